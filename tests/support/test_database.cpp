@@ -1,0 +1,74 @@
+#include "tests/support/test_database.h"
+
+#include <libpq-fe.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
+namespace recv::testing {
+namespace {
+
+using Connection = std::unique_ptr<PGconn, decltype(&PQfinish)>;
+using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+Connection connect(const std::string& conninfo) {
+    Connection conn(PQconnectdb(conninfo.c_str()), &PQfinish);
+    if (PQstatus(conn.get()) != CONNECTION_OK)
+        throw std::runtime_error("test database: " + std::string(PQerrorMessage(conn.get())));
+    return conn;
+}
+
+Result run(PGconn* conn, const std::string& sql) {
+    Result res(PQexec(conn, sql.c_str()), &PQclear);
+    const auto status = PQresultStatus(res.get());
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+        throw std::runtime_error("test database: " + std::string(PQerrorMessage(conn)) + sql);
+    return res;
+}
+
+std::string serverConninfo(const std::string& db) {
+    return "host=" + TestDatabase::socketDir() + " dbname=" + db + " user=postgres";
+}
+
+}  // namespace
+
+std::string TestDatabase::socketDir() {
+    const char* fromEnv = std::getenv("RECV_TEST_PGHOST");
+    return fromEnv && *fromEnv ? fromEnv : RECV_TEST_SOCKET_DIR;
+}
+
+TestDatabase::TestDatabase() {
+    static std::atomic<int> counter{0};
+    name_ = "t_" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+    auto conn = connect(serverConninfo("postgres"));
+    run(conn.get(), "DROP DATABASE IF EXISTS " + name_ + " WITH (FORCE)");
+    run(conn.get(), "CREATE DATABASE " + name_ + " TEMPLATE recv_template");
+}
+
+TestDatabase::~TestDatabase() {
+    try {
+        auto conn = connect(serverConninfo("postgres"));
+        run(conn.get(), "DROP DATABASE IF EXISTS " + name_ + " WITH (FORCE)");
+    } catch (...) {
+        // A database left behind goes with the instance at the end of the run.
+    }
+}
+
+std::string TestDatabase::conninfo() const { return serverConninfo(name_); }
+
+void TestDatabase::exec(const std::string& sql) const {
+    auto conn = connect(conninfo());
+    run(conn.get(), sql);
+}
+
+std::string TestDatabase::scalar(const std::string& sql) const {
+    auto conn = connect(conninfo());
+    auto res = run(conn.get(), sql);
+    if (PQntuples(res.get()) == 0 || PQgetisnull(res.get(), 0, 0)) return {};
+    return PQgetvalue(res.get(), 0, 0);
+}
+
+}  // namespace recv::testing

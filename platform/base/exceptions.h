@@ -1,0 +1,35 @@
+#pragma once
+// The exception family every layer throws and catches. Messages are UTF-8 Portuguese texts.
+#include <exception>
+#include <string>
+#include <utility>
+
+class Exception : public std::exception {
+public:
+  explicit Exception(std::string message) : message_(std::move(message)) {}
+  const std::string& Message() const noexcept { return message_; }
+  void SetMessage(std::string message) { message_ = std::move(message); }
+  const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+  std::string message_;
+};
+
+// The silent abort: cancels the operation in progress and is shown nowhere.
+class EAbort : public Exception {
+public:
+  EAbort() : Exception("Operação abortada") {}
+};
+
+class EDatabaseError : public Exception {
+public:
+  using Exception::Exception;
+};
+
+// A text that is not a number, a date or a Boolean where one was expected.
+class EConvertError : public Exception {
+public:
+  using Exception::Exception;
+};
+
+[[noreturn]] void Abort();

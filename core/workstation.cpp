@@ -1,0 +1,31 @@
+#include "core/workstation.h"
+
+#include "platform/base/text.h"
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+// Remote sessions without a real client report these names, or garbage.
+bool NomeClienteUtilizavel(const std::string& nome) {
+  return !nome.empty() && nome != "Console" && nome != "MS Sans Serif" && Length(nome) >= 4 &&
+         nome.find('?') == std::string::npos && nome.find("ÿ") == std::string::npos &&
+         nome.find('\xFF') == std::string::npos;  // ÿ also as a raw Latin-1 byte
+}
+
+std::string NomeComputador() {
+  char nome[HOST_NAME_MAX + 1] = {};
+  if (gethostname(nome, sizeof nome - 1) != 0) return {};
+  return nome;
+}
+
+}  // namespace
+
+std::string NomeEstacao() {
+  const char* cliente = std::getenv("ClientName");
+  const std::string nome = cliente && NomeClienteUtilizavel(cliente) ? cliente : NomeComputador();
+  return UpperCase(nome);
+}

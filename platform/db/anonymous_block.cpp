@@ -1,0 +1,237 @@
+#include "platform/db/anonymous_block.h"
+
+#include <algorithm>
+
+#include "platform/db/oracle_dialect.h"
+#include "platform/db/sql_lexer.h"
+
+namespace sql {
+namespace {
+
+struct Span {
+  std::size_t begin, end;
+};
+
+const std::vector<std::string_view> kControlFlow = {
+    "IF", "ELSIF", "ELSE", "LOOP", "WHILE", "FOR", "EXCEPTION", "DECLARE", "RETURN", "EXIT",
+    "RAISE", "GOTO", "CASE", "OPEN", "FETCH", "CLOSE", "EXECUTE", "ROLLBACK", "SAVEPOINT"};
+const std::vector<std::string_view> kSqlStatements = {"SELECT", "INSERT", "UPDATE", "DELETE", "MERGE",
+                                                      "LOCK", "SET", "WITH"};
+const std::vector<std::string_view> kNotACall = {
+    "IF", "ELSIF", "ELSE", "END", "LOOP", "WHILE", "FOR", "BEGIN", "DECLARE", "EXCEPTION", "WHEN",
+    "RETURN", "EXIT", "RAISE", "NULL", "COMMIT", "ROLLBACK", "SELECT", "INSERT", "UPDATE", "DELETE",
+    "MERGE", "LOCK", "SET", "CASE", "OPEN", "FETCH", "CLOSE", "GOTO", "PERFORM", "EXECUTE",
+    "CONTINUE", "WITH", "SAVEPOINT"};
+
+bool IsAny(const Token& t, const std::vector<std::string_view>& words) {
+  return std::any_of(words.begin(), words.end(), [&](std::string_view w) { return t.IsWord(w); });
+}
+
+std::vector<std::size_t> SignificantIn(const Tokens& t, Span s) {
+  std::vector<std::size_t> out;
+  for (std::size_t i = s.begin; i < s.end; ++i)
+    if (!t[i].IsBlank()) out.push_back(i);
+  return out;
+}
+
+std::string Trim(std::string text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  const auto last = text.find_last_not_of(" \t\r\n");
+  return text.substr(first, last - first + 1);
+}
+
+// Splits a block body at ";" outside parentheses and nested BEGIN/CASE ... END.
+std::vector<Span> SplitStatements(const Tokens& t, Span body) {
+  std::vector<Span> out;
+  int parens = 0, blocks = 0;
+  std::size_t start = body.begin;
+  for (std::size_t i = body.begin; i < body.end; ++i) {
+    const Token& k = t[i];
+    if (k.IsSymbol("(")) ++parens;
+    else if (k.IsSymbol(")")) --parens;
+    else if (k.IsWord("BEGIN") || k.IsWord("CASE")) ++blocks;
+    else if (k.IsWord("END")) --blocks;
+    else if (k.IsSymbol(";") && parens == 0 && blocks <= 0) {
+      out.push_back({start, i});
+      start = i + 1;
+      blocks = 0;
+    }
+  }
+  out.push_back({start, body.end});
+  return out;
+}
+
+// BEGIN <body> END [name] [;] -> the body's span.
+std::optional<Span> BlockBody(const Tokens& t, Span s) {
+  const auto sig = SignificantIn(t, s);
+  if (sig.size() < 2 || !t[sig.front()].IsWord("BEGIN")) return std::nullopt;
+  std::size_t last = sig.size() - 1;
+  if (t[sig[last]].IsSymbol(";")) --last;
+  if (!t[sig[last]].IsWord("END") && last > 0 && t[sig[last - 1]].IsWord("END")) --last;
+  if (!t[sig[last]].IsWord("END")) return std::nullopt;
+  return Span{sig.front() + 1, sig[last]};
+}
+
+std::string Normalized(const Tokens& t, Span s) { return Trim(NormalizeOracleSql(Join(t, s.begin, s.end))); }
+
+// Plans the statements of one body; false when it needs the DO fallback.
+bool PlanBody(const Tokens& t, Span body, std::vector<BlockStep>& steps) {
+  for (const Span& s : SplitStatements(t, body)) {
+    const auto sig = SignificantIn(t, s);
+    if (sig.empty()) continue;
+    const Token& first = t[sig[0]];
+    if (first.IsWord("BEGIN")) {
+      const auto inner = BlockBody(t, s);
+      if (!inner || !PlanBody(t, *inner, steps)) return false;
+      continue;
+    }
+    for (std::size_t i : sig)
+      if (t[i].IsWord("EXCEPTION")) return false;
+    if (IsAny(first, kControlFlow)) return false;
+    if (first.IsWord("NULL") && sig.size() == 1) continue;
+    if (first.IsWord("COMMIT")) {
+      steps.push_back({BlockStep::Kind::Commit, {}, {}, {}, {}});
+      continue;
+    }
+    if (first.kind == TokenKind::Bind && sig.size() > 2 && t[sig[1]].IsSymbol(":=")) {
+      BlockStep step{BlockStep::Kind::Assign, {}, {first.BindName()}, {}, {}};
+      step.sql = Trim(NormalizeOracleSql("SELECT " + Join(t, sig[2], s.end)));
+      steps.push_back(std::move(step));
+      continue;
+    }
+    if (IsAny(first, kSqlStatements)) {
+      BlockStep step{BlockStep::Kind::Statement, {}, {}, {}, {}};
+      Tokens statement(t.begin() + static_cast<long>(s.begin), t.begin() + static_cast<long>(s.end));
+      if (first.IsWord("SELECT")) {
+        // SELECT ... INTO :a, :b FROM ...: the binds take the row's columns.
+        int depth = 0;
+        for (std::size_t i = 0; i < statement.size(); ++i) {
+          if (statement[i].IsSymbol("(")) ++depth;
+          if (statement[i].IsSymbol(")")) --depth;
+          if (depth != 0 || !statement[i].IsWord("INTO")) continue;
+          std::size_t j = NextSignificant(statement, i + 1);
+          while (j < statement.size() && statement[j].kind == TokenKind::Bind) {
+            step.targets.push_back(statement[j].BindName());
+            const std::size_t comma = NextSignificant(statement, j + 1);
+            if (comma < statement.size() && statement[comma].IsSymbol(",")) j = NextSignificant(statement, comma + 1);
+            else { j = comma; break; }
+          }
+          if (step.targets.empty()) return false;
+          statement.erase(statement.begin() + static_cast<long>(i), statement.begin() + static_cast<long>(j));
+          break;
+        }
+      }
+      step.sql = Trim(NormalizeOracleSql(Join(statement)));
+      steps.push_back(std::move(step));
+      continue;
+    }
+    // A routine call: name[.name[.name]] [( args )]
+    std::vector<std::string> parts;
+    std::size_t k = 0;
+    while (k < sig.size() && t[sig[k]].IsName()) {
+      parts.push_back(t[sig[k]].text);
+      if (k + 1 < sig.size() && t[sig[k + 1]].IsSymbol(".")) k += 2;
+      else { ++k; break; }
+    }
+    if (parts.empty() || parts.size() > 3) return false;
+    BlockStep call{BlockStep::Kind::Call, {}, {}, {}, {}};
+    call.routine = parts.size() == 3 ? parts[0] + "." + parts[1] + "__" + parts[2]
+                                     : (parts.size() == 2 ? parts[0] + "." + parts[1] : parts[0]);
+    if (k < sig.size()) {
+      if (!t[sig[k]].IsSymbol("(") || !t[sig.back()].IsSymbol(")")) return false;
+      int depth = 0;
+      std::size_t argStart = sig[k] + 1;
+      for (std::size_t i = sig[k]; i <= sig.back(); ++i) {
+        if (t[i].IsSymbol("(")) { ++depth; continue; }
+        if (t[i].IsSymbol(")") && --depth == 0) {
+          if (!Trim(Join(t, argStart, i)).empty() || !call.args.empty()) call.args.push_back(Normalized(t, {argStart, i}));
+          break;
+        }
+        if (t[i].IsSymbol(",") && depth == 1) {
+          call.args.push_back(Normalized(t, {argStart, i}));
+          argStart = i + 1;
+        }
+      }
+    }
+    steps.push_back(std::move(call));
+  }
+  return true;
+}
+
+// The DO fallback: word rules applied, calls turned into PERFORM, COMMITs taken out.
+std::string DoBody(const Tokens& in, bool& hadCommit) {
+  Tokens t = NormalizeWords(in);
+  Tokens out;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const long p = PreviousSignificant(out, static_cast<long>(out.size()) - 1);
+    const bool statementStart =
+        p >= 0 && (out[static_cast<std::size_t>(p)].IsSymbol(";") || out[static_cast<std::size_t>(p)].IsWord("BEGIN") ||
+                   out[static_cast<std::size_t>(p)].IsWord("THEN") || out[static_cast<std::size_t>(p)].IsWord("ELSE") ||
+                   out[static_cast<std::size_t>(p)].IsWord("LOOP"));
+    if (statementStart && t[i].IsWord("COMMIT")) {
+      hadCommit = true;
+      out.push_back({TokenKind::Word, "NULL"});
+      const std::size_t n = NextSignificant(t, i + 1);
+      if (n < t.size() && t[n].IsWord("WORK")) i = n;
+      continue;
+    }
+    if (statementStart && t[i].IsName() && !IsAny(t[i], kNotACall)) {
+      std::size_t j = i + 1;
+      while (j + 1 < t.size() && t[j].IsSymbol(".") && t[j + 1].IsName()) j += 2;
+      const std::size_t n = NextSignificant(t, j);
+      if (n < t.size() && (t[n].IsSymbol("(") || t[n].IsSymbol(";"))) out.push_back({TokenKind::Word, "PERFORM "});
+    }
+    out.push_back(t[i]);
+  }
+  return Join(out);
+}
+
+}  // namespace
+
+std::optional<BlockPlan> PlanAnonymousBlock(std::string_view text) {
+  const Tokens t = Tokenize(text);
+  const std::size_t first = NextSignificant(t, 0);
+  if (first >= t.size()) return std::nullopt;
+  const bool declare = t[first].IsWord("DECLARE");
+  if (!declare && !t[first].IsWord("BEGIN")) return std::nullopt;
+  if (!declare) {
+    // "BEGIN;", "BEGIN TRANSACTION" and "BEGIN WORK" start a transaction, not a block.
+    const std::size_t next = NextSignificant(t, first + 1);
+    if (next >= t.size() || t[next].IsSymbol(";") || t[next].IsWord("TRANSACTION") || t[next].IsWord("WORK") ||
+        t[next].IsWord("ISOLATION"))
+      return std::nullopt;
+  }
+  BlockPlan plan;
+  if (!declare) {
+    if (const auto body = BlockBody(t, {first, t.size()}); body && PlanBody(t, *body, plan.steps)) return plan;
+  }
+  plan.steps.clear();
+  plan.doBody = Trim(DoBody(t, plan.commitAfter));
+  return plan;
+}
+
+std::string Describe(const BlockPlan& plan) {
+  if (plan.doBody) return "DO " + *plan.doBody + (plan.commitAfter ? "; COMMIT" : "");
+  std::string out;
+  for (const BlockStep& s : plan.steps) {
+    if (!out.empty()) out += "; ";
+    switch (s.kind) {
+      case BlockStep::Kind::Commit: out += "COMMIT"; break;
+      case BlockStep::Kind::Assign: out += ":" + s.targets[0] + " := " + s.sql; break;
+      case BlockStep::Kind::Statement:
+        out += s.sql;
+        for (const auto& target : s.targets) out += " -> :" + target;
+        break;
+      case BlockStep::Kind::Call: {
+        out += "CALL " + s.routine + "(";
+        for (std::size_t i = 0; i < s.args.size(); ++i) out += (i ? ", " : "") + s.args[i];
+        out += ")";
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace sql

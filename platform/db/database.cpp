@@ -1,0 +1,156 @@
+#include "platform/db/database.h"
+
+#include <algorithm>
+#include <mutex>
+
+#include "platform/base/exceptions.h"
+#include "platform/base/text.h"
+
+namespace {
+
+std::vector<TDatabase*>& Registry() {
+  static std::vector<TDatabase*> databases;
+  return databases;
+}
+
+std::mutex& RegistryMutex() {
+  static std::mutex m;
+  return m;
+}
+
+}  // namespace
+
+TDatabase::TDatabase(std::string databaseName) : databaseName_(std::move(databaseName)) {
+  std::lock_guard lock(RegistryMutex());
+  Registry().push_back(this);
+}
+
+TDatabase::~TDatabase() {
+  {
+    std::lock_guard lock(RegistryMutex());
+    auto& r = Registry();
+    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+  }
+  try {
+    Close();
+  } catch (...) {
+  }
+}
+
+TDatabase* TDatabase::FindDatabase(std::string_view name) {
+  std::lock_guard lock(RegistryMutex());
+  for (TDatabase* db : Registry())
+    if (!db->databaseName_.empty() && SameText(db->databaseName_, name)) return db;
+  return nullptr;
+}
+
+void TDatabase::SetDatabaseName(std::string name) { databaseName_ = std::move(name); }
+
+std::vector<std::pair<std::string, std::string>> TDatabase::ConnectKeywords() const {
+  std::vector<std::pair<std::string, std::string>> keywords;
+  keywords.emplace_back("dbname", Params.Values("SERVER NAME"));
+  if (auto user = Params.Values("USER NAME"); !user.empty()) keywords.emplace_back("user", user);
+  if (auto password = Params.Values("PASSWORD"); !password.empty()) keywords.emplace_back("password", password);
+  keywords.emplace_back("application_name", "recvdesk");
+  return keywords;
+}
+
+void TDatabase::PrepareSession() {
+  connection_->Exec("SET search_path TO compat, oracle, pg_catalog, public");
+  connection_->Exec("SET DateStyle TO ISO, YMD");
+}
+
+void TDatabase::Open() {
+  if (Connected()) return;
+  connection_ = pg::Connection::Open(ConnectKeywords());
+  inTransaction_ = false;
+  try {
+    PrepareSession();
+    if (AfterConnect) AfterConnect(*this);
+  } catch (...) {
+    connection_.reset();
+    throw;
+  }
+}
+
+void TDatabase::Close() {
+  if (!connection_) return;
+  if (inTransaction_ && connection_->Owned()) {
+    try { connection_->Exec("ROLLBACK"); } catch (...) {}
+  }
+  connection_.reset();
+  inTransaction_ = false;
+}
+
+void TDatabase::AttachHandle(PGconn* handle) {
+  Close();
+  connection_ = pg::Connection::Borrow(handle);
+  inTransaction_ = connection_->InServerTransaction();
+  PrepareSession();
+}
+
+PGconn* TDatabase::DetachHandle() {
+  PGconn* handle = Handle();
+  if (connection_ && connection_->Owned()) throw EDatabaseError("A conexão não foi recebida de fora");
+  connection_.reset();
+  inTransaction_ = false;
+  return handle;
+}
+
+const pg::Connection& TDatabase::Connection() {
+  if (!connection_) Open();
+  return *connection_;
+}
+
+void TDatabase::StartTransaction() {
+  if (inTransaction_) throw EDatabaseError("Transaction already active");
+  Connection().Exec("BEGIN");
+  inTransaction_ = true;
+}
+
+void TDatabase::Commit() {
+  if (!inTransaction_) throw EDatabaseError("No transaction active");
+  inTransaction_ = false;
+  Connection().Exec("COMMIT");
+}
+
+void TDatabase::Rollback() {
+  if (!inTransaction_) throw EDatabaseError("No transaction active");
+  inTransaction_ = false;
+  Connection().Exec("ROLLBACK");
+}
+
+void TDatabase::ServerCommit() {
+  const auto& conn = Connection();
+  if (!conn.InServerTransaction()) return;
+  conn.Exec("COMMIT");
+  if (inTransaction_) conn.Exec("BEGIN");
+}
+
+pg::Result TDatabase::Execute(const std::string& sql, const std::vector<pg::Param>& params) {
+  const auto& conn = Connection();
+  if (!conn.InServerTransaction()) return conn.Exec(sql, params);
+  conn.Exec("SAVEPOINT recv_statement");
+  try {
+    auto result = conn.Exec(sql, params);
+    conn.Exec("RELEASE SAVEPOINT recv_statement");
+    return result;
+  } catch (const EDatabaseError&) {
+    conn.Exec("ROLLBACK TO SAVEPOINT recv_statement");
+    throw;
+  }
+}
+
+std::string TDatabase::RoutineArgModes(const std::string& qualifiedName, int argumentCount) {
+  const auto dot = qualifiedName.rfind('.');
+  const std::string schema = dot == std::string::npos ? "" : LowerCase(qualifiedName.substr(0, dot));
+  const std::string name = LowerCase(dot == std::string::npos ? qualifiedName : qualifiedName.substr(dot + 1));
+  auto result = Connection().Exec(
+      "SELECT coalesce(array_to_string(p.proargmodes, ''), repeat('i', p.pronargs)) "
+      "FROM pg_catalog.pg_proc p JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace "
+      "WHERE p.proname = $1 AND ($2 = '' OR n.nspname = $2) "
+      "AND coalesce(array_length(p.proargmodes, 1), p.pronargs) = $3::int",
+      {{0, name}, {0, schema}, {0, std::to_string(argumentCount)}});
+  if (PQntuples(result.get()) != 1) return {};
+  return PQgetvalue(result.get(), 0, 0);
+}

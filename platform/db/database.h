@@ -1,0 +1,72 @@
+#pragma once
+// One database connection under a name ("Data_Base") that queries find it by, with the one
+// connection-wide transaction.
+//
+// Parameters ("NAME=value" lines) used to connect:
+//   SERVER NAME  a libpq connection string ("host=/run/pg dbname=norva" or a postgresql://
+//                URI) or, when it holds neither "=" nor "://", the database name
+//   USER NAME    the login; PASSWORD its password (never logged nor shown)
+// Every connection, opened or attached, runs with search_path compat, oracle, pg_catalog,
+// public and ISO dates.
+//
+// Statements run outside a transaction commit at once. Inside one, a failing statement undoes
+// only its own work and the transaction goes on, as on the original server.
+#include <libpq-fe.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/db/pg_connection.h"
+#include "platform/db/string_lines.h"
+
+class TDatabase {
+public:
+  explicit TDatabase(std::string databaseName = {});
+  ~TDatabase();
+  TDatabase(const TDatabase&) = delete;
+  TDatabase& operator=(const TDatabase&) = delete;
+
+  // The registry of databases by name: a query naming "Data_Base" runs on it.
+  static TDatabase* FindDatabase(std::string_view name);
+  const std::string& DatabaseName() const { return databaseName_; }
+  void SetDatabaseName(std::string name);
+
+  TStringLines Params;
+  std::string DriverName = "POSTGRESQL";
+  // Runs after Open has connected from Params; attaching a handle does not run it.
+  std::function<void(TDatabase&)> AfterConnect;
+
+  void Open();
+  void Close();
+  bool Connected() const { return connection_ != nullptr; }
+  void SetConnected(bool value) { value ? Open() : Close(); }
+
+  // A connection owned by someone else (the host's); Close/Detach never closes it.
+  void AttachHandle(PGconn* handle);
+  PGconn* DetachHandle();
+  PGconn* Handle() const { return connection_ ? connection_->Handle() : nullptr; }
+
+  void StartTransaction();
+  void Commit();
+  void Rollback();
+  bool InTransaction() const { return inTransaction_; }
+
+  // Driver services for datasets.
+  const pg::Connection& Connection();  // opens from Params when closed
+  pg::Result Execute(const std::string& sql, const std::vector<pg::Param>& params = {});
+  // A COMMIT issued by server code: commits the open work; when a transaction was open, a new
+  // one starts at once so the caller's later Commit or Rollback acts on what follows.
+  void ServerCommit();
+  // Parameter modes of a stored routine ("i", "o", "b" per argument; empty when unknown).
+  std::string RoutineArgModes(const std::string& qualifiedName, int argumentCount);
+
+private:
+  void PrepareSession();
+  std::vector<std::pair<std::string, std::string>> ConnectKeywords() const;
+
+  std::string databaseName_;
+  std::unique_ptr<pg::Connection> connection_;
+  bool inTransaction_ = false;
+};

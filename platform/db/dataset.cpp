@@ -1,0 +1,652 @@
+#include "platform/db/dataset.h"
+
+#include <algorithm>
+
+#include "platform/base/exceptions.h"
+#include "platform/base/text.h"
+#include "platform/db/data_source.h"
+
+namespace {
+
+std::vector<std::string> SplitNames(std::string_view names) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (start <= names.size()) {
+    auto end = names.find(';', start);
+    if (end == std::string_view::npos) end = names.size();
+    std::string name = Trim(names.substr(start, end - start));
+    if (!name.empty()) out.push_back(name);
+    start = end + 1;
+  }
+  return out;
+}
+
+bool SameValue(const Variant& a, const Variant& b, TLocateOptions options) {
+  if (a.IsNull() || b.IsNull()) return a.IsNull() && b.IsNull();
+  if (a.Kind() == VariantKind::Text || b.Kind() == VariantKind::Text) {
+    std::string x = a.AsString(), y = b.AsString();
+    if (options & loCaseInsensitive) { x = UpperCase(x); y = UpperCase(y); }
+    if (options & loPartialKey) return x.compare(0, y.size(), y) == 0;
+    return x == y;
+  }
+  return a == b;
+}
+
+}  // namespace
+
+TDataSet::TDataSet() = default;
+
+TDataSet::~TDataSet() {
+  for (TDataSource* source : sources_) source->DataSetGone(this);
+}
+
+// ------------------------------------------------------------------ fields
+
+TField& TDataSet::AddField(std::string fieldName, TFieldType dataType, int size, TFieldKind kind) {
+  if (Active() && kind == fkData) throw EDatabaseError("Cannot perform this operation on an open dataset");
+  if (FindField(fieldName)) throw EDatabaseError("Duplicate field name '" + fieldName + "'");
+  auto field = std::make_unique<TField>(*this, std::move(fieldName), dataType, size, kind);
+  field->persistent_ = true;
+  field->slot_ = static_cast<int>(fields_.size());
+  fields_.push_back(std::move(field));
+  return *fields_.back();
+}
+
+TField& TDataSet::AddLookupField(std::string fieldName, TFieldType dataType, int size, std::string keyFields,
+                                 TDataSet& lookupDataSet, std::string lookupKeyFields, std::string lookupResultField) {
+  TField& field = AddField(std::move(fieldName), dataType, size, fkLookup);
+  field.KeyFields = std::move(keyFields);
+  field.LookupDataSet = &lookupDataSet;
+  field.LookupKeyFields = std::move(lookupKeyFields);
+  field.LookupResultField = std::move(lookupResultField);
+  return field;
+}
+
+TField& TDataSet::Fields(int index) const {
+  if (index < 0 || index >= FieldCount()) throw EDatabaseError("List index out of bounds (" + std::to_string(index) + ")");
+  return *fields_[static_cast<std::size_t>(index)];
+}
+
+TField* TDataSet::FindField(std::string_view fieldName) const {
+  for (const auto& f : fields_)
+    if (SameText(f->FieldName(), fieldName)) return f.get();
+  return nullptr;
+}
+
+TField& TDataSet::FieldByName(std::string_view fieldName) const {
+  if (TField* f = FindField(fieldName)) return *f;
+  throw EDatabaseError(Name + (Name.empty() ? "" : ": ") + "Field '" + std::string(fieldName) + "' not found");
+}
+
+TField& TDataSet::AddResultField(std::string fieldName, TFieldType dataType, int size) {
+  if (TField* existing = FindField(fieldName); existing && existing->FieldKind() == fkData) return *existing;
+  // Two columns of one name: the second becomes NAME_1, as the grid captions show them.
+  std::string name = fieldName;
+  for (int n = 1; FindField(name); ++n) name = fieldName + "_" + std::to_string(n);
+  auto field = std::make_unique<TField>(*this, std::move(name), dataType, size, fkData);
+  fields_.push_back(std::move(field));
+  return *fields_.back();
+}
+
+void TDataSet::FinishFields() {
+  // Data fields first in the order the rows give them, then calculated and lookup fields.
+  std::stable_partition(fields_.begin(), fields_.end(), [](const auto& f) { return f->FieldKind() == fkData; });
+  for (std::size_t i = 0; i < fields_.size(); ++i) fields_[i]->slot_ = static_cast<int>(i);
+}
+
+void TDataSet::DropAutoFields() {
+  std::erase_if(fields_, [](const auto& f) { return !f->persistent_; });
+  for (std::size_t i = 0; i < fields_.size(); ++i) fields_[i]->slot_ = static_cast<int>(i);
+}
+
+TDataSet::Row& TDataSet::AddRow() {
+  auto row = std::make_unique<Row>();
+  row->values.resize(fields_.size());
+  row->original.resize(fields_.size());
+  row->modified.resize(fields_.size());
+  rows_.push_back(std::move(row));
+  return *rows_.back();
+}
+
+// ------------------------------------------------------------------ values
+
+TDataSet::Row* TDataSet::ActiveRow() const {
+  if (evaluating_) return evaluating_;
+  if (editRow_) return editRow_.get();
+  return CurrentRow();
+}
+
+Variant TDataSet::ReadSlot(int slot) const {
+  const Row* row = ActiveRow();
+  if (!row || slot < 0 || static_cast<std::size_t>(slot) >= row->values.size()) return Variant::Null();
+  return row->values[static_cast<std::size_t>(slot)];
+}
+
+Variant TDataSet::ReadOldSlot(int slot) const {
+  const Row* row = evaluating_ ? evaluating_ : CurrentRow();
+  if (!row || slot < 0 || static_cast<std::size_t>(slot) >= row->original.size()) return Variant::Null();
+  return row->original[static_cast<std::size_t>(slot)];
+}
+
+bool TDataSet::SlotModified(int slot) const {
+  const Row* row = ActiveRow();
+  return row && slot >= 0 && static_cast<std::size_t>(slot) < row->modified.size() &&
+         row->modified[static_cast<std::size_t>(slot)];
+}
+
+void TDataSet::WriteField(TField& field, const Variant& value) {
+  const bool calcWrite = calculating_ && field.FieldKind() != fkData;
+  if (!calcWrite) {
+    if (state_ != dsEdit && state_ != dsInsert)
+      throw EDatabaseError(Name + (Name.empty() ? "" : ": ") + "Dataset not in edit or insert mode");
+    if (field.ReadOnly) throw EDatabaseError("Field '" + field.FieldName() + "' cannot be modified");
+  }
+  Row* row = ActiveRow();
+  if (!row) return;
+  const auto slot = static_cast<std::size_t>(field.slot_);
+  if (calcWrite) {
+    row->values[slot] = value;
+    return;
+  }
+  if (field.OnValidate) {
+    field.validating_ = &value;
+    try {
+      field.OnValidate(field);
+    } catch (...) {
+      field.validating_ = nullptr;
+      throw;
+    }
+    field.validating_ = nullptr;
+  }
+  row->values[slot] = value;
+  row->modified[slot] = 1;
+  modified_ = true;
+  if (HasCalculated()) Calculate(*row);
+  if (field.OnChange) field.OnChange(field);
+  NotifyDataSources(TDataEvent::FieldChange, &field);
+}
+
+// ------------------------------------------------------------------ calculated, filter
+
+bool TDataSet::HasCalculated() const {
+  if (OnCalcFields) return true;
+  return std::any_of(fields_.begin(), fields_.end(), [](const auto& f) { return f->FieldKind() != fkData; });
+}
+
+void TDataSet::Calculate(Row& row) {
+  Row* saved = evaluating_;
+  evaluating_ = &row;
+  calculating_ = true;
+  try {
+    for (const auto& f : fields_) {
+      if (f->FieldKind() == fkData) continue;
+      Variant value;
+      if (f->Lookup() && f->LookupDataSet && f->LookupDataSet->Active()) {
+        std::vector<Variant> keys;
+        for (const auto& k : SplitNames(f->KeyFields)) keys.push_back(FieldByName(k).Value());
+        const auto lookupKeys = SplitNames(f->LookupKeyFields);
+        TDataSet& other = *f->LookupDataSet;
+        for (Row* candidate : other.view_) {
+          bool match = lookupKeys.size() == keys.size();
+          for (std::size_t k = 0; match && k < keys.size(); ++k)
+            match = SameValue(other.ValueOf(*candidate, other.FieldByName(lookupKeys[k])), keys[k], 0);
+          if (match) {
+            value = other.ValueOf(*candidate, other.FieldByName(f->LookupResultField));
+            break;
+          }
+        }
+      }
+      row.values[static_cast<std::size_t>(f->slot_)] = value;
+    }
+    if (OnCalcFields) OnCalcFields(*this);
+  } catch (...) {
+    evaluating_ = saved;
+    calculating_ = false;
+    throw;
+  }
+  evaluating_ = saved;
+  calculating_ = false;
+}
+
+bool TDataSet::Accept(Row& row) {
+  if (row.status == usDeleted) return false;
+  if (!filtered_ || !OnFilterRecord) return true;
+  Row* saved = evaluating_;
+  evaluating_ = &row;
+  bool accept = true;
+  try {
+    OnFilterRecord(*this, accept);
+  } catch (...) {
+    evaluating_ = saved;
+    throw;
+  }
+  evaluating_ = saved;
+  return accept;
+}
+
+void TDataSet::RebuildView(const Row* keep) {
+  const int previous = cursor_;
+  view_.clear();
+  for (auto& row : rows_)
+    if ((row.get() == keep && state_ == dsInsert) || Accept(*row)) view_.push_back(row.get());
+  cursor_ = 0;
+  if (view_.empty()) {
+    bof_ = eof_ = true;
+    return;
+  }
+  auto it = std::find(view_.begin(), view_.end(), keep);
+  cursor_ = it != view_.end() ? static_cast<int>(it - view_.begin())
+                              : std::clamp(previous, 0, static_cast<int>(view_.size()) - 1);
+  bof_ = eof_ = false;
+}
+
+void TDataSet::SetFiltered(bool value) {
+  if (filtered_ == value) return;
+  filtered_ = value;
+  if (!Active()) return;
+  CheckBrowseMode();
+  RebuildView(CurrentRow());
+  First();
+  NotifyDataSources(TDataEvent::DataSetChange);
+}
+
+void TDataSet::Resync() {
+  if (!Active()) return;
+  if (HasCalculated())
+    for (auto& row : rows_) Calculate(*row);
+  RebuildView(CurrentRow());
+  NotifyDataSources(TDataEvent::DataSetChange);
+}
+
+// ------------------------------------------------------------------ open and close
+
+TDataSetState TDataSet::State() const {
+  if (calculating_) return dsCalcFields;
+  if (evaluating_) return dsFilter;
+  return state_;
+}
+
+void TDataSet::SetState(TDataSetState state) {
+  if (state_ == state) return;
+  state_ = state;
+  NotifyDataSources(TDataEvent::StateChange);
+}
+
+void TDataSet::CheckActive() const {
+  if (!Active()) throw EDatabaseError(Name + (Name.empty() ? "" : ": ") + "Cannot perform this operation on a closed dataset");
+}
+
+void TDataSet::Open() {
+  if (Active()) return;
+  DoEvent(BeforeOpen);
+  try {
+    rows_.clear();
+    InternalOpen();
+    FinishFields();
+    for (auto& row : rows_) {
+      row->values.resize(fields_.size());
+      row->original = row->values;
+      row->modified.assign(fields_.size(), 0);
+    }
+    state_ = dsBrowse;
+    if (HasCalculated())
+      for (auto& row : rows_) Calculate(*row);
+    RebuildView(nullptr);
+    cursor_ = 0;
+    bof_ = true;
+    eof_ = view_.empty();
+  } catch (...) {
+    state_ = dsInactive;
+    rows_.clear();
+    view_.clear();
+    DropAutoFields();
+    throw;
+  }
+  NotifyDataSources(TDataEvent::StateChange);
+  DoEvent(AfterOpen);
+  DoEvent(AfterScroll);
+}
+
+void TDataSet::Close() {
+  if (!Active()) return;
+  DoEvent(BeforeClose);
+  editRow_.reset();
+  modified_ = false;
+  InternalClose();
+  rows_.clear();
+  view_.clear();
+  cursor_ = 0;
+  bof_ = eof_ = true;
+  DropAutoFields();
+  SetState(dsInactive);
+  DoEvent(AfterClose);
+}
+
+void TDataSet::ReloadRows() {
+  const int recNo = RecNo();
+  rows_.clear();
+  view_.clear();
+  InternalOpen();
+  FinishFields();
+  for (auto& row : rows_) {
+    row->values.resize(fields_.size());
+    row->original = row->values;
+    row->modified.assign(fields_.size(), 0);
+  }
+  if (HasCalculated())
+    for (auto& row : rows_) Calculate(*row);
+  RebuildView(nullptr);
+  if (!view_.empty()) cursor_ = std::clamp(recNo - 1, 0, static_cast<int>(view_.size()) - 1);
+  bof_ = eof_ = view_.empty();
+  NotifyDataSources(TDataEvent::DataSetChange);
+}
+
+// ------------------------------------------------------------------ navigation
+
+void TDataSet::MoveTo(int index, bool alwaysScrollEvent) {
+  CheckActive();
+  CheckBrowseMode();
+  DoEvent(BeforeScroll);
+  const int count = static_cast<int>(view_.size());
+  const int before = cursor_;
+  bof_ = eof_ = false;
+  if (count == 0) {
+    bof_ = eof_ = true;
+  } else if (index < 0) {
+    cursor_ = 0;
+    bof_ = true;
+  } else if (index >= count) {
+    cursor_ = count - 1;
+    eof_ = true;
+  } else {
+    cursor_ = index;
+  }
+  if (cursor_ != before || alwaysScrollEvent) {
+    NotifyDataSources(TDataEvent::Scroll);
+    DoEvent(AfterScroll);
+  }
+}
+
+void TDataSet::First() {
+  MoveTo(0, true);
+  bof_ = true;
+}
+
+void TDataSet::Last() {
+  MoveTo(static_cast<int>(view_.size()) - 1, true);
+  eof_ = true;
+}
+
+void TDataSet::Next() { MoveTo(cursor_ + 1, false); }
+void TDataSet::Prior() { MoveTo(cursor_ - 1, false); }
+
+int TDataSet::MoveBy(int distance) {
+  const int before = cursor_;
+  MoveTo(cursor_ + distance, false);
+  return cursor_ - before;
+}
+
+void TDataSet::SetRecNo(int recNo) { MoveTo(recNo - 1, false); }
+
+bool TDataSet::Locate(std::string_view keyFields, const std::vector<Variant>& values, TLocateOptions options) {
+  CheckActive();
+  CheckBrowseMode();
+  const auto names = SplitNames(keyFields);
+  std::vector<TField*> keys;
+  for (const auto& n : names) keys.push_back(&FieldByName(n));
+  if (keys.size() != values.size()) throw EDatabaseError("Locate: field and value counts differ");
+  for (std::size_t i = 0; i < view_.size(); ++i) {
+    bool match = true;
+    for (std::size_t k = 0; match && k < keys.size(); ++k) match = SameValue(ValueOf(*view_[i], *keys[k]), values[k], options);
+    if (match) {
+      MoveTo(static_cast<int>(i), false);
+      return true;
+    }
+  }
+  return false;
+}
+
+TBookmark TDataSet::GetBookmark() const { return CurrentRow(); }
+
+bool TDataSet::BookmarkValid(TBookmark bookmark) const {
+  return std::find(view_.begin(), view_.end(), bookmark) != view_.end();
+}
+
+void TDataSet::GotoBookmark(TBookmark bookmark) {
+  const auto it = std::find(view_.begin(), view_.end(), bookmark);
+  if (it == view_.end()) throw EDatabaseError("Record not found");
+  MoveTo(static_cast<int>(it - view_.begin()), false);
+}
+
+// ------------------------------------------------------------------ editing
+
+void TDataSet::CheckCanModify() {
+  if (ReadOnly) throw EDatabaseError("Cannot modify a read-only dataset");
+}
+
+void TDataSet::CheckBrowseMode() {
+  CheckActive();
+  if (state_ != dsEdit && state_ != dsInsert) return;
+  NotifyDataSources(TDataEvent::UpdateRecord);
+  if (modified_) Post();
+  else Cancel();
+}
+
+void TDataSet::BeginInsert(bool append) {
+  CheckActive();
+  CheckBrowseMode();
+  CheckCanModify();
+  DoEvent(BeforeInsert);
+  DoEvent(BeforeScroll);
+  auto fresh = std::make_unique<Row>();
+  fresh->values.resize(fields_.size());
+  fresh->original.resize(fields_.size());
+  fresh->modified.assign(fields_.size(), 0);
+  fresh->status = usInserted;
+  Row* row = fresh.get();
+  Row* current = CurrentRow();
+  auto where = append || !current ? rows_.end()
+                                  : std::find_if(rows_.begin(), rows_.end(), [&](const auto& r) { return r.get() == current; });
+  rows_.insert(where, std::move(fresh));
+  const int viewAt = append || view_.empty() ? static_cast<int>(view_.size()) : cursor_;
+  view_.insert(view_.begin() + viewAt, row);
+  cursor_ = viewAt;
+  bof_ = eof_ = false;
+  editRow_ = std::make_unique<Row>(*row);
+  state_ = dsInsert;
+  modified_ = false;
+  try {
+    DoEvent(OnNewRecord);
+    if (HasCalculated()) Calculate(*editRow_);
+  } catch (...) {
+    Cancel();
+    throw;
+  }
+  NotifyDataSources(TDataEvent::StateChange);
+  DoEvent(AfterInsert);
+  DoEvent(AfterScroll);
+}
+
+void TDataSet::Insert() { BeginInsert(false); }
+void TDataSet::Append() { BeginInsert(true); }
+
+void TDataSet::Edit() {
+  CheckActive();
+  if (state_ == dsEdit || state_ == dsInsert) return;
+  if (view_.empty()) {
+    Insert();
+    return;
+  }
+  CheckCanModify();
+  DoEvent(BeforeEdit);
+  editRow_ = std::make_unique<Row>(*CurrentRow());
+  editRow_->modified.assign(fields_.size(), 0);
+  modified_ = false;
+  SetState(dsEdit);
+  DoEvent(AfterEdit);
+}
+
+void TDataSet::CheckRequired() {
+  for (const auto& f : fields_)
+    if (f->Required && f->FieldKind() == fkData && editRow_->values[static_cast<std::size_t>(f->slot_)].IsNull())
+      throw EDatabaseError("Field '" + f->DisplayLabel() + "' must have a value");
+}
+
+void TDataSet::Post() {
+  CheckActive();
+  if (state_ != dsEdit && state_ != dsInsert) return;
+  NotifyDataSources(TDataEvent::UpdateRecord);
+  DoEvent(BeforePost);
+  CheckRequired();
+  const bool inserting = state_ == dsInsert;
+  Row* row = CurrentRow();
+  Row posted = *editRow_;
+  posted.original = row->original;
+  if (CachedUpdates) {
+    posted.status = inserting || row->status == usInserted ? usInserted : usModified;
+    posted.applied = false;
+  } else {
+    WriteThrough(posted, inserting ? ukInsert : ukModify);  // may throw: the row stays in edit
+    posted.original = posted.values;
+    posted.status = usUnmodified;
+  }
+  *row = std::move(posted);
+  editRow_.reset();
+  modified_ = false;
+  if (HasCalculated()) Calculate(*row);
+  state_ = dsBrowse;
+  RebuildView(row);
+  NotifyDataSources(TDataEvent::StateChange);
+  NotifyDataSources(TDataEvent::DataSetChange);
+  DoEvent(AfterPost);
+}
+
+void TDataSet::Cancel() {
+  CheckActive();
+  if (state_ != dsEdit && state_ != dsInsert) return;
+  DoEvent(BeforeCancel);
+  Row* row = CurrentRow();
+  if (state_ == dsInsert && row) {
+    std::erase_if(rows_, [&](const auto& r) { return r.get() == row; });
+    view_.erase(view_.begin() + cursor_);
+    row = view_.empty() ? nullptr : view_[static_cast<std::size_t>(std::min<int>(cursor_, static_cast<int>(view_.size()) - 1))];
+  }
+  editRow_.reset();
+  modified_ = false;
+  state_ = dsBrowse;
+  RebuildView(row);
+  NotifyDataSources(TDataEvent::StateChange);
+  NotifyDataSources(TDataEvent::DataSetChange);
+  DoEvent(AfterCancel);
+}
+
+void TDataSet::Delete() {
+  CheckActive();
+  if (state_ == dsInsert) {
+    Cancel();
+    return;
+  }
+  if (view_.empty()) throw EDatabaseError("Cannot perform this operation on an empty dataset");
+  CheckCanModify();
+  DoEvent(BeforeDelete);
+  DoEvent(BeforeScroll);
+  Row* row = CurrentRow();
+  if (!CachedUpdates) {
+    WriteThrough(*row, ukDelete);
+    std::erase_if(rows_, [&](const auto& r) { return r.get() == row; });
+  } else if (row->status == usInserted && !row->applied) {
+    std::erase_if(rows_, [&](const auto& r) { return r.get() == row; });
+  } else {
+    // Restores the values that identify the row in the database ("by the old key").
+    if (row->status == usInserted) row->original = row->values;
+    row->status = usDeleted;
+    row->applied = false;
+  }
+  editRow_.reset();
+  modified_ = false;
+  state_ = dsBrowse;
+  RebuildView(nullptr);
+  NotifyDataSources(TDataEvent::StateChange);
+  NotifyDataSources(TDataEvent::DataSetChange);
+  DoEvent(AfterDelete);
+  DoEvent(AfterScroll);
+}
+
+// ------------------------------------------------------------------ cached updates
+
+bool TDataSet::UpdatesPending() const {
+  return std::any_of(rows_.begin(), rows_.end(), [](const auto& r) { return r->status != usUnmodified; });
+}
+
+TUpdateStatus TDataSet::UpdateStatus() const {
+  const Row* row = CurrentRow();
+  return row ? row->status : usUnmodified;
+}
+
+void TDataSet::ApplyRecord(const Row&, TUpdateKind) {
+  throw EDatabaseError("No update object to apply the cached updates");
+}
+
+void TDataSet::WriteThrough(const Row&, TUpdateKind) {}
+
+void TDataSet::ApplyUpdates() {
+  CheckActive();
+  CheckBrowseMode();
+  for (auto& row : rows_) {
+    switch (row->status) {
+      case usUnmodified: continue;
+      case usModified: ApplyRecord(*row, ukModify); break;
+      case usInserted: ApplyRecord(*row, ukInsert); break;
+      case usDeleted: ApplyRecord(*row, ukDelete); break;
+    }
+    row->applied = true;
+  }
+}
+
+void TDataSet::CommitUpdates() {
+  Row* current = CurrentRow();
+  std::erase_if(rows_, [](const auto& r) { return r->status == usDeleted && r->applied; });
+  for (auto& row : rows_) {
+    if (row->status == usUnmodified || !row->applied) continue;
+    row->status = usUnmodified;
+    row->applied = false;
+    row->original = row->values;
+  }
+  if (Active()) RebuildView(current);
+}
+
+void TDataSet::CancelUpdates() {
+  if (state_ == dsEdit || state_ == dsInsert) Cancel();
+  Row* current = CurrentRow();
+  std::erase_if(rows_, [](const auto& r) { return r->status == usInserted; });
+  for (auto& row : rows_) {
+    if (row->status == usUnmodified) continue;
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+      if (fields_[i]->FieldKind() == fkData) row->values[i] = row->original[i];
+    row->status = usUnmodified;
+    row->applied = false;
+    if (HasCalculated()) Calculate(*row);
+  }
+  if (Active()) {
+    RebuildView(current);
+    NotifyDataSources(TDataEvent::DataSetChange);
+  }
+}
+
+// ------------------------------------------------------------------ data sources
+
+void TDataSet::EnableControls() {
+  if (disableCount_ > 0 && --disableCount_ == 0) NotifyDataSources(TDataEvent::DataSetChange);
+}
+
+void TDataSet::AttachDataSource(TDataSource* source) {
+  if (std::find(sources_.begin(), sources_.end(), source) == sources_.end()) sources_.push_back(source);
+}
+
+void TDataSet::DetachDataSource(TDataSource* source) { std::erase(sources_, source); }
+
+void TDataSet::NotifyDataSources(TDataEvent event, TField* field) {
+  if (disableCount_ > 0 && event != TDataEvent::UpdateRecord) return;
+  const auto sources = sources_;
+  for (TDataSource* source : sources) source->DataEvent(event, field);
+}

@@ -1,0 +1,192 @@
+#pragma once
+// The dataset every table-like object shares (queries, memory tables): rows held in memory,
+// a cursor, the states inactive/browse/edit/insert, fields, every dataset event, filtering
+// and cached updates. Subclasses supply the rows (InternalOpen) and the writes to the
+// database (ApplyRecord, WriteThrough).
+//
+// An exception in a Before* event (EAbort included) cancels the operation and leaves the
+// dataset as it was; the exception reaches the caller.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/variant.h"
+#include "platform/db/db_types.h"
+#include "platform/db/field.h"
+
+class TDataSource;
+
+using TDataSetNotifyEvent = std::function<void(TDataSet&)>;
+using TFilterRecordEvent = std::function<void(TDataSet&, bool& accept)>;
+using TBookmark = const void*;
+
+enum class TDataEvent { DataSetChange, Scroll, FieldChange, StateChange, UpdateRecord };
+
+class TDataSet {
+public:
+  TDataSet();
+  virtual ~TDataSet();
+  TDataSet(const TDataSet&) = delete;
+  TDataSet& operator=(const TDataSet&) = delete;
+
+  std::string Name;
+
+  // ---- fields
+  // Persistent fields are added while closed and survive Close; a query adds the result's
+  // other columns on Open and drops them on Close.
+  TField& AddField(std::string fieldName, TFieldType dataType, int size = 0, TFieldKind kind = fkData);
+  TField& AddLookupField(std::string fieldName, TFieldType dataType, int size, std::string keyFields,
+                         TDataSet& lookupDataSet, std::string lookupKeyFields, std::string lookupResultField);
+  int FieldCount() const { return static_cast<int>(fields_.size()); }
+  TField& Fields(int index) const;  // 0-based, in column order
+  TField* FindField(std::string_view fieldName) const;
+  // EDatabaseError "Field '<name>' not found" when absent.
+  TField& FieldByName(std::string_view fieldName) const;
+  Variant FieldValues(std::string_view fieldName) const { return FieldByName(fieldName).Value(); }
+
+  // ---- state and navigation
+  void Open();
+  void Close();
+  bool Active() const { return state_ != dsInactive; }
+  void SetActive(bool value) { value ? Open() : Close(); }
+  TDataSetState State() const;
+  bool IsEmpty() const { return view_.empty(); }
+  bool Eof() const { return eof_; }
+  bool Bof() const { return bof_; }
+  int RecordCount() const { return static_cast<int>(view_.size()); }
+  int RecNo() const { return view_.empty() ? 0 : cursor_ + 1; }  // 1-based
+  void SetRecNo(int recNo);
+  void First();
+  void Last();
+  void Next();
+  void Prior();
+  int MoveBy(int distance);
+  // Fields "A;B" equal to the values (one value per field); moves there when found.
+  bool Locate(std::string_view keyFields, const std::vector<Variant>& values, TLocateOptions options = 0);
+  bool Locate(std::string_view keyField, const Variant& value, TLocateOptions options = 0) {
+    return Locate(keyField, std::vector<Variant>{value}, options);
+  }
+  TBookmark GetBookmark() const;
+  void GotoBookmark(TBookmark bookmark);
+  bool BookmarkValid(TBookmark bookmark) const;
+
+  // ---- editing
+  void Insert();
+  void Append();
+  void Edit();
+  void Post();
+  void Cancel();
+  void Delete();
+  bool Modified() const { return modified_; }
+  // Posts a modified row, cancels an unmodified one (before scrolling, inserting, closing).
+  void CheckBrowseMode();
+  bool CanModify() const { return Active() && !ReadOnly; }
+  bool ReadOnly = false;
+
+  // ---- filter
+  bool Filtered() const { return filtered_; }
+  void SetFiltered(bool value);
+  TFilterRecordEvent OnFilterRecord;
+  // Re-evaluates the filter and calculated fields (after OnFilterRecord's inputs changed).
+  void Resync();
+
+  // ---- cached updates
+  bool CachedUpdates = false;
+  bool UpdatesPending() const;
+  TUpdateStatus UpdateStatus() const;
+  // Writes every pending change through ApplyRecord; the changes stay cached until
+  // CommitUpdates, so a rolled back transaction can apply them again.
+  void ApplyUpdates();
+  // Clears the applied changes from the cache; changes never applied stay pending.
+  void CommitUpdates();
+  // Drops every pending change, restoring the rows as they were read.
+  void CancelUpdates();
+
+  // ---- events
+  TDataSetNotifyEvent BeforeOpen, AfterOpen, BeforeClose, AfterClose;
+  TDataSetNotifyEvent BeforeInsert, AfterInsert, OnNewRecord;
+  TDataSetNotifyEvent BeforeEdit, AfterEdit, BeforePost, AfterPost;
+  TDataSetNotifyEvent BeforeCancel, AfterCancel, BeforeDelete, AfterDelete;
+  TDataSetNotifyEvent BeforeScroll, AfterScroll, OnCalcFields;
+  TDataSetNotifyEvent BeforeRefresh, AfterRefresh;
+
+  // ---- data-aware links
+  void DisableControls() { ++disableCount_; }
+  void EnableControls();
+  bool ControlsDisabled() const { return disableCount_ > 0; }
+
+  // ---- used by TField and TDataSource
+  Variant ReadSlot(int slot) const;
+  Variant ReadOldSlot(int slot) const;
+  bool SlotModified(int slot) const;
+  void WriteField(TField& field, const Variant& value);
+  void AttachDataSource(TDataSource* source);
+  void DetachDataSource(TDataSource* source);
+  void NotifyDataSources(TDataEvent event, TField* field = nullptr);
+
+protected:
+  struct Row {
+    std::vector<Variant> values;    // by field slot
+    std::vector<Variant> original;  // as read, or as last written to the database
+    std::vector<char> modified;     // slots written since the row went into edit
+    TUpdateStatus status = usUnmodified;
+    bool applied = false;  // written by ApplyUpdates since its last change
+  };
+
+  // Subclass hooks.
+  virtual void InternalOpen() = 0;  // fields via AddResultField, rows via AddRow
+  virtual void InternalClose() {}
+  virtual void CheckCanModify();
+  // Writes one cached change to the database.
+  virtual void ApplyRecord(const Row& row, TUpdateKind kind);
+  // Without cached updates: writes a posted or deleted row at once (default: nothing).
+  virtual void WriteThrough(const Row& row, TUpdateKind kind);
+
+  // Used by InternalOpen.
+  TField& AddResultField(std::string fieldName, TFieldType dataType, int size);  // reuses a persistent one
+  Row& AddRow();  // values sized to the fields, status unmodified
+  void FinishFields();  // orders fields: data fields as added, then calculated and lookup ones
+  std::vector<std::unique_ptr<Row>>& Rows() { return rows_; }
+  Variant ValueOf(const Row& row, const TField& field) const { return row.values[static_cast<std::size_t>(field.slot_)]; }
+  void SetValueOf(Row& row, const TField& field, Variant value) {
+    row.values[static_cast<std::size_t>(field.slot_)] = std::move(value);
+  }
+  bool IsPersistent(const TField& field) const { return field.persistent_; }
+  Variant OldValueOf(const Row& row, const TField& field) const {
+    return row.original[static_cast<std::size_t>(field.slot_)];
+  }
+  // Rebuilds the visible rows (filter, deleted rows) keeping the cursor on `keep` if visible.
+  void RebuildView(const Row* keep);
+  Row* CurrentRow() const { return view_.empty() ? nullptr : view_[static_cast<std::size_t>(cursor_)]; }
+  void CheckActive() const;
+  void SetState(TDataSetState state);
+  // Refills the rows through InternalOpen keeping the position (Refresh).
+  void ReloadRows();
+
+private:
+  void DoEvent(const TDataSetNotifyEvent& event) { if (event) event(*this); }
+  bool Accept(Row& row);
+  void Calculate(Row& row);
+  bool HasCalculated() const;
+  void BeginInsert(bool append);
+  void CheckRequired();
+  void MoveTo(int index, bool alwaysScrollEvent);
+  void DropAutoFields();
+  Row* ActiveRow() const;
+
+  std::vector<std::unique_ptr<TField>> fields_;
+  std::vector<std::unique_ptr<Row>> rows_;
+  std::vector<Row*> view_;
+  int cursor_ = 0;
+  bool bof_ = true, eof_ = true;
+  TDataSetState state_ = dsInactive;
+  std::unique_ptr<Row> editRow_;  // the row being edited or inserted
+  bool modified_ = false;
+  bool filtered_ = false;
+  Row* evaluating_ = nullptr;  // the row OnFilterRecord or OnCalcFields is looking at
+  bool calculating_ = false;
+  int disableCount_ = 0;
+  std::vector<TDataSource*> sources_;
+};

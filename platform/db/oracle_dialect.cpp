@@ -1,0 +1,495 @@
+#include "platform/db/oracle_dialect.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace sql {
+namespace {
+
+// ---------------------------------------------------------------- word-level rules
+
+bool IsStatementStart(const Tokens& out) {
+  const long p = PreviousSignificant(out, static_cast<long>(out.size()) - 1);
+  if (p < 0) return true;
+  const Token& t = out[static_cast<std::size_t>(p)];
+  return t.IsSymbol(";") || t.IsSymbol("(") || t.IsWord("BEGIN") || t.IsWord("THEN") ||
+         t.IsWord("ELSE") || t.IsWord("LOOP");
+}
+
+const Token* PreviousWord(const Tokens& out) {
+  const long p = PreviousSignificant(out, static_cast<long>(out.size()) - 1);
+  return p < 0 ? nullptr : &out[static_cast<std::size_t>(p)];
+}
+
+std::string QuoteText(std::string_view text) {
+  std::string out = "'";
+  for (char c : text) {
+    if (c == '\'') out += '\'';
+    out += c;
+  }
+  return out + "'";
+}
+
+// "SET ROLE name IDENTIFIED BY ...": true when `out` ends with SET ROLE name.
+bool AfterSetRole(const Tokens& out) {
+  long p = PreviousSignificant(out, static_cast<long>(out.size()) - 1);
+  if (p < 0 || !out[static_cast<std::size_t>(p)].IsName()) return false;
+  p = PreviousSignificant(out, p - 1);
+  if (p < 0 || !out[static_cast<std::size_t>(p)].IsWord("ROLE")) return false;
+  p = PreviousSignificant(out, p - 1);
+  return p >= 0 && out[static_cast<std::size_t>(p)].IsWord("SET");
+}
+
+void TrimTrailingBlanks(Tokens& out) {
+  while (!out.empty() && out.back().kind == TokenKind::Space) out.pop_back();
+}
+
+}  // namespace
+
+Tokens NormalizeWords(const Tokens& in) {
+  Tokens out;
+  out.reserve(in.size() + 8);
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    const Token& t = in[i];
+    if (!t.IsName() || (i > 0 && in[i - 1].IsSymbol("."))) {
+      out.push_back(t);
+      continue;
+    }
+    // A dotted name: parts at i, i+2, i+4 ...
+    std::vector<std::size_t> parts{i};
+    std::size_t end = i + 1;
+    while (end + 1 < in.size() && in[end].IsSymbol(".") && in[end + 1].IsName()) {
+      parts.push_back(end + 1);
+      end += 2;
+    }
+    const std::size_t next = NextSignificant(in, end);
+    const bool callFollows = next < in.size() && in[next].IsSymbol("(");
+    auto partText = [&](std::size_t k) -> const std::string& { return in[parts[k]].text; };
+
+    if ((parts.size() == 2 || parts.size() == 3) && in[parts.back()].IsWord("NEXTVAL")) {
+      std::string name = partText(0);
+      if (parts.size() == 3) name += "." + partText(1);
+      out.push_back({TokenKind::Word, "nextval"});
+      out.push_back({TokenKind::Symbol, "("});
+      out.push_back({TokenKind::String, QuoteText(name)});
+      out.push_back({TokenKind::Symbol, ")"});
+      i = end - 1;
+      continue;
+    }
+    if (parts.size() == 3 && in[parts[1]].kind == TokenKind::Word &&
+        in[parts[2]].kind == TokenKind::Word &&
+        (StartsWithIgnoringCase(partText(1), "PKG_") || callFollows)) {
+      out.push_back(in[parts[0]]);
+      out.push_back({TokenKind::Symbol, "."});
+      out.push_back({TokenKind::Word, partText(1) + "__" + partText(2)});
+      if (!callFollows) {
+        out.push_back({TokenKind::Symbol, "("});
+        out.push_back({TokenKind::Symbol, ")"});
+      }
+      i = end - 1;
+      continue;
+    }
+    if (parts.size() == 1 && t.kind == TokenKind::Word) {
+      if (t.IsWord("SYSDATE") && !callFollows) {
+        out.push_back({TokenKind::Word, "compat.sysdate()"});
+        continue;
+      }
+      if (t.IsWord("USER") && !callFollows) {
+        const Token* before = PreviousWord(out);
+        if (!before || !(before->IsWord("ALTER") || before->IsWord("CREATE") || before->IsWord("DROP"))) {
+          out.push_back({TokenKind::Word, "upper(session_user::text)"});
+          continue;
+        }
+      }
+      if (t.IsWord("MINUS")) {
+        out.push_back({TokenKind::Word, "EXCEPT"});
+        continue;
+      }
+      if (t.IsWord("IDENTIFIED") && AfterSetRole(out)) {
+        TrimTrailingBlanks(out);  // drops the password up to the end of the statement
+        while (i + 1 < in.size() && !in[i + 1].IsSymbol(";")) ++i;
+        continue;
+      }
+      if (t.IsWord("DELETE") && IsStatementStart(out) && next < in.size() && in[next].IsName() &&
+          !in[next].IsWord("FROM")) {
+        out.push_back(t);
+        out.push_back({TokenKind::Space, " "});
+        out.push_back({TokenKind::Word, "FROM"});
+        continue;
+      }
+    }
+    for (std::size_t k = i; k < end; ++k) out.push_back(in[k]);
+    i = end - 1;
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------- query-level rules
+namespace {
+
+// The statement as nested parenthesised groups, so each query level is seen on its own.
+struct Item {
+  Token token;
+  bool group = false;
+  bool closed = false;
+  std::vector<Item> children;
+
+  bool IsBlank() const { return !group && token.IsBlank(); }
+  bool IsWord(std::string_view w) const { return !group && token.IsWord(w); }
+  bool IsSymbol(std::string_view s) const { return !group && token.IsSymbol(s); }
+};
+using Items = std::vector<Item>;
+
+Items BuildTree(const Tokens& tokens, std::size_t& i, bool nested, bool& closed) {
+  Items items;
+  while (i < tokens.size()) {
+    const Token& t = tokens[i++];
+    if (t.IsSymbol("(")) {
+      Item g{t, true, false, {}};
+      g.children = BuildTree(tokens, i, true, g.closed);
+      items.push_back(std::move(g));
+    } else if (t.IsSymbol(")") && nested) {
+      closed = true;
+      return items;
+    } else {
+      items.push_back({t, false, false, {}});
+    }
+  }
+  return items;
+}
+
+Items BuildTree(const Tokens& tokens) {
+  std::size_t i = 0;
+  bool closed = false;
+  return BuildTree(tokens, i, false, closed);
+}
+
+void Write(const Items& items, std::size_t begin, std::size_t end, std::string& out) {
+  for (std::size_t i = begin; i < end && i < items.size(); ++i) {
+    const Item& it = items[i];
+    if (it.group) {
+      out += "(";
+      Write(it.children, 0, it.children.size(), out);
+      if (it.closed) out += ")";
+    } else {
+      out += it.token.text;
+    }
+  }
+}
+
+std::string Text(const Items& items, std::size_t begin, std::size_t end) {
+  std::string out;
+  Write(items, begin, end, out);
+  return out;
+}
+
+std::string Trimmed(const Items& items, std::size_t begin, std::size_t end) {
+  while (begin < end && items[begin].IsBlank()) ++begin;
+  while (end > begin && items[end - 1].IsBlank()) --end;
+  return Text(items, begin, end);
+}
+
+std::size_t NextItem(const Items& items, std::size_t from) {
+  while (from < items.size() && items[from].IsBlank()) ++from;
+  return from;
+}
+
+long PreviousItem(const Items& items, long from) {
+  while (from >= 0 && items[static_cast<std::size_t>(from)].IsBlank()) --from;
+  return from;
+}
+
+bool IsQueryGroup(const Item& item) {
+  if (!item.group) return false;
+  const std::size_t first = NextItem(item.children, 0);
+  return first < item.children.size() &&
+         (item.children[first].IsWord("SELECT") || item.children[first].IsWord("WITH"));
+}
+
+using WordList = std::vector<std::string_view>;
+
+bool IsAnyWord(const Item& item, const WordList& words) {
+  return std::any_of(words.begin(), words.end(), [&](std::string_view w) { return item.IsWord(w); });
+}
+
+const WordList kSetOperators = {"UNION", "EXCEPT", "MINUS", "INTERSECT"};
+const WordList kAfterWhere = {
+    "GROUP", "ORDER", "HAVING", "CONNECT", "START", "FOR", "LIMIT", "OFFSET", "FETCH", "WINDOW"};
+const WordList kNotAnAlias = {
+    "WHERE", "GROUP", "ORDER", "HAVING", "UNION", "EXCEPT", "MINUS", "INTERSECT", "CONNECT",
+    "START", "JOIN", "INNER", "LEFT", "RIGHT", "FULL", "CROSS", "NATURAL", "ON", "USING",
+    "FOR", "LIMIT", "OFFSET", "FETCH", "WINDOW"};
+
+// FROM ( SELECT ... ) without an alias gets one.
+void AliasSubqueries(Items& items, int& counter) {
+  bool inFrom = false;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    Item& it = items[i];
+    if (it.IsBlank()) continue;
+    if (it.IsWord("FROM")) { inFrom = true; continue; }
+    if (IsAnyWord(it, kNotAnAlias) && !IsAnyWord(it, {"JOIN", "INNER", "LEFT", "RIGHT", "FULL", "CROSS", "NATURAL", "ON", "USING"})) {
+      inFrom = false;
+      continue;
+    }
+    if (it.IsWord("SELECT")) { inFrom = false; continue; }
+    if (!inFrom || !IsQueryGroup(it)) continue;
+    const long before = PreviousItem(items, static_cast<long>(i) - 1);
+    if (before < 0) continue;
+    const Item& b = items[static_cast<std::size_t>(before)];
+    if (!(b.IsWord("FROM") || b.IsWord("JOIN") || b.IsSymbol(","))) continue;
+    const std::size_t after = NextItem(items, i + 1);
+    const bool hasAlias = after < items.size() && !items[after].group &&
+                          ((items[after].token.kind == TokenKind::Word && !IsAnyWord(items[after], kNotAnAlias)) ||
+                           items[after].token.kind == TokenKind::QuotedName);
+    if (hasAlias) continue;
+    items.insert(items.begin() + static_cast<long>(i) + 1,
+                 {{TokenKind::Space, " "}, false, false, {}});
+    items.insert(items.begin() + static_cast<long>(i) + 2,
+                 {{TokenKind::Word, "recv_sq" + std::to_string(++counter)}, false, false, {}});
+    i += 2;
+  }
+}
+
+struct Range {
+  std::size_t begin, end;
+};
+
+// Splits [begin, end) at AND, keeping BETWEEN x AND y together; nullopt when an OR joins
+// conditions at this level (not a simple form).
+std::optional<std::vector<Range>> SplitConditions(const Items& items, std::size_t begin, std::size_t end) {
+  std::vector<Range> conditions;
+  std::size_t start = begin;
+  bool betweenOpen = false;
+  for (std::size_t i = begin; i < end; ++i) {
+    if (items[i].IsWord("OR")) return std::nullopt;
+    if (items[i].IsWord("BETWEEN")) betweenOpen = true;
+    if (items[i].IsWord("AND")) {
+      if (betweenOpen) { betweenOpen = false; continue; }
+      conditions.push_back({start, i});
+      start = i + 1;
+    }
+  }
+  conditions.push_back({start, end});
+  return conditions;
+}
+
+std::vector<std::size_t> Significant(const Items& items, Range r) {
+  std::vector<std::size_t> out;
+  for (std::size_t i = r.begin; i < r.end; ++i)
+    if (!items[i].IsBlank()) out.push_back(i);
+  return out;
+}
+
+bool IsOuterMark(const Item& item) {
+  if (!item.group) return false;
+  const auto sig = Significant(item.children, {0, item.children.size()});
+  return sig.size() == 1 && item.children[sig[0]].IsSymbol("+");
+}
+
+// "ROWNUM <= 5", "ROWNUM = 1", "10 > ROWNUM": the number of rows it lets through.
+std::optional<long> RownumLimit(const Items& items, Range r) {
+  const auto sig = Significant(items, r);
+  if (sig.size() != 3) return std::nullopt;
+  const Item& a = items[sig[0]];
+  const Item& op = items[sig[1]];
+  const Item& c = items[sig[2]];
+  if (op.group) return std::nullopt;
+  const Item* number = nullptr;
+  std::string relation = op.token.text;
+  if (a.IsWord("ROWNUM") && !c.group && c.token.kind == TokenKind::Number) {
+    number = &c;
+  } else if (c.IsWord("ROWNUM") && !a.group && a.token.kind == TokenKind::Number) {
+    number = &a;
+    if (relation == ">") relation = "<";
+    else if (relation == ">=") relation = "<=";
+    else if (relation != "=") return std::nullopt;
+  } else {
+    return std::nullopt;
+  }
+  const long n = std::stol(number->token.text);
+  if (relation == "<=") return std::max(0L, n);
+  if (relation == "<") return std::max(0L, n - 1);
+  if (relation == "=") return n == 1 ? 1L : 0L;
+  return std::nullopt;
+}
+
+struct FromRef {
+  Range range;
+  std::string exposedName;
+};
+
+std::optional<std::vector<FromRef>> SplitFrom(const Items& items, std::size_t begin, std::size_t end) {
+  std::vector<FromRef> refs;
+  std::size_t start = begin;
+  for (std::size_t i = begin; i <= end; ++i) {
+    if (i < end && !items[i].IsSymbol(",")) {
+      if (IsAnyWord(items[i], {"JOIN", "ON", "USING"})) return std::nullopt;
+      continue;
+    }
+    const auto sig = Significant(items, {start, i});
+    if (sig.empty()) return std::nullopt;
+    const Item& last = items[sig.back()];
+    if (last.group) return std::nullopt;
+    FromRef ref{{start, i}, last.token.text};
+    refs.push_back(ref);
+    start = i + 1;
+  }
+  return refs;
+}
+
+void RewriteQueryBlock(Items& items, std::size_t begin, std::size_t end) {
+  std::optional<std::size_t> from, where, whereEnd, forUpdate;
+  for (std::size_t i = begin; i < end; ++i) {
+    if (!from && items[i].IsWord("FROM")) from = i;
+    else if (from && !where && items[i].IsWord("WHERE")) where = i;
+    else if (where && !whereEnd && IsAnyWord(items[i], kAfterWhere)) whereEnd = i;
+    if (where && !forUpdate && items[i].IsWord("FOR")) forUpdate = i;
+  }
+  if (!from || !where) return;
+  const std::size_t condEnd = whereEnd.value_or(end);
+  const auto conditions = SplitConditions(items, *where + 1, condEnd);
+  if (!conditions) return;
+
+  std::optional<long> limit;
+  std::vector<Range> kept;
+  std::vector<std::pair<std::string, std::string>> outer;  // exposed name, condition
+  for (const Range& c : *conditions) {
+    if (auto l = RownumLimit(items, c)) {
+      limit = limit ? std::min(*limit, *l) : *l;
+      continue;
+    }
+    std::string qualifier;
+    bool marked = false, simple = true;
+    std::string text;
+    for (std::size_t i = c.begin; i < c.end; ++i) {
+      if (!IsOuterMark(items[i])) continue;
+      marked = true;
+      const long col = PreviousItem(items, static_cast<long>(i) - 1);
+      const long dot = col > 0 ? col - 1 : -1;
+      const long qual = dot > 0 ? dot - 1 : -1;
+      if (qual < 0 || !items[static_cast<std::size_t>(dot)].IsSymbol(".") || items[static_cast<std::size_t>(qual)].group) {
+        simple = false;
+        break;
+      }
+      const std::string& q = items[static_cast<std::size_t>(qual)].token.text;
+      if (!qualifier.empty() && !EqualsIgnoringCase(qualifier, q)) simple = false;
+      qualifier = q;
+    }
+    if (marked && !simple) return;
+    if (!marked) {
+      kept.push_back(c);
+      continue;
+    }
+    for (std::size_t i = c.begin; i < c.end; ++i) {
+      const bool markFollows = i + 1 < c.end && IsOuterMark(items[i + 1]);
+      if (!IsOuterMark(items[i]) && !(markFollows && items[i].IsBlank())) Write(items, i, i + 1, text);
+    }
+    // Drop the blanks around the condition.
+    Items one = BuildTree(Tokenize(text));
+    outer.emplace_back(qualifier, Trimmed(one, 0, one.size()));
+  }
+  if (!limit && outer.empty()) return;
+
+  std::string fromText = Trimmed(items, *from + 1, *where);
+  if (!outer.empty()) {
+    const auto refs = SplitFrom(items, *from + 1, *where);
+    if (!refs) return;
+    std::string inner, joins;
+    for (const FromRef& ref : *refs) {
+      std::vector<std::string> on;
+      for (const auto& [name, cond] : outer)
+        if (EqualsIgnoringCase(name, ref.exposedName)) on.push_back(cond);
+      const std::string refText = Trimmed(items, ref.range.begin, ref.range.end);
+      if (on.empty()) {
+        inner += (inner.empty() ? "" : " CROSS JOIN ") + refText;
+      } else {
+        joins += " LEFT JOIN " + refText + " ON ";
+        for (std::size_t k = 0; k < on.size(); ++k) joins += (k ? " AND " : "") + on[k];
+      }
+    }
+    std::size_t matched = 0;
+    for (const auto& o : outer)
+      for (const FromRef& ref : *refs)
+        if (EqualsIgnoringCase(o.first, ref.exposedName)) { ++matched; break; }
+    if (inner.empty() || matched != outer.size()) return;
+    fromText = inner + joins;
+  }
+
+  std::string text = Text(items, begin, *from) + "FROM " + fromText;
+  if (!kept.empty()) {
+    text += " WHERE ";
+    for (std::size_t k = 0; k < kept.size(); ++k)
+      text += (k ? " AND " : "") + Trimmed(items, kept[k].begin, kept[k].end);
+  }
+  const std::string limitText = limit ? "LIMIT " + std::to_string(*limit) : "";
+  auto separated = [](const std::string& piece) {
+    return piece.empty() || piece.front() == ' ' || piece.front() == '\n' ? piece : " " + piece;
+  };
+  if (limit && forUpdate && *forUpdate >= condEnd) {
+    text += separated(Text(items, condEnd, *forUpdate)) + limitText + " " + Text(items, *forUpdate, end);
+  } else {
+    // Before the trailing blanks and ";" of the statement.
+    std::size_t stop = end;
+    while (stop > condEnd && (items[stop - 1].IsBlank() || items[stop - 1].IsSymbol(";"))) --stop;
+    text += separated(Trimmed(items, condEnd, stop));
+    if (limit) text += " " + limitText;
+    text += Text(items, stop, end);
+  }
+  Items rebuilt = BuildTree(Tokenize(text));
+  items.erase(items.begin() + static_cast<long>(begin), items.begin() + static_cast<long>(end));
+  items.insert(items.begin() + static_cast<long>(begin), rebuilt.begin(), rebuilt.end());
+}
+
+// DECODE(e, s1, r1, ..., default) -> CASE WHEN e IS NOT DISTINCT FROM s1 THEN r1 ... END: orafce's
+// DECODE wants one type for e and the searches, where Oracle compares a number column with 1.
+void RewriteDecode(Items& items) {
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (!items[i].IsWord("DECODE") || (i > 0 && items[i - 1].IsSymbol("."))) continue;
+    const std::size_t g = NextItem(items, i + 1);
+    if (g >= items.size() || !items[g].group || !items[g].closed) continue;
+    const Items& args = items[g].children;
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t k = 0; k <= args.size(); ++k)
+      if (k == args.size() || args[k].IsSymbol(",")) {
+        parts.push_back(Trimmed(args, start, k));
+        start = k + 1;
+      }
+    if (parts.size() < 3) continue;
+    std::string text = "CASE";
+    std::size_t k = 1;
+    for (; k + 1 < parts.size(); k += 2)
+      text += " WHEN (" + parts[0] + ") IS NOT DISTINCT FROM (" + parts[k] + ") THEN " + parts[k + 1];
+    if (k < parts.size()) text += " ELSE " + parts[k];
+    text += " END";
+    Items rebuilt = BuildTree(Tokenize(text));
+    items.erase(items.begin() + static_cast<long>(i), items.begin() + static_cast<long>(g) + 1);
+    items.insert(items.begin() + static_cast<long>(i), rebuilt.begin(), rebuilt.end());
+    i += rebuilt.size() - 1;
+  }
+}
+
+void RewriteLevel(Items& items, int& counter) {
+  for (Item& it : items)
+    if (it.group) RewriteLevel(it.children, counter);
+  RewriteDecode(items);
+  AliasSubqueries(items, counter);
+  // Query blocks of this level, last first so earlier indices stay valid.
+  std::vector<std::size_t> bounds{0};
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (IsAnyWord(items[i], kSetOperators)) bounds.push_back(i);
+  bounds.push_back(items.size());
+  for (std::size_t k = bounds.size() - 1; k > 0; --k) RewriteQueryBlock(items, bounds[k - 1], bounds[k]);
+}
+
+}  // namespace
+
+std::string NormalizeOracleSql(std::string_view oracleSql) {
+  Items items = BuildTree(NormalizeWords(Tokenize(oracleSql)));
+  int counter = 0;
+  RewriteLevel(items, counter);
+  return Text(items, 0, items.size());
+}
+
+}  // namespace sql

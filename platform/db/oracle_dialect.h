@@ -1,0 +1,34 @@
+#pragma once
+// The Oracle-dialect normaliser of the PostgreSQL driver: rewrites, token by token, what
+// PostgreSQL does not accept in the Oracle SQL the screens write. Pure text to text; string
+// literals, quoted names and comments are never touched; ":name" binds pass through.
+//
+// Rules (each one has a row in the driver's table test):
+//   SYSDATE                      -> compat.sysdate()  (statement time, whole seconds)
+//   USER                         -> upper(session_user::text)
+//   [schema.]seq.NEXTVAL         -> nextval('[schema.]seq')
+//   schema.package.routine[(..)] -> schema.package__routine(..)   when the middle part starts
+//                                   with PKG_ or a "(" follows; "()" added when none follows
+//   a.x = b.x(+) [AND ...]       -> FROM a CROSS JOIN ... LEFT JOIN b ON a.x = b.x
+//   WHERE ... ROWNUM <= n        -> ... LIMIT n
+//   MINUS                        -> EXCEPT
+//   DECODE(e, s1, r1, .., d)     -> CASE WHEN (e) IS NOT DISTINCT FROM (s1) THEN r1 .. ELSE d END
+//   FROM (SELECT ...)            -> FROM (SELECT ...) recv_sq1   (PostgreSQL 15 wants an alias)
+//   SET ROLE r IDENTIFIED BY p   -> SET ROLE r                    (the password is dropped)
+//   DELETE table WHERE ...       -> DELETE FROM table WHERE ...
+//   LOCK TABLE t IN EXCLUSIVE MODE  stays as written (PostgreSQL takes it inside a transaction)
+// Anonymous blocks are planned by anonymous_block.h; bound empty texts become NULL when bound.
+#include <string>
+#include <string_view>
+
+#include "platform/db/sql_lexer.h"
+
+namespace sql {
+
+std::string NormalizeOracleSql(std::string_view oracleSql);
+
+// The word-level rules alone (names, SYSDATE, USER, NEXTVAL, MINUS, DELETE), also used on the
+// statements inside anonymous blocks.
+Tokens NormalizeWords(const Tokens& tokens);
+
+}  // namespace sql

@@ -1,0 +1,63 @@
+#include "platform/db/params.h"
+
+#include "platform/base/exceptions.h"
+#include "platform/base/text.h"
+
+namespace {
+
+TFieldType TypeOf(const Variant& value) {
+  switch (value.Kind()) {
+    case VariantKind::Integer: return ftInteger;
+    case VariantKind::Float: return ftFloat;
+    case VariantKind::Text: return ftString;
+    case VariantKind::DateTime: return ftDateTime;
+    case VariantKind::Boolean: return ftBoolean;
+    case VariantKind::Blob: return ftBlob;
+    case VariantKind::Null: break;
+  }
+  return ftUnknown;
+}
+
+}  // namespace
+
+void TParam::SetValue(const Variant& value) {
+  if (DataType == ftUnknown) DataType = TypeOf(value);
+  value_ = value;
+}
+
+void TParam::SetAsString(std::string value) { DataType = ftString; value_ = Variant(std::move(value)); }
+void TParam::SetAsFloat(double value) { DataType = ftFloat; value_ = Variant(value); }
+void TParam::SetAsInteger(std::int64_t value) { DataType = ftInteger; value_ = Variant(value); }
+void TParam::SetAsDateTime(TDateTime value) { DataType = ftDateTime; value_ = Variant::FromDateTime(value); }
+void TParam::SetAsDate(TDateTime value) { DataType = ftDate; value_ = Variant::FromDateTime(value); }
+void TParam::SetAsBoolean(bool value) { DataType = ftBoolean; value_ = Variant(value); }
+void TParam::SetAsBlob(std::string bytes) { DataType = ftBlob; value_ = Variant::FromBlob(std::move(bytes)); }
+
+TParam* TParams::FindParam(std::string_view name) const {
+  for (const auto& p : items_)
+    if (SameText(p->Name, name)) return p.get();
+  return nullptr;
+}
+
+TParam& TParams::ParamByName(std::string_view name) const {
+  if (TParam* p = FindParam(name)) return *p;
+  throw EDatabaseError("Parameter '" + std::string(name) + "' not found");
+}
+
+TParam& TParams::Add(std::string name, TParamType paramType) {
+  items_.push_back(std::make_unique<TParam>(std::move(name), paramType));
+  return *items_.back();
+}
+
+void TParams::Rebuild(const std::vector<std::string>& names) {
+  std::vector<std::unique_ptr<TParam>> rebuilt;
+  for (const auto& name : names) {
+    std::unique_ptr<TParam> kept;
+    for (auto& old : items_)
+      if (old && SameText(old->Name, name)) { kept = std::move(old); break; }
+    if (!kept) kept = std::make_unique<TParam>(name);
+    kept->Name = name;
+    rebuilt.push_back(std::move(kept));
+  }
+  items_ = std::move(rebuilt);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The libpq plumbing of the driver: an owned or borrowed PGconn, statements with text
+// parameters, and server errors raised as EDatabaseError with the server's primary message.
+#include <libpq-fe.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pg {
+
+struct ResultDeleter {
+  void operator()(PGresult* r) const { PQclear(r); }
+};
+using Result = std::unique_ptr<PGresult, ResultDeleter>;
+
+// One bound value: a PostgreSQL type (0 lets the server infer it) and its text, or none for
+// NULL. Blobs travel in binary form.
+struct Param {
+  Oid type = 0;
+  std::optional<std::string> value;
+  bool binary = false;
+};
+
+// Type oids of the built-in types the driver reads and binds.
+namespace oid {
+constexpr Oid Bool = 16, Bytea = 17, Int8 = 20, Int2 = 21, Int4 = 23, Text = 25, Oid_ = 26,
+              Float4 = 700, Float8 = 701, BpChar = 1042, VarChar = 1043, Date = 1082,
+              Time = 1083, Timestamp = 1114, TimestampTz = 1184, Numeric = 1700;
+}
+
+class Connection {
+public:
+  // Connects with libpq keywords and values (expand_dbname on the first "dbname").
+  static std::unique_ptr<Connection> Open(const std::vector<std::pair<std::string, std::string>>& keywords);
+  // Borrows a connection owned elsewhere; it is never closed here.
+  static std::unique_ptr<Connection> Borrow(PGconn* handle);
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  PGconn* Handle() const { return conn_; }
+  bool Owned() const { return owned_; }
+
+  Result Exec(const std::string& sql) const;
+  Result Exec(const std::string& sql, const std::vector<Param>& params) const;
+  std::string EscapeLiteral(const std::string& text) const;
+  bool InServerTransaction() const;
+
+private:
+  Connection(PGconn* conn, bool owned) : conn_(conn), owned_(owned) {}
+  Result Check(PGresult* raw) const;
+
+  PGconn* conn_;
+  bool owned_;
+};
+
+}  // namespace pg

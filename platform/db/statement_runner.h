@@ -1,0 +1,10 @@
+#pragma once
+// Runs one Oracle-dialect statement or anonymous block on a database, binding its ":name"
+// parameters from a parameter list and writing OUT binds back into it.
+#include <string_view>
+
+#include "platform/db/database.h"
+#include "platform/db/params.h"
+
+// The result of a statement (none for an anonymous block); rowsAffected when asked for.
+pg::Result RunStatement(TDatabase& db, std::string_view oracleSql, TParams& params, long* rowsAffected = nullptr);

@@ -1,0 +1,122 @@
+// The normaliser's rules, one row each: Oracle text in, PostgreSQL text out.
+#include "platform/db/oracle_dialect.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Rule {
+  const char* name;
+  const char* oracle;
+  const char* postgres;
+};
+
+const Rule kRules[] = {
+    {"sysdate", "SELECT SYSDATE DATA FROM DUAL", "SELECT compat.sysdate() DATA FROM DUAL"},
+    {"sysdate_arithmetic", "select trunc(sysdate) - 1 from dual", "select trunc(compat.sysdate()) - 1 from dual"},
+    {"user", "SELECT USER FROM DUAL", "SELECT upper(session_user::text) FROM DUAL"},
+    {"user_as_column_part_stays", "SELECT f.user, x.user_id FROM t f", "SELECT f.user, x.user_id FROM t f"},
+    {"nextval", "SELECT SEQ_NOTA.NEXTVAL SEQUENCIAL FROM DUAL", "SELECT nextval('SEQ_NOTA') SEQUENCIAL FROM DUAL"},
+    {"schema_nextval", "SELECT NORVA_MAT.SQ_NOTA_ENTRADA.NEXTVAL SEQUENCIAL FROM DUAL",
+     "SELECT nextval('NORVA_MAT.SQ_NOTA_ENTRADA') SEQUENCIAL FROM DUAL"},
+    {"package_function_no_parentheses",
+     "SELECT NVL(norva.pkg_norva.get_NO_INSERT,0) NO_INSERT from DUAL",
+     "SELECT NVL(norva.pkg_norva__get_NO_INSERT(),0) NO_INSERT from DUAL"},
+    {"package_function_call", "SELECT norva_mat.pkg_item.calcula_base(:a, 2) X FROM DUAL",
+     "SELECT norva_mat.pkg_item__calcula_base(:a, 2) X FROM DUAL"},
+    {"package_any_name_with_call", "SELECT norva.erros.mensagem (:c) FROM DUAL",
+     "SELECT norva.erros__mensagem (:c) FROM DUAL"},
+    {"schema_table_column_stays", "SELECT norva.empresa.nome FROM norva.empresa",
+     "SELECT norva.empresa.nome FROM norva.empresa"},
+    {"outer_join",
+     "SELECT a.x, b.y FROM norva.t1 a, norva.t2 b WHERE a.id = b.id(+) AND a.k = :k",
+     "SELECT a.x, b.y FROM norva.t1 a LEFT JOIN norva.t2 b ON a.id = b.id WHERE a.k = :k"},
+    {"outer_join_two_columns_and_constant",
+     "SELECT * FROM t1 a, t3 c, t2 b WHERE b.id(+) = a.id AND b.tipo (+) = 'X' AND c.id = a.c ORDER BY 1",
+     "SELECT * FROM t1 a CROSS JOIN t3 c LEFT JOIN t2 b ON b.id = a.id AND b.tipo = 'X' WHERE c.id = a.c ORDER BY 1"},
+    {"outer_join_only_condition", "SELECT * FROM t1 a, t2 b WHERE a.id = b.id(+)",
+     "SELECT * FROM t1 a LEFT JOIN t2 b ON a.id = b.id"},
+    {"rownum_only_condition", "SELECT x FROM t WHERE ROWNUM = 1", "SELECT x FROM t LIMIT 1"},
+    {"rownum_with_others_and_order",
+     "SELECT x FROM t WHERE a = 1 AND ROWNUM <= 10 ORDER BY x",
+     "SELECT x FROM t WHERE a = 1 ORDER BY x LIMIT 10"},
+    {"rownum_less_than_in_subquery", "SELECT * FROM (SELECT x FROM t WHERE ROWNUM < 3) q",
+     "SELECT * FROM (SELECT x FROM t LIMIT 2) q"},
+    {"rownum_between_kept", "SELECT x FROM t WHERE d BETWEEN 1 AND 2 AND ROWNUM = 1",
+     "SELECT x FROM t WHERE d BETWEEN 1 AND 2 LIMIT 1"},
+    {"decode", "SELECT DECODE(A.TIPO, 1, 'um', NVL(B, 2), 'x', 'outro') T FROM DUAL",
+     "SELECT CASE WHEN (A.TIPO) IS NOT DISTINCT FROM (1) THEN 'um' WHEN (A.TIPO) IS NOT DISTINCT FROM (NVL(B, 2)) "
+     "THEN 'x' ELSE 'outro' END T FROM DUAL"},
+    {"minus", "SELECT a FROM t MINUS SELECT a FROM u", "SELECT a FROM t EXCEPT SELECT a FROM u"},
+    {"unaliased_subquery",
+     "SELECT * FROM (SELECT a FROM t)\n/* Clausula WHERE */\nWHERE a = :wordsearch\n/* Clausula ORDER BY */",
+     "SELECT * FROM (SELECT a FROM t) recv_sq1\n/* Clausula WHERE */\nWHERE a = :wordsearch\n/* Clausula ORDER BY */"},
+    {"aliased_subquery_stays", "SELECT * FROM (SELECT a FROM t) X WHERE a = 1",
+     "SELECT * FROM (SELECT a FROM t) X WHERE a = 1"},
+    {"lock_table_stays", "lock table norva_mat.nota_saida, norva_mat.nota_entrada in exclusive mode",
+     "lock table norva_mat.nota_saida, norva_mat.nota_entrada in exclusive mode"},
+    {"set_role_drops_password", "SET ROLE NORVA_USER IDENTIFIED BY ABC123", "SET ROLE NORVA_USER"},
+    {"delete_without_from", "DELETE NORVA.CLAUSULA_IN WHERE CHAVE = :CHAVE",
+     "DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = :CHAVE"},
+    {"delete_with_from_stays", "DELETE FROM t WHERE a = 1", "DELETE FROM t WHERE a = 1"},
+    {"literals_and_comments_untouched",
+     "SELECT 'SYSDATE a.b(+) ROWNUM = 1' /* USER MINUS */ -- x.y.NEXTVAL\n FROM DUAL",
+     "SELECT 'SYSDATE a.b(+) ROWNUM = 1' /* USER MINUS */ -- x.y.NEXTVAL\n FROM DUAL"},
+};
+
+class OracleDialect : public testing::TestWithParam<Rule> {};
+
+TEST_P(OracleDialect, RewritesToPostgres) {
+  EXPECT_EQ(sql::NormalizeOracleSql(GetParam().oracle), GetParam().postgres);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, OracleDialect, testing::ValuesIn(kRules),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+#include "platform/db/anonymous_block.h"
+
+namespace {
+
+const Rule kBlocks[] = {
+    {"single_call", "BEGIN NORVA.PKG_NORVA.SET_EMPRESA(:empresa); END;",
+     "CALL NORVA.PKG_NORVA__SET_EMPRESA(:empresa)"},
+    {"call_without_arguments", "BEGIN NORVA.SET_NLS_PARAMETERS; END;", "CALL NORVA.SET_NLS_PARAMETERS()"},
+    {"calls_dml_and_commit",
+     "BEGIN \n  NORVA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:SEQ,:TIT); \n"
+     "   NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;   \n"
+     "   UPDATE NORVA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A' WHERE SEQUENCIAL_TITULO_PAGAR = :TIT ; \n"
+     " COMMIT; \nEND; ",
+     "CALL NORVA_MAT.PKG_NOTA_ENTRADA_CUSTO__GERA_CUSTO_TITULO_PAGAR(:SEQ, :TIT); "
+     "CALL NORVA.PKG_RPL__ENABLE_REPLICATION_MODE(); "
+     "UPDATE NORVA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A' WHERE SEQUENCIAL_TITULO_PAGAR = :TIT; COMMIT"},
+    {"nested_block_and_lock", "Begin \nbegin lock table norva_mat.nota_saida in exclusive mode; end;\nEnd; ",
+     "lock table norva_mat.nota_saida in exclusive mode"},
+    {"assignment_to_out_bind", "BEGIN :res := norva.pkg_erro.mensagem_erro(:codigo, SYSDATE); END;",
+     ":res := SELECT norva.pkg_erro__mensagem_erro(:codigo, compat.sysdate())"},
+    {"select_into_binds", "BEGIN SELECT a, b INTO :x, :y FROM t WHERE k = :k; END;",
+     "SELECT a, b FROM t WHERE k = :k -> :x -> :y"},
+    {"control_flow_runs_as_do",
+     "BEGIN IF :n > 0 THEN norva.pkg_x.faz(:n); COMMIT; END IF; END;",
+     "DO BEGIN IF :n > 0 THEN PERFORM norva.pkg_x__faz(:n); NULL; END IF; END;; COMMIT"},
+};
+
+class AnonymousBlock : public testing::TestWithParam<Rule> {};
+
+TEST_P(AnonymousBlock, PlansStatements) {
+  const auto plan = sql::PlanAnonymousBlock(GetParam().oracle);
+  ASSERT_TRUE(plan.has_value());
+  EXPECT_EQ(sql::Describe(*plan), GetParam().postgres);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, AnonymousBlock, testing::ValuesIn(kBlocks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AnonymousBlock, TransactionCommandsAreNotBlocks) {
+  EXPECT_FALSE(sql::PlanAnonymousBlock("BEGIN").has_value());
+  EXPECT_FALSE(sql::PlanAnonymousBlock("begin transaction").has_value());
+  EXPECT_FALSE(sql::PlanAnonymousBlock("SELECT 1 FROM DUAL").has_value());
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+// Queries on a real server: parameters, fields, and the record form's save sequence with
+// cached updates and update objects.
+#include "platform/base/exceptions.h"
+#include "platform/db/tests/db_fixture.h"
+#include "platform/db/update_sql.h"
+
+namespace {
+
+TEST_F(DbTest, NamedParametersBindByNameIgnoringCaseOncePerName) {
+  auto q = Query(
+      "SELECT :Valor::text || '-' || :VALOR AS DUAS, :1 NUMERO, ':nao' TEXTO, 2::int CAST_, /* :nem */ COALESCE(:vazio, 'nulo') VAZIO "
+      "FROM DUAL");
+  ASSERT_EQ(q->ParamCount(), 3);
+  q->ParamByName("valor").SetAsString("a");
+  q->ParamByName("1").SetAsString("007");
+  q->ParamByName("VAZIO").SetAsString("");  // Oracle keeps no empty text: binds as NULL
+  q->Open();
+  EXPECT_EQ(q->FieldByName("duas").AsString(), "a-a");
+  EXPECT_EQ(q->Fields(1).AsString(), "007");
+  EXPECT_EQ(q->FieldByName("TEXTO").AsString(), ":nao");
+  EXPECT_EQ(q->FieldByName("CAST_").AsInteger(), 2);
+  EXPECT_EQ(q->FieldByName("VAZIO").AsString(), "nulo");
+  EXPECT_THROW(q->ParamByName("nem"), EDatabaseError);
+
+  // New text keeps the values of names still present.
+  q->SQL.SetText("SELECT :valor V FROM DUAL");
+  EXPECT_FALSE(q->Active());
+  q->Open();
+  EXPECT_EQ(q->FieldByName("V").AsString(), "a");
+}
+
+TEST_F(DbTest, FieldsReadAsOracleNamesAndTypes) {
+  server.exec("CREATE TABLE public.nota (sequencial numeric, \"MixedCase\" int, valor numeric(15,2), "
+              "data timestamp(0), nome varchar(40), foto bytea)");
+  server.exec("INSERT INTO nota VALUES (1, 2, 1234567.891, '2024-03-05 10:20:30', 'Açúcar', '\\x0001')");
+  auto q = Query("SELECT n.*, valor * 2 dobro FROM nota n");
+  q->Open();
+  ASSERT_EQ(q->FieldCount(), 7);
+  EXPECT_EQ(q->Fields(0).FieldName(), "SEQUENCIAL");
+  EXPECT_EQ(q->Fields(1).FieldName(), "MixedCase");
+  EXPECT_EQ(q->Fields(6).FieldName(), "DOBRO");
+  EXPECT_EQ(q->FieldByName("nome").Size(), 40);
+  EXPECT_EQ(q->FieldByName("NOME").AsString(), "Açúcar");
+  TField& valor = q->FieldByName("VALOR");
+  EXPECT_EQ(valor.DataType(), ftFloat);
+  valor.DisplayFormat = "###,###,##0.00";
+  EXPECT_EQ(valor.DisplayText(), "1.234.567,89");
+  EXPECT_EQ(q->FieldByName("DATA").DisplayText(), "05/03/2024 10:20:30");
+  EXPECT_EQ(q->FieldByName("FOTO").AsString(), std::string("\0\1", 2));
+  q->Close();
+  EXPECT_EQ(q->FindField("VALOR"), nullptr);  // the result's fields go with Close
+}
+
+class RecordFormSave : public DbTest {
+protected:
+  RecordFormSave() {
+    server.exec(
+        "CREATE SCHEMA tst; CREATE SEQUENCE tst.sq_ocorrencia;"
+        "CREATE TABLE tst.ocorrencia (id numeric PRIMARY KEY, descricao varchar(40) NOT NULL, valor numeric(15,2));"
+        "INSERT INTO tst.ocorrencia VALUES (1, 'Primeira', 10)");
+    upd.InsertSQL.SetText("INSERT INTO TST.OCORRENCIA (ID, DESCRICAO, VALOR) VALUES (:ID, :DESCRICAO, :VALOR)");
+    upd.ModifySQL.SetText("UPDATE TST.OCORRENCIA SET ID = :ID, DESCRICAO = :DESCRICAO, VALOR = :VALOR WHERE ID = :OLD_ID");
+    upd.DeleteSQL.SetText("DELETE TST.OCORRENCIA WHERE ID = :OLD_ID");
+    q = Query("SELECT ID, DESCRICAO, VALOR FROM TST.OCORRENCIA ORDER BY ID");
+    q->CachedUpdates = true;
+    q->UpdateObject = &upd;
+    q->AfterInsert = [this](TDataSet& ds) {
+      auto seq = Query("SELECT TST.SQ_OCORRENCIA.NEXTVAL SEQUENCIAL FROM DUAL");
+      seq->Open();
+      ds.FieldByName("ID").SetAsFloat(seq->FieldByName("SEQUENCIAL").AsFloat() + 100);
+    };
+    q->Open();
+  }
+
+  // The record form's save: transaction, post, apply, commit; on failure roll back and put
+  // the row back into edit state.
+  void Grava() {
+    if (!db.InTransaction()) db.StartTransaction();
+    try {
+      q->Post();
+      q->ApplyUpdates();
+      db.Commit();
+    } catch (...) {
+      db.Rollback();
+      q->Edit();
+      throw;
+    }
+    q->CommitUpdates();
+  }
+
+  std::string Rows() { return Scalar("SELECT string_agg(id || ':' || descricao, ',' ORDER BY id) FROM tst.ocorrencia"); }
+
+  TUpdateSQL upd;
+  std::unique_ptr<TQuery> q;
+};
+
+TEST_F(RecordFormSave, InsertThenModifyByTheOldKey) {
+  q->Insert();
+  q->FieldByName("DESCRICAO").SetAsString("Nova");
+  q->FieldByName("VALOR").SetAsFloat(2.5);
+  Grava();
+  EXPECT_EQ(Rows(), "1:Primeira,101:Nova");
+  EXPECT_FALSE(q->UpdatesPending());
+
+  q->Edit();
+  q->FieldByName("ID").SetAsFloat(102);
+  EXPECT_EQ(q->FieldByName("ID").OldValue().AsInteger(), 101);
+  Grava();
+  EXPECT_EQ(Rows(), "1:Primeira,102:Nova");
+}
+
+TEST_F(RecordFormSave, FailedSaveRollsBackAndLeavesTheRowInEditState) {
+  q->Insert();
+  q->FieldByName("DESCRICAO").SetAsString("Primeira bis");
+  q->FieldByName("ID").SetAsFloat(1);  // duplicate key
+  EXPECT_THROW(Grava(), EDatabaseError);
+  EXPECT_EQ(q->State(), dsEdit);
+  EXPECT_FALSE(db.InTransaction());
+  EXPECT_EQ(Rows(), "1:Primeira");
+  q->FieldByName("ID").SetAsFloat(5);
+  Grava();
+  EXPECT_EQ(Rows(), "1:Primeira,5:Primeira bis");
+}
+
+TEST_F(RecordFormSave, DeleteAppliesByTheOldKey) {
+  db.StartTransaction();
+  q->First();
+  q->Delete();
+  EXPECT_TRUE(q->IsEmpty());
+  q->ApplyUpdates();
+  db.Commit();
+  q->CommitUpdates();
+  EXPECT_EQ(Rows(), "");
+  EXPECT_FALSE(q->UpdatesPending());
+}
+
+TEST_F(RecordFormSave, CommitUpdatesBeforeApplyKeepsTheChange) {
+  // The item forms commit the local cache inside AfterPost, before the save applies it.
+  q->AfterPost = [](TDataSet& ds) { ds.CommitUpdates(); };
+  q->Insert();
+  q->FieldByName("DESCRICAO").SetAsString("Item");
+  Grava();
+  EXPECT_EQ(Rows(), "1:Primeira,101:Item");
+}
+
+TEST_F(RecordFormSave, CancelUpdatesDropsEveryPendingChange) {
+  q->Edit();
+  q->FieldByName("DESCRICAO").SetAsString("Mudou");
+  q->Post();
+  q->Append();
+  q->FieldByName("DESCRICAO").SetAsString("Outra");
+  q->Post();
+  EXPECT_TRUE(q->UpdatesPending());
+  q->CancelUpdates();
+  EXPECT_FALSE(q->UpdatesPending());
+  EXPECT_EQ(q->RecordCount(), 1);
+  EXPECT_EQ(q->FieldByName("DESCRICAO").AsString(), "Primeira");
+}
+
+TEST_F(RecordFormSave, UpdateObjectWithoutStatementsWritesNothing) {
+  TUpdateSQL nothing;
+  q->UpdateObject = &nothing;
+  q->Edit();
+  q->FieldByName("DESCRICAO").SetAsString("Só na tela");
+  q->Post();
+  q->ApplyUpdates();
+  q->CommitUpdates();
+  EXPECT_EQ(Rows(), "1:Primeira");
+  EXPECT_EQ(q->FieldByName("DESCRICAO").AsString(), "Só na tela");
+}
+
+TEST_F(RecordFormSave, WithoutCachedUpdatesPostWritesAtOnceAndPlainQueriesAreReadOnly) {
+  q->Close();
+  q->CachedUpdates = false;
+  q->Open();
+  q->Edit();
+  q->FieldByName("DESCRICAO").SetAsString("Direto");
+  q->Post();
+  EXPECT_EQ(Rows(), "1:Direto");
+
+  auto plain = Query("SELECT * FROM TST.OCORRENCIA");
+  plain->Open();
+  EXPECT_THROW(plain->Edit(), EDatabaseError);
+}
+
+}  // namespace

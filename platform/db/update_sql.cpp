@@ -1,0 +1,30 @@
+#include "platform/db/update_sql.h"
+
+#include "platform/base/text.h"
+#include "platform/db/database.h"
+#include "platform/db/params.h"
+#include "platform/db/sql_params.h"
+#include "platform/db/statement_runner.h"
+
+TStringLines& TUpdateSQL::SQL(TUpdateKind kind) {
+  switch (kind) {
+    case ukInsert: return InsertSQL;
+    case ukDelete: return DeleteSQL;
+    case ukModify: break;
+  }
+  return ModifySQL;
+}
+
+void TUpdateSQL::Apply(TDatabase& db, TUpdateKind kind, const ValueSource& valueOf) {
+  const std::string text = SQL(kind).Text();
+  if (Trim(text).empty()) return;
+  TParams params;
+  for (const auto& name : sql::BindNames(text)) {
+    TParam& p = params.Add(name);
+    if (auto bound = valueOf(name)) {
+      p.DataType = bound->type;
+      p.SetValue(bound->value);
+    }
+  }
+  RunStatement(db, text, params);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The statements that write a cached row: insert, modify and delete. A ":OLD_<column>" bind
+// takes the row's value as read (the old key), any other ":<column>" its current value. An
+// empty statement writes nothing, so a selection can stay on the client.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/base/variant.h"
+#include "platform/db/db_types.h"
+#include "platform/db/string_lines.h"
+
+class TDatabase;
+
+class TUpdateSQL {
+public:
+  std::string Name;
+  TStringLines InsertSQL, ModifySQL, DeleteSQL;
+
+  TStringLines& SQL(TUpdateKind kind);
+
+  struct BoundValue {
+    Variant value;
+    TFieldType type;
+  };
+  using ValueSource = std::function<std::optional<BoundValue>(std::string_view bindName)>;
+  // Runs the statement of `kind`; binds the source does not know are NULL.
+  void Apply(TDatabase& db, TUpdateKind kind, const ValueSource& valueOf);
+};

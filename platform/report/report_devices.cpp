@@ -1,0 +1,45 @@
+#include "platform/report/report_devices.h"
+
+#include "platform/report/document_render.h"
+#include "platform/report/report_error.h"
+
+#include <utility>
+
+namespace {
+
+// Installed once by the front-end and the os layer at start-up (tests: per test).
+TReportPreviewer* installedPreviewer = nullptr;
+TReportPrinter* installedPrinter = nullptr;
+TPrinterSetupDialog* installedSetupDialog = nullptr;
+
+}  // namespace
+
+TReportPreviewer* SetReportPreviewer(TReportPreviewer* previewer) {
+  return std::exchange(installedPreviewer, previewer);
+}
+
+TReportPrinter* SetReportPrinter(TReportPrinter* printer) { return std::exchange(installedPrinter, printer); }
+
+TPrinterSetupDialog* SetPrinterSetupDialog(TPrinterSetupDialog* dialog) {
+  return std::exchange(installedSetupDialog, dialog);
+}
+
+void PreviewDocument(const TReportDocument& document) {
+  if (!installedPreviewer) throw EReportError("Visualização de relatórios não disponível");
+  installedPreviewer->Preview(document);
+}
+
+void PrintDocument(const TReportDocument& document, int copies, const std::string& printerName) {
+  if (!installedPrinter) throw EReportError("Nenhuma impressora disponível");
+  TPrintJob job;
+  job.Title = document.Title;
+  job.Pdf = RenderPdf(document);
+  job.Copies = copies < 1 ? 1 : copies;
+  job.PrinterName = printerName;
+  installedPrinter->Print(job);
+}
+
+bool ExecutePrinterSetup(TPrinterSetupChoice& choice) {
+  if (!installedSetupDialog) throw EReportError("Configuração de impressora não disponível");
+  return installedSetupDialog->Execute(choice);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Where finished documents go. The report layer draws; showing and printing belong to
+// others, who install themselves here: the desktop front-end (or the form layer) the
+// previewer and the printer set-up dialog, the os layer the printer. Headless tests install
+// the capture of platform/report/testing/report_capture.h.
+#include "platform/report/document.h"
+
+#include <string>
+
+// A document on its way to a printer, as one PDF.
+struct TPrintJob {
+  std::string Title;
+  std::string Pdf;
+  int Copies = 1;
+  std::string PrinterName;  // empty = the default printer
+};
+
+class TReportPreviewer {
+public:
+  virtual ~TReportPreviewer() = default;
+  // Shows the document (page number, zoom, print) and returns when the user closes it.
+  virtual void Preview(const TReportDocument& document) = 0;
+};
+
+class TReportPrinter {
+public:
+  virtual ~TReportPrinter() = default;
+  virtual void Print(const TPrintJob& job) = 0;
+};
+
+// What the printer set-up dialog lets the user choose.
+struct TPrinterSetupChoice {
+  std::string PrinterName;
+  int Copies = 1;
+  bool Preview = false;
+};
+
+class TPrinterSetupDialog {
+public:
+  virtual ~TPrinterSetupDialog() = default;
+  // Shows the choice for editing; true when the user confirmed it.
+  virtual bool Execute(TPrinterSetupChoice& choice) = 0;
+};
+
+// Each returns the one installed before, so a test can put it back; nullptr uninstalls.
+TReportPreviewer* SetReportPreviewer(TReportPreviewer* previewer);
+TReportPrinter* SetReportPrinter(TReportPrinter* printer);
+TPrinterSetupDialog* SetPrinterSetupDialog(TPrinterSetupDialog* dialog);
+
+// EReportError when nothing is installed for the device.
+void PreviewDocument(const TReportDocument& document);
+void PrintDocument(const TReportDocument& document, int copies = 1, const std::string& printerName = {});
+bool ExecutePrinterSetup(TPrinterSetupChoice& choice);

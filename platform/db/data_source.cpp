@@ -4,6 +4,8 @@
 
 TDataSource::~TDataSource() {
   if (dataSet_) dataSet_->DetachDataSource(this);
+  // Controls may outlive their data source (a form's members die in reverse order).
+  for (TDataLink* link : std::vector<TDataLink*>(links_)) link->DataSourceGone();
 }
 
 void TDataSource::SetDataSet(TDataSet* dataSet) {

@@ -13,6 +13,8 @@ public:
   virtual void DataChanged(TField* field) { (void)field; }  // nullptr: the whole row or dataset
   virtual void StateChanged() {}
   virtual void UpdateData() {}
+  // The data source is being destroyed: forget it.
+  virtual void DataSourceGone() {}
 };
 
 class TDataSource {

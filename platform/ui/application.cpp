@@ -1,0 +1,88 @@
+#include "platform/ui/application.h"
+
+#include "platform/ui/form.h"
+
+#include "platform/base/text.h"
+
+namespace {
+
+// The screen goes last: the application frees its forms, which leave the screen's list.
+TScreen screenObject;
+TApplication applicationObject;
+
+// A handler that keeps posting (a form that posts its close from its close) must not
+// hang the loop.
+constexpr int kMaxPostedPerRun = 10000;
+
+}  // namespace
+
+TApplication* const Application = &applicationObject;
+TScreen* const Screen = &screenObject;
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+TApplication::~TApplication() = default;
+
+void TApplication::HandleException(TObject* sender) {
+  try {
+    throw;
+  } catch (const EUiDriverFailure&) {
+    throw;
+  } catch (const EAbort&) {
+  } catch (const Exception& e) {
+    if (OnException)
+      OnException(sender, e);
+    else
+      ShowException(e);
+  } catch (const std::exception& e) {
+    Exception wrapped(e.what());
+    if (OnException)
+      OnException(sender, wrapped);
+    else
+      ShowException(wrapped);
+  }
+}
+
+void TApplication::ShowException(const Exception& e) {
+  MessageBox(e.Message(), title_, MB_OK | MB_ICONSTOP);
+}
+
+void TApplication::Post(TComponent* target, std::function<void()> action) {
+  posted_.push_back({target, std::move(action)});
+}
+
+void TApplication::CancelPosted(const TComponent* target) {
+  for (Posted& posted : posted_)
+    if (posted.target == target) posted.action = nullptr;
+}
+
+void TApplication::ProcessMessages() {
+  for (int run = 0; run < kMaxPostedPerRun && !posted_.empty(); ++run) {
+    Posted posted = std::move(posted_.front());
+    posted_.pop_front();
+    if (!posted.action) continue;
+    Deliver(const_cast<TComponent*>(posted.target), posted.action);
+  }
+  if (driver_) driver_->ProcessEvents();
+}
+
+int TApplication::MessageBox(std::string_view text, std::string_view caption, unsigned flags) {
+  return Driver().MessageBox(MessageBoxRequest(text, caption, flags));
+}
+
+TUiDriver& TApplication::Driver() const {
+  if (!driver_) throw EUiDriverFailure("Nenhum driver de interface instalado");
+  return *driver_;
+}
+
+void TScreen::SetCursor(TCursor cursor) {
+  if (cursor == cursor_) return;
+  cursor_ = cursor;
+  if (OnCursorChange) OnCursorChange(cursor);
+}
+
+TForm* TScreen::FindForm(std::string_view name) const {
+  for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
+    if (SameText((*it)->Name(), name)) return *it;
+  return nullptr;
+}

@@ -1,0 +1,110 @@
+#pragma once
+// The application object of a module and the screen: the exception handler (the error
+// window hooks OnException), form creation, the message queue (posted closes and
+// releases, due timers), message boxes, the driver, the live forms by name and the
+// cursor.
+#include "platform/ui/component.h"
+#include "platform/ui/driver.h"
+#include "platform/ui/graphics.h"
+#include "platform/ui/message_box.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TForm;
+
+using TExceptionEvent = std::function<void(TObject* Sender, const Exception& E)>;
+
+class TApplication : public TComponent {
+public:
+  TApplication();
+  ~TApplication() override;
+
+  const std::string& Title() const { return title_; }
+  void SetTitle(std::string title) { title_ = std::move(title); }
+
+  // Where an exception that leaves an event handler ends: nothing for EAbort, OnException
+  // when set, a message box with the message otherwise. Call it inside a catch block.
+  TExceptionEvent OnException;
+  void HandleException(TObject* sender);
+  void ShowException(const Exception& e);
+
+  // Creates a form owned by the application and keeps it in `reference`.
+  template <class T>
+  void CreateForm(T*& reference) {
+    reference = NewComponent<T>(this);
+  }
+
+  // Runs what was posted (closes, releases), then the events that are due (timers).
+  void ProcessMessages();
+  // `action` runs on the next ProcessMessages, unless `target` is destroyed first.
+  void Post(TComponent* target, std::function<void()> action);
+  void CancelPosted(const TComponent* target);
+
+  int MessageBox(std::string_view text, std::string_view caption, unsigned flags = MB_OK);
+
+  // The driver in use. EUiDriverFailure when there is none, since nothing can be shown.
+  TUiDriver& Driver() const;
+  bool HasDriver() const { return driver_ != nullptr; }
+  void SetDriver(TUiDriver* driver) { driver_ = driver; }
+
+  // Runs one user input (a click, a key) as the message loop does: an exception raised
+  // by the handlers goes to HandleException with `sender`.
+  template <class F>
+  void Deliver(TObject* sender, F&& input) {
+    try {
+      input();
+    } catch (...) {
+      HandleException(sender);
+    }
+  }
+
+private:
+  struct Posted {
+    const TComponent* target;
+    std::function<void()> action;
+  };
+  std::string title_;
+  std::deque<Posted> posted_;
+  TUiDriver* driver_ = nullptr;
+};
+
+class TScreen {
+public:
+  TCursor Cursor() const { return cursor_; }
+  void SetCursor(TCursor cursor);
+  // Told of every cursor change (the front-end shows it).
+  std::function<void(TCursor)> OnCursorChange;
+
+  int FormCount() const { return static_cast<int>(forms_.size()); }
+  TForm* Forms(int index) const { return forms_.at(index); }
+  // The live form of that name (ignoring case), the most recently created first; nullptr
+  // when none. Dialogs find their caller's form this way.
+  TForm* FindForm(std::string_view name) const;
+
+private:
+  friend class TForm;
+  void AddForm(TForm* form) { forms_.push_back(form); }
+  void RemoveForm(TForm* form) { std::erase(forms_, form); }
+
+  TCursor cursor_ = crDefault;
+  std::vector<TForm*> forms_;
+};
+
+extern TApplication* const Application;
+extern TScreen* const Screen;
+
+// The hourglass for the time of a scope; the cursor before it comes back afterwards.
+class THourGlass {
+public:
+  THourGlass() : previous_(Screen->Cursor()) { Screen->SetCursor(crHourGlass); }
+  ~THourGlass() { Screen->SetCursor(previous_); }
+  THourGlass(const THourGlass&) = delete;
+  THourGlass& operator=(const THourGlass&) = delete;
+
+private:
+  TCursor previous_;
+};

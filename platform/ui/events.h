@@ -1,0 +1,18 @@
+#pragma once
+// Event types shared by the controls, and Bind, which makes a handler of a form's method:
+//   B_Grava->OnClick = Bind(this, &TF_Ocorrencia::B_GravaClick);
+// A virtual method bound on the base class runs the descendant's override.
+#include "platform/ui/component.h"
+#include "platform/ui/keys.h"
+
+#include <functional>
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+using TKeyEvent = std::function<void(TObject* Sender, Word& Key, TShiftState Shift)>;
+// Key is the typed character (#13 for Enter, #8 for Backspace); setting it to 0 swallows it.
+using TKeyPressEvent = std::function<void(TObject* Sender, char32_t& Key)>;
+
+template <class C, class Object, class... Args>
+auto Bind(Object* object, void (C::*method)(Args...)) {
+  return [object, method](Args... args) { (object->*method)(std::forward<Args>(args)...); };
+}

@@ -1,0 +1,63 @@
+#include "platform/ui/message_box.h"
+
+#include "platform/ui/application.h"
+
+TModalResult ModalResultOf(TMsgDlgBtn button) {
+  switch (button) {
+    case mbYes: return mrYes;
+    case mbNo: return mrNo;
+    case mbOK: return mrOk;
+    case mbCancel: return mrCancel;
+    case mbAbort: return mrAbort;
+    case mbRetry: return mrRetry;
+    case mbIgnore: return mrIgnore;
+    case mbAll: return mrAll;
+    case mbNoToAll: return mrNoToAll;
+    case mbYesToAll: return mrYesToAll;
+    case mbClose: return mrClose;
+  }
+  return mrNone;
+}
+
+TMessageBoxRequest MessageBoxRequest(std::string_view text, std::string_view caption, unsigned flags) {
+  TMessageBoxRequest request{std::string(text), std::string(caption), mtCustom, {mbOK}};
+  switch (flags & 0x0F) {
+    case MB_OKCANCEL: request.Buttons = {mbOK, mbCancel}; break;
+    case MB_ABORTRETRYIGNORE: request.Buttons = {mbAbort, mbRetry, mbIgnore}; break;
+    case MB_YESNOCANCEL: request.Buttons = {mbYes, mbNo, mbCancel}; break;
+    case MB_YESNO: request.Buttons = {mbYes, mbNo}; break;
+    case MB_RETRYCANCEL: request.Buttons = {mbRetry, mbCancel}; break;
+    default: break;
+  }
+  switch (flags & 0xF0) {
+    case MB_ICONERROR: request.Type = mtError; break;
+    case MB_ICONQUESTION: request.Type = mtConfirmation; break;
+    case MB_ICONWARNING: request.Type = mtWarning; break;
+    case MB_ICONINFORMATION: request.Type = mtInformation; break;
+    default: break;
+  }
+  return request;
+}
+
+namespace {
+
+std::string CaptionOf(TMsgDlgType type) {
+  switch (type) {
+    case mtWarning: return "Aviso";
+    case mtError: return "Erro";
+    case mtInformation: return "Informação";
+    case mtConfirmation: return "Confirmação";
+    case mtCustom: break;
+  }
+  return Application->Title();
+}
+
+}  // namespace
+
+int MessageDlg(std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons, int /*helpContext*/) {
+  return Application->Driver().MessageBox({std::string(text), CaptionOf(type), type, buttons});
+}
+
+void ShowMessage(std::string_view text) {
+  Application->Driver().MessageBox({std::string(text), Application->Title(), mtCustom, {mbOK}});
+}

@@ -1,0 +1,148 @@
+// Control behaviour the screens rely on: page controls, combo boxes, check boxes and radio
+// groups (which events run from code and which only from the user), amount and date edits,
+// and the shortcut texts of the menus.
+#include "platform/ui/tests/test_form.h"
+#include "platform/ui/check_controls.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/testing/scripted_driver.h"
+#include "platform/ui/user_input.h"
+#include "platform/ui/value_edits.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ControlsTest : public ::testing::Test {
+protected:
+  recv::testing::ScriptedDriver ui;
+  ComponentPtr<TF_Teste> form = MakeComponent<TF_Teste>(nullptr);
+  std::vector<std::string> events;
+
+  void SetUp() override { form->Show(); }
+  TNotifyEvent Record(std::string name) {
+    return [this, name](TObject*) { events.push_back(name); };
+  }
+};
+
+TEST_F(ControlsTest, APageChosenByTheUserRunsChangingAndChangeAndMayBeRefused) {
+  TPageControl& pages = *form->PageControl1;
+  bool allow = false;
+  pages.OnChanging = [&](TObject*, bool& allowChange) {
+    events.push_back("changing");
+    allowChange = allow;
+  };
+  pages.OnChange = Record("change");
+  UserInput::SelectTab(pages, *form->TabSheet2);
+  EXPECT_EQ(pages.ActivePage(), form->TabSheet1);
+  allow = true;
+  UserInput::SelectTab(pages, *form->TabSheet2);
+  EXPECT_EQ(pages.ActivePage(), form->TabSheet2);
+  EXPECT_TRUE(form->edtValor->CanFocus());
+  EXPECT_FALSE(form->TabSheet1->Visible());
+  pages.SetActivePage(form->TabSheet1);  // from code: no events
+  EXPECT_EQ(events, (std::vector<std::string>{"changing", "changing", "change"}));
+}
+
+TEST_F(ControlsTest, HidingTheTabOfTheActivePageMovesToTheNextAndTheUserCannotChooseIt) {
+  TPageControl& pages = *form->PageControl1;
+  form->TabSheet1->SetTabVisible(false);
+  EXPECT_EQ(pages.ActivePage(), form->TabSheet2);
+  EXPECT_THROW(UserInput::SelectTab(pages, *form->TabSheet1), EUiInputRefused);
+}
+
+TEST_F(ControlsTest, LeavingAPageRunsTheExitOfItsFocusedFieldAndAnAbortKeepsThePage) {
+  TPageControl& pages = *form->PageControl1;
+  pages.SetActivePage(form->TabSheet2);
+  UserInput::Type(*form->edtValor, "0");
+  form->edtValor->OnExit = [&](TObject*) {
+    if (form->edtValor->Text() == "0") Abort();
+  };
+  UserInput::SelectTab(pages, *form->TabSheet1);
+  EXPECT_EQ(pages.ActivePage(), form->TabSheet2);
+  EXPECT_EQ(form->ActiveControl(), form->edtValor);
+  UserInput::Type(*form->edtValor, "5");
+  UserInput::SelectTab(pages, *form->TabSheet1);
+  EXPECT_EQ(pages.ActivePage(), form->TabSheet1);
+  EXPECT_EQ(form->ActiveControl(), &pages);
+}
+
+TEST_F(ControlsTest, ComboEventsRunOnlyForTheUsersChoice) {
+  auto* combo = NewControl<TComboBox>(form.get(), "ComboBox1", form.get());
+  combo->SetStyle(csDropDownList);
+  combo->SetItems({"Conteúdo", "Iniciado por", "Terminado por"});
+  combo->OnChange = Record("change");
+  combo->OnClick = Record("click");
+  combo->SetItemIndex(1);
+  EXPECT_EQ(combo->Text(), "Iniciado por");
+  combo->SetText("Conteúdo");
+  EXPECT_EQ(combo->ItemIndex(), 0);
+  EXPECT_TRUE(events.empty());
+  UserInput::ChooseItem(*combo, "Terminado por");
+  EXPECT_EQ(combo->ItemIndex(), 2);
+  EXPECT_EQ(events, (std::vector<std::string>{"click", "change"}));
+  EXPECT_THROW(UserInput::ChooseItem(*combo, "Outro"), EUiInputRefused);
+}
+
+TEST_F(ControlsTest, CheckBoxesAndRadioGroupsRunOnClickFromCodeAndFromTheUser) {
+  auto* check = NewControl<TCheckBox>(form.get(), "CheckBox1", form.get());
+  auto* group = NewControl<TRadioGroup>(form.get(), "RadioGroup1", form.get());
+  group->SetItems({"Pagar", "Receber"});
+  check->OnClick = Record("check");
+  group->OnClick = Record("group");
+  check->SetChecked(true);
+  check->SetChecked(true);
+  UserInput::Click(*check);
+  EXPECT_FALSE(check->Checked());
+  group->SetItemIndex(0);
+  UserInput::ChooseItem(*group, "Receber");
+  EXPECT_EQ(group->ItemIndex(), 1);
+  EXPECT_EQ(events, (std::vector<std::string>{"check", "check", "group", "group"}));
+}
+
+TEST_F(ControlsTest, AmountEditsTakeOnlyNumbersAndShowTheirFormatWhenLeft) {
+  auto* valor = NewControl<TCurrencyEdit>(form.get(), "edtTotal", form.get());
+  EXPECT_EQ(valor->Text(), "0,00");
+  UserInput::Type(*valor, "1a2345,6");
+  EXPECT_EQ(valor->Text(), "12345,6");
+  EXPECT_DOUBLE_EQ(valor->Value(), 12345.6);
+  UserInput::Focus(*form->edtNome);
+  EXPECT_EQ(valor->Text(), "12.345,60");
+  EXPECT_DOUBLE_EQ(valor->Value(), 12345.6);
+
+  auto* data = NewControl<TDateEdit>(form.get(), "edtData", form.get());
+  EXPECT_EQ(data->Date(), 0);
+  data->SetDate(EncodeDate(2024, 2, 29));
+  EXPECT_EQ(data->Text(), "29/02/2024");
+  data->SetText("31/02/2024");
+  EXPECT_THROW(data->Date(), EConvertError);
+}
+
+TEST(ShortCutTest, TextsAsTheMenusWriteThem) {
+  struct Case {
+    const char* text;
+    TShortCut shortCut;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"Ctrl+S", static_cast<TShortCut>(scCtrl | 'S'), "Ctrl+S"},
+      {"Ins", VK_INSERT, "Ins"},
+      {"Insert", VK_INSERT, "Ins"},
+      {"Ctrl+Del", static_cast<TShortCut>(scCtrl | VK_DELETE), "Ctrl+Del"},
+      {"Ctrl+Delete", static_cast<TShortCut>(scCtrl | VK_DELETE), "Ctrl+Del"},
+      {"Esc", VK_ESCAPE, "Esc"},
+      {"Ctrl+Enter", static_cast<TShortCut>(scCtrl | VK_RETURN), "Ctrl+Enter"},
+      {"Enter", VK_RETURN, "Enter"},
+      {"F9", VK_F9, "F9"},
+      {"Alt+V", static_cast<TShortCut>(scAlt | 'V'), "Alt+V"},
+      {"ctrl+p", static_cast<TShortCut>(scCtrl | 'P'), "Ctrl+P"},
+      {"Ctrl+", 0, ""},
+      {"Hyper+X", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(TextToShortCut(c.text), c.shortCut);
+    EXPECT_EQ(ShortCutToText(c.shortCut), c.written);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+// Data-aware controls on a memory table: what an edit shows, when typing puts the dataset
+// into edit, when the typed text reaches the field, read-only fields, refused values, the
+// grid's columns, Enter between columns and its cell painter.
+#include "platform/ui/application.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/db_choice_controls.h"
+#include "platform/ui/db_edits.h"
+#include "platform/ui/db_grid.h"
+#include "platform/ui/form.h"
+#include "platform/ui/testing/scripted_driver.h"
+#include "platform/ui/user_input.h"
+
+#include "platform/db/memory_data.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TF_Ocorrencia : public TForm {
+public:
+  TMemoryData Q_Ocorrencia;
+  TDataSource DS_Ocorrencia{&Q_Ocorrencia};
+  TDBEdit* DBEdit1;
+  TDBEdit* DBEdit2;
+  TDBCheckBox* DBCheckBox1;
+  TDBGrid* DBGrid1;
+  TSpeedButton* B_Grava;
+  std::string descricaoAoEntrar;
+  std::vector<std::string> log;
+
+  explicit TF_Ocorrencia(TComponent* owner) : TForm(owner) {
+    SetName("F_Ocorrencia");
+    Q_Ocorrencia.AddField("CODIGO", ftInteger);
+    Q_Ocorrencia.AddField("DESCRICAO", ftString, 40).SetDisplayLabel("Descrição");
+    Q_Ocorrencia.AddField("VALOR", ftFloat).DisplayFormat = "#,##0.00";
+    Q_Ocorrencia.AddField("ATIVO", ftString, 1);
+    DBEdit1 = NewControl<TDBEdit>(this, "DBEdit1", this);
+    DBEdit1->SetDataSource(&DS_Ocorrencia);
+    DBEdit1->SetDataField("DESCRICAO");
+    DBEdit2 = NewControl<TDBEdit>(this, "DBEdit2", this);
+    DBEdit2->SetDataSource(&DS_Ocorrencia);
+    DBEdit2->SetDataField("VALOR");
+    DBCheckBox1 = NewControl<TDBCheckBox>(this, "DBCheckBox1", this);
+    DBCheckBox1->SetDataSource(&DS_Ocorrencia);
+    DBCheckBox1->SetDataField("ATIVO");
+    DBCheckBox1->SetValueChecked("S");
+    DBCheckBox1->SetValueUnchecked("N");
+    DBGrid1 = NewControl<TDBGrid>(this, "DBGrid1", this);
+    DBGrid1->SetDataSource(&DS_Ocorrencia);
+    B_Grava = NewControl<TSpeedButton>(this, "B_Grava", this);
+    SetKeyPreview(true);
+    OnKeyPress = Bind(this, &TF_Ocorrencia::FormKeyPress);
+    DBEdit1->OnEnter = Bind(this, &TF_Ocorrencia::DBEdit1Enter);
+    DBEdit1->OnExit = Bind(this, &TF_Ocorrencia::DBEdit1Exit);
+    B_Grava->OnClick = Bind(this, &TF_Ocorrencia::B_GravaClick);
+  }
+
+  void FormKeyPress(TObject*, char32_t& Key) { EnterToNextControl(Key); }
+  // Remember on enter, compare on exit.
+  void DBEdit1Enter(TObject*) { descricaoAoEntrar = Q_Ocorrencia.FieldByName("DESCRICAO").AsString(); }
+  void DBEdit1Exit(TObject*) {
+    std::string agora = Q_Ocorrencia.FieldByName("DESCRICAO").AsString();
+    if (agora != descricaoAoEntrar) log.push_back("mudou: " + descricaoAoEntrar + " -> " + agora);
+  }
+  void B_GravaClick(TObject*) { Q_Ocorrencia.Post(); }
+};
+
+class DbControlsTest : public ::testing::Test {
+protected:
+  recv::testing::ScriptedDriver ui;
+  ComponentPtr<TF_Ocorrencia> form = MakeComponent<TF_Ocorrencia>(nullptr);
+  TMemoryData& table = form->Q_Ocorrencia;
+
+  void SetUp() override {
+    table.Open();
+    AddRow(1, "Protesto", 1234.5, "S");
+    AddRow(2, "Baixa", 10, "N");
+    table.First();
+    form->Show();
+  }
+  void AddRow(int codigo, const char* descricao, double valor, const char* ativo) {
+    table.Append();
+    table.FieldByName("CODIGO").SetAsInteger(codigo);
+    table.FieldByName("DESCRICAO").SetAsString(descricao);
+    table.FieldByName("VALOR").SetAsFloat(valor);
+    table.FieldByName("ATIVO").SetAsString(ativo);
+    table.Post();
+  }
+  void Press(Word key) { UserInput::PressKey(*form, key); }
+};
+
+TEST_F(DbControlsTest, EditsShowTheFieldAndFollowTheRow) {
+  EXPECT_EQ(form->DBEdit1->Text(), "Protesto");
+  EXPECT_EQ(form->DBEdit2->Text(), "1.234,50");
+  EXPECT_TRUE(form->DBCheckBox1->Checked());
+  table.Next();
+  EXPECT_EQ(form->DBEdit1->Text(), "Baixa");
+  EXPECT_FALSE(form->DBCheckBox1->Checked());
+}
+
+TEST_F(DbControlsTest, TypingEditsTheRowAndTheTextReachesTheFieldOnExitBeforeOnExit) {
+  UserInput::Type(*form->DBEdit1, "Cobrança");
+  EXPECT_EQ(table.State(), dsEdit);
+  EXPECT_EQ(table.FieldByName("DESCRICAO").AsString(), "Protesto") << "written only when the edit is left";
+  Press(VK_RETURN);
+  EXPECT_EQ(form->ActiveControl(), form->DBEdit2);
+  EXPECT_EQ(table.FieldByName("DESCRICAO").AsString(), "Cobrança");
+  EXPECT_EQ(form->log, (std::vector<std::string>{"mudou: Protesto -> Cobrança"}));
+}
+
+TEST_F(DbControlsTest, APostWritesWhatIsStillBeingTypedAndCancelDropsIt) {
+  UserInput::Type(*form->DBEdit2, "99,9");
+  UserInput::Click(*form->B_Grava);  // a speed button: the edit keeps the focus
+  EXPECT_EQ(table.State(), dsBrowse);
+  EXPECT_DOUBLE_EQ(table.FieldByName("VALOR").AsFloat(), 99.9);
+
+  UserInput::Type(*form->DBEdit1, "Outra");
+  table.Cancel();
+  EXPECT_EQ(form->DBEdit1->Text(), "Protesto");
+  EXPECT_FALSE(form->DBEdit1->Modified());
+  UserInput::Focus(*form->DBEdit2);
+  EXPECT_EQ(table.FieldByName("DESCRICAO").AsString(), "Protesto");
+}
+
+TEST_F(DbControlsTest, AReadOnlyFieldTakesNoKeysAndLeavesTheDatasetBrowsing) {
+  table.FieldByName("DESCRICAO").ReadOnly = true;
+  UserInput::Type(*form->DBEdit1, "x");
+  EXPECT_EQ(table.State(), dsBrowse);
+  EXPECT_EQ(form->DBEdit1->Text(), "Protesto");
+  form->DBEdit2->SetReadOnly(true);
+  EXPECT_THROW(UserInput::Type(*form->DBEdit2, "1"), EUiInputRefused);
+}
+
+TEST_F(DbControlsTest, ARefusedValueIsShownAndKeepsTheFocusInTheEdit) {
+  table.FieldByName("VALOR").OnValidate = [](TField& field) {
+    if (field.AsFloat() < 0) throw Exception("Valor não pode ser negativo!");
+  };
+  UserInput::Type(*form->DBEdit2, "-5");
+  ui.ExpectMessage("Valor não pode ser negativo!");
+  Press(VK_TAB);
+  EXPECT_EQ(form->ActiveControl(), form->DBEdit2);
+  EXPECT_DOUBLE_EQ(table.FieldByName("VALOR").AsFloat(), 1234.5);
+}
+
+TEST_F(DbControlsTest, ACheckBoxWritesItsValuesWhenLeft) {
+  UserInput::Click(*form->DBCheckBox1);
+  EXPECT_FALSE(form->DBCheckBox1->Checked());
+  EXPECT_EQ(table.State(), dsEdit);
+  UserInput::Focus(*form->DBEdit1);
+  EXPECT_EQ(table.FieldByName("ATIVO").AsString(), "N");
+}
+
+TEST_F(DbControlsTest, TheGridMovesBetweenColumnsAndPaintsItsCells) {
+  TDBGrid& grid = *form->DBGrid1;
+  ASSERT_EQ(grid.ColumnCount(), 4);
+  EXPECT_EQ(grid.Columns(1)->TitleCaption(), "Descrição");
+  grid.Columns(2)->SetVisible(false);
+
+  UserInput::Focus(grid);
+  UserInput::PressKey(*form, VK_RETURN);
+  EXPECT_EQ(grid.SelectedIndex(), 1);
+  UserInput::PressKey(*form, VK_RETURN);
+  EXPECT_EQ(grid.SelectedIndex(), 3) << "hidden columns are skipped";
+  UserInput::PressKey(*form, VK_RETURN);
+  EXPECT_EQ(grid.SelectedIndex(), 0) << "wraps to the first column";
+  EXPECT_EQ(form->ActiveControl(), &grid);
+
+  grid.SetSelectedIndex(1);
+  UserInput::Type(grid, "Novo");
+  UserInput::PressKey(*form, VK_RETURN);
+  EXPECT_EQ(table.FieldByName("DESCRICAO").AsString(), "Novo");
+
+  grid.OnDrawColumnCell = [&](TObject*, const TRect& rect, int dataCol, TColumn* column, TGridDrawState state) {
+    if (column->Field()->DataSet().FieldByName("ATIVO").AsString() == "N") {
+      grid.Canvas()->Brush()->SetColor(6956042);
+      grid.Canvas()->Font()->SetColor(clWhite);
+    }
+    grid.DefaultDrawColumnCell(rect, dataCol, column, state);
+  };
+  TCellAppearance first = grid.DrawCell(1);
+  EXPECT_EQ(first.BrushColor, clWindow);
+  table.Post();
+  table.Next();
+  TCellAppearance second = grid.DrawCell(1);
+  EXPECT_EQ(second.Text, "Baixa");
+  EXPECT_EQ(second.BrushColor, 6956042);
+  EXPECT_EQ(second.FontColor, clWhite);
+
+  std::vector<std::string> clicked;
+  grid.OnTitleClick = [&](TColumn* column) { clicked.push_back(column->FieldName()); };
+  UserInput::ClickTitle(grid, *grid.Columns(3));
+  EXPECT_THROW(UserInput::ClickTitle(grid, *grid.Columns(2)), EUiInputRefused) << "a hidden column";
+  EXPECT_EQ(clicked, (std::vector<std::string>{"ATIVO"}));
+}
+
+}  // namespace
+
+TEST(DbControlLifetime, ControlOutlivingItsDataSourceForgetsIt) {
+  TMemoryData table;
+  table.AddField("NOME", ftString, 20);
+  table.Open();
+  auto form = MakeComponent<TForm>(nullptr);
+  auto* edit = NewControl<TDBEdit>(form.get(), "DBEdit1", form.get());
+  {
+    TDataSource source(&table);
+    edit->SetDataSource(&source);
+    edit->SetDataField("NOME");
+  }
+  EXPECT_EQ(edit->DataSource(), nullptr);
+}

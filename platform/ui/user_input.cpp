@@ -1,0 +1,121 @@
+#include "platform/ui/user_input.h"
+
+#include "platform/ui/application.h"
+#include "platform/ui/check_controls.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/db_grid.h"
+#include "platform/ui/edits.h"
+#include "platform/ui/form.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/page_control.h"
+#include "platform/ui/utf8.h"
+
+namespace UserInput {
+
+namespace {
+
+std::string Describe(const TControl& control) {
+  return control.Name().empty() ? std::string("(sem nome)") : control.Name();
+}
+
+TForm& FormOf(const TControl& control) {
+  TForm* form = control.ParentForm();
+  if (!form || !form->Visible()) throw EUiInputRefused(Describe(control) + " não está num formulário visível");
+  return *form;
+}
+
+void RequireReachable(const TControl& control) {
+  FormOf(control);
+  if (!control.Showing()) throw EUiInputRefused(Describe(control) + " não está visível");
+  if (!control.EnabledInForm()) throw EUiInputRefused(Describe(control) + " está desabilitado");
+}
+
+}  // namespace
+
+bool Focus(TWinControl& control) {
+  RequireReachable(control);
+  if (!control.CanFocus()) throw EUiInputRefused(Describe(control) + " não pode receber o foco");
+  TForm& form = FormOf(control);
+  Application->Deliver(&control, [&] { form.FocusControl(&control); });
+  return form.ActiveControl() == &control;
+}
+
+void PressKey(TForm& form, Word key, TShiftState shift) {
+  if (!form.Visible()) throw EUiInputRefused(form.Name() + " não está visível");
+  Application->Deliver(form.ActiveControl() ? static_cast<TObject*>(form.ActiveControl()) : &form, [&] {
+    Word down = key;
+    if (!form.KeyDown(down, shift)) return;
+    if (char32_t typed = KeyToChar(key, shift)) form.KeyPress(typed);
+  });
+}
+
+void Type(TWinControl& control, std::string_view text) {
+  if (auto* edit = dynamic_cast<TCustomEdit*>(&control); edit && edit->ReadOnly())
+    throw EUiInputRefused(Describe(control) + " é somente leitura");
+  if (!Focus(control)) return;
+  TForm& form = FormOf(control);
+  if (auto* edit = dynamic_cast<TCustomEdit*>(&control)) edit->SelectAll();
+  if (text.empty()) {
+    PressKey(form, VK_DELETE);
+    return;
+  }
+  for (char32_t c : DecodeUtf8(text)) {
+    if (form.ActiveControl() != &control) return;  // a handler moved the focus away
+    Application->Deliver(&control, [&] {
+      char32_t key = c;
+      form.KeyPress(key);
+    });
+  }
+}
+
+void Click(TControl& control) {
+  RequireReachable(control);
+  if (auto* win = dynamic_cast<TWinControl*>(&control); win && win->TabStop() && win->CanFocus())
+    if (!Focus(*win)) return;
+  Application->Deliver(&control, [&] { control.ClickedByUser(); });
+}
+
+void DoubleClick(TControl& control) {
+  RequireReachable(control);
+  if (auto* win = dynamic_cast<TWinControl*>(&control); win && win->CanFocus())
+    if (!Focus(*win)) return;
+  Application->Deliver(&control, [&] { control.DblClick(); });
+}
+
+void ChooseItem(TComboBox& combo, std::string_view item) {
+  int index = combo.Items().IndexOf(item);
+  if (index < 0) throw EUiInputRefused(Describe(combo) + " não tem o item \"" + std::string(item) + "\"");
+  if (!Focus(combo)) return;
+  Application->Deliver(&combo, [&] { combo.ChooseItem(index); });
+}
+
+void ChooseItem(TRadioGroup& group, std::string_view item) {
+  int index = group.Items().IndexOf(item);
+  if (index < 0) throw EUiInputRefused(Describe(group) + " não tem o item \"" + std::string(item) + "\"");
+  if (!Focus(group)) return;
+  Application->Deliver(&group, [&] { group.SetItemIndex(index); });
+}
+
+void SelectTab(TPageControl& pages, TTabSheet& page) {
+  RequireReachable(pages);
+  if (page.PageControl() != &pages || !page.TabVisible())
+    throw EUiInputRefused("A aba " + Describe(page) + " não está visível em " + Describe(pages));
+  if (pages.CanFocus() && !Focus(pages)) return;
+  Application->Deliver(&pages, [&] { pages.SelectTab(&page); });
+}
+
+void ClickTitle(TDBGrid& grid, TColumn& column) {
+  RequireReachable(grid);
+  if (&column.Grid() != &grid || !column.Visible() || !grid.Options().Contains(dgTitles))
+    throw EUiInputRefused("O título da coluna " + column.FieldName() + " não está visível em " + Describe(grid));
+  Application->Deliver(&grid, [&] { grid.TitleClick(&column); });
+}
+
+void ChooseMenuItem(TMenuItem& item) {
+  for (TMenuItem* up = &item; up && up->Parent(); up = up->Parent())
+    if (!up->Visible() || !up->Enabled())
+      throw EUiInputRefused("O item de menu " + item.Name() + " não está disponível");
+  Application->Deliver(&item, [&] { item.Click(); });
+}
+
+}  // namespace UserInput

@@ -1,0 +1,50 @@
+#pragma once
+// What a person does with the mouse and the keyboard, delivered as the message loop
+// delivers it: the focus moves first where a click would move it (so the exit of the
+// field left runs, and an EAbort there swallows the click), and an exception raised by a
+// handler goes to Application->HandleException. The drivers call these: the scripted
+// driver from a test's script, the desktop front-end from real events.
+//
+// An input that a person could not give (a click on a disabled or hidden control, typing
+// into a read-only field) raises EUiInputRefused and changes nothing.
+#include "platform/ui/control.h"
+
+#include <stdexcept>
+#include <string_view>
+
+class TForm;
+class TComboBox;
+class TRadioGroup;
+class TPageControl;
+class TTabSheet;
+class TMenuItem;
+class TDBGrid;
+class TColumn;
+
+class EUiInputRefused : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+namespace UserInput {
+
+// Clicks into the control: true when the focus arrived there.
+bool Focus(TWinControl& control);
+// Focuses the control, selects its text and types `text` key by key (an empty text
+// deletes the selection). The focus stays in the control, so its exit runs on the next
+// move.
+void Type(TWinControl& control, std::string_view text);
+// A key pressed on the form's focused control: key-down, then the character it types.
+void PressKey(TForm& form, Word key, TShiftState shift = {});
+// Focuses the control when it takes the focus, then clicks it.
+void Click(TControl& control);
+void DoubleClick(TControl& control);
+void ChooseItem(TComboBox& combo, std::string_view item);
+void ChooseItem(TRadioGroup& group, std::string_view item);
+void SelectTab(TPageControl& pages, TTabSheet& page);
+// Clicks the title of a grid's column (the title-click ordering of the lists).
+void ClickTitle(TDBGrid& grid, TColumn& column);
+// Chooses an item of a popup menu that is shown.
+void ChooseMenuItem(TMenuItem& item);
+
+}  // namespace UserInput

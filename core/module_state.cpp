@@ -1,0 +1,6 @@
+#include "core/module_state.h"
+
+TEstadoModulo& EstadoModulo() {
+  static TEstadoModulo estado;
+  return estado;
+}

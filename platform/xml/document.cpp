@@ -1,0 +1,252 @@
+#include "platform/xml/document.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <unordered_set>
+
+#include "platform/xml/names.h"
+
+namespace {
+
+// Whitespace is kept as the document holds it; comments, processing instructions, the
+// declaration and a document type are kept so that saving gives the text back. pugixml
+// neither loads external entities nor processes a DTD.
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata |
+                                   pugi::parse_comments | pugi::parse_pi |
+                                   pugi::parse_declaration | pugi::parse_doctype;
+
+constexpr const char* kXmlNamespace = "http://www.w3.org/XML/1998/namespace";
+
+}  // namespace
+
+TXMLDocument::TXMLDocument() : arena_(16 * 1024) {}
+
+TXMLDocument::~TXMLDocument() {
+  for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) (*it)->~TXMLNode();
+}
+
+void TXMLDocument::SetXML(std::string_view xml) {
+  SetActive(false);
+  source_.assign(xml);
+}
+
+void TXMLDocument::SetActive(bool active) {
+  if (active == active_) return;
+  if (active) {
+    Activate();
+    return;
+  }
+  DropObjects();
+  framed_root_ = pugi::xml_node();
+  dom_.reset();
+  active_ = false;
+  Changed();
+}
+
+void TXMLDocument::Activate() {
+  framed_root_ = pugi::xml_node();
+  dom_.reset();
+  DropObjects();
+  Changed();
+  if (!source_.empty()) {
+    const pugi::xml_parse_result result =
+        dom_.load_buffer(source_.data(), source_.size(), kParseOptions, pugi::encoding_auto);
+    if (!result) {
+      dom_.reset();
+      throw EDOMParseError(std::string(result.description()) + " (offset " +
+                           std::to_string(result.offset) + ")");
+    }
+    KeepFrame(result.encoding);
+    by_dom_node_.reserve(source_.size() / 64);  // about one object per bound element
+  }
+  active_ = true;
+}
+
+void TXMLDocument::LoadFromXML(std::string_view xml) {
+  SetXML(xml);
+  Activate();
+}
+
+void TXMLDocument::LoadFromFile(const std::string& file_name) {
+  std::ifstream in(file_name, std::ios::binary);
+  if (!in) throw EXMLDocError("Cannot open file \"" + file_name + "\"");
+  std::ostringstream text;
+  text << in.rdbuf();
+  LoadFromXML(text.str());
+}
+
+std::string TXMLDocument::SaveToXML() {
+  if (!active_) return source_;
+  std::ostringstream out;
+  pugi::xml_node root = dom_.document_element();
+  if (root && root == framed_root_ && !root.next_sibling()) {
+    out << prolog_;
+    root.print(out, "", pugi::format_raw, pugi::encoding_utf8);
+    out << epilogue_;
+  } else {
+    dom_.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+  }
+  return out.str();
+}
+
+IXMLNode* TXMLDocument::DocumentElement() {
+  if (!active_) Activate();
+  return ObjectOf(dom_.document_element());
+}
+
+IXMLNode* TXMLDocument::GetDocBinding(std::string_view tag, TXMLNodeClass root_class,
+                                      std::string_view namespace_uri) {
+  const int key = NamespaceKey(namespace_uri);
+  auto same = std::find_if(root_bindings_.begin(), root_bindings_.end(),
+                           [&](const TRootBinding& b) { return b.tag == tag && b.namespace_key == key; });
+  if (same != root_bindings_.end())
+    same->root_class = root_class;
+  else
+    root_bindings_.push_back({std::string(tag), key, root_class});
+
+  if (!active_)
+    Activate();
+  else
+    DropObjects();
+  pugi::xml_node root = dom_.document_element();
+  if (!root) {
+    root = dom_.append_child(std::string(tag).c_str());
+    if (!namespace_uri.empty()) root.append_attribute("xmlns").set_value(std::string(namespace_uri).c_str());
+    Changed();
+  }
+  return ObjectOf(root);
+}
+
+// ---- node objects -------------------------------------------------------------------
+
+// pugixml keeps no text outside the document element: the declaration, comments and line
+// breaks before it and the line break after it are kept from the source as they stand.
+void TXMLDocument::KeepFrame(pugi::xml_encoding encoding) {
+  framed_root_ = pugi::xml_node();
+  pugi::xml_node root = dom_.document_element();
+  if (!root || encoding != pugi::encoding_utf8 || root.next_sibling()) return;
+  const std::ptrdiff_t name_offset = root.offset_debug();
+  if (name_offset <= 0) return;
+  const std::size_t start = source_.rfind('<', static_cast<std::size_t>(name_offset));
+  const std::size_t end = source_.find_last_not_of(" \t\r\n");
+  if (start == std::string::npos || end == std::string::npos || source_[end] != '>') return;
+  prolog_ = source_.substr(0, start);
+  epilogue_ = source_.substr(end + 1);
+  framed_root_ = root;
+}
+
+void TXMLDocument::DropObjects() { by_dom_node_.clear(); }
+
+TXMLNode* TXMLDocument::Known(const void* dom_node) const {
+  auto found = by_dom_node_.find(dom_node);
+  return found != by_dom_node_.end() ? found->second : nullptr;
+}
+
+void TXMLDocument::Remember(const void* dom_node, TXMLNode* object) { by_dom_node_[dom_node] = object; }
+
+// The object of any node: made top-down from the nearest ancestor that has one, so that
+// each gets the class its parent registers.
+TXMLNode* TXMLDocument::ObjectOf(pugi::xml_node node) {
+  if (!node || node.type() == pugi::node_document) return nullptr;
+  if (TXMLNode* known = Known(node.internal_object())) return known;
+  std::vector<pugi::xml_node> path{node};
+  TXMLNode* ancestor = nullptr;
+  for (pugi::xml_node up = node.parent(); up && up.type() != pugi::node_document; up = up.parent()) {
+    if ((ancestor = Known(up.internal_object())) != nullptr) break;
+    path.push_back(up);
+  }
+  if (ancestor == nullptr) {
+    pugi::xml_node top = path.back();
+    path.pop_back();
+    TXMLNodeInit init;
+    init.document = this;
+    init.node = top;
+    TXMLNodeClass root_class = nullptr;
+    if (top.type() == pugi::node_element) {
+      const int key = ResolvePrefix(top, xml_names::Prefix(top.name()));
+      for (const TRootBinding& b : root_bindings_)
+        if (xml_names::Matches(top.name(), b.tag) && key == b.namespace_key) {
+          root_class = b.root_class;
+          break;
+        }
+    }
+    ancestor = root_class != nullptr ? root_class(init) : Construct<TXMLNode>(init);
+    Remember(top.internal_object(), ancestor);
+  }
+  while (!path.empty()) {
+    ancestor = ancestor->ObjectOfChild(path.back());
+    path.pop_back();
+  }
+  return ancestor;
+}
+
+TXMLNode* TXMLDocument::ObjectOf(pugi::xml_attribute attribute, TXMLNode* owner) {
+  if (!attribute) return nullptr;
+  if (TXMLNode* known = Known(attribute.internal_object())) return known;
+  TXMLNodeInit init;
+  init.document = this;
+  init.parent = owner;
+  init.attribute = attribute;
+  TXMLNode* object = Construct<TXMLNode>(init);
+  Remember(attribute.internal_object(), object);
+  return object;
+}
+
+void TXMLDocument::Forget(pugi::xml_node subtree) {
+  std::unordered_set<const void*> leaving;
+  for (pugi::xml_node n = subtree; n;) {
+    leaving.insert(n.internal_object());
+    for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
+      leaving.insert(a.internal_object());
+    if (n.first_child()) {
+      n = n.first_child();
+      continue;
+    }
+    while (n && n != subtree && !n.next_sibling()) n = n.parent();
+    n = (n && n != subtree) ? n.next_sibling() : pugi::xml_node();
+  }
+  for (TXMLNode* object : objects_) {
+    if (leaving.count(object->node_.internal_object()) != 0) object->node_ = pugi::xml_node();
+    if (leaving.count(object->attribute_.internal_object()) != 0) object->attribute_ = pugi::xml_attribute();
+  }
+  for (const void* key : leaving) by_dom_node_.erase(key);
+}
+
+void TXMLDocument::Forget(pugi::xml_attribute attribute) {
+  for (TXMLNode* object : objects_)
+    if (object->attribute_ == attribute) object->attribute_ = pugi::xml_attribute();
+  by_dom_node_.erase(attribute.internal_object());
+}
+
+// ---- namespaces ---------------------------------------------------------------------
+
+int TXMLDocument::NamespaceKey(std::string_view uri) {
+  if (uri.empty()) return 0;
+  std::string folded(uri);
+  std::transform(folded.begin(), folded.end(), folded.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  auto found = std::find(namespaces_.begin(), namespaces_.end(), folded);
+  if (found != namespaces_.end()) return static_cast<int>(found - namespaces_.begin()) + 1;
+  namespaces_.push_back(std::move(folded));
+  return static_cast<int>(namespaces_.size());
+}
+
+const char* TXMLDocument::NamespaceUri(pugi::xml_node element, std::string_view prefix) {
+  if (prefix == "xml") return kXmlNamespace;
+  for (pugi::xml_node e = element; e && e.type() == pugi::node_element; e = e.parent()) {
+    for (pugi::xml_attribute a = e.first_attribute(); a; a = a.next_attribute()) {
+      const char* name = a.name();
+      if (std::strncmp(name, "xmlns", 5) != 0) continue;
+      if (prefix.empty() ? name[5] == '\0' : (name[5] == ':' && prefix == name + 6)) return a.value();
+    }
+  }
+  return nullptr;
+}
+
+int TXMLDocument::ResolvePrefix(pugi::xml_node element, std::string_view prefix) {
+  const char* uri = NamespaceUri(element, prefix);
+  return uri != nullptr ? NamespaceKey(uri) : 0;
+}

@@ -1,0 +1,124 @@
+#pragma once
+// The XML document: source text, parsed tree (pugixml, whitespace preserved), options,
+// root bindings and the node objects made for it.
+#include <memory>
+#include <memory_resource>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "platform/xml/node.h"
+
+// Options of a document.
+enum TXMLDocOption : unsigned {
+  // An absent element or attribute looked up by name is created empty and used; without
+  // it the lookup fails with "Node "x" not found".
+  doNodeAutoCreate = 1u << 0,
+  // With doNodeAutoCreate: a lookup that only reads never adds to the document. It hands
+  // out an object whose members read as empty; the element (and every absent element
+  // above it) is created when something is written through it.
+  doNodeCreateOnWrite = 1u << 1,
+};
+using TXMLDocOptions = unsigned;
+
+class IXMLDocument {
+public:
+  virtual ~IXMLDocument() = default;
+  virtual TXMLDocOptions Options() const = 0;
+  virtual void SetOptions(TXMLDocOptions options) = 0;
+  // Source text taken as it is and parsed when the document is activated.
+  virtual void SetXML(std::string_view xml) = 0;
+  virtual bool Active() const = 0;
+  virtual void SetActive(bool active) = 0;
+  virtual void LoadFromXML(std::string_view xml) = 0;
+  virtual void LoadFromFile(const std::string& file_name) = 0;
+  virtual std::string SaveToXML() = 0;
+  virtual IXMLNode* DocumentElement() = 0;
+  // Binds the class to a document element of that tag in that namespace, activates the
+  // document, creates the document element when there is none, and answers it.
+  virtual IXMLNode* GetDocBinding(std::string_view tag, TXMLNodeClass root_class,
+                                  std::string_view namespace_uri) = 0;
+};
+
+class TXMLDocument final : public IXMLDocument {
+public:
+  TXMLDocument();
+  ~TXMLDocument() override;
+  TXMLDocument(const TXMLDocument&) = delete;
+  TXMLDocument& operator=(const TXMLDocument&) = delete;
+
+  TXMLDocOptions Options() const override { return options_; }
+  void SetOptions(TXMLDocOptions options) override { options_ = options; }
+  void SetXML(std::string_view xml) override;
+  bool Active() const override { return active_; }
+  void SetActive(bool active) override;
+  void LoadFromXML(std::string_view xml) override;
+  void LoadFromFile(const std::string& file_name) override;
+  std::string SaveToXML() override;
+  IXMLNode* DocumentElement() override;
+  IXMLNode* GetDocBinding(std::string_view tag, TXMLNodeClass root_class,
+                          std::string_view namespace_uri) override;
+
+  // Node objects: made in the document's arena, destroyed with it.
+  template <class T>
+  T* Construct(const TXMLNodeInit& init) {
+    void* place = arena_.allocate(sizeof(T), alignof(T));
+    T* object = new (place) T(init);
+    objects_.push_back(object);
+    return object;
+  }
+
+private:
+  friend class TXMLNode;
+  friend class IXMLNodeList;
+  friend class TXMLNodeCollection;
+
+  struct TRootBinding {
+    std::string tag;
+    int namespace_key;
+    TXMLNodeClass root_class;
+  };
+
+  void Activate();
+  void KeepFrame(pugi::xml_encoding encoding);
+  void DropObjects();
+  TXMLNode* ObjectOf(pugi::xml_node node);
+  TXMLNode* ObjectOf(pugi::xml_attribute attribute, TXMLNode* owner);
+  TXMLNode* Known(const void* dom_node) const;
+  void Remember(const void* dom_node, TXMLNode* object);
+  // Namespaces are compared without regard to case: each gets a key, 0 for none.
+  int NamespaceKey(std::string_view uri);
+  int ResolvePrefix(pugi::xml_node element, std::string_view prefix);
+  // The namespace declared for the prefix in scope of the element, or null.
+  const char* NamespaceUri(pugi::xml_node element, std::string_view prefix);
+  // A node about to leave the document: its objects, and those beneath it, let go of it.
+  void Forget(pugi::xml_node subtree);
+  void Forget(pugi::xml_attribute attribute);
+  // Structural changes invalidate the lists' views of the children.
+  unsigned Generation() const { return generation_; }
+  void Changed() { ++generation_; }
+
+  TXMLDocOptions options_ = doNodeAutoCreate;
+  std::string source_;
+  bool active_ = false;
+  pugi::xml_document dom_;
+  pugi::xml_node framed_root_;
+  std::string prolog_;
+  std::string epilogue_;
+  std::vector<TRootBinding> root_bindings_;
+  std::vector<std::string> namespaces_;
+  std::pmr::monotonic_buffer_resource arena_;
+  std::vector<TXMLNode*> objects_;
+  std::unordered_map<const void*, TXMLNode*> by_dom_node_;
+  unsigned generation_ = 1;
+  unsigned namespace_generation_ = 1;
+};
+
+// The factory of an element class, for registrations and root bindings.
+template <class T>
+TXMLNode* NewXMLNode(const TXMLNodeInit& init) {
+  return init.document->Construct<T>(init);
+}

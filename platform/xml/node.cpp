@@ -1,0 +1,660 @@
+#include "platform/xml/node.h"
+
+#include <cstring>
+#include <sstream>
+
+#include "platform/xml/document.h"
+#include "platform/xml/names.h"
+
+namespace {
+
+bool IsText(pugi::xml_node node) {
+  return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+}
+
+std::string ElementText(pugi::xml_node element) {
+  pugi::xml_node only = element.first_child();
+  if (!only) return {};
+  if (only.next_sibling() || !IsText(only)) throw xml_errors::NotSingleTextNode(element.name());
+  return only.value();
+}
+
+// Answers whether a node was added.
+bool SetElementText(pugi::xml_node element, std::string_view value) {
+  pugi::xml_node only = element.first_child();
+  if (only && (only.next_sibling() || !IsText(only)))
+    throw xml_errors::NotSingleTextNode(element.name());
+  const bool added = !only;
+  if (added) only = element.append_child(pugi::node_pcdata);
+  only.set_value(std::string(value).c_str());
+  return added;
+}
+
+bool DeclaresNamespace(const char* attribute_name) {
+  return std::strncmp(attribute_name, "xmlns", 5) == 0 &&
+         (attribute_name[5] == '\0' || attribute_name[5] == ':');
+}
+
+}  // namespace
+
+TXMLNode::TXMLNode(const TXMLNodeInit& init, const TXMLChildClass* child_classes,
+                   const TXMLListClass* list_classes)
+    : document_(init.document),
+      parent_(init.parent),
+      host_(init.host),
+      node_(init.node),
+      attribute_(init.attribute),
+      child_classes_(child_classes),
+      list_classes_(list_classes),
+      deferred_(init.deferred),
+      deferred_attribute_(init.deferred_attribute),
+      deferred_tag_(init.deferred_tag),
+      deferred_namespace_(init.deferred_namespace) {}
+
+struct TXMLNode::TChildIndex {
+  struct TSlot {
+    std::string_view local;
+    pugi::xml_node first;
+  };
+  pugi::xml_node element;
+  unsigned generation = 0;
+  std::vector<TSlot> slots;
+  std::size_t used = 0;
+
+  static std::size_t Hash(std::string_view name) {
+    std::size_t h = 14695981039346656037ull;
+    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return h;
+  }
+
+  void Build(pugi::xml_node of, unsigned at_generation) {
+    element = of;
+    generation = at_generation;
+    std::size_t count = 0;
+    for (pugi::xml_node c = of.first_child(); c; c = c.next_sibling()) ++count;
+    std::size_t size = 8;
+    while (size < count * 2) size *= 2;
+    slots.assign(size, TSlot{});
+    used = 0;
+    for (pugi::xml_node c = of.first_child(); c; c = c.next_sibling())
+      if (c.type() == pugi::node_element) Add(c);
+  }
+
+  void Add(pugi::xml_node child) {
+    const std::string_view local = xml_names::Local(child.name());
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t i = Hash(local) & mask;; i = (i + 1) & mask) {
+      if (slots[i].local.data() == nullptr) {
+        slots[i] = {local, child};
+        ++used;
+        return;
+      }
+      if (slots[i].local == local) return;  // an earlier child keeps the name
+    }
+  }
+
+  pugi::xml_node Find(std::string_view local) const {
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t i = Hash(local) & mask;; i = (i + 1) & mask) {
+      if (slots[i].local.data() == nullptr) return {};
+      if (slots[i].local == local) return slots[i].first;
+    }
+  }
+};
+
+TXMLNode::~TXMLNode() = default;
+
+void* TXMLNode::QueryInterface(TInterfaceId iid) {
+  if (iid == &IID_IXMLNode) return static_cast<IXMLNode*>(this);
+  if (iid == &IID_TXMLNode) return this;
+  return nullptr;
+}
+
+// ---- the wrapped node ---------------------------------------------------------------
+
+pugi::xml_node TXMLNode::Element() {
+  if (host_ != nullptr) return host_->Element();
+  if (deferred_ && !deferred_attribute_) {
+    // The element may have been written through another object meanwhile.
+    if (pugi::xml_node found = parent_->FindChild(deferred_tag_, deferred_namespace_)) {
+      node_ = found;
+      deferred_ = false;
+      if (document_->Known(found.internal_object()) == nullptr)
+        document_->Remember(found.internal_object(), this);
+    }
+  }
+  return node_;
+}
+
+pugi::xml_node TXMLNode::EnsureElement() {
+  if (host_ != nullptr) return host_->EnsureElement();
+  pugi::xml_node element = Element();
+  if (element || !deferred_ || deferred_attribute_) return element;
+  pugi::xml_node created = parent_->AppendElement(deferred_tag_, deferred_namespace_);
+  node_ = created;
+  deferred_ = false;
+  document_->Remember(created.internal_object(), this);
+  return node_;
+}
+
+// ---- namespaces ---------------------------------------------------------------------
+
+int TXMLNode::NamespaceKey() {
+  if (namespace_key_ >= 0 && namespace_generation_ == document_->namespace_generation_)
+    return namespace_key_;
+  pugi::xml_node element = Element();
+  if (!element) {
+    if (deferred_namespace_ != nullptr) return document_->NamespaceKey(deferred_namespace_);
+    return parent_ != nullptr ? parent_->NamespaceKey() : 0;
+  }
+  namespace_key_ = document_->ResolvePrefix(element, xml_names::Prefix(element.name()));
+  default_namespace_key_ = document_->ResolvePrefix(element, {});
+  namespace_generation_ = document_->namespace_generation_;
+  return namespace_key_;
+}
+
+int TXMLNode::DefaultNamespaceKey() {
+  if (!Element()) {
+    if (deferred_namespace_ != nullptr) return document_->NamespaceKey(deferred_namespace_);
+    return parent_ != nullptr ? parent_->DefaultNamespaceKey() : 0;
+  }
+  NamespaceKey();
+  return default_namespace_key_;
+}
+
+int TXMLNode::ChildNamespaceKey(pugi::xml_node child) {
+  const std::string_view prefix = xml_names::Prefix(child.name());
+  for (pugi::xml_attribute a = child.first_attribute(); a; a = a.next_attribute()) {
+    const char* name = a.name();
+    if (!DeclaresNamespace(name)) continue;
+    const std::string_view declared = name[5] == ':' ? std::string_view(name + 6) : std::string_view();
+    if (declared == prefix) return document_->NamespaceKey(a.value());
+  }
+  if (prefix.empty()) return DefaultNamespaceKey();
+  return document_->ResolvePrefix(Element(), prefix);
+}
+
+// A child lies in the namespace wanted; an element without a namespace takes any child.
+bool TXMLNode::InNamespace(pugi::xml_node child, int wanted_key) {
+  return wanted_key == 0 || ChildNamespaceKey(child) == wanted_key;
+}
+
+int TXMLNode::WantedKey(const char* namespace_uri) {
+  return namespace_uri == nullptr ? NamespaceKey() : document_->NamespaceKey(namespace_uri);
+}
+
+// ---- lookup -------------------------------------------------------------------------
+
+// With the index, the first child of that local name answers unless it lies in another
+// namespace; then the scan goes on after it.
+pugi::xml_node TXMLNode::IndexedChild(pugi::xml_node element, std::string_view tag, bool& answered) {
+  answered = false;
+  if (++lookups_ < 2 || tag.find(':') != std::string_view::npos) return {};
+  const unsigned generation = document_->Generation();
+  if (!index_) index_ = std::make_unique<TChildIndex>();
+  if (index_->element != element || index_->generation != generation) index_->Build(element, generation);
+  answered = true;
+  return index_->Find(tag);
+}
+
+pugi::xml_node TXMLNode::FindChild(std::string_view tag, const char* namespace_uri) {
+  pugi::xml_node element = Element();
+  if (!element || tag.empty()) return {};
+  int wanted = -1;
+  bool answered = false;
+  pugi::xml_node start = element.first_child();
+  if (pugi::xml_node first = IndexedChild(element, tag, answered); answered) {
+    if (!first) return {};
+    wanted = WantedKey(namespace_uri);
+    if (InNamespace(first, wanted)) return first;
+    start = first.next_sibling();
+  }
+  for (pugi::xml_node child = start; child; child = child.next_sibling()) {
+    if (child.type() != pugi::node_element || !xml_names::Matches(child.name(), tag)) continue;
+    if (wanted < 0) wanted = WantedKey(namespace_uri);
+    if (InNamespace(child, wanted)) return child;
+  }
+  return {};
+}
+
+pugi::xml_attribute TXMLNode::FindAttribute(std::string_view name) {
+  pugi::xml_node element = Element();
+  if (!element || name.empty()) return {};
+  for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute())
+    if (xml_names::Matches(a.name(), name)) return a;
+  return {};
+}
+
+pugi::xml_node TXMLNode::AbsentChild(std::string_view tag, const char* namespace_uri) {
+  const TXMLDocOptions options = document_->Options();
+  if ((options & doNodeAutoCreate) == 0) throw xml_errors::NodeNotFound(tag);
+  if ((options & doNodeCreateOnWrite) != 0) return {};
+  return AppendElement(tag, namespace_uri);
+}
+
+pugi::xml_node TXMLNode::AppendElement(std::string_view tag, const char* namespace_uri, int index) {
+  pugi::xml_node element = EnsureElement();
+  if (!element) return {};
+  if (index < -1) throw xml_errors::ArgumentOutOfRange();
+  pugi::xml_node before;
+  if (index >= 0) {
+    int position = 0;
+    for (before = element.first_child(); before && position < index; before = before.next_sibling())
+      ++position;
+    if (position < index) throw xml_errors::ArgumentOutOfRange();
+  }
+  // A new element takes the parent's namespace and prefix, or declares the one registered.
+  std::string name;
+  bool declare = false;
+  const int wanted = WantedKey(namespace_uri);
+  if (namespace_uri != nullptr && wanted != NamespaceKey()) {
+    name = tag;
+    declare = wanted != DefaultNamespaceKey();
+  } else {
+    const std::string_view prefix = xml_names::Prefix(element.name());
+    if (!prefix.empty()) name.append(prefix).append(":");
+    name.append(tag);
+  }
+  pugi::xml_node created = before ? element.insert_child_before(name.c_str(), before)
+                                  : element.append_child(name.c_str());
+  if (declare) created.append_attribute("xmlns").set_value(namespace_uri);
+  const bool indexed = index_ && index_->element == element && index_->generation == document_->Generation();
+  document_->Changed();
+  if (indexed && !before && (index_->used + 1) * 2 <= index_->slots.size()) {
+    index_->generation = document_->Generation();
+    index_->Add(created);
+  }
+  return created;
+}
+
+const TXMLChildClass* TXMLNode::RegistrationOf(pugi::xml_node child) {
+  if (child_classes_ == nullptr) return nullptr;
+  for (const TXMLChildClass* r = child_classes_; r->tag != nullptr; ++r)
+    if (xml_names::Matches(child.name(), r->tag) && InNamespace(child, WantedKey(r->namespace_uri)))
+      return r;
+  return nullptr;
+}
+
+const TXMLChildClass* TXMLNode::RegistrationByTag(std::string_view tag) {
+  if (child_classes_ == nullptr) return nullptr;
+  for (const TXMLChildClass* r = child_classes_; r->tag != nullptr; ++r)
+    if (tag == r->tag) return r;
+  return nullptr;
+}
+
+TXMLNode* TXMLNode::ObjectOfChild(pugi::xml_node child) {
+  if (TXMLNode* known = document_->Known(child.internal_object())) return known;
+  TXMLNodeInit init;
+  init.document = document_;
+  init.parent = this;
+  init.node = child;
+  const TXMLChildClass* registration =
+      child.type() == pugi::node_element ? RegistrationOf(child) : nullptr;
+  TXMLNode* object = registration != nullptr ? registration->create(init)
+                                             : document_->Construct<TXMLNode>(init);
+  document_->Remember(child.internal_object(), object);
+  if (child.type() == pugi::node_element) Inherit(object, child);
+  return object;
+}
+
+// A child without declarations of its own takes its namespaces from this element.
+void TXMLNode::Inherit(TXMLNode* child_object, pugi::xml_node child) {
+  for (pugi::xml_attribute a = child.first_attribute(); a; a = a.next_attribute())
+    if (DeclaresNamespace(a.name())) return;
+  child_object->namespace_key_ = ChildNamespaceKey(child);
+  child_object->default_namespace_key_ = DefaultNamespaceKey();
+  child_object->namespace_generation_ = document_->namespace_generation_;
+}
+
+TXMLNode* TXMLNode::DeferredChild(std::string_view tag, const char* namespace_uri, bool attribute) {
+  for (TXMLNode* known : deferred_children_)
+    if (known->deferred_attribute_ == attribute && known->deferred_tag_ == tag &&
+        known->deferred_namespace_ == namespace_uri)
+      return known;
+  TXMLNodeInit init;
+  init.document = document_;
+  init.parent = this;
+  init.deferred = true;
+  init.deferred_attribute = attribute;
+  init.deferred_tag = tag;
+  init.deferred_namespace = namespace_uri;
+  const TXMLChildClass* registration = attribute ? nullptr : RegistrationByTag(tag);
+  TXMLNode* object = registration != nullptr ? registration->create(init)
+                                             : document_->Construct<TXMLNode>(init);
+  deferred_children_.push_back(object);
+  return object;
+}
+
+TXMLNode* TXMLNode::ChildLookup(std::string_view tag, const char* namespace_uri) {
+  pugi::xml_node child = FindChild(tag, namespace_uri);
+  if (!child) child = AbsentChild(tag, namespace_uri);
+  if (!child) return DeferredChild(tag, namespace_uri, false);
+  return ObjectOfChild(child);
+}
+
+TXMLNode* TXMLNode::AttributeLookup(std::string_view name) {
+  if (pugi::xml_attribute found = FindAttribute(name)) return document_->ObjectOf(found, this);
+  const TXMLDocOptions options = document_->Options();
+  if ((options & doNodeAutoCreate) == 0) throw xml_errors::NodeNotFound(name);
+  if ((options & doNodeCreateOnWrite) != 0) return DeferredChild(name, nullptr, true);
+  pugi::xml_attribute created = EnsureElement().append_attribute(std::string(name).c_str());
+  document_->Changed();
+  return document_->ObjectOf(created, this);
+}
+
+// ---- accessors of the bound classes -------------------------------------------------
+
+std::string TXMLNode::ChildText(const char* tag) {
+  pugi::xml_node child = FindChild(tag, nullptr);
+  if (!child && !(child = AbsentChild(tag, nullptr))) return {};
+  return ElementText(child);
+}
+
+void TXMLNode::SetChildText(const char* tag, std::string_view value) {
+  pugi::xml_node child = FindChild(tag, nullptr);
+  if (!child) {
+    if ((document_->Options() & doNodeAutoCreate) == 0) throw xml_errors::NodeNotFound(tag);
+    child = AppendElement(tag, nullptr);
+  }
+  if (SetElementText(child, value)) document_->Changed();
+}
+
+std::string TXMLNode::AttributeText(const char* name) {
+  if (pugi::xml_attribute found = FindAttribute(name)) return found.value();
+  const TXMLDocOptions options = document_->Options();
+  if ((options & doNodeAutoCreate) == 0) throw xml_errors::NodeNotFound(name);
+  if ((options & doNodeCreateOnWrite) == 0) {
+    EnsureElement().append_attribute(name);
+    document_->Changed();
+  }
+  return {};
+}
+
+void TXMLNode::SetAttributeText(const char* name, std::string_view value) {
+  SetAttribute(name, value);
+}
+
+void* TXMLNode::ChildObject(const char* tag, TInterfaceId iid) {
+  const TXMLChildClass* registration = RegistrationByTag(tag);
+  TXMLNode* child = ChildLookup(tag, registration != nullptr ? registration->namespace_uri : nullptr);
+  void* found = child->QueryInterface(iid);
+  if (found == nullptr) throw EIntfCastError();
+  return found;
+}
+
+void* TXMLNode::ListObject(const char* item_tag, TInterfaceId iid) {
+  std::size_t index = 0;
+  std::size_t count = 0;
+  for (const TXMLListClass* l = list_classes_; l != nullptr && l->item_tag != nullptr; ++l, ++count)
+    if (l->item_tag == item_tag || std::strcmp(l->item_tag, item_tag) == 0) index = count;
+  if (lists_.empty()) lists_.assign(count, nullptr);
+  if (lists_[index] == nullptr) {
+    const TXMLListClass& list = list_classes_[index];
+    TXMLNodeInit init;
+    init.document = document_;
+    init.parent = this;
+    init.node = node_;
+    init.host = this;
+    init.item_tag = list.item_tag;
+    init.item_interface = list.item_interface;
+    lists_[index] = list.create(init);
+  }
+  void* found = lists_[index]->QueryInterface(iid);
+  if (found == nullptr) throw EIntfCastError();
+  return found;
+}
+
+// ---- IXMLNode -----------------------------------------------------------------------
+
+std::string TXMLNode::NodeName() {
+  if (deferred_) return deferred_tag_;
+  if (attribute_) return attribute_.name();
+  switch (node_.type()) {
+    case pugi::node_pcdata: return "#text";
+    case pugi::node_cdata: return "#cdata-section";
+    case pugi::node_comment: return "#comment";
+    default: return node_.name();
+  }
+}
+
+std::string TXMLNode::LocalName() {
+  const std::string name = NodeName();
+  return std::string(xml_names::Local(name.c_str()));
+}
+
+std::string TXMLNode::Prefix() {
+  const std::string name = NodeName();
+  return std::string(xml_names::Prefix(name.c_str()));
+}
+
+std::string TXMLNode::NamespaceURI() {
+  if (attribute_ || deferred_attribute_) {
+    const std::string prefix = Prefix();
+    if (prefix.empty() || parent_ == nullptr) return {};
+    const char* uri = document_->NamespaceUri(parent_->Element(), prefix);
+    return uri != nullptr ? uri : "";
+  }
+  pugi::xml_node element = Element();
+  if (!element) {
+    if (deferred_namespace_ != nullptr) return deferred_namespace_;
+    return parent_ != nullptr ? parent_->NamespaceURI() : "";
+  }
+  if (element.type() != pugi::node_element) return {};
+  const char* uri = document_->NamespaceUri(element, xml_names::Prefix(element.name()));
+  return uri != nullptr ? uri : "";
+}
+
+TNodeType TXMLNode::NodeType() {
+  if (attribute_ || deferred_attribute_) return ntAttribute;
+  if (deferred_) return ntElement;
+  switch (node_.type()) {
+    case pugi::node_pcdata: return ntText;
+    case pugi::node_cdata: return ntCData;
+    case pugi::node_comment: return ntComment;
+    case pugi::node_pi:
+    case pugi::node_declaration: return ntProcessingInstr;
+    case pugi::node_doctype: return ntDocType;
+    default: return ntElement;
+  }
+}
+
+std::string TXMLNode::Text() {
+  if (deferred_attribute_ && !attribute_) {
+    pugi::xml_attribute found = parent_->FindAttribute(deferred_tag_);
+    return found ? found.value() : "";
+  }
+  if (attribute_) return attribute_.value();
+  pugi::xml_node element = Element();
+  if (!element) return {};
+  if (element.type() != pugi::node_element) return element.value();
+  return ElementText(element);
+}
+
+void TXMLNode::SetText(std::string_view value) {
+  if (deferred_attribute_ && !attribute_) {
+    parent_->SetAttribute(deferred_tag_, value);
+    attribute_ = parent_->FindAttribute(deferred_tag_);
+    deferred_ = deferred_attribute_ = false;
+    return;
+  }
+  if (attribute_) {
+    attribute_.set_value(std::string(value).c_str());
+    return;
+  }
+  pugi::xml_node element = EnsureElement();
+  if (!element) return;
+  if (element.type() != pugi::node_element) {
+    element.set_value(std::string(value).c_str());
+    return;
+  }
+  if (SetElementText(element, value)) document_->Changed();
+}
+
+bool TXMLNode::HasChildNodes() {
+  pugi::xml_node element = Element();
+  return element && !attribute_ && element.first_child();
+}
+
+IXMLNodeList* TXMLNode::ChildNodes() {
+  if (!child_nodes_) child_nodes_ = std::make_unique<IXMLNodeList>(this, IXMLNodeList::TKind::Children);
+  return child_nodes_.get();
+}
+
+IXMLNodeList* TXMLNode::AttributeNodes() {
+  if (!attribute_nodes_)
+    attribute_nodes_ = std::make_unique<IXMLNodeList>(this, IXMLNodeList::TKind::Attributes);
+  return attribute_nodes_.get();
+}
+
+std::string TXMLNode::GetAttribute(std::string_view name) {
+  pugi::xml_attribute found = FindAttribute(name);
+  return found ? found.value() : "";
+}
+
+bool TXMLNode::HasAttribute(std::string_view name) { return static_cast<bool>(FindAttribute(name)); }
+
+void TXMLNode::SetAttribute(std::string_view name, std::string_view value) {
+  pugi::xml_node element = EnsureElement();
+  if (!element) return;
+  pugi::xml_attribute found = FindAttribute(name);
+  if (!found) {
+    found = element.append_attribute(std::string(name).c_str());
+    document_->Changed();
+  }
+  found.set_value(std::string(value).c_str());
+  if (DeclaresNamespace(found.name())) ++document_->namespace_generation_;
+}
+
+IXMLNode* TXMLNode::ParentNode() {
+  if (attribute_ || deferred_) return parent_;
+  pugi::xml_node parent = Element().parent();
+  if (!parent || parent.type() == pugi::node_document) return nullptr;
+  return document_->ObjectOf(parent);
+}
+
+IXMLNode* TXMLNode::NextSibling() {
+  if (attribute_) {
+    pugi::xml_attribute next = attribute_.next_attribute();
+    return next ? document_->ObjectOf(next, parent_) : nullptr;
+  }
+  if (deferred_) return nullptr;
+  return document_->ObjectOf(Element().next_sibling());
+}
+
+IXMLNode* TXMLNode::PreviousSibling() {
+  if (attribute_) {
+    pugi::xml_attribute previous = attribute_.previous_attribute();
+    return previous ? document_->ObjectOf(previous, parent_) : nullptr;
+  }
+  if (deferred_) return nullptr;
+  return document_->ObjectOf(Element().previous_sibling());
+}
+
+IXMLNode* TXMLNode::AddChild(std::string_view tag, int index) {
+  pugi::xml_node created = AppendElement(tag, nullptr, index);
+  return created ? ObjectOfChild(created) : nullptr;
+}
+
+IXMLDocument* TXMLNode::OwnerDocument() { return document_; }
+
+std::string TXMLNode::XML() {
+  if (attribute_) return attribute_.value();
+  pugi::xml_node element = Element();
+  if (!element) return {};
+  std::ostringstream out;
+  element.print(out, "", pugi::format_raw);
+  return out.str();
+}
+
+// ---- IXMLNodeList -------------------------------------------------------------------
+
+const std::vector<const void*>& IXMLNodeList::Entries() {
+  TXMLDocument* document = owner_->document_;
+  if (built_ && generation_ == document->Generation()) return entries_;
+  entries_.clear();
+  if (pugi::xml_node element = owner_->Element()) {
+    if (kind_ == TKind::Children) {
+      for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
+        entries_.push_back(child.internal_object());
+    } else {
+      for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute())
+        entries_.push_back(a.internal_object());
+    }
+  }
+  built_ = true;
+  generation_ = document->Generation();
+  return entries_;
+}
+
+IXMLNode* IXMLNodeList::ObjectAt(std::size_t position) {
+  const void* entry = Entries()[position];
+  if (kind_ == TKind::Children)
+    return owner_->ObjectOfChild(pugi::xml_node(static_cast<pugi::xml_node_struct*>(const_cast<void*>(entry))));
+  return owner_->document_->ObjectOf(
+      pugi::xml_attribute(static_cast<pugi::xml_attribute_struct*>(const_cast<void*>(entry))), owner_);
+}
+
+int IXMLNodeList::Count() { return static_cast<int>(Entries().size()); }
+
+IXMLNode* IXMLNodeList::Get(int index) {
+  if (index < 0 || index >= Count()) throw EListError(index);
+  return ObjectAt(static_cast<std::size_t>(index));
+}
+
+IXMLNode* IXMLNodeList::Nodes(std::string_view name) {
+  if (kind_ == TKind::Attributes) return owner_->AttributeLookup(name);
+  return owner_->ChildLookup(name, nullptr);
+}
+
+IXMLNode* IXMLNodeList::FindNode(std::string_view name) {
+  if (kind_ == TKind::Attributes) {
+    pugi::xml_attribute found = owner_->FindAttribute(name);
+    return found ? owner_->document_->ObjectOf(found, owner_) : nullptr;
+  }
+  pugi::xml_node found = owner_->FindChild(name, nullptr);
+  return found ? owner_->ObjectOfChild(found) : nullptr;
+}
+
+IXMLNode* IXMLNodeList::First() { return Count() > 0 ? Get(0) : nullptr; }
+
+IXMLNode* IXMLNodeList::Last() { return Count() > 0 ? Get(Count() - 1) : nullptr; }
+
+int IXMLNodeList::IndexOf(IXMLNode* node) {
+  if (node == nullptr) return -1;
+  auto* object = static_cast<TXMLNode*>(node->QueryInterface(&IID_TXMLNode));
+  const void* wanted = kind_ == TKind::Children
+                           ? static_cast<const void*>(object->node_.internal_object())
+                           : static_cast<const void*>(object->attribute_.internal_object());
+  if (wanted == nullptr) return -1;
+  const auto& entries = Entries();
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    if (entries[i] == wanted) return static_cast<int>(i);
+  return -1;
+}
+
+void IXMLNodeList::Delete(int index) {
+  if (index < 0 || index >= Count()) throw EListError(index);
+  const void* entry = Entries()[static_cast<std::size_t>(index)];
+  pugi::xml_node element = owner_->Element();
+  TXMLDocument* document = owner_->document_;
+  if (kind_ == TKind::Children) {
+    pugi::xml_node child(static_cast<pugi::xml_node_struct*>(const_cast<void*>(entry)));
+    document->Forget(child);
+    element.remove_child(child);
+  } else {
+    pugi::xml_attribute a(static_cast<pugi::xml_attribute_struct*>(const_cast<void*>(entry)));
+    document->Forget(a);
+    element.remove_attribute(a);
+  }
+  document->Changed();
+}
+
+int IXMLNodeList::Remove(IXMLNode* node) {
+  const int index = IndexOf(node);
+  if (index >= 0) Delete(index);
+  return index;
+}
+
+void IXMLNodeList::Clear() {
+  while (Count() > 0) Delete(Count() - 1);
+}

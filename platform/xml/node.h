@@ -1,0 +1,254 @@
+#pragma once
+// Nodes of the XML document model: the node interface every bound element extends, the
+// node object that implements it over a pugixml node, and the child and attribute lists.
+//
+// Node objects belong to their document and live as long as it does: interfaces are handed
+// out as plain pointers and stay valid until the document is destroyed.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "platform/xml/errors.h"
+
+class IXMLDocument;
+class IXMLNodeList;
+class TXMLDocument;
+class TXMLNode;
+
+// Identity of an interface, checked by the typed conversion: the address of one tag object
+// declared per interface.
+struct TInterfaceTag {
+  char unused = 0;
+};
+using TInterfaceId = const TInterfaceTag*;
+
+inline constexpr TInterfaceTag IID_IXMLNode{};
+inline constexpr TInterfaceTag IID_TXMLNode{};  // answers with the implementing node object
+
+enum TNodeType { ntElement, ntAttribute, ntText, ntCData, ntComment, ntProcessingInstr, ntDocType };
+
+class IXMLNode {
+public:
+  static constexpr TInterfaceId IID = &IID_IXMLNode;
+  virtual ~IXMLNode() = default;
+
+  // The object seen as the interface `iid`, or null when its class does not implement it.
+  virtual void* QueryInterface(TInterfaceId iid) = 0;
+
+  virtual std::string NodeName() = 0;
+  virtual std::string LocalName() = 0;
+  virtual std::string Prefix() = 0;
+  virtual std::string NamespaceURI() = 0;
+  virtual TNodeType NodeType() = 0;
+
+  // Text of an element with no child or a single text child; value of an attribute or
+  // text node. Other elements fail with "Element "x" does not contain a single text node".
+  virtual std::string Text() = 0;
+  virtual void SetText(std::string_view value) = 0;
+
+  virtual bool HasChildNodes() = 0;
+  virtual IXMLNodeList* ChildNodes() = 0;
+  virtual IXMLNodeList* AttributeNodes() = 0;
+  // Attribute value by name, empty when absent; never creates.
+  virtual std::string GetAttribute(std::string_view name) = 0;
+  virtual bool HasAttribute(std::string_view name) = 0;
+  virtual void SetAttribute(std::string_view name, std::string_view value) = 0;
+
+  virtual IXMLNode* ParentNode() = 0;
+  virtual IXMLNode* NextSibling() = 0;
+  virtual IXMLNode* PreviousSibling() = 0;
+  // A new element with the tag, in this element's namespace and with its prefix, at that
+  // child position (-1: last).
+  virtual IXMLNode* AddChild(std::string_view tag, int index = -1) = 0;
+  virtual IXMLDocument* OwnerDocument() = 0;
+  // The node and everything beneath it as text.
+  virtual std::string XML() = 0;
+};
+
+// Typed conversion: nothing for nothing, the interface when the node's class implements it,
+// else EIntfCastError.
+template <class I>
+I* XMLIntfCast(IXMLNode* node) {
+  if (node == nullptr) return nullptr;
+  void* found = node->QueryInterface(I::IID);
+  if (found == nullptr) throw EIntfCastError();
+  return static_cast<I*>(found);
+}
+
+// How an element class is made: one factory per class (NewXMLNode<T>, document.h).
+struct TXMLNodeInit;
+using TXMLNodeClass = TXMLNode* (*)(const TXMLNodeInit&);
+
+// A child class registration: children of that tag become objects of that class. Without a
+// namespace the registration holds for children in the parent element's namespace.
+// Tables end with an empty entry.
+struct TXMLChildClass {
+  const char* tag = nullptr;
+  TXMLNodeClass create = nullptr;
+  const char* namespace_uri = nullptr;
+};
+
+// A list member: the list class made for it, hosted by the element, over the children of
+// the item tag that implement the item interface. Tables end with an empty entry.
+struct TXMLListClass {
+  const char* item_tag = nullptr;
+  TXMLNodeClass create = nullptr;
+  TInterfaceId item_interface = nullptr;
+};
+
+struct TXMLNodeInit {
+  TXMLDocument* document = nullptr;
+  TXMLNode* parent = nullptr;  // the object of the parent element, when known
+  pugi::xml_node node;         // the element or other node wrapped
+  pugi::xml_attribute attribute;
+  // A node read but not yet in the document (option doNodeCreateOnWrite).
+  bool deferred = false;
+  bool deferred_attribute = false;
+  std::string_view deferred_tag;
+  const char* deferred_namespace = nullptr;
+  // A list object: the element object whose children are its items.
+  TXMLNode* host = nullptr;
+  const char* item_tag = nullptr;
+  TInterfaceId item_interface = nullptr;
+};
+
+class TXMLNode : public virtual IXMLNode {
+public:
+  explicit TXMLNode(const TXMLNodeInit& init, const TXMLChildClass* child_classes = nullptr,
+                    const TXMLListClass* list_classes = nullptr);
+  ~TXMLNode() override;
+  TXMLNode(const TXMLNode&) = delete;
+  TXMLNode& operator=(const TXMLNode&) = delete;
+
+  void* QueryInterface(TInterfaceId iid) override;
+  std::string NodeName() override;
+  std::string LocalName() override;
+  std::string Prefix() override;
+  std::string NamespaceURI() override;
+  TNodeType NodeType() override;
+  std::string Text() override;
+  void SetText(std::string_view value) override;
+  bool HasChildNodes() override;
+  IXMLNodeList* ChildNodes() override;
+  IXMLNodeList* AttributeNodes() override;
+  std::string GetAttribute(std::string_view name) override;
+  bool HasAttribute(std::string_view name) override;
+  void SetAttribute(std::string_view name, std::string_view value) override;
+  IXMLNode* ParentNode() override;
+  IXMLNode* NextSibling() override;
+  IXMLNode* PreviousSibling() override;
+  IXMLNode* AddChild(std::string_view tag, int index = -1) override;
+  IXMLDocument* OwnerDocument() override;
+  std::string XML() override;
+
+  // The element wrapped; empty while a deferred node is not in the document.
+  pugi::xml_node Element();
+
+protected:
+  // Accessors of the bound classes: a leaf's text, an attribute's text, a group child as
+  // the interface `iid`, a list member's list object as the interface `iid`.
+  std::string ChildText(const char* tag);
+  void SetChildText(const char* tag, std::string_view value);
+  std::string AttributeText(const char* name);
+  void SetAttributeText(const char* name, std::string_view value);
+  void* ChildObject(const char* tag, TInterfaceId iid);
+  void* ListObject(const char* item_tag, TInterfaceId iid);
+
+  // The element, created with its absent ancestors when it was only read so far.
+  pugi::xml_node EnsureElement();
+  TXMLNode* Host() { return host_ != nullptr ? host_ : this; }
+  TXMLDocument* Document() const { return document_; }
+
+private:
+  friend class IXMLNodeList;
+  friend class TXMLDocument;
+  friend class TXMLNodeCollection;
+
+  // Lookup of a child element by tag among the children in the namespace given (null:
+  // this element's own): first match in document order, never creating.
+  pugi::xml_node FindChild(std::string_view tag, const char* namespace_uri);
+  pugi::xml_attribute FindAttribute(std::string_view name);
+  // What an absent child's lookup gives: a new element (doNodeAutoCreate), nothing
+  // (doNodeCreateOnWrite), or the error "Node "x" not found" (no automatic creation).
+  pugi::xml_node AbsentChild(std::string_view tag, const char* namespace_uri);
+  pugi::xml_node AppendElement(std::string_view tag, const char* namespace_uri, int index = -1);
+  // The object of a child lookup by tag, following the automatic creation option.
+  TXMLNode* ChildLookup(std::string_view tag, const char* namespace_uri);
+  TXMLNode* AttributeLookup(std::string_view name);
+  TXMLNode* DeferredChild(std::string_view tag, const char* namespace_uri, bool attribute);
+  // The object of one of this element's child nodes, made by the first matching registration.
+  TXMLNode* ObjectOfChild(pugi::xml_node child);
+  const TXMLChildClass* RegistrationOf(pugi::xml_node child);
+  const TXMLChildClass* RegistrationByTag(std::string_view tag);
+
+  // First child element by local name, kept for elements looked up more than once.
+  struct TChildIndex;
+  pugi::xml_node IndexedChild(pugi::xml_node element, std::string_view tag, bool& answered);
+  void Inherit(TXMLNode* child_object, pugi::xml_node child);
+
+  int NamespaceKey();         // of this element (0: none)
+  int DefaultNamespaceKey();  // in scope for unprefixed children
+  int ChildNamespaceKey(pugi::xml_node child);
+  bool InNamespace(pugi::xml_node child, int wanted_key);
+  int WantedKey(const char* namespace_uri);
+
+  TXMLDocument* document_;
+  TXMLNode* parent_;
+  TXMLNode* host_;
+  pugi::xml_node node_;
+  pugi::xml_attribute attribute_;
+  const TXMLChildClass* child_classes_;
+  const TXMLListClass* list_classes_;
+  int namespace_key_ = -1;
+  int default_namespace_key_ = -1;
+  unsigned namespace_generation_ = 0;
+  bool deferred_;
+  bool deferred_attribute_;
+  std::string deferred_tag_;
+  const char* deferred_namespace_;
+  std::unique_ptr<IXMLNodeList> child_nodes_;
+  std::unique_ptr<IXMLNodeList> attribute_nodes_;
+  std::vector<TXMLNode*> deferred_children_;
+  std::vector<TXMLNode*> lists_;
+  std::unique_ptr<TChildIndex> index_;
+  unsigned lookups_ = 0;
+};
+
+// The child list or the attribute list of a node (kept under the interface name the
+// screens use). Positions count every child node, text and comments included.
+class IXMLNodeList {
+public:
+  enum class TKind { Children, Attributes };
+  IXMLNodeList(TXMLNode* owner, TKind kind) : owner_(owner), kind_(kind) {}
+
+  int Count();
+  // Node at a position; "List index out of bounds (n)" outside 0..Count-1.
+  IXMLNode* Get(int index);
+  // Lookup by name, following the document's automatic creation option.
+  IXMLNode* Nodes(std::string_view name);
+  // Lookup by name that never creates: null when absent.
+  IXMLNode* FindNode(std::string_view name);
+  IXMLNode* First();
+  IXMLNode* Last();
+  int IndexOf(IXMLNode* node);
+  void Delete(int index);
+  // Removes the node and answers the position it had (-1: not in the list).
+  int Remove(IXMLNode* node);
+  void Clear();
+
+  IXMLNode* operator[](int index) { return Get(index); }
+  IXMLNode* operator[](std::string_view name) { return Nodes(name); }
+
+private:
+  const std::vector<const void*>& Entries();
+  IXMLNode* ObjectAt(std::size_t position);
+
+  TXMLNode* owner_;
+  TKind kind_;
+  std::vector<const void*> entries_;
+  unsigned generation_ = 0;
+  bool built_ = false;
+};

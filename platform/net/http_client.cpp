@@ -1,0 +1,111 @@
+#include "platform/net/http_client.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+void GlobalInit() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
+    return std::tolower(x) == std::tolower(y);
+  });
+}
+
+std::string TrimEnds(std::string_view text) {
+  const auto blank = [](unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return std::string(text);
+}
+
+size_t CollectBody(char* data, size_t size, size_t count, void* target) {
+  static_cast<std::string*>(target)->append(data, size * count);
+  return size * count;
+}
+
+// Called once per header line; a new status line (after "100 Continue" or a proxy's answer)
+// starts the header list afresh.
+size_t CollectHeader(char* data, size_t size, size_t count, void* target) {
+  auto& response = *static_cast<THttpResponse*>(target);
+  std::string_view line(data, size * count);
+  if (line.starts_with("HTTP/")) {
+    response.Headers.clear();
+    response.ReasonPhrase.clear();
+    const auto code = line.find(' ');
+    const auto reason = code == std::string_view::npos ? code : line.find(' ', code + 1);
+    if (reason != std::string_view::npos) response.ReasonPhrase = TrimEnds(line.substr(reason + 1));
+  } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
+    response.Headers.push_back({TrimEnds(line.substr(0, colon)), TrimEnds(line.substr(colon + 1))});
+  }
+  return size * count;
+}
+
+struct CurlDeleter {
+  void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+};
+struct SlistDeleter {
+  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+}  // namespace
+
+std::string THttpResponse::Header(std::string_view name) const {
+  for (const auto& header : Headers)
+    if (SameName(header.Name, name)) return header.Value;
+  return "";
+}
+
+THttpResponse THttpClient::Send(const THttpRequest& request) const {
+  GlobalInit();
+  std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+  if (!curl) throw ENetError("Erro de comunicação HTTP: não foi possível iniciar a conexão");
+  CURL* handle = curl.get();
+
+  std::unique_ptr<curl_slist, SlistDeleter> headers;
+  auto addHeader = [&headers](const std::string& line) {
+    headers.reset(curl_slist_append(headers.release(), line.c_str()));
+  };
+  for (const auto& header : request.Headers) addHeader(header.Name + ": " + header.Value);
+  addHeader("Expect:");  // no "100-continue" round trip before the body
+
+  THttpResponse response;
+  char errorText[CURL_ERROR_SIZE] = {};
+  curl_easy_setopt(handle, CURLOPT_URL, request.Url.c_str());
+  curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, request.Method.c_str());
+  if (request.Method == "HEAD") curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
+  const bool sendsBody = !request.Body.empty() || request.Method == "POST" || request.Method == "PUT";
+  if (sendsBody) {
+    curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.Body.data());
+    curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Body.size()));
+  }
+  curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
+  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, request.ConnectTimeoutMs);
+  curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, request.TimeoutMs);
+  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
+  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, CollectBody);
+  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &response.Body);
+  curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, CollectHeader);
+  curl_easy_setopt(handle, CURLOPT_HEADERDATA, &response);
+
+  const CURLcode result = curl_easy_perform(handle);
+  if (result != CURLE_OK) {
+    std::string detail = errorText[0] ? errorText : curl_easy_strerror(result);
+    throw ENetError("Erro de comunicação HTTP: " + detail);
+  }
+  long status = 0;
+  curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+  response.StatusCode = static_cast<int>(status);
+  return response;
+}

@@ -1,0 +1,122 @@
+#include "platform/soap/envelope.h"
+
+#include "platform/base/exceptions.h"
+#include "platform/soap/soap_fault.h"
+
+#include <sstream>
+
+namespace {
+
+const TMethodInfo& MethodOf(const TRegisteredInterface& intf, std::string_view operation) {
+  const TMethodInfo* method = intf.Info->FindMethod(operation);
+  if (!method) throw Exception("A interface " + intf.Info->Name() + " não tem a operação " + std::string(operation));
+  return *method;
+}
+
+pugi::xml_node FirstElement(pugi::xml_node node) {
+  for (pugi::xml_node child : node.children())
+    if (child.type() == pugi::node_element) return child;
+  return {};
+}
+
+pugi::xml_node ChildNamed(pugi::xml_node node, std::string_view localName, std::string_view ns) {
+  for (pugi::xml_node child : node.children())
+    if (child.type() == pugi::node_element && LocalName(child) == localName && NamespaceOf(child) == ns) return child;
+  return {};
+}
+
+pugi::xml_node ChildNamed(pugi::xml_node node, std::string_view localName) {
+  for (pugi::xml_node child : node.children())
+    if (child.type() == pugi::node_element && LocalName(child) == localName) return child;
+  return {};
+}
+
+// The body's first element, or an empty node when the text is no SOAP 1.1 envelope.
+pugi::xml_node BodyContent(const pugi::xml_document& document) {
+  pugi::xml_node envelope = document.document_element();
+  if (!envelope || LocalName(envelope) != "Envelope" || NamespaceOf(envelope) != kSoapEnvelopeNs) return {};
+  return FirstElement(ChildNamed(envelope, "Body", kSoapEnvelopeNs));
+}
+
+bool IsFaultElement(pugi::xml_node node) {
+  return node && LocalName(node) == "Fault" && NamespaceOf(node) == kSoapEnvelopeNs;
+}
+
+bool Parse(pugi::xml_document& document, std::string_view xml) {
+  return document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+}
+
+[[noreturn]] void ThrowFault(pugi::xml_node fault) {
+  // faultcode, faultstring, faultactor and detail are unqualified in SOAP 1.1
+  std::ostringstream detail;
+  for (pugi::xml_node child : ChildNamed(fault, "detail").children()) child.print(detail, "", pugi::format_raw);
+  throw ESoapFault(ElementText(ChildNamed(fault, "faultcode")), ElementText(ChildNamed(fault, "faultstring")),
+                   ElementText(ChildNamed(fault, "faultactor")), detail.str());
+}
+
+}  // namespace
+
+std::string BuildSoapRequest(const TRegisteredInterface& intf, std::string_view operation,
+                             std::span<const TSoapArg> args, const TRemotableTypeRegistry& types) {
+  const TMethodInfo& method = MethodOf(intf, operation);
+  if (!(intf.InvokeOptions & ioDocument))
+    throw Exception("A interface " + intf.Info->Name() + " não está registrada em estilo documento");
+  if (args.size() != method.Params.size())
+    throw Exception("A operação " + method.Name + " recebe " + std::to_string(method.Params.size()) + " parâmetros");
+  const TRegisteredMethod* registered = intf.Method(operation);
+
+  pugi::xml_document document;
+  pugi::xml_node declaration = document.append_child(pugi::node_declaration);
+  declaration.append_attribute("version").set_value("1.0");
+  declaration.append_attribute("encoding").set_value(IsLatin1Encoding(intf.WSDLEncoding) ? "ISO-8859-1" : "utf-8");
+
+  TXmlNames names;
+  pugi::xml_node envelope = names.AddElement(document, kSoapEnvelopeNs, "Envelope");
+  pugi::xml_node body = names.AddElement(envelope, kSoapEnvelopeNs, "Body");
+  pugi::xml_node call = names.AddElement(body, intf.Namespace, registered ? registered->XmlName() : method.Name);
+
+  TSoapWriter writer(types, names);
+  for (size_t i = 0; i < args.size(); ++i) {
+    const TParamInfo& param = method.Params[i];
+    const TRegisteredParam* info = registered ? registered->Param(param.Name) : nullptr;
+    const int flags = info ? info->Flags : 0;
+    TElementOptions options{info ? info->Options.Namespace : "", info ? info->Options.ArrayItemName : "", flags};
+    writer.WriteElement(call, (flags & xfUnqualified) ? "" : intf.Namespace, info ? info->XmlName() : param.Name,
+                        *param.Type, args[i], options);
+  }
+
+  std::ostringstream text;
+  document.save(text, "", pugi::format_raw, IsLatin1Encoding(intf.WSDLEncoding) ? pugi::encoding_latin1 : pugi::encoding_utf8);
+  return text.str();
+}
+
+TSoapValue ParseSoapResponse(const TRegisteredInterface& intf, std::string_view operation, std::string_view xml,
+                             const TRemotableTypeRegistry& types) {
+  const TMethodInfo& method = MethodOf(intf, operation);
+  pugi::xml_document document;
+  if (!Parse(document, xml)) throw Exception("A resposta do serviço não é XML");
+  pugi::xml_node content = BodyContent(document);
+  if (!content) throw Exception("A resposta do serviço não é um envelope SOAP");
+  if (IsFaultElement(content)) ThrowFault(content);
+  if (!method.Result) return std::string();
+
+  const TRegisteredMethod* registered = intf.Method(operation);
+  const std::string returnName = registered ? registered->ReturnName() : "return";
+  const TRegisteredParam* info = registered ? registered->Param(returnName) : nullptr;
+  pugi::xml_node result = ChildNamed(content, info ? info->XmlName() : returnName);
+  if (!result) return DefaultValue(*method.Result);
+  TElementOptions options{info ? info->Options.Namespace : "", info ? info->Options.ArrayItemName : "",
+                          info ? info->Flags : 0};
+  return TSoapReader(types).ReadElement(result, *method.Result, options);
+}
+
+bool IsLatin1Encoding(std::string_view encoding) {
+  std::string lower;
+  for (char c : encoding) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return lower == "iso-8859-1" || lower == "latin1";
+}
+
+bool IsSoapFault(std::string_view xml) {
+  pugi::xml_document document;
+  return Parse(document, xml) && IsFaultElement(BodyContent(document));
+}

@@ -1,0 +1,57 @@
+#include "platform/os/process.h"
+
+#include "platform/os/errors.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+extern char** environ;
+
+namespace os {
+
+namespace {
+
+pid_t Spawn(const std::vector<std::string>& command) {
+  if (command.empty() || command.front().empty())
+    throw EOSError("Nenhum programa informado para execução");
+  std::vector<char*> argv;
+  argv.reserve(command.size() + 1);
+  for (const std::string& argument : command) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  // glibc's posix_spawnp reports a program that cannot be executed as its result.
+  if (const int code = ::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ))
+    throw EOSError("Não foi possível executar \"" + command.front() + "\": " + std::strerror(code),
+                   code);
+  return pid;
+}
+
+int Wait(pid_t pid) {
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) throw EOSError(std::string("Falha ao aguardar o programa: ") +
+                                       std::strerror(errno), errno);
+  }
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return -1;
+}
+
+}  // namespace
+
+int RunAndWait(const std::vector<std::string>& command) { return Wait(Spawn(command)); }
+
+void Start(const std::vector<std::string>& command) {
+  const pid_t pid = Spawn(command);
+  std::thread([pid] {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
+}
+
+}  // namespace os

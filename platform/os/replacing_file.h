@@ -1,0 +1,35 @@
+#pragma once
+// Writes a file so that readers see either the old content or the complete new one: the
+// data goes to a fresh file beside the target, which Commit() renames over it. A file never
+// committed is removed, so a failed write leaves the target as it was.
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+#include <sys/types.h>
+
+namespace os {
+
+class TReplacingFile {
+public:
+  // EOSError when the fresh file cannot be created (missing folder, no permission).
+  // `mode` is narrowed by the umask as for any new file.
+  explicit TReplacingFile(std::filesystem::path target, mode_t mode = 0666);
+  ~TReplacingFile();
+  TReplacingFile(const TReplacingFile&) = delete;
+  TReplacingFile& operator=(const TReplacingFile&) = delete;
+
+  // The fresh file, open for writing; for libraries that write to a name, TempPath().
+  std::FILE* Stream() const { return stream_; }
+  const std::filesystem::path& TempPath() const { return temp_; }
+
+  void Write(std::string_view data);  // EOSError on a short write
+  void Commit();                      // EOSError when the data cannot be flushed or renamed
+
+private:
+  std::filesystem::path target_;
+  std::filesystem::path temp_;
+  std::FILE* stream_ = nullptr;
+  bool committed_ = false;
+};
+
+}  // namespace os

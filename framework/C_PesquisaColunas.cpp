@@ -1,0 +1,139 @@
+#include "framework/C_PesquisaColunas.h"
+
+#include "core/module_query.h"
+#include "framework/pesquisa_sql.h"
+#include "platform/base/text.h"
+
+namespace {
+
+constexpr const char* kParametro = "WordSearch";
+
+}  // namespace
+
+TF_PesquisaColunas::TF_PesquisaColunas(TComponent* AOwner, std::string nome, TStringList operadores,
+                                       bool ocultaRowid)
+    : TForm(AOwner), ocultaRowid_(ocultaRowid) {
+  SetName(std::move(nome));
+  SetCaption("Pesquisa");
+  SetPosition(poScreenCenter);
+  SetBounds(0, 0, 640, 440);
+  Query.Name = "Query";
+  Query.DatabaseName = NomeBaseDados;
+
+  SearchPanel = NewControl<TPanel>(this, "SearchPanel", this);
+  SearchPanel->SetAlign(alTop);
+  SearchPanel->SetHeight(48);
+  LabelCampo = NewControl<TLabel>(this, "LabelCampo", SearchPanel);
+  LabelCampo->SetCaption("Campo");
+  LabelCampo->SetBounds(8, 4, 120, 14);
+  ComboCampo = NewControl<TComboBox>(this, "ComboCampo", SearchPanel);
+  ComboCampo->SetStyle(csDropDownList);
+  ComboCampo->SetBounds(8, 20, 160, 21);
+  LabelOperador = NewControl<TLabel>(this, "LabelOperador", SearchPanel);
+  LabelOperador->SetCaption("Operador");
+  LabelOperador->SetBounds(176, 4, 80, 14);
+  ComboOperador = NewControl<TComboBox>(this, "ComboOperador", SearchPanel);
+  ComboOperador->SetStyle(csDropDownList);
+  ComboOperador->SetItems(std::move(operadores));
+  ComboOperador->SetBounds(176, 20, 96, 21);
+  LabelValor = NewControl<TLabel>(this, "LabelValor", SearchPanel);
+  LabelValor->SetCaption("Valor");
+  LabelValor->SetBounds(280, 4, 80, 14);
+  EditValor = NewControl<TEdit>(this, "EditValor", SearchPanel);
+  EditValor->SetBounds(280, 20, 240, 21);
+  B_Pesquisa = NewControl<TButton>(this, "B_Pesquisa", SearchPanel);
+  B_Pesquisa->SetCaption("&Pesquisa");
+  B_Pesquisa->SetBounds(528, 18, 96, 25);
+
+  DBGrid1 = NewControl<TDBGrid>(this, "DBGrid1", this);
+  DBGrid1->SetAlign(alClient);
+  DBGrid1->SetDataSource(&DataSource1);
+  DBGrid1->SetReadOnly(true);
+
+  Panel2 = NewControl<TPanel>(this, "Panel2", this);
+  Panel2->SetAlign(alBottom);
+  Panel2->SetHeight(40);
+  B_OK = NewControl<TButton>(this, "B_OK", Panel2);
+  B_OK->SetCaption("&OK");
+  B_OK->SetModalResult(mrOk);
+  B_OK->SetBounds(456, 8, 80, 25);
+  B_Cancela = NewControl<TButton>(this, "B_Cancela", Panel2);
+  B_Cancela->SetCaption("&Cancela");
+  B_Cancela->SetModalResult(mrCancel);
+  B_Cancela->SetBounds(544, 8, 80, 25);
+
+  B_Pesquisa->OnClick = Bind(this, &TF_PesquisaColunas::B_PesquisaClick);
+  EditValor->OnKeyPress = Bind(this, &TF_PesquisaColunas::EditValorKeyPress);
+  DBGrid1->OnDblClick = Bind(this, &TF_PesquisaColunas::DBGrid1DblClick);
+}
+
+int TF_PesquisaColunas::Pesquisa(const std::string& SQL, int DefaultField, int DefaultOperator, pgStyle Style,
+                                 const std::string& ordem) {
+  sql_ = SQL;
+  ordem_ = ordem;
+  colunas_.clear();
+  EditValor->SetText("");
+  Reabre({}, nullptr);
+
+  TStringList nomes;
+  for (int i = 0; i < Query.FieldCount(); ++i) {
+    const TField& campo = Query.Fields(i);
+    if (!campo.Visible) continue;
+    colunas_.push_back({campo.FieldName(), campo.DataType()});
+    nomes.Add(campo.FieldName());
+  }
+  ComboCampo->SetItems(nomes);
+  ComboCampo->SetItemIndex(DefaultField >= 1 && DefaultField <= nomes.Count() ? DefaultField - 1 : -1);
+  const int operadores = ComboOperador->Items().Count();
+  ComboOperador->SetItemIndex(DefaultOperator >= 1 && DefaultOperator <= operadores ? DefaultOperator - 1 : 0);
+  SearchPanel->SetVisible(Style == pgWordSearch);
+  SetActiveControl(SearchPanel->Visible() ? static_cast<TWinControl*>(EditValor) : DBGrid1);
+  return ShowModal();
+}
+
+Variant TF_PesquisaColunas::ValorDaLinha(int ResultField) const {
+  if (!Query.Active() || Query.IsEmpty()) return Variant::Null();
+  return Query.Fields(ResultField - 1).Value();
+}
+
+void TF_PesquisaColunas::FechaPesquisa() { Query.Close(); }
+
+void TF_PesquisaColunas::Reabre(const std::string& condicao, const TParam* valor) {
+  Query.Close();
+  Query.SQL.SetText(SQLPesquisa(sql_, condicao, ordem_));
+  if (valor) {
+    TParam& parametro = Query.ParamByName(kParametro);
+    parametro.DataType = valor->DataType;
+    parametro.SetValue(valor->Value());
+  }
+  Query.Open();
+  if (TField* rowid = ocultaRowid_ ? Query.FindField("ROWID") : nullptr) {
+    rowid->Visible = false;
+    Query.NotifyDataSources(TDataEvent::DataSetChange);
+  }
+}
+
+void TF_PesquisaColunas::B_PesquisaClick(TObject*) {
+  const int indice = ComboCampo->ItemIndex();
+  const std::string valor = Trim(EditValor->Text());
+  if (valor.empty() || indice < 0 || ComboOperador->ItemIndex() < 0) {
+    Reabre({}, nullptr);
+    return;
+  }
+  const Coluna& coluna = colunas_.at(static_cast<std::size_t>(indice));
+  const TOperadorPesquisa operador = OperadorPesquisa(ComboOperador->Text());
+  // Converted before the rows are touched: a value that does not convert changes nothing.
+  TParam parametro(kParametro);
+  AtribuiValorPesquisa(parametro, coluna.tipo, operador, valor);
+  Reabre(CondicaoPesquisa(NomeColunaSQL(coluna.nome), operador, kParametro), &parametro);
+}
+
+void TF_PesquisaColunas::EditValorKeyPress(TObject*, char32_t& Key) {
+  if (Key != U'\r') return;
+  Key = 0;
+  B_PesquisaClick(EditValor);
+}
+
+void TF_PesquisaColunas::DBGrid1DblClick(TObject*) {
+  if (Query.Active() && !Query.IsEmpty()) SetModalResult(mrOk);
+}

@@ -1,0 +1,11 @@
+#include "framework/clipboard.h"
+
+void TClipboard::SetAsText(std::string text) {
+  text_ = std::move(text);
+  if (OnChange) OnChange(text_);
+}
+
+TClipboard& Clipboard() {
+  static TClipboard clipboard;
+  return clipboard;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The text clipboard of the module: what "copy" puts there, for the front-end to hand to
+// the desktop (it follows OnChange).
+#include <functional>
+#include <string>
+
+class TClipboard {
+public:
+  const std::string& AsText() const { return text_; }
+  void SetAsText(std::string text);
+  std::function<void(const std::string&)> OnChange;
+
+private:
+  std::string text_;
+};
+
+TClipboard& Clipboard();

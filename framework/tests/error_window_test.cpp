@@ -1,0 +1,120 @@
+// The error window as the application's exception handler: the server's wording of a
+// database error with the technical text to copy, nothing for the silent abort, the list of
+// accounting inconsistencies for a "CTB_ONLINE" message, and no password in what it shows.
+#include "dialogs_fixture.h"
+
+#include "framework/C_Erro.h"
+#include "framework/C_Inconsistencia_Contabil.h"
+#include "framework/clipboard.h"
+
+#include "platform/db/query.h"
+#include "platform/ui/buttons.h"
+
+namespace {
+
+// A form whose button runs a statement that fails, as a screen's handler would.
+class TF_Empresa : public TForm {
+public:
+  TButton* B_Grava;
+  TQuery Q_Empresa;
+
+  explicit TF_Empresa(TComponent* owner) : TForm(owner) {
+    SetName("F_Empresa");
+    B_Grava = NewControl<TButton>(this, "B_Grava", this);
+    Q_Empresa.DatabaseName = "Data_Base";
+    B_Grava->OnClick = Bind(this, &TF_Empresa::B_GravaClick);
+  }
+  void B_GravaClick(TObject*) {
+    Q_Empresa.SQL.SetText("INSERT INTO NORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, :razao)");
+    Q_Empresa.ParamByName("razao").SetAsString("OUTRA");
+    Q_Empresa.ExecSQL();
+  }
+};
+
+class ErrorWindow : public DialogsDbTest {
+protected:
+  ErrorWindow() {
+    Application->CreateForm(F_Erro);
+    Application->OnException = Bind(F_Erro, &TF_Erro::Translate);
+  }
+  ~ErrorWindow() override {
+    Application->OnException = nullptr;
+    F_Erro->Free();
+  }
+};
+
+TEST_F(ErrorWindow, ShowsTheServersWordingAndCopiesTheTechnicalText) {
+  auto form = MakeComponent<TF_Empresa>(nullptr);
+  ui.OnForm("F_Empresa").Click("B_Grava").Close();
+  ui.OnForm("F_Erro")
+      .Do([](TForm& f) {
+        auto& erro = static_cast<TF_Erro&>(f);
+        EXPECT_EQ(erro.MemoMensagem->Text(), "Empresa já cadastrada!");
+        EXPECT_NE(erro.MemoTecnico->Text().find("pk_empresa"), std::string::npos) << erro.MemoTecnico->Text();
+        EXPECT_NE(erro.MemoTecnico->Text().find("EDatabaseError"), std::string::npos);
+        EXPECT_NE(erro.MemoTecnico->Text().find("F_Empresa.B_Grava"), std::string::npos);
+      })
+      .Click("B_Copiar")
+      .Click("B_OK");
+  form->ShowModal();
+  EXPECT_NE(Clipboard().AsText().find("pk_empresa"), std::string::npos);
+
+  // Shown again for the next error: the window lives as long as the module.
+  ui.OnForm("F_Erro")
+      .Do([](TForm& f) { EXPECT_EQ(static_cast<TF_Erro&>(f).MemoMensagem->Text(), "Valor inválido"); })
+      .Click("B_OK");
+  F_Erro->Translate(nullptr, EConvertError("Valor inválido"));
+}
+
+TEST_F(ErrorWindow, TheSilentAbortShowsNothing) {
+  F_Erro->Translate(nullptr, EAbort());
+  Application->Deliver(nullptr, [] { Abort(); });
+  EXPECT_TRUE(ui.OpenedForms().empty());
+  EXPECT_TRUE(ui.Messages().empty());
+}
+
+TEST_F(ErrorWindow, CtbOnlineOpensTheListOfInconsistencies) {
+  ui.OnForm("F_Inconsistencia_Contabil")
+      .Do([](TForm& f) {
+        auto& lista = static_cast<TF_Inconsistencia_Contabil&>(f);
+        EXPECT_EQ(Coluna(lista.Q_Inconsistencia, "INCONSISTENCIA"),
+                  "Conta 3.1.01 sem centro de custo,Lançamento 12 sem histórico");
+      })
+      .Click("B_Sair");
+  F_Erro->Translate(nullptr, Exception("CTB_ONLINE: Conta 3.1.01 sem centro de custo\nLançamento 12 sem histórico"));
+  EXPECT_EQ(ui.OpenedForms(), std::vector<std::string>{"F_Inconsistencia_Contabil"});
+}
+
+TEST_F(ErrorWindow, PasswordsNeverShow) {
+  struct Caso {
+    const char* texto;
+    const char* visivel;
+  };
+  const Caso casos[] = {
+      {"falha: host=/run/pg user=norva password=Segr3do dbname=x",
+       "falha: host=/run/pg user=norva password=**** dbname=x"},
+      {"PASSWORD=Segr3do", "PASSWORD=****"},
+      {"senha = 'Segr3do 2'; porta", "senha = ****; porta"},
+      {"postgresql://norva:Segr3do@localhost/base", "postgresql://norva:****@localhost/base"},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(TF_Erro::OcultaSenhas(c.texto), c.visivel) << c.texto;
+
+  ui.OnForm("F_Erro")
+      .Do([](TForm& f) {
+        auto& erro = static_cast<TF_Erro&>(f);
+        EXPECT_EQ(erro.MemoMensagem->Text().find("Segr3do"), std::string::npos);
+        EXPECT_EQ(erro.MemoTecnico->Text().find("Segr3do"), std::string::npos);
+      })
+      .Click("B_OK");
+  F_Erro->Translate(nullptr, EDatabaseError("não conectou: user=norva password=Segr3do"));
+}
+
+TEST_F(ErrorWindow, WithoutTheDatabaseTheMessageShowsAsRaised) {
+  dataBase.Close();
+  ui.OnForm("F_Erro")
+      .Do([](TForm& f) { EXPECT_EQ(static_cast<TF_Erro&>(f).MemoMensagem->Text(), "ORA-20001: Falhou"); })
+      .Click("B_OK");
+  F_Erro->Translate(nullptr, Exception("ORA-20001: Falhou"));
+}
+
+}  // namespace

@@ -13,14 +13,6 @@
 
 namespace {
 
-TMenuItem* NovoItem(TComponent* owner, TPopupMenu* menu, const char* nome, const char* caption, const char* atalho) {
-  auto* item = NewNamed<TMenuItem>(owner, nome);
-  item->SetCaption(caption);
-  item->SetShortCut(TextToShortCut(atalho));
-  menu->Items()->Add(item);
-  return item;
-}
-
 bool EditandoOuInserindo(const TQuery* tabela) {
   return tabela && (tabela->State() == dsEdit || tabela->State() == dsInsert);
 }
@@ -33,10 +25,10 @@ TF_DetailGrid2::TF_DetailGrid2(TComponent* owner) : TF_Global_Form(owner) {
   PosicionaBotao(B_Sair, 2);
 
   PopupMenu1 = NewNamed<TPopupMenu>(this, "PopupMenu1");
-  Novo1 = NovoItem(this, PopupMenu1, "Novo1", "&Novo", "Ins");
-  Grava1 = NovoItem(this, PopupMenu1, "Grava1", "&Grava", "Ctrl+S");
-  N1 = NovoItem(this, PopupMenu1, "N1", "-", "");
-  Sair1 = NovoItem(this, PopupMenu1, "Sair1", "&Sair", "Esc");
+  Novo1 = NovoItem(PopupMenu1, "Novo1", "&Novo", "Ins");
+  Grava1 = NovoItem(PopupMenu1, "Grava1", "&Grava", "Ctrl+S");
+  N1 = NovoItem(PopupMenu1, "N1", "-", "");
+  Sair1 = NovoItem(PopupMenu1, "Sair1", "&Sair", "Esc");
   SetPopupMenu(PopupMenu1);
   SetKeyPreview(true);
 

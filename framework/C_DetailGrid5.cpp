@@ -4,23 +4,11 @@
 #include "platform/ui/db_grid.h"
 #include "platform/ui/message_box.h"
 
-namespace {
-
-TMenuItem* NovoItem(TComponent* owner, TPopupMenu* menu, const char* nome, const char* caption, const char* atalho) {
-  auto* item = NewNamed<TMenuItem>(owner, nome);
-  item->SetCaption(caption);
-  item->SetShortCut(TextToShortCut(atalho));
-  menu->Items()->Add(item);
-  return item;
-}
-
-}  // namespace
-
 TF_DetailGrid5::TF_DetailGrid5(TComponent* owner) : TF_DetailGrid2(owner) {
   PopupMenu2 = NewNamed<TPopupMenu>(this, "PopupMenu2");
-  Adiciona1 = NovoItem(this, PopupMenu2, "Adiciona1", "&Adiciona", "Ins");
-  Modifica1 = NovoItem(this, PopupMenu2, "Modifica1", "&Modifica", "Enter");
-  Exclui1 = NovoItem(this, PopupMenu2, "Exclui1", "&Exclui", "Ctrl+Del");
+  Adiciona1 = NovoItem(PopupMenu2, "Adiciona1", "&Adiciona", "Ins");
+  Modifica1 = NovoItem(PopupMenu2, "Modifica1", "&Modifica", "Enter");
+  Exclui1 = NovoItem(PopupMenu2, "Exclui1", "&Exclui", "Ctrl+Del");
 }
 
 void TF_DetailGrid5::ExcluiRegistro(TQuery& MTable, bool Pergunta, int Retorno) {

@@ -10,18 +10,6 @@
 #include "platform/ui/application.h"
 #include "platform/ui/db_grid.h"
 
-namespace {
-
-TMenuItem* NovoItem(TComponent* owner, TPopupMenu* menu, const char* nome, const char* caption, const char* atalho) {
-  auto* item = NewNamed<TMenuItem>(owner, nome);
-  item->SetCaption(caption);
-  item->SetShortCut(TextToShortCut(atalho));
-  menu->Items()->Add(item);
-  return item;
-}
-
-}  // namespace
-
 TF_EntryGrid2::TF_EntryGrid2(TComponent* owner) : TF_Global_Form(owner) {
   B_Novo = NovoBotao("B_Novo", "&Novo", 0);
   B_Altera = NovoBotao("B_Altera", "&Altera", 1);
@@ -32,13 +20,13 @@ TF_EntryGrid2::TF_EntryGrid2(TComponent* owner) : TF_Global_Form(owner) {
   PosicionaBotao(B_Sair, 6);
 
   PopupMenu1 = NewNamed<TPopupMenu>(this, "PopupMenu1");
-  Novo1 = NovoItem(this, PopupMenu1, "Novo1", "&Novo", "Ins");
-  Altera1 = NovoItem(this, PopupMenu1, "Altera1", "&Altera", "Ctrl+Enter");
-  Exclui1 = NovoItem(this, PopupMenu1, "Exclui1", "&Exclui", "Ctrl+Del");
-  Filtro1 = NovoItem(this, PopupMenu1, "Filtro1", "&Filtro", "Ctrl+F");
-  Imprime1 = NovoItem(this, PopupMenu1, "Imprime1", "&Imprimir", "Ctrl+P");
-  N1 = NovoItem(this, PopupMenu1, "N1", "-", "");
-  Sair1 = NovoItem(this, PopupMenu1, "Sair1", "&Sair", "Alt+F4");
+  Novo1 = NovoItem(PopupMenu1, "Novo1", "&Novo", "Ins");
+  Altera1 = NovoItem(PopupMenu1, "Altera1", "&Altera", "Ctrl+Enter");
+  Exclui1 = NovoItem(PopupMenu1, "Exclui1", "&Exclui", "Ctrl+Del");
+  Filtro1 = NovoItem(PopupMenu1, "Filtro1", "&Filtro", "Ctrl+F");
+  Imprime1 = NovoItem(PopupMenu1, "Imprime1", "&Imprimir", "Ctrl+P");
+  N1 = NovoItem(PopupMenu1, "N1", "-", "");
+  Sair1 = NovoItem(PopupMenu1, "Sair1", "&Sair", "Alt+F4");
   SetPopupMenu(PopupMenu1);
   SetKeyPreview(true);
 
@@ -52,17 +40,14 @@ TF_EntryGrid2::TF_EntryGrid2(TComponent* owner) : TF_Global_Form(owner) {
   B_Filtro->OnClick = Bind(this, &TF_EntryGrid2::B_FiltroClick);
   B_Print->OnClick = Bind(this, &TF_EntryGrid2::B_PrintClick);
   // The menu items reach only what their buttons allow.
-  Novo1->OnClick = [this](TObject*) { MenuClick(B_Novo); };
-  Altera1->OnClick = [this](TObject*) { MenuClick(B_Altera); };
-  Exclui1->OnClick = [this](TObject*) { MenuClick(B_Exclui); };
-  Filtro1->OnClick = [this](TObject*) { MenuClick(B_Filtro); };
-  Imprime1->OnClick = [this](TObject*) { MenuClick(B_Print); };
-  Sair1->OnClick = [this](TObject*) { MenuClick(B_Sair); };
+  ItemDoBotao(Novo1, B_Novo);
+  ItemDoBotao(Altera1, B_Altera);
+  ItemDoBotao(Exclui1, B_Exclui);
+  ItemDoBotao(Filtro1, B_Filtro);
+  ItemDoBotao(Imprime1, B_Print);
+  ItemDoBotao(Sair1, B_Sair);
 }
 
-void TF_EntryGrid2::MenuClick(TSpeedButton* botao) {
-  if (botao->Enabled() && botao->Visible()) botao->Click();
-}
 
 void TF_EntryGrid2::FormCreate(TObject*) {
   EstadoModulo().FormularioCriado = true;

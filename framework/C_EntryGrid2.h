@@ -65,7 +65,6 @@ public:
   virtual void B_PrintClick(TObject* Sender);
 
 private:
-  void MenuClick(TSpeedButton* botao);
   // The filter builder of this list, made on first use: it keeps the last criterion's
   // parameter values between filters.
   TF_FiltroGlobal& FiltroGlobal();

@@ -7,14 +7,6 @@
 
 namespace {
 
-TMenuItem* NovoItem(TComponent* owner, TPopupMenu* menu, const char* nome, const char* caption, const char* atalho) {
-  auto* item = NewNamed<TMenuItem>(owner, nome);
-  item->SetCaption(caption);
-  item->SetShortCut(TextToShortCut(atalho));
-  menu->Items()->Add(item);
-  return item;
-}
-
 // `evento` runs `antes` (the query's own handler) and then `depois`.
 void Encadeia(TDataSetNotifyEvent& evento, const TDataSetNotifyEvent& antes, std::function<void()> depois) {
   evento = [antes, depois = std::move(depois)](TDataSet& ds) {
@@ -34,12 +26,12 @@ TF_EntryGrid5::TF_EntryGrid5(TComponent* owner) : TF_Global_Form(owner) {
   PosicionaBotao(B_Sair, 5);
 
   PopupMenu1 = NewNamed<TPopupMenu>(this, "PopupMenu1");
-  Novo1 = NovoItem(this, PopupMenu1, "Novo1", "&Novo", "Ins");
-  Altera1 = NovoItem(this, PopupMenu1, "Altera1", "&Altera", "Ctrl+Enter");
-  Exclui1 = NovoItem(this, PopupMenu1, "Exclui1", "&Exclui", "Ctrl+Del");
-  Imprime1 = NovoItem(this, PopupMenu1, "Imprime1", "&Imprime", "Ctrl+P");
-  N1 = NovoItem(this, PopupMenu1, "N1", "-", "");
-  Sair1 = NovoItem(this, PopupMenu1, "Sair1", "&Sair", "Alt+F4");
+  Novo1 = NovoItem(PopupMenu1, "Novo1", "&Novo", "Ins");
+  Altera1 = NovoItem(PopupMenu1, "Altera1", "&Altera", "Ctrl+Enter");
+  Exclui1 = NovoItem(PopupMenu1, "Exclui1", "&Exclui", "Ctrl+Del");
+  Imprime1 = NovoItem(PopupMenu1, "Imprime1", "&Imprime", "Ctrl+P");
+  N1 = NovoItem(PopupMenu1, "N1", "-", "");
+  Sair1 = NovoItem(PopupMenu1, "Sair1", "&Sair", "Alt+F4");
   SetPopupMenu(PopupMenu1);
   SetKeyPreview(true);
 
@@ -50,16 +42,13 @@ TF_EntryGrid5::TF_EntryGrid5(TComponent* owner) : TF_Global_Form(owner) {
   B_Novo->OnClick = Bind(this, &TF_EntryGrid5::B_NovoClick);
   B_Altera->OnClick = Bind(this, &TF_EntryGrid5::B_AlteraClick);
   B_Exclui->OnClick = Bind(this, &TF_EntryGrid5::B_ExcluiClick);
-  Novo1->OnClick = [this](TObject*) { MenuClick(B_Novo); };
-  Altera1->OnClick = [this](TObject*) { MenuClick(B_Altera); };
-  Exclui1->OnClick = [this](TObject*) { MenuClick(B_Exclui); };
-  Imprime1->OnClick = [this](TObject*) { MenuClick(B_Print); };
-  Sair1->OnClick = [this](TObject*) { MenuClick(B_Sair); };
+  ItemDoBotao(Novo1, B_Novo);
+  ItemDoBotao(Altera1, B_Altera);
+  ItemDoBotao(Exclui1, B_Exclui);
+  ItemDoBotao(Imprime1, B_Print);
+  ItemDoBotao(Sair1, B_Sair);
 }
 
-void TF_EntryGrid5::MenuClick(TSpeedButton* botao) {
-  if (botao->Enabled() && botao->Visible()) botao->Click();
-}
 
 void TF_EntryGrid5::FormCreate(TObject*) { EstadoModulo().FormularioListaCriado = true; }
 

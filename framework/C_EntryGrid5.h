@@ -49,7 +49,6 @@ public:
   void HabilitaBotoes();
 
 private:
-  void MenuClick(TSpeedButton* botao);
   void ObservaMainTable();
   void DeixaMainTable();
 

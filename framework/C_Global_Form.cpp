@@ -23,3 +23,17 @@ void TF_Global_Form::PosicionaBotao(TSpeedButton* botao, int posicao) {
 }
 
 void TF_Global_Form::B_SairClick(TObject*) { Close(); }
+
+TMenuItem* TF_Global_Form::NovoItem(TPopupMenu* menu, const char* nome, const char* caption, const char* atalho) {
+  auto* item = NewNamed<TMenuItem>(this, nome);
+  item->SetCaption(caption);
+  item->SetShortCut(TextToShortCut(atalho));
+  menu->Items()->Add(item);
+  return item;
+}
+
+void TF_Global_Form::ItemDoBotao(TMenuItem* item, TSpeedButton* botao) {
+  item->OnClick = [botao](TObject*) {
+    if (botao->Enabled() && botao->Visible()) botao->Click();
+  };
+}

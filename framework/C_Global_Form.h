@@ -4,6 +4,7 @@
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/form.h"
+#include "platform/ui/menus.h"
 
 class TF_Global_Form : public TForm {
 public:
@@ -20,4 +21,8 @@ protected:
   // A speed button on the toolbar at the given position (0, 1, 2 ...).
   TSpeedButton* NovoBotao(const std::string& nome, const std::string& caption, int posicao);
   static void PosicionaBotao(TSpeedButton* botao, int posicao);
+  // A popup-menu item with its shortcut ("Ins", "Ctrl+S", "-" for a separator line).
+  TMenuItem* NovoItem(TPopupMenu* menu, const char* nome, const char* caption, const char* atalho);
+  // A menu item that reaches only what its toolbar button allows.
+  static void ItemDoBotao(TMenuItem* item, TSpeedButton* botao);
 };

@@ -1,0 +1,29 @@
+#pragma once
+// The host program's command line:
+//   host --module recvdesk2 --screen Ex_F_Nota_Entrada_Novo [--db CONNINFO] [--modeless]
+//        [--module-dir DIR]
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct THostOptions {
+  std::string Module;
+  std::string Screen;
+  std::string Conninfo;   // empty: the private instance
+  std::string ModuleDir;  // empty: the build tree the host belongs to
+  bool Modal = true;
+};
+
+// The options, or nothing with `error` saying what is wrong.
+std::optional<THostOptions> ParseHostOptions(const std::vector<std::string>& args, std::string& error);
+
+extern const char* const HostUsage;
+
+// The private instance that scripts/run prepares: $RECV_DATA_DIR, else /var/lib/recvdesk for
+// root and ~/.local/share/recvdesk for anyone else; its socket, database norva.
+std::string PrivateInstanceConninfo();
+
+// lib<module>.so in --module-dir, else in <build>/modules/<module>/ of the build tree that
+// holds the host program (<build>/host/host).
+std::filesystem::path ModulePath(const THostOptions& options, const std::filesystem::path& hostProgram);

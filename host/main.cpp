@@ -1,0 +1,64 @@
+// The host program: the stand-in for the ERP program that loads a module, hands it its
+// database connection and opens one of its screens.
+#include <libpq-fe.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/host_options.h"
+#include "host/session_rows.h"
+#include "platform/os/dynamic_library.h"
+
+namespace {
+
+using TDBSync = void(void*, void*, void*);
+using TLibExit = void();
+using TExportacaoTela = void(void*, bool);  // (not read, modal flag)
+
+int Falha(const std::string& mensagem) {
+  std::fprintf(stderr, "host: %s\n", mensagem.c_str());
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string erro;
+  const auto opcoes = ParseHostOptions({argv + 1, argv + argc}, erro);
+  if (!opcoes) {
+    std::fprintf(stderr, "host: %s\n%s\n", erro.c_str(), HostUsage);
+    return 64;
+  }
+
+  const std::string conninfo = opcoes->Conninfo.empty() ? PrivateInstanceConninfo() : opcoes->Conninfo;
+  std::unique_ptr<PGconn, decltype(&PQfinish)> conexao(PQconnectdb(conninfo.c_str()), &PQfinish);
+  if (PQstatus(conexao.get()) != CONNECTION_OK) return Falha(PQerrorMessage(conexao.get()));
+
+  const std::filesystem::path caminho = ModulePath(*opcoes, std::filesystem::read_symlink("/proc/self/exe"));
+  try {
+    os::TDynamicLibrary modulo(caminho.string());  // the module starts here
+    auto* dbSync = modulo.Find<TDBSync>("DBSync");
+    auto* libExit = modulo.Find<TLibExit>("LibExit");
+    if (!dbSync || !libExit) return Falha(caminho.string() + " não é um módulo (sem DBSync/LibExit)");
+
+    GravaParametrosSessao(conexao.get(), ParametrosConexao(conexao.get(), conninfo));
+    dbSync(nullptr, conexao.get(), nullptr);
+    ApagaParametrosSessao(conexao.get());  // what a failed DBSync left behind
+
+    int resultado = 0;
+    if (auto* tela = modulo.Find<TExportacaoTela>(opcoes->Screen)) {
+      tela(nullptr, opcoes->Modal);
+    } else {
+      std::fprintf(stderr, "host: a tela %s não está disponível no módulo %s\n", opcoes->Screen.c_str(),
+                   opcoes->Module.c_str());
+      resultado = 2;
+    }
+    libExit();
+    return resultado;  // the module unloads, then the connection closes
+  } catch (const std::exception& e) {
+    return Falha(e.what());
+  }
+}

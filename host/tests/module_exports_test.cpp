@@ -1,0 +1,42 @@
+// Each module shows the host its documented exports and nothing else.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// The dynamic symbols a library defines, as "T DBSync" (kind and name).
+std::set<std::string> SimbolosDefinidos(const std::string& biblioteca) {
+  std::unique_ptr<FILE, decltype(&pclose)> nm(popen(("nm -D --defined-only " + biblioteca).c_str(), "r"), &pclose);
+  std::set<std::string> simbolos;
+  char linha[1024];
+  while (nm && fgets(linha, sizeof linha, nm.get())) {
+    std::istringstream campos(linha);
+    std::string endereco, tipo, nome;
+    if (campos >> endereco >> tipo >> nome) simbolos.insert(tipo + " " + nome);
+  }
+  return simbolos;
+}
+
+struct Modulo {
+  const char* nome;
+  std::set<std::string> exportacoes;
+};
+
+TEST(ModuleExports, EachModuleExportsExactlyItsDocumentedNames) {
+  const Modulo modulos[] = {
+      {"recvdesk2", {"T DBSync", "T LibExit"}},
+      {"recvdesk", {"T DBSync", "T LibExit"}},
+  };
+  for (const Modulo& modulo : modulos) {
+    const std::string biblioteca =
+        std::string(RECV_MODULES_DIR) + "/" + modulo.nome + "/lib" + modulo.nome + ".so";
+    EXPECT_EQ(SimbolosDefinidos(biblioteca), modulo.exportacoes) << biblioteca;
+  }
+}
+
+}  // namespace

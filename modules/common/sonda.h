@@ -1,0 +1,30 @@
+#pragma once
+// What the test build of a module (<module>_sonda) exports besides the module's own exports,
+// so an end-to-end test that loads it with dlopen can drive its screens and look inside.
+// The test hands over its scripted driver; the module calls it through its virtual
+// interface.
+#include <string>
+
+#include "modules/common/module_abi.h"
+#include "platform/base/datetime.h"
+
+class TUiDriver;
+
+struct RecvSondaEstado {
+  bool PesquisaGlobal, PesquisaGlobal2, PesquisaGlobal5, PesquisaGlobal5Report, Erro, DataModule;
+  bool Conectado;   // Database1 has a connection
+  void* Conexao;    // ... and this is it
+  int Idioma;       // the forms' language
+};
+
+extern "C" {
+RECV_EXPORT void RecvSonda_DefineDriver(TUiDriver* Driver);
+RECV_EXPORT void RecvSonda_DefineRelogio(TDateTime (*Relogio)());
+// A plain form of that name, created through the application object, to ExibeFormulario.
+RECV_EXPORT void RecvSonda_ExibeFormulario(const char* Nome, bool Modal);
+RECV_EXPORT bool RecvSonda_FormularioVisivel(const char* Nome);  // alive and on screen
+RECV_EXPORT bool RecvSonda_FormularioExiste(const char* Nome);
+RECV_EXPORT RecvSondaEstado RecvSonda_Estado();
+// Database1's parameters, one "NAME=value" per line.
+RECV_EXPORT void RecvSonda_Parametros(std::string* Texto);
+}

@@ -1,0 +1,15 @@
+// recvdesk's start unit: runs the start block when the library loads, once every library
+// linked into the module has set itself up (the build links this unit last).
+#include <span>
+
+#include "modules/common/module_life.h"
+
+namespace {
+
+// The customer print layouts are exports of recvdesk2 only.
+[[maybe_unused]] const bool Iniciado = (InicializaModulo({}), true);
+
+}  // namespace
+
+// The name the build asks for to pull this unit into the module.
+extern "C" void RecvUnidadeInicial() {}

@@ -1,0 +1,12 @@
+/* recvdesk2, the goods-receipt module: what a host program calls.
+ *
+ *   void DBSync(void* NaoUsado1, void* Conexao, void* NaoUsado2);
+ *   void LibExit(void);
+ *
+ * See modules/common/module_abi.h for the order of the calls and what each one does. */
+#ifndef RECVDESK2_H
+#define RECVDESK2_H
+
+#include "modules/common/module_abi.h"
+
+#endif

@@ -1,0 +1,17 @@
+// recvdesk2's start unit: runs the start block when the library loads, once every library
+// linked into the module has set itself up (the build links this unit last).
+#include <array>
+
+#include "modules/common/module_life.h"
+
+namespace {
+
+// The customer print layouts, found by export name; each layout adds its row with its export.
+constexpr std::array<TExportacaoImpressao, 0> ExportacoesImpressao{};
+
+[[maybe_unused]] const bool Iniciado = (InicializaModulo(ExportacoesImpressao), true);
+
+}  // namespace
+
+// The name the build asks for to pull this unit into the module.
+extern "C" void RecvUnidadeInicial() {}

@@ -54,9 +54,11 @@
 #define RECV_XML_CGET_ATTR(tag) \
   std::string Get_##tag() override { return AttributeText(#tag); }
 #define RECV_XML_CGET_LEAF(tag) \
-  std::string Get_##tag() override { return ChildText(#tag); }
+  std::string Get_##tag() override { return ChildText(XMLTag(#tag)); }
 #define RECV_XML_CGET_GROUP(tag, Stem) \
-  IXML##Stem* Get_##tag() override { return static_cast<IXML##Stem*>(ChildObject(#tag, &IID_IXML##Stem)); }
+  IXML##Stem* Get_##tag() override {                                                   \
+    return static_cast<IXML##Stem*>(ChildObject(XMLTag(#tag), &IID_IXML##Stem));       \
+  }
 #define RECV_XML_CGET_GROUP_NS(tag, Stem, uri) RECV_XML_CGET_GROUP(tag, Stem)
 #define RECV_XML_CGET_LIST(tag, ListStem, Stem)                                      \
   IXML##ListStem* Get_##tag() override {                                             \

@@ -20,18 +20,20 @@ void* TXMLNodeCollection::QueryInterface(TInterfaceId iid) {
 
 const std::vector<pugi::xml_node>& TXMLNodeCollection::Items() {
   TXMLDocument* document = Document();
-  if (items_generation_ == document->Generation()) return items_;
-  items_.clear();
   TXMLNode* host = Host();
-  if (pugi::xml_node element = host->Element()) {
+  const pugi::xml_node element = host->Element();
+  if (document->Current(items_stamp_, element)) return items_;
+  items_.clear();
+  if (element) {
+    // The host's child index finds the first item, or that there is none, without a scan.
     int wanted = -1;
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+    for (pugi::xml_node child = host->FindChild(item_tag_, nullptr); child; child = child.next_sibling()) {
       if (child.type() != pugi::node_element || !xml_names::Matches(child.name(), item_tag_)) continue;
       if (wanted < 0) wanted = host->NamespaceKey();
       if (host->InNamespace(child, wanted)) items_.push_back(child);
     }
   }
-  items_generation_ = document->Generation();
+  document->Stamp(items_stamp_, element);
   return items_;
 }
 
@@ -51,9 +53,10 @@ void TXMLNodeCollection::Delete(int index) {
   const auto& items = Items();
   if (index < 0 || index >= static_cast<int>(items.size())) throw EListError(index);
   pugi::xml_node item = items[static_cast<std::size_t>(index)];
+  pugi::xml_node host = Host()->Element();
   Document()->Forget(item);
-  Host()->Element().remove_child(item);
-  Document()->Changed();
+  host.remove_child(item);
+  Document()->Changed(host);
 }
 
 int TXMLNodeCollection::Remove(IXMLNode* node) {

@@ -56,5 +56,5 @@ private:
   const char* item_tag_;
   TInterfaceId item_interface_;
   std::vector<pugi::xml_node> items_;
-  unsigned items_generation_ = 0;
+  TXMLChangeStamp items_stamp_;
 };

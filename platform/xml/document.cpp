@@ -43,14 +43,14 @@ void TXMLDocument::SetActive(bool active) {
   framed_root_ = pugi::xml_node();
   dom_.reset();
   active_ = false;
-  Changed();
+  ChangedAll();
 }
 
 void TXMLDocument::Activate() {
   framed_root_ = pugi::xml_node();
   dom_.reset();
   DropObjects();
-  Changed();
+  ChangedAll();
   if (!source_.empty()) {
     const pugi::xml_parse_result result =
         dom_.load_buffer(source_.data(), source_.size(), kParseOptions, pugi::encoding_auto);
@@ -60,7 +60,6 @@ void TXMLDocument::Activate() {
                            std::to_string(result.offset) + ")");
     }
     KeepFrame(result.encoding);
-    by_dom_node_.reserve(source_.size() / 64);  // about one object per bound element
   }
   active_ = true;
 }
@@ -115,7 +114,7 @@ IXMLNode* TXMLDocument::GetDocBinding(std::string_view tag, TXMLNodeClass root_c
   if (!root) {
     root = dom_.append_child(std::string(tag).c_str());
     if (!namespace_uri.empty()) root.append_attribute("xmlns").set_value(std::string(namespace_uri).c_str());
-    Changed();
+    ChangedAll();
   }
   return ObjectOf(root);
 }
@@ -138,11 +137,11 @@ void TXMLDocument::KeepFrame(pugi::xml_encoding encoding) {
   framed_root_ = root;
 }
 
-void TXMLDocument::DropObjects() { by_dom_node_.clear(); }
+void TXMLDocument::DropObjects() { by_dom_node_.Clear(); }
 
 TXMLNode* TXMLDocument::Known(const void* dom_node) const {
-  auto found = by_dom_node_.find(dom_node);
-  return found != by_dom_node_.end() ? found->second : nullptr;
+  TXMLNode* const* found = by_dom_node_.Find(dom_node);
+  return found != nullptr ? *found : nullptr;
 }
 
 void TXMLDocument::Remember(const void* dom_node, TXMLNode* object) { by_dom_node_[dom_node] = object; }
@@ -212,24 +211,32 @@ void TXMLDocument::Forget(pugi::xml_node subtree) {
     if (leaving.count(object->node_.internal_object()) != 0) object->node_ = pugi::xml_node();
     if (leaving.count(object->attribute_.internal_object()) != 0) object->attribute_ = pugi::xml_attribute();
   }
-  for (const void* key : leaving) by_dom_node_.erase(key);
+  for (const void* key : leaving) {
+    by_dom_node_.Erase(key);
+    // The address may come back for a new node: no view taken of the old one may hold.
+    element_generations_[key] = ++generation_;
+  }
 }
 
 void TXMLDocument::Forget(pugi::xml_attribute attribute) {
   for (TXMLNode* object : objects_)
     if (object->attribute_ == attribute) object->attribute_ = pugi::xml_attribute();
-  by_dom_node_.erase(attribute.internal_object());
+  by_dom_node_.Erase(attribute.internal_object());
 }
 
 // ---- namespaces ---------------------------------------------------------------------
 
 int TXMLDocument::NamespaceKey(std::string_view uri) {
   if (uri.empty()) return 0;
+  const auto fold = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+  for (std::size_t i = 0; i < namespaces_.size(); ++i) {
+    const std::string& known = namespaces_[i];  // kept folded
+    if (known.size() == uri.size() &&
+        std::equal(known.begin(), known.end(), uri.begin(), [&](char k, char u) { return k == fold(u); }))
+      return static_cast<int>(i) + 1;
+  }
   std::string folded(uri);
-  std::transform(folded.begin(), folded.end(), folded.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  auto found = std::find(namespaces_.begin(), namespaces_.end(), folded);
-  if (found != namespaces_.end()) return static_cast<int>(found - namespaces_.begin()) + 1;
+  std::transform(folded.begin(), folded.end(), folded.begin(), fold);
   namespaces_.push_back(std::move(folded));
   return static_cast<int>(namespaces_.size());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The XML document: source text, parsed tree (pugixml, whitespace preserved), options,
 // root bindings and the node objects made for it.
+#include <cstring>
 #include <memory>
 #include <memory_resource>
 #include <string>
@@ -11,6 +12,7 @@
 #include <pugixml.hpp>
 
 #include "platform/xml/node.h"
+#include "platform/xml/pointer_table.h"
 
 // Options of a document.
 enum TXMLDocOption : unsigned {
@@ -97,9 +99,42 @@ private:
   // A node about to leave the document: its objects, and those beneath it, let go of it.
   void Forget(pugi::xml_node subtree);
   void Forget(pugi::xml_attribute attribute);
-  // Structural changes invalidate the lists' views of the children.
-  unsigned Generation() const { return generation_; }
-  void Changed() { ++generation_; }
+  // A structural change invalidates the cached views (child index, lists) of the children
+  // or attributes of the element it happened in, and only those; a reload all of them.
+  void Changed(pugi::xml_node element) {
+    ++generation_;
+    element_generations_[element.internal_object()] = generation_;
+  }
+  void ChangedAll() {
+    ++generation_;
+    element_generations_.Clear();
+    reset_generation_ = generation_;
+  }
+  unsigned GenerationOf(const void* element) {
+    const unsigned* found = element_generations_.Find(element);
+    return found != nullptr ? *found : reset_generation_;
+  }
+  // Whether a view taken with the stamp still holds for the element's children.
+  bool Current(TXMLChangeStamp& stamp, pugi::xml_node element) {
+    if (stamp.seen == 0 || stamp.element != element.internal_object()) return false;
+    if (stamp.seen == generation_) return true;
+    if (stamp.own != GenerationOf(stamp.element)) return false;
+    stamp.seen = generation_;
+    return true;
+  }
+  void Stamp(TXMLChangeStamp& stamp, pugi::xml_node element) {
+    stamp.element = element.internal_object();
+    stamp.seen = generation_;
+    stamp.own = GenerationOf(stamp.element);
+  }
+  // Storage and text that live as long as the document (indexes, lists, deferred tags).
+  void* Allocate(std::size_t size, std::size_t alignment) { return arena_.allocate(size, alignment); }
+  std::string_view ArenaCopy(std::string_view text) {
+    if (text.empty()) return {};
+    char* copy = static_cast<char*>(arena_.allocate(text.size(), 1));
+    std::memcpy(copy, text.data(), text.size());
+    return {copy, text.size()};
+  }
 
   TXMLDocOptions options_ = doNodeAutoCreate;
   std::string source_;
@@ -112,8 +147,10 @@ private:
   std::vector<std::string> namespaces_;
   std::pmr::monotonic_buffer_resource arena_;
   std::vector<TXMLNode*> objects_;
-  std::unordered_map<const void*, TXMLNode*> by_dom_node_;
+  TPointerTable<TXMLNode*> by_dom_node_;
+  TPointerTable<unsigned> element_generations_;
   unsigned generation_ = 1;
+  unsigned reset_generation_ = 1;
   unsigned namespace_generation_ = 1;
 };
 

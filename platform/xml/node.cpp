@@ -1,8 +1,10 @@
 #include "platform/xml/node.h"
 
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 
+#include "platform/xml/child_index.h"
 #include "platform/xml/document.h"
 #include "platform/xml/names.h"
 
@@ -48,61 +50,15 @@ TXMLNode::TXMLNode(const TXMLNodeInit& init, const TXMLChildClass* child_classes
       list_classes_(list_classes),
       deferred_(init.deferred),
       deferred_attribute_(init.deferred_attribute),
-      deferred_tag_(init.deferred_tag),
+      deferred_tag_(init.deferred ? init.document->ArenaCopy(init.deferred_tag) : std::string_view()),
       deferred_namespace_(init.deferred_namespace) {}
 
-struct TXMLNode::TChildIndex {
-  struct TSlot {
-    std::string_view local;
-    pugi::xml_node first;
-  };
-  pugi::xml_node element;
-  unsigned generation = 0;
-  std::vector<TSlot> slots;
-  std::size_t used = 0;
+TXMLNode::~TXMLNode() {
+  // The lists live in the document's arena: only their own storage is to be let go.
+  if (child_nodes_ != nullptr) child_nodes_->~IXMLNodeList();
+  if (attribute_nodes_ != nullptr) attribute_nodes_->~IXMLNodeList();
+}
 
-  static std::size_t Hash(std::string_view name) {
-    std::size_t h = 14695981039346656037ull;
-    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    return h;
-  }
-
-  void Build(pugi::xml_node of, unsigned at_generation) {
-    element = of;
-    generation = at_generation;
-    std::size_t count = 0;
-    for (pugi::xml_node c = of.first_child(); c; c = c.next_sibling()) ++count;
-    std::size_t size = 8;
-    while (size < count * 2) size *= 2;
-    slots.assign(size, TSlot{});
-    used = 0;
-    for (pugi::xml_node c = of.first_child(); c; c = c.next_sibling())
-      if (c.type() == pugi::node_element) Add(c);
-  }
-
-  void Add(pugi::xml_node child) {
-    const std::string_view local = xml_names::Local(child.name());
-    const std::size_t mask = slots.size() - 1;
-    for (std::size_t i = Hash(local) & mask;; i = (i + 1) & mask) {
-      if (slots[i].local.data() == nullptr) {
-        slots[i] = {local, child};
-        ++used;
-        return;
-      }
-      if (slots[i].local == local) return;  // an earlier child keeps the name
-    }
-  }
-
-  pugi::xml_node Find(std::string_view local) const {
-    const std::size_t mask = slots.size() - 1;
-    for (std::size_t i = Hash(local) & mask;; i = (i + 1) & mask) {
-      if (slots[i].local.data() == nullptr) return {};
-      if (slots[i].local == local) return slots[i].first;
-    }
-  }
-};
-
-TXMLNode::~TXMLNode() = default;
 
 void* TXMLNode::QueryInterface(TInterfaceId iid) {
   if (iid == &IID_IXMLNode) return static_cast<IXMLNode*>(this);
@@ -112,7 +68,7 @@ void* TXMLNode::QueryInterface(TInterfaceId iid) {
 
 // ---- the wrapped node ---------------------------------------------------------------
 
-pugi::xml_node TXMLNode::Element() {
+pugi::xml_node TXMLNode::HostOrDeferredElement() {
   if (host_ != nullptr) return host_->Element();
   if (deferred_ && !deferred_attribute_) {
     // The element may have been written through another object meanwhile.
@@ -185,29 +141,43 @@ int TXMLNode::WantedKey(const char* namespace_uri) {
 
 // ---- lookup -------------------------------------------------------------------------
 
-// With the index, the first child of that local name answers unless it lies in another
-// namespace; then the scan goes on after it.
-pugi::xml_node TXMLNode::IndexedChild(pugi::xml_node element, std::string_view tag, bool& answered) {
-  answered = false;
-  if (++lookups_ < 2 || tag.find(':') != std::string_view::npos) return {};
-  const unsigned generation = document_->Generation();
-  if (!index_) index_ = std::make_unique<TChildIndex>();
-  if (index_->element != element || index_->generation != generation) index_->Build(element, generation);
-  answered = true;
-  return index_->Find(tag);
+xml_index::TChildIndex* TXMLNode::Index(pugi::xml_node element) {
+  if (index_ == nullptr) {
+    index_ = new (document_->Allocate(sizeof(xml_index::TChildIndex), alignof(xml_index::TChildIndex)))
+        xml_index::TChildIndex();
+  } else if (document_->Current(index_stamp_, element) && index_namespaces_ == document_->namespace_generation_) {
+    return index_;
+  }
+  index_->Build(element, document_->arena_);
+  document_->Stamp(index_stamp_, element);
+  index_namespaces_ = document_->namespace_generation_;
+  return index_;
 }
 
+// With the index, the first child of that local name answers unless it lies in another
+// namespace; then the scan goes on after it.
 pugi::xml_node TXMLNode::FindChild(std::string_view tag, const char* namespace_uri) {
+  return FindChild(XMLTagOf(tag), namespace_uri);
+}
+
+pugi::xml_node TXMLNode::FindChild(const TXMLTag& key, const char* namespace_uri) {
   pugi::xml_node element = Element();
+  const std::string_view tag(key.name, key.length);
   if (!element || tag.empty()) return {};
   int wanted = -1;
-  bool answered = false;
-  pugi::xml_node start = element.first_child();
-  if (pugi::xml_node first = IndexedChild(element, tag, answered); answered) {
-    if (!first) return {};
+  pugi::xml_node start;
+  xml_index::TChildIndex* index = key.prefixed ? nullptr : Index(element);
+  if (index != nullptr) {
+    xml_index::TSlot* slot = index->Find(tag, key.hash);
+    if (slot == nullptr) return {};
+    const pugi::xml_node first(slot->first);
     wanted = WantedKey(namespace_uri);
-    if (InNamespace(first, wanted)) return first;
+    if (wanted == 0) return first;
+    if (slot->known_namespace == 0) slot->known_namespace = ChildNamespaceKey(first) + 1;
+    if (slot->known_namespace - 1 == wanted) return first;
     start = first.next_sibling();
+  } else {
+    start = element.first_child();
   }
   for (pugi::xml_node child = start; child; child = child.next_sibling()) {
     if (child.type() != pugi::node_element || !xml_names::Matches(child.name(), tag)) continue;
@@ -258,20 +228,21 @@ pugi::xml_node TXMLNode::AppendElement(std::string_view tag, const char* namespa
   pugi::xml_node created = before ? element.insert_child_before(name.c_str(), before)
                                   : element.append_child(name.c_str());
   if (declare) created.append_attribute("xmlns").set_value(namespace_uri);
-  const bool indexed = index_ && index_->element == element && index_->generation == document_->Generation();
-  document_->Changed();
-  if (indexed && !before && (index_->used + 1) * 2 <= index_->slots.size()) {
-    index_->generation = document_->Generation();
-    index_->Add(created);
-  }
+  // An element appended last keeps the index: it is first of its name or changes nothing.
+  const bool indexed = index_ != nullptr && document_->Current(index_stamp_, element);
+  document_->Changed(element);
+  if (indexed && !before && index_->Add(created)) document_->Stamp(index_stamp_, element);
   return created;
 }
 
-const TXMLChildClass* TXMLNode::RegistrationOf(pugi::xml_node child) {
+const TXMLChildClass* TXMLNode::RegistrationOf(pugi::xml_node child, int child_key) {
   if (child_classes_ == nullptr) return nullptr;
-  for (const TXMLChildClass* r = child_classes_; r->tag != nullptr; ++r)
-    if (xml_names::Matches(child.name(), r->tag) && InNamespace(child, WantedKey(r->namespace_uri)))
-      return r;
+  const char* name = child.name();
+  for (const TXMLChildClass* r = child_classes_; r->tag != nullptr; ++r) {
+    if (!xml_names::Matches(name, r->tag)) continue;
+    const int wanted = WantedKey(r->namespace_uri);
+    if (wanted == 0 || child_key == wanted) return r;
+  }
   return nullptr;
 }
 
@@ -288,26 +259,27 @@ TXMLNode* TXMLNode::ObjectOfChild(pugi::xml_node child) {
   init.document = document_;
   init.parent = this;
   init.node = child;
-  const TXMLChildClass* registration =
-      child.type() == pugi::node_element ? RegistrationOf(child) : nullptr;
+  const bool element = child.type() == pugi::node_element;
+  const int child_key = element ? ChildNamespaceKey(child) : 0;
+  const TXMLChildClass* registration = element ? RegistrationOf(child, child_key) : nullptr;
   TXMLNode* object = registration != nullptr ? registration->create(init)
                                              : document_->Construct<TXMLNode>(init);
   document_->Remember(child.internal_object(), object);
-  if (child.type() == pugi::node_element) Inherit(object, child);
+  if (element) Inherit(object, child, child_key);
   return object;
 }
 
 // A child without declarations of its own takes its namespaces from this element.
-void TXMLNode::Inherit(TXMLNode* child_object, pugi::xml_node child) {
+void TXMLNode::Inherit(TXMLNode* child_object, pugi::xml_node child, int child_key) {
   for (pugi::xml_attribute a = child.first_attribute(); a; a = a.next_attribute())
     if (DeclaresNamespace(a.name())) return;
-  child_object->namespace_key_ = ChildNamespaceKey(child);
+  child_object->namespace_key_ = child_key;
   child_object->default_namespace_key_ = DefaultNamespaceKey();
   child_object->namespace_generation_ = document_->namespace_generation_;
 }
 
 TXMLNode* TXMLNode::DeferredChild(std::string_view tag, const char* namespace_uri, bool attribute) {
-  for (TXMLNode* known : deferred_children_)
+  for (TXMLNode* known = first_deferred_; known != nullptr; known = known->next_deferred_)
     if (known->deferred_attribute_ == attribute && known->deferred_tag_ == tag &&
         known->deferred_namespace_ == namespace_uri)
       return known;
@@ -321,12 +293,14 @@ TXMLNode* TXMLNode::DeferredChild(std::string_view tag, const char* namespace_ur
   const TXMLChildClass* registration = attribute ? nullptr : RegistrationByTag(tag);
   TXMLNode* object = registration != nullptr ? registration->create(init)
                                              : document_->Construct<TXMLNode>(init);
-  deferred_children_.push_back(object);
+  object->next_deferred_ = first_deferred_;
+  first_deferred_ = object;
   return object;
 }
 
-TXMLNode* TXMLNode::ChildLookup(std::string_view tag, const char* namespace_uri) {
-  pugi::xml_node child = FindChild(tag, namespace_uri);
+TXMLNode* TXMLNode::ChildLookup(const TXMLTag& key, const char* namespace_uri) {
+  pugi::xml_node child = FindChild(key, namespace_uri);
+  const std::string_view tag(key.name, key.length);
   if (!child) child = AbsentChild(tag, namespace_uri);
   if (!child) return DeferredChild(tag, namespace_uri, false);
   return ObjectOfChild(child);
@@ -337,16 +311,21 @@ TXMLNode* TXMLNode::AttributeLookup(std::string_view name) {
   const TXMLDocOptions options = document_->Options();
   if ((options & doNodeAutoCreate) == 0) throw xml_errors::NodeNotFound(name);
   if ((options & doNodeCreateOnWrite) != 0) return DeferredChild(name, nullptr, true);
-  pugi::xml_attribute created = EnsureElement().append_attribute(std::string(name).c_str());
-  document_->Changed();
+  pugi::xml_node element = EnsureElement();
+  pugi::xml_attribute created = element.append_attribute(std::string(name).c_str());
+  document_->Changed(element);
   return document_->ObjectOf(created, this);
 }
 
 // ---- accessors of the bound classes -------------------------------------------------
 
 std::string TXMLNode::ChildText(const char* tag) {
+  return ChildText(XMLTagOf(tag));
+}
+
+std::string TXMLNode::ChildText(const TXMLTag& tag) {
   pugi::xml_node child = FindChild(tag, nullptr);
-  if (!child && !(child = AbsentChild(tag, nullptr))) return {};
+  if (!child && !(child = AbsentChild(std::string_view(tag.name, tag.length), nullptr))) return {};
   return ElementText(child);
 }
 
@@ -356,7 +335,7 @@ void TXMLNode::SetChildText(const char* tag, std::string_view value) {
     if ((document_->Options() & doNodeAutoCreate) == 0) throw xml_errors::NodeNotFound(tag);
     child = AppendElement(tag, nullptr);
   }
-  if (SetElementText(child, value)) document_->Changed();
+  if (SetElementText(child, value)) document_->Changed(child);
 }
 
 std::string TXMLNode::AttributeText(const char* name) {
@@ -364,8 +343,9 @@ std::string TXMLNode::AttributeText(const char* name) {
   const TXMLDocOptions options = document_->Options();
   if ((options & doNodeAutoCreate) == 0) throw xml_errors::NodeNotFound(name);
   if ((options & doNodeCreateOnWrite) == 0) {
-    EnsureElement().append_attribute(name);
-    document_->Changed();
+    pugi::xml_node element = EnsureElement();
+    element.append_attribute(name);
+    document_->Changed(element);
   }
   return {};
 }
@@ -375,7 +355,11 @@ void TXMLNode::SetAttributeText(const char* name, std::string_view value) {
 }
 
 void* TXMLNode::ChildObject(const char* tag, TInterfaceId iid) {
-  const TXMLChildClass* registration = RegistrationByTag(tag);
+  return ChildObject(XMLTagOf(tag), iid);
+}
+
+void* TXMLNode::ChildObject(const TXMLTag& tag, TInterfaceId iid) {
+  const TXMLChildClass* registration = RegistrationByTag(std::string_view(tag.name, tag.length));
   TXMLNode* child = ChildLookup(tag, registration != nullptr ? registration->namespace_uri : nullptr);
   void* found = child->QueryInterface(iid);
   if (found == nullptr) throw EIntfCastError();
@@ -387,7 +371,10 @@ void* TXMLNode::ListObject(const char* item_tag, TInterfaceId iid) {
   std::size_t count = 0;
   for (const TXMLListClass* l = list_classes_; l != nullptr && l->item_tag != nullptr; ++l, ++count)
     if (l->item_tag == item_tag || std::strcmp(l->item_tag, item_tag) == 0) index = count;
-  if (lists_.empty()) lists_.assign(count, nullptr);
+  if (lists_ == nullptr) {
+    lists_ = static_cast<TXMLNode**>(document_->Allocate(count * sizeof(TXMLNode*), alignof(TXMLNode*)));
+    std::fill_n(lists_, count, nullptr);
+  }
   if (lists_[index] == nullptr) {
     const TXMLListClass& list = list_classes_[index];
     TXMLNodeInit init;
@@ -407,7 +394,7 @@ void* TXMLNode::ListObject(const char* item_tag, TInterfaceId iid) {
 // ---- IXMLNode -----------------------------------------------------------------------
 
 std::string TXMLNode::NodeName() {
-  if (deferred_) return deferred_tag_;
+  if (deferred_) return std::string(deferred_tag_);
   if (attribute_) return attribute_.name();
   switch (node_.type()) {
     case pugi::node_pcdata: return "#text";
@@ -487,7 +474,7 @@ void TXMLNode::SetText(std::string_view value) {
     element.set_value(std::string(value).c_str());
     return;
   }
-  if (SetElementText(element, value)) document_->Changed();
+  if (SetElementText(element, value)) document_->Changed(element);
 }
 
 bool TXMLNode::HasChildNodes() {
@@ -496,14 +483,17 @@ bool TXMLNode::HasChildNodes() {
 }
 
 IXMLNodeList* TXMLNode::ChildNodes() {
-  if (!child_nodes_) child_nodes_ = std::make_unique<IXMLNodeList>(this, IXMLNodeList::TKind::Children);
-  return child_nodes_.get();
+  if (child_nodes_ == nullptr)
+    child_nodes_ = new (document_->Allocate(sizeof(IXMLNodeList), alignof(IXMLNodeList)))
+        IXMLNodeList(this, IXMLNodeList::TKind::Children);
+  return child_nodes_;
 }
 
 IXMLNodeList* TXMLNode::AttributeNodes() {
-  if (!attribute_nodes_)
-    attribute_nodes_ = std::make_unique<IXMLNodeList>(this, IXMLNodeList::TKind::Attributes);
-  return attribute_nodes_.get();
+  if (attribute_nodes_ == nullptr)
+    attribute_nodes_ = new (document_->Allocate(sizeof(IXMLNodeList), alignof(IXMLNodeList)))
+        IXMLNodeList(this, IXMLNodeList::TKind::Attributes);
+  return attribute_nodes_;
 }
 
 std::string TXMLNode::GetAttribute(std::string_view name) {
@@ -519,7 +509,7 @@ void TXMLNode::SetAttribute(std::string_view name, std::string_view value) {
   pugi::xml_attribute found = FindAttribute(name);
   if (!found) {
     found = element.append_attribute(std::string(name).c_str());
-    document_->Changed();
+    document_->Changed(element);
   }
   found.set_value(std::string(value).c_str());
   if (DeclaresNamespace(found.name())) ++document_->namespace_generation_;
@@ -570,9 +560,10 @@ std::string TXMLNode::XML() {
 
 const std::vector<const void*>& IXMLNodeList::Entries() {
   TXMLDocument* document = owner_->document_;
-  if (built_ && generation_ == document->Generation()) return entries_;
+  const pugi::xml_node element = owner_->Element();
+  if (document->Current(stamp_, element)) return entries_;
   entries_.clear();
-  if (pugi::xml_node element = owner_->Element()) {
+  if (element) {
     if (kind_ == TKind::Children) {
       for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
         entries_.push_back(child.internal_object());
@@ -581,8 +572,7 @@ const std::vector<const void*>& IXMLNodeList::Entries() {
         entries_.push_back(a.internal_object());
     }
   }
-  built_ = true;
-  generation_ = document->Generation();
+  document->Stamp(stamp_, element);
   return entries_;
 }
 
@@ -603,7 +593,8 @@ IXMLNode* IXMLNodeList::Get(int index) {
 
 IXMLNode* IXMLNodeList::Nodes(std::string_view name) {
   if (kind_ == TKind::Attributes) return owner_->AttributeLookup(name);
-  return owner_->ChildLookup(name, nullptr);
+  return owner_->ChildLookup(XMLTagOf(name),
+                             nullptr);
 }
 
 IXMLNode* IXMLNodeList::FindNode(std::string_view name) {
@@ -646,7 +637,7 @@ void IXMLNodeList::Delete(int index) {
     document->Forget(a);
     element.remove_attribute(a);
   }
-  document->Changed();
+  document->Changed(element);
 }
 
 int IXMLNodeList::Remove(IXMLNode* node) {

@@ -4,6 +4,7 @@
 //
 // Node objects belong to their document and live as long as it does: interfaces are handed
 // out as plain pointers and stay valid until the document is destroyed.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +18,39 @@ class IXMLDocument;
 class IXMLNodeList;
 class TXMLDocument;
 class TXMLNode;
+namespace xml_index {
+class TChildIndex;
+}
+
+// When a cached view of one element's children was taken; the document tells whether that
+// element changed since (TXMLDocument::Current).
+struct TXMLChangeStamp {
+  const void* element = nullptr;
+  unsigned seen = 0;  // document generation; 0: never taken
+  unsigned own = 0;   // the element's generation
+};
+
+// A member's tag as the binding macros pass it, with its hash for the child index worked
+// out when the binding compiles (XMLTag("cProd")).
+struct TXMLTag {
+  const char* name;
+  std::uint32_t length;
+  std::uint32_t hash;
+  bool prefixed;  // "prefix:local": looked up without the index
+};
+
+constexpr std::uint32_t XMLTagHash(std::string_view name) {
+  std::uint32_t h = 2166136261u;  // FNV-1a
+  for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return h;
+}
+
+constexpr TXMLTag XMLTagOf(std::string_view name) {
+  return TXMLTag{name.data(), static_cast<std::uint32_t>(name.size()), XMLTagHash(name),
+                 name.find(':') != std::string_view::npos};
+}
+
+consteval TXMLTag XMLTag(const char* name) { return XMLTagOf(name); }
 
 // Identity of an interface, checked by the typed conversion: the address of one tag object
 // declared per interface.
@@ -145,18 +179,21 @@ public:
   std::string XML() override;
 
   // The element wrapped; empty while a deferred node is not in the document.
-  pugi::xml_node Element();
+  pugi::xml_node Element() { return host_ == nullptr && !deferred_ ? node_ : HostOrDeferredElement(); }
 
 protected:
   // Accessors of the bound classes: a leaf's text, an attribute's text, a group child as
   // the interface `iid`, a list member's list object as the interface `iid`.
   std::string ChildText(const char* tag);
+  std::string ChildText(const TXMLTag& tag);
   void SetChildText(const char* tag, std::string_view value);
   std::string AttributeText(const char* name);
   void SetAttributeText(const char* name, std::string_view value);
   void* ChildObject(const char* tag, TInterfaceId iid);
+  void* ChildObject(const TXMLTag& tag, TInterfaceId iid);
   void* ListObject(const char* item_tag, TInterfaceId iid);
 
+  pugi::xml_node HostOrDeferredElement();
   // The element, created with its absent ancestors when it was only read so far.
   pugi::xml_node EnsureElement();
   TXMLNode* Host() { return host_ != nullptr ? host_ : this; }
@@ -170,24 +207,25 @@ private:
   // Lookup of a child element by tag among the children in the namespace given (null:
   // this element's own): first match in document order, never creating.
   pugi::xml_node FindChild(std::string_view tag, const char* namespace_uri);
+  pugi::xml_node FindChild(const TXMLTag& tag, const char* namespace_uri);
   pugi::xml_attribute FindAttribute(std::string_view name);
   // What an absent child's lookup gives: a new element (doNodeAutoCreate), nothing
   // (doNodeCreateOnWrite), or the error "Node "x" not found" (no automatic creation).
   pugi::xml_node AbsentChild(std::string_view tag, const char* namespace_uri);
   pugi::xml_node AppendElement(std::string_view tag, const char* namespace_uri, int index = -1);
   // The object of a child lookup by tag, following the automatic creation option.
-  TXMLNode* ChildLookup(std::string_view tag, const char* namespace_uri);
+  TXMLNode* ChildLookup(const TXMLTag& tag, const char* namespace_uri);
   TXMLNode* AttributeLookup(std::string_view name);
   TXMLNode* DeferredChild(std::string_view tag, const char* namespace_uri, bool attribute);
   // The object of one of this element's child nodes, made by the first matching registration.
   TXMLNode* ObjectOfChild(pugi::xml_node child);
-  const TXMLChildClass* RegistrationOf(pugi::xml_node child);
+  const TXMLChildClass* RegistrationOf(pugi::xml_node child, int child_key);
   const TXMLChildClass* RegistrationByTag(std::string_view tag);
 
-  // First child element by local name, kept for elements looked up more than once.
-  struct TChildIndex;
-  pugi::xml_node IndexedChild(pugi::xml_node element, std::string_view tag, bool& answered);
-  void Inherit(TXMLNode* child_object, pugi::xml_node child);
+  // First child element by local name, built on the first lookup and kept while the
+  // element's children stay as they are.
+  xml_index::TChildIndex* Index(pugi::xml_node element);
+  void Inherit(TXMLNode* child_object, pugi::xml_node child, int child_key);
 
   int NamespaceKey();         // of this element (0: none)
   int DefaultNamespaceKey();  // in scope for unprefixed children
@@ -207,14 +245,17 @@ private:
   unsigned namespace_generation_ = 0;
   bool deferred_;
   bool deferred_attribute_;
-  std::string deferred_tag_;
+  // Everything below lives in the document's arena.
+  std::string_view deferred_tag_;
   const char* deferred_namespace_;
-  std::unique_ptr<IXMLNodeList> child_nodes_;
-  std::unique_ptr<IXMLNodeList> attribute_nodes_;
-  std::vector<TXMLNode*> deferred_children_;
-  std::vector<TXMLNode*> lists_;
-  std::unique_ptr<TChildIndex> index_;
-  unsigned lookups_ = 0;
+  IXMLNodeList* child_nodes_ = nullptr;
+  IXMLNodeList* attribute_nodes_ = nullptr;
+  TXMLNode* first_deferred_ = nullptr;  // deferred children, chained through next_deferred_
+  TXMLNode* next_deferred_ = nullptr;
+  TXMLNode** lists_ = nullptr;  // one per list member, made on first use
+  xml_index::TChildIndex* index_ = nullptr;
+  TXMLChangeStamp index_stamp_;
+  unsigned index_namespaces_ = 0;  // namespace generation the index was built at
 };
 
 // The child list or the attribute list of a node (kept under the interface name the
@@ -249,6 +290,5 @@ private:
   TXMLNode* owner_;
   TKind kind_;
   std::vector<const void*> entries_;
-  unsigned generation_ = 0;
-  bool built_ = false;
+  TXMLChangeStamp stamp_;
 };

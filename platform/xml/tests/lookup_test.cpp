@@ -75,6 +75,31 @@ TEST(XmlLookup, WhitespaceAndCharacterDataAreKept) {
   EXPECT_EQ(l.order->Get_customer()->Get_name(), "A & B");
 }
 
+// Lookups and lists keep views of an element's children: every change must reach them,
+// whichever way it was made.
+TEST(XmlLookup, LookupsAndListsFollowChildrenAddedInsertedAndRemoved) {
+  Loaded l(R"(<order xmlns="urn:test:order"><line n="1"/><code>A</code></order>)");
+  EXPECT_EQ(l.order->Get_code(), "A");
+  IXMLLineList* lines = l.order->Get_line();
+  ASSERT_EQ(lines->Count(), 1);
+  IXMLNode* first = lines->Get_Item(0);
+
+  EXPECT_EQ(l.order->Get_customer()->Get_name(), "");  // created inside the order
+  EXPECT_EQ(lines->Count(), 1);
+  lines->Insert(0)->Set_n("0");  // a new first line, ahead of the one looked up before
+  ASSERT_EQ(lines->Count(), 2);
+  EXPECT_EQ(l.order->ChildNodes()->FindNode("line")->GetAttribute("n"), "0");
+  EXPECT_EQ(lines->Get_Item(1), first);
+
+  IXMLNodeList* children = l.order->ChildNodes();
+  children->Delete(children->IndexOf(children->FindNode("code")));
+  EXPECT_EQ(children->FindNode("code"), nullptr);
+  l.order->Set_code("B");
+  EXPECT_EQ(l.order->Get_code(), "B");
+  EXPECT_EQ(l.doc.SaveToXML(), R"(<order xmlns="urn:test:order"><line n="0"/><line n="1"/>)"
+                               R"(<customer><name/></customer><code>B</code></order>)");
+}
+
 // ---- absent nodes under each option --------------------------------------------------
 
 TEST(XmlAbsentNodes, AutoCreateAddsWhatIsReadAsEmptyElements) {

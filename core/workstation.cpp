@@ -1,10 +1,8 @@
 #include "core/workstation.h"
 
 #include "platform/base/text.h"
+#include "platform/os/system_info.h"
 
-#include <unistd.h>
-
-#include <climits>
 #include <cstdlib>
 
 namespace {
@@ -16,16 +14,10 @@ bool NomeClienteUtilizavel(const std::string& nome) {
          nome.find('\xFF') == std::string::npos;  // ÿ also as a raw Latin-1 byte
 }
 
-std::string NomeComputador() {
-  char nome[HOST_NAME_MAX + 1] = {};
-  if (gethostname(nome, sizeof nome - 1) != 0) return {};
-  return nome;
-}
-
 }  // namespace
 
 std::string NomeEstacao() {
   const char* cliente = std::getenv("ClientName");
-  const std::string nome = cliente && NomeClienteUtilizavel(cliente) ? cliente : NomeComputador();
+  const std::string nome = cliente && NomeClienteUtilizavel(cliente) ? cliente : os::ComputerName();
   return UpperCase(nome);
 }

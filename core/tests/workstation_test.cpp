@@ -1,10 +1,8 @@
 #include "core/workstation.h"
 
 #include "platform/base/text.h"
+#include "platform/os/system_info.h"
 
-#include <unistd.h>
-
-#include <climits>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
@@ -23,11 +21,7 @@ protected:
     else
       unsetenv("ClientName");
   }
-  static std::string Computador() {
-    char nome[HOST_NAME_MAX + 1] = {};
-    gethostname(nome, sizeof nome - 1);
-    return UpperCase(nome);
-  }
+  static std::string Computador() { return UpperCase(os::ComputerName()); }
 
 private:
   std::optional<std::string> antes_;

@@ -116,6 +116,18 @@ TEST_P(ModuleRoad, LoadSyncShowFormsAndExit) {
   modulo.Funcao<void(TUiDriver*)>("RecvSonda_DefineDriver")(nullptr);
 }
 
+// The freight platform's cargo client is registered as the module loads, with the firm's
+// namespace segment of the installation's setting.
+TEST_P(ModuleRoad, RegistersTheCargoClientAtLoad) {
+  setenv("RECV_CARGAS_FIRM_SEGMENT", "Parceiro", 1);
+  Sonda modulo(GetParam());
+  unsetenv("RECV_CARGAS_FIRM_SEGMENT");
+  EXPECT_TRUE(modulo.Funcao<bool(const char*)>("RecvSonda_InterfaceRegistrada")("ICargas"));
+  std::string ns;
+  modulo.Funcao<void(const char*, std::string*)>("RecvSonda_NamespaceTipo")("Stage2", &ns);
+  EXPECT_EQ(ns, "http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Rest.Parceiro");
+}
+
 INSTANTIATE_TEST_SUITE_P(Modules, ModuleRoad, testing::Values("recvdesk2", "recvdesk"));
 
 }  // namespace

@@ -24,7 +24,7 @@ function(recv_plugin name)
       "${CMAKE_CXX_STANDARD_LIBRARIES} -Wl,--undefined=RecvUnidadeInicial ${start}" PARENT_SCOPE)
 
   foreach(target IN ITEMS ${name} ${name}_sonda)
-    add_library(${target} SHARED ${A_SOURCES} ${common}/module_life.cpp)
+    add_library(${target} SHARED ${A_SOURCES} ${common}/module_life.cpp ${common}/service_registration.cpp)
     target_compile_options(${target} PRIVATE ${hidden})
     target_link_options(${target} PRIVATE "LINKER:--exclude-libs,ALL" "LINKER:--no-undefined")
     target_link_libraries(${target} PRIVATE ${A_DEPS})

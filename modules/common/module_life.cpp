@@ -8,6 +8,7 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/C_PesquisaGlobal5Report.h"
 #include "modules/common/module_abi.h"
+#include "modules/common/service_registration.h"
 #include "platform/ui/application.h"
 
 namespace {
@@ -26,6 +27,7 @@ void Libera(T*& Instancia) {
 }  // namespace
 
 void InicializaModulo(std::span<const TExportacaoImpressao> ExportacoesImpressao) {
+  RegistraServicosExternos();
   DefineExportacoesImpressao(ExportacoesImpressao);
   CriaSeNaoExiste(F_PesquisaGlobal);
   CriaSeNaoExiste(F_PesquisaGlobal2);

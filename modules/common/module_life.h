@@ -8,9 +8,9 @@
 #include "core/print_exports.h"
 #include "platform/ui/application.h"
 
-// Creates, owned by the application object and each only when it does not exist yet, the
-// four global search dialogs, the error window and the data module, and keeps the module's
-// table of print exports.
+// Registers the outside services' client bindings; then creates, owned by the application
+// object and each only when it does not exist yet, the four global search dialogs, the error
+// window and the data module, and keeps the module's table of print exports.
 void InicializaModulo(std::span<const TExportacaoImpressao> ExportacoesImpressao);
 
 // An export is the host's call into the module: what goes wrong ends in the error window,

@@ -7,6 +7,7 @@
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/C_PesquisaGlobal5Report.h"
+#include "platform/soap/registry.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 
@@ -45,5 +46,12 @@ RecvSondaEstado RecvSonda_Estado() {
 
 void RecvSonda_Parametros(std::string* Texto) {
   *Texto = DataModule_Library ? DataModule_Library->Database1.Params.Text() : std::string();
+}
+
+bool RecvSonda_InterfaceRegistrada(const char* Nome) { return InvRegistry().FindByName(Nome) != nullptr; }
+
+void RecvSonda_NamespaceTipo(const char* Tipo, std::string* Namespace) {
+  const TRemotableEntry* tipo = RemTypeRegistry().FindByName(Tipo);
+  *Namespace = tipo ? tipo->Namespace : std::string();
 }
 }

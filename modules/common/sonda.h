@@ -27,4 +27,8 @@ RECV_EXPORT bool RecvSonda_FormularioExiste(const char* Nome);
 RECV_EXPORT RecvSondaEstado RecvSonda_Estado();
 // Database1's parameters, one "NAME=value" per line.
 RECV_EXPORT void RecvSonda_Parametros(std::string* Texto);
+// Whether the module's SOAP registry holds an invokable interface of that name.
+RECV_EXPORT bool RecvSonda_InterfaceRegistrada(const char* Nome);
+// The namespace of the remotable type registered under that name; "" when there is none.
+RECV_EXPORT void RecvSonda_NamespaceTipo(const char* Tipo, std::string* Namespace);
 }

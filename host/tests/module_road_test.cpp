@@ -118,11 +118,12 @@ TEST_P(ModuleRoad, LoadSyncShowFormsAndExit) {
 
 // The freight platform's cargo client is registered as the module loads, with the firm's
 // namespace segment of the installation's setting.
-TEST_P(ModuleRoad, RegistersTheCargoClientAtLoad) {
+TEST_P(ModuleRoad, RegistersTheFreightPlatformClientsAtLoad) {
   setenv("RECV_CARGAS_FIRM_SEGMENT", "Parceiro", 1);
   Sonda modulo(GetParam());
   unsetenv("RECV_CARGAS_FIRM_SEGMENT");
-  EXPECT_TRUE(modulo.Funcao<bool(const char*)>("RecvSonda_InterfaceRegistrada")("ICargas"));
+  for (const char* interface : {"ICargas", "INFe", "ICTe", "IMDFe", "WSTransacional"})
+    EXPECT_TRUE(modulo.Funcao<bool(const char*)>("RecvSonda_InterfaceRegistrada")(interface)) << interface;
   std::string ns;
   modulo.Funcao<void(const char*, std::string*)>("RecvSonda_NamespaceTipo")("Stage2", &ns);
   EXPECT_EQ(ns, "http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Rest.Parceiro");

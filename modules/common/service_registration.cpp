@@ -4,6 +4,10 @@
 #include <string>
 
 #include "freight_services/ws_cargas.h"
+#include "freight_services/ws_cte.h"
+#include "freight_services/ws_mdfe.h"
+#include "freight_services/ws_nfe.h"
+#include "freight_services/ws_pamcard.h"
 
 namespace {
 
@@ -16,4 +20,8 @@ std::string Configuracao(const char* variavel) {
 
 void RegistraServicosExternos() {
   RegisterWSCargas(TWSCargasSettings{Configuracao(VariavelSegmentoFirmaCargas)});
+  RegisterWSNFe();
+  RegisterWSCTe();
+  RegisterWSMDFe();
+  RegisterWS_PamCard();
 }

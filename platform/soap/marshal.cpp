@@ -125,6 +125,13 @@ Variant ReadVariant(pugi::xml_node element) {
   }
 }
 
+// The items of an unqualified array element are unqualified too; otherwise they are in the
+// given content namespace or the array type's.
+std::string ItemNamespace(const TRemotableTypeRegistry& types, const TTypeInfo& array, const TElementOptions& options) {
+  if (options.Flags & xfUnqualified) return "";
+  return options.ContentNamespace.empty() ? types.Entry(array).Namespace : options.ContentNamespace;
+}
+
 }  // namespace
 
 TSoapArg ArgOf(const TSoapValue& value) {
@@ -171,7 +178,7 @@ void TSoapWriter::WriteElement(pugi::xml_node parent, std::string_view ns, std::
     }
     case TTypeKind::Array: {
       const TSoapArray& array = *Expect<const TSoapArray*>(value, type);
-      const std::string itemNs = options.ContentNamespace.empty() ? types_.Entry(type).Namespace : options.ContentNamespace;
+      const std::string itemNs = ItemNamespace(types_, type, options);
       const std::string itemName =
           options.ArrayItemName.empty() ? DefaultItemName(types_, array.Type().ItemType()) : options.ArrayItemName;
       WriteItems(element, itemNs, itemName, array);
@@ -249,7 +256,7 @@ TSoapValue TSoapReader::ReadElement(pugi::xml_node element, const TTypeInfo& typ
     case TTypeKind::Array: {
       const auto& arrayInfo = static_cast<const TArrayInfo&>(type);
       auto array = std::make_shared<TSoapArray>(arrayInfo);
-      const std::string itemNs = options.ContentNamespace.empty() ? types_.Entry(type).Namespace : options.ContentNamespace;
+      const std::string itemNs = ItemNamespace(types_, type, options);
       const std::string itemName =
           options.ArrayItemName.empty() ? DefaultItemName(types_, arrayInfo.ItemType()) : options.ArrayItemName;
       std::vector<pugi::xml_node> items;

@@ -1,8 +1,9 @@
 #pragma once
 // Values to and from XML elements, following the registrations: a class's members are
 // elements in the class's namespace, written in declared order when stored; an array is a
-// wrapping element with one item element per value (or, unbounded, repeated elements); a
-// nil element stands for a null value of a nillable member.
+// wrapping element with one item element per value (or, unbounded, repeated elements), the
+// items unqualified when the array's element is; a nil element stands for a null value of a
+// nillable member.
 #include "platform/soap/registry.h"
 #include "platform/soap/remotable.h"
 #include "platform/soap/xml_names.h"

@@ -1,6 +1,5 @@
 #include "core/connection_start.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "platform/base/text.h"
@@ -17,15 +16,10 @@ void Executa(TDatabase& base, const std::string& sql, double empresa = 0) {
   consulta.ExecSQL();
 }
 
-std::string SenhaPapel() {
-  const char* senha = std::getenv(VariavelSenhaPapel);
-  return senha ? senha : "";
-}
-
 }  // namespace
 
 void IniciaConexaoModulo(TDatabase& Base) {
-  Executa(Base, "SET ROLE NORVA_USER IDENTIFIED BY " + SenhaPapel());
+  Executa(Base, "SET ROLE NORVA_USER IDENTIFIED BY " + ConfiguracaoModulo(VariavelSenhaPapel));
   Executa(Base, "BEGIN NORVA.SET_NLS_PARAMETERS; END;");
   double empresa = 1;
   if (const std::string texto = Trim(Base.Params.Values("DEFAULT COMPANY")); !texto.empty())

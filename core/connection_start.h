@@ -3,13 +3,13 @@
 // attaches to the host's connection): it enables the application role, sets the session's
 // language parameters and the current company.
 //
-// The role password is a setting of the installation, read at each connection from the
-// environment variable RECV_ROLE_PASSWORD (empty when unset). It travels only inside the
-// SET ROLE statement, which the PostgreSQL driver sends without it (the role there has no
-// password of its own); it is never logged, shown or kept.
-class TDatabase;
+// The role password is a setting of the installation (core/module_settings.h), read at each
+// connection. It travels only inside the SET ROLE statement, which the PostgreSQL driver
+// sends without it (the role there has no password of its own); it is never logged, shown
+// or kept.
+#include "core/module_settings.h"
 
-inline constexpr const char* VariavelSenhaPapel = "RECV_ROLE_PASSWORD";
+class TDatabase;
 
 // "SET ROLE NORVA_USER IDENTIFIED BY " + role password; "BEGIN NORVA.SET_NLS_PARAMETERS;
 // END;"; "BEGIN NORVA.PKG_NORVA.SET_EMPRESA(:empresa); END;" with the parameter "DEFAULT

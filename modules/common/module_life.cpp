@@ -2,6 +2,8 @@
 
 #include "core/data_module.h"
 #include "core/host_connection.h"
+#include "core/module_settings.h"
+#include "core/sealing.h"
 #include "framework/C_Erro.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
@@ -28,6 +30,7 @@ void Libera(T*& Instancia) {
 
 void InicializaModulo(std::span<const TExportacaoImpressao> ExportacoesImpressao) {
   RegistraServicosExternos();
+  DefineChaveCriptografia(ConfiguracaoModulo(VariavelChaveCriptografia));
   DefineExportacoesImpressao(ExportacoesImpressao);
   CriaSeNaoExiste(F_PesquisaGlobal);
   CriaSeNaoExiste(F_PesquisaGlobal2);

@@ -1,0 +1,13 @@
+#pragma once
+// Installation settings of the module that must not live in code or in the database: read
+// from the environment of the host process, empty when unset, never logged or shown.
+#include <string>
+
+// The application role's password for the after-connect step.
+inline constexpr const char* VariavelSenhaPapel = "RECV_ROLE_PASSWORD";
+// The freight platform firm's segment of the cargo service's namespaces.
+inline constexpr const char* VariavelSegmentoFirmaCargas = "RECV_CARGAS_FIRM_SEGMENT";
+// The module's own part of the key that seals texts (CriptografaTexto).
+inline constexpr const char* VariavelChaveCriptografia = "RECV_SEALING_KEY";
+
+std::string ConfiguracaoModulo(const char* Variavel);

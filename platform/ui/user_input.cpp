@@ -40,12 +40,14 @@ bool Focus(TWinControl& control) {
   return form.ActiveControl() == &control;
 }
 
-void PressKey(TForm& form, Word key, TShiftState shift) {
+void PressKey(TForm& form, Word key, TShiftState shift) { PressKey(form, key, shift, KeyToChar(key, shift)); }
+
+void PressKey(TForm& form, Word key, TShiftState shift, char32_t typed) {
   if (!form.Visible()) throw EUiInputRefused(form.Name() + " não está visível");
   Application->Deliver(form.ActiveControl() ? static_cast<TObject*>(form.ActiveControl()) : &form, [&] {
     Word down = key;
-    if (!form.KeyDown(down, shift)) return;
-    if (char32_t typed = KeyToChar(key, shift)) form.KeyPress(typed);
+    if (key != 0 && !form.KeyDown(down, shift)) return;
+    if (typed) form.KeyPress(typed);
   });
 }
 

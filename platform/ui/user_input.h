@@ -36,6 +36,10 @@ bool Focus(TWinControl& control);
 void Type(TWinControl& control, std::string_view text);
 // A key pressed on the form's focused control: key-down, then the character it types.
 void PressKey(TForm& form, Word key, TShiftState shift = {});
+// The same with the character the keyboard layout types for it ("ç", ","), which a desktop
+// front-end knows and KeyToChar does not; 0 types nothing. A key of 0 (a character
+// without a key code) skips the key-down.
+void PressKey(TForm& form, Word key, TShiftState shift, char32_t typed);
 // Focuses the control when it takes the focus, then clicks it.
 void Click(TControl& control);
 void DoubleClick(TControl& control);

@@ -1,0 +1,252 @@
+#include "ui_qt/form_view.h"
+
+#include "ui_qt/control_kinds.h"
+#include "ui_qt/key_map.h"
+
+#include "platform/ui/application.h"
+#include "platform/ui/edits.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/user_input.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace recv::ui_qt {
+
+namespace {
+
+// Posted closes and releases run once the input that posted them is over.
+void ProcessPostedSoon() {
+  static bool scheduled = false;
+  if (std::exchange(scheduled, true)) return;
+  QTimer::singleShot(0, qApp, [] {
+    scheduled = false;
+    Application->ProcessMessages();
+  });
+}
+
+void AddMenuItems(QMenu& menu, TMenuItem& parent, TFormView& view) {
+  for (int i = 0; i < parent.Count(); ++i) {
+    TMenuItem* item = parent.Items(i);
+    if (!item->Visible()) continue;
+    if (item->IsLine()) {
+      menu.addSeparator();
+      continue;
+    }
+    if (item->Count() > 0) {
+      AddMenuItems(*menu.addMenu(Q(item->Caption())), *item, view);
+      continue;
+    }
+    // The shortcut is shown only: the model's key handling runs it.
+    const std::string shortcut = ShortCutToText(item->ShortCut());
+    QAction* action = menu.addAction(Q(item->Caption()) + (shortcut.empty() ? QString() : "\t" + Q(shortcut)));
+    action->setEnabled(item->Enabled());
+    action->setCheckable(item->Checked());
+    action->setChecked(item->Checked());
+    QObject::connect(action, &QAction::triggered, &menu, [item, &view] {
+      view.Input([item] { UserInput::ChooseMenuItem(*item); });
+    });
+  }
+}
+
+}  // namespace
+
+TFormView::TFormView(TForm& form, std::function<void(TFormView&)> gone) : form_(form), gone_(std::move(gone)) {
+  Build(form, nullptr);
+  for (auto& [component, binding] : bindings_)
+    if (component != &form) binding->Apply("");
+  bindings_.at(&form)->Apply("");
+}
+
+TFormView::~TFormView() {
+  Detach();
+  bindings_.clear();
+}
+
+QWidget* TFormView::Window() const { return bindings_.at(&form_)->Widget(); }
+
+TControlBinding* TFormView::BindingOf(const TComponent* component) const {
+  auto found = bindings_.find(component);
+  return found == bindings_.end() ? nullptr : found->second.get();
+}
+
+TControlBinding* TFormView::BindingAt(const QObject* object) const {
+  for (; object; object = object->parent()) {
+    auto found = byWidget_.find(object);
+    if (found != byWidget_.end()) return found->second;
+    if (object->isWidgetType() && static_cast<const QWidget*>(object)->isWindow()) return nullptr;
+  }
+  return nullptr;
+}
+
+void TFormView::Build(TControl& control, TControlBinding* parent) {
+  std::unique_ptr<TControlBinding> made = MakeBinding(*this, control);
+  TControlBinding& binding = *made;
+  bindings_[&control] = std::move(made);
+  byWidget_[binding.Widget()] = &binding;
+  control.SetObserver(this);
+  if (parent) parent->AttachChild(binding);
+  if (auto* container = dynamic_cast<TWinControl*>(&control))
+    for (int i = 0; i < container->ControlCount(); ++i) Build(*container->Controls(i), &binding);
+}
+
+void TFormView::Detach() {
+  if (!alive_) return;
+  alive_ = false;
+  for (auto& [component, binding] : bindings_) const_cast<TComponent*>(component)->SetObserver(nullptr);
+  if (QWidget* window = Window()) window->hide();
+}
+
+void TFormView::Forget(TComponent& component) {
+  auto found = bindings_.find(&component);
+  if (found == bindings_.end()) return;
+  component.SetObserver(nullptr);
+  for (auto& [other, binding] : bindings_) std::erase(binding->Children(), found->second.get());
+  byWidget_.erase(found->second->Widget());
+  bindings_.erase(found);
+}
+
+void TFormView::PropertyChanged(TComponent& component, std::string_view property) {
+  if (!alive_) return;
+  if (&component == &form_) {
+    if (property == "ActiveControl") SyncFocus();
+    for (auto& [other, binding] : bindings_) binding->FormChanged(property);
+  }
+  TControlBinding* binding = BindingOf(&component);
+  if (!binding) return;
+  if (property == "Parent") {
+    // A control moved to another container: its widget follows.
+    for (auto& [other, container] : bindings_) std::erase(container->Children(), binding);
+    auto& control = static_cast<TControl&>(component);
+    if (TControlBinding* parent = control.Parent() ? BindingOf(control.Parent()) : nullptr) {
+      parent->AttachChild(*binding);
+      binding->Apply("");
+      parent->Arrange();
+    } else if (binding->Widget()) {
+      binding->Widget()->hide();
+    }
+    return;
+  }
+  binding->Apply(property);
+}
+
+void TFormView::Destroying(TComponent& component) {
+  if (&component != &form_) {
+    Forget(component);
+    return;
+  }
+  Detach();
+  gone_(*this);
+}
+
+void TFormView::Relayout(const TControl& control) {
+  if (TControlBinding* parent = control.Parent() ? BindingOf(control.Parent()) : nullptr) parent->Arrange();
+}
+
+void TFormView::SyncFocus() {
+  TWinControl* active = form_.ActiveControl();
+  TControlBinding* binding = active ? BindingOf(active) : nullptr;
+  QWidget* widget = binding ? binding->FocusWidget() : nullptr;
+  if (!widget) return;
+  if (Window()->focusWidget() != widget) {
+    widget->setFocus(Qt::OtherFocusReason);
+    binding->Focused();
+  }
+}
+
+void TFormView::Input(const std::function<void()>& input) {
+  try {
+    input();
+  } catch (const EUiInputRefused&) {
+    // Something a person could not do (a widget out of step for a moment): nothing happens.
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "ui_qt: %s\n", e.what());
+  }
+  if (alive_) SyncFocus();
+  ProcessPostedSoon();
+}
+
+bool TFormView::FocusFirst(TControlBinding& binding) {
+  auto* control = dynamic_cast<TWinControl*>(&binding.Control());
+  if (!control || control == &form_ || control == form_.ActiveControl()) return true;
+  if (!control->TabStop() || !control->CanFocus()) return true;
+  bool focused = false;
+  Input([&] { focused = UserInput::Focus(*control); });
+  return focused && alive_;
+}
+
+bool TFormView::HandleEvent(QObject* watched, QEvent* event) {
+  if (!alive_) return false;
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      if (TControlBinding* binding = BindingAt(watched)) return KeyPressed(*binding, static_cast<QKeyEvent&>(*event));
+      return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      if (TControlBinding* binding = BindingAt(watched))
+        return MousePressed(*binding, watched, static_cast<QMouseEvent&>(*event), event->type() == QEvent::MouseButtonDblClick) ||
+               !alive_;
+      return false;
+    case QEvent::Resize: {
+      TControlBinding* binding = BindingAt(watched);
+      if (binding && binding->ChildArea() == watched) binding->Arrange();
+      return false;
+    }
+    case QEvent::Close:
+      // The window's close box closes the form as the model does (OnCloseQuery may refuse).
+      if (watched != Window()) return false;
+      Input([this] { Application->Deliver(&form_, [this] { form_.Close(); }); });
+      event->ignore();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TFormView::KeyPressed(TControlBinding& binding, QKeyEvent& event) {
+  const TKeyStroke stroke = KeyStrokeOf(event);
+  if (stroke.Key == 0 && stroke.Typed == 0) return true;
+  if (!FocusFirst(binding)) return true;
+  TControlBinding& target = form_.ActiveControl() ? *BindingOf(form_.ActiveControl()) : binding;
+  const bool ctrlOnly = stroke.Shift == TShiftState{ssCtrl};
+  if (ctrlOnly && stroke.Key == 'C') return false;  // copying is the widget's
+  if (ctrlOnly && stroke.Key == 'V' && dynamic_cast<TCustomEdit*>(&target.Control())) {
+    // Pasting types the clipboard's text, so the edit's key handlers see every character.
+    for (char32_t c : QApplication::clipboard()->text().toUcs4())
+      if (alive_ && c >= U' ') Input([&] { UserInput::PressKey(form_, 0, {}, c); });
+    return true;
+  }
+  Input([&] { UserInput::PressKey(form_, stroke.Key, stroke.Shift, stroke.Typed); });
+  if (!alive_ || !IsNavigationKey(stroke.Key) || !stroke.Shift.Empty()) return true;
+  if (form_.ActiveControl() != &target.Control() || !target.MovesWithKeys()) return true;
+  target.KeyPassedOn(stroke.Key);
+  return false;
+}
+
+bool TFormView::MousePressed(TControlBinding& binding, QObject* watched, QMouseEvent& event, bool doubleClick) {
+  if (event.button() != Qt::LeftButton) return false;
+  TControl& control = binding.Control();
+  if (!control.EnabledInForm()) return false;
+  if (!FocusFirst(binding)) return true;  // an exit refused: the click goes nowhere
+  if (binding.MousePressed(watched, event.position().toPoint())) return true;
+  if (doubleClick && control.OnDblClick) Input([&] { UserInput::DoubleClick(control); });
+  return !alive_;
+}
+
+void TFormView::ShowPopupMenu(TControl& control, QPoint globalPosition) {
+  TPopupMenu* popup = control.PopupMenu();
+  if (!popup || !popup->AutoPopup()) return;
+  if (popup->OnPopup) Input([popup] { Application->Deliver(popup, [popup] { popup->OnPopup(popup); }); });
+  if (!alive_) return;
+  QMenu menu;
+  AddMenuItems(menu, *popup->Items(), *this);
+  if (!menu.isEmpty()) menu.exec(globalPosition);
+}
+
+}  // namespace recv::ui_qt

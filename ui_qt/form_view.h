@@ -1,0 +1,68 @@
+#pragma once
+// The window of one form: the widget tree built from the form's controls by the table of
+// control kinds, kept up to date by the controls' change notifications, and the Qt events
+// of its widgets handed to the model. Keys and clicks go through the user-input path
+// (platform/ui/user_input.h) exactly as the scripted driver's steps do; the Qt focus only
+// follows the model's focus.
+#include "ui_qt/control_binding.h"
+
+#include "platform/ui/form.h"
+
+#include <QPoint>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class QEvent;
+class QKeyEvent;
+class QMouseEvent;
+
+namespace recv::ui_qt {
+
+class TFormView : public TComponentObserver {
+public:
+  // `gone` runs when the form is being destroyed; the view must then be deleted later,
+  // outside the call that destroys it.
+  TFormView(TForm& form, std::function<void(TFormView&)> gone);
+  ~TFormView() override;
+
+  TForm& Form() const { return form_; }
+  QWidget* Window() const;
+  bool Alive() const { return alive_; }
+  TControlBinding* BindingOf(const TComponent* component) const;
+  // The binding of the control that `object` (or one of its parent widgets) stands for.
+  TControlBinding* BindingAt(const QObject* object) const;
+
+  // Runs one user input: an input a person could not give is dropped; what the handlers
+  // raise has reached the application's exception handler already.
+  void Input(const std::function<void()>& input);
+  // Key and mouse events of the window's widgets; true when the model took the event.
+  bool HandleEvent(QObject* watched, QEvent* event);
+  // Lays out again the container that holds `control`.
+  void Relayout(const TControl& control);
+  void ShowPopupMenu(TControl& control, QPoint globalPosition);
+  // Moves the Qt focus to the model's focused control.
+  void SyncFocus();
+  // Stops following the form and hides the window (the form is no longer shown).
+  void Detach();
+
+  void PropertyChanged(TComponent& component, std::string_view property) override;
+  void Destroying(TComponent& component) override;
+
+private:
+  void Build(TControl& control, TControlBinding* parent);
+  void Forget(TComponent& component);
+  bool KeyPressed(TControlBinding& binding, QKeyEvent& event);
+  bool MousePressed(TControlBinding& binding, QObject* watched, QMouseEvent& event, bool doubleClick);
+  // Brings the model's focus to the control a key or click goes to; false when refused.
+  bool FocusFirst(TControlBinding& binding);
+
+  TForm& form_;
+  std::function<void(TFormView&)> gone_;
+  bool alive_ = true;
+  std::map<const TComponent*, std::unique_ptr<TControlBinding>> bindings_;
+  std::map<const QObject*, TControlBinding*> byWidget_;
+};
+
+}  // namespace recv::ui_qt

@@ -1,0 +1,336 @@
+#include "ui_qt/qt_driver.h"
+
+#include "ui_qt/form_view.h"
+#include "ui_qt/report_output.h"
+
+#include "framework/C_Preview.h"
+#include "platform/ui/application.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/timer.h"
+
+#include <QAbstractPrintDialog>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
+#include <filesystem>
+#include <iterator>
+
+namespace recv::ui_qt {
+
+namespace {
+
+struct TButtonText {
+  TMsgDlgBtn button;
+  const char* text;
+  QMessageBox::ButtonRole role;
+};
+
+// The buttons in the order the boxes show them.
+constexpr TButtonText kButtons[] = {
+    {mbYes, "Sim", QMessageBox::YesRole},
+    {mbNo, "Não", QMessageBox::NoRole},
+    {mbOK, "OK", QMessageBox::AcceptRole},
+    {mbCancel, "Cancelar", QMessageBox::RejectRole},
+    {mbAbort, "Abortar", QMessageBox::RejectRole},
+    {mbRetry, "Repetir", QMessageBox::AcceptRole},
+    {mbIgnore, "Ignorar", QMessageBox::AcceptRole},
+    {mbAll, "Todos", QMessageBox::YesRole},
+    {mbNoToAll, "Não para todos", QMessageBox::NoRole},
+    {mbYesToAll, "Sim para todos", QMessageBox::YesRole},
+    {mbClose, "Fechar", QMessageBox::RejectRole},
+};
+
+// What Esc and an unattended box answer: the most cautious button there is.
+TMsgDlgBtn CautiousButton(TMsgDlgButtons buttons) {
+  for (TMsgDlgBtn b : {mbCancel, mbNo, mbAbort, mbOK, mbClose})
+    if (buttons.Contains(b)) return b;
+  for (const TButtonText& b : kButtons)
+    if (buttons.Contains(b.button)) return b.button;
+  return mbOK;
+}
+
+QMessageBox::Icon IconOf(TMsgDlgType type) {
+  switch (type) {
+    case mtWarning: return QMessageBox::Warning;
+    case mtError: return QMessageBox::Critical;
+    case mtInformation: return QMessageBox::Information;
+    case mtConfirmation: return QMessageBox::Question;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+// "Planilhas (*.xlsx)|*.xlsx|Todos (*.*)|*.*" as Qt's name filters.
+QStringList NameFilters(const std::string& filter) {
+  const QStringList parts = Q(filter).split(u'|');
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    const QString patterns = QString(parts[i + 1]).replace(u';', u' ');
+    filters << (parts[i].contains(patterns) ? parts[i] : parts[i] + " (" + patterns + ")");
+  }
+  return filters;
+}
+
+QWidget* ActiveWindow() {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  return QApplication::activeWindow();
+}
+
+bool ExecuteFileDialog(TOpenDialog& dialog, bool save) {
+  QFileDialog box(ActiveWindow(), Q(dialog.Title()));
+  box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  box.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  const QStringList filters = NameFilters(dialog.Filter());
+  if (!filters.isEmpty()) {
+    box.setNameFilters(filters);
+    if (dialog.FilterIndex() >= 1 && dialog.FilterIndex() <= filters.size())
+      box.selectNameFilter(filters[dialog.FilterIndex() - 1]);
+  }
+  if (!dialog.DefaultExt().empty()) box.setDefaultSuffix(Q(dialog.DefaultExt()).remove(u'.'));
+  if (!dialog.InitialDir().empty()) box.setDirectory(Q(dialog.InitialDir()));
+  if (!dialog.FileName().empty()) box.selectFile(Q(dialog.FileName()));
+  if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return false;
+  dialog.SetFileName(S(box.selectedFiles().front()));
+  dialog.SetFilterIndex(static_cast<int>(filters.indexOf(box.selectedNameFilter())) + 1);
+  return true;
+}
+
+bool ExecutePrintDialog(TPrintDialog& dialog) {
+  QPrinter printer;
+  QPrintDialog box(&printer, ActiveWindow());
+  box.setWindowTitle(dialog.Title().empty() ? QStringLiteral("Imprimir") : Q(dialog.Title()));
+  box.setMinMax(dialog.MinPage(), dialog.MaxPage());
+  printer.setFromTo(dialog.FromPage(), dialog.ToPage());
+  printer.setCopyCount(dialog.Copies());
+  QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintShowPageSize;
+  if (dialog.Options().Contains(poPageNums)) options |= QAbstractPrintDialog::PrintPageRange;
+  if (dialog.Options().Contains(poSelection)) options |= QAbstractPrintDialog::PrintSelection;
+  if (dialog.Options().Contains(poPrintToFile)) options |= QAbstractPrintDialog::PrintToFile;
+  box.setOptions(options);
+  if (box.exec() != QDialog::Accepted) return false;
+  dialog.SetCopies(printer.copyCount());
+  switch (printer.printRange()) {
+    case QPrinter::PageRange:
+      dialog.SetPrintRange(prPageNums);
+      dialog.SetFromPage(printer.fromPage());
+      dialog.SetToPage(printer.toPage());
+      break;
+    case QPrinter::Selection:
+      dialog.SetPrintRange(prSelection);
+      break;
+    default:
+      dialog.SetPrintRange(prAllPages);
+      break;
+  }
+  TQtReportPrinter::ChoosePrinter(S(printer.printerName()));
+  return true;
+}
+
+}  // namespace
+
+class TQtDriver::TDroppedView : public QObject {
+public:
+  explicit TDroppedView(std::unique_ptr<TFormView> view) : view_(std::move(view)) {}
+
+private:
+  std::unique_ptr<TFormView> view_;
+};
+
+// Hands the key, mouse, resize and close events of the forms' windows to their views. An
+// event passed on to a widget that ignores it travels up to the parents: the model has had
+// it already, so it is not delivered again.
+class TQtDriver::TEventRouter : public QObject {
+public:
+  explicit TEventRouter(TQtDriver& driver) : driver_(driver) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+        type != QEvent::Resize && type != QEvent::Close) {
+      if (type == QEvent::KeyRelease || type == QEvent::MouseButtonRelease) passedOn_ = nullptr;
+      return false;
+    }
+    if (!watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (event == passedOn_ && type == passedType_ && passedFrom_ && widget->isAncestorOf(passedFrom_)) return false;
+    passedOn_ = nullptr;
+    for (auto& [form, view] : driver_.views_) {
+      if (view->Window() != widget->window()) continue;
+      const bool taken = view->HandleEvent(watched, event);
+      if (!taken && type != QEvent::Resize) {
+        passedOn_ = event;
+        passedType_ = type;
+        passedFrom_ = widget;
+      }
+      return taken;
+    }
+    return false;
+  }
+
+private:
+  TQtDriver& driver_;
+  const QEvent* passedOn_ = nullptr;
+  QEvent::Type passedType_ = QEvent::None;
+  QPointer<QWidget> passedFrom_;
+};
+
+TQtDriver::TQtDriver(TQtDriverOptions options) : options_(std::move(options)), router_(std::make_unique<TEventRouter>(*this)) {
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+    throw EUiDriverFailure("O driver Qt precisa de uma QApplication");
+  qApp->installEventFilter(router_.get());
+  if (Application->HasDriver()) previous_ = &Application->Driver();
+  Application->SetDriver(this);
+  previousPreviewer_ = InstalaVisualizadorRelatorio();
+  static TQtReportPrinter printer;
+  static TQtPrinterSetupDialog setup;
+  previousPrinter_ = SetReportPrinter(&printer);
+  previousSetup_ = SetPrinterSetupDialog(&setup);
+  Screen->OnCursorChange = [this](TCursor cursor) {
+    if (cursor != crDefault && !cursorOverridden_) QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (cursor == crDefault && cursorOverridden_) QApplication::restoreOverrideCursor();
+    cursorOverridden_ = cursor != crDefault;
+  };
+}
+
+TQtDriver::~TQtDriver() {
+  Screen->OnCursorChange = nullptr;
+  if (cursorOverridden_) QApplication::restoreOverrideCursor();
+  SetReportPreviewer(previousPreviewer_);
+  SetReportPrinter(previousPrinter_);
+  SetPrinterSetupDialog(previousSetup_);
+  if (Application->HasDriver() && &Application->Driver() == this) Application->SetDriver(previous_);
+  qApp->removeEventFilter(router_.get());
+  timers_.clear();
+  views_.clear();
+  for (const QPointer<QObject>& holder : dropped_) delete holder.data();
+}
+
+QWidget* TQtDriver::WindowOf(const TForm& form) const {
+  TFormView* view = ViewOf(form);
+  return view ? view->Window() : nullptr;
+}
+
+TFormView* TQtDriver::ViewOf(const TForm& form) const {
+  auto found = views_.find(&form);
+  return found == views_.end() ? nullptr : found->second.get();
+}
+
+TFormView& TQtDriver::Open(TForm& form) {
+  Drop(form);  // a form shown again is built again: it may have new controls
+  auto view = std::make_unique<TFormView>(form, [this](TFormView& gone) { Drop(gone.Form()); });
+  TFormView& opened = *view;
+  views_[&form] = std::move(view);
+  return opened;
+}
+
+// The view goes once the event that dropped it is over: its widgets may be in use.
+void TQtDriver::Drop(const TForm& form) {
+  auto found = views_.find(&form);
+  if (found == views_.end()) return;
+  std::unique_ptr<TFormView> view = std::move(found->second);
+  views_.erase(found);
+  closeAttempts_.erase(&form);
+  view->Detach();
+  // deleteLater waits for the event loop that was running when the view was dropped, so a
+  // handler of one of its widgets still on the stack finishes first.
+  auto* holder = new TDroppedView(std::move(view));
+  std::erase_if(dropped_, [](const QPointer<QObject>& gone) { return gone.isNull(); });
+  dropped_.emplace_back(holder);
+  holder->deleteLater();
+}
+
+void TQtDriver::Screenshot(QWidget& window, const std::string& name) {
+  if (options_.ScreenshotDir.empty()) return;
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  std::filesystem::create_directories(options_.ScreenshotDir);
+  char prefix[16];
+  std::snprintf(prefix, sizeof prefix, "%02zu-", screenshots_.size() + 1);
+  const std::string path = (std::filesystem::path(options_.ScreenshotDir) / (prefix + name + ".png")).string();
+  if (window.grab().save(Q(path), "PNG")) screenshots_.push_back(path);
+}
+
+void TQtDriver::FormShown(TForm& form) {
+  TFormView& view = Open(form);
+  view.Window()->show();
+  view.Window()->activateWindow();
+  view.SyncFocus();
+  Screenshot(*view.Window(), form.Name());
+  if (options_.AnswerAlone) form.PostClose();
+}
+
+void TQtDriver::FormHidden(TForm& form) { Drop(form); }
+
+void TQtDriver::ModalStarted(TForm& form) {
+  TFormView& view = Open(form);
+  view.Window()->setWindowModality(Qt::ApplicationModal);
+  view.Window()->show();
+  view.Window()->activateWindow();
+  view.SyncFocus();
+  Screenshot(*view.Window(), form.Name());
+}
+
+void TQtDriver::WaitForInput(TForm& form) {
+  if (!options_.AnswerAlone) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return;
+  }
+  // Nobody will answer: the window closes as its close box would close it.
+  if (++closeAttempts_[&form] > 2) throw EUiDriverFailure("O formulário " + form.Name() + " não pôde ser fechado");
+  form.SetModalResult(mrCancel);
+}
+
+void TQtDriver::ModalEnded(TForm& form) { Drop(form); }
+
+TModalResult TQtDriver::MessageBox(const TMessageBoxRequest& request) {
+  QMessageBox box(IconOf(request.Type), Q(request.Caption), Q(request.Text), QMessageBox::NoButton, ActiveWindow());
+  std::map<QAbstractButton*, TMsgDlgBtn> answers;
+  const TMsgDlgBtn cautious = CautiousButton(request.Buttons);
+  for (const TButtonText& b : kButtons) {
+    if (!request.Buttons.Contains(b.button)) continue;
+    QPushButton* button = box.addButton(QString::fromUtf8(b.text), b.role);
+    answers[button] = b.button;
+    if (answers.size() == 1) box.setDefaultButton(button);
+    if (b.button == cautious) box.setEscapeButton(button);
+  }
+  if (answers.empty()) answers[box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole)] = mbOK;
+  if (options_.AnswerAlone) {
+    box.show();
+    Screenshot(box, "mensagem");
+    return ModalResultOf(cautious);
+  }
+  box.exec();
+  auto chosen = answers.find(box.clickedButton());
+  return ModalResultOf(chosen == answers.end() ? cautious : chosen->second);
+}
+
+bool TQtDriver::ExecuteDialog(TCommonDialog& dialog) {
+  if (options_.AnswerAlone) return false;
+  if (auto* save = dynamic_cast<TSaveDialog*>(&dialog)) return ExecuteFileDialog(*save, true);
+  if (auto* open = dynamic_cast<TOpenDialog*>(&dialog)) return ExecuteFileDialog(*open, false);
+  if (auto* print = dynamic_cast<TPrintDialog*>(&dialog)) return ExecutePrintDialog(*print);
+  return false;
+}
+
+void TQtDriver::TimerChanged(TTimer& timer) {
+  if (!timer.Running()) {
+    timers_.erase(&timer);
+    return;
+  }
+  std::unique_ptr<QTimer>& qtimer = timers_[&timer];
+  if (!qtimer) {
+    qtimer = std::make_unique<QTimer>();
+    QObject::connect(qtimer.get(), &QTimer::timeout, qtimer.get(), [&timer] {
+      Application->Deliver(&timer, [&timer] { timer.Fire(); });
+    });
+  }
+  qtimer->start(static_cast<int>(timer.Interval()));
+}
+
+void TQtDriver::ProcessEvents() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+}  // namespace recv::ui_qt

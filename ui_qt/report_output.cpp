@@ -1,0 +1,96 @@
+#include "ui_qt/report_output.h"
+
+#include "platform/report/document_render.h"
+#include "platform/report/report_error.h"
+
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace recv::ui_qt {
+
+namespace {
+
+std::string chosenPrinter;
+
+// The part of CUPS's C interface that submits a file (libcups.so.2, found at run time so
+// that building needs no CUPS headers).
+struct TCupsOption {
+  char* name;
+  char* value;
+};
+using TCupsPrintFile = int(const char* printer, const char* file, const char* title, int count, TCupsOption* options);
+using TCupsLastErrorString = const char*();
+
+// A temporary file removed when the job has been handed over.
+class TTempPdf {
+public:
+  explicit TTempPdf(const std::string& bytes) {
+    std::string name = (std::filesystem::temp_directory_path() / "recv-impressao-XXXXXX").string();
+    const int fd = mkstemp(name.data());
+    if (fd < 0) throw EReportError("Não foi possível criar o arquivo da impressão");
+    close(fd);
+    path_ = name;
+    std::ofstream(path_, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  ~TTempPdf() { std::filesystem::remove(path_); }
+  const std::string& Path() const { return path_; }
+
+private:
+  std::string path_;
+};
+
+}  // namespace
+
+QImage PageImage(const TReportDocument& document, int pageIndex, double dpi) {
+  if (pageIndex < 0 || pageIndex >= document.PageCount()) return {};
+  try {
+    const std::string png = RenderPng(document, pageIndex, dpi);
+    return QImage::fromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG");
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+void TQtReportPrinter::ChoosePrinter(std::string name) { chosenPrinter = std::move(name); }
+
+void TQtReportPrinter::Print(const TPrintJob& job) {
+  std::string printer = !job.PrinterName.empty() ? job.PrinterName : chosenPrinter;
+  if (printer.empty()) printer = QPrinterInfo::defaultPrinterName().toStdString();
+  if (printer.empty()) throw EReportError("Nenhuma impressora instalada");
+  void* cups = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (!cups) throw EReportError("O CUPS não está instalado");
+  auto* printFile = reinterpret_cast<TCupsPrintFile*>(dlsym(cups, "cupsPrintFile"));
+  auto* lastError = reinterpret_cast<TCupsLastErrorString*>(dlsym(cups, "cupsLastErrorString"));
+  if (!printFile) throw EReportError("O CUPS não está instalado");
+  TTempPdf file(job.Pdf);
+  std::string copies = std::to_string(job.Copies < 1 ? 1 : job.Copies);
+  std::string copiesName = "copies";
+  TCupsOption option{copiesName.data(), copies.data()};
+  const std::string title = job.Title.empty() ? "Relatório" : job.Title;
+  if (printFile(printer.c_str(), file.Path().c_str(), title.c_str(), 1, &option) == 0)
+    throw EReportError("A impressora " + printer + " recusou a impressão: " +
+                       (lastError ? lastError() : "erro desconhecido"));
+}
+
+bool TQtPrinterSetupDialog::Execute(TPrinterSetupChoice& choice) {
+  QPrinter printer;
+  if (!choice.PrinterName.empty()) printer.setPrinterName(QString::fromStdString(choice.PrinterName));
+  printer.setCopyCount(choice.Copies);
+  QPrintDialog box(&printer, QApplication::activeWindow());
+  box.setWindowTitle(QStringLiteral("Configurar impressão"));
+  if (box.exec() != QDialog::Accepted) return false;
+  choice.PrinterName = printer.printerName().toStdString();
+  choice.Copies = printer.copyCount();
+  return true;
+}
+
+}  // namespace recv::ui_qt

@@ -1,0 +1,154 @@
+// What the Qt driver does besides drawing forms: message boxes, the error window, timers,
+// the report preview and the unattended screenshots.
+#include "ui_qt/tests/qt_fixture.h"
+
+#include "framework/C_Erro.h"
+#include "platform/report/report_devices.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/edits.h"
+#include "platform/ui/labels.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/timer.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSet>
+#include <QTest>
+#include <QToolButton>
+
+#include <filesystem>
+
+namespace {
+
+using recv::ui_qt::TQtDriver;
+using recv::ui_qt::TQtDriverOptions;
+
+ComponentPtr<TForm> SmallForm(const char* name) {
+  auto form = MakeComponent<TForm>(nullptr);
+  form->SetName(name);
+  form->SetCaption("Teste");
+  NewControl<TLabel>(form.get(), "Label1", form.get())->SetCaption("Nota");
+  NewControl<TEdit>(form.get(), "Edit1", form.get())->SetText("123");
+  NewControl<TButton>(form.get(), "B_OK", form.get())->SetCaption("OK");
+  return form;
+}
+
+TEST_F(QtDriverTest, MessageBoxesOfferThePortugueseButtonsAndAnswerTheOneClicked) {
+  struct Case {
+    unsigned flags;
+    QString click;
+    int answer;
+    QStringList buttons;
+  };
+  const Case cases[] = {
+      {MB_YESNOCANCEL | MB_ICONQUESTION, "Não", IDNO, {"Cancelar", "Não", "Sim"}},
+      {MB_YESNO, "Sim", IDYES, {"Não", "Sim"}},
+      {MB_OKCANCEL, "Cancelar", IDCANCEL, {"Cancelar", "OK"}},
+      {MB_OK | MB_ICONERROR, "OK", IDOK, {"OK"}},
+  };
+  for (const Case& c : cases) {
+    std::string text;
+    QStringList buttons;
+    AnswerMessage(c.click, &text, &buttons);
+    EXPECT_EQ(Application->MessageBox("Confirma a nota?", "Recebimento", c.flags), c.answer) << c.flags;
+    EXPECT_EQ(text, "Confirma a nota?");
+    buttons.sort();
+    EXPECT_EQ(buttons, c.buttons) << c.flags;
+  }
+}
+
+TEST_F(QtDriverTest, AnExceptionLeavingAClickReachesTheErrorWindow) {
+  Application->CreateForm(F_Erro);
+  Application->OnException = Bind(F_Erro, &TF_Erro::Translate);
+  auto form = SmallForm("F_Teste");
+  form->Find<TButton>("B_OK")->OnClick = [](TObject*) { throw Exception("Falha na gravação da nota"); };
+  std::string shown;
+  WhenShown("F_Teste", [&](QWidget& window) {
+    WhenShown("F_Erro", [&](QWidget& erro) {
+      shown = Widget<QPlainTextEdit>(erro, "MemoMensagem")->toPlainText().toStdString();
+      QTest::mouseClick(Widget<QPushButton>(erro, "B_OK"), Qt::LeftButton);
+    });
+    QTest::mouseClick(Widget<QPushButton>(window, "B_OK"), Qt::LeftButton);
+    form->SetModalResult(mrOk);
+  });
+  EXPECT_EQ(form->ShowModal(), mrOk);
+  EXPECT_EQ(shown, "Falha na gravação da nota");
+  Application->OnException = nullptr;
+  F_Erro->Free();
+  F_Erro = nullptr;
+}
+
+TEST_F(QtDriverTest, TimersFireOnTheEventLoopUntilSwitchedOff) {
+  auto form = SmallForm("F_Relogio");
+  auto* timer = NewNamed<TTimer>(form.get(), "Timer1");
+  int fired = 0;
+  timer->OnTimer = [&](TObject*) {
+    if (++fired == 2) timer->SetEnabled(false);
+  };
+  timer->SetInterval(5);
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_EQ(fired, 2);
+}
+
+TEST_F(QtDriverTest, PreviewShowsThePageWithItsNumberZoomAndMovesOn) {
+  TReportDocument document;
+  document.Title = "Conferência";
+  for (const char* text : {"Primeira página", "Segunda página"}) {
+    TDocPage page;
+    TDocText item;
+    item.Box = {20, 20, 120, 10};
+    item.Text = text;
+    page.Items.push_back(item);
+    document.Pages.push_back(page);
+  }
+  int widthAt100 = 0, widthAt200 = 0;
+  WhenShown("F_Preview", [&](QWidget& window) {
+    auto* page = qobject_cast<QLabel*>(Widget<QScrollArea>(window, "PanelPagina")->widget());
+    EXPECT_EQ(Widget<QLineEdit>(window, "EditPagina")->text(), "1");
+    EXPECT_EQ(Widget<QLabel>(window, "LabelPaginas")->text(), "de 2");
+    widthAt100 = page->pixmap().width();
+    QTest::mouseClick(Widget<QToolButton>(window, "B_Proxima"), Qt::LeftButton);
+    EXPECT_EQ(Widget<QLineEdit>(window, "EditPagina")->text(), "2");
+    EXPECT_FALSE(Widget<QToolButton>(window, "B_Proxima")->isEnabled());
+    auto* zoom = Widget<QComboBox>(window, "ComboZoom");
+    emit zoom->activated(zoom->findText("200%"));
+    widthAt200 = page->pixmap().width();
+    QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
+  });
+  PreviewDocument(document);
+  EXPECT_NEAR(widthAt100, 794, 2);  // 210 mm at 96 dpi
+  EXPECT_NEAR(widthAt200, 2 * widthAt100, 2);
+}
+
+TEST_F(QtDriverTest, UnattendedDriverWritesAReadablePngOfEveryWindowAndClosesIt) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("ui_qt_shots_" + server.name());
+  std::filesystem::remove_all(dir);
+  {
+    TQtDriver alone(TQtDriverOptions{dir.string(), true});
+    auto form = SmallForm("F_Tela");
+    EXPECT_EQ(form->ShowModal(), mrCancel);
+    EXPECT_EQ(Application->MessageBox("Deseja excluir registro?", "Aviso", MB_YESNO), IDNO);
+    ASSERT_EQ(alone.Screenshots().size(), 2u);
+    EXPECT_EQ(std::filesystem::path(alone.Screenshots()[0]).filename(), "01-F_Tela.png");
+    for (const std::string& file : alone.Screenshots()) {
+      const QImage image(QString::fromStdString(file));
+      ASSERT_FALSE(image.isNull()) << file;
+      EXPECT_GT(image.width(), 100);
+      QSet<QRgb> colours;
+      for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
+      EXPECT_GT(colours.size(), 4) << file << " looks blank";
+    }
+  }
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace

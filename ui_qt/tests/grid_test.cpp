@@ -1,0 +1,91 @@
+// The data-aware grid as a Qt table: rows, captions, the cell painter's colours (read
+// without the dataset's scroll events), title clicks and the current row both ways.
+#include "ui_qt/tests/qt_fixture.h"
+
+#include "platform/db/data_source.h"
+#include "platform/db/query.h"
+#include "platform/ui/db_grid.h"
+#include "platform/ui/form.h"
+
+#include <QHeaderView>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+class GridForm : public QtDriverTest {
+protected:
+  GridForm() {
+    form->SetName("F_Lista");
+    form->SetBounds(0, 0, 500, 300);
+    grid = NewControl<TDBGrid>(form.get(), "DBGrid1", form.get());
+    grid->SetAlign(alClient);
+    grid->SetDataSource(&DS);
+    for (auto [field, title] : {std::pair{"CODIGO", "Código"}, {"DESCRICAO", "Descrição"}, {"VALOR", "Valor"}}) {
+      TColumn* column = grid->AddColumn();
+      column->SetFieldName(field);
+      column->SetTitleCaption(title);
+    }
+    // Amounts over 100 in red on yellow.
+    grid->OnDrawColumnCell = [this](TObject*, const TRect&, int, TColumn*, TGridDrawState) {
+      if (Q.FieldByName("VALOR").AsFloat() > 100) {
+        grid->Canvas()->Brush()->SetColor(clYellow);
+        grid->Canvas()->Font()->SetColor(clRed);
+      }
+    };
+    Q.DatabaseName = "Data_Base";
+    Q.SQL.SetText("SELECT CODIGO, DESCRICAO, VALOR FROM TST.OCORRENCIA ORDER BY CODIGO");
+    Q.AfterScroll = [this](TDataSet&) { ++scrolls; };
+    Q.Open();
+    scrolls = 0;
+  }
+
+  TQuery Q;
+  TDataSource DS{&Q};
+  ComponentPtr<TForm> form = MakeComponent<TForm>(nullptr);
+  TDBGrid* grid = nullptr;
+  int scrolls = 0;
+};
+
+TEST_F(GridForm, RowsCaptionsAndPainterColoursWithoutScrollEvents) {
+  WhenShown("F_Lista", [&](QWidget& window) {
+    auto* table = Widget<QTableView>(window, "DBGrid1");
+    QAbstractItemModel* model = table->model();
+    ASSERT_EQ(model->rowCount(), 3);
+    ASSERT_EQ(model->columnCount(), 3);
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), "Descrição");
+    EXPECT_EQ(model->data(model->index(0, 1)).toString(), "Avaria");
+    EXPECT_EQ(model->data(model->index(1, 1)).toString(), "Falta");
+    EXPECT_EQ(model->data(model->index(1, 0), Qt::BackgroundRole).value<QBrush>().color(), QColor(Qt::yellow));
+    EXPECT_EQ(model->data(model->index(1, 2), Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+    EXPECT_NE(model->data(model->index(2, 0), Qt::BackgroundRole).value<QBrush>().color(), QColor(Qt::yellow));
+    EXPECT_EQ(scrolls, 0);  // reading the rows is not scrolling
+    EXPECT_EQ(Q.RecNo(), 1);
+    EXPECT_GT(table->geometry().height(), 200);  // the client control fills the form
+    form->SetModalResult(mrOk);
+  });
+  form->ShowModal();
+}
+
+TEST_F(GridForm, CurrentRowFollowsBothWaysAndTitlesClick) {
+  TColumn* clicked = nullptr;
+  grid->OnTitleClick = [&](TColumn* column) { clicked = column; };
+  WhenShown("F_Lista", [&](QWidget& window) {
+    auto* table = Widget<QTableView>(window, "DBGrid1");
+    const QRect cell = table->visualRect(table->model()->index(2, 1));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(Q.RecNo(), 3);
+    EXPECT_EQ(grid->SelectedIndex(), 1);
+    EXPECT_EQ(scrolls, 1);
+    Q.First();
+    EXPECT_EQ(table->currentIndex().row(), 0);
+    QHeaderView* header = table->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(2) + 5, header->height() / 2));
+    EXPECT_EQ(clicked, grid->Columns(2));
+    form->SetModalResult(mrOk);
+  });
+  form->ShowModal();
+}
+
+}  // namespace

@@ -5,7 +5,10 @@
 #include <cstdlib>
 
 const char* const HostUsage =
-    "uso: host --module MODULO --screen EXPORTACAO [--db CONNINFO] [--modeless] [--module-dir PASTA]";
+    "uso: host --module MODULO --screen EXPORTACAO [--db CONNINFO] [--modeless] [--module-dir PASTA]\n"
+    "          [--offscreen] [--screenshot PASTA]\n"
+    "  As janelas abrem na tela ($DISPLAY ou $WAYLAND_DISPLAY). Sem tela, --offscreen as desenha\n"
+    "  fora dela e as fecha sozinho; --screenshot PASTA grava um PNG de cada janela aberta.";
 
 std::optional<THostOptions> ParseHostOptions(const std::vector<std::string>& args, std::string& error) {
   THostOptions options;
@@ -29,6 +32,10 @@ std::optional<THostOptions> ParseHostOptions(const std::vector<std::string>& arg
       if (!value(options.Conninfo)) return std::nullopt;
     } else if (arg == "--module-dir") {
       if (!value(options.ModuleDir)) return std::nullopt;
+    } else if (arg == "--offscreen") {
+      options.Offscreen = true;
+    } else if (arg == "--screenshot") {
+      if (!value(options.ScreenshotDir)) return std::nullopt;
     } else {
       error = "opção desconhecida: " + arg;
       return std::nullopt;

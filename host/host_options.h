@@ -1,7 +1,7 @@
 #pragma once
 // The host program's command line:
 //   host --module recvdesk2 --screen Ex_F_Nota_Entrada_Novo [--db CONNINFO] [--modeless]
-//        [--module-dir DIR]
+//        [--module-dir DIR] [--offscreen] [--screenshot DIR]
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +13,8 @@ struct THostOptions {
   std::string Conninfo;   // empty: the private instance
   std::string ModuleDir;  // empty: the build tree the host belongs to
   bool Modal = true;
+  bool Offscreen = false;     // drawn without a display, nobody at the screen
+  std::string ScreenshotDir;  // a PNG of every window opened goes here
 };
 
 // The options, or nothing with `error` saying what is wrong.

@@ -1,5 +1,5 @@
 // The host program: the stand-in for the ERP program that loads a module, hands it its
-// database connection and opens one of its screens.
+// database connection and opens one of its screens in a window.
 #include <libpq-fe.h>
 
 #include <cstdio>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/desktop.h"
 #include "host/host_options.h"
 #include "host/session_rows.h"
 #include "platform/os/dynamic_library.h"
@@ -33,6 +34,12 @@ int main(int argc, char** argv) {
     return 64;
   }
 
+  if (!opcoes->Offscreen && !HasDisplay()) {
+    std::fprintf(stderr, "host: sem tela ($DISPLAY e $WAYLAND_DISPLAY vazios): rode com --offscreen\n%s\n", HostUsage);
+    return 64;
+  }
+  const auto desktop = StartDesktop(*opcoes, argc, argv);  // before the module, which draws in it
+
   const std::string conninfo = opcoes->Conninfo.empty() ? PrivateInstanceConninfo() : opcoes->Conninfo;
   std::unique_ptr<PGconn, decltype(&PQfinish)> conexao(PQconnectdb(conninfo.c_str()), &PQfinish);
   if (PQstatus(conexao.get()) != CONNECTION_OK) return Falha(PQerrorMessage(conexao.get()));
@@ -51,6 +58,7 @@ int main(int argc, char** argv) {
     int resultado = 0;
     if (auto* tela = modulo.Find<TExportacaoTela>(opcoes->Screen)) {
       tela(nullptr, opcoes->Modal);
+      RunWhileWindowsOpen();
     } else {
       std::fprintf(stderr, "host: a tela %s não está disponível no módulo %s\n", opcoes->Screen.c_str(),
                    opcoes->Module.c_str());

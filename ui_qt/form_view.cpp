@@ -21,16 +21,6 @@ namespace recv::ui_qt {
 
 namespace {
 
-// Posted closes and releases run once the input that posted them is over.
-void ProcessPostedSoon() {
-  static bool scheduled = false;
-  if (std::exchange(scheduled, true)) return;
-  QTimer::singleShot(0, qApp, [] {
-    scheduled = false;
-    Application->ProcessMessages();
-  });
-}
-
 void AddMenuItems(QMenu& menu, TMenuItem& parent, TFormView& view) {
   for (int i = 0; i < parent.Count(); ++i) {
     TMenuItem* item = parent.Items(i);
@@ -56,6 +46,15 @@ void AddMenuItems(QMenu& menu, TMenuItem& parent, TFormView& view) {
 }
 
 }  // namespace
+
+void ProcessPostedSoon() {
+  static bool scheduled = false;
+  if (std::exchange(scheduled, true)) return;
+  QTimer::singleShot(0, qApp, [] {
+    scheduled = false;
+    Application->ProcessMessages();
+  });
+}
 
 TFormView::TFormView(TForm& form, std::function<void(TFormView&)> gone) : form_(form), gone_(std::move(gone)) {
   Build(form, nullptr);

@@ -20,6 +20,9 @@ class QMouseEvent;
 
 namespace recv::ui_qt {
 
+// Posted closes and releases run once the Qt event that posted them is over.
+void ProcessPostedSoon();
+
 class TFormView : public TComponentObserver {
 public:
   // `gone` runs when the form is being destroyed; the view must then be deleted later,

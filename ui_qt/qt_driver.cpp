@@ -260,7 +260,9 @@ void TQtDriver::FormShown(TForm& form) {
   view.Window()->activateWindow();
   view.SyncFocus();
   Screenshot(*view.Window(), form.Name());
-  if (options_.AnswerAlone) form.PostClose();
+  if (!options_.AnswerAlone) return;
+  form.PostClose();
+  ProcessPostedSoon();  // a form left open may have no modal loop after it to close it
 }
 
 void TQtDriver::FormHidden(TForm& form) { Drop(form); }

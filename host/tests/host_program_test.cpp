@@ -1,11 +1,18 @@
-// The host program, run as a person runs it.
+// The host program, run as a person runs it: without a display, drawn off screen.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
+#include <QImage>
+#include <QSet>
+
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/host_options.h"
 #include "tests/support/test_database.h"
@@ -17,8 +24,9 @@ struct Execucao {
   std::string saida;  // standard error and output together
 };
 
-Execucao Executa(const std::string& argumentos) {
-  const std::string comando = std::string(RECV_HOST_PROGRAM) + " " + argumentos + " 2>&1";
+// `ambiente` goes before the program ("env -u DISPLAY").
+Execucao Executa(const std::string& argumentos, const std::string& ambiente = "") {
+  const std::string comando = ambiente + " " + RECV_HOST_PROGRAM + " " + argumentos + " 2>&1";
   FILE* processo = popen(comando.c_str(), "r");
   std::string saida;
   char bloco[512];
@@ -34,8 +42,8 @@ TEST(HostProgram, LoadsTheModuleAndSaysWhenTheScreenIsNotThere) {
     const char* tela;
   } casos[] = {{"recvdesk2", "Ex_F_Nota_Entrada_Novo"}, {"recvdesk", "Ex_F_NotasEntrada"}};
   for (const auto& caso : casos) {
-    const Execucao execucao = Executa(std::string("--module ") + caso.modulo + " --screen " + caso.tela + " --db '" +
-                                      server.conninfo() + "'");
+    const Execucao execucao = Executa(std::string("--offscreen --module ") + caso.modulo + " --screen " + caso.tela +
+                                      " --db '" + server.conninfo() + "'");
     EXPECT_EQ(execucao.codigo, 2) << execucao.saida;
     EXPECT_NE(execucao.saida.find(std::string("a tela ") + caso.tela + " não está disponível no módulo " + caso.modulo),
               std::string::npos)
@@ -48,28 +56,70 @@ TEST(HostProgram, LoadsTheModuleAndSaysWhenTheScreenIsNotThere) {
 TEST(HostProgram, RefusesWhatItCannotRun) {
   recv::testing::TestDatabase server;
   const std::string db = " --db '" + server.conninfo() + "'";
-  EXPECT_EQ(Executa("--module semnome --screen X" + db).codigo, 1);
-  EXPECT_EQ(Executa("--module recvdesk2 --screen X --db 'host=/nenhum dbname=nada'").codigo, 1);
+  EXPECT_EQ(Executa("--offscreen --module semnome --screen X" + db).codigo, 1);
+  EXPECT_EQ(Executa("--offscreen --module recvdesk2 --screen X --db 'host=/nenhum dbname=nada'").codigo, 1);
   EXPECT_EQ(Executa("--module recvdesk2").codigo, 64);
+  // Without a display the host says how to run it, before it touches the database.
+  const Execucao semTela = Executa("--module recvdesk2 --screen X" + db, "env -u DISPLAY -u WAYLAND_DISPLAY");
+  EXPECT_EQ(semTela.codigo, 64);
+  EXPECT_NE(semTela.saida.find("--offscreen"), std::string::npos) << semTela.saida;
   EXPECT_EQ(server.scalar("SELECT count(*) FROM norva.norva_session"), "0");
+}
+
+// Over the demo rows, the test build's framework forms: each window the module opens
+// becomes a readable PNG, the error window reached through the export's frame included.
+TEST(HostProgram, OffscreenWritesAScreenshotOfEveryWindow) {
+  recv::testing::TestDatabase server;
+  ASSERT_EQ(std::system(("bash '" RECV_SOURCE_DIR "/server/server' demo '" + server.conninfo() + "'").c_str()), 0);
+  for (const char* modulo : {"recvdesk2", "recvdesk"}) {
+    SCOPED_TRACE(modulo);
+    const std::filesystem::path pasta =
+        std::filesystem::temp_directory_path() / (std::string("host_shots_") + modulo + "_" + server.name());
+    std::filesystem::remove_all(pasta);
+    const Execucao execucao = Executa(std::string("--offscreen --screenshot '") + pasta.string() + "' --module " +
+                                      modulo + "_sonda --module-dir '" RECV_MODULES_DIR "/" + modulo +
+                                      "' --screen RecvSonda_FormulariosExemplo --db '" + server.conninfo() + "'");
+    EXPECT_EQ(execucao.codigo, 0) << execucao.saida;
+    std::vector<std::string> arquivos;
+    if (std::filesystem::exists(pasta))
+      for (const auto& arquivo : std::filesystem::directory_iterator(pasta))
+        arquivos.push_back(arquivo.path().filename().string());
+    std::sort(arquivos.begin(), arquivos.end());
+    EXPECT_EQ(arquivos, (std::vector<std::string>{"01-F_Entidade.png", "02-F_PesquisaGlobal2.png", "03-F_Erro.png"}))
+        << execucao.saida;
+    for (const std::string& arquivo : arquivos) {
+      const QImage imagem(QString::fromStdString((pasta / arquivo).string()));
+      ASSERT_FALSE(imagem.isNull()) << arquivo;
+      EXPECT_GT(imagem.width(), 100) << arquivo;
+      QSet<QRgb> cores;
+      for (int y = 0; y < imagem.height(); y += 3)
+        for (int x = 0; x < imagem.width(); x += 3) cores.insert(imagem.pixel(x, y));
+      EXPECT_GT(cores.size(), 4) << arquivo << " parece vazia";
+    }
+    EXPECT_EQ(server.scalar("SELECT count(*) FROM norva.norva_session"), "0");
+    std::filesystem::remove_all(pasta);
+  }
 }
 
 TEST(HostOptions, CommandLine) {
   std::string erro;
   auto opcoes = ParseHostOptions({"--module", "recvdesk", "--screen", "Ex_F_NotasEntrada", "--modeless",
-                                  "--db", "dbname=x", "--module-dir", "/m"},
+                                  "--db", "dbname=x", "--module-dir", "/m", "--offscreen", "--screenshot", "/s"},
                                  erro);
   ASSERT_TRUE(opcoes) << erro;
   EXPECT_EQ(opcoes->Module, "recvdesk");
   EXPECT_EQ(opcoes->Screen, "Ex_F_NotasEntrada");
   EXPECT_FALSE(opcoes->Modal);
+  EXPECT_TRUE(opcoes->Offscreen);
+  EXPECT_EQ(opcoes->ScreenshotDir, "/s");
   EXPECT_EQ(opcoes->Conninfo, "dbname=x");
   EXPECT_EQ(ModulePath(*opcoes, "/b/host/host"), "/m/librecvdesk.so");
   opcoes->ModuleDir.clear();
   EXPECT_EQ(ModulePath(*opcoes, "/b/host/host"), "/b/modules/recvdesk/librecvdesk.so");
 
   for (const auto& errado : std::vector<std::vector<std::string>>{
-           {"--module", "recvdesk2"}, {"--screen", "X"}, {"--module", "m", "--screen"}, {"--x"}})
+           {"--module", "recvdesk2"}, {"--screen", "X"}, {"--module", "m", "--screen"}, {"--x"},
+           {"--module", "m", "--screen", "X", "--screenshot"}})
     EXPECT_FALSE(ParseHostOptions(errado, erro)) << errado.back();
 }
 

@@ -17,7 +17,15 @@
  *   and show their list form modally (Modal true) or leave it open (false).
  *
  * Neither returns an error: a failure is shown in the module's error window, as every
- * error the module does not handle itself. */
+ * error the module does not handle itself.
+ *
+ * Windows: when the host runs a Qt application (QApplication) before DBSync, the module
+ * draws its windows in it. Two properties of the application carry the host's wishes:
+ *   RECV_QT_SCREENSHOT_DIR (QString): a folder that receives a PNG of every window opened;
+ *   RECV_QT_UNATTENDED (bool): nobody is at the screen: each window is closed once drawn and
+ *     each message box takes its most cautious answer.
+ * A form a screen export leaves open lives in the host's Qt event loop. Without a Qt
+ * application the module has no screen: what it would show ends on the standard error stream. */
 #ifndef RECV_MODULE_ABI_H
 #define RECV_MODULE_ABI_H
 
@@ -26,6 +34,9 @@ extern "C" {
 #endif
 
 #define RECV_EXPORT __attribute__((visibility("default")))
+
+#define RECV_QT_SCREENSHOT_DIR "recv.screenshotDir"
+#define RECV_QT_UNATTENDED "recv.unattended"
 
 RECV_EXPORT void DBSync(void* NaoUsado1, void* Conexao, void* NaoUsado2);
 RECV_EXPORT void LibExit(void);

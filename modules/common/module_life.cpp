@@ -9,6 +9,7 @@
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/C_PesquisaGlobal5Report.h"
+#include "modules/common/desktop.h"
 #include "modules/common/module_abi.h"
 #include "modules/common/service_registration.h"
 #include "platform/ui/application.h"
@@ -43,6 +44,9 @@ void InicializaModulo(std::span<const TExportacaoImpressao> ExportacoesImpressao
 
 extern "C" void DBSync(void*, void* Conexao, void*) {
   ExecutaExportacao([Conexao] {
+    // The host's first call, so the place where the module takes its screen: its windows,
+    // the failed hand-over's error window included, go to the host's desktop from here on.
+    InstalaDesktop();
     // Windows belong to the front-end, so the application has no window handle to create.
     Application->OnException = [](TObject* Sender, const Exception& E) {
       if (F_Erro)
@@ -62,5 +66,6 @@ extern "C" void LibExit(void) {
     Libera(F_PesquisaGlobal5);
     Libera(F_Erro);
     Libera(DataModule_Library);
+    RemoveDesktop();
   });
 }

@@ -27,6 +27,10 @@ RECV_EXPORT bool RecvSonda_FormularioExiste(const char* Nome);
 RECV_EXPORT RecvSondaEstado RecvSonda_Estado();
 // Database1's parameters, one "NAME=value" per line.
 RECV_EXPORT void RecvSonda_Parametros(std::string* Texto);
+// A screen export's shape, for the host: over Database1, a supplier's record form
+// (norva_ven.entidade), the search dialog over the suppliers, then an error that the
+// export's frame hands to the error window. All three are dialogs, modal whatever `Modal`.
+RECV_EXPORT void RecvSonda_FormulariosExemplo(void* NaoUsado, bool Modal);
 // Whether the module's SOAP registry holds an invokable interface of that name.
 RECV_EXPORT bool RecvSonda_InterfaceRegistrada(const char* Nome);
 // The namespace of the remotable type registered under that name; "" when there is none.

@@ -136,7 +136,11 @@ TEST_F(QtDriverTest, UnattendedDriverWritesAReadablePngOfEveryWindowAndClosesIt)
     auto form = SmallForm("F_Tela");
     EXPECT_EQ(form->ShowModal(), mrCancel);
     EXPECT_EQ(Application->MessageBox("Deseja excluir registro?", "Aviso", MB_YESNO), IDNO);
-    ASSERT_EQ(alone.Screenshots().size(), 2u);
+    auto aberta = SmallForm("F_Aberta");  // left open: no modal loop will close it
+    aberta->Show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(aberta->Visible());
+    ASSERT_EQ(alone.Screenshots().size(), 3u);
     EXPECT_EQ(std::filesystem::path(alone.Screenshots()[0]).filename(), "01-F_Tela.png");
     for (const std::string& file : alone.Screenshots()) {
       const QImage image(QString::fromStdString(file));

@@ -4,14 +4,36 @@
 
 #include <stdexcept>
 
+void TStringList::Add(std::string line) {
+  lines_.push_back(std::move(line));
+  Changed();
+}
+
+void TStringList::Set(int index, std::string line) {
+  lines_.at(index) = std::move(line);
+  Changed();
+}
+
 void TStringList::Insert(int index, std::string line) {
   if (index < 0 || index > Count()) throw std::out_of_range("TStringList::Insert");
   lines_.insert(lines_.begin() + index, std::move(line));
+  Changed();
 }
 
 void TStringList::Delete(int index) {
   if (index < 0 || index >= Count()) throw std::out_of_range("TStringList::Delete");
   lines_.erase(lines_.begin() + index);
+  Changed();
+}
+
+void TStringList::Clear() {
+  lines_.clear();
+  Changed();
+}
+
+void TStringList::Assign(const TStringList& other) {
+  if (this != &other) lines_ = other.lines_;
+  Changed();
 }
 
 std::string TStringList::Text() const {
@@ -30,6 +52,7 @@ void TStringList::SetText(std::string_view text) {
     start = i + 1;
   }
   if (start < text.size()) lines_.emplace_back(text.substr(start));
+  Changed();
 }
 
 int TStringList::IndexOf(std::string_view line) const {
@@ -71,6 +94,6 @@ void TStringList::SetValue(std::string_view name, std::string_view value) {
     return;
   }
   std::string line = std::string(name) + "=" + std::string(value);
-  if (index >= 0) lines_[index] = std::move(line);
-  else lines_.push_back(std::move(line));
+  if (index >= 0) Set(index, std::move(line));
+  else Add(std::move(line));
 }

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "platform/db/pg_connection.h"
-#include "platform/db/string_lines.h"
+#include "platform/base/string_list.h"
 
 class TDatabase {
 public:
@@ -33,7 +33,7 @@ public:
   const std::string& DatabaseName() const { return databaseName_; }
   void SetDatabaseName(std::string name);
 
-  TStringLines Params;
+  TStringList Params;
   std::string DriverName = "POSTGRESQL";
   // Runs after Open has connected from Params; attaching a handle does not run it.
   std::function<void(TDatabase&)> AfterConnect;

@@ -9,7 +9,7 @@
 
 #include "platform/db/dataset.h"
 #include "platform/db/params.h"
-#include "platform/db/string_lines.h"
+#include "platform/base/string_list.h"
 
 class TDatabase;
 class TUpdateSQL;
@@ -26,7 +26,7 @@ public:
 
   // Changing the text closes the query and re-reads its parameters (values of names still
   // present are kept).
-  TStringLines SQL;
+  TStringList SQL;
   TParams& Params() { return params_; }
   int ParamCount() const { return params_.Count(); }
   TParam& ParamByName(std::string_view name) const { return params_.ParamByName(name); }

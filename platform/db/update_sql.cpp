@@ -6,7 +6,7 @@
 #include "platform/db/sql_params.h"
 #include "platform/db/statement_runner.h"
 
-TStringLines& TUpdateSQL::SQL(TUpdateKind kind) {
+TStringList& TUpdateSQL::SQL(TUpdateKind kind) {
   switch (kind) {
     case ukInsert: return InsertSQL;
     case ukDelete: return DeleteSQL;

@@ -9,16 +9,16 @@
 
 #include "platform/base/variant.h"
 #include "platform/db/db_types.h"
-#include "platform/db/string_lines.h"
+#include "platform/base/string_list.h"
 
 class TDatabase;
 
 class TUpdateSQL {
 public:
   std::string Name;
-  TStringLines InsertSQL, ModifySQL, DeleteSQL;
+  TStringList InsertSQL, ModifySQL, DeleteSQL;
 
-  TStringLines& SQL(TUpdateKind kind);
+  TStringList& SQL(TUpdateKind kind);
 
   struct BoundValue {
     Variant value;

@@ -34,4 +34,24 @@ TEST(StringList, NameValueLines) {
   EXPECT_EQ(params.Count(), 3);
 }
 
+TEST(StringList, OwnerHearsEveryChangeButCopiesDoNotTakeItsHook) {
+  TStringList sql;
+  int changes = 0;
+  sql.OnChange = [&] { ++changes; };
+  sql.SetText("SELECT 1\nFROM DUAL");
+  sql.Add("WHERE 1 = 1");
+  sql.Set(0, "SELECT 2");
+  sql.Insert(0, "/* PRG */");
+  sql.Delete(0);
+  sql.SetValue("A", "1");
+  sql.Clear();
+  EXPECT_EQ(changes, 7);
+
+  TStringList copy = sql;
+  copy.Add("x");  // the copy has no owner to tell
+  sql = copy;     // assigning keeps the owner's hook and tells it
+  EXPECT_EQ(changes, 8);
+  EXPECT_EQ(sql, copy);
+}
+
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "core/module_query.h"
 #include "framework/C_Inconsistencia_Contabil.h"
-#include "framework/clipboard.h"
+#include "platform/ui/clipboard.h"
 #include "platform/base/text.h"
 #include "platform/db/database.h"
 #include "platform/ui/message_box.h"

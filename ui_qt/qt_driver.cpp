@@ -5,11 +5,13 @@
 
 #include "framework/C_Preview.h"
 #include "platform/ui/application.h"
+#include "platform/ui/clipboard.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/timer.h"
 
 #include <QAbstractPrintDialog>
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -195,10 +197,15 @@ TQtDriver::TQtDriver(TQtDriverOptions options) : options_(std::move(options)), r
     if (cursor == crDefault && cursorOverridden_) QApplication::restoreOverrideCursor();
     cursorOverridden_ = cursor != crDefault;
   };
+  // What the module copies reaches the desktop's clipboard.
+  Clipboard().OnChange = [](const std::string& text) {
+    QApplication::clipboard()->setText(QString::fromStdString(text));
+  };
 }
 
 TQtDriver::~TQtDriver() {
   Screen->OnCursorChange = nullptr;
+  Clipboard().OnChange = nullptr;
   if (cursorOverridden_) QApplication::restoreOverrideCursor();
   SetReportPreviewer(previousPreviewer_);
   SetReportPrinter(previousPrinter_);

@@ -5,7 +5,7 @@
 
 #include "framework/C_Erro.h"
 #include "framework/C_Inconsistencia_Contabil.h"
-#include "framework/clipboard.h"
+#include "platform/ui/clipboard.h"
 
 #include "platform/db/query.h"
 #include "platform/ui/buttons.h"

@@ -5,11 +5,13 @@
 #include "framework/C_Erro.h"
 #include "platform/report/report_devices.h"
 #include "platform/ui/buttons.h"
+#include "platform/ui/clipboard.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/labels.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/timer.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QImage>
@@ -61,6 +63,11 @@ TEST_F(QtDriverTest, MessageBoxesOfferThePortugueseButtonsAndAnswerTheOneClicked
     buttons.sort();
     EXPECT_EQ(buttons, c.buttons) << c.flags;
   }
+}
+
+TEST_F(QtDriverTest, WhatTheModuleCopiesReachesTheDesktopClipboard) {
+  Clipboard().SetAsText("ORA-00001: chave duplicada");
+  EXPECT_EQ(QApplication::clipboard()->text(), QString("ORA-00001: chave duplicada"));
 }
 
 TEST_F(QtDriverTest, AnExceptionLeavingAClickReachesTheErrorWindow) {

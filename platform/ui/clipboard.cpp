@@ -1,4 +1,4 @@
-#include "framework/clipboard.h"
+#include "platform/ui/clipboard.h"
 
 void TClipboard::SetAsText(std::string text) {
   text_ = std::move(text);

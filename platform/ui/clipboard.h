@@ -1,6 +1,6 @@
 #pragma once
-// The text clipboard of the module: what "copy" puts there, for the front-end to hand to
-// the desktop (it follows OnChange).
+// The text clipboard of the module: what "copy" puts there. The desktop front-end follows
+// OnChange and hands the text to the desktop's clipboard.
 #include <functional>
 #include <string>
 

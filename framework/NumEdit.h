@@ -5,8 +5,6 @@
 // decimals (and thousands separators with ShowSeparator) once set or left.
 #include "platform/ui/edits.h"
 
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
-
 class TNumEdit : public TCustomEdit {
 public:
   explicit TNumEdit(TComponent* owner) : TCustomEdit(owner) {}

@@ -64,6 +64,9 @@ constexpr TColor clDefault = 0x20000000;
 std::uint32_t ColorToRGB(TColor color);
 
 enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
+
+// Horizontal placement of a control's text.
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 using TFontStyles = TSet<TFontStyle>;
 
 // A control's font. The control passes a callback so a change reaches its observer.

@@ -80,9 +80,9 @@
 #define RECV_XML_REG(kind, ...) RECV_XML_REG_##kind(__VA_ARGS__)
 #define RECV_XML_REG_ATTR(tag)
 #define RECV_XML_REG_LEAF(tag)
-#define RECV_XML_REG_GROUP(tag, Stem) {#tag, &NewXMLNode<TXML##Stem>, nullptr},
-#define RECV_XML_REG_GROUP_NS(tag, Stem, uri) {#tag, &NewXMLNode<TXML##Stem>, uri},
-#define RECV_XML_REG_LIST(tag, ListStem, Stem) {#tag, &NewXMLNode<TXML##Stem>, nullptr},
+#define RECV_XML_REG_GROUP(tag, Stem) {#tag, &NewXMLNode<TXML##Stem>, nullptr, XMLTag(#tag)},
+#define RECV_XML_REG_GROUP_NS(tag, Stem, uri) {#tag, &NewXMLNode<TXML##Stem>, uri, XMLTag(#tag)},
+#define RECV_XML_REG_LIST(tag, ListStem, Stem) {#tag, &NewXMLNode<TXML##Stem>, nullptr, XMLTag(#tag)},
 #define RECV_XML_REG_TEXT_LIST(tag, ListStem)
 
 // Lists: one list object per list member, in member order.
@@ -115,6 +115,7 @@
   };                                                                                 \
   class TXML##Stem final : public TXMLNode, public IXML##Stem {                      \
   public:                                                                            \
+    using TArenaOnly = TXML##Stem; /* nothing to destroy beyond the node's */        \
     RECV_XML_TABLES                                                                  \
     explicit TXML##Stem(const TXMLNodeInit& init)                                    \
         : TXMLNode(init, kChildClasses, kListClasses) {}                             \
@@ -209,7 +210,7 @@
 
 #define RECV_XML_DEFINE_COLLECTION(Stem, item, ItemStem, MEMBERS)                    \
   const TXMLChildClass TXML##Stem::kChildClasses[] = {                               \
-      {#item, &NewXMLNode<TXML##ItemStem>, nullptr}, MEMBERS(RECV_XML_REG){}};       \
+      {#item, &NewXMLNode<TXML##ItemStem>, nullptr, XMLTag(#item)}, MEMBERS(RECV_XML_REG){}}; \
   const TXMLListClass TXML##Stem::kListClasses[] = {MEMBERS(RECV_XML_LISTREG){}};
 
 // Text items held by plain nodes: the members' getters, Get_item(index) giving the item's

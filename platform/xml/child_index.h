@@ -1,86 +1,158 @@
 #pragma once
-// The first child element of each local name of one element, for elements looked up more
-// than once. Slots live in the document's arena; a rebuild reuses them when they suffice.
+// The first child element of each local name of one element, made in one pass over the
+// children: a dense array of slots and a small open-addressing table of slot numbers.
+// Slots also keep what later lookups of that child would work out again: its namespace and
+// its node object. Storage lives in the document's arena; a rebuild reuses it when it
+// suffices.
 #include <cstdint>
 #include <cstring>
-#include <memory_resource>
 #include <string_view>
+#include <vector>
 
 #include <pugixml.hpp>
 
+#include "platform/xml/arena.h"
+#include "platform/xml/handles.h"
 #include "platform/xml/node.h"
 
 namespace xml_index {
 
 struct TSlot {
-  const char* name;   // null: free
-  const char* local;  // within name, after the prefix
+  const char* local;  // the child's name after its prefix
   std::uint32_t length;
   std::uint32_t hash;
+  std::uint64_t head;  // XMLTagHead of local
   pugi::xml_node_struct* first;
+  TXMLNode* object;     // object of `first`, once asked for
   int known_namespace;  // namespace key of `first` + 1; 0 until asked
+  bool prefixed;
+  bool plain;  // with the namespace known: unprefixed and without attributes
 };
+
+// Local name, its length, head and hash (XMLTagHead, XMLTagHash) in one pass over a
+// qualified name.
+inline TSlot SlotOf(const char* name, pugi::xml_node_struct* node) {
+  std::uint64_t head = 0;
+  unsigned shift = 0;
+  const char* local = name;
+  const char* p = name;
+  for (; *p != '\0'; ++p) {
+    if (*p == ':' && local == name) {  // the prefix ends at the first colon
+      local = p + 1;
+      head = 0;
+      shift = 0;
+      continue;
+    }
+    if (shift < 64) {
+      head |= std::uint64_t{static_cast<unsigned char>(*p)} << shift;
+      shift += 8;
+    }
+  }
+  const auto length = static_cast<std::uint32_t>(p - local);
+  return TSlot{local, length, XMLTagHashOf(head, length, length > 0 ? p[-1] : '\0'), head, node, nullptr, 0,
+               local != name, false};
+}
 
 class TChildIndex {
 public:
-  // One pass over the children; an element with more of them than the slots take starts
-  // over with twice the slots.
-  void Build(pugi::xml_node element, std::pmr::memory_resource& arena) {
-    if (capacity_ == 0) Reserve(16, arena);
-    for (;;) {
-      std::memset(static_cast<void*>(slots_), 0, capacity_ * sizeof(TSlot));
-      used_ = 0;
-      bool fits = true;
-      for (pugi::xml_node c = element.first_child(); c && fits; c = c.next_sibling())
-        if (c.type() == pugi::node_element) fits = Add(c);
-      if (fits) return;
-      Reserve(capacity_ * 2, arena);
-    }
-  }
+  // The owner's default namespace key while the index holds (-1: not worked out yet).
+  int default_key = -1;
 
-  // Keeps the first child of each local name; answers false when the index is too full to
-  // take one more (the caller rebuilds it).
-  bool Add(pugi::xml_node child) {
-    if ((used_ + 1) * 2 > capacity_) return false;
-    const char* name = child.name();
-    const char* colon = std::strchr(name, ':');
-    const char* local = colon != nullptr ? colon + 1 : name;
-    const std::string_view view(local);
-    const std::uint32_t hash = XMLTagHash(view);
-    const std::size_t mask = capacity_ - 1;
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-      TSlot& s = slots_[i];
-      if (s.name == nullptr) {
-        s = TSlot{name, local, static_cast<std::uint32_t>(view.size()), hash, child.internal_object(), 0};
-        ++used_;
-        return true;
+  // One pass over the children; `scratch` is the document's, reused from build to build.
+  void Build(pugi::xml_node element, TXMLArena& arena, std::vector<TSlot>& scratch) {
+    scratch.clear();
+    default_key = -1;
+    for (pugi::xml_node c = element.first_child(); xml_handles::Raw(c) != nullptr; c = c.next_sibling())
+      if (c.type() == pugi::node_element) scratch.push_back(SlotOf(c.name(), xml_handles::Raw(c)));
+    // The first child of each name moves to the front of the scratch slots, numbered as
+    // it will be in the index.
+    used_ = 0;
+    Rehash(BucketCountFor(scratch.size()), arena);
+    for (const TSlot& s : scratch) {
+      std::uint32_t i = s.hash & mask_;
+      for (; buckets_[i] != 0; i = (i + 1) & mask_)
+        if (Same(scratch[buckets_[i] - 1], s.local, s.length, s.head)) break;
+      if (buckets_[i] == 0) {
+        scratch[used_] = s;
+        buckets_[i] = ++used_;
       }
-      if (Same(s, view, hash)) return true;  // an earlier child keeps the name
     }
+    if (used_ > capacity_) {
+      slots_ = static_cast<TSlot*>(arena.allocate(used_ * sizeof(TSlot), alignof(TSlot)));
+      capacity_ = used_;
+    }
+    if (used_ > 0) std::memcpy(static_cast<void*>(slots_), scratch.data(), used_ * sizeof(TSlot));
   }
 
-  TSlot* Find(std::string_view local, std::uint32_t hash) const {
-    const std::size_t mask = capacity_ - 1;
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-      TSlot& s = slots_[i];
-      if (s.name == nullptr) return nullptr;
-      if (Same(s, local, hash)) return &s;
+  // A child appended last: the first of its name, or a name the index holds already.
+  void Add(pugi::xml_node child, TXMLArena& arena) { Insert(SlotOf(child.name(), xml_handles::Raw(child)), arena); }
+
+  TSlot* Find(const TXMLTag& tag) const {
+    for (std::uint32_t i = tag.hash & mask_;; i = (i + 1) & mask_) {
+      const std::uint32_t b = buckets_[i];
+      if (b == 0) return nullptr;
+      TSlot& s = slots_[b - 1];
+      if (Same(s, tag.name, tag.length, tag.head)) return &s;
     }
   }
 
 private:
-  static bool Same(const TSlot& s, std::string_view local, std::uint32_t hash) {
-    return s.hash == hash && s.length == local.size() && std::memcmp(s.local, local.data(), local.size()) == 0;
+  // Names of up to eight characters compare as one number.
+  static bool Same(const TSlot& s, const char* local, std::uint32_t length, std::uint64_t head) {
+    if (s.head != head || s.length != length) return false;
+    for (std::uint32_t k = 8; k < length; ++k)
+      if (s.local[k] != local[k]) return false;
+    return true;
   }
 
-  void Reserve(std::size_t size, std::pmr::memory_resource& arena) {
-    slots_ = static_cast<TSlot*>(arena.allocate(size * sizeof(TSlot), alignof(TSlot)));
+  static std::uint32_t BucketCountFor(std::size_t slots) {
+    std::uint32_t n = 8;
+    while (n < slots * 2) n *= 2;
+    return n;
+  }
+
+  void Insert(const TSlot& slot, TXMLArena& arena) {
+    for (std::uint32_t i = slot.hash & mask_;; i = (i + 1) & mask_) {
+      const std::uint32_t b = buckets_[i];
+      if (b == 0) {
+        if (used_ == capacity_) Reserve(capacity_ * 2, arena);
+        slots_[used_] = slot;
+        buckets_[i] = static_cast<std::uint32_t>(++used_);
+        if (used_ * 2 > mask_ + 1) Rehash((mask_ + 1) * 2, arena);
+        return;
+      }
+      if (Same(slots_[b - 1], slot.local, slot.length, slot.head)) return;  // an earlier child keeps the name
+    }
+  }
+
+  void Reserve(std::size_t size, TXMLArena& arena) {
+    if (size < 4) size = 4;
+    auto* grown = static_cast<TSlot*>(arena.allocate(size * sizeof(TSlot), alignof(TSlot)));
+    if (used_ > 0) std::memcpy(static_cast<void*>(grown), slots_, used_ * sizeof(TSlot));
+    slots_ = grown;
     capacity_ = size;
   }
 
+  void Rehash(std::uint32_t size, TXMLArena& arena) {
+    if (size > bucket_capacity_) {
+      buckets_ = static_cast<std::uint32_t*>(arena.allocate(size * sizeof(std::uint32_t), alignof(std::uint32_t)));
+      bucket_capacity_ = size;
+    }
+    std::memset(buckets_, 0, size * sizeof(std::uint32_t));
+    mask_ = size - 1;
+    for (std::uint32_t n = 0; n < used_; ++n) {
+      std::uint32_t i = slots_[n].hash & mask_;
+      while (buckets_[i] != 0) i = (i + 1) & mask_;
+      buckets_[i] = n + 1;
+    }
+  }
+
   TSlot* slots_ = nullptr;
+  std::uint32_t* buckets_ = nullptr;
   std::size_t capacity_ = 0;
-  std::size_t used_ = 0;
+  std::uint32_t used_ = 0;
+  std::uint32_t mask_ = 0;
+  std::uint32_t bucket_capacity_ = 0;
 };
 
 }  // namespace xml_index

@@ -22,10 +22,11 @@ constexpr const char* kXmlNamespace = "http://www.w3.org/XML/1998/namespace";
 
 }  // namespace
 
-TXMLDocument::TXMLDocument() : arena_(16 * 1024) {}
+TXMLDocument::TXMLDocument() = default;
 
 TXMLDocument::~TXMLDocument() {
-  for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) (*it)->~TXMLNode();
+  for (auto it = owners_.rbegin(); it != owners_.rend(); ++it) (*it)->~TXMLNode();
+  for (IXMLNodeList* list : lists_) list->~IXMLNodeList();
 }
 
 void TXMLDocument::SetXML(std::string_view xml) {
@@ -137,7 +138,10 @@ void TXMLDocument::KeepFrame(pugi::xml_encoding encoding) {
   framed_root_ = root;
 }
 
-void TXMLDocument::DropObjects() { by_dom_node_.Clear(); }
+void TXMLDocument::DropObjects() {
+  by_dom_node_.Clear();
+  if (!objects_.empty()) ++object_epoch_;
+}
 
 TXMLNode* TXMLDocument::Known(const void* dom_node) const {
   TXMLNode* const* found = by_dom_node_.Find(dom_node);

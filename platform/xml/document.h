@@ -3,14 +3,17 @@
 // root bindings and the node objects made for it.
 #include <cstring>
 #include <memory>
-#include <memory_resource>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
 #include <pugixml.hpp>
 
+#include "platform/xml/arena.h"
+#include "platform/xml/child_index.h"
+#include "platform/xml/handles.h"
 #include "platform/xml/node.h"
 #include "platform/xml/pointer_table.h"
 
@@ -64,12 +67,15 @@ public:
   IXMLNode* GetDocBinding(std::string_view tag, TXMLNodeClass root_class,
                           std::string_view namespace_uri) override;
 
-  // Node objects: made in the document's arena, destroyed with it.
+  // Node objects: made in the document's arena, destroyed with it. Classes that hold
+  // nothing outside the arena (plain nodes and the binding's element classes, which say so
+  // with `using TArenaOnly = <the class>`) need no destructor run.
   template <class T>
   T* Construct(const TXMLNodeInit& init) {
     void* place = arena_.allocate(sizeof(T), alignof(T));
     T* object = new (place) T(init);
     objects_.push_back(object);
+    if constexpr (!ArenaOnly<T>()) owners_.push_back(object);
     return object;
   }
 
@@ -77,6 +83,16 @@ private:
   friend class TXMLNode;
   friend class IXMLNodeList;
   friend class TXMLNodeCollection;
+
+  template <class T>
+  static constexpr bool ArenaOnly() {
+    if constexpr (std::is_same_v<T, TXMLNode>)
+      return true;
+    else if constexpr (requires { typename T::TArenaOnly; })
+      return std::is_same_v<typename T::TArenaOnly, T>;
+    else
+      return false;
+  }
 
   struct TRootBinding {
     std::string tag;
@@ -103,7 +119,7 @@ private:
   // or attributes of the element it happened in, and only those; a reload all of them.
   void Changed(pugi::xml_node element) {
     ++generation_;
-    element_generations_[element.internal_object()] = generation_;
+    element_generations_[xml_handles::Raw(element)] = generation_;
   }
   void ChangedAll() {
     ++generation_;
@@ -116,14 +132,14 @@ private:
   }
   // Whether a view taken with the stamp still holds for the element's children.
   bool Current(TXMLChangeStamp& stamp, pugi::xml_node element) {
-    if (stamp.seen == 0 || stamp.element != element.internal_object()) return false;
+    if (stamp.seen == 0 || stamp.element != xml_handles::Raw(element)) return false;
     if (stamp.seen == generation_) return true;
     if (stamp.own != GenerationOf(stamp.element)) return false;
     stamp.seen = generation_;
     return true;
   }
   void Stamp(TXMLChangeStamp& stamp, pugi::xml_node element) {
-    stamp.element = element.internal_object();
+    stamp.element = xml_handles::Raw(element);
     stamp.seen = generation_;
     stamp.own = GenerationOf(stamp.element);
   }
@@ -145,13 +161,21 @@ private:
   std::string epilogue_;
   std::vector<TRootBinding> root_bindings_;
   std::vector<std::string> namespaces_;
-  std::pmr::monotonic_buffer_resource arena_;
+  TXMLArena arena_;
+  std::vector<xml_index::TSlot> index_scratch_;  // for building child indexes
   std::vector<TXMLNode*> objects_;
+  std::vector<TXMLNode*> owners_;       // objects whose destructor is to run
+  std::vector<IXMLNodeList*> lists_;    // child and attribute lists holding storage
+
   TPointerTable<TXMLNode*> by_dom_node_;
   TPointerTable<unsigned> element_generations_;
   unsigned generation_ = 1;
   unsigned reset_generation_ = 1;
   unsigned namespace_generation_ = 1;
+  // Bumped when objects are let go while some exist; objects of an earlier epoch making
+  // children set stale_parents_, after which every child lookup asks the node table.
+  unsigned object_epoch_ = 0;
+  bool stale_parents_ = false;
 };
 
 // The factory of an element class, for registrations and root bindings.

@@ -6,18 +6,23 @@
 
 #include "platform/xml/child_index.h"
 #include "platform/xml/document.h"
+#include "platform/xml/handles.h"
 #include "platform/xml/names.h"
 
 namespace {
 
+using xml_handles::Node;
+using xml_handles::Raw;
+
 bool IsText(pugi::xml_node node) {
-  return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+  const pugi::xml_node_type type = node.type();
+  return type == pugi::node_pcdata || type == pugi::node_cdata;
 }
 
 std::string ElementText(pugi::xml_node element) {
   pugi::xml_node only = element.first_child();
-  if (!only) return {};
-  if (only.next_sibling() || !IsText(only)) throw xml_errors::NotSingleTextNode(element.name());
+  if (Raw(only) == nullptr) return {};
+  if (Raw(only.next_sibling()) != nullptr || !IsText(only)) throw xml_errors::NotSingleTextNode(element.name());
   return only.value();
 }
 
@@ -51,14 +56,11 @@ TXMLNode::TXMLNode(const TXMLNodeInit& init, const TXMLChildClass* child_classes
       deferred_(init.deferred),
       deferred_attribute_(init.deferred_attribute),
       deferred_tag_(init.deferred ? init.document->ArenaCopy(init.deferred_tag) : std::string_view()),
-      deferred_namespace_(init.deferred_namespace) {}
+      deferred_namespace_(init.deferred_namespace),
+      epoch_(init.document->object_epoch_) {}
 
-TXMLNode::~TXMLNode() {
-  // The lists live in the document's arena: only their own storage is to be let go.
-  if (child_nodes_ != nullptr) child_nodes_->~IXMLNodeList();
-  if (attribute_nodes_ != nullptr) attribute_nodes_->~IXMLNodeList();
-}
-
+// The child and attribute lists live in the arena and are destroyed by the document.
+TXMLNode::~TXMLNode() = default;
 
 void* TXMLNode::QueryInterface(TInterfaceId iid) {
   if (iid == &IID_IXMLNode) return static_cast<IXMLNode*>(this);
@@ -75,8 +77,10 @@ pugi::xml_node TXMLNode::HostOrDeferredElement() {
     if (pugi::xml_node found = parent_->FindChild(deferred_tag_, deferred_namespace_)) {
       node_ = found;
       deferred_ = false;
-      if (document_->Known(found.internal_object()) == nullptr)
+      if (document_->Known(found.internal_object()) == nullptr) {
         document_->Remember(found.internal_object(), this);
+        parent_->loose_children_ = true;
+      }
     }
   }
   return node_;
@@ -90,14 +94,19 @@ pugi::xml_node TXMLNode::EnsureElement() {
   node_ = created;
   deferred_ = false;
   document_->Remember(created.internal_object(), this);
+  parent_->loose_children_ = true;
   return node_;
 }
 
 // ---- namespaces ---------------------------------------------------------------------
 
 int TXMLNode::NamespaceKey() {
-  if (namespace_key_ >= 0 && namespace_generation_ == document_->namespace_generation_)
+  if (namespace_key_ >= 0 && namespace_generation_ == document_->namespace_generation_) [[likely]]
     return namespace_key_;
+  return ResolveNamespaceKey();
+}
+
+int TXMLNode::ResolveNamespaceKey() {
   pugi::xml_node element = Element();
   if (!element) {
     if (deferred_namespace_ != nullptr) return document_->NamespaceKey(deferred_namespace_);
@@ -110,7 +119,7 @@ int TXMLNode::NamespaceKey() {
 }
 
 int TXMLNode::DefaultNamespaceKey() {
-  if (!Element()) {
+  if (Raw(Element()) == nullptr) {
     if (deferred_namespace_ != nullptr) return document_->NamespaceKey(deferred_namespace_);
     return parent_ != nullptr ? parent_->DefaultNamespaceKey() : 0;
   }
@@ -118,16 +127,33 @@ int TXMLNode::DefaultNamespaceKey() {
   return default_namespace_key_;
 }
 
-int TXMLNode::ChildNamespaceKey(pugi::xml_node child) {
+int TXMLNode::ChildNamespaceKey(pugi::xml_node child, bool* declares) {
   const std::string_view prefix = xml_names::Prefix(child.name());
+  int key = -1;
   for (pugi::xml_attribute a = child.first_attribute(); a; a = a.next_attribute()) {
     const char* name = a.name();
     if (!DeclaresNamespace(name)) continue;
+    if (declares != nullptr) *declares = true;
     const std::string_view declared = name[5] == ':' ? std::string_view(name + 6) : std::string_view();
-    if (declared == prefix) return document_->NamespaceKey(a.value());
+    if (declared == prefix) {
+      key = document_->NamespaceKey(a.value());
+      break;
+    }
   }
+  if (key >= 0) return key;
   if (prefix.empty()) return DefaultNamespaceKey();
   return document_->ResolvePrefix(Element(), prefix);
+}
+
+// An unprefixed child that declares nothing is in this element's default namespace.
+int TXMLNode::SlotNamespaceKey(xml_index::TSlot& slot) {
+  if (slot.known_namespace == 0) [[unlikely]] {
+    const pugi::xml_node child = Node(slot.first);
+    slot.plain = !slot.prefixed && !child.first_attribute();
+    if (slot.plain && index_->default_key < 0) index_->default_key = DefaultNamespaceKey();
+    slot.known_namespace = 1 + (slot.plain ? index_->default_key : ChildNamespaceKey(child));
+  }
+  return slot.known_namespace - 1;
 }
 
 // A child lies in the namespace wanted; an element without a namespace takes any child.
@@ -142,13 +168,21 @@ int TXMLNode::WantedKey(const char* namespace_uri) {
 // ---- lookup -------------------------------------------------------------------------
 
 xml_index::TChildIndex* TXMLNode::Index(pugi::xml_node element) {
+  if (index_ != nullptr && index_stamp_.seen == document_->generation_ && index_stamp_.element == Raw(element) &&
+      index_namespaces_ == document_->namespace_generation_) [[likely]]
+    return index_;
+  return RebuildIndex(element);
+}
+
+xml_index::TChildIndex* TXMLNode::RebuildIndex(pugi::xml_node element) {
+  if (index_ != nullptr) loose_children_ = true;  // objects the old slots held are known by node only
   if (index_ == nullptr) {
     index_ = new (document_->Allocate(sizeof(xml_index::TChildIndex), alignof(xml_index::TChildIndex)))
         xml_index::TChildIndex();
   } else if (document_->Current(index_stamp_, element) && index_namespaces_ == document_->namespace_generation_) {
     return index_;
   }
-  index_->Build(element, document_->arena_);
+  index_->Build(element, document_->arena_, document_->index_scratch_);
   document_->Stamp(index_stamp_, element);
   index_namespaces_ = document_->namespace_generation_;
   return index_;
@@ -160,31 +194,29 @@ pugi::xml_node TXMLNode::FindChild(std::string_view tag, const char* namespace_u
   return FindChild(XMLTagOf(tag), namespace_uri);
 }
 
-pugi::xml_node TXMLNode::FindChild(const TXMLTag& key, const char* namespace_uri) {
+pugi::xml_node TXMLNode::FindChild(const TXMLTag& key, const char* namespace_uri, xml_index::TSlot** found) {
   pugi::xml_node element = Element();
-  const std::string_view tag(key.name, key.length);
-  if (!element || tag.empty()) return {};
-  int wanted = -1;
-  pugi::xml_node start;
-  xml_index::TChildIndex* index = key.prefixed ? nullptr : Index(element);
-  if (index != nullptr) {
-    xml_index::TSlot* slot = index->Find(tag, key.hash);
-    if (slot == nullptr) return {};
-    const pugi::xml_node first(slot->first);
-    wanted = WantedKey(namespace_uri);
-    if (wanted == 0) return first;
-    if (slot->known_namespace == 0) slot->known_namespace = ChildNamespaceKey(first) + 1;
-    if (slot->known_namespace - 1 == wanted) return first;
-    start = first.next_sibling();
-  } else {
-    start = element.first_child();
+  if (key.length == 0 || Raw(element) == nullptr) return Node(nullptr);
+  if (key.prefixed) return ScanChildren(element.first_child(), key, namespace_uri, -1);
+  xml_index::TSlot* slot = Index(element)->Find(key);
+  if (slot == nullptr) return Node(nullptr);
+  const int wanted = WantedKey(namespace_uri);
+  if (wanted == 0 || SlotNamespaceKey(*slot) == wanted) {
+    if (found != nullptr) *found = slot;
+    return Node(slot->first);
   }
-  for (pugi::xml_node child = start; child; child = child.next_sibling()) {
+  return ScanChildren(Node(slot->first).next_sibling(), key, namespace_uri, wanted);
+}
+
+pugi::xml_node TXMLNode::ScanChildren(pugi::xml_node start, const TXMLTag& key, const char* namespace_uri,
+                                      int wanted) {
+  const std::string_view tag(key.name, key.length);
+  for (pugi::xml_node child = start; Raw(child) != nullptr; child = child.next_sibling()) {
     if (child.type() != pugi::node_element || !xml_names::Matches(child.name(), tag)) continue;
     if (wanted < 0) wanted = WantedKey(namespace_uri);
     if (InNamespace(child, wanted)) return child;
   }
-  return {};
+  return Node(nullptr);
 }
 
 pugi::xml_attribute TXMLNode::FindAttribute(std::string_view name) {
@@ -198,7 +230,7 @@ pugi::xml_attribute TXMLNode::FindAttribute(std::string_view name) {
 pugi::xml_node TXMLNode::AbsentChild(std::string_view tag, const char* namespace_uri) {
   const TXMLDocOptions options = document_->Options();
   if ((options & doNodeAutoCreate) == 0) throw xml_errors::NodeNotFound(tag);
-  if ((options & doNodeCreateOnWrite) != 0) return {};
+  if ((options & doNodeCreateOnWrite) != 0) return Node(nullptr);
   return AppendElement(tag, namespace_uri);
 }
 
@@ -231,15 +263,30 @@ pugi::xml_node TXMLNode::AppendElement(std::string_view tag, const char* namespa
   // An element appended last keeps the index: it is first of its name or changes nothing.
   const bool indexed = index_ != nullptr && document_->Current(index_stamp_, element);
   document_->Changed(element);
-  if (indexed && !before && index_->Add(created)) document_->Stamp(index_stamp_, element);
+  if (indexed && !before) {
+    index_->Add(created, document_->arena_);
+    document_->Stamp(index_stamp_, element);
+  }
   return created;
 }
 
-const TXMLChildClass* TXMLNode::RegistrationOf(pugi::xml_node child, int child_key) {
+const TXMLChildClass* TXMLNode::RegistrationOf(pugi::xml_node child, int child_key, const xml_index::TSlot* slot) {
   if (child_classes_ == nullptr) return nullptr;
-  const char* name = child.name();
+  const char* name = nullptr;
+  const char* local = nullptr;
   for (const TXMLChildClass* r = child_classes_; r->tag != nullptr; ++r) {
-    if (!xml_names::Matches(name, r->tag)) continue;
+    if (slot != nullptr && r->key.length != 0 && !r->key.prefixed) {
+      // The slot's local name against the tag worked out when the binding compiled.
+      if (r->key.length != slot->length || r->key.head != slot->head ||
+          (slot->length > 8 && std::memcmp(slot->local + 8, r->tag + 8, slot->length - 8) != 0))
+        continue;
+    } else {
+      if (name == nullptr) {
+        name = child.name();
+        local = xml_names::Local(name).data();
+      }
+      if (!xml_names::Equals(local, r->tag) && (local == name || !xml_names::Equals(name, r->tag))) continue;
+    }
     const int wanted = WantedKey(r->namespace_uri);
     if (wanted == 0 || child_key == wanted) return r;
   }
@@ -249,33 +296,42 @@ const TXMLChildClass* TXMLNode::RegistrationOf(pugi::xml_node child, int child_k
 const TXMLChildClass* TXMLNode::RegistrationByTag(std::string_view tag) {
   if (child_classes_ == nullptr) return nullptr;
   for (const TXMLChildClass* r = child_classes_; r->tag != nullptr; ++r)
-    if (tag == r->tag) return r;
+    if (xml_names::Equals(r->tag, tag)) return r;
   return nullptr;
 }
 
-TXMLNode* TXMLNode::ObjectOfChild(pugi::xml_node child) {
-  if (TXMLNode* known = document_->Known(child.internal_object())) return known;
+// A child met through its index slot, with no object in the slot, has none yet unless
+// something other than a slot lookup of this object could have made one.
+TXMLNode* TXMLNode::ObjectOfChild(pugi::xml_node child, const xml_index::TSlot* slot,
+                                  const TXMLChildClass* registration) {
+  const bool only_slots = slot != nullptr && !loose_children_ && host_ == nullptr &&
+                          epoch_ == document_->object_epoch_ && !document_->stale_parents_;
+  if (!only_slots)
+    if (TXMLNode* known = document_->Known(Raw(child))) return known;
+  if (slot == nullptr) loose_children_ = true;
+  if (epoch_ != document_->object_epoch_) document_->stale_parents_ = true;
   TXMLNodeInit init;
   init.document = document_;
   init.parent = this;
   init.node = child;
-  const bool element = child.type() == pugi::node_element;
-  const int child_key = element ? ChildNamespaceKey(child) : 0;
-  const TXMLChildClass* registration = element ? RegistrationOf(child, child_key) : nullptr;
+  const bool element = slot != nullptr || child.type() == pugi::node_element;
+  bool declares = false;
+  int child_key = 0;
+  if (slot != nullptr && slot->plain)
+    child_key = slot->known_namespace - 1;
+  else if (element)
+    child_key = ChildNamespaceKey(child, &declares);
+  if (registration == nullptr && element) registration = RegistrationOf(child, child_key, slot);
   TXMLNode* object = registration != nullptr ? registration->create(init)
                                              : document_->Construct<TXMLNode>(init);
-  document_->Remember(child.internal_object(), object);
-  if (element) Inherit(object, child, child_key);
+  document_->Remember(Raw(child), object);
+  // A child without declarations of its own takes its namespaces from this element.
+  if (element && !declares) {
+    object->namespace_key_ = child_key;
+    object->default_namespace_key_ = DefaultNamespaceKey();
+    object->namespace_generation_ = document_->namespace_generation_;
+  }
   return object;
-}
-
-// A child without declarations of its own takes its namespaces from this element.
-void TXMLNode::Inherit(TXMLNode* child_object, pugi::xml_node child, int child_key) {
-  for (pugi::xml_attribute a = child.first_attribute(); a; a = a.next_attribute())
-    if (DeclaresNamespace(a.name())) return;
-  child_object->namespace_key_ = child_key;
-  child_object->default_namespace_key_ = DefaultNamespaceKey();
-  child_object->namespace_generation_ = document_->namespace_generation_;
 }
 
 TXMLNode* TXMLNode::DeferredChild(std::string_view tag, const char* namespace_uri, bool attribute) {
@@ -298,12 +354,20 @@ TXMLNode* TXMLNode::DeferredChild(std::string_view tag, const char* namespace_ur
   return object;
 }
 
-TXMLNode* TXMLNode::ChildLookup(const TXMLTag& key, const char* namespace_uri) {
-  pugi::xml_node child = FindChild(key, namespace_uri);
+TXMLNode* TXMLNode::ChildLookup(const TXMLTag& key, const char* namespace_uri, const TXMLChildClass* registration) {
+  xml_index::TSlot* slot = nullptr;
+  pugi::xml_node child = FindChild(key, namespace_uri, &slot);
+  if (Raw(child) != nullptr) return ObjectOfFound(child, slot, registration);
   const std::string_view tag(key.name, key.length);
-  if (!child) child = AbsentChild(tag, namespace_uri);
+  child = AbsentChild(tag, namespace_uri);
   if (!child) return DeferredChild(tag, namespace_uri, false);
-  return ObjectOfChild(child);
+  return ObjectOfChild(child, nullptr, registration);
+}
+
+TXMLNode* TXMLNode::ObjectOfFound(pugi::xml_node child, xml_index::TSlot* slot, const TXMLChildClass* registration) {
+  if (slot == nullptr) return ObjectOfChild(child, nullptr, registration);
+  if (slot->object == nullptr) slot->object = ObjectOfChild(child, slot, registration);
+  return slot->object;
 }
 
 TXMLNode* TXMLNode::AttributeLookup(std::string_view name) {
@@ -325,7 +389,8 @@ std::string TXMLNode::ChildText(const char* tag) {
 
 std::string TXMLNode::ChildText(const TXMLTag& tag) {
   pugi::xml_node child = FindChild(tag, nullptr);
-  if (!child && !(child = AbsentChild(std::string_view(tag.name, tag.length), nullptr))) return {};
+  if (Raw(child) == nullptr && Raw(child = AbsentChild(std::string_view(tag.name, tag.length), nullptr)) == nullptr)
+    return {};
   return ElementText(child);
 }
 
@@ -360,7 +425,8 @@ void* TXMLNode::ChildObject(const char* tag, TInterfaceId iid) {
 
 void* TXMLNode::ChildObject(const TXMLTag& tag, TInterfaceId iid) {
   const TXMLChildClass* registration = RegistrationByTag(std::string_view(tag.name, tag.length));
-  TXMLNode* child = ChildLookup(tag, registration != nullptr ? registration->namespace_uri : nullptr);
+  TXMLNode* child =
+      ChildLookup(tag, registration != nullptr ? registration->namespace_uri : nullptr, registration);
   void* found = child->QueryInterface(iid);
   if (found == nullptr) throw EIntfCastError();
   return found;
@@ -562,6 +628,10 @@ const std::vector<const void*>& IXMLNodeList::Entries() {
   TXMLDocument* document = owner_->document_;
   const pugi::xml_node element = owner_->Element();
   if (document->Current(stamp_, element)) return entries_;
+  if (!registered_) {  // from now on the list holds storage of its own
+    document->lists_.push_back(this);
+    registered_ = true;
+  }
   entries_.clear();
   if (element) {
     if (kind_ == TKind::Children) {
@@ -602,8 +672,9 @@ IXMLNode* IXMLNodeList::FindNode(std::string_view name) {
     pugi::xml_attribute found = owner_->FindAttribute(name);
     return found ? owner_->document_->ObjectOf(found, owner_) : nullptr;
   }
-  pugi::xml_node found = owner_->FindChild(name, nullptr);
-  return found ? owner_->ObjectOfChild(found) : nullptr;
+  xml_index::TSlot* slot = nullptr;
+  pugi::xml_node found = owner_->FindChild(XMLTagOf(name), nullptr, &slot);
+  return found ? owner_->ObjectOfFound(found, slot) : nullptr;
 }
 
 IXMLNode* IXMLNodeList::First() { return Count() > 0 ? Get(0) : nullptr; }

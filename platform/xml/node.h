@@ -4,8 +4,11 @@
 //
 // Node objects belong to their document and live as long as it does: interfaces are handed
 // out as plain pointers and stay valid until the document is destroyed.
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <type_traits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +23,7 @@ class TXMLDocument;
 class TXMLNode;
 namespace xml_index {
 class TChildIndex;
+struct TSlot;
 }
 
 // When a cached view of one element's children was taken; the document tells whether that
@@ -36,18 +40,43 @@ struct TXMLTag {
   const char* name;
   std::uint32_t length;
   std::uint32_t hash;
-  bool prefixed;  // "prefix:local": looked up without the index
+  bool prefixed;       // "prefix:local": looked up without the index
+  std::uint64_t head;  // the first eight characters, packed (XMLTagHead)
 };
 
-constexpr std::uint32_t XMLTagHash(std::string_view name) {
-  std::uint32_t h = 2166136261u;  // FNV-1a
-  for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-  return h;
+// A name's first eight characters packed into one number: names that short compare as
+// one number, and the hash needs no second pass over the name.
+constexpr std::uint64_t XMLTagHead(const char* name, std::size_t length) {
+  std::uint64_t head = 0;
+  if (length > 8) length = 8;
+  if (!std::is_constant_evaluated() && std::endian::native == std::endian::little) {
+    std::memcpy(&head, name, length);  // the same packing, in one load
+    return head;
+  }
+  for (std::size_t i = 0; i < length; ++i) head |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
+  return head;
 }
 
+constexpr std::uint32_t XMLTagHashOf(std::uint64_t head, std::size_t length, char last) {
+  const std::uint64_t mixed = head ^ (std::uint64_t{static_cast<unsigned char>(last)} << 3) ^ (length << 11);
+  return static_cast<std::uint32_t>((mixed * 0x9E3779B97F4A7C15ull) >> 32);
+}
+
+constexpr std::uint32_t XMLTagHash(std::string_view name) {
+  return XMLTagHashOf(XMLTagHead(name.data(), name.size()), name.size(), name.empty() ? '\0' : name.back());
+}
+
+// Names made at run time are looked up too (IXMLNodeList::FindNode): the head is built
+// once and searched for a colon a word at a time.
 constexpr TXMLTag XMLTagOf(std::string_view name) {
-  return TXMLTag{name.data(), static_cast<std::uint32_t>(name.size()), XMLTagHash(name),
-                 name.find(':') != std::string_view::npos};
+  const std::size_t size = name.size();
+  const std::uint64_t head = XMLTagHead(name.data(), size);
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  const std::uint64_t colons = head ^ (kOnes * ':');  // a zero byte where head holds ':'
+  const bool prefixed = ((colons - kOnes) & ~colons & (kOnes * 0x80)) != 0 ||
+                        (size > 8 && name.find(':', 8) != std::string_view::npos);
+  return TXMLTag{name.data(), static_cast<std::uint32_t>(size),
+                 XMLTagHashOf(head, size, size == 0 ? '\0' : name.back()), prefixed, head};
 }
 
 consteval TXMLTag XMLTag(const char* name) { return XMLTagOf(name); }
@@ -123,6 +152,7 @@ struct TXMLChildClass {
   const char* tag = nullptr;
   TXMLNodeClass create = nullptr;
   const char* namespace_uri = nullptr;
+  TXMLTag key{};  // XMLTag(tag) when the table gives it: compared without reading the tag
 };
 
 // A list member: the list class made for it, hosted by the element, over the children of
@@ -205,31 +235,45 @@ private:
   friend class TXMLNodeCollection;
 
   // Lookup of a child element by tag among the children in the namespace given (null:
-  // this element's own): first match in document order, never creating.
+  // this element's own): first match in document order, never creating. `slot` tells
+  // the index slot of the child found, when it is the first of its name.
   pugi::xml_node FindChild(std::string_view tag, const char* namespace_uri);
-  pugi::xml_node FindChild(const TXMLTag& tag, const char* namespace_uri);
+  pugi::xml_node FindChild(const TXMLTag& tag, const char* namespace_uri, xml_index::TSlot** slot = nullptr);
+  // The first child from `start` on of that tag in the namespace (wanted: its key, -1
+  // while not worked out).
+  pugi::xml_node ScanChildren(pugi::xml_node start, const TXMLTag& tag, const char* namespace_uri, int wanted);
   pugi::xml_attribute FindAttribute(std::string_view name);
   // What an absent child's lookup gives: a new element (doNodeAutoCreate), nothing
   // (doNodeCreateOnWrite), or the error "Node "x" not found" (no automatic creation).
   pugi::xml_node AbsentChild(std::string_view tag, const char* namespace_uri);
   pugi::xml_node AppendElement(std::string_view tag, const char* namespace_uri, int index = -1);
   // The object of a child lookup by tag, following the automatic creation option.
-  TXMLNode* ChildLookup(const TXMLTag& tag, const char* namespace_uri);
+  // `registration`: the child class, when the caller knows it already.
+  TXMLNode* ChildLookup(const TXMLTag& tag, const char* namespace_uri,
+                        const TXMLChildClass* registration = nullptr);
+  // The object of a child found, kept in its index slot when it has one.
+  TXMLNode* ObjectOfFound(pugi::xml_node child, xml_index::TSlot* slot,
+                          const TXMLChildClass* registration = nullptr);
   TXMLNode* AttributeLookup(std::string_view name);
   TXMLNode* DeferredChild(std::string_view tag, const char* namespace_uri, bool attribute);
   // The object of one of this element's child nodes, made by the first matching registration.
-  TXMLNode* ObjectOfChild(pugi::xml_node child);
-  const TXMLChildClass* RegistrationOf(pugi::xml_node child, int child_key);
+  TXMLNode* ObjectOfChild(pugi::xml_node child, const xml_index::TSlot* slot = nullptr,
+                          const TXMLChildClass* registration = nullptr);
+  const TXMLChildClass* RegistrationOf(pugi::xml_node child, int child_key,
+                                       const xml_index::TSlot* slot = nullptr);
   const TXMLChildClass* RegistrationByTag(std::string_view tag);
 
   // First child element by local name, built on the first lookup and kept while the
   // element's children stay as they are.
   xml_index::TChildIndex* Index(pugi::xml_node element);
-  void Inherit(TXMLNode* child_object, pugi::xml_node child, int child_key);
+  xml_index::TChildIndex* RebuildIndex(pugi::xml_node element);
 
   int NamespaceKey();         // of this element (0: none)
+  int ResolveNamespaceKey();
   int DefaultNamespaceKey();  // in scope for unprefixed children
-  int ChildNamespaceKey(pugi::xml_node child);
+  // `declares` is set when the child declares a namespace of its own.
+  int ChildNamespaceKey(pugi::xml_node child, bool* declares = nullptr);
+  int SlotNamespaceKey(xml_index::TSlot& slot);
   bool InNamespace(pugi::xml_node child, int wanted_key);
   int WantedKey(const char* namespace_uri);
 
@@ -256,6 +300,10 @@ private:
   xml_index::TChildIndex* index_ = nullptr;
   TXMLChangeStamp index_stamp_;
   unsigned index_namespaces_ = 0;  // namespace generation the index was built at
+  // Objects of children made other than through this object's current index slots; while
+  // there are none, a slot without an object means the child has none.
+  bool loose_children_ = false;
+  unsigned epoch_;  // the document's object epoch when made
 };
 
 // The child list or the attribute list of a node (kept under the interface name the
@@ -291,4 +339,5 @@ private:
   TKind kind_;
   std::vector<const void*> entries_;
   TXMLChangeStamp stamp_;
+  bool registered_ = false;  // with the document, which destroys it
 };

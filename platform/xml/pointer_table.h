@@ -17,7 +17,7 @@ public:
   }
 
   V& operator[](const void* key) {
-    if ((used_ + 1) * 4 > entries_.size() * 3) Grow(entries_.size() * 2);
+    if ((used_ + 1) * 2 > entries_.size()) Grow(entries_.size() * 2);
     std::size_t i = Slot(key);
     for (; entries_[i].key != nullptr; i = (i + 1) & mask_)
       if (entries_[i].key == key) return entries_[i].value;
@@ -55,7 +55,7 @@ public:
 
   void Reserve(std::size_t count) {
     std::size_t size = 16;
-    while (size * 3 < count * 4) size *= 2;
+    while (size < count * 2) size *= 2;
     if (size > entries_.size()) Grow(size);
   }
 
@@ -65,9 +65,12 @@ private:
     V value{};
   };
 
+  // Keys are addresses of nodes made one after another: neighbouring keys keep to
+  // neighbouring entries, so that lookups in document order stay within a few cache lines.
+  // The high bits fold in so that separate blocks of nodes do not pile onto the same entries.
   std::size_t Slot(const void* key) const {
     const auto bits = reinterpret_cast<std::uintptr_t>(key);
-    return static_cast<std::size_t>((bits >> 4) * 0x9E3779B97F4A7C15ull >> 20) & mask_;
+    return static_cast<std::size_t>((bits >> 5) ^ (bits >> 17) * 0x9E3779B1u) & mask_;
   }
 
   void Grow(std::size_t size) {
@@ -75,9 +78,12 @@ private:
     std::vector<TEntry> old(size);
     old.swap(entries_);
     mask_ = size - 1;
-    used_ = 0;
-    for (const TEntry& e : old)
-      if (e.key != nullptr) (*this)[e.key] = e.value;
+    for (const TEntry& e : old) {
+      if (e.key == nullptr) continue;
+      std::size_t i = Slot(e.key);
+      while (entries_[i].key != nullptr) i = (i + 1) & mask_;
+      entries_[i] = e;
+    }
   }
 
   std::vector<TEntry> entries_;

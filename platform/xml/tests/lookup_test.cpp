@@ -100,6 +100,39 @@ TEST(XmlLookup, LookupsAndListsFollowChildrenAddedInsertedAndRemoved) {
                                R"(<customer><name/></customer><code>B</code></order>)");
 }
 
+// Lookups remember a child's object with its index entry: a child removed and made anew
+// must come back as a new object over the new element, never the old one.
+TEST(XmlLookup, AGroupRemovedAndMadeAgainIsANewObject) {
+  Loaded l(R"(<order xmlns="urn:test:order"><customer><name>old</name></customer><code>1</code></order>)");
+  IXMLCustomer* before = l.order->Get_customer();
+  EXPECT_EQ(before->Get_name(), "old");
+  IXMLNodeList* children = l.order->ChildNodes();
+  children->Delete(children->IndexOf(before));
+  EXPECT_EQ(children->FindNode("customer"), nullptr);
+  IXMLCustomer* after = l.order->Get_customer();  // made anew by the lookup
+  EXPECT_NE(after, before);
+  after->Set_name("new");
+  EXPECT_EQ(l.order->Get_customer(), after);
+  EXPECT_EQ(l.order->Get_customer()->Get_name(), "new");
+  EXPECT_EQ(before->Get_name(), "");  // the removed object no longer reaches the document
+  EXPECT_EQ(l.doc.SaveToXML(),
+            R"(<order xmlns="urn:test:order"><code>1</code><customer><name>new</name></customer></order>)");
+}
+
+// However a child's object was first reached, every later way to it gives that object.
+TEST(XmlLookup, AChildKeepsOneObjectWhateverWayItIsReached) {
+  Loaded l(R"(<order xmlns="urn:test:order"><code>1</code><customer><name>a</name></customer></order>)");
+  IXMLCustomer* customer = l.order->Get_customer();
+  l.order->AddChild("note", 0);  // ahead of the customer: the order's lookups start over
+  EXPECT_EQ(l.order->Get_customer(), customer);
+  EXPECT_EQ(l.order->ChildNodes()->FindNode("customer"), static_cast<IXMLNode*>(customer));
+  EXPECT_EQ(l.order->ChildNodes()->Get(2), static_cast<IXMLNode*>(customer));
+
+  Loaded other(R"(<order xmlns="urn:test:order"><customer><name>b</name></customer></order>)");
+  IXMLNode* first = other.order->ChildNodes()->Get(0);  // by position before any lookup
+  EXPECT_EQ(static_cast<IXMLNode*>(other.order->Get_customer()), first);
+}
+
 // ---- absent nodes under each option --------------------------------------------------
 
 TEST(XmlAbsentNodes, AutoCreateAddsWhatIsReadAsEmptyElements) {

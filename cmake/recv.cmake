@@ -33,7 +33,6 @@ function(recv_benchmark name)
   if(NOT RECV_BENCH)
     return()
   endif()
-  find_package(benchmark REQUIRED)
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark benchmark::benchmark_main)
   target_compile_definitions(${name} PRIVATE

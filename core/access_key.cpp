@@ -5,6 +5,7 @@
 
 #include "core/check_digits.h"
 #include "core/text_routines.h"
+#include "platform/base/text.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ std::string Documento14(const std::string& documento) {
 std::vector<std::string> Divergencias(const std::string& Chave, int UF, const std::string& CNPJ,
                                       TDateTime Emissao, int Modelo, int Serie, int Numero,
                                       const std::string& CNPJ2) {
-  if (Chave.size() != 44) return {"Chave de Acesso deve possuir 44 dígitos"};
+  // Characters, not bytes: a typed accented letter is one wrong character of the key.
+  if (Length(Chave) != 44) return {"Chave de Acesso deve possuir 44 dígitos"};
   if (!SoDigitos(Chave) || DigitoModulo(Chave.substr(0, 43), 11) != Chave[43] - '0')
     return {"Chave de Acesso Inválida!"};
   std::vector<std::string> linhas;

@@ -38,6 +38,11 @@ TEST(ValidaChaveAcesso, LengthAndCheckDigitComeAlone) {
   std::string letra = Chave;
   letra[10] = 'A';  // skipped by the digit rule, still not a key
   EXPECT_EQ(ValidaChaveAcesso(letra, 52, "", Abril2006, 55, 12, 780, ""), Mensagem("Chave de Acesso Inválida!\n"));
+  // The length counts characters: an accented letter typed into the key is one of 44.
+  const std::string acento = Chave.substr(0, 43) + "é";
+  EXPECT_EQ(ValidaChaveAcesso(acento, 52, "", Abril2006, 55, 12, 780, ""), Mensagem("Chave de Acesso Inválida!\n"));
+  EXPECT_EQ(ValidaChaveAcesso(Chave.substr(0, 42) + "é", 52, "", Abril2006, 55, 12, 780, ""),
+            Mensagem("Chave de Acesso deve possuir 44 dígitos\n"));
 }
 
 TEST(ValidaChaveAcesso, EveryDifferingPartHasItsLine) {

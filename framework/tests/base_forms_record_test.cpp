@@ -200,6 +200,29 @@ TEST_F(RecordFormTest, FailedSaveRollsBackAndLeavesTheRowInEdit) {
   EXPECT_FALSE(Q().UpdatesPending());
 }
 
+TEST_F(RecordFormTest, CloseQuestionYesWithAFailingSaveKeepsTheFormOpen) {
+  server.exec("INSERT INTO tst.ocorrencia VALUES (100, 'Protesto', 10), (101, 'Baixa', 20)");
+  AbreLista();
+  ui.OnForm("F_Ocorrencia_Detalhe")
+      .Type("DBEdit1", "Baixa")  // the server refuses the duplicate description
+      .PressKey(VK_RETURN)
+      .Click("B_Sair")
+      .Do([&](TForm& f) {
+        EXPECT_TRUE(f.Visible());
+        EXPECT_EQ(Q().State(), dsEdit);
+        EXPECT_FALSE(dataBase.InTransaction());
+      })
+      .Type("DBEdit1", "Cobrança")
+      .PressKey(VK_RETURN)
+      .Click("B_Sair");
+  ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrYes);
+  ui.ExpectMessageContaining("uk_ocorrencia_descricao");
+  ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrYes);
+  UserInput::Click(*lista->B_Altera);
+  EXPECT_EQ(Rows(), "100:Cobrança:10.00,101:Baixa:20.00");
+  EXPECT_FALSE(Q().UpdatesPending());
+}
+
 TEST_F(RecordFormTest, SaveRunsThePendingExitOfTheFieldOnceAndARefusalKeepsTheFormOpen) {
   AbreLista();
   ui.OnForm("F_Ocorrencia_Detalhe")

@@ -592,15 +592,24 @@ void TDataSet::WriteThrough(const Row&, TUpdateKind) {}
 void TDataSet::ApplyUpdates() {
   CheckActive();
   CheckBrowseMode();
-  for (auto& row : rows_) {
-    switch (row->status) {
-      case usUnmodified: continue;
-      case usModified: ApplyRecord(*row, ukModify); break;
-      case usInserted: ApplyRecord(*row, ukInsert); break;
-      case usDeleted: ApplyRecord(*row, ukDelete); break;
+  StartApply();
+  std::vector<Row*> written;
+  try {
+    for (auto& row : rows_) {
+      switch (row->status) {
+        case usUnmodified: continue;
+        case usModified: ApplyRecord(*row, ukModify); break;
+        case usInserted: ApplyRecord(*row, ukInsert); break;
+        case usDeleted: ApplyRecord(*row, ukDelete); break;
+      }
+      written.push_back(row.get());
     }
-    row->applied = true;
+  } catch (...) {
+    FinishApply(false);
+    throw;
   }
+  FinishApply(true);
+  for (Row* row : written) row->applied = true;
 }
 
 void TDataSet::CommitUpdates() {

@@ -97,7 +97,8 @@ public:
   bool UpdatesPending() const;
   TUpdateStatus UpdateStatus() const;
   // Writes every pending change through ApplyRecord; the changes stay cached until
-  // CommitUpdates, so a rolled back transaction can apply them again.
+  // CommitUpdates, so a rolled back transaction can apply them again. All or nothing: when
+  // one change fails, the ones written before it are undone and every change stays pending.
   void ApplyUpdates();
   // Clears the applied changes from the cache; changes never applied stay pending.
   void CommitUpdates();
@@ -143,6 +144,9 @@ protected:
   virtual void ApplyRecord(const Row& row, TUpdateKind kind);
   // Without cached updates: writes a posted or deleted row at once (default: nothing).
   virtual void WriteThrough(const Row& row, TUpdateKind kind);
+  // Around ApplyUpdates: opens the unit the changes are written in, and keeps or undoes it.
+  virtual void StartApply() {}
+  virtual void FinishApply(bool /*succeeded*/) {}
 
   // Used by InternalOpen.
   TField& AddResultField(std::string fieldName, TFieldType dataType, int size);  // reuses a persistent one

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <string>
 
 #include "platform/base/exceptions.h"
 
@@ -44,7 +45,14 @@ Variant ReadValue(const PGresult* result, int row, int column) {
       return Variant(v);
     }
     case ftBoolean: return Variant(text[0] == 't');
-    case ftDate: case ftDateTime: return Variant::FromDateTime(ISOToDateTime(text));
+    case ftDate: case ftDateTime: {
+      std::string value(text, static_cast<std::size_t>(length));
+      // A value with a time zone comes in the session's zone, its offset written as "-03",
+      // "+05:30" or "-03:06:28": the local time as written is the value.
+      if (PQftype(result, column) == oid::TimestampTz)
+        if (const auto zone = value.find_last_of("+-"); zone != std::string::npos && zone > 10) value.resize(zone);
+      return Variant::FromDateTime(ISOToDateTime(value));
+    }
     case ftTime: {
       int h = 0, m = 0;
       double s = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
@@ -94,6 +95,31 @@ void TQuery::ApplyRecord(const Row& row, TUpdateKind kind) {
     if (const TField* f = FindField(name)) return TUpdateSQL::BoundValue{ValueOf(row, *f), f->DataType()};
     return std::nullopt;
   });
+}
+
+// The cached changes are written as one unit: on a transaction of their own outside one,
+// under a savepoint inside the caller's.
+void TQuery::StartApply() {
+  applyUnit_ = ApplyUnit::None;
+  if (!UpdateObject) return;
+  const auto& conn = Database().Connection();
+  applyUnit_ = conn.InServerTransaction() ? ApplyUnit::Savepoint : ApplyUnit::Transaction;
+  conn.Exec(applyUnit_ == ApplyUnit::Savepoint ? "SAVEPOINT recv_apply" : "BEGIN");
+}
+
+void TQuery::FinishApply(bool succeeded) {
+  const ApplyUnit unit = std::exchange(applyUnit_, ApplyUnit::None);
+  if (unit == ApplyUnit::None) return;
+  const auto& conn = Database().Connection();
+  if (succeeded) {
+    conn.Exec(unit == ApplyUnit::Savepoint ? "RELEASE SAVEPOINT recv_apply" : "COMMIT");
+    return;
+  }
+  try {
+    conn.Exec(unit == ApplyUnit::Savepoint ? "ROLLBACK TO SAVEPOINT recv_apply" : "ROLLBACK");
+  } catch (...) {
+    // The apply's own error is the one to report.
+  }
 }
 
 void TQuery::WriteThrough(const Row& row, TUpdateKind kind) {

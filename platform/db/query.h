@@ -44,9 +44,12 @@ protected:
   void CheckCanModify() override;
   void ApplyRecord(const Row& row, TUpdateKind kind) override;
   void WriteThrough(const Row& row, TUpdateKind kind) override;
+  void StartApply() override;
+  void FinishApply(bool succeeded) override;
 
 private:
   TDatabase* database_ = nullptr;
+  enum class ApplyUnit { None, Transaction, Savepoint } applyUnit_ = ApplyUnit::None;
   TParams params_;
   long rowsAffected_ = 0;
 };

@@ -51,6 +51,29 @@ TEST_F(DbTest, FieldsReadAsOracleNamesAndTypes) {
   EXPECT_EQ(q->FindField("VALOR"), nullptr);  // the result's fields go with Close
 }
 
+// A value with a time zone reads as the session's local time, whatever the offset looks like.
+TEST_F(DbTest, TimestampsWithTimeZoneReadAsTheSessionsLocalTime) {
+  struct Case {
+    const char* zone;
+    const char* value;
+    const char* shown;
+  } cases[] = {
+      {"America/Sao_Paulo", "2024-03-05 10:20:30.25-03", "05/03/2024 10:20:30"},  // hours only
+      {"Asia/Kolkata", "2024-03-05 10:20:30+05:30", "05/03/2024 10:20:30"},
+      {"America/Sao_Paulo", "1900-01-01 08:00:00-03:06:28", "01/01/1900 08:00:00"},  // local mean time
+      {"UTC", "2024-12-31 23:59:59+00", "31/12/2024 23:59:59"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.zone);
+    auto zone = Query(std::string("SET TIME ZONE '") + c.zone + "'");
+    zone->ExecSQL();
+    auto q = Query(std::string("SELECT TIMESTAMPTZ '") + c.value + "' MOMENTO FROM DUAL");
+    q->Open();
+    EXPECT_EQ(q->FieldByName("MOMENTO").DataType(), ftDateTime);
+    EXPECT_EQ(q->FieldByName("MOMENTO").DisplayText(), c.shown);
+  }
+}
+
 class RecordFormSave : public DbTest {
 protected:
   RecordFormSave() {
@@ -181,6 +204,51 @@ TEST_F(RecordFormSave, WithoutCachedUpdatesPostWritesAtOnceAndPlainQueriesAreRea
   auto plain = Query("SELECT * FROM TST.OCORRENCIA");
   plain->Open();
   EXPECT_THROW(plain->Edit(), EDatabaseError);
+}
+
+}  // namespace
+
+namespace {
+
+// A save whose apply fails on a later row: the rows written before the failure are undone
+// with it and stay pending, so neither a local commit of the cache nor a retry loses or
+// doubles them.
+TEST_F(RecordFormSave, ApplyFailingMidwayLeavesEveryRowPending) {
+  q->AfterPost = [](TDataSet& ds) { ds.CommitUpdates(); };
+  q->Append();
+  q->FieldByName("DESCRICAO").SetAsString("A");
+  q->Post();
+  q->Append();
+  q->FieldByName("DESCRICAO").SetAsString("B");
+  q->FieldByName("ID").SetAsFloat(1);  // duplicate key: fails after "A" was written
+  EXPECT_THROW(Grava(), EDatabaseError);
+  EXPECT_EQ(Rows(), "1:Primeira");
+  q->FieldByName("ID").SetAsFloat(7);
+  Grava();
+  EXPECT_EQ(Rows(), "1:Primeira,7:B,101:A");
+  EXPECT_FALSE(q->UpdatesPending());
+}
+
+TEST_F(RecordFormSave, ApplyOutsideATransactionWritesAllOrNothing) {
+  q->Append();
+  q->FieldByName("DESCRICAO").SetAsString("A");
+  q->Post();
+  q->Append();
+  q->FieldByName("DESCRICAO").SetAsString("B");
+  q->FieldByName("ID").SetAsFloat(1);
+  q->Post();
+  EXPECT_THROW(q->ApplyUpdates(), EDatabaseError);
+  EXPECT_EQ(Rows(), "1:Primeira");
+  q->CommitUpdates();
+  EXPECT_TRUE(q->UpdatesPending());
+  q->Last();
+  q->Edit();
+  q->FieldByName("ID").SetAsFloat(7);
+  q->Post();
+  q->ApplyUpdates();
+  q->CommitUpdates();
+  EXPECT_EQ(Rows(), "1:Primeira,7:B,101:A");
+  EXPECT_FALSE(q->UpdatesPending());
 }
 
 }  // namespace

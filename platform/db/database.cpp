@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <mutex>
+#include <string_view>
+#include <utility>
 
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
+#include "platform/db/query.h"
 
 namespace {
 
@@ -74,6 +77,9 @@ void TDatabase::Open() {
 }
 
 void TDatabase::Close() {
+  // Closing rolls back an owned connection's transaction; a borrowed one keeps it for the
+  // host to end, so what was applied in it stands.
+  EndApplies(!(connection_ && inTransaction_ && connection_->Owned()));
   if (!connection_) return;
   if (inTransaction_ && connection_->Owned()) {
     try { connection_->Exec("ROLLBACK"); } catch (...) {}
@@ -92,6 +98,7 @@ void TDatabase::AttachHandle(PGconn* handle) {
 PGconn* TDatabase::DetachHandle() {
   PGconn* handle = Handle();
   if (connection_ && connection_->Owned()) throw EDatabaseError("A conexão não foi recebida de fora");
+  EndApplies(true);  // the host's transaction carries them on
   connection_.reset();
   inTransaction_ = false;
   return handle;
@@ -108,23 +115,49 @@ void TDatabase::StartTransaction() {
   inTransaction_ = true;
 }
 
+// A COMMIT that fails (a deferred constraint, a lost connection) leaves nothing committed.
 void TDatabase::Commit() {
   if (!inTransaction_) throw EDatabaseError("No transaction active");
   inTransaction_ = false;
-  Connection().Exec("COMMIT");
+  pg::Result result;
+  try {
+    result = Connection().Exec("COMMIT");
+  } catch (...) {
+    EndApplies(false);
+    throw;
+  }
+  // The server answers a COMMIT of a failed transaction with ROLLBACK.
+  EndApplies(std::string_view(PQcmdStatus(result.get())) != "ROLLBACK");
 }
 
 void TDatabase::Rollback() {
   if (!inTransaction_) throw EDatabaseError("No transaction active");
   inTransaction_ = false;
+  EndApplies(false);
   Connection().Exec("ROLLBACK");
 }
 
 void TDatabase::ServerCommit() {
   const auto& conn = Connection();
   if (!conn.InServerTransaction()) return;
-  conn.Exec("COMMIT");
+  try {
+    conn.Exec("COMMIT");
+  } catch (...) {
+    EndApplies(false);
+    throw;
+  }
+  EndApplies(true);  // what was applied before the server's COMMIT is in the database
   if (inTransaction_) conn.Exec("BEGIN");
+}
+
+void TDatabase::RegisterApply(TQuery* query) {
+  if (std::find(applies_.begin(), applies_.end(), query) == applies_.end()) applies_.push_back(query);
+}
+
+void TDatabase::ForgetApply(TQuery* query) { std::erase(applies_, query); }
+
+void TDatabase::EndApplies(bool committed) {
+  for (TQuery* query : std::exchange(applies_, {})) query->TransactionEnded(committed);
 }
 
 pg::Result TDatabase::Execute(const std::string& sql, const std::vector<pg::Param>& params) {

@@ -21,6 +21,8 @@
 #include "platform/db/pg_connection.h"
 #include "platform/base/string_list.h"
 
+class TQuery;
+
 class TDatabase {
 public:
   explicit TDatabase(std::string databaseName = {});
@@ -63,10 +65,18 @@ public:
   std::string RoutineArgModes(const std::string& qualifiedName, int argumentCount);
 
 private:
+  friend class TQuery;
+  // Queries whose cached changes were applied inside the open transaction: its end tells them
+  // whether those changes reached the database (committed) or must be applied again.
+  void RegisterApply(TQuery* query);
+  void ForgetApply(TQuery* query);
+  void EndApplies(bool committed);
+
   void PrepareSession();
   std::vector<std::pair<std::string, std::string>> ConnectKeywords() const;
 
   std::string databaseName_;
   std::unique_ptr<pg::Connection> connection_;
   bool inTransaction_ = false;
+  std::vector<TQuery*> applies_;
 };

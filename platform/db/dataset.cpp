@@ -608,8 +608,19 @@ void TDataSet::ApplyUpdates() {
     FinishApply(false);
     throw;
   }
-  FinishApply(true);
-  for (Row* row : written) row->applied = true;
+  const bool provisional = FinishApply(true);
+  for (Row* row : written) {
+    row->applied = true;
+    row->provisional = provisional;
+  }
+}
+
+void TDataSet::SettleApplied(bool committed) {
+  for (auto& row : rows_) {
+    if (!row->provisional) continue;
+    row->provisional = false;
+    if (!committed) row->applied = false;
+  }
 }
 
 void TDataSet::CommitUpdates() {

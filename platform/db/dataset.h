@@ -134,6 +134,7 @@ protected:
     std::vector<char> modified;     // slots written since the row went into edit
     TUpdateStatus status = usUnmodified;
     bool applied = false;  // written by ApplyUpdates since its last change
+    bool provisional = false;  // applied inside a transaction that has not ended yet
   };
 
   // Subclass hooks.
@@ -145,8 +146,13 @@ protected:
   // Without cached updates: writes a posted or deleted row at once (default: nothing).
   virtual void WriteThrough(const Row& row, TUpdateKind kind);
   // Around ApplyUpdates: opens the unit the changes are written in, and keeps or undoes it.
+  // FinishApply(true) answers whether the written changes still depend on an enclosing
+  // transaction; they then stay provisional until SettleApplied.
   virtual void StartApply() {}
-  virtual void FinishApply(bool /*succeeded*/) {}
+  virtual bool FinishApply(bool /*succeeded*/) { return false; }
+  // The enclosing transaction ended: committed, the provisional changes are final; rolled
+  // back, they are pending again so the next ApplyUpdates writes them.
+  void SettleApplied(bool committed);
 
   // Used by InternalOpen.
   TField& AddResultField(std::string fieldName, TFieldType dataType, int size);  // reuses a persistent one

@@ -33,6 +33,7 @@ TQuery::TQuery() {
 
 TQuery::~TQuery() {
   SQL.OnChange = nullptr;
+  if (appliedIn_) appliedIn_->ForgetApply(this);
 }
 
 TDatabase& TQuery::Database() const {
@@ -107,19 +108,32 @@ void TQuery::StartApply() {
   conn.Exec(applyUnit_ == ApplyUnit::Savepoint ? "SAVEPOINT recv_apply" : "BEGIN");
 }
 
-void TQuery::FinishApply(bool succeeded) {
+// Inside the caller's transaction the written changes are only as good as its end: the
+// database tells this query how it ended (see TDatabase::RegisterApply).
+bool TQuery::FinishApply(bool succeeded) {
   const ApplyUnit unit = std::exchange(applyUnit_, ApplyUnit::None);
-  if (unit == ApplyUnit::None) return;
-  const auto& conn = Database().Connection();
+  if (unit == ApplyUnit::None) return false;
+  TDatabase& db = Database();
+  const auto& conn = db.Connection();
   if (succeeded) {
     conn.Exec(unit == ApplyUnit::Savepoint ? "RELEASE SAVEPOINT recv_apply" : "COMMIT");
-    return;
+    if (unit != ApplyUnit::Savepoint || !db.InTransaction()) return false;
+    if (appliedIn_ && appliedIn_ != &db) appliedIn_->ForgetApply(this);
+    appliedIn_ = &db;
+    db.RegisterApply(this);
+    return true;
   }
   try {
     conn.Exec(unit == ApplyUnit::Savepoint ? "ROLLBACK TO SAVEPOINT recv_apply" : "ROLLBACK");
   } catch (...) {
     // The apply's own error is the one to report.
   }
+  return false;
+}
+
+void TQuery::TransactionEnded(bool committed) {
+  appliedIn_ = nullptr;
+  SettleApplied(committed);
 }
 
 void TQuery::WriteThrough(const Row& row, TUpdateKind kind) {

@@ -45,10 +45,15 @@ protected:
   void ApplyRecord(const Row& row, TUpdateKind kind) override;
   void WriteThrough(const Row& row, TUpdateKind kind) override;
   void StartApply() override;
-  void FinishApply(bool succeeded) override;
+  bool FinishApply(bool succeeded) override;
 
 private:
+  friend class TDatabase;
+  // Called by the database whose open transaction holds this query's applied changes.
+  void TransactionEnded(bool committed);
+
   TDatabase* database_ = nullptr;
+  TDatabase* appliedIn_ = nullptr;  // registered there until its transaction ends
   enum class ApplyUnit { None, Transaction, Savepoint } applyUnit_ = ApplyUnit::None;
   TParams params_;
   long rowsAffected_ = 0;

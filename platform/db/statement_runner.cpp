@@ -71,8 +71,8 @@ void RunSteps(TDatabase& db, const sql::BlockPlan& plan, TParams& params) {
     for (const auto& step : plan.steps) {
       switch (step.kind) {
         case sql::BlockStep::Kind::Commit:
-          conn.Exec("COMMIT");
-          conn.Exec("BEGIN");
+          db.ServerCommit();  // begins the caller's next transaction when one was open
+          if (!conn.InServerTransaction()) conn.Exec("BEGIN");
           own = !db.InTransaction();
           if (!own) conn.Exec("SAVEPOINT recv_block");
           break;

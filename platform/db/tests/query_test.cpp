@@ -1,5 +1,8 @@
 // Queries on a real server: parameters, fields, and the record form's save sequence with
 // cached updates and update objects.
+#include <functional>
+#include <string>
+
 #include "platform/base/exceptions.h"
 #include "platform/db/tests/db_fixture.h"
 #include "platform/db/update_sql.h"
@@ -95,16 +98,17 @@ protected:
     q->Open();
   }
 
-  // The record form's save: transaction, post, apply, commit; on failure roll back and put
-  // the row back into edit state.
-  void Grava() {
+  // The record form's save: transaction, post, apply, the screen's commit hook, commit; on
+  // failure roll back and put the row back into edit state.
+  void Grava(const std::function<void()>& onCommit = {}) {
     if (!db.InTransaction()) db.StartTransaction();
     try {
       q->Post();
       q->ApplyUpdates();
+      if (onCommit) onCommit();
       db.Commit();
     } catch (...) {
-      db.Rollback();
+      if (db.InTransaction()) db.Rollback();  // a failed COMMIT has already ended it
       q->Edit();
       throw;
     }
@@ -164,6 +168,96 @@ TEST_F(RecordFormSave, CommitUpdatesBeforeApplyKeepsTheChange) {
   q->FieldByName("DESCRICAO").SetAsString("Item");
   Grava();
   EXPECT_EQ(Rows(), "1:Primeira,101:Item");
+}
+
+// The save fails after ApplyUpdates wrote the whole cache: the rollback undoes it, so every
+// row must stay pending, past the local commit of the next Post, for the retry to write it.
+TEST_F(RecordFormSave, RowsAppliedInARolledBackSaveAreWrittenByTheRetry) {
+  server.exec("CREATE TABLE tst.trava (n int UNIQUE DEFERRABLE INITIALLY DEFERRED)");
+  q->AfterPost = [](TDataSet& ds) { ds.CommitUpdates(); };
+  struct Case {
+    const char* name;
+    const char* onCommit;
+    const char* saved;
+  } cases[] = {
+      {"hook raises", "INSERT INTO TST.OCORRENCIA (ID, DESCRICAO) VALUES (1, 'Repetida')",
+       "1:hook raises,101:Item"},
+      {"COMMIT raises", "INSERT INTO TST.TRAVA VALUES (1), (1)",  // checked only at COMMIT
+       "1:COMMIT raises,101:Item,102:Item"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string before = Rows();
+    q->First();
+    q->Edit();
+    q->FieldByName("DESCRICAO").SetAsString(c.name);
+    q->Post();
+    q->Append();
+    q->FieldByName("DESCRICAO").SetAsString("Item");
+    EXPECT_THROW(Grava([&] { Query(c.onCommit)->ExecSQL(); }), EDatabaseError);
+    EXPECT_FALSE(db.InTransaction());
+    EXPECT_EQ(q->State(), dsEdit);
+    EXPECT_EQ(Rows(), before);
+    Grava();
+    EXPECT_EQ(Rows(), c.saved);
+    EXPECT_FALSE(q->UpdatesPending());
+  }
+}
+
+// Several queries apply in one transaction: its rollback returns all of them to pending (one
+// destroyed meanwhile included), its commit makes them final, and so does a server COMMIT.
+TEST_F(RecordFormSave, AppliedChangesBecomeFinalOnlyWhenTheirTransactionCommits) {
+  auto itens = Query("SELECT ID, DESCRICAO, VALOR FROM TST.OCORRENCIA WHERE ID > 1 ORDER BY ID");
+  itens->CachedUpdates = true;
+  itens->UpdateObject = &upd;
+  itens->Open();
+  const auto addItem = [&](TQuery& target, int id) {
+    target.Append();
+    target.FieldByName("ID").SetAsInteger(id);
+    target.FieldByName("DESCRICAO").SetAsString("Item " + std::to_string(id));
+    target.Post();
+  };
+
+  db.StartTransaction();
+  q->Edit();
+  q->FieldByName("DESCRICAO").SetAsString("Nota");
+  q->Post();
+  q->ApplyUpdates();
+  addItem(*itens, 2);
+  itens->ApplyUpdates();
+  {
+    auto gone = Query("SELECT ID, DESCRICAO, VALOR FROM TST.OCORRENCIA WHERE ID = 0");
+    gone->CachedUpdates = true;
+    gone->UpdateObject = &upd;
+    gone->Open();
+    addItem(*gone, 9);
+    gone->ApplyUpdates();
+  }
+  db.Rollback();
+  q->CommitUpdates();
+  itens->CommitUpdates();
+  EXPECT_TRUE(q->UpdatesPending());
+  EXPECT_TRUE(itens->UpdatesPending());
+  EXPECT_EQ(Rows(), "1:Primeira");
+
+  db.StartTransaction();
+  q->ApplyUpdates();
+  itens->ApplyUpdates();
+  db.Commit();
+  q->CommitUpdates();
+  itens->CommitUpdates();
+  EXPECT_FALSE(q->UpdatesPending());
+  EXPECT_FALSE(itens->UpdatesPending());
+  EXPECT_EQ(Rows(), "1:Nota,2:Item 2");
+
+  db.StartTransaction();
+  addItem(*itens, 3);
+  itens->ApplyUpdates();
+  Query("BEGIN INSERT INTO TST.OCORRENCIA (ID, DESCRICAO) VALUES (4, 'Bloco'); COMMIT; END;")->ExecSQL();
+  db.Rollback();  // acts on what followed the server's COMMIT only
+  itens->CommitUpdates();
+  EXPECT_FALSE(itens->UpdatesPending());
+  EXPECT_EQ(Rows(), "1:Nota,2:Item 2,3:Item 3,4:Bloco");
 }
 
 TEST_F(RecordFormSave, CancelUpdatesDropsEveryPendingChange) {

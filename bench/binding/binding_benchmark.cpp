@@ -1,5 +1,7 @@
 // Reading every leaf of a processed NF-e through the binding, against a bare pugixml parse
 // and walk of the same text. The "ratio" counter is binding time over bare time.
+#include <malloc.h>
+
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -11,6 +13,15 @@
 #include "nfe_binding/procNFe_v400/tests/walk.h"
 
 namespace {
+
+// By default glibc maps pugixml's copy of the text afresh for every bare read and unmaps it
+// after (thousands of page faults per read that the binding, reusing its memory, does not
+// pay), so the ratio swung with allocator policy. Freed memory stays mapped for both reads.
+const bool kAllocatorPinned = [] {
+  mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+  mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);  // the largest glibc accepts
+  return true;
+}();
 
 std::string Fixture() {
   std::ifstream in(std::string(RECV_SOURCE_DIR) + "/nfe_binding/procNFe_v400/tests/fixtures/nfe_processada.xml",

@@ -29,59 +29,57 @@ struct TSlot {
   bool plain;  // with the namespace known: unprefixed and without attributes
 };
 
-// Local name, its length, head and hash (XMLTagHead, XMLTagHash) in one pass over a
-// qualified name.
+// Local name, its length, head and hash (XMLTagHead, XMLTagHash) of a qualified name: one
+// pass to measure it, the rest from at most two loads of its first eight characters.
 inline TSlot SlotOf(const char* name, pugi::xml_node_struct* node) {
-  std::uint64_t head = 0;
-  unsigned shift = 0;
+  const std::size_t size = std::strlen(name);
+  TXMLTag tag = XMLTagOf(std::string_view(name, size));
   const char* local = name;
-  const char* p = name;
-  for (; *p != '\0'; ++p) {
-    if (*p == ':' && local == name) {  // the prefix ends at the first colon
-      local = p + 1;
-      head = 0;
-      shift = 0;
-      continue;
-    }
-    if (shift < 64) {
-      head |= std::uint64_t{static_cast<unsigned char>(*p)} << shift;
-      shift += 8;
-    }
+  if (tag.prefixed) [[unlikely]] {  // the prefix ends at the first colon
+    local = static_cast<const char*>(std::memchr(name, ':', size)) + 1;
+    tag = XMLTagOf(std::string_view(local, size - static_cast<std::size_t>(local - name)));
   }
-  const auto length = static_cast<std::uint32_t>(p - local);
-  return TSlot{local, length, XMLTagHashOf(head, length, length > 0 ? p[-1] : '\0'), head, node, nullptr, 0,
-               local != name, false};
+  return TSlot{local, tag.length, tag.hash, tag.head, node, nullptr, 0, local != name, false};
 }
 
 class TChildIndex {
 public:
   // The owner's default namespace key while the index holds (-1: not worked out yet).
   int default_key = -1;
+  // Kept here rather than in every node object: most objects never index their children.
+  unsigned namespaces = 0;  // namespace generation the index was built at
+  TXMLChangeStamp stamp;
 
   // One pass over the children; `scratch` is the document's, reused from build to build.
-  void Build(pugi::xml_node element, TXMLArena& arena, std::vector<TSlot>& scratch) {
+  // Nearly every child is looked up once: an unprefixed child without attributes lies in the
+  // owner's default namespace `owner_default`, settled here while the child is at hand.
+  void Build(pugi::xml_node element, TXMLArena& arena, std::vector<TSlot>& scratch, int owner_default) {
     scratch.clear();
-    default_key = -1;
-    for (pugi::xml_node c = element.first_child(); xml_handles::Raw(c) != nullptr; c = c.next_sibling())
-      if (c.type() == pugi::node_element) scratch.push_back(SlotOf(c.name(), xml_handles::Raw(c)));
-    // The first child of each name moves to the front of the scratch slots, numbered as
-    // it will be in the index.
+    default_key = owner_default;
+    for (pugi::xml_node c = element.first_child(); xml_handles::Raw(c) != nullptr; c = c.next_sibling()) {
+      if (c.type() != pugi::node_element) continue;
+      TSlot& s = scratch.emplace_back(SlotOf(c.name(), xml_handles::Raw(c)));
+      if (!s.prefixed && !xml_handles::Any(c.first_attribute())) {
+        s.plain = true;
+        s.known_namespace = 1 + owner_default;
+      }
+    }
+    // The first child of each name goes to the slots, numbered in document order.
     used_ = 0;
+    if (scratch.size() > capacity_) {
+      slots_ = static_cast<TSlot*>(arena.allocate(scratch.size() * sizeof(TSlot), alignof(TSlot)));
+      capacity_ = scratch.size();
+    }
     Rehash(BucketCountFor(scratch.size()), arena);
     for (const TSlot& s : scratch) {
       std::uint32_t i = s.hash & mask_;
       for (; buckets_[i] != 0; i = (i + 1) & mask_)
-        if (Same(scratch[buckets_[i] - 1], s.local, s.length, s.head)) break;
+        if (Same(slots_[buckets_[i] - 1], s.local, s.length, s.head)) break;
       if (buckets_[i] == 0) {
-        scratch[used_] = s;
+        slots_[used_] = s;
         buckets_[i] = ++used_;
       }
     }
-    if (used_ > capacity_) {
-      slots_ = static_cast<TSlot*>(arena.allocate(used_ * sizeof(TSlot), alignof(TSlot)));
-      capacity_ = used_;
-    }
-    if (used_ > 0) std::memcpy(static_cast<void*>(slots_), scratch.data(), used_ * sizeof(TSlot));
   }
 
   // A child appended last: the first of its name, or a name the index holds already.

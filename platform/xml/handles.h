@@ -15,4 +15,11 @@ static_assert(sizeof(pugi::xml_node) == sizeof(pugi::xml_node_struct*) &&
 inline pugi::xml_node_struct* Raw(pugi::xml_node node) { return std::bit_cast<pugi::xml_node_struct*>(node); }
 inline pugi::xml_node Node(pugi::xml_node_struct* raw) { return std::bit_cast<pugi::xml_node>(raw); }
 
+static_assert(sizeof(pugi::xml_attribute) == sizeof(pugi::xml_attribute_struct*) &&
+              std::is_trivially_copyable_v<pugi::xml_attribute>);
+
+inline bool Any(pugi::xml_attribute attribute) {
+  return std::bit_cast<pugi::xml_attribute_struct*>(attribute) != nullptr;
+}
+
 }  // namespace xml_handles

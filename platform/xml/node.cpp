@@ -53,11 +53,11 @@ TXMLNode::TXMLNode(const TXMLNodeInit& init, const TXMLChildClass* child_classes
       attribute_(init.attribute),
       child_classes_(child_classes),
       list_classes_(list_classes),
+      epoch_(init.document->object_epoch_),
       deferred_(init.deferred),
       deferred_attribute_(init.deferred_attribute),
       deferred_tag_(init.deferred ? init.document->ArenaCopy(init.deferred_tag) : std::string_view()),
-      deferred_namespace_(init.deferred_namespace),
-      epoch_(init.document->object_epoch_) {}
+      deferred_namespace_(init.deferred_namespace) {}
 
 // The child and attribute lists live in the arena and are destroyed by the document.
 TXMLNode::~TXMLNode() = default;
@@ -130,7 +130,7 @@ int TXMLNode::DefaultNamespaceKey() {
 int TXMLNode::ChildNamespaceKey(pugi::xml_node child, bool* declares) {
   const std::string_view prefix = xml_names::Prefix(child.name());
   int key = -1;
-  for (pugi::xml_attribute a = child.first_attribute(); a; a = a.next_attribute()) {
+  for (pugi::xml_attribute a = child.first_attribute(); xml_handles::Any(a); a = a.next_attribute()) {
     const char* name = a.name();
     if (!DeclaresNamespace(name)) continue;
     if (declares != nullptr) *declares = true;
@@ -149,7 +149,7 @@ int TXMLNode::ChildNamespaceKey(pugi::xml_node child, bool* declares) {
 int TXMLNode::SlotNamespaceKey(xml_index::TSlot& slot) {
   if (slot.known_namespace == 0) [[unlikely]] {
     const pugi::xml_node child = Node(slot.first);
-    slot.plain = !slot.prefixed && !child.first_attribute();
+    slot.plain = !slot.prefixed && !xml_handles::Any(child.first_attribute());
     if (slot.plain && index_->default_key < 0) index_->default_key = DefaultNamespaceKey();
     slot.known_namespace = 1 + (slot.plain ? index_->default_key : ChildNamespaceKey(child));
   }
@@ -168,8 +168,8 @@ int TXMLNode::WantedKey(const char* namespace_uri) {
 // ---- lookup -------------------------------------------------------------------------
 
 xml_index::TChildIndex* TXMLNode::Index(pugi::xml_node element) {
-  if (index_ != nullptr && index_stamp_.seen == document_->generation_ && index_stamp_.element == Raw(element) &&
-      index_namespaces_ == document_->namespace_generation_) [[likely]]
+  if (index_ != nullptr && index_->stamp.seen == document_->generation_ && index_->stamp.element == Raw(element) &&
+      index_->namespaces == document_->namespace_generation_) [[likely]]
     return index_;
   return RebuildIndex(element);
 }
@@ -179,12 +179,12 @@ xml_index::TChildIndex* TXMLNode::RebuildIndex(pugi::xml_node element) {
   if (index_ == nullptr) {
     index_ = new (document_->Allocate(sizeof(xml_index::TChildIndex), alignof(xml_index::TChildIndex)))
         xml_index::TChildIndex();
-  } else if (document_->Current(index_stamp_, element) && index_namespaces_ == document_->namespace_generation_) {
+  } else if (document_->Current(index_->stamp, element) && index_->namespaces == document_->namespace_generation_) {
     return index_;
   }
-  index_->Build(element, document_->arena_, document_->index_scratch_);
-  document_->Stamp(index_stamp_, element);
-  index_namespaces_ = document_->namespace_generation_;
+  index_->Build(element, document_->arena_, document_->index_scratch_, DefaultNamespaceKey());
+  document_->Stamp(index_->stamp, element);
+  index_->namespaces = document_->namespace_generation_;
   return index_;
 }
 
@@ -198,10 +198,19 @@ pugi::xml_node TXMLNode::FindChild(const TXMLTag& key, const char* namespace_uri
   pugi::xml_node element = Element();
   if (key.length == 0 || Raw(element) == nullptr) return Node(nullptr);
   if (key.prefixed) return ScanChildren(element.first_child(), key, namespace_uri, -1);
-  xml_index::TSlot* slot = Index(element)->Find(key);
+  // Every leaf read comes this way: the usual cases of Index, WantedKey and
+  // SlotNamespaceKey are tested here, without a call each.
+  xml_index::TChildIndex* index = index_;
+  if (index == nullptr || index->stamp.seen != document_->generation_ || index->stamp.element != Raw(element) ||
+      index->namespaces != document_->namespace_generation_) [[unlikely]]
+    index = RebuildIndex(element);
+  xml_index::TSlot* slot = index->Find(key);
   if (slot == nullptr) return Node(nullptr);
-  const int wanted = WantedKey(namespace_uri);
-  if (wanted == 0 || SlotNamespaceKey(*slot) == wanted) {
+  const int wanted = namespace_uri == nullptr && namespace_key_ >= 0 &&
+                             namespace_generation_ == document_->namespace_generation_
+                         ? namespace_key_
+                         : WantedKey(namespace_uri);
+  if (wanted == 0 || (slot->known_namespace != 0 ? slot->known_namespace - 1 : SlotNamespaceKey(*slot)) == wanted) {
     if (found != nullptr) *found = slot;
     return Node(slot->first);
   }
@@ -261,11 +270,11 @@ pugi::xml_node TXMLNode::AppendElement(std::string_view tag, const char* namespa
                                   : element.append_child(name.c_str());
   if (declare) created.append_attribute("xmlns").set_value(namespace_uri);
   // An element appended last keeps the index: it is first of its name or changes nothing.
-  const bool indexed = index_ != nullptr && document_->Current(index_stamp_, element);
+  const bool indexed = index_ != nullptr && document_->Current(index_->stamp, element);
   document_->Changed(element);
   if (indexed && !before) {
     index_->Add(created, document_->arena_);
-    document_->Stamp(index_stamp_, element);
+    document_->Stamp(index_->stamp, element);
   }
   return created;
 }
@@ -297,6 +306,20 @@ const TXMLChildClass* TXMLNode::RegistrationByTag(std::string_view tag) {
   if (child_classes_ == nullptr) return nullptr;
   for (const TXMLChildClass* r = child_classes_; r->tag != nullptr; ++r)
     if (xml_names::Equals(r->tag, tag)) return r;
+  return nullptr;
+}
+
+// The packed keys the binding tables carry compare without walking the tag text.
+const TXMLChildClass* TXMLNode::RegistrationByKey(const TXMLTag& tag) {
+  if (child_classes_ == nullptr) return nullptr;
+  for (const TXMLChildClass* r = child_classes_; r->tag != nullptr; ++r) {
+    if (r->key.length == 0) {
+      if (xml_names::Equals(r->tag, std::string_view(tag.name, tag.length))) return r;
+    } else if (r->key.head == tag.head && r->key.length == tag.length &&
+               (tag.length <= 8 || std::memcmp(r->tag + 8, tag.name + 8, tag.length - 8) == 0)) {
+      return r;
+    }
+  }
   return nullptr;
 }
 
@@ -424,7 +447,7 @@ void* TXMLNode::ChildObject(const char* tag, TInterfaceId iid) {
 }
 
 void* TXMLNode::ChildObject(const TXMLTag& tag, TInterfaceId iid) {
-  const TXMLChildClass* registration = RegistrationByTag(std::string_view(tag.name, tag.length));
+  const TXMLChildClass* registration = RegistrationByKey(tag);
   TXMLNode* child =
       ChildLookup(tag, registration != nullptr ? registration->namespace_uri : nullptr, registration);
   void* found = child->QueryInterface(iid);
@@ -435,8 +458,16 @@ void* TXMLNode::ChildObject(const TXMLTag& tag, TInterfaceId iid) {
 void* TXMLNode::ListObject(const char* item_tag, TInterfaceId iid) {
   std::size_t index = 0;
   std::size_t count = 0;
+  // The macros pass the table's own literal, so pointers match first; text is the fallback.
+  bool same_pointer = false;
   for (const TXMLListClass* l = list_classes_; l != nullptr && l->item_tag != nullptr; ++l, ++count)
-    if (l->item_tag == item_tag || std::strcmp(l->item_tag, item_tag) == 0) index = count;
+    if (l->item_tag == item_tag) {
+      index = count;
+      same_pointer = true;
+    }
+  if (!same_pointer)
+    for (std::size_t n = 0; n < count; ++n)
+      if (std::strcmp(list_classes_[n].item_tag, item_tag) == 0) index = n;
   if (lists_ == nullptr) {
     lists_ = static_cast<TXMLNode**>(document_->Allocate(count * sizeof(TXMLNode*), alignof(TXMLNode*)));
     std::fill_n(lists_, count, nullptr);
@@ -674,7 +705,7 @@ IXMLNode* IXMLNodeList::FindNode(std::string_view name) {
   }
   xml_index::TSlot* slot = nullptr;
   pugi::xml_node found = owner_->FindChild(XMLTagOf(name), nullptr, &slot);
-  return found ? owner_->ObjectOfFound(found, slot) : nullptr;
+  return Raw(found) != nullptr ? owner_->ObjectOfFound(found, slot) : nullptr;
 }
 
 IXMLNode* IXMLNodeList::First() { return Count() > 0 ? Get(0) : nullptr; }

@@ -50,7 +50,18 @@ constexpr std::uint64_t XMLTagHead(const char* name, std::size_t length) {
   std::uint64_t head = 0;
   if (length > 8) length = 8;
   if (!std::is_constant_evaluated() && std::endian::native == std::endian::little) {
-    std::memcpy(&head, name, length);  // the same packing, in one load
+    // The same packing in at most two loads, overlapping where the name is shorter.
+    if (length == 8) {
+      std::memcpy(&head, name, 8);
+    } else if (length >= 4) {
+      std::uint32_t low = 0, high = 0;
+      std::memcpy(&low, name, 4);
+      std::memcpy(&high, name + length - 4, 4);
+      head = low | (std::uint64_t{high} << (8 * (length - 4)));
+    } else if (length > 0) {
+      const auto byte = [&](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i); };
+      head = byte(0) | byte(length / 2) | byte(length - 1);
+    }
     return head;
   }
   for (std::size_t i = 0; i < length; ++i) head |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
@@ -262,6 +273,7 @@ private:
   const TXMLChildClass* RegistrationOf(pugi::xml_node child, int child_key,
                                        const xml_index::TSlot* slot = nullptr);
   const TXMLChildClass* RegistrationByTag(std::string_view tag);
+  const TXMLChildClass* RegistrationByKey(const TXMLTag& tag);
 
   // First child element by local name, built on the first lookup and kept while the
   // element's children stay as they are.
@@ -287,8 +299,12 @@ private:
   int namespace_key_ = -1;
   int default_namespace_key_ = -1;
   unsigned namespace_generation_ = 0;
+  unsigned epoch_;  // the document's object epoch when made
   bool deferred_;
   bool deferred_attribute_;
+  // Objects of children made other than through this object's current index slots; while
+  // there are none, a slot without an object means the child has none.
+  bool loose_children_ = false;
   // Everything below lives in the document's arena.
   std::string_view deferred_tag_;
   const char* deferred_namespace_;
@@ -297,13 +313,7 @@ private:
   TXMLNode* first_deferred_ = nullptr;  // deferred children, chained through next_deferred_
   TXMLNode* next_deferred_ = nullptr;
   TXMLNode** lists_ = nullptr;  // one per list member, made on first use
-  xml_index::TChildIndex* index_ = nullptr;
-  TXMLChangeStamp index_stamp_;
-  unsigned index_namespaces_ = 0;  // namespace generation the index was built at
-  // Objects of children made other than through this object's current index slots; while
-  // there are none, a slot without an object means the child has none.
-  bool loose_children_ = false;
-  unsigned epoch_;  // the document's object epoch when made
+  xml_index::TChildIndex* index_ = nullptr;  // holds its own change stamp
 };
 
 // The child list or the attribute list of a node (kept under the interface name the

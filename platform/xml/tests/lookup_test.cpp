@@ -1,5 +1,6 @@
 // Child and attribute lookup, node text and the three answers to an absent node.
 #include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,38 @@ TEST(XmlLookup, AChildKeepsOneObjectWhateverWayItIsReached) {
   Loaded other(R"(<order xmlns="urn:test:order"><customer><name>b</name></customer></order>)");
   IXMLNode* first = other.order->ChildNodes()->Get(0);  // by position before any lookup
   EXPECT_EQ(static_cast<IXMLNode*>(other.order->Get_customer()), first);
+}
+
+TEST(XmlLookup, NamesOfEveryLengthMadeAtRunTimeMatchCompiledTagsAndChildren) {
+  constexpr TXMLTag kCompiled[] = {XMLTag("a"),      XMLTag("ab"),      XMLTag("abc"),      XMLTag("abcd"),
+                                   XMLTag("abcde"),  XMLTag("abcdef"),  XMLTag("abcdefg"),  XMLTag("abcdefgh"),
+                                   XMLTag("abcdefghi"), XMLTag("x:abc"), XMLTag("abcdefgh:i")};
+  std::string xml = R"(<order xmlns="urn:test:order">)";
+  for (const TXMLTag& tag : kCompiled) xml += "<" + std::string(tag.name) + R"( xmlns:x="urn:test:order" xmlns:abcdefgh="urn:test:order"/>)";
+  Loaded l((xml + "</order>").c_str());
+  for (const TXMLTag& tag : kCompiled) {
+    const std::string name(tag.name);  // not a literal: packed at run time
+    const TXMLTag made = XMLTagOf(name);
+    EXPECT_EQ(made.head, tag.head) << name;
+    EXPECT_EQ(made.hash, tag.hash) << name;
+    EXPECT_EQ(made.prefixed, tag.prefixed) << name;
+    IXMLNode* found = l.order->ChildNodes()->FindNode(name);
+    ASSERT_NE(found, nullptr) << name;
+    EXPECT_EQ(found->NodeName(), name);
+  }
+  EXPECT_EQ(l.order->ChildNodes()->FindNode("abcdefgi"), nullptr);  // same head but one byte
+}
+
+TEST(XmlLookup, ANamespaceDeclaredAfterLookupsMovesTheUnprefixedChildren) {
+  Loaded l(R"(<order xmlns="urn:test:order" xmlns:o="urn:test:order"><o:customer><name>a</name></o:customer></order>)",
+           doNodeAutoCreate | doNodeCreateOnWrite);
+  IXMLCustomer* customer = l.order->Get_customer();
+  EXPECT_EQ(customer->Get_name(), "a");
+  l.order->SetAttribute("xmlns", "urn:test:other");  // <name> leaves the customer's namespace
+  EXPECT_EQ(customer->ChildNodes()->FindNode("name"), nullptr);
+  EXPECT_EQ(customer->Get_name(), "");
+  l.order->SetAttribute("xmlns", "urn:test:order");
+  EXPECT_EQ(customer->Get_name(), "a");
 }
 
 // ---- absent nodes under each option --------------------------------------------------

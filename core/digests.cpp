@@ -1,6 +1,6 @@
 #include "core/digests.h"
 
-#include "core/utf8.h"
+#include "platform/base/utf8.h"
 
 #include <openssl/sha.h>
 
@@ -12,7 +12,7 @@ std::string Utf16LE(const std::string& texto) {
     out += static_cast<char>(u & 0xFF);
     out += static_cast<char>((u >> 8) & 0xFF);
   };
-  core::utf8::ForEachChar(texto, [&](core::utf8::Char c) {
+  ForEachUtf8(texto, [&](TUtf8Char c) {
     if (c.code < 0x10000) {
       unit(c.code);
     } else {
@@ -49,7 +49,7 @@ std::string Codifica6Bits(const std::string& Texto) {
   std::string result;
   unsigned buffer = 0;
   int bits = 0;
-  core::utf8::ForEachChar(Texto, [&](core::utf8::Char c) {
+  ForEachUtf8(Texto, [&](TUtf8Char c) {
     buffer = (buffer << 8) | (c.code & 0xFF);
     bits += 8;
     while (bits >= 6) {

@@ -1,6 +1,6 @@
 #include "core/text_routines.h"
 
-#include "core/utf8.h"
+#include "platform/base/utf8.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 
@@ -50,7 +50,7 @@ const std::unordered_map<char32_t, char>& MapaAcentos() {
   static const auto mapa = [] {
     std::unordered_map<char32_t, char> m;
     for (const Troca& t : Trocas)
-      core::utf8::ForEachChar(t.de, [&](core::utf8::Char c) { m.emplace(c.code, t.para); });
+      ForEachUtf8(t.de, [&](TUtf8Char c) { m.emplace(c.code, t.para); });
     return m;
   }();
   return mapa;
@@ -85,7 +85,7 @@ std::string RemoveAcentos(const std::string& Texto) {
   const auto& mapa = MapaAcentos();
   std::string result;
   result.reserve(Texto.size());
-  core::utf8::ForEachChar(Texto, [&](core::utf8::Char c) {
+  ForEachUtf8(Texto, [&](TUtf8Char c) {
     const auto found = mapa.find(c.code);
     if (found != mapa.end())
       result += found->second;
@@ -103,9 +103,9 @@ std::string SubstituiTexto(const std::string& Texto, const std::string& Procura,
 std::string TrocaCaractere(const std::string& Texto, char32_t De, char32_t Para) {
   std::string result;
   result.reserve(Texto.size());
-  core::utf8::ForEachChar(Texto, [&](core::utf8::Char c) {
+  ForEachUtf8(Texto, [&](TUtf8Char c) {
     if (c.code == De)
-      core::utf8::Append(result, Para);
+      AppendUtf8(result, Para);
     else
       result += c.bytes;
   });

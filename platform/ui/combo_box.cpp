@@ -1,6 +1,6 @@
 #include "platform/ui/combo_box.h"
 
-#include "platform/ui/utf8.h"
+#include "platform/base/utf8.h"
 
 TComboBox::TComboBox(TComponent* owner) : TWinControl(owner) {
   SetTabStop(true);

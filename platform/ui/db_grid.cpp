@@ -1,6 +1,6 @@
 #include "platform/ui/db_grid.h"
 
-#include "platform/ui/utf8.h"
+#include "platform/base/utf8.h"
 
 #include "platform/base/text.h"
 

@@ -8,7 +8,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/page_control.h"
-#include "platform/ui/utf8.h"
+#include "platform/base/utf8.h"
 
 namespace UserInput {
 

@@ -1,8 +1,6 @@
-#include "core/utf8.h"
+#include "platform/base/utf8.h"
 
-namespace core::utf8 {
-
-Char Next(std::string_view text, std::size_t& pos) {
+TUtf8Char NextUtf8(std::string_view text, std::size_t& pos) {
   const std::size_t start = pos;
   const auto lead = static_cast<unsigned char>(text[pos++]);
   int extra = 0;
@@ -33,7 +31,7 @@ Char Next(std::string_view text, std::size_t& pos) {
   return {code, text.substr(start, pos - start)};
 }
 
-void Append(std::string& out, char32_t code) {
+void AppendUtf8(std::string& out, char32_t code) {
   if (code < 0x80) {
     out += static_cast<char>(code);
   } else if (code < 0x800) {
@@ -51,4 +49,16 @@ void Append(std::string& out, char32_t code) {
   }
 }
 
-}  // namespace core::utf8
+void RemoveLastUtf8(std::string& text) {
+  while (!text.empty()) {
+    auto byte = static_cast<unsigned char>(text.back());
+    text.pop_back();
+    if ((byte & 0xC0) != 0x80) return;
+  }
+}
+
+std::u32string DecodeUtf8(std::string_view text) {
+  std::u32string result;
+  ForEachUtf8(text, [&result](TUtf8Char c) { result += c.code; });
+  return result;
+}

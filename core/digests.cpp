@@ -2,7 +2,7 @@
 
 #include "platform/base/utf8.h"
 
-#include <openssl/sha.h>
+#include "platform/os/crypto.h"
 
 namespace {
 
@@ -31,8 +31,7 @@ constexpr char Alfabeto6Bits[] =
 void CalculaSHA1Texto(const std::string& Texto, TDigestSHA1& Digest) {
   // Only half of the UTF-16 storage is digested: as many bytes as the text has units.
   const std::string storage = Utf16LE(Texto);
-  SHA1(reinterpret_cast<const unsigned char*>(storage.data()), storage.size() / 2,
-       Digest.data());
+  Digest = os::Sha1(std::string_view(storage).substr(0, storage.size() / 2));
 }
 
 std::string DigestSHA1Hex(const TDigestSHA1& Digest) {

@@ -45,7 +45,6 @@ public:
   // shows every row.
   void B_PesquisaClick(TObject* Sender);
   void EditValorKeyPress(TObject* Sender, char32_t& Key);
-  void DBGrid1DblClick(TObject* Sender);
 
 protected:
   // `nome`: the dialog's name. `operadores`: the operator captions in this dialog's order.

@@ -2,6 +2,7 @@
 
 #include "core/module_query.h"
 #include "framework/pesquisa_sql.h"
+#include "framework/result_grid.h"
 #include "platform/base/text.h"
 
 TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
@@ -38,26 +39,14 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent* AOwner) : TForm(AOwner) {
   B_Pesquisa->SetCaption("&Pesquisa");
   B_Pesquisa->SetBounds(320, 4, 80, 25);
 
-  DBGrid1 = NewControl<TDBGrid>(this, "DBGrid1", this);
-  DBGrid1->SetAlign(alClient);
-  DBGrid1->SetDataSource(&DataSource1);
-  DBGrid1->SetReadOnly(true);
-
-  Panel2 = NewControl<TPanel>(this, "Panel2", this);
-  Panel2->SetAlign(alBottom);
-  Panel2->SetHeight(40);
-  B_OK = NewControl<TButton>(this, "B_OK", Panel2);
-  B_OK->SetCaption("&OK");
-  B_OK->SetModalResult(mrOk);
-  B_OK->SetBounds(380, 8, 80, 25);
-  B_Cancela = NewControl<TButton>(this, "B_Cancela", Panel2);
-  B_Cancela->SetCaption("&Cancela");
-  B_Cancela->SetModalResult(mrCancel);
-  B_Cancela->SetBounds(468, 8, 80, 25);
+  const TGradeResultado grade = CriaGradeResultado(*this, DataSource1);
+  DBGrid1 = grade.DBGrid1;
+  Panel2 = grade.Panel2;
+  B_OK = grade.B_OK;
+  B_Cancela = grade.B_Cancela;
 
   B_Pesquisa->OnClick = Bind(this, &TF_PesquisaGlobal::B_PesquisaClick);
   EditSearch->OnKeyPress = Bind(this, &TF_PesquisaGlobal::EditSearchKeyPress);
-  DBGrid1->OnDblClick = Bind(this, &TF_PesquisaGlobal::DBGrid1DblClick);
 }
 
 TF_PesquisaGlobal::~TF_PesquisaGlobal() {
@@ -115,6 +104,3 @@ void TF_PesquisaGlobal::EditSearchKeyPress(TObject*, char32_t& Key) {
   B_PesquisaClick(EditSearch);
 }
 
-void TF_PesquisaGlobal::DBGrid1DblClick(TObject*) {
-  if (Query.Active() && !Query.IsEmpty()) SetModalResult(mrOk);
-}

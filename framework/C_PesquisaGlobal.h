@@ -55,7 +55,6 @@ public:
 
   void B_PesquisaClick(TObject* Sender);
   void EditSearchKeyPress(TObject* Sender, char32_t& Key);
-  void DBGrid1DblClick(TObject* Sender);
 
 private:
   void BindWordSearch();

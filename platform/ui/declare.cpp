@@ -12,7 +12,7 @@ void NotApplicable(const TComponent& component, const char* property) {
 void ApplyCommon(TControl& control, TControlInit& init) {
   if (init.Parent) control.SetParent(init.Parent);
   if (init.Align != alNone) control.SetAlign(init.Align);
-  if (init.Bounds) control.SetBounds(init.Bounds->Left, init.Bounds->Top, init.Bounds->Width, init.Bounds->Height);
+  if (init.Bounds.Given()) control.SetBounds(init.Bounds.Left, init.Bounds.Top, init.Bounds.Width, init.Bounds.Height);
   if (init.Width) control.SetWidth(init.Width);
   if (init.Height) control.SetHeight(init.Height);
   if (!init.Caption.empty()) control.SetCaption(std::move(init.Caption));

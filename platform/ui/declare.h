@@ -35,12 +35,13 @@ struct TBounds {
   int Top = 0;
   int Width = 0;
   int Height = 0;
+  bool Given() const { return Left || Top || Width || Height; }
 };
 
 struct TControlInit {
   TWinControl* Parent = nullptr;  // the owner, when it is a control
   TAlign Align = alNone;
-  std::optional<TBounds> Bounds{};
+  TBounds Bounds{};  // all zero: laid out by the renderer
   int Width = 0;   // 0: as the bounds or the renderer say
   int Height = 0;
   std::string Caption{};  // the text of an edit

@@ -4,7 +4,7 @@
 #include "framework/C_DetailGrid5.h"
 #include "framework/C_EntryGrid5.h"
 #include "framework/tests/base_forms_fixture.h"
-#include "framework/tests/ocorrencia_forms.h"
+#include "framework/example/U_Ocorrencias.h"
 
 #include "core/module_state.h"
 #include "platform/ui/user_input.h"

@@ -2,7 +2,7 @@
 // save, cancel and delete with the rights granted and denied, the close question, a failed
 // save, and the pending exit of the field being typed.
 #include "framework/tests/base_forms_fixture.h"
-#include "framework/tests/ocorrencia_forms.h"
+#include "framework/example/U_Ocorrencias.h"
 
 #include "platform/ui/user_input.h"
 

@@ -241,6 +241,20 @@ TEST_F(RecordFormTest, SaveRunsThePendingExitOfTheFieldOnceAndARefusalKeepsTheFo
   EXPECT_EQ(Detalhe().saidasDescricao, 2);
 }
 
+TEST_F(RecordFormTest, AnExitHandlerTheScreenSetsWhileThePendingExitRunsStaysSet) {
+  AbreLista();
+  std::vector<std::string> saidas;
+  Detalhe().DBEdit1->OnExit = [&](TObject*) {
+    saidas.push_back("primeira");
+    Detalhe().DBEdit1->OnExit = [&](TObject*) { saidas.push_back("segunda"); };
+  };
+  ui.OnForm("F_Ocorrencia_Detalhe").Type("DBEdit1", "Protesto").Click("B_Grava");
+  UserInput::Click(*lista->B_Novo);
+  EXPECT_EQ(saidas, std::vector<std::string>{"primeira"});
+  Detalhe().DBEdit1->OnExit(Detalhe().DBEdit1);
+  EXPECT_EQ(saidas, (std::vector<std::string>{"primeira", "segunda"})) << "the framework gave back no old handler";
+}
+
 TEST_F(RecordFormTest, ABeforePostRefusalKeepsTheRowBeingInserted) {
   AbreLista();
   ui.OnForm("F_Ocorrencia_Detalhe")

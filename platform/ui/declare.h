@@ -97,6 +97,13 @@ template <class T>
 T* Add(TComponent* owner, std::string name, TControlInit init = {}) {
   using namespace recv::ui::detail;
   T* c = NewNamed<T>(owner, std::move(name));
+  // A declaration refused half-way leaves no control behind.
+  struct Guard {
+    T* control;
+    ~Guard() {
+      if (control) control->Free();
+    }
+  } guard{c};
   if (!init.Parent) init.Parent = dynamic_cast<TWinControl*>(owner);
   ApplyCommon(*c, init);
   Set(*c, init.ReadOnly, "ReadOnly", [](auto& x) requires requires { x.SetReadOnly(true); } { x.SetReadOnly(true); });
@@ -135,6 +142,7 @@ T* Add(TComponent* owner, std::string name, TControlInit init = {}) {
       [&](auto& x) requires requires { x.OnKeyPress = init.OnKeyPress; } { x.OnKeyPress = std::move(init.OnKeyPress); });
   Set(*c, static_cast<bool>(init.OnKeyDown), "OnKeyDown",
       [&](auto& x) requires requires { x.OnKeyDown = init.OnKeyDown; } { x.OnKeyDown = std::move(init.OnKeyDown); });
+  guard.control = nullptr;
   return c;
 }
 

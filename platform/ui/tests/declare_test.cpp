@@ -146,6 +146,7 @@ TEST_F(DeclareTest, APropertyTheControlDoesNotHaveIsRefusedWithItsName) {
   }
   EXPECT_THROW(Add<TButton>(form.get(), "B_X", {.Items = {"a"}}), EInvalidOperation);
   EXPECT_THROW(Add<TLabel>(form.get(), "Label10", {.OnExit = [](TObject*) {}}), EInvalidOperation);
+  EXPECT_EQ(form->FindComponent("Label9"), nullptr) << "no half-declared control stays";
 }
 
 }  // namespace

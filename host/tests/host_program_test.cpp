@@ -40,7 +40,7 @@ TEST(HostProgram, LoadsTheModuleAndSaysWhenTheScreenIsNotThere) {
   const struct {
     const char* modulo;
     const char* tela;
-  } casos[] = {{"recvdesk2", "Ex_F_Nota_Entrada_Novo"}, {"recvdesk", "Ex_F_NotasEntrada"}};
+  } casos[] = {{"recvdesk2", "Ex_F_Tela_Inexistente"}, {"recvdesk", "Ex_F_NotasEntrada"}};
   for (const auto& caso : casos) {
     const Execucao execucao = Executa(std::string("--offscreen --module ") + caso.modulo + " --screen " + caso.tela +
                                       " --db '" + server.conninfo() + "'");

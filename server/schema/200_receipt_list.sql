@@ -15,7 +15,12 @@ ALTER TABLE norva_fis.pais
   ADD COLUMN IF NOT EXISTS codigo_pais numeric(5),              -- 1058 Brazil, 5860 Paraguay
   ADD COLUMN IF NOT EXISTS nome varchar(60);
 
-ALTER TABLE norva_fis.empresa ADD COLUMN IF NOT EXISTS id_pais numeric(10);
+ALTER TABLE norva_fis.empresa
+  ADD COLUMN IF NOT EXISTS id_pais numeric(10),
+  ADD COLUMN IF NOT EXISTS deduz_icms_pis numeric(1),
+  ADD COLUMN IF NOT EXISTS deduz_icms_cofins numeric(1),
+  ADD COLUMN IF NOT EXISTS deduz_fecp_base_pis numeric(1),
+  ADD COLUMN IF NOT EXISTS deduz_fecp_base_cofins numeric(1);
 
 -- Which companies a login may use; a login without rows may use every company.
 CREATE TABLE IF NOT EXISTS norva.usuario_empresa (
@@ -289,3 +294,10 @@ ALTER TABLE norva_nfe.historico_manifesto
   ADD COLUMN IF NOT EXISTS justificativa varchar(1000),
   ADD COLUMN IF NOT EXISTS webservice_retorno varchar(4000);
 CREATE INDEX IF NOT EXISTS historico_manifesto_chave ON norva_nfe.historico_manifesto (chave_acesso);
+
+-- Purchase orders delivered by a note: a note with deliveries is not deleted.
+CREATE TABLE IF NOT EXISTS norva_mat.ordem_compra_entregue (
+  id_ordem_compra_entregue numeric(10) NOT NULL CONSTRAINT pk_ordem_compra_entregue PRIMARY KEY
+);
+ALTER TABLE norva_mat.ordem_compra_entregue ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric(10);
+CREATE INDEX IF NOT EXISTS ordem_compra_entregue_nota ON norva_mat.ordem_compra_entregue (sequencial_nota_entrada);

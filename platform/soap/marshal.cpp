@@ -2,6 +2,7 @@
 
 #include "platform/base/exceptions.h"
 #include "platform/soap/base64.h"
+#include "platform/xml/xml_values.h"
 
 #include <charconv>
 #include <cmath>
@@ -42,18 +43,6 @@ T ParseInteger(std::string_view text) {
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
     throw EConvertError("'" + std::string(text) + "' não é um valor inteiro válido");
-  return value;
-}
-
-double ParseDouble(std::string_view text) {
-  const std::string_view number = Trimmed(text);
-  if (number == "INF") return HUGE_VAL;
-  if (number == "-INF") return -HUGE_VAL;
-  if (number == "NaN") return std::nan("");
-  double value = 0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (number.empty() || error != std::errc() || end != number.data() + number.size())
-    throw EConvertError("'" + std::string(text) + "' não é um valor numérico válido");
   return value;
 }
 
@@ -112,15 +101,16 @@ Variant ReadVariant(pugi::xml_node element) {
   if (typeNs != kXsdNs) return Variant(text);
   static const std::map<std::string_view, int> kinds = {
       {"int", 0},    {"long", 0},    {"short", 0},  {"byte", 0},     {"unsignedInt", 0}, {"unsignedShort", 0},
-      {"unsignedByte", 0}, {"integer", 0}, {"double", 1}, {"float", 1}, {"decimal", 1}, {"boolean", 2},
+      {"unsignedByte", 0}, {"integer", 0}, {"double", 1}, {"float", 1}, {"decimal", 5}, {"boolean", 2},
       {"dateTime", 3}, {"base64Binary", 4}};
   const auto kind = kinds.find(type);
   if (kind == kinds.end()) return Variant(text);
   switch (kind->second) {
     case 0: return Variant(ParseInteger<std::int64_t>(text));
-    case 1: return Variant(ParseDouble(text));
+    case 1: return Variant(XmlDouble(text));
     case 2: return Variant(ParseBoolean(text));
-    case 3: return Variant::FromDateTime(TXSDateTime(Trimmed(text)).AsDateTime());
+    case 3: return Variant::FromDateTime(XmlDateTime(text).WallClock());
+    case 5: return Variant(XmlDecimal(text));
     default: return Variant::FromBlob(DecodeBase64(text));
   }
 }
@@ -308,9 +298,9 @@ TSoapValue TSoapReader::ReadScalar(pugi::xml_node element, const TTypeInfo& type
     case TTypeKind::String: return text;
     case TTypeKind::Integer: return ParseInteger<std::int32_t>(text);
     case TTypeKind::Int64: return ParseInteger<std::int64_t>(text);
-    case TTypeKind::Double: return ParseDouble(text);
+    case TTypeKind::Double: return XmlDouble(text);
     case TTypeKind::Boolean: return ParseBoolean(text);
-    case TTypeKind::DateTime: return std::make_unique<TXSDateTime>(Trimmed(text));
+    case TTypeKind::DateTime: return std::make_unique<TXSDateTime>(text);
     case TTypeKind::Decimal: return std::make_unique<TXSDecimal>(text);
     case TTypeKind::Variant: return ReadVariant(element);
     case TTypeKind::Bytes: return TBytes{DecodeBase64(text)};

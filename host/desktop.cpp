@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <clocale>
 #include <cstdlib>
 
 #include "modules/common/module_abi.h"
@@ -39,6 +40,7 @@ bool HasDisplay() {
 std::unique_ptr<QApplication> StartDesktop(const THostOptions& options, int& argc, char** argv) {
   if (options.Offscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
   auto app = std::make_unique<QApplication>(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");  // Qt took the user's locale; numbers keep the "." of C
   app->setApplicationName(QStringLiteral("recvdesk"));
   app->setQuitOnLastWindowClosed(false);  // the host ends when the module's windows are gone
   app->setProperty(RECV_QT_SCREENSHOT_DIR, QString::fromStdString(options.ScreenshotDir));

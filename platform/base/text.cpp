@@ -229,8 +229,8 @@ bool TryStrToFloat(std::string_view text, double& result) {
     if (exponentDigits == 0) return false;
   }
   if (i != t.size()) return false;
-  const double parsed = std::strtod(normalized.c_str(), nullptr);
-  if (!std::isfinite(parsed)) return false;  // out of range ("1E999")
+  double parsed = 0;
+  if (!TryReadDecimalPoint(normalized, parsed)) return false;  // out of range ("1E999")
   result = parsed;
   return true;
 }

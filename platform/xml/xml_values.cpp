@@ -21,6 +21,14 @@ std::string_view Collapsed(std::string_view text) {
   throw EConvertError("'" + std::string(text) + "' não é " + what);
 }
 
+// The value a Try... function reads, or EConvertError naming what the text is not.
+template <class T>
+T ReadOrRaise(std::string_view text, bool (*tryRead)(std::string_view, T&), const char* what) {
+  T value{};
+  if (!tryRead(text, value)) NotA(text, what);
+  return value;
+}
+
 // The parts of an xs:decimal: sign, whole and fraction digits; false when it is none.
 bool SplitDecimal(std::string_view text, bool& negative, std::string_view& whole, std::string_view& fraction) {
   text = Collapsed(text);
@@ -91,11 +99,7 @@ bool TryXmlDecimal(std::string_view text, double& value) {
   return TryReadDecimalPoint(plain, value) && std::isfinite(value);
 }
 
-double XmlDecimal(std::string_view text) {
-  double value = 0;
-  if (!TryXmlDecimal(text, value)) NotA(text, "um valor decimal válido");
-  return value;
-}
+double XmlDecimal(std::string_view text) { return ReadOrRaise(text, TryXmlDecimal, "um valor decimal válido"); }
 
 std::string XmlDecimalCanonical(std::string_view text) {
   bool negative;
@@ -144,9 +148,7 @@ bool TryXmlDateTime(std::string_view text, TXmlDateTime& value) {
 }
 
 TXmlDateTime XmlDateTime(std::string_view text) {
-  TXmlDateTime value;
-  if (!TryXmlDateTime(text, value)) NotA(text, "uma data e hora válida");
-  return value;
+  return ReadOrRaise(text, TryXmlDateTime, "uma data e hora válida");
 }
 
 bool TryXmlDate(std::string_view text, TXmlDateTime& value) {
@@ -158,8 +160,4 @@ bool TryXmlDate(std::string_view text, TXmlDateTime& value) {
   return true;
 }
 
-TXmlDateTime XmlDate(std::string_view text) {
-  TXmlDateTime value;
-  if (!TryXmlDate(text, value)) NotA(text, "uma data válida");
-  return value;
-}
+TXmlDateTime XmlDate(std::string_view text) { return ReadOrRaise(text, TryXmlDate, "uma data válida"); }

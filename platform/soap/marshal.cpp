@@ -2,6 +2,7 @@
 
 #include "platform/base/exceptions.h"
 #include "platform/soap/base64.h"
+#include "platform/soap/soap_fault.h"
 #include "platform/xml/xml_values.h"
 
 #include <charconv>
@@ -235,6 +236,14 @@ void TSoapWriter::WriteScalar(pugi::xml_node element, const TTypeInfo& type, con
 
 TSoapValue TSoapReader::ReadElement(pugi::xml_node element, const TTypeInfo& type, const TElementOptions& options) {
   if (IsNil(element)) return DefaultValue(type);
+  if (type.Kind() != TTypeKind::Class && type.Kind() != TTypeKind::Array) return ReadScalar(element, type);
+  if (depth_ >= kMaxSoapNesting)
+    throw ESoapReplyError(operation_, "tem mais de " + std::to_string(kMaxSoapNesting) + " níveis de elementos aninhados");
+  ++depth_;
+  struct Leave {
+    int& depth;
+    ~Leave() { --depth; }
+  } leave{depth_};
   switch (type.Kind()) {
     case TTypeKind::Class: {
       const auto& classInfo = static_cast<const TClassInfo&>(type);

@@ -4,10 +4,13 @@
 #include "platform/base/format.h"
 #include "platform/base/rounding.h"
 #include "platform/base/text.h"
+#include "platform/db/database.h"
 #include "platform/db/memory_data.h"
+#include "platform/db/query.h"
 #include "platform/soap/marshal.h"
 #include "platform/soap/tests/sample_service.h"
 #include "platform/xml/xml_values.h"
+#include "tests/support/test_database.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +51,21 @@ TEST_F(BrazilianLocale, FieldDisplayAndEntry) {
   EXPECT_DOUBLE_EQ(peso.AsFloat(), 12.5);
   EXPECT_EQ(peso.DisplayText(), "12,500");
   EXPECT_EQ(peso.AsString(), "12,5");
+}
+
+TEST_F(BrazilianLocale, DatabaseNumbersAndTimes) {
+  recv::testing::TestDatabase server;
+  TDatabase db{"Data_Base"};
+  db.Params.SetValue("SERVER NAME", server.conninfo());
+  db.Open();
+  TQuery q;
+  q.DatabaseName = "Data_Base";
+  q.SQL.SetText("SELECT 12.5::numeric AS valor, '14:05:30.5'::time AS hora, :dobro * 2 AS dobro");
+  q.ParamByName("dobro").SetAsFloat(0.25);
+  q.Open();
+  EXPECT_DOUBLE_EQ(q.FieldByName("VALOR").AsFloat(), 12.5);
+  EXPECT_DOUBLE_EQ(q.FieldByName("HORA").AsDateTime() * SecsPerDay, 14 * 3600 + 5 * 60 + 30.5);
+  EXPECT_DOUBLE_EQ(q.FieldByName("DOBRO").AsFloat(), 0.5);
 }
 
 TEST_F(BrazilianLocale, SoapAndXmlDecimals) {

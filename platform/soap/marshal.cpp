@@ -1,6 +1,7 @@
 #include "platform/soap/marshal.h"
 
 #include "platform/base/exceptions.h"
+#include "platform/base/text.h"
 #include "platform/soap/base64.h"
 #include "platform/soap/soap_fault.h"
 #include "platform/xml/xml_values.h"
@@ -36,6 +37,9 @@ const T& Expect(const TSoapArg& value, const TTypeInfo& type) {
   throw Exception("Valor de tipo errado para " + type.Name());
 }
 
+// A value as an error quotes it: a peer may send megabytes where a number belongs.
+std::string Quoted(std::string_view text) { return "'" + Abbreviated(text, 200) + "'"; }
+
 template <class T>
 T ParseInteger(std::string_view text) {
   std::string_view digits = Trimmed(text);
@@ -43,7 +47,7 @@ T ParseInteger(std::string_view text) {
   T value{};
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
-    throw EConvertError("'" + std::string(text) + "' não é um valor inteiro válido");
+    throw EConvertError(Quoted(text) + " não é um valor inteiro válido");
   return value;
 }
 
@@ -59,7 +63,7 @@ bool ParseBoolean(std::string_view text) {
   const std::string_view value = Trimmed(text);
   if (value == "true" || value == "1") return true;
   if (value == "false" || value == "0") return false;
-  throw EConvertError("'" + std::string(text) + "' não é um valor lógico válido");
+  throw EConvertError(Quoted(text) + " não é um valor lógico válido");
 }
 
 const char* BuiltInXmlName(TTypeKind kind) {
@@ -316,7 +320,7 @@ TSoapValue TSoapReader::ReadScalar(pugi::xml_node element, const TTypeInfo& type
     case TTypeKind::Enumeration: {
       const auto& info = static_cast<const TEnumInfo&>(type);
       const int ordinal = info.OrdinalOf(Trimmed(text));
-      if (ordinal < 0) throw EConvertError("'" + text + "' não é valor de " + info.Name());
+      if (ordinal < 0) throw EConvertError(Quoted(text) + " não é valor de " + info.Name());
       return TEnumValue{ordinal};
     }
     default: throw Exception("Tipo sem forma em texto: " + type.Name());

@@ -2,6 +2,7 @@
 
 #include "platform/base/decimal.h"
 #include "platform/base/exceptions.h"
+#include "platform/base/text.h"
 
 #include <cmath>
 #include <limits>
@@ -17,8 +18,9 @@ std::string_view Collapsed(std::string_view text) {
   return text;
 }
 
+// The text is quoted up to a bound: a file or a peer may hold megabytes where a value belongs.
 [[noreturn]] void NotA(std::string_view text, const char* what) {
-  throw EConvertError("'" + std::string(text) + "' não é " + what);
+  throw EConvertError("'" + Abbreviated(text, 200) + "' não é " + what);
 }
 
 // The value a Try... function reads, or EConvertError naming what the text is not.

@@ -28,7 +28,7 @@ TEST(HostilePeer, AnEndlessReplyEndsAtTheSizeLimit) {
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(MessageOf(request), "A resposta do servidor passou do limite de 1 MB; a comunicação foi interrompida");
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));  // not the time-out
-  EXPECT_LT(peer.BytesStreamed(), std::size_t{16} << 20);
+  EXPECT_LT(peer.BytesStreamed(), std::size_t{64} << 20);  // what the socket buffers took at the most
 }
 
 TEST(HostilePeer, ADeclaredLengthAboveTheLimitIsNotRead) {

@@ -70,8 +70,8 @@ double FromDecimalDigits(const DecimalDigits& number) {
 
 namespace {
 
-// The power of ten of the text's leading digit, exponent included, within a few thousand
-// either way: tells an underflow (below zero) from an overflow.
+// The power of ten of the text's leading digit, exponent included (capped far out): tells an
+// underflow (below zero) from an overflow.
 long Magnitude(std::string_view text) {
   std::size_t i = text.front() == '-' ? 1 : 0;
   long magnitude = 0;

@@ -21,8 +21,6 @@ inline constexpr std::string_view kCargasArraysKey = "#arrays";
 // Stands for the outside firm's segment of one namespace path (a setting).
 inline constexpr std::string_view kCargasFirmPlaceholder = "{firm}";
 
-using TCargasParamInfo = TWcfParamInfo;
-
 std::span<const TContractEnum> CargasEnums();
 std::span<const TContractArray> CargasArrays();
 std::span<const TContractClass> CargasVehicleTypes();
@@ -35,4 +33,4 @@ std::span<const TContractClass> CargasOrderTypes();
 std::span<const TContractClass> CargasLoadIntegrationTypes();
 std::span<const TContractClass> CargasOperationTypes();
 std::span<const TMethodDecl> CargasMethods();
-std::span<const TCargasParamInfo> CargasParamInfos();
+std::span<const TWcfParamInfo> CargasParamInfos();

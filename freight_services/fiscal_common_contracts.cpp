@@ -77,7 +77,7 @@ std::string FiscalNamespace(std::string_view key) {
 }
 
 void RegisterFiscalService(TInvokableClassRegistry& interfaces, TRemotableTypeRegistry& types, const TTypeUnit& unit,
-                           const TInterfaceInfo& intf, std::span<const TFiscalParamInfo> params,
+                           const TInterfaceInfo& intf, std::span<const TWcfParamInfo> params,
                            const TContractTables& tables) {
   RegisterWcfInterface(interfaces, intf, params, kFiscalResultNamespace, FiscalNamespace);
   RegisterContracts(types, unit, tables, FiscalNamespace);

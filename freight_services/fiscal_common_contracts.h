@@ -76,8 +76,6 @@ struct TFiscalClassName {
   std::string_view ElementClass;  // empty for an enumeration
 };
 
-using TFiscalParamInfo = TWcfParamInfo;
-
 std::span<const TFiscalEnum> FiscalSharedEnums();
 std::span<const TFiscalArray> FiscalSharedArrays();
 std::span<const TFiscalClass> FiscalSharedClasses();
@@ -116,5 +114,5 @@ std::string FiscalNamespace(std::string_view key);
 // Registers a platform service the way the three fiscal units do: the WCF interface (results in
 // ZIZ.WebService), then the types of the tables and StreamBody.
 void RegisterFiscalService(TInvokableClassRegistry& interfaces, TRemotableTypeRegistry& types, const TTypeUnit& unit,
-                           const TInterfaceInfo& intf, std::span<const TFiscalParamInfo> params,
+                           const TInterfaceInfo& intf, std::span<const TWcfParamInfo> params,
                            const TContractTables& tables);

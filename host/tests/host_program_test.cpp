@@ -119,8 +119,54 @@ TEST(HostOptions, CommandLine) {
 
   for (const auto& errado : std::vector<std::vector<std::string>>{
            {"--module", "recvdesk2"}, {"--screen", "X"}, {"--module", "m", "--screen"}, {"--x"},
-           {"--module", "m", "--screen", "X", "--screenshot"}})
+           {"--module", "m", "--screen", "X", "--screenshot"},
+           // a module is a name: a folder comes only through --module-dir
+           {"--screen", "X", "--module", "../../x"}, {"--screen", "X", "--module", "/tmp/x"},
+           {"--screen", "X", "--module", "sub/x"}, {"--screen", "X", "--module", ".."},
+           // a password on the command line shows in the process list
+           {"--module", "m", "--screen", "X", "--db", "dbname=x password=segredo"},
+           {"--module", "m", "--screen", "X", "--db", "postgresql://eu:segredo@localhost/x"},
+           {"--module", "m", "--screen", "X", "--db", "dbname='sem fim"}})
     EXPECT_FALSE(ParseHostOptions(errado, erro)) << errado.back();
+
+  opcoes = ParseHostOptions({"--module", "recvdesk2", "--list-screens"}, erro);
+  ASSERT_TRUE(opcoes) << erro;
+  EXPECT_TRUE(opcoes->ListScreens);
+  opcoes = ParseHostOptions({"--module", "..", "--help"}, erro);
+  ASSERT_TRUE(opcoes) << erro;
+  EXPECT_TRUE(opcoes->Help);
+}
+
+// What a newcomer types first: the usage, the screens a module has; the refusals say why.
+TEST(HostProgram, HelpListsAndRefusalsForANewcomer) {
+  const Execucao ajuda = Executa("--help");
+  EXPECT_EQ(ajuda.codigo, 0) << ajuda.saida;
+  EXPECT_EQ(ajuda.saida.rfind("uso: host", 0), 0u) << ajuda.saida;
+  EXPECT_NE(ajuda.saida.find("PGPASSWORD"), std::string::npos) << ajuda.saida;
+
+  const Execucao sonda = Executa("--module recvdesk2_sonda --module-dir '" RECV_MODULES_DIR "/recvdesk2' --list-screens");
+  EXPECT_EQ(sonda.codigo, 0) << sonda.saida;
+  EXPECT_EQ(sonda.saida, "RecvSonda_FormulariosExemplo\n");
+  const Execucao semTelas = Executa("--module recvdesk2 --list-screens");
+  EXPECT_EQ(semTelas.codigo, 0) << semTelas.saida;
+  EXPECT_NE(semTelas.saida.find("ainda não tem telas"), std::string::npos) << semTelas.saida;
+
+  const Execucao caminho = Executa("--offscreen --module ../../x --screen X");
+  EXPECT_EQ(caminho.codigo, 64) << caminho.saida;
+  EXPECT_NE(caminho.saida.find("--module-dir"), std::string::npos) << caminho.saida;
+  const Execucao senha = Executa("--offscreen --module recvdesk2 --screen X --db 'dbname=x password=segredo'");
+  EXPECT_EQ(senha.codigo, 64) << senha.saida;
+  EXPECT_NE(senha.saida.find("PGPASSWORD"), std::string::npos) << senha.saida;
+  EXPECT_EQ(senha.saida.find("segredo"), std::string::npos) << senha.saida;
+}
+
+// Without a login session's runtime folder Qt has nothing to warn about.
+TEST(HostProgram, StartsQuietlyWithoutARuntimeFolder) {
+  recv::testing::TestDatabase server;
+  const Execucao execucao = Executa("--offscreen --module recvdesk2 --screen X --db '" + server.conninfo() + "'",
+                                    "env -u XDG_RUNTIME_DIR");
+  EXPECT_EQ(execucao.codigo, 2) << execucao.saida;
+  EXPECT_EQ(execucao.saida.find("XDG_RUNTIME_DIR"), std::string::npos) << execucao.saida;
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST(ServerTool, InitRefusesAFolderItDidNotMake) {
         ASSERT_EQ(std::system(chown.c_str()), 0);
     }
     for (const fs::path& dir : {planted, data, link, emptyOther}) {
-        if (dir == emptyOther && !root) continue;  // only root meets folders of other users here
+        if ((dir == emptyOther || dir == data) && !root) continue;  // only root meets other users' folders here
         SCOPED_TRACE(dir.string());
         const struct stat before = statOf(dir), file = statOf(planted / "notes.txt");
         const Outcome init = server("init '" + dir.string() + "' --fast");

@@ -24,6 +24,8 @@ std::string OracleCase(const char* name) {
 
 }  // namespace
 
+TQuery::TQuery(std::string name) : TQuery() { Name = std::move(name); }
+
 TQuery::TQuery() {
   SQL.OnChange = [this] {
     Close();
@@ -49,7 +51,7 @@ void TQuery::ExecSQL() {
 void TQuery::InternalOpen() {
   const auto result = RunStatement(Database(), SQL.Text(), params_);
   if (!result || PQresultStatus(result.get()) != PGRES_TUPLES_OK)
-    throw EDatabaseError(Name + (Name.empty() ? "" : ": ") + "O comando não retorna linhas");
+    throw Error("O comando não retorna linhas");
   const PGresult* r = result.get();
   const int columns = PQnfields(r);
   std::vector<TField*> byColumn;
@@ -60,7 +62,7 @@ void TQuery::InternalOpen() {
   for (int i = 0; i < FieldCount(); ++i) {
     TField& f = Fields(i);
     if (f.FieldKind() == fkData && IsPersistent(f) && std::find(byColumn.begin(), byColumn.end(), &f) == byColumn.end())
-      throw EDatabaseError(Name + (Name.empty() ? "" : ": ") + "Field '" + f.FieldName() + "' not found");
+      throw Error("Field '" + f.FieldName() + "' not found");
   }
   FinishFields();
   const int rows = PQntuples(r);
@@ -81,7 +83,7 @@ void TQuery::Refresh() {
 
 void TQuery::CheckCanModify() {
   TDataSet::CheckCanModify();
-  if (!CachedUpdates && !UpdateObject) throw EDatabaseError("Cannot modify a read-only dataset");
+  if (!CachedUpdates && !UpdateObject) throw Error("Cannot modify a read-only dataset");
 }
 
 void TQuery::ApplyRecord(const Row& row, TUpdateKind kind) {

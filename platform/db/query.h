@@ -17,6 +17,7 @@ class TUpdateSQL;
 class TQuery : public TDataSet {
 public:
   TQuery();
+  explicit TQuery(std::string name);
   ~TQuery() override;
 
   std::string DatabaseName;

@@ -15,6 +15,9 @@ class TDatabase;
 
 class TUpdateSQL {
 public:
+  TUpdateSQL() = default;
+  explicit TUpdateSQL(std::string name) : Name(std::move(name)) {}
+
   std::string Name;
   TStringList InsertSQL, ModifySQL, DeleteSQL;
 

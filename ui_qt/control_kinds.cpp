@@ -3,6 +3,7 @@
 #include "ui_qt/form_view.h"
 #include "ui_qt/grid_model.h"
 #include "ui_qt/report_output.h"
+#include "ui_qt/vertical_grid_binding.h"
 
 #include "framework/C_Preview.h"
 #include "platform/ui/application.h"
@@ -636,6 +637,7 @@ const std::vector<TKind>& Kinds() {
        }},
       Kind<TForm, TFormBinding>(),
       Kind<TDBGrid, TGridBinding>(),
+      Kind<TDBVerticalGrid, TVerticalGridBinding>(),
       Kind<TPageControl, TPageControlBinding>(),
       Kind<TTabSheet, TTabSheetBinding>(),
       Kind<TDBLookupComboBox, TLookupComboBinding>(),

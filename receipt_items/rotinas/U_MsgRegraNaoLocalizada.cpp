@@ -50,11 +50,13 @@ TF_MsgRegraNaoLocalizada::TF_MsgRegraNaoLocalizada(TComponent* owner) : TForm(ow
   LabelMensagem = NewControl<TLabel>(this, "LabelMensagem", PanelTopo);
   LabelMensagem->SetCaption(
       "Não foram localizadas todas as Regras de Impostos necessárias para realizar a entrada desse produto.");
+  LabelMensagem->SetBounds(16, 70, 600, 17);
   PanelBotoes = NewControl<TPanel>(this, "PanelBotoes", this);
   PanelBotoes->SetAlign(alBottom);
   PanelBotoes->SetHeight(AlturaBotoes);
   cxButton1 = NewControl<TButton>(this, "cxButton1", PanelBotoes);
   cxButton1->SetCaption("OK");
+  cxButton1->SetBounds(270, 4, 100, 25);
 
   const auto caixa = [this](const char* nome, const char* titulo, int altura) {
     auto* box = NewControl<TGroupBox>(this, nome, this);
@@ -63,47 +65,61 @@ TF_MsgRegraNaoLocalizada::TF_MsgRegraNaoLocalizada(TComponent* owner) : TForm(ow
     box->SetHeight(altura);
     return box;
   };
-  const auto rotulo = [this](TWinControl* pai, const std::string& nome, const char* titulo) {
-    NewControl<TLabel>(this, "Label" + nome, pai)->SetCaption(titulo);
+  // Each box lays its fields out in rows: a caption, then its texts.
+  const auto rotulo = [this](TWinControl* pai, const std::string& nome, const char* titulo, int x, int y) {
+    auto* l = NewControl<TLabel>(this, "Label" + nome, pai);
+    l->SetBounds(x, y, 90, 17);
+    l->SetCaption(titulo);
   };
-  const auto texto = [this](TWinControl* pai, const char* nome) { return NewControl<TDBText>(this, nome, pai); };
+  const auto texto = [this](TWinControl* pai, const char* nome, int x, int y, int largura) {
+    auto* t = NewControl<TDBText>(this, nome, pai);
+    t->SetBounds(x, y, largura, 17);
+    return t;
+  };
+  const auto etiqueta = [this](TWinControl* pai, const char* nome, int x, int y) {
+    auto* l = NewControl<TLabel>(this, nome, pai);
+    l->SetBounds(x, y, 200, 17);
+    return l;
+  };
+  constexpr int L1 = 20, L2 = 42, L3 = 64, L4 = 86;  // rows
+  constexpr int C1 = 10, V1 = 105, N1 = 165, C2 = 400, V2 = 495;  // columns
   GroupBoxItem = caixa("GroupBoxItem", " Ítem da Nota Entrada ", AlturaItem);
-  rotulo(GroupBoxItem, "Produto", "Produto");
-  DBTextCodigoMaterial = texto(GroupBoxItem, "DBTextCodigoMaterial");
-  DBTextNomeMaterial = texto(GroupBoxItem, "DBTextNomeMaterial");
-  rotulo(GroupBoxItem, "Categoria", "Categoria");
-  DBTextCategoria = texto(GroupBoxItem, "DBTextCategoria");
-  DBTextNomeCategoria = texto(GroupBoxItem, "DBTextNomeCategoria");
-  rotulo(GroupBoxItem, "TituloDataEntrada", "Data Entrada");
-  LabelDataEntrada = NewControl<TLabel>(this, "LabelDataEntrada", GroupBoxItem);
+  rotulo(GroupBoxItem, "Produto", "Produto", C1, L1);
+  DBTextCodigoMaterial = texto(GroupBoxItem, "DBTextCodigoMaterial", V1, L1, 55);
+  DBTextNomeMaterial = texto(GroupBoxItem, "DBTextNomeMaterial", N1, L1, 230);
+  rotulo(GroupBoxItem, "Categoria", "Categoria", C1, L2);
+  DBTextCategoria = texto(GroupBoxItem, "DBTextCategoria", V1, L2, 55);
+  DBTextNomeCategoria = texto(GroupBoxItem, "DBTextNomeCategoria", N1, L2, 230);
+  rotulo(GroupBoxItem, "TituloDataEntrada", "Data Entrada", C2, L1);
+  LabelDataEntrada = etiqueta(GroupBoxItem, "LabelDataEntrada", V2, L1);
 
   GroupBoxICMS = caixa("GroupBoxICMS", " Regra de ICMS não localizada ", AlturaICMS);
-  rotulo(GroupBoxICMS, "UfOrigem", "UF Origem");
-  DBTextUfOrigem = texto(GroupBoxICMS, "DBTextUfOrigem");
-  rotulo(GroupBoxICMS, "UfDestino", "UF Destino");
-  DBTextUfDestino = texto(GroupBoxICMS, "DBTextUfDestino");
-  rotulo(GroupBoxICMS, "TituloNatureza", "Natureza");
-  LabelNatureza = NewControl<TLabel>(this, "LabelNatureza", GroupBoxICMS);
-  rotulo(GroupBoxICMS, "TituloEnquadramentoICMS", "Enquadramento");
-  LabelEnquadramentoICMS = NewControl<TLabel>(this, "LabelEnquadramentoICMS", GroupBoxICMS);
-  rotulo(GroupBoxICMS, "NcmICMS", "NCM");
-  DBTextNcmICMS = texto(GroupBoxICMS, "DBTextNcmICMS");
+  rotulo(GroupBoxICMS, "UfOrigem", "UF Origem", C1, L1);
+  DBTextUfOrigem = texto(GroupBoxICMS, "DBTextUfOrigem", V1, L1, 40);
+  rotulo(GroupBoxICMS, "UfDestino", "UF Destino", C1, L2);
+  DBTextUfDestino = texto(GroupBoxICMS, "DBTextUfDestino", V1, L2, 40);
+  rotulo(GroupBoxICMS, "TituloNatureza", "Natureza", C1, L3);
+  LabelNatureza = etiqueta(GroupBoxICMS, "LabelNatureza", V1, L3);
+  rotulo(GroupBoxICMS, "TituloEnquadramentoICMS", "Enquadramento", C1, L4);
+  LabelEnquadramentoICMS = etiqueta(GroupBoxICMS, "LabelEnquadramentoICMS", V1, L4);
+  rotulo(GroupBoxICMS, "NcmICMS", "NCM", C2, L1);
+  DBTextNcmICMS = texto(GroupBoxICMS, "DBTextNcmICMS", V2, L1, 100);
 
   GroupBoxIPI = caixa("GroupBoxIPI", " Regra de IPI não localizada ", AlturaIPI);
-  rotulo(GroupBoxIPI, "FornecedorIPI", "Fornecedor");
-  DBTextFornecedorIPI = texto(GroupBoxIPI, "DBTextFornecedorIPI");
-  DBTextRazaoSocialIPI = texto(GroupBoxIPI, "DBTextRazaoSocialIPI");
-  rotulo(GroupBoxIPI, "NcmIPI", "NCM");
-  DBTextNcmIPI = texto(GroupBoxIPI, "DBTextNcmIPI");
+  rotulo(GroupBoxIPI, "FornecedorIPI", "Fornecedor", C1, L1);
+  DBTextFornecedorIPI = texto(GroupBoxIPI, "DBTextFornecedorIPI", V1, L1, 55);
+  DBTextRazaoSocialIPI = texto(GroupBoxIPI, "DBTextRazaoSocialIPI", N1, L1, 230);
+  rotulo(GroupBoxIPI, "NcmIPI", "NCM", C1, L2);
+  DBTextNcmIPI = texto(GroupBoxIPI, "DBTextNcmIPI", V1, L2, 100);
 
   GroupBoxPISCOFINS = caixa("GroupBoxPISCOFINS", " Regra de PIS/COFINS não localizada ", AlturaPISCOFINS);
-  rotulo(GroupBoxPISCOFINS, "FornecedorPISCOFINS", "Fornecedor");
-  DBTextFornecedorPISCOFINS = texto(GroupBoxPISCOFINS, "DBTextFornecedorPISCOFINS");
-  DBTextRazaoSocialPISCOFINS = texto(GroupBoxPISCOFINS, "DBTextRazaoSocialPISCOFINS");
-  rotulo(GroupBoxPISCOFINS, "NcmPISCOFINS", "NCM");
-  DBTextNcmPISCOFINS = texto(GroupBoxPISCOFINS, "DBTextNcmPISCOFINS");
-  rotulo(GroupBoxPISCOFINS, "TituloEnquadramentoPISCOFINS", "Enquadramento");
-  LabelEnquadramentoPISCOFINS = NewControl<TLabel>(this, "LabelEnquadramentoPISCOFINS", GroupBoxPISCOFINS);
+  rotulo(GroupBoxPISCOFINS, "FornecedorPISCOFINS", "Fornecedor", C1, L1);
+  DBTextFornecedorPISCOFINS = texto(GroupBoxPISCOFINS, "DBTextFornecedorPISCOFINS", V1, L1, 55);
+  DBTextRazaoSocialPISCOFINS = texto(GroupBoxPISCOFINS, "DBTextRazaoSocialPISCOFINS", N1, L1, 230);
+  rotulo(GroupBoxPISCOFINS, "NcmPISCOFINS", "NCM", C1, L2);
+  DBTextNcmPISCOFINS = texto(GroupBoxPISCOFINS, "DBTextNcmPISCOFINS", V1, L2, 100);
+  rotulo(GroupBoxPISCOFINS, "TituloEnquadramentoPISCOFINS", "Enquadramento", C1, L3);
+  LabelEnquadramentoPISCOFINS = etiqueta(GroupBoxPISCOFINS, "LabelEnquadramentoPISCOFINS", V1, L3);
 
   cxButton1->OnClick = Bind(this, &TF_MsgRegraNaoLocalizada::cxButton1Click);
   OnClose = Bind(this, &TF_MsgRegraNaoLocalizada::FormClose);

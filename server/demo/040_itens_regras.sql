@@ -1,7 +1,7 @@
 -- The entry tax rules of the receiving categories, in force from the start of 2024 (before
 -- the demo notes): inside Goiás and from Mato Grosso, at several priority levels, with a
 -- rate-difference exception for mineral salt and the Mato Grosso supplier on double base.
-UPDATE norva.config_norva SET inicio_imposto_entrada_auto = DATE '2024-01-01', calculo_faturamento = 'METODO_M';
+UPDATE norva.config_norva SET inicio_imposto_entrada_auto = DATE '2024-01-01';
 
 UPDATE norva_fis.classificacao_fiscal SET possui_excecao_regra_difal = 1, forma_calculo_difal = 'D'
  WHERE id_classificacao_fiscal = 1502;

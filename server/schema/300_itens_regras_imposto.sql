@@ -313,10 +313,10 @@ ALTER TABLE norva_mat.nota_entrada_documentos
   ADD COLUMN IF NOT EXISTS nota_entrada_relacionada numeric(10);
 CREATE INDEX IF NOT EXISTS nota_entrada_documentos_nota ON norva_mat.nota_entrada_documentos (sequencial_nota_entrada);
 
--- The note and item columns the routines read.
+-- The note and item columns the routines read (the note's company and totals; the item's
+-- material, warehouse, quantity and the amounts of its cost distribution).
 ALTER TABLE norva_mat.nota_entrada
   ADD COLUMN IF NOT EXISTS codigo_empresa numeric(4),
-  ADD COLUMN IF NOT EXISTS data_entrada timestamp(0),
   ADD COLUMN IF NOT EXISTS total_produtos numeric(15,2),
   ADD COLUMN IF NOT EXISTS valor_servico numeric(15,2),
   ADD COLUMN IF NOT EXISTS descontos numeric(15,2);
@@ -324,7 +324,6 @@ ALTER TABLE norva_mat.item_entrada
   ADD COLUMN IF NOT EXISTS codigo_material numeric(10),
   ADD COLUMN IF NOT EXISTS codigo_almoxarifado numeric(10),
   ADD COLUMN IF NOT EXISTS quantidade_und numeric(15,4),
-  ADD COLUMN IF NOT EXISTS valor_mercadoria numeric(15,2),
   ADD COLUMN IF NOT EXISTS valor_frete numeric(15,2),
   ADD COLUMN IF NOT EXISTS valor_icms_st numeric(15,2),
   ADD COLUMN IF NOT EXISTS valor_icms_st_retido numeric(15,2);

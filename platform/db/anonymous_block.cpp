@@ -159,9 +159,69 @@ bool PlanBody(const Tokens& t, Span body, std::vector<BlockStep>& steps) {
   return true;
 }
 
+// PL/SQL declarations and cursor attributes in PL/pgSQL's words: NUMBER[(p,s)] -> numeric,
+// CURSOR c IS -> c CURSOR FOR, c%NOTFOUND / c%FOUND -> NOT FOUND / FOUND (set by the last
+// FETCH), r c%ROWTYPE of a cursor -> RECORD (a table's %ROWTYPE is PL/pgSQL's too).
+Tokens PlsqlDeclarations(const Tokens& t) {
+  std::vector<std::string> cursors;
+  for (std::size_t i = 0; i < t.size(); ++i)
+    if (t[i].IsWord("CURSOR")) {
+      const std::size_t name = NextSignificant(t, i + 1);
+      if (name < t.size() && t[name].IsName()) cursors.push_back(t[name].text);
+    }
+  auto isCursor = [&](const Token& name) {
+    return std::any_of(cursors.begin(), cursors.end(), [&](const std::string& c) { return EqualsIgnoringCase(c, name.text); });
+  };
+  Tokens out;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const bool qualified = i > 0 && t[i - 1].IsSymbol(".");
+    if (t[i].IsWord("NUMBER") && !qualified) {
+      out.push_back({TokenKind::Word, "numeric"});
+      continue;
+    }
+    if (t[i].IsWord("CURSOR")) {
+      // CURSOR name [(args)] IS -> name [(args)] CURSOR FOR
+      std::size_t is = NextSignificant(t, i + 1);
+      const std::size_t name = is;
+      if (name < t.size()) is = NextSignificant(t, name + 1);
+      if (is < t.size() && t[is].IsSymbol("(")) {
+        int depth = 0;
+        for (; is < t.size(); ++is) {
+          if (t[is].IsSymbol("(")) ++depth;
+          if (t[is].IsSymbol(")") && --depth == 0) break;
+        }
+        is = NextSignificant(t, is + 1);
+      }
+      if (name < t.size() && is < t.size() && t[is].IsWord("IS")) {
+        for (std::size_t k = name; k < is; ++k) out.push_back(t[k]);
+        out.push_back({TokenKind::Word, "CURSOR"});
+        out.push_back({TokenKind::Space, " "});
+        out.push_back({TokenKind::Word, "FOR"});
+        i = is;
+        continue;
+      }
+    }
+    if (t[i].IsName() && i + 2 < t.size() && t[i + 1].IsSymbol("%") && t[i + 2].kind == TokenKind::Word) {
+      const Token& attribute = t[i + 2];
+      if (attribute.IsWord("NOTFOUND") || attribute.IsWord("FOUND")) {
+        out.push_back({TokenKind::Word, attribute.IsWord("NOTFOUND") ? "NOT FOUND" : "FOUND"});
+        i += 2;
+        continue;
+      }
+      if (attribute.IsWord("ROWTYPE") && isCursor(t[i])) {
+        out.push_back({TokenKind::Word, "RECORD"});
+        i += 2;
+        continue;
+      }
+    }
+    out.push_back(t[i]);
+  }
+  return out;
+}
+
 // The DO fallback: word rules applied, calls turned into PERFORM, COMMITs taken out.
 std::string DoBody(const Tokens& in, bool& hadCommit) {
-  Tokens t = NormalizeWords(in);
+  Tokens t = PlsqlDeclarations(NormalizeWords(in));
   Tokens out;
   for (std::size_t i = 0; i < t.size(); ++i) {
     const long p = PreviousSignificant(out, static_cast<long>(out.size()) - 1);
@@ -189,8 +249,10 @@ std::string DoBody(const Tokens& in, bool& hadCommit) {
 
 }  // namespace
 
-std::optional<BlockPlan> PlanAnonymousBlock(std::string_view text) {
-  const Tokens t = Tokenize(text);
+std::optional<BlockPlan> PlanAnonymousBlock(std::string_view text) { return PlanAnonymousBlock(Tokenize(text)); }
+
+std::optional<BlockPlan> PlanAnonymousBlock(const Tokens& tokens) {
+  const Tokens t = RewriteDatabaseLinks(tokens);
   const std::size_t first = NextSignificant(t, 0);
   if (first >= t.size()) return std::nullopt;
   const bool declare = t[first].IsWord("DECLARE");

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/db/sql_lexer.h"
+
 namespace sql {
 
 struct BlockStep {
@@ -28,6 +30,7 @@ struct BlockPlan {
 
 // nullopt when the text is not an anonymous block.
 std::optional<BlockPlan> PlanAnonymousBlock(std::string_view text);
+std::optional<BlockPlan> PlanAnonymousBlock(const Tokens& tokens);
 
 // "SELECT norva.pkg_norva__set_empresa(:empresa); COMMIT" - for tests and messages.
 std::string Describe(const BlockPlan& plan);

@@ -252,11 +252,11 @@ std::string DoBody(const Tokens& in, bool& hadCommit) {
 std::optional<BlockPlan> PlanAnonymousBlock(std::string_view text) { return PlanAnonymousBlock(Tokenize(text)); }
 
 std::optional<BlockPlan> PlanAnonymousBlock(const Tokens& tokens) {
+  std::size_t first = NextSignificant(tokens, 0);
+  if (first >= tokens.size() || !(tokens[first].IsWord("DECLARE") || tokens[first].IsWord("BEGIN"))) return std::nullopt;
   const Tokens t = RewriteDatabaseLinks(tokens);
-  const std::size_t first = NextSignificant(t, 0);
-  if (first >= t.size()) return std::nullopt;
+  first = NextSignificant(t, 0);
   const bool declare = t[first].IsWord("DECLARE");
-  if (!declare && !t[first].IsWord("BEGIN")) return std::nullopt;
   if (!declare) {
     // "BEGIN;", "BEGIN TRANSACTION" and "BEGIN WORK" start a transaction, not a block.
     const std::size_t next = NextSignificant(t, first + 1);

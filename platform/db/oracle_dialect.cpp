@@ -723,13 +723,29 @@ void RewriteLevel(Items& items, int& counter) {
 
 }  // namespace
 
-std::string NormalizeOracleSql(std::string_view oracleSql) { return NormalizeOracleSql(Tokenize(oracleSql)); }
+namespace {
 
-std::string NormalizeOracleSql(const Tokens& oracleTokens) {
+void Flatten(const Items& items, Tokens& out) {
+  for (const Item& it : items) {
+    out.push_back(it.token);
+    if (!it.group) continue;
+    Flatten(it.children, out);
+    if (it.closed) out.push_back({TokenKind::Symbol, ")"});
+  }
+}
+
+}  // namespace
+
+std::string NormalizeOracleSql(std::string_view oracleSql) { return Join(NormalizeOracleTokens(Tokenize(oracleSql))); }
+
+Tokens NormalizeOracleTokens(const Tokens& oracleTokens) {
   Items items = BuildTree(NormalizeWords(RewriteDatabaseLinks(oracleTokens)));
   int counter = 0;
   RewriteLevel(items, counter);
-  return Text(items, 0, items.size());
+  Tokens out;
+  out.reserve(oracleTokens.size() + 8);
+  Flatten(items, out);
+  return out;
 }
 
 }  // namespace sql

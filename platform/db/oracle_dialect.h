@@ -37,7 +37,7 @@
 namespace sql {
 
 std::string NormalizeOracleSql(std::string_view oracleSql);
-std::string NormalizeOracleSql(const Tokens& oracleTokens);
+Tokens NormalizeOracleTokens(const Tokens& oracleTokens);
 
 // Database links by name and the schema prefix of their stand-ins: the setting RECV_DB_LINKS
 // ("MASTER=master_,OTHER=other_"), MASTER=master_ when unset.

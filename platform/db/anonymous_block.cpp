@@ -219,9 +219,29 @@ Tokens PlsqlDeclarations(const Tokens& t) {
   return out;
 }
 
+// Every statement of a block body normalised on its own (word and query rules), so a query
+// inside keeps its outer joins, ROWNUM limits and DECODEs.
+Tokens NormalizeStatements(const Tokens& in) {
+  Tokens out;
+  int depth = 0;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= in.size(); ++i) {
+    if (i < in.size()) {
+      if (in[i].IsSymbol("(")) ++depth;
+      if (in[i].IsSymbol(")")) --depth;
+      if (!in[i].IsSymbol(";") || depth > 0) continue;
+    }
+    const Tokens piece = NormalizeOracleTokens(Tokens(in.begin() + static_cast<long>(start), in.begin() + static_cast<long>(i)));
+    out.insert(out.end(), piece.begin(), piece.end());
+    if (i < in.size()) out.push_back(in[i]);
+    start = i + 1;
+  }
+  return out;
+}
+
 // The DO fallback: word rules applied, calls turned into PERFORM, COMMITs taken out.
 std::string DoBody(const Tokens& in, bool& hadCommit) {
-  Tokens t = PlsqlDeclarations(NormalizeWords(in));
+  Tokens t = PlsqlDeclarations(NormalizeStatements(in));
   Tokens out;
   for (std::size_t i = 0; i < t.size(); ++i) {
     const long p = PreviousSignificant(out, static_cast<long>(out.size()) - 1);

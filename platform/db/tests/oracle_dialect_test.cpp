@@ -141,6 +141,10 @@ const Rule kBlocks[] = {
      "DO DECLARE\n  n numeric(15,2) := 0;\n  k numeric;\n  c_nota CURSOR FOR SELECT id FROM t;\n  r RECORD;\n"
      "BEGIN\n  OPEN c_nota;\n  LOOP\n    FETCH c_nota INTO r;\n    EXIT WHEN NOT FOUND;\n"
      "    IF FOUND THEN n := n + r.id; END IF;\n  END LOOP;\n  CLOSE c_nota;\nEND;"},
+    {"queries_inside_a_do_block_are_normalised",
+     "DECLARE v NUMBER; BEGIN SELECT DECODE(a.s, 1, 'x', 'y') INTO v FROM t1 a, t2 b WHERE a.id = b.id(+) AND ROWNUM = 1; END;",
+     "DO DECLARE v numeric; BEGIN SELECT CASE WHEN (a.s) IS NOT DISTINCT FROM (1) THEN 'x' ELSE 'y' END INTO v "
+     "FROM t1 a LEFT JOIN t2 b ON a.id = b.id LIMIT 1; END;"},
     {"control_flow_runs_as_do",
      "BEGIN IF :n > 0 THEN norva.pkg_x.faz(:n); COMMIT; END IF; END;",
      "DO BEGIN IF :n > 0 THEN PERFORM norva.pkg_x__faz(:n); NULL; END IF; END;; COMMIT"},

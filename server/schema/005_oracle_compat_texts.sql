@@ -76,6 +76,16 @@ CREATE OR REPLACE FUNCTION compat.add_months(d timestamp, months numeric) RETURN
   LANGUAGE sql IMMUTABLE PARALLEL SAFE
   AS $$ SELECT compat.add_months(d, pg_catalog.trunc(months)::integer) $$;
 
+-- REPLACE as Oracle's: with '' written as NULL (the driver does), a NULL replacement removes
+-- what it searches, and a NULL search leaves the text as it is.
+CREATE OR REPLACE FUNCTION compat.replace(t text, search text, replacement text) RETURNS text
+  LANGUAGE sql IMMUTABLE PARALLEL SAFE
+  AS $$ SELECT CASE WHEN search IS NULL OR search = '' THEN t
+                    ELSE pg_catalog.replace(t, search, COALESCE(replacement, '')) END $$;
+CREATE OR REPLACE FUNCTION compat.replace(t text, search text) RETURNS text
+  LANGUAGE sql IMMUTABLE PARALLEL SAFE
+  AS $$ SELECT compat.replace(t, search, NULL) $$;
+
 -- ROWID: the row's physical identity as text, for selecting a row again.
 CREATE OR REPLACE FUNCTION compat.rowid(t tid) RETURNS text
   LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT t::text $$;

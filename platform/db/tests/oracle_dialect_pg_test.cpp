@@ -120,6 +120,8 @@ TEST_F(OracleOnPostgres, JoinsRownumRowidAndEmptyTexts) {
   EXPECT_EQ(Value("SELECT COUNT(*) FROM TST.PR WHERE OBS <> ''"), "0");
   EXPECT_EQ(Value("SELECT NVL(DECODE(ID, 3, '', 'x'), 'nulo') FROM TST.PR WHERE ID = 3"), "nulo");
   EXPECT_EQ(Column("SELECT DECODE(ID, 1, 'um', 2) V FROM TST.NOTA ORDER BY ID", "V"), "um,2,2");
+  EXPECT_EQ(Value("SELECT REPLACE(REPLACE('12.345.678/0001-90', '.', ''), '/') || REPLACE('x', '') FROM DUAL"),
+            "123456780001-90x");
 
   auto rowid = Query("SELECT ROWID, ID FROM TST.NOTA WHERE ID = 2");
   rowid->Open();

@@ -134,6 +134,7 @@ TEST_F(OracleOnPostgres, JoinsRownumRowidAndEmptyTexts) {
 }
 
 TEST_F(OracleOnPostgres, TextsOfNumbersAndDatesReadAsInBrazil) {
+  EXPECT_EQ(Value("SELECT TO_CHAR(1.5, 'FM9990D000') || ' ' || 2.5 FROM DUAL"), "1,500 2,5");
   Query("BEGIN NORVA.SET_NLS_PARAMETERS; END;")->ExecSQL();
   EXPECT_EQ(Value("SELECT TO_CHAR(1.5, 'FM9990D000') FROM DUAL"), "1,500");
   EXPECT_EQ(Value("SELECT 1.5 || '' FROM DUAL"), "1,5");

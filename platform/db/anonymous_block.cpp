@@ -73,7 +73,18 @@ std::optional<Span> BlockBody(const Tokens& t, Span s) {
   return Span{sig.front() + 1, sig[last]};
 }
 
-std::string Normalized(const Tokens& t, Span s) { return Trim(NormalizeOracleSql(Join(t, s.begin, s.end))); }
+std::string Normalized(const Tokens& t, Span s) {
+  return Trim(Join(NormalizeOracleTokens(Tokens(t.begin() + static_cast<long>(s.begin), t.begin() + static_cast<long>(s.end)))));
+}
+
+// A statement's normalised tokens, and its text without the blanks around it.
+void SetStatement(BlockStep& step, const Tokens& statement) {
+  step.tokens = NormalizeOracleTokens(statement);
+  while (!step.tokens.empty() && step.tokens.back().kind == TokenKind::Space) step.tokens.pop_back();
+  const auto first = std::find_if(step.tokens.begin(), step.tokens.end(), [](const Token& k) { return k.kind != TokenKind::Space; });
+  step.tokens.erase(step.tokens.begin(), first);
+  step.sql = Join(step.tokens);
+}
 
 // Plans the statements of one body; false when it needs the DO fallback.
 bool PlanBody(const Tokens& t, Span body, std::vector<BlockStep>& steps) {
@@ -91,17 +102,19 @@ bool PlanBody(const Tokens& t, Span body, std::vector<BlockStep>& steps) {
     if (IsAny(first, kControlFlow)) return false;
     if (first.IsWord("NULL") && sig.size() == 1) continue;
     if (first.IsWord("COMMIT")) {
-      steps.push_back({BlockStep::Kind::Commit, {}, {}, {}, {}});
+      steps.push_back({BlockStep::Kind::Commit, {}, {}, {}, {}, {}});
       continue;
     }
     if (first.kind == TokenKind::Bind && sig.size() > 2 && t[sig[1]].IsSymbol(":=")) {
-      BlockStep step{BlockStep::Kind::Assign, {}, {first.BindName()}, {}, {}};
-      step.sql = Trim(NormalizeOracleSql("SELECT " + Join(t, sig[2], s.end)));
+      BlockStep step{BlockStep::Kind::Assign, {}, {first.BindName()}, {}, {}, {}};
+      Tokens select{{TokenKind::Word, "SELECT"}, {TokenKind::Space, " "}};
+      select.insert(select.end(), t.begin() + static_cast<long>(sig[2]), t.begin() + static_cast<long>(s.end));
+      SetStatement(step, select);
       steps.push_back(std::move(step));
       continue;
     }
     if (IsAny(first, kSqlStatements)) {
-      BlockStep step{BlockStep::Kind::Statement, {}, {}, {}, {}};
+      BlockStep step{BlockStep::Kind::Statement, {}, {}, {}, {}, {}};
       Tokens statement(t.begin() + static_cast<long>(s.begin), t.begin() + static_cast<long>(s.end));
       if (first.IsWord("SELECT")) {
         // SELECT ... INTO :a, :b FROM ...: the binds take the row's columns.
@@ -122,7 +135,7 @@ bool PlanBody(const Tokens& t, Span body, std::vector<BlockStep>& steps) {
           break;
         }
       }
-      step.sql = Trim(NormalizeOracleSql(Join(statement)));
+      SetStatement(step, statement);
       steps.push_back(std::move(step));
       continue;
     }
@@ -135,7 +148,7 @@ bool PlanBody(const Tokens& t, Span body, std::vector<BlockStep>& steps) {
       else { ++k; break; }
     }
     if (parts.empty() || parts.size() > 3) return false;
-    BlockStep call{BlockStep::Kind::Call, {}, {}, {}, {}};
+    BlockStep call{BlockStep::Kind::Call, {}, {}, {}, {}, {}};
     call.routine = parts.size() == 3 ? parts[0] + "." + parts[1] + "__" + parts[2]
                                      : (parts.size() == 2 ? parts[0] + "." + parts[1] : parts[0]);
     if (k < sig.size()) {

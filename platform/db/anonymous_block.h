@@ -20,6 +20,7 @@ struct BlockStep {
   std::vector<std::string> targets;  // Statement "SELECT ... INTO :a, :b"; Assign: the bind
   std::string routine;               // Call: schema.package__routine
   std::vector<std::string> args;     // Call: argument texts, normalised
+  Tokens tokens;                     // Statement and Assign: the normalised tokens of sql
 };
 
 struct BlockPlan {

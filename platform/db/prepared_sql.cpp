@@ -13,7 +13,7 @@ std::shared_ptr<const PreparedSql> Prepare(std::string_view oracleSql) {
   if ((prepared->block = PlanAnonymousBlock(tokens))) {
     for (const BlockStep& step : prepared->block->steps)
       prepared->stepSql.push_back(step.kind == BlockStep::Kind::Statement || step.kind == BlockStep::Kind::Assign
-                                      ? ToPositional(step.sql)
+                                      ? ToPositional(step.tokens)
                                       : PositionalSql{});
     return prepared;
   }

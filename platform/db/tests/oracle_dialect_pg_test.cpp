@@ -206,6 +206,17 @@ TEST_F(OracleOnPostgres, PortugueseCollationAndMessages) {
   }
 }
 
+TEST_F(OracleOnPostgres, DatesBefore1900WithATimeReadBackOnTheirDay) {
+  const TDateTime old = EncodeDateTime(1850, 7, 14, 23, 59, 59);
+  auto ins = Query("INSERT INTO TST.NOTA (ID, DATA) VALUES (20, :DATA)");
+  ins->ParamByName("DATA").SetAsDateTime(old);
+  ins->ExecSQL();
+  EXPECT_EQ(Scalar("SELECT data FROM tst.nota WHERE id = 20"), "1850-07-14 23:59:59");
+  auto q = Query("SELECT DATA FROM TST.NOTA WHERE ID = 20");
+  q->Open();
+  EXPECT_EQ(q->FieldByName("DATA").AsDateTime(), old);
+}
+
 TEST_F(OracleOnPostgres, EmptyBoundTextIsNull) {
   auto ins = Query("INSERT INTO TST.NOTA (ID, NOME, DATA) VALUES (:ID, :NOME, :DATA)");
   ins->ParamByName("ID").SetAsFloat(10);

@@ -8,6 +8,7 @@
 #include "platform/base/text.h"
 #include "platform/db/database.h"
 #include "platform/db/pg_values.h"
+#include "platform/db/prepared_sql.h"
 #include "platform/db/sql_params.h"
 #include "platform/db/statement_runner.h"
 #include "platform/db/update_sql.h"
@@ -45,11 +46,11 @@ TDatabase& TQuery::Database() const {
 }
 
 void TQuery::ExecSQL() {
-  RunStatement(Database(), SQL.Text(), params_, &rowsAffected_);
+  RunStatement(Database(), sql::PreparedFor(prepared_, SQL.Text()), params_, &rowsAffected_);
 }
 
 void TQuery::InternalOpen() {
-  const auto result = RunStatement(Database(), SQL.Text(), params_);
+  const auto result = RunStatement(Database(), sql::PreparedFor(prepared_, SQL.Text()), params_);
   if (!result || PQresultStatus(result.get()) != PGRES_TUPLES_OK)
     throw Error("O comando não retorna linhas");
   const PGresult* r = result.get();

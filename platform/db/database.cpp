@@ -1,6 +1,7 @@
 #include "platform/db/database.h"
 
 #include <algorithm>
+#include <charconv>
 #include <mutex>
 #include <string_view>
 #include <utility>
@@ -58,9 +59,24 @@ std::vector<std::pair<std::string, std::string>> TDatabase::ConnectKeywords() co
   return keywords;
 }
 
+namespace {
+
+// The lock wait limit in milliseconds: "LOCK TIMEOUT" in seconds, 30 when absent or unreadable.
+long LockTimeoutMs(const TStringList& params) {
+  const std::string text = Trim(params.Values("LOCK TIMEOUT"));
+  double seconds = 30;
+  if (const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+      ec != std::errc() || end != text.data() + text.size() || !(seconds > 0) || seconds > 86400)
+    seconds = 30;
+  return static_cast<long>(seconds * 1000);
+}
+
+}  // namespace
+
 void TDatabase::PrepareSession() {
   connection_->Exec("SET search_path TO compat, oracle, pg_catalog, public");
   connection_->Exec("SET DateStyle TO ISO, YMD");
+  connection_->Exec("SET lock_timeout TO " + std::to_string(LockTimeoutMs(Params)));
 }
 
 void TDatabase::Open() {
@@ -80,6 +96,7 @@ void TDatabase::Close() {
   // Closing rolls back an owned connection's transaction; a borrowed one keeps it for the
   // host to end, so what was applied in it stands.
   EndApplies(!(connection_ && inTransaction_ && connection_->Owned()));
+  lost_.reset();
   if (!connection_) return;
   if (inTransaction_ && connection_->Owned()) {
     try { connection_->Exec("ROLLBACK"); } catch (...) {}
@@ -97,7 +114,7 @@ void TDatabase::AttachHandle(PGconn* handle) {
 
 PGconn* TDatabase::DetachHandle() {
   PGconn* handle = Handle();
-  if (connection_ && connection_->Owned()) throw EDatabaseError("A conexão não foi recebida de fora");
+  if (connection_ && connection_->Owned()) throw EDatabaseError("A conexão não foi recebida de fora.");
   EndApplies(true);  // the host's transaction carries them on
   connection_.reset();
   inTransaction_ = false;
@@ -105,23 +122,44 @@ PGconn* TDatabase::DetachHandle() {
 }
 
 const pg::Connection& TDatabase::Connection() {
+  if (connection_) {
+    const bool openWork = inTransaction_ || connection_->InServerTransaction();
+    if (connection_->Lost()) {
+      if (openWork) throw pg::ConnectionLost(PQerrorMessage(connection_->Handle()), true);
+      Reconnect();
+    }
+  }
   if (!connection_) Open();
   return *connection_;
 }
 
+// What was applied in a transaction of the lost session is gone with it; a borrowed
+// connection is replaced by one of this database's own, from the same Params. The lost
+// connection object stays alive: a caller may still hold it, and its statements fail.
+void TDatabase::Reconnect() {
+  EndApplies(false);
+  lost_ = std::move(connection_);
+  inTransaction_ = false;
+  if (Trim(Params.Values("SERVER NAME")).empty())
+    throw pg::ConnectionLost("sem parâmetros para conectar de novo", false);
+  Open();
+}
+
 void TDatabase::StartTransaction() {
-  if (inTransaction_) throw EDatabaseError("Transaction already active");
+  if (inTransaction_) throw EDatabaseError("Já existe uma transação ativa.");
   Connection().Exec("BEGIN");
   inTransaction_ = true;
 }
 
 // A COMMIT that fails (a deferred constraint, a lost connection) leaves nothing committed.
 void TDatabase::Commit() {
-  if (!inTransaction_) throw EDatabaseError("No transaction active");
+  if (!inTransaction_) throw EDatabaseError("Nenhuma transação ativa.");
   inTransaction_ = false;
   pg::Result result;
   try {
-    result = Connection().Exec("COMMIT");
+    if (!connection_ || connection_->Lost())
+      throw pg::ConnectionLost(connection_ ? PQerrorMessage(connection_->Handle()) : "", true);
+    result = connection_->Exec("COMMIT");
   } catch (...) {
     EndApplies(false);
     throw;
@@ -130,11 +168,13 @@ void TDatabase::Commit() {
   EndApplies(std::string_view(PQcmdStatus(result.get())) != "ROLLBACK");
 }
 
+// On a lost connection the server has already undone the work: nothing is left to end.
 void TDatabase::Rollback() {
-  if (!inTransaction_) throw EDatabaseError("No transaction active");
+  if (!inTransaction_) throw EDatabaseError("Nenhuma transação ativa.");
   inTransaction_ = false;
   EndApplies(false);
-  Connection().Exec("ROLLBACK");
+  if (!connection_ || connection_->Lost()) return;
+  connection_->Exec("ROLLBACK");
 }
 
 void TDatabase::ServerCommit() {
@@ -169,7 +209,11 @@ pg::Result TDatabase::Execute(const std::string& sql, const std::vector<pg::Para
     conn.Exec("RELEASE SAVEPOINT recv_statement");
     return result;
   } catch (const EDatabaseError&) {
-    conn.Exec("ROLLBACK TO SAVEPOINT recv_statement");
+    try {
+      conn.Exec("ROLLBACK TO SAVEPOINT recv_statement");
+    } catch (const EDatabaseError&) {
+      // The connection went with the statement: its error is the cause to report.
+    }
     throw;
   }
 }

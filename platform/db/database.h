@@ -6,11 +6,18 @@
 //   SERVER NAME  a libpq connection string ("host=/run/pg dbname=norva" or a postgresql://
 //                URI) or, when it holds neither "=" nor "://", the database name
 //   USER NAME    the login; PASSWORD its password (never logged nor shown)
+//   LOCK TIMEOUT seconds a statement waits for a row or table another session holds
+//                (default 30); then it fails with "Registro em uso por outro usuário."
 // Every connection, opened or attached, runs with search_path compat, oracle, pg_catalog,
-// public and ISO dates.
+// public, ISO dates and the lock wait limit.
 //
 // Statements run outside a transaction commit at once. Inside one, a failing statement undoes
 // only its own work and the transaction goes on, as on the original server.
+//
+// A lost connection (server restarted, backend ended): outside a transaction the next
+// statement connects again from Params and runs AfterConnect again; inside one, the
+// transaction is gone: its statements, its Commit, fail with pg::ConnectionLost, Rollback
+// only ends it, and the statement after it connects again.
 #include <libpq-fe.h>
 
 #include <functional>
@@ -73,10 +80,12 @@ private:
   void EndApplies(bool committed);
 
   void PrepareSession();
+  void Reconnect();
   std::vector<std::pair<std::string, std::string>> ConnectKeywords() const;
 
   std::string databaseName_;
   std::unique_ptr<pg::Connection> connection_;
+  std::unique_ptr<pg::Connection> lost_;  // the connection Reconnect replaced
   bool inTransaction_ = false;
   std::vector<TQuery*> applies_;
 };

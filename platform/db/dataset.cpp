@@ -34,7 +34,11 @@ bool SameValue(const Variant& a, const Variant& b, TLocateOptions options) {
 
 }  // namespace
 
+const char* const TDataSet::kReadOnlyMessage = "Os dados estão só para consulta e não podem ser alterados.";
+
 TDataSet::TDataSet() = default;
+
+std::string TDataSet::Prefix() const { return Name.empty() ? std::string() : Name + ": "; }
 
 TDataSet::~TDataSet() {
   for (TDataSource* source : sources_) source->DataSetGone(this);
@@ -43,8 +47,8 @@ TDataSet::~TDataSet() {
 // ------------------------------------------------------------------ fields
 
 TField& TDataSet::AddField(std::string fieldName, TFieldType dataType, int size, TFieldKind kind) {
-  if (Active() && kind == fkData) throw EDatabaseError("Cannot perform this operation on an open dataset");
-  if (FindField(fieldName)) throw EDatabaseError("Duplicate field name '" + fieldName + "'");
+  if (Active() && kind == fkData) throw EDatabaseError(Prefix() + "Operação não permitida com os dados abertos.");
+  if (FindField(fieldName)) throw EDatabaseError("Campo '" + fieldName + "' duplicado.");
   auto field = std::make_unique<TField>(*this, std::move(fieldName), dataType, size, kind);
   field->persistent_ = true;
   field->slot_ = static_cast<int>(fields_.size());
@@ -63,7 +67,7 @@ TField& TDataSet::AddLookupField(std::string fieldName, TFieldType dataType, int
 }
 
 TField& TDataSet::Fields(int index) const {
-  if (index < 0 || index >= FieldCount()) throw EDatabaseError("List index out of bounds (" + std::to_string(index) + ")");
+  if (index < 0 || index >= FieldCount()) throw EDatabaseError("Índice fora dos limites (" + std::to_string(index) + ").");
   return *fields_[static_cast<std::size_t>(index)];
 }
 
@@ -75,7 +79,7 @@ TField* TDataSet::FindField(std::string_view fieldName) const {
 
 TField& TDataSet::FieldByName(std::string_view fieldName) const {
   if (TField* f = FindField(fieldName)) return *f;
-  throw EDatabaseError(Name + (Name.empty() ? "" : ": ") + "Field '" + std::string(fieldName) + "' not found");
+  throw EDatabaseError(Prefix() + "Campo '" + std::string(fieldName) + "' não encontrado.");
 }
 
 TField& TDataSet::AddResultField(std::string fieldName, TFieldType dataType, int size) {
@@ -138,8 +142,8 @@ void TDataSet::WriteField(TField& field, const Variant& value) {
   const bool calcWrite = calculating_ && field.FieldKind() != fkData;
   if (!calcWrite) {
     if (state_ != dsEdit && state_ != dsInsert)
-      throw EDatabaseError(Name + (Name.empty() ? "" : ": ") + "Dataset not in edit or insert mode");
-    if (field.ReadOnly) throw EDatabaseError("Field '" + field.FieldName() + "' cannot be modified");
+      throw EDatabaseError(Prefix() + "Os dados não estão em alteração nem em inclusão.");
+    if (field.ReadOnly) throw EDatabaseError("O campo '" + field.DisplayLabel() + "' não pode ser alterado.");
   }
   Row* row = ActiveRow();
   if (!row) return;
@@ -273,7 +277,7 @@ void TDataSet::SetState(TDataSetState state) {
 }
 
 void TDataSet::CheckActive() const {
-  if (!Active()) throw EDatabaseError(Name + (Name.empty() ? "" : ": ") + "Cannot perform this operation on a closed dataset");
+  if (!Active()) throw EDatabaseError(Prefix() + "Operação não permitida com os dados fechados.");
 }
 
 void TDataSet::Open() {
@@ -394,7 +398,7 @@ bool TDataSet::Locate(std::string_view keyFields, const std::vector<Variant>& va
   const auto names = SplitNames(keyFields);
   std::vector<TField*> keys;
   for (const auto& n : names) keys.push_back(&FieldByName(n));
-  if (keys.size() != values.size()) throw EDatabaseError("Locate: field and value counts differ");
+  if (keys.size() != values.size()) throw EDatabaseError("Localizar: o número de campos difere do número de valores.");
   for (std::size_t i = 0; i < view_.size(); ++i) {
     bool match = true;
     for (std::size_t k = 0; match && k < keys.size(); ++k) match = SameValue(ValueOf(*view_[i], *keys[k]), values[k], options);
@@ -414,14 +418,14 @@ bool TDataSet::BookmarkValid(TBookmark bookmark) const {
 
 void TDataSet::GotoBookmark(TBookmark bookmark) {
   const auto it = std::find(view_.begin(), view_.end(), bookmark);
-  if (it == view_.end()) throw EDatabaseError("Record not found");
+  if (it == view_.end()) throw EDatabaseError("Registro não encontrado.");
   MoveTo(static_cast<int>(it - view_.begin()), false);
 }
 
 // ------------------------------------------------------------------ editing
 
 void TDataSet::CheckCanModify() {
-  if (ReadOnly) throw EDatabaseError("Cannot modify a read-only dataset");
+  if (ReadOnly) throw EDatabaseError(kReadOnlyMessage);
 }
 
 void TDataSet::CheckBrowseMode() {
@@ -489,7 +493,7 @@ void TDataSet::Edit() {
 void TDataSet::CheckRequired() {
   for (const auto& f : fields_)
     if (f->Required && f->FieldKind() == fkData && editRow_->values[static_cast<std::size_t>(f->slot_)].IsNull())
-      throw EDatabaseError("Field '" + f->DisplayLabel() + "' must have a value");
+      throw EDatabaseError("O campo " + f->DisplayLabel() + " deve ser informado!");
 }
 
 void TDataSet::Post() {
@@ -546,7 +550,7 @@ void TDataSet::Delete() {
     Cancel();
     return;
   }
-  if (view_.empty()) throw EDatabaseError("Cannot perform this operation on an empty dataset");
+  if (view_.empty()) throw EDatabaseError(Prefix() + "Não há registro para esta operação.");
   CheckCanModify();
   DoEvent(BeforeDelete);
   DoEvent(BeforeScroll);
@@ -584,7 +588,7 @@ TUpdateStatus TDataSet::UpdateStatus() const {
 }
 
 void TDataSet::ApplyRecord(const Row&, TUpdateKind) {
-  throw EDatabaseError("No update object to apply the cached updates");
+  throw EDatabaseError(Prefix() + "Não há comandos de gravação para aplicar as alterações.");
 }
 
 void TDataSet::WriteThrough(const Row&, TUpdateKind) {}

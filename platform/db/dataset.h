@@ -42,7 +42,7 @@ public:
   int FieldCount() const { return static_cast<int>(fields_.size()); }
   TField& Fields(int index) const;  // 0-based, in column order
   TField* FindField(std::string_view fieldName) const;
-  // EDatabaseError "Field '<name>' not found" when absent.
+  // EDatabaseError "Campo '<name>' não encontrado." when absent.
   TField& FieldByName(std::string_view fieldName) const;
   Variant FieldValues(std::string_view fieldName) const { return FieldByName(fieldName).Value(); }
 
@@ -128,6 +128,9 @@ public:
   void NotifyDataSources(TDataEvent event, TField* field = nullptr);
 
 protected:
+  static const char* const kReadOnlyMessage;
+  std::string Prefix() const;  // "<Name>: " ahead of a message, when named
+
   struct Row {
     std::vector<Variant> values;    // by field slot
     std::vector<Variant> original;  // as read, or as last written to the database

@@ -39,7 +39,7 @@ TQuery::~TQuery() {
 TDatabase& TQuery::Database() const {
   if (database_) return *database_;
   if (TDatabase* db = TDatabase::FindDatabase(DatabaseName)) return *db;
-  throw EDatabaseError("Database '" + DatabaseName + "' not found");
+  throw EDatabaseError("Banco de dados '" + DatabaseName + "' não encontrado.");
 }
 
 void TQuery::ExecSQL() {
@@ -49,7 +49,7 @@ void TQuery::ExecSQL() {
 void TQuery::InternalOpen() {
   const auto result = RunStatement(Database(), SQL.Text(), params_);
   if (!result || PQresultStatus(result.get()) != PGRES_TUPLES_OK)
-    throw EDatabaseError(Name + (Name.empty() ? "" : ": ") + "O comando não retorna linhas");
+    throw EDatabaseError(Prefix() + "O comando não retorna registros.");
   const PGresult* r = result.get();
   const int columns = PQnfields(r);
   std::vector<TField*> byColumn;
@@ -60,7 +60,7 @@ void TQuery::InternalOpen() {
   for (int i = 0; i < FieldCount(); ++i) {
     TField& f = Fields(i);
     if (f.FieldKind() == fkData && IsPersistent(f) && std::find(byColumn.begin(), byColumn.end(), &f) == byColumn.end())
-      throw EDatabaseError(Name + (Name.empty() ? "" : ": ") + "Field '" + f.FieldName() + "' not found");
+      throw EDatabaseError(Prefix() + "Campo '" + f.FieldName() + "' não encontrado.");
   }
   FinishFields();
   const int rows = PQntuples(r);
@@ -81,7 +81,7 @@ void TQuery::Refresh() {
 
 void TQuery::CheckCanModify() {
   TDataSet::CheckCanModify();
-  if (!CachedUpdates && !UpdateObject) throw EDatabaseError("Cannot modify a read-only dataset");
+  if (!CachedUpdates && !UpdateObject) throw EDatabaseError(kReadOnlyMessage);
 }
 
 void TQuery::ApplyRecord(const Row& row, TUpdateKind kind) {
@@ -136,6 +136,16 @@ void TQuery::TransactionEnded(bool committed) {
   SettleApplied(committed);
 }
 
+// One unit as for cached changes, so a statement found to touch the wrong number of rows
+// is undone.
 void TQuery::WriteThrough(const Row& row, TUpdateKind kind) {
-  if (UpdateObject) ApplyRecord(row, kind);
+  if (!UpdateObject) return;
+  StartApply();
+  try {
+    ApplyRecord(row, kind);
+  } catch (...) {
+    FinishApply(false);
+    throw;
+  }
+  FinishApply(true);
 }

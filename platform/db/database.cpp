@@ -82,6 +82,7 @@ void TDatabase::PrepareSession() {
 void TDatabase::Open() {
   if (Connected()) return;
   connection_ = pg::Connection::Open(ConnectKeywords());
+  ++serial_;
   inTransaction_ = false;
   try {
     PrepareSession();
@@ -95,6 +96,7 @@ void TDatabase::Open() {
 void TDatabase::Close() {
   // Closing rolls back an owned connection's transaction; a borrowed one keeps it for the
   // host to end, so what was applied in it stands.
+  if (connection_) FetchCursors(false);
   EndApplies(!(connection_ && inTransaction_ && connection_->Owned()));
   lost_.reset();
   if (!connection_) return;
@@ -108,6 +110,7 @@ void TDatabase::Close() {
 void TDatabase::AttachHandle(PGconn* handle) {
   Close();
   connection_ = pg::Connection::Borrow(handle);
+  ++serial_;
   inTransaction_ = connection_->InServerTransaction();
   PrepareSession();
 }
@@ -115,6 +118,7 @@ void TDatabase::AttachHandle(PGconn* handle) {
 PGconn* TDatabase::DetachHandle() {
   PGconn* handle = Handle();
   if (connection_ && connection_->Owned()) throw EDatabaseError("A conexão não foi recebida de fora.");
+  if (connection_) FetchCursors(false);
   EndApplies(true);  // the host's transaction carries them on
   connection_.reset();
   inTransaction_ = false;
@@ -154,6 +158,7 @@ void TDatabase::StartTransaction() {
 // A COMMIT that fails (a deferred constraint, a lost connection) leaves nothing committed.
 void TDatabase::Commit() {
   if (!inTransaction_) throw EDatabaseError("Nenhuma transação ativa.");
+  FetchCursors(true);
   inTransaction_ = false;
   pg::Result result;
   try {
@@ -171,6 +176,7 @@ void TDatabase::Commit() {
 // On a lost connection the server has already undone the work: nothing is left to end.
 void TDatabase::Rollback() {
   if (!inTransaction_) throw EDatabaseError("Nenhuma transação ativa.");
+  FetchCursors(true);
   inTransaction_ = false;
   EndApplies(false);
   if (!connection_ || connection_->Lost()) return;
@@ -180,6 +186,7 @@ void TDatabase::Rollback() {
 void TDatabase::ServerCommit() {
   const auto& conn = Connection();
   if (!conn.InServerTransaction()) return;
+  FetchCursors(true);
   try {
     conn.Exec("COMMIT");
   } catch (...) {
@@ -188,6 +195,29 @@ void TDatabase::ServerCommit() {
   }
   EndApplies(true);  // what was applied before the server's COMMIT is in the database
   if (inTransaction_) conn.Exec("BEGIN");
+}
+
+void TDatabase::RegisterCursor(TQuery* query, bool inTransaction) { cursors_.emplace_back(query, inTransaction); }
+
+void TDatabase::CloseCursor(TQuery* query, const std::string& name, unsigned long serial) {
+  std::erase_if(cursors_, [&](const auto& c) { return c.first == query; });
+  if (!CursorAlive(serial)) return;
+  try {
+    Execute("CLOSE " + name);
+  } catch (const EDatabaseError&) {
+    // Gone with its transaction: nothing left to free.
+  }
+}
+
+bool TDatabase::CursorAlive(unsigned long serial) {
+  return connection_ && serial == serial_ && !connection_->Lost();
+}
+
+void TDatabase::FetchCursors(bool transactionOnly) {
+  std::vector<TQuery*> reading;
+  for (const auto& [query, inTransaction] : cursors_)
+    if (inTransaction || !transactionOnly) reading.push_back(query);
+  for (TQuery* query : reading) query->FetchRest();
 }
 
 void TDatabase::RegisterApply(TQuery* query) {

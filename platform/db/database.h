@@ -71,8 +71,20 @@ public:
   // Parameter modes of a stored routine ("i", "o", "b" per argument; empty when unknown).
   std::string RoutineArgModes(const std::string& qualifiedName, int argumentCount);
 
+  // Server cursors of queries read on demand: a fresh name, and the serial of the connection
+  // (it changes whenever a new connection replaces the old one, taking its cursors along).
+  std::string NextCursorName() { return "recv_cursor_" + std::to_string(++cursorNames_); }
+  unsigned long ConnectionSerial() const { return serial_; }
+
 private:
   friend class TQuery;
+  // Queries reading a server cursor. A cursor does not outlive the transaction it was declared
+  // in, nor the connection: before either ends its query reads it to the end.
+  void RegisterCursor(TQuery* query, bool inTransaction);
+  void CloseCursor(TQuery* query, const std::string& name, unsigned long serial);
+  void FetchCursors(bool transactionOnly);
+  // Whether the connection a cursor was declared on is still the live one.
+  bool CursorAlive(unsigned long serial);
   // Queries whose cached changes were applied inside the open transaction: its end tells them
   // whether those changes reached the database (committed) or must be applied again.
   void RegisterApply(TQuery* query);
@@ -88,4 +100,7 @@ private:
   std::unique_ptr<pg::Connection> lost_;  // the connection Reconnect replaced
   bool inTransaction_ = false;
   std::vector<TQuery*> applies_;
+  std::vector<std::pair<TQuery*, bool>> cursors_;  // query, declared inside a transaction
+  unsigned long serial_ = 0;
+  unsigned long cursorNames_ = 0;
 };

@@ -149,3 +149,31 @@ pg::Result RunStatement(TDatabase& db, std::string_view oracleSql, TParams& para
   if (rowsAffected) *rowsAffected = std::atol(PQcmdTuples(result.get()));
   return result;
 }
+
+namespace {
+
+// A SELECT that takes no row locks (those must lock every row at once, not as rows are read).
+bool IsPlainQuery(const sql::Tokens& tokens) {
+  const auto first = sql::NextSignificant(tokens, 0);
+  if (first >= tokens.size() || !tokens[first].IsWord("SELECT")) return false;
+  for (std::size_t i = first; i < tokens.size(); ++i) {
+    if (!tokens[i].IsWord("FOR")) continue;
+    const auto next = sql::NextSignificant(tokens, i + 1);
+    if (next < tokens.size() && (tokens[next].IsWord("UPDATE") || tokens[next].IsWord("SHARE") ||
+                                 tokens[next].IsWord("NO") || tokens[next].IsWord("KEY")))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool DeclareCursor(TDatabase& db, std::string_view oracleSql, TParams& params, const std::string& cursor, bool hold) {
+  if (sql::PlanAnonymousBlock(oracleSql)) return false;
+  const std::string normalized = sql::NormalizeOracleSql(oracleSql);
+  if (!IsPlainQuery(sql::Tokenize(normalized))) return false;
+  const auto positional = sql::ToPositional(normalized);
+  db.Execute("DECLARE " + cursor + " NO SCROLL CURSOR " + (hold ? "WITH HOLD " : "") + "FOR " + positional.text,
+             Binds(positional.names, params));
+  return true;
+}

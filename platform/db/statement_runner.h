@@ -8,3 +8,8 @@
 
 // The result of a statement (none for an anonymous block); rowsAffected when asked for.
 pg::Result RunStatement(TDatabase& db, std::string_view oracleSql, TParams& params, long* rowsAffected = nullptr);
+
+// Opens a plain query (SELECT, locking no rows) as the server cursor `cursor`, WITH HOLD when
+// `hold`, binding its parameters. Answers false, running nothing, for any other text: blocks,
+// DML and SELECT ... FOR UPDATE run through RunStatement.
+bool DeclareCursor(TDatabase& db, std::string_view oracleSql, TParams& params, const std::string& cursor, bool hold);

@@ -1,7 +1,5 @@
 // Saves that meet other sessions and lost connections: a row changed by another user, a
 // row another session holds, the backend ended; and texts the server cannot take.
-#include <unistd.h>
-
 #include <string>
 
 #include "platform/base/exceptions.h"
@@ -22,15 +20,6 @@ std::string MessageOf(Action action) {
     return e.what();
   }
   return "(no error)";
-}
-
-// Ends the session of `db` from outside and waits until its process is gone.
-void EndBackend(const recv::testing::TestDatabase& server, TDatabase& db) {
-  const std::string pid = std::to_string(PQbackendPID(db.Handle()));
-  server.exec("SELECT pg_terminate_backend(" + pid + ")");
-  for (int i = 0; i < 500 && server.scalar("SELECT count(*) FROM pg_stat_activity WHERE pid = " + pid) != "0"; ++i)
-    usleep(10000);
-  usleep(100000);  // the socket closes as the process exits
 }
 
 // A change applied to a row that another user deleted or re-keyed meanwhile touches no row;
@@ -121,7 +110,7 @@ TEST_F(DbTest, LostConnectionOutsideATransactionReconnectsByItself) {
   db.Close();
   db.Open();
   const int before = PQbackendPID(db.Handle());
-  EndBackend(server, db);
+  EndBackend();
 
   auto q = Query("SELECT current_setting('norva.empresa') EMPRESA, current_setting('lock_timeout') LIMITE, "
                  "pg_backend_pid() PID FROM DUAL");
@@ -138,7 +127,7 @@ TEST_F(RecordFormSave, LostConnectionInsideATransactionFailsTheSaveAndKeepsTheCh
   q->Edit();
   q->FieldByName("DESCRICAO").SetAsString("Mudou");
   db.StartTransaction();
-  EndBackend(server, db);
+  EndBackend();
   EXPECT_EQ(MessageOf([&] { Grava(); }), kLostInTransaction);
   EXPECT_FALSE(db.InTransaction());
   EXPECT_TRUE(q->UpdatesPending());

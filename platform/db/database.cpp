@@ -83,6 +83,7 @@ void TDatabase::Open() {
   if (Connected()) return;
   connection_ = pg::Connection::Open(ConnectKeywords());
   ++serial_;
+  pendingCloses_.clear();
   inTransaction_ = false;
   try {
     PrepareSession();
@@ -111,6 +112,7 @@ void TDatabase::AttachHandle(PGconn* handle) {
   Close();
   connection_ = pg::Connection::Borrow(handle);
   ++serial_;
+  pendingCloses_.clear();
   inTransaction_ = connection_->InServerTransaction();
   PrepareSession();
 }
@@ -199,9 +201,13 @@ void TDatabase::ServerCommit() {
 
 void TDatabase::RegisterCursor(TQuery* query, bool inTransaction) { cursors_.emplace_back(query, inTransaction); }
 
-void TDatabase::CloseCursor(TQuery* query, const std::string& name, unsigned long serial) {
+void TDatabase::CloseCursor(TQuery* query, const std::string& name, unsigned long serial, bool held) {
   std::erase_if(cursors_, [&](const auto& c) { return c.first == query; });
   if (!CursorAlive(serial)) return;
+  if (held && pendingCloses_.size() < 32) {
+    pendingCloses_.push_back(name);
+    return;
+  }
   try {
     Execute("CLOSE " + name);
   } catch (const EDatabaseError&) {
@@ -228,6 +234,17 @@ void TDatabase::ForgetApply(TQuery* query) { std::erase(applies_, query); }
 
 void TDatabase::EndApplies(bool committed) {
   for (TQuery* query : std::exchange(applies_, {})) query->TransactionEnded(committed);
+}
+
+std::vector<pg::Result> TDatabase::ExecTogether(std::vector<pg::Connection::Statement> statements) {
+  const auto& conn = Connection();
+  const std::size_t closes = pendingCloses_.size();
+  std::vector<pg::Connection::Statement> all;
+  for (std::string& name : std::exchange(pendingCloses_, {})) all.push_back({"CLOSE " + name, {}});
+  for (auto& s : statements) all.push_back(std::move(s));
+  auto results = conn.ExecTogether(all);
+  results.erase(results.begin(), results.begin() + static_cast<long>(closes));
+  return results;
 }
 
 pg::Result TDatabase::Execute(const std::string& sql, const std::vector<pg::Param>& params) {

@@ -92,6 +92,54 @@ Result Connection::Exec(const std::string& sql, const std::vector<Param>& params
                inTransaction);
 }
 
+std::vector<Result> Connection::ExecTogether(const std::vector<Statement>& statements) const {
+  const bool inTransaction = InServerTransaction();
+  std::vector<Result> results;
+  if (!PQenterPipelineMode(conn_)) {
+    for (const Statement& s : statements) results.push_back(Exec(s.sql, s.params));
+    return results;
+  }
+  bool sent = true;
+  for (const Statement& s : statements) {
+    std::vector<Oid> types;
+    std::vector<const char*> values;
+    std::vector<int> lengths, formats;
+    for (const Param& p : s.params) {
+      types.push_back(p.type);
+      values.push_back(p.value ? p.value->data() : nullptr);
+      lengths.push_back(p.value ? static_cast<int>(p.value->size()) : 0);
+      formats.push_back(p.binary ? 1 : 0);
+    }
+    if (!PQsendQueryParams(conn_, s.sql.c_str(), static_cast<int>(s.params.size()), types.data(), values.data(),
+                           lengths.data(), formats.data(), 0)) {
+      sent = false;
+      break;
+    }
+  }
+  if (sent) sent = PQpipelineSync(conn_) == 1;
+  // Every answer is read before leaving pipeline mode, whatever failed.
+  std::vector<Result> answers;
+  while (sent && PQstatus(conn_) == CONNECTION_OK) {
+    PGresult* r = PQgetResult(conn_);
+    if (!r) continue;  // the end of one statement's answer
+    if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) {
+      PQclear(r);
+      break;
+    }
+    answers.emplace_back(r);
+  }
+  PQexitPipelineMode(conn_);
+  if (!sent || answers.size() < statements.size()) {
+    Check(nullptr, inTransaction);  // the connection's own error
+  }
+  for (auto& answer : answers) {
+    if (PQresultStatus(answer.get()) == PGRES_PIPELINE_ABORTED) continue;
+    results.push_back(Check(answer.release(), inTransaction));
+  }
+  if (results.size() < statements.size()) throw EDatabaseError("Comandos não executados.");
+  return results;
+}
+
 std::string Connection::EscapeLiteral(const std::string& text) const {
   char* escaped = PQescapeLiteral(conn_, text.data(), text.size());
   if (!escaped) throw EDatabaseError(TrimmedMessage(PQerrorMessage(conn_)));

@@ -59,6 +59,13 @@ public:
 
   Result Exec(const std::string& sql) const;
   Result Exec(const std::string& sql, const std::vector<Param>& params) const;
+  // Statements sent together and answered in one round trip; outside a transaction they run
+  // as one unit. The first failure is raised once all answers are in.
+  struct Statement {
+    std::string sql;
+    std::vector<Param> params;
+  };
+  std::vector<Result> ExecTogether(const std::vector<Statement>& statements) const;
   std::string EscapeLiteral(const std::string& text) const;
   bool InServerTransaction() const;
   // Whether the server has gone away; reads what it sent meanwhile (an idle connection learns

@@ -67,13 +67,14 @@ void TQuery::InternalOpen() {
   // Inside a unit the database does not own (an apply), a cursor could not be read on later.
   if (inTransaction || !db.Connection().InServerTransaction()) {
     std::string name = db.NextCursorName();
-    if (DeclareCursor(db, SQL.Text(), params_, name, !inTransaction)) {
+    result = OpenCursor(db, SQL.Text(), params_, name, !inTransaction, kFirstBatch);
+    if (result) {
       cursor_ = std::move(name);
       cursorDb_ = &db;
+      cursorHeld_ = !inTransaction;
       cursorSerial_ = db.ConnectionSerial();
       db.RegisterCursor(this, inTransaction);
       batchSize_ = kFirstBatch;
-      result = FetchBatch(batchSize_);
     }
   }
   if (!result) {
@@ -158,7 +159,7 @@ void TQuery::FetchRest() {
 void TQuery::CloseCursor() {
   if (cursor_.empty()) return;
   const std::string name = std::exchange(cursor_, {});
-  std::exchange(cursorDb_, nullptr)->CloseCursor(this, name, cursorSerial_);
+  std::exchange(cursorDb_, nullptr)->CloseCursor(this, name, cursorSerial_, cursorHeld_);
 }
 
 void TQuery::InternalClose() {

@@ -79,6 +79,7 @@ private:
   std::vector<int> columnOf_;        // result column of each field slot, -1 for none
   std::string cursor_;               // the open server cursor, empty when none
   TDatabase* cursorDb_ = nullptr;
+  bool cursorHeld_ = false;
   unsigned long cursorSerial_ = 0;
   std::string cursorError_;  // why the rest could not be read
   int batchSize_ = 0;

@@ -168,12 +168,20 @@ bool IsPlainQuery(const sql::Tokens& tokens) {
 
 }  // namespace
 
-bool DeclareCursor(TDatabase& db, std::string_view oracleSql, TParams& params, const std::string& cursor, bool hold) {
-  if (sql::PlanAnonymousBlock(oracleSql)) return false;
+pg::Result OpenCursor(TDatabase& db, std::string_view oracleSql, TParams& params, const std::string& cursor, bool hold,
+                      int firstBatch) {
+  if (sql::PlanAnonymousBlock(oracleSql)) return nullptr;
   const std::string normalized = sql::NormalizeOracleSql(oracleSql);
-  if (!IsPlainQuery(sql::Tokenize(normalized))) return false;
+  if (!IsPlainQuery(sql::Tokenize(normalized))) return nullptr;
   const auto positional = sql::ToPositional(normalized);
-  db.Execute("DECLARE " + cursor + " NO SCROLL CURSOR " + (hold ? "WITH HOLD " : "") + "FOR " + positional.text,
-             Binds(positional.names, params));
-  return true;
+  pg::Connection::Statement declare{"DECLARE " + cursor + " NO SCROLL CURSOR " + (hold ? "WITH HOLD " : "") + "FOR " +
+                                        positional.text,
+                                    Binds(positional.names, params)};
+  pg::Connection::Statement fetch{"FETCH FORWARD " + std::to_string(firstBatch) + " FROM " + cursor, {}};
+  if (!hold) {
+    db.Execute(declare.sql, declare.params);
+    return db.Execute(fetch.sql);
+  }
+  auto results = db.ExecTogether({std::move(declare), std::move(fetch)});
+  return std::move(results.back());
 }

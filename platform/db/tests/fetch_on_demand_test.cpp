@@ -13,8 +13,10 @@ const char* const kThousand = "SELECT g ID, 'Nota ' || g NOME, g * 1.5 VALOR FRO
 
 class OnDemand : public RecordFormSave {
 protected:
-  // Server cursors of this session still open for the thousand-row query.
+  // Server cursors of this session still open for the thousand-row query (cursors closed
+  // meanwhile go with the next query opened).
   int OpenCursors() {
+    Query("SELECT 1 X FROM DUAL")->Open();
     const auto r = db.Execute("SELECT count(*) FROM pg_cursors WHERE name LIKE 'recv_cursor%' AND statement LIKE '%generate_series(1, 1000)%'");
     return std::stoi(PQgetvalue(r.get(), 0, 0));
   }

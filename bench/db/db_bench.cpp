@@ -262,6 +262,6 @@ void BM_NoteListFullScroll(benchmark::State& state) {
   state.counters["libpq_bytes_per_row"] = static_cast<double>(bareBytes) / rows;
   state.counters["mem_ratio"] = static_cast<double>(oursBytes) / static_cast<double>(bareBytes);
 }
-BENCHMARK(BM_NoteListFullScroll)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_NoteListFullScroll)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

@@ -83,7 +83,7 @@ void TDatabase::Open() {
   if (Connected()) return;
   connection_ = pg::Connection::Open(ConnectKeywords());
   ++serial_;
-  pendingCloses_.clear();
+  ForgetCloses(false);
   inTransaction_ = false;
   try {
     PrepareSession();
@@ -112,7 +112,7 @@ void TDatabase::AttachHandle(PGconn* handle) {
   Close();
   connection_ = pg::Connection::Borrow(handle);
   ++serial_;
-  pendingCloses_.clear();
+  ForgetCloses(false);
   inTransaction_ = connection_->InServerTransaction();
   PrepareSession();
 }
@@ -161,6 +161,7 @@ void TDatabase::StartTransaction() {
 void TDatabase::Commit() {
   if (!inTransaction_) throw EDatabaseError("Nenhuma transação ativa.");
   FetchCursors(true);
+  ForgetCloses(true);  // its cursors end with it
   inTransaction_ = false;
   pg::Result result;
   try {
@@ -179,6 +180,7 @@ void TDatabase::Commit() {
 void TDatabase::Rollback() {
   if (!inTransaction_) throw EDatabaseError("Nenhuma transação ativa.");
   FetchCursors(true);
+  ForgetCloses(true);  // its cursors end with it
   inTransaction_ = false;
   EndApplies(false);
   if (!connection_ || connection_->Lost()) return;
@@ -189,6 +191,7 @@ void TDatabase::ServerCommit() {
   const auto& conn = Connection();
   if (!conn.InServerTransaction()) return;
   FetchCursors(true);
+  ForgetCloses(true);  // its cursors end with it
   try {
     conn.Exec("COMMIT");
   } catch (...) {
@@ -204,8 +207,9 @@ void TDatabase::RegisterCursor(TQuery* query, bool inTransaction) { cursors_.emp
 void TDatabase::CloseCursor(TQuery* query, const std::string& name, unsigned long serial, bool held) {
   std::erase_if(cursors_, [&](const auto& c) { return c.first == query; });
   if (!CursorAlive(serial)) return;
-  if (held && pendingCloses_.size() < 32) {
-    pendingCloses_.push_back(name);
+  auto& later = held ? heldCloses_ : transactionCloses_;
+  if (later.size() < 32 && (held || (inTransaction_ && connection_->InServerTransaction()))) {
+    later.push_back(name);
     return;
   }
   try {
@@ -236,15 +240,37 @@ void TDatabase::EndApplies(bool committed) {
   for (TQuery* query : std::exchange(applies_, {})) query->TransactionEnded(committed);
 }
 
+void TDatabase::ForgetCloses(bool transactionOnly) {
+  transactionCloses_.clear();
+  if (!transactionOnly) heldCloses_.clear();
+}
+
 std::vector<pg::Result> TDatabase::ExecTogether(std::vector<pg::Connection::Statement> statements) {
   const auto& conn = Connection();
-  const std::size_t closes = pendingCloses_.size();
+  const bool savepoint = conn.InServerTransaction();
+  if (!savepoint) ForgetCloses(true);
   std::vector<pg::Connection::Statement> all;
-  for (std::string& name : std::exchange(pendingCloses_, {})) all.push_back({"CLOSE " + name, {}});
+  if (savepoint) all.push_back({"SAVEPOINT recv_statement", {}});
+  for (std::string& name : std::exchange(heldCloses_, {})) all.push_back({"CLOSE " + name, {}});
+  for (std::string& name : std::exchange(transactionCloses_, {})) all.push_back({"CLOSE " + name, {}});
+  const auto first = static_cast<long>(all.size());
+  const auto count = static_cast<long>(statements.size());
   for (auto& s : statements) all.push_back(std::move(s));
-  auto results = conn.ExecTogether(all);
-  results.erase(results.begin(), results.begin() + static_cast<long>(closes));
-  return results;
+  if (savepoint) all.push_back({"RELEASE SAVEPOINT recv_statement", {}});
+  std::vector<pg::Result> results;
+  try {
+    results = conn.ExecTogether(all);
+  } catch (const EDatabaseError&) {
+    if (savepoint) {
+      try {
+        conn.Exec("ROLLBACK TO SAVEPOINT recv_statement");
+      } catch (const EDatabaseError&) {
+        // The connection went with the statements: their error is the cause to report.
+      }
+    }
+    throw;
+  }
+  return {std::make_move_iterator(results.begin() + first), std::make_move_iterator(results.begin() + first + count)};
 }
 
 pg::Result TDatabase::Execute(const std::string& sql, const std::vector<pg::Param>& params) {

@@ -65,7 +65,8 @@ public:
   // Driver services for datasets.
   const pg::Connection& Connection();  // opens from Params when closed
   pg::Result Execute(const std::string& sql, const std::vector<pg::Param>& params = {});
-  // Statements in one round trip, outside a transaction (cursors closed meanwhile go first).
+  // Statements in one round trip, as one unit (as Execute: inside a transaction a failure
+  // undoes only them). Cursors closed meanwhile are closed first.
   std::vector<pg::Result> ExecTogether(std::vector<pg::Connection::Statement> statements);
   // A COMMIT issued by server code: commits the open work; when a transaction was open, a new
   // one starts at once so the caller's later Commit or Rollback acts on what follows.
@@ -83,7 +84,7 @@ private:
   // Queries reading a server cursor. A cursor does not outlive the transaction it was declared
   // in, nor the connection: before either ends its query reads it to the end.
   void RegisterCursor(TQuery* query, bool inTransaction);
-  // A held cursor is closed with the next statements sent together, saving a round trip.
+  // A cursor is closed with the next statements sent together, saving a round trip.
   void CloseCursor(TQuery* query, const std::string& name, unsigned long serial, bool held);
   void FetchCursors(bool transactionOnly);
   // Whether the connection a cursor was declared on is still the live one.
@@ -106,5 +107,8 @@ private:
   std::vector<std::pair<TQuery*, bool>> cursors_;  // query, declared inside a transaction
   unsigned long serial_ = 0;
   unsigned long cursorNames_ = 0;
-  std::vector<std::string> pendingCloses_;  // held cursors of this connection to close
+  // Cursors of this connection to close: held ones, and those of the open transaction
+  // (these go with it when it ends).
+  std::vector<std::string> heldCloses_, transactionCloses_;
+  void ForgetCloses(bool transactionOnly);
 };

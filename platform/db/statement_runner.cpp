@@ -178,10 +178,6 @@ pg::Result OpenCursor(TDatabase& db, std::string_view oracleSql, TParams& params
                                         positional.text,
                                     Binds(positional.names, params)};
   pg::Connection::Statement fetch{"FETCH FORWARD " + std::to_string(firstBatch) + " FROM " + cursor, {}};
-  if (!hold) {
-    db.Execute(declare.sql, declare.params);
-    return db.Execute(fetch.sql);
-  }
   auto results = db.ExecTogether({std::move(declare), std::move(fetch)});
   return std::move(results.back());
 }

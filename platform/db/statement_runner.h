@@ -10,8 +10,7 @@
 pg::Result RunStatement(TDatabase& db, std::string_view oracleSql, TParams& params, long* rowsAffected = nullptr);
 
 // Opens a plain query (SELECT, locking no rows) as the server cursor `cursor`, WITH HOLD when
-// `hold` (then in one round trip), binding its parameters, and answers its first
-// `firstBatch` rows. Answers none, running nothing, for any other text: blocks, DML and
+// `hold`, binding its parameters, and answers its first `firstBatch` rows (one round trip). Answers none, running nothing, for any other text: blocks, DML and
 // SELECT ... FOR UPDATE run through RunStatement.
 pg::Result OpenCursor(TDatabase& db, std::string_view oracleSql, TParams& params, const std::string& cursor, bool hold,
                       int firstBatch);

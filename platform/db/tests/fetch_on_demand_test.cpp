@@ -131,6 +131,23 @@ TEST_F(OnDemand, CursorsOutliveTransactionsOrAreReadBeforeTheyEnd) {
   }
 }
 
+// A query that fails inside a transaction undoes only itself, and closes left for later go
+// with the transaction.
+TEST_F(OnDemand, AFailingQueryInsideATransactionUndoesOnlyItself) {
+  db.StartTransaction();
+  Query("INSERT INTO TST.OCORRENCIA (ID, DESCRICAO) VALUES (5, 'Cinco')")->ExecSQL();
+  Query("SELECT 1 X FROM DUAL")->Open();  // its cursor is closed with the next statements
+  EXPECT_THROW(Query("SELECT 1 / 0 X FROM DUAL")->Open(), EDatabaseError);
+  auto list = Query(kThousand);
+  list->Open();
+  list->MoveBy(200);
+  db.Commit();
+  EXPECT_EQ(Rows(), "1:Primeira,5:Cinco");
+  EXPECT_EQ(ScrollToEnd(*list), 800);
+  Query("SELECT 1 X FROM DUAL")->Open();
+  EXPECT_EQ(OpenCursors(), 0);
+}
+
 // A cursor lost with its connection fails the scroll that needs it, every time, instead of
 // ending the list early.
 TEST_F(OnDemand, LostCursorFailsTheScrollInsteadOfEndingTheListEarly) {

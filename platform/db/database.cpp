@@ -97,7 +97,10 @@ void TDatabase::Open() {
 void TDatabase::Close() {
   // Closing rolls back an owned connection's transaction; a borrowed one keeps it for the
   // host to end, so what was applied in it stands.
-  if (connection_) FetchCursors(false);
+  if (connection_) {
+    FetchCursors(false);
+    if (!connection_->Owned()) FlushCloses();
+  }
   EndApplies(!(connection_ && inTransaction_ && connection_->Owned()));
   lost_.reset();
   if (!connection_) return;
@@ -120,7 +123,10 @@ void TDatabase::AttachHandle(PGconn* handle) {
 PGconn* TDatabase::DetachHandle() {
   PGconn* handle = Handle();
   if (connection_ && connection_->Owned()) throw EDatabaseError("A conexão não foi recebida de fora.");
-  if (connection_) FetchCursors(false);
+  if (connection_) {
+    FetchCursors(false);
+    FlushCloses();
+  }
   EndApplies(true);  // the host's transaction carries them on
   connection_.reset();
   inTransaction_ = false;
@@ -238,6 +244,15 @@ void TDatabase::ForgetApply(TQuery* query) { std::erase(applies_, query); }
 
 void TDatabase::EndApplies(bool committed) {
   for (TQuery* query : std::exchange(applies_, {})) query->TransactionEnded(committed);
+}
+
+void TDatabase::FlushCloses() {
+  if ((heldCloses_.empty() && transactionCloses_.empty()) || connection_->Lost()) return;
+  try {
+    ExecTogether({});
+  } catch (const EDatabaseError&) {
+    // Left open, they end with the session.
+  }
 }
 
 void TDatabase::ForgetCloses(bool transactionOnly) {

@@ -111,4 +111,6 @@ private:
   // (these go with it when it ends).
   std::vector<std::string> heldCloses_, transactionCloses_;
   void ForgetCloses(bool transactionOnly);
+  // Closes them now: the connection is about to be left (a borrowed one lives on).
+  void FlushCloses();
 };

@@ -40,6 +40,21 @@ protected:
 
 inline TReferenciaFormulario<INotaEntradaLista> F_Nota_Entrada_Novo;
 
+// The recipient-manifestation dialog (TF_Notas_Destinadas_Mde) as the list reads it after
+// its modal run: how it closed, the event chosen (0 awareness ... 3 not performed,
+// 4 disagreement) and the justification typed.
+class IManifestacaoDestinatario {
+public:
+  virtual int ModalResultado() = 0;
+  virtual int Evento() = 0;
+  virtual std::string Justificativa() = 0;
+
+protected:
+  ~IManifestacaoDestinatario() = default;
+};
+
+inline TReferenciaFormulario<IManifestacaoDestinatario> F_Notas_Destinadas_Mde;
+
 // Set by the import saves after their commit; cleared by the list's B_AlteraClick.
 inline bool NotaImportadaXML = false;
 // True only while the list's unattended import of several CT-e drives an import form.

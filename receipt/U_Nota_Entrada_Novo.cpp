@@ -11,6 +11,10 @@
 #include "platform/base/exceptions.h"
 #include "platform/db/database.h"
 #include "platform/soap/base64.h"
+#include "platform/db/field_rows.h"
+#include "platform/xml/document.h"
+#include "platform/xml/node.h"
+#include "platform/xml/errors.h"
 #include "platform/ui/application.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
@@ -233,7 +237,49 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
   SP_DESCRICAO_SITUACAO_TELAS.SQL.SetText(
       "SELECT SITUACAO, COR_LABEL FROM NORVA_NFE.DESCRICAO_SITUACAO_TELAS(:SITUACAO)");
 
-  PageControl1 = Add<TPageControl>(this, "PageControl1", {.Align = alClient});
+  Q_XMLRecebidos.DatabaseName = "Data_Base";
+  Q_XMLRecebidos.SQL.SetText(
+      "SELECT /*PRG #1753*/ X.CHAVE, DECODE(SUBSTR(X.CHAVE, 21, 2), '57', 'CTe', 'NFe') ESPECIE, X.CNPJ_EMITENTE,\n"
+      "       X.NOME_EMITENTE, X.DATA_EMISSAO, X.VALOR,\n"
+      "       DECODE(X.SITUACAO_SEFAZ, '1', 'Autorizada', '2', 'Denegada', '3', 'Cancelada', '') SITUACAO_SEFAZ,\n"
+      "       (SELECT CASE H.EVENTO WHEN '1' THEN 'Confirmação da Operação' WHEN 'CO' THEN 'Confirmação da Operação'\n"
+      "                             WHEN '2' THEN 'Ciência da Operação' WHEN 'CC' THEN 'Ciência da Operação'\n"
+      "                             WHEN '3' THEN 'Desconhecimento' WHEN 'DO' THEN 'Desconhecimento'\n"
+      "                             WHEN '4' THEN 'Operação não Realizada' WHEN 'OR' THEN 'Operação não Realizada'\n"
+      "                             WHEN 'X' THEN 'Desacordo' END\n"
+      "          FROM NORVA_NFE.HISTORICO_MANIFESTO H\n"
+      "         WHERE H.ID_HISTORICO_MANIFESTO = (SELECT MAX(H2.ID_HISTORICO_MANIFESTO)\n"
+      "                                             FROM NORVA_NFE.HISTORICO_MANIFESTO H2\n"
+      "                                            WHERE H2.CHAVE_ACESSO = X.CHAVE)) ULTIMO_EVENTO,\n"
+      "       CASE WHEN X.ARQUIVO_XML IS NULL THEN 'Não' ELSE 'Sim' END POSSUI_XML,\n"
+      "       (SELECT MAX(N.NOTA_ENTRADA) FROM NORVA_MAT.NOTA_ENTRADA N\n"
+      "         WHERE N.CHAVE_ACESSO_NFE = X.CHAVE AND N.CODIGO_EMPRESA = :CODIGO_EMPRESA) NOTA_ENTRADA\n"
+      "  FROM NORVA_FIS.MDE_XMLNFE X\n"
+      " WHERE X.CNPJ_DESTINATARIO = (SELECT NORVA.SO_NUMERO(E.CGC) FROM NORVA_FIS.EMPRESA E\n"
+      "                               WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
+      "   AND X.DATA_EMISSAO >= :DATA_INICIAL AND X.DATA_EMISSAO < :DATA_FINAL + 1\n"
+      " ORDER BY X.DATA_EMISSAO, X.CHAVE");
+  AddFields(M_XMLRecebidos, {
+                                {.Name = "MARCADO", .Type = ftInteger, .DisplayLabel = "Sel."},
+                                {.Name = "ESPECIE", .Type = ftString, .Size = 3, .DisplayLabel = "Esp."},
+                                {.Name = "CHAVE", .Type = ftString, .Size = 44, .DisplayLabel = "Chave de Acesso"},
+                                {.Name = "CNPJ_EMITENTE", .Type = ftString, .Size = 14, .DisplayLabel = "CNPJ Emitente"},
+                                {.Name = "NOME_EMITENTE", .Type = ftString, .Size = 100, .DisplayLabel = "Emitente"},
+                                {.Name = "DATA_EMISSAO", .Type = ftDateTime, .DisplayLabel = "Emissão",
+                                 .DisplayFormat = "dd/mm/yyyy"},
+                                {.Name = "VALOR", .Type = ftFloat, .DisplayLabel = "Valor", .DisplayFormat = "###,###,##0.00"},
+                                {.Name = "SITUACAO_SEFAZ", .Type = ftString, .Size = 20, .DisplayLabel = "Situação SEFAZ"},
+                                {.Name = "ULTIMO_EVENTO", .Type = ftString, .Size = 40, .DisplayLabel = "Último Evento MDe"},
+                                {.Name = "POSSUI_XML", .Type = ftString, .Size = 3, .DisplayLabel = "XML"},
+                                {.Name = "NOTA_ENTRADA", .Type = ftFloat, .DisplayLabel = "Nota"},
+                            });
+  AddFields(M_Resultado, {
+                             {.Name = "CHAVE", .Type = ftString, .Size = 44, .DisplayLabel = "Chave"},
+                             {.Name = "RESULTADO", .Type = ftString, .Size = 500, .DisplayLabel = "Resultado"},
+                             {.Name = "SUCESSO", .Type = ftInteger, .Visible = false},
+                         });
+
+  PageControl1 = Add<TPageControl>(this, "PageControl1", {.Align = alClient, .OnChange = Bind(this, &F::PageControl1Change)});
   TabSheetNotas = Add<TTabSheet>(this, "TabSheetNotas", {.Parent = PageControl1, .Caption = "Notas"});
   TabSheetXML = Add<TTabSheet>(this, "TabSheetXML", {.Parent = PageControl1, .Caption = "XML Recebidos"});
   TabSheetMultiCTe = Add<TTabSheet>(this, "TabSheetMultiCTe", {.Parent = PageControl1, .Caption = "Multi CT-e"});
@@ -241,6 +287,45 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
   TabSheetXML->SetPageControl(PageControl1);
   TabSheetMultiCTe->SetPageControl(PageControl1);
   PageControl1->SetActivePage(TabSheetNotas);
+
+  PanelXML = Add<TPanel>(this, "PanelXML", {.Parent = TabSheetXML, .Align = alTop, .Height = 62});
+  LabelEmissaoXML = Add<TLabel>(this, "LabelEmissaoXML", {.Parent = PanelXML, .Bounds = {8, 8, 60, 16}, .Caption = "Emissão"});
+  DataInicialXMLEd = Add<TDateEdit>(this, "DataInicialXMLEd", {.Parent = PanelXML, .Bounds = {8, 26, 100, 24}});
+  DataFinalXMLEd = Add<TDateEdit>(this, "DataFinalXMLEd", {.Parent = PanelXML, .Bounds = {114, 26, 100, 24}});
+  btnPesquisarXML = Add<TButton>(this, "btnPesquisarXML", {.Parent = PanelXML, .Bounds = {222, 22, 90, 28},
+                                                           .Caption = "&Pesquisar", .OnClick = Bind(this, &F::btnPesquisarXMLClick)});
+  btnImportarXML = Add<TButton>(this, "btnImportarXML", {.Parent = PanelXML, .Bounds = {318, 22, 90, 28},
+                                                         .Caption = "&Importar", .OnClick = Bind(this, &F::btnImportarXMLClick)});
+  btnManifestar = Add<TButton>(this, "btnManifestar", {.Parent = PanelXML, .Bounds = {414, 22, 90, 28},
+                                                       .Caption = "&Manifestar", .OnClick = Bind(this, &F::btnManifestarClick)});
+  btnHistoricoXML = Add<TButton>(this, "btnHistoricoXML", {.Parent = PanelXML, .Bounds = {510, 22, 90, 28},
+                                                           .Caption = "&Histórico", .OnClick = Bind(this, &F::btnHistoricoXMLClick)});
+  btnSelecionarTodos = Add<TButton>(this, "btnSelecionarTodos",
+                                    {.Parent = PanelXML, .Bounds = {620, 22, 110, 28}, .Caption = "Selecionar Todos",
+                                     .OnClick = Bind(this, &F::btnSelecionarTodosClick)});
+  btnDesmarcarTodos = Add<TButton>(this, "btnDesmarcarTodos",
+                                   {.Parent = PanelXML, .Bounds = {736, 22, 110, 28}, .Caption = "Desmarcar Todos",
+                                    .OnClick = Bind(this, &F::btnDesmarcarTodosClick)});
+  pnlResultado = Add<TPanel>(this, "pnlResultado", {.Parent = TabSheetXML, .Align = alBottom, .Height = 120});
+  grdResultado = Add<TDBGrid>(this, "grdResultado", {.Parent = pnlResultado, .Align = alClient, .ReadOnly = true,
+                                                     .DataSource = &DS_Resultado});
+  SetColumns(grdResultado, {{.FieldName = "CHAVE", .Title = "Chave", .Width = 320},
+                            {.FieldName = "RESULTADO", .Title = "Resultado", .Width = 600}});
+  grdResultado->OnDrawColumnCell = Bind(this, &F::grdResultadoDrawColumnCell);
+  grdXML = Add<TDBGrid>(this, "grdXML", {.Parent = TabSheetXML, .Align = alClient, .ReadOnly = true,
+                                         .DataSource = &DS_XMLRecebidos, .OnDblClick = Bind(this, &F::grdXMLDblClick)});
+  SetColumns(grdXML, {
+                         {.FieldName = "MARCADO", .Title = "Sel.", .Width = 32},
+                         {.FieldName = "ESPECIE", .Title = "Esp.", .Width = 40},
+                         {.FieldName = "CHAVE", .Title = "Chave de Acesso", .Width = 320},
+                         {.FieldName = "NOME_EMITENTE", .Title = "Emitente", .Width = 230},
+                         {.FieldName = "DATA_EMISSAO", .Title = "Emissão", .Width = 76},
+                         {.FieldName = "VALOR", .Title = "Valor", .Width = 90},
+                         {.FieldName = "SITUACAO_SEFAZ", .Title = "Situação SEFAZ", .Width = 90},
+                         {.FieldName = "ULTIMO_EVENTO", .Title = "Último Evento MDe", .Width = 150},
+                         {.FieldName = "POSSUI_XML", .Title = "XML", .Width = 36},
+                         {.FieldName = "NOTA_ENTRADA", .Title = "Nota", .Width = 70},
+                     });
 
   PanelFiltro = Add<TPanel>(this, "PanelFiltro", {.Parent = TabSheetNotas, .Align = alTop, .Height = 62});
   LabelEmpresa = Add<TLabel>(this, "LabelEmpresa", {.Parent = PanelFiltro, .Bounds = {8, 8, 50, 16}, .Caption = "Empresa"});
@@ -709,4 +794,223 @@ void TF_Nota_Entrada_Novo::ConfiguraServidorXML(int Empresa) {
                      {"grupo", Q_ParametrosEDoc.FieldByName("XML_GRUPO").AsString()},
                      {"Authorization", "Basic " + EncodeBase64(Q_ParametrosEDoc.FieldByName("XML_USUARIO").AsString() +
                                                                  ":" + Q_ParametrosEDoc.FieldByName("XML_SENHA").AsString())}};
+}
+
+// XML Recebidos ------------------------------------------------------------------------------
+
+namespace {
+
+IXMLNode* Filho(IXMLNode* no, std::string_view nome) { return no ? no->ChildNodes()->FindNode(nome) : nullptr; }
+
+std::string Texto(IXMLNode* no) { return no ? no->Text() : std::string(); }
+
+}  // namespace
+
+bool TF_Nota_Entrada_Novo::EmpresaInformada() {
+  if (EmpresaSelecionada() != 0) return true;
+  Application->MessageBox("Empresa não foi selecionada.", "Informação", MB_OK | MB_ICONINFORMATION);
+  if (Combo_Empresa->CanFocus()) Combo_Empresa->SetFocus();
+  return false;
+}
+
+void TF_Nota_Entrada_Novo::PageControl1Change(TObject*) {
+  if (PageControl1->ActivePage() != TabSheetXML) return;
+  if (DataInicialXMLEd->Text().empty()) {
+    const TDateTime hoje = Dia(DataHoraServidor());
+    DataInicialXMLEd->SetDate(hoje - 60);
+    DataFinalXMLEd->SetDate(hoje);
+  }
+  M_XMLRecebidos.Close();
+  M_XMLRecebidos.Open();
+  if (EmpresaSelecionada() == 0) return;
+  ConfiguraServidorXML(EmpresaSelecionada());
+  btnPesquisarXMLClick(nullptr);
+}
+
+void TF_Nota_Entrada_Novo::btnPesquisarXMLClick(TObject*) {
+  if (!EmpresaInformada()) return;
+  Q_XMLRecebidos.Close();
+  Q_XMLRecebidos.ParamByName("CODIGO_EMPRESA").SetAsInteger(EmpresaSelecionada());
+  Q_XMLRecebidos.ParamByName("DATA_INICIAL").SetAsDate(Dia(DataInicialXMLEd->Date()));
+  Q_XMLRecebidos.ParamByName("DATA_FINAL").SetAsDate(Dia(DataFinalXMLEd->Date()));
+  Q_XMLRecebidos.Open();
+  M_XMLRecebidos.Close();
+  M_XMLRecebidos.Open();
+  for (Q_XMLRecebidos.First(); !Q_XMLRecebidos.Eof(); Q_XMLRecebidos.Next()) {
+    M_XMLRecebidos.Append();
+    M_XMLRecebidos.FieldByName("MARCADO").SetAsInteger(0);
+    for (const char* campo : {"ESPECIE", "CHAVE", "CNPJ_EMITENTE", "NOME_EMITENTE", "DATA_EMISSAO", "VALOR",
+                              "SITUACAO_SEFAZ", "ULTIMO_EVENTO", "POSSUI_XML", "NOTA_ENTRADA"})
+      M_XMLRecebidos.FieldByName(campo).SetValue(Q_XMLRecebidos.FieldByName(campo).Value());
+    M_XMLRecebidos.Post();
+  }
+  Q_XMLRecebidos.Close();
+  M_XMLRecebidos.First();
+}
+
+void TF_Nota_Entrada_Novo::grdXMLDblClick(TObject*) {
+  if (!M_XMLRecebidos.Active() || M_XMLRecebidos.IsEmpty()) return;
+  M_XMLRecebidos.Edit();
+  M_XMLRecebidos.FieldByName("MARCADO").SetAsInteger(M_XMLRecebidos.FieldByName("MARCADO").AsInteger() == 1 ? 0 : 1);
+  M_XMLRecebidos.Post();
+}
+
+void TF_Nota_Entrada_Novo::MarcaTodos(int Valor) {
+  if (!M_XMLRecebidos.Active()) return;
+  for (M_XMLRecebidos.First(); !M_XMLRecebidos.Eof(); M_XMLRecebidos.Next()) {
+    M_XMLRecebidos.Edit();
+    M_XMLRecebidos.FieldByName("MARCADO").SetAsInteger(Valor);
+    M_XMLRecebidos.Post();
+  }
+  M_XMLRecebidos.First();
+}
+
+void TF_Nota_Entrada_Novo::btnSelecionarTodosClick(TObject*) { MarcaTodos(1); }
+
+void TF_Nota_Entrada_Novo::btnDesmarcarTodosClick(TObject*) { MarcaTodos(0); }
+
+void TF_Nota_Entrada_Novo::AnotaResultado(const std::string& Chave, const std::string& Texto, bool Sucesso) {
+  if (!M_Resultado.Active()) M_Resultado.Open();
+  M_Resultado.Append();
+  M_Resultado.FieldByName("CHAVE").SetAsString(Chave);
+  M_Resultado.FieldByName("RESULTADO").SetAsString(Texto);
+  M_Resultado.FieldByName("SUCESSO").SetAsInteger(Sucesso ? 1 : 0);
+  M_Resultado.Post();
+}
+
+void TF_Nota_Entrada_Novo::grdResultadoDrawColumnCell(TObject*, const TRect& Rect, int DataCol, TColumn* Column,
+                                                      TGridDrawState State) {
+  if (!M_Resultado.Active() || M_Resultado.IsEmpty()) return;
+  grdResultado->Canvas()->Font()->SetColor(M_Resultado.FieldByName("SUCESSO").AsInteger() == 1 ? clGreen : clRed);
+  grdResultado->DefaultDrawColumnCell(Rect, DataCol, Column, State);
+}
+
+void TF_Nota_Entrada_Novo::btnImportarXMLClick(TObject*) {
+  if (!EmpresaInformada()) return;
+  if (!M_XMLRecebidos.Active() || M_XMLRecebidos.IsEmpty()) return;
+  const int empresa = EmpresaSelecionada();
+  ConfiguraServidorXML(empresa);
+  const std::string chave = M_XMLRecebidos.FieldByName("CHAVE").AsString();
+  const std::string xml = BuscaCampo("NORVA_FIS.MDE_XMLNFE", "ARQUIVO_XML", "CHAVE", "", Variant(chave)).AsString();
+  if (xml.empty()) {
+    MessageDlg("XML da chave " + chave + " não está armazenado! Manifeste a Ciência da Operação e aguarde o download.",
+               mtWarning, {mbOK});
+    return;
+  }
+  TXMLDocument documento;
+  std::string raiz, versao, emitente;
+  try {
+    documento.LoadFromXML(xml);
+    IXMLNode* r = documento.DocumentElement();
+    raiz = r->LocalName();
+    versao = r->GetAttribute("versao");
+    IXMLNode* emit = Filho(Filho(Filho(r, "NFe"), "infNFe"), "emit");
+    emitente = Texto(Filho(emit, "CNPJ"));
+    if (emitente.empty()) emitente = Texto(Filho(emit, "CPF"));
+    if (raiz != "nfeProc" && raiz != "cteProc") throw Exception("o documento não é uma NF-e nem um CT-e");
+  } catch (const Exception& e) {
+    MessageDlg("Erro ao importar XML: " + std::string(e.what()) + " - Chave de Acesso: " + chave, mtError, {mbOK});
+    return;
+  }
+  const bool cte = raiz == "cteProc";
+  if (!cte && versao != "4.00") {
+    MessageDlg("Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe!", mtWarning, {mbOK});
+    return;
+  }
+  if (cte && versao != "3.00" && versao != "4.00") {
+    MessageDlg("Versão de XML não suportada! Apenas permitida versão 3.00 e 4.00 do layout do CTe!", mtWarning, {mbOK});
+    return;
+  }
+  if (!cte) {
+    TQuery existente("Q_ConsultaNota");
+    existente.DatabaseName = "Data_Base";
+    existente.SQL.SetText("SELECT /*PRG #1753*/ NOTA_ENTRADA, DATA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA"
+                          " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND CHAVE_ACESSO_NFE = :CHAVE");
+    existente.ParamByName("CODIGO_EMPRESA").SetAsInteger(empresa);
+    existente.ParamByName("CHAVE").SetAsString(chave);
+    existente.Open();
+    if (!existente.IsEmpty()) {
+      existente.FieldByName("DATA_ENTRADA").DisplayFormat = "dd/mm/yyyy";
+      MessageDlg("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\r"
+                 "Documento: " + existente.FieldByName("NOTA_ENTRADA").AsString() +
+                     "\rData de Entrada: " + existente.FieldByName("DATA_ENTRADA").DisplayText(),
+                 mtError, {mbOK});
+      return;
+    }
+    TQuery fornecedor("Q_Fornecedor");
+    fornecedor.DatabaseName = "Data_Base";
+    fornecedor.SQL.SetText("SELECT /*PRG #1753*/ F.CODIGO_FORNECEDOR FROM NORVA_MAT.FORNECEDOR F"
+                           " JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE WHERE E.CPF_CNPJ = :DOCUMENTO");
+    fornecedor.ParamByName("DOCUMENTO").SetAsString(emitente);
+    fornecedor.Open();
+    if (fornecedor.IsEmpty()) {
+      Application->MessageBox("Fornecedor não cadastrado", "Importação XML", MB_OK | MB_ICONERROR);
+      return;
+    }
+  }
+  ChamaEntrada("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo",
+               {.Owner = this, .Empresa = empresa, .ChaveNota = chave, .Tipo = cte ? "CTE" : "NFE", .Documento = xml,
+                .Modal = true});
+  AbreNotas();
+  btnPesquisarXMLClick(nullptr);
+}
+
+void TF_Nota_Entrada_Novo::btnManifestarClick(TObject*) {
+  if (!EmpresaInformada()) return;
+  if (M_Resultado.Active()) M_Resultado.EmptyTable();
+  std::vector<std::string> chaves;
+  std::string especie;
+  if (M_XMLRecebidos.Active())
+    for (M_XMLRecebidos.First(); !M_XMLRecebidos.Eof(); M_XMLRecebidos.Next())
+      if (M_XMLRecebidos.FieldByName("MARCADO").AsInteger() == 1) {
+        chaves.push_back(M_XMLRecebidos.FieldByName("CHAVE").AsString());
+        especie = M_XMLRecebidos.FieldByName("ESPECIE").AsString();
+      }
+  if (chaves.empty() || chaves.size() > 50) {
+    AnotaResultado("", "Selecione no mímino 1 chave e no máximo 50 chaves.", false);
+    return;
+  }
+  const bool cte = especie == "CTe";
+  std::string lista;
+  for (const std::string& chave : chaves) lista += (lista.empty() ? "" : "\r\n") + chave;
+  TForm* dialogo = ChamaEntrada("TF_Notas_Destinadas_Mde", {.Owner = this, .Empresa = EmpresaSelecionada(),
+                                                            .Tipo = cte ? "CTE" : "NFE", .Documento = lista,
+                                                            .Modal = true});
+  if (!F_Notas_Destinadas_Mde) {
+    delete dialogo;
+    return;
+  }
+  const bool confirmado = F_Notas_Destinadas_Mde->ModalResultado() == mrOk;
+  const int evento = F_Notas_Destinadas_Mde->Evento();
+  const std::string texto = F_Notas_Destinadas_Mde->Justificativa();
+  delete dialogo;
+  if (!confirmado) return;
+  static constexpr const char* tipos[] = {"2", "1", "3", "4", "1"};
+  if (evento < 0 || evento > 4) return;
+  const std::string justificativa = !cte && (evento == 2 || evento == 3) ? texto : "";
+  const std::string observacao = cte ? texto : "";
+  for (const std::string& chave : chaves) {
+    try {
+      TQuery envio("Q_Manifestar");
+      envio.DatabaseName = "Data_Base";
+      envio.SQL.SetText("SELECT /*PRG #1753*/ NORVA_NFE.PKG_MDE.MANIFESTAR(:P_CHAVE, :P_TIPO, :P_JUSTIFICATIVA,"
+                        " :P_OBSERVACAO) RESPOSTA FROM DUAL");
+      envio.ParamByName("P_CHAVE").SetAsString(chave);
+      envio.ParamByName("P_TIPO").SetAsString(tipos[evento]);
+      envio.ParamByName("P_JUSTIFICATIVA").SetAsString(justificativa);
+      envio.ParamByName("P_OBSERVACAO").SetAsString(observacao);
+      envio.Open();
+      AnotaResultado(chave, envio.FieldByName("RESPOSTA").AsString(), true);
+    } catch (const Exception& e) {
+      AnotaResultado(chave, MensagemServidor(e.what()), false);
+    }
+  }
+  btnPesquisarXMLClick(nullptr);
+}
+
+void TF_Nota_Entrada_Novo::btnHistoricoXMLClick(TObject*) {
+  if (!M_XMLRecebidos.Active() || M_XMLRecebidos.IsEmpty()) return;
+  ChamaEntrada("TF_HistoricoManifesto", {.Owner = this, .Empresa = EmpresaSelecionada(),
+                                         .ChaveNota = M_XMLRecebidos.FieldByName("CHAVE").AsString(),
+                                         .Tipo = M_XMLRecebidos.FieldByName("ESPECIE").AsString(), .Modal = true});
 }

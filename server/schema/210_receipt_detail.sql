@@ -81,7 +81,14 @@ ALTER TABLE norva_mat.item_entrada
   ADD COLUMN IF NOT EXISTS id_modelo_bem numeric(10),
   ADD COLUMN IF NOT EXISTS base_icms_st_ressarcimento numeric(15,2),
   ADD COLUMN IF NOT EXISTS valor_icms_st_ressarcimento numeric(15,2),
-  ADD COLUMN IF NOT EXISTS uf_desembaraco varchar(2);
+  ADD COLUMN IF NOT EXISTS uf_desembaraco varchar(2),
+  ADD COLUMN IF NOT EXISTS codigo_natureza_operacao numeric(10),
+  ADD COLUMN IF NOT EXISTS operacao_st_dief varchar(2),
+  ADD COLUMN IF NOT EXISTS credita_pis numeric(1),
+  ADD COLUMN IF NOT EXISTS credita_cofins numeric(1),
+  ADD COLUMN IF NOT EXISTS aliquota_pis numeric(7,4),
+  ADD COLUMN IF NOT EXISTS aliquota_cofins numeric(7,4),
+  ADD COLUMN IF NOT EXISTS aplicacao_direta numeric(1);
 
 -- Divergences the closing writes (VALIDAR_NOTA): O obligatory, A warning.
 CREATE SEQUENCE IF NOT EXISTS norva_mat.sq_nota_entrada_divergencia;
@@ -100,16 +107,16 @@ CREATE INDEX IF NOT EXISTS nota_entrada_divergencia_nota ON norva_mat.nota_entra
 -- Requests to write the divergences of a note off; the latest row of a note decides.
 CREATE SEQUENCE IF NOT EXISTS norva_mat.sq_aprovacao_diverg_workflow;
 CREATE TABLE IF NOT EXISTS norva_mat.aprovacao_divergencia_workflow (
-  id_aprovacao_divergencia numeric(10) NOT NULL CONSTRAINT pk_aprovacao_divergencia_workflow PRIMARY KEY
+  id_aprovacao_diverg_workflow numeric(10) NOT NULL CONSTRAINT pk_aprovacao_divergencia_workflow PRIMARY KEY
 );
 ALTER TABLE norva_mat.aprovacao_divergencia_workflow
   ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric(10),
-  ADD COLUMN IF NOT EXISTS situacao varchar(1),                   -- P pending, A approved, R refused
-  ADD COLUMN IF NOT EXISTS usuario_solicitante varchar(30),
-  ADD COLUMN IF NOT EXISTS data_solicitacao timestamp(0),
-  ADD COLUMN IF NOT EXISTS justificativa varchar(500),
-  ADD COLUMN IF NOT EXISTS usuario_aprovador varchar(30),
-  ADD COLUMN IF NOT EXISTS data_aprovacao timestamp(0);
+  ADD COLUMN IF NOT EXISTS data timestamp(0),
+  ADD COLUMN IF NOT EXISTS usuario varchar(30),
+  ADD COLUMN IF NOT EXISTS situacao varchar(1),                   -- P pending, V visaed, A approved, R refused
+  ADD COLUMN IF NOT EXISTS justificativa varchar(500);
+CREATE INDEX IF NOT EXISTS aprovacao_divergencia_workflow_nota
+  ON norva_mat.aprovacao_divergencia_workflow (sequencial_nota_entrada);
 
 -- Receivables of a supplier that is also a customer, compensated by a note.
 CREATE SEQUENCE IF NOT EXISTS norva_mat.sq_nota_entrada_compensacao;
@@ -201,7 +208,11 @@ ALTER TABLE norva_fin.parametros
   ADD COLUMN IF NOT EXISTS permite_aprovacao_criador numeric(1),
   ADD COLUMN IF NOT EXISTS data_inicial timestamp(0);
 
-ALTER TABLE norva.config_norva ADD COLUMN IF NOT EXISTS aprovacao_pagamento numeric(1);
+ALTER TABLE norva.config_norva
+  ADD COLUMN IF NOT EXISTS aprovacao_pagamento numeric(1),
+  ADD COLUMN IF NOT EXISTS versao_controle_estoque numeric(2);
+ALTER TABLE norva_mat.nota_entrada_parametros
+  ADD COLUMN IF NOT EXISTS forma_baixar_divergencia numeric(1);  -- 0 direct, else workflow
 
 -- Sales side: occurrence reports, orders, return lots --------------------------------------
 CREATE TABLE IF NOT EXISTS norva_ven.boletim_ocorrencia_dev (
@@ -232,6 +243,7 @@ ALTER TABLE norva_ven.lote_devolucao
   ADD COLUMN IF NOT EXISTS usuario_fim_processo varchar(30);
 
 -- Materials side ---------------------------------------------------------------------------
+CREATE SEQUENCE IF NOT EXISTS norva_mat.sq_item_entrada;
 CREATE SEQUENCE IF NOT EXISTS norva_mat.sq_nota_entrada_custo;
 CREATE TABLE IF NOT EXISTS norva_mat.nota_entrada_custo (
   id_nota_entrada_custo numeric(10) NOT NULL CONSTRAINT pk_nota_entrada_custo PRIMARY KEY
@@ -258,12 +270,13 @@ CREATE TABLE IF NOT EXISTS norva_mat.item_entrada_adicao (
 ALTER TABLE norva_mat.item_entrada_adicao ADD COLUMN IF NOT EXISTS sequencial_item_entrada numeric(10);
 
 ALTER TABLE norva_mat.parametro_materiais
+  ADD COLUMN IF NOT EXISTS permite_baixar_divergencia_ne numeric(1),  -- 1 = an authorised login writes off
   ADD COLUMN IF NOT EXISTS controla_bem numeric(1),
   ADD COLUMN IF NOT EXISTS gerar_ciap_bem numeric(1);
 CREATE TABLE IF NOT EXISTS norva_mat.parametro_materiais_usuario_cp (
   codigo_empresa numeric(4) NOT NULL,
-  username       varchar(30) NOT NULL,
-  CONSTRAINT pk_parametro_materiais_usuario_cp PRIMARY KEY (codigo_empresa, username)
+  usuario        varchar(30) NOT NULL,
+  CONSTRAINT pk_parametro_materiais_usuario_cp PRIMARY KEY (codigo_empresa, usuario)
 );
 
 CREATE TABLE IF NOT EXISTS norva_mat.nota_saida (
@@ -374,3 +387,20 @@ BEGIN
       SELECT i.sequencial_item_entrada AS id_item_nota, i.sequencial_nota_entrada FROM norva_mat.item_entrada i;
   END IF;
 END $$;
+
+-- Approval levels: who may visa or approve the titles of a species.
+CREATE TABLE IF NOT EXISTS norva_ger.tipo_alcada (
+  id_tipo_alcada numeric(10) NOT NULL CONSTRAINT pk_tipo_alcada PRIMARY KEY
+);
+CREATE TABLE IF NOT EXISTS norva_ger.alcada (
+  id_alcada numeric(10) NOT NULL CONSTRAINT pk_alcada PRIMARY KEY
+);
+ALTER TABLE norva_ger.alcada ADD COLUMN IF NOT EXISTS id_tipo_alcada numeric(10);
+CREATE TABLE IF NOT EXISTS norva_ger.alcada_hierarquia (
+  id_alcada_hierarquia numeric(10) NOT NULL CONSTRAINT pk_alcada_hierarquia PRIMARY KEY
+);
+ALTER TABLE norva_ger.alcada_hierarquia
+  ADD COLUMN IF NOT EXISTS id_alcada numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_funcionario numeric(10),
+  ADD COLUMN IF NOT EXISTS tipo varchar(1);                        -- V visa, A approve
+ALTER TABLE norva_fin.especie_titulo ADD COLUMN IF NOT EXISTS id_tipo_alcada numeric(10);

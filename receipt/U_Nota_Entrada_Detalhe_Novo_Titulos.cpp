@@ -1,0 +1,67 @@
+// The payable titles of the note ("Fin&anceiro"): the payables subsystem's form edits them,
+// reached through the registry.
+#include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
+
+#include "core/call_registry.h"
+#include "core/module_query.h"
+#include "platform/base/format.h"
+#include "platform/db/database.h"
+
+void TF_Nota_Entrada_Detalhe_Novo::b_add_tituloClick(TObject*) {
+  if (!b_add_titulo->Enabled()) return;
+  if (!EntradaRegistrada("TF_Titulo_Pagar")) {
+    ChamaEntrada("TF_Titulo_Pagar", {});
+    return;
+  }
+  SalvaEEdita();
+  flag = "Adiciona";
+  try {
+    ChamaEntrada("TF_Titulo_Pagar", {.Owner = this,
+                                     .Empresa = static_cast<int>(MainTable->FieldByName("CODIGO_EMPRESA").AsInteger()),
+                                     .ChaveNota = FormatFloat("0", ChaveNota()), .Tipo = "NOVO", .Modal = true});
+  } catch (...) {
+    flag.clear();
+    InsereDataVencimentoTitulo.clear();
+    throw;
+  }
+  flag.clear();
+  InsereDataVencimentoTitulo.clear();
+  AbreTitulos();
+  habilitaDesabilitaCampos();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_modifica_tituloClick(TObject*) {
+  if (!b_modifica_titulo->Enabled() || !Q_Titulo_Pagar.Active() || Q_Titulo_Pagar.IsEmpty()) return;
+  ChamaEntrada("TF_Titulo_Pagar", {.Owner = this,
+                                   .Empresa = static_cast<int>(MainTable->FieldByName("CODIGO_EMPRESA").AsInteger()),
+                                   .ChaveNota = Q_Titulo_Pagar.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsString(),
+                                   .Tipo = "ALTERA", .Modal = true});
+  AbreTitulos();
+}
+
+// A title made for the note is deleted; one made elsewhere (origin A or T) is only unlinked.
+void TF_Nota_Entrada_Detalhe_Novo::b_exclui_tituloClick(TObject*) {
+  if (!b_exclui_titulo->Enabled() || !Q_Titulo_Pagar.Active() || Q_Titulo_Pagar.IsEmpty()) return;
+  if (MessageDlg("Deseja excluir registro?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
+  const std::string titulo = FormatFloat("0", Q_Titulo_Pagar.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat());
+  const std::string nota = FormatFloat("0", ChaveNota());
+  const std::string origem = Q_Titulo_Pagar.FieldByName("ORIGEM").AsString();
+  std::unique_ptr<TQuery> q = NovaConsulta(
+      origem == "A" || origem == "T"
+          ? "BEGIN\n UPDATE NORVA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL WHERE SEQUENCIAL_TITULO_PAGAR = " +
+                titulo + ";\n DELETE FROM NORVA_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = " + nota +
+                " AND SEQUENCIAL_TITULO_PAGAR = " + titulo + ";\nEND;"
+          : "BEGIN\n DELETE FROM NORVA_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_TITULO_PAGAR = " + titulo +
+                ";\n DELETE FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = " + titulo + ";\nEND;");
+  TDatabase& db = MainTable->Database();
+  if (!db.InTransaction()) db.StartTransaction();
+  try {
+    q->ExecSQL();
+    db.Commit();
+  } catch (...) {
+    if (db.InTransaction()) db.Rollback();
+    throw;
+  }
+  AbreTitulos();
+  habilitaDesabilitaCampos();
+}

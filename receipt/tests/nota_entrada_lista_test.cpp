@@ -5,6 +5,8 @@
 
 #include "core/call_registry.h"
 #include "core/print_exports.h"
+#include "platform/net/http_client.h"
+#include "receipt/tests/stub_servidor_xml.h"
 #include "platform/ui/user_input.h"
 
 #include <array>
@@ -291,6 +293,85 @@ TEST_F(ListaTest, DocumentServerAddressAndHeadersComeFromTheCompanysParameters) 
   } catch (const Exception& e) {
     EXPECT_STREQ(e.what(), "Atenção! Host não configurado para CNPJ 03487152000159");
   }
+}
+
+TEST_F(ListaTest, TheDocumentServerSeesTheCompanysHeadersAndAuthentication) {
+  TStubServidorXml stub;
+  server.exec("INSERT INTO norva_nfe.parametros (codigo_empresa, xml_host, xml_porta, xml_usuario, xml_senha, xml_grupo)"
+              " VALUES (1, '127.0.0.1', " + std::to_string(stub.Porta()) + ", 'serra', 'segredo', 'SERRA')");
+  Abre();
+  lista->ConfiguraServidorXML(1);
+  THttpRequest pedido = F_Nota_Entrada_Novo->IdHTTP1();
+  pedido.Url = F_Nota_Entrada_Novo->ServerURL() + "/danfe";
+  EXPECT_EQ(THttpClient().Send(pedido).Body, "ok");
+  EXPECT_EQ(stub.Cabecalho("encode"), "true");
+  EXPECT_EQ(stub.Cabecalho("cnpj"), "03487152000159");
+  EXPECT_EQ(stub.Cabecalho("grupo"), "SERRA");
+  EXPECT_EQ(stub.Cabecalho("Authorization"), "Basic c2VycmE6c2VncmVkbw==");  // serra:segredo
+}
+
+TEST_F(ListaTest, ANewNoteStartsWithItsDefaultsAndTheInsertWritesTheCarrier) {
+  server.exec("INSERT INTO norva_ven.transportadora (sequencial_transportadora, razao_social) VALUES (61, 'TRANSP');"
+              "SELECT setval('norva_mat.sq_nota_entrada', 500)");
+  Abre();
+  EscolheEmpresa("<Todas>");
+  TQuery& q = lista->Q_Nota_Entrada;
+  q.Append();
+  EXPECT_EQ(q.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsInteger(), 501);
+  EXPECT_EQ(q.FieldByName("CODIGO_EMPRESA").AsInteger(), 1) << "<Todas> gives the current company";
+  EXPECT_EQ(q.FieldByName("SITUACAO").AsString() + q.FieldByName("ORIGEM").AsString() + q.FieldByName("TIPO_FRETE").AsString() +
+                q.FieldByName("CONFERIDA").AsString() + q.FieldByName("TIPO_DOCUMENTOS_RELACIONADOS").AsString(),
+            "AMCNNE");
+  EXPECT_EQ(q.FieldByName("CODIGO_PAIS").AsInteger(), 55);
+  EXPECT_TRUE(q.FieldByName("SERIE").IsNull());
+  EXPECT_FALSE(q.FieldByName("SENHA").IsNull());
+  q.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetAsInteger(41);
+  q.FieldByName("CODIGO_FORNECEDOR").SetAsInteger(0);
+  q.FieldByName("SEQUENCIAL_TRANSPORTADORA").SetAsInteger(61);
+  q.FieldByName("NOTA_ENTRADA").SetAsInteger(777);
+  q.Post();
+  q.ApplyUpdates();
+  q.CommitUpdates();
+  EXPECT_EQ(server.scalar("SELECT coalesce(codigo_fornecedor::text, 'nulo') || ':' || sequencial_transportadora || ':' ||"
+                          " valor_servico FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 501"),
+            "nulo:61:0.00");
+}
+
+TEST_F(ListaTest, AnEditKeepsZeroSupplierCodesAndTheKeyOfImportedNotes) {
+  server.exec("UPDATE norva_mat.nota_entrada SET importada = 1, chave_acesso_nfe = 'ANTIGA' WHERE sequencial_nota_entrada = 102");
+  Abre();
+  TQuery& q = lista->Q_Nota_Entrada;
+  for (int chave : {101, 102}) {
+    Posiciona(chave);
+    q.Edit();
+    q.FieldByName("CODIGO_FORNECEDOR").SetAsInteger(0);
+    q.FieldByName("CODIGO_CLIENTE").SetAsInteger(0);
+    q.FieldByName("CHAVE_ACESSO_NFE").SetAsString("NOVA");
+    q.FieldByName("VALOR_TOTAL").Clear();
+    q.Post();
+  }
+  q.ApplyUpdates();
+  q.CommitUpdates();
+  EXPECT_EQ(server.scalar("SELECT string_agg(sequencial_nota_entrada || ':' || codigo_fornecedor || ':' ||"
+                          " coalesce(codigo_cliente::text, 'nulo') || ':' || chave_acesso_nfe || ':' || valor_total, ','"
+                          " ORDER BY sequencial_nota_entrada) FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada IN (101, 102)"),
+            "101:0:nulo:NOVA:0.00,102:0:nulo:ANTIGA:0.00");
+}
+
+TEST_F(ListaTest, ANoteWithDeliveredPurchaseOrdersIsNotDeleted) {
+  server.exec("INSERT INTO norva_mat.ordem_compra_entregue (id_ordem_compra_entregue, sequencial_nota_entrada) VALUES (1, 101)");
+  Abre();
+  Posiciona(101);
+  ui.ExpectMessage("NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI ORDEM DE COMPRA. EXCLUA A ORDEM DE COMPRA ANTES DE "
+                   "EXCLUIR A NOTA")
+      .OfType(mtError);
+  EXPECT_THROW(lista->Q_Nota_Entrada.Delete(), EAbort);
+  ui.Verify();
+  Posiciona(102);
+  lista->Q_Nota_Entrada.Delete();
+  lista->Q_Nota_Entrada.ApplyUpdates();
+  lista->Q_Nota_Entrada.CommitUpdates();
+  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada IN (101, 102)"), "1");
 }
 
 }  // namespace

@@ -215,6 +215,27 @@ TEST_F(ListaTest, PrintingTheNoteFollowsTheSettingAndTheCategory) {
   EXPECT_EQ(impressoraUsada, &lista->RDprint);
   EXPECT_EQ(notaImpressa, 101);
 
+  // Homologation: the layout runs too, and what it left in the row is dropped.
+  lista->tipo_ambiente = 2;
+  RegistraEntrada("TF_Nota_Entrada_Impressao", [&](const TArgumentosChamada& a) -> TForm* {
+    EXPECT_EQ(a.Owner, lista.get());
+    lista->Q_Nota_Entrada.Edit();
+    lista->Q_Nota_Entrada.FieldByName("OBSERVACOES").SetAsString("abandonado");
+    return nullptr;
+  });
+  DefineExportacoesImpressao(exportacoes);
+  notaImpressa = 0;
+  ui.ExpectDialog();
+  UserInput::Click(*lista->b_imprime_nota);
+  ui.Verify();
+  RemoveEntrada("TF_Nota_Entrada_Impressao");
+  DefineExportacoesImpressao({});
+  EXPECT_EQ(notaImpressa, 101) << "both the text file and the layout";
+  EXPECT_EQ(lista->Q_Nota_Entrada.State(), dsBrowse);
+  EXPECT_FALSE(lista->Q_Nota_Entrada.UpdatesPending());
+  EXPECT_TRUE(lista->Q_Nota_Entrada.FieldByName("OBSERVACOES").IsNull());
+  lista->tipo_ambiente = 1;
+
   // Production with NF-e and a category that does not print: nothing to print.
   server.exec("UPDATE norva_mat.categoria_nota_entrada SET imprime_nota_devolucao = 0");
   UserInput::Click(*lista->b_executa);

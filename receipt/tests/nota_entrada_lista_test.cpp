@@ -380,7 +380,8 @@ TEST_F(ListaTest, AnEditKeepsZeroSupplierCodesAndTheKeyOfImportedNotes) {
 }
 
 TEST_F(ListaTest, ANoteWithDeliveredPurchaseOrdersIsNotDeleted) {
-  server.exec("INSERT INTO norva_mat.ordem_compra_entregue (id_ordem_compra_entregue, sequencial_nota_entrada) VALUES (1, 101)");
+  server.exec("INSERT INTO norva_mat.ordem_compra_entregue (sequencial_nota_entrada, numero_ordem_compra, ano_ordem_compra)"
+              " VALUES (101, 7, 2026)");
   Abre();
   Posiciona(101);
   ui.ExpectMessage("NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI ORDEM DE COMPRA. EXCLUA A ORDEM DE COMPRA ANTES DE "

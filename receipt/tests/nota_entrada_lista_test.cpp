@@ -7,6 +7,7 @@
 #include "core/print_exports.h"
 #include "platform/net/http_client.h"
 #include "receipt/tests/stub_servidor_xml.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/user_input.h"
 
 #include <array>
@@ -83,6 +84,25 @@ TEST_F(ListaTest, StartsOnTheCurrentCompanyWithTheLastSixtyDaysAndEverySituation
   EXPECT_EQ(&F_Nota_Entrada_Novo->Q_Nota_Entrada(), &lista->Q_Nota_Entrada);
 }
 
+TEST_F(ListaTest, RowsAreDrawnInTheirSituationsColourAndOrderedByTheTitleClicked) {
+  Abre();
+  struct Caso {
+    int chave;
+    TColor cor;
+  };
+  for (const Caso& caso : {Caso{101, clGreen}, Caso{102, clRed}, Caso{103, clOlive}, Caso{104, clNavy},
+                           Caso{105, clGray}, Caso{106, clPurple}, Caso{109, clRed}}) {
+    SCOPED_TRACE(caso.chave);
+    Posiciona(caso.chave);
+    EXPECT_EQ(lista->DBGrid1->DrawCell(4).FontColor, caso.cor);
+  }
+  UserInput::ClickTitle(*lista->DBGrid1, *lista->DBGrid1->ColumnByFieldName("DATA_ENTRADA"));
+  std::string ordem;
+  TQuery& q = lista->Q_Nota_Entrada;
+  for (q.First(); !q.Eof(); q.Next()) ordem += q.FieldByName("NOTA_ENTRADA").AsString().substr(2) + " ";
+  EXPECT_EQ(ordem, "06 05 03 02 09 10 01 04 ");
+}
+
 TEST_F(ListaTest, EachSituationBoxListsItsNotes) {
   Abre();
   struct Caso {
@@ -104,8 +124,8 @@ TEST_F(ListaTest, EachSituationBoxListsItsNotes) {
     EXPECT_EQ(Chaves(), caso.chaves);
   }
   for (const Caso& outro : casos) (lista.get()->*outro.caixa)->SetChecked(false);
-  UserInput::Click(*lista->b_executa);
-  EXPECT_EQ(Chaves(), "") << "no box: no note, whatever the dates";
+  UserInput::PressKey(*lista, VK_F9);
+  EXPECT_EQ(Chaves(), "") << "no box: no note, whatever the dates (F9 runs the list)";
 }
 
 TEST_F(ListaTest, EntradaOffDropsTheDatesAndTodasShowsEveryCompany) {

@@ -145,6 +145,15 @@ TEST_F(ListaTest, EntradaOffDropsTheDatesAndTodasShowsEveryCompany) {
   EXPECT_EQ(Chaves(), "101,102,103,104,105,106,107,109,110");
 }
 
+TEST_F(ListaTest, TheFilterBuilderNarrowsTheListKeepingItsParameters) {
+  Abre();
+  lista->AplicaFiltro("NOTA_ENTRADA > 5003");
+  EXPECT_EQ(Chaves(), "104,105,106,109,110");
+  lista->CkbCanceladas->SetChecked(false);
+  UserInput::Click(*lista->b_executa);
+  EXPECT_EQ(Chaves(), "104,106,109,110");
+}
+
 TEST_F(ListaTest, AnImportLandsOnItsNoteWhateverItsDate) {
   Abre();
   TQuery& q = lista->Q_Nota_Entrada;

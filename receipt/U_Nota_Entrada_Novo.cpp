@@ -1,6 +1,7 @@
 #include "receipt/U_Nota_Entrada_Novo.h"
 
 #include "framework/C_Login_Confirmacao.h"
+#include "framework/C_PesquisaGlobal2.h"
 #include "framework/ordena_grid.h"
 
 #include "core/call_registry.h"
@@ -343,10 +344,17 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
   PanelMultiCTe = Add<TPanel>(this, "PanelMultiCTe", {.Parent = TabSheetMultiCTe, .Align = alTop, .Height = 62});
   LabelCategoria = Add<TLabel>(this, "LabelCategoria",
                                {.Parent = PanelMultiCTe, .Bounds = {8, 8, 120, 16}, .Caption = "Categoria de Entrada"});
-  edtCategoriaEntrada = Add<TEdit>(this, "edtCategoriaEntrada", {.Parent = PanelMultiCTe, .Bounds = {8, 26, 120, 24}});
+  edtCategoriaEntrada = Add<TEdit>(this, "edtCategoriaEntrada", {.Parent = PanelMultiCTe, .Bounds = {8, 26, 96, 24}});
+  btnCategoriaEntrada = Add<TButton>(this, "btnCategoriaEntrada",
+                                     {.Parent = PanelMultiCTe, .Bounds = {104, 26, 24, 24}, .Caption = "...",
+                                      .Hint = "Pesquisa a categoria de entrada (F3)",
+                                      .OnClick = Bind(this, &F::btnCategoriaEntradaClick)});
   LabelContaContabil = Add<TLabel>(this, "LabelContaContabil",
                                    {.Parent = PanelMultiCTe, .Bounds = {136, 8, 120, 16}, .Caption = "Conta Contábil"});
-  edtContaContabil = Add<TEdit>(this, "edtContaContabil", {.Parent = PanelMultiCTe, .Bounds = {136, 26, 120, 24}});
+  edtContaContabil = Add<TEdit>(this, "edtContaContabil", {.Parent = PanelMultiCTe, .Bounds = {136, 26, 96, 24}});
+  btnContaContabil = Add<TButton>(this, "btnContaContabil",
+                                  {.Parent = PanelMultiCTe, .Bounds = {232, 26, 24, 24}, .Caption = "...",
+                                   .Hint = "Pesquisa a conta contábil (F3)", .OnClick = Bind(this, &F::btnContaContabilClick)});
   LabelObjetoCusto = Add<TLabel>(this, "LabelObjetoCusto",
                                  {.Parent = PanelMultiCTe, .Bounds = {264, 8, 120, 16}, .Caption = "Objeto de Custo"});
   edtObjetoCusto = Add<TEdit>(this, "edtObjetoCusto", {.Parent = PanelMultiCTe, .Bounds = {264, 26, 120, 24}});
@@ -1064,6 +1072,23 @@ void TF_Nota_Entrada_Novo::btnHistoricoXMLClick(TObject*) {
 }
 
 // Multi CT-e ---------------------------------------------------------------------------------
+
+void TF_Nota_Entrada_Novo::btnCategoriaEntradaClick(TObject*) {
+  const Variant codigo = F_PesquisaGlobal2->Open(
+      "SELECT /*PRG #1753*/ SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA"
+      " WHERE NVL(ATIVA, 0) = 1",
+      1, 2, 1, pgWordSearch);
+  if (!codigo.IsNull()) edtCategoriaEntrada->SetText(codigo.AsString());
+}
+
+void TF_Nota_Entrada_Novo::btnContaContabilClick(TObject*) {
+  if (!EmpresaInformada()) return;
+  const Variant codigo = F_PesquisaGlobal2->Open(
+      "SELECT /*PRG #1753*/ CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO FROM NORVA_FIS.CONTA_CONTABIL"
+      " WHERE CODIGO_EMPRESA = " + std::to_string(EmpresaSelecionada()),
+      1, 3, 1, pgWordSearch);
+  if (!codigo.IsNull()) edtContaContabil->SetText(codigo.AsString());
+}
 
 void TF_Nota_Entrada_Novo::btnSelecionarCTeClick(TObject*) {
   if (!OpenDialogCTe->Execute()) return;

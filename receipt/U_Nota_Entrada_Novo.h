@@ -102,8 +102,10 @@ public:
   TPanel* PanelMultiCTe;
   TLabel* LabelCategoria;
   TEdit* edtCategoriaEntrada;
+  TButton* btnCategoriaEntrada;
   TLabel* LabelContaContabil;
   TEdit* edtContaContabil;
+  TButton* btnContaContabil;
   TLabel* LabelObjetoCusto;
   TEdit* edtObjetoCusto;
   TButton* btnSelecionarCTe;
@@ -161,6 +163,8 @@ public:
   void btnHistoricoXMLClick(TObject* Sender);
   void btnSelecionarTodosClick(TObject* Sender);
   void btnDesmarcarTodosClick(TObject* Sender);
+  void btnCategoriaEntradaClick(TObject* Sender);
+  void btnContaContabilClick(TObject* Sender);
   void btnSelecionarCTeClick(TObject* Sender);
   void btnImportarCTeClick(TObject* Sender);
   void grdResultadoDrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,

@@ -4,6 +4,7 @@
 #include "receipt/U_Nota_Entrada_Novo.h"
 
 #include "core/call_registry.h"
+#include "framework/C_PesquisaGlobal2.h"
 #include "core/nota_entrada_lista.h"
 #include "platform/ui/user_input.h"
 
@@ -115,6 +116,22 @@ TEST_F(MultiCTeTest, AFailureIsRecordedWhileTheNextImportsAndADuplicateIsSkipped
   chamadas.clear();
   UserInput::Click(*lista->btnImportarCTe);
   EXPECT_TRUE(chamadas.empty()) << "rows with an outcome are not imported again";
+}
+
+TEST_F(MultiCTeTest, TheParametersAreSearched) {
+  server.exec("INSERT INTO norva_fis.conta_contabil (codigo_conta_contabil, conta, descricao, codigo_empresa)"
+              " VALUES (71, '3.1.01', 'FRETES SOBRE COMPRAS', 1), (72, '3.1.02', 'FRETES DA FILIAL', 2)");
+  Application->CreateForm(F_PesquisaGlobal2);
+  ui.OnForm("F_PesquisaGlobal2").Type("EditValor", "DEVOL").Click("B_Pesquisa").Click("B_OK");
+  UserInput::Click(*lista->btnCategoriaEntrada);
+  EXPECT_EQ(lista->edtCategoriaEntrada->Text(), "42");
+  ui.OnForm("F_PesquisaGlobal2")
+      .Do([](TForm& f) { EXPECT_EQ(static_cast<TF_PesquisaGlobal2&>(f).Query.RecordCount(), 1) << "the company's accounts"; })
+      .Click("B_OK");
+  UserInput::Click(*lista->btnContaContabil);
+  EXPECT_EQ(lista->edtContaContabil->Text(), "71");
+  ui.Verify();
+  F_PesquisaGlobal2->Free();
 }
 
 TEST_F(MultiCTeTest, NeedsACompany) {

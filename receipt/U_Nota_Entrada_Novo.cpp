@@ -773,7 +773,7 @@ void TF_Nota_Entrada_Novo::b_reciboClick(TObject*) {
   login->ShowModal();
   const bool confirmado = login->conectou == 1;
   const std::string usuario = login->current_user;
-  login->Release();
+  login->Free();
   if (!confirmado) return;
   if (!PrintDialog1->Execute()) return;
   ChamaEntrada("TF_Relatorio_Recibo_Nota",
@@ -1033,13 +1033,13 @@ void TF_Nota_Entrada_Novo::btnManifestarClick(TObject*) {
                                                             .Tipo = cte ? "CTE" : "NFE", .Documento = lista,
                                                             .Modal = true});
   if (!F_Notas_Destinadas_Mde) {
-    delete dialogo;
+    if (dialogo) dialogo->Free();
     return;
   }
   const bool confirmado = F_Notas_Destinadas_Mde->ModalResultado() == mrOk;
   const int evento = F_Notas_Destinadas_Mde->Evento();
   const std::string texto = F_Notas_Destinadas_Mde->Justificativa();
-  delete dialogo;
+  if (dialogo) dialogo->Free();
   if (!confirmado) return;
   static constexpr const char* tipos[] = {"2", "1", "3", "4", "1"};
   if (evento < 0 || evento > 4) return;

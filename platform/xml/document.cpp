@@ -40,7 +40,7 @@ void TXMLDocument::SetActive(bool active) {
     Activate();
     return;
   }
-  DropObjects();
+  DetachObjects();
   framed_root_ = pugi::xml_node();
   dom_.reset();
   active_ = false;
@@ -48,9 +48,9 @@ void TXMLDocument::SetActive(bool active) {
 }
 
 void TXMLDocument::Activate() {
+  DetachObjects();
   framed_root_ = pugi::xml_node();
   dom_.reset();
-  DropObjects();
   ChangedAll();
   if (!source_.empty()) {
     const pugi::xml_parse_result result =
@@ -141,6 +141,20 @@ void TXMLDocument::KeepFrame(pugi::xml_encoding encoding) {
 void TXMLDocument::DropObjects() {
   by_dom_node_.Clear();
   if (!objects_.empty()) ++object_epoch_;
+}
+
+// The tree is about to go: objects made for it stay in the arena, so that interfaces still
+// held are valid memory, but no longer wrap anything and fail when used.
+void TXMLDocument::DetachObjects() {
+  DropObjects();
+  for (TXMLNode* object : objects_) {
+    object->node_ = pugi::xml_node();
+    object->attribute_ = pugi::xml_attribute();
+    object->deferred_ = true;
+    object->deferred_attribute_ = false;
+    object->detached_ = true;
+  }
+  objects_.clear();
 }
 
 TXMLNode* TXMLDocument::Known(const void* dom_node) const {

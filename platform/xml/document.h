@@ -103,6 +103,7 @@ private:
   void Activate();
   void KeepFrame(pugi::xml_encoding encoding);
   void DropObjects();
+  void DetachObjects();
   TXMLNode* ObjectOf(pugi::xml_node node);
   TXMLNode* ObjectOf(pugi::xml_attribute attribute, TXMLNode* owner);
   TXMLNode* Known(const void* dom_node) const;

@@ -71,6 +71,7 @@ void* TXMLNode::QueryInterface(TInterfaceId iid) {
 // ---- the wrapped node ---------------------------------------------------------------
 
 pugi::xml_node TXMLNode::HostOrDeferredElement() {
+  CheckAttached();
   if (host_ != nullptr) return host_->Element();
   if (deferred_ && !deferred_attribute_) {
     // The element may have been written through another object meanwhile.
@@ -91,6 +92,7 @@ pugi::xml_node TXMLNode::EnsureElement() {
   pugi::xml_node element = Element();
   if (element || !deferred_ || deferred_attribute_) return element;
   pugi::xml_node created = parent_->AppendElement(deferred_tag_, deferred_namespace_);
+  if (!created) return created;
   node_ = created;
   deferred_ = false;
   document_->Remember(created.internal_object(), this);
@@ -491,6 +493,7 @@ void* TXMLNode::ListObject(const char* item_tag, TInterfaceId iid) {
 // ---- IXMLNode -----------------------------------------------------------------------
 
 std::string TXMLNode::NodeName() {
+  CheckAttached();
   if (deferred_) return std::string(deferred_tag_);
   if (attribute_) return attribute_.name();
   switch (node_.type()) {
@@ -529,6 +532,7 @@ std::string TXMLNode::NamespaceURI() {
 }
 
 TNodeType TXMLNode::NodeType() {
+  CheckAttached();
   if (attribute_ || deferred_attribute_) return ntAttribute;
   if (deferred_) return ntElement;
   switch (node_.type()) {
@@ -613,6 +617,7 @@ void TXMLNode::SetAttribute(std::string_view name, std::string_view value) {
 }
 
 IXMLNode* TXMLNode::ParentNode() {
+  CheckAttached();
   if (attribute_ || deferred_) return parent_;
   pugi::xml_node parent = Element().parent();
   if (!parent || parent.type() == pugi::node_document) return nullptr;
@@ -620,6 +625,7 @@ IXMLNode* TXMLNode::ParentNode() {
 }
 
 IXMLNode* TXMLNode::NextSibling() {
+  CheckAttached();
   if (attribute_) {
     pugi::xml_attribute next = attribute_.next_attribute();
     return next ? document_->ObjectOf(next, parent_) : nullptr;
@@ -629,6 +635,7 @@ IXMLNode* TXMLNode::NextSibling() {
 }
 
 IXMLNode* TXMLNode::PreviousSibling() {
+  CheckAttached();
   if (attribute_) {
     pugi::xml_attribute previous = attribute_.previous_attribute();
     return previous ? document_->ObjectOf(previous, parent_) : nullptr;

@@ -238,6 +238,11 @@ protected:
   // The element, created with its absent ancestors when it was only read so far.
   pugi::xml_node EnsureElement();
   TXMLNode* Host() { return host_ != nullptr ? host_ : this; }
+  // Fails when the document was reloaded since the object was made.
+  void CheckAttached() const {
+    if (detached_) [[unlikely]]
+      throw xml_errors::Detached();
+  }
   TXMLDocument* Document() const { return document_; }
 
 private:
@@ -302,6 +307,10 @@ private:
   unsigned epoch_;  // the document's object epoch when made
   bool deferred_;
   bool deferred_attribute_;
+  // Its document was reloaded: the tree it wrapped is gone. Such an object is also marked
+  // deferred, so that every way to its element passes through HostOrDeferredElement, which
+  // fails.
+  bool detached_ = false;
   // Objects of children made other than through this object's current index slots; while
   // there are none, a slot without an object means the child has none.
   bool loose_children_ = false;

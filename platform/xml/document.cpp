@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "platform/xml/names.h"
+#include "platform/xml/save.h"
 
 namespace {
 
@@ -41,7 +42,6 @@ void TXMLDocument::SetActive(bool active) {
     return;
   }
   DetachObjects();
-  framed_root_ = pugi::xml_node();
   dom_.reset();
   active_ = false;
   ChangedAll();
@@ -49,18 +49,32 @@ void TXMLDocument::SetActive(bool active) {
 
 void TXMLDocument::Activate() {
   DetachObjects();
-  framed_root_ = pugi::xml_node();
   dom_.reset();
   ChangedAll();
+  converted_.clear();
+  modified_ = false;
+  edits_.Clear();
+  encoding_ = xml_load::EncodingOf(source_);
   if (!source_.empty()) {
-    const pugi::xml_parse_result result =
-        dom_.load_buffer(source_.data(), source_.size(), kParseOptions, pugi::encoding_auto);
-    if (!result) {
+    try {
+      // Text in UTF-8 or ISO-8859-1 is parsed as UTF-8 text of its own, so that the
+      // parser's positions are positions in it; other encodings the parser converts.
+      if (encoding_ == xml_load::TEncoding::Latin1) converted_ = xml_load::Latin1ToUtf8(source_);
+      const bool own = encoding_ != xml_load::TEncoding::Other;
+      const std::string_view text = own ? Parsed() : std::string_view();
+      if (own) xml_load::CheckCharacters(text);
+      const pugi::xml_parse_result result =
+          own ? dom_.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8)
+              : dom_.load_buffer(source_.data(), source_.size(), kParseOptions, pugi::encoding_auto);
+      if (!result) xml_load::FailParse(text, result);
+      parsed_encoding_ = result.encoding;
+      xml_load::CheckTree(dom_, text);
+      if (own) xml_load::CheckAttributes(text);
+    } catch (...) {
       dom_.reset();
-      throw EDOMParseError(std::string(result.description()) + " (offset " +
-                           std::to_string(result.offset) + ")");
+      converted_.clear();
+      throw;
     }
-    KeepFrame(result.encoding);
   }
   active_ = true;
 }
@@ -78,18 +92,19 @@ void TXMLDocument::LoadFromFile(const std::string& file_name) {
   LoadFromXML(text.str());
 }
 
+// Unchanged, the document saves as it was loaded, byte for byte; changed, in its declared
+// encoding, with only what changed written anew (xml_save).
 std::string TXMLDocument::SaveToXML() {
-  if (!active_) return source_;
-  std::ostringstream out;
-  pugi::xml_node root = dom_.document_element();
-  if (root && root == framed_root_ && !root.next_sibling()) {
-    out << prolog_;
-    root.print(out, "", pugi::format_raw, pugi::encoding_utf8);
-    out << epilogue_;
-  } else {
-    dom_.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+  if (!active_ || !modified_) return source_;
+  std::string out;
+  if (encoding_ == xml_load::TEncoding::Other || !xml_save::Write(dom_, Parsed(), edits_, out)) {
+    std::ostringstream text;
+    dom_.save(text, "", pugi::format_raw | pugi::format_no_declaration,
+              encoding_ == xml_load::TEncoding::Other ? parsed_encoding_ : pugi::encoding_utf8);
+    out = text.str();
   }
-  return out.str();
+  if (encoding_ == xml_load::TEncoding::Latin1) return xml_load::Utf8ToLatin1(out);
+  return out;
 }
 
 IXMLNode* TXMLDocument::DocumentElement() {
@@ -115,28 +130,13 @@ IXMLNode* TXMLDocument::GetDocBinding(std::string_view tag, TXMLNodeClass root_c
   if (!root) {
     root = dom_.append_child(std::string(tag).c_str());
     if (!namespace_uri.empty()) root.append_attribute("xmlns").set_value(std::string(namespace_uri).c_str());
+    Edited(dom_, xml_save::kChildrenEdited);
     ChangedAll();
   }
   return ObjectOf(root);
 }
 
 // ---- node objects -------------------------------------------------------------------
-
-// pugixml keeps no text outside the document element: the declaration, comments and line
-// breaks before it and the line break after it are kept from the source as they stand.
-void TXMLDocument::KeepFrame(pugi::xml_encoding encoding) {
-  framed_root_ = pugi::xml_node();
-  pugi::xml_node root = dom_.document_element();
-  if (!root || encoding != pugi::encoding_utf8 || root.next_sibling()) return;
-  const std::ptrdiff_t name_offset = root.offset_debug();
-  if (name_offset <= 0) return;
-  const std::size_t start = source_.rfind('<', static_cast<std::size_t>(name_offset));
-  const std::size_t end = source_.find_last_not_of(" \t\r\n");
-  if (start == std::string::npos || end == std::string::npos || source_[end] != '>') return;
-  prolog_ = source_.substr(0, start);
-  epilogue_ = source_.substr(end + 1);
-  framed_root_ = root;
-}
 
 void TXMLDocument::DropObjects() {
   by_dom_node_.Clear();
@@ -231,6 +231,7 @@ void TXMLDocument::Forget(pugi::xml_node subtree) {
   }
   for (const void* key : leaving) {
     by_dom_node_.Erase(key);
+    edits_.Erase(key);
     // The address may come back for a new node: no view taken of the old one may hold.
     element_generations_[key] = ++generation_;
   }

@@ -14,6 +14,7 @@
 #include "platform/xml/arena.h"
 #include "platform/xml/child_index.h"
 #include "platform/xml/handles.h"
+#include "platform/xml/load_checks.h"
 #include "platform/xml/node.h"
 #include "platform/xml/pointer_table.h"
 
@@ -101,7 +102,14 @@ private:
   };
 
   void Activate();
-  void KeepFrame(pugi::xml_encoding encoding);
+  // The UTF-8 text parsed: the source, or its conversion from ISO-8859-1.
+  std::string_view Parsed() const { return converted_.empty() ? std::string_view(source_) : converted_; }
+  // A change made through the model, kept so that saving rewrites only what changed.
+  void Edited(pugi::xml_node node, unsigned char what) {
+    modified_ = true;
+    unsigned char& edits = edits_[xml_handles::Raw(node)];
+    edits = static_cast<unsigned char>(edits | what);
+  }
   void DropObjects();
   void DetachObjects();
   TXMLNode* ObjectOf(pugi::xml_node node);
@@ -156,10 +164,12 @@ private:
   TXMLDocOptions options_ = doNodeAutoCreate;
   std::string source_;
   bool active_ = false;
+  std::string converted_;
+  xml_load::TEncoding encoding_ = xml_load::TEncoding::Utf8;
+  pugi::xml_encoding parsed_encoding_ = pugi::encoding_utf8;
   pugi::xml_document dom_;
-  pugi::xml_node framed_root_;
-  std::string prolog_;
-  std::string epilogue_;
+  bool modified_ = false;  // since loading
+  TPointerTable<unsigned char> edits_;  // xml_save::TEdit of the nodes changed
   std::vector<TRootBinding> root_bindings_;
   std::vector<std::string> namespaces_;
   TXMLArena arena_;

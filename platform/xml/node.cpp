@@ -8,6 +8,7 @@
 #include "platform/xml/document.h"
 #include "platform/xml/handles.h"
 #include "platform/xml/names.h"
+#include "platform/xml/save.h"
 
 namespace {
 
@@ -26,15 +27,19 @@ std::string ElementText(pugi::xml_node element) {
   return only.value();
 }
 
-// Answers whether a node was added.
-bool SetElementText(pugi::xml_node element, std::string_view value) {
+// Answers the text node written (none when the text was already the value), and whether
+// it was added.
+pugi::xml_node SetElementText(pugi::xml_node element, std::string_view value, bool& added) {
   pugi::xml_node only = element.first_child();
   if (only && (only.next_sibling() || !IsText(only)))
     throw xml_errors::NotSingleTextNode(element.name());
-  const bool added = !only;
-  if (added) only = element.append_child(pugi::node_pcdata);
+  added = !only;
+  if (added)
+    only = element.append_child(pugi::node_pcdata);
+  else if (value == only.value())
+    return pugi::xml_node();
   only.set_value(std::string(value).c_str());
-  return added;
+  return only;
 }
 
 bool DeclaresNamespace(const char* attribute_name) {
@@ -274,6 +279,7 @@ pugi::xml_node TXMLNode::AppendElement(std::string_view tag, const char* namespa
   // An element appended last keeps the index: it is first of its name or changes nothing.
   const bool indexed = index_ != nullptr && document_->Current(index_->stamp, element);
   document_->Changed(element);
+  document_->Edited(element, xml_save::kChildrenEdited);
   if (indexed && !before) {
     index_->Add(created, document_->arena_);
     document_->Stamp(index_->stamp, element);
@@ -403,6 +409,7 @@ TXMLNode* TXMLNode::AttributeLookup(std::string_view name) {
   pugi::xml_node element = EnsureElement();
   pugi::xml_attribute created = element.append_attribute(std::string(name).c_str());
   document_->Changed(element);
+  document_->Edited(element, xml_save::kTagEdited);
   return document_->ObjectOf(created, this);
 }
 
@@ -425,7 +432,17 @@ void TXMLNode::SetChildText(const char* tag, std::string_view value) {
     if ((document_->Options() & doNodeAutoCreate) == 0) throw xml_errors::NodeNotFound(tag);
     child = AppendElement(tag, nullptr);
   }
-  if (SetElementText(child, value)) document_->Changed(child);
+  WriteElementText(child, value);
+}
+
+void TXMLNode::WriteElementText(pugi::xml_node element, std::string_view value) {
+  bool added = false;
+  pugi::xml_node text = SetElementText(element, value, added);
+  if (added) {
+    document_->Changed(element);
+    document_->Edited(element, xml_save::kChildrenEdited);
+  }
+  if (text) document_->Edited(text, xml_save::kValueEdited);
 }
 
 std::string TXMLNode::AttributeText(const char* name) {
@@ -436,6 +453,7 @@ std::string TXMLNode::AttributeText(const char* name) {
     pugi::xml_node element = EnsureElement();
     element.append_attribute(name);
     document_->Changed(element);
+    document_->Edited(element, xml_save::kTagEdited);
   }
   return {};
 }
@@ -566,16 +584,19 @@ void TXMLNode::SetText(std::string_view value) {
     return;
   }
   if (attribute_) {
+    if (value == attribute_.value()) return;
     attribute_.set_value(std::string(value).c_str());
+    if (parent_ != nullptr) document_->Edited(parent_->Element(), xml_save::kTagEdited);
     return;
   }
   pugi::xml_node element = EnsureElement();
   if (!element) return;
   if (element.type() != pugi::node_element) {
     element.set_value(std::string(value).c_str());
+    document_->Edited(element, xml_save::kValueEdited);
     return;
   }
-  if (SetElementText(element, value)) document_->Changed(element);
+  WriteElementText(element, value);
 }
 
 bool TXMLNode::HasChildNodes() {
@@ -611,8 +632,11 @@ void TXMLNode::SetAttribute(std::string_view name, std::string_view value) {
   if (!found) {
     found = element.append_attribute(std::string(name).c_str());
     document_->Changed(element);
+  } else if (value == found.value()) {
+    return;
   }
   found.set_value(std::string(value).c_str());
+  document_->Edited(element, xml_save::kTagEdited);
   if (DeclaresNamespace(found.name())) ++document_->namespace_generation_;
 }
 
@@ -741,10 +765,12 @@ void IXMLNodeList::Delete(int index) {
     pugi::xml_node child(static_cast<pugi::xml_node_struct*>(const_cast<void*>(entry)));
     document->Forget(child);
     element.remove_child(child);
+    document->Edited(element, xml_save::kChildrenEdited);
   } else {
     pugi::xml_attribute a(static_cast<pugi::xml_attribute_struct*>(const_cast<void*>(entry)));
     document->Forget(a);
     element.remove_attribute(a);
+    document->Edited(element, xml_save::kTagEdited);
   }
   document->Changed(element);
 }

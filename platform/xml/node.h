@@ -263,6 +263,8 @@ private:
   // (doNodeCreateOnWrite), or the error "Node "x" not found" (no automatic creation).
   pugi::xml_node AbsentChild(std::string_view tag, const char* namespace_uri);
   pugi::xml_node AppendElement(std::string_view tag, const char* namespace_uri, int index = -1);
+  // The element's only text set, the change kept for saving.
+  void WriteElementText(pugi::xml_node element, std::string_view value);
   // The object of a child lookup by tag, following the automatic creation option.
   // `registration`: the child class, when the caller knows it already.
   TXMLNode* ChildLookup(const TXMLTag& tag, const char* namespace_uri,

@@ -1,7 +1,6 @@
 #include "platform/xml/document.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -245,19 +244,14 @@ void TXMLDocument::Forget(pugi::xml_attribute attribute) {
 
 // ---- namespaces ---------------------------------------------------------------------
 
+// A hash of the folded URIs: supplier files may declare thousands.
 int TXMLDocument::NamespaceKey(std::string_view uri) {
   if (uri.empty()) return 0;
-  const auto fold = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
-  for (std::size_t i = 0; i < namespaces_.size(); ++i) {
-    const std::string& known = namespaces_[i];  // kept folded
-    if (known.size() == uri.size() &&
-        std::equal(known.begin(), known.end(), uri.begin(), [&](char k, char u) { return k == fold(u); }))
-      return static_cast<int>(i) + 1;
-  }
-  std::string folded(uri);
-  std::transform(folded.begin(), folded.end(), folded.begin(), fold);
-  namespaces_.push_back(std::move(folded));
-  return static_cast<int>(namespaces_.size());
+  folded_uri_.assign(uri);
+  for (char& c : folded_uri_)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  const auto [entry, added] = namespace_keys_.try_emplace(folded_uri_, static_cast<int>(namespace_keys_.size()) + 1);
+  return entry->second;
 }
 
 const char* TXMLDocument::NamespaceUri(pugi::xml_node element, std::string_view prefix) {

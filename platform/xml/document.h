@@ -171,7 +171,8 @@ private:
   bool modified_ = false;  // since loading
   TPointerTable<unsigned char> edits_;  // xml_save::TEdit of the nodes changed
   std::vector<TRootBinding> root_bindings_;
-  std::vector<std::string> namespaces_;
+  std::unordered_map<std::string, int> namespace_keys_;  // folded URI: key
+  std::string folded_uri_;
   TXMLArena arena_;
   std::vector<xml_index::TSlot> index_scratch_;  // for building child indexes
   std::vector<TXMLNode*> objects_;

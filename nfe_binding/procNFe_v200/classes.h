@@ -124,6 +124,9 @@ namespace procNFe_v200 {
 inline constexpr const char* kNFeNamespace = "http://www.portalfiscal.inf.br/nfe";
 inline constexpr const char* kDSigNamespace = "http://www.w3.org/2000/09/xmldsig#";
 
+// Reads through this layout never add to the document, whatever its options.
+constexpr bool XMLReadsAddNothing(const TXMLNode*) { return true; }
+
 NFE200_CLASSES(NFE_CLASS_DECLARE)
 NFE200_CLASSES(NFE_CLASS_INTERFACE)
 

@@ -129,6 +129,9 @@ namespace procNFe_v310 {
 inline constexpr const char* kNFeNamespace = "http://www.portalfiscal.inf.br/nfe";
 inline constexpr const char* kDSigNamespace = "http://www.w3.org/2000/09/xmldsig#";
 
+// Reads through this layout never add to the document, whatever its options.
+constexpr bool XMLReadsAddNothing(const TXMLNode*) { return true; }
+
 NFE310_CLASSES(NFE_CLASS_DECLARE)
 NFE310_CLASSES(NFE_CLASS_INTERFACE)
 

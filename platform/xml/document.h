@@ -75,6 +75,7 @@ public:
   T* Construct(const TXMLNodeInit& init) {
     void* place = arena_.allocate(sizeof(T), alignof(T));
     T* object = new (place) T(init);
+    if constexpr (requires(const T* t) { XMLReadsAddNothing(t); }) object->reads_add_nothing_ = XMLReadsAddNothing(object);
     objects_.push_back(object);
     if constexpr (!ArenaOnly<T>()) owners_.push_back(object);
     return object;

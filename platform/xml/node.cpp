@@ -243,8 +243,13 @@ pugi::xml_attribute TXMLNode::FindAttribute(std::string_view name) {
   return {};
 }
 
-pugi::xml_node TXMLNode::AbsentChild(std::string_view tag, const char* namespace_uri) {
+unsigned TXMLNode::LookupOptions() const {
   const TXMLDocOptions options = document_->Options();
+  return reads_add_nothing_ && (options & doNodeAutoCreate) != 0 ? options | doNodeCreateOnWrite : options;
+}
+
+pugi::xml_node TXMLNode::AbsentChild(std::string_view tag, const char* namespace_uri) {
+  const TXMLDocOptions options = LookupOptions();
   if ((options & doNodeAutoCreate) == 0) throw xml_errors::NodeNotFound(tag);
   if ((options & doNodeCreateOnWrite) != 0) return Node(nullptr);
   return AppendElement(tag, namespace_uri);
@@ -403,7 +408,7 @@ TXMLNode* TXMLNode::ObjectOfFound(pugi::xml_node child, xml_index::TSlot* slot, 
 
 TXMLNode* TXMLNode::AttributeLookup(std::string_view name) {
   if (pugi::xml_attribute found = FindAttribute(name)) return document_->ObjectOf(found, this);
-  const TXMLDocOptions options = document_->Options();
+  const TXMLDocOptions options = LookupOptions();
   if ((options & doNodeAutoCreate) == 0) throw xml_errors::NodeNotFound(name);
   if ((options & doNodeCreateOnWrite) != 0) return DeferredChild(name, nullptr, true);
   pugi::xml_node element = EnsureElement();
@@ -447,7 +452,7 @@ void TXMLNode::WriteElementText(pugi::xml_node element, std::string_view value) 
 
 std::string TXMLNode::AttributeText(const char* name) {
   if (pugi::xml_attribute found = FindAttribute(name)) return found.value();
-  const TXMLDocOptions options = document_->Options();
+  const TXMLDocOptions options = LookupOptions();
   if ((options & doNodeAutoCreate) == 0) throw xml_errors::NodeNotFound(name);
   if ((options & doNodeCreateOnWrite) == 0) {
     pugi::xml_node element = EnsureElement();

@@ -259,6 +259,8 @@ private:
   // while not worked out).
   pugi::xml_node ScanChildren(pugi::xml_node start, const TXMLTag& tag, const char* namespace_uri, int wanted);
   pugi::xml_attribute FindAttribute(std::string_view name);
+  // The document's options as this object's lookups follow them.
+  unsigned LookupOptions() const;  // TXMLDocOptions
   // What an absent child's lookup gives: a new element (doNodeAutoCreate), nothing
   // (doNodeCreateOnWrite), or the error "Node "x" not found" (no automatic creation).
   pugi::xml_node AbsentChild(std::string_view tag, const char* namespace_uri);
@@ -313,6 +315,11 @@ private:
   // deferred, so that every way to its element passes through HostOrDeferredElement, which
   // fails.
   bool detached_ = false;
+  // Lookups never add to the document, whatever its options: with doNodeAutoCreate they
+  // answer as with doNodeCreateOnWrite as well. A binding asks for it for all its classes by
+  // declaring in its namespace
+  //   constexpr bool XMLReadsAddNothing(const TXMLNode*) { return true; }
+  bool reads_add_nothing_ = false;
   // Objects of children made other than through this object's current index slots; while
   // there are none, a slot without an object means the child has none.
   bool loose_children_ = false;

@@ -27,8 +27,11 @@ struct TWalk {
   void Leaf(const char* tag, const std::string& text, int index = -1) {
     ++leaves;
     bytes += text.size();
-    if (values != nullptr)
-      (*values)[path + tag + (index >= 0 ? "[" + std::to_string(index) + "]" : std::string())] = text;
+    if (values != nullptr) [[unlikely]]
+      Keep(tag, text, index);
+  }
+  [[gnu::noinline]] void Keep(const char* tag, const std::string& text, int index) {
+    (*values)[path + tag + (index >= 0 ? "[" + std::to_string(index) + "]" : std::string())] = text;
   }
 
   // The path of a group or list item, while the scope lives.
@@ -39,12 +42,14 @@ struct TWalk {
   };
   TScope Enter(const char* tag, int index = -1) {
     const std::size_t before = path.size();
-    if (values != nullptr) {
-      path += tag;
-      if (index >= 0) path += "[" + std::to_string(index) + "]";
-      path += '/';
-    }
+    if (values != nullptr) [[unlikely]]
+      Descend(tag, index);
     return TScope{*this, before};
+  }
+  [[gnu::noinline]] void Descend(const char* tag, int index) {
+    path += tag;
+    if (index >= 0) path += "[" + std::to_string(index) + "]";
+    path += '/';
   }
 };
 

@@ -61,14 +61,14 @@ void TXMLDocument::Activate() {
       if (encoding_ == xml_load::TEncoding::Latin1) converted_ = xml_load::Latin1ToUtf8(source_);
       const bool own = encoding_ != xml_load::TEncoding::Other;
       const std::string_view text = own ? Parsed() : std::string_view();
-      if (own) xml_load::CheckCharacters(text);
+      const xml_load::TScan scan = own ? xml_load::CheckCharacters(text) : xml_load::TScan();
       const pugi::xml_parse_result result =
           own ? dom_.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8)
               : dom_.load_buffer(source_.data(), source_.size(), kParseOptions, pugi::encoding_auto);
       if (!result) xml_load::FailParse(text, result);
       parsed_encoding_ = result.encoding;
       xml_load::CheckTree(dom_, text);
-      if (own) xml_load::CheckAttributes(text);
+      if (own) xml_load::CheckAttributes(text, scan);
     } catch (...) {
       dom_.reset();
       converted_.clear();

@@ -119,6 +119,12 @@ private:
   void Remember(const void* dom_node, TXMLNode* object);
   // Namespaces are compared without regard to case: each gets a key, 0 for none.
   int NamespaceKey(std::string_view uri);
+  // The key of a namespace a binding names: text that lives as long as the program, so it
+  // is known by its address after the first lookup.
+  int BindingNamespaceKey(const char* uri) {
+    if (const int* known = binding_namespaces_.Find(uri)) return *known;
+    return binding_namespaces_[uri] = NamespaceKey(uri);
+  }
   int ResolvePrefix(pugi::xml_node element, std::string_view prefix);
   // The namespace declared for the prefix in scope of the element, or null.
   const char* NamespaceUri(pugi::xml_node element, std::string_view prefix);
@@ -174,6 +180,7 @@ private:
   std::vector<TRootBinding> root_bindings_;
   std::unordered_map<std::string, int> namespace_keys_;  // folded URI: key
   std::string folded_uri_;
+  TPointerTable<int> binding_namespaces_;
   TXMLArena arena_;
   std::vector<xml_index::TSlot> index_scratch_;  // for building child indexes
   std::vector<TXMLNode*> objects_;

@@ -132,48 +132,52 @@ void Fail(std::string_view text, std::size_t offset, std::string_view reason) {
   throw EDOMParseError(message);
 }
 
-void CheckCharacters(std::string_view text) {
+TScan CheckCharacters(std::string_view text) {
+  TScan scan;
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t n = text.size();
-  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-  constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+  const std::size_t declaration = text.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
   std::size_t i = 0;
   while (i < n) {
 #if defined(__SSE2__)
     // Sixteen bytes at a time while none is at or above 0x80, a control character other
-    // than a tab or a line break, or '&'.
+    // than a tab or a line break, or one of "&=!?".
     while (i + 16 <= n) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      const auto is = [&](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
       const __m128i low = _mm_cmplt_epi8(v, _mm_set1_epi8(0x20));  // signed: bytes from 0x80 too
-      const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n')),
-                                          _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')),
-                                                       _mm_cmpeq_epi8(v, _mm_set1_epi8('\t'))));
-      const __m128i stop = _mm_or_si128(_mm_andnot_si128(breaks, low), _mm_cmpeq_epi8(v, _mm_set1_epi8('&')));
-      const int mask = _mm_movemask_epi8(stop);
+      const __m128i breaks = _mm_or_si128(is('\n'), _mm_or_si128(is('\r'), is('\t')));
+      const __m128i marks = _mm_or_si128(_mm_or_si128(is('&'), is('=')), _mm_or_si128(is('!'), is('?')));
+      const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_andnot_si128(breaks, low), marks));
       if (mask != 0) {
         i += static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
         break;
       }
       i += 16;
     }
-#endif
-    // Eight bytes at a time while none is at or above 0x80, below 0x20 or '&'.
-    while (i + 8 <= n) {
-      std::uint64_t w;
-      std::memcpy(&w, p + i, 8);
-      const std::uint64_t amp = w ^ (kOnes * '&');
-      if (((w | ((w - kOnes * 0x20) & ~w) | ((amp - kOnes) & ~amp)) & kHigh) != 0) break;
-      i += 8;
-    }
     if (i >= n) break;
+#endif
     const unsigned c = p[i];
     if (c < 0x80) {
-      if (!Allowed(c)) Fail(text, i, "caractere não permitido (" + Hex(c) + ")");
-      if (c == '&' && i + 1 < n && p[i + 1] == '#') {
-        std::size_t length = 0;
-        const std::uint32_t code = Reference(text, i, length);
-        if (code != UINT32_MAX && !Allowed(code))
-          Fail(text, i, "referência a caractere não permitido (" + std::string(text.substr(i, length)) + ")");
+      switch (c) {
+        case '\t': case '\n': case '\r': break;
+        case '=': scan.equals.push_back(i); break;
+        case '!':
+          if (i > 0 && p[i - 1] == '<') scan.markup = true;
+          break;
+        case '?':
+          if (i > 0 && p[i - 1] == '<' && i - 1 != declaration) scan.markup = true;
+          break;
+        case '&':
+          if (i + 1 < n && p[i + 1] == '#') {
+            std::size_t length = 0;
+            const std::uint32_t code = Reference(text, i, length);
+            if (code != UINT32_MAX && !Allowed(code))
+              Fail(text, i, "referência a caractere não permitido (" + std::string(text.substr(i, length)) + ")");
+          }
+          break;
+        default:
+          if (c < 0x20) Fail(text, i, "caractere não permitido (" + Hex(c) + ")");
       }
       ++i;
       continue;
@@ -194,6 +198,7 @@ void CheckCharacters(std::string_view text) {
     if (!Allowed(code)) Fail(text, i, "caractere não permitido (" + Hex(code) + ")");
     i += length;
   }
+  return scan;
 }
 
 void FailParse(std::string_view text, const pugi::xml_parse_result& result) {
@@ -275,7 +280,7 @@ std::size_t ReadStartTag(std::string_view text, std::size_t at, std::vector<std:
 
 }  // namespace
 
-void CheckAttributes(std::string_view text) {
+void CheckAttributes(std::string_view text, const TScan& scan) {
   std::vector<std::string_view> names;
   const std::size_t n = text.size();
   const auto skip_to = [&](std::size_t from, std::string_view end) {
@@ -284,24 +289,16 @@ void CheckAttributes(std::string_view text) {
   };
   // Without comments, CDATA sections, a document type or processing instructions past the
   // declaration, every '<' before an '=' opens a tag: only the tags around an '=' are read.
-  // ('!' and '?' are rare, so each is looked for alone.)
-  const auto opens = [&](char mark, std::size_t allowed) {
-    for (std::size_t at = text.find(mark); at != std::string_view::npos; at = text.find(mark, at + 1))
-      if (at > 0 && text[at - 1] == '<' && at - 1 != allowed) return true;
-    return false;
-  };
-  const std::size_t declaration = text.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
-  const bool plain = !opens('!', std::string_view::npos) && !opens('?', declaration);
-  if (plain) {
-    for (std::size_t eq = text.find('='), done = 0; eq != std::string_view::npos; eq = text.find('=', eq + 1)) {
+  if (!scan.markup) {
+    std::size_t done = 0;
+    for (std::size_t eq : scan.equals) {
+      if (eq < done) continue;
       const std::size_t tag = text.rfind('<', eq);
       if (tag == std::string_view::npos || tag < done || tag + 1 >= n) continue;
-      if (text[tag + 1] == '?') {
-        done = eq = skip_to(tag, "?>") - 1;
-      } else if (text[tag + 1] != '/') {
+      if (text[tag + 1] == '?')
+        done = skip_to(tag, "?>");
+      else if (text[tag + 1] != '/')
         done = ReadStartTag(text, tag, names);
-        if (done > eq) eq = done - 1;
-      }
     }
     return;
   }

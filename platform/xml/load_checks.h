@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -25,12 +26,20 @@ std::size_t LineAt(std::string_view text, std::size_t offset);
 
 [[noreturn]] void Fail(std::string_view text, std::size_t offset, std::string_view reason);
 
+// What the character check saw on its way for the attribute check: whether the text holds
+// markup other than elements (comments, CDATA, a document type, instructions past the
+// declaration) and where each '=' stands.
+struct TScan {
+  bool markup = false;
+  std::vector<std::size_t> equals;
+};
+
 // Well-formed UTF-8 holding only characters XML allows, raw or as character references.
 // A reference is checked wherever it stands, comments and CDATA sections included.
-void CheckCharacters(std::string_view utf8);
+TScan CheckCharacters(std::string_view utf8);
 
 // No attribute given twice in a start tag of the text (a document that parses).
-void CheckAttributes(std::string_view utf8);
+void CheckAttributes(std::string_view utf8, const TScan& scan);
 
 // The parser's own failure, in the same words as the checks above.
 [[noreturn]] void FailParse(std::string_view text, const pugi::xml_parse_result& result);

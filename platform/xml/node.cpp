@@ -116,7 +116,7 @@ int TXMLNode::NamespaceKey() {
 int TXMLNode::ResolveNamespaceKey() {
   pugi::xml_node element = Element();
   if (!element) {
-    if (deferred_namespace_ != nullptr) return document_->NamespaceKey(deferred_namespace_);
+    if (deferred_namespace_ != nullptr) return document_->BindingNamespaceKey(deferred_namespace_);
     return parent_ != nullptr ? parent_->NamespaceKey() : 0;
   }
   namespace_key_ = document_->ResolvePrefix(element, xml_names::Prefix(element.name()));
@@ -127,7 +127,7 @@ int TXMLNode::ResolveNamespaceKey() {
 
 int TXMLNode::DefaultNamespaceKey() {
   if (Raw(Element()) == nullptr) {
-    if (deferred_namespace_ != nullptr) return document_->NamespaceKey(deferred_namespace_);
+    if (deferred_namespace_ != nullptr) return document_->BindingNamespaceKey(deferred_namespace_);
     return parent_ != nullptr ? parent_->DefaultNamespaceKey() : 0;
   }
   NamespaceKey();
@@ -169,7 +169,7 @@ bool TXMLNode::InNamespace(pugi::xml_node child, int wanted_key) {
 }
 
 int TXMLNode::WantedKey(const char* namespace_uri) {
-  return namespace_uri == nullptr ? NamespaceKey() : document_->NamespaceKey(namespace_uri);
+  return namespace_uri == nullptr ? NamespaceKey() : document_->BindingNamespaceKey(namespace_uri);
 }
 
 // ---- lookup -------------------------------------------------------------------------

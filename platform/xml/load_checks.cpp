@@ -133,6 +133,7 @@ void Fail(std::string_view text, std::size_t offset, std::string_view reason) {
 }
 
 TScan CheckCharacters(std::string_view text) {
+  constexpr std::size_t kMaxEquals = 1 << 16;
   TScan scan;
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t n = text.size();
@@ -161,12 +162,21 @@ TScan CheckCharacters(std::string_view text) {
     if (c < 0x80) {
       switch (c) {
         case '\t': case '\n': case '\r': break;
-        case '=': scan.equals.push_back(i); break;
-        case '!':
-          if (i > 0 && p[i - 1] == '<') scan.markup = true;
+        case '=':
+          if (scan.markup) break;
+          if (scan.equals.size() < kMaxEquals) {
+            scan.equals.push_back(i);
+          } else {  // too many to note: the attribute check reads every tag instead
+            scan.markup = true;
+            scan.equals = {};
+          }
           break;
+        case '!':
         case '?':
-          if (i > 0 && p[i - 1] == '<' && i - 1 != declaration) scan.markup = true;
+          if (i > 0 && p[i - 1] == '<' && (c == '!' || i - 1 != declaration)) {
+            scan.markup = true;
+            scan.equals = {};
+          }
           break;
         case '&':
           if (i + 1 < n && p[i + 1] == '#') {
@@ -289,16 +299,18 @@ void CheckAttributes(std::string_view text, const TScan& scan) {
   };
   // Without comments, CDATA sections, a document type or processing instructions past the
   // declaration, every '<' before an '=' opens a tag: only the tags around an '=' are read.
+  // Each byte is passed over a bounded number of times, however many '=' the text holds.
   if (!scan.markup) {
-    std::size_t done = 0;
+    std::size_t done = 0;  // checked up to here
     for (std::size_t eq : scan.equals) {
       if (eq < done) continue;
       const std::size_t tag = text.rfind('<', eq);
-      if (tag == std::string_view::npos || tag < done || tag + 1 >= n) continue;
-      if (text[tag + 1] == '?')
-        done = skip_to(tag, "?>");
-      else if (text[tag + 1] != '/')
-        done = ReadStartTag(text, tag, names);
+      if (tag != std::string_view::npos && tag >= done && tag + 1 < n && text[tag + 1] != '/') {
+        done = text[tag + 1] == '?' ? skip_to(tag, "?>") : ReadStartTag(text, tag, names);
+        if (eq < done) continue;
+      }
+      // The '=' stands in text, and so does everything up to the next tag.
+      done = std::max(done, std::min(text.find('<', eq), n));
     }
     return;
   }

@@ -28,7 +28,8 @@ std::size_t LineAt(std::string_view text, std::size_t offset);
 
 // What the character check saw on its way for the attribute check: whether the text holds
 // markup other than elements (comments, CDATA, a document type, instructions past the
-// declaration) and where each '=' stands.
+// declaration; or so many '=' that noting them costs more than reading every tag) and, if
+// not, where each '=' stands.
 struct TScan {
   bool markup = false;
   std::vector<std::size_t> equals;

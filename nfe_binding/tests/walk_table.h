@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <map>
 #include <string>
-#include <string_view>
 
 #include "platform/xml/binding.h"
 
@@ -53,15 +52,9 @@ struct TWalk {
   }
 };
 
-// Whether the element holds a child of that tag in that namespace, asked without creating it.
-inline bool Holds(IXMLNode* element, std::string_view tag, std::string_view namespace_uri) {
-  IXMLNodeList* children = element->ChildNodes();
-  for (int i = 0, n = children->Count(); i < n; ++i) {
-    IXMLNode* child = children->Get(i);
-    if (child->NodeType() == ntElement && child->LocalName() == tag && child->NamespaceURI() == namespace_uri)
-      return true;
-  }
-  return false;
+// Whether the node stands in the document (and was not merely read, doNodeCreateOnWrite).
+inline bool InDocument(IXMLNode* node) {
+  return static_cast<bool>(static_cast<TXMLNode*>(node->QueryInterface(&IID_TXMLNode))->Element());
 }
 
 }  // namespace binding_walk
@@ -74,10 +67,11 @@ inline bool Holds(IXMLNode* element, std::string_view tag, std::string_view name
     auto scope = w.Enter(#tag);                                               \
     Walk(x->Get_##tag(), w);                                                  \
   }
+// A group of another namespace is asked for, and entered when the document holds it.
 #define BINDING_WALK_MEMBER_GROUP_NS(tag, Stem, uri)                          \
-  if (w.enter_absent || binding_walk::Holds(x, #tag, uri)) {                  \
+  if (IXML##Stem* g = x->Get_##tag(); w.enter_absent || binding_walk::InDocument(g)) { \
     auto scope = w.Enter(#tag);                                               \
-    Walk(x->Get_##tag(), w);                                                  \
+    Walk(g, w);                                                               \
   }
 #define BINDING_WALK_MEMBER_LIST(tag, ListStem, Stem)                         \
   {                                                                           \

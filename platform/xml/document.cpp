@@ -244,14 +244,29 @@ void TXMLDocument::Forget(pugi::xml_attribute attribute) {
 
 // ---- namespaces ---------------------------------------------------------------------
 
-// A hash of the folded URIs: supplier files may declare thousands.
+// A few namespaces are compared one by one; past that a hash of the folded URIs answers, as
+// supplier files may declare thousands.
 int TXMLDocument::NamespaceKey(std::string_view uri) {
   if (uri.empty()) return 0;
+  const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  if (namespace_keys_.empty()) {
+    for (std::size_t i = 0; i < namespaces_.size(); ++i) {
+      const std::string& known = namespaces_[i];
+      if (known.size() == uri.size() &&
+          std::equal(known.begin(), known.end(), uri.begin(), [&](char k, char u) { return k == fold(u); }))
+        return static_cast<int>(i) + 1;
+    }
+  }
   folded_uri_.assign(uri);
-  for (char& c : folded_uri_)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  const auto [entry, added] = namespace_keys_.try_emplace(folded_uri_, static_cast<int>(namespace_keys_.size()) + 1);
-  return entry->second;
+  for (char& c : folded_uri_) c = fold(c);
+  if (namespace_keys_.empty()) {
+    namespaces_.push_back(folded_uri_);
+    if (namespaces_.size() < kFewNamespaces) return static_cast<int>(namespaces_.size());
+    for (std::size_t i = 0; i < namespaces_.size(); ++i) namespace_keys_.emplace(std::move(namespaces_[i]), static_cast<int>(i) + 1);
+    namespaces_.clear();
+    return static_cast<int>(namespace_keys_.size());
+  }
+  return namespace_keys_.try_emplace(folded_uri_, static_cast<int>(namespace_keys_.size()) + 1).first->second;
 }
 
 const char* TXMLDocument::NamespaceUri(pugi::xml_node element, std::string_view prefix) {

@@ -178,7 +178,9 @@ private:
   bool modified_ = false;  // since loading
   TPointerTable<unsigned char> edits_;  // xml_save::TEdit of the nodes changed
   std::vector<TRootBinding> root_bindings_;
-  std::unordered_map<std::string, int> namespace_keys_;  // folded URI: key
+  static constexpr std::size_t kFewNamespaces = 8;
+  std::vector<std::string> namespaces_;                  // folded, while there are few
+  std::unordered_map<std::string, int> namespace_keys_;  // folded URI: key, once there are many
   std::string folded_uri_;
   TPointerTable<int> binding_namespaces_;
   TXMLArena arena_;

@@ -12,6 +12,14 @@ class TObject;
 class TQuery;
 class TRDprint;
 
+// What the unattended import of several CT-e hands each import form besides the document:
+// the parameters the clerk typed on the list's tab.
+struct TParametrosMultiCTe {
+  std::string CategoriaEntrada;
+  std::string ContaContabil;
+  std::string ObjetoCusto;
+};
+
 class INotaEntradaLista {
 public:
   virtual TQuery& Q_Nota_Entrada() = 0;
@@ -33,6 +41,7 @@ public:
   virtual TRDprint* RDprint() = 0;
   virtual int utiliza_nfe() = 0;
   virtual int tipo_ambiente() = 0;
+  virtual const TParametrosMultiCTe& ParametrosMultiCTe() = 0;
 
 protected:
   ~INotaEntradaLista() = default;

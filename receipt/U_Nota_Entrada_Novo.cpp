@@ -1,6 +1,7 @@
 #include "receipt/U_Nota_Entrada_Novo.h"
 
 #include "framework/C_Login_Confirmacao.h"
+#include "framework/C_PesquisaGlobal2.h"
 #include "framework/ordena_grid.h"
 
 #include "core/call_registry.h"
@@ -60,6 +61,7 @@ public:
   TRDprint* RDprint() override { return &f_.RDprint; }
   int utiliza_nfe() override { return f_.utiliza_nfe; }
   int tipo_ambiente() override { return f_.tipo_ambiente; }
+  const TParametrosMultiCTe& ParametrosMultiCTe() override { return f_.ParametrosMultiCTe; }
 
 private:
   TF_Nota_Entrada_Novo& f_;
@@ -89,12 +91,12 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
       "  CODIGO_GRUPO_TENSAO, ID_CONTA_CORRENTE_ENTIDADE, ORIGEM_FRETE, DESTINO_FRETE, REGRA_FINANCEIRA_DEVOLUCAO,\n"
       "  VOUCHER, VOUCHER_UTILIZADO)\n"
       "VALUES\n"
-      " (:SEQUENCIAL_NOTA_ENTRADA, DECODE(:CODIGO_FORNECEDOR, 0, NULL, :CODIGO_FORNECEDOR), :CODIGO_EMPRESA,\n"
-      "  :NOTA_ENTRADA, :SERIE, :ESPECIE, :DATA_EMISSAO, :DATA_ENTRADA, NVL(:DESPESAS_ACESSORIAS, 0),\n"
-      "  NVL(:DESCONTOS, 0), NVL(:TOTAL_PRODUTOS, 0), NVL(:VALOR_IPI, 0), NVL(:FRETE, 0), NVL(:SUBSTITUICAO_ICMS, 0),\n"
-      "  NVL(:VALOR_SERVICO, 0), :VALOR_TOTAL, NVL(:SENHA, 0), :NOTA_SAIDA, :ORIGEM, :OBSERVACOES, :SITUACAO,\n"
+      " (:SEQUENCIAL_NOTA_ENTRADA, NULLIF(:CODIGO_FORNECEDOR, 0), :CODIGO_EMPRESA,\n"
+      "  :NOTA_ENTRADA, :SERIE, :ESPECIE, :DATA_EMISSAO, :DATA_ENTRADA, COALESCE(:DESPESAS_ACESSORIAS, 0),\n"
+      "  COALESCE(:DESCONTOS, 0), COALESCE(:TOTAL_PRODUTOS, 0), COALESCE(:VALOR_IPI, 0), COALESCE(:FRETE, 0), COALESCE(:SUBSTITUICAO_ICMS, 0),\n"
+      "  COALESCE(:VALOR_SERVICO, 0), :VALOR_TOTAL, COALESCE(:SENHA, 0), :NOTA_SAIDA, :ORIGEM, :OBSERVACOES, :SITUACAO,\n"
       "  :SEQUENCIAL_CATEGORIA_ENTRADA, :CODIGO_OBJETO_CUSTO, :CODIGO_EMPENHO, :DOCUMENTO, COALESCE(:CONFERIDA, 'N'),\n"
-      "  DECODE(:CODIGO_CLIENTE, 0, NULL, :CODIGO_CLIENTE), :SEQUENCIAL_TRANSPORTADORA, :NUMERO_COMPLEMENTO,\n"
+      "  NULLIF(:CODIGO_CLIENTE, 0), :SEQUENCIAL_TRANSPORTADORA, :NUMERO_COMPLEMENTO,\n"
       "  :CODIGO_INDICE, :ID_PROPRIEDADE_RURAL, :UF_DESTINO, :NOTA_COMPLEMENTO, :SERIE_COMPLEMENTO,\n"
       "  :CODIGO_FUNCIONARIO, :CHAVE_ACESSO_NFE, :ID_BOLETIM_OCORRENCIA_DEV, :PLACA_VEICULO, :UF_PLACA, :TIPO_FRETE,\n"
       "  :ID_RECEPCAO_PRODUTO, :ID_MODALIDADE_TRANSPORTE, :ID_CONTA_CORRENTE_AGENTE, :PESO_BRUTO, :PESO_LIQUIDO,\n"
@@ -109,18 +111,18 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
       "  SERIE = :SERIE, ESPECIE = :ESPECIE, DATA_EMISSAO = :DATA_EMISSAO, DATA_ENTRADA = :DATA_ENTRADA,\n"
       "  USUARIO_BAIXA_DIVERGENCIA = :USUARIO_BAIXA_DIVERGENCIA, DATA_BAIXA_DIVERGENCIA = :DATA_BAIXA_DIVERGENCIA,\n"
       "  JUSTIFICATIVA_BAIXA_DIVERGEN = :JUSTIFICATIVA_BAIXA_DIVERGEN,\n"
-      "  DESPESAS_ACESSORIAS = NVL(:DESPESAS_ACESSORIAS, 0), DESCONTOS = NVL(:DESCONTOS, 0),\n"
-      "  TOTAL_PRODUTOS = NVL(:TOTAL_PRODUTOS, 0), VALOR_IPI = NVL(:VALOR_IPI, 0), FRETE = NVL(:FRETE, 0),\n"
-      "  SUBSTITUICAO_ICMS = NVL(:SUBSTITUICAO_ICMS, 0), VALOR_SERVICO = NVL(:VALOR_SERVICO, 0),\n"
-      "  VALOR_TOTAL = NVL(:VALOR_TOTAL, 0), NOTA_SAIDA = :NOTA_SAIDA, ORIGEM = :ORIGEM, OBSERVACOES = :OBSERVACOES,\n"
+      "  DESPESAS_ACESSORIAS = COALESCE(:DESPESAS_ACESSORIAS, 0), DESCONTOS = COALESCE(:DESCONTOS, 0),\n"
+      "  TOTAL_PRODUTOS = COALESCE(:TOTAL_PRODUTOS, 0), VALOR_IPI = COALESCE(:VALOR_IPI, 0), FRETE = COALESCE(:FRETE, 0),\n"
+      "  SUBSTITUICAO_ICMS = COALESCE(:SUBSTITUICAO_ICMS, 0), VALOR_SERVICO = COALESCE(:VALOR_SERVICO, 0),\n"
+      "  VALOR_TOTAL = COALESCE(:VALOR_TOTAL, 0), NOTA_SAIDA = :NOTA_SAIDA, ORIGEM = :ORIGEM, OBSERVACOES = :OBSERVACOES,\n"
       "  SITUACAO = :SITUACAO, SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA,\n"
       "  CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO = :CODIGO_EMPENHO, DOCUMENTO = :DOCUMENTO,\n"
-      "  CONFERIDA = COALESCE(:CONFERIDA, 'N'), CODIGO_CLIENTE = DECODE(:CODIGO_CLIENTE, 0, NULL, :CODIGO_CLIENTE),\n"
+      "  CONFERIDA = COALESCE(:CONFERIDA, 'N'), CODIGO_CLIENTE = NULLIF(:CODIGO_CLIENTE, 0),\n"
       "  SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA, NUMERO_COMPLEMENTO = :NUMERO_COMPLEMENTO,\n"
       "  CODIGO_INDICE = :CODIGO_INDICE, ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL, UF_DESTINO = :UF_DESTINO,\n"
       "  NOTA_COMPLEMENTO = :NOTA_COMPLEMENTO, SERIE_COMPLEMENTO = :SERIE_COMPLEMENTO,\n"
       "  CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO,\n"
-      "  CHAVE_ACESSO_NFE = CASE WHEN NVL(:IMPRIME_NOTA, 0) = 0 AND NVL(IMPORTADA, 0) <> 1\n"
+      "  CHAVE_ACESSO_NFE = CASE WHEN COALESCE(:IMPRIME_NOTA, 0) = 0 AND COALESCE(IMPORTADA, 0) <> 1\n"
       "                          THEN :CHAVE_ACESSO_NFE ELSE CHAVE_ACESSO_NFE END,\n"
       "  ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV, PLACA_VEICULO = :PLACA_VEICULO, UF_PLACA = :UF_PLACA,\n"
       "  TIPO_FRETE = :TIPO_FRETE, ID_RECEPCAO_PRODUTO = :ID_RECEPCAO_PRODUTO,\n"
@@ -170,6 +172,8 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
       "       NVL(F.FORMA_CALCULO_DIFAL, 'U') FORMA_CALCULO_DIFAL,\n"
       "       NVL(F.LIMINAR_EXCLUIR_ICMS_BASE_PIS, 0) LIMINAR_EXCLUIR_ICMS_BASE_PIS,\n"
       "       NVL(F.NATUREZA_ESTABELECIMENTO, 0) NATUREZA_ESTABELECIMENTO,\n"
+      "       NVL(E.DEDUZ_ICMS_PIS, 0) DEDUZ_ICMS_PIS, NVL(E.DEDUZ_ICMS_COFINS, 0) DEDUZ_ICMS_COFINS,\n"
+      "       NVL(E.DEDUZ_FECP_BASE_PIS, 0) DEDUZ_FECP_BASE_PIS, NVL(E.DEDUZ_FECP_BASE_COFINS, 0) DEDUZ_FECP_BASE_COFINS,\n"
       "       NVL(EF.TIPO_ENTIDADE, EC.TIPO_ENTIDADE) TIPO_ENTIDADE\n"
       "  FROM NORVA_MAT.NOTA_ENTRADA N\n"
       "  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
@@ -273,6 +277,16 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
                                 {.Name = "POSSUI_XML", .Type = ftString, .Size = 3, .DisplayLabel = "XML"},
                                 {.Name = "NOTA_ENTRADA", .Type = ftFloat, .DisplayLabel = "Nota"},
                             });
+  AddFields(M_MultiCTe, {
+                            {.Name = "ARQUIVO", .Type = ftString, .Size = 500, .DisplayLabel = "Arquivo"},
+                            {.Name = "CHAVE", .Type = ftString, .Size = 44, .DisplayLabel = "Chave de Acesso"},
+                            {.Name = "NUMERO", .Type = ftString, .Size = 20, .DisplayLabel = "Número"},
+                            {.Name = "EMITENTE", .Type = ftString, .Size = 100, .DisplayLabel = "Emitente"},
+                            {.Name = "EMISSAO", .Type = ftString, .Size = 30, .DisplayLabel = "Emissão"},
+                            {.Name = "VALOR", .Type = ftString, .Size = 20, .DisplayLabel = "Valor"},
+                            {.Name = "VERSAO", .Type = ftString, .Size = 10, .DisplayLabel = "Versão"},
+                            {.Name = "RESULTADO", .Type = ftString, .Size = 500, .DisplayLabel = "Resultado"},
+                        });
   AddFields(M_Resultado, {
                              {.Name = "CHAVE", .Type = ftString, .Size = 44, .DisplayLabel = "Chave"},
                              {.Name = "RESULTADO", .Type = ftString, .Size = 500, .DisplayLabel = "Resultado"},
@@ -326,6 +340,43 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
                          {.FieldName = "POSSUI_XML", .Title = "XML", .Width = 36},
                          {.FieldName = "NOTA_ENTRADA", .Title = "Nota", .Width = 70},
                      });
+
+  PanelMultiCTe = Add<TPanel>(this, "PanelMultiCTe", {.Parent = TabSheetMultiCTe, .Align = alTop, .Height = 62});
+  LabelCategoria = Add<TLabel>(this, "LabelCategoria",
+                               {.Parent = PanelMultiCTe, .Bounds = {8, 8, 120, 16}, .Caption = "Categoria de Entrada"});
+  edtCategoriaEntrada = Add<TEdit>(this, "edtCategoriaEntrada", {.Parent = PanelMultiCTe, .Bounds = {8, 26, 96, 24}});
+  btnCategoriaEntrada = Add<TButton>(this, "btnCategoriaEntrada",
+                                     {.Parent = PanelMultiCTe, .Bounds = {104, 26, 24, 24}, .Caption = "...",
+                                      .Hint = "Pesquisa a categoria de entrada (F3)",
+                                      .OnClick = Bind(this, &F::btnCategoriaEntradaClick)});
+  LabelContaContabil = Add<TLabel>(this, "LabelContaContabil",
+                                   {.Parent = PanelMultiCTe, .Bounds = {136, 8, 120, 16}, .Caption = "Conta Contábil"});
+  edtContaContabil = Add<TEdit>(this, "edtContaContabil", {.Parent = PanelMultiCTe, .Bounds = {136, 26, 96, 24}});
+  btnContaContabil = Add<TButton>(this, "btnContaContabil",
+                                  {.Parent = PanelMultiCTe, .Bounds = {232, 26, 24, 24}, .Caption = "...",
+                                   .Hint = "Pesquisa a conta contábil (F3)", .OnClick = Bind(this, &F::btnContaContabilClick)});
+  LabelObjetoCusto = Add<TLabel>(this, "LabelObjetoCusto",
+                                 {.Parent = PanelMultiCTe, .Bounds = {264, 8, 120, 16}, .Caption = "Objeto de Custo"});
+  edtObjetoCusto = Add<TEdit>(this, "edtObjetoCusto", {.Parent = PanelMultiCTe, .Bounds = {264, 26, 120, 24}});
+  btnSelecionarCTe = Add<TButton>(this, "btnSelecionarCTe",
+                                  {.Parent = PanelMultiCTe, .Bounds = {400, 22, 110, 28}, .Caption = "&Selecionar CT-e",
+                                   .OnClick = Bind(this, &F::btnSelecionarCTeClick)});
+  btnImportarCTe = Add<TButton>(this, "btnImportarCTe",
+                                {.Parent = PanelMultiCTe, .Bounds = {516, 22, 110, 28}, .Caption = "&Importar CT-e",
+                                 .OnClick = Bind(this, &F::btnImportarCTeClick)});
+  grdMultiCTe = Add<TDBGrid>(this, "grdMultiCTe", {.Parent = TabSheetMultiCTe, .Align = alClient, .ReadOnly = true,
+                                                   .DataSource = &DS_MultiCTe});
+  SetColumns(grdMultiCTe, {
+                              {.FieldName = "CHAVE", .Title = "Chave de Acesso", .Width = 320},
+                              {.FieldName = "NUMERO", .Title = "Número", .Width = 70},
+                              {.FieldName = "EMITENTE", .Title = "Emitente", .Width = 200},
+                              {.FieldName = "EMISSAO", .Title = "Emissão", .Width = 150},
+                              {.FieldName = "VALOR", .Title = "Valor", .Width = 80},
+                              {.FieldName = "VERSAO", .Title = "Versão", .Width = 50},
+                              {.FieldName = "RESULTADO", .Title = "Resultado", .Width = 300},
+                          });
+  OpenDialogCTe = Add<TOpenDialog>(this, "OpenDialogCTe");
+  OpenDialogCTe->SetFilter("xml|*.xml");
 
   PanelFiltro = Add<TPanel>(this, "PanelFiltro", {.Parent = TabSheetNotas, .Align = alTop, .Height = 62});
   LabelEmpresa = Add<TLabel>(this, "LabelEmpresa", {.Parent = PanelFiltro, .Bounds = {8, 8, 50, 16}, .Caption = "Empresa"});
@@ -701,10 +752,15 @@ void TF_Nota_Entrada_Novo::b_imprime_notaClick(TObject*) {
       return;
     }
   }
-  if (layout)
+  if (layout) {
     ChamaEntrada("TF_Nota_Entrada_Impressao",
                  {.Owner = this, .Empresa = static_cast<int>(Q_Nota_Entrada.FieldByName("CODIGO_EMPRESA").AsInteger()),
                   .ChaveNota = Q_Nota_Entrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsString(), .Modal = true});
+    // The layouts' lookups write into the row; what a cancelled print left there must not
+    // reach the next save.
+    if (Q_Nota_Entrada.State() == dsEdit || Q_Nota_Entrada.State() == dsInsert) Q_Nota_Entrada.Cancel();
+    if (Q_Nota_Entrada.UpdatesPending()) Q_Nota_Entrada.CancelUpdates();
+  }
 }
 
 void TF_Nota_Entrada_Novo::b_reciboClick(TObject*) {
@@ -717,7 +773,7 @@ void TF_Nota_Entrada_Novo::b_reciboClick(TObject*) {
   login->ShowModal();
   const bool confirmado = login->conectou == 1;
   const std::string usuario = login->current_user;
-  login->Release();
+  login->Free();
   if (!confirmado) return;
   if (!PrintDialog1->Execute()) return;
   ChamaEntrada("TF_Relatorio_Recibo_Nota",
@@ -977,13 +1033,13 @@ void TF_Nota_Entrada_Novo::btnManifestarClick(TObject*) {
                                                             .Tipo = cte ? "CTE" : "NFE", .Documento = lista,
                                                             .Modal = true});
   if (!F_Notas_Destinadas_Mde) {
-    delete dialogo;
+    if (dialogo) dialogo->Free();
     return;
   }
   const bool confirmado = F_Notas_Destinadas_Mde->ModalResultado() == mrOk;
   const int evento = F_Notas_Destinadas_Mde->Evento();
   const std::string texto = F_Notas_Destinadas_Mde->Justificativa();
-  delete dialogo;
+  if (dialogo) dialogo->Free();
   if (!confirmado) return;
   static constexpr const char* tipos[] = {"2", "1", "3", "4", "1"};
   if (evento < 0 || evento > 4) return;
@@ -1013,4 +1069,103 @@ void TF_Nota_Entrada_Novo::btnHistoricoXMLClick(TObject*) {
   ChamaEntrada("TF_HistoricoManifesto", {.Owner = this, .Empresa = EmpresaSelecionada(),
                                          .ChaveNota = M_XMLRecebidos.FieldByName("CHAVE").AsString(),
                                          .Tipo = M_XMLRecebidos.FieldByName("ESPECIE").AsString(), .Modal = true});
+}
+
+// Multi CT-e ---------------------------------------------------------------------------------
+
+void TF_Nota_Entrada_Novo::btnCategoriaEntradaClick(TObject*) {
+  const Variant codigo = F_PesquisaGlobal2->Open(
+      "SELECT /*PRG #1753*/ SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA"
+      " WHERE NVL(ATIVA, 0) = 1",
+      1, 2, 1, pgWordSearch);
+  if (!codigo.IsNull()) edtCategoriaEntrada->SetText(codigo.AsString());
+}
+
+void TF_Nota_Entrada_Novo::btnContaContabilClick(TObject*) {
+  if (!EmpresaInformada()) return;
+  const Variant codigo = F_PesquisaGlobal2->Open(
+      "SELECT /*PRG #1753*/ CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO FROM NORVA_FIS.CONTA_CONTABIL"
+      " WHERE CODIGO_EMPRESA = " + std::to_string(EmpresaSelecionada()),
+      1, 3, 1, pgWordSearch);
+  if (!codigo.IsNull()) edtContaContabil->SetText(codigo.AsString());
+}
+
+void TF_Nota_Entrada_Novo::btnSelecionarCTeClick(TObject*) {
+  if (!OpenDialogCTe->Execute()) return;
+  const std::string arquivo = OpenDialogCTe->FileName();
+  if (!M_MultiCTe.Active()) M_MultiCTe.Open();
+  M_MultiCTe.Append();
+  M_MultiCTe.FieldByName("ARQUIVO").SetAsString(arquivo);
+  try {
+    TXMLDocument documento;
+    documento.LoadFromFile(arquivo);
+    IXMLNode* raiz = documento.DocumentElement();
+    if (raiz->LocalName() != "cteProc") throw Exception("o arquivo não é um CT-e");
+    IXMLNode* infCte = Filho(Filho(raiz, "CTe"), "infCte");
+    std::string chave = infCte ? infCte->GetAttribute("Id") : std::string();
+    if (chave.rfind("CTe", 0) == 0) chave.erase(0, 3);
+    IXMLNode* ide = Filho(infCte, "ide");
+    IXMLNode* emit = Filho(infCte, "emit");
+    M_MultiCTe.FieldByName("CHAVE").SetAsString(chave);
+    M_MultiCTe.FieldByName("NUMERO").SetAsString(Texto(Filho(ide, "nCT")));
+    M_MultiCTe.FieldByName("EMITENTE").SetAsString(Texto(Filho(emit, "xNome")));
+    M_MultiCTe.FieldByName("EMISSAO").SetAsString(Texto(Filho(ide, "dhEmi")));
+    M_MultiCTe.FieldByName("VALOR").SetAsString(Texto(Filho(Filho(infCte, "vPrest"), "vTPrest")));
+    M_MultiCTe.FieldByName("VERSAO").SetAsString(raiz->GetAttribute("versao"));
+  } catch (const Exception& e) {
+    M_MultiCTe.FieldByName("RESULTADO").SetAsString(e.what());
+  }
+  M_MultiCTe.Post();
+}
+
+void TF_Nota_Entrada_Novo::btnImportarCTeClick(TObject*) {
+  if (!EmpresaInformada()) return;
+  if (!M_MultiCTe.Active() || M_MultiCTe.IsEmpty()) return;
+  const int empresa = EmpresaSelecionada();
+  ParametrosMultiCTe = {edtCategoriaEntrada->Text(), edtContaContabil->Text(), edtObjetoCusto->Text()};
+  for (M_MultiCTe.First(); !M_MultiCTe.Eof(); M_MultiCTe.Next()) {
+    if (!M_MultiCTe.FieldByName("RESULTADO").AsString().empty()) continue;  // done, or not a CT-e
+    const std::string chave = M_MultiCTe.FieldByName("CHAVE").AsString();
+    const std::string versao = M_MultiCTe.FieldByName("VERSAO").AsString();
+    std::string resultado;
+    const Variant existente = BuscaCampo("NORVA_MAT.NOTA_ENTRADA", "SEQUENCIAL_NOTA_ENTRADA", "CHAVE_ACESSO_NFE",
+                                         "CODIGO_EMPRESA = " + std::to_string(empresa), Variant(chave));
+    if (!existente.IsNull()) {
+      resultado = "Chave já importada nesta empresa.";
+    } else {
+      // Layout 3.00 goes to the current import form, the first layouts to the first
+      // generation, everything else (4.00 included) to the older-layout form.
+      const char* entrada = versao == "3.00"                     ? "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"
+                            : versao == "1.04" || versao == "2.0" ? "TF_Nota_Entrada_DE_PARA_Produtos"
+                                                                  : "TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo";
+      if (!EntradaRegistrada(entrada)) {
+        resultado = std::string(MensagemFuncaoIndisponivel);
+      } else {
+        std::string xml;
+        try {
+          TXMLDocument documento;
+          documento.LoadFromFile(M_MultiCTe.FieldByName("ARQUIVO").AsString());
+          xml = documento.SaveToXML();
+          ModoMultiCTe = true;
+          ChamaEntrada(entrada, {.Owner = this, .Empresa = empresa, .ChaveNota = chave, .Tipo = "CTE", .Documento = xml,
+                                 .Modal = true});
+          resultado = "Importado";
+        } catch (const EAbort&) {
+          resultado = "Importação cancelada";
+        } catch (const Exception& e) {
+          const std::string texto = e.what();
+          resultado = texto.find("Multi CTe importado com inconsistências") != std::string::npos
+                          ? "Importado com inconsistências"
+                          : texto;
+        }
+        ModoMultiCTe = false;
+      }
+    }
+    M_MultiCTe.Edit();
+    M_MultiCTe.FieldByName("RESULTADO").SetAsString(resultado);
+    M_MultiCTe.Post();
+  }
+  ModoMultiCTe = false;
+  M_MultiCTe.First();
+  AbreNotas();
 }

@@ -44,6 +44,9 @@ public:
   TMemoryData M_Resultado{"M_Resultado"};
   TDataSource DS_Resultado{"DS_Resultado", &M_Resultado};
 
+  TMemoryData M_MultiCTe{"M_MultiCTe"};
+  TDataSource DS_MultiCTe{"DS_MultiCTe", &M_MultiCTe};
+
   TPageControl* PageControl1;
   TTabSheet* TabSheetNotas;
   TTabSheet* TabSheetXML;
@@ -95,6 +98,20 @@ public:
   TDBGrid* grdXML;
   TPanel* pnlResultado;
   TDBGrid* grdResultado;
+  // Multi CT-e
+  TPanel* PanelMultiCTe;
+  TLabel* LabelCategoria;
+  TEdit* edtCategoriaEntrada;
+  TButton* btnCategoriaEntrada;
+  TLabel* LabelContaContabil;
+  TEdit* edtContaContabil;
+  TButton* btnContaContabil;
+  TLabel* LabelObjetoCusto;
+  TEdit* edtObjetoCusto;
+  TButton* btnSelecionarCTe;
+  TButton* btnImportarCTe;
+  TDBGrid* grdMultiCTe;
+  TOpenDialog* OpenDialogCTe;
   bool vAtivaCadNotaEntrada = false;
   std::string vCalculoFaturamento;
   std::string vFluxoEntrada;
@@ -105,6 +122,7 @@ public:
   std::string v_numero_titulo;
   std::string ServerURL;
   THttpRequest IdHTTP1;  // the document server's headers and authentication
+  TParametrosMultiCTe ParametrosMultiCTe;
   TRDprint RDprint;
   // The detail form (Unified notes 2) and the older-layout import dialog, created at start
   // when their subsystems are in this module.
@@ -145,6 +163,10 @@ public:
   void btnHistoricoXMLClick(TObject* Sender);
   void btnSelecionarTodosClick(TObject* Sender);
   void btnDesmarcarTodosClick(TObject* Sender);
+  void btnCategoriaEntradaClick(TObject* Sender);
+  void btnContaContabilClick(TObject* Sender);
+  void btnSelecionarCTeClick(TObject* Sender);
+  void btnImportarCTeClick(TObject* Sender);
   void grdResultadoDrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
                                   TGridDrawState State);
   // The document server of the company: ServerURL and IdHTTP1's headers and authentication.

@@ -127,6 +127,17 @@ TEST_F(XmlRecebidosTest, ListsTheCompanysDocumentsAndNeedsACompany) {
   }
 }
 
+TEST_F(XmlRecebidosTest, ACompanyWithoutADocumentServerIsToldOnTheTabAndKeepsItsNotes) {
+  UserInput::SelectTab(*lista->PageControl1, *lista->TabSheetNotas);
+  lista->Combo_Empresa->ChooseItem(lista->Combo_Empresa->Items().IndexOf("(02) FILIAL ANÁPOLIS"));
+  EXPECT_EQ(lista->Q_Nota_Entrada.RecordCount(), 1);
+  ui.ExpectMessage("Atenção! Host não configurado para CNPJ 03487152000230");
+  UserInput::SelectTab(*lista->PageControl1, *lista->TabSheetXML);
+  ui.Verify();
+  EXPECT_EQ(lista->M_XMLRecebidos.RecordCount(), 0);
+  EXPECT_EQ(lista->Q_Nota_Entrada.RecordCount(), 1);
+}
+
 TEST_F(XmlRecebidosTest, ImportRefusesWhatTheImportFormsCannotTakeAndHandsOverTheRest) {
   std::vector<TArgumentosChamada> chamadas;
   RegistraEntrada("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo", [&](const TArgumentosChamada& a) -> TForm* {

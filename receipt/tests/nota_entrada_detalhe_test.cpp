@@ -137,11 +137,12 @@ TEST_F(DetalheTest, ClosingEndsClosedWarnedOrDivergentByTheServersRows) {
     if (std::string(caso.situacao) == "D") ui.ExpectMessage(PerguntaDivergencia).Answer(mrYes);
     Altera(101);
     EXPECT_EQ(Situacao(101), caso.situacao);
-    if (caso.itens && caso.titulo)
+    if (caso.itens && caso.titulo) {
       EXPECT_EQ(server.scalar("SELECT observacao FROM norva_fin.titulo_pagar WHERE sequencial_titulo_pagar = " +
                               std::to_string(chave)),
                 "[Itens: SAL MINERAL 10]")
           << "closing writes the items into the titles' observation";
+    }
     lista.reset();
   }
 }

@@ -76,7 +76,7 @@ TEST_F(PermissionChecks, HabilitaDiferimentoFollowsTheSituationsFlag) {
   }
   HabilitaDiferimento("000", edit, -1);  // browsing: the field stays
   EXPECT_EQ(item->FieldByName("ICMS_DIFERIDO").AsFloat(), 40.5);
-  Exec("DROP TABLE norva_fis.situacao_tributaria");
+  Exec("DROP TABLE norva_fis.situacao_tributaria CASCADE");
   EXPECT_THROW(HabilitaDiferimento("051", edit, -1), EDatabaseError);
 }
 

@@ -4,13 +4,15 @@
 
 #include "modules/common/module_life.h"
 #include "receipt/entradas_recepcao.h"
+#include "receipt_items/entradas_itens.h"
 
 namespace {
 
 // The customer print layouts, found by export name; each layout adds its row with its export.
 constexpr std::array<TExportacaoImpressao, 0> ExportacoesImpressao{};
 
-[[maybe_unused]] const bool Iniciado = (InicializaModulo(ExportacoesImpressao), RegistraEntradas(EntradasRecepcao()), true);
+[[maybe_unused]] const bool Iniciado = (InicializaModulo(ExportacoesImpressao), RegistraEntradas(EntradasRecepcao()),
+                                 RegistraEntradas(EntradasItens()), true);
 
 }  // namespace
 

@@ -1,0 +1,205 @@
+#include "receipt_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
+
+#include "receipt_items/rotinas/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "receipt_items/rotinas/U_RegraImpostoEntrada.h"
+
+#include "core/call_registry.h"
+#include "core/config_routines.h"
+#include "core/control_routines.h"
+#include "core/nota_entrada_lista.h"
+#include "platform/base/text.h"
+#include "platform/ui/declare.h"
+
+TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent* AOwner) : TF_DetailGrid2(AOwner) {
+  SetName("F_Nota_Entrada_Detalhe_Item_Novo");
+  SetCaption("Detalhes Item Entrada");
+  SetWidth(1010);
+  SetHeight(742);
+  if (::F_Nota_Entrada_Detalhe_Novo) DS_Item_Entrada.SetDataSet(&::F_Nota_Entrada_Detalhe_Novo->Q_Item_Entrada());
+  CriaDatasets();
+  CriaLayout();
+  OnDestroy = Bind(this, &TF_Nota_Entrada_Detalhe_Item_Novo::FormDestroy);
+  FirstTabField = DBEdit1;
+}
+
+TF_Nota_Entrada_Detalhe_Item_Novo::~TF_Nota_Entrada_Detalhe_Item_Novo() = default;
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::CriaDatasets() {
+  for (TQuery* q : {&Q_Unidade, &Q_Categoria, &Q_FormatoICMSSTRetido, &Q_NF_Complementar, &Q_NF_Origem, &Q_NF_Item,
+                    &Q_Objeto_Custo_Empenho, &Q_Total_Custo, &Q_LoteValidade, &Q_TotalLote, &Q_ValidaNotaAlmoxarifado})
+    q->DatabaseName = "Data_Base";
+  Q_Unidade.SQL.SetText(
+      "SELECT /*PRG #1757*/ U.CODIGO_UNIDADE_MEDIDA, U.DESCRICAO\n"
+      "  FROM NORVA_MAT.UNIDADE_MEDIDA U, NORVA_MAT.CONVERSAO_UNIDADE C\n"
+      " WHERE C.CODIGO_UNIDADE_MEDIDA = U.CODIGO_UNIDADE_MEDIDA AND C.CODIGO_MATERIAL = :MATERIAL\n"
+      " ORDER BY U.CODIGO_UNIDADE_MEDIDA");
+  Q_Categoria.SQL.SetText(
+      "SELECT /*PRG #1757*/ NVL(CONTROLE_PATRIMONIAL, 0) CONTROLE_PATRIMONIAL, OPERACAO_CONTROLE_PATRIMONIAL,\n"
+      "       NVL(SOLICITAR_BOLETIM_OCORRENCIA, 0) SOLICITAR_BOLETIM_OCORRENCIA, NVL(NOTA_COMPLEMENTO, 0) NOTA_COMPLEMENTO,\n"
+      "       NVL(IMPORTACAO, 0) IMPORTACAO, NVL(NOTA_TRANSFERENCIA_ICMS, 0) NOTA_TRANSFERENCIA_ICMS,\n"
+      "       NVL(POSSUI_REGIME_ESPECIAL, 0) POSSUI_REGIME_ESPECIAL,\n"
+      "       NVL(OBJETO_CUSTO_ITEM_NOTA_ENTRADA, 0) OBJETO_CUSTO_ITEM_NOTA_ENTRADA,\n"
+      "       NVL(UTILIZA_QUANTIDADE_CAIXA, 0) UTILIZA_QUANTIDADE_CAIXA\n"
+      "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA");
+  Q_FormatoICMSSTRetido.SQL.SetText(
+      "SELECT /*PRG #1757*/ CAST(NULL AS VARCHAR(2)) CODIGO, CAST(' ' AS VARCHAR(200)) DESCRICAO FROM DUAL\n"
+      "UNION ALL\n"
+      "SELECT CODIGO, DESCRICAO FROM NORVA_FIS.VW_FORMATO_ICMS_ST_RETIDO");
+  Q_ValidaNotaAlmoxarifado.SQL.SetText(
+      "SELECT /*PRG #1757*/ DISTINCT R.ALMOXARIFADO_RECEPCAO FROM NORVA_VEN.ITEM_RECEPCAO_PRODUTO R\n"
+      " WHERE R.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
+  Q_Objeto_Custo_Empenho.SQL.SetText(
+      "SELECT /*PRG #1757*/ O.* FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O\n"
+      " WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND O.CODIGO_MATERIAL = :CODIGO_MATERIAL\n"
+      "   AND O.CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO");
+  Q_LoteValidade.SQL.SetText(
+      "SELECT /*PRG #1757*/ L.* FROM NORVA_MAT.LOTE_VALIDADE L WHERE L.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA");
+  Q_TotalLote.SQL.SetText(
+      "SELECT /*PRG #1757*/ NVL(SUM(L.QUANTIDADE), 0) TOTAL FROM NORVA_MAT.LOTE_VALIDADE L\n"
+      " WHERE L.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA");
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
+  using F = TF_Nota_Entrada_Detalhe_Item_Novo;
+  TDataSource* ds = &DS_Item_Entrada;
+  const auto Flag = [&](TWinControl* parent, const char* nome, const char* titulo, const char* campo) {
+    return Add<TDBCheckBox>(this, nome, {.Parent = parent, .Caption = titulo, .DataSource = ds, .DataField = campo,
+                                         .ValueChecked = "1", .ValueUnchecked = "0"});
+  };
+  const auto Aba = [&](TPageControl* pc, TTabSheet*& aba, const char* nome, const char* titulo) {
+    aba = Add<TTabSheet>(this, nome, {.Parent = pc, .Caption = titulo});
+    aba->SetPageControl(pc);
+  };
+
+  Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 640});
+  DBText18 = Add<TDBText>(this, "DBText18", {.Parent = Panel1, .DataSource = ds, .DataField = "DESPESAS_ACESSORIAS"});
+  txtDescontoNota = Add<TDBText>(this, "txtDescontoNota", {.Parent = Panel1, .DataSource = ds, .DataField = "DESCONTO_NOTA"});
+
+  pnlCodigo = Add<TPanel>(this, "pnlCodigo", {.Parent = Panel1, .Align = alTop, .Height = 90});
+  pnlCodigoProduto = Add<TPanel>(this, "pnlCodigoProduto", {.Parent = pnlCodigo, .Bounds = {0, 0, 420, 44}});
+  Label1 = Add<TLabel>(this, "Label1", {.Parent = pnlCodigoProduto, .Caption = "Código Produto"});
+  DBEdit1 = Add<TDBEdit>(this, "DBEdit1", {.Parent = pnlCodigoProduto, .DataSource = ds, .DataField = "CODIGO_MATERIAL"});
+  b_fornecedor = Add<TSpeedButton>(this, "b_fornecedor", {.Parent = pnlCodigoProduto, .Caption = "..."});
+  DBText1 = Add<TDBText>(this, "DBText1", {.Parent = pnlCodigoProduto, .DataSource = ds, .DataField = "NOME_MATERIAL"});
+  pnlNotaSaida = Add<TPanel>(this, "pnlNotaSaida", {.Parent = pnlCodigo, .Bounds = {420, 0, 150, 44}, .Visible = false});
+  edtNotaRemessa = Add<TEdit>(this, "edtNotaRemessa", {.Parent = pnlNotaSaida, .Hint = "Nota Remessa"});
+  btnNotaRemessa = Add<TSpeedButton>(this, "btnNotaRemessa", {.Parent = pnlNotaSaida, .Caption = "..."});
+  pnlFabricante = Add<TPanel>(this, "pnlFabricante", {.Parent = pnlCodigo, .Bounds = {420, 0, 160, 44}});
+  Label2 = Add<TLabel>(this, "Label2", {.Parent = pnlFabricante, .Caption = "Código Fabricante"});
+  Edit1 = Add<TEdit>(this, "Edit1", {.Parent = pnlFabricante});
+  pnlAplicacaoDireta = Add<TPanel>(this, "pnlAplicacaoDireta", {.Parent = pnlCodigo, .Bounds = {580, 0, 140, 44}});
+  cbTipoAplicacao = Flag(pnlAplicacaoDireta, "cbTipoAplicacao", "Aplicação Direta", "APLICACAO_DIRETA");
+  DBMemo1 = Add<TDBMemo>(this, "DBMemo1", {.Parent = pnlCodigo, .Bounds = {0, 46, 720, 40}, .Hint = "Detalhes",
+                                           .MaxLength = 255, .DataSource = ds, .DataField = "DETALHES"});
+
+  pnlValores = Add<TPanel>(this, "pnlValores", {.Parent = Panel1, .Align = alTop, .Height = 96});
+  Label11 = Add<TLabel>(this, "Label11", {.Parent = pnlValores, .Caption = "Almoxarifado"});
+  DBEdit11 = Add<TDBEdit>(this, "DBEdit11", {.Parent = pnlValores, .DataSource = ds, .DataField = "CODIGO_ALMOXARIFADO"});
+  b_almoxarifado = Add<TSpeedButton>(this, "b_almoxarifado", {.Parent = pnlValores, .Caption = "..."});
+  DBText3 = Add<TDBText>(this, "DBText3", {.Parent = pnlValores, .DataSource = ds, .DataField = "NOME_ALMOXARIFADO"});
+  Label23 = Add<TLabel>(this, "Label23", {.Parent = pnlValores, .Caption = "Quantidade Caixas / Peças", .Visible = false});
+  DBEdit19 = Add<TDBEdit>(this, "DBEdit19", {.Parent = pnlValores, .Visible = false, .DataSource = ds,
+                                             .DataField = "QUANTIDADE_CAIXA"});
+  Label13 = Add<TLabel>(this, "Label13", {.Parent = pnlValores, .Caption = "Quantidade Compra"});
+  DBEdit13 = Add<TDBEdit>(this, "DBEdit13", {.Parent = pnlValores, .DataSource = ds, .DataField = "QUANTIDADE_CONVERSAO"});
+  DBLookupComboBox1 = Add<TDBLookupComboBox>(this, "DBLookupComboBox1",
+                                             {.Parent = pnlValores, .DataSource = ds, .DataField = "CODIGO_UNIDADE_MEDIDA"});
+  DBLookupComboBox1->SetListSource(&DS_Unidade);
+  DBLookupComboBox1->SetKeyField("CODIGO_UNIDADE_MEDIDA");
+  DBLookupComboBox1->SetListField("CODIGO_UNIDADE_MEDIDA");
+  Label14 = Add<TLabel>(this, "Label14", {.Parent = pnlValores, .Caption = "Quantidade Estoque"});
+  DBTxtQdtEstoque = Add<TDBEdit>(this, "DBTxtQdtEstoque", {.Parent = pnlValores, .DataSource = ds, .DataField = "QUANTIDADE_UND"});
+  DBTxtDescUnidadeEntrada = Add<TDBText>(this, "DBTxtDescUnidadeEntrada",
+                                         {.Parent = pnlValores, .DataSource = ds, .DataField = "DESC_UNIDADE_ENTRADA"});
+  Label3 = Add<TLabel>(this, "Label3", {.Parent = pnlValores, .Caption = "Valor Unitário"});
+  DBEdit3 = Add<TDBEdit>(this, "DBEdit3", {.Parent = pnlValores, .DataSource = ds, .DataField = "VALOR_UNITARIO_ITEM"});
+  Label12 = Add<TLabel>(this, "Label12", {.Parent = pnlValores, .Caption = "Desconto"});
+  DBEdit12 = Add<TDBEdit>(this, "DBEdit12", {.Parent = pnlValores, .DataSource = ds, .DataField = "PERCENTUAL_DESCONTO_ITEM"});
+  DBEdit17 = Add<TDBEdit>(this, "DBEdit17", {.Parent = pnlValores, .DataSource = ds, .DataField = "VALOR_DESCONTO_ITEM"});
+  Label15 = Add<TLabel>(this, "Label15", {.Parent = pnlValores, .Caption = "Valor Total"});
+  DBEdit14 = Add<TDBEdit>(this, "DBEdit14", {.Parent = pnlValores, .DataSource = ds, .DataField = "VALOR_MERCADORIA"});
+  Label16 = Add<TLabel>(this, "Label16", {.Parent = pnlValores, .Caption = "Valor IPI"});
+  DBEdit15 = Add<TDBEdit>(this, "DBEdit15", {.Parent = pnlValores, .DataSource = ds, .DataField = "VALOR_IPI"});
+  Label46 = Add<TLabel>(this, "Label46", {.Parent = pnlValores, .Caption = "Frete"});
+  DBEdit46 = Add<TDBEdit>(this, "DBEdit46", {.Parent = pnlValores, .DataSource = ds, .DataField = "VALOR_FRETE"});
+
+  GroupBox2 = Add<TGroupBox>(this, "GroupBox2", {.Parent = Panel1, .Align = alTop, .Height = 89, .Caption = "Estoque"});
+  Label10 = Add<TLabel>(this, "Label10", {.Parent = GroupBox2, .Caption = "Custo Médio Unitário"});
+  DBEdit10 = Add<TDBEdit>(this, "DBEdit10", {.Parent = GroupBox2, .Enabled = false, .ReadOnly = true, .DataSource = ds,
+                                             .DataField = "VALOR_UNITARIO"});
+  cbIcms = Flag(GroupBox2, "cbIcms", "ICMS (-)", "CREDITA_ICMS");
+  cbIpi = Flag(GroupBox2, "cbIpi", "IPI (-)", "CREDITA_IPI");
+  cbPis = Flag(GroupBox2, "cbPis", "PIS (-)", "CREDITA_PIS");
+  cbCofins = Flag(GroupBox2, "cbCofins", "COFINS (-)", "CREDITA_COFINS");
+  CBICMSST = Flag(GroupBox2, "CBICMSST", "ICMS ST (+)", "CREDITA_ICMS_ST");
+  cbxDifAliquota = Flag(GroupBox2, "cbxDifAliquota", "DIF (+)", "CREDITA_DIFERENCIAL_ALIQUOTA");
+
+  GroupBox1 = Add<TGroupBox>(this, "GroupBox1", {.Parent = Panel1, .Align = alClient, .Caption = "Tributação"});
+  DBEdit18 = Add<TDBEdit>(this, "DBEdit18", {.Parent = GroupBox1, .Hint = "CFOP", .DataSource = ds,
+                                             .DataField = "CODIGO_NATUREZA_OPERACAO"});
+  b_cfop = Add<TSpeedButton>(this, "b_cfop", {.Parent = GroupBox1, .Caption = "..."});
+  btnVisualizaRegrasImpostos = Add<TSpeedButton>(
+      this, "btnVisualizaRegrasImpostos", {.Parent = GroupBox1, .Caption = "Regras", .Hint = "Visualizar Regras de Impostos",
+                                           .Visible = false});
+  cbNaoConsideraDesconto = Flag(GroupBox1, "cbNaoConsideraDesconto", "Não Considerar Desconto", "NAO_CONSIDERA_DESCONTO");
+  PageControl4 = Add<TPageControl>(this, "PageControl4", {.Parent = GroupBox1, .Align = alBottom, .Height = 200});
+  Aba(PageControl4, TabSheet10, "TabSheet10", "ICMS");
+  Aba(PageControl4, TSICMSST, "TSICMSST", "ICMS ST");
+  Aba(PageControl4, TabSheet12, "TabSheet12", "IPI");
+  Aba(PageControl4, TabSheet13, "TabSheet13", "PIS/COFINS");
+  Aba(PageControl4, TabSheet14, "TabSheet14", "ISS");
+  Aba(PageControl4, TabIVA, "TabIVA", "IVA");
+  Aba(PageControl4, tbDifal, "tbDifal", "DIFAL");
+  Aba(PageControl4, tbPrevidencia, "tbPrevidencia", "Previdência");
+  DBEditCST = Add<TDBEdit>(this, "DBEditCST", {.Parent = TabSheet10, .Hint = "CST", .DataSource = ds,
+                                               .DataField = "CODIGO_SITUACAO_TRIBUTARIA"});
+  DBEditAliquotaIcms = Add<TDBEdit>(this, "DBEditAliquotaIcms", {.Parent = TabSheet10, .Hint = "Alíquota", .DataSource = ds,
+                                                                 .DataField = "ICMS"});
+  DBEditBaseIcms = Add<TDBEdit>(this, "DBEditBaseIcms", {.Parent = TabSheet10, .Hint = "Base de Cálculo", .DataSource = ds,
+                                                         .DataField = "BASE_CALCULO_ICMS"});
+  DBEditValorIcms = Add<TDBEdit>(this, "DBEditValorIcms", {.Parent = TabSheet10, .Hint = "Valor ICMS", .DataSource = ds,
+                                                           .DataField = "VALOR_ICMS_NFE"});
+  Edt_ValorIcmsDestacadoNfe = Add<TDBEdit>(this, "Edt_ValorIcmsDestacadoNfe",
+                                           {.Parent = TabSheet10, .Hint = "ICMS Destacado", .DataSource = ds,
+                                            .DataField = "VALOR_ICMS_DESTACADO_NFE"});
+  ckbBaseICMSPauta = Add<TDBCheckBox>(this, "ckbBaseICMSPauta",
+                                      {.Parent = TabSheet10, .Caption = "Base ICMS Calculada com Pauta", .Visible = false,
+                                       .Enabled = false, .DataSource = ds, .DataField = "MODALIDADE_ICMS",
+                                       .ValueChecked = "1", .ValueUnchecked = "0"});
+  ckbBaseICMSSTPauta = Add<TDBCheckBox>(this, "ckbBaseICMSSTPauta",
+                                        {.Parent = TSICMSST, .Caption = "Base ICMS ST Calculada com Pauta", .Visible = false,
+                                         .Enabled = false, .DataSource = ds, .DataField = "MODALIDADE_ICMS_ST",
+                                         .ValueChecked = "1", .ValueUnchecked = "0"});
+  DBLCBFormatoICMSST = Add<TDBLookupComboBox>(this, "DBLCBFormatoICMSST",
+                                              {.Parent = TSICMSST, .DataSource = ds, .DataField = "FORMATO_ICMS_ST_RETIDO"});
+  DBLCBFormatoICMSST->SetListSource(&DS_FormatoICMSSTRetido);
+  DBLCBFormatoICMSST->SetKeyField("CODIGO");
+  DBLCBFormatoICMSST->SetListField("DESCRICAO");
+  DBEditIpi = Add<TDBEdit>(this, "DBEditIpi", {.Parent = TabSheet12, .Hint = "Alíquota IPI", .DataSource = ds, .DataField = "IPI"});
+  DBEditCstPis = Add<TDBEdit>(this, "DBEditCstPis", {.Parent = TabSheet13, .Hint = "CST PIS/COFINS", .DataSource = ds,
+                                                     .DataField = "SITUACAO_TRIBUTARIA_PIS"});
+  DBEditIss = Add<TDBEdit>(this, "DBEditIss", {.Parent = TabSheet14, .Hint = "Alíquota ISS", .DataSource = ds,
+                                               .DataField = "ALIQUOTA_ISS"});
+
+  PageControl1 = Add<TPageControl>(this, "PageControl1", {.Align = alClient});
+  Aba(PageControl1, TabSheet2, "TabSheet2", "Distribuição Financeira");
+  Aba(PageControl1, TabLoteValidade, "TabLoteValidade", "Lote Validade");
+  Aba(PageControl1, TabSheet1, "TabSheet1", "Patrimônio");
+  Aba(PageControl1, TS_Importacao, "TS_Importacao", "Importação");
+  pcPatrimonio = Add<TPageControl>(this, "pcPatrimonio", {.Parent = TabSheet1, .Align = alClient});
+  Aba(pcPatrimonio, tsSeriePlaca, "tsSeriePlaca", "Série / Placa");
+  Aba(pcPatrimonio, TabSheet4, "TabSheet4", "Depreciação");
+  Aba(pcPatrimonio, TabSheet5, "TabSheet5", "Localização");
+  Aba(pcPatrimonio, tsCiap, "tsCiap", "CIAP");
+  Aba(pcPatrimonio, TabSheet6, "TabSheet6", "Complemento");
+  Aba(pcPatrimonio, TabSheet7, "TabSheet7", "Agregado");
+  PageControl3 = Add<TPageControl>(this, "PageControl3", {.Parent = TabSheet5, .Align = alClient});
+  Aba(PageControl3, TabSheet9, "TabSheet9", "Objeto Custo");
+  Aba(PageControl3, TabSheet8, "TabSheet8", "Geral");
+  PageControl2 = Add<TPageControl>(this, "PageControl2", {.Parent = TS_Importacao, .Align = alClient});
+  Aba(PageControl2, TS_DeclaracaoImportacao, "TS_DeclaracaoImportacao", "Declaração de Importação");
+  Aba(PageControl2, TS_Valores, "TS_Valores", "Valores");
+  Aba(PageControl2, TS_Geral, "TS_Geral", "Intermediador");
+  Aba(PageControl2, TS_Adicao, "TS_Adicao", "Adição");
+  (void)static_cast<F*>(this);
+}

@@ -1,0 +1,224 @@
+#pragma once
+// The item form of the unified goods-receipt screens: the modal editor of the current item
+// of the note detail form's Q_Item_Entrada. The detail form creates the one instance through
+// the registry ("TF_Nota_Entrada_Detalhe_Item_Novo") and enters it with NovoRegistro and
+// AlteraRegistro; the methods the detail's item events call (INotaEntradaDetalheItem) work
+// on the datasets only, so they hold while the form is hidden.
+#include "framework/C_DetailGrid2.h"
+
+#include "core/call_registry.h"
+#include "core/nota_entrada_detalhe.h"
+#include "platform/db/query.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/check_controls.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/db_choice_controls.h"
+#include "platform/ui/db_edits.h"
+#include "platform/ui/edits.h"
+#include "platform/ui/labels.h"
+#include "platform/ui/page_control.h"
+
+#include <memory>
+#include <string>
+
+class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public INotaEntradaDetalheItem {
+public:
+  // The item dataset of the note detail form.
+  TDataSource DS_Item_Entrada{"DS_Item_Entrada", nullptr};
+  TQuery Q_Unidade{"Q_Unidade"};
+  TDataSource DS_Unidade{"DS_Unidade", &Q_Unidade};
+  TQuery Q_Categoria{"Q_Categoria"};
+  TQuery Q_FormatoICMSSTRetido{"Q_FormatoICMSSTRetido"};
+  TDataSource DS_FormatoICMSSTRetido{"DS_FormatoICMSSTRetido", &Q_FormatoICMSSTRetido};
+  TQuery Q_NF_Complementar{"Q_NF_Complementar"};
+  TQuery Q_NF_Origem{"Q_NF_Origem"};
+  TQuery Q_NF_Item{"Q_NF_Item"};
+  TQuery Q_Objeto_Custo_Empenho{"Q_Objeto_Custo_Empenho"};
+  TQuery Q_Total_Custo{"Q_Total_Custo"};
+  TQuery Q_LoteValidade{"Q_LoteValidade"};
+  TQuery Q_TotalLote{"Q_TotalLote"};
+  TQuery Q_ValidaNotaAlmoxarifado{"Q_ValidaNotaAlmoxarifado"};
+
+  // Header.
+  TPanel* Panel1;
+  TDBText* DBText18;
+  TDBText* txtDescontoNota;
+  // Identification.
+  TPanel* pnlCodigo;
+  TLabel* Label1;
+  TDBEdit* DBEdit1;
+  TSpeedButton* b_fornecedor;
+  TDBText* DBText1;
+  TPanel* pnlCodigoProduto;
+  TPanel* pnlNotaSaida;
+  TEdit* edtNotaRemessa;
+  TSpeedButton* btnNotaRemessa;
+  TPanel* pnlFabricante;
+  TLabel* Label2;
+  TEdit* Edit1;
+  TPanel* pnlAplicacaoDireta;
+  TDBCheckBox* cbTipoAplicacao;
+  TDBMemo* DBMemo1;
+  // Quantities and values.
+  TPanel* pnlValores;
+  TLabel* Label11;
+  TDBEdit* DBEdit11;
+  TSpeedButton* b_almoxarifado;
+  TDBText* DBText3;
+  TLabel* Label23;
+  TDBEdit* DBEdit19;
+  TLabel* Label13;
+  TDBEdit* DBEdit13;
+  TDBLookupComboBox* DBLookupComboBox1;
+  TLabel* Label14;
+  TDBEdit* DBTxtQdtEstoque;
+  TDBText* DBTxtDescUnidadeEntrada;
+  TLabel* Label3;
+  TDBEdit* DBEdit3;
+  TLabel* Label12;
+  TDBEdit* DBEdit12;
+  TDBEdit* DBEdit17;
+  TLabel* Label15;
+  TDBEdit* DBEdit14;
+  TLabel* Label16;
+  TDBEdit* DBEdit15;
+  TLabel* Label46;
+  TDBEdit* DBEdit46;
+  // Stock cost and the taxes that enter it.
+  TGroupBox* GroupBox2;
+  TLabel* Label10;
+  TDBEdit* DBEdit10;
+  TDBCheckBox* cbIcms;
+  TDBCheckBox* cbIpi;
+  TDBCheckBox* cbPis;
+  TDBCheckBox* cbCofins;
+  TDBCheckBox* CBICMSST;
+  TDBCheckBox* cbxDifAliquota;
+  // Taxes.
+  TGroupBox* GroupBox1;
+  TDBEdit* DBEdit18;
+  TSpeedButton* b_cfop;
+  TSpeedButton* btnVisualizaRegrasImpostos;
+  TDBCheckBox* cbNaoConsideraDesconto;
+  TPageControl* PageControl4;
+  TTabSheet* TabSheet10;
+  TTabSheet* TSICMSST;
+  TTabSheet* TabSheet12;
+  TTabSheet* TabSheet13;
+  TTabSheet* TabSheet14;
+  TTabSheet* TabIVA;
+  TTabSheet* tbDifal;
+  TTabSheet* tbPrevidencia;
+  TDBEdit* DBEditCST;
+  TDBEdit* DBEditAliquotaIcms;
+  TDBEdit* DBEditBaseIcms;
+  TDBEdit* DBEditValorIcms;
+  TDBEdit* Edt_ValorIcmsDestacadoNfe;
+  TDBCheckBox* ckbBaseICMSPauta;
+  TDBCheckBox* ckbBaseICMSSTPauta;
+  TDBLookupComboBox* DBLCBFormatoICMSST;
+  TDBEdit* DBEditIpi;
+  TDBEdit* DBEditCstPis;
+  TDBEdit* DBEditIss;
+  // Bottom pages.
+  TPageControl* PageControl1;
+  TTabSheet* TabSheet2;
+  TTabSheet* TabLoteValidade;
+  TTabSheet* TabSheet1;
+  TPageControl* pcPatrimonio;
+  TTabSheet* tsSeriePlaca;
+  TTabSheet* TabSheet4;
+  TTabSheet* TabSheet5;
+  TPageControl* PageControl3;
+  TTabSheet* TabSheet9;
+  TTabSheet* TabSheet8;
+  TTabSheet* tsCiap;
+  TTabSheet* TabSheet6;
+  TTabSheet* TabSheet7;
+  TTabSheet* TS_Importacao;
+  TPageControl* PageControl2;
+  TTabSheet* TS_DeclaracaoImportacao;
+  TTabSheet* TS_Valores;
+  TTabSheet* TS_Geral;
+  TTabSheet* TS_Adicao;
+
+  // Values remembered when the form is shown and refreshed by the field handlers.
+  double valor_total_Old = 0, valor_total_New = 0;
+  double valor_frete_Old = 0, valor_frete_New = 0;
+  double quantidade_Old = 0, quantidade_new = 0;
+  double valor_unitario_Old = 0, valor_unitario_new = 0;
+  double valor_ipi_Old = 0, valor_ipi_New = 0;
+  double desconto_Old = 0, desconto_New = 0;
+  double qtde_caixas_Old = 0, qtde_caixas_New = 0;
+  double base_Old = 0, base_New = 0;
+  double aliq_Old = 0, aliq_New = 0;
+  double aliq_red_Old = 0, aliq_red_New = 0;
+  double qtd_compra_old = 0, qtd_compra_new = 0;
+  double qtd_estoque_old = 0, qtd_estoque_new = 0;
+  std::string sit_trib_Old, sit_trib_New;
+  std::string sit_trib_pis_cofins_old, sit_trib_pis_cofins_new;
+  std::string sitTribIPIOld, sitTribIPINew;
+  double valorDescontoOld = 0, valorDescontoNew = 0;
+  double valorBaseCiapOld = 0, valorBaseCiapNew = 0;
+  double Custo_medio_unit_old = 0, Custo_medio_unit_new = 0;
+  double aliq_Desoneracao_Old = 0, aliq_Desoneracao_New = 0;
+  double aliq_estado_origem_old = 0, aliq_estado_origem_new = 0;
+  double aliq_icms_interno_old = 0, aliq_icms_interno_new = 0;
+  double Cfop_Old = 0, CFOP_new = 0;
+  double codBemOld = 0, codBemNew = 0;
+  double old_total_item = 0, new_total_item = 0;
+  double ValorUnitarioAntigo = 0;
+  std::string UNIDADE_MEDIDA_OLD;
+  double Qtde_Old = 0;
+  double ValorAntigo = 0;
+  // Flags.
+  bool executaVerificaSituacao = false;
+  bool vCalculaQtdeEstoque = true;
+  bool Novo = false;
+  bool ClickAdicionaFlag = false;
+  bool validaBaseCiap = false;
+  bool vImpostoEntradaAutomatico = false;
+  Variant vDataImpostoEntradaAutomatico;
+  int plano_contas_unificado = 0;
+  int controle_patrimonial = 0;
+  std::string vOperacaoControlePatrimonial;
+  int V_CodigoTipoTributacao = -1;
+  int V_Diferimento = 0;
+  int V_CodigoTipoReducao = 0;
+  std::string V_CodigoSituacaoTributaria;
+
+  explicit TF_Nota_Entrada_Detalhe_Item_Novo(TComponent* AOwner);
+  ~TF_Nota_Entrada_Detalhe_Item_Novo() override;
+
+  void FormCreate(TObject* Sender) override;
+  void FormShow(TObject* Sender) override;
+  void FormDestroy(TObject* Sender);
+  void HabilitaIcmsDestacado(int TipoTributacao);
+  void VerificaImpostoEntradaAutomatico();
+  void BloqueiaImpostosEntrada();
+
+  // The note (the list's current row) and the detail's switches.
+  TQuery& Nota();
+  std::string SituacaoNota();
+
+  // INotaEntradaDetalheItem: the item's checks the note detail runs before and after a post.
+  void DBEdit18Exit(TObject* Sender) override;
+  void ChecagensImpostoItem(TDataSet& Item) override;
+  bool validaSomaParcelaCIAPBem() override;
+  void GerarBem() override;
+  void atualizaDadosBemPatrimonio() override;
+  void Valor_Unitario() override;
+  void verifica_situacao(const std::string& Icms, const std::string& Ipi, const std::string& PisCofins) override;
+  double BuscaAliquotaPisCofins(TDataSet& Item, int Imposto) override;
+  void configurarCampoDesconto(double Item, double Desconto, const std::string& Atualiza) override;
+  void excluirCiapItem(double SequencialItem) override;
+  bool ClickAdiciona() override { return ClickAdicionaFlag; }
+
+private:
+  void CriaLayout();
+  void CriaDatasets();
+  std::unique_ptr<TPublicaFormulario<INotaEntradaDetalheItem>> publicacao_;
+};
+
+// The item form's creation entry, for the module's registry.
+TForm* CriaNotaEntradaDetalheItemNovo(const TArgumentosChamada& Argumentos);

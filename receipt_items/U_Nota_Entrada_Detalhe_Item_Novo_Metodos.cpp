@@ -1,0 +1,22 @@
+// The item form's methods that the note detail's item events call. They work on the
+// datasets only, so they hold while the form is hidden. The tax, asset and cost steps are
+// filled by their own pages; until then they leave the item as it is.
+#include "receipt_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
+
+#include "core/call_registry.h"
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit(TObject*) {}
+void TF_Nota_Entrada_Detalhe_Item_Novo::ChecagensImpostoItem(TDataSet&) {}
+bool TF_Nota_Entrada_Detalhe_Item_Novo::validaSomaParcelaCIAPBem() { return true; }
+void TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem() {}
+void TF_Nota_Entrada_Detalhe_Item_Novo::atualizaDadosBemPatrimonio() {}
+void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario() {}
+void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const std::string&, const std::string&, const std::string&) {}
+double TF_Nota_Entrada_Detalhe_Item_Novo::BuscaAliquotaPisCofins(TDataSet&, int) { return 0; }
+void TF_Nota_Entrada_Detalhe_Item_Novo::configurarCampoDesconto(double, double, const std::string&) {}
+void TF_Nota_Entrada_Detalhe_Item_Novo::excluirCiapItem(double) {}
+
+// Created once, hidden, by the note detail form; the detail enters it itself.
+TForm* CriaNotaEntradaDetalheItemNovo(const TArgumentosChamada& Argumentos) {
+  return NewComponent<TF_Nota_Entrada_Detalhe_Item_Novo>(Argumentos.Owner);
+}

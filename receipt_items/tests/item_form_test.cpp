@@ -1,0 +1,98 @@
+// The item form: created by the note detail through the registry, its layout, what it decides
+// when shown over an existing item, and the automatic entry-tax mode.
+#include "receipt_items/tests/item_form_fixture.h"
+
+#include <array>
+#include <string>
+
+namespace {
+
+class ItemFormTest : public ItemFormFixture {};
+
+TEST_F(ItemFormTest, TheDetailCreatesItHiddenAndPublishesIt) {
+  AbreNota();
+  TF_Nota_Entrada_Detalhe_Item_Novo& f = ItemNovo();
+  EXPECT_EQ(f.Name(), ItemForm);
+  EXPECT_EQ(f.Caption(), "Detalhes Item Entrada");
+  EXPECT_FALSE(f.Visible());
+  EXPECT_EQ(::F_Nota_Entrada_Detalhe_Item_Novo.Get(), static_cast<INotaEntradaDetalheItem*>(&f));
+  ASSERT_EQ(f.PageControl4->PageCount(), 8);
+  const std::array<const char*, 8> abas{"ICMS", "ICMS ST", "IPI", "PIS/COFINS", "ISS", "IVA", "DIFAL", "Previdência"};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(f.PageControl4->Pages(i)->Caption(), abas[i]);
+  ASSERT_EQ(f.PageControl1->PageCount(), 4);
+  const std::array<const char*, 4> baixo{"Distribuição Financeira", "Lote Validade", "Patrimônio", "Importação"};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(f.PageControl1->Pages(i)->Caption(), baixo[i]);
+  EXPECT_EQ(f.pcPatrimonio->PageCount(), 6);
+  EXPECT_EQ(f.PageControl3->PageCount(), 2);
+  EXPECT_EQ(f.DS_Item_Entrada.DataSet(), &Itens());
+  lista.reset();
+  EXPECT_FALSE(::F_Nota_Entrada_Detalhe_Item_Novo) << "cleared with the form";
+}
+
+TEST_F(ItemFormTest, ShowingAnExistingItemFollowsTheNoteSituation) {
+  struct Caso {
+    int nota;
+    bool grava;
+  };
+  // 101 "A" editable, 104 "F" read-only, 105 "C" untouched.
+  for (const Caso caso : {Caso{101, true}, Caso{104, false}, Caso{105, true}}) {
+    SCOPED_TRACE(caso.nota);
+    server.exec("INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
+                " codigo_almoxarifado, utilizacao) VALUES (" + std::to_string(caso.nota * 10) + ", " +
+                std::to_string(caso.nota) + ", 501, 601, 'C') ON CONFLICT DO NOTHING");
+    AbreNota(caso.nota);
+    ASSERT_FALSE(Itens().IsEmpty());
+    ui.OnForm(ItemForm)
+        .Do([&](TForm& form) {
+          auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(form);
+          EXPECT_EQ(f.B_Grava->Enabled(), caso.grava);
+          EXPECT_EQ(f.B_Novo->Enabled(), caso.grava);
+          EXPECT_EQ(f.Grava1->Enabled(), caso.grava);
+          EXPECT_TRUE(f.executaVerificaSituacao);
+          EXPECT_EQ(f.V_CodigoTipoTributacao, caso.nota == 101 ? 0 : -1);
+          EXPECT_TRUE(f.PageControl4->ActivePage() == f.TabSheet10);
+          EXPECT_FALSE(f.TabIVA->TabVisible());
+        })
+        .Click("B_Sair");
+    ItemNovo().AlteraRegistro(Itens());
+    ui.Verify();
+    lista.reset();
+  }
+}
+
+TEST_F(ItemFormTest, TheCategoryDecidesAssetsImportAndBoxes) {
+  server.exec("UPDATE norva_mat.categoria_nota_entrada SET controle_patrimonial = 0, importacao = 1,"
+              " utiliza_quantidade_caixa = 1 WHERE sequencial_categoria_entrada = 41");
+  AbreNota();
+  ui.OnForm(ItemForm)
+      .Do([](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(form);
+        EXPECT_FALSE(f.TabSheet1->TabVisible());
+        EXPECT_TRUE(f.TS_Importacao->TabVisible());
+        EXPECT_TRUE(f.DBEdit19->Visible());
+        EXPECT_TRUE(f.Label23->Visible());
+      })
+      .Click("B_Sair");
+  ItemNovo().AlteraRegistro(Itens());
+  ui.Verify();
+}
+
+TEST_F(ItemFormTest, TheAutomaticTaxModeStartsOnTheConfiguredDay) {
+  struct Caso {
+    const char* inicio;
+    bool ligado;
+  };
+  for (const Caso caso : {Caso{"current_date - 30", true}, Caso{"current_date + 1", false}, Caso{"NULL", false}}) {
+    SCOPED_TRACE(caso.inicio);
+    server.exec(std::string("UPDATE norva.config_norva SET inicio_imposto_entrada_auto = ") + caso.inicio);
+    AbreNota();
+    TF_Nota_Entrada_Detalhe_Item_Novo& f = ItemNovo();
+    f.VerificaImpostoEntradaAutomatico();
+    EXPECT_EQ(f.vImpostoEntradaAutomatico, caso.ligado);
+    EXPECT_EQ(f.btnVisualizaRegrasImpostos->Visible(), caso.ligado);
+    EXPECT_EQ(f.DBEdit18->Enabled(), !caso.ligado) << "the rule-filled fields are locked";
+    lista.reset();
+  }
+}
+
+}  // namespace

@@ -16,7 +16,8 @@ protected:
     server.exec("INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
                 " codigo_almoxarifado, quantidade_conversao, quantidade_und, valor_unitario_item, valor_mercadoria,"
                 " valor_total, utilizacao, codigo_situacao_tributaria) VALUES"
-                " (1, 101, 501, 601, 10, 10, 6, 60, 60, 'C', '000'), (2, 101, 501, 601, 5, 5, 8, 40, 40, 'C', '000')");
+                " (1, 101, 501, 601, 10, 10, 6, 60, 60, 'C', '000'), (2, 101, 501, 601, 5, 5, 8, 40, 40, 'C', '000');"
+                "SELECT setval('norva_mat.sq_item_entrada', 100)");
   }
   ~ItemFormFixture() override {
     lista.reset();

@@ -390,3 +390,32 @@ CREATE OR REPLACE VIEW norva_fis.v_nota_entrada_pis_cofins AS
          coalesce(i.base_calculo_pis, 0) AS base_pis_mi, 0::numeric AS base_pis_nt, 0::numeric AS base_pis_ex,
          coalesce(i.base_calculo_cofins, 0) AS base_cofins_mi, 0::numeric AS base_cofins_nt, 0::numeric AS base_cofins_ex
     FROM norva_mat.item_entrada i;
+
+-- Names and flags the item's read statement shows (the retention, remittance and occurrence
+-- pages complete their tables).
+ALTER TABLE norva_fis.situacao_tributaria_pis_cofins
+  ADD COLUMN IF NOT EXISTS possui_excecao_base_pis_cofins numeric(1),
+  ADD COLUMN IF NOT EXISTS deduz_icms_base_pis numeric(1),
+  ADD COLUMN IF NOT EXISTS deduz_icms_base_cofins numeric(1),
+  ADD COLUMN IF NOT EXISTS deduz_fecp_base_pis numeric(1),
+  ADD COLUMN IF NOT EXISTS deduz_fecp_base_cofins numeric(1);
+ALTER TABLE norva_ven.boletim_ocorrencia_dev
+  ADD COLUMN IF NOT EXISTS tipo_devolucao varchar(1);   -- I whole order, P part of it
+ALTER TABLE norva_mat.nota_saida ADD COLUMN IF NOT EXISTS nota_saida numeric(10);
+CREATE TABLE IF NOT EXISTS norva_fis.tipo_imposto (
+  codigo_tipo_imposto numeric(10) NOT NULL CONSTRAINT pk_tipo_imposto PRIMARY KEY
+);
+ALTER TABLE norva_fis.tipo_imposto
+  ADD COLUMN IF NOT EXISTS descricao varchar(100),
+  ADD COLUMN IF NOT EXISTS permitir_aliquotas_diversas numeric(1);
+CREATE TABLE IF NOT EXISTS norva_fis.tipo_servico (
+  codigo_tipo_servico numeric(10) NOT NULL CONSTRAINT pk_tipo_servico PRIMARY KEY
+);
+ALTER TABLE norva_fis.tipo_servico ADD COLUMN IF NOT EXISTS descricao varchar(100);
+CREATE TABLE IF NOT EXISTS norva_mat.item_entrada_processo (
+  id_item_entrada_processo numeric(10) NOT NULL CONSTRAINT pk_item_entrada_processo PRIMARY KEY
+);
+ALTER TABLE norva_mat.item_entrada_processo
+  ADD COLUMN IF NOT EXISTS sequencial_item_entrada numeric(10),
+  ADD COLUMN IF NOT EXISTS tipo varchar(1),              -- P principal, A additional
+  ADD COLUMN IF NOT EXISTS valor numeric(15,2);

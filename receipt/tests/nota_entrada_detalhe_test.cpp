@@ -373,6 +373,54 @@ TEST_F(DetalheTest, WorkflowWriteOffRequestsApprovalAndLocksTheNote) {
   Altera(103);
 }
 
+// The header's checks when the detail form saves the note.
+TEST_F(DetalheTest, SavingRefusesWhatTheHeaderRulesRefuse) {
+  struct Caso {
+    const char* nome;
+    const char* preparo;
+    const char* mensagem;
+  };
+  const std::array<Caso, 6> casos{{
+      {"API import", "UPDATE norva_mat.nota_entrada SET importacao_zentrova_api = 7 WHERE sequencial_nota_entrada = 101",
+       "Esse Documento foi importado pela API Contábil e não pode ser Reaberto! Para manutenção utilizar o cadastro de "
+       "Manutenção Nota Entrada! "},
+      {"no model", "UPDATE norva_mat.categoria_nota_entrada SET id_modelo_documento_efd = NULL",
+       "É necessário informar o Modelo do Documento na Aba Dados! "},
+      {"inactive supplier", "UPDATE norva_mat.fornecedor SET situacao = 'I'", "Fornecedor inexistente ou inativo!"},
+      {"complement of itself",
+       "UPDATE norva_mat.nota_entrada SET nota_complemento = 5001, serie_complemento = '1' WHERE sequencial_nota_entrada = 101",
+       "O N° da NF(5001/1) não pode ser igual ao N° da NF Complementar(5001/1)"},
+      {"negative total", "UPDATE norva_mat.nota_entrada SET valor_total = -1 WHERE sequencial_nota_entrada = 101",
+       "O valor total não pode ser negativo! Por favor, verifique se já foi informado o valor total dos Produtos ou dos "
+       "Serviços ou se o valor do desconto não está deixando o total da nota com valor Negativo!"},
+      {"inactive category", "UPDATE norva_mat.categoria_nota_entrada SET ativa = 0",
+       "Usuário não possui permissão para a Categoria escolhida! Por favor, verifique!"},
+  }};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    server.exec("UPDATE norva_mat.nota_entrada SET importacao_zentrova_api = NULL, nota_complemento = NULL,"
+                " serie_complemento = NULL, valor_total = 100 WHERE sequencial_nota_entrada = 101;"
+                "UPDATE norva_mat.categoria_nota_entrada SET id_modelo_documento_efd = 1, ativa = 1;"
+                "UPDATE norva_mat.fornecedor SET situacao = NULL");
+    server.exec(caso.preparo);
+    AbreLista();
+    ui.OnForm(Form)
+        .Do([](TForm& form) {
+          auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+          f.MainTable->FieldByName("OBSERVACOES").SetAsString("alterada");
+          EXPECT_THROW(f.Grava(), EAbort);
+          EXPECT_EQ(f.MainTable->State(), dsEdit) << "the form stays in edit";
+          f.MainTable->Cancel();
+        })
+        .Click("B_Sair");
+    ui.ExpectMessage(caso.mensagem);
+    Altera(101);
+    EXPECT_EQ(server.scalar("SELECT coalesce(observacoes, '-') FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 101"),
+              "-");
+    lista.reset();
+  }
+}
+
 TEST(ConsultaDivergenciaBaixar, EscapeCancelsAndOkNeedsAJustification) {
   recv::testing::ScriptedDriver ui;
   auto f = MakeComponent<TF_Consulta_Divergencia_Baixar>(nullptr);

@@ -10,7 +10,8 @@ namespace {
 // The customer print layouts, found by export name; each layout adds its row with its export.
 constexpr std::array<TExportacaoImpressao, 0> ExportacoesImpressao{};
 
-[[maybe_unused]] const bool Iniciado = (InicializaModulo(ExportacoesImpressao), RegistraEntradas(EntradasRecepcao()), true);
+[[maybe_unused]] const bool Iniciado = (InicializaModulo(ExportacoesImpressao), RegistraEntradas(EntradasRecepcao()),
+                                       RegistraServicosRecepcao(), true);
 
 }  // namespace
 

@@ -128,6 +128,7 @@ CREATE TABLE IF NOT EXISTS norva_mat.nota_entrada_compensacao (
 ALTER TABLE norva_mat.nota_entrada_compensacao
   ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric(10),
   ADD COLUMN IF NOT EXISTS sequencial_titulo_receber numeric(10),
+  ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar numeric(10),
   ADD COLUMN IF NOT EXISTS valor numeric(15,2);
 
 -- Payable titles of a note (its instalments and the advances it consumes).

@@ -124,7 +124,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* AOwner, T
       "       NVL(PERMITE_APROVACAO_CRIADOR, 0) PERMITE_APROVACAO_CRIADOR\n"
       "  FROM NORVA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
 
-  AddToolButtons(this, ToolBar1, {.Width = 96, .Height = 38, .Left = 3 * LarguraBotao},
+  AddToolButtons(this, ToolBar1, {.Width = 130, .Height = 38, .Left = 3 * LarguraBotao},
                  {
                      {&b_conferir_nota, "b_conferir_nota", "&Fechar Nota", Bind(this, &F::b_conferir_notaClick),
                       "Fecha/Reabre a Nota"},

@@ -50,7 +50,7 @@ void TF_Nota_Entrada_Detalhe_Novo::MarcaLotesDevolucao(bool Fim) {
   ExecutaBloco(std::string("BEGIN\n UPDATE NORVA_VEN.LOTE_DEVOLUCAO SET ") +
                (Fim ? "DATA_FIM_PROCESSO = SYSDATE, USUARIO_FIM_PROCESSO = USER"
                     : "DATA_FIM_PROCESSO = NULL, USUARIO_FIM_PROCESSO = NULL") +
-               "\n  WHERE ID_LOTE_DEVOLUCAO IN (SELECT VALOR FROM NORVA.CLAUSULA_IN WHERE CHAVE = 80);\nEND;");
+               "\n  WHERE ID_LOTE_DEVOLUCAO IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 80);\nEND;");
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
@@ -147,7 +147,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
                 "   AND A.ID_TIPO_ALCADA = TA.ID_TIPO_ALCADA AND H.ID_ALCADA = A.ID_ALCADA\n"
                 "   AND F.CODIGO_FUNCIONARIO = H.CODIGO_FUNCIONARIO AND UPPER(F.USERNAME) = USER\n"
                 "   AND H.TIPO IN ('V', 'A')\n"
-                "   AND T.SEQUENCIAL_TITULO_PAGAR IN (SELECT VALOR FROM NORVA.CLAUSULA_IN WHERE CHAVE = 10)");
+                "   AND T.SEQUENCIAL_TITULO_PAGAR IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 10)");
             recusa = a->FieldByName("QTD").AsInteger() == 0;
           }
           RecusaSe(recusa,

@@ -1,6 +1,7 @@
 #include "receipt/entradas_recepcao.h"
 
 #include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
+#include "receipt/WS_MDE.h"
 
 #include <array>
 
@@ -12,3 +13,5 @@ std::span<const TEntradaRegistro> EntradasRecepcao() {
 }
 
 extern "C" void RecvEntradasRecepcao() {}
+
+void RegistraServicosRecepcao() { RegistraWSMDE(); }

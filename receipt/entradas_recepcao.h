@@ -7,6 +7,9 @@
 
 std::span<const TEntradaRegistro> EntradasRecepcao();
 
+// The SOAP services of the goods-receipt screens (WS_MDE), registered once at module load.
+void RegistraServicosRecepcao();
+
 // The name a module's build asks for (-Wl,--undefined=RecvEntradasRecepcao) so that the
 // table is linked before the start unit that registers it.
 extern "C" void RecvEntradasRecepcao();

@@ -12,7 +12,7 @@ namespace {
 constexpr std::array<TExportacaoImpressao, 0> ExportacoesImpressao{};
 
 [[maybe_unused]] const bool Iniciado = (InicializaModulo(ExportacoesImpressao), RegistraEntradas(EntradasRecepcao()),
-                                 RegistraEntradas(EntradasItens()), true);
+                                       RegistraEntradas(EntradasItens()), RegistraServicosRecepcao(), true);
 
 }  // namespace
 

@@ -16,6 +16,8 @@ protected:
   NotaEntradaDetalheDbTest() {
     server.exec(
         "UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 1;"
+        "INSERT INTO norva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao) VALUES (1, '55', 'NF-e');"
+        "UPDATE norva_mat.categoria_nota_entrada SET id_modelo_documento_efd = 1;"
         "INSERT INTO norva_mat.material (codigo_material, nome, codigo_unidade_medida) VALUES"
         " (501, 'SAL MINERAL', 'SC'), (502, 'CAIXA', 'UN');"
         "INSERT INTO norva_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa, ativo) VALUES"

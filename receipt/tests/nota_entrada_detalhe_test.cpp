@@ -2,6 +2,8 @@
 // row, closing and reopening the note, the write-off of its divergences and its dialogs.
 #include "receipt/tests/nota_entrada_detalhe_fixture.h"
 #include "receipt/U_Consulta_Divergencia_Baixar.h"
+#include "receipt/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
+#include "receipt/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
 
 #include "core/nota_entrada_detalhe.h"
 #include "platform/ui/user_input.h"
@@ -373,6 +375,54 @@ TEST_F(DetalheTest, WorkflowWriteOffRequestsApprovalAndLocksTheNote) {
   Altera(103);
 }
 
+// The header's checks when the detail form saves the note.
+TEST_F(DetalheTest, SavingRefusesWhatTheHeaderRulesRefuse) {
+  struct Caso {
+    const char* nome;
+    const char* preparo;
+    const char* mensagem;
+  };
+  const std::array<Caso, 6> casos{{
+      {"API import", "UPDATE norva_mat.nota_entrada SET importacao_zentrova_api = 7 WHERE sequencial_nota_entrada = 101",
+       "Esse Documento foi importado pela API Contábil e não pode ser Reaberto! Para manutenção utilizar o cadastro de "
+       "Manutenção Nota Entrada! "},
+      {"no model", "UPDATE norva_mat.categoria_nota_entrada SET id_modelo_documento_efd = NULL",
+       "É necessário informar o Modelo do Documento na Aba Dados! "},
+      {"inactive supplier", "UPDATE norva_mat.fornecedor SET situacao = 'I'", "Fornecedor inexistente ou inativo!"},
+      {"complement of itself",
+       "UPDATE norva_mat.nota_entrada SET nota_complemento = 5001, serie_complemento = '1' WHERE sequencial_nota_entrada = 101",
+       "O N° da NF(5001/1) não pode ser igual ao N° da NF Complementar(5001/1)"},
+      {"negative total", "UPDATE norva_mat.nota_entrada SET valor_total = -1 WHERE sequencial_nota_entrada = 101",
+       "O valor total não pode ser negativo! Por favor, verifique se já foi informado o valor total dos Produtos ou dos "
+       "Serviços ou se o valor do desconto não está deixando o total da nota com valor Negativo!"},
+      {"inactive category", "UPDATE norva_mat.categoria_nota_entrada SET ativa = 0",
+       "Usuário não possui permissão para a Categoria escolhida! Por favor, verifique!"},
+  }};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    server.exec("UPDATE norva_mat.nota_entrada SET importacao_zentrova_api = NULL, nota_complemento = NULL,"
+                " serie_complemento = NULL, valor_total = 100 WHERE sequencial_nota_entrada = 101;"
+                "UPDATE norva_mat.categoria_nota_entrada SET id_modelo_documento_efd = 1, ativa = 1;"
+                "UPDATE norva_mat.fornecedor SET situacao = NULL");
+    server.exec(caso.preparo);
+    AbreLista();
+    ui.OnForm(Form)
+        .Do([](TForm& form) {
+          auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+          f.MainTable->FieldByName("OBSERVACOES").SetAsString("alterada");
+          EXPECT_THROW(f.Grava(), EAbort);
+          EXPECT_EQ(f.MainTable->State(), dsEdit) << "the form stays in edit";
+          f.MainTable->Cancel();
+        })
+        .Click("B_Sair");
+    ui.ExpectMessage(caso.mensagem);
+    Altera(101);
+    EXPECT_EQ(server.scalar("SELECT coalesce(observacoes, '-') FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 101"),
+              "-");
+    lista.reset();
+  }
+}
+
 TEST(ConsultaDivergenciaBaixar, EscapeCancelsAndOkNeedsAJustification) {
   recv::testing::ScriptedDriver ui;
   auto f = MakeComponent<TF_Consulta_Divergencia_Baixar>(nullptr);
@@ -382,6 +432,83 @@ TEST(ConsultaDivergenciaBaixar, EscapeCancelsAndOkNeedsAJustification) {
   ui.ExpectMessage("Justificativa inválida !").OfType(mtWarning);
   EXPECT_EQ(f->ShowModal(), mrOk);
   EXPECT_EQ(f->Memo1->Text(), "ok");
+}
+
+}  // namespace
+
+namespace {
+
+class SeletoresTest : public NotaEntradaDetalheDbTest {};
+
+TEST_F(SeletoresTest, AdvancesOfTheSupplierJoinTheCallersNoteWhenSettled) {
+  server.exec("INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo,"
+              " valor, valor_pago, situacao, adiantamento, data_vencimento) VALUES"
+              " (71, 1, 21, 'ADT-1', 500, 500, 'P', 1, current_date - 9),"
+              " (72, 1, 21, 'ADT-2', 300, 0, 'A', 1, current_date - 3),"
+              " (73, 1, 21, 'DUP-1', 300, 0, 'A', 0, current_date - 3)");
+  TQuery titulos{"Q_Titulo_Pagar"};
+  titulos.DatabaseName = "Data_Base";
+  titulos.SQL.SetText("SELECT SEQUENCIAL_TITULO_PAGAR FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+  titulos.Open();
+  auto f = MakeComponent<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(nullptr);
+  f->SequencialNotaEntrada = 101;
+  f->Q_Titulo_Pagar = &titulos;
+  f->Q_Titulo_Adiantamento.ParamByName("CGC_FORNECEDOR").SetAsString("07621438000136");
+  f->Q_Titulo_Adiantamento.ParamByName("CODIGO_EMPRESA").SetAsInteger(1);
+  f->Q_Titulo_Adiantamento.Open();
+  ASSERT_EQ(f->Q_Titulo_Adiantamento.RecordCount(), 2) << "only advances, none of them in a note";
+  auto marca = [&](const char* numero) {
+    ASSERT_TRUE(f->Q_Titulo_Adiantamento.Locate("NUMERO_TITULO", Variant(std::string(numero))));
+    f->DBGrid1->SetCurrentRowSelected(true);
+  };
+  ui.OnForm("F_Nota_Entrada_Detalhe_Titulo_Adiantamento")
+      .Click("b_adiciona")
+      .Do([&](TForm&) { marca("ADT-2"); })
+      .Click("b_adiciona")
+      .Do([&](TForm&) {
+        f->DBGrid1->ClearSelectedRows();
+        marca("ADT-1");
+      })
+      .Click("b_adiciona")
+      .Do([&](TForm&) {
+        EXPECT_EQ(f->Q_Titulo_Adiantamento.RecordCount(), 1);
+        EXPECT_EQ(titulos.RecordCount(), 1) << "the caller's titles reopened";
+      })
+      .Click("B_Sair");
+  ui.ExpectMessage("ATENÇÃO: É necessário selecionar o(s) Titulo(s) !");
+  ui.ExpectMessage("O adiantamento não está liquidado! Efetue a liquidação deste título (ADT-2) para poder inclui-lo nos "
+                   "Vencimentos desta Nota!");
+  f->ShowModal();
+  EXPECT_EQ(server.scalar("SELECT string_agg(numero_titulo, ',') FROM norva_fin.titulo_pagar WHERE sequencial_nota_entrada = 101"),
+            "ADT-1");
+}
+
+TEST_F(SeletoresTest, CompensationLinksTheMarkedReceivablesByDueDate) {
+  server.exec("INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, numero_titulo,"
+              " data_vencimento, valor, saldo, situacao) VALUES"
+              " (81, 1, 31, 'R-1', current_date + 20, 100, 100, 'A'),"
+              " (82, 1, 31, 'R-2', current_date + 5, 200, 200, 'A'),"
+              " (83, 1, 31, 'R-3', current_date + 1, 50, 0, 'A')");
+  auto f = MakeComponent<TF_Nota_Entrada_Detalhe_Titulos_Compensacao>(nullptr);
+  f->vSequencialNotaEntrada = 107;
+  f->Q_Titulo_Compensacao.ParamByName("CODIGO_CLIENTE").SetAsInteger(31);
+  f->Q_Titulo_Compensacao.Open();
+  ASSERT_EQ(f->Q_Titulo_Compensacao.RecordCount(), 2) << "only open balances";
+  ui.OnForm("F_Nota_Entrada_Detalhe_Titulos_Compensacao")
+      .Click("B_OK")
+      .Do([&](TForm&) {
+        for (const char* numero : {"R-1", "R-2"}) {
+          ASSERT_TRUE(f->Q_Titulo_Compensacao.Locate("NUMERO_TITULO", Variant(std::string(numero))));
+          f->DBGrid1->SetCurrentRowSelected(true);
+        }
+      })
+      .Click("B_OK");
+  ui.ExpectMessage("Não há Títulos selecionados!");
+  EXPECT_EQ(f->ShowModal(), mrOk);
+  EXPECT_TRUE(f->InseriuCompensacao);
+  EXPECT_EQ(server.scalar("SELECT string_agg(sequencial_titulo_receber::text, ',' ORDER BY id_nota_entrada_compensacao)"
+                          " FROM norva_mat.nota_entrada_compensacao WHERE sequencial_nota_entrada = 107"),
+            "82,81");
 }
 
 }  // namespace

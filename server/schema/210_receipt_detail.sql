@@ -7,6 +7,8 @@
 CREATE SCHEMA IF NOT EXISTS norva_pcp;
 CREATE SCHEMA IF NOT EXISTS norva_ger;
 
+ALTER TABLE norva_mat.fornecedor ADD COLUMN IF NOT EXISTS situacao varchar(1);  -- A active, I inactive
+
 -- Registers of the item rules, created here with their key when this lands first.
 CREATE TABLE IF NOT EXISTS norva_mat.material (
   codigo_material numeric(10) NOT NULL CONSTRAINT pk_material PRIMARY KEY
@@ -126,6 +128,7 @@ CREATE TABLE IF NOT EXISTS norva_mat.nota_entrada_compensacao (
 ALTER TABLE norva_mat.nota_entrada_compensacao
   ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric(10),
   ADD COLUMN IF NOT EXISTS sequencial_titulo_receber numeric(10),
+  ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar numeric(10),
   ADD COLUMN IF NOT EXISTS valor numeric(15,2);
 
 -- Payable titles of a note (its instalments and the advances it consumes).
@@ -219,6 +222,7 @@ CREATE TABLE IF NOT EXISTS norva_ven.boletim_ocorrencia_dev (
   id_boletim_ocorrencia_dev numeric(10) NOT NULL CONSTRAINT pk_boletim_ocorrencia_dev PRIMARY KEY
 );
 ALTER TABLE norva_ven.boletim_ocorrencia_dev
+  ADD COLUMN IF NOT EXISTS situacao varchar(1),
   ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric(10),
   ADD COLUMN IF NOT EXISTS sequencial_pedido numeric(10);
 CREATE TABLE IF NOT EXISTS norva_ven.boletim_ocorrencia_dev_item (

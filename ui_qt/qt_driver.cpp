@@ -33,19 +33,20 @@ struct TButtonText {
   QMessageBox::ButtonRole role;
 };
 
-// The buttons in the order the boxes show them.
+// The buttons in the order the boxes show them, with their mnemonics (Alt+S, Alt+N ...);
+// "Cancela" is the word the forms use.
 constexpr TButtonText kButtons[] = {
-    {mbYes, "Sim", QMessageBox::YesRole},
-    {mbNo, "Não", QMessageBox::NoRole},
-    {mbOK, "OK", QMessageBox::AcceptRole},
-    {mbCancel, "Cancelar", QMessageBox::RejectRole},
-    {mbAbort, "Abortar", QMessageBox::RejectRole},
-    {mbRetry, "Repetir", QMessageBox::AcceptRole},
-    {mbIgnore, "Ignorar", QMessageBox::AcceptRole},
-    {mbAll, "Todos", QMessageBox::YesRole},
-    {mbNoToAll, "Não para todos", QMessageBox::NoRole},
-    {mbYesToAll, "Sim para todos", QMessageBox::YesRole},
-    {mbClose, "Fechar", QMessageBox::RejectRole},
+    {mbYes, "&Sim", QMessageBox::YesRole},
+    {mbNo, "&Não", QMessageBox::NoRole},
+    {mbOK, "&OK", QMessageBox::AcceptRole},
+    {mbCancel, "&Cancela", QMessageBox::RejectRole},
+    {mbAbort, "&Abortar", QMessageBox::RejectRole},
+    {mbRetry, "&Repetir", QMessageBox::AcceptRole},
+    {mbIgnore, "&Ignorar", QMessageBox::AcceptRole},
+    {mbAll, "&Todos", QMessageBox::YesRole},
+    {mbNoToAll, "N&ão para todos", QMessageBox::NoRole},
+    {mbYesToAll, "Si&m para todos", QMessageBox::YesRole},
+    {mbClose, "&Fechar", QMessageBox::RejectRole},
 };
 
 // What Esc and an unattended box answer: the most cautious button there is.
@@ -298,15 +299,17 @@ void TQtDriver::ModalEnded(TForm& form) { Drop(form); }
 TModalResult TQtDriver::MessageBox(const TMessageBoxRequest& request) {
   QMessageBox box(IconOf(request.Type), Q(request.Caption), Q(request.Text), QMessageBox::NoButton, ActiveWindow());
   std::map<QAbstractButton*, TMsgDlgBtn> answers;
+  box.setObjectName(QStringLiteral("Mensagem"));
   const TMsgDlgBtn cautious = CautiousButton(request.Buttons);
+  const TMsgDlgBtn chosenDefault = DefaultButtonOf(request);
   for (const TButtonText& b : kButtons) {
     if (!request.Buttons.Contains(b.button)) continue;
     QPushButton* button = box.addButton(QString::fromUtf8(b.text), b.role);
     answers[button] = b.button;
-    if (answers.size() == 1) box.setDefaultButton(button);
+    if (b.button == chosenDefault) box.setDefaultButton(button);
     if (b.button == cautious) box.setEscapeButton(button);
   }
-  if (answers.empty()) answers[box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole)] = mbOK;
+  if (answers.empty()) answers[box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole)] = mbOK;
   if (options_.AnswerAlone) {
     box.show();
     Screenshot(box, "mensagem");

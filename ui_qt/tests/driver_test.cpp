@@ -49,9 +49,9 @@ TEST_F(QtDriverTest, MessageBoxesOfferThePortugueseButtonsAndAnswerTheOneClicked
     QStringList buttons;
   };
   const Case cases[] = {
-      {MB_YESNOCANCEL | MB_ICONQUESTION, "Não", IDNO, {"Cancelar", "Não", "Sim"}},
+      {MB_YESNOCANCEL | MB_ICONQUESTION, "Não", IDNO, {"Cancela", "Não", "Sim"}},
       {MB_YESNO, "Sim", IDYES, {"Não", "Sim"}},
-      {MB_OKCANCEL, "Cancelar", IDCANCEL, {"Cancelar", "OK"}},
+      {MB_OKCANCEL, "Cancela", IDCANCEL, {"Cancela", "OK"}},
       {MB_OK | MB_ICONERROR, "OK", IDOK, {"OK"}},
   };
   for (const Case& c : cases) {
@@ -62,6 +62,28 @@ TEST_F(QtDriverTest, MessageBoxesOfferThePortugueseButtonsAndAnswerTheOneClicked
     EXPECT_EQ(text, "Confirma a nota?");
     buttons.sort();
     EXPECT_EQ(buttons, c.buttons) << c.flags;
+  }
+}
+
+// Enter answers the default the call asked for; Alt with the underlined letter its button.
+TEST_F(QtDriverTest, MessageBoxesTakeTheirDefaultAndMnemonicsFromTheKeyboard) {
+  struct Case {
+    unsigned flags;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int answer;
+  };
+  const Case cases[] = {
+      {MB_YESNOCANCEL, Qt::Key_Return, Qt::NoModifier, IDYES},
+      {MB_YESNOCANCEL | MB_DEFBUTTON2, Qt::Key_Return, Qt::NoModifier, IDNO},
+      {MB_YESNOCANCEL | MB_DEFBUTTON3, Qt::Key_Return, Qt::NoModifier, IDCANCEL},
+      {MB_YESNO | MB_DEFBUTTON2, Qt::Key_S, Qt::AltModifier, IDYES},
+      {MB_YESNO, Qt::Key_N, Qt::AltModifier, IDNO},
+      {MB_YESNOCANCEL, Qt::Key_C, Qt::AltModifier, IDCANCEL},
+  };
+  for (const Case& c : cases) {
+    WhenMessageShown([&](QMessageBox& box) { QTest::keyClick(&box, c.key, c.modifiers); });
+    EXPECT_EQ(Application->MessageBox("Deseja gravar?", "Recebimento", c.flags), c.answer) << c.flags << " " << c.key;
   }
 }
 

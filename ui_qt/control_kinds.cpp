@@ -23,7 +23,10 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QApplication>
 #include <QHeaderView>
+#include <QIcon>
+#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -43,6 +46,18 @@
 namespace recv::ui_qt {
 
 namespace {
+
+// An icon of the theme by its freedesktop name; the style's own for the message icons when
+// the theme has none.
+QIcon ThemeIcon(const std::string& name) {
+  const QString themed = Q(name);
+  if (QIcon::hasThemeIcon(themed)) return QIcon::fromTheme(themed);
+  QStyle* style = QApplication::style();
+  if (name == "dialog-error") return style->standardIcon(QStyle::SP_MessageBoxCritical);
+  if (name == "dialog-warning") return style->standardIcon(QStyle::SP_MessageBoxWarning);
+  if (name == "dialog-information") return style->standardIcon(QStyle::SP_MessageBoxInformation);
+  return {};
+}
 
 // Sets a widget's value from the model without its signals coming back as input.
 template <class W, class F>
@@ -210,14 +225,37 @@ private:
 
 class TLabelBinding : public TControlBinding {
 public:
-  TLabelBinding(TFormView& view, TLabel& label) : TControlBinding(view, label, new QLabel) {}
+  TLabelBinding(TFormView& view, TLabel& label) : TControlBinding(view, label, new QLabel), label_(label) {}
   void Apply(std::string_view property) override {
     TControlBinding::Apply(property);
-    if (property.empty() || property == "Text") static_cast<QLabel*>(Widget())->setText(WithoutAccelerator(Control().Caption()));
+    auto* text = static_cast<QLabel*>(Widget());
+    if (property.empty() || property == "Text") text->setText(WithoutAccelerator(Control().Caption()));
+    if (property.empty() || property == "WordWrap") {
+      text->setWordWrap(label_.WordWrap());
+      text->setAlignment(label_.WordWrap() ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignLeft | Qt::AlignVCenter);
+    }
   }
   TFlow Flow() const override {
     return dynamic_cast<const TDataAwareControl*>(&Control()) ? TFlow::Field : TFlow::Caption;
   }
+
+private:
+  TLabel& label_;
+};
+
+// A stock icon of the desktop's theme.
+class TImageBinding : public TControlBinding {
+public:
+  TImageBinding(TFormView& view, TImage& image) : TControlBinding(view, image, new QLabel), image_(image) {}
+  void Apply(std::string_view property) override {
+    TControlBinding::Apply(property);
+    if (!property.empty() && property != "IconName" && property != "Bounds") return;
+    const int side = std::max(16, std::min(image_.Width(), image_.Height()));
+    static_cast<QLabel*>(Widget())->setPixmap(ThemeIcon(image_.IconName()).pixmap(side, side));
+  }
+
+private:
+  TImage& image_;
 };
 
 class TEditBinding : public TControlBinding {
@@ -328,6 +366,11 @@ public:
 
 protected:
   void ShowState(QToolButton& widget) override {
+    // A toolbar button shows its icon above its caption.
+    const QIcon icon = button_.IconName().empty() ? QIcon() : ThemeIcon(button_.IconName());
+    widget.setIcon(icon);
+    widget.setIconSize(QSize(24, 24));
+    widget.setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextUnderIcon);
     widget.setAutoRaise(button_.Flat());
     widget.setCheckable(button_.Down());
     widget.setChecked(button_.Down());
@@ -648,6 +691,7 @@ const std::vector<TKind>& Kinds() {
       Kind<TSpeedButton, TSpeedButtonBinding>(),
       Kind<TButton, TButtonBinding>(),
       Kind<TLabel, TLabelBinding>(),
+      Kind<TImage, TImageBinding>(),
       Kind<TToolBar, TToolBarBinding>(),
       Kind<TStatusBar, TStatusBarBinding>(),
       Kind<TGroupBox, TGroupBoxBinding>(),

@@ -7,12 +7,16 @@
 #include "platform/ui/application.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form.h"
 #include "platform/ui/timer.h"
 
 #include <QAbstractPrintDialog>
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QIcon>
+#include <QScreen>
+#include <QWindow>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -82,6 +86,28 @@ QStringList NameFilters(const std::string& filter) {
 QWidget* ActiveWindow() {
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
   return QApplication::activeWindow();
+}
+
+// A window about to show goes over the window it came from: centred on it (or on the
+// screen when there is none), tied to it for the window manager, raised and active, so the
+// first click is not lost.
+void PlaceOver(QWidget& window, const TForm& form, QWidget* from) {
+  if (from == &window || (from && !from->isVisible())) from = nullptr;
+  window.winId();  // the native window, for the transient parent
+  if (from && window.windowHandle() && from->windowHandle()) window.windowHandle()->setTransientParent(from->windowHandle());
+  if (form.Position() != poDesigned || (form.Left() == 0 && form.Top() == 0)) {
+    const QRect area = from ? from->frameGeometry() : window.screen()->availableGeometry();
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(area.center());
+    window.move(frame.topLeft());
+  } else {
+    window.move(form.Left(), form.Top());
+  }
+}
+
+void Activate(QWidget& window) {
+  window.raise();
+  window.activateWindow();
 }
 
 bool ExecuteFileDialog(TOpenDialog& dialog, bool save) {
@@ -186,6 +212,9 @@ TQtDriver::TQtDriver(TQtDriverOptions options) : options_(std::move(options)), r
   if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
     throw EUiDriverFailure("O driver Qt precisa de uma QApplication");
   qApp->installEventFilter(router_.get());
+  // Toolbar and message icons by their freedesktop names, from the packaged free themes.
+  if (QIcon::themeName().isEmpty() || QIcon::themeName() == QStringLiteral("hicolor")) QIcon::setThemeName("Tango");
+  QIcon::setFallbackThemeName("Adwaita");
   if (Application->HasDriver()) previous_ = &Application->Driver();
   Application->SetDriver(this);
   previousPreviewer_ = InstalaVisualizadorRelatorio();
@@ -263,9 +292,11 @@ void TQtDriver::Screenshot(QWidget& window, const std::string& name) {
 }
 
 void TQtDriver::FormShown(TForm& form) {
+  QWidget* from = ActiveWindow();
   TFormView& view = Open(form);
+  PlaceOver(*view.Window(), form, from);
   view.Window()->show();
-  view.Window()->activateWindow();
+  Activate(*view.Window());
   view.SyncFocus();
   Screenshot(*view.Window(), form.Name());
   if (!options_.AnswerAlone) return;
@@ -276,10 +307,12 @@ void TQtDriver::FormShown(TForm& form) {
 void TQtDriver::FormHidden(TForm& form) { Drop(form); }
 
 void TQtDriver::ModalStarted(TForm& form) {
+  QWidget* from = ActiveWindow();
   TFormView& view = Open(form);
   view.Window()->setWindowModality(Qt::ApplicationModal);
+  PlaceOver(*view.Window(), form, from);
   view.Window()->show();
-  view.Window()->activateWindow();
+  Activate(*view.Window());
   view.SyncFocus();
   Screenshot(*view.Window(), form.Name());
 }

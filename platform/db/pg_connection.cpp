@@ -48,7 +48,8 @@ Result Connection::Check(PGresult* raw) const {
   if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY)
     return result;
   const char* primary = result ? PQresultErrorField(result.get(), PG_DIAG_MESSAGE_PRIMARY) : nullptr;
-  throw EDatabaseError(TrimmedMessage(primary ? primary : PQerrorMessage(conn_)));
+  const char* state = result ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
+  throw EDatabaseError(TrimmedMessage(primary ? primary : PQerrorMessage(conn_)), state ? state : "");
 }
 
 Result Connection::Exec(const std::string& sql) const { return Check(PQexec(conn_, sql.c_str())); }

@@ -92,22 +92,42 @@ TEST_F(QtDriverTest, WhatTheModuleCopiesReachesTheDesktopClipboard) {
   EXPECT_EQ(QApplication::clipboard()->text(), QString("ORA-00001: chave duplicada"));
 }
 
+// The error window as a clerk meets it: the message beside the error icon, the technical
+// part folded behind "Detalhes", centred over the window that raised it and active, and
+// closed by Esc.
 TEST_F(QtDriverTest, AnExceptionLeavingAClickReachesTheErrorWindow) {
   Application->CreateForm(F_Erro);
   Application->OnException = Bind(F_Erro, &TF_Erro::Translate);
   auto form = SmallForm("F_Teste");
   form->Find<TButton>("B_OK")->OnClick = [](TObject*) { throw Exception("Falha na gravação da nota"); };
   std::string shown;
+  bool iconShown = false, detailsFolded = false, detailsOpened = false, active = false;
+  QPoint centre, formCentre;
   WhenShown("F_Teste", [&](QWidget& window) {
+    window.move(40, 40);
     WhenShown("F_Erro", [&](QWidget& erro) {
-      shown = Widget<QPlainTextEdit>(erro, "MemoMensagem")->toPlainText().toStdString();
-      QTest::mouseClick(Widget<QPushButton>(erro, "B_OK"), Qt::LeftButton);
+      shown = Widget<QLabel>(erro, "LabelMensagem")->text().toStdString();
+      const QLabel* icon = Widget<QLabel>(erro, "ImagemErro");
+      iconShown = icon && !icon->pixmap().isNull();
+      detailsFolded = !Widget<QPlainTextEdit>(erro, "MemoTecnico")->isVisible();
+      centre = erro.frameGeometry().center();
+      formCentre = window.frameGeometry().center();
+      active = QTest::qWaitForWindowActive(&erro, 2000);
+      QTest::mouseClick(Widget<QPushButton>(erro, "B_Detalhes"), Qt::LeftButton);
+      detailsOpened = Widget<QPlainTextEdit>(erro, "MemoTecnico")->isVisible();
+      QTest::keyClick(&erro, Qt::Key_Escape);
     });
     QTest::mouseClick(Widget<QPushButton>(window, "B_OK"), Qt::LeftButton);
     form->SetModalResult(mrOk);
   });
   EXPECT_EQ(form->ShowModal(), mrOk);
   EXPECT_EQ(shown, "Falha na gravação da nota");
+  EXPECT_TRUE(iconShown);
+  EXPECT_TRUE(detailsFolded);
+  EXPECT_TRUE(detailsOpened);
+  EXPECT_TRUE(active);
+  EXPECT_LE((centre - formCentre).manhattanLength(), 4) << centre.x() << "," << centre.y() << " over "
+                                                        << formCentre.x() << "," << formCentre.y();
   Application->OnException = nullptr;
   F_Erro->Free();
   F_Erro = nullptr;

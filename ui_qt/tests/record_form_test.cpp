@@ -9,10 +9,12 @@
 #include "platform/db/update_sql.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/check_controls.h"
+#include "platform/ui/db_choice_controls.h"
 #include "platform/ui/db_edits.h"
 #include "platform/ui/labels.h"
 #include "platform/ui/message_box.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -149,6 +151,39 @@ TEST_F(RecordForm, WidgetTreeMirrorsTheFormAndFollowsItsChanges) {
     QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
   });
   form->AlteraRegistro(Q_Ocorrencia);
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(driver.WindowOf(*form), nullptr);
+  EXPECT_EQ(Rows(), "1:Avaria:10.00,2:Falta:250.50,3:Sobra:7.00");
+}
+
+// Consult mode: keys reach no data-aware control, the fields show the read-only colour
+// (as the read-only key "Código" always does), and closing asks nothing.
+TEST_F(RecordForm, ALockedFormRefusesInputShowsTheReadOnlyColourAndNeverAsksToSave) {
+  auto* ativa = NewControl<TDBCheckBox>(form.get(), "DBCheckBox1", form.get());
+  ativa->SetCaption("Falta");
+  ativa->SetValueChecked("Falta");
+  ativa->SetValueUnchecked("Outra");
+  ativa->SetDataSource(&DS_Ocorrencia);
+  ativa->SetDataField("DESCRICAO");
+  bool checked = false;
+  WhenShown("F_Ocorrencia", [&](QWidget& window) {
+    checked = true;
+    auto* edit1 = Widget<QLineEdit>(window, "DBEdit1");
+    const QColor face = QApplication::palette().color(QPalette::Window);
+    EXPECT_EQ(edit1->palette().color(QPalette::Base), face);
+    EXPECT_EQ(Widget<QLineEdit>(window, "DBEdit3")->palette().color(QPalette::Base), face);
+    QTest::keyClicks(edit1, "Quimica");
+    QTest::keyClick(edit1, Qt::Key_Tab);
+    EXPECT_EQ(edit1->text(), "Falta");
+    auto* box = Widget<QCheckBox>(window, "DBCheckBox1");
+    EXPECT_TRUE(box->isChecked());
+    QTest::keyClick(box, Qt::Key_Space);
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(Q_Ocorrencia.State(), dsBrowse);
+    QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
+  });
+  form->ConsultaRegistro(Q_Ocorrencia);
   EXPECT_TRUE(checked);
   EXPECT_EQ(driver.WindowOf(*form), nullptr);
   EXPECT_EQ(Rows(), "1:Avaria:10.00,2:Falta:250.50,3:Sobra:7.00");

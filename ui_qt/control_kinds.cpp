@@ -258,36 +258,37 @@ private:
   TImage& image_;
 };
 
+// Positions in characters (the model's) and in UTF-16 units (Qt's).
+int Utf16Index(const QString& text, int chars) {
+  int i = 0;
+  for (; chars > 0 && i < text.size(); --chars) i += text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+  return i;
+}
+int CharIndex(const QString& text, int utf16) {
+  return static_cast<int>(QStringView(text).left(utf16).toUcs4().size());
+}
+
+// The caret and the selection are the model's: keys move them there and the widget shows
+// them; what the mouse selects in the widget goes back to the model.
 class TEditBinding : public TControlBinding {
 public:
   TEditBinding(TFormView& view, TCustomEdit& edit) : TControlBinding(view, edit, new QLineEdit), edit_(edit) {
     if (dynamic_cast<TCurrencyEdit*>(&edit)) Line()->setAlignment(Qt::AlignRight);
+    QObject::connect(Line(), &QLineEdit::selectionChanged, Guard(), [this] { SelectedInWidget(); });
+    QObject::connect(Line(), &QLineEdit::cursorPositionChanged, Guard(), [this] { SelectedInWidget(); });
   }
   QLineEdit* Line() const { return static_cast<QLineEdit*>(Widget()); }
   void Apply(std::string_view property) override {
     TControlBinding::Apply(property);
     const bool all = property.empty();
-    if (all || property == "Text") {
-      Quietly(Line(), [&](QLineEdit* line) {
-        line->setText(Q(edit_.Text()));
-        if (edit_.AllSelected() && edit_.Focused()) line->selectAll();
-      });
-    }
+    if (all || property == "Text") Quietly(Line(), [&](QLineEdit* line) { line->setText(Q(edit_.Text())); });
+    if (all || property == "Text" || property == "Selection") ShowSelection();
     if (all || property == "ReadOnly") Line()->setReadOnly(edit_.ReadOnly());
     if (all || property == "MaxLength") Line()->setMaxLength(edit_.MaxLength() > 0 ? edit_.MaxLength() : 32767);
     if (all || property == "PasswordChar") Line()->setEchoMode(edit_.PasswordChar() ? QLineEdit::Password : QLineEdit::Normal);
   }
   // The focus arriving by the keyboard selects the text, so typing replaces it.
-  void Focused() override {
-    edit_.SelectAll();
-    Line()->selectAll();
-  }
-  bool MousePressed(QObject*, const QPoint&) override {
-    edit_.Deselect();  // a click puts the caret in the text
-    return false;
-  }
-  bool MovesWithKeys() const override { return true; }
-  void KeyPassedOn(Word) override { edit_.Deselect(); }
+  void Focused() override { edit_.SelectAll(); }
   TFlow Flow() const override { return TFlow::Field; }
   // As wide as the text it takes (the field's size, else the edit's limit), within reason.
   QSize NaturalSize() const override {
@@ -300,6 +301,26 @@ public:
   }
 
 private:
+  void ShowSelection() {
+    Quietly(Line(), [&](QLineEdit* line) {
+      const QString text = line->text();
+      const int start = Utf16Index(text, edit_.SelStart());
+      const int end = Utf16Index(text, edit_.SelStart() + edit_.SelLength());
+      if (end > start)
+        line->setSelection(start, end - start);
+      else
+        line->setCursorPosition(start);
+    });
+  }
+  void SelectedInWidget() {
+    if (!edit_.Focused()) return;
+    const QString text = Line()->text();
+    const int start = Line()->hasSelectedText() ? Line()->selectionStart() : Line()->cursorPosition();
+    const int length = Line()->hasSelectedText() ? static_cast<int>(Line()->selectedText().size()) : 0;
+    const int from = CharIndex(text, start);
+    edit_.SetSel(from, CharIndex(text, start + length) - from);
+  }
+
   TCustomEdit& edit_;
 };
 

@@ -87,6 +87,37 @@ TEST_F(QtDriverTest, MessageBoxesTakeTheirDefaultAndMnemonicsFromTheKeyboard) {
   }
 }
 
+// "santa", a triple click, "quimica": the selection is replaced; Home and the arrows move
+// the caret inside the text and Shift selects.
+TEST_F(QtDriverTest, TheCaretMovesAndASelectionIsReplacedInsideAnEdit) {
+  auto form = SmallForm("F_Texto");
+  auto* edit = form->Find<TEdit>("Edit1");
+  std::vector<std::string> seen;
+  WhenShown("F_Texto", [&](QWidget& window) {
+    auto* line = Widget<QLineEdit>(window, "Edit1");
+    QTest::keyClicks(line, "santa");
+    seen.push_back(edit->Text());
+    const QPoint middle = line->rect().center();
+    QTest::mouseDClick(line, Qt::LeftButton, {}, middle);
+    QTest::mouseClick(line, Qt::LeftButton, {}, middle);  // the third click selects the line
+    QTest::keyClicks(line, "quimica");
+    seen.push_back(edit->Text());
+    QTest::keyClick(line, Qt::Key_Home);
+    QTest::keyClicks(line, "bio");
+    seen.push_back(edit->Text());
+    QTest::keyClick(line, Qt::Key_Right);
+    QTest::keyClick(line, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(line, Qt::Key_Right, Qt::ShiftModifier);
+    seen.push_back(line->selectedText().toStdString());
+    QTest::keyClicks(line, "U");
+    seen.push_back(edit->Text());
+    seen.push_back(line->text().toStdString());
+    form->SetModalResult(mrOk);
+  });
+  form->ShowModal();
+  EXPECT_EQ(seen, (std::vector<std::string>{"santa", "quimica", "bioquimica", "ui", "bioqUmica", "bioqUmica"}));
+}
+
 TEST_F(QtDriverTest, WhatTheModuleCopiesReachesTheDesktopClipboard) {
   Clipboard().SetAsText("ORA-00001: chave duplicada");
   EXPECT_EQ(QApplication::clipboard()->text(), QString("ORA-00001: chave duplicada"));

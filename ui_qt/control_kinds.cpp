@@ -587,12 +587,23 @@ public:
     const int columns = model_->columnCount();
     if (all || property == "Columns" || property == "Data") model_->Refresh(all || property == "Columns");
     if (all || property == "Columns" || columns != model_->columnCount()) {
-      // A column left at its default width is as wide as what it shows, within reason.
+      // A column left at its default width is as wide as what it shows and its title, and
+      // at least as its field is wide (so an empty result keeps sensible columns), within
+      // reason; the last column takes the room left.
+      const int charWidth = Table()->fontMetrics().averageCharWidth();
       for (int i = 0; i < model_->columnCount(); ++i) {
-        const int width = grid_.Columns(model_->GridColumn(i))->Width();
-        if (width == TColumn(grid_).Width()) Table()->resizeColumnToContents(i);
-        Table()->setColumnWidth(i, width != TColumn(grid_).Width() ? width : std::clamp(Table()->columnWidth(i), 64, 320));
+        const TColumn& column = *grid_.Columns(model_->GridColumn(i));
+        const int width = column.Width();
+        if (width != TColumn(grid_).Width()) {
+          Table()->setColumnWidth(i, width);
+          continue;
+        }
+        Table()->resizeColumnToContents(i);
+        const TField* field = column.Field();
+        const int chars = field && field->DataType() == ftString && field->Size() > 0 ? std::min(field->Size(), 30) : 10;
+        Table()->setColumnWidth(i, std::clamp(std::max(Table()->columnWidth(i), chars * charWidth + 12), 64, 320));
       }
+      Table()->horizontalHeader()->setStretchLastSection(true);
     }
     if (all || property == "Options") {
       const TGridOptions options = grid_.Options();

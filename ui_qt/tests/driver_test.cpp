@@ -3,6 +3,7 @@
 #include "ui_qt/tests/qt_fixture.h"
 
 #include "framework/C_Erro.h"
+#include "framework/C_PesquisaGlobal2.h"
 #include "platform/report/report_devices.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/clipboard.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSet>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -116,6 +118,39 @@ TEST_F(QtDriverTest, TheCaretMovesAndASelectionIsReplacedInsideAnEdit) {
   });
   form->ShowModal();
   EXPECT_EQ(seen, (std::vector<std::string>{"santa", "quimica", "bioquimica", "ui", "bioqUmica", "bioqUmica"}));
+}
+
+// The search dialog in its window: columns as wide as their fields and titles fill the grid,
+// also with no rows; Down goes from the value into the rows, Enter there chooses the row.
+TEST_F(QtDriverTest, TheSearchDialogKeepsItsColumnsAndWorksFromTheKeyboard) {
+  Application->CreateForm(F_PesquisaGlobal2);
+  const std::string sql = "SELECT CODIGO, DESCRICAO, VALOR FROM TST.OCORRENCIA";
+  bool empty = false;
+  int total = 0, room = 0, narrowest = 1000;
+  WhenShown("F_PesquisaGlobal2", [&](QWidget& window) {
+    auto* table = Widget<QTableView>(window, "DBGrid1");
+    empty = table->model()->rowCount() == 0;
+    for (int i = 0; i < table->model()->columnCount(); ++i) {
+      total += table->columnWidth(i);
+      narrowest = std::min(narrowest, table->columnWidth(i));
+    }
+    room = table->viewport()->width();
+    QTest::keyClick(Widget<QPushButton>(window, "B_Cancela"), Qt::Key_Escape);
+  });
+  EXPECT_TRUE(F_PesquisaGlobal2->Open(sql + " WHERE CODIGO < 0", 1, 2, 1, pgWordSearch).IsNull());
+  EXPECT_TRUE(empty);
+  EXPECT_GE(narrowest, 64);
+  EXPECT_NEAR(total, room, 2);
+
+  WhenShown("F_PesquisaGlobal2", [&](QWidget& window) {
+    auto* value = Widget<QLineEdit>(window, "EditValor");
+    QTest::keyClicks(value, "Falta");
+    QTest::keyClick(value, Qt::Key_Return);
+    QTest::keyClick(value, Qt::Key_Down);
+    QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+  });
+  EXPECT_EQ(F_PesquisaGlobal2->Open(sql, 1, 2, 1, pgWordSearch).AsInteger(), 2);
+  F_PesquisaGlobal2->Free();
 }
 
 TEST_F(QtDriverTest, WhatTheModuleCopiesReachesTheDesktopClipboard) {

@@ -15,6 +15,8 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QIcon>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QScreen>
 #include <QWindow>
 #include <QMessageBox>
@@ -281,6 +283,34 @@ void TQtDriver::Drop(const TForm& form) {
   holder->deleteLater();
 }
 
+namespace {
+
+// The window as the clerk sees it: its contents under a title bar with its caption, which
+// the window manager draws on a desktop and nobody draws off screen.
+QImage WithTitleBar(QWidget& window) {
+  const QPixmap contents = window.grab();
+  QFont font = window.font();
+  font.setBold(true);
+  const int bar = QFontMetrics(font).height() + 12;
+  QImage image(contents.width() + 2, contents.height() + bar + 1, QImage::Format_ARGB32);
+  image.fill(QColor(0x4a, 0x4a, 0x4a));
+  QPainter painter(&image);
+  QLinearGradient shade(0, 0, 0, bar);
+  shade.setColorAt(0, QColor(0x3d, 0x5a, 0x80));
+  shade.setColorAt(1, QColor(0x2b, 0x44, 0x66));
+  painter.fillRect(QRect(0, 0, image.width(), bar), shade);
+  painter.setPen(Qt::white);
+  painter.setFont(font);
+  const QRect text(10, 0, image.width() - 20 - bar, bar);
+  painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
+                   QFontMetrics(font).elidedText(window.windowTitle(), Qt::ElideRight, text.width()));
+  painter.drawText(QRect(image.width() - bar, 0, bar, bar), Qt::AlignCenter, QStringLiteral("✕"));
+  painter.drawPixmap(1, bar, contents);
+  return image;
+}
+
+}  // namespace
+
 void TQtDriver::Screenshot(QWidget& window, const std::string& name) {
   if (options_.ScreenshotDir.empty()) return;
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -288,7 +318,10 @@ void TQtDriver::Screenshot(QWidget& window, const std::string& name) {
   char prefix[16];
   std::snprintf(prefix, sizeof prefix, "%02zu-", screenshots_.size() + 1);
   const std::string path = (std::filesystem::path(options_.ScreenshotDir) / (prefix + name + ".png")).string();
-  if (window.grab().save(Q(path), "PNG")) screenshots_.push_back(path);
+  if (!WithTitleBar(window).save(Q(path), "PNG")) return;
+  screenshots_.push_back(path);
+  // The host says how many were written once the module is done.
+  qApp->setProperty("recv.screenshotCount", qApp->property("recv.screenshotCount").toInt() + 1);
 }
 
 void TQtDriver::FormShown(TForm& form) {
@@ -348,6 +381,8 @@ TModalResult TQtDriver::MessageBox(const TMessageBoxRequest& request) {
     Screenshot(box, "mensagem");
     return ModalResultOf(cautious);
   }
+  // At a desk the box is saved once it is on screen.
+  QTimer::singleShot(0, &box, [this, &box] { Screenshot(box, "mensagem"); });
   box.exec();
   auto chosen = answers.find(box.clickedButton());
   return ModalResultOf(chosen == answers.end() ? cautious : chosen->second);

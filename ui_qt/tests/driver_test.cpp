@@ -265,8 +265,39 @@ TEST_F(QtDriverTest, UnattendedDriverWritesAReadablePngOfEveryWindowAndClosesIt)
       for (int y = 0; y < image.height(); y += 3)
         for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
       EXPECT_GT(colours.size(), 4) << file << " looks blank";
+      // The title bar with the caption is drawn above the window's contents.
+      EXPECT_EQ(image.pixelColor(image.width() / 2, 2).blue() > image.pixelColor(image.width() / 2, 2).red(), true)
+          << file;
     }
   }
+  std::filesystem::remove_all(dir);
+}
+
+// At a desk too: the window with its title bar, and the message box once it is on screen.
+TEST_F(QtDriverTest, TheDriverAtADeskSavesWindowsAndMessageBoxesWithTheirTitle) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("ui_qt_desk_" + server.name());
+  std::filesystem::remove_all(dir);
+  const int before = qApp->property("recv.screenshotCount").toInt();
+  {
+    TQtDriver desk(TQtDriverOptions{dir.string(), false});
+    auto form = SmallForm("F_Mesa");
+    int windowHeight = 0;
+    WhenShown("F_Mesa", [&](QWidget& window) {
+      windowHeight = window.height();
+      AnswerMessage("Sim");
+      EXPECT_EQ(Application->MessageBox("Confirma a nota?", "Recebimento", MB_YESNO), IDYES);
+      form->SetModalResult(mrOk);
+    });
+    EXPECT_EQ(form->ShowModal(), mrOk);
+    ASSERT_EQ(desk.Screenshots().size(), 2u);
+    std::string window, box;
+    for (const std::string& file : desk.Screenshots())
+      (file.ends_with("-F_Mesa.png") ? window : box) = file;
+    EXPECT_TRUE(box.ends_with("-mensagem.png")) << box;
+    const QImage shot(QString::fromStdString(window));
+    EXPECT_GT(shot.height(), windowHeight + 10);  // the title bar
+  }
+  EXPECT_EQ(qApp->property("recv.screenshotCount").toInt(), before + 2);
   std::filesystem::remove_all(dir);
 }
 

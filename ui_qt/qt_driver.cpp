@@ -108,7 +108,7 @@ void PlaceOver(QWidget& window, const TForm& form, QWidget* from) {
 }
 
 void Activate(QWidget& window) {
-  window.raise();
+  if (QGuiApplication::platformName() != QStringLiteral("offscreen")) window.raise();  // nothing to raise off screen
   window.activateWindow();
 }
 

@@ -159,18 +159,14 @@ void TF_DetailGrid2::Cancela() {
 void TF_DetailGrid2::ExecutaOnExit() {
   auto* edit = dynamic_cast<TCustomEdit*>(ActiveControl());
   if (!Visible() || !edit || !dynamic_cast<TDataAwareControl*>(edit)) return;
-  // The handler stays detached while the focus leaves, so it runs once, here.
-  struct Desliga {
-    TCustomEdit* edit;
-    TNotifyEvent handler;
-    ~Desliga() { edit->OnExit = std::move(handler); }
-  } desligado{edit, std::exchange(edit->OnExit, nullptr)};
-  SetActiveControl(nullptr);
+  // The focus leaves without the handler, so it runs once, here.
+  edit->WithoutOnExit([this] { SetActiveControl(nullptr); });
+  const TNotifyEvent handler = edit->OnExit;
   auto devolveFoco = [&] {
     if (edit->CanFocus()) edit->SetFocus();
   };
   try {
-    if (desligado.handler) desligado.handler(edit);
+    if (handler) handler(edit);
   } catch (...) {
     devolveFoco();
     throw;

@@ -11,43 +11,23 @@
 #include "platform/ui/db_grid.h"
 
 TF_EntryGrid2::TF_EntryGrid2(TComponent* owner) : TF_Global_Form(owner) {
-  B_Novo = NovoBotao("B_Novo", "&Novo", 0);
-  B_Altera = NovoBotao("B_Altera", "&Altera", 1);
-  B_Exclui = NovoBotao("B_Exclui", "&Exclui", 2);
-  B_Localiza = NovoBotao("B_Localiza", "&Localiza", 3);
-  B_Filtro = NovoBotao("B_Filtro", "&Filtro", 4);
-  B_Print = NovoBotao("B_Print", "&Imprimir", 5);
-  PosicionaBotao(B_Sair, 6);
-
-  PopupMenu1 = NewNamed<TPopupMenu>(this, "PopupMenu1");
-  Novo1 = NovoItem(PopupMenu1, "Novo1", "&Novo", "Ins");
-  Altera1 = NovoItem(PopupMenu1, "Altera1", "&Altera", "Ctrl+Enter");
-  Exclui1 = NovoItem(PopupMenu1, "Exclui1", "&Exclui", "Ctrl+Del");
-  Filtro1 = NovoItem(PopupMenu1, "Filtro1", "&Filtro", "Ctrl+F");
-  Imprime1 = NovoItem(PopupMenu1, "Imprime1", "&Imprimir", "Ctrl+P");
-  N1 = NovoItem(PopupMenu1, "N1", "-", "");
-  Sair1 = NovoItem(PopupMenu1, "Sair1", "&Sair", "Alt+F4");
-  SetPopupMenu(PopupMenu1);
+  using F = TF_EntryGrid2;
+  PopupMenu1 = BotoesComMenu(
+      {
+          {&B_Novo, "B_Novo", "&Novo", Bind(this, &F::B_NovoClick), &Novo1, "Novo1", "Ins"},
+          {&B_Altera, "B_Altera", "&Altera", Bind(this, &F::B_AlteraClick), &Altera1, "Altera1", "Ctrl+Enter"},
+          {&B_Exclui, "B_Exclui", "&Exclui", Bind(this, &F::B_ExcluiClick), &Exclui1, "Exclui1", "Ctrl+Del"},
+          {&B_Localiza, "B_Localiza", "&Localiza", nullptr, nullptr, "", ""},
+          {&B_Filtro, "B_Filtro", "&Filtro", Bind(this, &F::B_FiltroClick), &Filtro1, "Filtro1", "Ctrl+F"},
+          {&B_Print, "B_Print", "&Imprimir", Bind(this, &F::B_PrintClick), &Imprime1, "Imprime1", "Ctrl+P"},
+      },
+      N1, Sair1);
   SetKeyPreview(true);
-
-  OnCreate = Bind(this, &TF_EntryGrid2::FormCreate);
-  OnShow = Bind(this, &TF_EntryGrid2::FormShow);
-  OnDestroy = Bind(this, &TF_EntryGrid2::FormDestroy);
-  OnKeyPress = Bind(this, &TF_EntryGrid2::FormKeyPress);
-  B_Novo->OnClick = Bind(this, &TF_EntryGrid2::B_NovoClick);
-  B_Altera->OnClick = Bind(this, &TF_EntryGrid2::B_AlteraClick);
-  B_Exclui->OnClick = Bind(this, &TF_EntryGrid2::B_ExcluiClick);
-  B_Filtro->OnClick = Bind(this, &TF_EntryGrid2::B_FiltroClick);
-  B_Print->OnClick = Bind(this, &TF_EntryGrid2::B_PrintClick);
-  // The menu items reach only what their buttons allow.
-  ItemDoBotao(Novo1, B_Novo);
-  ItemDoBotao(Altera1, B_Altera);
-  ItemDoBotao(Exclui1, B_Exclui);
-  ItemDoBotao(Filtro1, B_Filtro);
-  ItemDoBotao(Imprime1, B_Print);
-  ItemDoBotao(Sair1, B_Sair);
+  OnCreate = Bind(this, &F::FormCreate);
+  OnShow = Bind(this, &F::FormShow);
+  OnDestroy = Bind(this, &F::FormDestroy);
+  OnKeyPress = Bind(this, &F::FormKeyPress);
 }
-
 
 void TF_EntryGrid2::FormCreate(TObject*) {
   EstadoModulo().FormularioCriado = true;

@@ -5,50 +5,23 @@
 #include "core/module_state.h"
 #include "platform/db/query.h"
 
-namespace {
-
-// `evento` runs `antes` (the query's own handler) and then `depois`.
-void Encadeia(TDataSetNotifyEvent& evento, const TDataSetNotifyEvent& antes, std::function<void()> depois) {
-  evento = [antes, depois = std::move(depois)](TDataSet& ds) {
-    if (antes) antes(ds);
-    depois();
-  };
-}
-
-}  // namespace
-
 TF_EntryGrid5::TF_EntryGrid5(TComponent* owner) : TF_Global_Form(owner) {
-  B_Novo = NovoBotao("B_Novo", "&Novo", 0);
-  B_Altera = NovoBotao("B_Altera", "&Altera", 1);
-  B_Exclui = NovoBotao("B_Exclui", "&Exclui", 2);
-  B_Localiza = NovoBotao("B_Localiza", "&Localiza", 3);
-  B_Print = NovoBotao("B_Print", "&Imprime", 4);
-  PosicionaBotao(B_Sair, 5);
-
-  PopupMenu1 = NewNamed<TPopupMenu>(this, "PopupMenu1");
-  Novo1 = NovoItem(PopupMenu1, "Novo1", "&Novo", "Ins");
-  Altera1 = NovoItem(PopupMenu1, "Altera1", "&Altera", "Ctrl+Enter");
-  Exclui1 = NovoItem(PopupMenu1, "Exclui1", "&Exclui", "Ctrl+Del");
-  Imprime1 = NovoItem(PopupMenu1, "Imprime1", "&Imprime", "Ctrl+P");
-  N1 = NovoItem(PopupMenu1, "N1", "-", "");
-  Sair1 = NovoItem(PopupMenu1, "Sair1", "&Sair", "Alt+F4");
-  SetPopupMenu(PopupMenu1);
+  using F = TF_EntryGrid5;
+  PopupMenu1 = BotoesComMenu(
+      {
+          {&B_Novo, "B_Novo", "&Novo", Bind(this, &F::B_NovoClick), &Novo1, "Novo1", "Ins"},
+          {&B_Altera, "B_Altera", "&Altera", Bind(this, &F::B_AlteraClick), &Altera1, "Altera1", "Ctrl+Enter"},
+          {&B_Exclui, "B_Exclui", "&Exclui", Bind(this, &F::B_ExcluiClick), &Exclui1, "Exclui1", "Ctrl+Del"},
+          {&B_Localiza, "B_Localiza", "&Localiza", nullptr, nullptr, "", ""},
+          {&B_Print, "B_Print", "&Imprime", nullptr, &Imprime1, "Imprime1", "Ctrl+P"},
+      },
+      N1, Sair1);
   SetKeyPreview(true);
-
-  OnCreate = Bind(this, &TF_EntryGrid5::FormCreate);
-  OnShow = Bind(this, &TF_EntryGrid5::FormShow);
-  OnDestroy = Bind(this, &TF_EntryGrid5::FormDestroy);
-  OnKeyPress = Bind(this, &TF_EntryGrid5::FormKeyPress);
-  B_Novo->OnClick = Bind(this, &TF_EntryGrid5::B_NovoClick);
-  B_Altera->OnClick = Bind(this, &TF_EntryGrid5::B_AlteraClick);
-  B_Exclui->OnClick = Bind(this, &TF_EntryGrid5::B_ExcluiClick);
-  ItemDoBotao(Novo1, B_Novo);
-  ItemDoBotao(Altera1, B_Altera);
-  ItemDoBotao(Exclui1, B_Exclui);
-  ItemDoBotao(Imprime1, B_Print);
-  ItemDoBotao(Sair1, B_Sair);
+  OnCreate = Bind(this, &F::FormCreate);
+  OnShow = Bind(this, &F::FormShow);
+  OnDestroy = Bind(this, &F::FormDestroy);
+  OnKeyPress = Bind(this, &F::FormKeyPress);
 }
-
 
 void TF_EntryGrid5::FormCreate(TObject*) { EstadoModulo().FormularioListaCriado = true; }
 
@@ -59,7 +32,8 @@ void TF_EntryGrid5::FormShow(TObject*) {
   NO_Insert = direitos.NO_Insert;
   NO_Update = direitos.NO_Update;
   NO_Delete = direitos.NO_Delete;
-  ObservaMainTable();
+  observada_.AddLink(&observador_);
+  observada_.SetDataSet(MainTable);
   if (MainTable) MainTable->Open();
   HabilitaBotoes();
 }
@@ -76,30 +50,9 @@ void TF_EntryGrid5::HabilitaBotoes() {
   Imprime1->SetEnabled(B_Print->Enabled());
 }
 
-void TF_EntryGrid5::ObservaMainTable() {
-  if (observada_ == MainTable) return;
-  DeixaMainTable();
-  if (!MainTable) return;
-  observada_ = MainTable;
-  afterOpen_ = MainTable->AfterOpen;
-  afterPost_ = MainTable->AfterPost;
-  afterDelete_ = MainTable->AfterDelete;
-  Encadeia(MainTable->AfterOpen, afterOpen_, [this] { HabilitaBotoes(); });
-  Encadeia(MainTable->AfterPost, afterPost_, [this] { HabilitaBotoes(); });
-  Encadeia(MainTable->AfterDelete, afterDelete_, [this] { HabilitaBotoes(); });
-}
-
-void TF_EntryGrid5::DeixaMainTable() {
-  if (!observada_) return;
-  observada_->AfterOpen = std::move(afterOpen_);
-  observada_->AfterPost = std::move(afterPost_);
-  observada_->AfterDelete = std::move(afterDelete_);
-  observada_ = nullptr;
-}
-
 void TF_EntryGrid5::FormDestroy(TObject*) {
   if (MainTable) MainTable->Close();
-  DeixaMainTable();
+  observada_.SetDataSet(nullptr);
 }
 
 void TF_EntryGrid5::FormKeyPress(TObject*, char32_t& Key) { EnterToNextControl(Key); }

@@ -4,9 +4,11 @@
 // query's rows, again after every open, post and delete: "&Novo" unless inserting is
 // denied; "&Altera", "&Exclui" and "&Imprime" (when visible) only with a current row,
 // "&Exclui" also needs the delete right. Descendants may hide B_Localiza and B_Print.
+// The form hears the query through a data link of its own: the query's events stay the
+// screen's, whenever it assigns them.
 #include "framework/C_Global_Form.h"
 
-#include "platform/db/dataset.h"
+#include "platform/db/data_source.h"
 #include "platform/ui/menus.h"
 
 #include <string>
@@ -49,11 +51,18 @@ public:
   void HabilitaBotoes();
 
 private:
-  void ObservaMainTable();
-  void DeixaMainTable();
+  // Sets the buttons whenever the main table opens, closes, scrolls, posts or deletes.
+  class TObservador : public TDataLink {
+  public:
+    explicit TObservador(TF_EntryGrid5& form) : form_(form) {}
+    void DataChanged(TField* field) override {
+      if (!field) form_.HabilitaBotoes();
+    }
 
-  // The query whose open, post and delete set the buttons, with its own handlers of those
-  // events, given back when the form goes.
-  TQuery* observada_ = nullptr;
-  TDataSetNotifyEvent afterOpen_, afterPost_, afterDelete_;
+  private:
+    TF_EntryGrid5& form_;
+  };
+
+  TObservador observador_{*this};
+  TDataSource observada_{"DS_MainTable", nullptr};
 };

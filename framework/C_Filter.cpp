@@ -1,19 +1,16 @@
 #include "framework/C_Filter.h"
 
+#include "platform/ui/declare.h"
+
 TFilter::TFilter(TComponent* owner) : TForm(owner) {
   SetPosition(poScreenCenter);
-  ToolBar1 = NewControl<TToolBar>(this, "ToolBar1", this);
-  ToolBar1->SetAlign(alTop);
-  B_OK = NewControl<TSpeedButton>(this, "B_OK", ToolBar1);
-  B_OK->SetCaption("&OK");
-  B_OK->SetBounds(0, 0, 76, 38);
-  B_Cancela = NewControl<TSpeedButton>(this, "B_Cancela", ToolBar1);
-  B_Cancela->SetCaption("&Cancela");
-  B_Cancela->SetBounds(76, 0, 76, 38);
+  ToolBar1 = Add<TToolBar>(this, "ToolBar1", {.Align = alTop});
+  AddToolButtons(this, ToolBar1, {},
+                 {
+                     {&B_OK, "B_OK", "&OK", Bind(this, &TFilter::B_OKClick)},
+                     {&B_Cancela, "B_Cancela", "&Cancela", Bind(this, &TFilter::B_CancelaClick)},
+                 });
   SetKeyPreview(true);
-
-  B_OK->OnClick = Bind(this, &TFilter::B_OKClick);
-  B_Cancela->OnClick = Bind(this, &TFilter::B_CancelaClick);
   OnKeyPress = Bind(this, &TFilter::FormKeyPress);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/base/text.h"
 #include "platform/db/query.h"
 #include "platform/db/sql_params.h"
+#include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
 
 #include <algorithm>
@@ -29,74 +30,61 @@ TF_FiltroGlobal::TF_FiltroGlobal(TComponent* AOwner) : TForm(AOwner) {
   SetPosition(poScreenCenter);
   SetBounds(0, 0, 600, 420);
 
-  PanelCriterio = NewControl<TPanel>(this, "PanelCriterio", this);
-  PanelCriterio->SetAlign(alTop);
-  PanelCriterio->SetHeight(56);
-  LabelCampo = NewControl<TLabel>(this, "LabelCampo", PanelCriterio);
-  LabelCampo->SetCaption("Campo");
-  LabelCampo->SetBounds(8, 4, 120, 14);
-  ComboCampo = NewControl<TComboBox>(this, "ComboCampo", PanelCriterio);
-  ComboCampo->SetStyle(csDropDownList);
-  ComboCampo->SetBounds(8, 20, 160, 21);
-  LabelOperador = NewControl<TLabel>(this, "LabelOperador", PanelCriterio);
-  LabelOperador->SetCaption("Operador");
-  LabelOperador->SetBounds(176, 4, 80, 14);
-  ComboOperador = NewControl<TComboBox>(this, "ComboOperador", PanelCriterio);
-  ComboOperador->SetStyle(csDropDownList);
-  ComboOperador->SetItems({"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"});
-  ComboOperador->SetItemIndex(0);
-  ComboOperador->SetBounds(176, 20, 96, 21);
-  LabelValor = NewControl<TLabel>(this, "LabelValor", PanelCriterio);
-  LabelValor->SetCaption("Valor");
-  LabelValor->SetBounds(280, 4, 80, 14);
-  EditValor = NewControl<TEdit>(this, "EditValor", PanelCriterio);
-  EditValor->SetBounds(280, 20, 160, 21);
-  B_Adiciona = NewControl<TButton>(this, "B_Adiciona", PanelCriterio);
-  B_Adiciona->SetCaption("&Adiciona");
-  B_Adiciona->SetBounds(448, 18, 68, 25);
-  B_Limpa = NewControl<TButton>(this, "B_Limpa", PanelCriterio);
-  B_Limpa->SetCaption("&Limpa");
-  B_Limpa->SetBounds(520, 18, 68, 25);
+  using F = TF_FiltroGlobal;
+  PanelCriterio = Add<TPanel>(this, "PanelCriterio", {.Align = alTop, .Height = 56});
+  LabelCampo =
+      Add<TLabel>(this, "LabelCampo", {.Parent = PanelCriterio, .Bounds = {8, 4, 120, 14}, .Caption = "Campo"});
+  ComboCampo = Add<TComboBox>(this, "ComboCampo",
+                              {.Parent = PanelCriterio, .Bounds = {8, 20, 160, 21}, .Style = csDropDownList});
+  LabelOperador =
+      Add<TLabel>(this, "LabelOperador", {.Parent = PanelCriterio, .Bounds = {176, 4, 80, 14}, .Caption = "Operador"});
+  ComboOperador = Add<TComboBox>(this, "ComboOperador",
+                                 {.Parent = PanelCriterio,
+                                  .Bounds = {176, 20, 96, 21},
+                                  .Items = {"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"},
+                                  .ItemIndex = 0,
+                                  .Style = csDropDownList});
+  LabelValor =
+      Add<TLabel>(this, "LabelValor", {.Parent = PanelCriterio, .Bounds = {280, 4, 80, 14}, .Caption = "Valor"});
+  EditValor = Add<TEdit>(this, "EditValor", {.Parent = PanelCriterio, .Bounds = {280, 20, 160, 21}});
+  B_Adiciona = Add<TButton>(this, "B_Adiciona",
+                            {.Parent = PanelCriterio,
+                             .Bounds = {448, 18, 68, 25},
+                             .Caption = "&Adiciona",
+                             .OnClick = Bind(this, &F::B_AdicionaClick)});
+  B_Limpa = Add<TButton>(this, "B_Limpa",
+                         {.Parent = PanelCriterio,
+                          .Bounds = {520, 18, 68, 25},
+                          .Caption = "&Limpa",
+                          .OnClick = Bind(this, &F::B_LimpaClick)});
 
-  MemoWhere = NewControl<TMemo>(this, "MemoWhere", this);
-  MemoWhere->SetAlign(alClient);
-  MemoWhere->SetReadOnly(true);
+  MemoWhere = Add<TMemo>(this, "MemoWhere", {.Align = alClient, .ReadOnly = true});
 
-  PanelOrdem = NewControl<TPanel>(this, "PanelOrdem", this);
-  PanelOrdem->SetAlign(alBottom);
-  PanelOrdem->SetHeight(100);
-  ComboOrdem = NewControl<TComboBox>(this, "ComboOrdem", PanelOrdem);
-  ComboOrdem->SetStyle(csDropDownList);
-  ComboOrdem->SetBounds(8, 8, 160, 21);
-  CheckDecrescente = NewControl<TCheckBox>(this, "CheckDecrescente", PanelOrdem);
-  CheckDecrescente->SetCaption("Decrescente");
-  CheckDecrescente->SetBounds(176, 10, 96, 17);
-  B_AdicionaOrdem = NewControl<TButton>(this, "B_AdicionaOrdem", PanelOrdem);
-  B_AdicionaOrdem->SetCaption("&Ordena");
-  B_AdicionaOrdem->SetBounds(280, 6, 68, 25);
-  B_LimpaOrdem = NewControl<TButton>(this, "B_LimpaOrdem", PanelOrdem);
-  B_LimpaOrdem->SetCaption("Limpa o&rdem");
-  B_LimpaOrdem->SetBounds(352, 6, 88, 25);
-  ListFieldOrderSelect = NewControl<TMemo>(this, "ListFieldOrderSelect", PanelOrdem);
-  ListFieldOrderSelect->SetReadOnly(true);
-  ListFieldOrderSelect->SetBounds(8, 36, 432, 58);
+  PanelOrdem = Add<TPanel>(this, "PanelOrdem", {.Align = alBottom, .Height = 100});
+  ComboOrdem =
+      Add<TComboBox>(this, "ComboOrdem", {.Parent = PanelOrdem, .Bounds = {8, 8, 160, 21}, .Style = csDropDownList});
+  CheckDecrescente = Add<TCheckBox>(this, "CheckDecrescente",
+                                    {.Parent = PanelOrdem, .Bounds = {176, 10, 96, 17}, .Caption = "Decrescente"});
+  B_AdicionaOrdem = Add<TButton>(this, "B_AdicionaOrdem",
+                                 {.Parent = PanelOrdem,
+                                  .Bounds = {280, 6, 68, 25},
+                                  .Caption = "&Ordena",
+                                  .OnClick = Bind(this, &F::B_AdicionaOrdemClick)});
+  B_LimpaOrdem = Add<TButton>(this, "B_LimpaOrdem",
+                              {.Parent = PanelOrdem,
+                               .Bounds = {352, 6, 88, 25},
+                               .Caption = "Limpa o&rdem",
+                               .OnClick = Bind(this, &F::B_LimpaOrdemClick)});
+  ListFieldOrderSelect =
+      Add<TMemo>(this, "ListFieldOrderSelect", {.Parent = PanelOrdem, .Bounds = {8, 36, 432, 58}, .ReadOnly = true});
 
-  Panel2 = NewControl<TPanel>(this, "Panel2", this);
-  Panel2->SetAlign(alBottom);
-  Panel2->SetHeight(40);
-  B_OK = NewControl<TButton>(this, "B_OK", Panel2);
-  B_OK->SetCaption("&OK");
-  B_OK->SetBounds(416, 8, 80, 25);
-  B_Cancela = NewControl<TButton>(this, "B_Cancela", Panel2);
-  B_Cancela->SetCaption("&Cancela");
-  B_Cancela->SetModalResult(mrCancel);
-  B_Cancela->SetBounds(504, 8, 80, 25);
-
-  B_Adiciona->OnClick = Bind(this, &TF_FiltroGlobal::B_AdicionaClick);
-  B_Limpa->OnClick = Bind(this, &TF_FiltroGlobal::B_LimpaClick);
-  B_AdicionaOrdem->OnClick = Bind(this, &TF_FiltroGlobal::B_AdicionaOrdemClick);
-  B_LimpaOrdem->OnClick = Bind(this, &TF_FiltroGlobal::B_LimpaOrdemClick);
-  B_OK->OnClick = Bind(this, &TF_FiltroGlobal::B_OKClick);
+  Panel2 = Add<TPanel>(this, "Panel2", {.Align = alBottom, .Height = 40});
+  B_OK = Add<TButton>(
+      this, "B_OK",
+      {.Parent = Panel2, .Bounds = {416, 8, 80, 25}, .Caption = "&OK", .OnClick = Bind(this, &F::B_OKClick)});
+  B_Cancela =
+      Add<TButton>(this, "B_Cancela",
+                   {.Parent = Panel2, .Bounds = {504, 8, 80, 25}, .Caption = "&Cancela", .ModalResult = mrCancel});
 }
 
 std::string TF_FiltroGlobal::Filtro(TQuery& MainTable, bool Oculto) {

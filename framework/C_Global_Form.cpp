@@ -32,6 +32,25 @@ TMenuItem* TF_Global_Form::NovoItem(TPopupMenu* menu, const char* nome, const ch
   return item;
 }
 
+TPopupMenu* TF_Global_Form::BotoesComMenu(std::initializer_list<TBotaoComItem> linhas, TMenuItem*& N1,
+                                          TMenuItem*& Sair1) {
+  auto* menu = NewNamed<TPopupMenu>(this, "PopupMenu1");
+  int posicao = 0;
+  for (const TBotaoComItem& linha : linhas) {
+    TSpeedButton* botao = *linha.Botao = NovoBotao(linha.Nome, linha.Caption, posicao++);
+    botao->OnClick = linha.OnClick;
+    if (!linha.Item) continue;
+    *linha.Item = NovoItem(menu, linha.NomeItem, linha.Caption, linha.Atalho);
+    ItemDoBotao(*linha.Item, botao);
+  }
+  PosicionaBotao(B_Sair, posicao);
+  N1 = NovoItem(menu, "N1", "-", "");
+  Sair1 = NovoItem(menu, "Sair1", "&Sair", "Alt+F4");
+  ItemDoBotao(Sair1, B_Sair);
+  SetPopupMenu(menu);
+  return menu;
+}
+
 void TF_Global_Form::ItemDoBotao(TMenuItem* item, TSpeedButton* botao) {
   item->OnClick = [botao](TObject*) {
     if (botao->Enabled() && botao->Visible()) botao->Click();

@@ -16,6 +16,20 @@ public:
   virtual void B_SairClick(TObject* Sender);
 
 protected:
+  // A toolbar button and the popup-menu item that reaches it (none when Item is null).
+  struct TBotaoComItem {
+    TSpeedButton** Botao;
+    const char* Nome;
+    const char* Caption;
+    TNotifyEvent OnClick;
+    TMenuItem** Item;
+    const char* NomeItem;
+    const char* Atalho;
+  };
+  // The list forms' toolbar and popup menu from one table: the buttons from the left with
+  // B_Sair after them; a popup menu "PopupMenu1" for the form with an item per button that
+  // has one, a line N1 and Sair1 (Alt+F4). Each item reaches only what its button allows.
+  TPopupMenu* BotoesComMenu(std::initializer_list<TBotaoComItem> linhas, TMenuItem*& N1, TMenuItem*& Sair1);
   // Width of a toolbar button; the toolbar routine lays them out from the left.
   static constexpr int LarguraBotao = 76;
   // A speed button on the toolbar at the given position (0, 1, 2 ...).

@@ -2,24 +2,20 @@
 
 #include "platform/base/string_list.h"
 #include "platform/base/text.h"
+#include "platform/db/field_rows.h"
+#include "platform/ui/declare.h"
 
 TF_Inconsistencia_Contabil::TF_Inconsistencia_Contabil(TComponent* AOwner) : TForm(AOwner) {
   SetName("F_Inconsistencia_Contabil");
   SetCaption("Inconsistências Contábeis");
   SetPosition(poScreenCenter);
   SetBounds(0, 0, 600, 360);
-  Q_Inconsistencia.AddField("INCONSISTENCIA", ftString, 4000).SetDisplayLabel("Inconsistência");
-  Panel1 = NewControl<TPanel>(this, "Panel1", this);
-  Panel1->SetAlign(alTop);
-  Panel1->SetHeight(40);
-  B_Sair = NewControl<TSpeedButton>(this, "B_Sair", Panel1);
-  B_Sair->SetCaption("&Sair");
-  B_Sair->SetBounds(0, 0, 76, 38);
-  DBGrid1 = NewControl<TDBGrid>(this, "DBGrid1", this);
-  DBGrid1->SetAlign(alClient);
-  DBGrid1->SetDataSource(&DS_Inconsistencia);
-  DBGrid1->SetReadOnly(true);
-  B_Sair->OnClick = Bind(this, &TF_Inconsistencia_Contabil::B_SairClick);
+  AddFields(Q_Inconsistencia,
+            {{.Name = "INCONSISTENCIA", .Type = ftString, .Size = 4000, .DisplayLabel = "Inconsistência"}});
+  Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 40});
+  AddToolButtons(this, Panel1, {},
+                 {{&B_Sair, "B_Sair", "&Sair", Bind(this, &TF_Inconsistencia_Contabil::B_SairClick)}});
+  DBGrid1 = Add<TDBGrid>(this, "DBGrid1", {.Align = alClient, .ReadOnly = true, .DataSource = &DS_Inconsistencia});
 }
 
 void TF_Inconsistencia_Contabil::Mostra(const std::string& Mensagem) {

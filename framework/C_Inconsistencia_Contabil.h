@@ -12,8 +12,8 @@
 
 class TF_Inconsistencia_Contabil : public TForm {
 public:
-  TMemoryData Q_Inconsistencia;
-  TDataSource DS_Inconsistencia{&Q_Inconsistencia};
+  TMemoryData Q_Inconsistencia{"Q_Inconsistencia"};
+  TDataSource DS_Inconsistencia{"DS_Inconsistencia", &Q_Inconsistencia};
   TPanel* Panel1;
   TSpeedButton* B_Sair;
   TDBGrid* DBGrid1;

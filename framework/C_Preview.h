@@ -8,8 +8,8 @@
 //   preview->Execute(ppReport1);
 //
 // The module also installs TVisualizadorRelatorio as the report layer's previewer, so a
-// report printed to the screen opens in this window too. The front-end draws the page
-// Documento().Pages[PaginaAtual() - 1] at Zoom() percent.
+// report printed to the screen opens in this window too. The page itself is a page view
+// (platform/ui), which the front-end draws.
 #include "platform/report/document.h"
 #include "platform/report/report_devices.h"
 #include "platform/ui/buttons.h"
@@ -19,6 +19,7 @@
 #include "platform/ui/edits.h"
 #include "platform/ui/form.h"
 #include "platform/ui/labels.h"
+#include "platform/ui/page_view.h"
 
 class TppReport;
 
@@ -34,7 +35,7 @@ public:
   TComboBox* ComboZoom;
   TSpeedButton* B_Imprime;
   TSpeedButton* B_Sair;
-  TPanel* PanelPagina;
+  TPageView* PageView1;
   TPrintDialog* PrintDialog1;
 
   explicit TF_Preview(TComponent* AOwner);
@@ -44,12 +45,12 @@ public:
   // Shows a document already rendered, modally.
   void ExecuteDocumento(TReportDocument Documento);
 
-  const TReportDocument& Documento() const { return documento_; }
+  const TReportDocument& Documento() const { return PageView1->Document(); }
   // 1-based; 0 for a document without pages.
-  int PaginaAtual() const { return pagina_; }
+  int PaginaAtual() const { return PageView1->Page(); }
   void MostraPagina(int Pagina);
   // Percent of the page's real size.
-  int Zoom() const;
+  int Zoom() const { return PageView1->Zoom(); }
 
   void B_PrimeiraClick(TObject* Sender);
   void B_AnteriorClick(TObject* Sender);
@@ -59,10 +60,6 @@ public:
   void ComboZoomChange(TObject* Sender);
   void B_ImprimeClick(TObject* Sender);
   void B_SairClick(TObject* Sender);
-
-private:
-  TReportDocument documento_;
-  int pagina_ = 0;
 };
 
 // The report layer's previewer of the module: each document opens in a TF_Preview, modally.

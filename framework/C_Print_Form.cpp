@@ -1,9 +1,31 @@
 #include "framework/C_Print_Form.h"
 
+#include <tuple>
+
+// A toolbar button whose every click, from the mouse or from code, passes the form's guard.
+class TF_Print_Form::TBotaoGuardado : public TSpeedButton {
+public:
+  TBotaoGuardado(TComponent* owner, TF_Print_Form& form) : TSpeedButton(owner), form_(form) {}
+  void Click() override {
+    form_.Clique([this] { TSpeedButton::Click(); });
+  }
+
+private:
+  TF_Print_Form& form_;
+};
+
 TF_Print_Form::TF_Print_Form(TComponent* AOwner) : TF_Global_Form(AOwner) {
   SetName("F_Print_Form");
-  B_Visualiza = NovoBotao("B_Visualiza", "&Visualiza", 0);
-  B_Imprime = NovoBotao("B_Imprime", "&Imprime", 1);
+  int posicao = 0;
+  for (auto [botao, nome, caption] : {std::tuple{&B_Visualiza, "B_Visualiza", "&Visualiza"},
+                                      {&B_Imprime, "B_Imprime", "&Imprime"}}) {
+    *botao = NewComponent<TBotaoGuardado>(this, *this);
+    (*botao)->SetName(nome);
+    (*botao)->SetParent(ToolBar1);
+    (*botao)->SetCaption(caption);
+    (*botao)->SetFlat(true);
+    PosicionaBotao(*botao, posicao++);
+  }
   PosicionaBotao(B_Sair, 2);
   PrintDialog1 = NewNamed<TPrintDialog>(this, "PrintDialog1");
   SetKeyPreview(true);
@@ -15,12 +37,7 @@ TF_Print_Form::TF_Print_Form(TComponent* AOwner) : TF_Global_Form(AOwner) {
   B_Imprime->OnClick = Bind(this, &TF_Print_Form::B_VisualizaClick);
 }
 
-void TF_Print_Form::FormCreate(TObject*) {
-  visualizaClick_ = B_Visualiza->OnClick;
-  imprimeClick_ = B_Imprime->OnClick;
-  B_Visualiza->OnClick = [this](TObject* Sender) { Clique(Sender, visualizaClick_); };
-  B_Imprime->OnClick = [this](TObject* Sender) { Clique(Sender, imprimeClick_); };
-}
+void TF_Print_Form::FormCreate(TObject*) {}
 
 // The print right is always granted.
 void TF_Print_Form::FormShow(TObject*) {
@@ -32,7 +49,7 @@ void TF_Print_Form::FormKeyPress(TObject*, char32_t& Key) { EnterToNextControl(K
 
 void TF_Print_Form::B_VisualizaClick(TObject*) {}
 
-void TF_Print_Form::Clique(TObject* Sender, const TNotifyEvent& handler) {
+void TF_Print_Form::Clique(const std::function<void()>& clique) {
   SetActiveControl(nullptr);
   if (executando_) Abort();
   executando_ = true;
@@ -40,5 +57,5 @@ void TF_Print_Form::Clique(TObject* Sender, const TNotifyEvent& handler) {
     bool& executando;
     ~Fim() { executando = false; }
   } fim{executando_};
-  if (handler) handler(Sender);
+  clique();
 }

@@ -1,10 +1,10 @@
 #pragma once
 // Base of the report dialogs: "&Visualiza", "&Imprime" and "&Sair" on the toolbar, and a
 // print dialog. A descendant binds its click handlers (usually both buttons to its
-// B_VisualizaClick, which tells them apart by Sender) in its constructor; on creation this
-// base puts guards in their place: a click first clears the active control (so the
-// focused field's exit runs), a click while either one still runs is silently refused,
-// and then the descendant's handler runs. Showing the dialog enables both buttons. Enter
+// B_VisualizaClick, which tells them apart by Sender), whenever it likes: the buttons guard
+// every click themselves. A click first clears the active control (so the focused field's
+// exit runs), a click while either one still runs is silently refused, and then the
+// descendant's handler runs. Showing the dialog enables both buttons. Enter
 // moves to the next control.
 #include "framework/C_Global_Form.h"
 
@@ -24,9 +24,9 @@ public:
   virtual void B_VisualizaClick(TObject* Sender);
 
 private:
-  void Clique(TObject* Sender, const TNotifyEvent& handler);
+  class TBotaoGuardado;
+  // Runs a button's click behind the guard above.
+  void Clique(const std::function<void()>& clique);
 
-  TNotifyEvent visualizaClick_;
-  TNotifyEvent imprimeClick_;
   bool executando_ = false;
 };

@@ -47,29 +47,34 @@ TF_Relatorio_Default::TF_Relatorio_Default(TComponent* AOwner) : TForm(AOwner) {
   QRShape2->Position = TppLinePosition::Top;
   QRShape2->Width = largura;
   QRShape2->Height = 1;
-  auto texto = [&](auto* elemento, double left, double width, TTextAlign alinhamento) {
-    elemento->Left = left;
-    elemento->Top = 2;
-    elemento->Width = width;
-    elemento->Height = 5;
-    elemento->Font.Size = 7;
-    elemento->Alignment = alinhamento;
-  };
   QRLabelProduto = rodape.Add<TppLabel>("QRLabelProduto");
   QRLabelProduto->Caption = Application->Title();
-  texto(QRLabelProduto, 0, 70, TTextAlign::Left);
   QRLabelEmissao = rodape.Add<TppLabel>("QRLabelEmissao");
   QRLabelEmissao->Caption = "Emissão:";
-  texto(QRLabelEmissao, 72, 14, TTextAlign::Left);
   QRSysData1 = rodape.Add<TppSystemVariable>("QRSysData1");
   QRSysData1->VarType = TppVarType::PrintDateTime;
-  texto(QRSysData1, 86, 40, TTextAlign::Left);
   QRLabelPagina = rodape.Add<TppLabel>("QRLabelPagina");
   QRLabelPagina->Caption = "Página";
-  texto(QRLabelPagina, largura - 30, 14, TTextAlign::Right);
   QRSysData2 = rodape.Add<TppSystemVariable>("QRSysData2");
   QRSysData2->VarType = TppVarType::PageNo;
-  texto(QRSysData2, largura - 15, 15, TTextAlign::Left);
+  // The footer's texts: one line of 7-point type.
+  struct TTextoRodape {
+    TppTextElement* Elemento;
+    double Left, Width;
+    TTextAlign Alinhamento;
+  };
+  for (const TTextoRodape& t : {TTextoRodape{QRLabelProduto, 0, 70, TTextAlign::Left},
+                                {QRLabelEmissao, 72, 14, TTextAlign::Left},
+                                {QRSysData1, 86, 40, TTextAlign::Left},
+                                {QRLabelPagina, largura - 30, 14, TTextAlign::Right},
+                                {QRSysData2, largura - 15, 15, TTextAlign::Left}}) {
+    t.Elemento->Left = t.Left;
+    t.Elemento->Top = 2;
+    t.Elemento->Width = t.Width;
+    t.Elemento->Height = 5;
+    t.Elemento->Font.Size = 7;
+    t.Elemento->Alignment = t.Alinhamento;
+  }
 
   QuickRep1.BeforePrint = [this] { QuickRep1BeforePrint(); };
 }

@@ -3,8 +3,8 @@
 #include "ui_qt/form_view.h"
 #include "ui_qt/grid_model.h"
 #include "ui_qt/report_output.h"
+#include "ui_qt/vertical_grid_binding.h"
 
-#include "framework/C_Preview.h"
 #include "platform/ui/application.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/check_controls.h"
@@ -15,6 +15,7 @@
 #include "platform/ui/db_grid.h"
 #include "platform/ui/labels.h"
 #include "platform/ui/page_control.h"
+#include "platform/ui/page_view.h"
 #include "platform/ui/user_input.h"
 #include "platform/ui/value_edits.h"
 
@@ -650,33 +651,31 @@ private:
 
 // ---------------------------------------------------------------- report preview
 
-// The page of the preview window: the document's current page at the zoom chosen.
+// A page view: the document's current page at its zoom.
 class TPageViewBinding : public TControlBinding {
 public:
-  TPageViewBinding(TFormView& view, TPanel& panel, TF_Preview& preview)
-      : TControlBinding(view, panel, new QScrollArea), preview_(preview), page_(new QLabel) {
+  TPageViewBinding(TFormView& view, TPageView& pageView)
+      : TControlBinding(view, pageView, new QScrollArea), pageView_(pageView), page_(new QLabel) {
     auto* area = static_cast<QScrollArea*>(Widget());
     area->setAlignment(Qt::AlignCenter);
     area->setBackgroundRole(QPalette::Dark);
     area->setWidget(page_);
   }
-  void FormChanged(std::string_view property) override {
-    if (property == "PaginaAtual" || property == "Zoom") ShowPage();
-  }
   void Apply(std::string_view property) override {
     TControlBinding::Apply(property);
-    if (property.empty()) ShowPage();
+    if (property.empty() || property == "Document" || property == "Page" || property == "Zoom") ShowPage();
   }
   TFlow Flow() const override { return TFlow::Stretch; }
 
 private:
   void ShowPage() {
-    const int page = preview_.PaginaAtual();
-    const QImage image = page > 0 ? PageImage(preview_.Documento(), page - 1, 96.0 * preview_.Zoom() / 100.0) : QImage();
+    const int page = pageView_.Page();
+    const QImage image =
+        page > 0 ? PageImage(pageView_.Document(), page - 1, 96.0 * pageView_.Zoom() / 100.0) : QImage();
     page_->setPixmap(QPixmap::fromImage(image));
     page_->adjustSize();
   }
-  TF_Preview& preview_;
+  TPageView& pageView_;
   QLabel* page_;
 };
 
@@ -697,20 +696,13 @@ TKind Kind() {
           }};
 }
 
-TF_Preview* PreviewOfPage(TControl& control) {
-  auto* preview = dynamic_cast<TF_Preview*>(control.Owner());
-  return preview && preview->PanelPagina == &control ? preview : nullptr;
-}
-
 // The most particular kind first: the first that matches makes the widget.
 const std::vector<TKind>& Kinds() {
   static const std::vector<TKind> kinds{
-      {[](TControl& c) { return PreviewOfPage(c) != nullptr; },
-       [](TFormView& v, TControl& c) -> std::unique_ptr<TControlBinding> {
-         return std::make_unique<TPageViewBinding>(v, dynamic_cast<TPanel&>(c), *PreviewOfPage(c));
-       }},
+      Kind<TPageView, TPageViewBinding>(),
       Kind<TForm, TFormBinding>(),
       Kind<TDBGrid, TGridBinding>(),
+      Kind<TDBVerticalGrid, TVerticalGridBinding>(),
       Kind<TPageControl, TPageControlBinding>(),
       Kind<TTabSheet, TTabSheetBinding>(),
       Kind<TDBLookupComboBox, TLookupComboBinding>(),

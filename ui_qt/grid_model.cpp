@@ -136,7 +136,12 @@ QVariant TGridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   if (role == Qt::TextAlignmentRole) {
     TColumn* column = GridColumn(index.column()) >= 0 ? grid_.Columns(GridColumn(index.column())) : nullptr;
-    return QVariant::fromValue(Qt::AlignVCenter | (column && IsNumber(column->Field()) ? Qt::AlignRight : Qt::AlignLeft));
+    const TAlignment alignment = column && column->Alignment() ? *column->Alignment()
+                                 : column && IsNumber(column->Field()) ? taRightJustify
+                                                                       : taLeftJustify;
+    return QVariant::fromValue(Qt::AlignVCenter | (alignment == taRightJustify ? Qt::AlignRight
+                                                   : alignment == taCenter     ? Qt::AlignHCenter
+                                                                               : Qt::AlignLeft));
   }
   if (role != Qt::DisplayRole && role != Qt::BackgroundRole && role != Qt::ForegroundRole && role != Qt::FontRole)
     return {};

@@ -3,7 +3,6 @@
 #include "ui_qt/form_view.h"
 #include "ui_qt/report_output.h"
 
-#include "framework/C_Preview.h"
 #include "platform/ui/application.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/dialogs.h"
@@ -219,7 +218,6 @@ TQtDriver::TQtDriver(TQtDriverOptions options) : options_(std::move(options)), r
   QIcon::setFallbackThemeName("Adwaita");
   if (Application->HasDriver()) previous_ = &Application->Driver();
   Application->SetDriver(this);
-  previousPreviewer_ = InstalaVisualizadorRelatorio();
   static TQtReportPrinter printer;
   static TQtPrinterSetupDialog setup;
   previousPrinter_ = SetReportPrinter(&printer);
@@ -239,7 +237,6 @@ TQtDriver::~TQtDriver() {
   Screen->OnCursorChange = nullptr;
   Clipboard().OnChange = nullptr;
   if (cursorOverridden_) QApplication::restoreOverrideCursor();
-  SetReportPreviewer(previousPreviewer_);
   SetReportPrinter(previousPrinter_);
   SetPrinterSetupDialog(previousSetup_);
   if (Application->HasDriver() && &Application->Driver() == this) Application->SetDriver(previous_);

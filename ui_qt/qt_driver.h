@@ -2,8 +2,8 @@
 // The desktop driver of the forms: each form shown becomes a window, a modal form a real
 // modal window whose loop runs Qt's events, message boxes are QMessageBox with the
 // system's Portuguese buttons, common dialogs the Qt file and print dialogs, timers
-// QTimer. It also installs the report preview (the framework's preview window, drawn by
-// this driver) and the Qt printer and printer set-up dialog.
+// QTimer. It also installs the Qt printer and printer set-up dialog; the module installs
+// its own report preview window, whose page view this driver draws.
 //
 //   QApplication app(argc, argv);
 //   recv::ui_qt::TQtDriver driver;      // installed until it goes
@@ -22,7 +22,6 @@
 
 class QTimer;
 class QWidget;
-class TReportPreviewer;
 class TReportPrinter;
 class TPrinterSetupDialog;
 
@@ -74,7 +73,6 @@ private:
   std::map<TTimer*, std::unique_ptr<QTimer>> timers_;
   std::vector<std::string> screenshots_;
   TUiDriver* previous_ = nullptr;
-  TReportPreviewer* previousPreviewer_ = nullptr;
   TReportPrinter* previousPrinter_ = nullptr;
   TPrinterSetupDialog* previousSetup_ = nullptr;
   bool cursorOverridden_ = false;

@@ -4,7 +4,7 @@
 #include "framework/C_DetailGrid5.h"
 #include "framework/C_EntryGrid5.h"
 #include "framework/tests/base_forms_fixture.h"
-#include "framework/tests/ocorrencia_forms.h"
+#include "framework/example/U_Ocorrencias.h"
 
 #include "core/module_state.h"
 #include "platform/ui/user_input.h"
@@ -99,7 +99,8 @@ TEST_F(Grid5Test, EnterInAGridIsLeftToTheGrid) {
 
 class TF_Ocorrencias5 : public TF_EntryGrid5 {
 public:
-  TQuery Q_Ocorrencia;
+  TDataSource DS_Ocorrencia{"DS_Ocorrencia", &Q_Ocorrencia};  // before its query: the order is free
+  TQuery Q_Ocorrencia{"Q_Ocorrencia"};
   TUpdateSQL Upd_Ocorrencia;
 
   explicit TF_Ocorrencias5(TComponent* owner) : TF_EntryGrid5(owner) {
@@ -148,6 +149,21 @@ TEST_F(EntryGrid5Test, ButtonsFollowTheRightsAndTheRowsAfterOpenPostAndDelete) {
   EXPECT_EQ(estado(), "-AEIai");
   q.Delete();
   EXPECT_EQ(estado(), "------");
+}
+
+TEST_F(EntryGrid5Test, HandlersTheScreenAssignsAfterShowingRunAndTheButtonsStillFollow) {
+  auto lista = MakeComponent<TF_Ocorrencias5>(nullptr);
+  lista->Show();
+  TQuery& q = lista->Q_Ocorrencia;
+  int gravacoes = 0;
+  q.AfterPost = [&](TDataSet&) { ++gravacoes; };
+  q.Append();
+  q.FieldByName("CODIGO").SetAsInteger(1);
+  q.Post();
+  EXPECT_EQ(gravacoes, 1);
+  EXPECT_TRUE(lista->B_Altera->Enabled()) << "the buttons are not tied to the query's events";
+  EXPECT_EQ(lista->DS_Ocorrencia.DataSet(), &q);
+  EXPECT_EQ(lista->DS_Ocorrencia.State(), dsBrowse) << "the data source joined the query built after it";
 }
 
 }  // namespace

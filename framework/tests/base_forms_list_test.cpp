@@ -2,7 +2,7 @@
 // list: what the clerk builds in the filter builder reaches the query as bound parameters,
 // and a later extra condition keeps the criterion and the order.
 #include "framework/tests/base_forms_fixture.h"
-#include "framework/tests/ocorrencia_forms.h"
+#include "framework/example/U_Ocorrencias.h"
 
 #include "core/module_state.h"
 #include "platform/ui/user_input.h"

@@ -2,7 +2,7 @@
 // save, cancel and delete with the rights granted and denied, the close question, a failed
 // save, and the pending exit of the field being typed.
 #include "framework/tests/base_forms_fixture.h"
-#include "framework/tests/ocorrencia_forms.h"
+#include "framework/example/U_Ocorrencias.h"
 
 #include "platform/ui/user_input.h"
 
@@ -257,6 +257,20 @@ TEST_F(RecordFormTest, SaveRunsThePendingExitOfTheFieldOnceAndARefusalKeepsTheFo
   UserInput::Click(*lista->B_Novo);
   EXPECT_EQ(Rows(), "1:Abcd:");
   EXPECT_EQ(Detalhe().saidasDescricao, 2);
+}
+
+TEST_F(RecordFormTest, AnExitHandlerTheScreenSetsWhileThePendingExitRunsStaysSet) {
+  AbreLista();
+  std::vector<std::string> saidas;
+  Detalhe().DBEdit1->OnExit = [&](TObject*) {
+    saidas.push_back("primeira");
+    Detalhe().DBEdit1->OnExit = [&](TObject*) { saidas.push_back("segunda"); };
+  };
+  ui.OnForm("F_Ocorrencia_Detalhe").Type("DBEdit1", "Protesto").Click("B_Grava");
+  UserInput::Click(*lista->B_Novo);
+  EXPECT_EQ(saidas, std::vector<std::string>{"primeira"});
+  Detalhe().DBEdit1->OnExit(Detalhe().DBEdit1);
+  EXPECT_EQ(saidas, (std::vector<std::string>{"primeira", "segunda"})) << "the framework gave back no old handler";
 }
 
 TEST_F(RecordFormTest, ABeforePostRefusalKeepsTheRowBeingInserted) {

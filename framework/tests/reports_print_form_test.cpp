@@ -53,6 +53,23 @@ TEST(PrintForm, ClicksRunTheFieldsExitAndRefuseReentry) {
   EXPECT_FALSE(form->PrintDialog1->Options().Contains(poPageNums));
 }
 
+TEST(PrintForm, AHandlerTheScreenSetsAfterCreationIsGuardedToo) {
+  recv::testing::ScriptedDriver ui;
+  auto form = MakeComponent<TF_Impressao<TF_Print_Form>>(nullptr);
+  form->B_Imprime->OnClick = [&](TObject*) {
+    form->log.push_back("imprime tardio");
+    try {
+      form->B_Imprime->Click();
+    } catch (const EAbort&) {
+      form->log.push_back("segundo clique recusado");
+    }
+  };
+  ui.OnForm("F_Impressao").Type("edtData", "x").Click("B_Imprime").Click("B_Sair");
+  form->ShowModal();
+  EXPECT_EQ(form->log,
+            (std::vector<std::string>{"edtDataExit x", "imprime tardio", "segundo clique recusado"}));
+}
+
 TEST(PrintForm, GridPackBaseLeavesTheButtonsAsTheyAreAndOffersPageNumbers) {
   recv::testing::ScriptedDriver ui;
   auto form = MakeComponent<TF_Impressao<TF_Print_Form5>>(nullptr);

@@ -3,6 +3,8 @@
 #include "modules/common/module_abi.h"
 #include "ui_qt/qt_driver.h"
 
+#include "framework/C_Preview.h"
+
 #include <QApplication>
 #include <QVariant>
 
@@ -11,6 +13,7 @@ namespace {
 // Released in LibExit, never by a static destructor: when a process ends without LibExit,
 // the QApplication may be gone before the library's destructors run.
 recv::ui_qt::TQtDriver* Driver = nullptr;
+TReportPreviewer* PreviewerAnterior = nullptr;
 
 }  // namespace
 
@@ -18,6 +21,8 @@ void InstalaDesktop() {
   if (Driver || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
   Driver = new recv::ui_qt::TQtDriver({qApp->property(RECV_QT_SCREENSHOT_DIR).toString().toStdString(),
                                        qApp->property(RECV_QT_UNATTENDED).toBool()});
+  // A report printed to the screen opens in the module's preview window.
+  PreviewerAnterior = InstalaVisualizadorRelatorio();
 }
 
 void RemoveDesktop() {
@@ -26,6 +31,7 @@ void RemoveDesktop() {
   // is still loaded.
   QCoreApplication::sendPostedEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  SetReportPreviewer(PreviewerAnterior);
   delete Driver;
   Driver = nullptr;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

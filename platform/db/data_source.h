@@ -17,10 +17,14 @@ public:
   virtual void DataSourceGone() {}
 };
 
+// A data source declared beside its dataset may come before it in the class: a dataset
+// not yet constructed is joined as soon as its constructor runs, so the order of the two
+// members does not matter.
 class TDataSource {
 public:
   TDataSource() = default;
   explicit TDataSource(TDataSet* dataSet) { SetDataSet(dataSet); }
+  TDataSource(std::string name, TDataSet* dataSet) : Name(std::move(name)) { SetDataSet(dataSet); }
   ~TDataSource();
   TDataSource(const TDataSource&) = delete;
   TDataSource& operator=(const TDataSource&) = delete;
@@ -30,7 +34,7 @@ public:
   void SetDataSet(TDataSet* dataSet);
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool value);
-  TDataSetState State() const { return dataSet_ && enabled_ ? dataSet_->State() : dsInactive; }
+  TDataSetState State() const { return dataSet_ && enabled_ && !waiting_ ? dataSet_->State() : dsInactive; }
 
   std::function<void(TDataSource&, TField*)> OnDataChange;
   std::function<void(TDataSource&)> OnStateChange;
@@ -42,9 +46,13 @@ public:
   // From the dataset.
   void DataEvent(TDataEvent event, TField* field);
   void DataSetGone(TDataSet* dataSet);
+  // From TDataSet's constructor and destructor.
+  static void DataSetBorn(TDataSet* dataSet);
+  static void DataSetDying(TDataSet* dataSet);
 
 private:
   TDataSet* dataSet_ = nullptr;
   bool enabled_ = true;
+  bool waiting_ = false;  // the dataset is not built yet
   std::vector<TDataLink*> links_;
 };

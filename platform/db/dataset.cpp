@@ -34,17 +34,24 @@ bool SameValue(const Variant& a, const Variant& b, TLocateOptions options) {
 
 }  // namespace
 
-TDataSet::TDataSet() = default;
+TDataSet::TDataSet() { TDataSource::DataSetBorn(this); }
+
+TDataSet::TDataSet(std::string name) : Name(std::move(name)) { TDataSource::DataSetBorn(this); }
 
 TDataSet::~TDataSet() {
+  TDataSource::DataSetDying(this);
   for (TDataSource* source : sources_) source->DataSetGone(this);
+}
+
+EDatabaseError TDataSet::Error(std::string_view text) const {
+  return EDatabaseError(Name.empty() ? std::string(text) : Name + ": " + std::string(text));
 }
 
 // ------------------------------------------------------------------ fields
 
 TField& TDataSet::AddField(std::string fieldName, TFieldType dataType, int size, TFieldKind kind) {
-  if (Active() && kind == fkData) throw EDatabaseError("Cannot perform this operation on an open dataset");
-  if (FindField(fieldName)) throw EDatabaseError("Duplicate field name '" + fieldName + "'");
+  if (Active() && kind == fkData) throw Error("Cannot perform this operation on an open dataset");
+  if (FindField(fieldName)) throw Error("Duplicate field name '" + fieldName + "'");
   auto field = std::make_unique<TField>(*this, std::move(fieldName), dataType, size, kind);
   field->persistent_ = true;
   field->slot_ = static_cast<int>(fields_.size());
@@ -63,7 +70,7 @@ TField& TDataSet::AddLookupField(std::string fieldName, TFieldType dataType, int
 }
 
 TField& TDataSet::Fields(int index) const {
-  if (index < 0 || index >= FieldCount()) throw EDatabaseError("List index out of bounds (" + std::to_string(index) + ")");
+  if (index < 0 || index >= FieldCount()) throw Error("List index out of bounds (" + std::to_string(index) + ")");
   return *fields_[static_cast<std::size_t>(index)];
 }
 
@@ -75,7 +82,7 @@ TField* TDataSet::FindField(std::string_view fieldName) const {
 
 TField& TDataSet::FieldByName(std::string_view fieldName) const {
   if (TField* f = FindField(fieldName)) return *f;
-  throw EDatabaseError(Name + (Name.empty() ? "" : ": ") + "Field '" + std::string(fieldName) + "' not found");
+  throw Error("Field '" + std::string(fieldName) + "' not found");
 }
 
 TField& TDataSet::AddResultField(std::string fieldName, TFieldType dataType, int size) {
@@ -138,8 +145,8 @@ void TDataSet::WriteField(TField& field, const Variant& value) {
   const bool calcWrite = calculating_ && field.FieldKind() != fkData;
   if (!calcWrite) {
     if (state_ != dsEdit && state_ != dsInsert)
-      throw EDatabaseError(Name + (Name.empty() ? "" : ": ") + "Dataset not in edit or insert mode");
-    if (field.ReadOnly) throw EDatabaseError("Field '" + field.FieldName() + "' cannot be modified");
+      throw Error("Dataset not in edit or insert mode");
+    if (field.ReadOnly) throw Error("Field '" + field.FieldName() + "' cannot be modified");
   }
   Row* row = ActiveRow();
   if (!row) return;
@@ -273,7 +280,7 @@ void TDataSet::SetState(TDataSetState state) {
 }
 
 void TDataSet::CheckActive() const {
-  if (!Active()) throw EDatabaseError(Name + (Name.empty() ? "" : ": ") + "Cannot perform this operation on a closed dataset");
+  if (!Active()) throw Error("Cannot perform this operation on a closed dataset");
 }
 
 void TDataSet::Open() {
@@ -394,7 +401,7 @@ bool TDataSet::Locate(std::string_view keyFields, const std::vector<Variant>& va
   const auto names = SplitNames(keyFields);
   std::vector<TField*> keys;
   for (const auto& n : names) keys.push_back(&FieldByName(n));
-  if (keys.size() != values.size()) throw EDatabaseError("Locate: field and value counts differ");
+  if (keys.size() != values.size()) throw Error("Locate: field and value counts differ");
   for (std::size_t i = 0; i < view_.size(); ++i) {
     bool match = true;
     for (std::size_t k = 0; match && k < keys.size(); ++k) match = SameValue(ValueOf(*view_[i], *keys[k]), values[k], options);
@@ -414,14 +421,14 @@ bool TDataSet::BookmarkValid(TBookmark bookmark) const {
 
 void TDataSet::GotoBookmark(TBookmark bookmark) {
   const auto it = std::find(view_.begin(), view_.end(), bookmark);
-  if (it == view_.end()) throw EDatabaseError("Record not found");
+  if (it == view_.end()) throw Error("Record not found");
   MoveTo(static_cast<int>(it - view_.begin()), false);
 }
 
 // ------------------------------------------------------------------ editing
 
 void TDataSet::CheckCanModify() {
-  if (ReadOnly) throw EDatabaseError("Cannot modify a read-only dataset");
+  if (ReadOnly) throw Error("Cannot modify a read-only dataset");
 }
 
 void TDataSet::CheckBrowseMode() {
@@ -489,7 +496,7 @@ void TDataSet::Edit() {
 void TDataSet::CheckRequired() {
   for (const auto& f : fields_)
     if (f->Required && f->FieldKind() == fkData && editRow_->values[static_cast<std::size_t>(f->slot_)].IsNull())
-      throw EDatabaseError("Field '" + f->DisplayLabel() + "' must have a value");
+      throw Error("Field '" + f->DisplayLabel() + "' must have a value");
 }
 
 void TDataSet::Post() {
@@ -546,7 +553,7 @@ void TDataSet::Delete() {
     Cancel();
     return;
   }
-  if (view_.empty()) throw EDatabaseError("Cannot perform this operation on an empty dataset");
+  if (view_.empty()) throw Error("Cannot perform this operation on an empty dataset");
   CheckCanModify();
   DoEvent(BeforeDelete);
   DoEvent(BeforeScroll);
@@ -584,7 +591,7 @@ TUpdateStatus TDataSet::UpdateStatus() const {
 }
 
 void TDataSet::ApplyRecord(const Row&, TUpdateKind) {
-  throw EDatabaseError("No update object to apply the cached updates");
+  throw Error("No update object to apply the cached updates");
 }
 
 void TDataSet::WriteThrough(const Row&, TUpdateKind) {}

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/exceptions.h"
 #include "platform/base/variant.h"
 #include "platform/db/db_types.h"
 #include "platform/db/field.h"
@@ -27,6 +28,8 @@ enum class TDataEvent { DataSetChange, Scroll, FieldChange, StateChange, UpdateR
 class TDataSet {
 public:
   TDataSet();
+  // A dataset named as its screen names it: its error texts begin with the name.
+  explicit TDataSet(std::string name);
   virtual ~TDataSet();
   TDataSet(const TDataSet&) = delete;
   TDataSet& operator=(const TDataSet&) = delete;
@@ -171,6 +174,8 @@ protected:
   void RebuildView(const Row* keep);
   Row* CurrentRow() const { return view_.empty() ? nullptr : view_[static_cast<std::size_t>(cursor_)]; }
   void CheckActive() const;
+  // A database error whose text begins with the dataset's name, when it has one.
+  EDatabaseError Error(std::string_view text) const;
   void SetState(TDataSetState state);
   // Refills the rows through InternalOpen keeping the position (Refresh).
   void ReloadRows();

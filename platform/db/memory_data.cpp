@@ -6,7 +6,7 @@
 #include "platform/base/text.h"
 
 void TMemoryData::InternalOpen() {
-  if (FieldCount() == 0) throw EDatabaseError(Name + (Name.empty() ? "" : ": ") + "No fields defined");
+  if (FieldCount() == 0) throw Error("No fields defined");
 }
 
 void TMemoryData::EmptyTable() {

@@ -8,6 +8,7 @@
 
 class TMemoryData : public TDataSet {
 public:
+  using TDataSet::TDataSet;
   void EmptyTable();
   // Sorts the rows once by the fields "A;B" (Null first) and moves to the first row.
   void SortOnFields(std::string_view fieldNames, bool caseInsensitive = true, bool descending = false);

@@ -53,10 +53,13 @@ Variant ReadValue(const PGresult* result, int row, int column) {
         if (const auto zone = value.find_last_of("+-"); zone != std::string::npos && zone > 10) value.resize(zone);
       return Variant::FromDateTime(ISOToDateTime(value));
     }
-    case ftTime: {
+    case ftTime: {  // "hh:mm:ss[.ffffff]", read without the C locale
+      const char* last = text + length;
       int h = 0, m = 0;
       double s = 0;
-      std::sscanf(text, "%d:%d:%lf", &h, &m, &s);
+      auto p = std::from_chars(text, last, h).ptr;
+      if (p != last && *p == ':') p = std::from_chars(p + 1, last, m).ptr;
+      if (p != last && *p == ':') std::from_chars(p + 1, last, s, std::chars_format::fixed);
       return Variant::FromDateTime((h * 3600 + m * 60 + s) / SecsPerDay);
     }
     case ftBlob: {

@@ -8,6 +8,7 @@
 #include "platform/base/text.h"
 #include "platform/db/database.h"
 #include "platform/db/pg_values.h"
+#include "platform/db/prepared_sql.h"
 #include "platform/db/sql_params.h"
 #include "platform/db/statement_runner.h"
 #include "platform/db/update_sql.h"
@@ -23,6 +24,8 @@ std::string OracleCase(const char* name) {
 }
 
 }  // namespace
+
+TQuery::TQuery(std::string name) : TQuery() { Name = std::move(name); }
 
 TQuery::TQuery() {
   SQL.OnChange = [this] {
@@ -43,13 +46,13 @@ TDatabase& TQuery::Database() const {
 }
 
 void TQuery::ExecSQL() {
-  RunStatement(Database(), SQL.Text(), params_, &rowsAffected_);
+  RunStatement(Database(), sql::PreparedFor(prepared_, SQL.Text()), params_, &rowsAffected_);
 }
 
 void TQuery::InternalOpen() {
-  const auto result = RunStatement(Database(), SQL.Text(), params_);
+  const auto result = RunStatement(Database(), sql::PreparedFor(prepared_, SQL.Text()), params_);
   if (!result || PQresultStatus(result.get()) != PGRES_TUPLES_OK)
-    throw EDatabaseError(Name + (Name.empty() ? "" : ": ") + "O comando não retorna linhas");
+    throw Error("O comando não retorna linhas");
   const PGresult* r = result.get();
   const int columns = PQnfields(r);
   std::vector<TField*> byColumn;
@@ -61,7 +64,7 @@ void TQuery::InternalOpen() {
   for (int i = 0; i < FieldCount(); ++i) {
     TField& f = Fields(i);
     if (f.FieldKind() == fkData && IsPersistent(f) && std::find(byColumn.begin(), byColumn.end(), &f) == byColumn.end())
-      throw EDatabaseError(Name + (Name.empty() ? "" : ": ") + "Field '" + f.FieldName() + "' not found");
+      throw Error("Field '" + f.FieldName() + "' not found");
   }
   FinishFields();
   const int rows = PQntuples(r);
@@ -82,7 +85,7 @@ void TQuery::Refresh() {
 
 void TQuery::CheckCanModify() {
   TDataSet::CheckCanModify();
-  if (!CachedUpdates && !UpdateObject) throw EDatabaseError("Cannot modify a read-only dataset");
+  if (!CachedUpdates && !UpdateObject) throw Error("Cannot modify a read-only dataset");
 }
 
 void TQuery::ApplyRecord(const Row& row, TUpdateKind kind) {

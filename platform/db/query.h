@@ -5,6 +5,7 @@
 // Rows change in the database only through an update object: with CachedUpdates the changes
 // wait for ApplyUpdates; without, Post and Delete run the update object's statement at once.
 // A query with neither is read-only.
+#include <memory>
 #include <string>
 
 #include "platform/db/dataset.h"
@@ -13,10 +14,14 @@
 
 class TDatabase;
 class TUpdateSQL;
+namespace sql {
+struct PreparedSql;
+}
 
 class TQuery : public TDataSet {
 public:
   TQuery();
+  explicit TQuery(std::string name);
   ~TQuery() override;
 
   std::string DatabaseName;
@@ -57,4 +62,5 @@ private:
   enum class ApplyUnit { None, Transaction, Savepoint } applyUnit_ = ApplyUnit::None;
   TParams params_;
   long rowsAffected_ = 0;
+  std::shared_ptr<const sql::PreparedSql> prepared_;  // of the SQL text last run
 };

@@ -6,5 +6,11 @@
 #include "platform/db/database.h"
 #include "platform/db/params.h"
 
+namespace sql {
+struct PreparedSql;
+}
+
 // The result of a statement (none for an anonymous block); rowsAffected when asked for.
 pg::Result RunStatement(TDatabase& db, std::string_view oracleSql, TParams& params, long* rowsAffected = nullptr);
+// The same from a text prepared beforehand (sql::Prepare), as queries and update objects hold it.
+pg::Result RunStatement(TDatabase& db, const sql::PreparedSql& prepared, TParams& params, long* rowsAffected = nullptr);

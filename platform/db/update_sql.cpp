@@ -3,7 +3,7 @@
 #include "platform/base/text.h"
 #include "platform/db/database.h"
 #include "platform/db/params.h"
-#include "platform/db/sql_params.h"
+#include "platform/db/prepared_sql.h"
 #include "platform/db/statement_runner.h"
 
 TStringList& TUpdateSQL::SQL(TUpdateKind kind) {
@@ -18,13 +18,14 @@ TStringList& TUpdateSQL::SQL(TUpdateKind kind) {
 void TUpdateSQL::Apply(TDatabase& db, TUpdateKind kind, const ValueSource& valueOf) {
   const std::string text = SQL(kind).Text();
   if (Trim(text).empty()) return;
+  const sql::PreparedSql& prepared = sql::PreparedFor(prepared_[kind], text);
   TParams params;
-  for (const auto& name : sql::BindNames(text)) {
+  for (const auto& name : prepared.bindNames) {
     TParam& p = params.Add(name);
     if (auto bound = valueOf(name)) {
       p.DataType = bound->type;
       p.SetValue(bound->value);
     }
   }
-  RunStatement(db, text, params);
+  RunStatement(db, prepared, params);
 }

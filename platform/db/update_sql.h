@@ -3,6 +3,7 @@
 // takes the row's value as read (the old key), any other ":<column>" its current value. An
 // empty statement writes nothing, so a selection can stay on the client.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,9 +13,15 @@
 #include "platform/base/string_list.h"
 
 class TDatabase;
+namespace sql {
+struct PreparedSql;
+}
 
 class TUpdateSQL {
 public:
+  TUpdateSQL() = default;
+  explicit TUpdateSQL(std::string name) : Name(std::move(name)) {}
+
   std::string Name;
   TStringList InsertSQL, ModifySQL, DeleteSQL;
 
@@ -27,4 +34,7 @@ public:
   using ValueSource = std::function<std::optional<BoundValue>(std::string_view bindName)>;
   // Runs the statement of `kind`; binds the source does not know are NULL.
   void Apply(TDatabase& db, TUpdateKind kind, const ValueSource& valueOf);
+
+private:
+  std::shared_ptr<const sql::PreparedSql> prepared_[3];  // by TUpdateKind, of the text last run
 };

@@ -4,6 +4,7 @@
 #include "platform/ui/menus.h"
 
 #include <algorithm>
+#include <utility>
 
 TControl::TControl(TComponent* owner) : TComponent(owner), font_([this] { Changed("Font"); }) {}
 
@@ -194,6 +195,15 @@ void TWinControl::DoEnter() {
   if (OnEnter) OnEnter(this);
 }
 
+void TWinControl::WithoutOnExit(const std::function<void()>& leave) {
+  struct Restore {
+    bool& flag;
+    bool was;
+    ~Restore() { flag = was; }
+  } restore{quietExit_, std::exchange(quietExit_, true)};
+  leave();
+}
+
 void TWinControl::DoExit() {
-  if (OnExit) OnExit(this);
+  if (OnExit && !quietExit_) OnExit(this);
 }

@@ -135,6 +135,9 @@ public:
 
   virtual void DoEnter();
   virtual void DoExit();
+  // Runs `leave`, which moves the focus away, with this control's exit steps but not its
+  // OnExit: for a routine that then runs that handler once itself.
+  void WithoutOnExit(const std::function<void()>& leave);
   // What the control does with a key that no handler swallowed.
   virtual void DefaultKeyDown(Word& /*key*/, TShiftState /*shift*/) {}
   virtual void DefaultKeyPress(char32_t& /*key*/) {}
@@ -156,6 +159,7 @@ private:
   std::vector<TControl*> controls_;
   std::vector<TWinControl*> tabList_;
   bool tabStop_ = false;
+  bool quietExit_ = false;
 };
 
 // Creates a component owned by `owner` under its name: how a screen's constructor builds

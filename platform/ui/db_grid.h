@@ -10,6 +10,7 @@
 #include "platform/ui/control.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TDBGrid;
@@ -33,6 +34,9 @@ public:
   void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
   TColor Color() const { return color_; }
   void SetColor(TColor color) { color_ = color; }
+  // The one set, else what the field's kind asks for (numbers to the right).
+  std::optional<TAlignment> Alignment() const { return alignment_; }
+  void SetAlignment(TAlignment alignment) { alignment_ = alignment; }
   int Index() const;
   TDBGrid& Grid() const { return grid_; }
 
@@ -44,6 +48,7 @@ private:
   bool visible_ = true;
   bool readOnly_ = false;
   TColor color_ = clWindow;
+  std::optional<TAlignment> alignment_;
 };
 
 class TCanvas {

@@ -4,6 +4,7 @@
 
 #include "framework/C_Erro.h"
 #include "framework/C_PesquisaGlobal2.h"
+#include "framework/C_Preview.h"
 #include "platform/report/report_devices.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/clipboard.h"
@@ -226,7 +227,7 @@ TEST_F(QtDriverTest, PreviewShowsThePageWithItsNumberZoomAndMovesOn) {
   }
   int widthAt100 = 0, widthAt200 = 0;
   WhenShown("F_Preview", [&](QWidget& window) {
-    auto* page = qobject_cast<QLabel*>(Widget<QScrollArea>(window, "PanelPagina")->widget());
+    auto* page = qobject_cast<QLabel*>(Widget<QScrollArea>(window, "PageView1")->widget());
     EXPECT_EQ(Widget<QLineEdit>(window, "EditPagina")->text(), "1");
     EXPECT_EQ(Widget<QLabel>(window, "LabelPaginas")->text(), "de 2");
     widthAt100 = page->pixmap().width();
@@ -238,7 +239,9 @@ TEST_F(QtDriverTest, PreviewShowsThePageWithItsNumberZoomAndMovesOn) {
     widthAt200 = page->pixmap().width();
     QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
   });
+  TReportPreviewer* anterior = InstalaVisualizadorRelatorio();  // the module's preview window
   PreviewDocument(document);
+  SetReportPreviewer(anterior);
   EXPECT_NEAR(widthAt100, 794, 2);  // 210 mm at 96 dpi
   EXPECT_NEAR(widthAt200, 2 * widthAt100, 2);
 }

@@ -1,0 +1,204 @@
+#pragma once
+// The declared part of a form: one line per component with its properties as an init
+// struct, toolbar buttons and menu items as rows. A screen's constructor reads like the
+// component list of its description:
+//
+//   Label1 = Add<TLabel>(this, "Label1", {.Parent = Panel1, .Caption = "Descrição"});
+//   DBEdit1 = Add<TDBEdit>(this, "DBEdit1", {.Parent = Panel1, .DataSource = &DS_X, .DataField = "DESCRICAO",
+//                                            .OnExit = Bind(this, &TF_X::DBEdit1Exit)});
+//   PopupMenu1 = Add<TPopupMenu>(this, "PopupMenu1");
+//
+// The designators follow the order of TControlInit's members. A member left out keeps the
+// control's default; one the control does not have (a DataField on a label) raises
+// EInvalidOperation naming the control. Without Bounds the renderer lays the control out
+// in reading order.
+#include "platform/base/string_list.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/control.h"
+#include "platform/ui/db_grid.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/modal_result.h"
+
+#include <concepts>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TDataSource;
+
+// A control's place on its parent, as the description gives it.
+struct TBounds {
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+  bool Given() const { return Left || Top || Width || Height; }
+};
+
+struct TControlInit {
+  TWinControl* Parent = nullptr;  // the owner, when it is a control
+  TAlign Align = alNone;
+  TBounds Bounds{};  // all zero: laid out by the renderer
+  int Width = 0;   // 0: as the bounds or the renderer say
+  int Height = 0;
+  std::string Caption{};  // the text of an edit
+  std::string Hint{};
+  bool Visible = true;
+  bool Enabled = true;
+  std::optional<TColor> Color{};
+  bool ReadOnly = false;
+  int MaxLength = 0;
+  TDataSource* DataSource = nullptr;
+  std::string DataField{};
+  std::string ValueChecked{};  // a data-aware check box's stored values
+  std::string ValueUnchecked{};
+  std::vector<std::string> Items{};  // combo boxes and radio groups
+  std::optional<int> ItemIndex{};
+  std::optional<TComboBoxStyle> Style{};
+  bool Flat = false;
+  TModalResult ModalResult = mrNone;
+  std::optional<TBevelCut> BevelOuter{};
+  TPopupMenu* PopupMenu = nullptr;
+  long Tag = 0;
+  TNotifyEvent OnClick{};
+  TNotifyEvent OnDblClick{};
+  TNotifyEvent OnEnter{};
+  TNotifyEvent OnExit{};
+  TNotifyEvent OnChange{};
+  TKeyPressEvent OnKeyPress{};
+  TKeyEvent OnKeyDown{};
+};
+
+namespace recv::ui::detail {
+
+[[noreturn]] void NotApplicable(const TComponent& component, const char* property);
+
+// Sets `value` through the setter when the control has it; a value given to a control
+// without the setter is a mistake in the declaration.
+template <class T, class Apply>
+void Set(T& control, bool given, const char* property, Apply apply) {
+  if (!given) return;
+  if constexpr (std::invocable<Apply, T&>)
+    apply(control);
+  else
+    NotApplicable(control, property);
+}
+
+void ApplyCommon(TControl& control, TControlInit& init);
+
+}  // namespace recv::ui::detail
+
+// Creates a control owned by `owner`, named, on its parent, with the properties given.
+template <class T>
+  requires std::derived_from<T, TControl>
+T* Add(TComponent* owner, std::string name, TControlInit init = {}) {
+  using namespace recv::ui::detail;
+  T* c = NewNamed<T>(owner, std::move(name));
+  // A declaration refused half-way leaves no control behind.
+  struct Guard {
+    T* control;
+    ~Guard() {
+      if (control) control->Free();
+    }
+  } guard{c};
+  if (!init.Parent) init.Parent = dynamic_cast<TWinControl*>(owner);
+  ApplyCommon(*c, init);
+  Set(*c, init.ReadOnly, "ReadOnly", [](auto& x) requires requires { x.SetReadOnly(true); } { x.SetReadOnly(true); });
+  Set(*c, init.MaxLength != 0, "MaxLength",
+      [&](auto& x) requires requires { x.SetMaxLength(0); } { x.SetMaxLength(init.MaxLength); });
+  Set(*c, !init.Items.empty(), "Items", [&](auto& x) requires requires { x.SetItems(TStringList{}); } {
+    TStringList items;
+    for (std::string& item : init.Items) items.Add(std::move(item));
+    x.SetItems(std::move(items));
+  });
+  Set(*c, init.ItemIndex.has_value(), "ItemIndex",
+      [&](auto& x) requires requires { x.SetItemIndex(0); } { x.SetItemIndex(*init.ItemIndex); });
+  Set(*c, init.Style.has_value(), "Style",
+      [&](auto& x) requires requires { x.SetStyle(csDropDown); } { x.SetStyle(*init.Style); });
+  Set(*c, init.Flat, "Flat", [](auto& x) requires requires { x.SetFlat(true); } { x.SetFlat(true); });
+  Set(*c, init.ModalResult != mrNone, "ModalResult",
+      [&](auto& x) requires requires { x.SetModalResult(mrOk); } { x.SetModalResult(init.ModalResult); });
+  Set(*c, init.BevelOuter.has_value(), "BevelOuter",
+      [&](auto& x) requires requires { x.SetBevelOuter(bvNone); } { x.SetBevelOuter(*init.BevelOuter); });
+  // The data binding last: the control shows the field once it is whole.
+  Set(*c, !init.ValueChecked.empty(), "ValueChecked",
+      [&](auto& x) requires requires { x.SetValueChecked(""); } { x.SetValueChecked(init.ValueChecked); });
+  Set(*c, !init.ValueUnchecked.empty(), "ValueUnchecked",
+      [&](auto& x) requires requires { x.SetValueUnchecked(""); } { x.SetValueUnchecked(init.ValueUnchecked); });
+  Set(*c, init.DataSource != nullptr, "DataSource",
+      [&](auto& x) requires requires { x.SetDataSource(init.DataSource); } { x.SetDataSource(init.DataSource); });
+  Set(*c, !init.DataField.empty(), "DataField",
+      [&](auto& x) requires requires { x.SetDataField(""); } { x.SetDataField(init.DataField); });
+  Set(*c, static_cast<bool>(init.OnEnter), "OnEnter",
+      [&](auto& x) requires requires { x.OnEnter = init.OnEnter; } { x.OnEnter = std::move(init.OnEnter); });
+  Set(*c, static_cast<bool>(init.OnExit), "OnExit",
+      [&](auto& x) requires requires { x.OnExit = init.OnExit; } { x.OnExit = std::move(init.OnExit); });
+  Set(*c, static_cast<bool>(init.OnChange), "OnChange",
+      [&](auto& x) requires requires { x.OnChange = init.OnChange; } { x.OnChange = std::move(init.OnChange); });
+  Set(*c, static_cast<bool>(init.OnKeyPress), "OnKeyPress",
+      [&](auto& x) requires requires { x.OnKeyPress = init.OnKeyPress; } { x.OnKeyPress = std::move(init.OnKeyPress); });
+  Set(*c, static_cast<bool>(init.OnKeyDown), "OnKeyDown",
+      [&](auto& x) requires requires { x.OnKeyDown = init.OnKeyDown; } { x.OnKeyDown = std::move(init.OnKeyDown); });
+  guard.control = nullptr;
+  return c;
+}
+
+// Creates a component that is not a control (a menu, a timer, a dialog), owned and named.
+template <class T>
+  requires(!std::derived_from<T, TControl>)
+T* Add(TComponent* owner, std::string name) {
+  return NewNamed<T>(owner, std::move(name));
+}
+
+// One menu item: the member that holds it, its name, caption (with accelerator), shortcut
+// ("Ctrl+S", "Ins"; empty for none) and handler. A caption of "-" is a separator line.
+struct TMenuItemRow {
+  TMenuItem** Field = nullptr;
+  const char* Name = "";
+  const char* Caption = "";
+  const char* ShortCut = "";
+  TNotifyEvent OnClick{};
+};
+
+// Adds the items, in order, under `parent` (a popup menu's Items() or an item).
+void AddMenuItems(TComponent* owner, TMenuItem* parent, std::initializer_list<TMenuItemRow> rows);
+
+// One toolbar button: the member that holds it, its name, caption and handler.
+struct TToolButtonRow {
+  TSpeedButton** Field = nullptr;
+  const char* Name = "";
+  const char* Caption = "";
+  TNotifyEvent OnClick{};
+  const char* Hint = "";
+};
+
+// The size every button of a toolbar shares; buttons are laid from `Left` on, side by side.
+struct TToolButtonSize {
+  int Width = 76;
+  int Height = 38;
+  int Left = 0;
+  int Top = 0;
+  bool Flat = false;
+};
+
+// Adds the buttons, in order, to the toolbar; each button's Tag is its position.
+void AddToolButtons(TComponent* owner, TWinControl* toolBar, TToolButtonSize size,
+                    std::initializer_list<TToolButtonRow> rows);
+
+// One grid column: field, title, width, alignment, read-only, colour. Width 0 keeps the
+// default; Alignment left out follows the field (numbers to the right).
+struct TColumnRow {
+  const char* FieldName = "";
+  const char* Title = "";
+  int Width = 0;
+  std::optional<TAlignment> Alignment{};
+  bool ReadOnly = false;
+  std::optional<TColor> Color{};
+  bool Visible = true;
+};
+
+// Replaces the grid's columns with these, in order.
+void SetColumns(TDBGrid* grid, std::initializer_list<TColumnRow> rows);

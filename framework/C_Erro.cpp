@@ -4,6 +4,7 @@
 #include "framework/C_Inconsistencia_Contabil.h"
 #include "platform/ui/clipboard.h"
 #include "platform/base/text.h"
+#include "platform/base/utf8.h"
 #include "platform/db/database.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/message_box.h"
@@ -37,7 +38,20 @@ std::string Origem(TObject* Sender) {
 }
 
 // The window's size; the technical part adds to its height.
-constexpr int Largura = 480, AlturaFechada = 176, AlturaDetalhes = 200;
+constexpr int Largura = 480, AlturaBotoes = 44, AlturaDetalhes = 200;
+constexpr int CaracteresPorLinha = 60, AlturaLinha = 18;
+
+// The height of the message's part: the icon's, or the lines the message takes.
+int AlturaMensagem(const std::string& mensagem) {
+  int linhas = 1, coluna = 0;
+  ForEachUtf8(mensagem, [&](const TUtf8Char& c) {
+    if (c.code == U'\n' || ++coluna > CaracteresPorLinha) {
+      ++linhas;
+      coluna = 0;
+    }
+  });
+  return std::max(64, 32 + std::min(linhas, 14) * AlturaLinha);
+}
 
 }  // namespace
 
@@ -46,22 +60,22 @@ TF_Erro::TF_Erro(TComponent* AOwner) : TForm(AOwner) {
   SetCaption("Erro");
   // Over the window that raised the error (the front-end centres it there).
   SetPosition(poOwnerFormCenter);
-  SetBounds(0, 0, Largura, AlturaFechada);
+  SetBounds(0, 0, Largura, AlturaMensagem("") + AlturaBotoes);
   SetKeyPreview(true);
   PanelMensagem = NewControl<TPanel>(this, "PanelMensagem", this);
   PanelMensagem->SetAlign(alTop);
   PanelMensagem->SetBevelOuter(bvNone);
-  PanelMensagem->SetHeight(AlturaFechada - 44);
+  PanelMensagem->SetHeight(AlturaMensagem(""));
   ImagemErro = NewControl<TImage>(this, "ImagemErro", PanelMensagem);
   ImagemErro->SetIconName("dialog-error");
   ImagemErro->SetBounds(16, 16, 32, 32);
   LabelMensagem = NewControl<TLabel>(this, "LabelMensagem", PanelMensagem);
   LabelMensagem->SetWordWrap(true);
-  LabelMensagem->SetBounds(64, 16, Largura - 80, AlturaFechada - 64);
+  LabelMensagem->SetBounds(64, 16, Largura - 80, AlturaMensagem("") - 32);
   Panel1 = NewControl<TPanel>(this, "Panel1", this);
   Panel1->SetAlign(alBottom);
   Panel1->SetBevelOuter(bvNone);
-  Panel1->SetHeight(44);
+  Panel1->SetHeight(AlturaBotoes);
   MemoTecnico = NewControl<TMemo>(this, "MemoTecnico", this);
   MemoTecnico->SetAlign(alClient);
   MemoTecnico->SetReadOnly(true);
@@ -99,6 +113,8 @@ void TF_Erro::Translate(TObject* Sender, const Exception& E) {
     return;
   }
   LabelMensagem->SetCaption(mensagem);
+  PanelMensagem->SetHeight(AlturaMensagem(mensagem));
+  LabelMensagem->SetHeight(PanelMensagem->Height() - 32);
   MemoTecnico->SetText(TextoTecnico(Sender, E));
   MostraTecnico(false);
   SetActiveControl(B_OK);
@@ -108,7 +124,8 @@ void TF_Erro::Translate(TObject* Sender, const Exception& E) {
 void TF_Erro::MostraTecnico(bool Mostra) {
   MemoTecnico->SetVisible(Mostra);
   B_Detalhes->SetCaption(Mostra ? "&Detalhes <<" : "&Detalhes >>");
-  SetHeight(Mostra ? AlturaFechada + AlturaDetalhes : AlturaFechada);
+  const int fechada = PanelMensagem->Height() + AlturaBotoes;
+  SetHeight(Mostra ? fechada + AlturaDetalhes : fechada);
 }
 
 // The focus goes back to OK, so Enter still closes.

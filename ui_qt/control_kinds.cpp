@@ -29,6 +29,7 @@
 #include <QIcon>
 #include <QStyle>
 #include <QLabel>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -135,10 +136,52 @@ public:
   }
 };
 
+// A toolbar draws a separator where its buttons change group (editing, finding, printing,
+// leaving), told by their icons.
+class TToolBarWidget : public QFrame {
+public:
+  std::function<std::vector<int>()> separators;
+
+protected:
+  void paintEvent(QPaintEvent* event) override {
+    QFrame::paintEvent(event);
+    if (!separators) return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Mid));
+    for (int x : separators()) painter.drawLine(x, 6, x, height() - 7);
+  }
+};
+
+int IconGroup(const std::string& icon) {
+  static const std::pair<const char*, int> groups[] = {
+      {"document-new", 1},   {"document-properties", 1}, {"edit-delete", 1},   {"document-save", 1},
+      {"edit-find", 2},      {"edit-find-replace", 2},   {"document-print", 3}, {"application-exit", 4},
+  };
+  for (const auto& [name, group] : groups)
+    if (icon == name) return group;
+  return 0;
+}
+
 class TToolBarBinding : public TControlBinding {
 public:
-  TToolBarBinding(TFormView& view, TWinControl& bar) : TControlBinding(view, bar, new QFrame) {
-    static_cast<QFrame*>(Widget())->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+  TToolBarBinding(TFormView& view, TWinControl& bar) : TControlBinding(view, bar, new TToolBarWidget) {
+    auto* frame = static_cast<TToolBarWidget*>(Widget());
+    frame->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    frame->separators = [this] { return Separators(); };
+  }
+  std::vector<int> Separators() {
+    std::vector<std::pair<int, TControlBinding*>> buttons;
+    for (TControlBinding* child : Children())
+      if (dynamic_cast<TSpeedButton*>(&child->Control()) && child->Widget() && child->Widget()->isVisible())
+        buttons.emplace_back(child->Widget()->x(), child);
+    std::sort(buttons.begin(), buttons.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<int> at;
+    for (std::size_t i = 1; i < buttons.size(); ++i) {
+      const int before = IconGroup(static_cast<TSpeedButton&>(buttons[i - 1].second->Control()).IconName());
+      const int group = IconGroup(static_cast<TSpeedButton&>(buttons[i].second->Control()).IconName());
+      if (before && group && before != group) at.push_back(buttons[i].first - 1);
+    }
+    return at;
   }
   bool FlowsSideways() const override { return true; }
 };
@@ -259,6 +302,18 @@ private:
   TImage& image_;
 };
 
+// The characters an edit mask shows: its first part, without the case and blank marks;
+// "\\" shows the character after it.
+int MaskLength(const std::string& mask) {
+  int length = 0;
+  for (std::size_t i = 0; i < mask.size() && mask[i] != ';'; ++i) {
+    if (mask[i] == '!' || mask[i] == '>' || mask[i] == '<') continue;
+    if (mask[i] == '\\' && i + 1 < mask.size()) ++i;
+    if ((static_cast<unsigned char>(mask[i]) & 0xC0) != 0x80) ++length;
+  }
+  return length;
+}
+
 // Positions in characters (the model's) and in UTF-16 units (Qt's).
 int Utf16Index(const QString& text, int chars) {
   int i = 0;
@@ -291,13 +346,20 @@ public:
   // The focus arriving by the keyboard selects the text, so typing replaces it.
   void Focused() override { edit_.SelectAll(); }
   TFlow Flow() const override { return TFlow::Field; }
-  // As wide as the text it takes (the field's size, else the edit's limit), within reason.
+  // As wide as the text it takes: its edit mask ("99.999.999/9999-99" shows a CNPJ's 18
+  // characters), else the field's display format or size, else the edit's limit, within
+  // reason; measured in digits, the widest characters a field usually holds.
   QSize NaturalSize() const override {
     const auto* bound = dynamic_cast<const TDataAwareControl*>(&edit_);
     const TField* field = bound ? bound->Field() : nullptr;
+    const auto* masked = dynamic_cast<const TMaskEdit*>(&edit_);
+    const std::string mask = field && !field->EditMask.empty() ? field->EditMask : masked ? masked->EditMask() : "";
     int chars = field && field->DataType() == ftString ? field->Size() : edit_.MaxLength();
-    if (field && field->DataType() != ftString) chars = 14;
-    const int width = chars > 0 ? std::clamp(chars, 4, 60) * Line()->fontMetrics().averageCharWidth() + 16 : 200;
+    if (field && field->DataType() != ftString) chars = std::max(14, static_cast<int>(field->DisplayFormat.size()));
+    if (!mask.empty()) chars = MaskLength(mask);
+    const QFontMetrics metrics = Line()->fontMetrics();
+    const int digit = std::max(metrics.averageCharWidth(), metrics.horizontalAdvance(QLatin1Char('0')));
+    const int width = chars > 0 ? std::clamp(chars, 4, 60) * digit + 16 : 200;
     return {width, Line()->sizeHint().height()};
   }
 

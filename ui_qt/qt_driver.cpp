@@ -17,6 +17,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QWindow>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -214,6 +215,12 @@ TQtDriver::TQtDriver(TQtDriverOptions options) : options_(std::move(options)), r
     throw EUiDriverFailure("O driver Qt precisa de uma QApplication");
   qApp->installEventFilter(router_.get());
   // Toolbar and message icons by their freedesktop names, from the packaged free themes.
+  // Off screen and outside a desktop session Qt looks in its resources only.
+  QStringList iconPaths = QIcon::themeSearchPaths();
+  for (const QString& dir : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                                       QStandardPaths::LocateDirectory))
+    if (!iconPaths.contains(dir)) iconPaths << dir;
+  QIcon::setThemeSearchPaths(iconPaths);
   if (QIcon::themeName().isEmpty() || QIcon::themeName() == QStringLiteral("hicolor")) QIcon::setThemeName("Tango");
   QIcon::setFallbackThemeName("Adwaita");
   if (Application->HasDriver()) previous_ = &Application->Driver();

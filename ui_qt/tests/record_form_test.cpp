@@ -189,6 +189,26 @@ TEST_F(RecordForm, ALockedFormRefusesInputShowsTheReadOnlyColourAndNeverAsksToSa
   EXPECT_EQ(Rows(), "1:Avaria:10.00,2:Falta:250.50,3:Sobra:7.00");
 }
 
+// The toolbar buttons show their theme icons; an edit is as wide as its field's mask (a
+// CNPJ's 18 characters with punctuation).
+TEST_F(RecordForm, ToolbarButtonsShowIconsAndEditsFitTheirMask) {
+  Q_Ocorrencia.FieldByName("DESCRICAO").EditMask = "99.999.999/9999-99;0;_";
+  bool checked = false;
+  WhenShown("F_Ocorrencia", [&](QWidget& window) {
+    checked = true;
+    for (const char* name : {"B_Novo", "B_Grava", "B_Sair"}) {
+      auto* button = Widget<QToolButton>(window, name);
+      EXPECT_FALSE(button->icon().isNull()) << name;
+      EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon) << name;
+    }
+    auto* edit = Widget<QLineEdit>(window, "DBEdit1");
+    EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance("07.621.438/0001-36") + 8);
+    QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
+  });
+  form->ConsultaRegistro(Q_Ocorrencia);
+  EXPECT_TRUE(checked);
+}
+
 TEST_F(RecordForm, TypingAndTabRunTheExitWriteTheFieldAndSave) {
   WhenShown("F_Ocorrencia", [&](QWidget& window) {
     auto* edit1 = Widget<QLineEdit>(window, "DBEdit1");

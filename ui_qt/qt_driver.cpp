@@ -16,7 +16,9 @@
 #include <QIcon>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QLibraryInfo>
 #include <QScreen>
+#include <QTranslator>
 #include <QStandardPaths>
 #include <QWindow>
 #include <QMessageBox>
@@ -84,6 +86,24 @@ QStringList NameFilters(const std::string& filter) {
   }
   return filters;
 }
+
+// Qt's Portuguese texts, with the system's one word for cancelling: "Cancela".
+class TQtTexts : public QTranslator {
+public:
+  explicit TQtTexts(QObject* parent) : QTranslator(parent) {
+    static_cast<void>(ptBR_.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+  }
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
+    const QByteArrayView text(source);
+    if (text == "Cancel") return QStringLiteral("Cancela");
+    if (text == "&Cancel") return QStringLiteral("&Cancela");
+    return ptBR_.translate(context, source, disambiguation, n);
+  }
+
+private:
+  QTranslator ptBR_;
+};
 
 QWidget* ActiveWindow() {
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
@@ -215,6 +235,12 @@ TQtDriver::TQtDriver(TQtDriverOptions options) : options_(std::move(options)), r
     throw EUiDriverFailure("O driver Qt precisa de uma QApplication");
   qApp->installEventFilter(router_.get());
   // Toolbar and message icons by their freedesktop names, from the packaged free themes.
+  // Qt's own dialogs (files, printing) and context menus speak Portuguese.
+  static TQtTexts* qtTexts = nullptr;
+  if (!qtTexts) {
+    qtTexts = new TQtTexts(qApp);
+    QCoreApplication::installTranslator(qtTexts);
+  }
   // Off screen and outside a desktop session Qt looks in its resources only.
   QStringList iconPaths = QIcon::themeSearchPaths();
   for (const QString& dir : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),

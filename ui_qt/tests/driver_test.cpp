@@ -154,6 +154,13 @@ TEST_F(QtDriverTest, TheSearchDialogKeepsItsColumnsAndWorksFromTheKeyboard) {
   F_PesquisaGlobal2->Free();
 }
 
+// Qt's own dialogs and menus (file and print dialogs, the edit's context menu) speak
+// Portuguese.
+TEST_F(QtDriverTest, QtsOwnTextsArePortuguese) {
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancela"));
+  EXPECT_NE(QCoreApplication::translate("QFileDialog", "File &name:"), QString("File &name:"));
+}
+
 TEST_F(QtDriverTest, WhatTheModuleCopiesReachesTheDesktopClipboard) {
   Clipboard().SetAsText("ORA-00001: chave duplicada");
   EXPECT_EQ(QApplication::clipboard()->text(), QString("ORA-00001: chave duplicada"));

@@ -90,7 +90,7 @@ QStringList NameFilters(const std::string& filter) {
 // Qt's Portuguese texts, with the system's one word for cancelling: "Cancela".
 class TQtTexts : public QTranslator {
 public:
-  explicit TQtTexts(QObject* parent) : QTranslator(parent) {
+  TQtTexts() {
     static_cast<void>(ptBR_.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
   }
   bool isEmpty() const override { return false; }
@@ -235,12 +235,10 @@ TQtDriver::TQtDriver(TQtDriverOptions options) : options_(std::move(options)), r
     throw EUiDriverFailure("O driver Qt precisa de uma QApplication");
   qApp->installEventFilter(router_.get());
   // Toolbar and message icons by their freedesktop names, from the packaged free themes.
-  // Qt's own dialogs (files, printing) and context menus speak Portuguese.
-  static TQtTexts* qtTexts = nullptr;
-  if (!qtTexts) {
-    qtTexts = new TQtTexts(qApp);
-    QCoreApplication::installTranslator(qtTexts);
-  }
+  // Qt's own dialogs (files, printing) and context menus speak Portuguese. The translator
+  // goes with the driver: its code lives in the module, which may be unloaded before Qt ends.
+  qtTexts_ = std::make_unique<TQtTexts>();
+  QCoreApplication::installTranslator(qtTexts_.get());
   // Off screen and outside a desktop session Qt looks in its resources only.
   QStringList iconPaths = QIcon::themeSearchPaths();
   for (const QString& dir : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
@@ -267,6 +265,7 @@ TQtDriver::TQtDriver(TQtDriverOptions options) : options_(std::move(options)), r
 }
 
 TQtDriver::~TQtDriver() {
+  QCoreApplication::removeTranslator(qtTexts_.get());
   Screen->OnCursorChange = nullptr;
   Clipboard().OnChange = nullptr;
   if (cursorOverridden_) QApplication::restoreOverrideCursor();

@@ -154,6 +154,25 @@ TEST_F(QtDriverTest, TheSearchDialogKeepsItsColumnsAndWorksFromTheKeyboard) {
   F_PesquisaGlobal2->Free();
 }
 
+// The control with the focus carries a mark a clerk can see; text fields show their own.
+TEST_F(QtDriverTest, TheFocusedControlCarriesAFocusMark) {
+  auto form = SmallForm("F_Foco");
+  bool markedButton = false, markedEdit = true;
+  WhenShown("F_Foco", [&](QWidget& window) {
+    auto* line = Widget<QLineEdit>(window, "Edit1");
+    QTest::keyClick(line, Qt::Key_Tab);
+    auto* button = Widget<QPushButton>(window, "B_OK");
+    auto* mark = window.findChild<QWidget*>("MarcaFoco");
+    markedButton = mark && mark->isVisible() && mark->geometry().contains(button->geometry());
+    QTest::keyClick(button, Qt::Key_Tab);
+    markedEdit = mark && mark->isVisible();
+    form->SetModalResult(mrOk);
+  });
+  form->ShowModal();
+  EXPECT_TRUE(markedButton);
+  EXPECT_FALSE(markedEdit);
+}
+
 // Qt's own dialogs and menus (file and print dialogs, the edit's context menu) speak
 // Portuguese.
 TEST_F(QtDriverTest, QtsOwnTextsArePortuguese) {

@@ -190,7 +190,7 @@ TEST_F(RecordForm, ALockedFormRefusesInputShowsTheReadOnlyColourAndNeverAsksToSa
 }
 
 // The toolbar buttons show their theme icons; an edit is as wide as its field's mask (a
-// CNPJ's 18 characters with punctuation).
+// CNPJ's 18 characters with punctuation); every caption ends the same gap before its field.
 TEST_F(RecordForm, ToolbarButtonsShowIconsAndEditsFitTheirMask) {
   Q_Ocorrencia.FieldByName("DESCRICAO").EditMask = "99.999.999/9999-99;0;_";
   bool checked = false;
@@ -203,6 +203,14 @@ TEST_F(RecordForm, ToolbarButtonsShowIconsAndEditsFitTheirMask) {
     }
     auto* edit = Widget<QLineEdit>(window, "DBEdit1");
     EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance("07.621.438/0001-36") + 8);
+    std::vector<int> gaps;
+    for (const char* pair : {"1", "2", "3"}) {
+      auto* label = Widget<QLabel>(window, (std::string("Label") + pair).c_str());
+      auto* field = Widget<QLineEdit>(window, (std::string("DBEdit") + pair).c_str());
+      gaps.push_back(field->geometry().left() - label->geometry().left() - label->sizeHint().width());
+    }
+    EXPECT_EQ(gaps[0], gaps[1]);
+    EXPECT_EQ(gaps[1], gaps[2]);
     QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
   });
   form->ConsultaRegistro(Q_Ocorrencia);

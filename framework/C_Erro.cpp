@@ -101,7 +101,10 @@ TF_Erro::~TF_Erro() {
 
 void TF_Erro::Translate(TObject* Sender, const Exception& E) {
   if (dynamic_cast<const EAbort*>(&E)) return;
-  const std::string mensagem = TextoExibivel(OcultaSenhas(MensagemTraduzida(E.Message())), LimiteMensagem);
+  // A huge fault text is cut before it travels to the server for its wording; passwords are
+  // hidden first, so no cut can leave one without what marks it.
+  const std::string bruta = TextoExibivel(OcultaSenhas(E.Message()), LimiteTecnico);
+  const std::string mensagem = TextoExibivel(OcultaSenhas(MensagemTraduzida(bruta)), LimiteMensagem);
   if (E.Message().find("CTB_ONLINE") != std::string::npos) {
     ComponentPtr<TF_Inconsistencia_Contabil> lista = MakeComponent<TF_Inconsistencia_Contabil>(nullptr);
     lista->Mostra(mensagem);
@@ -160,7 +163,8 @@ std::string TF_Erro::MensagemTraduzida(const std::string& Mensagem) {
 }
 
 std::string TF_Erro::TextoTecnico(TObject* Sender, const Exception& E) {
-  std::string texto = "Mensagem: " + E.Message() + "\r\nClasse: " + NomeDaClasse(typeid(E));
+  std::string texto =
+      "Mensagem: " + TextoExibivel(OcultaSenhas(E.Message()), LimiteTecnico) + "\r\nClasse: " + NomeDaClasse(typeid(E));
   if (const std::string origem = Origem(Sender); !origem.empty()) texto += "\r\nOrigem: " + origem;
   if (const auto* banco = dynamic_cast<const EDatabaseError*>(&E); banco && !banco->SqlState().empty())
     texto += "\r\nSQLSTATE: " + banco->SqlState();

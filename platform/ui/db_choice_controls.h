@@ -11,10 +11,11 @@ public:
   explicit TDBCheckBox(TComponent* owner);
 
   // The field's texts for checked and unchecked ("True"/"False" unless set; "S"/"N").
+  // Setting them shows the field again by the new texts.
   const std::string& ValueChecked() const { return valueChecked_; }
-  void SetValueChecked(std::string value) { valueChecked_ = std::move(value); }
+  void SetValueChecked(std::string value);
   const std::string& ValueUnchecked() const { return valueUnchecked_; }
-  void SetValueUnchecked(std::string value) { valueUnchecked_ = std::move(value); }
+  void SetValueUnchecked(std::string value);
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool readOnly) {
     if (readOnly == readOnly_) return;

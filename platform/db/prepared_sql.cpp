@@ -5,6 +5,24 @@
 
 namespace sql {
 
+namespace {
+
+// A SELECT that takes no row locks (those must lock every row at once, not as rows are read).
+bool IsPlainQuery(const Tokens& tokens) {
+  const auto first = NextSignificant(tokens, 0);
+  if (first >= tokens.size() || !tokens[first].IsWord("SELECT")) return false;
+  for (std::size_t i = first; i < tokens.size(); ++i) {
+    if (!tokens[i].IsWord("FOR")) continue;
+    const auto next = NextSignificant(tokens, i + 1);
+    if (next < tokens.size() && (tokens[next].IsWord("UPDATE") || tokens[next].IsWord("SHARE") ||
+                                 tokens[next].IsWord("NO") || tokens[next].IsWord("KEY")))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::shared_ptr<const PreparedSql> Prepare(std::string_view oracleSql) {
   auto prepared = std::make_shared<PreparedSql>();
   prepared->text = oracleSql;
@@ -19,7 +37,9 @@ std::shared_ptr<const PreparedSql> Prepare(std::string_view oracleSql) {
   }
   const std::size_t first = NextSignificant(tokens, 0);
   prepared->startsWithLock = first < tokens.size() && tokens[first].IsWord("LOCK");
-  prepared->statement = ToPositional(NormalizeOracleTokens(tokens));
+  const Tokens normalized = NormalizeOracleTokens(tokens);
+  prepared->plainQuery = IsPlainQuery(normalized);
+  prepared->statement = ToPositional(normalized);
   return prepared;
 }
 

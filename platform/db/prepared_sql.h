@@ -21,6 +21,7 @@ struct PreparedSql {
   std::vector<PositionalSql> stepSql;   // the block's Statement and Assign steps, by step
   PositionalSql statement;              // otherwise: the normalised statement
   bool startsWithLock = false;          // LOCK TABLE ...
+  bool plainQuery = false;              // a SELECT taking no row locks: may be read through a cursor
 };
 
 std::shared_ptr<const PreparedSql> Prepare(std::string_view oracleSql);

@@ -24,7 +24,7 @@ std::vector<pg::Param> Binds(const std::vector<std::string>& names, const TParam
 void SetOutput(TParams& params, const std::string& name, const PGresult* result, int column) {
   TParam* p = params.FindParam(name);
   if (!p) p = &params.Add(name, ptOutput);
-  if (PQntuples(result) == 0) throw EDatabaseError("no data found");
+  if (PQntuples(result) == 0) throw EDatabaseError("Nenhum registro encontrado.");
   p->SetValue(pg::ReadValue(result, 0, column));
 }
 
@@ -115,7 +115,7 @@ void RunDoBlock(TDatabase& db, const sql::BlockPlan& plan, const TParams& params
     body += p ? pg::LiteralOf(conn, p->Value(), p->DataType) : "NULL";
   }
   static const std::string tag = "$recv_block$";
-  if (body.find(tag) != std::string::npos) throw EDatabaseError("Bloco inválido");
+  if (body.find(tag) != std::string::npos) throw EDatabaseError("Bloco inválido.");
   db.Execute("DO " + tag + body + tag);
   if (plan.commitAfter) db.ServerCommit();
 }
@@ -151,4 +151,16 @@ pg::Result RunStatement(TDatabase& db, const sql::PreparedSql& prepared, TParams
   }
   if (rowsAffected) *rowsAffected = std::atol(PQcmdTuples(result.get()));
   return result;
+}
+
+pg::Result OpenCursor(TDatabase& db, const sql::PreparedSql& prepared, TParams& params, const std::string& cursor,
+                      bool hold, int firstBatch) {
+  if (prepared.block || !prepared.plainQuery) return nullptr;
+  const auto& positional = prepared.statement;
+  pg::Connection::Statement declare{"DECLARE " + cursor + " NO SCROLL CURSOR " + (hold ? "WITH HOLD " : "") + "FOR " +
+                                        positional.text,
+                                    Binds(positional.names, params)};
+  pg::Connection::Statement fetch{"FETCH FORWARD " + std::to_string(firstBatch) + " FROM " + cursor, {}};
+  auto results = db.ExecTogether({std::move(declare), std::move(fetch)});
+  return std::move(results.back());
 }

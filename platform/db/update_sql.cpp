@@ -1,5 +1,9 @@
 #include "platform/db/update_sql.h"
 
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/db/database.h"
 #include "platform/db/params.h"
@@ -27,5 +31,11 @@ void TUpdateSQL::Apply(TDatabase& db, TUpdateKind kind, const ValueSource& value
       p.SetValue(bound->value);
     }
   }
-  RunStatement(db, prepared, params);
+  const auto result = RunStatement(db, prepared, params);
+  // A row deleted or re-keyed by another user meanwhile matches nothing: the change must not
+  // pass for written. (A block reports no count and is trusted.)
+  if (kind == ukInsert || !result) return;
+  const std::string_view command = PQcmdStatus(result.get());
+  if ((command.starts_with("UPDATE") || command.starts_with("DELETE")) && std::atol(PQcmdTuples(result.get())) != 1)
+    throw EDatabaseError("O registro foi alterado ou excluído por outro usuário.");
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The statements that write a cached row: insert, modify and delete. A ":OLD_<column>" bind
 // takes the row's value as read (the old key), any other ":<column>" its current value. An
-// empty statement writes nothing, so a selection can stay on the client.
+// empty statement writes nothing, so a selection can stay on the client. A modify or delete
+// statement must touch exactly one row, else the apply fails ("alterado ou excluído por
+// outro usuário").
 #include <functional>
 #include <memory>
 #include <optional>

@@ -19,7 +19,5 @@ private:
 
 // What an errno value means, in the system's words ("arquivo ou pasta inexistente").
 std::string DescricaoErro(int code);
-// What a failed transfer of the download routine means (a libcurl code).
-std::string DescricaoErroDownload(int code);
 
 }  // namespace os

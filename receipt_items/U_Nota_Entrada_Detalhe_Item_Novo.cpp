@@ -62,8 +62,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaDatasets() {
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   using F = TF_Nota_Entrada_Detalhe_Item_Novo;
   TDataSource* ds = &DS_Item_Entrada;
-  const auto Flag = [&](TWinControl* parent, const char* nome, const char* titulo, const char* campo) {
-    return Add<TDBCheckBox>(this, nome, {.Parent = parent, .Caption = titulo, .DataSource = ds, .DataField = campo,
+  const auto Flag = [&](TWinControl* parent, const char* nome, TBounds bounds, const char* titulo, const char* campo) {
+    return Add<TDBCheckBox>(this, nome, {.Parent = parent, .Bounds = bounds, .Caption = titulo, .DataSource = ds,
+                                         .DataField = campo,
                                          .ValueChecked = "1", .ValueUnchecked = "0"});
   };
   const auto Aba = [&](TPageControl* pc, TTabSheet*& aba, const char* nome, const char* titulo) {
@@ -71,78 +72,78 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
     aba->SetPageControl(pc);
   };
 
-  Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 640});
-  DBText18 = Add<TDBText>(this, "DBText18", {.Parent = Panel1, .DataSource = ds, .DataField = "DESPESAS_ACESSORIAS"});
-  txtDescontoNota = Add<TDBText>(this, "txtDescontoNota", {.Parent = Panel1, .DataSource = ds, .DataField = "DESCONTO_NOTA"});
+  Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 540});
+  DBText18 = Add<TDBText>(this, "DBText18", {.Parent = Panel1, .Bounds = {720, 4, 120, 17}, .DataSource = ds, .DataField = "DESPESAS_ACESSORIAS"});
+  txtDescontoNota = Add<TDBText>(this, "txtDescontoNota", {.Parent = Panel1, .Bounds = {860, 4, 120, 17}, .DataSource = ds, .DataField = "DESCONTO_NOTA"});
 
-  pnlCodigo = Add<TPanel>(this, "pnlCodigo", {.Parent = Panel1, .Align = alTop, .Height = 90});
-  pnlCodigoProduto = Add<TPanel>(this, "pnlCodigoProduto", {.Parent = pnlCodigo, .Bounds = {0, 0, 420, 44}});
-  Label1 = Add<TLabel>(this, "Label1", {.Parent = pnlCodigoProduto, .Caption = "Código Produto"});
-  DBEdit1 = Add<TDBEdit>(this, "DBEdit1", {.Parent = pnlCodigoProduto, .DataSource = ds, .DataField = "CODIGO_MATERIAL"});
-  b_fornecedor = Add<TSpeedButton>(this, "b_fornecedor", {.Parent = pnlCodigoProduto, .Caption = "..."});
-  DBText1 = Add<TDBText>(this, "DBText1", {.Parent = pnlCodigoProduto, .DataSource = ds, .DataField = "NOME_MATERIAL"});
-  pnlNotaSaida = Add<TPanel>(this, "pnlNotaSaida", {.Parent = pnlCodigo, .Bounds = {420, 0, 150, 44}, .Visible = false});
-  edtNotaRemessa = Add<TEdit>(this, "edtNotaRemessa", {.Parent = pnlNotaSaida, .Hint = "Nota Remessa"});
-  btnNotaRemessa = Add<TSpeedButton>(this, "btnNotaRemessa", {.Parent = pnlNotaSaida, .Caption = "..."});
-  pnlFabricante = Add<TPanel>(this, "pnlFabricante", {.Parent = pnlCodigo, .Bounds = {420, 0, 160, 44}});
-  Label2 = Add<TLabel>(this, "Label2", {.Parent = pnlFabricante, .Caption = "Código Fabricante"});
-  Edit1 = Add<TEdit>(this, "Edit1", {.Parent = pnlFabricante});
-  pnlAplicacaoDireta = Add<TPanel>(this, "pnlAplicacaoDireta", {.Parent = pnlCodigo, .Bounds = {580, 0, 140, 44}});
-  cbTipoAplicacao = Flag(pnlAplicacaoDireta, "cbTipoAplicacao", "Aplicação Direta", "APLICACAO_DIRETA");
-  DBMemo1 = Add<TDBMemo>(this, "DBMemo1", {.Parent = pnlCodigo, .Bounds = {0, 46, 720, 40}, .Hint = "Detalhes",
+  pnlCodigo = Add<TPanel>(this, "pnlCodigo", {.Parent = Panel1, .Align = alTop, .Height = 98});
+  pnlCodigoProduto = Add<TPanel>(this, "pnlCodigoProduto", {.Parent = pnlCodigo, .Bounds = {0, 0, 420, 48}});
+  Label1 = Add<TLabel>(this, "Label1", {.Parent = pnlCodigoProduto, .Bounds = {8, 4, 90, 16}, .Caption = "Código Produto"});
+  DBEdit1 = Add<TDBEdit>(this, "DBEdit1", {.Parent = pnlCodigoProduto, .Bounds = {8, 20, 80, 21}, .DataSource = ds, .DataField = "CODIGO_MATERIAL"});
+  b_fornecedor = Add<TSpeedButton>(this, "b_fornecedor", {.Parent = pnlCodigoProduto, .Bounds = {90, 20, 21, 21}, .Caption = "..."});
+  DBText1 = Add<TDBText>(this, "DBText1", {.Parent = pnlCodigoProduto, .Bounds = {116, 22, 300, 17}, .DataSource = ds, .DataField = "NOME_MATERIAL"});
+  pnlNotaSaida = Add<TPanel>(this, "pnlNotaSaida", {.Parent = pnlCodigo, .Bounds = {420, 0, 150, 48}, .Visible = false});
+  edtNotaRemessa = Add<TEdit>(this, "edtNotaRemessa", {.Parent = pnlNotaSaida, .Bounds = {8, 20, 100, 21}, .Hint = "Nota Remessa"});
+  btnNotaRemessa = Add<TSpeedButton>(this, "btnNotaRemessa", {.Parent = pnlNotaSaida, .Bounds = {110, 20, 21, 21}, .Caption = "..."});
+  pnlFabricante = Add<TPanel>(this, "pnlFabricante", {.Parent = pnlCodigo, .Bounds = {420, 0, 160, 48}});
+  Label2 = Add<TLabel>(this, "Label2", {.Parent = pnlFabricante, .Bounds = {8, 4, 120, 16}, .Caption = "Código Fabricante"});
+  Edit1 = Add<TEdit>(this, "Edit1", {.Parent = pnlFabricante, .Bounds = {8, 20, 140, 21}});
+  pnlAplicacaoDireta = Add<TPanel>(this, "pnlAplicacaoDireta", {.Parent = pnlCodigo, .Bounds = {580, 0, 140, 48}});
+  cbTipoAplicacao = Flag(pnlAplicacaoDireta, "cbTipoAplicacao", {8, 22, 125, 17}, "Aplicação Direta", "APLICACAO_DIRETA");
+  DBMemo1 = Add<TDBMemo>(this, "DBMemo1", {.Parent = pnlCodigo, .Bounds = {8, 52, 990, 40}, .Hint = "Detalhes",
                                            .MaxLength = 255, .DataSource = ds, .DataField = "DETALHES"});
 
-  pnlValores = Add<TPanel>(this, "pnlValores", {.Parent = Panel1, .Align = alTop, .Height = 96});
-  Label11 = Add<TLabel>(this, "Label11", {.Parent = pnlValores, .Caption = "Almoxarifado"});
-  DBEdit11 = Add<TDBEdit>(this, "DBEdit11", {.Parent = pnlValores, .DataSource = ds, .DataField = "CODIGO_ALMOXARIFADO"});
-  b_almoxarifado = Add<TSpeedButton>(this, "b_almoxarifado", {.Parent = pnlValores, .Caption = "..."});
-  DBText3 = Add<TDBText>(this, "DBText3", {.Parent = pnlValores, .DataSource = ds, .DataField = "NOME_ALMOXARIFADO"});
-  Label23 = Add<TLabel>(this, "Label23", {.Parent = pnlValores, .Caption = "Quantidade Caixas / Peças", .Visible = false});
-  DBEdit19 = Add<TDBEdit>(this, "DBEdit19", {.Parent = pnlValores, .Visible = false, .DataSource = ds,
+  pnlValores = Add<TPanel>(this, "pnlValores", {.Parent = Panel1, .Align = alTop, .Height = 100});
+  Label11 = Add<TLabel>(this, "Label11", {.Parent = pnlValores, .Bounds = {8, 4, 90, 16}, .Caption = "Almoxarifado"});
+  DBEdit11 = Add<TDBEdit>(this, "DBEdit11", {.Parent = pnlValores, .Bounds = {8, 20, 60, 21}, .DataSource = ds, .DataField = "CODIGO_ALMOXARIFADO"});
+  b_almoxarifado = Add<TSpeedButton>(this, "b_almoxarifado", {.Parent = pnlValores, .Bounds = {70, 20, 21, 21}, .Caption = "..."});
+  DBText3 = Add<TDBText>(this, "DBText3", {.Parent = pnlValores, .Bounds = {96, 22, 250, 17}, .DataSource = ds, .DataField = "NOME_ALMOXARIFADO"});
+  Label23 = Add<TLabel>(this, "Label23", {.Parent = pnlValores, .Bounds = {360, 4, 160, 16}, .Caption = "Quantidade Caixas / Peças", .Visible = false});
+  DBEdit19 = Add<TDBEdit>(this, "DBEdit19", {.Parent = pnlValores, .Bounds = {360, 20, 90, 21}, .Visible = false, .DataSource = ds,
                                              .DataField = "QUANTIDADE_CAIXA"});
-  Label13 = Add<TLabel>(this, "Label13", {.Parent = pnlValores, .Caption = "Quantidade Compra"});
-  DBEdit13 = Add<TDBEdit>(this, "DBEdit13", {.Parent = pnlValores, .DataSource = ds, .DataField = "QUANTIDADE_CONVERSAO"});
+  Label13 = Add<TLabel>(this, "Label13", {.Parent = pnlValores, .Bounds = {460, 4, 120, 16}, .Caption = "Quantidade Compra"});
+  DBEdit13 = Add<TDBEdit>(this, "DBEdit13", {.Parent = pnlValores, .Bounds = {460, 20, 90, 21}, .DataSource = ds, .DataField = "QUANTIDADE_CONVERSAO"});
   DBLookupComboBox1 = Add<TDBLookupComboBox>(this, "DBLookupComboBox1",
-                                             {.Parent = pnlValores, .DataSource = ds, .DataField = "CODIGO_UNIDADE_MEDIDA"});
+                                             {.Parent = pnlValores, .Bounds = {552, 20, 70, 21}, .DataSource = ds, .DataField = "CODIGO_UNIDADE_MEDIDA"});
   DBLookupComboBox1->SetListSource(&DS_Unidade);
   DBLookupComboBox1->SetKeyField("CODIGO_UNIDADE_MEDIDA");
   DBLookupComboBox1->SetListField("CODIGO_UNIDADE_MEDIDA");
-  Label14 = Add<TLabel>(this, "Label14", {.Parent = pnlValores, .Caption = "Quantidade Estoque"});
-  DBTxtQdtEstoque = Add<TDBEdit>(this, "DBTxtQdtEstoque", {.Parent = pnlValores, .DataSource = ds, .DataField = "QUANTIDADE_UND"});
+  Label14 = Add<TLabel>(this, "Label14", {.Parent = pnlValores, .Bounds = {630, 4, 120, 16}, .Caption = "Quantidade Estoque"});
+  DBTxtQdtEstoque = Add<TDBEdit>(this, "DBTxtQdtEstoque", {.Parent = pnlValores, .Bounds = {630, 20, 90, 21}, .DataSource = ds, .DataField = "QUANTIDADE_UND"});
   DBTxtDescUnidadeEntrada = Add<TDBText>(this, "DBTxtDescUnidadeEntrada",
-                                         {.Parent = pnlValores, .DataSource = ds, .DataField = "DESC_UNIDADE_ENTRADA"});
-  Label3 = Add<TLabel>(this, "Label3", {.Parent = pnlValores, .Caption = "Valor Unitário"});
-  DBEdit3 = Add<TDBEdit>(this, "DBEdit3", {.Parent = pnlValores, .DataSource = ds, .DataField = "VALOR_UNITARIO_ITEM"});
-  Label12 = Add<TLabel>(this, "Label12", {.Parent = pnlValores, .Caption = "Desconto"});
-  DBEdit12 = Add<TDBEdit>(this, "DBEdit12", {.Parent = pnlValores, .DataSource = ds, .DataField = "PERCENTUAL_DESCONTO_ITEM"});
-  DBEdit17 = Add<TDBEdit>(this, "DBEdit17", {.Parent = pnlValores, .DataSource = ds, .DataField = "VALOR_DESCONTO_ITEM"});
-  Label15 = Add<TLabel>(this, "Label15", {.Parent = pnlValores, .Caption = "Valor Total"});
-  DBEdit14 = Add<TDBEdit>(this, "DBEdit14", {.Parent = pnlValores, .DataSource = ds, .DataField = "VALOR_MERCADORIA"});
-  Label16 = Add<TLabel>(this, "Label16", {.Parent = pnlValores, .Caption = "Valor IPI"});
-  DBEdit15 = Add<TDBEdit>(this, "DBEdit15", {.Parent = pnlValores, .DataSource = ds, .DataField = "VALOR_IPI"});
-  Label46 = Add<TLabel>(this, "Label46", {.Parent = pnlValores, .Caption = "Frete"});
-  DBEdit46 = Add<TDBEdit>(this, "DBEdit46", {.Parent = pnlValores, .DataSource = ds, .DataField = "VALOR_FRETE"});
+                                         {.Parent = pnlValores, .Bounds = {724, 22, 120, 17}, .DataSource = ds, .DataField = "DESC_UNIDADE_ENTRADA"});
+  Label3 = Add<TLabel>(this, "Label3", {.Parent = pnlValores, .Bounds = {8, 52, 100, 16}, .Caption = "Valor Unitário"});
+  DBEdit3 = Add<TDBEdit>(this, "DBEdit3", {.Parent = pnlValores, .Bounds = {8, 68, 100, 21}, .DataSource = ds, .DataField = "VALOR_UNITARIO_ITEM"});
+  Label12 = Add<TLabel>(this, "Label12", {.Parent = pnlValores, .Bounds = {116, 52, 100, 16}, .Caption = "Desconto"});
+  DBEdit12 = Add<TDBEdit>(this, "DBEdit12", {.Parent = pnlValores, .Bounds = {116, 68, 60, 21}, .DataSource = ds, .DataField = "PERCENTUAL_DESCONTO_ITEM"});
+  DBEdit17 = Add<TDBEdit>(this, "DBEdit17", {.Parent = pnlValores, .Bounds = {180, 68, 90, 21}, .DataSource = ds, .DataField = "VALOR_DESCONTO_ITEM"});
+  Label15 = Add<TLabel>(this, "Label15", {.Parent = pnlValores, .Bounds = {280, 52, 100, 16}, .Caption = "Valor Total"});
+  DBEdit14 = Add<TDBEdit>(this, "DBEdit14", {.Parent = pnlValores, .Bounds = {280, 68, 110, 21}, .DataSource = ds, .DataField = "VALOR_MERCADORIA"});
+  Label16 = Add<TLabel>(this, "Label16", {.Parent = pnlValores, .Bounds = {400, 52, 90, 16}, .Caption = "Valor IPI"});
+  DBEdit15 = Add<TDBEdit>(this, "DBEdit15", {.Parent = pnlValores, .Bounds = {400, 68, 90, 21}, .DataSource = ds, .DataField = "VALOR_IPI"});
+  Label46 = Add<TLabel>(this, "Label46", {.Parent = pnlValores, .Bounds = {500, 52, 90, 16}, .Caption = "Frete"});
+  DBEdit46 = Add<TDBEdit>(this, "DBEdit46", {.Parent = pnlValores, .Bounds = {500, 68, 90, 21}, .DataSource = ds, .DataField = "VALOR_FRETE"});
 
   GroupBox2 = Add<TGroupBox>(this, "GroupBox2", {.Parent = Panel1, .Align = alTop, .Height = 89, .Caption = "Estoque"});
-  Label10 = Add<TLabel>(this, "Label10", {.Parent = GroupBox2, .Caption = "Custo Médio Unitário"});
-  DBEdit10 = Add<TDBEdit>(this, "DBEdit10", {.Parent = GroupBox2, .Enabled = false, .ReadOnly = true, .DataSource = ds,
+  Label10 = Add<TLabel>(this, "Label10", {.Parent = GroupBox2, .Bounds = {8, 68, 130, 16}, .Caption = "Custo Médio Unitário"});
+  DBEdit10 = Add<TDBEdit>(this, "DBEdit10", {.Parent = GroupBox2, .Bounds = {140, 64, 100, 21}, .Enabled = false, .ReadOnly = true, .DataSource = ds,
                                              .DataField = "VALOR_UNITARIO"});
-  cbIcms = Flag(GroupBox2, "cbIcms", "ICMS (-)", "CREDITA_ICMS");
-  cbIpi = Flag(GroupBox2, "cbIpi", "IPI (-)", "CREDITA_IPI");
-  cbPis = Flag(GroupBox2, "cbPis", "PIS (-)", "CREDITA_PIS");
-  cbCofins = Flag(GroupBox2, "cbCofins", "COFINS (-)", "CREDITA_COFINS");
-  CBICMSST = Flag(GroupBox2, "CBICMSST", "ICMS ST (+)", "CREDITA_ICMS_ST");
-  cbxDifAliquota = Flag(GroupBox2, "cbxDifAliquota", "DIF (+)", "CREDITA_DIFERENCIAL_ALIQUOTA");
+  cbIcms = Flag(GroupBox2, "cbIcms", {8, 22, 90, 17}, "ICMS (-)", "CREDITA_ICMS");
+  cbIpi = Flag(GroupBox2, "cbIpi", {100, 22, 90, 17}, "IPI (-)", "CREDITA_IPI");
+  cbPis = Flag(GroupBox2, "cbPis", {190, 22, 90, 17}, "PIS (-)", "CREDITA_PIS");
+  cbCofins = Flag(GroupBox2, "cbCofins", {280, 22, 100, 17}, "COFINS (-)", "CREDITA_COFINS");
+  CBICMSST = Flag(GroupBox2, "CBICMSST", {380, 22, 110, 17}, "ICMS ST (+)", "CREDITA_ICMS_ST");
+  cbxDifAliquota = Flag(GroupBox2, "cbxDifAliquota", {490, 22, 90, 17}, "DIF (+)", "CREDITA_DIFERENCIAL_ALIQUOTA");
 
   GroupBox1 = Add<TGroupBox>(this, "GroupBox1", {.Parent = Panel1, .Align = alClient, .Caption = "Tributação"});
-  DBEdit18 = Add<TDBEdit>(this, "DBEdit18", {.Parent = GroupBox1, .Hint = "CFOP", .DataSource = ds,
+  DBEdit18 = Add<TDBEdit>(this, "DBEdit18", {.Parent = GroupBox1, .Bounds = {8, 20, 60, 21}, .Hint = "CFOP", .DataSource = ds,
                                              .DataField = "CODIGO_NATUREZA_OPERACAO"});
-  b_cfop = Add<TSpeedButton>(this, "b_cfop", {.Parent = GroupBox1, .Caption = "..."});
+  b_cfop = Add<TSpeedButton>(this, "b_cfop", {.Parent = GroupBox1, .Bounds = {70, 20, 21, 21}, .Caption = "..."});
   btnVisualizaRegrasImpostos = Add<TSpeedButton>(
-      this, "btnVisualizaRegrasImpostos", {.Parent = GroupBox1, .Caption = "Regras", .Hint = "Visualizar Regras de Impostos",
+      this, "btnVisualizaRegrasImpostos", {.Parent = GroupBox1, .Bounds = {96, 20, 60, 21}, .Caption = "Regras", .Hint = "Visualizar Regras de Impostos",
                                            .Visible = false});
-  cbNaoConsideraDesconto = Flag(GroupBox1, "cbNaoConsideraDesconto", "Não Considerar Desconto", "NAO_CONSIDERA_DESCONTO");
-  PageControl4 = Add<TPageControl>(this, "PageControl4", {.Parent = GroupBox1, .Align = alBottom, .Height = 200});
+  cbNaoConsideraDesconto = Flag(GroupBox1, "cbNaoConsideraDesconto", {170, 22, 200, 17}, "Não Considerar Desconto", "NAO_CONSIDERA_DESCONTO");
+  PageControl4 = Add<TPageControl>(this, "PageControl4", {.Parent = GroupBox1, .Bounds = {8, 48, 990, 190}});
   Aba(PageControl4, TabSheet10, "TabSheet10", "ICMS");
   Aba(PageControl4, TSICMSST, "TSICMSST", "ICMS ST");
   Aba(PageControl4, TabSheet12, "TabSheet12", "IPI");
@@ -151,34 +152,34 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   Aba(PageControl4, TabIVA, "TabIVA", "IVA");
   Aba(PageControl4, tbDifal, "tbDifal", "DIFAL");
   Aba(PageControl4, tbPrevidencia, "tbPrevidencia", "Previdência");
-  DBEditCST = Add<TDBEdit>(this, "DBEditCST", {.Parent = TabSheet10, .Hint = "CST", .DataSource = ds,
+  DBEditCST = Add<TDBEdit>(this, "DBEditCST", {.Parent = TabSheet10, .Bounds = {8, 8, 50, 21}, .Hint = "CST", .DataSource = ds,
                                                .DataField = "CODIGO_SITUACAO_TRIBUTARIA"});
-  DBEditAliquotaIcms = Add<TDBEdit>(this, "DBEditAliquotaIcms", {.Parent = TabSheet10, .Hint = "Alíquota", .DataSource = ds,
+  DBEditAliquotaIcms = Add<TDBEdit>(this, "DBEditAliquotaIcms", {.Parent = TabSheet10, .Bounds = {64, 8, 70, 21}, .Hint = "Alíquota", .DataSource = ds,
                                                                  .DataField = "ICMS"});
-  DBEditBaseIcms = Add<TDBEdit>(this, "DBEditBaseIcms", {.Parent = TabSheet10, .Hint = "Base de Cálculo", .DataSource = ds,
+  DBEditBaseIcms = Add<TDBEdit>(this, "DBEditBaseIcms", {.Parent = TabSheet10, .Bounds = {140, 8, 100, 21}, .Hint = "Base de Cálculo", .DataSource = ds,
                                                          .DataField = "BASE_CALCULO_ICMS"});
-  DBEditValorIcms = Add<TDBEdit>(this, "DBEditValorIcms", {.Parent = TabSheet10, .Hint = "Valor ICMS", .DataSource = ds,
+  DBEditValorIcms = Add<TDBEdit>(this, "DBEditValorIcms", {.Parent = TabSheet10, .Bounds = {246, 8, 100, 21}, .Hint = "Valor ICMS", .DataSource = ds,
                                                            .DataField = "VALOR_ICMS_NFE"});
   Edt_ValorIcmsDestacadoNfe = Add<TDBEdit>(this, "Edt_ValorIcmsDestacadoNfe",
-                                           {.Parent = TabSheet10, .Hint = "ICMS Destacado", .DataSource = ds,
+                                           {.Parent = TabSheet10, .Bounds = {352, 8, 100, 21}, .Hint = "ICMS Destacado", .DataSource = ds,
                                             .DataField = "VALOR_ICMS_DESTACADO_NFE"});
   ckbBaseICMSPauta = Add<TDBCheckBox>(this, "ckbBaseICMSPauta",
-                                      {.Parent = TabSheet10, .Caption = "Base ICMS Calculada com Pauta", .Visible = false,
+                                      {.Parent = TabSheet10, .Bounds = {8, 40, 250, 17}, .Caption = "Base ICMS Calculada com Pauta", .Visible = false,
                                        .Enabled = false, .DataSource = ds, .DataField = "MODALIDADE_ICMS",
                                        .ValueChecked = "1", .ValueUnchecked = "0"});
   ckbBaseICMSSTPauta = Add<TDBCheckBox>(this, "ckbBaseICMSSTPauta",
-                                        {.Parent = TSICMSST, .Caption = "Base ICMS ST Calculada com Pauta", .Visible = false,
+                                        {.Parent = TSICMSST, .Bounds = {8, 40, 250, 17}, .Caption = "Base ICMS ST Calculada com Pauta", .Visible = false,
                                          .Enabled = false, .DataSource = ds, .DataField = "MODALIDADE_ICMS_ST",
                                          .ValueChecked = "1", .ValueUnchecked = "0"});
   DBLCBFormatoICMSST = Add<TDBLookupComboBox>(this, "DBLCBFormatoICMSST",
-                                              {.Parent = TSICMSST, .DataSource = ds, .DataField = "FORMATO_ICMS_ST_RETIDO"});
+                                              {.Parent = TSICMSST, .Bounds = {8, 8, 300, 21}, .DataSource = ds, .DataField = "FORMATO_ICMS_ST_RETIDO"});
   DBLCBFormatoICMSST->SetListSource(&DS_FormatoICMSSTRetido);
   DBLCBFormatoICMSST->SetKeyField("CODIGO");
   DBLCBFormatoICMSST->SetListField("DESCRICAO");
-  DBEditIpi = Add<TDBEdit>(this, "DBEditIpi", {.Parent = TabSheet12, .Hint = "Alíquota IPI", .DataSource = ds, .DataField = "IPI"});
-  DBEditCstPis = Add<TDBEdit>(this, "DBEditCstPis", {.Parent = TabSheet13, .Hint = "CST PIS/COFINS", .DataSource = ds,
+  DBEditIpi = Add<TDBEdit>(this, "DBEditIpi", {.Parent = TabSheet12, .Bounds = {8, 8, 70, 21}, .Hint = "Alíquota IPI", .DataSource = ds, .DataField = "IPI"});
+  DBEditCstPis = Add<TDBEdit>(this, "DBEditCstPis", {.Parent = TabSheet13, .Bounds = {8, 8, 50, 21}, .Hint = "CST PIS/COFINS", .DataSource = ds,
                                                      .DataField = "SITUACAO_TRIBUTARIA_PIS"});
-  DBEditIss = Add<TDBEdit>(this, "DBEditIss", {.Parent = TabSheet14, .Hint = "Alíquota ISS", .DataSource = ds,
+  DBEditIss = Add<TDBEdit>(this, "DBEditIss", {.Parent = TabSheet14, .Bounds = {8, 8, 70, 21}, .Hint = "Alíquota ISS", .DataSource = ds,
                                                .DataField = "ALIQUOTA_ISS"});
 
   PageControl1 = Add<TPageControl>(this, "PageControl1", {.Align = alClient});

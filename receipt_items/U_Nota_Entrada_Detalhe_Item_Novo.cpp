@@ -45,6 +45,34 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaDatasets() {
       "SELECT /*PRG #1757*/ CAST(NULL AS VARCHAR(2)) CODIGO, CAST(' ' AS VARCHAR(200)) DESCRICAO FROM DUAL\n"
       "UNION ALL\n"
       "SELECT CODIGO, DESCRICAO FROM NORVA_FIS.VW_FORMATO_ICMS_ST_RETIDO");
+  // The notes complementing a note, and the note a note complements, of the same partner.
+  Q_NF_Complementar.SQL.SetText(
+      "SELECT /*PRG #1757*/ NE2.SEQUENCIAL_NOTA_ENTRADA, NE2.CODIGO_EMPRESA, NE2.NOTA_ENTRADA, NE2.SERIE,\n"
+      "       NE2.CODIGO_FORNECEDOR, NE2.CODIGO_CLIENTE,\n"
+      "       DECODE(NVL(C2.DEVOLUCAO, 0), 0, NE2.CODIGO_FORNECEDOR, NE2.CODIGO_CLIENTE) COD_CLI_FOR,\n"
+      "       NVL(C2.DEVOLUCAO, 0) DEVOLUCAO\n"
+      "  FROM NORVA_MAT.NOTA_ENTRADA NE\n"
+      "  JOIN NORVA_MAT.NOTA_ENTRADA NE2 ON NE2.NOTA_COMPLEMENTO = NE.NOTA_ENTRADA AND NE2.SERIE_COMPLEMENTO = NE.SERIE\n"
+      "  LEFT JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA C2 ON C2.SEQUENCIAL_CATEGORIA_ENTRADA = NE2.SEQUENCIAL_CATEGORIA_ENTRADA\n"
+      " WHERE NE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND NE2.CODIGO_EMPRESA = :EMPRESA\n"
+      "   AND DECODE(:DEVOLUCAO, 0, NE2.CODIGO_FORNECEDOR, NE2.CODIGO_CLIENTE) = :CLI_FOR\n"
+      " ORDER BY NE2.SEQUENCIAL_NOTA_ENTRADA");
+  Q_NF_Origem.SQL.SetText(
+      "SELECT /*PRG #1757*/ NE.SEQUENCIAL_NOTA_ENTRADA, NE.CODIGO_EMPRESA, NE.NOTA_ENTRADA, NE.SERIE,\n"
+      "       DECODE(NVL(C.DEVOLUCAO, 0), 0, NE.CODIGO_FORNECEDOR, NE.CODIGO_CLIENTE) COD_CLI_FOR,\n"
+      "       NVL(C.DEVOLUCAO, 0) DEVOLUCAO\n"
+      "  FROM NORVA_MAT.NOTA_ENTRADA NE2\n"
+      "  JOIN NORVA_MAT.NOTA_ENTRADA NE ON NE.NOTA_ENTRADA = NE2.NOTA_COMPLEMENTO AND NE.SERIE = NE2.SERIE_COMPLEMENTO\n"
+      "  LEFT JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.SEQUENCIAL_CATEGORIA_ENTRADA = NE.SEQUENCIAL_CATEGORIA_ENTRADA\n"
+      " WHERE NE2.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND NE.CODIGO_EMPRESA = :EMPRESA\n"
+      "   AND DECODE(:DEVOLUCAO, 0, NE.CODIGO_FORNECEDOR, NE.CODIGO_CLIENTE) = :CLI_FOR\n"
+      " ORDER BY NE.SEQUENCIAL_NOTA_ENTRADA");
+  Q_NF_Item.SQL.SetText(
+      "SELECT /*PRG #1757*/ NE.CODIGO_INDICE, NE.DATA_EMISSAO, NE.CODIGO_EMPRESA, NE.TOTAL_PRODUTOS TOTAL_PRODUTOS_NOTA,\n"
+      "       NE.DESCONTOS DESCONTOS_NOTA, NE.DESPESAS_ACESSORIAS DESPESAS_ACESSORIAS_NOTA, NE.FRETE FRETE_NOTA, I.*\n"
+      "  FROM NORVA_MAT.ITEM_ENTRADA I JOIN NORVA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA\n"
+      " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL\n"
+      " ORDER BY I.SEQUENCIAL_ITEM_ENTRADA");
   Q_ValidaNotaAlmoxarifado.SQL.SetText(
       "SELECT /*PRG #1757*/ DISTINCT R.ALMOXARIFADO_RECEPCAO FROM NORVA_VEN.ITEM_RECEPCAO_PRODUTO R\n"
       " WHERE R.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
@@ -113,12 +141,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   DBTxtDescUnidadeEntrada = Add<TDBText>(this, "DBTxtDescUnidadeEntrada",
                                          {.Parent = pnlValores, .Bounds = {724, 22, 120, 17}, .DataSource = ds, .DataField = "DESC_UNIDADE_ENTRADA"});
   Label3 = Add<TLabel>(this, "Label3", {.Parent = pnlValores, .Bounds = {8, 52, 100, 16}, .Caption = "Valor Unitário"});
-  DBEdit3 = Add<TDBEdit>(this, "DBEdit3", {.Parent = pnlValores, .Bounds = {8, 68, 100, 21}, .DataSource = ds, .DataField = "VALOR_UNITARIO_ITEM"});
+  DBEdit3 = Add<TDBEdit>(this, "DBEdit3", {.Parent = pnlValores, .Bounds = {8, 68, 100, 21}, .DataSource = ds, .DataField = "VALOR_UNITARIO_ITEM",
+                                           .OnEnter = Bind(this, &F::DBEdit3Enter)});
   Label12 = Add<TLabel>(this, "Label12", {.Parent = pnlValores, .Bounds = {116, 52, 100, 16}, .Caption = "Desconto"});
   DBEdit12 = Add<TDBEdit>(this, "DBEdit12", {.Parent = pnlValores, .Bounds = {116, 68, 60, 21}, .DataSource = ds, .DataField = "PERCENTUAL_DESCONTO_ITEM"});
   DBEdit17 = Add<TDBEdit>(this, "DBEdit17", {.Parent = pnlValores, .Bounds = {180, 68, 90, 21}, .DataSource = ds, .DataField = "VALOR_DESCONTO_ITEM"});
   Label15 = Add<TLabel>(this, "Label15", {.Parent = pnlValores, .Bounds = {280, 52, 100, 16}, .Caption = "Valor Total"});
-  DBEdit14 = Add<TDBEdit>(this, "DBEdit14", {.Parent = pnlValores, .Bounds = {280, 68, 110, 21}, .DataSource = ds, .DataField = "VALOR_MERCADORIA"});
+  DBEdit14 = Add<TDBEdit>(this, "DBEdit14", {.Parent = pnlValores, .Bounds = {280, 68, 110, 21}, .DataSource = ds, .DataField = "VALOR_MERCADORIA",
+                                            .OnEnter = Bind(this, &F::DBEdit14Enter)});
   Label16 = Add<TLabel>(this, "Label16", {.Parent = pnlValores, .Bounds = {400, 52, 90, 16}, .Caption = "Valor IPI"});
   DBEdit15 = Add<TDBEdit>(this, "DBEdit15", {.Parent = pnlValores, .Bounds = {400, 68, 90, 21}, .DataSource = ds, .DataField = "VALOR_IPI"});
   Label46 = Add<TLabel>(this, "Label46", {.Parent = pnlValores, .Bounds = {500, 52, 90, 16}, .Caption = "Frete"});
@@ -202,5 +232,4 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   Aba(PageControl2, TS_Valores, "TS_Valores", "Valores");
   Aba(PageControl2, TS_Geral, "TS_Geral", "Intermediador");
   Aba(PageControl2, TS_Adicao, "TS_Adicao", "Adição");
-  (void)static_cast<F*>(this);
 }

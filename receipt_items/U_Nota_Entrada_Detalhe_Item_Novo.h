@@ -212,9 +212,32 @@ public:
   double BuscaAliquotaPisCofins(TDataSet& Item, int Imposto) override;
   void configurarCampoDesconto(double Item, double Desconto, const std::string& Atualiza) override;
   void excluirCiapItem(double SequencialItem) override;
+
+  // Values and unit stock cost.
+  void Valor_Unitario_Item(TObject* Sender);
+  void Valor_Total_Item(TObject* Sender);
+  void Valor_Total(TObject* Sender);
+  // Rounded by the database: halves away from zero.
+  double Redonda(double VR, int casasDecimais);
+  // Rounded in memory: halves to even.
+  static double RedondaValores(double Vr, int Casas);
+  void verificaBoletimNotaEntrada();
+  void DBEdit3Enter(TObject* Sender);
+  void DBEdit14Enter(TObject* Sender);
+  void DBEdit6Exit(TObject* Sender);
+  void DBEdit7Exit(TObject* Sender);
+  void DBEdit8Exit(TObject* Sender);
+  void DBEdit9Exit(TObject* Sender);
+
+  // Filled by the tax pages (rate difference, asset depreciation base).
+  virtual void CalculaDifalItem();
+  virtual void Base_Depreciacao_Bem();
   bool ClickAdiciona() override { return ClickAdicionaFlag; }
 
 private:
+  // The cost of one note's item of the material: goods, IPI, the shares of the note's
+  // discount and expenses, freight and the taxes entering the cost, less the credits taken.
+  double CustoItemNota(TDataSet& Item, double& Quantidade);
   void CriaLayout();
   void CriaDatasets();
   std::unique_ptr<TPublicaFormulario<INotaEntradaDetalheItem>> publicacao_;

@@ -73,9 +73,19 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaDatasets() {
       "  FROM NORVA_MAT.ITEM_ENTRADA I JOIN NORVA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA\n"
       " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL\n"
       " ORDER BY I.SEQUENCIAL_ITEM_ENTRADA");
+  // The goods reception of the same note (company, number, series, supplier) against its
+  // stored items in the same warehouse.
   Q_ValidaNotaAlmoxarifado.SQL.SetText(
-      "SELECT /*PRG #1757*/ DISTINCT R.ALMOXARIFADO_RECEPCAO FROM NORVA_VEN.ITEM_RECEPCAO_PRODUTO R\n"
-      " WHERE R.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
+      "SELECT /*PRG #1757*/ R.ALMOXARIFADO_RECEPCAO, A.NOME NOME_ALMOXARIFADO, N.NOTA_ENTRADA, N.SERIE, N.DATA_EMISSAO,\n"
+      "       I.CODIGO_MATERIAL\n"
+      "  FROM NORVA_MAT.NOTA_ENTRADA N\n"
+      "  JOIN NORVA_MAT.ITEM_ENTRADA I ON I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
+      "  JOIN NORVA_VEN.ITEM_RECEPCAO_PRODUTO R ON R.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
+      "       AND R.ALMOXARIFADO_RECEPCAO = I.CODIGO_ALMOXARIFADO\n"
+      "  LEFT JOIN NORVA_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = R.ALMOXARIFADO_RECEPCAO\n"
+      " WHERE N.CODIGO_EMPRESA = :CODIGO_EMPRESA AND N.CODIGO_FORNECEDOR = :ENTIDADE\n"
+      "   AND N.NOTA_ENTRADA = :NOTA_ENTRADA AND N.SERIE = :SERIE\n"
+      " ORDER BY R.ID_ITEM_RECEPCAO_PRODUTO");
   Q_Objeto_Custo_Empenho.SQL.SetText(
       "SELECT /*PRG #1757*/ O.* FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O\n"
       " WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND O.CODIGO_MATERIAL = :CODIGO_MATERIAL\n"
@@ -107,7 +117,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   pnlCodigo = Add<TPanel>(this, "pnlCodigo", {.Parent = Panel1, .Align = alTop, .Height = 98});
   pnlCodigoProduto = Add<TPanel>(this, "pnlCodigoProduto", {.Parent = pnlCodigo, .Bounds = {0, 0, 420, 48}});
   Label1 = Add<TLabel>(this, "Label1", {.Parent = pnlCodigoProduto, .Bounds = {8, 4, 90, 16}, .Caption = "Código Produto"});
-  DBEdit1 = Add<TDBEdit>(this, "DBEdit1", {.Parent = pnlCodigoProduto, .Bounds = {8, 20, 80, 21}, .DataSource = ds, .DataField = "CODIGO_MATERIAL"});
+  DBEdit1 = Add<TDBEdit>(this, "DBEdit1", {.Parent = pnlCodigoProduto, .Bounds = {8, 20, 80, 21}, .DataSource = ds, .DataField = "CODIGO_MATERIAL",
+                                           .OnExit = Bind(this, &F::DBEdit1Exit), .OnKeyDown = Bind(this, &F::DBEdit1KeyDown)});
   b_fornecedor = Add<TSpeedButton>(this, "b_fornecedor", {.Parent = pnlCodigoProduto, .Bounds = {90, 20, 21, 21}, .Caption = "..."});
   DBText1 = Add<TDBText>(this, "DBText1", {.Parent = pnlCodigoProduto, .Bounds = {116, 22, 300, 17}, .DataSource = ds, .DataField = "NOME_MATERIAL"});
   pnlNotaSaida = Add<TPanel>(this, "pnlNotaSaida", {.Parent = pnlCodigo, .Bounds = {420, 0, 150, 48}, .Visible = false});
@@ -115,7 +126,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   btnNotaRemessa = Add<TSpeedButton>(this, "btnNotaRemessa", {.Parent = pnlNotaSaida, .Bounds = {110, 20, 21, 21}, .Caption = "..."});
   pnlFabricante = Add<TPanel>(this, "pnlFabricante", {.Parent = pnlCodigo, .Bounds = {420, 0, 160, 48}});
   Label2 = Add<TLabel>(this, "Label2", {.Parent = pnlFabricante, .Bounds = {8, 4, 120, 16}, .Caption = "Código Fabricante"});
-  Edit1 = Add<TEdit>(this, "Edit1", {.Parent = pnlFabricante, .Bounds = {8, 20, 140, 21}});
+  Edit1 = Add<TEdit>(this, "Edit1", {.Parent = pnlFabricante, .Bounds = {8, 20, 140, 21}, .OnExit = Bind(this, &F::Edit1Exit)});
   pnlAplicacaoDireta = Add<TPanel>(this, "pnlAplicacaoDireta", {.Parent = pnlCodigo, .Bounds = {580, 0, 140, 48}});
   cbTipoAplicacao = Flag(pnlAplicacaoDireta, "cbTipoAplicacao", {8, 22, 125, 17}, "Aplicação Direta", "APLICACAO_DIRETA");
   DBMemo1 = Add<TDBMemo>(this, "DBMemo1", {.Parent = pnlCodigo, .Bounds = {8, 52, 990, 40}, .Hint = "Detalhes",
@@ -123,16 +134,20 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
 
   pnlValores = Add<TPanel>(this, "pnlValores", {.Parent = Panel1, .Align = alTop, .Height = 100});
   Label11 = Add<TLabel>(this, "Label11", {.Parent = pnlValores, .Bounds = {8, 4, 90, 16}, .Caption = "Almoxarifado"});
-  DBEdit11 = Add<TDBEdit>(this, "DBEdit11", {.Parent = pnlValores, .Bounds = {8, 20, 60, 21}, .DataSource = ds, .DataField = "CODIGO_ALMOXARIFADO"});
+  DBEdit11 = Add<TDBEdit>(this, "DBEdit11", {.Parent = pnlValores, .Bounds = {8, 20, 60, 21}, .DataSource = ds, .DataField = "CODIGO_ALMOXARIFADO",
+                                             .OnExit = Bind(this, &F::DBEdit11Exit), .OnKeyDown = Bind(this, &F::DBEdit11KeyDown)});
   b_almoxarifado = Add<TSpeedButton>(this, "b_almoxarifado", {.Parent = pnlValores, .Bounds = {70, 20, 21, 21}, .Caption = "..."});
   DBText3 = Add<TDBText>(this, "DBText3", {.Parent = pnlValores, .Bounds = {96, 22, 250, 17}, .DataSource = ds, .DataField = "NOME_ALMOXARIFADO"});
   Label23 = Add<TLabel>(this, "Label23", {.Parent = pnlValores, .Bounds = {360, 4, 160, 16}, .Caption = "Quantidade Caixas / Peças", .Visible = false});
   DBEdit19 = Add<TDBEdit>(this, "DBEdit19", {.Parent = pnlValores, .Bounds = {360, 20, 90, 21}, .Visible = false, .DataSource = ds,
                                              .DataField = "QUANTIDADE_CAIXA"});
   Label13 = Add<TLabel>(this, "Label13", {.Parent = pnlValores, .Bounds = {460, 4, 120, 16}, .Caption = "Quantidade Compra"});
-  DBEdit13 = Add<TDBEdit>(this, "DBEdit13", {.Parent = pnlValores, .Bounds = {460, 20, 90, 21}, .DataSource = ds, .DataField = "QUANTIDADE_CONVERSAO"});
+  DBEdit13 = Add<TDBEdit>(this, "DBEdit13", {.Parent = pnlValores, .Bounds = {460, 20, 90, 21}, .DataSource = ds, .DataField = "QUANTIDADE_CONVERSAO",
+                                             .OnEnter = Bind(this, &F::DBEdit13Enter), .OnExit = Bind(this, &F::DBEdit13Exit)});
   DBLookupComboBox1 = Add<TDBLookupComboBox>(this, "DBLookupComboBox1",
                                              {.Parent = pnlValores, .Bounds = {552, 20, 70, 21}, .DataSource = ds, .DataField = "CODIGO_UNIDADE_MEDIDA"});
+  DBLookupComboBox1->OnExit = Bind(this, &F::DBEdit13Exit);
+  DBLookupComboBox1->OnKeyUp = Bind(this, &F::DBLookupComboBox1KeyUp);
   DBLookupComboBox1->SetListSource(&DS_Unidade);
   DBLookupComboBox1->SetKeyField("CODIGO_UNIDADE_MEDIDA");
   DBLookupComboBox1->SetListField("CODIGO_UNIDADE_MEDIDA");
@@ -182,35 +197,60 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   Aba(PageControl4, TabIVA, "TabIVA", "IVA");
   Aba(PageControl4, tbDifal, "tbDifal", "DIFAL");
   Aba(PageControl4, tbPrevidencia, "tbPrevidencia", "Previdência");
-  DBEditCST = Add<TDBEdit>(this, "DBEditCST", {.Parent = TabSheet10, .Bounds = {8, 8, 50, 21}, .Hint = "CST", .DataSource = ds,
-                                               .DataField = "CODIGO_SITUACAO_TRIBUTARIA"});
-  DBEditAliquotaIcms = Add<TDBEdit>(this, "DBEditAliquotaIcms", {.Parent = TabSheet10, .Bounds = {64, 8, 70, 21}, .Hint = "Alíquota", .DataSource = ds,
-                                                                 .DataField = "ICMS"});
-  DBEditBaseIcms = Add<TDBEdit>(this, "DBEditBaseIcms", {.Parent = TabSheet10, .Bounds = {140, 8, 100, 21}, .Hint = "Base de Cálculo", .DataSource = ds,
-                                                         .DataField = "BASE_CALCULO_ICMS"});
-  DBEditValorIcms = Add<TDBEdit>(this, "DBEditValorIcms", {.Parent = TabSheet10, .Bounds = {246, 8, 100, 21}, .Hint = "Valor ICMS", .DataSource = ds,
-                                                           .DataField = "VALOR_ICMS_NFE"});
-  Edt_ValorIcmsDestacadoNfe = Add<TDBEdit>(this, "Edt_ValorIcmsDestacadoNfe",
-                                           {.Parent = TabSheet10, .Bounds = {352, 8, 100, 21}, .Hint = "ICMS Destacado", .DataSource = ds,
-                                            .DataField = "VALOR_ICMS_DESTACADO_NFE"});
+  const auto Campo = [&](TWinControl* parent, const char* nome, TBounds bounds, const char* dica, const char* campo) {
+    return Add<TDBEdit>(this, nome, {.Parent = parent, .Bounds = bounds, .Hint = dica, .DataSource = ds, .DataField = campo});
+  };
+  const auto Botao = [&](TWinControl* parent, const char* nome, TBounds bounds) {
+    return Add<TSpeedButton>(this, nome, {.Parent = parent, .Bounds = bounds, .Caption = "..."});
+  };
+  DBEdit20 = Campo(TabSheet10, "DBEdit20", {8, 8, 50, 21}, "CST", "CODIGO_SITUACAO_TRIBUTARIA");
+  b_STributaria = Botao(TabSheet10, "b_STributaria", {60, 8, 21, 21});
+  DBEdit4 = Campo(TabSheet10, "DBEdit4", {90, 8, 70, 21}, "Alíquota ICMS", "ICMS");
+  DBEdit16 = Campo(TabSheet10, "DBEdit16", {166, 8, 70, 21}, "Redução Base", "REDUCAO_ICMS");
+  edtIcmsDiferido = Campo(TabSheet10, "edtIcmsDiferido", {242, 8, 70, 21}, "ICMS Diferido", "ICMS_DIFERIDO");
+  DBEditBaseIcms = Campo(TabSheet10, "DBEditBaseIcms", {318, 8, 100, 21}, "Base de Cálculo", "BASE_CALCULO_ICMS");
+  DBEditValorIcms = Campo(TabSheet10, "DBEditValorIcms", {424, 8, 100, 21}, "Valor ICMS", "VALOR_ICMS_NFE");
+  Edt_ValorIcmsDestacadoNfe =
+      Campo(TabSheet10, "Edt_ValorIcmsDestacadoNfe", {530, 8, 100, 21}, "ICMS Destacado", "VALOR_ICMS_DESTACADO_NFE");
   ckbBaseICMSPauta = Add<TDBCheckBox>(this, "ckbBaseICMSPauta",
-                                      {.Parent = TabSheet10, .Bounds = {8, 40, 250, 17}, .Caption = "Base ICMS Calculada com Pauta", .Visible = false,
-                                       .Enabled = false, .DataSource = ds, .DataField = "MODALIDADE_ICMS",
-                                       .ValueChecked = "1", .ValueUnchecked = "0"});
-  ckbBaseICMSSTPauta = Add<TDBCheckBox>(this, "ckbBaseICMSSTPauta",
-                                        {.Parent = TSICMSST, .Bounds = {8, 40, 250, 17}, .Caption = "Base ICMS ST Calculada com Pauta", .Visible = false,
-                                         .Enabled = false, .DataSource = ds, .DataField = "MODALIDADE_ICMS_ST",
-                                         .ValueChecked = "1", .ValueUnchecked = "0"});
+                                      {.Parent = TabSheet10, .Bounds = {8, 40, 250, 17},
+                                       .Caption = "Base ICMS Calculada com Pauta", .Visible = false, .Enabled = false,
+                                       .DataSource = ds, .DataField = "MODALIDADE_ICMS", .ValueChecked = "1",
+                                       .ValueUnchecked = "0"});
+  DbEdtAliquotaRedAproveitamentoICMSST = Campo(TSICMSST, "DbEdtAliquotaRedAproveitamentoICMSST", {8, 8, 70, 21},
+                                               "Redução Base ST", "ALIQUOTA_REDUCAO_ICMS_ST");
+  DbEdtAliquotaAproveitamentoICMSST =
+      Campo(TSICMSST, "DbEdtAliquotaAproveitamentoICMSST", {84, 8, 70, 21}, "MVA", "ALIQUOTA_ICMS_ST");
   DBLCBFormatoICMSST = Add<TDBLookupComboBox>(this, "DBLCBFormatoICMSST",
-                                              {.Parent = TSICMSST, .Bounds = {8, 8, 300, 21}, .DataSource = ds, .DataField = "FORMATO_ICMS_ST_RETIDO"});
+                                              {.Parent = TSICMSST, .Bounds = {160, 8, 300, 21}, .DataSource = ds,
+                                               .DataField = "FORMATO_ICMS_ST_RETIDO"});
   DBLCBFormatoICMSST->SetListSource(&DS_FormatoICMSSTRetido);
   DBLCBFormatoICMSST->SetKeyField("CODIGO");
   DBLCBFormatoICMSST->SetListField("DESCRICAO");
-  DBEditIpi = Add<TDBEdit>(this, "DBEditIpi", {.Parent = TabSheet12, .Bounds = {8, 8, 70, 21}, .Hint = "Alíquota IPI", .DataSource = ds, .DataField = "IPI"});
-  DBEditCstPis = Add<TDBEdit>(this, "DBEditCstPis", {.Parent = TabSheet13, .Bounds = {8, 8, 50, 21}, .Hint = "CST PIS/COFINS", .DataSource = ds,
-                                                     .DataField = "SITUACAO_TRIBUTARIA_PIS"});
-  DBEditIss = Add<TDBEdit>(this, "DBEditIss", {.Parent = TabSheet14, .Bounds = {8, 8, 70, 21}, .Hint = "Alíquota ISS", .DataSource = ds,
-                                               .DataField = "ALIQUOTA_ISS"});
+  ckbBaseICMSSTPauta = Add<TDBCheckBox>(this, "ckbBaseICMSSTPauta",
+                                        {.Parent = TSICMSST, .Bounds = {8, 40, 250, 17},
+                                         .Caption = "Base ICMS ST Calculada com Pauta", .Visible = false,
+                                         .Enabled = false, .DataSource = ds, .DataField = "MODALIDADE_ICMS_ST",
+                                         .ValueChecked = "1", .ValueUnchecked = "0"});
+  DBEdit38 = Campo(TabSheet12, "DBEdit38", {8, 8, 50, 21}, "CST IPI", "SITUACAO_TRIBUTARIA_IPI");
+  SpeedButton11 = Botao(TabSheet12, "SpeedButton11", {60, 8, 21, 21});
+  DBText13 = Add<TDBText>(this, "DBText13", {.Parent = TabSheet12, .Bounds = {86, 10, 300, 17}, .DataSource = ds,
+                                             .DataField = "DESCRICAO_SITUACAO_IPI"});
+  DBEdit5 = Campo(TabSheet12, "DBEdit5", {8, 40, 70, 21}, "Alíquota IPI", "IPI");
+  DBEdit49 = Campo(TabSheet13, "DBEdit49", {8, 8, 50, 21}, "Base de Crédito", "CODIGO_BASE_CREDITO");
+  b_base_credito = Botao(TabSheet13, "b_base_credito", {60, 8, 21, 21});
+  DBEdit50 = Campo(TabSheet13, "DBEdit50", {90, 8, 50, 21}, "Tipo de Crédito", "CODIGO_TIPO_CREDITO");
+  b_tipo_credito = Botao(TabSheet13, "b_tipo_credito", {142, 8, 21, 21});
+  DBEdit51 = Campo(TabSheet13, "DBEdit51", {172, 8, 50, 21}, "CST PIS/COFINS", "SITUACAO_TRIBUTARIA_PIS");
+  b_sit_pis_cofins = Botao(TabSheet13, "b_sit_pis_cofins", {224, 8, 21, 21});
+  DBEdit53 = Campo(TabSheet13, "DBEdit53", {8, 40, 70, 21}, "Alíquota PIS", "ALIQUOTA_PERCENTUAL_PIS");
+  DBEdit54 = Campo(TabSheet13, "DBEdit54", {84, 40, 70, 21}, "Alíquota COFINS", "ALIQUOTA_PERCENTUAL_COFINS");
+  DBEdit55 = Campo(TabSheet13, "DBEdit55", {160, 40, 70, 21}, "Crédito Presumido", "CREDITO_PRESUMIDO_PIS_COFINS");
+  DBEditIss = Campo(TabSheet14, "DBEditIss", {8, 8, 70, 21}, "Alíquota ISS", "ALIQUOTA_ISS");
+  DBEdit45 = Campo(tbDifal, "DBEdit45", {8, 8, 70, 21}, "Diferencial de Alíquota", "DIFERENCIAL_ALIQUOTA");
+  DBEdit37 = Campo(tbDifal, "DBEdit37", {84, 8, 70, 21}, "Alíquota ICMS Interno", "ALIQUOTA_ICMS_INTERNO");
+  Edt_AliquotaEstadoOrigem =
+      Campo(tbDifal, "Edt_AliquotaEstadoOrigem", {160, 8, 70, 21}, "Alíquota Estado Origem", "ALIQUOTA_ESTADO_ORIGEM");
 
   PageControl1 = Add<TPageControl>(this, "PageControl1", {.Align = alClient});
   Aba(PageControl1, TabSheet2, "TabSheet2", "Distribuição Financeira");

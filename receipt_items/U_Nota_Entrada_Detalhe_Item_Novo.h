@@ -109,17 +109,42 @@ public:
   TTabSheet* TabIVA;
   TTabSheet* tbDifal;
   TTabSheet* tbPrevidencia;
-  TDBEdit* DBEditCST;
-  TDBEdit* DBEditAliquotaIcms;
+  // ICMS page.
+  TDBEdit* DBEdit20;
+  TSpeedButton* b_STributaria;
+  TDBEdit* DBEdit4;
+  TDBEdit* DBEdit16;
+  TDBEdit* edtIcmsDiferido;
   TDBEdit* DBEditBaseIcms;
   TDBEdit* DBEditValorIcms;
   TDBEdit* Edt_ValorIcmsDestacadoNfe;
   TDBCheckBox* ckbBaseICMSPauta;
-  TDBCheckBox* ckbBaseICMSSTPauta;
+  // ICMS ST page.
+  TDBEdit* DbEdtAliquotaRedAproveitamentoICMSST;
+  TDBEdit* DbEdtAliquotaAproveitamentoICMSST;
   TDBLookupComboBox* DBLCBFormatoICMSST;
-  TDBEdit* DBEditIpi;
-  TDBEdit* DBEditCstPis;
+  TDBCheckBox* ckbBaseICMSSTPauta;
+  // IPI page.
+  TDBEdit* DBEdit38;
+  TSpeedButton* SpeedButton11;
+  TDBText* DBText13;
+  TDBEdit* DBEdit5;
+  // PIS/COFINS page.
+  TDBEdit* DBEdit49;
+  TSpeedButton* b_base_credito;
+  TDBEdit* DBEdit50;
+  TSpeedButton* b_tipo_credito;
+  TDBEdit* DBEdit51;
+  TSpeedButton* b_sit_pis_cofins;
+  TDBEdit* DBEdit53;
+  TDBEdit* DBEdit54;
+  TDBEdit* DBEdit55;
+  // ISS page.
   TDBEdit* DBEditIss;
+  // DIFAL page.
+  TDBEdit* DBEdit45;
+  TDBEdit* DBEdit37;
+  TDBEdit* Edt_AliquotaEstadoOrigem;
   // Bottom pages.
   TPageControl* PageControl1;
   TTabSheet* TabSheet2;
@@ -195,7 +220,30 @@ public:
   void FormDestroy(TObject* Sender);
   void HabilitaIcmsDestacado(int TipoTributacao);
   void VerificaImpostoEntradaAutomatico();
+
+  // Material, supplier code, unit and warehouse.
+  void DBEdit1Exit(TObject* Sender);
+  void DBEdit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void DBEdit11KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void Edit1Exit(TObject* Sender);
+  void DBEdit13Enter(TObject* Sender);
+  void DBEdit13Exit(TObject* Sender);
+  void DBLookupComboBox1KeyUp(TObject* Sender, Word& Key, TShiftState Shift);
+  void DBLookupComboBox1Click(TObject* Sender);
+  void DBEdit11Exit(TObject* Sender);
+  bool ValidaNotaAlmoxarifado();
+  void VerificaAplicacaoDireta();
+  bool ExisteOrdemCompraMaterial(double CodigoMaterial, double SequencialNota);
+  void SituacaoMaterial(const std::string& CodigoMaterial, std::string& Situacao);
+  double ContaProdutosMaterial();
+  void LimpaImpostosEntrada();
   void BloqueiaImpostosEntrada();
+  void CorCamposImpostoEntrada(TColor Cor);
+
+  // Filled by the tax, lot and asset pages.
+  virtual void AjustaForm();
+  virtual void CalculaDiferencialAliquota();
+  virtual void chkLiberadoICMSClick(TObject* Sender);
 
   // The note (the list's current row) and the detail's switches.
   TQuery& Nota();
@@ -235,6 +283,7 @@ public:
   bool ClickAdiciona() override { return ClickAdicionaFlag; }
 
 private:
+  bool AplicaRegrasImpostoEntrada(int Entidade);
   // The cost of one note's item of the material: goods, IPI, the shares of the note's
   // discount and expenses, freight and the taxes entering the cost, less the credits taken.
   double CustoItemNota(TDataSet& Item, double& Quantidade);

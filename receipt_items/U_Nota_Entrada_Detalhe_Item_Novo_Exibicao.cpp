@@ -255,8 +255,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   // 40.
   if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
   VerificaImpostoEntradaAutomatico();
-  Liga(DBEditIss, DBEditIss->Enabled());
-}
+  }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaIcmsDestacado(int TipoTributacao) {
   const std::string s = SituacaoNota();
@@ -287,12 +286,3 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::VerificaImpostoEntradaAutomatico() {
   BloqueiaImpostosEntrada();
 }
 
-// The rule-filled tax fields are locked, with the six credit boxes.
-void TF_Nota_Entrada_Detalhe_Item_Novo::BloqueiaImpostosEntrada() {
-  for (TControl* c : std::initializer_list<TControl*>{DBEdit18, b_cfop, DBEditCST, DBEditAliquotaIcms, DBEditIpi,
-                                                      DBEditCstPis, cbIcms, cbIpi, cbPis, cbCofins, CBICMSST,
-                                                      cbxDifAliquota})
-    c->SetEnabled(false);
-  for (TControl* c : std::initializer_list<TControl*>{DBEdit18, DBEditCST, DBEditAliquotaIcms, DBEditIpi, DBEditCstPis})
-    c->SetColor(clBtnFace);
-}

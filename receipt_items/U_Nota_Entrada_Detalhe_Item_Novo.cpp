@@ -129,6 +129,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   Edit1 = Add<TEdit>(this, "Edit1", {.Parent = pnlFabricante, .Bounds = {8, 20, 140, 21}, .OnExit = Bind(this, &F::Edit1Exit)});
   pnlAplicacaoDireta = Add<TPanel>(this, "pnlAplicacaoDireta", {.Parent = pnlCodigo, .Bounds = {580, 0, 140, 48}});
   cbTipoAplicacao = Flag(pnlAplicacaoDireta, "cbTipoAplicacao", {8, 22, 125, 17}, "Aplicação Direta", "APLICACAO_DIRETA");
+  cbTipoAplicacao->OnClick = Bind(this, &F::cbTipoAplicacaoClick);
   DBMemo1 = Add<TDBMemo>(this, "DBMemo1", {.Parent = pnlCodigo, .Bounds = {8, 52, 990, 40}, .Hint = "Detalhes",
                                            .MaxLength = 255, .DataSource = ds, .DataField = "DETALHES"});
 
@@ -247,12 +248,16 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   DBEdit54 = Campo(TabSheet13, "DBEdit54", {84, 40, 70, 21}, "Alíquota COFINS", "ALIQUOTA_PERCENTUAL_COFINS");
   DBEdit55 = Campo(TabSheet13, "DBEdit55", {160, 40, 70, 21}, "Crédito Presumido", "CREDITO_PRESUMIDO_PIS_COFINS");
   DBEditIss = Campo(TabSheet14, "DBEditIss", {8, 8, 70, 21}, "Alíquota ISS", "ALIQUOTA_ISS");
+  chkPossuiContribuicao = Add<TDBCheckBox>(
+      this, "chkPossuiContribuicao",
+      {.Parent = tbPrevidencia, .Bounds = {8, 8, 320, 17}, .Caption = "Possui Retenção da Contribuição Previdenciária",
+       .DataSource = ds, .DataField = "PREV_POSSUI_CONTRIBUICAO", .ValueChecked = "1", .ValueUnchecked = "0"});
   DBEdit45 = Campo(tbDifal, "DBEdit45", {8, 8, 70, 21}, "Diferencial de Alíquota", "DIFERENCIAL_ALIQUOTA");
   DBEdit37 = Campo(tbDifal, "DBEdit37", {84, 8, 70, 21}, "Alíquota ICMS Interno", "ALIQUOTA_ICMS_INTERNO");
   Edt_AliquotaEstadoOrigem =
       Campo(tbDifal, "Edt_AliquotaEstadoOrigem", {160, 8, 70, 21}, "Alíquota Estado Origem", "ALIQUOTA_ESTADO_ORIGEM");
 
-  PageControl1 = Add<TPageControl>(this, "PageControl1", {.Align = alClient});
+  PageControl1 = Add<TPageControl>(this, "PageControl1", {.Align = alClient, .OnChange = Bind(this, &F::PageControl1Change)});
   Aba(PageControl1, TabSheet2, "TabSheet2", "Distribuição Financeira");
   Aba(PageControl1, TabLoteValidade, "TabLoteValidade", "Lote Validade");
   Aba(PageControl1, TabSheet1, "TabSheet1", "Patrimônio");

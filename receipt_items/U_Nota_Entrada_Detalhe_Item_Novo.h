@@ -100,6 +100,7 @@ public:
   TSpeedButton* b_cfop;
   TSpeedButton* btnVisualizaRegrasImpostos;
   TDBCheckBox* cbNaoConsideraDesconto;
+  TDBCheckBox* chkPossuiContribuicao;
   TPageControl* PageControl4;
   TTabSheet* TabSheet10;
   TTabSheet* TSICMSST;
@@ -201,6 +202,7 @@ public:
   bool vCalculaQtdeEstoque = true;
   bool Novo = false;
   bool ClickAdicionaFlag = false;
+  int Q_LoteValidadeTag = 0;  // 1 once a tab change has stored a new item
   bool validaBaseCiap = false;
   bool vImpostoEntradaAutomatico = false;
   Variant vDataImpostoEntradaAutomatico;
@@ -240,8 +242,19 @@ public:
   void BloqueiaImpostosEntrada();
   void CorCamposImpostoEntrada(TColor Cor);
 
+  // Saving, closing and the lower tabs.
+  void B_GravaClick(TObject* Sender) override;
+  void B_NovoClick(TObject* Sender) override;
+  void B_SairClick(TObject* Sender) override;
+  void FormClose(TObject* Sender, TCloseAction& Action) override;
+  void PageControl1Change(TObject* Sender);
+  void TabSheet2Show(TObject* Sender);
+  void cbTipoAplicacaoClick(TObject* Sender);
+  void AjustaForm();
+  bool MaterialFamiliaCombustivel();
+  void Verifica_Insercao_Automatica();
+
   // Filled by the tax, lot and asset pages.
-  virtual void AjustaForm();
   virtual void CalculaDiferencialAliquota();
   virtual void chkLiberadoICMSClick(TObject* Sender);
 

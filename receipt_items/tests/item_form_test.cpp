@@ -2,6 +2,8 @@
 // when shown over an existing item, and the automatic entry-tax mode.
 #include "receipt_items/tests/item_form_fixture.h"
 
+#include "platform/ui/user_input.h"
+
 #include <array>
 #include <string>
 
@@ -54,6 +56,8 @@ TEST_F(ItemFormTest, ShowingAnExistingItemFollowsTheNoteSituation) {
           EXPECT_FALSE(f.TabIVA->TabVisible());
         })
         .Click("B_Sair");
+    // An editable note asks on every close of its item; a read-only one leaves without a word.
+    if (caso.grava) ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
     ItemNovo().AlteraRegistro(Itens());
     ui.Verify();
     lista.reset();
@@ -73,6 +77,7 @@ TEST_F(ItemFormTest, TheCategoryDecidesAssetsImportAndBoxes) {
         EXPECT_TRUE(f.Label23->Visible());
       })
       .Click("B_Sair");
+  ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
   ItemNovo().AlteraRegistro(Itens());
   ui.Verify();
 }

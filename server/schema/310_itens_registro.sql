@@ -301,7 +301,14 @@ CREATE TABLE IF NOT EXISTS norva_mat.item_compra_grade (
 );
 ALTER TABLE norva_mat.item_compra_grade
   ADD COLUMN IF NOT EXISTS id_item_compra numeric(10),
-  ADD COLUMN IF NOT EXISTS quantidade numeric(15,4);
+  ADD COLUMN IF NOT EXISTS quantidade numeric(15,4),
+  ADD COLUMN IF NOT EXISTS t1 numeric(15,4), ADD COLUMN IF NOT EXISTS t2 numeric(15,4),
+  ADD COLUMN IF NOT EXISTS t3 numeric(15,4), ADD COLUMN IF NOT EXISTS t4 numeric(15,4),
+  ADD COLUMN IF NOT EXISTS t5 numeric(15,4), ADD COLUMN IF NOT EXISTS t6 numeric(15,4),
+  ADD COLUMN IF NOT EXISTS t7 numeric(15,4), ADD COLUMN IF NOT EXISTS t8 numeric(15,4),
+  ADD COLUMN IF NOT EXISTS t9 numeric(15,4), ADD COLUMN IF NOT EXISTS t10 numeric(15,4),
+  ADD COLUMN IF NOT EXISTS destino varchar(20),
+  ADD COLUMN IF NOT EXISTS tipo varchar(1);
 CREATE SEQUENCE IF NOT EXISTS norva_mat.sq_item_entrada_grade;
 CREATE TABLE IF NOT EXISTS norva_mat.item_entrada_grade (
   id_item_entrada_grade numeric(10) NOT NULL CONSTRAINT pk_item_entrada_grade PRIMARY KEY
@@ -309,7 +316,14 @@ CREATE TABLE IF NOT EXISTS norva_mat.item_entrada_grade (
 ALTER TABLE norva_mat.item_entrada_grade
   ADD COLUMN IF NOT EXISTS sequencial_item_entrada numeric(10),
   ADD COLUMN IF NOT EXISTS id_item_compra_grade numeric(10),
-  ADD COLUMN IF NOT EXISTS quantidade numeric(15,4);
+  ADD COLUMN IF NOT EXISTS quantidade numeric(15,4),
+  ADD COLUMN IF NOT EXISTS t1 numeric(15,4), ADD COLUMN IF NOT EXISTS t2 numeric(15,4),
+  ADD COLUMN IF NOT EXISTS t3 numeric(15,4), ADD COLUMN IF NOT EXISTS t4 numeric(15,4),
+  ADD COLUMN IF NOT EXISTS t5 numeric(15,4), ADD COLUMN IF NOT EXISTS t6 numeric(15,4),
+  ADD COLUMN IF NOT EXISTS t7 numeric(15,4), ADD COLUMN IF NOT EXISTS t8 numeric(15,4),
+  ADD COLUMN IF NOT EXISTS t9 numeric(15,4), ADD COLUMN IF NOT EXISTS t10 numeric(15,4),
+  ADD COLUMN IF NOT EXISTS destino varchar(20),
+  ADD COLUMN IF NOT EXISTS tipo varchar(1);
 
 CREATE TABLE IF NOT EXISTS norva_mat.nota_entrada_custo (
   id_nota_entrada_custo numeric(10) NOT NULL CONSTRAINT pk_nota_entrada_custo PRIMARY KEY

@@ -359,6 +359,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   vRealizaApontamentoRetornoNotaRemessa = 0;
   flag.clear();
   InsereDataVencimentoTitulo.clear();
+  OnCommit = [this](int op) { enviaReclassificacaoNota(op); };
   TF_DetailGrid2::FormShow(Sender);
   auxT = MainTable->State() != dsInsert;
 

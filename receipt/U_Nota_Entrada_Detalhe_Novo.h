@@ -138,6 +138,10 @@ public:
   bool verificaApuracaoFechada(double SequencialNota);
   void b_baixarClick(TObject* Sender);
   void verificaWorkflow();
+  // The commit hook: announces a close ("I") or reopen ("D") of a note with reclassified
+  // composite items inside the save's transaction; a failure fails the save.
+  void enviaReclassificacaoNota(int op);
+  bool existemItensEntradaComposto(double SequencialNota);
   // Items
   void b_add_itemClick(TObject* Sender);
   void b_modifica_itemClick(TObject* Sender);

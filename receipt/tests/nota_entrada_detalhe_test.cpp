@@ -6,6 +6,7 @@
 #include "receipt/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
 
 #include "core/nota_entrada_detalhe.h"
+#include "core/reclassificacao.h"
 #include "platform/ui/user_input.h"
 
 #include <array>
@@ -509,6 +510,86 @@ TEST_F(SeletoresTest, CompensationLinksTheMarkedReceivablesByDueDate) {
   EXPECT_EQ(server.scalar("SELECT string_agg(sequencial_titulo_receber::text, ',' ORDER BY id_nota_entrada_compensacao)"
                           " FROM norva_mat.nota_entrada_compensacao WHERE sequencial_nota_entrada = 107"),
             "82,81");
+}
+
+}  // namespace
+
+namespace {
+
+struct TReclassificacaoTeste : IReclassificacao {
+  std::string* chamada;
+  std::string resposta;
+  TReclassificacaoTeste(std::string* c, std::string r) : chamada(c), resposta(std::move(r)) {}
+  std::string Post_Reclassificacao(const std::string& id, const std::string& op, const std::string& tipo,
+                                   const std::string& json) override {
+    *chamada += id + "|" + op + "|" + tipo + "|" + json + ";";
+    return resposta;
+  }
+};
+
+class WebhookTest : public NotaEntradaDetalheDbTest {
+protected:
+  WebhookTest() {
+    server.exec("UPDATE norva_mat.nota_entrada SET total_produtos = 100, valor_total = 100 WHERE sequencial_nota_entrada = 101;"
+                "INSERT INTO norva_mat.integracao_api (id_integracao_api, nome, url) VALUES (1, 'ZentrovaWebhooks', 'http://127.0.0.1:9');"
+                "INSERT INTO norva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso)"
+                " VALUES (1, 1, 'Reclassificacao');"
+                "INSERT INTO norva_fis.tipo_item_efd (id_tipo_item_efd) VALUES (4);"
+                "UPDATE norva_mat.material SET id_tipo_item_efd = 4;"
+                "INSERT INTO norva_ven.produto (sequencial_produto, codigo_material) VALUES (1, 501), (2, 502);"
+                "INSERT INTO norva_mat.conta_corrente_estoque (id_conta_corrente_estoque, sequencial_material) VALUES (1, 9);"
+                "INSERT INTO norva_mat.item_entrada_composto (id_item_entrada_composto, sequencial_nota_entrada,"
+                " sequencial_item_entrada, codigo_material, sequencial_estoque) VALUES (1, 101, 1, 502, 9)");
+    Item(101, 1, 100);
+    Titulo(101, 1, 100);
+  }
+  ~WebhookTest() override { CriaReclassificacao = nullptr; }
+
+  // Closes note 101 from the form; the error of the save, empty when it went through.
+  std::string Fecha() {
+    std::string erro;
+    AbreLista();
+    ui.OnForm("F_Nota_Entrada_Detalhe_Novo")
+        .Do([&](TForm& form) {
+          auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+          try {
+            f.b_conferir_notaClick(f.b_conferir_nota);
+          } catch (const Exception& e) {
+            erro = e.Message();
+          }
+        })
+        .Click("B_Sair");
+    Posiciona(101);
+    lista->B_AlteraClick(nullptr);
+    ui.Verify();
+    lista.reset();
+    return erro;
+  }
+};
+
+TEST_F(WebhookTest, WithoutTheIntegrationsTheCloseFailsAndNothingIsStored) {
+  EXPECT_EQ(Fecha(), "Erro ao comunicar com o WebHooks Esta função ainda não está disponível nesta versão do módulo.");
+  EXPECT_EQ(Situacao(101), "A");
+}
+
+TEST_F(WebhookTest, AClosedNoteIsAnnouncedOnceAndAPeerErrorFailsTheSave) {
+  std::string chamadas;
+  std::string resposta = "OK";
+  CriaReclassificacao = [&] { return std::make_unique<TReclassificacaoTeste>(&chamadas, resposta); };
+  EXPECT_EQ(Fecha(), "");
+  EXPECT_EQ(Situacao(101), "F");
+  EXPECT_EQ(chamadas, "101|I|NF|N;");
+
+  server.exec("UPDATE norva_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada = 101");
+  resposta = "503 Service Unavailable";
+  EXPECT_EQ(Fecha(), "Erro ao comunicar com o WebHooks 503 Service Unavailable");
+  EXPECT_EQ(Situacao(101), "A");
+
+  server.exec("DELETE FROM norva_mat.integracao_recurso");  // the resource off: nothing is called
+  chamadas.clear();
+  EXPECT_EQ(Fecha(), "");
+  EXPECT_EQ(Situacao(101), "F");
+  EXPECT_EQ(chamadas, "");
 }
 
 }  // namespace

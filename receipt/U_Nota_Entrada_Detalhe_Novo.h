@@ -16,6 +16,7 @@
 #include "platform/ui/page_control.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/timer.h"
+#include "receipt/consulta_chave_acesso.h"
 
 #include <memory>
 #include <string>
@@ -60,7 +61,14 @@ public:
   TDBEdit* DBEdit12;  // partner name
   TLabel* Label6;
   TDBEdit* DBEdit6;   // situation
-  TLabel* LabelSefaz;  // the access-key status line, cleared by TimerSefaz
+  // The access key and its tax-authority situation
+  TPanel* PnChaveAcesso;
+  TLabel* LabelChave;
+  TDBEdit* DBEdit_ChaveAcessoNFe;
+  TPanel* PnConsultaChaveAcesso;
+  TButton* SBConsultaSEFAZ;
+  TButton* SBSinconizaSEFAZ;
+  TLabel* LblResultadoSefaz;  // the status line, cleared by TimerSefaz
   TPageControl* PageControl1;
   TTabSheet* TabSheetDados;
   TTabSheet* TabSheetItens;
@@ -114,6 +122,7 @@ public:
   std::string v_ChaveAcessoNfe;
   std::string Tipo_Operacao = "N";  // N nothing, I closed, D reopened (the commit hook reads it)
   std::string EnviaWebHooks = "N";
+  TConsultaChaveAcesso ChaveSefaz;  // the client side of the key check
   TF_Consulta_Divergencia_Detalhe* F_Consulta_Divergencia_Detalhe = nullptr;
   TForm* F_Nota_Entrada_Detalhe_Item_Novo = nullptr;
 
@@ -128,6 +137,11 @@ public:
   void B_NovoClick(TObject* Sender) override;
   void PageControl1Change(TObject* Sender);
   void TimerSefazTimer(TObject* Sender);
+  bool consultaChaveAcessoAtiva();
+  void AtualizaPainelChave();
+  void DBEdit_ChaveAcessoNFeExit(TObject* Sender);
+  void SBConsultaSEFAZClick(TObject* Sender);
+  void SBSinconizaSEFAZClick(TObject* Sender);
   void ativaDesativaTela(bool status);
   void habilitaDesabilitaCampos();
   void HabilitaFornecedorOuCliente(int Devolucao);
@@ -178,6 +192,8 @@ private:
   [[noreturn]] void Recusa(const std::string& Texto, TMsgDlgType Tipo = mtError);
   bool RecusaSe(bool Condicao, const std::string& Texto, TMsgDlgType Tipo = mtError);
   void MarcaLotesDevolucao(bool Fim);
+  // Runs one step of the key check and shows its outcome.
+  void ExecutaChaveSefaz(void (TConsultaChaveAcesso::*Passo)());
 };
 
 struct TArgumentosChamada;

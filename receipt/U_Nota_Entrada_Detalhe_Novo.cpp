@@ -24,6 +24,9 @@ bool Editando(const TQuery* q) { return q && (q->State() == dsEdit || q->State()
 
 bool Fechada(const std::string& situacao) { return situacao == "F" || situacao == "C" || situacao == "R"; }
 
+// A note released after analysis ("L") still has its divergences.
+bool ComDivergencias(const std::string& situacao) { return situacao == "D" || situacao == "L"; }
+
 }  // namespace
 
 class TF_Nota_Entrada_Detalhe_Novo::TPublicacao final : public INotaEntradaDetalhe {
@@ -464,7 +467,7 @@ void TF_Nota_Entrada_Detalhe_Novo::B_NovoClick(TObject* Sender) {
     if (MainTable->FieldByName("DATA_BAIXA_DIVERGENCIA").IsNull() && b_conferir_nota->Enabled() &&
         b_conferir_nota->Caption() == "&Fechar Nota")
       b_conferir_notaClick(b_conferir_nota);
-    if (MainTable->FieldByName("SITUACAO").AsString() == "D") {
+    if (ComDivergencias(MainTable->FieldByName("SITUACAO").AsString())) {
       if (!Editando(MainTable)) MainTable->Edit();
       Abort();
     }
@@ -475,7 +478,7 @@ void TF_Nota_Entrada_Detalhe_Novo::B_NovoClick(TObject* Sender) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::FormClose(TObject* Sender, TCloseAction& Action) {
-  if (MainTable->FieldByName("SITUACAO").AsString() == "D" &&
+  if (ComDivergencias(MainTable->FieldByName("SITUACAO").AsString()) &&
       MessageDlg("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?", mtConfirmation,
                  {mbYes, mbNo}) != mrYes) {
     Action = caNone;

@@ -87,6 +87,24 @@ TEST_F(DetalheTest, AReturnNoteShowsTheCustomer) {
   Altera(107);
 }
 
+TEST_F(DetalheTest, WithoutTheUpdateRightTheNoteIsOnlyShown) {
+  server.exec("INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, username, no_insert, no_update, no_delete)"
+              " SELECT coalesce(max(codigo_funcionario), 0) + 1, 'TESTE', upper(session_user::text), 0, 1, 0"
+              " FROM norva_rh.funcionario");
+  AbreLista();
+  ui.OnForm(Form)
+      .Do([](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        EXPECT_FALSE(f.b_conferir_nota->Enabled());
+        EXPECT_FALSE(f.B_Grava->Enabled());
+        EXPECT_TRUE(f.DBGridItens->ReadOnly());
+        EXPECT_TRUE(f.B_Sair->Enabled());
+      })
+      .Click("B_Sair");
+  Altera(101);
+  EXPECT_EQ(Situacao(101), "A");
+}
+
 TEST_F(DetalheTest, AClosedNoteIsLockedAndOffersReopening) {
   AbreLista();
   ui.OnForm(Form)

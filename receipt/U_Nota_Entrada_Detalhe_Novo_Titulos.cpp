@@ -2,13 +2,36 @@
 // reached through the registry.
 #include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
 
+#include "receipt/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
+
 #include "core/call_registry.h"
 #include "core/module_query.h"
 #include "platform/base/format.h"
+#include "platform/base/text.h"
 #include "platform/db/database.h"
 
 void TF_Nota_Entrada_Detalhe_Novo::b_add_tituloClick(TObject*) {
   if (!b_add_titulo->Enabled()) return;
+  // While the note is not paid by its own titles (withheld-tax ones apart), the supplier's
+  // settled advances are offered first.
+  if (!Q_Titulo_Pagar.Active()) AbreTitulos();
+  double titulos = 0;
+  for (Q_Titulo_Pagar.First(); !Q_Titulo_Pagar.Eof(); Q_Titulo_Pagar.Next())
+    if (Q_Titulo_Pagar.FieldByName("IMPOSTO_RETIDO").AsInteger() != 1) titulos += Q_Titulo_Pagar.FieldByName("VALOR").AsFloat();
+  if (MainTable->FieldByName("VALOR_TOTAL").AsFloat() > titulos + 0.005) {
+    std::unique_ptr<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento> adiantamento(
+        NewComponent<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(static_cast<TComponent*>(this)));
+    const std::string cgc = Trim(MainTable->FieldByName("CGC_FORNECEDOR").AsString());
+    adiantamento->SequencialNotaEntrada = ChaveNota();
+    adiantamento->Q_Titulo_Pagar = &Q_Titulo_Pagar;
+    adiantamento->Q_Titulo_Adiantamento.Close();
+    adiantamento->Q_Titulo_Adiantamento.ParamByName("CGC_FORNECEDOR")
+        .SetAsString(cgc.empty() ? MainTable->FieldByName("CGC_CLIENTE").AsString() : cgc);
+    adiantamento->Q_Titulo_Adiantamento.ParamByName("CODIGO_EMPRESA")
+        .SetAsInteger(MainTable->FieldByName("CODIGO_EMPRESA").AsInteger());
+    adiantamento->Q_Titulo_Adiantamento.Open();
+    if (!adiantamento->Q_Titulo_Adiantamento.IsEmpty()) adiantamento->ShowModal();
+  }
   if (!EntradaRegistrada("TF_Titulo_Pagar")) {
     ChamaEntrada("TF_Titulo_Pagar", {});
     return;

@@ -502,6 +502,32 @@ TEST_F(SeletoresTest, AdvancesOfTheSupplierJoinTheCallersNoteWhenSettled) {
             "ADT-1");
 }
 
+TEST_F(SeletoresTest, AddingATitleOffersTheAdvancesWhileTheNoteIsNotPaid) {
+  server.exec("INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo,"
+              " valor, valor_pago, situacao, adiantamento) VALUES (71, 1, 21, 'ADT-1', 40, 40, 'P', 1)");
+  AbreLista();
+  ui.OnForm("F_Nota_Entrada_Detalhe_Novo")
+      .SelectTab("PageControl1", "TabSheetCusto")
+      .Click("b_add_titulo")
+      .Do([](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        EXPECT_EQ(f.Q_Titulo_Pagar.RecordCount(), 1) << "the advance is among the note's titles";
+      })
+      .Click("B_Sair");
+  ui.OnForm("F_Nota_Entrada_Detalhe_Titulo_Adiantamento")
+      .Do([](TForm& form) {
+        dynamic_cast<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento&>(form).DBGrid1->SetCurrentRowSelected(true);
+      })
+      .Click("b_adiciona")
+      .Click("B_Sair");
+  ui.ExpectMessage(std::string(MensagemFuncaoIndisponivel));
+  Posiciona(101);
+  lista->B_AlteraClick(nullptr);
+  ui.Verify();
+  EXPECT_EQ(server.scalar("SELECT sequencial_nota_entrada FROM norva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 71"),
+            "101");
+}
+
 TEST_F(SeletoresTest, CompensationLinksTheMarkedReceivablesByDueDate) {
   server.exec("INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, numero_titulo,"
               " data_vencimento, valor, saldo, situacao) VALUES"

@@ -112,6 +112,7 @@ public:
   int vRealizaApontamentoRetornoNotaRemessa = 0;
   std::string flag;
   std::string InsereDataVencimentoTitulo;
+  bool InseriuCompensacao = false;
   double SequenceNotaEntradaImportacao = 0;
   // Form state of the opening and the closing step.
   int vObrigatorioTituloPagar = 0;
@@ -172,6 +173,7 @@ public:
   void b_add_tituloClick(TObject* Sender);
   void b_modifica_tituloClick(TObject* Sender);
   void b_exclui_tituloClick(TObject* Sender);
+  void OfereceCompensacao();
 
   // The module's detail form while it lives (the list creates one).
   static TF_Nota_Entrada_Detalhe_Novo* InstanciaAtual();

@@ -3,9 +3,13 @@
 #include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
 
 #include "receipt/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
+#include "receipt/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
 
 #include "core/call_registry.h"
+#include "core/clausula_in.h"
+#include "core/config_routines.h"
 #include "core/module_query.h"
+#include "core/session_routines.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/db/database.h"
@@ -32,6 +36,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_tituloClick(TObject*) {
     adiantamento->Q_Titulo_Adiantamento.Open();
     if (!adiantamento->Q_Titulo_Adiantamento.IsEmpty()) adiantamento->ShowModal();
   }
+  OfereceCompensacao();
   if (!EntradaRegistrada("TF_Titulo_Pagar")) {
     ChamaEntrada("TF_Titulo_Pagar", {});
     return;
@@ -87,4 +92,34 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_tituloClick(TObject*) {
   }
   AbreTitulos();
   habilitaDesabilitaCampos();
+}
+
+// A supplier that is also a customer may settle the note against its open receivables (the
+// customer of the supplier's entity; the note's own customer for a return).
+void TF_Nota_Entrada_Detalhe_Novo::OfereceCompensacao() {
+  InseriuCompensacao = false;
+  if (MainTable->FieldByName("DEVOLUCAO").AsInteger() != 0) return;
+  LimpaClausulaIn(3);
+  if (BuscaCampo("NORVA_FIN.PARAMETROS", "NVL(UTILIZA_COMPENSACAO_FINANCEIRA, 0)", "CODIGO_EMPRESA", "", EmpresaAtual())
+          .AsFloat() != 1)
+    return;
+  std::unique_ptr<TQuery> q = NovaConsulta(
+      "SELECT /*PRG #1754*/ C.CODIGO_CLIENTE, NVL(SUM(CASE WHEN T.SALDO > 0 THEN T.SALDO END), 0) ABERTO\n"
+      "  FROM NORVA_MAT.FORNECEDOR F JOIN NORVA_FIN.CLIENTE C ON C.ID_ENTIDADE = F.ID_ENTIDADE\n"
+      "  LEFT JOIN NORVA_FIN.TITULO_RECEBER T ON T.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND NVL(T.SITUACAO, 'A') = 'A'\n"
+      " WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR\n"
+      " GROUP BY C.CODIGO_CLIENTE ORDER BY 2 DESC");
+  q->ParamByName("CODIGO_FORNECEDOR").SetAsFloat(MainTable->FieldByName("CODIGO_FORNECEDOR").AsFloat());
+  q->Open();
+  if (q->IsEmpty() || q->FieldByName("ABERTO").AsFloat() <= 0) return;
+  if (MessageDlg("Existem Títulos a Receber abertos a compensar. Deseja utiliza-los?", mtConfirmation, {mbYes, mbNo}) !=
+      mrYes)
+    return;
+  std::unique_ptr<TF_Nota_Entrada_Detalhe_Titulos_Compensacao> compensacao(
+      NewComponent<TF_Nota_Entrada_Detalhe_Titulos_Compensacao>(static_cast<TComponent*>(this)));
+  compensacao->vSequencialNotaEntrada = ChaveNota();
+  compensacao->Q_Titulo_Compensacao.ParamByName("CODIGO_CLIENTE").SetAsFloat(q->FieldByName("CODIGO_CLIENTE").AsFloat());
+  compensacao->Q_Titulo_Compensacao.Open();
+  if (!compensacao->Q_Titulo_Compensacao.IsEmpty()) compensacao->ShowModal();
+  InseriuCompensacao = compensacao->InseriuCompensacao;
 }

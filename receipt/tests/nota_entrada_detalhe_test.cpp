@@ -528,6 +528,32 @@ TEST_F(SeletoresTest, AddingATitleOffersTheAdvancesWhileTheNoteIsNotPaid) {
             "101");
 }
 
+TEST_F(SeletoresTest, AddingATitleOffersTheReceivablesOfASupplierThatIsAlsoACustomer) {
+  server.exec("UPDATE norva_fin.cliente SET id_entidade = 11;"
+              "INSERT INTO norva_fin.parametros (codigo_empresa, utiliza_compensacao_financeira) VALUES (1, 1);"
+              "INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, numero_titulo,"
+              " data_vencimento, valor, saldo, situacao) VALUES (81, 1, 31, 'R-1', current_date + 20, 100, 100, 'A')");
+  AbreLista();
+  ui.OnForm("F_Nota_Entrada_Detalhe_Novo")
+      .SelectTab("PageControl1", "TabSheetCusto")
+      .Click("b_add_titulo")
+      .Do([](TForm& form) { EXPECT_TRUE(dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form).InseriuCompensacao); })
+      .Click("B_Sair");
+  ui.ExpectMessage("Existem Títulos a Receber abertos a compensar. Deseja utiliza-los?").Answer(mrYes);
+  ui.OnForm("F_Nota_Entrada_Detalhe_Titulos_Compensacao")
+      .Do([](TForm& form) {
+        dynamic_cast<TF_Nota_Entrada_Detalhe_Titulos_Compensacao&>(form).DBGrid1->SetCurrentRowSelected(true);
+      })
+      .Click("B_OK");
+  ui.ExpectMessage(std::string(MensagemFuncaoIndisponivel));
+  Posiciona(101);
+  lista->B_AlteraClick(nullptr);
+  ui.Verify();
+  EXPECT_EQ(server.scalar("SELECT sequencial_titulo_receber FROM norva_mat.nota_entrada_compensacao"
+                          " WHERE sequencial_nota_entrada = 101"),
+            "81");
+}
+
 TEST_F(SeletoresTest, CompensationLinksTheMarkedReceivablesByDueDate) {
   server.exec("INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, numero_titulo,"
               " data_vencimento, valor, saldo, situacao) VALUES"

@@ -209,6 +209,7 @@ CREATE TABLE IF NOT EXISTS norva_fin.parametros (
 ALTER TABLE norva_fin.parametros
   ADD COLUMN IF NOT EXISTS aprova_titulo_fechamento_nota numeric(1),
   ADD COLUMN IF NOT EXISTS permite_aprovacao_criador numeric(1),
+  ADD COLUMN IF NOT EXISTS utiliza_compensacao_financeira numeric(1),
   ADD COLUMN IF NOT EXISTS data_inicial timestamp(0);
 
 ALTER TABLE norva.config_norva

@@ -67,28 +67,30 @@ void TF_Nota_Entrada_Detalhe_Novo::b_modifica_tituloClick(TObject*) {
   AbreTitulos();
 }
 
-// A title made for the note is deleted; one made elsewhere (origin A or T) is only unlinked.
+// A title made elsewhere (origin A or T) is only unlinked from the note; one made for the
+// note is deleted by the payables' form, under its rights and approval rules.
 void TF_Nota_Entrada_Detalhe_Novo::b_exclui_tituloClick(TObject*) {
   if (!b_exclui_titulo->Enabled() || !Q_Titulo_Pagar.Active() || Q_Titulo_Pagar.IsEmpty()) return;
-  if (MessageDlg("Deseja excluir registro?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
   const std::string titulo = FormatFloat("0", Q_Titulo_Pagar.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat());
-  const std::string nota = FormatFloat("0", ChaveNota());
   const std::string origem = Q_Titulo_Pagar.FieldByName("ORIGEM").AsString();
-  std::unique_ptr<TQuery> q = NovaConsulta(
-      origem == "A" || origem == "T"
-          ? "BEGIN\n UPDATE NORVA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL WHERE SEQUENCIAL_TITULO_PAGAR = " +
-                titulo + ";\n DELETE FROM NORVA_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = " + nota +
-                " AND SEQUENCIAL_TITULO_PAGAR = " + titulo + ";\nEND;"
-          : "BEGIN\n DELETE FROM NORVA_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_TITULO_PAGAR = " + titulo +
-                ";\n DELETE FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = " + titulo + ";\nEND;");
-  TDatabase& db = MainTable->Database();
-  if (!db.InTransaction()) db.StartTransaction();
-  try {
-    q->ExecSQL();
-    db.Commit();
-  } catch (...) {
-    if (db.InTransaction()) db.Rollback();
-    throw;
+  if (origem != "A" && origem != "T") {
+    ChamaEntrada("TF_Titulo_Pagar", {.Owner = this,
+                                     .Empresa = static_cast<int>(MainTable->FieldByName("CODIGO_EMPRESA").AsInteger()),
+                                     .ChaveNota = titulo, .Tipo = "EXCLUI", .Modal = true});
+  } else {
+    std::unique_ptr<TQuery> q = NovaConsulta(
+        "BEGIN\n UPDATE NORVA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL WHERE SEQUENCIAL_TITULO_PAGAR = " +
+        titulo + ";\n DELETE FROM NORVA_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = " +
+        FormatFloat("0", ChaveNota()) + " AND SEQUENCIAL_TITULO_PAGAR = " + titulo + ";\nEND;");
+    TDatabase& db = MainTable->Database();
+    if (!db.InTransaction()) db.StartTransaction();
+    try {
+      q->ExecSQL();
+      db.Commit();
+    } catch (...) {
+      if (db.InTransaction()) db.Rollback();
+      throw;
+    }
   }
   AbreTitulos();
   habilitaDesabilitaCampos();

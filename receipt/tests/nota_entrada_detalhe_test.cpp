@@ -554,6 +554,38 @@ TEST_F(SeletoresTest, AddingATitleOffersTheReceivablesOfASupplierThatIsAlsoACust
             "81");
 }
 
+TEST_F(SeletoresTest, ExcluiUnlinksATitleMadeElsewhereAndLeavesTheNotesOwnToThePayables) {
+  Titulo(104, 91, 100);
+  server.exec("INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, numero_titulo, valor, origem,"
+              " data_vencimento, sequencial_nota_entrada) VALUES (92, 1, 'A-1', 50, 'A', current_date - 30, 101);"
+              "INSERT INTO norva_mat.vencimentos_nota VALUES (101, 92, 0)");
+  Titulo(101, 93, 100);
+  server.exec("UPDATE norva_fin.titulo_pagar SET data_vencimento = current_date WHERE sequencial_titulo_pagar = 93");
+  AbreLista();
+  ui.OnForm("F_Nota_Entrada_Detalhe_Novo")
+      .SelectTab("PageControl1", "TabSheetCusto")
+      .Do([](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        ASSERT_TRUE(f.Q_Titulo_Pagar.Locate("SEQUENCIAL_TITULO_PAGAR", Variant(92.0)));
+      })
+      .Click("b_exclui_titulo")
+      .Do([](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        EXPECT_EQ(f.Q_Titulo_Pagar.RecordCount(), 1);
+      })
+      .Click("b_exclui_titulo")
+      .Click("B_Sair");
+  ui.ExpectMessage(std::string(MensagemFuncaoIndisponivel));
+  Posiciona(101);
+  lista->B_AlteraClick(nullptr);
+  ui.Verify();
+  EXPECT_EQ(server.scalar("SELECT coalesce(sequencial_nota_entrada::text, '-') || '|' ||"
+                          " (SELECT count(*) FROM norva_mat.vencimentos_nota) FROM norva_fin.titulo_pagar"
+                          " WHERE sequencial_titulo_pagar = 92"),
+            "-|0");
+  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 93"), "1");
+}
+
 TEST_F(SeletoresTest, CompensationLinksTheMarkedReceivablesByDueDate) {
   server.exec("INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, numero_titulo,"
               " data_vencimento, valor, saldo, situacao) VALUES"

@@ -328,7 +328,6 @@ void TF_Nota_Entrada_Detalhe_Novo::FormDestroy(TObject*) {
 }
 
 double TF_Nota_Entrada_Detalhe_Novo::ChaveNota() const {
-  if (NotaImportadaXML) return SequenceNotaEntradaImportacao;
   return MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
 }
 

@@ -177,7 +177,7 @@ public:
 
   // The module's detail form while it lives (the list creates one).
   static TF_Nota_Entrada_Detalhe_Novo* InstanciaAtual();
-  // The note key the closing works on: the imported one while an import drives the form.
+  // The key of the list's current note.
   double ChaveNota() const;
 
 private:

@@ -59,8 +59,8 @@ void TF_Nota_Entrada_Detalhe_Novo::MarcaLotesDevolucao(bool Fim) {
 void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
   Tipo_Operacao = "N";
   EnviaWebHooks = "N";
-  const double chave = ChaveNota();
   // An import hands over the note it saved; the list's row must be that note.
+  const double chave = NotaImportadaXML ? SequenceNotaEntradaImportacao : ChaveNota();
   if (MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat() != chave &&
       !MainTable->Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(chave)))
     throw Exception("Nota de entrada " + Numero(chave) + " não encontrada!");

@@ -168,6 +168,18 @@ TEST_F(DetalheTest, ClosingEndsClosedWarnedOrDivergentByTheServersRows) {
   }
 }
 
+TEST_F(DetalheTest, ExcluiDeletesTheNoteAfterTheQuestion) {
+  AbreLista();
+  Posiciona(101);
+  ui.ExpectMessage("Deseja excluir registro?").Answer(mrNo);
+  lista->B_ExcluiClick(nullptr);
+  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 101"), "1");
+  ui.ExpectMessage("Deseja excluir registro?").Answer(mrYes);
+  lista->B_ExcluiClick(nullptr);
+  ui.Verify();
+  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 101"), "0");
+}
+
 TEST_F(DetalheTest, NoToTheDivergenceQuestionKeepsTheFormOpen) {
   AbreLista();
   ui.OnForm(Form).Click("B_Sair").Do([](TForm& form) { EXPECT_TRUE(form.Visible()); }).Click("B_Sair");

@@ -128,11 +128,14 @@ TEST_F(DetalheTest, ClosingEndsClosedWarnedOrDivergentByTheServersRows) {
     bool titulo;
     const char* situacao;
     bool dialogo;
+    double mercadoria = 100;
   };
-  const std::array<Caso, 3> casos{{
+  const std::array<Caso, 5> casos{{
       {"no divergence", true, true, "F", false},
       {"titles short of the total: a warning", true, false, "V", true},
       {"no items: obligatory", false, true, "D", true},
+      {"items 0.01 off the products: still equal", true, true, "F", false, 100.01},
+      {"items off the products: obligatory", true, true, "D", true, 99.98},
   }};
   int chave = 0;
   for (const Caso& caso : casos) {
@@ -142,7 +145,7 @@ TEST_F(DetalheTest, ClosingEndsClosedWarnedOrDivergentByTheServersRows) {
                 " WHERE sequencial_nota_entrada = 101;"
                 "DELETE FROM norva_mat.item_entrada; DELETE FROM norva_fin.titulo_pagar;"
                 "DELETE FROM norva_mat.nota_entrada_divergencia");
-    if (caso.itens) Item(101, chave, 100);
+    if (caso.itens) Item(101, chave, caso.mercadoria);
     if (caso.titulo) Titulo(101, chave, 100);
     AbreLista();
     ui.OnForm(Form).Click("b_conferir_nota").Do([&](TForm& form) {
@@ -158,7 +161,7 @@ TEST_F(DetalheTest, ClosingEndsClosedWarnedOrDivergentByTheServersRows) {
     if (std::string(caso.situacao) == "D") ui.ExpectMessage(PerguntaDivergencia).Answer(mrYes);
     Altera(101);
     EXPECT_EQ(Situacao(101), caso.situacao);
-    if (caso.itens && caso.titulo) {
+    if (caso.itens && caso.titulo && std::string(caso.situacao) == "F") {
       EXPECT_EQ(server.scalar("SELECT observacao FROM norva_fin.titulo_pagar WHERE sequencial_titulo_pagar = " +
                               std::to_string(chave)),
                 "[Itens: SAL MINERAL 10]")

@@ -183,6 +183,22 @@ TEST_F(DetalheTest, ExcluiDeletesTheNoteAfterTheQuestion) {
   EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 101"), "0");
 }
 
+// "&Grava" on an open note closes it first and keeps the new number.
+TEST_F(DetalheTest, GravaClosesTheNoteFirst) {
+  server.exec("UPDATE norva_mat.nota_entrada SET total_produtos = 100 WHERE sequencial_nota_entrada = 101");
+  Item(101, 1, 100);
+  Titulo(101, 1, 100);
+  AbreLista();
+  ui.OnForm(Form)
+      .Do([](TForm& form) {  // the number field is locked once the note has items
+        dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form).MainTable->FieldByName("NOTA_ENTRADA").SetAsInteger(5101);
+      })
+      .Click("B_Grava");
+  Altera(101);
+  EXPECT_EQ(server.scalar("SELECT situacao || '|' || nota_entrada FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 101"),
+            "F|5101");
+}
+
 TEST_F(DetalheTest, NoToTheDivergenceQuestionKeepsTheFormOpen) {
   AbreLista();
   ui.OnForm(Form).Click("B_Sair").Do([](TForm& form) { EXPECT_TRUE(form.Visible()); }).Click("B_Sair");

@@ -335,12 +335,16 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreItens() {
   Q_Item_Entrada.Close();
   Q_Item_Entrada.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
   Q_Item_Entrada.Open();
+  Q_Item_Entrada.FieldByName("QUANTIDADE").DisplayFormat = "###,###,##0.####";
+  Q_Item_Entrada.FieldByName("VALOR_UNITARIO").DisplayFormat = "###,###,##0.00####";
+  Q_Item_Entrada.FieldByName("VALOR_TOTAL").DisplayFormat = "###,###,##0.00";
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::AbreTitulos() {
   Q_Titulo_Pagar.Close();
   Q_Titulo_Pagar.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
   Q_Titulo_Pagar.Open();
+  for (const char* campo : {"VALOR", "SALDO"}) Q_Titulo_Pagar.FieldByName(campo).DisplayFormat = "###,###,##0.00";
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::AbreDivergencias() {

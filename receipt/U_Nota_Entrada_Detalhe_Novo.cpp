@@ -1,6 +1,7 @@
 #include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
 
 #include "receipt/U_Consulta_Divergencia_Detalhe.h"
+#include "receipt/U_Nota_Entrada_Novo.h"
 
 #include "core/audit_log.h"
 #include "core/call_registry.h"
@@ -643,6 +644,11 @@ TForm* ChamaNotaEntradaDetalheNovo(const TArgumentosChamada& Argumentos) {
     f->HabilitaFornecedorOuCliente(0);
     f->NovoRegistro(notas);
   } else if (Argumentos.Tipo == "ALTERA") {
+    if (auto* lista = dynamic_cast<TF_Nota_Entrada_Novo*>(Argumentos.Owner)) {
+      lista->vNotaDivergente = false;
+      lista->vAtualizaCustoMedio = false;
+    }
+    f->DBEdit2->SetEnabled(false);
     f->PageControl1->SetActivePage(f->TabSheetItens);
     f->HabilitaFornecedorOuCliente(static_cast<int>(notas.FieldByName("DEVOLUCAO").AsInteger()));
     f->AlteraRegistro(notas);

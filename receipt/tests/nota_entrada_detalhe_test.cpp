@@ -65,9 +65,13 @@ TEST_F(DetalheTest, AlteraOpensTheItemsOfTheNoteAndTheCategorySwitches) {
         EXPECT_FALSE(f.DBEdit4->Enabled()) << "a note with items keeps its number";
         EXPECT_EQ(f.LabelFornecedor->Caption(), "Fornecedor");
         EXPECT_EQ(f.MainTable->State(), dsEdit);
+        EXPECT_FALSE(f.DBEdit2->Enabled()) << "the company stays";
       })
       .Click("B_Sair");
+  lista->vNotaDivergente = lista->vAtualizaCustoMedio = true;
   Altera(101);
+  EXPECT_FALSE(lista->vNotaDivergente);
+  EXPECT_FALSE(lista->vAtualizaCustoMedio);
 }
 
 TEST_F(DetalheTest, AReturnNoteShowsTheCustomer) {

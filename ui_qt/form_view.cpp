@@ -66,6 +66,7 @@ TFormView::TFormView(TForm& form, std::function<void(TFormView&)> gone) : form_(
 
 TFormView::~TFormView() {
   Detach();
+  delete focusMark_.data();
   bindings_.clear();
 }
 
@@ -153,6 +154,8 @@ void TFormView::SyncFocus() {
   TWinControl* active = form_.ActiveControl();
   TControlBinding* binding = active ? BindingOf(active) : nullptr;
   QWidget* widget = binding ? binding->FocusWidget() : nullptr;
+  if (!focusMark_ && widget) focusMark_ = new TFocusMark;
+  if (focusMark_) focusMark_->Mark(widget);
   if (!widget) return;
   if (Window()->focusWidget() != widget) {
     widget->setFocus(Qt::OtherFocusReason);

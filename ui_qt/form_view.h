@@ -5,10 +5,12 @@
 // (platform/ui/user_input.h) exactly as the scripted driver's steps do; the Qt focus only
 // follows the model's focus.
 #include "ui_qt/control_binding.h"
+#include "ui_qt/focus_mark.h"
 
 #include "platform/ui/form.h"
 
 #include <QPoint>
+#include <QPointer>
 
 #include <functional>
 #include <map>
@@ -64,6 +66,7 @@ private:
   void Resized();
 
   TForm& form_;
+  QPointer<TFocusMark> focusMark_;  // lives among the window's widgets
   std::function<void(TFormView&)> gone_;
   bool alive_ = true;
   std::map<const TComponent*, std::unique_ptr<TControlBinding>> bindings_;

@@ -18,15 +18,7 @@ RECV_EXPORT void RecvSonda_RegrasImposto(void*, bool) {
 RECV_EXPORT void RecvSonda_RegraNaoLocalizada(void*, bool) {
   ExecutaExportacao([] {
     TMemoryData item, nota;
-    item.AddField("CODIGO_MATERIAL", ftInteger);
-    item.AddField("NOME_MATERIAL", ftString, 100);
-    item.AddField("CODIGO_NCM", ftString, 10);
-    for (const char* campo : {"SEQUENCIAL_CATEGORIA_ENTRADA", "CODIGO_FORNECEDOR", "NATUREZA_ESTABELECIMENTO",
-                              "ENQUADRAMENTO"})
-      nota.AddField(campo, ftInteger);
-    for (const char* campo : {"NOME_CATEGORIA", "RAZAO_SOCIAL_FORNECEDOR", "UF_CLIENTE_FORNECEDOR", "UF_EMPRESA"})
-      nota.AddField(campo, ftString, 100);
-    nota.AddField("DATA_ENTRADA", ftDateTime);
+    DeclaraCamposRegraNaoLocalizada(item, nota);
     item.Open();
     item.Append();
     item.FieldByName("CODIGO_MATERIAL").SetAsInteger(1502);

@@ -65,8 +65,9 @@ Result Connection::Check(PGresult* raw, bool inTransaction) const {
   std::string message = TrimmedMessage(primary ? primary : PQerrorMessage(conn_));
   if (PQstatus(conn_) == CONNECTION_BAD || (state && EndsTheSession(state)))
     throw ConnectionLost(std::move(message), inTransaction);
-  if (state && state == kLockNotAvailable) throw EDatabaseError("Registro em uso por outro usuário. Tente novamente.");
-  throw EDatabaseError(std::move(message));
+  if (state && state == kLockNotAvailable)
+    throw EDatabaseError("Registro em uso por outro usuário. Tente novamente.", state);
+  throw EDatabaseError(std::move(message), state ? state : "");
 }
 
 Result Connection::Exec(const std::string& sql) const {

@@ -92,6 +92,7 @@ void TQuery::InternalOpen() {
   for (int c = 0; c < columns; ++c) {
     const Oid type = PQftype(r, c);
     byColumn.push_back(&AddResultField(OracleCase(PQfname(r, c)), pg::FieldTypeOf(type), pg::FieldSizeOf(type, PQfmod(r, c))));
+    byColumn.back()->Origin = PQfname(r, c);
   }
   for (int i = 0; i < FieldCount(); ++i) {
     TField& f = Fields(i);

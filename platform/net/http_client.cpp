@@ -1,4 +1,5 @@
 #include "platform/net/http_client.h"
+#include "platform/net/transfer_errors.h"
 
 #include <curl/curl.h>
 
@@ -116,7 +117,6 @@ THttpResponse THttpClient::Send(const THttpRequest& request) const {
   addHeader("Expect:");  // no "100-continue" round trip before the body
 
   TExchange exchange{.response = {}, .limit = request.MaxResponseBytes};
-  char errorText[CURL_ERROR_SIZE] = {};
   curl_easy_setopt(handle, CURLOPT_URL, request.Url.c_str());
   // libcurl speaks many protocols (file://, gopher://, ...): a URL from a setting or a
   // document must not reach local files or other ports' services.
@@ -136,7 +136,6 @@ THttpResponse THttpClient::Send(const THttpRequest& request) const {
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, CollectBody);
   curl_easy_setopt(handle, CURLOPT_WRITEDATA, &exchange);
   curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, CollectHeader);
@@ -149,8 +148,7 @@ THttpResponse THttpClient::Send(const THttpRequest& request) const {
   if (result == CURLE_UNSUPPORTED_PROTOCOL)
     throw ENetError("Erro de comunicação HTTP: somente os protocolos http e https são permitidos");
   if (result != CURLE_OK) {
-    std::string detail = errorText[0] ? errorText : curl_easy_strerror(result);
-    throw ENetError("Erro de comunicação HTTP: " + detail);
+    throw ENetError("Erro de comunicação HTTP: " + net::DescricaoFalhaTransferencia(result));
   }
   long status = 0;
   curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);

@@ -1,5 +1,6 @@
 #include "platform/os/download.h"
 
+#include "platform/net/transfer_errors.h"
 #include "platform/os/errors.h"
 #include "platform/os/replacing_file.h"
 
@@ -53,7 +54,7 @@ TDownloadResult DownloadUrlToFile(const std::string& url, const std::filesystem:
     if (code != CURLE_OK) {
       result.Error = code == CURLE_HTTP_RETURNED_ERROR
                          ? "O servidor respondeu com o código HTTP " + std::to_string(status)
-                         : std::string("Falha no download: ") + curl_easy_strerror(code);
+                         : "Falha no download: " + net::DescricaoFalhaTransferencia(code);
       return result;
     }
     out.Commit();

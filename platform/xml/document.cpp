@@ -85,7 +85,7 @@ void TXMLDocument::LoadFromXML(std::string_view xml) {
 
 void TXMLDocument::LoadFromFile(const std::string& file_name) {
   std::ifstream in(file_name, std::ios::binary);
-  if (!in) throw EXMLDocError("Cannot open file \"" + file_name + "\"");
+  if (!in) throw EXMLDocError("Não foi possível abrir o arquivo \"" + file_name + "\"");
   std::ostringstream text;
   text << in.rdbuf();
   LoadFromXML(text.str());

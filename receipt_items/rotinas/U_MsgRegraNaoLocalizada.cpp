@@ -5,6 +5,7 @@
 #include "platform/base/format.h"
 #include "platform/db/dataset.h"
 #include "platform/db/field.h"
+#include "platform/db/field_rows.h"
 
 TF_MsgRegraNaoLocalizada* F_MsgRegraNaoLocalizada = nullptr;
 
@@ -178,3 +179,18 @@ void TF_MsgRegraNaoLocalizada::cxButton1Click(TObject*) { Close(); }
 void TF_MsgRegraNaoLocalizada::FormClose(TObject*, TCloseAction& Action) { Action = caFree; }
 
 void TF_MsgRegraNaoLocalizada::FormCanResize(TObject*, int&, int&, bool& Resize) { Resize = false; }
+
+void DeclaraCamposRegraNaoLocalizada(TDataSet& item, TDataSet& nota) {
+  AddFields(item, {{.Name = "CODIGO_MATERIAL", .Type = ftInteger},
+                   {.Name = "NOME_MATERIAL", .Size = 100},
+                   {.Name = "CODIGO_NCM", .Size = 10}});
+  AddFields(nota, {{.Name = "SEQUENCIAL_CATEGORIA_ENTRADA", .Type = ftInteger},
+                   {.Name = "CODIGO_FORNECEDOR", .Type = ftInteger},
+                   {.Name = "NATUREZA_ESTABELECIMENTO", .Type = ftInteger},
+                   {.Name = "ENQUADRAMENTO", .Type = ftInteger},
+                   {.Name = "NOME_CATEGORIA", .Size = 100},
+                   {.Name = "RAZAO_SOCIAL_FORNECEDOR", .Size = 100},
+                   {.Name = "UF_CLIENTE_FORNECEDOR", .Size = 100},
+                   {.Name = "UF_EMPRESA", .Size = 100},
+                   {.Name = "DATA_ENTRADA", .Type = ftDateTime}});
+}

@@ -11,6 +11,10 @@
 #include "platform/ui/form_sizing.h"
 #include "platform/ui/labels.h"
 
+// The columns the dialog reads of its caller's item row and note row, declared on two closed
+// datasets (memory tables of callers that have no such query at hand).
+void DeclaraCamposRegraNaoLocalizada(TDataSet& item, TDataSet& nota);
+
 class TF_MsgRegraNaoLocalizada : public TForm {
 public:
   explicit TF_MsgRegraNaoLocalizada(TComponent* owner);

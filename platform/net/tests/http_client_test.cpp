@@ -72,6 +72,7 @@ TEST(HttpClient, NoAnswerRaisesNetErrorWithoutTheUrl) {
   } catch (const ENetError& e) {
     EXPECT_EQ(e.StatusCode(), 0);
     EXPECT_EQ(std::string(e.what()).find("segredo"), std::string::npos) << e.what();
+    EXPECT_EQ(e.Message(), "Erro de comunicação HTTP: não foi possível conectar ao servidor");
   }
 }
 
@@ -86,7 +87,12 @@ TEST(HttpClient, SlowAnswerEndsAtTheTimeout) {
   THttpRequest request;
   request.Url = stub.Url("/slow");
   request.TimeoutMs = 100;
-  EXPECT_THROW(THttpClient().Send(request), ENetError);
+  try {
+    THttpClient().Send(request);
+    FAIL() << "expected ENetError";
+  } catch (const ENetError& e) {
+    EXPECT_EQ(e.Message(), "Erro de comunicação HTTP: o servidor não respondeu a tempo");
+  }
 }
 
 TEST(HttpClient, TlsPeerWithoutATrustedCertificateIsRefused) {

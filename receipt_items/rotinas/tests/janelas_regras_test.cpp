@@ -96,15 +96,7 @@ public:
 
   explicit TF_Chamador(TComponent* owner) : TForm(owner) {
     SetName("F_Chamador");
-    Q_Item.AddField("CODIGO_MATERIAL", ftInteger);
-    Q_Item.AddField("NOME_MATERIAL", ftString, 100);
-    Q_Item.AddField("CODIGO_NCM", ftString, 10);
-    for (const char* campo : {"SEQUENCIAL_CATEGORIA_ENTRADA", "CODIGO_FORNECEDOR", "NATUREZA_ESTABELECIMENTO",
-                              "ENQUADRAMENTO"})
-      Q_Nota.AddField(campo, ftInteger);
-    for (const char* campo : {"NOME_CATEGORIA", "RAZAO_SOCIAL_FORNECEDOR", "UF_CLIENTE_FORNECEDOR", "UF_EMPRESA"})
-      Q_Nota.AddField(campo, ftString, 100);
-    Q_Nota.AddField("DATA_ENTRADA", ftDateTime);
+    DeclaraCamposRegraNaoLocalizada(Q_Item, Q_Nota);
     Q_Item.Open();
     Q_Item.Append();
     Q_Item.FieldByName("CODIGO_MATERIAL").SetAsInteger(7);

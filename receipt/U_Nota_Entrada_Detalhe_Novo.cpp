@@ -2,6 +2,7 @@
 
 #include "receipt/U_Consulta_Divergencia_Detalhe.h"
 #include "receipt/U_Item_Entrada_Registro.h"
+#include "receipt/U_Nota_Entrada_Novo.h"
 
 #include "core/audit_log.h"
 #include "core/call_registry.h"
@@ -24,6 +25,9 @@ TF_Nota_Entrada_Detalhe_Novo* Instancia = nullptr;
 bool Editando(const TQuery* q) { return q && (q->State() == dsEdit || q->State() == dsInsert); }
 
 bool Fechada(const std::string& situacao) { return situacao == "F" || situacao == "C" || situacao == "R"; }
+
+// A note released after analysis ("L") still has its divergences.
+bool ComDivergencias(const std::string& situacao) { return situacao == "D" || situacao == "L"; }
 
 }  // namespace
 
@@ -162,7 +166,22 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* AOwner, T
   Label6 = Add<TLabel>(this, "Label6", {.Parent = Panel1, .Bounds = {584, 48, 60, 16}, .Caption = "Situação"});
   DBEdit6 = Add<TDBEdit>(this, "DBEdit6", {.Parent = Panel1, .Bounds = {584, 64, 158, 22}, .ReadOnly = true,
                                            .DataSource = &DS_Nota_Entrada, .DataField = "DESCRICAO_SITUACAO"});
-  LabelSefaz = Add<TLabel>(this, "LabelSefaz", {.Parent = Panel1, .Bounds = {750, 64, 140, 16}, .Caption = ""});
+  PnChaveAcesso = Add<TPanel>(this, "PnChaveAcesso", {.Parent = Panel1, .Bounds = {750, 6, 140, 40}});
+  LabelChave = Add<TLabel>(this, "LabelChave", {.Parent = PnChaveAcesso, .Bounds = {0, 0, 140, 16}, .Caption = "Chave de acesso"});
+  DBEdit_ChaveAcessoNFe = Add<TDBEdit>(this, "DBEdit_ChaveAcessoNFe",
+                                       {.Parent = PnChaveAcesso, .Bounds = {0, 16, 140, 22}, .MaxLength = 44,
+                                        .DataSource = &DS_Nota_Entrada, .DataField = "CHAVE_ACESSO_NFE",
+                                        .OnExit = Bind(this, &F::DBEdit_ChaveAcessoNFeExit)});
+  PnConsultaChaveAcesso = Add<TPanel>(this, "PnConsultaChaveAcesso", {.Parent = Panel1, .Bounds = {750, 48, 140, 44},
+                                                                      .Visible = false});
+  SBConsultaSEFAZ = Add<TButton>(this, "SBConsultaSEFAZ", {.Parent = PnConsultaChaveAcesso, .Bounds = {0, 0, 68, 22},
+                                                           .Caption = "Consultar", .Hint = "Consultar situação da Nota na SEFAZ.",
+                                                           .Enabled = false, .OnClick = Bind(this, &F::SBConsultaSEFAZClick)});
+  SBSinconizaSEFAZ = Add<TButton>(this, "SBSinconizaSEFAZ", {.Parent = PnConsultaChaveAcesso, .Bounds = {70, 0, 68, 22},
+                                                             .Caption = "Sincronizar", .Hint = "Sincronizar com SEFAZ.",
+                                                             .Enabled = false, .OnClick = Bind(this, &F::SBSinconizaSEFAZClick)});
+  LblResultadoSefaz = Add<TLabel>(this, "LblResultadoSefaz", {.Parent = PnConsultaChaveAcesso, .Bounds = {0, 24, 140, 16},
+                                                              .Caption = "", .Visible = false});
 
   PageControl1 = Add<TPageControl>(this, "PageControl1", {.Align = alClient, .OnChange = Bind(this, &F::PageControl1Change)});
   TabSheetDados = Add<TTabSheet>(this, "TabSheetDados", {.Parent = PageControl1, .Caption = "&Dados"});
@@ -272,7 +291,6 @@ void TF_Nota_Entrada_Detalhe_Novo::FormDestroy(TObject*) {
 }
 
 double TF_Nota_Entrada_Detalhe_Novo::ChaveNota() const {
-  if (NotaImportadaXML) return SequenceNotaEntradaImportacao;
   return MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
 }
 
@@ -280,12 +298,16 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreItens() {
   Q_Item_Entrada.Close();
   Q_Item_Entrada.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
   Q_Item_Entrada.Open();
+  Q_Item_Entrada.FieldByName("QUANTIDADE").DisplayFormat = "###,###,##0.####";
+  Q_Item_Entrada.FieldByName("VALOR_UNITARIO").DisplayFormat = "###,###,##0.00####";
+  Q_Item_Entrada.FieldByName("VALOR_TOTAL").DisplayFormat = "###,###,##0.00";
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::AbreTitulos() {
   Q_Titulo_Pagar.Close();
   Q_Titulo_Pagar.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
   Q_Titulo_Pagar.Open();
+  for (const char* campo : {"VALOR", "SALDO"}) Q_Titulo_Pagar.FieldByName(campo).DisplayFormat = "###,###,##0.00";
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::AbreDivergencias() {
@@ -321,6 +343,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   vRealizaApontamentoRetornoNotaRemessa = 0;
   flag.clear();
   InsereDataVencimentoTitulo.clear();
+  OnCommit = [this](int op) { enviaReclassificacaoNota(op); };
   TF_DetailGrid2::FormShow(Sender);
   auxT = MainTable->State() != dsInsert;
 
@@ -375,7 +398,11 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
 
   ErroChaveAcessoSefaz = "N";
   v_ChaveAcessoNfe.clear();
-  LabelSefaz->SetCaption("");
+  ChaveSefaz.ErroChaveAcessoSefaz = "N";
+  ChaveSefaz.SincronizaTecnoSpeed = 0;
+  SBConsultaSEFAZ->SetEnabled(false);
+  SBSinconizaSEFAZ->SetEnabled(false);
+  AtualizaPainelChave();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::B_GravaClick(TObject* Sender) {
@@ -406,7 +433,7 @@ void TF_Nota_Entrada_Detalhe_Novo::B_NovoClick(TObject* Sender) {
     if (MainTable->FieldByName("DATA_BAIXA_DIVERGENCIA").IsNull() && b_conferir_nota->Enabled() &&
         b_conferir_nota->Caption() == "&Fechar Nota")
       b_conferir_notaClick(b_conferir_nota);
-    if (MainTable->FieldByName("SITUACAO").AsString() == "D") {
+    if (ComDivergencias(MainTable->FieldByName("SITUACAO").AsString())) {
       if (!Editando(MainTable)) MainTable->Edit();
       Abort();
     }
@@ -417,7 +444,7 @@ void TF_Nota_Entrada_Detalhe_Novo::B_NovoClick(TObject* Sender) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::FormClose(TObject* Sender, TCloseAction& Action) {
-  if (MainTable->FieldByName("SITUACAO").AsString() == "D" &&
+  if (ComDivergencias(MainTable->FieldByName("SITUACAO").AsString()) &&
       MessageDlg("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?", mtConfirmation,
                  {mbYes, mbNo}) != mrYes) {
     Action = caNone;
@@ -493,9 +520,79 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*) {
   ativaDesativaTela(!Fechada(situacao) && situacao != "O");
 }
 
+// ---------------------------------------------------------------- access key
+
 void TF_Nota_Entrada_Detalhe_Novo::TimerSefazTimer(TObject*) {
-  LabelSefaz->SetCaption("");
+  if (!LblResultadoSefaz->Visible()) return;
+  LblResultadoSefaz->SetCaption("");
+  LblResultadoSefaz->SetVisible(false);
+  LblResultadoSefaz->Font()->SetColor(clWindowText);
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::consultaChaveAcessoAtiva() {
+  if (MainTable->FieldByName("CODIGO_MODELO_DOCUMENTO").AsString() != "55") return false;
+  return BuscaCampo("NORVA_MAT.NOTA_ENTRADA_PARAMETROS", "NVL(CONSULTA_CHAVE_ACESSO_SEFAZ, 0)", "CODIGO_EMPRESA", "",
+                    MainTable->FieldByName("CODIGO_EMPRESA").Value())
+             .AsFloat() > 0;
+}
+
+// The query panel shows only for a note being entered whose company checks its keys.
+void TF_Nota_Entrada_Detalhe_Novo::AtualizaPainelChave() {
+  LblResultadoSefaz->SetVisible(false);
+  LblResultadoSefaz->SetCaption("");
   TimerSefaz->SetEnabled(false);
+  const bool mostra = consultaChaveAcessoAtiva() && DBEdit_ChaveAcessoNFe->Enabled() && !auxT;
+  PnConsultaChaveAcesso->SetVisible(mostra);
+  if (mostra) TimerSefaz->SetEnabled(true);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ExecutaChaveSefaz(void (TConsultaChaveAcesso::*Passo)()) {
+  ChaveSefaz.Empresa = static_cast<int>(MainTable->FieldByName("CODIGO_EMPRESA").AsInteger());
+  ChaveSefaz.Chave = MainTable->FieldByName("CHAVE_ACESSO_NFE").AsString();
+  ChaveSefaz.DataEmissao = MainTable->FieldByName("DATA_EMISSAO").IsNull() ? 0 : MainTable->FieldByName("DATA_EMISSAO").AsFloat();
+  ChaveSefaz.DataEntrada = MainTable->FieldByName("DATA_ENTRADA").IsNull() ? 0 : MainTable->FieldByName("DATA_ENTRADA").AsFloat();
+  ChaveSefaz.StatusVisivel = false;
+  TimerSefaz->SetEnabled(false);
+  auto mostra = [this] {
+    ErroChaveAcessoSefaz = ChaveSefaz.ErroChaveAcessoSefaz;
+    LblResultadoSefaz->SetCaption(ChaveSefaz.StatusTexto);
+    LblResultadoSefaz->Font()->SetColor(ChaveSefaz.StatusCor);
+    LblResultadoSefaz->SetVisible(ChaveSefaz.StatusVisivel);
+    TimerSefaz->SetEnabled(true);
+  };
+  try {
+    (ChaveSefaz.*Passo)();
+  } catch (...) {
+    mostra();
+    throw;
+  }
+  mostra();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit_ChaveAcessoNFeExit(TObject*) {
+  const std::string chave = Trim(MainTable->FieldByName("CHAVE_ACESSO_NFE").AsString());
+  if (chave.empty()) {
+    ErroChaveAcessoSefaz = "N";
+    return;
+  }
+  SBSinconizaSEFAZ->SetEnabled(true);
+  SBConsultaSEFAZ->SetEnabled(true);
+  AtualizaPainelChave();
+  if (PnConsultaChaveAcesso->Visible() && chave != v_ChaveAcessoNfe) {
+    ChaveSefaz.SincronizaTecnoSpeed = 0;
+    v_ChaveAcessoNfe = chave;
+    ExecutaChaveSefaz(&TConsultaChaveAcesso::consultaSituacaoSefaz);
+  }
+  v_ChaveAcessoNfe = chave;
+}
+
+// "Consultar" synchronises first; "Sincronizar" only queries (as the buttons are wired).
+void TF_Nota_Entrada_Detalhe_Novo::SBConsultaSEFAZClick(TObject*) {
+  ExecutaChaveSefaz(&TConsultaChaveAcesso::sincronizaManagerSefaz);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::SBSinconizaSEFAZClick(TObject*) {
+  ExecutaChaveSefaz(&TConsultaChaveAcesso::consultaSituacaoSefaz);
 }
 
 // ---------------------------------------------------------------- creation entry
@@ -509,6 +606,11 @@ TForm* ChamaNotaEntradaDetalheNovo(const TArgumentosChamada& Argumentos) {
     f->HabilitaFornecedorOuCliente(0);
     f->NovoRegistro(notas);
   } else if (Argumentos.Tipo == "ALTERA") {
+    if (auto* lista = dynamic_cast<TF_Nota_Entrada_Novo*>(Argumentos.Owner)) {
+      lista->vNotaDivergente = false;
+      lista->vAtualizaCustoMedio = false;
+    }
+    f->DBEdit2->SetEnabled(false);
     f->PageControl1->SetActivePage(f->TabSheetItens);
     f->HabilitaFornecedorOuCliente(static_cast<int>(notas.FieldByName("DEVOLUCAO").AsInteger()));
     f->AlteraRegistro(notas);

@@ -16,6 +16,7 @@
 #include "platform/ui/page_control.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/timer.h"
+#include "receipt/consulta_chave_acesso.h"
 
 #include <memory>
 #include <string>
@@ -60,7 +61,14 @@ public:
   TDBEdit* DBEdit12;  // partner name
   TLabel* Label6;
   TDBEdit* DBEdit6;   // situation
-  TLabel* LabelSefaz;  // the access-key status line, cleared by TimerSefaz
+  // The access key and its tax-authority situation
+  TPanel* PnChaveAcesso;
+  TLabel* LabelChave;
+  TDBEdit* DBEdit_ChaveAcessoNFe;
+  TPanel* PnConsultaChaveAcesso;
+  TButton* SBConsultaSEFAZ;
+  TButton* SBSinconizaSEFAZ;
+  TLabel* LblResultadoSefaz;  // the status line, cleared by TimerSefaz
   TPageControl* PageControl1;
   TTabSheet* TabSheetDados;
   TTabSheet* TabSheetItens;
@@ -104,6 +112,7 @@ public:
   int vRealizaApontamentoRetornoNotaRemessa = 0;
   std::string flag;
   std::string InsereDataVencimentoTitulo;
+  bool InseriuCompensacao = false;
   double SequenceNotaEntradaImportacao = 0;
   // Form state of the opening and the closing step.
   int vObrigatorioTituloPagar = 0;
@@ -114,6 +123,7 @@ public:
   std::string v_ChaveAcessoNfe;
   std::string Tipo_Operacao = "N";  // N nothing, I closed, D reopened (the commit hook reads it)
   std::string EnviaWebHooks = "N";
+  TConsultaChaveAcesso ChaveSefaz;  // the client side of the key check
   TF_Consulta_Divergencia_Detalhe* F_Consulta_Divergencia_Detalhe = nullptr;
   TForm* F_Nota_Entrada_Detalhe_Item_Novo = nullptr;
 
@@ -128,6 +138,11 @@ public:
   void B_NovoClick(TObject* Sender) override;
   void PageControl1Change(TObject* Sender);
   void TimerSefazTimer(TObject* Sender);
+  bool consultaChaveAcessoAtiva();
+  void AtualizaPainelChave();
+  void DBEdit_ChaveAcessoNFeExit(TObject* Sender);
+  void SBConsultaSEFAZClick(TObject* Sender);
+  void SBSinconizaSEFAZClick(TObject* Sender);
   void ativaDesativaTela(bool status);
   void habilitaDesabilitaCampos();
   void HabilitaFornecedorOuCliente(int Devolucao);
@@ -138,6 +153,10 @@ public:
   bool verificaApuracaoFechada(double SequencialNota);
   void b_baixarClick(TObject* Sender);
   void verificaWorkflow();
+  // The commit hook: announces a close ("I") or reopen ("D") of a note with reclassified
+  // composite items inside the save's transaction; a failure fails the save.
+  void enviaReclassificacaoNota(int op);
+  bool existemItensEntradaComposto(double SequencialNota);
   // Items
   void b_add_itemClick(TObject* Sender);
   void b_modifica_itemClick(TObject* Sender);
@@ -154,10 +173,11 @@ public:
   void b_add_tituloClick(TObject* Sender);
   void b_modifica_tituloClick(TObject* Sender);
   void b_exclui_tituloClick(TObject* Sender);
+  void OfereceCompensacao();
 
   // The module's detail form while it lives (the list creates one).
   static TF_Nota_Entrada_Detalhe_Novo* InstanciaAtual();
-  // The note key the closing works on: the imported one while an import drives the form.
+  // The key of the list's current note.
   double ChaveNota() const;
 
 private:
@@ -174,6 +194,8 @@ private:
   [[noreturn]] void Recusa(const std::string& Texto, TMsgDlgType Tipo = mtError);
   bool RecusaSe(bool Condicao, const std::string& Texto, TMsgDlgType Tipo = mtError);
   void MarcaLotesDevolucao(bool Fim);
+  // Runs one step of the key check and shows its outcome.
+  void ExecutaChaveSefaz(void (TConsultaChaveAcesso::*Passo)());
 };
 
 struct TArgumentosChamada;

@@ -5,7 +5,10 @@
 #include "receipt/U_Consulta_Divergencia_Detalhe.h"
 
 #include "core/clausula_in.h"
+#include "core/call_registry.h"
 #include "core/config_routines.h"
+#include "core/lookup_routines.h"
+#include "core/reclassificacao.h"
 #include "core/module_query.h"
 #include "core/nota_entrada_lista.h"
 #include "core/session_routines.h"
@@ -56,8 +59,8 @@ void TF_Nota_Entrada_Detalhe_Novo::MarcaLotesDevolucao(bool Fim) {
 void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
   Tipo_Operacao = "N";
   EnviaWebHooks = "N";
-  const double chave = ChaveNota();
   // An import hands over the note it saved; the list's row must be that note.
+  const double chave = NotaImportadaXML ? SequenceNotaEntradaImportacao : ChaveNota();
   if (MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat() != chave &&
       !MainTable->Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(chave)))
     throw Exception("Nota de entrada " + Numero(chave) + " não encontrada!");
@@ -438,4 +441,42 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {
   }
   FecharNota1->SetEnabled(!bloqueia);
   BaixarDivergncias1->SetEnabled(!bloqueia && MainTable->FieldByName("SITUACAO").AsString() == "V");
+}
+
+// ---------------------------------------------------------------- reclassification webhook
+
+bool TF_Nota_Entrada_Detalhe_Novo::existemItensEntradaComposto(double SequencialNota) {
+  std::unique_ptr<TQuery> q;
+  return !AbreConsulta(q, "SELECT /*PRG #1754*/ 1\n"
+                          "  FROM NORVA_MAT.NOTA_ENTRADA NE\n"
+                          "  JOIN NORVA_MAT.ITEM_ENTRADA IE ON IE.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA\n"
+                          "  JOIN NORVA_MAT.ITEM_ENTRADA_COMPOSTO IC ON IC.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA\n"
+                          "   AND IC.SEQUENCIAL_ITEM_ENTRADA = IE.SEQUENCIAL_ITEM_ENTRADA\n"
+                          "  JOIN NORVA_MAT.MATERIAL MI ON MI.CODIGO_MATERIAL = IE.CODIGO_MATERIAL\n"
+                          "  JOIN NORVA_VEN.PRODUTO PI ON PI.CODIGO_MATERIAL = MI.CODIGO_MATERIAL\n"
+                          "  JOIN NORVA_MAT.MATERIAL MC ON MC.CODIGO_MATERIAL = IC.CODIGO_MATERIAL\n"
+                          "  JOIN NORVA_VEN.PRODUTO PC ON PC.CODIGO_MATERIAL = MC.CODIGO_MATERIAL\n"
+                          "  JOIN NORVA_MAT.CONTA_CORRENTE_ESTOQUE CC ON CC.SEQUENCIAL_MATERIAL = IC.SEQUENCIAL_ESTOQUE\n"
+                          "  JOIN NORVA_FIS.TIPO_ITEM_EFD TE ON TE.ID_TIPO_ITEM_EFD = MC.ID_TIPO_ITEM_EFD\n"
+                          " WHERE NE.SEQUENCIAL_NOTA_ENTRADA = " + Numero(SequencialNota))
+              ->IsEmpty();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::enviaReclassificacaoNota(int op) {
+  if (op != 0) return;
+  if (!RecursoIntegracaoConfigurado("ZentrovaWebhooks", "Reclassificacao")) return;
+  if (Tipo_Operacao != "I" && Tipo_Operacao != "D") return;
+  if (EnviaWebHooks != "S") return;
+  if (!existemItensEntradaComposto(ChaveNota())) return;
+  try {
+    // Until the integrations subsystem is in the module the announcement cannot be made,
+    // and the save must not pretend it was.
+    if (!CriaReclassificacao) throw Exception(std::string(MensagemFuncaoIndisponivel));
+    std::unique_ptr<IReclassificacao> cliente = CriaReclassificacao();
+    const std::string resposta = cliente->Post_Reclassificacao(Numero(ChaveNota()), Tipo_Operacao, "NF", "N");
+    if (resposta != "OK") throw Exception(resposta);
+    EnviaWebHooks = "N";
+  } catch (const Exception& e) {
+    throw Exception("Erro ao comunicar com o WebHooks " + e.Message());
+  }
 }

@@ -190,6 +190,9 @@ private:
   bool NotaAtual();
 
 public:
+  // Cleared when a note is opened for editing.
+  bool vNotaDivergente = false;
+  bool vAtualizaCustoMedio = false;
   // The note's save through the detail form (U_Nota_Entrada_Novo_Edicao.cpp).
   void Q_Nota_EntradaBeforePost(TDataSet& DataSet);
   void Q_Nota_EntradaAfterPost(TDataSet& DataSet);

@@ -1,7 +1,7 @@
 // The XML-database SOAP client and the access-key check against stubs on 127.0.0.1: the
 // envelope the service receives, documents, none, a fault; the document server's
 // synchronisation answers.
-#include "receipt/tests/nota_entrada_lista_fixture.h"
+#include "receipt/tests/nota_entrada_detalhe_fixture.h"
 #include "receipt/tests/stubs_chave_acesso.h"
 #include "receipt/consulta_chave_acesso.h"
 #include "receipt/WS_MDE.h"
@@ -22,7 +22,7 @@ std::string Documento(const std::string& chave, const std::string& situacao) {
          "<nomedestinatario/><cnpj/><nnf>48102</nnf><codnf/><xmldestinatario/><eventos/><email/></NFeStruct>";
 }
 
-class ChaveAcessoTest : public NotaEntradaListaDbTest {
+class ChaveAcessoTest : public NotaEntradaDetalheDbTest {
 protected:
   ChaveAcessoTest() {
     RegistraWSMDE();
@@ -136,6 +136,41 @@ TEST_F(ChaveAcessoTest, MissingParametersNameTheLastAndSendNothing) {
   EXPECT_EQ(consulta.StatusTexto, "Atenção! Delimitador não configurado!");
   EXPECT_EQ(consulta.StatusCor, clRed);
   EXPECT_EQ(stubs.Sincronizacoes, 0);
+}
+
+// The detail form's key panel on a new note of a company that checks its keys.
+TEST_F(ChaveAcessoTest, ANewNoteChecksItsKeyWhenTheFieldIsLeftAndTheTimerClearsTheStatus) {
+  server.exec("UPDATE norva_mat.nota_entrada_parametros SET consulta_chave_acesso_sefaz = 1");
+  stubs.Respostas = {Documento(Chave, "CANCELADA")};
+  AbreLista();
+  ui.OnForm("F_Nota_Entrada_Detalhe_Novo")
+      .Do([](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        EXPECT_FALSE(f.PnConsultaChaveAcesso->Visible()) << "no model 55 yet";
+        f.MainTable->FieldByName("CODIGO_MODELO_DOCUMENTO").SetAsString("55");
+        f.MainTable->FieldByName("DATA_ENTRADA").SetAsDateTime(EncodeDate(2026, 12, 3));
+        f.AtualizaPainelChave();
+        EXPECT_TRUE(f.PnConsultaChaveAcesso->Visible());
+      })
+      .Type("DBEdit_ChaveAcessoNFe", Chave)
+      .Focus("DBEdit4")
+      .Do([this](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        EXPECT_EQ(f.ErroChaveAcessoSefaz, "CANCELADA");
+        EXPECT_TRUE(f.LblResultadoSefaz->Visible());
+        EXPECT_EQ(f.LblResultadoSefaz->Caption(), "Nota Cancelada na SEFAZ!");
+        ui.AdvanceTime(6000);
+        EXPECT_FALSE(f.LblResultadoSefaz->Visible()) << "the timer clears the status line";
+        EXPECT_EQ(stubs.Consultas, 1);
+      })
+      .Focus("DBEdit_ChaveAcessoNFe")
+      .Focus("DBEdit4")
+      .Do([this](TForm&) { EXPECT_EQ(stubs.Consultas, 1) << "an unchanged key sends nothing"; })
+      .Click("B_Sair");
+  ui.ExpectMessage("Não é permitido gravar essa Nota pois ela se encontra CANCELADA na SEFAZ! Por favor, verifique!");
+  ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
+  lista->B_NovoClick(nullptr);
+  ui.Verify();
 }
 
 }  // namespace

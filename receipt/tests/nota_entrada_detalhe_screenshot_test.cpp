@@ -61,6 +61,7 @@ TEST_F(QtDriverTest, NotaEntradaDetalheRendersTheNoteAndItsItems) {
     ASSERT_EQ(model->rowCount(), 2);
     EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), "Descrição");
     EXPECT_EQ(model->data(model->index(0, 1)).toString(), "BOVINO MACHO PARA ABATE");
+    EXPECT_EQ(model->data(model->index(0, 6)).toString(), "182.400,00") << "the total with its format";
     EXPECT_EQ(Widget<QLineEdit>(window, "DBEdit4")->text(), "48211");
     EXPECT_TRUE(window.grab().save(file, "PNG"));
     QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);

@@ -6,6 +6,7 @@
 #include "receipt/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
 
 #include "core/nota_entrada_detalhe.h"
+#include "core/reclassificacao.h"
 #include "platform/ui/user_input.h"
 
 #include <array>
@@ -64,9 +65,13 @@ TEST_F(DetalheTest, AlteraOpensTheItemsOfTheNoteAndTheCategorySwitches) {
         EXPECT_FALSE(f.DBEdit4->Enabled()) << "a note with items keeps its number";
         EXPECT_EQ(f.LabelFornecedor->Caption(), "Fornecedor");
         EXPECT_EQ(f.MainTable->State(), dsEdit);
+        EXPECT_FALSE(f.DBEdit2->Enabled()) << "the company stays";
       })
       .Click("B_Sair");
+  lista->vNotaDivergente = lista->vAtualizaCustoMedio = true;
   Altera(101);
+  EXPECT_FALSE(lista->vNotaDivergente);
+  EXPECT_FALSE(lista->vAtualizaCustoMedio);
 }
 
 TEST_F(DetalheTest, AReturnNoteShowsTheCustomer) {
@@ -84,6 +89,24 @@ TEST_F(DetalheTest, AReturnNoteShowsTheCustomer) {
   lista->Q_Nota_Entrada.ParamByName("CODIGO_EMPRESA").SetAsInteger(0);
   lista->Q_Nota_Entrada.Open();
   Altera(107);
+}
+
+TEST_F(DetalheTest, WithoutTheUpdateRightTheNoteIsOnlyShown) {
+  server.exec("INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, username, no_insert, no_update, no_delete)"
+              " SELECT coalesce(max(codigo_funcionario), 0) + 1, 'TESTE', upper(session_user::text), 0, 1, 0"
+              " FROM norva_rh.funcionario");
+  AbreLista();
+  ui.OnForm(Form)
+      .Do([](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        EXPECT_FALSE(f.b_conferir_nota->Enabled());
+        EXPECT_FALSE(f.B_Grava->Enabled());
+        EXPECT_TRUE(f.DBGridItens->ReadOnly());
+        EXPECT_TRUE(f.B_Sair->Enabled());
+      })
+      .Click("B_Sair");
+  Altera(101);
+  EXPECT_EQ(Situacao(101), "A");
 }
 
 TEST_F(DetalheTest, AClosedNoteIsLockedAndOffersReopening) {
@@ -109,11 +132,14 @@ TEST_F(DetalheTest, ClosingEndsClosedWarnedOrDivergentByTheServersRows) {
     bool titulo;
     const char* situacao;
     bool dialogo;
+    double mercadoria = 100;
   };
-  const std::array<Caso, 3> casos{{
+  const std::array<Caso, 5> casos{{
       {"no divergence", true, true, "F", false},
       {"titles short of the total: a warning", true, false, "V", true},
       {"no items: obligatory", false, true, "D", true},
+      {"items 0.01 off the products: still equal", true, true, "F", false, 100.01},
+      {"items off the products: obligatory", true, true, "D", true, 99.98},
   }};
   int chave = 0;
   for (const Caso& caso : casos) {
@@ -123,7 +149,7 @@ TEST_F(DetalheTest, ClosingEndsClosedWarnedOrDivergentByTheServersRows) {
                 " WHERE sequencial_nota_entrada = 101;"
                 "DELETE FROM norva_mat.item_entrada; DELETE FROM norva_fin.titulo_pagar;"
                 "DELETE FROM norva_mat.nota_entrada_divergencia");
-    if (caso.itens) Item(101, chave, 100);
+    if (caso.itens) Item(101, chave, caso.mercadoria);
     if (caso.titulo) Titulo(101, chave, 100);
     AbreLista();
     ui.OnForm(Form).Click("b_conferir_nota").Do([&](TForm& form) {
@@ -139,7 +165,7 @@ TEST_F(DetalheTest, ClosingEndsClosedWarnedOrDivergentByTheServersRows) {
     if (std::string(caso.situacao) == "D") ui.ExpectMessage(PerguntaDivergencia).Answer(mrYes);
     Altera(101);
     EXPECT_EQ(Situacao(101), caso.situacao);
-    if (caso.itens && caso.titulo) {
+    if (caso.itens && caso.titulo && std::string(caso.situacao) == "F") {
       EXPECT_EQ(server.scalar("SELECT observacao FROM norva_fin.titulo_pagar WHERE sequencial_titulo_pagar = " +
                               std::to_string(chave)),
                 "[Itens: SAL MINERAL 10]")
@@ -147,6 +173,34 @@ TEST_F(DetalheTest, ClosingEndsClosedWarnedOrDivergentByTheServersRows) {
     }
     lista.reset();
   }
+}
+
+TEST_F(DetalheTest, ExcluiDeletesTheNoteAfterTheQuestion) {
+  AbreLista();
+  Posiciona(101);
+  ui.ExpectMessage("Deseja excluir registro?").Answer(mrNo);
+  lista->B_ExcluiClick(nullptr);
+  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 101"), "1");
+  ui.ExpectMessage("Deseja excluir registro?").Answer(mrYes);
+  lista->B_ExcluiClick(nullptr);
+  ui.Verify();
+  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 101"), "0");
+}
+
+// "&Grava" on an open note closes it first and keeps the new number.
+TEST_F(DetalheTest, GravaClosesTheNoteFirst) {
+  server.exec("UPDATE norva_mat.nota_entrada SET total_produtos = 100 WHERE sequencial_nota_entrada = 101");
+  Item(101, 1, 100);
+  Titulo(101, 1, 100);
+  AbreLista();
+  ui.OnForm(Form)
+      .Do([](TForm& form) {  // the number field is locked once the note has items
+        dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form).MainTable->FieldByName("NOTA_ENTRADA").SetAsInteger(5101);
+      })
+      .Click("B_Grava");
+  Altera(101);
+  EXPECT_EQ(server.scalar("SELECT situacao || '|' || nota_entrada FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 101"),
+            "F|5101");
 }
 
 TEST_F(DetalheTest, NoToTheDivergenceQuestionKeepsTheFormOpen) {
@@ -483,6 +537,90 @@ TEST_F(SeletoresTest, AdvancesOfTheSupplierJoinTheCallersNoteWhenSettled) {
             "ADT-1");
 }
 
+TEST_F(SeletoresTest, AddingATitleOffersTheAdvancesWhileTheNoteIsNotPaid) {
+  server.exec("INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo,"
+              " valor, valor_pago, situacao, adiantamento) VALUES (71, 1, 21, 'ADT-1', 40, 40, 'P', 1)");
+  AbreLista();
+  ui.OnForm("F_Nota_Entrada_Detalhe_Novo")
+      .SelectTab("PageControl1", "TabSheetCusto")
+      .Click("b_add_titulo")
+      .Do([](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        EXPECT_EQ(f.Q_Titulo_Pagar.RecordCount(), 1) << "the advance is among the note's titles";
+      })
+      .Click("B_Sair");
+  ui.OnForm("F_Nota_Entrada_Detalhe_Titulo_Adiantamento")
+      .Do([](TForm& form) {
+        dynamic_cast<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento&>(form).DBGrid1->SetCurrentRowSelected(true);
+      })
+      .Click("b_adiciona")
+      .Click("B_Sair");
+  ui.ExpectMessage(std::string(MensagemFuncaoIndisponivel));
+  Posiciona(101);
+  lista->B_AlteraClick(nullptr);
+  ui.Verify();
+  EXPECT_EQ(server.scalar("SELECT sequencial_nota_entrada FROM norva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 71"),
+            "101");
+}
+
+TEST_F(SeletoresTest, AddingATitleOffersTheReceivablesOfASupplierThatIsAlsoACustomer) {
+  server.exec("UPDATE norva_fin.cliente SET id_entidade = 11;"
+              "INSERT INTO norva_fin.parametros (codigo_empresa, utiliza_compensacao_financeira) VALUES (1, 1);"
+              "INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, numero_titulo,"
+              " data_vencimento, valor, saldo, situacao) VALUES (81, 1, 31, 'R-1', current_date + 20, 100, 100, 'A')");
+  AbreLista();
+  ui.OnForm("F_Nota_Entrada_Detalhe_Novo")
+      .SelectTab("PageControl1", "TabSheetCusto")
+      .Click("b_add_titulo")
+      .Do([](TForm& form) { EXPECT_TRUE(dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form).InseriuCompensacao); })
+      .Click("B_Sair");
+  ui.ExpectMessage("Existem Títulos a Receber abertos a compensar. Deseja utiliza-los?").Answer(mrYes);
+  ui.OnForm("F_Nota_Entrada_Detalhe_Titulos_Compensacao")
+      .Do([](TForm& form) {
+        dynamic_cast<TF_Nota_Entrada_Detalhe_Titulos_Compensacao&>(form).DBGrid1->SetCurrentRowSelected(true);
+      })
+      .Click("B_OK");
+  ui.ExpectMessage(std::string(MensagemFuncaoIndisponivel));
+  Posiciona(101);
+  lista->B_AlteraClick(nullptr);
+  ui.Verify();
+  EXPECT_EQ(server.scalar("SELECT sequencial_titulo_receber FROM norva_mat.nota_entrada_compensacao"
+                          " WHERE sequencial_nota_entrada = 101"),
+            "81");
+}
+
+TEST_F(SeletoresTest, ExcluiUnlinksATitleMadeElsewhereAndLeavesTheNotesOwnToThePayables) {
+  Titulo(104, 91, 100);
+  server.exec("INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, numero_titulo, valor, origem,"
+              " data_vencimento, sequencial_nota_entrada) VALUES (92, 1, 'A-1', 50, 'A', current_date - 30, 101);"
+              "INSERT INTO norva_mat.vencimentos_nota VALUES (101, 92, 0)");
+  Titulo(101, 93, 100);
+  server.exec("UPDATE norva_fin.titulo_pagar SET data_vencimento = current_date WHERE sequencial_titulo_pagar = 93");
+  AbreLista();
+  ui.OnForm("F_Nota_Entrada_Detalhe_Novo")
+      .SelectTab("PageControl1", "TabSheetCusto")
+      .Do([](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        ASSERT_TRUE(f.Q_Titulo_Pagar.Locate("SEQUENCIAL_TITULO_PAGAR", Variant(92.0)));
+      })
+      .Click("b_exclui_titulo")
+      .Do([](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        EXPECT_EQ(f.Q_Titulo_Pagar.RecordCount(), 1);
+      })
+      .Click("b_exclui_titulo")
+      .Click("B_Sair");
+  ui.ExpectMessage(std::string(MensagemFuncaoIndisponivel));
+  Posiciona(101);
+  lista->B_AlteraClick(nullptr);
+  ui.Verify();
+  EXPECT_EQ(server.scalar("SELECT coalesce(sequencial_nota_entrada::text, '-') || '|' ||"
+                          " (SELECT count(*) FROM norva_mat.vencimentos_nota) FROM norva_fin.titulo_pagar"
+                          " WHERE sequencial_titulo_pagar = 92"),
+            "-|0");
+  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 93"), "1");
+}
+
 TEST_F(SeletoresTest, CompensationLinksTheMarkedReceivablesByDueDate) {
   server.exec("INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, numero_titulo,"
               " data_vencimento, valor, saldo, situacao) VALUES"
@@ -509,6 +647,86 @@ TEST_F(SeletoresTest, CompensationLinksTheMarkedReceivablesByDueDate) {
   EXPECT_EQ(server.scalar("SELECT string_agg(sequencial_titulo_receber::text, ',' ORDER BY id_nota_entrada_compensacao)"
                           " FROM norva_mat.nota_entrada_compensacao WHERE sequencial_nota_entrada = 107"),
             "82,81");
+}
+
+}  // namespace
+
+namespace {
+
+struct TReclassificacaoTeste : IReclassificacao {
+  std::string* chamada;
+  std::string resposta;
+  TReclassificacaoTeste(std::string* c, std::string r) : chamada(c), resposta(std::move(r)) {}
+  std::string Post_Reclassificacao(const std::string& id, const std::string& op, const std::string& tipo,
+                                   const std::string& json) override {
+    *chamada += id + "|" + op + "|" + tipo + "|" + json + ";";
+    return resposta;
+  }
+};
+
+class WebhookTest : public NotaEntradaDetalheDbTest {
+protected:
+  WebhookTest() {
+    server.exec("UPDATE norva_mat.nota_entrada SET total_produtos = 100, valor_total = 100 WHERE sequencial_nota_entrada = 101;"
+                "INSERT INTO norva_mat.integracao_api (id_integracao_api, nome, url) VALUES (1, 'ZentrovaWebhooks', 'http://127.0.0.1:9');"
+                "INSERT INTO norva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso)"
+                " VALUES (1, 1, 'Reclassificacao');"
+                "INSERT INTO norva_fis.tipo_item_efd (id_tipo_item_efd) VALUES (4);"
+                "UPDATE norva_mat.material SET id_tipo_item_efd = 4;"
+                "INSERT INTO norva_ven.produto (sequencial_produto, codigo_material) VALUES (1, 501), (2, 502);"
+                "INSERT INTO norva_mat.conta_corrente_estoque (id_conta_corrente_estoque, sequencial_material) VALUES (1, 9);"
+                "INSERT INTO norva_mat.item_entrada_composto (id_item_entrada_composto, sequencial_nota_entrada,"
+                " sequencial_item_entrada, codigo_material, sequencial_estoque) VALUES (1, 101, 1, 502, 9)");
+    Item(101, 1, 100);
+    Titulo(101, 1, 100);
+  }
+  ~WebhookTest() override { CriaReclassificacao = nullptr; }
+
+  // Closes note 101 from the form; the error of the save, empty when it went through.
+  std::string Fecha() {
+    std::string erro;
+    AbreLista();
+    ui.OnForm("F_Nota_Entrada_Detalhe_Novo")
+        .Do([&](TForm& form) {
+          auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+          try {
+            f.b_conferir_notaClick(f.b_conferir_nota);
+          } catch (const Exception& e) {
+            erro = e.Message();
+          }
+        })
+        .Click("B_Sair");
+    Posiciona(101);
+    lista->B_AlteraClick(nullptr);
+    ui.Verify();
+    lista.reset();
+    return erro;
+  }
+};
+
+TEST_F(WebhookTest, WithoutTheIntegrationsTheCloseFailsAndNothingIsStored) {
+  EXPECT_EQ(Fecha(), "Erro ao comunicar com o WebHooks Esta função ainda não está disponível nesta versão do módulo.");
+  EXPECT_EQ(Situacao(101), "A");
+}
+
+TEST_F(WebhookTest, AClosedNoteIsAnnouncedOnceAndAPeerErrorFailsTheSave) {
+  std::string chamadas;
+  std::string resposta = "OK";
+  CriaReclassificacao = [&] { return std::make_unique<TReclassificacaoTeste>(&chamadas, resposta); };
+  EXPECT_EQ(Fecha(), "");
+  EXPECT_EQ(Situacao(101), "F");
+  EXPECT_EQ(chamadas, "101|I|NF|N;");
+
+  server.exec("UPDATE norva_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada = 101");
+  resposta = "503 Service Unavailable";
+  EXPECT_EQ(Fecha(), "Erro ao comunicar com o WebHooks 503 Service Unavailable");
+  EXPECT_EQ(Situacao(101), "A");
+
+  server.exec("DELETE FROM norva_mat.integracao_recurso");  // the resource off: nothing is called
+  chamadas.clear();
+  EXPECT_EQ(Fecha(), "");
+  EXPECT_EQ(Situacao(101), "F");
+  EXPECT_EQ(chamadas, "");
 }
 
 }  // namespace

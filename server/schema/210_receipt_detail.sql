@@ -209,6 +209,7 @@ CREATE TABLE IF NOT EXISTS norva_fin.parametros (
 ALTER TABLE norva_fin.parametros
   ADD COLUMN IF NOT EXISTS aprova_titulo_fechamento_nota numeric(1),
   ADD COLUMN IF NOT EXISTS permite_aprovacao_criador numeric(1),
+  ADD COLUMN IF NOT EXISTS utiliza_compensacao_financeira numeric(1),
   ADD COLUMN IF NOT EXISTS data_inicial timestamp(0);
 
 ALTER TABLE norva.config_norva
@@ -408,3 +409,21 @@ ALTER TABLE norva_ger.alcada_hierarquia
   ADD COLUMN IF NOT EXISTS codigo_funcionario numeric(10),
   ADD COLUMN IF NOT EXISTS tipo varchar(1);                        -- V visa, A approve
 ALTER TABLE norva_fin.especie_titulo ADD COLUMN IF NOT EXISTS id_tipo_alcada numeric(10);
+
+-- Composite entries of an item (the reclassification webhook's test).
+CREATE TABLE IF NOT EXISTS norva_mat.item_entrada_composto (
+  id_item_entrada_composto numeric(10) NOT NULL CONSTRAINT pk_item_entrada_composto PRIMARY KEY
+);
+ALTER TABLE norva_mat.item_entrada_composto
+  ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric(10),
+  ADD COLUMN IF NOT EXISTS sequencial_item_entrada numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_material numeric(10),
+  ADD COLUMN IF NOT EXISTS sequencial_estoque numeric(10);
+CREATE TABLE IF NOT EXISTS norva_mat.conta_corrente_estoque (
+  id_conta_corrente_estoque numeric(10) NOT NULL CONSTRAINT pk_conta_corrente_estoque PRIMARY KEY
+);
+ALTER TABLE norva_mat.conta_corrente_estoque ADD COLUMN IF NOT EXISTS sequencial_material numeric(10);
+CREATE TABLE IF NOT EXISTS norva_fis.tipo_item_efd (
+  id_tipo_item_efd numeric(10) NOT NULL CONSTRAINT pk_tipo_item_efd PRIMARY KEY
+);
+ALTER TABLE norva_mat.material ADD COLUMN IF NOT EXISTS id_tipo_item_efd numeric(10);

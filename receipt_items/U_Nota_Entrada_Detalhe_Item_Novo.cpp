@@ -15,7 +15,11 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
   SetCaption("Detalhes Item Entrada");
   SetWidth(1010);
   SetHeight(742);
-  if (::F_Nota_Entrada_Detalhe_Novo) DS_Item_Entrada.SetDataSet(&::F_Nota_Entrada_Detalhe_Novo->Q_Item_Entrada());
+  // The detail's items, also for the methods it calls while this form is hidden.
+  if (::F_Nota_Entrada_Detalhe_Novo) {
+    MainTable = &::F_Nota_Entrada_Detalhe_Novo->Q_Item_Entrada();
+    DS_Item_Entrada.SetDataSet(MainTable);
+  }
   CriaDatasets();
   CriaLayout();
   OnDestroy = Bind(this, &TF_Nota_Entrada_Detalhe_Item_Novo::FormDestroy);
@@ -119,7 +123,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   Label1 = Add<TLabel>(this, "Label1", {.Parent = pnlCodigoProduto, .Bounds = {8, 4, 90, 16}, .Caption = "Código Produto"});
   DBEdit1 = Add<TDBEdit>(this, "DBEdit1", {.Parent = pnlCodigoProduto, .Bounds = {8, 20, 80, 21}, .DataSource = ds, .DataField = "CODIGO_MATERIAL",
                                            .OnExit = Bind(this, &F::DBEdit1Exit), .OnKeyDown = Bind(this, &F::DBEdit1KeyDown)});
-  b_fornecedor = Add<TSpeedButton>(this, "b_fornecedor", {.Parent = pnlCodigoProduto, .Bounds = {90, 20, 21, 21}, .Caption = "..."});
+  b_fornecedor = Add<TSpeedButton>(this, "b_fornecedor", {.Parent = pnlCodigoProduto, .Bounds = {90, 20, 21, 21}, .Caption = "...",
+                                                         .OnClick = Bind(this, &F::b_fornecedorClick)});
   DBText1 = Add<TDBText>(this, "DBText1", {.Parent = pnlCodigoProduto, .Bounds = {116, 22, 300, 17}, .DataSource = ds, .DataField = "NOME_MATERIAL"});
   pnlNotaSaida = Add<TPanel>(this, "pnlNotaSaida", {.Parent = pnlCodigo, .Bounds = {420, 0, 150, 48}, .Visible = false});
   edtNotaRemessa = Add<TEdit>(this, "edtNotaRemessa", {.Parent = pnlNotaSaida, .Bounds = {8, 20, 100, 21}, .Hint = "Nota Remessa"});
@@ -137,7 +142,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   Label11 = Add<TLabel>(this, "Label11", {.Parent = pnlValores, .Bounds = {8, 4, 90, 16}, .Caption = "Almoxarifado"});
   DBEdit11 = Add<TDBEdit>(this, "DBEdit11", {.Parent = pnlValores, .Bounds = {8, 20, 60, 21}, .DataSource = ds, .DataField = "CODIGO_ALMOXARIFADO",
                                              .OnExit = Bind(this, &F::DBEdit11Exit), .OnKeyDown = Bind(this, &F::DBEdit11KeyDown)});
-  b_almoxarifado = Add<TSpeedButton>(this, "b_almoxarifado", {.Parent = pnlValores, .Bounds = {70, 20, 21, 21}, .Caption = "..."});
+  b_almoxarifado = Add<TSpeedButton>(this, "b_almoxarifado", {.Parent = pnlValores, .Bounds = {70, 20, 21, 21}, .Caption = "...",
+                                                             .OnClick = Bind(this, &F::b_almoxarifadoClick)});
   DBText3 = Add<TDBText>(this, "DBText3", {.Parent = pnlValores, .Bounds = {96, 22, 250, 17}, .DataSource = ds, .DataField = "NOME_ALMOXARIFADO"});
   Label23 = Add<TLabel>(this, "Label23", {.Parent = pnlValores, .Bounds = {360, 4, 160, 16}, .Caption = "Quantidade Caixas / Peças", .Visible = false});
   DBEdit19 = Add<TDBEdit>(this, "DBEdit19", {.Parent = pnlValores, .Bounds = {360, 20, 90, 21}, .Visible = false, .DataSource = ds,

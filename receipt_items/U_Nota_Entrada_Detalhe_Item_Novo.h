@@ -12,6 +12,7 @@
 #include "platform/ui/buttons.h"
 #include "platform/ui/check_controls.h"
 #include "platform/ui/containers.h"
+#include "platform/ui/db_grid.h"
 #include "platform/ui/db_choice_controls.h"
 #include "platform/ui/db_edits.h"
 #include "platform/ui/edits.h"
@@ -225,6 +226,11 @@ public:
 
   // Material, supplier code, unit and warehouse.
   void DBEdit1Exit(TObject* Sender);
+  void b_fornecedorClick(TObject* Sender);
+  void CorGridPesquisa(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column, TGridDrawState State);
+  void b_almoxarifadoClick(TObject* Sender);
+  // The material search's statement, by the supplier-code setting and the category.
+  std::string SqlPesquisaMaterial();
   void DBEdit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   void DBEdit11KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   void Edit1Exit(TObject* Sender);

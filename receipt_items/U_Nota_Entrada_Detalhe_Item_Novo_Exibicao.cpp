@@ -5,6 +5,8 @@
 #include "receipt_items/rotinas/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "receipt_items/rotinas/U_RegraImpostoEntrada.h"
 
+#include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
+
 #include "core/config_routines.h"
 #include "core/control_routines.h"
 #include "core/nota_entrada_lista.h"
@@ -67,6 +69,22 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   vCalculaQtdeEstoque = true;
   V_CodigoTipoTributacao = V_Diferimento = V_CodigoTipoReducao = 0;
   V_CodigoSituacaoTributaria.clear();
+  TF_Nota_Entrada_Detalhe_Novo* telaNota = TF_Nota_Entrada_Detalhe_Novo::InstanciaAtual();
+  const auto Vazia = [](TQuery& q) { return !q.Active() || q.IsEmpty(); };
+
+  // 2. An auxiliary stock quantity is typed when the occurrence report has no items shipped whole.
+  bool semItensBoletim = false;
+  if (detalhe && detalhe->vInformarQtdeAuxMovEstoque() == 1 && telaNota) {
+    TQuery& itensBo = telaNota->Q_ItemPedidoBO;
+    itensBo.Close();
+    if (TParam* p = itensBo.Params().FindParam("ID_BOLETIM_OCORRENCIA_DEV"))
+      p->SetAsFloat(Vazia(telaNota->Q_BO) ? 0 : telaNota->Q_BO.FieldByName("ID_BOLETIM_OCORRENCIA_DEV").AsFloat());
+    if (TParam* p = itensBo.Params().FindParam("SEQUENCIAL_NOTA_ENTRADA"))
+      p->SetAsFloat(Valor(nota, "SEQUENCIAL_NOTA_ENTRADA"));
+    itensBo.Open();
+    semItensBoletim = itensBo.IsEmpty();
+    if (semItensBoletim) vCalculaQtdeEstoque = false;
+  }
 
   // 3. Editability by situation.
   if (!SomenteLeitura(situacao)) {
@@ -157,7 +175,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
 
   // 14. A category that moves no stock, without orders or occurrence reports, carries no
   // quantities or prices.
-  const bool semEstoque = detalhe && detalhe->Estoque() == 0 && Valor(nota, "POSSUI_ORDEM_COMPRA") == 0;
+  const bool semEstoque = detalhe && detalhe->Estoque() == 0 && (!telaNota || Vazia(telaNota->Q_Ordem_Compra_Entregue)) &&
+                          (!telaNota || Vazia(telaNota->Q_BO));
   for (TControl* c : std::initializer_list<TControl*>{DBEdit19, DBEdit13, DBEdit3, DBEdit12, DBEdit17}) Liga(c, !semEstoque);
   if (semEstoque && editando)
     for (const char* campo : {"QUANTIDADE_CAIXA", "QUANTIDADE_CONVERSAO", "QUANTIDADE_UND", "VALOR_UNITARIO_ITEM",
@@ -192,12 +211,31 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
 
   // 20, 21, 22. Distribution, lots and boxes.
   TabSheet2->SetTabVisible(Categoria("OBJETO_CUSTO_ITEM_NOTA_ENTRADA") != 0 || Valor(item, "APLICACAO_DIRETA") == 1);
+  if (TabSheet2->TabVisible()) TabSheet2Show(TabSheet2);
   TabLoteValidade->SetTabVisible(Texto(item, "UTILIZA_LOTE_VALIDADE") == "S" && Valor(nota, "TRANSFERENCIA") == 0 &&
                                  situacao != "C" && situacao != "R" && situacao != "O");
+  for (TQuery* q : {&Q_LoteValidade, &Q_TotalLote}) {
+    q->Close();
+    q->ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Valor(item, "SEQUENCIAL_ITEM_ENTRADA"));
+    q->Open();
+  }
   ClickAdicionaFlag = false;
   const bool caixas = Categoria("UTILIZA_QUANTIDADE_CAIXA") == 1;
   Label23->SetVisible(caixas);
   DBEdit19->SetVisible(caixas);
+
+  // 23. A note made outside these screens keeps its header and distribution.
+  const bool origemExterna = Texto(nota, "ORIGEM") == "R";
+  Panel1->SetEnabled(!origemExterna);
+  TabSheet2->SetEnabled(!origemExterna);
+
+  // 24. Only a service takes details.
+  if (item.State() == dsEdit) {
+    const bool servico = BuscaCampo("NORVA_MAT.MATERIAL", "TIPO_MATERIAL", "CODIGO_MATERIAL", "",
+                                    item.FieldByName("CODIGO_MATERIAL").Value())
+                             .AsString() == "S";
+    Liga(DBMemo1, servico);
+  }
 
   // 25. Code panels left to right.
   pnlNotaSaida->SetVisible(detalhe && detalhe->vRealizaApontamentoRetornoNotaRemessa() == 1);
@@ -238,7 +276,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   Novo1->SetEnabled(!bloqueada);
   Grava1->SetEnabled(!bloqueada);
 
+  // 31. The instalments as stored.
+  if (editando && item.FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsFloat() > 0)
+    item.FieldByName("NUMERO_PARCELA_CIAP_BEM")
+        .SetValue(BuscaCampo("NORVA_MAT.ITEM_ENTRADA", "NUMERO_PARCELA_CIAP_BEM", "SEQUENCIAL_ITEM_ENTRADA", "",
+                             item.FieldByName("SEQUENCIAL_ITEM_ENTRADA").Value()));
+
   // 33. The size follows the lower pages.
+  AjustaForm();
   validaBaseCiap = true;
 
   // 35. A discount typed on the note excludes item discounts.
@@ -251,6 +296,27 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
 
   // 36.
   old_total_item = new_total_item = item.State() == dsInsert ? 0 : Valor(item, "VALOR_MERCADORIA");
+
+  // 38. The stock quantity is derived unless the auxiliary quantity is typed.
+  if (detalhe && detalhe->vInformarQtdeAuxMovEstoque() == 1 && semItensBoletim) {
+    DBTxtQdtEstoque->SetReadOnly(false);
+    DBTxtQdtEstoque->SetTabStop(true);
+    DBTxtQdtEstoque->SetColor(clWindow);
+    DBTxtQdtEstoque->Font()->SetColor(clWindowText);
+    DBTxtQdtEstoque->Font()->SetStyle({});
+    Label23->SetVisible(false);
+    DBEdit19->SetVisible(false);
+    if (editando) item.FieldByName("QUANTIDADE_CAIXA").Clear();
+    qtde_caixas_Old = qtde_caixas_New = Valor(item, "QUANTIDADE_CAIXA");
+    vCalculaQtdeEstoque = false;
+  } else {
+    DBTxtQdtEstoque->SetReadOnly(true);
+    DBTxtQdtEstoque->SetTabStop(false);
+    DBTxtQdtEstoque->SetColor(clBtnFace);
+    DBTxtQdtEstoque->Font()->SetColor(clNavy);
+    DBTxtQdtEstoque->Font()->SetStyle({fsBold});
+    vCalculaQtdeEstoque = true;
+  }
 
   // 40.
   if (DBEdit1->CanFocus()) DBEdit1->SetFocus();

@@ -5,6 +5,7 @@
 #include "platform/ui/user_input.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 namespace {
@@ -97,6 +98,74 @@ TEST_F(ItemFormTest, TheAutomaticTaxModeStartsOnTheConfiguredDay) {
     EXPECT_EQ(f.btnVisualizaRegrasImpostos->Visible(), caso.ligado);
     EXPECT_EQ(f.DBEdit18->Enabled(), !caso.ligado) << "the rule-filled fields are locked";
     lista.reset();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class ItemFormShowTest : public ItemFormFixture {
+protected:
+  // Shows item 1 of note 101 changed, runs `verifica` on the form, leaves with No.
+  void Mostra(const std::function<void(TF_Nota_Entrada_Detalhe_Item_Novo&)>& verifica, int estoque = 1) {
+    AbreNota();
+    Detalhe().Estoque = estoque;
+    ui.OnForm(ItemForm)
+        .Do([&](TForm& form) { verifica(dynamic_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(form)); })
+        .Click("B_Sair");
+    ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
+    ItemNovo().AlteraRegistro(Itens());
+    ui.Verify();
+    lista.reset();
+  }
+};
+
+TEST_F(ItemFormShowTest, ACompanyOutsideBrazilShowsOnlyTheIvaPage) {
+  server.exec("UPDATE norva.config_norva SET codigo_pais_empresa = 5860");
+  Mostra([](TF_Nota_Entrada_Detalhe_Item_Novo& f) {
+    EXPECT_TRUE(f.TabIVA->TabVisible());
+    EXPECT_EQ(f.PageControl4->ActivePage(), f.TabIVA);
+    EXPECT_FALSE(f.TabSheet10->TabVisible());
+    EXPECT_FALSE(f.cbIcms->Visible());
+    EXPECT_EQ(f.GroupBox2->Height(), 45);
+    EXPECT_EQ(f.DBEdit10->Top(), 13);
+  });
+}
+
+TEST_F(ItemFormShowTest, AStocklessCategoryWithoutOrdersZeroesQuantitiesAndPrices) {
+  Mostra(
+      [](TF_Nota_Entrada_Detalhe_Item_Novo& f) {
+        for (const char* campo : {"QUANTIDADE_CONVERSAO", "QUANTIDADE_UND", "VALOR_UNITARIO_ITEM"})
+          EXPECT_EQ(f.MainTable->FieldByName(campo).AsFloat(), 0) << campo;
+        EXPECT_FALSE(f.DBEdit13->Enabled());
+        EXPECT_EQ(f.DBEdit3->Color(), clMenu);
+      },
+      0);
+}
+
+TEST_F(ItemFormShowTest, OnlyAServiceTakesDetailsAndTheStockQuantityIsDerived) {
+  server.exec("UPDATE norva_mat.material SET tipo_material = 'S' WHERE codigo_material = 501");
+  Mostra([](TF_Nota_Entrada_Detalhe_Item_Novo& f) {
+    EXPECT_TRUE(f.DBMemo1->Enabled());
+    EXPECT_TRUE(f.DBTxtQdtEstoque->ReadOnly());
+    EXPECT_EQ(f.DBTxtQdtEstoque->Color(), clBtnFace);
+    EXPECT_TRUE(f.vCalculaQtdeEstoque);
+  });
+  server.exec("UPDATE norva_mat.material SET tipo_material = 'M' WHERE codigo_material = 501");
+  Mostra([](TF_Nota_Entrada_Detalhe_Item_Novo& f) { EXPECT_FALSE(f.DBMemo1->Enabled()); });
+}
+
+TEST_F(ItemFormShowTest, AssetControlTakesTheCategorysOperationLetter) {
+  for (const char* operacao : {"A", "T", "R"}) {
+    SCOPED_TRACE(operacao);
+    server.exec(std::string("UPDATE norva_mat.categoria_nota_entrada SET controle_patrimonial = 1,"
+                            " operacao_controle_patrimonial = '") + operacao + "' WHERE sequencial_categoria_entrada = 41");
+    Mostra([&](TF_Nota_Entrada_Detalhe_Item_Novo& f) {
+      EXPECT_TRUE(f.TabSheet1->TabVisible());
+      EXPECT_EQ(f.vOperacaoControlePatrimonial, operacao);
+      EXPECT_EQ(f.Height(), 742) << "a lower page shows";
+    });
   }
 }
 

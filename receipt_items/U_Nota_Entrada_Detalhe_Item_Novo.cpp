@@ -22,6 +22,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
   }
   CriaDatasets();
   CriaLayout();
+  Sizing = NewComponent<TFormSizing>(static_cast<TComponent*>(this));
+  Sizing->OnMove = Bind(this, &TF_Nota_Entrada_Detalhe_Item_Novo::AoMoverJanela);
   OnDestroy = Bind(this, &TF_Nota_Entrada_Detalhe_Item_Novo::FormDestroy);
   FirstTabField = DBEdit1;
 }
@@ -265,6 +267,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
 
   PageControl1 = Add<TPageControl>(this, "PageControl1", {.Align = alClient, .OnChange = Bind(this, &F::PageControl1Change)});
   Aba(PageControl1, TabSheet2, "TabSheet2", "Distribuição Financeira");
+  TabSheet2->OnShow = Bind(this, &F::TabSheet2Show);
   Aba(PageControl1, TabLoteValidade, "TabLoteValidade", "Lote Validade");
   Aba(PageControl1, TabSheet1, "TabSheet1", "Patrimônio");
   Aba(PageControl1, TS_Importacao, "TS_Importacao", "Importação");

@@ -16,6 +16,7 @@
 #include "platform/ui/db_choice_controls.h"
 #include "platform/ui/db_edits.h"
 #include "platform/ui/edits.h"
+#include "platform/ui/form_sizing.h"
 #include "platform/ui/labels.h"
 #include "platform/ui/page_control.h"
 
@@ -40,6 +41,7 @@ public:
   TQuery Q_TotalLote{"Q_TotalLote"};
   TQuery Q_ValidaNotaAlmoxarifado{"Q_ValidaNotaAlmoxarifado"};
 
+  TFormSizing* Sizing;
   // Header.
   TPanel* Panel1;
   TDBText* DBText18;
@@ -257,6 +259,8 @@ public:
   void TabSheet2Show(TObject* Sender);
   void cbTipoAplicacaoClick(TObject* Sender);
   void AjustaForm();
+  // Keeps the window on the screen as it is moved.
+  void AoMoverJanela(TObject* Sender);
   bool MaterialFamiliaCombustivel();
   void Verifica_Insercao_Automatica();
 

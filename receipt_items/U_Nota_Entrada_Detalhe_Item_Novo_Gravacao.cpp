@@ -8,6 +8,7 @@
 #include "core/config_routines.h"
 #include "core/nota_entrada_lista.h"
 #include "platform/db/database.h"
+#include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
 
 namespace {
@@ -221,6 +222,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AjustaForm() {
   SetHeight(paginas ? 742 : 515);
   if (Left() < 0) SetLeft(0);
   if (Top() < 0) SetTop(0);
+  if (Left() + Width() > Screen->Width()) SetLeft(Screen->Width() - Width());
+  if (Top() + Height() > Screen->Height() - 30) SetTop(Screen->Height() - Height() - 30);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AoMoverJanela(TObject*) {
+  if (Left() < 0) SetLeft(0);
+  if (Top() < 0) SetTop(0);
+  if (Left() + Width() > Screen->Width()) SetLeft(Screen->Width() - Width());
+  if (Top() + Height() > Screen->Height()) SetTop(Screen->Height() - Height());
 }
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::MaterialFamiliaCombustivel() {

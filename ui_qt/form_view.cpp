@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
@@ -189,6 +190,22 @@ void TFormView::Resized() {
     window->resize(form_.Width(), form_.Height());
 }
 
+void TFormView::Moved() {
+  TFormSizing* sizing = FormSizingOf(form_);
+  QWidget* window = Window();
+  if (!sizing || !window) return;
+  if (window->screen()) {
+    const QRect area = window->screen()->availableGeometry();
+    Screen->SetSize(area.width(), area.height());
+  }
+  const QPoint place = window->pos();
+  if (place.x() == form_.Left() && place.y() == form_.Top()) return;
+  Input([&] { Application->Deliver(&form_, [&] { sizing->Move(place.x(), place.y()); }); });
+  if (!alive_) return;
+  // A place the form changed: the window takes the form's.
+  if (form_.Left() != place.x() || form_.Top() != place.y()) window->move(form_.Left(), form_.Top());
+}
+
 bool TFormView::FocusFirst(TControlBinding& binding) {
   auto* control = dynamic_cast<TWinControl*>(&binding.Control());
   if (!control || control == &form_ || control == form_.ActiveControl()) return true;
@@ -209,6 +226,9 @@ bool TFormView::HandleEvent(QObject* watched, QEvent* event) {
       if (TControlBinding* binding = BindingAt(watched))
         return MousePressed(*binding, watched, static_cast<QMouseEvent&>(*event), event->type() == QEvent::MouseButtonDblClick) ||
                !alive_;
+      return false;
+    case QEvent::Move:
+      if (watched == Window()) Moved();
       return false;
     case QEvent::Resize: {
       if (watched == Window()) Resized();

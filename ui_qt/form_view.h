@@ -64,6 +64,7 @@ private:
   bool FocusFirst(TControlBinding& binding);
   // The window took a new size: a form with resize events hears of it and may refuse it.
   void Resized();
+  void Moved();
 
   TForm& form_;
   QPointer<TFocusMark> focusMark_;  // lives among the window's widgets

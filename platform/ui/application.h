@@ -79,6 +79,14 @@ public:
   // Told of every cursor change (the front-end shows it).
   std::function<void(TCursor)> OnCursorChange;
 
+  // The work area of the screen the forms show on; the front-end keeps it current.
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetSize(int width, int height) {
+    width_ = width;
+    height_ = height;
+  }
+
   int FormCount() const { return static_cast<int>(forms_.size()); }
   TForm* Forms(int index) const { return forms_.at(index); }
   // The live form of that name (ignoring case), the most recently created first; nullptr
@@ -91,6 +99,8 @@ private:
   void RemoveForm(TForm* form) { std::erase(forms_, form); }
 
   TCursor cursor_ = crDefault;
+  int width_ = 1366;
+  int height_ = 768;
   std::vector<TForm*> forms_;
 };
 

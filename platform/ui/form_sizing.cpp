@@ -16,6 +16,13 @@ bool TFormSizing::Resize(int width, int height) {
   return true;
 }
 
+void TFormSizing::Move(int left, int top) {
+  auto* form = dynamic_cast<TForm*>(Owner());
+  if (!form || (left == form->Left() && top == form->Top())) return;
+  form->SetBounds(left, top, form->Width(), form->Height());
+  if (OnMove) OnMove(form);
+}
+
 TFormSizing* FormSizingOf(const TForm& form) {
   for (int i = 0; i < form.ComponentCount(); ++i)
     if (auto* sizing = dynamic_cast<TFormSizing*>(form.Components(i))) return sizing;

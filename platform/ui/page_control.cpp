@@ -49,6 +49,7 @@ void TPageControl::SetActivePage(TTabSheet* page) {
   if (page) page->SetVisibleValue(true);
   if (old) old->SetVisibleValue(false);
   Changed("ActivePage");
+  if (page && page->OnShow) page->OnShow(page);
 }
 
 TTabSheet* TPageControl::FindNextPage(TTabSheet* current, bool forward, bool tabVisibleOnly) const {

@@ -56,6 +56,9 @@ public:
   // Hiding the tab of the active page moves on to the next page with a visible tab.
   void SetTabVisible(bool visible);
 
+  // Runs whenever the sheet becomes the active page, from code or by the user.
+  TNotifyEvent OnShow;
+
 private:
   friend class TPageControl;
   TPageControl* pageControl_ = nullptr;

@@ -2,6 +2,7 @@
 // form's height, the size grid copied from the order and the fuel check.
 #include "receipt_items/tests/item_form_fixture.h"
 
+#include "platform/ui/application.h"
 #include "platform/ui/user_input.h"
 
 #include <string>
@@ -103,6 +104,15 @@ TEST_F(ItemClosingTest, TheFormIsTallOnlyWithLowerPages) {
   f.SetLeft(-20);
   f.AjustaForm();
   EXPECT_EQ(f.Left(), 0);
+  Screen->SetSize(1280, 1024);
+  f.SetBounds(1000, 500, f.Width(), f.Height());
+  f.AjustaForm();
+  EXPECT_EQ(f.Left(), 1280 - f.Width());
+  EXPECT_EQ(f.Top(), 1024 - 742 - 30) << "clear of the task bar";
+  f.Sizing->Move(-5, 900);
+  EXPECT_EQ(f.Left(), 0);
+  EXPECT_EQ(f.Top(), 1024 - 742) << "a move keeps it on the screen";
+  Screen->SetSize(1366, 768);
 }
 
 TEST_F(ItemClosingTest, TheOrdersSizeGridIsCopiedIntoTheItem) {

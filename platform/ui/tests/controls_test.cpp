@@ -45,6 +45,17 @@ TEST_F(ControlsTest, APageChosenByTheUserRunsChangingAndChangeAndMayBeRefused) {
   EXPECT_EQ(events, (std::vector<std::string>{"changing", "changing", "change"}));
 }
 
+TEST_F(ControlsTest, ASheetShowsEachTimeItBecomesTheActivePage) {
+  TPageControl& pages = *form->PageControl1;
+  form->TabSheet2->OnShow = Record("show2");
+  form->TabSheet1->OnShow = Record("show1");
+  pages.SetActivePage(form->TabSheet2);
+  pages.SetActivePage(form->TabSheet2);  // already active: nothing
+  UserInput::SelectTab(pages, *form->TabSheet1);
+  form->TabSheet1->SetTabVisible(false);  // moves on to the next page
+  EXPECT_EQ(events, (std::vector<std::string>{"show2", "show1", "show2"}));
+}
+
 TEST_F(ControlsTest, HidingTheTabOfTheActivePageMovesToTheNextAndTheUserCannotChooseIt) {
   TPageControl& pages = *form->PageControl1;
   form->TabSheet1->SetTabVisible(false);

@@ -116,7 +116,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
     aba->SetPageControl(pc);
   };
 
-  Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 540});
+  Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 440});
   DBText18 = Add<TDBText>(this, "DBText18", {.Parent = Panel1, .Bounds = {720, 4, 120, 17}, .DataSource = ds, .DataField = "DESPESAS_ACESSORIAS"});
   txtDescontoNota = Add<TDBText>(this, "txtDescontoNota", {.Parent = Panel1, .Bounds = {860, 4, 120, 17}, .DataSource = ds, .DataField = "DESCONTO_NOTA"});
 
@@ -197,7 +197,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
       this, "btnVisualizaRegrasImpostos", {.Parent = GroupBox1, .Bounds = {96, 20, 60, 21}, .Caption = "Regras", .Hint = "Visualizar Regras de Impostos",
                                            .Visible = false});
   cbNaoConsideraDesconto = Flag(GroupBox1, "cbNaoConsideraDesconto", {170, 22, 200, 17}, "Não Considerar Desconto", "NAO_CONSIDERA_DESCONTO");
-  PageControl4 = Add<TPageControl>(this, "PageControl4", {.Parent = GroupBox1, .Bounds = {8, 48, 990, 190}});
+  PageControl4 = Add<TPageControl>(this, "PageControl4", {.Parent = GroupBox1, .Bounds = {8, 46, 990, 100}});
   Aba(PageControl4, TabSheet10, "TabSheet10", "ICMS");
   Aba(PageControl4, TSICMSST, "TSICMSST", "ICMS ST");
   Aba(PageControl4, TabSheet12, "TabSheet12", "IPI");

@@ -1,0 +1,91 @@
+// The item form drawn off screen over a stored item with its taxes: what the clerk sees
+// after the note's "Modifica". The picture is kept in RECV_SCREENSHOT_DIR when that is set.
+#include "ui_qt/tests/qt_fixture.h"
+
+#include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
+#include "receipt/U_Nota_Entrada_Novo.h"
+#include "receipt/entradas_recepcao.h"
+#include "receipt_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "receipt_items/entradas_itens.h"
+
+#include <QImage>
+#include <QLineEdit>
+#include <QSet>
+#include <QTest>
+#include <QToolButton>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+int Colours(const QImage& image) {
+  QSet<QRgb> colours;
+  for (int y = 0; y < image.height(); y += 3)
+    for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
+  return static_cast<int>(colours.size());
+}
+
+TEST_F(QtDriverTest, ItemFormRendersTheItemWithItsTaxes) {
+  server.exec(
+      "UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 1;"
+      "INSERT INTO norva_fin.indice (codigo_indice, descricao) VALUES (1, 'REAL');"
+      "INSERT INTO norva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, uf)"
+      " VALUES (21, 'COMERCIAL DE SAL MINERAL BOA ESPERANÇA LTDA', '09173628000163', 'GO');"
+      "INSERT INTO norva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, ativa)"
+      " VALUES (41, 'INSUMOS PARA INDUSTRIALIZAÇÃO', 1);"
+      "INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada,"
+      " serie, especie, sequencial_categoria_entrada, situacao, data_emissao, data_entrada, total_produtos,"
+      " valor_total, origem, codigo_indice) VALUES"
+      " (1, 1, 21, 48211, '1', 'NFe', 41, 'A', current_date - 2, current_date - 1, 1250, 1250, 'M', 1);"
+      "INSERT INTO norva_mat.material (codigo_material, nome, codigo_unidade_medida) VALUES"
+      " (502, 'SAL GROSSO PARA SALGA', 'KG');"
+      "INSERT INTO norva_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa, ativo)"
+      " VALUES (601, 'ALMOXARIFADO CENTRAL', 1, 1);"
+      "INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
+      " codigo_almoxarifado, codigo_unidade_medida, quantidade_conversao, quantidade_und, valor_unitario_item,"
+      " valor_mercadoria, valor_total, valor_unitario, utilizacao, codigo_natureza_operacao, codigo_situacao_tributaria,"
+      " icms, base_calculo_icms, valor_icms_nfe, credita_icms) VALUES"
+      " (1, 1, 502, 601, 'SC', 50, 1250, 25, 1250, 1250, 0.82, 'C', 1102, '000', 18, 1250, 225, 1)");
+  RegistraEntradas(EntradasRecepcao());
+  RegistraEntradas(EntradasItens());
+  const char* kept = std::getenv("RECV_SCREENSHOT_DIR");
+  const std::filesystem::path dir =
+      kept ? std::filesystem::path(kept) : std::filesystem::temp_directory_path() / ("item_" + server.name());
+  std::filesystem::create_directories(dir);
+  const QString file = QString::fromStdString((dir / "F_Nota_Entrada_Detalhe_Item_Novo.png").string());
+
+  ComponentPtr<TF_Nota_Entrada_Novo> lista = MakeComponent<TF_Nota_Entrada_Novo>(nullptr);
+  lista->FormShow(lista.get());
+  lista->b_executaClick(nullptr);
+  ASSERT_TRUE(lista->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(1.0)));
+  auto* detalhe = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo*>(lista->F_Nota_Entrada_Detalhe_Novo);
+  ASSERT_NE(detalhe, nullptr);
+  detalhe->Estoque = 1;
+  TQuery& itens = detalhe->Q_Item_Entrada;
+  itens.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(1);
+  itens.Open();
+  auto* item = dynamic_cast<TF_Nota_Entrada_Detalhe_Item_Novo*>(detalhe->F_Nota_Entrada_Detalhe_Item_Novo);
+  ASSERT_NE(item, nullptr);
+  WhenShown("F_Nota_Entrada_Detalhe_Item_Novo", [&](QWidget& window) {
+    EXPECT_EQ(Widget<QLineEdit>(window, "DBEdit1")->text(), "502");
+    EXPECT_EQ(Widget<QLineEdit>(window, "DBEdit18")->text(), "1102");
+    EXPECT_EQ(Widget<QLineEdit>(window, "DBEdit20")->text(), "000");
+    EXPECT_EQ(Widget<QLineEdit>(window, "DBEditValorIcms")->text(), "225");
+    EXPECT_TRUE(window.grab().save(file, "PNG"));
+    item->MainTable->Cancel();  // leaves without the save question
+    QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
+  });
+  item->AlteraRegistro(itens);
+  lista.reset();
+  RemoveEntrada("TF_Nota_Entrada_Detalhe_Novo");
+  RemoveEntrada("TF_Nota_Entrada_Detalhe_Item_Novo");
+
+  const QImage image(file);
+  ASSERT_FALSE(image.isNull());
+  EXPECT_GT(image.width(), 800);
+  EXPECT_GT(Colours(image), 4) << "the window looks blank";
+  if (!kept) std::filesystem::remove_all(dir);
+}
+
+}  // namespace

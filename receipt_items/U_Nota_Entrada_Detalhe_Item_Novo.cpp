@@ -195,7 +195,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   b_cfop = Add<TSpeedButton>(this, "b_cfop", {.Parent = GroupBox1, .Bounds = {70, 20, 21, 21}, .Caption = "..."});
   btnVisualizaRegrasImpostos = Add<TSpeedButton>(
       this, "btnVisualizaRegrasImpostos", {.Parent = GroupBox1, .Bounds = {96, 20, 60, 21}, .Caption = "Regras", .Hint = "Visualizar Regras de Impostos",
-                                           .Visible = false});
+                                           .Visible = false, .OnClick = Bind(this, &F::btnVisualizaRegrasImpostosClick)});
   cbNaoConsideraDesconto = Flag(GroupBox1, "cbNaoConsideraDesconto", {170, 22, 200, 17}, "Não Considerar Desconto", "NAO_CONSIDERA_DESCONTO");
   PageControl4 = Add<TPageControl>(this, "PageControl4", {.Parent = GroupBox1, .Bounds = {8, 46, 990, 100}});
   Aba(PageControl4, TabSheet10, "TabSheet10", "ICMS");

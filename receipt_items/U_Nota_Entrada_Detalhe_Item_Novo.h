@@ -264,6 +264,51 @@ public:
   bool MaterialFamiliaCombustivel();
   void Verifica_Insercao_Automatica();
 
+  // The tax pages' handlers and methods (relief, ICMS base and ST, IVA, rate difference,
+  // PIS/COFINS credit, books observation), filled by their own work.
+  virtual void B_RubroClick(TObject* Sender);
+  virtual void CBICMSSTClick(TObject* Sender);
+  virtual void DBEdit15Enter(TObject* Sender);
+  virtual void DBEditAliquotaIVAEnter(TObject* Sender);
+  virtual void DBEditAliquotaIVAExit(TObject* Sender);
+  virtual void DBEditBaseIVAEnter(TObject* Sender);
+  virtual void DBEditBaseIVAExit(TObject* Sender);
+  virtual void DBEditImpostoIVAEnter(TObject* Sender);
+  virtual void DBEditImpostoIVAExit(TObject* Sender);
+  virtual void DBEditRubroEnter(TObject* Sender);
+  virtual void DBEditRubroExit(TObject* Sender);
+  virtual void DBLCBFormatoICMSSTCloseUp(TObject* Sender);
+  virtual void DbEdtValorSAproveitamentoICMSSTExit(TObject* Sender);
+  virtual void CKLIBERABASEDIFClick(TObject* Sender);
+  virtual void DBEdit45Exit(TObject* Sender);
+  virtual void DBEditBASEDIFERENCIALExit(TObject* Sender);
+  virtual void btnCalculoDifalClick(TObject* Sender);
+  virtual void cbxDifAliquotaClick(TObject* Sender);
+  virtual void edtDifaValorCombatePobrezaExit(TObject* Sender);
+  virtual void tbDifalShow(TObject* Sender);
+  virtual void DBEdit49Exit(TObject* Sender);
+  virtual void DBEdit50Exit(TObject* Sender);
+  virtual void b_base_creditoClick(TObject* Sender);
+  virtual void b_tipo_creditoClick(TObject* Sender);
+  virtual void DBEditCSTOBSExit(TObject* Sender);
+  virtual void b_cst_obsicmsClick(TObject* Sender);
+  virtual void dbCheckImprimeObsLivrosClick(TObject* Sender);
+  virtual void btnVisualizaRegrasImpostosClick(TObject* Sender);
+  virtual void HabilitaCamposDesoneracao();
+  virtual void CalculaDesoneracaoItem();
+  virtual void BuscaBaseICMS();
+  virtual void CopiaIcmsDestacado();
+  virtual void CalculaPartilhaDifal();
+  virtual void HabilitaAbaDifal();
+  virtual void MarcaAutoDifal();
+  virtual void MarcaCreditoDifal();
+  virtual void VerificaCalculoDifal();
+  virtual void CalculaBasePisCofinsSemIcms();
+  virtual void HabilitaObservacaoLivros();
+  virtual void PosicionaPainelNotaRemessa();
+  // 1 when the supplier holds an injunction excluding the ICMS from the PIS/COFINS base.
+  virtual int FornecedorExcluiIcmsBasePis(double CodigoFornecedor);
+
   // Filled by the tax, lot and asset pages.
   virtual void CalculaDiferencialAliquota();
   virtual void chkLiberadoICMSClick(TObject* Sender);

@@ -133,6 +133,17 @@ TEST_F(ItemFormShowTest, ACompanyOutsideBrazilShowsOnlyTheIvaPage) {
   });
 }
 
+TEST_F(ItemFormShowTest, AnImportedNoteLocksCodeAndValuesButTheUnitBoxesAndIpi) {
+  server.exec("UPDATE norva_mat.nota_entrada SET importada = 1 WHERE sequencial_nota_entrada = 101");
+  Mostra([](TF_Nota_Entrada_Detalhe_Item_Novo& f) {
+    EXPECT_TRUE(f.DBEdit3->ReadOnly());
+    EXPECT_TRUE(f.DBEdit14->ReadOnly());
+    EXPECT_FALSE(f.DBEdit15->ReadOnly());
+    EXPECT_TRUE(f.DBLookupComboBox1->Enabled());
+    EXPECT_TRUE(f.B_Grava->Enabled());
+  });
+}
+
 TEST_F(ItemFormShowTest, AStocklessCategoryWithoutOrdersZeroesQuantitiesAndPrices) {
   Mostra(
       [](TF_Nota_Entrada_Detalhe_Item_Novo& f) {

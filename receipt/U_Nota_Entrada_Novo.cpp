@@ -377,6 +377,7 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
                           });
   OpenDialogCTe = Add<TOpenDialog>(this, "OpenDialogCTe");
   OpenDialogCTe->SetFilter("xml|*.xml");
+  OpenDialogCTe->Options.Include(ofAllowMultiSelect);
 
   PanelFiltro = Add<TPanel>(this, "PanelFiltro", {.Parent = TabSheetNotas, .Align = alTop, .Height = 62});
   LabelEmpresa = Add<TLabel>(this, "LabelEmpresa", {.Parent = PanelFiltro, .Bounds = {8, 8, 50, 16}, .Caption = "Empresa"});
@@ -1092,8 +1093,11 @@ void TF_Nota_Entrada_Novo::btnContaContabilClick(TObject*) {
 
 void TF_Nota_Entrada_Novo::btnSelecionarCTeClick(TObject*) {
   if (!OpenDialogCTe->Execute()) return;
-  const std::string arquivo = OpenDialogCTe->FileName();
   if (!M_MultiCTe.Active()) M_MultiCTe.Open();
+  for (const std::string& arquivo : OpenDialogCTe->Files()) ListaArquivoCTe(arquivo);
+}
+
+void TF_Nota_Entrada_Novo::ListaArquivoCTe(const std::string& arquivo) {
   M_MultiCTe.Append();
   M_MultiCTe.FieldByName("ARQUIVO").SetAsString(arquivo);
   try {

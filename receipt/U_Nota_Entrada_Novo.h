@@ -166,6 +166,8 @@ public:
   void btnCategoriaEntradaClick(TObject* Sender);
   void btnContaContabilClick(TObject* Sender);
   void btnSelecionarCTeClick(TObject* Sender);
+  // One picked file as a row of the multi CT-e list, or the reason it cannot be read.
+  void ListaArquivoCTe(const std::string& arquivo);
   void btnImportarCTeClick(TObject* Sender);
   void grdResultadoDrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
                                   TGridDrawState State);

@@ -175,7 +175,8 @@ CREATE TABLE IF NOT EXISTS norva_fin.especie_titulo (
 );
 ALTER TABLE norva_fin.especie_titulo
   ADD COLUMN IF NOT EXISTS codigo_especie varchar(5),
-  ADD COLUMN IF NOT EXISTS descricao varchar(60);
+  ADD COLUMN IF NOT EXISTS descricao varchar(60),
+  ADD COLUMN IF NOT EXISTS obrigatorio_rateio_custo_pagar numeric(1);  -- 1 = the cost allocation must match
 CREATE TABLE IF NOT EXISTS norva_fin.especie_titulo_usuario (
   id_especie_titulo numeric(10) NOT NULL,
   usuario varchar(30) NOT NULL,                                    -- upper case

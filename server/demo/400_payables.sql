@@ -26,7 +26,13 @@ SELECT e.sequencial_especie_titulo, u.usuario
  CROSS JOIN (VALUES ('MSLIMA'), (upper(session_user::text))) u (usuario)
  WHERE e.sequencial_especie_titulo IN (1, 2, 3)
 ON CONFLICT DO NOTHING;
-UPDATE norva_rh.funcionario SET visualizar_titulo_pagar = 1 WHERE codigo_funcionario = 1;
+-- The demo clerk and the login that loads the demo see every clerk's titles.
+INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, username)
+SELECT 40001, 'ADMINISTRADOR DA DEMONSTRAÇÃO', upper(session_user::text)
+ WHERE NOT EXISTS (SELECT 1 FROM norva_rh.funcionario f WHERE upper(f.username) = upper(session_user::text))
+ON CONFLICT (codigo_funcionario) DO NOTHING;
+UPDATE norva_rh.funcionario SET visualizar_titulo_pagar = 1
+ WHERE codigo_funcionario = 1 OR upper(username) = upper(session_user::text);
 
 INSERT INTO norva_fin.banco (codigo_banco, nome) VALUES
   (237, 'BANCO BRADESCO S.A.'),

@@ -1,5 +1,7 @@
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 
+#include "payables/U_GerarParcelasContasPagar.h"
+
 #include "core/config_routines.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
@@ -68,6 +70,11 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* AOwner, TDataSource
   RG_Origem->SetValues(TStringList{"M", "T", "A", "D", "P", "C", "O", "L"});
   b_parcela = Add<TButton>(this, "b_parcela", {.Caption = "G&erar Parcelas"});
   FirstTabField = DBEdit1;
+  F_GerarParcelasContasPagar = NewComponent<TF_GerarParcelasContasPagar>(this, DS_TituloPagar);
+}
+
+TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() {
+  if (F_GerarParcelasContasPagar && F_GerarParcelasContasPagar->Owner() == this) F_GerarParcelasContasPagar = nullptr;
 }
 
 void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
@@ -119,6 +126,7 @@ bool TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {
   const std::string textoSoma = FormatFloat("##,###,###,##0.00", soma.IsNull() ? 0 : soma.AsFloat());
   const std::string textoValor = FormatFloat("##,###,###,##0.00", valor);
   if (textoSoma == textoValor) return true;
+  if (F_GerarParcelasContasPagar) F_GerarParcelasContasPagar->v_new_sequencial = 0;
   if (!EditandoOuInserindo(titulo)) titulo.Edit();
   MessageDlg("O total do rateio custo ( " + textoSoma + " ) não confere com o \nvalor do título ( " + textoValor +
                  " ) !",

@@ -56,7 +56,9 @@ public:
   // The origin choices by position (M T A D P C O L) that may be chosen.
   std::array<bool, 8> OrigemHabilitada{true, true, true, true, true, true, true, true};
 
+  // Creates the instalment generator, owned by this form.
   TF_Titulo_Pagar_Detalhe(TComponent* AOwner, TDataSource* DS_TituloPagar);
+  ~TF_Titulo_Pagar_Detalhe() override;
 
   // Regenerates a goods-receipt title's cost allocation from its note's.
   void GeraCustoTituloPagar();

@@ -103,7 +103,13 @@ TEST_F(CriteriosTest, TheSearchedFieldTakesItsOperatorCaseAndType) {
     TRadioButton* caixas[] = {lista->RadioMaiuscula, lista->RadioMinuscula, lista->RadioIdentico};
     EXPECT_EQ(Busca(c.campo, c.operador, c.texto, caixas[c.caixa]), c.chaves) << c.campo << c.operador << c.texto;
     TQuery& q = lista->Q_TituloPagar;
-    if (*c.valor) EXPECT_EQ(q.ParamByName(c.campo == 4 ? "FAVORECIDO" : c.campo == 5 ? "NOME_FANTASIA" : c.campo == 10 ? "CODIGO_FORNECEDOR" : "NUMERO_TITULO").AsString(), c.valor);
+    const char* parametro = c.campo == 4    ? "FAVORECIDO"
+                            : c.campo == 5  ? "NOME_FANTASIA"
+                            : c.campo == 10 ? "CODIGO_FORNECEDOR"
+                                            : "NUMERO_TITULO";
+    if (*c.valor) {
+      EXPECT_EQ(q.ParamByName(parametro).AsString(), c.valor);
+    }
     // The block's line compares with the operator; the other search lines keep "=".
     const std::string bloco = c.campo < 10 ? "CRITERIO-0" + std::to_string(c.campo) : "CRITERIO-" + std::to_string(c.campo);
     const std::string semelhante = std::string(c.operador).find_first_of("=<>") == std::string::npos ? " LIKE " : std::string(" ") + c.operador + " ";

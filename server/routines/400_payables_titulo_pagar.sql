@@ -1,11 +1,12 @@
 -- Server routines of the payable screens, and the views that call them.
 
 -- The companies the login may see: every company until the receipt list's rights land with
--- their own definition (which then stays, as it runs first).
+-- their own definition (same name, argument and result, so it replaces this one as it runs
+-- first on every upgrade).
 DO $$
 BEGIN
   IF to_regprocedure('norva.permissao_empresa(numeric)') IS NULL THEN
-    CREATE FUNCTION norva.permissao_empresa(p_empresa numeric) RETURNS integer
+    CREATE FUNCTION norva.permissao_empresa(p_codigo_empresa numeric) RETURNS numeric
       LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp
       AS 'SELECT 1';
   END IF;

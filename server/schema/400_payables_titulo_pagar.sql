@@ -44,7 +44,7 @@ ALTER TABLE norva_mat.nota_entrada
   ADD COLUMN IF NOT EXISTS serie varchar(3),
   ADD COLUMN IF NOT EXISTS especie varchar(5),
   ADD COLUMN IF NOT EXISTS sequencial_categoria_entrada numeric(10),
-  ADD COLUMN IF NOT EXISTS data_entrada date,
+  ADD COLUMN IF NOT EXISTS data_entrada timestamp(0),
   ADD COLUMN IF NOT EXISTS situacao varchar(1);
 
 CREATE SEQUENCE IF NOT EXISTS norva_mat.sq_fornecedor;

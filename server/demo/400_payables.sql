@@ -53,14 +53,24 @@ INSERT INTO norva_fin.tipo_baixa (codigo_tipo_baixa, descricao, pagar, tipo) VAL
   (2, 'PAGAMENTO EM CHEQUE', 1, 'C')
 ON CONFLICT (codigo_tipo_baixa) DO NOTHING;
 
-INSERT INTO norva_mat.fornecedor
-  (codigo_fornecedor, id_entidade, razao_social, nome_fantasia, cgc, tipo_pessoa, situacao,
-   codigo_banco, codigo_agencia, digito_agencia, conta_corrente, digito_conta_corrente)
-VALUES
-  (40001, 1001, 'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', 'VALE DO ARAGUAIA', '07621438000136', 'J', 'A', '237', '1234', '5', '99881', '2'),
-  (40002, 1002, 'EMBALAGENS PLANALTO INDÚSTRIA E COMÉRCIO LTDA', 'EMBALAGENS PLANALTO', '11209347000165', 'J', 'A', '341', '0871', '1', '55002', '3'),
-  (40003, 1004, 'QUÍMICA SANTA LUZIA LTDA', 'SANTA LUZIA', '22904175000166', 'J', 'A', NULL, NULL, NULL, NULL, NULL)
+-- The demo suppliers: the one of each entity when there is one already, else a new one.
+INSERT INTO norva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc)
+SELECT v.codigo, v.entidade, v.nome, v.cgc
+  FROM (VALUES (40001, 1001, 'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', '07621438000136'),
+               (40002, 1002, 'EMBALAGENS PLANALTO INDÚSTRIA E COMÉRCIO LTDA', '11209347000165'),
+               (40003, 1004, 'QUÍMICA SANTA LUZIA LTDA', '22904175000166')) AS v (codigo, entidade, nome, cgc)
+ WHERE NOT EXISTS (SELECT 1 FROM norva_mat.fornecedor f WHERE f.id_entidade = v.entidade)
 ON CONFLICT (codigo_fornecedor) DO NOTHING;
+UPDATE norva_mat.fornecedor f
+   SET nome_fantasia = coalesce(f.nome_fantasia, v.fantasia), tipo_pessoa = coalesce(f.tipo_pessoa, 'J'),
+       situacao = coalesce(f.situacao, 'A'), codigo_banco = coalesce(f.codigo_banco, v.banco),
+       codigo_agencia = coalesce(f.codigo_agencia, v.agencia), digito_agencia = coalesce(f.digito_agencia, v.dv_agencia),
+       conta_corrente = coalesce(f.conta_corrente, v.conta), digito_conta_corrente = coalesce(f.digito_conta_corrente, v.dv_conta)
+  FROM (VALUES (1001, 'VALE DO ARAGUAIA', '237', '1234', '5', '99881', '2'),
+               (1002, 'EMBALAGENS PLANALTO', '341', '0871', '1', '55002', '3'),
+               (1004, 'SANTA LUZIA', NULL, NULL, NULL, NULL, NULL))
+       AS v (entidade, fantasia, banco, agencia, dv_agencia, conta, dv_conta)
+ WHERE f.id_entidade = v.entidade;
 DO $$ BEGIN PERFORM setval('norva_mat.sq_fornecedor',
   greatest((SELECT max(codigo_fornecedor) FROM norva_mat.fornecedor), 1)::bigint); END $$;
 
@@ -68,9 +78,9 @@ INSERT INTO norva_mat.nota_entrada
   (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, valor_total, nota_entrada, serie, especie,
    data_entrada, situacao, codigo_indice)
 VALUES
-  (40001, 1, 40001, 48000.00, 15230, '1', 'NF', current_date - 40, 'F', 1),
-  (40002, 1, 40002, 3000.50, 8841, '1', 'NF', current_date - 20, 'F', 1),
-  (40003, 2, 40003, 1250.00, 772, '1', 'NF', current_date - 5, 'A', 1)
+  (40001, 1, (SELECT min(codigo_fornecedor) FROM norva_mat.fornecedor WHERE id_entidade = 1001), 48000.00, 15230, '1', 'NF', current_date - 40, 'F', 1),
+  (40002, 1, (SELECT min(codigo_fornecedor) FROM norva_mat.fornecedor WHERE id_entidade = 1002), 3000.50, 8841, '1', 'NF', current_date - 20, 'F', 1),
+  (40003, 2, (SELECT min(codigo_fornecedor) FROM norva_mat.fornecedor WHERE id_entidade = 1004), 1250.00, 772, '1', 'NF', current_date - 5, 'A', 1)
 ON CONFLICT (sequencial_nota_entrada) DO NOTHING;
 
 INSERT INTO norva_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES
@@ -86,25 +96,25 @@ INSERT INTO norva_fin.titulo_pagar
    taxa_boleto, numero_titulo_banco, modalidade_pagamento, situacao_aprovacao, usuario_criacao, observacao)
 VALUES
   -- open, not due
-  (40001, 1, 1, 40001, '15230-1', 1, 'M', 40001, current_date - 40, current_date + 20, current_date + 20, NULL,
+  (40001, 1, 1, (SELECT min(codigo_fornecedor) FROM norva_mat.fornecedor WHERE id_entidade = 1001), '15230-1', 1, 'M', 40001, current_date - 40, current_date + 20, current_date + 20, NULL,
    16000.00, 1, 0, 0, 0, 0, 0, 0, 'P', 0, 0, 0, 0, 0, '.', '00', 'N', 'MSLIMA', 'COMPRA DE GADO - 1ª PARCELA'),
   -- overdue
-  (40002, 1, 1, 40001, '15230-2', 1, 'M', 40001, current_date - 40, current_date - 10, current_date - 10, NULL,
+  (40002, 1, 1, (SELECT min(codigo_fornecedor) FROM norva_mat.fornecedor WHERE id_entidade = 1001), '15230-2', 1, 'M', 40001, current_date - 40, current_date - 10, current_date - 10, NULL,
    16000.00, 1, 320.00, 5.00, 0, 0, 0, 0, 'P', 0, 0, 0, 0, 0, '.', '00', 'N', 'MSLIMA', 'COMPRA DE GADO - 2ª PARCELA'),
   -- settled by a bank movement, approved
-  (40003, 1, 1, 40001, '15230-3', 1, 'M', 40001, current_date - 40, current_date - 25, current_date - 25, current_date - 25,
+  (40003, 1, 1, (SELECT min(codigo_fornecedor) FROM norva_mat.fornecedor WHERE id_entidade = 1001), '15230-3', 1, 'M', 40001, current_date - 40, current_date - 25, current_date - 25, current_date - 25,
    16000.00, 1, 0, 0, 0, 0, 0, 0, 'P', 0, 0, 0, 0, 0, '.', '00', 'A', 'MSLIMA', 'COMPRA DE GADO - 3ª PARCELA'),
   -- settled by invoice
-  (40004, 1, 1, 40002, '8841-1', 1, 'M', 40002, current_date - 20, current_date - 2, current_date - 2, current_date - 2,
+  (40004, 1, 1, (SELECT min(codigo_fornecedor) FROM norva_mat.fornecedor WHERE id_entidade = 1002), '8841-1', 1, 'M', 40002, current_date - 20, current_date - 2, current_date - 2, current_date - 2,
    1000.00, 1, 0, 0, 0, 0, 0, 0, 'P', 0, 0, 0, 0, 0, '.', '00', 'N', 'MSLIMA', NULL),
   -- a payment reversed: open again; visaed
-  (40005, 1, 1, 40002, '8841-2', 1, 'M', 40002, current_date - 20, current_date + 10, current_date + 10, NULL,
+  (40005, 1, 1, (SELECT min(codigo_fornecedor) FROM norva_mat.fornecedor WHERE id_entidade = 1002), '8841-2', 1, 'M', 40002, current_date - 20, current_date + 10, current_date + 10, NULL,
    1000.00, 1, 0, 0, 0, 0, 0, 0, 'P', 0, 0, 0, 0, 0, '.', '00', 'V', 'MSLIMA', NULL),
   -- waiting for the bank's return
-  (40006, 1, 1, 40002, '8841-3', 1, 'M', 40002, current_date - 20, current_date + 40, current_date + 40, NULL,
+  (40006, 1, 1, (SELECT min(codigo_fornecedor) FROM norva_mat.fornecedor WHERE id_entidade = 1002), '8841-3', 1, 'M', 40002, current_date - 20, current_date + 40, current_date + 40, NULL,
    1000.50, 1, 0, 0, 0, 0, 0, 0, 'P', 0, 0, 0, 0, 0, '000000884103', '01', 'N', 'MSLIMA', NULL),
   -- typed title in dollars at the branch
-  (40007, 2, 2, 40003, 'IMP-2024/07', 2, 'D', NULL, current_date - 5, current_date + 25, current_date + 25, NULL,
+  (40007, 2, 2, (SELECT min(codigo_fornecedor) FROM norva_mat.fornecedor WHERE id_entidade = 1004), 'IMP-2024/07', 2, 'D', NULL, current_date - 5, current_date + 25, current_date + 25, NULL,
    1250.00, 2, 0, 0, 0, 0, 0, 0, 'P', 0, 0, 0, 0, 0, '.', '00', 'N', 'MSLIMA', 'IMPORTAÇÃO DE REAGENTES')
 ON CONFLICT (sequencial_titulo_pagar) DO NOTHING;
 DO $$ BEGIN PERFORM setval('norva_fin.sq_titulo_pagar',

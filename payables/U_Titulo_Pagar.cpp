@@ -412,6 +412,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
   DBGrid1->OnTitleClick = Bind(this, &F::DBGrid1TitleClick);
   DBGrid1->OnDrawColumnCell = Bind(this, &F::DBGrid1DrawColumnCell);
   OnKeyDown = Bind(this, &F::FormKeyDown);
+  CriaRelatorio();
   MainTable = &Q_TituloPagar;
   Grid = DBGrid1;
 }

@@ -17,6 +17,8 @@
 #include "platform/ui/db_grid.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/labels.h"
+#include "platform/report/elements.h"
+#include "platform/report/report.h"
 
 #include <string>
 #include <vector>
@@ -49,6 +51,20 @@ public:
   TDBGrid* DBGrid1;
   TSpeedButton* B_Recibo;
   TSpeedButton* b_solicitacao;
+  // The listing: the titles of the query, the company chosen, the situation check marks.
+  TppReport ppRelatorio;
+  TppImage* ppImage1;
+  TppLabel* ppLabelTitulo;
+  TppLabel* ppCheckAbertos;
+  TppLabel* ppCheckLiquidados;
+  TppLabel* ppCheckVencidos;
+  TppLabel* ppCheckPagFor;
+  TppLabel* ppLabelEmpresa;
+  TppLabel* ppTotalValor;
+  TppLabel* ppTotalAberto;
+  TppLabel* ppTotalAtualizado;
+  TppLabel* ppTotalPago;
+  TppLabel* ppLabelUsuario;
 
   bool v_atualiza_modalidade = false;
   std::string sql_titulo_pagar;
@@ -78,6 +94,8 @@ public:
   void B_NovoClick(TObject* Sender) override;
   void B_AlteraClick(TObject* Sender) override;
   void B_ExcluiClick(TObject* Sender) override;
+  void B_PrintClick(TObject* Sender) override;
+  void ppRelatorioBeforePrint();
   void Q_TituloPagarBeforeOpen(TDataSet& DataSet);
   void Q_TituloPagarAfterOpen(TDataSet& DataSet);
   void Q_TituloPagarAfterInsert(TDataSet& DataSet);
@@ -99,6 +117,7 @@ public:
 
 private:
   void ParametrosSituacao();
+  void CriaRelatorio();
   std::vector<double> codigosEmpresa_;
 };
 

@@ -3,6 +3,7 @@
 #include "payables/tests/titulo_pagar_fixture.h"
 #include "payables/U_Titulo_Pagar.h"
 
+#include "framework/C_Preview.h"
 #include "platform/ui/user_input.h"
 
 namespace {
@@ -168,6 +169,33 @@ TEST_F(CriteriosTest, TheCompanyChoiceAndThePagForReturnNarrowTheList) {
     UserInput::Click(*lista->CheckBox2);
     EXPECT_FALSE(lista->CheckBox4->Checked());
   }).Close();
+  lista->ShowModal();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CriteriosTest, TheListingPrintsTheListedTitlesWithTheirTotalsAndTheSituationMarks) {
+  ui.OnForm("F_Titulo_Pagar")
+      .Do([&](TForm&) {
+        UserInput::Click(*lista->CheckBox3);  // open titles, due or not
+        lista->B_PesquisaClick(nullptr);
+        ASSERT_EQ(Chaves(), "2,1");
+        ui.OnForm("F_Preview")
+            .Do([&](TForm& f) {
+              const std::string texto = PageText(dynamic_cast<TF_Preview&>(f).Documento().Pages.at(0));
+              const std::vector<std::string> partes{
+                  "Listagem de Títulos a Pagar", "[X] Abertos", "[ ] Liquidados", "[X] Vencidos", "<Todas>", "B-120",
+                  "A-12", "FRIGORIFICO BOM BOI", "Total", "350,00", "Usuário: " + usuario, "Página 1 de 1"};
+              for (const std::string& parte : partes)
+                EXPECT_NE(texto.find(parte), std::string::npos) << parte << "\n" << texto;
+              EXPECT_EQ(texto.find("C-7"), std::string::npos) << "a settled title is not listed";
+            })
+            .Close();
+        UserInput::Click(*lista->B_Print);
+      })
+      .Close();
   lista->ShowModal();
 }
 

@@ -1,0 +1,149 @@
+// The title list's own listing: the declared report and its printing.
+#include "payables/U_Titulo_Pagar.h"
+
+#include "core/lookup_routines.h"
+#include "core/session_routines.h"
+#include "framework/C_Preview.h"
+#include "platform/base/format.h"
+#include "platform/report/bitmap.h"
+#include "core/bitmap.h"
+
+namespace {
+
+template <class T>
+T* Elemento(TppBand& banda, const char* nome, double left, double top, double width, double height) {
+  T* e = banda.Add<T>(nome);
+  e->Left = left;
+  e->Top = top;
+  e->Width = width;
+  e->Height = height;
+  return e;
+}
+
+TppLabel* Rotulo(TppBand& banda, const char* nome, const char* texto, double left, double top, double width,
+                 TTextAlign alinhamento = TTextAlign::Left, bool negrito = false) {
+  TppLabel* l = Elemento<TppLabel>(banda, nome, left, top, width, 4.5);
+  l->Caption = texto;
+  l->Alignment = alinhamento;
+  l->Font.Size = 8;
+  l->Font.Bold = negrito;
+  return l;
+}
+
+// Columns of the listing: heading, field, left, width, alignment.
+struct TColunaRelatorio {
+  const char* Titulo;
+  const char* Campo;
+  double Left, Width;
+  TTextAlign Alinhamento;
+};
+constexpr TColunaRelatorio kColunas[] = {
+    {"Emp.", "CODIGO_EMPRESA", 0, 8, TTextAlign::Right},
+    {"Chave", "SEQUENCIAL_TITULO_PAGAR", 9, 13, TTextAlign::Right},
+    {"Esp.", "CODIGO_ESPECIE", 23, 9, TTextAlign::Left},
+    {"Número", "NUMERO_TITULO", 33, 22, TTextAlign::Left},
+    {"Favorecido", "RAZAO_SOCIAL_FORNECEDOR", 56, 45, TTextAlign::Left},
+    {"Emissão", "DATA_EMISSAO", 102, 16, TTextAlign::Left},
+    {"Vencimento", "DATA_VENCIMENTO", 119, 16, TTextAlign::Left},
+    {"Vr. Original", "VALOR", 136, 16, TTextAlign::Right},
+    {"Vr. Aberto", "VALOR_ABERTO", 153, 16, TTextAlign::Right},
+    {"Vr. Atualizado", "VALOR_ATUALIZADO", 170, 16, TTextAlign::Right},
+    {"Vr.Pago", "VALOR_PAGO", 187, 10, TTextAlign::Right},
+};
+
+}  // namespace
+
+void TF_Titulo_Pagar::CriaRelatorio() {
+  ppRelatorio.Name = "ppRelatorio";
+  ppRelatorio.PrinterSetup.DocumentName = "Listagem de Títulos a Pagar";
+  ppRelatorio.DataPipeline = &Q_TituloPagar;
+  ppRelatorio.BeforePrint = [this] { ppRelatorioBeforePrint(); };
+
+  TppBand& cabecalho = ppRelatorio.HeaderBand();
+  cabecalho.Height = 34;
+  ppImage1 = Elemento<TppImage>(cabecalho, "ppImage1", 0, 0, 30, 15);
+  ppImage1->Stretch = true;
+  ppLabelTitulo = Rotulo(cabecalho, "ppLabelTitulo", "Listagem de Títulos a Pagar", 35, 2, 130, TTextAlign::Center, true);
+  ppLabelTitulo->Font.Size = 12;
+  ppCheckAbertos = Rotulo(cabecalho, "ppCheckAbertos", "", 35, 10, 30);
+  ppCheckLiquidados = Rotulo(cabecalho, "ppCheckLiquidados", "", 67, 10, 30);
+  ppCheckVencidos = Rotulo(cabecalho, "ppCheckVencidos", "", 99, 10, 30);
+  ppCheckPagFor = Rotulo(cabecalho, "ppCheckPagFor", "", 131, 10, 30);
+  Rotulo(cabecalho, "ppLabelEmpresaTitulo", "Empresa:", 35, 17, 15);
+  ppLabelEmpresa = Rotulo(cabecalho, "ppLabelEmpresa", "", 51, 17, 140);
+  TppBand& detalhe = ppRelatorio.DetailBand();
+  detalhe.Height = 4.5;
+  for (const TColunaRelatorio& c : kColunas) {
+    Rotulo(cabecalho, "", c.Titulo, c.Left, 28, c.Width, c.Alinhamento, true);
+    TppDBText* campo = Elemento<TppDBText>(detalhe, c.Campo, c.Left, 0, c.Width, 4.5);
+    campo->DataPipeline = &Q_TituloPagar;
+    campo->DataField = c.Campo;
+    campo->Alignment = c.Alinhamento;
+    campo->Font.Size = 7;
+  }
+  TppBand& resumo = ppRelatorio.SummaryBand();
+  resumo.Height = 8;
+  Rotulo(resumo, "ppLabelTotal", "Total", 102, 2, 30, TTextAlign::Left, true);
+  ppTotalValor = Rotulo(resumo, "ppTotalValor", "", 136, 2, 16, TTextAlign::Right, true);
+  ppTotalAberto = Rotulo(resumo, "ppTotalAberto", "", 153, 2, 16, TTextAlign::Right, true);
+  ppTotalAtualizado = Rotulo(resumo, "ppTotalAtualizado", "", 170, 2, 16, TTextAlign::Right, true);
+  ppTotalPago = Rotulo(resumo, "ppTotalPago", "", 187, 2, 10, TTextAlign::Right, true);
+  TppBand& rodape = ppRelatorio.FooterBand();
+  rodape.Height = 8;
+  Rotulo(rodape, "ppLabelEmissao", "Emissão:", 0, 2, 14);
+  TppSystemVariable* data = Elemento<TppSystemVariable>(rodape, "ppSystemVariable1", 15, 2, 40, 4.5);
+  data->VarType = TppVarType::PrintDateTime;
+  data->DisplayFormat = "mm/dd/yyyy h:nn:ss";
+  data->Font.Size = 8;
+  TppSystemVariable* pagina = Elemento<TppSystemVariable>(rodape, "ppSystemVariable2", 80, 2, 40, 4.5);
+  pagina->VarType = TppVarType::PageNoDesc;
+  pagina->Font.Size = 8;
+  ppLabelUsuario = Rotulo(rodape, "ppLabelUsuario", "", 140, 2, 57, TTextAlign::Right);
+}
+
+// The logo once (a failure leaves the picture empty), the user, and the totals of the titles.
+void TF_Titulo_Pagar::ppRelatorioBeforePrint() {
+  if (ppImage1->Tag == 0) {
+    ppImage1->Tag = 1;
+    if (std::unique_ptr<TBitmap> logo = LogotipoEmpresa()) ppImage1->LoadFromBytes(logo->Data());
+  }
+  ppLabelUsuario->Caption = "Usuário: " + UsuarioBanco();
+  ppLabelEmpresa->Caption = Combo_Empresa->Text();
+  double valor = 0, aberto = 0, atualizado = 0, pago = 0;
+  TQuery& q = Q_TituloPagar;
+  if (q.Active()) {
+    const TBookmark marca = q.GetBookmark();
+    q.DisableControls();
+    for (q.First(); !q.Eof(); q.Next()) {
+      valor += q.FieldByName("VALOR").AsFloat();
+      aberto += q.FieldByName("VALOR_ABERTO").AsFloat();
+      atualizado += q.FieldByName("VALOR_ATUALIZADO").AsFloat();
+      pago += q.FieldByName("VALOR_PAGO").AsFloat();
+    }
+    if (q.BookmarkValid(marca)) q.GotoBookmark(marca);
+    q.EnableControls();
+  }
+  ppTotalValor->Caption = FormatFloat(",0.00", valor);
+  ppTotalAberto->Caption = FormatFloat(",0.00", aberto);
+  ppTotalAtualizado->Caption = FormatFloat(",0.00", atualizado);
+  ppTotalPago->Caption = FormatFloat(",0.00", pago);
+}
+
+void TF_Titulo_Pagar::B_PrintClick(TObject* Sender) {
+  if (Sender != B_Print) return;
+  auto marca = [](const TCheckBox* c) { return std::string(c->Checked() ? "[X] " : "[ ] ") + c->Caption(); };
+  ppCheckAbertos->Caption = marca(CheckBox1);
+  ppCheckLiquidados->Caption = marca(CheckBox2);
+  ppCheckVencidos->Caption = marca(CheckBox3);
+  ppCheckPagFor->Caption = marca(CheckBox4);
+  Q_TituloPagar.DisableControls();
+  try {
+    ppRelatorio.DeviceType = TppDeviceType::Screen;
+    ComponentPtr<TF_Preview> preview = MakeComponent<TF_Preview>(this);
+    preview->Execute(ppRelatorio);
+  } catch (...) {
+    Q_TituloPagar.EnableControls();
+    throw;
+  }
+  Q_TituloPagar.EnableControls();
+}

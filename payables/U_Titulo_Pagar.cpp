@@ -345,7 +345,8 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
   B_Recibo = Add<TSpeedButton>(this, "B_Recibo", {.Parent = ToolBar1, .Caption = "&Recibo",
                                                    .Hint = "Imprime o recibo de pagamento", .Visible = false});
   b_solicitacao = Add<TSpeedButton>(this, "b_solicitacao",
-                                    {.Parent = ToolBar1, .Caption = "Solicitação de C&heque", .Visible = false});
+                                    {.Parent = ToolBar1, .Caption = "Solicitação de C&heque", .Visible = false,
+                                     .OnClick = Bind(this, &F::b_solicitacaoClick)});
 
   Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 92});
   Label1 = Add<TLabel>(this, "Label1", {.Parent = Panel1, .Bounds = {8, 8, 60, 16}, .Caption = "Empresa"});

@@ -95,6 +95,8 @@ public:
   void B_AlteraClick(TObject* Sender) override;
   void B_ExcluiClick(TObject* Sender) override;
   void B_PrintClick(TObject* Sender) override;
+  // The selected titles to the cheque request's printout, then marked as requested.
+  void b_solicitacaoClick(TObject* Sender);
   void ppRelatorioBeforePrint();
   void Q_TituloPagarBeforeOpen(TDataSet& DataSet);
   void Q_TituloPagarAfterOpen(TDataSet& DataSet);

@@ -1,7 +1,10 @@
 // The title list's own listing: the declared report and its printing.
 #include "payables/U_Titulo_Pagar.h"
 
+#include "core/clausula_in.h"
 #include "core/lookup_routines.h"
+#include "payables/U_Relatorio_Solicitacao_Cheque.h"
+#include "platform/report/report_devices.h"
 #include "core/session_routines.h"
 #include "framework/C_Preview.h"
 #include "platform/base/format.h"
@@ -146,4 +149,45 @@ void TF_Titulo_Pagar::B_PrintClick(TObject* Sender) {
     throw;
   }
   Q_TituloPagar.EnableControls();
+}
+
+// The keys go through NORVA.CLAUSULA_IN; the titles are marked only once the printout was
+// handed to the printer, so a failed print leaves them unrequested.
+void TF_Titulo_Pagar::b_solicitacaoClick(TObject*) {
+  TQuery& q = Q_TituloPagar;
+  if (!q.Active() || q.IsEmpty()) return;
+  TPrinterSetupChoice impressora;
+  if (!ExecutePrinterSetup(impressora)) return;
+  constexpr int kChave = 4043;
+  LimpaClausulaIn(kChave);
+  q.DisableControls();
+  try {
+    for (q.First(); !q.Eof(); q.Next())
+      if (DBGrid1->CurrentRowSelected()) InsereClausulaIn(kChave, q.FieldValues("SEQUENCIAL_TITULO_PAGAR"));
+    q.First();
+  } catch (...) {
+    q.EnableControls();
+    throw;
+  }
+  q.EnableControls();
+  {
+    ComponentPtr<TF_Relatorio_Solicitacao_Cheque> relatorio = MakeComponent<TF_Relatorio_Solicitacao_Cheque>(this);
+    relatorio->Q_Solicitacao.SQL.SetText(
+        "SELECT /*PRG #4043*/ V_TITULO_PAGAR.*,\n"
+        "       NVL(MORA_DIARIA, 0) * GREATEST(TRUNC(SYSDATE) - TRUNC(DATA_VENCIMENTO), 0) VALOR_MORA,\n"
+        "       NVL(VALOR, 0) * NVL(DESCONTO, 0) / 100 VALOR_DESCONTO\n"
+        "  FROM NORVA_FIN.V_TITULO_PAGAR\n"
+        " WHERE (SEQUENCIAL_TITULO_PAGAR IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 4043))\n"
+        " ORDER BY DATA_VENCIMENTO, SEQUENCIAL_TITULO_PAGAR");
+    relatorio->Q_Solicitacao.Open();
+    relatorio->QuickRep1.PrinterSetup.PrinterName = impressora.PrinterName;
+    relatorio->QuickRep1.PrinterSetup.Copies = impressora.Copies;
+    relatorio->Print();
+  }
+  TQuery marca;
+  marca.DatabaseName = "Data_Base";
+  marca.SQL.SetText(
+      "UPDATE /*PRG #4043*/ NORVA_FIN.TITULO_PAGAR SET PEDIDO_CHEQUE = 1\n"
+      " WHERE SEQUENCIAL_TITULO_PAGAR IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 4043)");
+  marca.ExecSQL();
 }

@@ -4,6 +4,8 @@
 #include "payables/U_Titulo_Pagar.h"
 
 #include "framework/C_Preview.h"
+#include "platform/base/exceptions.h"
+#include "platform/report/testing/report_capture.h"
 #include "platform/ui/user_input.h"
 
 namespace {
@@ -194,6 +196,58 @@ TEST_F(CriteriosTest, TheListingPrintsTheListedTitlesWithTheirTotalsAndTheSituat
             })
             .Close();
         UserInput::Click(*lista->B_Print);
+      })
+      .Close();
+  lista->ShowModal();
+}
+
+}  // namespace
+
+namespace {
+
+// A printer that refuses every job.
+class ImpressoraComDefeito : public TReportPrinter {
+public:
+  ImpressoraComDefeito() : anterior_(SetReportPrinter(this)) {}
+  ~ImpressoraComDefeito() override { SetReportPrinter(anterior_); }
+  void Print(const TPrintJob&) override { throw Exception("Impressora indisponível"); }
+
+private:
+  TReportPrinter* anterior_;
+};
+
+TEST_F(CriteriosTest, TheChequeRequestPrintsTheSelectedTitlesAndMarksThemOnlyWhenPrinted) {
+  TReportCapture captura;
+  auto marcados = [&] {
+    return server.scalar("SELECT coalesce(string_agg(sequencial_titulo_pagar::text, ',' ORDER BY 1), '') FROM"
+                         " norva_fin.titulo_pagar WHERE pedido_cheque = 1");
+  };
+  ui.OnForm("F_Titulo_Pagar")
+      .Do([&](TForm&) {
+        TQuery& q = lista->Q_TituloPagar;
+        EXPECT_FALSE(lista->b_solicitacao->Visible());
+        UserInput::Click(*lista->CheckBox3);
+        lista->B_PesquisaClick(nullptr);
+        for (double chave : {2.0}) {
+          ASSERT_TRUE(q.Locate("SEQUENCIAL_TITULO_PAGAR", Variant(chave)));
+          lista->DBGrid1->SetCurrentRowSelected(true);
+        }
+        // The printer set-up cancelled: nothing printed, nothing marked.
+        captura.OnSetup = [](TPrinterSetupChoice&) { return false; };
+        lista->b_solicitacaoClick(nullptr);
+        EXPECT_TRUE(captura.PrintJobs.empty());
+        EXPECT_EQ(marcados(), "");
+        // A failing printer: the failure reaches the clerk and no title is marked.
+        captura.OnSetup = [](TPrinterSetupChoice&) { return true; };
+        {
+          ImpressoraComDefeito defeito;
+          EXPECT_THROW(lista->b_solicitacaoClick(nullptr), Exception);
+        }
+        EXPECT_EQ(marcados(), "");
+        lista->b_solicitacaoClick(nullptr);
+        ASSERT_EQ(captura.PrintJobs.size(), 1u);
+        EXPECT_EQ(captura.PrintJobs[0].Title, "Solicitação de Cheque");
+        EXPECT_EQ(marcados(), "2") << "only the selected row";
       })
       .Close();
   lista->ShowModal();

@@ -354,3 +354,71 @@ TEST_F(RegrasTituloTest, TheAuditLogKeepsTheTextAsTypedAndOnlyWhenSwitchedOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RegrasTituloTest, ARefusedSaveInTheDetailFormFocusesTheFieldToCorrect) {
+  lista = MakeComponent<TF_Titulo_Pagar>(nullptr);
+  ui.OnForm("F_Titulo_Pagar")
+      .Do([&](TForm&) {
+        ui.OnForm("F_Titulo_Pagar_Detalhe")
+            .Type("DBEdit1", "Z-1")
+            .Do([&](TForm&) {
+              TQuery& q = lista->Q_TituloPagar;
+              EXPECT_EQ(q.State(), dsInsert);
+              EXPECT_EQ(q.FieldByName("ORIGEM").AsString(), "D");
+              q.FieldByName("CODIGO_FORNECEDOR").SetAsFloat(10);
+              q.FieldByName("RAZAO_SOCIAL_FORNECEDOR").SetAsString("FRIGORIFICO BOM BOI");
+              q.FieldByName("DATA_VENCIMENTO").SetAsDateTime(Date() + 10);
+              q.FieldByName("DESCONTO").SetAsFloat(10);
+            })
+            .Click("B_Grava")
+            .Do([&](TForm& f) { EXPECT_EQ(f.ActiveControl(), F_Titulo_Pagar_Detalhe->DBDateEdit4); })
+            .Type("DBDateEdit4", DateToStr(Date() + 5))
+            .Do([&](TForm&) { lista->Q_TituloPagar.FieldByName("CODIGO_ESPECIE").SetAsString("NF"); })
+            .Click("B_Grava")
+            .Do([&](TForm& f) { EXPECT_EQ(f.ActiveControl(), F_Titulo_Pagar_Detalhe->DBEdit15); })
+            .Type("DBEdit15", "DUP")
+            .Click("B_Grava");
+        ui.ExpectMessage(
+            "Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, "
+            "verifique!");
+        ui.ExpectMessage("Espécie de título não permitida para o usuário! Por favor, verifique!");
+        UserInput::Click(*lista->B_Novo);
+        EXPECT_EQ(server.scalar("SELECT numero_titulo || ' ' || desconto || ' ' || (data_desconto = current_date + 5)"
+                                " FROM norva_fin.titulo_pagar"),
+                  "Z-1 10.00 true");
+      })
+      .Close();
+  lista->ShowModal();
+}
+
+TEST_F(RegrasTituloTest, TheOriginChoicesFollowTheAcademicSettingAndTheTitle) {
+  struct Caso {
+    const char* academico;
+    const char* origem;
+    bool mostrada;           // the list on screen
+    const char* habilitadas;  // M T A D P C O L
+    bool grupo;
+  };
+  for (const Caso& c : {Caso{"0", "M", false, "11011001", true}, Caso{"1", "M", false, "11011100", true},
+                        Caso{"0", "O", false, "11011101", false}, Caso{"0", "D", true, "00010001", true},
+                        Caso{"0", "D", false, "11011001", true}}) {
+    server.exec(std::string("UPDATE norva.config_norva SET utiliza_academico = ") + c.academico);
+    TQuery& q = AbreSemMostrar(1);
+    if (c.mostrada) lista->SetVisible(true);
+    q.Insert();
+    q.FieldByName("ORIGEM").SetAsString(c.origem);
+    F_Titulo_Pagar_Detalhe->OrigemHabilitada.fill(true);
+    lista->OrigemDetalhe();
+    std::string habilitadas;
+    for (bool b : F_Titulo_Pagar_Detalhe->OrigemHabilitada) habilitadas += b ? '1' : '0';
+    EXPECT_EQ(habilitadas, c.habilitadas) << c.academico << c.origem << c.mostrada;
+    EXPECT_EQ(F_Titulo_Pagar_Detalhe->RG_Origem->Enabled(), c.grupo);
+    q.Cancel();
+    lista->SetVisible(false);
+    lista.reset();
+  }
+}
+
+}  // namespace

@@ -343,7 +343,8 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
       "   AND O.ATUALIZA_TITULO = 1");
 
   B_Recibo = Add<TSpeedButton>(this, "B_Recibo", {.Parent = ToolBar1, .Caption = "&Recibo",
-                                                   .Hint = "Imprime o recibo de pagamento", .Visible = false});
+                                                   .Hint = "Imprime o recibo de pagamento", .Visible = false,
+                                                   .OnClick = Bind(this, &F::B_ReciboClick)});
   b_solicitacao = Add<TSpeedButton>(this, "b_solicitacao",
                                     {.Parent = ToolBar1, .Caption = "Solicitação de C&heque", .Visible = false,
                                      .OnClick = Bind(this, &F::b_solicitacaoClick)});
@@ -422,6 +423,7 @@ void TF_Titulo_Pagar::FormCreate(TObject* Sender) {
   TF_EntryGrid2::FormCreate(Sender);
   F_Titulo_Pagar = this;
   F_Titulo_Pagar_Detalhe = NewComponent<TF_Titulo_Pagar_Detalhe>(this, &DS_TituloPagar);
+  F_Titulo_Pagar_DataPagamento = NewComponent<TF_Titulo_Pagar_DataPagamento>(this);
   MainTable = &Q_TituloPagar;
   F_Titulo_Pagar_Detalhe->MainTable = &Q_TituloPagar;
   v_origem = "O";
@@ -438,6 +440,10 @@ void TF_Titulo_Pagar::FormDestroy(TObject* Sender) {
   if (F_Titulo_Pagar_Detalhe && F_Titulo_Pagar_Detalhe->Owner() == this) {
     F_Titulo_Pagar_Detalhe->Release();
     F_Titulo_Pagar_Detalhe = nullptr;
+  }
+  if (F_Titulo_Pagar_DataPagamento && F_Titulo_Pagar_DataPagamento->Owner() == this) {
+    F_Titulo_Pagar_DataPagamento->Release();
+    F_Titulo_Pagar_DataPagamento = nullptr;
   }
 }
 

@@ -5,6 +5,7 @@
 // defaults and check a title before it is stored. The goods-receipt note forms drive it
 // without showing it (created unshown, one title key in CHAVE).
 #include "framework/C_EntryGrid2.h"
+#include "payables/U_Titulo_Pagar_DataPagamento.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 
 #include "platform/db/data_source.h"
@@ -95,6 +96,7 @@ public:
   void B_AlteraClick(TObject* Sender) override;
   void B_ExcluiClick(TObject* Sender) override;
   void B_PrintClick(TObject* Sender) override;
+  void B_ReciboClick(TObject* Sender);
   // The selected titles to the cheque request's printout, then marked as requested.
   void b_solicitacaoClick(TObject* Sender);
   void ppRelatorioBeforePrint();

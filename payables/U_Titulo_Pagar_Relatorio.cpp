@@ -2,6 +2,10 @@
 #include "payables/U_Titulo_Pagar.h"
 
 #include "core/clausula_in.h"
+#include "core/config_routines.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/text.h"
+#include "platform/ui/message_box.h"
 #include "core/lookup_routines.h"
 #include "payables/U_Relatorio_Solicitacao_Cheque.h"
 #include "platform/report/report_devices.h"
@@ -190,4 +194,81 @@ void TF_Titulo_Pagar::b_solicitacaoClick(TObject*) {
       "UPDATE /*PRG #4043*/ NORVA_FIN.TITULO_PAGAR SET PEDIDO_CHEQUE = 1\n"
       " WHERE SEQUENCIAL_TITULO_PAGAR IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 4043)");
   marca.ExecSQL();
+}
+
+void TF_Titulo_Pagar::B_ReciboClick(TObject* Sender) {
+  TQuery& q = Q_TituloPagar;
+  TF_Titulo_Pagar_DataPagamento& recibo = *F_Titulo_Pagar_DataPagamento;
+  // 1.
+  if (!q.Active() || q.IsEmpty()) Abort();
+  if (DBGrid1->SelectedRowCount() == 0 || !DBGrid1->CurrentRowSelected()) {
+    MessageDlg("ATENÇÃO: É necessário selecionar o(s) Título(s) !", mtInformation, {mbOK});
+    if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
+    Abort();
+  }
+  // 2. The selected keys under IN-list key 0, back to the current row.
+  const TBookmark atual = q.GetBookmark();
+  LimpaClausulaIn(0);
+  q.DisableControls();
+  try {
+    for (q.First(); !q.Eof(); q.Next())
+      if (DBGrid1->CurrentRowSelected()) InsereClausulaIn(0, q.FieldValues("SEQUENCIAL_TITULO_PAGAR"));
+    q.GotoBookmark(atual);
+  } catch (...) {
+    q.EnableControls();
+    throw;
+  }
+  q.EnableControls();
+  // 3.
+  for (TQuery* empresa : {&recibo.Q_Empresa_Report, &recibo.Q_Firma}) {
+    empresa->Close();
+    empresa->ParamByName("CODIGO_EMPRESA").SetValue(q.FieldValues("CODIGO_EMPRESA"));
+    empresa->Open();
+  }
+  // 4.
+  const Variant valorLayout = RetornaConfig("IMPRIME_RECIBO_PAGAR");
+  const std::string layout = valorLayout.IsNull() ? std::string() : Trim(valorLayout.AsString());
+  TppReport& relatorio = recibo.RelatorioDoLayout(layout);
+  if (TF_Titulo_Pagar_DataPagamento::PedeData(layout)) {
+    TQuery ultima;
+    ultima.DatabaseName = "Data_Base";
+    ultima.SQL.SetText(
+        "SELECT /*PRG #4043*/ MAX(P.DATA) DATA FROM (\n"
+        "  SELECT PT.DATA_PAGAMENTO DATA, PT.CODIGO_TIPO_BAIXA FROM NORVA_FIN.PAGAMENTO_TITULO PT\n"
+        "   WHERE PT.SEQUENCIAL_TITULO_PAGAR = :CHAVE\n"
+        "  UNION ALL\n"
+        "  SELECT PF.DATA_PAGAMENTO, PF.CODIGO_TIPO_BAIXA FROM NORVA_FIN.PAGAMENTO_FATURA PF\n"
+        "   WHERE PF.SEQUENCIAL_TITULO_PAGAR = :CHAVE) P\n"
+        "  JOIN NORVA_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = P.CODIGO_TIPO_BAIXA\n"
+        " WHERE TB.PAGAR = 1 AND TB.TIPO IN ('B', 'C', 'D')");
+    ultima.ParamByName("CHAVE").SetValue(q.FieldValues("SEQUENCIAL_TITULO_PAGAR"));
+    ultima.Open();
+    if (ultima.FieldByName("DATA").IsNull()) {
+      MessageDlg("Não existe Pagamento nesta data!", mtWarning, {mbOK});
+      Abort();
+    }
+    recibo.data_pagamento->SetDate(ultima.FieldByName("DATA").AsDateTime());
+    if (recibo.ShowModal() != mrOk) return;
+  }
+  if (&relatorio == &recibo.ppReport4) {
+    recibo.Q_Recibo_layoutA.Close();
+    recibo.Q_Recibo_layoutA.Open();
+  } else {
+    // 5.
+    recibo.Q_Recibo.Close();
+    recibo.Q_Recibo.ParamByName("FILTRA_DATA").SetAsInteger(TF_Titulo_Pagar_DataPagamento::PedeData(layout) ? 1 : 0);
+    recibo.Q_Recibo.Open();
+    recibo.Q_Pagamento.Close();
+    recibo.Q_Pagamento.ParamByName("CODIGO_FORNECEDOR").SetValue(recibo.Q_Recibo.FieldValues("CODIGO_FORNECEDOR"));
+    recibo.Q_Pagamento.Open();
+    if (recibo.Q_Recibo.IsEmpty() || recibo.Q_Pagamento.FieldByName("VALOR_PAGO").AsFloat() <= 0) {
+      MessageDlg("Não existe pagamento para o título " + q.FieldByName("NUMERO_TITULO").AsString() + "!", mtWarning,
+                 {mbOK});
+      Abort();
+    }
+  }
+  // 6.
+  relatorio.DeviceType = Sender == B_Recibo ? TppDeviceType::Screen : TppDeviceType::Printer;
+  ComponentPtr<TF_Preview> preview = MakeComponent<TF_Preview>(this);
+  preview->Execute(relatorio);
 }

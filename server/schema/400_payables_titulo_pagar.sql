@@ -58,6 +58,10 @@ ALTER TABLE norva_mat.fornecedor
   ADD COLUMN IF NOT EXISTS cgc varchar(14),                        -- digits only
   ADD COLUMN IF NOT EXISTS tipo_pessoa varchar(1),
   ADD COLUMN IF NOT EXISTS situacao varchar(1),                    -- A active, I inactive, B blocked
+  ADD COLUMN IF NOT EXISTS endereco varchar(100),
+  ADD COLUMN IF NOT EXISTS cidade varchar(60),
+  ADD COLUMN IF NOT EXISTS uf varchar(2),
+  ADD COLUMN IF NOT EXISTS fone varchar(20),
   ADD COLUMN IF NOT EXISTS codigo_banco varchar(5),
   ADD COLUMN IF NOT EXISTS codigo_agencia varchar(10),
   ADD COLUMN IF NOT EXISTS digito_agencia varchar(2),
@@ -541,4 +545,8 @@ CREATE TABLE IF NOT EXISTS norva_fin.cliente (
 ALTER TABLE norva_fin.cliente
   ADD COLUMN IF NOT EXISTS razao_social varchar(100),
   ADD COLUMN IF NOT EXISTS cgc varchar(14),
-  ADD COLUMN IF NOT EXISTS tipo_pessoa varchar(1);
+  ADD COLUMN IF NOT EXISTS tipo_pessoa varchar(1),
+  ADD COLUMN IF NOT EXISTS endereco varchar(100),
+  ADD COLUMN IF NOT EXISTS cidade varchar(60),
+  ADD COLUMN IF NOT EXISTS uf varchar(2),
+  ADD COLUMN IF NOT EXISTS fone varchar(20);

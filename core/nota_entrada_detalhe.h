@@ -1,16 +1,18 @@
 #pragma once
-// The older goods-receipt note detail form as the payable titles read it: the note header
-// row a new title of the note takes its defaults from. Set once the older note list creates
-// the form; a set reference also means that a note form of the main module is open.
+// What other subsystems use of the goods-receipt detail form of the unified screens
+// (TF_Nota_Entrada_Detalhe_Novo, in receipt/) without linking it: the payable titles read the
+// note being edited. The form sets F_Nota_Entrada_Detalhe_Novo while it lives.
 #include "core/form_interface.h"
 
-class TDataSet;
+class TQuery;
 
 class INotaEntradaDetalhe {
 public:
-  virtual ~INotaEntradaDetalhe() = default;
-  // The form's MainTable: the current note header.
-  virtual TDataSet& NotaMainTable() = 0;
+  // The note being edited: the note list's Q_Nota_Entrada.
+  virtual TQuery* MainTable() = 0;
+
+protected:
+  ~INotaEntradaDetalhe() = default;
 };
 
-inline TReferenciaFormulario<INotaEntradaDetalhe> F_Nota_Entrada_Detalhe;
+inline TReferenciaFormulario<INotaEntradaDetalhe> F_Nota_Entrada_Detalhe_Novo;

@@ -2,10 +2,9 @@
 
 #include "core/config_routines.h"
 #include "core/lookup_routines.h"
-#include "core/nota_entrada_detalhe.h"
-#include "core/nota_entrada_detalhe_novo.h"
 #include "core/session_routines.h"
 #include "core/sql_blocks.h"
+#include "payables/notas_abertas.h"
 #include "framework/ordena_grid.h"
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
@@ -727,8 +726,8 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(TDataSet& DataSet) {
         .SetValue(BuscaCampo("NORVA_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", "",
                              campo("CODIGO_FORNECEDOR").Value()));
   };
-  if (F_Nota_Entrada_Detalhe) padraoNota(F_Nota_Entrada_Detalhe->NotaMainTable());
-  if (F_Nota_Entrada_Detalhe_Novo) padraoNota(F_Nota_Entrada_Detalhe_Novo->NotaMainTable());
+  if (TDataSet* nota = NotaDetalheAntiga()) padraoNota(*nota);
+  if (TDataSet* nota = NotaDetalheUnificada()) padraoNota(*nota);
   // 9. Issue date: today at the workstation (the note forms set their own afterwards).
   campo("DATA_EMISSAO").SetAsDateTime(Date());
 }

@@ -6,7 +6,7 @@
 #include "payables/tests/titulo_pagar_fixture.h"
 #include "payables/U_Titulo_Pagar.h"
 
-#include "core/nota_entrada_detalhe_novo.h"
+#include "core/nota_entrada_detalhe.h"
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
 #include "platform/ui/user_input.h"
@@ -16,14 +16,14 @@
 namespace {
 
 // The unified note detail form as the titles see it: its MainTable on note 50.
-class NotaFalsa : public INotaEntradaDetalheNovo {
+class NotaFalsa : public INotaEntradaDetalhe {
 public:
   NotaFalsa() {
     q.DatabaseName = "Data_Base";
     q.SQL.SetText("SELECT * FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 50");
     q.Open();
   }
-  TDataSet& NotaMainTable() override { return q; }
+  TQuery* MainTable() override { return &q; }
   TQuery q{"Q_Nota_Entrada"};
 };
 
@@ -77,7 +77,7 @@ protected:
 
 TEST_F(RegrasTituloTest, ANoteFormCreatesChangesAndDeletesItsTitleThroughTheUnshownList) {
   NotaFalsa nota;
-  TPublicaFormulario<INotaEntradaDetalheNovo> publicada{F_Nota_Entrada_Detalhe_Novo, &nota};
+  TPublicaFormulario<INotaEntradaDetalhe> publicada{F_Nota_Entrada_Detalhe_Novo, &nota};
   TQuery& q = AbreSemMostrar(1);
   EXPECT_TRUE(q.IsEmpty());
   EXPECT_EQ(lista->v_origem, "O");

@@ -5,16 +5,35 @@
 #include "core/record_changes.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "platform/ui/db_choice_controls.h"
 #include "platform/ui/db_edits.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/message_box.h"
 
+#include <optional>
 #include <utility>
 
 namespace {
 
 bool EditandoOuInserindo(const TQuery* tabela) {
   return tabela && (tabela->State() == dsEdit || tabela->State() == dsInsert);
+}
+
+// Sets the read-only switch of a data-aware control (edits, memos, check boxes, combos,
+// radio groups, lookups) and returns its former value; nothing for other components.
+std::optional<bool> TrocaSomenteLeitura(TComponent* componente, bool valor) {
+  auto troca = [valor](auto* controle) {
+    const bool antes = controle->ReadOnly();
+    controle->SetReadOnly(valor);
+    return antes;
+  };
+  if (!dynamic_cast<TDataAwareControl*>(componente)) return std::nullopt;
+  if (auto* c = dynamic_cast<TCustomEdit*>(componente)) return troca(c);
+  if (auto* c = dynamic_cast<TDBCheckBox*>(componente)) return troca(c);
+  if (auto* c = dynamic_cast<TDBComboBox*>(componente)) return troca(c);
+  if (auto* c = dynamic_cast<TDBRadioGroup*>(componente)) return troca(c);
+  if (auto* c = dynamic_cast<TDBLookupComboBox*>(componente)) return troca(c);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -180,7 +199,7 @@ void TF_DetailGrid2::FormShow(TObject*) {
 bool TF_DetailGrid2::HaAlteracoes() const { return MainTable->UpdatesPending() || RegistroAlterado(MainTable); }
 
 void TF_DetailGrid2::FormClose(TObject*, TCloseAction& Action) {
-  if (!MainTable || !MainTable->CachedUpdates || NO_Update) return;
+  if (!MainTable || !MainTable->CachedUpdates || NO_Update || somenteLeituraAoMostrar_) return;
   if (HaAlteracoes()) PerguntaGravar(Action);
 }
 
@@ -236,6 +255,8 @@ void TF_DetailGrid2::BloqueiaSomenteLeitura() {
     } else if (auto* grade = dynamic_cast<TDBGrid*>(componente)) {
       bloqueados_.push_back({grade, grade->ReadOnly()});
       grade->SetReadOnly(true);
+    } else if (const std::optional<bool> antes = TrocaSomenteLeitura(componente, true)) {
+      bloqueados_.push_back({componente, *antes});
     } else if (auto* botao = dynamic_cast<TControl*>(componente)) {
       if (botao->Parent() != ToolBar1 || botao == B_Sair) continue;
       bloqueados_.push_back({botao, botao->Enabled()});
@@ -250,6 +271,8 @@ void TF_DetailGrid2::RestauraSomenteLeitura() {
       item->SetEnabled(bloqueado.valor);
     else if (auto* grade = dynamic_cast<TDBGrid*>(bloqueado.componente))
       grade->SetReadOnly(bloqueado.valor);
+    else if (TrocaSomenteLeitura(bloqueado.componente, bloqueado.valor))
+      continue;
     else if (auto* controle = dynamic_cast<TControl*>(bloqueado.componente))
       controle->SetEnabled(bloqueado.valor);
   }

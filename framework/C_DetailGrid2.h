@@ -87,7 +87,8 @@ protected:
   bool HaAlteracoes() const;
 
   // The read-only lock: every toolbar button but B_Sair and every menu item but Sair1
-  // disabled, every grid read-only; what was changed is kept to be restored.
+  // disabled, every grid and data-aware control read-only; what was changed is kept to be
+  // restored. A locked form never asks to save.
   void BloqueiaSomenteLeitura();
   void RestauraSomenteLeitura();
 
@@ -96,7 +97,7 @@ private:
 
   struct TControleBloqueado {
     TComponent* componente;
-    bool valor;  // Enabled of a button or item, ReadOnly of a grid, before the lock
+    bool valor;  // Enabled of a button or item, ReadOnly of a grid or data-aware control, before the lock
   };
   std::vector<TControleBloqueado> bloqueados_;
   bool somenteLeituraAoMostrar_ = false;

@@ -161,7 +161,7 @@ void TF_FiltroGlobal::PreparaColunas(TQuery& MainTable) {
   for (int i = 0; i < origem->FieldCount(); ++i) {
     const TField& campo = origem->Fields(i);
     if (!campo.Visible) continue;
-    colunas_.push_back({campo.FieldName(), campo.DataType()});
+    colunas_.push_back({campo.FieldName(), NomeColunaSQL(campo), campo.DataType()});
     nomes.Add(campo.FieldName());
   }
   ComboCampo->SetItems(nomes);
@@ -211,7 +211,7 @@ void TF_FiltroGlobal::B_AdicionaClick(TObject*) {
   ParametersValues.push_back({parametro.Value(), nome, parametro.DataType});
   ParametersCount = static_cast<int>(ParametersValues.size());
 
-  const std::string termo = CondicaoPesquisa(NomeColunaSQL(coluna.nome), operador, nome);
+  const std::string termo = CondicaoPesquisa(coluna.nomeSQL, operador, nome);
   MemoWhere->Lines().Add(Trim(MemoWhere->Text()).empty() ? termo : "AND " + termo);
   EditValor->SetText("");
 }
@@ -225,7 +225,7 @@ void TF_FiltroGlobal::B_LimpaClick(TObject*) {
 void TF_FiltroGlobal::B_AdicionaOrdemClick(TObject*) {
   const int indice = ComboOrdem->ItemIndex();
   if (indice < 0) Abort();
-  const std::string termo = NomeColunaSQL(colunas_.at(static_cast<std::size_t>(indice)).nome);
+  const std::string termo = colunas_.at(static_cast<std::size_t>(indice)).nomeSQL;
   ListFieldOrderSelect->Lines().Add(CheckDecrescente->Checked() ? termo + " DESC" : termo);
 }
 

@@ -88,6 +88,7 @@ public:
 private:
   struct Coluna {
     std::string nome;
+    std::string nomeSQL;  // as the statement must write it (a quoted lower-case alias kept)
     TFieldType tipo;
   };
   void PreparaColunas(TQuery& MainTable);

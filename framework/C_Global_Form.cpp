@@ -1,5 +1,7 @@
 #include "framework/C_Global_Form.h"
 
+#include <utility>
+
 TF_Global_Form::TF_Global_Form(TComponent* owner) : TForm(owner) {
   SetPosition(poScreenCenter);
   ToolBar1 = NewControl<TToolBar>(this, "ToolBar1", this);
@@ -9,9 +11,22 @@ TF_Global_Form::TF_Global_Form(TComponent* owner) : TForm(owner) {
   B_Sair->OnClick = Bind(this, &TF_Global_Form::B_SairClick);
 }
 
+namespace {
+
+// The icon of each toolbar button the forms create, by its name in the free icon themes.
+constexpr std::pair<const char*, const char*> kIcones[] = {
+    {"B_Novo", "document-new"},       {"B_Altera", "document-properties"}, {"B_Exclui", "edit-delete"},
+    {"B_Grava", "document-save"},     {"B_Localiza", "edit-find"},         {"B_Filtro", "edit-find-replace"},
+    {"B_Print", "document-print"},    {"B_Sair", "application-exit"},
+};
+
+}  // namespace
+
 TSpeedButton* TF_Global_Form::NovoBotao(const std::string& nome, const std::string& caption, int posicao) {
   auto* botao = NewControl<TSpeedButton>(this, nome, ToolBar1);
   botao->SetCaption(caption);
+  for (const auto& [botaoNome, icone] : kIcones)
+    if (nome == botaoNome) botao->SetIconName(icone);
   botao->SetFlat(true);
   PosicionaBotao(botao, posicao);
   return botao;

@@ -3,11 +3,21 @@
 #include "core/module_query.h"
 #include "framework/pesquisa_sql.h"
 #include "framework/result_grid.h"
+#include "platform/base/exceptions.h"
 #include "platform/base/text.h"
+#include "platform/ui/graphics.h"
 
 namespace {
 
 constexpr const char* kParametro = "WordSearch";
+
+std::string AvisoValor(TFieldType tipo, const std::string& campo) {
+  switch (tipo) {
+    case ftDate:
+    case ftDateTime: return "Digite uma data (dd/mm/aaaa) para " + campo + ".";
+    default: return "Digite um número para " + campo + ".";
+  }
+}
 
 }  // namespace
 
@@ -23,7 +33,7 @@ TF_PesquisaColunas::TF_PesquisaColunas(TComponent* AOwner, std::string nome, TSt
 
   SearchPanel = NewControl<TPanel>(this, "SearchPanel", this);
   SearchPanel->SetAlign(alTop);
-  SearchPanel->SetHeight(48);
+  SearchPanel->SetHeight(64);
   LabelCampo = NewControl<TLabel>(this, "LabelCampo", SearchPanel);
   LabelCampo->SetCaption("Campo");
   LabelCampo->SetBounds(8, 4, 120, 14);
@@ -45,8 +55,11 @@ TF_PesquisaColunas::TF_PesquisaColunas(TComponent* AOwner, std::string nome, TSt
   B_Pesquisa = NewControl<TButton>(this, "B_Pesquisa", SearchPanel);
   B_Pesquisa->SetCaption("&Pesquisa");
   B_Pesquisa->SetBounds(528, 18, 96, 25);
+  LabelAviso = NewControl<TLabel>(this, "LabelAviso", SearchPanel);
+  LabelAviso->SetBounds(280, 44, 344, 14);
+  LabelAviso->Font()->SetColor(clRed);
 
-  const TGradeResultado grade = CriaGradeResultado(*this, DataSource1);
+  const TGradeResultado grade = CriaGradeResultado(*this, DataSource1, EditValor);
   DBGrid1 = grade.DBGrid1;
   Panel2 = grade.Panel2;
   B_OK = grade.B_OK;
@@ -62,13 +75,14 @@ int TF_PesquisaColunas::Pesquisa(const std::string& SQL, int DefaultField, int D
   ordem_ = ordem;
   colunas_.clear();
   EditValor->SetText("");
+  LabelAviso->SetCaption("");
   Reabre({}, nullptr);
 
   TStringList nomes;
   for (int i = 0; i < Query.FieldCount(); ++i) {
     const TField& campo = Query.Fields(i);
     if (!campo.Visible) continue;
-    colunas_.push_back({campo.FieldName(), campo.DataType()});
+    colunas_.push_back({campo.FieldName(), NomeColunaSQL(campo), campo.DataType()});
     nomes.Add(campo.FieldName());
   }
   ComboCampo->SetItems(nomes);
@@ -105,6 +119,7 @@ void TF_PesquisaColunas::Reabre(const std::string& condicao, const TParam* valor
 void TF_PesquisaColunas::B_PesquisaClick(TObject*) {
   const int indice = ComboCampo->ItemIndex();
   const std::string valor = Trim(EditValor->Text());
+  LabelAviso->SetCaption("");
   if (valor.empty() || indice < 0 || ComboOperador->ItemIndex() < 0) {
     Reabre({}, nullptr);
     return;
@@ -113,8 +128,16 @@ void TF_PesquisaColunas::B_PesquisaClick(TObject*) {
   const TOperadorPesquisa operador = OperadorPesquisa(ComboOperador->Text());
   // Converted before the rows are touched: a value that does not convert changes nothing.
   TParam parametro(kParametro);
-  AtribuiValorPesquisa(parametro, coluna.tipo, operador, valor);
-  Reabre(CondicaoPesquisa(NomeColunaSQL(coluna.nome), operador, kParametro), &parametro);
+  try {
+    AtribuiValorPesquisa(parametro, coluna.tipo, operador, valor);
+  } catch (const EConvertError&) {
+    // Said in the dialog, where the value is typed again.
+    LabelAviso->SetCaption(AvisoValor(coluna.tipo, coluna.nome));
+    EditValor->SelectAll();
+    if (EditValor->CanFocus()) EditValor->SetFocus();
+    return;
+  }
+  Reabre(CondicaoPesquisa(coluna.sql, operador, kParametro), &parametro);
 }
 
 void TF_PesquisaColunas::EditValorKeyPress(TObject*, char32_t& Key) {

@@ -35,6 +35,8 @@ public:
   TLabel* LabelValor;
   TEdit* EditValor;
   TButton* B_Pesquisa;
+  // What was wrong with the value typed (a text where the column takes a number).
+  TLabel* LabelAviso;
   // A caller may give it a cell painter (OnDrawColumnCell) for the time of a call.
   TDBGrid* DBGrid1;
   TPanel* Panel2;
@@ -63,7 +65,8 @@ protected:
 
 private:
   struct Coluna {
-    std::string nome;
+    std::string nome;  // as the grid and ComboCampo show it
+    std::string sql;   // as the statement names it
     TFieldType tipo;
   };
   void Reabre(const std::string& condicao, const TParam* valor);

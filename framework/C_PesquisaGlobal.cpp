@@ -39,7 +39,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent* AOwner) : TForm(AOwner) {
   B_Pesquisa->SetCaption("&Pesquisa");
   B_Pesquisa->SetBounds(320, 4, 80, 25);
 
-  const TGradeResultado grade = CriaGradeResultado(*this, DataSource1);
+  const TGradeResultado grade = CriaGradeResultado(*this, DataSource1, EditSearch);
   DBGrid1 = grade.DBGrid1;
   Panel2 = grade.Panel2;
   B_OK = grade.B_OK;

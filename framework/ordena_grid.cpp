@@ -83,7 +83,7 @@ void OrdenaPelaColuna(TObject*, TColumn* Coluna) {
     cabeca = TrimRight(sql.substr(0, marca));
     anterior = Trim(sql.substr(marca + std::string_view(MarcaClausulaOrderBy).size()));
   }
-  const std::string coluna = NomeColunaSQL(Coluna->FieldName());
+  const std::string coluna = Coluna->Field() ? NomeColunaSQL(*Coluna->Field()) : NomeColunaSQL(Coluna->FieldName());
   const std::string ordem = SameText(anterior, "ORDER BY " + coluna) ? coluna + " DESC" : coluna;
 
   THourGlass ampulheta;
@@ -103,7 +103,7 @@ void OrdenaGridPeloTitulo(TDBGrid* Grade, TColumn* Coluna) {
   const std::size_t orderBy = UltimoOrderBy(anterior);
   const std::string cabeca = TrimRight(orderBy == std::string::npos ? anterior : anterior.substr(0, orderBy));
   const std::string ordemAnterior = orderBy == std::string::npos ? std::string() : anterior.substr(orderBy);
-  const std::string coluna = NomeColunaSQL(Coluna->FieldName());
+  const std::string coluna = Coluna->Field() ? NomeColunaSQL(*Coluna->Field()) : NomeColunaSQL(Coluna->FieldName());
   const bool ascendente = SameText(Trim(ordemAnterior), "order by " + coluna + " ASC /* ORDER ASC */");
 
   THourGlass ampulheta;

@@ -3,6 +3,7 @@
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
+#include "platform/db/field.h"
 #include "platform/db/params.h"
 
 #include <cctype>
@@ -28,6 +29,11 @@ bool OperadorDeTexto(TOperadorPesquisa operador) {
 std::string NomeColunaSQL(std::string_view nome) {
   if (NomeSimplesMaiusculo(nome)) return std::string(nome);
   return "\"" + StringReplace(nome, "\"", "\"\"", rfReplaceAll) + "\"";
+}
+
+std::string NomeColunaSQL(const TField& campo) {
+  if (campo.Origin.empty() || NomeSimplesMaiusculo(campo.FieldName())) return NomeColunaSQL(campo.FieldName());
+  return "\"" + StringReplace(campo.Origin, "\"", "\"\"", rfReplaceAll) + "\"";
 }
 
 TOperadorPesquisa OperadorPesquisa(std::string_view caption) {

@@ -8,6 +8,7 @@
 
 #include "platform/db/db_types.h"
 
+class TField;
 class TParam;
 
 inline constexpr const char* MarcaClausulaWhere = "/* Clausula WHERE */";
@@ -16,6 +17,10 @@ inline constexpr const char* MarcaClausulaOrderBy = "/* Clausula ORDER BY */";
 // A result column as a statement names it: a plain upper-case name as it stands (an
 // unquoted name, upper case on Oracle), any other one double-quoted.
 std::string NomeColunaSQL(std::string_view nome);
+// A result column of an open statement: a plain upper-case FieldName as it stands; any other
+// by its name as the server gave it, double-quoted, so a lower-case or accented alias
+// ("razão social", which FieldName reads as "RAZÃO SOCIAL") is found.
+std::string NomeColunaSQL(const TField& campo);
 
 enum class TOperadorPesquisa { Contendo, Iniciado, Finalizado, Igual, Menor, MenorIgual, Maior, MaiorIgual, Diferente };
 

@@ -1,8 +1,10 @@
 #include "framework/result_grid.h"
 
+#include "framework/ordena_grid.h"
 #include "platform/db/dataset.h"
+#include "platform/ui/keys.h"
 
-TGradeResultado CriaGradeResultado(TForm& Form, TDataSource& Fonte) {
+TGradeResultado CriaGradeResultado(TForm& Form, TDataSource& Fonte, TCustomEdit* Busca) {
   TGradeResultado g{};
   g.DBGrid1 = NewControl<TDBGrid>(&Form, "DBGrid1", &Form);
   g.DBGrid1->SetAlign(alClient);
@@ -22,9 +24,31 @@ TGradeResultado CriaGradeResultado(TForm& Form, TDataSource& Fonte) {
   g.B_Cancela->SetModalResult(mrCancel);
   g.B_Cancela->SetBounds(direita - 96, 8, 80, 25);
 
-  g.DBGrid1->OnDblClick = [&Form, &Fonte](TObject*) {
+  auto temLinhas = [&Fonte] {
     TDataSet* linhas = Fonte.DataSet();
-    if (linhas && linhas->Active() && !linhas->IsEmpty()) Form.SetModalResult(mrOk);
+    return linhas && linhas->Active() && !linhas->IsEmpty();
   };
+  g.DBGrid1->OnDblClick = [&Form, temLinhas](TObject*) {
+    if (temLinhas()) Form.SetModalResult(mrOk);
+  };
+  g.DBGrid1->OnTitleClick = [](TColumn* coluna) { OrdenaPelaColuna(nullptr, coluna); };
+  TDBGrid* grade = g.DBGrid1;
+  Form.SetKeyPreview(true);
+  Form.OnKeyDown = [&Form, grade, temLinhas](TObject*, Word& Key, TShiftState Shift) {
+    if (!Shift.Empty()) return;
+    if (Key == VK_ESCAPE) {
+      Key = 0;
+      Form.SetModalResult(mrCancel);
+    } else if (Key == VK_RETURN && Form.ActiveControl() == grade && temLinhas()) {
+      Key = 0;
+      Form.SetModalResult(mrOk);
+    }
+  };
+  if (Busca)
+    Busca->OnKeyDown = [grade](TObject*, Word& Key, TShiftState Shift) {
+      if (Key != VK_DOWN || !Shift.Empty() || !grade->CanFocus()) return;
+      Key = 0;
+      grade->SetFocus();
+    };
   return g;
 }

@@ -3,12 +3,35 @@
 #include "ui_qt/form_view.h"
 #include "ui_qt/model_layout.h"
 
+#include "platform/ui/db_choice_controls.h"
+#include "platform/ui/db_edits.h"
 #include "platform/ui/graphics.h"
 
+#include <QApplication>
+
 #include <QFont>
+
+#include <utility>
 #include <QPalette>
 
 namespace recv::ui_qt {
+
+namespace {
+
+// A control whose value the user may see but not change: a read-only edit, or a data-aware
+// choice set read-only (a locked record form).
+bool ReadOnly(const TControl& c) {
+  if (auto* edit = dynamic_cast<const TCustomEdit*>(&c)) return edit->ReadOnly();
+  if (auto* box = dynamic_cast<const TDBCheckBox*>(&c)) return box->ReadOnly();
+  if (auto* combo = dynamic_cast<const TDBComboBox*>(&c)) return combo->ReadOnly();
+  if (auto* group = dynamic_cast<const TDBRadioGroup*>(&c)) return group->ReadOnly();
+  if (auto* lookup = dynamic_cast<const TDBLookupComboBox*>(&c)) return lookup->ReadOnly();
+  return false;
+}
+
+bool ChosenColor(TColor color) { return color != clBtnFace && color != clWindow && color != clDefault && color != clNone; }
+
+}  // namespace
 
 QColor ToQColor(TColor color) {
   const std::uint32_t rgb = ColorToRGB(color);
@@ -61,7 +84,7 @@ void TControlBinding::Apply(std::string_view property) {
     if (!all) view_.Relayout(control_);
   }
   if (all || property == "Enabled") widget_->setEnabled(control_.Enabled());
-  if (all || property == "Color") ApplyColors();
+  if (all || property == "Color" || property == "ReadOnly") ApplyColors();
   if (all || property == "Font") ApplyFont();
   if (all || property == "Hint" || property == "ShowHint") widget_->setToolTip(Q(control_.Hint()));
   if (all || property == "PopupMenu") ApplyPopupMenu();
@@ -70,8 +93,21 @@ void TControlBinding::Apply(std::string_view property) {
 
 void TControlBinding::ApplyColors() {
   const TColor color = control_.Color();
+  // A read-only field shows the face colour where the text background would be.
+  if (ReadOnly(control_) && !ChosenColor(color)) {
+    QPalette palette = widget_->palette();
+    palette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Window));
+    widget_->setPalette(palette);
+    readOnlyShown_ = true;
+    return;
+  }
+  if (std::exchange(readOnlyShown_, false) && !ChosenColor(color)) {
+    QPalette palette = widget_->palette();
+    palette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
+    widget_->setPalette(palette);
+  }
   // The face and window colours are the style's own: only colours a form chose are painted.
-  if (color == clBtnFace || color == clWindow || color == clDefault || color == clNone) return;
+  if (!ChosenColor(color)) return;
   QPalette palette = widget_->palette();
   palette.setColor(QPalette::Window, ToQColor(color));
   palette.setColor(QPalette::Base, ToQColor(color));

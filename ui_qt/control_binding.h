@@ -91,6 +91,7 @@ private:
   TControl& control_;
   QPointer<QWidget> widget_;
   std::vector<TControlBinding*> children_;  // in creation order
+  bool readOnlyShown_ = false;
 };
 
 }  // namespace recv::ui_qt

@@ -3,6 +3,7 @@
 #include "ui_qt/form_view.h"
 #include "ui_qt/grid_model.h"
 #include "ui_qt/report_output.h"
+#include "ui_qt/vertical_grid_binding.h"
 
 #include "platform/ui/application.h"
 #include "platform/ui/buttons.h"
@@ -23,8 +24,12 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QApplication>
 #include <QHeaderView>
+#include <QIcon>
+#include <QStyle>
 #include <QLabel>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -43,6 +48,18 @@
 namespace recv::ui_qt {
 
 namespace {
+
+// An icon of the theme by its freedesktop name; the style's own for the message icons when
+// the theme has none.
+QIcon ThemeIcon(const std::string& name) {
+  const QString themed = Q(name);
+  if (QIcon::hasThemeIcon(themed)) return QIcon::fromTheme(themed);
+  QStyle* style = QApplication::style();
+  if (name == "dialog-error") return style->standardIcon(QStyle::SP_MessageBoxCritical);
+  if (name == "dialog-warning") return style->standardIcon(QStyle::SP_MessageBoxWarning);
+  if (name == "dialog-information") return style->standardIcon(QStyle::SP_MessageBoxInformation);
+  return {};
+}
 
 // Sets a widget's value from the model without its signals coming back as input.
 template <class W, class F>
@@ -119,10 +136,52 @@ public:
   }
 };
 
+// A toolbar draws a separator where its buttons change group (editing, finding, printing,
+// leaving), told by their icons.
+class TToolBarWidget : public QFrame {
+public:
+  std::function<std::vector<int>()> separators;
+
+protected:
+  void paintEvent(QPaintEvent* event) override {
+    QFrame::paintEvent(event);
+    if (!separators) return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Mid));
+    for (int x : separators()) painter.drawLine(x, 6, x, height() - 7);
+  }
+};
+
+int IconGroup(const std::string& icon) {
+  static const std::pair<const char*, int> groups[] = {
+      {"document-new", 1},   {"document-properties", 1}, {"edit-delete", 1},   {"document-save", 1},
+      {"edit-find", 2},      {"edit-find-replace", 2},   {"document-print", 3}, {"application-exit", 4},
+  };
+  for (const auto& [name, group] : groups)
+    if (icon == name) return group;
+  return 0;
+}
+
 class TToolBarBinding : public TControlBinding {
 public:
-  TToolBarBinding(TFormView& view, TWinControl& bar) : TControlBinding(view, bar, new QFrame) {
-    static_cast<QFrame*>(Widget())->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+  TToolBarBinding(TFormView& view, TWinControl& bar) : TControlBinding(view, bar, new TToolBarWidget) {
+    auto* frame = static_cast<TToolBarWidget*>(Widget());
+    frame->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    frame->separators = [this] { return Separators(); };
+  }
+  std::vector<int> Separators() {
+    std::vector<std::pair<int, TControlBinding*>> buttons;
+    for (TControlBinding* child : Children())
+      if (dynamic_cast<TSpeedButton*>(&child->Control()) && child->Widget() && child->Widget()->isVisible())
+        buttons.emplace_back(child->Widget()->x(), child);
+    std::sort(buttons.begin(), buttons.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<int> at;
+    for (std::size_t i = 1; i < buttons.size(); ++i) {
+      const int before = IconGroup(static_cast<TSpeedButton&>(buttons[i - 1].second->Control()).IconName());
+      const int group = IconGroup(static_cast<TSpeedButton&>(buttons[i].second->Control()).IconName());
+      if (before && group && before != group) at.push_back(buttons[i].first - 1);
+    }
+    return at;
   }
   bool FlowsSideways() const override { return true; }
 };
@@ -210,58 +269,121 @@ private:
 
 class TLabelBinding : public TControlBinding {
 public:
-  TLabelBinding(TFormView& view, TLabel& label) : TControlBinding(view, label, new QLabel) {}
+  TLabelBinding(TFormView& view, TLabel& label) : TControlBinding(view, label, new QLabel), label_(label) {}
   void Apply(std::string_view property) override {
     TControlBinding::Apply(property);
-    if (property.empty() || property == "Text") static_cast<QLabel*>(Widget())->setText(WithoutAccelerator(Control().Caption()));
+    auto* text = static_cast<QLabel*>(Widget());
+    if (property.empty() || property == "Text") text->setText(WithoutAccelerator(Control().Caption()));
+    if (property.empty() || property == "WordWrap") {
+      text->setWordWrap(label_.WordWrap());
+      text->setAlignment(label_.WordWrap() ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignLeft | Qt::AlignVCenter);
+    }
   }
   TFlow Flow() const override {
     return dynamic_cast<const TDataAwareControl*>(&Control()) ? TFlow::Field : TFlow::Caption;
   }
+
+private:
+  TLabel& label_;
 };
 
+// A stock icon of the desktop's theme.
+class TImageBinding : public TControlBinding {
+public:
+  TImageBinding(TFormView& view, TImage& image) : TControlBinding(view, image, new QLabel), image_(image) {}
+  void Apply(std::string_view property) override {
+    TControlBinding::Apply(property);
+    if (!property.empty() && property != "IconName" && property != "Bounds") return;
+    const int side = std::max(16, std::min(image_.Width(), image_.Height()));
+    static_cast<QLabel*>(Widget())->setPixmap(ThemeIcon(image_.IconName()).pixmap(side, side));
+  }
+
+private:
+  TImage& image_;
+};
+
+// The characters an edit mask shows: its first part, without the case and blank marks;
+// "\\" shows the character after it.
+int MaskLength(const std::string& mask) {
+  int length = 0;
+  for (std::size_t i = 0; i < mask.size() && mask[i] != ';'; ++i) {
+    if (mask[i] == '!' || mask[i] == '>' || mask[i] == '<') continue;
+    if (mask[i] == '\\' && i + 1 < mask.size()) ++i;
+    if ((static_cast<unsigned char>(mask[i]) & 0xC0) != 0x80) ++length;
+  }
+  return length;
+}
+
+// Positions in characters (the model's) and in UTF-16 units (Qt's).
+int Utf16Index(const QString& text, int chars) {
+  int i = 0;
+  for (; chars > 0 && i < text.size(); --chars) i += text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+  return i;
+}
+int CharIndex(const QString& text, int utf16) {
+  return static_cast<int>(QStringView(text).left(utf16).toUcs4().size());
+}
+
+// The caret and the selection are the model's: keys move them there and the widget shows
+// them; what the mouse selects in the widget goes back to the model.
 class TEditBinding : public TControlBinding {
 public:
   TEditBinding(TFormView& view, TCustomEdit& edit) : TControlBinding(view, edit, new QLineEdit), edit_(edit) {
     if (dynamic_cast<TCurrencyEdit*>(&edit)) Line()->setAlignment(Qt::AlignRight);
+    QObject::connect(Line(), &QLineEdit::selectionChanged, Guard(), [this] { SelectedInWidget(); });
+    QObject::connect(Line(), &QLineEdit::cursorPositionChanged, Guard(), [this] { SelectedInWidget(); });
   }
   QLineEdit* Line() const { return static_cast<QLineEdit*>(Widget()); }
   void Apply(std::string_view property) override {
     TControlBinding::Apply(property);
     const bool all = property.empty();
-    if (all || property == "Text") {
-      Quietly(Line(), [&](QLineEdit* line) {
-        line->setText(Q(edit_.Text()));
-        if (edit_.AllSelected() && edit_.Focused()) line->selectAll();
-      });
-    }
+    if (all || property == "Text") Quietly(Line(), [&](QLineEdit* line) { line->setText(Q(edit_.Text())); });
+    if (all || property == "Text" || property == "Selection") ShowSelection();
     if (all || property == "ReadOnly") Line()->setReadOnly(edit_.ReadOnly());
     if (all || property == "MaxLength") Line()->setMaxLength(edit_.MaxLength() > 0 ? edit_.MaxLength() : 32767);
     if (all || property == "PasswordChar") Line()->setEchoMode(edit_.PasswordChar() ? QLineEdit::Password : QLineEdit::Normal);
   }
   // The focus arriving by the keyboard selects the text, so typing replaces it.
-  void Focused() override {
-    edit_.SelectAll();
-    Line()->selectAll();
-  }
-  bool MousePressed(QObject*, const QPoint&) override {
-    edit_.Deselect();  // a click puts the caret in the text
-    return false;
-  }
-  bool MovesWithKeys() const override { return true; }
-  void KeyPassedOn(Word) override { edit_.Deselect(); }
+  void Focused() override { edit_.SelectAll(); }
   TFlow Flow() const override { return TFlow::Field; }
-  // As wide as the text it takes (the field's size, else the edit's limit), within reason.
+  // As wide as the text it takes: its edit mask ("99.999.999/9999-99" shows a CNPJ's 18
+  // characters), else the field's display format or size, else the edit's limit, within
+  // reason; measured in digits, the widest characters a field usually holds.
   QSize NaturalSize() const override {
     const auto* bound = dynamic_cast<const TDataAwareControl*>(&edit_);
     const TField* field = bound ? bound->Field() : nullptr;
+    const auto* masked = dynamic_cast<const TMaskEdit*>(&edit_);
+    const std::string mask = field && !field->EditMask.empty() ? field->EditMask : masked ? masked->EditMask() : "";
     int chars = field && field->DataType() == ftString ? field->Size() : edit_.MaxLength();
-    if (field && field->DataType() != ftString) chars = 14;
-    const int width = chars > 0 ? std::clamp(chars, 4, 60) * Line()->fontMetrics().averageCharWidth() + 16 : 200;
+    if (field && field->DataType() != ftString) chars = std::max(14, static_cast<int>(field->DisplayFormat.size()));
+    if (!mask.empty()) chars = MaskLength(mask);
+    const QFontMetrics metrics = Line()->fontMetrics();
+    const int digit = std::max(metrics.averageCharWidth(), metrics.horizontalAdvance(QLatin1Char('0')));
+    const int width = chars > 0 ? std::clamp(chars, 4, 60) * digit + 16 : 200;
     return {width, Line()->sizeHint().height()};
   }
 
 private:
+  void ShowSelection() {
+    Quietly(Line(), [&](QLineEdit* line) {
+      const QString text = line->text();
+      const int start = Utf16Index(text, edit_.SelStart());
+      const int end = Utf16Index(text, edit_.SelStart() + edit_.SelLength());
+      if (end > start)
+        line->setSelection(start, end - start);
+      else
+        line->setCursorPosition(start);
+    });
+  }
+  void SelectedInWidget() {
+    if (!edit_.Focused()) return;
+    const QString text = Line()->text();
+    const int start = Line()->hasSelectedText() ? Line()->selectionStart() : Line()->cursorPosition();
+    const int length = Line()->hasSelectedText() ? static_cast<int>(Line()->selectedText().size()) : 0;
+    const int from = CharIndex(text, start);
+    edit_.SetSel(from, CharIndex(text, start + length) - from);
+  }
+
   TCustomEdit& edit_;
 };
 
@@ -328,6 +450,11 @@ public:
 
 protected:
   void ShowState(QToolButton& widget) override {
+    // A toolbar button shows its icon above its caption.
+    const QIcon icon = button_.IconName().empty() ? QIcon() : ThemeIcon(button_.IconName());
+    widget.setIcon(icon);
+    widget.setIconSize(QSize(24, 24));
+    widget.setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextUnderIcon);
     widget.setAutoRaise(button_.Flat());
     widget.setCheckable(button_.Down());
     widget.setChecked(button_.Down());
@@ -523,12 +650,23 @@ public:
     const int columns = model_->columnCount();
     if (all || property == "Columns" || property == "Data") model_->Refresh(all || property == "Columns");
     if (all || property == "Columns" || columns != model_->columnCount()) {
-      // A column left at its default width is as wide as what it shows, within reason.
+      // A column left at its default width is as wide as what it shows and its title, and
+      // at least as its field is wide (so an empty result keeps sensible columns), within
+      // reason; the last column takes the room left.
+      const int charWidth = Table()->fontMetrics().averageCharWidth();
       for (int i = 0; i < model_->columnCount(); ++i) {
-        const int width = grid_.Columns(model_->GridColumn(i))->Width();
-        if (width == TColumn(grid_).Width()) Table()->resizeColumnToContents(i);
-        Table()->setColumnWidth(i, width != TColumn(grid_).Width() ? width : std::clamp(Table()->columnWidth(i), 64, 320));
+        const TColumn& column = *grid_.Columns(model_->GridColumn(i));
+        const int width = column.Width();
+        if (width != TColumn(grid_).Width()) {
+          Table()->setColumnWidth(i, width);
+          continue;
+        }
+        Table()->resizeColumnToContents(i);
+        const TField* field = column.Field();
+        const int chars = field && field->DataType() == ftString && field->Size() > 0 ? std::min(field->Size(), 30) : 10;
+        Table()->setColumnWidth(i, std::clamp(std::max(Table()->columnWidth(i), chars * charWidth + 12), 64, 320));
       }
+      Table()->horizontalHeader()->setStretchLastSection(true);
     }
     if (all || property == "Options") {
       const TGridOptions options = grid_.Options();
@@ -626,6 +764,7 @@ const std::vector<TKind>& Kinds() {
       Kind<TPageView, TPageViewBinding>(),
       Kind<TForm, TFormBinding>(),
       Kind<TDBGrid, TGridBinding>(),
+      Kind<TDBVerticalGrid, TVerticalGridBinding>(),
       Kind<TPageControl, TPageControlBinding>(),
       Kind<TTabSheet, TTabSheetBinding>(),
       Kind<TDBLookupComboBox, TLookupComboBinding>(),
@@ -638,6 +777,7 @@ const std::vector<TKind>& Kinds() {
       Kind<TSpeedButton, TSpeedButtonBinding>(),
       Kind<TButton, TButtonBinding>(),
       Kind<TLabel, TLabelBinding>(),
+      Kind<TImage, TImageBinding>(),
       Kind<TToolBar, TToolBarBinding>(),
       Kind<TStatusBar, TStatusBarBinding>(),
       Kind<TGroupBox, TGroupBoxBinding>(),

@@ -5,6 +5,7 @@
 
 #include "platform/ui/application.h"
 #include "platform/ui/edits.h"
+#include "platform/ui/form_sizing.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/user_input.h"
 
@@ -65,6 +66,7 @@ TFormView::TFormView(TForm& form, std::function<void(TFormView&)> gone) : form_(
 
 TFormView::~TFormView() {
   Detach();
+  delete focusMark_.data();
   bindings_.clear();
 }
 
@@ -152,6 +154,8 @@ void TFormView::SyncFocus() {
   TWinControl* active = form_.ActiveControl();
   TControlBinding* binding = active ? BindingOf(active) : nullptr;
   QWidget* widget = binding ? binding->FocusWidget() : nullptr;
+  if (!focusMark_ && widget) focusMark_ = new TFocusMark;
+  if (focusMark_) focusMark_->Mark(widget);
   if (!widget) return;
   if (Window()->focusWidget() != widget) {
     widget->setFocus(Qt::OtherFocusReason);
@@ -169,6 +173,20 @@ void TFormView::Input(const std::function<void()>& input) {
   }
   if (alive_) SyncFocus();
   ProcessPostedSoon();
+}
+
+void TFormView::Resized() {
+  TFormSizing* sizing = FormSizingOf(form_);
+  QWidget* window = Window();
+  if (!sizing || !window) return;
+  const QSize size = window->size();
+  if (size.width() == form_.Width() && size.height() == form_.Height()) return;
+  bool aceito = false;
+  Input([&] { Application->Deliver(&form_, [&] { aceito = sizing->Resize(size.width(), size.height()); }); });
+  if (!alive_) return;
+  // A refused or changed size: the window takes the form's.
+  if (!aceito || form_.Width() != size.width() || form_.Height() != size.height())
+    window->resize(form_.Width(), form_.Height());
 }
 
 bool TFormView::FocusFirst(TControlBinding& binding) {
@@ -193,6 +211,7 @@ bool TFormView::HandleEvent(QObject* watched, QEvent* event) {
                !alive_;
       return false;
     case QEvent::Resize: {
+      if (watched == Window()) Resized();
       TControlBinding* binding = BindingAt(watched);
       if (binding && binding->ChildArea() == watched) binding->Arrange();
       return false;

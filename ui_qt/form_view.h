@@ -5,10 +5,12 @@
 // (platform/ui/user_input.h) exactly as the scripted driver's steps do; the Qt focus only
 // follows the model's focus.
 #include "ui_qt/control_binding.h"
+#include "ui_qt/focus_mark.h"
 
 #include "platform/ui/form.h"
 
 #include <QPoint>
+#include <QPointer>
 
 #include <functional>
 #include <map>
@@ -60,8 +62,11 @@ private:
   bool MousePressed(TControlBinding& binding, QObject* watched, QMouseEvent& event, bool doubleClick);
   // Brings the model's focus to the control a key or click goes to; false when refused.
   bool FocusFirst(TControlBinding& binding);
+  // The window took a new size: a form with resize events hears of it and may refuse it.
+  void Resized();
 
   TForm& form_;
+  QPointer<TFocusMark> focusMark_;  // lives among the window's widgets
   std::function<void(TFormView&)> gone_;
   bool alive_ = true;
   std::map<const TComponent*, std::unique_ptr<TControlBinding>> bindings_;

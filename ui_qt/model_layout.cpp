@@ -118,9 +118,11 @@ void Flow(const TSorted& sorted, QRect free, bool sideways) {
     const TFlow flow = row.control->Flow();
     const int height = flow == TFlow::Stretch ? std::max(row.height, share) : row.height;
     if (row.caption) {
+      // Each caption ends the same gap before its field, however long it is.
       const QSize caption = SizeOf(*row.caption);
-      Place(*row.caption, QRect(left, top + (height - caption.height()) / 2, captionWidth, caption.height()));
       const int fieldLeft = left + captionWidth + kSpacing;
+      Place(*row.caption, QRect(fieldLeft - kSpacing - caption.width(), top + (height - caption.height()) / 2,
+                                caption.width(), caption.height()));
       Place(*row.control, QRect(fieldLeft, top, FieldWidth(*row.control, left + width - fieldLeft), height));
     } else if (flow == TFlow::Field || flow == TFlow::Caption) {
       Place(*row.control, QRect(left, top, FieldWidth(*row.control, width), height));

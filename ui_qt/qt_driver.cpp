@@ -6,12 +6,21 @@
 #include "platform/ui/application.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form.h"
 #include "platform/ui/timer.h"
 
 #include <QAbstractPrintDialog>
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QIcon>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QLibraryInfo>
+#include <QScreen>
+#include <QTranslator>
+#include <QStandardPaths>
+#include <QWindow>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -32,19 +41,20 @@ struct TButtonText {
   QMessageBox::ButtonRole role;
 };
 
-// The buttons in the order the boxes show them.
+// The buttons in the order the boxes show them, with their mnemonics (Alt+S, Alt+N ...);
+// "Cancela" is the word the forms use.
 constexpr TButtonText kButtons[] = {
-    {mbYes, "Sim", QMessageBox::YesRole},
-    {mbNo, "Não", QMessageBox::NoRole},
-    {mbOK, "OK", QMessageBox::AcceptRole},
-    {mbCancel, "Cancelar", QMessageBox::RejectRole},
-    {mbAbort, "Abortar", QMessageBox::RejectRole},
-    {mbRetry, "Repetir", QMessageBox::AcceptRole},
-    {mbIgnore, "Ignorar", QMessageBox::AcceptRole},
-    {mbAll, "Todos", QMessageBox::YesRole},
-    {mbNoToAll, "Não para todos", QMessageBox::NoRole},
-    {mbYesToAll, "Sim para todos", QMessageBox::YesRole},
-    {mbClose, "Fechar", QMessageBox::RejectRole},
+    {mbYes, "&Sim", QMessageBox::YesRole},
+    {mbNo, "&Não", QMessageBox::NoRole},
+    {mbOK, "&OK", QMessageBox::AcceptRole},
+    {mbCancel, "&Cancela", QMessageBox::RejectRole},
+    {mbAbort, "&Abortar", QMessageBox::RejectRole},
+    {mbRetry, "&Repetir", QMessageBox::AcceptRole},
+    {mbIgnore, "&Ignorar", QMessageBox::AcceptRole},
+    {mbAll, "&Todos", QMessageBox::YesRole},
+    {mbNoToAll, "N&ão para todos", QMessageBox::NoRole},
+    {mbYesToAll, "Si&m para todos", QMessageBox::YesRole},
+    {mbClose, "&Fechar", QMessageBox::RejectRole},
 };
 
 // What Esc and an unattended box answer: the most cautious button there is.
@@ -77,9 +87,49 @@ QStringList NameFilters(const std::string& filter) {
   return filters;
 }
 
+// Qt's Portuguese texts, with the system's one word for cancelling: "Cancela".
+class TQtTexts : public QTranslator {
+public:
+  TQtTexts() {
+    static_cast<void>(ptBR_.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+  }
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
+    const QByteArrayView text(source);
+    if (text == "Cancel") return QStringLiteral("Cancela");
+    if (text == "&Cancel") return QStringLiteral("&Cancela");
+    return ptBR_.translate(context, source, disambiguation, n);
+  }
+
+private:
+  QTranslator ptBR_;
+};
+
 QWidget* ActiveWindow() {
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
   return QApplication::activeWindow();
+}
+
+// A window about to show goes over the window it came from: centred on it (or on the
+// screen when there is none), tied to it for the window manager, raised and active, so the
+// first click is not lost.
+void PlaceOver(QWidget& window, const TForm& form, QWidget* from) {
+  if (from == &window || (from && !from->isVisible())) from = nullptr;
+  window.winId();  // the native window, for the transient parent
+  if (from && window.windowHandle() && from->windowHandle()) window.windowHandle()->setTransientParent(from->windowHandle());
+  if (form.Position() != poDesigned || (form.Left() == 0 && form.Top() == 0)) {
+    const QRect area = from ? from->frameGeometry() : window.screen()->availableGeometry();
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(area.center());
+    window.move(frame.topLeft());
+  } else {
+    window.move(form.Left(), form.Top());
+  }
+}
+
+void Activate(QWidget& window) {
+  if (QGuiApplication::platformName() != QStringLiteral("offscreen")) window.raise();  // nothing to raise off screen
+  window.activateWindow();
 }
 
 bool ExecuteFileDialog(TOpenDialog& dialog, bool save) {
@@ -184,6 +234,19 @@ TQtDriver::TQtDriver(TQtDriverOptions options) : options_(std::move(options)), r
   if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
     throw EUiDriverFailure("O driver Qt precisa de uma QApplication");
   qApp->installEventFilter(router_.get());
+  // Toolbar and message icons by their freedesktop names, from the packaged free themes.
+  // Qt's own dialogs (files, printing) and context menus speak Portuguese. The translator
+  // goes with the driver: its code lives in the module, which may be unloaded before Qt ends.
+  qtTexts_ = std::make_unique<TQtTexts>();
+  QCoreApplication::installTranslator(qtTexts_.get());
+  // Off screen and outside a desktop session Qt looks in its resources only.
+  QStringList iconPaths = QIcon::themeSearchPaths();
+  for (const QString& dir : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                                       QStandardPaths::LocateDirectory))
+    if (!iconPaths.contains(dir)) iconPaths << dir;
+  QIcon::setThemeSearchPaths(iconPaths);
+  if (QIcon::themeName().isEmpty() || QIcon::themeName() == QStringLiteral("hicolor")) QIcon::setThemeName("Tango");
+  QIcon::setFallbackThemeName("Adwaita");
   if (Application->HasDriver()) previous_ = &Application->Driver();
   Application->SetDriver(this);
   static TQtReportPrinter printer;
@@ -202,6 +265,7 @@ TQtDriver::TQtDriver(TQtDriverOptions options) : options_(std::move(options)), r
 }
 
 TQtDriver::~TQtDriver() {
+  QCoreApplication::removeTranslator(qtTexts_.get());
   Screen->OnCursorChange = nullptr;
   Clipboard().OnChange = nullptr;
   if (cursorOverridden_) QApplication::restoreOverrideCursor();
@@ -248,6 +312,34 @@ void TQtDriver::Drop(const TForm& form) {
   holder->deleteLater();
 }
 
+namespace {
+
+// The window as the clerk sees it: its contents under a title bar with its caption, which
+// the window manager draws on a desktop and nobody draws off screen.
+QImage WithTitleBar(QWidget& window) {
+  const QPixmap contents = window.grab();
+  QFont font = window.font();
+  font.setBold(true);
+  const int bar = QFontMetrics(font).height() + 12;
+  QImage image(contents.width() + 2, contents.height() + bar + 1, QImage::Format_ARGB32);
+  image.fill(QColor(0x4a, 0x4a, 0x4a));
+  QPainter painter(&image);
+  QLinearGradient shade(0, 0, 0, bar);
+  shade.setColorAt(0, QColor(0x3d, 0x5a, 0x80));
+  shade.setColorAt(1, QColor(0x2b, 0x44, 0x66));
+  painter.fillRect(QRect(0, 0, image.width(), bar), shade);
+  painter.setPen(Qt::white);
+  painter.setFont(font);
+  const QRect text(10, 0, image.width() - 20 - bar, bar);
+  painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
+                   QFontMetrics(font).elidedText(window.windowTitle(), Qt::ElideRight, text.width()));
+  painter.drawText(QRect(image.width() - bar, 0, bar, bar), Qt::AlignCenter, QStringLiteral("✕"));
+  painter.drawPixmap(1, bar, contents);
+  return image;
+}
+
+}  // namespace
+
 void TQtDriver::Screenshot(QWidget& window, const std::string& name) {
   if (options_.ScreenshotDir.empty()) return;
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -255,13 +347,18 @@ void TQtDriver::Screenshot(QWidget& window, const std::string& name) {
   char prefix[16];
   std::snprintf(prefix, sizeof prefix, "%02zu-", screenshots_.size() + 1);
   const std::string path = (std::filesystem::path(options_.ScreenshotDir) / (prefix + name + ".png")).string();
-  if (window.grab().save(Q(path), "PNG")) screenshots_.push_back(path);
+  if (!WithTitleBar(window).save(Q(path), "PNG")) return;
+  screenshots_.push_back(path);
+  // The host says how many were written once the module is done.
+  qApp->setProperty("recv.screenshotCount", qApp->property("recv.screenshotCount").toInt() + 1);
 }
 
 void TQtDriver::FormShown(TForm& form) {
+  QWidget* from = ActiveWindow();
   TFormView& view = Open(form);
+  PlaceOver(*view.Window(), form, from);
   view.Window()->show();
-  view.Window()->activateWindow();
+  Activate(*view.Window());
   view.SyncFocus();
   Screenshot(*view.Window(), form.Name());
   if (!options_.AnswerAlone) return;
@@ -272,10 +369,12 @@ void TQtDriver::FormShown(TForm& form) {
 void TQtDriver::FormHidden(TForm& form) { Drop(form); }
 
 void TQtDriver::ModalStarted(TForm& form) {
+  QWidget* from = ActiveWindow();
   TFormView& view = Open(form);
   view.Window()->setWindowModality(Qt::ApplicationModal);
+  PlaceOver(*view.Window(), form, from);
   view.Window()->show();
-  view.Window()->activateWindow();
+  Activate(*view.Window());
   view.SyncFocus();
   Screenshot(*view.Window(), form.Name());
 }
@@ -295,20 +394,24 @@ void TQtDriver::ModalEnded(TForm& form) { Drop(form); }
 TModalResult TQtDriver::MessageBox(const TMessageBoxRequest& request) {
   QMessageBox box(IconOf(request.Type), Q(request.Caption), Q(request.Text), QMessageBox::NoButton, ActiveWindow());
   std::map<QAbstractButton*, TMsgDlgBtn> answers;
+  box.setObjectName(QStringLiteral("Mensagem"));
   const TMsgDlgBtn cautious = CautiousButton(request.Buttons);
+  const TMsgDlgBtn chosenDefault = DefaultButtonOf(request);
   for (const TButtonText& b : kButtons) {
     if (!request.Buttons.Contains(b.button)) continue;
     QPushButton* button = box.addButton(QString::fromUtf8(b.text), b.role);
     answers[button] = b.button;
-    if (answers.size() == 1) box.setDefaultButton(button);
+    if (b.button == chosenDefault) box.setDefaultButton(button);
     if (b.button == cautious) box.setEscapeButton(button);
   }
-  if (answers.empty()) answers[box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole)] = mbOK;
+  if (answers.empty()) answers[box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole)] = mbOK;
   if (options_.AnswerAlone) {
     box.show();
     Screenshot(box, "mensagem");
     return ModalResultOf(cautious);
   }
+  // At a desk the box is saved once it is on screen.
+  QTimer::singleShot(0, &box, [this, &box] { Screenshot(box, "mensagem"); });
   box.exec();
   auto chosen = answers.find(box.clickedButton());
   return ModalResultOf(chosen == answers.end() ? cautious : chosen->second);

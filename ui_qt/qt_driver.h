@@ -21,6 +21,7 @@
 #include <vector>
 
 class QTimer;
+class QTranslator;
 class QWidget;
 class TReportPrinter;
 class TPrinterSetupDialog;
@@ -72,6 +73,7 @@ private:
   std::map<const TForm*, int> closeAttempts_;
   std::map<TTimer*, std::unique_ptr<QTimer>> timers_;
   std::vector<std::string> screenshots_;
+  std::unique_ptr<QTranslator> qtTexts_;
   TUiDriver* previous_ = nullptr;
   TReportPrinter* previousPrinter_ = nullptr;
   TPrinterSetupDialog* previousSetup_ = nullptr;

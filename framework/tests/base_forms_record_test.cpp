@@ -100,8 +100,10 @@ TEST_F(RecordFormTest, WithoutTheUpdateRightTheRecordOpensReadOnlyAndANewRecordU
         EXPECT_FALSE(d.Grava1->Enabled());
         EXPECT_TRUE(d.B_Sair->Enabled());
         EXPECT_TRUE(d.Sair1->Enabled());
+        EXPECT_TRUE(d.DBEdit1->ReadOnly());
+        EXPECT_THROW(UserInput::Type(*d.DBEdit1, "Mudou"), EUiInputRefused);
       })
-      .Type("DBEdit1", "Mudou")
+      .PressKey('M', {})
       .PressKey(VK_RETURN)
       .PressKey('S', {ssCtrl})  // the disabled menu item saves nothing
       .Click("B_Sair");         // no question without the update right
@@ -122,17 +124,33 @@ TEST_F(RecordFormTest, WithoutTheUpdateRightTheRecordOpensReadOnlyAndANewRecordU
   EXPECT_EQ(Rows(), "1:Baixa:,100:Protesto:10.00");
 }
 
+// Consult mode: the data-aware controls refuse every key, the row stays in browse and
+// closing asks nothing; the next edit of the row finds the controls unlocked.
 TEST_F(RecordFormTest, ConsultaRegistroShowsTheRowReadOnly) {
   server.exec("INSERT INTO tst.ocorrencia VALUES (100, 'Protesto', 10)");
   AbreLista();
   ui.OnForm("F_Ocorrencia_Detalhe")
-      .Do([&](TForm&) {
+      .Do([&](TForm& f) {
         EXPECT_EQ(Q().State(), dsBrowse);
         EXPECT_FALSE(Detalhe().B_Grava->Enabled());
+        EXPECT_TRUE(Detalhe().DBEdit1->ReadOnly());
+        EXPECT_TRUE(Detalhe().DBEdit2->ReadOnly());
+        EXPECT_THROW(UserInput::Type(*Detalhe().DBEdit1, "Mudou"), EUiInputRefused);
+        Detalhe().DBEdit1->SetFocus();
+        for (char32_t c : U"Mudou") UserInput::PressKey(f, 0, {}, c);
+        UserInput::PressKey(f, VK_DELETE);
+        EXPECT_EQ(Detalhe().DBEdit1->Text(), "Protesto");
+        EXPECT_EQ(Q().State(), dsBrowse);
       })
-      .Click("B_Sair");
+      .PressKey(VK_TAB)
+      .Click("B_Sair");  // no "Dados alterados" question
   Detalhe().ConsultaRegistro(Q());
   EXPECT_EQ(Rows(), "100:Protesto:10.00");
+  EXPECT_TRUE(ui.Messages().empty());
+  ui.OnForm("F_Ocorrencia_Detalhe")
+      .Do([&](TForm&) { EXPECT_FALSE(Detalhe().DBEdit1->ReadOnly()); })
+      .Click("B_Sair");
+  Detalhe().AlteraRegistro(Q());
 }
 
 TEST_F(RecordFormTest, CloseQuestionYesSavesNoDropsCancelStays) {

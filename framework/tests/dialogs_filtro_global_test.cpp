@@ -68,6 +68,29 @@ TEST_F(FiltroGlobal, PickersBuildABoundCriterionWithItsOrdering) {
   EXPECT_EQ(Coluna(lista, "CODIGO"), "2");
 }
 
+// A lower-case quoted alias is written quoted as the server named it, in the criterion and
+// in the ordering, so the filter finds its rows instead of failing on an unknown column.
+TEST_F(FiltroGlobal, LowerCaseQuotedAliasesFilterAndOrder) {
+  const std::string sql = "SELECT CODIGO AS \"código\", DESCRICAO AS \"descrição\" FROM TST_PESQUISA.MATERIAL";
+  lista.SQL.SetText(sql);
+  filtro->SQL_MAINTABLE = sql;
+  ui.OnForm("F_FiltroGlobal")
+      .Do([&](TForm&) { filtro->ComboCampo->SetItemIndex(1); })
+      .Choose("ComboOperador", "Iniciado")
+      .Type("EditValor", "parafuso")
+      .Click("B_Adiciona")
+      .Do([&](TForm&) { filtro->ComboOrdem->SetItemIndex(0); })
+      .Click("CheckDecrescente")
+      .Click("B_AdicionaOrdem")
+      .Click("B_OK");
+  const std::string filtrado = filtro->Filtro(lista, false);
+  EXPECT_NE(filtrado.find("\"descrição\""), std::string::npos) << filtrado;
+  EXPECT_NE(filtrado.find("\"código\" DESC"), std::string::npos) << filtrado;
+
+  Aplica(filtrado, *filtro);
+  EXPECT_EQ(Coluna(lista, lista.Fields(0).FieldName()), "12,1");
+}
+
 TEST_F(FiltroGlobal, HiddenRunJoinsCriterionExtraConditionAndOrder) {
   struct Caso {
     const char* criterio;

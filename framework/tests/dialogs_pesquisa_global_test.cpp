@@ -7,6 +7,7 @@
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/C_PesquisaGlobal5Report.h"
+#include "platform/ui/user_input.h"
 
 namespace {
 
@@ -155,16 +156,92 @@ TEST_F(PesquisaGlobal, SecondDialogOperatorsCompareInTheColumnsType) {
   }
 }
 
-TEST_F(PesquisaGlobal, SecondDialogShowsTheErrorOfAValueThatIsNotANumber) {
+// A text for a numeric column is said in the dialog, where it is typed again; the rows
+// stay and no error window opens.
+TEST_F(PesquisaGlobal, SecondDialogSaysInTheDialogThatAValueIsNotANumber) {
   TF_PesquisaGlobal2& pg = *F_PesquisaGlobal2;
   ui.OnForm("F_PesquisaGlobal2")
       .Choose("ComboOperador", "=")
       .Type("EditValor", "1 OR 1=1")
       .Click("B_Pesquisa")
-      .Do([&](TForm&) { EXPECT_EQ(pg.Query.RecordCount(), 4); })  // the rows stay as they were
+      .Do([&](TForm& f) {
+        EXPECT_EQ(pg.Query.RecordCount(), 4);  // the rows stay as they were
+        EXPECT_EQ(pg.LabelAviso->Caption(), "Digite um número para CODIGO.");
+        EXPECT_EQ(f.ActiveControl(), pg.EditValor);
+      })
+      .Type("EditValor", "12")
+      .PressKey(VK_RETURN)
+      .Do([&](TForm&) {
+        EXPECT_EQ(Coluna(pg.Query, "CODIGO"), "12");
+        EXPECT_EQ(pg.LabelAviso->Caption(), "");
+      })
       .Click("B_Cancela");
-  ui.ExpectMessageContaining("não é um valor numérico válido");
   EXPECT_TRUE(pg.Open(kSqlMateriais, 1, 1, 1, pgWordSearch).IsNull());
+  EXPECT_TRUE(ui.Messages().empty());
+}
+
+// From the keyboard only: Enter searches, Down goes into the rows, Enter there answers OK;
+// Esc cancels from the value and from the rows.
+TEST_F(PesquisaGlobal, SearchDialogsWorkFromTheKeyboard) {
+  TF_PesquisaGlobal2& pg = *F_PesquisaGlobal2;
+  ui.OnForm("F_PesquisaGlobal2")
+      .Choose("ComboCampo", "DESCRICAO")
+      .Type("EditValor", "parafuso")
+      .PressKey(VK_RETURN)
+      .PressKey(VK_DOWN)
+      .Do([&](TForm& f) { EXPECT_EQ(f.ActiveControl(), pg.DBGrid1); })
+      .Do(EscolheCodigo(pg.Query, 12))
+      .PressKey(VK_RETURN);
+  EXPECT_EQ(pg.Open(kSqlMateriais, 1, 1, 1, pgWordSearch).AsInteger(), 12);
+
+  for (bool naGrade : {false, true}) {
+    ui.OnForm("F_PesquisaGlobal2")
+        .Do([&](TForm&) {
+          if (naGrade) pg.DBGrid1->SetFocus();
+        })
+        .PressKey(VK_ESCAPE);
+    EXPECT_TRUE(pg.Open(kSqlMateriais, 1, 1, 1, pgWordSearch).IsNull()) << naGrade;
+  }
+
+  TF_PesquisaGlobal& primeira = *F_PesquisaGlobal;
+  primeira.Query.SQL.SetText("SELECT CODIGO, DESCRICAO FROM TST_PESQUISA.MATERIAL WHERE UPPER(DESCRICAO) LIKE :WordSearch");
+  primeira.WordSearch = true;
+  ui.OnForm("F_PesquisaGlobal")
+      .Type("EditSearch", "arruela")
+      .PressKey(VK_RETURN)
+      .PressKey(VK_DOWN)
+      .PressKey(VK_RETURN);
+  EXPECT_EQ(primeira.Open().AsInteger(), 3);
+}
+
+// A click on a column title orders the rows by it, the second click descending, also for
+// lower-case quoted aliases, which the search finds too.
+TEST_F(PesquisaGlobal, TitleClickOrdersAndLowerCaseAliasesAreSearched) {
+  TF_PesquisaGlobal2& pg = *F_PesquisaGlobal2;
+  const std::string sql =
+      "SELECT CODIGO AS \"código\", DESCRICAO AS \"descrição\", PRECO AS preco FROM TST_PESQUISA.MATERIAL";
+  ui.OnForm("F_PesquisaGlobal2")
+      .Do([&](TForm&) {
+        ASSERT_EQ(pg.ComboCampo->Items().Count(), 3);
+        const std::string codigo = pg.Query.Fields(0).FieldName();
+        UserInput::ClickTitle(*pg.DBGrid1, *pg.DBGrid1->Columns(1));
+        EXPECT_EQ(Coluna(pg.Query, codigo), "3,12,1,2");
+        UserInput::ClickTitle(*pg.DBGrid1, *pg.DBGrid1->Columns(1));
+        EXPECT_EQ(Coluna(pg.Query, codigo), "2,1,12,3");
+        UserInput::ClickTitle(*pg.DBGrid1, *pg.DBGrid1->Columns(2));
+        EXPECT_EQ(Coluna(pg.Query, codigo), "3,2,1,12");  // by preco
+      })
+      .Choose("ComboOperador", "Iniciado")
+      .Type("EditValor", "parafuso")
+      .Click("B_Pesquisa")
+      .Do([&](TForm&) { EXPECT_EQ(Coluna(pg.Query, pg.Query.Fields(0).FieldName()), "1,12"); })
+      .Choose("ComboOperador", "=")
+      .Do([&](TForm&) { pg.ComboCampo->SetItemIndex(0); })
+      .Type("EditValor", "2")
+      .Click("B_Pesquisa")
+      .Do([&](TForm&) { EXPECT_EQ(Coluna(pg.Query, pg.Query.Fields(0).FieldName()), "2"); })
+      .Click("B_Cancela");
+  pg.Open(sql, 1, 2, 1, pgWordSearch);
 }
 
 TEST_F(PesquisaGlobal, FifthDialogHasItsOwnOperatorOrderHidesRowidAndOrders) {

@@ -43,27 +43,83 @@ protected:
   }
 };
 
-TEST_F(ErrorWindow, ShowsTheServersWordingAndCopiesTheTechnicalText) {
+TEST_F(ErrorWindow, ShowsTheServersWordingWithTheTechnicalPartBehindDetalhes) {
   auto form = MakeComponent<TF_Empresa>(nullptr);
   ui.OnForm("F_Empresa").Click("B_Grava").Close();
+  int alturaFechada = 0;
   ui.OnForm("F_Erro")
-      .Do([](TForm& f) {
+      .Do([&](TForm& f) {
         auto& erro = static_cast<TF_Erro&>(f);
-        EXPECT_EQ(erro.MemoMensagem->Text(), "Empresa já cadastrada!");
-        EXPECT_NE(erro.MemoTecnico->Text().find("pk_empresa"), std::string::npos) << erro.MemoTecnico->Text();
-        EXPECT_NE(erro.MemoTecnico->Text().find("EDatabaseError"), std::string::npos);
-        EXPECT_NE(erro.MemoTecnico->Text().find("F_Empresa.B_Grava"), std::string::npos);
+        EXPECT_EQ(erro.LabelMensagem->Caption(), "Empresa já cadastrada!");
+        EXPECT_EQ(erro.ImagemErro->IconName(), "dialog-error");
+        EXPECT_FALSE(erro.MostraDetalhes());
+        EXPECT_EQ(erro.ActiveControl(), erro.B_OK);
+        alturaFechada = erro.Height();
+      })
+      .Click("B_Detalhes")
+      .Do([&](TForm& f) {
+        auto& erro = static_cast<TF_Erro&>(f);
+        EXPECT_TRUE(erro.MostraDetalhes());
+        EXPECT_GT(erro.Height(), alturaFechada);
+        const std::string tecnico = erro.MemoTecnico->Text();
+        EXPECT_NE(tecnico.find("pk_empresa"), std::string::npos) << tecnico;
+        EXPECT_NE(tecnico.find("Classe: EDatabaseError"), std::string::npos) << tecnico;
+        EXPECT_NE(tecnico.find("Origem: F_Empresa.B_Grava"), std::string::npos) << tecnico;
+        EXPECT_NE(tecnico.find("SQLSTATE: 23505"), std::string::npos) << tecnico;
       })
       .Click("B_Copiar")
       .Click("B_OK");
   form->ShowModal();
+  // Both parts: what the clerk reads and what support needs.
+  EXPECT_EQ(Clipboard().AsText().rfind("Empresa já cadastrada!", 0), 0u) << Clipboard().AsText();
   EXPECT_NE(Clipboard().AsText().find("pk_empresa"), std::string::npos);
 
   // Shown again for the next error: the window lives as long as the module.
   ui.OnForm("F_Erro")
-      .Do([](TForm& f) { EXPECT_EQ(static_cast<TF_Erro&>(f).MemoMensagem->Text(), "Valor inválido"); })
+      .Do([](TForm& f) { EXPECT_EQ(static_cast<TF_Erro&>(f).LabelMensagem->Caption(), "Valor inválido"); })
       .Click("B_OK");
   F_Erro->Translate(nullptr, EConvertError("Valor inválido"));
+}
+
+TEST_F(ErrorWindow, EnterAndEscClose) {
+  for (Word tecla : {VK_ESCAPE, VK_RETURN}) {
+    // Opening the details leaves the focus on OK, so Enter still closes.
+    ui.OnForm("F_Erro").Click("B_Detalhes").PressKey(tecla);
+    F_Erro->Translate(nullptr, EConvertError("Valor inválido"));
+    EXPECT_EQ(F_Erro->ModalResult(), mrOk) << tecla;
+  }
+}
+
+// Texts a hostile peer controls: a password followed by tens of kilobytes without blanks
+// (which overflowed the stack of a regex), a huge fault text, terminal control sequences.
+TEST_F(ErrorWindow, HostileTextsAreMaskedCutAndCleanedWithoutCrashing) {
+  const std::string longa(60 * 1024, 'x');
+  for (const std::string& texto :
+       {"HTTP/1.1 500 password=" + longa, "senha='" + longa, "http://user:" + longa + "@host",
+        std::string(64 * 1024, 'F')}) {
+    const std::string oculto = TF_Erro::OcultaSenhas(texto);
+    EXPECT_EQ(oculto.find("xxxx"), std::string::npos) << texto.substr(0, 30);
+    ui.OnForm("F_Erro")
+        .Do([](TForm& f) {
+          auto& erro = static_cast<TF_Erro&>(f);
+          EXPECT_LE(erro.LabelMensagem->Caption().size(), TF_Erro::LimiteMensagem + 3);
+          EXPECT_LE(erro.MemoTecnico->Text().size(), TF_Erro::LimiteTecnico + 3);
+          EXPECT_EQ(erro.LabelMensagem->Caption().find("xxxx"), std::string::npos);
+        })
+        .Click("B_OK");
+    F_Erro->Translate(nullptr, Exception(texto));
+  }
+  // Many openings without a closing quote or "@" stay linear (no time limit here: this
+  // would take minutes when quadratic).
+  std::string muitas;
+  for (int i = 0; i < 20000; ++i) muitas += "senha='://a:";
+  EXPECT_EQ(TF_Erro::OcultaSenhas(muitas).find("senha='://a"), std::string::npos);
+
+  EXPECT_EQ(TF_Erro::TextoExibivel("Falha\x1b[31m grave\x07\r\nna nota\x7f \xc2\x9b\tfim", 100),
+            "Falha grave\r\nna nota \tfim");
+  EXPECT_EQ(TF_Erro::TextoExibivel("ação", 4), "aç…");
+  EXPECT_EQ(TF_Erro::TextoExibivel("ação", 3), "aç…");
+  EXPECT_EQ(TF_Erro::TextoExibivel("ação", 6), "ação");
 }
 
 TEST_F(ErrorWindow, TheSilentAbortShowsNothing) {
@@ -96,13 +152,16 @@ TEST_F(ErrorWindow, PasswordsNeverShow) {
       {"PASSWORD=Segr3do", "PASSWORD=****"},
       {"senha = 'Segr3do 2'; porta", "senha = ****; porta"},
       {"postgresql://norva:Segr3do@localhost/base", "postgresql://norva:****@localhost/base"},
+      {"pwd=\"Segr3do 2\"&x=1 e https://a:b@c", "pwd=****&x=1 e https://a:****@c"},
+      {"senha='sem fim", "senha=**** fim"},
+      {"password= ; http://host:8080/x", "password= ; http://host:8080/x"},
   };
   for (const Caso& c : casos) EXPECT_EQ(TF_Erro::OcultaSenhas(c.texto), c.visivel) << c.texto;
 
   ui.OnForm("F_Erro")
       .Do([](TForm& f) {
         auto& erro = static_cast<TF_Erro&>(f);
-        EXPECT_EQ(erro.MemoMensagem->Text().find("Segr3do"), std::string::npos);
+        EXPECT_EQ(erro.LabelMensagem->Caption().find("Segr3do"), std::string::npos);
         EXPECT_EQ(erro.MemoTecnico->Text().find("Segr3do"), std::string::npos);
       })
       .Click("B_OK");
@@ -112,7 +171,7 @@ TEST_F(ErrorWindow, PasswordsNeverShow) {
 TEST_F(ErrorWindow, WithoutTheDatabaseTheMessageShowsAsRaised) {
   dataBase.Close();
   ui.OnForm("F_Erro")
-      .Do([](TForm& f) { EXPECT_EQ(static_cast<TF_Erro&>(f).MemoMensagem->Text(), "ORA-20001: Falhou"); })
+      .Do([](TForm& f) { EXPECT_EQ(static_cast<TF_Erro&>(f).LabelMensagem->Caption(), "ORA-20001: Falhou"); })
       .Click("B_OK");
   F_Erro->Translate(nullptr, Exception("ORA-20001: Falhou"));
 }

@@ -1,3 +1,17 @@
 // recvdesk2's exports. DBSync and LibExit come from the module life shared by both modules;
 // the screen exports and the customer print exports join them here.
 #include "recvdesk2.h"
+
+#include "modules/common/module_life.h"
+
+#include "core/show_form.h"
+#include "receipt/U_Nota_Entrada_Novo.h"
+
+// The goods-receipt list of the unified screens.
+extern "C" RECV_EXPORT void Ex_F_Nota_Entrada_Novo(void*, bool Modal) {
+  ExecutaExportacao([Modal] {
+    TF_Nota_Entrada_Novo* F_Nota_Entrada_Novo = nullptr;
+    Application->CreateForm(F_Nota_Entrada_Novo);
+    ExibeFormulario(F_Nota_Entrada_Novo, Modal);
+  });
+}

@@ -24,6 +24,13 @@ public:
 class EDatabaseError : public Exception {
 public:
   using Exception::Exception;
+  EDatabaseError(std::string message, std::string sqlState)
+      : Exception(std::move(message)), sqlState_(std::move(sqlState)) {}
+  // The server's SQLSTATE ("23505"); empty for an error raised on this side.
+  const std::string& SqlState() const noexcept { return sqlState_; }
+
+private:
+  std::string sqlState_;
 };
 
 // A text that is not a number, a date or a Boolean where one was expected.

@@ -28,6 +28,9 @@ public:
 
   std::string DisplayLabel() const { return displayLabel_.empty() ? fieldName_ : displayLabel_; }
   void SetDisplayLabel(std::string label) { displayLabel_ = std::move(label); }
+  // The column as the server named it ("razão social" where FieldName reads "RAZÃO SOCIAL");
+  // empty for a field that no statement filled.
+  std::string Origin;
   std::string DisplayFormat;  // numbers: "###,###,##0.00"; dates: "dd/mm/yyyy"
   std::string EditFormat;
   std::string EditMask;

@@ -74,7 +74,7 @@ Variant ReadValue(const PGresult* result, int row, int column) {
 }
 
 std::string FloatText(double value) {
-  if (!std::isfinite(value)) throw EDatabaseError("Valor numérico inválido");
+  if (!std::isfinite(value)) throw EDatabaseError("Valor numérico inválido.");
   char buffer[64];
   const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
   return std::string(buffer, end);
@@ -136,6 +136,9 @@ Param BindValue(const Variant& value, TFieldType type) {
       return p;
     default: {
       std::string text = value.AsString();
+      // Texts travel NUL-terminated: the server would get only what precedes the NUL.
+      if (text.find('\0') != std::string::npos)
+        throw EDatabaseError("O texto contém um caractere nulo (código 0), que o banco de dados não aceita.");
       if (!text.empty()) p.value = std::move(text);
       return p;
     }

@@ -19,10 +19,28 @@ struct WorkbookCloser {
 };
 using TWorkbook = std::unique_ptr<lxw_workbook, WorkbookCloser>;
 
+// The library's reasons in the system's words; the rest by number.
+std::string Motivo(lxw_error error) {
+  switch (error) {
+    case LXW_ERROR_MEMORY_MALLOC_FAILED: return "memória insuficiente";
+    case LXW_ERROR_CREATING_XLSX_FILE: return "o arquivo não pôde ser criado";
+    case LXW_ERROR_CREATING_TMPFILE: return "o arquivo temporário não pôde ser criado";
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE: return "falha ao compactar o arquivo";
+    case LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE: return "linha ou coluna fora dos limites da planilha";
+    case LXW_ERROR_WORKSHEET_MAX_NUMBER_URLS_EXCEEDED: return "endereços demais na planilha";
+    case LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED: return "texto longo demais para uma célula";
+    case LXW_ERROR_SHEETNAME_LENGTH_EXCEEDED:
+    case LXW_ERROR_INVALID_SHEETNAME_CHARACTER:
+    case LXW_ERROR_SHEETNAME_ALREADY_USED: return "nome de planilha inválido ou repetido";
+    default: return "erro " + std::to_string(static_cast<int>(error)) + " da biblioteca de planilhas";
+  }
+}
+
 void Check(lxw_error error, const char* what) {
   if (error != LXW_NO_ERROR)
-    throw EOfficeError(std::string("Não foi possível gerar a planilha (") + what + "): " +
-                       lxw_strerror(error));
+    throw EOfficeError(std::string("Não foi possível gerar a planilha (") + what + "): " + Motivo(error));
 }
 
 // One format per display mask; the workbook owns them.

@@ -53,7 +53,7 @@ TDownloadResult DownloadUrlToFile(const std::string& url, const std::filesystem:
     if (code != CURLE_OK) {
       result.Error = code == CURLE_HTTP_RETURNED_ERROR
                          ? "O servidor respondeu com o código HTTP " + std::to_string(status)
-                         : std::string("Falha no download: ") + curl_easy_strerror(code);
+                         : "Falha no download: " + DescricaoErroDownload(code);
       return result;
     }
     out.Commit();

@@ -3,6 +3,8 @@
 // library that cannot be started or loaded. Code is the errno value when there is one.
 #include "platform/base/exceptions.h"
 
+#include <string>
+
 namespace os {
 
 class EOSError : public Exception {
@@ -14,5 +16,10 @@ public:
 private:
   int code_;
 };
+
+// What an errno value means, in the system's words ("arquivo ou pasta inexistente").
+std::string DescricaoErro(int code);
+// What a failed transfer of the download routine means (a libcurl code).
+std::string DescricaoErroDownload(int code);
 
 }  // namespace os

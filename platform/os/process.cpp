@@ -25,7 +25,7 @@ pid_t Spawn(const std::vector<std::string>& command) {
   pid_t pid = 0;
   // glibc's posix_spawnp reports a program that cannot be executed as its result.
   if (const int code = ::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ))
-    throw EOSError("Não foi possível executar \"" + command.front() + "\": " + std::strerror(code),
+    throw EOSError("Não foi possível executar \"" + command.front() + "\": " + DescricaoErro(code),
                    code);
   return pid;
 }
@@ -34,7 +34,7 @@ int Wait(pid_t pid) {
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0) {
     if (errno != EINTR) throw EOSError(std::string("Falha ao aguardar o programa: ") +
-                                       std::strerror(errno), errno);
+                                       DescricaoErro(errno), errno);
   }
   if (WIFEXITED(status)) return WEXITSTATUS(status);
   if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);

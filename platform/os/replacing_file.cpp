@@ -22,7 +22,7 @@ std::string RandomSuffix() {
 }
 
 [[noreturn]] void Fail(const std::string& what, const std::filesystem::path& file, int code) {
-  throw EOSError(what + " \"" + file.string() + "\": " + std::strerror(code), code);
+  throw EOSError(what + " \"" + file.string() + "\": " + DescricaoErro(code), code);
 }
 
 }  // namespace

@@ -44,3 +44,9 @@ void TSpeedButton::SetDown(bool down) {
   down_ = down;
   Changed("Down");
 }
+
+void TSpeedButton::SetIconName(std::string iconName) {
+  if (iconName == iconName_) return;
+  iconName_ = std::move(iconName);
+  Changed("IconName");
+}

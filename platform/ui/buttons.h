@@ -6,6 +6,8 @@
 #include "platform/ui/control.h"
 #include "platform/ui/modal_result.h"
 
+#include <string>
+
 class TButton : public TWinControl {
 public:
   explicit TButton(TComponent* owner);
@@ -41,8 +43,12 @@ public:
   void SetFlat(bool flat);
   bool Down() const { return down_; }
   void SetDown(bool down);
+  // The stock icon shown above the caption ("document-save"), by its icon-theme name.
+  const std::string& IconName() const { return iconName_; }
+  void SetIconName(std::string iconName);
 
 private:
   bool flat_ = false;
   bool down_ = false;
+  std::string iconName_;
 };

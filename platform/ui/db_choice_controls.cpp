@@ -18,6 +18,16 @@ void TDBCheckBox::ShowField() {
   showing_ = false;
 }
 
+void TDBCheckBox::SetValueChecked(std::string value) {
+  valueChecked_ = std::move(value);
+  if (!modified_) ShowField();
+}
+
+void TDBCheckBox::SetValueUnchecked(std::string value) {
+  valueUnchecked_ = std::move(value);
+  if (!modified_) ShowField();
+}
+
 void TDBCheckBox::Toggle() {
   if (readOnly_ || !link_.Edit()) return;
   TCheckBox::Toggle();

@@ -11,12 +11,17 @@ public:
   explicit TDBCheckBox(TComponent* owner);
 
   // The field's texts for checked and unchecked ("True"/"False" unless set; "S"/"N").
+  // Setting them shows the field again by the new texts.
   const std::string& ValueChecked() const { return valueChecked_; }
-  void SetValueChecked(std::string value) { valueChecked_ = std::move(value); }
+  void SetValueChecked(std::string value);
   const std::string& ValueUnchecked() const { return valueUnchecked_; }
-  void SetValueUnchecked(std::string value) { valueUnchecked_ = std::move(value); }
+  void SetValueUnchecked(std::string value);
   bool ReadOnly() const { return readOnly_; }
-  void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+  void SetReadOnly(bool readOnly) {
+    if (readOnly == readOnly_) return;
+    readOnly_ = readOnly;
+    Changed("ReadOnly");
+  }
 
   void Toggle() override;
   void DoExit() override;
@@ -36,7 +41,11 @@ class TDBComboBox : public TComboBox, public TDataAwareControl {
 public:
   explicit TDBComboBox(TComponent* owner);
   bool ReadOnly() const { return readOnly_; }
-  void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+  void SetReadOnly(bool readOnly) {
+    if (readOnly == readOnly_) return;
+    readOnly_ = readOnly;
+    Changed("ReadOnly");
+  }
 
   void ChooseItem(int index) override;
   void DefaultKeyPress(char32_t& key) override;
@@ -58,7 +67,11 @@ public:
   const TStringList& Values() const { return values_; }
   void SetValues(TStringList values);
   bool ReadOnly() const { return readOnly_; }
-  void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+  void SetReadOnly(bool readOnly) {
+    if (readOnly == readOnly_) return;
+    readOnly_ = readOnly;
+    Changed("ReadOnly");
+  }
 
   // The user's choice: refused (no change) while the field cannot be edited.
   void ChooseItem(int index);
@@ -88,7 +101,11 @@ public:
   const std::string& ListField() const { return listField_; }
   void SetListField(std::string field);
   bool ReadOnly() const { return readOnly_; }
-  void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+  void SetReadOnly(bool readOnly) {
+    if (readOnly == readOnly_) return;
+    readOnly_ = readOnly;
+    Changed("ReadOnly");
+  }
 
   Variant KeyValue() const;
   // The texts of ListField over the list's rows, in order.

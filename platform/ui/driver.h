@@ -23,7 +23,14 @@ struct TMessageBoxRequest {
   std::string Caption;
   TMsgDlgType Type = mtCustom;
   TMsgDlgButtons Buttons{mbOK};
+  // The button that Enter answers, as the call asks for it; mbOK when the call leaves it to
+  // the box (then the first of the buttons in the order shown).
+  TMsgDlgBtn Default = mbOK;
 };
+
+// The buttons in the order the boxes show them: Yes, No, OK, Cancel, Abort, Retry, Ignore,
+// All, No to all, Yes to all, Close.
+TMsgDlgBtn DefaultButtonOf(const TMessageBoxRequest& request);
 
 // The driver cannot go on (a test script broke down). It passes every exception handler
 // of the platform, so it ends the test instead of reaching the error window.

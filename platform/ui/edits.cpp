@@ -4,6 +4,9 @@
 
 #include "platform/base/text.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner) {
   SetTabStop(true);
   SetColor(clWindow);
@@ -43,16 +46,104 @@ void TCustomEdit::Change() {
   if (OnChange) OnChange(this);
 }
 
+namespace {
+
+std::string EncodeUtf8(std::u32string_view text) {
+  std::string out;
+  for (char32_t c : text) AppendUtf8(out, c);
+  return out;
+}
+
+}  // namespace
+
+void TCustomEdit::SetSel(int start, int length) {
+  const int size = Length(Text());
+  start = std::clamp(start, 0, size);
+  length = std::clamp(length, 0, size - start);
+  anchor_ = start;
+  if (start == selStart_ && length == selLength_) return;
+  selStart_ = start;
+  selLength_ = length;
+  Changed("Selection");
+}
+
+std::string TCustomEdit::SelText() const {
+  const std::u32string text = DecodeUtf8(Text());
+  return EncodeUtf8(std::u32string_view(text).substr(selStart_, selLength_));
+}
+
+void TCustomEdit::SelectAll() { SetSel(0, Length(Text())); }
+
+bool TCustomEdit::AllSelected() const { return selStart_ == 0 && selLength_ == Length(Text()); }
+
+void TCustomEdit::Deselect() { SetSel(Length(Text()), 0); }
+
+void TCustomEdit::TextChanged() {
+  if (!editing_) {
+    selStart_ = Length(Text());
+    selLength_ = 0;
+    anchor_ = selStart_;
+  }
+  Change();
+}
+
+void TCustomEdit::ReplaceSelection(std::u32string_view inserted) {
+  std::u32string text = DecodeUtf8(Text());
+  text.replace(selStart_, selLength_, inserted);
+  const int caret = selStart_ + static_cast<int>(inserted.size());
+  editing_ = true;
+  try {
+    EditText(EncodeUtf8(text));
+  } catch (...) {
+    editing_ = false;
+    throw;
+  }
+  editing_ = false;
+  selLength_ = 0;
+  SetSel(caret, 0);
+  Changed("Selection");
+}
+
+bool TCustomEdit::MoveCaret(Word key, TShiftState shift) {
+  if (key != VK_LEFT && key != VK_RIGHT && key != VK_HOME && key != VK_END) return false;
+  if (!(shift.Empty() || shift == TShiftState{ssShift})) return false;
+  const int size = Length(Text());
+  const int anchor = anchor_;  // the end of the selection that stays; the caret is the other
+  int caret = anchor == selStart_ ? selStart_ + selLength_ : selStart_;
+  if (shift.Empty() && selLength_ > 0 && (key == VK_LEFT || key == VK_RIGHT)) {
+    SetSel(key == VK_LEFT ? selStart_ : selStart_ + selLength_, 0);  // the selection collapses
+    return true;
+  }
+  switch (key) {
+    case VK_LEFT: caret = std::max(0, caret - 1); break;
+    case VK_RIGHT: caret = std::min(size, caret + 1); break;
+    case VK_HOME: caret = 0; break;
+    default: caret = size; break;
+  }
+  if (shift.Empty()) {
+    SetSel(caret, 0);
+    return true;
+  }
+  SetSel(std::min(anchor, caret), std::abs(caret - anchor));
+  anchor_ = anchor;
+  return true;
+}
+
 void TCustomEdit::DefaultKeyDown(Word& key, TShiftState shift) {
   if (key == VK_F3 && shift.Empty() && searchButton_) {
     if (searchButton_->Showing() && searchButton_->EnabledInForm()) searchButton_->Click();
     key = 0;
     return;
   }
-  if (key == VK_DELETE && shift.Empty() && allSelected_) {
+  if (MoveCaret(key, shift)) {
+    key = 0;
+    return;
+  }
+  if (key == VK_DELETE && shift.Empty()) {
     if (!CanModify()) return;
-    allSelected_ = false;
-    EditText(std::string());
+    if (selLength_ == 0 && selStart_ >= Length(Text())) return;
+    if (selLength_ == 0) selLength_ = 1;
+    ReplaceSelection({});
     key = 0;
   }
 }
@@ -63,15 +154,17 @@ void TCustomEdit::DefaultKeyPress(char32_t& key) {
     key = 0;
     return;
   }
-  std::string text = allSelected_ ? std::string() : Text();
   if (key == U'\b') {
-    if (!allSelected_) RemoveLastUtf8(text);
-  } else {
-    if (maxLength_ > 0 && Length(text) >= maxLength_) return;
-    AppendUtf8(text, key);
+    if (selLength_ == 0) {
+      if (selStart_ == 0) return;
+      --selStart_;
+      selLength_ = 1;
+    }
+    ReplaceSelection({});
+    return;
   }
-  allSelected_ = false;
-  EditText(std::move(text));
+  if (maxLength_ > 0 && Length(Text()) - selLength_ >= maxLength_) return;
+  ReplaceSelection(std::u32string_view(&key, 1));
 }
 
 void TMaskEdit::SetEditMask(std::string mask) {
@@ -134,9 +227,6 @@ void TMemo::DefaultKeyPress(char32_t& key) {
     key = 0;
     return;
   }
-  std::string text = AllSelected() ? std::string() : Text();
-  text += kLineBreak;
-  if (MaxLength() > 0 && Length(text) > MaxLength()) return;
-  Deselect();
-  EditText(std::move(text));
+  if (MaxLength() > 0 && Length(Text()) - SelLength() + 2 > MaxLength()) return;
+  ReplaceSelection(U"\r\n");
 }

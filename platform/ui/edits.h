@@ -1,13 +1,17 @@
 #pragma once
 // Text edits: single-line edits, mask edits and memos. Typing goes through the key
 // handlers and then the edit's own handling: a printable character replaces the selection
-// or is appended, Backspace removes the last character, a read-only edit takes nothing.
+// or goes in at the caret, Backspace and Delete remove the selection or the character
+// before or after the caret, Left, Right, Home and End move the caret (with Shift they
+// extend the selection), a read-only edit takes nothing but caret moves.
 // A code field names its search button; F3 clicks it when it is enabled.
 #include "platform/ui/control.h"
 
 #include "platform/base/string_list.h"
+#include "platform/ui/keys.h"
 
 #include <string>
+#include <string_view>
 
 class TCustomEdit : public TWinControl {
 public:
@@ -27,16 +31,24 @@ public:
 
   TNotifyEvent OnChange;
 
+  // The caret and the selection, in characters: the selection runs from SelStart for
+  // SelLength characters (0 = none, the caret at SelStart). Changing the text from code
+  // leaves the caret at its end.
+  int SelStart() const { return selStart_; }
+  int SelLength() const { return selLength_; }
+  void SetSel(int start, int length);
+  std::string SelText() const;
   // Typing replaces all the text until the caret moves.
-  void SelectAll() { allSelected_ = true; }
-  bool AllSelected() const { return allSelected_; }
-  void Deselect() { allSelected_ = false; }
+  void SelectAll();
+  bool AllSelected() const;
+  // No selection, the caret at the end.
+  void Deselect();
 
   void DefaultKeyDown(Word& key, TShiftState shift) override;
   void DefaultKeyPress(char32_t& key) override;
 
 protected:
-  void TextChanged() override { Change(); }
+  void TextChanged() override;
   virtual void Change();
   // Whether a keystroke may change the text now (a data-aware edit asks its dataset).
   virtual bool CanModify() { return !readOnly_; }
@@ -44,11 +56,20 @@ protected:
   virtual void EditText(std::string text) { SetText(std::move(text)); }
   void Notification(TComponent* component) override;
 
+  // Replaces the selection with `inserted` (Backspace and Delete pass nothing) and puts the
+  // caret after it.
+  void ReplaceSelection(std::u32string_view inserted);
+
 private:
+  bool MoveCaret(Word key, TShiftState shift);
+
   bool readOnly_ = false;
   int maxLength_ = 0;
   char passwordChar_ = 0;
-  bool allSelected_ = false;
+  int selStart_ = 0;
+  int selLength_ = 0;
+  int anchor_ = 0;  // where a Shift selection started
+  bool editing_ = false;  // the text changes by a keystroke: the caret is placed by it
   TControl* searchButton_ = nullptr;
 };
 

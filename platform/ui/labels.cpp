@@ -5,3 +5,15 @@ void TLabel::SetTransparent(bool transparent) {
   transparent_ = transparent;
   Changed("Transparent");
 }
+
+void TLabel::SetWordWrap(bool wordWrap) {
+  if (wordWrap == wordWrap_) return;
+  wordWrap_ = wordWrap;
+  Changed("WordWrap");
+}
+
+void TImage::SetIconName(std::string iconName) {
+  if (iconName == iconName_) return;
+  iconName_ = std::move(iconName);
+  Changed("IconName");
+}

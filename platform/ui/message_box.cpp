@@ -2,6 +2,8 @@
 
 #include "platform/ui/application.h"
 
+#include <vector>
+
 TModalResult ModalResultOf(TMsgDlgBtn button) {
   switch (button) {
     case mbYes: return mrYes;
@@ -19,16 +21,29 @@ TModalResult ModalResultOf(TMsgDlgBtn button) {
   return mrNone;
 }
 
+TMsgDlgBtn DefaultButtonOf(const TMessageBoxRequest& request) {
+  if (request.Buttons.Contains(request.Default)) return request.Default;
+  for (TMsgDlgBtn b : {mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbClose})
+    if (request.Buttons.Contains(b)) return b;
+  return mbOK;
+}
+
 TMessageBoxRequest MessageBoxRequest(std::string_view text, std::string_view caption, unsigned flags) {
   TMessageBoxRequest request{std::string(text), std::string(caption), mtCustom, {mbOK}};
+  // The buttons in the order the flags name them: MB_DEFBUTTONn makes the n-th the default.
+  std::vector<TMsgDlgBtn> botoes;
   switch (flags & 0x0F) {
-    case MB_OKCANCEL: request.Buttons = {mbOK, mbCancel}; break;
-    case MB_ABORTRETRYIGNORE: request.Buttons = {mbAbort, mbRetry, mbIgnore}; break;
-    case MB_YESNOCANCEL: request.Buttons = {mbYes, mbNo, mbCancel}; break;
-    case MB_YESNO: request.Buttons = {mbYes, mbNo}; break;
-    case MB_RETRYCANCEL: request.Buttons = {mbRetry, mbCancel}; break;
-    default: break;
+    case MB_OKCANCEL: botoes = {mbOK, mbCancel}; break;
+    case MB_ABORTRETRYIGNORE: botoes = {mbAbort, mbRetry, mbIgnore}; break;
+    case MB_YESNOCANCEL: botoes = {mbYes, mbNo, mbCancel}; break;
+    case MB_YESNO: botoes = {mbYes, mbNo}; break;
+    case MB_RETRYCANCEL: botoes = {mbRetry, mbCancel}; break;
+    default: botoes = {mbOK}; break;
   }
+  request.Buttons = {};
+  for (TMsgDlgBtn b : botoes) request.Buttons.Include(b);
+  const std::size_t posicao = (flags & 0xF00) >> 8;
+  request.Default = botoes[posicao < botoes.size() ? posicao : 0];
   switch (flags & 0xF0) {
     case MB_ICONERROR: request.Type = mtError; break;
     case MB_ICONQUESTION: request.Type = mtConfirmation; break;

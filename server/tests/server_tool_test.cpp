@@ -203,6 +203,18 @@ TEST(ServerTool, UpgradeGrantsTheApplicationRoleWhatAnAreaAdded) {
               "t");
 }
 
+TEST(ServerTool, UpgradeGrantsTheDatabaseLinkStandIns) {
+    TestDatabase db;
+    db.exec("CREATE SCHEMA master_norva_ven; CREATE TABLE master_norva_ven.pedido (x int);"
+            "CREATE SCHEMA master_public; CREATE SEQUENCE master_public.sq_pedido;"
+            "CREATE SCHEMA alheio; CREATE TABLE alheio.t (x int)");
+    ASSERT_EQ(runServer("upgrade", db), 0);
+    EXPECT_EQ(db.scalar("SELECT has_table_privilege('norva_user', 'master_norva_ven.pedido', 'UPDATE')"
+                        " AND has_sequence_privilege('norva_user', 'master_public.sq_pedido', 'USAGE')"
+                        " AND NOT has_schema_privilege('norva_user', 'alheio', 'USAGE')"),
+              "t");
+}
+
 TEST(ServerTool, DemoRowsLoadAndLaterUpgradesKeepThem) {
     TestDatabase db;
     ASSERT_EQ(runServer("demo", db), 0);

@@ -3,6 +3,7 @@
 #include "ui_qt/tests/qt_fixture.h"
 
 #include "framework/C_Erro.h"
+#include "framework/C_PesquisaGlobal2.h"
 #include "framework/C_Preview.h"
 #include "platform/report/report_devices.h"
 #include "platform/ui/buttons.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSet>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -50,9 +52,9 @@ TEST_F(QtDriverTest, MessageBoxesOfferThePortugueseButtonsAndAnswerTheOneClicked
     QStringList buttons;
   };
   const Case cases[] = {
-      {MB_YESNOCANCEL | MB_ICONQUESTION, "Não", IDNO, {"Cancelar", "Não", "Sim"}},
+      {MB_YESNOCANCEL | MB_ICONQUESTION, "Não", IDNO, {"Cancela", "Não", "Sim"}},
       {MB_YESNO, "Sim", IDYES, {"Não", "Sim"}},
-      {MB_OKCANCEL, "Cancelar", IDCANCEL, {"Cancelar", "OK"}},
+      {MB_OKCANCEL, "Cancela", IDCANCEL, {"Cancela", "OK"}},
       {MB_OK | MB_ICONERROR, "OK", IDOK, {"OK"}},
   };
   for (const Case& c : cases) {
@@ -66,27 +68,159 @@ TEST_F(QtDriverTest, MessageBoxesOfferThePortugueseButtonsAndAnswerTheOneClicked
   }
 }
 
+// Enter answers the default the call asked for; Alt with the underlined letter its button.
+TEST_F(QtDriverTest, MessageBoxesTakeTheirDefaultAndMnemonicsFromTheKeyboard) {
+  struct Case {
+    unsigned flags;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int answer;
+  };
+  const Case cases[] = {
+      {MB_YESNOCANCEL, Qt::Key_Return, Qt::NoModifier, IDYES},
+      {MB_YESNOCANCEL | MB_DEFBUTTON2, Qt::Key_Return, Qt::NoModifier, IDNO},
+      {MB_YESNOCANCEL | MB_DEFBUTTON3, Qt::Key_Return, Qt::NoModifier, IDCANCEL},
+      {MB_YESNO | MB_DEFBUTTON2, Qt::Key_S, Qt::AltModifier, IDYES},
+      {MB_YESNO, Qt::Key_N, Qt::AltModifier, IDNO},
+      {MB_YESNOCANCEL, Qt::Key_C, Qt::AltModifier, IDCANCEL},
+  };
+  for (const Case& c : cases) {
+    WhenMessageShown([&](QMessageBox& box) { QTest::keyClick(&box, c.key, c.modifiers); });
+    EXPECT_EQ(Application->MessageBox("Deseja gravar?", "Recebimento", c.flags), c.answer) << c.flags << " " << c.key;
+  }
+}
+
+// "santa", a triple click, "quimica": the selection is replaced; Home and the arrows move
+// the caret inside the text and Shift selects.
+TEST_F(QtDriverTest, TheCaretMovesAndASelectionIsReplacedInsideAnEdit) {
+  auto form = SmallForm("F_Texto");
+  auto* edit = form->Find<TEdit>("Edit1");
+  std::vector<std::string> seen;
+  WhenShown("F_Texto", [&](QWidget& window) {
+    auto* line = Widget<QLineEdit>(window, "Edit1");
+    QTest::keyClicks(line, "santa");
+    seen.push_back(edit->Text());
+    const QPoint middle = line->rect().center();
+    QTest::mouseDClick(line, Qt::LeftButton, {}, middle);
+    QTest::mouseClick(line, Qt::LeftButton, {}, middle);  // the third click selects the line
+    QTest::keyClicks(line, "quimica");
+    seen.push_back(edit->Text());
+    QTest::keyClick(line, Qt::Key_Home);
+    QTest::keyClicks(line, "bio");
+    seen.push_back(edit->Text());
+    QTest::keyClick(line, Qt::Key_Right);
+    QTest::keyClick(line, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(line, Qt::Key_Right, Qt::ShiftModifier);
+    seen.push_back(line->selectedText().toStdString());
+    QTest::keyClicks(line, "U");
+    seen.push_back(edit->Text());
+    seen.push_back(line->text().toStdString());
+    form->SetModalResult(mrOk);
+  });
+  form->ShowModal();
+  EXPECT_EQ(seen, (std::vector<std::string>{"santa", "quimica", "bioquimica", "ui", "bioqUmica", "bioqUmica"}));
+}
+
+// The search dialog in its window: columns as wide as their fields and titles fill the grid,
+// also with no rows; Down goes from the value into the rows, Enter there chooses the row.
+TEST_F(QtDriverTest, TheSearchDialogKeepsItsColumnsAndWorksFromTheKeyboard) {
+  Application->CreateForm(F_PesquisaGlobal2);
+  const std::string sql = "SELECT CODIGO, DESCRICAO, VALOR FROM TST.OCORRENCIA";
+  bool empty = false;
+  int total = 0, room = 0, narrowest = 1000;
+  WhenShown("F_PesquisaGlobal2", [&](QWidget& window) {
+    auto* table = Widget<QTableView>(window, "DBGrid1");
+    empty = table->model()->rowCount() == 0;
+    for (int i = 0; i < table->model()->columnCount(); ++i) {
+      total += table->columnWidth(i);
+      narrowest = std::min(narrowest, table->columnWidth(i));
+    }
+    room = table->viewport()->width();
+    QTest::keyClick(Widget<QPushButton>(window, "B_Cancela"), Qt::Key_Escape);
+  });
+  EXPECT_TRUE(F_PesquisaGlobal2->Open(sql + " WHERE CODIGO < 0", 1, 2, 1, pgWordSearch).IsNull());
+  EXPECT_TRUE(empty);
+  EXPECT_GE(narrowest, 64);
+  EXPECT_NEAR(total, room, 2);
+
+  WhenShown("F_PesquisaGlobal2", [&](QWidget& window) {
+    auto* value = Widget<QLineEdit>(window, "EditValor");
+    QTest::keyClicks(value, "Falta");
+    QTest::keyClick(value, Qt::Key_Return);
+    QTest::keyClick(value, Qt::Key_Down);
+    QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+  });
+  EXPECT_EQ(F_PesquisaGlobal2->Open(sql, 1, 2, 1, pgWordSearch).AsInteger(), 2);
+  F_PesquisaGlobal2->Free();
+}
+
+// The control with the focus carries a mark a clerk can see; text fields show their own.
+TEST_F(QtDriverTest, TheFocusedControlCarriesAFocusMark) {
+  auto form = SmallForm("F_Foco");
+  bool markedButton = false, markedEdit = true;
+  WhenShown("F_Foco", [&](QWidget& window) {
+    auto* line = Widget<QLineEdit>(window, "Edit1");
+    QTest::keyClick(line, Qt::Key_Tab);
+    auto* button = Widget<QPushButton>(window, "B_OK");
+    auto* mark = window.findChild<QWidget*>("MarcaFoco");
+    markedButton = mark && mark->isVisible() && mark->geometry().contains(button->geometry());
+    QTest::keyClick(button, Qt::Key_Tab);
+    markedEdit = mark && mark->isVisible();
+    form->SetModalResult(mrOk);
+  });
+  form->ShowModal();
+  EXPECT_TRUE(markedButton);
+  EXPECT_FALSE(markedEdit);
+}
+
+// Qt's own dialogs and menus (file and print dialogs, the edit's context menu) speak
+// Portuguese.
+TEST_F(QtDriverTest, QtsOwnTextsArePortuguese) {
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancela"));
+  EXPECT_NE(QCoreApplication::translate("QFileDialog", "File &name:"), QString("File &name:"));
+}
+
 TEST_F(QtDriverTest, WhatTheModuleCopiesReachesTheDesktopClipboard) {
   Clipboard().SetAsText("ORA-00001: chave duplicada");
   EXPECT_EQ(QApplication::clipboard()->text(), QString("ORA-00001: chave duplicada"));
 }
 
+// The error window as a clerk meets it: the message beside the error icon, the technical
+// part folded behind "Detalhes", centred over the window that raised it and active, and
+// closed by Esc.
 TEST_F(QtDriverTest, AnExceptionLeavingAClickReachesTheErrorWindow) {
   Application->CreateForm(F_Erro);
   Application->OnException = Bind(F_Erro, &TF_Erro::Translate);
   auto form = SmallForm("F_Teste");
   form->Find<TButton>("B_OK")->OnClick = [](TObject*) { throw Exception("Falha na gravação da nota"); };
   std::string shown;
+  bool iconShown = false, detailsFolded = false, detailsOpened = false, active = false;
+  QPoint centre, formCentre;
   WhenShown("F_Teste", [&](QWidget& window) {
+    window.move(40, 40);
     WhenShown("F_Erro", [&](QWidget& erro) {
-      shown = Widget<QPlainTextEdit>(erro, "MemoMensagem")->toPlainText().toStdString();
-      QTest::mouseClick(Widget<QPushButton>(erro, "B_OK"), Qt::LeftButton);
+      shown = Widget<QLabel>(erro, "LabelMensagem")->text().toStdString();
+      const QLabel* icon = Widget<QLabel>(erro, "ImagemErro");
+      iconShown = icon && !icon->pixmap().isNull();
+      detailsFolded = !Widget<QPlainTextEdit>(erro, "MemoTecnico")->isVisible();
+      centre = erro.frameGeometry().center();
+      formCentre = window.frameGeometry().center();
+      active = QTest::qWaitForWindowActive(&erro, 2000);
+      QTest::mouseClick(Widget<QPushButton>(erro, "B_Detalhes"), Qt::LeftButton);
+      detailsOpened = Widget<QPlainTextEdit>(erro, "MemoTecnico")->isVisible();
+      QTest::keyClick(&erro, Qt::Key_Escape);
     });
     QTest::mouseClick(Widget<QPushButton>(window, "B_OK"), Qt::LeftButton);
     form->SetModalResult(mrOk);
   });
   EXPECT_EQ(form->ShowModal(), mrOk);
   EXPECT_EQ(shown, "Falha na gravação da nota");
+  EXPECT_TRUE(iconShown);
+  EXPECT_TRUE(detailsFolded);
+  EXPECT_TRUE(detailsOpened);
+  EXPECT_TRUE(active);
+  EXPECT_LE((centre - formCentre).manhattanLength(), 4) << centre.x() << "," << centre.y() << " over "
+                                                        << formCentre.x() << "," << formCentre.y();
   Application->OnException = nullptr;
   F_Erro->Free();
   F_Erro = nullptr;
@@ -160,8 +294,39 @@ TEST_F(QtDriverTest, UnattendedDriverWritesAReadablePngOfEveryWindowAndClosesIt)
       for (int y = 0; y < image.height(); y += 3)
         for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
       EXPECT_GT(colours.size(), 4) << file << " looks blank";
+      // The title bar with the caption is drawn above the window's contents.
+      EXPECT_EQ(image.pixelColor(image.width() / 2, 2).blue() > image.pixelColor(image.width() / 2, 2).red(), true)
+          << file;
     }
   }
+  std::filesystem::remove_all(dir);
+}
+
+// At a desk too: the window with its title bar, and the message box once it is on screen.
+TEST_F(QtDriverTest, TheDriverAtADeskSavesWindowsAndMessageBoxesWithTheirTitle) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("ui_qt_desk_" + server.name());
+  std::filesystem::remove_all(dir);
+  const int before = qApp->property("recv.screenshotCount").toInt();
+  {
+    TQtDriver desk(TQtDriverOptions{dir.string(), false});
+    auto form = SmallForm("F_Mesa");
+    int windowHeight = 0;
+    WhenShown("F_Mesa", [&](QWidget& window) {
+      windowHeight = window.height();
+      AnswerMessage("Sim");
+      EXPECT_EQ(Application->MessageBox("Confirma a nota?", "Recebimento", MB_YESNO), IDYES);
+      form->SetModalResult(mrOk);
+    });
+    EXPECT_EQ(form->ShowModal(), mrOk);
+    ASSERT_EQ(desk.Screenshots().size(), 2u);
+    std::string window, box;
+    for (const std::string& file : desk.Screenshots())
+      (file.ends_with("-F_Mesa.png") ? window : box) = file;
+    EXPECT_TRUE(box.ends_with("-mensagem.png")) << box;
+    const QImage shot(QString::fromStdString(window));
+    EXPECT_GT(shot.height(), windowHeight + 10);  // the title bar
+  }
+  EXPECT_EQ(qApp->property("recv.screenshotCount").toInt(), before + 2);
   std::filesystem::remove_all(dir);
 }
 

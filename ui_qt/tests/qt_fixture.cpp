@@ -71,8 +71,9 @@ void QtDriverTest::AnswerMessage(const QString& button, std::string* text, QStri
          if (text) *text = box->text().toStdString();
          QAbstractButton* chosen = nullptr;
          for (QAbstractButton* b : box->buttons()) {
-           if (buttons) *buttons << b->text();
-           if (b->text() == button) chosen = b;
+           const QString caption = QString(b->text()).remove(u'&');
+           if (buttons) *buttons << caption;
+           if (caption == button) chosen = b;
          }
          if (!chosen) {
            ADD_FAILURE() << "the message box has no button " << button.toStdString();
@@ -81,6 +82,11 @@ void QtDriverTest::AnswerMessage(const QString& button, std::string* text, QStri
          }
          chosen->click();
        });
+}
+
+void QtDriverTest::WhenMessageShown(std::function<void(QMessageBox&)> steps) {
+  When([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; },
+       [steps = std::move(steps)] { steps(*qobject_cast<QMessageBox*>(QApplication::activeModalWidget())); });
 }
 
 std::string QtDriverTest::Rows() {

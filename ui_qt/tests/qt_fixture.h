@@ -8,6 +8,7 @@
 #include "platform/ui/application.h"
 #include "tests/support/test_database.h"
 
+#include <QMessageBox>
 #include <QString>
 #include <QWidget>
 
@@ -25,6 +26,8 @@ protected:
   void WhenShown(const std::string& formName, std::function<void(QWidget& window)> steps);
   // Answers the next message box with the button of that caption; its text lands in `text`.
   void AnswerMessage(const QString& button, std::string* text = nullptr, QStringList* buttons = nullptr);
+  // Runs `steps` on the next message box once it is on screen.
+  void WhenMessageShown(std::function<void(QMessageBox& box)> steps);
   // The widget of a control, by the control's name.
   template <class W>
   static W* Widget(QWidget& window, const char* name) {

@@ -9,10 +9,12 @@
 #include "platform/db/update_sql.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/check_controls.h"
+#include "platform/ui/db_choice_controls.h"
 #include "platform/ui/db_edits.h"
 #include "platform/ui/labels.h"
 #include "platform/ui/message_box.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -152,6 +154,67 @@ TEST_F(RecordForm, WidgetTreeMirrorsTheFormAndFollowsItsChanges) {
   EXPECT_TRUE(checked);
   EXPECT_EQ(driver.WindowOf(*form), nullptr);
   EXPECT_EQ(Rows(), "1:Avaria:10.00,2:Falta:250.50,3:Sobra:7.00");
+}
+
+// Consult mode: keys reach no data-aware control, the fields show the read-only colour
+// (as the read-only key "Código" always does), and closing asks nothing.
+TEST_F(RecordForm, ALockedFormRefusesInputShowsTheReadOnlyColourAndNeverAsksToSave) {
+  auto* ativa = NewControl<TDBCheckBox>(form.get(), "DBCheckBox1", form.get());
+  ativa->SetCaption("Falta");
+  ativa->SetValueChecked("Falta");
+  ativa->SetValueUnchecked("Outra");
+  ativa->SetDataSource(&DS_Ocorrencia);
+  ativa->SetDataField("DESCRICAO");
+  bool checked = false;
+  WhenShown("F_Ocorrencia", [&](QWidget& window) {
+    checked = true;
+    auto* edit1 = Widget<QLineEdit>(window, "DBEdit1");
+    const QColor face = QApplication::palette().color(QPalette::Window);
+    EXPECT_EQ(edit1->palette().color(QPalette::Base), face);
+    EXPECT_EQ(Widget<QLineEdit>(window, "DBEdit3")->palette().color(QPalette::Base), face);
+    QTest::keyClicks(edit1, "Quimica");
+    QTest::keyClick(edit1, Qt::Key_Tab);
+    EXPECT_EQ(edit1->text(), "Falta");
+    auto* box = Widget<QCheckBox>(window, "DBCheckBox1");
+    EXPECT_TRUE(box->isChecked());
+    QTest::keyClick(box, Qt::Key_Space);
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(Q_Ocorrencia.State(), dsBrowse);
+    QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
+  });
+  form->ConsultaRegistro(Q_Ocorrencia);
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(driver.WindowOf(*form), nullptr);
+  EXPECT_EQ(Rows(), "1:Avaria:10.00,2:Falta:250.50,3:Sobra:7.00");
+}
+
+// The toolbar buttons show their theme icons; an edit is as wide as its field's mask (a
+// CNPJ's 18 characters with punctuation); every caption ends the same gap before its field.
+TEST_F(RecordForm, ToolbarButtonsShowIconsAndEditsFitTheirMask) {
+  Q_Ocorrencia.FieldByName("DESCRICAO").EditMask = "99.999.999/9999-99;0;_";
+  bool checked = false;
+  WhenShown("F_Ocorrencia", [&](QWidget& window) {
+    checked = true;
+    for (const char* name : {"B_Novo", "B_Grava", "B_Sair"}) {
+      auto* button = Widget<QToolButton>(window, name);
+      EXPECT_FALSE(button->icon().isNull()) << name;
+      EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon) << name;
+    }
+    auto* edit = Widget<QLineEdit>(window, "DBEdit1");
+    EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance("07.621.438/0001-36") + 8);
+    std::vector<int> gaps;
+    for (const char* pair : {"1", "2", "3"}) {
+      auto* label = Widget<QLabel>(window, (std::string("Label") + pair).c_str());
+      auto* field = Widget<QLineEdit>(window, (std::string("DBEdit") + pair).c_str());
+      gaps.push_back(field->geometry().left() - label->geometry().left() - label->sizeHint().width());
+    }
+    EXPECT_EQ(gaps[0], gaps[1]);
+    EXPECT_EQ(gaps[1], gaps[2]);
+    QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
+  });
+  form->ConsultaRegistro(Q_Ocorrencia);
+  EXPECT_TRUE(checked);
 }
 
 TEST_F(RecordForm, TypingAndTabRunTheExitWriteTheFieldAndSave) {

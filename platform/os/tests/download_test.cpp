@@ -75,7 +75,9 @@ TEST_F(DownloadTest, FailuresLeaveTheFileAsItWas) {
     EXPECT_FALSE(result) << url;
     EXPECT_EQ(result.StatusCode, 0) << url;
     EXPECT_FALSE(result.Error.empty()) << url;
+    EXPECT_EQ(result.Error.rfind("Falha no download: ", 0), 0u) << result.Error;
   }
+  EXPECT_EQ(os::DownloadUrlToFile(other, file).Error, "Falha no download: não foi possível conectar ao servidor");
   EXPECT_EQ(ReadFile(file), "anterior");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path()), {}), 1);
 

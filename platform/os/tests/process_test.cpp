@@ -31,6 +31,13 @@ TEST(RunAndWait, ArgumentsReachTheProgramAsTheyStand) {
 
 TEST(RunAndWait, ProgramThatCannotStartRaises) {
   EXPECT_THROW(os::RunAndWait({"recv-no-such-program"}), os::EOSError);
+  // The system's reason in Portuguese, as every text the clerk may read.
+  try {
+    os::RunAndWait({"/recv/no/such/program"});
+    ADD_FAILURE() << "started";
+  } catch (const os::EOSError& e) {
+    EXPECT_EQ(e.Message(), "Não foi possível executar \"/recv/no/such/program\": arquivo ou pasta inexistente");
+  }
   EXPECT_THROW(os::RunAndWait({}), os::EOSError);
   TTestFolder folder;
   WriteFile(folder / "nao-executavel", "#!/bin/sh\n");  // no execute permission

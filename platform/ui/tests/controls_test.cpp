@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class ControlsTest : public ::testing::Test {
@@ -115,6 +117,58 @@ TEST_F(ControlsTest, AmountEditsTakeOnlyNumbersAndShowTheirFormatWhenLeft) {
   EXPECT_EQ(data->Text(), "29/02/2024");
   data->SetText("31/02/2024");
   EXPECT_THROW(data->Date(), EConvertError);
+}
+
+// The caret moves inside the text and a selection is replaced by what is typed.
+TEST_F(ControlsTest, TypingGoesInAtTheCaretAndReplacesTheSelection) {
+  TEdit& nome = *form->edtNome;
+  struct Passo {
+    std::function<void()> faz;
+    const char* texto;
+    int inicio, tamanho;
+  };
+  auto tecla = [&](Word key, TShiftState shift = {}) { return [&, key, shift] { UserInput::PressKey(*form, key, shift); }; };
+  auto digita = [&](const char32_t* texto) {
+    return [&, texto] {
+      for (const char32_t* c = texto; *c; ++c) UserInput::PressKey(*form, 0, {}, *c);
+    };
+  };
+  UserInput::Type(nome, "santa");
+  const Passo passos[] = {
+      {[&] { nome.SelectAll(); }, "santa", 0, 5},  // a triple click
+      {digita(U"química"), "química", 7, 0},
+      {tecla(VK_HOME), "química", 0, 0},
+      {digita(U"bio"), "bioquímica", 3, 0},
+      {tecla(VK_RIGHT), "bioquímica", 4, 0},
+      {tecla(VK_RIGHT, {ssShift}), "bioquímica", 4, 1},
+      {tecla(VK_RIGHT, {ssShift}), "bioquímica", 4, 2},
+      {digita(U"I"), "bioqImica", 5, 0},
+      {tecla(VK_BACK), "bioqmica", 4, 0},
+      {tecla(VK_DELETE), "bioqica", 4, 0},
+      {tecla(VK_END, {ssShift}), "bioqica", 4, 3},
+      {tecla(VK_LEFT), "bioqica", 4, 0},
+      {tecla(VK_LEFT, {ssShift}), "bioqica", 3, 1},
+      {tecla(VK_LEFT, {ssShift}), "bioqica", 2, 2},
+      {tecla(VK_RIGHT), "bioqica", 4, 0},
+      {tecla(VK_END), "bioqica", 7, 0},
+      {tecla(VK_DELETE), "bioqica", 7, 0},
+      {[&] { nome.SetSel(1, 2); }, "bioqica", 1, 2},
+      {tecla(VK_BACK), "bqica", 1, 0},
+      {[&] { nome.SetText("Santa Rita"); }, "Santa Rita", 10, 0},  // set from code: caret at the end
+  };
+  for (const Passo& p : passos) {
+    p.faz();
+    EXPECT_EQ(nome.Text(), p.texto);
+    EXPECT_EQ(nome.SelStart(), p.inicio) << p.texto;
+    EXPECT_EQ(nome.SelLength(), p.tamanho) << p.texto;
+  }
+  // The limit counts what stays: typing over a selection at the limit is taken.
+  nome.SetMaxLength(10);
+  nome.SetSel(0, 5);
+  for (char32_t c : U"Vila") UserInput::PressKey(*form, 0, {}, c);
+  EXPECT_EQ(nome.Text(), "Vila Rita");
+  for (char32_t c : U"xyz") UserInput::PressKey(*form, 0, {}, c);
+  EXPECT_EQ(nome.Text(), "Vilax Rita");
 }
 
 TEST(ShortCutTest, TextsAsTheMenusWriteThem) {

@@ -143,6 +143,12 @@ TEST_F(DbControlsTest, ARefusedValueIsShownAndKeepsTheFocusInTheEdit) {
 }
 
 TEST_F(DbControlsTest, ACheckBoxWritesItsValuesWhenLeft) {
+  // Texts set after the field is bound show the field again by them.
+  ASSERT_TRUE(form->DBCheckBox1->Checked());
+  form->DBCheckBox1->SetValueChecked("Sim");
+  EXPECT_FALSE(form->DBCheckBox1->Checked());
+  form->DBCheckBox1->SetValueChecked("S");
+  EXPECT_TRUE(form->DBCheckBox1->Checked());
   UserInput::Click(*form->DBCheckBox1);
   EXPECT_FALSE(form->DBCheckBox1->Checked());
   EXPECT_EQ(table.State(), dsEdit);

@@ -43,6 +43,28 @@ TEST(ScriptedDriverTest, AnExpectedMessageIsAnsweredAsScripted) {
   EXPECT_EQ(ui.Messages()[2].request.Caption, "Erro");
 }
 
+// The default a call asks for travels with the request: MB_DEFBUTTONn counts in the order
+// the flags name the buttons; out of range, or not asked for, the first button.
+TEST(ScriptedDriverTest, TheDefaultButtonAskedForReachesTheDriver) {
+  struct Caso {
+    unsigned flags;
+    TMsgDlgBtn padrao;
+  };
+  const Caso casos[] = {
+      {MB_YESNOCANCEL, mbYes},          {MB_YESNOCANCEL | MB_DEFBUTTON2, mbNo},
+      {MB_YESNOCANCEL | MB_DEFBUTTON3, mbCancel}, {MB_YESNO | MB_DEFBUTTON3, mbYes},
+      {MB_OKCANCEL | MB_DEFBUTTON2, mbCancel},   {MB_RETRYCANCEL, mbRetry},
+      {MB_OK | MB_DEFBUTTON2, mbOK},
+  };
+  for (const Caso& c : casos) {
+    const TMessageBoxRequest pedido = MessageBoxRequest("Deseja gravar?", "Recebimento", c.flags);
+    EXPECT_EQ(DefaultButtonOf(pedido), c.padrao) << c.flags;
+  }
+  // MessageDlg leaves it to the box: the first button shown.
+  EXPECT_EQ(DefaultButtonOf({"Excluir?", "", mtConfirmation, {mbNo, mbYes}}), mbYes);
+  EXPECT_EQ(DefaultButtonOf({"Excluir?", "", mtConfirmation, {mbCancel, mbNo}}), mbNo);
+}
+
 TEST(ScriptedDriverTest, UnexpectedOrMismatchedMessagesFailTheTestWithTheirText) {
   EXPECT_THAT(FailuresOf([] {
                 ScriptedDriver ui;

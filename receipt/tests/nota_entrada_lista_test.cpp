@@ -1,0 +1,428 @@
+// The goods-receipt list: its creation gate, the filters of the notes tab, the commands that
+// wait for other subsystems, printing, the cancel and the document server's address.
+#include "receipt/tests/nota_entrada_lista_fixture.h"
+#include "receipt/U_Nota_Entrada_Novo.h"
+
+#include "core/call_registry.h"
+#include "core/print_exports.h"
+#include "platform/net/http_client.h"
+#include "receipt/tests/stub_servidor_xml.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/user_input.h"
+
+#include <array>
+#include <string>
+
+namespace {
+
+constexpr const char* MensagemGate =
+    "É necessário configurar o sistema para ativar a utilização da tela! Ative o parâmetro \"Ativa Nota de "
+    "Entrada Unificada\" nas Configurações do Sistema!\" ";
+
+class ListaTest : public NotaEntradaListaDbTest {
+protected:
+  void Abre() {
+    lista = MakeComponent<TF_Nota_Entrada_Novo>(nullptr);
+    lista->Show();
+  }
+  // The keys of the notes listed, in key order.
+  std::string Chaves() {
+    TQuery& q = lista->Q_Nota_Entrada;
+    std::vector<long long> chaves;
+    for (q.First(); !q.Eof(); q.Next()) chaves.push_back(q.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsInteger());
+    std::sort(chaves.begin(), chaves.end());
+    std::string texto;
+    for (long long c : chaves) texto += (texto.empty() ? "" : ",") + std::to_string(c);
+    return texto;
+  }
+  void Posiciona(int chave) {
+    ASSERT_TRUE(lista->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(static_cast<double>(chave))));
+  }
+  void EscolheEmpresa(const std::string& texto) {
+    const TStringList& itens = lista->Combo_Empresa->Items();
+    for (int i = 0; i < itens.Count(); ++i)
+      if (itens[i] == texto) {
+        lista->Combo_Empresa->ChooseItem(i);
+        return;
+      }
+    FAIL() << "no company " << texto;
+  }
+
+  ComponentPtr<TF_Nota_Entrada_Novo> lista;
+};
+
+TEST_F(ListaTest, OpensOnlyWhenTheUnifiedScreensAreSwitchedOn) {
+  struct Caso {
+    const char* valor;
+    bool abre;
+  };
+  for (const Caso& caso : std::array<Caso, 4>{{{"0", false}, {"1", true}, {"NULL", false}, {"2", false}}}) {
+    SCOPED_TRACE(caso.valor);
+    server.exec(std::string("UPDATE norva.config_norva SET ativa_nota_entrada_unificada = ") + caso.valor);
+    if (!caso.abre) ui.ExpectMessage(MensagemGate).OfType(mtError);
+    Abre();
+    Application->ProcessMessages();
+    ui.Verify();
+    EXPECT_EQ(lista->vAtivaCadNotaEntrada, caso.abre);
+    EXPECT_EQ(lista->Visible(), caso.abre);
+    EXPECT_EQ(static_cast<bool>(F_Nota_Entrada_Novo), caso.abre) << "the list publishes itself only when open";
+    EXPECT_EQ(lista->Q_Nota_Entrada.Active(), caso.abre);
+    lista.reset();
+    EXPECT_FALSE(F_Nota_Entrada_Novo);
+  }
+}
+
+TEST_F(ListaTest, StartsOnTheCurrentCompanyWithTheLastSixtyDaysAndEverySituation) {
+  Abre();
+  EXPECT_EQ(lista->Combo_Empresa->Text(), "(01) " + server.scalar("SELECT razao_social FROM norva_fis.empresa WHERE codigo_empresa = 1"));
+  EXPECT_EQ(lista->Combo_Empresa->Items()[0], "(01) " + server.scalar("SELECT razao_social FROM norva_fis.empresa WHERE codigo_empresa = 1"));
+  EXPECT_EQ(Chaves(), "101,102,103,104,105,106,109,110");
+  EXPECT_EQ(lista->CkbAbertas->Caption(), "Abertas");
+  EXPECT_EQ(lista->CkbDivergentes->Font()->Color(), clRed);
+  EXPECT_EQ(lista->utiliza_nfe, 1);
+  EXPECT_EQ(lista->tipo_ambiente, 1);
+  EXPECT_EQ(&F_Nota_Entrada_Novo->Q_Nota_Entrada(), &lista->Q_Nota_Entrada);
+}
+
+TEST_F(ListaTest, RowsAreDrawnInTheirSituationsColourAndOrderedByTheTitleClicked) {
+  Abre();
+  struct Caso {
+    int chave;
+    TColor cor;
+  };
+  for (const Caso& caso : {Caso{101, clGreen}, Caso{102, clRed}, Caso{103, clOlive}, Caso{104, clNavy},
+                           Caso{105, clGray}, Caso{106, clPurple}, Caso{109, clRed}}) {
+    SCOPED_TRACE(caso.chave);
+    Posiciona(caso.chave);
+    EXPECT_EQ(lista->DBGrid1->DrawCell(4).FontColor, caso.cor);
+  }
+  UserInput::ClickTitle(*lista->DBGrid1, *lista->DBGrid1->ColumnByFieldName("DATA_ENTRADA"));
+  std::string ordem;
+  TQuery& q = lista->Q_Nota_Entrada;
+  for (q.First(); !q.Eof(); q.Next()) ordem += q.FieldByName("NOTA_ENTRADA").AsString().substr(2) + " ";
+  EXPECT_EQ(ordem, "06 05 03 02 09 10 01 04 ");
+}
+
+TEST_F(ListaTest, EachSituationBoxListsItsNotes) {
+  Abre();
+  struct Caso {
+    TCheckBox* TF_Nota_Entrada_Novo::*caixa;
+    const char* chaves;
+  };
+  const Caso casos[] = {
+      {&TF_Nota_Entrada_Novo::CkbAbertas, "101"},
+      {&TF_Nota_Entrada_Novo::CkbDivergentes, "102,109,110"},  // L listed with the divergences
+      {&TF_Nota_Entrada_Novo::CkbAdvertencia, "103"},
+      {&TF_Nota_Entrada_Novo::CkbFechadas, "104,109"},  // closed divergences count as closed
+      {&TF_Nota_Entrada_Novo::CkbCanceladas, "105"},
+      {&TF_Nota_Entrada_Novo::CkbDenegadas, "106"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.chaves);
+    for (const Caso& outro : casos) (lista.get()->*outro.caixa)->SetChecked(outro.caixa == caso.caixa);
+    UserInput::Click(*lista->b_executa);
+    EXPECT_EQ(Chaves(), caso.chaves);
+  }
+  for (const Caso& outro : casos) (lista.get()->*outro.caixa)->SetChecked(false);
+  UserInput::PressKey(*lista, VK_F9);
+  EXPECT_EQ(Chaves(), "") << "no box: no note, whatever the dates (F9 runs the list)";
+}
+
+TEST_F(ListaTest, EntradaOffDropsTheDatesAndTodasShowsEveryCompany) {
+  Abre();
+  UserInput::Click(*lista->CheckBox6);
+  EXPECT_FALSE(lista->DataInicialEd->Enabled());
+  EXPECT_EQ(lista->DataInicialEd->Text(), "");
+  UserInput::Click(*lista->b_executa);
+  EXPECT_EQ(Chaves(), "101,102,103,104,105,106,108,109,110");
+
+  EscolheEmpresa("<Todas>");
+  EXPECT_EQ(Chaves(), "101,102,103,104,105,106,107,108,109,110");
+
+  UserInput::Click(*lista->CheckBox6);
+  EXPECT_TRUE(lista->DataInicialEd->Enabled());
+  UserInput::Click(*lista->b_executa);
+  EXPECT_EQ(Chaves(), "101,102,103,104,105,106,107,109,110");
+}
+
+TEST_F(ListaTest, TheFilterBuilderNarrowsTheListKeepingItsParameters) {
+  Abre();
+  lista->AplicaFiltro("NOTA_ENTRADA > 5003");
+  EXPECT_EQ(Chaves(), "104,105,106,109,110");
+  lista->CkbCanceladas->SetChecked(false);
+  UserInput::Click(*lista->b_executa);
+  EXPECT_EQ(Chaves(), "104,106,109,110");
+}
+
+TEST_F(ListaTest, AnImportLandsOnItsNoteWhateverItsDate) {
+  Abre();
+  TQuery& q = lista->Q_Nota_Entrada;
+  q.Close();
+  q.ParamByName("ELIMINAR_FILTRO_DATA").SetAsInteger(1);
+  q.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsInteger(108);
+  q.Open();
+  EXPECT_EQ(Chaves(), "108");
+}
+
+TEST_F(ListaTest, CompaniesTheLoginMayNotUseAreNeitherOfferedNorListed) {
+  server.exec("INSERT INTO norva.usuario_empresa (username, codigo_empresa) VALUES (upper(session_user::text), 2)");
+  Abre();
+  ASSERT_EQ(lista->Combo_Empresa->Items().Count(), 2);
+  EscolheEmpresa("<Todas>");
+  EXPECT_EQ(Chaves(), "107");
+}
+
+TEST_F(ListaTest, EDocNeedsTheNotesOwnNFeAndWaitsForTheDocumentManager) {
+  Abre();
+  Posiciona(101);
+  ui.ExpectMessage("Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!").OfType(mtInformation);
+  UserInput::Click(*lista->BtneDoc);
+  ui.Verify();
+
+  EscolheEmpresa("<Todas>");
+  Posiciona(107);
+  ui.ExpectMessage(std::string(MensagemFuncaoIndisponivel)).OfType(mtInformation);
+  UserInput::Click(*lista->BtneDoc);
+  ui.Verify();
+
+  TArgumentosChamada recebidos;
+  RegistraEntrada("TF_eDoc", [&](const TArgumentosChamada& a) -> TForm* {
+    recebidos = a;
+    return nullptr;
+  });
+  UserInput::Click(*lista->BtneDoc);
+  RemoveEntrada("TF_eDoc");
+  EXPECT_EQ(recebidos.Owner, lista.get());
+  EXPECT_EQ(recebidos.ChaveNota, "901");
+  EXPECT_EQ(recebidos.Empresa, 2);
+}
+
+TEST_F(ListaTest, CommandsOfSubsystemsNotInTheModuleSayItAndChangeNothing) {
+  Abre();
+  Posiciona(101);
+  for (TSpeedButton* botao : {lista->BtnImprime1, lista->btnExportarXML, lista->btnHistoricoMDe, lista->b_recibo}) {
+    SCOPED_TRACE(botao->Name());
+    ui.ExpectMessage(std::string(MensagemFuncaoIndisponivel)).OfType(mtInformation);
+    UserInput::Click(*botao);
+    ui.Verify();
+  }
+}
+
+// The print export a test installs: what it was handed.
+TComponent* donoImpresso = nullptr;
+TRDprint* impressoraUsada = nullptr;
+double notaImpressa = 0;
+void ImprimeTeste(TComponent* Owner, TRDprint* Impressora, double Nota) {
+  donoImpresso = Owner;
+  impressoraUsada = Impressora;
+  notaImpressa = Nota;
+}
+
+TEST_F(ListaTest, PrintingTheNoteFollowsTheSettingAndTheCategory) {
+  server.exec("UPDATE norva_mat.categoria_nota_entrada SET imprime_nota_devolucao = 1 WHERE sequencial_categoria_entrada = 41");
+  Abre();
+  Posiciona(101);
+  for (const char* nome : {"NULL", "'ImprimeNaoExiste'"}) {
+    SCOPED_TRACE(nome);
+    server.exec(std::string("UPDATE norva.config_norva SET imprime_nota_entrada = ") + nome);
+    lista->Q_ConfigNorva.Close();
+    ui.ExpectDialog();
+    ui.ExpectMessage("Não foi possível executar a impressão da nota!").OfType(mtError);
+    UserInput::Click(*lista->b_imprime_nota);
+    ui.Verify();
+  }
+
+  static constexpr std::array<TExportacaoImpressao, 1> exportacoes{{{"ImprimeTeste", &ImprimeTeste}}};
+  DefineExportacoesImpressao(exportacoes);
+  server.exec("UPDATE norva.config_norva SET imprime_nota_entrada = 'ImprimeTeste'");
+  lista->Q_ConfigNorva.Close();
+  ui.ExpectDialog();
+  UserInput::Click(*lista->b_imprime_nota);
+  ui.Verify();
+  DefineExportacoesImpressao({});
+  EXPECT_EQ(donoImpresso, lista.get());
+  EXPECT_EQ(impressoraUsada, &lista->RDprint);
+  EXPECT_EQ(notaImpressa, 101);
+
+  // Homologation: the layout runs too, and what it left in the row is dropped.
+  lista->tipo_ambiente = 2;
+  RegistraEntrada("TF_Nota_Entrada_Impressao", [&](const TArgumentosChamada& a) -> TForm* {
+    EXPECT_EQ(a.Owner, lista.get());
+    lista->Q_Nota_Entrada.Edit();
+    lista->Q_Nota_Entrada.FieldByName("OBSERVACOES").SetAsString("abandonado");
+    return nullptr;
+  });
+  DefineExportacoesImpressao(exportacoes);
+  notaImpressa = 0;
+  ui.ExpectDialog();
+  UserInput::Click(*lista->b_imprime_nota);
+  ui.Verify();
+  RemoveEntrada("TF_Nota_Entrada_Impressao");
+  DefineExportacoesImpressao({});
+  EXPECT_EQ(notaImpressa, 101) << "both the text file and the layout";
+  EXPECT_EQ(lista->Q_Nota_Entrada.State(), dsBrowse);
+  EXPECT_FALSE(lista->Q_Nota_Entrada.UpdatesPending());
+  EXPECT_TRUE(lista->Q_Nota_Entrada.FieldByName("OBSERVACOES").IsNull());
+  lista->tipo_ambiente = 1;
+
+  // Production with NF-e and a category that does not print: nothing to print.
+  server.exec("UPDATE norva_mat.categoria_nota_entrada SET imprime_nota_devolucao = 0");
+  UserInput::Click(*lista->b_executa);
+  Posiciona(101);
+  ui.ExpectDialog();
+  ui.ExpectMessage("A categoria desta nota não permite impressão.");
+  UserInput::Click(*lista->b_imprime_nota);
+  ui.Verify();
+}
+
+TEST_F(ListaTest, CancelOnlyOpenDivergentWarnedOrReleasedNotesAfterTheQuestion) {
+  Abre();
+  EscolheEmpresa("<Todas>");
+  struct Caso {
+    int chave;
+    const char* mensagem;  // the refusal, or empty when the question comes
+    TModalResult resposta;
+    const char* situacao;  // afterwards
+  };
+  const Caso casos[] = {
+      {101, "", mrYes, "C"},
+      {102, "", mrYes, "C"},
+      {103, "", mrNo, "V"},
+      {110, "", mrYes, "C"},
+      {104, "Somente notas abertas, com divergências, com advertências ou liberadas podem ser canceladas!", mrNone, "F"},
+      {106, "Somente notas abertas, com divergências, com advertências ou liberadas podem ser canceladas!", mrNone, "R"},
+      {107, "Cancele a NF-e no Gerenciador e-Doc antes de cancelar a nota!", mrNone, "A"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.chave);
+    Posiciona(caso.chave);
+    if (*caso.mensagem)
+      ui.ExpectMessage(caso.mensagem);
+    else
+      ui.ExpectMessage("Deseja realmente cancelar a nota " + std::to_string(caso.chave + 4900) + "?").Answer(caso.resposta);
+    UserInput::Click(*lista->btnCancelaNota);
+    ui.Verify();
+    EXPECT_EQ(server.scalar("SELECT situacao FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = " +
+                            std::to_string(caso.chave)),
+              caso.situacao);
+  }
+  server.exec("UPDATE norva_nfe.nota_fiscal SET situacao = 'C' WHERE id_nota_fiscal = 901");
+  UserInput::Click(*lista->b_executa);
+  Posiciona(107);
+  ui.ExpectMessage("Deseja realmente cancelar a nota 5007?").Answer(mrYes);
+  UserInput::Click(*lista->btnCancelaNota);
+  EXPECT_EQ(server.scalar("SELECT situacao FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 107"), "C");
+  EXPECT_EQ(lista->Q_Nota_Entrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsInteger(), 107) << "stays on the note";
+}
+
+TEST_F(ListaTest, DocumentServerAddressAndHeadersComeFromTheCompanysParameters) {
+  Abre();
+  struct Caso {
+    const char* host;
+    const char* url;
+  };
+  for (const Caso& caso : {Caso{"10.0.0.5", "http://10.0.0.5:8080"}, Caso{"https://h", "https://h:8080"}}) {
+    SCOPED_TRACE(caso.host);
+    server.exec("DELETE FROM norva_nfe.parametros; INSERT INTO norva_nfe.parametros (codigo_empresa, xml_host, xml_porta,"
+                " xml_usuario, xml_senha, xml_grupo) VALUES (1, '" + std::string(caso.host) + "', 8080, 'u', 's', 'G')");
+    lista->ConfiguraServidorXML(1);
+    EXPECT_EQ(lista->ServerURL, caso.url);
+    EXPECT_EQ(F_Nota_Entrada_Novo->ServerURL(), caso.url);
+  }
+  const auto& h = lista->IdHTTP1.Headers;
+  ASSERT_EQ(h.size(), 4u);
+  EXPECT_EQ(h[0].Name + "=" + h[0].Value, "encode=true");
+  EXPECT_EQ(h[1].Name + "=" + h[1].Value, "cnpj=03487152000159");
+  EXPECT_EQ(h[2].Name + "=" + h[2].Value, "grupo=G");
+  EXPECT_EQ(h[3].Value, "Basic dTpz");  // u:s
+
+  server.exec("UPDATE norva_nfe.parametros SET xml_host = NULL");
+  try {
+    lista->ConfiguraServidorXML(1);
+    FAIL() << "no host";
+  } catch (const Exception& e) {
+    EXPECT_STREQ(e.what(), "Atenção! Host não configurado para CNPJ 03487152000159");
+  }
+}
+
+TEST_F(ListaTest, TheDocumentServerSeesTheCompanysHeadersAndAuthentication) {
+  TStubServidorXml stub;
+  server.exec("INSERT INTO norva_nfe.parametros (codigo_empresa, xml_host, xml_porta, xml_usuario, xml_senha, xml_grupo)"
+              " VALUES (1, '127.0.0.1', " + std::to_string(stub.Porta()) + ", 'serra', 'segredo', 'SERRA')");
+  Abre();
+  lista->ConfiguraServidorXML(1);
+  THttpRequest pedido = F_Nota_Entrada_Novo->IdHTTP1();
+  pedido.Url = F_Nota_Entrada_Novo->ServerURL() + "/danfe";
+  EXPECT_EQ(THttpClient().Send(pedido).Body, "ok");
+  EXPECT_EQ(stub.Cabecalho("encode"), "true");
+  EXPECT_EQ(stub.Cabecalho("cnpj"), "03487152000159");
+  EXPECT_EQ(stub.Cabecalho("grupo"), "SERRA");
+  EXPECT_EQ(stub.Cabecalho("Authorization"), "Basic c2VycmE6c2VncmVkbw==");  // serra:segredo
+}
+
+TEST_F(ListaTest, ANewNoteStartsWithItsDefaultsAndTheInsertWritesTheCarrier) {
+  server.exec("INSERT INTO norva_ven.transportadora (sequencial_transportadora, razao_social) VALUES (61, 'TRANSP');"
+              "SELECT setval('norva_mat.sq_nota_entrada', 500)");
+  Abre();
+  EscolheEmpresa("<Todas>");
+  TQuery& q = lista->Q_Nota_Entrada;
+  q.Append();
+  EXPECT_EQ(q.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsInteger(), 501);
+  EXPECT_EQ(q.FieldByName("CODIGO_EMPRESA").AsInteger(), 1) << "<Todas> gives the current company";
+  EXPECT_EQ(q.FieldByName("SITUACAO").AsString() + q.FieldByName("ORIGEM").AsString() + q.FieldByName("TIPO_FRETE").AsString() +
+                q.FieldByName("CONFERIDA").AsString() + q.FieldByName("TIPO_DOCUMENTOS_RELACIONADOS").AsString(),
+            "AMCNNE");
+  EXPECT_EQ(q.FieldByName("CODIGO_PAIS").AsInteger(), 55);
+  EXPECT_TRUE(q.FieldByName("SERIE").IsNull());
+  EXPECT_FALSE(q.FieldByName("SENHA").IsNull());
+  q.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetAsInteger(41);
+  q.FieldByName("CODIGO_FORNECEDOR").SetAsInteger(0);
+  q.FieldByName("SEQUENCIAL_TRANSPORTADORA").SetAsInteger(61);
+  q.FieldByName("NOTA_ENTRADA").SetAsInteger(777);
+  q.Post();
+  q.ApplyUpdates();
+  q.CommitUpdates();
+  EXPECT_EQ(server.scalar("SELECT coalesce(codigo_fornecedor::text, 'nulo') || ':' || sequencial_transportadora || ':' ||"
+                          " valor_servico FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 501"),
+            "nulo:61:0.00");
+}
+
+TEST_F(ListaTest, AnEditKeepsZeroSupplierCodesAndTheKeyOfImportedNotes) {
+  server.exec("UPDATE norva_mat.nota_entrada SET importada = 1, chave_acesso_nfe = 'ANTIGA' WHERE sequencial_nota_entrada = 102");
+  Abre();
+  TQuery& q = lista->Q_Nota_Entrada;
+  for (int chave : {101, 102}) {
+    Posiciona(chave);
+    q.Edit();
+    q.FieldByName("CODIGO_FORNECEDOR").SetAsInteger(0);
+    q.FieldByName("CODIGO_CLIENTE").SetAsInteger(0);
+    q.FieldByName("CHAVE_ACESSO_NFE").SetAsString("NOVA");
+    q.FieldByName("VALOR_TOTAL").Clear();
+    q.Post();
+  }
+  q.ApplyUpdates();
+  q.CommitUpdates();
+  EXPECT_EQ(server.scalar("SELECT string_agg(sequencial_nota_entrada || ':' || codigo_fornecedor || ':' ||"
+                          " coalesce(codigo_cliente::text, 'nulo') || ':' || chave_acesso_nfe || ':' || valor_total, ','"
+                          " ORDER BY sequencial_nota_entrada) FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada IN (101, 102)"),
+            "101:0:nulo:NOVA:0.00,102:0:nulo:ANTIGA:0.00");
+}
+
+TEST_F(ListaTest, ANoteWithDeliveredPurchaseOrdersIsNotDeleted) {
+  server.exec("INSERT INTO norva_mat.ordem_compra_entregue (sequencial_nota_entrada, numero_ordem_compra, ano_ordem_compra)"
+              " VALUES (101, 7, 2026)");
+  Abre();
+  Posiciona(101);
+  ui.ExpectMessage("NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI ORDEM DE COMPRA. EXCLUA A ORDEM DE COMPRA ANTES DE "
+                   "EXCLUIR A NOTA")
+      .OfType(mtError);
+  EXPECT_THROW(lista->Q_Nota_Entrada.Delete(), EAbort);
+  ui.Verify();
+  Posiciona(102);
+  lista->Q_Nota_Entrada.Delete();
+  lista->Q_Nota_Entrada.ApplyUpdates();
+  lista->Q_Nota_Entrada.CommitUpdates();
+  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada IN (101, 102)"), "1");
+}
+
+}  // namespace

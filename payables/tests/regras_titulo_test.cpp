@@ -9,6 +9,7 @@
 #include "core/nota_entrada_detalhe.h"
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
+#include "platform/base/format.h"
 #include "platform/ui/user_input.h"
 
 #include <cmath>
@@ -109,7 +110,9 @@ TEST_F(RegrasTituloTest, ANoteFormCreatesChangesAndDeletesItsTitleThroughTheUnsh
   Grava(q);
   EXPECT_EQ(Coluna("origem || ' ' || valor || ' ' || numero_titulo || ' ' || sequencial_especie_titulo", chave),
             "M 3000.50 4711 2");
-  EXPECT_EQ(Coluna("data_vencimento = current_date + 30", chave), "t");
+  // The workstation's dates (the server's day may differ near midnight).
+  EXPECT_EQ(Coluna("to_char(data_vencimento, 'YYYY-MM-DD') || ' ' || to_char(data_emissao, 'YYYY-MM-DD')", chave),
+            FormatDateTime("yyyy-mm-dd", Date() + 30) + " " + FormatDateTime("yyyy-mm-dd", Date()));
   EXPECT_EQ(Coluna("multa || ' ' || numero_titulo_banco || ' ' || abatimento", chave), "0.00 . 0.00");
 
   // Change: the list reopened on the new key, the edit button, the detail form saves.
@@ -385,9 +388,9 @@ TEST_F(RegrasTituloTest, ARefusedSaveInTheDetailFormFocusesTheFieldToCorrect) {
             "verifique!");
         ui.ExpectMessage("Espécie de título não permitida para o usuário! Por favor, verifique!");
         UserInput::Click(*lista->B_Novo);
-        EXPECT_EQ(server.scalar("SELECT numero_titulo || ' ' || desconto || ' ' || (data_desconto = current_date + 5)"
+        EXPECT_EQ(server.scalar("SELECT numero_titulo || ' ' || desconto || ' ' || to_char(data_desconto, 'YYYY-MM-DD')"
                                 " FROM norva_fin.titulo_pagar"),
-                  "Z-1 10.00 true");
+                  "Z-1 10.00 " + FormatDateTime("yyyy-mm-dd", Date() + 5));
       })
       .Close();
   lista->ShowModal();

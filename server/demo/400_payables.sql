@@ -7,6 +7,11 @@ INSERT INTO norva_fin.indice (codigo_indice, descricao, cifra, mascara) VALUES
   (1, 'REAL', 'R$', '###,###,##0.00'),
   (2, 'DÓLAR AMERICANO', 'US$', '###,###,##0.00')
 ON CONFLICT (codigo_indice) DO NOTHING;
+-- An index the receipt demo wrote first keeps its description and gains its symbol.
+UPDATE norva_fin.indice i
+   SET cifra = coalesce(i.cifra, v.cifra), mascara = coalesce(i.mascara, '###,###,##0.00')
+  FROM (VALUES (1, 'R$'), (2, 'US$')) AS v (codigo, cifra)
+ WHERE i.codigo_indice = v.codigo;
 INSERT INTO norva_fin.valor_indice (codigo_indice, data, valor) VALUES
   (2, current_date - 30, 5.0120),
   (2, current_date - 1, 5.1340)

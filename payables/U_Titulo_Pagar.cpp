@@ -347,6 +347,10 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
   b_solicitacao = Add<TSpeedButton>(this, "b_solicitacao",
                                     {.Parent = ToolBar1, .Caption = "Solicitação de C&heque", .Visible = false,
                                      .OnClick = Bind(this, &F::b_solicitacaoClick)});
+  Image1 = Add<TImage>(this, "Image1", {.Visible = false});
+  Image1->SetIconName("emblem-default");
+  Image2 = Add<TImage>(this, "Image2", {.Visible = false});
+  Image2->SetIconName("mail-send-receive");
 
   Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 92});
   Label1 = Add<TLabel>(this, "Label1", {.Parent = Panel1, .Bounds = {8, 8, 60, 16}, .Caption = "Empresa"});
@@ -609,7 +613,8 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterOpen(TDataSet& DataSet) {
 void TF_Titulo_Pagar::DBGrid1TitleClick(TColumn* Column) { OrdenaPelaColuna(DBGrid1, Column); }
 
 // Overdue open titles red, other open ones blue, settled ones as the grid draws them; a
-// selected cell of the focused grid white.
+// selected cell of the focused grid white; the PagFor column shows whether the bank's return
+// is awaited.
 void TF_Titulo_Pagar::DBGrid1DrawColumnCell(TObject*, const TRect& Rect, int DataCol, TColumn* Column,
                                             TGridDrawState State) {
   TCanvas* canvas = DBGrid1->Canvas();
@@ -621,6 +626,8 @@ void TF_Titulo_Pagar::DBGrid1DrawColumnCell(TObject*, const TRect& Rect, int Dat
     canvas->Font()->SetColor(vencido ? clRed : clBlue);
   }
   DBGrid1->DefaultDrawColumnCell(Rect, DataCol, Column, State);
+  if (DataCol == 10)  // PagFor
+    canvas->Draw(Rect.Left + 14, Rect.Top + 2, Q_TituloPagar.FieldByName("RETORNO").AsFloat() != 0 ? Image2 : Image1);
 }
 
 void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(TDataSet& DataSet) {

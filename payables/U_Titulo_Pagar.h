@@ -52,6 +52,9 @@ public:
   TDBGrid* DBGrid1;
   TSpeedButton* B_Recibo;
   TSpeedButton* b_solicitacao;
+  // The PagFor column's two icons: a title without a bank return waiting, one waiting for it.
+  TImage* Image1;
+  TImage* Image2;
   // The listing: the titles of the query, the company chosen, the situation check marks.
   TppReport ppRelatorio;
   TppImage* ppImage1;

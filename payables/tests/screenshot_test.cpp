@@ -1,11 +1,12 @@
 // The title list drawn off screen over a few titles, as the clerk sees it: its rows in the
-// grid with the open ones coloured by their due date. The picture is kept in
+// grid with the open ones coloured by their due date and the PagFor icons. The picture is kept in
 // RECV_SCREENSHOT_DIR when that is set.
 #include "ui_qt/tests/qt_fixture.h"
 
 #include "core/session_routines.h"
 #include "payables/U_Titulo_Pagar.h"
 
+#include <QIcon>
 #include <QImage>
 #include <QTableView>
 #include <QTest>
@@ -29,6 +30,8 @@ protected:
              valor, codigo_indice, situacao_aprovacao, numero_titulo_banco)
       VALUES (1, 1, 1, 10, 'NF-1', 1, 'M', current_date - 30, current_date - 3, current_date - 3, 1500.25, 1, 'N', '.'),
              (2, 1, 1, 10, 'NF-2', 1, 'M', current_date - 30, current_date + 27, current_date + 27, 1500.25, 1, 'V', '.');
+      INSERT INTO norva_fin.item_pagamento_eletronico (id_item_pagamento_eletronico, sequencial_titulo_pagar, data_envio)
+      VALUES (1, 1, current_date - 1);
     )SQL");
     server.exec("INSERT INTO norva_fin.especie_titulo_usuario (id_especie_titulo, usuario) VALUES (1, '" + usuario +
                 "'); INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, username, visualizar_titulo_pagar)"
@@ -47,6 +50,9 @@ TEST_F(TituloPagarScreenshotTest, TheListShowsTheOpenTitlesInTheGrid) {
     EXPECT_EQ(model->data(model->index(0, 3)).toString(), "NF-1");
     EXPECT_EQ(model->data(model->index(1, 8)).toString(), "1.500,25");
     EXPECT_EQ(model->data(model->index(1, 9)).toString(), "Vistado");
+    // PagFor: the first title waits for the bank's return, the second does not.
+    EXPECT_EQ(model->data(model->index(0, 10), Qt::DecorationRole).value<QIcon>().name(), "mail-send-receive");
+    EXPECT_EQ(model->data(model->index(1, 10), Qt::DecorationRole).value<QIcon>().name(), "emblem-default");
     const char* kept = std::getenv("RECV_SCREENSHOT_DIR");
     const std::filesystem::path dir = kept ? std::filesystem::path(kept) : std::filesystem::temp_directory_path();
     const QString file = QString::fromStdString((dir / ("F_Titulo_Pagar_" + server.name() + ".png")).string());

@@ -51,14 +51,23 @@ private:
   std::optional<TAlignment> alignment_;
 };
 
+class TImage;
+
 class TCanvas {
 public:
   TBrush* Brush() { return &brush_; }
   TFont* Font() { return &font_; }
+  // Draws the image's icon into the cell being painted, at (x, y) from the cell's corner.
+  void Draw(int x, int y, const TImage* image);
+
+  // The icon drawn into the cell being painted, empty for none.
+  const std::string& DrawnIcon() const { return drawnIcon_; }
+  void ClearDrawing() { drawnIcon_.clear(); }
 
 private:
   TBrush brush_;
   TFont font_;
+  std::string drawnIcon_;
 };
 
 enum TGridDrawStateFlag { gdSelected, gdFocused, gdFixed };
@@ -80,6 +89,7 @@ struct TCellAppearance {
   TColor BrushColor;
   TColor FontColor;
   TFontStyles FontStyle;
+  std::string Icon;  // an icon the painter drew into the cell (icon theme name)
 };
 
 class TDBGrid : public TWinControl {

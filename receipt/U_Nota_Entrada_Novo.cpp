@@ -357,7 +357,10 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
                                    .Hint = "Pesquisa a conta contábil (F3)", .OnClick = Bind(this, &F::btnContaContabilClick)});
   LabelObjetoCusto = Add<TLabel>(this, "LabelObjetoCusto",
                                  {.Parent = PanelMultiCTe, .Bounds = {264, 8, 120, 16}, .Caption = "Objeto de Custo"});
-  edtObjetoCusto = Add<TEdit>(this, "edtObjetoCusto", {.Parent = PanelMultiCTe, .Bounds = {264, 26, 120, 24}});
+  edtObjetoCusto = Add<TEdit>(this, "edtObjetoCusto", {.Parent = PanelMultiCTe, .Bounds = {264, 26, 96, 24}});
+  btnObjetoCusto = Add<TButton>(this, "btnObjetoCusto",
+                                {.Parent = PanelMultiCTe, .Bounds = {360, 26, 24, 24}, .Caption = "...",
+                                 .Hint = "Pesquisa o objeto de custo (F3)", .OnClick = Bind(this, &F::btnObjetoCustoClick)});
   btnSelecionarCTe = Add<TButton>(this, "btnSelecionarCTe",
                                   {.Parent = PanelMultiCTe, .Bounds = {400, 22, 110, 28}, .Caption = "&Selecionar CT-e",
                                    .OnClick = Bind(this, &F::btnSelecionarCTeClick)});
@@ -1089,6 +1092,12 @@ void TF_Nota_Entrada_Novo::btnContaContabilClick(TObject*) {
       " WHERE CODIGO_EMPRESA = " + std::to_string(EmpresaSelecionada()),
       1, 3, 1, pgWordSearch);
   if (!codigo.IsNull()) edtContaContabil->SetText(codigo.AsString());
+}
+
+void TF_Nota_Entrada_Novo::btnObjetoCustoClick(TObject*) {
+  const Variant codigo = F_PesquisaGlobal2->Open(
+      "SELECT /*PRG #1753*/ CODIGO_OBJETO_CUSTO, DESCRICAO FROM NORVA_GER.OBJETO_CUSTO", 1, 2, 1, pgWordSearch);
+  if (!codigo.IsNull()) edtObjetoCusto->SetText(codigo.AsString());
 }
 
 void TF_Nota_Entrada_Novo::btnSelecionarCTeClick(TObject*) {

@@ -134,6 +134,10 @@ TEST_F(MultiCTeTest, TheParametersAreSearched) {
       .Click("B_OK");
   UserInput::Click(*lista->btnContaContabil);
   EXPECT_EQ(lista->edtContaContabil->Text(), "71");
+  server.exec("INSERT INTO norva_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES (81, 'FRETE DE GADO')");
+  ui.OnForm("F_PesquisaGlobal2").Type("EditValor", "GADO").Click("B_Pesquisa").Click("B_OK");
+  UserInput::Click(*lista->btnObjetoCusto);
+  EXPECT_EQ(lista->edtObjetoCusto->Text(), "81");
   ui.Verify();
   F_PesquisaGlobal2->Free();
 }

@@ -210,6 +210,8 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
   Q_Nota_Entrada.AfterOpen = Bind(this, &F::Q_Nota_EntradaAfterOpen);
   Q_Nota_Entrada.AfterInsert = Bind(this, &F::Q_Nota_EntradaAfterInsert);
   Q_Nota_Entrada.BeforeDelete = Bind(this, &F::Q_Nota_EntradaBeforeDelete);
+  Q_Nota_Entrada.BeforePost = Bind(this, &F::Q_Nota_EntradaBeforePost);
+  Q_Nota_Entrada.AfterPost = Bind(this, &F::Q_Nota_EntradaAfterPost);
 
   Q_Empresa.DatabaseName = "Data_Base";
   Q_Empresa.SQL.SetText(

@@ -192,4 +192,12 @@ private:
   void AnotaResultado(const std::string& Chave, const std::string& Texto, bool Sucesso);
   // Runs one registered entry on the current note; false when the list has no row.
   bool NotaAtual();
+
+public:
+  // Cleared when a note is opened for editing.
+  bool vNotaDivergente = false;
+  bool vAtualizaCustoMedio = false;
+  // The note's save through the detail form (U_Nota_Entrada_Novo_Edicao.cpp).
+  void Q_Nota_EntradaBeforePost(TDataSet& DataSet);
+  void Q_Nota_EntradaAfterPost(TDataSet& DataSet);
 };

@@ -166,7 +166,7 @@ TEST_F(CalculaIcmsItemTest, TheRemainderOfTheSharesGoesToTheLargestStoredItem) {
   Exec("UPDATE norva_mat.item_entrada SET desconto_nota = 0.03 WHERE sequencial_item_entrada = 203");
   Confere({entrada("nothing left over", 1500, 202), {10, 0, 1500, 0.05, 0.05, 150}});
 
-  Exec("DROP TABLE norva_mat.item_entrada");
+  Exec("DROP TABLE norva_mat.item_entrada CASCADE");
   double aliquota = 10, reducao = 0, baseIcms = 0, desconto = 0, despesas = 0, valor = 0;
   EXPECT_THROW(CalculaIcmsItem(aliquota, reducao, baseIcms, 0.10, 1500, 3000, 0, 0, 0, 1, 1, desconto, despesas, valor,
                                0, 1, 20, 202, 0, 0, 0, 0, 0, 0),

@@ -3,13 +3,15 @@
 #include <array>
 
 #include "modules/common/module_life.h"
+#include "receipt/entradas_recepcao.h"
 
 namespace {
 
 // The customer print layouts, found by export name; each layout adds its row with its export.
 constexpr std::array<TExportacaoImpressao, 0> ExportacoesImpressao{};
 
-[[maybe_unused]] const bool Iniciado = (InicializaModulo(ExportacoesImpressao), true);
+[[maybe_unused]] const bool Iniciado = (InicializaModulo(ExportacoesImpressao), RegistraEntradas(EntradasRecepcao()),
+                                       RegistraServicosRecepcao(), true);
 
 }  // namespace
 

@@ -366,6 +366,7 @@ TEST_F(ListaTest, ANewNoteStartsWithItsDefaultsAndTheInsertWritesTheCarrier) {
   Abre();
   EscolheEmpresa("<Todas>");
   TQuery& q = lista->Q_Nota_Entrada;
+  q.BeforePost = nullptr;  // the update object alone, without the header checks of a save
   q.Append();
   EXPECT_EQ(q.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsInteger(), 501);
   EXPECT_EQ(q.FieldByName("CODIGO_EMPRESA").AsInteger(), 1) << "<Todas> gives the current company";
@@ -391,6 +392,7 @@ TEST_F(ListaTest, AnEditKeepsZeroSupplierCodesAndTheKeyOfImportedNotes) {
   server.exec("UPDATE norva_mat.nota_entrada SET importada = 1, chave_acesso_nfe = 'ANTIGA' WHERE sequencial_nota_entrada = 102");
   Abre();
   TQuery& q = lista->Q_Nota_Entrada;
+  q.BeforePost = nullptr;  // the update object alone, without the header checks of a save
   for (int chave : {101, 102}) {
     Posiciona(chave);
     q.Edit();

@@ -40,7 +40,8 @@ TEST_F(ServidorItensTest, UnitConversionAndPurchaseUnit) {
 
   EXPECT_EQ(S("SELECT norva_mat.f_unidade_compra(100, 1)"), "KG");  // no order: the stock unit
   db.exec(R"(
-    INSERT INTO norva_mat.ordem_compra_entregue VALUES (100, 55, 2026);
+    INSERT INTO norva_mat.ordem_compra_entregue (sequencial_nota_entrada, numero_ordem_compra, ano_ordem_compra)
+    VALUES (100, 55, 2026);
     INSERT INTO norva_mat.item_compra (id_item_compra, numero_ordem_compra, ano_ordem_compra, codigo_material,
                                        codigo_unidade_medida, aprovado)
     VALUES (1, 55, 2026, 1, 'T', 0), (2, 55, 2026, 1, 'SC', 1), (3, 55, 2025, 1, 'T', 1);

@@ -1,0 +1,659 @@
+#include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
+
+#include "receipt/U_Consulta_Divergencia_Detalhe.h"
+#include "receipt/U_Nota_Entrada_Novo.h"
+
+#include "core/audit_log.h"
+#include "core/call_registry.h"
+#include "core/config_routines.h"
+#include "core/control_routines.h"
+#include "core/module_query.h"
+#include "core/nota_entrada_lista.h"
+#include "core/session_routines.h"
+#include "platform/base/format.h"
+#include "platform/base/text.h"
+#include "platform/db/database.h"
+#include "platform/ui/declare.h"
+#include "platform/ui/message_box.h"
+
+namespace {
+
+// The one detail form of the module, while it lives.
+TF_Nota_Entrada_Detalhe_Novo* Instancia = nullptr;
+
+bool Editando(const TQuery* q) { return q && (q->State() == dsEdit || q->State() == dsInsert); }
+
+bool Fechada(const std::string& situacao) { return situacao == "F" || situacao == "C" || situacao == "R"; }
+
+// A note released after analysis ("L") still has its divergences.
+bool ComDivergencias(const std::string& situacao) { return situacao == "D" || situacao == "L"; }
+
+}  // namespace
+
+class TF_Nota_Entrada_Detalhe_Novo::TPublicacao final : public INotaEntradaDetalhe {
+public:
+  explicit TPublicacao(TF_Nota_Entrada_Detalhe_Novo& f) : f_(f), publicada_(::F_Nota_Entrada_Detalhe_Novo, this) {}
+  TQuery* MainTable() override { return f_.MainTable; }
+  TQuery& Q_Item_Entrada() override { return f_.Q_Item_Entrada; }
+  int& solicita_boletim_ocorrencia() override { return f_.solicita_boletim_ocorrencia; }
+  int& FsolicitarBoletimOcorrencia() override { return f_.FsolicitarBoletimOcorrencia; }
+  int& Estoque() override { return f_.Estoque; }
+  int& vInformarQtdeAuxMovEstoque() override { return f_.vInformarQtdeAuxMovEstoque; }
+  int& vRealizaApontamentoRetornoNotaRemessa() override { return f_.vRealizaApontamentoRetornoNotaRemessa; }
+  TDBEdit* DBEdit8() override { return f_.DBEdit8; }
+  std::string& flag() override { return f_.flag; }
+  std::string& InsereDataVencimentoTitulo() override { return f_.InsereDataVencimentoTitulo; }
+  double& SequenceNotaEntradaImportacao() override { return f_.SequenceNotaEntradaImportacao; }
+  void HabilitaFornecedorOuCliente(int Devolucao) override { f_.HabilitaFornecedorOuCliente(Devolucao); }
+  void b_conferir_notaClick(TObject* Sender) override { f_.b_conferir_notaClick(Sender); }
+
+private:
+  TF_Nota_Entrada_Detalhe_Novo& f_;
+  TPublicaFormulario<INotaEntradaDetalhe> publicada_;
+};
+
+TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* AOwner, TQuery& Q_Nota_Entrada)
+    : TF_DetailGrid2(AOwner), DS_Nota_Entrada("DS_Nota_Entrada", &Q_Nota_Entrada) {
+  using F = TF_Nota_Entrada_Detalhe_Novo;
+  SetName("F_Nota_Entrada_Detalhe_Novo");
+  SetCaption("Detalhes Nota Entrada");
+  SetWidth(900);
+  SetHeight(600);
+  MainTable = &Q_Nota_Entrada;
+
+  Upd_Item_Entrada.DeleteSQL.SetText(
+      "DELETE /*PRG #1754*/ FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = :OLD_SEQUENCIAL_ITEM_ENTRADA");
+  Upd_Item_Entrada.InsertSQL.SetText(
+      "INSERT /*PRG #1754*/ INTO NORVA_MAT.ITEM_ENTRADA\n"
+      " (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, QUANTIDADE,\n"
+      "  QUANTIDADE_UND, QUANTIDADE_CONVERSAO, CODIGO_UNIDADE_MEDIDA, VALOR_UNITARIO, VALOR_TOTAL, VALOR_MERCADORIA,\n"
+      "  DESCONTO_NOTA, DESPESAS_ACESSORIAS, VALOR_FRETE, VALOR_ICMS_ST, VALOR_ICMS_ST_RETIDO, CUSTO_MEDIO_UNITARIO,\n"
+      "  CREDITO_CIAP, OPERACAO_BEM, BASE_CIAP, VALOR_ORIGINAL_CIAP, QUANTIDADE_PARCELAS_CIAP, CODIGO_MARCA,\n"
+      "  ID_MARCA_BEM, CODIGO_MODELO, ID_MODELO_BEM, UF_DESEMBARACO, QUANTIDADE_CONFERIDA, CODIGO_NATUREZA_OPERACAO,\n"
+      "  OPERACAO_ST_DIEF, CREDITA_PIS, CREDITA_COFINS, ALIQUOTA_PIS, ALIQUOTA_COFINS)\n"
+      "VALUES\n"
+      " (:SEQUENCIAL_ITEM_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO, :QUANTIDADE,\n"
+      "  :QUANTIDADE_UND, :QUANTIDADE_CONVERSAO, :CODIGO_UNIDADE_MEDIDA, :VALOR_UNITARIO, :VALOR_TOTAL, :VALOR_MERCADORIA,\n"
+      "  :DESCONTO_NOTA, :DESPESAS_ACESSORIAS, :VALOR_FRETE, :VALOR_ICMS_ST, :VALOR_ICMS_ST_RETIDO, :CUSTO_MEDIO_UNITARIO,\n"
+      "  :CREDITO_CIAP, :OPERACAO_BEM, :BASE_CIAP, :VALOR_ORIGINAL_CIAP, :QUANTIDADE_PARCELAS_CIAP, :CODIGO_MARCA,\n"
+      "  :ID_MARCA_BEM, :CODIGO_MODELO, :ID_MODELO_BEM, :UF_DESEMBARACO, :QUANTIDADE_CONFERIDA, :CODIGO_NATUREZA_OPERACAO,\n"
+      "  :OPERACAO_ST_DIEF, :CREDITA_PIS, :CREDITA_COFINS, :ALIQUOTA_PIS, :ALIQUOTA_COFINS)");
+  Upd_Item_Entrada.ModifySQL.SetText(
+      "UPDATE /*PRG #1754*/ NORVA_MAT.ITEM_ENTRADA SET\n"
+      "  CODIGO_MATERIAL = :CODIGO_MATERIAL, CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO, QUANTIDADE = :QUANTIDADE,\n"
+      "  QUANTIDADE_UND = :QUANTIDADE_UND, QUANTIDADE_CONVERSAO = :QUANTIDADE_CONVERSAO,\n"
+      "  CODIGO_UNIDADE_MEDIDA = :CODIGO_UNIDADE_MEDIDA, VALOR_UNITARIO = :VALOR_UNITARIO, VALOR_TOTAL = :VALOR_TOTAL,\n"
+      "  VALOR_MERCADORIA = :VALOR_MERCADORIA, DESCONTO_NOTA = :DESCONTO_NOTA,\n"
+      "  DESPESAS_ACESSORIAS = :DESPESAS_ACESSORIAS, VALOR_FRETE = :VALOR_FRETE, VALOR_ICMS_ST = :VALOR_ICMS_ST,\n"
+      "  VALOR_ICMS_ST_RETIDO = :VALOR_ICMS_ST_RETIDO, CUSTO_MEDIO_UNITARIO = :CUSTO_MEDIO_UNITARIO,\n"
+      "  CREDITO_CIAP = :CREDITO_CIAP, OPERACAO_BEM = :OPERACAO_BEM, BASE_CIAP = :BASE_CIAP,\n"
+      "  VALOR_ORIGINAL_CIAP = :VALOR_ORIGINAL_CIAP, QUANTIDADE_PARCELAS_CIAP = :QUANTIDADE_PARCELAS_CIAP,\n"
+      "  CODIGO_MARCA = :CODIGO_MARCA, ID_MARCA_BEM = :ID_MARCA_BEM, CODIGO_MODELO = :CODIGO_MODELO,\n"
+      "  ID_MODELO_BEM = :ID_MODELO_BEM, UF_DESEMBARACO = :UF_DESEMBARACO, QUANTIDADE_CONFERIDA = :QUANTIDADE_CONFERIDA,\n"
+      "  CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO, OPERACAO_ST_DIEF = :OPERACAO_ST_DIEF,\n"
+      "  CREDITA_PIS = :CREDITA_PIS, CREDITA_COFINS = :CREDITA_COFINS, ALIQUOTA_PIS = :ALIQUOTA_PIS,\n"
+      "  ALIQUOTA_COFINS = :ALIQUOTA_COFINS\n"
+      "WHERE SEQUENCIAL_ITEM_ENTRADA = :OLD_SEQUENCIAL_ITEM_ENTRADA");
+  Q_Item_Entrada.DatabaseName = "Data_Base";
+  Q_Item_Entrada.SQL.SetText(
+      "SELECT /*PRG #1754*/ I.*, M.NOME NOME_MATERIAL, A.NOME NOME_ALMOXARIFADO\n"
+      "  FROM NORVA_MAT.ITEM_ENTRADA I\n"
+      "  LEFT JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
+      "  LEFT JOIN NORVA_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = I.CODIGO_ALMOXARIFADO\n"
+      " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+      " ORDER BY I.SEQUENCIAL_ITEM_ENTRADA");
+  Q_Item_Entrada.CachedUpdates = true;
+  Q_Item_Entrada.UpdateObject = &Upd_Item_Entrada;
+  Q_Item_Entrada.AfterInsert = Bind(this, &F::Q_Item_EntradaAfterInsert);
+  Q_Item_Entrada.BeforePost = Bind(this, &F::Q_Item_EntradaBeforePost);
+  Q_Item_Entrada.AfterPost = Bind(this, &F::Q_Item_EntradaAfterPost);
+  Q_Item_Entrada.BeforeDelete = Bind(this, &F::Q_Item_EntradaBeforeDelete);
+  Q_Item_Entrada.AfterScroll = Bind(this, &F::Q_Item_EntradaAfterScroll);
+
+  // The note's titles: its instalments (linked through VENCIMENTOS_NOTA) and the titles that
+  // carry its key without a link.
+  Q_Titulo_Pagar.DatabaseName = "Data_Base";
+  Q_Titulo_Pagar.SQL.SetText(
+      "SELECT /*PRG #1754*/ T.SEQUENCIAL_TITULO_PAGAR, T.NUMERO_TITULO, T.DATA_EMISSAO, T.DATA_VENCIMENTO, T.VALOR,\n"
+      "       T.SALDO, T.SITUACAO, T.SITUACAO_APROVACAO, T.ORIGEM, NVL(T.ADIANTAMENTO, 0) ADIANTAMENTO,\n"
+      "       NVL(T.IMPOSTO_RETIDO, 0) IMPOSTO_RETIDO, T.USUARIO, E.SIGLA ESPECIE\n"
+      "  FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
+      "  JOIN NORVA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = V.SEQUENCIAL_TITULO_PAGAR\n"
+      "  LEFT JOIN NORVA_FIN.ESPECIE_TITULO E ON E.CODIGO_ESPECIE = T.CODIGO_ESPECIE\n"
+      " WHERE V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+      "UNION\n"
+      "SELECT T.SEQUENCIAL_TITULO_PAGAR, T.NUMERO_TITULO, T.DATA_EMISSAO, T.DATA_VENCIMENTO, T.VALOR,\n"
+      "       T.SALDO, T.SITUACAO, T.SITUACAO_APROVACAO, T.ORIGEM, NVL(T.ADIANTAMENTO, 0) ADIANTAMENTO,\n"
+      "       NVL(T.IMPOSTO_RETIDO, 0) IMPOSTO_RETIDO, T.USUARIO, E.SIGLA ESPECIE\n"
+      "  FROM NORVA_FIN.TITULO_PAGAR T\n"
+      "  LEFT JOIN NORVA_FIN.ESPECIE_TITULO E ON E.CODIGO_ESPECIE = T.CODIGO_ESPECIE\n"
+      " WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+      "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
+      "                    WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)\n"
+      " ORDER BY 4, 2");
+  Q_Compra.DatabaseName = "Data_Base";
+  Q_Compra.SQL.SetText(
+      "SELECT /*PRG #1754*/ TIPO, DESCRICAO OCORRENCIA, VALOR_A, VALOR_B\n"
+      "  FROM NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA\n"
+      " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+      " ORDER BY TIPO DESC, ID_NOTA_ENTRADA_DIVERGENCIA");
+  Q_BO.DatabaseName = "Data_Base";
+  Q_BO.SQL.SetText(
+      "SELECT /*PRG #1754*/ B.ID_BOLETIM_OCORRENCIA_DEV, B.SEQUENCIAL_PEDIDO\n"
+      "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
+  Q_ItemPedidoBO.DatabaseName = "Data_Base";
+  Q_ItemPedidoBO.SQL.SetText(
+      "SELECT /*PRG #1754*/ BI.ID_BOLETIM_OCORRENCIA_DEV_ITEM, BI.SEQUENCIAL_ITEM_PEDIDO, IP.SEQUENCIAL_PEDIDO\n"
+      "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI\n"
+      "  JOIN NORVA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_ITEM_PEDIDO = BI.SEQUENCIAL_ITEM_PEDIDO\n"
+      " WHERE BI.ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV");
+  Q_Ordem_Compra_Entregue.DatabaseName = "Data_Base";
+  Q_Ordem_Compra_Entregue.SQL.SetText(
+      "SELECT /*PRG #1754*/ O.NUMERO_ORDEM_COMPRA, O.ANO_ORDEM_COMPRA, O.VALOR_ENTREGUE\n"
+      "  FROM NORVA_MAT.ORDEM_COMPRA_ENTREGUE O WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+      " ORDER BY O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA");
+  Q_Total_Custo.DatabaseName = "Data_Base";
+  Q_Total_Custo.SQL.SetText(
+      "SELECT /*PRG #1754*/ NVL(SUM(VALOR), 0) TOTAL FROM NORVA_MAT.NOTA_ENTRADA_CUSTO\n"
+      " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
+  Q_VerificaNotasReferenciadas.DatabaseName = "Data_Base";
+  Q_VerificaNotasReferenciadas.SQL.SetText(
+      "SELECT /*PRG #1754*/ NORVA_MAT.PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA(:SEQUENCIAL_NOTA_ENTRADA) REFERENCIADA\n"
+      "  FROM DUAL");
+  Q_ParametrosFinanceiro.DatabaseName = "Data_Base";
+  Q_ParametrosFinanceiro.SQL.SetText(
+      "SELECT /*PRG #1754*/ NVL(APROVA_TITULO_FECHAMENTO_NOTA, 0) APROVA_TITULO_FECHAMENTO_NOTA,\n"
+      "       NVL(PERMITE_APROVACAO_CRIADOR, 0) PERMITE_APROVACAO_CRIADOR\n"
+      "  FROM NORVA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+
+  AddToolButtons(this, ToolBar1, {.Width = 130, .Height = 38, .Left = 3 * LarguraBotao},
+                 {
+                     {&b_conferir_nota, "b_conferir_nota", "&Fechar Nota", Bind(this, &F::b_conferir_notaClick),
+                      "Fecha/Reabre a Nota"},
+                     {&b_baixar, "b_baixar", "&Baixar Divergências", Bind(this, &F::b_baixarClick),
+                      "Baixa as divergências da nota"},
+                 });
+  b_baixar->SetEnabled(false);
+  AddMenuItems(this, PopupMenu1->Items(),
+               {
+                   {&N2, "N2", "-"},
+                   {&FecharNota1, "FecharNota1", "Fechar Nota", "", Bind(this, &F::b_conferir_notaClick)},
+                   {&BaixarDivergncias1, "BaixarDivergncias1", "Baixar Divergências", "", Bind(this, &F::b_baixarClick)},
+               });
+
+  Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 96});
+  Label1 = Add<TLabel>(this, "Label1", {.Parent = Panel1, .Bounds = {8, 6, 60, 16}, .Caption = "Empresa"});
+  DBEdit2 = Add<TDBEdit>(this, "DBEdit2", {.Parent = Panel1, .Bounds = {8, 22, 300, 22}, .ReadOnly = true,
+                                           .DataSource = &DS_Nota_Entrada, .DataField = "RAZAO_SOCIAL_EMPRESA"});
+  Label2 = Add<TLabel>(this, "Label2", {.Parent = Panel1, .Bounds = {316, 6, 60, 16}, .Caption = "Categoria"});
+  DBEdit3 = Add<TDBEdit>(this, "DBEdit3", {.Parent = Panel1, .Bounds = {316, 22, 260, 22}, .ReadOnly = true,
+                                           .DataSource = &DS_Nota_Entrada, .DataField = "NOME_CATEGORIA"});
+  Label3 = Add<TLabel>(this, "Label3", {.Parent = Panel1, .Bounds = {584, 6, 60, 16}, .Caption = "Nota"});
+  DBEdit4 = Add<TDBEdit>(this, "DBEdit4", {.Parent = Panel1, .Bounds = {584, 22, 100, 22},
+                                           .DataSource = &DS_Nota_Entrada, .DataField = "NOTA_ENTRADA"});
+  Label4 = Add<TLabel>(this, "Label4", {.Parent = Panel1, .Bounds = {692, 6, 40, 16}, .Caption = "Série"});
+  DBEdit5 = Add<TDBEdit>(this, "DBEdit5", {.Parent = Panel1, .Bounds = {692, 22, 50, 22},
+                                           .DataSource = &DS_Nota_Entrada, .DataField = "SERIE"});
+  LabelFornecedor = Add<TLabel>(this, "LabelFornecedor", {.Parent = Panel1, .Bounds = {8, 48, 80, 16}, .Caption = "Fornecedor"});
+  DBEdit1 = Add<TDBEdit>(this, "DBEdit1", {.Parent = Panel1, .Bounds = {8, 64, 80, 22},
+                                           .DataSource = &DS_Nota_Entrada, .DataField = "CODIGO_FORNECEDOR"});
+  DBEdit11 = Add<TDBEdit>(this, "DBEdit11", {.Parent = Panel1, .Bounds = {92, 64, 130, 22}, .ReadOnly = true,
+                                             .DataSource = &DS_Nota_Entrada, .DataField = "CGC_FORNECEDOR"});
+  DBEdit12 = Add<TDBEdit>(this, "DBEdit12", {.Parent = Panel1, .Bounds = {226, 64, 350, 22}, .ReadOnly = true,
+                                             .DataSource = &DS_Nota_Entrada, .DataField = "RAZAO_SOCIAL_FORNECEDOR"});
+  Label6 = Add<TLabel>(this, "Label6", {.Parent = Panel1, .Bounds = {584, 48, 60, 16}, .Caption = "Situação"});
+  DBEdit6 = Add<TDBEdit>(this, "DBEdit6", {.Parent = Panel1, .Bounds = {584, 64, 158, 22}, .ReadOnly = true,
+                                           .DataSource = &DS_Nota_Entrada, .DataField = "DESCRICAO_SITUACAO"});
+  PnChaveAcesso = Add<TPanel>(this, "PnChaveAcesso", {.Parent = Panel1, .Bounds = {750, 6, 140, 40}});
+  LabelChave = Add<TLabel>(this, "LabelChave", {.Parent = PnChaveAcesso, .Bounds = {0, 0, 140, 16}, .Caption = "Chave de acesso"});
+  DBEdit_ChaveAcessoNFe = Add<TDBEdit>(this, "DBEdit_ChaveAcessoNFe",
+                                       {.Parent = PnChaveAcesso, .Bounds = {0, 16, 140, 22}, .MaxLength = 44,
+                                        .DataSource = &DS_Nota_Entrada, .DataField = "CHAVE_ACESSO_NFE",
+                                        .OnExit = Bind(this, &F::DBEdit_ChaveAcessoNFeExit)});
+  PnConsultaChaveAcesso = Add<TPanel>(this, "PnConsultaChaveAcesso", {.Parent = Panel1, .Bounds = {750, 48, 140, 44},
+                                                                      .Visible = false});
+  SBConsultaSEFAZ = Add<TButton>(this, "SBConsultaSEFAZ", {.Parent = PnConsultaChaveAcesso, .Bounds = {0, 0, 68, 22},
+                                                           .Caption = "Consultar", .Hint = "Consultar situação da Nota na SEFAZ.",
+                                                           .Enabled = false, .OnClick = Bind(this, &F::SBConsultaSEFAZClick)});
+  SBSinconizaSEFAZ = Add<TButton>(this, "SBSinconizaSEFAZ", {.Parent = PnConsultaChaveAcesso, .Bounds = {70, 0, 68, 22},
+                                                             .Caption = "Sincronizar", .Hint = "Sincronizar com SEFAZ.",
+                                                             .Enabled = false, .OnClick = Bind(this, &F::SBSinconizaSEFAZClick)});
+  LblResultadoSefaz = Add<TLabel>(this, "LblResultadoSefaz", {.Parent = PnConsultaChaveAcesso, .Bounds = {0, 24, 140, 16},
+                                                              .Caption = "", .Visible = false});
+
+  PageControl1 = Add<TPageControl>(this, "PageControl1", {.Align = alClient, .OnChange = Bind(this, &F::PageControl1Change)});
+  TabSheetDados = Add<TTabSheet>(this, "TabSheetDados", {.Parent = PageControl1, .Caption = "&Dados"});
+  TabSheetItens = Add<TTabSheet>(this, "TabSheetItens", {.Parent = PageControl1, .Caption = "I&tens"});
+  TabSheetCusto = Add<TTabSheet>(this, "TabSheetCusto", {.Parent = PageControl1, .Caption = "Fin&anceiro"});
+  TabSheetConferencia = Add<TTabSheet>(this, "TabSheetConferencia", {.Parent = PageControl1, .Caption = "Conferência"});
+  for (TTabSheet* aba : {TabSheetDados, TabSheetItens, TabSheetCusto, TabSheetConferencia}) aba->SetPageControl(PageControl1);
+
+  Panel24 = Add<TPanel>(this, "Panel24", {.Parent = TabSheetDados, .Align = alClient});
+  Label13 = Add<TLabel>(this, "Label13", {.Parent = Panel24, .Bounds = {8, 8, 90, 16}, .Caption = "Data Emissão"});
+  DBEdit13 = Add<TDBEdit>(this, "DBEdit13", {.Parent = Panel24, .Bounds = {8, 24, 100, 22},
+                                             .DataSource = &DS_Nota_Entrada, .DataField = "DATA_EMISSAO"});
+  Label14 = Add<TLabel>(this, "Label14", {.Parent = Panel24, .Bounds = {116, 8, 90, 16}, .Caption = "Data Entrada"});
+  DBEdit14 = Add<TDBEdit>(this, "DBEdit14", {.Parent = Panel24, .Bounds = {116, 24, 100, 22},
+                                             .DataSource = &DS_Nota_Entrada, .DataField = "DATA_ENTRADA"});
+  Label7 = Add<TLabel>(this, "Label7", {.Parent = Panel24, .Bounds = {8, 56, 100, 16}, .Caption = "Valor Produtos"});
+  DBEdit7 = Add<TDBEdit>(this, "DBEdit7", {.Parent = Panel24, .Bounds = {8, 72, 110, 22},
+                                           .DataSource = &DS_Nota_Entrada, .DataField = "TOTAL_PRODUTOS"});
+  Label8 = Add<TLabel>(this, "Label8", {.Parent = Panel24, .Bounds = {126, 56, 100, 16}, .Caption = "Descontos"});
+  DBEdit8 = Add<TDBEdit>(this, "DBEdit8", {.Parent = Panel24, .Bounds = {126, 72, 110, 22},
+                                           .DataSource = &DS_Nota_Entrada, .DataField = "DESCONTOS"});
+  Label9 = Add<TLabel>(this, "Label9", {.Parent = Panel24, .Bounds = {244, 56, 120, 16}, .Caption = "Despesas Acessórias"});
+  DBEdit9 = Add<TDBEdit>(this, "DBEdit9", {.Parent = Panel24, .Bounds = {244, 72, 110, 22},
+                                           .DataSource = &DS_Nota_Entrada, .DataField = "DESPESAS_ACESSORIAS"});
+  Label10 = Add<TLabel>(this, "Label10", {.Parent = Panel24, .Bounds = {362, 56, 100, 16}, .Caption = "Valor Total"});
+  DBEdit10 = Add<TDBEdit>(this, "DBEdit10", {.Parent = Panel24, .Bounds = {362, 72, 110, 22},
+                                             .DataSource = &DS_Nota_Entrada, .DataField = "VALOR_TOTAL"});
+
+  PanelItens = Add<TPanel>(this, "PanelItens", {.Parent = TabSheetItens, .Align = alTop, .Height = 34});
+  b_add_item = Add<TButton>(this, "b_add_item", {.Parent = PanelItens, .Bounds = {4, 4, 80, 26}, .Caption = "Adiciona",
+                                                 .OnClick = Bind(this, &F::b_add_itemClick)});
+  b_modifica_item = Add<TButton>(this, "b_modifica_item", {.Parent = PanelItens, .Bounds = {88, 4, 80, 26},
+                                                           .Caption = "Modifica", .OnClick = Bind(this, &F::b_modifica_itemClick)});
+  b_exclui_item = Add<TButton>(this, "b_exclui_item", {.Parent = PanelItens, .Bounds = {172, 4, 80, 26}, .Caption = "Exclui",
+                                                       .OnClick = Bind(this, &F::b_exclui_itemClick)});
+  DBGridItens = Add<TDBGrid>(this, "DBGridItens", {.Parent = TabSheetItens, .Align = alClient, .ReadOnly = true,
+                                                   .DataSource = &DS_Item_Entrada});
+  SetColumns(DBGridItens, {
+                              {.FieldName = "CODIGO_MATERIAL", .Title = "Material", .Width = 60},
+                              {.FieldName = "NOME_MATERIAL", .Title = "Descrição", .Width = 260},
+                              {.FieldName = "NOME_ALMOXARIFADO", .Title = "Almoxarifado", .Width = 160},
+                              {.FieldName = "CODIGO_UNIDADE_MEDIDA", .Title = "Un.", .Width = 36},
+                              {.FieldName = "QUANTIDADE", .Title = "Quantidade", .Width = 80},
+                              {.FieldName = "VALOR_UNITARIO", .Title = "Valor Unitário", .Width = 90},
+                              {.FieldName = "VALOR_TOTAL", .Title = "Valor Total", .Width = 90},
+                          });
+
+  PanelTitulos = Add<TPanel>(this, "PanelTitulos", {.Parent = TabSheetCusto, .Align = alTop, .Height = 34});
+  b_add_titulo = Add<TButton>(this, "b_add_titulo", {.Parent = PanelTitulos, .Bounds = {4, 4, 80, 26},
+                                                     .Caption = "Adiciona", .OnClick = Bind(this, &F::b_add_tituloClick)});
+  b_modifica_titulo = Add<TButton>(this, "b_modifica_titulo", {.Parent = PanelTitulos, .Bounds = {88, 4, 80, 26},
+                                                               .Caption = "Modifica",
+                                                               .OnClick = Bind(this, &F::b_modifica_tituloClick)});
+  b_exclui_titulo = Add<TButton>(this, "b_exclui_titulo", {.Parent = PanelTitulos, .Bounds = {172, 4, 80, 26},
+                                                           .Caption = "Exclui", .OnClick = Bind(this, &F::b_exclui_tituloClick)});
+  DBGridTitulos = Add<TDBGrid>(this, "DBGridTitulos", {.Parent = TabSheetCusto, .Align = alClient, .ReadOnly = true,
+                                                       .DataSource = &DS_Titulo_Pagar});
+  SetColumns(DBGridTitulos, {
+                                {.FieldName = "NUMERO_TITULO", .Title = "Título", .Width = 90},
+                                {.FieldName = "ESPECIE", .Title = "Espécie", .Width = 50},
+                                {.FieldName = "DATA_VENCIMENTO", .Title = "Vencimento", .Width = 80},
+                                {.FieldName = "VALOR", .Title = "Valor", .Width = 90},
+                                {.FieldName = "SALDO", .Title = "Saldo", .Width = 90},
+                                {.FieldName = "SITUACAO", .Title = "Situação", .Width = 50},
+                            });
+
+  grdDivergencias = Add<TDBGrid>(this, "grdDivergencias", {.Parent = TabSheetConferencia, .Align = alClient,
+                                                           .ReadOnly = true, .DataSource = &DS_Compra});
+  SetColumns(grdDivergencias, {
+                                  {.FieldName = "TIPO", .Title = "Tipo", .Width = 40},
+                                  {.FieldName = "OCORRENCIA", .Title = "Ocorrência", .Width = 420},
+                                  {.FieldName = "VALOR_A", .Title = "Valor A", .Width = 90},
+                                  {.FieldName = "VALOR_B", .Title = "Valor B", .Width = 90},
+                              });
+
+  TimerSefaz = Add<TTimer>(this, "TimerSefaz");
+  TimerSefaz->SetEnabled(false);
+  TimerSefaz->SetInterval(6000);
+  TimerSefaz->OnTimer = Bind(this, &F::TimerSefazTimer);
+
+  OnDestroy = Bind(this, &F::FormDestroy);
+  FirstTabField = DBEdit1;
+  PageControl1->SetActivePage(TabSheetDados);
+}
+
+TF_Nota_Entrada_Detalhe_Novo::~TF_Nota_Entrada_Detalhe_Novo() {
+  if (Instancia == this) Instancia = nullptr;
+}
+
+TF_Nota_Entrada_Detalhe_Novo* TF_Nota_Entrada_Detalhe_Novo::InstanciaAtual() { return Instancia; }
+
+void TF_Nota_Entrada_Detalhe_Novo::FormCreate(TObject* Sender) {
+  TF_DetailGrid2::FormCreate(Sender);
+  Instancia = this;
+  publicacao_ = std::make_unique<TPublicacao>(*this);
+  F_Consulta_Divergencia_Detalhe = NewComponent<TF_Consulta_Divergencia_Detalhe>(static_cast<TComponent*>(nullptr));
+  // The item form of the item subsystems, when this module has it.
+  F_Nota_Entrada_Detalhe_Item_Novo = CriaEntrada("TF_Nota_Entrada_Detalhe_Item_Novo", {.Owner = nullptr, .Modal = false});
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::FormDestroy(TObject*) {
+  if (F_Consulta_Divergencia_Detalhe) F_Consulta_Divergencia_Detalhe->Free();
+  F_Consulta_Divergencia_Detalhe = nullptr;
+  if (F_Nota_Entrada_Detalhe_Item_Novo) F_Nota_Entrada_Detalhe_Item_Novo->Free();
+  F_Nota_Entrada_Detalhe_Item_Novo = nullptr;
+  publicacao_.reset();
+}
+
+double TF_Nota_Entrada_Detalhe_Novo::ChaveNota() const {
+  return MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AbreItens() {
+  Q_Item_Entrada.Close();
+  Q_Item_Entrada.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+  Q_Item_Entrada.Open();
+  Q_Item_Entrada.FieldByName("QUANTIDADE").DisplayFormat = "###,###,##0.####";
+  Q_Item_Entrada.FieldByName("VALOR_UNITARIO").DisplayFormat = "###,###,##0.00####";
+  Q_Item_Entrada.FieldByName("VALOR_TOTAL").DisplayFormat = "###,###,##0.00";
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AbreTitulos() {
+  Q_Titulo_Pagar.Close();
+  Q_Titulo_Pagar.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+  Q_Titulo_Pagar.Open();
+  for (const char* campo : {"VALOR", "SALDO"}) Q_Titulo_Pagar.FieldByName(campo).DisplayFormat = "###,###,##0.00";
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AbreDivergencias() {
+  Q_Compra.Close();
+  Q_Compra.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+  Q_Compra.Open();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ExecutaBloco(const std::string& Bloco) {
+  std::unique_ptr<TQuery> q = NovaConsulta(Bloco);
+  if (q->Params().Count() > 0) q->ParamByName("SEQUENCIAL_NOTA").SetAsFloat(ChaveNota());
+  q->ExecSQL();
+}
+
+// Saves the note through the record form's save and puts it back into edit.
+void TF_Nota_Entrada_Detalhe_Novo::SalvaEEdita() {
+  if (!Editando(MainTable)) return;
+  GravaNaTransacao();
+  MainTable->Edit();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Recusa(const std::string& Texto, TMsgDlgType Tipo) {
+  if (ModoMultiCTe) throw Exception(Texto);
+  MessageDlg(Texto, Tipo, {mbOK});
+  Abort();
+}
+
+// ---------------------------------------------------------------- opening, saving, closing
+
+void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
+  v_credito_icms_ativo_permanente = 0;
+  vObrigatorioTituloPagar = 0;
+  vRealizaApontamentoRetornoNotaRemessa = 0;
+  flag.clear();
+  InsereDataVencimentoTitulo.clear();
+  OnCommit = [this](int op) { enviaReclassificacaoNota(op); };
+  TF_DetailGrid2::FormShow(Sender);
+  auxT = MainTable->State() != dsInsert;
+
+  AbreItens();
+  AbreTitulos();
+  AbreDivergencias();
+  for (TQuery* q : {&Q_Ordem_Compra_Entregue, &Q_Total_Custo, &Q_BO, &Q_VerificaNotasReferenciadas}) {
+    q->Close();
+    q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+    q->Open();
+  }
+
+  // A new note starts on its data; an edited one on the tab its caller chose.
+  if (!auxT) PageControl1->SetActivePage(TabSheetDados);
+
+  const bool recebida = MainTable->FieldByName("ORIGEM").AsString() == "R";
+  for (TControl* c : std::initializer_list<TControl*>{b_add_titulo, b_modifica_titulo, b_exclui_titulo, Panel24,
+                                                       b_add_item, b_exclui_item})
+    c->SetEnabled(!recebida);
+  DBGridTitulos->SetEnabled(true);
+
+  // The category's switches.
+  std::unique_ptr<TQuery> categoria;
+  TQuery* c = AbreConsulta(
+      categoria, "SELECT /*PRG #1754*/ NVL(OBRIGATORIO_TITULO_PAGAR, 0) OBRIGATORIO_TITULO_PAGAR,\n"
+                 "       NVL(REALIZAR_APONTAMENTO_RET_REM, 0) REALIZAR_APONTAMENTO_RET_REM,\n"
+                 "       NVL(SOLICITAR_BOLETIM_OCORRENCIA, 0) SOLICITAR_BOLETIM_OCORRENCIA,\n"
+                 "       NVL(ATUALIZA_ESTOQUE_ENTRADA, 'S') ATUALIZA_ESTOQUE_ENTRADA,\n"
+                 "       NVL(INFORMAR_QTDE_AUX_MOV_ESTOQUE, 0) INFORMAR_QTDE_AUX_MOV_ESTOQUE\n"
+                 "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = " +
+                     std::to_string(MainTable->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").AsInteger()));
+  if (!c->IsEmpty()) {
+    vObrigatorioTituloPagar = static_cast<int>(c->FieldByName("OBRIGATORIO_TITULO_PAGAR").AsInteger());
+    vRealizaApontamentoRetornoNotaRemessa = c->FieldByName("REALIZAR_APONTAMENTO_RET_REM").AsInteger() == 1 ? 1 : 0;
+    solicita_boletim_ocorrencia = static_cast<int>(c->FieldByName("SOLICITAR_BOLETIM_OCORRENCIA").AsInteger());
+    Estoque = c->FieldByName("ATUALIZA_ESTOQUE_ENTRADA").AsString() == "N" ? 0 : 1;
+    const bool metodoM = F_Nota_Entrada_Novo && F_Nota_Entrada_Novo->vCalculoFaturamento() == "METODO_M";
+    vInformarQtdeAuxMovEstoque = metodoM ? static_cast<int>(c->FieldByName("INFORMAR_QTDE_AUX_MOV_ESTOQUE").AsInteger()) : 0;
+  } else {
+    solicita_boletim_ocorrencia = 0;
+    Estoque = 0;
+    vInformarQtdeAuxMovEstoque = 0;
+  }
+  FsolicitarBoletimOcorrencia = solicita_boletim_ocorrencia;
+
+  const std::string situacao = MainTable->FieldByName("SITUACAO").AsString();
+  if (MainTable->State() == dsEdit) numero_antigo = MainTable->FieldByName("NOTA_ENTRADA").AsFloat();
+  habilitaDesabilitaCampos();
+  ativaDesativaTela(!Fechada(situacao) && situacao != "O");
+  b_conferir_nota->SetEnabled(situacao != "C" && situacao != "R" && situacao != "O");
+  FecharNota1->SetEnabled(b_conferir_nota->Enabled());
+
+  ErroChaveAcessoSefaz = "N";
+  v_ChaveAcessoNfe.clear();
+  ChaveSefaz.ErroChaveAcessoSefaz = "N";
+  ChaveSefaz.SincronizaTecnoSpeed = 0;
+  SBConsultaSEFAZ->SetEnabled(false);
+  SBSinconizaSEFAZ->SetEnabled(false);
+  AtualizaPainelChave();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::B_GravaClick(TObject* Sender) {
+  if (!Fechada(MainTable->FieldByName("SITUACAO").AsString())) {
+    if (DBEdit1->Enabled() && DBEdit1->CanFocus()) DBEdit1->SetFocus();
+    if (MainTable->FieldByName("DATA_BAIXA_DIVERGENCIA").IsNull() && b_conferir_nota->Enabled() &&
+        b_conferir_nota->Caption() == "&Fechar Nota")
+      b_conferir_notaClick(b_conferir_nota);
+    if (auxT && MainTable->FieldByName("NOTA_ENTRADA").AsFloat() != numero_antigo) {
+      const std::string usuario = UsuarioBanco();
+      GravaLogAuditoria("(Alteração) Numero Antigo da Nota: " + FormatFloat("0", numero_antigo) + " - " +
+                            "Numero Novo da Nota: " + MainTable->FieldByName("NOTA_ENTRADA").AsString() +
+                            " - Usuário: " + usuario + " - Data: " + FormatDateTime("dd/mm/yyyy", DataHoraServidor()),
+                        "update", "F_Nota_Entrada_Detalhe");
+    }
+  }
+  if (!Editando(MainTable)) {
+    Close();
+    return;
+  }
+  TF_DetailGrid2::B_GravaClick(Sender);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::B_NovoClick(TObject* Sender) {
+  if (!Fechada(MainTable->FieldByName("SITUACAO").AsString())) {
+    DBEdit1->SetEnabled(true);
+    if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
+    if (MainTable->FieldByName("DATA_BAIXA_DIVERGENCIA").IsNull() && b_conferir_nota->Enabled() &&
+        b_conferir_nota->Caption() == "&Fechar Nota")
+      b_conferir_notaClick(b_conferir_nota);
+    if (ComDivergencias(MainTable->FieldByName("SITUACAO").AsString())) {
+      if (!Editando(MainTable)) MainTable->Edit();
+      Abort();
+    }
+  }
+  ativaDesativaTela(true);
+  if (!Editando(MainTable)) MainTable->Edit();
+  TF_DetailGrid2::B_NovoClick(Sender);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::FormClose(TObject* Sender, TCloseAction& Action) {
+  if (ComDivergencias(MainTable->FieldByName("SITUACAO").AsString()) &&
+      MessageDlg("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?", mtConfirmation,
+                 {mbYes, mbNo}) != mrYes) {
+    Action = caNone;
+    if (!Editando(MainTable)) MainTable->Edit();
+    return;
+  }
+  TF_DetailGrid2::FormClose(Sender, Action);
+  Q_Item_Entrada.Close();
+  if (Action != caNone) {
+    const Variant chave = MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value();
+    if (Editando(MainTable)) MainTable->Cancel();
+    MainTable->Close();
+    MainTable->Open();
+    if (!chave.IsNull()) MainTable->Locate("SEQUENCIAL_NOTA_ENTRADA", chave);
+  }
+  TimerSefaz->SetEnabled(false);
+}
+
+// ---------------------------------------------------------------- locking
+
+void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
+  b_conferir_nota->SetCaption(status ? "&Fechar Nota" : "&Reabrir Nota");
+  FecharNota1->SetCaption(status ? "Fechar Nota" : "Reabrir Nota");
+  for (TWinControl* c : std::initializer_list<TWinControl*>{Panel1, TabSheetDados, PanelItens, DBGridItens, PanelTitulos,
+                                                           DBGridTitulos, TabSheetConferencia})
+    HabilitaControles(c, status);
+  if (status && v_credito_icms_ativo_permanente == 1)
+    for (TControl* b : std::initializer_list<TControl*>{b_add_titulo, b_modifica_titulo, b_exclui_titulo})
+      b->SetEnabled(false);
+  Panel1->SetEnabled(status);
+  if (!status) {
+    b_modifica_item->SetEnabled(true);
+    b_modifica_titulo->SetEnabled(v_credito_icms_ativo_permanente != 1);
+  }
+  const std::string situacao = MainTable->FieldByName("SITUACAO").AsString();
+  b_baixar->SetEnabled(situacao == "V");
+  BaixarDivergncias1->SetEnabled(situacao == "V");
+  // An imported note keeps what its document fixed: its header and the items' adding.
+  if (MainTable->FieldByName("IMPORTADA").AsInteger() == 1) {
+    HabilitaControles(Panel24, false);
+    b_add_item->SetEnabled(false);
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::habilitaDesabilitaCampos() {
+  if (!Q_Item_Entrada.Active()) AbreItens();
+  if (!Q_Titulo_Pagar.Active()) AbreTitulos();
+  const bool temMovimento = !Q_Item_Entrada.IsEmpty() || !Q_Titulo_Pagar.IsEmpty();
+  for (TDBEdit* e : {DBEdit4, DBEdit5, DBEdit1, DBEdit13, DBEdit14}) e->SetEnabled(!temMovimento);
+  if (!temMovimento) DBEdit4->SetEnabled(MainTable->State() == dsInsert || DBEdit4->Enabled());
+  DBEdit13->SetReadOnly(temMovimento);
+  DBEdit14->SetReadOnly(temMovimento);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::HabilitaFornecedorOuCliente(int Devolucao) {
+  const bool cliente = Devolucao == 1;
+  LabelFornecedor->SetCaption(cliente ? "Cliente" : "Fornecedor");
+  DBEdit1->SetDataField(cliente ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR");
+  DBEdit11->SetDataField(cliente ? "CGC_CLIENTE" : "CGC_FORNECEDOR");
+  DBEdit12->SetDataField(cliente ? "RAZAO_SOCIAL_CLIENTE" : "RAZAO_SOCIAL_FORNECEDOR");
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*) {
+  TTabSheet* aba = PageControl1->ActivePage();
+  const std::string situacao = MainTable->FieldByName("SITUACAO").AsString();
+  if (aba == TabSheetItens) AbreItens();
+  if (aba == TabSheetDados) habilitaDesabilitaCampos();
+  if (aba == TabSheetConferencia) AbreDivergencias();
+  if (aba == TabSheetCusto) {
+    if (situacao != "F") SalvaEEdita();
+    AbreTitulos();
+  }
+  ativaDesativaTela(!Fechada(situacao) && situacao != "O");
+}
+
+// ---------------------------------------------------------------- access key
+
+void TF_Nota_Entrada_Detalhe_Novo::TimerSefazTimer(TObject*) {
+  if (!LblResultadoSefaz->Visible()) return;
+  LblResultadoSefaz->SetCaption("");
+  LblResultadoSefaz->SetVisible(false);
+  LblResultadoSefaz->Font()->SetColor(clWindowText);
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::consultaChaveAcessoAtiva() {
+  if (MainTable->FieldByName("CODIGO_MODELO_DOCUMENTO").AsString() != "55") return false;
+  return BuscaCampo("NORVA_MAT.NOTA_ENTRADA_PARAMETROS", "NVL(CONSULTA_CHAVE_ACESSO_SEFAZ, 0)", "CODIGO_EMPRESA", "",
+                    MainTable->FieldByName("CODIGO_EMPRESA").Value())
+             .AsFloat() > 0;
+}
+
+// The query panel shows only for a note being entered whose company checks its keys.
+void TF_Nota_Entrada_Detalhe_Novo::AtualizaPainelChave() {
+  LblResultadoSefaz->SetVisible(false);
+  LblResultadoSefaz->SetCaption("");
+  TimerSefaz->SetEnabled(false);
+  const bool mostra = consultaChaveAcessoAtiva() && DBEdit_ChaveAcessoNFe->Enabled() && !auxT;
+  PnConsultaChaveAcesso->SetVisible(mostra);
+  if (mostra) TimerSefaz->SetEnabled(true);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ExecutaChaveSefaz(void (TConsultaChaveAcesso::*Passo)()) {
+  ChaveSefaz.Empresa = static_cast<int>(MainTable->FieldByName("CODIGO_EMPRESA").AsInteger());
+  ChaveSefaz.Chave = MainTable->FieldByName("CHAVE_ACESSO_NFE").AsString();
+  ChaveSefaz.DataEmissao = MainTable->FieldByName("DATA_EMISSAO").IsNull() ? 0 : MainTable->FieldByName("DATA_EMISSAO").AsFloat();
+  ChaveSefaz.DataEntrada = MainTable->FieldByName("DATA_ENTRADA").IsNull() ? 0 : MainTable->FieldByName("DATA_ENTRADA").AsFloat();
+  ChaveSefaz.StatusVisivel = false;
+  TimerSefaz->SetEnabled(false);
+  auto mostra = [this] {
+    ErroChaveAcessoSefaz = ChaveSefaz.ErroChaveAcessoSefaz;
+    LblResultadoSefaz->SetCaption(ChaveSefaz.StatusTexto);
+    LblResultadoSefaz->Font()->SetColor(ChaveSefaz.StatusCor);
+    LblResultadoSefaz->SetVisible(ChaveSefaz.StatusVisivel);
+    TimerSefaz->SetEnabled(true);
+  };
+  try {
+    (ChaveSefaz.*Passo)();
+  } catch (...) {
+    mostra();
+    throw;
+  }
+  mostra();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit_ChaveAcessoNFeExit(TObject*) {
+  const std::string chave = Trim(MainTable->FieldByName("CHAVE_ACESSO_NFE").AsString());
+  if (chave.empty()) {
+    ErroChaveAcessoSefaz = "N";
+    return;
+  }
+  SBSinconizaSEFAZ->SetEnabled(true);
+  SBConsultaSEFAZ->SetEnabled(true);
+  AtualizaPainelChave();
+  if (PnConsultaChaveAcesso->Visible() && chave != v_ChaveAcessoNfe) {
+    ChaveSefaz.SincronizaTecnoSpeed = 0;
+    v_ChaveAcessoNfe = chave;
+    ExecutaChaveSefaz(&TConsultaChaveAcesso::consultaSituacaoSefaz);
+  }
+  v_ChaveAcessoNfe = chave;
+}
+
+// "Consultar" synchronises first; "Sincronizar" only queries (as the buttons are wired).
+void TF_Nota_Entrada_Detalhe_Novo::SBConsultaSEFAZClick(TObject*) {
+  ExecutaChaveSefaz(&TConsultaChaveAcesso::sincronizaManagerSefaz);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::SBSinconizaSEFAZClick(TObject*) {
+  ExecutaChaveSefaz(&TConsultaChaveAcesso::consultaSituacaoSefaz);
+}
+
+// ---------------------------------------------------------------- creation entry
+
+TForm* ChamaNotaEntradaDetalheNovo(const TArgumentosChamada& Argumentos) {
+  if (!F_Nota_Entrada_Novo) return nullptr;
+  TQuery& notas = F_Nota_Entrada_Novo->Q_Nota_Entrada();
+  TF_Nota_Entrada_Detalhe_Novo* f = TF_Nota_Entrada_Detalhe_Novo::InstanciaAtual();
+  if (!f) f = NewComponent<TF_Nota_Entrada_Detalhe_Novo>(Argumentos.Owner, notas);
+  if (Argumentos.Tipo == "NOVO") {
+    f->HabilitaFornecedorOuCliente(0);
+    f->NovoRegistro(notas);
+  } else if (Argumentos.Tipo == "ALTERA") {
+    if (auto* lista = dynamic_cast<TF_Nota_Entrada_Novo*>(Argumentos.Owner)) {
+      lista->vNotaDivergente = false;
+      lista->vAtualizaCustoMedio = false;
+    }
+    f->DBEdit2->SetEnabled(false);
+    f->PageControl1->SetActivePage(f->TabSheetItens);
+    f->HabilitaFornecedorOuCliente(static_cast<int>(notas.FieldByName("DEVOLUCAO").AsInteger()));
+    f->AlteraRegistro(notas);
+  } else if (Argumentos.Tipo == "EXCLUI") {
+    f->ExcluiRegistro(notas);
+  }
+  return f;
+}

@@ -1,0 +1,482 @@
+// Closing and reopening the note, its divergences and their write-off.
+#include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
+
+#include "receipt/U_Consulta_Divergencia_Baixar.h"
+#include "receipt/U_Consulta_Divergencia_Detalhe.h"
+
+#include "core/clausula_in.h"
+#include "core/call_registry.h"
+#include "core/config_routines.h"
+#include "core/lookup_routines.h"
+#include "core/reclassificacao.h"
+#include "core/module_query.h"
+#include "core/nota_entrada_lista.h"
+#include "core/session_routines.h"
+#include "framework/C_Login_Confirmacao.h"
+#include "platform/base/format.h"
+#include "platform/db/database.h"
+#include "platform/ui/application.h"
+
+#include <array>
+
+namespace {
+
+bool Editando(const TQuery* q) { return q && (q->State() == dsEdit || q->State() == dsInsert); }
+
+bool Fechada(const std::string& situacao) { return situacao == "F" || situacao == "C" || situacao == "R"; }
+
+std::string Numero(double valor) { return FormatFloat("0", valor); }
+
+// The situation fields a failed close or reopen puts back.
+constexpr std::array<const char*, 5> CamposSituacao{"SITUACAO", "DESCRICAO_SITUACAO", "USUARIO_BAIXA_DIVERGENCIA",
+                                                    "DATA_BAIXA_DIVERGENCIA", "JUSTIFICATIVA_BAIXA_DIVERGEN"};
+
+}  // namespace
+
+bool TF_Nota_Entrada_Detalhe_Novo::RecusaSe(bool Condicao, const std::string& Texto, TMsgDlgType Tipo) {
+  if (Condicao) Recusa(Texto, Tipo);
+  return false;
+}
+
+// The return lots of the note's occurrence reports: their process ends (Fim) or opens again.
+void TF_Nota_Entrada_Detalhe_Novo::MarcaLotesDevolucao(bool Fim) {
+  std::unique_ptr<TQuery> lotes;
+  TQuery* q = AbreConsulta(lotes,
+                           "SELECT /*PRG #1754*/ L.ID_LOTE_DEVOLUCAO\n"
+                           "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B, NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.LOTE_DEVOLUCAO L\n"
+                           " WHERE NS.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO\n"
+                           "   AND L.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV\n"
+                           "   AND B.SEQUENCIAL_NOTA_ENTRADA = " + Numero(ChaveNota()));
+  if (q->IsEmpty()) return;
+  LimpaClausulaIn(80);
+  for (q->First(); !q->Eof(); q->Next()) InsereClausulaIn(80, q->FieldByName("ID_LOTE_DEVOLUCAO").Value());
+  ExecutaBloco(std::string("BEGIN\n UPDATE NORVA_VEN.LOTE_DEVOLUCAO SET ") +
+               (Fim ? "DATA_FIM_PROCESSO = SYSDATE, USUARIO_FIM_PROCESSO = USER"
+                    : "DATA_FIM_PROCESSO = NULL, USUARIO_FIM_PROCESSO = NULL") +
+               "\n  WHERE ID_LOTE_DEVOLUCAO IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 80);\nEND;");
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
+  Tipo_Operacao = "N";
+  EnviaWebHooks = "N";
+  // An import hands over the note it saved; the list's row must be that note.
+  const double chave = NotaImportadaXML ? SequenceNotaEntradaImportacao : ChaveNota();
+  if (MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat() != chave &&
+      !MainTable->Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(chave)))
+    throw Exception("Nota de entrada " + Numero(chave) + " não encontrada!");
+  const bool fechar = b_conferir_nota->Caption() == "&Fechar Nota";
+
+  RecusaSe(!MainTable->FieldByName("IMPORTACAO_ZENTROVA_API").IsNull(),
+           "Esse Documento foi importado pela API Contábil e não pode ser Reaberto! Para manutenção utilizar o "
+           "cadastro de Manutenção Nota Entrada! ");
+  SalvaEEdita();
+  RecusaSe(MainTable->FieldByName("ORIGEM").AsString() == "A",
+           "Essa Nota de Entrada foi gerada automaticamente pelo sistema e não poderá ser reaberta. Por favor "
+           "Verifique.",
+           mtWarning);
+  {
+    std::unique_ptr<TQuery> devolucao;
+    TQuery* q = AbreConsulta(devolucao,
+                             "SELECT /*PRG #1754*/ NFE.SITUACAO SITUACAO_DEVOLUCAO\n"
+                             "  FROM NORVA_MAT.ENTRADA_NOTA_DEVOLUCAO END_, NORVA_MAT.NOTA_DEVOLUCAO ND,\n"
+                             "       NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NFE\n"
+                             " WHERE ND.ID_NOTA_DEVOLUCAO = END_.ID_NOTA_DEVOLUCAO\n"
+                             "   AND NS.SEQUENCIAL_NOTA_SAIDA = ND.SEQUENCIAL_NOTA_SAIDA\n"
+                             "   AND NFE.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"
+                             "   AND END_.SEQUENCIAL_NOTA_ENTRADA = " + Numero(chave));
+    if (!q->IsEmpty()) {
+      const std::string situacaoDevolucao = q->FieldByName("SITUACAO_DEVOLUCAO").AsString();
+      RecusaSe(situacaoDevolucao != "C" && MainTable->FieldByName("SITUACAO").AsString() == "F",
+               "Atenção! Não é possivel reabrir a Nota, pois a mesma esta vinculada a uma Nota de Devolução. \n"
+               "Por favor, verifique!");
+      if (situacaoDevolucao == "C") {
+        if (!Editando(MainTable)) MainTable->Edit();
+        MainTable->FieldByName("IMPORTADA").SetAsInteger(0);
+      }
+    }
+  }
+
+  // What the server changes from here on and the note's save are one transaction: a refusal
+  // leaves nothing behind.
+  TDatabase& db = MainTable->Database();
+  std::array<Variant, CamposSituacao.size()> lembrados;
+  for (size_t i = 0; i < CamposSituacao.size(); ++i) lembrados[i] = MainTable->FieldByName(CamposSituacao[i]).Value();
+  if (!db.InTransaction()) db.StartTransaction();
+  try {
+    MarcaLotesDevolucao(true);
+    if (!fechar) {
+      if (verificaInventario("Reabrir")) Abort();
+      if (verificaApuracaoFechada(chave)) Abort();
+      ExecutaBloco("BEGIN\n NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
+                   " NORVA_FIN.PKG_TITULO_PAGAR.APAGAR_ITENS_OBS_TITULO(:SEQUENCIAL_NOTA);\n"
+                   " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\nEND;");
+      MarcaLotesDevolucao(false);
+      Q_ParametrosFinanceiro.Close();
+      Q_ParametrosFinanceiro.ParamByName("CODIGO_EMPRESA").SetAsInteger(MainTable->FieldByName("CODIGO_EMPRESA").AsInteger());
+      Q_ParametrosFinanceiro.Open();
+      const std::string origem = MainTable->FieldByName("ORIGEM").AsString();
+      if (RetornaConfig("APROVACAO_PAGAMENTO").AsFloat() == 1 && (origem == "M" || origem == "D" || origem == "R")) {
+        std::unique_ptr<TQuery> titulos;
+        TQuery* t = AbreConsulta(
+            titulos,
+            "SELECT /*PRG #1754*/ T.SEQUENCIAL_TITULO_PAGAR, NVL(E.NECESSITA_APROVACAO, 0) NECESSITA_APROVACAO,\n"
+            "       T.SITUACAO_APROVACAO\n"
+            "  FROM NORVA_FIN.TITULO_PAGAR T LEFT JOIN NORVA_FIN.ESPECIE_TITULO E ON E.CODIGO_ESPECIE = T.CODIGO_ESPECIE\n"
+            " WHERE NVL(T.SITUACAO_APROVACAO, 'X') <> 'C' AND NVL(T.ORIGEM, 'X') NOT IN ('A', 'T')\n"
+            "   AND (T.SEQUENCIAL_TITULO_PAGAR IN (SELECT V.SEQUENCIAL_TITULO_PAGAR FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
+            "                                       WHERE V.SEQUENCIAL_NOTA_ENTRADA = " + Numero(chave) + ")\n"
+            "        OR (T.SEQUENCIAL_NOTA_ENTRADA = " + Numero(chave) + "\n"
+            "            AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
+            "                             WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)))");
+        LimpaClausulaIn(10);
+        bool necessitaAprovacao = false, aprovado = false;
+        for (t->First(); !t->Eof(); t->Next()) {
+          InsereClausulaIn(10, t->FieldByName("SEQUENCIAL_TITULO_PAGAR").Value());
+          necessitaAprovacao = necessitaAprovacao || t->FieldByName("NECESSITA_APROVACAO").AsInteger() == 1;
+          const std::string s = t->FieldByName("SITUACAO_APROVACAO").AsString();
+          aprovado = aprovado || s == "V" || s == "A";
+        }
+        if (Q_ParametrosFinanceiro.FieldByName("APROVA_TITULO_FECHAMENTO_NOTA").AsInteger() == 0) {
+          const int criador = static_cast<int>(Q_ParametrosFinanceiro.FieldByName("PERMITE_APROVACAO_CRIADOR").AsInteger());
+          bool recusa = criador == 0 && !necessitaAprovacao && aprovado;
+          if (criador == 1 && necessitaAprovacao && aprovado) {
+            std::unique_ptr<TQuery> alcada;
+            TQuery* a = AbreConsulta(
+                alcada,
+                "SELECT /*DB#376*/ COUNT(*) QTD\n"
+                "  FROM NORVA_FIN.TITULO_PAGAR T, NORVA_FIN.ESPECIE_TITULO E, NORVA_GER.TIPO_ALCADA TA,\n"
+                "       NORVA_GER.ALCADA A, NORVA_GER.ALCADA_HIERARQUIA H, NORVA_RH.FUNCIONARIO F\n"
+                " WHERE E.CODIGO_ESPECIE = T.CODIGO_ESPECIE AND TA.ID_TIPO_ALCADA = E.ID_TIPO_ALCADA\n"
+                "   AND A.ID_TIPO_ALCADA = TA.ID_TIPO_ALCADA AND H.ID_ALCADA = A.ID_ALCADA\n"
+                "   AND F.CODIGO_FUNCIONARIO = H.CODIGO_FUNCIONARIO AND UPPER(F.USERNAME) = USER\n"
+                "   AND H.TIPO IN ('V', 'A')\n"
+                "   AND T.SEQUENCIAL_TITULO_PAGAR IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 10)");
+            recusa = a->FieldByName("QTD").AsInteger() == 0;
+          }
+          RecusaSe(recusa,
+                   "Os títulos a pagar dessa nota já passaram por aprovação financeira! Por favor efetue o "
+                   "cancelamento da aprovação para depois reabrir a nota!");
+        }
+      }
+      if (!Editando(MainTable)) MainTable->Edit();
+      MainTable->FieldByName("SITUACAO").SetAsString("A");
+      MainTable->FieldByName("DESCRICAO_SITUACAO").SetAsString("Aberta");
+      for (const char* campo : {"USUARIO_BAIXA_DIVERGENCIA", "DATA_BAIXA_DIVERGENCIA", "JUSTIFICATIVA_BAIXA_DIVERGEN"})
+        MainTable->FieldByName(campo).Clear();
+      Tipo_Operacao = "D";
+      EnviaWebHooks = "S";
+    } else {
+      if (verificaInventario("Fechar")) Abort();
+      Verifica_Divergencia();
+      Tipo_Operacao = "I";
+    }
+    if (!Editando(MainTable)) MainTable->Edit();
+    GravaNaTransacao();
+    MainTable->Edit();
+  } catch (...) {
+    if (db.InTransaction()) db.Rollback();
+    if (!Editando(MainTable)) MainTable->Edit();
+    if (!lembrados[0].IsNull())
+      for (size_t i = 0; i < CamposSituacao.size(); ++i) MainTable->FieldByName(CamposSituacao[i]).SetValue(lembrados[i]);
+    EnviaWebHooks = "N";
+    // The remembered situation is saved again, so the form holds what the database holds.
+    if (HaAlteracoes()) {
+      try {
+        GravaNaTransacao();
+        MainTable->Edit();
+      } catch (const Exception&) {
+        // The first error is the one to report.
+      }
+    }
+    throw;
+  }
+
+  const std::string situacao = MainTable->FieldByName("SITUACAO").AsString();
+  ativaDesativaTela(!Fechada(situacao));
+  if (PageControl1->ActivePage() == TabSheetCusto) AbreTitulos();
+  b_baixar->SetEnabled(situacao == "D" || situacao == "V");
+  AbreDivergencias();
+  // Run hidden by an import, a note left with divergences is the import's inconsistency.
+  if (!Visible() && fechar && situacao != "F")
+    throw Exception("Nota " + MainTable->FieldByName("NOTA_ENTRADA").AsString() +
+                    " com divergências! Verifique a aba Conferência.");
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {
+  ExecutaBloco("BEGIN\n NORVA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA(:SEQUENCIAL_NOTA);\nEND;");
+  ExecutaBloco("BEGIN\n NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
+               " NORVA_FIN.PKG_TITULO_PAGAR.CONCATENA_ITENS_OBS_TITULO(:SEQUENCIAL_NOTA);\n"
+               " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\nEND;");
+  auto conta = [&](const char* tipo) {
+    std::unique_ptr<TQuery> q;
+    return AbreConsulta(q, std::string("SELECT /*PRG #1754*/ COUNT(*) TOTAL FROM NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA"
+                                       " WHERE TIPO = '") + tipo + "' AND SEQUENCIAL_NOTA_ENTRADA = " +
+                                Numero(ChaveNota()))
+        ->FieldByName("TOTAL")
+        .AsInteger();
+  };
+  const auto obrigatorias = conta("O");
+  const auto advertencias = conta("A");
+  if (!Editando(MainTable)) MainTable->Edit();
+  if (obrigatorias > 0) {
+    MainTable->FieldByName("SITUACAO").SetAsString("D");
+    MainTable->FieldByName("DESCRICAO_SITUACAO").SetAsString("DIVERGÊNCIAS");
+  } else if (advertencias > 0) {
+    MainTable->FieldByName("SITUACAO").SetAsString("V");
+    MainTable->FieldByName("DESCRICAO_SITUACAO").SetAsString("ADVERTÊNCIAS");
+  } else {
+    MainTable->FieldByName("SITUACAO").SetAsString("F");
+    MainTable->FieldByName("DESCRICAO_SITUACAO").SetAsString("FECHADA");
+    AbreDivergencias();
+    EnviaWebHooks = "S";
+  }
+  if ((obrigatorias > 0 || advertencias > 0) && !ModoMultiCTe && Visible()) {
+    F_Consulta_Divergencia_Detalhe->AbreDivergencias(ChaveNota());
+    F_Consulta_Divergencia_Detalhe->ShowModal();
+    AbreDivergencias();
+  }
+  const bool advertencia = MainTable->FieldByName("SITUACAO").AsString() == "V";
+  b_baixar->SetEnabled(advertencia);
+  BaixarDivergncias1->SetEnabled(advertencia);
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::verificaInventario(const std::string& Acao) {
+  std::string condicao;
+  if (Acao == "Fechar")
+    condicao = "((P.UTILIZA_DATA_BASE_INVENTARIO = 1 AND NE.DATA_ENTRADA < TRUNC(I.DATA_BASE_ESTOQUE))\n"
+               "  OR (P.UTILIZA_DATA_BASE_INVENTARIO = 0 AND NE.DATA_ENTRADA < TRUNC(I.DATA_FIM_CONTAGEM)))";
+  else if (Acao == "Reabrir")
+    condicao = "((P.UTILIZA_DATA_BASE_INVENTARIO = 1 AND NE.DATA_ENTRADA <= I.DATA_BASE_ESTOQUE)\n"
+               "  OR (P.UTILIZA_DATA_BASE_INVENTARIO = 0 AND NE.DATA_ENTRADA < TRUNC(I.DATA_FIM_CONTAGEM))\n"
+               "  OR (P.UTILIZA_DATA_BASE_INVENTARIO = 0 AND NE.DATA_ENTRADA = TRUNC(NE.DATA_CRIACAO)\n"
+               "      AND NE.DATA_CRIACAO <= I.DATA_FIM_CONTAGEM))";
+  else
+    return false;
+  std::unique_ptr<TQuery> q = NovaConsulta(
+      "SELECT /*PRG #1754*/ DISTINCT I.ID_INVENTARIO\n"
+      "  FROM NORVA_MAT.NOTA_ENTRADA NE, NORVA_MAT.ITEM_ENTRADA IE, NORVA_VEN.PRODUTO PR, NORVA_MAT.MATERIAL M,\n"
+      "       NORVA_PCP.INVENTARIO_PRODUTO IP, NORVA_PCP.INVENTARIO I, NORVA_MAT.ALMOXARIFADO A,\n"
+      "       NORVA_MAT.CATEGORIA_NOTA_ENTRADA C, NORVA_PCP.PARAMETROS P, NORVA_PCP.OPERACAO_INVENTARIO O\n"
+      " WHERE IE.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA\n"
+      "   AND M.CODIGO_MATERIAL = IE.CODIGO_MATERIAL AND PR.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
+      "   AND IP.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO AND I.ID_INVENTARIO = IP.ID_INVENTARIO\n"
+      "   AND O.CODIGO_OPERACAO = I.CODIGO_OPERACAO AND A.CODIGO_ALMOXARIFADO = I.CODIGO_ALMOXARIFADO\n"
+      "   AND A.CODIGO_EMPRESA = NE.CODIGO_EMPRESA AND P.CODIGO_EMPRESA = NE.CODIGO_EMPRESA\n"
+      "   AND C.SEQUENCIAL_CATEGORIA_ENTRADA = NE.SEQUENCIAL_CATEGORIA_ENTRADA\n"
+      "   AND O.TIPO_OPERACAO = 'C' AND NVL(O.REALIZAR_CONTAGEM_ENDERECO, 0) = 0\n"
+      "   AND NVL(O.REALIZAR_CONTAGEM_PALLET, 0) = 0 AND NVL(C.ATUALIZA_ESTOQUE_ENTRADA, 'S') = 'N'\n"
+      "   AND I.SITUACAO = 2 AND NE.SEQUENCIAL_NOTA_ENTRADA = :P_SEQUENCIAL_NOTA_ENTRADA\n"
+      "   AND " + condicao + "\n"
+      " ORDER BY 1");
+  q->ParamByName("P_SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+  q->Open();
+  if (q->IsEmpty()) return false;
+  const std::string texto = "Atenção! Não é possível " + Acao + " a Nota pois existe o Inventário " +
+                            q->FieldByName("ID_INVENTARIO").AsString() +
+                            " finalizado com data posterior a data de Entrada da Nota.";
+  if (ModoMultiCTe) throw Exception(texto);
+  MessageDlg(texto, mtError, {mbOK});
+  return true;
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::verificaApuracaoFechada(double SequencialNota) {
+  std::unique_ptr<TQuery> q;
+  auto apuracao = [&](const char* visao, const char* tabela) {
+    return std::string("(SELECT COUNT(*) FROM NORVA_MAT.ITEM_ENTRADA IE, ") + visao + " V, " + tabela +
+           " AP\n"
+           "  WHERE IE.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA AND V.ID_ITEM_NOTA = IE.SEQUENCIAL_ITEM_ENTRADA\n"
+           "    AND AP.CODIGO_EMPRESA = NE.CODIGO_EMPRESA\n"
+           "    AND NE.DATA_ENTRADA BETWEEN AP.DATA_INICIAL AND AP.DATA_FINAL AND AP.DATA_FECHAMENTO IS NOT NULL)";
+  };
+  TQuery* a = AbreConsulta(q, "SELECT /*PRG #1754*/ " +
+                                  apuracao("NORVA_FIS.V_NOTA_ENTRADA_ICMS", "NORVA_FIS.APURACAO_ICMS") +
+                                  " APURACAO_ICMS_IPI,\n       " +
+                                  apuracao("NORVA_FIS.V_NOTA_ENTRADA_PIS_COFINS", "NORVA_FIS.APURACAO_PIS_COFINS") +
+                                  " APURACAO_PIS_COFINS\n  FROM NORVA_MAT.NOTA_ENTRADA NE\n"
+                                  " WHERE NE.SEQUENCIAL_NOTA_ENTRADA = " + Numero(SequencialNota));
+  if (a->IsEmpty()) return false;
+  const bool icms = a->FieldByName("APURACAO_ICMS_IPI").AsInteger() > 0;
+  const bool pis = a->FieldByName("APURACAO_PIS_COFINS").AsInteger() > 0;
+  std::string texto;
+  if (icms && pis)
+    texto = "Não é possível reabrir a nota porque as Apurações ICMS/IPI e PIS/COFINS deste período já estão fechadas. "
+            "Por favor, reabra as apurações para prosseguir com a reabertura da Nota!";
+  else if (icms)
+    texto = "Não é possível reabrir a nota porque a Apuração ICMS/IPI deste período já está fechada. Por favor, "
+            "reabra a apuração para prosseguir com a reabertura da Nota!";
+  else if (pis)
+    texto = "Não é possível reabrir a nota porque a Apuração PIS/COFINS deste período já está fechada. Por favor, "
+            "reabra a apuração para prosseguir com a reabertura da Nota!";
+  else
+    return false;
+  if (ModoMultiCTe) throw Exception(texto);
+  MessageDlg(texto, mtError, {mbOK});
+  return true;
+}
+
+// ---------------------------------------------------------------- write-off
+
+void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick(TObject*) {
+  if (!b_baixar->Enabled()) return;
+  EnviaWebHooks = "N";
+  const double chave = ChaveNota();
+  const std::string empresa = MainTable->FieldByName("CODIGO_EMPRESA").AsString();
+  {
+    std::unique_ptr<TQuery> q;
+    TQuery* rf = AbreConsulta(q, "SELECT /*PRG #1754*/ COUNT(*) QTD FROM NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA"
+                                 " WHERE TIPO_DIVERGENCIA = 'RF' AND SEQUENCIAL_NOTA_ENTRADA = " + Numero(chave));
+    if (rf->FieldByName("QTD").AsInteger() > 0 && RetornaConfig("VERSAO_CONTROLE_ESTOQUE").AsFloat() == 2) {
+      MessageDlg("Não é possível baixar divergências do tipo Recepção Física.", mtWarning, {mbOK});
+      Abort();
+    }
+  }
+  if (BuscaCampo("NORVA_MAT.PARAMETRO_MATERIAIS", "PERMITE_BAIXAR_DIVERGENCIA_NE", "CODIGO_EMPRESA", "", Variant(empresa))
+          .AsFloat() == 1) {
+    std::unique_ptr<TF_Login_Confirmacao> login(NewComponent<TF_Login_Confirmacao>(this));
+    login->ShowModal();
+    if (login->conectou != 1) Abort();
+    std::unique_ptr<TQuery> permissao = NovaConsulta(
+        "SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP\n"
+        " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND TRIM(UPPER(USUARIO)) = TRIM(UPPER(:USUARIO))");
+    permissao->ParamByName("CODIGO_EMPRESA").SetAsString(empresa);
+    permissao->ParamByName("USUARIO").SetAsString(login->current_user);
+    permissao->Open();
+    if (permissao->IsEmpty()) {
+      MessageDlg("ATENÇÃO! Usuário sem permissão para Baixar Divergência!\rVerifique em Parâmetros de Materiais, aba "
+                 "Compras, sub-aba Usuários!",
+                 mtWarning, {mbOK});
+      Abort();
+    }
+  }
+  auto validaNota = [&] { ExecutaBloco("BEGIN\n NORVA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA(:SEQUENCIAL_NOTA);\nEND;"); };
+  auto temDivergencia = [&](const char* tipo) {
+    std::unique_ptr<TQuery> q;
+    return !AbreConsulta(q, std::string("SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE TIPO = '") +
+                                tipo + "' AND SEQUENCIAL_NOTA_ENTRADA = " + Numero(chave))
+                ->IsEmpty();
+  };
+  auto justificativa = [&](std::string& texto) {
+    std::unique_ptr<TF_Consulta_Divergencia_Baixar> dialogo(NewComponent<TF_Consulta_Divergencia_Baixar>(Application));
+    if (dialogo->ShowModal() != mrOk) return false;
+    texto = dialogo->Memo1->Text();
+    return true;
+  };
+
+  if (BuscaCampo("NORVA_MAT.NOTA_ENTRADA_PARAMETROS", "FORMA_BAIXAR_DIVERGENCIA", "CODIGO_EMPRESA", "", Variant(empresa))
+          .AsFloat() != 0) {
+    // The approval workflow: a request with the justification; others decide it.
+    validaNota();
+    if (temDivergencia("O")) {
+      MessageDlg("Para baixar divergências pelo workflow é necessário resolver todas as divergências do tipo "
+                 "\"Obrigatório!\"",
+                 mtInformation, {mbOK});
+      Abort();
+    }
+    std::string texto;
+    if (temDivergencia("A") && justificativa(texto)) {
+      if (!Editando(MainTable)) MainTable->Edit();
+      MainTable->FieldByName("JUSTIFICATIVA_BAIXA_DIVERGEN").SetAsString(texto);
+      std::unique_ptr<TQuery> pedido = NovaConsulta(
+          "INSERT /*PRG #1754*/ INTO NORVA_MAT.APROVACAO_DIVERGENCIA_WORKFLOW\n"
+          " (ID_APROVACAO_DIVERG_WORKFLOW, SEQUENCIAL_NOTA_ENTRADA, DATA, USUARIO, SITUACAO, JUSTIFICATIVA)\n"
+          "VALUES (NORVA_MAT.SQ_APROVACAO_DIVERG_WORKFLOW.NEXTVAL, :SEQUENCIAL_NOTA_ENTRADA, SYSDATE, USER, 'P',\n"
+          "        :JUSTIFICATIVA)");
+      pedido->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(chave);
+      pedido->ParamByName("JUSTIFICATIVA").SetAsString(texto);
+      TDatabase& db = MainTable->Database();
+      if (!db.InTransaction()) db.StartTransaction();
+      try {
+        pedido->ExecSQL();
+        GravaNaTransacao();
+      } catch (...) {
+        if (db.InTransaction()) db.Rollback();
+        throw;
+      }
+      MainTable->Edit();
+    }
+    verificaWorkflow();
+    return;
+  }
+
+  validaNota();
+  if (temDivergencia("O")) {
+    MessageDlg("É necessário resolver todas as divergências do tipo \"Obrigatório!\"", mtInformation, {mbOK});
+    Abort();
+  }
+  std::string texto;
+  if (justificativa(texto)) {
+    std::unique_ptr<TQuery> q;
+    TQuery* agora = AbreConsulta(q, "SELECT /*PRG #1754*/ USER USUARIO, SYSDATE DATA FROM DUAL");
+    if (!Editando(MainTable)) MainTable->Edit();
+    MainTable->FieldByName("USUARIO_BAIXA_DIVERGENCIA").SetAsString(agora->FieldByName("USUARIO").AsString());
+    MainTable->FieldByName("DATA_BAIXA_DIVERGENCIA").SetValue(agora->FieldByName("DATA").Value());
+    MainTable->FieldByName("JUSTIFICATIVA_BAIXA_DIVERGEN").SetAsString(texto);
+    MainTable->FieldByName("DESCRICAO_SITUACAO").SetAsString("FECHADA");
+    MainTable->FieldByName("SITUACAO").SetAsString("F");
+    EnviaWebHooks = "S";
+    Tipo_Operacao = "I";
+    SalvaEEdita();
+  }
+  ativaDesativaTela(!Fechada(MainTable->FieldByName("SITUACAO").AsString()));
+}
+
+// The latest workflow request decides: pending or visaed locks the note, refused or none
+// unlocks it, approved leaves it as it is.
+void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {
+  const Variant forma = BuscaCampo("NORVA_MAT.NOTA_ENTRADA_PARAMETROS", "FORMA_BAIXAR_DIVERGENCIA", "CODIGO_EMPRESA", "",
+                                   MainTable->FieldByName("CODIGO_EMPRESA").Value());
+  if (forma.IsNull() || forma.AsFloat() == 0) return;
+  if (b_conferir_nota->Caption() != "&Fechar Nota") return;
+  std::unique_ptr<TQuery> q;
+  TQuery* w = AbreConsulta(q, "SELECT /*PRG #1754*/ SITUACAO FROM NORVA_MAT.APROVACAO_DIVERGENCIA_WORKFLOW\n"
+                              " WHERE SEQUENCIAL_NOTA_ENTRADA = " + Numero(ChaveNota()) +
+                                  "\n ORDER BY ID_APROVACAO_DIVERG_WORKFLOW DESC");
+  const std::string situacao = w->IsEmpty() ? "" : w->FieldByName("SITUACAO").AsString();
+  if (situacao == "A") return;
+  const bool bloqueia = situacao == "P" || situacao == "V";
+  ativaDesativaTela(!bloqueia);
+  if (bloqueia) {
+    b_conferir_nota->SetEnabled(false);
+    b_baixar->SetEnabled(false);
+  }
+  FecharNota1->SetEnabled(!bloqueia);
+  BaixarDivergncias1->SetEnabled(!bloqueia && MainTable->FieldByName("SITUACAO").AsString() == "V");
+}
+
+// ---------------------------------------------------------------- reclassification webhook
+
+bool TF_Nota_Entrada_Detalhe_Novo::existemItensEntradaComposto(double SequencialNota) {
+  std::unique_ptr<TQuery> q;
+  return !AbreConsulta(q, "SELECT /*PRG #1754*/ 1\n"
+                          "  FROM NORVA_MAT.NOTA_ENTRADA NE\n"
+                          "  JOIN NORVA_MAT.ITEM_ENTRADA IE ON IE.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA\n"
+                          "  JOIN NORVA_MAT.ITEM_ENTRADA_COMPOSTO IC ON IC.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA\n"
+                          "   AND IC.SEQUENCIAL_ITEM_ENTRADA = IE.SEQUENCIAL_ITEM_ENTRADA\n"
+                          "  JOIN NORVA_MAT.MATERIAL MI ON MI.CODIGO_MATERIAL = IE.CODIGO_MATERIAL\n"
+                          "  JOIN NORVA_VEN.PRODUTO PI ON PI.CODIGO_MATERIAL = MI.CODIGO_MATERIAL\n"
+                          "  JOIN NORVA_MAT.MATERIAL MC ON MC.CODIGO_MATERIAL = IC.CODIGO_MATERIAL\n"
+                          "  JOIN NORVA_VEN.PRODUTO PC ON PC.CODIGO_MATERIAL = MC.CODIGO_MATERIAL\n"
+                          "  JOIN NORVA_MAT.CONTA_CORRENTE_ESTOQUE CC ON CC.SEQUENCIAL_MATERIAL = IC.SEQUENCIAL_ESTOQUE\n"
+                          "  JOIN NORVA_FIS.TIPO_ITEM_EFD TE ON TE.ID_TIPO_ITEM_EFD = MC.ID_TIPO_ITEM_EFD\n"
+                          " WHERE NE.SEQUENCIAL_NOTA_ENTRADA = " + Numero(SequencialNota))
+              ->IsEmpty();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::enviaReclassificacaoNota(int op) {
+  if (op != 0) return;
+  if (!RecursoIntegracaoConfigurado("ZentrovaWebhooks", "Reclassificacao")) return;
+  if (Tipo_Operacao != "I" && Tipo_Operacao != "D") return;
+  if (EnviaWebHooks != "S") return;
+  if (!existemItensEntradaComposto(ChaveNota())) return;
+  try {
+    // Until the integrations subsystem is in the module the announcement cannot be made,
+    // and the save must not pretend it was.
+    if (!CriaReclassificacao) throw Exception(std::string(MensagemFuncaoIndisponivel));
+    std::unique_ptr<IReclassificacao> cliente = CriaReclassificacao();
+    const std::string resposta = cliente->Post_Reclassificacao(Numero(ChaveNota()), Tipo_Operacao, "NF", "N");
+    if (resposta != "OK") throw Exception(resposta);
+    EnviaWebHooks = "N";
+  } catch (const Exception& e) {
+    throw Exception("Erro ao comunicar com o WebHooks " + e.Message());
+  }
+}

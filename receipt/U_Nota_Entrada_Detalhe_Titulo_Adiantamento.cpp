@@ -1,0 +1,80 @@
+#include "receipt/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
+
+#include "core/module_query.h"
+#include "platform/db/database.h"
+#include "platform/ui/declare.h"
+#include "platform/ui/message_box.h"
+
+#include <vector>
+
+TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::TF_Nota_Entrada_Detalhe_Titulo_Adiantamento(TComponent* AOwner)
+    : TF_Single_Form(AOwner) {
+  using F = TF_Nota_Entrada_Detalhe_Titulo_Adiantamento;
+  SetName("F_Nota_Entrada_Detalhe_Titulo_Adiantamento");
+  SetCaption("Titulo Adiantamento");
+  SetWidth(640);
+  SetHeight(320);
+  // The supplier's advances not yet in a note, with what is still open of each.
+  Q_Titulo_Adiantamento.DatabaseName = "Data_Base";
+  Q_Titulo_Adiantamento.SQL.SetText(
+      "SELECT /*PRG #1754*/ T.SEQUENCIAL_TITULO_PAGAR, T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR,\n"
+      "       NVL(T.VALOR_PAGO, 0) VALOR_PAGO, T.SITUACAO, NVL(T.VALOR, 0) - NVL(T.VALOR_PAGO, 0) VALOR_ABERTO\n"
+      "  FROM NORVA_FIN.TITULO_PAGAR T JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR\n"
+      " WHERE F.CGC = :CGC_FORNECEDOR AND T.CODIGO_EMPRESA = :CODIGO_EMPRESA AND NVL(T.ADIANTAMENTO, 0) = 1\n"
+      "   AND T.SEQUENCIAL_NOTA_ENTRADA IS NULL AND NVL(T.SITUACAO, 'A') <> 'C'\n"
+      " ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO");
+  b_adiciona = Add<TButton>(this, "b_adiciona", {.Align = alBottom, .Height = 30, .Caption = "Adiciona no Vencimento",
+                                                 .OnClick = Bind(this, &F::b_adicionaClick)});
+  DBGrid1 = Add<TDBGrid>(this, "DBGrid1", {.Align = alClient, .ReadOnly = true, .DataSource = &DS_Titulo_Adiantamento});
+  DBGrid1->SetOptions(DBGrid1->Options() + dgMultiSelect + dgRowSelect);
+  SetColumns(DBGrid1, {
+                          {.FieldName = "NUMERO_TITULO", .Title = "Título", .Width = 100},
+                          {.FieldName = "DATA_VENCIMENTO", .Title = "Vencimento", .Width = 90},
+                          {.FieldName = "VALOR", .Title = "Valor", .Width = 90},
+                          {.FieldName = "VALOR_PAGO", .Title = "Valor Pago", .Width = 90},
+                          {.FieldName = "VALOR_ABERTO", .Title = "Valor Aberto", .Width = 90},
+                      });
+}
+
+void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::b_adicionaClick(TObject*) {
+  std::vector<double> marcados;
+  for (Q_Titulo_Adiantamento.First(); !Q_Titulo_Adiantamento.Eof(); Q_Titulo_Adiantamento.Next()) {
+    if (!DBGrid1->CurrentRowSelected()) continue;
+    if (Q_Titulo_Adiantamento.FieldByName("SITUACAO").AsString() != "P") {
+      MessageDlg("O adiantamento não está liquidado! Efetue a liquidação deste título (" +
+                     Q_Titulo_Adiantamento.FieldByName("NUMERO_TITULO").AsString() +
+                     ") para poder inclui-lo nos Vencimentos desta Nota!",
+                 mtWarning, {mbOK});
+      return;
+    }
+    marcados.push_back(Q_Titulo_Adiantamento.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat());
+  }
+  if (marcados.empty()) {
+    MessageDlg("ATENÇÃO: É necessário selecionar o(s) Titulo(s) !", mtWarning, {mbOK});
+    return;
+  }
+  std::unique_ptr<TQuery> q = NovaConsulta(
+      "UPDATE /*PRG #1754*/ NORVA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+      " WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR");
+  TDatabase& db = q->Database();
+  const bool propria = !db.InTransaction();
+  if (propria) db.StartTransaction();
+  try {
+    for (double titulo : marcados) {
+      q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(SequencialNotaEntrada);
+      q->ParamByName("SEQUENCIAL_TITULO_PAGAR").SetAsFloat(titulo);
+      q->ExecSQL();
+    }
+    if (propria) db.Commit();
+  } catch (...) {
+    if (propria && db.InTransaction()) db.Rollback();
+    throw;
+  }
+  DBGrid1->ClearSelectedRows();
+  Q_Titulo_Adiantamento.Close();
+  Q_Titulo_Adiantamento.Open();
+  if (Q_Titulo_Pagar) {
+    Q_Titulo_Pagar->Close();
+    Q_Titulo_Pagar->Open();
+  }
+}

@@ -1,0 +1,80 @@
+// The goods-receipt detail form drawn off screen on a note with its items: what the clerk
+// sees after "Altera". The picture is kept in RECV_SCREENSHOT_DIR when that is set.
+#include "ui_qt/tests/qt_fixture.h"
+
+#include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
+#include "receipt/U_Nota_Entrada_Novo.h"
+#include "receipt/entradas_recepcao.h"
+
+#include <QImage>
+#include <QLineEdit>
+#include <QSet>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+int Colours(const QImage& image) {
+  QSet<QRgb> colours;
+  for (int y = 0; y < image.height(); y += 3)
+    for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
+  return static_cast<int>(colours.size());
+}
+
+TEST_F(QtDriverTest, NotaEntradaDetalheRendersTheNoteAndItsItems) {
+  server.exec(
+      "UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 1;"
+      "UPDATE norva_fis.empresa SET razao_social = 'FRIGORÍFICO SERRA DOURADA LTDA' WHERE codigo_empresa = 1;"
+      "INSERT INTO norva_fin.indice (codigo_indice, descricao) VALUES (1, 'REAL');"
+      "INSERT INTO norva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, uf)"
+      " VALUES (21, 'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', '07621438000136', 'GO');"
+      "INSERT INTO norva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, ativa)"
+      " VALUES (41, 'INSUMOS PARA INDUSTRIALIZAÇÃO', 1);"
+      "INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada,"
+      " serie, especie, sequencial_categoria_entrada, situacao, data_emissao, data_entrada, total_produtos,"
+      " valor_total, origem, codigo_indice) VALUES"
+      " (1, 1, 21, 48211, '1', 'NFe', 41, 'A', current_date - 2, current_date - 1, 184320, 184320, 'M', 1);"
+      "INSERT INTO norva_mat.material (codigo_material, nome, codigo_unidade_medida) VALUES"
+      " (501, 'BOVINO MACHO PARA ABATE', 'KG'), (502, 'SAL MINERAL BOVINO 30KG', 'SC');"
+      "INSERT INTO norva_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa, ativo)"
+      " VALUES (601, 'ALMOXARIFADO CENTRAL', 1, 1);"
+      "INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
+      " codigo_almoxarifado, codigo_unidade_medida, quantidade, valor_unitario, valor_total, valor_mercadoria) VALUES"
+      " (1, 1, 501, 601, 'KG', 19200, 9.5, 182400, 182400), (2, 1, 502, 601, 'SC', 64, 30, 1920, 1920)");
+  RegistraEntradas(EntradasRecepcao());
+  const char* kept = std::getenv("RECV_SCREENSHOT_DIR");
+  const std::filesystem::path dir =
+      kept ? std::filesystem::path(kept) : std::filesystem::temp_directory_path() / ("detalhe_" + server.name());
+  std::filesystem::create_directories(dir);
+  const QString file = QString::fromStdString((dir / "F_Nota_Entrada_Detalhe_Novo.png").string());
+
+  ComponentPtr<TF_Nota_Entrada_Novo> lista = MakeComponent<TF_Nota_Entrada_Novo>(nullptr);
+  lista->Show();
+  ASSERT_TRUE(lista->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(1.0)));
+  WhenShown("F_Nota_Entrada_Detalhe_Novo", [&](QWidget& window) {
+    auto* table = Widget<QTableView>(window, "DBGridItens");
+    QAbstractItemModel* model = table->model();
+    ASSERT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), "Descrição");
+    EXPECT_EQ(model->data(model->index(0, 1)).toString(), "BOVINO MACHO PARA ABATE");
+    EXPECT_EQ(model->data(model->index(0, 6)).toString(), "182.400,00") << "the total with its format";
+    EXPECT_EQ(Widget<QLineEdit>(window, "DBEdit4")->text(), "48211");
+    EXPECT_TRUE(window.grab().save(file, "PNG"));
+    QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
+  });
+  lista->B_AlteraClick(nullptr);
+  lista.reset();
+  RemoveEntrada("TF_Nota_Entrada_Detalhe_Novo");
+
+  const QImage image(file);
+  ASSERT_FALSE(image.isNull());
+  EXPECT_GT(image.width(), 800);
+  EXPECT_GT(Colours(image), 4) << "the window looks blank";
+  if (!kept) std::filesystem::remove_all(dir);
+}
+
+}  // namespace

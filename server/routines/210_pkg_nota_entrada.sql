@@ -1,0 +1,160 @@
+-- The goods-receipt detail form's server side: the note's validation that writes its
+-- divergences, the items' text in the titles' observation, the quantity in the stock unit and
+-- the key of a compensation row.
+
+-- NORVA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA: rewrites the note's divergence rows. Obligatory
+-- (O): no items; the items' merchandise total differs from products plus services by more
+-- than 0.01. Warnings (A): the payable titles do not add up to the note total; an item whose
+-- conferred quantity (once conferred) differs from its quantity. VALOR_A and VALOR_B are the
+-- two sides compared.
+CREATE OR REPLACE FUNCTION norva_mat.pkg_nota_entrada__validar_nota(p_sequencial_nota_entrada numeric)
+RETURNS void
+LANGUAGE plpgsql
+SET search_path = pg_catalog, pg_temp
+AS $$
+DECLARE
+  v_nota     record;
+  v_itens    integer;
+  v_mercad   numeric;
+  v_titulos  numeric;
+  v_item     record;
+BEGIN
+  SELECT n.sequencial_nota_entrada, coalesce(n.total_produtos, 0) AS total_produtos,
+         coalesce(n.valor_servico, 0) AS valor_servico, coalesce(n.valor_total, 0) AS valor_total
+    INTO v_nota
+    FROM norva_mat.nota_entrada n WHERE n.sequencial_nota_entrada = p_sequencial_nota_entrada;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Nota de entrada % não encontrada!', p_sequencial_nota_entrada;
+  END IF;
+
+  DELETE FROM norva_mat.nota_entrada_divergencia d
+   WHERE d.sequencial_nota_entrada = p_sequencial_nota_entrada
+     AND coalesce(d.tipo_divergencia, '') <> 'RF';
+
+  SELECT count(*), coalesce(sum(i.valor_mercadoria), 0) INTO v_itens, v_mercad
+    FROM norva_mat.item_entrada i WHERE i.sequencial_nota_entrada = p_sequencial_nota_entrada;
+
+  IF v_itens = 0 THEN
+    INSERT INTO norva_mat.nota_entrada_divergencia
+      (id_nota_entrada_divergencia, sequencial_nota_entrada, tipo, descricao, valor_a, valor_b)
+    VALUES (nextval('norva_mat.sq_nota_entrada_divergencia'), p_sequencial_nota_entrada, 'O',
+            'Nota sem itens.', 0, 0);
+  ELSIF abs(v_mercad - (v_nota.total_produtos + v_nota.valor_servico)) > 0.01 THEN
+    INSERT INTO norva_mat.nota_entrada_divergencia
+      (id_nota_entrada_divergencia, sequencial_nota_entrada, tipo, descricao, valor_a, valor_b)
+    VALUES (nextval('norva_mat.sq_nota_entrada_divergencia'), p_sequencial_nota_entrada, 'O',
+            'Total das mercadorias dos itens difere do total de produtos e serviços da nota.',
+            v_mercad, v_nota.total_produtos + v_nota.valor_servico);
+  END IF;
+
+  SELECT coalesce(sum(t.valor), 0) INTO v_titulos
+    FROM norva_fin.titulo_pagar t
+   WHERE coalesce(t.situacao, 'A') <> 'C'
+     AND (t.sequencial_nota_entrada = p_sequencial_nota_entrada
+          OR t.sequencial_titulo_pagar IN (SELECT v.sequencial_titulo_pagar FROM norva_mat.vencimentos_nota v
+                                            WHERE v.sequencial_nota_entrada = p_sequencial_nota_entrada));
+  IF abs(v_titulos - v_nota.valor_total) > 0.01 THEN
+    INSERT INTO norva_mat.nota_entrada_divergencia
+      (id_nota_entrada_divergencia, sequencial_nota_entrada, tipo, descricao, valor_a, valor_b)
+    VALUES (nextval('norva_mat.sq_nota_entrada_divergencia'), p_sequencial_nota_entrada, 'A',
+            'Total dos títulos a pagar difere do valor total da nota.', v_titulos, v_nota.valor_total);
+  END IF;
+
+  FOR v_item IN
+    SELECT i.sequencial_item_entrada, i.codigo_material, coalesce(i.quantidade, 0) AS quantidade,
+           i.quantidade_conferida
+      FROM norva_mat.item_entrada i
+     WHERE i.sequencial_nota_entrada = p_sequencial_nota_entrada
+       AND i.quantidade_conferida IS NOT NULL
+       AND i.quantidade_conferida <> coalesce(i.quantidade, 0)
+     ORDER BY i.sequencial_item_entrada
+  LOOP
+    INSERT INTO norva_mat.nota_entrada_divergencia
+      (id_nota_entrada_divergencia, sequencial_nota_entrada, tipo, descricao, valor_a, valor_b)
+    VALUES (nextval('norva_mat.sq_nota_entrada_divergencia'), p_sequencial_nota_entrada, 'A',
+            'Quantidade conferida difere da quantidade do item (material ' ||
+              coalesce(v_item.codigo_material::text, '') || ').',
+            v_item.quantidade_conferida, v_item.quantidade);
+  END LOOP;
+END
+$$;
+
+-- The observation text of a note's titles carries its items between these two marks.
+CREATE OR REPLACE FUNCTION norva_fin.pkg_titulo_pagar__apagar_itens_obs_titulo(p_sequencial_nota_entrada numeric)
+RETURNS void
+LANGUAGE plpgsql
+SET search_path = pg_catalog, pg_temp
+AS $$
+BEGIN
+  UPDATE norva_fin.titulo_pagar t
+     SET observacao = nullif(btrim(regexp_replace(coalesce(t.observacao, ''), '\s*\[Itens: [^\]]*\]', '', 'g')), '')
+   WHERE (t.sequencial_nota_entrada = p_sequencial_nota_entrada
+          OR t.sequencial_titulo_pagar IN (SELECT v.sequencial_titulo_pagar FROM norva_mat.vencimentos_nota v
+                                            WHERE v.sequencial_nota_entrada = p_sequencial_nota_entrada))
+     AND t.observacao LIKE '%[Itens: %';
+END
+$$;
+
+-- Appends the note's items (material name and quantity, in item order) to its titles'
+-- observation; an earlier list is replaced, so closing twice writes it once.
+CREATE OR REPLACE FUNCTION norva_fin.pkg_titulo_pagar__concatena_itens_obs_titulo(p_sequencial_nota_entrada numeric)
+RETURNS void
+LANGUAGE plpgsql
+SET search_path = pg_catalog, pg_temp
+AS $$
+DECLARE
+  v_itens text;
+BEGIN
+  PERFORM norva_fin.pkg_titulo_pagar__apagar_itens_obs_titulo(p_sequencial_nota_entrada);
+  SELECT string_agg(coalesce(m.nome, i.codigo_material::text, '') || ' ' ||
+                    trim(to_char(coalesce(i.quantidade, 0), 'FM999999990.####'), '.'), '; '
+                    ORDER BY i.sequencial_item_entrada)
+    INTO v_itens
+    FROM norva_mat.item_entrada i
+    LEFT JOIN norva_mat.material m ON m.codigo_material = i.codigo_material
+   WHERE i.sequencial_nota_entrada = p_sequencial_nota_entrada;
+  IF v_itens IS NULL THEN
+    RETURN;
+  END IF;
+  UPDATE norva_fin.titulo_pagar t
+     SET observacao = left(btrim(coalesce(t.observacao, '') || ' [Itens: ' || replace(v_itens, ']', ')') || ']'), 4000)
+   WHERE t.sequencial_nota_entrada = p_sequencial_nota_entrada
+      OR t.sequencial_titulo_pagar IN (SELECT v.sequencial_titulo_pagar FROM norva_mat.vencimentos_nota v
+                                        WHERE v.sequencial_nota_entrada = p_sequencial_nota_entrada);
+END
+$$;
+
+-- NORVA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA: the quantity in the material's
+-- stock unit; 0 when the unit has no conversion factor.
+CREATE OR REPLACE FUNCTION norva_mat.pkg_conta_corrente_estoque__quantidade_convertida(
+  p_codigo_material numeric, p_quantidade numeric, p_unidade text)
+RETURNS numeric
+LANGUAGE plpgsql STABLE
+SET search_path = pg_catalog, pg_temp
+AS $$
+DECLARE
+  v_fator numeric := norva_mat.f_fator_conversao_compra(p_codigo_material, p_unidade);
+BEGIN
+  IF v_fator IS NULL THEN
+    RETURN 0;
+  END IF;
+  RETURN coalesce(p_quantidade, 0) * v_fator;
+END
+$$;
+
+-- A compensation row inserted without key takes the next one of its sequence.
+CREATE OR REPLACE FUNCTION norva_mat.nota_entrada_compensacao_id()
+RETURNS trigger
+LANGUAGE plpgsql
+SET search_path = pg_catalog, pg_temp
+AS $$
+BEGIN
+  IF NEW.id_nota_entrada_compensacao IS NULL THEN
+    NEW.id_nota_entrada_compensacao := nextval('norva_mat.sq_nota_entrada_compensacao');
+  END IF;
+  RETURN NEW;
+END
+$$;
+CREATE OR REPLACE TRIGGER nota_entrada_compensacao_id
+  BEFORE INSERT ON norva_mat.nota_entrada_compensacao
+  FOR EACH ROW EXECUTE FUNCTION norva_mat.nota_entrada_compensacao_id();

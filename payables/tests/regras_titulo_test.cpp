@@ -26,6 +26,23 @@ public:
   }
   TQuery* MainTable() override { return &q; }
   TQuery q{"Q_Nota_Entrada"};
+
+  // The rest of the detail form is not read by the titles.
+  TQuery& Q_Item_Entrada() override { return q; }
+  int& solicita_boletim_ocorrencia() override { return inteiro; }
+  int& FsolicitarBoletimOcorrencia() override { return inteiro; }
+  int& Estoque() override { return inteiro; }
+  int& vInformarQtdeAuxMovEstoque() override { return inteiro; }
+  int& vRealizaApontamentoRetornoNotaRemessa() override { return inteiro; }
+  TDBEdit* DBEdit8() override { return nullptr; }
+  std::string& flag() override { return texto; }
+  std::string& InsereDataVencimentoTitulo() override { return texto; }
+  double& SequenceNotaEntradaImportacao() override { return numero; }
+  void HabilitaFornecedorOuCliente(int) override {}
+  void b_conferir_notaClick(TObject*) override {}
+  int inteiro = 0;
+  std::string texto;
+  double numero = 0;
 };
 
 class RegrasTituloTest : public TituloPagarDbTest {

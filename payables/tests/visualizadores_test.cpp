@@ -15,8 +15,8 @@ TEST_F(VisualizadoresTest, TheTitlesOfANoteFollowTheNoteLinks) {
   server.exec(R"SQL(
     UPDATE norva_fin.titulo_pagar SET sequencial_nota_entrada = 50 WHERE sequencial_titulo_pagar IN (1, 2);
     UPDATE norva_fin.titulo_pagar SET sequencial_nota_entrada = 70, origem = 'M' WHERE sequencial_titulo_pagar = 3;
-    INSERT INTO norva_mat.vencimentos_nota (id_vencimentos_nota, sequencial_nota_entrada, sequencial_titulo_pagar)
-    VALUES (1, 60, 2), (2, 50, 3);
+    INSERT INTO norva_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar)
+    VALUES (60, 2), (50, 3);
     INSERT INTO norva_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, data_pagamento, valor)
     VALUES (1, 3, current_date - 1, 300);
   )SQL");

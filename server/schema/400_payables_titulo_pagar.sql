@@ -82,9 +82,10 @@ ALTER TABLE norva_mat.parametro_materiais
   ADD COLUMN IF NOT EXISTS sequencial_especie_default numeric(10);
 
 -- Further titles of a note (one title may pay several notes).
-CREATE SEQUENCE IF NOT EXISTS norva_mat.sq_vencimentos_nota;
 CREATE TABLE IF NOT EXISTS norva_mat.vencimentos_nota (
-  id_vencimentos_nota numeric(10) NOT NULL CONSTRAINT pk_vencimentos_nota PRIMARY KEY
+  sequencial_nota_entrada numeric(10) NOT NULL,
+  sequencial_titulo_pagar numeric(10) NOT NULL,
+  CONSTRAINT pk_vencimentos_nota PRIMARY KEY (sequencial_nota_entrada, sequencial_titulo_pagar)
 );
 ALTER TABLE norva_mat.vencimentos_nota
   ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric(10),

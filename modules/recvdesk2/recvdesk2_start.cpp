@@ -3,6 +3,7 @@
 #include <array>
 
 #include "modules/common/module_life.h"
+#include "payables/entradas_titulos.h"
 #include "receipt/entradas_recepcao.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 constexpr std::array<TExportacaoImpressao, 0> ExportacoesImpressao{};
 
 [[maybe_unused]] const bool Iniciado = (InicializaModulo(ExportacoesImpressao), RegistraEntradas(EntradasRecepcao()),
-                                       RegistraServicosRecepcao(), true);
+                                       RegistraEntradasTitulosPagar(), RegistraServicosRecepcao(), true);
 
 }  // namespace
 

@@ -5,7 +5,9 @@
 // the audit log.
 #include "payables/tests/titulo_pagar_fixture.h"
 #include "payables/U_Titulo_Pagar.h"
+#include "payables/entradas_titulos.h"
 
+#include "core/call_registry.h"
 #include "core/nota_entrada_detalhe.h"
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
@@ -155,6 +157,34 @@ TEST_F(RegrasTituloTest, ANoteFormCreatesChangesAndDeletesItsTitleThroughTheUnsh
   ui.ExpectMessage("Deseja excluir registro?").Answer(mrYes);
   F_Titulo_Pagar_Detalhe->ExcluiRegistro(q);
   EXPECT_EQ(Coluna("count(*)", chave), "0");
+}
+
+// The note detail form reaches the titles through the registry: "NOVO" adds a title to its
+// note with the note's defaults, "EXCLUI" deletes one by key.
+TEST_F(RegrasTituloTest, TheRegistryEntryAddsAndDeletesANotesTitle) {
+  NotaFalsa nota;
+  TPublicaFormulario<INotaEntradaDetalhe> publicada{F_Nota_Entrada_Detalhe_Novo, &nota};
+  RegistraEntradasTitulosPagar();
+  ui.OnForm("F_Titulo_Pagar_Detalhe")
+      .Do([](TForm&) {
+        TQuery& q = *F_Titulo_Pagar_Detalhe->MainTable;
+        EXPECT_EQ(q.State(), dsInsert);
+        EXPECT_EQ(q.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsString(), "50");
+        q.FieldByName("DATA_VENCIMENTO").SetAsDateTime(Date() + 30);
+        q.FieldByName("DATA_VENCIMENTO_ORIGINAL").SetAsDateTime(Date() + 30);
+      })
+      .Click("B_Grava");
+  ChamaEntrada("TF_Titulo_Pagar", {.Empresa = 1, .ChaveNota = "50", .Tipo = "NOVO", .Modal = true});
+  ui.Verify();
+  const std::string chave = server.scalar("SELECT max(sequencial_titulo_pagar) FROM norva_fin.titulo_pagar"
+                                          " WHERE sequencial_nota_entrada = 50");
+  ASSERT_FALSE(chave.empty());
+  EXPECT_EQ(Coluna("valor || ' ' || numero_titulo", std::stoi(chave)), "3000.50 4711");
+
+  ui.ExpectMessage("Deseja excluir registro?").Answer(mrYes);
+  ChamaEntrada("TF_Titulo_Pagar", {.Empresa = 1, .ChaveNota = chave, .Tipo = "EXCLUI", .Modal = true});
+  EXPECT_EQ(Coluna("count(*)", std::stoi(chave)), "0");
+  RemoveEntrada("TF_Titulo_Pagar");
 }
 
 TEST_F(RegrasTituloTest, ANewTypedTitleTakesTheFirstSpeciesOfTheUserAndTheSessionsCompany) {

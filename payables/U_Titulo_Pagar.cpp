@@ -416,6 +416,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
                       });
   DBGrid1->OnTitleClick = Bind(this, &F::DBGrid1TitleClick);
   DBGrid1->OnDrawColumnCell = Bind(this, &F::DBGrid1DrawColumnCell);
+  DBGrid1->OnMouseUp = Bind(this, &F::DBGrid1MouseUp);
   OnKeyDown = Bind(this, &F::FormKeyDown);
   CriaRelatorio();
   MainTable = &Q_TituloPagar;
@@ -611,6 +612,9 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterOpen(TDataSet& DataSet) {
 }
 
 void TF_Titulo_Pagar::DBGrid1TitleClick(TColumn* Column) { OrdenaPelaColuna(DBGrid1, Column); }
+
+// The PagFor column keeps its width, whatever the mouse did to it.
+void TF_Titulo_Pagar::DBGrid1MouseUp(TObject*, TMouseButton, TShiftState, int, int) { DBGrid1->Columns(10)->SetWidth(40); }
 
 // Overdue open titles red, other open ones blue, settled ones as the grid draws them; a
 // selected cell of the focused grid white; the PagFor column shows whether the bank's return

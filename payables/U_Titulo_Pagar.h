@@ -95,6 +95,7 @@ public:
   void ComboBox1Change(TObject* Sender);
   void DBGrid1DrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column, TGridDrawState State);
   void DBGrid1TitleClick(TColumn* Column);
+  void DBGrid1MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void B_NovoClick(TObject* Sender) override;
   void B_AlteraClick(TObject* Sender) override;
   void B_ExcluiClick(TObject* Sender) override;

@@ -12,6 +12,9 @@
 
 namespace {
 
+// Set before a delete: a note's title is deleted whatever its origin.
+const std::string kOrigemNota = "O";
+
 TForm* ChamaTituloPagar(const TArgumentosChamada& a) {
   // Owned by the application and freed here, as the note forms do with it.
   std::unique_ptr<TF_Titulo_Pagar> lista(NewComponent<TF_Titulo_Pagar>(static_cast<TComponent*>(Application)));
@@ -30,7 +33,7 @@ TForm* ChamaTituloPagar(const TArgumentosChamada& a) {
   } else if (a.Tipo == "ALTERA") {
     if (!q.IsEmpty()) lista->B_AlteraClick(nullptr);
   } else if (a.Tipo == "EXCLUI") {
-    lista->v_origem = "O";
+    lista->v_origem = kOrigemNota;
     if (!q.IsEmpty()) detalhe.ExcluiRegistro(q);
   }
   return nullptr;

@@ -6,6 +6,7 @@
 #include "core/session_routines.h"
 #include "payables/U_Titulo_Pagar.h"
 
+#include <QHeaderView>
 #include <QIcon>
 #include <QImage>
 #include <QTableView>
@@ -53,6 +54,13 @@ TEST_F(TituloPagarScreenshotTest, TheListShowsTheOpenTitlesInTheGrid) {
     // PagFor: the first title waits for the bank's return, the second does not.
     EXPECT_EQ(model->data(model->index(0, 10), Qt::DecorationRole).value<QIcon>().name(), "mail-send-receive");
     EXPECT_EQ(model->data(model->index(1, 10), Qt::DecorationRole).value<QIcon>().name(), "emblem-default");
+    // A drag of the PagFor title's edge reaches the column; letting the button go puts it back.
+    auto* table = Widget<QTableView>(window, "DBGrid1");
+    table->horizontalHeader()->resizeSection(10, 150);
+    EXPECT_EQ(lista->DBGrid1->Columns(10)->Width(), 150);
+    QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(lista->DBGrid1->Columns(10)->Width(), 40);
+    EXPECT_EQ(table->columnWidth(10), 40);
     const char* kept = std::getenv("RECV_SCREENSHOT_DIR");
     const std::filesystem::path dir = kept ? std::filesystem::path(kept) : std::filesystem::temp_directory_path();
     const QString file = QString::fromStdString((dir / ("F_Titulo_Pagar_" + server.name() + ".png")).string());

@@ -34,6 +34,16 @@ TDBGrid::TDBGrid(TComponent* owner)
 
 TDBGrid::~TDBGrid() = default;
 
+void TColumn::SetWidth(int width) {
+  if (width_ == width) return;
+  width_ = width;
+  grid_.ColumnWidthChanged();
+}
+
+void TDBGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+}
+
 TColumn* TDBGrid::AddColumn() {
   if (!customColumns_) columns_.clear();
   customColumns_ = true;

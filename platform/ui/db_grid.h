@@ -27,7 +27,7 @@ public:
   std::string TitleCaption() const;
   void SetTitleCaption(std::string caption) { titleCaption_ = std::move(caption); }
   int Width() const { return width_; }
-  void SetWidth(int width) { width_ = width; }
+  void SetWidth(int width);
   bool Visible() const { return visible_; }
   void SetVisible(bool visible) { visible_ = visible; }
   bool ReadOnly() const { return readOnly_; }
@@ -80,6 +80,7 @@ enum TGridOption {
 using TGridOptions = TSet<TGridOption>;
 
 using TDBGridClickEvent = std::function<void(TColumn* Column)>;
+
 using TDrawColumnCellEvent =
     std::function<void(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column, TGridDrawState State)>;
 
@@ -126,6 +127,11 @@ public:
 
   TDBGridClickEvent OnTitleClick;
   TDBGridClickEvent OnCellClick;
+  // A mouse button let go over the grid (after a click or a column resize).
+  TMouseEvent OnMouseUp;
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+  // A column's width changed (by the code or by the user dragging its title's edge).
+  void ColumnWidthChanged() { Changed("ColumnWidths"); }
   TDrawColumnCellEvent OnDrawColumnCell;
   TCanvas* Canvas() { return &canvas_; }
   // The default drawing that a cell painter asks for after setting the canvas.

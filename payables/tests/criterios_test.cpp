@@ -112,6 +112,9 @@ TEST_F(CriteriosTest, TheSearchedFieldTakesItsOperatorCaseAndType) {
                                             : "NUMERO_TITULO";
     if (*c.valor) {
       EXPECT_EQ(q.ParamByName(parametro).AsString(), c.valor);
+      if (c.campo != 10 && !q.IsEmpty()) {  // the searched value echoed as a column
+        EXPECT_EQ(q.FieldByName(std::string("P_") + parametro).AsString(), c.valor);
+      }
     }
     // The block's line compares with the operator; the other search lines keep "=".
     const std::string bloco = c.campo < 10 ? "CRITERIO-0" + std::to_string(c.campo) : "CRITERIO-" + std::to_string(c.campo);

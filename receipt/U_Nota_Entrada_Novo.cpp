@@ -359,7 +359,10 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
                                    .Hint = "Pesquisa a conta contábil (F3)", .OnClick = Bind(this, &F::btnContaContabilClick)});
   LabelObjetoCusto = Add<TLabel>(this, "LabelObjetoCusto",
                                  {.Parent = PanelMultiCTe, .Bounds = {264, 8, 120, 16}, .Caption = "Objeto de Custo"});
-  edtObjetoCusto = Add<TEdit>(this, "edtObjetoCusto", {.Parent = PanelMultiCTe, .Bounds = {264, 26, 120, 24}});
+  edtObjetoCusto = Add<TEdit>(this, "edtObjetoCusto", {.Parent = PanelMultiCTe, .Bounds = {264, 26, 96, 24}});
+  btnObjetoCusto = Add<TButton>(this, "btnObjetoCusto",
+                                {.Parent = PanelMultiCTe, .Bounds = {360, 26, 24, 24}, .Caption = "...",
+                                 .Hint = "Pesquisa o objeto de custo (F3)", .OnClick = Bind(this, &F::btnObjetoCustoClick)});
   btnSelecionarCTe = Add<TButton>(this, "btnSelecionarCTe",
                                   {.Parent = PanelMultiCTe, .Bounds = {400, 22, 110, 28}, .Caption = "&Selecionar CT-e",
                                    .OnClick = Bind(this, &F::btnSelecionarCTeClick)});
@@ -379,6 +382,7 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
                           });
   OpenDialogCTe = Add<TOpenDialog>(this, "OpenDialogCTe");
   OpenDialogCTe->SetFilter("xml|*.xml");
+  OpenDialogCTe->Options.Include(ofAllowMultiSelect);
 
   PanelFiltro = Add<TPanel>(this, "PanelFiltro", {.Parent = TabSheetNotas, .Align = alTop, .Height = 62});
   LabelEmpresa = Add<TLabel>(this, "LabelEmpresa", {.Parent = PanelFiltro, .Bounds = {8, 8, 50, 16}, .Caption = "Empresa"});
@@ -1092,10 +1096,19 @@ void TF_Nota_Entrada_Novo::btnContaContabilClick(TObject*) {
   if (!codigo.IsNull()) edtContaContabil->SetText(codigo.AsString());
 }
 
+void TF_Nota_Entrada_Novo::btnObjetoCustoClick(TObject*) {
+  const Variant codigo = F_PesquisaGlobal2->Open(
+      "SELECT /*PRG #1753*/ CODIGO_OBJETO_CUSTO, DESCRICAO FROM NORVA_GER.OBJETO_CUSTO", 1, 2, 1, pgWordSearch);
+  if (!codigo.IsNull()) edtObjetoCusto->SetText(codigo.AsString());
+}
+
 void TF_Nota_Entrada_Novo::btnSelecionarCTeClick(TObject*) {
   if (!OpenDialogCTe->Execute()) return;
-  const std::string arquivo = OpenDialogCTe->FileName();
   if (!M_MultiCTe.Active()) M_MultiCTe.Open();
+  for (const std::string& arquivo : OpenDialogCTe->Files()) ListaArquivoCTe(arquivo);
+}
+
+void TF_Nota_Entrada_Novo::ListaArquivoCTe(const std::string& arquivo) {
   M_MultiCTe.Append();
   M_MultiCTe.FieldByName("ARQUIVO").SetAsString(arquivo);
   try {

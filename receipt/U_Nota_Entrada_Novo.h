@@ -106,6 +106,7 @@ public:
   TLabel* LabelContaContabil;
   TEdit* edtContaContabil;
   TButton* btnContaContabil;
+  TButton* btnObjetoCusto;
   TLabel* LabelObjetoCusto;
   TEdit* edtObjetoCusto;
   TButton* btnSelecionarCTe;
@@ -165,7 +166,10 @@ public:
   void btnDesmarcarTodosClick(TObject* Sender);
   void btnCategoriaEntradaClick(TObject* Sender);
   void btnContaContabilClick(TObject* Sender);
+  void btnObjetoCustoClick(TObject* Sender);
   void btnSelecionarCTeClick(TObject* Sender);
+  // One picked file as a row of the multi CT-e list, or the reason it cannot be read.
+  void ListaArquivoCTe(const std::string& arquivo);
   void btnImportarCTeClick(TObject* Sender);
   void grdResultadoDrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
                                   TGridDrawState State);

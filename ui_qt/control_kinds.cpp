@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -617,6 +618,19 @@ private:
 
 // ---------------------------------------------------------------- grid
 
+// Hands the release of a mouse button over a widget to a function.
+class TMouseUpFilter : public QObject {
+public:
+  explicit TMouseUpFilter(std::function<void(QMouseEvent&)> released) : released_(std::move(released)) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonRelease) released_(static_cast<QMouseEvent&>(*event));
+    return false;
+  }
+
+private:
+  std::function<void(QMouseEvent&)> released_;
+};
+
 class TGridBinding : public TControlBinding {
 public:
   TGridBinding(TFormView& view, TDBGrid& grid)
@@ -629,6 +643,22 @@ public:
     Table()->horizontalHeader()->setSectionsClickable(true);
     for (QWidget* part : {static_cast<QWidget*>(Table()->viewport()), static_cast<QWidget*>(Table()->horizontalHeader())})
       part->setFocusPolicy(Qt::NoFocus);
+    // The user's column widths reach the model; a button let go over the grid is its mouse-up.
+    QObject::connect(Table()->horizontalHeader(), &QHeaderView::sectionResized, Guard(),
+                     [this](int section, int, int width) {
+                       const int column = model_->GridColumn(section);
+                       if (applyingWidths_ || column < 0) return;
+                       applyingWidths_ = true;
+                       grid_.Columns(column)->SetWidth(width);
+                       applyingWidths_ = false;
+                     });
+    auto* mouseUp = new TMouseUpFilter([this](QMouseEvent& e) {
+      const TMouseButton button = e.button() == Qt::RightButton ? mbRight : e.button() == Qt::MiddleButton ? mbMiddle : mbLeft;
+      view_.Input([&] { UserInput::MouseUpOnGrid(grid_, button); });
+    });
+    mouseUp->setParent(Guard());
+    Table()->viewport()->installEventFilter(mouseUp);
+    Table()->horizontalHeader()->viewport()->installEventFilter(mouseUp);
     QObject::connect(Table()->horizontalHeader(), &QHeaderView::sectionClicked, Guard(), [this](int section) {
       const int column = model_->GridColumn(section);
       if (column < 0) return;
@@ -649,6 +679,11 @@ public:
     if (TGridModel::Reading()) return;
     const int columns = model_->columnCount();
     if (all || property == "Columns" || property == "Data") model_->Refresh(all || property == "Columns");
+    if (property == "ColumnWidths" && !applyingWidths_) {
+      applyingWidths_ = true;
+      for (int i = 0; i < model_->columnCount(); ++i) Table()->setColumnWidth(i, grid_.Columns(model_->GridColumn(i))->Width());
+      applyingWidths_ = false;
+    }
     if (all || property == "Columns" || columns != model_->columnCount()) {
       // A column left at its default width is as wide as what it shows and its title, and
       // at least as its field is wide (so an empty result keeps sensible columns), within
@@ -708,6 +743,7 @@ private:
 
   TDBGrid& grid_;
   TGridModel* model_;
+  bool applyingWidths_ = false;  // a width set here is not echoed back
   bool showing_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "ui_qt/grid_model.h"
 
+#include <QIcon>
+
 #include "ui_qt/control_binding.h"
 
 #include "platform/db/dataset.h"
@@ -27,7 +29,7 @@ TCellAppearance Paint(TDBGrid& grid, int column) {
   } catch (...) {
     // A painter that fails leaves the cell with the field's text in the grid's colours.
     TField* field = grid.Columns(column)->Field();
-    return {field ? field->DisplayText() : std::string(), clWindow, clWindowText, {}};
+    return {field ? field->DisplayText() : std::string(), clWindow, clWindowText, {}, {}};
   }
 }
 
@@ -143,7 +145,8 @@ QVariant TGridModel::data(const QModelIndex& index, int role) const {
                                                    : alignment == taCenter     ? Qt::AlignHCenter
                                                                                : Qt::AlignLeft));
   }
-  if (role != Qt::DisplayRole && role != Qt::BackgroundRole && role != Qt::ForegroundRole && role != Qt::FontRole)
+  if (role != Qt::DisplayRole && role != Qt::BackgroundRole && role != Qt::ForegroundRole && role != Qt::FontRole &&
+      role != Qt::DecorationRole)
     return {};
   const TCellAppearance* cell = Cell(index.row(), index.column());
   if (!cell) return {};
@@ -154,6 +157,8 @@ QVariant TGridModel::data(const QModelIndex& index, int role) const {
       return QBrush(ToQColor(cell->BrushColor));
     case Qt::ForegroundRole:
       return QBrush(ToQColor(cell->FontColor));
+    case Qt::DecorationRole:
+      return cell->Icon.empty() ? QVariant() : QVariant(QIcon::fromTheme(Q(cell->Icon)));
     default: {
       QFont font;
       font.setPointSize(grid_.Font()->Size());

@@ -135,7 +135,8 @@ void Activate(QWidget& window) {
 bool ExecuteFileDialog(TOpenDialog& dialog, bool save) {
   QFileDialog box(ActiveWindow(), Q(dialog.Title()));
   box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  box.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  const bool many = !save && dialog.Options.Contains(ofAllowMultiSelect);
+  box.setFileMode(save ? QFileDialog::AnyFile : many ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
   const QStringList filters = NameFilters(dialog.Filter());
   if (!filters.isEmpty()) {
     box.setNameFilters(filters);
@@ -146,7 +147,9 @@ bool ExecuteFileDialog(TOpenDialog& dialog, bool save) {
   if (!dialog.InitialDir().empty()) box.setDirectory(Q(dialog.InitialDir()));
   if (!dialog.FileName().empty()) box.selectFile(Q(dialog.FileName()));
   if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return false;
-  dialog.SetFileName(S(box.selectedFiles().front()));
+  std::vector<std::string> files;
+  for (const QString& file : box.selectedFiles()) files.push_back(S(file));
+  dialog.SetFiles(std::move(files));
   dialog.SetFilterIndex(static_cast<int>(filters.indexOf(box.selectedNameFilter())) + 1);
   return true;
 }

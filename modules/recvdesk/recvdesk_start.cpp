@@ -3,11 +3,12 @@
 #include <span>
 
 #include "modules/common/module_life.h"
+#include "payables/entradas_titulos.h"
 
 namespace {
 
 // The customer print layouts are exports of recvdesk2 only.
-[[maybe_unused]] const bool Iniciado = (InicializaModulo({}), true);
+[[maybe_unused]] const bool Iniciado = (InicializaModulo({}), RegistraEntradasTitulosPagar(), true);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "modules/common/module_life.h"
+#include "payables/entradas_titulos.h"
 #include "receipt/entradas_recepcao.h"
 #include "receipt_items/entradas_itens.h"
 
@@ -12,7 +13,8 @@ namespace {
 constexpr std::array<TExportacaoImpressao, 0> ExportacoesImpressao{};
 
 [[maybe_unused]] const bool Iniciado = (InicializaModulo(ExportacoesImpressao), RegistraEntradas(EntradasRecepcao()),
-                                       RegistraEntradas(EntradasItens()), RegistraServicosRecepcao(), true);
+                                       RegistraEntradas(EntradasItens()), RegistraEntradasTitulosPagar(),
+                                       RegistraServicosRecepcao(), true);
 
 }  // namespace
 

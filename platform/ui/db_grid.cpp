@@ -1,5 +1,7 @@
 #include "platform/ui/db_grid.h"
 
+#include "platform/ui/labels.h"
+
 #include "platform/base/utf8.h"
 
 #include "platform/base/text.h"
@@ -31,6 +33,16 @@ TDBGrid::TDBGrid(TComponent* owner)
 }
 
 TDBGrid::~TDBGrid() = default;
+
+void TColumn::SetWidth(int width) {
+  if (width_ == width) return;
+  width_ = width;
+  grid_.ColumnWidthChanged();
+}
+
+void TDBGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+}
 
 TColumn* TDBGrid::AddColumn() {
   if (!customColumns_) columns_.clear();
@@ -98,8 +110,13 @@ void TDBGrid::SetCurrentRowSelected(bool selected) {
 
 void TDBGrid::DefaultDrawColumnCell(const TRect&, int, TColumn*, TGridDrawState) {}
 
+void TCanvas::Draw(int, int, const TImage* image) {
+  if (image) drawnIcon_ = image->IconName();
+}
+
 TCellAppearance TDBGrid::DrawCell(int dataCol, TGridDrawState state) {
   TColumn* column = Columns(dataCol);
+  canvas_.ClearDrawing();
   canvas_.Font()->Assign(*Font());
   canvas_.Brush()->SetColor(column->Color());
   if (state.Contains(gdSelected)) {
@@ -109,7 +126,7 @@ TCellAppearance TDBGrid::DrawCell(int dataCol, TGridDrawState state) {
   if (OnDrawColumnCell) OnDrawColumnCell(this, TRect{}, dataCol, column, state);
   TField* field = column->Field();
   return {field ? field->DisplayText() : std::string(), canvas_.Brush()->Color(), canvas_.Font()->Color(),
-          canvas_.Font()->Style()};
+          canvas_.Font()->Style(), canvas_.DrawnIcon()};
 }
 
 void TDBGrid::TitleClick(TColumn* column) {

@@ -27,7 +27,7 @@ public:
   std::string TitleCaption() const;
   void SetTitleCaption(std::string caption) { titleCaption_ = std::move(caption); }
   int Width() const { return width_; }
-  void SetWidth(int width) { width_ = width; }
+  void SetWidth(int width);
   bool Visible() const { return visible_; }
   void SetVisible(bool visible) { visible_ = visible; }
   bool ReadOnly() const { return readOnly_; }
@@ -51,14 +51,23 @@ private:
   std::optional<TAlignment> alignment_;
 };
 
+class TImage;
+
 class TCanvas {
 public:
   TBrush* Brush() { return &brush_; }
   TFont* Font() { return &font_; }
+  // Draws the image's icon into the cell being painted, at (x, y) from the cell's corner.
+  void Draw(int x, int y, const TImage* image);
+
+  // The icon drawn into the cell being painted, empty for none.
+  const std::string& DrawnIcon() const { return drawnIcon_; }
+  void ClearDrawing() { drawnIcon_.clear(); }
 
 private:
   TBrush brush_;
   TFont font_;
+  std::string drawnIcon_;
 };
 
 enum TGridDrawStateFlag { gdSelected, gdFocused, gdFixed };
@@ -71,6 +80,7 @@ enum TGridOption {
 using TGridOptions = TSet<TGridOption>;
 
 using TDBGridClickEvent = std::function<void(TColumn* Column)>;
+
 using TDrawColumnCellEvent =
     std::function<void(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column, TGridDrawState State)>;
 
@@ -80,6 +90,7 @@ struct TCellAppearance {
   TColor BrushColor;
   TColor FontColor;
   TFontStyles FontStyle;
+  std::string Icon;  // an icon the painter drew into the cell (icon theme name)
 };
 
 class TDBGrid : public TWinControl {
@@ -116,6 +127,11 @@ public:
 
   TDBGridClickEvent OnTitleClick;
   TDBGridClickEvent OnCellClick;
+  // A mouse button let go over the grid (after a click or a column resize).
+  TMouseEvent OnMouseUp;
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+  // A column's width changed (by the code or by the user dragging its title's edge).
+  void ColumnWidthChanged() { Changed("ColumnWidths"); }
   TDrawColumnCellEvent OnDrawColumnCell;
   TCanvas* Canvas() { return &canvas_; }
   // The default drawing that a cell painter asks for after setting the canvas.

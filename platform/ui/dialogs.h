@@ -5,6 +5,7 @@
 #include "platform/ui/enum_set.h"
 
 #include <string>
+#include <vector>
 
 class TCommonDialog : public TComponent {
 public:
@@ -17,12 +18,26 @@ private:
   std::string title_;
 };
 
+enum TOpenOption { ofAllowMultiSelect };
+using TOpenOptions = TSet<TOpenOption>;
+
 class TOpenDialog : public TCommonDialog {
 public:
   using TCommonDialog::TCommonDialog;
 
+  TOpenOptions Options;
+  // Every file chosen, in order; FileName is the first. One file unless ofAllowMultiSelect.
+  const std::vector<std::string>& Files() const { return files_; }
+  void SetFiles(std::vector<std::string> files) {
+    files_ = std::move(files);
+    fileName_ = files_.empty() ? std::string() : files_.front();
+  }
+
   const std::string& FileName() const { return fileName_; }
-  void SetFileName(std::string fileName) { fileName_ = std::move(fileName); }
+  void SetFileName(std::string fileName) {
+    fileName_ = std::move(fileName);
+    files_.assign(1, fileName_);
+  }
   // "Planilhas (*.xlsx)|*.xlsx|Todos (*.*)|*.*"
   const std::string& Filter() const { return filter_; }
   void SetFilter(std::string filter) { filter_ = std::move(filter); }
@@ -35,6 +50,7 @@ public:
 
 private:
   std::string fileName_, filter_, defaultExt_, initialDir_;
+  std::vector<std::string> files_;
   int filterIndex_ = 1;
 };
 

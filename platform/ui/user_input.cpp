@@ -113,6 +113,11 @@ void ClickTitle(TDBGrid& grid, TColumn& column) {
   Application->Deliver(&grid, [&] { grid.TitleClick(&column); });
 }
 
+void MouseUpOnGrid(TDBGrid& grid, TMouseButton button) {
+  RequireReachable(grid);
+  Application->Deliver(&grid, [&] { grid.MouseUp(button, {}, 0, 0); });
+}
+
 void ChooseMenuItem(TMenuItem& item) {
   for (TMenuItem* up = &item; up && up->Parent(); up = up->Parent())
     if (!up->Visible() || !up->Enabled())

@@ -48,6 +48,8 @@ void ChooseItem(TRadioGroup& group, std::string_view item);
 void SelectTab(TPageControl& pages, TTabSheet& page);
 // Clicks the title of a grid's column (the title-click ordering of the lists).
 void ClickTitle(TDBGrid& grid, TColumn& column);
+// Lets a mouse button go over a grid (the end of a click or of a column resize).
+void MouseUpOnGrid(TDBGrid& grid, TMouseButton button = mbLeft);
 // Chooses an item of a popup menu that is shown.
 void ChooseMenuItem(TMenuItem& item);
 

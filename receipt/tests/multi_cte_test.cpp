@@ -36,7 +36,16 @@ protected:
     std::filesystem::remove_all(pasta);
   }
   // Writes a CT-e of that layout and number and picks it in the tab.
-  void Escolhe(const std::string& versao, int numero) {
+  void Escolhe(const std::string& versao, int numero) { EscolheVarios({{versao, numero}}); }
+  // Writes the CT-e files and picks them all at once in the file dialog.
+  void EscolheVarios(const std::vector<std::pair<std::string, int>>& ctes) {
+    std::vector<std::string> arquivos;
+    for (const auto& [versao, numero] : ctes) arquivos.push_back(Escreve(versao, numero));
+    ui.ExpectDialog().Choose(arquivos);
+    UserInput::Click(*lista->btnSelecionarCTe);
+    ui.Verify();
+  }
+  std::string Escreve(const std::string& versao, int numero) {
     const std::string chave = "5226120583201600018457001" + std::string(9 - std::to_string(numero).size(), '0') +
                               std::to_string(numero) + "1000000010";
     const std::filesystem::path arquivo = pasta / ("cte_" + std::to_string(numero) + ".xml");
@@ -44,9 +53,7 @@ protected:
                            << "\"><CTe><infCte Id=\"CTe" << chave << "\"><ide><nCT>" << numero
                            << "</nCT><dhEmi>2026-12-10T08:00:00-03:00</dhEmi></ide><emit><xNome>TRANSPORTADORA"
                               "</xNome></emit><vPrest><vTPrest>150.00</vTPrest></vPrest></infCte></CTe></cteProc>";
-    ui.ExpectDialog().Choose(arquivo.string());
-    UserInput::Click(*lista->btnSelecionarCTe);
-    ui.Verify();
+    return arquivo.string();
   }
   // The form each call reached, and whether ModoMultiCTe was on during it.
   void Registra(const char* nome, std::function<void(const TArgumentosChamada&)> efeito = {}) {
@@ -71,10 +78,7 @@ protected:
 
 TEST_F(MultiCTeTest, EachLayoutGoesToItsImportFormUnattended) {
   for (const char* nome : {V3, V2, PrimeiraGeracao}) Registra(nome);
-  Escolhe("3.00", 1);
-  Escolhe("4.00", 2);
-  Escolhe("2.0", 3);
-  Escolhe("1.04", 4);
+  EscolheVarios({{"3.00", 1}, {"4.00", 2}, {"2.0", 3}, {"1.04", 4}});
   Escolhe("2.00", 5);
   const TMemoryData& m = lista->M_MultiCTe;
   ASSERT_EQ(m.RecordCount(), 5);
@@ -130,6 +134,10 @@ TEST_F(MultiCTeTest, TheParametersAreSearched) {
       .Click("B_OK");
   UserInput::Click(*lista->btnContaContabil);
   EXPECT_EQ(lista->edtContaContabil->Text(), "71");
+  server.exec("INSERT INTO norva_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES (81, 'FRETE DE GADO')");
+  ui.OnForm("F_PesquisaGlobal2").Type("EditValor", "GADO").Click("B_Pesquisa").Click("B_OK");
+  UserInput::Click(*lista->btnObjetoCusto);
+  EXPECT_EQ(lista->edtObjetoCusto->Text(), "81");
   ui.Verify();
   F_PesquisaGlobal2->Free();
 }

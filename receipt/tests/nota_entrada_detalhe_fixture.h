@@ -24,7 +24,7 @@ protected:
         " (601, 'CENTRAL', 1, 1), (602, 'EMBALAGENS', 1, 1), (603, 'FILIAL', 2, 1);"
         "INSERT INTO norva_mat.estoque (codigo_material, codigo_almoxarifado, codigo_empresa, ativo) VALUES"
         " (501, 601, 1, 1), (502, 602, 1, 0), (501, 603, 2, 1);"
-        "INSERT INTO norva_fin.especie_titulo (codigo_especie, sigla, descricao, necessita_aprovacao)"
+        "INSERT INTO norva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao, necessita_aprovacao)"
         " VALUES (1, 'DUP', 'DUPLICATA', 0);"
         "INSERT INTO norva_mat.nota_entrada_parametros (codigo_empresa, forma_baixar_divergencia) VALUES (1, 0), (2, 0)"
         " ON CONFLICT (codigo_empresa) DO UPDATE SET forma_baixar_divergencia = 0");
@@ -57,7 +57,7 @@ protected:
   }
   void Titulo(int nota, int titulo, double valor, const char* situacaoAprovacao = "NULL") {
     server.exec("INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor,"
-                " numero_titulo, codigo_especie, valor, situacao, situacao_aprovacao, origem, sequencial_nota_entrada)"
+                " numero_titulo, sequencial_especie_titulo, valor, situacao, situacao_aprovacao, origem, sequencial_nota_entrada)"
                 " VALUES (" + std::to_string(titulo) + ", 1, 21, 'T" + std::to_string(titulo) + "', 1, " +
                 std::to_string(valor) + ", 'A', " + situacaoAprovacao + ", 'M', " + std::to_string(nota) + ")");
   }

@@ -256,7 +256,7 @@ TEST_F(DetalheTest, ReopeningRefusals) {
        "INSERT INTO norva_fin.parametros (codigo_empresa, aprova_titulo_fechamento_nota, permite_aprovacao_criador)"
        " VALUES (1, 0, 0);"
        "INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, valor, situacao_aprovacao, origem,"
-       " codigo_especie, sequencial_nota_entrada) VALUES (9, 1, 400, 'A', 'M', 1, 104)",
+       " sequencial_especie_titulo, sequencial_nota_entrada) VALUES (9, 1, 400, 'A', 'M', 1, 104)",
        "Os títulos a pagar dessa nota já passaram por aprovação financeira! Por favor efetue o cancelamento da "
        "aprovação para depois reabrir a nota!"},
       {"approved titles needing approval, login outside the hierarchy",
@@ -265,7 +265,7 @@ TEST_F(DetalheTest, ReopeningRefusals) {
        "INSERT INTO norva_fin.parametros (codigo_empresa, aprova_titulo_fechamento_nota, permite_aprovacao_criador)"
        " VALUES (1, 0, 1);"
        "INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, valor, situacao_aprovacao, origem,"
-       " codigo_especie, sequencial_nota_entrada) VALUES (9, 1, 400, 'V', 'M', 1, 104)",
+       " sequencial_especie_titulo, sequencial_nota_entrada) VALUES (9, 1, 400, 'V', 'M', 1, 104)",
        "Os títulos a pagar dessa nota já passaram por aprovação financeira! Por favor efetue o cancelamento da "
        "aprovação para depois reabrir a nota!"},
   }};

@@ -42,15 +42,15 @@ SELECT v.* FROM (VALUES
 ON CONFLICT (sequencial_item_entrada) DO NOTHING;
 
 -- Species DUP and the titles of notes 2001, 2003, 2004 and 2012 (2001's still short).
-INSERT INTO norva_fin.especie_titulo (codigo_especie, sigla, descricao, necessita_aprovacao)
+INSERT INTO norva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao, necessita_aprovacao)
 VALUES (1, 'DUP', 'DUPLICATA', 0)
-ON CONFLICT (codigo_especie) DO NOTHING;
+ON CONFLICT (sequencial_especie_titulo) DO NOTHING;
 INSERT INTO norva_fin.parametros (codigo_empresa, aprova_titulo_fechamento_nota, permite_aprovacao_criador)
 VALUES (1, 0, 0), (2, 0, 0)
 ON CONFLICT (codigo_empresa) DO NOTHING;
 
 INSERT INTO norva_fin.titulo_pagar
-  (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo, codigo_especie, codigo_indice,
+  (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo, sequencial_especie_titulo, codigo_indice,
    data_emissao, data_vencimento, valor, valor_pago, saldo, situacao, situacao_aprovacao, origem, adiantamento,
    imposto_retido, sequencial_nota_entrada, usuario)
 VALUES

@@ -164,11 +164,11 @@ CREATE TABLE IF NOT EXISTS norva_fin.titulo_pagar (
 ALTER TABLE norva_fin.titulo_pagar
   ADD COLUMN IF NOT EXISTS codigo_empresa numeric(4),
   ADD COLUMN IF NOT EXISTS codigo_fornecedor numeric(10),
-  ADD COLUMN IF NOT EXISTS numero_titulo varchar(20),
-  ADD COLUMN IF NOT EXISTS codigo_especie numeric(5),
+  ADD COLUMN IF NOT EXISTS numero_titulo varchar(30),
+  ADD COLUMN IF NOT EXISTS sequencial_especie_titulo numeric(10),
   ADD COLUMN IF NOT EXISTS codigo_indice numeric(5),
-  ADD COLUMN IF NOT EXISTS data_emissao timestamp(0),
-  ADD COLUMN IF NOT EXISTS data_vencimento timestamp(0),
+  ADD COLUMN IF NOT EXISTS data_emissao date,
+  ADD COLUMN IF NOT EXISTS data_vencimento date,
   ADD COLUMN IF NOT EXISTS valor numeric(15,2),
   ADD COLUMN IF NOT EXISTS valor_pago numeric(15,2),
   ADD COLUMN IF NOT EXISTS saldo numeric(15,2),
@@ -196,10 +196,10 @@ ALTER TABLE norva_fin.titulo_receber
   ADD COLUMN IF NOT EXISTS situacao varchar(1);
 
 CREATE TABLE IF NOT EXISTS norva_fin.especie_titulo (
-  codigo_especie numeric(5) NOT NULL CONSTRAINT pk_especie_titulo PRIMARY KEY
+  sequencial_especie_titulo numeric(10) NOT NULL CONSTRAINT pk_especie_titulo PRIMARY KEY
 );
 ALTER TABLE norva_fin.especie_titulo
-  ADD COLUMN IF NOT EXISTS sigla varchar(5),
+  ADD COLUMN IF NOT EXISTS codigo_especie varchar(5),
   ADD COLUMN IF NOT EXISTS descricao varchar(60),
   ADD COLUMN IF NOT EXISTS necessita_aprovacao numeric(1);
 

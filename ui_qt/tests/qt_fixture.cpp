@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -85,8 +86,22 @@ void QtDriverTest::AnswerMessage(const QString& button, std::string* text, QStri
 }
 
 void QtDriverTest::WhenMessageShown(std::function<void(QMessageBox&)> steps) {
-  When([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; },
-       [steps = std::move(steps)] { steps(*qobject_cast<QMessageBox*>(QApplication::activeModalWidget())); });
+  // Keys reach a box's shortcuts only once it is the active window; a box the steps did not
+  // close fails the test instead of waiting for ever.
+  When(
+      [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        return box && box->isActiveWindow();
+      },
+      [steps = std::move(steps)] {
+        QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        steps(*box);
+        QTimer::singleShot(5000, qApp, [box] {
+          if (!box || !box->isVisible()) return;
+          ADD_FAILURE() << "the message box was still open after the keys";
+          box->reject();
+        });
+      });
 }
 
 std::string QtDriverTest::Rows() {

@@ -168,6 +168,19 @@ DialogExpectation& DialogExpectation::Choose(std::string fileName) {
   return *this;
 }
 
+DialogExpectation& DialogExpectation::Choose(std::vector<std::string> fileNames) {
+  answer_ = [fileNames](TCommonDialog& dialog) {
+    auto* file = dynamic_cast<TOpenDialog*>(&dialog);
+    if (!file || (fileNames.size() > 1 && !file->Options.Contains(ofAllowMultiSelect))) {
+      ADD_FAILURE() << "Several files were chosen in a dialog that takes one";
+      return false;
+    }
+    file->SetFiles(fileNames);
+    return true;
+  };
+  return *this;
+}
+
 DialogExpectation& DialogExpectation::Cancel() {
   answer_ = [](TCommonDialog&) { return false; };
   return *this;

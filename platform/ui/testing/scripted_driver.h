@@ -97,6 +97,8 @@ class DialogExpectation {
 public:
   // An open or save dialog ends with this file chosen.
   DialogExpectation& Choose(std::string fileName);
+  // An open dialog with ofAllowMultiSelect ends with these files chosen.
+  DialogExpectation& Choose(std::vector<std::string> fileNames);
   DialogExpectation& Cancel();
   // Any other answer: set the dialog's properties, return whether it was accepted.
   DialogExpectation& Do(std::function<bool(TCommonDialog&)> answer);

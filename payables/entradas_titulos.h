@@ -1,0 +1,17 @@
+#pragma once
+// The payables' creation entries that the goods-receipt forms reach by class name; each
+// module's start block registers them.
+#include "core/call_registry.h"
+
+#include <span>
+
+// "TF_Titulo_Pagar": the list created unshown on one title, driven as the note forms drive it.
+// Tipo "NOVO" adds a title to the note whose key is ChaveNota; "ALTERA" and "EXCLUI" change or
+// delete the title whose key is ChaveNota.
+std::span<const TEntradaRegistro> EntradasTitulosPagar();
+// Registers them (the start block of each module calls it).
+void RegistraEntradasTitulosPagar();
+
+// The name a module's build asks for (-Wl,--undefined=RecvEntradasTitulosPagar) so that the
+// table is linked before the start unit that registers it.
+extern "C" void RecvEntradasTitulosPagar();

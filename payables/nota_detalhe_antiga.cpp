@@ -1,0 +1,6 @@
+#include "payables/notas_abertas.h"
+
+#include "core/nota_entrada_antiga.h"
+#include "platform/db/query.h"
+
+TDataSet* NotaDetalheAntiga() { return F_Nota_Entrada_Detalhe ? F_Nota_Entrada_Detalhe->MainTable() : nullptr; }

@@ -1,0 +1,25 @@
+-- The user's wording of the payable titles' constraint violations.
+INSERT INTO norva.mensagem_constraint (nome_constraint, mensagem) VALUES
+  ('pk_titulo_pagar',              'Título a pagar já cadastrado!'),
+  ('pk_especie_titulo',            'Espécie de título já cadastrada!'),
+  ('pk_especie_titulo_usuario',    'Espécie de título já permitida para este usuário!'),
+  ('pk_indice',                    'Índice já cadastrado!'),
+  ('pk_valor_indice',              'Já existe valor deste índice nesta data!'),
+  ('pk_titulo_pagar_aprovacao',    'Aprovação do título já registrada!'),
+  ('pk_tipo_baixa',                'Tipo de baixa já cadastrado!'),
+  ('pk_pagamento_titulo',          'Pagamento do título já registrado!'),
+  ('pk_pagamento_fatura',          'Pagamento da fatura já registrado!'),
+  ('pk_estorno_pagamento',         'Estorno de pagamento já registrado!'),
+  ('pk_estorno_pagamento_titulo',  'Estorno do pagamento do título já registrado!'),
+  ('pk_custo_titulo_pagar',        'Distribuição de custo do título já cadastrada!'),
+  ('pk_ocorrencia_pagar',          'Ocorrência já cadastrada!'),
+  ('pk_historico_ocorrencia',      'Ocorrência do título já registrada!'),
+  ('pk_titulo_pagar_modalidade',   'Modalidade de pagamento do título já cadastrada!'),
+  ('pk_banco',                     'Banco já cadastrado!'),
+  ('pk_agencia',                   'Agência já cadastrada!'),
+  ('pk_conta_corrente',            'Conta corrente já cadastrada!'),
+  ('pk_conta_corrente_entidade',   'Conta corrente da entidade já cadastrada!'),
+  ('pk_movimento_bancario',        'Movimento bancário já cadastrado!'),
+  ('pk_contrato',                  'Contrato já cadastrado!'),
+  ('pk_tipo_contrato',             'Tipo de contrato já cadastrado!')
+ON CONFLICT (nome_constraint) DO NOTHING;

@@ -146,3 +146,34 @@ TEST_F(ItemClosingTest, FuelIsTheCompanysFuelGroupAndFamily) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ItemClosingTest, ATabChangeStoresANewItemAndGeneratesItsLots) {
+  server.exec("UPDATE norva_mat.material SET utiliza_lote_validade = 'S' WHERE codigo_material = 501;"
+              "INSERT INTO norva_ven.produto (sequencial_produto, codigo_produto, codigo_material, codigo_unidade_medida,"
+              " quantidade_caixa) VALUES (901, '9001', 501, 'SC', 1)");
+  AbreNota();
+  TF_Nota_Entrada_Detalhe_Item_Novo& f = ItemNovo();
+  Itens().Append();
+  Itens().FieldByName("CODIGO_MATERIAL").SetAsFloat(501);
+  Itens().FieldByName("CODIGO_ALMOXARIFADO").SetAsFloat(601);
+  Itens().FieldByName("CODIGO_UNIDADE_MEDIDA").SetAsString("SC");
+  Itens().FieldByName("QUANTIDADE_CONVERSAO").SetAsFloat(8);
+  Itens().FieldByName("QUANTIDADE_UND").SetAsFloat(8);
+  Itens().FieldByName("UTILIZA_LOTE_VALIDADE").SetAsString("S");
+  const int chave = static_cast<int>(Itens().FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsFloat());
+  f.TabLoteValidade->SetTabVisible(true);
+  f.PageControl1->SetActivePage(f.TabLoteValidade);
+  f.PageControl1Change(nullptr);
+  EXPECT_EQ(Coluna("codigo_material", chave), "501") << "stored before the lots";
+  EXPECT_EQ(Itens().State(), dsEdit);
+  EXPECT_EQ(f.Q_LoteValidadeTag, 1);
+  EXPECT_EQ(server.scalar("SELECT count(*) || ' ' || sum(quantidade)::int FROM norva_mat.lote_validade"
+                          " WHERE sequencial_item_entrada = " + std::to_string(chave)),
+            "1 8");
+  EXPECT_EQ(f.Q_TotalLote.FieldByName("TOTAL").AsFloat(), 8);
+  Itens().Cancel();
+}
+
+}  // namespace

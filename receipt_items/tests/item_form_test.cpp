@@ -133,6 +133,24 @@ TEST_F(ItemFormShowTest, ACompanyOutsideBrazilShowsOnlyTheIvaPage) {
   });
 }
 
+TEST_F(ItemFormShowTest, WithoutTheUpdateRightTheItemIsOnlyShownWhateverTheSituation) {
+  server.exec("INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, username, no_insert, no_update, no_delete)"
+              " SELECT coalesce(max(codigo_funcionario), 0) + 1, 'TESTE', upper(session_user::text), 0, 1, 0"
+              " FROM norva_rh.funcionario");
+  AbreNota();
+  Detalhe().Estoque = 1;
+  ui.OnForm(ItemForm)
+      .Do([](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(form);
+        EXPECT_FALSE(f.B_Grava->Enabled()) << "the rights lock comes after the situation's";
+        EXPECT_FALSE(f.B_Novo->Enabled());
+        EXPECT_TRUE(f.B_Sair->Enabled());
+      })
+      .Click("B_Sair");  // no question: nothing can be saved
+  ItemNovo().AlteraRegistro(Itens());
+  ui.Verify();
+}
+
 TEST_F(ItemFormShowTest, AnImportedNoteLocksCodeAndValuesButTheUnitBoxesAndIpi) {
   server.exec("UPDATE norva_mat.nota_entrada SET importada = 1 WHERE sequencial_nota_entrada = 101");
   Mostra([](TF_Nota_Entrada_Detalhe_Item_Novo& f) {

@@ -259,6 +259,8 @@ public:
   void TabSheet2Show(TObject* Sender);
   void cbTipoAplicacaoClick(TObject* Sender);
   void AjustaForm();
+  // With the flag, the lot grid keeps only the validity date writable (filled with the lot page).
+  virtual void BloqueiaColunasLote(bool Bloqueia);
   // Keeps the window on the screen as it is moved.
   void AoMoverJanela(TObject* Sender);
   bool MaterialFamiliaCombustivel();

@@ -51,3 +51,4 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaBasePisCofinsSemIcms() {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaObservacaoLivros() {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::PosicionaPainelNotaRemessa() {}
 int TF_Nota_Entrada_Detalhe_Item_Novo::FornecedorExcluiIcmsBasePis(double) { return 0; }
+void TF_Nota_Entrada_Detalhe_Item_Novo::BloqueiaColunasLote(bool) {}

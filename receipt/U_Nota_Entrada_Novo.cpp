@@ -72,7 +72,7 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
   using F = TF_Nota_Entrada_Novo;
   SetName("F_Nota_Entrada_Novo");
   SetCaption("Notas Entrada");
-  SetBounds(0, 0, 1100, 620);
+  SetBounds(0, 0, 1240, 620);
 
   Upd_Nota_Entrada.DeleteSQL.SetText(
       "DELETE /*PRG #1753*/ FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :OLD_SEQUENCIAL_NOTA_ENTRADA");
@@ -429,7 +429,7 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
   DBGrid1->OnTitleClick = Bind(this, &F::DBGrid1TitleClick);
   DBGrid1->OnDrawColumnCell = Bind(this, &F::DBGrid1DrawColumnCell);
 
-  AddToolButtons(this, ToolBar1, {.Width = 76, .Height = 38, .Left = 7 * LarguraBotao},
+  AddToolButtons(this, ToolBar1, {.Width = 96, .Height = 38, .Left = 7 * LarguraBotao},
                  {
                      {&BtneDoc, "BtneDoc", "e&Doc", Bind(this, &F::BtneDocClick)},
                      {&b_imprime_nota, "b_imprime_nota", "&Imprime Nota", Bind(this, &F::b_imprime_notaClick)},

@@ -150,7 +150,10 @@ TEST(HostProgram, HelpListsAndRefusalsForANewcomer) {
 
   const Execucao sonda = Executa("--module recvdesk2_sonda --module-dir '" RECV_MODULES_DIR "/recvdesk2' --list-screens");
   EXPECT_EQ(sonda.codigo, 0) << sonda.saida;
-  EXPECT_EQ(sonda.saida, "Ex_F_Nota_Entrada_Novo\nRecvSonda_FormulariosExemplo\n");
+  EXPECT_EQ(sonda.saida,
+            "Ex_F_Nota_Entrada_Novo\nRecvSonda_FormulariosExemplo\nRecvSonda_ItemNotaEntrada\n"
+            "RecvSonda_RegraNaoLocalizada\nRecvSonda_RegrasImposto\nRecvSonda_TitulosPagar\n")
+      << "the screens and the screen probes, not the test probes";
   const Execucao telas = Executa("--module recvdesk2 --module-dir '" RECV_MODULES_DIR "/recvdesk2' --list-screens");
   EXPECT_EQ(telas.codigo, 0) << telas.saida;
   EXPECT_EQ(telas.saida, "Ex_F_Nota_Entrada_Novo\n");

@@ -206,6 +206,16 @@ Tokens NormalizeWords(const Tokens& in) {
           continue;
         }
       }
+      if (t.IsWord("NVL") && callFollows) {
+        // NVL(:bind, x): an empty bind is a NULL of no type, which orafce's NVL overloads
+        // cannot place; COALESCE takes the other argument's type, as Oracle does.
+        const std::size_t arg = NextSignificant(in, next + 1);
+        const std::size_t comma = arg < in.size() ? NextSignificant(in, arg + 1) : in.size();
+        if (arg < in.size() && in[arg].kind == TokenKind::Bind && comma < in.size() && in[comma].IsSymbol(",")) {
+          out.push_back({TokenKind::Word, "COALESCE"});
+          continue;
+        }
+      }
       if (t.IsWord("MINUS")) {
         out.push_back({TokenKind::Word, "EXCEPT"});
         continue;

@@ -39,6 +39,13 @@ TEST_F(OracleOnPostgres, WordRules) {
   EXPECT_EQ(Value("SELECT NVL(tst.pkg_norva.get_NO_INSERT,0) NO_INSERT from DUAL"), "0");
   EXPECT_EQ(Value("SELECT TST.PKG_NORVA.DOBRO(21) FROM DUAL"), "42");
   EXPECT_EQ(Column("SELECT ID FROM TST.NOTA MINUS SELECT ID_NOTA FROM TST.ITEM", "ID"), "3");
+  // NVL of a bind that is empty (NULL of no type) takes the other argument's type.
+  for (const char* sql : {"SELECT NVL(:P, 'N') V FROM DUAL", "SELECT NVL(:P, 0) V FROM DUAL"}) {
+    auto nvl = Query(sql);
+    nvl->ParamByName("P").SetAsString("");
+    nvl->Open();
+    EXPECT_EQ(nvl->Fields(0).AsString(), std::string(sql).find("'N'") != std::string::npos ? "N" : "0") << sql;
+  }
   auto del = Query("DELETE TST.ITEM WHERE ID_NOTA = :ID");
   del->ParamByName("ID").SetAsFloat(2);
   del->ExecSQL();

@@ -15,6 +15,8 @@ const Rule kRules[] = {
     {"sysdate", "SELECT SYSDATE DATA FROM DUAL", "SELECT compat.sysdate() DATA FROM DUAL"},
     {"sysdate_arithmetic", "select trunc(sysdate) - 1 from dual", "select trunc(compat.sysdate()) - 1 from dual"},
     {"user", "SELECT USER FROM DUAL", "SELECT upper(session_user::text) FROM DUAL"},
+    {"nvl_of_a_bind", "SELECT NVL(:P, 'N'), NVL(X, :P), nvl( :Q ,0) FROM DUAL",
+     "SELECT COALESCE(:P, 'N'), NVL(X, :P), COALESCE( :Q ,0) FROM DUAL"},
     {"user_as_column_part_stays", "SELECT f.user, x.user_id FROM t f", "SELECT f.user, x.user_id FROM t f"},
     {"nextval", "SELECT SEQ_NOTA.NEXTVAL SEQUENCIAL FROM DUAL", "SELECT nextval('SEQ_NOTA') SEQUENCIAL FROM DUAL"},
     {"schema_nextval", "SELECT NORVA_MAT.SQ_NOTA_ENTRADA.NEXTVAL SEQUENCIAL FROM DUAL",

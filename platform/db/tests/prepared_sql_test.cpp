@@ -11,7 +11,7 @@ TEST(PreparedSql, OneFormPerTextMadeAgainWhenTheTextChanges) {
   std::shared_ptr<const sql::PreparedSql> held;
   const auto* first = &sql::PreparedFor(held, "INSERT INTO t (a, b) VALUES (:A, NVL(:b, :a))");
   EXPECT_EQ(&sql::PreparedFor(held, "INSERT INTO t (a, b) VALUES (:A, NVL(:b, :a))"), first);
-  EXPECT_EQ(first->statement.text, "INSERT INTO t (a, b) VALUES ($1, NVL($2, $1))");
+  EXPECT_EQ(first->statement.text, "INSERT INTO t (a, b) VALUES ($1, COALESCE($2, $1))");
   EXPECT_EQ(first->bindNames, (std::vector<std::string>{"A", "b"}));
   EXPECT_FALSE(first->block);
 

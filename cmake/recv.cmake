@@ -9,19 +9,26 @@ function(recv_library name)
   target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
 endfunction()
 
-# recv_tests(<name> SOURCES ... [DEPS ...] [DATABASE])
+# recv_tests(<name> SOURCES ... [DEPS ...] [DATABASE] [ENVIRONMENT VAR=value])
 # A GoogleTest executable registered test by test with CTest. DATABASE marks tests that
 # need the private PostgreSQL instance: CTest starts it first through the "database"
-# fixture (see tests/support).
+# fixture (see tests/support). ENVIRONMENT sets one variable for every test of it.
 function(recv_tests name)
-  cmake_parse_arguments(A "DATABASE" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "DATABASE" "ENVIRONMENT" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gmock GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     RECV_SOURCE_DIR="${PROJECT_SOURCE_DIR}" RECV_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
+  set(properties)
   if(A_DATABASE)
     target_link_libraries(${name} PRIVATE recv_test_support)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES FIXTURES_REQUIRED database)
+    list(APPEND properties FIXTURES_REQUIRED database)
+  endif()
+  if(A_ENVIRONMENT)
+    list(APPEND properties ENVIRONMENT ${A_ENVIRONMENT})
+  endif()
+  if(properties)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${properties})
   else()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
   endif()

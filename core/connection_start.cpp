@@ -16,10 +16,18 @@ void Executa(TDatabase& base, const std::string& sql, double empresa = 0) {
   consulta.ExecSQL();
 }
 
+// A quoted name, so that no character of the password (";", quotes, ":", comment marks)
+// ends the statement, starts another or becomes a bind.
+std::string SenhaEntreAspas(const std::string& senha) {
+  std::string texto = "\"";
+  for (char c : senha) texto += c == '"' ? std::string(2, c) : std::string(1, c);
+  return texto + "\"";
+}
+
 }  // namespace
 
 void IniciaConexaoModulo(TDatabase& Base) {
-  Executa(Base, "SET ROLE NORVA_USER IDENTIFIED BY " + ConfiguracaoModulo(VariavelSenhaPapel));
+  Executa(Base, "SET ROLE NORVA_USER IDENTIFIED BY " + SenhaEntreAspas(ConfiguracaoModulo(VariavelSenhaPapel)));
   Executa(Base, "BEGIN NORVA.SET_NLS_PARAMETERS; END;");
   double empresa = 1;
   if (const std::string texto = Trim(Base.Params.Values("DEFAULT COMPANY")); !texto.empty())

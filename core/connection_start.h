@@ -11,7 +11,8 @@
 
 class TDatabase;
 
-// "SET ROLE NORVA_USER IDENTIFIED BY " + role password; "BEGIN NORVA.SET_NLS_PARAMETERS;
+// "SET ROLE NORVA_USER IDENTIFIED BY " + role password as a quoted name ("" for a quote
+// inside); "BEGIN NORVA.SET_NLS_PARAMETERS;
 // END;"; "BEGIN NORVA.PKG_NORVA.SET_EMPRESA(:empresa); END;" with the parameter "DEFAULT
 // COMPANY" of the database as a number (1 when empty). Database errors reach the caller.
 void IniciaConexaoModulo(TDatabase& Base);

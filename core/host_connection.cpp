@@ -10,8 +10,8 @@
 namespace {
 
 std::vector<std::string> LeParametrosHost() {
-  auto consulta = NovaConsulta(
-      "SELECT NAME, VALUE FROM NORVA.NORVA_SESSION WHERE NAME LIKE '*BDE*%' ORDER BY N_VALUE");
+  // Reads and deletes in one statement, and only this connection's rows.
+  auto consulta = NovaConsulta("SELECT NAME, VALUE FROM NORVA.NORVA_SESSION__TOMA_PARAMETROS()");
   consulta->Open();
   std::vector<std::string> linhas;
   for (; !consulta->Eof(); consulta->Next()) {
@@ -28,7 +28,6 @@ void SincronizaBaseHost(PGconn* Handle) {
   base.Close();
   base.AttachHandle(Handle);
   const std::vector<std::string> linhas = LeParametrosHost();
-  NovaConsulta("DELETE NORVA.NORVA_SESSION WHERE NAME LIKE '*BDE*%'")->ExecSQL();
 
   base.DetachHandle();
   base.Params.Clear();

@@ -206,7 +206,7 @@ constexpr TMethodDecl kMethods[] = {
     {"AtualizarPrevisaoEntrega", kAtualizarPrevisaoEntrega, "RetornoOfboolean2"},
 };
 
-constexpr TCargasParamInfo kParamInfos[] = {
+constexpr TWcfParamInfo kParamInfos[] = {
     {"GerarEncaixeRetira", "carregamentoIntegracao", "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira", "", xfNillable},
     {"AtualizarPLPeObejtoPostalCorreios", "postagensCorreios", "Dominio.ObjetosDeValor.WebService.Carga", "PostagemCorreios", xfNillable},
     {"RecebimentoBooking", "booking", "Dominio.ObjetosDeValor.WebService.Carga", "", xfNillable},
@@ -298,4 +298,4 @@ constexpr TCargasParamInfo kParamInfos[] = {
 }  // namespace
 
 std::span<const TMethodDecl> CargasMethods() { return kMethods; }
-std::span<const TCargasParamInfo> CargasParamInfos() { return kParamInfos; }
+std::span<const TWcfParamInfo> CargasParamInfos() { return kParamInfos; }

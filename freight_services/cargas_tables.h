@@ -5,6 +5,7 @@
 // for other URIs (see ws_cargas.cpp).
 #include "platform/soap/contract_tables.h"
 #include "platform/soap/type_info.h"
+#include "platform/soap/wcf_service.h"
 
 #include <span>
 #include <string_view>
@@ -20,16 +21,6 @@ inline constexpr std::string_view kCargasArraysKey = "#arrays";
 // Stands for the outside firm's segment of one namespace path (a setting).
 inline constexpr std::string_view kCargasFirmPlaceholder = "{firm}";
 
-// A parameter registered with XML options: the namespace key of its type, the item element
-// name of an array, and its flags.
-struct TCargasParamInfo {
-  std::string_view Operation;
-  std::string_view Param;
-  std::string_view Namespace;
-  std::string_view ArrayItemName;
-  int Flags;
-};
-
 std::span<const TContractEnum> CargasEnums();
 std::span<const TContractArray> CargasArrays();
 std::span<const TContractClass> CargasVehicleTypes();
@@ -42,4 +33,4 @@ std::span<const TContractClass> CargasOrderTypes();
 std::span<const TContractClass> CargasLoadIntegrationTypes();
 std::span<const TContractClass> CargasOperationTypes();
 std::span<const TMethodDecl> CargasMethods();
-std::span<const TCargasParamInfo> CargasParamInfos();
+std::span<const TWcfParamInfo> CargasParamInfos();

@@ -92,7 +92,7 @@ constexpr TMethodDecl kMethods[] = {
     {"EnviarCTe", kEnviarCTe, "RetornoOfboolean2"},
 };
 
-constexpr TFiscalParamInfo kParamInfos[] = {
+constexpr TWcfParamInfo kParamInfos[] = {
     {"BuscarAverbacaoCTes", "protocolo", "Dominio.ObjetosDeValor.WebService.Carga", "", xfNillable},
     {"BuscarAverbacaoCTes", "tipoDocumentoRetorno", "Dominio.ObjetosDeValor.Embarcador.Enumeradores", "", 0},
     {"BuscarCTes", "protocolo", "Dominio.ObjetosDeValor.WebService.Carga", "", xfNillable},
@@ -166,4 +166,4 @@ constexpr TFiscalParamInfo kParamInfos[] = {
 }  // namespace
 
 std::span<const TMethodDecl> CTeMethods() { return kMethods; }
-std::span<const TFiscalParamInfo> CTeParamInfos() { return kParamInfos; }
+std::span<const TWcfParamInfo> CTeParamInfos() { return kParamInfos; }

@@ -14,4 +14,4 @@ std::span<const TContractClass> CTeBillingTypes();
 std::span<const TContractClass> CTeRecordTypes();
 std::span<const TContractClass> CTeModalTypes();
 std::span<const TMethodDecl> CTeMethods();
-std::span<const TFiscalParamInfo> CTeParamInfos();
+std::span<const TWcfParamInfo> CTeParamInfos();

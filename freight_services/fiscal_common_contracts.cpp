@@ -77,31 +77,9 @@ std::string FiscalNamespace(std::string_view key) {
 }
 
 void RegisterFiscalService(TInvokableClassRegistry& interfaces, TRemotableTypeRegistry& types, const TTypeUnit& unit,
-                           const TInterfaceInfo& intf, std::span<const TFiscalParamInfo> params,
+                           const TInterfaceInfo& intf, std::span<const TWcfParamInfo> params,
                            const TContractTables& tables) {
-  const std::string serviceNs(kWcfDefaultNamespace);
-  interfaces.RegisterInterface(intf, serviceNs, "utf-8", "", "");
-  interfaces.RegisterDefaultSOAPAction(intf, serviceNs + intf.Name() + "/%operationName%");
-  interfaces.RegisterInvokeOptions(intf, ioDocument);
-
-  auto next = params.begin();
-  const std::string resultNs = FiscalNamespace(kFiscalResultNamespace);
-  for (const TMethodInfo& method : intf.Methods()) {
-    const std::string returnName = method.Name + "Result";
-    interfaces.RegisterMethodInfo(intf, method.Name, "", {returnName}, xfOptional | xfNillable);
-    for (; next != params.end() && next->Operation == method.Name; ++next) {
-      TParamOptions options;
-      if (!next->Namespace.empty()) options.Namespace = FiscalNamespace(next->Namespace);
-      options.ArrayItemName = next->ArrayItemName;
-      interfaces.RegisterParamInfo(intf, method.Name, std::string(next->Param), "", options, next->Flags);
-    }
-    interfaces.RegisterParamInfo(intf, method.Name, returnName, "", {resultNs, ""}, xfNillable);
-  }
-  // the rows follow the interface's order; one out of step would be silently skipped
-  if (next != params.end())
-    throw Exception("Parâmetro registrado fora da ordem das operações: " + std::string(next->Operation) + "." +
-                    std::string(next->Param));
-
+  RegisterWcfInterface(interfaces, intf, params, kFiscalResultNamespace, FiscalNamespace);
   RegisterContracts(types, unit, tables, FiscalNamespace);
   types.RegisterXSInfo(unit.Type(kStreamBody), FiscalNamespace(kFiscalMessageKey), "StreamBody");
 }

@@ -11,6 +11,7 @@
 #include "platform/soap/contract_tables.h"
 #include "platform/soap/registry.h"
 #include "platform/soap/type_info.h"
+#include "platform/soap/wcf_service.h"
 
 #include <deque>
 #include <span>
@@ -75,16 +76,6 @@ struct TFiscalClassName {
   std::string_view ElementClass;  // empty for an enumeration
 };
 
-// A parameter registered with XML options: the namespace key of its type, the item element
-// name of an array, and its flags.
-struct TFiscalParamInfo {
-  std::string_view Operation;
-  std::string_view Param;
-  std::string_view Namespace;
-  std::string_view ArrayItemName;
-  int Flags;
-};
-
 std::span<const TFiscalEnum> FiscalSharedEnums();
 std::span<const TFiscalArray> FiscalSharedArrays();
 std::span<const TFiscalClass> FiscalSharedClasses();
@@ -120,11 +111,8 @@ private:
 // The URI of a namespace key.
 std::string FiscalNamespace(std::string_view key);
 
-// Registers a platform service the way the three fiscal units do: the interface under the WCF
-// default namespace (encoding "utf-8", SOAPAction "<namespace><interface>/<operation>",
-// document style), per operation the return element "<operation>Result" (optional, nillable),
-// the registered parameters and the result element (ZIZ.WebService, nillable); then the
-// types of the tables and StreamBody.
+// Registers a platform service the way the three fiscal units do: the WCF interface (results in
+// ZIZ.WebService), then the types of the tables and StreamBody.
 void RegisterFiscalService(TInvokableClassRegistry& interfaces, TRemotableTypeRegistry& types, const TTypeUnit& unit,
-                           const TInterfaceInfo& intf, std::span<const TFiscalParamInfo> params,
+                           const TInterfaceInfo& intf, std::span<const TWcfParamInfo> params,
                            const TContractTables& tables);

@@ -30,7 +30,7 @@ constexpr TMethodDecl kMethods[] = {
     {"AtualizarSituacaoMDFeAquaviario", kAtualizarSituacaoMDFeAquaviario, "RetornoOfboolean2"},
 };
 
-constexpr TFiscalParamInfo kParamInfos[] = {
+constexpr TWcfParamInfo kParamInfos[] = {
     {"BuscarMDFes", "tipoDocumentoRetorno", "Dominio.ObjetosDeValor.Embarcador.Enumeradores", "", 0},
     {"BuscarMDFesPorCarga", "tipoDocumentoRetorno", "Dominio.ObjetosDeValor.Embarcador.Enumeradores", "", 0},
     {"BuscarMDFesPorPeriodo", "dataInicial", "", "", xfNillable},
@@ -53,4 +53,4 @@ constexpr TFiscalParamInfo kParamInfos[] = {
 }  // namespace
 
 std::span<const TMethodDecl> MDFeMethods() { return kMethods; }
-std::span<const TFiscalParamInfo> MDFeParamInfos() { return kParamInfos; }
+std::span<const TWcfParamInfo> MDFeParamInfos() { return kParamInfos; }

@@ -10,4 +10,4 @@ std::span<const TRetornoDecl> MDFeResults();
 std::span<const TPaginacaoDecl> MDFePages();
 std::span<const TContractClass> MDFeDocumentTypes();
 std::span<const TMethodDecl> MDFeMethods();
-std::span<const TFiscalParamInfo> MDFeParamInfos();
+std::span<const TWcfParamInfo> MDFeParamInfos();

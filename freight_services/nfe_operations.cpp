@@ -76,7 +76,7 @@ constexpr TMethodDecl kMethods[] = {
     {"VincularNotaFiscal", kVincularNotaFiscal, "RetornoOfboolean2"},
 };
 
-constexpr TFiscalParamInfo kParamInfos[] = {
+constexpr TWcfParamInfo kParamInfos[] = {
     {"BuscarNotasFiscaisVinculadas", "chaveCTe", "", "", xfNillable},
     {"EnviarStreamImagemCanhoto", "imagem", kFiscalMessageKey, "", 0},
     {"EnviarImagemCanhotoLeituraOCR", "tokenImagem", "", "", xfNillable},
@@ -130,4 +130,4 @@ constexpr TFiscalParamInfo kParamInfos[] = {
 }  // namespace
 
 std::span<const TMethodDecl> NFeMethods() { return kMethods; }
-std::span<const TFiscalParamInfo> NFeParamInfos() { return kParamInfos; }
+std::span<const TWcfParamInfo> NFeParamInfos() { return kParamInfos; }

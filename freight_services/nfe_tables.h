@@ -11,4 +11,4 @@ std::span<const TPaginacaoDecl> NFePages();
 std::span<const TContractClass> NFeOrderTypes();
 std::span<const TContractClass> NFeDocumentTypes();
 std::span<const TMethodDecl> NFeMethods();
-std::span<const TFiscalParamInfo> NFeParamInfos();
+std::span<const TWcfParamInfo> NFeParamInfos();

@@ -51,29 +51,9 @@ const TInterfaceInfo& ICargas() { return WSCargasTypes().Interface("ICargas"); }
 
 void RegisterWSCargas(const TWSCargasSettings& settings, TInvokableClassRegistry& interfaces,
                       TRemotableTypeRegistry& types) {
-  const TInterfaceInfo& intf = ICargas();
-  const std::string serviceNs(kWcfDefaultNamespace);
-  interfaces.RegisterInterface(intf, serviceNs, "utf-8", "", "");
-  interfaces.RegisterDefaultSOAPAction(intf, serviceNs + "ICargas/%operationName%");
-  interfaces.RegisterInvokeOptions(intf, ioDocument);
-
-  const auto paramInfos = CargasParamInfos();
-  auto nextParam = paramInfos.begin();
-  const std::string resultNs = CargasNamespace(kResultNamespace, settings);
-  for (const TMethodInfo& method : intf.Methods()) {
-    const std::string returnName = method.Name + "Result";
-    interfaces.RegisterMethodInfo(intf, method.Name, "", {returnName}, xfOptional | xfNillable);
-    for (; nextParam != paramInfos.end() && nextParam->Operation == method.Name; ++nextParam) {
-      TParamOptions options;
-      if (!nextParam->Namespace.empty()) options.Namespace = CargasNamespace(nextParam->Namespace, settings);
-      options.ArrayItemName = nextParam->ArrayItemName;
-      interfaces.RegisterParamInfo(intf, method.Name, std::string(nextParam->Param), "", options, nextParam->Flags);
-    }
-    interfaces.RegisterParamInfo(intf, method.Name, returnName, "", {resultNs, ""}, xfNillable);
-  }
-
-  RegisterContracts(types, WSCargasTypes(), Tables(),
-                    [&settings](std::string_view key) { return CargasNamespace(key, settings); });
+  const auto namespaceOf = [&settings](std::string_view key) { return CargasNamespace(key, settings); };
+  RegisterWcfInterface(interfaces, ICargas(), CargasParamInfos(), kResultNamespace, namespaceOf);
+  RegisterContracts(types, WSCargasTypes(), Tables(), namespaceOf);
 }
 
 void RegisterWSCargas(const TWSCargasSettings& settings) {

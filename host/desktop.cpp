@@ -3,7 +3,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <clocale>
 #include <cstdlib>
+#include <string>
 
 #include "modules/common/module_abi.h"
 
@@ -28,6 +33,22 @@ public:
   }
 };
 
+// Qt keeps its runtime files in $XDG_RUNTIME_DIR, which a login session sets; without one
+// (a root shell, ssh, a container) it warns on every start. A folder of this user's alone
+// takes its place: a fixed one when it is safely ours, else a fresh one.
+void EnsureRuntimeDir() {
+  if (const char* dir = std::getenv("XDG_RUNTIME_DIR"); dir && *dir) return;
+  std::string dir = "/tmp/recvdesk-runtime-" + std::to_string(geteuid());
+  ::mkdir(dir.c_str(), 0700);
+  struct stat st {};
+  if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid() || (st.st_mode & 0777) != 0700) {
+    std::string fresh = "/tmp/recvdesk-runtime-XXXXXX";
+    if (!::mkdtemp(fresh.data())) return;  // Qt falls back on its own
+    dir = fresh;
+  }
+  ::setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+}
+
 }  // namespace
 
 bool HasDisplay() {
@@ -38,7 +59,9 @@ bool HasDisplay() {
 
 std::unique_ptr<QApplication> StartDesktop(const THostOptions& options, int& argc, char** argv) {
   if (options.Offscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
+  EnsureRuntimeDir();
   auto app = std::make_unique<QApplication>(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");  // Qt took the user's locale; numbers keep the "." of C
   app->setApplicationName(QStringLiteral("recvdesk"));
   app->setQuitOnLastWindowClosed(false);  // the host ends when the module's windows are gone
   app->setProperty(RECV_QT_SCREENSHOT_DIR, QString::fromStdString(options.ScreenshotDir));

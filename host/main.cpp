@@ -10,6 +10,7 @@
 
 #include "host/desktop.h"
 #include "host/host_options.h"
+#include "host/module_screens.h"
 #include "host/session_rows.h"
 #include "platform/os/dynamic_library.h"
 
@@ -33,6 +34,24 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "host: %s\n%s\n", erro.c_str(), HostUsage);
     return 64;
   }
+  if (opcoes->Help) {
+    std::printf("%s\n", HostUsage);
+    return 0;
+  }
+  const std::filesystem::path caminho = ModulePath(*opcoes, std::filesystem::read_symlink("/proc/self/exe"));
+  if (opcoes->ListScreens) {
+    try {
+      const std::vector<std::string> telas = TelasDoModulo(caminho);
+      for (const std::string& tela : telas) std::printf("%s\n", tela.c_str());
+      if (telas.empty())
+        std::fprintf(stderr, "host: o módulo %s ainda não tem telas; as do framework abrem pela versão de teste:\n"
+                             "  host --module %s_sonda --module-dir %s --screen %s\n",
+                     opcoes->Module.c_str(), opcoes->Module.c_str(), caminho.parent_path().c_str(), TelaExemploSonda);
+      return 0;
+    } catch (const std::exception& e) {
+      return Falha(e.what());
+    }
+  }
 
   if (!opcoes->Offscreen && !HasDisplay()) {
     std::fprintf(stderr, "host: sem tela ($DISPLAY e $WAYLAND_DISPLAY vazios): rode com --offscreen\n%s\n", HostUsage);
@@ -44,13 +63,13 @@ int main(int argc, char** argv) {
   std::unique_ptr<PGconn, decltype(&PQfinish)> conexao(PQconnectdb(conninfo.c_str()), &PQfinish);
   if (PQstatus(conexao.get()) != CONNECTION_OK) return Falha(PQerrorMessage(conexao.get()));
 
-  const std::filesystem::path caminho = ModulePath(*opcoes, std::filesystem::read_symlink("/proc/self/exe"));
   try {
     os::TDynamicLibrary modulo(caminho.string());  // the module starts here
     auto* dbSync = modulo.Find<TDBSync>("DBSync");
     auto* libExit = modulo.Find<TLibExit>("LibExit");
     if (!dbSync || !libExit) return Falha(caminho.string() + " não é um módulo (sem DBSync/LibExit)");
 
+    LimpaSessoesEncerradas(conexao.get());  // passwords of hosts that died mid-hand-over
     GravaParametrosSessao(conexao.get(), ParametrosConexao(conexao.get(), conninfo));
     dbSync(nullptr, conexao.get(), nullptr);
     ApagaParametrosSessao(conexao.get());  // what a failed DBSync left behind

@@ -50,16 +50,26 @@ TParametrosConexao ParametrosConexao(PGconn* Conexao, const std::string& Conninf
 }
 
 void GravaParametrosSessao(PGconn* Conexao, const TParametrosConexao& Parametros) {
-  int ordem = 0;
-  for (const auto& [nome, valor] : Parametros) {
-    const std::string linha = "*BDE*" + nome;
-    const std::string n = std::to_string(++ordem);
-    Executa(Conexao, "INSERT INTO norva.norva_session (name, n_value, value) VALUES ($1, $2, $3)",
-            {linha.c_str(), n.c_str(), valor.c_str()});
+  if (Parametros.empty()) return;
+  // One statement, so a failure leaves no part of the hand-over behind.
+  std::vector<std::string> textos;
+  std::string sql = "INSERT INTO norva.norva_session (name, n_value, value) VALUES ";
+  for (std::size_t i = 0; i < Parametros.size(); ++i) {
+    textos.push_back("*BDE*" + Parametros[i].first);
+    textos.push_back(std::to_string(i + 1));
+    textos.push_back(Parametros[i].second);
+    sql += (i ? ", ($" : "($") + std::to_string(3 * i + 1) + ", $" + std::to_string(3 * i + 2) + "::numeric, $" +
+           std::to_string(3 * i + 3) + ")";
   }
+  std::vector<const char*> valores;
+  for (const std::string& t : textos) valores.push_back(t.c_str());
+  Executa(Conexao, sql.c_str(), valores);
 }
 
 int ApagaParametrosSessao(PGconn* Conexao) {
-  Resultado r = Executa(Conexao, "DELETE FROM norva.norva_session WHERE name LIKE '*BDE*%'", {});
-  return std::atoi(PQcmdTuples(r.get()));
+  return PQntuples(Executa(Conexao, "SELECT name FROM norva.norva_session__toma_parametros()", {}).get());
+}
+
+int LimpaSessoesEncerradas(PGconn* Conexao) {
+  return std::atoi(PQgetvalue(Executa(Conexao, "SELECT norva.norva_session__limpa()", {}).get(), 0, 0));
 }

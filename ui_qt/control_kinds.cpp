@@ -3,6 +3,7 @@
 #include "ui_qt/form_view.h"
 #include "ui_qt/grid_model.h"
 #include "ui_qt/report_output.h"
+#include "ui_qt/vertical_grid_binding.h"
 
 #include "platform/ui/application.h"
 #include "platform/ui/buttons.h"
@@ -626,6 +627,7 @@ const std::vector<TKind>& Kinds() {
       Kind<TPageView, TPageViewBinding>(),
       Kind<TForm, TFormBinding>(),
       Kind<TDBGrid, TGridBinding>(),
+      Kind<TDBVerticalGrid, TVerticalGridBinding>(),
       Kind<TPageControl, TPageControlBinding>(),
       Kind<TTabSheet, TTabSheetBinding>(),
       Kind<TDBLookupComboBox, TLookupComboBinding>(),

@@ -5,6 +5,7 @@
 
 #include "platform/ui/application.h"
 #include "platform/ui/edits.h"
+#include "platform/ui/form_sizing.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/user_input.h"
 
@@ -171,6 +172,20 @@ void TFormView::Input(const std::function<void()>& input) {
   ProcessPostedSoon();
 }
 
+void TFormView::Resized() {
+  TFormSizing* sizing = FormSizingOf(form_);
+  QWidget* window = Window();
+  if (!sizing || !window) return;
+  const QSize size = window->size();
+  if (size.width() == form_.Width() && size.height() == form_.Height()) return;
+  bool aceito = false;
+  Input([&] { Application->Deliver(&form_, [&] { aceito = sizing->Resize(size.width(), size.height()); }); });
+  if (!alive_) return;
+  // A refused or changed size: the window takes the form's.
+  if (!aceito || form_.Width() != size.width() || form_.Height() != size.height())
+    window->resize(form_.Width(), form_.Height());
+}
+
 bool TFormView::FocusFirst(TControlBinding& binding) {
   auto* control = dynamic_cast<TWinControl*>(&binding.Control());
   if (!control || control == &form_ || control == form_.ActiveControl()) return true;
@@ -193,6 +208,7 @@ bool TFormView::HandleEvent(QObject* watched, QEvent* event) {
                !alive_;
       return false;
     case QEvent::Resize: {
+      if (watched == Window()) Resized();
       TControlBinding* binding = BindingAt(watched);
       if (binding && binding->ChildArea() == watched) binding->Arrange();
       return false;

@@ -60,6 +60,8 @@ private:
   bool MousePressed(TControlBinding& binding, QObject* watched, QMouseEvent& event, bool doubleClick);
   // Brings the model's focus to the control a key or click goes to; false when refused.
   bool FocusFirst(TControlBinding& binding);
+  // The window took a new size: a form with resize events hears of it and may refuse it.
+  void Resized();
 
   TForm& form_;
   std::function<void(TFormView&)> gone_;

@@ -1,5 +1,13 @@
-// Data-layer benchmarks: the Oracle-dialect normaliser's throughput, and a 1,000-row query
-// opened and scrolled through TQuery against the same work done on raw libpq.
+// Data-layer benchmarks: the Oracle-dialect normaliser's throughput; a 1,000-row query
+// opened and scrolled through TQuery against the same work done on raw libpq; and, on a
+// 1,000,000-row note table, each as a ratio measured in one run (counters `ratio`,
+// `mem_ratio`):
+//   BM_NoteListFirstPage   open + first 50 rows, against bare libpq reading the same query
+//                          (`ratio_exec`: one PQexecParams, as a plain libpq program does;
+//                          `ratio_cursor`: a cursor in a transaction fetching 50 rows)
+//   BM_NoteListFullScroll  100,000 rows opened and read to the end, time and heap in use
+//                          at the end, against one PQexecParams reading the same values
+// The note table (bench_nota) is created on the first run and kept.
 //
 // How to run:
 //   cmake --build build --target db_bench
@@ -10,9 +18,14 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
+#include <malloc.h>
+
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "platform/base/datetime.h"
 #include "platform/db/database.h"
 #include "platform/db/oracle_dialect.h"
 #include "platform/db/query.h"
@@ -87,5 +100,168 @@ void BM_RawLibpqOpenScroll(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_RawLibpqOpenScroll)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------- the note list
+
+constexpr int kNotes = 1000000;
+
+const char* kNoteList =
+    "SELECT SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, DATA_ENTRADA, NOME_FORNECEDOR, VALOR_TOTAL, SITUACAO "
+    "FROM BENCH_NOTA ORDER BY SEQUENCIAL_NOTA_ENTRADA";
+const char* kHundredThousand =
+    "SELECT SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, DATA_ENTRADA, NOME_FORNECEDOR, VALOR_TOTAL, SITUACAO "
+    "FROM BENCH_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA <= 100000 ORDER BY SEQUENCIAL_NOTA_ENTRADA";
+
+void Exec(PGconn* conn, const char* sql) {
+  PGresult* r = PQexec(conn, sql);
+  const auto status = PQresultStatus(r);
+  PQclear(r);
+  if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+    std::fprintf(stderr, "%s: %s\n", sql, PQerrorMessage(conn));
+    std::abort();
+  }
+}
+
+// Creates the note table once (about half a minute).
+void EnsureNoteTable(PGconn* conn) {
+  PGresult* r = PQexec(conn, "SELECT count(*) FROM public.bench_nota");
+  const bool ready = PQresultStatus(r) == PGRES_TUPLES_OK && std::atoi(PQgetvalue(r, 0, 0)) == kNotes;
+  PQclear(r);
+  if (ready) return;
+  Exec(conn, "DROP TABLE IF EXISTS public.bench_nota");
+  Exec(conn,
+       "CREATE TABLE public.bench_nota (sequencial_nota_entrada numeric PRIMARY KEY, nota_entrada numeric, "
+       "data_entrada timestamp(0), nome_fornecedor varchar(60), valor_total numeric(15,2), situacao char(1))");
+  Exec(conn,
+       "INSERT INTO public.bench_nota SELECT g, 100000 + g % 90000, TIMESTAMP '2020-01-01' + (g % 2000) * INTERVAL '1 day', "
+       "'Fornecedor ' || (g % 5000) || ' Comércio de Carnes Ltda', (g % 100000) * 1.37, "
+       "CASE WHEN g % 7 = 0 THEN 'A' ELSE 'F' END FROM generate_series(1, 1000000) g");
+  Exec(conn, "VACUUM ANALYZE public.bench_nota");
+}
+
+std::size_t HeapInUse() {
+  const auto info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
+using Clock = std::chrono::steady_clock;
+double Ms(Clock::time_point from) { return std::chrono::duration<double, std::milli>(Clock::now() - from).count(); }
+
+struct NoteFields {
+  explicit NoteFields(TQuery& q)
+      : key(q.FieldByName("SEQUENCIAL_NOTA_ENTRADA")), date(q.FieldByName("DATA_ENTRADA")),
+        supplier(q.FieldByName("NOME_FORNECEDOR")), total(q.FieldByName("VALOR_TOTAL")) {}
+  double Read() const {
+    return key.AsFloat() + total.AsFloat() + date.AsDateTime() + static_cast<double>(supplier.AsString().size());
+  }
+  TField &key, &date, &supplier, &total;
+};
+
+double ReadBare(const PGresult* r, int row) {
+  return std::strtod(PQgetvalue(r, row, 0), nullptr) + std::strtod(PQgetvalue(r, row, 4), nullptr) +
+         ISOToDateTime(PQgetvalue(r, row, 2)) + static_cast<double>(PQgetlength(r, row, 3));
+}
+
+struct Session {
+  explicit Session(const char* conninfo) : db("Bench_Notes") {
+    db.Params.SetValue("SERVER NAME", conninfo);
+    db.Open();
+    EnsureNoteTable(db.Handle());
+    bare = PQconnectdb(conninfo);
+  }
+  ~Session() { PQfinish(bare); }
+  TDatabase db;
+  PGconn* bare;
+};
+
+void BM_NoteListFirstPage(benchmark::State& state) {
+  const char* conninfo = BenchConninfo();
+  if (!conninfo) {
+    state.SkipWithError("RECV_BENCH_DB not set");
+    return;
+  }
+  Session s(conninfo);
+  TQuery q;
+  q.SetDatabase(&s.db);
+  q.SQL.SetText(kNoteList);
+  double ours = 0, exec = 0, cursor = 0, sink = 0;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    q.Open();
+    NoteFields f(q);
+    for (int i = 0; i < 50 && !q.Eof(); ++i, q.Next()) sink += f.Read();
+    q.Close();
+    ours += Ms(start);
+
+    start = Clock::now();
+    PGresult* r = PQexecParams(s.bare, kNoteList, 0, nullptr, nullptr, nullptr, nullptr, 0);
+    for (int i = 0; i < 50 && i < PQntuples(r); ++i) sink += ReadBare(r, i);
+    PQclear(r);
+    exec += Ms(start);
+
+    start = Clock::now();
+    Exec(s.bare, "BEGIN");
+    Exec(s.bare, (std::string("DECLARE c NO SCROLL CURSOR FOR ") + kNoteList).c_str());
+    r = PQexec(s.bare, "FETCH FORWARD 50 FROM c");
+    for (int i = 0; i < PQntuples(r); ++i) sink += ReadBare(r, i);
+    PQclear(r);
+    Exec(s.bare, "COMMIT");
+    cursor += Ms(start);
+  }
+  benchmark::DoNotOptimize(sink);
+  const double n = static_cast<double>(state.iterations());
+  state.counters["ours_ms"] = ours / n;
+  state.counters["libpq_exec_ms"] = exec / n;
+  state.counters["libpq_cursor_ms"] = cursor / n;
+  state.counters["ratio_exec"] = ours / exec;
+  state.counters["ratio_cursor"] = ours / cursor;
+}
+BENCHMARK(BM_NoteListFirstPage)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_NoteListFullScroll(benchmark::State& state) {
+  const char* conninfo = BenchConninfo();
+  if (!conninfo) {
+    state.SkipWithError("RECV_BENCH_DB not set");
+    return;
+  }
+  Session s(conninfo);
+  TQuery q;
+  q.SetDatabase(&s.db);
+  q.SQL.SetText(kHundredThousand);
+  double ours = 0, bare = 0, sink = 0;
+  std::size_t oursBytes = 0, bareBytes = 0;
+  int rows = 0;
+  for (auto _ : state) {
+    malloc_trim(0);
+    std::size_t before = HeapInUse();
+    auto start = Clock::now();
+    q.Open();
+    NoteFields f(q);
+    rows = 0;
+    for (q.First(); !q.Eof(); q.Next(), ++rows) sink += f.Read();
+    ours += Ms(start);
+    oursBytes = HeapInUse() - before;
+    q.Close();
+
+    malloc_trim(0);
+    before = HeapInUse();
+    start = Clock::now();
+    PGresult* r = PQexecParams(s.bare, kHundredThousand, 0, nullptr, nullptr, nullptr, nullptr, 0);
+    for (int i = 0; i < PQntuples(r); ++i) sink += ReadBare(r, i);
+    bare += Ms(start);
+    bareBytes = HeapInUse() - before;
+    PQclear(r);
+  }
+  benchmark::DoNotOptimize(sink);
+  const double n = static_cast<double>(state.iterations());
+  state.counters["rows"] = rows;
+  state.counters["ours_ms"] = ours / n;
+  state.counters["libpq_ms"] = bare / n;
+  state.counters["ratio"] = ours / bare;
+  state.counters["ours_bytes_per_row"] = static_cast<double>(oursBytes) / rows;
+  state.counters["libpq_bytes_per_row"] = static_cast<double>(bareBytes) / rows;
+  state.counters["mem_ratio"] = static_cast<double>(oursBytes) / static_cast<double>(bareBytes);
+}
+BENCHMARK(BM_NoteListFullScroll)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

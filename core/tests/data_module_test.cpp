@@ -2,6 +2,9 @@
 #include "core/data_module.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "core/connection_start.h"
 #include "core/tests/core_db_fixture.h"
@@ -39,6 +42,29 @@ TEST_F(DataModuleLogin, EnablesTheRoleThenSetsNlsAndTheDefaultCompany) {
   EXPECT_EQ(Valor("SELECT session_user"), login.nome());
   EXPECT_EQ(Valor("SHOW datestyle"), "ISO, DMY");
   EXPECT_EQ(Valor("SELECT norva.pkg_norva__get_empresa()"), "2");
+}
+
+// Whatever the role password holds, the login works and no part of it reaches the server
+// (whose log keeps the statements that fail).
+TEST_F(DataModuleLogin, TheRolePasswordNeverBecomesSql) {
+  LoginDeTeste login(server, "senha");
+  const std::string marca = "marca" + server.name();
+  for (const std::string& senha : {"abc;" + marca, "a'b\"c;" + marca, "x :empresa " + marca, "--" + marca + "\n;x",
+                                  "/* " + marca, std::string()}) {
+    SCOPED_TRACE(senha);
+    setenv(VariavelSenhaPapel, senha.c_str(), 1);
+    TDatabase& base = modulo->Database1;
+    base.Close();
+    base.Params.SetValue("SERVER NAME", server.conninfo());
+    base.Params.SetValue("USER NAME", login.nome());
+    EXPECT_NO_THROW(base.Open());
+    EXPECT_EQ(Valor("SELECT current_user"), "norva_user");
+  }
+  const auto registro = std::filesystem::path(recv::testing::TestDatabase::socketDir()).parent_path() / "server.log";
+  std::ifstream arquivo(registro);
+  std::stringstream texto;
+  texto << arquivo.rdbuf();
+  EXPECT_EQ(texto.str().find(marca), std::string::npos);
 }
 
 TEST_F(DataModuleLogin, AFailingStepLeavesTheDatabaseClosed) {

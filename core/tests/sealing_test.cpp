@@ -19,7 +19,8 @@ TEST_F(CriptografaTextoTest, SealsToHexAndUnsealsBack) {
   const std::string chave = "341|0001|12345-6|Carteira 109|Ação";
   const std::string selado = CriptografaTexto('E', chave, "");
   EXPECT_THAT(selado, MatchesRegex("[0-9A-F]+"));
-  EXPECT_EQ(selado.find("341"), std::string::npos);
+  // Neither the text nor its plain hex form shows through ("|Carteira 109|" in hex).
+  EXPECT_EQ(selado.find("7C4361727465697261203130397C"), std::string::npos);
   EXPECT_EQ(CriptografaTexto('D', selado, ""), chave);
   EXPECT_EQ(CriptografaTexto('D', selado, ""), chave);
 }

@@ -5,6 +5,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <clocale>
+#include <string>
+
 #include "host/desktop.h"
 #include "modules/common/module_abi.h"
 
@@ -18,6 +21,9 @@ TEST(HostDesktop, TheLoopLastsWhileAWindowIsOnScreen) {
   char nome[] = "host_tests";
   char* argv[] = {nome, nullptr};
   const auto app = StartDesktop(opcoes, argc, argv);
+  // The tests run under LANG=pt_BR.UTF-8, which Qt hands to the C library; numbers keep "."
+  EXPECT_NE(std::string(std::setlocale(LC_CTYPE, nullptr)).find("pt_BR"), std::string::npos);
+  EXPECT_STREQ(std::localeconv()->decimal_point, ".");
   EXPECT_EQ(app->property(RECV_QT_SCREENSHOT_DIR).toString(), "/tmp/telas");
   EXPECT_TRUE(app->property(RECV_QT_UNATTENDED).toBool());
 

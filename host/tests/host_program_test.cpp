@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <QImage>
 #include <QSet>
@@ -10,7 +11,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -119,8 +123,100 @@ TEST(HostOptions, CommandLine) {
 
   for (const auto& errado : std::vector<std::vector<std::string>>{
            {"--module", "recvdesk2"}, {"--screen", "X"}, {"--module", "m", "--screen"}, {"--x"},
-           {"--module", "m", "--screen", "X", "--screenshot"}})
+           {"--module", "m", "--screen", "X", "--screenshot"},
+           // a module is a name: a folder comes only through --module-dir
+           {"--screen", "X", "--module", "../../x"}, {"--screen", "X", "--module", "/tmp/x"},
+           {"--screen", "X", "--module", "sub/x"}, {"--screen", "X", "--module", ".."},
+           // a password on the command line shows in the process list
+           {"--module", "m", "--screen", "X", "--db", "dbname=x password=segredo"},
+           {"--module", "m", "--screen", "X", "--db", "postgresql://eu:segredo@localhost/x"},
+           {"--module", "m", "--screen", "X", "--db", "dbname='sem fim"}})
     EXPECT_FALSE(ParseHostOptions(errado, erro)) << errado.back();
+
+  opcoes = ParseHostOptions({"--module", "recvdesk2", "--list-screens"}, erro);
+  ASSERT_TRUE(opcoes) << erro;
+  EXPECT_TRUE(opcoes->ListScreens);
+  opcoes = ParseHostOptions({"--module", "..", "--help"}, erro);
+  ASSERT_TRUE(opcoes) << erro;
+  EXPECT_TRUE(opcoes->Help);
+}
+
+// What a newcomer types first: the usage, the screens a module has; the refusals say why.
+TEST(HostProgram, HelpListsAndRefusalsForANewcomer) {
+  const Execucao ajuda = Executa("--help");
+  EXPECT_EQ(ajuda.codigo, 0) << ajuda.saida;
+  EXPECT_EQ(ajuda.saida.rfind("uso: host", 0), 0u) << ajuda.saida;
+  EXPECT_NE(ajuda.saida.find("PGPASSWORD"), std::string::npos) << ajuda.saida;
+
+  const Execucao sonda = Executa("--module recvdesk2_sonda --module-dir '" RECV_MODULES_DIR "/recvdesk2' --list-screens");
+  EXPECT_EQ(sonda.codigo, 0) << sonda.saida;
+  EXPECT_EQ(sonda.saida, "RecvSonda_FormulariosExemplo\n");
+  const Execucao semTelas = Executa("--module recvdesk2 --list-screens");
+  EXPECT_EQ(semTelas.codigo, 0) << semTelas.saida;
+  EXPECT_NE(semTelas.saida.find("ainda não tem telas"), std::string::npos) << semTelas.saida;
+
+  const Execucao caminho = Executa("--offscreen --module ../../x --screen X");
+  EXPECT_EQ(caminho.codigo, 64) << caminho.saida;
+  EXPECT_NE(caminho.saida.find("--module-dir"), std::string::npos) << caminho.saida;
+  const Execucao senha = Executa("--offscreen --module recvdesk2 --screen X --db 'dbname=x password=segredo'");
+  EXPECT_EQ(senha.codigo, 64) << senha.saida;
+  EXPECT_NE(senha.saida.find("PGPASSWORD"), std::string::npos) << senha.saida;
+  EXPECT_EQ(senha.saida.find("segredo"), std::string::npos) << senha.saida;
+}
+
+// scripts/run explains itself, and without a display says how to run before it builds
+// anything (the build folder it would use stays untouched).
+TEST(RunScript, HelpsANewcomerBeforeBuilding) {
+  const auto executa = [](const std::string& argumentos, const std::string& ambiente) {
+    FILE* processo = popen((ambiente + " bash '" RECV_SOURCE_DIR "/scripts/run' " + argumentos + " 2>&1").c_str(), "r");
+    Execucao execucao{0, ""};
+    char bloco[512];
+    while (std::size_t n = fread(bloco, 1, sizeof bloco, processo)) execucao.saida.append(bloco, n);
+    const int estado = pclose(processo);
+    execucao.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    return execucao;
+  };
+  const std::filesystem::path build = std::filesystem::temp_directory_path() / ("run_sem_build_" + std::to_string(getpid()));
+  const std::string ambiente = "env -u DISPLAY -u WAYLAND_DISPLAY RECV_BUILD_DIR='" + build.string() + "'";
+
+  const Execucao ajuda = executa("--help", ambiente);
+  EXPECT_EQ(ajuda.codigo, 0) << ajuda.saida;
+  for (const char* trecho : {"--offscreen --screenshot DIR", "server/server stop DIR", "staged"})
+    EXPECT_NE(ajuda.saida.find(trecho), std::string::npos) << trecho << "\n" << ajuda.saida;
+
+  const Execucao semTela = executa("", ambiente);
+  EXPECT_EQ(semTela.codigo, 64) << semTela.saida;
+  EXPECT_NE(semTela.saida.find("use scripts/run --offscreen --screenshot DIR"), std::string::npos) << semTela.saida;
+  EXPECT_FALSE(std::filesystem::exists(build));
+}
+
+// The README names folders that exist and, in its host command line, a screen that opens.
+TEST(Readme, NamesFoldersThatExistAndAScreenThatOpens) {
+  std::ifstream arquivo(RECV_SOURCE_DIR "/README.md");
+  std::stringstream leitura;
+  leitura << arquivo.rdbuf();
+  const std::string texto = leitura.str();
+  const std::regex pasta("`([a-z0-9_]+(/[a-z0-9_]+)*)/`");
+  int pastas = 0;
+  for (std::sregex_iterator i(texto.begin(), texto.end(), pasta), fim; i != fim; ++i, ++pastas)
+    EXPECT_TRUE(std::filesystem::is_directory(RECV_SOURCE_DIR "/" + (*i)[1].str())) << (*i)[1].str();
+  EXPECT_GT(pastas, 5);
+
+  std::smatch linha;
+  ASSERT_TRUE(std::regex_search(texto, linha, std::regex("build/host/host --module (\\S+) --module-dir build/modules/(\\S+) --screen (\\S+)")));
+  const Execucao telas = Executa("--module " + linha[1].str() + " --module-dir '" RECV_MODULES_DIR "/" + linha[2].str() +
+                                 "' --list-screens");
+  EXPECT_EQ(telas.codigo, 0) << telas.saida;
+  EXPECT_NE(telas.saida.find(linha[3].str() + "\n"), std::string::npos) << telas.saida;
+}
+
+// Without a login session's runtime folder Qt has nothing to warn about.
+TEST(HostProgram, StartsQuietlyWithoutARuntimeFolder) {
+  recv::testing::TestDatabase server;
+  const Execucao execucao = Executa("--offscreen --module recvdesk2 --screen X --db '" + server.conninfo() + "'",
+                                    "env -u XDG_RUNTIME_DIR");
+  EXPECT_EQ(execucao.codigo, 2) << execucao.saida;
+  EXPECT_EQ(execucao.saida.find("XDG_RUNTIME_DIR"), std::string::npos) << execucao.saida;
 }
 
 }  // namespace

@@ -63,9 +63,13 @@ TEST_P(ModuleRoad, LoadSyncShowFormsAndExit) {
   // DBSync: the host's rows become the module's parameters and are gone; the module works
   // on the host's connection and, having logged in by no means of its own, ran no
   // after-connect step.
+  // Another host's hand-over, in flight at the same time, is neither read nor deleted,
+  // though this connection is a superuser's.
+  std::unique_ptr<PGconn, decltype(&PQfinish)> outra{PQconnectdb(server.conninfo().c_str()), &PQfinish};
+  GravaParametrosSessao(outra.get(), {{"PASSWORD", "de-outra-conexao"}, {"LANGUAGE", "3"}});
   GravaParametrosSessao(conexao.get(), ParametrosConexao(conexao.get(), server.conninfo(), "1", "2"));
   modulo.Funcao<void(void*, void*, void*)>("DBSync")(nullptr, conexao.get(), nullptr);
-  EXPECT_EQ(Valor("SELECT count(*) FROM norva.norva_session"), "0");
+  EXPECT_EQ(Valor("SELECT string_agg(value, ',' ORDER BY n_value) FROM norva.norva_session"), "de-outra-conexao,3");
   const RecvSondaEstado sincronizado = modulo.Funcao<RecvSondaEstado()>("RecvSonda_Estado")();
   EXPECT_TRUE(sincronizado.Conectado);
   EXPECT_EQ(sincronizado.Conexao, conexao.get());

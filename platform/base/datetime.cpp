@@ -119,6 +119,10 @@ bool ParseTimePart(const std::string& text, std::size_t& pos, TDateTime& result)
   return true;
 }
 
+// A date plus a time of day: before 1899-12-30 the whole part counts backwards while the
+// fraction still counts forwards (see Split), so the time moves away from zero.
+TDateTime Combine(TDateTime date, TDateTime time) { return date >= 0 ? date + time : date - time; }
+
 [[noreturn]] void Invalid(const std::string& text, const char* what) {
   throw EConvertError("'" + text + "' não é " + what);
 }
@@ -161,7 +165,7 @@ TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int
                          int millisecond) {
   const TDateTime date = EncodeDate(year, month, day);
   const TDateTime time = EncodeTime(hour, minute, second, millisecond);
-  return date >= 0 ? date + time : date - time;
+  return Combine(date, time);
 }
 
 void DecodeDate(TDateTime value, int& year, int& month, int& day) {
@@ -260,7 +264,7 @@ TDateTime IncMonth(TDateTime value, int months) {
   if (day > DaysInAMonth(year, month)) day = DaysInAMonth(year, month);
   const TDateTime date = EncodeDate(year, month, day);
   const TDateTime time = TimeOf(value);
-  return date >= 0 ? date + time : date - time;
+  return Combine(date, time);
 }
 
 TDateTime IncYear(TDateTime value, int years) { return IncMonth(value, years * 12); }
@@ -313,7 +317,7 @@ bool TryStrToDateTime(const std::string& text, TDateTime& result) {
     while (pos < t.size() && t[pos] == ' ') ++pos;
     if (!ParseTimePart(t, pos, time) || pos != t.size()) return false;
   }
-  result = date >= 0 ? date + time : date - time;
+  result = Combine(date, time);
   return true;
 }
 
@@ -379,7 +383,7 @@ bool TryISOToDateTime(const std::string& text, TDateTime& result) {
     }
   }
   if (pos != t.size()) return false;
-  result = date + time;
+  result = Combine(date, time);
   return true;
 }
 

@@ -159,6 +159,14 @@ std::string QuotedStr(std::string_view text) {
   return "'" + StringReplace(text, "'", "''", rfReplaceAll) + "'";
 }
 
+std::string Abbreviated(std::string_view text, std::size_t maxBytes) {
+  if (text.size() <= maxBytes) return std::string(text);
+  constexpr std::string_view kMark = " [...]";
+  std::size_t cut = maxBytes > kMark.size() ? maxBytes - kMark.size() : 0;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+  return std::string(text.substr(0, cut)) + std::string(kMark.substr(0, maxBytes - cut));
+}
+
 std::string IntToStr(std::int64_t value) { return std::to_string(value); }
 
 bool TryStrToInt(std::string_view text, std::int64_t& result) {
@@ -229,8 +237,8 @@ bool TryStrToFloat(std::string_view text, double& result) {
     if (exponentDigits == 0) return false;
   }
   if (i != t.size()) return false;
-  const double parsed = std::strtod(normalized.c_str(), nullptr);
-  if (!std::isfinite(parsed)) return false;  // out of range ("1E999")
+  double parsed = 0;
+  if (!TryReadDecimalPoint(normalized, parsed)) return false;  // out of range ("1E999")
   result = parsed;
   return true;
 }

@@ -37,6 +37,11 @@ std::string StringReplace(std::string_view text, std::string_view from, std::str
 
 std::string QuotedStr(std::string_view text);  // 'text' with inner quotes doubled
 
+// The text itself when it has at most `maxBytes` bytes; else its start, cut between two
+// characters, followed by " [...]", the whole at most `maxBytes` bytes (error texts that
+// carry what a peer sent stay readable whatever it sent).
+std::string Abbreviated(std::string_view text, std::size_t maxBytes);
+
 // Numbers. Invalid text raises EConvertError "'<text>' não é um valor numérico válido".
 std::string IntToStr(std::int64_t value);
 std::int64_t StrToInt(std::string_view text);

@@ -73,7 +73,18 @@ std::optional<Span> BlockBody(const Tokens& t, Span s) {
   return Span{sig.front() + 1, sig[last]};
 }
 
-std::string Normalized(const Tokens& t, Span s) { return Trim(NormalizeOracleSql(Join(t, s.begin, s.end))); }
+std::string Normalized(const Tokens& t, Span s) {
+  return Trim(Join(NormalizeOracleTokens(Tokens(t.begin() + static_cast<long>(s.begin), t.begin() + static_cast<long>(s.end)))));
+}
+
+// A statement's normalised tokens, and its text without the blanks around it.
+void SetStatement(BlockStep& step, const Tokens& statement) {
+  step.tokens = NormalizeOracleTokens(statement);
+  while (!step.tokens.empty() && step.tokens.back().kind == TokenKind::Space) step.tokens.pop_back();
+  const auto first = std::find_if(step.tokens.begin(), step.tokens.end(), [](const Token& k) { return k.kind != TokenKind::Space; });
+  step.tokens.erase(step.tokens.begin(), first);
+  step.sql = Join(step.tokens);
+}
 
 // Plans the statements of one body; false when it needs the DO fallback.
 bool PlanBody(const Tokens& t, Span body, std::vector<BlockStep>& steps) {
@@ -91,17 +102,19 @@ bool PlanBody(const Tokens& t, Span body, std::vector<BlockStep>& steps) {
     if (IsAny(first, kControlFlow)) return false;
     if (first.IsWord("NULL") && sig.size() == 1) continue;
     if (first.IsWord("COMMIT")) {
-      steps.push_back({BlockStep::Kind::Commit, {}, {}, {}, {}});
+      steps.push_back({BlockStep::Kind::Commit, {}, {}, {}, {}, {}});
       continue;
     }
     if (first.kind == TokenKind::Bind && sig.size() > 2 && t[sig[1]].IsSymbol(":=")) {
-      BlockStep step{BlockStep::Kind::Assign, {}, {first.BindName()}, {}, {}};
-      step.sql = Trim(NormalizeOracleSql("SELECT " + Join(t, sig[2], s.end)));
+      BlockStep step{BlockStep::Kind::Assign, {}, {first.BindName()}, {}, {}, {}};
+      Tokens select{{TokenKind::Word, "SELECT"}, {TokenKind::Space, " "}};
+      select.insert(select.end(), t.begin() + static_cast<long>(sig[2]), t.begin() + static_cast<long>(s.end));
+      SetStatement(step, select);
       steps.push_back(std::move(step));
       continue;
     }
     if (IsAny(first, kSqlStatements)) {
-      BlockStep step{BlockStep::Kind::Statement, {}, {}, {}, {}};
+      BlockStep step{BlockStep::Kind::Statement, {}, {}, {}, {}, {}};
       Tokens statement(t.begin() + static_cast<long>(s.begin), t.begin() + static_cast<long>(s.end));
       if (first.IsWord("SELECT")) {
         // SELECT ... INTO :a, :b FROM ...: the binds take the row's columns.
@@ -122,7 +135,7 @@ bool PlanBody(const Tokens& t, Span body, std::vector<BlockStep>& steps) {
           break;
         }
       }
-      step.sql = Trim(NormalizeOracleSql(Join(statement)));
+      SetStatement(step, statement);
       steps.push_back(std::move(step));
       continue;
     }
@@ -135,7 +148,7 @@ bool PlanBody(const Tokens& t, Span body, std::vector<BlockStep>& steps) {
       else { ++k; break; }
     }
     if (parts.empty() || parts.size() > 3) return false;
-    BlockStep call{BlockStep::Kind::Call, {}, {}, {}, {}};
+    BlockStep call{BlockStep::Kind::Call, {}, {}, {}, {}, {}};
     call.routine = parts.size() == 3 ? parts[0] + "." + parts[1] + "__" + parts[2]
                                      : (parts.size() == 2 ? parts[0] + "." + parts[1] : parts[0]);
     if (k < sig.size()) {
@@ -159,9 +172,89 @@ bool PlanBody(const Tokens& t, Span body, std::vector<BlockStep>& steps) {
   return true;
 }
 
+// PL/SQL declarations and cursor attributes in PL/pgSQL's words: NUMBER[(p,s)] -> numeric,
+// CURSOR c IS -> c CURSOR FOR, c%NOTFOUND / c%FOUND -> NOT FOUND / FOUND (set by the last
+// FETCH), r c%ROWTYPE of a cursor -> RECORD (a table's %ROWTYPE is PL/pgSQL's too).
+Tokens PlsqlDeclarations(const Tokens& t) {
+  std::vector<std::string> cursors;
+  for (std::size_t i = 0; i < t.size(); ++i)
+    if (t[i].IsWord("CURSOR")) {
+      const std::size_t name = NextSignificant(t, i + 1);
+      if (name < t.size() && t[name].IsName()) cursors.push_back(t[name].text);
+    }
+  auto isCursor = [&](const Token& name) {
+    return std::any_of(cursors.begin(), cursors.end(), [&](const std::string& c) { return EqualsIgnoringCase(c, name.text); });
+  };
+  Tokens out;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const bool qualified = i > 0 && t[i - 1].IsSymbol(".");
+    if (t[i].IsWord("NUMBER") && !qualified) {
+      out.push_back({TokenKind::Word, "numeric"});
+      continue;
+    }
+    if (t[i].IsWord("CURSOR")) {
+      // CURSOR name [(args)] IS -> name [(args)] CURSOR FOR
+      std::size_t is = NextSignificant(t, i + 1);
+      const std::size_t name = is;
+      if (name < t.size()) is = NextSignificant(t, name + 1);
+      if (is < t.size() && t[is].IsSymbol("(")) {
+        int depth = 0;
+        for (; is < t.size(); ++is) {
+          if (t[is].IsSymbol("(")) ++depth;
+          if (t[is].IsSymbol(")") && --depth == 0) break;
+        }
+        is = NextSignificant(t, is + 1);
+      }
+      if (name < t.size() && is < t.size() && t[is].IsWord("IS")) {
+        for (std::size_t k = name; k < is; ++k) out.push_back(t[k]);
+        out.push_back({TokenKind::Word, "CURSOR"});
+        out.push_back({TokenKind::Space, " "});
+        out.push_back({TokenKind::Word, "FOR"});
+        i = is;
+        continue;
+      }
+    }
+    if (t[i].IsName() && i + 2 < t.size() && t[i + 1].IsSymbol("%") && t[i + 2].kind == TokenKind::Word) {
+      const Token& attribute = t[i + 2];
+      if (attribute.IsWord("NOTFOUND") || attribute.IsWord("FOUND")) {
+        out.push_back({TokenKind::Word, attribute.IsWord("NOTFOUND") ? "NOT FOUND" : "FOUND"});
+        i += 2;
+        continue;
+      }
+      if (attribute.IsWord("ROWTYPE") && isCursor(t[i])) {
+        out.push_back({TokenKind::Word, "RECORD"});
+        i += 2;
+        continue;
+      }
+    }
+    out.push_back(t[i]);
+  }
+  return out;
+}
+
+// Every statement of a block body normalised on its own (word and query rules), so a query
+// inside keeps its outer joins, ROWNUM limits and DECODEs.
+Tokens NormalizeStatements(const Tokens& in) {
+  Tokens out;
+  int depth = 0;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= in.size(); ++i) {
+    if (i < in.size()) {
+      if (in[i].IsSymbol("(")) ++depth;
+      if (in[i].IsSymbol(")")) --depth;
+      if (!in[i].IsSymbol(";") || depth > 0) continue;
+    }
+    const Tokens piece = NormalizeOracleTokens(Tokens(in.begin() + static_cast<long>(start), in.begin() + static_cast<long>(i)));
+    out.insert(out.end(), piece.begin(), piece.end());
+    if (i < in.size()) out.push_back(in[i]);
+    start = i + 1;
+  }
+  return out;
+}
+
 // The DO fallback: word rules applied, calls turned into PERFORM, COMMITs taken out.
 std::string DoBody(const Tokens& in, bool& hadCommit) {
-  Tokens t = NormalizeWords(in);
+  Tokens t = PlsqlDeclarations(NormalizeStatements(in));
   Tokens out;
   for (std::size_t i = 0; i < t.size(); ++i) {
     const long p = PreviousSignificant(out, static_cast<long>(out.size()) - 1);
@@ -189,12 +282,14 @@ std::string DoBody(const Tokens& in, bool& hadCommit) {
 
 }  // namespace
 
-std::optional<BlockPlan> PlanAnonymousBlock(std::string_view text) {
-  const Tokens t = Tokenize(text);
-  const std::size_t first = NextSignificant(t, 0);
-  if (first >= t.size()) return std::nullopt;
+std::optional<BlockPlan> PlanAnonymousBlock(std::string_view text) { return PlanAnonymousBlock(Tokenize(text)); }
+
+std::optional<BlockPlan> PlanAnonymousBlock(const Tokens& tokens) {
+  std::size_t first = NextSignificant(tokens, 0);
+  if (first >= tokens.size() || !(tokens[first].IsWord("DECLARE") || tokens[first].IsWord("BEGIN"))) return std::nullopt;
+  const Tokens t = RewriteDatabaseLinks(tokens);
+  first = NextSignificant(t, 0);
   const bool declare = t[first].IsWord("DECLARE");
-  if (!declare && !t[first].IsWord("BEGIN")) return std::nullopt;
   if (!declare) {
     // "BEGIN;", "BEGIN TRANSACTION" and "BEGIN WORK" start a transaction, not a block.
     const std::size_t next = NextSignificant(t, first + 1);

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/db/sql_lexer.h"
+
 namespace sql {
 
 struct BlockStep {
@@ -18,6 +20,7 @@ struct BlockStep {
   std::vector<std::string> targets;  // Statement "SELECT ... INTO :a, :b"; Assign: the bind
   std::string routine;               // Call: schema.package__routine
   std::vector<std::string> args;     // Call: argument texts, normalised
+  Tokens tokens;                     // Statement and Assign: the normalised tokens of sql
 };
 
 struct BlockPlan {
@@ -28,6 +31,7 @@ struct BlockPlan {
 
 // nullopt when the text is not an anonymous block.
 std::optional<BlockPlan> PlanAnonymousBlock(std::string_view text);
+std::optional<BlockPlan> PlanAnonymousBlock(const Tokens& tokens);
 
 // "SELECT norva.pkg_norva__set_empresa(:empresa); COMMIT" - for tests and messages.
 std::string Describe(const BlockPlan& plan);

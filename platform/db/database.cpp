@@ -1,6 +1,7 @@
 #include "platform/db/database.h"
 
 #include <algorithm>
+#include <charconv>
 #include <mutex>
 #include <string_view>
 #include <utility>
@@ -58,14 +59,31 @@ std::vector<std::pair<std::string, std::string>> TDatabase::ConnectKeywords() co
   return keywords;
 }
 
+namespace {
+
+// The lock wait limit in milliseconds: "LOCK TIMEOUT" in seconds, 30 when absent or unreadable.
+long LockTimeoutMs(const TStringList& params) {
+  const std::string text = Trim(params.Values("LOCK TIMEOUT"));
+  double seconds = 30;
+  if (const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+      ec != std::errc() || end != text.data() + text.size() || !(seconds > 0) || seconds > 86400)
+    seconds = 30;
+  return static_cast<long>(seconds * 1000);
+}
+
+}  // namespace
+
 void TDatabase::PrepareSession() {
   connection_->Exec("SET search_path TO compat, oracle, pg_catalog, public");
   connection_->Exec("SET DateStyle TO ISO, YMD");
+  connection_->Exec("SET lock_timeout TO " + std::to_string(LockTimeoutMs(Params)));
 }
 
 void TDatabase::Open() {
   if (Connected()) return;
   connection_ = pg::Connection::Open(ConnectKeywords());
+  ++serial_;
+  ForgetCloses(false);
   inTransaction_ = false;
   try {
     PrepareSession();
@@ -79,7 +97,12 @@ void TDatabase::Open() {
 void TDatabase::Close() {
   // Closing rolls back an owned connection's transaction; a borrowed one keeps it for the
   // host to end, so what was applied in it stands.
+  if (connection_) {
+    FetchCursors(false);
+    if (!connection_->Owned()) FlushCloses();
+  }
   EndApplies(!(connection_ && inTransaction_ && connection_->Owned()));
+  lost_.reset();
   if (!connection_) return;
   if (inTransaction_ && connection_->Owned()) {
     try { connection_->Exec("ROLLBACK"); } catch (...) {}
@@ -91,13 +114,19 @@ void TDatabase::Close() {
 void TDatabase::AttachHandle(PGconn* handle) {
   Close();
   connection_ = pg::Connection::Borrow(handle);
+  ++serial_;
+  ForgetCloses(false);
   inTransaction_ = connection_->InServerTransaction();
   PrepareSession();
 }
 
 PGconn* TDatabase::DetachHandle() {
   PGconn* handle = Handle();
-  if (connection_ && connection_->Owned()) throw EDatabaseError("A conexão não foi recebida de fora");
+  if (connection_ && connection_->Owned()) throw EDatabaseError("A conexão não foi recebida de fora.");
+  if (connection_) {
+    FetchCursors(false);
+    FlushCloses();
+  }
   EndApplies(true);  // the host's transaction carries them on
   connection_.reset();
   inTransaction_ = false;
@@ -105,23 +134,46 @@ PGconn* TDatabase::DetachHandle() {
 }
 
 const pg::Connection& TDatabase::Connection() {
+  if (connection_) {
+    const bool openWork = inTransaction_ || connection_->InServerTransaction();
+    if (connection_->Lost()) {
+      if (openWork) throw pg::ConnectionLost(PQerrorMessage(connection_->Handle()), true);
+      Reconnect();
+    }
+  }
   if (!connection_) Open();
   return *connection_;
 }
 
+// What was applied in a transaction of the lost session is gone with it; a borrowed
+// connection is replaced by one of this database's own, from the same Params. The lost
+// connection object stays alive: a caller may still hold it, and its statements fail.
+void TDatabase::Reconnect() {
+  EndApplies(false);
+  lost_ = std::move(connection_);
+  inTransaction_ = false;
+  if (Trim(Params.Values("SERVER NAME")).empty())
+    throw pg::ConnectionLost("sem parâmetros para conectar de novo", false);
+  Open();
+}
+
 void TDatabase::StartTransaction() {
-  if (inTransaction_) throw EDatabaseError("Transaction already active");
+  if (inTransaction_) throw EDatabaseError("Já existe uma transação ativa.");
   Connection().Exec("BEGIN");
   inTransaction_ = true;
 }
 
 // A COMMIT that fails (a deferred constraint, a lost connection) leaves nothing committed.
 void TDatabase::Commit() {
-  if (!inTransaction_) throw EDatabaseError("No transaction active");
+  if (!inTransaction_) throw EDatabaseError("Nenhuma transação ativa.");
+  FetchCursors(true);
+  ForgetCloses(true);  // its cursors end with it
   inTransaction_ = false;
   pg::Result result;
   try {
-    result = Connection().Exec("COMMIT");
+    if (!connection_ || connection_->Lost())
+      throw pg::ConnectionLost(connection_ ? PQerrorMessage(connection_->Handle()) : "", true);
+    result = connection_->Exec("COMMIT");
   } catch (...) {
     EndApplies(false);
     throw;
@@ -130,16 +182,22 @@ void TDatabase::Commit() {
   EndApplies(std::string_view(PQcmdStatus(result.get())) != "ROLLBACK");
 }
 
+// On a lost connection the server has already undone the work: nothing is left to end.
 void TDatabase::Rollback() {
-  if (!inTransaction_) throw EDatabaseError("No transaction active");
+  if (!inTransaction_) throw EDatabaseError("Nenhuma transação ativa.");
+  FetchCursors(true);
+  ForgetCloses(true);  // its cursors end with it
   inTransaction_ = false;
   EndApplies(false);
-  Connection().Exec("ROLLBACK");
+  if (!connection_ || connection_->Lost()) return;
+  connection_->Exec("ROLLBACK");
 }
 
 void TDatabase::ServerCommit() {
   const auto& conn = Connection();
   if (!conn.InServerTransaction()) return;
+  FetchCursors(true);
+  ForgetCloses(true);  // its cursors end with it
   try {
     conn.Exec("COMMIT");
   } catch (...) {
@@ -148,6 +206,34 @@ void TDatabase::ServerCommit() {
   }
   EndApplies(true);  // what was applied before the server's COMMIT is in the database
   if (inTransaction_) conn.Exec("BEGIN");
+}
+
+void TDatabase::RegisterCursor(TQuery* query, bool inTransaction) { cursors_.emplace_back(query, inTransaction); }
+
+void TDatabase::CloseCursor(TQuery* query, const std::string& name, unsigned long serial, bool held) {
+  std::erase_if(cursors_, [&](const auto& c) { return c.first == query; });
+  if (!CursorAlive(serial)) return;
+  auto& later = held ? heldCloses_ : transactionCloses_;
+  if (later.size() < 32 && (held || (inTransaction_ && connection_->InServerTransaction()))) {
+    later.push_back(name);
+    return;
+  }
+  try {
+    Execute("CLOSE " + name);
+  } catch (const EDatabaseError&) {
+    // Gone with its transaction: nothing left to free.
+  }
+}
+
+bool TDatabase::CursorAlive(unsigned long serial) {
+  return connection_ && serial == serial_ && !connection_->Lost();
+}
+
+void TDatabase::FetchCursors(bool transactionOnly) {
+  std::vector<TQuery*> reading;
+  for (const auto& [query, inTransaction] : cursors_)
+    if (inTransaction || !transactionOnly) reading.push_back(query);
+  for (TQuery* query : reading) query->FetchRest();
 }
 
 void TDatabase::RegisterApply(TQuery* query) {
@@ -160,6 +246,48 @@ void TDatabase::EndApplies(bool committed) {
   for (TQuery* query : std::exchange(applies_, {})) query->TransactionEnded(committed);
 }
 
+void TDatabase::FlushCloses() {
+  if ((heldCloses_.empty() && transactionCloses_.empty()) || connection_->Lost()) return;
+  try {
+    ExecTogether({});
+  } catch (const EDatabaseError&) {
+    // Left open, they end with the session.
+  }
+}
+
+void TDatabase::ForgetCloses(bool transactionOnly) {
+  transactionCloses_.clear();
+  if (!transactionOnly) heldCloses_.clear();
+}
+
+std::vector<pg::Result> TDatabase::ExecTogether(std::vector<pg::Connection::Statement> statements) {
+  const auto& conn = Connection();
+  const bool savepoint = conn.InServerTransaction();
+  if (!savepoint) ForgetCloses(true);
+  std::vector<pg::Connection::Statement> all;
+  if (savepoint) all.push_back({"SAVEPOINT recv_statement", {}});
+  for (std::string& name : std::exchange(heldCloses_, {})) all.push_back({"CLOSE " + name, {}});
+  for (std::string& name : std::exchange(transactionCloses_, {})) all.push_back({"CLOSE " + name, {}});
+  const auto first = static_cast<long>(all.size());
+  const auto count = static_cast<long>(statements.size());
+  for (auto& s : statements) all.push_back(std::move(s));
+  if (savepoint) all.push_back({"RELEASE SAVEPOINT recv_statement", {}});
+  std::vector<pg::Result> results;
+  try {
+    results = conn.ExecTogether(all);
+  } catch (const EDatabaseError&) {
+    if (savepoint) {
+      try {
+        conn.Exec("ROLLBACK TO SAVEPOINT recv_statement");
+      } catch (const EDatabaseError&) {
+        // The connection went with the statements: their error is the cause to report.
+      }
+    }
+    throw;
+  }
+  return {std::make_move_iterator(results.begin() + first), std::make_move_iterator(results.begin() + first + count)};
+}
+
 pg::Result TDatabase::Execute(const std::string& sql, const std::vector<pg::Param>& params) {
   const auto& conn = Connection();
   if (!conn.InServerTransaction()) return conn.Exec(sql, params);
@@ -169,7 +297,11 @@ pg::Result TDatabase::Execute(const std::string& sql, const std::vector<pg::Para
     conn.Exec("RELEASE SAVEPOINT recv_statement");
     return result;
   } catch (const EDatabaseError&) {
-    conn.Exec("ROLLBACK TO SAVEPOINT recv_statement");
+    try {
+      conn.Exec("ROLLBACK TO SAVEPOINT recv_statement");
+    } catch (const EDatabaseError&) {
+      // The connection went with the statement: its error is the cause to report.
+    }
     throw;
   }
 }

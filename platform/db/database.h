@@ -6,11 +6,18 @@
 //   SERVER NAME  a libpq connection string ("host=/run/pg dbname=norva" or a postgresql://
 //                URI) or, when it holds neither "=" nor "://", the database name
 //   USER NAME    the login; PASSWORD its password (never logged nor shown)
+//   LOCK TIMEOUT seconds a statement waits for a row or table another session holds
+//                (default 30); then it fails with "Registro em uso por outro usuário."
 // Every connection, opened or attached, runs with search_path compat, oracle, pg_catalog,
-// public and ISO dates.
+// public, ISO dates and the lock wait limit.
 //
 // Statements run outside a transaction commit at once. Inside one, a failing statement undoes
 // only its own work and the transaction goes on, as on the original server.
+//
+// A lost connection (server restarted, backend ended): outside a transaction the next
+// statement connects again from Params and runs AfterConnect again; inside one, the
+// transaction is gone: its statements, its Commit, fail with pg::ConnectionLost, Rollback
+// only ends it, and the statement after it connects again.
 #include <libpq-fe.h>
 
 #include <functional>
@@ -58,14 +65,30 @@ public:
   // Driver services for datasets.
   const pg::Connection& Connection();  // opens from Params when closed
   pg::Result Execute(const std::string& sql, const std::vector<pg::Param>& params = {});
+  // Statements in one round trip, as one unit (as Execute: inside a transaction a failure
+  // undoes only them). Cursors closed meanwhile are closed first.
+  std::vector<pg::Result> ExecTogether(std::vector<pg::Connection::Statement> statements);
   // A COMMIT issued by server code: commits the open work; when a transaction was open, a new
   // one starts at once so the caller's later Commit or Rollback acts on what follows.
   void ServerCommit();
   // Parameter modes of a stored routine ("i", "o", "b" per argument; empty when unknown).
   std::string RoutineArgModes(const std::string& qualifiedName, int argumentCount);
 
+  // Server cursors of queries read on demand: a fresh name, and the serial of the connection
+  // (it changes whenever a new connection replaces the old one, taking its cursors along).
+  std::string NextCursorName() { return "recv_cursor_" + std::to_string(++cursorNames_); }
+  unsigned long ConnectionSerial() const { return serial_; }
+
 private:
   friend class TQuery;
+  // Queries reading a server cursor. A cursor does not outlive the transaction it was declared
+  // in, nor the connection: before either ends its query reads it to the end.
+  void RegisterCursor(TQuery* query, bool inTransaction);
+  // A cursor is closed with the next statements sent together, saving a round trip.
+  void CloseCursor(TQuery* query, const std::string& name, unsigned long serial, bool held);
+  void FetchCursors(bool transactionOnly);
+  // Whether the connection a cursor was declared on is still the live one.
+  bool CursorAlive(unsigned long serial);
   // Queries whose cached changes were applied inside the open transaction: its end tells them
   // whether those changes reached the database (committed) or must be applied again.
   void RegisterApply(TQuery* query);
@@ -73,10 +96,21 @@ private:
   void EndApplies(bool committed);
 
   void PrepareSession();
+  void Reconnect();
   std::vector<std::pair<std::string, std::string>> ConnectKeywords() const;
 
   std::string databaseName_;
   std::unique_ptr<pg::Connection> connection_;
+  std::unique_ptr<pg::Connection> lost_;  // the connection Reconnect replaced
   bool inTransaction_ = false;
   std::vector<TQuery*> applies_;
+  std::vector<std::pair<TQuery*, bool>> cursors_;  // query, declared inside a transaction
+  unsigned long serial_ = 0;
+  unsigned long cursorNames_ = 0;
+  // Cursors of this connection to close: held ones, and those of the open transaction
+  // (these go with it when it ends).
+  std::vector<std::string> heldCloses_, transactionCloses_;
+  void ForgetCloses(bool transactionOnly);
+  // Closes them now: the connection is about to be left (a borrowed one lives on).
+  void FlushCloses();
 };

@@ -34,6 +34,8 @@ bool SameValue(const Variant& a, const Variant& b, TLocateOptions options) {
 
 }  // namespace
 
+const char* const TDataSet::kReadOnlyMessage = "Os dados estão só para consulta e não podem ser alterados.";
+
 TDataSet::TDataSet() { TDataSource::DataSetBorn(this); }
 
 TDataSet::TDataSet(std::string name) : Name(std::move(name)) { TDataSource::DataSetBorn(this); }
@@ -50,8 +52,8 @@ EDatabaseError TDataSet::Error(std::string_view text) const {
 // ------------------------------------------------------------------ fields
 
 TField& TDataSet::AddField(std::string fieldName, TFieldType dataType, int size, TFieldKind kind) {
-  if (Active() && kind == fkData) throw Error("Cannot perform this operation on an open dataset");
-  if (FindField(fieldName)) throw Error("Duplicate field name '" + fieldName + "'");
+  if (Active() && kind == fkData) throw Error("Operação não permitida com os dados abertos.");
+  if (FindField(fieldName)) throw Error("Campo '" + fieldName + "' duplicado.");
   auto field = std::make_unique<TField>(*this, std::move(fieldName), dataType, size, kind);
   field->persistent_ = true;
   field->slot_ = static_cast<int>(fields_.size());
@@ -70,7 +72,7 @@ TField& TDataSet::AddLookupField(std::string fieldName, TFieldType dataType, int
 }
 
 TField& TDataSet::Fields(int index) const {
-  if (index < 0 || index >= FieldCount()) throw Error("List index out of bounds (" + std::to_string(index) + ")");
+  if (index < 0 || index >= FieldCount()) throw Error("Índice fora dos limites (" + std::to_string(index) + ").");
   return *fields_[static_cast<std::size_t>(index)];
 }
 
@@ -82,7 +84,7 @@ TField* TDataSet::FindField(std::string_view fieldName) const {
 
 TField& TDataSet::FieldByName(std::string_view fieldName) const {
   if (TField* f = FindField(fieldName)) return *f;
-  throw Error("Field '" + std::string(fieldName) + "' not found");
+  throw Error("Campo '" + std::string(fieldName) + "' não encontrado.");
 }
 
 TField& TDataSet::AddResultField(std::string fieldName, TFieldType dataType, int size) {
@@ -106,13 +108,113 @@ void TDataSet::DropAutoFields() {
   for (std::size_t i = 0; i < fields_.size(); ++i) fields_[i]->slot_ = static_cast<int>(i);
 }
 
+TDataSet::Row::Row(const Row& other)
+    : made(other.made ? std::make_unique<RowValues>(*other.made) : nullptr),
+      batch(other.batch),
+      index(other.index),
+      status(other.status),
+      applied(other.applied),
+      provisional(other.provisional) {}
+
 TDataSet::Row& TDataSet::AddRow() {
   auto row = std::make_unique<Row>();
-  row->values.resize(fields_.size());
-  row->original.resize(fields_.size());
-  row->modified.resize(fields_.size());
+  row->made = NewValues();
   rows_.push_back(std::move(row));
   return *rows_.back();
+}
+
+void TDataSet::AddStoredRow(std::uint32_t batch, std::uint32_t index) {
+  auto row = std::make_unique<Row>();
+  row->batch = batch;
+  row->index = index;
+  rows_.push_back(std::move(row));
+}
+
+std::unique_ptr<TDataSet::RowValues> TDataSet::NewValues() const {
+  auto made = std::make_unique<RowValues>();
+  made->values.resize(fields_.size());
+  made->original.resize(fields_.size());
+  made->modified.assign(fields_.size(), 0);
+  return made;
+}
+
+TDataSet::RowValues& TDataSet::Made(Row& row) const {
+  if (!row.made) {
+    auto made = std::make_unique<RowValues>();
+    made->values.resize(fields_.size());
+    for (const auto& f : fields_)
+      if (f->FieldKind() == fkData) made->values[static_cast<std::size_t>(f->slot_)] = StoredValue(row, f->slot_);
+    made->original = made->values;
+    made->modified.assign(fields_.size(), 0);
+    row.made = std::move(made);
+  } else if (row.made->values.size() < fields_.size()) {
+    row.made->values.resize(fields_.size());
+    row.made->original.resize(fields_.size());
+    row.made->modified.resize(fields_.size());
+  }
+  return *row.made;
+}
+
+Variant TDataSet::ValueAt(const Row& row, int slot) const {
+  if (slot < 0 || slot >= FieldCount()) return Variant::Null();
+  if (!row.made) return StoredValue(row, slot);
+  const auto i = static_cast<std::size_t>(slot);
+  return i < row.made->values.size() ? row.made->values[i] : Variant::Null();
+}
+
+Variant TDataSet::OldValueAt(const Row& row, int slot) const {
+  if (slot < 0 || slot >= FieldCount()) return Variant::Null();
+  if (!row.made) return StoredValue(row, slot);
+  const auto i = static_cast<std::size_t>(slot);
+  return i < row.made->original.size() ? row.made->original[i] : Variant::Null();
+}
+
+// ------------------------------------------------------------------ fetching
+
+bool TDataSet::FetchMore() {
+  if (!more_ || !Active()) return false;
+  const std::size_t from = rows_.size();
+  const bool wasEmpty = view_.empty();
+  more_ = InternalFetch();
+  PrepareFetched(from);
+  for (std::size_t i = from; i < rows_.size(); ++i)
+    if (Accept(*rows_[i])) view_.push_back(rows_[i].get());
+  if (wasEmpty && !view_.empty()) {
+    cursor_ = 0;
+    bof_ = eof_ = false;
+  }
+  return rows_.size() > from || more_;
+}
+
+void TDataSet::FetchAll() {
+  while (FetchMore()) {
+  }
+}
+
+// Rows that were just read: sized to the fields, with their calculated fields worked out.
+void TDataSet::PrepareFetched(std::size_t from) {
+  const bool calculated = HasCalculated();
+  for (std::size_t i = from; i < rows_.size(); ++i) {
+    Row& row = *rows_[i];
+    if (row.made) {
+      Made(row);
+      row.made->original = row.made->values;
+      row.made->modified.assign(fields_.size(), 0);
+    }
+    if (calculated && state_ != dsInactive) Calculate(row);
+  }
+}
+
+bool TDataSet::HasVisibleRow() const {
+  auto* self = const_cast<TDataSet*>(this);  // fetching changes what is loaded, not the content
+  while (view_.empty() && self->FetchMore()) {
+  }
+  return !view_.empty();
+}
+
+int TDataSet::RecordCount() const {
+  const_cast<TDataSet*>(this)->FetchAll();  // as HasVisibleRow
+  return static_cast<int>(view_.size());
 }
 
 // ------------------------------------------------------------------ values
@@ -125,34 +227,32 @@ TDataSet::Row* TDataSet::ActiveRow() const {
 
 Variant TDataSet::ReadSlot(int slot) const {
   const Row* row = ActiveRow();
-  if (!row || slot < 0 || static_cast<std::size_t>(slot) >= row->values.size()) return Variant::Null();
-  return row->values[static_cast<std::size_t>(slot)];
+  return row ? ValueAt(*row, slot) : Variant::Null();
 }
 
 Variant TDataSet::ReadOldSlot(int slot) const {
   const Row* row = evaluating_ ? evaluating_ : CurrentRow();
-  if (!row || slot < 0 || static_cast<std::size_t>(slot) >= row->original.size()) return Variant::Null();
-  return row->original[static_cast<std::size_t>(slot)];
+  return row ? OldValueAt(*row, slot) : Variant::Null();
 }
 
 bool TDataSet::SlotModified(int slot) const {
   const Row* row = ActiveRow();
-  return row && slot >= 0 && static_cast<std::size_t>(slot) < row->modified.size() &&
-         row->modified[static_cast<std::size_t>(slot)];
+  return row && row->made && slot >= 0 && static_cast<std::size_t>(slot) < row->made->modified.size() &&
+         row->made->modified[static_cast<std::size_t>(slot)];
 }
 
 void TDataSet::WriteField(TField& field, const Variant& value) {
   const bool calcWrite = calculating_ && field.FieldKind() != fkData;
   if (!calcWrite) {
     if (state_ != dsEdit && state_ != dsInsert)
-      throw Error("Dataset not in edit or insert mode");
-    if (field.ReadOnly) throw Error("Field '" + field.FieldName() + "' cannot be modified");
+      throw Error("Os dados não estão em alteração nem em inclusão.");
+    if (field.ReadOnly) throw EDatabaseError("O campo '" + field.DisplayLabel() + "' não pode ser alterado.");
   }
   Row* row = ActiveRow();
   if (!row) return;
   const auto slot = static_cast<std::size_t>(field.slot_);
   if (calcWrite) {
-    row->values[slot] = value;
+    Made(*row).values[slot] = value;
     return;
   }
   if (field.OnValidate) {
@@ -165,8 +265,9 @@ void TDataSet::WriteField(TField& field, const Variant& value) {
     }
     field.validating_ = nullptr;
   }
-  row->values[slot] = value;
-  row->modified[slot] = 1;
+  RowValues& made = Made(*row);
+  made.values[slot] = value;
+  made.modified[slot] = 1;
   modified_ = true;
   if (HasCalculated()) Calculate(*row);
   if (field.OnChange) field.OnChange(field);
@@ -181,6 +282,7 @@ bool TDataSet::HasCalculated() const {
 }
 
 void TDataSet::Calculate(Row& row) {
+  Made(row);
   Row* saved = evaluating_;
   evaluating_ = &row;
   calculating_ = true;
@@ -193,6 +295,7 @@ void TDataSet::Calculate(Row& row) {
         for (const auto& k : SplitNames(f->KeyFields)) keys.push_back(FieldByName(k).Value());
         const auto lookupKeys = SplitNames(f->LookupKeyFields);
         TDataSet& other = *f->LookupDataSet;
+        other.FetchAll();
         for (Row* candidate : other.view_) {
           bool match = lookupKeys.size() == keys.size();
           for (std::size_t k = 0; match && k < keys.size(); ++k)
@@ -203,7 +306,7 @@ void TDataSet::Calculate(Row& row) {
           }
         }
       }
-      row.values[static_cast<std::size_t>(f->slot_)] = value;
+      row.made->values[static_cast<std::size_t>(f->slot_)] = value;
     }
     if (OnCalcFields) OnCalcFields(*this);
   } catch (...) {
@@ -252,6 +355,7 @@ void TDataSet::SetFiltered(bool value) {
   filtered_ = value;
   if (!Active()) return;
   CheckBrowseMode();
+  FetchAll();
   RebuildView(CurrentRow());
   First();
   NotifyDataSources(TDataEvent::DataSetChange);
@@ -259,6 +363,7 @@ void TDataSet::SetFiltered(bool value) {
 
 void TDataSet::Resync() {
   if (!Active()) return;
+  if (filtered_) FetchAll();
   if (HasCalculated())
     for (auto& row : rows_) Calculate(*row);
   RebuildView(CurrentRow());
@@ -280,7 +385,7 @@ void TDataSet::SetState(TDataSetState state) {
 }
 
 void TDataSet::CheckActive() const {
-  if (!Active()) throw Error("Cannot perform this operation on a closed dataset");
+  if (!Active()) throw Error("Operação não permitida com os dados fechados.");
 }
 
 void TDataSet::Open() {
@@ -288,22 +393,24 @@ void TDataSet::Open() {
   DoEvent(BeforeOpen);
   try {
     rows_.clear();
+    more_ = false;
     InternalOpen();
     FinishFields();
-    for (auto& row : rows_) {
-      row->values.resize(fields_.size());
-      row->original = row->values;
-      row->modified.assign(fields_.size(), 0);
-    }
     state_ = dsBrowse;
-    if (HasCalculated())
-      for (auto& row : rows_) Calculate(*row);
+    PrepareFetched(0);
     RebuildView(nullptr);
+    if (filtered_) FetchAll();
+    else HasVisibleRow();
     cursor_ = 0;
     bof_ = true;
     eof_ = view_.empty();
   } catch (...) {
     state_ = dsInactive;
+    more_ = false;
+    try {
+      InternalClose();
+    } catch (...) {
+    }
     rows_.clear();
     view_.clear();
     DropAutoFields();
@@ -319,6 +426,7 @@ void TDataSet::Close() {
   DoEvent(BeforeClose);
   editRow_.reset();
   modified_ = false;
+  more_ = false;
   InternalClose();
   rows_.clear();
   view_.clear();
@@ -333,16 +441,14 @@ void TDataSet::ReloadRows() {
   const int recNo = RecNo();
   rows_.clear();
   view_.clear();
+  more_ = false;
   InternalOpen();
   FinishFields();
-  for (auto& row : rows_) {
-    row->values.resize(fields_.size());
-    row->original = row->values;
-    row->modified.assign(fields_.size(), 0);
-  }
-  if (HasCalculated())
-    for (auto& row : rows_) Calculate(*row);
+  PrepareFetched(0);
   RebuildView(nullptr);
+  if (filtered_) FetchAll();
+  while (static_cast<int>(view_.size()) < recNo && FetchMore()) {
+  }
   if (!view_.empty()) cursor_ = std::clamp(recNo - 1, 0, static_cast<int>(view_.size()) - 1);
   bof_ = eof_ = view_.empty();
   NotifyDataSources(TDataEvent::DataSetChange);
@@ -354,6 +460,8 @@ void TDataSet::MoveTo(int index, bool alwaysScrollEvent) {
   CheckActive();
   CheckBrowseMode();
   DoEvent(BeforeScroll);
+  while (index >= static_cast<int>(view_.size()) && FetchMore()) {
+  }
   const int count = static_cast<int>(view_.size());
   const int before = cursor_;
   bof_ = eof_ = false;
@@ -380,6 +488,9 @@ void TDataSet::First() {
 }
 
 void TDataSet::Last() {
+  CheckActive();
+  CheckBrowseMode();
+  FetchAll();
   MoveTo(static_cast<int>(view_.size()) - 1, true);
   eof_ = true;
 }
@@ -401,7 +512,8 @@ bool TDataSet::Locate(std::string_view keyFields, const std::vector<Variant>& va
   const auto names = SplitNames(keyFields);
   std::vector<TField*> keys;
   for (const auto& n : names) keys.push_back(&FieldByName(n));
-  if (keys.size() != values.size()) throw Error("Locate: field and value counts differ");
+  if (keys.size() != values.size()) throw Error("Localizar: o número de campos difere do número de valores.");
+  FetchAll();
   for (std::size_t i = 0; i < view_.size(); ++i) {
     bool match = true;
     for (std::size_t k = 0; match && k < keys.size(); ++k) match = SameValue(ValueOf(*view_[i], *keys[k]), values[k], options);
@@ -421,14 +533,14 @@ bool TDataSet::BookmarkValid(TBookmark bookmark) const {
 
 void TDataSet::GotoBookmark(TBookmark bookmark) {
   const auto it = std::find(view_.begin(), view_.end(), bookmark);
-  if (it == view_.end()) throw Error("Record not found");
+  if (it == view_.end()) throw EDatabaseError("Registro não encontrado.");
   MoveTo(static_cast<int>(it - view_.begin()), false);
 }
 
 // ------------------------------------------------------------------ editing
 
 void TDataSet::CheckCanModify() {
-  if (ReadOnly) throw Error("Cannot modify a read-only dataset");
+  if (ReadOnly) throw EDatabaseError(kReadOnlyMessage);
 }
 
 void TDataSet::CheckBrowseMode() {
@@ -445,10 +557,9 @@ void TDataSet::BeginInsert(bool append) {
   CheckCanModify();
   DoEvent(BeforeInsert);
   DoEvent(BeforeScroll);
+  if (append) FetchAll();  // the new row goes after every row
   auto fresh = std::make_unique<Row>();
-  fresh->values.resize(fields_.size());
-  fresh->original.resize(fields_.size());
-  fresh->modified.assign(fields_.size(), 0);
+  fresh->made = NewValues();
   fresh->status = usInserted;
   Row* row = fresh.get();
   Row* current = CurrentRow();
@@ -480,14 +591,14 @@ void TDataSet::Append() { BeginInsert(true); }
 void TDataSet::Edit() {
   CheckActive();
   if (state_ == dsEdit || state_ == dsInsert) return;
-  if (view_.empty()) {
+  if (!HasVisibleRow()) {
     Insert();
     return;
   }
   CheckCanModify();
   DoEvent(BeforeEdit);
   editRow_ = std::make_unique<Row>(*CurrentRow());
-  editRow_->modified.assign(fields_.size(), 0);
+  Made(*editRow_).modified.assign(fields_.size(), 0);
   modified_ = false;
   SetState(dsEdit);
   DoEvent(AfterEdit);
@@ -495,8 +606,8 @@ void TDataSet::Edit() {
 
 void TDataSet::CheckRequired() {
   for (const auto& f : fields_)
-    if (f->Required && f->FieldKind() == fkData && editRow_->values[static_cast<std::size_t>(f->slot_)].IsNull())
-      throw Error("Field '" + f->DisplayLabel() + "' must have a value");
+    if (f->Required && f->FieldKind() == fkData && ValueAt(*editRow_, f->slot_).IsNull())
+      throw EDatabaseError("O campo " + f->DisplayLabel() + " deve ser informado!");
 }
 
 void TDataSet::Post() {
@@ -508,13 +619,13 @@ void TDataSet::Post() {
   const bool inserting = state_ == dsInsert;
   Row* row = CurrentRow();
   Row posted = *editRow_;
-  posted.original = row->original;
+  Made(posted).original = Made(*row).original;
   if (CachedUpdates) {
     posted.status = inserting || row->status == usInserted ? usInserted : usModified;
     posted.applied = false;
   } else {
     WriteThrough(posted, inserting ? ukInsert : ukModify);  // may throw: the row stays in edit
-    posted.original = posted.values;
+    posted.made->original = posted.made->values;
     posted.status = usUnmodified;
   }
   *row = std::move(posted);
@@ -553,7 +664,7 @@ void TDataSet::Delete() {
     Cancel();
     return;
   }
-  if (view_.empty()) throw Error("Cannot perform this operation on an empty dataset");
+  if (!HasVisibleRow()) throw Error("Não há registro para esta operação.");
   CheckCanModify();
   DoEvent(BeforeDelete);
   DoEvent(BeforeScroll);
@@ -565,7 +676,7 @@ void TDataSet::Delete() {
     std::erase_if(rows_, [&](const auto& r) { return r.get() == row; });
   } else {
     // Restores the values that identify the row in the database ("by the old key").
-    if (row->status == usInserted) row->original = row->values;
+    if (row->status == usInserted) Made(*row).original = row->made->values;
     row->status = usDeleted;
     row->applied = false;
   }
@@ -591,7 +702,7 @@ TUpdateStatus TDataSet::UpdateStatus() const {
 }
 
 void TDataSet::ApplyRecord(const Row&, TUpdateKind) {
-  throw Error("No update object to apply the cached updates");
+  throw Error("Não há comandos de gravação para aplicar as alterações.");
 }
 
 void TDataSet::WriteThrough(const Row&, TUpdateKind) {}
@@ -637,7 +748,7 @@ void TDataSet::CommitUpdates() {
     if (row->status == usUnmodified || !row->applied) continue;
     row->status = usUnmodified;
     row->applied = false;
-    row->original = row->values;
+    if (row->made) row->made->original = row->made->values;
   }
   if (Active()) RebuildView(current);
 }
@@ -648,8 +759,9 @@ void TDataSet::CancelUpdates() {
   std::erase_if(rows_, [](const auto& r) { return r->status == usInserted; });
   for (auto& row : rows_) {
     if (row->status == usUnmodified) continue;
-    for (std::size_t i = 0; i < fields_.size(); ++i)
-      if (fields_[i]->FieldKind() == fkData) row->values[i] = row->original[i];
+    if (row->made)
+      for (std::size_t i = 0; i < fields_.size(); ++i)
+        if (fields_[i]->FieldKind() == fkData) row->made->values[i] = row->made->original[i];
     row->status = usUnmodified;
     row->applied = false;
     if (HasCalculated()) Calculate(*row);

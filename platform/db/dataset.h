@@ -1,11 +1,18 @@
 #pragma once
 // The dataset every table-like object shares (queries, memory tables): rows held in memory,
 // a cursor, the states inactive/browse/edit/insert, fields, every dataset event, filtering
-// and cached updates. Subclasses supply the rows (InternalOpen) and the writes to the
-// database (ApplyRecord, WriteThrough).
+// and cached updates. Subclasses supply the rows (InternalOpen, then InternalFetch for more)
+// and the writes to the database (ApplyRecord, WriteThrough).
+//
+// Rows come on demand: Open reads the first batch, moving past the last row read fetches
+// the next; Last, RecordCount, Locate, Append, lookups into this dataset and an active
+// filter fetch the rest. A row as read may stay in the subclass's own form (StoredValue):
+// its variants are made when a value is read, and kept only once the row is edited or has
+// calculated fields.
 //
 // An exception in a Before* event (EAbort included) cancels the operation and leaves the
 // dataset as it was; the exception reaches the caller.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,7 +52,7 @@ public:
   int FieldCount() const { return static_cast<int>(fields_.size()); }
   TField& Fields(int index) const;  // 0-based, in column order
   TField* FindField(std::string_view fieldName) const;
-  // EDatabaseError "Field '<name>' not found" when absent.
+  // EDatabaseError "Campo '<name>' não encontrado." when absent.
   TField& FieldByName(std::string_view fieldName) const;
   Variant FieldValues(std::string_view fieldName) const { return FieldByName(fieldName).Value(); }
 
@@ -55,10 +62,10 @@ public:
   bool Active() const { return state_ != dsInactive; }
   void SetActive(bool value) { value ? Open() : Close(); }
   TDataSetState State() const;
-  bool IsEmpty() const { return view_.empty(); }
+  bool IsEmpty() const { return !HasVisibleRow(); }
   bool Eof() const { return eof_; }
   bool Bof() const { return bof_; }
-  int RecordCount() const { return static_cast<int>(view_.size()); }
+  int RecordCount() const;  // fetches the rest
   int RecNo() const { return view_.empty() ? 0 : cursor_ + 1; }  // 1-based
   void SetRecNo(int recNo);
   void First();
@@ -131,17 +138,32 @@ public:
   void NotifyDataSources(TDataEvent event, TField* field = nullptr);
 
 protected:
-  struct Row {
+  static const char* const kReadOnlyMessage;
+
+  struct RowValues {
     std::vector<Variant> values;    // by field slot
     std::vector<Variant> original;  // as read, or as last written to the database
     std::vector<char> modified;     // slots written since the row went into edit
+  };
+  struct Row {
+    Row() = default;
+    Row(const Row& other);
+    Row& operator=(Row&&) = default;
+    std::unique_ptr<RowValues> made;  // none while the row is as read and kept by the subclass
+    std::uint32_t batch = 0, index = 0;  // where the subclass keeps it
     TUpdateStatus status = usUnmodified;
     bool applied = false;  // written by ApplyUpdates since its last change
     bool provisional = false;  // applied inside a transaction that has not ended yet
   };
 
   // Subclass hooks.
-  virtual void InternalOpen() = 0;  // fields via AddResultField, rows via AddRow
+  // Fields via AddResultField, the first rows via AddRow or AddStoredRow; SetMoreRows(true)
+  // when more can be fetched.
+  virtual void InternalOpen() = 0;
+  // Appends the next rows; answers whether more remain.
+  virtual bool InternalFetch() { return false; }
+  // A data field's value of a row kept by the subclass (its batch and index).
+  virtual Variant StoredValue(const Row& /*row*/, int /*slot*/) const { return Variant::Null(); }
   virtual void InternalClose() {}
   virtual void CheckCanModify();
   // Writes one cached change to the database.
@@ -160,16 +182,18 @@ protected:
   // Used by InternalOpen.
   TField& AddResultField(std::string fieldName, TFieldType dataType, int size);  // reuses a persistent one
   Row& AddRow();  // values sized to the fields, status unmodified
+  void AddStoredRow(std::uint32_t batch, std::uint32_t index);
+  void SetMoreRows(bool more) { more_ = more; }
   void FinishFields();  // orders fields: data fields as added, then calculated and lookup ones
+  static int SlotOf(const TField& field) { return field.slot_; }
   std::vector<std::unique_ptr<Row>>& Rows() { return rows_; }
-  Variant ValueOf(const Row& row, const TField& field) const { return row.values[static_cast<std::size_t>(field.slot_)]; }
+  void FetchAll();
+  Variant ValueOf(const Row& row, const TField& field) const { return ValueAt(row, field.slot_); }
   void SetValueOf(Row& row, const TField& field, Variant value) {
-    row.values[static_cast<std::size_t>(field.slot_)] = std::move(value);
+    Made(row).values[static_cast<std::size_t>(field.slot_)] = std::move(value);
   }
   bool IsPersistent(const TField& field) const { return field.persistent_; }
-  Variant OldValueOf(const Row& row, const TField& field) const {
-    return row.original[static_cast<std::size_t>(field.slot_)];
-  }
+  Variant OldValueOf(const Row& row, const TField& field) const { return OldValueAt(row, field.slot_); }
   // Rebuilds the visible rows (filter, deleted rows) keeping the cursor on `keep` if visible.
   void RebuildView(const Row* keep);
   Row* CurrentRow() const { return view_.empty() ? nullptr : view_[static_cast<std::size_t>(cursor_)]; }
@@ -181,6 +205,14 @@ protected:
   void ReloadRows();
 
 private:
+  Variant ValueAt(const Row& row, int slot) const;
+  Variant OldValueAt(const Row& row, int slot) const;
+  // The row's own values, made from what the subclass keeps on first need.
+  RowValues& Made(Row& row) const;
+  std::unique_ptr<RowValues> NewValues() const;  // all Null
+  bool FetchMore();  // one more batch; false when nothing more came
+  void PrepareFetched(std::size_t from);
+  bool HasVisibleRow() const;
   void DoEvent(const TDataSetNotifyEvent& event) { if (event) event(*this); }
   bool Accept(Row& row);
   void Calculate(Row& row);
@@ -194,6 +226,7 @@ private:
   std::vector<std::unique_ptr<TField>> fields_;
   std::vector<std::unique_ptr<Row>> rows_;
   std::vector<Row*> view_;
+  bool more_ = false;  // rows remain to be fetched
   int cursor_ = 0;
   bool bof_ = true, eof_ = true;
   TDataSetState state_ = dsInactive;

@@ -6,7 +6,7 @@
 #include "platform/base/text.h"
 
 void TMemoryData::InternalOpen() {
-  if (FieldCount() == 0) throw Error("No fields defined");
+  if (FieldCount() == 0) throw Error("Nenhum campo definido.");
 }
 
 void TMemoryData::EmptyTable() {
@@ -34,6 +34,7 @@ int Compare(const Variant& a, const Variant& b, bool caseInsensitive) {
 void TMemoryData::SortOnFields(std::string_view fieldNames, bool caseInsensitive, bool descending) {
   CheckActive();
   CheckBrowseMode();
+  FetchAll();
   std::vector<const TField*> keys;
   std::size_t start = 0;
   while (start <= fieldNames.size()) {

@@ -1,8 +1,11 @@
 #include "platform/db/oracle_dialect.h"
 
 #include <algorithm>
+#include <cctype>
 #include <array>
+#include <cstdlib>
 #include <optional>
+#include <set>
 
 namespace sql {
 namespace {
@@ -45,13 +48,100 @@ void TrimTrailingBlanks(Tokens& out) {
   while (!out.empty() && out.back().kind == TokenKind::Space) out.pop_back();
 }
 
+// After a complete expression (a name, a literal, ")") or AS a word is a column alias.
+bool IsAliasPosition(const Tokens& out) {
+  static const std::array<std::string_view, 26> kExpressionStarts = {
+      "SELECT", "WHERE", "AND", "OR", "NOT", "BY", "ON", "DISTINCT", "WHEN", "THEN", "ELSE", "SET",
+      "IN", "IS", "LIKE", "BETWEEN", "CASE", "RETURNING", "VALUES", "ALL", "ANY", "HAVING", "PRIOR",
+      "INTO", "EXISTS", "SOME"};
+  const Token* before = PreviousWord(out);
+  if (!before) return false;
+  if (before->IsWord("AS")) return true;
+  if (before->kind == TokenKind::Word)
+    return std::none_of(kExpressionStarts.begin(), kExpressionStarts.end(), [&](std::string_view w) { return before->IsWord(w); });
+  return before->kind == TokenKind::String || before->kind == TokenKind::Number ||
+         before->kind == TokenKind::QuotedName || before->IsSymbol(")");
+}
+
+bool ValidPrefix(std::string_view prefix) {
+  return !prefix.empty() && std::all_of(prefix.begin(), prefix.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+  });
+}
+
 }  // namespace
+
+const std::vector<std::pair<std::string, std::string>>& DatabaseLinks() {
+  static const auto links = [] {
+    std::vector<std::pair<std::string, std::string>> out;
+    const char* setting = std::getenv("RECV_DB_LINKS");
+    const std::string text = setting && *setting ? setting : "MASTER=master_";
+    std::size_t start = 0;
+    while (start <= text.size()) {
+      auto stop = text.find_first_of(",;", start);
+      if (stop == std::string::npos) stop = text.size();
+      const std::string entry = text.substr(start, stop - start);
+      const auto eq = entry.find('=');
+      // A prefix goes into names unquoted: anything but lower-case letters, digits and "_"
+      // leaves the link unknown.
+      if (eq != std::string::npos && eq > 0 && ValidPrefix(entry.substr(eq + 1)))
+        out.emplace_back(entry.substr(0, eq), entry.substr(eq + 1));
+      start = stop + 1;
+    }
+    return out;
+  }();
+  return links;
+}
+
+Tokens RewriteDatabaseLinks(const Tokens& in) {
+  bool any = false;
+  for (const Token& t : in) any = any || t.IsSymbol("@");
+  if (!any) return in;
+  Tokens out;
+  out.reserve(in.size() + 4);
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    const Token& t = in[i];
+    if (!t.IsName() || (i > 0 && in[i - 1].IsSymbol("."))) {
+      out.push_back(t);
+      continue;
+    }
+    std::size_t end = i + 1;
+    while (end + 1 < in.size() && in[end].IsSymbol(".") && in[end + 1].IsName()) end += 2;
+    const std::string* prefix = nullptr;
+    if (end + 1 < in.size() && in[end].IsSymbol("@") && in[end + 1].kind == TokenKind::Word)
+      for (const auto& [link, p] : DatabaseLinks())
+        if (EqualsIgnoringCase(link, in[end + 1].text)) prefix = &p;
+    if (!prefix || t.kind != TokenKind::Word) {
+      for (std::size_t k = i; k < end; ++k) out.push_back(in[k]);
+      i = end - 1;
+      continue;
+    }
+    // The link's stand-in of a schema is the schema's name behind the link's prefix; an
+    // unqualified object (a table, a sequence before .NEXTVAL) is the stand-in of public's.
+    const std::size_t parts = (end - i + 1) / 2;
+    const bool unqualified = parts == 1 || (parts == 2 && in[end - 1].IsWord("NEXTVAL"));
+    if (unqualified) {
+      out.push_back({TokenKind::Word, *prefix + "public"});
+      out.push_back({TokenKind::Symbol, "."});
+      out.push_back(t);
+    } else {
+      out.push_back({TokenKind::Word, *prefix + t.text});
+    }
+    for (std::size_t k = i + 1; k < end; ++k) out.push_back(in[k]);
+    i = end + 1;  // past "@ LINK"
+  }
+  return out;
+}
 
 Tokens NormalizeWords(const Tokens& in) {
   Tokens out;
   out.reserve(in.size() + 8);
   for (std::size_t i = 0; i < in.size(); ++i) {
     const Token& t = in[i];
+    if (t.kind == TokenKind::String && t.text == "''") {  // Oracle's empty text is NULL
+      out.push_back({TokenKind::Word, "NULL"});
+      continue;
+    }
     if (!t.IsName() || (i > 0 && in[i - 1].IsSymbol("."))) {
       out.push_back(t);
       continue;
@@ -73,6 +163,20 @@ Tokens NormalizeWords(const Tokens& in) {
       out.push_back({TokenKind::Word, "nextval"});
       out.push_back({TokenKind::Symbol, "("});
       out.push_back({TokenKind::String, QuoteText(name)});
+      out.push_back({TokenKind::Symbol, ")"});
+      i = end - 1;
+      continue;
+    }
+    if ((parts.size() == 2 || (parts.size() == 1 && !IsAliasPosition(out))) && in[parts.back()].IsWord("ROWID") &&
+        !callFollows) {
+      // The row identity as text; the column keeps the name ROWID.
+      out.push_back({TokenKind::Word, "compat.rowid"});
+      out.push_back({TokenKind::Symbol, "("});
+      if (parts.size() == 2) {
+        out.push_back(in[parts[0]]);
+        out.push_back({TokenKind::Symbol, "."});
+      }
+      out.push_back({TokenKind::Word, "ctid"});
       out.push_back({TokenKind::Symbol, ")"});
       i = end - 1;
       continue;
@@ -182,6 +286,11 @@ std::string Text(const Items& items, std::size_t begin, std::size_t end) {
   std::string out;
   Write(items, begin, end, out);
   return out;
+}
+
+std::string UpperText(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
 }
 
 std::string Trimmed(const Items& items, std::size_t begin, std::size_t end) {
@@ -338,85 +447,195 @@ std::optional<std::vector<FromRef>> SplitFrom(const Items& items, std::size_t be
   return refs;
 }
 
-void RewriteQueryBlock(Items& items, std::size_t begin, std::size_t end) {
-  std::optional<std::size_t> from, where, whereEnd, forUpdate;
+// The clauses of one query block, found by structure: a FROM inside CASE ... END or after
+// IS [NOT] DISTINCT is an operator's, not the block's.
+struct Clauses {
+  std::optional<std::size_t> select, from, where, whereEnd, forUpdate;
+};
+
+Clauses FindClauses(const Items& items, std::size_t begin, std::size_t end) {
+  Clauses c;
+  int caseDepth = 0;
   for (std::size_t i = begin; i < end; ++i) {
-    if (!from && items[i].IsWord("FROM")) from = i;
-    else if (from && !where && items[i].IsWord("WHERE")) where = i;
-    else if (where && !whereEnd && IsAnyWord(items[i], kAfterWhere)) whereEnd = i;
-    if (where && !forUpdate && items[i].IsWord("FOR")) forUpdate = i;
+    const Item& it = items[i];
+    if (it.group || it.IsBlank()) continue;
+    if (it.IsWord("CASE")) { ++caseDepth; continue; }
+    if (it.IsWord("END") && caseDepth > 0) { --caseDepth; continue; }
+    if (caseDepth > 0) continue;
+    if (!c.select && it.IsWord("SELECT")) c.select = i;
+    if (!c.from && it.IsWord("FROM")) {
+      const long p = PreviousItem(items, static_cast<long>(i) - 1);
+      if (p < 0 || !items[static_cast<std::size_t>(p)].IsWord("DISTINCT")) c.from = i;
+    } else if (c.from && !c.where && it.IsWord("WHERE")) {
+      c.where = i;
+    } else if (c.where && !c.whereEnd && IsAnyWord(it, kAfterWhere)) {
+      c.whereEnd = i;
+    }
+    if (c.where && !c.forUpdate && it.IsWord("FOR")) c.forUpdate = i;
   }
-  if (!from || !where) return;
-  const std::size_t condEnd = whereEnd.value_or(end);
-  const auto conditions = SplitConditions(items, *where + 1, condEnd);
+  return c;
+}
+
+// ROWNUM read as a column numbers the rows of the level's source as they come.
+void RownumColumns(Items& items, std::size_t begin, std::size_t end) {
+  for (std::size_t i = begin; i < end && i < items.size(); ++i) {
+    Item& it = items[i];
+    if (it.group) {
+      if (!IsQueryGroup(it)) RownumColumns(it.children, 0, it.children.size());
+      continue;
+    }
+    if (it.IsWord("ROWNUM") && !(i > 0 && items[i - 1].IsSymbol(".")))
+      it.token = {TokenKind::Word, "row_number() OVER ()"};
+  }
+}
+
+// The qualifiers of the (+) marks in [begin, end), also inside function calls; false when a
+// mark follows something other than qualifier.column.
+bool MarkQualifiers(const Items& items, std::size_t begin, std::size_t end, std::vector<std::string>& out) {
+  for (std::size_t i = begin; i < end; ++i) {
+    const Item& it = items[i];
+    if (it.group && !IsOuterMark(it)) {
+      if (!IsQueryGroup(it) && !MarkQualifiers(it.children, 0, it.children.size(), out)) return false;
+      continue;
+    }
+    if (!IsOuterMark(it)) continue;
+    const long col = PreviousItem(items, static_cast<long>(i) - 1);
+    const long dot = col > 0 ? col - 1 : -1;
+    const long qual = dot > 0 ? dot - 1 : -1;
+    if (qual < 0 || !items[static_cast<std::size_t>(dot)].IsSymbol(".") ||
+        items[static_cast<std::size_t>(qual)].group || items[static_cast<std::size_t>(col)].group)
+      return false;
+    out.push_back(items[static_cast<std::size_t>(qual)].token.text);
+  }
+  return true;
+}
+
+// The text of [begin, end) without its (+) marks and the blanks before them.
+void WriteWithoutMarks(const Items& items, std::size_t begin, std::size_t end, std::string& out) {
+  for (std::size_t i = begin; i < end; ++i) {
+    const Item& it = items[i];
+    if (IsOuterMark(it)) continue;
+    if (it.IsBlank() && i + 1 < end && IsOuterMark(items[i + 1])) continue;
+    if (it.group) {
+      out += "(";
+      WriteWithoutMarks(it.children, 0, it.children.size(), out);
+      if (it.closed) out += ")";
+    } else {
+      out += it.token.text;
+    }
+  }
+}
+
+// Every name written as "name." in [begin, end), nested calls included.
+void Qualifiers(const Items& items, std::size_t begin, std::size_t end, std::set<std::string>& out) {
+  for (std::size_t i = begin; i < end; ++i) {
+    const Item& it = items[i];
+    if (it.group) {
+      if (!IsQueryGroup(it)) Qualifiers(it.children, 0, it.children.size(), out);
+      continue;
+    }
+    if (it.token.IsName() && i + 1 < end && items[i + 1].IsSymbol(".") && !(i > 0 && items[i - 1].IsSymbol(".")))
+      out.insert(UpperText(it.token.text));
+  }
+}
+
+struct OuterCondition {
+  std::string joined;            // the outer-joined table's exposed name
+  std::string text;              // the condition without its marks
+  std::set<std::string> names;   // upper-case qualifiers it reads
+};
+
+// FROM a, b, c with outer conditions -> a CROSS JOIN ... LEFT JOIN b ON ...: the tables
+// without a condition first, in the FROM order, then each outer-joined table as soon as every
+// table its conditions read is joined. nullopt when some condition cannot be placed.
+std::optional<std::string> OuterJoinFrom(const Items& items, const std::vector<FromRef>& refs,
+                                         const std::vector<OuterCondition>& outer) {
+  auto conditionsOf = [&](const FromRef& ref) {
+    std::vector<const OuterCondition*> on;
+    for (const auto& o : outer)
+      if (EqualsIgnoringCase(o.joined, ref.exposedName)) on.push_back(&o);
+    return on;
+  };
+  for (const auto& o : outer)
+    if (std::none_of(refs.begin(), refs.end(), [&](const FromRef& r) { return EqualsIgnoringCase(o.joined, r.exposedName); }))
+      return std::nullopt;
+  std::string inner, joins;
+  std::set<std::string> joined;
+  std::vector<const FromRef*> pending;
+  for (const FromRef& ref : refs) {
+    if (!conditionsOf(ref).empty()) {
+      pending.push_back(&ref);
+      continue;
+    }
+    inner += (inner.empty() ? "" : " CROSS JOIN ") + Trimmed(items, ref.range.begin, ref.range.end);
+    joined.insert(UpperText(ref.exposedName));
+  }
+  if (inner.empty()) return std::nullopt;
+  std::set<std::string> exposed;
+  for (const FromRef& ref : refs) exposed.insert(UpperText(ref.exposedName));
+  while (!pending.empty()) {
+    auto ready = std::find_if(pending.begin(), pending.end(), [&](const FromRef* ref) {
+      for (const OuterCondition* c : conditionsOf(*ref))
+        for (const std::string& name : c->names)
+          if (exposed.count(name) && !joined.count(name) && !EqualsIgnoringCase(name, ref->exposedName)) return false;
+      return true;
+    });
+    if (ready == pending.end()) return std::nullopt;
+    const FromRef& ref = **ready;
+    joins += " LEFT JOIN " + Trimmed(items, ref.range.begin, ref.range.end) + " ON ";
+    const auto on = conditionsOf(ref);
+    for (std::size_t k = 0; k < on.size(); ++k) joins += (k ? " AND " : "") + on[k]->text;
+    joined.insert(UpperText(ref.exposedName));
+    pending.erase(ready);
+  }
+  return inner + joins;
+}
+
+void RewriteQueryBlock(Items& items, std::size_t begin, std::size_t end) {
+  const Clauses clauses = FindClauses(items, begin, end);
+  if (clauses.select) RownumColumns(items, *clauses.select + 1, clauses.from.value_or(end));
+  if (!clauses.from || !clauses.where) return;
+  const std::size_t from = *clauses.from, where = *clauses.where;
+  const std::size_t condEnd = clauses.whereEnd.value_or(end);
+  const auto conditions = SplitConditions(items, where + 1, condEnd);
   if (!conditions) return;
 
   std::optional<long> limit;
   std::vector<Range> kept;
-  std::vector<std::pair<std::string, std::string>> outer;  // exposed name, condition
+  std::vector<OuterCondition> outer;
   for (const Range& c : *conditions) {
     if (auto l = RownumLimit(items, c)) {
       limit = limit ? std::min(*limit, *l) : *l;
       continue;
     }
-    std::string qualifier;
-    bool marked = false, simple = true;
-    std::string text;
-    for (std::size_t i = c.begin; i < c.end; ++i) {
-      if (!IsOuterMark(items[i])) continue;
-      marked = true;
-      const long col = PreviousItem(items, static_cast<long>(i) - 1);
-      const long dot = col > 0 ? col - 1 : -1;
-      const long qual = dot > 0 ? dot - 1 : -1;
-      if (qual < 0 || !items[static_cast<std::size_t>(dot)].IsSymbol(".") || items[static_cast<std::size_t>(qual)].group) {
-        simple = false;
-        break;
-      }
-      const std::string& q = items[static_cast<std::size_t>(qual)].token.text;
-      if (!qualifier.empty() && !EqualsIgnoringCase(qualifier, q)) simple = false;
-      qualifier = q;
-    }
-    if (marked && !simple) return;
-    if (!marked) {
+    std::vector<std::string> marks;
+    if (!MarkQualifiers(items, c.begin, c.end, marks)) return;
+    if (marks.empty()) {
       kept.push_back(c);
       continue;
     }
-    for (std::size_t i = c.begin; i < c.end; ++i) {
-      const bool markFollows = i + 1 < c.end && IsOuterMark(items[i + 1]);
-      if (!IsOuterMark(items[i]) && !(markFollows && items[i].IsBlank())) Write(items, i, i + 1, text);
-    }
-    // Drop the blanks around the condition.
+    for (const auto& q : marks)
+      if (!EqualsIgnoringCase(q, marks.front())) return;
+    OuterCondition o{marks.front(), {}, {}};
+    std::string text;
+    WriteWithoutMarks(items, c.begin, c.end, text);
     Items one = BuildTree(Tokenize(text));
-    outer.emplace_back(qualifier, Trimmed(one, 0, one.size()));
+    o.text = Trimmed(one, 0, one.size());
+    Qualifiers(items, c.begin, c.end, o.names);
+    outer.push_back(std::move(o));
   }
   if (!limit && outer.empty()) return;
 
-  std::string fromText = Trimmed(items, *from + 1, *where);
+  std::string fromText = Trimmed(items, from + 1, where);
   if (!outer.empty()) {
-    const auto refs = SplitFrom(items, *from + 1, *where);
+    const auto refs = SplitFrom(items, from + 1, where);
     if (!refs) return;
-    std::string inner, joins;
-    for (const FromRef& ref : *refs) {
-      std::vector<std::string> on;
-      for (const auto& [name, cond] : outer)
-        if (EqualsIgnoringCase(name, ref.exposedName)) on.push_back(cond);
-      const std::string refText = Trimmed(items, ref.range.begin, ref.range.end);
-      if (on.empty()) {
-        inner += (inner.empty() ? "" : " CROSS JOIN ") + refText;
-      } else {
-        joins += " LEFT JOIN " + refText + " ON ";
-        for (std::size_t k = 0; k < on.size(); ++k) joins += (k ? " AND " : "") + on[k];
-      }
-    }
-    std::size_t matched = 0;
-    for (const auto& o : outer)
-      for (const FromRef& ref : *refs)
-        if (EqualsIgnoringCase(o.first, ref.exposedName)) { ++matched; break; }
-    if (inner.empty() || matched != outer.size()) return;
-    fromText = inner + joins;
+    const auto joined = OuterJoinFrom(items, *refs, outer);
+    if (!joined) return;
+    fromText = *joined;
   }
 
-  std::string text = Text(items, begin, *from) + "FROM " + fromText;
+  std::string text = Text(items, begin, from) + "FROM " + fromText;
   if (!kept.empty()) {
     text += " WHERE ";
     for (std::size_t k = 0; k < kept.size(); ++k)
@@ -426,8 +645,13 @@ void RewriteQueryBlock(Items& items, std::size_t begin, std::size_t end) {
   auto separated = [](const std::string& piece) {
     return piece.empty() || piece.front() == ' ' || piece.front() == '\n' ? piece : " " + piece;
   };
-  if (limit && forUpdate && *forUpdate >= condEnd) {
-    text += separated(Text(items, condEnd, *forUpdate)) + limitText + " " + Text(items, *forUpdate, end);
+  if (limit && clauses.forUpdate && *clauses.forUpdate >= condEnd) {
+    // LIMIT goes before FOR UPDATE.
+    text += separated(Trimmed(items, condEnd, *clauses.forUpdate)) + " " + limitText + " " +
+            Trimmed(items, *clauses.forUpdate, end);
+    std::size_t stop = end;
+    while (stop > *clauses.forUpdate && items[stop - 1].IsBlank()) --stop;
+    text += Text(items, stop, end);
   } else {
     // Before the trailing blanks and ";" of the statement.
     std::size_t stop = end;
@@ -443,6 +667,11 @@ void RewriteQueryBlock(Items& items, std::size_t begin, std::size_t end) {
 
 // DECODE(e, s1, r1, ..., default) -> CASE WHEN e IS NOT DISTINCT FROM s1 THEN r1 ... END: orafce's
 // DECODE wants one type for e and the searches, where Oracle compares a number column with 1.
+bool IsTextLiteral(const std::string& text) {
+  const Tokens t = Tokenize(text);
+  return t.size() == 1 && t[0].kind == TokenKind::String;
+}
+
 void RewriteDecode(Items& items) {
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (!items[i].IsWord("DECODE") || (i > 0 && items[i - 1].IsSymbol("."))) continue;
@@ -457,11 +686,20 @@ void RewriteDecode(Items& items) {
         start = k + 1;
       }
     if (parts.size() < 3) continue;
+    // Oracle gives the result the first result's type: after a text, the other results are
+    // turned into text as Oracle writes them.
+    const bool textResult = IsTextLiteral(parts[2]);
+    auto result = [&](std::size_t k) {
+      if (!textResult || k == 2 || IsTextLiteral(parts[k]) || EqualsIgnoringCase(parts[k], "NULL")) return parts[k];
+      const Tokens r = Tokenize(parts[k]);
+      if (r.size() == 1 && r[0].kind == TokenKind::Bind) return "CAST(" + parts[k] + " AS text)";
+      return "compat.oracle_text(" + parts[k] + ")";
+    };
     std::string text = "CASE";
     std::size_t k = 1;
     for (; k + 1 < parts.size(); k += 2)
-      text += " WHEN (" + parts[0] + ") IS NOT DISTINCT FROM (" + parts[k] + ") THEN " + parts[k + 1];
-    if (k < parts.size()) text += " ELSE " + parts[k];
+      text += " WHEN (" + parts[0] + ") IS NOT DISTINCT FROM (" + parts[k] + ") THEN " + result(k + 1);
+    if (k < parts.size()) text += " ELSE " + result(k);
     text += " END";
     Items rebuilt = BuildTree(Tokenize(text));
     items.erase(items.begin() + static_cast<long>(i), items.begin() + static_cast<long>(g) + 1);
@@ -485,11 +723,29 @@ void RewriteLevel(Items& items, int& counter) {
 
 }  // namespace
 
-std::string NormalizeOracleSql(std::string_view oracleSql) {
-  Items items = BuildTree(NormalizeWords(Tokenize(oracleSql)));
+namespace {
+
+void Flatten(const Items& items, Tokens& out) {
+  for (const Item& it : items) {
+    out.push_back(it.token);
+    if (!it.group) continue;
+    Flatten(it.children, out);
+    if (it.closed) out.push_back({TokenKind::Symbol, ")"});
+  }
+}
+
+}  // namespace
+
+std::string NormalizeOracleSql(std::string_view oracleSql) { return Join(NormalizeOracleTokens(Tokenize(oracleSql))); }
+
+Tokens NormalizeOracleTokens(const Tokens& oracleTokens) {
+  Items items = BuildTree(NormalizeWords(RewriteDatabaseLinks(oracleTokens)));
   int counter = 0;
   RewriteLevel(items, counter);
-  return Text(items, 0, items.size());
+  Tokens out;
+  out.reserve(oracleTokens.size() + 8);
+  Flatten(items, out);
+  return out;
 }
 
 }  // namespace sql

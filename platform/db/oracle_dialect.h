@@ -9,23 +9,41 @@
 //   [schema.]seq.NEXTVAL         -> nextval('[schema.]seq')
 //   schema.package.routine[(..)] -> schema.package__routine(..)   when the middle part starts
 //                                   with PKG_ or a "(" follows; "()" added when none follows
-//   a.x = b.x(+) [AND ...]       -> FROM a CROSS JOIN ... LEFT JOIN b ON a.x = b.x
-//   WHERE ... ROWNUM <= n        -> ... LIMIT n
+//   ''                           -> NULL                          (Oracle's empty text)
+//   [a.]ROWID                    -> compat.rowid([a.]ctid)         (a text row identity)
+//   schema.object@LINK           -> <prefix>schema.object   (the link's stand-in schemas in the
+//   object@LINK, seq.NEXTVAL@LINK   same database; unqualified: <prefix>public; DatabaseLinks())
+//   a.x = b.x(+) [AND ...]       -> FROM a CROSS JOIN ... LEFT JOIN b ON a.x = b.x, the joins
+//                                   ordered so each ON reads only tables already joined; a mark
+//                                   may stand inside a call: NVL(b.s(+), 'A') = 'A'
+//   WHERE ... ROWNUM <= n        -> ... LIMIT n   (before FOR UPDATE)
+//   ROWNUM in a select list      -> row_number() OVER ()
 //   MINUS                        -> EXCEPT
-//   DECODE(e, s1, r1, .., d)     -> CASE WHEN (e) IS NOT DISTINCT FROM (s1) THEN r1 .. ELSE d END
+//   DECODE(e, s1, r1, .., d)     -> CASE WHEN (e) IS NOT DISTINCT FROM (s1) THEN r1 .. ELSE d END;
+//                                   after a text first result the others are made text
 //   FROM (SELECT ...)            -> FROM (SELECT ...) recv_sq1   (PostgreSQL 15 wants an alias)
 //   SET ROLE r IDENTIFIED BY p   -> SET ROLE r                    (the password is dropped)
 //   DELETE table WHERE ...       -> DELETE FROM table WHERE ...
 //   LOCK TABLE t IN EXCLUSIVE MODE  stays as written (PostgreSQL takes it inside a transaction)
+// Each query level's FROM clause is found by structure (never an IS NOT DISTINCT FROM).
 // Anonymous blocks are planned by anonymous_block.h; bound empty texts become NULL when bound.
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/db/sql_lexer.h"
 
 namespace sql {
 
 std::string NormalizeOracleSql(std::string_view oracleSql);
+Tokens NormalizeOracleTokens(const Tokens& oracleTokens);
+
+// Database links by name and the schema prefix of their stand-ins: the setting RECV_DB_LINKS
+// ("MASTER=master_,OTHER=other_"), MASTER=master_ when unset.
+const std::vector<std::pair<std::string, std::string>>& DatabaseLinks();
+// object@LINK -> the stand-in object (see above); done first by every entry point.
+Tokens RewriteDatabaseLinks(const Tokens& tokens);
 
 // The word-level rules alone (names, SYSDATE, USER, NEXTVAL, MINUS, DELETE), also used on the
 // statements inside anonymous blocks.

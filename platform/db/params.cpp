@@ -41,7 +41,7 @@ TParam* TParams::FindParam(std::string_view name) const {
 
 TParam& TParams::ParamByName(std::string_view name) const {
   if (TParam* p = FindParam(name)) return *p;
-  throw EDatabaseError("Parameter '" + std::string(name) + "' not found");
+  throw EDatabaseError("Parâmetro '" + std::string(name) + "' não encontrado.");
 }
 
 TParam& TParams::Add(std::string name, TParamType paramType) {

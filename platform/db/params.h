@@ -44,7 +44,7 @@ public:
   int Count() const { return static_cast<int>(items_.size()); }
   TParam& operator[](int index) const { return *items_.at(static_cast<std::size_t>(index)); }
   TParam* FindParam(std::string_view name) const;
-  // EDatabaseError "Parameter '<name>' not found" when absent.
+  // EDatabaseError "Parâmetro '<name>' não encontrado." when absent.
   TParam& ParamByName(std::string_view name) const;
   TParam& Add(std::string name, TParamType paramType = ptInput);
   void Clear() { items_.clear(); }

@@ -1,6 +1,7 @@
 #pragma once
 // The libpq plumbing of the driver: an owned or borrowed PGconn, statements with text
 // parameters, and server errors raised as EDatabaseError with the server's primary message.
+// A lost connection raises ConnectionLost; a lock wait that ran out, the clerk's message.
 #include <libpq-fe.h>
 
 #include <memory>
@@ -8,7 +9,20 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/exceptions.h"
+
 namespace pg {
+
+// The server is gone (backend ended, server restarted, network down). Cause() keeps what
+// libpq or the server said; the message says whether open work was lost with it.
+class ConnectionLost : public EDatabaseError {
+public:
+  ConnectionLost(std::string cause, bool workLost);
+  const std::string& Cause() const { return cause_; }
+
+private:
+  std::string cause_;
+};
 
 struct ResultDeleter {
   void operator()(PGresult* r) const { PQclear(r); }
@@ -45,12 +59,23 @@ public:
 
   Result Exec(const std::string& sql) const;
   Result Exec(const std::string& sql, const std::vector<Param>& params) const;
+  // Statements sent together and answered in one round trip; outside a transaction they run
+  // as one unit. The first failure is raised once all answers are in.
+  struct Statement {
+    std::string sql;
+    std::vector<Param> params;
+  };
+  std::vector<Result> ExecTogether(const std::vector<Statement>& statements) const;
   std::string EscapeLiteral(const std::string& text) const;
   bool InServerTransaction() const;
+  // Whether the server has gone away; reads what it sent meanwhile (an idle connection learns
+  // of a backend that was ended only this way), so it is checked before a statement is sent.
+  bool Lost() const;
 
 private:
   Connection(PGconn* conn, bool owned) : conn_(conn), owned_(owned) {}
-  Result Check(PGresult* raw) const;
+  // inTransaction: whether a transaction was open when the statement was sent.
+  Result Check(PGresult* raw, bool inTransaction) const;
 
   PGconn* conn_;
   bool owned_;

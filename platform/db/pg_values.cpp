@@ -53,10 +53,13 @@ Variant ReadValue(const PGresult* result, int row, int column) {
         if (const auto zone = value.find_last_of("+-"); zone != std::string::npos && zone > 10) value.resize(zone);
       return Variant::FromDateTime(ISOToDateTime(value));
     }
-    case ftTime: {
+    case ftTime: {  // "hh:mm:ss[.ffffff]", read without the C locale
+      const char* last = text + length;
       int h = 0, m = 0;
       double s = 0;
-      std::sscanf(text, "%d:%d:%lf", &h, &m, &s);
+      auto p = std::from_chars(text, last, h).ptr;
+      if (p != last && *p == ':') p = std::from_chars(p + 1, last, m).ptr;
+      if (p != last && *p == ':') std::from_chars(p + 1, last, s, std::chars_format::fixed);
       return Variant::FromDateTime((h * 3600 + m * 60 + s) / SecsPerDay);
     }
     case ftBlob: {
@@ -71,7 +74,7 @@ Variant ReadValue(const PGresult* result, int row, int column) {
 }
 
 std::string FloatText(double value) {
-  if (!std::isfinite(value)) throw EDatabaseError("Valor numérico inválido");
+  if (!std::isfinite(value)) throw EDatabaseError("Valor numérico inválido.");
   char buffer[64];
   const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
   return std::string(buffer, end);
@@ -133,6 +136,9 @@ Param BindValue(const Variant& value, TFieldType type) {
       return p;
     default: {
       std::string text = value.AsString();
+      // Texts travel NUL-terminated: the server would get only what precedes the NUL.
+      if (text.find('\0') != std::string::npos)
+        throw EDatabaseError("O texto contém um caractere nulo (código 0), que o banco de dados não aceita.");
       if (!text.empty()) p.value = std::move(text);
       return p;
     }

@@ -8,6 +8,7 @@
 #include "platform/base/text.h"
 #include "platform/db/database.h"
 #include "platform/db/pg_values.h"
+#include "platform/db/prepared_sql.h"
 #include "platform/db/sql_params.h"
 #include "platform/db/statement_runner.h"
 #include "platform/db/update_sql.h"
@@ -35,23 +36,56 @@ TQuery::TQuery() {
 
 TQuery::~TQuery() {
   SQL.OnChange = nullptr;
+  CloseCursor();
   if (appliedIn_) appliedIn_->ForgetApply(this);
 }
 
 TDatabase& TQuery::Database() const {
   if (database_) return *database_;
   if (TDatabase* db = TDatabase::FindDatabase(DatabaseName)) return *db;
-  throw EDatabaseError("Database '" + DatabaseName + "' not found");
+  throw EDatabaseError("Banco de dados '" + DatabaseName + "' não encontrado.");
 }
 
 void TQuery::ExecSQL() {
-  RunStatement(Database(), SQL.Text(), params_, &rowsAffected_);
+  RunStatement(Database(), sql::PreparedFor(prepared_, SQL.Text()), params_, &rowsAffected_);
 }
 
+namespace {
+
+// The first batch fills a list's page or two; later ones grow, so a long scroll costs few
+// round trips.
+constexpr int kFirstBatch = 100;
+constexpr int kLargestBatch = 10000;
+
+}  // namespace
+
 void TQuery::InternalOpen() {
-  const auto result = RunStatement(Database(), SQL.Text(), params_);
-  if (!result || PQresultStatus(result.get()) != PGRES_TUPLES_OK)
-    throw Error("O comando não retorna linhas");
+  CloseCursor();
+  batches_.clear();
+  columnOf_.clear();
+  cursorError_.clear();
+  TDatabase& db = Database();
+  const sql::PreparedSql& prepared = sql::PreparedFor(prepared_, SQL.Text());
+  const bool inTransaction = db.InTransaction();
+  pg::Result result;
+  // Inside a unit the database does not own (an apply), a cursor could not be read on later.
+  if (inTransaction || !db.Connection().InServerTransaction()) {
+    std::string name = db.NextCursorName();
+    result = OpenCursor(db, prepared, params_, name, !inTransaction, kFirstBatch);
+    if (result) {
+      cursor_ = std::move(name);
+      cursorDb_ = &db;
+      cursorHeld_ = !inTransaction;
+      cursorSerial_ = db.ConnectionSerial();
+      db.RegisterCursor(this, inTransaction);
+      batchSize_ = kFirstBatch;
+    }
+  }
+  if (!result) {
+    result = RunStatement(db, prepared, params_);
+    if (!result || PQresultStatus(result.get()) != PGRES_TUPLES_OK)
+      throw Error("O comando não retorna registros.");
+  }
   const PGresult* r = result.get();
   const int columns = PQnfields(r);
   std::vector<TField*> byColumn;
@@ -62,15 +96,81 @@ void TQuery::InternalOpen() {
   for (int i = 0; i < FieldCount(); ++i) {
     TField& f = Fields(i);
     if (f.FieldKind() == fkData && IsPersistent(f) && std::find(byColumn.begin(), byColumn.end(), &f) == byColumn.end())
-      throw Error("Field '" + f.FieldName() + "' not found");
+      throw Error("Campo '" + f.FieldName() + "' não encontrado.");
   }
   FinishFields();
-  const int rows = PQntuples(r);
-  Rows().reserve(static_cast<std::size_t>(rows));
-  for (int row = 0; row < rows; ++row) {
-    Row& target = AddRow();
-    for (int c = 0; c < columns; ++c) SetValueOf(target, *byColumn[static_cast<std::size_t>(c)], pg::ReadValue(r, row, c));
+  columnOf_.assign(static_cast<std::size_t>(FieldCount()), -1);
+  for (int c = 0; c < columns; ++c) columnOf_[static_cast<std::size_t>(SlotOf(*byColumn[static_cast<std::size_t>(c)]))] = c;
+  SetMoreRows(AddBatch(std::move(result), batchSize_));
+}
+
+pg::Result TQuery::FetchBatch(int count) {
+  if (!cursorError_.empty()) throw EDatabaseError(cursorError_);
+  if (cursor_.empty()) return nullptr;
+  if (!cursorDb_->CursorAlive(cursorSerial_)) {
+    pg::ConnectionLost lost("o cursor da consulta foi perdido com a conexão", false);
+    cursorError_ = lost.what();
+    CloseCursor();
+    throw lost;
   }
+  return cursorDb_->Execute("FETCH FORWARD " + std::to_string(count) + " FROM " + cursor_);
+}
+
+bool TQuery::AddBatch(pg::Result result, int requested) {
+  const int rows = PQntuples(result.get());
+  const auto batch = static_cast<std::uint32_t>(batches_.size());
+  for (int i = 0; i < rows; ++i) AddStoredRow(batch, static_cast<std::uint32_t>(i));
+  batches_.push_back(std::move(result));
+  const bool more = !cursor_.empty() && rows == requested;
+  if (!more) CloseCursor();
+  return more;
+}
+
+bool TQuery::InternalFetch() {
+  if (cursor_.empty()) {
+    if (!cursorError_.empty()) throw EDatabaseError(cursorError_);
+    return false;
+  }
+  batchSize_ = std::min(batchSize_ * 4, kLargestBatch);
+  pg::Result result;
+  try {
+    result = FetchBatch(batchSize_);
+  } catch (const EDatabaseError& e) {
+    // A failed cursor cannot go on: the rows after it stay missing, and reading on says why.
+    if (cursorError_.empty()) cursorError_ = e.what();
+    CloseCursor();
+    throw;
+  }
+  return AddBatch(std::move(result), batchSize_);
+}
+
+Variant TQuery::StoredValue(const Row& row, int slot) const {
+  const auto s = static_cast<std::size_t>(slot);
+  if (s >= columnOf_.size() || columnOf_[s] < 0 || row.batch >= batches_.size()) return Variant::Null();
+  return pg::ReadValue(batches_[row.batch].get(), static_cast<int>(row.index), columnOf_[s]);
+}
+
+void TQuery::FetchRest() {
+  try {
+    FetchAll();
+  } catch (const std::exception& e) {
+    // The rows that could not be read stay missing: reading on says why.
+    cursorError_ = e.what();
+    CloseCursor();
+  }
+}
+
+void TQuery::CloseCursor() {
+  if (cursor_.empty()) return;
+  const std::string name = std::exchange(cursor_, {});
+  std::exchange(cursorDb_, nullptr)->CloseCursor(this, name, cursorSerial_, cursorHeld_);
+}
+
+void TQuery::InternalClose() {
+  CloseCursor();
+  batches_.clear();
+  columnOf_.clear();
+  cursorError_.clear();
 }
 
 void TQuery::Refresh() {
@@ -83,7 +183,7 @@ void TQuery::Refresh() {
 
 void TQuery::CheckCanModify() {
   TDataSet::CheckCanModify();
-  if (!CachedUpdates && !UpdateObject) throw Error("Cannot modify a read-only dataset");
+  if (!CachedUpdates && !UpdateObject) throw EDatabaseError(kReadOnlyMessage);
 }
 
 void TQuery::ApplyRecord(const Row& row, TUpdateKind kind) {
@@ -138,6 +238,16 @@ void TQuery::TransactionEnded(bool committed) {
   SettleApplied(committed);
 }
 
+// One unit as for cached changes, so a statement found to touch the wrong number of rows
+// is undone.
 void TQuery::WriteThrough(const Row& row, TUpdateKind kind) {
-  if (UpdateObject) ApplyRecord(row, kind);
+  if (!UpdateObject) return;
+  StartApply();
+  try {
+    ApplyRecord(row, kind);
+  } catch (...) {
+    FinishApply(false);
+    throw;
+  }
+  FinishApply(true);
 }

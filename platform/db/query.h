@@ -5,7 +5,15 @@
 // Rows change in the database only through an update object: with CachedUpdates the changes
 // wait for ApplyUpdates; without, Post and Delete run the update object's statement at once.
 // A query with neither is read-only.
+//
+// A plain SELECT is read on demand through a server cursor: WITH HOLD outside a transaction
+// (it outlives the statement), a plain one inside (read to its end before the transaction
+// ends). Rows stay as the server sent them until a value is read.
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/db/pg_connection.h"
 
 #include "platform/db/dataset.h"
 #include "platform/db/params.h"
@@ -13,6 +21,9 @@
 
 class TDatabase;
 class TUpdateSQL;
+namespace sql {
+struct PreparedSql;
+}
 
 class TQuery : public TDataSet {
 public:
@@ -42,6 +53,9 @@ public:
 
 protected:
   void InternalOpen() override;
+  bool InternalFetch() override;
+  Variant StoredValue(const Row& row, int slot) const override;
+  void InternalClose() override;
   void CheckCanModify() override;
   void ApplyRecord(const Row& row, TUpdateKind kind) override;
   void WriteThrough(const Row& row, TUpdateKind kind) override;
@@ -52,10 +66,27 @@ private:
   friend class TDatabase;
   // Called by the database whose open transaction holds this query's applied changes.
   void TransactionEnded(bool committed);
+  // Called by the database before the cursor's transaction or connection ends.
+  void FetchRest();
+
+  pg::Result FetchBatch(int count);
+  // Keeps a result's rows as the next batch; answers whether the cursor has more.
+  bool AddBatch(pg::Result result, int requested);
+  void CloseCursor();
 
   TDatabase* database_ = nullptr;
   TDatabase* appliedIn_ = nullptr;  // registered there until its transaction ends
   enum class ApplyUnit { None, Transaction, Savepoint } applyUnit_ = ApplyUnit::None;
   TParams params_;
   long rowsAffected_ = 0;
+  std::shared_ptr<const sql::PreparedSql> prepared_;  // of the SQL text last run
+
+  std::vector<pg::Result> batches_;  // the rows as read
+  std::vector<int> columnOf_;        // result column of each field slot, -1 for none
+  std::string cursor_;               // the open server cursor, empty when none
+  TDatabase* cursorDb_ = nullptr;
+  bool cursorHeld_ = false;
+  unsigned long cursorSerial_ = 0;
+  std::string cursorError_;  // why the rest could not be read
+  int batchSize_ = 0;
 };

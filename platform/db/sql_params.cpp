@@ -13,16 +13,20 @@ std::size_t IndexOf(const std::vector<std::string>& names, const std::string& na
 
 }  // namespace
 
-std::vector<std::string> BindNames(std::string_view text) {
+std::vector<std::string> BindNames(std::string_view text) { return BindNames(Tokenize(text)); }
+
+std::vector<std::string> BindNames(const Tokens& tokens) {
   std::vector<std::string> names;
-  for (const Token& t : Tokenize(text))
+  for (const Token& t : tokens)
     if (t.kind == TokenKind::Bind && IndexOf(names, t.BindName()) == names.size()) names.push_back(t.BindName());
   return names;
 }
 
-PositionalSql ToPositional(std::string_view text) {
+PositionalSql ToPositional(std::string_view text) { return ToPositional(Tokenize(text)); }
+
+PositionalSql ToPositional(const Tokens& tokens) {
   PositionalSql out;
-  for (const Token& t : Tokenize(text)) {
+  for (const Token& t : tokens) {
     if (t.kind != TokenKind::Bind) {
       out.text += t.text;
       continue;

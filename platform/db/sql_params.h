@@ -6,10 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/db/sql_lexer.h"
+
 namespace sql {
 
 // Distinct bind names in order of first occurrence, as written.
 std::vector<std::string> BindNames(std::string_view text);
+std::vector<std::string> BindNames(const Tokens& tokens);
 
 // The text with each bind replaced by $n (n = position of its name in `names`).
 struct PositionalSql {
@@ -17,5 +20,6 @@ struct PositionalSql {
   std::vector<std::string> names;
 };
 PositionalSql ToPositional(std::string_view text);
+PositionalSql ToPositional(const Tokens& tokens);
 
 }  // namespace sql

@@ -4,8 +4,8 @@
 
 #include "platform/base/exceptions.h"
 #include "platform/db/anonymous_block.h"
-#include "platform/db/oracle_dialect.h"
 #include "platform/db/pg_values.h"
+#include "platform/db/prepared_sql.h"
 #include "platform/db/sql_lexer.h"
 #include "platform/db/sql_params.h"
 
@@ -24,13 +24,16 @@ std::vector<pg::Param> Binds(const std::vector<std::string>& names, const TParam
 void SetOutput(TParams& params, const std::string& name, const PGresult* result, int column) {
   TParam* p = params.FindParam(name);
   if (!p) p = &params.Add(name, ptOutput);
-  if (PQntuples(result) == 0) throw EDatabaseError("no data found");
+  if (PQntuples(result) == 0) throw EDatabaseError("Nenhum registro encontrado.");
   p->SetValue(pg::ReadValue(result, 0, column));
 }
 
-pg::Result Exec(const pg::Connection& conn, const std::string& oracleNormalized, const TParams& params) {
-  const auto positional = sql::ToPositional(oracleNormalized);
+pg::Result Exec(const pg::Connection& conn, const sql::PositionalSql& positional, const TParams& params) {
   return conn.Exec(positional.text, Binds(positional.names, params));
+}
+
+pg::Result Exec(const pg::Connection& conn, const std::string& oracleNormalized, const TParams& params) {
+  return Exec(conn, sql::ToPositional(oracleNormalized), params);
 }
 
 bool IsLoneBind(const std::string& text) {
@@ -62,13 +65,15 @@ void RunCall(TDatabase& db, const sql::BlockStep& step, TParams& params) {
   }
 }
 
-void RunSteps(TDatabase& db, const sql::BlockPlan& plan, TParams& params) {
+void RunSteps(TDatabase& db, const sql::PreparedSql& prepared, TParams& params) {
+  const sql::BlockPlan& plan = *prepared.block;
   const auto& conn = db.Connection();
   // The block is one unit: on its own transaction outside one, under a savepoint inside.
   bool own = !conn.InServerTransaction();
   conn.Exec(own ? "BEGIN" : "SAVEPOINT recv_block");
   try {
-    for (const auto& step : plan.steps) {
+    for (std::size_t i = 0; i < plan.steps.size(); ++i) {
+      const auto& step = plan.steps[i];
       switch (step.kind) {
         case sql::BlockStep::Kind::Commit:
           db.ServerCommit();  // begins the caller's next transaction when one was open
@@ -81,7 +86,7 @@ void RunSteps(TDatabase& db, const sql::BlockPlan& plan, TParams& params) {
           break;
         case sql::BlockStep::Kind::Assign:
         case sql::BlockStep::Kind::Statement: {
-          const auto result = Exec(conn, step.sql, params);
+          const auto result = Exec(conn, prepared.stepSql[i], params);
           for (std::size_t i = 0; i < step.targets.size(); ++i)
             SetOutput(params, step.targets[i], result.get(), static_cast<int>(i));
           break;
@@ -110,30 +115,28 @@ void RunDoBlock(TDatabase& db, const sql::BlockPlan& plan, const TParams& params
     body += p ? pg::LiteralOf(conn, p->Value(), p->DataType) : "NULL";
   }
   static const std::string tag = "$recv_block$";
-  if (body.find(tag) != std::string::npos) throw EDatabaseError("Bloco inválido");
+  if (body.find(tag) != std::string::npos) throw EDatabaseError("Bloco inválido.");
   db.Execute("DO " + tag + body + tag);
   if (plan.commitAfter) db.ServerCommit();
-}
-
-bool StartsWithLock(std::string_view text) {
-  const auto tokens = sql::Tokenize(text);
-  const auto first = sql::NextSignificant(tokens, 0);
-  return first < tokens.size() && tokens[first].IsWord("LOCK");
 }
 
 }  // namespace
 
 pg::Result RunStatement(TDatabase& db, std::string_view oracleSql, TParams& params, long* rowsAffected) {
+  return RunStatement(db, *sql::Prepare(oracleSql), params, rowsAffected);
+}
+
+pg::Result RunStatement(TDatabase& db, const sql::PreparedSql& prepared, TParams& params, long* rowsAffected) {
   if (rowsAffected) *rowsAffected = 0;
-  if (const auto plan = sql::PlanAnonymousBlock(oracleSql)) {
-    plan->doBody ? RunDoBlock(db, *plan, params) : RunSteps(db, *plan, params);
+  if (const auto& plan = prepared.block) {
+    plan->doBody ? RunDoBlock(db, *plan, params) : RunSteps(db, prepared, params);
     return nullptr;
   }
-  const auto positional = sql::ToPositional(sql::NormalizeOracleSql(oracleSql));
+  const auto& positional = prepared.statement;
   const auto binds = Binds(positional.names, params);
   pg::Result result;
   const auto& conn = db.Connection();
-  if (StartsWithLock(oracleSql) && !conn.InServerTransaction()) {
+  if (prepared.startsWithLock && !conn.InServerTransaction()) {
     // A lock outside a transaction ends with the statement, as under auto-commit.
     conn.Exec("BEGIN");
     try {
@@ -148,4 +151,16 @@ pg::Result RunStatement(TDatabase& db, std::string_view oracleSql, TParams& para
   }
   if (rowsAffected) *rowsAffected = std::atol(PQcmdTuples(result.get()));
   return result;
+}
+
+pg::Result OpenCursor(TDatabase& db, const sql::PreparedSql& prepared, TParams& params, const std::string& cursor,
+                      bool hold, int firstBatch) {
+  if (prepared.block || !prepared.plainQuery) return nullptr;
+  const auto& positional = prepared.statement;
+  pg::Connection::Statement declare{"DECLARE " + cursor + " NO SCROLL CURSOR " + (hold ? "WITH HOLD " : "") + "FOR " +
+                                        positional.text,
+                                    Binds(positional.names, params)};
+  pg::Connection::Statement fetch{"FETCH FORWARD " + std::to_string(firstBatch) + " FROM " + cursor, {}};
+  auto results = db.ExecTogether({std::move(declare), std::move(fetch)});
+  return std::move(results.back());
 }

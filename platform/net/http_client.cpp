@@ -27,15 +27,34 @@ std::string TrimEnds(std::string_view text) {
   return std::string(text);
 }
 
+// The answer as it arrives, up to the size limit.
+struct TExchange {
+  THttpResponse response;
+  std::size_t limit;
+  std::size_t received = 0;
+  bool overLimit = false;
+
+  // False (the transfer ends) once the answer would pass the limit.
+  bool Count(std::size_t bytes) {
+    received += bytes;
+    overLimit = overLimit || received > limit;
+    return !overLimit;
+  }
+};
+
 size_t CollectBody(char* data, size_t size, size_t count, void* target) {
-  static_cast<std::string*>(target)->append(data, size * count);
+  auto& exchange = *static_cast<TExchange*>(target);
+  if (!exchange.Count(size * count)) return 0;
+  exchange.response.Body.append(data, size * count);
   return size * count;
 }
 
 // Called once per header line; a new status line (after "100 Continue" or a proxy's answer)
 // starts the header list afresh.
 size_t CollectHeader(char* data, size_t size, size_t count, void* target) {
-  auto& response = *static_cast<THttpResponse*>(target);
+  auto& exchange = *static_cast<TExchange*>(target);
+  if (!exchange.Count(size * count)) return 0;
+  auto& response = exchange.response;
   std::string_view line(data, size * count);
   if (line.starts_with("HTTP/")) {
     response.Headers.clear();
@@ -47,6 +66,24 @@ size_t CollectHeader(char* data, size_t size, size_t count, void* target) {
     response.Headers.push_back({TrimEnds(line.substr(0, colon)), TrimEnds(line.substr(colon + 1))});
   }
   return size * count;
+}
+
+// A line break (or NUL) in the request head would end the line early and let the rest pass
+// as further headers.
+bool BreaksTheLine(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) != text.npos; }
+
+void CheckHead(const THttpRequest& request) {
+  if (BreaksTheLine(request.Method)) throw ENetError("Método HTTP inválido: contém quebra de linha");
+  for (const auto& header : request.Headers)
+    if (BreaksTheLine(header.Name) || BreaksTheLine(header.Value))
+      throw ENetError(BreaksTheLine(header.Name)
+                          ? std::string("Nome de cabeçalho HTTP inválido: contém quebra de linha")
+                          : "O cabeçalho HTTP " + header.Name + " é inválido: o valor contém quebra de linha");
+}
+
+std::string SizeText(std::size_t bytes) {
+  constexpr std::size_t kMiB = 1u << 20;
+  return bytes % kMiB == 0 ? std::to_string(bytes / kMiB) + " MB" : std::to_string(bytes) + " bytes";
 }
 
 struct CurlDeleter {
@@ -65,6 +102,7 @@ std::string THttpResponse::Header(std::string_view name) const {
 }
 
 THttpResponse THttpClient::Send(const THttpRequest& request) const {
+  CheckHead(request);
   GlobalInit();
   std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
   if (!curl) throw ENetError("Erro de comunicação HTTP: não foi possível iniciar a conexão");
@@ -77,9 +115,13 @@ THttpResponse THttpClient::Send(const THttpRequest& request) const {
   for (const auto& header : request.Headers) addHeader(header.Name + ": " + header.Value);
   addHeader("Expect:");  // no "100-continue" round trip before the body
 
-  THttpResponse response;
+  TExchange exchange{.response = {}, .limit = request.MaxResponseBytes};
   char errorText[CURL_ERROR_SIZE] = {};
   curl_easy_setopt(handle, CURLOPT_URL, request.Url.c_str());
+  // libcurl speaks many protocols (file://, gopher://, ...): a URL from a setting or a
+  // document must not reach local files or other ports' services.
+  curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, request.Method.c_str());
   if (request.Method == "HEAD") curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
   const bool sendsBody = !request.Body.empty() || request.Method == "POST" || request.Method == "PUT";
@@ -90,22 +132,28 @@ THttpResponse THttpClient::Send(const THttpRequest& request) const {
   curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
   curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, request.ConnectTimeoutMs);
   curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, request.TimeoutMs);
+  curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.MaxResponseBytes));
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, CollectBody);
-  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &response.Body);
+  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &exchange);
   curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, CollectHeader);
-  curl_easy_setopt(handle, CURLOPT_HEADERDATA, &response);
+  curl_easy_setopt(handle, CURLOPT_HEADERDATA, &exchange);
 
   const CURLcode result = curl_easy_perform(handle);
+  if (exchange.overLimit || result == CURLE_FILESIZE_EXCEEDED)
+    throw ENetError("A resposta do servidor passou do limite de " + SizeText(request.MaxResponseBytes) +
+                    "; a comunicação foi interrompida");
+  if (result == CURLE_UNSUPPORTED_PROTOCOL)
+    throw ENetError("Erro de comunicação HTTP: somente os protocolos http e https são permitidos");
   if (result != CURLE_OK) {
     std::string detail = errorText[0] ? errorText : curl_easy_strerror(result);
     throw ENetError("Erro de comunicação HTTP: " + detail);
   }
   long status = 0;
   curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
-  response.StatusCode = static_cast<int>(status);
-  return response;
+  exchange.response.StatusCode = static_cast<int>(status);
+  return std::move(exchange.response);
 }

@@ -3,7 +3,9 @@
 // time-outs and gets the status line, headers and body back. TLS is always verified
 // (peer certificate and host name) against the system's certificate store.
 #include "platform/base/exceptions.h"
+#include "platform/base/text.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,13 +15,17 @@ struct THttpHeader {
   std::string Value;
 };
 
+// Far above the largest answer of the services called (a few megabytes).
+inline constexpr std::size_t kDefaultMaxResponseBytes = 64u << 20;
+
 struct THttpRequest {
   std::string Method = "GET";  // sent as written: "GET", "POST", "PUT", "DELETE", ...
-  std::string Url;
-  std::vector<THttpHeader> Headers;
+  std::string Url;              // http:// or https:// only
+  std::vector<THttpHeader> Headers;  // no line breaks in names or values
   std::string Body;             // sent whenever not empty, or always for POST and PUT
   long ConnectTimeoutMs = 30000;
   long TimeoutMs = 60000;       // the whole exchange; 0 waits without limit
+  std::size_t MaxResponseBytes = kDefaultMaxResponseBytes;  // headers and body together
 };
 
 struct THttpResponse {
@@ -35,11 +41,14 @@ struct THttpResponse {
 
 // Failures of the exchange itself (no connection, time-out, TLS refused), or an HTTP status
 // that the caller treats as an error. StatusCode is 0 when no answer arrived. The message
-// never carries the URL, which may hold credentials.
+// never carries the URL, which may hold credentials, and is bounded (kMaxNetErrorBytes), as
+// it may quote what the peer sent.
+inline constexpr std::size_t kMaxNetErrorBytes = 2000;
+
 class ENetError : public Exception {
 public:
   ENetError(std::string message, int statusCode = 0)
-      : Exception(std::move(message)), statusCode_(statusCode) {}
+      : Exception(Abbreviated(message, kMaxNetErrorBytes)), statusCode_(statusCode) {}
   int StatusCode() const noexcept { return statusCode_; }
 
 private:
@@ -48,6 +57,8 @@ private:
 
 class THttpClient {
 public:
-  // ENetError when no HTTP answer arrives; any HTTP status is returned as it came.
+  // ENetError when no HTTP answer arrives or the answer passes MaxResponseBytes, and, before
+  // anything is sent, for a URL of another protocol than http or https (also on redirects)
+  // or a line break in the method or a header; any HTTP status is returned as it came.
   THttpResponse Send(const THttpRequest& request) const;
 };

@@ -107,7 +107,7 @@ TSoapValue ParseSoapResponse(const TRegisteredInterface& intf, std::string_view 
   if (!result) return DefaultValue(*method.Result);
   TElementOptions options{info ? info->Options.Namespace : "", info ? info->Options.ArrayItemName : "",
                           info ? info->Flags : 0};
-  return TSoapReader(types).ReadElement(result, *method.Result, options);
+  return TSoapReader(types, method.Name).ReadElement(result, *method.Result, options);
 }
 
 bool IsLatin1Encoding(std::string_view encoding) {

@@ -16,6 +16,7 @@ TSoapValue THTTPRIO::Invoke(std::string_view operation, const std::vector<TSoapA
                      {"SOAPAction", "\"" + intf_.SOAPAction(operation) + "\""}};
   request.ConnectTimeoutMs = ConnectTimeoutMs;
   request.TimeoutMs = ReceiveTimeoutMs;
+  request.MaxResponseBytes = MaxResponseBytes;
 
   const THttpResponse response = THttpClient().Send(request);
   if (!response.IsSuccess() && !IsSoapFault(response.Body))

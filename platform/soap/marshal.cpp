@@ -1,7 +1,10 @@
 #include "platform/soap/marshal.h"
 
 #include "platform/base/exceptions.h"
+#include "platform/base/text.h"
 #include "platform/soap/base64.h"
+#include "platform/soap/soap_fault.h"
+#include "platform/xml/xml_values.h"
 
 #include <charconv>
 #include <cmath>
@@ -34,6 +37,9 @@ const T& Expect(const TSoapArg& value, const TTypeInfo& type) {
   throw Exception("Valor de tipo errado para " + type.Name());
 }
 
+// A value as an error quotes it: a peer may send megabytes where a number belongs.
+std::string Quoted(std::string_view text) { return "'" + Abbreviated(text, 200) + "'"; }
+
 template <class T>
 T ParseInteger(std::string_view text) {
   std::string_view digits = Trimmed(text);
@@ -41,19 +47,7 @@ T ParseInteger(std::string_view text) {
   T value{};
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
-    throw EConvertError("'" + std::string(text) + "' não é um valor inteiro válido");
-  return value;
-}
-
-double ParseDouble(std::string_view text) {
-  const std::string_view number = Trimmed(text);
-  if (number == "INF") return HUGE_VAL;
-  if (number == "-INF") return -HUGE_VAL;
-  if (number == "NaN") return std::nan("");
-  double value = 0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (number.empty() || error != std::errc() || end != number.data() + number.size())
-    throw EConvertError("'" + std::string(text) + "' não é um valor numérico válido");
+    throw EConvertError(Quoted(text) + " não é um valor inteiro válido");
   return value;
 }
 
@@ -69,7 +63,7 @@ bool ParseBoolean(std::string_view text) {
   const std::string_view value = Trimmed(text);
   if (value == "true" || value == "1") return true;
   if (value == "false" || value == "0") return false;
-  throw EConvertError("'" + std::string(text) + "' não é um valor lógico válido");
+  throw EConvertError(Quoted(text) + " não é um valor lógico válido");
 }
 
 const char* BuiltInXmlName(TTypeKind kind) {
@@ -112,15 +106,16 @@ Variant ReadVariant(pugi::xml_node element) {
   if (typeNs != kXsdNs) return Variant(text);
   static const std::map<std::string_view, int> kinds = {
       {"int", 0},    {"long", 0},    {"short", 0},  {"byte", 0},     {"unsignedInt", 0}, {"unsignedShort", 0},
-      {"unsignedByte", 0}, {"integer", 0}, {"double", 1}, {"float", 1}, {"decimal", 1}, {"boolean", 2},
+      {"unsignedByte", 0}, {"integer", 0}, {"double", 1}, {"float", 1}, {"decimal", 5}, {"boolean", 2},
       {"dateTime", 3}, {"base64Binary", 4}};
   const auto kind = kinds.find(type);
   if (kind == kinds.end()) return Variant(text);
   switch (kind->second) {
     case 0: return Variant(ParseInteger<std::int64_t>(text));
-    case 1: return Variant(ParseDouble(text));
+    case 1: return Variant(XmlDouble(text));
     case 2: return Variant(ParseBoolean(text));
-    case 3: return Variant::FromDateTime(TXSDateTime(Trimmed(text)).AsDateTime());
+    case 3: return Variant::FromDateTime(XmlDateTime(text).WallClock());
+    case 5: return Variant(XmlDecimal(text));
     default: return Variant::FromBlob(DecodeBase64(text));
   }
 }
@@ -245,6 +240,14 @@ void TSoapWriter::WriteScalar(pugi::xml_node element, const TTypeInfo& type, con
 
 TSoapValue TSoapReader::ReadElement(pugi::xml_node element, const TTypeInfo& type, const TElementOptions& options) {
   if (IsNil(element)) return DefaultValue(type);
+  if (type.Kind() != TTypeKind::Class && type.Kind() != TTypeKind::Array) return ReadScalar(element, type);
+  if (depth_ >= kMaxSoapNesting)
+    throw ESoapReplyError(operation_, "tem mais de " + std::to_string(kMaxSoapNesting) + " níveis de elementos aninhados");
+  ++depth_;
+  struct Leave {
+    int& depth;
+    ~Leave() { --depth; }
+  } leave{depth_};
   switch (type.Kind()) {
     case TTypeKind::Class: {
       const auto& classInfo = static_cast<const TClassInfo&>(type);
@@ -308,16 +311,16 @@ TSoapValue TSoapReader::ReadScalar(pugi::xml_node element, const TTypeInfo& type
     case TTypeKind::String: return text;
     case TTypeKind::Integer: return ParseInteger<std::int32_t>(text);
     case TTypeKind::Int64: return ParseInteger<std::int64_t>(text);
-    case TTypeKind::Double: return ParseDouble(text);
+    case TTypeKind::Double: return XmlDouble(text);
     case TTypeKind::Boolean: return ParseBoolean(text);
-    case TTypeKind::DateTime: return std::make_unique<TXSDateTime>(Trimmed(text));
+    case TTypeKind::DateTime: return std::make_unique<TXSDateTime>(text);
     case TTypeKind::Decimal: return std::make_unique<TXSDecimal>(text);
     case TTypeKind::Variant: return ReadVariant(element);
     case TTypeKind::Bytes: return TBytes{DecodeBase64(text)};
     case TTypeKind::Enumeration: {
       const auto& info = static_cast<const TEnumInfo&>(type);
       const int ordinal = info.OrdinalOf(Trimmed(text));
-      if (ordinal < 0) throw EConvertError("'" + text + "' não é valor de " + info.Name());
+      if (ordinal < 0) throw EConvertError(Quoted(text) + " não é valor de " + info.Name());
       return TEnumValue{ordinal};
     }
     default: throw Exception("Tipo sem forma em texto: " + type.Name());

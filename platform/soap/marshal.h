@@ -44,11 +44,19 @@ private:
   TXmlNames& names_;
 };
 
+// Objects and arrays read inside one another at the most: far above any real contract, and
+// low enough that a reply nesting recursive types thousands of levels deep cannot exhaust
+// the stack.
+inline constexpr int kMaxSoapNesting = 256;
+
 class TSoapReader {
 public:
-  explicit TSoapReader(const TRemotableTypeRegistry& types) : types_(types) {}
+  // `operation` names the call in errors.
+  explicit TSoapReader(const TRemotableTypeRegistry& types, std::string operation = "")
+      : types_(types), operation_(std::move(operation)) {}
 
-  // The value one element holds; EConvertError for text that is not of the type.
+  // The value one element holds; EConvertError for text that is not of the type,
+  // ESoapReplyError for objects and arrays nested deeper than kMaxSoapNesting.
   TSoapValue ReadElement(pugi::xml_node element, const TTypeInfo& type, const TElementOptions& options);
 
 private:
@@ -57,6 +65,8 @@ private:
   TSoapValue ReadScalar(pugi::xml_node element, const TTypeInfo& type);
 
   const TRemotableTypeRegistry& types_;
+  std::string operation_;
+  int depth_ = 0;
 };
 
 // The XML name an array item of that type takes when no item name is registered.

@@ -2,6 +2,7 @@
 // The value classes of XML Schema types that travel as objects in SOAP messages: a decimal
 // kept as the exact text of its digits, and a date-time kept as written, time zone included.
 #include "platform/base/datetime.h"
+#include "platform/xml/xml_values.h"
 
 #include <optional>
 #include <string>
@@ -39,11 +40,10 @@ public:
   // The wall-clock time as written; the zone is not applied.
   TDateTime AsDateTime() const;
   // Minutes east of UTC when the text carried a zone ("Z" is 0).
-  std::optional<int> UtcOffsetMinutes() const { return offset_; }
+  std::optional<int> UtcOffsetMinutes() const { return value_.UtcOffsetMinutes; }
 
   friend bool operator==(const TXSDateTime&, const TXSDateTime&) = default;
 
 private:
-  int year_ = 1, month_ = 1, day_ = 1, hour_ = 0, minute_ = 0, second_ = 0, millisecond_ = 0;
-  std::optional<int> offset_;
+  TXmlDateTime value_;
 };

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -37,7 +38,13 @@ std::string serverConninfo(const std::string& db) {
 
 std::string TestDatabase::socketDir() {
     const char* fromEnv = std::getenv("RECV_TEST_PGHOST");
-    return fromEnv && *fromEnv ? fromEnv : RECV_TEST_SOCKET_DIR;
+    if (fromEnv && *fromEnv) return fromEnv;
+    std::ifstream file(RECV_TEST_INSTANCE_FILE);
+    std::string dir;
+    if (!std::getline(file, dir) || dir.empty())
+        throw std::runtime_error("test database: no instance named in " RECV_TEST_INSTANCE_FILE
+                                 " (CTest's database fixture starts one)");
+    return dir + "/socket";
 }
 
 TestDatabase::TestDatabase() {

@@ -96,6 +96,12 @@ TEST(DateTime, IsoText) {
   EXPECT_EQ(ISOToDateTime("2024-03-05T08:09:10.5Z"), EncodeDateTime(2024, 3, 5, 8, 9, 10, 500));
   EXPECT_THROW(ISOToDateTime("2024-02-30"), EConvertError);
   EXPECT_THROW(ISOToDateTime("05/03/2024"), EConvertError);
+  // Before 1899-12-30 a time of day still reads back on its own day.
+  for (const char* text : {"1899-12-29T06:00:00", "1850-07-14 23:59:59", "0001-01-01T12:00:00"}) {
+    const TDateTime old = ISOToDateTime(text);
+    EXPECT_EQ(DateTimeToISO(old), std::string(text).replace(10, 1, "T")) << text;
+  }
+  EXPECT_EQ(ISOToDateTime("1899-12-29T06:00:00"), EncodeDateTime(1899, 12, 29, 6, 0, 0));
 }
 
 TEST(DateTime, NowIsTodayPlusTimeOfDay) {

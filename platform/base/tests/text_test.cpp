@@ -51,6 +51,13 @@ TEST(Text, StringReplace) {
   EXPECT_EQ(QuotedStr("O'Brien"), "'O''Brien'");
 }
 
+TEST(Text, AbbreviatedKeepsTheStartWholeCharactersAndTheBound) {
+  EXPECT_EQ(Abbreviated("curto", 5), "curto");
+  EXPECT_EQ(Abbreviated("0123456789abcdef", 12), "012345 [...]");
+  EXPECT_EQ(Abbreviated("ação ação ação", 10), "aç [...]");  // "ã" would be cut in two
+  EXPECT_EQ(Abbreviated(std::string(100 << 20, 'x'), 4000).size(), 4000u);
+}
+
 TEST(Text, Numbers) {
   EXPECT_EQ(IntToStr(-42), "-42");
   EXPECT_EQ(StrToInt(" 42 "), 42);

@@ -26,8 +26,13 @@ TEST(Database, ConnectsFromParamsAndRunsAfterConnectOnlyWhenItConnects) {
   q.Open();
   EXPECT_EQ(q.FieldByName("X").AsInteger(), 1);
   q.Close();
+  q.Open();  // left open: detaching reads it and closes its cursor on the host's connection
   EXPECT_EQ(attached.DetachHandle(), host);
   EXPECT_EQ(PQstatus(host), CONNECTION_OK);
+  PGresult* cursors = PQexec(host, "SELECT count(*) FROM pg_cursors WHERE name LIKE 'recv_cursor%'");
+  EXPECT_STREQ(PQgetvalue(cursors, 0, 0), "0");
+  PQclear(cursors);
+  EXPECT_EQ(q.FieldByName("X").AsInteger(), 1);
   PQfinish(host);
   EXPECT_EQ(afterConnect, 1);
 }

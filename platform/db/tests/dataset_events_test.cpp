@@ -1,6 +1,8 @@
 // Dataset states and events on the memory table (the same dataset code as queries).
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/base/exceptions.h"
 #include "platform/db/data_source.h"
 #include "platform/db/memory_data.h"
@@ -164,6 +166,61 @@ TEST_F(MemoryTable, DataSourceTellsItsLinks) {
   t.Post();
   EXPECT_EQ(link.log, (std::vector<std::string>{"state", "data", "field:NOME", "update", "state", "data", "data"}));
   ds.RemoveLink(&link);
+}
+
+// What the clerk can meet reads in Portuguese.
+TEST_F(MemoryTable, ErrorsReadInPortuguese) {
+  t.Name = "Itens";
+  t.FieldByName("NOME").SetDisplayLabel("Nome");
+  struct Case {
+    std::function<void()> action;
+    const char* message;
+  } cases[] = {
+      {[&] { t.FieldByName("PRECO"); }, "Itens: Campo 'PRECO' não encontrado."},
+      {[&] { t.FieldByName("NOME").SetAsString("x"); }, "Itens: Os dados não estão em alteração nem em inclusão."},
+      {[&] { t.AddField("CODIGO", ftInteger); }, "Itens: Operação não permitida com os dados abertos."},
+      {[&] { t.GotoBookmark(nullptr); }, "Registro não encontrado."},
+      {[&] {
+         t.FieldByName("NOME").Required = true;
+         t.Append();
+         t.Post();
+       },
+       "O campo Nome deve ser informado!"},
+      {[&] {
+         t.Cancel();
+         t.ReadOnly = true;
+         t.Edit();
+       },
+       "Os dados estão só para consulta e não podem ser alterados."},
+      {[&] {
+         t.ReadOnly = false;
+         t.EmptyTable();
+         t.Delete();
+       },
+       "Itens: Não há registro para esta operação."},
+      {[&] {
+         t.Append();
+         t.FieldByName("NOME").SetAsString("n");
+         t.Post();
+         t.ApplyUpdates();
+       },
+       "Itens: Não há comandos de gravação para aplicar as alterações."},
+      {[&] {
+         t.Close();
+         t.First();
+       },
+       "Itens: Operação não permitida com os dados fechados."},
+  };
+  t.CachedUpdates = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    try {
+      c.action();
+      ADD_FAILURE() << "no error";
+    } catch (const EDatabaseError& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+  }
 }
 
 }  // namespace

@@ -53,9 +53,9 @@ TEST(DatasetNames, ErrorTextsBeginWithTheDatasetsName) {
     const char* texto;
     std::function<void()> faz;
   };
-  for (const Caso& c : {Caso{"M_Itens: Field 'NADA' not found", [&] { M_Itens.FieldByName("NADA"); }},
-                        Caso{"M_Itens: Cannot perform this operation on a closed dataset", [&] { M_Itens.Append(); }},
-                        Caso{"M_Itens: Duplicate field name 'VALOR'", [&] { M_Itens.AddField("VALOR", ftFloat); }}}) {
+  for (const Caso& c : {Caso{"M_Itens: Campo 'NADA' não encontrado.", [&] { M_Itens.FieldByName("NADA"); }},
+                        Caso{"M_Itens: Operação não permitida com os dados fechados.", [&] { M_Itens.Append(); }},
+                        Caso{"M_Itens: Campo 'VALOR' duplicado.", [&] { M_Itens.AddField("VALOR", ftFloat); }}}) {
     try {
       c.faz();
       ADD_FAILURE() << c.texto;
@@ -67,7 +67,7 @@ TEST(DatasetNames, ErrorTextsBeginWithTheDatasetsName) {
   try {
     semNome.FieldByName("NADA");
   } catch (const EDatabaseError& e) {
-    EXPECT_EQ(e.Message(), "Field 'NADA' not found");
+    EXPECT_EQ(e.Message(), "Campo 'NADA' não encontrado.");
   }
 }
 

@@ -95,6 +95,128 @@ TEST_F(OracleOnPostgres, CompatibilityOperatorsAndFunctions) {
   EXPECT_DOUBLE_EQ(arith->FieldByName("DIFERENCIAL_ALIQUOTA").AsFloat(), 5.5);
 }
 
+TEST_F(OracleOnPostgres, JoinsRownumRowidAndEmptyTexts) {
+  server.exec(
+      "CREATE TABLE tst.cep (cep text, codigo_cidade numeric);"
+      "CREATE TABLE tst.cidade (id_cidade numeric, nome text);"
+      "CREATE TABLE tst.pr (id numeric, cep text, obs text);"
+      "INSERT INTO tst.cidade VALUES (7, 'Chapecó');"
+      "INSERT INTO tst.cep VALUES ('89800', 7);"
+      "INSERT INTO tst.pr VALUES (1, '89800', 'x'), (2, '00000', NULL), (3, NULL, '');");
+  // DECODE beside (+) joins at one level; joins in dependency order, not FROM order.
+  EXPECT_EQ(Column("SELECT DECODE(N.ID,1,'um','outro') D, N.ID FROM TST.NOTA N, TST.ITEM I "
+                   "WHERE N.ID = I.ID_NOTA(+) ORDER BY N.ID", "D"),
+            "um,outro,outro");
+  EXPECT_EQ(Column("SELECT PR.ID, C.NOME FROM TST.PR PR, TST.CIDADE C, TST.CEP CEP "
+                   "WHERE PR.CEP = CEP.CEP(+) AND CEP.CODIGO_CIDADE = C.ID_CIDADE(+) ORDER BY PR.ID", "NOME"),
+            "Chapecó,,");
+  // A mark inside a call: the rows without an item or with one of type A.
+  EXPECT_EQ(Column("SELECT N.ID FROM TST.NOTA N, TST.ITEM I WHERE N.ID = I.ID_NOTA(+) "
+                   "AND NVL(I.TIPO(+),'A') = 'A' AND I.ID_NOTA IS NULL ORDER BY N.ID", "ID"),
+            "2,3");
+  EXPECT_EQ(Column("SELECT ROWNUM LINHA, ID FROM (SELECT ID FROM TST.NOTA ORDER BY ID DESC)", "LINHA"), "1,2,3");
+  EXPECT_EQ(Column("SELECT ID FROM TST.NOTA WHERE ROWNUM <= 2 FOR UPDATE", "ID").size(), 3u);
+  // '' is NULL: no row differs from it.
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM TST.PR WHERE OBS <> ''"), "0");
+  EXPECT_EQ(Value("SELECT NVL(DECODE(ID, 3, '', 'x'), 'nulo') FROM TST.PR WHERE ID = 3"), "nulo");
+  EXPECT_EQ(Column("SELECT DECODE(ID, 1, 'um', 2) V FROM TST.NOTA ORDER BY ID", "V"), "um,2,2");
+  EXPECT_EQ(Value("SELECT REPLACE(REPLACE('12.345.678/0001-90', '.', ''), '/') || REPLACE('x', '') FROM DUAL"),
+            "123456780001-90x");
+
+  auto rowid = Query("SELECT ROWID, ID FROM TST.NOTA WHERE ID = 2");
+  rowid->Open();
+  const std::string identity = rowid->FieldByName("ROWID").AsString();
+  EXPECT_FALSE(identity.empty());
+  auto again = Query("SELECT ID FROM TST.NOTA N WHERE N.ROWID = :R");
+  again->ParamByName("R").SetAsString(identity);
+  again->Open();
+  EXPECT_EQ(again->FieldByName("ID").AsInteger(), 2);
+}
+
+TEST_F(OracleOnPostgres, TextsOfNumbersAndDatesReadAsInBrazil) {
+  EXPECT_EQ(Value("SELECT TO_CHAR(1.5, 'FM9990D000') || ' ' || 2.5 FROM DUAL"), "1,500 2,5");
+  Query("BEGIN NORVA.SET_NLS_PARAMETERS; END;")->ExecSQL();
+  EXPECT_EQ(Value("SELECT TO_CHAR(1.5, 'FM9990D000') FROM DUAL"), "1,500");
+  EXPECT_EQ(Value("SELECT 1.5 || '' FROM DUAL"), "1,5");
+  EXPECT_EQ(Value("SELECT 'Qtd: ' || QTD || ' / ' || 0.25 FROM TST.ITEM WHERE ID_NOTA = 1"), "Qtd: 5 / ,25");
+  EXPECT_EQ(Value("SELECT TRUNC(DATA) || ' - ' FROM TST.NOTA WHERE ID = 1"), "31/01/2024 - ");
+  EXPECT_EQ(Value("SELECT TO_CHAR(DATA) FROM TST.NOTA WHERE ID = 1"), "31/01/2024");
+  EXPECT_EQ(Value("SELECT TO_CHAR(TRUNC(SYSDATE), 'DD/MM/YYYY') = TRUNC(SYSDATE) || '' FROM DUAL"), "True");
+}
+
+TEST_F(OracleOnPostgres, AddMonthsTakesAFloatMonthCount) {
+  auto q = Query("SELECT ADD_MONTHS(:DATA, :PARCELA) VENCIMENTO FROM DUAL");
+  q->ParamByName("DATA").SetAsDateTime(EncodeDateTime(2024, 1, 31, 10, 0, 0));
+  q->ParamByName("PARCELA").SetAsFloat(1);
+  q->Open();
+  EXPECT_EQ(q->FieldByName("VENCIMENTO").AsDateTime(), EncodeDateTime(2024, 2, 29, 10, 0, 0));
+  q->Close();
+  q->ParamByName("PARCELA").SetAsFloat(3.7);  // the fraction is dropped
+  q->Open();
+  EXPECT_EQ(q->FieldByName("VENCIMENTO").AsDateTime(), EncodeDateTime(2024, 4, 30, 10, 0, 0));
+}
+
+TEST_F(OracleOnPostgres, DatabaseLinkReadsTheStandInSchemasInTheSameTransaction) {
+  server.exec(
+      "CREATE SCHEMA master_tst; CREATE SCHEMA master_public;"
+      "CREATE TABLE master_tst.pedido (id numeric, cliente text);"
+      "CREATE SEQUENCE master_public.sq_pedido START 500;"
+      "INSERT INTO master_tst.pedido VALUES (1, 'remoto')");
+  EXPECT_EQ(Value("SELECT P.CLIENTE FROM TST.PEDIDO@MASTER P WHERE P.ID = 1"), "remoto");
+  db.StartTransaction();
+  Query("INSERT INTO TST.NOTA (ID) VALUES (90)")->ExecSQL();
+  Query("INSERT INTO TST.PEDIDO@MASTER (ID) SELECT SQ_PEDIDO.NEXTVAL@MASTER FROM DUAL")->ExecSQL();
+  db.Rollback();
+  EXPECT_EQ(Scalar("SELECT count(*) FROM master_tst.pedido") + Scalar("SELECT count(*) FROM tst.nota WHERE id = 90"),
+            "10");
+  EXPECT_EQ(Value("SELECT SQ_PEDIDO.NEXTVAL@MASTER FROM DUAL"), "501");
+}
+
+TEST_F(OracleOnPostgres, BlockWithDeclarationsRunsWithOracleSyntax) {
+  server.exec("CREATE TABLE tst.total (valor numeric, itens numeric)");
+  auto block = Query(
+      "DECLARE\n"
+      "  total NUMBER(15,2) := 0;\n"
+      "  itens NUMBER := 0;\n"
+      "  CURSOR c_item IS SELECT qtd FROM tst.item WHERE id_nota <= :ATE;\n"
+      "  r c_item%ROWTYPE;\n"
+      "BEGIN\n"
+      "  OPEN c_item;\n"
+      "  LOOP\n"
+      "    FETCH c_item INTO r;\n"
+      "    EXIT WHEN c_item%NOTFOUND;\n"
+      "    IF c_item%FOUND THEN total := total + r.qtd / 2; itens := itens + 1; END IF;\n"
+      "  END LOOP;\n"
+      "  CLOSE c_item;\n"
+      "  INSERT INTO tst.total VALUES (total, itens);\n"
+      "END;");
+  block->ParamByName("ATE").SetAsFloat(2);
+  block->ExecSQL();
+  EXPECT_EQ(Scalar("SELECT valor || '/' || itens FROM tst.total"), "6.00/2");
+}
+
+TEST_F(OracleOnPostgres, PortugueseCollationAndMessages) {
+  server.exec("CREATE TABLE tst.nome (n text); INSERT INTO tst.nome VALUES ('Zeca'), ('Avião'), ('Álvaro'), ('abc')");
+  EXPECT_EQ(Column("SELECT N FROM TST.NOME ORDER BY N", "N"), "abc,Álvaro,Avião,Zeca");
+  try {
+    Query("DECLARE n NUMBER; BEGIN SELECT 1 INTO STRICT n FROM DUAL WHERE 1 = 0; END;")->ExecSQL();
+    FAIL();
+  } catch (const EDatabaseError& e) {
+    EXPECT_NE(e.Message().find("consulta não retornou registros"), std::string::npos) << e.Message();
+  }
+}
+
+TEST_F(OracleOnPostgres, DatesBefore1900WithATimeReadBackOnTheirDay) {
+  const TDateTime old = EncodeDateTime(1850, 7, 14, 23, 59, 59);
+  auto ins = Query("INSERT INTO TST.NOTA (ID, DATA) VALUES (20, :DATA)");
+  ins->ParamByName("DATA").SetAsDateTime(old);
+  ins->ExecSQL();
+  EXPECT_EQ(Scalar("SELECT data FROM tst.nota WHERE id = 20"), "1850-07-14 23:59:59");
+  auto q = Query("SELECT DATA FROM TST.NOTA WHERE ID = 20");
+  q->Open();
+  EXPECT_EQ(q->FieldByName("DATA").AsDateTime(), old);
+}
+
 TEST_F(OracleOnPostgres, EmptyBoundTextIsNull) {
   auto ins = Query("INSERT INTO TST.NOTA (ID, NOME, DATA) VALUES (:ID, :NOME, :DATA)");
   ins->ParamByName("ID").SetAsFloat(10);

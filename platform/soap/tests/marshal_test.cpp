@@ -148,6 +148,16 @@ TEST_F(Marshal, TextThatIsNotOfTheMemberTypeRaisesConvertError) {
   for (const char* member : cases)
     EXPECT_THROW(Read(std::string("<r xmlns:t=\"urn:exemplo:tipos\"><f>") + member + "</f></r>"), EConvertError)
         << member;
+  // a megabyte where a value belongs is quoted only in part
+  for (const std::string member : {"Numero", "Ativo", "Cor", "Valor", "Peso", "Data"}) {
+    const std::string value = "<t:" + member + ">" + std::string(1 << 20, '9') + "x</t:" + member + ">";
+    try {
+      Read("<r xmlns:t=\"urn:exemplo:tipos\"><f>" + value + "</f></r>");
+      ADD_FAILURE() << member;
+    } catch (const EConvertError& e) {
+      EXPECT_LT(e.Message().size(), 300u) << member;
+    }
+  }
 }
 
 TEST_F(Marshal, UnboundedArrayIsARunOfMemberElements) {

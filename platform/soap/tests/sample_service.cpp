@@ -27,6 +27,12 @@ constexpr TMemberDecl kFicha[] = {
     {"Referencia", "Item2", xfNillable},
 };
 
+// A record that holds one of its own kind, as recursive contracts do.
+constexpr TMemberDecl kNo[] = {
+    {"Nome", "string", xfOptional},
+    {"Filho", "No2", xfOptional | xfNillable},
+};
+
 constexpr TMemberDecl kLista[] = {
     {"Linhas", "ArrayOfItem", xfOptional | xfUnbounded},
 };
@@ -41,10 +47,11 @@ constexpr TContractClass kClasses[] = {
     {"Item2", "Item", "Item", "itens", kItem},
     {"Ficha2", "Ficha", "Ficha", "tipos", kFicha},
     {"Lista2", "", "Lista", "tipos", kLista},
+    {"No2", "No", "No", "tipos", kNo},
 };
 
 constexpr TParamDecl kRegistrarParams[] = {{"ficha", "Ficha2"}, {"quantidade", "Integer"}, {"nomes", "ArrayOfstring"}};
-constexpr TMethodDecl kMethods[] = {{"Registrar", kRegistrarParams, "Item2"}};
+constexpr TMethodDecl kMethods[] = {{"Registrar", kRegistrarParams, "Item2"}, {"Arvore", {}, "No2"}};
 
 std::string NamespaceOf(std::string_view key) {
   if (key == "tipos") return kSampleTypesNs;
@@ -68,5 +75,7 @@ TSampleService::TSampleService() {
   Interfaces.RegisterParamInfo(intf, "Registrar", "ficha", "", {kSampleTypesNs, ""}, xfNillable);
   Interfaces.RegisterParamInfo(intf, "Registrar", "nomes", "", {kSampleArraysNs, "string"}, xfNillable);
   Interfaces.RegisterParamInfo(intf, "Registrar", "RegistrarResult", "", {kSampleItemsNs, ""}, xfNillable);
+  Interfaces.RegisterMethodInfo(intf, "Arvore", "", {"ArvoreResult"}, xfOptional | xfNillable);
+  Interfaces.RegisterParamInfo(intf, "Arvore", "ArvoreResult", "", {kSampleTypesNs, ""}, xfNillable);
   RegisterContracts(Types, Unit, tables, NamespaceOf);
 }

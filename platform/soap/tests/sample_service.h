@@ -1,7 +1,7 @@
 #pragma once
 // A small service of the tests: one record type of every member kind, with an element
-// class, an enumeration, arrays of records, strings and enumeration values, and an
-// interface with one operation.
+// class, an enumeration, arrays of records, strings and enumeration values, a recursive
+// record, and an interface with two operations.
 #include "platform/soap/contract_tables.h"
 #include "platform/soap/registry.h"
 #include "platform/soap/remotable.h"

@@ -47,13 +47,19 @@ ALTER TABLE norva_fis.modelo_documento_efd
 
 ALTER TABLE norva_mat.categoria_nota_entrada
   ADD COLUMN IF NOT EXISTS utiliza_permissao_usuario numeric(1),
-  ADD COLUMN IF NOT EXISTS solicita_boletim_ocorrencia numeric(1),
+  ADD COLUMN IF NOT EXISTS imprime_nota_devolucao numeric(1),
+  ADD COLUMN IF NOT EXISTS nota_complemento numeric(1),
+  ADD COLUMN IF NOT EXISTS exige_ordem_compra_animais numeric(1),
+  ADD COLUMN IF NOT EXISTS solicitar_boletim_ocorrencia numeric(1),
   ADD COLUMN IF NOT EXISTS contrato_despesa numeric(1),
-  ADD COLUMN IF NOT EXISTS obriga_ordem_compra numeric(1),
-  ADD COLUMN IF NOT EXISTS nfe_produtor_rural numeric(1),
-  ADD COLUMN IF NOT EXISTS utiliza_workflow numeric(1),
-  ADD COLUMN IF NOT EXISTS nota_producao numeric(1),                   -- returns of own production
-  ADD COLUMN IF NOT EXISTS tipo_frete_padrao varchar(1);
+  ADD COLUMN IF NOT EXISTS obrigatorio_ordem_compra numeric(1),
+  ADD COLUMN IF NOT EXISTS valida_comissao numeric(1),
+  ADD COLUMN IF NOT EXISTS valida_comissao_compra numeric(1),
+  ADD COLUMN IF NOT EXISTS valida_fechamento_frete_compra numeric(1),
+  ADD COLUMN IF NOT EXISTS validar_emissao_ordem_compra numeric(1),  -- orders issued after the note refused
+  ADD COLUMN IF NOT EXISTS atualiza_estoque_entrada varchar(1),        -- S = the entry moves the stock
+  ADD COLUMN IF NOT EXISTS solicita_numero_recepcao numeric(1),        -- 1 = the gate reception is required
+  ADD COLUMN IF NOT EXISTS possui_recepcao_fisica numeric(1);          -- 1 = entry date follows the reception
 
 ALTER TABLE norva_mat.fornecedor
   ADD COLUMN IF NOT EXISTS cgc_matriz varchar(14),
@@ -61,6 +67,8 @@ ALTER TABLE norva_mat.fornecedor
   ADD COLUMN IF NOT EXISTS situacao varchar(1);                        -- A = active
 
 ALTER TABLE norva_ven.entidade
+  ADD COLUMN IF NOT EXISTS ativa numeric(1),
+  ADD COLUMN IF NOT EXISTS codigo_entidade numeric(10),                -- the party's code in its register
   ADD COLUMN IF NOT EXISTS optante_simples numeric(1),                 -- 1 = simplified tax regime
   ADD COLUMN IF NOT EXISTS consumidor_final numeric(1);
 
@@ -87,7 +95,12 @@ ALTER TABLE norva_fin.cidade
 CREATE TABLE IF NOT EXISTS norva_pec.pecuarista (
   codigo_pecuarista numeric(10) NOT NULL CONSTRAINT pk_pecuarista PRIMARY KEY
 );
-ALTER TABLE norva_pec.pecuarista ADD COLUMN IF NOT EXISTS nome varchar(100);
+ALTER TABLE norva_pec.pecuarista
+  ADD COLUMN IF NOT EXISTS nome varchar(100),
+  ADD COLUMN IF NOT EXISTS id_entidade numeric(10),
+  ADD COLUMN IF NOT EXISTS possui_cnpj numeric(1),
+  ADD COLUMN IF NOT EXISTS cpf_cnpj varchar(14),
+  ADD COLUMN IF NOT EXISTS cnpj varchar(14);
 
 CREATE TABLE IF NOT EXISTS norva_pec.propriedade_rural (
   id_propriedade_rural numeric(10) NOT NULL CONSTRAINT pk_propriedade_rural PRIMARY KEY
@@ -96,17 +109,48 @@ ALTER TABLE norva_pec.propriedade_rural
   ADD COLUMN IF NOT EXISTS codigo_pecuarista numeric(10),
   ADD COLUMN IF NOT EXISTS descricao varchar(100),
   ADD COLUMN IF NOT EXISTS cep varchar(8),
-  ADD COLUMN IF NOT EXISTS codigo_cidade numeric(10);
+  ADD COLUMN IF NOT EXISTS codigo_cidade numeric(10),
+  ADD COLUMN IF NOT EXISTS cnpj_propriedade varchar(14);
 
 CREATE TABLE IF NOT EXISTS norva_ger.empenho (
   codigo_empenho numeric(10) NOT NULL CONSTRAINT pk_empenho PRIMARY KEY
 );
-ALTER TABLE norva_ger.empenho ADD COLUMN IF NOT EXISTS descricao varchar(100);
+ALTER TABLE norva_ger.empenho
+  ADD COLUMN IF NOT EXISTS descricao varchar(100),
+  ADD COLUMN IF NOT EXISTS ativo numeric(1),
+  ADD COLUMN IF NOT EXISTS tipo_empenho_financeiro numeric(1);
 
 CREATE TABLE IF NOT EXISTS norva_ger.objeto_custo (
   codigo_objeto_custo numeric(10) NOT NULL CONSTRAINT pk_objeto_custo PRIMARY KEY
 );
-ALTER TABLE norva_ger.objeto_custo ADD COLUMN IF NOT EXISTS descricao varchar(100);
+ALTER TABLE norva_ger.objeto_custo
+  ADD COLUMN IF NOT EXISTS descricao varchar(100),
+  ADD COLUMN IF NOT EXISTS ativo numeric(1);
+
+-- Cost objects an account accepts, and the branches of a company.
+CREATE TABLE IF NOT EXISTS norva_fis.conta_contabil_objeto_custo (
+  codigo_conta_contabil numeric(10) NOT NULL,
+  codigo_objeto_custo   numeric(10) NOT NULL,
+  CONSTRAINT pk_conta_contabil_objeto_custo PRIMARY KEY (codigo_conta_contabil, codigo_objeto_custo)
+);
+CREATE TABLE IF NOT EXISTS norva_fis.filial (
+  codigo_empresa numeric(4) NOT NULL,
+  codigo_filial  numeric(4) NOT NULL,
+  CONSTRAINT pk_filial PRIMARY KEY (codigo_empresa, codigo_filial)
+);
+
+-- Outbound notes (locked with the entry notes while an own-issued number is taken).
+CREATE TABLE IF NOT EXISTS norva_mat.nota_saida (
+  sequencial_nota_saida numeric(10) NOT NULL CONSTRAINT pk_nota_saida PRIMARY KEY
+);
+
+-- Purchase orders, by number and year.
+CREATE TABLE IF NOT EXISTS norva_mat.ordem_compra (
+  numero_ordem_compra numeric(10) NOT NULL,
+  ano_ordem_compra    numeric(4) NOT NULL,
+  CONSTRAINT pk_ordem_compra PRIMARY KEY (numero_ordem_compra, ano_ordem_compra)
+);
+ALTER TABLE norva_mat.ordem_compra ADD COLUMN IF NOT EXISTS data_emissao timestamp(0);
 
 CREATE TABLE IF NOT EXISTS norva_ven.boletim_ocorrencia_dev (
   id_boletim_ocorrencia_dev numeric(10) NOT NULL CONSTRAINT pk_boletim_ocorrencia_dev PRIMARY KEY
@@ -158,6 +202,10 @@ ALTER TABLE norva_ven.recepcao_produto
   ADD COLUMN IF NOT EXISTS codigo_empresa numeric(4),
   ADD COLUMN IF NOT EXISTS data_recepcao timestamp(0),
   ADD COLUMN IF NOT EXISTS placa_veiculo varchar(8),
+  ADD COLUMN IF NOT EXISTS id_entidade numeric(10),
+  ADD COLUMN IF NOT EXISTS numero_nota_entrada numeric(10),
+  ADD COLUMN IF NOT EXISTS serie varchar(3),
+  ADD COLUMN IF NOT EXISTS tipo_documento varchar(1),                  -- N = a note
   ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric(10);
 
 CREATE TABLE IF NOT EXISTS norva_fin.cep (
@@ -186,3 +234,11 @@ CREATE OR REPLACE VIEW norva_fis.v_grupo_tensao (codigo, descricao) AS
 CREATE OR REPLACE VIEW norva_ven.v_propriedade_rural (id_propriedade_rural, codigo_pecuarista, descricao, cep,
                                                       codigo_cidade) AS
   SELECT id_propriedade_rural, codigo_pecuarista, descricao, cep, codigo_cidade FROM norva_pec.propriedade_rural;
+
+-- The orders each note delivered, with their issue date.
+CREATE OR REPLACE VIEW norva_mat.v_ordem_compra_entregue (sequencial_nota_entrada, numero_ordem_compra,
+                                                          ano_ordem_compra, data_emissao) AS
+  SELECT e.sequencial_nota_entrada, e.numero_ordem_compra, e.ano_ordem_compra, o.data_emissao
+    FROM norva_mat.ordem_compra_entregue e
+    LEFT JOIN norva_mat.ordem_compra o ON o.numero_ordem_compra = e.numero_ordem_compra
+                                      AND o.ano_ordem_compra = e.ano_ordem_compra;

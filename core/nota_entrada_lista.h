@@ -12,6 +12,14 @@ class TObject;
 class TQuery;
 class TRDprint;
 
+// What the unattended import of several CT-e hands each import form besides the document:
+// the parameters the clerk typed on the list's tab.
+struct TParametrosMultiCTe {
+  std::string CategoriaEntrada;
+  std::string ContaContabil;
+  std::string ObjetoCusto;
+};
+
 class INotaEntradaLista {
 public:
   virtual TQuery& Q_Nota_Entrada() = 0;
@@ -33,12 +41,28 @@ public:
   virtual TRDprint* RDprint() = 0;
   virtual int utiliza_nfe() = 0;
   virtual int tipo_ambiente() = 0;
+  virtual const TParametrosMultiCTe& ParametrosMultiCTe() = 0;
 
 protected:
   ~INotaEntradaLista() = default;
 };
 
 inline TReferenciaFormulario<INotaEntradaLista> F_Nota_Entrada_Novo;
+
+// The recipient-manifestation dialog (TF_Notas_Destinadas_Mde) as the list reads it after
+// its modal run: how it closed, the event chosen (0 awareness ... 3 not performed,
+// 4 disagreement) and the justification typed.
+class IManifestacaoDestinatario {
+public:
+  virtual int ModalResultado() = 0;
+  virtual int Evento() = 0;
+  virtual std::string Justificativa() = 0;
+
+protected:
+  ~IManifestacaoDestinatario() = default;
+};
+
+inline TReferenciaFormulario<IManifestacaoDestinatario> F_Notas_Destinadas_Mde;
 
 // Set by the import saves after their commit; cleared by the list's B_AlteraClick.
 inline bool NotaImportadaXML = false;

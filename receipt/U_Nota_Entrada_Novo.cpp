@@ -1,6 +1,7 @@
 #include "receipt/U_Nota_Entrada_Novo.h"
 
 #include "framework/C_Login_Confirmacao.h"
+#include "framework/C_PesquisaGlobal2.h"
 #include "framework/ordena_grid.h"
 
 #include "core/call_registry.h"
@@ -11,6 +12,10 @@
 #include "platform/base/exceptions.h"
 #include "platform/db/database.h"
 #include "platform/soap/base64.h"
+#include "platform/db/field_rows.h"
+#include "platform/xml/document.h"
+#include "platform/xml/node.h"
+#include "platform/xml/errors.h"
 #include "platform/ui/application.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
@@ -56,6 +61,7 @@ public:
   TRDprint* RDprint() override { return &f_.RDprint; }
   int utiliza_nfe() override { return f_.utiliza_nfe; }
   int tipo_ambiente() override { return f_.tipo_ambiente; }
+  const TParametrosMultiCTe& ParametrosMultiCTe() override { return f_.ParametrosMultiCTe; }
 
 private:
   TF_Nota_Entrada_Novo& f_;
@@ -85,12 +91,12 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
       "  CODIGO_GRUPO_TENSAO, ID_CONTA_CORRENTE_ENTIDADE, ORIGEM_FRETE, DESTINO_FRETE, REGRA_FINANCEIRA_DEVOLUCAO,\n"
       "  VOUCHER, VOUCHER_UTILIZADO)\n"
       "VALUES\n"
-      " (:SEQUENCIAL_NOTA_ENTRADA, DECODE(:CODIGO_FORNECEDOR, 0, NULL, :CODIGO_FORNECEDOR), :CODIGO_EMPRESA,\n"
-      "  :NOTA_ENTRADA, :SERIE, :ESPECIE, :DATA_EMISSAO, :DATA_ENTRADA, NVL(:DESPESAS_ACESSORIAS, 0),\n"
-      "  NVL(:DESCONTOS, 0), NVL(:TOTAL_PRODUTOS, 0), NVL(:VALOR_IPI, 0), NVL(:FRETE, 0), NVL(:SUBSTITUICAO_ICMS, 0),\n"
-      "  NVL(:VALOR_SERVICO, 0), :VALOR_TOTAL, NVL(:SENHA, 0), :NOTA_SAIDA, :ORIGEM, :OBSERVACOES, :SITUACAO,\n"
-      "  :SEQUENCIAL_CATEGORIA_ENTRADA, :CODIGO_OBJETO_CUSTO, :CODIGO_EMPENHO, :DOCUMENTO, NVL(:CONFERIDA, 'N'),\n"
-      "  DECODE(:CODIGO_CLIENTE, 0, NULL, :CODIGO_CLIENTE), :SEQUENCIAL_TRANSPORTADORA, :NUMERO_COMPLEMENTO,\n"
+      " (:SEQUENCIAL_NOTA_ENTRADA, NULLIF(:CODIGO_FORNECEDOR, 0), :CODIGO_EMPRESA,\n"
+      "  :NOTA_ENTRADA, :SERIE, :ESPECIE, :DATA_EMISSAO, :DATA_ENTRADA, COALESCE(:DESPESAS_ACESSORIAS, 0),\n"
+      "  COALESCE(:DESCONTOS, 0), COALESCE(:TOTAL_PRODUTOS, 0), COALESCE(:VALOR_IPI, 0), COALESCE(:FRETE, 0), COALESCE(:SUBSTITUICAO_ICMS, 0),\n"
+      "  COALESCE(:VALOR_SERVICO, 0), :VALOR_TOTAL, COALESCE(:SENHA, 0), :NOTA_SAIDA, :ORIGEM, :OBSERVACOES, :SITUACAO,\n"
+      "  :SEQUENCIAL_CATEGORIA_ENTRADA, :CODIGO_OBJETO_CUSTO, :CODIGO_EMPENHO, :DOCUMENTO, COALESCE(:CONFERIDA, 'N'),\n"
+      "  NULLIF(:CODIGO_CLIENTE, 0), :SEQUENCIAL_TRANSPORTADORA, :NUMERO_COMPLEMENTO,\n"
       "  :CODIGO_INDICE, :ID_PROPRIEDADE_RURAL, :UF_DESTINO, :NOTA_COMPLEMENTO, :SERIE_COMPLEMENTO,\n"
       "  :CODIGO_FUNCIONARIO, :CHAVE_ACESSO_NFE, :ID_BOLETIM_OCORRENCIA_DEV, :PLACA_VEICULO, :UF_PLACA, :TIPO_FRETE,\n"
       "  :ID_RECEPCAO_PRODUTO, :ID_MODALIDADE_TRANSPORTE, :ID_CONTA_CORRENTE_AGENTE, :PESO_BRUTO, :PESO_LIQUIDO,\n"
@@ -105,18 +111,18 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
       "  SERIE = :SERIE, ESPECIE = :ESPECIE, DATA_EMISSAO = :DATA_EMISSAO, DATA_ENTRADA = :DATA_ENTRADA,\n"
       "  USUARIO_BAIXA_DIVERGENCIA = :USUARIO_BAIXA_DIVERGENCIA, DATA_BAIXA_DIVERGENCIA = :DATA_BAIXA_DIVERGENCIA,\n"
       "  JUSTIFICATIVA_BAIXA_DIVERGEN = :JUSTIFICATIVA_BAIXA_DIVERGEN,\n"
-      "  DESPESAS_ACESSORIAS = NVL(:DESPESAS_ACESSORIAS, 0), DESCONTOS = NVL(:DESCONTOS, 0),\n"
-      "  TOTAL_PRODUTOS = NVL(:TOTAL_PRODUTOS, 0), VALOR_IPI = NVL(:VALOR_IPI, 0), FRETE = NVL(:FRETE, 0),\n"
-      "  SUBSTITUICAO_ICMS = NVL(:SUBSTITUICAO_ICMS, 0), VALOR_SERVICO = NVL(:VALOR_SERVICO, 0),\n"
-      "  VALOR_TOTAL = NVL(:VALOR_TOTAL, 0), NOTA_SAIDA = :NOTA_SAIDA, ORIGEM = :ORIGEM, OBSERVACOES = :OBSERVACOES,\n"
+      "  DESPESAS_ACESSORIAS = COALESCE(:DESPESAS_ACESSORIAS, 0), DESCONTOS = COALESCE(:DESCONTOS, 0),\n"
+      "  TOTAL_PRODUTOS = COALESCE(:TOTAL_PRODUTOS, 0), VALOR_IPI = COALESCE(:VALOR_IPI, 0), FRETE = COALESCE(:FRETE, 0),\n"
+      "  SUBSTITUICAO_ICMS = COALESCE(:SUBSTITUICAO_ICMS, 0), VALOR_SERVICO = COALESCE(:VALOR_SERVICO, 0),\n"
+      "  VALOR_TOTAL = COALESCE(:VALOR_TOTAL, 0), NOTA_SAIDA = :NOTA_SAIDA, ORIGEM = :ORIGEM, OBSERVACOES = :OBSERVACOES,\n"
       "  SITUACAO = :SITUACAO, SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA,\n"
       "  CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO = :CODIGO_EMPENHO, DOCUMENTO = :DOCUMENTO,\n"
-      "  CONFERIDA = NVL(:CONFERIDA, 'N'), CODIGO_CLIENTE = DECODE(:CODIGO_CLIENTE, 0, NULL, :CODIGO_CLIENTE),\n"
+      "  CONFERIDA = COALESCE(:CONFERIDA, 'N'), CODIGO_CLIENTE = NULLIF(:CODIGO_CLIENTE, 0),\n"
       "  SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA, NUMERO_COMPLEMENTO = :NUMERO_COMPLEMENTO,\n"
       "  CODIGO_INDICE = :CODIGO_INDICE, ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL, UF_DESTINO = :UF_DESTINO,\n"
       "  NOTA_COMPLEMENTO = :NOTA_COMPLEMENTO, SERIE_COMPLEMENTO = :SERIE_COMPLEMENTO,\n"
       "  CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO,\n"
-      "  CHAVE_ACESSO_NFE = CASE WHEN NVL(:IMPRIME_NOTA, 0) = 0 AND NVL(IMPORTADA, 0) <> 1\n"
+      "  CHAVE_ACESSO_NFE = CASE WHEN COALESCE(:IMPRIME_NOTA, 0) = 0 AND COALESCE(IMPORTADA, 0) <> 1\n"
       "                          THEN :CHAVE_ACESSO_NFE ELSE CHAVE_ACESSO_NFE END,\n"
       "  ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV, PLACA_VEICULO = :PLACA_VEICULO, UF_PLACA = :UF_PLACA,\n"
       "  TIPO_FRETE = :TIPO_FRETE, ID_RECEPCAO_PRODUTO = :ID_RECEPCAO_PRODUTO,\n"
@@ -166,6 +172,8 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
       "       NVL(F.FORMA_CALCULO_DIFAL, 'U') FORMA_CALCULO_DIFAL,\n"
       "       NVL(F.LIMINAR_EXCLUIR_ICMS_BASE_PIS, 0) LIMINAR_EXCLUIR_ICMS_BASE_PIS,\n"
       "       NVL(F.NATUREZA_ESTABELECIMENTO, 0) NATUREZA_ESTABELECIMENTO,\n"
+      "       NVL(E.DEDUZ_ICMS_PIS, 0) DEDUZ_ICMS_PIS, NVL(E.DEDUZ_ICMS_COFINS, 0) DEDUZ_ICMS_COFINS,\n"
+      "       NVL(E.DEDUZ_FECP_BASE_PIS, 0) DEDUZ_FECP_BASE_PIS, NVL(E.DEDUZ_FECP_BASE_COFINS, 0) DEDUZ_FECP_BASE_COFINS,\n"
       "       NVL(EF.TIPO_ENTIDADE, EC.TIPO_ENTIDADE) TIPO_ENTIDADE\n"
       "  FROM NORVA_MAT.NOTA_ENTRADA N\n"
       "  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
@@ -233,7 +241,59 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
   SP_DESCRICAO_SITUACAO_TELAS.SQL.SetText(
       "SELECT SITUACAO, COR_LABEL FROM NORVA_NFE.DESCRICAO_SITUACAO_TELAS(:SITUACAO)");
 
-  PageControl1 = Add<TPageControl>(this, "PageControl1", {.Align = alClient});
+  Q_XMLRecebidos.DatabaseName = "Data_Base";
+  Q_XMLRecebidos.SQL.SetText(
+      "SELECT /*PRG #1753*/ X.CHAVE, DECODE(SUBSTR(X.CHAVE, 21, 2), '57', 'CTe', 'NFe') ESPECIE, X.CNPJ_EMITENTE,\n"
+      "       X.NOME_EMITENTE, X.DATA_EMISSAO, X.VALOR,\n"
+      "       DECODE(X.SITUACAO_SEFAZ, '1', 'Autorizada', '2', 'Denegada', '3', 'Cancelada', '') SITUACAO_SEFAZ,\n"
+      "       (SELECT CASE H.EVENTO WHEN '1' THEN 'Confirmação da Operação' WHEN 'CO' THEN 'Confirmação da Operação'\n"
+      "                             WHEN '2' THEN 'Ciência da Operação' WHEN 'CC' THEN 'Ciência da Operação'\n"
+      "                             WHEN '3' THEN 'Desconhecimento' WHEN 'DO' THEN 'Desconhecimento'\n"
+      "                             WHEN '4' THEN 'Operação não Realizada' WHEN 'OR' THEN 'Operação não Realizada'\n"
+      "                             WHEN 'X' THEN 'Desacordo' END\n"
+      "          FROM NORVA_NFE.HISTORICO_MANIFESTO H\n"
+      "         WHERE H.ID_HISTORICO_MANIFESTO = (SELECT MAX(H2.ID_HISTORICO_MANIFESTO)\n"
+      "                                             FROM NORVA_NFE.HISTORICO_MANIFESTO H2\n"
+      "                                            WHERE H2.CHAVE_ACESSO = X.CHAVE)) ULTIMO_EVENTO,\n"
+      "       CASE WHEN X.ARQUIVO_XML IS NULL THEN 'Não' ELSE 'Sim' END POSSUI_XML,\n"
+      "       (SELECT MAX(N.NOTA_ENTRADA) FROM NORVA_MAT.NOTA_ENTRADA N\n"
+      "         WHERE N.CHAVE_ACESSO_NFE = X.CHAVE AND N.CODIGO_EMPRESA = :CODIGO_EMPRESA) NOTA_ENTRADA\n"
+      "  FROM NORVA_FIS.MDE_XMLNFE X\n"
+      " WHERE X.CNPJ_DESTINATARIO = (SELECT NORVA.SO_NUMERO(E.CGC) FROM NORVA_FIS.EMPRESA E\n"
+      "                               WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
+      "   AND X.DATA_EMISSAO >= :DATA_INICIAL AND X.DATA_EMISSAO < :DATA_FINAL + 1\n"
+      " ORDER BY X.DATA_EMISSAO, X.CHAVE");
+  AddFields(M_XMLRecebidos, {
+                                {.Name = "MARCADO", .Type = ftInteger, .DisplayLabel = "Sel."},
+                                {.Name = "ESPECIE", .Type = ftString, .Size = 3, .DisplayLabel = "Esp."},
+                                {.Name = "CHAVE", .Type = ftString, .Size = 44, .DisplayLabel = "Chave de Acesso"},
+                                {.Name = "CNPJ_EMITENTE", .Type = ftString, .Size = 14, .DisplayLabel = "CNPJ Emitente"},
+                                {.Name = "NOME_EMITENTE", .Type = ftString, .Size = 100, .DisplayLabel = "Emitente"},
+                                {.Name = "DATA_EMISSAO", .Type = ftDateTime, .DisplayLabel = "Emissão",
+                                 .DisplayFormat = "dd/mm/yyyy"},
+                                {.Name = "VALOR", .Type = ftFloat, .DisplayLabel = "Valor", .DisplayFormat = "###,###,##0.00"},
+                                {.Name = "SITUACAO_SEFAZ", .Type = ftString, .Size = 20, .DisplayLabel = "Situação SEFAZ"},
+                                {.Name = "ULTIMO_EVENTO", .Type = ftString, .Size = 40, .DisplayLabel = "Último Evento MDe"},
+                                {.Name = "POSSUI_XML", .Type = ftString, .Size = 3, .DisplayLabel = "XML"},
+                                {.Name = "NOTA_ENTRADA", .Type = ftFloat, .DisplayLabel = "Nota"},
+                            });
+  AddFields(M_MultiCTe, {
+                            {.Name = "ARQUIVO", .Type = ftString, .Size = 500, .DisplayLabel = "Arquivo"},
+                            {.Name = "CHAVE", .Type = ftString, .Size = 44, .DisplayLabel = "Chave de Acesso"},
+                            {.Name = "NUMERO", .Type = ftString, .Size = 20, .DisplayLabel = "Número"},
+                            {.Name = "EMITENTE", .Type = ftString, .Size = 100, .DisplayLabel = "Emitente"},
+                            {.Name = "EMISSAO", .Type = ftString, .Size = 30, .DisplayLabel = "Emissão"},
+                            {.Name = "VALOR", .Type = ftString, .Size = 20, .DisplayLabel = "Valor"},
+                            {.Name = "VERSAO", .Type = ftString, .Size = 10, .DisplayLabel = "Versão"},
+                            {.Name = "RESULTADO", .Type = ftString, .Size = 500, .DisplayLabel = "Resultado"},
+                        });
+  AddFields(M_Resultado, {
+                             {.Name = "CHAVE", .Type = ftString, .Size = 44, .DisplayLabel = "Chave"},
+                             {.Name = "RESULTADO", .Type = ftString, .Size = 500, .DisplayLabel = "Resultado"},
+                             {.Name = "SUCESSO", .Type = ftInteger, .Visible = false},
+                         });
+
+  PageControl1 = Add<TPageControl>(this, "PageControl1", {.Align = alClient, .OnChange = Bind(this, &F::PageControl1Change)});
   TabSheetNotas = Add<TTabSheet>(this, "TabSheetNotas", {.Parent = PageControl1, .Caption = "Notas"});
   TabSheetXML = Add<TTabSheet>(this, "TabSheetXML", {.Parent = PageControl1, .Caption = "XML Recebidos"});
   TabSheetMultiCTe = Add<TTabSheet>(this, "TabSheetMultiCTe", {.Parent = PageControl1, .Caption = "Multi CT-e"});
@@ -241,6 +301,82 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
   TabSheetXML->SetPageControl(PageControl1);
   TabSheetMultiCTe->SetPageControl(PageControl1);
   PageControl1->SetActivePage(TabSheetNotas);
+
+  PanelXML = Add<TPanel>(this, "PanelXML", {.Parent = TabSheetXML, .Align = alTop, .Height = 62});
+  LabelEmissaoXML = Add<TLabel>(this, "LabelEmissaoXML", {.Parent = PanelXML, .Bounds = {8, 8, 60, 16}, .Caption = "Emissão"});
+  DataInicialXMLEd = Add<TDateEdit>(this, "DataInicialXMLEd", {.Parent = PanelXML, .Bounds = {8, 26, 100, 24}});
+  DataFinalXMLEd = Add<TDateEdit>(this, "DataFinalXMLEd", {.Parent = PanelXML, .Bounds = {114, 26, 100, 24}});
+  btnPesquisarXML = Add<TButton>(this, "btnPesquisarXML", {.Parent = PanelXML, .Bounds = {222, 22, 90, 28},
+                                                           .Caption = "&Pesquisar", .OnClick = Bind(this, &F::btnPesquisarXMLClick)});
+  btnImportarXML = Add<TButton>(this, "btnImportarXML", {.Parent = PanelXML, .Bounds = {318, 22, 90, 28},
+                                                         .Caption = "&Importar", .OnClick = Bind(this, &F::btnImportarXMLClick)});
+  btnManifestar = Add<TButton>(this, "btnManifestar", {.Parent = PanelXML, .Bounds = {414, 22, 90, 28},
+                                                       .Caption = "&Manifestar", .OnClick = Bind(this, &F::btnManifestarClick)});
+  btnHistoricoXML = Add<TButton>(this, "btnHistoricoXML", {.Parent = PanelXML, .Bounds = {510, 22, 90, 28},
+                                                           .Caption = "&Histórico", .OnClick = Bind(this, &F::btnHistoricoXMLClick)});
+  btnSelecionarTodos = Add<TButton>(this, "btnSelecionarTodos",
+                                    {.Parent = PanelXML, .Bounds = {620, 22, 110, 28}, .Caption = "Selecionar Todos",
+                                     .OnClick = Bind(this, &F::btnSelecionarTodosClick)});
+  btnDesmarcarTodos = Add<TButton>(this, "btnDesmarcarTodos",
+                                   {.Parent = PanelXML, .Bounds = {736, 22, 110, 28}, .Caption = "Desmarcar Todos",
+                                    .OnClick = Bind(this, &F::btnDesmarcarTodosClick)});
+  pnlResultado = Add<TPanel>(this, "pnlResultado", {.Parent = TabSheetXML, .Align = alBottom, .Height = 120});
+  grdResultado = Add<TDBGrid>(this, "grdResultado", {.Parent = pnlResultado, .Align = alClient, .ReadOnly = true,
+                                                     .DataSource = &DS_Resultado});
+  SetColumns(grdResultado, {{.FieldName = "CHAVE", .Title = "Chave", .Width = 320},
+                            {.FieldName = "RESULTADO", .Title = "Resultado", .Width = 600}});
+  grdResultado->OnDrawColumnCell = Bind(this, &F::grdResultadoDrawColumnCell);
+  grdXML = Add<TDBGrid>(this, "grdXML", {.Parent = TabSheetXML, .Align = alClient, .ReadOnly = true,
+                                         .DataSource = &DS_XMLRecebidos, .OnDblClick = Bind(this, &F::grdXMLDblClick)});
+  SetColumns(grdXML, {
+                         {.FieldName = "MARCADO", .Title = "Sel.", .Width = 32},
+                         {.FieldName = "ESPECIE", .Title = "Esp.", .Width = 40},
+                         {.FieldName = "CHAVE", .Title = "Chave de Acesso", .Width = 320},
+                         {.FieldName = "NOME_EMITENTE", .Title = "Emitente", .Width = 230},
+                         {.FieldName = "DATA_EMISSAO", .Title = "Emissão", .Width = 76},
+                         {.FieldName = "VALOR", .Title = "Valor", .Width = 90},
+                         {.FieldName = "SITUACAO_SEFAZ", .Title = "Situação SEFAZ", .Width = 90},
+                         {.FieldName = "ULTIMO_EVENTO", .Title = "Último Evento MDe", .Width = 150},
+                         {.FieldName = "POSSUI_XML", .Title = "XML", .Width = 36},
+                         {.FieldName = "NOTA_ENTRADA", .Title = "Nota", .Width = 70},
+                     });
+
+  PanelMultiCTe = Add<TPanel>(this, "PanelMultiCTe", {.Parent = TabSheetMultiCTe, .Align = alTop, .Height = 62});
+  LabelCategoria = Add<TLabel>(this, "LabelCategoria",
+                               {.Parent = PanelMultiCTe, .Bounds = {8, 8, 120, 16}, .Caption = "Categoria de Entrada"});
+  edtCategoriaEntrada = Add<TEdit>(this, "edtCategoriaEntrada", {.Parent = PanelMultiCTe, .Bounds = {8, 26, 96, 24}});
+  btnCategoriaEntrada = Add<TButton>(this, "btnCategoriaEntrada",
+                                     {.Parent = PanelMultiCTe, .Bounds = {104, 26, 24, 24}, .Caption = "...",
+                                      .Hint = "Pesquisa a categoria de entrada (F3)",
+                                      .OnClick = Bind(this, &F::btnCategoriaEntradaClick)});
+  LabelContaContabil = Add<TLabel>(this, "LabelContaContabil",
+                                   {.Parent = PanelMultiCTe, .Bounds = {136, 8, 120, 16}, .Caption = "Conta Contábil"});
+  edtContaContabil = Add<TEdit>(this, "edtContaContabil", {.Parent = PanelMultiCTe, .Bounds = {136, 26, 96, 24}});
+  btnContaContabil = Add<TButton>(this, "btnContaContabil",
+                                  {.Parent = PanelMultiCTe, .Bounds = {232, 26, 24, 24}, .Caption = "...",
+                                   .Hint = "Pesquisa a conta contábil (F3)", .OnClick = Bind(this, &F::btnContaContabilClick)});
+  LabelObjetoCusto = Add<TLabel>(this, "LabelObjetoCusto",
+                                 {.Parent = PanelMultiCTe, .Bounds = {264, 8, 120, 16}, .Caption = "Objeto de Custo"});
+  edtObjetoCusto = Add<TEdit>(this, "edtObjetoCusto", {.Parent = PanelMultiCTe, .Bounds = {264, 26, 120, 24}});
+  btnSelecionarCTe = Add<TButton>(this, "btnSelecionarCTe",
+                                  {.Parent = PanelMultiCTe, .Bounds = {400, 22, 110, 28}, .Caption = "&Selecionar CT-e",
+                                   .OnClick = Bind(this, &F::btnSelecionarCTeClick)});
+  btnImportarCTe = Add<TButton>(this, "btnImportarCTe",
+                                {.Parent = PanelMultiCTe, .Bounds = {516, 22, 110, 28}, .Caption = "&Importar CT-e",
+                                 .OnClick = Bind(this, &F::btnImportarCTeClick)});
+  grdMultiCTe = Add<TDBGrid>(this, "grdMultiCTe", {.Parent = TabSheetMultiCTe, .Align = alClient, .ReadOnly = true,
+                                                   .DataSource = &DS_MultiCTe});
+  SetColumns(grdMultiCTe, {
+                              {.FieldName = "CHAVE", .Title = "Chave de Acesso", .Width = 320},
+                              {.FieldName = "NUMERO", .Title = "Número", .Width = 70},
+                              {.FieldName = "EMITENTE", .Title = "Emitente", .Width = 200},
+                              {.FieldName = "EMISSAO", .Title = "Emissão", .Width = 150},
+                              {.FieldName = "VALOR", .Title = "Valor", .Width = 80},
+                              {.FieldName = "VERSAO", .Title = "Versão", .Width = 50},
+                              {.FieldName = "RESULTADO", .Title = "Resultado", .Width = 300},
+                          });
+  OpenDialogCTe = Add<TOpenDialog>(this, "OpenDialogCTe");
+  OpenDialogCTe->SetFilter("xml|*.xml");
 
   PanelFiltro = Add<TPanel>(this, "PanelFiltro", {.Parent = TabSheetNotas, .Align = alTop, .Height = 62});
   LabelEmpresa = Add<TLabel>(this, "LabelEmpresa", {.Parent = PanelFiltro, .Bounds = {8, 8, 50, 16}, .Caption = "Empresa"});
@@ -616,10 +752,15 @@ void TF_Nota_Entrada_Novo::b_imprime_notaClick(TObject*) {
       return;
     }
   }
-  if (layout)
+  if (layout) {
     ChamaEntrada("TF_Nota_Entrada_Impressao",
                  {.Owner = this, .Empresa = static_cast<int>(Q_Nota_Entrada.FieldByName("CODIGO_EMPRESA").AsInteger()),
                   .ChaveNota = Q_Nota_Entrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsString(), .Modal = true});
+    // The layouts' lookups write into the row; what a cancelled print left there must not
+    // reach the next save.
+    if (Q_Nota_Entrada.State() == dsEdit || Q_Nota_Entrada.State() == dsInsert) Q_Nota_Entrada.Cancel();
+    if (Q_Nota_Entrada.UpdatesPending()) Q_Nota_Entrada.CancelUpdates();
+  }
 }
 
 void TF_Nota_Entrada_Novo::b_reciboClick(TObject*) {
@@ -632,7 +773,7 @@ void TF_Nota_Entrada_Novo::b_reciboClick(TObject*) {
   login->ShowModal();
   const bool confirmado = login->conectou == 1;
   const std::string usuario = login->current_user;
-  login->Release();
+  login->Free();
   if (!confirmado) return;
   if (!PrintDialog1->Execute()) return;
   ChamaEntrada("TF_Relatorio_Recibo_Nota",
@@ -709,4 +850,322 @@ void TF_Nota_Entrada_Novo::ConfiguraServidorXML(int Empresa) {
                      {"grupo", Q_ParametrosEDoc.FieldByName("XML_GRUPO").AsString()},
                      {"Authorization", "Basic " + EncodeBase64(Q_ParametrosEDoc.FieldByName("XML_USUARIO").AsString() +
                                                                  ":" + Q_ParametrosEDoc.FieldByName("XML_SENHA").AsString())}};
+}
+
+// XML Recebidos ------------------------------------------------------------------------------
+
+namespace {
+
+IXMLNode* Filho(IXMLNode* no, std::string_view nome) { return no ? no->ChildNodes()->FindNode(nome) : nullptr; }
+
+std::string Texto(IXMLNode* no) { return no ? no->Text() : std::string(); }
+
+}  // namespace
+
+bool TF_Nota_Entrada_Novo::EmpresaInformada() {
+  if (EmpresaSelecionada() != 0) return true;
+  Application->MessageBox("Empresa não foi selecionada.", "Informação", MB_OK | MB_ICONINFORMATION);
+  if (Combo_Empresa->CanFocus()) Combo_Empresa->SetFocus();
+  return false;
+}
+
+void TF_Nota_Entrada_Novo::PageControl1Change(TObject*) {
+  if (PageControl1->ActivePage() != TabSheetXML) return;
+  if (DataInicialXMLEd->Text().empty()) {
+    const TDateTime hoje = Dia(DataHoraServidor());
+    DataInicialXMLEd->SetDate(hoje - 60);
+    DataFinalXMLEd->SetDate(hoje);
+  }
+  M_XMLRecebidos.Close();
+  M_XMLRecebidos.Open();
+  if (EmpresaSelecionada() == 0) return;
+  ConfiguraServidorXML(EmpresaSelecionada());
+  btnPesquisarXMLClick(nullptr);
+}
+
+void TF_Nota_Entrada_Novo::btnPesquisarXMLClick(TObject*) {
+  if (!EmpresaInformada()) return;
+  Q_XMLRecebidos.Close();
+  Q_XMLRecebidos.ParamByName("CODIGO_EMPRESA").SetAsInteger(EmpresaSelecionada());
+  Q_XMLRecebidos.ParamByName("DATA_INICIAL").SetAsDate(Dia(DataInicialXMLEd->Date()));
+  Q_XMLRecebidos.ParamByName("DATA_FINAL").SetAsDate(Dia(DataFinalXMLEd->Date()));
+  Q_XMLRecebidos.Open();
+  M_XMLRecebidos.Close();
+  M_XMLRecebidos.Open();
+  for (Q_XMLRecebidos.First(); !Q_XMLRecebidos.Eof(); Q_XMLRecebidos.Next()) {
+    M_XMLRecebidos.Append();
+    M_XMLRecebidos.FieldByName("MARCADO").SetAsInteger(0);
+    for (const char* campo : {"ESPECIE", "CHAVE", "CNPJ_EMITENTE", "NOME_EMITENTE", "DATA_EMISSAO", "VALOR",
+                              "SITUACAO_SEFAZ", "ULTIMO_EVENTO", "POSSUI_XML", "NOTA_ENTRADA"})
+      M_XMLRecebidos.FieldByName(campo).SetValue(Q_XMLRecebidos.FieldByName(campo).Value());
+    M_XMLRecebidos.Post();
+  }
+  Q_XMLRecebidos.Close();
+  M_XMLRecebidos.First();
+}
+
+void TF_Nota_Entrada_Novo::grdXMLDblClick(TObject*) {
+  if (!M_XMLRecebidos.Active() || M_XMLRecebidos.IsEmpty()) return;
+  M_XMLRecebidos.Edit();
+  M_XMLRecebidos.FieldByName("MARCADO").SetAsInteger(M_XMLRecebidos.FieldByName("MARCADO").AsInteger() == 1 ? 0 : 1);
+  M_XMLRecebidos.Post();
+}
+
+void TF_Nota_Entrada_Novo::MarcaTodos(int Valor) {
+  if (!M_XMLRecebidos.Active()) return;
+  for (M_XMLRecebidos.First(); !M_XMLRecebidos.Eof(); M_XMLRecebidos.Next()) {
+    M_XMLRecebidos.Edit();
+    M_XMLRecebidos.FieldByName("MARCADO").SetAsInteger(Valor);
+    M_XMLRecebidos.Post();
+  }
+  M_XMLRecebidos.First();
+}
+
+void TF_Nota_Entrada_Novo::btnSelecionarTodosClick(TObject*) { MarcaTodos(1); }
+
+void TF_Nota_Entrada_Novo::btnDesmarcarTodosClick(TObject*) { MarcaTodos(0); }
+
+void TF_Nota_Entrada_Novo::AnotaResultado(const std::string& Chave, const std::string& Texto, bool Sucesso) {
+  if (!M_Resultado.Active()) M_Resultado.Open();
+  M_Resultado.Append();
+  M_Resultado.FieldByName("CHAVE").SetAsString(Chave);
+  M_Resultado.FieldByName("RESULTADO").SetAsString(Texto);
+  M_Resultado.FieldByName("SUCESSO").SetAsInteger(Sucesso ? 1 : 0);
+  M_Resultado.Post();
+}
+
+void TF_Nota_Entrada_Novo::grdResultadoDrawColumnCell(TObject*, const TRect& Rect, int DataCol, TColumn* Column,
+                                                      TGridDrawState State) {
+  if (!M_Resultado.Active() || M_Resultado.IsEmpty()) return;
+  grdResultado->Canvas()->Font()->SetColor(M_Resultado.FieldByName("SUCESSO").AsInteger() == 1 ? clGreen : clRed);
+  grdResultado->DefaultDrawColumnCell(Rect, DataCol, Column, State);
+}
+
+void TF_Nota_Entrada_Novo::btnImportarXMLClick(TObject*) {
+  if (!EmpresaInformada()) return;
+  if (!M_XMLRecebidos.Active() || M_XMLRecebidos.IsEmpty()) return;
+  const int empresa = EmpresaSelecionada();
+  ConfiguraServidorXML(empresa);
+  const std::string chave = M_XMLRecebidos.FieldByName("CHAVE").AsString();
+  const std::string xml = BuscaCampo("NORVA_FIS.MDE_XMLNFE", "ARQUIVO_XML", "CHAVE", "", Variant(chave)).AsString();
+  if (xml.empty()) {
+    MessageDlg("XML da chave " + chave + " não está armazenado! Manifeste a Ciência da Operação e aguarde o download.",
+               mtWarning, {mbOK});
+    return;
+  }
+  TXMLDocument documento;
+  std::string raiz, versao, emitente;
+  try {
+    documento.LoadFromXML(xml);
+    IXMLNode* r = documento.DocumentElement();
+    raiz = r->LocalName();
+    versao = r->GetAttribute("versao");
+    IXMLNode* emit = Filho(Filho(Filho(r, "NFe"), "infNFe"), "emit");
+    emitente = Texto(Filho(emit, "CNPJ"));
+    if (emitente.empty()) emitente = Texto(Filho(emit, "CPF"));
+    if (raiz != "nfeProc" && raiz != "cteProc") throw Exception("o documento não é uma NF-e nem um CT-e");
+  } catch (const Exception& e) {
+    MessageDlg("Erro ao importar XML: " + std::string(e.what()) + " - Chave de Acesso: " + chave, mtError, {mbOK});
+    return;
+  }
+  const bool cte = raiz == "cteProc";
+  if (!cte && versao != "4.00") {
+    MessageDlg("Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe!", mtWarning, {mbOK});
+    return;
+  }
+  if (cte && versao != "3.00" && versao != "4.00") {
+    MessageDlg("Versão de XML não suportada! Apenas permitida versão 3.00 e 4.00 do layout do CTe!", mtWarning, {mbOK});
+    return;
+  }
+  if (!cte) {
+    TQuery existente("Q_ConsultaNota");
+    existente.DatabaseName = "Data_Base";
+    existente.SQL.SetText("SELECT /*PRG #1753*/ NOTA_ENTRADA, DATA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA"
+                          " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND CHAVE_ACESSO_NFE = :CHAVE");
+    existente.ParamByName("CODIGO_EMPRESA").SetAsInteger(empresa);
+    existente.ParamByName("CHAVE").SetAsString(chave);
+    existente.Open();
+    if (!existente.IsEmpty()) {
+      existente.FieldByName("DATA_ENTRADA").DisplayFormat = "dd/mm/yyyy";
+      MessageDlg("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\r"
+                 "Documento: " + existente.FieldByName("NOTA_ENTRADA").AsString() +
+                     "\rData de Entrada: " + existente.FieldByName("DATA_ENTRADA").DisplayText(),
+                 mtError, {mbOK});
+      return;
+    }
+    TQuery fornecedor("Q_Fornecedor");
+    fornecedor.DatabaseName = "Data_Base";
+    fornecedor.SQL.SetText("SELECT /*PRG #1753*/ F.CODIGO_FORNECEDOR FROM NORVA_MAT.FORNECEDOR F"
+                           " JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE WHERE E.CPF_CNPJ = :DOCUMENTO");
+    fornecedor.ParamByName("DOCUMENTO").SetAsString(emitente);
+    fornecedor.Open();
+    if (fornecedor.IsEmpty()) {
+      Application->MessageBox("Fornecedor não cadastrado", "Importação XML", MB_OK | MB_ICONERROR);
+      return;
+    }
+  }
+  ChamaEntrada("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo",
+               {.Owner = this, .Empresa = empresa, .ChaveNota = chave, .Tipo = cte ? "CTE" : "NFE", .Documento = xml,
+                .Modal = true});
+  AbreNotas();
+  btnPesquisarXMLClick(nullptr);
+}
+
+void TF_Nota_Entrada_Novo::btnManifestarClick(TObject*) {
+  if (!EmpresaInformada()) return;
+  if (M_Resultado.Active()) M_Resultado.EmptyTable();
+  std::vector<std::string> chaves;
+  std::string especie;
+  if (M_XMLRecebidos.Active())
+    for (M_XMLRecebidos.First(); !M_XMLRecebidos.Eof(); M_XMLRecebidos.Next())
+      if (M_XMLRecebidos.FieldByName("MARCADO").AsInteger() == 1) {
+        chaves.push_back(M_XMLRecebidos.FieldByName("CHAVE").AsString());
+        especie = M_XMLRecebidos.FieldByName("ESPECIE").AsString();
+      }
+  if (chaves.empty() || chaves.size() > 50) {
+    AnotaResultado("", "Selecione no mímino 1 chave e no máximo 50 chaves.", false);
+    return;
+  }
+  const bool cte = especie == "CTe";
+  std::string lista;
+  for (const std::string& chave : chaves) lista += (lista.empty() ? "" : "\r\n") + chave;
+  TForm* dialogo = ChamaEntrada("TF_Notas_Destinadas_Mde", {.Owner = this, .Empresa = EmpresaSelecionada(),
+                                                            .Tipo = cte ? "CTE" : "NFE", .Documento = lista,
+                                                            .Modal = true});
+  if (!F_Notas_Destinadas_Mde) {
+    if (dialogo) dialogo->Free();
+    return;
+  }
+  const bool confirmado = F_Notas_Destinadas_Mde->ModalResultado() == mrOk;
+  const int evento = F_Notas_Destinadas_Mde->Evento();
+  const std::string texto = F_Notas_Destinadas_Mde->Justificativa();
+  if (dialogo) dialogo->Free();
+  if (!confirmado) return;
+  static constexpr const char* tipos[] = {"2", "1", "3", "4", "1"};
+  if (evento < 0 || evento > 4) return;
+  const std::string justificativa = !cte && (evento == 2 || evento == 3) ? texto : "";
+  const std::string observacao = cte ? texto : "";
+  for (const std::string& chave : chaves) {
+    try {
+      TQuery envio("Q_Manifestar");
+      envio.DatabaseName = "Data_Base";
+      envio.SQL.SetText("SELECT /*PRG #1753*/ NORVA_NFE.PKG_MDE.MANIFESTAR(:P_CHAVE, :P_TIPO, :P_JUSTIFICATIVA,"
+                        " :P_OBSERVACAO) RESPOSTA FROM DUAL");
+      envio.ParamByName("P_CHAVE").SetAsString(chave);
+      envio.ParamByName("P_TIPO").SetAsString(tipos[evento]);
+      envio.ParamByName("P_JUSTIFICATIVA").SetAsString(justificativa);
+      envio.ParamByName("P_OBSERVACAO").SetAsString(observacao);
+      envio.Open();
+      AnotaResultado(chave, envio.FieldByName("RESPOSTA").AsString(), true);
+    } catch (const Exception& e) {
+      AnotaResultado(chave, MensagemServidor(e.what()), false);
+    }
+  }
+  btnPesquisarXMLClick(nullptr);
+}
+
+void TF_Nota_Entrada_Novo::btnHistoricoXMLClick(TObject*) {
+  if (!M_XMLRecebidos.Active() || M_XMLRecebidos.IsEmpty()) return;
+  ChamaEntrada("TF_HistoricoManifesto", {.Owner = this, .Empresa = EmpresaSelecionada(),
+                                         .ChaveNota = M_XMLRecebidos.FieldByName("CHAVE").AsString(),
+                                         .Tipo = M_XMLRecebidos.FieldByName("ESPECIE").AsString(), .Modal = true});
+}
+
+// Multi CT-e ---------------------------------------------------------------------------------
+
+void TF_Nota_Entrada_Novo::btnCategoriaEntradaClick(TObject*) {
+  const Variant codigo = F_PesquisaGlobal2->Open(
+      "SELECT /*PRG #1753*/ SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA"
+      " WHERE NVL(ATIVA, 0) = 1",
+      1, 2, 1, pgWordSearch);
+  if (!codigo.IsNull()) edtCategoriaEntrada->SetText(codigo.AsString());
+}
+
+void TF_Nota_Entrada_Novo::btnContaContabilClick(TObject*) {
+  if (!EmpresaInformada()) return;
+  const Variant codigo = F_PesquisaGlobal2->Open(
+      "SELECT /*PRG #1753*/ CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO FROM NORVA_FIS.CONTA_CONTABIL"
+      " WHERE CODIGO_EMPRESA = " + std::to_string(EmpresaSelecionada()),
+      1, 3, 1, pgWordSearch);
+  if (!codigo.IsNull()) edtContaContabil->SetText(codigo.AsString());
+}
+
+void TF_Nota_Entrada_Novo::btnSelecionarCTeClick(TObject*) {
+  if (!OpenDialogCTe->Execute()) return;
+  const std::string arquivo = OpenDialogCTe->FileName();
+  if (!M_MultiCTe.Active()) M_MultiCTe.Open();
+  M_MultiCTe.Append();
+  M_MultiCTe.FieldByName("ARQUIVO").SetAsString(arquivo);
+  try {
+    TXMLDocument documento;
+    documento.LoadFromFile(arquivo);
+    IXMLNode* raiz = documento.DocumentElement();
+    if (raiz->LocalName() != "cteProc") throw Exception("o arquivo não é um CT-e");
+    IXMLNode* infCte = Filho(Filho(raiz, "CTe"), "infCte");
+    std::string chave = infCte ? infCte->GetAttribute("Id") : std::string();
+    if (chave.rfind("CTe", 0) == 0) chave.erase(0, 3);
+    IXMLNode* ide = Filho(infCte, "ide");
+    IXMLNode* emit = Filho(infCte, "emit");
+    M_MultiCTe.FieldByName("CHAVE").SetAsString(chave);
+    M_MultiCTe.FieldByName("NUMERO").SetAsString(Texto(Filho(ide, "nCT")));
+    M_MultiCTe.FieldByName("EMITENTE").SetAsString(Texto(Filho(emit, "xNome")));
+    M_MultiCTe.FieldByName("EMISSAO").SetAsString(Texto(Filho(ide, "dhEmi")));
+    M_MultiCTe.FieldByName("VALOR").SetAsString(Texto(Filho(Filho(infCte, "vPrest"), "vTPrest")));
+    M_MultiCTe.FieldByName("VERSAO").SetAsString(raiz->GetAttribute("versao"));
+  } catch (const Exception& e) {
+    M_MultiCTe.FieldByName("RESULTADO").SetAsString(e.what());
+  }
+  M_MultiCTe.Post();
+}
+
+void TF_Nota_Entrada_Novo::btnImportarCTeClick(TObject*) {
+  if (!EmpresaInformada()) return;
+  if (!M_MultiCTe.Active() || M_MultiCTe.IsEmpty()) return;
+  const int empresa = EmpresaSelecionada();
+  ParametrosMultiCTe = {edtCategoriaEntrada->Text(), edtContaContabil->Text(), edtObjetoCusto->Text()};
+  for (M_MultiCTe.First(); !M_MultiCTe.Eof(); M_MultiCTe.Next()) {
+    if (!M_MultiCTe.FieldByName("RESULTADO").AsString().empty()) continue;  // done, or not a CT-e
+    const std::string chave = M_MultiCTe.FieldByName("CHAVE").AsString();
+    const std::string versao = M_MultiCTe.FieldByName("VERSAO").AsString();
+    std::string resultado;
+    const Variant existente = BuscaCampo("NORVA_MAT.NOTA_ENTRADA", "SEQUENCIAL_NOTA_ENTRADA", "CHAVE_ACESSO_NFE",
+                                         "CODIGO_EMPRESA = " + std::to_string(empresa), Variant(chave));
+    if (!existente.IsNull()) {
+      resultado = "Chave já importada nesta empresa.";
+    } else {
+      // Layout 3.00 goes to the current import form, the first layouts to the first
+      // generation, everything else (4.00 included) to the older-layout form.
+      const char* entrada = versao == "3.00"                     ? "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"
+                            : versao == "1.04" || versao == "2.0" ? "TF_Nota_Entrada_DE_PARA_Produtos"
+                                                                  : "TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo";
+      if (!EntradaRegistrada(entrada)) {
+        resultado = std::string(MensagemFuncaoIndisponivel);
+      } else {
+        std::string xml;
+        try {
+          TXMLDocument documento;
+          documento.LoadFromFile(M_MultiCTe.FieldByName("ARQUIVO").AsString());
+          xml = documento.SaveToXML();
+          ModoMultiCTe = true;
+          ChamaEntrada(entrada, {.Owner = this, .Empresa = empresa, .ChaveNota = chave, .Tipo = "CTE", .Documento = xml,
+                                 .Modal = true});
+          resultado = "Importado";
+        } catch (const EAbort&) {
+          resultado = "Importação cancelada";
+        } catch (const Exception& e) {
+          const std::string texto = e.what();
+          resultado = texto.find("Multi CTe importado com inconsistências") != std::string::npos
+                          ? "Importado com inconsistências"
+                          : texto;
+        }
+        ModoMultiCTe = false;
+      }
+    }
+    M_MultiCTe.Edit();
+    M_MultiCTe.FieldByName("RESULTADO").SetAsString(resultado);
+    M_MultiCTe.Post();
+  }
+  ModoMultiCTe = false;
+  M_MultiCTe.First();
+  AbreNotas();
 }

@@ -10,6 +10,7 @@
 
 #include "core/nota_entrada_lista.h"
 #include "platform/db/data_source.h"
+#include "platform/db/memory_data.h"
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
 #include "platform/report/rdprint.h"
@@ -37,6 +38,15 @@ public:
   TQuery qryFluxoEntrada{"qryFluxoEntrada"};
   TQuery Q_ParametrosEDoc{"Q_ParametrosEDoc"};
   TQuery SP_DESCRICAO_SITUACAO_TELAS{"SP_DESCRICAO_SITUACAO_TELAS"};
+  TQuery Q_XMLRecebidos{"Q_XMLRecebidos"};
+  TMemoryData M_XMLRecebidos{"M_XMLRecebidos"};
+  TDataSource DS_XMLRecebidos{"DS_XMLRecebidos", &M_XMLRecebidos};
+  TMemoryData M_Resultado{"M_Resultado"};
+  TDataSource DS_Resultado{"DS_Resultado", &M_Resultado};
+
+  TMemoryData M_MultiCTe{"M_MultiCTe"};
+  TDataSource DS_MultiCTe{"DS_MultiCTe", &M_MultiCTe};
+
   TPageControl* PageControl1;
   TTabSheet* TabSheetNotas;
   TTabSheet* TabSheetXML;
@@ -74,6 +84,34 @@ public:
   TMenuItem* HistoricoMDe1;
   TMenuItem* CancelaNota1;
   TPrintDialog* PrintDialog1;
+  // XML Recebidos
+  TPanel* PanelXML;
+  TLabel* LabelEmissaoXML;
+  TDateEdit* DataInicialXMLEd;
+  TDateEdit* DataFinalXMLEd;
+  TButton* btnPesquisarXML;
+  TButton* btnImportarXML;
+  TButton* btnManifestar;
+  TButton* btnHistoricoXML;
+  TButton* btnSelecionarTodos;
+  TButton* btnDesmarcarTodos;
+  TDBGrid* grdXML;
+  TPanel* pnlResultado;
+  TDBGrid* grdResultado;
+  // Multi CT-e
+  TPanel* PanelMultiCTe;
+  TLabel* LabelCategoria;
+  TEdit* edtCategoriaEntrada;
+  TButton* btnCategoriaEntrada;
+  TLabel* LabelContaContabil;
+  TEdit* edtContaContabil;
+  TButton* btnContaContabil;
+  TLabel* LabelObjetoCusto;
+  TEdit* edtObjetoCusto;
+  TButton* btnSelecionarCTe;
+  TButton* btnImportarCTe;
+  TDBGrid* grdMultiCTe;
+  TOpenDialog* OpenDialogCTe;
   bool vAtivaCadNotaEntrada = false;
   std::string vCalculoFaturamento;
   std::string vFluxoEntrada;
@@ -84,6 +122,7 @@ public:
   std::string v_numero_titulo;
   std::string ServerURL;
   THttpRequest IdHTTP1;  // the document server's headers and authentication
+  TParametrosMultiCTe ParametrosMultiCTe;
   TRDprint RDprint;
   // The detail form (Unified notes 2) and the older-layout import dialog, created at start
   // when their subsystems are in this module.
@@ -116,6 +155,20 @@ public:
   void btnExportarXMLClick(TObject* Sender);
   void btnHistoricoMDeClick(TObject* Sender);
   void btnCancelaNotaClick(TObject* Sender);
+  void PageControl1Change(TObject* Sender);
+  void btnPesquisarXMLClick(TObject* Sender);
+  void grdXMLDblClick(TObject* Sender);
+  void btnImportarXMLClick(TObject* Sender);
+  void btnManifestarClick(TObject* Sender);
+  void btnHistoricoXMLClick(TObject* Sender);
+  void btnSelecionarTodosClick(TObject* Sender);
+  void btnDesmarcarTodosClick(TObject* Sender);
+  void btnCategoriaEntradaClick(TObject* Sender);
+  void btnContaContabilClick(TObject* Sender);
+  void btnSelecionarCTeClick(TObject* Sender);
+  void btnImportarCTeClick(TObject* Sender);
+  void grdResultadoDrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
+                                  TGridDrawState State);
   // The document server of the company: ServerURL and IdHTTP1's headers and authentication.
   // A company without host or port stops with "Atenção! Host não configurado para CNPJ ".
   void ConfiguraServidorXML(int Empresa);
@@ -129,7 +182,10 @@ private:
 
   void PreencheEmpresas();
   void AbreNotas();
+  // False, with "Empresa não foi selecionada." and the combo focused, under "<Todas>".
   bool EmpresaInformada();
+  void MarcaTodos(int Valor);
+  void AnotaResultado(const std::string& Chave, const std::string& Texto, bool Sucesso);
   // Runs one registered entry on the current note; false when the list has no row.
   bool NotaAtual();
 };

@@ -48,7 +48,7 @@ std::size_t BindingRead(TCase which) {
   TXMLDocument doc;
   doc.SetOptions(doNodeAutoCreate);
   doc.LoadFromXML(Document(which));
-  cte_walk::TWalk w;
+  binding_walk::TWalk w;
   if (which == kLayout104)
     procCTe_v104::walk::Walk(procCTe_v104::GetCteProc(&doc), w);
   else

@@ -59,7 +59,7 @@ std::size_t BindingRead(const std::string& text, int layout) {
   TXMLDocument doc;
   doc.SetOptions(doNodeAutoCreate | doNodeCreateOnWrite);  // reading adds nothing
   doc.LoadFromXML(text);
-  nfe_walk::TWalk w;
+  binding_walk::TWalk w;
   if (layout == 310)
     procNFe_v310::walk::Walk(procNFe_v310::GetNfeProc(&doc), w);
   else

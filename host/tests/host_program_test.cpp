@@ -150,10 +150,10 @@ TEST(HostProgram, HelpListsAndRefusalsForANewcomer) {
 
   const Execucao sonda = Executa("--module recvdesk2_sonda --module-dir '" RECV_MODULES_DIR "/recvdesk2' --list-screens");
   EXPECT_EQ(sonda.codigo, 0) << sonda.saida;
-  EXPECT_EQ(sonda.saida, "RecvSonda_FormulariosExemplo\n");
-  const Execucao semTelas = Executa("--module recvdesk2 --list-screens");
-  EXPECT_EQ(semTelas.codigo, 0) << semTelas.saida;
-  EXPECT_NE(semTelas.saida.find("ainda não tem telas"), std::string::npos) << semTelas.saida;
+  EXPECT_EQ(sonda.saida, "Ex_F_Nota_Entrada_Novo\nRecvSonda_FormulariosExemplo\n");
+  const Execucao telas = Executa("--module recvdesk2 --module-dir '" RECV_MODULES_DIR "/recvdesk2' --list-screens");
+  EXPECT_EQ(telas.codigo, 0) << telas.saida;
+  EXPECT_EQ(telas.saida, "Ex_F_Nota_Entrada_Novo\n");
 
   const Execucao caminho = Executa("--offscreen --module ../../x --screen X");
   EXPECT_EQ(caminho.codigo, 64) << caminho.saida;
@@ -181,7 +181,7 @@ TEST(RunScript, HelpsANewcomerBeforeBuilding) {
 
   const Execucao ajuda = executa("--help", ambiente);
   EXPECT_EQ(ajuda.codigo, 0) << ajuda.saida;
-  for (const char* trecho : {"--offscreen --screenshot DIR", "server/server stop DIR", "staged"})
+  for (const char* trecho : {"--offscreen --screenshot DIR", "server/server stop DIR", "goods-receipt list"})
     EXPECT_NE(ajuda.saida.find(trecho), std::string::npos) << trecho << "\n" << ajuda.saida;
 
   const Execucao semTela = executa("", ambiente);
@@ -208,6 +208,24 @@ TEST(Readme, NamesFoldersThatExistAndAScreenThatOpens) {
                                  "' --list-screens");
   EXPECT_EQ(telas.codigo, 0) << telas.saida;
   EXPECT_NE(telas.saida.find(linha[3].str() + "\n"), std::string::npos) << telas.saida;
+}
+
+// The goods-receipt list opens from the module's export over the demo notes (the server's
+// clock runs in the demo's time zone, so the host does too).
+TEST(HostProgram, TheGoodsReceiptListOpensOverTheDemoNotes) {
+  recv::testing::TestDatabase server;
+  ASSERT_EQ(std::system(("bash '" RECV_SOURCE_DIR "/server/server' demo '" + server.conninfo() + "'").c_str()), 0);
+  const std::filesystem::path pasta = std::filesystem::temp_directory_path() / ("host_notas_" + server.name());
+  std::filesystem::remove_all(pasta);
+  const Execucao execucao = Executa("--offscreen --screenshot '" + pasta.string() + "' --module recvdesk2 --module-dir '"
+                                    RECV_MODULES_DIR "/recvdesk2' --screen Ex_F_Nota_Entrada_Novo --db '" +
+                                        server.conninfo() + "'",
+                                    "env TZ=America/Sao_Paulo");
+  EXPECT_EQ(execucao.codigo, 0) << execucao.saida;
+  const QImage imagem(QString::fromStdString((pasta / "01-F_Nota_Entrada_Novo.png").string()));
+  ASSERT_FALSE(imagem.isNull()) << execucao.saida;
+  EXPECT_GT(imagem.width(), 800);
+  std::filesystem::remove_all(pasta);
 }
 
 // Without a login session's runtime folder Qt has nothing to warn about.

@@ -16,7 +16,7 @@ void Walk(std::string_view text, TXMLDocOptions options, bool enter_absent) {
   doc.SetOptions(options);
   try {
     doc.LoadFromXML(text);
-    cte_walk::TWalk w;
+    binding_walk::TWalk w;
     w.enter_absent = enter_absent;
     procCTe_v200::walk::Walk(procCTe_v200::GetCteProc(&doc), w);
     procCTe_v104::walk::Walk(procCTe_v104::GetCteProc(&doc), w);

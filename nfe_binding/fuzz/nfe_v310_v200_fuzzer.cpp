@@ -22,7 +22,7 @@ void Walk(std::string_view text, TXMLDocOptions options, bool enter_absent) {
     doc.LoadFromXML(text);
     auto* root = Layout::GetNfeProc(&doc);
     bound = doc.SaveToXML();
-    nfe_walk::TWalk w;
+    binding_walk::TWalk w;
     w.enter_absent = enter_absent;
     Layout::Walk(root, w);
   } catch (const Exception&) {
@@ -33,11 +33,11 @@ void Walk(std::string_view text, TXMLDocOptions options, bool enter_absent) {
 
 struct T310 {
   static auto* GetNfeProc(IXMLDocument* doc) { return procNFe_v310::GetNfeProc(doc); }
-  static void Walk(procNFe_v310::IXMLTNfeProc* root, nfe_walk::TWalk& w) { procNFe_v310::walk::Walk(root, w); }
+  static void Walk(procNFe_v310::IXMLTNfeProc* root, binding_walk::TWalk& w) { procNFe_v310::walk::Walk(root, w); }
 };
 struct T200 {
   static auto* GetNfeProc(IXMLDocument* doc) { return procNFe_v200::GetNfeProc(doc); }
-  static void Walk(procNFe_v200::IXMLTNfeProc* root, nfe_walk::TWalk& w) { procNFe_v200::walk::Walk(root, w); }
+  static void Walk(procNFe_v200::IXMLTNfeProc* root, binding_walk::TWalk& w) { procNFe_v200::walk::Walk(root, w); }
 };
 
 template <class Layout>

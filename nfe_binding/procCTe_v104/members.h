@@ -38,12 +38,13 @@
 #define CTE104_COMPCOMP(X) X(LEAF, xNome) X(LEAF, vComp)
 #define CTE104_IMPCOMP(X) X(GROUP, ICMSComp, TImp) X(LEAF, vTotTrib) X(LEAF, infAdFisco)
 
-#define CTE104_ELEMENTS(E)                                                                    \
-  CTE_SHARED_ELEMENTS(E) E(InfCte, CTE104_INFCTE) E(Rem, CTE104_REM) E(InfNF, CTE104_INFNF)  \
-  E(InfNFe, CTE104_INFNFE) E(InfOutros, CTE104_INFOUTROS)                                    \
-  E(InfCTeNorm, CTE104_INFCTENORM) E(ContQt, CTE104_CONTQT) E(LacContQt, CTE104_LACCONTQT)   \
-  E(RefNF, CTE104_REFNF) E(InfCteComp, CTE104_INFCTECOMP) E(VPresComp, CTE104_VPRESCOMP)     \
-  E(CompComp, CTE104_COMPCOMP) E(ImpComp, CTE104_IMPCOMP)
+#define CTE104_CLASSES(C)                                                                     \
+  CTE_SHARED_CLASSES(C) C(ELEMENT, InfCte, CTE104_INFCTE) C(ELEMENT, Rem, CTE104_REM)         \
+  C(ELEMENT, InfNF, CTE104_INFNF) C(ELEMENT, InfNFe, CTE104_INFNFE)                           \
+  C(ELEMENT, InfOutros, CTE104_INFOUTROS) C(ELEMENT, InfCTeNorm, CTE104_INFCTENORM)           \
+  C(ELEMENT, ContQt, CTE104_CONTQT) C(ELEMENT, LacContQt, CTE104_LACCONTQT)                   \
+  C(ELEMENT, RefNF, CTE104_REFNF) C(ELEMENT, InfCteComp, CTE104_INFCTECOMP)                   \
+  C(ELEMENT, VPresComp, CTE104_VPRESCOMP) C(ELEMENT, CompComp, CTE104_COMPCOMP)               \
+  C(ELEMENT, ImpComp, CTE104_IMPCOMP) C(LIST, ContQtList, ContQt)                             \
+  C(LIST, LacContQtList, LacContQt) C(LIST, CompCompList, CompComp)
 
-#define CTE104_LISTS(L) \
-  CTE_SHARED_LISTS(L) L(ContQtList, ContQt) L(LacContQtList, LacContQt) L(CompCompList, CompComp)

@@ -1,25 +1,15 @@
 #pragma once
 // Typed access to a processed CT-e document (cteProc) of layout 1.04: a set of types of its
 // own beside layout 2.00's, in the same namespace of the document.
+#include "nfe_binding/class_table.h"
 #include "nfe_binding/procCTe_v104/members.h"
-#include "platform/xml/binding.h"
 
 namespace procCTe_v104 {
 
 inline constexpr const char* kCTeNamespace = "http://www.portalfiscal.inf.br/cte";
 
-CTE104_ELEMENTS(CTE_DECLARE_STEM)
-CTE104_LISTS(CTE_DECLARE_STEM)
-RECV_XML_DECLARE(DocAnt)
-RECV_XML_DECLARE(TransformsType)
-RECV_XML_DECLARE(TransformType)
-
-CTE104_ELEMENTS(RECV_XML_ELEMENT)
-CTE104_LISTS(RECV_XML_LIST)
-// Elements that hold nothing but their repeating child are their own lists.
-RECV_XML_COLLECTION(DocAnt, emiDocAnt, EmiDocAnt, RECV_XML_NO_MEMBERS)
-RECV_XML_COLLECTION(TransformsType, Transform, TransformType, RECV_XML_NO_MEMBERS)
-RECV_XML_TEXT_COLLECTION(TransformType, XPath, CTE_ALGORITHM)
+CTE104_CLASSES(BINDING_CLASS_DECLARE)
+CTE104_CLASSES(BINDING_CLASS_INTERFACE)
 
 // The document element as the bound cteProc of this layout; "Interface not supported" for
 // a root of another name or namespace.

@@ -1,11 +1,8 @@
 #pragma once
-// Member lists of the CT-e classes, in the order of each element's children (binding.h).
-// They name classes by stem only, so each layout expands them in its own namespace:
-// layout 2.00 expands every list below, layout 1.04 (procCTe_v104) the shared ones and
-// its own instead of the CTE200_ rows.
-
-// One forward declaration per stem of a table below.
-#define CTE_DECLARE_STEM(Stem, ...) RECV_XML_DECLARE(Stem)
+// Member lists and class tables of the CT-e classes (nfe_binding/class_table.h), members
+// in the order of each element's children. They name classes by stem only, so each layout
+// expands them in its own namespace: layout 2.00 its CTE200_CLASSES, layout 1.04
+// (procCTe_v104) the shared rows and its own instead of the CTE200_ ones.
 
 // ---- shared by layouts 1.04 and 2.00 ----------------------------------------------------
 
@@ -123,34 +120,46 @@
   X(LEAF, nProt) X(LEAF, digVal) X(LEAF, cStat) X(LEAF, xMotivo)
 
 // The element classes both layouts declare alike, as (stem, member list).
-#define CTE_SHARED_ELEMENTS(E)                                                                \
-  E(CteProc, CTE_CTEPROC) E(TCTe, CTE_TCTE) E(Ide, CTE_IDE) E(Toma03, CTE_TOMA03)            \
-  E(Toma4, CTE_TOMA4) E(TEndereco, CTE_TENDERECO) E(Compl, CTE_COMPL) E(Fluxo, CTE_FLUXO)    \
-  E(Pass, CTE_PASS) E(Entrega, CTE_ENTREGA) E(SemData, CTE_SEMDATA) E(ComData, CTE_COMDATA)  \
-  E(NoPeriodo, CTE_NOPERIODO) E(SemHora, CTE_SEMHORA) E(ComHora, CTE_COMHORA)                \
-  E(NoInter, CTE_NOINTER) E(ObsCont, CTE_OBS) E(ObsFisco, CTE_OBS) E(Emit, CTE_EMIT)         \
-  E(TEndeEmi, CTE_TENDEEMI) E(TEndReEnt, CTE_TENDREENT) E(Exped, CTE_EXPED)                  \
-  E(Receb, CTE_RECEB) E(Dest, CTE_DEST) E(VPrest, CTE_VPREST) E(Comp, CTE_COMP)              \
-  E(Imp, CTE_IMP) E(TImp, CTE_TIMP) E(ICMS00, CTE_ICMS00) E(ICMS20, CTE_ICMS20)              \
-  E(ICMS45, CTE_ICMS45) E(ICMS60, CTE_ICMS60) E(ICMS90, CTE_ICMS90)                          \
-  E(ICMSOutraUF, CTE_ICMSOUTRAUF) E(ICMSSN, CTE_ICMSSN) E(InfCarga, CTE_INFCARGA)            \
-  E(InfQ, CTE_INFQ) E(EmiDocAnt, CTE_EMIDOCANT) E(IdDocAnt, CTE_IDDOCANT)                    \
-  E(IdDocAntPap, CTE_IDDOCANTPAP) E(IdDocAntEle, CTE_IDDOCANTELE) E(Seg, CTE_SEG)            \
-  E(InfModal, CTE_INFMODAL) E(Peri, CTE_PERI) E(VeicNovos, CTE_VEICNOVOS) E(Cobr, CTE_COBR)  \
-  E(Fat, CTE_FAT) E(Dup, CTE_DUP) E(InfCteSub, CTE_INFCTESUB) E(TomaICMS, CTE_TOMAICMS)      \
-  E(TomaNaoICMS, CTE_TOMANAOICMS) E(InfCteAnu, CTE_INFCTEANU)                                \
-  E(SignatureType, CTE_SIGNATURETYPE) E(SignedInfoType, CTE_SIGNEDINFOTYPE)                  \
-  E(CanonicalizationMethod, CTE_ALGORITHM) E(SignatureMethod, CTE_ALGORITHM)                 \
-  E(ReferenceType, CTE_REFERENCETYPE) E(DigestMethod, CTE_ALGORITHM)                         \
-  E(SignatureValueType, CTE_ID) E(KeyInfoType, CTE_KEYINFOTYPE)                              \
-  E(X509DataType, CTE_X509DATATYPE) E(TProtCTe, CTE_TPROTCTE) E(InfProt, CTE_INFPROT)
+#define CTE_SHARED_CLASSES(C)                                                                 \
+  C(ELEMENT, CteProc, CTE_CTEPROC) C(ELEMENT, TCTe, CTE_TCTE) C(ELEMENT, Ide, CTE_IDE)        \
+  C(ELEMENT, Toma03, CTE_TOMA03) C(ELEMENT, Toma4, CTE_TOMA4)                                 \
+  C(ELEMENT, TEndereco, CTE_TENDERECO) C(ELEMENT, Compl, CTE_COMPL)                           \
+  C(ELEMENT, Fluxo, CTE_FLUXO) C(ELEMENT, Pass, CTE_PASS) C(ELEMENT, Entrega, CTE_ENTREGA)    \
+  C(ELEMENT, SemData, CTE_SEMDATA) C(ELEMENT, ComData, CTE_COMDATA)                           \
+  C(ELEMENT, NoPeriodo, CTE_NOPERIODO) C(ELEMENT, SemHora, CTE_SEMHORA)                       \
+  C(ELEMENT, ComHora, CTE_COMHORA) C(ELEMENT, NoInter, CTE_NOINTER)                           \
+  C(ELEMENT, ObsCont, CTE_OBS) C(ELEMENT, ObsFisco, CTE_OBS) C(ELEMENT, Emit, CTE_EMIT)       \
+  C(ELEMENT, TEndeEmi, CTE_TENDEEMI) C(ELEMENT, TEndReEnt, CTE_TENDREENT)                     \
+  C(ELEMENT, Exped, CTE_EXPED) C(ELEMENT, Receb, CTE_RECEB) C(ELEMENT, Dest, CTE_DEST)        \
+  C(ELEMENT, VPrest, CTE_VPREST) C(ELEMENT, Comp, CTE_COMP) C(ELEMENT, Imp, CTE_IMP)          \
+  C(ELEMENT, TImp, CTE_TIMP) C(ELEMENT, ICMS00, CTE_ICMS00) C(ELEMENT, ICMS20, CTE_ICMS20)    \
+  C(ELEMENT, ICMS45, CTE_ICMS45) C(ELEMENT, ICMS60, CTE_ICMS60)                               \
+  C(ELEMENT, ICMS90, CTE_ICMS90) C(ELEMENT, ICMSOutraUF, CTE_ICMSOUTRAUF)                     \
+  C(ELEMENT, ICMSSN, CTE_ICMSSN) C(ELEMENT, InfCarga, CTE_INFCARGA)                           \
+  C(ELEMENT, InfQ, CTE_INFQ) C(ELEMENT, EmiDocAnt, CTE_EMIDOCANT)                             \
+  C(ELEMENT, IdDocAnt, CTE_IDDOCANT) C(ELEMENT, IdDocAntPap, CTE_IDDOCANTPAP)                 \
+  C(ELEMENT, IdDocAntEle, CTE_IDDOCANTELE) C(ELEMENT, Seg, CTE_SEG)                           \
+  C(ELEMENT, InfModal, CTE_INFMODAL) C(ELEMENT, Peri, CTE_PERI)                               \
+  C(ELEMENT, VeicNovos, CTE_VEICNOVOS) C(ELEMENT, Cobr, CTE_COBR) C(ELEMENT, Fat, CTE_FAT)    \
+  C(ELEMENT, Dup, CTE_DUP) C(ELEMENT, InfCteSub, CTE_INFCTESUB)                               \
+  C(ELEMENT, TomaICMS, CTE_TOMAICMS) C(ELEMENT, TomaNaoICMS, CTE_TOMANAOICMS)                 \
+  C(ELEMENT, InfCteAnu, CTE_INFCTEANU) C(ELEMENT, SignatureType, CTE_SIGNATURETYPE)           \
+  C(ELEMENT, SignedInfoType, CTE_SIGNEDINFOTYPE)                                              \
+  C(ELEMENT, CanonicalizationMethod, CTE_ALGORITHM)                                           \
+  C(ELEMENT, SignatureMethod, CTE_ALGORITHM) C(ELEMENT, ReferenceType, CTE_REFERENCETYPE)     \
+  C(ELEMENT, DigestMethod, CTE_ALGORITHM) C(ELEMENT, SignatureValueType, CTE_ID)              \
+  C(ELEMENT, KeyInfoType, CTE_KEYINFOTYPE) C(ELEMENT, X509DataType, CTE_X509DATATYPE)         \
+  C(ELEMENT, TProtCTe, CTE_TPROTCTE) C(ELEMENT, InfProt, CTE_INFPROT)                         \
+  C(LIST, PassList, Pass) C(LIST, InfNFList, InfNF) C(LIST, InfNFeList, InfNFe)               \
+  C(LIST, InfOutrosList, InfOutros) C(LIST, CompList, Comp) C(LIST, InfQList, InfQ)           \
+  C(LIST, IdDocAntList, IdDocAnt) C(LIST, IdDocAntPapList, IdDocAntPap)                       \
+  C(LIST, IdDocAntEleList, IdDocAntEle) C(LIST, SegList, Seg) C(LIST, PeriList, Peri)         \
+  C(LIST, VeicNovosList, VeicNovos) C(LIST, DupList, Dup)                                     \
+  C(COLLECTION, DocAnt, emiDocAnt, EmiDocAnt, RECV_XML_NO_MEMBERS)                            \
+  C(COLLECTION, TransformsType, Transform, TransformType, RECV_XML_NO_MEMBERS)                \
+  C(TEXT_COLLECTION, TransformType, XPath, CTE_ALGORITHM)
 
 // The list classes both layouts declare alike, as (list stem, item stem).
-#define CTE_SHARED_LISTS(L)                                                                   \
-  L(PassList, Pass) L(InfNFList, InfNF) L(InfNFeList, InfNFe) L(InfOutrosList, InfOutros)    \
-  L(CompList, Comp) L(InfQList, InfQ) L(IdDocAntList, IdDocAnt)                              \
-  L(IdDocAntPapList, IdDocAntPap) L(IdDocAntEleList, IdDocAntEle) L(SegList, Seg)            \
-  L(PeriList, Peri) L(VeicNovosList, VeicNovos) L(DupList, Dup)
 
 // ---- layout 2.00 only ------------------------------------------------------------------
 
@@ -196,15 +205,14 @@
 #define CTE200_INFCTECOMP(X) X(LEAF, chave)
 #define CTE200_AUTXML(X) X(LEAF, CNPJ) X(LEAF, CPF)
 
-#define CTE200_ELEMENTS(E)                                                                    \
-  CTE_SHARED_ELEMENTS(E) E(InfCte, CTE200_INFCTE) E(Rem, CTE200_REM)                         \
-  E(InfCTeNorm, CTE200_INFCTENORM) E(InfDoc, CTE200_INFDOC) E(InfNF, CTE200_INFNF)           \
-  E(InfNFe, CTE200_INFNFE) E(InfOutros, CTE200_INFOUTROS)                                    \
-  E(TUnidadeTransp, CTE200_TUNIDADETRANSP) E(LacUnidTransp, CTE200_LACRE)                    \
-  E(TUnidCarga, CTE200_TUNIDCARGA) E(LacUnidCarga, CTE200_LACRE) E(RefNF, CTE200_REFNF)      \
-  E(InfCteComp, CTE200_INFCTECOMP) E(AutXML, CTE200_AUTXML)
+#define CTE200_CLASSES(C)                                                                     \
+  CTE_SHARED_CLASSES(C) C(ELEMENT, InfCte, CTE200_INFCTE) C(ELEMENT, Rem, CTE200_REM)         \
+  C(ELEMENT, InfCTeNorm, CTE200_INFCTENORM) C(ELEMENT, InfDoc, CTE200_INFDOC)                 \
+  C(ELEMENT, InfNF, CTE200_INFNF) C(ELEMENT, InfNFe, CTE200_INFNFE)                           \
+  C(ELEMENT, InfOutros, CTE200_INFOUTROS) C(ELEMENT, TUnidadeTransp, CTE200_TUNIDADETRANSP)   \
+  C(ELEMENT, LacUnidTransp, CTE200_LACRE) C(ELEMENT, TUnidCarga, CTE200_TUNIDCARGA)           \
+  C(ELEMENT, LacUnidCarga, CTE200_LACRE) C(ELEMENT, RefNF, CTE200_REFNF)                      \
+  C(ELEMENT, InfCteComp, CTE200_INFCTECOMP) C(ELEMENT, AutXML, CTE200_AUTXML)                 \
+  C(LIST, TUnidadeTranspList, TUnidadeTransp) C(LIST, LacUnidTranspList, LacUnidTransp)       \
+  C(LIST, TUnidCargaList, TUnidCarga) C(LIST, LacUnidCargaList, LacUnidCarga)
 
-#define CTE200_LISTS(L)                                                                       \
-  CTE_SHARED_LISTS(L) L(TUnidadeTranspList, TUnidadeTransp)                                  \
-  L(LacUnidTranspList, LacUnidTransp) L(TUnidCargaList, TUnidCarga)                          \
-  L(LacUnidCargaList, LacUnidCarga)

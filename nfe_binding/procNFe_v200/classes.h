@@ -3,7 +3,7 @@
 // A class that this layout binds as layout 3.10 does names the 3.10 member list; its
 // members then name this layout's classes, since the stems resolve in this namespace.
 #include "nfe_binding/procNFe_v200/members.h"
-#include "nfe_binding/procNFe_v310/class_table.h"
+#include "nfe_binding/class_table.h"
 #include "nfe_binding/procNFe_v310/closing.h"
 #include "nfe_binding/procNFe_v310/header.h"
 #include "nfe_binding/procNFe_v310/items.h"
@@ -124,7 +124,10 @@ namespace procNFe_v200 {
 inline constexpr const char* kNFeNamespace = "http://www.portalfiscal.inf.br/nfe";
 inline constexpr const char* kDSigNamespace = "http://www.w3.org/2000/09/xmldsig#";
 
-NFE200_CLASSES(NFE_CLASS_DECLARE)
-NFE200_CLASSES(NFE_CLASS_INTERFACE)
+// Reads through this layout never add to the document, whatever its options.
+constexpr bool XMLReadsAddNothing(const TXMLNode*) { return true; }
+
+NFE200_CLASSES(BINDING_CLASS_DECLARE)
+NFE200_CLASSES(BINDING_CLASS_INTERFACE)
 
 }  // namespace procNFe_v200

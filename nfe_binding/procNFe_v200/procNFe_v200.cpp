@@ -2,7 +2,7 @@
 
 namespace procNFe_v200 {
 
-NFE200_CLASSES(NFE_CLASS_DEFINE)
+NFE200_CLASSES(BINDING_CLASS_DEFINE)
 
 IXMLTNfeProc* GetNfeProc(IXMLDocument* Doc) {
   return XMLIntfCast<IXMLTNfeProc>(Doc->GetDocBinding("nfeProc", &NewXMLNode<TXMLTNfeProc>, kNFeNamespace));

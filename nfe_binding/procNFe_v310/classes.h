@@ -1,6 +1,6 @@
 #pragma once
 // Every class of the NF-e layout 3.10 binding, in document order, and their declarations.
-#include "nfe_binding/procNFe_v310/class_table.h"
+#include "nfe_binding/class_table.h"
 #include "nfe_binding/procNFe_v310/closing.h"
 #include "nfe_binding/procNFe_v310/header.h"
 #include "nfe_binding/procNFe_v310/items.h"
@@ -129,7 +129,10 @@ namespace procNFe_v310 {
 inline constexpr const char* kNFeNamespace = "http://www.portalfiscal.inf.br/nfe";
 inline constexpr const char* kDSigNamespace = "http://www.w3.org/2000/09/xmldsig#";
 
-NFE310_CLASSES(NFE_CLASS_DECLARE)
-NFE310_CLASSES(NFE_CLASS_INTERFACE)
+// Reads through this layout never add to the document, whatever its options.
+constexpr bool XMLReadsAddNothing(const TXMLNode*) { return true; }
+
+NFE310_CLASSES(BINDING_CLASS_DECLARE)
+NFE310_CLASSES(BINDING_CLASS_INTERFACE)
 
 }  // namespace procNFe_v310

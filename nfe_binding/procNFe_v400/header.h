@@ -1,8 +1,5 @@
 #pragma once
 // Root, document header, parties and places.
-#include "nfe_binding/procNFe_v400/classes.h"
-
-namespace procNFe_v400 {
 
 #define NFE400_TNFEPROC(X) X(ATTR, versao) X(GROUP, NFe, TNFe) X(GROUP, protNFe, TProtNFe)
 // The signature is an XML-DSig element and is looked up in its own namespace.
@@ -45,22 +42,3 @@ namespace procNFe_v400 {
   X(LEAF, CNPJ) X(LEAF, CPF) X(LEAF, xLgr) X(LEAF, nro) X(LEAF, xCpl) X(LEAF, xBairro)        \
   X(LEAF, cMun) X(LEAF, xMun) X(LEAF, UF)
 #define NFE400_AUTXML(X) X(LEAF, CNPJ) X(LEAF, CPF)
-
-RECV_XML_ELEMENT(TNfeProc, NFE400_TNFEPROC)
-RECV_XML_ELEMENT(TNFe, NFE400_TNFE)
-RECV_XML_ELEMENT(InfNFe, NFE400_INFNFE)
-RECV_XML_ELEMENT(Ide, NFE400_IDE)
-RECV_XML_ELEMENT(NFref, NFE400_NFREF)
-RECV_XML_ELEMENT(RefNF, NFE400_REFNF)
-RECV_XML_ELEMENT(RefNFP, NFE400_REFNFP)
-RECV_XML_ELEMENT(RefECF, NFE400_REFECF)
-RECV_XML_ELEMENT(Emit, NFE400_EMIT)
-RECV_XML_ELEMENT(TEnderEmi, NFE400_ADDRESS)
-RECV_XML_ELEMENT(Avulsa, NFE400_AVULSA)
-RECV_XML_ELEMENT(Dest, NFE400_DEST)
-RECV_XML_ELEMENT(TEndereco, NFE400_ADDRESS)
-RECV_XML_ELEMENT(TLocal, NFE400_TLOCAL)
-RECV_XML_ELEMENT(AutXML, NFE400_AUTXML)
-RECV_XML_LIST(NFrefList, NFref)
-
-}  // namespace procNFe_v400

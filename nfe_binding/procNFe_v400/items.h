@@ -1,8 +1,5 @@
 #pragma once
 // Items and their products.
-#include "nfe_binding/procNFe_v400/classes.h"
-
-namespace procNFe_v400 {
 
 #define NFE400_DET(X)                                                                          \
   X(ATTR, nItem) X(GROUP, prod, Prod) X(GROUP, imposto, Imposto)                               \
@@ -40,24 +37,3 @@ namespace procNFe_v400 {
 #define NFE400_CIDE(X) X(LEAF, qBCProd) X(LEAF, vAliqProd) X(LEAF, vCIDE)
 #define NFE400_ENCERRANTE(X) \
   X(LEAF, nBico) X(LEAF, nBomba) X(LEAF, nTanque) X(LEAF, vEncIni) X(LEAF, vEncFin)
-
-RECV_XML_ELEMENT(Det, NFE400_DET)
-RECV_XML_ELEMENT(Prod, NFE400_PROD)
-RECV_XML_ELEMENT(DI, NFE400_DI)
-RECV_XML_ELEMENT(Adi, NFE400_ADI)
-RECV_XML_ELEMENT(DetExport, NFE400_DETEXPORT)
-RECV_XML_ELEMENT(ExportInd, NFE400_EXPORTIND)
-RECV_XML_ELEMENT(Rastro, NFE400_RASTRO)
-RECV_XML_ELEMENT(VeicProd, NFE400_VEICPROD)
-RECV_XML_ELEMENT(Med, NFE400_MED)
-RECV_XML_ELEMENT(Arma, NFE400_ARMA)
-RECV_XML_ELEMENT(Comb, NFE400_COMB)
-RECV_XML_ELEMENT(CIDE, NFE400_CIDE)
-RECV_XML_ELEMENT(Encerrante, NFE400_ENCERRANTE)
-RECV_XML_LIST(DetList, Det)
-RECV_XML_LIST(DetExportList, DetExport)
-RECV_XML_LIST(RastroList, Rastro)
-RECV_XML_LIST(ArmaList, Arma)
-RECV_XML_TEXT_LIST(NVEList)
-
-}  // namespace procNFe_v400

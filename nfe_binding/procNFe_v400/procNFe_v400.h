@@ -1,10 +1,6 @@
 #pragma once
 // Typed access to a processed NF-e document (nfeProc) of layout 4.00.
 #include "nfe_binding/procNFe_v400/classes.h"
-#include "nfe_binding/procNFe_v400/closing.h"
-#include "nfe_binding/procNFe_v400/header.h"
-#include "nfe_binding/procNFe_v400/items.h"
-#include "nfe_binding/procNFe_v400/taxes.h"
 
 namespace procNFe_v400 {
 

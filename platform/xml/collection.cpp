@@ -2,6 +2,7 @@
 
 #include "platform/xml/document.h"
 #include "platform/xml/names.h"
+#include "platform/xml/save.h"
 
 TXMLNodeCollection::TXMLNodeCollection(const TXMLNodeInit& init)
     : TXMLNode(init, init.host != nullptr ? init.host->child_classes_ : nullptr, nullptr),
@@ -57,6 +58,7 @@ void TXMLNodeCollection::Delete(int index) {
   Document()->Forget(item);
   host.remove_child(item);
   Document()->Changed(host);
+  Document()->Edited(host, xml_save::kChildrenEdited);
 }
 
 int TXMLNodeCollection::Remove(IXMLNode* node) {

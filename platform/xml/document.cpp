@@ -1,13 +1,13 @@
 #include "platform/xml/document.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <unordered_set>
 
 #include "platform/xml/names.h"
+#include "platform/xml/save.h"
 
 namespace {
 
@@ -40,27 +40,40 @@ void TXMLDocument::SetActive(bool active) {
     Activate();
     return;
   }
-  DropObjects();
-  framed_root_ = pugi::xml_node();
+  DetachObjects();
   dom_.reset();
   active_ = false;
   ChangedAll();
 }
 
 void TXMLDocument::Activate() {
-  framed_root_ = pugi::xml_node();
+  DetachObjects();
   dom_.reset();
-  DropObjects();
   ChangedAll();
+  converted_.clear();
+  modified_ = false;
+  edits_.Clear();
+  encoding_ = xml_load::EncodingOf(source_);
   if (!source_.empty()) {
-    const pugi::xml_parse_result result =
-        dom_.load_buffer(source_.data(), source_.size(), kParseOptions, pugi::encoding_auto);
-    if (!result) {
+    try {
+      // Text in UTF-8 or ISO-8859-1 is parsed as UTF-8 text of its own, so that the
+      // parser's positions are positions in it; other encodings the parser converts.
+      if (encoding_ == xml_load::TEncoding::Latin1) converted_ = xml_load::Latin1ToUtf8(source_);
+      const bool own = encoding_ != xml_load::TEncoding::Other;
+      const std::string_view text = own ? Parsed() : std::string_view();
+      const xml_load::TScan scan = own ? xml_load::CheckCharacters(text) : xml_load::TScan();
+      const pugi::xml_parse_result result =
+          own ? dom_.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8)
+              : dom_.load_buffer(source_.data(), source_.size(), kParseOptions, pugi::encoding_auto);
+      if (!result) xml_load::FailParse(text, result);
+      parsed_encoding_ = result.encoding;
+      xml_load::CheckTree(dom_, text);
+      if (own) xml_load::CheckAttributes(text, scan);
+    } catch (...) {
       dom_.reset();
-      throw EDOMParseError(std::string(result.description()) + " (offset " +
-                           std::to_string(result.offset) + ")");
+      converted_.clear();
+      throw;
     }
-    KeepFrame(result.encoding);
   }
   active_ = true;
 }
@@ -78,18 +91,19 @@ void TXMLDocument::LoadFromFile(const std::string& file_name) {
   LoadFromXML(text.str());
 }
 
+// Unchanged, the document saves as it was loaded, byte for byte; changed, in its declared
+// encoding, with only what changed written anew (xml_save).
 std::string TXMLDocument::SaveToXML() {
-  if (!active_) return source_;
-  std::ostringstream out;
-  pugi::xml_node root = dom_.document_element();
-  if (root && root == framed_root_ && !root.next_sibling()) {
-    out << prolog_;
-    root.print(out, "", pugi::format_raw, pugi::encoding_utf8);
-    out << epilogue_;
-  } else {
-    dom_.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+  if (!active_ || !modified_) return source_;
+  std::string out;
+  if (encoding_ == xml_load::TEncoding::Other || !xml_save::Write(dom_, Parsed(), edits_, out)) {
+    std::ostringstream text;
+    dom_.save(text, "", pugi::format_raw | pugi::format_no_declaration,
+              encoding_ == xml_load::TEncoding::Other ? parsed_encoding_ : pugi::encoding_utf8);
+    out = text.str();
   }
-  return out.str();
+  if (encoding_ == xml_load::TEncoding::Latin1) return xml_load::Utf8ToLatin1(out);
+  return out;
 }
 
 IXMLNode* TXMLDocument::DocumentElement() {
@@ -115,6 +129,7 @@ IXMLNode* TXMLDocument::GetDocBinding(std::string_view tag, TXMLNodeClass root_c
   if (!root) {
     root = dom_.append_child(std::string(tag).c_str());
     if (!namespace_uri.empty()) root.append_attribute("xmlns").set_value(std::string(namespace_uri).c_str());
+    Edited(dom_, xml_save::kChildrenEdited);
     ChangedAll();
   }
   return ObjectOf(root);
@@ -122,25 +137,23 @@ IXMLNode* TXMLDocument::GetDocBinding(std::string_view tag, TXMLNodeClass root_c
 
 // ---- node objects -------------------------------------------------------------------
 
-// pugixml keeps no text outside the document element: the declaration, comments and line
-// breaks before it and the line break after it are kept from the source as they stand.
-void TXMLDocument::KeepFrame(pugi::xml_encoding encoding) {
-  framed_root_ = pugi::xml_node();
-  pugi::xml_node root = dom_.document_element();
-  if (!root || encoding != pugi::encoding_utf8 || root.next_sibling()) return;
-  const std::ptrdiff_t name_offset = root.offset_debug();
-  if (name_offset <= 0) return;
-  const std::size_t start = source_.rfind('<', static_cast<std::size_t>(name_offset));
-  const std::size_t end = source_.find_last_not_of(" \t\r\n");
-  if (start == std::string::npos || end == std::string::npos || source_[end] != '>') return;
-  prolog_ = source_.substr(0, start);
-  epilogue_ = source_.substr(end + 1);
-  framed_root_ = root;
-}
-
 void TXMLDocument::DropObjects() {
   by_dom_node_.Clear();
   if (!objects_.empty()) ++object_epoch_;
+}
+
+// The tree is about to go: objects made for it stay in the arena, so that interfaces still
+// held are valid memory, but no longer wrap anything and fail when used.
+void TXMLDocument::DetachObjects() {
+  DropObjects();
+  for (TXMLNode* object : objects_) {
+    object->node_ = pugi::xml_node();
+    object->attribute_ = pugi::xml_attribute();
+    object->deferred_ = true;
+    object->deferred_attribute_ = false;
+    object->detached_ = true;
+  }
+  objects_.clear();
 }
 
 TXMLNode* TXMLDocument::Known(const void* dom_node) const {
@@ -217,6 +230,7 @@ void TXMLDocument::Forget(pugi::xml_node subtree) {
   }
   for (const void* key : leaving) {
     by_dom_node_.Erase(key);
+    edits_.Erase(key);
     // The address may come back for a new node: no view taken of the old one may hold.
     element_generations_[key] = ++generation_;
   }
@@ -230,19 +244,29 @@ void TXMLDocument::Forget(pugi::xml_attribute attribute) {
 
 // ---- namespaces ---------------------------------------------------------------------
 
+// A few namespaces are compared one by one; past that a hash of the folded URIs answers, as
+// supplier files may declare thousands.
 int TXMLDocument::NamespaceKey(std::string_view uri) {
   if (uri.empty()) return 0;
-  const auto fold = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
-  for (std::size_t i = 0; i < namespaces_.size(); ++i) {
-    const std::string& known = namespaces_[i];  // kept folded
-    if (known.size() == uri.size() &&
-        std::equal(known.begin(), known.end(), uri.begin(), [&](char k, char u) { return k == fold(u); }))
-      return static_cast<int>(i) + 1;
+  const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  if (namespace_keys_.empty()) {
+    for (std::size_t i = 0; i < namespaces_.size(); ++i) {
+      const std::string& known = namespaces_[i];
+      if (known.size() == uri.size() &&
+          std::equal(known.begin(), known.end(), uri.begin(), [&](char k, char u) { return k == fold(u); }))
+        return static_cast<int>(i) + 1;
+    }
   }
-  std::string folded(uri);
-  std::transform(folded.begin(), folded.end(), folded.begin(), fold);
-  namespaces_.push_back(std::move(folded));
-  return static_cast<int>(namespaces_.size());
+  folded_uri_.assign(uri);
+  for (char& c : folded_uri_) c = fold(c);
+  if (namespace_keys_.empty()) {
+    namespaces_.push_back(folded_uri_);
+    if (namespaces_.size() < kFewNamespaces) return static_cast<int>(namespaces_.size());
+    for (std::size_t i = 0; i < namespaces_.size(); ++i) namespace_keys_.emplace(std::move(namespaces_[i]), static_cast<int>(i) + 1);
+    namespaces_.clear();
+    return static_cast<int>(namespace_keys_.size());
+  }
+  return namespace_keys_.try_emplace(folded_uri_, static_cast<int>(namespace_keys_.size()) + 1).first->second;
 }
 
 const char* TXMLDocument::NamespaceUri(pugi::xml_node element, std::string_view prefix) {

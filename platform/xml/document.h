@@ -14,6 +14,7 @@
 #include "platform/xml/arena.h"
 #include "platform/xml/child_index.h"
 #include "platform/xml/handles.h"
+#include "platform/xml/load_checks.h"
 #include "platform/xml/node.h"
 #include "platform/xml/pointer_table.h"
 
@@ -74,6 +75,7 @@ public:
   T* Construct(const TXMLNodeInit& init) {
     void* place = arena_.allocate(sizeof(T), alignof(T));
     T* object = new (place) T(init);
+    if constexpr (requires(const T* t) { XMLReadsAddNothing(t); }) object->reads_add_nothing_ = XMLReadsAddNothing(object);
     objects_.push_back(object);
     if constexpr (!ArenaOnly<T>()) owners_.push_back(object);
     return object;
@@ -101,14 +103,28 @@ private:
   };
 
   void Activate();
-  void KeepFrame(pugi::xml_encoding encoding);
+  // The UTF-8 text parsed: the source, or its conversion from ISO-8859-1.
+  std::string_view Parsed() const { return converted_.empty() ? std::string_view(source_) : converted_; }
+  // A change made through the model, kept so that saving rewrites only what changed.
+  void Edited(pugi::xml_node node, unsigned char what) {
+    modified_ = true;
+    unsigned char& edits = edits_[xml_handles::Raw(node)];
+    edits = static_cast<unsigned char>(edits | what);
+  }
   void DropObjects();
+  void DetachObjects();
   TXMLNode* ObjectOf(pugi::xml_node node);
   TXMLNode* ObjectOf(pugi::xml_attribute attribute, TXMLNode* owner);
   TXMLNode* Known(const void* dom_node) const;
   void Remember(const void* dom_node, TXMLNode* object);
   // Namespaces are compared without regard to case: each gets a key, 0 for none.
   int NamespaceKey(std::string_view uri);
+  // The key of a namespace a binding names: text that lives as long as the program, so it
+  // is known by its address after the first lookup.
+  int BindingNamespaceKey(const char* uri) {
+    if (const int* known = binding_namespaces_.Find(uri)) return *known;
+    return binding_namespaces_[uri] = NamespaceKey(uri);
+  }
   int ResolvePrefix(pugi::xml_node element, std::string_view prefix);
   // The namespace declared for the prefix in scope of the element, or null.
   const char* NamespaceUri(pugi::xml_node element, std::string_view prefix);
@@ -155,12 +171,18 @@ private:
   TXMLDocOptions options_ = doNodeAutoCreate;
   std::string source_;
   bool active_ = false;
+  std::string converted_;
+  xml_load::TEncoding encoding_ = xml_load::TEncoding::Utf8;
+  pugi::xml_encoding parsed_encoding_ = pugi::encoding_utf8;
   pugi::xml_document dom_;
-  pugi::xml_node framed_root_;
-  std::string prolog_;
-  std::string epilogue_;
+  bool modified_ = false;  // since loading
+  TPointerTable<unsigned char> edits_;  // xml_save::TEdit of the nodes changed
   std::vector<TRootBinding> root_bindings_;
-  std::vector<std::string> namespaces_;
+  static constexpr std::size_t kFewNamespaces = 8;
+  std::vector<std::string> namespaces_;                  // folded, while there are few
+  std::unordered_map<std::string, int> namespace_keys_;  // folded URI: key, once there are many
+  std::string folded_uri_;
+  TPointerTable<int> binding_namespaces_;
   TXMLArena arena_;
   std::vector<xml_index::TSlot> index_scratch_;  // for building child indexes
   std::vector<TXMLNode*> objects_;

@@ -39,5 +39,8 @@ inline EXMLDocError NodeNotFound(std::string_view name) {
 inline EXMLDocError NotSingleTextNode(std::string_view name) {
   return EXMLDocError("Element \"" + std::string(name) + "\" does not contain a single text node");
 }
+inline EXMLDocError Detached() {
+  return EXMLDocError("O nó pertence a um conteúdo do documento XML que já foi substituído");
+}
 inline EXMLDocError ArgumentOutOfRange() { return EXMLDocError("Argument out of range"); }
 }  // namespace xml_errors

@@ -8,6 +8,7 @@
 #include "platform/xml/document.h"
 #include "platform/xml/handles.h"
 #include "platform/xml/names.h"
+#include "platform/xml/save.h"
 
 namespace {
 
@@ -26,15 +27,19 @@ std::string ElementText(pugi::xml_node element) {
   return only.value();
 }
 
-// Answers whether a node was added.
-bool SetElementText(pugi::xml_node element, std::string_view value) {
+// Answers the text node written (none when the text was already the value), and whether
+// it was added.
+pugi::xml_node SetElementText(pugi::xml_node element, std::string_view value, bool& added) {
   pugi::xml_node only = element.first_child();
   if (only && (only.next_sibling() || !IsText(only)))
     throw xml_errors::NotSingleTextNode(element.name());
-  const bool added = !only;
-  if (added) only = element.append_child(pugi::node_pcdata);
+  added = !only;
+  if (added)
+    only = element.append_child(pugi::node_pcdata);
+  else if (value == only.value())
+    return pugi::xml_node();
   only.set_value(std::string(value).c_str());
-  return added;
+  return only;
 }
 
 bool DeclaresNamespace(const char* attribute_name) {
@@ -71,6 +76,7 @@ void* TXMLNode::QueryInterface(TInterfaceId iid) {
 // ---- the wrapped node ---------------------------------------------------------------
 
 pugi::xml_node TXMLNode::HostOrDeferredElement() {
+  CheckAttached();
   if (host_ != nullptr) return host_->Element();
   if (deferred_ && !deferred_attribute_) {
     // The element may have been written through another object meanwhile.
@@ -91,6 +97,7 @@ pugi::xml_node TXMLNode::EnsureElement() {
   pugi::xml_node element = Element();
   if (element || !deferred_ || deferred_attribute_) return element;
   pugi::xml_node created = parent_->AppendElement(deferred_tag_, deferred_namespace_);
+  if (!created) return created;
   node_ = created;
   deferred_ = false;
   document_->Remember(created.internal_object(), this);
@@ -109,7 +116,7 @@ int TXMLNode::NamespaceKey() {
 int TXMLNode::ResolveNamespaceKey() {
   pugi::xml_node element = Element();
   if (!element) {
-    if (deferred_namespace_ != nullptr) return document_->NamespaceKey(deferred_namespace_);
+    if (deferred_namespace_ != nullptr) return document_->BindingNamespaceKey(deferred_namespace_);
     return parent_ != nullptr ? parent_->NamespaceKey() : 0;
   }
   namespace_key_ = document_->ResolvePrefix(element, xml_names::Prefix(element.name()));
@@ -120,7 +127,7 @@ int TXMLNode::ResolveNamespaceKey() {
 
 int TXMLNode::DefaultNamespaceKey() {
   if (Raw(Element()) == nullptr) {
-    if (deferred_namespace_ != nullptr) return document_->NamespaceKey(deferred_namespace_);
+    if (deferred_namespace_ != nullptr) return document_->BindingNamespaceKey(deferred_namespace_);
     return parent_ != nullptr ? parent_->DefaultNamespaceKey() : 0;
   }
   NamespaceKey();
@@ -162,7 +169,7 @@ bool TXMLNode::InNamespace(pugi::xml_node child, int wanted_key) {
 }
 
 int TXMLNode::WantedKey(const char* namespace_uri) {
-  return namespace_uri == nullptr ? NamespaceKey() : document_->NamespaceKey(namespace_uri);
+  return namespace_uri == nullptr ? NamespaceKey() : document_->BindingNamespaceKey(namespace_uri);
 }
 
 // ---- lookup -------------------------------------------------------------------------
@@ -236,8 +243,13 @@ pugi::xml_attribute TXMLNode::FindAttribute(std::string_view name) {
   return {};
 }
 
-pugi::xml_node TXMLNode::AbsentChild(std::string_view tag, const char* namespace_uri) {
+unsigned TXMLNode::LookupOptions() const {
   const TXMLDocOptions options = document_->Options();
+  return reads_add_nothing_ && (options & doNodeAutoCreate) != 0 ? options | doNodeCreateOnWrite : options;
+}
+
+pugi::xml_node TXMLNode::AbsentChild(std::string_view tag, const char* namespace_uri) {
+  const TXMLDocOptions options = LookupOptions();
   if ((options & doNodeAutoCreate) == 0) throw xml_errors::NodeNotFound(tag);
   if ((options & doNodeCreateOnWrite) != 0) return Node(nullptr);
   return AppendElement(tag, namespace_uri);
@@ -272,6 +284,7 @@ pugi::xml_node TXMLNode::AppendElement(std::string_view tag, const char* namespa
   // An element appended last keeps the index: it is first of its name or changes nothing.
   const bool indexed = index_ != nullptr && document_->Current(index_->stamp, element);
   document_->Changed(element);
+  document_->Edited(element, xml_save::kChildrenEdited);
   if (indexed && !before) {
     index_->Add(created, document_->arena_);
     document_->Stamp(index_->stamp, element);
@@ -395,12 +408,13 @@ TXMLNode* TXMLNode::ObjectOfFound(pugi::xml_node child, xml_index::TSlot* slot, 
 
 TXMLNode* TXMLNode::AttributeLookup(std::string_view name) {
   if (pugi::xml_attribute found = FindAttribute(name)) return document_->ObjectOf(found, this);
-  const TXMLDocOptions options = document_->Options();
+  const TXMLDocOptions options = LookupOptions();
   if ((options & doNodeAutoCreate) == 0) throw xml_errors::NodeNotFound(name);
   if ((options & doNodeCreateOnWrite) != 0) return DeferredChild(name, nullptr, true);
   pugi::xml_node element = EnsureElement();
   pugi::xml_attribute created = element.append_attribute(std::string(name).c_str());
   document_->Changed(element);
+  document_->Edited(element, xml_save::kTagEdited);
   return document_->ObjectOf(created, this);
 }
 
@@ -423,17 +437,28 @@ void TXMLNode::SetChildText(const char* tag, std::string_view value) {
     if ((document_->Options() & doNodeAutoCreate) == 0) throw xml_errors::NodeNotFound(tag);
     child = AppendElement(tag, nullptr);
   }
-  if (SetElementText(child, value)) document_->Changed(child);
+  WriteElementText(child, value);
+}
+
+void TXMLNode::WriteElementText(pugi::xml_node element, std::string_view value) {
+  bool added = false;
+  pugi::xml_node text = SetElementText(element, value, added);
+  if (added) {
+    document_->Changed(element);
+    document_->Edited(element, xml_save::kChildrenEdited);
+  }
+  if (text) document_->Edited(text, xml_save::kValueEdited);
 }
 
 std::string TXMLNode::AttributeText(const char* name) {
   if (pugi::xml_attribute found = FindAttribute(name)) return found.value();
-  const TXMLDocOptions options = document_->Options();
+  const TXMLDocOptions options = LookupOptions();
   if ((options & doNodeAutoCreate) == 0) throw xml_errors::NodeNotFound(name);
   if ((options & doNodeCreateOnWrite) == 0) {
     pugi::xml_node element = EnsureElement();
     element.append_attribute(name);
     document_->Changed(element);
+    document_->Edited(element, xml_save::kTagEdited);
   }
   return {};
 }
@@ -491,6 +516,7 @@ void* TXMLNode::ListObject(const char* item_tag, TInterfaceId iid) {
 // ---- IXMLNode -----------------------------------------------------------------------
 
 std::string TXMLNode::NodeName() {
+  CheckAttached();
   if (deferred_) return std::string(deferred_tag_);
   if (attribute_) return attribute_.name();
   switch (node_.type()) {
@@ -529,6 +555,7 @@ std::string TXMLNode::NamespaceURI() {
 }
 
 TNodeType TXMLNode::NodeType() {
+  CheckAttached();
   if (attribute_ || deferred_attribute_) return ntAttribute;
   if (deferred_) return ntElement;
   switch (node_.type()) {
@@ -562,16 +589,19 @@ void TXMLNode::SetText(std::string_view value) {
     return;
   }
   if (attribute_) {
+    if (value == attribute_.value()) return;
     attribute_.set_value(std::string(value).c_str());
+    if (parent_ != nullptr) document_->Edited(parent_->Element(), xml_save::kTagEdited);
     return;
   }
   pugi::xml_node element = EnsureElement();
   if (!element) return;
   if (element.type() != pugi::node_element) {
     element.set_value(std::string(value).c_str());
+    document_->Edited(element, xml_save::kValueEdited);
     return;
   }
-  if (SetElementText(element, value)) document_->Changed(element);
+  WriteElementText(element, value);
 }
 
 bool TXMLNode::HasChildNodes() {
@@ -607,12 +637,16 @@ void TXMLNode::SetAttribute(std::string_view name, std::string_view value) {
   if (!found) {
     found = element.append_attribute(std::string(name).c_str());
     document_->Changed(element);
+  } else if (value == found.value()) {
+    return;
   }
   found.set_value(std::string(value).c_str());
+  document_->Edited(element, xml_save::kTagEdited);
   if (DeclaresNamespace(found.name())) ++document_->namespace_generation_;
 }
 
 IXMLNode* TXMLNode::ParentNode() {
+  CheckAttached();
   if (attribute_ || deferred_) return parent_;
   pugi::xml_node parent = Element().parent();
   if (!parent || parent.type() == pugi::node_document) return nullptr;
@@ -620,6 +654,7 @@ IXMLNode* TXMLNode::ParentNode() {
 }
 
 IXMLNode* TXMLNode::NextSibling() {
+  CheckAttached();
   if (attribute_) {
     pugi::xml_attribute next = attribute_.next_attribute();
     return next ? document_->ObjectOf(next, parent_) : nullptr;
@@ -629,6 +664,7 @@ IXMLNode* TXMLNode::NextSibling() {
 }
 
 IXMLNode* TXMLNode::PreviousSibling() {
+  CheckAttached();
   if (attribute_) {
     pugi::xml_attribute previous = attribute_.previous_attribute();
     return previous ? document_->ObjectOf(previous, parent_) : nullptr;
@@ -734,10 +770,12 @@ void IXMLNodeList::Delete(int index) {
     pugi::xml_node child(static_cast<pugi::xml_node_struct*>(const_cast<void*>(entry)));
     document->Forget(child);
     element.remove_child(child);
+    document->Edited(element, xml_save::kChildrenEdited);
   } else {
     pugi::xml_attribute a(static_cast<pugi::xml_attribute_struct*>(const_cast<void*>(entry)));
     document->Forget(a);
     element.remove_attribute(a);
+    document->Edited(element, xml_save::kTagEdited);
   }
   document->Changed(element);
 }

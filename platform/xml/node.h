@@ -238,6 +238,11 @@ protected:
   // The element, created with its absent ancestors when it was only read so far.
   pugi::xml_node EnsureElement();
   TXMLNode* Host() { return host_ != nullptr ? host_ : this; }
+  // Fails when the document was reloaded since the object was made.
+  void CheckAttached() const {
+    if (detached_) [[unlikely]]
+      throw xml_errors::Detached();
+  }
   TXMLDocument* Document() const { return document_; }
 
 private:
@@ -254,10 +259,14 @@ private:
   // while not worked out).
   pugi::xml_node ScanChildren(pugi::xml_node start, const TXMLTag& tag, const char* namespace_uri, int wanted);
   pugi::xml_attribute FindAttribute(std::string_view name);
+  // The document's options as this object's lookups follow them.
+  unsigned LookupOptions() const;  // TXMLDocOptions
   // What an absent child's lookup gives: a new element (doNodeAutoCreate), nothing
   // (doNodeCreateOnWrite), or the error "Node "x" not found" (no automatic creation).
   pugi::xml_node AbsentChild(std::string_view tag, const char* namespace_uri);
   pugi::xml_node AppendElement(std::string_view tag, const char* namespace_uri, int index = -1);
+  // The element's only text set, the change kept for saving.
+  void WriteElementText(pugi::xml_node element, std::string_view value);
   // The object of a child lookup by tag, following the automatic creation option.
   // `registration`: the child class, when the caller knows it already.
   TXMLNode* ChildLookup(const TXMLTag& tag, const char* namespace_uri,
@@ -302,6 +311,15 @@ private:
   unsigned epoch_;  // the document's object epoch when made
   bool deferred_;
   bool deferred_attribute_;
+  // Its document was reloaded: the tree it wrapped is gone. Such an object is also marked
+  // deferred, so that every way to its element passes through HostOrDeferredElement, which
+  // fails.
+  bool detached_ = false;
+  // Lookups never add to the document, whatever its options: with doNodeAutoCreate they
+  // answer as with doNodeCreateOnWrite as well. A binding asks for it for all its classes by
+  // declaring in its namespace
+  //   constexpr bool XMLReadsAddNothing(const TXMLNode*) { return true; }
+  bool reads_add_nothing_ = false;
   // Objects of children made other than through this object's current index slots; while
   // there are none, a slot without an object means the child has none.
   bool loose_children_ = false;

@@ -53,6 +53,13 @@ public:
     used_ = 0;
   }
 
+  template <class F>
+  void ForEach(F f) const {
+    if (used_ == 0) return;
+    for (const TEntry& e : entries_)
+      if (e.key != nullptr) f(e.key, e.value);
+  }
+
   void Reserve(std::size_t count) {
     std::size_t size = 16;
     while (size < count * 2) size *= 2;

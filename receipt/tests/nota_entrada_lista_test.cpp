@@ -5,6 +5,9 @@
 
 #include "core/call_registry.h"
 #include "core/print_exports.h"
+#include "platform/net/http_client.h"
+#include "receipt/tests/stub_servidor_xml.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/user_input.h"
 
 #include <array>
@@ -81,6 +84,25 @@ TEST_F(ListaTest, StartsOnTheCurrentCompanyWithTheLastSixtyDaysAndEverySituation
   EXPECT_EQ(&F_Nota_Entrada_Novo->Q_Nota_Entrada(), &lista->Q_Nota_Entrada);
 }
 
+TEST_F(ListaTest, RowsAreDrawnInTheirSituationsColourAndOrderedByTheTitleClicked) {
+  Abre();
+  struct Caso {
+    int chave;
+    TColor cor;
+  };
+  for (const Caso& caso : {Caso{101, clGreen}, Caso{102, clRed}, Caso{103, clOlive}, Caso{104, clNavy},
+                           Caso{105, clGray}, Caso{106, clPurple}, Caso{109, clRed}}) {
+    SCOPED_TRACE(caso.chave);
+    Posiciona(caso.chave);
+    EXPECT_EQ(lista->DBGrid1->DrawCell(4).FontColor, caso.cor);
+  }
+  UserInput::ClickTitle(*lista->DBGrid1, *lista->DBGrid1->ColumnByFieldName("DATA_ENTRADA"));
+  std::string ordem;
+  TQuery& q = lista->Q_Nota_Entrada;
+  for (q.First(); !q.Eof(); q.Next()) ordem += q.FieldByName("NOTA_ENTRADA").AsString().substr(2) + " ";
+  EXPECT_EQ(ordem, "06 05 03 02 09 10 01 04 ");
+}
+
 TEST_F(ListaTest, EachSituationBoxListsItsNotes) {
   Abre();
   struct Caso {
@@ -102,8 +124,8 @@ TEST_F(ListaTest, EachSituationBoxListsItsNotes) {
     EXPECT_EQ(Chaves(), caso.chaves);
   }
   for (const Caso& outro : casos) (lista.get()->*outro.caixa)->SetChecked(false);
-  UserInput::Click(*lista->b_executa);
-  EXPECT_EQ(Chaves(), "") << "no box: no note, whatever the dates";
+  UserInput::PressKey(*lista, VK_F9);
+  EXPECT_EQ(Chaves(), "") << "no box: no note, whatever the dates (F9 runs the list)";
 }
 
 TEST_F(ListaTest, EntradaOffDropsTheDatesAndTodasShowsEveryCompany) {
@@ -121,6 +143,15 @@ TEST_F(ListaTest, EntradaOffDropsTheDatesAndTodasShowsEveryCompany) {
   EXPECT_TRUE(lista->DataInicialEd->Enabled());
   UserInput::Click(*lista->b_executa);
   EXPECT_EQ(Chaves(), "101,102,103,104,105,106,107,109,110");
+}
+
+TEST_F(ListaTest, TheFilterBuilderNarrowsTheListKeepingItsParameters) {
+  Abre();
+  lista->AplicaFiltro("NOTA_ENTRADA > 5003");
+  EXPECT_EQ(Chaves(), "104,105,106,109,110");
+  lista->CkbCanceladas->SetChecked(false);
+  UserInput::Click(*lista->b_executa);
+  EXPECT_EQ(Chaves(), "104,106,109,110");
 }
 
 TEST_F(ListaTest, AnImportLandsOnItsNoteWhateverItsDate) {
@@ -213,6 +244,27 @@ TEST_F(ListaTest, PrintingTheNoteFollowsTheSettingAndTheCategory) {
   EXPECT_EQ(impressoraUsada, &lista->RDprint);
   EXPECT_EQ(notaImpressa, 101);
 
+  // Homologation: the layout runs too, and what it left in the row is dropped.
+  lista->tipo_ambiente = 2;
+  RegistraEntrada("TF_Nota_Entrada_Impressao", [&](const TArgumentosChamada& a) -> TForm* {
+    EXPECT_EQ(a.Owner, lista.get());
+    lista->Q_Nota_Entrada.Edit();
+    lista->Q_Nota_Entrada.FieldByName("OBSERVACOES").SetAsString("abandonado");
+    return nullptr;
+  });
+  DefineExportacoesImpressao(exportacoes);
+  notaImpressa = 0;
+  ui.ExpectDialog();
+  UserInput::Click(*lista->b_imprime_nota);
+  ui.Verify();
+  RemoveEntrada("TF_Nota_Entrada_Impressao");
+  DefineExportacoesImpressao({});
+  EXPECT_EQ(notaImpressa, 101) << "both the text file and the layout";
+  EXPECT_EQ(lista->Q_Nota_Entrada.State(), dsBrowse);
+  EXPECT_FALSE(lista->Q_Nota_Entrada.UpdatesPending());
+  EXPECT_TRUE(lista->Q_Nota_Entrada.FieldByName("OBSERVACOES").IsNull());
+  lista->tipo_ambiente = 1;
+
   // Production with NF-e and a category that does not print: nothing to print.
   server.exec("UPDATE norva_mat.categoria_nota_entrada SET imprime_nota_devolucao = 0");
   UserInput::Click(*lista->b_executa);
@@ -291,6 +343,86 @@ TEST_F(ListaTest, DocumentServerAddressAndHeadersComeFromTheCompanysParameters) 
   } catch (const Exception& e) {
     EXPECT_STREQ(e.what(), "Atenção! Host não configurado para CNPJ 03487152000159");
   }
+}
+
+TEST_F(ListaTest, TheDocumentServerSeesTheCompanysHeadersAndAuthentication) {
+  TStubServidorXml stub;
+  server.exec("INSERT INTO norva_nfe.parametros (codigo_empresa, xml_host, xml_porta, xml_usuario, xml_senha, xml_grupo)"
+              " VALUES (1, '127.0.0.1', " + std::to_string(stub.Porta()) + ", 'serra', 'segredo', 'SERRA')");
+  Abre();
+  lista->ConfiguraServidorXML(1);
+  THttpRequest pedido = F_Nota_Entrada_Novo->IdHTTP1();
+  pedido.Url = F_Nota_Entrada_Novo->ServerURL() + "/danfe";
+  EXPECT_EQ(THttpClient().Send(pedido).Body, "ok");
+  EXPECT_EQ(stub.Cabecalho("encode"), "true");
+  EXPECT_EQ(stub.Cabecalho("cnpj"), "03487152000159");
+  EXPECT_EQ(stub.Cabecalho("grupo"), "SERRA");
+  EXPECT_EQ(stub.Cabecalho("Authorization"), "Basic c2VycmE6c2VncmVkbw==");  // serra:segredo
+}
+
+TEST_F(ListaTest, ANewNoteStartsWithItsDefaultsAndTheInsertWritesTheCarrier) {
+  server.exec("INSERT INTO norva_ven.transportadora (sequencial_transportadora, razao_social) VALUES (61, 'TRANSP');"
+              "SELECT setval('norva_mat.sq_nota_entrada', 500)");
+  Abre();
+  EscolheEmpresa("<Todas>");
+  TQuery& q = lista->Q_Nota_Entrada;
+  q.Append();
+  EXPECT_EQ(q.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsInteger(), 501);
+  EXPECT_EQ(q.FieldByName("CODIGO_EMPRESA").AsInteger(), 1) << "<Todas> gives the current company";
+  EXPECT_EQ(q.FieldByName("SITUACAO").AsString() + q.FieldByName("ORIGEM").AsString() + q.FieldByName("TIPO_FRETE").AsString() +
+                q.FieldByName("CONFERIDA").AsString() + q.FieldByName("TIPO_DOCUMENTOS_RELACIONADOS").AsString(),
+            "AMCNNE");
+  EXPECT_EQ(q.FieldByName("CODIGO_PAIS").AsInteger(), 55);
+  EXPECT_TRUE(q.FieldByName("SERIE").IsNull());
+  EXPECT_FALSE(q.FieldByName("SENHA").IsNull());
+  q.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetAsInteger(41);
+  q.FieldByName("CODIGO_FORNECEDOR").SetAsInteger(0);
+  q.FieldByName("SEQUENCIAL_TRANSPORTADORA").SetAsInteger(61);
+  q.FieldByName("NOTA_ENTRADA").SetAsInteger(777);
+  q.Post();
+  q.ApplyUpdates();
+  q.CommitUpdates();
+  EXPECT_EQ(server.scalar("SELECT coalesce(codigo_fornecedor::text, 'nulo') || ':' || sequencial_transportadora || ':' ||"
+                          " valor_servico FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 501"),
+            "nulo:61:0.00");
+}
+
+TEST_F(ListaTest, AnEditKeepsZeroSupplierCodesAndTheKeyOfImportedNotes) {
+  server.exec("UPDATE norva_mat.nota_entrada SET importada = 1, chave_acesso_nfe = 'ANTIGA' WHERE sequencial_nota_entrada = 102");
+  Abre();
+  TQuery& q = lista->Q_Nota_Entrada;
+  for (int chave : {101, 102}) {
+    Posiciona(chave);
+    q.Edit();
+    q.FieldByName("CODIGO_FORNECEDOR").SetAsInteger(0);
+    q.FieldByName("CODIGO_CLIENTE").SetAsInteger(0);
+    q.FieldByName("CHAVE_ACESSO_NFE").SetAsString("NOVA");
+    q.FieldByName("VALOR_TOTAL").Clear();
+    q.Post();
+  }
+  q.ApplyUpdates();
+  q.CommitUpdates();
+  EXPECT_EQ(server.scalar("SELECT string_agg(sequencial_nota_entrada || ':' || codigo_fornecedor || ':' ||"
+                          " coalesce(codigo_cliente::text, 'nulo') || ':' || chave_acesso_nfe || ':' || valor_total, ','"
+                          " ORDER BY sequencial_nota_entrada) FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada IN (101, 102)"),
+            "101:0:nulo:NOVA:0.00,102:0:nulo:ANTIGA:0.00");
+}
+
+TEST_F(ListaTest, ANoteWithDeliveredPurchaseOrdersIsNotDeleted) {
+  server.exec("INSERT INTO norva_mat.ordem_compra_entregue (sequencial_nota_entrada, numero_ordem_compra, ano_ordem_compra)"
+              " VALUES (101, 7, 2026)");
+  Abre();
+  Posiciona(101);
+  ui.ExpectMessage("NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI ORDEM DE COMPRA. EXCLUA A ORDEM DE COMPRA ANTES DE "
+                   "EXCLUIR A NOTA")
+      .OfType(mtError);
+  EXPECT_THROW(lista->Q_Nota_Entrada.Delete(), EAbort);
+  ui.Verify();
+  Posiciona(102);
+  lista->Q_Nota_Entrada.Delete();
+  lista->Q_Nota_Entrada.ApplyUpdates();
+  lista->Q_Nota_Entrada.CommitUpdates();
+  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada IN (101, 102)"), "1");
 }
 
 }  // namespace

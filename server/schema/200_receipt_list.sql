@@ -297,7 +297,8 @@ CREATE INDEX IF NOT EXISTS historico_manifesto_chave ON norva_nfe.historico_mani
 
 -- Purchase orders delivered by a note: a note with deliveries is not deleted.
 CREATE TABLE IF NOT EXISTS norva_mat.ordem_compra_entregue (
-  id_ordem_compra_entregue numeric(10) NOT NULL CONSTRAINT pk_ordem_compra_entregue PRIMARY KEY
+  sequencial_nota_entrada numeric(10) NOT NULL,
+  numero_ordem_compra     numeric(10) NOT NULL,
+  ano_ordem_compra        numeric(4) NOT NULL,
+  CONSTRAINT pk_ordem_compra_entregue PRIMARY KEY (sequencial_nota_entrada, numero_ordem_compra, ano_ordem_compra)
 );
-ALTER TABLE norva_mat.ordem_compra_entregue ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric(10);
-CREATE INDEX IF NOT EXISTS ordem_compra_entregue_nota ON norva_mat.ordem_compra_entregue (sequencial_nota_entrada);

@@ -23,7 +23,7 @@ std::map<std::string, std::string> ReadAll(Bind bind, Walk walk) {
   doc.SetOptions(doNodeAutoCreate | doNodeCreateOnWrite);
   doc.LoadFromFile(v200::testing::FixturePath(v200::testing::kLayout200));
   std::map<std::string, std::string> values;
-  cte_walk::TWalk w;
+  binding_walk::TWalk w;
   w.values = &values;
   walk(bind(&doc), w);
   return values;
@@ -31,9 +31,9 @@ std::map<std::string, std::string> ReadAll(Bind bind, Walk walk) {
 
 TEST(CTeCrossLayout, WhatBothTreesDeclareAtOnePlaceReadsAlike) {
   const auto through104 =
-      ReadAll(&v104::GetCteProc, [](v104::IXMLCteProc* root, cte_walk::TWalk& w) { v104::walk::Walk(root, w); });
+      ReadAll(&v104::GetCteProc, [](v104::IXMLCteProc* root, binding_walk::TWalk& w) { v104::walk::Walk(root, w); });
   const auto through200 =
-      ReadAll(&v200::GetCteProc, [](v200::IXMLCteProc* root, cte_walk::TWalk& w) { v200::walk::Walk(root, w); });
+      ReadAll(&v200::GetCteProc, [](v200::IXMLCteProc* root, binding_walk::TWalk& w) { v200::walk::Walk(root, w); });
   int shared_values = 0;
   for (const auto& [path, value] : through104) {
     auto found = through200.find(path);

@@ -1,14 +1,13 @@
 #pragma once
-// The walk of every class of layout 1.04 (procCTe_v200/tests/walker.h).
+// Reads every member of a bound CT-e 1.04 document (nfe_binding/tests/walk_table.h).
 #include "nfe_binding/procCTe_v104/procCTe_v104.h"
-#include "nfe_binding/procCTe_v200/tests/walker.h"
+#include "nfe_binding/tests/walk_table.h"
 
 namespace procCTe_v104::walk {
 
-using cte_walk::TWalk;
+using binding_walk::TWalk;
 
-CTE104_ELEMENTS(CTE_WALK_DECLARE)
-CTE_WALK_COLLECTIONS
-CTE104_ELEMENTS(CTE_WALK_DEFINE)
+CTE104_CLASSES(BINDING_WALK_DECLARE)
+CTE104_CLASSES(BINDING_WALK_DEFINE)
 
 }  // namespace procCTe_v104::walk

@@ -1,14 +1,13 @@
 #pragma once
-// The walk of every class of layout 2.00 (walker.h).
+// Reads every member of a bound CT-e 2.00 document (nfe_binding/tests/walk_table.h).
 #include "nfe_binding/procCTe_v200/procCTe_v200.h"
-#include "nfe_binding/procCTe_v200/tests/walker.h"
+#include "nfe_binding/tests/walk_table.h"
 
 namespace procCTe_v200::walk {
 
-using cte_walk::TWalk;
+using binding_walk::TWalk;
 
-CTE200_ELEMENTS(CTE_WALK_DECLARE)
-CTE_WALK_COLLECTIONS
-CTE200_ELEMENTS(CTE_WALK_DEFINE)
+CTE200_CLASSES(BINDING_WALK_DECLARE)
+CTE200_CLASSES(BINDING_WALK_DEFINE)
 
 }  // namespace procCTe_v200::walk

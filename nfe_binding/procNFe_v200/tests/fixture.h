@@ -23,8 +23,8 @@ inline std::string FixtureText() {
 }
 
 struct TLoadedNFe {
-  TLoadedNFe() {
-    doc.SetOptions(kImportOptions);
+  explicit TLoadedNFe(TXMLDocOptions options = kImportOptions) {
+    doc.SetOptions(options);
     doc.LoadFromFile(FixturePath());
     proc = GetNfeProc(&doc);
     inf = proc->Get_NFe()->Get_infNFe();

@@ -6,19 +6,22 @@
 
 using namespace procNFe_v200;
 using procNFe_v200::testing::FixtureText;
+using procNFe_v200::testing::kImportOptions;
 using procNFe_v200::testing::TLoadedNFe;
 
 namespace {
 
+// Whatever the options: doNodeAutoCreate alone reads absent members as empty too.
 TEST(NFe200RoundTrip, WalkingEveryMemberChangesNothing) {
-  for (bool enter_absent : {false, true}) {
-    TLoadedNFe nfe;
-    walk::TWalk w;
-    w.enter_absent = enter_absent;
-    walk::Walk(nfe.proc, w);
-    EXPECT_GT(w.leaves, enter_absent ? 1000u : 200u);
-    EXPECT_EQ(nfe.doc.SaveToXML(), FixtureText()) << enter_absent;
-  }
+  for (TXMLDocOptions options : {TXMLDocOptions{doNodeAutoCreate}, kImportOptions})
+    for (bool enter_absent : {false, true}) {
+      TLoadedNFe nfe(options);
+      walk::TWalk w;
+      w.enter_absent = enter_absent;
+      walk::Walk(nfe.proc, w);
+      EXPECT_GT(w.leaves, enter_absent ? 1000u : 200u);
+      EXPECT_EQ(nfe.doc.SaveToXML(), FixtureText()) << "options " << options << ", absent " << enter_absent;
+    }
 }
 
 }  // namespace

@@ -9,31 +9,38 @@
 
 using namespace procNFe_v310;
 using procNFe_v310::testing::FixtureText;
+using procNFe_v310::testing::kImportOptions;
 using procNFe_v310::testing::TLoadedNFe;
 
 namespace {
 
+// Whatever the options: doNodeAutoCreate alone reads absent members as empty too.
 TEST(NFe310RoundTrip, WalkingEveryMemberChangesNothing) {
-  for (bool enter_absent : {false, true}) {
-    TLoadedNFe nfe;
-    walk::TWalk w;
-    w.enter_absent = enter_absent;
-    walk::Walk(nfe.proc, w);
-    EXPECT_GT(w.leaves, enter_absent ? 1500u : 250u);
-    EXPECT_EQ(nfe.doc.SaveToXML(), FixtureText()) << enter_absent;
-  }
+  for (TXMLDocOptions options : {TXMLDocOptions{doNodeAutoCreate}, kImportOptions})
+    for (bool enter_absent : {false, true}) {
+      TLoadedNFe nfe(options);
+      walk::TWalk w;
+      w.enter_absent = enter_absent;
+      walk::Walk(nfe.proc, w);
+      EXPECT_GT(w.leaves, enter_absent ? 1500u : 250u);
+      EXPECT_EQ(nfe.doc.SaveToXML(), FixtureText()) << "options " << options << ", absent " << enter_absent;
+    }
 }
 
 TEST(NFe310RoundTrip, AWriteAfterReadsAddsOnlyWhatWasWritten) {
-  TLoadedNFe nfe;
-  walk::TWalk w;
-  w.enter_absent = true;
-  walk::Walk(nfe.proc, w);
-  nfe.inf->Get_det()->Get_Item(2)->Get_prod()->Get_comb()->Set_pMixGN("0.00");
-  // The new element follows the last child node, the line break before </comb>.
-  std::string expected = FixtureText();
-  expected.insert(expected.find("</comb>"), "<pMixGN>0.00</pMixGN>");
-  EXPECT_EQ(nfe.doc.SaveToXML(), expected);
+  for (TXMLDocOptions options : {TXMLDocOptions{doNodeAutoCreate}, kImportOptions}) {
+    TLoadedNFe nfe(options);
+    walk::TWalk w;
+    w.enter_absent = true;
+    walk::Walk(nfe.proc, w);
+    nfe.inf->Get_det()->Get_Item(2)->Get_prod()->Get_comb()->Set_pMixGN("0.00");
+    nfe.inf->Get_cana()->Set_safra("2024/2025");  // an absent group, made by the write
+    // A new element follows the last child node, the line break before the end tag.
+    std::string expected = FixtureText();
+    expected.insert(expected.find("</comb>"), "<pMixGN>0.00</pMixGN>");
+    expected.insert(expected.find("</infNFe>"), "<cana><safra>2024/2025</safra></cana>");
+    EXPECT_EQ(nfe.doc.SaveToXML(), expected) << "options " << options;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,58 @@
+// What XML forbids fails to load with an error naming the line; what it allows loads.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/xml/document.h"
+
+namespace {
+
+TEST(XmlLoadChecks, ForbiddenTextFailsNamingTheLine) {
+  struct Case {
+    std::string xml;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"<a>\n<b>\xC3(</b></a>", "XML inválido na linha 2: texto que não é UTF-8 válido"},
+      {"<a>\n\n<b>\xE9t\xE9</b></a>", "XML inválido na linha 3: texto que não é UTF-8 válido"},
+      {"<a>\xC0\xAF</a>", "XML inválido na linha 1: texto que não é UTF-8 válido"},           // overlong
+      {"<a>\xED\xA0\x80</a>", "XML inválido na linha 1: texto que não é UTF-8 válido"},       // surrogate
+      {"<a>\xF4\x90\x80\x80</a>", "XML inválido na linha 1: texto que não é UTF-8 válido"},   // beyond U+10FFFF
+      {"<a>\n<b x=\"\x01\"/></a>", "XML inválido na linha 2: caractere não permitido (U+0001)"},
+      {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<a>\xE9\x01</a>",
+       "XML inválido na linha 2: caractere não permitido (U+0001)"},
+      {"<a>\xEF\xBF\xBF</a>", "XML inválido na linha 1: caractere não permitido (U+FFFF)"},
+      {"<a>\r\n<b>&#0;</b></a>", "XML inválido na linha 2: referência a caractere não permitido (&#0;)"},
+      {"<a b=\"&#x1B;\"/>", "XML inválido na linha 1: referência a caractere não permitido (&#x1B;)"},
+      {"<a>\n  <b x=\"1\" y=\"2\" x=\"3\"/>\n</a>", "XML inválido na linha 2: atributo \"x\" repetido em <b>"},
+      {"<a>1</a>\n<a>2</a>", "XML inválido na linha 2: mais de um elemento raiz (<a>)"},
+      {"<a>\n<b></c></a>", "XML inválido na linha 2: marca de fechamento que não corresponde à de abertura"},
+  };
+  for (const Case& c : cases) {
+    TXMLDocument doc;
+    try {
+      doc.LoadFromXML(c.xml);
+      ADD_FAILURE() << c.message << ": loaded";
+    } catch (const EDOMParseError& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+    EXPECT_FALSE(doc.Active());
+  }
+}
+
+TEST(XmlLoadChecks, WhatXmlAllowsLoads) {
+  const std::string allowed[] = {
+      "<a>\t\r\n&#9;&#13;&#10;&#xD7FF;&#xE000;&#xFFFD;&#x10FFFF;</a>",
+      "<a b=\"Ação – 😀 \xEF\xBF\xBD\"/>",
+      "\xEF\xBB\xBF<a x=\"1\" y=\"1\" p:x=\"1\" xmlns:p=\"urn:p\"/>",
+      "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><a>\xE9\x7F</a>",
+      "<!-- before --><a/><!-- after -->",
+  };
+  for (const std::string& xml : allowed) {
+    TXMLDocument doc;
+    EXPECT_NO_THROW(doc.LoadFromXML(xml)) << xml;
+    EXPECT_EQ(doc.SaveToXML(), xml);
+  }
+}
+
+}  // namespace

@@ -1,7 +1,14 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
 
+#include "core/audit_log.h"
 #include "core/call_registry.h"
+#include "core/config_routines.h"
+#include "core/control_routines.h"
+#include "core/session_routines.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/format.h"
 #include "platform/ui/declare.h"
+#include "platform/ui/message_box.h"
 
 // What the other subsystems read of the detail form (core/nota_entrada_antiga.h).
 class TF_Nota_Entrada_Detalhe::TPublicacao final : public INotaEntradaDetalhe {
@@ -24,7 +31,8 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
 
   AddToolButtons(this, ToolBar1, {.Width = 76, .Height = 38, .Left = 3 * LarguraBotao},
                  {
-                     {&b_conferir_nota, "b_conferir_nota", "&Fechar Nota", {}, "Fecha/Reabre a Nota"},
+                     {&b_conferir_nota, "b_conferir_nota", "&Fechar Nota",
+                      Bind(this, &TF_Nota_Entrada_Detalhe::b_conferir_notaClick), "Fecha/Reabre a Nota"},
                      {&b_baixar, "b_baixar", "&Baixar Divergências", {}, "Baixa as divergências da nota"},
                      {&b_reabrir, "b_reabrir", "Rea&brir Divergências", {}, "Liberar alteração nota"},
                      {&btnProtocolo, "btnProtocolo", "Protocolo", {}, "Imprime Protocolo de Pagamento"},
@@ -55,6 +63,7 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
                                            .DataField = "DESCRICAO_SITUACAO"});
 
   PageControl1 = Add<TPageControl>(this, "PageControl1", {.Align = alClient});
+  PageControl1->OnChange = Bind(this, &TF_Nota_Entrada_Detalhe::PageControl1Change);
   const std::pair<TTabSheet**, std::pair<const char*, const char*>> abas[] = {
       {&TabSheetDados, {"TabSheetDados", "&Dados"}},
       {&TabSheetItens, {"TabSheetItens", "I&tens"}},
@@ -151,4 +160,166 @@ void TF_Nota_Entrada_Detalhe::PreparaAltera() {
   DBEdit5->SetColor(clMenu);
   b_empresa->SetEnabled(false);
   DBDateEdit1->SetEnabled(false);
+}
+
+std::string TF_Nota_Entrada_Detalhe::Situacao() const {
+  return MainTable ? MainTable->FieldByName("SITUACAO").AsString() : std::string();
+}
+
+bool TF_Nota_Entrada_Detalhe::Fechada() const {
+  const std::string s = Situacao();
+  return s == "F" || s == "C" || s == "R";
+}
+
+void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
+  V_Carrega_CPF_CNPJ = false;
+  v_credito_icms_ativo_permanente = 0;
+  nao_gravou_detalhe = false;
+  vObrigatorioTituloPagar = 0;
+  vRealizaApontamentoRetornoNotaRemessa = 0;
+  v_larguracoluna = 193;
+  FirstTabField = DBEdit1;
+  vCGCFornecedorold = MainTable->FieldByName("CODIGO_FORNECEDOR").AsString();
+  TF_DetailGrid2::FormShow(Sender);
+
+  quebraPeso.clear();
+  utilizaQuantidadeCaixa.clear();
+  vNFE_Produtor_Rural.clear();
+  vNF_Frete.clear();
+  auxT = MainTable->State() != dsInsert;
+  v_codigo_cliente_old = MainTable->FieldByName("CODIGO_CLIENTE").AsFloat();
+  v_codigo_fornecedor_old = MainTable->FieldByName("CODIGO_FORNECEDOR").AsFloat();
+  const Variant gerar = RetornaConfig("GERAR_ITEM_ENTRADA");
+  GERAR_ITEM_ENTRADA = gerar.IsNull() ? 0 : static_cast<int>(gerar.AsInteger());
+
+  PageControl1->SetActivePage(TabSheetDados);
+
+  // The category field and button are open only for a new note.
+  const bool inserindo = MainTable->State() == dsInsert;
+  DBEdit28->SetEnabled(inserindo);
+  DBEdit28->SetColor(inserindo ? clWindow : clMenu);
+  b_categoria->SetEnabled(inserindo);
+  if (!inserindo && DBEdit4->CanFocus()) DBEdit4->SetFocus();
+
+  if (MainTable->State() == dsEdit) numero_antigo = MainTable->FieldByName("NOTA_ENTRADA").AsFloat();
+
+  const Variant plano = RetornaConfig("PLANO_CONTAS_UNIFICADO");
+  plano_contas_unificado = plano.IsNull() ? 0 : static_cast<int>(plano.AsInteger());
+
+  // The category's switches.
+  {
+    TQuery categoria("Q_CategoriaSwitches");
+    categoria.DatabaseName = "Data_Base";
+    categoria.SQL.SetText(
+        "SELECT /*PRG #1754*/ NVL(OBRIGATORIO_ORDEM_COMPRA, 1) OBRIGATORIO_ORDEM_COMPRA,\n"
+        "       NVL(CONTRATO_DESPESA, 0) CONTRATO_DESPESA, SOLICITAR_BOLETIM_OCORRENCIA, VALIDA_COMISSAO,\n"
+        "       VALIDA_COMISSAO_COMPRA, VALIDA_FECHAMENTO_FRETE_COMPRA\n"
+        "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA");
+    categoria.ParamByName("CATEGORIA").SetValue(MainTable->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value());
+    categoria.Open();
+    const bool achou = !categoria.IsEmpty();
+    obriga_ordem_compra = achou ? static_cast<int>(categoria.FieldByName("OBRIGATORIO_ORDEM_COMPRA").AsInteger()) : 1;
+    contrato_despesa = achou ? static_cast<int>(categoria.FieldByName("CONTRATO_DESPESA").AsInteger()) : 0;
+    solicita_boletim_ocorrencia = achou ? static_cast<int>(categoria.FieldByName("SOLICITAR_BOLETIM_OCORRENCIA").AsInteger()) : 0;
+    valida_comissao = achou && categoria.FieldByName("VALIDA_COMISSAO").AsInteger() == 1;
+    valida_comissao_compra = achou && categoria.FieldByName("VALIDA_COMISSAO_COMPRA").AsInteger() == 1;
+    valida_fechamento_frete_compra = achou && categoria.FieldByName("VALIDA_FECHAMENTO_FRETE_COMPRA").AsInteger() == 1;
+  }
+  valida_ordem_compra_animais = true;
+
+  new_despesas_acessorias = old_despesas_acessorias = MainTable->FieldByName("DESPESAS_ACESSORIAS").AsFloat();
+  new_total_produtos = old_total_produtos = MainTable->FieldByName("TOTAL_PRODUTOS").AsFloat();
+  new_descontos = old_descontos = MainTable->FieldByName("DESCONTOS").AsFloat();
+
+  habilitaDesabilitaCampos();
+  ativaDesativaTela(!Fechada());
+  exibePageControlInferior();
+
+  v_codigo_modelo_documento_old = MainTable->FieldByName("ID_MODELO_DOCUMENTO_EFD").AsFloat();
+  v_sequencial_categoria_entrada_old = MainTable->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").AsFloat();
+  ErroChaveAcessoSefaz = "N";
+  v_ChaveAcessoNfe.clear();
+  V_Carrega_CPF_CNPJ = true;
+}
+
+void TF_Nota_Entrada_Detalhe::ativaDesativaTela(bool status) {
+  b_conferir_nota->SetCaption(status ? "&Fechar Nota" : "&Reabrir Nota");
+  HabilitaControles(Panel1, status);
+  HabilitaControles(TabSheetDados, status);
+  for (TTabSheet* aba : {TabSheetConferencia, TabSheetEquipamento, TabInvoice}) HabilitaControles(aba, status);
+  if (Situacao() != "F") {
+    const Variant manual = MainTable && !MainTable->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").IsNull()
+                               ? BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA", "PERMITIR_DIGITACAO_MANUAL",
+                                            "SEQUENCIAL_CATEGORIA_ENTRADA", "",
+                                            MainTable->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value())
+                               : Variant::Null();
+    HabilitaControles(tsDocumentosRelacionados, !manual.IsNull() && manual.AsString() == "1");
+  }
+  Panel1->SetEnabled(status);
+  const std::string situacao = Situacao();
+  b_baixar->SetEnabled(situacao == "V" && !b_reabrir->Enabled());
+  btnProtocolo->SetEnabled(situacao == "F");
+}
+
+void TF_Nota_Entrada_Detalhe::habilitaDesabilitaCampos() {}
+
+void TF_Nota_Entrada_Detalhe::exibePageControlInferior() {}
+
+void TF_Nota_Entrada_Detalhe::PageControl1Change(TObject*) {
+  if (PageControl1->ActivePage() == TabSheetDados) habilitaDesabilitaCampos();
+  ativaDesativaTela(!Fechada());
+}
+
+void TF_Nota_Entrada_Detalhe::b_conferir_notaClick(TObject*) {}
+
+void TF_Nota_Entrada_Detalhe::B_GravaClick(TObject* Sender) {
+  if (!Fechada()) {
+    if (DBEdit1->Enabled() && DBEdit1->CanFocus()) DBEdit1->SetFocus();
+    if (MainTable->FieldByName("DATA_BAIXA_DIVERGENCIA").IsNull() && b_conferir_nota->Enabled())
+      b_conferir_nota->Click();
+    const double numero = MainTable->FieldByName("NOTA_ENTRADA").AsFloat();
+    if (MainTable->State() == dsEdit && numero != numero_antigo) {
+      std::unique_ptr<TQuery> usuario;
+      Usuario = AbreConsulta(usuario, "select /*PRG #1754*/ user from dual")->Fields(0).AsString();
+      Log_Norva = "(Alteração) Numero Antigo da Nota: " + FormatFloat("0", numero_antigo) + " - " +
+                  "Numero Novo da Nota: " + FormatFloat("0", numero) + " - Usuário: " + Usuario +
+                  " - Data: " + FormatDateTime("dd/mm/yyyy", DataHoraServidor());
+      GravaLogAuditoria(Log_Norva, "update", "F_Nota_Entrada_Detalhe");
+    }
+  }
+  TF_DetailGrid2::B_GravaClick(Sender);
+}
+
+void TF_Nota_Entrada_Detalhe::B_NovoClick(TObject* Sender) {
+  if (!Fechada()) {
+    DBEdit1->SetEnabled(true);
+    DBEdit2->SetEnabled(true);
+    if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
+    if (MainTable->FieldByName("DATA_BAIXA_DIVERGENCIA").IsNull() && b_conferir_nota->Enabled())
+      b_conferir_nota->Click();
+    if (Situacao() == "D") {
+      if (MainTable->State() != dsEdit && MainTable->State() != dsInsert) MainTable->Edit();
+      Abort();
+    }
+  }
+  ativaDesativaTela(true);
+  TF_DetailGrid2::B_NovoClick(Sender);
+  DBEdit5->SetColor(clWindow);
+}
+
+void TF_Nota_Entrada_Detalhe::FormClose(TObject* Sender, TCloseAction& Action) {
+  if (Situacao() == "D" &&
+      MessageDlg("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?", mtConfirmation,
+                 {mbYes, mbNo}) != mrYes) {
+    Action = caNone;
+    if (MainTable->State() != dsEdit && MainTable->State() != dsInsert) MainTable->Edit();
+    return;
+  }
+  TF_DetailGrid2::FormClose(Sender, Action);
+  if (Action != caNone && MainTable) {
+    if (MainTable->State() == dsEdit || MainTable->State() == dsInsert) MainTable->Cancel();
+    MainTable->Close();
+    MainTable->Open();
+  }
+  TimerSefaz->SetEnabled(false);
 }

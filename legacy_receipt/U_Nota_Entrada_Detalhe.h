@@ -96,6 +96,7 @@ public:
   std::string ErroChaveAcessoSefaz = "N";
   std::string v_ChaveAcessoNfe;
   std::string Usuario;
+  std::string Log_Norva;  // the audit text of a number change
   std::string flag;
   // The dialogs of the areas, made without owner at creation when their subsystem is in the
   // module; released with the form.
@@ -113,7 +114,18 @@ public:
   ~TF_Nota_Entrada_Detalhe() override;
 
   void FormCreate(TObject* Sender) override;
+  void FormShow(TObject* Sender) override;
+  void FormClose(TObject* Sender, TCloseAction& Action) override;
   void FormDestroy(TObject* Sender);
+  void B_GravaClick(TObject* Sender) override;
+  void B_NovoClick(TObject* Sender) override;
+  // Closing and reopening the note; the closing area gives its body.
+  virtual void b_conferir_notaClick(TObject* Sender);
+  // Locks (False) or unlocks (True) the areas by the note's situation.
+  void ativaDesativaTela(bool status);
+  void habilitaDesabilitaCampos();
+  void exibePageControlInferior();
+  void PageControl1Change(TObject* Sender);
   // What the list sets before a new note or a change: the company, its button and the dates.
   void PreparaNovo();
   void PreparaAltera();
@@ -123,5 +135,7 @@ public:
 
 private:
   class TPublicacao;
+  std::string Situacao() const;
+  bool Fechada() const;  // F, C or R: the note is read-only
   std::unique_ptr<TPublicacao> publicacao_;
 };

@@ -128,8 +128,8 @@ TEST_F(RegrasTest, ImportedNotesKeepTheirStoredKey) {
 }
 
 TEST_F(RegrasTest, ANoteWithADeliveredOrderIsNotDeleted) {
-  server.exec("INSERT INTO norva_mat.ordem_compra_entregue (id_ordem_compra_entregue, sequencial_nota_entrada,"
-              " numero_ordem_compra, ano_ordem_compra) VALUES (1, 101, 55, 2026)");
+  server.exec("INSERT INTO norva_mat.ordem_compra_entregue (sequencial_nota_entrada, numero_ordem_compra,"
+              " ano_ordem_compra) VALUES (101, 55, 2026)");
   Posiciona(101);
   ui.ExpectMessage("Deseja excluir registro?").Answer(mrYes);
   ui.ExpectMessage("NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI ORDEM DE COMPRA. EXCLUA A ORDEM DE COMPRA ANTES DE "

@@ -61,7 +61,6 @@ DO $$ BEGIN PERFORM setval('norva_ven.sq_recepcao_produto',
   greatest((SELECT max(id_recepcao_produto) FROM norva_ven.recepcao_produto), 1)::bigint); END $$;
 
 -- The purchase order the second note delivered: that note cannot be deleted.
-INSERT INTO norva_mat.ordem_compra_entregue (id_ordem_compra_entregue, sequencial_nota_entrada, numero_ordem_compra,
-  ano_ordem_compra)
-SELECT 74001, 74002, 1188, extract(year FROM current_date)
- WHERE NOT EXISTS (SELECT 1 FROM norva_mat.ordem_compra_entregue WHERE sequencial_nota_entrada = 74002);
+INSERT INTO norva_mat.ordem_compra_entregue (sequencial_nota_entrada, numero_ordem_compra, ano_ordem_compra)
+VALUES (74002, 1188, extract(year FROM current_date))
+ON CONFLICT DO NOTHING;

@@ -59,7 +59,8 @@ ALTER TABLE norva_mat.categoria_nota_entrada
   ADD COLUMN IF NOT EXISTS validar_emissao_ordem_compra numeric(1),  -- orders issued after the note refused
   ADD COLUMN IF NOT EXISTS atualiza_estoque_entrada varchar(1),        -- S = the entry moves the stock
   ADD COLUMN IF NOT EXISTS solicita_numero_recepcao numeric(1),        -- 1 = the gate reception is required
-  ADD COLUMN IF NOT EXISTS possui_recepcao_fisica numeric(1);          -- 1 = entry date follows the reception
+  ADD COLUMN IF NOT EXISTS possui_recepcao_fisica numeric(1),         -- 1 = entry date follows the reception
+  ADD COLUMN IF NOT EXISTS permitir_digitacao_manual numeric(1);      -- 1 = related documents typed by hand
 
 ALTER TABLE norva_mat.fornecedor
   ADD COLUMN IF NOT EXISTS cgc_matriz varchar(14),

@@ -99,7 +99,27 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   DBEdit_ChaveAcessoNFe = Add<TDBEdit>(this, "DBEdit_ChaveAcessoNFe",
                                        {.Parent = TabSheetDados, .Bounds = {320, 24, 360, 24}, .DataSource = DS,
                                         .DataField = "CHAVE_ACESSO_NFE"});
-  PageControl2 = Add<TPageControl>(this, "PageControl2", {.Parent = TabSheetDados, .Bounds = {8, 60, 760, 300}});
+  using F = TF_Nota_Entrada_Detalhe;
+  Panel24 = Add<TPanel>(this, "Panel24", {.Parent = TabSheetDados, .Bounds = {690, 0, 300, 110}});
+  Panel24->OnExit = Bind(this, &F::Panel24Exit);
+  Label13 = Add<TLabel>(this, "Label13", {.Parent = Panel24, .Bounds = {4, 4, 100, 16}, .Caption = "Valor Produtos"});
+  DBEdit7 = Add<TDBEdit>(this, "DBEdit7", {.Parent = Panel24, .Bounds = {4, 20, 100, 24}, .DataSource = DS,
+                                           .DataField = "TOTAL_PRODUTOS", .OnEnter = Bind(this, &F::DBEdit7Enter),
+                                           .OnExit = Bind(this, &F::DBEdit7Exit)});
+  Label14 = Add<TLabel>(this, "Label14", {.Parent = Panel24, .Bounds = {110, 4, 100, 16}, .Caption = "Desp. Acessórias"});
+  DBEdit9 = Add<TDBEdit>(this, "DBEdit9", {.Parent = Panel24, .Bounds = {110, 20, 100, 24}, .DataSource = DS,
+                                           .DataField = "DESPESAS_ACESSORIAS", .OnEnter = Bind(this, &F::DBEdit9Enter),
+                                           .OnExit = Bind(this, &F::DBEdit9Exit)});
+  Label15 = Add<TLabel>(this, "Label15", {.Parent = Panel24, .Bounds = {4, 52, 100, 16}, .Caption = "Frete"});
+  DBEdit6 = Add<TDBEdit>(this, "DBEdit6", {.Parent = Panel24, .Bounds = {4, 68, 100, 24}, .DataSource = DS,
+                                           .DataField = "FRETE", .OnExit = Bind(this, &F::DBEdit6Exit)});
+  Label16 = Add<TLabel>(this, "Label16", {.Parent = Panel24, .Bounds = {110, 52, 100, 16}, .Caption = "Valor Total"});
+  DBEdit10 = Add<TDBEdit>(this, "DBEdit10", {.Parent = Panel24, .Bounds = {110, 68, 100, 24}, .DataSource = DS,
+                                             .DataField = "VALOR_TOTAL", .OnEnter = Bind(this, &F::DBEdit10Enter)});
+  DBDateEdit1->OnEnter = Bind(this, &F::DBDateEdit1Enter);
+  DBDateEdit2->OnEnter = Bind(this, &F::DBDateEdit2Enter);
+  DBEdit1->OnEnter = Bind(this, &F::DBEdit1Enter);
+  PageControl2 = Add<TPageControl>(this, "PageControl2", {.Parent = TabSheetDados, .Bounds = {8, 120, 760, 260}});
   tbsTransporte = Add<TTabSheet>(this, "tbsTransporte", {.Parent = PageControl2, .Caption = "Transporte"});
   tbsContabil = Add<TTabSheet>(this, "tbsContabil", {.Parent = PageControl2, .Caption = "Contábil"});
   tbsEnergia = Add<TTabSheet>(this, "tbsEnergia", {.Parent = PageControl2, .Caption = "Energia"});
@@ -114,6 +134,12 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   Q_NumeroNFe.SQL.SetText(
       "SELECT /*PRG #1753*/ NORVA_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA,:TIPO_NOTA) NUMERO_NOTA FROM DUAL");
   Q_ContaContabil.DatabaseName = "Data_Base";
+  Q_Item_Entrada.DatabaseName = "Data_Base";
+  Q_Item_Entrada.SQL.SetText("SELECT /*PRG #1754*/ I.* FROM NORVA_MAT.ITEM_ENTRADA I\n"
+                             " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA ORDER BY I.SEQUENCIAL_ITEM_ENTRADA");
+  Q_TituloPagar.DatabaseName = "Data_Base";
+  Q_TituloPagar.SQL.SetText("SELECT /*PRG #1754*/ T.* FROM NORVA_FIN.TITULO_PAGAR T\n"
+                            " WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
   qryOrdCompAnimais.DatabaseName = "Data_Base";
 
   FirstTabField = DBEdit1;
@@ -225,6 +251,7 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
     valida_comissao_compra = achou && categoria.FieldByName("VALIDA_COMISSAO_COMPRA").AsInteger() == 1;
     valida_fechamento_frete_compra = achou && categoria.FieldByName("VALIDA_FECHAMENTO_FRETE_COMPRA").AsInteger() == 1;
   }
+  FsolicitarBoletimOcorrencia = solicita_boletim_ocorrencia;
   valida_ordem_compra_animais = true;
 
   new_despesas_acessorias = old_despesas_acessorias = MainTable->FieldByName("DESPESAS_ACESSORIAS").AsFloat();
@@ -259,15 +286,6 @@ void TF_Nota_Entrada_Detalhe::ativaDesativaTela(bool status) {
   const std::string situacao = Situacao();
   b_baixar->SetEnabled(situacao == "V" && !b_reabrir->Enabled());
   btnProtocolo->SetEnabled(situacao == "F");
-}
-
-void TF_Nota_Entrada_Detalhe::habilitaDesabilitaCampos() {}
-
-void TF_Nota_Entrada_Detalhe::exibePageControlInferior() {}
-
-void TF_Nota_Entrada_Detalhe::PageControl1Change(TObject*) {
-  if (PageControl1->ActivePage() == TabSheetDados) habilitaDesabilitaCampos();
-  ativaDesativaTela(!Fechada());
 }
 
 void TF_Nota_Entrada_Detalhe::b_conferir_notaClick(TObject*) {}

@@ -23,6 +23,10 @@ public:
   TQuery Q_ContaContabil{"Q_ContaContabil"};
   TQuery qryOrdCompAnimais{"qryOrdCompAnimais"};
   TQuery Q_NumeroNFe{"Q_NumeroNFe"};
+  // The note's items and payable titles, as far as locking the header reads them; their
+  // areas add the rest.
+  TQuery Q_Item_Entrada{"Q_Item_Entrada"};
+  TQuery Q_TituloPagar{"Q_TituloPagar"};
   TSpeedButton* b_conferir_nota;
   TSpeedButton* b_baixar;
   TSpeedButton* b_reabrir;
@@ -63,6 +67,15 @@ public:
   TDBEdit* DBEdtModeloDocumento;
   TLabel* Label12;
   TDBEdit* DBEdit_ChaveAcessoNFe;
+  TPanel* Panel24;  // header values
+  TLabel* Label13;
+  TDBEdit* DBEdit7;   // products value
+  TLabel* Label14;
+  TDBEdit* DBEdit9;   // accessory expenses
+  TLabel* Label15;
+  TDBEdit* DBEdit6;   // freight
+  TLabel* Label16;
+  TDBEdit* DBEdit10;  // total
   TPageControl* PageControl2;
   TTabSheet* tbsTransporte;
   TTabSheet* tbsContabil;
@@ -98,6 +111,7 @@ public:
   std::string Usuario;
   std::string Log_Norva;  // the audit text of a number change
   std::string flag;
+  int FsolicitarBoletimOcorrencia = 0;
   // The dialogs of the areas, made without owner at creation when their subsystem is in the
   // module; released with the form.
   TForm* F_Nota_Entrada_Frete = nullptr;
@@ -125,7 +139,21 @@ public:
   void ativaDesativaTela(bool status);
   void habilitaDesabilitaCampos();
   void exibePageControlInferior();
+  void configuraModalidadeFrete();
   void PageControl1Change(TObject* Sender);
+  void DBDateEdit1Enter(TObject* Sender);
+  void DBDateEdit2Enter(TObject* Sender);
+  void DBEdit7Enter(TObject* Sender);
+  void DBEdit7Exit(TObject* Sender);
+  void DBEdit9Enter(TObject* Sender);
+  void DBEdit9Exit(TObject* Sender);
+  void DBEdit6Exit(TObject* Sender);
+  void DBEdit10Enter(TObject* Sender);
+  void Panel24Exit(TObject* Sender);
+  void DBEdit1Enter(TObject* Sender);
+  // The note's total and its items' taxes; the totals area gives their bodies.
+  virtual void Valor_Total() {}
+  virtual void RecalculaImpostoItens() {}
   // What the list sets before a new note or a change: the company, its button and the dates.
   void PreparaNovo();
   void PreparaAltera();

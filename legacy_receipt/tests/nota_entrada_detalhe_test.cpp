@@ -88,7 +88,12 @@ TEST_F(DetalheTest, AChangedNumberIsAuditedOnceAndAClosedNoteSavesWithoutTheStep
   dataBase.Execute("SET ROLE norva_user");
   Abre();
   Posiciona(101);
-  ui.OnForm("F_Nota_Entrada_Detalhe").Type("DBEdit4", "5099").Click("B_Grava");
+  ui.OnForm("F_Nota_Entrada_Detalhe")
+      .Do([&](TForm&) {
+        EXPECT_FALSE(detalhe->DBEdit4->Enabled()) << "the number is typed only with a new note's category";
+        detalhe->MainTable->FieldByName("NOTA_ENTRADA").SetAsInteger(5099);
+      })
+      .Click("B_Grava");
   lista->B_AlteraClick(nullptr);
   ui.Verify();
   EXPECT_EQ(S("SELECT nota_entrada FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 101"), "5099");
@@ -152,6 +157,99 @@ TEST_F(DetalheTest, LeavingANoteWithDivergencesAsksFirstAndNoKeepsItOpen) {
   ui.Verify();
   EXPECT_EQ(lista->Q_Nota_Entrada.State(), dsBrowse);
   EXPECT_TRUE(lista->Q_Nota_Entrada.Active()) << "the list is reopened";
+}
+
+}  // namespace
+
+namespace {
+
+// The routines of the items and taxes areas, as those areas will give them: one row each.
+constexpr const char* RotinasDeGeracao =
+    "CREATE OR REPLACE FUNCTION norva_mat.pkg_item_entrada__gera_item_entrada(p numeric) RETURNS void"
+    " LANGUAGE sql AS $$ INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada)"
+    " VALUES (p * 10 + 1, p) $$;"
+    "CREATE OR REPLACE FUNCTION norva_mat.pkg_tributacao_entrada__gera_tributacao_item(p numeric) RETURNS void"
+    " LANGUAGE sql AS $$ INSERT INTO norva_mat.tributacao_entrada (sequencial_tributacao_entrada,"
+    " sequencial_nota_entrada, codigo_natureza_operacao, origem) VALUES (p * 10 + 1, p, '1102', 'A') $$";
+
+TEST_F(DetalheTest, TheItemsAndTaxesTabsGenerateOnTheServer) {
+  server.exec(RotinasDeGeracao);
+  server.exec("UPDATE norva.config_norva SET gerar_item_entrada = 1");
+  Abre();
+  Posiciona(101);
+  ui.OnForm("F_Nota_Entrada_Detalhe")
+      .Do([&](TForm&) { detalhe->MainTable->FieldByName("OBSERVACOES").SetAsString("gerar"); })
+      .SelectTab("PageControl1", "TabSheetItens")
+      .Do([&](TForm&) {
+        EXPECT_EQ(detalhe->Q_Item_Entrada.RecordCount(), 1);
+        EXPECT_EQ(detalhe->MainTable->State(), dsEdit) << "saved, then back in edit";
+      })
+      .SelectTab("PageControl1", "TabSheetImpostos")
+      .Close();
+  lista->B_AlteraClick(nullptr);
+  ui.Verify();
+  EXPECT_EQ(S("SELECT observacoes FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 101"), "gerar");
+  EXPECT_EQ(S("SELECT count(*) FROM norva_mat.item_entrada WHERE sequencial_nota_entrada = 101"), "1");
+  EXPECT_EQ(S("SELECT count(*) FROM norva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 101"), "1")
+      << "the taxes block commits by itself";
+}
+
+TEST_F(DetalheTest, AnOccurrenceReportLocksTheDatesAndTheProductsValue) {
+  server.exec("UPDATE norva_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = 1, imprime_nota_devolucao = 1"
+              " WHERE sequencial_categoria_entrada = 41;"
+              "UPDATE norva_mat.nota_entrada SET id_boletim_ocorrencia_dev = 7, total_produtos = 50"
+              " WHERE sequencial_nota_entrada = 101;"
+              "UPDATE norva_mat.nota_entrada SET total_produtos = 60 WHERE sequencial_nota_entrada = 103");
+  Abre();
+  Posiciona(101);
+  ui.OnForm("F_Nota_Entrada_Detalhe")
+      .Do([&](TForm&) {
+        detalhe->DBDateEdit1Enter(detalhe->DBDateEdit1);
+        EXPECT_TRUE(detalhe->DBDateEdit1->ReadOnly());
+        EXPECT_THROW(detalhe->DBEdit7Enter(detalhe->DBEdit7), EAbort);
+      })
+      .Close();
+  ui.ExpectMessage("Não é possível alterar a \"Data de Entrada\", pois existe Boletim de Ocorrencia vinculado na Nota "
+                   "de Entrada ")
+      .OfType(mtWarning);
+  ui.ExpectMessage("Não é possível alterar o \"Valor Produtos\", pois existe Boletim de Ocorrencia vinculado na Nota "
+                   "de Entrada ")
+      .OfType(mtWarning);
+  lista->B_AlteraClick(nullptr);
+  ui.Verify();
+
+  Posiciona(103);
+  ui.OnForm("F_Nota_Entrada_Detalhe")
+      .Do([&](TForm&) {
+        detalhe->DBEdit7Enter(detalhe->DBEdit7);
+        EXPECT_EQ(detalhe->MainTable->FieldByName("TOTAL_PRODUTOS").AsFloat(), 0) << "without a report: zeroed";
+        EXPECT_EQ(detalhe->old_total_produtos, 60);
+        detalhe->MainTable->Cancel();
+      })
+      .Close();
+  lista->B_AlteraClick(nullptr);
+  ui.Verify();
+}
+
+TEST_F(DetalheTest, AFreightModelTakesTheCategorysFreightTypeOnlyAfterAChange) {
+  server.exec("UPDATE norva_mat.categoria_nota_entrada SET tipo_frete = 'F' WHERE sequencial_categoria_entrada = 41;"
+              "UPDATE norva_mat.nota_entrada SET tipo_frete = 'C' WHERE sequencial_nota_entrada = 101");
+  Abre();
+  Posiciona(101);
+  ui.OnForm("F_Nota_Entrada_Detalhe")
+      .Do([&](TForm&) {
+        TQuery& nota = *detalhe->MainTable;
+        nota.FieldByName("CODIGO_MODELO_DOCUMENTO").SetAsString("57");
+        detalhe->configuraModalidadeFrete();
+        EXPECT_EQ(nota.FieldByName("TIPO_FRETE").AsString(), "C") << "nothing changed in this editing";
+        nota.FieldByName("ID_MODELO_DOCUMENTO_EFD").SetAsInteger(63);
+        detalhe->configuraModalidadeFrete();
+        EXPECT_EQ(nota.FieldByName("TIPO_FRETE").AsString(), "F");
+        nota.Cancel();
+      })
+      .Close();
+  lista->B_AlteraClick(nullptr);
+  ui.Verify();
 }
 
 }  // namespace

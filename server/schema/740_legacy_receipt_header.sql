@@ -60,7 +60,9 @@ ALTER TABLE norva_mat.categoria_nota_entrada
   ADD COLUMN IF NOT EXISTS atualiza_estoque_entrada varchar(1),        -- S = the entry moves the stock
   ADD COLUMN IF NOT EXISTS solicita_numero_recepcao numeric(1),        -- 1 = the gate reception is required
   ADD COLUMN IF NOT EXISTS possui_recepcao_fisica numeric(1),         -- 1 = entry date follows the reception
-  ADD COLUMN IF NOT EXISTS permitir_digitacao_manual numeric(1);      -- 1 = related documents typed by hand
+  ADD COLUMN IF NOT EXISTS permitir_digitacao_manual numeric(1),      -- 1 = related documents typed by hand
+  ADD COLUMN IF NOT EXISTS tipo_frete varchar(1),                      -- default freight type of its CT-e
+  ADD COLUMN IF NOT EXISTS id_modalidade_transporte numeric(10);
 
 ALTER TABLE norva_mat.fornecedor
   ADD COLUMN IF NOT EXISTS cgc_matriz varchar(14),
@@ -174,6 +176,16 @@ ALTER TABLE norva_mat.ordem_compra_entregue
   ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric(10),
   ADD COLUMN IF NOT EXISTS numero_ordem_compra numeric(10),
   ADD COLUMN IF NOT EXISTS ano_ordem_compra numeric(4);
+
+-- Tax lines of a note (generated from its items, origin A, or typed, origin M).
+CREATE SEQUENCE IF NOT EXISTS norva_mat.sq_tributacao_entrada;
+CREATE TABLE IF NOT EXISTS norva_mat.tributacao_entrada (
+  sequencial_tributacao_entrada numeric(10) NOT NULL CONSTRAINT pk_tributacao_entrada PRIMARY KEY
+);
+ALTER TABLE norva_mat.tributacao_entrada
+  ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_natureza_operacao varchar(10),
+  ADD COLUMN IF NOT EXISTS origem varchar(1);
 
 -- Owned registers -------------------------------------------------------------------------------
 CREATE TABLE IF NOT EXISTS norva_mat.modalidade_transporte (

@@ -338,6 +338,7 @@ TEST_F(RegrasTest, AnOwnReturnInProductionTakesTheNumberingLockAndTheNextNumber)
   detalhe->OnCommit = [&](int) {
     travas = S("SELECT string_agg(c.relname, ',' ORDER BY c.relname) FROM pg_locks l"
                " JOIN pg_class c ON c.oid = l.relation WHERE l.mode = 'ExclusiveLock'"
+               " AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database())"
                " AND c.relname IN ('nota_saida', 'nota_entrada')");
   };
   ASSERT_TRUE(Novo([](TDataSet& d) {
@@ -354,7 +355,8 @@ TEST_F(RegrasTest, AnOwnReturnInProductionTakesTheNumberingLockAndTheNextNumber)
   EXPECT_EQ(travas, "nota_entrada,nota_saida") << "seen from a second connection while the save is open";
   EXPECT_EQ(Q().FieldByName("ORIGEM").AsString(), "D");
   EXPECT_EQ(Q().FieldByName("NOTA_ENTRADA").AsInteger(), 1) << "company 1 issued no note before";
-  EXPECT_EQ(S("SELECT count(*) FROM pg_locks l JOIN pg_class c ON c.oid = l.relation WHERE c.relname = 'nota_saida'"),
+  EXPECT_EQ(S("SELECT count(*) FROM pg_locks l JOIN pg_class c ON c.oid = l.relation WHERE c.relname = 'nota_saida'"
+              " AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database())"),
             "0")
       << "the lock ends with the save";
 }
@@ -374,6 +376,72 @@ TEST_F(RegrasTest, TheOriginSearchFollowsAChainAndStopsOnACycle) {
       {.codigo_empresa = 1, .sequencial_nota_entrada = 301, .cod_cli_for = 21, .Nota_Entrada = 9101, .Serie = "1",
        .Nota_Complemento = 9102, .Serie_Complemento = "1"});
   EXPECT_EQ(ciclo.sequencial_nota_entrada, 302) << "the last new note reached";
+}
+
+TEST_F(RegrasTest, TheReceiptStampMustBeKnownExceptForAForeignParty) {
+  server.exec("UPDATE norva.config_norva SET codigo_pais_empresa = 5860;"
+              "INSERT INTO norva_fis.controle_timbrado (id_controle_timbrado, id_entidade, numero_timbrado, data_validade)"
+              " VALUES (71, 11, '14802233', current_date + 100)");
+  lista->Q_ConfigNorva.Close();
+  Posiciona(103);
+  ui.ExpectMessage("Número Timbrado inválido ou não cadastrado! Por favor, verifique!").OfType(mtError);
+  EXPECT_FALSE(Grava([](TDataSet& d) { d.FieldByName("NUMERO_TIMBRADO").SetAsString("99999999"); }));
+  ui.Verify();
+  Q().Cancel();
+
+  Posiciona(103);
+  EXPECT_TRUE(Grava([](TDataSet& d) {
+    d.FieldByName("NUMERO_TIMBRADO").SetAsString("99999999");
+    d.FieldByName("TIPO_ENTIDADE").SetAsString("E");
+  })) << "a foreign party may carry any letterhead number";
+
+  Posiciona(103);
+  EXPECT_TRUE(Grava([](TDataSet& d) { d.FieldByName("NUMERO_TIMBRADO").SetAsString("14802233"); }));
+  EXPECT_EQ(S("SELECT id_controle_timbrado FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 103"), "71");
+}
+
+TEST_F(RegrasTest, AnEntryDateOtherThanTheGateReceptionsIsAskedAbout) {
+  server.exec("UPDATE norva_mat.categoria_nota_entrada SET possui_recepcao_fisica = 1 WHERE sequencial_categoria_entrada = 41;"
+              "UPDATE norva_ven.entidade SET codigo_entidade = 21 WHERE id_entidade = 11;"
+              "UPDATE norva_mat.nota_entrada SET data_emissao = current_date - 20 WHERE sequencial_nota_entrada = 103;"
+              "INSERT INTO norva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, data_recepcao, id_entidade,"
+              " numero_nota_entrada, serie, tipo_documento) VALUES (81, 1, current_date - 11, 11, 5003, '1', 'N')");
+  const std::string data = S("SELECT to_char(current_date - 11, 'DD/MM/YYYY')");
+  const std::string pergunta = "Atenção! A Data Entrada da Nota está diferente da Data da Recepção Física das "
+                               "mercadorias! Recepção Física no. 81 feita na data: " + data +
+                               "! Deseja atualizar a Data Entrada da Nota? (S/N)";
+  // With the reception rules on (flow "EN"), a category that does not move the stock may not
+  // have a reception at all.
+  Posiciona(103);
+  ui.ExpectMessage("A categoria usada é do tipo \"não atualiza estoque entrada\", porém existe recepção para esta "
+                   "nota.\rNão é possível gravar a nota.")
+      .OfType(mtError);
+  EXPECT_FALSE(Grava([](TDataSet&) {}));
+  ui.Verify();
+  Q().Cancel();
+  server.exec("UPDATE norva_mat.categoria_nota_entrada SET atualiza_estoque_entrada = 'S'");
+
+  Posiciona(103);
+  ui.ExpectMessage(pergunta).Answer(mrNo);
+  EXPECT_FALSE(Grava([](TDataSet&) {}));
+  ui.Verify();
+  ui.ExpectMessage(pergunta).Answer(mrYes);
+  EXPECT_TRUE(Grava([](TDataSet&) {}));
+  ui.Verify();
+  EXPECT_EQ(S("SELECT data_entrada::date = current_date - 11 FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 103"),
+            "t");
+
+  // Issued after the goods arrived: refused outright.
+  Posiciona(103);
+  ui.ExpectMessage("Atenção! Existem problemas com a Data Emissão e Entrada da Nota. A Data Emissão da Nota está maior "
+                   "que a Data da Recepção Física das mercadorias! Recepção Física no. 81 feita na data: " + data +
+                   "! Verifique!")
+      .OfType(mtWarning);
+  EXPECT_FALSE(Grava([](TDataSet& d) {
+    d.FieldByName("DATA_EMISSAO").SetAsDateTime(d.FieldByName("DATA_ENTRADA").AsDateTime() + 5);
+    d.FieldByName("DATA_ENTRADA").SetAsDateTime(d.FieldByName("DATA_ENTRADA").AsDateTime() + 6);
+  }));
+  ui.Verify();
 }
 
 }  // namespace

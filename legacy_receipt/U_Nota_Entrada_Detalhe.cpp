@@ -286,6 +286,8 @@ void TF_Nota_Entrada_Detalhe::ativaDesativaTela(bool status) {
   const std::string situacao = Situacao();
   b_baixar->SetEnabled(situacao == "V" && !b_reabrir->Enabled());
   btnProtocolo->SetEnabled(situacao == "F");
+  // An imported note keeps the document's header values.
+  if (MainTable && MainTable->FieldByName("IMPORTADA").AsInteger() == 1) HabilitaControles(Panel24, false);
 }
 
 void TF_Nota_Entrada_Detalhe::b_conferir_notaClick(TObject*) {}

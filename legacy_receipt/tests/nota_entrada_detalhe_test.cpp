@@ -78,6 +78,22 @@ TEST_F(DetalheTest, TheToolbarAndLocksFollowTheSituation) {
   }
 }
 
+TEST_F(DetalheTest, AnImportedOpenNoteKeepsItsHeaderValues) {
+  server.exec("UPDATE norva_mat.nota_entrada SET importada = 1 WHERE sequencial_nota_entrada = 101");
+  Abre();
+  for (int chave : {101, 103}) {
+    SCOPED_TRACE(chave);
+    Posiciona(chave);
+    ui.OnForm("F_Nota_Entrada_Detalhe").Do([&](TForm&) {
+      EXPECT_EQ(detalhe->b_conferir_nota->Caption(), "&Fechar Nota");
+      EXPECT_EQ(detalhe->DBEdit7->ReadOnly(), chave == 101);
+      EXPECT_EQ(detalhe->DBEdit10->ReadOnly(), chave == 101);
+    }).Close();
+    lista->B_AlteraClick(nullptr);
+    ui.Verify();
+  }
+}
+
 TEST_F(DetalheTest, AChangedNumberIsAuditedOnceAndAClosedNoteSavesWithoutTheSteps) {
   LoginDeTeste clerk(server, "clerk");
   server.exec("INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, username, no_insert, no_update, no_delete)"

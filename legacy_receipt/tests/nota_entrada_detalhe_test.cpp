@@ -94,6 +94,22 @@ TEST_F(DetalheTest, AnImportedOpenNoteKeepsItsHeaderValues) {
   }
 }
 
+TEST_F(DetalheTest, NovoOnANoteLeftWithDivergencesKeepsItOnScreen) {
+  Abre();
+  Posiciona(102);
+  ui.OnForm("F_Nota_Entrada_Detalhe")
+      .Click("B_Novo")
+      .Do([&](TForm& f) {
+        EXPECT_TRUE(f.Visible());
+        EXPECT_EQ(detalhe->MainTable->State(), dsEdit);
+        EXPECT_EQ(detalhe->MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsInteger(), 102);
+      })
+      .Close();
+  ui.ExpectMessage("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?").Answer(mrYes);
+  lista->B_AlteraClick(nullptr);
+  ui.Verify();
+}
+
 TEST_F(DetalheTest, AChangedNumberIsAuditedOnceAndAClosedNoteSavesWithoutTheSteps) {
   LoginDeTeste clerk(server, "clerk");
   server.exec("INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, username, no_insert, no_update, no_delete)"

@@ -219,6 +219,8 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   GERAR_ITEM_ENTRADA = gerar.IsNull() ? 0 : static_cast<int>(gerar.AsInteger());
 
   PageControl1->SetActivePage(TabSheetDados);
+  const Variant objetoCusto = RetornaConfig("UTILIZA_OBJETO_CUSTO_ENTRADA");
+  tbsContabil->SetVisible(!objetoCusto.IsNull() && objetoCusto.AsInteger() == 1);
 
   // The category field and button are open only for a new note.
   const bool inserindo = MainTable->State() == dsInsert;
@@ -257,6 +259,12 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   new_despesas_acessorias = old_despesas_acessorias = MainTable->FieldByName("DESPESAS_ACESSORIAS").AsFloat();
   new_total_produtos = old_total_produtos = MainTable->FieldByName("TOTAL_PRODUTOS").AsFloat();
   new_descontos = old_descontos = MainTable->FieldByName("DESCONTOS").AsFloat();
+
+  // A foreign party's document number keeps no national mask.
+  if (MainTable->FieldByName("TIPO_ENTIDADE").AsString() == "E") {
+    MainTable->FieldByName("NOTA_ENTRADA").DisplayFormat.clear();
+    MainTable->FieldByName("NOTA_ENTRADA").EditMask.clear();
+  }
 
   habilitaDesabilitaCampos();
   ativaDesativaTela(!Fechada());

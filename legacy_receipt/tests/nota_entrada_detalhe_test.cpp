@@ -94,6 +94,24 @@ TEST_F(DetalheTest, AnImportedOpenNoteKeepsItsHeaderValues) {
   }
 }
 
+TEST_F(DetalheTest, TheAccountingSheetAndTheNumberMaskFollowTheSettingsAndTheParty) {
+  server.exec("UPDATE norva.config_norva SET codigo_pais_empresa = 5860, utiliza_objeto_custo_entrada = 1;"
+              "INSERT INTO norva_mat.nota_entrada_parametros (codigo_empresa, mascara_numero_documento)"
+              " VALUES (1, '000-000-0000000')");
+  Abre();
+  Posiciona(101);
+  EXPECT_EQ(lista->Q_Nota_Entrada.FieldByName("NOTA_ENTRADA").DisplayFormat, "000-000-0000000");
+  lista->Q_Nota_Entrada.Edit();
+  lista->Q_Nota_Entrada.FieldByName("TIPO_ENTIDADE").SetAsString("E");  // a party from abroad
+  ui.OnForm("F_Nota_Entrada_Detalhe").Do([&](TForm&) {
+    EXPECT_TRUE(detalhe->tbsContabil->Visible());
+    EXPECT_EQ(detalhe->MainTable->FieldByName("NOTA_ENTRADA").DisplayFormat, "") << "a foreign supplier";
+  }).Close();
+  ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
+  lista->B_AlteraClick(nullptr);
+  ui.Verify();
+}
+
 TEST_F(DetalheTest, NovoOnANoteLeftWithDivergencesKeepsItOnScreen) {
   Abre();
   Posiciona(102);

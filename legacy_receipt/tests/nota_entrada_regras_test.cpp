@@ -444,4 +444,18 @@ TEST_F(RegrasTest, AnEntryDateOtherThanTheGateReceptionsIsAskedAbout) {
   ui.Verify();
 }
 
+TEST_F(RegrasTest, SavingAClosedNoteSettlesItsOccurrenceReportAndLocksCompanyAndCategory) {
+  server.exec("INSERT INTO norva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, situacao) VALUES (7, 'A');"
+              "UPDATE norva_mat.nota_entrada SET id_boletim_ocorrencia_dev = 7 WHERE sequencial_nota_entrada IN (103, 104)");
+  Posiciona(103);
+  ASSERT_TRUE(Grava([](TDataSet&) {}));
+  EXPECT_EQ(S("SELECT situacao FROM norva_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev = 7"), "A")
+      << "an open note leaves its report alone";
+  EXPECT_FALSE(detalhe->DBEdit28->Enabled());
+  EXPECT_FALSE(detalhe->b_empresa->Enabled());
+  Posiciona(104);
+  ASSERT_TRUE(Grava([](TDataSet&) {}));
+  EXPECT_EQ(S("SELECT situacao FROM norva_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev = 7"), "I");
+}
+
 }  // namespace

@@ -29,7 +29,7 @@ struct Modulo {
 
 TEST(ModuleExports, EachModuleExportsExactlyItsDocumentedNames) {
   const Modulo modulos[] = {
-      {"recvdesk2", {"T DBSync", "T LibExit", "T Ex_F_Nota_Entrada_Novo"}},
+      {"recvdesk2", {"T DBSync", "T LibExit", "T Ex_F_Nota_Entrada_Novo", "T executa_nota_entrada"}},
       {"recvdesk", {"T DBSync", "T LibExit"}},
   };
   for (const Modulo& modulo : modulos) {

@@ -3,6 +3,7 @@
  *   void DBSync(void* NaoUsado1, void* Conexao, void* NaoUsado2);
  *   void LibExit(void);
  *   void Ex_F_Nota_Entrada_Novo(void* NaoUsado, bool Modal);   the goods-receipt list
+ *   void executa_nota_entrada(void* NaoUsado, bool Modal);     the older goods-receipt list
  *
  * See modules/common/module_abi.h for the order of the calls and what each one does. */
 #ifndef RECVDESK2_H
@@ -17,6 +18,7 @@ extern "C" {
 #endif
 
 RECV_EXPORT void Ex_F_Nota_Entrada_Novo(void* NaoUsado, bool Modal);
+RECV_EXPORT void executa_nota_entrada(void* NaoUsado, bool Modal);
 
 #ifdef __cplusplus
 }

@@ -5,6 +5,7 @@
 #include "modules/common/module_life.h"
 
 #include "core/show_form.h"
+#include "legacy_receipt/U_Nota_Entrada.h"
 #include "receipt/U_Nota_Entrada_Novo.h"
 
 // The goods-receipt list of the unified screens.
@@ -13,5 +14,14 @@ extern "C" RECV_EXPORT void Ex_F_Nota_Entrada_Novo(void*, bool Modal) {
     TF_Nota_Entrada_Novo* F_Nota_Entrada_Novo = nullptr;
     Application->CreateForm(F_Nota_Entrada_Novo);
     ExibeFormulario(F_Nota_Entrada_Novo, Modal);
+  });
+}
+
+// The goods-receipt list of the older screens.
+extern "C" RECV_EXPORT void executa_nota_entrada(void*, bool Modal) {
+  ExecutaExportacao([Modal] {
+    TF_Nota_Entrada* F_Nota_Entrada = nullptr;
+    Application->CreateForm(F_Nota_Entrada);
+    ExibeFormulario(F_Nota_Entrada, Modal);
   });
 }

@@ -17,7 +17,7 @@ class TQuery;
 class TDBEdit;
 class TDataSet;
 
-class INotaEntradaDetalhe {
+class INotaEntradaDetalheNovo {
 public:
   virtual TQuery* MainTable() = 0;
   virtual TQuery& Q_Item_Entrada() = 0;
@@ -38,10 +38,10 @@ public:
   virtual void b_conferir_notaClick(TObject* Sender) = 0;
 
 protected:
-  ~INotaEntradaDetalhe() = default;
+  ~INotaEntradaDetalheNovo() = default;
 };
 
-inline TReferenciaFormulario<INotaEntradaDetalhe> F_Nota_Entrada_Detalhe_Novo;
+inline TReferenciaFormulario<INotaEntradaDetalheNovo> F_Nota_Entrada_Detalhe_Novo;
 
 // The item form's checks that the detail form's item events run (the item subsystems
 // implement them).

@@ -31,7 +31,7 @@ bool ComDivergencias(const std::string& situacao) { return situacao == "D" || si
 
 }  // namespace
 
-class TF_Nota_Entrada_Detalhe_Novo::TPublicacao final : public INotaEntradaDetalhe {
+class TF_Nota_Entrada_Detalhe_Novo::TPublicacao final : public INotaEntradaDetalheNovo {
 public:
   explicit TPublicacao(TF_Nota_Entrada_Detalhe_Novo& f) : f_(f), publicada_(::F_Nota_Entrada_Detalhe_Novo, this) {}
   TQuery* MainTable() override { return f_.MainTable; }
@@ -50,7 +50,7 @@ public:
 
 private:
   TF_Nota_Entrada_Detalhe_Novo& f_;
-  TPublicaFormulario<INotaEntradaDetalhe> publicada_;
+  TPublicaFormulario<INotaEntradaDetalheNovo> publicada_;
 };
 
 TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* AOwner, TQuery& Q_Nota_Entrada)

@@ -58,7 +58,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormDestroy(TObject*) {
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   TDataSet& item = *MainTable;
   TQuery& nota = Nota();
-  INotaEntradaDetalhe* detalhe = ::F_Nota_Entrada_Detalhe_Novo.Get();
+  INotaEntradaDetalheNovo* detalhe = ::F_Nota_Entrada_Detalhe_Novo.Get();
   const std::string situacao = SituacaoNota();
 
   // 1.

@@ -14,7 +14,10 @@ public:
     q.Open();
   }
   TQuery* MainTable() override { return &q; }
+  void Grava() override {}
+  std::string& flag() override { return flag_; }
   TQuery q{"Q_Nota_Entrada"};
+  std::string flag_;
 };
 
 using NotaAntigaTest = TituloPagarDbTest;

@@ -19,7 +19,7 @@
 namespace {
 
 // The unified note detail form as the titles see it: its MainTable on note 50.
-class NotaFalsa : public INotaEntradaDetalhe {
+class NotaFalsa : public INotaEntradaDetalheNovo {
 public:
   NotaFalsa() {
     q.DatabaseName = "Data_Base";
@@ -97,7 +97,7 @@ protected:
 
 TEST_F(RegrasTituloTest, ANoteFormCreatesChangesAndDeletesItsTitleThroughTheUnshownList) {
   NotaFalsa nota;
-  TPublicaFormulario<INotaEntradaDetalhe> publicada{F_Nota_Entrada_Detalhe_Novo, &nota};
+  TPublicaFormulario<INotaEntradaDetalheNovo> publicada{F_Nota_Entrada_Detalhe_Novo, &nota};
   TQuery& q = AbreSemMostrar(1);
   EXPECT_TRUE(q.IsEmpty());
   EXPECT_EQ(lista->v_origem, "O");
@@ -163,7 +163,7 @@ TEST_F(RegrasTituloTest, ANoteFormCreatesChangesAndDeletesItsTitleThroughTheUnsh
 // note with the note's defaults, "EXCLUI" deletes one by key.
 TEST_F(RegrasTituloTest, TheRegistryEntryAddsAndDeletesANotesTitle) {
   NotaFalsa nota;
-  TPublicaFormulario<INotaEntradaDetalhe> publicada{F_Nota_Entrada_Detalhe_Novo, &nota};
+  TPublicaFormulario<INotaEntradaDetalheNovo> publicada{F_Nota_Entrada_Detalhe_Novo, &nota};
   RegistraEntradasTitulosPagar();
   ui.OnForm("F_Titulo_Pagar_Detalhe")
       .Do([](TForm&) {

@@ -9,6 +9,7 @@
 #include "core/erro_carregando_dll.h"
 #include "core/print_exports.h"
 #include "core/session_routines.h"
+#include "core/situation_colours.h"
 #include "platform/base/exceptions.h"
 #include "platform/db/database.h"
 #include "platform/soap/base64.h"
@@ -27,18 +28,6 @@
 #include <utility>
 
 namespace {
-
-// The colour names the server gives the situation boxes (Delphi's constants).
-TColor CorPeloNome(std::string_view nome) {
-  static constexpr std::array<std::pair<std::string_view, TColor>, 16> cores{{
-      {"clBlack", clBlack}, {"clMaroon", clMaroon}, {"clGreen", clGreen}, {"clOlive", clOlive},
-      {"clNavy", clNavy}, {"clPurple", clPurple}, {"clTeal", clTeal}, {"clGray", clGray},
-      {"clSilver", clSilver}, {"clRed", clRed}, {"clLime", clLime}, {"clYellow", clYellow},
-      {"clBlue", clBlue}, {"clFuchsia", clFuchsia}, {"clAqua", clAqua}, {"clWhite", clWhite}}};
-  for (const auto& [n, c] : cores)
-    if (n == nome) return c;
-  return clWindowText;
-}
 
 TDateTime Dia(TDateTime valor) { return std::floor(valor); }
 

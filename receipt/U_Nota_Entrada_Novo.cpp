@@ -454,8 +454,10 @@ TF_Nota_Entrada_Novo::~TF_Nota_Entrada_Novo() { delete publicacao_; }
 void TF_Nota_Entrada_Novo::FormCreate(TObject* Sender) {
   TF_EntryGrid2::FormCreate(Sender);
   vAtivaCadNotaEntrada = true;
+  // Only 0 turns the unified screens off; any other value, an empty one included, lets them
+  // open (2 opens both generations).
   const Variant ativa = RetornaConfig("ATIVA_NOTA_ENTRADA_UNIFICADA");
-  if (ativa.IsNull() || ativa.AsFloat() != 1) {
+  if (!ativa.IsNull() && ativa.AsFloat() == 0) {
     vAtivaCadNotaEntrada = false;
     MessageDlg("É necessário configurar o sistema para ativar a utilização da tela! Ative o parâmetro \"Ativa Nota "
                "de Entrada Unificada\" nas Configurações do Sistema!\" ",

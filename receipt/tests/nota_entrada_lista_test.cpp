@@ -51,12 +51,12 @@ protected:
   ComponentPtr<TF_Nota_Entrada_Novo> lista;
 };
 
-TEST_F(ListaTest, OpensOnlyWhenTheUnifiedScreensAreSwitchedOn) {
+TEST_F(ListaTest, RefusesOnlyWhenTheUnifiedScreensAreSwitchedOff) {
   struct Caso {
     const char* valor;
     bool abre;
   };
-  for (const Caso& caso : std::array<Caso, 4>{{{"0", false}, {"1", true}, {"NULL", false}, {"2", false}}}) {
+  for (const Caso& caso : std::array<Caso, 4>{{{"0", false}, {"1", true}, {"NULL", true}, {"2", true}}}) {
     SCOPED_TRACE(caso.valor);
     server.exec(std::string("UPDATE norva.config_norva SET ativa_nota_entrada_unificada = ") + caso.valor);
     if (!caso.abre) ui.ExpectMessage(MensagemGate).OfType(mtError);

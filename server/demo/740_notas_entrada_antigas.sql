@@ -4,6 +4,10 @@
 -- complement chain (a complement of a complement), one with the stamp and one received at
 -- the gate. Dates follow the day the demo is loaded, so the list's default window shows them.
 
+-- Both generations of the goods-receipt screens open (only 0 closes the unified one, only 1
+-- the older one).
+UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 2;
+
 INSERT INTO norva_mat.modalidade_transporte (id_modalidade_transporte, codigo, descricao, utiliza_placa) VALUES
   (74001, 1, 'RODOVIÁRIO', 1), (74002, 2, 'FERROVIÁRIO', 0), (74003, 3, 'AQUAVIÁRIO', 0), (74004, 4, 'AÉREO', 0)
 ON CONFLICT (id_modalidade_transporte) DO NOTHING;

@@ -264,6 +264,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   DBEdit37 = Campo(tbDifal, "DBEdit37", {84, 8, 70, 21}, "Alíquota ICMS Interno", "ALIQUOTA_ICMS_INTERNO");
   Edt_AliquotaEstadoOrigem =
       Campo(tbDifal, "Edt_AliquotaEstadoOrigem", {160, 8, 70, 21}, "Alíquota Estado Origem", "ALIQUOTA_ESTADO_ORIGEM");
+  edtDifaBaseCalcUFTermino = Campo(tbDifal, "edtDifaBaseCalcUFTermino", {8, 48, 70, 21}, "Base Calc. UF Término",
+                                   "DIFAL_BASE_ICMS_DESTINO");
+  edtDifaAliquotaUFDestino = Campo(tbDifal, "edtDifaAliquotaUFDestino", {84, 48, 70, 21}, "Alíquota UF Término",
+                                   "DIFAL_ALIQUOTA_ICMS_DESTINO");
+  btnCalculoDifal = Add<TButton>(this, "btnCalculoDifal", {.Parent = tbDifal, .Bounds = {160, 48, 70, 22}, .Caption = "Calcular",
+                                                         .OnClick = Bind(this, &F::btnCalculoDifalClick)});
+  tbDifal->OnShow = Bind(this, &F::tbDifalShow);
+  cbxDifAliquota->OnClick = Bind(this, &F::cbxDifAliquotaClick);
 
   PageControl1 = Add<TPageControl>(this, "PageControl1", {.Align = alClient, .OnChange = Bind(this, &F::PageControl1Change)});
   Aba(PageControl1, TabSheet2, "TabSheet2", "Distribuição Financeira");

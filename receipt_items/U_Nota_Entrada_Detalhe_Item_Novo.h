@@ -149,6 +149,9 @@ public:
   TDBEdit* DBEdit45;
   TDBEdit* DBEdit37;
   TDBEdit* Edt_AliquotaEstadoOrigem;
+  TDBEdit* edtDifaBaseCalcUFTermino;
+  TDBEdit* edtDifaAliquotaUFDestino;
+  TButton* btnCalculoDifal;
   // Bottom pages.
   TPageControl* PageControl1;
   TTabSheet* TabSheet2;
@@ -302,10 +305,12 @@ public:
   virtual void CopiaIcmsDestacado();
   virtual void CalculaPartilhaDifal();
   virtual void HabilitaAbaDifal();
-  virtual void MarcaAutoDifal();
+  // True when the company ticks "DIF (+)" itself.
+  virtual bool MarcaAutoDifal(double CodigoEmpresa);
   virtual void MarcaCreditoDifal();
   virtual void VerificaCalculoDifal();
-  virtual void CalculaBasePisCofinsSemIcms();
+  virtual void CalculaBasePisCofinsSemIcms(double ValorMercadoria, double DespesasAcessorias, double DescontoNota,
+                                           double ValorFrete);
   virtual void HabilitaObservacaoLivros();
   virtual void PosicionaPainelNotaRemessa();
   // 1 when the supplier holds an injunction excluding the ICMS from the PIS/COFINS base.
@@ -353,6 +358,10 @@ public:
   bool ClickAdiciona() override { return ClickAdicionaFlag; }
 
 private:
+  // The item's DIFAL calculation form: the stored one when the category asks for an occurrence
+  // report, else the one the rules give.
+  std::string FormaCalculoDifalItem();
+  bool EditandoItem();
   bool AplicaRegrasImpostoEntrada(int Entidade);
   // The cost of one note's item of the material: goods, IPI, the shares of the note's
   // discount and expenses, freight and the taxes entering the cost, less the credits taken.

@@ -321,7 +321,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
 
   // 40.
   if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
+  HabilitaAbaDifal();
   VerificaImpostoEntradaAutomatico();
+  CalculaDiferencialAliquota();
   }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaIcmsDestacado(int TipoTributacao) {

@@ -1,0 +1,206 @@
+// The item's tax methods worked from the item row: the DIFAL split, the relieved ICMS, the
+// PIS/COFINS bases without the ICMS and the DIFAL page by CFOP.
+#include "receipt_items/tests/item_form_fixture.h"
+
+#include "platform/ui/user_input.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+class ItemTaxesTest : public ItemFormFixture {
+protected:
+  // Item 1 of note 101 set by `colunas`, then by `caso`, then in edit on the item form.
+  TF_Nota_Entrada_Detalhe_Item_Novo& Editando(const std::string& colunas, const std::string& caso = {}) {
+    server.exec("UPDATE norva_mat.item_entrada SET " + colunas + " WHERE sequencial_item_entrada = 1");
+    if (!caso.empty()) server.exec("UPDATE norva_mat.item_entrada SET " + caso + " WHERE sequencial_item_entrada = 1");
+    AbreNota();
+    TF_Nota_Entrada_Detalhe_Item_Novo& f = ItemNovo();
+    f.MainTable = &Itens();
+    EXPECT_TRUE(Itens().Locate("SEQUENCIAL_ITEM_ENTRADA", Variant(1.0)));
+    Itens().Edit();
+    return f;
+  }
+  double Campo(const char* nome) { return Itens().FieldByName(nome).AsFloat(); }
+};
+
+TEST_F(ItemTaxesTest, DifalSplitByFormPovertyFundReductionAndShare) {
+  struct Caso {
+    const char* forma;
+    double F, R;
+    const char* P;  // share as stored; NULL is taken as 100
+    double base, destino, inicio, pobreza;
+  };
+  const Caso casos[] = {
+      {"D", 2, 0, "100", 1100.00, 80.00, 0.00, 20.00},
+      {"D", 2, 0, "60", 1100.00, 48.00, 32.00, 20.00},
+      {"D", 2, 10, "100", 990.00, 58.00, 0.00, 20.00},
+      {"D", 0, 0, "100", 1073.17, 73.17, 0.00, 0.00},
+      {"U", 2, 0, "100", 1000.00, 60.00, 0.00, 20.00},
+      {"U", 2, 0, "60", 1000.00, 36.00, 24.00, 20.00},
+      {"U", 2, 10, "100", 1000.00, 42.00, 0.00, 18.00},
+      {"U", 2, 0, "NULL", 1000.00, 60.00, 0.00, 20.00},
+  };
+  Detalhe().solicita_boletim_ocorrencia = 1;  // the item keeps its stored form
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.forma) + " F" + std::to_string(c.F) + " R" + std::to_string(c.R) + " P" + c.P);
+    auto& f = Editando(std::string("forma_calculo_difal = '") + c.forma +
+                       "', valor_mercadoria = 1000, base_calculo_icms = 1000, difal_aliquota_interestadual = 12,"
+                       " difal_aliquota_icms_destino = 18, difal_percentual_pobreza = " + std::to_string(c.F) +
+                       ", difal_aliquota_reducao_destino = " + std::to_string(c.R) + ", difal_percentual_partilha = " + c.P);
+    f.CalculaPartilhaDifal();
+    EXPECT_NEAR(Campo("DIFAL_BASE_ICMS_DESTINO"), c.base, 1e-9);
+    EXPECT_NEAR(Campo("DIFAL_VALOR_ICMS_DESTINO"), c.destino, 1e-9);
+    EXPECT_NEAR(Campo("DIFAL_VALOR_ICMS_INICIO"), c.inicio, 1e-9);
+    EXPECT_NEAR(Campo("DIFAL_VALOR_COMBATE_POBREZA"), c.pobreza, 1e-9);
+    EXPECT_EQ(Itens().FieldByName("FORMA_CALCULO_DIFAL").AsString(), c.forma);
+    if (std::string(c.P) == "NULL") {
+      EXPECT_EQ(Campo("DIFAL_PERCENTUAL_PARTILHA"), 100);
+    }
+    Itens().Cancel();
+    lista.reset();
+  }
+}
+
+TEST_F(ItemTaxesTest, DifalSplitWithoutRatesOrGoods) {
+  const std::string partilha = "valor_mercadoria = 1000, base_calculo_icms = 1000, difal_aliquota_interestadual = 12,"
+                               " difal_percentual_partilha = 100, difal_base_icms_destino = 5, difal_valor_icms_destino = 5,"
+                               " difal_valor_icms_inicio = 5, difal_valor_combate_pobreza = 5, forma_calculo_difal = 'X'";
+  // No destination rate: zeros and the warning; the form found is written back.
+  server.exec("UPDATE norva_mat.fornecedor SET forma_calculo_difal = 'D' WHERE codigo_fornecedor = 21");
+  auto& f = Editando(partilha, "difal_aliquota_icms_destino = 0");
+  ui.ExpectMessage("A Alíquota UF Término não foi informada.\rPor Favor Verifique!").OfType(mtWarning);
+  f.CalculaPartilhaDifal();
+  ui.Verify();
+  for (const char* c : {"DIFAL_BASE_ICMS_DESTINO", "DIFAL_VALOR_ICMS_DESTINO", "DIFAL_VALOR_ICMS_INICIO",
+                        "DIFAL_VALOR_COMBATE_POBREZA"})
+    EXPECT_EQ(Campo(c), 0) << c;
+  EXPECT_EQ(Itens().FieldByName("FORMA_CALCULO_DIFAL").AsString(), "D");
+  Itens().Cancel();
+  lista.reset();
+
+  // A destination rate of 100 divides by nothing: zeros, no message.
+  auto& g = Editando(partilha, "difal_aliquota_icms_destino = 100");
+  g.CalculaPartilhaDifal();
+  EXPECT_EQ(Campo("DIFAL_BASE_ICMS_DESTINO"), 0);
+  Itens().Cancel();
+  lista.reset();
+
+  // No goods value: the previous split stays.
+  auto& h = Editando(partilha, "difal_aliquota_icms_destino = 18, valor_mercadoria = 0");
+  h.CalculaPartilhaDifal();
+  EXPECT_EQ(Campo("DIFAL_BASE_ICMS_DESTINO"), 5);
+  EXPECT_EQ(Campo("DIFAL_VALOR_COMBATE_POBREZA"), 5);
+}
+
+TEST_F(ItemTaxesTest, DifalPageOnlyForInterstateAndForeignCfops) {
+  for (const char* cfop : {"1102", "2102", "3102"}) {
+    SCOPED_TRACE(cfop);
+    server.exec(std::string("UPDATE norva_mat.item_entrada SET codigo_natureza_operacao = ") + cfop +
+                " WHERE sequencial_item_entrada = 1");
+    AbreNota();
+    ASSERT_TRUE(Itens().Locate("SEQUENCIAL_ITEM_ENTRADA", Variant(1.0)));
+    const bool aba = cfop[0] != '1';
+    ui.OnForm(ItemForm)
+        .Do([&](TForm& form) {
+          auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(form);
+          EXPECT_EQ(f.tbDifal->TabVisible(), aba);
+          EXPECT_EQ(f.tbDifal->Enabled(), aba);
+        })
+        .Click("B_Sair");
+    ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
+    ItemNovo().AlteraRegistro(Itens());
+    ui.Verify();
+    lista.reset();
+  }
+}
+
+TEST_F(ItemTaxesTest, ReliefByMethodCstAndBenefit) {
+  struct Caso {
+    const char* nome;
+    const char* metodo;
+    int tributacao, diferimento, reducao;
+    const char* item;  // columns of item 1
+    bool exige;        // the company requires a benefit
+    double valor;      // VALOR_DESONERACAO afterwards
+    const char* motivo;
+    const char* codigo;
+  };
+  const char* base = "aliquota_desoneracao = 12, base_calculo_icms = 1000, valor_mercadoria = 1000,"
+                     " codigo_situacao_tributaria = '020', cod_ajuste_icms_desonerado = NULL,"
+                     " motivo_desoneracao_icms = NULL, valor_desoneracao = 0, reducao_icms = 50";
+  const Caso casos[] = {
+      {"M, taxed, no resolution: on base", "METODO_M", 1, 0, 1, "possui_resolucao_icms_sefaz = 0", true, 120, "9", ""},
+      {"M, untaxed, resolution: grossed up", "METODO_M", 2, 0, 0, "possui_resolucao_icms_sefaz = 1", true,
+       1000.0 / 0.88 * 0.12, "9", "GO000001"},
+      {"M, taxed, resolution, reduction type: reduced", "METODO_M", 1, 0, 1, "possui_resolucao_icms_sefaz = 1", true,
+       (1 - 0.12 * 0.5) * 1000 / 0.88 - 1000, "9", "GO000001"},
+      {"M, taxed, resolution, deferred: grossed up", "METODO_M", 1, 1, 0, "possui_resolucao_icms_sefaz = 1", true,
+       1000.0 / 0.88 * 0.12, "9", "GO000001"},
+      {"E, taxed, no resolution: left", "METODO_E", 1, 0, 1, "possui_resolucao_icms_sefaz = 0, valor_desoneracao = 7",
+       true, 7, "", ""},
+      {"E, no benefit required: cleared", "METODO_E", 1, 0, 1,
+       "valor_desoneracao = 7, motivo_desoneracao_icms = '9', cod_ajuste_icms_desonerado = 'X'", false, 0, "", ""},
+      {"M, rate 100: no relief", "METODO_M", 2, 0, 0,
+       "possui_resolucao_icms_sefaz = 1, aliquota_desoneracao = 100, valor_desoneracao = 7, motivo_desoneracao_icms = '9'",
+       true, 0, "", ""},
+      {"other method: left", "METODO_X", 2, 0, 0, "valor_desoneracao = 7", false, 7, "", ""},
+  };
+  server.exec("INSERT INTO norva_fis.empresa_beneficio_icms (codigo_empresa, codigo_situacao_tributaria, codigo_beneficio)"
+              " VALUES (1, '020', 'B1');"
+              "INSERT INTO norva_mat.categoria_ajustes_efd (id_categoria_ajustes_efd, sequencial_categoria_entrada,"
+              " codigo_ajuste, uf, finalidade) VALUES (1, 41, 'GO000001', 'GO', 'ID'), (2, 41, 'GO999999', 'GO', 'XX')");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    server.exec(std::string("UPDATE norva.config_norva SET calculo_faturamento = '") + c.metodo + "';" +
+                "UPDATE norva_fis.empresa SET exige_beneficio_fiscal_icms = " + (c.exige ? "1" : "0") +
+                " WHERE codigo_empresa = 1");
+    auto& f = Editando(base, c.item);
+    f.V_CodigoTipoTributacao = c.tributacao;
+    f.V_Diferimento = c.diferimento;
+    f.V_CodigoTipoReducao = c.reducao;
+    f.CalculaDesoneracaoItem();
+    EXPECT_NEAR(Campo("VALOR_DESONERACAO"), c.valor, 1e-9);
+    EXPECT_EQ(Itens().FieldByName("MOTIVO_DESONERACAO_ICMS").AsString(), c.motivo);
+    EXPECT_EQ(Itens().FieldByName("COD_AJUSTE_ICMS_DESONERADO").AsString(), c.codigo);
+    Itens().Cancel();
+    lista.reset();
+  }
+}
+
+TEST_F(ItemTaxesTest, PisCofinsBasesWithoutIcmsForSuppliersWithTheInjunction) {
+  struct Caso {
+    const char* nome;
+    int liminar;
+    const char* item;
+    double pis, cofins;
+  };
+  const Caso casos[] = {
+      {"company flags", 1, "situacao_tributaria_pis = '50'", 880, 860},
+      {"no injunction", 0, "situacao_tributaria_pis = '50'", 5, 5},
+      {"the situation's own flags", 1, "situacao_tributaria_pis = '51'", 1040, 1060},
+      {"deductions above the gross value", 1, "situacao_tributaria_pis = '50', valor_icms_destacado_nfe = 5000", 0, 0},
+  };
+  // "51" deducts only the poverty fund from the PIS base.
+  server.exec("INSERT INTO norva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, descricao,"
+              " possui_excecao_base_pis_cofins, deduz_icms_base_pis, deduz_fecp_base_pis, deduz_icms_base_cofins,"
+              " deduz_fecp_base_cofins) VALUES ('50', 'COM CREDITO', 0, 1, 1, 1, 1), ('51', 'EXCECAO', 1, 0, 1, NULL, 0)"
+              " ON CONFLICT DO NOTHING");
+  server.exec("UPDATE norva_fis.empresa SET deduz_icms_pis = 1, deduz_fecp_base_pis = 0, deduz_icms_cofins = 1,"
+              " deduz_fecp_base_cofins = 1 WHERE codigo_empresa = 1");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    server.exec("UPDATE norva_mat.fornecedor SET liminar_excluir_icms_base_pis = " + std::to_string(c.liminar) +
+                " WHERE codigo_fornecedor = 21");
+    auto& f = Editando("base_calculo_pis = 5, base_calculo_cofins = 5, valor_icms_destacado_nfe = 180,"
+                       " difal_valor_combate_pobreza = 20", c.item);
+    f.CalculaBasePisCofinsSemIcms(1000, 50, 20, 30);
+    EXPECT_EQ(Campo("BASE_CALCULO_PIS"), c.pis);
+    EXPECT_EQ(Campo("BASE_CALCULO_COFINS"), c.cofins);
+    Itens().Cancel();
+    lista.reset();
+  }
+}
+
+}  // namespace

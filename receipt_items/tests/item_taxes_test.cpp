@@ -16,6 +16,7 @@ protected:
     server.exec("UPDATE norva_mat.item_entrada SET " + colunas + " WHERE sequencial_item_entrada = 1");
     if (!caso.empty()) server.exec("UPDATE norva_mat.item_entrada SET " + caso + " WHERE sequencial_item_entrada = 1");
     AbreNota();
+    Detalhe().solicita_boletim_ocorrencia = boletim;
     TF_Nota_Entrada_Detalhe_Item_Novo& f = ItemNovo();
     f.MainTable = &Itens();
     EXPECT_TRUE(Itens().Locate("SEQUENCIAL_ITEM_ENTRADA", Variant(1.0)));
@@ -23,6 +24,7 @@ protected:
     return f;
   }
   double Campo(const char* nome) { return Itens().FieldByName(nome).AsFloat(); }
+  int boletim = 0;  // 1: the item keeps its stored DIFAL form
 };
 
 TEST_F(ItemTaxesTest, DifalSplitByFormPovertyFundReductionAndShare) {
@@ -42,7 +44,7 @@ TEST_F(ItemTaxesTest, DifalSplitByFormPovertyFundReductionAndShare) {
       {"U", 2, 10, "100", 1000.00, 42.00, 0.00, 18.00},
       {"U", 2, 0, "NULL", 1000.00, 60.00, 0.00, 20.00},
   };
-  Detalhe().solicita_boletim_ocorrencia = 1;  // the item keeps its stored form
+  boletim = 1;
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.forma) + " F" + std::to_string(c.F) + " R" + std::to_string(c.R) + " P" + c.P);
     auto& f = Editando(std::string("forma_calculo_difal = '") + c.forma +

@@ -123,6 +123,25 @@ public:
   TDBEdit* DBEditValorIcms;
   TDBEdit* Edt_ValorIcmsDestacadoNfe;
   TDBCheckBox* ckbBaseICMSPauta;
+  // Books observation.
+  TGroupBox* GPObsIcms;
+  TDBCheckBox* dbCheckImprimeObsLivros;
+  TDBEdit* DBEditCSTOBS;
+  TSpeedButton* b_cst_obsicms;
+  TDBText* DBText20ObsCst;
+  TDBEdit* DBEditObsAliq;
+  TDBEdit* DBEditObsAliqRed;
+  TDBEdit* DBEditObsBase;
+  TDBEdit* DBEditObsValor;
+  // IVA page (country 5860): the rubric is the ICMS situation.
+  TDBEdit* DBEditRubro;
+  TSpeedButton* B_Rubro;
+  TDBText* DBTextRubro;
+  TDBEdit* DBEditAliquotaIVA;
+  TDBEdit* DBEditBaseIVA;
+  TDBEdit* DBEditImpostoIVA;
+  TDBEdit* DBEditInciso;
+  TDBEdit* DBEditCasilla;
   // ICMS ST page.
   TDBEdit* DbEdtAliquotaRedAproveitamentoICMSST;
   TDBEdit* DbEdtAliquotaAproveitamentoICMSST;
@@ -138,6 +157,8 @@ public:
   TSpeedButton* b_base_credito;
   TDBEdit* DBEdit50;
   TSpeedButton* b_tipo_credito;
+  TDBText* DBText14;
+  TDBText* DBText15;
   TDBEdit* DBEdit51;
   TSpeedButton* b_sit_pis_cofins;
   TDBEdit* DBEdit53;
@@ -180,6 +201,7 @@ public:
   double quantidade_Old = 0, quantidade_new = 0;
   double valor_unitario_Old = 0, valor_unitario_new = 0;
   double valor_ipi_Old = 0, valor_ipi_New = 0;
+  double valor_icms_old = 0, valor_icms_new = 0;
   double desconto_Old = 0, desconto_New = 0;
   double qtde_caixas_Old = 0, qtde_caixas_New = 0;
   double base_Old = 0, base_New = 0;
@@ -282,6 +304,7 @@ public:
   virtual void DBEditImpostoIVAExit(TObject* Sender);
   virtual void DBEditRubroEnter(TObject* Sender);
   virtual void DBEditRubroExit(TObject* Sender);
+  void DBEditRubroKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   virtual void DBLCBFormatoICMSSTCloseUp(TObject* Sender);
   virtual void DbEdtValorSAproveitamentoICMSSTExit(TObject* Sender);
   virtual void CKLIBERABASEDIFClick(TObject* Sender);
@@ -295,13 +318,17 @@ public:
   virtual void DBEdit50Exit(TObject* Sender);
   virtual void b_base_creditoClick(TObject* Sender);
   virtual void b_tipo_creditoClick(TObject* Sender);
+  void DBEdit49KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void DBEdit50KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void DBEdit51KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   virtual void DBEditCSTOBSExit(TObject* Sender);
   virtual void b_cst_obsicmsClick(TObject* Sender);
   virtual void dbCheckImprimeObsLivrosClick(TObject* Sender);
   virtual void btnVisualizaRegrasImpostosClick(TObject* Sender);
   virtual void HabilitaCamposDesoneracao();
   virtual void CalculaDesoneracaoItem();
-  virtual void BuscaBaseICMS();
+  // False when the note's category is an import or a complement: the row's base stays.
+  virtual bool BuscaBaseICMS();
   virtual void CopiaIcmsDestacado();
   virtual void CalculaPartilhaDifal();
   virtual void HabilitaAbaDifal();
@@ -311,7 +338,8 @@ public:
   virtual void VerificaCalculoDifal();
   virtual void CalculaBasePisCofinsSemIcms(double ValorMercadoria, double DespesasAcessorias, double DescontoNota,
                                            double ValorFrete);
-  virtual void HabilitaObservacaoLivros();
+  virtual void HabilitaObservacaoLivros(bool Habilita);
+  void DBEditCSTOBSKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   virtual void PosicionaPainelNotaRemessa();
   // 1 when the supplier holds an injunction excluding the ICMS from the PIS/COFINS base.
   virtual int FornecedorExcluiIcmsBasePis(double CodigoFornecedor);

@@ -239,13 +239,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   }
 
   // 25. Code panels left to right.
-  pnlNotaSaida->SetVisible(detalhe && detalhe->vRealizaApontamentoRetornoNotaRemessa() == 1);
-  int esquerda = 0;
-  for (TPanel* p : {pnlCodigoProduto, pnlNotaSaida, pnlFabricante, pnlAplicacaoDireta}) {
-    if (!p->Visible()) continue;
-    p->SetLeft(esquerda);
-    esquerda += p->Width();
-  }
+  PosicionaPainelNotaRemessa();
 
   // 26. A foreign supplier of a Brazilian company: no taxation group.
   GroupBox1->SetVisible(!(Valor(nota, "CODIGO_PAIS") != 55 && !paisIva));

@@ -248,6 +248,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   DBEditImpostoIVA->OnExit = Bind(this, &F::DBEditImpostoIVAExit);
   DBEditInciso = Campo(TabIVA, "DBEditInciso", {296, 40, 70, 21}, "Inciso", "IVA_INCISO");
   DBEditCasilla = Campo(TabIVA, "DBEditCasilla", {372, 40, 70, 21}, "Casilla", "IVA_CAIXA");
+  Edt_AliquotaDesoneracao = Campo(TabSheet10, "Edt_AliquotaDesoneracao", {8, 64, 70, 21}, "Alíquota Desoneração",
+                                  "ALIQUOTA_DESONERACAO");
+  Edt_ValorDesoneracao = Campo(TabSheet10, "Edt_ValorDesoneracao", {84, 64, 90, 21}, "Valor Desoneração", "VALOR_DESONERACAO");
+  chkLiberadaValorDesoneracao = Flag(TabSheet10, "chkLiberadaValorDesoneracao", {180, 66, 80, 17}, "",
+                                     "LIBERA_VALOR_DESONERACAO");
+  chkLiberadaValorDesoneracao->SetHint("Alterar o valor da Desoneração");
   GPObsIcms = Add<TGroupBox>(this, "GPObsIcms", {.Parent = TabSheet10, .Bounds = {270, 36, 560, 64}});
   dbCheckImprimeObsLivros = Flag(GPObsIcms, "dbCheckImprimeObsLivros", {8, 0, 180, 17}, "Imprime na OBS. dos Livros",
                                  "IMPRIME_OBS_LIVROS");

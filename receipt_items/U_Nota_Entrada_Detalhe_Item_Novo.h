@@ -123,6 +123,10 @@ public:
   TDBEdit* DBEditValorIcms;
   TDBEdit* Edt_ValorIcmsDestacadoNfe;
   TDBCheckBox* ckbBaseICMSPauta;
+  // ICMS relief.
+  TDBEdit* Edt_AliquotaDesoneracao;
+  TDBEdit* Edt_ValorDesoneracao;
+  TDBCheckBox* chkLiberadaValorDesoneracao;
   // Books observation.
   TGroupBox* GPObsIcms;
   TDBCheckBox* dbCheckImprimeObsLivros;
@@ -325,7 +329,9 @@ public:
   virtual void b_cst_obsicmsClick(TObject* Sender);
   virtual void dbCheckImprimeObsLivrosClick(TObject* Sender);
   virtual void btnVisualizaRegrasImpostosClick(TObject* Sender);
-  virtual void HabilitaCamposDesoneracao();
+  // The relief edits open by the occurrence report, the item's reason, the company's benefit
+  // requirement or the category's special regime; reset when relief cannot apply.
+  virtual void HabilitaCamposDesoneracao(TDBEdit* Aliquota, TDBEdit* Valor, double RegimeEspecial, TDBCheckBox* Libera);
   virtual void CalculaDesoneracaoItem();
   // False when the note's category is an import or a complement: the row's base stays.
   virtual bool BuscaBaseICMS();

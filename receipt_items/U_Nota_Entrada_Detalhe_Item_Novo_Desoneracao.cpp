@@ -3,6 +3,7 @@
 #include "receipt_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "core/config_routines.h"
+#include "core/nota_entrada_detalhe.h"
 #include "platform/base/text.h"
 
 #include <memory>
@@ -131,4 +132,22 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDesoneracaoItem() {
   }
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaCamposDesoneracao() {}
+void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaCamposDesoneracao(TDBEdit* Aliquota, TDBEdit* Valor, double RegimeEspecial,
+                                                                  TDBCheckBox* Libera) {
+  TDataSet& item = *MainTable;
+  INotaEntradaDetalhe* detalhe = ::F_Nota_Entrada_Detalhe_Novo.Get();
+  const int boletim = detalhe ? detalhe->solicita_boletim_ocorrencia() : 0;
+  const bool temMotivo = !Trim(item.FieldByName("MOTIVO_DESONERACAO_ICMS").AsString()).empty();
+  const bool aliquota = boletim == 1 && (temMotivo || EmpresaExigeBeneficioFiscal(N(Nota(), "CODIGO_EMPRESA")) == 1)
+                            ? true
+                            : RegimeEspecial == 1;
+  Aliquota->SetEnabled(aliquota);
+  Valor->SetEnabled(Libera->Checked());
+  for (TDBEdit* e : {Aliquota, Valor}) e->SetColor(e->Enabled() ? clWindow : clMenu);
+  Libera->SetEnabled(aliquota);
+  if (boletim == 0 && !temMotivo && RegimeEspecial == 0 && (item.State() == dsEdit || item.State() == dsInsert)) {
+    item.FieldByName("VALOR_DESONERACAO").SetAsFloat(0);
+    item.FieldByName("ALIQUOTA_DESONERACAO").SetAsFloat(0);
+    item.FieldByName("LIBERA_VALOR_DESONERACAO").SetAsFloat(0);
+  }
+}

@@ -317,6 +317,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
   HabilitaAbaDifal();
   VerificaImpostoEntradaAutomatico();
+  HabilitaCamposDesoneracao(Edt_AliquotaDesoneracao, Edt_ValorDesoneracao,
+                            Q_Categoria.IsEmpty() ? 0 : Valor(Q_Categoria, "POSSUI_REGIME_ESPECIAL"),
+                            chkLiberadaValorDesoneracao);
   CalculaDiferencialAliquota();
   }
 

@@ -2,6 +2,7 @@
 // PIS/COFINS bases without the ICMS and the DIFAL page by CFOP.
 #include "receipt_items/tests/item_form_fixture.h"
 
+#include "platform/base/exceptions.h"
 #include "platform/ui/user_input.h"
 
 #include <cmath>
@@ -200,6 +201,131 @@ TEST_F(ItemTaxesTest, PisCofinsBasesWithoutIcmsForSuppliersWithTheInjunction) {
     f.CalculaBasePisCofinsSemIcms(1000, 50, 20, 30);
     EXPECT_EQ(Campo("BASE_CALCULO_PIS"), c.pis);
     EXPECT_EQ(Campo("BASE_CALCULO_COFINS"), c.cofins);
+    Itens().Cancel();
+    lista.reset();
+  }
+}
+
+TEST_F(ItemTaxesTest, WithheldStFormatsCarryTheValueAndTheStBoxStoresOnlyWhileEditing) {
+  struct Caso {
+    const char* formato;
+    double retido, st;  // VALOR_ICMS_ST_RETIDO before, VALOR_ICMS_ST after
+  };
+  for (const Caso& c : {Caso{"1", 7.5, 7.5}, Caso{"2", 0, 0}, Caso{"3", 7.5, 3}, Caso{"NULL", 7.5, 3}}) {
+    SCOPED_TRACE(c.formato);
+    auto& f = Editando(std::string("valor_icms_st = 3, formato_icms_st_retido = ") + c.formato +
+                       ", valor_icms_st_retido = " + std::to_string(c.retido));
+    f.DbEdtValorSAproveitamentoICMSSTExit(nullptr);
+    EXPECT_EQ(Campo("VALOR_ICMS_ST"), c.st);
+    Itens().Cancel();
+    lista.reset();
+  }
+  auto& f = Editando("credita_icms_st = 0");
+  Itens().Cancel();
+  f.CBICMSST->SetChecked(true);
+  f.CBICMSSTClick(f.CBICMSST);
+  EXPECT_EQ(Campo("CREDITA_ICMS_ST"), 0);
+}
+
+TEST_F(ItemTaxesTest, ImportAndComplementNotesKeepTheirIcmsBase) {
+  struct Caso {
+    const char* categoria;
+    bool busca;
+  };
+  for (const Caso& c : {Caso{"importacao = 0, nota_complemento = NULL", true}, Caso{"importacao = 1", false},
+                        Caso{"importacao = NULL, nota_complemento = 1", false}}) {
+    SCOPED_TRACE(c.categoria);
+    server.exec(std::string("UPDATE norva_mat.categoria_nota_entrada SET importacao = 0, nota_complemento = 0;"
+                            "UPDATE norva_mat.categoria_nota_entrada SET ") + c.categoria +
+                " WHERE sequencial_categoria_entrada = 41");
+    auto& f = Editando("sequencial_nota_entrada = 101");
+    EXPECT_EQ(f.BuscaBaseICMS(), c.busca);
+    Itens().Cancel();
+    lista.reset();
+  }
+}
+
+TEST_F(ItemTaxesTest, CreditBaseAndTypeMustBeAllowedByTheCfop) {
+  server.exec("INSERT INTO norva_fis.base_credito_pis_cofins (codigo_base_credito, descricao) VALUES (1, 'AQUISICAO'),"
+              " (2, 'FRETE');"
+              "INSERT INTO norva_fis.base_credito_cfop (codigo_base_credito, codigo_natureza_operacao) VALUES (1, 1102)");
+  auto& f = Editando("codigo_natureza_operacao = 1102, codigo_base_credito = 1");
+  f.DBEdit49Exit(f.DBEdit49);
+  EXPECT_EQ(Itens().FieldByName("DESCRICAO_BASE_CREDITO").AsString(), "AQUISICAO");
+
+  Itens().FieldByName("CODIGO_BASE_CREDITO").SetAsFloat(2);
+  ui.ExpectMessage("Base de Crédito não permitido para o CFOP 1102! ").OfType(mtError);
+  EXPECT_THROW(f.DBEdit49Exit(f.DBEdit49), EAbort);
+  ui.Verify();
+  EXPECT_EQ(Itens().FieldByName("DESCRICAO_BASE_CREDITO").AsString(), "");
+  EXPECT_EQ(Campo("CODIGO_BASE_CREDITO"), 2);
+
+  Itens().FieldByName("CODIGO_BASE_CREDITO").Clear();
+  Itens().FieldByName("DESCRICAO_BASE_CREDITO").SetAsString("X");
+  f.DBEdit49Exit(f.DBEdit49);
+  EXPECT_TRUE(Itens().FieldByName("DESCRICAO_BASE_CREDITO").IsNull());
+}
+
+TEST_F(ItemTaxesTest, ClosingTheBooksObservationClearsItOnlyWhileEditing) {
+  const char* obs = "imprime_obs_livros = 1, imprime_obs_aliquota_icms = 12, imprime_obs_valor_icms = 120,"
+                    " imprime_obs_base_calculo_icms = 1000, imprime_obs_cst_icms_nota = '020',"
+                    " imprime_obs_aliquota_reducao = 10";
+  auto& f = Editando(obs);
+  f.HabilitaObservacaoLivros(false);
+  EXPECT_FALSE(f.DBEditObsValor->Enabled());
+  EXPECT_FALSE(f.b_cst_obsicms->Enabled());
+  for (const char* c : {"IMPRIME_OBS_LIVROS", "IMPRIME_OBS_ALIQUOTA_ICMS", "IMPRIME_OBS_VALOR_ICMS",
+                        "IMPRIME_OBS_BASE_CALCULO_ICMS", "IMPRIME_OBS_ALIQUOTA_REDUCAO"})
+    EXPECT_EQ(Campo(c), 0) << c;
+  EXPECT_TRUE(Itens().FieldByName("IMPRIME_OBS_CST_ICMS_NOTA").IsNull());
+  Itens().Cancel();
+  f.HabilitaObservacaoLivros(false);
+  EXPECT_EQ(Campo("IMPRIME_OBS_VALOR_ICMS"), 120);
+  f.HabilitaObservacaoLivros(true);
+  EXPECT_TRUE(f.DBEditObsValor->Enabled());
+}
+
+TEST_F(ItemTaxesTest, ReliefEditsFollowTheOccurrenceReportReasonAndSpecialRegime) {
+  const char* desonerado = "aliquota_desoneracao = 12, valor_desoneracao = 120, libera_valor_desoneracao = 1";
+  // A normal note, no reason, no special regime: reset and closed.
+  auto& f = Editando(desonerado, "motivo_desoneracao_icms = NULL");
+  f.HabilitaCamposDesoneracao(f.Edt_AliquotaDesoneracao, f.Edt_ValorDesoneracao, 0, f.chkLiberadaValorDesoneracao);
+  EXPECT_FALSE(f.Edt_AliquotaDesoneracao->Enabled());
+  EXPECT_FALSE(f.chkLiberadaValorDesoneracao->Enabled());
+  EXPECT_EQ(Campo("ALIQUOTA_DESONERACAO"), 0);
+  EXPECT_EQ(Campo("VALOR_DESONERACAO"), 0);
+  EXPECT_EQ(Campo("LIBERA_VALOR_DESONERACAO"), 0);
+  Itens().Cancel();
+  lista.reset();
+  // The special regime opens the rate and keeps the values.
+  auto& g = Editando(desonerado, "motivo_desoneracao_icms = NULL");
+  g.HabilitaCamposDesoneracao(g.Edt_AliquotaDesoneracao, g.Edt_ValorDesoneracao, 1, g.chkLiberadaValorDesoneracao);
+  EXPECT_TRUE(g.Edt_AliquotaDesoneracao->Enabled());
+  EXPECT_TRUE(g.chkLiberadaValorDesoneracao->Enabled());
+  EXPECT_EQ(Campo("VALOR_DESONERACAO"), 120);
+  Itens().Cancel();
+  lista.reset();
+  // An occurrence-report note with a reason opens the rate without the special regime.
+  boletim = 1;
+  auto& h = Editando(desonerado, "motivo_desoneracao_icms = '9'");
+  h.HabilitaCamposDesoneracao(h.Edt_AliquotaDesoneracao, h.Edt_ValorDesoneracao, 0, h.chkLiberadaValorDesoneracao);
+  EXPECT_TRUE(h.Edt_AliquotaDesoneracao->Enabled());
+  EXPECT_EQ(Campo("ALIQUOTA_DESONERACAO"), 12);
+}
+
+TEST_F(ItemTaxesTest, RemittancePanelStandsBetweenProductAndManufacturerCodes) {
+  for (int remessa : {0, 1}) {
+    SCOPED_TRACE(remessa);
+    auto& f = Editando("sequencial_nota_entrada = 101");
+    Detalhe().vRealizaApontamentoRetornoNotaRemessa = remessa;
+    f.PosicionaPainelNotaRemessa();
+    const int fimProduto = f.pnlCodigoProduto->Left() + f.pnlCodigoProduto->Width();
+    EXPECT_EQ(f.pnlNotaSaida->Visible(), remessa == 1);
+    if (remessa == 1) {
+      EXPECT_EQ(f.pnlNotaSaida->Left(), fimProduto);
+    }
+    EXPECT_EQ(f.pnlFabricante->Left(),
+              remessa == 1 ? f.pnlNotaSaida->Left() + f.pnlNotaSaida->Width() : fimProduto);
     Itens().Cancel();
     lista.reset();
   }

@@ -279,6 +279,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   DBLCBFormatoICMSST->SetListSource(&DS_FormatoICMSSTRetido);
   DBLCBFormatoICMSST->SetKeyField("CODIGO");
   DBLCBFormatoICMSST->SetListField("DESCRICAO");
+  DBLCBFormatoICMSST->OnCloseUp = Bind(this, &F::DBLCBFormatoICMSSTCloseUp);
   ckbBaseICMSSTPauta = Add<TDBCheckBox>(this, "ckbBaseICMSSTPauta",
                                         {.Parent = TSICMSST, .Bounds = {8, 40, 250, 17},
                                          .Caption = "Base ICMS ST Calculada com Pauta", .Visible = false,

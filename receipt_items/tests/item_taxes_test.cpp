@@ -220,6 +220,15 @@ TEST_F(ItemTaxesTest, WithheldStFormatsCarryTheValueAndTheStBoxStoresOnlyWhileEd
     Itens().Cancel();
     lista.reset();
   }
+  // Choosing a format in the combo closes its list and carries the value.
+  auto& g = Editando("valor_icms_st = 3, formato_icms_st_retido = NULL, valor_icms_st_retido = 7.5");
+  g.Q_FormatoICMSSTRetido.Open();
+  ASSERT_TRUE(g.DBLCBFormatoICMSST->ChooseItem("ICMS Retido por ST"));
+  EXPECT_EQ(Itens().FieldByName("FORMATO_ICMS_ST_RETIDO").AsString(), "1");
+  EXPECT_EQ(Campo("VALOR_ICMS_ST"), 7.5);
+  Itens().Cancel();
+  lista.reset();
+
   auto& f = Editando("credita_icms_st = 0");
   Itens().Cancel();
   f.CBICMSST->SetChecked(true);

@@ -150,6 +150,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   Label23 = Add<TLabel>(this, "Label23", {.Parent = pnlValores, .Bounds = {360, 4, 160, 16}, .Caption = "Quantidade Caixas / Peças", .Visible = false});
   DBEdit19 = Add<TDBEdit>(this, "DBEdit19", {.Parent = pnlValores, .Bounds = {360, 20, 90, 21}, .Visible = false, .DataSource = ds,
                                              .DataField = "QUANTIDADE_CAIXA"});
+  DBEdit19->OnExit = Bind(this, &F::DBEdit19Exit);
   Label13 = Add<TLabel>(this, "Label13", {.Parent = pnlValores, .Bounds = {460, 4, 120, 16}, .Caption = "Quantidade Compra"});
   DBEdit13 = Add<TDBEdit>(this, "DBEdit13", {.Parent = pnlValores, .Bounds = {460, 20, 90, 21}, .DataSource = ds, .DataField = "QUANTIDADE_CONVERSAO",
                                              .OnEnter = Bind(this, &F::DBEdit13Enter), .OnExit = Bind(this, &F::DBEdit13Exit)});
@@ -178,6 +179,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   DBEdit15->OnEnter = Bind(this, &F::DBEdit15Enter);
   Label46 = Add<TLabel>(this, "Label46", {.Parent = pnlValores, .Bounds = {500, 52, 90, 16}, .Caption = "Frete"});
   DBEdit46 = Add<TDBEdit>(this, "DBEdit46", {.Parent = pnlValores, .Bounds = {500, 68, 90, 21}, .DataSource = ds, .DataField = "VALOR_FRETE"});
+  DBEdit46->OnEnter = Bind(this, &F::DBEdit46Enter);
+  DBEdit46->OnExit = Bind(this, &F::DBEdit46Exit);
 
   GroupBox2 = Add<TGroupBox>(this, "GroupBox2", {.Parent = Panel1, .Align = alTop, .Height = 89, .Caption = "Estoque"});
   Label10 = Add<TLabel>(this, "Label10", {.Parent = GroupBox2, .Bounds = {8, 68, 130, 16}, .Caption = "Custo Médio Unitário"});
@@ -218,9 +221,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   b_STributaria = Botao(TabSheet10, "b_STributaria", {60, 8, 21, 21});
   DBEdit4 = Campo(TabSheet10, "DBEdit4", {90, 8, 70, 21}, "Alíquota ICMS", "ICMS");
   DBEdit16 = Campo(TabSheet10, "DBEdit16", {166, 8, 70, 21}, "Redução Base", "REDUCAO_ICMS");
+  DBEdit16->OnExit = Bind(this, &F::DBEdit16Exit);
   edtIcmsDiferido = Campo(TabSheet10, "edtIcmsDiferido", {242, 8, 70, 21}, "ICMS Diferido", "ICMS_DIFERIDO");
   DBEditBaseIcms = Campo(TabSheet10, "DBEditBaseIcms", {318, 8, 100, 21}, "Base de Cálculo", "BASE_CALCULO_ICMS");
   DBEditValorIcms = Campo(TabSheet10, "DBEditValorIcms", {424, 8, 100, 21}, "Valor ICMS", "VALOR_ICMS_NFE");
+  DBEditBaseIcms->OnEnter = Bind(this, &F::DBEdit43Enter);
+  DBEditBaseIcms->OnExit = Bind(this, &F::DBEdit43Exit);
+  DBEditValorIcms->OnEnter = Bind(this, &F::DBEdit44Enter);
+  DBEditValorIcms->OnExit = Bind(this, &F::DBEdit44Exit);
   Edt_ValorIcmsDestacadoNfe =
       Campo(TabSheet10, "Edt_ValorIcmsDestacadoNfe", {530, 8, 100, 21}, "ICMS Destacado", "VALOR_ICMS_DESTACADO_NFE");
   ckbBaseICMSPauta = Add<TDBCheckBox>(this, "ckbBaseICMSPauta",

@@ -300,6 +300,16 @@ public:
   virtual void B_RubroClick(TObject* Sender);
   virtual void CBICMSSTClick(TObject* Sender);
   virtual void DBEdit15Enter(TObject* Sender);
+  // The ICMS base, reduction and value, the freight and the box quantity: each exit compares
+  // with the value remembered on enter (an empty edit counting as 0).
+  void DBEdit43Enter(TObject* Sender);
+  void DBEdit43Exit(TObject* Sender);
+  void DBEdit16Exit(TObject* Sender);
+  void DBEdit44Enter(TObject* Sender);
+  void DBEdit44Exit(TObject* Sender);
+  void DBEdit46Enter(TObject* Sender);
+  void DBEdit46Exit(TObject* Sender);
+  void DBEdit19Exit(TObject* Sender);
   virtual void DBEditAliquotaIVAEnter(TObject* Sender);
   virtual void DBEditAliquotaIVAExit(TObject* Sender);
   virtual void DBEditBaseIVAEnter(TObject* Sender);

@@ -27,6 +27,56 @@ std::string TipoTributacao(const std::string& cst) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit15Enter(TObject*) { valor_ipi_Old = N(*MainTable, "VALOR_IPI"); }
 
+namespace {
+
+// Exits that do nothing while their edit is closed.
+bool Fechado(TDBEdit* e) { return !e->Enabled() || e->ReadOnly(); }
+
+void Recalcula(TF_Nota_Entrada_Detalhe_Item_Novo& f) {
+  TDataSet& item = *f.MainTable;
+  f.verifica_situacao(item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString(),
+                      item.FieldByName("SITUACAO_TRIBUTARIA_IPI").AsString(),
+                      item.FieldByName("SITUACAO_TRIBUTARIA_PIS").AsString());
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit43Enter(TObject*) { base_Old = N(*MainTable, "BASE_CALCULO_ICMS"); }
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit43Exit(TObject*) {
+  base_New = N(*MainTable, "BASE_CALCULO_ICMS");
+  Recalcula(*this);
+  if (EditandoItem()) CalculaDifalItem();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit16Exit(TObject*) {
+  aliq_red_New = N(*MainTable, "REDUCAO_ICMS");
+  Recalcula(*this);
+  if (aliq_red_New != aliq_red_Old) CalculaDesoneracaoItem();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit44Enter(TObject*) { valor_icms_old = N(*MainTable, "VALOR_ICMS_NFE"); }
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit44Exit(TObject*) {
+  valor_icms_new = N(*MainTable, "VALOR_ICMS_NFE");
+  if (valor_icms_new != valor_icms_old) CopiaIcmsDestacado();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit46Enter(TObject*) { valor_frete_Old = N(*MainTable, "VALOR_FRETE"); }
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit46Exit(TObject*) {
+  if (Fechado(DBEdit46)) return;
+  Valor_Total(DBEdit46);
+  Valor_Unitario();
+  valor_frete_New = N(*MainTable, "VALOR_FRETE");
+  Recalcula(*this);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit19Exit(TObject*) {
+  if (Fechado(DBEdit19)) return;
+  qtde_caixas_New = N(*MainTable, "QUANTIDADE_CAIXA");
+}
+
 // Formats 1 and 2 carry the withheld value over to the ST value.
 void TF_Nota_Entrada_Detalhe_Item_Novo::DbEdtValorSAproveitamentoICMSSTExit(TObject*) {
   TDataSet& item = *MainTable;

@@ -340,4 +340,31 @@ TEST_F(ItemTaxesTest, RemittancePanelStandsBetweenProductAndManufacturerCodes) {
   }
 }
 
+TEST_F(ItemTaxesTest, AChangedReductionRecomputesTheReliefAndAClosedFreightEditDoesNothing) {
+  server.exec("UPDATE norva.config_norva SET calculo_faturamento = 'METODO_M';"
+              "UPDATE norva_fis.empresa SET exige_beneficio_fiscal_icms = 1 WHERE codigo_empresa = 1;"
+              "INSERT INTO norva_fis.empresa_beneficio_icms (codigo_empresa, codigo_situacao_tributaria, codigo_beneficio)"
+              " VALUES (1, '020', 'B1')");
+  for (const double reducao : {0.0, 50.0}) {
+    SCOPED_TRACE(reducao);
+    auto& f = Editando("aliquota_desoneracao = 12, base_calculo_icms = 1000, valor_mercadoria = 1000,"
+                       " codigo_situacao_tributaria = '020', valor_desoneracao = 0, reducao_icms = 0");
+    f.V_CodigoTipoTributacao = 2;
+    f.aliq_red_Old = 0;
+    Itens().FieldByName("REDUCAO_ICMS").SetAsFloat(reducao);
+    f.DBEdit16Exit(f.DBEdit16);
+    EXPECT_EQ(Campo("VALOR_DESONERACAO"), reducao == 0 ? 0 : 120);
+    Itens().Cancel();
+    lista.reset();
+  }
+  auto& f = Editando("valor_frete = 10");
+  f.valor_frete_New = -1;
+  f.DBEdit46->SetReadOnly(true);
+  f.DBEdit46Exit(f.DBEdit46);
+  EXPECT_EQ(f.valor_frete_New, -1);
+  f.DBEdit46->SetReadOnly(false);
+  f.DBEdit46Exit(f.DBEdit46);
+  EXPECT_EQ(f.valor_frete_New, 10);
+}
+
 }  // namespace

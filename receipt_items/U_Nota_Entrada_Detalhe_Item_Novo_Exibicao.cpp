@@ -46,7 +46,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormCreate(TObject* Sender) {
   publicacao_ = std::make_unique<TPublicaFormulario<INotaEntradaDetalheItem>>(::F_Nota_Entrada_Detalhe_Item_Novo, this);
   // The cost-object and addition dialogs come with the distribution and import pages.
   if (!F_Nota_Entrada_Detalhe_Item_RegrasImposto)
-    F_Nota_Entrada_Detalhe_Item_RegrasImposto = new TF_Nota_Entrada_Detalhe_Item_RegrasImposto(nullptr);
+    NewComponent<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(this);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormDestroy(TObject*) {

@@ -2,6 +2,8 @@
 // PIS/COFINS bases without the ICMS and the DIFAL page by CFOP.
 #include "receipt_items/tests/item_form_fixture.h"
 
+#include "receipt_items/rotinas/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+
 #include "platform/base/exceptions.h"
 #include "platform/ui/user_input.h"
 
@@ -365,6 +367,27 @@ TEST_F(ItemTaxesTest, AChangedReductionRecomputesTheReliefAndAClosedFreightEditD
   f.DBEdit46->SetReadOnly(false);
   f.DBEdit46Exit(f.DBEdit46);
   EXPECT_EQ(f.valor_frete_New, 10);
+}
+
+TEST_F(ItemTaxesTest, TheRulesButtonShowsTheItemsRules) {
+  server.exec("INSERT INTO norva_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada,"
+              " uf_origem, uf_destino, codigo_natureza_operacao, codigo_situacao_tributaria, aliquota)"
+              " VALUES (71, 41, 'GO', 'GO', 1102, '000', 17)");
+  auto& f = Editando("id_parametro_imp_ent_icms = 71, id_parametro_imp_ent_ipi = NULL, id_parametro_imp_ent_piscofins = NULL");
+  const auto Texto = [](const TDBVerticalGrid* grade, const char* titulo) {
+    const TVerticalGridRow* linha = grade->RowByCaption(titulo);
+    return linha ? grade->DisplayText(*linha) : std::string("(sem linha)");
+  };
+  ui.OnForm("F_Nota_Entrada_Detalhe_Item_RegrasImposto")
+      .Do([&](TForm& tela) {
+        auto& viewer = static_cast<TF_Nota_Entrada_Detalhe_Item_RegrasImposto&>(tela);
+        EXPECT_EQ(Texto(viewer.GridICMS, "Código Regra"), "71");
+        EXPECT_EQ(Texto(viewer.GridIPI, "Código Regra"), "");
+        EXPECT_EQ(Texto(viewer.GridPISCOFINS, "Código Regra"), "");
+      })
+      .Click("B_Sair");
+  f.btnVisualizaRegrasImpostosClick(f.btnVisualizaRegrasImpostos);
+  ui.Verify();
 }
 
 }  // namespace

@@ -390,4 +390,37 @@ TEST_F(ItemTaxesTest, TheRulesButtonShowsTheItemsRules) {
   ui.Verify();
 }
 
+TEST_F(ItemTaxesTest, RateDifferenceTicksDifPlusWhenTheCompanyAsks) {
+  struct Caso {
+    const char* nome;
+    const char* marca;  // MARCAR_AUTO_NOTA_ENTRADA_DIFAL of company 1
+    double interna, origem;
+    double diferencial, credita;
+  };
+  const Caso casos[] = {
+      {"company ticks it", "1", 18, 12, 6, 1},
+      {"equal rates clear it", "1", 12, 12, 0, 0},
+      {"company leaves it", "NULL", 18, 12, 6, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    server.exec(std::string("DELETE FROM norva_mat.parametro_materiais WHERE codigo_empresa = 1;"
+                            "INSERT INTO norva_mat.parametro_materiais (codigo_empresa, marcar_auto_nota_entrada_difal)"
+                            " VALUES (1, ") + c.marca + ")");
+    auto& f = Editando("credita_diferencial_aliquota = 1 - " + std::to_string(static_cast<int>(c.credita)) +
+                       ", aliquota_icms_interno = " + std::to_string(c.interna) +
+                       ", aliquota_estado_origem = " + std::to_string(c.origem));
+    f.CalculaDiferencialAliquota();
+    EXPECT_EQ(Campo("DIFERENCIAL_ALIQUOTA"), c.diferencial);
+    EXPECT_EQ(Campo("CREDITA_DIFERENCIAL_ALIQUOTA"), c.credita);
+    Itens().Cancel();
+    lista.reset();
+  }
+  // A closed note is left alone.
+  server.exec("UPDATE norva_mat.nota_entrada SET situacao = 'F' WHERE sequencial_nota_entrada = 101");
+  auto& f = Editando("diferencial_aliquota = 3, aliquota_icms_interno = 18, aliquota_estado_origem = 12");
+  f.CalculaDiferencialAliquota();
+  EXPECT_EQ(Campo("DIFERENCIAL_ALIQUOTA"), 3);
+}
+
 }  // namespace

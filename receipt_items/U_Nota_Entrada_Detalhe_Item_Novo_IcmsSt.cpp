@@ -156,8 +156,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditRubroExit(TObject*) {
       dbCheckImprimeObsLivrosClick(dbCheckImprimeObsLivros);
     } else if (mudou) {
       const std::string antes = TipoTributacao(sit_trib_Old), depois = TipoTributacao(sit_trib_New);
-      if (antes != "1" && depois == "1")
-        dbCheckImprimeObsLivros->SetChecked(!DBEditAliquotaIVA->Enabled());
+      if (antes != "1" && depois == "1") {
+        const bool marca = !DBEditAliquotaIVA->Enabled();
+        dbCheckImprimeObsLivros->SetChecked(marca);
+        if (EditandoItem()) item.FieldByName("IMPRIME_OBS_LIVROS").SetAsFloat(marca ? 1 : 0);
+      }
       else if (antes == "1" && depois != "1")
         dbCheckImprimeObsLivrosClick(dbCheckImprimeObsLivros);
     }

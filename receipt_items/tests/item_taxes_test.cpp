@@ -423,4 +423,36 @@ TEST_F(ItemTaxesTest, RateDifferenceTicksDifPlusWhenTheCompanyAsks) {
   EXPECT_EQ(Campo("DIFERENCIAL_ALIQUOTA"), 3);
 }
 
+TEST_F(ItemTaxesTest, RubricExitNamesTheSituationAndFollowsItWithTheBooksBox) {
+  server.exec("INSERT INTO norva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao)"
+              " VALUES ('000', 'TRIBUTADA INTEGRALMENTE', 1), ('040', 'ISENTA', 2) ON CONFLICT (codigo_situacao_tributaria)"
+              " DO UPDATE SET descricao = EXCLUDED.descricao, codigo_tipo_tributacao = EXCLUDED.codigo_tipo_tributacao");
+  // Into a taxed situation with the IVA rate closed: the books box is opened and ticked.
+  auto& f = Editando("codigo_situacao_tributaria = '040', imprime_obs_livros = 0");
+  f.DBEditAliquotaIVA->SetEnabled(false);
+  f.DBEditRubroEnter(f.DBEditRubro);
+  Itens().FieldByName("CODIGO_SITUACAO_TRIBUTARIA").SetAsString("000");
+  f.DBEditRubroExit(f.DBEditRubro);
+  EXPECT_EQ(Itens().FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA").AsString(), "TRIBUTADA INTEGRALMENTE");
+  EXPECT_EQ(f.sit_trib_New, "000");
+  EXPECT_TRUE(f.dbCheckImprimeObsLivros->Enabled());
+  EXPECT_EQ(Campo("IMPRIME_OBS_LIVROS"), 1);
+
+  // An emptied rubric clears the description and stops.
+  Itens().FieldByName("CODIGO_SITUACAO_TRIBUTARIA").Clear();
+  EXPECT_THROW(f.DBEditRubroExit(f.DBEditRubro), EAbort);
+  EXPECT_TRUE(Itens().FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA").IsNull());
+  Itens().Cancel();
+  lista.reset();
+
+  // On a closed note the box is always closed.
+  server.exec("UPDATE norva_mat.nota_entrada SET situacao = 'F' WHERE sequencial_nota_entrada = 101");
+  auto& g = Editando("codigo_situacao_tributaria = '040'");
+  g.DBEditAliquotaIVA->SetEnabled(false);
+  g.DBEditRubroEnter(g.DBEditRubro);
+  Itens().FieldByName("CODIGO_SITUACAO_TRIBUTARIA").SetAsString("000");
+  g.DBEditRubroExit(g.DBEditRubro);
+  EXPECT_FALSE(g.dbCheckImprimeObsLivros->Enabled());
+}
+
 }  // namespace

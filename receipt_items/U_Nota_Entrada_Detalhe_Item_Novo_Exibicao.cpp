@@ -317,6 +317,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
   HabilitaAbaDifal();
   VerificaImpostoEntradaAutomatico();
+  if (item.State() == dsInsert)
+    HabilitaObservacaoLivros(false);
+  else
+    HabilitaObservacaoLivros(dbCheckImprimeObsLivros->Checked());
   HabilitaCamposDesoneracao(Edt_AliquotaDesoneracao, Edt_ValorDesoneracao,
                             Q_Categoria.IsEmpty() ? 0 : Valor(Q_Categoria, "POSSUI_REGIME_ESPECIAL"),
                             chkLiberadaValorDesoneracao);

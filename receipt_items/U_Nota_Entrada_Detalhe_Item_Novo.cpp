@@ -150,6 +150,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   Label23 = Add<TLabel>(this, "Label23", {.Parent = pnlValores, .Bounds = {360, 4, 160, 16}, .Caption = "Quantidade Caixas / Peças", .Visible = false});
   DBEdit19 = Add<TDBEdit>(this, "DBEdit19", {.Parent = pnlValores, .Bounds = {360, 20, 90, 21}, .Visible = false, .DataSource = ds,
                                              .DataField = "QUANTIDADE_CAIXA"});
+  DBEdit19->OnExit = Bind(this, &F::DBEdit19Exit);
   Label13 = Add<TLabel>(this, "Label13", {.Parent = pnlValores, .Bounds = {460, 4, 120, 16}, .Caption = "Quantidade Compra"});
   DBEdit13 = Add<TDBEdit>(this, "DBEdit13", {.Parent = pnlValores, .Bounds = {460, 20, 90, 21}, .DataSource = ds, .DataField = "QUANTIDADE_CONVERSAO",
                                              .OnEnter = Bind(this, &F::DBEdit13Enter), .OnExit = Bind(this, &F::DBEdit13Exit)});
@@ -175,8 +176,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
                                             .OnEnter = Bind(this, &F::DBEdit14Enter)});
   Label16 = Add<TLabel>(this, "Label16", {.Parent = pnlValores, .Bounds = {400, 52, 90, 16}, .Caption = "Valor IPI"});
   DBEdit15 = Add<TDBEdit>(this, "DBEdit15", {.Parent = pnlValores, .Bounds = {400, 68, 90, 21}, .DataSource = ds, .DataField = "VALOR_IPI"});
+  DBEdit15->OnEnter = Bind(this, &F::DBEdit15Enter);
   Label46 = Add<TLabel>(this, "Label46", {.Parent = pnlValores, .Bounds = {500, 52, 90, 16}, .Caption = "Frete"});
   DBEdit46 = Add<TDBEdit>(this, "DBEdit46", {.Parent = pnlValores, .Bounds = {500, 68, 90, 21}, .DataSource = ds, .DataField = "VALOR_FRETE"});
+  DBEdit46->OnEnter = Bind(this, &F::DBEdit46Enter);
+  DBEdit46->OnExit = Bind(this, &F::DBEdit46Exit);
 
   GroupBox2 = Add<TGroupBox>(this, "GroupBox2", {.Parent = Panel1, .Align = alTop, .Height = 89, .Caption = "Estoque"});
   Label10 = Add<TLabel>(this, "Label10", {.Parent = GroupBox2, .Bounds = {8, 68, 130, 16}, .Caption = "Custo Médio Unitário"});
@@ -187,6 +191,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   cbPis = Flag(GroupBox2, "cbPis", {190, 22, 90, 17}, "PIS (-)", "CREDITA_PIS");
   cbCofins = Flag(GroupBox2, "cbCofins", {280, 22, 100, 17}, "COFINS (-)", "CREDITA_COFINS");
   CBICMSST = Flag(GroupBox2, "CBICMSST", {380, 22, 110, 17}, "ICMS ST (+)", "CREDITA_ICMS_ST");
+  CBICMSST->OnClick = Bind(this, &F::CBICMSSTClick);
   cbxDifAliquota = Flag(GroupBox2, "cbxDifAliquota", {490, 22, 90, 17}, "DIF (+)", "CREDITA_DIFERENCIAL_ALIQUOTA");
 
   GroupBox1 = Add<TGroupBox>(this, "GroupBox1", {.Parent = Panel1, .Align = alClient, .Caption = "Tributação"});
@@ -216,9 +221,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   b_STributaria = Botao(TabSheet10, "b_STributaria", {60, 8, 21, 21});
   DBEdit4 = Campo(TabSheet10, "DBEdit4", {90, 8, 70, 21}, "Alíquota ICMS", "ICMS");
   DBEdit16 = Campo(TabSheet10, "DBEdit16", {166, 8, 70, 21}, "Redução Base", "REDUCAO_ICMS");
+  DBEdit16->OnExit = Bind(this, &F::DBEdit16Exit);
   edtIcmsDiferido = Campo(TabSheet10, "edtIcmsDiferido", {242, 8, 70, 21}, "ICMS Diferido", "ICMS_DIFERIDO");
   DBEditBaseIcms = Campo(TabSheet10, "DBEditBaseIcms", {318, 8, 100, 21}, "Base de Cálculo", "BASE_CALCULO_ICMS");
   DBEditValorIcms = Campo(TabSheet10, "DBEditValorIcms", {424, 8, 100, 21}, "Valor ICMS", "VALOR_ICMS_NFE");
+  DBEditBaseIcms->OnEnter = Bind(this, &F::DBEdit43Enter);
+  DBEditBaseIcms->OnExit = Bind(this, &F::DBEdit43Exit);
+  DBEditValorIcms->OnEnter = Bind(this, &F::DBEdit44Enter);
+  DBEditValorIcms->OnExit = Bind(this, &F::DBEdit44Exit);
   Edt_ValorIcmsDestacadoNfe =
       Campo(TabSheet10, "Edt_ValorIcmsDestacadoNfe", {530, 8, 100, 21}, "ICMS Destacado", "VALOR_ICMS_DESTACADO_NFE");
   ckbBaseICMSPauta = Add<TDBCheckBox>(this, "ckbBaseICMSPauta",
@@ -226,6 +236,47 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
                                        .Caption = "Base ICMS Calculada com Pauta", .Visible = false, .Enabled = false,
                                        .DataSource = ds, .DataField = "MODALIDADE_ICMS", .ValueChecked = "1",
                                        .ValueUnchecked = "0"});
+  ckbBaseICMSPauta->OnClick = Bind(this, &F::dbCheckImprimeObsLivrosClick);
+  DBEditRubro = Campo(TabIVA, "DBEditRubro", {8, 8, 50, 21}, "Rubro", "CODIGO_SITUACAO_TRIBUTARIA");
+  DBEditRubro->OnEnter = Bind(this, &F::DBEditRubroEnter);
+  DBEditRubro->OnExit = Bind(this, &F::DBEditRubroExit);
+  DBEditRubro->OnKeyDown = Bind(this, &F::DBEditRubroKeyDown);
+  B_Rubro = Add<TSpeedButton>(this, "B_Rubro", {.Parent = TabIVA, .Bounds = {60, 8, 21, 21}, .Caption = "...",
+                                               .OnClick = Bind(this, &F::B_RubroClick)});
+  DBTextRubro = Add<TDBText>(this, "DBTextRubro", {.Parent = TabIVA, .Bounds = {86, 10, 250, 17}, .DataSource = ds,
+                                                   .DataField = "DESCRICAO_SITUACAO_TRIBUTARIA"});
+  DBEditAliquotaIVA = Campo(TabIVA, "DBEditAliquotaIVA", {8, 40, 70, 21}, "Alíquota", "ICMS");
+  DBEditAliquotaIVA->OnEnter = Bind(this, &F::DBEditAliquotaIVAEnter);
+  DBEditAliquotaIVA->OnExit = Bind(this, &F::DBEditAliquotaIVAExit);
+  DBEditBaseIVA = Campo(TabIVA, "DBEditBaseIVA", {84, 40, 100, 21}, "Base Cálculo", "BASE_CALCULO_ICMS");
+  DBEditBaseIVA->OnEnter = Bind(this, &F::DBEditBaseIVAEnter);
+  DBEditBaseIVA->OnExit = Bind(this, &F::DBEditBaseIVAExit);
+  DBEditImpostoIVA = Campo(TabIVA, "DBEditImpostoIVA", {190, 40, 100, 21}, "Valor Imposto", "VALOR_ICMS_NFE");
+  DBEditImpostoIVA->OnEnter = Bind(this, &F::DBEditImpostoIVAEnter);
+  DBEditImpostoIVA->OnExit = Bind(this, &F::DBEditImpostoIVAExit);
+  DBEditInciso = Campo(TabIVA, "DBEditInciso", {296, 40, 70, 21}, "Inciso", "IVA_INCISO");
+  DBEditCasilla = Campo(TabIVA, "DBEditCasilla", {372, 40, 70, 21}, "Casilla", "IVA_CAIXA");
+  Edt_AliquotaDesoneracao = Campo(TabSheet10, "Edt_AliquotaDesoneracao", {8, 64, 70, 21}, "Alíquota Desoneração",
+                                  "ALIQUOTA_DESONERACAO");
+  Edt_ValorDesoneracao = Campo(TabSheet10, "Edt_ValorDesoneracao", {84, 64, 90, 21}, "Valor Desoneração", "VALOR_DESONERACAO");
+  chkLiberadaValorDesoneracao = Flag(TabSheet10, "chkLiberadaValorDesoneracao", {180, 66, 80, 17}, "",
+                                     "LIBERA_VALOR_DESONERACAO");
+  chkLiberadaValorDesoneracao->SetHint("Alterar o valor da Desoneração");
+  GPObsIcms = Add<TGroupBox>(this, "GPObsIcms", {.Parent = TabSheet10, .Bounds = {270, 36, 560, 64}});
+  dbCheckImprimeObsLivros = Flag(GPObsIcms, "dbCheckImprimeObsLivros", {8, 0, 180, 17}, "Imprime na OBS. dos Livros",
+                                 "IMPRIME_OBS_LIVROS");
+  dbCheckImprimeObsLivros->OnClick = Bind(this, &F::dbCheckImprimeObsLivrosClick);
+  DBEditCSTOBS = Campo(GPObsIcms, "DBEditCSTOBS", {8, 30, 40, 21}, "CST Nota", "IMPRIME_OBS_CST_ICMS_NOTA");
+  DBEditCSTOBS->OnExit = Bind(this, &F::DBEditCSTOBSExit);
+  DBEditCSTOBS->OnKeyDown = Bind(this, &F::DBEditCSTOBSKeyDown);
+  b_cst_obsicms = Add<TSpeedButton>(this, "b_cst_obsicms", {.Parent = GPObsIcms, .Bounds = {50, 30, 21, 21}, .Caption = "...",
+                                                           .OnClick = Bind(this, &F::b_cst_obsicmsClick)});
+  DBText20ObsCst = Add<TDBText>(this, "DBText20ObsCst", {.Parent = GPObsIcms, .Bounds = {76, 32, 120, 17}, .DataSource = ds,
+                                                         .DataField = "DESC_CST_OBS_ICMS"});
+  DBEditObsAliq = Campo(GPObsIcms, "DBEditObsAliq", {200, 30, 80, 21}, "Alíquota", "IMPRIME_OBS_ALIQUOTA_ICMS");
+  DBEditObsAliqRed = Campo(GPObsIcms, "DBEditObsAliqRed", {284, 30, 80, 21}, "Alíquota Redução", "IMPRIME_OBS_ALIQUOTA_REDUCAO");
+  DBEditObsBase = Campo(GPObsIcms, "DBEditObsBase", {368, 30, 90, 21}, "Base Cálculo", "IMPRIME_OBS_BASE_CALCULO_ICMS");
+  DBEditObsValor = Campo(GPObsIcms, "DBEditObsValor", {462, 30, 90, 21}, "Valor", "IMPRIME_OBS_VALOR_ICMS");
   DbEdtAliquotaRedAproveitamentoICMSST = Campo(TSICMSST, "DbEdtAliquotaRedAproveitamentoICMSST", {8, 8, 70, 21},
                                                "Redução Base ST", "ALIQUOTA_REDUCAO_ICMS_ST");
   DbEdtAliquotaAproveitamentoICMSST =
@@ -236,11 +287,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   DBLCBFormatoICMSST->SetListSource(&DS_FormatoICMSSTRetido);
   DBLCBFormatoICMSST->SetKeyField("CODIGO");
   DBLCBFormatoICMSST->SetListField("DESCRICAO");
+  DBLCBFormatoICMSST->OnCloseUp = Bind(this, &F::DBLCBFormatoICMSSTCloseUp);
   ckbBaseICMSSTPauta = Add<TDBCheckBox>(this, "ckbBaseICMSSTPauta",
                                         {.Parent = TSICMSST, .Bounds = {8, 40, 250, 17},
                                          .Caption = "Base ICMS ST Calculada com Pauta", .Visible = false,
                                          .Enabled = false, .DataSource = ds, .DataField = "MODALIDADE_ICMS_ST",
                                          .ValueChecked = "1", .ValueUnchecked = "0"});
+  ckbBaseICMSSTPauta->OnClick = Bind(this, &F::dbCheckImprimeObsLivrosClick);
   DBEdit38 = Campo(TabSheet12, "DBEdit38", {8, 8, 50, 21}, "CST IPI", "SITUACAO_TRIBUTARIA_IPI");
   SpeedButton11 = Botao(TabSheet12, "SpeedButton11", {60, 8, 21, 21});
   DBText13 = Add<TDBText>(this, "DBText13", {.Parent = TabSheet12, .Bounds = {86, 10, 300, 17}, .DataSource = ds,
@@ -250,8 +303,19 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   b_base_credito = Botao(TabSheet13, "b_base_credito", {60, 8, 21, 21});
   DBEdit50 = Campo(TabSheet13, "DBEdit50", {90, 8, 50, 21}, "Tipo de Crédito", "CODIGO_TIPO_CREDITO");
   b_tipo_credito = Botao(TabSheet13, "b_tipo_credito", {142, 8, 21, 21});
+  b_base_credito->OnClick = Bind(this, &F::b_base_creditoClick);
+  b_tipo_credito->OnClick = Bind(this, &F::b_tipo_creditoClick);
+  DBEdit49->OnExit = Bind(this, &F::DBEdit49Exit);
+  DBEdit49->OnKeyDown = Bind(this, &F::DBEdit49KeyDown);
+  DBEdit50->OnExit = Bind(this, &F::DBEdit50Exit);
+  DBEdit50->OnKeyDown = Bind(this, &F::DBEdit50KeyDown);
+  DBText14 = Add<TDBText>(this, "DBText14", {.Parent = TabSheet13, .Bounds = {250, 8, 200, 17}, .DataSource = ds,
+                                             .DataField = "DESCRICAO_BASE_CREDITO"});
+  DBText15 = Add<TDBText>(this, "DBText15", {.Parent = TabSheet13, .Bounds = {250, 26, 200, 17}, .DataSource = ds,
+                                             .DataField = "DESCRICAO_TIPO_CREDITO"});
   DBEdit51 = Campo(TabSheet13, "DBEdit51", {172, 8, 50, 21}, "CST PIS/COFINS", "SITUACAO_TRIBUTARIA_PIS");
   b_sit_pis_cofins = Botao(TabSheet13, "b_sit_pis_cofins", {224, 8, 21, 21});
+  DBEdit51->OnKeyDown = Bind(this, &F::DBEdit51KeyDown);
   DBEdit53 = Campo(TabSheet13, "DBEdit53", {8, 40, 70, 21}, "Alíquota PIS", "ALIQUOTA_PERCENTUAL_PIS");
   DBEdit54 = Campo(TabSheet13, "DBEdit54", {84, 40, 70, 21}, "Alíquota COFINS", "ALIQUOTA_PERCENTUAL_COFINS");
   DBEdit55 = Campo(TabSheet13, "DBEdit55", {160, 40, 70, 21}, "Crédito Presumido", "CREDITO_PRESUMIDO_PIS_COFINS");
@@ -264,6 +328,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   DBEdit37 = Campo(tbDifal, "DBEdit37", {84, 8, 70, 21}, "Alíquota ICMS Interno", "ALIQUOTA_ICMS_INTERNO");
   Edt_AliquotaEstadoOrigem =
       Campo(tbDifal, "Edt_AliquotaEstadoOrigem", {160, 8, 70, 21}, "Alíquota Estado Origem", "ALIQUOTA_ESTADO_ORIGEM");
+  edtDifaBaseCalcUFTermino = Campo(tbDifal, "edtDifaBaseCalcUFTermino", {8, 48, 70, 21}, "Base Calc. UF Término",
+                                   "DIFAL_BASE_ICMS_DESTINO");
+  edtDifaAliquotaUFDestino = Campo(tbDifal, "edtDifaAliquotaUFDestino", {84, 48, 70, 21}, "Alíquota UF Término",
+                                   "DIFAL_ALIQUOTA_ICMS_DESTINO");
+  btnCalculoDifal = Add<TButton>(this, "btnCalculoDifal", {.Parent = tbDifal, .Bounds = {160, 48, 70, 22}, .Caption = "Calcular",
+                                                         .OnClick = Bind(this, &F::btnCalculoDifalClick)});
+  tbDifal->OnShow = Bind(this, &F::tbDifalShow);
+  cbxDifAliquota->OnClick = Bind(this, &F::cbxDifAliquotaClick);
 
   PageControl1 = Add<TPageControl>(this, "PageControl1", {.Align = alClient, .OnChange = Bind(this, &F::PageControl1Change)});
   Aba(PageControl1, TabSheet2, "TabSheet2", "Distribuição Financeira");

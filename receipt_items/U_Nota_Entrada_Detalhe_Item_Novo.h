@@ -123,6 +123,29 @@ public:
   TDBEdit* DBEditValorIcms;
   TDBEdit* Edt_ValorIcmsDestacadoNfe;
   TDBCheckBox* ckbBaseICMSPauta;
+  // ICMS relief.
+  TDBEdit* Edt_AliquotaDesoneracao;
+  TDBEdit* Edt_ValorDesoneracao;
+  TDBCheckBox* chkLiberadaValorDesoneracao;
+  // Books observation.
+  TGroupBox* GPObsIcms;
+  TDBCheckBox* dbCheckImprimeObsLivros;
+  TDBEdit* DBEditCSTOBS;
+  TSpeedButton* b_cst_obsicms;
+  TDBText* DBText20ObsCst;
+  TDBEdit* DBEditObsAliq;
+  TDBEdit* DBEditObsAliqRed;
+  TDBEdit* DBEditObsBase;
+  TDBEdit* DBEditObsValor;
+  // IVA page (country 5860): the rubric is the ICMS situation.
+  TDBEdit* DBEditRubro;
+  TSpeedButton* B_Rubro;
+  TDBText* DBTextRubro;
+  TDBEdit* DBEditAliquotaIVA;
+  TDBEdit* DBEditBaseIVA;
+  TDBEdit* DBEditImpostoIVA;
+  TDBEdit* DBEditInciso;
+  TDBEdit* DBEditCasilla;
   // ICMS ST page.
   TDBEdit* DbEdtAliquotaRedAproveitamentoICMSST;
   TDBEdit* DbEdtAliquotaAproveitamentoICMSST;
@@ -138,6 +161,8 @@ public:
   TSpeedButton* b_base_credito;
   TDBEdit* DBEdit50;
   TSpeedButton* b_tipo_credito;
+  TDBText* DBText14;
+  TDBText* DBText15;
   TDBEdit* DBEdit51;
   TSpeedButton* b_sit_pis_cofins;
   TDBEdit* DBEdit53;
@@ -149,6 +174,9 @@ public:
   TDBEdit* DBEdit45;
   TDBEdit* DBEdit37;
   TDBEdit* Edt_AliquotaEstadoOrigem;
+  TDBEdit* edtDifaBaseCalcUFTermino;
+  TDBEdit* edtDifaAliquotaUFDestino;
+  TButton* btnCalculoDifal;
   // Bottom pages.
   TPageControl* PageControl1;
   TTabSheet* TabSheet2;
@@ -177,6 +205,7 @@ public:
   double quantidade_Old = 0, quantidade_new = 0;
   double valor_unitario_Old = 0, valor_unitario_new = 0;
   double valor_ipi_Old = 0, valor_ipi_New = 0;
+  double valor_icms_old = 0, valor_icms_new = 0;
   double desconto_Old = 0, desconto_New = 0;
   double qtde_caixas_Old = 0, qtde_caixas_New = 0;
   double base_Old = 0, base_New = 0;
@@ -271,6 +300,16 @@ public:
   virtual void B_RubroClick(TObject* Sender);
   virtual void CBICMSSTClick(TObject* Sender);
   virtual void DBEdit15Enter(TObject* Sender);
+  // The ICMS base, reduction and value, the freight and the box quantity: each exit compares
+  // with the value remembered on enter (an empty edit counting as 0).
+  void DBEdit43Enter(TObject* Sender);
+  void DBEdit43Exit(TObject* Sender);
+  void DBEdit16Exit(TObject* Sender);
+  void DBEdit44Enter(TObject* Sender);
+  void DBEdit44Exit(TObject* Sender);
+  void DBEdit46Enter(TObject* Sender);
+  void DBEdit46Exit(TObject* Sender);
+  void DBEdit19Exit(TObject* Sender);
   virtual void DBEditAliquotaIVAEnter(TObject* Sender);
   virtual void DBEditAliquotaIVAExit(TObject* Sender);
   virtual void DBEditBaseIVAEnter(TObject* Sender);
@@ -279,6 +318,7 @@ public:
   virtual void DBEditImpostoIVAExit(TObject* Sender);
   virtual void DBEditRubroEnter(TObject* Sender);
   virtual void DBEditRubroExit(TObject* Sender);
+  void DBEditRubroKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   virtual void DBLCBFormatoICMSSTCloseUp(TObject* Sender);
   virtual void DbEdtValorSAproveitamentoICMSSTExit(TObject* Sender);
   virtual void CKLIBERABASEDIFClick(TObject* Sender);
@@ -292,21 +332,30 @@ public:
   virtual void DBEdit50Exit(TObject* Sender);
   virtual void b_base_creditoClick(TObject* Sender);
   virtual void b_tipo_creditoClick(TObject* Sender);
+  void DBEdit49KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void DBEdit50KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void DBEdit51KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   virtual void DBEditCSTOBSExit(TObject* Sender);
   virtual void b_cst_obsicmsClick(TObject* Sender);
   virtual void dbCheckImprimeObsLivrosClick(TObject* Sender);
   virtual void btnVisualizaRegrasImpostosClick(TObject* Sender);
-  virtual void HabilitaCamposDesoneracao();
+  // The relief edits open by the occurrence report, the item's reason, the company's benefit
+  // requirement or the category's special regime; reset when relief cannot apply.
+  virtual void HabilitaCamposDesoneracao(TDBEdit* Aliquota, TDBEdit* Valor, double RegimeEspecial, TDBCheckBox* Libera);
   virtual void CalculaDesoneracaoItem();
-  virtual void BuscaBaseICMS();
+  // False when the note's category is an import or a complement: the row's base stays.
+  virtual bool BuscaBaseICMS();
   virtual void CopiaIcmsDestacado();
   virtual void CalculaPartilhaDifal();
   virtual void HabilitaAbaDifal();
-  virtual void MarcaAutoDifal();
+  // True when the company ticks "DIF (+)" itself.
+  virtual bool MarcaAutoDifal(double CodigoEmpresa);
   virtual void MarcaCreditoDifal();
   virtual void VerificaCalculoDifal();
-  virtual void CalculaBasePisCofinsSemIcms();
-  virtual void HabilitaObservacaoLivros();
+  virtual void CalculaBasePisCofinsSemIcms(double ValorMercadoria, double DespesasAcessorias, double DescontoNota,
+                                           double ValorFrete);
+  virtual void HabilitaObservacaoLivros(bool Habilita);
+  void DBEditCSTOBSKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   virtual void PosicionaPainelNotaRemessa();
   // 1 when the supplier holds an injunction excluding the ICMS from the PIS/COFINS base.
   virtual int FornecedorExcluiIcmsBasePis(double CodigoFornecedor);
@@ -353,6 +402,10 @@ public:
   bool ClickAdiciona() override { return ClickAdicionaFlag; }
 
 private:
+  // The item's DIFAL calculation form: the stored one when the category asks for an occurrence
+  // report, else the one the rules give.
+  std::string FormaCalculoDifalItem();
+  bool EditandoItem();
   bool AplicaRegrasImpostoEntrada(int Entidade);
   // The cost of one note's item of the material: goods, IPI, the shares of the note's
   // discount and expenses, freight and the taxes entering the cost, less the credits taken.

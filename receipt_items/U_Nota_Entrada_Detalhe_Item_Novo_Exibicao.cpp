@@ -46,7 +46,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormCreate(TObject* Sender) {
   publicacao_ = std::make_unique<TPublicaFormulario<INotaEntradaDetalheItem>>(::F_Nota_Entrada_Detalhe_Item_Novo, this);
   // The cost-object and addition dialogs come with the distribution and import pages.
   if (!F_Nota_Entrada_Detalhe_Item_RegrasImposto)
-    F_Nota_Entrada_Detalhe_Item_RegrasImposto = new TF_Nota_Entrada_Detalhe_Item_RegrasImposto(nullptr);
+    NewComponent<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(this);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormDestroy(TObject*) {
@@ -239,13 +239,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   }
 
   // 25. Code panels left to right.
-  pnlNotaSaida->SetVisible(detalhe && detalhe->vRealizaApontamentoRetornoNotaRemessa() == 1);
-  int esquerda = 0;
-  for (TPanel* p : {pnlCodigoProduto, pnlNotaSaida, pnlFabricante, pnlAplicacaoDireta}) {
-    if (!p->Visible()) continue;
-    p->SetLeft(esquerda);
-    esquerda += p->Width();
-  }
+  PosicionaPainelNotaRemessa();
 
   // 26. A foreign supplier of a Brazilian company: no taxation group.
   GroupBox1->SetVisible(!(Valor(nota, "CODIGO_PAIS") != 55 && !paisIva));
@@ -321,7 +315,16 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
 
   // 40.
   if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
+  HabilitaAbaDifal();
   VerificaImpostoEntradaAutomatico();
+  if (item.State() == dsInsert)
+    HabilitaObservacaoLivros(false);
+  else
+    HabilitaObservacaoLivros(dbCheckImprimeObsLivros->Checked());
+  HabilitaCamposDesoneracao(Edt_AliquotaDesoneracao, Edt_ValorDesoneracao,
+                            Q_Categoria.IsEmpty() ? 0 : Valor(Q_Categoria, "POSSUI_REGIME_ESPECIAL"),
+                            chkLiberadaValorDesoneracao);
+  CalculaDiferencialAliquota();
   }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaIcmsDestacado(int TipoTributacao) {

@@ -11,44 +11,5 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::btnVisualizaRegrasImpostosClick(TObject*
                                                         MainTable->FieldByName("ID_PARAMETRO_IMP_ENT_PISCOFINS").AsFloat());
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::B_RubroClick(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::CBICMSSTClick(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit15Enter(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditAliquotaIVAEnter(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditAliquotaIVAExit(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditBaseIVAEnter(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditBaseIVAExit(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditImpostoIVAEnter(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditImpostoIVAExit(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditRubroEnter(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditRubroExit(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBLCBFormatoICMSSTCloseUp(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::DbEdtValorSAproveitamentoICMSSTExit(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::CKLIBERABASEDIFClick(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit45Exit(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditBASEDIFERENCIALExit(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::btnCalculoDifalClick(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::cbxDifAliquotaClick(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::edtDifaValorCombatePobrezaExit(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::tbDifalShow(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit49Exit(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit50Exit(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::b_base_creditoClick(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::b_tipo_creditoClick(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditCSTOBSExit(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::b_cst_obsicmsClick(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::dbCheckImprimeObsLivrosClick(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaCamposDesoneracao() {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDesoneracaoItem() {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::BuscaBaseICMS() {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::CopiaIcmsDestacado() {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaPartilhaDifal() {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaAbaDifal() {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::MarcaAutoDifal() {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::MarcaCreditoDifal() {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::VerificaCalculoDifal() {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaBasePisCofinsSemIcms() {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaObservacaoLivros() {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::PosicionaPainelNotaRemessa() {}
-int TF_Nota_Entrada_Detalhe_Item_Novo::FornecedorExcluiIcmsBasePis(double) { return 0; }
 void TF_Nota_Entrada_Detalhe_Item_Novo::BloqueiaColunasLote(bool) {}

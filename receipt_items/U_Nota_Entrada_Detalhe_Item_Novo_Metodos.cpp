@@ -13,8 +13,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::atualizaDadosBemPatrimonio() {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const std::string&, const std::string&, const std::string&) {}
 double TF_Nota_Entrada_Detalhe_Item_Novo::BuscaAliquotaPisCofins(TDataSet&, int) { return 0; }
 void TF_Nota_Entrada_Detalhe_Item_Novo::excluirCiapItem(double) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDifalItem() {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDiferencialAliquota() {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberadoICMSClick(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::Base_Depreciacao_Bem() {}
 

@@ -166,6 +166,7 @@ bool TDBLookupComboBox::ChooseItem(std::string_view text) {
   if (!link_.Edit()) return false;
   Field()->SetValue(list->FieldByName(keyField_).Value());
   if (OnChange) OnChange(this);
+  if (OnCloseUp) OnCloseUp(this);
   return true;
 }
 

@@ -111,9 +111,10 @@ public:
   // The texts of ListField over the list's rows, in order.
   std::vector<std::string> ListItems() const;
   // The user picks the list row showing `text`. False when no row shows it or the field
-  // cannot change.
+  // cannot change. The list then closes: OnChange, then OnCloseUp.
   bool ChooseItem(std::string_view text);
   TNotifyEvent OnChange;
+  TNotifyEvent OnCloseUp;
 
 private:
   void ShowField();

@@ -50,10 +50,12 @@ TEST_F(ItemValuesTest, UnitCostWorkedByHand) {
        " quantidade_und = 1",
        90.75},
       {"rate difference with DIF (+)", "total_produtos = 100",
-       "valor_mercadoria = 100, valor_diferencial_aliquota = 6, credita_diferencial_aliquota = 1, quantidade_und = 1",
+       "valor_mercadoria = 100, base_calculo_icms = 100, diferencial_aliquota = 6, valor_diferencial_aliquota = 6,"
+       " credita_diferencial_aliquota = 1, quantidade_und = 1",
        106.00},
       {"rate difference without DIF (+)", "total_produtos = 100",
-       "valor_mercadoria = 100, valor_diferencial_aliquota = 6, credita_diferencial_aliquota = 0, quantidade_und = 1",
+       "valor_mercadoria = 100, base_calculo_icms = 100, diferencial_aliquota = 6, valor_diferencial_aliquota = 6,"
+       " credita_diferencial_aliquota = 0, quantidade_und = 1",
        100.00},
       {"no quantity divides by 1", "total_produtos = 100", "valor_mercadoria = 100, quantidade_und = 0", 100.00},
   };

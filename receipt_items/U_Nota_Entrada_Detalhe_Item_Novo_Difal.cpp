@@ -1,0 +1,208 @@
+// The item's rate-difference tax: the difference and its value on the ICMS page, the
+// automatic "DIF (+)" mark and the split between origin and destination on the DIFAL page.
+#include "receipt_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
+
+#include "receipt_items/rotinas/U_NotaEntradaRotinas.h"
+
+#include "core/nota_entrada_detalhe.h"
+#include "platform/base/rounding.h"
+#include "platform/base/text.h"
+#include "platform/ui/message_box.h"
+
+#include <memory>
+
+namespace {
+
+double N(TDataSet& d, const char* campo) { return d.FieldByName(campo).AsFloat(); }
+
+bool NotaTravada(const std::string& situacao) {
+  return situacao == "C" || situacao == "F" || situacao == "O" || situacao == "R";
+}
+
+// Runs its action when the scope ends, an exception included.
+template <class F>
+struct AoSair {
+  F acao;
+  ~AoSair() { acao(); }
+};
+template <class F>
+AoSair(F) -> AoSair<F>;
+
+}  // namespace
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::EditandoItem() {
+  return MainTable && (MainTable->State() == dsEdit || MainTable->State() == dsInsert);
+}
+
+std::string TF_Nota_Entrada_Detalhe_Item_Novo::FormaCalculoDifalItem() {
+  TDataSet& item = *MainTable;
+  INotaEntradaDetalhe* detalhe = ::F_Nota_Entrada_Detalhe_Novo.Get();
+  if (detalhe && detalhe->solicita_boletim_ocorrencia() == 1) return item.FieldByName("FORMA_CALCULO_DIFAL").AsString();
+  TQuery& nota = Nota();
+  return RetornaFormaCalculoDifal(
+      item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString(), nota.FieldByName("UF_CLIENTE_FORNECEDOR").AsString(),
+      nota.FieldByName("UF_EMPRESA").AsString(), N(nota, "CODIGO_FORNECEDOR"), N(item, "CODIGO_MATERIAL"),
+      N(nota, "SEQUENCIAL_CATEGORIA_ENTRADA"), N(nota, "NATUREZA_ESTABELECIMENTO"), N(nota, "ENQUADRAMENTO"),
+      N(item, "ID_CLASSIFICACAO_FISCAL"), N(item, "CODIGO_NATUREZA_OPERACAO"), nota.FieldByName("DATA_ENTRADA").AsDateTime());
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaAbaDifal() {
+  const std::string cfop = Trim(MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO").AsString());
+  const bool interestadual = !cfop.empty() && (cfop[0] == '2' || cfop[0] == '3');
+  tbDifal->SetEnabled(interestadual);
+  tbDifal->SetTabVisible(interestadual);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDiferencialAliquota() {
+  if (NotaTravada(SituacaoNota()) || !EditandoItem()) return;
+  TDataSet& item = *MainTable;
+  item.FieldByName("DIFERENCIAL_ALIQUOTA")
+      .SetAsFloat(DiferencialAliquota(item.FieldByName("ALIQUOTA_ICMS_INTERNO").Value(),
+                                      item.FieldByName("ALIQUOTA_ESTADO_ORIGEM").Value()));
+  MarcaCreditoDifal();
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::MarcaAutoDifal(double CodigoEmpresa) {
+  auto q = std::make_unique<TQuery>("Q_MarcaAutoDifal");
+  q->DatabaseName = "Data_Base";
+  q->SQL.SetText("SELECT /*PRG #1757*/ NVL(P.MARCAR_AUTO_NOTA_ENTRADA_DIFAL, 0) MARCA FROM NORVA_MAT.PARAMETRO_MATERIAIS P"
+                 " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+  q->ParamByName("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresa);
+  q->Open();
+  return !q->IsEmpty() && q->FieldByName("MARCA").AsFloat() > 0;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::MarcaCreditoDifal() {
+  if (NotaTravada(SituacaoNota()) || !EditandoItem()) return;
+  const bool marca = MarcaAutoDifal(N(Nota(), "CODIGO_EMPRESA")) && N(*MainTable, "DIFERENCIAL_ALIQUOTA") > 0;
+  if (cbxDifAliquota->Checked() != marca) cbxDifAliquota->SetChecked(marca);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDifalItem() {
+  TDataSet& item = *MainTable;
+  const std::string forma = FormaCalculoDifalItem();
+  item.FieldByName("FORMA_CALCULO_DIFAL").SetAsString(forma);
+  if (N(item, "VALOR_MERCADORIA") <= 0) return;
+  double valor = 0, base = 0;
+  CalculaDifal(forma, valor, base, N(item, "BASE_CALCULO_ICMS"), N(item, "DIFERENCIAL_ALIQUOTA"),
+               N(item, "ALIQUOTA_ESTADO_ORIGEM"), N(item, "ALIQUOTA_ICMS_INTERNO"),
+               N(item, "LIBERA_BASE_DIF_ALIQUOTA") == 1 ? 1 : 0, N(item, "BASE_DIFERENCIAL_ALIQUOTA"));
+  item.FieldByName("VALOR_DIFERENCIAL_ALIQUOTA").SetAsFloat(valor);
+  item.FieldByName("BASE_DIFERENCIAL_ALIQUOTA").SetAsFloat(base);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::VerificaCalculoDifal() {
+  if (NotaTravada(SituacaoNota()) || !EditandoItem()) return;
+  TDataSet& item = *MainTable;
+  for (const char* campo : {"CODIGO_MATERIAL", "ID_CLASSIFICACAO_FISCAL", "CODIGO_NATUREZA_OPERACAO", "CODIGO_SITUACAO_TRIBUTARIA"})
+    if (Trim(item.FieldByName(campo).AsString()).empty()) return;
+  CalculaDifalItem();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::CKLIBERABASEDIFClick(TObject*) {
+  if (!EditandoItem()) return;
+  if (N(*MainTable, "LIBERA_BASE_DIF_ALIQUOTA") != 1) CalculaDifalItem();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditBASEDIFERENCIALExit(TObject*) {
+  CalculaDiferencialAliquota();
+  VerificaCalculoDifal();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit45Exit(TObject*) {
+  Valor_Unitario();
+  MarcaCreditoDifal();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::cbxDifAliquotaClick(TObject*) {
+  INotaEntradaDetalhe* detalhe = ::F_Nota_Entrada_Detalhe_Novo.Get();
+  TDataSet& itens = detalhe ? static_cast<TDataSet&>(detalhe->Q_Item_Entrada()) : *MainTable;
+  if (itens.State() != dsEdit && itens.State() != dsInsert) return;
+  itens.FieldByName("CREDITA_DIFERENCIAL_ALIQUOTA").SetAsFloat(cbxDifAliquota->Checked() ? 1 : 0);
+  Valor_Unitario();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::tbDifalShow(TObject*) {
+  if (edtDifaBaseCalcUFTermino->CanFocus()) edtDifaBaseCalcUFTermino->SetFocus();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaPartilhaDifal() {
+  TDataSet& item = *MainTable;
+  std::string forma;
+  // The form found is stored whatever follows.
+  AoSair escreveForma{[&] { item.FieldByName("FORMA_CALCULO_DIFAL").SetAsString(forma); }};
+  forma = FormaCalculoDifalItem();
+
+  const auto rv = [](double x) { return RedondaValores(x, 2); };
+  const auto rt = [](double x) { return RoundHalfEven(x, 2); };
+  const auto rd = [this](double x) { return Redonda(x, 2); };
+  const auto grava = [&](const char* campo, double v) { item.FieldByName(campo).SetAsFloat(v); };
+
+  double P = N(item, "DIFAL_PERCENTUAL_PARTILHA");
+  if (P == 0) grava("DIFAL_PERCENTUAL_PARTILHA", P = 100);
+  double F = N(item, "DIFAL_PERCENTUAL_POBREZA");
+  if (item.FieldByName("DIFAL_PERCENTUAL_POBREZA").IsNull() || F <= 0) grava("DIFAL_PERCENTUAL_POBREZA", F = 0);
+  const double A = N(item, "BASE_CALCULO_ICMS");
+  const double d = N(item, "DIFAL_ALIQUOTA_ICMS_DESTINO");
+  const double i = N(item, "DIFAL_ALIQUOTA_INTERESTADUAL");
+  const double R = N(item, "DIFAL_ALIQUOTA_REDUCAO_DESTINO");
+
+  // A destination rate of 100 or more leaves no base to gross up.
+  if (d > 0 && d < 100 && i > 0 && P > 0) {
+    if (N(item, "VALOR_MERCADORIA") <= 0) return;
+    const double dif = DiferencialAliquota(Variant(i), Variant(d));
+    const double base0 = CalculaBaseDifal(forma, A, dif, i, d, 0, 0);
+    const double valor0 = CalculaValorDifal(forma, A, dif, i, d, base0);
+    const double proprio = rt(i * A / 100);
+    if (forma != "U") {
+      double B;
+      if (R <= 0 && F <= 0) {
+        grava("DIFAL_BASE_ICMS_DESTINO", base0);
+        B = valor0;
+      } else {
+        double G = rv(A - proprio);
+        if (R > 0) G = rv(G - R * G / 100);
+        double J = (F + d) / 100;
+        if (J >= 1) J = d / 100;
+        const double L = rv(G / (1 - J));
+        grava("DIFAL_BASE_ICMS_DESTINO", L);
+        B = rv(J * L) - proprio;
+      }
+      const double fcp = F <= 0 ? 0 : rv(F / 100 * A);
+      grava("DIFAL_VALOR_COMBATE_POBREZA", fcp);
+      const double destino = rv((B - fcp) * P / 100);
+      grava("DIFAL_VALOR_ICMS_DESTINO", destino);
+      grava("DIFAL_VALOR_ICMS_INICIO", rv(B - fcp - destino));
+    } else {
+      grava("DIFAL_BASE_ICMS_DESTINO", base0);
+      double r = base0, B = valor0;
+      if (R > 0) {
+        r = rd(base0 - R * base0 / 100);
+        B = rt(d / 100 * r) - proprio;
+      }
+      grava("DIFAL_VALOR_ICMS_DESTINO", rt(P / 100 * B));
+      grava("DIFAL_VALOR_ICMS_INICIO", rt(B * (100 - P) / 100));
+      grava("DIFAL_VALOR_COMBATE_POBREZA", F <= 0 ? 0 : rt(F / 100 * r));
+    }
+    return;
+  }
+  for (const char* campo : {"DIFAL_BASE_ICMS_DESTINO", "DIFAL_VALOR_ICMS_INICIO", "DIFAL_VALOR_ICMS_DESTINO",
+                            "DIFAL_VALOR_COMBATE_POBREZA"})
+    grava(campo, 0);
+  if (d <= 0) MessageDlg("A Alíquota UF Término não foi informada.\rPor Favor Verifique!", mtWarning, {mbOK});
+  if ((d <= 0 || d >= 100) && edtDifaAliquotaUFDestino->CanFocus()) edtDifaAliquotaUFDestino->SetFocus();
+}
+
+// The PIS/COFINS bases leave out the poverty-fund value for a supplier with the injunction.
+void TF_Nota_Entrada_Detalhe_Item_Novo::edtDifaValorCombatePobrezaExit(TObject*) {
+  TDataSet& item = *MainTable;
+  if (FornecedorExcluiIcmsBasePis(N(Nota(), "CODIGO_FORNECEDOR")) != 1 || N(item, "VALOR_ICMS_DESTACADO_NFE") <= 0) return;
+  verifica_situacao(item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString(),
+                    item.FieldByName("SITUACAO_TRIBUTARIA_IPI").AsString(),
+                    item.FieldByName("SITUACAO_TRIBUTARIA_PIS").AsString());
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::btnCalculoDifalClick(TObject* Sender) {
+  CalculaPartilhaDifal();
+  edtDifaValorCombatePobrezaExit(Sender);
+}

@@ -135,7 +135,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDesoneracaoItem() {
 void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaCamposDesoneracao(TDBEdit* Aliquota, TDBEdit* Valor, double RegimeEspecial,
                                                                   TDBCheckBox* Libera) {
   TDataSet& item = *MainTable;
-  INotaEntradaDetalhe* detalhe = ::F_Nota_Entrada_Detalhe_Novo.Get();
+  INotaEntradaDetalheNovo* detalhe = ::F_Nota_Entrada_Detalhe_Novo.Get();
   const int boletim = detalhe ? detalhe->solicita_boletim_ocorrencia() : 0;
   const bool temMotivo = !Trim(item.FieldByName("MOTIVO_DESONERACAO_ICMS").AsString()).empty();
   const bool aliquota = boletim == 1 && (temMotivo || EmpresaExigeBeneficioFiscal(N(Nota(), "CODIGO_EMPRESA")) == 1)

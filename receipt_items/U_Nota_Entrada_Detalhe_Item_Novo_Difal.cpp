@@ -36,7 +36,7 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::EditandoItem() {
 
 std::string TF_Nota_Entrada_Detalhe_Item_Novo::FormaCalculoDifalItem() {
   TDataSet& item = *MainTable;
-  INotaEntradaDetalhe* detalhe = ::F_Nota_Entrada_Detalhe_Novo.Get();
+  INotaEntradaDetalheNovo* detalhe = ::F_Nota_Entrada_Detalhe_Novo.Get();
   if (detalhe && detalhe->solicita_boletim_ocorrencia() == 1) return item.FieldByName("FORMA_CALCULO_DIFAL").AsString();
   TQuery& nota = Nota();
   return RetornaFormaCalculoDifal(
@@ -115,7 +115,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit45Exit(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::cbxDifAliquotaClick(TObject*) {
-  INotaEntradaDetalhe* detalhe = ::F_Nota_Entrada_Detalhe_Novo.Get();
+  INotaEntradaDetalheNovo* detalhe = ::F_Nota_Entrada_Detalhe_Novo.Get();
   TDataSet& itens = detalhe ? static_cast<TDataSet&>(detalhe->Q_Item_Entrada()) : *MainTable;
   if (itens.State() != dsEdit && itens.State() != dsInsert) return;
   itens.FieldByName("CREDITA_DIFERENCIAL_ALIQUOTA").SetAsFloat(cbxDifAliquota->Checked() ? 1 : 0);

@@ -95,7 +95,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBLCBFormatoICMSSTCloseUp(TObject* Sende
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CBICMSSTClick(TObject*) {
-  INotaEntradaDetalhe* detalhe = ::F_Nota_Entrada_Detalhe_Novo.Get();
+  INotaEntradaDetalheNovo* detalhe = ::F_Nota_Entrada_Detalhe_Novo.Get();
   TDataSet& itens = detalhe ? static_cast<TDataSet&>(detalhe->Q_Item_Entrada()) : *MainTable;
   if (itens.State() != dsEdit && itens.State() != dsInsert) return;
   itens.FieldByName("CREDITA_ICMS_ST").SetAsFloat(CBICMSST->Checked() ? 1 : 0);

@@ -61,7 +61,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditCSTOBSExit(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::PosicionaPainelNotaRemessa() {
-  INotaEntradaDetalhe* detalhe = ::F_Nota_Entrada_Detalhe_Novo.Get();
+  INotaEntradaDetalheNovo* detalhe = ::F_Nota_Entrada_Detalhe_Novo.Get();
   pnlNotaSaida->SetVisible(detalhe && detalhe->vRealizaApontamentoRetornoNotaRemessa() == 1);
   int esquerda = pnlCodigoProduto->Left() + pnlCodigoProduto->Width();
   for (TPanel* p : {pnlNotaSaida, pnlFabricante, pnlAplicacaoDireta}) {

@@ -131,6 +131,7 @@ TEST_F(ItemTaxesTest, ReliefByMethodCstAndBenefit) {
     double valor;      // VALOR_DESONERACAO afterwards
     const char* motivo;
     const char* codigo;
+    const char* nota = "";  // columns of the item's note
   };
   const char* base = "aliquota_desoneracao = 12, base_calculo_icms = 1000, valor_mercadoria = 1000,"
                      " codigo_situacao_tributaria = '020', cod_ajuste_icms_desonerado = NULL,"
@@ -151,6 +152,14 @@ TEST_F(ItemTaxesTest, ReliefByMethodCstAndBenefit) {
        "possui_resolucao_icms_sefaz = 1, aliquota_desoneracao = 100, valor_desoneracao = 7, motivo_desoneracao_icms = '9'",
        true, 0, "", ""},
       {"other method: left", "METODO_X", 2, 0, 0, "valor_desoneracao = 7", false, 7, "", ""},
+      {"M, public body: on base, reason 8", "METODO_M", 1, 0, 1, "possui_resolucao_icms_sefaz = 0", true, 120, "8", "",
+       "orgao_publico = 1"},
+      {"M, SUFRAMA valid on the entry day: reason 7", "METODO_M", 1, 0, 1, "possui_resolucao_icms_sefaz = 1", true, 120,
+       "7", "", "suframa = '200123456', data_validade_suframa = data_entrada::date"},
+      {"M, SUFRAMA expired the day before: the situation's rules", "METODO_M", 1, 0, 1, "possui_resolucao_icms_sefaz = 0",
+       true, 120, "9", "", "suframa = '200123456', data_validade_suframa = data_entrada::date - 1"},
+      {"O with SUFRAMA: left", "METODO_O", 1, 0, 1, "valor_desoneracao = 7", true, 7, "", "",
+       "suframa = '200123456', data_validade_suframa = data_entrada::date"},
   };
   server.exec("INSERT INTO norva_fis.empresa_beneficio_icms (codigo_empresa, codigo_situacao_tributaria, codigo_beneficio)"
               " VALUES (1, '020', 'B1');"
@@ -161,6 +170,10 @@ TEST_F(ItemTaxesTest, ReliefByMethodCstAndBenefit) {
     server.exec(std::string("UPDATE norva.config_norva SET calculo_faturamento = '") + c.metodo + "';" +
                 "UPDATE norva_fis.empresa SET exige_beneficio_fiscal_icms = " + (c.exige ? "1" : "0") +
                 " WHERE codigo_empresa = 1");
+    const std::string nota = " WHERE sequencial_nota_entrada = (SELECT sequencial_nota_entrada FROM"
+                             " norva_mat.item_entrada WHERE sequencial_item_entrada = 1);";
+    server.exec("UPDATE norva_mat.nota_entrada SET suframa = NULL, data_validade_suframa = NULL, orgao_publico = 0" +
+                nota + (*c.nota ? "UPDATE norva_mat.nota_entrada SET " + std::string(c.nota) + nota : std::string()));
     auto& f = Editando(base, c.item);
     f.V_CodigoTipoTributacao = c.tributacao;
     f.V_Diferimento = c.diferimento;

@@ -120,6 +120,9 @@ CREATE TABLE IF NOT EXISTS norva_mat.categoria_entrada_usuario (
 CREATE SEQUENCE IF NOT EXISTS norva_mat.sq_nota_entrada;
 CREATE SEQUENCE IF NOT EXISTS norva_mat.sq_senha_nota;
 ALTER TABLE norva_mat.nota_entrada
+  ADD COLUMN IF NOT EXISTS suframa varchar(9),                    -- the buyer's SUFRAMA registration
+  ADD COLUMN IF NOT EXISTS data_validade_suframa date,
+  ADD COLUMN IF NOT EXISTS orgao_publico numeric(1),              -- 1 = a sale to a public body
   ADD COLUMN IF NOT EXISTS codigo_empresa numeric(4),
   ADD COLUMN IF NOT EXISTS codigo_fornecedor numeric(10),
   ADD COLUMN IF NOT EXISTS codigo_cliente numeric(10),

@@ -4,16 +4,38 @@
 
 #include <dlfcn.h>
 
+#include <string>
 #include <utility>
 
 namespace os {
+
+namespace {
+
+// The loader's reason in the clerk's words; an unknown one is kept as the loader gave it.
+std::string MotivoCarga(const char* reason) {
+  if (!reason) return "motivo desconhecido";
+  const std::string texto(reason);
+  static constexpr std::pair<const char*, const char*> motivos[] = {
+      {"No such file or directory", "arquivo não encontrado"},
+      {"Permission denied", "permissão negada"},
+      {"wrong ELF class", "biblioteca de outra arquitetura"},
+      {"invalid ELF header", "o arquivo não é uma biblioteca"},
+      {"file too short", "o arquivo não é uma biblioteca"},
+  };
+  for (const auto& [ingles, portugues] : motivos)
+    if (texto.find(ingles) != std::string::npos) return portugues;
+  if (const auto simbolo = texto.find("undefined symbol: "); simbolo != std::string::npos)
+    return "falta o símbolo " + texto.substr(simbolo + 18);
+  return texto;
+}
+
+}  // namespace
 
 TDynamicLibrary::TDynamicLibrary(const std::string& name)
     : handle_(::dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL)) {
   if (!handle_) {
     const char* reason = ::dlerror();
-    throw EOSError("Não foi possível carregar a biblioteca \"" + name + "\": " +
-                   (reason ? reason : "motivo desconhecido"));
+    throw EOSError("Não foi possível carregar a biblioteca \"" + name + "\": " + MotivoCarga(reason));
   }
 }
 

@@ -20,7 +20,12 @@ TEST(DynamicLibrary, LoadsALibraryAndFindsItsFunctions) {
 }
 
 TEST(DynamicLibrary, MissingLibraryRaisesAndIsNotAvailable) {
-  EXPECT_THROW(os::TDynamicLibrary("librecv-no-such-library.so"), os::EOSError);
+  try {
+    os::TDynamicLibrary ausente("librecv-no-such-library.so");
+    FAIL() << "expected EOSError";
+  } catch (const os::EOSError& e) {
+    EXPECT_STREQ(e.what(), "Não foi possível carregar a biblioteca \"librecv-no-such-library.so\": arquivo não encontrado");
+  }
   EXPECT_FALSE(os::LibraryAvailable("librecv-no-such-library.so"));
   TTestFolder folder;
   WriteFile(folder / "falsa.so", "not a library");

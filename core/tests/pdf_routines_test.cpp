@@ -85,7 +85,7 @@ TEST_F(PdfRoutinesTest, InstallingTheMergerOnlyReports) {
     EXPECT_NO_THROW(InstalaDllPDF(avisa, "libpdfausente.so.1"));
     ui.Verify();
   }
-  EXPECT_NE(ui.Messages().back().request.Text.find("libpdfausente.so.1: cannot open shared object file"),
+  EXPECT_NE(ui.Messages().back().request.Text.find("\"libpdfausente.so.1\": arquivo não encontrado"),
             std::string::npos)
       << ui.Messages().back().request.Text;
 }

@@ -72,27 +72,27 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* AOwner, T
   Q_Item_Entrada.BeforeDelete = Bind(this, &F::Q_Item_EntradaBeforeDelete);
   Q_Item_Entrada.AfterScroll = Bind(this, &F::Q_Item_EntradaAfterScroll);
 
-  // The note's titles: its instalments (linked through VENCIMENTOS_NOTA) and the titles that
-  // carry its key without a link.
+  // The note's titles as the payables keep them: the ones carrying its key (their own value)
+  // and the ones made elsewhere and linked to it (the part counted for the note).
   Q_Titulo_Pagar.DatabaseName = "Data_Base";
   Q_Titulo_Pagar.SQL.SetText(
       "SELECT /*PRG #1754*/ T.SEQUENCIAL_TITULO_PAGAR, T.NUMERO_TITULO, T.DATA_EMISSAO, T.DATA_VENCIMENTO, T.VALOR,\n"
-      "       T.SALDO, T.SITUACAO, T.SITUACAO_APROVACAO, T.ORIGEM, NVL(T.ADIANTAMENTO, 0) ADIANTAMENTO,\n"
-      "       NVL(T.IMPOSTO_RETIDO, 0) IMPOSTO_RETIDO, T.USUARIO, E.CODIGO_ESPECIE ESPECIE\n"
-      "  FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
-      "  JOIN NORVA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = V.SEQUENCIAL_TITULO_PAGAR\n"
-      "  LEFT JOIN NORVA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
-      " WHERE V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+      "       T.VALOR VALOR_TITULO, SUM(T.VALOR) OVER () VALOR_TOTAL, T.VALOR_ABERTO, T.VALOR_ATUALIZADO,\n"
+      "       T.DATA_BAIXA, T.SITUACAO_APROVACAO, T.ORIGEM, T.SEQUENCIAL_TRIBUTACAO_ENTRADA,\n"
+      "       T.CODIGO_ESPECIE ESPECIE, T.RAZAO_SOCIAL_FORNECEDOR\n"
+      "  FROM NORVA_FIN.V_TITULO_PAGAR T\n"
+      " WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+      "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.VENCIMENTOS_NOTA VN\n"
+      "                    WHERE VN.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)\n"
       "UNION\n"
       "SELECT T.SEQUENCIAL_TITULO_PAGAR, T.NUMERO_TITULO, T.DATA_EMISSAO, T.DATA_VENCIMENTO, T.VALOR,\n"
-      "       T.SALDO, T.SITUACAO, T.SITUACAO_APROVACAO, T.ORIGEM, NVL(T.ADIANTAMENTO, 0) ADIANTAMENTO,\n"
-      "       NVL(T.IMPOSTO_RETIDO, 0) IMPOSTO_RETIDO, T.USUARIO, E.CODIGO_ESPECIE ESPECIE\n"
-      "  FROM NORVA_FIN.TITULO_PAGAR T\n"
-      "  LEFT JOIN NORVA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
-      " WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-      "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
-      "                    WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)\n"
-      " ORDER BY 4, 2");
+      "       VN.VALOR_PAGO VALOR_TITULO, SUM(VN.VALOR_PAGO) OVER () VALOR_TOTAL, T.VALOR_ABERTO, T.VALOR_ATUALIZADO,\n"
+      "       T.DATA_BAIXA, T.SITUACAO_APROVACAO, T.ORIGEM, T.SEQUENCIAL_TRIBUTACAO_ENTRADA,\n"
+      "       T.CODIGO_ESPECIE ESPECIE, T.RAZAO_SOCIAL_FORNECEDOR\n"
+      "  FROM NORVA_MAT.VENCIMENTOS_NOTA VN\n"
+      "  JOIN NORVA_FIN.V_TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = VN.SEQUENCIAL_TITULO_PAGAR\n"
+      " WHERE VN.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+      " ORDER BY DATA_VENCIMENTO, NUMERO_TITULO");
   Q_Compra.DatabaseName = "Data_Base";
   Q_Compra.SQL.SetText(
       "SELECT /*PRG #1754*/ TIPO, DESCRICAO OCORRENCIA, VALOR_A, VALOR_B\n"
@@ -243,9 +243,9 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* AOwner, T
                                 {.FieldName = "NUMERO_TITULO", .Title = "Título", .Width = 90},
                                 {.FieldName = "ESPECIE", .Title = "Espécie", .Width = 50},
                                 {.FieldName = "DATA_VENCIMENTO", .Title = "Vencimento", .Width = 80},
-                                {.FieldName = "VALOR", .Title = "Valor", .Width = 90},
-                                {.FieldName = "SALDO", .Title = "Saldo", .Width = 90},
-                                {.FieldName = "SITUACAO", .Title = "Situação", .Width = 50},
+                                {.FieldName = "VALOR_TITULO", .Title = "Valor", .Width = 90},
+                                {.FieldName = "VALOR_ABERTO", .Title = "Valor Aberto", .Width = 90},
+                                {.FieldName = "DATA_BAIXA", .Title = "Baixa", .Width = 80},
                             });
 
   grdDivergencias = Add<TDBGrid>(this, "grdDivergencias", {.Parent = TabSheetConferencia, .Align = alClient,
@@ -307,7 +307,8 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreTitulos() {
   Q_Titulo_Pagar.Close();
   Q_Titulo_Pagar.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
   Q_Titulo_Pagar.Open();
-  for (const char* campo : {"VALOR", "SALDO"}) Q_Titulo_Pagar.FieldByName(campo).DisplayFormat = "###,###,##0.00";
+  for (const char* campo : {"VALOR", "VALOR_TITULO", "VALOR_TOTAL", "VALOR_ABERTO", "VALOR_ATUALIZADO"})
+    Q_Titulo_Pagar.FieldByName(campo).DisplayFormat = "###,###,##0.00";
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::AbreDivergencias() {

@@ -21,7 +21,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_tituloClick(TObject*) {
   if (!Q_Titulo_Pagar.Active()) AbreTitulos();
   double titulos = 0;
   for (Q_Titulo_Pagar.First(); !Q_Titulo_Pagar.Eof(); Q_Titulo_Pagar.Next())
-    if (Q_Titulo_Pagar.FieldByName("IMPOSTO_RETIDO").AsInteger() != 1) titulos += Q_Titulo_Pagar.FieldByName("VALOR").AsFloat();
+    if (Q_Titulo_Pagar.FieldByName("SEQUENCIAL_TRIBUTACAO_ENTRADA").IsNull())
+      titulos += Q_Titulo_Pagar.FieldByName("VALOR_TITULO").AsFloat();
   if (MainTable->FieldByName("VALOR_TOTAL").AsFloat() > titulos + 0.005) {
     std::unique_ptr<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento> adiantamento(
         NewComponent<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(static_cast<TComponent*>(this)));
@@ -106,9 +107,13 @@ void TF_Nota_Entrada_Detalhe_Novo::OfereceCompensacao() {
           .AsFloat() != 1)
     return;
   std::unique_ptr<TQuery> q = NovaConsulta(
-      "SELECT /*PRG #1754*/ C.CODIGO_CLIENTE, NVL(SUM(CASE WHEN T.SALDO > 0 THEN T.SALDO END), 0) ABERTO\n"
+      "SELECT /*PRG #1754*/ C.CODIGO_CLIENTE,\n"
+      "       NVL(SUM(CASE WHEN T.ABERTO > 0 THEN T.ABERTO END), 0) ABERTO\n"
       "  FROM NORVA_MAT.FORNECEDOR F JOIN NORVA_FIN.CLIENTE C ON C.ID_ENTIDADE = F.ID_ENTIDADE\n"
-      "  LEFT JOIN NORVA_FIN.TITULO_RECEBER T ON T.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND NVL(T.SITUACAO, 'A') = 'A'\n"
+      "  LEFT JOIN (SELECT R.CODIGO_CLIENTE,\n"
+      "                    NORVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(R.SEQUENCIAL_TITULO_RECEBER) ABERTO\n"
+      "               FROM NORVA_FIN.TITULO_RECEBER R WHERE R.DATA_BAIXA IS NULL) T\n"
+      "    ON T.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
       " WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR\n"
       " GROUP BY C.CODIGO_CLIENTE ORDER BY 2 DESC");
   q->ParamByName("CODIGO_FORNECEDOR").SetAsFloat(MainTable->FieldByName("CODIGO_FORNECEDOR").AsFloat());

@@ -14,14 +14,15 @@ TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::TF_Nota_Entrada_Detalhe_Titulo_Adia
   SetCaption("Titulo Adiantamento");
   SetWidth(640);
   SetHeight(320);
-  // The supplier's advances not yet in a note, with what is still open of each.
+  // The supplier's advances (origin A) not yet in a note: settled by the payables' write-off,
+  // with what its payments took off and what is still open.
   Q_Titulo_Adiantamento.DatabaseName = "Data_Base";
   Q_Titulo_Adiantamento.SQL.SetText(
-      "SELECT /*PRG #1754*/ T.SEQUENCIAL_TITULO_PAGAR, T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR,\n"
-      "       NVL(T.VALOR_PAGO, 0) VALOR_PAGO, T.SITUACAO, NVL(T.VALOR, 0) - NVL(T.VALOR_PAGO, 0) VALOR_ABERTO\n"
-      "  FROM NORVA_FIN.TITULO_PAGAR T JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR\n"
-      " WHERE F.CGC = :CGC_FORNECEDOR AND T.CODIGO_EMPRESA = :CODIGO_EMPRESA AND NVL(T.ADIANTAMENTO, 0) = 1\n"
-      "   AND T.SEQUENCIAL_NOTA_ENTRADA IS NULL AND NVL(T.SITUACAO, 'A') <> 'C'\n"
+      "SELECT /*PRG #1754*/ T.SEQUENCIAL_TITULO_PAGAR, T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR, T.DATA_BAIXA,\n"
+      "       NORVA_FIN.PKG_TITULO_PAGAR.VALOR_PAGO(T.SEQUENCIAL_TITULO_PAGAR) VALOR_PAGO, T.VALOR_ABERTO\n"
+      "  FROM NORVA_FIN.V_TITULO_PAGAR T JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR\n"
+      " WHERE F.CGC = :CGC_FORNECEDOR AND T.CODIGO_EMPRESA = :CODIGO_EMPRESA AND T.ORIGEM = 'A'\n"
+      "   AND T.SEQUENCIAL_NOTA_ENTRADA IS NULL AND NVL(T.SITUACAO_APROVACAO, 'X') <> 'C'\n"
       " ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO");
   b_adiciona = Add<TButton>(this, "b_adiciona", {.Align = alBottom, .Height = 30, .Caption = "Adiciona no Vencimento",
                                                  .OnClick = Bind(this, &F::b_adicionaClick)});
@@ -33,6 +34,7 @@ TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::TF_Nota_Entrada_Detalhe_Titulo_Adia
                           {.FieldName = "VALOR", .Title = "Valor", .Width = 90},
                           {.FieldName = "VALOR_PAGO", .Title = "Valor Pago", .Width = 90},
                           {.FieldName = "VALOR_ABERTO", .Title = "Valor Aberto", .Width = 90},
+                          {.FieldName = "DATA_BAIXA", .Title = "Baixa", .Width = 90},
                       });
 }
 
@@ -40,7 +42,7 @@ void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::b_adicionaClick(TObject*) {
   std::vector<double> marcados;
   for (Q_Titulo_Adiantamento.First(); !Q_Titulo_Adiantamento.Eof(); Q_Titulo_Adiantamento.Next()) {
     if (!DBGrid1->CurrentRowSelected()) continue;
-    if (Q_Titulo_Adiantamento.FieldByName("SITUACAO").AsString() != "P") {
+    if (Q_Titulo_Adiantamento.FieldByName("DATA_BAIXA").IsNull()) {
       MessageDlg("O adiantamento não está liquidado! Efetue a liquidação deste título (" +
                      Q_Titulo_Adiantamento.FieldByName("NUMERO_TITULO").AsString() +
                      ") para poder inclui-lo nos Vencimentos desta Nota!",

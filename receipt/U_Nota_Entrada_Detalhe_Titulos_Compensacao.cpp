@@ -15,9 +15,12 @@ TF_Nota_Entrada_Detalhe_Titulos_Compensacao::TF_Nota_Entrada_Detalhe_Titulos_Com
   SetHeight(320);
   Q_Titulo_Compensacao.DatabaseName = "Data_Base";
   Q_Titulo_Compensacao.SQL.SetText(
-      "SELECT /*PRG #1754*/ T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR, T.SALDO\n"
-      "  FROM NORVA_FIN.TITULO_RECEBER T\n"
-      " WHERE T.CODIGO_CLIENTE = :CODIGO_CLIENTE AND NVL(T.SITUACAO, 'A') = 'A' AND NVL(T.SALDO, 0) > 0\n"
+      "SELECT /*PRG #1754*/ T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR, T.VALOR_ABERTO\n"
+      "  FROM (SELECT R.SEQUENCIAL_TITULO_RECEBER, R.NUMERO_TITULO, R.DATA_VENCIMENTO, R.VALOR,\n"
+      "               NORVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(R.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO\n"
+      "          FROM NORVA_FIN.TITULO_RECEBER R\n"
+      "         WHERE R.CODIGO_CLIENTE = :CODIGO_CLIENTE AND R.DATA_BAIXA IS NULL) T\n"
+      " WHERE T.VALOR_ABERTO > 0\n"
       " ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO");
   DBGrid1 = Add<TDBGrid>(this, "DBGrid1", {.Align = alClient, .ReadOnly = true, .DataSource = &DS_Titulo_Compensacao});
   DBGrid1->SetOptions(DBGrid1->Options() + dgMultiSelect + dgRowSelect);
@@ -25,7 +28,7 @@ TF_Nota_Entrada_Detalhe_Titulos_Compensacao::TF_Nota_Entrada_Detalhe_Titulos_Com
                           {.FieldName = "NUMERO_TITULO", .Title = "Título", .Width = 100},
                           {.FieldName = "DATA_VENCIMENTO", .Title = "Vencimento", .Width = 90},
                           {.FieldName = "VALOR", .Title = "Valor", .Width = 90},
-                          {.FieldName = "SALDO", .Title = "Saldo", .Width = 90},
+                          {.FieldName = "VALOR_ABERTO", .Title = "Valor Aberto", .Width = 90},
                       });
   OnShow = Bind(this, &F::FormShow);
 }

@@ -57,9 +57,9 @@ protected:
   }
   void Titulo(int nota, int titulo, double valor, const char* situacaoAprovacao = "NULL") {
     server.exec("INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor,"
-                " numero_titulo, sequencial_especie_titulo, valor, situacao, situacao_aprovacao, origem, sequencial_nota_entrada)"
+                " numero_titulo, sequencial_especie_titulo, valor, situacao_aprovacao, origem, sequencial_nota_entrada)"
                 " VALUES (" + std::to_string(titulo) + ", 1, 21, 'T" + std::to_string(titulo) + "', 1, " +
-                std::to_string(valor) + ", 'A', " + situacaoAprovacao + ", 'M', " + std::to_string(nota) + ")");
+                std::to_string(valor) + ", " + situacaoAprovacao + ", 'M', " + std::to_string(nota) + ")");
   }
   std::string Situacao(int nota) {
     return server.scalar("SELECT situacao FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = " +

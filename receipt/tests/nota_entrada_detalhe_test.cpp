@@ -496,10 +496,12 @@ class SeletoresTest : public NotaEntradaDetalheDbTest {};
 
 TEST_F(SeletoresTest, AdvancesOfTheSupplierJoinTheCallersNoteWhenSettled) {
   server.exec("INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo,"
-              " valor, valor_pago, situacao, adiantamento, data_vencimento) VALUES"
-              " (71, 1, 21, 'ADT-1', 500, 500, 'P', 1, current_date - 9),"
-              " (72, 1, 21, 'ADT-2', 300, 0, 'A', 1, current_date - 3),"
-              " (73, 1, 21, 'DUP-1', 300, 0, 'A', 0, current_date - 3)");
+              " valor, origem, data_baixa, data_vencimento) VALUES"
+              " (71, 1, 21, 'ADT-1', 500, 'A', current_date - 9, current_date - 9),"
+              " (72, 1, 21, 'ADT-2', 300, 'A', NULL, current_date - 3),"
+              " (73, 1, 21, 'DUP-1', 300, 'M', NULL, current_date - 3);"
+              "INSERT INTO norva_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, data_pagamento,"
+              " valor) VALUES (1, 71, current_date - 9, 500)");
   TQuery titulos{"Q_Titulo_Pagar"};
   titulos.DatabaseName = "Data_Base";
   titulos.SQL.SetText("SELECT SEQUENCIAL_TITULO_PAGAR FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
@@ -539,7 +541,7 @@ TEST_F(SeletoresTest, AdvancesOfTheSupplierJoinTheCallersNoteWhenSettled) {
 
 TEST_F(SeletoresTest, AddingATitleOffersTheAdvancesWhileTheNoteIsNotPaid) {
   server.exec("INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo,"
-              " valor, valor_pago, situacao, adiantamento) VALUES (71, 1, 21, 'ADT-1', 40, 40, 'P', 1)");
+              " valor, origem, data_baixa) VALUES (71, 1, 21, 'ADT-1', 40, 'A', current_date)");
   AbreLista();
   ui.OnForm("F_Nota_Entrada_Detalhe_Novo")
       .SelectTab("PageControl1", "TabSheetCusto")
@@ -567,7 +569,7 @@ TEST_F(SeletoresTest, AddingATitleOffersTheReceivablesOfASupplierThatIsAlsoACust
   server.exec("UPDATE norva_fin.cliente SET id_entidade = 11;"
               "INSERT INTO norva_fin.parametros (codigo_empresa, utiliza_compensacao_financeira) VALUES (1, 1);"
               "INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, numero_titulo,"
-              " data_vencimento, valor, saldo, situacao) VALUES (81, 1, 31, 'R-1', current_date + 20, 100, 100, 'A')");
+              " data_vencimento, valor) VALUES (81, 1, 31, 'R-1', current_date + 20, 100)");
   AbreLista();
   ui.OnForm("F_Nota_Entrada_Detalhe_Novo")
       .SelectTab("PageControl1", "TabSheetCusto")
@@ -593,7 +595,8 @@ TEST_F(SeletoresTest, ExcluiUnlinksATitleMadeElsewhereAndLeavesTheNotesOwnToTheP
   Titulo(104, 91, 100);
   server.exec("INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, numero_titulo, valor, origem,"
               " data_vencimento, sequencial_nota_entrada) VALUES (92, 1, 'A-1', 50, 'A', current_date - 30, 101);"
-              "INSERT INTO norva_mat.vencimentos_nota VALUES (101, 92, 0)");
+              "INSERT INTO norva_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago)"
+              " VALUES (101, 92, 50)");
   Titulo(101, 93, 100);
   server.exec("UPDATE norva_fin.titulo_pagar SET data_vencimento = current_date WHERE sequencial_titulo_pagar = 93");
   AbreLista();
@@ -621,12 +624,43 @@ TEST_F(SeletoresTest, ExcluiUnlinksATitleMadeElsewhereAndLeavesTheNotesOwnToTheP
   EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 93"), "1");
 }
 
+TEST_F(SeletoresTest, TheTitlesShowWhatThePayablesLeaveOpen) {
+  Titulo(101, 95, 1000);
+  server.exec("INSERT INTO norva_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, data_pagamento,"
+              " valor) VALUES (1, 95, current_date, 300);"
+              "INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor,"
+              " numero_titulo, valor, origem, data_baixa, data_vencimento)"
+              " VALUES (96, 1, 21, 'ADT-1', 500, 'A', current_date - 9, current_date - 9);"
+              "INSERT INTO norva_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago)"
+              " VALUES (101, 96, 200)");
+  const std::string aberto = server.scalar("SELECT norva_fin.pkg_titulo_pagar__valor_aberto(95)");
+  AbreLista();
+  ui.OnForm("F_Nota_Entrada_Detalhe_Novo")
+      .SelectTab("PageControl1", "TabSheetCusto")
+      .Do([&](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        ASSERT_EQ(f.Q_Titulo_Pagar.RecordCount(), 2);
+        EXPECT_EQ(f.Q_Titulo_Pagar.FieldByName("NUMERO_TITULO").AsString(), "ADT-1") << "by due date";
+        EXPECT_DOUBLE_EQ(f.Q_Titulo_Pagar.FieldByName("VALOR_TITULO").AsFloat(), 200) << "the part linked to the note";
+        EXPECT_DOUBLE_EQ(f.Q_Titulo_Pagar.FieldByName("VALOR_ABERTO").AsFloat(), 0) << "settled";
+        ASSERT_TRUE(f.Q_Titulo_Pagar.Locate("SEQUENCIAL_TITULO_PAGAR", Variant(95.0)));
+        EXPECT_DOUBLE_EQ(f.Q_Titulo_Pagar.FieldByName("VALOR_TITULO").AsFloat(), 1000);
+        EXPECT_DOUBLE_EQ(f.Q_Titulo_Pagar.FieldByName("VALOR_ABERTO").AsFloat(), std::stod(aberto));
+        EXPECT_DOUBLE_EQ(f.Q_Titulo_Pagar.FieldByName("VALOR_ABERTO").AsFloat(), 700);
+        EXPECT_DOUBLE_EQ(f.Q_Titulo_Pagar.FieldByName("VALOR_TOTAL").AsFloat(), 1000);
+      })
+      .Click("B_Sair");
+  Posiciona(101);
+  lista->B_AlteraClick(nullptr);
+  ui.Verify();
+}
+
 TEST_F(SeletoresTest, CompensationLinksTheMarkedReceivablesByDueDate) {
   server.exec("INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, numero_titulo,"
-              " data_vencimento, valor, saldo, situacao) VALUES"
-              " (81, 1, 31, 'R-1', current_date + 20, 100, 100, 'A'),"
-              " (82, 1, 31, 'R-2', current_date + 5, 200, 200, 'A'),"
-              " (83, 1, 31, 'R-3', current_date + 1, 50, 0, 'A')");
+              " data_vencimento, valor, data_baixa) VALUES"
+              " (81, 1, 31, 'R-1', current_date + 20, 100, NULL),"
+              " (82, 1, 31, 'R-2', current_date + 5, 200, NULL),"
+              " (83, 1, 31, 'R-3', current_date + 1, 50, current_date)");
   auto f = MakeComponent<TF_Nota_Entrada_Detalhe_Titulos_Compensacao>(nullptr);
   f->vSequencialNotaEntrada = 107;
   f->Q_Titulo_Compensacao.ParamByName("CODIGO_CLIENTE").SetAsInteger(31);

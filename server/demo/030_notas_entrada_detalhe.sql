@@ -50,21 +50,32 @@ VALUES (1, 0, 0), (2, 0, 0)
 ON CONFLICT (codigo_empresa) DO NOTHING;
 
 INSERT INTO norva_fin.titulo_pagar
-  (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo, sequencial_especie_titulo, codigo_indice,
-   data_emissao, data_vencimento, valor, valor_pago, saldo, situacao, situacao_aprovacao, origem, adiantamento,
-   imposto_retido, sequencial_nota_entrada, usuario)
+  (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor, numero_titulo,
+   sequencial_especie_titulo, codigo_indice, data_emissao, data_vencimento_original, data_vencimento, data_baixa,
+   valor, valor_pago, multa, mora_diaria, desconto, abatimento, despesas, numero_titulo_banco, situacao_aprovacao,
+   origem, sequencial_nota_entrada, usuario_criacao)
 VALUES
-  (3001, 1, 2002, '9311/1', 1, 1, current_date - 5, current_date + 25, 4000.00, 0, 4000.00, 'A', NULL, 'N', 0, 0, 2001, 'MSLIMA'),
-  (3002, 1, 2005, '3380/1', 1, 1, current_date - 16, current_date + 14, 1260.00, 0, 1260.00, 'A', NULL, 'N', 0, 0, 2003, 'MSLIMA'),
-  (3003, 1, 2001, '48102/1', 1, 1, current_date - 12, current_date + 18, 76450.00, 0, 76450.00, 'A', 'A', 'N', 0, 0, 2004, 'MSLIMA'),
-  (3004, 1, 2001, '48102/2', 1, 1, current_date - 12, current_date + 48, 76450.00, 0, 76450.00, 'A', NULL, 'N', 0, 0, 2004, 'MSLIMA'),
-  (3005, 2, 2002, '9201/1', 1, 1, current_date - 19, current_date + 11, 6120.00, 0, 6120.00, 'A', NULL, 'N', 0, 0, 2012, 'MSLIMA'),
+  (3001, 1, 1, 2002, '9311/1', 1, 1, current_date - 5, current_date + 25, current_date + 25, NULL,
+   4000.00, 0, 0, 0, 0, 0, 0, '.', NULL, 'M', 2001, 'MSLIMA'),
+  (3002, 1, 1, 2005, '3380/1', 1, 1, current_date - 16, current_date + 14, current_date + 14, NULL,
+   1260.00, 0, 0, 0, 0, 0, 0, '.', NULL, 'M', 2003, 'MSLIMA'),
+  (3003, 1, 1, 2001, '48102/1', 1, 1, current_date - 12, current_date + 18, current_date + 18, NULL,
+   76450.00, 0, 0, 0, 0, 0, 0, '.', 'A', 'M', 2004, 'MSLIMA'),
+  (3004, 1, 1, 2001, '48102/2', 1, 1, current_date - 12, current_date + 48, current_date + 48, NULL,
+   76450.00, 0, 0, 0, 0, 0, 0, '.', NULL, 'M', 2004, 'MSLIMA'),
+  (3005, 2, 2, 2002, '9201/1', 1, 1, current_date - 19, current_date + 11, current_date + 11, NULL,
+   6120.00, 0, 0, 0, 0, 0, 0, '.', NULL, 'M', 2012, 'MSLIMA'),
   -- a settled advance paid to supplier 2002 before its notes
-  (3006, 1, 2002, 'ADT-0042', 1, 1, current_date - 40, current_date - 40, 1500.00, 1500.00, 0, 'P', 'A', 'N', 1, 0, NULL, 'MSLIMA')
+  (3006, 1, 1, 2002, 'ADT-0042', 1, 1, current_date - 40, current_date - 40, current_date - 40, current_date - 40,
+   1500.00, 0, 0, 0, 0, 0, 0, '.', 'A', 'A', NULL, 'MSLIMA')
 ON CONFLICT (sequencial_titulo_pagar) DO NOTHING;
-INSERT INTO norva_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, adiantamento) VALUES
-  (2001, 3001, 0), (2003, 3002, 0), (2004, 3003, 0), (2004, 3004, 0), (2012, 3005, 0)
-ON CONFLICT (sequencial_nota_entrada, sequencial_titulo_pagar) DO NOTHING;
+INSERT INTO norva_fin.pagamento_titulo
+  (id_pagamento_titulo, sequencial_titulo_pagar, codigo_tipo_baixa, data_pagamento, valor, valor_juros, valor_multa,
+   valor_desconto, usuario)
+VALUES (3001, 3006, 1, current_date - 40, 1500.00, 0, 0, 0, 'MSLIMA')
+ON CONFLICT (id_pagamento_titulo) DO NOTHING;
+DO $$ BEGIN PERFORM setval('norva_fin.sq_pagamento_titulo',
+  greatest((SELECT max(id_pagamento_titulo) FROM norva_fin.pagamento_titulo), 1)::bigint); END $$;
 DO $$ BEGIN PERFORM setval('norva_fin.sq_titulo_pagar',
   greatest((SELECT max(sequencial_titulo_pagar) FROM norva_fin.titulo_pagar), 1)::bigint); END $$;
 
@@ -77,8 +88,8 @@ ON CONFLICT (codigo_cliente) DO NOTHING;
 DO $$ BEGIN PERFORM setval('norva_fin.sq_cliente',
   greatest((SELECT max(codigo_cliente) FROM norva_fin.cliente), 1)::bigint); END $$;
 INSERT INTO norva_fin.titulo_receber
-  (sequencial_titulo_receber, codigo_empresa, codigo_cliente, numero_titulo, data_vencimento, valor, saldo, situacao)
-SELECT 3001, 1, c.codigo_cliente, '55120/1', current_date + 10, 2300.00, 2300.00, 'A'
+  (sequencial_titulo_receber, codigo_empresa, codigo_cliente, numero_titulo, data_vencimento, valor)
+SELECT 3001, 1, c.codigo_cliente, '55120/1', current_date + 10, 2300.00
   FROM norva_fin.cliente c WHERE c.id_entidade = 1002
  ORDER BY c.codigo_cliente LIMIT 1
 ON CONFLICT (sequencial_titulo_receber) DO NOTHING;

@@ -1,6 +1,6 @@
 -- The goods-receipt detail form's server side: the note's validation that writes its
 -- divergences, the items' text in the titles' observation, the quantity in the stock unit and
--- the key of a compensation row.
+-- the key of a compensation row, and the open amount of a receivable.
 
 -- NORVA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA: rewrites the note's divergence rows. Obligatory
 -- (O): no items; the items' merchandise total differs from products plus services by more
@@ -49,7 +49,7 @@ BEGIN
 
   SELECT coalesce(sum(t.valor), 0) INTO v_titulos
     FROM norva_fin.titulo_pagar t
-   WHERE coalesce(t.situacao, 'A') <> 'C'
+   WHERE coalesce(t.situacao_aprovacao, 'X') <> 'C'
      AND (t.sequencial_nota_entrada = p_sequencial_nota_entrada
           OR t.sequencial_titulo_pagar IN (SELECT v.sequencial_titulo_pagar FROM norva_mat.vencimentos_nota v
                                             WHERE v.sequencial_nota_entrada = p_sequencial_nota_entrada));
@@ -158,3 +158,15 @@ $$;
 CREATE OR REPLACE TRIGGER nota_entrada_compensacao_id
   BEFORE INSERT ON norva_mat.nota_entrada_compensacao
   FOR EACH ROW EXECUTE FUNCTION norva_mat.nota_entrada_compensacao_id();
+
+-- NORVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO: what is still to be received on a receivable; 0
+-- once it is settled (DATA_BAIXA), never below 0.
+CREATE OR REPLACE FUNCTION norva_fin.pkg_titulo_receber__valor_aberto(p_titulo numeric)
+RETURNS numeric
+LANGUAGE sql STABLE
+SET search_path = pg_catalog, pg_temp
+AS $$
+  SELECT CASE WHEN r.data_baixa IS NOT NULL THEN 0 ELSE greatest(coalesce(r.valor, 0), 0) END
+    FROM norva_fin.titulo_receber r
+   WHERE r.sequencial_titulo_receber = p_titulo
+$$;

@@ -137,7 +137,7 @@ CREATE TABLE IF NOT EXISTS norva_mat.vencimentos_nota (
   sequencial_titulo_pagar numeric(10) NOT NULL,
   CONSTRAINT pk_vencimentos_nota PRIMARY KEY (sequencial_nota_entrada, sequencial_titulo_pagar)
 );
-ALTER TABLE norva_mat.vencimentos_nota ADD COLUMN IF NOT EXISTS adiantamento numeric(1);
+ALTER TABLE norva_mat.vencimentos_nota ADD COLUMN IF NOT EXISTS valor_pago numeric(15,2);  -- part counted for the note
 
 -- Purchase orders a note delivers (the key is the list's; a row inserted without it takes the
 -- next of its sequence).
@@ -171,15 +171,13 @@ ALTER TABLE norva_fin.titulo_pagar
   ADD COLUMN IF NOT EXISTS data_vencimento date,
   ADD COLUMN IF NOT EXISTS valor numeric(15,2),
   ADD COLUMN IF NOT EXISTS valor_pago numeric(15,2),
-  ADD COLUMN IF NOT EXISTS saldo numeric(15,2),
-  ADD COLUMN IF NOT EXISTS situacao varchar(1),                   -- A open, P paid, C cancelled
+  ADD COLUMN IF NOT EXISTS abatimento numeric(15,2),
+  ADD COLUMN IF NOT EXISTS data_baixa date,                        -- set when the payables settle it
   ADD COLUMN IF NOT EXISTS situacao_aprovacao varchar(1),         -- V visaed, A approved, C cancelled
-  ADD COLUMN IF NOT EXISTS origem varchar(1),                     -- A automatic, T tax, N note ...
-  ADD COLUMN IF NOT EXISTS adiantamento numeric(1),
-  ADD COLUMN IF NOT EXISTS imposto_retido numeric(1),             -- 1 = withheld tax title
+  ADD COLUMN IF NOT EXISTS origem varchar(1),                     -- M manual, A advance, T tax ...
+  ADD COLUMN IF NOT EXISTS sequencial_tributacao_entrada numeric(10),  -- set on a withheld-tax title
   ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric(10),
-  ADD COLUMN IF NOT EXISTS observacao varchar(4000),
-  ADD COLUMN IF NOT EXISTS usuario varchar(30);
+  ADD COLUMN IF NOT EXISTS observacao varchar(4000);
 CREATE INDEX IF NOT EXISTS titulo_pagar_nota ON norva_fin.titulo_pagar (sequencial_nota_entrada);
 
 CREATE SEQUENCE IF NOT EXISTS norva_fin.sq_titulo_receber;
@@ -192,8 +190,7 @@ ALTER TABLE norva_fin.titulo_receber
   ADD COLUMN IF NOT EXISTS numero_titulo varchar(20),
   ADD COLUMN IF NOT EXISTS data_vencimento timestamp(0),
   ADD COLUMN IF NOT EXISTS valor numeric(15,2),
-  ADD COLUMN IF NOT EXISTS saldo numeric(15,2),
-  ADD COLUMN IF NOT EXISTS situacao varchar(1);
+  ADD COLUMN IF NOT EXISTS data_baixa date;                        -- set when the receivable is settled
 
 CREATE TABLE IF NOT EXISTS norva_fin.especie_titulo (
   sequencial_especie_titulo numeric(10) NOT NULL CONSTRAINT pk_especie_titulo PRIMARY KEY

@@ -1,68 +1,15 @@
-// The older goods-receipt list drawn off screen with its notes. The picture is kept in
-// RECV_SCREENSHOT_DIR when that is set.
-#include "ui_qt/tests/qt_fixture.h"
+// The older goods-receipt list drawn off screen with its notes.
+#include "receipt/tests/lista_notas_desenho.h"
 
 #include "legacy_receipt/U_Nota_Entrada.h"
 
-#include <QImage>
-#include <QSet>
-#include <QTableView>
-#include <QTest>
-#include <QToolButton>
-
-#include <cstdlib>
-#include <filesystem>
-
 namespace {
 
-int Colours(const QImage& image) {
-  QSet<QRgb> colours;
-  for (int y = 0; y < image.height(); y += 3)
-    for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
-  return static_cast<int>(colours.size());
-}
-
-TEST_F(QtDriverTest, NotaEntradaAntigaListRendersItsNotes) {
-  server.exec(
-      "UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 0;"
-      "UPDATE norva_fis.empresa SET razao_social = 'FRIGORÍFICO SERRA DOURADA LTDA' WHERE codigo_empresa = 1;"
-      "INSERT INTO norva_fin.indice (codigo_indice, descricao) VALUES (1, 'REAL');"
-      "INSERT INTO norva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, uf)"
-      " VALUES (21, 'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', '07621438000136', 'GO');"
-      "INSERT INTO norva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, ativa)"
-      " VALUES (41, 'INSUMOS PARA INDUSTRIALIZAÇÃO', 1);"
-      "INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada,"
-      " serie, especie, sequencial_categoria_entrada, situacao, data_emissao, data_entrada, valor_total, origem,"
-      " codigo_indice) VALUES"
-      " (1, 1, 21, 48211, '1', 'NFe', 41, 'A', current_date - 2, current_date - 1, 184320, 'M', 1),"
-      " (2, 1, 21, 48150, '1', 'NFe', 41, 'D', current_date - 6, current_date - 5, 171300.5, 'M', 1),"
-      " (3, 1, 21, 47990, '1', 'NFe', 41, 'C', current_date - 9, current_date - 8, 1890, 'M', 1)");
-  const char* kept = std::getenv("RECV_SCREENSHOT_DIR");
-  const std::filesystem::path dir =
-      kept ? std::filesystem::path(kept) : std::filesystem::temp_directory_path() / ("notas_antigas_" + server.name());
-  std::filesystem::create_directories(dir);
-  const QString file = QString::fromStdString((dir / "F_Nota_Entrada.png").string());
-
-  ComponentPtr<TF_Nota_Entrada> lista = MakeComponent<TF_Nota_Entrada>(nullptr);
-  WhenShown("F_Nota_Entrada", [&](QWidget& window) {
-    auto* table = Widget<QTableView>(window, "DBGrid1");
-    QAbstractItemModel* model = table->model();
-    ASSERT_EQ(model->rowCount(), 3);
-    EXPECT_EQ(model->headerData(4, Qt::Horizontal).toString(), "Documento");
-    EXPECT_EQ(model->headerData(13, Qt::Horizontal).toString(), "Criação");
-    bool achou = false;
-    for (int r = 0; r < 3; ++r) achou = achou || model->data(model->index(r, 12)).toString() == "171.300,50";
-    EXPECT_TRUE(achou) << "the total with its format";
-    EXPECT_TRUE(window.grab().save(file, "PNG"));
-    QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
+TEST_F(ListaNotasDesenhoTest, NotaEntradaAntigaListRendersItsNotes) {
+  server.exec("UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 0");
+  Desenha<TF_Nota_Entrada>("F_Nota_Entrada", [](QAbstractItemModel& model) {
+    EXPECT_EQ(model.headerData(13, Qt::Horizontal).toString(), "Criação");
   });
-  lista->ShowModal();
-
-  const QImage image(file);
-  ASSERT_FALSE(image.isNull());
-  EXPECT_GT(image.width(), 800);
-  EXPECT_GT(Colours(image), 4) << "the window looks blank";
-  if (!kept) std::filesystem::remove_all(dir);
 }
 
 }  // namespace

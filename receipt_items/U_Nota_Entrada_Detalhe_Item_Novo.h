@@ -9,6 +9,9 @@
 #include "core/call_registry.h"
 #include "core/nota_entrada_detalhe.h"
 #include "platform/db/query.h"
+#include "platform/db/update_sql.h"
+#include "framework/NumEdit.h"
+#include "platform/ui/menus.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/check_controls.h"
 #include "platform/ui/containers.h"
@@ -246,6 +249,141 @@ public:
   int V_CodigoTipoReducao = 0;
   std::string V_CodigoSituacaoTributaria;
 
+  // Assets ("Patrimônio"): the item's assets, their serial and plate rows, the spread of the
+  // item over cost objects, and the ICMS asset credit (CIAP) instalments.
+  TQuery Q_Bem{"Q_Bem"};
+  TQuery Q_Bens{"Q_Bens"};
+  TUpdateSQL Upd_Localizacao_Bem{"Upd_Localizacao_Bem"};
+  TQuery Q_Localizacao_Bem{"Q_Localizacao_Bem"};
+  TDataSource DS_Localizacao_Bem{"DS_Localizacao_Bem", &Q_Localizacao_Bem};
+  TUpdateSQL UPD_SeriePlaca{"UPD_SeriePlaca"};
+  TQuery Q_SeriePlaca{"Q_SeriePlaca"};
+  TDataSource DS_SeriePlaca{"DS_SeriePlaca", &Q_SeriePlaca};
+  TUpdateSQL upd_CiapBem{"upd_CiapBem"};
+  TQuery Q_CiapBem{"Q_CiapBem"};
+  TDataSource DS_CiapBem{"DS_CiapBem", &Q_CiapBem};
+  TPanel* PnlPatrimonioGeral;
+  TLabel* Label34;
+  TDBEdit* DBEdit34;
+  TLabel* Label29;
+  TDBEdit* DBEdit29;
+  TSpeedButton* SpeedButton8;
+  TLabel* Label21;
+  TDBEdit* DBEdit21;
+  TDBEdit* DBEdit22;
+  TSpeedButton* SpeedButton3;
+  TDBText* DBTextCategoria;
+  TDBEdit* DBEdit25;
+  TSpeedButton* B_Marca;
+  TDBText* DBTextMarca;
+  TDBEdit* DBEdit24;
+  TSpeedButton* SpeedButton4;
+  TDBText* DBTextModelo;
+  TPanel* PnlPatrimonioDepreciacao;
+  TDBEdit* DBEdit30;
+  TDBEdit* DBEdit27;
+  TDBEdit* DBEdit31;
+  TLabel* Label43;
+  TDBEdit* DBEdit32;
+  TPanel* PnlLocalizacaoObjetoGeral;
+  TDBEdit* DBEdit23;
+  TSpeedButton* SpeedButton7;
+  TDBText* DBTextObjetoCusto;
+  TDBEdit* DBEdit28;
+  TSpeedButton* SpeedButton5;
+  TDBText* DBTextLocal;
+  TDBEdit* DBEdit33;
+  TSpeedButton* SpeedButton6;
+  TDBMemo* DBMemoObservacaoLocal;
+  TDBMemo* DBMemoComplemento;
+  TDBEdit* DBEdit35;
+  TSpeedButton* SpeedButton9;
+  TDBText* DBTextAgregado;
+  TDBGrid* dbgSeriePlaca;
+  TDBGrid* cxGrid1;
+  TButton* b_AdicionaHistorico;
+  TButton* b_ExcluiHistorico;
+  TPopupMenu* PopupMenu3;  // the spread grid's
+  TMenuItem* MenuItem1;
+  TMenuItem* MenuItem2;
+  TLabel* lblTotalObjeto;
+  // CIAP block.
+  TPanel* PnlPatrimonioCiap;
+  TDBCheckBox* cbGerarCIAP;
+  TLabel* lblValorCredito;
+  TDBEdit* DBValorCredito;
+  TLabel* lblNumeroParcela;
+  TDBComboBox* cbNumeroParcela;
+  TLabel* lblValorParcela;
+  TNumEdit* edtValorParcela;
+  TLabel* lblValorOriginalCiap;
+  TDBEdit* dbeValorOriginalCiap;
+  TButton* bGerarParcelas;
+  TDBGrid* cxgCiap;
+  TLabel* lblTotalCiap;
+  // The item dataset's handlers, parked while the item is saved without them.
+  TDataSetNotifyEvent eventoBefore, eventoAfter;
+  // Last footer sum of the cost-object spread.
+  Variant qtde_objeto;
+
+  void DBEdit34Enter(TObject* Sender);
+  void DBEdit34Exit(TObject* Sender);
+  void DBEdit29Exit(TObject* Sender);
+  void DBEdit22Exit(TObject* Sender);
+  void DBEdit25Exit(TObject* Sender);
+  void DBEdit24Exit(TObject* Sender);
+  void DBEdit31Exit(TObject* Sender);
+  void DBEdit23Exit(TObject* Sender);
+  void DBEdit28Exit(TObject* Sender);
+  void DBEdit35Exit(TObject* Sender);
+  void SpeedButton8Click(TObject* Sender);
+  void SpeedButton3Click(TObject* Sender);
+  void B_MarcaClick(TObject* Sender);
+  void SpeedButton4Click(TObject* Sender);
+  void SpeedButton7Click(TObject* Sender);
+  void SpeedButton5Click(TObject* Sender);
+  void SpeedButton6Click(TObject* Sender);
+  void SpeedButton9Click(TObject* Sender);
+  void PatrimonioKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void TabSheet1Show(TObject* Sender);
+  void pcPatrimonioChange(TObject* Sender);
+  void Q_SeriePlacaBeforeInsert(TDataSet& DataSet);
+  void Q_SeriePlacaBeforeDelete(TDataSet& DataSet);
+  void Q_SeriePlacaBeforePost(TDataSet& DataSet);
+  void Q_SeriePlacaAfterPost(TDataSet& DataSet);
+  void AbreSeriePlaca();
+  void b_AdicionaHistoricoClick(TObject* Sender);
+  void b_ExcluiHistoricoClick(TObject* Sender);
+  void Q_Localizacao_BemNewRecord(TDataSet& DataSet);
+  void Q_Localizacao_BemAfterPost(TDataSet& DataSet);
+  void Q_Localizacao_BemAfterDelete(TDataSet& DataSet);
+  void Q_Localizacao_BemCODIGO_OBJETO_CUSTOChange(TField& Sender);
+  void cxGrid1ObjetoCustoButtonClick(TObject* Sender);
+  void AbreLocalizacaoBem();
+  // The footer's sum of the spread quantities; a sum above the purchase quantity is refused.
+  void TotalizaObjetoCusto();
+  double SomaLocalizacaoBem();
+  // The close's hand-over of the spread's cost objects to the item's assets.
+  bool RepassaObjetoCustoBens();
+  // CIAP.
+  void cbGerarCIAPClick(TObject* Sender);
+  void DBValorCreditoEnter(TObject* Sender);
+  void DBValorCreditoExit(TObject* Sender);
+  void cbNumeroParcelaChange(TObject* Sender);
+  void cbNumeroParcelaExit(TObject* Sender);
+  void bGerarParcelasClick(TObject* Sender);
+  void Q_CiapBemBeforeOpen(TDataSet& DataSet);
+  void Q_CiapBemAfterPost(TDataSet& DataSet);
+  void tsCiapShow(TObject* Sender);
+  void AbreCiapBem();
+  // Stores the item at once without the detail's before- and after-post handlers.
+  void validaCiapGravaItem();
+  double buscaIdBem(double CodigoEmpresa, double CodigoBem);
+  // The next asset code of the whole register.
+  double ProximoCodigoBem();
+  // Lays the asset tab out for the category's operation (when the form is shown).
+  void LayoutPatrimonio();
+
   explicit TF_Nota_Entrada_Detalhe_Item_Novo(TComponent* AOwner);
   ~TF_Nota_Entrada_Detalhe_Item_Novo() override;
 
@@ -412,6 +550,9 @@ private:
   double CustoItemNota(TDataSet& Item, double& Quantidade);
   void CriaLayout();
   void CriaDatasets();
+  void CriaPatrimonio();
+  void CriaCiap();
+  void CriaLote();
   std::unique_ptr<TPublicaFormulario<INotaEntradaDetalheItem>> publicacao_;
 };
 

@@ -204,7 +204,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   Q_Unidade.Close();
   Q_Unidade.ParamByName("MATERIAL").SetAsFloat(Valor(item, "CODIGO_MATERIAL"));
   Q_Unidade.Open();
-  Qtde_Old = Valor(item, "QUANTIDADE_CONVERSAO");
+  AbreLocalizacaoBem();
+  Q_Objeto_Custo_Empenho.Close();
+  Q_Objeto_Custo_Empenho.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Valor(nota, "SEQUENCIAL_NOTA_ENTRADA"));
+  Q_Objeto_Custo_Empenho.ParamByName("CODIGO_MATERIAL").SetAsFloat(Valor(item, "CODIGO_MATERIAL"));
+  Q_Objeto_Custo_Empenho.ParamByName("CODIGO_ALMOXARIFADO").SetAsFloat(Valor(item, "CODIGO_ALMOXARIFADO"));
+  Q_Objeto_Custo_Empenho.Open();
+  Qtde_Old = Redonda(Valor(item, "QUANTIDADE_CONVERSAO"), 4);
   UNIDADE_MEDIDA_OLD = Texto(item, "CODIGO_UNIDADE_MEDIDA");
   ValorAntigo = 0;
   Novo = false;
@@ -252,6 +258,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   } else {
     TabSheet1->SetTabVisible(true);
     vOperacaoControlePatrimonial = Copy(Q_Categoria.FieldByName("OPERACAO_CONTROLE_PATRIMONIAL").AsString(), 1, 1);
+    LayoutPatrimonio();
   }
 
   // 28, 29.
@@ -276,6 +283,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
     item.FieldByName("NUMERO_PARCELA_CIAP_BEM")
         .SetValue(BuscaCampo("NORVA_MAT.ITEM_ENTRADA", "NUMERO_PARCELA_CIAP_BEM", "SEQUENCIAL_ITEM_ENTRADA", "",
                              item.FieldByName("SEQUENCIAL_ITEM_ENTRADA").Value()));
+
+  // 32.
+  if (item.State() != dsInsert) AbreSeriePlaca();
 
   // 33. The size follows the lower pages.
   AjustaForm();

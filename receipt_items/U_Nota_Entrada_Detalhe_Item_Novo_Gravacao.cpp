@@ -66,6 +66,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick(TObject* Sender) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::B_NovoClick(TObject* Sender) {
   Novo = true;
+  cbGerarCIAP->SetTag(0);
   try {
     TF_DetailGrid2::B_NovoClick(Sender);
   } catch (...) {
@@ -96,6 +97,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject*, TCloseAction& Action
   TQuery& nota = Nota();
   const std::string situacao = SituacaoNota();
   if (!validaSomaParcelaCIAPBem()) {
+    Action = caNone;
+    return;
+  }
+  // The spread over cost objects goes to the item's assets.
+  if (!RepassaObjetoCustoBens()) {
     Action = caNone;
     return;
   }
@@ -143,6 +149,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject*, TCloseAction& Action
         return;
     }
   }
+  cbGerarCIAP->SetTag(0);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl1Change(TObject*) {

@@ -293,6 +293,29 @@ TEST_F(ItemAssetsTest, ATransferTakesItsCountAndShowsTheParcel) {
   EXPECT_TRUE(f.dbeValorOriginalCiap->Enabled()) << "fewer than 48: the original credit is typed";
 }
 
+TEST_F(ItemAssetsTest, ATransfersOriginalCreditMustExceedTheCreditBelow48Instalments) {
+  server.exec("UPDATE norva_mat.categoria_nota_entrada SET operacao_controle_patrimonial = 'T';"
+              "SELECT norva_mat.pkg_item_entrada_bem_ciap__gerar_parcela_item_entrada(1, 24, 240, 10)");
+  AbreNota();
+  Form("T");
+  Itens().Edit();
+  Itens().FieldByName("GERAR_CIAP_BEM").SetAsInteger(1);
+  Itens().FieldByName("VALOR_BASE_CIAP_BEM").SetAsFloat(240);
+  Itens().FieldByName("NUMERO_PARCELA_CIAP_BEM").SetAsFloat(24);
+  Itens().FieldByName("VALOR_ORIGINAL_CIAP_BEM").SetAsFloat(240);
+  ui.ExpectMessage("O Valor Original do CIAP tem que ser maior que o Valor Base do Ciap, pois a Quantidade de Parcelas é "
+                   "menor que 48. Por Favor Verifique!");
+  EXPECT_THROW(Grava(), EAbort);
+  ui.Verify();
+  EXPECT_EQ(Itens().FieldByName("VALOR_ORIGINAL_CIAP_BEM").AsFloat(), 0);
+  Itens().Edit();
+  Itens().FieldByName("VALOR_ORIGINAL_CIAP_BEM").SetAsFloat(300);
+  Grava();
+  EXPECT_EQ(server.scalar("SELECT valor_original_ciap_bem || '/' || numero_parcela_ciap_bem FROM norva_mat.item_entrada"
+                          " WHERE sequencial_item_entrada = 1"),
+            "300.00/24");
+}
+
 TEST_F(ItemAssetsTest, TheInstalmentsMustMatchCountAndCredit) {
   AbreNota();
   TF_Nota_Entrada_Detalhe_Item_Novo& f = Form();

@@ -384,6 +384,37 @@ public:
   // Lays the asset tab out for the category's operation (when the form is shown).
   void LayoutPatrimonio();
 
+  // Lots ("Lote Validade") of the item.
+  TUpdateSQL Upd_LoteValidade{"Upd_LoteValidade"};
+  TDataSource DS_LoteValidade{"DS_LoteValidade", &Q_LoteValidade};
+  TPanel* pnlBotoesLote;
+  TButton* b_AdicionaLote;
+  TButton* b_ModificaLote;
+  TButton* b_ExcluiLote;
+  TLabel* lblTotalLote;
+  TPopupMenu* PopupMenu4;
+  TMenuItem* Adiciona2;
+  TMenuItem* Exclui2;
+  TDBGrid* DBGrid2;
+
+  void Q_LoteValidadeAfterOpen(TDataSet& DataSet);
+  void Q_LoteValidadeBeforeInsert(TDataSet& DataSet);
+  void Q_LoteValidadeBeforePost(TDataSet& DataSet);
+  void Q_LoteValidadeAfterPost(TDataSet& DataSet);
+  void Q_LoteValidadeAfterDelete(TDataSet& DataSet);
+  void b_AdicionaLoteClick(TObject* Sender);
+  void b_ModificaLoteClick(TObject* Sender);
+  void b_ExcluiLoteClick(TObject* Sender);
+  void Adiciona2Click(TObject* Sender);
+  void Exclui2Click(TObject* Sender);
+  // Leaving a column of the lot grid: the column left is the selected one.
+  void DBGrid2ColExit(TObject* Sender);
+  void AbreLoteValidade();
+  void AbreTotalLote();
+  void GravaLote();
+  // The lot page by the note's origin (a note made outside these screens: validity only).
+  void LayoutLote(bool OrigemExterna);
+
   explicit TF_Nota_Entrada_Detalhe_Item_Novo(TComponent* AOwner);
   ~TF_Nota_Entrada_Detalhe_Item_Novo() override;
 

@@ -234,7 +234,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   const bool origemExterna = Texto(nota, "ORIGEM") == "R";
   Panel1->SetEnabled(!origemExterna);
   TabSheet2->SetEnabled(!origemExterna);
-  if (origemExterna) BloqueiaColunasLote(true);
+  LayoutLote(origemExterna);
 
   // 24. Only a service takes details.
   if (item.State() == dsEdit) {

@@ -110,7 +110,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject*, TCloseAction& Action
     Q_TotalLote.Close();
     Q_TotalLote.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(N(item, "SEQUENCIAL_ITEM_ENTRADA"));
     Q_TotalLote.Open();
-    if (Q_TotalLote.FieldByName("TOTAL").AsFloat() != N(item, "QUANTIDADE_UND")) {
+    if (Q_TotalLote.FieldByName("QUANTIDADE").AsFloat() != N(item, "QUANTIDADE_UND")) {
       MessageDlg("Quantidade da Nota divergente da Quantidade do Lote!", mtError, {mbOK});
       if (!Editando(item)) item.Edit();
       Action = caNone;
@@ -163,6 +163,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl1Change(TObject*) {
   if (PageControl1->ActivePage() == TabLoteValidade && T(item, "UTILIZA_LOTE_VALIDADE") == "S" &&
       N(Nota(), "TRANSFERENCIA") == 0 && situacao != "C" && situacao != "R") {
     const double chave = N(item, "SEQUENCIAL_ITEM_ENTRADA");
+    DBGrid2->SetEnabled(true);
+    if (T(Nota(), "ORIGEM") != "R")
+      for (TControl* b : std::initializer_list<TControl*>{b_AdicionaLote, b_ModificaLote, b_ExcluiLote}) b->SetEnabled(true);
     Q_LoteValidade.Close();
     Q_LoteValidade.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(chave);
     Q_LoteValidade.Open();
@@ -174,6 +177,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl1Change(TObject*) {
     Q_TotalLote.Close();
     Q_TotalLote.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(chave);
     Q_TotalLote.Open();
+    if (!Q_LoteValidade.IsEmpty()) {
+      DBGrid2->SetSelectedIndex(0);
+      if (DBGrid2->CanFocus()) DBGrid2->SetFocus();
+    }
   }
 }
 

@@ -612,7 +612,7 @@ Variant Pesquisa(const std::string& sql, int coluna, const std::vector<std::pair
 
 constexpr const char* SqlBens =
     "SELECT /*PRG #1757*/ DESCRICAO \"Descrição\", CODIGO_BEM \"Código\" FROM NORVA_FIS.BEM WHERE DATA_BAIXA IS NULL"
-    " ORDER BY DESCRICAO";
+    " AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO";
 
 }  // namespace
 
@@ -632,7 +632,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton9Click(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton3Click(TObject*) {
   const Variant id = Pesquisa("SELECT /*PRG #1757*/ ID_CATEGORIA \"Categoria\", DESCRICAO \"Descrição\""
-                              " FROM NORVA_FIS.CATEGORIA ORDER BY DESCRICAO",
+                              " FROM NORVA_FIS.CATEGORIA WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
                               1);
   if (id.IsNull() || !Editando(*MainTable)) return;
   MainTable->FieldByName("ID_CATEGORIA_BEM").SetValue(id);
@@ -641,7 +641,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton3Click(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::B_MarcaClick(TObject*) {
   const Variant codigo = Pesquisa("SELECT /*PRG #1757*/ CODIGO \"Código\", DESCRICAO \"Marca\" FROM NORVA_FIS.MARCA_BEM"
-                                  " ORDER BY DESCRICAO",
+                                  " WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
                                   1);
   if (codigo.IsNull() || !Editando(*MainTable)) return;
   MainTable->FieldByName("CODIGO_MARCA_BEM").SetValue(codigo);
@@ -650,7 +650,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::B_MarcaClick(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton4Click(TObject*) {
   const Variant codigo = Pesquisa("SELECT /*PRG #1757*/ CODIGO \"Código\", DESCRICAO \"Modelo\" FROM NORVA_FIS.MODELO_BEM"
-                                  " WHERE ID_MARCA_BEM = :ID_MARCA_BEM ORDER BY DESCRICAO",
+                                  " WHERE ID_MARCA_BEM = :ID_MARCA_BEM AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
                                   1, {{"ID_MARCA_BEM", MainTable->FieldByName("ID_MARCA_BEM").Value()}});
   if (codigo.IsNull() || !Editando(*MainTable)) return;
   MainTable->FieldByName("CODIGO_MODELO_BEM").SetValue(codigo);
@@ -659,7 +659,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton4Click(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton7Click(TObject*) {
   const Variant codigo = Pesquisa("SELECT /*PRG #1757*/ DESCRICAO \"Objeto Custo\", CODIGO_OBJETO_CUSTO \"Código\""
-                                  " FROM NORVA_GER.OBJETO_CUSTO WHERE ATIVO = 1 ORDER BY DESCRICAO",
+                                  " FROM NORVA_GER.OBJETO_CUSTO WHERE ATIVO = 1 AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
                                   2);
   if (codigo.IsNull() || !Editando(*MainTable)) return;
   MainTable->FieldByName("CODIGO_OBJETO_CUSTO_BEM").SetValue(codigo);
@@ -672,13 +672,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton5Click(TObject*) {
   Variant id;
   if (DBEdit23->Enabled())
     id = Pesquisa("SELECT /*PRG #1757*/ DESCRICAO \"Local\", ID_LOCAL \"Código\" FROM NORVA_FIS.LOCAL"
-                  " WHERE CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO OR CODIGO_OBJETO_CUSTO IS NULL ORDER BY DESCRICAO",
+                  " WHERE (CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO OR CODIGO_OBJETO_CUSTO IS NULL)"
+                  " AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
                   2, {{"CODIGO_OBJETO_CUSTO", MainTable->FieldByName("CODIGO_OBJETO_CUSTO_BEM").Value()}});
   else
     id = Pesquisa("SELECT /*PRG #1757*/ DESCRICAO \"Local\", ID_LOCAL \"Código\" FROM NORVA_FIS.LOCAL L"
-                  " WHERE L.CODIGO_OBJETO_CUSTO IS NULL OR L.CODIGO_OBJETO_CUSTO IN (SELECT LB.CODIGO_OBJETO_CUSTO"
-                  " FROM NORVA_FIS.LOCALIZACAO_BEM LB WHERE LB.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA)"
-                  " ORDER BY DESCRICAO",
+                  " WHERE (L.CODIGO_OBJETO_CUSTO IS NULL OR L.CODIGO_OBJETO_CUSTO IN (SELECT LB.CODIGO_OBJETO_CUSTO"
+                  " FROM NORVA_FIS.LOCALIZACAO_BEM LB WHERE LB.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA))"
+                  " AND UPPER(L.DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
                   2, {{"SEQUENCIAL_ITEM_ENTRADA", MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA").Value()}});
   if (id.IsNull() || !Editando(*MainTable)) return;
   MainTable->FieldByName("ID_LOCAL_BEM").SetValue(id);
@@ -688,7 +689,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton5Click(TObject*) {
 void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton6Click(TObject*) {
   F_PesquisaGlobal->Query.Close();
   F_PesquisaGlobal->Query.SQL.SetText("SELECT /*PRG #1757*/ CODIGO_FUNCIONARIO \"Código\", NOME \"Nome\""
-                                      " FROM NORVA_RH.FUNCIONARIO ORDER BY NOME");
+                                      " FROM NORVA_RH.FUNCIONARIO WHERE UPPER(NOME) LIKE :WordSearch ORDER BY NOME");
   F_PesquisaGlobal->ResultField = 2;
   F_PesquisaGlobal->WordSearch = true;
   const Variant nome = F_PesquisaGlobal->Open();
@@ -788,7 +789,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Localizacao_BemCODIGO_OBJETO_CUSTOChan
 // The cost-object column's button: the active cost objects.
 void TF_Nota_Entrada_Detalhe_Item_Novo::cxGrid1ObjetoCustoButtonClick(TObject*) {
   const Variant codigo = Pesquisa("SELECT /*PRG #1757*/ DESCRICAO \"Objeto Custo\", CODIGO_OBJETO_CUSTO \"Código\""
-                                  " FROM NORVA_GER.OBJETO_CUSTO WHERE ATIVO = 1 ORDER BY DESCRICAO",
+                                  " FROM NORVA_GER.OBJETO_CUSTO WHERE ATIVO = 1 AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
                                   2);
   if (codigo.IsNull()) return;
   if (!Editando(Q_Localizacao_Bem)) Q_Localizacao_Bem.Edit();

@@ -265,7 +265,7 @@ public:
   TPanel* PnlPatrimonioGeral;
   TLabel* Label34;
   TDBEdit* DBEdit34;
-  TLabel* Label29;
+  TLabel* Label36;
   TDBEdit* DBEdit29;
   TSpeedButton* SpeedButton8;
   TLabel* Label21;
@@ -414,6 +414,60 @@ public:
   void GravaLote();
   // The lot page by the note's origin (a note made outside these screens: validity only).
   void LayoutLote(bool OrigemExterna);
+
+  // Cost distribution ("Distribuição Financeira") of the item.
+  TUpdateSQL UPD_Objeto_Custo_Empenho{"UPD_Objeto_Custo_Empenho"};
+  TDataSource DS_Objeto_Custo_Empenho{"DS_Objeto_Custo_Empenho", &Q_Objeto_Custo_Empenho};
+  TDataSource DS_Total_Custo{"DS_Total_Custo", &Q_Total_Custo};
+  TQuery Q_Viagem_Despesa{"Q_Viagem_Despesa"};
+  TQuery Q_VerificaOrdemServicoIndustrial{"Q_VerificaOrdemServicoIndustrial"};
+  TPanel* Panel5;
+  TLabel* Label28;
+  TEdit* Edit2;
+  TSpeedButton* SpeedButton1;
+  TLabel* Label29;
+  TSpeedButton* SpeedButton2;
+  TPanel* pnlBotoesDistribuicao;
+  TButton* b_add_obj_custo_empenho;
+  TButton* b_modify_obj_custo_empenho;
+  TButton* b_exc_obj_custo_empenho;
+  TButton* btnDespesa;
+  TPopupMenu* PopupMenu2;
+  TMenuItem* Adiciona1;
+  TMenuItem* Modifica1;
+  TMenuItem* Exclui1;
+  TMenuItem* Despesa1;
+  TDBGrid* cxGridDistribuicao;
+  TLabel* lblTotalDistribuicao;
+
+  void b_add_obj_custo_empenhoClick(TObject* Sender);
+  void b_modify_obj_custo_empenhoClick(TObject* Sender);
+  void b_exc_obj_custo_empenhoClick(TObject* Sender);
+  void btnDespesaClick(TObject* Sender);
+  void Adiciona1Click(TObject* Sender);
+  void Modifica1Click(TObject* Sender);
+  void Exclui1Click(TObject* Sender);
+  void Despesa1Click(TObject* Sender);
+  void cxGridDistribuicaoDBTableView1DblClick(TObject* Sender);
+  void Edit2Exit(TObject* Sender);
+  void Edit2KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void SpeedButton1Click(TObject* Sender);
+  void SpeedButton2Click(TObject* Sender);
+  void Q_Objeto_Custo_EmpenhoBeforeOpen(TDataSet& DataSet);
+  void Q_Objeto_Custo_EmpenhoAfterOpen(TDataSet& DataSet);
+  void Q_Objeto_Custo_EmpenhoAfterInsert(TDataSet& DataSet);
+  void Q_Objeto_Custo_EmpenhoBeforePost(TDataSet& DataSet);
+  void Q_Objeto_Custo_EmpenhoBeforeDelete(TDataSet& DataSet);
+  void Q_Objeto_Custo_EmpenhoAfterScroll(TDataSet& DataSet);
+  void Q_Total_CustoBeforeOpen(TDataSet& DataSet);
+  void Q_Total_CustoAfterOpen(TDataSet& DataSet);
+  // Saves the item without the detail's before-post (its preparation runs) and goes on
+  // editing it; EditaAntes puts a browsed item into edit first.
+  void SalvaItemDistribuicao(bool EditaAntes);
+  void AtualizarDistribuicaoFinanceira();
+  void AbreDistribuicao();
+  // The note's referenced-note indicator (1 entry notes, 2 exit notes, else 0).
+  int NotaReferenciada();
 
   explicit TF_Nota_Entrada_Detalhe_Item_Novo(TComponent* AOwner);
   ~TF_Nota_Entrada_Detalhe_Item_Novo() override;
@@ -584,6 +638,7 @@ private:
   void CriaPatrimonio();
   void CriaCiap();
   void CriaLote();
+  void CriaDistribuicao();
   std::unique_ptr<TPublicaFormulario<INotaEntradaDetalheItem>> publicacao_;
 };
 

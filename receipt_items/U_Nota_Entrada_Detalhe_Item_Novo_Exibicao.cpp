@@ -3,6 +3,7 @@
 #include "receipt_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "receipt_items/rotinas/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "receipt_items/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
 #include "receipt_items/rotinas/U_RegraImpostoEntrada.h"
 
 #include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
@@ -44,7 +45,10 @@ std::string TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoNota() {
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormCreate(TObject* Sender) {
   TF_DetailGrid2::FormCreate(Sender);
   publicacao_ = std::make_unique<TPublicaFormulario<INotaEntradaDetalheItem>>(::F_Nota_Entrada_Detalhe_Item_Novo, this);
-  // The cost-object and addition dialogs come with the distribution and import pages.
+  if (!F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo)
+    F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo =
+        NewComponent<TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo>(static_cast<TComponent*>(nullptr), this);
+  // The addition dialog comes with the import page.
   if (!F_Nota_Entrada_Detalhe_Item_RegrasImposto)
     NewComponent<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(this);
 }
@@ -52,6 +56,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormCreate(TObject* Sender) {
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormDestroy(TObject*) {
   // The viewer clears its own reference when it goes.
   if (F_Nota_Entrada_Detalhe_Item_RegrasImposto) F_Nota_Entrada_Detalhe_Item_RegrasImposto->Free();
+  if (F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo) F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo->Free();
   publicacao_.reset();
 }
 
@@ -163,6 +168,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   Cfop_Old = CFOP_new = Valor(item, "CODIGO_NATUREZA_OPERACAO");
   codBemOld = codBemNew = Valor(item, "CODIGO_BEM_INICIAL");
   plano_contas_unificado = RetornaConfig("plano_contas_unificado").AsInteger();
+  Panel5->SetVisible(plano_contas_unificado == 1);
+  cxGridDistribuicao->ColumnByFieldName("CODIGO_EMPENHO")->SetTitleCaption(plano_contas_unificado == 1 ? "Conta Contábil"
+                                                                                                      : "Empenho");
 
   // 12, 13.
   if (item.State() != dsEdit) cbTipoAplicacao->SetEnabled(true);
@@ -205,11 +213,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   Q_Unidade.ParamByName("MATERIAL").SetAsFloat(Valor(item, "CODIGO_MATERIAL"));
   Q_Unidade.Open();
   AbreLocalizacaoBem();
-  Q_Objeto_Custo_Empenho.Close();
-  Q_Objeto_Custo_Empenho.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Valor(nota, "SEQUENCIAL_NOTA_ENTRADA"));
-  Q_Objeto_Custo_Empenho.ParamByName("CODIGO_MATERIAL").SetAsFloat(Valor(item, "CODIGO_MATERIAL"));
-  Q_Objeto_Custo_Empenho.ParamByName("CODIGO_ALMOXARIFADO").SetAsFloat(Valor(item, "CODIGO_ALMOXARIFADO"));
-  Q_Objeto_Custo_Empenho.Open();
+  for (TQuery* q : {&Q_Objeto_Custo_Empenho, &Q_Total_Custo}) {
+    q->Close();
+    q->Open();
+  }
   Qtde_Old = Redonda(Valor(item, "QUANTIDADE_CONVERSAO"), 4);
   UNIDADE_MEDIDA_OLD = Texto(item, "CODIGO_UNIDADE_MEDIDA");
   ValorAntigo = 0;
@@ -301,6 +308,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
 
   // 36.
   old_total_item = new_total_item = item.State() == dsInsert ? 0 : Valor(item, "VALOR_MERCADORIA");
+
+  // 37.
+  btnDespesa->SetEnabled(b_exc_obj_custo_empenho->Enabled());
 
   // 38. The stock quantity is derived unless the auxiliary quantity is typed.
   if (detalhe && detalhe->vInformarQtdeAuxMovEstoque() == 1 && semItensBoletim) {

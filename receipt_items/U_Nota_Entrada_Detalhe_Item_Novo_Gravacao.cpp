@@ -184,8 +184,21 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl1Change(TObject*) {
   }
 }
 
-// The distribution grid's fuel and service-order columns come with the distribution page.
-void TF_Nota_Entrada_Detalhe_Item_Novo::TabSheet2Show(TObject*) {}
+// Fuel columns for a fuel material of a category that names equipment; service-order
+// columns when the note's category requires an order for direct application.
+void TF_Nota_Entrada_Detalhe_Item_Novo::TabSheet2Show(TObject*) {
+  if (!Nota().Active()) return;
+  const bool equipamento = BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA", "NVL(INFORMAR_EQUIPAMENTO_ITEM, 0)",
+                                      "SEQUENCIAL_CATEGORIA_ENTRADA", "",
+                                      Nota().FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value())
+                               .AsInteger() == 1;
+  const bool combustivel = equipamento && MaterialFamiliaCombustivel();
+  for (const char* campo : {"QUANTIDADE_COMBUSTIVEL", "KM_ATUAL"})
+    cxGridDistribuicao->ColumnByFieldName(campo)->SetVisible(combustivel);
+  const bool ordemServico = N(Nota(), "EXIGE_OS_MNT_APLICACAO_DIRETA") == 1;
+  for (const char* campo : {"NUM_OS_SERVICO", "QUANTIDADE_OS_MANUTENCAO"})
+    cxGridDistribuicao->ColumnByFieldName(campo)->SetVisible(ordemServico);
+}
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::cbTipoAplicacaoClick(TObject*) {
   TDataSet& item = *MainTable;
@@ -220,9 +233,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::cbTipoAplicacaoClick(TObject*) {
                         {"CODIGO_MATERIAL", N(item, "CODIGO_MATERIAL")},
                         {"CODIGO_ALMOXARIFADO", N(item, "CODIGO_ALMOXARIFADO")}});
       Q_Objeto_Custo_Empenho.Close();
-      Q_Objeto_Custo_Empenho.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(N(Nota(), "SEQUENCIAL_NOTA_ENTRADA"));
-      Q_Objeto_Custo_Empenho.ParamByName("CODIGO_MATERIAL").SetAsFloat(N(item, "CODIGO_MATERIAL"));
-      Q_Objeto_Custo_Empenho.ParamByName("CODIGO_ALMOXARIFADO").SetAsFloat(N(item, "CODIGO_ALMOXARIFADO"));
       Q_Objeto_Custo_Empenho.Open();
     }
   }

@@ -187,7 +187,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPatrimonio() {
   DBEdit34 = Edit(PnlPatrimonioGeral, "DBEdit34", {8, 20, 80, 21}, "Código Bem Inicial", "CODIGO_BEM_INICIAL");
   DBEdit34->OnEnter = Bind(this, &F::DBEdit34Enter);
   DBEdit34->OnExit = Bind(this, &F::DBEdit34Exit);
-  Label29 = Add<TLabel>(this, "Label29", {.Parent = PnlPatrimonioGeral, .Bounds = {8, 4, 90, 16}, .Caption = "Código Bem", .Visible = false});
+  Label36 = Add<TLabel>(this, "Label36", {.Parent = PnlPatrimonioGeral, .Bounds = {8, 4, 90, 16}, .Caption = "Código Bem", .Visible = false});
   DBEdit29 = Edit(PnlPatrimonioGeral, "DBEdit29", {8, 20, 80, 21}, "Código Bem", "CODIGO_BEM");
   DBEdit29->SetVisible(false);
   DBEdit29->OnExit = Bind(this, &F::DBEdit29Exit);
@@ -859,7 +859,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LayoutPatrimonio() {
     DBEdit34->SetVisible(true);
     Label34->SetVisible(true);
     Liga(DBEdit34, item.FieldByName("CODIGO_BEM_INICIAL").IsNull());
-    for (TControl* c : std::initializer_list<TControl*>{Label29, DBEdit29, SpeedButton8}) c->SetVisible(false);
+    for (TControl* c : std::initializer_list<TControl*>{Label36, DBEdit29, SpeedButton8}) c->SetVisible(false);
     DBEdit21->SetReadOnly(false);
     DBEdit21->SetColor(clWindow);
     PnlPatrimonioGeral->SetVisible(true);
@@ -878,7 +878,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LayoutPatrimonio() {
   } else if (op == "R") {
     DBEdit34->SetVisible(false);
     Label34->SetVisible(false);
-    for (TControl* c : std::initializer_list<TControl*>{Label29, DBEdit29, SpeedButton8}) c->SetVisible(true);
+    for (TControl* c : std::initializer_list<TControl*>{Label36, DBEdit29, SpeedButton8}) c->SetVisible(true);
     Liga(DBEdit29, item.FieldByName("CODIGO_BEM").IsNull());
     SpeedButton8->SetEnabled(item.FieldByName("CODIGO_BEM").IsNull());
     DBEdit21->SetReadOnly(true);

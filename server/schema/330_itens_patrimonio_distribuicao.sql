@@ -47,3 +47,142 @@ CREATE TABLE IF NOT EXISTS norva_mat.lote_validade_transferencia (
   CONSTRAINT pk_lote_validade_transferencia PRIMARY KEY (id_lote_validade, sequencial_item_entrada)
 );
 ALTER TABLE norva_mat.lote_validade_transferencia ADD COLUMN IF NOT EXISTS quantidade numeric(15,4);
+
+-- Cost distribution of an item: its rows, the accounts and commitments they name, the cost
+-- objects allowed to an account, a commitment or an employee, the material groups' accounts,
+-- fleet and maintenance service orders, and the trip expenses a row may come from.
+ALTER TABLE norva_mat.objeto_custo_item_entrada
+  ADD COLUMN IF NOT EXISTS id_bem numeric(10),
+  ADD COLUMN IF NOT EXISTS quantidade_combustivel numeric(15,4),
+  ADD COLUMN IF NOT EXISTS km_atual numeric(10),
+  ADD COLUMN IF NOT EXISTS num_os_manutencao_industrial numeric(10),
+  ADD COLUMN IF NOT EXISTS quantidade_os_manutencao numeric(15,4),
+  ADD COLUMN IF NOT EXISTS num_os_frotas numeric(10);
+
+ALTER TABLE norva_mat.categoria_nota_entrada
+  ADD COLUMN IF NOT EXISTS informar_equipamento_item numeric(1),   -- 1 = a distribution row names an asset
+  ADD COLUMN IF NOT EXISTS exige_os_mnt_aplicacao_direta numeric(1),
+  ADD COLUMN IF NOT EXISTS tipo_os_aplicacao_direta varchar(1);    -- M industrial maintenance, F fleet
+
+CREATE TABLE IF NOT EXISTS norva_ger.grupo_empenho (
+  codigo_grupo_empenho numeric(10) NOT NULL CONSTRAINT pk_grupo_empenho PRIMARY KEY
+);
+ALTER TABLE norva_ger.grupo_empenho
+  ADD COLUMN IF NOT EXISTS descricao varchar(100),
+  ADD COLUMN IF NOT EXISTS tipo varchar(1);                          -- D expense, I investment
+CREATE TABLE IF NOT EXISTS norva_ger.empenho (
+  codigo_empenho numeric(10) NOT NULL CONSTRAINT pk_empenho PRIMARY KEY
+);
+ALTER TABLE norva_ger.empenho
+  ADD COLUMN IF NOT EXISTS descricao varchar(100),
+  ADD COLUMN IF NOT EXISTS ativo numeric(1),
+  ADD COLUMN IF NOT EXISTS tipo_empenho_financeiro numeric(1),
+  ADD COLUMN IF NOT EXISTS codigo_grupo_empenho numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_conta_contabil numeric(10);
+CREATE TABLE IF NOT EXISTS norva_ger.empenho_conta (
+  codigo_empenho      numeric(10) NOT NULL,
+  codigo_objeto_custo numeric(10) NOT NULL,
+  codigo_empresa      numeric(4) NOT NULL,
+  CONSTRAINT pk_empenho_conta PRIMARY KEY (codigo_empenho, codigo_objeto_custo, codigo_empresa)
+);
+CREATE TABLE IF NOT EXISTS norva_ger.objeto_custo_funcionario (
+  codigo_objeto_custo numeric(10) NOT NULL,
+  codigo_funcionario  numeric(10) NOT NULL,
+  CONSTRAINT pk_objeto_custo_funcionario PRIMARY KEY (codigo_objeto_custo, codigo_funcionario)
+);
+
+ALTER TABLE norva_fis.conta_contabil
+  ADD COLUMN IF NOT EXISTS codigo_grupo_empenho numeric(10),
+  ADD COLUMN IF NOT EXISTS possui_centro_custo numeric(1);
+CREATE TABLE IF NOT EXISTS norva_fis.conta_contabil_objeto_custo (
+  codigo_conta_contabil numeric(10) NOT NULL,
+  codigo_objeto_custo   numeric(10) NOT NULL,
+  CONSTRAINT pk_conta_contabil_objeto_custo PRIMARY KEY (codigo_conta_contabil, codigo_objeto_custo)
+);
+-- A company's head company (codigo_empresa) for each branch (codigo_filial).
+CREATE TABLE IF NOT EXISTS norva_fis.filial (
+  codigo_empresa numeric(4) NOT NULL,
+  codigo_filial  numeric(4) NOT NULL,
+  CONSTRAINT pk_filial PRIMARY KEY (codigo_empresa, codigo_filial)
+);
+
+CREATE TABLE IF NOT EXISTS norva_mat.grupo (
+  codigo_familia numeric(10) NOT NULL,
+  codigo_grupo   numeric(10) NOT NULL,
+  CONSTRAINT pk_grupo PRIMARY KEY (codigo_familia, codigo_grupo)
+);
+ALTER TABLE norva_mat.grupo
+  ADD COLUMN IF NOT EXISTS descricao varchar(100),
+  ADD COLUMN IF NOT EXISTS codigo_empenho numeric(10),             -- the group's own account
+  ADD COLUMN IF NOT EXISTS permite_todas_contas_consumo numeric(1);
+CREATE TABLE IF NOT EXISTS norva_mat.grupo_objeto_empenho (
+  codigo_familia numeric(10) NOT NULL,
+  codigo_grupo   numeric(10) NOT NULL,
+  codigo_empenho numeric(10) NOT NULL,
+  CONSTRAINT pk_grupo_objeto_empenho PRIMARY KEY (codigo_familia, codigo_grupo, codigo_empenho)
+);
+CREATE TABLE IF NOT EXISTS norva_mat.grupo_conta_contabil (
+  codigo_familia numeric(10) NOT NULL,
+  codigo_grupo   numeric(10) NOT NULL,
+  codigo_empresa numeric(4) NOT NULL,
+  CONSTRAINT pk_grupo_conta_contabil PRIMARY KEY (codigo_familia, codigo_grupo, codigo_empresa)
+);
+ALTER TABLE norva_mat.grupo_conta_contabil ADD COLUMN IF NOT EXISTS conta_despesa_estoque numeric(10);
+ALTER TABLE norva_mat.nota_entrada_custo ADD COLUMN IF NOT EXISTS codigo_conta_contabil numeric(10);
+
+-- Purchase processes behind the orders, and the requests (with their service orders).
+CREATE TABLE IF NOT EXISTS norva_mat.processo_compra (
+  id_processo_compra numeric(10) NOT NULL CONSTRAINT pk_processo_compra PRIMARY KEY
+);
+ALTER TABLE norva_mat.processo_compra
+  ADD COLUMN IF NOT EXISTS numero_ordem_compra numeric(10),
+  ADD COLUMN IF NOT EXISTS ano_ordem_compra numeric(4);
+CREATE TABLE IF NOT EXISTS norva_mat.solicitacao_compra (
+  id_solicitacao_compra numeric(10) NOT NULL CONSTRAINT pk_solicitacao_compra PRIMARY KEY
+);
+ALTER TABLE norva_mat.solicitacao_compra
+  ADD COLUMN IF NOT EXISTS id_processo_compra numeric(10),
+  ADD COLUMN IF NOT EXISTS sequencial_ordem_servico numeric(10);
+
+CREATE SCHEMA IF NOT EXISTS norva_fro;
+CREATE SCHEMA IF NOT EXISTS norva_man;
+CREATE TABLE IF NOT EXISTS norva_fro.equipamento (
+  codigo_equipamento numeric(10) NOT NULL CONSTRAINT pk_equipamento PRIMARY KEY
+);
+ALTER TABLE norva_fro.equipamento
+  ADD COLUMN IF NOT EXISTS id_bem numeric(10),
+  ADD COLUMN IF NOT EXISTS ativo_inativo varchar(1),
+  ADD COLUMN IF NOT EXISTS numero_placa varchar(10);
+CREATE TABLE IF NOT EXISTS norva_fro.ordem_servico (
+  sequencial_ordem_servico numeric(10) NOT NULL CONSTRAINT pk_ordem_servico_frotas PRIMARY KEY
+);
+ALTER TABLE norva_fro.ordem_servico
+  ADD COLUMN IF NOT EXISTS codigo_equipamento numeric(10),
+  ADD COLUMN IF NOT EXISTS data_abertura timestamp(0),
+  ADD COLUMN IF NOT EXISTS data_encerramento timestamp(0);
+CREATE TABLE IF NOT EXISTS norva_man.ordem_servico (
+  sequencial_ordem_servico numeric(10) NOT NULL CONSTRAINT pk_ordem_servico_manutencao PRIMARY KEY
+);
+ALTER TABLE norva_man.ordem_servico
+  ADD COLUMN IF NOT EXISTS descricao_ordem_servico varchar(255),
+  ADD COLUMN IF NOT EXISTS data_abertura timestamp(0),
+  ADD COLUMN IF NOT EXISTS data_encerramento timestamp(0);
+CREATE TABLE IF NOT EXISTS norva_man.objeto_industria (
+  id_objeto_industria numeric(10) NOT NULL CONSTRAINT pk_objeto_industria PRIMARY KEY
+);
+ALTER TABLE norva_man.objeto_industria ADD COLUMN IF NOT EXISTS id_bem numeric(10);
+
+-- Trip expenses of a CT-e; a distribution row made from one is linked back to it.
+CREATE TABLE IF NOT EXISTS norva_fis.cte_viagem_despesa (
+  id_cte_viagem_despesa numeric(10) NOT NULL CONSTRAINT pk_cte_viagem_despesa PRIMARY KEY
+);
+ALTER TABLE norva_fis.cte_viagem_despesa
+  ADD COLUMN IF NOT EXISTS id_cte_viagem numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_fornecedor numeric(10),
+  ADD COLUMN IF NOT EXISTS quantidade numeric(15,4),
+  ADD COLUMN IF NOT EXISTS despesa_valor numeric(15,2),
+  ADD COLUMN IF NOT EXISTS id_bem numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_conta_contabil numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_objeto_custo numeric(10),
+  ADD COLUMN IF NOT EXISTS id_objeto_custo_item_entrada numeric(10);
+CREATE INDEX IF NOT EXISTS cte_viagem_despesa_objeto ON norva_fis.cte_viagem_despesa (id_objeto_custo_item_entrada);

@@ -188,6 +188,7 @@ private:
   void AbreTitulos();
   void AbreDivergencias();
   void SalvaEEdita();
+  bool ChamaTituloPagar(const std::string& Tipo, const std::string& Titulo);
   void ExecutaBloco(const std::string& Bloco);
   // The refusal of the closing step: a message box, or only the exception while an import
   // drives the form.

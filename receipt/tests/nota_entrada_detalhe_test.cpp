@@ -11,6 +11,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -622,6 +623,31 @@ TEST_F(SeletoresTest, ExcluiUnlinksATitleMadeElsewhereAndLeavesTheNotesOwnToTheP
                           " WHERE sequencial_titulo_pagar = 92"),
             "-|0");
   EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 93"), "1");
+}
+
+// The payables' form refuses a title the user's rights hide; the note form says so.
+TEST_F(SeletoresTest, ATitleThePayablesRefuseIsReportedForChangeAndDelete) {
+  Titulo(101, 94, 100);
+  std::vector<std::string> chamadas;
+  RegistraEntrada("TF_Titulo_Pagar", [&](const TArgumentosChamada& a) -> TForm* {
+    chamadas.push_back(a.Tipo + " " + a.ChaveNota);
+    return nullptr;
+  });
+  AbreLista();
+  ui.OnForm("F_Nota_Entrada_Detalhe_Novo")
+      .SelectTab("PageControl1", "TabSheetCusto")
+      .Click("b_modifica_titulo")
+      .Do([](TForm& form) { EXPECT_EQ(dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form).flag, "Modifica"); })
+      .Click("b_exclui_titulo")
+      .Click("B_Sair");
+  ui.ExpectMessage("Usuário não possui direitos para alterar este vencimento !");
+  ui.ExpectMessage("Usuário não possui direitos para excluir este vencimento !");
+  Posiciona(101);
+  lista->B_AlteraClick(nullptr);
+  ui.Verify();
+  RemoveEntrada("TF_Titulo_Pagar");
+  EXPECT_EQ(chamadas, (std::vector<std::string>{"ALTERA 94", "EXCLUI 94"}));
+  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 94"), "1");
 }
 
 TEST_F(SeletoresTest, TheTitlesShowWhatThePayablesLeaveOpen) {

@@ -604,6 +604,7 @@ TForm* ChamaNotaEntradaDetalheNovo(const TArgumentosChamada& Argumentos) {
   TF_Nota_Entrada_Detalhe_Novo* f = TF_Nota_Entrada_Detalhe_Novo::InstanciaAtual();
   if (!f) f = NewComponent<TF_Nota_Entrada_Detalhe_Novo>(Argumentos.Owner, notas);
   if (Argumentos.Tipo == "NOVO") {
+    for (TDBEdit* e : {f->DBEdit2, f->DBEdit13, f->DBEdit14}) e->SetEnabled(true);
     f->HabilitaFornecedorOuCliente(0);
     f->NovoRegistro(notas);
   } else if (Argumentos.Tipo == "ALTERA") {
@@ -612,6 +613,7 @@ TForm* ChamaNotaEntradaDetalheNovo(const TArgumentosChamada& Argumentos) {
       lista->vAtualizaCustoMedio = false;
     }
     f->DBEdit2->SetEnabled(false);
+    f->DBEdit14->SetEnabled(false);
     f->PageControl1->SetActivePage(f->TabSheetItens);
     f->HabilitaFornecedorOuCliente(static_cast<int>(notas.FieldByName("DEVOLUCAO").AsInteger()));
     f->AlteraRegistro(notas);

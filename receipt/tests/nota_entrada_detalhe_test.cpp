@@ -176,6 +176,36 @@ TEST_F(DetalheTest, ClosingEndsClosedWarnedOrDivergentByTheServersRows) {
   }
 }
 
+// "&Novo" of the list opens the form it keeps on a new row, with what an edit had locked
+// open again.
+TEST_F(DetalheTest, NovoOpensANewNoteWithTheCompanyAndDatesThatAnEditLocked) {
+  AbreLista();
+  ui.OnForm(Form)
+      .Do([](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        EXPECT_FALSE(f.DBEdit2->Enabled());
+      })
+      .Click("B_Sair");
+  Altera(101);
+  ui.OnForm(Form)
+      .Do([](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        EXPECT_EQ(f.MainTable->State(), dsInsert);
+        EXPECT_TRUE(f.DBEdit2->Enabled());
+        EXPECT_TRUE(f.DBEdit13->Enabled());
+        EXPECT_TRUE(f.DBEdit14->Enabled());
+        EXPECT_EQ(f.PageControl1->ActivePage(), f.TabSheetDados);
+        EXPECT_EQ(f.LabelFornecedor->Caption(), "Fornecedor");
+        EXPECT_EQ(f.MainTable->FieldByName("SITUACAO").AsString(), "A");
+      })
+      .Click("B_Sair");
+  ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
+  const std::string notas = server.scalar("SELECT count(*) FROM norva_mat.nota_entrada");
+  lista->B_NovoClick(nullptr);
+  ui.Verify();
+  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_mat.nota_entrada"), notas);
+}
+
 TEST_F(DetalheTest, ExcluiDeletesTheNoteAfterTheQuestion) {
   AbreLista();
   Posiciona(101);

@@ -128,6 +128,16 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* AOwner, T
       "       NVL(PERMITE_APROVACAO_CRIADOR, 0) PERMITE_APROVACAO_CRIADOR\n"
       "  FROM NORVA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
 
+  Q_NumeroNFe.DatabaseName = "Data_Base";
+  Q_NumeroNFe.SQL.SetText(
+      "SELECT /*PRG #1753*/ NORVA_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA,:TIPO_NOTA) NUMERO_NOTA FROM DUAL");
+  qryOrdCompAnimais.DatabaseName = "Data_Base";
+  qryOrdCompAnimais.SQL.SetText(
+      "SELECT /*PRG #1754*/ G.ID_NOTA_ENTRADA_ORD_COMP_GADO, G.SEQUENCIAL_NOTA_ENTRADA, G.ID_ORDEM_COMPRA_GADO\n"
+      "  FROM NORVA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO G\n"
+      " WHERE G.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+      " ORDER BY G.ID_NOTA_ENTRADA_ORD_COMP_GADO");
+
   AddToolButtons(this, ToolBar1, {.Width = 130, .Height = 38, .Left = 3 * LarguraBotao},
                  {
                      {&b_conferir_nota, "b_conferir_nota", "&Fechar Nota", Bind(this, &F::b_conferir_notaClick),
@@ -303,6 +313,12 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreItens() {
   Q_Item_Entrada.FieldByName("VALOR_TOTAL").DisplayFormat = "###,###,##0.00";
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::AbreOrdensCompraAnimais() {
+  qryOrdCompAnimais.Close();
+  qryOrdCompAnimais.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+  qryOrdCompAnimais.Open();
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::AbreTitulos() {
   Q_Titulo_Pagar.Close();
   Q_Titulo_Pagar.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
@@ -342,6 +358,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   v_credito_icms_ativo_permanente = 0;
   vObrigatorioTituloPagar = 0;
   vRealizaApontamentoRetornoNotaRemessa = 0;
+  vNFE_Produtor_Rural.clear();
+  contrato_despesa = 0;
   flag.clear();
   InsereDataVencimentoTitulo.clear();
   OnCommit = [this](int op) { enviaReclassificacaoNota(op); };
@@ -351,6 +369,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   AbreItens();
   AbreTitulos();
   AbreDivergencias();
+  AbreOrdensCompraAnimais();
+  valida_ordem_compra_animais = true;
   for (TQuery* q : {&Q_Ordem_Compra_Entregue, &Q_Total_Custo, &Q_BO, &Q_VerificaNotasReferenciadas}) {
     q->Close();
     q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
@@ -373,7 +393,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
                  "       NVL(REALIZAR_APONTAMENTO_RET_REM, 0) REALIZAR_APONTAMENTO_RET_REM,\n"
                  "       NVL(SOLICITAR_BOLETIM_OCORRENCIA, 0) SOLICITAR_BOLETIM_OCORRENCIA,\n"
                  "       NVL(ATUALIZA_ESTOQUE_ENTRADA, 'S') ATUALIZA_ESTOQUE_ENTRADA,\n"
-                 "       NVL(INFORMAR_QTDE_AUX_MOV_ESTOQUE, 0) INFORMAR_QTDE_AUX_MOV_ESTOQUE\n"
+                 "       NVL(INFORMAR_QTDE_AUX_MOV_ESTOQUE, 0) INFORMAR_QTDE_AUX_MOV_ESTOQUE,\n"
+                 "       NVL(NFE_PRODUTOR_RURAL, 0) NFE_PRODUTOR_RURAL, NVL(CONTRATO_DESPESA, 0) CONTRATO_DESPESA\n"
                  "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = " +
                      std::to_string(MainTable->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").AsInteger()));
   if (!c->IsEmpty()) {
@@ -383,6 +404,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
     Estoque = c->FieldByName("ATUALIZA_ESTOQUE_ENTRADA").AsString() == "N" ? 0 : 1;
     const bool metodoM = F_Nota_Entrada_Novo && F_Nota_Entrada_Novo->vCalculoFaturamento() == "METODO_M";
     vInformarQtdeAuxMovEstoque = metodoM ? static_cast<int>(c->FieldByName("INFORMAR_QTDE_AUX_MOV_ESTOQUE").AsInteger()) : 0;
+    if (c->FieldByName("NFE_PRODUTOR_RURAL").AsInteger() == 1) vNFE_Produtor_Rural = "1";
+    contrato_despesa = static_cast<int>(c->FieldByName("CONTRATO_DESPESA").AsInteger());
   } else {
     solicita_boletim_ocorrencia = 0;
     Estoque = 0;

@@ -39,6 +39,8 @@ public:
   TQuery Q_Total_Custo{"Q_Total_Custo"};
   TQuery Q_VerificaNotasReferenciadas{"Q_VerificaNotasReferenciadas"};
   TQuery Q_ParametrosFinanceiro{"Q_ParametrosFinanceiro"};
+  TQuery Q_NumeroNFe{"Q_NumeroNFe"};
+  TQuery qryOrdCompAnimais{"qryOrdCompAnimais"};  // the note's livestock purchase orders
 
   TSpeedButton* b_conferir_nota;
   TSpeedButton* b_baixar;
@@ -119,6 +121,9 @@ public:
   int v_credito_icms_ativo_permanente = 0;
   bool auxT = false;
   double numero_antigo = 0;
+  std::string vNFE_Produtor_Rural;  // "1": the category issues a rural producer's NF-e
+  int contrato_despesa = 0;
+  bool valida_ordem_compra_animais = true;
   std::string ErroChaveAcessoSefaz = "N";
   std::string v_ChaveAcessoNfe;
   std::string Tipo_Operacao = "N";  // N nothing, I closed, D reopened (the commit hook reads it)
@@ -177,6 +182,7 @@ public:
 
   // The module's detail form while it lives (the list creates one).
   static TF_Nota_Entrada_Detalhe_Novo* InstanciaAtual();
+  void AbreOrdensCompraAnimais();
   // The key of the list's current note.
   double ChaveNota() const;
 

@@ -5,6 +5,8 @@
 #include "receipt/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 #include "receipt/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
 
+#include "core/access_key.h"
+#include "core/check_digits.h"
 #include "core/nota_entrada_detalhe.h"
 #include "core/reclassificacao.h"
 #include "platform/ui/user_input.h"
@@ -506,6 +508,179 @@ TEST_F(DetalheTest, SavingRefusesWhatTheHeaderRulesRefuse) {
               "-");
     lista.reset();
   }
+}
+
+// The header rules that read the key's issuer, orders, contracts, receptions and freight
+// municipalities: each refuses the save of note 101 and leaves nothing stored.
+struct RegraCabecalho {
+  const char* nome;
+  const char* preparo;
+  const char* mensagem;  // empty: the test computes it
+};
+
+void PrintTo(const RegraCabecalho& regra, std::ostream* os) { *os << regra.nome; }
+
+class RegrasCabecalhoTest : public DetalheTest, public testing::WithParamInterface<RegraCabecalho> {};
+
+// The key of note 101 as its supplier issued it (GO, 11/2026, model 55, series 1), with its
+// check digit, or with a wrong one.
+std::string ChaveNota101(bool digitoCerto = true) {
+  const std::string base = "52" "2611" "07621438000136" "55" "001" "000005001" "1" "12345678";
+  const int digito = DigitoModulo(base, 11);
+  return base + std::to_string(digitoCerto ? digito : (digito + 1) % 10);
+}
+
+constexpr const char* Eletronica =
+    "UPDATE norva_fis.modelo_documento_efd SET eletronico = 1;"
+    "UPDATE norva_mat.nota_entrada SET id_modelo_documento_efd = 1, data_emissao = DATE '2026-11-20'"
+    " WHERE sequencial_nota_entrada = 101;";
+
+TEST_P(RegrasCabecalhoTest, RefusesTheSave) {
+  const RegraCabecalho& caso = GetParam();
+  server.exec(caso.preparo);
+  std::string mensagem = caso.mensagem;
+  if (mensagem.empty())  // the reception's id and date
+    mensagem = "Atenção! Existem problemas com a Data Emissão e Entrada da Nota. A Data Emissão da Nota está maior "
+               "que a Data da Recepção Física das mercadorias! Recepção Física no. 1 feita na data: " +
+               server.scalar("SELECT to_char(current_date - 9, 'DD/MM/YYYY')") + "! Verifique!";
+  AbreLista();
+  ui.OnForm(Form)
+      .Do([](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        f.MainTable->FieldByName("OBSERVACOES").SetAsString("alterada");
+        EXPECT_THROW(f.Grava(), EAbort);
+        EXPECT_EQ(f.MainTable->State(), dsEdit);
+        f.MainTable->Cancel();
+      })
+      .Click("B_Sair");
+  ui.ExpectMessage(mensagem);
+  Altera(101);
+  EXPECT_EQ(server.scalar("SELECT coalesce(observacoes, '-') FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 101"),
+            "-");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Regras, RegrasCabecalhoTest,
+    testing::Values(
+        RegraCabecalho{"rural_series",
+                       "UPDATE norva_mat.categoria_nota_entrada SET nfe_produtor_rural = 1;"
+                       "UPDATE norva_mat.nota_entrada SET serie = '919' WHERE sequencial_nota_entrada = 101",
+                       "Série de NF-e Produtor Rural fora do invervalo permitido (920 a 969)! Por favor, verifique "
+                       "configuração nos Parametros Comerciais, aba Faturamento!"},
+        RegraCabecalho{"key_missing", Eletronica,
+                       "Para o Modelo de Documento Digitado é Obrigatório Informar a Chave de Acesso!"},
+        RegraCabecalho{"key_series_letter",
+                       "UPDATE norva_fis.modelo_documento_efd SET eletronico = 1;"
+                       "UPDATE norva_mat.nota_entrada SET id_modelo_documento_efd = 1, chave_acesso_nfe = '1',"
+                       " serie = 'A' WHERE sequencial_nota_entrada = 101",
+                       "Para Documento Eletrônico é Permitido Apenas Série Numérica, Por Favor Verifique!"},
+        RegraCabecalho{"key_state_code",
+                       "UPDATE norva_fis.modelo_documento_efd SET eletronico = 1;"
+                       "UPDATE norva_mat.nota_entrada SET id_modelo_documento_efd = 1, chave_acesso_nfe = '1'"
+                       " WHERE sequencial_nota_entrada = 101",
+                       "É Necessário informar o Código do Orgão Sefaz para o Estado GO, Esse Código deve ser "
+                       "informado no Cadastro de estado!"},
+        RegraCabecalho{"orders_issued_later",
+                       "UPDATE norva_mat.categoria_nota_entrada SET validar_emissao_ordem_compra = 1;"
+                       "UPDATE norva_mat.nota_entrada SET data_emissao = current_date - 6 WHERE sequencial_nota_entrada = 101;"
+                       "INSERT INTO norva_mat.ordem_compra (numero_ordem_compra, ano_ordem_compra, data_emissao)"
+                       " VALUES (77, 2026, current_date - 5);"
+                       "INSERT INTO norva_mat.ordem_compra_entregue (sequencial_nota_entrada, numero_ordem_compra,"
+                       " ano_ordem_compra) VALUES (101, 77, 2026)",
+                       "ATENÇÃO: Há orden(s) de compra(s) com a emissão maior que a emissão da nota !"},
+        RegraCabecalho{"contract_instalment",
+                       "UPDATE norva_mat.categoria_nota_entrada SET contrato_despesa = 1;"
+                       "UPDATE norva_mat.nota_entrada SET id_contrato = 1, vencimento_parcela = current_date - 6"
+                       " WHERE sequencial_nota_entrada = 101",
+                       "Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do "
+                       "título do contrato!"},
+        RegraCabecalho{"livestock_orders", "UPDATE norva_mat.categoria_nota_entrada SET exige_ordem_compra_animais = 1",
+                       "A Categoria informada exige que seja informada ao menos uma ordem de compra de animais!!"},
+        RegraCabecalho{"reception_before_emission",
+                       "UPDATE norva_mat.categoria_nota_entrada SET possui_recepcao_fisica = 1;"
+                       "UPDATE norva_ven.entidade SET codigo_entidade = 21 WHERE id_entidade = 11;"
+                       "UPDATE norva_mat.nota_entrada SET data_emissao = current_date - 8 WHERE sequencial_nota_entrada = 101;"
+                       "INSERT INTO norva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, data_recepcao,"
+                       " id_entidade, numero_nota_entrada, serie, tipo_documento)"
+                       " VALUES (1, 1, current_date - 9, 11, 5001, '1', 'N')",
+                       ""},
+        RegraCabecalho{"freight_origin",
+                       "UPDATE norva_fis.modelo_documento_efd SET codigo = '57'",
+                       "Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município Origem. "
+                       "Por favor, verifique!"},
+        RegraCabecalho{"freight_destination",
+                       "UPDATE norva_fis.modelo_documento_efd SET codigo = '63';"
+                       "UPDATE norva_mat.nota_entrada SET origem_frete = 5208707 WHERE sequencial_nota_entrada = 101",
+                       "Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município Destino. "
+                       "Por favor, verifique!"}),
+    [](const testing::TestParamInfo<RegraCabecalho>& info) { return std::string(info.param.nome); });
+
+// The key of an electronic model must be the supplier's document; another model drops it.
+TEST_F(DetalheTest, TheAccessKeyOfAnElectronicModelIsCheckedAndOtherModelsDropIt) {
+  server.exec(std::string(Eletronica) + "UPDATE norva_mat.estado SET codigo_orgao_sefaz = 52 WHERE uf = 'GO';");
+  auto grava = [&](const std::string& chave) {
+    AbreLista();
+    ui.OnForm(Form)
+        .Do([chave](TForm& form) {
+          auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+          f.MainTable->FieldByName("CHAVE_ACESSO_NFE").SetAsString(chave);
+          f.Grava();
+        })
+        .Click("B_Sair");
+    Altera(101);
+    lista.reset();
+  };
+  const std::string errada = ChaveNota101(false);
+  const std::string recusa = ValidaChaveAcesso(errada, 52, "07621438000136", EncodeDate(2026, 11, 20), 55, 1, 5001,
+                                               "03487152000159");
+  ASSERT_FALSE(recusa.empty());
+  AbreLista();
+  ui.OnForm(Form)
+      .Do([&](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        f.MainTable->FieldByName("CHAVE_ACESSO_NFE").SetAsString(errada);
+        EXPECT_THROW(f.Grava(), EAbort);
+        EXPECT_EQ(f.PageControl1->ActivePage(), f.TabSheetDados);
+        f.MainTable->Cancel();
+      })
+      .Click("B_Sair");
+  ui.ExpectMessage(recusa);
+  Altera(101);
+  lista.reset();
+
+  grava(ChaveNota101());
+  EXPECT_EQ(server.scalar("SELECT chave_acesso_nfe FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 101"),
+            ChaveNota101());
+  server.exec("UPDATE norva_fis.modelo_documento_efd SET eletronico = 0");
+  grava(ChaveNota101());
+  EXPECT_EQ(server.scalar("SELECT coalesce(chave_acesso_nfe, '-') FROM norva_mat.nota_entrada"
+                          " WHERE sequencial_nota_entrada = 101"),
+            "-");
+}
+
+// A category with physical reception moves the entry date to the reception's when the clerk
+// agrees.
+TEST_F(DetalheTest, TheEntryDateFollowsTheGateReceptionWhenTheClerkAgrees) {
+  server.exec("UPDATE norva_mat.categoria_nota_entrada SET possui_recepcao_fisica = 1;"
+              "UPDATE norva_ven.entidade SET codigo_entidade = 21 WHERE id_entidade = 11;"
+              "UPDATE norva_mat.nota_entrada SET data_emissao = current_date - 12 WHERE sequencial_nota_entrada = 101;"
+              "INSERT INTO norva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, data_recepcao, id_entidade,"
+              " numero_nota_entrada, serie, tipo_documento) VALUES (1, 1, current_date - 9, 11, 5001, '1', 'N')");
+  const std::string pergunta = "Atenção! A Data Entrada da Nota está diferente da Data da Recepção Física das "
+                               "mercadorias! Recepção Física no. 1 feita na data: " +
+                               server.scalar("SELECT to_char(current_date - 9, 'DD/MM/YYYY')") +
+                               "! Deseja atualizar a Data Entrada da Nota? (S/N)";
+  AbreLista();
+  ui.OnForm(Form)
+      .Do([](TForm& form) { EXPECT_THROW(dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form).Grava(), EAbort); })
+      .Do([](TForm& form) { dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form).Grava(); })
+      .Click("B_Sair");
+  ui.ExpectMessage(pergunta).Answer(mrNo);
+  ui.ExpectMessage(pergunta).Answer(mrYes);
+  Altera(101);
+  EXPECT_EQ(server.scalar("SELECT data_entrada = current_date - 9 FROM norva_mat.nota_entrada"
+                          " WHERE sequencial_nota_entrada = 101"),
+            "t");
 }
 
 TEST(ConsultaDivergenciaBaixar, EscapeCancelsAndOkNeedsAJustification) {

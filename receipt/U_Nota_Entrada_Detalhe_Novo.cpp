@@ -17,6 +17,8 @@
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
 
+#include <cmath>
+
 namespace {
 
 // The one detail form of the module, while it lives.
@@ -128,6 +130,15 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* AOwner, T
       "       NVL(PERMITE_APROVACAO_CRIADOR, 0) PERMITE_APROVACAO_CRIADOR\n"
       "  FROM NORVA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
 
+  Q_Parametros.DatabaseName = "Data_Base";
+  Q_Parametros.SQL.SetText("SELECT /*PRG #1754*/ NVL(LIMITE_QUEBRA_PESO, 0) LIMITE_QUEBRA_PESO FROM NORVA_VEN.PARAMETROS\n"
+                           " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+  Q_DivergenciaRecepcaoFisica.DatabaseName = "Data_Base";
+  Q_DivergenciaRecepcaoFisica.SQL.SetText(
+      "SELECT /*PRG #1754*/ D.*, SUBSTR(D.CODIGO_MATERIAL || ' - ' || D.DESCRICAO_MATERIAL, 1, 255) PRODUTO,\n"
+      "       LPAD(REPLACE(TO_CHAR(D.TOLERANCIA, 'FM9990.00'), '.', ',') || '%', 9) TOLERANCIA_DESC\n"
+      "  FROM NORVA_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA(:P_SEQUENCIAL_NOTA_ENTRADA) D\n"
+      " ORDER BY D.CODIGO_MATERIAL");
   Q_NumeroNFe.DatabaseName = "Data_Base";
   Q_NumeroNFe.SQL.SetText(
       "SELECT /*PRG #1753*/ NORVA_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA,:TIPO_NOTA) NUMERO_NOTA FROM DUAL");
@@ -220,6 +231,23 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* AOwner, T
   DBEdit10 = Add<TDBEdit>(this, "DBEdit10", {.Parent = Panel24, .Bounds = {362, 72, 110, 22},
                                              .DataSource = &DS_Nota_Entrada, .DataField = "VALOR_TOTAL"});
 
+  GroupBox6 = Add<TGroupBox>(this, "GroupBox6", {.Parent = Panel24, .Bounds = {8, 104, 620, 124},
+                                                 .Caption = "Boletim Ocorrência", .Visible = false});
+  DBGridBO = Add<TDBGrid>(this, "DBGridBO", {.Parent = GroupBox6, .Bounds = {8, 18, 380, 98}, .ReadOnly = true,
+                                             .DataSource = &DS_BO});
+  SetColumns(DBGridBO, {
+                           {.FieldName = "ID_BOLETIM_OCORRENCIA_DEV", .Title = "Boletim", .Width = 90},
+                           {.FieldName = "SEQUENCIAL_PEDIDO", .Title = "Pedido", .Width = 90},
+                       });
+  GRB_RegraFinanceira = Add<TGroupBox>(this, "GRB_RegraFinanceira", {.Parent = GroupBox6, .Bounds = {396, 18, 216, 60},
+                                                                     .Caption = "Regra Financeira", .Visible = false});
+  cxDB_RegraFinanceira = Add<TDBRadioGroup>(this, "cxDB_RegraFinanceira",
+                                            {.Parent = GRB_RegraFinanceira, .Bounds = {6, 16, 204, 38},
+                                             .DataSource = &DS_Nota_Entrada, .DataField = "REGRA_FINANCEIRA_DEVOLUCAO",
+                                             .Items = {"Reembolso", "Compensação"}});
+  cxDB_RegraFinanceira->SetColumns(2);
+  cxDB_RegraFinanceira->SetValues(TStringList{"R", "C"});
+
   PanelItens = Add<TPanel>(this, "PanelItens", {.Parent = TabSheetItens, .Align = alTop, .Height = 34});
   b_add_item = Add<TButton>(this, "b_add_item", {.Parent = PanelItens, .Bounds = {4, 4, 80, 26}, .Caption = "Adiciona",
                                                  .OnClick = Bind(this, &F::b_add_itemClick)});
@@ -266,6 +294,28 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* AOwner, T
                                   {.FieldName = "VALOR_A", .Title = "Valor A", .Width = 90},
                                   {.FieldName = "VALOR_B", .Title = "Valor B", .Width = 90},
                               });
+
+  GroupBoxRecepcaoFisica = Add<TGroupBox>(this, "GroupBoxRecepcaoFisica",
+                                          {.Parent = TabSheetConferencia, .Align = alBottom, .Height = 190,
+                                           .Caption = "Detalhes da Recepção Física", .Visible = false});
+  GroupBoxResolucao = Add<TGroupBox>(this, "GroupBoxResolucao", {.Parent = GroupBoxRecepcaoFisica, .Align = alRight,
+                                                                 .Width = 240, .Caption = "Resolução da Divergência"});
+  mmResolucaoDivergecia = Add<TDBMemo>(this, "mmResolucaoDivergecia",
+                                       {.Parent = GroupBoxResolucao, .Align = alClient, .ReadOnly = true,
+                                        .DataSource = &DS_DivergenciaRecepcaoFisica, .DataField = "COMO_RESOLVER"});
+  cxGridDBRecepcaoFisica = Add<TDBGrid>(this, "cxGridDBRecepcaoFisica",
+                                        {.Parent = GroupBoxRecepcaoFisica, .Align = alClient, .ReadOnly = true,
+                                         .DataSource = &DS_DivergenciaRecepcaoFisica});
+  SetColumns(cxGridDBRecepcaoFisica, {
+                                         {.FieldName = "PRODUTO", .Title = "Produto", .Width = 200},
+                                         {.FieldName = "TOLERANCIA_DESC", .Title = "Tolerância", .Width = 64},
+                                         {.FieldName = "PESO_NOTA", .Title = "Nota Kg", .Width = 80},
+                                         {.FieldName = "QTDE_NOTA", .Title = "Nota Pç", .Width = 64},
+                                         {.FieldName = "PESO_RECEPCAO", .Title = "Recepção Kg", .Width = 80},
+                                         {.FieldName = "QTDE_RECEPCAO", .Title = "Recepção Pç", .Width = 64},
+                                         {.FieldName = "DIFERENCA_PESO", .Title = "Diferença Kg", .Width = 80},
+                                         {.FieldName = "DIFERENCA_QTDE", .Title = "Diferença Pç", .Width = 64},
+                                     });
 
   TimerSefaz = Add<TTimer>(this, "TimerSefaz");
   TimerSefaz->SetEnabled(false);
@@ -333,6 +383,25 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreDivergencias() {
   Q_Compra.Open();
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::AbreRecepcaoFisica() {
+  Q_DivergenciaRecepcaoFisica.Close();
+  Q_DivergenciaRecepcaoFisica.ParamByName("P_SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+  Q_DivergenciaRecepcaoFisica.Open();
+  for (const char* campo : {"PESO_NOTA", "PESO_RECEPCAO", "PESO_REFATURAMENTO", "PESO_NF_DEVOLUCAO", "PESO_NF_COMPLEMENTO",
+                            "AJUSTE_ENTRADA", "AJUSTE_SAIDA", "DIFERENCA_PESO"})
+    Q_DivergenciaRecepcaoFisica.FieldByName(campo).DisplayFormat = "#,###,###,##0.0000";
+  Q_DivergenciaRecepcaoFisica.FieldByName("PESO_SAIDA").DisplayFormat = "#,###,###,##0.000";
+  for (const char* campo : {"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_REFATURAMENTO", "QTDE_NF_DEVOLUCAO", "QTDE_NF_COMPLEMENTO",
+                            "DIFERENCA_QTDE", "QUANTIDADE_SAIDA", "AJUSTE_SAIDA_PC", "AJUSTE_ENTRADA_PC"})
+    Q_DivergenciaRecepcaoFisica.FieldByName(campo).DisplayFormat = "#,###,###,##0.00";
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::verificaNovaDevolucaoFinanceira() {
+  const Variant inicio = RetornaConfig("INICIO_NOVA_DEV_FINANCEIRA");
+  const TField& entrada = MainTable->FieldByName("DATA_ENTRADA");
+  return !inicio.IsNull() && !entrada.IsNull() && std::floor(entrada.AsFloat()) >= std::floor(inicio.AsFloat());
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::ExecutaBloco(const std::string& Bloco) {
   std::unique_ptr<TQuery> q = NovaConsulta(Bloco);
   if (q->Params().Count() > 0) q->ParamByName("SEQUENCIAL_NOTA").SetAsFloat(ChaveNota());
@@ -394,7 +463,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
                  "       NVL(SOLICITAR_BOLETIM_OCORRENCIA, 0) SOLICITAR_BOLETIM_OCORRENCIA,\n"
                  "       NVL(ATUALIZA_ESTOQUE_ENTRADA, 'S') ATUALIZA_ESTOQUE_ENTRADA,\n"
                  "       NVL(INFORMAR_QTDE_AUX_MOV_ESTOQUE, 0) INFORMAR_QTDE_AUX_MOV_ESTOQUE,\n"
-                 "       NVL(NFE_PRODUTOR_RURAL, 0) NFE_PRODUTOR_RURAL, NVL(CONTRATO_DESPESA, 0) CONTRATO_DESPESA\n"
+                 "       NVL(NFE_PRODUTOR_RURAL, 0) NFE_PRODUTOR_RURAL, NVL(CONTRATO_DESPESA, 0) CONTRATO_DESPESA,\n"
+                 "       NVL(POSSUI_RECEPCAO_FISICA, 0) POSSUI_RECEPCAO_FISICA\n"
                  "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = " +
                      std::to_string(MainTable->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").AsInteger()));
   if (!c->IsEmpty()) {
@@ -412,6 +482,12 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
     vInformarQtdeAuxMovEstoque = 0;
   }
   FsolicitarBoletimOcorrencia = solicita_boletim_ocorrencia;
+  // The return's report and its financial rule, and the comparison with the gate.
+  GroupBox6->SetVisible(solicita_boletim_ocorrencia == 1);
+  GRB_RegraFinanceira->SetVisible(solicita_boletim_ocorrencia == 1 && verificaNovaDevolucaoFinanceira());
+  GroupBoxRecepcaoFisica->SetVisible(solicita_boletim_ocorrencia == 1 ||
+                                     (!c->IsEmpty() && c->FieldByName("POSSUI_RECEPCAO_FISICA").AsInteger() == 1));
+  if (GroupBoxRecepcaoFisica->Visible()) AbreRecepcaoFisica();
 
   const std::string situacao = MainTable->FieldByName("SITUACAO").AsString();
   if (MainTable->State() == dsEdit) numero_antigo = MainTable->FieldByName("NOTA_ENTRADA").AsFloat();
@@ -536,7 +612,10 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*) {
   const std::string situacao = MainTable->FieldByName("SITUACAO").AsString();
   if (aba == TabSheetItens) AbreItens();
   if (aba == TabSheetDados) habilitaDesabilitaCampos();
-  if (aba == TabSheetConferencia) AbreDivergencias();
+  if (aba == TabSheetConferencia) {
+    AbreDivergencias();
+    if (GroupBoxRecepcaoFisica->Visible()) AbreRecepcaoFisica();
+  }
   if (aba == TabSheetCusto) {
     if (situacao != "F") SalvaEEdita();
     AbreTitulos();

@@ -10,6 +10,8 @@
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/db_choice_controls.h"
 #include "platform/ui/db_edits.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/labels.h"
@@ -33,12 +35,16 @@ public:
   TDataSource DS_Titulo_Pagar{"DS_Titulo_Pagar", &Q_Titulo_Pagar};
   TQuery Q_Compra{"Q_Compra"};  // the divergences of the note ("Conferência")
   TDataSource DS_Compra{"DS_Compra", &Q_Compra};
-  TQuery Q_BO{"Q_BO"};
+  TQuery Q_BO{"Q_BO"};  // the note's occurrence reports of returns
+  TDataSource DS_BO{"DS_BO", &Q_BO};
   TQuery Q_ItemPedidoBO{"Q_ItemPedidoBO"};
   TQuery Q_Ordem_Compra_Entregue{"Q_Ordem_Compra_Entregue"};
   TQuery Q_Total_Custo{"Q_Total_Custo"};
   TQuery Q_VerificaNotasReferenciadas{"Q_VerificaNotasReferenciadas"};
   TQuery Q_ParametrosFinanceiro{"Q_ParametrosFinanceiro"};
+  TQuery Q_Parametros{"Q_Parametros"};  // the company's sales parameters (weight-loss limit)
+  TQuery Q_DivergenciaRecepcaoFisica{"Q_DivergenciaRecepcaoFisica"};  // the note against the gate
+  TDataSource DS_DivergenciaRecepcaoFisica{"DS_DivergenciaRecepcaoFisica", &Q_DivergenciaRecepcaoFisica};
   TQuery Q_NumeroNFe{"Q_NumeroNFe"};
   TQuery qryOrdCompAnimais{"qryOrdCompAnimais"};  // the note's livestock purchase orders
 
@@ -90,6 +96,10 @@ public:
   TDBEdit* DBEdit13;  // emission date
   TLabel* Label14;
   TDBEdit* DBEdit14;  // entry date
+  TGroupBox* GroupBox6;  // "Boletim Ocorrência": categories that ask for a return's report
+  TDBGrid* DBGridBO;
+  TGroupBox* GRB_RegraFinanceira;
+  TDBRadioGroup* cxDB_RegraFinanceira;  // R reimbursement, C compensation
   // Itens
   TPanel* PanelItens;
   TButton* b_add_item;
@@ -104,6 +114,10 @@ public:
   TDBGrid* DBGridTitulos;
   // Conferência
   TDBGrid* grdDivergencias;
+  TGroupBox* GroupBoxRecepcaoFisica;  // "Detalhes da Recepção Física"
+  TDBGrid* cxGridDBRecepcaoFisica;
+  TGroupBox* GroupBoxResolucao;
+  TDBMemo* mmResolucaoDivergecia;
   TTimer* TimerSefaz;
 
   // Read by the item, payable and import forms (core/nota_entrada_detalhe.h).
@@ -151,6 +165,10 @@ public:
   void ativaDesativaTela(bool status);
   void habilitaDesabilitaCampos();
   void HabilitaFornecedorOuCliente(int Devolucao);
+  // True when the setting INICIO_NOVA_DEV_FINANCEIRA is filled and the entry date is on or
+  // after it: returns then choose their financial rule.
+  bool verificaNovaDevolucaoFinanceira();
+  void validaRegraFinanceira();
   // Closing and reopening
   void b_conferir_notaClick(TObject* Sender);
   void Verifica_Divergencia();
@@ -193,6 +211,7 @@ private:
   void AbreItens();
   void AbreTitulos();
   void AbreDivergencias();
+  void AbreRecepcaoFisica();
   void SalvaEEdita();
   bool ChamaTituloPagar(const std::string& Tipo, const std::string& Titulo);
   void ExecutaBloco(const std::string& Bloco);

@@ -178,6 +178,99 @@ TEST_F(DetalheTest, ClosingEndsClosedWarnedOrDivergentByTheServersRows) {
   }
 }
 
+// A return whose reason tolerates no weight loss: the gate's difference shows on
+// "Conferência" and stops the close until it is adjusted.
+TEST_F(DetalheTest, AWeightLossReturnClosesOnlyWithoutTheGatesDifference) {
+  server.exec("UPDATE norva_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = 1"
+              " WHERE sequencial_categoria_entrada = 41;"
+              "UPDATE norva_ven.parametros SET limite_quebra_peso = 5 WHERE codigo_empresa = 1;"
+              "INSERT INTO norva_ven.motivo_devolucao_venda (codigo_motivo_devolucao_venda, descricao, quebra_peso)"
+              " VALUES (1, 'AVARIA', 1);"
+              "INSERT INTO norva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada,"
+              " codigo_motivo_devolucao_venda, gera_recepcao_fisica) VALUES (71, 101, 1, 0);"
+              "INSERT INTO norva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, numero_nota_entrada, serie,"
+              " tipo_documento) VALUES (1, 1, 5001, '1', 'N');"
+              "INSERT INTO norva_ven.item_recepcao_material (id_item_recepcao_material, id_recepcao_produto,"
+              " codigo_material, quantidade) VALUES (1, 1, 501, 8);"
+              "UPDATE norva_mat.nota_entrada SET total_produtos = 100 WHERE sequencial_nota_entrada = 101");
+  Item(101, 1, 100);
+  AbreLista();
+  ui.OnForm(Form)
+      .Do([](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        EXPECT_TRUE(f.GroupBox6->Visible());
+        EXPECT_FALSE(f.GRB_RegraFinanceira->Visible()) << "no new return rule in force";
+        ASSERT_TRUE(f.GroupBoxRecepcaoFisica->Visible());
+        ASSERT_EQ(f.Q_DivergenciaRecepcaoFisica.RecordCount(), 1);
+        EXPECT_DOUBLE_EQ(f.Q_DivergenciaRecepcaoFisica.FieldByName("DIFERENCA_QTDE").AsFloat(), -2);
+        EXPECT_EQ(f.mmResolucaoDivergecia->Text(),
+                  "Recebido menos que o faturado: solicite nota de devolução ao fornecedor ou ajuste o estoque.");
+      })
+      .Click("b_conferir_nota")
+      .Do([this](TForm& form) {
+        EXPECT_EQ(dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form).MainTable->FieldByName("SITUACAO").AsString(), "A");
+        server.exec("UPDATE norva_ven.item_recepcao_material SET quantidade = 10");
+      })
+      .Click("b_conferir_nota")
+      .Do([](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        EXPECT_EQ(f.MainTable->FieldByName("SITUACAO").AsString(), "V") << "the titles are missing: a warning";
+        EXPECT_DOUBLE_EQ(f.Q_DivergenciaRecepcaoFisica.FieldByName("DIFERENCA_QTDE").AsFloat(), 0)
+            << "reopened after the close";
+      })
+      .Click("B_Sair");
+  ui.ExpectMessage("Existe divergência, por favor verificar na aba conferência, detalhes da recepção física (Diferença)!");
+  ui.OnForm("F_Consulta_Divergencia_Detalhe").Click("B_Sair");
+  Altera(101);
+}
+
+// Under the new return rule a note with occurrence reports closes only with its financial
+// rule chosen on "&Dados".
+TEST_F(DetalheTest, AReturnUnderTheNewRuleClosesOnlyWithItsFinancialRule) {
+  server.exec("UPDATE norva_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = 1"
+              " WHERE sequencial_categoria_entrada = 41;"
+              "UPDATE norva.config_norva SET inicio_nova_dev_financeira = current_date - 30;"
+              "UPDATE norva_mat.nota_entrada SET total_produtos = 100 WHERE sequencial_nota_entrada = 101;"
+              "INSERT INTO norva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada)"
+              " VALUES (71, 101)");
+  Item(101, 1, 100);
+  Titulo(101, 1, 100);
+  AbreLista();
+  ui.OnForm(Form)
+      .Do([](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        EXPECT_TRUE(f.GRB_RegraFinanceira->Visible());
+        EXPECT_EQ(f.DBGridBO->DataSource()->DataSet()->RecordCount(), 1);
+      })
+      .Click("b_conferir_nota")
+      .Do([](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        EXPECT_EQ(f.MainTable->FieldByName("SITUACAO").AsString(), "A");
+        f.cxDB_RegraFinanceira->ChooseItem(1);  // the toolbar button takes no focus: the choice is pending
+      })
+      .Click("b_conferir_nota")
+      .Click("B_Sair");
+  ui.ExpectMessage("Atenção! Para continuar escolha a Regra Financeira na aba Dados!");
+  Altera(101);
+  EXPECT_EQ(server.scalar("SELECT situacao || '|' || regra_financeira_devolucao FROM norva_mat.nota_entrada"
+                          " WHERE sequencial_nota_entrada = 101"),
+            "F|C");
+}
+
+// Reopening opens the gate's reception of the note again.
+TEST_F(DetalheTest, ReopeningOpensTheGatesReceptionAgain) {
+  server.exec("INSERT INTO norva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, numero_nota_entrada, serie,"
+              " tipo_documento, data_fim_processo, usuario_fim_processo) VALUES"
+              " (1, 1, 5004, '1', 'N', current_date, 'JOSE'), (2, 1, 5001, '1', 'N', current_date, 'JOSE')");
+  AbreLista();
+  ui.OnForm(Form).Click("b_conferir_nota").Click("B_Sair");
+  Altera(104);
+  EXPECT_EQ(Situacao(104), "A");
+  EXPECT_EQ(server.scalar("SELECT string_agg(id_recepcao_produto || ':' || coalesce(usuario_fim_processo, '-'), ',' ORDER BY id_recepcao_produto)"
+                          " FROM norva_ven.recepcao_produto"),
+            "1:-,2:JOSE");
+}
+
 // "&Novo" of the list opens the form it keeps on a new row, with what an edit had locked
 // open again.
 TEST_F(DetalheTest, NovoOpensANewNoteWithTheCompanyAndDatesThatAnEditLocked) {

@@ -28,6 +28,15 @@ bool Editando(const TQuery* q) { return q && (q->State() == dsEdit || q->State()
 
 bool Fechada(const std::string& situacao) { return situacao == "F" || situacao == "C" || situacao == "R"; }
 
+// A partner's document kept as digits reads as a CNPJ or a CPF; kept otherwise, as it is.
+std::string MascaraDocumento(const std::string& documento) {
+  for (char c : documento)
+    if (c < '0' || c > '9') return {};
+  if (documento.size() == 14) return "99.999.999/9999-99;0;_";
+  if (documento.size() == 11) return "999.999.999-99;0;_";
+  return {};
+}
+
 // A note released after analysis ("L") still has its divergences.
 bool ComDivergencias(const std::string& situacao) { return situacao == "D" || situacao == "L"; }
 
@@ -488,6 +497,11 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   GroupBoxRecepcaoFisica->SetVisible(solicita_boletim_ocorrencia == 1 ||
                                      (!c->IsEmpty() && c->FieldByName("POSSUI_RECEPCAO_FISICA").AsInteger() == 1));
   if (GroupBoxRecepcaoFisica->Visible()) AbreRecepcaoFisica();
+
+  for (const char* campo : {"CGC_FORNECEDOR", "CGC_CLIENTE"})
+    if (TField* documento = MainTable->FindField(campo)) documento->EditMask = MascaraDocumento(documento->AsString());
+  MainTable->DisableControls();
+  MainTable->EnableControls();  // the edits show the documents through their masks
 
   const std::string situacao = MainTable->FieldByName("SITUACAO").AsString();
   if (MainTable->State() == dsEdit) numero_antigo = MainTable->FieldByName("NOTA_ENTRADA").AsFloat();

@@ -67,6 +67,7 @@ TEST_F(DetalheTest, AlteraOpensTheItemsOfTheNoteAndTheCategorySwitches) {
         EXPECT_EQ(f.Estoque, 1);
         EXPECT_FALSE(f.DBEdit4->Enabled()) << "a note with items keeps its number";
         EXPECT_EQ(f.LabelFornecedor->Caption(), "Fornecedor");
+        EXPECT_EQ(f.DBEdit11->Text(), "07.621.438/0001-36") << "the CNPJ kept as digits";
         EXPECT_EQ(f.MainTable->State(), dsEdit);
         EXPECT_FALSE(f.DBEdit2->Enabled()) << "the company stays";
       })
@@ -85,9 +86,11 @@ TEST_F(DetalheTest, AReturnNoteShowsTheCustomer) {
         auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
         EXPECT_EQ(f.LabelFornecedor->Caption(), "Cliente");
         EXPECT_EQ(f.DBEdit1->Text(), "31");
+        EXPECT_EQ(f.DBEdit11->Text(), "381.205.764-62") << "the CPF kept as digits";
       })
       .Click("B_Sair");
-  server.exec("UPDATE norva_mat.categoria_nota_entrada SET devolucao = 1 WHERE sequencial_categoria_entrada = 42");
+  server.exec("UPDATE norva_mat.categoria_nota_entrada SET devolucao = 1 WHERE sequencial_categoria_entrada = 42;"
+              "UPDATE norva_fin.cliente SET cgc = '38120576462' WHERE codigo_cliente = 31");
   lista->Q_Nota_Entrada.Close();
   lista->Q_Nota_Entrada.ParamByName("CODIGO_EMPRESA").SetAsInteger(0);
   lista->Q_Nota_Entrada.Open();

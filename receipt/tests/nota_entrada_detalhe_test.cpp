@@ -754,6 +754,31 @@ TEST_F(DetalheTest, TheAccessKeyOfAnElectronicModelIsCheckedAndOtherModelsDropIt
             "-");
 }
 
+// A note the firm issues itself takes the next number of its own NF-e when first saved.
+TEST_F(DetalheTest, ANewNoteTheFirmIssuesTakesItsOwnNextNumber) {
+  server.exec("UPDATE norva_mat.nota_entrada SET origem = 'D', nota_entrada = 7000 WHERE sequencial_nota_entrada = 108");
+  AbreLista();
+  ui.OnForm(Form)
+      .Do([](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        TQuery& nota = *f.MainTable;
+        nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetAsInteger(41);
+        nota.FieldByName("IMPRIME_NOTA").SetAsInteger(1);
+        nota.FieldByName("CODIGO_FORNECEDOR").SetAsInteger(21);
+        nota.FieldByName("NOTA_ENTRADA").SetAsInteger(1);
+        nota.FieldByName("SERIE").SetAsString("1");
+        nota.FieldByName("ESPECIE").SetAsString("NFe");
+        nota.FieldByName("CODIGO_MODELO_DOCUMENTO").SetAsString("55");
+        f.Grava();
+      })
+      .Click("B_Sair");
+  lista->B_NovoClick(nullptr);
+  ui.Verify();
+  EXPECT_EQ(server.scalar("SELECT string_agg(nota_entrada::text, ',') FROM norva_mat.nota_entrada"
+                          " WHERE sequencial_nota_entrada NOT BETWEEN 101 AND 110"),
+            "7001");
+}
+
 // A category with physical reception moves the entry date to the reception's when the clerk
 // agrees.
 TEST_F(DetalheTest, TheEntryDateFollowsTheGateReceptionWhenTheClerkAgrees) {

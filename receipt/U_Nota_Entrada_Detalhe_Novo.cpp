@@ -316,14 +316,14 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* AOwner, T
                                         {.Parent = GroupBoxRecepcaoFisica, .Align = alClient, .ReadOnly = true,
                                          .DataSource = &DS_DivergenciaRecepcaoFisica});
   SetColumns(cxGridDBRecepcaoFisica, {
-                                         {.FieldName = "PRODUTO", .Title = "Produto", .Width = 200},
-                                         {.FieldName = "TOLERANCIA_DESC", .Title = "Tolerância", .Width = 64},
-                                         {.FieldName = "PESO_NOTA", .Title = "Nota Kg", .Width = 80},
-                                         {.FieldName = "QTDE_NOTA", .Title = "Nota Pç", .Width = 64},
-                                         {.FieldName = "PESO_RECEPCAO", .Title = "Recepção Kg", .Width = 80},
-                                         {.FieldName = "QTDE_RECEPCAO", .Title = "Recepção Pç", .Width = 64},
-                                         {.FieldName = "DIFERENCA_PESO", .Title = "Diferença Kg", .Width = 80},
-                                         {.FieldName = "DIFERENCA_QTDE", .Title = "Diferença Pç", .Width = 64},
+                                         {.FieldName = "PRODUTO", .Title = "Produto", .Width = 170},
+                                         {.FieldName = "TOLERANCIA_DESC", .Title = "Tolerância", .Width = 60},
+                                         {.FieldName = "PESO_NOTA", .Title = "Nota Kg", .Width = 78},
+                                         {.FieldName = "QTDE_NOTA", .Title = "Nota Pç", .Width = 56},
+                                         {.FieldName = "PESO_RECEPCAO", .Title = "Recep. Kg", .Width = 78},
+                                         {.FieldName = "QTDE_RECEPCAO", .Title = "Recep. Pç", .Width = 56},
+                                         {.FieldName = "DIFERENCA_PESO", .Title = "Dif. Kg", .Width = 72},
+                                         {.FieldName = "DIFERENCA_QTDE", .Title = "Dif. Pç", .Width = 52},
                                      });
 
   TimerSefaz = Add<TTimer>(this, "TimerSefaz");

@@ -199,7 +199,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* AOwner, T
   PnChaveAcesso = Add<TPanel>(this, "PnChaveAcesso", {.Parent = Panel1, .Bounds = {750, 6, 140, 40}});
   LabelChave = Add<TLabel>(this, "LabelChave", {.Parent = PnChaveAcesso, .Bounds = {0, 0, 140, 16}, .Caption = "Chave de acesso"});
   DBEdit_ChaveAcessoNFe = Add<TDBEdit>(this, "DBEdit_ChaveAcessoNFe",
-                                       {.Parent = PnChaveAcesso, .Bounds = {0, 16, 140, 22}, .MaxLength = 44,
+                                       {.Parent = PnChaveAcesso, .Bounds = {0, 16, 140, 22},
                                         .DataSource = &DS_Nota_Entrada, .DataField = "CHAVE_ACESSO_NFE",
                                         .OnExit = Bind(this, &F::DBEdit_ChaveAcessoNFeExit)});
   PnConsultaChaveAcesso = Add<TPanel>(this, "PnConsultaChaveAcesso", {.Parent = Panel1, .Bounds = {750, 48, 140, 44},

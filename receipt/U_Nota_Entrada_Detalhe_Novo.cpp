@@ -104,6 +104,17 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* AOwner, T
       "  JOIN NORVA_FIN.V_TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = VN.SEQUENCIAL_TITULO_PAGAR\n"
       " WHERE VN.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
       " ORDER BY DATA_VENCIMENTO, NUMERO_TITULO");
+  Q_Grid_Tributacao.DatabaseName = "Data_Base";
+  Q_Grid_Tributacao.SQL.SetText(
+      "SELECT /*PRG #1754*/ CASE V.CODIGO_TIPO_IMPOSTO\n"
+      "         WHEN 1 THEN CASE WHEN NVL(C.CODIGO_PAIS_EMPRESA, 0) = 5860 THEN 'IVA' ELSE 'ICMS' END\n"
+      "         WHEN 2 THEN 'IPI' WHEN 3 THEN 'PIS' WHEN 4 THEN 'COFINS' WHEN 11 THEN 'ISS' END TIPO_IMPOSTO, V.*\n"
+      "  FROM NORVA_MAT.V_TRIBUTACAO_ENTRADA V CROSS JOIN NORVA.CONFIG_NORVA C\n"
+      " WHERE V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+      "   AND ((:FRETE = 0 AND V.CODIGO_TIPO_IMPOSTO IN (1, 2, 3, 4, 11))\n"
+      "        OR (:FRETE = 1 AND V.CODIGO_TIPO_IMPOSTO IN (1, 2, 3, 4)))\n"
+      "   AND V.CODIGO_TIPO_TRIBUTACAO BETWEEN 1 AND 5\n"
+      " ORDER BY TIPO_IMPOSTO");
   Q_Compra.DatabaseName = "Data_Base";
   Q_Compra.SQL.SetText(
       "SELECT /*PRG #1754*/ TIPO, DESCRICAO OCORRENCIA, VALOR_A, VALOR_B\n"
@@ -216,9 +227,11 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* AOwner, T
   PageControl1 = Add<TPageControl>(this, "PageControl1", {.Align = alClient, .OnChange = Bind(this, &F::PageControl1Change)});
   TabSheetDados = Add<TTabSheet>(this, "TabSheetDados", {.Parent = PageControl1, .Caption = "&Dados"});
   TabSheetItens = Add<TTabSheet>(this, "TabSheetItens", {.Parent = PageControl1, .Caption = "I&tens"});
+  TabSheetImpostos = Add<TTabSheet>(this, "TabSheetImpostos", {.Parent = PageControl1, .Caption = "Imp&ostos"});
   TabSheetCusto = Add<TTabSheet>(this, "TabSheetCusto", {.Parent = PageControl1, .Caption = "Fin&anceiro"});
   TabSheetConferencia = Add<TTabSheet>(this, "TabSheetConferencia", {.Parent = PageControl1, .Caption = "Conferência"});
-  for (TTabSheet* aba : {TabSheetDados, TabSheetItens, TabSheetCusto, TabSheetConferencia}) aba->SetPageControl(PageControl1);
+  for (TTabSheet* aba : {TabSheetDados, TabSheetItens, TabSheetImpostos, TabSheetCusto, TabSheetConferencia})
+    aba->SetPageControl(PageControl1);
 
   Panel24 = Add<TPanel>(this, "Panel24", {.Parent = TabSheetDados, .Align = alClient});
   Label13 = Add<TLabel>(this, "Label13", {.Parent = Panel24, .Bounds = {8, 8, 90, 16}, .Caption = "Data Emissão"});
@@ -275,6 +288,27 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* AOwner, T
                               {.FieldName = "VALOR_UNITARIO", .Title = "Valor Unitário", .Width = 90},
                               {.FieldName = "VALOR_TOTAL", .Title = "Valor Total", .Width = 90},
                           });
+
+  PanelTributacao = Add<TPanel>(this, "PanelTributacao", {.Parent = TabSheetImpostos, .Align = alTop, .Height = 34});
+  Label31 = Add<TLabel>(this, "Label31", {.Parent = PanelTributacao, .Bounds = {8, 9, 110, 16}, .Caption = "Natureza Operação"});
+  Edit1 = Add<TComboBox>(this, "Edit1", {.Parent = PanelTributacao, .Bounds = {120, 5, 90, 22},
+                                         .OnChange = Bind(this, &F::Edit1Change)});
+  Label32 = Add<TLabel>(this, "Label32", {.Parent = PanelTributacao, .Bounds = {218, 9, 420, 16}, .Caption = ""});
+  b_gera_tributacao = Add<TButton>(this, "b_gera_tributacao", {.Parent = PanelTributacao, .Bounds = {646, 4, 90, 26},
+                                                               .Caption = "Processar", .Enabled = false,
+                                                               .OnClick = Bind(this, &F::b_gera_tributacaoClick)});
+  DBGrid4 = Add<TDBGrid>(this, "DBGrid4", {.Parent = TabSheetImpostos, .Align = alClient, .ReadOnly = true,
+                                           .DataSource = &ds_grid_tributacao});
+  SetColumns(DBGrid4, {
+                          {.FieldName = "TIPO_IMPOSTO", .Title = "Tipo Imposto", .Width = 80},
+                          {.FieldName = "CODIGO_NATUREZA_OPERACAO", .Title = "Natureza", .Width = 60},
+                          {.FieldName = "DESCRICAO_NATUREZA_OPERACAO", .Title = "Descrição", .Width = 200},
+                          {.FieldName = "TRIBUTACAO", .Title = "Tipo", .Width = 90},
+                          {.FieldName = "BASE_CALCULO", .Title = "Base Cálculo", .Width = 100},
+                          {.FieldName = "ALIQUOTA", .Title = "Alíquota", .Width = 70},
+                          {.FieldName = "IMPOSTO_CREDITADO", .Title = "Valor Imposto", .Width = 100},
+                          {.FieldName = "OBSERVACOES", .Title = "Observações", .Width = 160},
+                      });
 
   PanelTitulos = Add<TPanel>(this, "PanelTitulos", {.Parent = TabSheetCusto, .Align = alTop, .Height = 34});
   b_add_titulo = Add<TButton>(this, "b_add_titulo", {.Parent = PanelTitulos, .Bounds = {4, 4, 80, 26},
@@ -403,6 +437,55 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreRecepcaoFisica() {
   for (const char* campo : {"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_REFATURAMENTO", "QTDE_NF_DEVOLUCAO", "QTDE_NF_COMPLEMENTO",
                             "DIFERENCA_QTDE", "QUANTIDADE_SAIDA", "AJUSTE_SAIDA_PC", "AJUSTE_ENTRADA_PC"})
     Q_DivergenciaRecepcaoFisica.FieldByName(campo).DisplayFormat = "#,###,###,##0.00";
+}
+
+// ---------------------------------------------------------------- taxes
+
+// The CFOP box lists the CFOPs of the note's tax lines, the first one chosen.
+void TF_Nota_Entrada_Detalhe_Novo::PreencheNaturezasTributacao() {
+  std::unique_ptr<TQuery> q;
+  TQuery* n = AbreConsulta(q, "SELECT /*PRG #1754*/ DISTINCT CODIGO_NATUREZA_OPERACAO FROM NORVA_MAT.TRIBUTACAO_ENTRADA\n"
+                              " WHERE CODIGO_NATUREZA_OPERACAO IS NOT NULL AND SEQUENCIAL_NOTA_ENTRADA = " +
+                                  FormatFloat("0", ChaveNota()) + "\n ORDER BY 1");
+  TStringList naturezas;
+  for (n->First(); !n->Eof(); n->Next()) naturezas.Add(n->FieldByName("CODIGO_NATUREZA_OPERACAO").AsString());
+  Edit1->SetItems(naturezas);
+  Edit1->SetItemIndex(naturezas.Count() > 0 ? 0 : -1);
+  Edit1Change(Edit1);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Edit1Change(TObject*) {
+  const std::string cfop = Trim(Edit1->Text());
+  const Variant nome = cfop.empty() ? Variant::Null()
+                                    : BuscaCampo("NORVA_MAT.NATUREZA_OPERACAO", "DESCRICAO", "CODIGO_NATUREZA_OPERACAO",
+                                                 "", Variant(cfop));
+  Label32->SetCaption(nome.IsNull() ? "" : nome.AsString());
+  atualizaGridsTributacao();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::atualizaGridsTributacao() {
+  const std::string cfop = Trim(Edit1->Text());
+  b_gera_tributacao->SetEnabled(!cfop.empty() && cfop != "0");
+  if (cfop.empty()) return;
+  Q_Grid_Tributacao.Close();
+  Q_Grid_Tributacao.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+  Q_Grid_Tributacao.ParamByName("FRETE").SetAsFloat(MainTable->FieldByName("EH_FRETE").AsFloat());
+  Q_Grid_Tributacao.Open();
+  for (const char* campo : {"BASE_CALCULO", "IMPOSTO_CREDITADO"})
+    Q_Grid_Tributacao.FieldByName(campo).DisplayFormat = "#,###,###,##0.00";
+  for (const char* campo : {"ALIQUOTA", "ALIQUOTA_ICMS_CORRESP"})
+    Q_Grid_Tributacao.FieldByName(campo).DisplayFormat = "#,###,###,##0.0000";
+}
+
+// "Processar": the note saved, its automatic lines generated again from the items (typed
+// lines stay).
+void TF_Nota_Entrada_Detalhe_Novo::b_gera_tributacaoClick(TObject*) {
+  if (!Editando(MainTable)) MainTable->Edit();
+  SalvaEEdita();
+  ExecutaBloco("BEGIN\n DELETE /*PRG# 4488*/ FROM NORVA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA\n"
+               "  AND NVL(ORIGEM, 'A') = 'A';\nEND;");
+  ExecutaBloco("BEGIN\n norva_mat.pkg_tributacao_entrada.gera_tributacao_item(:sequencial_nota);\n  COMMIT; \nEND;");
+  PreencheNaturezasTributacao();
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::verificaNovaDevolucaoFinanceira() {
@@ -585,6 +668,8 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
   for (TWinControl* c : std::initializer_list<TWinControl*>{Panel1, TabSheetDados, PanelItens, DBGridItens, PanelTitulos,
                                                            DBGridTitulos, TabSheetConferencia})
     HabilitaControles(c, status);
+  const std::string cfop = Trim(Edit1->Text());
+  b_gera_tributacao->SetEnabled(status && !cfop.empty() && cfop != "0");
   if (status && v_credito_icms_ativo_permanente == 1)
     for (TControl* b : std::initializer_list<TControl*>{b_add_titulo, b_modifica_titulo, b_exclui_titulo})
       b->SetEnabled(false);
@@ -626,6 +711,15 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*) {
   const std::string situacao = MainTable->FieldByName("SITUACAO").AsString();
   if (aba == TabSheetItens) AbreItens();
   if (aba == TabSheetDados) habilitaDesabilitaCampos();
+  if (aba == TabSheetImpostos) {
+    // A note without tax lines gets them from its items.
+    std::unique_ptr<TQuery> q;
+    if (AbreConsulta(q, "SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = " +
+                            FormatFloat("0", ChaveNota()))
+            ->IsEmpty())
+      ExecutaBloco("BEGIN\n norva_mat.pkg_tributacao_entrada.gera_tributacao_item(:sequencial_nota);\n  COMMIT; \nEND;");
+    PreencheNaturezasTributacao();
+  }
   if (aba == TabSheetConferencia) {
     AbreDivergencias();
     if (GroupBoxRecepcaoFisica->Visible()) AbreRecepcaoFisica();

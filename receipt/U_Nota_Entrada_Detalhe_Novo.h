@@ -10,6 +10,7 @@
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/db_choice_controls.h"
 #include "platform/ui/db_edits.h"
@@ -31,6 +32,8 @@ public:
   TUpdateSQL Upd_Item_Entrada{"Upd_Item_Entrada"};
   TQuery Q_Item_Entrada{"Q_Item_Entrada"};
   TDataSource DS_Item_Entrada{"DS_Item_Entrada", &Q_Item_Entrada};
+  TQuery Q_Grid_Tributacao{"Q_Grid_Tributacao"};  // the note's tax lines ("Imp&ostos")
+  TDataSource ds_grid_tributacao{"ds_grid_tributacao", &Q_Grid_Tributacao};
   TQuery Q_Titulo_Pagar{"Q_Titulo_Pagar"};
   TDataSource DS_Titulo_Pagar{"DS_Titulo_Pagar", &Q_Titulo_Pagar};
   TQuery Q_Compra{"Q_Compra"};  // the divergences of the note ("Conferência")
@@ -80,6 +83,7 @@ public:
   TPageControl* PageControl1;
   TTabSheet* TabSheetDados;
   TTabSheet* TabSheetItens;
+  TTabSheet* TabSheetImpostos;
   TTabSheet* TabSheetCusto;
   TTabSheet* TabSheetConferencia;
   // Dados
@@ -106,6 +110,13 @@ public:
   TButton* b_modifica_item;
   TButton* b_exclui_item;
   TDBGrid* DBGridItens;
+  // Impostos
+  TPanel* PanelTributacao;
+  TLabel* Label31;
+  TComboBox* Edit1;  // the CFOPs of the note's tax lines
+  TLabel* Label32;   // the chosen CFOP's name
+  TButton* b_gera_tributacao;
+  TDBGrid* DBGrid4;
   // Financeiro
   TPanel* PanelTitulos;
   TButton* b_add_titulo;
@@ -156,6 +167,9 @@ public:
   void B_GravaClick(TObject* Sender) override;
   void B_NovoClick(TObject* Sender) override;
   void PageControl1Change(TObject* Sender);
+  // Taxes: the automatic lines generated again from the items, and the grid refreshed.
+  void b_gera_tributacaoClick(TObject* Sender);
+  void Edit1Change(TObject* Sender);
   void TimerSefazTimer(TObject* Sender);
   bool consultaChaveAcessoAtiva();
   void AtualizaPainelChave();
@@ -212,6 +226,8 @@ private:
   void AbreTitulos();
   void AbreDivergencias();
   void AbreRecepcaoFisica();
+  void atualizaGridsTributacao();
+  void PreencheNaturezasTributacao();
   void SalvaEEdita();
   bool ChamaTituloPagar(const std::string& Tipo, const std::string& Titulo);
   void ExecutaBloco(const std::string& Bloco);

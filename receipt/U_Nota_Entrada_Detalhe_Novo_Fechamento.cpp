@@ -95,6 +95,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
            "cadastro de Manutenção Nota Entrada! ");
   validaRegraFinanceira();
   SalvaEEdita();
+  // An imported note's tax lines come from the items the import wrote.
+  if (MainTable->FieldByName("IMPORTADA").AsInteger() == 1) b_gera_tributacaoClick(b_gera_tributacao);
   RecusaSe(MainTable->FieldByName("ORIGEM").AsString() == "A",
            "Essa Nota de Entrada foi gerada automaticamente pelo sistema e não poderá ser reaberta. Por favor "
            "Verifique.",

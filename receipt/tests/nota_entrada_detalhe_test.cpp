@@ -37,9 +37,9 @@ TEST_F(DetalheTest, TheListCreatesItOverItsOwnNoteRow) {
   EXPECT_EQ(f.Name(), Form);
   EXPECT_EQ(f.Caption(), "Detalhes Nota Entrada");
   EXPECT_EQ(f.MainTable, &lista->Q_Nota_Entrada);
-  ASSERT_EQ(f.PageControl1->PageCount(), 4);
-  const std::array<const char*, 4> abas{"&Dados", "I&tens", "Fin&anceiro", "Conferência"};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(f.PageControl1->Pages(i)->Caption(), abas[i]);
+  ASSERT_EQ(f.PageControl1->PageCount(), 5);
+  const std::array<const char*, 5> abas{"&Dados", "I&tens", "Imp&ostos", "Fin&anceiro", "Conferência"};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(f.PageControl1->Pages(i)->Caption(), abas[i]);
   EXPECT_EQ(f.b_conferir_nota->Caption(), "&Fechar Nota");
   EXPECT_EQ(f.b_baixar->Caption(), "&Baixar Divergências");
   EXPECT_FALSE(f.b_baixar->Enabled());
@@ -225,6 +225,77 @@ TEST_F(DetalheTest, AWeightLossReturnClosesOnlyWithoutTheGatesDifference) {
   ui.ExpectMessage("Existe divergência, por favor verificar na aba conferência, detalhes da recepção física (Diferença)!");
   ui.OnForm("F_Consulta_Divergencia_Detalhe").Click("B_Sair");
   Altera(101);
+}
+
+// Closing an imported note generates its tax lines from the items again: the typed line
+// stays, the old automatic one goes; "Imp&ostos" shows them by CFOP.
+TEST_F(DetalheTest, ClosingAnImportedNoteGeneratesItsTaxLines) {
+  server.exec("INSERT INTO norva_mat.natureza_operacao (codigo_natureza_operacao, descricao) VALUES"
+              " (1102, 'COMPRA PARA COMERCIALIZAÇÃO') ON CONFLICT DO NOTHING;"
+              "UPDATE norva_mat.nota_entrada SET importada = 1, total_produtos = 100 WHERE sequencial_nota_entrada = 101;"
+              "INSERT INTO norva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada,"
+              " codigo_natureza_operacao, codigo_tipo_imposto, codigo_tipo_tributacao, base_calculo, origem) VALUES"
+              " (901, 101, '1102', 1, 1, 999, 'A'), (902, 101, '1102', 1, 2, 5, 'M')");
+  Item(101, 1, 60, ";UPDATE norva_mat.item_entrada SET codigo_natureza_operacao = 1102, base_calculo_icms = 60,"
+                   " icms = 12, valor_icms_nfe = 7.2, credita_icms = 1 WHERE sequencial_item_entrada = 1");
+  Item(101, 2, 40, ";UPDATE norva_mat.item_entrada SET codigo_natureza_operacao = 1102 WHERE sequencial_item_entrada = 2");
+  AbreLista();
+  ui.OnForm(Form)
+      .Click("b_conferir_nota")
+      .SelectTab("PageControl1", "TabSheetImpostos")
+      .Do([](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        EXPECT_EQ(f.Edit1->Text(), "1102");
+        EXPECT_EQ(f.Label32->Caption(), "COMPRA PARA COMERCIALIZAÇÃO");
+        EXPECT_GT(f.Q_Grid_Tributacao.RecordCount(), 0);
+        EXPECT_EQ(f.Q_Grid_Tributacao.FieldByName("TIPO_IMPOSTO").AsString(), "COFINS") << "ordered by the tax's name";
+      })
+      .Click("B_Sair");
+  ui.OnForm("F_Consulta_Divergencia_Detalhe").Click("B_Sair");  // no titles: a warning
+  Altera(101);
+  EXPECT_EQ(server.scalar("SELECT string_agg(codigo_tipo_imposto || ':' || codigo_tipo_tributacao || ':' || base_calculo"
+                          " || ':' || coalesce(imposto_creditado::text, '-') || ':' || origem, ',' ORDER BY codigo_tipo_imposto,"
+                          " codigo_tipo_tributacao, origem) FROM norva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 101"
+                          " AND codigo_tipo_imposto = 1"),
+            "1:1:60.00:7.20:A,1:2:5.00:-:M,1:3:40.00:0.00:A")
+      << "taxed 60 with its credit, the rest other, the typed line kept";
+}
+
+// "Imp&ostos" generates the lines of a note that has none; "Processar" generates them again
+// after the items changed; a closed note keeps its lines.
+TEST_F(DetalheTest, TheTaxesTabGeneratesAndProcessesTheLines) {
+  Item(101, 1, 60, ";UPDATE norva_mat.item_entrada SET codigo_natureza_operacao = 1102, base_calculo_icms = 60,"
+                   " icms = 12, valor_icms_nfe = 7.2, credita_icms = 1");
+  auto icms = [this] {
+    return server.scalar("SELECT string_agg(codigo_tipo_tributacao || ':' || base_calculo, ',' ORDER BY 1)"
+                         " FROM norva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 101 AND codigo_tipo_imposto = 1");
+  };
+  AbreLista();
+  ui.OnForm(Form)
+      .SelectTab("PageControl1", "TabSheetImpostos")
+      .Do([&](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        EXPECT_EQ(icms(), "1:60.00");
+        EXPECT_EQ(f.Q_Grid_Tributacao.RecordCount(), 4) << "ICMS, IPI, PIS and COFINS";
+        EXPECT_TRUE(f.b_gera_tributacao->Enabled());
+        server.exec("UPDATE norva_mat.item_entrada SET base_calculo_icms = 50, valor_icms_nfe = 6");
+      })
+      .Click("b_gera_tributacao")
+      .Do([&](TForm&) { EXPECT_EQ(icms(), "1:50.00"); })
+      .Click("B_Sair");
+  Altera(101);
+  lista.reset();
+  Item(104, 2, 10, ";UPDATE norva_mat.item_entrada SET codigo_natureza_operacao = 1102 WHERE sequencial_item_entrada = 2");
+  AbreLista();
+  ui.OnForm(Form)
+      .SelectTab("PageControl1", "TabSheetImpostos")
+      .Do([](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        EXPECT_EQ(f.Edit1->Text(), "1102");
+        EXPECT_FALSE(f.b_gera_tributacao->Enabled()) << "closed";
+      })
+      .Click("B_Sair");
+  Altera(104);
 }
 
 // Under the new return rule a note with occurrence reports closes only with its financial

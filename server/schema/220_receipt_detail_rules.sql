@@ -86,3 +86,35 @@ ALTER TABLE norva_ven.boletim_ocorrencia_dev
   ADD COLUMN IF NOT EXISTS codigo_motivo_devolucao_venda numeric(10),
   ADD COLUMN IF NOT EXISTS gera_recepcao_fisica numeric(1);
 ALTER TABLE norva_ven.parametros ADD COLUMN IF NOT EXISTS limite_quebra_peso numeric(15,4);
+
+-- The note's tax lines: generated from the items (origin A) or typed (origin M), one per CFOP,
+-- tax and kind of taxation (1 taxed, 2 exempt, 3 other, 4 difference, 5 tax substitution).
+CREATE SEQUENCE IF NOT EXISTS norva_mat.sq_tributacao_entrada;
+CREATE TABLE IF NOT EXISTS norva_mat.tributacao_entrada (
+  sequencial_tributacao_entrada numeric(10) NOT NULL CONSTRAINT pk_tributacao_entrada PRIMARY KEY
+);
+ALTER TABLE norva_mat.tributacao_entrada
+  ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_natureza_operacao varchar(10),
+  ADD COLUMN IF NOT EXISTS origem varchar(1),
+  ADD COLUMN IF NOT EXISTS codigo_tipo_imposto numeric(10),           -- 1 ICMS, 2 IPI, 3 PIS, 4 COFINS, 11 ISS
+  ADD COLUMN IF NOT EXISTS codigo_tipo_tributacao numeric(1),
+  ADD COLUMN IF NOT EXISTS base_calculo numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota numeric(9,4),
+  ADD COLUMN IF NOT EXISTS imposto_creditado numeric(15,2),
+  ADD COLUMN IF NOT EXISTS imposto_calculado numeric(15,2),
+  ADD COLUMN IF NOT EXISTS reducao_base_icms numeric(9,4),
+  ADD COLUMN IF NOT EXISTS id_tributacao_base numeric(10),
+  ADD COLUMN IF NOT EXISTS aliquota_icms_corresp numeric(9,4),
+  ADD COLUMN IF NOT EXISTS observacoes varchar(200);
+CREATE INDEX IF NOT EXISTS tributacao_entrada_nota ON norva_mat.tributacao_entrada (sequencial_nota_entrada);
+
+CREATE OR REPLACE VIEW norva_mat.v_tributacao_entrada AS
+  SELECT t.sequencial_tributacao_entrada, t.sequencial_nota_entrada, t.codigo_tipo_imposto, t.codigo_tipo_tributacao,
+         CASE t.codigo_tipo_tributacao WHEN 1 THEN 'Tributado' WHEN 2 THEN 'Isentas' WHEN 3 THEN 'Outras'
+              WHEN 4 THEN 'Diferença' WHEN 5 THEN 'Substituição Tributária' END::varchar(30) AS tributacao,
+         t.codigo_natureza_operacao, n.descricao AS descricao_natureza_operacao, t.base_calculo, t.aliquota,
+         t.imposto_creditado, t.observacoes, t.reducao_base_icms, t.imposto_calculado, t.id_tributacao_base,
+         t.aliquota_icms_corresp, t.origem
+    FROM norva_mat.tributacao_entrada t
+    LEFT JOIN norva_mat.natureza_operacao n ON n.codigo_natureza_operacao::text = t.codigo_natureza_operacao;

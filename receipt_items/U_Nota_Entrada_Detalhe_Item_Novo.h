@@ -57,7 +57,7 @@ public:
   TDBText* DBText1;
   TPanel* pnlCodigoProduto;
   TPanel* pnlNotaSaida;
-  TEdit* edtNotaRemessa;
+  TDBEdit* edtNotaRemessa;
   TSpeedButton* btnNotaRemessa;
   TPanel* pnlFabricante;
   TLabel* Label2;
@@ -469,6 +469,67 @@ public:
   // The note's referenced-note indicator (1 entry notes, 2 exit notes, else 0).
   int NotaReferenciada();
 
+  // Import data ("Importação") and the declaration's additions; the remittance note.
+  TUpdateSQL Upd_Adiciao{"Upd_Adiciao"};
+  TQuery Q_Adicao{"Q_Adicao"};
+  TDataSource DS_Adicao{"DS_Adicao", &Q_Adicao};
+  TDBRadioGroup* rgTipoDI;
+  TDBEdit* DBEdit60;
+  TDBEdit* DBEdit61;
+  TDBEdit* DBEdit62;
+  TDBEdit* DBEdit66;
+  TSpeedButton* B_UF_Desembaracao;
+  TDBText* DBTextUFDesembaraco;
+  TDBEdit* DBEdit63;
+  TDBEdit* DBEdit64;
+  TDBEdit* DBEdtExportador;
+  TSpeedButton* B_exportador;
+  TDBText* DBTextExportador;
+  TDBEdit* DBEdit67;
+  TDBEdit* DBEdit68;
+  TDBEdit* DBEdit69;
+  TDBEdit* DBEdit70;
+  TDBRadioGroup* rgViaTransporteIntermediador;
+  TLabel* lblValorRenovacao;
+  TDBEdit* DBEdtValorRenovacao;
+  TDBRadioGroup* rgTipoIntermediador;
+  TLabel* lblIntermediador;
+  TDBEdit* DBIntermediador;
+  TSpeedButton* b_Intermediador;
+  TDBText* DBTextIntermediador;
+  TButton* SpeedButton12;
+  TButton* SpeedButton13;
+  TButton* SpeedButton14;
+  TPopupMenu* PopupMenu5;
+  TMenuItem* Adiciona4;
+  TMenuItem* Modifica4;
+  TMenuItem* Exclui4;
+  TDBGrid* cxGrid2;
+
+  void B_UF_DesembaracaoClick(TObject* Sender);
+  void DBEdit66Exit(TObject* Sender);
+  void B_exportadorClick(TObject* Sender);
+  void DBEdtExportadorExit(TObject* Sender);
+  void b_IntermediadorClick(TObject* Sender);
+  void DBIntermediadorExit(TObject* Sender);
+  void ImportacaoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void rgTipoIntermediadorClick(TObject* Sender);
+  void rgViaTransporteIntermediadorClick(TObject* Sender);
+  // The intermediary and renewal-value lines by the two radio groups; Limpa clears what a
+  // hidden line held.
+  void LayoutImportacao(bool Limpa);
+  void SpeedButton12Click(TObject* Sender);
+  void SpeedButton13Click(TObject* Sender);
+  void SpeedButton14Click(TObject* Sender);
+  void Q_AdicaoNewRecord(TDataSet& DataSet);
+  void Q_AdicaoBeforePost(TDataSet& DataSet);
+  void AbreAdicao();
+  void btnNotaRemessaClick(TObject* Sender);
+  void edtNotaRemessaExit(TObject* Sender);
+  void edtNotaRemessaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  // The issued storage remittances to the note's supplier that carry the item's material.
+  std::string SqlNotasRemessa();
+
   explicit TF_Nota_Entrada_Detalhe_Item_Novo(TComponent* AOwner);
   ~TF_Nota_Entrada_Detalhe_Item_Novo() override;
 
@@ -639,6 +700,7 @@ private:
   void CriaCiap();
   void CriaLote();
   void CriaDistribuicao();
+  void CriaImportacao();
   std::unique_ptr<TPublicaFormulario<INotaEntradaDetalheItem>> publicacao_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "receipt_items/rotinas/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "receipt_items/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
+#include "receipt_items/U_NotaEntradaDetalheItemAdicao_Novo.h"
 #include "receipt_items/rotinas/U_RegraImpostoEntrada.h"
 
 #include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
@@ -48,7 +49,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormCreate(TObject* Sender) {
   if (!F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo)
     F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo =
         NewComponent<TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo>(static_cast<TComponent*>(nullptr), this);
-  // The addition dialog comes with the import page.
+  if (!F_NotaEntradaDetalheItemAdicao_Novo)
+    F_NotaEntradaDetalheItemAdicao_Novo = NewComponent<TF_NotaEntradaDetalheItemAdicao_Novo>(static_cast<TComponent*>(nullptr), this);
   if (!F_Nota_Entrada_Detalhe_Item_RegrasImposto)
     NewComponent<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(this);
 }
@@ -57,6 +59,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormDestroy(TObject*) {
   // The viewer clears its own reference when it goes.
   if (F_Nota_Entrada_Detalhe_Item_RegrasImposto) F_Nota_Entrada_Detalhe_Item_RegrasImposto->Free();
   if (F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo) F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo->Free();
+  if (F_NotaEntradaDetalheItemAdicao_Novo) F_NotaEntradaDetalheItemAdicao_Novo->Free();
   publicacao_.reset();
 }
 
@@ -213,6 +216,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   Q_Unidade.ParamByName("MATERIAL").SetAsFloat(Valor(item, "CODIGO_MATERIAL"));
   Q_Unidade.Open();
   AbreLocalizacaoBem();
+  AbreAdicao();
   for (TQuery* q : {&Q_Objeto_Custo_Empenho, &Q_Total_Custo}) {
     q->Close();
     q->Open();
@@ -297,6 +301,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   // 33. The size follows the lower pages.
   AjustaForm();
   validaBaseCiap = true;
+
+  // 34. The intermediary lines as the item has them.
+  LayoutImportacao(false);
 
   // 35. A discount typed on the note excludes item discounts.
   if (detalhe && detalhe->DBEdit8()) {

@@ -186,3 +186,44 @@ ALTER TABLE norva_fis.cte_viagem_despesa
   ADD COLUMN IF NOT EXISTS codigo_objeto_custo numeric(10),
   ADD COLUMN IF NOT EXISTS id_objeto_custo_item_entrada numeric(10);
 CREATE INDEX IF NOT EXISTS cte_viagem_despesa_objeto ON norva_fis.cte_viagem_despesa (id_objeto_custo_item_entrada);
+
+-- Import declaration additions of an item and the parties they name.
+CREATE SEQUENCE IF NOT EXISTS norva_mat.sq_item_entrada_adicao;
+CREATE TABLE IF NOT EXISTS norva_mat.item_entrada_adicao (
+  id_item_entrada_adicao numeric(10) NOT NULL CONSTRAINT pk_item_entrada_adicao PRIMARY KEY
+);
+ALTER TABLE norva_mat.item_entrada_adicao
+  ADD COLUMN IF NOT EXISTS sequencial_item_entrada numeric(10),
+  ADD COLUMN IF NOT EXISTS numero_adicao varchar(3),
+  ADD COLUMN IF NOT EXISTS codigo_fabricante numeric(10),      -- the manufacturer's entity
+  ADD COLUMN IF NOT EXISTS desconto numeric(15,2);
+CREATE TABLE IF NOT EXISTS norva_mat.estado (
+  uf varchar(2) NOT NULL CONSTRAINT pk_estado PRIMARY KEY
+);
+ALTER TABLE norva_mat.estado ADD COLUMN IF NOT EXISTS descricao varchar(60);
+ALTER TABLE norva_mat.fornecedor
+  ADD COLUMN IF NOT EXISTS situacao varchar(1),                -- A active
+  ADD COLUMN IF NOT EXISTS fantasia varchar(60);
+
+-- Outgoing storage remittances an entry item may return.
+ALTER TABLE norva_mat.nota_saida
+  ADD COLUMN IF NOT EXISTS nota_saida numeric(10),
+  ADD COLUMN IF NOT EXISTS situacao varchar(1),                -- I issued
+  ADD COLUMN IF NOT EXISTS codigo_cliente numeric(10),
+  ADD COLUMN IF NOT EXISTS sequencial_pedido numeric(10),
+  ADD COLUMN IF NOT EXISTS data_saida timestamp(0),
+  ADD COLUMN IF NOT EXISTS data_emissao timestamp(0);
+ALTER TABLE norva_ven.pedido ADD COLUMN IF NOT EXISTS codigo_categoria_pedido numeric(10);
+CREATE TABLE IF NOT EXISTS norva_ven.categoria_pedido (
+  codigo_categoria_pedido numeric(10) NOT NULL CONSTRAINT pk_categoria_pedido PRIMARY KEY
+);
+ALTER TABLE norva_ven.categoria_pedido
+  ADD COLUMN IF NOT EXISTS descricao varchar(100),
+  ADD COLUMN IF NOT EXISTS remessa_armazenagem numeric(1);
+CREATE TABLE IF NOT EXISTS norva_ven.item_saida_produto (
+  id_item_saida_produto numeric(10) NOT NULL CONSTRAINT pk_item_saida_produto PRIMARY KEY
+);
+ALTER TABLE norva_ven.item_saida_produto
+  ADD COLUMN IF NOT EXISTS sequencial_nota_saida numeric(10),
+  ADD COLUMN IF NOT EXISTS sequencial_produto numeric(10),
+  ADD COLUMN IF NOT EXISTS quantidade numeric(15,4);

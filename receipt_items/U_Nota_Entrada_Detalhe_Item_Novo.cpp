@@ -26,6 +26,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
   CriaLote();
   CriaDistribuicao();
   CriaImportacao();
+  CriaPrevidencia();
   Sizing = NewComponent<TFormSizing>(static_cast<TComponent*>(this));
   Sizing->OnMove = Bind(this, &TF_Nota_Entrada_Detalhe_Item_Novo::AoMoverJanela);
   OnDestroy = Bind(this, &TF_Nota_Entrada_Detalhe_Item_Novo::FormDestroy);

@@ -530,6 +530,63 @@ public:
   // The issued storage remittances to the note's supplier that carry the item's material.
   std::string SqlNotasRemessa();
 
+  // Social-security retention ("Previdência").
+  TQuery strprcdCalculaPrevidencia{"strprcdCalculaPrevidencia"};
+  TDBEdit* edtTipoImposto;
+  TSpeedButton* btnTipoImposto;
+  TDBText* DBTextTipoImposto;
+  TDBEdit* edtTipoServico;
+  TSpeedButton* btnTipoServico;
+  TDBText* DBTextTipoServico;
+  TPageControl* pgctrlPrevidRetencoes;
+  TTabSheet* tbPrincipal;
+  TTabSheet* tbAdicional;
+  TDBEdit* edtPrevBaseCalculo;
+  TDBEdit* edtPrincipalAliq;
+  TDBEdit* edtPrincipalRetApurada;
+  TDBCheckBox* chkLiberaRetencaoPrincipal;
+  TDBEdit* edtPrincipalSub;
+  TDBEdit* edtPrincipalRetido;
+  TLabel* lblPrevProcessoPrincipal;
+  TDBEdit* edtPrincipalTotal;
+  TDBEdit* edt15Anos;
+  TDBEdit* edtAliq15Anos;
+  TDBEdit* edt20anos;
+  TDBEdit* edtAliq20Anos;
+  TDBEdit* edt25Anos;
+  TDBEdit* edtAliq25Anos;
+  TDBEdit* edtAdicionalApurada;
+  TDBCheckBox* chkLiberaRetencaoAdicional;
+  TDBEdit* edtValorProcessoAdicional;
+  TLabel* lblPrevProcessoAdicional;
+  TDBEdit* edtAdicionalTotal;
+  TDBEdit* edtTotalGeralPrevidencia;
+
+  void calculaRetencaoPrevidencia();
+  void totalizaRetencaoPrevidencia();
+  void habilitaPrevidencia(bool Habilita);
+  void abreProcessosRetencao(int Tipo, const std::string& Campo, double CodigoEmpresa, double SequencialItem);
+  static std::string tipoProcessoRetencao(short Tipo);
+  void chkPossuiContribuicaoClick(TObject* Sender);
+  void edtTipoImpostoExit(TObject* Sender);
+  void btnTipoImpostoClick(TObject* Sender);
+  void edtTipoServicoExit(TObject* Sender);
+  void btnTipoServicoClick(TObject* Sender);
+  void PrevidenciaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void edtPrevBaseCalculoExit(TObject* Sender);
+  void edtPrincipalAliqExit(TObject* Sender);
+  void edtPrincipalRetApuradaExit(TObject* Sender);
+  void edtAdicionalApuradaExit(TObject* Sender);
+  void chkLiberaRetencaoPrincipalClick(TObject* Sender);
+  void chkLiberaRetencaoAdicionalClick(TObject* Sender);
+  void lblPrevProcessoPrincipalClick(TObject* Sender);
+  void lblPrevProcessoAdicionalClick(TObject* Sender);
+  void tbPrevidenciaShow(TObject* Sender);
+  // The entry tax types with social-security retention offered to the note's category.
+  std::string SqlTiposImposto(bool Pesquisa);
+  // FormShow: totals, the principal page, the box's state and the "Detalhes" links.
+  void LayoutPrevidencia();
+
   explicit TF_Nota_Entrada_Detalhe_Item_Novo(TComponent* AOwner);
   ~TF_Nota_Entrada_Detalhe_Item_Novo() override;
 
@@ -701,6 +758,7 @@ private:
   void CriaLote();
   void CriaDistribuicao();
   void CriaImportacao();
+  void CriaPrevidencia();
   std::unique_ptr<TPublicaFormulario<INotaEntradaDetalheItem>> publicacao_;
 };
 

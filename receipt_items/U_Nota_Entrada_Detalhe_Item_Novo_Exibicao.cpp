@@ -343,6 +343,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   // 40.
   if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
   HabilitaAbaDifal();
+  LayoutPrevidencia();
   VerificaImpostoEntradaAutomatico();
   if (item.State() == dsInsert)
     HabilitaObservacaoLivros(false);

@@ -227,3 +227,63 @@ ALTER TABLE norva_ven.item_saida_produto
   ADD COLUMN IF NOT EXISTS sequencial_nota_saida numeric(10),
   ADD COLUMN IF NOT EXISTS sequencial_produto numeric(10),
   ADD COLUMN IF NOT EXISTS quantidade numeric(15,4);
+
+-- Social-security retention: the entry tax types that carry it (with their EFD-Reinf
+-- rates), the categories a restricted type is offered to, the service classification, and
+-- the suspension processes that justify amounts not retained.
+ALTER TABLE norva_fis.tipo_imposto
+  ADD COLUMN IF NOT EXISTS entrada numeric(1),
+  ADD COLUMN IF NOT EXISTS reinf_retencao_previdenciaria numeric(1),
+  ADD COLUMN IF NOT EXISTS permitir_todas_categorias numeric(1),     -- null counts as 1
+  ADD COLUMN IF NOT EXISTS reinf_aliquota_principal numeric(9,4),
+  ADD COLUMN IF NOT EXISTS reinf_aliquota_cprb numeric(9,4),
+  ADD COLUMN IF NOT EXISTS reinf_aliquota_15_anos numeric(9,4),
+  ADD COLUMN IF NOT EXISTS reinf_aliquota_20_anos numeric(9,4),
+  ADD COLUMN IF NOT EXISTS reinf_aliquota_25_anos numeric(9,4);
+CREATE TABLE IF NOT EXISTS norva_fis.tipo_imposto_categoria_entrada (
+  sequencial_categoria_entrada numeric(10) NOT NULL,
+  codigo_tipo_imposto          numeric(10) NOT NULL,
+  CONSTRAINT pk_tipo_imposto_categoria_entrada PRIMARY KEY (sequencial_categoria_entrada, codigo_tipo_imposto)
+);
+ALTER TABLE norva_mat.fornecedor ADD COLUMN IF NOT EXISTS previdencia_sobre_receita_bru numeric(1);
+CREATE OR REPLACE VIEW norva_fis.v_reinf_classificacao_servicos AS
+  SELECT s.codigo_tipo_servico AS codigo, s.descricao FROM norva_fis.tipo_servico s;
+ALTER TABLE norva_fis.filial ADD COLUMN IF NOT EXISTS coligada numeric(1);   -- 1 = an associate, not a branch
+
+CREATE TABLE IF NOT EXISTS norva_fis.reinf_processo (
+  id_reinf_processo numeric(10) NOT NULL CONSTRAINT pk_reinf_processo PRIMARY KEY
+);
+ALTER TABLE norva_fis.reinf_processo
+  ADD COLUMN IF NOT EXISTS numero_processo varchar(21),
+  ADD COLUMN IF NOT EXISTS codigo_tipo_processo numeric(1),           -- 1 administrative, 2 judicial
+  ADD COLUMN IF NOT EXISTS codigo_empresa numeric(4),
+  ADD COLUMN IF NOT EXISTS inicio_validade timestamp(0),
+  ADD COLUMN IF NOT EXISTS fim_validade timestamp(0);
+CREATE TABLE IF NOT EXISTS norva_fis.reinf_processo_suspensao (
+  id_reinf_processo_suspensao numeric(10) NOT NULL CONSTRAINT pk_reinf_processo_suspensao PRIMARY KEY
+);
+ALTER TABLE norva_fis.reinf_processo_suspensao
+  ADD COLUMN IF NOT EXISTS id_reinf_processo numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_suspensao varchar(14),
+  ADD COLUMN IF NOT EXISTS codigo_indicativo_suspensao varchar(2),
+  ADD COLUMN IF NOT EXISTS data_decisao timestamp(0);
+CREATE OR REPLACE VIEW norva_fis.v_reinf_tipo_processo AS
+  SELECT t.codigo, t.descricao
+    FROM (VALUES (1::numeric, 'Administrativo'::varchar(60)), (2, 'Judicial')) AS t(codigo, descricao);
+CREATE OR REPLACE VIEW norva_fis.v_reinf_indicativo_suspensao AS
+  SELECT t.codigo, t.descricao
+    FROM (VALUES ('01'::varchar(2), 'Liminar em Mandado de Segurança'::varchar(200)),
+                 ('02', 'Depósito Judicial do Montante Integral'),
+                 ('03', 'Depósito Administrativo do Montante Integral'),
+                 ('04', 'Antecipação de Tutela'),
+                 ('05', 'Liminar em Medida Cautelar'),
+                 ('08', 'Sentença em Mandado de Segurança Favorável ao Contribuinte'),
+                 ('09', 'Sentença em Ação Ordinária Favorável ao Contribuinte e Confirmada pelo TRF'),
+                 ('10', 'Acórdão do TRF Favorável ao Contribuinte'),
+                 ('11', 'Acórdão do STJ em Recurso Especial Favorável ao Contribuinte'),
+                 ('12', 'Acórdão do STF em Recurso Extraordinário Favorável ao Contribuinte'),
+                 ('13', 'Sentença 1ª instância não transitada em julgado com efeito suspensivo'),
+                 ('90', 'Decisão Definitiva a favor do contribuinte'),
+                 ('92', 'Sem suspensão da exigibilidade')) AS t(codigo, descricao);
+CREATE SEQUENCE IF NOT EXISTS norva_mat.sq_item_entrada_processo;
+ALTER TABLE norva_mat.item_entrada_processo ADD COLUMN IF NOT EXISTS id_reinf_processo_suspensao numeric(10);

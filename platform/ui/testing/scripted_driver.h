@@ -42,6 +42,12 @@ public:
   FormScript& Choose(std::string control, std::string item);
   FormScript& SelectTab(std::string pageControl, std::string sheet);
   FormScript& ChooseMenuItem(std::string item);
+  // A grid's cell in the current row, by the grid's name and the column's field: a click on
+  // its button (a hyperlink's click is button 0), a tick of its check box, an item of its
+  // drop-down list.
+  FormScript& ClickCellButton(std::string grid, std::string field, int index = 0);
+  FormScript& ToggleCheck(std::string grid, std::string field);
+  FormScript& ChooseCellItem(std::string grid, std::string field, std::string item);
   // Anything else, e.g. checks made while the form is open.
   FormScript& Do(std::function<void(TForm&)> step);
   // Ends the form with a modal result, as a button with that result would.

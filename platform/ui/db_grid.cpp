@@ -564,6 +564,19 @@ std::vector<std::pair<int, std::vector<int>>> TDBGrid::ExpandedRows() const {
   return rows;
 }
 
+std::vector<int> TDBGrid::ExpandableRows() const {
+  std::vector<int> rows;
+  TDataSet* dataSet = DataSet();
+  if (!DetailVisible() || !dataSet || !dataSet->Active()) return rows;
+  const auto& index = DetailIndex();
+  const std::vector<std::string> keys = FieldNames(masterKeyFields_);
+  auto collect = [&](int recNo) {
+    if (index.contains(KeyOf(*dataSet, keys))) rows.push_back(recNo);
+  };
+  if (!WalkRows(*dataSet, collect) && dataSet->RecNo() > 0) collect(dataSet->RecNo());
+  return rows;
+}
+
 void TDBGrid::DetailDataChanged() {
   detailIndex_.reset();
   Changed("Data");

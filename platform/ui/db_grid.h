@@ -315,8 +315,10 @@ public:
   // Expands every master row that has detail rows; collapses every row.
   void ExpandAll();
   void CollapseAll();
-  // Every expanded master row (RecNo) with its detail rows, for a renderer.
+  // Every expanded master row (RecNo) with its detail rows, and every master row that has
+  // detail rows, for a renderer.
   std::vector<std::pair<int, std::vector<int>>> ExpandedRows() const;
+  std::vector<int> ExpandableRows() const;
 
   bool NextColumn() override;
   void DefaultKeyDown(Word& key, TShiftState shift) override;

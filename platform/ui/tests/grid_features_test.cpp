@@ -345,6 +345,7 @@ TEST_F(GridDetailLevel, MasterRowsExpandToTheDetailRowsOfTheirKey) {
 
   using Rows = std::vector<std::pair<int, std::vector<int>>>;
   EXPECT_EQ(grid->ExpandedRows(), (Rows{{1, {1, 3}}}));
+  EXPECT_EQ(grid->ExpandableRows(), (std::vector<int>{1, 3}));
   grid->ExpandAll();
   EXPECT_EQ(grid->ExpandedRows(), (Rows{{1, {1, 3}}, {3, {2}}}));
   EXPECT_EQ(master.RecNo(), 2) << "the walk leaves the current row";

@@ -16,6 +16,7 @@
 #include "platform/ui/labels.h"
 #include "platform/ui/page_control.h"
 #include "platform/ui/page_view.h"
+#include "platform/ui/progress_bar.h"
 #include "platform/ui/user_input.h"
 #include "platform/ui/value_edits.h"
 
@@ -34,6 +35,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -301,6 +303,22 @@ public:
 
 private:
   TImage& image_;
+};
+
+// A progress bar; the desktop draws it at the pending-messages step that follows a move.
+class TProgressBarBinding : public TControlBinding {
+public:
+  TProgressBarBinding(TFormView& view, TProgressBar& bar) : TControlBinding(view, bar, new QProgressBar), bar_(bar) {}
+  void Apply(std::string_view property) override {
+    TControlBinding::Apply(property);
+    auto* progress = static_cast<QProgressBar*>(Widget());
+    if (property.empty() || property == "Range") progress->setRange(bar_.Min(), bar_.Max());
+    if (property.empty() || property == "Range" || property == "Position") progress->setValue(bar_.Position());
+  }
+  TFlow Flow() const override { return TFlow::Field; }
+
+private:
+  TProgressBar& bar_;
 };
 
 // The characters an edit mask shows: its first part, without the case and blank marks;
@@ -684,6 +702,7 @@ const std::vector<TKind>& Kinds() {
       Kind<TButton, TButtonBinding>(),
       Kind<TLabel, TLabelBinding>(),
       Kind<TImage, TImageBinding>(),
+      Kind<TProgressBar, TProgressBarBinding>(),
       Kind<TToolBar, TToolBarBinding>(),
       Kind<TStatusBar, TStatusBarBinding>(),
       Kind<TGroupBox, TGroupBoxBinding>(),

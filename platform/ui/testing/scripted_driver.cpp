@@ -374,7 +374,10 @@ void ScriptedDriver::AdvanceTime(std::int64_t milliseconds) {
   now_ = target;
 }
 
-void ScriptedDriver::ProcessEvents() { FireTimersDueBy(now_); }
+void ScriptedDriver::ProcessEvents() {
+  FireTimersDueBy(now_);
+  if (processingWatch_) processingWatch_();
+}
 
 void ScriptedDriver::FireTimersDueBy(std::int64_t time) {
   for (;;) {

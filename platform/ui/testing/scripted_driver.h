@@ -135,6 +135,10 @@ public:
   // The next common dialog.
   DialogExpectation& ExpectDialog();
 
+  // Runs `watch` at every pending-messages step (Application->ProcessMessages), where a
+  // desktop would draw: what a progress bar showed, step by step.
+  void WhenProcessingMessages(std::function<void()> watch) { processingWatch_ = std::move(watch); }
+
   // Moves the clock on, firing the timers that fall due in order.
   void AdvanceTime(std::int64_t milliseconds);
   std::int64_t Now() const { return now_; }
@@ -175,6 +179,7 @@ private:
   std::vector<std::string> openedForms_;
   std::map<TTimer*, std::int64_t> timers_;  // due time of each running timer
   std::int64_t now_ = 0;
+  std::function<void()> processingWatch_;
 };
 
 // A component owned by `root` or by what it owns, by name (ignoring case); nullptr when none.

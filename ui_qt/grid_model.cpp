@@ -74,10 +74,8 @@ void TGridModel::Refresh(bool columnsChanged) {
   const TDataSetState state = dataSet ? dataSet->State() : dsInactive;
   const int recNo = dataSet ? dataSet->RecNo() : 0;
   std::vector<int> columns;
-  for (int i = 0; i < grid_.ColumnCount(); ++i) {
-    const TGridBand* band = grid_.Columns(i)->Band();
-    if (grid_.Columns(i)->Visible() && (!band || band->Visible())) columns.push_back(i);
-  }
+  for (int i = 0; i < grid_.ColumnCount(); ++i)
+    if (grid_.Columns(i)->Shown()) columns.push_back(i);
   // A row written, a dataset read again or closed: what was read is old. A scroll is not.
   // While a row is edited the other rows cannot be read, so they stay as they were.
   if (state == dsBrowse && (state != lastState_ || recNo == lastRecNo_ || masterRows != masterRows_)) cache_.clear();
@@ -205,7 +203,7 @@ const TCellAppearance* TGridModel::DetailCell(const TViewRow& row, int column) c
     std::vector<TCellAppearance> cells;
     reading = true;
     for (int i = 0; i < detail->ColumnCount(); ++i) {
-      if (!detail->Columns(i)->Visible()) continue;
+      if (!detail->Columns(i)->Shown()) continue;
       try {
         cells.push_back(detail->DrawCellAt(row.detail, i));
       } catch (...) {

@@ -93,6 +93,11 @@ void TColumn::SetBandIndex(int index) {
   grid_.BandChanged();
 }
 
+bool TColumn::Shown() const {
+  const TGridBand* band = Band();
+  return visible_ && (!band || band->Visible());
+}
+
 TGridBand* TColumn::Band() const {
   return bandIndex_ >= 0 && bandIndex_ < grid_.BandCount() ? grid_.Bands(bandIndex_) : nullptr;
 }
@@ -312,7 +317,7 @@ bool TDBGrid::NextColumn() {
   int count = ColumnCount();
   for (int step = 1; step <= count; ++step) {
     int index = (selectedIndex_ + step) % count;
-    if (Columns(index)->Visible()) {
+    if (Columns(index)->Shown()) {
       WriteCell();
       selectedIndex_ = index;
       Changed("SelectedIndex");
@@ -472,7 +477,7 @@ void TDBGrid::ClearBands() {
 
 bool TDBGrid::HasFooter() const {
   return std::any_of(columns_.begin(), columns_.end(),
-                     [](const auto& column) { return column->FooterSum() && column->Visible(); });
+                     [](const auto& column) { return column->FooterSum() && column->Shown(); });
 }
 
 TDBGrid* TDBGrid::AddDetailLevel(std::string name, TDataSource* source, std::string masterKeyFields,

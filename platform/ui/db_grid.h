@@ -86,6 +86,8 @@ public:
   void SetWidth(int width);
   bool Visible() const { return visible_; }
   void SetVisible(bool visible) { visible_ = visible; }
+  // Visible, and under a visible band (or none).
+  bool Shown() const;
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
   TColor Color() const { return color_; }

@@ -111,7 +111,7 @@ void SelectTab(TPageControl& pages, TTabSheet& page) {
 
 void ClickTitle(TDBGrid& grid, TColumn& column) {
   RequireReachable(grid);
-  if (&column.Grid() != &grid || !column.Visible() || !grid.Options().Contains(dgTitles))
+  if (&column.Grid() != &grid || !column.Shown() || !grid.Options().Contains(dgTitles))
     throw EUiInputRefused("O título da coluna " + column.FieldName() + " não está visível em " + Describe(grid));
   Application->Deliver(&grid, [&] { grid.TitleClick(&column); });
 }
@@ -128,7 +128,7 @@ namespace {
 bool FocusCell(TDBGrid& grid, TColumn& column, TColumnEditor editor, bool needsEditing) {
   RequireReachable(grid);
   const std::string cell = "A célula " + column.FieldName() + " de " + Describe(grid);
-  if (&column.Grid() != &grid || !column.Visible()) throw EUiInputRefused(cell + " não está visível");
+  if (&column.Grid() != &grid || !column.Shown()) throw EUiInputRefused(cell + " não está visível");
   if (column.Editor() != editor) throw EUiInputRefused(cell + " não tem esse editor");
   if (!Focus(grid)) return false;
   Application->Deliver(&grid, [&] { grid.SetSelectedIndex(column.Index()); });

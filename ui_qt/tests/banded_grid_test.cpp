@@ -8,6 +8,8 @@
 #include "platform/ui/form.h"
 
 #include <QHeaderView>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
 
@@ -97,6 +99,11 @@ protected:
       EXPECT_TRUE(image.save(QString::fromStdString((std::filesystem::path(dir) / name).string() + ".png"), "PNG"));
     }
   }
+  // Ends the modal form however the steps end (a failed assertion returns early).
+  struct CloseWhenDone {
+    TForm& form;
+    ~CloseWhenDone() { form.SetModalResult(mrOk); }
+  };
   static QPoint CellPoint(QTableView& table, int row, int column, int fromRight = -1) {
     const QRect cell = table.visualRect(table.model()->index(row, column));
     return fromRight < 0 ? cell.center() : QPoint(cell.right() - fromRight, cell.center().y());
@@ -114,6 +121,7 @@ protected:
 
 TEST_F(BandedGrid, BandsFooterEditorsAndDetailRowsAreDrawnAndClicked) {
   WhenShown("F_Conferencia", [&](QWidget& window) {
+    const CloseWhenDone close{*form};
     auto* table = Widget<QTableView>(window, "cxGridRecepcao");
     QAbstractItemModel* model = table->model();
     ASSERT_EQ(model->rowCount(), 3);
@@ -158,7 +166,35 @@ TEST_F(BandedGrid, BandsFooterEditorsAndDetailRowsAreDrawnAndClicked) {
     // Moving to a master row below the details follows the dataset.
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, CellPoint(*table, 4, 1));
     EXPECT_EQ(master.RecNo(), 3);
-    form->SetModalResult(mrOk);
+  });
+  form->ShowModal();
+}
+
+TEST_F(BandedGrid, AMemoOpensInAPopUpAndADropDownListsItsItems) {
+  TColumn* produto = grid->Columns(1);
+  produto->SetEditor(ceMemo);
+  TColumn* conferido = grid->Columns(5);
+  conferido->SetEditor(ceDropDownList);
+  conferido->SetPickList({"S", "N"});
+  WhenShown("F_Conferencia", [&](QWidget& window) {
+    const CloseWhenDone close{*form};
+    auto* table = Widget<QTableView>(window, "cxGridRecepcao");
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, CellPoint(*table, 0, 1));
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, CellPoint(*table, 0, 1));
+    auto* memo = table->findChild<QPlainTextEdit*>("MemoColuna");
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->toPlainText(), "101 - Traseiro bovino");
+    memo->setPlainText("101 - Traseiro\nresfriado");
+    memo->close();
+    EXPECT_EQ(master.FieldByName("PRODUTO").AsString(), "101 - Traseiro\nresfriado");
+    EXPECT_EQ(table->model()->data(table->model()->index(0, 1)).toString(), "101 - Traseiro resfriado");
+
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, CellPoint(*table, 0, 5));
+    auto* list = table->findChild<QMenu*>("ListaColuna");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->actions().size(), 2);
+    list->actions().at(1)->trigger();
+    EXPECT_EQ(master.FieldByName("CONFERIDO").AsString(), "N");
   });
   form->ShowModal();
 }

@@ -124,6 +124,14 @@ TEST_F(GridFeatures, ColumnsStandUnderTheirBandsAndAHighlightedBandPaintsItsColu
   EXPECT_EQ(cell.FontColor, clRed);
   EXPECT_TRUE(cell.FontStyle.Contains(fsBold));
 
+  // A hidden band hides its columns: Enter passes them by, the mouse cannot reach them.
+  grid.Bands(1)->SetVisible(false);
+  EXPECT_FALSE(Column("AGRUPAR").Shown());
+  grid.SetSelectedIndex(Column("VALOR").Index());
+  grid.NextColumn();
+  EXPECT_EQ(grid.SelectedColumn(), &Column("FORMATO"));
+  EXPECT_THROW(UserInput::ToggleCheckCell(grid, Column("AGRUPAR")), EUiInputRefused);
+
   EXPECT_THROW(SetColumns(&grid, {{.FieldName = "CODIGO", .Band = "Produto"}}), EInvalidOperation);
 }
 

@@ -107,8 +107,15 @@ void TGridModel::LayOutDetails() {
   expanded_.clear();
   detailCache_.clear();
   if (!grid_.DetailVisible()) return;
-  for (int recNo : grid_.ExpandableRows()) expandable_.insert(recNo);
-  const auto expandedRows = grid_.ExpandedRows();
+  std::vector<std::pair<int, std::vector<int>>> expandedRows;
+  try {
+    for (int recNo : grid_.ExpandableRows()) expandable_.insert(recNo);
+    expandedRows = grid_.ExpandedRows();
+  } catch (...) {
+    // Key fields the datasets do not have: the grid shows its master rows alone.
+    expandable_.clear();
+    return;
+  }
   if (expandedRows.empty()) return;
   auto next = expandedRows.begin();
   for (int master = 0; master < masterRows_; ++master) {

@@ -85,16 +85,22 @@ TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::TF_Nota_Entrada_Detalhe_Item_Despesa_
   lblTotal = Add<TLabel>(this, "lblTotal", {.Parent = pnlRodape, .Bounds = {724, 8, 150, 16}, .Caption = ""});
   grdClientes = Add<TDBGrid>(this, "grdClientes", {.Align = alClient});
   grdClientes->SetDataSource(&ds_ViagemDespesa);
-  SetColumns(grdClientes, {{.FieldName = "SELECIONADO", .Title = "Selecionado", .Width = 70},
+  for (const char* banda : {"Veículo", "Conta contábil", "Objeto de Custo"}) grdClientes->AddBand(banda);
+  SetColumns(grdClientes, {{.FieldName = "SELECIONADO", .Title = "Selecionado", .Width = 70, .Editor = ceCheckBox},
                            {.FieldName = "ID_CTE_VIAGEM", .Title = "Viagem", .Width = 70, .ReadOnly = true},
-                           {.FieldName = "ID_BEM", .Title = "Cód. Veiculo", .Width = 80, .ReadOnly = true},
-                           {.FieldName = "DESCRICAO_BEM", .Title = "Descrição Veiculo", .Width = 160, .ReadOnly = true},
-                           {.FieldName = "CONTA_CONTABIL", .Title = "Conta", .Width = 90, .ReadOnly = true},
-                           {.FieldName = "DESCRICAO_CONTA", .Title = "Descrição Conta", .Width = 160, .ReadOnly = true},
-                           {.FieldName = "CODIGO_OBJETO_CUSTO", .Title = "Cód. Obj. Custo", .Width = 90, .ReadOnly = true},
+                           {.FieldName = "ID_BEM", .Title = "Cód. Veiculo", .Width = 80, .ReadOnly = true, .Band = "Veículo"},
+                           {.FieldName = "DESCRICAO_BEM", .Title = "Descrição Veiculo", .Width = 160, .ReadOnly = true,
+                            .Band = "Veículo"},
+                           {.FieldName = "CONTA_CONTABIL", .Title = "Conta", .Width = 90, .ReadOnly = true,
+                            .Band = "Conta contábil"},
+                           {.FieldName = "DESCRICAO_CONTA", .Title = "Descrição Conta", .Width = 160, .ReadOnly = true,
+                            .Band = "Conta contábil"},
+                           {.FieldName = "CODIGO_OBJETO_CUSTO", .Title = "Cód. Obj. Custo", .Width = 90, .ReadOnly = true,
+                            .Band = "Objeto de Custo"},
                            {.FieldName = "DESCRICAO_OBJ_CUSTO", .Title = "Descrição Objeto Custo", .Width = 160,
-                            .ReadOnly = true},
-                           {.FieldName = "DESPESA_VALOR", .Title = "Valor Despesa", .Width = 100}});
+                            .ReadOnly = true, .Band = "Objeto de Custo"},
+                           {.FieldName = "DESPESA_VALOR", .Title = "Valor Despesa", .Width = 100, .FooterSum = true,
+                            .FooterFormat = " ,0.00;- ,0.00"}});
   Grid = grdClientes;
 }
 

@@ -83,7 +83,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaCiap() {
   SetColumns(cxgCiap, {{.FieldName = "NUMERO_PARCELA", .Title = "Parcela", .Width = 60, .ReadOnly = true},
                        {.FieldName = "ANO", .Title = "Ano", .Width = 50, .ReadOnly = true},
                        {.FieldName = "MES", .Title = "Mês", .Width = 40, .ReadOnly = true},
-                       {.FieldName = "VALOR", .Title = "Valor", .Width = 110}});
+                       {.FieldName = "VALOR", .Title = "Valor", .Width = 110, .FooterSum = true,
+                        .FooterFormat = "R$ ,0.000;-R$ ,0.000"}});
   Q_CiapBem.AfterOpen = [this](TDataSet& d) {
     d.FieldByName("VALOR").DisplayFormat = "R$ ,0.000;-R$ ,0.000";
     lblTotalCiap->SetCaption(d.IsEmpty() ? FormatFloat("R$ ,0.000;-R$ ,0.000", 0)

@@ -266,9 +266,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPatrimonio() {
                                                               .OnClick = Bind(this, &F::b_ExcluiHistoricoClick)});
   cxGrid1 = Add<TDBGrid>(this, "cxGrid1", {.Parent = TabSheet9, .Bounds = {8, 32, 600, 150}, .PopupMenu = PopupMenu3});
   cxGrid1->SetDataSource(&DS_Localizacao_Bem);
-  SetColumns(cxGrid1, {{.FieldName = "CODIGO_OBJETO_CUSTO", .Title = "Objeto Custo", .Width = 90},
+  SetColumns(cxGrid1, {{.FieldName = "CODIGO_OBJETO_CUSTO", .Title = "Objeto Custo", .Width = 90, .Editor = ceButton,
+                        .ButtonOnF3 = true,
+                        .OnButtonClick = [this](TColumn*, int) { cxGrid1ObjetoCustoButtonClick(cxGrid1); }},
                        {.FieldName = "DESCRICAO", .Title = "Descrição", .Width = 300, .ReadOnly = true},
-                       {.FieldName = "QUANTIDADE", .Title = "Quantidade", .Width = 90}});
+                       {.FieldName = "QUANTIDADE", .Title = "Quantidade", .Width = 90, .FooterSum = true,
+                        .FooterFormat = "#,##0.####"}});
   lblTotalObjeto = Add<TLabel>(this, "lblTotalObjeto", {.Parent = TabSheet9, .Bounds = {520, 186, 90, 16}, .Caption = "0"});
 
   CriaCiap();

@@ -64,13 +64,16 @@ TF_Nota_Entrada_Detalhe_Item_Processos::TF_Nota_Entrada_Detalhe_Item_Processos(T
   lblTotal = Add<TLabel>(this, "lblTotal", {.Align = alBottom, .Caption = ""});
   grdProcessos = Add<TDBGrid>(this, "grdProcessos", {.Align = alClient});
   grdProcessos->SetDataSource(&DS_Processos);
-  SetColumns(grdProcessos, {{.FieldName = "NUMERO_PROCESSO", .Title = "Processo", .Width = 170, .ReadOnly = true},
+  SetColumns(grdProcessos, {{.FieldName = "NUMERO_PROCESSO", .Title = "Processo", .Width = 170,
+                             .Editor = ceLookupButton,
+                             .OnButtonClick = [this](TColumn*, int) { btnProcessoClick(grdProcessos); }},
                             {.FieldName = "DESCRICAO_TIPO_PROCESSO", .Title = "Tipo", .Width = 100, .ReadOnly = true},
                             {.FieldName = "CODIGO_SUSPENSAO", .Title = "Código Indicativo", .Width = 100, .ReadOnly = true},
                             {.FieldName = "DESCRICAO_INDICATIVO_SUSPENSAO", .Title = "Indicativo de Suspensão",
                              .Width = 220, .ReadOnly = true},
                             {.FieldName = "DATA_DECISAO", .Title = "Data Decisão", .Width = 80, .ReadOnly = true},
-                            {.FieldName = "VALOR", .Title = "Valor Retido", .Width = 100, .Color = clInfoBk}});
+                            {.FieldName = "VALOR", .Title = "Valor Retido", .Width = 100, .Highlighted = true,
+                             .FooterSum = true, .FooterFormat = "R$ ,0.00"}});
   OnShow = Bind(this, &F::FormShow);
 }
 

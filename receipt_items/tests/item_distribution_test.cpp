@@ -449,8 +449,16 @@ TEST_F(TripExpensePickerTest, TheSelectedExpensesBecomeLinkedRowsWithTheEditedVa
   AbreNota();
   TF_Nota_Entrada_Detalhe_Item_Novo& f = Form();
   auto* p = Picker(f);
+  EXPECT_EQ(p->grdClientes->BandCount(), 3);
+  EXPECT_EQ(p->grdClientes->ColumnByFieldName("DESCRICAO_CONTA")->Band()->Caption(), "Conta contábil");
+  p->grdClientes->SetSelectedIndex(0);
+  p->grdClientes->ToggleCheck();  // the first expense ticked in the grid
+  EXPECT_EQ(p->Q_ViagemDespesa.FieldByName("SELECIONADO").AsInteger(), 1);
   p->btnInverterTodosImportarClick(nullptr);
+  p->btnInverterTodosImportarClick(nullptr);
+  p->btnMarcarTodosImportarClick(nullptr);
   EXPECT_NE(p->lblTotal->Caption().find("630,00"), std::string::npos) << p->lblTotal->Caption();
+  EXPECT_NE(p->grdClientes->ColumnByFieldName("DESPESA_VALOR")->FooterText().find("630,00"), std::string::npos);
   p->Q_ViagemDespesa.First();
   p->Q_ViagemDespesa.Edit();
   p->Q_ViagemDespesa.FieldByName("DESPESA_VALOR").SetAsFloat(500);

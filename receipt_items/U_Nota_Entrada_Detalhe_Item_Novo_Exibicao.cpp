@@ -204,6 +204,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
     b_fornecedor->SetEnabled(item.State() == dsInsert || !item.FieldByName("CODIGO_MATERIAL").ReadOnly);
   }
 
+  // 16. A new item has no books observation yet.
+  if (item.State() == dsInsert) {
+    HabilitaObservacaoLivros(false);
+    dbCheckImprimeObsLivros->SetEnabled(false);
+  }
+
   // 17, 18.
   FirstTabField = DBEdit1->Enabled() ? static_cast<TWinControl*>(DBEdit1)
                   : DBEdit11->Enabled() ? static_cast<TWinControl*>(DBEdit11)

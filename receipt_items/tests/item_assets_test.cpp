@@ -372,11 +372,16 @@ TEST_F(ItemAssetsTest, UntickingCiapStoresTheItemAndDropsTheInstalments) {
   EXPECT_EQ(server.scalar("SELECT coalesce(detalhes, '-') FROM norva_mat.item_entrada WHERE sequencial_item_entrada = 1"), "-");
 }
 
-TEST_F(ItemAssetsTest, DeletingCiapIsCommittedAtOnce) {
-  server.exec("SELECT norva_mat.pkg_item_entrada_bem_ciap__gerar_parcela_item_entrada(1, 3, 30, 10)");
+TEST_F(ItemAssetsTest, DeletingAnItemDropsItsInstalments) {
+  server.exec("SELECT norva_mat.pkg_item_entrada_bem_ciap__gerar_parcela_item_entrada(1, 3, 30, 10);"
+              "SELECT norva_mat.pkg_item_entrada_bem_ciap__gerar_parcela_item_entrada(2, 2, 20, 10)");
   AbreNota();
-  ItemNovo().excluirCiapItem(1);
-  EXPECT_EQ(Contagem("norva_mat.item_entrada_bem_ciap", 1), "0");
+  ItemNovo().excluirCiapItem(2);
+  EXPECT_EQ(Contagem("norva_mat.item_entrada_bem_ciap", 2), "0");
+  ui.ExpectMessage("Deseja excluir registro?").Answer(mrYes);
+  Detalhe().b_exclui_itemClick(nullptr);
+  ui.Verify();
+  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_mat.item_entrada_bem_ciap"), "0") << "the detail's delete runs it";
 }
 
 }  // namespace

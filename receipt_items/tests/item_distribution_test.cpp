@@ -409,6 +409,90 @@ TEST_F(ItemDistributionTest, TheAccountsCostObjectsFillRestrictOrClear) {
   f.Q_Objeto_Custo_Empenho.Cancel();
 }
 
+TEST_F(ItemDistributionTest, TheReferencedNoteRestrictsTheAccounts) {
+  server.exec("UPDATE norva.config_norva SET plano_contas_unificado = 1;"
+              "INSERT INTO norva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo,"
+              " nota_entrada_relacionada) VALUES (1, 101, 'E', 102);"
+              "INSERT INTO norva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada,"
+              " codigo_conta_contabil) VALUES (1, 102, 81)");
+  AbreNota();
+  TF_Nota_Entrada_Detalhe_Item_Novo& f = Form();
+  Dialog().plano_contas_unificado = 1;
+  EXPECT_EQ(f.NotaReferenciada(), 1);
+  Posta(f, 10, "4101", "71");
+  EXPECT_EQ(f.Q_Objeto_Custo_Empenho.State(), dsBrowse) << "the referenced note's cost account";
+  ui.ExpectMessageContaining("Conta Contábil inválida");
+  EXPECT_THROW(Posta(f, 10, "4102"), EAbort);
+  ui.Verify();
+  f.Q_Objeto_Custo_Empenho.Cancel();
+
+  // 2: only the material group's stock-expense account of the note's company.
+  server.exec("UPDATE norva_mat.nota_entrada_documentos SET tipo = 'S';"
+              "UPDATE norva_mat.material SET codigo_familia = 1, codigo_grupo = 1 WHERE codigo_material = 501;"
+              "INSERT INTO norva_mat.grupo_conta_contabil VALUES (1, 1, 1, 82)");
+  EXPECT_EQ(f.NotaReferenciada(), 2);
+  Posta(f, 10, "4102");
+  EXPECT_EQ(f.Q_Objeto_Custo_Empenho.State(), dsBrowse);
+  ui.ExpectMessageContaining("Conta Contábil inválida");
+  EXPECT_THROW(Posta(f, 10, "4101", "71"), EAbort);
+  ui.Verify();
+  f.Q_Objeto_Custo_Empenho.Cancel();
+}
+
+TEST_F(ItemDistributionTest, TheDialogFollowsTheCategoryAndLocksTripExpenseRows) {
+  server.exec("UPDATE norva_mat.categoria_nota_entrada SET informar_equipamento_item = 1, exige_os_mnt_aplicacao_direta = 1,"
+              " tipo_os_aplicacao_direta = 'M';"
+              "INSERT INTO norva_mat.ordem_compra_entregue VALUES (101, 77, 2026);"
+              "INSERT INTO norva_mat.processo_compra (id_processo_compra, numero_ordem_compra, ano_ordem_compra) VALUES (1, 77, 2026);"
+              "INSERT INTO norva_mat.solicitacao_compra (id_solicitacao_compra, id_processo_compra, sequencial_ordem_servico)"
+              " VALUES (1, 1, 555);"
+              "INSERT INTO norva_man.ordem_servico (sequencial_ordem_servico, descricao_ordem_servico) VALUES"
+              " (555, 'TROCA DO MOTOR DA NORIA')");
+  AbreNota();
+  TF_Nota_Entrada_Detalhe_Item_Novo& f = Form();
+  ui.OnForm(Dialogo)
+      .Do([&](TForm& form) {
+        auto& d = dynamic_cast<TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo&>(form);
+        EXPECT_TRUE(d.DBEdit4->Visible()) << "the category names equipment";
+        EXPECT_EQ(d.GroupBox1->Height(), 110);
+        EXPECT_TRUE(d.grpManutencaoIndustrial->Visible());
+        EXPECT_EQ(d.Height(), 276 + d.grpManutencaoIndustrial->Height());
+        EXPECT_EQ(d.MainTable->FieldByName("NUM_OS_MANUTENCAO_INDUSTRIAL").AsInteger(), 555) << "the first order";
+        EXPECT_EQ(d.MainTable->FieldByName("QUANTIDADE_OS_MANUTENCAO").AsFloat(), 10) << "the item's quantity";
+        EXPECT_EQ(d.MainTable->FieldByName("DESC_ORDEM_SERVICO").AsString(), "TROCA DO MOTOR DA NORIA");
+        d.MainTable->FieldByName("NUM_OS_MANUTENCAO_INDUSTRIAL").SetAsFloat(999);
+        d.DBEditNROSExit(d.DBEditNROS);
+        EXPECT_TRUE(d.MainTable->FieldByName("NUM_OS_MANUTENCAO_INDUSTRIAL").IsNull()) << "cleared without a word";
+        d.MainTable->FieldByName("CODIGO_BEM").SetAsFloat(0);
+        EXPECT_THROW(d.DBEdit4Exit(d.DBEdit4), EAbort) << "asset 0: cost object 0, which the check refuses";
+        EXPECT_EQ(d.MainTable->FieldByName("CODIGO_OBJETO_CUSTO").AsFloat(), 0);
+        d.Cancela();
+      })
+      .Click("B_Sair");
+  ui.ExpectMessage("Objeto Custo não cadastrado ou não permitido para o usuário ou não está Ativo!").OfType(mtWarning);
+  Dialog().NovoRegistro(f.Q_Objeto_Custo_Empenho);
+  ui.Verify();
+
+  // A row made from a trip expense keeps its destination; its service order can be typed.
+  Linha(50);
+  server.exec("INSERT INTO norva_fis.cte_viagem_despesa (id_cte_viagem_despesa, id_cte_viagem, id_objeto_custo_item_entrada)"
+              " SELECT 1, 7, max(id_objeto_custo_item_entrada) FROM norva_mat.objeto_custo_item_entrada");
+  f.Q_Objeto_Custo_Empenho.Close();
+  f.Q_Objeto_Custo_Empenho.Open();
+  ui.OnForm(Dialogo)
+      .Do([](TForm& form) {
+        auto& d = dynamic_cast<TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo&>(form);
+        for (TControl* c : std::initializer_list<TControl*>{d.DBEdit2, d.DBEdit1, d.DBEdit3, d.DBEdit4, d.b_empenho,
+                                                            d.b_objeto_custo, d.b_equipamento})
+          EXPECT_FALSE(c->Enabled()) << c->Name();
+        EXPECT_TRUE(d.DBEditNROS->Enabled());
+        d.Cancela();
+      })
+      .Click("B_Sair");
+  Dialog().AlteraRegistro(f.Q_Objeto_Custo_Empenho);
+  ui.Verify();
+}
+
 // The picker ------------------------------------------------------------------------------------
 
 class TripExpensePickerTest : public ItemDistributionTest {

@@ -140,7 +140,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   Q_Titulo_Adiantamento.SQL.SetText(
       "SELECT /*PRG 1766*/ * FROM (\n"
       "SELECT T.CODIGO_EMPRESA, T.SEQUENCIAL_TITULO_PAGAR, T.DATA_EMISSAO, T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR,\n"
-      "       T.VALOR - NVL((SELECT SUM(V.VALOR) FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
+      "       T.VALOR - NVL((SELECT SUM(V.VALOR_PAGO) FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
       "                       WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR), 0)\n"
       "               - NVL(NORVA_FIN.PKG_TITULO_PAGAR.ValorCompensacaoAdiantamento(T.SEQUENCIAL_TITULO_PAGAR), 0)\n"
       "               - NVL(NORVA_FIN.PKG_ADIANTAMENTO_FORNECEDOR.VALOR_RESSARCIMENTO(T.SEQUENCIAL_TITULO_PAGAR), 0)\n"
@@ -167,7 +167,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
       "   AND ((NOT EXISTS (SELECT 1 FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
       "                      WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)\n"
       "         AND T.SEQUENCIAL_NOTA_ENTRADA IS NULL)\n"
-      "     OR T.VALOR > NVL((SELECT SUM(V.VALOR) FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
+      "     OR T.VALOR > NVL((SELECT SUM(V.VALOR_PAGO) FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
       "                        WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR), 0)\n"
       "                + NVL(NORVA_FIN.PKG_ADIANTAMENTO_FORNECEDOR.VALOR_RESSARCIMENTO(T.SEQUENCIAL_TITULO_PAGAR), 0))\n"
       "   AND (T.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
@@ -624,7 +624,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::HabilitaDesabilitaImpostoEntradaA
     } catch (const Exception&) {
       entrada = 0;
     }
-    const double inicio = vDataImpostoEntradaAutomatico.IsNull() ? 0 : std::floor(vDataImpostoEntradaAutomatico.AsFloat());
+    const double inicio = vDataImpostoEntradaAutomatico.IsNull() ? 0 : std::floor(vDataImpostoEntradaAutomatico.AsDateTime());
     if (entrada == 0 || std::floor(entrada) < inicio) {
       vImpostoEntradaAutomatico = false;
       btnVisualizaRegrasImpostos->SetVisible(false);

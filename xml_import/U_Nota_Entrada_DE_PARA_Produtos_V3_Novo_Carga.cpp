@@ -432,7 +432,7 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::UsaRegraFinanceiraDevolucao() {
   if (inicio.IsNull()) return false;
   TDateTime entrada = 0;
   if (!TryStrToDate(edt_Data->Text(), entrada)) return false;
-  return std::floor(entrada) >= std::floor(inicio.AsFloat());
+  return std::floor(entrada) >= std::floor(inicio.AsDateTime());
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaChange(TObject*) { lbPreenchimentoVisivel(); }

@@ -81,8 +81,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::DefineRegraCFOP() {
   ExisteRegraNFE = entrada != 0;
   SQLRegraCFOPNFE = ExisteRegraNFE ? std::string(" SELECT CODIGO_NATUREZA_OPERACAO \"Código\", nome \"Descrição\"  FROM "
                                                  "  NORVA_MAT.NATUREZA_OPERACAO  WHERE  OPERACAO = 'E'  AND "
-                                                 "SUBSTR(CODIGO_NATUREZA_OPERACAO, 1,1) = ") +
-                                         entrada + " "
+                                                 "SUBSTR(CODIGO_NATUREZA_OPERACAO, 1,1) = '") +
+                                         entrada + "' "
                                    : std::string();
 }
 
@@ -357,7 +357,7 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaMaterialLinha(bool TodasLi
   const std::string material = t.FieldByName("ProdutoPara").AsString();
   auto m = Abre(
       "SELECT M.NOME, M.CODIGO_UNIDADE_MEDIDA UNIDADE_MEDIDA_PRINCIPAL,\n"
-      "       NVL((SELECT MIN(U.CODIGO_UNIDADE_MEDIDA) FROM NORVA_MAT.UNIDADE_MEDIDA U, NORVA_MAT.CONVERSAO_UNIDADE C\n"
+      "       COALESCE((SELECT MIN(U.CODIGO_UNIDADE_MEDIDA) FROM NORVA_MAT.UNIDADE_MEDIDA U, NORVA_MAT.CONVERSAO_UNIDADE C\n"
       "             WHERE C.UNIDADE_MEDIDA_CONVERSAO = U.CODIGO_UNIDADE_MEDIDA AND C.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
       "               AND U.CODIGO_UNIDADE_MEDIDA = UPPER(:UNIDADE)), M.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA\n"
       "  FROM NORVA_MAT.V_MATERIAL M WHERE M.CODIGO_MATERIAL = :MATERIAL AND M.SITUACAO = 'D'",
@@ -403,7 +403,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaAlmoxarifadoLinha(bool Tod
                    "   AND M.CODIGO_MATERIAL = :MATERIAL",
              {{"EMPRESA", empresa}, {"MATERIAL", material}});
   } else if (!ordens.empty()) {
-    q = Abre("SELECT NVL(CASE WHEN S.ID_ITEM_COMPRA IS NULL THEN NULL WHEN S.TIPO = 2 THEN 1 ELSE 0 END,\n"
+    q = Abre("SELECT COALESCE(CASE WHEN S.ID_ITEM_COMPRA IS NULL THEN NULL WHEN S.TIPO = 2 THEN 1 ELSE 0 END,\n"
              "           M.APLICACAO_DIRETA) APLICACAO_DIRETA,\n"
              "       NVL(S.CODIGO_ALMOXARIFADO, M.CODIGO_ALMOXARIFADO) CODIGO_ALMOXARIFADO\n"
              "  FROM NORVA_MAT.ITEM_COMPRA I\n"

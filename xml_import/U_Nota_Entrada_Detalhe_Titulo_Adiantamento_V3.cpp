@@ -16,10 +16,11 @@ TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::TF_Nota_Entrada_Detalhe_Titulo_A
   SetCaption("Titulo Adiantamento");
   SetWidth(900);
   SetHeight(360);
-  btnAdicionaVencimento = Add<TSpeedButton>(this, "btnAdicionaVencimento",
-                                            {.Parent = ToolBar1, .Width = 140, .Caption = "Adiciona no Vencimento",
-                                             .Hint = "Adiciona no Vencimento",
-                                             .OnClick = Bind(this, &F::btnAdicionaVencimentoClick)});
+  // The exit button first, then the form's own.
+  btnAdicionaVencimento = NovoBotao("btnAdicionaVencimento", "Adiciona no Vencimento", 1);
+  btnAdicionaVencimento->SetWidth(150);
+  btnAdicionaVencimento->SetHint("Adiciona no Vencimento");
+  btnAdicionaVencimento->OnClick = Bind(this, &F::btnAdicionaVencimentoClick);
   TDataSource* origem =
       F_Nota_Entrada_DE_PARA_Produtos_V3_Novo ? &F_Nota_Entrada_DE_PARA_Produtos_V3_Novo->DS_Titulo_Adiantamento : nullptr;
   DBGrid1 = Add<TDBGrid>(this, "DBGrid1", {.Align = alClient, .ReadOnly = true, .DataSource = origem});

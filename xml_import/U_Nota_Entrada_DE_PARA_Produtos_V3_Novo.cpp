@@ -664,11 +664,3 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::HabilitaDesabilitaColunasImpostoA
 TColumn* TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Coluna(const char* Campo) const {
   return cxGrid1->ColumnByFieldName(Campo);
 }
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Avisa(const std::string& Texto, const std::string& Titulo) {
-  if (ModoMultiCTe) throw Exception(Texto);
-  if (Titulo.empty())
-    MessageDlg(Texto, mtError, {mbOK});
-  else
-    Application->MessageBox(Texto, Titulo, MB_OK | MB_ICONINFORMATION);
-}

@@ -349,8 +349,6 @@ public:
   std::string FiltroDistribuicao;
 
 private:
-  // Shows an error box, or raises its text when no clerk is there (ModoMultiCTe).
-  void Avisa(const std::string& Texto, const std::string& Titulo = "");
   // Filters the cost distribution to a material and shows GBDistribuicao for direct application.
   void MostraDistribuicao(const std::string& Material, int AplicacaoDireta);
   // Steps 3.1 and 3.3 to 3.6 of the material data for the current row; false when the

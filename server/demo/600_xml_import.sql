@@ -18,6 +18,10 @@ VALUES ('000', 'TRIBUTADA INTEGRALMENTE', 1, 0), ('010', 'TRIBUTADA COM ICMS ST'
        ('020', 'COM REDUÇÃO DE BASE DE CÁLCULO', 1, 1), ('040', 'ISENTA', 2, 0), ('060', 'ICMS COBRADO POR ST', 3, 0),
        ('070', 'COM REDUÇÃO E ICMS ST', 1, 1), ('090', 'OUTRAS', 3, 0)
 ON CONFLICT (codigo_situacao_tributaria) DO NOTHING;
+-- Situations of earlier files: the base reduction they carry.
+UPDATE norva_fis.situacao_tributaria
+   SET codigo_tipo_reducao = CASE WHEN codigo_situacao_tributaria IN ('020', '070') THEN 1 ELSE 0 END
+ WHERE codigo_tipo_reducao IS NULL;
 INSERT INTO norva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, operacao, codigo_tipo_tributacao) VALUES
   ('000', 'ENTRADA COM RECUPERAÇÃO DE CRÉDITO', 'E', 1), ('003', 'ENTRADA NÃO TRIBUTADA', 'E', 2),
   ('049', 'OUTRAS ENTRADAS', 'E', 3)

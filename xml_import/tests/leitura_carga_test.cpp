@@ -322,3 +322,23 @@ TEST_F(ImportacaoXmlTest, AFreightCategoryMakesTheCarrierInstalments) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ImportacaoXmlTest, TheReductionColumnFollowsTheSuppliersICMSSituation) {
+  struct Caso {
+    const char* icmsDe;
+    bool visivel;
+  } casos[] = {{"020", true}, {"20", true}, {"000", false}, {"", false}};
+  for (const Caso& c : casos) {
+    Carrega(Documento(NFe), "NFE");
+    Item("AB-12", 10, "kg");
+    form->RxMemoryData.Edit();
+    form->RxMemoryData.FieldByName("IcmsDe").SetAsString(c.icmsDe);
+    form->RxMemoryData.Post();
+    Categoria(60001);
+    EXPECT_EQ(form->cxGrid1->ColumnByFieldName("ReducaoIcms")->Visible(), c.visivel) << c.icmsDe;
+  }
+}
+
+}  // namespace

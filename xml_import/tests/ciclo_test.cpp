@@ -90,3 +90,35 @@ TEST_F(CicloTest, ANewItemRowStartsWithItsRatesAtZero) {
 }
 
 }  // namespace
+
+#include "receipt/U_Nota_Entrada_Novo.h"
+#include "platform/ui/user_input.h"
+
+namespace {
+
+// From the list: "XML Recebidos", the demo NF-e, "Importar".
+TEST_F(CicloTest, TheListsImportReachesTheForm) {
+  const std::string chave = "51261222904175000166550010001234561482130571";
+  server.exec("UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 1;"
+              "INSERT INTO norva_fis.mde_xmlnfe (chave, arquivo_xml, cnpj_destinatario, data_emissao, valor,"
+              " situacao_sefaz) VALUES ('" + chave + "', $xml$" + Documento(NFe) +
+              "$xml$, '03487152000159', current_date - 1, 11814.22, '1')");
+  ComponentPtr<TF_Nota_Entrada_Novo> lista = MakeComponent<TF_Nota_Entrada_Novo>(nullptr);
+  lista->Show();
+  lista->PageControl1->SelectTab(lista->TabSheetXML);
+  ASSERT_TRUE(lista->M_XMLRecebidos.Locate("CHAVE", Variant(chave)));
+  ui.OnForm("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo")
+      .Do([&](TForm& f) {
+        auto& importacao = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&>(f);
+        EXPECT_EQ(importacao.Owner(), lista.get());
+        EXPECT_EQ(importacao.NumeroNota, "123456");
+        EXPECT_DOUBLE_EQ(importacao.codFornec, 2004);
+      })
+      .Click("B_Sair");
+  UserInput::Click(*lista->btnImportarXML);
+  ui.Verify();
+  lista.reset();
+  Application->ProcessMessages();
+}
+
+}  // namespace

@@ -466,16 +466,20 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   cxGrid2 = Add<TDBGrid>(this, "cxGrid2", {.Parent = grpTituloPagar, .Align = alClient, .DataSource = &DS_Titulos,
                                            .PopupMenu = PopupMenu2});
   SetColumns(cxGrid2, {
-                          {.FieldName = "Fornecedor", .Title = "Fornecedor", .Width = 70},
+                          {.FieldName = "Fornecedor", .Title = "Fornecedor", .Width = 70, .Editor = ceButton,
+                           .ButtonOnF3 = true,
+                           .OnButtonClick = Bind(this, &F::cxGrid2DBTableView1FornedeorPropertiesButtonClick)},
                           {.FieldName = "RazaoSocial", .Title = "Razão Social", .Width = 170, .ReadOnly = true},
                           {.FieldName = "DataVencimento", .Title = "Data Vencimento", .Width = 90},
-                          {.FieldName = "Valor", .Title = "Valor", .Width = 90},
+                          {.FieldName = "Valor", .Title = "Valor", .Width = 90, .FooterSum = true,
+                           .FooterFormat = "###,###,###,##0.00"},
                           {.FieldName = "AdiantamentoDescricao", .Title = "Observação", .Width = 90, .ReadOnly = true},
                           {.FieldName = "Aprovado", .Visible = false},
                           {.FieldName = "SequencialTitulo", .Visible = false},
                           {.FieldName = "Adiantamento", .Visible = false},
                       });
   cxGrid2->OnDrawColumnCell = Bind(this, &F::cxGrid2DBTableView1CustomDrawCell);
+  cxGrid2->OnInitEdit = Bind(this, &F::cxGrid2DBTableView1InitEdit);
   grpDocReferenciados = Add<TGroupBox>(this, "grpDocReferenciados", {.Parent = pnlVencimentos, .Align = alClient,
                                                                      .Caption = "Documentos Referenciados"});
   pnlDocRefNaoEncontrado = Add<TPanel>(this, "pnlDocRefNaoEncontrado", {.Parent = grpDocReferenciados,
@@ -506,9 +510,13 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   cxGrid5 = Add<TDBGrid>(this, "cxGrid5", {.Parent = GBDistribuicao, .Align = alClient,
                                            .DataSource = &DS_DistribuicaoCusto});
   SetColumns(cxGrid5, {
-                          {.FieldName = "CodigoContaContabil", .Title = "Conta", .Width = 60},
+                          {.FieldName = "CodigoContaContabil", .Title = "Conta", .Width = 60, .Editor = ceButton,
+                           .ButtonOnF3 = true,
+                           .OnButtonClick = Bind(this, &F::cxGrid5DBCodigoContaContabilPropertiesButtonClick)},
                           {.FieldName = "ContaContabil", .Title = "Conta Contábil", .Width = 130, .ReadOnly = true},
-                          {.FieldName = "CodigoObjetoCusto", .Title = "Objeto", .Width = 60},
+                          {.FieldName = "CodigoObjetoCusto", .Title = "Objeto", .Width = 60, .Editor = ceButton,
+                           .ButtonOnF3 = true,
+                           .OnButtonClick = Bind(this, &F::cxGrid5DBCodObjetoCustoPropertiesButtonClick)},
                           {.FieldName = "ObjetoCusto", .Title = "Objeto de Custo", .Width = 100, .ReadOnly = true},
                           {.FieldName = "Valor", .Title = "Valor", .Width = 70},
                       });
@@ -521,61 +529,75 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
        .Hint = "Visualizar Regras de Impostos", .Visible = false,
        .OnClick = Bind(this, &F::btnVisualizaRegrasImpostosClick)});
   cxGrid1 = Add<TDBGrid>(this, "cxGrid1", {.Parent = Panel3, .Align = alClient, .Height = 262,
-                                           .DataSource = &DataSource1,
-                                           .OnKeyDown = Bind(this, &F::cxGrid1DBBandedTableView1EditKeyDown)});
-  const TColor destaque = clInfoBk;
+                                           .DataSource = &DataSource1});
+  cxGrid1->OnEditKeyDown = Bind(this, &F::cxGrid1DBBandedTableView1EditKeyDown);
+  const TColumnButtonClickEvent botao = [this](TColumn* Column, int ButtonIndex) {
+    cxGrid1DBBandedTableView1PropertiesButtonClick(Column, ButtonIndex);
+  };
+  SetBands(cxGrid1, {{"Itens"}, {"Material", true}, {"CFOP"}, {"ICMS"}, {"ICMS ST"}, {"IPI"}, {"PIS/COFINS"}});
   SetColumns(cxGrid1, {
-                          // Itens
-                          {.FieldName = "ProdutoDe", .Title = "Código", .Width = 70, .ReadOnly = true},
-                          {.FieldName = "ProdutoDescricao", .Title = "Descrição", .Width = 180, .ReadOnly = true},
-                          {.FieldName = "ProdutoQtde", .Title = "Qtde", .Width = 70, .ReadOnly = true},
-                          {.FieldName = "UnidadeMedida", .Title = "Und", .Width = 40},
-                          {.FieldName = "ProdutoUnitario", .Title = "Unitário", .Width = 70, .ReadOnly = true},
-                          {.FieldName = "ProdutoValor", .Title = "Valor Bruto", .Width = 80, .ReadOnly = true},
-                          {.FieldName = "ProdutoValorLiquido", .Title = "Valor Líquido", .Width = 80, .ReadOnly = true},
-                          // Material
-                          {.FieldName = "ProdutoPara", .Title = "Código", .Width = 60, .Color = destaque},
+                          {.FieldName = "ProdutoDe", .Title = "Código", .Width = 70, .ReadOnly = true, .Band = "Itens"},
+                          {.FieldName = "ProdutoDescricao", .Title = "Descrição", .Width = 180, .ReadOnly = true,
+                           .Band = "Itens", .Editor = ceMemo, .PopupWidth = 360},
+                          {.FieldName = "ProdutoQtde", .Title = "Qtde", .Width = 70, .ReadOnly = true, .Band = "Itens"},
+                          {.FieldName = "UnidadeMedida", .Title = "Und", .Width = 40, .Band = "Itens"},
+                          {.FieldName = "ProdutoUnitario", .Title = "Unitário", .Width = 70, .ReadOnly = true,
+                           .Band = "Itens"},
+                          {.FieldName = "ProdutoValor", .Title = "Valor Bruto", .Width = 80, .ReadOnly = true,
+                           .Band = "Itens"},
+                          {.FieldName = "ProdutoValorLiquido", .Title = "Valor Líquido", .Width = 80, .ReadOnly = true,
+                           .Band = "Itens", .FooterSum = true, .FooterFormat = "###,###,###,##0.00"},
+                          {.FieldName = "ProdutoPara", .Title = "Código", .Width = 60, .Band = "Material",
+                           .Editor = ceButton, .ButtonOnF3 = true, .OnButtonClick = botao,
+                           .OnValidate = Bind(this, &F::cxGrid1DBBandedTableView1ProdutoParaPropertiesValidate)},
                           {.FieldName = "DescricaoProdutoPara", .Title = "Descrição", .Width = 160, .ReadOnly = true,
-                           .Color = destaque},
-                          {.FieldName = "NotaRemessa", .Title = "Nota Remessa", .Width = 70, .Color = destaque,
-                           .Visible = false},
-                          {.FieldName = "UnidadeMaterial", .Title = "Und", .Width = 40, .Color = destaque},
-                          {.FieldName = "QtdeCxPc", .Title = "Qtde Cx/Pç", .Width = 60, .Color = destaque,
-                           .Visible = false},
+                           .Band = "Material"},
+                          {.FieldName = "NotaRemessa", .Title = "Nota Remessa", .Width = 70, .Visible = false,
+                           .Band = "Material", .Editor = ceButton, .OnButtonClick = botao},
+                          {.FieldName = "UnidadeMaterial", .Title = "Und", .Width = 40, .Band = "Material",
+                           .Editor = ceButton, .OnButtonClick = botao},
+                          {.FieldName = "QtdeCxPc", .Title = "Qtde Cx/Pç", .Width = 60, .Visible = false,
+                           .Band = "Material"},
                           {.FieldName = "QuantidadeCompra", .Title = "Qtde Compra", .Width = 70, .ReadOnly = true,
-                           .Color = destaque},
-                          {.FieldName = "FatorConversao", .Title = "Fator", .Width = 50, .Color = destaque},
+                           .Band = "Material"},
+                          {.FieldName = "FatorConversao", .Title = "Fator", .Width = 50, .Band = "Material"},
                           {.FieldName = "UnidadeEstoque", .Title = "Und Estoque", .Width = 50, .ReadOnly = true,
-                           .Color = destaque},
+                           .Band = "Material"},
                           {.FieldName = "QuantidadeConvertida", .Title = "Qtde Estoque", .Width = 70, .ReadOnly = true,
-                           .Color = destaque},
+                           .Band = "Material"},
                           {.FieldName = "AplicacaoDireta", .Title = "Ap.D", .Width = 35, .ReadOnly = true,
-                           .Color = destaque},
-                          {.FieldName = "CodigoAlmoxarifado", .Title = "Almox", .Width = 45, .Color = destaque},
-                          {.FieldName = "AgruparMaterial", .Title = "Agrupar Qtde*", .Width = 50, .Color = destaque},
-                          // CFOP
-                          {.FieldName = "CfopDe", .Title = "DE", .Width = 45, .ReadOnly = true},
-                          {.FieldName = "CfopPara", .Title = "PARA", .Width = 45},
-                          // ICMS
-                          {.FieldName = "IcmsDe", .Title = "DE", .Width = 40, .ReadOnly = true},
-                          {.FieldName = "IcmsPara", .Title = "PARA", .Width = 40},
-                          {.FieldName = "AliquotaIcms", .Title = "Alíq.", .Width = 45},
-                          {.FieldName = "ReducaoIcms", .Title = "% Redução", .Width = 55, .Visible = false},
-                          // ICMS ST
-                          {.FieldName = "FORMATO_ICMS_ST_RETIDO", .Title = "Formato", .Width = 90},
-                          {.FieldName = "BASE_CALCULO_ICMS_ST_RETIDO", .Title = "Base Cálculo", .Width = 70},
-                          {.FieldName = "ALIQUOTA_ICMS_ST_RETIDO", .Title = "Alíq.", .Width = 45},
-                          {.FieldName = "ALIQUOTA_RED_ICMS_ST_RETIDO", .Title = "Alíq Red.", .Width = 50},
-                          {.FieldName = "VALOR_ICMS_ST_RETIDO", .Title = "Valor", .Width = 60},
-                          // IPI
-                          {.FieldName = "IpiDe", .Title = "DE", .Width = 40, .ReadOnly = true},
-                          {.FieldName = "IpiPara", .Title = "PARA", .Width = 40},
-                          {.FieldName = "AliquotaIPI", .Title = "Alíq.", .Width = 45},
-                          // PIS/COFINS
-                          {.FieldName = "CofinsDe", .Title = "DE", .Width = 40, .ReadOnly = true},
-                          {.FieldName = "CofinsPara", .Title = "PARA", .Width = 40},
-                          {.FieldName = "AliquotaPis", .Title = "Alíq.PIS", .Width = 50},
-                          {.FieldName = "AliquotaCofins", .Title = "Alíq.COF", .Width = 50},
+                           .Band = "Material"},
+                          {.FieldName = "CodigoAlmoxarifado", .Title = "Almox", .Width = 45, .Band = "Material",
+                           .Editor = ceButton, .OnButtonClick = botao},
+                          {.FieldName = "AgruparMaterial", .Title = "Agrupar Qtde*", .Width = 50, .Band = "Material",
+                           .Editor = ceCheckBox, .ValueChecked = "True", .ValueUnchecked = "False"},
+                          {.FieldName = "CfopDe", .Title = "DE", .Width = 45, .ReadOnly = true, .Band = "CFOP"},
+                          {.FieldName = "CfopPara", .Title = "PARA", .Width = 45, .Band = "CFOP", .Editor = ceButton,
+                           .ButtonOnF3 = true, .OnButtonClick = botao},
+                          {.FieldName = "IcmsDe", .Title = "DE", .Width = 40, .ReadOnly = true, .Band = "ICMS"},
+                          {.FieldName = "IcmsPara", .Title = "PARA", .Width = 40, .Band = "ICMS", .Editor = ceButton,
+                           .ButtonOnF3 = true, .OnButtonClick = botao},
+                          {.FieldName = "AliquotaIcms", .Title = "Alíq.", .Width = 45, .Band = "ICMS"},
+                          {.FieldName = "ReducaoIcms", .Title = "% Redução", .Width = 55, .Visible = false, .Band = "ICMS",
+                           .OnValidate = Bind(this, &F::cxGrid1DBBandedTableView1ReducaoIcmsPropertiesValidate)},
+                          {.FieldName = "FORMATO_ICMS_ST_RETIDO", .Title = "Formato", .Width = 90, .Band = "ICMS ST",
+                           .Editor = ceDropDownList, .ListSource = &DS_FormatoST, .KeyField = "ID",
+                           .ListField = "DESCRICAO"},
+                          {.FieldName = "BASE_CALCULO_ICMS_ST_RETIDO", .Title = "Base Cálculo", .Width = 70,
+                           .Band = "ICMS ST"},
+                          {.FieldName = "ALIQUOTA_ICMS_ST_RETIDO", .Title = "Alíq.", .Width = 45, .Band = "ICMS ST"},
+                          {.FieldName = "ALIQUOTA_RED_ICMS_ST_RETIDO", .Title = "Alíq Red.", .Width = 50,
+                           .Band = "ICMS ST"},
+                          {.FieldName = "VALOR_ICMS_ST_RETIDO", .Title = "Valor", .Width = 60, .Band = "ICMS ST"},
+                          {.FieldName = "IpiDe", .Title = "DE", .Width = 40, .ReadOnly = true, .Band = "IPI"},
+                          {.FieldName = "IpiPara", .Title = "PARA", .Width = 40, .Band = "IPI", .Editor = ceButton,
+                           .ButtonOnF3 = true, .OnButtonClick = botao},
+                          {.FieldName = "AliquotaIPI", .Title = "Alíq.", .Width = 45, .Band = "IPI"},
+                          {.FieldName = "CofinsDe", .Title = "DE", .Width = 40, .ReadOnly = true, .Band = "PIS/COFINS"},
+                          {.FieldName = "CofinsPara", .Title = "PARA", .Width = 40, .Band = "PIS/COFINS",
+                           .Editor = ceButton, .ButtonOnF3 = true, .OnButtonClick = botao},
+                          {.FieldName = "AliquotaPis", .Title = "Alíq.PIS", .Width = 50, .Band = "PIS/COFINS"},
+                          {.FieldName = "AliquotaCofins", .Title = "Alíq.COF", .Width = 50, .Band = "PIS/COFINS"},
                       });
 
   // The "saving" notice, centred over the form while the note is being closed.

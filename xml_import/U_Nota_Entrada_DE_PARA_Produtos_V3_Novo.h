@@ -228,11 +228,16 @@ public:
   std::string montaSqlPesquisaColuna(int Lista);
   std::string AbrePesquisaColuna(const std::string& SQL, int CampoPadrao);
   void DefineRegraCFOP();
-  // Column buttons (index as the grid gives it) and F3 in an edited cell.
+  // The column buttons: the column's button runs the action of its lookup list.
+  void cxGrid1DBBandedTableView1PropertiesButtonClick(TColumn* Column, int ButtonIndex);
   void cxGrid1DBBandedTableView1PropertiesButtonClick(int Lista);
-  void cxGrid1DBBandedTableView1EditKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-  void cxGrid1DBBandedTableView1ProdutoParaPropertiesValidate(const std::string& Valor);
-  void cxGrid1DBBandedTableView1ReducaoIcmsPropertiesValidate(const std::string& Valor);
+  // F3 in an edited cell.
+  void cxGrid1DBBandedTableView1EditKeyDown(TColumn* Column, Word& Key, TShiftState Shift);
+  // The editors' validations of "Código" (material) and "% Redução", with the typed text.
+  void cxGrid1DBBandedTableView1ProdutoParaPropertiesValidate(TColumn* Column, std::string& Text,
+                                                              std::string& ErrorText, bool& Error);
+  void cxGrid1DBBandedTableView1ReducaoIcmsPropertiesValidate(TColumn* Column, std::string& Text,
+                                                              std::string& ErrorText, bool& Error);
   void RxMemoryDataAfterScroll(TDataSet& DataSet);
   void RxMemoryDataNewRecord(TDataSet& DataSet);
   void RxMemoryDataBeforeInsert(TDataSet& DataSet);
@@ -315,11 +320,11 @@ public:
   void sbExcluirTituloClick(TObject* Sender);
   void Adiciona1Click(TObject* Sender);
   void Exclui1Click(TObject* Sender);
-  void cxGrid2DBTableView1FornedeorPropertiesButtonClick(TObject* Sender);
+  void cxGrid2DBTableView1FornedeorPropertiesButtonClick(TColumn* Column, int ButtonIndex);
   void RxMTitulosfornecedorChange(TField& Sender);
   void RxMTitulosNewRecord(TDataSet& DataSet);
   void RxMTitulosCalcFields(TDataSet& DataSet);
-  void cxGrid2DBTableView1InitEdit(TObject* Sender);
+  void cxGrid2DBTableView1InitEdit(TColumn* Column);
   void cxGrid2DBTableView1CustomDrawCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
                                          TGridDrawState State);
   void RxMTitulosBeforeInsert(TDataSet& DataSet);
@@ -331,8 +336,8 @@ public:
   // ---- cost distribution, DANFE, divergence report
   void BIncluirDistribuicaoClick(TObject* Sender);
   void BExcluirDistribuicaoClick(TObject* Sender);
-  void cxGrid5DBCodigoContaContabilPropertiesButtonClick(TObject* Sender);
-  void cxGrid5DBCodObjetoCustoPropertiesButtonClick(TObject* Sender);
+  void cxGrid5DBCodigoContaContabilPropertiesButtonClick(TColumn* Column, int ButtonIndex);
+  void cxGrid5DBCodObjetoCustoPropertiesButtonClick(TColumn* Column, int ButtonIndex);
   void RxMDistribuicaoCustoCodigoContaContabilChange(TField& Sender);
   void RxMDistribuicaoCustoCodigoObjetoCustoChange(TField& Sender);
   void RxMDistribuicaoCustoBeforePost(TDataSet& DataSet);

@@ -290,36 +290,51 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1Properti
   }
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1EditKeyDown(TObject*, Word& Key, TShiftState) {
+// The columns with a lookup list, by field.
+namespace {
+struct TBotaoColuna {
+  const char* campo;
+  int lista;
+  bool teclaPropria;  // F3 is the column's own button key
+};
+constexpr TBotaoColuna kBotoes[] = {{"ProdutoPara", 0, true},         {"CfopPara", 1, true},
+                                    {"IcmsPara", 2, true},            {"IpiPara", 3, true},
+                                    {"CofinsPara", 4, true},          {"CodigoAlmoxarifado", 5, false},
+                                    {"UnidadeMaterial", 7, false},    {"NotaRemessa", 10, false}};
+const TBotaoColuna* BotaoDaColuna(const TColumn* coluna) {
+  if (!coluna) return nullptr;
+  for (const TBotaoColuna& b : kBotoes)
+    if (coluna->FieldName() == b.campo) return &b;
+  return nullptr;
+}
+}  // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1PropertiesButtonClick(TColumn* Column, int) {
+  if (const TBotaoColuna* b = BotaoDaColuna(Column)) cxGrid1DBBandedTableView1PropertiesButtonClick(b->lista);
+}
+
+// F3 opens a column's list for an NF-e without automatic taxes; otherwise only the columns
+// whose own key F3 is, whose tax buttons refuse under automatic taxes. The key is taken
+// here, so the column's own F3 does not open the list a second time.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1EditKeyDown(TColumn* Column, Word& Key,
+                                                                                   TShiftState) {
   if (Key != VK_F3) return;
-  TColumn* coluna = cxGrid1->SelectedColumn();
-  if (!coluna) return;
-  struct Botao {
-    const char* campo;
-    int lista;
-    bool teclaPropria;  // F3 is the column's own button key
-  };
-  static const Botao kBotoes[] = {{"ProdutoPara", 0, true}, {"CfopPara", 1, true}, {"IcmsPara", 2, true},
-                                  {"IpiPara", 3, true},     {"CofinsPara", 4, true}, {"CodigoAlmoxarifado", 5, false},
-                                  {"UnidadeMaterial", 7, false}, {"NotaRemessa", 10, false}};
-  for (const Botao& b : kBotoes) {
-    if (coluna->FieldName() != b.campo) continue;
-    const bool pelaGrade = TipoDocumentoXML == "NFe" && !vImpostoEntradaAutomatico;
-    if (!pelaGrade && !b.teclaPropria) return;
-    Key = 0;
-    try {
-      cxGrid1DBBandedTableView1PropertiesButtonClick(b.lista);
-    } catch (const EAbort&) {
-    }
-    return;
+  const TBotaoColuna* b = BotaoDaColuna(Column ? Column : cxGrid1->SelectedColumn());
+  if (!b) return;
+  const bool pelaGrade = TipoDocumentoXML == "NFe" && !vImpostoEntradaAutomatico;
+  Key = 0;
+  if (!pelaGrade && !b->teclaPropria) return;
+  try {
+    cxGrid1DBBandedTableView1PropertiesButtonClick(b->lista);
+  } catch (const EAbort&) {
   }
 }
 
 // ---- the material
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1ProdutoParaPropertiesValidate(
-    const std::string& Valor) {
-  if (!Valor.empty()) AtualizaDadosMateriais();
+    TColumn*, std::string& Text, std::string&, bool&) {
+  if (!Text.empty()) AtualizaDadosMateriais();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MostraDistribuicao(const std::string& Material, int AplicacaoDireta) {
@@ -677,8 +692,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCofinsParaChange(TFie
 
 // The "% Redução" editor: only for a situation with a reduction (020, 070).
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1ReducaoIcmsPropertiesValidate(
-    const std::string& Valor) {
-  if (Valor.empty()) return;
+    TColumn*, std::string& Text, std::string&, bool&) {
+  if (Text.empty()) return;
   const std::string icms = RxMemoryData.FieldByName("IcmsPara").AsString();
   std::string texto;
   if (icms.empty())

@@ -10,6 +10,14 @@ using namespace xml_import_testing;
 
 namespace {
 
+// The "% Redução" editor's validation of a typed text.
+void ValidaReducao(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, std::string texto) {
+  std::string erro;
+  bool recusado = false;
+  f.cxGrid1DBBandedTableView1ReducaoIcmsPropertiesValidate(f.cxGrid1->ColumnByFieldName("ReducaoIcms"), texto, erro,
+                                                           recusado);
+}
+
 // The PARA tax columns the switch locks, as "ro" / "rw".
 std::string Travas(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f) {
   std::string texto;
@@ -128,13 +136,13 @@ TEST_F(ImportacaoXmlTest, ButtonsAndF3RefuseUnderAutomaticTaxesAndInACTe) {
   for (const char* campo : {"CfopPara", "IcmsPara", "CodigoAlmoxarifado"}) {
     f.cxGrid1->SetSelectedIndex(f.cxGrid1->ColumnByFieldName(campo)->Index());
     Word tecla = VK_F3;
-    f.cxGrid1DBBandedTableView1EditKeyDown(f.cxGrid1, tecla, {});
+    f.cxGrid1->DefaultKeyDown(tecla, {});
   }
   // The material's button still opens its list.
   ui.OnForm("F_PesquisaGlobal5").Close();
   f.cxGrid1->SetSelectedIndex(f.cxGrid1->ColumnByFieldName("ProdutoPara")->Index());
   Word tecla = VK_F3;
-  f.cxGrid1DBBandedTableView1EditKeyDown(f.cxGrid1, tecla, {});
+  f.cxGrid1->DefaultKeyDown(tecla, {});
   ui.Verify();
 
   // A CT-e without automatic taxes: F3 only through the columns' own key.
@@ -143,11 +151,11 @@ TEST_F(ImportacaoXmlTest, ButtonsAndF3RefuseUnderAutomaticTaxesAndInACTe) {
   Item("", 1, "", "5353");
   c.cxGrid1->SetSelectedIndex(c.cxGrid1->ColumnByFieldName("UnidadeMaterial")->Index());
   tecla = VK_F3;
-  c.cxGrid1DBBandedTableView1EditKeyDown(c.cxGrid1, tecla, {});
+  c.cxGrid1->DefaultKeyDown(tecla, {});
   ui.OnForm("F_PesquisaGlobal5").Close();
   c.cxGrid1->SetSelectedIndex(c.cxGrid1->ColumnByFieldName("IcmsPara")->Index());
   tecla = VK_F3;
-  c.cxGrid1DBBandedTableView1EditKeyDown(c.cxGrid1, tecla, {});
+  c.cxGrid1->DefaultKeyDown(tecla, {});
   ui.Verify();
 }
 
@@ -227,7 +235,10 @@ TEST_F(ImportacaoXmlTest, ABlockedMaterialIsClearedWhileTheOtherRowsGoOn) {
   server.exec("UPDATE norva_mat.material SET situacao = 'B' WHERE codigo_material = 1401");
   t.First();
   ui.ExpectMessage("Material não existe ou está bloqueado!").WithCaption("Material");
-  f.cxGrid1DBBandedTableView1ProdutoParaPropertiesValidate("1401");
+  std::string texto = "1401", erro;
+  bool recusado = false;
+  f.cxGrid1DBBandedTableView1ProdutoParaPropertiesValidate(f.cxGrid1->ColumnByFieldName("ProdutoPara"), texto, erro,
+                                                           recusado);
   ui.Verify();
   t.First();
   EXPECT_EQ(t.FieldByName("ProdutoPara").AsString() + "|" + t.FieldByName("DescricaoProdutoPara").AsString(), "|");
@@ -302,13 +313,13 @@ TEST_F(ImportacaoXmlTest, ReductionNeedsASituationWithReduction) {
   t.Edit();
   t.FieldByName("IcmsPara").SetAsString("020");
   t.Post();
-  EXPECT_NO_THROW(f.cxGrid1DBBandedTableView1ReducaoIcmsPropertiesValidate("41,67"));
+  EXPECT_NO_THROW(ValidaReducao(f, "41,67"));
   t.Edit();
   t.FieldByName("IcmsPara").SetAsString("000");
   t.FieldByName("ReducaoIcms").SetAsFloat(10);
   t.Post();
   ui.ExpectMessage("Não é possível informar o % Redução para o ICMS Informado. Por Favor, Verifique!").OfType(mtError);
-  EXPECT_THROW(f.cxGrid1DBBandedTableView1ReducaoIcmsPropertiesValidate("10"), EAbort);
+  EXPECT_THROW(ValidaReducao(f, "10"), EAbort);
   ui.Verify();
   EXPECT_TRUE(t.FieldByName("ReducaoIcms").IsNull());
   EXPECT_EQ(f.cxGrid1->SelectedColumn()->FieldName(), "IcmsPara");
@@ -317,13 +328,13 @@ TEST_F(ImportacaoXmlTest, ReductionNeedsASituationWithReduction) {
   t.FieldByName("IcmsPara").SetAsString("");
   t.Post();
   ui.ExpectMessage("Para informar uma % Redução é necessário informar o ICMS. Por Favor, Verifique!");
-  EXPECT_THROW(f.cxGrid1DBBandedTableView1ReducaoIcmsPropertiesValidate("10"), EAbort);
+  EXPECT_THROW(ValidaReducao(f, "10"), EAbort);
   ui.Verify();
   t.Cancel();
   // Unattended: the text as an error, no box.
   ModoMultiCTe = true;
   try {
-    f.cxGrid1DBBandedTableView1ReducaoIcmsPropertiesValidate("10");
+    ValidaReducao(f, "10");
     FAIL();
   } catch (const EAbort&) {
     FAIL();
@@ -404,6 +415,42 @@ TEST_F(ImportacaoXmlTest, ADirectApplicationMaterialSharesItsCostByTheOrdersRequ
   // Rows already there are left alone.
   f.DistribuiCustoOrdemCompra("1404");
   EXPECT_EQ(d.RecordCount(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ImportacaoXmlTest, TheItemGridHasItsBandsEditorsAndFooter) {
+  TImportacao& f = Carrega(Documento(NFe), "NFE");
+  TDBGrid& g = *f.cxGrid1;
+  std::string bandas;
+  for (int i = 0; i < g.BandCount(); ++i)
+    bandas += g.Bands(i)->Caption() + (g.Bands(i)->Highlighted() ? "*" : "") + "|";
+  EXPECT_EQ(bandas, "Itens|Material*|CFOP|ICMS|ICMS ST|IPI|PIS/COFINS|");
+  EXPECT_EQ(g.ColumnByFieldName("CfopPara")->Band()->Caption(), "CFOP");
+  EXPECT_TRUE(g.ColumnByFieldName("DescricaoProdutoPara")->Highlighted());
+  Item("AB-12", 10, "kg");
+  Item("SODA-50", 5, "kg");
+  EXPECT_EQ(g.ColumnByFieldName("ProdutoValorLiquido")->FooterText(), "150,00");
+
+  // The grouping box: empty reads unchecked; a tick stores "True".
+  g.SetSelectedIndex(g.ColumnByFieldName("AgruparMaterial")->Index());
+  EXPECT_FALSE(g.ColumnByFieldName("AgruparMaterial")->Checked());
+  g.ToggleCheck();
+  EXPECT_EQ(f.RxMemoryData.FieldByName("AgruparMaterial").AsString(), "True");
+
+  // The retained-ST format: the three rows of its list.
+  TColumn* formato = g.ColumnByFieldName("FORMATO_ICMS_ST_RETIDO");
+  const std::vector<std::string> itens = formato->DropDownItems();
+  ASSERT_EQ(itens.size(), 3u);
+  EXPECT_EQ(itens[1], "ICMS Retido por ST");
+  g.SetSelectedIndex(formato->Index());
+  g.ChooseItem("ICMS/ST Apurado no Momento da Entrada no Estabelecimento");
+  EXPECT_EQ(f.RxMemoryData.FieldByName("FORMATO_ICMS_ST_RETIDO").AsInteger(), 2);
+
+  // The payables' footer.
+  EXPECT_EQ(f.cxGrid2->ColumnByFieldName("Valor")->FooterText(), "11.814,22");
 }
 
 }  // namespace

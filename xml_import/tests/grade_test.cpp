@@ -454,3 +454,49 @@ TEST_F(ImportacaoXmlTest, TheItemGridHasItsBandsEditorsAndFooter) {
 }
 
 }  // namespace
+
+namespace {
+
+// Picks the row whose first column is `codigo` in the open search dialog.
+std::function<void(TForm&)> Escolhe(std::string codigo) {
+  return [codigo](TForm&) {
+    TQuery& q = F_PesquisaGlobal5->Query;
+    bool achou = false;
+    for (q.First(); !q.Eof() && !achou; q.Next())
+      if (q.Fields(0).AsString() == codigo) achou = true;
+    if (achou) q.Prior();
+    ASSERT_TRUE(achou) << codigo;
+  };
+}
+
+TEST_F(ImportacaoXmlTest, TheSearchesFillTheCategoryTheMaterialAndItsUnit) {
+  TImportacao& f = Carrega(Documento(NFe), "NFE");
+  ui.OnForm("F_PesquisaGlobal5").Do(Escolhe("60001")).Click("B_OK");
+  Word f3 = VK_F3;
+  f.edt_CategoriaEntradaKeyDown(f.edt_CategoriaEntrada, f3, {});
+  ui.Verify();
+  EXPECT_EQ(f.edt_CategoriaEntrada->Text(), "60001");
+  EXPECT_EQ(f.lblCategoria->Caption(), "COMPRA DE PRODUTOS QUÍMICOS (XML)");
+  EXPECT_DOUBLE_EQ(f.old_Categoria, 60001);
+
+  Item("DAC-5L", 10, "PAR");
+  TDBGrid& g = *f.cxGrid1;
+  g.SetSelectedIndex(g.ColumnByFieldName("ProdutoPara")->Index());
+  ui.OnForm("F_PesquisaGlobal5").Do(Escolhe("1403")).Click("B_OK");
+  g.ClickButton(0);
+  ui.Verify();
+  TMemoryData& t = f.RxMemoryData;
+  EXPECT_EQ(t.FieldByName("ProdutoPara").AsString() + " " + t.FieldByName("UnidadeMaterial").AsString(), "1403 UN");
+  EXPECT_FALSE(f.GBDistribuicao->Visible());
+
+  g.SetSelectedIndex(g.ColumnByFieldName("UnidadeMaterial")->Index());
+  ui.OnForm("F_PesquisaGlobal5").Do(Escolhe("CX")).Click("B_OK");
+  g.ClickButton(0);
+  ui.Verify();
+  EXPECT_EQ(t.FieldByName("UnidadeMaterial").AsString() + " " + FormatFloat("0", t.FieldByName("FatorConversao").AsFloat()) +
+                " " + FormatFloat("0.000", t.FieldByName("QuantidadeConvertida").AsFloat()),
+            "CX 12 120,000");
+  EXPECT_EQ(t.State(), dsBrowse);
+}
+
+}  // namespace

@@ -210,18 +210,17 @@ ALTER TABLE norva_mat.nota_saida
   ADD COLUMN IF NOT EXISTS nota_saida numeric(10),
   ADD COLUMN IF NOT EXISTS situacao varchar(1),                -- I issued
   ADD COLUMN IF NOT EXISTS codigo_cliente numeric(10),
-  ADD COLUMN IF NOT EXISTS sequencial_pedido numeric(10),
-  ADD COLUMN IF NOT EXISTS data_saida timestamp(0),
+  ADD COLUMN IF NOT EXISTS sequencial_categoria_pedido numeric(10),  -- the order category
+  ADD COLUMN IF NOT EXISTS data_saida date,
   ADD COLUMN IF NOT EXISTS data_emissao timestamp(0);
-ALTER TABLE norva_ven.pedido ADD COLUMN IF NOT EXISTS codigo_categoria_pedido numeric(10);
 CREATE TABLE IF NOT EXISTS norva_ven.categoria_pedido (
-  codigo_categoria_pedido numeric(10) NOT NULL CONSTRAINT pk_categoria_pedido PRIMARY KEY
+  sequencial_categoria_pedido numeric(10) NOT NULL CONSTRAINT pk_categoria_pedido PRIMARY KEY
 );
 ALTER TABLE norva_ven.categoria_pedido
   ADD COLUMN IF NOT EXISTS descricao varchar(100),
   ADD COLUMN IF NOT EXISTS remessa_armazenagem numeric(1);
 CREATE TABLE IF NOT EXISTS norva_ven.item_saida_produto (
-  id_item_saida_produto numeric(10) NOT NULL CONSTRAINT pk_item_saida_produto PRIMARY KEY
+  sequencial_item_saida numeric(10) NOT NULL CONSTRAINT pk_item_saida_produto PRIMARY KEY
 );
 ALTER TABLE norva_ven.item_saida_produto
   ADD COLUMN IF NOT EXISTS sequencial_nota_saida numeric(10),

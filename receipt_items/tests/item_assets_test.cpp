@@ -235,6 +235,30 @@ TEST_F(ItemAssetsTest, TheSpreadCannotPassThePurchaseQuantity) {
       << "stored at once all the same";
 }
 
+TEST_F(ItemAssetsTest, TheSpreadButtonsStoreTheItemFirst) {
+  AbreNota();
+  TF_Nota_Entrada_Detalhe_Item_Novo& f = Form();
+  Itens().Edit();
+  Itens().FieldByName("DETALHES").SetAsString("SERRAS DA DESOSSA");
+  Itens().FieldByName("QUANTIDADE").SetAsFloat(10);  // the detail converts it into the purchase quantity
+  Itens().FieldByName("CODIGO_UNIDADE_MEDIDA").SetAsString("SC");
+  f.AbreLocalizacaoBem();
+  f.b_AdicionaHistoricoClick(f.b_AdicionaHistorico);
+  EXPECT_EQ(server.scalar("SELECT detalhes FROM norva_mat.item_entrada WHERE sequencial_item_entrada = 1"),
+            "SERRAS DA DESOSSA");
+  EXPECT_EQ(Itens().State(), dsEdit);
+  ASSERT_EQ(f.Q_Localizacao_Bem.State(), dsInsert);
+  f.Q_Localizacao_Bem.FieldByName("CODIGO_OBJETO_CUSTO").SetAsFloat(72);
+  f.Q_Localizacao_Bem.FieldByName("QUANTIDADE").SetAsFloat(1);
+  f.Q_Localizacao_Bem.Post();
+  EXPECT_EQ(server.scalar("SELECT codigo_objeto_custo FROM norva_fis.localizacao_bem WHERE sequencial_item_entrada = 1"),
+            "72");
+  ui.ExpectMessage("Deseja excluir registro?").Answer(mrYes);
+  f.b_ExcluiHistoricoClick(f.b_ExcluiHistorico);
+  ui.Verify();
+  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_fis.localizacao_bem"), "0");
+}
+
 TEST_F(ItemAssetsTest, TheSerialGridNeitherAddsNorRemovesRows) {
   server.exec("INSERT INTO norva_mat.item_entrada_bem (id_item_entrada_bem, sequencial_item_entrada) VALUES (1, 1), (2, 1)");
   AbreNota();

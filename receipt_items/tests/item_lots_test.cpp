@@ -159,6 +159,27 @@ TEST_F(ItemLotsTest, ANoteMadeOutsideTheseScreensChangesOnlyTheValidity) {
             "L-9 " + Amanha());
 }
 
+TEST_F(ItemLotsTest, LeavingAGridColumnPostsOrDropsTheRow) {
+  AbreNota();
+  TF_Nota_Entrada_Detalhe_Item_Novo& f = Form();
+  EXPECT_THROW(f.DBGrid2ColExit(f.DBGrid2), EAbort) << "no rows: the focus stays";
+  EXPECT_THROW(f.Q_LoteValidade.Insert(), EAbort) << "no lot before the item allows it";
+  Lote(f, 2, Amanha().c_str(), "L-7");
+  f.Q_LoteValidade.FieldByName("CODIGO_PRODUTO").Clear();
+  f.DBGrid2->SetSelectedIndex(6);
+  EXPECT_THROW(f.DBGrid2ColExit(f.DBGrid2), EAbort) << "a row without product goes";
+  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_mat.lote_validade"), "0");
+
+  Lote(f, 2, Amanha().c_str(), "L-7");
+  f.DBGrid2ColExit(f.DBGrid2);
+  EXPECT_EQ(server.scalar("SELECT numero_lote_fabrica FROM norva_mat.lote_validade"), "L-7") << "posted on leaving";
+  f.Q_LoteValidade.Edit();
+  f.Q_LoteValidade.FieldByName("QUANTIDADE").SetAsFloat(3);
+  f.DBGrid2->SetSelectedIndex(4);
+  f.DBGrid2ColExit(f.DBGrid2);
+  EXPECT_EQ(server.scalar("SELECT quantidade FROM norva_mat.lote_validade"), "3.0000");
+}
+
 TEST_F(ItemLotsTest, LotsOfOtherItemsHandedToThisOneCountWithTheHandedQuantity) {
   server.exec("INSERT INTO norva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, sequencial_produto,"
               " quantidade) VALUES (1, 1, 1, 4), (2, 2, 1, 50), (3, 1, 1, 7);"

@@ -290,6 +290,25 @@ TEST_F(ItemDistributionTest, AddingThroughTheDialogStoresTheRowAndLocksTheMateri
   EXPECT_TRUE(f.DBEdit1->Enabled());
 }
 
+TEST_F(ItemDistributionTest, TheServerRecomputesTheRowsToTheItemValue) {
+  Linha(600);
+  Linha(300, "4102");
+  AbreNota();
+  TF_Nota_Entrada_Detalhe_Item_Novo& f = Form();
+  Itens().Edit();
+  f.AtualizarDistribuicaoFinanceira();
+  EXPECT_EQ(Linhas(), "4101:-:666.67,4102:-:333.33");
+  EXPECT_EQ(f.Q_Objeto_Custo_Empenho.RecordCount(), 2);
+  EXPECT_EQ(Itens().State(), dsEdit);
+
+  // "Novo" inside the dialog stops when nothing is left.
+  f.Q_Total_Custo.Close();
+  f.Q_Total_Custo.Open();
+  ui.ExpectMessage("Não há mais Saldo a ser Distribuído!!!").OfType(mtWarning);
+  EXPECT_THROW(Dialog().B_NovoClick(nullptr), EAbort);
+  ui.Verify();
+}
+
 TEST_F(ItemDistributionTest, DeletingATripExpenseRowFreesTheExpense) {
   Linha(50);
   server.exec("INSERT INTO norva_fis.cte_viagem_despesa (id_cte_viagem_despesa, id_cte_viagem, id_objeto_custo_item_entrada)"

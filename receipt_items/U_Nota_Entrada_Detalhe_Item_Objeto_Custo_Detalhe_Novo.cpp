@@ -306,7 +306,11 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::FormShow(TObject* S
       e->Font()->SetColor(clNavy);
     }
   }
-  DBEdit2Exit(DBEdit2);
+  // A refused account is reported and keeps the focus; the dialog still opens on the row.
+  try {
+    DBEdit2Exit(DBEdit2);
+  } catch (const EAbort&) {
+  }
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::Atualiza_Valores() {

@@ -53,8 +53,9 @@ TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::TF_Nota_Entrada_Detalhe_Item_Despesa_
   Q_ViagemDespesa.AfterPost = [this](TDataSet&) { ds_ViagemDespesaUpdateData(ds_ViagemDespesa); };
   MainTable = &Q_ViagemDespesa;
 
-  // The list's own buttons are not used here.
-  for (TSpeedButton* b : {B_Novo, B_Altera, B_Exclui, B_Localiza, B_Filtro, B_Print}) b->SetVisible(false);
+  // The list's own toolbar is not used here.
+  for (TSpeedButton* b : {B_Novo, B_Altera, B_Exclui, B_Localiza, B_Filtro, B_Print, B_Sair}) b->SetVisible(false);
+  ToolBar1->SetVisible(false);
 
   pnlPesquisa = Add<TPanel>(this, "pnlPesquisa", {.Align = alTop, .Height = 48});
   Label1 = Add<TLabel>(this, "Label1", {.Parent = pnlPesquisa, .Bounds = {8, 4, 60, 16}, .Caption = "&Campo"});

@@ -75,6 +75,7 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(TObject* Sender) {
   F_GerarParcelasContasPagar = NewComponent<TF_GerarParcelasContasPagar>(this, DS_TituloPagar);
   F_Titulo_Pagar_Detalhe_Ocorrencia = NewComponent<TF_Titulo_Pagar_Detalhe_Ocorrencia>(this, this);
   F_Titulo_Pagar_Detalhe_Anexos = NewComponent<TF_Titulo_Pagar_Detalhe_Anexos>(this, this);
+  F_Titulo_Pagar_Detalhe_Anexos->OnCommit = [this](int operacao) { GravaConteudoAnexo(operacao); };
   academico_ = Config("UTILIZA_ACADEMICO") == 1;
   std::vector<std::string> itens{"Notas de Entradas", "Contratos", "Adiantamento", "Outras Despesas", "Previsões"};
   std::vector<std::string> valores{"M", "T", "A", "D", "P"};

@@ -459,7 +459,7 @@ public:
   void Q_TituloPagarAnexosAfterOpen(TDataSet& DataSet);
   void Q_TituloPagarAnexosAfterInsert(TDataSet& DataSet);
   void Q_TituloPagarAnexosBeforePost(TDataSet& DataSet);
-  void Q_TituloPagarAnexosAfterPost(TDataSet& DataSet);
+  void GravaConteudoAnexo(int Operacao);
   void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(TColumn* Column);
   void B_AnexosNotaEntradaClick(TObject* Sender);
 

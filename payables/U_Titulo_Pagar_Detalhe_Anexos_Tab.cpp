@@ -71,9 +71,11 @@ void TF_Titulo_Pagar_Detalhe::Q_TituloPagarAnexosBeforePost(TDataSet& DataSet) {
   }
 }
 
-// Inside the dialog's save: the row is applied, then the chosen file's content written to it.
-void TF_Titulo_Pagar_Detalhe::Q_TituloPagarAnexosAfterPost(TDataSet& DataSet) {
-  DataSet.ApplyUpdates();
+// Inside the dialog's save, once the row is applied and before the commit: the chosen file's
+// content, so that row and content are committed (or rolled back) together.
+void TF_Titulo_Pagar_Detalhe::GravaConteudoAnexo(int Operacao) {
+  if (Operacao != 0) return;
+  TDataSet& DataSet = Q_TituloPagarAnexos;
   std::string& arquivo = F_Titulo_Pagar_Detalhe_Anexos->arquivoAnexado;
   if (arquivo.empty()) return;
   std::ifstream entrada(arquivo, std::ios::binary);

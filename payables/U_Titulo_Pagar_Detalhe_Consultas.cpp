@@ -421,7 +421,6 @@ void TF_Titulo_Pagar_Detalhe::DeclaraConsultas() {
   Q_TituloPagarAnexos.AfterOpen = Bind(this, &F::Q_TituloPagarAnexosAfterOpen);
   Q_TituloPagarAnexos.AfterInsert = Bind(this, &F::Q_TituloPagarAnexosAfterInsert);
   Q_TituloPagarAnexos.BeforePost = Bind(this, &F::Q_TituloPagarAnexosBeforePost);
-  Q_TituloPagarAnexos.AfterPost = Bind(this, &F::Q_TituloPagarAnexosAfterPost);
 
   Q_NotaEntrada.SQL.SetText(kSqlNotaEntrada);
   Q_NotaEntrada.AfterOpen = Bind(this, &F::Q_NotaEntradaAfterOpen);

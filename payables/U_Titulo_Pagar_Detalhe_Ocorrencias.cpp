@@ -21,8 +21,9 @@ namespace {
   Abort();
 }
 
-// A complement that must read as an amount: "1.234,56" or "1234.56".
-void ChecaComplementoNumerico(const std::string& texto) {
+// A complement that must read as an amount: "1.234,56" or "1234.56"; kept as "1234.56", the
+// form the title's abatement total reads.
+std::string ComplementoNumerico(const std::string& texto) {
   std::string normalizado = Trim(texto);
   if (normalizado.find(',') != std::string::npos) {
     std::erase(normalizado, '.');
@@ -32,6 +33,9 @@ void ChecaComplementoNumerico(const std::string& texto) {
   }
   double valor = 0;
   if (!TryStrToFloat(normalizado, valor)) StrToFloat(texto);  // the conversion error, with the text typed
+  for (char& c : normalizado)
+    if (c == ',') c = '.';
+  return normalizado;
 }
 
 }  // namespace
@@ -95,7 +99,7 @@ void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaBeforePost(TDataSet& DataSet)
   }
   // An abatement's complement is summed by the title's checks: it must be an amount.
   if (!q->IsEmpty() && q->FieldByName("TIPO_COMPLEMENTO").AsString() == "N")
-    ChecaComplementoNumerico(DataSet.FieldByName("COMPLEMENTO").AsString());
+    DataSet.FieldByName("COMPLEMENTO").SetAsString(ComplementoNumerico(DataSet.FieldByName("COMPLEMENTO").AsString()));
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaAfterPost(TDataSet&) {

@@ -389,6 +389,7 @@ protected:
     o.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetAsFloat(1);
     o.Open();
   }
+  TDatabase& db() { return dataBase; }
   void Posiciona(int id) { ASSERT_TRUE(Detalhe().Q_HistoricoOcorrencia.Locate("ID_HISTORICO_OCORRENCIA", Variant(double(id)))); }
 };
 
@@ -406,6 +407,40 @@ TEST_F(OcorrenciaTest, TitleUpdatingOccurrencesGoNewestFirst) {
   Detalhe().b_del_ocorrenciaClick(nullptr);
   EXPECT_EQ(server.scalar("SELECT string_agg(id_historico_ocorrencia::text, ',') FROM norva_fin.historico_ocorrencia"),
             "12");
+}
+
+// The stored title-updating occurrences changed the title; deleting them puts back what each
+// replaced, and an abatement's amount must read as a number.
+TEST_F(OcorrenciaTest, TitleUpdatingOccurrencesChangeTheTitleAndTheirDeletePutsItBack) {
+  EXPECT_EQ(Coluna("numero_titulo || ' ' || to_char(data_vencimento, 'DD/MM/YYYY')", 1), "N-2 01/01/2027");
+  Posiciona(11);
+  ui.ExpectMessage("Deseja excluir registro?").Answer(mrYes);
+  Detalhe().b_del_ocorrenciaClick(nullptr);
+  EXPECT_EQ(lista->Q_TituloPagar.FieldByName("NUMERO_TITULO").AsString(), "OC-1") << "re-read after the delete";
+  Posiciona(10);
+  ui.ExpectMessage("Deseja excluir registro?").Answer(mrYes);
+  Detalhe().b_del_ocorrenciaClick(nullptr);
+  EXPECT_EQ(Coluna("(data_vencimento = current_date + 10)::text", 1), "true") << "the due date put back";
+
+  server.exec("INSERT INTO norva_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, complemento, tipo_complemento,"
+              " campo_modificacao, tipo_modificacao, atualiza_titulo) VALUES (4, 'ABATIMENTO', 1, 'N', 'A', 'A', 1)");
+  TQuery& o = Detalhe().Q_HistoricoOcorrencia;
+  for (const char* complemento : {"1.234,56", "12x"}) {
+    o.Insert();
+    o.FieldByName("ID_OCORRENCIA_PAGAR").SetAsFloat(4);
+    o.FieldByName("COMPLEMENTO").SetAsString(complemento);
+    if (std::string(complemento) == "12x") {
+      EXPECT_THROW(o.Post(), EConvertError);
+      o.Cancel();
+      continue;
+    }
+    o.Post();
+    db().StartTransaction();
+    o.ApplyUpdates();
+    db().Commit();
+    o.CommitUpdates();
+  }
+  EXPECT_EQ(Coluna("abatimento", 1), "1234.56");
 }
 
 TEST_F(OcorrenciaTest, DeleteRefusalsNameTheirReason) {
@@ -458,8 +493,9 @@ TEST_F(OcorrenciaTest, TheComplementFollowsTheType) {
   EXPECT_FALSE(dialogo.AdrockMaskEdit1->Enabled());
   o.FieldByName("ID_OCORRENCIA_PAGAR").SetAsFloat(2);
   dialogo.DBEdit1Exit(nullptr);
-  EXPECT_EQ(dialogo.AdrockMaskEdit1->Text(), "OC-1") << "the title number, proposed";
-  EXPECT_EQ(o.FieldByName("COMPLEMENTO").AsString(), "OC-1");
+  const std::string numero = lista->Q_TituloPagar.FieldByName("NUMERO_TITULO").AsString();
+  EXPECT_EQ(dialogo.AdrockMaskEdit1->Text(), numero) << "the title number, proposed";
+  EXPECT_EQ(o.FieldByName("COMPLEMENTO").AsString(), numero);
   o.FieldByName("ID_OCORRENCIA_PAGAR").SetAsFloat(1);
   dialogo.DBEdit1Exit(nullptr);
   EXPECT_EQ(dialogo.AdrockMaskEdit1->EditMask(), "!99/99/0000;0;");

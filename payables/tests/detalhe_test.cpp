@@ -246,6 +246,107 @@ TEST_F(DetalheTituloTest, TheOpeningEnablesWhatTheTitleAllows) {
   }
 }
 
+class CustoTest : public DetalheTituloTest {
+protected:
+  CustoTest() {
+    server.exec(R"SQL(
+      INSERT INTO norva_ger.grupo_empenho (codigo_grupo_empenho, tipo) VALUES (1, 'D'), (2, 'R');
+      INSERT INTO norva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, codigo_grupo_empenho)
+      VALUES (100, 'MATERIAL', 1, 1, 1), (101, 'RECEITA', 1, 1, 2), (102, 'ALHEIO', 1, 1, 1);
+      INSERT INTO norva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (200, 'ABATE', 1), (201, 'OUTRO', 1);
+      INSERT INTO norva_ger.empenho_conta (id_empenho_conta, codigo_empenho, codigo_objeto_custo, codigo_empresa)
+      VALUES (1, 100, 200, 1), (2, 101, 200, 1), (3, 102, 201, 1), (4, 100, 201, 1);
+      INSERT INTO norva_ger.objeto_custo_funcionario (id_objeto_custo_funcionario, codigo_objeto_custo, codigo_funcionario)
+      VALUES (1, 200, 1);
+      UPDATE norva_fin.especie_titulo SET obrigatorio_rateio_custo_pagar = 1;
+    )SQL");
+    Titulo(1, "C-1", 10, nullptr, 1000);
+    TQuery& q = Abre(1);
+    q.Edit();
+    Detalhe().AtivaOuDesativa = true;
+    TQuery& c = Detalhe().Q_Custo_Titulo_Pagar;
+    c.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetAsFloat(1);
+    c.Open();
+  }
+  // A new share of 10.00 posted; the message of its refusal, "" when it passes.
+  void Linha(double empenho, double objeto, const std::string& mensagem) {
+    TQuery& c = Detalhe().Q_Custo_Titulo_Pagar;
+    c.Insert();
+    c.FieldByName("CODIGO_EMPENHO").SetAsFloat(empenho);
+    if (objeto) c.FieldByName("CODIGO_OBJETO_CUSTO").SetAsFloat(objeto);
+    c.FieldByName("VALOR").SetAsFloat(10);
+    if (mensagem.empty()) {
+      EXPECT_NO_THROW(c.Post()) << empenho << "/" << objeto;
+      c.CancelUpdates();
+    } else {
+      ui.ExpectMessage(mensagem);
+      EXPECT_THROW(c.Post(), EAbort) << mensagem;
+      c.Cancel();
+    }
+    ui.Verify();
+  }
+};
+
+TEST_F(CustoTest, EachShareIsCheckedAgainstTheUsersCommitmentsAndCostObjects) {
+  Linha(100, 200, "");
+  Linha(102, 201, "Empenho Inexistente ou não permitido para o usuário!");
+  Linha(100, 201, "Objeto Custo Inexistente ou não permitido para o usuário!");
+  Linha(101, 200, "O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !");
+  // The movement-date costing leaves the commitment to anyone, never the cost object.
+  server.exec("UPDATE norva.config_norva SET calculo_faturamento = 'METODO_C'");
+  Linha(102, 201, "Objeto Custo não cadastrado ou não permitido para o usuário!");
+  // A commitment with a minimum due term the title does not keep, unless the due date was released.
+  server.exec("UPDATE norva.config_norva SET calculo_faturamento = NULL;"
+              "INSERT INTO norva_fin.parametros (codigo_empresa, id_parametro) VALUES (1, 7);"
+              "INSERT INTO norva_fin.parametros_empenho (id_parametros_empenho, id_parametro, codigo_empenho,"
+              " dias_minimo_vencimento) VALUES (1, 7, 100, 45)");
+  Linha(100, 200, "O prazo de vencimento deve ser maior que 45 dias!");
+  server.exec("INSERT INTO norva_fin.liberacao_vencimento_pagar (sequencial_liberacao, codigo_empresa, codigo_fornecedor,"
+              " numero_titulo, data_vencimento) SELECT 1, 1, 10, 'C-1', data_vencimento FROM norva_fin.titulo_pagar");
+  Linha(100, 200, "");
+}
+
+TEST_F(CustoTest, ANotesTitleKeepsItsNotesAllocation) {
+  server.exec("UPDATE norva.config_norva SET data_sistema_custo_ne = current_date - 100;"
+              "UPDATE norva_mat.nota_entrada SET origem = 'M';"
+              "UPDATE norva_fin.titulo_pagar SET origem = 'M', sequencial_nota_entrada = 50");
+  lista.reset();
+  TQuery& q = Abre(1);
+  q.Edit();
+  Detalhe().Q_Custo_Titulo_Pagar.Open();
+  Linha(100, 200,
+        "Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de Entrada, é "
+        "necessário ajustar a Distribuição Financeira da Nota!");
+}
+
+// Shares summing to 1000.004 match a title of 1000.00 once both read to two decimals.
+TEST_F(CustoTest, TheAllocationMustAddUpToTheValueToTheCent) {
+  server.exec("INSERT INTO norva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho,"
+              " valor) VALUES (1, 1, 100, 500.002), (2, 1, 100, 500.002)");
+  EXPECT_TRUE(Detalhe().Verifica_Rateio());
+  server.exec("UPDATE norva_fin.custo_titulo_pagar SET valor = 499.99 WHERE id_custo_titulo_pagar = 2");
+  ui.ExpectMessage("O total do rateio custo ( 999,99 ) não confere com o \nvalor do título ( 1.000,00 ) !");
+  EXPECT_THROW(Detalhe().Verifica_Rateio(), EAbort);
+  Detalhe().AtivaOuDesativa = false;
+  EXPECT_TRUE(Detalhe().Verifica_Rateio()) << "a read-only opening checks nothing";
+}
+
+TEST_F(CustoTest, AnApportionmentTableFillsTheAllocation) {
+  server.exec("INSERT INTO norva_ger.tabela_rateio (id_tabela_rateio, descricao) VALUES (3, 'METADE');"
+              "INSERT INTO norva_ger.tabela_rateio_item (id_tabela_rateio_item, id_tabela_rateio, codigo_empenho,"
+              " codigo_objeto_custo, percentual) VALUES (1, 3, 100, 200, 60), (2, 3, 100, 201, 40)");
+  lista->Q_TituloPagar.Cancel();
+  Detalhe().Edit2->SetText("3");
+  Detalhe().Edit2Exit(nullptr);
+  EXPECT_EQ(Detalhe().Label44->Caption(), "METADE");
+  ui.ExpectMessage("Deseja incluir a Distribuição Financeira com base na Tabela METADE?").Answer(mrYes);
+  Detalhe().SpeedButton5Click(nullptr);
+  EXPECT_EQ(server.scalar("SELECT string_agg(codigo_objeto_custo || ':' || valor, ',' ORDER BY codigo_objeto_custo)"
+                          " FROM norva_fin.custo_titulo_pagar"),
+            "200:600.00,201:400.00");
+  EXPECT_EQ(Detalhe().Q_Custo_Titulo_Pagar.RecordCount(), 2);
+}
+
 class ModalidadeTest : public DetalheTituloTest {
 protected:
   ModalidadeTest() {

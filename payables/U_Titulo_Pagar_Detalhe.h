@@ -413,6 +413,7 @@ public:
   void Exibe_Paineis_Moeda(bool Estrangeira);
   void LegendasMoeda();
   void Q_BaixaAfterOpen(TDataSet& DataSet);
+  void Q_ResumoAfterOpen(TDataSet& DataSet);
   void DBGrid1DrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column, TGridDrawState State);
   void DBGridConversaoDrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
                                      TGridDrawState State);

@@ -334,6 +334,7 @@ void TF_Titulo_Pagar_Detalhe::DeclaraConsultas() {
   Q_Baixa.AfterOpen = Bind(this, &F::Q_BaixaAfterOpen);
   Q_ConfigNorva.SQL.SetText(kSqlConfigNorva);
   Q_Resumo.SQL.SetText(kSqlResumo);
+  Q_Resumo.AfterOpen = Bind(this, &F::Q_ResumoAfterOpen);
   Q_Cotacao.SQL.SetText(
       "SELECT /*PRG #4044*/ CASE WHEN :ORIGEM = 'T' THEN :VALOR\n"
       "            ELSE NORVA_FIN.VALOR_INDICE(:CODIGO_INDICE, :HOJE) END VALOR_CAMBIO,\n"

@@ -163,8 +163,11 @@ void TF_Titulo_Pagar_Detalhe::Q_BaixaAfterOpen(TDataSet& DataSet) {
   const double aberto = DataSet.IsEmpty() ? Numero(Titulo().FieldByName("VALOR_ATUALIZADO"))
                                           : Numero(DataSet.FieldByName("VALOR_ABERTO"));
   LbValorAberto->SetCaption(FormatFloat("##,###,##0.00", aberto));
-  for (const char* c : {"VALOR_LIQUIDO_N", "VALOR_LIQUIDO1_E", "VALOR_LIQUIDO2_E"})
-    if (TField* f = Q_Resumo.Active() ? Q_Resumo.FindField(c) : nullptr) f->DisplayFormat = ",0.00";
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_ResumoAfterOpen(TDataSet& DataSet) {
+  for (const char* c : {"VALOR_LIQUIDADO_N", "VALOR_LIQUIDADO1_E", "VALOR_LIQUIDADO2_E"})
+    if (TField* f = DataSet.FindField(c)) f->DisplayFormat = ",0.00";
 }
 
 // A reversal row in red, the others black; the selected row of the focused grid white.

@@ -7,7 +7,7 @@ void TF_Titulo_Pagar_Detalhe::DeclaraCabecalho() {
   using F = TF_Titulo_Pagar_Detalhe;
   TDataSource* ds = DS_TituloPagar;
   const TKeyEvent f3 = Bind(this, &F::CampoKeyDown);
-  Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 132});
+  Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 160});
   Label31 = Add<TLabel>(this, "Label31", {.Parent = Panel1, .Bounds = {8, 4, 60, 16}, .Caption = "Chave"});
   DBEdit6 = Add<TDBEdit>(this, "DBEdit6", {.Parent = Panel1, .Bounds = {8, 20, 70, 22}, .Enabled = false,
                                            .Color = clBtnFace, .DataSource = ds, .DataField = "SEQUENCIAL_TITULO_PAGAR"});
@@ -64,7 +64,7 @@ void TF_Titulo_Pagar_Detalhe::DeclaraCabecalho() {
   b_Matricula = Add<TSpeedButton>(this, "b_Matricula", {.Parent = Panel1, .Bounds = {698, 99, 22, 22},
                                                         .Caption = "...", .Visible = false,
                                                         .OnClick = Bind(this, &F::b_MatriculaClick)});
-  RG_Origem = Add<TDBRadioGroup>(this, "RG_Origem", {.Parent = Panel1, .Bounds = {8, 90, 550, 40},
+  RG_Origem = Add<TDBRadioGroup>(this, "RG_Origem", {.Parent = Panel1, .Bounds = {8, 90, 550, 66},
                                                      .Caption = "Origem", .DataSource = ds, .DataField = "ORIGEM",
                                                      .OnEnter = Bind(this, &F::RG_OrigemEnter),
                                                      .OnExit = Bind(this, &F::RG_OrigemExit)});
@@ -95,17 +95,17 @@ void TF_Titulo_Pagar_Detalhe::DeclaraDocumento() {
   DBDateEdit1 = data("DBDateEdit1", "DATA_EMISSAO", 8, 20, {});
   Label7 = rotulo("Label7", "Vencimento Original", 116, 4, 110);
   DBDateEdit2 = data("DBDateEdit2", "DATA_VENCIMENTO_ORIGINAL", 116, 20, Bind(this, &F::DBDateEdit2Exit));
-  Label8 = rotulo("Label8", "Vencimento", 224, 4);
-  DBDateEdit3 = data("DBDateEdit3", "DATA_VENCIMENTO", 224, 20, Bind(this, &F::DBDateEdit3Exit));
-  Label12 = rotulo("Label12", "Moeda", 332, 4);
-  DBEdit4 = Add<TDBEdit>(this, "DBEdit4", {.Parent = p, .Bounds = {332, 20, 40, 22}, .DataSource = ds,
+  Label8 = rotulo("Label8", "Vencimento", 234, 4);
+  DBDateEdit3 = data("DBDateEdit3", "DATA_VENCIMENTO", 234, 20, Bind(this, &F::DBDateEdit3Exit));
+  Label12 = rotulo("Label12", "Moeda", 344, 4);
+  DBEdit4 = Add<TDBEdit>(this, "DBEdit4", {.Parent = p, .Bounds = {344, 20, 40, 22}, .DataSource = ds,
                                            .DataField = "CODIGO_INDICE", .OnExit = Bind(this, &F::DBEdit4Exit),
                                            .OnKeyDown = f3});
-  b_indice = Add<TSpeedButton>(this, "b_indice", {.Parent = p, .Bounds = {373, 20, 22, 22}, .Caption = "...",
+  b_indice = Add<TSpeedButton>(this, "b_indice", {.Parent = p, .Bounds = {385, 20, 22, 22}, .Caption = "...",
                                                   .OnClick = Bind(this, &F::b_indiceClick)});
-  DBText4 = texto("DBText4", "DESCRICAO_INDICE", 398, 24, 120);
-  Label45 = rotulo("Label45", "Cotação Dia", 524, 4);
-  DBText28 = texto("DBText28", "COTACAO_DIA", 524, 24, 160);
+  DBText4 = texto("DBText4", "DESCRICAO_INDICE", 410, 24, 120);
+  Label45 = rotulo("Label45", "Cotação Dia", 540, 4);
+  DBText28 = texto("DBText28", "COTACAO_DIA", 540, 24, 140);
   Label9 = rotulo("Label9", "Valor", 8, 48);
   DBEdit7 = campo("DBEdit7", "VALOR", 8, 64, 100, Bind(this, &F::DBEdit7Exit));
   Label13 = rotulo("Label13", "Multa % / Valor", 116, 48);
@@ -126,8 +126,8 @@ void TF_Titulo_Pagar_Detalhe::DeclaraDocumento() {
   DBDateEdit4 = data("DBDateEdit4", "DATA_DESCONTO", 580, 64, Bind(this, &F::DBDateEdit4Exit));
   Label16 = rotulo("Label16", "Desconto Diário", 8, 92);
   DBEdit16 = campo("DBEdit16", "DESCONTO_DIARIO", 8, 108, 80, Bind(this, &F::DBEdit16Exit));
-  Label17 = rotulo("Label17", "Despesas", 96, 92);
-  DBEdit14 = campo("DBEdit14", "DESPESAS", 96, 108, 80, {});
+  Label17 = rotulo("Label17", "Despesas", 104, 92);
+  DBEdit14 = campo("DBEdit14", "DESPESAS", 104, 108, 80, {});
   Label18 = rotulo("Label18", "Taxa Boleto", 184, 92);
   dbEdtTaxaBoleto = campo("dbEdtTaxaBoleto", "TAXA_BOLETO", 184, 108, 80, Bind(this, &F::dbEdtTaxaBoletoExit));
   Label19 = rotulo("Label19", "Abatimento", 272, 92);

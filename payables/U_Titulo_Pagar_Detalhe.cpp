@@ -434,6 +434,8 @@ void TF_Titulo_Pagar_Detalhe::DBGrid4CellClick(TColumn* Column) {
 
 void TF_Titulo_Pagar_Detalhe::FormClose(TObject*, TCloseAction& Action) {
   TQuery* q = MainTable;
+  // What is still in the focused control counts as a change.
+  if (q && q->Active() && Editando(*q)) q->NotifyDataSources(TDataEvent::UpdateRecord);
   // 1.
   if (q && !NO_Update && q->CachedUpdates && HaAlteracoes()) {
     switch (MessageDlg("Dados alterados. Deseja gravar o registro?", mtConfirmation, {mbYes, mbNo, mbCancel})) {

@@ -788,3 +788,58 @@ TEST_F(DetalheTituloTest, PrintingAnEmptyHistoryIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// Leaving the goods-receipt origin removes the title's note links at once, in one committed
+// unit that a later cancel of the title does not bring back; refusing puts the choice back.
+TEST_F(DetalheTituloTest, LeavingTheNoteOriginRemovesTheNoteLinksAtOnce) {
+  Titulo(1, "LK-1", 10, nullptr, 100, 1, "", 1, "M");
+  server.exec("UPDATE norva_fin.titulo_pagar SET sequencial_nota_entrada = 50;"
+              "INSERT INTO norva_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago)"
+              " VALUES (50, 1, 100)");
+  TQuery& q = Abre(1);
+  ui.OnForm("F_Titulo_Pagar_Detalhe")
+      .Do([&](TForm&) { EXPECT_EQ(Detalhe().Q_NotaEntrada.RecordCount(), 1); })
+      .Choose("RG_Origem", "Outras Despesas")
+      .Do([&](TForm&) { EXPECT_EQ(q.FieldByName("ORIGEM").AsString(), "M") << "the choice put back"; })
+      .Choose("RG_Origem", "Outras Despesas")
+      .Do([&](TForm&) {
+        EXPECT_EQ(Coluna("coalesce(sequencial_nota_entrada::text, 'sem nota')", 1), "sem nota");
+        EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_mat.vencimentos_nota"), "0");
+        EXPECT_TRUE(Detalhe().Q_NotaEntrada.IsEmpty());
+      })
+      .Close();
+  ui.ExpectMessage("As notas relacionadas ao título serão excluidas!\rConfirma a exclusão?").Answer(mrNo);
+  ui.ExpectMessage("As notas relacionadas ao título serão excluidas!\rConfirma a exclusão?").Answer(mrYes);
+  Detalhe().AtivaOuDesativa = true;
+  Detalhe().AlteraRegistro(q);
+  ui.Verify();
+  EXPECT_EQ(q.State(), dsBrowse) << "the title itself left unsaved";
+  EXPECT_EQ(Coluna("origem || coalesce(sequencial_nota_entrada::text, '-')", 1), "M-") << "the links stay removed";
+}
+
+// The close question: Cancel keeps the form open with the change; Yes saves it; the minimum
+// due term is not asked after the question.
+TEST_F(DetalheTituloTest, TheCloseQuestionKeepsSavesOrDropsTheChange) {
+  Titulo(1, "FC-1", 10);
+  server.exec("INSERT INTO norva_fin.parametros (codigo_empresa, dias_minimo_vencimento) VALUES (1, 90)");
+  TQuery& q = Abre(1);
+  ui.OnForm("F_Titulo_Pagar_Detalhe")
+      .Type("DBEdit1", "FC-1B")
+      .Close()
+      .Do([&](TForm& f) {
+        EXPECT_TRUE(f.Visible()) << "Cancel keeps it open";
+        EXPECT_FALSE(Detalhe().nao_gravou);
+      })
+      .Close();
+  ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrCancel);
+  ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrYes);
+  Detalhe().AtivaOuDesativa = true;
+  Detalhe().AlteraRegistro(q);
+  ui.Verify();
+  EXPECT_EQ(Coluna("numero_titulo", 1), "FC-1B");
+  EXPECT_EQ(q.State(), dsBrowse);
+}
+
+}  // namespace

@@ -212,10 +212,6 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
   Q_TitulosAdiantamento.ParamByName("sequencial").SetValue(chave);
   Q_TitulosAdiantamento.Open();
   tabTitulosAdiantamento->SetTabVisible(!Q_TitulosAdiantamento.IsEmpty());
-  lbTotalPagoAdiantamento->SetCaption(
-      Q_TitulosAdiantamento.IsEmpty()
-          ? std::string()
-          : "Total Pago: " + FormatFloat(",0.00;-,0.00", Numero(Q_TitulosAdiantamento.FieldByName("TOTAL_PAGO"))));
   // 18.
   if (t.FieldByName("ORIGEM").AsString() == "T") {
     B_Novo->Hide();

@@ -284,7 +284,6 @@ public:
   TPopupMenu* PopupMenu5;
   TMenuItem* Vencimentos1;
   TDBGrid* cxGridDBTableView2;
-  TLabel* lbTotalPagoNotas;
   // Histórico Cancelamento PagFor
   TTabSheet* TabSheet7;
   TDBGrid* DBGrid5;
@@ -300,7 +299,6 @@ public:
   // Títulos de Adiantamento
   TTabSheet* tabTitulosAdiantamento;
   TDBGrid* DBGrid7;
-  TLabel* lbTotalPagoAdiantamento;
   // Hist. Cancelamento Baixa
   TTabSheet* tbHistoricoCancelamentoBaixa;
   TDBGrid* DBGrid8;

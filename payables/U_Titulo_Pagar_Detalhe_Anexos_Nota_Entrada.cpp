@@ -41,7 +41,6 @@ SELECT 'T', 'Título' || ' - ' || T.NUMERO_TITULO, A.DESCRICAO, A.NOME_ARQUIVO, 
 
 TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada(TComponent* AOwner)
     : TF_Single_Form(AOwner) {
-  using F = TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada;
   SetName("F_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada");
   SetCaption("Titulo Pagar Detalhe Anexos Nota Entrada");
   SetWidth(640);
@@ -50,10 +49,12 @@ TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::TF_Titulo_Pagar_Detalhe_Anexos_Nota
   Q_NotaEntradaAnexos.SQL.SetText(kSqlAnexos);
   cxGridAnexos = Add<TDBGrid>(this, "cxGridAnexos", {.Align = alClient, .ReadOnly = true});
   cxGridAnexos->SetDataSource(&DS_NotaEntradaAnexos);
-  cxGridAnexos->OnCellClick = Bind(this, &F::cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick);
   SetColumns(cxGridAnexos, {{.FieldName = "ORIGEM", .Title = "Origem", .Width = 150},
                             {.FieldName = "DESCRICAO", .Title = "Descrição", .Width = 250},
-                            {.FieldName = "NOME_ARQUIVO", .Title = "Arquivo", .Width = 200}});
+                            {.FieldName = "NOME_ARQUIVO", .Title = "Arquivo", .Width = 200, .Editor = ceHyperlink,
+                             .OnButtonClick = [this](TColumn* c, int) {
+                               cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(c);
+                             }}});
 }
 
 void TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(TColumn* Column) {

@@ -398,9 +398,11 @@ void TF_Titulo_Pagar_Detalhe::DeclaraAbas() {
   cxGridAnexos = grade(tabAnexos, "cxGridAnexos", &DS_TituloPagarAnexos);
   cxGridAnexos->SetPopupMenu(PopupMenu7);
   cxGridAnexos->OnDblClick = Bind(this, &F::B_ModificaAnexosClick);
-  cxGridAnexos->OnCellClick = Bind(this, &F::cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick);
-  SetColumns(cxGridAnexos, {{.FieldName = "DESCRICAO", .Title = "Descrição", .Width = 350},
-                            {.FieldName = "NOME_ARQUIVO", .Title = "Arquivo", .Width = 300}});
+  SetColumns(cxGridAnexos, {{.FieldName = "DESCRICAO", .Title = "Descrição", .Width = 350, .Editor = ceMemo},
+                            {.FieldName = "NOME_ARQUIVO", .Title = "Arquivo", .Width = 300, .Editor = ceHyperlink,
+                             .OnButtonClick = [this](TColumn* c, int) {
+                               cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(c);
+                             }}});
   tabAnexos->OnShow = Bind(this, &F::tabAnexosShow);
 
   // Nota Entrada / Compensação
@@ -424,8 +426,6 @@ void TF_Titulo_Pagar_Detalhe::DeclaraAbas() {
   B_AnexosNotaEntrada = Add<TSpeedButton>(this, "B_AnexosNotaEntrada",
                                           {.Parent = botoesNota, .Bounds = {108, 2, 100, 24}, .Caption = " &Anexos",
                                            .Enabled = false, .OnClick = Bind(this, &F::B_AnexosNotaEntradaClick)});
-  lbTotalPagoNotas = Add<TLabel>(this, "lbTotalPagoNotas", {.Parent = botoesNota, .Bounds = {220, 6, 200, 16},
-                                                            .Caption = ""});
   PopupMenu5 = Add<TPopupMenu>(this, "PopupMenu5");
   AddMenuItems(this, PopupMenu5->Items(), {{&Vencimentos1, "Vencimentos1", "&Vencimentos", "Alt+V",
                                             Bind(this, &F::SpeedButton6Click)}});
@@ -440,7 +440,8 @@ void TF_Titulo_Pagar_Detalhe::DeclaraAbas() {
               {.FieldName = "DATA_EMISSAO", .Title = "Data Emissão", .Width = 80},
               {.FieldName = "CATEGORIA", .Title = "Categoria", .Width = 160},
               {.FieldName = "VALOR_TOTAL", .Title = "Valor Total", .Width = 90, .Alignment = taRightJustify},
-              {.FieldName = "VALOR_PAGO", .Title = "Valor Pago", .Width = 90, .Alignment = taRightJustify},
+              {.FieldName = "VALOR_PAGO", .Title = "Valor Pago", .Width = 90, .Alignment = taRightJustify,
+               .FooterFormat = ",0.00"},
               {.FieldName = "ADIANTAMENTO", .Title = "Valor Adiantamento", .Width = 100, .Alignment = taRightJustify},
               {.FieldName = "ORDEM_COMPRA", .Title = "Ordem Compra", .Width = 160}});
   gbTipoBaixa = Add<TGroupBox>(this, "gbTipoBaixa", {.Parent = TabSheet6, .Align = alBottom, .Height = 150,
@@ -451,7 +452,8 @@ void TF_Titulo_Pagar_Detalhe::DeclaraAbas() {
                        {.FieldName = "NUMERO_TITULO", .Title = "Número", .Width = 100},
                        {.FieldName = "FORNECEDOR", .Title = "Fornecedor", .Width = 250},
                        {.FieldName = "DATA_BAIXA", .Title = "Data Baixa", .Width = 80},
-                       {.FieldName = "VALOR_PAGO", .Title = "Valor Pago", .Width = 90, .Alignment = taRightJustify}});
+                       {.FieldName = "VALOR_PAGO", .Title = "Valor Pago", .Width = 90, .Alignment = taRightJustify,
+                        .FooterFormat = ",0.00"}});
 
   // Histórico Cancelamento PagFor
   DBGrid5 = grade(TabSheet7, "DBGrid5", &DS_HistoricoCancelamentoPagFor);
@@ -481,15 +483,15 @@ void TF_Titulo_Pagar_Detalhe::DeclaraAbas() {
   dbg_Destino->OnDrawColumnCell = Bind(this, &F::DBGridConversaoDrawColumnCell);
 
   // Títulos de Adiantamento
-  lbTotalPagoAdiantamento = Add<TLabel>(this, "lbTotalPagoAdiantamento",
-                                        {.Parent = tabTitulosAdiantamento, .Align = alBottom, .Caption = ""});
   DBGrid7 = grade(tabTitulosAdiantamento, "DBGrid7", &DS_TitulosAdiantamento);
   SetColumns(DBGrid7, {{.FieldName = "CHAVE", .Title = "Chave", .Width = 70},
                        {.FieldName = "NUMERO_TITULO", .Title = "Número Título", .Width = 100},
                        {.FieldName = "VALOR_TITULO", .Title = "Valor Título", .Width = 90, .Alignment = taRightJustify},
                        {.FieldName = "DATA_BAIXA", .Title = "Data Baixa", .Width = 80},
                        {.FieldName = "FORNECEDOR", .Title = "Fornecedor", .Width = 250},
-                       {.FieldName = "VALOR_PAGO", .Title = "Valor Pago", .Width = 90, .Alignment = taRightJustify}});
+                       {.FieldName = "VALOR_PAGO", .Title = "Valor Pago", .Width = 90, .Alignment = taRightJustify,
+                        .FooterFormat = ",0.00;-,0.00"}});
+  DBGrid7->OnGetFooterText = [](TColumn*, std::string& Text) { Text = "Total Pago: " + Text; };
 
   // Hist. Cancelamento Baixa
   DBGrid8 = grade(tbHistoricoCancelamentoBaixa, "DBGrid8", &DS_HistoricoCancelamento);

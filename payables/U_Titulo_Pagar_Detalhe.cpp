@@ -9,7 +9,6 @@
 #include "payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "payables/U_Titulo_Pagar_Ocorrencia.h"
 #include "payables/detalhe_comum.h"
-#include "payables/modalidade_titulo.h"
 #include "payables/notas_abertas.h"
 
 #include "core/call_registry.h"
@@ -58,10 +57,6 @@ TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() {
 
 bool TF_Titulo_Pagar_Detalhe::FormularioNotaExiste() const {
   return NotaDetalheAntiga() != nullptr || NotaDetalheUnificada() != nullptr;
-}
-
-IModalidadeTitulo* TF_Titulo_Pagar_Detalhe::Modalidade() const {
-  return dynamic_cast<IModalidadeTitulo*>(F_Titulo_Pagar_Detalhe_Modalidade);
 }
 
 void TF_Titulo_Pagar_Detalhe::FormCreate(TObject* Sender) {

@@ -8,6 +8,8 @@
 // goods-receipt note forms reach it through that list.
 #include "framework/C_DetailGrid2.h"
 
+#include "core/titulo_pagar_modalidade.h"
+
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
@@ -29,9 +31,8 @@ class TF_Titulo_Pagar_Detalhe_Custo;
 class TF_Titulo_Pagar_Detalhe_Ocorrencia;
 class TF_Titulo_Pagar_Detalhe_Anexos;
 class TF_GerarParcelasContasPagar;
-class IModalidadeTitulo;
 
-class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
+class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public ITituloPagarDetalheFontes {
 public:
   TDataSource* DS_TituloPagar;  // the list form's, the source of every title field
   // Compensation of an advance title.
@@ -464,7 +465,10 @@ public:
 
   // The title row being edited (the list form's).
   TDataSet& Titulo() const { return *DS_TituloPagar->DataSet(); }
-  IModalidadeTitulo* Modalidade() const;
+  // What the banking library's modality form reads of this form (core/titulo_pagar_modalidade.h).
+  TQuery& ModalidadeQuery() override { return Q_Titulo_Modalidade; }
+  TDataSource& ModalidadeFonte() override { return DS_Titulo_Modalidade; }
+  bool NotaEntradaFechada() override { return v_nota_entrada_fechado; }
 
 private:
   void DeclaraConsultas();
@@ -498,6 +502,7 @@ public:
 private:
   // The origin choices include "Acadêmico" (utiliza_academico 1).
   bool academico_ = false;
+  TPublicaFormulario<ITituloPagarDetalheFontes> publicada_{F_Titulo_Pagar_Detalhe_Fontes, this};
 };
 
 // The day "today" is for the amounts of a title (the workstation's Date); tests set it.

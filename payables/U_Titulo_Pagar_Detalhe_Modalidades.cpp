@@ -5,7 +5,6 @@
 
 #include "payables/detalhe_comum.h"
 #include "payables/documento_favorecido.h"
-#include "payables/modalidade_titulo.h"
 
 #include "core/check_digits.h"
 #include "core/session_routines.h"
@@ -200,7 +199,13 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert(TDataSet& DataSet) 
 
 void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(TDataSet& DataSet) {
   TDataSet& t = Titulo();
-  IModalidadeTitulo* forma = Modalidade();
+  // The modality form (banking's), when it is in the module; its controls by name.
+  IModalidadePagamento* forma = ::F_Titulo_Pagar_Detalhe_Modalidade.Get();
+  auto controle = [this](const char* nome) -> TWinControl* {
+    return F_Titulo_Pagar_Detalhe_Modalidade
+               ? dynamic_cast<TWinControl*>(F_Titulo_Pagar_Detalhe_Modalidade->FindComponent(nome))
+               : nullptr;
+  };
   const bool semBanco = Vazia(DataSet.FieldByName("CODIGO_BANCO_MODALIDADE"));
   const int banco = semBanco ? -1 : static_cast<int>(Numero(DataSet.FieldByName("CODIGO_BANCO_MODALIDADE")));
   const bool semFavorecido = Vazia(DataSet.FieldByName("CODIGO_BANCO_FORNECEDOR"));
@@ -233,7 +238,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(TDataSet& DataSet) {
                                     : ocupado + Numero(valor));
   if (total > Centavos(Numero(t.FieldByName("VALOR_LIQUIDO")))) {
     MessageDlg("O valor a pagar não pode ser maior que o valor do título!", mtWarning, {mbOK});
-    FocaSe(forma ? forma->DBEdit1() : nullptr);
+    FocaSe(controle("DBEdit1"));
     Abort();
   }
   // 4.
@@ -246,7 +251,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(TDataSet& DataSet) {
       MessageDlg("Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. "
                  "Verifique!",
                  mtWarning, {mbOK});
-      FocaSe(forma ? forma->DBComboBox1() : nullptr);
+      FocaSe(controle("DBComboBox1"));
       Abort();
     }
   }
@@ -278,7 +283,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(TDataSet& DataSet) {
   auto bancoDoBoleto = [&] {
     if (Vazia(DataSet.FieldByName("CODIGO_BANCO"))) DataSet.FieldByName("CODIGO_BANCO").SetAsFloat(banco);
   };
-  if (banco == 237 && forma && forma->leiaute_pagfor() == "CNAB 240") {
+  if (banco == 237 && forma && forma->LeiautePagfor() == "CNAB 240") {
     bancoDoBoleto();
     if (codigo == "11") ChecaCodigoBarras(DataSet);
   }

@@ -843,3 +843,27 @@ TEST_F(DetalheTituloTest, TheCloseQuestionKeepsSavesOrDropsTheChange) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without the banking library the modality buttons say so and change nothing; the detail form
+// publishes its modality rows for that library's form meanwhile.
+TEST_F(DetalheTituloTest, TheModalityButtonsWaitForTheBankingLibrary) {
+  Titulo(1, "MB-1", 10);
+  TQuery& q = Abre(1);
+  ASSERT_TRUE(F_Titulo_Pagar_Detalhe_Fontes);
+  EXPECT_EQ(&F_Titulo_Pagar_Detalhe_Fontes->ModalidadeQuery(), &Detalhe().Q_Titulo_Modalidade);
+  EXPECT_EQ(Detalhe().F_Titulo_Pagar_Detalhe_Modalidade, nullptr);
+  q.Edit();
+  Detalhe().SpeedButton1->SetEnabled(true);
+  for (auto botao : {&TF_Titulo_Pagar_Detalhe::SpeedButton1Click, &TF_Titulo_Pagar_Detalhe::SpeedButton2Click,
+                     &TF_Titulo_Pagar_Detalhe::SpeedButton3Click}) {
+    ui.ExpectMessage("Esta função ainda não está disponível nesta versão do módulo.");
+    (Detalhe().*botao)(nullptr);
+  }
+  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_fin.titulo_pagar_modalidade"), "0");
+  lista.reset();
+  EXPECT_FALSE(F_Titulo_Pagar_Detalhe_Fontes) << "cleared with the form";
+}
+
+}  // namespace

@@ -867,3 +867,96 @@ TEST_F(DetalheTituloTest, TheModalityButtonsWaitForTheBankingLibrary) {
 }
 
 }  // namespace
+
+namespace {
+
+// The amount fields exclude each other; a new title's value is converted by its currency.
+TEST_F(DetalheTituloTest, AmountExitsExcludeEachOtherAndConvertANewTitlesValue) {
+  Titulo(1, "AM-1", 10, nullptr, 1000);
+  TQuery& q = Abre(1);
+  TF_Titulo_Pagar_Detalhe& d = Detalhe();
+  q.Edit();
+  auto v = [&](const char* c) { return q.FieldByName(c).AsFloat(); };
+  q.FieldByName("MORA_DIARIA").SetAsFloat(3);
+  q.FieldByName("JUROS_MORA").SetAsFloat(0.3);
+  q.FieldByName("VALOR_JUROS").SetAsFloat(15);
+  d.DBEdit12Exit(nullptr);
+  EXPECT_EQ(v("MORA_DIARIA") + v("JUROS_MORA"), 0) << "a fixed interest clears the daily one";
+  q.FieldByName("JUROS_MORA").SetAsFloat(0.5);
+  d.dbMoraPercExit(nullptr);
+  EXPECT_DOUBLE_EQ(v("MORA_DIARIA"), 5);
+  EXPECT_EQ(v("VALOR_JUROS"), 0) << "a daily interest percentage clears the fixed interest";
+  q.FieldByName("JUROS_MULTA").SetAsFloat(2);
+  d.dbMultaPercExit(nullptr);
+  EXPECT_DOUBLE_EQ(v("MULTA"), 20);
+  q.FieldByName("DESCONTO").SetAsFloat(10);
+  q.FieldByName("DATA_DESCONTO").SetAsDateTime(Date() + 5);
+  q.FieldByName("DESCONTO_DIARIO").SetAsFloat(1);
+  d.DBEdit16Exit(nullptr);
+  EXPECT_EQ(v("DESCONTO"), 0);
+  EXPECT_TRUE(q.FieldByName("DATA_DESCONTO").IsNull()) << "a daily discount clears the discount and its date";
+  q.FieldByName("DESCONTO").SetAsFloat(10);
+  d.AdrockDBCalcEdit4Exit(nullptr);
+  EXPECT_EQ(v("DESCONTO_DIARIO"), 0) << "a discount clears the daily discount";
+  q.FieldByName("DATA_DESCONTO").SetAsDateTime(q.FieldByName("DATA_VENCIMENTO").AsDateTime() + 1);
+  ui.ExpectMessage(
+      "ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!");
+  d.DBDateEdit4Exit(nullptr);
+  EXPECT_TRUE(q.FieldByName("DATA_DESCONTO").IsNull());
+  q.FieldByName("DATA_VENCIMENTO").Clear();
+  ui.ExpectMessage("Atenção! Informe a data de vencimento! ");
+  EXPECT_THROW(d.DBDateEdit3Exit(nullptr), EAbort);
+  q.Cancel();
+
+  // A new title: index 1 keeps the value as the title's, another index as the total.
+  server.exec("INSERT INTO norva_fin.valor_indice (codigo_indice, data, valor) VALUES (1, current_date, 1),"
+              " (2, current_date, 5)");
+  for (const int indice : {1, 2}) {
+    q.Insert();
+    q.FieldByName("CODIGO_INDICE").SetAsFloat(indice);
+    q.FieldByName("VALOR").SetAsFloat(100);
+    d.DBEdit7Exit(nullptr);
+    EXPECT_DOUBLE_EQ(v("VALOR_TITULO"), indice == 1 ? 100 : 500) << indice;
+    EXPECT_DOUBLE_EQ(v("VALOR_TOTAL"), indice == 1 ? 100 : 100) << indice;
+    EXPECT_DOUBLE_EQ(v("VALOR_ATUALIZADO"), indice == 1 ? 100 : 500) << indice;
+    EXPECT_DOUBLE_EQ(v("VALOR_ABERTO"), 100) << indice;
+    q.Cancel();
+  }
+}
+
+// The header's lookups on leaving a field: the companies allowed, the species granted, the
+// supplier's entity and block, the number's characters.
+TEST_F(DetalheTituloTest, HeaderExitsCheckTheCodesAndFillTheNames) {
+  Titulo(1, "HD-1", 10);
+  server.exec("INSERT INTO norva.usuario_empresa (username, codigo_empresa) VALUES ('" + usuario + "', 1)");
+  TQuery& q = Abre(1);
+  TF_Titulo_Pagar_Detalhe& d = Detalhe();
+  q.Edit();
+  d.DBEdit20->SetText("1");
+  d.DBEdit20Exit(nullptr);
+  d.DBEdit20->SetText("2");
+  EXPECT_THROW(d.DBEdit20Exit(nullptr), Exception);
+  d.DBEdit15->SetText("NF");
+  ui.ExpectMessage("Espécie de título não permitida para o usuário! Por favor, verifique!");
+  EXPECT_THROW(d.DBEdit15Exit(nullptr), EAbort);
+  EXPECT_TRUE(q.FieldByName("CODIGO_ESPECIE").IsNull());
+  q.FieldByName("CODIGO_ESPECIE").SetAsString("TIT");
+  d.DBEdit15->SetText("TIT");
+  d.DBEdit15Exit(nullptr);
+  EXPECT_EQ(q.FieldByName("DESCRICAO_ESPECIE_TITULO").AsString(), "TÍTULO");
+  server.exec("UPDATE norva_mat.fornecedor SET situacao = 'B' WHERE codigo_fornecedor = 11");
+  d.DBEdit2->SetText("11");
+  d.DBEdit2Exit(nullptr);
+  EXPECT_TRUE(q.FieldByName("RAZAO_SOCIAL_FORNECEDOR").IsNull()) << "not an active supplier";
+  server.exec("UPDATE norva_mat.fornecedor SET situacao = 'A', id_entidade = 1001 WHERE codigo_fornecedor = 11;"
+              "INSERT INTO norva_ven.entidade (id_entidade, nome, ativa) VALUES (1001, 'SUL', 0)");
+  ui.ExpectMessage("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
+  EXPECT_THROW(d.DBEdit2Exit(nullptr), EAbort);
+  EXPECT_EQ(q.FieldByName("RAZAO_SOCIAL_FORNECEDOR").AsString(), "EMBALAGENS SUL");
+  d.DBEdit1->SetText("Nº Ação-1");
+  d.DBEdit1Exit(nullptr);
+  EXPECT_EQ(q.FieldByName("NUMERO_TITULO").AsString(), "N. Açao-1");
+  q.Cancel();
+}
+
+}  // namespace

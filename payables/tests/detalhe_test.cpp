@@ -2,6 +2,7 @@
 // favoured party's document digits, the enabling rules at the opening, the allocation right,
 // the modality checks, occurrences, attachments and the payment history.
 #include "payables/tests/titulo_pagar_fixture.h"
+#include "payables/U_GerarParcelasContasPagar.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
@@ -957,6 +958,48 @@ TEST_F(DetalheTituloTest, HeaderExitsCheckTheCodesAndFillTheNames) {
   d.DBEdit1Exit(nullptr);
   EXPECT_EQ(q.FieldByName("NUMERO_TITULO").AsString(), "N. Açao-1");
   q.Cancel();
+}
+
+}  // namespace
+
+namespace {
+
+// The instalment button presets the generator, reloads the list on the title afterwards and,
+// once the form closes, puts the list back on the open titles.
+TEST_F(DetalheTituloTest, TheInstalmentButtonPresetsTheGeneratorAndReloadsTheList) {
+  Titulo(1, "PC-1", 10, nullptr, 1000);
+  TQuery& q = Abre(1);
+  ui.OnForm("F_Titulo_Pagar_Detalhe")
+      .Do([&](TForm&) {
+        Detalhe().DBEdit7->SetText("");
+        ui.ExpectMessage("Valor deve ser digitado !");
+        Detalhe().b_parcelaClick(nullptr);
+        Detalhe().DBEdit7->SetText("1.000,00");
+        EXPECT_EQ(Detalhe().gerou_parcela, 0);
+      })
+      .Click("b_parcela")
+      .Do([&](TForm&) {
+        EXPECT_EQ(Detalhe().gerou_parcela, 1);
+        EXPECT_EQ(q.State(), dsEdit);
+        EXPECT_EQ(q.ParamByName("CHAVE").AsFloat(), 1) << "the list reloaded on the title";
+        EXPECT_EQ(q.FieldByName("NUMERO_TITULO").AsString(), "PC-1");
+      })
+      .Click("B_Sair");
+  ui.OnForm("F_GerarParcelasContasPagar")
+      .Do([](TForm&) {
+        TF_GerarParcelasContasPagar& g = *F_GerarParcelasContasPagar;
+        EXPECT_EQ(g.Edit1->Text(), "1");
+        EXPECT_EQ(g.Label7->Caption(), "1.000,00");
+        EXPECT_EQ(g.AdrockRadioGroup1->ItemIndex(), 2) << "Projeção Dias";
+        EXPECT_FALSE(g.Label5->Visible());
+      })
+      .Click("B_Sair");
+  Detalhe().AtivaOuDesativa = true;
+  Detalhe().AlteraRegistro(q);
+  ui.Verify();
+  EXPECT_EQ(q.ParamByName("CHAVE").AsFloat(), 0) << "closing went back to the open titles";
+  EXPECT_TRUE(lista->CheckBox1->Checked());
+  EXPECT_EQ(lista->Word_Search->Text(), "");
 }
 
 }  // namespace

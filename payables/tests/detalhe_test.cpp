@@ -1003,3 +1003,55 @@ TEST_F(DetalheTituloTest, TheInstalmentButtonPresetsTheGeneratorAndReloadsTheLis
 }
 
 }  // namespace
+
+namespace {
+
+// An advance title shows its compensation: what paid other titles, its balance, and the notes
+// and payments made with it; a conversion shows its origin and destination titles.
+TEST_F(DetalheTituloTest, AnAdvanceShowsItsCompensationAndAConversionItsTitles) {
+  Titulo(1, "ADT-1", -5, nullptr, 5000, 1, "", 1, "A");
+  Titulo(2, "PG-2", 10, "0", 3000);
+  Titulo(3, "CV-3", 20, nullptr, 800, 1, "", 1, "O");
+  server.exec(R"SQL(
+    INSERT INTO norva_ger.empenho (codigo_empenho, descricao) VALUES (100, 'GADO');
+    INSERT INTO norva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho, valor)
+    VALUES (1, 1, 100, 5000);
+    INSERT INTO norva_fin.pagamento_tit_com_adiantamento (id_pagamento_tit_com_adiantamento, sequencial_titulo_pagar,
+           sequencial_titulo_adiantamento, valor_pago) VALUES (1, 2, 1, 3000);
+    INSERT INTO norva_fin.conversao_titulo_pagar (sequencial_conversao, codigo_empresa, data, valor)
+    VALUES (7, 1, current_date, 800);
+    INSERT INTO norva_fin.item_conversao_pagar (id_item_conversao_pagar, sequencial_conversao, sequencial_titulo_origem,
+           sequencial_titulo_destino, valor) VALUES (1, 7, 2, 3, 800);
+  )SQL");
+  TQuery& q = Abre(1);
+  ui.OnForm("F_Titulo_Pagar_Detalhe")
+      .Do([&](TForm&) {
+        TF_Titulo_Pagar_Detalhe& d = Detalhe();
+        EXPECT_EQ(d.TabSheet6->Caption(), "Compensação");
+        EXPECT_TRUE(d.p_Total->Visible());
+        ASSERT_FALSE(d.Q_Total.IsEmpty());
+        EXPECT_DOUBLE_EQ(d.Q_Total.FieldByName("T_COMPENSADO").AsFloat(), 3000);
+        EXPECT_DOUBLE_EQ(d.Q_Total.FieldByName("SALDO").AsFloat(), 2000);
+        EXPECT_EQ(d.Q_TipoBaixa.RecordCount(), 1);
+        EXPECT_FALSE(d.tbs_Conversao->TabVisible()) << "not part of a conversion";
+      })
+      .Click("B_Sair");
+  Detalhe().AtivaOuDesativa = false;
+  Detalhe().ConsultaRegistro(q);
+  ui.Verify();
+  lista.reset();
+
+  TQuery& destino = Abre(3);
+  ui.OnForm("F_Titulo_Pagar_Detalhe")
+      .Do([&](TForm&) {
+        TF_Titulo_Pagar_Detalhe& d = Detalhe();
+        EXPECT_TRUE(d.tbs_Conversao->TabVisible());
+        EXPECT_EQ(d.Q_ConversaoOrigem.FieldByName("Número Título").AsString(), "PG-2");
+        EXPECT_EQ(d.Q_ConversaoDestino.FieldByName("Número Título").AsString(), "CV-3");
+        EXPECT_EQ(d.TabSheet6->Caption(), "Nota Entrada");
+      })
+      .Click("B_Sair");
+  Detalhe().ConsultaRegistro(destino);
+}
+
+}  // namespace

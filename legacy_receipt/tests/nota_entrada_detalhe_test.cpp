@@ -115,6 +115,7 @@ TEST_F(DetalheTest, TheAccountingSheetAndTheNumberMaskFollowTheSettingsAndThePar
 TEST_F(DetalheTest, NovoOnANoteLeftWithDivergencesKeepsItOnScreen) {
   Abre();
   Posiciona(102);
+  ui.OnForm("F_Consulta_Divergencia_Detalhe").Close();  // a note without items closes with divergences
   ui.OnForm("F_Nota_Entrada_Detalhe")
       .Click("B_Novo")
       .Do([&](TForm& f) {
@@ -138,6 +139,9 @@ TEST_F(DetalheTest, AChangedNumberIsAuditedOnceAndAClosedNoteSavesWithoutTheStep
   dataBase.Execute("SET ROLE norva_user");
   Abre();
   Posiciona(101);
+  // Saving closes the note: without items it is left with divergences.
+  ui.OnForm("F_Consulta_Divergencia_Detalhe").Close();
+  ui.ExpectMessage("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?").Answer(mrYes);
   ui.OnForm("F_Nota_Entrada_Detalhe")
       .Do([&](TForm&) {
         EXPECT_FALSE(detalhe->DBEdit4->Enabled()) << "the number is typed only with a new note's category";
@@ -155,6 +159,8 @@ TEST_F(DetalheTest, AChangedNumberIsAuditedOnceAndAClosedNoteSavesWithoutTheStep
       << linhas;
 
   Posiciona(101);
+  ui.OnForm("F_Consulta_Divergencia_Detalhe").Close();
+  ui.ExpectMessage("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?").Answer(mrYes);
   ui.OnForm("F_Nota_Entrada_Detalhe").Click("B_Grava");
   lista->B_AlteraClick(nullptr);
   ui.Verify();
@@ -224,7 +230,8 @@ constexpr const char* RotinasDeGeracao =
 
 TEST_F(DetalheTest, TheItemsAndTaxesTabsGenerateOnTheServer) {
   server.exec(RotinasDeGeracao);
-  server.exec("UPDATE norva.config_norva SET gerar_item_entrada = 1");
+  server.exec("UPDATE norva.config_norva SET gerar_item_entrada = 1;"
+              "UPDATE norva_mat.categoria_nota_entrada SET livro_fiscal = 1 WHERE sequencial_categoria_entrada = 41");
   Abre();
   Posiciona(101);
   ui.OnForm("F_Nota_Entrada_Detalhe")
@@ -282,7 +289,8 @@ TEST_F(DetalheTest, AnOccurrenceReportLocksTheDatesAndTheProductsValue) {
 }
 
 TEST_F(DetalheTest, AFreightModelTakesTheCategorysFreightTypeOnlyAfterAChange) {
-  server.exec("UPDATE norva_mat.categoria_nota_entrada SET tipo_frete = 'F' WHERE sequencial_categoria_entrada = 41;"
+  server.exec("UPDATE norva_mat.categoria_nota_entrada SET tipo_frete = 'F', registro_88_grf = 1"
+              " WHERE sequencial_categoria_entrada = 41;"
               "UPDATE norva_mat.nota_entrada SET tipo_frete = 'C' WHERE sequencial_nota_entrada = 101");
   Abre();
   Posiciona(101);

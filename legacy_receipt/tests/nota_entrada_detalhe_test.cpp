@@ -1,8 +1,6 @@
 // The older note detail form: its frame, opening on the list's row, the toolbar and locks by
 // situation, the number-change audit, the save of a closed note and the close questions.
-#include "legacy_receipt/tests/nota_entrada_antiga_fixture.h"
-#include "legacy_receipt/U_Nota_Entrada.h"
-#include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
+#include "legacy_receipt/tests/nota_entrada_detalhe_fixture.h"
 
 #include "core/call_registry.h"
 #include "core/tests/core_db_fixture.h"
@@ -13,25 +11,6 @@
 #include <vector>
 
 namespace {
-
-class DetalheTest : public NotaEntradaAntigaDbTest {
-protected:
-  void Abre() {
-    lista = MakeComponent<TF_Nota_Entrada>(nullptr);
-    lista->Show();
-    detalhe = lista->F_Nota_Entrada_Detalhe;
-    lista->Q_Nota_Entrada.Close();
-    lista->Q_Nota_Entrada.ParamByName("CODIGO_EMPRESA").SetAsInteger(0);
-    lista->Q_Nota_Entrada.Open();
-  }
-  void Posiciona(int chave) {
-    ASSERT_TRUE(lista->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(static_cast<double>(chave))));
-  }
-  std::string S(const std::string& sql) { return server.scalar(sql); }
-
-  ComponentPtr<TF_Nota_Entrada> lista;
-  TF_Nota_Entrada_Detalhe* detalhe = nullptr;
-};
 
 TEST_F(DetalheTest, TheFrameHasItsToolbarTabsAndTimer) {
   Abre();

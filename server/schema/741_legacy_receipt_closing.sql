@@ -151,3 +151,9 @@ CREATE TABLE IF NOT EXISTS norva_fis.modalidade_frete_nfe (
   codigo numeric(1) NOT NULL CONSTRAINT pk_modalidade_frete_nfe PRIMARY KEY
 );
 ALTER TABLE norva_fis.modalidade_frete_nfe ADD COLUMN IF NOT EXISTS descricao varchar(60);
+
+-- A party from abroad is an entity of type "E": the notes' masks and the receipt-stamp rule
+-- follow it.
+ALTER TABLE norva_ven.entidade DROP CONSTRAINT IF EXISTS ck_entidade_tipo;
+ALTER TABLE norva_ven.entidade
+  ADD CONSTRAINT ck_entidade_tipo CHECK (tipo_entidade IN ('F', 'J', 'E'));

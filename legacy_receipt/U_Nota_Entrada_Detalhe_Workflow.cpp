@@ -135,7 +135,7 @@ void TF_Nota_Entrada_Detalhe::verificaWorkflow() {
   qryWorkflow.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
   qryWorkflow.Open();
   // 4.
-  if (b_conferir_nota->Caption() != "&Fechar Nota") {
+  if (b_conferir_nota->Caption() != "&Fechar Nota" || Fechada()) {
     b_reabrir->SetEnabled(false);
     return;
   }

@@ -237,11 +237,11 @@ TEST_F(DetalheTest, TheConferenceComparesTheNoteWithItsReceptionAndComponents) {
     ASSERT_EQ(mestre.RecordCount(), 1);
     EXPECT_EQ(mestre.FieldByName("PRODUTO").AsString(), "801 - TRASEIRO");
     EXPECT_EQ(mestre.FieldByName("TOLERANCIA_DESC").AsString(), "    1,00%");
-    EXPECT_EQ(mestre.FieldByName("PESO_RECEPCAO").AsFloat(), 0) << "the components are received, not the product";
+    EXPECT_EQ(mestre.FieldByName("PESO_RECEPCAO").AsFloat(), 110) << "the components count for their product";
     EXPECT_EQ(mestre.FieldByName("PESO_NF_DEVOLUCAO").AsFloat(), 0) << "an unissued return note does not count";
     EXPECT_EQ(mestre.FieldByName("PESO_NOTA").DisplayText(), "100,0000");
-    EXPECT_EQ(mestre.FieldByName("DIFERENCA_PESO").DisplayText(), "100,0000");
-    EXPECT_EQ(mestre.FieldByName("DIFERENCA_AJUSTE_MANUAL").AsFloat(), 99) << "beyond the 1% tolerance";
+    EXPECT_EQ(mestre.FieldByName("DIFERENCA_PESO").DisplayText(), "-10,0000");
+    EXPECT_EQ(mestre.FieldByName("DIFERENCA_AJUSTE_MANUAL").AsFloat(), 9) << "beyond the 1% tolerance";
 
     EXPECT_TRUE(detalhe->cxGridLevel2Visible) << "the note's product is a composition";
     TQuery& detalheRecepcao = detalhe->Q_DivergenciaRecepcaoFisicaDet;
@@ -258,7 +258,8 @@ TEST_F(DetalheTest, TheConferenceComparesTheNoteWithItsReceptionAndComponents) {
     // A negative weight difference is drawn red and bold.
     TCellAppearance celula = detalhe->cxGridDBRecepcaoFisica->DrawCell(
         detalhe->cxGridDBRecepcaoFisica->ColumnByFieldName("DIFERENCA_PESO")->Index());
-    EXPECT_EQ(celula.FontColor, clBlack);
+    EXPECT_EQ(celula.FontColor, clRed);
+    EXPECT_TRUE(celula.FontStyle.Contains(fsBold));
   });
   // Without composed products the detail level is hidden.
   server.exec("DELETE FROM norva_ven.composicao");

@@ -35,7 +35,8 @@ AS $$
 $$;
 
 -- NORVA_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA: per material of the note's items, the note's
--- weight and pieces against what was received (receptions of the note's number and series,
+-- weight and pieces against what was received (a component of a composed product counting for
+-- that product) (receptions of the note's number and series,
 -- and the return lots of its occurrence reports), refactured, adjusted, shipped (the reports'
 -- items), complemented (closed complement notes) and returned (issued return notes). A
 -- difference is the note's side less the rest: DIFERENCA = NOTA - RECEPCAO - REFATURAMENTO -
@@ -127,6 +128,18 @@ AS $$
     SELECT a.codigo_material, CASE a.operacao WHEN 'E' THEN 'E' ELSE 'X' END, coalesce(a.quantidade, 0), 0
       FROM norva_mat.conta_corrente_estoque_ajuste a
      WHERE a.sequencial_nota_entrada = p_sequencial_nota_entrada AND a.operacao IN ('E', 'S')),
+  -- a component counts for the product of the note it belongs to
+  pais AS (
+    SELECT coalesce(
+             (SELECT m.codigo_material FROM materiais m WHERE m.codigo_material = v.codigo_material),
+             (SELECT max(pp.codigo_material)
+                FROM norva_ven.produto pp
+                JOIN materiais m ON m.codigo_material = pp.codigo_material
+                JOIN norva_ven.composicao c ON c.sequencial_produto = pp.sequencial_produto
+                JOIN norva_ven.produto pc ON pc.sequencial_produto = c.sequencial_produto_item
+               WHERE pc.codigo_material = v.codigo_material)) AS codigo_material,
+           v.tipo, v.peso, v.qtde
+      FROM movimentos v),
   somas AS (
     SELECT m.codigo_material, m.peso AS peso_nota, m.qtde AS qtde_nota,
            coalesce(sum(v.peso) FILTER (WHERE v.tipo = 'R'), 0) AS peso_recepcao,
@@ -143,7 +156,7 @@ AS $$
            coalesce(sum(v.qtde) FILTER (WHERE v.tipo = 'C'), 0) AS qtde_nf_complemento,
            coalesce(sum(v.peso) FILTER (WHERE v.tipo = 'D'), 0) AS peso_nf_devolucao,
            coalesce(sum(v.qtde) FILTER (WHERE v.tipo = 'D'), 0) AS qtde_nf_devolucao
-      FROM materiais m LEFT JOIN movimentos v ON v.codigo_material = m.codigo_material
+      FROM materiais m LEFT JOIN pais v ON v.codigo_material = m.codigo_material
      GROUP BY m.codigo_material, m.peso, m.qtde),
   diferencas AS (
     SELECT s.*, coalesce(p.tolerancia_recepcao, 0) AS tolerancia,

@@ -103,7 +103,9 @@ TEST_F(FechamentoTest, AWeightLossOfAReportWithoutReturnMustBeResolvedFirst) {
               "INSERT INTO norva_ven.motivo_devolucao_venda (codigo_motivo_devolucao_venda, descricao, quebra_peso)"
               " VALUES (1, 'QUEBRA', 1);"
               "INSERT INTO norva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada,"
-              " gera_recepcao_fisica, codigo_motivo_devolucao_venda, operacao) VALUES (71, 101, 0, 1, 'P')");
+              " gera_recepcao_fisica, codigo_motivo_devolucao_venda, operacao) VALUES (71, 101, 0, 1, 'P');"
+              "INSERT INTO norva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev_item,"
+              " id_boletim_ocorrencia_dev, sequencial_produto, peso, quantidade) VALUES (711, 71, 901, 5, 1)");
   Abre();
   ui.ExpectMessage("Existe divergência, por favor verificar na aba conferência, detalhes da recepção física (Diferença)!");
   NaNota(101, [&](TQuery&) { EXPECT_THROW(detalhe->b_conferir_notaClick(detalhe->b_conferir_nota), EAbort); });

@@ -153,83 +153,73 @@ void TF_Nota_Entrada_Detalhe::PesquisaBO(double BO) {
 void TF_Nota_Entrada_Detalhe::SpeedButton8Click(TObject*) {
   if (!SpeedButton8->Enabled() || !Editando() || solicita_boletim_ocorrencia != 1) return;
   TQuery& nota = *MainTable;
-  try {
-    // 1. Free reports of the note's company and customer (or of the customer's head office).
-    const Variant escolhido = F_PesquisaGlobal5->Open(
-        "SELECT /*PRG #1754*/ B.ID_BOLETIM_OCORRENCIA_DEV \"Número\", B.DATA \"Data\", B.SEQUENCIAL_PEDIDO \"Pedido\",\n"
-        "       DECODE(B.GERA_RECEPCAO_FISICA, 1, 'Sim', 'Não') \"Efetuar Devolução Física\",\n"
-        "       C.CODIGO_CLIENTE \"Código\", C.RAZAO_SOCIAL \"Cliente\"\n"
-        "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = B.CODIGO_CLIENTE\n"
-        " WHERE NVL(B.NOTA_ENTRADA, 0) = 0 AND NVL(B.OPERACAO, 'X') <> 'R'\n"
-        "   AND B.CODIGO_EMPRESA = " + Numero(nota.FieldByName("CODIGO_EMPRESA").AsFloat()) + "\n"
-        "   AND (B.CODIGO_CLIENTE = " + Numero(nota.FieldByName("CODIGO_CLIENTE").AsFloat()) +
-            " OR C.CGC_MATRIZ = '" + Digitos(nota.FieldByName("CGC_CLIENTE").AsString()) + "')",
-        1, 1, 1, pgWordSearch, "");
-    // 2.
-    if (!escolhido.IsNull()) {
-      const double bo = escolhido.AsFloat();
-      // 3.
-      if (DBEdit7->Focused() && DBEdit29->CanFocus()) DBEdit29->SetFocus();
-      // 4.
-      std::unique_ptr<TQuery> itens;
-      TQuery* i = AbreConsulta(itens, "SELECT /*PRG #1754*/ COUNT(*) QTD FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM I\n"
-                                      "  JOIN NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
-                                      "    ON B.ID_BOLETIM_OCORRENCIA_DEV = I.ID_BOLETIM_OCORRENCIA_DEV\n"
-                                      " WHERE B.ID_BOLETIM_OCORRENCIA_DEV = " + Numero(bo) +
-                                          " AND NVL(B.OPERACAO, 'X') <> 'R'");
-      if (i->FieldByName("QTD").AsInteger() == 0) {
-        MessageDlg("Não foram encontrados itens para este B.O. selecionado ! Favor verificar este B.O. ", mtWarning,
-                   {mbOK});
-        Abort();
-      }
-      // A report still counted by another active note is not taken from it.
-      PesquisaBO(bo);
-      // 5.
-      const Variant produtos = nota.FieldByName("TOTAL_PRODUTOS").Value();
-      const Variant total = nota.FieldByName("VALOR_TOTAL").Value();
+  // 6. Whatever became of the attachment: the note's value and weights, and the financial rule
+  // a card-paid order fixes.
+  struct TAoFim {
+    TF_Nota_Entrada_Detalhe& f;
+    ~TAoFim() {
       try {
-        if (!Q_BO.IsEmpty()) {
-          PreencherDados(bo, true);
-        } else {
-          PreencherDados(bo, true);
-          GravaEEdita();  // a new note gets its key before the report points at it
+        f.AtualizaValorNota();
+        f.Valor_Total();
+        f.PesoNota();
+        if (f.GRB_RegraFinanceira->Visible()) {
+          f.cxDB_RegraFinanceira->SetEnabled(true);
+          if (f.verificaBOVendaCartao()) {
+            if (!f.Editando()) f.MainTable->Edit();
+            f.MainTable->FieldByName("REGRA_FINANCEIRA_DEVOLUCAO").SetAsString("R");
+            f.cxDB_RegraFinanceira->SetItemIndex(0);
+            f.cxDB_RegraFinanceira->SetEnabled(false);
+          }
         }
-        VinculaBoletim(bo, ChaveNota(), v_atualiza_boletim);
-        AbreBO();
-      } catch (const Exception& e) {
-        VinculaBoletim(bo, 0, v_atualiza_boletim);
-        if (!Editando()) nota.Edit();
-        nota.FieldByName("TOTAL_PRODUTOS").SetValue(produtos);
-        nota.FieldByName("VALOR_TOTAL").SetValue(total);
-        MessageDlg("Problemas ao adicionar o B.O.! " + e.Message(), mtError, {mbOK});
+      } catch (...) {
+        // The attachment's own outcome is the one to report.
       }
     }
-  } catch (const EAbort&) {
-    // 6. also after a refusal.
-    AtualizaValorNota();
-    Valor_Total();
-    PesoNota();
-    if (GRB_RegraFinanceira->Visible()) {
-      cxDB_RegraFinanceira->SetEnabled(true);
-      if (verificaBOVendaCartao()) {
-        nota.FieldByName("REGRA_FINANCEIRA_DEVOLUCAO").SetAsString("R");
-        cxDB_RegraFinanceira->SetItemIndex(0);
-        cxDB_RegraFinanceira->SetEnabled(false);
-      }
-    }
-    throw;
+  } aoFim{*this};
+  // 1. Free reports of the note's company and customer (or of the customer's head office).
+  const Variant escolhido = F_PesquisaGlobal5->Open(
+      "SELECT /*PRG #1754*/ B.ID_BOLETIM_OCORRENCIA_DEV \"Número\", B.DATA \"Data\", B.SEQUENCIAL_PEDIDO \"Pedido\",\n"
+      "       DECODE(B.GERA_RECEPCAO_FISICA, 1, 'Sim', 'Não') \"Efetuar Devolução Física\",\n"
+      "       C.CODIGO_CLIENTE \"Código\", C.RAZAO_SOCIAL \"Cliente\"\n"
+      "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = B.CODIGO_CLIENTE\n"
+      " WHERE NVL(B.NOTA_ENTRADA, 0) = 0 AND NVL(B.OPERACAO, 'X') <> 'R'\n"
+      "   AND B.CODIGO_EMPRESA = " + Numero(nota.FieldByName("CODIGO_EMPRESA").AsFloat()) + "\n"
+      "   AND (B.CODIGO_CLIENTE = " + Numero(nota.FieldByName("CODIGO_CLIENTE").AsFloat()) +
+          " OR C.CGC_MATRIZ = '" + Digitos(nota.FieldByName("CGC_CLIENTE").AsString()) + "')",
+      1, 1, 1, pgWordSearch, "");
+  // 2.
+  if (escolhido.IsNull()) return;
+  const double bo = escolhido.AsFloat();
+  // 3.
+  if (DBEdit7->Focused() && DBEdit29->CanFocus()) DBEdit29->SetFocus();
+  // 4.
+  std::unique_ptr<TQuery> itens;
+  TQuery* i = AbreConsulta(itens, "SELECT /*PRG #1754*/ COUNT(*) QTD FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM I\n"
+                                  "  JOIN NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
+                                  "    ON B.ID_BOLETIM_OCORRENCIA_DEV = I.ID_BOLETIM_OCORRENCIA_DEV\n"
+                                  " WHERE B.ID_BOLETIM_OCORRENCIA_DEV = " + Numero(bo) +
+                                      " AND NVL(B.OPERACAO, 'X') <> 'R'");
+  if (i->FieldByName("QTD").AsInteger() == 0) {
+    MessageDlg("Não foram encontrados itens para este B.O. selecionado ! Favor verificar este B.O. ", mtWarning, {mbOK});
+    Abort();
   }
-  AtualizaValorNota();
-  Valor_Total();
-  PesoNota();
-  if (GRB_RegraFinanceira->Visible()) {
-    cxDB_RegraFinanceira->SetEnabled(true);
-    if (verificaBOVendaCartao()) {
-      if (!Editando()) nota.Edit();
-      nota.FieldByName("REGRA_FINANCEIRA_DEVOLUCAO").SetAsString("R");
-      cxDB_RegraFinanceira->SetItemIndex(0);
-      cxDB_RegraFinanceira->SetEnabled(false);
-    }
+  // A report still counted by another active note is not taken from it.
+  PesquisaBO(bo);
+  // 5.
+  const Variant produtos = nota.FieldByName("TOTAL_PRODUTOS").Value();
+  const Variant total = nota.FieldByName("VALOR_TOTAL").Value();
+  try {
+    const bool primeiro = Q_BO.IsEmpty();
+    PreencherDados(bo, true);
+    if (primeiro) GravaEEdita();  // a new note gets its key before the report points at it
+    VinculaBoletim(bo, ChaveNota(), v_atualiza_boletim);
+    AbreBO();
+  } catch (const Exception& e) {
+    VinculaBoletim(bo, 0, v_atualiza_boletim);
+    if (!Editando()) nota.Edit();
+    nota.FieldByName("TOTAL_PRODUTOS").SetValue(produtos);
+    nota.FieldByName("VALOR_TOTAL").SetValue(total);
+    MessageDlg("Problemas ao adicionar o B.O.! " + e.Message(), mtError, {mbOK});
   }
 }
 

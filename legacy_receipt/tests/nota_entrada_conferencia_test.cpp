@@ -225,7 +225,7 @@ TEST_F(DetalheTest, TheConferenceComparesTheNoteWithItsReceptionAndComponents) {
       "INSERT INTO norva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, numero_nota_entrada, serie)"
       " VALUES (91, 1, 5001, '1');"
       "INSERT INTO norva_ven.item_recepcao_material (id_item_recepcao_material, id_recepcao_produto, codigo_material,"
-      " peso, quantidade) VALUES (1, 91, 802, 60, 2), (2, 91, 803, 50, 2);"
+      " peso, quantidade) VALUES (1, 91, 802, 60, 2), (2, 91, 803, 30, 2);"
       "INSERT INTO norva_mat.nota_devolucao (id_nota_devolucao, sequencial_nota_saida) VALUES (92, 93);"
       "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, situacao) VALUES (93, 'A');"
       "INSERT INTO norva_mat.entrada_nota_devolucao (sequencial_nota_entrada, id_nota_devolucao) VALUES (101, 92);"
@@ -239,7 +239,8 @@ TEST_F(DetalheTest, TheConferenceComparesTheNoteWithItsReceptionAndComponents) {
     ASSERT_EQ(mestre.RecordCount(), 1);
     EXPECT_EQ(mestre.FieldByName("PRODUTO").AsString(), "801 - TRASEIRO");
     EXPECT_EQ(mestre.FieldByName("TOLERANCIA_DESC").AsString(), "    1,00%");
-    EXPECT_EQ(mestre.FieldByName("PESO_RECEPCAO").AsFloat(), 110) << "the components count for their product";
+    EXPECT_EQ(mestre.FieldByName("PESO_RECEPCAO").AsFloat(), 90) << "the components count for their product";
+    EXPECT_EQ(mestre.FieldByName("QTDE_NOTA").DisplayText(), "4,00") << "a KG item's boxes";
     EXPECT_EQ(mestre.FieldByName("PESO_NF_DEVOLUCAO").AsFloat(), 0) << "an unissued return note does not count";
     EXPECT_EQ(mestre.FieldByName("PESO_NOTA").DisplayText(), "100,0000");
     EXPECT_EQ(mestre.FieldByName("DIFERENCA_PESO").DisplayText(), "-10,0000");

@@ -292,3 +292,24 @@ TEST_F(DetalheTest, AFreightModelTakesTheCategorysFreightTypeOnlyAfterAChange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DetalheTest, TheDesignedPlaceSuitsScreensOfAbout800Pixels) {
+  const int largura = Screen->Width(), altura = Screen->Height();
+  for (const auto& [tela, centralizada] : {std::pair{779, true}, std::pair{780, false}, std::pair{820, false},
+                                           std::pair{821, true}}) {
+    SCOPED_TRACE(tela);
+    Screen->SetSize(tela, 600);
+    Abre();
+    EXPECT_EQ(detalhe->Position(), centralizada ? poScreenCenter : poDesigned);
+    if (!centralizada) {
+      EXPECT_EQ(detalhe->Top(), 1);
+      EXPECT_EQ(detalhe->Left(), 11);
+    }
+    lista.reset();
+  }
+  Screen->SetSize(largura, altura);
+}
+
+}  // namespace

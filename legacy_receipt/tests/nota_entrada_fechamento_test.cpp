@@ -103,7 +103,9 @@ TEST_F(FechamentoTest, AWeightLossOfAReportWithoutReturnMustBeResolvedFirst) {
               "INSERT INTO norva_ven.motivo_devolucao_venda (codigo_motivo_devolucao_venda, descricao, quebra_peso)"
               " VALUES (1, 'QUEBRA', 1);"
               "INSERT INTO norva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada,"
-              " gera_recepcao_fisica, codigo_motivo_devolucao_venda, operacao) VALUES (71, 101, 0, 1, 'P')");
+              " gera_recepcao_fisica, codigo_motivo_devolucao_venda, operacao) VALUES (71, 101, 0, 1, 'P');"
+              "INSERT INTO norva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev_item,"
+              " id_boletim_ocorrencia_dev, sequencial_produto, peso, quantidade) VALUES (711, 71, 901, 5, 1)");
   Abre();
   ui.ExpectMessage("Existe divergência, por favor verificar na aba conferência, detalhes da recepção física (Diferença)!");
   NaNota(101, [&](TQuery&) { EXPECT_THROW(detalhe->b_conferir_notaClick(detalhe->b_conferir_nota), EAbort); });
@@ -317,6 +319,34 @@ TEST_F(FechamentoTest, EachConfirmedJustificationAsksOneApprovalAndCancelAsksNon
     EXPECT_THROW(detalhe->verificaAdvertenciaObrigatoria(), EAbort);
   });
   EXPECT_EQ(S("SELECT count(*) FROM norva_mat.aprovacao_divergencia_workflow"), "1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FechamentoTest, AShortReceptionBeyondItsToleranceIsAWarningOfTheValidation) {
+  server.exec("UPDATE norva_mat.categoria_nota_entrada SET possui_recepcao_fisica = 1 WHERE sequencial_categoria_entrada = 41;"
+              "UPDATE norva_ven.produto SET tolerancia_recepcao = 5 WHERE sequencial_produto = 901;"
+              "INSERT INTO norva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, numero_nota_entrada, serie)"
+              " VALUES (95, 1, 5001, '1');"
+              "INSERT INTO norva_ven.item_recepcao_material (id_item_recepcao_material, id_recepcao_produto,"
+              " codigo_material, peso, quantidade) VALUES (95, 95, 801, 9.6, 0)");
+  const auto rf = [&] {
+    server.exec("SELECT norva_mat.pkg_nota_entrada__validar_nota(101)");
+    return S("SELECT count(*) FROM norva_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = 101"
+             " AND tipo = 'A' AND tipo_divergencia = 'RF'");
+  };
+  EXPECT_EQ(rf(), "0") << "0,4 kg short of 10 is within 5%";
+  server.exec("UPDATE norva_ven.item_recepcao_material SET peso = 9 WHERE id_item_recepcao_material = 95");
+  EXPECT_EQ(rf(), "1");
+  EXPECT_EQ(rf(), "1") << "rewritten, not added";
+  Abre();
+  ui.OnForm("F_Consulta_Divergencia_Detalhe").Close();
+  NaNota(101, [&](TQuery&) {
+    detalhe->b_conferir_notaClick(detalhe->b_conferir_nota);
+    EXPECT_EQ(Situacao(101), "V");
+  });
 }
 
 }  // namespace

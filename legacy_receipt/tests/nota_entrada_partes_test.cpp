@@ -123,6 +123,25 @@ TEST_F(PartesTest, AReturnTakesTheCustomerButNotWhileTheFormIsShown) {
   });
 }
 
+TEST_F(PartesTest, ASupplierWithARuralPropertyShowsItsPanel) {
+  server.exec("INSERT INTO norva_pec.pecuarista (codigo_pecuarista, nome, id_entidade) VALUES (1, 'FORNECEDOR UM', 11);"
+              "INSERT INTO norva_pec.propriedade_rural (id_propriedade_rural, codigo_pecuarista, descricao)"
+              " VALUES (5, 1, 'FAZENDA BOA VISTA')");
+  Abre();
+  NaNota(101, [&](TQuery& nota) {
+    SaiDoCodigo(Variant(22.0));
+    EXPECT_FALSE(detalhe->panel_propriedade->Visible());
+    EXPECT_EQ(detalhe->Panel1->Height(), 133);
+    SaiDoCodigo(Variant(21.0));
+    EXPECT_TRUE(detalhe->panel_propriedade->Visible());
+    EXPECT_EQ(detalhe->Panel1->Height(), 148);
+    EXPECT_TRUE(detalhe->DBEdit32->Enabled());
+    nota.FieldByName("ID_PROPRIEDADE_RURAL").SetAsInteger(5);
+    SaiDoCodigo(Variant(22.0));
+    EXPECT_TRUE(nota.FieldByName("ID_PROPRIEDADE_RURAL").IsNull()) << "a party without property clears it";
+  });
+}
+
 TEST_F(PartesTest, AnUnknownCompanyIsRefusedAndEmptied) {
   Abre();
   NaNota(101, [&](TQuery& nota) {

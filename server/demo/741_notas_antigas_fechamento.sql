@@ -1,5 +1,6 @@
--- The older detail form's closing demo: a note left with divergences whose composed product
--- was received short at the plant, a note with warnings, a customer return backed by an
+-- The older detail form's closing demo: a note whose composed product was received short at
+-- the plant (RECV_SONDA_NOTA=74101 with the probe's conference tab), a note left with
+-- divergences, a note with warnings, a customer return backed by an
 -- occurrence report (and a free report of a card-paid order), a closed ICMS/IPI period, a
 -- finished inventory, approved titles with an approval hierarchy, and company 2 writing its
 -- divergences off through the workflow with a request pending.
@@ -36,7 +37,7 @@ INSERT INTO norva_mat.nota_entrada
    despesas_acessorias, frete, valor_ipi, substituicao_icms, valor_servico, senha, origem, conferida, codigo_indice,
    importada, id_modelo_documento_efd, tipo_frete, data_criacao, usuario)
 VALUES
-  (74101, 1, 2001, NULL, 48301, '1', 'NFe', 74101, 'D', current_date::timestamp, current_date::timestamp, 21000.00,
+  (74101, 1, 2001, NULL, 48301, '1', 'NFe', 74101, 'A', current_date::timestamp, current_date::timestamp, 21000.00,
    21000.00, 0, 0, 0, 0, 0, 0, 74101, 'M', 'N', 1, 0, 2001, 'C', localtimestamp(0), 'MSLIMA'),
   (74102, 1, 2002, NULL, 9460, '2', 'NFe', 2001, 'V', (current_date - 2)::timestamp, (current_date - 2)::timestamp,
    640.00, 640.00, 0, 0, 0, 0, 0, 0, 74102, 'M', 'N', 1, 0, 2001, 'C', localtimestamp(0) - interval '2 day', 'MSLIMA'),
@@ -45,7 +46,9 @@ VALUES
   (74104, 2, 2004, NULL, 120588, '1', 'NFe', 2001, 'V', (current_date - 3)::timestamp, (current_date - 3)::timestamp,
    870.00, 870.00, 0, 0, 0, 0, 0, 0, 74104, 'M', 'N', 1, 0, 2001, 'C', localtimestamp(0) - interval '3 day', 'MSLIMA'),
   (74105, 1, 2002, NULL, 9470, '2', 'NFe', 2001, 'F', (current_date - 5)::timestamp, (current_date - 5)::timestamp,
-   330.00, 330.00, 0, 0, 0, 0, 0, 0, 74105, 'M', 'N', 1, 0, 2001, 'C', localtimestamp(0) - interval '5 day', 'MSLIMA')
+   330.00, 330.00, 0, 0, 0, 0, 0, 0, 74105, 'M', 'N', 1, 0, 2001, 'C', localtimestamp(0) - interval '5 day', 'MSLIMA'),
+  (74106, 1, 2001, NULL, 48302, '1', 'NFe', 2002, 'D', (current_date - 1)::timestamp, (current_date - 1)::timestamp,
+   5400.00, 5400.00, 0, 0, 0, 0, 0, 0, 74106, 'M', 'N', 1, 0, 2001, 'C', localtimestamp(0) - interval '1 day', 'MSLIMA')
 ON CONFLICT (sequencial_nota_entrada) DO NOTHING;
 DO $$ BEGIN PERFORM setval('norva_mat.sq_nota_entrada',
   greatest((SELECT max(sequencial_nota_entrada) FROM norva_mat.nota_entrada), 1)::bigint);
@@ -75,7 +78,7 @@ ON CONFLICT (id_item_recepcao_material) DO NOTHING;
 INSERT INTO norva_mat.nota_entrada_divergencia (id_nota_entrada_divergencia, sequencial_nota_entrada, tipo,
   tipo_divergencia, descricao, valor_a, valor_b)
 VALUES
-  (74101, 74101, 'O', NULL, 'Total dos títulos a pagar difere do valor total da nota.', 0, 21000.00),
+  (74101, 74106, 'O', NULL, 'Nota sem itens.', 0, 0),
   (74102, 74101, 'A', 'RF', 'Diferença de peso na recepção física (material 74101).', 1000, 975),
   (74103, 74102, 'A', NULL, 'Quantidade conferida difere da quantidade do item (material 74102).', 19, 20),
   (74104, 74104, 'A', NULL, 'Total dos títulos a pagar difere do valor total da nota.', 0, 870.00)

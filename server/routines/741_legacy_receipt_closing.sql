@@ -35,13 +35,15 @@ AS $$
 $$;
 
 -- NORVA_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA: per material of the note's items, the note's
--- weight and pieces against what was received (a component of a composed product counting for
--- that product) (receptions of the note's number and series,
--- and the return lots of its occurrence reports), refactured, adjusted, shipped (the reports'
--- items), complemented (closed complement notes) and returned (issued return notes). A
--- difference is the note's side less the rest: DIFERENCA = NOTA - RECEPCAO - REFATURAMENTO -
--- COMPLEMENTO - DEVOLUCAO - AJUSTE_ENTRADA + AJUSTE_SAIDA. DIFERENCA_AJUSTE_MANUAL is the part
--- of the weight difference beyond the product's tolerance (a percentage of the note's weight).
+-- weight (KG materials) or pieces (any other unit; a KG item's boxes) against what was
+-- received (receptions of the note's number, series and company, and the return lots of its
+-- occurrence reports), refactured, adjusted, shipped (the reports' items), complemented
+-- (closed complement notes) and returned (issued return notes); a component of a composed
+-- product counts for that product. Rows only when something was received or moved for the
+-- note. A difference is what came less what the note says: DIFERENCA = RECEPCAO +
+-- REFATURAMENTO + COMPLEMENTO + DEVOLUCAO + AJUSTE_ENTRADA - AJUSTE_SAIDA - NOTA, so a short
+-- reception is negative. DIFERENCA_AJUSTE_MANUAL is the part of the difference (weight for KG,
+-- pieces otherwise) beyond the product's tolerance, a percentage of the note's side.
 CREATE OR REPLACE FUNCTION norva_mat.pkg_nota_entrada__ppl_divergencia_nota(p_sequencial_nota_entrada numeric)
 RETURNS TABLE (codigo_material numeric, descricao_material varchar, codigo_unidade_medida varchar,
                tolerancia numeric, peso_nota numeric, qtde_nota numeric, peso_recepcao numeric,
@@ -55,31 +57,36 @@ LANGUAGE sql STABLE
 SET search_path = pg_catalog, pg_temp
 AS $$
   WITH nota AS (
-    SELECT n.sequencial_nota_entrada, n.nota_entrada, n.serie, n.codigo_fornecedor, n.codigo_cliente,
-           coalesce(c.devolucao, 0) AS devolucao
+    SELECT n.sequencial_nota_entrada, n.nota_entrada, n.serie, n.codigo_empresa, n.codigo_fornecedor,
+           n.codigo_cliente, coalesce(c.devolucao, 0) AS devolucao
       FROM norva_mat.nota_entrada n
       LEFT JOIN norva_mat.categoria_nota_entrada c ON c.sequencial_categoria_entrada = n.sequencial_categoria_entrada
      WHERE n.sequencial_nota_entrada = p_sequencial_nota_entrada),
   materiais AS (
-    SELECT i.codigo_material, sum(coalesce(i.quantidade, 0)) AS peso, sum(coalesce(i.quantidade_caixa, 0)) AS qtde
+    SELECT i.codigo_material, max(mt.nome)::varchar AS nome,
+           coalesce(max(mt.codigo_unidade_medida), 'KG')::varchar AS unidade,
+           sum(coalesce(i.quantidade, 0)) AS quantidade, sum(coalesce(i.quantidade_caixa, 0)) AS caixas
       FROM norva_mat.item_entrada i
+      LEFT JOIN norva_mat.material mt ON mt.codigo_material = i.codigo_material
      WHERE i.sequencial_nota_entrada = p_sequencial_nota_entrada
      GROUP BY i.codigo_material),
   movimentos AS (
     -- received materials and products
-    SELECT im.codigo_material, 'R' AS tipo, coalesce(im.peso, 0) AS peso, coalesce(im.quantidade, 1) AS qtde
-      FROM nota, norva_ven.recepcao_produto r
+    SELECT im.codigo_material, 'R' AS tipo, coalesce(im.peso, 0) AS peso, coalesce(im.quantidade, 0) AS qtde
+      FROM nota
+      JOIN norva_ven.recepcao_produto r ON r.numero_nota_entrada = nota.nota_entrada AND r.serie = nota.serie
+                                      AND r.codigo_empresa = nota.codigo_empresa
       JOIN norva_ven.item_recepcao_material im ON im.id_recepcao_produto = r.id_recepcao_produto
-     WHERE r.numero_nota_entrada = nota.nota_entrada AND r.serie = nota.serie
     UNION ALL
-    SELECT p.codigo_material, 'R', coalesce(ip.peso, 0), coalesce(ip.quantidade, 1)
-      FROM nota, norva_ven.recepcao_produto r
+    SELECT p.codigo_material, 'R', coalesce(ip.peso, 0), coalesce(ip.quantidade, 0)
+      FROM nota
+      JOIN norva_ven.recepcao_produto r ON r.numero_nota_entrada = nota.nota_entrada AND r.serie = nota.serie
+                                      AND r.codigo_empresa = nota.codigo_empresa
       JOIN norva_ven.item_recepcao_produto ip ON ip.id_recepcao_produto = r.id_recepcao_produto
       JOIN norva_ven.produto p ON p.sequencial_produto = coalesce(ip.sequencial_produto_origem, ip.sequencial_produto)
-     WHERE r.numero_nota_entrada = nota.nota_entrada AND r.serie = nota.serie
     UNION ALL
     -- return lots of the reports
-    SELECT p.codigo_material, 'R', coalesce(l.peso, 0), coalesce(l.quantidade, 1)
+    SELECT p.codigo_material, 'R', coalesce(l.peso, 0), coalesce(l.quantidade, 0)
       FROM norva_ven.boletim_ocorrencia_dev b
       JOIN norva_ven.boletim_ocorrencia_dev_item bi ON bi.id_boletim_ocorrencia_dev = b.id_boletim_ocorrencia_dev
       JOIN norva_ven.item_lote_devolucao l ON l.id_boletim_ocorrencia_dev_item = bi.id_boletim_ocorrencia_dev_item
@@ -141,7 +148,9 @@ AS $$
            v.tipo, v.peso, v.qtde
       FROM movimentos v),
   somas AS (
-    SELECT m.codigo_material, m.peso AS peso_nota, m.qtde AS qtde_nota,
+    SELECT m.codigo_material, m.nome, m.unidade,
+           CASE WHEN upper(m.unidade) = 'KG' THEN m.quantidade ELSE 0 END AS peso_nota,
+           CASE WHEN upper(m.unidade) = 'KG' THEN m.caixas ELSE m.quantidade END AS qtde_nota,
            coalesce(sum(v.peso) FILTER (WHERE v.tipo = 'R'), 0) AS peso_recepcao,
            coalesce(sum(v.qtde) FILTER (WHERE v.tipo = 'R'), 0) AS qtde_recepcao,
            coalesce(sum(v.peso) FILTER (WHERE v.tipo = 'F'), 0) AS peso_refaturamento,
@@ -157,30 +166,30 @@ AS $$
            coalesce(sum(v.peso) FILTER (WHERE v.tipo = 'D'), 0) AS peso_nf_devolucao,
            coalesce(sum(v.qtde) FILTER (WHERE v.tipo = 'D'), 0) AS qtde_nf_devolucao
       FROM materiais m LEFT JOIN pais v ON v.codigo_material = m.codigo_material
-     GROUP BY m.codigo_material, m.peso, m.qtde),
+     WHERE EXISTS (SELECT 1 FROM movimentos)
+     GROUP BY m.codigo_material, m.nome, m.unidade, m.quantidade, m.caixas),
   diferencas AS (
     SELECT s.*, coalesce(p.tolerancia_recepcao, 0) AS tolerancia,
-           s.peso_nota - s.peso_recepcao - s.peso_refaturamento - s.peso_nf_complemento - s.peso_nf_devolucao
-             - s.ajuste_entrada + s.ajuste_saida AS diferenca_peso,
-           s.qtde_nota - s.qtde_recepcao - s.qtde_refaturamento - s.qtde_nf_complemento - s.qtde_nf_devolucao
-             - s.ajuste_entrada_pc + s.ajuste_saida_pc AS diferenca_qtde,
-           coalesce(mt.nome, p.descricao) AS descricao_material,
-           coalesce(mt.codigo_unidade_medida, p.codigo_unidade_medida, 'KG') AS codigo_unidade_medida
+           s.peso_recepcao + s.peso_refaturamento + s.peso_nf_complemento + s.peso_nf_devolucao
+             + s.ajuste_entrada - s.ajuste_saida - s.peso_nota AS diferenca_peso,
+           s.qtde_recepcao + s.qtde_refaturamento + s.qtde_nf_complemento + s.qtde_nf_devolucao
+             + s.ajuste_entrada_pc - s.ajuste_saida_pc - s.qtde_nota AS diferenca_qtde
       FROM somas s
-      LEFT JOIN norva_mat.material mt ON mt.codigo_material = s.codigo_material
       LEFT JOIN LATERAL (SELECT * FROM norva_ven.produto pr WHERE pr.codigo_material = s.codigo_material
                           ORDER BY pr.sequencial_produto LIMIT 1) p ON true)
-  SELECT d.codigo_material, d.descricao_material::varchar, d.codigo_unidade_medida::varchar, d.tolerancia,
+  SELECT d.codigo_material, d.nome, d.unidade, d.tolerancia,
          d.peso_nota, d.qtde_nota, d.peso_recepcao, d.qtde_recepcao, d.peso_refaturamento, d.qtde_refaturamento,
          d.ajuste_entrada, d.ajuste_entrada_pc, d.ajuste_saida, d.ajuste_saida_pc, d.peso_saida,
          d.quantidade_saida, d.peso_nf_complemento, d.qtde_nf_complemento, d.peso_nf_devolucao, d.qtde_nf_devolucao,
          d.diferenca_peso, d.diferenca_qtde,
-         greatest(abs(d.diferenca_peso) - d.peso_nota * d.tolerancia / 100, 0) AS diferenca_ajuste_manual,
-         (CASE WHEN d.diferenca_peso > 0
-               THEN 'Recebido menos do que a nota informa: confira a recepção física ou lance um ajuste de saída.'
-               WHEN d.diferenca_peso < 0
-               THEN 'Recebido mais do que a nota informa: confira a recepção física ou lance um ajuste de entrada.'
-               ELSE 'Sem diferença.' END)::varchar AS como_resolver
+         CASE WHEN upper(d.unidade) = 'KG'
+              THEN greatest(abs(d.diferenca_peso) - d.peso_nota * d.tolerancia / 100, 0)
+              ELSE greatest(abs(d.diferenca_qtde) - d.qtde_nota * d.tolerancia / 100, 0) END,
+         (CASE WHEN d.diferenca_peso = 0 AND d.diferenca_qtde = 0 THEN 'Sem divergência.'
+               WHEN (CASE WHEN upper(d.unidade) = 'KG' THEN d.diferenca_peso ELSE d.diferenca_qtde END) < 0
+               THEN 'Recebido menos que o faturado: solicite nota de devolução ao fornecedor ou ajuste o estoque.'
+               ELSE 'Recebido mais que o faturado: solicite nota complementar ao fornecedor ou ajuste o estoque.'
+          END)::varchar
     FROM diferencas d
    ORDER BY d.codigo_material;
 $$;

@@ -475,6 +475,16 @@ public:
   void DBEdit23KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   void DBEdit24KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
 
+  // ---------------------------------------------------------------- item checks
+  // Completes the current item's derived columns; aborts after its message when one is wrong.
+  void BeforePostItemEntrada();
+  // True when the item's cost distribution adds up to its value, or only a warning was due.
+  bool Verifica_RateioItem();
+  // The warehouse's name when it belongs to the company, holds the material and is active for
+  // it; empty after an error message otherwise.
+  std::string ValidaAlmoxarifado(double codigo_almoxarifado, double codigo_empresa, double codigo_material);
+  void Q_Item_EntradaBeforePost(TDataSet& DataSet);
+
   // ---------------------------------------------------------------- totals
   TSpeedButton* b_gera_tributacao;  // "Processar" of the taxes tab
   // The note total from its amounts; never raises (a failed sum leaves 0).

@@ -44,6 +44,7 @@ void TF_Nota_Entrada_Detalhe::CriaItens() {
   Q_Item_Entrada.AfterOpen = Bind(this, &F::Q_Item_EntradaAfterOpen);
   Q_Item_Entrada.AfterInsert = Bind(this, &F::Q_Item_EntradaAfterInsert);
   Q_Item_Entrada.AfterEdit = Bind(this, &F::Q_Item_EntradaAfterEdit);
+  Q_Item_Entrada.BeforePost = Bind(this, &F::Q_Item_EntradaBeforePost);
   Q_Item_Entrada.AfterPost = Bind(this, &F::Q_Item_EntradaAfterPost);
   Q_Item_Entrada.BeforeDelete = Bind(this, &F::Q_Item_EntradaBeforeDelete);
   Q_Item_Entrada.AfterDelete = Bind(this, &F::Q_Item_EntradaAfterDelete);

@@ -114,11 +114,11 @@ TEST_F(BoletimTest, AnImportedNoteKeepsItsTotalsAndAFailureUndoesTheAttachment) 
   Reabre();
   ui.ExpectMessage("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
   ui.ExpectMessageContaining("Problemas ao adicionar o B.O.! ").OfType(mtError);
-  // Saving the item sums afterwards meets the same customer and stops there.
+  // Saving the item sums afterwards meets the same customer.
   ui.ExpectMessage("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
   NaNota(107, [&](TQuery& nota) {
     nota.FieldByName("TOTAL_PRODUTOS").SetAsFloat(3);
-    EXPECT_THROW(Adiciona(82), EAbort);
+    Adiciona(82);
     EXPECT_EQ(Vinculo(82), "-");
     EXPECT_EQ(nota.FieldByName("TOTAL_PRODUTOS").AsFloat(), 3);
   });

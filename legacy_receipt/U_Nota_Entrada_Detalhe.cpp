@@ -342,7 +342,7 @@ void TF_Nota_Entrada_Detalhe::FormCreate(TObject* Sender) {
   F_Nota_Entrada_Frete = CriaEntrada("TF_Nota_Entrada_Frete", semDono);
   F_Nota_Entrada_Detalhe_Ordem = CriaEntrada("TF_Nota_Entrada_Detalhe_Ordem", semDono);
   F_Nota_Entrada_Detalhe_Item = CriaEntrada("TF_Nota_Entrada_Detalhe_Item", semDono);
-  F_Nota_Entrada_Detalhe_Outra_Tributacao = CriaEntrada("TF_Nota_Entrada_Detalhe_Outra_Tributacao", semDono);
+  CriaDialogoOutraTributacao();
   F_Consulta_Divergencia_Detalhe = MakeComponent<TF_Consulta_Divergencia_Detalhe>(nullptr).release();
   F_Nota_Entrada_Detalhe_Custo = CriaEntrada("TF_Nota_Entrada_Detalhe_Custo", semDono);
   F_Nota_Entrada_Detalhe_Historico_Equipamento = CriaEntrada("TF_Nota_Entrada_Detalhe_Historico_Equipamento", semDono);

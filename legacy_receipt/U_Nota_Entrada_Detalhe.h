@@ -458,8 +458,25 @@ public:
   TUpdateSQL Upd_Outra_Tributacao{"Upd_Outra_Tributacao"};
   TDataSource DS_Outra_Tributacao{"DS_Outra_Tributacao", &Q_Outra_Tributacao};
   TDBGrid* DBGrid5;
+  TSpeedButton* b_add_tributacao;
+  TSpeedButton* b_modifica_tributacao;
+  TSpeedButton* b_del_tributacao;
+  TPopupMenu* PopupOutrosImpostos;
+  TMenuItem* Adiciona5;
+  TMenuItem* Modifica5;
+  TMenuItem* Exclui5;
   // Reopens the other taxes for the note, its company's country and its freight flag.
   void AbreOutrasTributacoes();
+  void b_add_tributacaoClick(TObject* Sender);
+  void b_modifica_tributacaoClick(TObject* Sender);
+  void b_del_tributacaoClick(TObject* Sender);
+  void Q_Outra_TributacaoAfterScroll(TDataSet& DataSet);
+  void Q_Outra_TributacaoAfterInsert(TDataSet& DataSet);
+  void Q_Outra_TributacaoBeforePost(TDataSet& DataSet);
+  void Q_Outra_TributacaoAfterPost(TDataSet& DataSet);
+  // False, after listing them, when a withheld tax of the note that generates a title has no
+  // title parameters for the note's company.
+  bool Valida_GeracaoTitPagar_ImpostosRetidos(double Sequencial_Nota_Entrada);
 
   // ---------------------------------------------------------------- accounting fields
   TLabel* LabelEmpenho;
@@ -545,6 +562,11 @@ private:
   void CriaImpostos();
   void CriaDialogoTributacao();
   void CriaOutrosImpostos();
+  void CriaBotoesOutrosImpostos();
+  TF_DetailGrid2* DialogoOutraTributacao() const;
+  void CriaDialogoOutraTributacao();
+  // Whether the other-tax dialog asks for a retention code.
+  bool PainelCodigoRetencaoVisivel() const;
   void AbreGridTributacao();
   // The older item form when it is in the module (it edits Q_Item_Entrada).
   TF_DetailGrid2* FormItem() const;

@@ -62,13 +62,21 @@ VALUES (76001, 1102, 1, 2, NULL, 'ISENÇÃO CONFORME ANEXO IX, ART. 6º DO RCTE-
 ON CONFLICT (id_observacao_imposto) DO NOTHING;
 
 INSERT INTO norva_fis.tipo_imposto (codigo_tipo_imposto, descricao, retencao_fonte, base_calculo_cumulativa,
-  tipo_aliquota_imp_retencao, dirf)
-VALUES (1, 'ICMS', 0, 0, 0, 0), (2, 'IPI', 0, 0, 0, 0), (3, 'PIS', 0, 0, 0, 0), (4, 'COFINS', 0, 0, 0, 0),
-       (11, 'ISS', 0, 0, 0, 0), (12, 'IRRF', 1, 0, 0, 1), (13, 'INSS', 1, 1, 0, 0)
+  tipo_aliquota_imp_retencao, incluir_dirf, entrada, gera_titulo_pagar)
+VALUES (1, 'ICMS', 0, 0, 'V', 0, 1, 0), (2, 'IPI', 0, 0, 'V', 0, 1, 0), (3, 'PIS', 0, 0, 'V', 0, 1, 0),
+       (4, 'COFINS', 0, 0, 'V', 0, 1, 0), (11, 'ISS', 0, 0, 'V', 0, 1, 0), (12, 'IRRF', 1, 0, 'V', 1, 1, 1),
+       (13, 'INSS', 1, 1, 'V', 0, 1, 1)
 ON CONFLICT (codigo_tipo_imposto) DO NOTHING;
+INSERT INTO norva_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto)
+SELECT p.id_pais, t.codigo_tipo_imposto FROM norva_fis.pais p, norva_fis.tipo_imposto t
+ WHERE p.codigo_pais IN (55, 1058) AND t.codigo_tipo_imposto IN (11, 12, 13)
+ON CONFLICT (id_pais, codigo_tipo_imposto) DO NOTHING;
+
 INSERT INTO norva_fis.tipo_retencao_irrf (id_tipo_retencao_irrf, codigo_retencao, descricao, codigo_tipo_imposto)
 VALUES (76001, '1708', 'REMUNERAÇÃO DE SERVIÇOS PROFISSIONAIS', 12)
 ON CONFLICT (id_tipo_retencao_irrf) DO NOTHING;
+INSERT INTO norva_fis.tipo_imposto_ret_permitido (codigo_tipo_imposto, id_tipo_retencao_irrf) VALUES (12, 76001)
+ON CONFLICT (codigo_tipo_imposto, id_tipo_retencao_irrf) DO NOTHING;
 INSERT INTO norva_fis.tipo_imposto_titulo (codigo_tipo_imposto, codigo_empresa, codigo_fornecedor, dia_vencimento)
 VALUES (12, 2, 2005, 20)
 ON CONFLICT (codigo_tipo_imposto, codigo_empresa) DO NOTHING;
@@ -90,8 +98,8 @@ INSERT INTO norva_fis.bem (id_bem, codigo_bem, codigo_empresa, sequencial_item_e
 VALUES (76001, 76001, 2, 76005, 'BALANÇA RODOVIÁRIA 80T')
 ON CONFLICT (id_bem) DO NOTHING;
 INSERT INTO norva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada,
-  codigo_material, codigo_almoxarifado, valor)
-VALUES (76001, 74005, 76002, 3003, 30000.00), (76002, 74005, 76002, 3003, 8900.00)
+  codigo_material, codigo_almoxarifado, valor, id_bem)
+VALUES (76001, 74005, 76002, 3003, 30000.00, 76001), (76002, 74005, 76002, 3003, 8900.00, 76001)
 ON CONFLICT (id_objeto_custo_item_entrada) DO NOTHING;
 INSERT INTO norva_mat.historico_nota_equipamento (id_historico_nota_equipamento, sequencial_nota_entrada, id_bem,
   observacao)

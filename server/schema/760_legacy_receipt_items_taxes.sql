@@ -73,8 +73,19 @@ ALTER TABLE norva_mat.observacao_imposto
 ALTER TABLE norva_fis.tipo_imposto
   ADD COLUMN IF NOT EXISTS retencao_fonte numeric(1),                  -- 1 = withheld at source
   ADD COLUMN IF NOT EXISTS base_calculo_cumulativa numeric(1),
-  ADD COLUMN IF NOT EXISTS tipo_aliquota_imp_retencao numeric(1),
-  ADD COLUMN IF NOT EXISTS dirf numeric(1);
+  ADD COLUMN IF NOT EXISTS tipo_aliquota_imp_retencao varchar(1),       -- F fixed rate
+  ADD COLUMN IF NOT EXISTS aliquota_fixa_imp_retencao numeric(9,4),
+  ADD COLUMN IF NOT EXISTS incluir_dirf numeric(1),                     -- 1 = asks the retention code
+  ADD COLUMN IF NOT EXISTS entrada numeric(1),                          -- 1 = an entry tax
+  ADD COLUMN IF NOT EXISTS permitir_todas_categorias numeric(1),        -- empty = every category
+  ADD COLUMN IF NOT EXISTS gera_titulo_pagar numeric(1);
+
+-- The entry categories a tax type restricted to some categories is allowed for.
+CREATE TABLE IF NOT EXISTS norva_fis.tipo_imposto_categoria_entrada (
+  codigo_tipo_imposto numeric(10) NOT NULL,
+  sequencial_categoria_entrada numeric(10) NOT NULL,
+  CONSTRAINT pk_tipo_imposto_categoria_entrada PRIMARY KEY (codigo_tipo_imposto, sequencial_categoria_entrada)
+);
 
 CREATE TABLE IF NOT EXISTS norva_fis.pais_tipo_imposto (
   id_pais numeric(10) NOT NULL,
@@ -88,10 +99,11 @@ ALTER TABLE norva_fis.tipo_retencao_irrf
   ADD COLUMN IF NOT EXISTS codigo_retencao varchar(10),
   ADD COLUMN IF NOT EXISTS descricao varchar(200),
   ADD COLUMN IF NOT EXISTS codigo_tipo_imposto numeric(10);
+-- The retention codes a withheld tax may carry.
 CREATE TABLE IF NOT EXISTS norva_fis.tipo_imposto_ret_permitido (
   codigo_tipo_imposto numeric(10) NOT NULL,
-  sequencial_categoria_entrada numeric(10) NOT NULL,
-  CONSTRAINT pk_tipo_imposto_ret_permitido PRIMARY KEY (codigo_tipo_imposto, sequencial_categoria_entrada)
+  id_tipo_retencao_irrf numeric(10) NOT NULL,
+  CONSTRAINT pk_tipo_imposto_ret_permitido PRIMARY KEY (codigo_tipo_imposto, id_tipo_retencao_irrf)
 );
 CREATE TABLE IF NOT EXISTS norva_fis.tipo_imposto_titulo (
   codigo_tipo_imposto numeric(10) NOT NULL,
@@ -111,5 +123,6 @@ ALTER TABLE norva_mat.historico_nota_equipamento
   ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric(10),
   ADD COLUMN IF NOT EXISTS id_bem numeric(10),
   ADD COLUMN IF NOT EXISTS observacao varchar(100);
+ALTER TABLE norva_mat.objeto_custo_item_entrada ADD COLUMN IF NOT EXISTS id_bem numeric(10);
 CREATE INDEX IF NOT EXISTS historico_nota_equipamento_nota
   ON norva_mat.historico_nota_equipamento (sequencial_nota_entrada);

@@ -331,6 +331,7 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   CriaContabil(DS);
   CriaImpostos();
   CriaOutrosImpostos();
+  CriaEquipamento();
   FirstTabField = DBEdit1;
 }
 
@@ -345,7 +346,7 @@ void TF_Nota_Entrada_Detalhe::FormCreate(TObject* Sender) {
   CriaDialogoOutraTributacao();
   F_Consulta_Divergencia_Detalhe = MakeComponent<TF_Consulta_Divergencia_Detalhe>(nullptr).release();
   F_Nota_Entrada_Detalhe_Custo = CriaEntrada("TF_Nota_Entrada_Detalhe_Custo", semDono);
-  F_Nota_Entrada_Detalhe_Historico_Equipamento = CriaEntrada("TF_Nota_Entrada_Detalhe_Historico_Equipamento", semDono);
+  CriaDialogoEquipamento();
   CriaDialogoTributacao();
   F_Nota_Entrada_Detalhe_Anexos = CriaEntrada("TF_Nota_Entrada_Detalhe_Anexos", semDono);
   // The designed place suits screens of about 800 pixels; any other is centred.

@@ -502,6 +502,26 @@ public:
   std::string ValidaAlmoxarifado(double codigo_almoxarifado, double codigo_empresa, double codigo_material);
   void Q_Item_EntradaBeforePost(TDataSet& DataSet);
 
+  // ---------------------------------------------------------------- equipment history
+  TQuery Q_HistoricoEquip{"Q_HistoricoEquip"};
+  TUpdateSQL Upd_HistoricoEquip{"Upd_HistoricoEquip"};
+  TDataSource DS_HistoricoEquip{"DS_HistoricoEquip", &Q_HistoricoEquip};
+  TPanel* PanelEquipamento;
+  TSpeedButton* b_AdicionaHistorico;
+  TSpeedButton* b_ModificaHist;
+  TSpeedButton* b_ExcluiHistorico;
+  TPopupMenu* PopupEquipamento;
+  TMenuItem* Adiciona9;
+  TMenuItem* Modifica9;
+  TMenuItem* Exclui9;
+  TDBGrid* DBGrid9;
+  void AbreHistoricoEquipamento();
+  void b_AdicionaHistoricoClick(TObject* Sender);
+  void b_ModificaHistClick(TObject* Sender);
+  void b_ExcluiHistoricoClick(TObject* Sender);
+  void Q_HistoricoEquipAfterInsert(TDataSet& DataSet);
+  void Q_HistoricoEquipBeforePost(TDataSet& DataSet);
+
   // ---------------------------------------------------------------- totals
   TSpeedButton* b_gera_tributacao;  // "Processar" of the taxes tab
   // The note total from its amounts; never raises (a failed sum leaves 0).
@@ -562,6 +582,8 @@ private:
   void CriaImpostos();
   void CriaDialogoTributacao();
   void CriaOutrosImpostos();
+  void CriaEquipamento();
+  void CriaDialogoEquipamento();
   void CriaBotoesOutrosImpostos();
   TF_DetailGrid2* DialogoOutraTributacao() const;
   void CriaDialogoOutraTributacao();

@@ -2,6 +2,7 @@
 // may take, the retention code, the base against the note's total, the value from base and
 // rate unless released, and the title parameters the withheld taxes need.
 #include "legacy_receipt/tests/nota_entrada_detalhe_fixture.h"
+#include "legacy_receipt/U_Nota_Entrada_Detalhe_Historico_Equipamento.h"
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Outra_Tributacao.h"
 
 #include "platform/base/exceptions.h"
@@ -151,6 +152,39 @@ TEST_F(OutrosImpostosTest, WithheldTaxesWithoutTitleParametersAreListed) {
     server.exec("INSERT INTO norva_fis.tipo_imposto_titulo (codigo_tipo_imposto, codigo_empresa) VALUES (13, 1)");
     EXPECT_TRUE(detalhe->Valida_GeracaoTitPagar_ImpostosRetidos(101));
   });
+}
+
+TEST_F(OutrosImpostosTest, TheEquipmentHistoryNamesOnlyAssetsTheNoteDistributesCostTo) {
+  server.exec("INSERT INTO norva_fis.bem (id_bem, codigo_bem, descricao) VALUES (7, 70, 'CALDEIRA'), (8, 80, 'TRATOR');"
+              "INSERT INTO norva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada,"
+              " codigo_material, codigo_almoxarifado, valor, id_bem) VALUES (1, 101, 1, 1, 10, 7)");
+  const std::string remark(60, 'x');
+  Abre();
+  NaNota(101, [&](TQuery&) {
+    auto& dialogo = dynamic_cast<TF_Nota_Entrada_Detalhe_Historico_Equipamento&>(
+        *detalhe->F_Nota_Entrada_Detalhe_Historico_Equipamento);
+    TQuery& h = detalhe->Q_HistoricoEquip;
+    detalhe->AbreHistoricoEquipamento();
+    dialogo.MainTable = &h;
+    h.Insert();
+    h.FieldByName("CODIGO_BEM").SetAsFloat(80);
+    ui.ExpectMessage("Bem Inválido! Não existe lançamento para o mesmo nesta nota !").OfType(mtInformation);
+    EXPECT_THROW(dialogo.DBEdit4Exit(dialogo.DBEdit4), EAbort);
+    h.FieldByName("ID_BEM").SetAsFloat(8);
+    ui.ExpectMessage("Bem Inválido! Não existe lançamentos para o mesmo nesta nota !").OfType(mtInformation);
+    EXPECT_THROW(h.Post(), EAbort);
+    h.FieldByName("CODIGO_BEM").SetAsFloat(70);
+    dialogo.DBEdit4Exit(dialogo.DBEdit4);
+    EXPECT_EQ(h.FieldByName("DESCRICAO").AsString(), "CALDEIRA");
+    h.FieldByName("OBSERVACOES").SetAsString(remark);
+    h.Post();
+    EXPECT_EQ(h.FieldByName("OBSERVACAO").AsString(), remark.substr(0, 40));
+    h.ApplyUpdates();
+    h.CommitUpdates();
+    detalhe->AbreHistoricoEquipamento();
+    EXPECT_EQ(h.FieldByName("OBSERVACAO").AsString(), remark.substr(0, 50));
+  });
+  EXPECT_EQ(S("SELECT observacoes FROM norva_mat.historico_nota_equipamento WHERE id_bem = 7"), remark);
 }
 
 }  // namespace

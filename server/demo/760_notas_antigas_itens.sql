@@ -102,7 +102,7 @@ INSERT INTO norva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, s
 VALUES (76001, 74005, 76002, 3003, 30000.00, 76001), (76002, 74005, 76002, 3003, 8900.00, 76001)
 ON CONFLICT (id_objeto_custo_item_entrada) DO NOTHING;
 INSERT INTO norva_mat.historico_nota_equipamento (id_historico_nota_equipamento, sequencial_nota_entrada, id_bem,
-  observacao)
+  observacoes)
 VALUES (76001, 74005, 76001, 'INSTALAÇÃO NA PORTARIA 2, COM AFERIÇÃO DO INMETRO')
 ON CONFLICT (id_historico_nota_equipamento) DO NOTHING;
 DO $$ BEGIN PERFORM setval('norva_mat.sq_historico_nota_equipamento',

@@ -122,7 +122,7 @@ CREATE TABLE IF NOT EXISTS norva_mat.historico_nota_equipamento (
 ALTER TABLE norva_mat.historico_nota_equipamento
   ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric(10),
   ADD COLUMN IF NOT EXISTS id_bem numeric(10),
-  ADD COLUMN IF NOT EXISTS observacao varchar(100);
+  ADD COLUMN IF NOT EXISTS observacoes varchar(512);
 ALTER TABLE norva_mat.objeto_custo_item_entrada ADD COLUMN IF NOT EXISTS id_bem numeric(10);
 CREATE INDEX IF NOT EXISTS historico_nota_equipamento_nota
   ON norva_mat.historico_nota_equipamento (sequencial_nota_entrada);

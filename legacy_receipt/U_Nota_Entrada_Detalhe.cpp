@@ -327,6 +327,7 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   Q_UF.SQL.SetText("SELECT /*PRG #1754*/ UF FROM NORVA_MAT.ESTADO UNION ALL SELECT NULL FROM DUAL ORDER BY 1");
 
   CriaItens();
+  CriaItemChecagem();
   CriaTotais();
   CriaContabil(DS);
   CriaImpostos();

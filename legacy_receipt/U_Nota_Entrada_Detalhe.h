@@ -501,6 +501,8 @@ public:
   // it; empty after an error message otherwise.
   std::string ValidaAlmoxarifado(double codigo_almoxarifado, double codigo_empresa, double codigo_material);
   void Q_Item_EntradaBeforePost(TDataSet& DataSet);
+  // Whether the note's return report has order items shipped loose.
+  TQuery Q_ItemPedidoBO{"Q_ItemPedidoBO"};
 
   // ---------------------------------------------------------------- equipment history
   TQuery Q_HistoricoEquip{"Q_HistoricoEquip"};
@@ -578,6 +580,7 @@ private:
   void reprocessaItens();
   void CriaItens();
   void CriaTotais();
+  void CriaItemChecagem();
   void CriaContabil(TDataSource* DS);
   void CriaImpostos();
   void CriaDialogoTributacao();

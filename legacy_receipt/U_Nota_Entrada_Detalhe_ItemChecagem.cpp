@@ -200,6 +200,15 @@ void TF_Nota_Entrada_Detalhe::BeforePostItemEntrada() {
     item.FieldByName("BASE_CALCULO_COFINS").SetValue(item.FieldByName("BASE_CALCULO_PIS").Value());
 }
 
+void TF_Nota_Entrada_Detalhe::CriaItemChecagem() {
+  Q_ItemPedidoBO.DatabaseName = "Data_Base";
+  Q_ItemPedidoBO.SQL.SetText("SELECT /*PRG #1754*/ 1 FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
+                             "  JOIN NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI ON BI.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV\n"
+                             "  JOIN NORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO\n"
+                             "  JOIN NORVA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+                             " WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND IP.MODO_EMBARQUE = 'L'");
+}
+
 void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
   TQuery& nota = *MainTable;
   const Variant categoria = nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value();
@@ -313,11 +322,32 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
       if (d.FieldByName(campo).IsNull())
         Recusa("Após marcar a opção \"Imprime na OBS. dos Livros\" é obrigatório preencher os campos referente ao ICMS "
                "da nota do fornecedor!");
+  // 15. Boxes or pieces, unless the loss is by weight or the report ships nothing loose.
+  if (quebraPeso == "0" && utilizaQuantidadeCaixa == "1") {
+    bool aplica = true;
+    if (vInformarQtdeAuxMovEstoque == 1) {
+      Q_ItemPedidoBO.Close();
+      Q_ItemPedidoBO.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+      Q_ItemPedidoBO.Open();
+      aplica = !Q_ItemPedidoBO.IsEmpty();
+    }
+    if (aplica && Valor(d, "QUANTIDADE_CAIXA") <= 0)
+      Recusa(solicita_boletim_ocorrencia == 1
+                 ? "Não é permitido informar \"Quantidade Caixas / Peças\" igual a zero se o Motivo da Devolução "
+                   "informado neste Item do B.O. não estiver configurado como Quebra de Peso! "
+                 : "A quantidade de \"Quantidade Caixas / Peças\" deve ser maior que zero!");
+  }
   // 16.
   const std::string almoxarifado = ValidaAlmoxarifado(Valor(d, "CODIGO_ALMOXARIFADO"), Valor(d, "CODIGO_EMPRESA"),
                                                       Valor(d, "CODIGO_MATERIAL"));
   if (almoxarifado.empty()) Abort();
   d.FieldByName("NOME_ALMOXARIFADO").SetAsString(almoxarifado);
+  // 17. Imported on account and order, or by order: the intermediary is named.
+  {
+    const double intermediacao = Valor(d, "IMPORT_TIPO_INTERMEDIADOR");
+    if ((intermediacao == 2 || intermediacao == 3) && d.FieldByName("IMPORT_ID_ENTIDADE_INTER").IsNull())
+      Recusa("Campo Intermediador não informado.(Aba Importação / Intermediador) \rPor favor, verifique!", mtWarning);
+  }
   // 18.
   if (vRealizaApontamentoRetornoNotaRemessa == 1) {
     if (Valor(d, "SEQUENCIAL_NOTA_SAIDA") == 0)

@@ -181,6 +181,9 @@ TEST_F(ItemChecagemTest, TheCheckBeforePostStopsAtTheFirstFailingStep) {
       {"IMPRIME_OBS_LIVROS=1;IMPRIME_OBS_CST_ICMS_NOTA=000;IMPRIME_OBS_ALIQUOTA_ICMS=12",
        "Após marcar a opção \"Imprime na OBS. dos Livros\" é obrigatório preencher os campos referente ao ICMS da nota "
        "do fornecedor!"},
+      {"IMPORT_TIPO_INTERMEDIADOR=2", "Campo Intermediador não informado.(Aba Importação / Intermediador) \r"
+                                      "Por favor, verifique!"},
+      {"QUANTIDADE_CAIXA=0;SEQUENCIAL_NOTA_SAIDA=", "A quantidade de \"Quantidade Caixas / Peças\" deve ser maior que zero!"},
       {"CODIGO_ALMOXARIFADO=2", "ATENÇÃO: O almoxarifado 2 não pertence a empresa 1, ou não pertence ao material 901! "
                                 "Por favor, verifique! "},
       {"CODIGO_SITUACAO_TRIBUTARIA=999", "Código Situação Tributária ICMS inválido!"},
@@ -191,6 +194,7 @@ TEST_F(ItemChecagemTest, TheCheckBeforePostStopsAtTheFirstFailingStep) {
   for (const Caso& c : casos) {
     NoItem([&](TQuery& item) {
       detalhe->Estoque = 1;
+      detalhe->utilizaQuantidadeCaixa = std::string(c.campos).find("QUANTIDADE_CAIXA") != std::string::npos ? "1" : "0";
       std::string resto = c.campos;
       while (!resto.empty()) {
         const auto fim = resto.find(';');

@@ -45,6 +45,8 @@ ALTER TABLE norva_ven.produto
   ADD COLUMN IF NOT EXISTS embalagem_individual numeric(15,4),
   ADD COLUMN IF NOT EXISTS embalagem_coletiva numeric(15,4);
 
+ALTER TABLE norva_ven.item_pedido ADD COLUMN IF NOT EXISTS modo_embarque varchar(1);  -- L shipped loose
+
 ALTER TABLE norva_mat.natureza_operacao
   ADD COLUMN IF NOT EXISTS nome varchar(100) GENERATED ALWAYS AS (descricao) STORED;
 

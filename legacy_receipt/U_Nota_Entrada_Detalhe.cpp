@@ -328,9 +328,9 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
 
   CriaItens();
   CriaItemChecagem();
-  CriaTotais();
   CriaContabil(DS);
   CriaImpostos();
+  CriaTotais();
   CriaOutrosImpostos();
   CriaEquipamento();
   FirstTabField = DBEdit1;

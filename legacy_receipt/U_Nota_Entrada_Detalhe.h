@@ -434,6 +434,7 @@ public:
   TQuery Q_Grid_Tributacao{"Q_Grid_Tributacao"};
   TUpdateSQL UpdateSQL1{"UpdateSQL1"};
   TDataSource ds_grid_tributacao{"ds_grid_tributacao", &Q_Grid_Tributacao};
+  TPanel* PanelTributacao;
   TDBGrid* DBGrid4;
   TSpeedButton* b_adiciona_tributacao;
   TSpeedButton* b_exclui_tributacao;
@@ -457,6 +458,7 @@ public:
   TQuery Q_Outra_Tributacao{"Q_Outra_Tributacao"};
   TUpdateSQL Upd_Outra_Tributacao{"Upd_Outra_Tributacao"};
   TDataSource DS_Outra_Tributacao{"DS_Outra_Tributacao", &Q_Outra_Tributacao};
+  TPanel* PanelOutrosImpostos;
   TDBGrid* DBGrid5;
   TSpeedButton* b_add_tributacao;
   TSpeedButton* b_modifica_tributacao;

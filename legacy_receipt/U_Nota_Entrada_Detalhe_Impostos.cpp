@@ -65,11 +65,16 @@ void TF_Nota_Entrada_Detalhe::CriaImpostos() {
   UpdateSQL1.DeleteSQL.SetText("DELETE /*PRG #1754*/ FROM NORVA_MAT.TRIBUTACAO_ENTRADA\n"
                                " WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA");
 
+  // The tab: these lines above, the other taxes below, each with its buttons on top.
+  GrIcmsIpi->SetAlign(alTop);
+  GrIcmsIpi->SetHeight(260);
+  GrOutrosImpostos->SetAlign(alClient);
+  PanelTributacao = Add<TPanel>(this, "PanelTributacao", {.Parent = GrIcmsIpi, .Align = alTop, .Height = 34});
   b_adiciona_tributacao = Add<TSpeedButton>(this, "b_adiciona_tributacao",
-                                            {.Parent = GrIcmsIpi, .Caption = "Adiciona",
+                                            {.Parent = PanelTributacao, .Bounds = {4, 4, 80, 26}, .Caption = "Adiciona",
                                              .OnClick = Bind(this, &F::b_adiciona_tributacaoClick)});
   b_exclui_tributacao = Add<TSpeedButton>(this, "b_exclui_tributacao",
-                                          {.Parent = GrIcmsIpi, .Caption = "Exclui",
+                                          {.Parent = PanelTributacao, .Bounds = {88, 4, 80, 26}, .Caption = "Exclui",
                                            .OnClick = Bind(this, &F::b_exclui_tributacaoClick)});
   PopupTributacao = Add<TPopupMenu>(this, "PopupTributacao");
   AddMenuItems(this, PopupTributacao->Items(),

@@ -52,6 +52,11 @@ void TF_Nota_Entrada_Detalhe::CriaItens() {
   b_modifica_item->OnClick = Bind(this, &F::b_modifica_itemClick);
   b_exclui_item->OnClick = Bind(this, &F::b_exclui_itemClick);
   b_exclui_item->SetCaption("Exclui   ");
+  int esquerda = 4;
+  for (TSpeedButton* b : {b_add_item, b_modifica_item, b_exclui_item, b_seleciona_tudo}) {
+    b->SetBounds(esquerda, 4, 90, 34);
+    esquerda += 94;
+  }
   DBGrid1->SetReadOnly(true);
   DBGrid1->SetOptions(DBGrid1->Options() + dgMultiSelect + dgRowSelect);
   DBGrid1->OnDblClick = Bind(this, &F::b_modifica_itemClick);

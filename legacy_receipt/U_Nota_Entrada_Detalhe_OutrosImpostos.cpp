@@ -29,6 +29,7 @@ void TF_Nota_Entrada_Detalhe::CriaOutrosImpostos() {
       " ORDER BY T.SEQUENCIAL_TRIBUTACAO_ENTRADA");
   Q_Outra_Tributacao.CachedUpdates = true;
   Q_Outra_Tributacao.UpdateObject = &Upd_Outra_Tributacao;
+  PanelOutrosImpostos = Add<TPanel>(this, "PanelOutrosImpostos", {.Parent = GrOutrosImpostos, .Align = alTop, .Height = 34});
   DBGrid5 = Add<TDBGrid>(this, "DBGrid5", {.Parent = GrOutrosImpostos, .Align = alClient, .ReadOnly = true,
                                            .DataSource = &DS_Outra_Tributacao});
   SetColumns(DBGrid5, {
@@ -87,12 +88,12 @@ void TF_Nota_Entrada_Detalhe::CriaBotoesOutrosImpostos() {
       " WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA");
   Upd_Outra_Tributacao.DeleteSQL.SetText("DELETE /*PRG #1754*/ FROM NORVA_MAT.TRIBUTACAO_ENTRADA\n"
                                          " WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA");
-  b_add_tributacao = Add<TSpeedButton>(this, "b_add_tributacao", {.Parent = GrOutrosImpostos, .Caption = "Adiciona",
+  b_add_tributacao = Add<TSpeedButton>(this, "b_add_tributacao", {.Parent = PanelOutrosImpostos, .Bounds = {4, 4, 80, 26}, .Caption = "Adiciona",
                                                                   .OnClick = Bind(this, &F::b_add_tributacaoClick)});
   b_modifica_tributacao = Add<TSpeedButton>(this, "b_modifica_tributacao",
-                                            {.Parent = GrOutrosImpostos, .Caption = "Modifica",
+                                            {.Parent = PanelOutrosImpostos, .Bounds = {88, 4, 80, 26}, .Caption = "Modifica",
                                              .OnClick = Bind(this, &F::b_modifica_tributacaoClick)});
-  b_del_tributacao = Add<TSpeedButton>(this, "b_del_tributacao", {.Parent = GrOutrosImpostos, .Caption = "Exclui   ",
+  b_del_tributacao = Add<TSpeedButton>(this, "b_del_tributacao", {.Parent = PanelOutrosImpostos, .Bounds = {172, 4, 80, 26}, .Caption = "Exclui   ",
                                                                   .OnClick = Bind(this, &F::b_del_tributacaoClick)});
   PopupOutrosImpostos = Add<TPopupMenu>(this, "PopupOutrosImpostos");
   AddMenuItems(this, PopupOutrosImpostos->Items(),

@@ -26,7 +26,8 @@ void TF_Nota_Entrada_Detalhe::CriaTotais() {
   DBEdit26->SetEnabled(false);
   DBEditValorIPI->OnExit = Bind(this, &F::DBEdit27Exit);
   DBEdit29->OnExit = Bind(this, &F::DBEdit29Exit);
-  b_gera_tributacao = Add<TSpeedButton>(this, "b_gera_tributacao", {.Parent = GrIcmsIpi, .Caption = "Processar",
+  b_gera_tributacao = Add<TSpeedButton>(this, "b_gera_tributacao", {.Parent = PanelTributacao, .Bounds = {180, 4, 90, 26},
+                                                                    .Caption = "Processar",
                                                                     .OnClick = Bind(this, &F::b_gera_tributacaoClick)});
   b_gera_tributacao->SetEnabled(false);
 }

@@ -366,6 +366,28 @@ TEST_F(ItensTest, TaxLineRemarksAndTheDeleteButtonFollowTheLine) {
   });
 }
 
+TEST_F(ItensTest, TheServerGeneratesItemsFromWhatTheDeliveredOrdersStillHaveOpen) {
+  server.exec(
+      "INSERT INTO norva_mat.estoque (codigo_material, codigo_almoxarifado, codigo_empresa, ativo) VALUES"
+      " (901, 1, 1, 1), (902, 1, 1, 1);"
+      "INSERT INTO norva_mat.ordem_compra (numero_ordem_compra, ano_ordem_compra) VALUES (5, 2026);"
+      "INSERT INTO norva_mat.ordem_compra_entregue (sequencial_nota_entrada, numero_ordem_compra, ano_ordem_compra)"
+      " VALUES (101, 5, 2026);"
+      "INSERT INTO norva_mat.item_compra (id_item_compra, numero_ordem_compra, ano_ordem_compra, codigo_material,"
+      " codigo_unidade_medida, quantidade, quantidade_entregue, valor_total) VALUES"
+      " (1, 5, 2026, 901, 'KG', 100, 40, 1000), (2, 5, 2026, 902, 'CX', 10, 10, 50), (3, 5, 2026, 903, 'UN', 5, 0, 5)");
+  const char* gera = "SELECT norva_mat.pkg_item_entrada__gera_item_entrada(101)";
+  server.exec(gera);
+  server.exec(gera);
+  EXPECT_EQ(S("SELECT string_agg(codigo_material || ':' || quantidade || ':' || valor_total, ' ')"
+              " FROM norva_mat.item_entrada WHERE sequencial_nota_entrada = 101"),
+            "901:60.0000:600.00")
+      << "delivered items and materials without a warehouse stay out; a second run adds nothing";
+  server.exec("DELETE FROM norva_mat.ordem_compra_entregue; DELETE FROM norva_mat.item_entrada;");
+  server.exec(gera);
+  EXPECT_EQ(S("SELECT count(*) FROM norva_mat.item_entrada"), "0");
+}
+
 TEST_F(ItensTest, TheLedgerFieldsRefuseWhatIsNotActive) {
   server.exec(
       "INSERT INTO norva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro) VALUES"

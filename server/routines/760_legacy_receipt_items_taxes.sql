@@ -47,3 +47,40 @@ BEGIN
    WHERE id_objeto_custo_item_entrada = v_ultimo;
 END;
 $$;
+
+-- NORVA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA(note): the note's items from what its delivered
+-- purchase orders still have open, one per order item whose material the note does not carry
+-- yet, in the first active warehouse of the note's company that keeps the material (an item
+-- without one is left out); the value is the order's in proportion to the open quantity. A
+-- note without delivered orders gets nothing. The caller's block commits.
+CREATE OR REPLACE FUNCTION norva_mat.pkg_item_entrada__gera_item_entrada(numeric)  -- the note's key
+RETURNS void
+LANGUAGE sql
+SET search_path = pg_catalog, pg_temp
+AS $$
+  WITH abertos AS (
+    SELECT ic.id_item_compra, ic.codigo_material, ic.codigo_unidade_medida,
+           ic.quantidade - coalesce(ic.quantidade_entregue, 0) AS quantidade,
+           coalesce(ic.valor_total, 0) / ic.quantidade AS unitario,
+           (SELECT min(e.codigo_almoxarifado) FROM norva_mat.estoque e
+             WHERE e.codigo_material = ic.codigo_material AND e.codigo_empresa = n.codigo_empresa
+               AND coalesce(e.ativo, 1) = 1) AS almoxarifado
+      FROM norva_mat.nota_entrada n
+      JOIN norva_mat.ordem_compra_entregue oe ON oe.sequencial_nota_entrada = n.sequencial_nota_entrada
+      JOIN norva_mat.item_compra ic ON ic.numero_ordem_compra = oe.numero_ordem_compra
+                                   AND ic.ano_ordem_compra = oe.ano_ordem_compra
+     WHERE n.sequencial_nota_entrada = $1
+       AND coalesce(ic.quantidade, 0) > coalesce(ic.quantidade_entregue, 0)
+       AND NOT EXISTS (SELECT 1 FROM norva_mat.item_entrada i
+                        WHERE i.sequencial_nota_entrada = n.sequencial_nota_entrada
+                          AND i.codigo_material = ic.codigo_material))
+  INSERT INTO norva_mat.item_entrada
+    (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado, unidade_entrada,
+     quantidade, quantidade_und, quantidade_conversao, valor_unitario_item, valor_mercadoria, valor_total)
+  SELECT nextval('norva_mat.sq_item_entrada'), $1, a.codigo_material, a.almoxarifado,
+         a.codigo_unidade_medida, a.quantidade, a.quantidade, a.quantidade, round(a.unitario, 7),
+         round(a.unitario * a.quantidade, 2), round(a.unitario * a.quantidade, 2)
+    FROM abertos a
+   WHERE a.almoxarifado IS NOT NULL
+   ORDER BY a.id_item_compra;
+$$;

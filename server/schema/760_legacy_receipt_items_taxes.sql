@@ -45,6 +45,11 @@ ALTER TABLE norva_ven.produto
   ADD COLUMN IF NOT EXISTS embalagem_individual numeric(15,4),
   ADD COLUMN IF NOT EXISTS embalagem_coletiva numeric(15,4);
 
+-- What an order item asks for and what notes have delivered of it.
+ALTER TABLE norva_mat.item_compra
+  ADD COLUMN IF NOT EXISTS quantidade numeric(15,4),
+  ADD COLUMN IF NOT EXISTS quantidade_entregue numeric(15,4);
+
 ALTER TABLE norva_ven.item_pedido ADD COLUMN IF NOT EXISTS modo_embarque varchar(1);  -- L shipped loose
 
 ALTER TABLE norva_mat.natureza_operacao

@@ -438,6 +438,12 @@ TEST_F(ItensTest, ATypedTaxLineStartsExemptWithTheStoredRemarkAndAFreightNoteLoc
     EXPECT_TRUE(dialogo.DBEdit1->Enabled());
     EXPECT_FALSE(dialogo.DBEdit2->Enabled());
     EXPECT_FALSE(dialogo.DBEdit3->Enabled());
+    // Only exempt or other may be chosen.
+    dialogo.cx->ChooseItem(0);
+    dialogo.cx->DoExit();
+    EXPECT_EQ(g.FieldByName("CODIGO_TIPO_TRIBUTACAO").AsInteger(), 2);
+    EXPECT_EQ(g.FieldByName("OBSERVACOES").AsString(), "ISENTO POR LEI");
+    g.FieldByName("OBSERVACOES").Clear();
     g.FieldByName("BASE_CALCULO").SetAsFloat(80);
     g.Post();
     EXPECT_EQ(g.FieldByName("OBSERVACOES").AsString(), "ISENTO POR LEI");

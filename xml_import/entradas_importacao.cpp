@@ -1,6 +1,9 @@
 #include "xml_import/entradas_importacao.h"
 
+#include "xml_import/U_HistoricoManifesto.h"
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "xml_import/U_Nota_Entrada_ExportarXml.h"
+#include "xml_import/U_Notas_Destinadas_Mde.h"
 
 #include "core/config_routines.h"
 #include "core/module_query.h"
@@ -105,8 +108,11 @@ TForm* ImportaMultiCTe(const TArgumentosChamada& a) {
 }
 
 std::span<const TEntradaRegistro> EntradasImportacaoXml() {
-  static const std::array<TEntradaRegistro, 1> entradas{{
+  static const std::array<TEntradaRegistro, 4> entradas{{
       {"TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo", &Despacha},
+      {"TF_Notas_Destinadas_Mde", &ManifestaDestinatario},
+      {"TF_HistoricoManifesto", &MostraHistoricoManifesto},
+      {"TF_Nota_Entrada_ExportarXml", &ExportaXmlNotas},
   }};
   return entradas;
 }

@@ -1,5 +1,6 @@
 #include "xml_import/entradas_importacao.h"
 
+#include "xml_import/U_Dados_XML_Novo.h"
 #include "xml_import/U_HistoricoManifesto.h"
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "xml_import/U_Nota_Entrada_ExportarXml.h"
@@ -108,11 +109,12 @@ TForm* ImportaMultiCTe(const TArgumentosChamada& a) {
 }
 
 std::span<const TEntradaRegistro> EntradasImportacaoXml() {
-  static const std::array<TEntradaRegistro, 4> entradas{{
+  static const std::array<TEntradaRegistro, 5> entradas{{
       {"TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo", &Despacha},
       {"TF_Notas_Destinadas_Mde", &ManifestaDestinatario},
       {"TF_HistoricoManifesto", &MostraHistoricoManifesto},
       {"TF_Nota_Entrada_ExportarXml", &ExportaXmlNotas},
+      {"TF_Dados_XML_Novo", &CriaDadosXml},
   }};
   return entradas;
 }

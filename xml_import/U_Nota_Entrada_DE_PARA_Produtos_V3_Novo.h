@@ -288,7 +288,7 @@ public:
   void retornaIcmsCTe(procCTe_v200::IXMLImp* Imp, std::string& AliquotaICMS, std::string& AliquotaICMSST,
                       std::string& BaseICMS, std::string& BaseICMSST, std::string& ValorICMS, std::string& ValorICMSST,
                       std::string& CST);
-  void retornaIpiItemNFe(procNFe_v400::IXMLIPI* IPI, std::string& AliquotaIPI, std::string& BaseIPI,
+  void retornaIpiItemNFe(procNFe_v400::IXMLTIpi* IPI, std::string& AliquotaIPI, std::string& BaseIPI,
                          std::string& ValorIPI, std::string& CST);
   void retornaCofinsItemNFe(procNFe_v400::IXMLCOFINS* COFINS, std::string& AliquotaCOFINS, std::string& BaseCOFINS,
                             std::string& ValorCOFINS, std::string& CST);
@@ -365,6 +365,9 @@ private:
   void AdicionaDocumentoReferenciado(const std::string& Chave, const std::string& EspecieNaoEncontrado);
   void lbPreenchimentoVisivel();
   bool TemOrdensCompra();
+  // The NF-e and CT-e branches of the DE-PARA lookup.
+  void buscaDeParaNFe(double Categoria);
+  void buscaDeParaCTe(double Categoria);
   TColumn* Coluna(const char* Campo) const;
   int contadorTitulos_ = 1;
 };

@@ -17,25 +17,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaDocumentosReferenciados() {}
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaArquivoXml() {}
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::atualizaDadosCustoMedioUnitario() {}
 
-// The grid is built once per form: the first category is recorded before anything else.
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria() {
-  old_Categoria = SeqCategoriaEntrada.IsNull() ? 0 : SeqCategoriaEntrada.AsFloat();
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaIcmsItemNFe(procNFe_v400::IXMLICMS*, std::string&, std::string&,
-                                                                  std::string&, std::string&, std::string&,
-                                                                  std::string&, std::string&, std::string&,
-                                                                  std::string&) {}
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaIcmsCTe(procCTe_v200::IXMLImp*, std::string&, std::string&,
-                                                              std::string&, std::string&, std::string&, std::string&,
-                                                              std::string&) {}
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaIpiItemNFe(procNFe_v400::IXMLIPI*, std::string&, std::string&,
-                                                                 std::string&, std::string&) {}
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaCofinsItemNFe(procNFe_v400::IXMLCOFINS*, std::string&,
-                                                                    std::string&, std::string&, std::string&) {}
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaPisItemNFe(procNFe_v400::IXMLPIS*, std::string&, std::string&,
-                                                                 std::string&, std::string&) {}
-
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::verificaOrdemCompraDireta() {}
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::atualizaMemoOrdemCompra() {}
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_add_ordemClick(TObject*) {}

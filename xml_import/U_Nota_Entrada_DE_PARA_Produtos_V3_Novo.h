@@ -365,14 +365,30 @@ private:
   void AdicionaDocumentoReferenciado(const std::string& Chave, const std::string& EspecieNaoEncontrado);
   void lbPreenchimentoVisivel();
   bool TemOrdensCompra();
+  // S7 to S23 of the save, inside its transaction; the note's key comes back.
+  void GravaNota(double& ChaveNota);
+  void VerificaLinhas();
+  void VerificaDistribuicao();
+  void AgrupaItens();
+  void AprendeCodigos();
+  void AprendeConversoesEDePara();
+  void GravaItens(double ChaveNota, double ValorTotalNota);
+  // S25 to S27, after the commit.
+  void EntregaNota(TObject* Sender, double ChaveNota);
   // The NF-e and CT-e branches of the DE-PARA lookup.
   void buscaDeParaNFe(double Categoria);
   void buscaDeParaCTe(double Categoria);
   TColumn* Coluna(const char* Campo) const;
   int contadorTitulos_ = 1;
+  // Set once the note is committed: the form never writes it a second time.
+  bool Gravada = false;
 };
 
 // The open instance (the callers and the advance picker reach it here; cleared when it goes).
 extern TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+// The close step of the last import failed (the note stays written).
+extern bool ImportadoComInconsistencia;
+// A CT-e parameter row was learned in this module's life.
+extern bool ParametroCteGravado;
 // "NFe" or "CTe", set at the start of each load from nEspecie.
 extern std::string TipoDocumentoXML;

@@ -667,3 +667,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCTe(double Categoria) 
   t.FieldByName("UnidadeMedida").Clear();
   t.Post();
 }
+
+bool ImportadoComInconsistencia = false;
+bool ParametroCteGravado = false;

@@ -3,11 +3,7 @@
 // form calls them already; their bodies come with the save.
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject*) {}
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_NovoClick(TObject*) {}
-bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::categoriaExigeOrdemCompra(double) { return false; }
-bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaAlmoxarifadoMaterial(double, double) { return true; }
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaUnidadeMedida(const std::string&) {}
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rateiaCustoOrdensCompra() {}
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::distribuiCustoMultiCte() {}
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::distribuiCustoFrete() {}

@@ -68,9 +68,15 @@ TEST_F(CicloTest, TheUnattendedImportShowsNothingAndTheNextFormStartsAttended) {
   Adiantamento(60010, 100);
   Adiantamento(60011, 200);
   ModoMultiCTe = true;
-  ChamaEntrada("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo",
-               {.Empresa = 1, .ChaveNota = "52261205832016000184570010000077551775512342", .Tipo = "CTE",
-                .Documento = Documento(CTe)});
+  // Without the list's category the save refuses; the caller records the text.
+  try {
+    ChamaEntrada("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo",
+                 {.Empresa = 1, .ChaveNota = "52261205832016000184570010000077551775512342", .Tipo = "CTE",
+                  .Documento = Documento(CTe)});
+    ADD_FAILURE() << "saved without a category";
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(), " - Operação não realizada! Categoria de Entrada deve ser informada.");
+  }
   EXPECT_TRUE(ui.Messages().empty());
   EXPECT_TRUE(ui.OpenedForms().empty());
   Application->ProcessMessages();

@@ -67,3 +67,11 @@ ALTER TABLE norva_mat.parametro_import_xml_cte
 
 -- 1 or empty = non-cumulative PIS/COFINS (the learned situation's non-cumulative rates apply).
 ALTER TABLE norva_fis.empresa ADD COLUMN IF NOT EXISTS incidencia_trib_pis_cofins numeric(1);
+
+-- The supplier codes the import learns, with their own key.
+CREATE SEQUENCE IF NOT EXISTS norva_mat.sq_material_fornecedor;
+ALTER TABLE norva_mat.material_fornecedor
+  ADD COLUMN IF NOT EXISTS sequencial_material_fornecedor numeric(10) DEFAULT nextval('norva_mat.sq_material_fornecedor'),
+  ADD COLUMN IF NOT EXISTS descricao varchar(100),
+  ADD COLUMN IF NOT EXISTS codigo_unidade_medida varchar(6);
+ALTER TABLE norva_mat.conversao_unidade ADD COLUMN IF NOT EXISTS unidade_default numeric(1);

@@ -93,3 +93,91 @@ TEST_F(GravacaoXmlTest, TheNoteItsItemsAndTheLearnedMappingsAreWrittenOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every table the save writes, with a digest of its rows.
+std::string Estado(recv::testing::TestDatabase& server) {
+  static const char* kTabelas[] = {"norva_mat.nota_entrada",
+                                   "norva_mat.item_entrada",
+                                   "norva_mat.material_fornecedor",
+                                   "norva_mat.conversao_unidade",
+                                   "norva_mat.depara_natureza_operacao",
+                                   "norva_mat.depara_situacao_tributaria",
+                                   "norva_mat.depara_situacao_tributaria_ipi",
+                                   "norva_mat.depara_st_pis_cofins"};
+  std::string estado;
+  for (const char* t : kTabelas)
+    estado += std::string(t) + "=" +
+              server.scalar(std::string("SELECT count(*) || ':' || coalesce(md5(string_agg(x::text, '|' ORDER BY x::text)), '')"
+                                        " FROM ") + t + " x") + "\n";
+  return estado;
+}
+
+TEST_F(GravacaoXmlTest, AFaultInAnyWriteLeavesTheDatabaseAsItWasAndASecondSaveWritesOnce) {
+  server.exec("CREATE FUNCTION public.falha_injetada() RETURNS trigger LANGUAGE plpgsql AS"
+              " $$ BEGIN RAISE EXCEPTION 'falha injetada'; END $$");
+  struct Falha {
+    const char* onde;
+    const char* instala;
+    const char* remove;
+  } falhas[] = {
+      {"header", "CREATE TRIGGER f BEFORE INSERT ON norva_mat.nota_entrada FOR EACH ROW EXECUTE FUNCTION public.falha_injetada()",
+       "DROP TRIGGER f ON norva_mat.nota_entrada"},
+      {"items", "CREATE TRIGGER f BEFORE INSERT ON norva_mat.item_entrada FOR EACH ROW EXECUTE FUNCTION public.falha_injetada()",
+       "DROP TRIGGER f ON norva_mat.item_entrada"},
+      {"supplier codes",
+       "CREATE TRIGGER f BEFORE INSERT OR UPDATE ON norva_mat.material_fornecedor FOR EACH ROW EXECUTE FUNCTION "
+       "public.falha_injetada()",
+       "DROP TRIGGER f ON norva_mat.material_fornecedor"},
+      {"unit factors",
+       "CREATE TRIGGER f BEFORE UPDATE ON norva_mat.conversao_unidade FOR EACH ROW EXECUTE FUNCTION public.falha_injetada()",
+       "DROP TRIGGER f ON norva_mat.conversao_unidade"},
+      {"CFOP mapping",
+       "CREATE TRIGGER f BEFORE INSERT OR UPDATE ON norva_mat.depara_natureza_operacao FOR EACH ROW EXECUTE FUNCTION "
+       "public.falha_injetada()",
+       "DROP TRIGGER f ON norva_mat.depara_natureza_operacao"},
+      {"ICMS mapping",
+       "CREATE TRIGGER f BEFORE INSERT OR UPDATE ON norva_mat.depara_situacao_tributaria FOR EACH ROW EXECUTE FUNCTION "
+       "public.falha_injetada()",
+       "DROP TRIGGER f ON norva_mat.depara_situacao_tributaria"},
+      {"IPI mapping",
+       "CREATE TRIGGER f BEFORE INSERT OR UPDATE ON norva_mat.depara_situacao_tributaria_ipi FOR EACH ROW EXECUTE "
+       "FUNCTION public.falha_injetada()",
+       "DROP TRIGGER f ON norva_mat.depara_situacao_tributaria_ipi"},
+      {"PIS/COFINS mapping",
+       "CREATE TRIGGER f BEFORE INSERT OR UPDATE ON norva_mat.depara_st_pis_cofins FOR EACH ROW EXECUTE FUNCTION "
+       "public.falha_injetada()",
+       "DROP TRIGGER f ON norva_mat.depara_st_pis_cofins"},
+      {"box counts",
+       "ALTER FUNCTION norva_pcp.pkg_ordem_transferencia__atualiza_qtde_cx_nota_entrada(numeric) RENAME TO original_cx;"
+       "CREATE FUNCTION norva_pcp.pkg_ordem_transferencia__atualiza_qtde_cx_nota_entrada(p_sequencial_nota_entrada numeric)"
+       " RETURNS void LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'falha injetada'; END $$",
+       "DROP FUNCTION norva_pcp.pkg_ordem_transferencia__atualiza_qtde_cx_nota_entrada(numeric);"
+       "ALTER FUNCTION norva_pcp.original_cx(numeric) RENAME TO pkg_ordem_transferencia__atualiza_qtde_cx_nota_entrada"},
+      {"stored document",
+       "CREATE TRIGGER f BEFORE UPDATE OF arquivo_xml ON norva_mat.nota_entrada FOR EACH ROW EXECUTE FUNCTION "
+       "public.falha_injetada()",
+       "DROP TRIGGER f ON norva_mat.nota_entrada"},
+  };
+  for (const Falha& f : falhas) {
+    form.reset();
+    Pronta();
+    const std::string antes = Estado(server);
+    server.exec(f.instala);
+    const std::string erro = Gravar();
+    EXPECT_EQ(erro.rfind("Erro ao importar nota 123456 - ", 0), 0u) << f.onde << ": " << erro;
+    EXPECT_NE(erro.find("falha injetada"), std::string::npos) << f.onde << ": " << erro;
+    EXPECT_EQ(Estado(server), antes) << f.onde;
+    server.exec(f.remove);
+  }
+  // The last form, refused, saves once the fault is gone.
+  ui.ExpectMessage("Documento 123456 - Dados Importados com sucesso.").Answer(mrOk);
+  EXPECT_EQ(Gravar(), "");
+  EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.nota_entrada WHERE nota_entrada = '123456'"), "1");
+  EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.item_entrada i JOIN norva_mat.nota_entrada n USING"
+                  " (sequencial_nota_entrada) WHERE n.nota_entrada = '123456'"),
+            "2");
+}
+
+}  // namespace

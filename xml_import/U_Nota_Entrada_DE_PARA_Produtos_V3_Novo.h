@@ -23,9 +23,11 @@
 #include "platform/ui/db_grid.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/labels.h"
+#include "platform/ui/progress_bar.h"
 #include "platform/ui/value_edits.h"
 #include "platform/xml/document.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -130,6 +132,7 @@ public:
   TSpeedButton* BIncluirDistribuicao;
   TSpeedButton* BExcluirDistribuicao;
   TPanel* pnlGerandoNota;
+  TProgressBar* pbGerandoNota;
 
   // ---- fields the callers set
   double CodigoEmpresa = 0;
@@ -373,6 +376,11 @@ private:
   void AprendeCodigos();
   void AprendeConversoesEDePara();
   void GravaItens(double ChaveNota, double ValorTotalNota);
+  // The progress of a long save or lookup on pnlGerandoNota (never without a clerk): shown
+  // with its range, advanced one step at a time, repainted at most every 1 % or 100 ms.
+  void MostraProgresso(int Total);
+  void AvancaProgresso();
+  void EscondeProgresso();
   // S25 to S27, after the commit.
   void EntregaNota(TObject* Sender, double ChaveNota);
   // The NF-e and CT-e branches of the DE-PARA lookup.
@@ -382,6 +390,8 @@ private:
   int contadorTitulos_ = 1;
   // Set once the note is committed: the form never writes it a second time.
   bool Gravada = false;
+  int progressoPintado_ = 0;
+  std::chrono::steady_clock::time_point progressoQuando_{};
 };
 
 // The open instance (the callers and the advance picker reach it here; cleared when it goes).

@@ -411,7 +411,18 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
   Mapeamento material(kSqlMaterial), cfop(kSqlCfop), icms(kSqlIcms), ipi(kSqlIpi), pisCofins(kSqlPisCofins),
       historico(kSqlHistoricoIpi);
   procNFe_v400::IXMLDetList* itens = DocXML->Get_NFe()->Get_infNFe()->Get_det();
+  // A long document shows its progress while its rows are built.
+  const bool progresso = itens->Count() > 50;
+  if (progresso) MostraProgresso(itens->Count());
+  struct Esconde {
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* f;
+    bool ativo;
+    ~Esconde() {
+      if (ativo) f->EscondeProgresso();
+    }
+  } esconde{this, progresso};
   for (int i = 0; i < itens->Count(); ++i) {
+    if (progresso) AvancaProgresso();
     procNFe_v400::IXMLDet* det = itens->Get_Item(i);
     IXMLNode* prod = Filho(det, "prod");
     IXMLNode* imposto = Filho(det, "imposto");

@@ -166,6 +166,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender) {
     NotaImportadaXML = true;
     if (propria && db.InTransaction()) db.Commit();
   } catch (const std::exception& e) {
+    EscondeProgresso();
     if (db.InTransaction()) db.Rollback();
     if (RxMDistribuicaoCusto.Active()) {
       if (RxMDistribuicaoCusto.State() == dsEdit || RxMDistribuicaoCusto.State() == dsInsert) RxMDistribuicaoCusto.Cancel();
@@ -182,8 +183,37 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender) {
   EntregaNota(Sender, chaveNota);
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MostraProgresso(int Total) {
+  if (ModoMultiCTe) return;
+  pbGerandoNota->SetMin(0);
+  pbGerandoNota->SetMax(Total > 0 ? Total : 1);
+  pbGerandoNota->SetPosition(0);
+  pnlGerandoNota->SetLeft((Width() - pnlGerandoNota->Width()) / 2);
+  pnlGerandoNota->SetTop((Height() - pnlGerandoNota->Height()) / 2);
+  pnlGerandoNota->SetVisible(true);
+  progressoPintado_ = 0;
+  progressoQuando_ = std::chrono::steady_clock::now();
+  Application->ProcessMessages();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AvancaProgresso() {
+  if (ModoMultiCTe || !pnlGerandoNota->Visible()) return;
+  pbGerandoNota->StepBy(1);
+  const int faixa = pbGerandoNota->Max() - pbGerandoNota->Min();
+  const auto agora = std::chrono::steady_clock::now();
+  if ((pbGerandoNota->Position() - progressoPintado_) * 100 >= faixa ||
+      agora - progressoQuando_ >= std::chrono::milliseconds(100)) {
+    progressoPintado_ = pbGerandoNota->Position();
+    progressoQuando_ = agora;
+    Application->ProcessMessages();
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::EscondeProgresso() { pnlGerandoNota->SetVisible(false); }
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(double& ChaveNota) {
   TMemoryData& t = RxMemoryData;
+  MostraProgresso(4 * (t.Active() ? t.RecordCount() : 0));
   // S7.
   for (TMemoryData* m : {&RxMemoryData, &RxMDistribuicaoCusto})
     if (m->Active() && (m->State() == dsEdit || m->State() == dsInsert)) m->Post();
@@ -396,6 +426,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeCodigos() {
   if (codFornec <= 0) return;  // a return from a non-supplier learns nothing
   TMemoryData& t = RxMemoryData;
   for (t.First(); !t.Eof(); t.Next()) {
+    AvancaProgresso();
     const std::string de = t.FieldByName("ProdutoDe").AsString();
     if (ApenasDigitos(de).empty()) continue;
     const Variant material(StrToFloatDef(ApenasDigitos(t.FieldByName("ProdutoPara").AsString()), -1));
@@ -463,6 +494,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AgrupaItens() {
     for (; !t.Eof() && StrToFloatDef(t.FieldByName("ProdutoPara").AsString(), 0) == material &&
            Num(t.FieldByName("SequencialNotaSaida")) == remessa;
          t.Next()) {
+      AvancaProgresso();
       valor += Num(t.FieldByName("ProdutoValor"));
       if (Agrupar(t)) {
         qtde = Num(t.FieldByName("ProdutoQtde"));
@@ -531,6 +563,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeConversoesEDePara() {
     q->ExecSQL();
   };
   for (t.First(); !t.Eof(); t.Next()) {
+    AvancaProgresso();
     const std::string unidade = UpperCase(Trim(t.FieldByName("UnidadeMedida").AsString()));
     const Variant material(StrToFloatDef(t.FieldByName("ProdutoPara").AsString(), -1));
     if (!unidade.empty()) {
@@ -607,7 +640,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
       "   WHERE B.CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO),\n"
       " (SELECT M.DESTACA_IPI_BASE_CALCULO_ICMS FROM NORVA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL),\n"
       " 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
+  if (!ModoMultiCTe) pbGerandoNota->SetMax(pbGerandoNota->Position() + a.RecordCount());
   for (a.First(); !a.Eof(); a.Next()) {
+    AvancaProgresso();
     const double chaveItem = ProximaSequencia("NORVA_MAT.SQ_ITEM_ENTRADA");
     const double material = StrToFloatDef(a.FieldByName("ProdutoPara").AsString(), 0);
     if (!validaAlmoxarifadoMaterial(Num(a.FieldByName("CodigoAlmoxarifado")), material)) Abort();
@@ -727,12 +762,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::EntregaNota(TObject* Sender, double ChaveNota) {
   std::string falha;
   if (F_Nota_Entrada_Novo) {
-    if (!ModoMultiCTe) {
-      pnlGerandoNota->SetLeft((Width() - pnlGerandoNota->Width()) / 2);
-      pnlGerandoNota->SetTop((Height() - pnlGerandoNota->Height()) / 2);
-      pnlGerandoNota->SetVisible(true);
-      Application->ProcessMessages();
-    }
+    if (!ModoMultiCTe && !pnlGerandoNota->Visible()) MostraProgresso(1);
     try {
       if (F_Nota_Entrada_Detalhe_Novo) F_Nota_Entrada_Detalhe_Novo->SequenceNotaEntradaImportacao() = ChaveNota;
       TQuery& lista = F_Nota_Entrada_Novo->Q_Nota_Entrada();
@@ -751,8 +781,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::EntregaNota(TObject* Sender, doub
     } catch (const std::exception& e) {
       falha = e.what();
     }
-    pnlGerandoNota->SetVisible(false);
   }
+  EscondeProgresso();
   // S26.
   if (falha.empty()) {
     if (!ModoMultiCTe) {

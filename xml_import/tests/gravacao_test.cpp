@@ -4,6 +4,7 @@
 
 #include "platform/base/datetime.h"
 
+#include <algorithm>
 #include <functional>
 
 using namespace xml_import_testing;
@@ -178,6 +179,50 @@ TEST_F(GravacaoXmlTest, AFaultInAnyWriteLeavesTheDatabaseAsItWasAndASecondSaveWr
   EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.item_entrada i JOIN norva_mat.nota_entrada n USING"
                   " (sequencial_nota_entrada) WHERE n.nota_entrada = '123456'"),
             "2");
+}
+
+}  // namespace
+
+namespace {
+
+// The demo NF-e with its first item repeated `itens` times.
+std::string NFeLonga(int itens) {
+  std::string xml = Documento(NFe);
+  const auto inicio = xml.find("<det nItem=\"1\">");
+  const auto fim = xml.rfind("</det>") + 6;
+  const auto fimPrimeiro = xml.find("</det>", inicio) + 6;
+  const std::string primeiro = xml.substr(inicio, fimPrimeiro - inicio);
+  std::string dets;
+  for (int i = 1; i <= itens; ++i) {
+    std::string d = primeiro;
+    d.replace(0, std::string("<det nItem=\"1\">").size(), "<det nItem=\"" + std::to_string(i) + "\">");
+    dets += d;
+  }
+  return xml.substr(0, inicio) + dets + xml.substr(fim);
+}
+
+TEST_F(GravacaoXmlTest, ALongDocumentShowsItsProgressWhileTheGridIsBuiltAndWhileItIsSaved) {
+  std::vector<int> posicoes;
+  Carrega(NFeLonga(990), "NFE");
+  ui.WhenProcessingMessages([&] {
+    if (form && form->pnlGerandoNota->Visible()) posicoes.push_back(form->pbGerandoNota->Position());
+  });
+  Categoria(60001);
+  EXPECT_EQ(form->RxMemoryData.RecordCount(), 990);
+  EXPECT_FALSE(form->pnlGerandoNota->Visible());
+  ASSERT_GE(posicoes.size(), 10u);
+  EXPECT_LE(posicoes.size(), 120u) << "repainted at most every 1 % or 100 ms";
+  EXPECT_TRUE(std::is_sorted(posicoes.begin(), posicoes.end()));
+  EXPECT_GT(posicoes.back(), 900);
+  // The eight-item document is short: no progress while its grid is built; the save shows it.
+  posicoes.clear();
+  form.reset();
+  Pronta();
+  EXPECT_TRUE(posicoes.empty());
+  ui.ExpectMessage("Documento 123456 - Dados Importados com sucesso.").Answer(mrOk);
+  EXPECT_EQ(Gravar(), "");
+  EXPECT_GE(posicoes.size(), 3u);
+  EXPECT_FALSE(form && form->pnlGerandoNota->Visible());
 }
 
 }  // namespace

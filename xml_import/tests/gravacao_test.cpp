@@ -226,3 +226,44 @@ TEST_F(GravacaoXmlTest, ALongDocumentShowsItsProgressWhileTheGridIsBuiltAndWhile
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GravacaoXmlTest, RowsOfOneMaterialBecomeOneItemWithTheLaterRowsSituationsAndTaxDecisions) {
+  Pronta();
+  ui.ExpectMessage("Documento 123456 - Dados Importados com sucesso.").Answer(mrOk);
+  ASSERT_EQ(Gravar(), "");
+  // Material 1403: items 1 (AB-12) and 6 (HIPO-12); item 6 comes later and gives the situations.
+  const std::string item =
+      "SELECT %s FROM norva_mat.item_entrada i JOIN norva_mat.nota_entrada n USING (sequencial_nota_entrada)"
+      " WHERE n.nota_entrada = '123456' AND i.codigo_material = 1403";
+  auto coluna = [&](const std::string& c) {
+    std::string sql = item;
+    sql.replace(sql.find("%s"), 2, c);
+    return Conta(sql);
+  };
+  struct Caso {
+    const char* coluna;
+    const char* valor;
+  } casos[] = {
+      {"codigo_natureza_operacao", "2102"}, {"situacao_tributaria_ipi", "003"},  {"codigo_situacao_tributaria", "090"},
+      // IPI 003 and ICMS 090 are not taxed: no credit.
+      {"credita_ipi", "0"},                 {"credita_icms", "0"},               {"valor_desconto_item", "10.00"},
+      {"liberado_valor_icms_nfe", "1"},     {"id_parametro_imp_ent_icms", ""},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(coluna(c.coluna), c.valor) << c.coluna;
+  EXPECT_EQ(coluna("i.valor_mercadoria = i.valor_total - greatest(i.valor_ipi, 0)"), "t");
+  // Learned: the ICMS situation the clerk chose for "060", the IPI "53" padded, none for an empty PIS/COFINS.
+  EXPECT_EQ(Conta("SELECT codigo_st_para FROM norva_mat.depara_situacao_tributaria WHERE codigo_st_de = '060'"
+                  " AND sequencial_categoria_entrada = 60001"),
+            "090");
+  EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.depara_situacao_tributaria_ipi WHERE codigo_situacao_ipi_de = '053'"
+                  " AND sequencial_categoria_entrada = 60001"),
+            "1");
+  // The supplier's code of 1403 learned as its digits.
+  EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.material_fornecedor WHERE codigo_fornecedor = 2004"
+                  " AND codigo_material = 1403 AND codigo_material_fornecedor = '12'"),
+            "1");
+}
+
+}  // namespace

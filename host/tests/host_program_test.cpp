@@ -152,7 +152,7 @@ TEST(HostProgram, HelpListsAndRefusalsForANewcomer) {
   EXPECT_EQ(sonda.codigo, 0) << sonda.saida;
   EXPECT_EQ(sonda.saida,
             "Ex_F_Nota_Entrada_Novo\nRecvSonda_FormulariosExemplo\nRecvSonda_ItemNotaEntrada\n"
-            "RecvSonda_RegraNaoLocalizada\nRecvSonda_RegrasImposto\nRecvSonda_TitulosPagar\n")
+            "RecvSonda_ItemPatrimonioDistribuicao\nRecvSonda_RegraNaoLocalizada\nRecvSonda_RegrasImposto\nRecvSonda_TitulosPagar\n")
       << "the screens and the screen probes, not the test probes";
   const Execucao telas = Executa("--module recvdesk2 --module-dir '" RECV_MODULES_DIR "/recvdesk2' --list-screens");
   EXPECT_EQ(telas.codigo, 0) << telas.saida;

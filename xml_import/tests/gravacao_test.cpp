@@ -49,7 +49,7 @@ protected:
   }
 };
 
-TEST_F(GravacaoXmlTest, TheHeaderChecksRefuseBeforeAnyWrite) {
+TEST_F(GravacaoXmlTest, TheChecksRefuseAndWriteNothing) {
   struct Caso {
     std::function<void(TImportacao&)> prepara;
     const char* texto;
@@ -68,6 +68,24 @@ TEST_F(GravacaoXmlTest, TheHeaderChecksRefuseBeforeAnyWrite) {
          f.RxMemoryData.Post();
        },
        "Erro ao importar nota 123456 -  - Existe campo Para do ICMS que deve ser informado."},
+      {[](TImportacao& f) {
+         f.RxMTitulos.First();
+         f.RxMTitulos.Edit();
+         f.RxMTitulos.FieldByName("Valor").SetAsFloat(f.RxMTitulos.FieldByName("Valor").AsFloat() + 0.01);
+         f.RxMTitulos.Post();
+       },
+       "Erro ao importar nota 123456 - Valor dos Títulos não confere com os itens da nota."},
+      {[](TImportacao& f) {
+         TMemoryData& t = f.RxMemoryData;
+         for (t.First(); !t.Eof(); t.Next())
+           if (t.FieldByName("ProdutoPara").AsString() == "1403") {
+             t.Edit();
+             t.FieldByName("AplicacaoDireta").SetAsInteger(1);
+             t.Post();
+           }
+       },
+       "Erro ao importar nota 123456 -  - Valor da Distribuição Financeira 0 não confere com os itens da nota. "
+       "Item:1403 = 3617,5"},
   };
   for (auto& c : casos) {
     form.reset();

@@ -4,8 +4,8 @@
 
 #include "xml_import/documento_xml.h"
 
-#include "framework/C_DetailGrid2.h"
 
+#include "core/call_registry.h"
 #include "core/config_routines.h"
 #include "core/lookup_routines.h"
 #include "core/module_query.h"
@@ -797,10 +797,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::EntregaNota(TObject* Sender, doub
     }
   }
   // S27.
-  if (falha.empty() && F_Nota_Entrada_Novo)
-    if (auto* lista = dynamic_cast<TF_DetailGrid2*>(F_Nota_Entrada_Novo.Get()))
-      lista->AlteraRegistro(F_Nota_Entrada_Novo->Q_Nota_Entrada());
+  // The list edits its notes through the detail form's registry entry (its own "Alterar").
   Close();
+  if (falha.empty() && F_Nota_Entrada_Novo) {
+    NotaImportadaXML = true;
+    ChamaEntrada("TF_Nota_Entrada_Detalhe_Novo",
+                 {.Owner = dynamic_cast<TComponent*>(F_Nota_Entrada_Novo.Get()),
+                  .Empresa = static_cast<int>(CodigoEmpresa), .ChaveNota = FormatFloat("0", ChaveNota),
+                  .Tipo = "ALTERA", .Modal = true});
+  }
   if (!falha.empty()) {
     if (ModoMultiCTe && falha == "Multi CTe importado com inconsistências")
       throw Exception("Erro ao importar nota " + NumeroNota + " - " + falha);

@@ -390,6 +390,10 @@ private:
   int contadorTitulos_ = 1;
   // Set once the note is committed: the form never writes it a second time.
   bool Gravada = false;
+  // The save's current note and item row (the CT-e parameter row learns from the item).
+  double chaveNotaGravacao_ = 0;
+  double chaveItemGravado_ = 0;
+  bool parametroCteAprendido_ = false;
   int progressoPintado_ = 0;
   std::chrono::steady_clock::time_point progressoQuando_{};
 };

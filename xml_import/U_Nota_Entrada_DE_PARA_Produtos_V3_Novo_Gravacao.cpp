@@ -8,9 +8,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rateiaCustoOrdensCompra() {}
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::distribuiCustoMultiCte() {}
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::distribuiCustoFrete() {}
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::boletimPedidoCartao() {}
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaParametrosCte() {}
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaDocumentosReferenciados() {}
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaArquivoXml() {}
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::atualizaDadosCustoMedioUnitario() {}
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::verificaOrdemCompraDireta() {}

@@ -159,12 +159,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender) {
   if (propria) db.StartTransaction();
   const int linhasDistribuicao = RxMDistribuicaoCusto.Active() ? RxMDistribuicaoCusto.RecordCount() : 0;
   double chaveNota = 0;
+  parametroCteAprendido_ = false;
   try {
     GravaNota(chaveNota);
     // S24.
     ImportadoComInconsistencia = false;
     NotaImportadaXML = true;
     if (propria && db.InTransaction()) db.Commit();
+    if (parametroCteAprendido_) ParametroCteGravado = true;
   } catch (const std::exception& e) {
     EscondeProgresso();
     if (db.InTransaction()) db.Rollback();
@@ -253,6 +255,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(double& ChaveNota) {
   // S13.
   t.SortOnFields("ProdutoPara;AgruparMaterial;id_item");
   ChaveNota = ProximaSequencia("NORVA_MAT.SQ_NOTA_ENTRADA");
+  chaveNotaGravacao_ = ChaveNota;
   if (F_Nota_Entrada_Detalhe_Novo) F_Nota_Entrada_Detalhe_Novo->SequenceNotaEntradaImportacao() = ChaveNota;
   auto modelo = Consulta("SELECT ID_MODELO_DOCUMENTO_EFD, CODIGO FROM NORVA_FIS.MODELO_DOCUMENTO_EFD WHERE CODIGO = :C",
                          {{"C", Variant(Especie)}});
@@ -362,9 +365,94 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(double& ChaveNota) {
   Executa("BEGIN BEGIN NORVA_PCP.pkg_ordem_transferencia.atualiza_qtde_cx_nota_entrada(p_sequencial_nota_entrada => "
           ":p_sequencial_nota_entrada); END; END;",
           {{"p_sequencial_nota_entrada", Variant(ChaveNota)}});
-  // The document is stored whole, inside the transaction.
+  gravaArquivoXml();
+}
+
+// The document is stored whole, inside the save's transaction.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaArquivoXml() {
   Executa("UPDATE NORVA_MAT.NOTA_ENTRADA SET ARQUIVO_XML = :ARQUIVO_XML WHERE SEQUENCIAL_NOTA_ENTRADA = :S",
-          {{"ARQUIVO_XML", Variant(XMLDocument1.SaveToXML())}, {"S", Variant(ChaveNota)}});
+          {{"ARQUIVO_XML", Variant(XMLDocument1.SaveToXML())}, {"S", Variant(chaveNotaGravacao_)}});
+}
+
+// A CT-e whose freight had no parameter row teaches one from the item just written (once
+// per module life, counted only when the save commits).
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaParametrosCte() {
+  if (ParametroCteGravado) return;
+  const std::string descricao = UpperCase(RxMemoryData.FieldByName("ProdutoDescricao").AsString());
+  auto existe = Consulta("SELECT 1 FROM NORVA_MAT.PARAMETRO_IMPORT_XML_CTE P\n"
+                         "  JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL\n"
+                         " WHERE P.SEQUENCIAL_CATEGORIA_ENTRADA = :C AND UPPER(P.MATERIAL_DESCRICAO_DE) = :D",
+                         {{"C", SeqCategoriaEntrada}, {"D", Variant(descricao)}});
+  if (!existe->IsEmpty()) return;
+  Executa("INSERT INTO NORVA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA,\n"
+          " MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, CST_ICMS, ALIQUOTA_ICMS, CST_IPI, ALIQUOTA_IPI,\n"
+          " CST_PIS_COFINS, ALIQUOTA_PIS, ALIQUOTA_COFINS)\n"
+          "SELECT NEXTVAL('NORVA_MAT.SQ_PARAMETRO_IMPORT_XML_CTE'), :C, :D, I.CODIGO_MATERIAL, I.CODIGO_UNIDADE_MEDIDA,\n"
+          "       I.CODIGO_SITUACAO_TRIBUTARIA, I.ALIQUOTA_ICMS_NFE, I.SITUACAO_TRIBUTARIA_IPI, I.ALIQUOTA_IPI_NFE,\n"
+          "       I.SITUACAO_TRIBUTARIA_PIS, I.ALIQUOTA_PIS, I.ALIQUOTA_COFINS\n"
+          "  FROM NORVA_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_ITEM_ENTRADA = :I",
+          {{"C", SeqCategoriaEntrada}, {"D", Variant(descricao)}, {"I", Variant(chaveItemGravado_)}});
+  parametroCteAprendido_ = true;
+}
+
+// The documents a CT-e carries, each with what the company knows of it.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaDocumentosReferenciados() {
+  if (q_CategoriaEntrada.FieldByName("RELACIONAR_DOCUMENTOS").AsInteger() != 1) return;
+  TMemoryData& r = RxMemoryDocRelacionados;
+  if (!r.Active()) return;
+  for (r.First(); !r.Eof(); r.Next()) {
+    const std::string chave = r.FieldByName("chaveacesso").AsString();
+    const std::string mod = r.FieldByName("Mod").AsString();
+    Variant tipo, entrada, saida, produtor, modelo, numero, serie, emissao, chaveDoc;
+    if (!chave.empty()) {
+      modelo = Variant(std::string("NFE"));
+      chaveDoc = Variant(chave);
+      auto q = Consulta("SELECT TIPO_DOCUMENTO, SEQUENCIAL_NOTA FROM NORVA_NFE.NOTA_FISCAL"
+                        " WHERE CHAVE_ACESSO = :K AND CODIGO_EMPRESA = :E ORDER BY ID_NOTA_FISCAL",
+                        {{"K", Variant(chave)}, {"E", Variant(CodigoEmpresa)}});
+      if (q->IsEmpty()) {
+        tipo = Variant(std::string("I"));
+      } else {
+        q->Last();
+        const bool saidaPropria = !q->Fields(0).IsNull() && q->Fields(0).AsInteger() == 1;
+        tipo = Variant(std::string(saidaPropria ? "S" : "E"));
+        (saidaPropria ? saida : entrada) = q->Fields(1).Value();
+      }
+    } else if (mod == "1" || mod == "01" || mod == "4" || mod == "04") {
+      modelo = Variant(std::string(mod == "1" || mod == "01" ? "NF" : "NFP"));
+      TDateTime dia = 0;
+      TryStrToDate(r.FieldByName("DataEmissao").AsString(), dia);
+      const std::string valor = r.FieldByName("Valor").AsString();
+      auto q = NovaConsulta(std::string("SELECT ID_NOTA_FISCAL_PRODUTOR FROM NORVA_PEC.NOTA_FISCAL_PRODUTOR\n"
+                                        " WHERE CHAVE_ACESSO IS NULL AND TRUNC(DATA_EMISSAO) = :DIA AND ESPECIE = :ESPECIE\n"
+                                        "   AND NUMERO_NOTA_FISCAL_PRODUTOR = :NOTA AND SERIE = :SERIE") +
+                            (valor != "0" ? " AND VALOR_TOTAL = :VALOR" : "") + " ORDER BY ID_NOTA_FISCAL_PRODUTOR");
+      q->ParamByName("DIA").SetValue(Variant::FromDateTime(dia));
+      q->ParamByName("ESPECIE").SetAsString(r.FieldByName("especie").AsString());
+      q->ParamByName("NOTA").SetValue(NumeroOuNulo(r.FieldByName("Nota")));
+      q->ParamByName("SERIE").SetAsString(r.FieldByName("serie").AsString());
+      if (valor != "0") q->ParamByName("VALOR").SetAsFloat(StrToFloatDef(valor, 0));
+      q->Open();
+      if (!q->IsEmpty()) {
+        q->Last();
+        produtor = q->Fields(0).Value();
+        tipo = Variant(std::string("R"));
+      } else {
+        tipo = Variant(std::string("I"));
+        serie = NuloSeVazio(r.FieldByName("serie").AsString());
+        numero = NumeroOuNulo(r.FieldByName("Nota"));
+        if (dia != 0) emissao = Variant::FromDateTime(dia);
+      }
+    }
+    Executa("INSERT INTO NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA,\n"
+            " NOTA_ENTRADA_RELACIONADA, NOTA_SAIDA_RELACIONADA, CHAVE_ACESSO, ID_NOTA_FISCAL_PRODUTOR, TIPO, MODELO,\n"
+            " NUMERO_DOCUMENTO, SERIE, DATA_EMISSAO)\n"
+            "VALUES (NEXTVAL('NORVA_MAT.SQ_NOTA_ENTRADA_DOCUMENTOS'), :NOTA, :ENTRADA, :SAIDA, :CHAVE, :PRODUTOR, :TIPO,\n"
+            " :MODELO, :NUMERO, :SERIE, :EMISSAO)",
+            {{"NOTA", Variant(chaveNotaGravacao_)}, {"ENTRADA", entrada}, {"SAIDA", saida}, {"CHAVE", chaveDoc},
+             {"PRODUTOR", produtor}, {"TIPO", tipo}, {"MODELO", modelo}, {"NUMERO", numero}, {"SERIE", serie},
+             {"EMISSAO", emissao}});
+  }
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaLinhas() {
@@ -754,6 +842,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
     p("IMPOSTO_AUTOMATICO", Variant(vImpostoEntradaAutomatico ? 0.0 : 1.0));
     a.Post();
     insere->ExecSQL();
+    chaveItemGravado_ = chaveItem;
     if (cte) gravaParametrosCte();
   }
 }

@@ -75,3 +75,34 @@ ALTER TABLE norva_mat.material_fornecedor
   ADD COLUMN IF NOT EXISTS descricao varchar(100),
   ADD COLUMN IF NOT EXISTS codigo_unidade_medida varchar(6);
 ALTER TABLE norva_mat.conversao_unidade ADD COLUMN IF NOT EXISTS unidade_default numeric(1);
+
+-- The documents a note refers to, and what the import finds them in.
+ALTER TABLE norva_mat.nota_entrada_documentos
+  ADD COLUMN IF NOT EXISTS nota_saida_relacionada numeric(10),
+  ADD COLUMN IF NOT EXISTS chave_acesso varchar(44),
+  ADD COLUMN IF NOT EXISTS id_nota_fiscal_produtor numeric(10),
+  ADD COLUMN IF NOT EXISTS modelo varchar(3),          -- NFE, NF, NFP
+  ADD COLUMN IF NOT EXISTS numero_documento numeric(10),
+  ADD COLUMN IF NOT EXISTS serie varchar(5),
+  ADD COLUMN IF NOT EXISTS data_emissao date;
+ALTER TABLE norva_nfe.nota_fiscal
+  ADD COLUMN IF NOT EXISTS tipo_documento numeric(1),  -- 1 = an outgoing note
+  ADD COLUMN IF NOT EXISTS sequencial_nota numeric(10);
+CREATE TABLE IF NOT EXISTS norva_pec.nota_fiscal_produtor (
+  id_nota_fiscal_produtor numeric(10) NOT NULL CONSTRAINT pk_nota_fiscal_produtor PRIMARY KEY
+);
+ALTER TABLE norva_pec.nota_fiscal_produtor
+  ADD COLUMN IF NOT EXISTS especie varchar(7),
+  ADD COLUMN IF NOT EXISTS numero_nota_fiscal_produtor numeric(10),
+  ADD COLUMN IF NOT EXISTS serie varchar(5),
+  ADD COLUMN IF NOT EXISTS data_emissao date,
+  ADD COLUMN IF NOT EXISTS valor_total numeric(15,2),
+  ADD COLUMN IF NOT EXISTS chave_acesso varchar(44);
+
+-- The cities of a CT-e's route, by their IBGE code.
+CREATE TABLE IF NOT EXISTS norva_fin.cidade (
+  codigo_cidade numeric(10) NOT NULL CONSTRAINT pk_cidade PRIMARY KEY
+);
+ALTER TABLE norva_fin.cidade
+  ADD COLUMN IF NOT EXISTS id_cidade numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_municipio_ibge numeric(7);

@@ -285,3 +285,45 @@ TEST_F(GravacaoXmlTest, RowsOfOneMaterialBecomeOneItemWithTheLaterRowsSituations
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GravacaoXmlTest, ACTeWithoutItsParameterRowTeachesOneAndKeepsItsReferencedDocuments) {
+  server.exec("DELETE FROM norva_mat.parametro_import_xml_cte;"
+              "UPDATE norva_mat.categoria_nota_entrada SET relacionar_documentos = 1 WHERE sequencial_categoria_entrada = 60002;"
+              "INSERT INTO norva_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao)"
+              " VALUES (1401, 'UN', 1) ON CONFLICT DO NOTHING");
+  ParametroCteGravado = false;
+  Carrega(Documento(CTe), "CTE");
+  form->edt_Data->SetDate(Date());
+  form->edt_DataEmi->SetDate(Date());
+  Categoria(60002);
+  TMemoryData& t = form->RxMemoryData;
+  t.First();
+  t.Edit();
+  t.FieldByName("ProdutoPara").SetAsString("1401");
+  t.Edit();
+  t.FieldByName("CfopPara").SetAsString("1101");
+  t.FieldByName("IpiPara").SetAsString("049");
+  t.FieldByName("CofinsPara").SetAsString("070");
+  t.FieldByName("QuantidadeConvertida").SetAsFloat(1);
+  t.Post();
+  // Only the referenced note the company has closed stays.
+  TMemoryData& r = form->RxMemoryDocRelacionados;
+  for (r.First(); !r.Eof();)
+    if (r.FieldByName("NotaEntradaNaoEncontrada").AsInteger() == 1)
+      r.Delete();
+    else
+      r.Next();
+  ui.ExpectMessageContaining("Documento ").Answer(mrOk);
+  EXPECT_EQ(Gravar(), "");
+  EXPECT_EQ(Conta("SELECT codigo_material || '/' || material_descricao_de || '/' || cst_pis_cofins"
+                  " FROM norva_mat.parametro_import_xml_cte WHERE sequencial_categoria_entrada = 60002"),
+            "1401/FRETE/070");
+  EXPECT_TRUE(ParametroCteGravado);
+  EXPECT_EQ(Conta("SELECT string_agg(d.tipo, ',') FROM norva_mat.nota_entrada_documentos d JOIN norva_mat.nota_entrada n"
+                  " USING (sequencial_nota_entrada) WHERE n.especie = 'CTe' AND n.importada = 1"),
+            Conta("SELECT string_agg('I', ',') FROM generate_series(1, " + std::to_string(r.RecordCount()) + ")"));
+}
+
+}  // namespace

@@ -394,6 +394,10 @@ private:
   double chaveNotaGravacao_ = 0;
   double chaveItemGravado_ = 0;
   bool parametroCteAprendido_ = false;
+  // The last warehouse the grouping met: the cost rows' warehouse when theirs is 0.
+  double almoxarifadoReserva_ = 0;
+  void GravaOrdensCompraGado();
+  void GravaCustos();
   int progressoPintado_ = 0;
   std::chrono::steady_clock::time_point progressoQuando_{};
 };

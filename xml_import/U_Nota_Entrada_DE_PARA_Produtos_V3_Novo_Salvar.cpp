@@ -157,6 +157,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender) {
   TDatabase& db = *TDatabase::FindDatabase(NomeBaseDados);
   const bool propria = !db.InTransaction();
   if (propria) db.StartTransaction();
+  // What the clerk's distribution holds (all materials): a failed attempt keeps exactly that.
+  if (RxMDistribuicaoCusto.Active()) {
+    if (RxMDistribuicaoCusto.State() == dsEdit || RxMDistribuicaoCusto.State() == dsInsert) RxMDistribuicaoCusto.Post();
+    RxMDistribuicaoCusto.SetFiltered(false);
+  }
   const int linhasDistribuicao = RxMDistribuicaoCusto.Active() ? RxMDistribuicaoCusto.RecordCount() : 0;
   double chaveNota = 0;
   parametroCteAprendido_ = false;
@@ -351,6 +356,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(double& ChaveNota) {
   p("DEVOLUCAO", Variant(devolucao ? 1 : 0));
   q->ExecSQL();
   // S14, S15.
+  GravaOrdensCompraGado();
   boletimPedidoCartao();
   // S16.
   AprendeCodigos();
@@ -360,6 +366,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(double& ChaveNota) {
   AprendeConversoesEDePara();
   // S19.
   GravaItens(ChaveNota, valorTotal);
+  // S20.
+  GravaCustos();
   // S23.
   gravaDocumentosReferenciados();
   Executa("BEGIN BEGIN NORVA_PCP.pkg_ordem_transferencia.atualiza_qtde_cx_nota_entrada(p_sequencial_nota_entrada => "
@@ -587,7 +595,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AgrupaItens() {
       if (Agrupar(t)) {
         qtde = Num(t.FieldByName("ProdutoQtde"));
         convertida = Num(t.FieldByName("QuantidadeConvertida"));
-        if (Num(t.FieldByName("CodigoAlmoxarifado")) > 0) copia("CodigoAlmoxarifado");
+        if (Num(t.FieldByName("CodigoAlmoxarifado")) > 0) {
+          copia("CodigoAlmoxarifado");
+          almoxarifadoReserva_ = Num(t.FieldByName("CodigoAlmoxarifado"));
+        }
         for (const char* c : {"UnidadeMedida", "UnidadeMaterial", "UnidadeEstoque"})
           if (!t.FieldByName(c).AsString().empty()) copia(c);
       } else {
@@ -596,6 +607,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AgrupaItens() {
         for (const char* c : {"CodigoAlmoxarifado", "UnidadeMedida", "UnidadeMaterial", "UnidadeEstoque", "ValorFrete",
                               "CfopPara", "IcmsPara", "CofinsPara", "IpiPara"})
           copia(c);
+        almoxarifadoReserva_ = Num(t.FieldByName("CodigoAlmoxarifado"));
       }
       if (!cte)
         for (const char* c : kAliquotas) copia(c);
@@ -899,5 +911,42 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::EntregaNota(TObject* Sender, doub
     if (ModoMultiCTe && falha == "Multi CTe importado com inconsistências")
       throw Exception("Erro ao importar nota " + NumeroNota + " - " + falha);
     throw Exception("Documento " + NumeroNota + " - Importado com inconsistências!\r" + falha);
+  }
+}
+
+// S14: the livestock orders the note settles.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaOrdensCompraGado() {
+  TMemoryData& o = RxMemoryOcAnimais;
+  if (ordem_compra_animais != 1 || !o.Active() || o.IsEmpty()) return;
+  try {
+    for (o.First(); !o.Eof(); o.Next())
+      Executa("INSERT INTO NORVA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO (ID_NOTA_ENTRADA_ORD_COMP_GADO,"
+              " SEQUENCIAL_NOTA_ENTRADA, ID_ORDEM_COMPRA_GADO)"
+              " VALUES (NEXTVAL('NORVA_MAT.SQ_NOTA_ENTRADA_ORD_COMP_GADO'), :NOTA, :ORDEM)",
+              {{"NOTA", Variant(chaveNotaGravacao_)}, {"ORDEM", NumeroOuNulo(o.FieldByName("ID_ORDEM_COMPRA_GADO"))}});
+  } catch (const std::exception& e) {
+    throw Exception(std::string(" - Operação não realizada! Problemas ao adicionar o Ordem de Compra de Animais!") +
+                    e.what());
+  }
+}
+
+// S20: one cost row per distribution row.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaCustos() {
+  TMemoryData& d = RxMDistribuicaoCusto;
+  if (!d.Active()) return;
+  d.SetFiltered(false);
+  for (d.First(); !d.Eof(); d.Next()) {
+    const double almoxarifado = Num(d.FieldByName("CodigoAlmoxarifado"));
+    const std::string objeto = Trim(d.FieldByName("CodigoObjetoCusto").AsString());
+    Executa("INSERT INTO NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL,"
+            " CODIGO_ALMOXARIFADO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR)"
+            " VALUES (NEXTVAL('NORVA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA'), :MATERIAL, :ALMOXARIFADO, :NOTA, :OBJETO,"
+            " :EMPENHO, :VALOR)",
+            {{"MATERIAL", Variant(StrToFloatDef(d.FieldByName("ProdutoPara").AsString(), 0))},
+             {"ALMOXARIFADO", Variant(almoxarifado != 0 ? almoxarifado : almoxarifadoReserva_)},
+             {"NOTA", Variant(chaveNotaGravacao_)},
+             {"OBJETO", objeto.empty() ? Variant() : Variant(StrToFloatDef(objeto, 0))},
+             {"EMPENHO", NumeroOuNulo(d.FieldByName("CodigoContaContabil"))},
+             {"VALOR", NumeroOuNulo(d.FieldByName("Valor"))}});
   }
 }

@@ -327,3 +327,42 @@ TEST_F(GravacaoXmlTest, ACTeWithoutItsParameterRowTeachesOneAndKeepsItsReference
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GravacaoXmlTest, ADirectApplicationMaterialWritesItsCostRowsOrNothingWhenTheyFail) {
+  Pronta();
+  TMemoryData& t = form->RxMemoryData;
+  for (t.First(); !t.Eof(); t.Next())
+    if (t.FieldByName("ProdutoPara").AsString() == "1403") {
+      t.Edit();
+      t.FieldByName("AplicacaoDireta").SetAsInteger(1);
+      t.Post();
+    }
+  TMemoryData& d = form->RxMDistribuicaoCusto;
+  if (!d.Active()) d.Open();
+  for (double valor : {3000.0, 617.5}) {
+    d.Append();
+    d.FieldByName("ProdutoPara").SetAsString("1403");
+    d.FieldByName("CodigoContaContabil").SetAsFloat(valor == 3000.0 ? 101 : 102);
+    d.FieldByName("Valor").SetAsFloat(valor);
+    d.Post();
+  }
+  server.exec("CREATE FUNCTION public.falha_injetada() RETURNS trigger LANGUAGE plpgsql AS"
+              " $$ BEGIN RAISE EXCEPTION 'falha injetada'; END $$;"
+              "CREATE TRIGGER f BEFORE INSERT ON norva_mat.objeto_custo_item_entrada FOR EACH ROW EXECUTE FUNCTION"
+              " public.falha_injetada()");
+  const std::string erro = Gravar();
+  EXPECT_NE(erro.find("falha injetada"), std::string::npos) << erro;
+  EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.nota_entrada WHERE nota_entrada = '123456'"), "0");
+  EXPECT_EQ(d.RecordCount(), 2) << "the clerk's rows stay, nothing doubled";
+  server.exec("DROP TRIGGER f ON norva_mat.objeto_custo_item_entrada");
+  ui.ExpectMessage("Documento 123456 - Dados Importados com sucesso.").Answer(mrOk);
+  EXPECT_EQ(Gravar(), "");
+  EXPECT_EQ(Conta("SELECT string_agg(c.codigo_empenho || ':' || c.valor, ',' ORDER BY c.codigo_empenho)"
+                  " FROM norva_mat.objeto_custo_item_entrada c JOIN norva_mat.nota_entrada n USING (sequencial_nota_entrada)"
+                  " WHERE n.nota_entrada = '123456'"),
+            "101:3000.00,102:617.50");
+}
+
+}  // namespace

@@ -398,6 +398,7 @@ private:
   double almoxarifadoReserva_ = 0;
   void GravaOrdensCompraGado();
   void GravaCustos();
+  void GravaEntregasOrdensCompra();
   int progressoPintado_ = 0;
   std::chrono::steady_clock::time_point progressoQuando_{};
 };

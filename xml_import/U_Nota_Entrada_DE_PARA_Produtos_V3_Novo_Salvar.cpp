@@ -366,8 +366,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(double& ChaveNota) {
   AprendeConversoesEDePara();
   // S19.
   GravaItens(ChaveNota, valorTotal);
-  // S20.
+  // S20, S21.
   GravaCustos();
+  GravaEntregasOrdensCompra();
   // S23.
   gravaDocumentosReferenciados();
   Executa("BEGIN BEGIN NORVA_PCP.pkg_ordem_transferencia.atualiza_qtde_cx_nota_entrada(p_sequencial_nota_entrada => "
@@ -948,5 +949,28 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaCustos() {
              {"OBJETO", objeto.empty() ? Variant() : Variant(StrToFloatDef(objeto, 0))},
              {"EMPENHO", NumeroOuNulo(d.FieldByName("CodigoContaContabil"))},
              {"VALOR", NumeroOuNulo(d.FieldByName("Valor"))}});
+  }
+}
+
+// S21: each linked purchase order records the delivery; before the close-based settling
+// starts, the server settles the order's quantities at once.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaEntregasOrdensCompra() {
+  for (int i = 0; i < Memo_OrdemCompra->Lines().Count(); ++i) {
+    const std::string linha = Trim(Memo_OrdemCompra->Lines()[i]);
+    if (linha.empty()) continue;
+    auto ordem = Consulta("SELECT ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA FROM NORVA_MAT.ORDEM_COMPRA"
+                          " WHERE ANO_ORDEM_COMPRA || '/' || NUMERO_ORDEM_COMPRA = :ORDEM",
+                          {{"ORDEM", Variant(linha)}});
+    for (ordem->First(); !ordem->Eof(); ordem->Next()) {
+      Executa("INSERT INTO NORVA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)"
+              " VALUES (:NOTA, :ANO, :NUMERO)",
+              {{"NOTA", Variant(chaveNotaGravacao_)}, {"ANO", ordem->Fields(0).Value()}, {"NUMERO", ordem->Fields(1).Value()}});
+      auto inicio = Consulta("SELECT INICIO_BAIXA_OC_FECHAMENTO FROM NORVA.CONFIG_NORVA", {});
+      const bool baixaAgora = inicio->IsEmpty() || inicio->Fields(0).IsNull() ||
+                              std::floor(edt_Data->Date()) < std::floor(inicio->Fields(0).AsDateTime());
+      if (baixaAgora)
+        Executa("BEGIN NORVA_MAT.pkg_nota_entrada.AtualizaOrdemCompra(:p_sequencial_nota_entrada); END;",
+                {{"p_sequencial_nota_entrada", Variant(chaveNotaGravacao_)}});
+    }
   }
 }

@@ -106,3 +106,9 @@ CREATE TABLE IF NOT EXISTS norva_fin.cidade (
 ALTER TABLE norva_fin.cidade
   ADD COLUMN IF NOT EXISTS id_cidade numeric(10),
   ADD COLUMN IF NOT EXISTS codigo_municipio_ibge numeric(7);
+
+-- What a delivery settles of a purchase order, and from when deliveries wait for the close.
+ALTER TABLE norva_mat.item_compra
+  ADD COLUMN IF NOT EXISTS quantidade numeric(15,4),
+  ADD COLUMN IF NOT EXISTS quantidade_recebida numeric(15,4);
+ALTER TABLE norva.config_norva ADD COLUMN IF NOT EXISTS inicio_baixa_oc_fechamento date;

@@ -366,3 +366,32 @@ TEST_F(GravacaoXmlTest, ADirectApplicationMaterialWritesItsCostRowsOrNothingWhen
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GravacaoXmlTest, ALinkedPurchaseOrderRecordsTheDeliveryAndReceivesNoMoreThanOrdered) {
+  server.exec("INSERT INTO norva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_empresa, codigo_fornecedor)"
+              " VALUES (2026, 915, 1, 2004);"
+              "INSERT INTO norva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material,"
+              " quantidade, quantidade_recebida) VALUES (960001, 2026, 915, 1403, 1000, 900), (960002, 2026, 915, 1401, 5000, 0)");
+  Pronta();
+  form->Memo_OrdemCompra->Lines().Add("2026/915");
+  // A fault in the server's settling leaves nothing.
+  server.exec("ALTER FUNCTION norva_mat.pkg_nota_entrada__atualizaordemcompra(numeric) RENAME TO original_oc;"
+              "CREATE FUNCTION norva_mat.pkg_nota_entrada__atualizaordemcompra(p numeric) RETURNS void LANGUAGE plpgsql"
+              " AS $$ BEGIN RAISE EXCEPTION 'falha injetada'; END $$");
+  EXPECT_NE(Gravar().find("falha injetada"), std::string::npos);
+  EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.ordem_compra_entregue WHERE numero_ordem_compra = 915"), "0");
+  server.exec("DROP FUNCTION norva_mat.pkg_nota_entrada__atualizaordemcompra(numeric);"
+              "ALTER FUNCTION norva_mat.original_oc(numeric) RENAME TO pkg_nota_entrada__atualizaordemcompra");
+  ui.ExpectMessage("Documento 123456 - Dados Importados com sucesso.").Answer(mrOk);
+  EXPECT_EQ(Gravar(), "");
+  EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.ordem_compra_entregue WHERE numero_ordem_compra = 915"), "1");
+  EXPECT_EQ(Conta("SELECT string_agg(codigo_material || ':' || quantidade_recebida::numeric(15,0), ',' ORDER BY"
+                  " codigo_material) FROM norva_mat.item_compra WHERE numero_ordem_compra = 915"),
+            "1401:" + Conta("SELECT sum(i.quantidade)::numeric(15,0) FROM norva_mat.item_entrada i JOIN norva_mat.nota_entrada n"
+                            " USING (sequencial_nota_entrada) WHERE n.nota_entrada = '123456' AND i.codigo_material = 1401") +
+                ",1403:1000");
+}
+
+}  // namespace

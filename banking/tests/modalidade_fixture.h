@@ -78,6 +78,10 @@ public:
       q.FieldByName("TIPO_CONTA").SetAsString("1");
       if (bancoNovo) q.FieldByName("CODIGO_BANCO_MODALIDADE").SetAsFloat(bancoNovo);
     };
+    // The detail form's last step before a modality row is posted: the grid's values.
+    Q_Titulo_Modalidade.BeforePost = [](TDataSet&) {
+      if (F_Titulo_Pagar_Detalhe_Modalidade) F_Titulo_Pagar_Detalhe_Modalidade->SetaValorCampoBoleto(true);
+    };
     Q_TituloPagar.DatabaseName = "Data_Base";
     Q_TituloPagar.SQL.SetText(
         "SELECT T.*, F.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR, F.TIPO_PESSOA TIPO_PESSOA_FORNECEDOR,"

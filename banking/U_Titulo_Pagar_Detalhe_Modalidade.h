@@ -318,6 +318,7 @@ private:
   void ConfiguraPagFor();
   void TabsAoMostrar();
   void GravaDescricao(TDBComboBox* Chooser);
+  bool EscolhaDoClerk(TDBComboBox* Chooser);
   void BloqueiaFavorecido(bool Bloqueia);
   bool montando_ = false;
   bool mostrando_ = false;  // the show step resets the layout radios: their clicks wait

@@ -197,6 +197,15 @@ std::vector<std::string> F::ItensItau() { return Captions(kItau); }
 std::vector<std::string> F::ItensSantander() { return Captions(kSantander); }
 std::vector<std::string> F::ItensBradescoCnab240() { return Captions(BradescoCnab240()); }
 
+// A chooser also announces the row's stored caption when it shows it; only a pick of the
+// clerk on the row's own tab is a choice.
+bool F::EscolhaDoClerk(TDBComboBox* chooser) {
+  if (!RespondeAoClerk() || !Editando()) return false;
+  for (const TAbaBanco& a : Abas)
+    if (chooser->Parent() == a.Aba && !a.Aba->TabVisible()) return false;
+  return chooser->Text() != Campo("DESCRICAO_MODALIDADE").AsString();
+}
+
 // The chooser's text goes to DESCRICAO_MODALIDADE as the clerk picked it.
 void F::GravaDescricao(TDBComboBox* chooser) {
   if (Editando()) Campo("DESCRICAO_MODALIDADE").SetAsString(chooser->Text());
@@ -225,6 +234,7 @@ void F::MostraPaginaPagFor(TTabSheet* pagina, const char* caption) {
 }
 
 void F::DBComboBox1Change(TObject*) {
+  if (!EscolhaDoClerk(DBComboBox1)) return;
   GravaDescricao(DBComboBox1);
   const char* codigo = CodigoDaPosicao(kPagFor, DBComboBox1->ItemIndex());
   if (!codigo || !Editando()) return;
@@ -294,6 +304,7 @@ void F::ConfiguraPagFor() {
 // --- HSBC --------------------------------------------------------------------------------
 
 void F::DBComboBox2Change(TObject*) {
+  if (!EscolhaDoClerk(DBComboBox2)) return;
   GravaDescricao(DBComboBox2);
   const int item = DBComboBox2->ItemIndex();
   const char* codigo = CodigoDaPosicao(kHSBC, item);
@@ -352,6 +363,7 @@ void F::DBComboBox2Change(TObject*) {
 // --- Banco do Brasil ---------------------------------------------------------------------
 
 void F::dbFormaLancamentoChange(TObject*) {
+  if (!EscolhaDoClerk(dbFormaLancamento)) return;
   GravaDescricao(dbFormaLancamento);
   AplicaFormaLancamentoBB();
   ConfiguraCamposModalidade();
@@ -360,6 +372,7 @@ void F::dbFormaLancamentoChange(TObject*) {
 // --- Banco Real --------------------------------------------------------------------------
 
 void F::dbFormaLancamentoRealChange(TObject*) {
+  if (!EscolhaDoClerk(dbFormaLancamentoReal)) return;
   GravaDescricao(dbFormaLancamentoReal);
   const int item = dbFormaLancamentoReal->ItemIndex();
   const char* codigo = CodigoDaPosicao(kReal, item);
@@ -418,6 +431,7 @@ void F::dbFormaLancamentoRealChange(TObject*) {
 // --- Unibanco ----------------------------------------------------------------------------
 
 void F::dbFormaLancamentoUnbChange(TObject*) {
+  if (!EscolhaDoClerk(dbFormaLancamentoUnb)) return;
   GravaDescricao(dbFormaLancamentoUnb);
   const char* codigo = CodigoDaPosicao(kUnibanco, dbFormaLancamentoUnb->ItemIndex());
   if (!codigo || !Editando()) return;
@@ -467,6 +481,7 @@ void F::dbFormaLancamentoUnbChange(TObject*) {
 // --- Citibank ----------------------------------------------------------------------------
 
 void F::dbFormaLancamentoCtbChange(TObject*) {
+  if (!EscolhaDoClerk(dbFormaLancamentoCtb)) return;
   GravaDescricao(dbFormaLancamentoCtb);
   const char* codigo = CodigoDaPosicao(kCitibank, dbFormaLancamentoCtb->ItemIndex());
   if (!codigo || !Editando()) return;
@@ -482,6 +497,7 @@ void F::dbFormaLancamentoCtbChange(TObject*) {
 // --- Itaú --------------------------------------------------------------------------------
 
 void F::dbFormaLancamentoItauChange(TObject*) {
+  if (!EscolhaDoClerk(dbFormaLancamentoItau)) return;
   GravaDescricao(dbFormaLancamentoItau);
   const char* codigo = CodigoDaPosicao(kItau, dbFormaLancamentoItau->ItemIndex());
   if (!codigo || !Editando()) return;
@@ -516,6 +532,7 @@ void F::dbFormaLancamentoItauChange(TObject*) {
 // --- Santander ---------------------------------------------------------------------------
 
 void F::dbFormaLancamentoSantanderChange(TObject*) {
+  if (!EscolhaDoClerk(dbFormaLancamentoSantander)) return;
   GravaDescricao(dbFormaLancamentoSantander);
   const int item = dbFormaLancamentoSantander->ItemIndex();
   const char* codigo = CodigoDaPosicao(kSantander, item);
@@ -551,6 +568,7 @@ void F::dbFormaLancamentoSantanderChange(TObject*) {
 // --- Bradesco, CNAB 240 layout -----------------------------------------------------------
 
 void F::DBCBFormaLancamentoBradescoChange(TObject*) {
+  if (!EscolhaDoClerk(DBCBFormaLancamentoBradesco)) return;
   GravaDescricao(DBCBFormaLancamentoBradesco);
   const char* codigo = CodigoDaPosicao(BradescoCnab240(), DBCBFormaLancamentoBradesco->ItemIndex());
   if (!codigo || !Editando()) return;

@@ -83,6 +83,7 @@ public:
       if (F_Titulo_Pagar_Detalhe_Modalidade) F_Titulo_Pagar_Detalhe_Modalidade->SetaValorCampoBoleto(true);
     };
     Q_TituloPagar.DatabaseName = "Data_Base";
+    Q_TituloPagar.CachedUpdates = true;  // a test may change the title's shown columns
     Q_TituloPagar.SQL.SetText(
         "SELECT T.*, F.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR, F.TIPO_PESSOA TIPO_PESSOA_FORNECEDOR,"
         "       F.CGC CGC_FORNECEDOR, CAST(NULL AS VARCHAR(1)) TIPO_PESSOA_FAVORECIDO_CCE,"

@@ -21,7 +21,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
     : TF_DetailGrid2(AOwner), DS_Titulo_Modalidade(DS_Titulo_Modalidade), DS_TituloPagar(DS_TituloPagar) {
   SetName("F_Titulo_Pagar_Detalhe_Modalidade");
   SetCaption("Modalidade de Pagamento");
-  SetBounds(0, 0, 900, 640);
+  SetBounds(0, 0, 920, 780);
 
   for (auto [q, sql] : {std::pair{&Q_ModalidadePagFor,
                                   "SELECT MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, CODIGO_BANCO, TIPO, EVIAR_OBSERVACAO"
@@ -49,22 +49,22 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
   Q_Grid.BeforeScroll = Bind(this, &F::Q_GridBeforeScroll);
   Q_Grid.AfterScroll = Bind(this, &F::Q_GridAfterScroll);
 
-  AddToolButtons(this, ToolBar1, {.Width = 110, .Height = 38, .Left = 160},
+  AddToolButtons(this, ToolBar1, {.Width = 150, .Height = 38, .Left = 160},
                  {{&B_AtualizaCadForn, "B_AtualizaCadForn", "&Atualizar Fornecedor",
                    Bind(this, &F::B_AtualizaCadFornClick), "Atualizar dados de conta corrente no cadastro do fornecedor"},
                   {&B_Leitor, "B_Leitor", "&Leitor", {}, "Leitor de código de barras"}});
 
-  Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 64});
-  Label1 = Add<TLabel>(this, "Label1", {.Parent = Panel1, .Caption = "Banco Pagador"});
+  Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 40});
+  Label1 = Add<TLabel>(this, "Label1", {.Parent = Panel1, .Bounds = {8, 12, 90, 16}, .Caption = "Banco Pagador"});
   DBEdit2 = Add<TDBEdit>(this, "DBEdit2",
-                         {.Parent = Panel1, .DataSource = DS_Titulo_Modalidade, .DataField = "CODIGO_BANCO_MODALIDADE",
+                         {.Parent = Panel1, .Bounds = {100, 8, 60, 22}, .DataSource = DS_Titulo_Modalidade, .DataField = "CODIGO_BANCO_MODALIDADE",
                           .OnExit = Bind(this, &F::DBEdit2Exit), .OnKeyDown = Bind(this, &F::DBEdit2KeyDown)});
   SpeedButton6 = Add<TSpeedButton>(this, "SpeedButton6",
-                                   {.Parent = Panel1, .Hint = "Pesquisa Banco", .OnClick = Bind(this, &F::SpeedButton6Click)});
-  SpeedButton7 = Add<TSpeedButton>(this, "SpeedButton7", {.Parent = Panel1, .Hint = "Cadastrar Bancos"});
-  DBText1 = Add<TDBText>(this, "DBText1", {.Parent = Panel1, .DataSource = DS_Titulo_Modalidade, .DataField = "BANCO_MODALIDADE"});
-  Label2 = Add<TLabel>(this, "Label2", {.Parent = Panel1, .Caption = "Valor"});
-  DBEdit1 = Add<TDBEdit>(this, "DBEdit1", {.Parent = Panel1, .DataSource = DS_Titulo_Modalidade, .DataField = "VALOR"});
+                                   {.Parent = Panel1, .Bounds = {162, 8, 22, 22}, .Hint = "Pesquisa Banco", .OnClick = Bind(this, &F::SpeedButton6Click)});
+  SpeedButton7 = Add<TSpeedButton>(this, "SpeedButton7", {.Parent = Panel1, .Bounds = {186, 8, 22, 22}, .Hint = "Cadastrar Bancos"});
+  DBText1 = Add<TDBText>(this, "DBText1", {.Parent = Panel1, .Bounds = {214, 12, 330, 16}, .DataSource = DS_Titulo_Modalidade, .DataField = "BANCO_MODALIDADE"});
+  Label2 = Add<TLabel>(this, "Label2", {.Parent = Panel1, .Bounds = {560, 12, 40, 16}, .Caption = "Valor"});
+  DBEdit1 = Add<TDBEdit>(this, "DBEdit1", {.Parent = Panel1, .Bounds = {604, 8, 120, 22}, .DataSource = DS_Titulo_Modalidade, .DataField = "VALOR"});
 
   PageControl1 = Add<TPageControl>(this, "PageControl1", {.Align = alClient});
   PageControl1->OnChange = Bind(this, &F::PageControl1Change);
@@ -73,10 +73,15 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
   CriaControlesListados();
 
   // The launch-form choosers, each on its tab.
+  const auto topo = [&](TTabSheet* aba) -> TWinControl* {
+    for (TAbaBanco& a : Abas)
+      if (a.Aba == aba) return a.Topo;
+    return aba;
+  };
   const auto escolha = [&](const char* nome, TTabSheet* aba, std::vector<std::string> itens,
                            void (F::*mudanca)(TObject*), TComboBoxStyle estilo) {
     TDBComboBox* c = Add<TDBComboBox>(this, nome,
-                                      {.Parent = aba, .DataSource = DS_Titulo_Modalidade,
+                                      {.Parent = topo(aba), .Bounds = {140, 6, 460, 22}, .DataSource = DS_Titulo_Modalidade,
                                        .DataField = "DESCRICAO_MODALIDADE", .Items = std::move(itens),
                                        .Style = estilo, .OnChange = Bind(this, mudanca)});
     return c;
@@ -102,7 +107,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
                                         &F::DBCBFormaLancamentoBradescoChange, csDropDownList);
   const auto listada = [&](const char* nome, TTabSheet* aba) {
     TDBLookupComboBox* c = Add<TDBLookupComboBox>(
-        this, nome, {.Parent = aba, .DataSource = DS_Titulo_Modalidade, .DataField = "MODALIDADE_PAGAMENTO"});
+        this, nome, {.Parent = topo(aba), .Bounds = {140, 6, 460, 22}, .DataSource = DS_Titulo_Modalidade, .DataField = "MODALIDADE_PAGAMENTO"});
     c->SetListSource(&DS_ModalidadePagFor);
     c->SetKeyField("MODALIDADE_PAGAMENTO");
     c->SetListField("DESCRICAO_MODALIDADE");

@@ -66,6 +66,8 @@ struct TAbaBanco {
   int Banco = 0;
   bool Cnab240 = false;  // bank 237's CNAB 240 tab
   TTabSheet* Aba = nullptr;
+  std::string Sufixo;      // the end of its components' names
+  TPanel* Topo = nullptr;  // the launch-form chooser
   TPageControl* Paginas = nullptr;
   std::array<TTabSheet*, static_cast<size_t>(TPagina::Quantidade)> Pagina{};
   std::array<TWinControl*, static_cast<size_t>(TGrupoCampos::Quantidade)> Grupo{};
@@ -327,6 +329,7 @@ private:
   void CriaAbas();
   void CriaPaginaBoleto(TAbaBanco& aba, const char* sufixo);
   void CriaPaginaContas(TAbaBanco& aba, const char* sufixo);
+  void CriaServicos(TAbaBanco& aba);
   TField& Campo(const char* nome) const;
   Variant CampoTitulo(const char* nome) const;
   bool Editando() const;

@@ -89,7 +89,12 @@ struct TLinhaGrupo {
   TPagina Pagina;
   const char* Nome;
   std::vector<TCampoGrupo> Campos;
+  std::vector<int> Bancos{};  // the tabs that have the group; empty = every tab
 };
+
+bool TemGrupo(const TLinhaGrupo& grupo, int banco) {
+  return grupo.Bancos.empty() || std::find(grupo.Bancos.begin(), grupo.Bancos.end(), banco) != grupo.Bancos.end();
+}
 
 const std::vector<TLinhaGrupo>& Grupos() {
   static const std::vector<TLinhaGrupo> grupos{
@@ -101,13 +106,15 @@ const std::vector<TLinhaGrupo>& Grupos() {
        {{"CODIGO_AGENCIA_FORNECEDOR", "Agência"}, {"DIGITO_AGENCIA_FORNECEDOR", "Dígito"},
         {"CONTA_CORRENTE_FORNECEDOR", "Conta Corrente"}, {"DIGITO_CONTA_FORNECEDOR", "Dígito"}}},
       {TGrupoCampos::TipoServico, TPagina::Credito, "pnlTipoServico", {}},
-      {TGrupoCampos::TipoConta, TPagina::Credito, "pnlTipoConta", {{"TIPO_CONTA", "Tipo de Conta"}}},
-      {TGrupoCampos::Camara, TPagina::Credito, "pnlCamara", {{"CODIGO_COMPENSACAO", "Câmara de Compensação"}}},
-      {TGrupoCampos::Filial, TPagina::Credito, "pnlFilial", {{"CODIGO_FILIAL", "Filial"}}},
-      {TGrupoCampos::FlagFGTS, TPagina::Boleto, "pnlFlagFGTS", {}},
+      {TGrupoCampos::TipoConta, TPagina::Credito, "pnlTipoConta", {{"TIPO_CONTA", "Tipo de Conta"}}, {33}},
+      {TGrupoCampos::Camara, TPagina::Credito, "pnlCamara", {{"CODIGO_COMPENSACAO", "Câmara de Compensação"}},
+       {33, 409}},
+      {TGrupoCampos::Filial, TPagina::Credito, "pnlFilial", {{"CODIGO_FILIAL", "Filial"}}, {745}},
+      {TGrupoCampos::FlagFGTS, TPagina::Boleto, "pnlFlagFGTS", {}, {1, 356}},
       {TGrupoCampos::PagadorSacador, TPagina::Boleto, "pnlPagadorSacador",
        {{"RAZAO_SOCIAL_PAGADOR", "Pagador"}, {"CNPJ_CPF_PAGADOR", "CNPJ/CPF Pagador"},
-        {"RAZAO_SOCIAL_SACADOR", "Sacador"}, {"CNPJ_CPF_SACADOR", "CNPJ/CPF Sacador"}}},
+        {"RAZAO_SOCIAL_SACADOR", "Sacador"}, {"CNPJ_CPF_SACADOR", "CNPJ/CPF Sacador"}},
+       {341}},
       {TGrupoCampos::Periodo, TPagina::Tributo, "pnlPeriodo", {{"EXERCICIO", "Exercício"}}},
       {TGrupoCampos::Parcela, TPagina::Tributo, "pnlParcela", {{"NUMERO_PARCELA_NOTIFICACAO", "Nº Parcela"}}},
       {TGrupoCampos::ReceitaBruta, TPagina::Tributo, "pnlReceitaBruta",
@@ -124,8 +131,9 @@ const std::vector<TLinhaGrupo>& Grupos() {
        {{"NUMERO_REFERENCIA_TRIBUTO", "Número de Referência"}}},
       {TGrupoCampos::TipoServicoTributo, TPagina::Tributo, "pnlTipoServicoTributo",
        {{"FINALIDADE_DOC", "Tipo do Serviço / Tipo do Pagamento"}}},
-      {TGrupoCampos::TipoDocumento, TPagina::Tributo, "pnlTipoDocumento", {{"TIPO_DOCUMENTO", "Tipo de Documento"}}},
-      {TGrupoCampos::BuscaGPS, TPagina::Tributo, "pnlBuscaGPS", {}},
+      {TGrupoCampos::TipoDocumento, TPagina::Tributo, "pnlTipoDocumento", {{"TIPO_DOCUMENTO", "Tipo de Documento"}},
+       {409}},
+      {TGrupoCampos::BuscaGPS, TPagina::Tributo, "pnlBuscaGPS", {}, {409}},
       {TGrupoCampos::FGTS, TPagina::Tributo, "pnlFGTS",
        {{"ID_FGTS", "Identificação FGTS"}, {"NUMERO_LACRE_CONECT_SOCIAL", "Lacre Conectividade Social"},
         {"DIGITO_LACRE_CONECT_SOCIAL", "Dígito"}}},
@@ -186,9 +194,13 @@ void F::CriaAbas() {
     aba.Aba = Add<TTabSheet>(this, linha.Aba, {.Caption = linha.Caption});
     aba.Aba->SetPageControl(PageControl1);
     const std::string sufixo = linha.Sufixo;
+    aba.Sufixo = sufixo;
+    aba.Topo = Add<TPanel>(this, "pnlFormaLancamento" + sufixo, {.Parent = aba.Aba, .Height = 36});
+    Add<TLabel>(this, "lblFormaLancamento" + sufixo,
+                {.Parent = aba.Topo, .Bounds = {8, 10, 130, 16}, .Caption = aba.Banco == 237 && !aba.Cnab240 ? "Modalidade" : "Forma de Lançamento"});
     // Groups above the pages first (payee and its document), then the pages with theirs.
     for (const TLinhaGrupo& grupo : Grupos()) {
-      if (grupo.Pagina != TPagina::Nenhuma) continue;
+      if (grupo.Pagina != TPagina::Nenhuma || !TemGrupo(grupo, aba.Banco)) continue;
       TPanel* painel = Add<TPanel>(this, grupo.Nome + sufixo, {.Parent = aba.Aba});
       for (const TCampoGrupo& campo : grupo.Campos) {
         Add<TLabel>(this, std::string("lbl") + campo.Campo + sufixo, {.Parent = painel, .Caption = campo.Caption});
@@ -210,7 +222,9 @@ void F::CriaAbas() {
       aba.Pagina[p] = pagina;
       // HSBC's credit page has edits of its own.
       for (const TLinhaGrupo& grupo : Grupos()) {
-        if (P(grupo.Pagina) != p || (aba.Banco == 399 && grupo.Pagina == TPagina::Credito)) continue;
+        if (P(grupo.Pagina) != p || !TemGrupo(grupo, aba.Banco) ||
+            (aba.Banco == 399 && grupo.Pagina == TPagina::Credito))
+          continue;
         TPanel* painel = Add<TPanel>(this, grupo.Nome + sufixo, {.Parent = pagina});
         for (const TCampoGrupo& campo : grupo.Campos) {
           Add<TLabel>(this, std::string("lbl") + campo.Campo + sufixo, {.Parent = painel, .Caption = campo.Caption});
@@ -243,34 +257,10 @@ void F::CriaAbas() {
       Add<TLabel>(this, "lblPixQrCode" + sufixo, {.Parent = pix, .Caption = "Pix QR-CODE"});
       Add<TDBEdit>(this, "edtPixQrCode" + sufixo, {.Parent = pix, .DataSource = DS_Titulo_Modalidade, .DataField = "PIX_QRCODE"});
     }
-    for (const TLinhaServicos& s : Servicos()) {
-      if (s.Banco != aba.Banco || s.Cnab240 != aba.Cnab240) continue;
-      const auto radio = [&](const char* nome, TPagina pagina, const auto& itens, TWinControl* pai) {
-        if (itens.empty() || !aba.Pagina[P(pagina)]) return static_cast<TDBRadioGroup*>(nullptr);
-        std::vector<std::string> textos;
-        TStringList valores;
-        for (const auto& [valor, texto] : itens) {
-          textos.emplace_back(texto);
-          valores.Add(valor);
-        }
-        TDBRadioGroup* r = Add<TDBRadioGroup>(this, nome + sufixo,
-                                              {.Parent = pai, .Caption = "Tipo do Serviço / Tipo do Pagamento",
-                                               .DataSource = DS_Titulo_Modalidade, .DataField = "FINALIDADE_DOC",
-                                               .Items = std::move(textos)});
-        r->SetValues(std::move(valores));
-        std::set<std::string>& habilitados = ServicosHabilitados[r];
-        for (const auto& item : itens) habilitados.insert(item.first);
-        return r;
-      };
-      aba.ServicoCredito = radio("rgTipoServico", TPagina::Credito, s.Credito,
-                                 aba.Grupo[G(TGrupoCampos::TipoServico)]
-                                     ? aba.Grupo[G(TGrupoCampos::TipoServico)]
-                                     : static_cast<TWinControl*>(aba.Pagina[P(TPagina::Credito)]));
-      aba.ServicoBoleto = radio("rgTipoServicoBoleto", TPagina::Boleto, s.Boleto, aba.Pagina[P(TPagina::Boleto)]);
-    }
     Abas.push_back(aba);
     if (aba.Pagina[P(TPagina::Boleto)]) CriaPaginaBoleto(Abas.back(), linha.Sufixo);
     if (aba.Pagina[P(TPagina::Contas)]) CriaPaginaContas(Abas.back(), linha.Sufixo);
+    CriaServicos(Abas.back());
   }
   TabBrasil = Abas[0].Aba;
   TabSantander = Abas[1].Aba;
@@ -391,6 +381,36 @@ const TLinhaContas kContas[] = {
 const std::vector<std::string> kItensLayout{"Código de Barra", "Linha Digitável"};
 
 }  // namespace
+
+// The service-type choices of the credit and slip pages, after the pages' own controls.
+void F::CriaServicos(TAbaBanco& aba) {
+  const std::string& sufixo = aba.Sufixo;
+    for (const TLinhaServicos& s : Servicos()) {
+      if (s.Banco != aba.Banco || s.Cnab240 != aba.Cnab240) continue;
+      const auto radio = [&](const char* nome, TPagina pagina, const auto& itens, TWinControl* pai) {
+        if (itens.empty() || !aba.Pagina[P(pagina)]) return static_cast<TDBRadioGroup*>(nullptr);
+        std::vector<std::string> textos;
+        TStringList valores;
+        for (const auto& [valor, texto] : itens) {
+          textos.emplace_back(texto);
+          valores.Add(valor);
+        }
+        TDBRadioGroup* r = Add<TDBRadioGroup>(this, nome + sufixo,
+                                              {.Parent = pai, .Caption = "Tipo do Serviço / Tipo do Pagamento",
+                                               .DataSource = DS_Titulo_Modalidade, .DataField = "FINALIDADE_DOC",
+                                               .Items = std::move(textos)});
+        r->SetValues(std::move(valores));
+        std::set<std::string>& habilitados = ServicosHabilitados[r];
+        for (const auto& item : itens) habilitados.insert(item.first);
+        return r;
+      };
+      aba.ServicoCredito = radio("rgTipoServico", TPagina::Credito, s.Credito,
+                                 aba.Grupo[G(TGrupoCampos::TipoServico)]
+                                     ? aba.Grupo[G(TGrupoCampos::TipoServico)]
+                                     : static_cast<TWinControl*>(aba.Pagina[P(TPagina::Credito)]));
+      aba.ServicoBoleto = radio("rgTipoServicoBoleto", TPagina::Boleto, s.Boleto, aba.Pagina[P(TPagina::Boleto)]);
+    }
+}
 
 void F::CriaPaginaBoleto(TAbaBanco& aba, const char* sufixo) {
   for (const TLinhaBoleto& linha : LinhasBoleto()) {

@@ -131,7 +131,9 @@ TEST_F(CapturaTest, TheBillsPageDecodesTheCodeAndRebuildsItFromTheBlocks) {
           EXPECT_DOUBLE_EQ(Campo("VALOR").AsFloat(), c.Valor) << c.Nome;
           EXPECT_DOUBLE_EQ(Campo("VALOR_DOCUMENTO").AsFloat(), c.Valor) << c.Nome;
           EXPECT_EQ(Campo("DATA_VENCIMENTO_BOLETO").IsNull(), c.Dia == 0) << c.Nome;
-          if (c.Dia) EXPECT_DOUBLE_EQ(Campo("DATA_VENCIMENTO_BOLETO").AsDateTime(), EncodeDate(c.Ano, c.Mes, c.Dia));
+          if (c.Dia) {
+            EXPECT_DOUBLE_EQ(Campo("DATA_VENCIMENTO_BOLETO").AsDateTime(), EncodeDate(c.Ano, c.Mes, c.Dia));
+          }
           EXPECT_EQ(form->PaginasContas[0].Vencimento->ReadOnly(), c.Dia != 0) << c.Nome;
           Descarta(f);
         });

@@ -1,11 +1,12 @@
 #pragma once
 // A test's own database with the demo rows, open as "Data_Base" with the scripted driver, and
 // the two forms the modality form binds to: a stand-in of the payable detail form named
-// F_Titulo_Pagar_Detalhe with the title's modality query (cached updates, its update object
-// writing every stored column) and the payable title with its supplier's columns.
+// F_Titulo_Pagar_Detalhe with the title's modality query, and the payable title with its
+// supplier's columns.
 #include <gtest/gtest.h>
 
 #include "banking/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "banking/modalidade_consulta.h"
 #include "core/titulo_pagar_modalidade.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "platform/db/database.h"
@@ -28,39 +29,9 @@ public:
   int bancoNovo = 0;  // the paying bank a new row starts with (0 = none)
   TPublicaFormulario<ITituloPagarDetalheFontes> publicada{F_Titulo_Pagar_Detalhe_Fontes, this};
 
-  DetalheTituloFalso(TComponent* owner, const std::string& colunas) : TForm(owner) {
+  explicit DetalheTituloFalso(TComponent* owner) : TForm(owner) {
     SetName("F_Titulo_Pagar_Detalhe");
-    Q_Titulo_Modalidade.DatabaseName = "Data_Base";
-    Q_Titulo_Modalidade.SQL.SetText(
-        "SELECT /*PRG #4044*/ M.*, BF.NOME BANCO_CREDITO, BM.NOME BANCO_MODALIDADE, BM.LEIAUTE_PAGFOR,"
-        "       P.CODIGO CODIGO_PARAMETRO_PAG_INSS, SUBSTR(P.DESCRICAO, 1, 250) DESCRICAO_PARAMETRO_PAG_INSS,"
-        "       SUBSTR(M.LINHA_DIGITAVEL_BOLETO, 1, 12) LINHA_DIGITAVEL_BLOCO1,"
-        "       SUBSTR(M.LINHA_DIGITAVEL_BOLETO, 13, 12) LINHA_DIGITAVEL_BLOCO2,"
-        "       SUBSTR(M.LINHA_DIGITAVEL_BOLETO, 25, 12) LINHA_DIGITAVEL_BLOCO3,"
-        "       SUBSTR(M.LINHA_DIGITAVEL_BOLETO, 37, 12) LINHA_DIGITAVEL_BLOCO4"
-        "  FROM NORVA_FIN.TITULO_PAGAR_MODALIDADE M"
-        "  LEFT JOIN NORVA_FIN.BANCO BF ON BF.CODIGO_BANCO = CAST(NULLIF(M.CODIGO_BANCO_FORNECEDOR, '') AS NUMERIC)"
-        "  LEFT JOIN NORVA_FIN.BANCO BM ON BM.CODIGO_BANCO = M.CODIGO_BANCO_MODALIDADE"
-        "  LEFT JOIN NORVA_RH.PARAMETRO_PAGAMENTO_INSS P"
-        "    ON P.ID_PARAMETRO_PAGAMENTO_INSS = M.ID_PARAMETRO_PAGAMENTO_INSS"
-        " WHERE M.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR ORDER BY M.ID_TITULO_PAGAR_MODALIDADE");
-    Q_Titulo_Modalidade.CachedUpdates = true;
-    Q_Titulo_Modalidade.UpdateObject = &Upd_Titulo_Modalidade;
-    std::string lista, valores, atribuicoes;
-    for (size_t inicio = 0; inicio < colunas.size();) {
-      const size_t fim = std::min(colunas.find(',', inicio), colunas.size());
-      const std::string c = colunas.substr(inicio, fim - inicio);
-      lista += (lista.empty() ? "" : ", ") + c;
-      valores += (valores.empty() ? ":" : ", :") + c;
-      atribuicoes += (atribuicoes.empty() ? "" : ", ") + c + " = :" + c;
-      inicio = fim + 1;
-    }
-    Upd_Titulo_Modalidade.InsertSQL.SetText("INSERT INTO NORVA_FIN.TITULO_PAGAR_MODALIDADE (" + lista + ") VALUES (" +
-                                            valores + ")");
-    Upd_Titulo_Modalidade.ModifySQL.SetText("UPDATE NORVA_FIN.TITULO_PAGAR_MODALIDADE SET " + atribuicoes +
-                                            " WHERE ID_TITULO_PAGAR_MODALIDADE = :OLD_ID_TITULO_PAGAR_MODALIDADE");
-    Upd_Titulo_Modalidade.DeleteSQL.SetText(
-        "DELETE FROM NORVA_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_TITULO_PAGAR_MODALIDADE = :OLD_ID_TITULO_PAGAR_MODALIDADE");
+    PreparaConsultaTituloModalidade(Q_Titulo_Modalidade, Upd_Titulo_Modalidade);
     // A new row's key and defaults, as the payable detail form gives them.
     Q_Titulo_Modalidade.AfterInsert = [this](TDataSet& q) {
       TQuery seq;
@@ -118,9 +89,7 @@ protected:
     dataBase.Params.SetValue("SERVER NAME", server.conninfo());
     dataBase.Open();
     previousHandler = std::exchange(Application->OnException, nullptr);
-    detalhe = MakeComponent<DetalheTituloFalso>(nullptr, server.scalar(
-        "SELECT string_agg(column_name, ',' ORDER BY ordinal_position) FROM information_schema.columns"
-        " WHERE table_schema = 'norva_fin' AND table_name = 'titulo_pagar_modalidade'"));
+    detalhe = MakeComponent<DetalheTituloFalso>(nullptr);
     form = MakeComponent<TF_Titulo_Pagar_Detalhe_Modalidade>(detalhe.get(), &detalhe->DS_Titulo_Modalidade,
                                                             &detalhe->DS_TituloPagar);
   }

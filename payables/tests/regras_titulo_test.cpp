@@ -181,9 +181,15 @@ TEST_F(RegrasTituloTest, TheRegistryEntryAddsAndDeletesANotesTitle) {
   ASSERT_FALSE(chave.empty());
   EXPECT_EQ(Coluna("valor || ' ' || numero_titulo", std::stoi(chave)), "3000.50 4711");
 
+  auto dono = MakeComponent<TForm>(nullptr);
   ui.ExpectMessage("Deseja excluir registro?").Answer(mrYes);
-  ChamaEntrada("TF_Titulo_Pagar", {.Empresa = 1, .ChaveNota = chave, .Tipo = "EXCLUI", .Modal = true});
+  EXPECT_EQ(ChamaEntrada("TF_Titulo_Pagar", {.Owner = dono.get(), .Empresa = 1, .ChaveNota = chave, .Tipo = "EXCLUI"}),
+            dono.get());
   EXPECT_EQ(Coluna("count(*)", std::stoi(chave)), "0");
+  for (const char* tipo : {"ALTERA", "EXCLUI"})
+    EXPECT_EQ(ChamaEntrada("TF_Titulo_Pagar", {.Owner = dono.get(), .Empresa = 1, .ChaveNota = chave, .Tipo = tipo}),
+              nullptr)
+        << tipo << ": a title the user cannot see is refused";
   RemoveEntrada("TF_Titulo_Pagar");
 }
 

@@ -98,6 +98,21 @@ TEST_F(DbControlsTest, EditsShowTheFieldAndFollowTheRow) {
   EXPECT_FALSE(form->DBCheckBox1->Checked());
 }
 
+// A text field with an edit mask is shown through it and edited as stored: a CNPJ kept as
+// digits reads with its punctuation until the edit takes the focus.
+TEST_F(DbControlsTest, AMaskedTextShowsThroughItsMaskAndIsEditedAsStored) {
+  table.FieldByName("DESCRICAO").EditMask = "99.999.999/9999-99;0;_";
+  form->DBEdit2->SetFocus();
+  table.Edit();
+  table.FieldByName("DESCRICAO").SetAsString("07621438000136");
+  EXPECT_EQ(form->DBEdit1->Text(), "07.621.438/0001-36");
+  form->DBEdit1->SetFocus();
+  EXPECT_EQ(form->DBEdit1->Text(), "07621438000136");
+  Press(VK_RETURN);
+  EXPECT_EQ(form->DBEdit1->Text(), "07.621.438/0001-36");
+  EXPECT_EQ(table.FieldByName("DESCRICAO").AsString(), "07621438000136") << "the shown text is not written back";
+}
+
 TEST_F(DbControlsTest, TypingEditsTheRowAndTheTextReachesTheFieldOnExitBeforeOnExit) {
   UserInput::Type(*form->DBEdit1, "Cobrança");
   EXPECT_EQ(table.State(), dsEdit);

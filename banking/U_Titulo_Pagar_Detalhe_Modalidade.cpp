@@ -133,14 +133,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
        .OnClick = Bind(this, &F::rgpBanrisulCamaraCompensacaoClick)});
   rgpBanrisulCamaraCompensacao->SetValues(TStringList({"700", "018", "009"}));
   pnlBanrisulPix = Add<TPanel>(this, "pnlBanrisulPix", {.Parent = creditoBanrisul});
-  ckb_Banrisul_tipo_chave_pix = Add<TDBRadioGroup>(
-      this, "ckb_Banrisul_tipo_chave_pix",
-      {.Parent = pnlBanrisulPix, .Caption = "Tipo PIX", .DataSource = DS_Titulo_Modalidade, .DataField = "TIPO_CHAVE",
-       .Items = {"Telefone", "E-mail", "CPF/CNPJ", "Chave Aleatória", "Dados Bancários"}});
-  ckb_Banrisul_tipo_chave_pix->SetValues(TStringList({"01", "02", "03", "04", "05"}));
-  edt_Banrisul_chave_pix = Add<TDBEdit>(
-      this, "edt_Banrisul_chave_pix", {.Parent = pnlBanrisulPix, .DataSource = DS_Titulo_Modalidade, .DataField = "CHAVE_PIX"});
-
+  CriaControlesPix();
 }
 
 void F::FormCreate(TObject* Sender) {

@@ -114,6 +114,17 @@ struct TPaginaContas {
   bool FocoNoCodigo = false;  // banks 41 and 637 send the focus back to the code or block 1
 };
 
+// The PIX controls of a bank: key type, key, QR code, account type and purpose.
+struct TPaginaPix {
+  int Banco = 0;
+  TDBRadioGroup* TipoChave = nullptr;
+  TDBMemo* Chave = nullptr;
+  TDBMemo* QRCode = nullptr;  // none on Banrisul
+  TDBRadioGroup* TipoConta = nullptr;
+  TDBRadioGroup* Finalidade = nullptr;  // none on Banrisul
+  bool LimpaAoTrocarTipo = false;       // Itaú empties the key when the type changes
+};
+
 class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2, public IModalidadePagamento {
 public:
   TQuery Q_ModalidadePagFor{"Q_ModalidadePagFor"};
@@ -161,7 +172,8 @@ public:
   TDBRadioGroup* rgpBanrisulCamaraCompensacao;
   TPanel* pnlBanrisulPix;
   TDBRadioGroup* ckb_Banrisul_tipo_chave_pix;
-  TDBEdit* edt_Banrisul_chave_pix;
+  TDBMemo* edt_Banrisul_chave_pix;
+  TDBRadioGroup* ckb_Banrisul_tipo_conta_pix;
   TPanel* pnlSafraCamaraCompensacao;
   TDBRadioGroup* rgpSafraCamaraCompensacao;
 
@@ -211,6 +223,7 @@ public:
   std::vector<TAbaBanco> Abas;
   std::vector<TPaginaBoleto> PaginasBoleto;
   std::vector<TPaginaContas> PaginasContas;
+  std::vector<TPaginaPix> PaginasPix;
 
   std::string SQL_TipoDocUnb;
   std::string SQL_FilialCitiBank;
@@ -265,6 +278,13 @@ public:
   void ConfiguraLayoutContasTributos(const std::string& Layout);
   void rgpBanrisulCamaraCompensacaoClick(TObject* Sender);
   void CkBPgtoFGTSSicoobPropertiesChange(TObject* Sender);
+
+  // PIX keys: one family of handlers for the four banks' key fields and key type groups.
+  void ChavePixKeyPress(TObject* Sender, char32_t& Key);
+  void ChavePixExit(TObject* Sender);
+  void TipoChavePixChange(TObject* Sender);
+  void ckb_Banrisul_tipo_chave_pixClick(TObject* Sender);
+  TPaginaPix* PaginaPixDe(TObject* Controle);
 
   // Bar code and digitable line.
   void SetarCodBarraBoleto();
@@ -330,6 +350,7 @@ private:
   void CriaPaginaBoleto(TAbaBanco& aba, const char* sufixo);
   void CriaPaginaContas(TAbaBanco& aba, const char* sufixo);
   void CriaServicos(TAbaBanco& aba);
+  void CriaControlesPix();
   TField& Campo(const char* nome) const;
   Variant CampoTitulo(const char* nome) const;
   bool Editando() const;

@@ -286,11 +286,13 @@ void F::AplicaRegrasCampos(TAbaBanco& aba) {
   if (regra->Extra & (Pix45 | Pix47)) {
     for (TPagina p : {TPagina::Credito, TPagina::Boleto, TPagina::Tributo, TPagina::Ipva, TPagina::Contas})
       if (TTabSheet* t = aba.Pagina[I(p)]) t->SetTabVisible(false);
-    const std::string sufixo = aba.Banco == 341 ? "Itau" : "BradescoCNAB240";
     const bool chave = regra->Extra & Pix45;
-    for (const char* nome : {"rgTipoChave", "edtChavePix"})
-      if (auto* c = dynamic_cast<TControl*>(FindComponent(nome + sufixo))) c->SetEnabled(chave);
-    if (auto* c = dynamic_cast<TControl*>(FindComponent("edtPixQrCode" + sufixo))) c->SetEnabled(!chave);
+    for (TPaginaPix& pix : PaginasPix)
+      if (pix.Banco == aba.Banco) {
+        pix.TipoChave->SetEnabled(chave);
+        pix.Chave->SetEnabled(chave);
+        if (pix.QRCode) pix.QRCode->SetEnabled(!chave);
+      }
     if (Editando()) Campo("FINALIDADE_DOC").SetAsString(aba.Banco == 341 ? "20" : "01");
   }
   if (regra->Extra & ConfiguraLayout) {

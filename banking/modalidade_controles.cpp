@@ -247,16 +247,6 @@ void F::CriaAbas() {
         aba.Grupo[G(grupo.Grupo)] = painel;
       }
     }
-    if (TTabSheet* pix = aba.Pagina[P(TPagina::Pix)]) {
-      Add<TDBRadioGroup>(this, "rgTipoChave" + sufixo,
-                         {.Parent = pix, .Caption = "Tipo de Chave", .DataSource = DS_Titulo_Modalidade,
-                          .DataField = "TIPO_CHAVE", .Items = {"Telefone", "E-mail", "CPF/CNPJ", "Chave Aleatória"}})
-          ->SetValues(TStringList({"01", "02", "03", "04"}));
-      Add<TLabel>(this, "lblChavePix" + sufixo, {.Parent = pix, .Caption = "Chave PIX"});
-      Add<TDBEdit>(this, "edtChavePix" + sufixo, {.Parent = pix, .DataSource = DS_Titulo_Modalidade, .DataField = "CHAVE_PIX"});
-      Add<TLabel>(this, "lblPixQrCode" + sufixo, {.Parent = pix, .Caption = "Pix QR-CODE"});
-      Add<TDBEdit>(this, "edtPixQrCode" + sufixo, {.Parent = pix, .DataSource = DS_Titulo_Modalidade, .DataField = "PIX_QRCODE"});
-    }
     Abas.push_back(aba);
     if (aba.Pagina[P(TPagina::Boleto)]) CriaPaginaBoleto(Abas.back(), linha.Sufixo);
     if (aba.Pagina[P(TPagina::Contas)]) CriaPaginaContas(Abas.back(), linha.Sufixo);

@@ -147,6 +147,7 @@ void F::MostraCamposListados() {
           camara->SetEnabled(false);
           if (editando) Campo("CODIGO_COMPENSACAO").SetAsString("009");
         }
+        ckb_Banrisul_tipo_chave_pixClick(ckb_Banrisul_tipo_chave_pix);
       } else if (Em(codigo, banco->CamaraCodigos)) {
         camara->SetEnabled(false);
         if (DS_Titulo_Modalidade->DataSet()->State() == dsEdit)

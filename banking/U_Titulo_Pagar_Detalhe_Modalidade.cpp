@@ -134,12 +134,13 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
   rgpBanrisulCamaraCompensacao->SetValues(TStringList({"700", "018", "009"}));
   pnlBanrisulPix = Add<TPanel>(this, "pnlBanrisulPix", {.Parent = creditoBanrisul});
   CriaControlesPix();
+  LigaBancosFornecedor();
 }
 
 void F::FormCreate(TObject* Sender) {
   TF_DetailGrid2::FormCreate(Sender);
-  SQL_TipoDocUnb = "SELECT /*PRG #6018 */ CODIGO \"Código\", DESCRICAO \"Descrição\" FROM NORVA_RH.PARAMETRO_PAGAMENTO_INSS";
-  SQL_FilialCitiBank = "SELECT /*PRG #6018 */ '' \"Código\", '' \"Filial\" FROM DUAL";
+  SQL_TipoDocUnb = MontaSQLTipoDocUnb();
+  SQL_FilialCitiBank = MontaSQLFilialCitiBank();
   SQL_Boleto = " SELECT /*PRG #6018 */ '/*DESCRICAO_CAMPO*/' DESCRICAO_CAMPO,         '/*VALOR_CAMPO*/' VALOR_CAMPO, "
                "        '/*NOME_CAMPO*/' NOME_CAMPO    FROM DUAL ";
 }

@@ -92,6 +92,7 @@ struct TPaginaBoleto {
   TLabel* LabelTipo = nullptr;
   TSpeedButton* BuscaTipo = nullptr;
   TDBEdit* BancoFornecedor = nullptr;  // CODIGO_BANCO_FORNECEDOR
+  TSpeedButton* BuscaBanco = nullptr;
   TLabel* LabelBanco = nullptr;
   TDBGrid* Grade = nullptr;            // the field grid
   std::set<std::string> Validados;     // launch forms whose typed code is checked
@@ -201,6 +202,7 @@ public:
   TDBEdit* DBEdit8;
   TDBEdit* DBEdit10;
   TDBEdit* DBEdit3;
+  TDBEdit* DBEdit11;
   TDBRadioGroup* AdrockDBRadioGroup12;
   TPanel* GrupoINSSHSBC;
 
@@ -319,6 +321,17 @@ public:
   // The supplier-bank exit steps of the slip and credit pages: the bank's name.
   void BancoFornecedorBoletoExit(TPaginaBoleto* Pagina);
   void BancoFornecedorCreditoExit(TDBEdit* Edit);
+  // Supplier bank, payee and payment codes.
+  void BancoCreditoExit(TObject* Sender);
+  void BancoBoletoExit(TObject* Sender);
+  void BancoFornecedorKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void BuscaBancoFornecedorClick(TObject* Sender);
+  void DBEdit11Exit(TObject* Sender);
+  void CodigoPagamentoExit(TObject* Sender);
+  void dbeFilialCitiBankExit(TObject* Sender);
+  double TipoCodBarPadraoBanco(double Banco);
+  static std::string MontaSQLTipoDocUnb();
+  static std::string MontaSQLFilialCitiBank();
 
   // The chooser items, in the order the choosers show them.
   static std::vector<std::string> ItensBradescoPagFor();
@@ -351,6 +364,7 @@ private:
   void CriaPaginaContas(TAbaBanco& aba, const char* sufixo);
   void CriaServicos(TAbaBanco& aba);
   void CriaControlesPix();
+  void LigaBancosFornecedor();
   TField& Campo(const char* nome) const;
   Variant CampoTitulo(const char* nome) const;
   bool Editando() const;

@@ -274,16 +274,6 @@ void F::TipoCodBarBuscaClick(TObject*) {
   TipoCodBarExit(pagina->TipoCodBar);
 }
 
-// The slip page's supplier bank: its name, then the type's exit step.
-void F::BancoFornecedorBoletoExit(TPaginaBoleto* pagina) {
-  if (!pagina) return;
-  const TField& banco = Campo("CODIGO_BANCO_FORNECEDOR");
-  if (banco.IsNull() || banco.AsString().empty()) return;
-  const Variant nome = BuscaCampo("NORVA_FIN.BANCO", "NOME", "CODIGO_BANCO", "", banco.Value());
-  pagina->LabelBanco->SetCaption(nome.IsNull() ? std::string() : nome.AsString());
-  if (!Campo("ID_TIPO_CODBAR").IsNull()) TipoCodBarExit(pagina->TipoCodBar);
-}
-
 void F::BancoFornecedorCreditoExit(TDBEdit*) {
   const TField& banco = Campo("CODIGO_BANCO_FORNECEDOR");
   if (banco.IsNull() || banco.AsString().empty() || !Editando()) return;

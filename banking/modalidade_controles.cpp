@@ -236,6 +236,8 @@ void F::CriaAbas() {
         }
         if (grupo.Grupo == TGrupoCampos::Periodo)
           aba.LabelExercicio = static_cast<TLabel*>(FindComponent(std::string("lblEXERCICIO") + sufixo));
+        if (grupo.Grupo == TGrupoCampos::Filial)
+          Add<TLabel>(this, "lblFilialCitiBank", {.Parent = painel});
         if (grupo.Grupo == TGrupoCampos::BancoFornecedor)
           aba.BuscaBancoCredito = Add<TSpeedButton>(this, "psqBancoFornecedor" + sufixo,
                                                     {.Parent = painel, .Hint = "Pesquisa Banco"});
@@ -420,6 +422,8 @@ void F::CriaPaginaBoleto(TAbaBanco& aba, const char* sufixo) {
                                  .OnClick = Bind(this, linha.Banco == 237 && !linha.Cnab240 ? &F::rg_Linha_BarraClick
                                                                                              : &F::LayoutBoletoClick)});
     Add<TLabel>(this, std::string("lblTipoCodBarCaption") + sufixo, {.Parent = pagina, .Caption = "Tipo Cód. Barra"});
+    b.BuscaBanco = Add<TSpeedButton>(this, std::string("psqBancoFornBoleto") + sufixo,
+                                     {.Parent = pagina, .Hint = "Pesquisa Banco"});
     b.TipoCodBar = Add<TDBEdit>(this, linha.Tipo,
                                 {.Parent = pagina, .DataSource = DS_Titulo_Modalidade, .DataField = "ID_TIPO_CODBAR",
                                  .OnExit = Bind(this, &F::TipoCodBarExit),

@@ -714,7 +714,7 @@ void F::CriaControlesPagForHSBC() {
   AdrockDBRadioGroup12->SetValues(TStringList({"20", "30", "95", "22"}));
   GrupoINSSHSBC = Add<TPanel>(this, "GrupoINSSHSBC", {.Parent = TabSheet1});
   Add<TLabel>(this, "Label17", {.Parent = GrupoINSSHSBC, .Caption = "Código Pagamento INSS"});
-  Add<TDBEdit>(this, "DBEdit11", {.Parent = GrupoINSSHSBC, .DataSource = DS_Titulo_Modalidade,
+  DBEdit11 = Add<TDBEdit>(this, "DBEdit11", {.Parent = GrupoINSSHSBC, .DataSource = DS_Titulo_Modalidade,
                                   .DataField = "CODIGO_PARAMETRO_PAG_INSS"});
   Add<TDBText>(this, "DBText4", {.Parent = GrupoINSSHSBC, .DataSource = DS_Titulo_Modalidade,
                                  .DataField = "DESCRICAO_PARAMETRO_PAG_INSS"});

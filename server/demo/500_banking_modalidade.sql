@@ -60,7 +60,7 @@ DO $$ BEGIN PERFORM setval('norva_rh.sq_parametro_pagamento_inss',
 
 -- One standard type per bank. The line map spreads CAMPO_LIVRE over its three fields, which
 -- the split joins in order.
-INSERT INTO norva_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, padrao) VALUES
+INSERT INTO norva_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao) VALUES
   (5001, 1, 'PADRÃO', 1), (5002, 33, 'PADRÃO', 1), (5003, 237, 'PADRÃO', 1), (5004, 341, 'PADRÃO', 1)
 ON CONFLICT (id_tipo_codbar) DO NOTHING;
 INSERT INTO norva_fin.config_boleto (id_config_boleto, id_tipo_codbar, tipo, ordem, nome_campo, descricao, posicao, tamanho)

@@ -79,7 +79,7 @@ CREATE TABLE IF NOT EXISTS norva_fin.tipo_codbar (
 ALTER TABLE norva_fin.tipo_codbar
   ADD COLUMN IF NOT EXISTS codigo_banco numeric(5),
   ADD COLUMN IF NOT EXISTS descricao varchar(60),
-  ADD COLUMN IF NOT EXISTS padrao numeric(1);                      -- 1 = the bank's default type
+  ADD COLUMN IF NOT EXISTS codigo_barra_padrao numeric(1);         -- 1 = the bank's default type
 CREATE INDEX IF NOT EXISTS tipo_codbar_banco ON norva_fin.tipo_codbar (codigo_banco);
 
 CREATE SEQUENCE IF NOT EXISTS norva_fin.sq_config_boleto;

@@ -12,3 +12,52 @@ ALTER TABLE norva_fin.conta_corrente
   ADD COLUMN IF NOT EXISTS nosso_numero_fim numeric(20),
   ADD COLUMN IF NOT EXISTS flag_mensagem numeric(1),                -- 1 = warn before the range ends
   ADD COLUMN IF NOT EXISTS quantidade_resta_msg numeric(20);        -- how many numbers before the end
+
+-- The notification queue: e-mails written by the module, sent by a consumer outside it.
+CREATE TABLE IF NOT EXISTS norva.processo_notificacao (
+  id_processo_notificacao numeric(10) NOT NULL CONSTRAINT pk_processo_notificacao PRIMARY KEY
+);
+ALTER TABLE norva.processo_notificacao
+  ADD COLUMN IF NOT EXISTS descricao varchar(100),
+  ADD COLUMN IF NOT EXISTS remetente_default varchar(200);
+CREATE TABLE IF NOT EXISTS norva.auto_texto (
+  id_auto_texto numeric(10) NOT NULL CONSTRAINT pk_auto_texto PRIMARY KEY
+);
+ALTER TABLE norva.auto_texto
+  ADD COLUMN IF NOT EXISTS id_processo_notificacao numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_empresa numeric(4),
+  ADD COLUMN IF NOT EXISTS assunto varchar(200),
+  ADD COLUMN IF NOT EXISTS mensagem varchar(4000);
+CREATE SEQUENCE IF NOT EXISTS norva.sq_notificacao;
+CREATE TABLE IF NOT EXISTS norva.notificacao (
+  id_notificacao numeric(10) NOT NULL CONSTRAINT pk_notificacao PRIMARY KEY
+);
+ALTER TABLE norva.notificacao
+  ADD COLUMN IF NOT EXISTS id_processo_notificacao numeric(10),
+  ADD COLUMN IF NOT EXISTS data_criacao timestamp(0),
+  ADD COLUMN IF NOT EXISTS usuario_criacao varchar(30),
+  ADD COLUMN IF NOT EXISTS tipo varchar(1),                         -- E e-mail
+  ADD COLUMN IF NOT EXISTS remetente varchar(200),
+  ADD COLUMN IF NOT EXISTS destinatario varchar(2000),
+  ADD COLUMN IF NOT EXISTS assunto varchar(500),
+  ADD COLUMN IF NOT EXISTS mensagem text,
+  ADD COLUMN IF NOT EXISTS enviado numeric(1),                      -- 0 waiting in the queue
+  ADD COLUMN IF NOT EXISTS tabela varchar(60),
+  ADD COLUMN IF NOT EXISTS chave varchar(60),
+  ADD COLUMN IF NOT EXISTS codigo_empresa numeric(4);
+CREATE SEQUENCE IF NOT EXISTS norva.sq_notificacao_anexo;
+CREATE TABLE IF NOT EXISTS norva.notificacao_anexo (
+  id_notificacao_anexo numeric(10) NOT NULL CONSTRAINT pk_notificacao_anexo PRIMARY KEY
+);
+ALTER TABLE norva.notificacao_anexo
+  ADD COLUMN IF NOT EXISTS id_notificacao numeric(10),
+  ADD COLUMN IF NOT EXISTS anexo bytea,
+  ADD COLUMN IF NOT EXISTS nome_arquivo varchar(260);
+CREATE SEQUENCE IF NOT EXISTS norva_ven.sq_entidade_email;
+CREATE TABLE IF NOT EXISTS norva_ven.entidade_email (
+  id_entidade_email numeric(10) NOT NULL CONSTRAINT pk_entidade_email PRIMARY KEY
+);
+ALTER TABLE norva_ven.entidade_email
+  ADD COLUMN IF NOT EXISTS id_entidade numeric(10),
+  ADD COLUMN IF NOT EXISTS tipo_mail varchar(2),                    -- FI financial, CP purchases, PE personal
+  ADD COLUMN IF NOT EXISTS email varchar(200);

@@ -1,5 +1,6 @@
 #include "banking/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
+#include "banking/U_Banco.h"
 #include "core/config_routines.h"
 #include "core/control_routines.h"
 #include "framework/C_PesquisaGlobal.h"
@@ -61,7 +62,9 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
                           .OnExit = Bind(this, &F::DBEdit2Exit), .OnKeyDown = Bind(this, &F::DBEdit2KeyDown)});
   SpeedButton6 = Add<TSpeedButton>(this, "SpeedButton6",
                                    {.Parent = Panel1, .Bounds = {162, 8, 22, 22}, .Hint = "Pesquisa Banco", .OnClick = Bind(this, &F::SpeedButton6Click)});
-  SpeedButton7 = Add<TSpeedButton>(this, "SpeedButton7", {.Parent = Panel1, .Bounds = {186, 8, 22, 22}, .Hint = "Cadastrar Bancos"});
+  SpeedButton7 = Add<TSpeedButton>(this, "SpeedButton7",
+                                   {.Parent = Panel1, .Bounds = {186, 8, 22, 22}, .Hint = "Cadastrar Bancos",
+                                    .OnClick = Bind(this, &F::SpeedButton7Click)});
   DBText1 = Add<TDBText>(this, "DBText1", {.Parent = Panel1, .Bounds = {214, 12, 330, 16}, .DataSource = DS_Titulo_Modalidade, .DataField = "BANCO_MODALIDADE"});
   Label2 = Add<TLabel>(this, "Label2", {.Parent = Panel1, .Bounds = {560, 12, 40, 16}, .Caption = "Valor"});
   DBEdit1 = Add<TDBEdit>(this, "DBEdit1", {.Parent = Panel1, .Bounds = {604, 8, 120, 22}, .DataSource = DS_Titulo_Modalidade, .DataField = "VALOR"});
@@ -338,6 +341,12 @@ void F::SpeedButton6Click(TObject*) {
   DS_Titulo_Modalidade->DataSet()->Edit();
   Campo("CODIGO_BANCO_MODALIDADE").SetValue(banco);
   DBEdit2Exit(DBEdit2);
+}
+
+// The bank list, for the clerk to register a bank; nothing is looked up again afterwards.
+void F::SpeedButton7Click(TObject*) {
+  ComponentPtr<TF_Banco> bancos = MakeComponent<TF_Banco>(this);
+  bancos->ShowModal();
 }
 
 void F::DBEdit2KeyDown(TObject*, Word& Key, TShiftState) {

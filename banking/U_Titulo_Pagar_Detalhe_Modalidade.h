@@ -244,6 +244,7 @@ public:
   void AplicaFormaLancamentoBB();
   void DBEdit2Exit(TObject* Sender);
   void SpeedButton6Click(TObject* Sender);
+  void SpeedButton7Click(TObject* Sender);
   void DBEdit2KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   void PageControl1Change(TObject* Sender);
   void B_GravaClick(TObject* Sender) override;

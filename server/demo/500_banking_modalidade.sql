@@ -3,18 +3,18 @@
 -- maps for banks 1, 33, 237 and 341, and payment modalities on the demo titles.
 
 INSERT INTO norva_fin.banco (codigo_banco, nome, leiaute_pagfor, remessa_pagamento_eletronico) VALUES
-  (1, 'BANCO DO BRASIL S.A.', 'CNAB 240', 1),
-  (33, 'BANCO SANTANDER (BRASIL) S.A.', 'CNAB 240', 1),
-  (41, 'BANCO DO ESTADO DO RIO GRANDE DO SUL S.A.', 'CNAB 240', 1),
-  (237, 'BANCO BRADESCO S.A.', 'CNAB 240', 1),
-  (341, 'ITAÚ UNIBANCO S.A.', 'CNAB 240', 1),
-  (356, 'BANCO REAL S.A.', 'CNAB 240', 1),
-  (399, 'HSBC BANK BRASIL S.A.', 'CNAB 240', 1),
-  (409, 'UNIBANCO S.A.', 'CNAB 240', 1),
-  (422, 'BANCO SAFRA S.A.', 'CNAB 240', 1),
-  (637, 'BANCO SOFISA S.A.', 'CNAB 240', 1),
-  (745, 'BANCO CITIBANK S.A.', 'CNAB 240', 1),
-  (756, 'BANCO COOPERATIVO SICOOB S.A.', 'CNAB 240', 1)
+  (1, 'BANCO DO BRASIL S.A.', 'CNAB 240', 'c:\pagfor\remessa'),
+  (33, 'BANCO SANTANDER (BRASIL) S.A.', 'CNAB 240', 'c:\pagfor\remessa'),
+  (41, 'BANCO DO ESTADO DO RIO GRANDE DO SUL S.A.', 'CNAB 240', 'c:\pagfor\remessa'),
+  (237, 'BANCO BRADESCO S.A.', 'CNAB 240', 'c:\pagfor\remessa'),
+  (341, 'ITAÚ UNIBANCO S.A.', 'CNAB 240', 'c:\pagfor\remessa'),
+  (356, 'BANCO REAL S.A.', 'CNAB 240', 'c:\pagfor\remessa'),
+  (399, 'HSBC BANK BRASIL S.A.', 'CNAB 240', 'c:\pagfor\remessa'),
+  (409, 'UNIBANCO S.A.', 'CNAB 240', 'c:\pagfor\remessa'),
+  (422, 'BANCO SAFRA S.A.', 'CNAB 240', 'c:\pagfor\remessa'),
+  (637, 'BANCO SOFISA S.A.', 'CNAB 240', 'c:\pagfor\remessa'),
+  (745, 'BANCO CITIBANK S.A.', 'CNAB 240', 'c:\pagfor\remessa'),
+  (756, 'BANCO COOPERATIVO SICOOB S.A.', 'CNAB 240', 'c:\pagfor\remessa')
 ON CONFLICT (codigo_banco) DO UPDATE
   SET leiaute_pagfor = excluded.leiaute_pagfor, remessa_pagamento_eletronico = excluded.remessa_pagamento_eletronico;
 

@@ -54,7 +54,7 @@ ALTER TABLE norva_fin.titulo_pagar_modalidade
 -- REMESSA_PAGAMENTO_ELETRONICO filled is enabled for electronic-payment remittance.
 ALTER TABLE norva_fin.banco
   ADD COLUMN IF NOT EXISTS leiaute_pagfor varchar(20),
-  ADD COLUMN IF NOT EXISTS remessa_pagamento_eletronico numeric(1);
+  ADD COLUMN IF NOT EXISTS remessa_pagamento_eletronico varchar(200);   -- the remittance folder
 
 -- What the modality form reads of the supplier, its entity's accounts and the paying company.
 ALTER TABLE norva_mat.fornecedor

@@ -61,3 +61,37 @@ ALTER TABLE norva_ven.entidade_email
   ADD COLUMN IF NOT EXISTS id_entidade numeric(10),
   ADD COLUMN IF NOT EXISTS tipo_mail varchar(2),                    -- FI financial, CP purchases, PE personal
   ADD COLUMN IF NOT EXISTS email varchar(200);
+
+-- A receivable title's slip: its bank and account, the nosso número the server issued and the
+-- slip's digitable line; every generated slip is stored, the newest counts.
+ALTER TABLE norva_fin.titulo_receber
+  ADD COLUMN IF NOT EXISTS codigo_banco numeric(5),
+  ADD COLUMN IF NOT EXISTS sequencial_conta_corrente numeric(10),
+  ADD COLUMN IF NOT EXISTS numero_titulo_banco varchar(30),
+  ADD COLUMN IF NOT EXISTS linha_digitavel_boleto varchar(60);
+CREATE SEQUENCE IF NOT EXISTS norva_fin.sq_titulo_receber_boleto;
+CREATE TABLE IF NOT EXISTS norva_fin.titulo_receber_boleto (
+  id_titulo_receber_boleto numeric(10) NOT NULL CONSTRAINT pk_titulo_receber_boleto PRIMARY KEY
+);
+ALTER TABLE norva_fin.titulo_receber_boleto
+  ADD COLUMN IF NOT EXISTS sequencial_titulo_receber numeric(10),
+  ADD COLUMN IF NOT EXISTS nome_arquivo varchar(260),
+  ADD COLUMN IF NOT EXISTS boleto_impresso bytea,
+  ADD COLUMN IF NOT EXISTS usuario_criacao varchar(30),
+  ADD COLUMN IF NOT EXISTS data_criacao timestamp(0),
+  ADD COLUMN IF NOT EXISTS origem varchar(1),
+  ADD COLUMN IF NOT EXISTS valor_boleto numeric(15,2),
+  ADD COLUMN IF NOT EXISTS linha_instrucao_1 varchar(200),
+  ADD COLUMN IF NOT EXISTS linha_instrucao_2 varchar(200),
+  ADD COLUMN IF NOT EXISTS linha_instrucao_3 varchar(200),
+  ADD COLUMN IF NOT EXISTS linha_instrucao_4 varchar(200),
+  ADD COLUMN IF NOT EXISTS linha_instrucao_5 varchar(200),
+  ADD COLUMN IF NOT EXISTS linha_instrucao_6 varchar(200),
+  ADD COLUMN IF NOT EXISTS linha_instrucao_7 varchar(200),
+  ADD COLUMN IF NOT EXISTS linha_instrucao_8 varchar(200),
+  ADD COLUMN IF NOT EXISTS mensagem_completa varchar(4000),
+  ADD COLUMN IF NOT EXISTS justificativa varchar(1000);
+CREATE INDEX IF NOT EXISTS titulo_receber_boleto_titulo ON norva_fin.titulo_receber_boleto (sequencial_titulo_receber);
+
+-- "V": the user sees the merged slips instead of printing them.
+ALTER TABLE norva_rh.funcionario ADD COLUMN IF NOT EXISTS modo_emissao_documento_edoc varchar(1);

@@ -1,0 +1,33 @@
+#pragma once
+// The container of a slip run over receivable titles (never shown): the nosso número issued
+// by the server in a transaction of its own, the stored slip with its digitable line, the
+// newest stored slip written back to a file, and the merged print or view of a run's slips.
+#include "framework/C_Filter.h"
+
+#include "platform/base/string_list.h"
+
+#include <string>
+#include <vector>
+
+enum TOperacaoBoleto { opEnviar, opReenviar, opVisualizar };
+
+class TF_eDocImpressaoBoleto : public TFilter {
+public:
+  double Empresa = 0;
+  std::string NumeroBoletoTitulo;
+
+  explicit TF_eDocImpressaoBoleto(TComponent* AOwner);
+
+  // Has the server issue the title's nosso número and returns it; commits or rolls back alone.
+  std::string GeraNossoNumero(double SequencialTitulo);
+  // Stores the slip PDF with its value and instruction lines and sets the title's digitable
+  // line, in one transaction.
+  void GravaBoletoGerado(double SequencialTitulo, const std::string& Arquivo, const std::string& Origem,
+                         double Valor, const std::vector<std::string>& LinhasInstrucao,
+                         const std::string& MensagemCompleta, const std::string& LinhaDigitavel);
+  // The newest stored slip of the title, written to the temporary folder; empty when none.
+  std::string carregarBoleto(double SequencialTitulo);
+  // Merges the files into Merge.pdf and opens it (user in view mode) or prints it. False,
+  // without a message, when anything fails.
+  bool ImprimeBoletosGerados(const TStringList& Boletos);
+};

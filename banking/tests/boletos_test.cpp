@@ -1,0 +1,112 @@
+// The pieces of a slip run that stand: the server's nosso número from the bank's or the
+// account's counter, the stored slip with the title's line, the newest slip written back, and
+// the merged file opened or printed by the user's mode.
+#include "banking/U_EdocImpressaoBoleto.h"
+
+#include "core/session_routines.h"
+#include "platform/base/exceptions.h"
+#include "platform/db/database.h"
+#include "platform/os/tests/temp_folder.h"
+#include "platform/ui/application.h"
+#include "platform/ui/testing/scripted_driver.h"
+#include "tests/support/test_database.h"
+
+#include <cairo-pdf.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+class BoletosTest : public testing::Test {
+protected:
+  BoletosTest() {
+    dataBase.Params.SetValue("SERVER NAME", server.conninfo());
+    dataBase.Open();
+    server.exec("INSERT INTO norva_fin.banco (codigo_banco, nome, numero_boleto) VALUES (1, 'BB', 41), (237, 'BRADESCO', 0);"
+                "UPDATE norva_fin.banco SET tipo_numeracao_boleto = 'C' WHERE codigo_banco = 237;"
+                "INSERT INTO norva_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, numero_boleto)"
+                " VALUES (61, 237, 4216);"
+                "INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, codigo_banco, sequencial_conta_corrente)"
+                " VALUES (9001, 1, NULL), (9002, 237, 61)");
+    boletos = MakeComponent<TF_eDocImpressaoBoleto>(nullptr);
+  }
+  std::string Pdf(const std::string& nome, int largura) {
+    const auto arquivo = pasta / nome;
+    cairo_surface_t* s = cairo_pdf_surface_create(arquivo.c_str(), largura, 200);
+    cairo_t* cr = cairo_create(s);
+    cairo_show_page(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+    return arquivo.string();
+  }
+  void Instala(const std::string& programa) {
+    const auto script = pasta / programa;
+    WriteFile(script, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> '" +
+                          (pasta / (programa + ".log")).string() + "'\n");
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+  }
+  std::string Log(const std::string& programa) {
+    const auto log = pasta / (programa + ".log");
+    for (int i = 0; i < 500 && !std::filesystem::exists(log); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return std::filesystem::exists(log) ? ReadFile(log) : std::string();
+  }
+
+  recv::testing::TestDatabase server;
+  TDatabase dataBase{"Data_Base"};
+  recv::testing::ScriptedDriver ui;
+  TTestFolder pasta;
+  ComponentPtr<TF_eDocImpressaoBoleto> boletos;
+};
+
+TEST_F(BoletosTest, TheNossoNumeroComesFromTheBankOrTheAccountCounter) {
+  EXPECT_EQ(boletos->GeraNossoNumero(9001), "42");
+  EXPECT_EQ(boletos->GeraNossoNumero(9001), "43");
+  EXPECT_EQ(boletos->GeraNossoNumero(9002), "4217");
+  EXPECT_EQ(server.scalar("SELECT b.numero_boleto || ' ' || c.numero_boleto FROM norva_fin.banco b, norva_fin.conta_corrente c"
+                          " WHERE b.codigo_banco = 1 AND c.sequencial_conta_corrente = 61"),
+            "43 4217");
+  EXPECT_EQ(boletos->NumeroBoletoTitulo, "4217");
+  EXPECT_THROW(boletos->GeraNossoNumero(9999), Exception);
+  EXPECT_FALSE(dataBase.InTransaction()) << "a failed issue rolls back alone";
+}
+
+TEST_F(BoletosTest, AStoredSlipKeepsTheTitlesLineAndTheNewestIsServed) {
+  EXPECT_EQ(boletos->carregarBoleto(9001), "") << "no slip yet";
+  const std::string primeiro = Pdf("Boleto_9001_a.pdf", 100);
+  boletos->GravaBoletoGerado(9001, primeiro, "A", 1234.56, {"NÃO RECEBER APÓS O VENCIMENTO", "JUROS DE 1% AO MÊS"},
+                             "NÃO RECEBER APÓS O VENCIMENTO\nJUROS DE 1% AO MÊS",
+                             "00190000090295471200200012345179599150000123456");
+  server.exec("UPDATE norva_fin.titulo_receber_boleto SET data_criacao = data_criacao - interval '1 day'");
+  const std::string segundo = Pdf("Boleto_9001_b.pdf", 300);
+  boletos->GravaBoletoGerado(9001, segundo, "M", 1234.56, {}, "", "00190000090295471200200012345179599150000123456");
+  EXPECT_EQ(server.scalar("SELECT linha_digitavel_boleto FROM norva_fin.titulo_receber WHERE sequencial_titulo_receber = 9001"),
+            "00190000090295471200200012345179599150000123456");
+  EXPECT_EQ(server.scalar("SELECT string_agg(origem || ':' || valor_boleto || ':' || coalesce(linha_instrucao_2, '-') || ':' ||"
+                          " (usuario_criacao = '" + UsuarioBanco() + "'), ',' ORDER BY id_titulo_receber_boleto)"
+                          " FROM norva_fin.titulo_receber_boleto"),
+            "A:1234.56:JUROS DE 1% AO MÊS:true,M:1234.56:-:true");
+  const std::string servido = boletos->carregarBoleto(9001);
+  EXPECT_EQ(std::filesystem::path(servido).filename(), "Boleto_9001_b.pdf");
+  EXPECT_EQ(ReadFile(servido), ReadFile(segundo));
+  EXPECT_THROW(boletos->GravaBoletoGerado(9001, (pasta / "nao_existe.pdf").string(), "A", 1, {}, "", "x"), Exception);
+}
+
+TEST_F(BoletosTest, TheMergedSlipsAreOpenedInViewModeElsePrinted) {
+  Instala("xdg-open");
+  Instala("lp");
+  TScopedEnv caminho{"PATH", pasta.Path().string() + ":/usr/bin:/bin"};
+  const TStringList arquivos{Pdf("a.pdf", 100), Pdf("b.pdf", 200)};
+  server.exec("INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, username, modo_emissao_documento_edoc)"
+              " VALUES (1, 'TESTE', '" + UsuarioBanco() + "', 'V')");
+  EXPECT_TRUE(boletos->ImprimeBoletosGerados(arquivos));
+  EXPECT_NE(Log("xdg-open").find("Merge.pdf"), std::string::npos);
+  server.exec("UPDATE norva_rh.funcionario SET modo_emissao_documento_edoc = 'I'");
+  EXPECT_TRUE(boletos->ImprimeBoletosGerados(arquivos));
+  EXPECT_NE(Log("lp").find("Merge.pdf"), std::string::npos);
+  EXPECT_FALSE(boletos->ImprimeBoletosGerados(TStringList{(pasta / "nao_existe.pdf").string()})) << "no message";
+}
+
+}  // namespace

@@ -53,7 +53,8 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
   AddToolButtons(this, ToolBar1, {.Width = 150, .Height = 38, .Left = 160},
                  {{&B_AtualizaCadForn, "B_AtualizaCadForn", "&Atualizar Fornecedor",
                    Bind(this, &F::B_AtualizaCadFornClick), "Atualizar dados de conta corrente no cadastro do fornecedor"},
-                  {&B_Leitor, "B_Leitor", "&Leitor", {}, "Leitor de código de barras"}});
+                  {&B_Leitor, "B_Leitor", "&Leitor", Bind(this, &F::B_LeitorClick),
+                   "Possibilita configurar o Dispositivo Óptico (Leitor CodBar)"}});
 
   Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 40});
   Label1 = Add<TLabel>(this, "Label1", {.Parent = Panel1, .Bounds = {8, 12, 90, 16}, .Caption = "Banco Pagador"});
@@ -138,6 +139,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
   pnlBanrisulPix = Add<TPanel>(this, "pnlBanrisulPix", {.Parent = creditoBanrisul});
   CriaControlesPix();
   LigaBancosFornecedor();
+  LigaLeitor();
 }
 
 void F::FormCreate(TObject* Sender) {
@@ -267,6 +269,7 @@ void F::FormShow(TObject* Sender) {
   const Variant favorecido = CampoTitulo("CODIGO_FAVORECIDO");
   const bool temFavorecido = !favorecido.IsNull() && favorecido.AsFloat() > 0;
   B_AtualizaCadForn->SetEnabled(!temFavorecido);
+  ConfiguraLeitorCodBar();
   const bool fechada = F_Titulo_Pagar_Detalhe_Fontes && F_Titulo_Pagar_Detalhe_Fontes->NotaEntradaFechada();
   if (fechada) {
     HabilitaControles(PageControl1, false);

@@ -16,6 +16,7 @@
 #include "platform/db/data_source.h"
 #include "platform/db/memory_data.h"
 #include "platform/db/query.h"
+#include "platform/os/serial_port.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/db_choice_controls.h"
@@ -137,6 +138,10 @@ public:
   TQuery Q_FinalidadeTedPagto{"Q_FinalidadeTedPagto"};
   TDataSource DS_FinalidadeTedPagto{"DS_FinalidadeTedPagto", &Q_FinalidadeTedPagto};
   TQuery Q_EmpresaLocal{"Q_EmpresaLocal"};
+  TQuery Q_ParametroPerifericos{"Q_ParametroPerifericos"};
+  // The serial bar-code reader and the labels that show its state on the bar-code pages.
+  os::TSerialPort ComPortLeitor;
+  std::vector<TLabel*> RotulosLeitor;
   // The bar-code field grid: label, value and target column of each mapped field.
   TMemoryData Q_Grid{"Q_Grid"};
   TDataSource DS_Grid{"DS_Grid", &Q_Grid};
@@ -236,6 +241,7 @@ public:
 
   TF_Titulo_Pagar_Detalhe_Modalidade(TComponent* AOwner, TDataSource* DS_Titulo_Modalidade,
                                      TDataSource* DS_TituloPagar);
+  ~TF_Titulo_Pagar_Detalhe_Modalidade() override;
 
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
@@ -281,6 +287,12 @@ public:
   void ConfiguraLayoutContasTributos(const std::string& Layout);
   void rgpBanrisulCamaraCompensacaoClick(TObject* Sender);
   void CkBPgtoFGTSSicoobPropertiesChange(TObject* Sender);
+
+  // Serial bar-code reader.
+  void ConfiguraLeitorCodBar();
+  void ComDataPacketLeitorPacket(TObject* Sender, const std::string& Str);
+  void ComLedLeitorChange(TObject* Sender, bool Ligado);
+  void B_LeitorClick(TObject* Sender);
 
   // PIX keys: one family of handlers for the four banks' key fields and key type groups.
   void ChavePixKeyPress(TObject* Sender, char32_t& Key);
@@ -366,6 +378,7 @@ private:
   void CriaServicos(TAbaBanco& aba);
   void CriaControlesPix();
   void LigaBancosFornecedor();
+  void LigaLeitor();
   TField& Campo(const char* nome) const;
   Variant CampoTitulo(const char* nome) const;
   bool Editando() const;

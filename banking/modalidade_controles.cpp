@@ -438,6 +438,8 @@ void F::CriaPaginaBoleto(TAbaBanco& aba, const char* sufixo) {
                                 .OnKeyDown = Bind(this, &F::SlipEditKeyDown)});
     Add<TSpeedButton>(this, linha.Limpa,
                       {.Parent = pagina, .Hint = "Limpar", .OnClick = Bind(this, &F::LimpaCodigoBoletoClick)});
+    RotulosLeitor.push_back(Add<TLabel>(this, std::string("lblLeitorCodBar") + sufixo,
+                                        {.Parent = pagina, .Caption = "Leitor CodBar"}));
     b.Grade = Add<TDBGrid>(this, std::string("DBCtrlGrid") + sufixo, {.Parent = pagina});
     b.Grade->SetDataSource(&DS_Grid);
     SetColumns(b.Grade, {{.FieldName = "DESCRICAO_CAMPO", .Title = "Campo", .Width = 160, .ReadOnly = true},

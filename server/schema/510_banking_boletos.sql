@@ -95,3 +95,18 @@ CREATE INDEX IF NOT EXISTS titulo_receber_boleto_titulo ON norva_fin.titulo_rece
 
 -- "V": the user sees the merged slips instead of printing them.
 ALTER TABLE norva_rh.funcionario ADD COLUMN IF NOT EXISTS modo_emissao_documento_edoc varchar(1);
+
+-- The workstation's peripherals per company: the serial bar-code reader's port settings.
+CREATE SCHEMA IF NOT EXISTS norva_pcp;
+CREATE TABLE IF NOT EXISTS norva_pcp.parametro_balanca (
+  codigo_empresa numeric(4) NOT NULL,
+  estacao varchar(60) NOT NULL,
+  CONSTRAINT pk_parametro_balanca PRIMARY KEY (codigo_empresa, estacao)
+);
+ALTER TABLE norva_pcp.parametro_balanca
+  ADD COLUMN IF NOT EXISTS porta_leitor varchar(60),
+  ADD COLUMN IF NOT EXISTS bits_segundos_leitor numeric(6),
+  ADD COLUMN IF NOT EXISTS bits_dados_leitor numeric(1),
+  ADD COLUMN IF NOT EXISTS bits_parada_leitor numeric(2,1),
+  ADD COLUMN IF NOT EXISTS paridade_leitor varchar(10),
+  ADD COLUMN IF NOT EXISTS controle_fluxo_leitor varchar(10);

@@ -23,6 +23,7 @@ TF_Banco::TF_Banco(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
   using F = TF_Banco;
   SetName("F_Banco");
   SetCaption("Bancos");
+  SetBounds(0, 0, 640, 420);
   Q_Banco.DatabaseName = "Data_Base";
   Q_Banco.SQL.SetText(
       "SELECT * FROM (SELECT /*PRG# 3466*/ B.*, C.NUMERO_CONTA, C.NOME NOME_CONTA_CORRENTE\n"

@@ -151,7 +151,7 @@ TEST(HostProgram, HelpListsAndRefusalsForANewcomer) {
   const Execucao sonda = Executa("--module recvdesk2_sonda --module-dir '" RECV_MODULES_DIR "/recvdesk2' --list-screens");
   EXPECT_EQ(sonda.codigo, 0) << sonda.saida;
   EXPECT_EQ(sonda.saida,
-            "Ex_F_Nota_Entrada_Novo\nRecvSonda_FormulariosExemplo\nRecvSonda_ItemNotaEntrada\nRecvSonda_ModalidadePagamento\n"
+            "Ex_F_Nota_Entrada_Novo\nRecvSonda_Bancos\nRecvSonda_FormulariosExemplo\nRecvSonda_ItemNotaEntrada\nRecvSonda_ModalidadePagamento\n"
             "RecvSonda_RegraNaoLocalizada\nRecvSonda_RegrasImposto\nRecvSonda_TitulosPagar\n")
       << "the screens and the screen probes, not the test probes";
   const Execucao telas = Executa("--module recvdesk2 --module-dir '" RECV_MODULES_DIR "/recvdesk2' --list-screens");

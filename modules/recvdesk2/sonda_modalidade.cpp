@@ -5,6 +5,7 @@
 #include "modules/common/module_life.h"
 #include "modules/common/sonda.h"
 
+#include "banking/U_Banco.h"
 #include "banking/modalidade_consulta.h"
 #include "core/call_registry.h"
 #include "core/session_routines.h"
@@ -50,5 +51,13 @@ extern "C" RECV_EXPORT void RecvSonda_ModalidadePagamento(void*, bool) {
     auto* form = dynamic_cast<TF_DetailGrid2*>(
         CriaEntrada("TF_Titulo_Pagar_Detalhe_Modalidade", {.Owner = modalidades.get(), .Modal = true}));
     if (form && q.Locate("ID_TITULO_PAGAR_MODALIDADE", Variant(5002.0))) form->AlteraRegistro(q);
+  });
+}
+
+// The bank register over the demo banks, as "Cadastrar Bancos" opens it.
+extern "C" RECV_EXPORT void RecvSonda_Bancos(void*, bool) {
+  ExecutaExportacao([] {
+    ComponentPtr<TF_Banco> bancos = MakeComponent<TF_Banco>(nullptr);
+    bancos->ShowModal();
   });
 }

@@ -140,6 +140,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
   CriaControlesPix();
   LigaBancosFornecedor();
   LigaLeitor();
+  LigaFavorecidos();
 }
 
 void F::FormCreate(TObject* Sender) {

@@ -197,6 +197,7 @@ public:
   TDBRadioGroup* AdrockRadioGroup2;  // DOC/TED type (CAMPO_LIVRE)
   TDBEdit* AdrockRadioGroup3;        // the row's purpose
   TDBRadioGroup* AdrockRadioGroup4;  // the title's purpose
+  TDBRadioGroup* AdrockDBRadioGroup1;  // account type of the DOC page
   // HSBC: the credit and slip pages and the credit page's own edits.
   TPageControl* PageControl3;
   TTabSheet* TabSheet1;
@@ -209,6 +210,7 @@ public:
   TDBEdit* DBEdit3;
   TDBEdit* DBEdit11;
   TDBRadioGroup* AdrockDBRadioGroup12;
+  TDBRadioGroup* AdrockDBRadioGroup6;  // HSBC account type
   TPanel* GrupoINSSHSBC;
 
   // The launch-form choosers of the fixed-list banks.
@@ -342,6 +344,12 @@ public:
   void DBEdit11Exit(TObject* Sender);
   void CodigoPagamentoExit(TObject* Sender);
   void dbeFilialCitiBankExit(TObject* Sender);
+  void FavorecidoExit(TObject* Sender);
+  void FinalidadeHSBCExit(TObject* Sender);
+  void AdrockRadioGroup2Click(TObject* Sender);
+  void AdrockRadioGroup2Exit(TObject* Sender);
+  void AdrockRadioGroup3Exit(TObject* Sender);
+  void AdrockDBDateTimeEdit4Exit(TObject* Sender);
   double TipoCodBarPadraoBanco(double Banco);
   static std::string MontaSQLTipoDocUnb();
   static std::string MontaSQLFilialCitiBank();
@@ -379,6 +387,7 @@ private:
   void CriaControlesPix();
   void LigaBancosFornecedor();
   void LigaLeitor();
+  void LigaFavorecidos();
   TField& Campo(const char* nome) const;
   Variant CampoTitulo(const char* nome) const;
   bool Editando() const;

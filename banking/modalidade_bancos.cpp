@@ -293,3 +293,58 @@ void F::dbeFilialCitiBankExit(TObject*) {
   q.Open();
   rotulo->SetCaption(q.IsEmpty() ? std::string() : q.Fields(1).AsString());
 }
+
+// A payee name typed gives a natural person until the clerk says otherwise.
+void F::FavorecidoExit(TObject*) {
+  if (!Editando()) return;
+  if (!Trim(Campo("RAZAO_SOCIAL_FAVORECIDO").AsString()).empty()) Campo("TIPO_PESSOA_FAVORECIDO").SetAsString("F");
+}
+
+// HSBC: the payee's document or account type left without a purpose gives "20".
+void F::FinalidadeHSBCExit(TObject*) {
+  if (Editando() && Campo("FINALIDADE_DOC").IsNull()) Campo("FINALIDADE_DOC").SetAsString("20");
+}
+
+// Bradesco PagFor DOC page: the type shows its purpose group; leaving it without a purpose
+// gives 1; the first purpose group leaves a current account; the time gives a DOC/TED type.
+void F::AdrockRadioGroup2Click(TObject*) {
+  const bool mesma = AdrockRadioGroup2->ItemIndex() == 1;
+  AdrockRadioGroup3->SetVisible(!mesma);
+  AdrockRadioGroup4->SetVisible(mesma);
+}
+
+void F::AdrockRadioGroup2Exit(TObject*) {
+  if (!Editando() || !Campo("FINALIDADE_DOC").IsNull()) return;
+  Campo("FINALIDADE_DOC").SetAsString("1");
+  (AdrockRadioGroup3->Visible() ? static_cast<TWinControl*>(AdrockRadioGroup3) : AdrockRadioGroup4)->SetFocus();
+}
+
+void F::AdrockRadioGroup3Exit(TObject*) {
+  if (!Editando()) return;
+  const TField& conta = Campo("TIPO_CONTA");
+  if (conta.IsNull() || conta.AsString() == "1" || conta.AsString() == "2") {
+    Campo("TIPO_CONTA").SetAsString("01");
+    AdrockDBRadioGroup1->SetFocus();
+  }
+}
+
+void F::AdrockDBDateTimeEdit4Exit(TObject*) {
+  if (Editando()) {
+    const std::string tipo = Campo("CAMPO_LIVRE").AsString();
+    if (tipo != "C" && tipo != "D") Campo("CAMPO_LIVRE").SetAsString("C");
+  }
+  AdrockRadioGroup2->SetFocus();
+}
+
+void F::LigaFavorecidos() {
+  for (const char* sufixo : {"Bradesco", "HSBC", "Sofisa", "Banrisul", "Safra"})
+    if (auto* nome = dynamic_cast<TDBEdit*>(FindComponent(std::string("edtRAZAO_SOCIAL_FAVORECIDO") + sufixo)))
+      nome->OnExit = Bind(this, &F::FavorecidoExit);
+  if (auto* documento = dynamic_cast<TDBEdit*>(FindComponent("edtCNPJ_CPF_FAVORECIDOHSBC")))
+    documento->OnExit = Bind(this, &F::FinalidadeHSBCExit);
+  AdrockDBRadioGroup6->OnExit = Bind(this, &F::FinalidadeHSBCExit);
+  AdrockRadioGroup2->OnClick = Bind(this, &F::AdrockRadioGroup2Click);
+  AdrockRadioGroup2->OnExit = Bind(this, &F::AdrockRadioGroup2Exit);
+  AdrockRadioGroup3->OnExit = Bind(this, &F::AdrockRadioGroup3Exit);
+  edtHoraConsultaSaldoDOC->OnExit = Bind(this, &F::AdrockDBDateTimeEdit4Exit);
+}

@@ -677,7 +677,7 @@ void F::CriaControlesPagForHSBC() {
   AdrockRadioGroup2 = Add<TDBRadioGroup>(this, "AdrockRadioGroup2",
                                          {.Parent = TabSheet_doc, .Caption = "Tipo DOC/TED",
                                           .DataSource = DS_Titulo_Modalidade, .DataField = "CAMPO_LIVRE",
-                                          .Items = {"Outra titularidade", "Mesma titularidade"}});
+                                          .Items = {"C (Outra Titularidade)", "D (Mesma Titularidade)"}});
   AdrockRadioGroup2->SetValues(TStringList({"C", "D"}));
   AdrockRadioGroup3 = Add<TDBEdit>(this, "AdrockRadioGroup3",
                                    {.Parent = TabSheet_doc, .DataSource = DS_Titulo_Modalidade, .DataField = "FINALIDADE_DOC"});
@@ -686,6 +686,10 @@ void F::CriaControlesPagForHSBC() {
                                           .DataField = "FINALIDADE_DOC",
                                           .Items = {"Crédito em Conta Corrente", "DOC para Depósito Judicial"}});
   AdrockRadioGroup4->SetValues(TStringList({"1", "12"}));
+  AdrockDBRadioGroup1 = Add<TDBRadioGroup>(this, "AdrockDBRadioGroup1",
+                                           {.Parent = TabSheet_doc, .Caption = "Tipo Conta", .DataSource = DS_Titulo_Modalidade,
+                                            .DataField = "TIPO_CONTA", .Items = {"01", "02", "03", "11", "12", "13"}});
+  AdrockDBRadioGroup1->SetValues(TStringList({"01", "02", "03", "11", "12", "13"}));
   edtHoraConsultaSaldoDOC = Add<TDBEdit>(this, "edtHoraConsultaSaldoDOC",
                                          {.Parent = TabSheet_doc, .DataSource = DS_Titulo_Modalidade,
                                           .DataField = "HORA_CONSULTA_SALDO"});
@@ -712,6 +716,10 @@ void F::CriaControlesPagForHSBC() {
                                              .Items = {"Pagamento Fornecedores", "Pagamento Salários",
                                                        "Pagamento da Guia da Previdência Social", "Tributos"}});
   AdrockDBRadioGroup12->SetValues(TStringList({"20", "30", "95", "22"}));
+  AdrockDBRadioGroup6 = Add<TDBRadioGroup>(this, "AdrockDBRadioGroup6",
+                                           {.Parent = TabSheet1, .Caption = "Tipo Conta", .DataSource = DS_Titulo_Modalidade,
+                                            .DataField = "TIPO_CONTA", .Items = {"Conta Corrente", "Poupança"}});
+  AdrockDBRadioGroup6->SetValues(TStringList({"1", "2"}));
   GrupoINSSHSBC = Add<TPanel>(this, "GrupoINSSHSBC", {.Parent = TabSheet1});
   Add<TLabel>(this, "Label17", {.Parent = GrupoINSSHSBC, .Caption = "Código Pagamento INSS"});
   DBEdit11 = Add<TDBEdit>(this, "DBEdit11", {.Parent = GrupoINSSHSBC, .DataSource = DS_Titulo_Modalidade,

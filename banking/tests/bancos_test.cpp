@@ -125,3 +125,39 @@ TEST_F(BancosTest, TheGpsAndCitibankListsAndTheBranchName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BancosTest, PayeeAndDocTedDefaults) {
+  Novo(41, [&](TForm&) {
+    Campo("TIPO_PESSOA_FAVORECIDO").SetAsString("J");
+    Digita("edtRAZAO_SOCIAL_FAVORECIDOBanrisul", "FRIGORÍFICO BOM BOI");
+    EXPECT_EQ(Texto("TIPO_PESSOA_FAVORECIDO"), "F");
+  });
+  Novo(399, [&](TForm&) {
+    Campo("FINALIDADE_DOC").Clear();
+    Digita("edtCNPJ_CPF_FAVORECIDOHSBC", "07621438000136");
+    EXPECT_EQ(Texto("FINALIDADE_DOC"), "20");
+  });
+  server.exec("UPDATE norva_fin.banco SET leiaute_pagfor = 'PAGFOR' WHERE codigo_banco = 237");
+  Novo(237, [&](TForm&) {
+    UserInput::ChooseItem(*form->DBComboBox1, "DOC - Documento Ordem de Crédito");
+    UserInput::ChooseItem(*form->AdrockRadioGroup2, "D (Mesma Titularidade)");
+    EXPECT_FALSE(form->AdrockRadioGroup3->Visible());
+    EXPECT_TRUE(form->AdrockRadioGroup4->Visible());
+    UserInput::ChooseItem(*form->AdrockRadioGroup2, "C (Outra Titularidade)");
+    EXPECT_TRUE(form->AdrockRadioGroup3->Visible());
+    for (const auto& [conta, espera] : {std::pair{"2", "01"}, std::pair{"02", "02"}}) {
+      Campo("TIPO_CONTA").SetAsString(conta);
+      form->AdrockRadioGroup3Exit(nullptr);
+      EXPECT_EQ(Texto("TIPO_CONTA"), espera) << conta;
+    }
+    for (const auto& [tipo, espera] : {std::pair{"D", "D"}, std::pair{"", "C"}, std::pair{"X", "C"}}) {
+      Campo("CAMPO_LIVRE").SetAsString(tipo);
+      form->AdrockDBDateTimeEdit4Exit(nullptr);
+      EXPECT_EQ(Texto("CAMPO_LIVRE"), espera) << tipo;
+    }
+  });
+}
+
+}  // namespace

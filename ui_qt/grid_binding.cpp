@@ -220,7 +220,7 @@ public:
     Table()->setModel(model_);
     Table()->setItemDelegate(new TGridDelegate(*model_, Table()));
     Table()->footer = new TFooter(*Table(), *model_);
-    Table()->hasFooter = [this] { return grid_.HasFooter(); };
+    Table()->hasFooter = [this] { return model_ && grid_.HasFooter(); };
     Table()->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table()->setSelectionMode(QAbstractItemView::SingleSelection);
     Table()->verticalHeader()->setDefaultSectionSize(Table()->fontMetrics().height() + 6);
@@ -412,7 +412,7 @@ private:
   }
 
   TDBGrid& grid_;
-  TGridModel* model_;
+  QPointer<TGridModel> model_;  // gone with the guard when the form goes
   bool applyingWidths_ = false;  // a width set here is not echoed back
   bool showing_ = false;
 };

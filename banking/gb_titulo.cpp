@@ -2,7 +2,9 @@
 
 #include "core/check_digits.h"
 #include "platform/base/exceptions.h"
+#include "platform/report/document_render.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -85,4 +87,109 @@ std::string LinhaDigitavelDoCodigo(const std::string& CodigoBarras) {
   const std::string campo3 = livre.substr(15, 10);
   return campo1 + std::to_string(DigitoModulo(campo1, 10)) + campo2 + std::to_string(DigitoModulo(campo2, 10)) +
          campo3 + std::to_string(DigitoModulo(campo3, 10)) + CodigoBarras.substr(4, 1) + CodigoBarras.substr(5, 14);
+}
+
+std::vector<int> BarrasIntercalado2de5(const std::string& Digitos) {
+  static const char* const padroes[] = {"nnwwn", "wnnnw", "nwnnw", "wwnnn", "nnwnw",
+                                        "wnwnn", "nwwnn", "nnnww", "wnnwn", "nwnwn"};
+  std::vector<int> barras{1, 1, 1, 1};
+  for (size_t i = 0; i + 1 < Digitos.size(); i += 2) {
+    const char* barra = padroes[Digitos[i] - '0'];
+    const char* espaco = padroes[Digitos[i + 1] - '0'];
+    for (int k = 0; k < 5; ++k) {
+      barras.push_back(barra[k] == 'w' ? 3 : 1);
+      barras.push_back(espaco[k] == 'w' ? 3 : 1);
+    }
+  }
+  barras.insert(barras.end(), {3, 1, 1});
+  return barras;
+}
+
+TReportDocument TgbTitulo::Documento() const {
+  const std::string codigo = CodigoBarras();
+  const std::string linha = LinhaDigitavel();
+  const std::string linhaFormatada = linha.substr(0, 5) + "." + linha.substr(5, 5) + " " + linha.substr(10, 5) + "." +
+                                     linha.substr(15, 6) + " " + linha.substr(21, 5) + "." + linha.substr(26, 6) + " " +
+                                     linha.substr(32, 1) + " " + linha.substr(33);
+  TReportDocument documento;
+  documento.Title = "Boleto " + NumeroDocumento;
+  TDocPage pagina;
+  const auto texto = [&](double x, double y, double w, const std::string& t, double tamanho = 9, bool negrito = false) {
+    TDocText item;
+    item.Box = {x, y, w, 6};
+    item.Text = t;
+    item.Font.Size = tamanho;
+    item.Font.Bold = negrito;
+    pagina.Items.push_back(item);
+  };
+  const auto caixa = [&](double x, double y, double w, double h) {
+    TDocBox b;
+    b.Box = {x, y, w, h};
+    pagina.Items.push_back(b);
+  };
+  const std::string banco = std::to_string(Banco);
+  const std::string bancoTexto = std::string(3 - std::min<size_t>(3, banco.size()), '0') + banco;
+  const std::string valor = std::to_string(std::llround(ValorDocumento * 100));
+  const std::string valorTexto = (valor.size() > 2 ? valor.substr(0, valor.size() - 2) : "0") + "," +
+                                 (valor.size() >= 2 ? valor.substr(valor.size() - 2) : "0" + valor);
+  int dia = 0, mes = 0, ano = 0;
+  DecodeDate(DataVencimento, ano, mes, dia);
+  const auto dois = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+  const std::string vencimento = dois(dia) + "/" + dois(mes) + "/" + std::to_string(ano);
+  // The payer's receipt.
+  texto(10, 10, 60, bancoTexto, 14, true);
+  texto(10, 18, 120, "Recibo do Pagador", 10, true);
+  caixa(10, 25, 190, 40);
+  texto(12, 27, 120, "Beneficiário: " + Cedente);
+  texto(12, 34, 120, "Pagador: " + Sacado);
+  texto(12, 41, 90, "Nosso Número: " + NossoNumero);
+  texto(12, 48, 90, "Vencimento: " + vencimento);
+  texto(12, 55, 90, "Valor do Documento: " + valorTexto);
+  // The compensation form.
+  TDocLine corte;
+  corte.X1 = 10;
+  corte.X2 = 200;
+  corte.Y1 = corte.Y2 = 80;
+  pagina.Items.push_back(corte);
+  texto(10, 90, 30, bancoTexto, 14, true);
+  texto(45, 90, 155, linhaFormatada, 11, true);
+  caixa(10, 98, 190, 80);
+  texto(12, 100, 150, "Local de Pagamento: PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO");
+  texto(12, 107, 120, "Beneficiário: " + Cedente);
+  texto(140, 107, 58, "Vencimento: " + vencimento);
+  texto(12, 114, 120, "Nº do Documento: " + NumeroDocumento);
+  texto(140, 114, 58, "Nosso Número: " + NossoNumero);
+  texto(140, 121, 58, "Valor: " + valorTexto);
+  texto(12, 121, 120, "Instruções:");
+  std::vector<std::string> impressas;
+  for (size_t i = 0; i < Instrucoes.size() && i < 6; ++i) {
+    texto(12, 127 + 6.0 * static_cast<double>(i), 120, Instrucoes[i], 8);
+    impressas.push_back(Instrucoes[i]);
+  }
+  texto(12, 165, 180, "Pagador: " + Sacado);
+  // The bar code: a narrow unit of 0.33 mm, wide three times as much, 13 mm high.
+  double x = 12;
+  bool barra = true;
+  for (int largura : BarrasIntercalado2de5(codigo)) {
+    if (barra) {
+      TDocBox b;
+      b.Box = {x, 185, 0.33 * largura, 13};
+      b.PenWidth = 0;
+      b.Filled = true;
+      b.FillColor = 0x000000;
+      pagina.Items.push_back(b);
+    }
+    x += 0.33 * largura;
+    barra = !barra;
+  }
+  documento.Pages.push_back(pagina);
+  return documento;
+}
+
+std::vector<std::string> TgbTitulo::GerarPDF(const std::string& Arquivo) const {
+  const TReportDocument documento = Documento();
+  SavePdf(documento, Arquivo);
+  std::vector<std::string> impressas;
+  for (size_t i = 0; i < Instrucoes.size() && i < 6; ++i) impressas.push_back(Instrucoes[i]);
+  return impressas;
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 struct Caso {
@@ -62,6 +64,86 @@ TEST(GbTituloTest, CaixaAndSicoobCodesCarryValidCheckDigitsAndOtherBanksHaveNoLa
   } catch (const Exception& e) {
     EXPECT_EQ(std::string(e.what()), "Leiaute de boleto não disponível para o banco 422.");
   }
+}
+
+}  // namespace
+
+#include "platform/report/document_render.h"
+
+#include <cairo.h>
+#include <zbar.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+// The bar codes zbar finds on the rendered page (interleaved 2 of 5 only).
+std::vector<std::string> Le(const std::string& png) {
+  using namespace zbar;
+  struct Leitura {
+    const std::string* dados;
+    size_t posicao = 0;
+  } leitura{&png};
+  cairo_surface_t* s = cairo_image_surface_create_from_png_stream(
+      [](void* fechamento, unsigned char* destino, unsigned int tamanho) {
+        auto* l = static_cast<Leitura*>(fechamento);
+        if (l->posicao + tamanho > l->dados->size()) return CAIRO_STATUS_READ_ERROR;
+        std::memcpy(destino, l->dados->data() + l->posicao, tamanho);
+        l->posicao += tamanho;
+        return CAIRO_STATUS_SUCCESS;
+      },
+      &leitura);
+  const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  const int passo = cairo_image_surface_get_stride(s);
+  const unsigned char* px = cairo_image_surface_get_data(s);
+  std::vector<unsigned char> cinza(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const unsigned char* p = px + y * passo + x * 4;
+      cinza[static_cast<size_t>(y) * w + x] = static_cast<unsigned char>((p[0] + p[1] + p[2]) / 3);
+    }
+  cairo_surface_destroy(s);
+  zbar_image_scanner_t* scanner = zbar_image_scanner_create();
+  zbar_image_scanner_set_config(scanner, ZBAR_NONE, ZBAR_CFG_ENABLE, 0);
+  zbar_image_scanner_set_config(scanner, ZBAR_I25, ZBAR_CFG_ENABLE, 1);
+  zbar_image_t* imagem = zbar_image_create();
+  zbar_image_set_format(imagem, zbar_fourcc('Y', '8', '0', '0'));
+  zbar_image_set_size(imagem, w, h);
+  zbar_image_set_data(imagem, cinza.data(), cinza.size(), nullptr);
+  zbar_scan_image(scanner, imagem);
+  std::vector<std::string> lidos;
+  for (const zbar_symbol_t* s2 = zbar_image_first_symbol(imagem); s2; s2 = zbar_symbol_next(s2))
+    lidos.emplace_back(zbar_symbol_get_data(s2));
+  zbar_image_destroy(imagem);
+  zbar_image_scanner_destroy(scanner);
+  return lidos;
+}
+
+TEST(GbTituloTest, TheRenderedSlipScansBackToItsBarCodeAndShowsItsLine) {
+  const TgbTitulo titulos[] = {
+      {.Banco = 1, .Carteira = "17", .Convenio = "2954712", .NossoNumero = "29547120000012345",
+       .DataVencimento = EncodeDate(2024, 11, 29), .ValorDocumento = 1234.56, .Cedente = "FRIGORÍFICO NORVA",
+       .Sacado = "CLIENTE S.A.", .NumeroDocumento = "4711-1", .Instrucoes = {"NÃO RECEBER APÓS 30 DIAS"}},
+      {.Banco = 237, .Agencia = "3381", .Conta = "0012345", .Carteira = "09", .NossoNumero = "00000004217",
+       .DataVencimento = EncodeDate(2025, 3, 10), .ValorDocumento = 980.50},
+      {.Banco = 341, .Agencia = "0057", .Conta = "12345", .Carteira = "109", .NossoNumero = "12345678",
+       .DataVencimento = EncodeDate(2025, 6, 30), .ValorDocumento = 2500.00},
+      {.Banco = 33, .Carteira = "101", .Convenio = "2827193", .NossoNumero = "000000001234-3",
+       .DataVencimento = EncodeDate(2025, 1, 15), .ValorDocumento = 45.99}};
+  for (const TgbTitulo& t : titulos) {
+    const TReportDocument documento = t.Documento();
+    EXPECT_EQ(Le(RenderPng(documento, 0, 300)), std::vector<std::string>{t.CodigoBarras()}) << t.Banco;
+    const std::string linha = t.LinhaDigitavel();
+    EXPECT_NE(PageText(documento.Pages[0]).find(linha.substr(0, 5) + "." + linha.substr(5, 5)), std::string::npos);
+  }
+  const auto arquivo = std::filesystem::temp_directory_path() / ("boleto_" + std::to_string(::getpid()) + ".pdf");
+  EXPECT_EQ(titulos[0].GerarPDF(arquivo.string()), std::vector<std::string>{"NÃO RECEBER APÓS 30 DIAS"});
+  EXPECT_GT(std::filesystem::file_size(arquivo), 1000u);
+  if (const char* pasta = std::getenv("RECV_SCREENSHOT_DIR"))
+    SavePng(titulos[0].Documento(), 0, 100, (std::filesystem::path(pasta) / "Boleto.png").string());
+  std::filesystem::remove(arquivo);
 }
 
 }  // namespace

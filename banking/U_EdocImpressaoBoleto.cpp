@@ -31,6 +31,7 @@ std::string Digitos(const std::string& texto) {
 TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(TComponent* AOwner) : TFilter(AOwner) {
   SetName("F_eDocImpressaoBoleto");
   SetCaption("Detalhe Nota Faturada");
+  ReiniciaAvisoNotificacao();
 }
 
 std::string TF_eDocImpressaoBoleto::GeraNossoNumero(double SequencialTitulo) {

@@ -30,4 +30,13 @@ public:
   // Merges the files into Merge.pdf and opens it (user in view mode) or prints it. False,
   // without a message, when anything fails.
   bool ImprimeBoletosGerados(const TStringList& Boletos);
+  // Queues the title's e-mail notice with the PDF at Caminho (or its stored slip). True when
+  // nothing is to be done or the notice was queued; False when queuing failed or a missing
+  // address was reported in the document manager's log.
+  bool GerarNotificacaoEnvioBoleto(double SequencialTitulo, const std::string& Caminho, bool Enviar);
+  bool GerarNotificacaoEnvioBoleto(double SequencialTitulo, bool Enviar);
+  // The entity's financial addresses joined by ";".
+  static std::string EmailsFinanceirosEntidade(double IdEntidade);
+  // A new run reports missing addresses again (for its first such title).
+  static void ReiniciaAvisoNotificacao();
 };

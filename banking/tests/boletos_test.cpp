@@ -110,3 +110,72 @@ TEST_F(BoletosTest, TheMergedSlipsAreOpenedInViewModeElsePrinted) {
 }
 
 }  // namespace
+
+#include "core/edoc_log.h"
+
+namespace {
+
+class LogFalso : public IEDocLog {
+public:
+  std::vector<std::string> linhas;
+  void exibirLog(const std::string& texto, TColor cor) override {
+    linhas.push_back(texto + (cor == clRed ? " [vermelho]" : ""));
+  }
+};
+
+class NotificacaoBoletoTest : public BoletosTest {
+protected:
+  NotificacaoBoletoTest() {
+    server.exec("INSERT INTO norva_fin.parametros (codigo_empresa, enviar_email_boleto, id_auto_texto) VALUES (1, 1, 1);"
+                "INSERT INTO norva.processo_notificacao (id_processo_notificacao, remetente_default)"
+                " VALUES (1, 'cobranca@firma.com.br');"
+                "INSERT INTO norva.auto_texto (id_auto_texto, id_processo_notificacao, assunto, mensagem) VALUES"
+                " (1, 1, 'Boleto da nota <titulo_numero_nota>',"
+                "  'Prezado <CLIENTE_RAZAO_SOCIAL>, vence em <TITULO_DATA_VENCIMENTO>: <LISTA_ANEXO>');"
+                "INSERT INTO norva_fin.cliente (codigo_cliente, razao_social, cgc, id_entidade) VALUES"
+                " (1, 'CLIENTE S.A.', '11222333000181', 7);"
+                "INSERT INTO norva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES"
+                " (1, 7, 'FI', 'financeiro@cliente.com.br'), (2, 7, 'PE', 'joao@cliente.com.br'),"
+                " (3, 7, 'FI', 'contas@cliente.com.br');"
+                "UPDATE norva_fin.titulo_receber SET codigo_empresa = 1, codigo_cliente = 1,"
+                " data_vencimento = DATE '2025-03-10';"
+                "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, numero_nota, situacao) VALUES (1, 4711, 'I');"
+                "INSERT INTO norva_fin.relacionamento_titulo_receber VALUES (9001, 1)");
+  }
+  std::string Fila() {
+    return server.scalar("SELECT coalesce(string_agg(concat_ws('|', remetente, destinatario, assunto, mensagem, chave),"
+                         " ',' ORDER BY id_notificacao), '') FROM norva.notificacao");
+  }
+};
+
+TEST_F(NotificacaoBoletoTest, ASlipsNoticeIsQueuedWithTheCustomersFinancialAddressesAndTheFile) {
+  EXPECT_TRUE(boletos->GerarNotificacaoEnvioBoleto(9001, false));
+  EXPECT_EQ(Fila(), "");
+  EXPECT_EQ(TF_eDocImpressaoBoleto::EmailsFinanceirosEntidade(7), "financeiro@cliente.com.br;contas@cliente.com.br");
+  const std::string pdf = Pdf("Boleto_9001.pdf", 100);
+  EXPECT_TRUE(boletos->GerarNotificacaoEnvioBoleto(9001, pdf, true));
+  EXPECT_EQ(Fila(), "cobranca@firma.com.br|financeiro@cliente.com.br;contas@cliente.com.br|Boleto da nota 4711|"
+                    "Prezado CLIENTE S.A., vence em 10/03/2025: Boleto_9001.pdf|9001");
+  EXPECT_EQ(server.scalar("SELECT nome_arquivo FROM norva.notificacao_anexo"), "Boleto_9001.pdf");
+  server.exec("UPDATE norva_fin.parametros SET enviar_email_boleto = 0");
+  EXPECT_TRUE(boletos->GerarNotificacaoEnvioBoleto(9001, pdf, true)) << "the company's switch is off";
+  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva.notificacao"), "1");
+}
+
+TEST_F(NotificacaoBoletoTest, AMissingAddressIsLoggedOncePerRunAndMissingParametersWarn) {
+  server.exec("UPDATE norva.processo_notificacao SET remetente_default = NULL; DELETE FROM norva_ven.entidade_email");
+  LogFalso log;
+  {
+    TPublicaFormulario<IEDocLog> publicado{F_eDoc, &log};
+    EXPECT_FALSE(boletos->GerarNotificacaoEnvioBoleto(9001, true));
+    EXPECT_TRUE(boletos->GerarNotificacaoEnvioBoleto(9001, true)) << "reported once per run";
+  }
+  ASSERT_EQ(log.linhas.size(), 2u);
+  EXPECT_EQ(log.linhas[0], "É necessário informar o email do remetente(Processo Notificação 1) para a NFe  série  [vermelho]");
+  EXPECT_EQ(Fila(), "");
+  server.exec("UPDATE norva_fin.titulo_receber SET codigo_cliente = NULL");
+  ui.ExpectMessage("ATENÇÃO! Esta empresa não está com parâmetros de Notificação configurados.");
+  EXPECT_TRUE(boletos->GerarNotificacaoEnvioBoleto(9001, true));
+}
+
+}  // namespace

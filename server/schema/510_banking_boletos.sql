@@ -110,3 +110,25 @@ ALTER TABLE norva_pcp.parametro_balanca
   ADD COLUMN IF NOT EXISTS bits_parada_leitor numeric(2,1),
   ADD COLUMN IF NOT EXISTS paridade_leitor varchar(10),
   ADD COLUMN IF NOT EXISTS controle_fluxo_leitor varchar(10);
+
+-- The slip's e-mail notice: the company's switch and automatic text, the title's customer and
+-- its relation to outgoing notes.
+ALTER TABLE norva_fin.parametros
+  ADD COLUMN IF NOT EXISTS enviar_email_boleto numeric(1),          -- 1 = queue a notice per slip
+  ADD COLUMN IF NOT EXISTS id_auto_texto numeric(10);
+ALTER TABLE norva_fin.titulo_receber
+  ADD COLUMN IF NOT EXISTS codigo_empresa numeric(4),
+  ADD COLUMN IF NOT EXISTS codigo_cliente numeric(10),
+  ADD COLUMN IF NOT EXISTS data_vencimento date;
+ALTER TABLE norva_fin.cliente ADD COLUMN IF NOT EXISTS id_entidade numeric(10);
+CREATE TABLE IF NOT EXISTS norva_fin.relacionamento_titulo_receber (
+  sequencial_titulo_receber numeric(10) NOT NULL,
+  sequencial_nota_saida numeric(10) NOT NULL,
+  CONSTRAINT pk_relacionamento_titulo_receber PRIMARY KEY (sequencial_titulo_receber, sequencial_nota_saida)
+);
+ALTER TABLE norva_mat.nota_saida
+  ADD COLUMN IF NOT EXISTS numero_nota numeric(10),
+  ADD COLUMN IF NOT EXISTS situacao varchar(1);
+ALTER TABLE norva_nfe.nota_fiscal
+  ADD COLUMN IF NOT EXISTS numero_documento numeric(10),
+  ADD COLUMN IF NOT EXISTS serie varchar(3);

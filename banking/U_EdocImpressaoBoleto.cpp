@@ -140,3 +140,29 @@ bool TF_eDocImpressaoBoleto::ImprimeBoletosGerados(const TStringList& Boletos) {
     return false;
   }
 }
+
+std::vector<std::string> TF_eDocImpressaoBoleto::LinhasInstrucao(const std::string& Observacao,
+                                                                 const std::vector<std::string>& Instrucoes) {
+  // Cut at 70 characters, not inside a multi-byte letter.
+  const auto corta = [](std::string texto) {
+    if (texto.size() <= 70) return texto;
+    size_t fim = 70;
+    while (fim > 0 && (static_cast<unsigned char>(texto[fim]) & 0xC0) == 0x80) --fim;
+    return texto.substr(0, fim);
+  };
+  std::vector<std::string> linhas(8);
+  if (Trim(Observacao).empty()) {
+    for (size_t i = 0; i < 8 && i < Instrucoes.size(); ++i) linhas[i] = corta(Instrucoes[i]);
+    return linhas;
+  }
+  std::string resto;
+  for (char c : Observacao)
+    if (c != '\r' && c != '\n') resto += c;
+  for (std::string& linha : linhas) {
+    const size_t ponto = resto.find('.');
+    if (ponto == std::string::npos) continue;
+    linha = corta(Trim(resto.substr(0, ponto + 1)));
+    resto.erase(0, ponto + 1);
+  }
+  return linhas;
+}

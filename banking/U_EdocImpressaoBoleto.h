@@ -37,6 +37,11 @@ public:
   bool GerarNotificacaoEnvioBoleto(double SequencialTitulo, bool Enviar);
   // The entity's financial addresses joined by ";".
   static std::string EmailsFinanceirosEntidade(double IdEntidade);
+  // The eight instruction lines stored with a slip: from the observation text, each line up to
+  // and including the next ".", trimmed and cut to 70 characters (text after the last "." is
+  // not used); without an observation, the slip's own instructions cut to 70.
+  static std::vector<std::string> LinhasInstrucao(const std::string& Observacao,
+                                                  const std::vector<std::string>& Instrucoes);
   // A new run reports missing addresses again (for its first such title).
   static void ReiniciaAvisoNotificacao();
 };

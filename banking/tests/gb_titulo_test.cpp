@@ -147,3 +147,23 @@ TEST(GbTituloTest, TheRenderedSlipScansBackToItsBarCodeAndShowsItsLine) {
 }
 
 }  // namespace
+
+#include "banking/U_EdocImpressaoBoleto.h"
+
+namespace {
+
+TEST(LinhasInstrucaoTest, TheObservationIsCutAtItsFullStops) {
+  using L = std::vector<std::string>;
+  const auto linhas = [](const std::string& obs, const L& instrucoes = {}) {
+    return TF_eDocImpressaoBoleto::LinhasInstrucao(obs, instrucoes);
+  };
+  EXPECT_EQ(linhas("Não receber após 30 dias.\r\n Juros de 1% ao mês. Protestar"),
+            (L{"Não receber após 30 dias.", "Juros de 1% ao mês.", "", "", "", "", "", ""}));
+  EXPECT_EQ(linhas(std::string(80, 'x') + "."), (L{std::string(70, 'x'), "", "", "", "", "", "", ""}));
+  EXPECT_EQ(linhas("sem ponto"), L(8));
+  EXPECT_EQ(linhas("  ", {"Instrução um", std::string(75, 'y')}),
+            (L{"Instrução um", std::string(70, 'y'), "", "", "", "", "", ""}));
+  EXPECT_EQ(linhas("a.b.c.d.e.f.g.h.i."), (L{"a.", "b.", "c.", "d.", "e.", "f.", "g.", "h."}));
+}
+
+}  // namespace

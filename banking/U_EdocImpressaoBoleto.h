@@ -3,6 +3,7 @@
 // by the server in a transaction of its own, the stored slip with its digitable line, the
 // newest stored slip written back to a file, and the merged print or view of a run's slips.
 #include "framework/C_Filter.h"
+#include "platform/db/query.h"
 
 #include "platform/base/string_list.h"
 
@@ -15,8 +16,18 @@ class TF_eDocImpressaoBoleto : public TFilter {
 public:
   double Empresa = 0;
   std::string NumeroBoletoTitulo;
+  int EnviaBoletoApenasSeNaoExistir = 0;  // 1: titles with a stored slip are not printed again
+  TQuery Q_Impressao_Boleto_Laser{"Q_Impressao_Boleto_Laser"};
 
   explicit TF_eDocImpressaoBoleto(TComponent* AOwner);
+
+  // The run over the notes listed under key 9 of NORVA.CLAUSULA_IN (origin "A") or the titles
+  // under key 10 (other origins): each title reuses its stored slip or gets a new one (nosso
+  // número, range check, PDF, storage, notice); the slips listed are merged and opened or
+  // printed at the end.
+  bool GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel);
+  bool GerarBoleto(const std::string& Origem, const std::string& Operacao, bool regerar, bool Enviar,
+                   bool SomenteLinhaDigitavel);
 
   // Has the server issue the title's nosso número and returns it; commits or rolls back alone.
   std::string GeraNossoNumero(double SequencialTitulo);

@@ -179,3 +179,62 @@ TEST_F(NotificacaoBoletoTest, AMissingAddressIsLoggedOncePerRunAndMissingParamet
 }
 
 }  // namespace
+
+#include "banking/tests/casos_codigo_barras.h"
+#include "core/clausula_in.h"
+
+namespace {
+
+class GeracaoBoletoTest : public BoletosTest {
+protected:
+  GeracaoBoletoTest() {
+    server.exec("UPDATE norva_fin.banco SET numero_boleto = 29547120000012344 WHERE codigo_banco = 1;"
+                "INSERT INTO norva_fin.agencia (codigo_banco, codigo_agencia) VALUES (237, '3381'), (1, '1234');"
+                "UPDATE norva_fin.conta_corrente SET codigo_agencia = '3381', numero_conta = '0012345', carteira = '09'"
+                " WHERE sequencial_conta_corrente = 61;"
+                "INSERT INTO norva_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, codigo_agencia, carteira,"
+                " codigo_cedente) VALUES (62, 1, '1234', '17', '2954712');"
+                "UPDATE norva_fin.titulo_receber SET sequencial_conta_corrente = 62, valor = 1234.56,"
+                " data_vencimento = DATE '2024-11-29', situacao_aprovacao = 'A', numero_titulo = '4711-1'"
+                " WHERE sequencial_titulo_receber = 9001;"
+                "UPDATE norva_fin.titulo_receber SET valor = 980.50, data_vencimento = DATE '2025-03-10',"
+                " situacao_aprovacao = 'A', numero_titulo = '4711-2' WHERE sequencial_titulo_receber = 9002;"
+                "INSERT INTO norva_fin.relacionamento_titulo_receber VALUES (9001, 501), (9002, 501);"
+                "INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, username, modo_emissao_documento_edoc)"
+                " VALUES (1, 'TESTE', '" + UsuarioBanco() + "', 'V')");
+    LimpaClausulaIn(9);
+    InsereClausulaIn(9, Variant(501.0));
+  }
+  std::string Linhas() {
+    return server.scalar("SELECT string_agg(linha_digitavel_boleto, ',' ORDER BY sequencial_titulo_receber)"
+                         " FROM norva_fin.titulo_receber");
+  }
+};
+
+TEST_F(GeracaoBoletoTest, ARunMakesEachSlipWithItsLineAndOpensTheMergedFile) {
+  Instala("xdg-open");
+  TScopedEnv caminho{"PATH", pasta.Path().string() + ":/usr/bin:/bin"};
+  EXPECT_TRUE(boletos->GerenciarGeracaoBoleto(opVisualizar, true, false));
+  EXPECT_EQ(Linhas(), std::string(casos::kLinhaBB) + "," + casos::kLinhaBradesco);
+  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_fin.titulo_receber_boleto"), "2");
+  EXPECT_NE(Log("xdg-open").find("Merge.pdf"), std::string::npos);
+  // A second run reuses the stored slips: no new number, no new row.
+  EXPECT_TRUE(boletos->GerenciarGeracaoBoleto(opVisualizar, true, false));
+  EXPECT_EQ(server.scalar("SELECT count(*) || ' ' || max(numero_titulo_banco) FROM norva_fin.titulo_receber_boleto b"
+                          " JOIN norva_fin.titulo_receber t USING (sequencial_titulo_receber)"),
+            "2 4217");
+}
+
+TEST_F(GeracaoBoletoTest, ARunStopsAtATitleOfANoteNotApprovedAndWithNothingListed) {
+  server.exec("UPDATE norva_fin.titulo_receber SET situacao_aprovacao = 'N' WHERE sequencial_titulo_receber = 9002");
+  Instala("xdg-open");
+  TScopedEnv caminho{"PATH", pasta.Path().string() + ":/usr/bin:/bin"};
+  ui.ExpectMessage("Atenção! Não é permitido gerar Boleto de Títulos a Receber originados de Notas de Saída não autorizada!");
+  EXPECT_THROW(boletos->GerenciarGeracaoBoleto(opVisualizar, true, false), EAbort);
+  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_fin.titulo_receber_boleto"), "1") << "the first title's slip stays";
+  LimpaClausulaIn(9);
+  ui.ExpectMessage("Não há boletos a serem impressos!");
+  EXPECT_THROW(boletos->GerenciarGeracaoBoleto(opVisualizar, true, false), EAbort);
+}
+
+}  // namespace

@@ -132,3 +132,12 @@ ALTER TABLE norva_mat.nota_saida
 ALTER TABLE norva_nfe.nota_fiscal
   ADD COLUMN IF NOT EXISTS numero_documento numeric(10),
   ADD COLUMN IF NOT EXISTS serie varchar(3);
+
+-- What a slip run reads of a receivable title and its account.
+ALTER TABLE norva_fin.titulo_receber
+  ADD COLUMN IF NOT EXISTS numero_titulo varchar(30),
+  ADD COLUMN IF NOT EXISTS valor numeric(15,2),
+  ADD COLUMN IF NOT EXISTS situacao_aprovacao varchar(1);           -- A approved
+ALTER TABLE norva_fin.conta_corrente
+  ADD COLUMN IF NOT EXISTS carteira varchar(5),
+  ADD COLUMN IF NOT EXISTS codigo_cedente varchar(20);               -- agreement / beneficiary code

@@ -15,18 +15,18 @@ int FatorVencimento(TDateTime Vencimento);
 class TgbTitulo {
 public:
   int Banco = 0;
-  std::string Agencia;        // branch digits, without check digit
-  std::string Conta;          // account digits, without check digit
-  std::string Carteira;       // portfolio
-  std::string Convenio;       // agreement (BB), beneficiary code (Santander, Caixa, Sicoob)
-  std::string NossoNumero;    // as the bank forms it (Santander: with its check digit)
-  std::string Modalidade;     // Sicoob's modality, "01" when empty
+  std::string Agencia{};        // branch digits, without check digit
+  std::string Conta{};          // account digits, without check digit
+  std::string Carteira{};       // portfolio
+  std::string Convenio{};       // agreement (BB), beneficiary code (Santander, Caixa, Sicoob)
+  std::string NossoNumero{};    // as the bank forms it (Santander: with its check digit)
+  std::string Modalidade{};     // Sicoob's modality, "01" when empty
   TDateTime DataVencimento = 0;
   double ValorDocumento = 0;
-  std::string Cedente;          // the beneficiary's name
-  std::string Sacado;           // the payer's name
-  std::string NumeroDocumento;
-  std::vector<std::string> Instrucoes;
+  std::string Cedente{};          // the beneficiary's name
+  std::string Sacado{};           // the payer's name
+  std::string NumeroDocumento{};
+  std::vector<std::string> Instrucoes{};
 
   // The 25 digits after the value; raises for a bank without a layout.
   std::string CampoLivre() const;

@@ -48,7 +48,7 @@ TEST(GbTituloTest, TheDueFactorStartsAgainAt1000) {
 }
 
 TEST(GbTituloTest, CaixaAndSicoobCodesCarryValidCheckDigitsAndOtherBanksHaveNoLayout) {
-  for (const TgbTitulo t : {TgbTitulo{.Banco = 104, .Convenio = "123456", .NossoNumero = "14000000000000123",
+  for (const TgbTitulo& t : {TgbTitulo{.Banco = 104, .Convenio = "123456", .NossoNumero = "14000000000000123",
                                       .DataVencimento = EncodeDate(2025, 5, 5), .ValorDocumento = 10},
                             TgbTitulo{.Banco = 756, .Agencia = "3069", .Carteira = "1", .Convenio = "0012345",
                                       .NossoNumero = "00000123", .DataVencimento = EncodeDate(2025, 5, 5),

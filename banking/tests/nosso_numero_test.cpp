@@ -69,3 +69,15 @@ TEST_F(NossoNumeroTest, NoWarningBeforeTheDistanceWithoutTheSwitchOrWithoutARang
 }
 
 }  // namespace
+
+namespace {
+
+// Banco do Brasil's numbers have 17 digits: no digit is lost on the way.
+TEST_F(NossoNumeroTest, SeventeenDigitNumbersKeepEveryDigit) {
+  server.exec("UPDATE norva_fin.conta_corrente SET nosso_numero_fim = 29547120000012345");
+  Faixa("'B'", "29547120000012344", "0", 1);
+  EXPECT_FALSE(Verifica());
+  EXPECT_NE(mensagem.find(" Atual  -> 29547120000012345\r Limite -> 29547120000012345"), std::string::npos) << mensagem;
+}
+
+}  // namespace

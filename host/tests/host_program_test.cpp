@@ -151,7 +151,7 @@ TEST(HostProgram, HelpListsAndRefusalsForANewcomer) {
   const Execucao sonda = Executa("--module recvdesk2_sonda --module-dir '" RECV_MODULES_DIR "/recvdesk2' --list-screens");
   EXPECT_EQ(sonda.codigo, 0) << sonda.saida;
   EXPECT_EQ(sonda.saida,
-            "Ex_F_Nota_Entrada_Novo\nRecvSonda_Bancos\nRecvSonda_FormulariosExemplo\nRecvSonda_ItemNotaEntrada\n"
+            "Ex_F_Nota_Entrada_Novo\nRecvSonda_Bancos\nRecvSonda_Boletos\nRecvSonda_FormulariosExemplo\nRecvSonda_ItemNotaEntrada\n"
             "RecvSonda_ItemPatrimonioDistribuicao\nRecvSonda_ModalidadePagamento\nRecvSonda_RegraNaoLocalizada\n"
             "RecvSonda_RegrasImposto\nRecvSonda_TitulosPagar\n")
       << "the screens and the screen probes, not the test probes";

@@ -6,6 +6,8 @@
 #include "modules/common/sonda.h"
 
 #include "banking/U_Banco.h"
+#include "banking/U_EdocImpressaoBoleto.h"
+#include "core/clausula_in.h"
 #include "banking/modalidade_consulta.h"
 #include "core/call_registry.h"
 #include "core/session_routines.h"
@@ -59,5 +61,18 @@ extern "C" RECV_EXPORT void RecvSonda_Bancos(void*, bool) {
   ExecutaExportacao([] {
     ComponentPtr<TF_Banco> bancos = MakeComponent<TF_Banco>(nullptr);
     bancos->ShowModal();
+  });
+}
+
+// A slip run over the demo notes, as the document manager's documents button starts it: the
+// merged slips are opened.
+extern "C" RECV_EXPORT void RecvSonda_Boletos(void*, bool) {
+  ExecutaExportacao([] {
+    LimpaClausulaIn(9);
+    for (double nota : {51001.0, 51002.0}) InsereClausulaIn(9, Variant(nota));
+    ComponentPtr<TF_eDocImpressaoBoleto> boletos = MakeComponent<TF_eDocImpressaoBoleto>(nullptr);
+    boletos->Empresa = 1;
+    boletos->GerenciarGeracaoBoleto(opVisualizar, true, false);
+    LimpaClausulaIn(9);
   });
 }

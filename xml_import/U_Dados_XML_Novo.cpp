@@ -97,30 +97,30 @@ TF_Dados_XML_Novo::TF_Dados_XML_Novo(TComponent* AOwner) : TF_Single_Form5(AOwne
   Importar1->OnClick = Bind(this, &F::B_ImportaClick);
   SetPopupMenu(PopupMenu1);
 
-  lblTipoDocumento = Add<TLabel>(this, "lblTipoDocumento", {.Caption = "Tipo Documento"});
-  RGPTIPO = Add<TRadioGroup>(this, "RGPTIPO", {.Width = 200, .Items = {"NFe", "CTe"}, .ItemIndex = 0});
+  lblTipoDocumento = Add<TLabel>(this, "lblTipoDocumento", {.Bounds = {12, 52, 110, 16}, .Caption = "Tipo Documento"});
+  RGPTIPO = Add<TRadioGroup>(this, "RGPTIPO", {.Bounds = {12, 70, 200, 40}, .Items = {"NFe", "CTe"}, .ItemIndex = 0});
   RGPTIPO->SetColumns(2);
-  lblTipoImportacao = Add<TLabel>(this, "lblTipoImportacao", {.Caption = "Tipo Importação"});
+  lblTipoImportacao = Add<TLabel>(this, "lblTipoImportacao", {.Bounds = {232, 52, 110, 16}, .Caption = "Tipo Importação"});
   RGTipoImportacao = Add<TRadioGroup>(this, "RGTipoImportacao",
-                                      {.Width = 200, .Enabled = false, .Items = {"Arquivo", "Pasta"}, .ItemIndex = 0});
+                                      {.Bounds = {232, 70, 200, 40}, .Enabled = false, .Items = {"Arquivo", "Pasta"}, .ItemIndex = 0});
   RGTipoImportacao->SetColumns(2);
-  lblComando = Add<TLabel>(this, "lblComando", {.Caption = "Chave de Acesso"});
-  edt_ChaveAcesso = Add<TEdit>(this, "edt_ChaveAcesso", {.Width = 340, .MaxLength = 44,
+  lblComando = Add<TLabel>(this, "lblComando", {.Bounds = {12, 118, 200, 16}, .Caption = "Chave de Acesso"});
+  edt_ChaveAcesso = Add<TEdit>(this, "edt_ChaveAcesso", {.Bounds = {12, 136, 420, 24}, .MaxLength = 44,
                                                          .OnExit = Bind(this, &F::edt_ChaveAcessoExit),
                                                          .OnKeyDown = Bind(this, &F::edt_ChaveAcessoKeyDown)});
-  b_arquivo = Add<TSpeedButton>(this, "b_arquivo", {.Caption = "...", .Visible = false, .Flat = true,
+  b_arquivo = Add<TSpeedButton>(this, "b_arquivo", {.Bounds = {436, 136, 26, 24}, .Caption = "...", .Visible = false, .Flat = true,
                                                     .OnClick = Bind(this, &F::b_arquivoClick)});
-  btnImportacaoPasta = Add<TSpeedButton>(this, "btnImportacaoPasta", {.Caption = "...", .Visible = false, .Flat = true,
+  btnImportacaoPasta = Add<TSpeedButton>(this, "btnImportacaoPasta", {.Bounds = {436, 136, 26, 24}, .Caption = "...", .Visible = false, .Flat = true,
                                                                       .OnClick = Bind(this, &F::btnImportacaoPastaClick)});
-  lblChaveAcesso = Add<TLabel>(this, "lblChaveAcesso", {.Caption = "Chave de Acesso", .Visible = false});
-  edtChaveAcesso = Add<TEdit>(this, "edtChaveAcesso", {.Width = 340, .Visible = false, .MaxLength = 44,
+  lblChaveAcesso = Add<TLabel>(this, "lblChaveAcesso", {.Bounds = {12, 166, 200, 16}, .Caption = "Chave de Acesso", .Visible = false});
+  edtChaveAcesso = Add<TEdit>(this, "edtChaveAcesso", {.Bounds = {12, 184, 420, 24}, .Visible = false, .MaxLength = 44,
                                                        .OnExit = Bind(this, &F::edt_ChaveAcessoExit),
                                                        .OnKeyDown = Bind(this, &F::edt_ChaveAcessoKeyDown)});
-  lblCaminhoBackup = Add<TLabel>(this, "lblCaminhoBackup", {.Caption = "Mover para", .Visible = false});
-  edtCaminhoBackup = Add<TEdit>(this, "edtCaminhoBackup", {.Width = 340, .Visible = false, .MaxLength = 44,
+  lblCaminhoBackup = Add<TLabel>(this, "lblCaminhoBackup", {.Bounds = {12, 214, 200, 16}, .Caption = "Mover para", .Visible = false});
+  edtCaminhoBackup = Add<TEdit>(this, "edtCaminhoBackup", {.Bounds = {12, 232, 420, 24}, .Visible = false, .MaxLength = 44,
                                                            .OnExit = Bind(this, &F::edtCaminhoBackupExit),
                                                            .OnKeyDown = Bind(this, &F::edtCaminhoBackupKeyDown)});
-  btnCaminhoBackup = Add<TSpeedButton>(this, "btnCaminhoBackup", {.Caption = "...", .Visible = false, .Flat = true,
+  btnCaminhoBackup = Add<TSpeedButton>(this, "btnCaminhoBackup", {.Bounds = {436, 232, 26, 24}, .Caption = "...", .Visible = false, .Flat = true,
                                                                   .OnClick = Bind(this, &F::btnCaminhoBackupClick)});
   // The radio groups' clicks only once the controls they change exist.
   RGPTIPO->OnClick = Bind(this, &F::rdgTipoDocumentoClick);

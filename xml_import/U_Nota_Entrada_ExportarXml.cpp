@@ -119,37 +119,37 @@ TF_Nota_Entrada_ExportarXml::TF_Nota_Entrada_ExportarXml(TComponent* AOwner) : T
   B_Grava->SetHint("Exportar XML para a Caminho configurado nos Parâmetros Fiscais");
 
   Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 56});
-  Label1 = Add<TLabel>(this, "Label1", {.Parent = Panel1, .Caption = "E&mpresa"});
-  Combo_Empresa = Add<TComboBox>(this, "Combo_Empresa", {.Parent = Panel1, .Width = 320, .Style = csDropDownList,
+  Label1 = Add<TLabel>(this, "Label1", {.Parent = Panel1, .Bounds = {8, 4, 200, 16}, .Caption = "E&mpresa"});
+  Combo_Empresa = Add<TComboBox>(this, "Combo_Empresa", {.Parent = Panel1, .Bounds = {8, 22, 320, 24}, .Style = csDropDownList,
                                                          .OnChange = Bind(this, &F::Combo_EmpresaCloseUp)});
-  Label2 = Add<TLabel>(this, "Label2", {.Parent = Panel1, .Caption = "Período Entrada"});
-  DataInicialEd = Add<TDateEdit>(this, "DataInicialEd", {.Parent = Panel1, .Width = 90,
+  Label2 = Add<TLabel>(this, "Label2", {.Parent = Panel1, .Bounds = {340, 4, 200, 16}, .Caption = "Período Entrada"});
+  DataInicialEd = Add<TDateEdit>(this, "DataInicialEd", {.Parent = Panel1, .Bounds = {340, 22, 100, 24},
                                                          .OnChange = Bind(this, &F::DataInicialEdPropertiesEditValueChanged)});
-  DataFinalEd = Add<TDateEdit>(this, "DataFinalEd", {.Parent = Panel1, .Width = 90,
+  DataFinalEd = Add<TDateEdit>(this, "DataFinalEd", {.Parent = Panel1, .Bounds = {446, 22, 100, 24},
                                                      .OnChange = Bind(this, &F::DataFinalEdPropertiesEditValueChanged)});
-  Label3 = Add<TLabel>(this, "Label3", {.Parent = Panel1, .Caption = "Caminho"});
-  lbCaminho = Add<TLabel>(this, "lbCaminho", {.Parent = Panel1});
+  Label3 = Add<TLabel>(this, "Label3", {.Parent = Panel1, .Bounds = {560, 4, 200, 16}, .Caption = "Caminho"});
+  lbCaminho = Add<TLabel>(this, "lbCaminho", {.Parent = Panel1, .Bounds = {560, 26, 400, 16}});
 
   Panel2 = Add<TPanel>(this, "Panel2", {.Align = alBottom, .Height = 40});
-  Label4 = Add<TLabel>(this, "Label4", {.Parent = Panel2, .Caption = "Legenda:"});
-  lblAbertas = Add<TLabel>(this, "lblAbertas", {.Parent = Panel2, .Caption = "Abertas"});
-  lblDivergentes = Add<TLabel>(this, "lblDivergentes", {.Parent = Panel2, .Caption = "Divergentes"});
-  lblCanceladas = Add<TLabel>(this, "lblCanceladas", {.Parent = Panel2, .Caption = "Canceladas"});
-  lblFechadas = Add<TLabel>(this, "lblFechadas", {.Parent = Panel2, .Caption = "Fechadas"});
-  lblAdvertencias = Add<TLabel>(this, "lblAdvertencias", {.Parent = Panel2, .Caption = "Advertências"});
-  lblDenegadas = Add<TLabel>(this, "lblDenegadas", {.Parent = Panel2, .Caption = "Denegadas"});
-  b_SelecionarTodos = Add<TButton>(this, "b_SelecionarTodos", {.Parent = Panel2, .Caption = "Selecionar Todos",
+  Label4 = Add<TLabel>(this, "Label4", {.Parent = Panel2, .Bounds = {8, 12, 60, 16}, .Caption = "Legenda:"});
+  lblAbertas = Add<TLabel>(this, "lblAbertas", {.Parent = Panel2, .Bounds = {72, 12, 60, 16}, .Caption = "Abertas"});
+  lblDivergentes = Add<TLabel>(this, "lblDivergentes", {.Parent = Panel2, .Bounds = {136, 12, 80, 16}, .Caption = "Divergentes"});
+  lblCanceladas = Add<TLabel>(this, "lblCanceladas", {.Parent = Panel2, .Bounds = {220, 12, 80, 16}, .Caption = "Canceladas"});
+  lblFechadas = Add<TLabel>(this, "lblFechadas", {.Parent = Panel2, .Bounds = {304, 12, 70, 16}, .Caption = "Fechadas"});
+  lblAdvertencias = Add<TLabel>(this, "lblAdvertencias", {.Parent = Panel2, .Bounds = {378, 12, 90, 16}, .Caption = "Advertências"});
+  lblDenegadas = Add<TLabel>(this, "lblDenegadas", {.Parent = Panel2, .Bounds = {472, 12, 80, 16}, .Caption = "Denegadas"});
+  b_SelecionarTodos = Add<TButton>(this, "b_SelecionarTodos", {.Parent = Panel2, .Bounds = {640, 6, 130, 28}, .Caption = "Selecionar Todos",
                                                                .OnClick = Bind(this, &F::b_SelecionarTodosClick)});
-  b_DesmarcarTodos = Add<TButton>(this, "b_DesmarcarTodos", {.Parent = Panel2, .Caption = "Desmarcar Todos",
+  b_DesmarcarTodos = Add<TButton>(this, "b_DesmarcarTodos", {.Parent = Panel2, .Bounds = {776, 6, 130, 28}, .Caption = "Desmarcar Todos",
                                                              .OnClick = Bind(this, &F::b_DesmarcarTodosClick)});
-  b_InverterSelecao = Add<TButton>(this, "b_InverterSelecao", {.Parent = Panel2, .Caption = "Inverter Seleção",
+  b_InverterSelecao = Add<TButton>(this, "b_InverterSelecao", {.Parent = Panel2, .Bounds = {912, 6, 130, 28}, .Caption = "Inverter Seleção",
                                                                .OnClick = Bind(this, &F::b_InverterSelecaoClick)});
 
   grd_NotasEntrada = Add<TDBGrid>(this, "grd_NotasEntrada", {.Align = alClient, .DataSource = &DS_Nota_Entrada});
   grd_NotasEntrada->OnDrawColumnCell = Bind(this, &F::view_NotasEntradaCustomDrawCell);
   SetColumns(grd_NotasEntrada,
              {
-                 {.FieldName = "CHECK", .Title = "", .Width = 24, .Editor = ceCheckBox},
+                 {.FieldName = "CHECK", .Title = " ", .Width = 24, .Editor = ceCheckBox},
                  {.FieldName = "CODIGO_EMPRESA", .Title = "Emp.", .Width = 40, .ReadOnly = true},
                  {.FieldName = "CODIGO_MODELO_DOCUMENTO", .Title = "Mod.", .Width = 40, .ReadOnly = true},
                  {.FieldName = "ESPECIE", .Title = "Esp.", .Width = 40, .ReadOnly = true},

@@ -25,23 +25,23 @@ TF_Notas_Destinadas_Mde::TF_Notas_Destinadas_Mde(TComponent* AOwner) : TFilter5(
   SetName("F_Notas_Destinadas_Mde");
   SetCaption("Manifestação do Destinatário");
   SetWidth(520);
-  SetHeight(420);
+  SetHeight(390);
   SpeedButton2->SetCaption("Envia");
-  Label1 = Add<TLabel>(this, "Label1", {.Caption = "Chaves"});
-  Memo1 = Add<TMemo>(this, "Memo1", {.Height = 120, .Color = clMenu, .ReadOnly = true});
-  Label2 = Add<TLabel>(this, "Label2", {.Caption = "Data Evento"});
-  cxDataEvento = Add<TEdit>(this, "cxDataEvento", {.Width = 140, .Caption = FormatDateTime("dd/mm/yyyy hh:nn:ss", Now())});
-  Label3 = Add<TLabel>(this, "Label3", {.Caption = "Evento"});
+  Label1 = Add<TLabel>(this, "Label1", {.Bounds = {12, 50, 200, 16}, .Caption = "Chaves"});
+  Memo1 = Add<TMemo>(this, "Memo1", {.Bounds = {12, 68, 490, 110}, .Color = clMenu, .ReadOnly = true});
+  Label2 = Add<TLabel>(this, "Label2", {.Bounds = {12, 186, 140, 16}, .Caption = "Data Evento"});
+  cxDataEvento = Add<TEdit>(this, "cxDataEvento", {.Bounds = {12, 204, 150, 24}, .Caption = FormatDateTime("dd/mm/yyyy hh:nn:ss", Now())});
+  Label3 = Add<TLabel>(this, "Label3", {.Bounds = {172, 186, 200, 16}, .Caption = "Evento"});
   ComboBox1 = Add<TComboBox>(this, "ComboBox1",
-                             {.Width = 260,
+                             {.Bounds = {172, 204, 250, 24},
                               .Items = {"Conhecimento da Operação", "Confirmação da Operação", "Desconhecimento da Operação",
                                         "Operação não realizada", "Desacordo"},
                               .ItemIndex = 0,
                               .Style = csDropDownList});
-  Label4 = Add<TLabel>(this, "Label4", {.Caption = "Justificativa"});
-  Memo2 = Add<TMemo>(this, "Memo2", {.Height = 80});
-  Label5 = Add<TLabel>(this, "Label5", {.Caption = "Fuso"});
-  edFuso = Add<TEdit>(this, "edFuso", {.Width = 60, .Caption = "-03:00"});
+  Label4 = Add<TLabel>(this, "Label4", {.Bounds = {12, 236, 200, 16}, .Caption = "Justificativa"});
+  Memo2 = Add<TMemo>(this, "Memo2", {.Bounds = {12, 254, 490, 90}});
+  Label5 = Add<TLabel>(this, "Label5", {.Bounds = {432, 186, 60, 16}, .Caption = "Fuso"});
+  edFuso = Add<TEdit>(this, "edFuso", {.Bounds = {432, 204, 70, 24}, .Caption = "-03:00"});
   SetActiveControl(ComboBox1);
 }
 

@@ -10,6 +10,7 @@
 #include "core/nota_entrada_antiga.h"
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
+#include "platform/db/update_sql.h"
 #include "platform/ui/check_controls.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/containers.h"
@@ -23,6 +24,8 @@
 
 #include <memory>
 #include <string>
+
+class TF_Nota_Entrada_Frete;
 
 class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2 {
 public:
@@ -406,6 +409,48 @@ public:
   void cbCampoPesqKeyPress(TObject* Sender, char32_t& Key);
   void edtPesqChange(TObject* Sender);
 
+  // ---------------------------------------------------------------- freight and transport
+  TUpdateSQL Upd_Frete_Nota{"Upd_Frete_Nota"};
+  TQuery Q_Frete_Nota{"Q_Frete_Nota"};
+  TDataSource DS_Frete_Nota{"DS_Frete_Nota", &Q_Frete_Nota};
+  TQuery Q_ModalidadeTransporte{"Q_ModalidadeTransporte"};
+  TPanel* PanelFrete;
+  TSpeedButton* B_Adiciona_Nota;
+  TSpeedButton* B_Exclui_Nota;
+  TPopupMenu* PopupFrete;
+  TMenuItem* MenuAdicionaFrete;
+  TMenuItem* MenuExcluiFrete;
+  TDBGrid* DBGrid6;
+  TLabel* lblCidadeOrigem;
+  TDBEdit* DBEdit19;           // city of origin
+  TSpeedButton* btnCidadeOrigem;
+  TDBEdit* DBEditCidOrig;
+  TLabel* lblCidadeDestino;
+  TDBEdit* DBEdit22;           // destination city
+  TSpeedButton* btnCidadeDestino;
+  TDBEdit* DBEditCidDest;
+  TLabel* lblRecepcao;
+  TDBEdit* DBEdit16;           // product reception
+  TSpeedButton* SpeedButton7;
+  TSpeedButton* SpeedButton5;  // the same lookup at the top of the form
+  void B_Adiciona_NotaClick(TObject* Sender);
+  void B_Exclui_NotaClick(TObject* Sender);
+  void Q_Frete_NotaNewRecord(TDataSet& DataSet);
+  void Q_Frete_NotaBeforePost(TDataSet& DataSet);
+  void b_transportadoraClick(TObject* Sender);
+  void DBEdit13Exit(TObject* Sender);
+  void b_modalidadeClick(TObject* Sender);
+  void DBEditModalidadeTransporteExit(TObject* Sender);
+  void btnCidadeOrigemClick(TObject* Sender);
+  void btnCidadeDestinoClick(TObject* Sender);
+  void DBEdit19Exit(TObject* Sender);
+  void DBEdit22Exit(TObject* Sender);
+  void SpeedButton7Click(TObject* Sender);
+  void DBEdit16Exit(TObject* Sender);
+  void CampoTransporteKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void AbreFrete();
+  TF_Nota_Entrada_Frete* FreteDialogo();
+
   // ---------------------------------------------------------------- other areas
   // Routines the frame and the areas above call whose bodies belong to other areas; each
   // does nothing until its area is in the form.
@@ -433,7 +478,7 @@ public:
   }
   // The child datasets each area opens when the form shows (documents, costs, invoices,
   // taxes, fuel and livestock orders, freight letter, compensated titles).
-  virtual void AbreDadosDasAreas() {}
+  void AbreDadosDasAreas();
 
 protected:
   double FsolicitarBoletimOcorrencia = 0;
@@ -453,5 +498,6 @@ private:
   void CriaBoletim(TDataSource* DS);
   void CriaPesquisaItens();
   void CriaWorkflow(TDataSource* DS);
+  void CriaFrete(TDataSource* DS);
   std::unique_ptr<TPublicacao> publicacao_;
 };

@@ -6,6 +6,7 @@
 #include "payables/entradas_titulos.h"
 #include "receipt/entradas_recepcao.h"
 #include "receipt_items/entradas_itens.h"
+#include "xml_import/entradas_importacao.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ constexpr std::array<TExportacaoImpressao, 0> ExportacoesImpressao{};
 
 [[maybe_unused]] const bool Iniciado = (InicializaModulo(ExportacoesImpressao), RegistraEntradas(EntradasRecepcao()),
                                        RegistraEntradas(EntradasItens()), RegistraEntradasTitulosPagar(),
+                                       RegistraEntradasImportacaoXml(),
                                        RegistraServicosRecepcao(), true);
 
 }  // namespace

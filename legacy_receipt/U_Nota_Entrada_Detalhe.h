@@ -451,6 +451,10 @@ public:
   void AbreFrete();
   TF_Nota_Entrada_Frete* FreteDialogo();
 
+  // ---------------------------------------------------------------- import data
+  // The current item's import declaration (Q_Item_Entrada); the first gap is refused.
+  void validaDadosImportacao();
+
   // ---------------------------------------------------------------- other areas
   // Routines the frame and the areas above call whose bodies belong to other areas; each
   // does nothing until its area is in the form.

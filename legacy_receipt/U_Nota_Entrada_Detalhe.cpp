@@ -253,6 +253,7 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
                                             {.Parent = PnlModalidadeTransporte, .DataSource = DS,
                                              .DataField = "CODIGO_MODALIDADE_TRANSPORTE"});
   CriaFrete(DS);
+  CriaInvoices();
 
   // Items, taxes and payables, as far as the frame reaches them.
   PanelItens = Add<TPanel>(this, "PanelItens", {.Parent = TabSheetItens, .Align = alTop, .Height = 44});

@@ -454,6 +454,26 @@ public:
   // ---------------------------------------------------------------- import data
   // The current item's import declaration (Q_Item_Entrada); the first gap is refused.
   void validaDadosImportacao();
+  TUpdateSQL Upd_NotaEntradaInvoice{"Upd_NotaEntradaInvoice"};
+  TQuery Q_NotaEntradaInvoice{"Q_NotaEntradaInvoice"};
+  TDataSource DS_NotaEntradaInvoice{"DS_NotaEntradaInvoice", &Q_NotaEntradaInvoice};
+  TQuery Q_Invoice{"Q_Invoice"};
+  TPanel* PanelInvoice;
+  TSpeedButton* SpeedButton4;
+  TSpeedButton* SpeedButton6;
+  TPopupMenu* PopupInvoice;
+  TMenuItem* MenuItem12;
+  TMenuItem* MenuItem14;
+  TDBGrid* cxGrid1;
+  Variant vValorTotalInvoice;  // the latest footer sum of the invoices' expenses
+  void SpeedButton4Click(TObject* Sender);
+  void SpeedButton6Click(TObject* Sender);
+  void NUMERO_INVOICEButtonClick(TColumn* Column, int ButtonIndex);
+  void cxGrid1GetFooterText(TColumn* Column, std::string& Text);
+  void Q_NotaEntradaInvoiceNewRecord(TDataSet& DataSet);
+  void Q_NotaEntradaInvoiceBeforePost(TDataSet& DataSet);
+  void Q_NotaEntradaInvoiceAfterPost(TDataSet& DataSet);
+  void AbreInvoices();
 
   // ---------------------------------------------------------------- other areas
   // Routines the frame and the areas above call whose bodies belong to other areas; each
@@ -476,10 +496,8 @@ public:
   virtual void validaRegraFinanceira() {}
   virtual void enviaReclassificacaoNota(int) {}
   virtual void b_gera_tributacaoClick(TObject*) {}
-  // The invoices' total; without the invoices area it is the note's own total.
-  virtual double valor_total_invoice() {
-    return MainTable ? MainTable->FieldByName("VALOR_TOTAL").AsFloat() : 0;
-  }
+  // The invoices' footer sum as last drawn; the note's own total before that.
+  double valor_total_invoice();
   // The child datasets each area opens when the form shows (documents, costs, invoices,
   // taxes, fuel and livestock orders, freight letter, compensated titles).
   void AbreDadosDasAreas();
@@ -503,5 +521,6 @@ private:
   void CriaPesquisaItens();
   void CriaWorkflow(TDataSource* DS);
   void CriaFrete(TDataSource* DS);
+  void CriaInvoices();
   std::unique_ptr<TPublicacao> publicacao_;
 };

@@ -3,4 +3,5 @@
 
 void TF_Nota_Entrada_Detalhe::AbreDadosDasAreas() {
   AbreFrete();
+  AbreInvoices();
 }

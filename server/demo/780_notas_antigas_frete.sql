@@ -1,4 +1,4 @@
--- The older detail form's freight demo: the carrier's vehicle, two cities, a CT-e freight note
+-- The older detail form's freight and import demo: the carrier's vehicle, two cities, a CT-e freight note
 -- whose freight is apportioned over two purchase notes of the same entry day, and a gate
 -- reception of the supplier still free for a note.
 
@@ -37,3 +37,16 @@ SELECT 78001, 1, localtimestamp(0) - interval '2 hours', 'QTA4B21', f.id_entidad
 ON CONFLICT (id_recepcao_produto) DO NOTHING;
 DO $$ BEGIN PERFORM setval('norva_ven.sq_recepcao_produto',
   greatest((SELECT max(id_recepcao_produto) FROM norva_ven.recepcao_produto), 1)::bigint); END $$;
+
+-- Two export invoices of a sales order, and the API-imported note's expenses split over them.
+INSERT INTO norva_ven.ordem_venda (id_ordem_venda, codigo_empresa, descricao) VALUES
+  (78001, 1, 'EXPORTAÇÃO DE CORTES BOVINOS - HONG KONG')
+ON CONFLICT (id_ordem_venda) DO NOTHING;
+INSERT INTO norva_ven.invoice (id_invoice, numero_invoice, id_ordem_venda) VALUES
+  (78001, 'INV-78001/26', 78001), (78002, 'INV-78002/26', 78001)
+ON CONFLICT (id_invoice) DO NOTHING;
+INSERT INTO norva_mat.nota_entrada_invoice (id_nota_entrada_invoice, sequencial_nota_entrada, id_invoice, valor) VALUES
+  (78001, 74001, 78001, 1200.00), (78002, 74001, 78002, 800.00)
+ON CONFLICT (id_nota_entrada_invoice) DO NOTHING;
+DO $$ BEGIN PERFORM setval('norva_mat.sq_nota_entrada_invoice',
+  greatest((SELECT max(id_nota_entrada_invoice) FROM norva_mat.nota_entrada_invoice), 1)::bigint); END $$;

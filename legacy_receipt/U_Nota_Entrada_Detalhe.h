@@ -8,6 +8,7 @@
 #include "framework/C_DetailGrid2.h"
 
 #include "core/nota_entrada_antiga.h"
+#include "receipt/consulta_chave_acesso.h"
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
@@ -451,6 +452,26 @@ public:
   void AbreFrete();
   TF_Nota_Entrada_Frete* FreteDialogo();
 
+  // ---------------------------------------------------------------- access key at SEFAZ
+  TPanel* PnConsultaChaveAcesso;
+  TSpeedButton* SBConsultaSEFAZ;
+  TSpeedButton* SBSinconizaSEFAZ;
+  TLabel* LblResultadoSefaz;  // the status line, cleared by TimerSefaz
+  TPanel* PnIconesSefaz;
+  TSpeedButton* SBResultadoSefazOk;
+  TSpeedButton* SBResultadoSefazErro;
+  TConsultaChaveAcesso ChaveSefaz;  // the client side of the key check
+  bool consultaChaveAcessoAtiva();
+  void ExibeChaveAcesso();
+  // The key panel's refresh: shown for a note being entered whose company checks its keys.
+  void AtualizaPainelChaveAcesso();
+  void DBEdit_ChaveAcessoNFeExit(TObject* Sender);
+  void SBConsultaSEFAZClick(TObject* Sender);
+  void SBSinconizaSEFAZClick(TObject* Sender);
+  void TimerSefazTimer(TObject* Sender);
+  // SITUACAO of the NF-e the note refers to; "D" when it has none.
+  std::string retornaSituacaoNfe(double sequencial_nota);
+
   // ---------------------------------------------------------------- import data
   // The current item's import declaration (Q_Item_Entrada); the first gap is refused.
   void validaDadosImportacao();
@@ -486,9 +507,6 @@ public:
   virtual void configuraNotaEnergia() {}
   virtual void atualizaGridsTributacao() {}
   virtual void controlaBotoesTitulosPagar() {}
-  virtual void ExibeChaveAcesso() {}
-  virtual void AtualizaPainelChaveAcesso() {}
-  virtual void DBEdit_ChaveAcessoNFeExit(TObject*) {}
   virtual void alternaCamposTransparentes();
   virtual void atualizaTransportadoraCTe() {}
   virtual bool verificaBOVendaCartao() { return false; }
@@ -522,5 +540,7 @@ private:
   void CriaWorkflow(TDataSource* DS);
   void CriaFrete(TDataSource* DS);
   void CriaInvoices();
+  void CriaChaveSefaz();
+  void ExecutaChaveSefaz(void (TConsultaChaveAcesso::*Passo)());
   std::unique_ptr<TPublicacao> publicacao_;
 };

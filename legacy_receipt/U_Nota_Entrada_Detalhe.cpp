@@ -1,4 +1,5 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
+#include "legacy_receipt/U_Nota_Entrada_Detalhe_Ordem.h"
 
 #include "receipt/U_Consulta_Divergencia_Detalhe.h"
 
@@ -253,6 +254,7 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
                                             {.Parent = PnlModalidadeTransporte, .DataSource = DS,
                                              .DataField = "CODIGO_MODALIDADE_TRANSPORTE"});
   CriaFrete(DS);
+  CriaOrdensCompra();
   CriaInvoices();
 
   // Items, taxes and payables, as far as the frame reaches them.
@@ -347,7 +349,7 @@ void TF_Nota_Entrada_Detalhe::FormCreate(TObject* Sender) {
   TF_DetailGrid2::FormCreate(Sender);
   const TArgumentosChamada semDono{.Owner = nullptr, .Modal = false};
   FreteDialogo();
-  F_Nota_Entrada_Detalhe_Ordem = CriaEntrada("TF_Nota_Entrada_Detalhe_Ordem", semDono);
+  OrdemDialogo();
   F_Nota_Entrada_Detalhe_Item = CriaEntrada("TF_Nota_Entrada_Detalhe_Item", semDono);
   CriaDialogoOutraTributacao();
   F_Consulta_Divergencia_Detalhe = MakeComponent<TF_Consulta_Divergencia_Detalhe>(nullptr).release();

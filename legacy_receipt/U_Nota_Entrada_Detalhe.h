@@ -28,6 +28,7 @@
 #include <vector>
 
 class TF_Nota_Entrada_Frete;
+class TF_Nota_Entrada_Detalhe_Ordem;
 
 class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2 {
 public:
@@ -650,6 +651,29 @@ public:
   // taxes, fuel and livestock orders, freight letter, compensated titles).
   void AbreDadosDasAreas();
 
+  // ---------------------------------------------------------------- purchase-order links
+  TQuery Q_Ordem_Compra_Entregue{"Q_Ordem_Compra_Entregue"};
+  TUpdateSQL Upd_Ordem_Compra_Entregue{"Upd_Ordem_Compra_Entregue"};
+  TDataSource DS_Ordem_Compra_Entregue{"DS_Ordem_Compra_Entregue", &Q_Ordem_Compra_Entregue};
+  TDBGrid* DBGridOrdemCompra;
+  TPopupMenu* PopupMenu2;
+  TMenuItem* Adiciona1;
+  TMenuItem* Modifica1;
+  TMenuItem* Exclui1;
+  void AbreOrdensCompra();
+  void Q_Ordem_Compra_EntregueAfterOpen(TDataSet& DataSet);
+  void Q_Ordem_Compra_EntregueAfterInsert(TDataSet& DataSet);
+  void Q_Ordem_Compra_EntregueBeforePost(TDataSet& DataSet);
+  void Q_Ordem_Compra_EntregueAfterPost(TDataSet& DataSet);
+  void Q_Ordem_Compra_EntregueAfterDelete(TDataSet& DataSet);
+  // True when the note's category demands an order issued no later than the note.
+  bool validar_emissao_compra();
+  void b_add_ordemClick(TObject* Sender);
+  void b_exclui_ordemClick(TObject* Sender);
+  // The CNPJ that names the note supplier's family: its head office's, else its own.
+  std::string CnpjFamiliaFornecedor() const;
+  TF_Nota_Entrada_Detalhe_Ordem* OrdemDialogo();
+
 protected:
   double FsolicitarBoletimOcorrencia = 0;
   std::string Situacao() const;
@@ -663,6 +687,10 @@ protected:
 
 private:
   class TPublicacao;
+  void CriaOrdensCompra();
+  // PERMITE_VARIAS_ORDENS_COMPRA of the note's company: 0 = one order per note.
+  bool PermiteVariasOrdens() const;
+  void ApplyOrdensCompra();
   void reprocessaItens();
   void CriaItens();
   void CriaTotais();

@@ -4,4 +4,5 @@
 void TF_Nota_Entrada_Detalhe::AbreDadosDasAreas() {
   AbreFrete();
   AbreInvoices();
+  AbreOrdensCompra();
 }

@@ -1,0 +1,224 @@
+// Purchase orders a note of the older detail form delivers: the link rows and their checks,
+// the order dialog (number check, save, item generation, note totals), and the server
+// routines of the finance side (title number, items of one order, cost rows from a table).
+#include "legacy_receipt/tests/nota_entrada_detalhe_fixture.h"
+#include "legacy_receipt/U_Nota_Entrada_Detalhe_Ordem.h"
+
+#include "platform/base/exceptions.h"
+
+#include <string>
+
+namespace {
+
+class OrdemTest : public DetalheTest {
+protected:
+  OrdemTest() {
+    // Supplier 21 (CNPJ 07621438000136) has a branch 22 under the same head office; 23 is
+    // another supplier. Orders: 2026/1 of 21, 2026/2 of branch 22 (company 2), 2026/3 of 23,
+    // 2026/4 of 21 closed by hand, 2026/5 of 21 issued after the notes.
+    server.exec(
+        "UPDATE norva_mat.fornecedor SET cgc_matriz = '07621438000136' WHERE codigo_fornecedor = 21;"
+        "INSERT INTO norva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, cgc_matriz, uf, situacao)"
+        " VALUES (22, 11, 'FORNECEDOR UM FILIAL', '07621438000217', '07621438000136', 'GO', 'A'),"
+        " (23, 11, 'OUTRO', '11222333000181', NULL, 'GO', 'A');"
+        "UPDATE norva_mat.nota_entrada SET data_emissao = current_date - 6;"
+        "INSERT INTO norva_mat.grupo (codigo_familia, codigo_grupo, descricao) VALUES (1, 1, 'GERAL');"
+        "INSERT INTO norva_mat.material (codigo_material, nome, codigo_grupo, tipo_material) VALUES"
+        " (901, 'PARAFUSO', 1, 'M'), (902, 'MANUTENÇÃO', 1, 'S');"
+        "INSERT INTO norva_mat.ordem_compra (numero_ordem_compra, ano_ordem_compra, codigo_empresa, codigo_fornecedor,"
+        " data_emissao, valor_total, valor_descontos, valor_acrescimos, ipi, codigo_indice, enviada, aprovado,"
+        " data_baixa, codigo_empenho) VALUES"
+        " (1, 2026, 1, 21, current_date - 10, 150, 5, 2, 1, 1, 1, 'S', NULL, 70),"
+        " (2, 2026, 2, 22, current_date - 10, 40, 0, 0, 0, 1, 1, 'S', NULL, NULL),"
+        " (3, 2026, 1, 23, current_date - 10, 10, 0, 0, 0, 1, 1, 'S', NULL, NULL),"
+        " (4, 2026, 1, 21, current_date - 10, 10, 0, 0, 0, 1, 1, 'S', current_date - 1, NULL),"
+        " (5, 2026, 1, 21, current_date, 10, 0, 0, 0, 1, 1, 'S', NULL, NULL);"
+        "INSERT INTO norva_mat.item_compra (id_item_compra, numero_ordem_compra, ano_ordem_compra, codigo_material,"
+        " codigo_unidade_medida, quantidade, quantidade_recebida, quantidade_entregue, valor_total, aprovado) VALUES"
+        " (1, 1, 2026, 901, 'UN', 10, 0, 0, 100, 1), (2, 1, 2026, 902, 'UN', 1, 0, 0, 50, 1),"
+        " (3, 2, 2026, 901, 'UN', 4, 0, 0, 40, 1), (4, 3, 2026, 901, 'UN', 1, 0, 0, 10, 1),"
+        " (5, 4, 2026, 901, 'UN', 1, 0, 0, 10, 1), (6, 5, 2026, 901, 'UN', 1, 0, 0, 10, 1);"
+        "INSERT INTO norva_mat.nota_entrada_parametros (codigo_empresa, permite_varias_ordens_compra) VALUES (1, 1)"
+        " ON CONFLICT DO NOTHING;"
+        "UPDATE norva_mat.nota_entrada_parametros SET permite_varias_ordens_compra = 1 WHERE codigo_empresa = 1");
+  }
+  std::string Ordens(int nota = 101) {
+    return S("SELECT coalesce(string_agg(ano_ordem_compra || '/' || numero_ordem_compra, ','"
+             " ORDER BY numero_ordem_compra), '') FROM norva_mat.ordem_compra_entregue WHERE sequencial_nota_entrada = " +
+             std::to_string(nota));
+  }
+  // Posts a link row with the typed number straight on the detail form's query.
+  void Liga(const std::string& numero) {
+    TQuery& q = detalhe->Q_Ordem_Compra_Entregue;
+    detalhe->AbreOrdensCompra();
+    q.Insert();
+    q.FieldByName("NUMERO_ORDEM").SetAsString(numero);
+    try {
+      q.Post();
+    } catch (...) {
+      if (q.State() != dsBrowse) q.Cancel();
+      throw;
+    }
+  }
+};
+
+TEST_F(OrdemTest, TheRowCheckFindsTheOrderInTheSupplierFamilyAndRefusesTheRest) {
+  server.exec("UPDATE norva_mat.categoria_nota_entrada SET validar_emissao_ordem_compra = 1");
+  Abre();
+  NaNota(101, [&](TQuery&) {
+    // Blanks around the number, and a branch of the same head office of another company.
+    Liga("  2026/1 ");
+    Liga("2026/2");
+    EXPECT_EQ(Ordens(), "2026/1,2026/2");
+    ASSERT_TRUE(detalhe->Q_Ordem_Compra_Entregue.Locate("NUMERO_ORDEM_COMPRA", Variant(1.0)));
+    EXPECT_EQ(detalhe->Q_Ordem_Compra_Entregue.FieldByName("CODIGO_EMPENHO").AsInteger(), 70);
+
+    ui.ExpectMessage("Ordem compra inexistente ou não pertence ao mesmo fornecedor da nota !").OfType(mtError);
+    EXPECT_THROW(Liga("2026/3"), EAbort);
+    const std::string emissao = S("SELECT to_char(current_date, 'DD/MM/YYYY')");
+    const std::string nota = S("SELECT to_char(current_date - 6, 'DD/MM/YYYY')");
+    ui.ExpectMessage("A emissão da ordem compra (" + emissao + ") não pode ser maior que a emissão da nota (" + nota +
+                     ") !")
+        .OfType(mtError);
+    EXPECT_THROW(Liga("2026/5"), EAbort);
+    // An empty number stops silently.
+    EXPECT_THROW(Liga(""), EAbort);
+    EXPECT_EQ(Ordens(), "2026/1,2026/2");
+  });
+}
+
+TEST_F(OrdemTest, OneOrderPerNoteRefusesTheSecondAtTheButtonAndAtTheRow) {
+  server.exec("UPDATE norva_mat.nota_entrada_parametros SET permite_varias_ordens_compra = 0 WHERE codigo_empresa = 1");
+  const std::string recusa =
+      "Operação não permitida! Está configurado nos Parâmetros Nota Entrada que não permite Várias Ordens de Compra "
+      "para a mesma nota fiscal. Por favor verifique.";
+  Abre();
+  NaNota(101, [&](TQuery&) {
+    Liga("2026/1");
+    ui.ExpectMessage(recusa).OfType(mtError);
+    EXPECT_THROW(Liga("2026/2"), EAbort);
+    ui.ExpectMessage(recusa).OfType(mtError);
+    EXPECT_THROW(detalhe->b_add_ordemClick(nullptr), EAbort);
+    EXPECT_EQ(Ordens(), "2026/1");
+    // Removing asks and deletes at once.
+    ui.ExpectMessage("Deseja excluir registro?").Answer(mrYes);
+    detalhe->b_exclui_ordemClick(nullptr);
+    EXPECT_EQ(Ordens(), "");
+  });
+}
+
+TEST_F(OrdemTest, TheDialogChecksTheTypedNumberAndStoresTheOrder) {
+  Abre();
+  auto& dialogo = *detalhe->OrdemDialogo();
+  ui.ExpectMessage("Ordem de Compra não cadastrada ou já baixada!").OfType(mtWarning);
+  ui.ExpectMessage("Ordem de Compra inválida!").OfType(mtInformation);
+  ui.OnForm("F_Nota_Entrada_Detalhe_Ordem")
+      .Do([&](TForm&) {
+        // Closed by hand: not an open order.
+        dialogo.DBEdit1->SetText("2026/4");
+        dialogo.DBEdit1Exit(dialogo.DBEdit1);
+        EXPECT_TRUE(dialogo.MainTable->FieldByName("NUMERO_ORDEM").IsNull());
+      })
+      .Click("B_Grava")
+      .Do([&](TForm& f) {
+        EXPECT_TRUE(f.Visible()) << "an invalid order keeps the dialog open";
+        dialogo.DBEdit1->SetText(" 2026/1");
+        dialogo.DBEdit1Exit(dialogo.DBEdit1);
+        EXPECT_EQ(dialogo.Edit1->Caption(), S("SELECT to_char(current_date - 10, 'DD/MM/YYYY')"));
+        EXPECT_EQ(dialogo.Edit4->Caption(), "150,00");
+        EXPECT_EQ(dialogo.MainTable->FieldByName("NUMERO_ORDEM_COMPRA").AsInteger(), 1);
+      })
+      .Click("B_Grava");
+  // Item generation off: the close question stores the row.
+  ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrYes);
+  NaNota(101, [&](TQuery&) { detalhe->b_add_ordemClick(nullptr); });
+  EXPECT_EQ(Ordens(), "2026/1");
+}
+
+TEST_F(OrdemTest, NovoStoresTheTypedOrderBeforeStartingAnother) {
+  Abre();
+  auto& dialogo = *detalhe->OrdemDialogo();
+  ui.OnForm("F_Nota_Entrada_Detalhe_Ordem")
+      .Do([&](TForm&) {
+        dialogo.DBEdit1->SetText("2026/1");
+        dialogo.DBEdit1Exit(dialogo.DBEdit1);
+      })
+      .Click("B_Novo")
+      .Do([&](TForm& f) {
+        EXPECT_TRUE(f.Visible());
+        EXPECT_EQ(Ordens(), "2026/1") << "the typed order is not dropped";
+        EXPECT_EQ(dialogo.MainTable->State(), dsInsert);
+        dialogo.MainTable->Cancel();
+      })
+      .Close();
+  NaNota(101, [&](TQuery&) { detalhe->b_add_ordemClick(nullptr); });
+  EXPECT_EQ(Ordens(), "2026/1");
+}
+
+TEST_F(OrdemTest, TheNoteTotalsComeFromItsOrders) {
+  server.exec(
+      "INSERT INTO norva_mat.ordem_compra_entregue (sequencial_nota_entrada, numero_ordem_compra, ano_ordem_compra)"
+      " VALUES (101, 1, 2026);"
+      "UPDATE norva_mat.parametro_materiais SET considera_desc_oc_ne = 1 WHERE codigo_empresa = 1;"
+      "INSERT INTO norva_mat.parametro_materiais (codigo_empresa, considera_desc_oc_ne) SELECT 1, 1"
+      " WHERE NOT EXISTS (SELECT 1 FROM norva_mat.parametro_materiais WHERE codigo_empresa = 1)");
+  Abre();
+  NaNota(101, [&](TQuery& nota) {
+    detalhe->AbreOrdensCompra();
+    detalhe->OrdemDialogo()->atualizaDados();
+    EXPECT_EQ(nota.FieldByName("TOTAL_PRODUTOS").AsFloat(), 100);
+    EXPECT_EQ(nota.FieldByName("VALOR_SERVICO").AsFloat(), 50);
+    EXPECT_EQ(nota.FieldByName("VALOR_IPI").AsFloat(), 1);
+    EXPECT_EQ(nota.FieldByName("DESCONTOS").AsFloat(), 5);
+    EXPECT_EQ(nota.FieldByName("DESPESAS_ACESSORIAS").AsFloat(), 2);
+  });
+}
+
+TEST_F(OrdemTest, TheItemsOfOneOrderAreGeneratedOnTheServer) {
+  server.exec(
+      "INSERT INTO norva_mat.estoque (codigo_material, codigo_empresa, codigo_almoxarifado, ativo) VALUES (901, 1, 1, 1);"
+      "SELECT norva_mat.pkg_item_entrada__gera_item_entrada(101, 2026, 2);"
+      "SELECT norva_mat.pkg_item_entrada__gera_item_entrada(101, 2026, 2)");
+  EXPECT_EQ(S("SELECT string_agg(codigo_material || ':' || quantidade || ':' || valor_total, ' ')"
+              " FROM norva_mat.item_entrada WHERE sequencial_nota_entrada = 101"),
+            "901:4.0000:40.00")
+      << "only that order's open items, once";
+}
+
+TEST_F(OrdemTest, TheTitleNumberCarriesTheComplementOnlyWhenThereIsOne) {
+  struct Caso {
+    const char* texto;
+    const char* complemento;
+    const char* numero;
+  };
+  for (const Caso& c : {Caso{"'-C'", "2", "5001-C2"}, Caso{"'-C'", "0", "5001"}, Caso{"'-C'", "NULL", "5001"},
+                        Caso{"NULL", "3", "50013"}})
+    EXPECT_EQ(S(std::string("SELECT norva_fin.complemento_titulo(101, ") + c.texto + ", " + c.complemento + ")"),
+              c.numero)
+        << c.texto << " " << c.complemento;
+}
+
+TEST_F(OrdemTest, AnApportionmentTableSpreadsWhatIsLeftWithTheCentsOnTheLast) {
+  server.exec(
+      "UPDATE norva_mat.nota_entrada SET valor_total = 100.01 WHERE sequencial_nota_entrada = 101;"
+      "INSERT INTO norva_ger.tabela_rateio (id_tabela_rateio, descricao) VALUES (1, 'TRÊS CENTROS');"
+      "INSERT INTO norva_ger.tabela_rateio_item (id_tabela_rateio_item, id_tabela_rateio, codigo_objeto_custo,"
+      " percentual) VALUES (1, 1, 81, 30), (2, 1, 82, 30), (3, 1, 83, 40);"
+      "INSERT INTO norva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, valor)"
+      " VALUES (nextval('norva_mat.sq_nota_entrada_custo'), 101, 0.01);"
+      "SELECT norva_ger.pkg_tabela_rateio_item__incluir_nota_entrada_custo(1, 101)");
+  EXPECT_EQ(S("SELECT string_agg(codigo_objeto_custo || ':' || valor, ' ' ORDER BY id_nota_entrada_custo)"
+              " FROM norva_mat.nota_entrada_custo WHERE codigo_objeto_custo IS NOT NULL"),
+            "81:30.00 82:30.00 83:40.00");
+  // Nothing left: nothing written.
+  server.exec("SELECT norva_ger.pkg_tabela_rateio_item__incluir_nota_entrada_custo(1, 101)");
+  EXPECT_EQ(S("SELECT count(*) FROM norva_mat.nota_entrada_custo"), "4");
+  server.exec(
+      "UPDATE norva_mat.nota_entrada SET valor_total = 10 WHERE sequencial_nota_entrada = 102;"
+      "SELECT norva_ger.pkg_tabela_rateio_item__incluir_nota_entrada_custo(1, 102)");
+  EXPECT_EQ(S("SELECT string_agg(valor::text, ' ' ORDER BY id_nota_entrada_custo) FROM norva_mat.nota_entrada_custo"
+              " WHERE sequencial_nota_entrada = 102"),
+            "3.00 3.00 4.00");
+}
+
+}  // namespace

@@ -155,6 +155,33 @@ TEST_F(OrdemTest, NovoStoresTheTypedOrderBeforeStartingAnother) {
   EXPECT_EQ(Ordens(), "2026/1");
 }
 
+TEST_F(OrdemTest, WithGenerationOnSavingTheOrderBringsItsOpenItemsAndTheTotals) {
+  server.exec(
+      "INSERT INTO norva_mat.estoque (codigo_material, codigo_empresa, codigo_almoxarifado, ativo) VALUES"
+      " (901, 1, 1, 1), (902, 1, 1, 1);"
+      "INSERT INTO norva_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa, ativo) VALUES (1, 'CENTRAL', 1, 1)");
+  Abre();
+  auto& dialogo = *detalhe->OrdemDialogo();
+  ui.OnForm("F_Nota_Entrada_Detalhe_Ordem")
+      .Do([&](TForm&) {
+        detalhe->GERAR_ITEM_ENTRADA = 1;
+        detalhe->TabSheetItens->SetTabVisible(true);
+        dialogo.DBEdit1->SetText("2026/1");
+        dialogo.DBEdit1Exit(dialogo.DBEdit1);
+      })
+      .Click("B_Grava");
+  NaNota(101, [&](TQuery& nota) {
+    detalhe->b_add_ordemClick(nullptr);
+    EXPECT_EQ(Ordens(), "2026/1");
+    EXPECT_EQ(S("SELECT string_agg(codigo_material || ':' || quantidade, ' ' ORDER BY codigo_material)"
+                " FROM norva_mat.item_entrada WHERE sequencial_nota_entrada = 101"),
+              "901:10.0000 902:1.0000");
+    EXPECT_EQ(detalhe->Q_Item_Entrada.RecordCount(), 2);
+    EXPECT_EQ(nota.FieldByName("TOTAL_PRODUTOS").AsFloat(), 100);
+    EXPECT_EQ(nota.FieldByName("VALOR_SERVICO").AsFloat(), 50);
+  });
+}
+
 TEST_F(OrdemTest, TheNoteTotalsComeFromItsOrders) {
   server.exec(
       "INSERT INTO norva_mat.ordem_compra_entregue (sequencial_nota_entrada, numero_ordem_compra, ano_ordem_compra)"

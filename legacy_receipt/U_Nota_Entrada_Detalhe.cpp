@@ -255,6 +255,7 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
                                              .DataField = "CODIGO_MODALIDADE_TRANSPORTE"});
   CriaFrete(DS);
   CriaOrdensCompra();
+  CriaOrdensAnimaisAbastecimento();
   CriaInvoices();
 
   // Items, taxes and payables, as far as the frame reaches them.

@@ -674,6 +674,28 @@ public:
   std::string CnpjFamiliaFornecedor() const;
   TF_Nota_Entrada_Detalhe_Ordem* OrdemDialogo();
 
+  // ---------------------------------------------------------------- livestock and fuel orders
+  TUpdateSQL updOrdCompAnimais{"updOrdCompAnimais"};
+  TDataSource dsOrdCompAnimais{"dsOrdCompAnimais", &qryOrdCompAnimais};
+  TDBGrid* grdOrdCompAnimais;
+  TPopupMenu* PopupMenu15;
+  TMenuItem* MenuAdicionaAnimais;
+  TMenuItem* MenuModificaAnimais;
+  TMenuItem* MenuExcluiAnimais;
+  TQuery Q_OrdemAbastecimento{"Q_OrdemAbastecimento"};
+  TDataSource DS_OrdemAbastecimento{"DS_OrdemAbastecimento", &Q_OrdemAbastecimento};
+  TDBGrid* gridOrdemAbastecimento;
+  TMenuItem* MenuAdicionaAbastecimento;
+  void AbreOrdensAnimais();
+  void AbreOrdensAbastecimento();
+  void qryOrdCompAnimaisAfterInsert(TDataSet& DataSet);
+  void qryOrdCompAnimaisAfterOpen(TDataSet& DataSet);
+  void btnAdicionaOcClick(TObject* Sender);
+  void btnExcluiOcClick(TObject* Sender);
+  void Q_OrdemAbastecimentoAfterOpen(TDataSet& DataSet);
+  void btnAdicionaOrdemAbastecimentoClick(TObject* Sender);
+  void btnExcluiOrdemAbastecimentoClick(TObject* Sender);
+
 protected:
   double FsolicitarBoletimOcorrencia = 0;
   std::string Situacao() const;
@@ -688,6 +710,8 @@ protected:
 private:
   class TPublicacao;
   void CriaOrdensCompra();
+  void CriaOrdensAnimaisAbastecimento();
+  void ApplyOrdensAnimais();
   // PERMITE_VARIAS_ORDENS_COMPRA of the note's company: 0 = one order per note.
   bool PermiteVariasOrdens() const;
   void ApplyOrdensCompra();

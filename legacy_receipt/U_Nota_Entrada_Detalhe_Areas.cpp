@@ -5,4 +5,6 @@ void TF_Nota_Entrada_Detalhe::AbreDadosDasAreas() {
   AbreFrete();
   AbreInvoices();
   AbreOrdensCompra();
+  AbreOrdensAnimais();
+  AbreOrdensAbastecimento();
 }

@@ -249,3 +249,89 @@ TEST_F(OrdemTest, AnApportionmentTableSpreadsWhatIsLeftWithTheCentsOnTheLast) {
 }
 
 }  // namespace
+
+namespace {
+
+class OrdemGadoAbastecimentoTest : public DetalheTest {
+protected:
+  OrdemGadoAbastecimentoTest() {
+    server.exec(
+        "UPDATE norva_mat.categoria_nota_entrada SET exige_ordem_compra_animais = 1 WHERE sequencial_categoria_entrada = 41;"
+        "INSERT INTO norva_ven.entidade (id_entidade, nome, ativa) VALUES (14, 'PECUARISTA QUATRO', 1);"
+        "INSERT INTO norva_pec.pecuarista (codigo_pecuarista, id_entidade, nome) VALUES (91, 14, 'PECUARISTA QUATRO');"
+        "INSERT INTO norva_pec.propriedade_rural (id_propriedade_rural, codigo_pecuarista, descricao)"
+        " VALUES (92, 91, 'FAZENDA BOA VISTA');"
+        "INSERT INTO norva_pec.ordem_compra_gado (id_ordem_compra_gado, id_propriedade_rural, data_emissao, valor_total)"
+        " VALUES (301, 92, current_date - 2, 15000), (302, 92, current_date - 1, 0), (303, 92, current_date, 900);"
+        "INSERT INTO norva_mat.nota_entrada_ordem_compra_gado (id_nota_entrada_ord_comp_gado, sequencial_nota_entrada,"
+        " id_ordem_compra_gado) VALUES (1, 102, 301);"
+        "SELECT setval('norva_mat.sq_nota_entrada_ord_comp_gado', 10);"
+        "INSERT INTO norva_fis.cte_viagem (id_cte_viagem, codigo_empresa, data_emissao) VALUES (61, 1, current_date);"
+        "INSERT INTO norva_fis.cte_viagem_abastecimento (id_cte_viagem_abastecimento, codigo_ordem_abastecimento,"
+        " id_cte_viagem, codigo_fornecedor, data_cancelamento, sequencial_nota_entrada) VALUES"
+        " (71, 5001, 61, 21, NULL, NULL), (72, 5002, 61, 21, current_date, NULL), (73, 5003, 61, 21, NULL, 102),"
+        " (74, 5004, 61, 99, NULL, NULL)");
+  }
+  std::string Gado(int nota) {
+    return S("SELECT coalesce(string_agg(id_ordem_compra_gado::text, ',' ORDER BY id_ordem_compra_gado), '')"
+             " FROM norva_mat.nota_entrada_ordem_compra_gado WHERE sequencial_nota_entrada = " + std::to_string(nota));
+  }
+};
+
+TEST_F(OrdemGadoAbastecimentoTest, ALivestockNoteIsSavedBeforeItsFirstOrderAndTheLinkIsStoredAtOnce) {
+  Abre();
+  // Offered: orders with a value not yet on this note, newest first (301 is on another note).
+  ui.OnForm("F_PesquisaGlobal5")
+      .Do([](TForm&) {
+        EXPECT_EQ(F_PesquisaGlobal5->Query.RecordCount(), 2);
+        EXPECT_EQ(F_PesquisaGlobal5->Query.FieldByName("Número").AsInteger(), 303);
+        EXPECT_EQ(F_PesquisaGlobal5->Query.FieldByName("Pecuarista").AsString(), "PECUARISTA QUATRO");
+        ASSERT_TRUE(F_PesquisaGlobal5->Query.Locate("Número", Variant(301.0)));
+      })
+      .Click("B_OK");
+  NaNota(101, [&](TQuery& nota) {
+    detalhe->b_add_ordem_animal->SetEnabled(true);
+    nota.Edit();
+    nota.FieldByName("OBSERVACOES").SetAsString("COM GADO");
+    detalhe->btnAdicionaOcClick(nullptr);
+    EXPECT_TRUE(detalhe->valida_ordem_compra_animais);
+    EXPECT_EQ(S("SELECT observacoes FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 101"), "COM GADO");
+    EXPECT_EQ(Gado(101), "301");
+    EXPECT_EQ(detalhe->qryOrdCompAnimais.FieldByName("PROPRIEDADE").AsString(), "FAZENDA BOA VISTA");
+    EXPECT_EQ(detalhe->qryOrdCompAnimais.FieldByName("VALOR_TOTAL").DisplayText(), "15.000,00");
+
+    ui.ExpectMessage("Deseja excluir registro?").Answer(mrNo);
+    detalhe->btnExcluiOcClick(nullptr);
+    EXPECT_EQ(Gado(101), "301");
+    ui.ExpectMessage("Deseja excluir registro?").Answer(mrYes);
+    detalhe->btnExcluiOcClick(nullptr);
+    EXPECT_EQ(Gado(101), "");
+    EXPECT_EQ(Gado(102), "301") << "another note's link stays";
+  });
+}
+
+TEST_F(OrdemGadoAbastecimentoTest, AFuelOrderIsBilledAndReleasedByTheNoteColumn) {
+  server.exec("UPDATE norva_mat.categoria_nota_entrada SET exige_ordem_compra_animais = 0");
+  Abre();
+  ui.OnForm("F_PesquisaGlobal5")
+      .Do([](TForm&) {
+        EXPECT_EQ(F_PesquisaGlobal5->Query.RecordCount(), 1) << "not cancelled, unbilled, of the note's supplier";
+        EXPECT_EQ(F_PesquisaGlobal5->Query.FieldByName("Abastecimento").AsInteger(), 5001);
+      })
+      .Click("B_OK");
+  NaNota(101, [&](TQuery&) {
+    detalhe->b_add_abastecimento->SetEnabled(true);
+    detalhe->btnAdicionaOrdemAbastecimentoClick(nullptr);
+    EXPECT_EQ(S("SELECT sequencial_nota_entrada FROM norva_fis.cte_viagem_abastecimento WHERE id_cte_viagem_abastecimento = 71"),
+              "101");
+    ASSERT_EQ(detalhe->Q_OrdemAbastecimento.RecordCount(), 1);
+    EXPECT_EQ(detalhe->Q_OrdemAbastecimento.FieldByName("CODIGO_ORDEM_ABASTECIMENTO").DisplayText(), "05001");
+
+    ui.ExpectMessage("Deseja remover a Ordem de Abastecimento selecionada?").Answer(mrYes);
+    detalhe->btnExcluiOrdemAbastecimentoClick(nullptr);
+    EXPECT_EQ(S("SELECT count(*) FROM norva_fis.cte_viagem_abastecimento WHERE sequencial_nota_entrada IS NOT NULL"), "1");
+    EXPECT_TRUE(detalhe->Q_OrdemAbastecimento.IsEmpty());
+  });
+}
+
+}  // namespace

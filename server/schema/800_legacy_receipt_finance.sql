@@ -63,3 +63,38 @@ ALTER TABLE norva_mat.cotacao_compra_fornecedor
   ADD COLUMN IF NOT EXISTS id_cotacao_compra numeric(10),
   ADD COLUMN IF NOT EXISTS codigo_fornecedor numeric(10),
   ADD COLUMN IF NOT EXISTS id_condicao_pagamento_compra numeric(10);
+
+-- Livestock purchase orders a note may deliver.
+CREATE TABLE IF NOT EXISTS norva_pec.ordem_compra_gado (
+  id_ordem_compra_gado numeric(10) NOT NULL CONSTRAINT pk_ordem_compra_gado PRIMARY KEY
+);
+ALTER TABLE norva_pec.ordem_compra_gado
+  ADD COLUMN IF NOT EXISTS id_propriedade_rural numeric(10),
+  ADD COLUMN IF NOT EXISTS data_emissao timestamp(0),
+  ADD COLUMN IF NOT EXISTS valor_total numeric(15,2);
+
+-- Freight trips and the fuel supply orders of a trip; a note bills an order by naming itself
+-- in SEQUENCIAL_NOTA_ENTRADA (NULL while unbilled).
+CREATE TABLE IF NOT EXISTS norva_fis.cte_viagem (
+  id_cte_viagem numeric(10) NOT NULL CONSTRAINT pk_cte_viagem PRIMARY KEY,
+  codigo_empresa numeric(4),
+  data_emissao timestamp(0),
+  sequencial_transportadora numeric(10)
+);
+CREATE TABLE IF NOT EXISTS norva_fis.cte_viagem_abastecimento (
+  id_cte_viagem_abastecimento numeric(10) NOT NULL CONSTRAINT pk_cte_viagem_abastecimento PRIMARY KEY,
+  codigo_ordem_abastecimento numeric(10),
+  id_cte_viagem numeric(10),
+  codigo_fornecedor numeric(10),
+  data_cancelamento timestamp(0),
+  sequencial_nota_entrada numeric(10),
+  quantidade numeric(15,4),
+  valor_total numeric(15,2)
+);
+CREATE INDEX IF NOT EXISTS cte_viagem_abastecimento_nota ON norva_fis.cte_viagem_abastecimento (sequencial_nota_entrada);
+CREATE TABLE IF NOT EXISTS norva_fis.cte_carta_frete (
+  id_cte_carta_frete numeric(10) NOT NULL CONSTRAINT pk_cte_carta_frete PRIMARY KEY,
+  id_cte_viagem numeric(10),
+  numero_carta_frete numeric(10),
+  valor numeric(15,2)
+);

@@ -368,8 +368,8 @@ public:
   TDBGrid* cxGrdConferencia;
   TGroupBox* grpRecepcaoFisica;
   TDBGrid* cxGridDBRecepcaoFisica;
-  TDBGrid* cxGridDBRecepcaoFisicaDet;
-  bool cxGridLevel2Visible = false;  // the detail level of the reception grid
+  TDBGrid* cxGridDBRecepcaoFisicaDet;  // the detail level of the reception grid
+  bool cxGridLevel2Visible = false;
   TGroupBox* grpResolucao;
   TDBMemo* mmResolucaoDivergecia;
   void Q_DivergenciasBeforeOpen(TDataSet& DataSet);
@@ -378,6 +378,8 @@ public:
   void cxGrdConferenciaDBTableView1CustomDrawCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
                                                   TGridDrawState State);
   void RecepcaoFisicaDBDifPesoCustomDrawCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
+                                             TGridDrawState State);
+  void RecepcaoFisicaDBDifQtdeCustomDrawCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
                                              TGridDrawState State);
   bool existemItensCompostos();
   // Reopens the conference's datasets for the note.

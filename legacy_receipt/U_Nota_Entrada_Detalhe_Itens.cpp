@@ -340,6 +340,10 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaAfterEdit(TDataSet& d) {
 }
 
 void TF_Nota_Entrada_Detalhe::Q_Item_EntradaAfterPost(TDataSet&) {
+  // The note's saves below commit the item form's transaction; that save still commits at
+  // its end, so it gets a transaction again.
+  TDatabase& db = Q_Item_Entrada.Database();
+  const bool emTransacao = db.InTransaction();
   // 1.
   Q_Item_Entrada.ApplyUpdates();
   Q_Item_Entrada.CommitUpdates();
@@ -356,6 +360,7 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaAfterPost(TDataSet&) {
   RegeneraTributacaoAutomatica();
   // 8.
   AtualizaValorNota();
+  if (emTransacao && !db.InTransaction()) db.StartTransaction();
 }
 
 void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforeDelete(TDataSet& d) {

@@ -102,8 +102,17 @@ void TF_Nota_Entrada_Detalhe_Tributacao::HabilitaDesabilita() {
 }
 
 void TF_Nota_Entrada_Detalhe_Tributacao::cxExit(TObject*) {
-  if (!MainTable || MainTable->State() != dsInsert || !ObservacaoDaNatureza) return;
+  if (!MainTable) return;
   TQuery& linha = *MainTable;
+  // A typed line is exempt or other: any other kind chosen goes back to exempt.
+  if (cx->Enabled() && (linha.State() == dsInsert || linha.State() == dsEdit)) {
+    const double tipo = linha.FieldByName("CODIGO_TIPO_TRIBUTACAO").AsFloat();
+    if (tipo != 2 && tipo != 3) {
+      linha.FieldByName("CODIGO_TIPO_TRIBUTACAO").SetAsFloat(2);
+      cx->SetItemIndex(1);
+    }
+  }
+  if (linha.State() != dsInsert || !ObservacaoDaNatureza) return;
   linha.FieldByName("OBSERVACOES")
       .SetValue(ObservacaoDaNatureza(linha.FieldByName("CODIGO_TIPO_IMPOSTO").AsFloat(),
                                      linha.FieldByName("CODIGO_TIPO_TRIBUTACAO").AsFloat()));

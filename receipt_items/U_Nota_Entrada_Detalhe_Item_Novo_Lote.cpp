@@ -113,6 +113,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLote() {
                 {&Exclui2, "Exclui2", "Exclui", "Ctrl+Del", Bind(this, &F::Exclui2Click)}});
   DBGrid2 = Add<TDBGrid>(this, "DBGrid2", {.Parent = TabLoteValidade, .Align = alClient, .PopupMenu = PopupMenu4});
   DBGrid2->SetDataSource(&DS_LoteValidade);
+  DBGrid2->OnColExit = Bind(this, &F::DBGrid2ColExit);
   SetColumns(DBGrid2, {{.FieldName = "ID_LOTE_VALIDADE", .Title = "Nº Lote", .Width = 60, .ReadOnly = true},
                        {.FieldName = "CODIGO_PRODUTO", .Title = "Código", .Width = 70, .ReadOnly = true},
                        {.FieldName = "DESCRICAO", .Title = "Produto", .Width = 220, .ReadOnly = true},

@@ -338,7 +338,7 @@ private:
       Application->Deliver(&grid_, [&] {
         TDataSet* dataSet = grid_.DataSet();
         if (dataSet && dataSet->Active() && dataSet->RecNo() != master + 1) dataSet->SetRecNo(master + 1);
-        if (const int column = model_->GridColumn(index.column()); column >= 0) grid_.SetSelectedIndex(column);
+        if (const int column = model_->GridColumn(index.column()); column >= 0) grid_.SelectColumnByUser(column);
       });
     });
     if (view_.Alive()) ShowCurrent();

@@ -2,6 +2,8 @@
 // weights, the item sums, spreading the note's discount over the items, the automatic tax
 // lines regenerated with the typed ones kept, the defaults of a new item and the deletes.
 #include "legacy_receipt/tests/nota_entrada_detalhe_fixture.h"
+#include "legacy_receipt/U_Nota_Entrada_Detalhe_Tributacao.h"
+#include "platform/db/database.h"
 
 #include "platform/base/exceptions.h"
 #include "platform/ui/application.h"
@@ -386,6 +388,78 @@ TEST_F(ItensTest, TheServerGeneratesItemsFromWhatTheDeliveredOrdersStillHaveOpen
   server.exec("DELETE FROM norva_mat.ordem_compra_entregue; DELETE FROM norva_mat.item_entrada;");
   server.exec(gera);
   EXPECT_EQ(S("SELECT count(*) FROM norva_mat.item_entrada"), "0");
+}
+
+TEST_F(ItensTest, SavingAnItemAppliesItRefreshesTheSumsAndRegeneratesTheAutomaticLines) {
+  Item(1, 901, 100, "000", 1102, "valor_icms_st = 4");
+  server.exec("INSERT INTO norva_mat.estoque (codigo_material, codigo_almoxarifado, codigo_empresa, ativo)"
+              " VALUES (901, 1, 1, 1);"
+              "INSERT INTO norva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada,"
+              " codigo_natureza_operacao, codigo_tipo_imposto, codigo_tipo_tributacao, base_calculo, origem) VALUES"
+              " (9301, 101, '1102', 1, 1, 1, 'A'), (9302, 101, '1102', 1, 2, 7, 'M')");
+  Abre();
+  NaNota(101, [&](TQuery& nota) {
+    TQuery& i = detalhe->Q_Item_Entrada;
+    i.Edit();
+    i.FieldByName("VALOR_ICMS_ST").SetAsFloat(6);
+    i.FieldByName("FORMATO_ICMS_ST_RETIDO").SetAsString("1");
+    i.FieldByName("VALOR_ICMS_ST_RETIDO").SetAsFloat(6);
+    i.FieldByName("BASE_CALCULO_ICMS").SetAsFloat(250);
+    i.FieldByName("VALOR_ICMS_NFE").SetAsFloat(30);
+    TDatabase& db = i.Database();
+    db.StartTransaction();
+    i.Post();
+    db.Commit();
+    EXPECT_DOUBLE_EQ(nota.FieldByName("SUBSTITUICAO_ICMS").AsFloat(), 6);
+    EXPECT_DOUBLE_EQ(nota.FieldByName("VALOR_TOTAL").AsFloat(), 6) << "the products are not typed";
+  });
+  EXPECT_EQ(S("SELECT string_agg(coalesce(origem, '-') || ':' || base_calculo, ' ' ORDER BY origem)"
+              " FROM norva_mat.tributacao_entrada WHERE codigo_tipo_imposto = 1"),
+            "A:250.00 M:7.00");
+  EXPECT_EQ(S("SELECT substituicao_icms FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 101"), "6.00");
+}
+
+TEST_F(ItensTest, ATypedTaxLineStartsExemptWithTheStoredRemarkAndAFreightNoteLocksIt) {
+  server.exec("INSERT INTO norva_mat.observacao_imposto (id_observacao_imposto, sequencial_natureza_operacao,"
+              " codigo_tipo_imposto, codigo_tipo_tributacao, observacao) VALUES (1, 1102, 1, 2, 'ISENTO POR LEI')");
+  Abre();
+  NaNota(101, [&](TQuery& nota) {
+    auto& dialogo = dynamic_cast<TF_Nota_Entrada_Detalhe_Tributacao&>(*detalhe->F_Nota_Entrada_Detalhe_Tributacao);
+    TQuery& g = detalhe->Q_Grid_Tributacao;
+    detalhe->Edit1->SetText("1102");
+    detalhe->Label32->SetCaption("COMPRA PARA COMERCIALIZAÇÃO");
+    detalhe->atualizaGridsTributacao();
+    dialogo.MainTable = &g;
+    g.Insert();
+    g.FieldByName("CODIGO_TIPO_IMPOSTO").SetAsFloat(1);
+    dialogo.HabilitaDesabilita();
+    EXPECT_EQ(g.FieldByName("CODIGO_TIPO_TRIBUTACAO").AsInteger(), 2);
+    EXPECT_EQ(g.FieldByName("ORIGEM").AsString(), "M");
+    EXPECT_TRUE(dialogo.DBEdit1->Enabled());
+    EXPECT_FALSE(dialogo.DBEdit2->Enabled());
+    EXPECT_FALSE(dialogo.DBEdit3->Enabled());
+    // Only exempt or other may be chosen.
+    dialogo.cx->ChooseItem(0);
+    dialogo.cx->DoExit();
+    EXPECT_EQ(g.FieldByName("CODIGO_TIPO_TRIBUTACAO").AsInteger(), 2);
+    EXPECT_EQ(g.FieldByName("OBSERVACOES").AsString(), "ISENTO POR LEI");
+    g.FieldByName("OBSERVACOES").Clear();
+    g.FieldByName("BASE_CALCULO").SetAsFloat(80);
+    g.Post();
+    EXPECT_EQ(g.FieldByName("OBSERVACOES").AsString(), "ISENTO POR LEI");
+    EXPECT_EQ(g.FieldByName("TRIBUTACAO").AsString(), "Isentas");
+    g.ApplyUpdates();
+    g.CommitUpdates();
+    // A freight note shows its lines locked.
+    nota.FieldByName("EH_FRETE").SetAsFloat(1);
+    g.Edit();
+    dialogo.HabilitaDesabilita();
+    EXPECT_FALSE(dialogo.DBEdit1->Enabled());
+    EXPECT_FALSE(dialogo.cx->Enabled());
+    g.Cancel();
+  });
+  EXPECT_EQ(S("SELECT origem || '/' || base_calculo || '/' || codigo_natureza_operacao FROM norva_mat.tributacao_entrada"),
+            "M/80.00/1102");
 }
 
 TEST_F(ItensTest, TheLedgerFieldsRefuseWhatIsNotActive) {

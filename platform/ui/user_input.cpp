@@ -131,7 +131,7 @@ bool FocusCell(TDBGrid& grid, TColumn& column, TColumnEditor editor, bool needsE
   if (&column.Grid() != &grid || !column.Shown()) throw EUiInputRefused(cell + " não está visível");
   if (column.Editor() != editor) throw EUiInputRefused(cell + " não tem esse editor");
   if (!Focus(grid)) return false;
-  Application->Deliver(&grid, [&] { grid.SetSelectedIndex(column.Index()); });
+  Application->Deliver(&grid, [&] { grid.SelectColumnByUser(column.Index()); });
   if (grid.SelectedColumn() != &column) return false;
   if (needsEditing && !grid.CellEditable()) throw EUiInputRefused(cell + " é somente leitura");
   return true;

@@ -341,6 +341,7 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   CriaTotais();
   CriaOutrosImpostos();
   CriaEquipamento();
+  CriaBaixa();
   FirstTabField = DBEdit1;
 }
 

@@ -698,6 +698,11 @@ public:
   void btnAdicionaOrdemAbastecimentoClick(TObject* Sender);
   void btnExcluiOrdemAbastecimentoClick(TObject* Sender);
 
+  // ---------------------------------------------------------------- divergence write-off
+  TQuery Q_PermissaoBaixarDivergencias{"Q_PermissaoBaixarDivergencias"};
+  void b_baixarClick(TObject* Sender);
+  void B_SelecionarTodosClick(TObject* Sender);
+
 protected:
   double FsolicitarBoletimOcorrencia = 0;
   std::string Situacao() const;
@@ -713,6 +718,7 @@ private:
   class TPublicacao;
   void CriaOrdensCompra();
   void CriaOrdensAnimaisAbastecimento();
+  void CriaBaixa();
   void ApplyOrdensAnimais();
   // PERMITE_VARIAS_ORDENS_COMPRA of the note's company: 0 = one order per note.
   bool PermiteVariasOrdens() const;

@@ -335,3 +335,34 @@ TEST_F(OrdemGadoAbastecimentoTest, AFuelOrderIsBilledAndReleasedByTheNoteColumn)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OrdemTest, AFreightNotesCostFollowsTheDistributionsOfTheNotesItCarries) {
+  // Note 101 (100,01) carries the freight of 102 and 103, whose distributions weigh 2:1.
+  server.exec(
+      "UPDATE norva_mat.nota_entrada SET valor_total = 100.01 WHERE sequencial_nota_entrada = 101;"
+      "INSERT INTO norva_mat.frete_nota_entrada (sequencial_frete_nota_entrada, sequencial_nota_frete,"
+      " sequencial_nota_entrada) VALUES (1, 101, 102), (2, 101, 103);"
+      "INSERT INTO norva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_objeto_custo,"
+      " valor, origem) VALUES (901, 102, 81, 100, NULL), (902, 103, 81, 100, NULL), (903, 103, 82, 100, NULL)");
+  const char* gera = "SELECT norva_mat.pkg_nota_entrada_custo__gera_custo_nota_frete(101)";
+  const auto linhas = [&] {
+    return S("SELECT string_agg(codigo_objeto_custo || ':' || valor || ':' || coalesce(origem, '-'), ' '"
+             " ORDER BY codigo_objeto_custo) FROM norva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 101");
+  };
+  server.exec(gera);
+  server.exec(gera);
+  EXPECT_EQ(linhas(), "81:66.67:A 82:33.34:A") << "rewritten, not added again";
+  // A row typed by hand keeps its value; the rest is spread.
+  server.exec("DELETE FROM norva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 101;"
+              "INSERT INTO norva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada,"
+              " codigo_objeto_custo, valor, origem) VALUES (904, 101, 83, 70.01, 'M')");
+  server.exec(gera);
+  EXPECT_EQ(linhas(), "81:20.00:A 82:10.00:A 83:70.01:M");
+  // Not a freight note: nothing.
+  server.exec("SELECT norva_mat.pkg_nota_entrada_custo__gera_custo_nota_frete(104)");
+  EXPECT_EQ(S("SELECT count(*) FROM norva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 104"), "0");
+}
+
+}  // namespace

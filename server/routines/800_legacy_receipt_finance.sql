@@ -97,3 +97,70 @@ BEGIN
   END LOOP;
 END
 $$;
+
+-- NORVA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_NOTA_FRETE: the cost rows of a freight note
+-- (origin 'A', rewritten on each call): what the rows typed by hand leave of its total,
+-- spread over the cost distributions of the notes whose freight it carries in proportion
+-- to their values, in cents, the last share taking the cents left. A note that carries no
+-- freight, or whose carried notes have no distribution, gets nothing. The caller's block
+-- commits.
+CREATE OR REPLACE FUNCTION norva_mat.pkg_nota_entrada_custo__gera_custo_nota_frete(p_sequencial_nota numeric)
+RETURNS void
+LANGUAGE plpgsql
+SET search_path = pg_catalog, pg_temp
+AS $$
+DECLARE
+  v_restante numeric;
+  v_peso_total numeric;
+  v_distribuido numeric := 0;
+  v_valor numeric;
+  v_linhas integer;
+  v_linha integer := 0;
+  r record;
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM norva_mat.frete_nota_entrada f WHERE f.sequencial_nota_frete = p_sequencial_nota) THEN
+    RETURN;
+  END IF;
+  DELETE FROM norva_mat.nota_entrada_custo c
+   WHERE c.sequencial_nota_entrada = p_sequencial_nota AND c.origem = 'A';
+  SELECT coalesce(n.valor_total, 0)
+         - coalesce((SELECT sum(c.valor) FROM norva_mat.nota_entrada_custo c
+                      WHERE c.sequencial_nota_entrada = n.sequencial_nota_entrada), 0)
+    INTO v_restante
+    FROM norva_mat.nota_entrada n
+   WHERE n.sequencial_nota_entrada = p_sequencial_nota;
+  IF coalesce(v_restante, 0) <= 0 THEN
+    RETURN;
+  END IF;
+  SELECT count(*), sum(d.peso) INTO v_linhas, v_peso_total
+    FROM (SELECT sum(c.valor) AS peso
+            FROM norva_mat.frete_nota_entrada f
+            JOIN norva_mat.nota_entrada_custo c ON c.sequencial_nota_entrada = f.sequencial_nota_entrada
+           WHERE f.sequencial_nota_frete = p_sequencial_nota
+           GROUP BY c.codigo_empenho, c.codigo_objeto_custo, c.codigo_conta_contabil
+          HAVING sum(c.valor) > 0) d;
+  IF v_linhas = 0 THEN
+    RETURN;
+  END IF;
+  FOR r IN SELECT c.codigo_empenho, c.codigo_objeto_custo, c.codigo_conta_contabil, sum(c.valor) AS peso
+             FROM norva_mat.frete_nota_entrada f
+             JOIN norva_mat.nota_entrada_custo c ON c.sequencial_nota_entrada = f.sequencial_nota_entrada
+            WHERE f.sequencial_nota_frete = p_sequencial_nota
+            GROUP BY c.codigo_empenho, c.codigo_objeto_custo, c.codigo_conta_contabil
+           HAVING sum(c.valor) > 0
+            ORDER BY c.codigo_empenho, c.codigo_objeto_custo, c.codigo_conta_contabil LOOP
+    v_linha := v_linha + 1;
+    IF v_linha = v_linhas THEN
+      v_valor := v_restante - v_distribuido;
+    ELSE
+      v_valor := round(v_restante * r.peso / v_peso_total, 2);
+    END IF;
+    v_distribuido := v_distribuido + v_valor;
+    INSERT INTO norva_mat.nota_entrada_custo
+      (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, codigo_objeto_custo, codigo_conta_contabil,
+       valor, origem)
+    VALUES (nextval('norva_mat.sq_nota_entrada_custo'), p_sequencial_nota, r.codigo_empenho, r.codigo_objeto_custo,
+            r.codigo_conta_contabil, v_valor, 'A');
+  END LOOP;
+END
+$$;

@@ -96,6 +96,13 @@ void TF_Nota_Entrada_Detalhe::CriaOrdensCompra() {
 }
 
 void TF_Nota_Entrada_Detalhe::AbreOrdensCompra() {
+  // An imported note detaches the order buttons when the form locks it; each note shown
+  // starts with them attached again, or one imported note would leave them dead for the rest.
+  using F = TF_Nota_Entrada_Detalhe;
+  b_add_ordem->OnClick = Bind(this, &F::b_add_ordemClick);
+  b_exclui_ordem->OnClick = Bind(this, &F::b_exclui_ordemClick);
+  b_add_ordem_animal->OnClick = Bind(this, &F::btnAdicionaOcClick);
+  b_exclui_ordem_animal->OnClick = Bind(this, &F::btnExcluiOcClick);
   Q_Ordem_Compra_Entregue.Close();
   Q_Ordem_Compra_Entregue.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
   Q_Ordem_Compra_Entregue.Open();

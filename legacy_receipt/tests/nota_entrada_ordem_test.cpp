@@ -366,3 +366,19 @@ TEST_F(OrdemTest, AFreightNotesCostFollowsTheDistributionsOfTheNotesItCarries) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OrdemTest, AnImportedNoteLeavesTheOrderButtonsAttachedForTheNextNote) {
+  server.exec("UPDATE norva_mat.nota_entrada SET importada = 1 WHERE sequencial_nota_entrada = 102");
+  Abre();
+  // Closing a note with divergences asks first.
+  ui.ExpectMessage("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?").Answer(mrYes);
+  NaNota(102, [&](TQuery&) { EXPECT_FALSE(detalhe->b_add_ordem->OnClick); });
+  NaNota(101, [&](TQuery&) {
+    EXPECT_TRUE(detalhe->b_add_ordem->OnClick);
+    EXPECT_TRUE(detalhe->b_exclui_ordem_animal->OnClick);
+  });
+}
+
+}  // namespace

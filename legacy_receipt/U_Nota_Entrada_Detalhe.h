@@ -472,6 +472,26 @@ public:
   // SITUACAO of the NF-e the note refers to; "D" when it has none.
   std::string retornaSituacaoNfe(double sequencial_nota);
 
+  // ---------------------------------------------------------------- header fields
+  TSpeedButton* B_ModeloDocumento;
+  TLabel* lblTimbrado;
+  TDBEdit* DBETimbrado;
+  TSpeedButton* b_solicitante;
+  void DBEdtModeloDocumentoExit(TObject* Sender);
+  void B_ModeloDocumentoClick(TObject* Sender);
+  void configuraNotaEnergia();
+  void DBEdit3Exit(TObject* Sender);
+  void DBETimbradoExit(TObject* Sender);
+  void DBEdit32Exit(TObject* Sender);
+  void b_propriedadeClick(TObject* Sender);
+  void DBEdit31Exit(TObject* Sender);
+  void b_indiceClick(TObject* Sender);
+  void DBEditSolicitanteExit(TObject* Sender);
+  void b_solicitanteClick(TObject* Sender);
+  void Edit1Exit(TObject* Sender);
+  void CampoCabecalhoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  double arredondaDecimais(unsigned char casas, double valor);
+
   // ---------------------------------------------------------------- import data
   // The current item's import declaration (Q_Item_Entrada); the first gap is refused.
   void validaDadosImportacao();
@@ -504,7 +524,6 @@ public:
   virtual void AtualizaValorNota() {}
   virtual void PesoNota() {}
   virtual void verifica_conta_contabil() {}
-  virtual void configuraNotaEnergia() {}
   virtual void atualizaGridsTributacao() {}
   virtual void controlaBotoesTitulosPagar() {}
   virtual void alternaCamposTransparentes();
@@ -541,6 +560,7 @@ private:
   void CriaFrete(TDataSource* DS);
   void CriaInvoices();
   void CriaChaveSefaz();
+  void CriaCabecalho();
   void ExecutaChaveSefaz(void (TConsultaChaveAcesso::*Passo)());
   std::unique_ptr<TPublicacao> publicacao_;
 };

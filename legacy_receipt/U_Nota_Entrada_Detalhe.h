@@ -531,7 +531,9 @@ public:
   virtual bool verificaBOVendaCartao() { return false; }
   virtual bool verificaNovaDevolucaoFinanceira();
   virtual void validaRegraFinanceira() {}
-  virtual void enviaReclassificacaoNota(int) {}
+  // The commit hook: announces a close ("I") or reopen ("D") to the reclassification
+  // webhook once; a failed announcement fails the save.
+  void enviaReclassificacaoNota(int op);
   virtual void b_gera_tributacaoClick(TObject*) {}
   // The invoices' footer sum as last drawn; the note's own total before that.
   double valor_total_invoice();

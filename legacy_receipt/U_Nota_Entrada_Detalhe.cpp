@@ -332,6 +332,13 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
       "   AND (DATA_INICIAL IS NULL OR DATA_INICIAL <= CAST(:DATA_ENTRADA AS TIMESTAMP))");
   Q_UF.SQL.SetText("SELECT /*PRG #1754*/ UF FROM NORVA_MAT.ESTADO UNION ALL SELECT NULL FROM DUAL ORDER BY 1");
 
+  CriaItens();
+  CriaItemChecagem();
+  CriaContabil(DS);
+  CriaImpostos();
+  CriaTotais();
+  CriaOutrosImpostos();
+  CriaEquipamento();
   FirstTabField = DBEdit1;
 }
 
@@ -343,11 +350,11 @@ void TF_Nota_Entrada_Detalhe::FormCreate(TObject* Sender) {
   FreteDialogo();
   F_Nota_Entrada_Detalhe_Ordem = CriaEntrada("TF_Nota_Entrada_Detalhe_Ordem", semDono);
   F_Nota_Entrada_Detalhe_Item = CriaEntrada("TF_Nota_Entrada_Detalhe_Item", semDono);
-  F_Nota_Entrada_Detalhe_Outra_Tributacao = CriaEntrada("TF_Nota_Entrada_Detalhe_Outra_Tributacao", semDono);
+  CriaDialogoOutraTributacao();
   F_Consulta_Divergencia_Detalhe = MakeComponent<TF_Consulta_Divergencia_Detalhe>(nullptr).release();
   F_Nota_Entrada_Detalhe_Custo = CriaEntrada("TF_Nota_Entrada_Detalhe_Custo", semDono);
-  F_Nota_Entrada_Detalhe_Historico_Equipamento = CriaEntrada("TF_Nota_Entrada_Detalhe_Historico_Equipamento", semDono);
-  F_Nota_Entrada_Detalhe_Tributacao = CriaEntrada("TF_Nota_Entrada_Detalhe_Tributacao", semDono);
+  CriaDialogoEquipamento();
+  CriaDialogoTributacao();
   F_Nota_Entrada_Detalhe_Anexos = CriaEntrada("TF_Nota_Entrada_Detalhe_Anexos", semDono);
   // The designed place suits screens of about 800 pixels; any other is centred.
   if (Screen->Width() < 780 || Screen->Width() > 820)

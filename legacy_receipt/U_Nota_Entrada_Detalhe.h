@@ -25,6 +25,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class TF_Nota_Entrada_Frete;
 
@@ -366,8 +367,8 @@ public:
   TDBGrid* cxGrdConferencia;
   TGroupBox* grpRecepcaoFisica;
   TDBGrid* cxGridDBRecepcaoFisica;
-  TDBGrid* cxGridDBRecepcaoFisicaDet;
-  bool cxGridLevel2Visible = false;  // the detail level of the reception grid
+  TDBGrid* cxGridDBRecepcaoFisicaDet;  // the detail level of the reception grid
+  bool cxGridLevel2Visible = false;
   TGroupBox* grpResolucao;
   TDBMemo* mmResolucaoDivergecia;
   void Q_DivergenciasBeforeOpen(TDataSet& DataSet);
@@ -376,6 +377,8 @@ public:
   void cxGrdConferenciaDBTableView1CustomDrawCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
                                                   TGridDrawState State);
   void RecepcaoFisicaDBDifPesoCustomDrawCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
+                                             TGridDrawState State);
+  void RecepcaoFisicaDBDifQtdeCustomDrawCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
                                              TGridDrawState State);
   bool existemItensCompostos();
   // Reopens the conference's datasets for the note.
@@ -516,15 +519,144 @@ public:
   void Q_NotaEntradaInvoiceAfterPost(TDataSet& DataSet);
   void AbreInvoices();
 
+  // ---------------------------------------------------------------- items
+  TUpdateSQL Upd_Item_Entrada{"Upd_Item_Entrada"};
+  TQuery Q_VerificaLoteValidade{"Q_VerificaLoteValidade"};
+  TQuery Q_Total_Custo{"Q_Total_Custo"};
+  TPopupMenu* PopupItens;
+  TMenuItem* Adiciona3;
+  TMenuItem* Modifica3;
+  TMenuItem* Exclui3;
+  TMenuItem* Seleciona3;
+  void b_add_itemClick(TObject* Sender);
+  void b_modifica_itemClick(TObject* Sender);
+  void b_exclui_itemClick(TObject* Sender);
+  void Q_Item_EntradaAfterOpen(TDataSet& DataSet);
+  void Q_Item_EntradaAfterInsert(TDataSet& DataSet);
+  void Q_Item_EntradaAfterEdit(TDataSet& DataSet);
+  void Q_Item_EntradaAfterPost(TDataSet& DataSet);
+  void Q_Item_EntradaBeforeDelete(TDataSet& DataSet);
+  void Q_Item_EntradaAfterDelete(TDataSet& DataSet);
+  // Deletes the note's rate-difference payable titles when the company generates them.
+  void excluiTitulosPagarDifal(double CodigoEmpresa, double SequencialNota);
+
+  // ---------------------------------------------------------------- tax lines
+  TQuery Q_Grid_Tributacao{"Q_Grid_Tributacao"};
+  TUpdateSQL UpdateSQL1{"UpdateSQL1"};
+  TDataSource ds_grid_tributacao{"ds_grid_tributacao", &Q_Grid_Tributacao};
+  TPanel* PanelTributacao;
+  TDBGrid* DBGrid4;
+  TSpeedButton* b_adiciona_tributacao;
+  TSpeedButton* b_exclui_tributacao;
+  TPopupMenu* PopupTributacao;
+  TMenuItem* Adiciona4;
+  TMenuItem* Exclui4;
+  // The remark of a CFOP, tax and taxation kind for the company (a row without company
+  // serves all); an empty text when none.
+  Variant Observacao_Imposto(double CFOP, double Tipo_Imposto, double Tipo_Tributacao, double Codigo_empresa);
+  void atualizaGridsTributacao();
+  void b_adiciona_tributacaoClick(TObject* Sender);
+  void b_exclui_tributacaoClick(TObject* Sender);
+  void Q_Grid_TributacaoAfterOpen(TDataSet& DataSet);
+  void Q_Grid_TributacaoAfterInsert(TDataSet& DataSet);
+  void Q_Grid_TributacaoBeforePost(TDataSet& DataSet);
+  void ds_grid_tributacaoDataChange(TObject* Sender, TField* Field);
+  void DBGrid4CellClick(TObject* Sender);
+  void DBGrid4KeyPress(TObject* Sender, char32_t& Key);
+
+  // ---------------------------------------------------------------- other and withheld taxes
+  TQuery Q_Outra_Tributacao{"Q_Outra_Tributacao"};
+  TUpdateSQL Upd_Outra_Tributacao{"Upd_Outra_Tributacao"};
+  TDataSource DS_Outra_Tributacao{"DS_Outra_Tributacao", &Q_Outra_Tributacao};
+  TPanel* PanelOutrosImpostos;
+  TDBGrid* DBGrid5;
+  TSpeedButton* b_add_tributacao;
+  TSpeedButton* b_modifica_tributacao;
+  TSpeedButton* b_del_tributacao;
+  TPopupMenu* PopupOutrosImpostos;
+  TMenuItem* Adiciona5;
+  TMenuItem* Modifica5;
+  TMenuItem* Exclui5;
+  // Reopens the other taxes for the note, its company's country and its freight flag.
+  void AbreOutrasTributacoes();
+  void b_add_tributacaoClick(TObject* Sender);
+  void b_modifica_tributacaoClick(TObject* Sender);
+  void b_del_tributacaoClick(TObject* Sender);
+  void Q_Outra_TributacaoAfterScroll(TDataSet& DataSet);
+  void Q_Outra_TributacaoAfterInsert(TDataSet& DataSet);
+  void Q_Outra_TributacaoBeforePost(TDataSet& DataSet);
+  void Q_Outra_TributacaoAfterPost(TDataSet& DataSet);
+  // False, after listing them, when a withheld tax of the note that generates a title has no
+  // title parameters for the note's company.
+  bool Valida_GeracaoTitPagar_ImpostosRetidos(double Sequencial_Nota_Entrada);
+
+  // ---------------------------------------------------------------- accounting fields
+  TLabel* LabelEmpenho;
+  TDBEdit* DBEdit23;  // commitment, or ledger account with the unified chart
+  TSpeedButton* b_empenho;
+  TDBText* DBTextEmpenho;
+  TLabel* LabelObjetoCusto;
+  TDBEdit* DBEdit24;  // cost object
+  TSpeedButton* b_objeto_custo;
+  TDBText* DBTextObjetoCusto;
+  void DBEdit23Exit(TObject* Sender);
+  void DBEdit24Exit(TObject* Sender);
+  void DBEdit23KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void DBEdit24KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+
+  // ---------------------------------------------------------------- item checks
+  // Completes the current item's derived columns; aborts after its message when one is wrong.
+  void BeforePostItemEntrada();
+  // True when the item's cost distribution adds up to its value, or only a warning was due.
+  bool Verifica_RateioItem();
+  // The warehouse's name when it belongs to the company, holds the material and is active for
+  // it; empty after an error message otherwise.
+  std::string ValidaAlmoxarifado(double codigo_almoxarifado, double codigo_empresa, double codigo_material);
+  void Q_Item_EntradaBeforePost(TDataSet& DataSet);
+  // Whether the note's return report has order items shipped loose.
+  TQuery Q_ItemPedidoBO{"Q_ItemPedidoBO"};
+
+  // ---------------------------------------------------------------- equipment history
+  TQuery Q_HistoricoEquip{"Q_HistoricoEquip"};
+  TUpdateSQL Upd_HistoricoEquip{"Upd_HistoricoEquip"};
+  TDataSource DS_HistoricoEquip{"DS_HistoricoEquip", &Q_HistoricoEquip};
+  TPanel* PanelEquipamento;
+  TSpeedButton* b_AdicionaHistorico;
+  TSpeedButton* b_ModificaHist;
+  TSpeedButton* b_ExcluiHistorico;
+  TPopupMenu* PopupEquipamento;
+  TMenuItem* Adiciona9;
+  TMenuItem* Modifica9;
+  TMenuItem* Exclui9;
+  TDBGrid* DBGrid9;
+  void AbreHistoricoEquipamento();
+  void b_AdicionaHistoricoClick(TObject* Sender);
+  void b_ModificaHistClick(TObject* Sender);
+  void b_ExcluiHistoricoClick(TObject* Sender);
+  void Q_HistoricoEquipAfterInsert(TDataSet& DataSet);
+  void Q_HistoricoEquipBeforePost(TDataSet& DataSet);
+
+  // ---------------------------------------------------------------- totals
+  TSpeedButton* b_gera_tributacao;  // "Processar" of the taxes tab
+  // The note total from its amounts; never raises (a failed sum leaves 0).
+  void Valor_Total();
+  // The item sums of ICMS substitution, freight and import tax into the note, saved.
+  void AtualizaValorNota();
+  // Spreads a changed note discount or expenses over the items.
+  void RecalculaImpostoItens();
+  void PesoNota();
+  void b_gera_tributacaoClick(TObject* Sender);
+  void DBEdit8Exit(TObject* Sender);
+  void DBEdit26Exit(TObject* Sender);
+  void DBEdit27Exit(TObject* Sender);
+  void DBEdit29Exit(TObject* Sender);
+  // Replaces the note's automatic tax lines by the server's (typed lines stay); commits.
+  void RegeneraTributacaoAutomatica();
+
   // ---------------------------------------------------------------- other areas
   // Routines the frame and the areas above call whose bodies belong to other areas; each
   // does nothing until its area is in the form.
-  virtual void Valor_Total() {}
-  virtual void RecalculaImpostoItens() {}
-  virtual void AtualizaValorNota() {}
-  virtual void PesoNota() {}
   virtual void verifica_conta_contabil() {}
-  virtual void atualizaGridsTributacao() {}
   virtual void controlaBotoesTitulosPagar() {}
   virtual void alternaCamposTransparentes();
   virtual void atualizaTransportadoraCTe() {}
@@ -534,7 +666,6 @@ public:
   // The commit hook: announces a close ("I") or reopen ("D") to the reclassification
   // webhook once; a failed announcement fails the save.
   void enviaReclassificacaoNota(int op);
-  virtual void b_gera_tributacaoClick(TObject*) {}
   // The invoices' footer sum as last drawn; the note's own total before that.
   double valor_total_invoice();
   // The child datasets each area opens when the form shows (documents, costs, invoices,
@@ -554,6 +685,29 @@ protected:
 
 private:
   class TPublicacao;
+  void reprocessaItens();
+  void CriaItens();
+  void CriaTotais();
+  void CriaItemChecagem();
+  void CriaContabil(TDataSource* DS);
+  void CriaImpostos();
+  void CriaDialogoTributacao();
+  void CriaOutrosImpostos();
+  void CriaEquipamento();
+  void CriaDialogoEquipamento();
+  void CriaBotoesOutrosImpostos();
+  TF_DetailGrid2* DialogoOutraTributacao() const;
+  void CriaDialogoOutraTributacao();
+  // Whether the other-tax dialog asks for a retention code.
+  bool PainelCodigoRetencaoVisivel() const;
+  void AbreGridTributacao();
+  // The older item form when it is in the module (it edits Q_Item_Entrada).
+  TF_DetailGrid2* FormItem() const;
+  void ReabreItens();
+  // The keys of the grid's selected items, in the dataset's order.
+  std::vector<double> ItensSelecionados();
+  void ExcluiItemAtual();
+  bool PaisSemIpiProprio() const;
   void CriaPartes(TDataSource* DS);
   void CriaConferencia();
   void CriaBoletim(TDataSource* DS);

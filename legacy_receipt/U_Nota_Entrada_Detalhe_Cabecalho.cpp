@@ -329,6 +329,7 @@ void TF_Nota_Entrada_Detalhe::DBEditSolicitanteExit(TObject*) {
 
 void TF_Nota_Entrada_Detalhe::Edit1Exit(TObject*) {
   const std::string texto = Trim(Edit1->Text());
+  b_gera_tributacao->SetEnabled(!texto.empty() && texto != "0");
   if (texto.empty()) return;
   TQuery cfop("Q_CFOP");
   cfop.DatabaseName = "Data_Base";

@@ -4,6 +4,7 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
 
 #include "core/config_routines.h"
+#include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/ui/declare.h"
 
@@ -52,33 +53,42 @@ void TF_Nota_Entrada_Detalhe::CriaConferencia() {
   cxGridDBRecepcaoFisica = Add<TDBGrid>(this, "cxGridDBRecepcaoFisica",
                                         {.Parent = grpRecepcaoFisica, .Align = alClient, .ReadOnly = true,
                                          .DataSource = &DS_DivergenciaRecepcaoFisica});
+  // Bands by position: 6 "NF Saída" stands for the return reports' shipments, 7 and 8 for
+  // the complement and return notes (PageControl1Change swaps them).
+  SetBands(cxGridDBRecepcaoFisica, {{.Caption = "Produto"}, {.Caption = "Nota Fiscal"}, {.Caption = "Recepção"},
+                                    {.Caption = "Refaturamento"}, {.Caption = "Ajus.Entrada(-)"},
+                                    {.Caption = "Ajus.Saída(+)"}, {.Caption = "NF Saída"}, {.Caption = "NF Compl."},
+                                    {.Caption = "NF Dev."}, {.Caption = "Diferença", .Highlighted = true}});
   SetColumns(cxGridDBRecepcaoFisica,
-             {{.FieldName = "PRODUTO", .Title = "Produto", .Width = 193},
-              {.FieldName = "TOLERANCIA_DESC", .Title = "Tolerância"},
-              {.FieldName = "CODIGO_UNIDADE_MEDIDA", .Title = "Unidade"},
-              {.FieldName = "QTDE_NOTA", .Title = "Pç"},
-              {.FieldName = "PESO_NOTA", .Title = "Kg"},
-              {.FieldName = "QTDE_RECEPCAO", .Title = "Pç"},
-              {.FieldName = "PESO_RECEPCAO", .Title = "Kg"},
-              {.FieldName = "QTDE_REFATURAMENTO", .Title = "Pç"},
-              {.FieldName = "PESO_REFATURAMENTO", .Title = "Kg"},
-              {.FieldName = "AJUSTE_ENTRADA_PC", .Title = "Pç"},
-              {.FieldName = "AJUSTE_ENTRADA", .Title = "Kg"},
-              {.FieldName = "AJUSTE_SAIDA_PC", .Title = "Pç"},
-              {.FieldName = "AJUSTE_SAIDA", .Title = "Kg"},
-              {.FieldName = "QUANTIDADE_SAIDA", .Title = "Pç", .Visible = false},
-              {.FieldName = "PESO_SAIDA", .Title = "Kg", .Visible = false},
-              {.FieldName = "QTDE_NF_COMPLEMENTO", .Title = "Pç"},
-              {.FieldName = "PESO_NF_COMPLEMENTO", .Title = "Kg"},
-              {.FieldName = "QTDE_NF_DEVOLUCAO", .Title = "Pç"},
-              {.FieldName = "PESO_NF_DEVOLUCAO", .Title = "Kg"},
-              {.FieldName = "DIFERENCA_QTDE", .Title = "Pç"},
-              {.FieldName = "DIFERENCA_PESO", .Title = "Kg"}});
-  cxGridDBRecepcaoFisica->OnDrawColumnCell = Bind(this, &F::RecepcaoFisicaDBDifPesoCustomDrawCell);
-  cxGridDBRecepcaoFisicaDet = Add<TDBGrid>(this, "cxGridDBRecepcaoFisicaDet",
-                                           {.Parent = grpRecepcaoFisica, .Align = alBottom, .Height = 100,
-                                            .Visible = false, .ReadOnly = true,
-                                            .DataSource = &DS_DivergenciaRecepcaoFisicaDet});
+             {{.FieldName = "PRODUTO", .Title = "Produto", .Width = 193, .Band = "Produto"},
+              {.FieldName = "TOLERANCIA_DESC", .Title = "Tolerância", .Band = "Produto"},
+              {.FieldName = "CODIGO_UNIDADE_MEDIDA", .Title = "Unidade", .Band = "Produto"},
+              {.FieldName = "QTDE_NOTA", .Title = "Pç", .Band = "Nota Fiscal"},
+              {.FieldName = "PESO_NOTA", .Title = "Kg", .Band = "Nota Fiscal"},
+              {.FieldName = "QTDE_RECEPCAO", .Title = "Pç", .Band = "Recepção"},
+              {.FieldName = "PESO_RECEPCAO", .Title = "Kg", .Band = "Recepção"},
+              {.FieldName = "QTDE_REFATURAMENTO", .Title = "Pç", .Band = "Refaturamento"},
+              {.FieldName = "PESO_REFATURAMENTO", .Title = "Kg", .Band = "Refaturamento"},
+              {.FieldName = "AJUSTE_ENTRADA_PC", .Title = "Pç", .Band = "Ajus.Entrada(-)"},
+              {.FieldName = "AJUSTE_ENTRADA", .Title = "Kg", .Band = "Ajus.Entrada(-)"},
+              {.FieldName = "AJUSTE_SAIDA_PC", .Title = "Pç", .Band = "Ajus.Saída(+)"},
+              {.FieldName = "AJUSTE_SAIDA", .Title = "Kg", .Band = "Ajus.Saída(+)"},
+              {.FieldName = "QUANTIDADE_SAIDA", .Title = "Pç", .Visible = false, .Band = "NF Saída"},
+              {.FieldName = "PESO_SAIDA", .Title = "Kg", .Visible = false, .Band = "NF Saída"},
+              {.FieldName = "QTDE_NF_COMPLEMENTO", .Title = "Pç", .Band = "NF Compl."},
+              {.FieldName = "PESO_NF_COMPLEMENTO", .Title = "Kg", .Band = "NF Compl."},
+              {.FieldName = "QTDE_NF_DEVOLUCAO", .Title = "Pç", .Band = "NF Dev."},
+              {.FieldName = "PESO_NF_DEVOLUCAO", .Title = "Kg", .Band = "NF Dev."},
+              {.FieldName = "DIFERENCA_QTDE", .Title = "Pç", .Band = "Diferença",
+               .OnCustomDrawCell = Bind(this, &F::RecepcaoFisicaDBDifQtdeCustomDrawCell)},
+              {.FieldName = "DIFERENCA_PESO", .Title = "Kg", .Band = "Diferença",
+               .OnCustomDrawCell = Bind(this, &F::RecepcaoFisicaDBDifPesoCustomDrawCell)}});
+  cxGridDBRecepcaoFisica->Bands(6)->SetVisible(false);
+  // The components of a composed product, under it.
+  cxGridDBRecepcaoFisicaDet = cxGridDBRecepcaoFisica->AddDetailLevel(
+      "cxGridDBRecepcaoFisicaDet", &DS_DivergenciaRecepcaoFisicaDet, "CODIGO_MATERIAL", "CODIGO_MATERIAL_PAI");
+  cxGridDBRecepcaoFisicaDet->SetOptions(cxGridDBRecepcaoFisicaDet->Options() - dgTitles);
+  cxGridDBRecepcaoFisica->SetDetailVisible(false);
   grpResolucao = Add<TGroupBox>(this, "grpResolucao", {.Parent = grpRecepcaoFisica, .Align = alRight, .Width = 200,
                                                        .Caption = "Resolução da Divergência"});
   mmResolucaoDivergecia = Add<TDBMemo>(this, "mmResolucaoDivergecia",
@@ -172,7 +182,9 @@ void TF_Nota_Entrada_Detalhe::CriaConferencia() {
     return std::string("SUM(CASE WHEN D.CODIGO_UNIDADE_MEDIDA = 'KG' THEN D.") + coluna + " ELSE 0 END) " + coluna;
   };
   Q_DivergenciaRecepcaoFisicaDet.SQL.SetText(
-      "SELECT /*PRG #1754*/ '    ' || D.PRODUTO PRODUTO, D.DESCRICAO_MATERIAL, D.CODIGO_UNIDADE_MEDIDA,\n"
+      "SELECT /*PRG #1754*/ '    ' || D.PRODUTO PRODUTO, D.DESCRICAO_MATERIAL, CAST(NULL AS VARCHAR(9)) TOLERANCIA_DESC,\n"
+      "       D.CODIGO_UNIDADE_MEDIDA, 0 AJUSTE_ENTRADA_PC, 0 AJUSTE_SAIDA_PC, 0 QUANTIDADE_SAIDA, 0 PESO_SAIDA,\n"
+      "       CAST(NULL AS NUMERIC) DIFERENCA_QTDE, CAST(NULL AS NUMERIC) DIFERENCA_PESO,\n"
       "       D.CODIGO_MATERIAL_PAI, D.CODIGO_MATERIAL, 0 PESO_NOTA, 0 QTDE_NOTA,\n"
       "       " + peso("PESO_RECEPCAO") + ", SUM(D.QTDE_RECEPCAO) QTDE_RECEPCAO,\n"
       "       " + peso("PESO_REFATURAMENTO") + ", SUM(D.QTDE_REFATURAMENTO) QTDE_REFATURAMENTO,\n"
@@ -195,7 +207,9 @@ void TF_Nota_Entrada_Detalhe::CriaConferencia() {
       " GROUP BY D.PRODUTO, D.DESCRICAO_MATERIAL, D.CODIGO_UNIDADE_MEDIDA, D.CODIGO_MATERIAL_PAI, D.CODIGO_MATERIAL\n"
       " ORDER BY D.CODIGO_MATERIAL_PAI, D.CODIGO_MATERIAL");
   Q_DivergenciaRecepcaoFisicaDet.AfterOpen = Bind(this, &F::Q_DivergenciaRecepcaoFisicaDetAfterOpen);
+  // The detail's columns stand under the master's, one for one.
   SetColumns(cxGridDBRecepcaoFisicaDet, {{.FieldName = "PRODUTO", .Title = "Produto", .Width = 193},
+                                         {.FieldName = "TOLERANCIA_DESC", .Title = "Tolerância"},
                                          {.FieldName = "CODIGO_UNIDADE_MEDIDA", .Title = "Unidade"},
                                          {.FieldName = "QTDE_NOTA", .Title = "Pç"},
                                          {.FieldName = "PESO_NOTA", .Title = "Kg"},
@@ -203,12 +217,18 @@ void TF_Nota_Entrada_Detalhe::CriaConferencia() {
                                          {.FieldName = "PESO_RECEPCAO", .Title = "Kg"},
                                          {.FieldName = "QTDE_REFATURAMENTO", .Title = "Pç"},
                                          {.FieldName = "PESO_REFATURAMENTO", .Title = "Kg"},
-                                         {.FieldName = "QTDE_AJUSTE_ENTRADA", .Title = "Pç"},
-                                         {.FieldName = "QTDE_AJUSTE_SAIDA", .Title = "Pç"},
+                                         {.FieldName = "AJUSTE_ENTRADA_PC", .Title = "Pç"},
+                                         {.FieldName = "QTDE_AJUSTE_ENTRADA", .Title = "Kg"},
+                                         {.FieldName = "AJUSTE_SAIDA_PC", .Title = "Pç"},
+                                         {.FieldName = "QTDE_AJUSTE_SAIDA", .Title = "Kg"},
+                                         {.FieldName = "QUANTIDADE_SAIDA", .Title = "Pç", .Visible = false},
+                                         {.FieldName = "PESO_SAIDA", .Title = "Kg", .Visible = false},
                                          {.FieldName = "QTDE_COMPLEMENTO", .Title = "Pç"},
                                          {.FieldName = "PESO_COMPLEMENTO", .Title = "Kg"},
                                          {.FieldName = "QTDE_DEVOLUCAO", .Title = "Pç"},
-                                         {.FieldName = "PESO_DEVOLUCAO", .Title = "Kg"}});
+                                         {.FieldName = "PESO_DEVOLUCAO", .Title = "Kg"},
+                                         {.FieldName = "DIFERENCA_QTDE", .Title = "Pç"},
+                                         {.FieldName = "DIFERENCA_PESO", .Title = "Kg"}});
   Q_Divergencias.SQL.SetText("SELECT /*PRG #1754*/ D.SEQUENCIAL_NOTA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA D\n"
                              " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND D.TIPO_DIVERGENCIA = 'RF'");
   Q_Divergencias.BeforeOpen = Bind(this, &F::Q_DivergenciasBeforeOpen);
@@ -219,14 +239,14 @@ void TF_Nota_Entrada_Detalhe::AbreConferencia() {
   Q_Compra.Close();
   Q_Compra.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(chave);
   Q_Compra.Open();
+  cxGridLevel2Visible = existemItensCompostos();
+  cxGridDBRecepcaoFisica->SetDetailVisible(cxGridLevel2Visible);
   Q_DivergenciaRecepcaoFisica.Close();
   Q_DivergenciaRecepcaoFisica.ParamByName("P_SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(chave);
   Q_DivergenciaRecepcaoFisica.Open();
   Q_DivergenciaRecepcaoFisicaDet.Close();
   Q_DivergenciaRecepcaoFisicaDet.ParamByName("p_sequencial_nota").SetAsFloat(chave);
   Q_DivergenciaRecepcaoFisicaDet.Open();
-  cxGridLevel2Visible = existemItensCompostos();
-  cxGridDBRecepcaoFisicaDet->SetVisible(cxGridLevel2Visible);
 }
 
 void TF_Nota_Entrada_Detalhe::Q_DivergenciasBeforeOpen(TDataSet&) {
@@ -259,6 +279,13 @@ void TF_Nota_Entrada_Detalhe::Q_DivergenciaRecepcaoFisicaDetAfterOpen(TDataSet&)
           "#,###,###,##0.000");
   formata({"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_DEVOLUCAO", "QTDE_COMPLEMENTO"}, "#,###,###,##0.00");
   formata({"QTDE_REFATURAMENTO"}, "#,###,###,##0");
+  // Every product with components shows them, from the first row on.
+  try {
+    if (Q_DivergenciaRecepcaoFisica.Active() && !q.IsEmpty()) cxGridDBRecepcaoFisica->ExpandAll();
+  } catch (const Exception&) {
+    // A product that cannot expand stays closed.
+  }
+  if (Q_DivergenciaRecepcaoFisica.Active()) Q_DivergenciaRecepcaoFisica.First();
 }
 
 // The selected row white on navy; obligatory divergences red, the others black.
@@ -274,22 +301,24 @@ void TF_Nota_Entrada_Detalhe::cxGrdConferenciaDBTableView1CustomDrawCell(TObject
   cxGrdConferencia->DefaultDrawColumnCell(Rect, DataCol, Column, State);
 }
 
-// A negative weight difference red and bold.
-void TF_Nota_Entrada_Detalhe::RecepcaoFisicaDBDifPesoCustomDrawCell(TObject*, const TRect& Rect, int DataCol,
-                                                                    TColumn* Column, TGridDrawState State) {
+// A negative weight difference red and bold; the selected row white on navy, regular.
+void TF_Nota_Entrada_Detalhe::RecepcaoFisicaDBDifPesoCustomDrawCell(TObject*, const TRect&, int, TColumn*,
+                                                                    TGridDrawState State) {
   TCanvas& canvas = *cxGridDBRecepcaoFisica->Canvas();
   if (State.Contains(gdSelected)) {
     canvas.Brush()->SetColor(static_cast<TColor>(6956042));
     canvas.Font()->SetColor(clWhite);
     canvas.Font()->SetStyle({});
-  } else if (Column && Column->FieldName() == "DIFERENCA_PESO") {
-    const bool negativa = Q_DivergenciaRecepcaoFisica.Active() &&
-                          Q_DivergenciaRecepcaoFisica.FieldByName("DIFERENCA_PESO").AsFloat() < 0;
-    canvas.Font()->SetColor(negativa ? clRed : clBlack);
-    canvas.Font()->SetStyle(negativa ? TFontStyles{fsBold} : TFontStyles{});
+    return;
   }
-  cxGridDBRecepcaoFisica->DefaultDrawColumnCell(Rect, DataCol, Column, State);
+  const bool negativa = Q_DivergenciaRecepcaoFisica.Active() &&
+                        Q_DivergenciaRecepcaoFisica.FieldByName("DIFERENCA_PESO").AsFloat() < 0;
+  canvas.Font()->SetColor(negativa ? clRed : clBlack);
+  canvas.Font()->SetStyle(negativa ? TFontStyles{fsBold} : TFontStyles{});
 }
+
+void TF_Nota_Entrada_Detalhe::RecepcaoFisicaDBDifQtdeCustomDrawCell(TObject*, const TRect&, int, TColumn*,
+                                                                    TGridDrawState) {}
 
 bool TF_Nota_Entrada_Detalhe::existemItensCompostos() {
   const double chave = ::F_Nota_Entrada ? ::F_Nota_Entrada->Q_Nota_Entrada().FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat()

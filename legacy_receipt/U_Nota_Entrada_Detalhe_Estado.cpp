@@ -218,15 +218,36 @@ void TF_Nota_Entrada_Detalhe::PageControl1Change(TObject*) {
   }
   // 4.
   if (aba == TabSheetDados) habilitaDesabilitaCampos();
-  // 5. The reception grid's layout for return reports.
-  if (TColumn* produto = cxGridDBRecepcaoFisica->ColumnByFieldName("PRODUTO")) produto->SetWidth(v_larguracoluna);
+  // 5. The reception grid's layout: return reports compare with what was shipped.
   {
+    TDBGrid& grade = *cxGridDBRecepcaoFisica;
+    TColumn* produto = grade.ColumnByFieldName("PRODUTO");
+    TColumn* tolerancia = grade.ColumnByFieldName("TOLERANCIA_DESC");
+    produto->SetWidth(v_larguracoluna);
     const bool boletim = solicita_boletim_ocorrencia == 1 && aba == TabSheetConferencia;
-    for (const char* campo : {"PESO_SAIDA", "QUANTIDADE_SAIDA"})
-      if (TColumn* c = cxGridDBRecepcaoFisica->ColumnByFieldName(campo)) c->SetVisible(boletim);
-    for (const char* campo : {"TOLERANCIA_DESC", "PESO_NF_COMPLEMENTO", "QTDE_NF_COMPLEMENTO", "PESO_NF_DEVOLUCAO",
-                              "QTDE_NF_DEVOLUCAO"})
-      if (TColumn* c = cxGridDBRecepcaoFisica->ColumnByFieldName(campo)) c->SetVisible(!boletim);
+    grade.Bands(6)->SetVisible(boletim);
+    grade.Bands(7)->SetVisible(!boletim);
+    grade.Bands(8)->SetVisible(!boletim);
+    // The components' columns follow the products' one for one.
+    TDBGrid& componentes = *cxGridDBRecepcaoFisicaDet;
+    const auto mostra = [&](const char* campo, const char* campoComponente, bool visivel) {
+      grade.ColumnByFieldName(campo)->SetVisible(visivel);
+      componentes.ColumnByFieldName(campoComponente)->SetVisible(visivel);
+    };
+    mostra("PESO_SAIDA", "PESO_SAIDA", boletim);
+    mostra("QUANTIDADE_SAIDA", "QUANTIDADE_SAIDA", boletim);
+    mostra("PESO_NF_COMPLEMENTO", "PESO_COMPLEMENTO", !boletim);
+    mostra("QTDE_NF_COMPLEMENTO", "QTDE_COMPLEMENTO", !boletim);
+    mostra("PESO_NF_DEVOLUCAO", "PESO_DEVOLUCAO", !boletim);
+    mostra("QTDE_NF_DEVOLUCAO", "QTDE_DEVOLUCAO", !boletim);
+    mostra("TOLERANCIA_DESC", "TOLERANCIA_DESC", !boletim);
+    if (boletim) {
+      produto->SetWidth(v_larguracoluna + tolerancia->Width());
+      tolerancia->SetBandIndex(-1);
+    } else {
+      tolerancia->SetBandIndex(0);
+    }
+    grade.BandChanged();
   }
   // 6.
   if (aba == TabSheetConferencia) AbreConferencia();

@@ -12,4 +12,3 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::btnVisualizaRegrasImpostosClick(TObject*
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CopiaIcmsDestacado() {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::BloqueiaColunasLote(bool) {}

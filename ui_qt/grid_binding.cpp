@@ -220,7 +220,7 @@ public:
     Table()->setModel(model_);
     Table()->setItemDelegate(new TGridDelegate(*model_, Table()));
     Table()->footer = new TFooter(*Table(), *model_);
-    Table()->hasFooter = [this] { return grid_.HasFooter(); };
+    Table()->hasFooter = [this] { return model_ && grid_.HasFooter(); };
     Table()->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table()->setSelectionMode(QAbstractItemView::SingleSelection);
     Table()->verticalHeader()->setDefaultSectionSize(Table()->fontMetrics().height() + 6);
@@ -338,7 +338,7 @@ private:
       Application->Deliver(&grid_, [&] {
         TDataSet* dataSet = grid_.DataSet();
         if (dataSet && dataSet->Active() && dataSet->RecNo() != master + 1) dataSet->SetRecNo(master + 1);
-        if (const int column = model_->GridColumn(index.column()); column >= 0) grid_.SetSelectedIndex(column);
+        if (const int column = model_->GridColumn(index.column()); column >= 0) grid_.SelectColumnByUser(column);
       });
     });
     if (view_.Alive()) ShowCurrent();
@@ -412,7 +412,7 @@ private:
   }
 
   TDBGrid& grid_;
-  TGridModel* model_;
+  QPointer<TGridModel> model_;  // gone with the guard when the form goes
   bool applyingWidths_ = false;  // a width set here is not echoed back
   bool showing_ = false;
 };

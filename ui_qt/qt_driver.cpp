@@ -356,11 +356,21 @@ void TQtDriver::Screenshot(QWidget& window, const std::string& name) {
   qApp->setProperty("recv.screenshotCount", qApp->property("recv.screenshotCount").toInt() + 1);
 }
 
+namespace {
+void ShowInState(QWidget& window, const TForm& form) {
+  switch (form.WindowState()) {
+    case wsMaximized: window.showMaximized(); break;
+    case wsMinimized: window.showMinimized(); break;
+    default: window.show(); break;
+  }
+}
+}  // namespace
+
 void TQtDriver::FormShown(TForm& form) {
   QWidget* from = ActiveWindow();
   TFormView& view = Open(form);
   PlaceOver(*view.Window(), form, from);
-  view.Window()->show();
+  ShowInState(*view.Window(), form);
   Activate(*view.Window());
   view.SyncFocus();
   Screenshot(*view.Window(), form.Name());
@@ -376,7 +386,7 @@ void TQtDriver::ModalStarted(TForm& form) {
   TFormView& view = Open(form);
   view.Window()->setWindowModality(Qt::ApplicationModal);
   PlaceOver(*view.Window(), form, from);
-  view.Window()->show();
+  ShowInState(*view.Window(), form);
   Activate(*view.Window());
   view.SyncFocus();
   Screenshot(*view.Window(), form.Name());

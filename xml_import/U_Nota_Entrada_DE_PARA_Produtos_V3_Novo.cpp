@@ -105,6 +105,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   using F = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
   SetName("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo");
   SetCaption("Importação de XML CTe 3.00 e NFe 4.00");
+  SetWindowState(wsMaximized);
   SetWidth(1280);
   SetHeight(760);
 

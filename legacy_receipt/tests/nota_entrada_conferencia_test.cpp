@@ -114,6 +114,8 @@ TEST_F(BoletimTest, AnImportedNoteKeepsItsTotalsAndAFailureUndoesTheAttachment) 
   Reabre();
   ui.ExpectMessage("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
   ui.ExpectMessageContaining("Problemas ao adicionar o B.O.! ").OfType(mtError);
+  // Saving the item sums afterwards meets the same customer.
+  ui.ExpectMessage("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
   NaNota(107, [&](TQuery& nota) {
     nota.FieldByName("TOTAL_PRODUTOS").SetAsFloat(3);
     Adiciona(82);

@@ -9,9 +9,8 @@
 #include "platform/ui/user_input.h"
 
 #include <QApplication>
+#include <QBrush>
 #include <QTableView>
-#include <QTest>
-#include <QToolButton>
 
 #include <cstdlib>
 #include <filesystem>
@@ -59,18 +58,32 @@ TEST_F(QtDriverTest, NotaEntradaAntigaConferenciaShowsTheReceptionAndItsComponen
   ASSERT_TRUE(lista->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(1.0)));
   WhenShown("F_Nota_Entrada_Detalhe", [&](QWidget& window) {
     TF_Nota_Entrada_Detalhe& detalhe = *lista->F_Nota_Entrada_Detalhe;
+    // The form ends however the checks end (a failed assertion returns early).
+    struct FechaAoFim {
+      TF_Nota_Entrada_Detalhe& f;
+      ~FechaAoFim() {
+        if (f.Visible()) f.SetModalResult(mrCancel);
+      }
+    } fecha{detalhe};
     UserInput::SelectTab(*detalhe.PageControl1, *detalhe.TabSheetConferencia);
     QApplication::processEvents();
     auto* divergencias = Widget<QTableView>(window, "cxGrdConferencia");
     EXPECT_EQ(divergencias->model()->rowCount(), 1);
     auto* recepcao = Widget<QTableView>(window, "cxGridDBRecepcaoFisica");
-    ASSERT_EQ(recepcao->model()->rowCount(), 1);
-    EXPECT_EQ(recepcao->model()->data(recepcao->model()->index(0, 0)).toString(), "801 - TRASEIRO BOVINO COM OSSO");
-    auto* componentes = Widget<QTableView>(window, "cxGridDBRecepcaoFisicaDet");
-    ASSERT_EQ(componentes->model()->rowCount(), 2);
-    EXPECT_EQ(componentes->model()->data(componentes->model()->index(0, 0)).toString(), "    802 - PICANHA");
+    QAbstractItemModel& linhas = *recepcao->model();
+    ASSERT_EQ(linhas.rowCount(), 3) << "the product and, opened under it, its two cuts";
+    EXPECT_EQ(linhas.data(linhas.index(0, 0)).toString(), "801 - TRASEIRO BOVINO COM OSSO");
+    EXPECT_EQ(linhas.data(linhas.index(1, 0)).toString(), "    802 - PICANHA");
+    EXPECT_EQ(linhas.headerData(0, Qt::Vertical).toString(), "▶−");
+    int diferenca = 0;  // the weight difference's place among the columns shown
+    for (int i = 0; i < detalhe.cxGridDBRecepcaoFisica->ColumnCount(); ++i) {
+      TColumn* coluna = detalhe.cxGridDBRecepcaoFisica->Columns(i);
+      if (coluna->FieldName() == "DIFERENCA_PESO") break;
+      if (coluna->Shown()) ++diferenca;
+    }
+    EXPECT_EQ(linhas.data(linhas.index(0, diferenca)).toString(), "-25,0000");
+    EXPECT_EQ(linhas.data(linhas.index(0, diferenca), Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
     EXPECT_TRUE(window.grab().save(file, "PNG"));
-    QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
   });
   lista->B_AlteraClick(nullptr);
   lista.reset();

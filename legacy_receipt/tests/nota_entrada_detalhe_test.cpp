@@ -201,8 +201,10 @@ namespace {
 // The routines of the items and taxes areas, as those areas will give them: one row each.
 constexpr const char* RotinasDeGeracao =
     "CREATE OR REPLACE FUNCTION norva_mat.pkg_item_entrada__gera_item_entrada(p numeric) RETURNS void"
-    " LANGUAGE sql AS $$ INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada)"
-    " VALUES (p * 10 + 1, p) $$;"
+    " LANGUAGE sql AS $$ INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada,"
+    " codigo_material, codigo_almoxarifado) VALUES (p * 10 + 1, p, 1, 1) $$;"
+    "INSERT INTO norva_mat.material (codigo_material, nome) VALUES (1, 'MATERIAL');"
+    "INSERT INTO norva_mat.almoxarifado (codigo_almoxarifado, nome) VALUES (1, 'CENTRAL');"
     "CREATE OR REPLACE FUNCTION norva_mat.pkg_tributacao_entrada__gera_tributacao_item(p numeric) RETURNS void"
     " LANGUAGE sql AS $$ INSERT INTO norva_mat.tributacao_entrada (sequencial_tributacao_entrada,"
     " sequencial_nota_entrada, codigo_natureza_operacao, origem) VALUES (p * 10 + 1, p, '1102', 'A') $$";

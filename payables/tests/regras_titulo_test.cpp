@@ -143,7 +143,7 @@ TEST_F(RegrasTituloTest, ANoteFormCreatesChangesAndDeletesItsTitleThroughTheUnsh
       .Do([&](TForm&) {
         EXPECT_EQ(q.State(), dsEdit);
         EXPECT_TRUE(F_Titulo_Pagar_Detalhe->AtivaOuDesativa);
-        EXPECT_FALSE(F_Titulo_Pagar_Detalhe->b_parcela->Enabled());
+        EXPECT_TRUE(F_Titulo_Pagar_Detalhe->b_parcela->Enabled()) << "the list disables it, the opening's rules enable it";
       })
       .Type("DBEdit1", "4711-A")
       .Click("B_Grava");

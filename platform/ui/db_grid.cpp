@@ -250,6 +250,14 @@ void TDBGrid::SetSelectedIndex(int index) {
   Changed("SelectedIndex");
 }
 
+void TDBGrid::SelectColumnByUser(int index) {
+  if (index < 0 || index >= ColumnCount() || index == selectedIndex_) return;
+  WriteCell();
+  if (OnColExit) OnColExit(this);
+  selectedIndex_ = index;
+  Changed("SelectedIndex");
+}
+
 TColumn* TDBGrid::SelectedColumn() const {
   return selectedIndex_ >= 0 && selectedIndex_ < ColumnCount() ? Columns(selectedIndex_) : nullptr;
 }
@@ -319,6 +327,7 @@ bool TDBGrid::NextColumn() {
     int index = (selectedIndex_ + step) % count;
     if (Columns(index)->Shown()) {
       WriteCell();
+      if (index != selectedIndex_ && OnColExit) OnColExit(this);
       selectedIndex_ = index;
       Changed("SelectedIndex");
       return true;

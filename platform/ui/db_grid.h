@@ -243,6 +243,8 @@ public:
 
   int SelectedIndex() const { return selectedIndex_; }
   void SetSelectedIndex(int index);
+  // The clerk moves to another column (a click, an arrow): OnColExit runs first.
+  void SelectColumnByUser(int index);
   TColumn* SelectedColumn() const;
   TField* SelectedField() const;
 
@@ -254,6 +256,9 @@ public:
 
   TDBGridClickEvent OnTitleClick;
   TDBGridClickEvent OnCellClick;
+  // The clerk is leaving the selected column (Enter, a click or an arrow elsewhere; not a
+  // move made by the code): SelectedIndex is still the column left; an EAbort keeps it.
+  TNotifyEvent OnColExit;
   // A mouse button let go over the grid (after a click or a column resize).
   TMouseEvent OnMouseUp;
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y);

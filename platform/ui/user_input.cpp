@@ -98,7 +98,7 @@ void ChooseItem(TRadioGroup& group, std::string_view item) {
   int index = group.Items().IndexOf(item);
   if (index < 0) throw EUiInputRefused(Describe(group) + " não tem o item \"" + std::string(item) + "\"");
   if (!Focus(group)) return;
-  Application->Deliver(&group, [&] { group.SetItemIndex(index); });
+  Application->Deliver(&group, [&] { group.ChooseItem(index); });
 }
 
 void SelectTab(TPageControl& pages, TTabSheet& page) {
@@ -131,7 +131,7 @@ bool FocusCell(TDBGrid& grid, TColumn& column, TColumnEditor editor, bool needsE
   if (&column.Grid() != &grid || !column.Shown()) throw EUiInputRefused(cell + " não está visível");
   if (column.Editor() != editor) throw EUiInputRefused(cell + " não tem esse editor");
   if (!Focus(grid)) return false;
-  Application->Deliver(&grid, [&] { grid.SetSelectedIndex(column.Index()); });
+  Application->Deliver(&grid, [&] { grid.SelectColumnByUser(column.Index()); });
   if (grid.SelectedColumn() != &column) return false;
   if (needsEditing && !grid.CellEditable()) throw EUiInputRefused(cell + " é somente leitura");
   return true;

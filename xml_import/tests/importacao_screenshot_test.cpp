@@ -84,9 +84,6 @@ protected:
       const QImage picture = window.grab().toImage();
       EXPECT_GT(Colours(picture), 8) << "the window is not blank";
       EXPECT_TRUE(picture.save(file, "PNG"));
-      // The grids' delayed header layout runs while they live (ui_qt keeps a header's resize
-      // connection past the form).
-      QTest::qWait(200);
       QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
     });
     ChamaEntrada("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo",

@@ -171,6 +171,21 @@ TEST_F(DbControlsTest, ACheckBoxWritesItsValuesWhenLeft) {
   EXPECT_EQ(table.FieldByName("ATIVO").AsString(), "N");
 }
 
+// An item the clerk picks in a data-aware radio group puts the row in edit and reaches the
+// field, in the group's value for that item, when the group is left.
+TEST_F(DbControlsTest, ARadioGroupWritesThePickedItemsValueWhenLeft) {
+  auto* grupo = NewControl<TDBRadioGroup>(form.get(), "DBRadioGroup1", form.get());
+  grupo->SetItems(TStringList{"Ativo", "Inativo"});
+  grupo->SetValues(TStringList{"S", "N"});
+  grupo->SetDataSource(&form->DS_Ocorrencia);
+  grupo->SetDataField("ATIVO");
+  ASSERT_EQ(grupo->ItemIndex(), 0);
+  UserInput::ChooseItem(*grupo, "Inativo");
+  EXPECT_EQ(table.State(), dsEdit);
+  UserInput::Focus(*form->DBEdit1);
+  EXPECT_EQ(table.FieldByName("ATIVO").AsString(), "N");
+}
+
 TEST_F(DbControlsTest, TheGridMovesBetweenColumnsAndPaintsItsCells) {
   TDBGrid& grid = *form->DBGrid1;
   ASSERT_EQ(grid.ColumnCount(), 4);

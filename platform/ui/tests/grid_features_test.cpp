@@ -236,6 +236,28 @@ TEST_F(GridFeatures, TypedTextIsValidatedThenWrittenThenChanged) {
   EXPECT_EQ(form->log.size(), 1u);
 }
 
+// Leaving a column tells the grid while the column left is still the selected one; an
+// abort there keeps it, whether Enter or a click moves on.
+TEST_F(GridFeatures, ColumnExitSeesTheColumnLeftAndAnAbortKeepsIt) {
+  Show();
+  std::vector<std::string> deixadas;
+  bool recusa = false;
+  grid.OnColExit = [&](TObject*) {
+    deixadas.push_back(grid.SelectedColumn()->FieldName());
+    if (recusa) Abort();
+  };
+  grid.SetSelectedIndex(Column("VALOR").Index());
+  grid.NextColumn();
+  EXPECT_EQ(grid.SelectedColumn(), &Column("MATERIAL"));
+  recusa = true;
+  EXPECT_THROW(grid.NextColumn(), EAbort);
+  EXPECT_THROW(grid.SelectColumnByUser(Column("VALOR").Index()), EAbort);
+  EXPECT_EQ(grid.SelectedColumn(), &Column("MATERIAL"));
+  // A move made by the code (the focus put back after a refused row) asks nobody.
+  grid.SetSelectedIndex(Column("CODIGO").Index());
+  EXPECT_EQ(deixadas, (std::vector<std::string>{"VALOR", "MATERIAL", "MATERIAL"}));
+}
+
 TEST_F(GridFeatures, ACheckBoxTicksBetweenItsValuesAndTakesEmptyAsUnchecked) {
   grid.SetSelectedIndex(Column("AGRUPAR").Index());
   struct Row {

@@ -61,9 +61,25 @@ void TApplication::Post(TComponent* target, std::function<void()> action) {
 void TApplication::CancelPosted(const TComponent* target) {
   for (Posted& posted : posted_)
     if (posted.target == target) posted.action = nullptr;
+  std::lock_guard lock(fromThreadsMutex_);
+  for (Posted& posted : fromThreads_)
+    if (posted.target == target) posted.action = nullptr;
+}
+
+void TApplication::PostFromThread(TComponent* target, std::function<void()> action) {
+  {
+    std::lock_guard lock(fromThreadsMutex_);
+    fromThreads_.push_back({target, std::move(action)});
+  }
+  if (OnPostedFromThread) OnPostedFromThread();
 }
 
 void TApplication::ProcessMessages() {
+  {
+    std::lock_guard lock(fromThreadsMutex_);
+    for (Posted& posted : fromThreads_) posted_.push_back(std::move(posted));
+    fromThreads_.clear();
+  }
   for (int run = 0; run < kMaxPostedPerRun && !posted_.empty(); ++run) {
     Posted posted = std::move(posted_.front());
     posted_.pop_front();

@@ -21,8 +21,8 @@ protected:
         "INSERT INTO norva_mat.material (codigo_material, nome, codigo_unidade_medida) VALUES"
         " (901, 'CARNE BOVINA', 'KG'), (902, 'CAIXA DE CORTES', 'CX'), (903, 'EMBALAGEM', 'UN');"
         "INSERT INTO norva_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa, ativo) VALUES (1, 'CENTRAL', 1, 1);"
-        "INSERT INTO norva_mat.natureza_operacao (codigo_natureza_operacao, descricao) VALUES"
-        " (1102, 'COMPRA PARA COMERCIALIZAÇÃO'), (2102, 'COMPRA DE OUTRO ESTADO');"
+        "INSERT INTO norva_mat.natureza_operacao (codigo_natureza_operacao, descricao, tipo_natureza) VALUES"
+        " (1102, 'COMPRA PARA COMERCIALIZAÇÃO', 'DE'), (2102, 'COMPRA DE OUTRO ESTADO', 'DE');"
         "INSERT INTO norva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao)"
         " VALUES ('000', 'TRIBUTADA', 1), ('040', 'ISENTA', 2), ('090', 'OUTRAS', 3)"
         " ON CONFLICT (codigo_situacao_tributaria) DO NOTHING");

@@ -198,11 +198,15 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
     std::unique_ptr<TQuery> q = NovaConsulta(
         "SELECT /*PRG #1754*/ NORVA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(:MATERIAL, :QUANTIDADE, :UNIDADE)"
         " QTD FROM DUAL");
+    // The stock quantity from the quantity typed in the entry unit; the purchase quantity
+    // stands in when the unit has no conversion.
     q->ParamByName("MATERIAL").SetAsFloat(it.FieldByName("CODIGO_MATERIAL").AsFloat());
-    q->ParamByName("QUANTIDADE").SetAsFloat(it.FieldByName("QUANTIDADE").AsFloat());
-    q->ParamByName("UNIDADE").SetAsString(it.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString());
+    q->ParamByName("QUANTIDADE").SetAsFloat(it.FieldByName("QUANTIDADE_UND").AsFloat());
+    q->ParamByName("UNIDADE").SetAsString(it.FieldByName("UNIDADE_ENTRADA").AsString());
     q->Open();
-    it.FieldByName("QUANTIDADE_CONVERSAO").SetAsFloat(q->FieldByName("QTD").AsFloat());
+    const double convertida = q->FieldByName("QTD").AsFloat();
+    it.FieldByName("QUANTIDADE").SetAsFloat(convertida > 0 ? convertida
+                                                            : it.FieldByName("QUANTIDADE_CONVERSAO").AsFloat());
   }
   INotaEntradaDetalheItem* item = ::F_Nota_Entrada_Detalhe_Item_Novo.Get();
   if (it.State() == dsEdit && !(item && item->ClickAdiciona())) {

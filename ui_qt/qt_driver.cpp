@@ -252,6 +252,10 @@ TQtDriver::TQtDriver(TQtDriverOptions options) : options_(std::move(options)), r
   QIcon::setFallbackThemeName("Adwaita");
   if (Application->HasDriver()) previous_ = &Application->Driver();
   Application->SetDriver(this);
+  // What another thread posts (a serial reader's packets) is run from the event loop.
+  Application->OnPostedFromThread = [] {
+    QMetaObject::invokeMethod(qApp, [] { ProcessPostedSoon(); }, Qt::QueuedConnection);
+  };
   static TQtReportPrinter printer;
   static TQtPrinterSetupDialog setup;
   previousPrinter_ = SetReportPrinter(&printer);
@@ -271,6 +275,7 @@ TQtDriver::~TQtDriver() {
   QCoreApplication::removeTranslator(qtTexts_.get());
   Screen->OnCursorChange = nullptr;
   Clipboard().OnChange = nullptr;
+  Application->OnPostedFromThread = nullptr;
   if (cursorOverridden_) QApplication::restoreOverrideCursor();
   SetReportPrinter(previousPrinter_);
   SetPrinterSetupDialog(previousSetup_);

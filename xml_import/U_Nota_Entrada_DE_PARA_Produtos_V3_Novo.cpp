@@ -9,6 +9,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/graphics.h"
+#include "platform/ui/progress_bar.h"
 
 #include <cmath>
 
@@ -604,6 +605,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   // The "saving" notice, centred over the form while the note is being closed.
   pnlGerandoNota = Add<TPanel>(this, "pnlGerandoNota", {.Bounds = {440, 300, 400, 60}, .Caption = "Aguarde, criando nota!",
                                                         .Visible = false, .Color = clWhite});
+  pbGerandoNota = Add<TProgressBar>(this, "pbGerandoNota", {.Parent = pnlGerandoNota, .Bounds = {10, 38, 380, 16}});
 
   Adiciona1->OnClick = Bind(this, &F::Adiciona1Click);
   Exclui1->OnClick = Bind(this, &F::Exclui1Click);

@@ -23,9 +23,11 @@
 #include "platform/ui/db_grid.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/labels.h"
+#include "platform/ui/progress_bar.h"
 #include "platform/ui/value_edits.h"
 #include "platform/xml/document.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -130,6 +132,7 @@ public:
   TSpeedButton* BIncluirDistribuicao;
   TSpeedButton* BExcluirDistribuicao;
   TPanel* pnlGerandoNota;
+  TProgressBar* pbGerandoNota;
 
   // ---- fields the callers set
   double CodigoEmpresa = 0;
@@ -288,7 +291,7 @@ public:
   void retornaIcmsCTe(procCTe_v200::IXMLImp* Imp, std::string& AliquotaICMS, std::string& AliquotaICMSST,
                       std::string& BaseICMS, std::string& BaseICMSST, std::string& ValorICMS, std::string& ValorICMSST,
                       std::string& CST);
-  void retornaIpiItemNFe(procNFe_v400::IXMLIPI* IPI, std::string& AliquotaIPI, std::string& BaseIPI,
+  void retornaIpiItemNFe(procNFe_v400::IXMLTIpi* IPI, std::string& AliquotaIPI, std::string& BaseIPI,
                          std::string& ValorIPI, std::string& CST);
   void retornaCofinsItemNFe(procNFe_v400::IXMLCOFINS* COFINS, std::string& AliquotaCOFINS, std::string& BaseCOFINS,
                             std::string& ValorCOFINS, std::string& CST);
@@ -365,11 +368,46 @@ private:
   void AdicionaDocumentoReferenciado(const std::string& Chave, const std::string& EspecieNaoEncontrado);
   void lbPreenchimentoVisivel();
   bool TemOrdensCompra();
+  // S7 to S23 of the save, inside its transaction; the note's key comes back.
+  void GravaNota(double& ChaveNota);
+  void VerificaLinhas();
+  void VerificaDistribuicao();
+  void AgrupaItens();
+  void AprendeCodigos();
+  void AprendeConversoesEDePara();
+  void GravaItens(double ChaveNota, double ValorTotalNota);
+  // The progress of a long save or lookup on pnlGerandoNota (never without a clerk): shown
+  // with its range, advanced one step at a time, repainted at most every 1 % or 100 ms.
+  void MostraProgresso(int Total);
+  void AvancaProgresso();
+  void EscondeProgresso();
+  // S25 to S27, after the commit.
+  void EntregaNota(TObject* Sender, double ChaveNota);
+  // The NF-e and CT-e branches of the DE-PARA lookup.
+  void buscaDeParaNFe(double Categoria);
+  void buscaDeParaCTe(double Categoria);
   TColumn* Coluna(const char* Campo) const;
   int contadorTitulos_ = 1;
+  // Set once the note is committed: the form never writes it a second time.
+  bool Gravada = false;
+  // The save's current note and item row (the CT-e parameter row learns from the item).
+  double chaveNotaGravacao_ = 0;
+  double chaveItemGravado_ = 0;
+  bool parametroCteAprendido_ = false;
+  // The last warehouse the grouping met: the cost rows' warehouse when theirs is 0.
+  double almoxarifadoReserva_ = 0;
+  void GravaOrdensCompraGado();
+  void GravaCustos();
+  void GravaEntregasOrdensCompra();
+  int progressoPintado_ = 0;
+  std::chrono::steady_clock::time_point progressoQuando_{};
 };
 
 // The open instance (the callers and the advance picker reach it here; cleared when it goes).
 extern TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+// The close step of the last import failed (the note stays written).
+extern bool ImportadoComInconsistencia;
+// A CT-e parameter row was learned in this module's life.
+extern bool ParametroCteGravado;
 // "NFe" or "CTe", set at the start of each load from nEspecie.
 extern std::string TipoDocumentoXML;

@@ -3,38 +3,12 @@
 // form calls them already; their bodies come with the save.
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject*) {}
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_NovoClick(TObject*) {}
-bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::categoriaExigeOrdemCompra(double) { return false; }
-bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaAlmoxarifadoMaterial(double, double) { return true; }
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaUnidadeMedida(const std::string&) {}
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rateiaCustoOrdensCompra() {}
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::distribuiCustoMultiCte() {}
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::distribuiCustoFrete() {}
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::boletimPedidoCartao() {}
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaParametrosCte() {}
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaDocumentosReferenciados() {}
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaArquivoXml() {}
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::atualizaDadosCustoMedioUnitario() {}
-
-// The grid is built once per form: the first category is recorded before anything else.
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria() {
-  old_Categoria = SeqCategoriaEntrada.IsNull() ? 0 : SeqCategoriaEntrada.AsFloat();
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaIcmsItemNFe(procNFe_v400::IXMLICMS*, std::string&, std::string&,
-                                                                  std::string&, std::string&, std::string&,
-                                                                  std::string&, std::string&, std::string&,
-                                                                  std::string&) {}
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaIcmsCTe(procCTe_v200::IXMLImp*, std::string&, std::string&,
-                                                              std::string&, std::string&, std::string&, std::string&,
-                                                              std::string&) {}
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaIpiItemNFe(procNFe_v400::IXMLIPI*, std::string&, std::string&,
-                                                                 std::string&, std::string&) {}
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaCofinsItemNFe(procNFe_v400::IXMLCOFINS*, std::string&,
-                                                                    std::string&, std::string&, std::string&) {}
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaPisItemNFe(procNFe_v400::IXMLPIS*, std::string&, std::string&,
-                                                                 std::string&, std::string&) {}
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::verificaOrdemCompraDireta() {}
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::atualizaMemoOrdemCompra() {}

@@ -2,6 +2,7 @@
 // linked into the module has set itself up (the build links this unit last).
 #include <array>
 
+#include "banking/entradas_banking.h"
 #include "modules/common/module_life.h"
 #include "payables/entradas_titulos.h"
 #include "receipt/entradas_recepcao.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr std::array<TExportacaoImpressao, 0> ExportacoesImpressao{};
 
 [[maybe_unused]] const bool Iniciado = (InicializaModulo(ExportacoesImpressao), RegistraEntradas(EntradasRecepcao()),
-                                       RegistraEntradas(EntradasItens()), RegistraEntradasTitulosPagar(),
+                                       RegistraEntradas(EntradasItens()), RegistraEntradasTitulosPagar(), RegistraEntradasBanking(),
                                        RegistraEntradasImportacaoXml(),
                                        RegistraServicosRecepcao(), true);
 

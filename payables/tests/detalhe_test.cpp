@@ -812,6 +812,7 @@ TEST_F(DetalheTituloTest, LeavingTheNoteOriginRemovesTheNoteLinksAtOnce) {
       .Close();
   ui.ExpectMessage("As notas relacionadas ao título serão excluidas!\rConfirma a exclusão?").Answer(mrNo);
   ui.ExpectMessage("As notas relacionadas ao título serão excluidas!\rConfirma a exclusão?").Answer(mrYes);
+  ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);  // the choice edited the row
   Detalhe().AtivaOuDesativa = true;
   Detalhe().AlteraRegistro(q);
   ui.Verify();

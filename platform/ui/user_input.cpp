@@ -98,7 +98,7 @@ void ChooseItem(TRadioGroup& group, std::string_view item) {
   int index = group.Items().IndexOf(item);
   if (index < 0) throw EUiInputRefused(Describe(group) + " não tem o item \"" + std::string(item) + "\"");
   if (!Focus(group)) return;
-  Application->Deliver(&group, [&] { group.SetItemIndex(index); });
+  Application->Deliver(&group, [&] { group.ChooseItem(index); });
 }
 
 void SelectTab(TPageControl& pages, TTabSheet& page) {

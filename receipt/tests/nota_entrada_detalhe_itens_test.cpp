@@ -176,16 +176,20 @@ TEST_F(ItensTest, PreparationConvertsTheQuantityAndLooksTheAssetKeysUp) {
     const char* unidade;
     double convertida;
   };
-  for (const Caso& caso : {Caso{"SC", 10}, Caso{"KG", 5}, Caso{"T", 0}}) {
+  // The stock quantity from the quantity in the entry unit; without a conversion, the
+  // purchase quantity.
+  for (const Caso& caso : {Caso{"SC", 10}, Caso{"KG", 5}, Caso{"T", 7}}) {
     SCOPED_TRACE(caso.unidade);
     TQuery& it = NovoItem();
-    it.FieldByName("QUANTIDADE").SetAsFloat(10);
-    it.FieldByName("CODIGO_UNIDADE_MEDIDA").SetAsString(caso.unidade);
+    it.FieldByName("QUANTIDADE_UND").SetAsFloat(10);
+    it.FieldByName("UNIDADE_ENTRADA").SetAsString(caso.unidade);
+    it.FieldByName("QUANTIDADE_CONVERSAO").SetAsFloat(7);
     it.FieldByName("CODIGO_MARCA_BEM").SetAsString("WEG");
     it.FieldByName("CODIGO_MODELO_BEM").SetAsString("W22");
     it.FieldByName("BASE_ICMS_ST_RESSARCIMENTO").SetAsFloat(40);
     Detalhe().BeforePostItemEntrada();
-    EXPECT_EQ(it.FieldByName("QUANTIDADE_CONVERSAO").AsFloat(), caso.convertida);
+    EXPECT_EQ(it.FieldByName("QUANTIDADE").AsFloat(), caso.convertida);
+    EXPECT_EQ(it.FieldByName("QUANTIDADE_CONVERSAO").AsFloat(), 7) << "the purchase quantity stays";
     EXPECT_EQ(it.FieldByName("ID_MARCA_BEM").AsInteger(), 71);
     EXPECT_EQ(it.FieldByName("ID_MODELO_BEM").AsInteger(), 81) << "the model of that brand";
     EXPECT_TRUE(it.FieldByName("BASE_ICMS_ST_RESSARCIMENTO").IsNull()) << "no ST refund in this category";

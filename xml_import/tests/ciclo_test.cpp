@@ -68,9 +68,15 @@ TEST_F(CicloTest, TheUnattendedImportShowsNothingAndTheNextFormStartsAttended) {
   Adiantamento(60010, 100);
   Adiantamento(60011, 200);
   ModoMultiCTe = true;
-  ChamaEntrada("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo",
-               {.Empresa = 1, .ChaveNota = "52261205832016000184570010000077551775512342", .Tipo = "CTE",
-                .Documento = Documento(CTe)});
+  // Without the list's category the save refuses; the caller records the text.
+  try {
+    ChamaEntrada("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo",
+                 {.Empresa = 1, .ChaveNota = "52261205832016000184570010000077551775512342", .Tipo = "CTE",
+                  .Documento = Documento(CTe)});
+    ADD_FAILURE() << "saved without a category";
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(), " - Operação não realizada! Categoria de Entrada deve ser informada.");
+  }
   EXPECT_TRUE(ui.Messages().empty());
   EXPECT_TRUE(ui.OpenedForms().empty());
   Application->ProcessMessages();
@@ -92,6 +98,8 @@ TEST_F(CicloTest, ANewItemRowStartsWithItsRatesAtZero) {
 }  // namespace
 
 #include "receipt/U_Nota_Entrada_Novo.h"
+#include "receipt/entradas_recepcao.h"
+#include "core/call_registry.h"
 #include "platform/ui/user_input.h"
 
 namespace {
@@ -117,6 +125,66 @@ TEST_F(CicloTest, TheListsImportReachesTheForm) {
       .Click("B_Sair");
   UserInput::Click(*lista->btnImportarXML);
   ui.Verify();
+  Application->ProcessMessages();
+  EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo, nullptr) << "the import form closed after its save";
+  lista.reset();
+  Application->ProcessMessages();
+}
+
+}  // namespace
+
+namespace {
+
+// From the list to the written note: the save hands it to the detail form's close step and
+// opens it there; the import form is gone and a second save cannot happen.
+TEST_F(CicloTest, AFailingCloseStepKeepsTheNoteAndOpensItInTheDetailForm) {
+  const std::string chave = "51261222904175000166550010001234561482130571";
+  server.exec("UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 1;"
+              "INSERT INTO norva_fis.mde_xmlnfe (chave, arquivo_xml, cnpj_destinatario, data_emissao, valor,"
+              " situacao_sefaz) VALUES ('" + chave + "', $xml$" + Documento(NFe) +
+              "$xml$, '03487152000159', current_date - 1, 11814.22, '1');"
+              "INSERT INTO norva_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao)"
+              " SELECT m, u, 1 FROM (VALUES (1401), (1403)) AS a (m), (VALUES ('KG'), ('UN'), ('PAR')) AS b (u)"
+              " ON CONFLICT DO NOTHING");
+  RegistraEntradas(EntradasRecepcao());
+  ComponentPtr<TF_Nota_Entrada_Novo> lista = MakeComponent<TF_Nota_Entrada_Novo>(nullptr);
+  lista->Show();
+  lista->PageControl1->SelectTab(lista->TabSheetXML);
+  ASSERT_TRUE(lista->M_XMLRecebidos.Locate("CHAVE", Variant(chave)));
+  ui.OnForm("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo").Do([&](TForm& f) {
+    auto& importacao = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&>(f);
+    importacao.edt_Data->SetDate(Date());
+    importacao.edt_DataEmi->SetDate(Date());
+    importacao.edt_CategoriaEntrada->SetText("60001");
+    importacao.edt_CategoriaEntradaExit(importacao.edt_CategoriaEntrada);
+    TMemoryData& t = importacao.RxMemoryData;
+    for (t.First(); !t.Eof(); t.Next()) {
+      t.Edit();
+      if (t.FieldByName("ProdutoPara").AsString().empty()) t.FieldByName("ProdutoPara").SetAsString("1401");
+      t.Edit();
+      for (auto [campo, valor] : {std::pair{"IcmsPara", "090"}, {"IpiPara", "049"}, {"CofinsPara", "070"}})
+        if (t.FieldByName(campo).AsString().empty()) t.FieldByName(campo).SetAsString(valor);
+      if (t.FieldByName("CfopPara").AsString().empty())
+        t.FieldByName("CfopPara").SetAsString(t.FieldByName("CfopDe").AsString() == "6101" ? "2101" : "2102");
+      if (t.FieldByName("QuantidadeConvertida").IsNull() || t.FieldByName("QuantidadeConvertida").AsFloat() == 0)
+        t.FieldByName("QuantidadeConvertida").SetAsFloat(t.FieldByName("ProdutoQtde").AsFloat());
+      t.Post();
+    }
+    importacao.B_GravaClick(&importacao);
+  });
+  // The close step finds the note divergent: written all the same, opened for the clerk.
+  ui.ExpectMessage("Documento 123456 - Importado com inconsistências!").WithCaption("Atenção").Answer(mrOk);
+  ui.OnForm("F_Nota_Entrada_Detalhe_Novo").Do([&](TForm&) {
+    EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_mat.nota_entrada WHERE nota_entrada = '123456'"), "1");
+    EXPECT_EQ(lista->Q_Nota_Entrada.FieldByName("NOTA_ENTRADA").AsString(), "123456");
+    EXPECT_TRUE(NotaImportadaXML);
+    EXPECT_TRUE(ImportadoComInconsistencia);
+  }).Click("B_Sair");
+  ui.ExpectMessage("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?").Answer(mrYes);
+  UserInput::Click(*lista->btnImportarXML);
+  ui.Verify();
+  Application->ProcessMessages();
+  EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo, nullptr) << "the import form closed after its save";
   lista.reset();
   Application->ProcessMessages();
 }

@@ -279,6 +279,8 @@ TEST_F(ImportacaoXmlTest, ASecondCategoryKeepsTheRowsAndClearsTheLinks) {
   Item("AB-12", 10, "kg");
   Categoria(60001);
   EXPECT_DOUBLE_EQ(form->old_Categoria, 60001);
+  const int linhas = form->RxMemoryData.RecordCount();
+  EXPECT_EQ(linhas, 9) << "the typed row and the document's eight";
   EXPECT_EQ(form->lblCategoria->Caption(), "COMPRA DE PRODUTOS QUÍMICOS (XML)");
   form->RxMemoryOrdemCompra.Append();
   form->RxMemoryOrdemCompra.FieldByName("NUMERO_ORDEM_COMPRA").SetAsString("2026/15");
@@ -288,7 +290,7 @@ TEST_F(ImportacaoXmlTest, ASecondCategoryKeepsTheRowsAndClearsTheLinks) {
   form->permiteAlterarAliqPISCOFINS = true;
   Categoria(60004);
   EXPECT_DOUBLE_EQ(form->old_Categoria, 60001) << "the items are built once";
-  EXPECT_EQ(form->RxMemoryData.RecordCount(), 1);
+  EXPECT_EQ(form->RxMemoryData.RecordCount(), linhas);
   EXPECT_TRUE(form->RxMemoryOrdemCompra.IsEmpty());
   EXPECT_EQ(form->edtContrato->Text() + form->NumeroTitulo, "");
   EXPECT_FALSE(form->permiteAlterarAliqPISCOFINS);
@@ -336,6 +338,7 @@ TEST_F(ImportacaoXmlTest, TheReductionColumnFollowsTheSuppliersICMSSituation) {
     form->RxMemoryData.Edit();
     form->RxMemoryData.FieldByName("IcmsDe").SetAsString(c.icmsDe);
     form->RxMemoryData.Post();
+    form->old_Categoria = 1;  // the grid is already built: only the typed row counts
     Categoria(60001);
     EXPECT_EQ(form->cxGrid1->ColumnByFieldName("ReducaoIcms")->Visible(), c.visivel) << c.icmsDe;
   }

@@ -139,6 +139,37 @@ TEST_F(ItemFormTest, ChangingAnItemKeepsItsMaterialAndChecksTheCiapInstalments) 
   EXPECT_EQ(S("SELECT count(*) FROM norva_mat.item_entrada_bem_ciap"), "0");
 }
 
+TEST_F(ItemFormTest, TheUnitStockCostOfAComplementedItemAddsTheComplementsCost) {
+  Item(1, 100);
+  server.exec("INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor,"
+              " nota_entrada, serie, especie, sequencial_categoria_entrada, situacao, data_entrada, origem,"
+              " nota_complemento, serie_complemento) VALUES"
+              " (121, 1, 21, 5021, '1', 'NF', 41, 'A', current_date, 'M', 5001, '1');"
+              "INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
+              " codigo_almoxarifado, quantidade_und, valor_mercadoria, valor_total) VALUES (21, 121, 901, 1, 0, 20, 20)");
+  Abre();
+  auto altera = [&](double esperado) {
+    NaNota(101, [&](TQuery&) {
+      ui.OnForm("F_Nota_Entrada_Detalhe_Item")
+          .Do([&](TForm&) {
+            Form().Valor_Unitario(nullptr);
+            EXPECT_DOUBLE_EQ(detalhe->Q_Item_Entrada.FieldByName("VALOR_UNITARIO").AsFloat(), esperado);
+            EXPECT_DOUBLE_EQ(Form().Custo_medio_unit_new, esperado);
+          })
+          .Click("B_Grava");
+      detalhe->b_modifica_itemClick(detalhe->b_modifica_item);
+    });
+  };
+  // (100 of the note's own item + 20 of its complement) over the complemented item's 2 units.
+  altera(60);
+  EXPECT_EQ(S("SELECT valor_unitario::numeric(15,2) FROM norva_mat.item_entrada WHERE sequencial_item_entrada = 1"),
+            "60.00");
+  // Notes that complement each other in a circle end the walk at a note met again.
+  server.exec("UPDATE norva_mat.nota_entrada SET nota_complemento = 5021, serie_complemento = '1'"
+              " WHERE sequencial_nota_entrada = 101");
+  altera(120);
+}
+
 TEST_F(ItemFormTest, TheCfopExitLoadsTheCreditBaseAndTypeAndRefusesANatureOfTheWrongPlace) {
   Item(1, 100);
   Abre();

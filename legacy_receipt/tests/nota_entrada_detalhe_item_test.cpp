@@ -5,6 +5,7 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
 
 #include "platform/base/exceptions.h"
+#include "platform/db/database.h"
 #include "platform/ui/application.h"
 
 #include <string>
@@ -233,6 +234,30 @@ TEST_F(ItemFormTest, TheNoteDiscountIsOpenOnlyWhileNoItemHasADiscountOfItsOwn) {
       EXPECT_EQ(detalhe->DBEdit8->Color(), c.aberto ? clWindow : clMenu);
       EXPECT_DOUBLE_EQ(nota.FieldByName("DESCONTOS").AsFloat(), c.descontos);
     }
+  });
+}
+
+TEST_F(ItemFormTest, SavingOrDeletingAnItemWithItsOwnDiscountMakesTheNoteDiscountTheirSum) {
+  Item(1, 100, "valor_desconto_item = 5");
+  Item(2, 100, "valor_desconto_item = 3");
+  server.exec("UPDATE norva_mat.nota_entrada SET total_produtos = 200 WHERE sequencial_nota_entrada = 101");
+  Abre();
+  NaNota(101, [&](TQuery& nota) {
+    TQuery& i = detalhe->Q_Item_Entrada;
+    ASSERT_TRUE(i.Locate("SEQUENCIAL_ITEM_ENTRADA", Variant(1.0)));
+    i.Edit();
+    i.FieldByName("VALOR_DESCONTO_ITEM").SetAsFloat(7);
+    TDatabase& db = i.Database();
+    db.StartTransaction();
+    i.Post();
+    db.Commit();
+    EXPECT_DOUBLE_EQ(nota.FieldByName("DESCONTOS").AsFloat(), 10);
+    EXPECT_FALSE(detalhe->DBEdit8->Enabled());
+
+    ASSERT_TRUE(i.Locate("SEQUENCIAL_ITEM_ENTRADA", Variant(2.0)));
+    ui.ExpectMessage("Deseja excluir registro?").Answer(mrYes);
+    detalhe->b_exclui_itemClick(detalhe->b_exclui_item);
+    EXPECT_DOUBLE_EQ(nota.FieldByName("DESCONTOS").AsFloat(), 7) << "less the deleted item's discount";
   });
 }
 

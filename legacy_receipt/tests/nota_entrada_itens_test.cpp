@@ -22,7 +22,7 @@ protected:
         " (901, 'CARNE BOVINA', 'KG'), (902, 'CAIXA DE CORTES', 'CX'), (903, 'EMBALAGEM', 'UN');"
         "INSERT INTO norva_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa, ativo) VALUES (1, 'CENTRAL', 1, 1);"
         "INSERT INTO norva_mat.natureza_operacao (codigo_natureza_operacao, descricao, operacao, tipo_natureza) VALUES"
-        " (1102, 'COMPRA PARA COMERCIALIZAÇÃO', 'E', 'DE'), (2102, 'COMPRA DE OUTRO ESTADO', 'E', 'FE');"
+        " (1102, 'COMPRA PARA COMERCIALIZAÇÃO', 'E', 'DE'), (2102, 'COMPRA DE OUTRO ESTADO', 'E', 'DE');"
         "INSERT INTO norva_fis.base_credito_pis_cofins (codigo_base_credito, descricao) VALUES (1, 'AQUISIÇÃO')"
         " ON CONFLICT DO NOTHING;"
         "INSERT INTO norva_fis.tipo_credito_pis_cofins (codigo_tipo_credito, descricao) VALUES (101, 'MERCADO INTERNO')"

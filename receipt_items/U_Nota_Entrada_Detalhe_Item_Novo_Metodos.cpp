@@ -5,15 +5,10 @@
 
 #include "core/call_registry.h"
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::ChecagensImpostoItem(TDataSet&) {}
 bool TF_Nota_Entrada_Detalhe_Item_Novo::validaSomaParcelaCIAPBem() { return true; }
 void TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem() {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::atualizaDadosBemPatrimonio() {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const std::string&, const std::string&, const std::string&) {}
-double TF_Nota_Entrada_Detalhe_Item_Novo::BuscaAliquotaPisCofins(TDataSet&, int) { return 0; }
 void TF_Nota_Entrada_Detalhe_Item_Novo::excluirCiapItem(double) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberadoICMSClick(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::Base_Depreciacao_Bem() {}
 
 // Created once, hidden, by the note detail form; the detail enters it itself.

@@ -8,6 +8,7 @@ TDataModule_Library* DataModule_Library = nullptr;
 TDataModule_Library::TDataModule_Library(TComponent* AOwner) : TComponent(AOwner), Database1(NomeBaseDados) {
   SetName("DataModule_Library");
   Database1.AfterConnect = [this](TDatabase& base) { Database1AfterConnect(base); };
+  Database1.BeforeDisconnect = [](TDatabase& base) { EncerraConexaoModulo(base); };
 }
 
 TDataModule_Library::~TDataModule_Library() {

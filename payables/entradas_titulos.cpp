@@ -30,11 +30,16 @@ TForm* ChamaTituloPagar(const TArgumentosChamada& a) {
   TF_Titulo_Pagar_Detalhe& detalhe = *F_Titulo_Pagar_Detalhe;
   if (novo) {
     detalhe.NovoRegistro(q);
-  } else if (a.Tipo == "ALTERA") {
-    if (!q.IsEmpty()) lista->B_AlteraClick(nullptr);
-  } else if (a.Tipo == "EXCLUI") {
-    lista->v_origem = kOrigemNota;
-    if (!q.IsEmpty()) detalhe.ExcluiRegistro(q);
+  } else if (a.Tipo == "ALTERA" || a.Tipo == "EXCLUI") {
+    // A title the user may not see is refused: the caller hears it as nullptr.
+    if (q.IsEmpty()) return nullptr;
+    if (a.Tipo == "ALTERA") {
+      lista->B_AlteraClick(nullptr);
+    } else {
+      lista->v_origem = kOrigemNota;
+      detalhe.ExcluiRegistro(q);
+    }
+    return dynamic_cast<TForm*>(a.Owner);
   }
   return nullptr;
 }

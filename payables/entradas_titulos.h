@@ -7,7 +7,8 @@
 
 // "TF_Titulo_Pagar": the list created unshown on one title, driven as the note forms drive it.
 // Tipo "NOVO" adds a title to the note whose key is ChaveNota; "ALTERA" and "EXCLUI" change or
-// delete the title whose key is ChaveNota.
+// delete the title whose key is ChaveNota, and answer the caller's form (Owner), or nullptr
+// when the user may not see that title.
 std::span<const TEntradaRegistro> EntradasTitulosPagar();
 // Registers them (the start block of each module calls it).
 void RegistraEntradasTitulosPagar();

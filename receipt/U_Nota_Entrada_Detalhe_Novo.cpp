@@ -17,6 +17,8 @@
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
 
+#include <cmath>
+
 namespace {
 
 // The one detail form of the module, while it lives.
@@ -25,6 +27,15 @@ TF_Nota_Entrada_Detalhe_Novo* Instancia = nullptr;
 bool Editando(const TQuery* q) { return q && (q->State() == dsEdit || q->State() == dsInsert); }
 
 bool Fechada(const std::string& situacao) { return situacao == "F" || situacao == "C" || situacao == "R"; }
+
+// A partner's document kept as digits reads as a CNPJ or a CPF; kept otherwise, as it is.
+std::string MascaraDocumento(const std::string& documento) {
+  for (char c : documento)
+    if (c < '0' || c > '9') return {};
+  if (documento.size() == 14) return "99.999.999/9999-99;0;_";
+  if (documento.size() == 11) return "999.999.999-99;0;_";
+  return {};
+}
 
 // A note released after analysis ("L") still has its divergences.
 bool ComDivergencias(const std::string& situacao) { return situacao == "D" || situacao == "L"; }
@@ -93,6 +104,17 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* AOwner, T
       "  JOIN NORVA_FIN.V_TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = VN.SEQUENCIAL_TITULO_PAGAR\n"
       " WHERE VN.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
       " ORDER BY DATA_VENCIMENTO, NUMERO_TITULO");
+  Q_Grid_Tributacao.DatabaseName = "Data_Base";
+  Q_Grid_Tributacao.SQL.SetText(
+      "SELECT /*PRG #1754*/ CASE V.CODIGO_TIPO_IMPOSTO\n"
+      "         WHEN 1 THEN CASE WHEN NVL(C.CODIGO_PAIS_EMPRESA, 0) = 5860 THEN 'IVA' ELSE 'ICMS' END\n"
+      "         WHEN 2 THEN 'IPI' WHEN 3 THEN 'PIS' WHEN 4 THEN 'COFINS' WHEN 11 THEN 'ISS' END TIPO_IMPOSTO, V.*\n"
+      "  FROM NORVA_MAT.V_TRIBUTACAO_ENTRADA V CROSS JOIN NORVA.CONFIG_NORVA C\n"
+      " WHERE V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+      "   AND ((:FRETE = 0 AND V.CODIGO_TIPO_IMPOSTO IN (1, 2, 3, 4, 11))\n"
+      "        OR (:FRETE = 1 AND V.CODIGO_TIPO_IMPOSTO IN (1, 2, 3, 4)))\n"
+      "   AND V.CODIGO_TIPO_TRIBUTACAO BETWEEN 1 AND 5\n"
+      " ORDER BY TIPO_IMPOSTO");
   Q_Compra.DatabaseName = "Data_Base";
   Q_Compra.SQL.SetText(
       "SELECT /*PRG #1754*/ TIPO, DESCRICAO OCORRENCIA, VALOR_A, VALOR_B\n"
@@ -127,6 +149,25 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* AOwner, T
       "SELECT /*PRG #1754*/ NVL(APROVA_TITULO_FECHAMENTO_NOTA, 0) APROVA_TITULO_FECHAMENTO_NOTA,\n"
       "       NVL(PERMITE_APROVACAO_CRIADOR, 0) PERMITE_APROVACAO_CRIADOR\n"
       "  FROM NORVA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+
+  Q_Parametros.DatabaseName = "Data_Base";
+  Q_Parametros.SQL.SetText("SELECT /*PRG #1754*/ NVL(LIMITE_QUEBRA_PESO, 0) LIMITE_QUEBRA_PESO FROM NORVA_VEN.PARAMETROS\n"
+                           " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+  Q_DivergenciaRecepcaoFisica.DatabaseName = "Data_Base";
+  Q_DivergenciaRecepcaoFisica.SQL.SetText(
+      "SELECT /*PRG #1754*/ D.*, SUBSTR(D.CODIGO_MATERIAL || ' - ' || D.DESCRICAO_MATERIAL, 1, 255) PRODUTO,\n"
+      "       LPAD(REPLACE(TO_CHAR(D.TOLERANCIA, 'FM9990.00'), '.', ',') || '%', 9) TOLERANCIA_DESC\n"
+      "  FROM NORVA_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA(:P_SEQUENCIAL_NOTA_ENTRADA) D\n"
+      " ORDER BY D.CODIGO_MATERIAL");
+  Q_NumeroNFe.DatabaseName = "Data_Base";
+  Q_NumeroNFe.SQL.SetText(
+      "SELECT /*PRG #1753*/ NORVA_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA,:TIPO_NOTA) NUMERO_NOTA FROM DUAL");
+  qryOrdCompAnimais.DatabaseName = "Data_Base";
+  qryOrdCompAnimais.SQL.SetText(
+      "SELECT /*PRG #1754*/ G.ID_NOTA_ENTRADA_ORD_COMP_GADO, G.SEQUENCIAL_NOTA_ENTRADA, G.ID_ORDEM_COMPRA_GADO\n"
+      "  FROM NORVA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO G\n"
+      " WHERE G.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+      " ORDER BY G.ID_NOTA_ENTRADA_ORD_COMP_GADO");
 
   AddToolButtons(this, ToolBar1, {.Width = 130, .Height = 38, .Left = 3 * LarguraBotao},
                  {
@@ -169,7 +210,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* AOwner, T
   PnChaveAcesso = Add<TPanel>(this, "PnChaveAcesso", {.Parent = Panel1, .Bounds = {750, 6, 140, 40}});
   LabelChave = Add<TLabel>(this, "LabelChave", {.Parent = PnChaveAcesso, .Bounds = {0, 0, 140, 16}, .Caption = "Chave de acesso"});
   DBEdit_ChaveAcessoNFe = Add<TDBEdit>(this, "DBEdit_ChaveAcessoNFe",
-                                       {.Parent = PnChaveAcesso, .Bounds = {0, 16, 140, 22}, .MaxLength = 44,
+                                       {.Parent = PnChaveAcesso, .Bounds = {0, 16, 140, 22},
                                         .DataSource = &DS_Nota_Entrada, .DataField = "CHAVE_ACESSO_NFE",
                                         .OnExit = Bind(this, &F::DBEdit_ChaveAcessoNFeExit)});
   PnConsultaChaveAcesso = Add<TPanel>(this, "PnConsultaChaveAcesso", {.Parent = Panel1, .Bounds = {750, 48, 140, 44},
@@ -186,9 +227,11 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* AOwner, T
   PageControl1 = Add<TPageControl>(this, "PageControl1", {.Align = alClient, .OnChange = Bind(this, &F::PageControl1Change)});
   TabSheetDados = Add<TTabSheet>(this, "TabSheetDados", {.Parent = PageControl1, .Caption = "&Dados"});
   TabSheetItens = Add<TTabSheet>(this, "TabSheetItens", {.Parent = PageControl1, .Caption = "I&tens"});
+  TabSheetImpostos = Add<TTabSheet>(this, "TabSheetImpostos", {.Parent = PageControl1, .Caption = "Imp&ostos"});
   TabSheetCusto = Add<TTabSheet>(this, "TabSheetCusto", {.Parent = PageControl1, .Caption = "Fin&anceiro"});
   TabSheetConferencia = Add<TTabSheet>(this, "TabSheetConferencia", {.Parent = PageControl1, .Caption = "Conferência"});
-  for (TTabSheet* aba : {TabSheetDados, TabSheetItens, TabSheetCusto, TabSheetConferencia}) aba->SetPageControl(PageControl1);
+  for (TTabSheet* aba : {TabSheetDados, TabSheetItens, TabSheetImpostos, TabSheetCusto, TabSheetConferencia})
+    aba->SetPageControl(PageControl1);
 
   Panel24 = Add<TPanel>(this, "Panel24", {.Parent = TabSheetDados, .Align = alClient});
   Label13 = Add<TLabel>(this, "Label13", {.Parent = Panel24, .Bounds = {8, 8, 90, 16}, .Caption = "Data Emissão"});
@@ -210,6 +253,23 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* AOwner, T
   DBEdit10 = Add<TDBEdit>(this, "DBEdit10", {.Parent = Panel24, .Bounds = {362, 72, 110, 22},
                                              .DataSource = &DS_Nota_Entrada, .DataField = "VALOR_TOTAL"});
 
+  GroupBox6 = Add<TGroupBox>(this, "GroupBox6", {.Parent = Panel24, .Bounds = {8, 104, 620, 124},
+                                                 .Caption = "Boletim Ocorrência", .Visible = false});
+  DBGridBO = Add<TDBGrid>(this, "DBGridBO", {.Parent = GroupBox6, .Bounds = {8, 18, 380, 98}, .ReadOnly = true,
+                                             .DataSource = &DS_BO});
+  SetColumns(DBGridBO, {
+                           {.FieldName = "ID_BOLETIM_OCORRENCIA_DEV", .Title = "Boletim", .Width = 90},
+                           {.FieldName = "SEQUENCIAL_PEDIDO", .Title = "Pedido", .Width = 90},
+                       });
+  GRB_RegraFinanceira = Add<TGroupBox>(this, "GRB_RegraFinanceira", {.Parent = GroupBox6, .Bounds = {396, 18, 216, 60},
+                                                                     .Caption = "Regra Financeira", .Visible = false});
+  cxDB_RegraFinanceira = Add<TDBRadioGroup>(this, "cxDB_RegraFinanceira",
+                                            {.Parent = GRB_RegraFinanceira, .Bounds = {6, 16, 204, 38},
+                                             .DataSource = &DS_Nota_Entrada, .DataField = "REGRA_FINANCEIRA_DEVOLUCAO",
+                                             .Items = {"Reembolso", "Compensação"}});
+  cxDB_RegraFinanceira->SetColumns(2);
+  cxDB_RegraFinanceira->SetValues(TStringList{"R", "C"});
+
   PanelItens = Add<TPanel>(this, "PanelItens", {.Parent = TabSheetItens, .Align = alTop, .Height = 34});
   b_add_item = Add<TButton>(this, "b_add_item", {.Parent = PanelItens, .Bounds = {4, 4, 80, 26}, .Caption = "Adiciona",
                                                  .OnClick = Bind(this, &F::b_add_itemClick)});
@@ -228,6 +288,27 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* AOwner, T
                               {.FieldName = "VALOR_UNITARIO", .Title = "Valor Unitário", .Width = 90},
                               {.FieldName = "VALOR_TOTAL", .Title = "Valor Total", .Width = 90},
                           });
+
+  PanelTributacao = Add<TPanel>(this, "PanelTributacao", {.Parent = TabSheetImpostos, .Align = alTop, .Height = 34});
+  Label31 = Add<TLabel>(this, "Label31", {.Parent = PanelTributacao, .Bounds = {8, 9, 110, 16}, .Caption = "Natureza Operação"});
+  Edit1 = Add<TComboBox>(this, "Edit1", {.Parent = PanelTributacao, .Bounds = {120, 5, 90, 22},
+                                         .OnChange = Bind(this, &F::Edit1Change)});
+  Label32 = Add<TLabel>(this, "Label32", {.Parent = PanelTributacao, .Bounds = {218, 9, 420, 16}, .Caption = ""});
+  b_gera_tributacao = Add<TButton>(this, "b_gera_tributacao", {.Parent = PanelTributacao, .Bounds = {646, 4, 90, 26},
+                                                               .Caption = "Processar", .Enabled = false,
+                                                               .OnClick = Bind(this, &F::b_gera_tributacaoClick)});
+  DBGrid4 = Add<TDBGrid>(this, "DBGrid4", {.Parent = TabSheetImpostos, .Align = alClient, .ReadOnly = true,
+                                           .DataSource = &ds_grid_tributacao});
+  SetColumns(DBGrid4, {
+                          {.FieldName = "TIPO_IMPOSTO", .Title = "Tipo Imposto", .Width = 80},
+                          {.FieldName = "CODIGO_NATUREZA_OPERACAO", .Title = "Natureza", .Width = 60},
+                          {.FieldName = "DESCRICAO_NATUREZA_OPERACAO", .Title = "Descrição", .Width = 200},
+                          {.FieldName = "TRIBUTACAO", .Title = "Tipo", .Width = 90},
+                          {.FieldName = "BASE_CALCULO", .Title = "Base Cálculo", .Width = 100},
+                          {.FieldName = "ALIQUOTA", .Title = "Alíquota", .Width = 70},
+                          {.FieldName = "IMPOSTO_CREDITADO", .Title = "Valor Imposto", .Width = 100},
+                          {.FieldName = "OBSERVACOES", .Title = "Observações", .Width = 160},
+                      });
 
   PanelTitulos = Add<TPanel>(this, "PanelTitulos", {.Parent = TabSheetCusto, .Align = alTop, .Height = 34});
   b_add_titulo = Add<TButton>(this, "b_add_titulo", {.Parent = PanelTitulos, .Bounds = {4, 4, 80, 26},
@@ -256,6 +337,28 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* AOwner, T
                                   {.FieldName = "VALOR_A", .Title = "Valor A", .Width = 90},
                                   {.FieldName = "VALOR_B", .Title = "Valor B", .Width = 90},
                               });
+
+  GroupBoxRecepcaoFisica = Add<TGroupBox>(this, "GroupBoxRecepcaoFisica",
+                                          {.Parent = TabSheetConferencia, .Align = alBottom, .Height = 190,
+                                           .Caption = "Detalhes da Recepção Física", .Visible = false});
+  GroupBoxResolucao = Add<TGroupBox>(this, "GroupBoxResolucao", {.Parent = GroupBoxRecepcaoFisica, .Align = alRight,
+                                                                 .Width = 240, .Caption = "Resolução da Divergência"});
+  mmResolucaoDivergecia = Add<TDBMemo>(this, "mmResolucaoDivergecia",
+                                       {.Parent = GroupBoxResolucao, .Align = alClient, .ReadOnly = true,
+                                        .DataSource = &DS_DivergenciaRecepcaoFisica, .DataField = "COMO_RESOLVER"});
+  cxGridDBRecepcaoFisica = Add<TDBGrid>(this, "cxGridDBRecepcaoFisica",
+                                        {.Parent = GroupBoxRecepcaoFisica, .Align = alClient, .ReadOnly = true,
+                                         .DataSource = &DS_DivergenciaRecepcaoFisica});
+  SetColumns(cxGridDBRecepcaoFisica, {
+                                         {.FieldName = "PRODUTO", .Title = "Produto", .Width = 170},
+                                         {.FieldName = "TOLERANCIA_DESC", .Title = "Tolerância", .Width = 60},
+                                         {.FieldName = "PESO_NOTA", .Title = "Nota Kg", .Width = 78},
+                                         {.FieldName = "QTDE_NOTA", .Title = "Nota Pç", .Width = 56},
+                                         {.FieldName = "PESO_RECEPCAO", .Title = "Recep. Kg", .Width = 78},
+                                         {.FieldName = "QTDE_RECEPCAO", .Title = "Recep. Pç", .Width = 56},
+                                         {.FieldName = "DIFERENCA_PESO", .Title = "Dif. Kg", .Width = 72},
+                                         {.FieldName = "DIFERENCA_QTDE", .Title = "Dif. Pç", .Width = 52},
+                                     });
 
   TimerSefaz = Add<TTimer>(this, "TimerSefaz");
   TimerSefaz->SetEnabled(false);
@@ -303,6 +406,12 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreItens() {
   Q_Item_Entrada.FieldByName("VALOR_TOTAL").DisplayFormat = "###,###,##0.00";
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::AbreOrdensCompraAnimais() {
+  qryOrdCompAnimais.Close();
+  qryOrdCompAnimais.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+  qryOrdCompAnimais.Open();
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::AbreTitulos() {
   Q_Titulo_Pagar.Close();
   Q_Titulo_Pagar.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
@@ -315,6 +424,74 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreDivergencias() {
   Q_Compra.Close();
   Q_Compra.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
   Q_Compra.Open();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AbreRecepcaoFisica() {
+  Q_DivergenciaRecepcaoFisica.Close();
+  Q_DivergenciaRecepcaoFisica.ParamByName("P_SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+  Q_DivergenciaRecepcaoFisica.Open();
+  for (const char* campo : {"PESO_NOTA", "PESO_RECEPCAO", "PESO_REFATURAMENTO", "PESO_NF_DEVOLUCAO", "PESO_NF_COMPLEMENTO",
+                            "AJUSTE_ENTRADA", "AJUSTE_SAIDA", "DIFERENCA_PESO"})
+    Q_DivergenciaRecepcaoFisica.FieldByName(campo).DisplayFormat = "#,###,###,##0.0000";
+  Q_DivergenciaRecepcaoFisica.FieldByName("PESO_SAIDA").DisplayFormat = "#,###,###,##0.000";
+  for (const char* campo : {"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_REFATURAMENTO", "QTDE_NF_DEVOLUCAO", "QTDE_NF_COMPLEMENTO",
+                            "DIFERENCA_QTDE", "QUANTIDADE_SAIDA", "AJUSTE_SAIDA_PC", "AJUSTE_ENTRADA_PC"})
+    Q_DivergenciaRecepcaoFisica.FieldByName(campo).DisplayFormat = "#,###,###,##0.00";
+}
+
+// ---------------------------------------------------------------- taxes
+
+// The CFOP box lists the CFOPs of the note's tax lines, the first one chosen.
+void TF_Nota_Entrada_Detalhe_Novo::PreencheNaturezasTributacao() {
+  std::unique_ptr<TQuery> q;
+  TQuery* n = AbreConsulta(q, "SELECT /*PRG #1754*/ DISTINCT CODIGO_NATUREZA_OPERACAO FROM NORVA_MAT.TRIBUTACAO_ENTRADA\n"
+                              " WHERE CODIGO_NATUREZA_OPERACAO IS NOT NULL AND SEQUENCIAL_NOTA_ENTRADA = " +
+                                  FormatFloat("0", ChaveNota()) + "\n ORDER BY 1");
+  TStringList naturezas;
+  for (n->First(); !n->Eof(); n->Next()) naturezas.Add(n->FieldByName("CODIGO_NATUREZA_OPERACAO").AsString());
+  Edit1->SetItems(naturezas);
+  Edit1->SetItemIndex(naturezas.Count() > 0 ? 0 : -1);
+  Edit1Change(Edit1);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Edit1Change(TObject*) {
+  const std::string cfop = Trim(Edit1->Text());
+  const Variant nome = cfop.empty() ? Variant::Null()
+                                    : BuscaCampo("NORVA_MAT.NATUREZA_OPERACAO", "DESCRICAO", "CODIGO_NATUREZA_OPERACAO",
+                                                 "", Variant(cfop));
+  Label32->SetCaption(nome.IsNull() ? "" : nome.AsString());
+  atualizaGridsTributacao();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::atualizaGridsTributacao() {
+  const std::string cfop = Trim(Edit1->Text());
+  b_gera_tributacao->SetEnabled(!cfop.empty() && cfop != "0");
+  if (cfop.empty()) return;
+  Q_Grid_Tributacao.Close();
+  Q_Grid_Tributacao.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+  Q_Grid_Tributacao.ParamByName("FRETE").SetAsFloat(MainTable->FieldByName("EH_FRETE").AsFloat());
+  Q_Grid_Tributacao.Open();
+  for (const char* campo : {"BASE_CALCULO", "IMPOSTO_CREDITADO"})
+    Q_Grid_Tributacao.FieldByName(campo).DisplayFormat = "#,###,###,##0.00";
+  for (const char* campo : {"ALIQUOTA", "ALIQUOTA_ICMS_CORRESP"})
+    Q_Grid_Tributacao.FieldByName(campo).DisplayFormat = "#,###,###,##0.0000";
+}
+
+// "Processar": the note saved, its automatic lines generated again from the items (typed
+// lines stay).
+void TF_Nota_Entrada_Detalhe_Novo::b_gera_tributacaoClick(TObject*) {
+  if (!Editando(MainTable)) MainTable->Edit();
+  SalvaEEdita();
+  ExecutaBloco("BEGIN\n DELETE /*PRG# 4488*/ FROM NORVA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA\n"
+               "  AND NVL(ORIGEM, 'A') = 'A';\nEND;");
+  ExecutaBloco("BEGIN\n norva_mat.pkg_tributacao_entrada.gera_tributacao_item(:sequencial_nota);\n  COMMIT; \nEND;");
+  PreencheNaturezasTributacao();
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::verificaNovaDevolucaoFinanceira() {
+  const Variant inicio = RetornaConfig("INICIO_NOVA_DEV_FINANCEIRA");
+  const TField& entrada = MainTable->FieldByName("DATA_ENTRADA");
+  return !inicio.IsNull() && !entrada.IsNull() && std::floor(entrada.AsFloat()) >= std::floor(inicio.AsFloat());
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ExecutaBloco(const std::string& Bloco) {
@@ -342,6 +519,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   v_credito_icms_ativo_permanente = 0;
   vObrigatorioTituloPagar = 0;
   vRealizaApontamentoRetornoNotaRemessa = 0;
+  vNFE_Produtor_Rural.clear();
+  contrato_despesa = 0;
   flag.clear();
   InsereDataVencimentoTitulo.clear();
   OnCommit = [this](int op) { enviaReclassificacaoNota(op); };
@@ -351,6 +530,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   AbreItens();
   AbreTitulos();
   AbreDivergencias();
+  AbreOrdensCompraAnimais();
+  valida_ordem_compra_animais = true;
   for (TQuery* q : {&Q_Ordem_Compra_Entregue, &Q_Total_Custo, &Q_BO, &Q_VerificaNotasReferenciadas}) {
     q->Close();
     q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
@@ -373,7 +554,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
                  "       NVL(REALIZAR_APONTAMENTO_RET_REM, 0) REALIZAR_APONTAMENTO_RET_REM,\n"
                  "       NVL(SOLICITAR_BOLETIM_OCORRENCIA, 0) SOLICITAR_BOLETIM_OCORRENCIA,\n"
                  "       NVL(ATUALIZA_ESTOQUE_ENTRADA, 'S') ATUALIZA_ESTOQUE_ENTRADA,\n"
-                 "       NVL(INFORMAR_QTDE_AUX_MOV_ESTOQUE, 0) INFORMAR_QTDE_AUX_MOV_ESTOQUE\n"
+                 "       NVL(INFORMAR_QTDE_AUX_MOV_ESTOQUE, 0) INFORMAR_QTDE_AUX_MOV_ESTOQUE,\n"
+                 "       NVL(NFE_PRODUTOR_RURAL, 0) NFE_PRODUTOR_RURAL, NVL(CONTRATO_DESPESA, 0) CONTRATO_DESPESA,\n"
+                 "       NVL(POSSUI_RECEPCAO_FISICA, 0) POSSUI_RECEPCAO_FISICA\n"
                  "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = " +
                      std::to_string(MainTable->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").AsInteger()));
   if (!c->IsEmpty()) {
@@ -383,12 +566,25 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
     Estoque = c->FieldByName("ATUALIZA_ESTOQUE_ENTRADA").AsString() == "N" ? 0 : 1;
     const bool metodoM = F_Nota_Entrada_Novo && F_Nota_Entrada_Novo->vCalculoFaturamento() == "METODO_M";
     vInformarQtdeAuxMovEstoque = metodoM ? static_cast<int>(c->FieldByName("INFORMAR_QTDE_AUX_MOV_ESTOQUE").AsInteger()) : 0;
+    if (c->FieldByName("NFE_PRODUTOR_RURAL").AsInteger() == 1) vNFE_Produtor_Rural = "1";
+    contrato_despesa = static_cast<int>(c->FieldByName("CONTRATO_DESPESA").AsInteger());
   } else {
     solicita_boletim_ocorrencia = 0;
     Estoque = 0;
     vInformarQtdeAuxMovEstoque = 0;
   }
   FsolicitarBoletimOcorrencia = solicita_boletim_ocorrencia;
+  // The return's report and its financial rule, and the comparison with the gate.
+  GroupBox6->SetVisible(solicita_boletim_ocorrencia == 1);
+  GRB_RegraFinanceira->SetVisible(solicita_boletim_ocorrencia == 1 && verificaNovaDevolucaoFinanceira());
+  GroupBoxRecepcaoFisica->SetVisible(solicita_boletim_ocorrencia == 1 ||
+                                     (!c->IsEmpty() && c->FieldByName("POSSUI_RECEPCAO_FISICA").AsInteger() == 1));
+  if (GroupBoxRecepcaoFisica->Visible()) AbreRecepcaoFisica();
+
+  for (const char* campo : {"CGC_FORNECEDOR", "CGC_CLIENTE"})
+    if (TField* documento = MainTable->FindField(campo)) documento->EditMask = MascaraDocumento(documento->AsString());
+  MainTable->DisableControls();
+  MainTable->EnableControls();  // the edits show the documents through their masks
 
   const std::string situacao = MainTable->FieldByName("SITUACAO").AsString();
   if (MainTable->State() == dsEdit) numero_antigo = MainTable->FieldByName("NOTA_ENTRADA").AsFloat();
@@ -472,6 +668,8 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
   for (TWinControl* c : std::initializer_list<TWinControl*>{Panel1, TabSheetDados, PanelItens, DBGridItens, PanelTitulos,
                                                            DBGridTitulos, TabSheetConferencia})
     HabilitaControles(c, status);
+  const std::string cfop = Trim(Edit1->Text());
+  b_gera_tributacao->SetEnabled(status && !cfop.empty() && cfop != "0");
   if (status && v_credito_icms_ativo_permanente == 1)
     for (TControl* b : std::initializer_list<TControl*>{b_add_titulo, b_modifica_titulo, b_exclui_titulo})
       b->SetEnabled(false);
@@ -513,7 +711,19 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*) {
   const std::string situacao = MainTable->FieldByName("SITUACAO").AsString();
   if (aba == TabSheetItens) AbreItens();
   if (aba == TabSheetDados) habilitaDesabilitaCampos();
-  if (aba == TabSheetConferencia) AbreDivergencias();
+  if (aba == TabSheetImpostos) {
+    // A note without tax lines gets them from its items.
+    std::unique_ptr<TQuery> q;
+    if (AbreConsulta(q, "SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = " +
+                            FormatFloat("0", ChaveNota()))
+            ->IsEmpty())
+      ExecutaBloco("BEGIN\n norva_mat.pkg_tributacao_entrada.gera_tributacao_item(:sequencial_nota);\n  COMMIT; \nEND;");
+    PreencheNaturezasTributacao();
+  }
+  if (aba == TabSheetConferencia) {
+    AbreDivergencias();
+    if (GroupBoxRecepcaoFisica->Visible()) AbreRecepcaoFisica();
+  }
   if (aba == TabSheetCusto) {
     if (situacao != "F") SalvaEEdita();
     AbreTitulos();
@@ -604,6 +814,7 @@ TForm* ChamaNotaEntradaDetalheNovo(const TArgumentosChamada& Argumentos) {
   TF_Nota_Entrada_Detalhe_Novo* f = TF_Nota_Entrada_Detalhe_Novo::InstanciaAtual();
   if (!f) f = NewComponent<TF_Nota_Entrada_Detalhe_Novo>(Argumentos.Owner, notas);
   if (Argumentos.Tipo == "NOVO") {
+    for (TDBEdit* e : {f->DBEdit2, f->DBEdit13, f->DBEdit14}) e->SetEnabled(true);
     f->HabilitaFornecedorOuCliente(0);
     f->NovoRegistro(notas);
   } else if (Argumentos.Tipo == "ALTERA") {
@@ -612,6 +823,7 @@ TForm* ChamaNotaEntradaDetalheNovo(const TArgumentosChamada& Argumentos) {
       lista->vAtualizaCustoMedio = false;
     }
     f->DBEdit2->SetEnabled(false);
+    f->DBEdit14->SetEnabled(false);
     f->PageControl1->SetActivePage(f->TabSheetItens);
     f->HabilitaFornecedorOuCliente(static_cast<int>(notas.FieldByName("DEVOLUCAO").AsInteger()));
     f->AlteraRegistro(notas);

@@ -10,6 +10,9 @@
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/db_choice_controls.h"
 #include "platform/ui/db_edits.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/labels.h"
@@ -29,16 +32,24 @@ public:
   TUpdateSQL Upd_Item_Entrada{"Upd_Item_Entrada"};
   TQuery Q_Item_Entrada{"Q_Item_Entrada"};
   TDataSource DS_Item_Entrada{"DS_Item_Entrada", &Q_Item_Entrada};
+  TQuery Q_Grid_Tributacao{"Q_Grid_Tributacao"};  // the note's tax lines ("Imp&ostos")
+  TDataSource ds_grid_tributacao{"ds_grid_tributacao", &Q_Grid_Tributacao};
   TQuery Q_Titulo_Pagar{"Q_Titulo_Pagar"};
   TDataSource DS_Titulo_Pagar{"DS_Titulo_Pagar", &Q_Titulo_Pagar};
   TQuery Q_Compra{"Q_Compra"};  // the divergences of the note ("Conferência")
   TDataSource DS_Compra{"DS_Compra", &Q_Compra};
-  TQuery Q_BO{"Q_BO"};
+  TQuery Q_BO{"Q_BO"};  // the note's occurrence reports of returns
+  TDataSource DS_BO{"DS_BO", &Q_BO};
   TQuery Q_ItemPedidoBO{"Q_ItemPedidoBO"};
   TQuery Q_Ordem_Compra_Entregue{"Q_Ordem_Compra_Entregue"};
   TQuery Q_Total_Custo{"Q_Total_Custo"};
   TQuery Q_VerificaNotasReferenciadas{"Q_VerificaNotasReferenciadas"};
   TQuery Q_ParametrosFinanceiro{"Q_ParametrosFinanceiro"};
+  TQuery Q_Parametros{"Q_Parametros"};  // the company's sales parameters (weight-loss limit)
+  TQuery Q_DivergenciaRecepcaoFisica{"Q_DivergenciaRecepcaoFisica"};  // the note against the gate
+  TDataSource DS_DivergenciaRecepcaoFisica{"DS_DivergenciaRecepcaoFisica", &Q_DivergenciaRecepcaoFisica};
+  TQuery Q_NumeroNFe{"Q_NumeroNFe"};
+  TQuery qryOrdCompAnimais{"qryOrdCompAnimais"};  // the note's livestock purchase orders
 
   TSpeedButton* b_conferir_nota;
   TSpeedButton* b_baixar;
@@ -72,6 +83,7 @@ public:
   TPageControl* PageControl1;
   TTabSheet* TabSheetDados;
   TTabSheet* TabSheetItens;
+  TTabSheet* TabSheetImpostos;
   TTabSheet* TabSheetCusto;
   TTabSheet* TabSheetConferencia;
   // Dados
@@ -88,12 +100,23 @@ public:
   TDBEdit* DBEdit13;  // emission date
   TLabel* Label14;
   TDBEdit* DBEdit14;  // entry date
+  TGroupBox* GroupBox6;  // "Boletim Ocorrência": categories that ask for a return's report
+  TDBGrid* DBGridBO;
+  TGroupBox* GRB_RegraFinanceira;
+  TDBRadioGroup* cxDB_RegraFinanceira;  // R reimbursement, C compensation
   // Itens
   TPanel* PanelItens;
   TButton* b_add_item;
   TButton* b_modifica_item;
   TButton* b_exclui_item;
   TDBGrid* DBGridItens;
+  // Impostos
+  TPanel* PanelTributacao;
+  TLabel* Label31;
+  TComboBox* Edit1;  // the CFOPs of the note's tax lines
+  TLabel* Label32;   // the chosen CFOP's name
+  TButton* b_gera_tributacao;
+  TDBGrid* DBGrid4;
   // Financeiro
   TPanel* PanelTitulos;
   TButton* b_add_titulo;
@@ -102,6 +125,10 @@ public:
   TDBGrid* DBGridTitulos;
   // Conferência
   TDBGrid* grdDivergencias;
+  TGroupBox* GroupBoxRecepcaoFisica;  // "Detalhes da Recepção Física"
+  TDBGrid* cxGridDBRecepcaoFisica;
+  TGroupBox* GroupBoxResolucao;
+  TDBMemo* mmResolucaoDivergecia;
   TTimer* TimerSefaz;
 
   // Read by the item, payable and import forms (core/nota_entrada_detalhe.h).
@@ -119,6 +146,9 @@ public:
   int v_credito_icms_ativo_permanente = 0;
   bool auxT = false;
   double numero_antigo = 0;
+  std::string vNFE_Produtor_Rural;  // "1": the category issues a rural producer's NF-e
+  int contrato_despesa = 0;
+  bool valida_ordem_compra_animais = true;
   std::string ErroChaveAcessoSefaz = "N";
   std::string v_ChaveAcessoNfe;
   std::string Tipo_Operacao = "N";  // N nothing, I closed, D reopened (the commit hook reads it)
@@ -137,6 +167,9 @@ public:
   void B_GravaClick(TObject* Sender) override;
   void B_NovoClick(TObject* Sender) override;
   void PageControl1Change(TObject* Sender);
+  // Taxes: the automatic lines generated again from the items, and the grid refreshed.
+  void b_gera_tributacaoClick(TObject* Sender);
+  void Edit1Change(TObject* Sender);
   void TimerSefazTimer(TObject* Sender);
   bool consultaChaveAcessoAtiva();
   void AtualizaPainelChave();
@@ -146,6 +179,10 @@ public:
   void ativaDesativaTela(bool status);
   void habilitaDesabilitaCampos();
   void HabilitaFornecedorOuCliente(int Devolucao);
+  // True when the setting INICIO_NOVA_DEV_FINANCEIRA is filled and the entry date is on or
+  // after it: returns then choose their financial rule.
+  bool verificaNovaDevolucaoFinanceira();
+  void validaRegraFinanceira();
   // Closing and reopening
   void b_conferir_notaClick(TObject* Sender);
   void Verifica_Divergencia();
@@ -177,6 +214,7 @@ public:
 
   // The module's detail form while it lives (the list creates one).
   static TF_Nota_Entrada_Detalhe_Novo* InstanciaAtual();
+  void AbreOrdensCompraAnimais();
   // The key of the list's current note.
   double ChaveNota() const;
 
@@ -187,7 +225,11 @@ private:
   void AbreItens();
   void AbreTitulos();
   void AbreDivergencias();
+  void AbreRecepcaoFisica();
+  void atualizaGridsTributacao();
+  void PreencheNaturezasTributacao();
   void SalvaEEdita();
+  bool ChamaTituloPagar(const std::string& Tipo, const std::string& Titulo);
   void ExecutaBloco(const std::string& Bloco);
   // The refusal of the closing step: a message box, or only the exception while an import
   // drives the form.

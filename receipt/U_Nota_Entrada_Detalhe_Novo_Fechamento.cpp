@@ -66,10 +66,37 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
     throw Exception("Nota de entrada " + Numero(chave) + " não encontrada!");
   const bool fechar = b_conferir_nota->Caption() == "&Fechar Nota";
 
+  // A return that tolerates no weight loss closes only once the gate's difference is adjusted.
+  if (fechar && GroupBox6->Visible()) {
+    Q_Parametros.Close();
+    Q_Parametros.ParamByName("CODIGO_EMPRESA").SetAsFloat(MainTable->FieldByName("CODIGO_EMPRESA").AsFloat());
+    Q_Parametros.Open();
+    std::unique_ptr<TQuery> boletim;
+    TQuery* b = AbreConsulta(boletim,
+                             "SELECT /*PRG #1754*/ NVL(B.GERA_RECEPCAO_FISICA, 0) GERA_RECEPCAO_FISICA,\n"
+                             "       NVL(M.QUEBRA_PESO, 0) QUEBRA_PESO\n"
+                             "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
+                             "  JOIN NORVA_VEN.MOTIVO_DEVOLUCAO_VENDA M\n"
+                             "    ON M.CODIGO_MOTIVO_DEVOLUCAO_VENDA = B.CODIGO_MOTIVO_DEVOLUCAO_VENDA\n"
+                             " WHERE B.SEQUENCIAL_NOTA_ENTRADA = " + Numero(chave) + "\n"
+                             " ORDER BY B.ID_BOLETIM_OCORRENCIA_DEV");
+    if (!b->IsEmpty() && b->FieldByName("GERA_RECEPCAO_FISICA").AsInteger() == 0 &&
+        b->FieldByName("QUEBRA_PESO").AsInteger() == 1 &&
+        Q_Parametros.FieldByName("LIMITE_QUEBRA_PESO").AsFloat() > 0) {
+      std::unique_ptr<TQuery> diferenca;
+      RecusaSe(!AbreConsulta(diferenca, "SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA(" +
+                                            Numero(chave) + ") D WHERE D.DIFERENCA_AJUSTE_MANUAL >= 1")
+                    ->IsEmpty(),
+               "Existe divergência, por favor verificar na aba conferência, detalhes da recepção física (Diferença)!");
+    }
+  }
   RecusaSe(!MainTable->FieldByName("IMPORTACAO_ZENTROVA_API").IsNull(),
            "Esse Documento foi importado pela API Contábil e não pode ser Reaberto! Para manutenção utilizar o "
            "cadastro de Manutenção Nota Entrada! ");
+  validaRegraFinanceira();
   SalvaEEdita();
+  // An imported note's tax lines come from the items the import wrote.
+  if (MainTable->FieldByName("IMPORTADA").AsInteger() == 1) b_gera_tributacaoClick(b_gera_tributacao);
   RecusaSe(MainTable->FieldByName("ORIGEM").AsString() == "A",
            "Essa Nota de Entrada foi gerada automaticamente pelo sistema e não poderá ser reaberta. Por favor "
            "Verifique.",
@@ -111,6 +138,16 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
                    " NORVA_FIN.PKG_TITULO_PAGAR.APAGAR_ITENS_OBS_TITULO(:SEQUENCIAL_NOTA);\n"
                    " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\nEND;");
       MarcaLotesDevolucao(false);
+      {
+        // The gate's reception of the note is open again.
+        std::unique_ptr<TQuery> recepcao = NovaConsulta(
+            "BEGIN\n UPDATE NORVA_VEN.RECEPCAO_PRODUTO SET DATA_FIM_PROCESSO = NULL, USUARIO_FIM_PROCESSO = NULL\n"
+            "  WHERE NUMERO_NOTA_ENTRADA = :NOTA_ENTRADA AND SERIE = :SERIE;\n"
+            " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\nEND;");
+        recepcao->ParamByName("NOTA_ENTRADA").SetAsFloat(MainTable->FieldByName("NOTA_ENTRADA").AsFloat());
+        recepcao->ParamByName("SERIE").SetAsString(MainTable->FieldByName("SERIE").AsString());
+        recepcao->ExecSQL();
+      }
       Q_ParametrosFinanceiro.Close();
       Q_ParametrosFinanceiro.ParamByName("CODIGO_EMPRESA").SetAsInteger(MainTable->FieldByName("CODIGO_EMPRESA").AsInteger());
       Q_ParametrosFinanceiro.Open();
@@ -196,10 +233,20 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
   if (PageControl1->ActivePage() == TabSheetCusto) AbreTitulos();
   b_baixar->SetEnabled(situacao == "D" || situacao == "V");
   AbreDivergencias();
+  if (GroupBoxRecepcaoFisica->Visible()) AbreRecepcaoFisica();
   // Run hidden by an import, a note left with divergences is the import's inconsistency.
   if (!Visible() && fechar && situacao != "F")
     throw Exception("Nota " + MainTable->FieldByName("NOTA_ENTRADA").AsString() +
                     " com divergências! Verifique a aba Conferência.");
+}
+
+// A return with occurrence reports must say how it is settled before it closes.
+void TF_Nota_Entrada_Detalhe_Novo::validaRegraFinanceira() {
+  Q_BO.Close();
+  Q_BO.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+  Q_BO.Open();
+  if (!Q_BO.IsEmpty() && GRB_RegraFinanceira->Visible() && cxDB_RegraFinanceira->ItemIndex() < 0)
+    Recusa("Atenção! Para continuar escolha a Regra Financeira na aba Dados!", mtWarning);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {

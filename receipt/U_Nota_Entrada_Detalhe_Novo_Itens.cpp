@@ -120,7 +120,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet& DataSet) {
                  MainTable->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value())
           .AsFloat() == 1;
   if ((objetoPorItem || DataSet.FieldByName("APLICACAO_DIRETA").AsInteger() == 1) && !Verifica_RateioItem()) Abort();
-  if (DataSet.FieldByName("CUSTO_MEDIO_UNITARIO").AsFloat() < 0) {
+  if (DataSet.FieldByName("VALOR_UNITARIO").AsFloat() < 0) {
     MessageDlg("O Custo Médio Unitário não pode ficar negativo!  Por favor, verifique se o o valor de desconto do item "
                "não está maior que o Total de Produtos/Serviços!",
                mtWarning, {mbOK});
@@ -128,22 +128,25 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet& DataSet) {
   }
   BeforePostItemEntrada();
 
-  // The CIAP original value.
-  if (DataSet.FieldByName("CREDITO_CIAP").AsInteger() != 1) {
-    DataSet.FieldByName("VALOR_ORIGINAL_CIAP").SetAsFloat(0);
+  // The CIAP original value, by the category's asset operation.
+  if (DataSet.FieldByName("GERAR_CIAP_BEM").AsInteger() != 1) {
+    DataSet.FieldByName("VALOR_ORIGINAL_CIAP_BEM").SetAsFloat(0);
   } else {
-    const std::string operacao = DataSet.FieldByName("OPERACAO_BEM").AsString();
+    const std::string operacao =
+        BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA", "SUBSTR(OPERACAO_CONTROLE_PATRIMONIAL, 1, 1)",
+                   "SEQUENCIAL_CATEGORIA_ENTRADA", "", MainTable->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value())
+            .AsString();
     if (operacao == "A" || operacao == "R") {
-      DataSet.FieldByName("VALOR_ORIGINAL_CIAP").SetAsFloat(DataSet.FieldByName("BASE_CIAP").AsFloat());
+      DataSet.FieldByName("VALOR_ORIGINAL_CIAP_BEM").SetAsFloat(DataSet.FieldByName("VALOR_BASE_CIAP_BEM").AsFloat());
     } else if (operacao == "T") {
-      const double original = DataSet.FieldByName("VALOR_ORIGINAL_CIAP").AsFloat();
+      const double original = DataSet.FieldByName("VALOR_ORIGINAL_CIAP_BEM").AsFloat();
       if (original == 0) {
         MessageDlg("Por Favor Informe o Valor Original do CIAP!", mtWarning, {mbOK});
         Abort();
       }
-      if (DataSet.FieldByName("QUANTIDADE_PARCELAS_CIAP").AsInteger() < 48 &&
-          original <= DataSet.FieldByName("BASE_CIAP").AsFloat()) {
-        DataSet.FieldByName("VALOR_ORIGINAL_CIAP").SetAsFloat(0);
+      if (DataSet.FieldByName("NUMERO_PARCELA_CIAP_BEM").AsInteger() < 48 &&
+          original <= DataSet.FieldByName("VALOR_BASE_CIAP_BEM").AsFloat()) {
+        DataSet.FieldByName("VALOR_ORIGINAL_CIAP_BEM").SetAsFloat(0);
         MessageDlg("O Valor Original do CIAP tem que ser maior que o Valor Base do Ciap, pois a Quantidade de Parcelas é "
                    "menor que 48. Por Favor Verifique!",
                    mtWarning, {mbOK});
@@ -212,11 +215,15 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
     std::unique_ptr<TQuery> q = NovaConsulta(
         "SELECT /*PRG #1754*/ NORVA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(:MATERIAL, :QUANTIDADE, :UNIDADE)"
         " QTD FROM DUAL");
+    // The stock quantity from the quantity typed in the entry unit; the purchase quantity
+    // stands in when the unit has no conversion.
     q->ParamByName("MATERIAL").SetAsFloat(it.FieldByName("CODIGO_MATERIAL").AsFloat());
-    q->ParamByName("QUANTIDADE").SetAsFloat(it.FieldByName("QUANTIDADE").AsFloat());
-    q->ParamByName("UNIDADE").SetAsString(it.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString());
+    q->ParamByName("QUANTIDADE").SetAsFloat(it.FieldByName("QUANTIDADE_UND").AsFloat());
+    q->ParamByName("UNIDADE").SetAsString(it.FieldByName("UNIDADE_ENTRADA").AsString());
     q->Open();
-    it.FieldByName("QUANTIDADE_CONVERSAO").SetAsFloat(q->FieldByName("QTD").AsFloat());
+    const double convertida = q->FieldByName("QTD").AsFloat();
+    it.FieldByName("QUANTIDADE").SetAsFloat(convertida > 0 ? convertida
+                                                            : it.FieldByName("QUANTIDADE_CONVERSAO").AsFloat());
   }
   INotaEntradaDetalheItem* item = ::F_Nota_Entrada_Detalhe_Item_Novo.Get();
   if (it.State() == dsEdit && !(item && item->ClickAdiciona())) {
@@ -232,24 +239,24 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
   }
   // The asset's brand and model keys from their codes.
   it.FieldByName("ID_MARCA_BEM")
-      .SetValue(it.FieldByName("CODIGO_MARCA").IsNull()
+      .SetValue(it.FieldByName("CODIGO_MARCA_BEM").IsNull()
                     ? Variant::Null()
-                    : BuscaCampo("NORVA_FIS.MARCA_BEM", "ID_MARCA_BEM", "CODIGO", "", it.FieldByName("CODIGO_MARCA").Value()));
+                    : BuscaCampo("NORVA_FIS.MARCA_BEM", "ID_MARCA_BEM", "CODIGO", "",
+                                 it.FieldByName("CODIGO_MARCA_BEM").Value()));
   it.FieldByName("ID_MODELO_BEM")
-      .SetValue(it.FieldByName("CODIGO_MODELO").IsNull()
+      .SetValue(it.FieldByName("CODIGO_MODELO_BEM").IsNull()
                     ? Variant::Null()
                     : BuscaCampo("NORVA_FIS.MODELO_BEM", "ID_MODELO_BEM", "CODIGO",
                                  it.FieldByName("ID_MARCA_BEM").IsNull()
                                      ? std::string()
                                      : "ID_MARCA_BEM = " + Numero(it.FieldByName("ID_MARCA_BEM").AsFloat()),
-                                 it.FieldByName("CODIGO_MODELO").Value()));
-  // Without CIAP per asset the base is not kept.
-  std::unique_ptr<TParams> parametros =
-      BuscaCampos("NORVA_MAT.PARAMETRO_MATERIAIS", "NVL(CONTROLA_BEM, 0) CONTROLA_BEM, NVL(GERAR_CIAP_BEM, 0) GERAR_CIAP_BEM",
-                  "CODIGO_EMPRESA", "", MainTable->FieldByName("CODIGO_EMPRESA").Value());
-  if (parametros && parametros->ParamByName("CONTROLA_BEM").AsFloat() == 1 &&
-      parametros->ParamByName("GERAR_CIAP_BEM").AsFloat() == 0)
-    it.FieldByName("BASE_CIAP").SetAsFloat(0);
+                                 it.FieldByName("CODIGO_MODELO_BEM").Value()));
+  // Under asset control an item without CIAP keeps no credit.
+  if (BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA", "NVL(CONTROLE_PATRIMONIAL, 0)", "SEQUENCIAL_CATEGORIA_ENTRADA", "",
+                 MainTable->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value())
+              .AsFloat() == 1 &&
+      it.FieldByName("GERAR_CIAP_BEM").AsInteger() == 0)
+    it.FieldByName("VALOR_BASE_CIAP_BEM").SetAsFloat(0);
   if (item) {
     it.FieldByName("ALIQUOTA_PIS")
         .SetAsFloat(it.FieldByName("CREDITA_PIS").AsInteger() == 1 ? 100 * item->BuscaAliquotaPisCofins(it, 3) : 0);

@@ -59,12 +59,23 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_tituloClick(TObject*) {
   habilitaDesabilitaCampos();
 }
 
+// The payables' form changes or deletes a title the user may see; it answers nullptr for
+// one the user's rights hide.
+bool TF_Nota_Entrada_Detalhe_Novo::ChamaTituloPagar(const std::string& Tipo, const std::string& Titulo) {
+  if (!EntradaRegistrada("TF_Titulo_Pagar")) {
+    ChamaEntrada("TF_Titulo_Pagar", {});
+    return true;
+  }
+  return ChamaEntrada("TF_Titulo_Pagar", {.Owner = this,
+                                          .Empresa = static_cast<int>(MainTable->FieldByName("CODIGO_EMPRESA").AsInteger()),
+                                          .ChaveNota = Titulo, .Tipo = Tipo, .Modal = true}) != nullptr;
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::b_modifica_tituloClick(TObject*) {
   if (!b_modifica_titulo->Enabled() || !Q_Titulo_Pagar.Active() || Q_Titulo_Pagar.IsEmpty()) return;
-  ChamaEntrada("TF_Titulo_Pagar", {.Owner = this,
-                                   .Empresa = static_cast<int>(MainTable->FieldByName("CODIGO_EMPRESA").AsInteger()),
-                                   .ChaveNota = Q_Titulo_Pagar.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsString(),
-                                   .Tipo = "ALTERA", .Modal = true});
+  flag = "Modifica";
+  if (!ChamaTituloPagar("ALTERA", FormatFloat("0", Q_Titulo_Pagar.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat())))
+    MessageDlg("Usuário não possui direitos para alterar este vencimento !", mtInformation, {mbOK});
   AbreTitulos();
 }
 
@@ -75,9 +86,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_tituloClick(TObject*) {
   const std::string titulo = FormatFloat("0", Q_Titulo_Pagar.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat());
   const std::string origem = Q_Titulo_Pagar.FieldByName("ORIGEM").AsString();
   if (origem != "A" && origem != "T") {
-    ChamaEntrada("TF_Titulo_Pagar", {.Owner = this,
-                                     .Empresa = static_cast<int>(MainTable->FieldByName("CODIGO_EMPRESA").AsInteger()),
-                                     .ChaveNota = titulo, .Tipo = "EXCLUI", .Modal = true});
+    if (!ChamaTituloPagar("EXCLUI", titulo))
+      MessageDlg("Usuário não possui direitos para excluir este vencimento !", mtInformation, {mbOK});
   } else {
     std::unique_ptr<TQuery> q = NovaConsulta(
         "BEGIN\n UPDATE NORVA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL WHERE SEQUENCIAL_TITULO_PAGAR = " +

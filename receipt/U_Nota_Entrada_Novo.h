@@ -192,6 +192,8 @@ private:
   void AnotaResultado(const std::string& Chave, const std::string& Texto, bool Sucesso);
   // Runs one registered entry on the current note; false when the list has no row.
   bool NotaAtual();
+  // True when the detail's key field is on and the note's model is an electronic one.
+  bool verificaModeloEletronico();
 
 public:
   // Cleared when a note is opened for editing.

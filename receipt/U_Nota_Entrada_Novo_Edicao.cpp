@@ -4,13 +4,18 @@
 
 #include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
 
+#include "core/access_key.h"
 #include "core/config_routines.h"
 #include "core/lookup_routines.h"
 #include "core/module_query.h"
 #include "core/nota_entrada_lista.h"
+#include "core/text_routines.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/ui/message_box.h"
+
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -36,6 +41,27 @@ double Valor(TDataSet& d, const char* campo) {
   return f && !f->IsNull() ? f->AsFloat() : 0;
 }
 
+// A series or model read as a whole number; none when it is not one.
+std::optional<long long> Inteiro(const std::string& texto) {
+  const std::string t = Trim(texto);
+  if (t.empty() || t.size() > 18) return std::nullopt;
+  for (char c : t)
+    if (c < '0' || c > '9') return std::nullopt;
+  return std::stoll(t);
+}
+
+// A refusal that brings the "&Dados" tab forward and focuses the field it names.
+void RecusaNoCampo(TF_Nota_Entrada_Detalhe_Novo* detalhe, TWinControl* campo, const std::string& Texto,
+                   TMsgDlgType Tipo) {
+  if (!ModoMultiCTe && detalhe) {
+    detalhe->PageControl1->SetActivePage(detalhe->TabSheetDados);
+    if (campo && detalhe->Visible() && campo->CanFocus()) campo->SetFocus();
+  }
+  Recusa(Texto, Tipo);
+}
+
+TDateTime Dia(TDateTime valor) { return std::floor(valor); }
+
 }  // namespace
 
 void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
@@ -53,6 +79,14 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
     if ((erro == "CANCELADA" || erro == "NÃO LOCALIZADA") && !chaveAcesso.empty())
       Recusa("Não é permitido gravar essa Nota com a Chave de acesso " + chaveAcesso +
              " pois ela se encontra com a situação " + erro + ", na SEFAZ! Por favor,verifique! ");
+    // 3. The series of a rural producer's NF-e.
+    if (detalhe->vNFE_Produtor_Rural == "1" && !Texto(DataSet, "SERIE").empty()) {
+      const std::optional<long long> serie = Inteiro(Texto(DataSet, "SERIE"));
+      if (!serie) throw Exception("'" + Texto(DataSet, "SERIE") + "' não é um valor inteiro válido");
+      if (*serie < 920 || *serie > 969)
+        Recusa("Série de NF-e Produtor Rural fora do invervalo permitido (920 a 969)! Por favor, verifique "
+               "configuração nos Parametros Comerciais, aba Faturamento!");
+    }
     // 4. The partner.
     if (Trim(detalhe->DBEdit1->Text()).empty())
       Recusa("Informe o " + detalhe->LabelFornecedor->Caption() + " para prosseguir com o cadastro da Nota de Entrada");
@@ -134,6 +168,63 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
     }
     if (categoria->ParamByName("ATIVA").AsFloat() == 0 && inserindo) Recusa("Categoria informada não está ativa!");
   }
+  // 9. Who issued the document (a rural property's own number first), and the company it is
+  // addressed to.
+  std::string documentoEmitente;
+  if (!Texto(DataSet, "ID_PROPRIEDADE_RURAL").empty()) {
+    std::unique_ptr<TQuery> q = NovaConsulta(
+        "SELECT /*PRG #1754*/ NVL(PR.CNPJ_PROPRIEDADE,\n"
+        "       NVL(CASE WHEN NVL(PE.POSSUI_CNPJ, 0) = 0 THEN PE.CPF_CNPJ ELSE PE.CNPJ END,\n"
+        "           NORVA.SO_NUMERO(EN.CPF_CNPJ))) DOCUMENTO\n"
+        "  FROM NORVA_PEC.PROPRIEDADE_RURAL PR\n"
+        "  LEFT JOIN NORVA_PEC.PECUARISTA PE ON PE.CODIGO_PECUARISTA = PR.CODIGO_PECUARISTA\n"
+        "  LEFT JOIN NORVA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = PE.ID_ENTIDADE\n"
+        " WHERE PR.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL");
+    q->ParamByName("ID_PROPRIEDADE_RURAL").SetAsFloat(Valor(DataSet, "ID_PROPRIEDADE_RURAL"));
+    q->Open();
+    if (!q->IsEmpty()) documentoEmitente = q->FieldByName("DOCUMENTO").AsString();
+  } else {
+    documentoEmitente = Valor(DataSet, "CODIGO_FORNECEDOR") != 0 ? Texto(DataSet, "CGC_FORNECEDOR")
+                                                                  : Texto(DataSet, "CGC_CLIENTE");
+  }
+  std::string documentoEmpresa;
+  if (EmpresaSelecionada() != 0) {
+    const Variant cgc = BuscaCampo("NORVA_FIS.EMPRESA", "CGC", "CODIGO_EMPRESA", "", Variant(EmpresaSelecionada()));
+    if (!cgc.IsNull()) documentoEmpresa = ApenasDigitos(cgc.AsString());
+  }
+  // 10. The access key of an electronic model (an import's document fixed it).
+  if (!NotaImportadaXML) {
+    if (verificaModeloEletronico()) {
+      TWinControl* campoChave = detalhe ? detalhe->DBEdit_ChaveAcessoNFe : nullptr;
+      if (Texto(DataSet, "CHAVE_ACESSO_NFE").empty())
+        RecusaNoCampo(detalhe, campoChave, "Para o Modelo de Documento Digitado é Obrigatório Informar a Chave de Acesso!",
+                      mtWarning);
+      const std::optional<long long> serie = Inteiro(Texto(DataSet, "SERIE"));
+      if (!serie)
+        RecusaNoCampo(detalhe, detalhe ? detalhe->DBEdit5 : nullptr,
+                      "Para Documento Eletrônico é Permitido Apenas Série Numérica, Por Favor Verifique!", mtWarning);
+      const std::string uf = Texto(DataSet, "UF_CLIENTE_FORNECEDOR");
+      std::unique_ptr<TQuery> e = NovaConsulta("SELECT /*PRG #1754*/ CODIGO_ORGAO_SEFAZ FROM NORVA_MAT.ESTADO WHERE UF = :UF");
+      e->ParamByName("UF").SetAsString(uf);
+      e->Open();
+      if (e->IsEmpty())
+        Recusa("Estado (" + uf + ") Informado no Cadastro do fornecedor, Não Informado no Cadastro de Estado, Por Favor "
+               "Verifique o Cadastro!",
+               mtWarning);
+      const int orgao = static_cast<int>(Valor(*e, "CODIGO_ORGAO_SEFAZ"));
+      if (orgao == 0)
+        Recusa("É Necessário informar o Código do Orgão Sefaz para o Estado " + uf +
+                   ", Esse Código deve ser informado no Cadastro de estado!",
+               mtWarning);
+      const std::string erro = ValidaChaveAcesso(
+          Texto(DataSet, "CHAVE_ACESSO_NFE"), orgao, documentoEmitente, Valor(DataSet, "DATA_EMISSAO"),
+          static_cast<int>(Inteiro(Texto(DataSet, "CODIGO_MODELO_DOCUMENTO")).value_or(0)), static_cast<int>(*serie),
+          static_cast<int>(Valor(DataSet, "NOTA_ENTRADA")), documentoEmpresa);
+      if (!erro.empty()) RecusaNoCampo(detalhe, detalhe ? detalhe->DBEdit_ChaveAcessoNFe : nullptr, erro, mtWarning);
+    } else if (!DataSet.FieldByName("CHAVE_ACESSO_NFE").IsNull()) {
+      DataSet.FieldByName("CHAVE_ACESSO_NFE").Clear();
+    }
+  }
   // 11. A complement of itself.
   if (Valor(DataSet, "NOTA_COMPLEMENTO") == Valor(DataSet, "NOTA_ENTRADA") &&
       DataSet.FieldByName("SERIE").AsString() == DataSet.FieldByName("SERIE_COMPLEMENTO").AsString())
@@ -141,6 +232,19 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
                 DataSet.FieldByName("SERIE").AsString() + ") não pode ser igual ao N° da NF Complementar(" +
                 DataSet.FieldByName("NOTA_COMPLEMENTO").AsString() + "/" +
                 DataSet.FieldByName("SERIE_COMPLEMENTO").AsString() + ")");
+  // 12. Orders issued after the note.
+  if (BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA", "NVL(VALIDAR_EMISSAO_ORDEM_COMPRA, 0)",
+                 "SEQUENCIAL_CATEGORIA_ENTRADA", "", DataSet.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value())
+          .AsFloat() == 1) {
+    std::unique_ptr<TQuery> q = NovaConsulta(
+        "SELECT /*PRG #1754*/ COUNT(*) QTD FROM NORVA_MAT.V_ORDEM_COMPRA_ENTREGUE\n"
+        " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND DATA_EMISSAO > :DATA_EMISSAO");
+    q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Valor(DataSet, "SEQUENCIAL_NOTA_ENTRADA"));
+    q->ParamByName("DATA_EMISSAO").SetValue(DataSet.FieldByName("DATA_EMISSAO").Value());
+    q->Open();
+    if (q->FieldByName("QTD").AsInteger() > 0)
+      Recusa("ATENÇÃO: Há orden(s) de compra(s) com a emissão maior que a emissão da nota !");
+  }
   // 13. The origin of a new return note.
   if (inserindo && categoria && categoria->ParamByName("DEVOLUCAO").AsFloat() == 1)
     DataSet.FieldByName("ORIGEM").SetAsString(categoria->ParamByName("IMPRIME_NOTA_DEVOLUCAO").AsFloat() == 1 ? "D" : "M");
@@ -168,15 +272,40 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
     if (situacaoNfe.AsString() == "C" && DataSet.FieldByName("SITUACAO").AsString() != "C")
       DataSet.FieldByName("SITUACAO").SetAsString("C");
   }
+  // 20. The number of a note the firm issues itself.
+  if (inserindo && Valor(DataSet, "IMPRIME_NOTA") == 1 && detalhe) {
+    const std::string tipo = categoria && categoria->ParamByName("DEVOLUCAO").AsFloat() == 1 ? "DS"
+                             : detalhe->vNFE_Produtor_Rural == "1"                           ? "NEP"
+                                                                                             : "NE";
+    TQuery& numero = detalhe->Q_NumeroNFe;
+    numero.Close();
+    numero.ParamByName("CODIGO_EMPRESA").SetAsFloat(Valor(DataSet, "CODIGO_EMPRESA"));
+    numero.ParamByName("TIPO_NOTA").SetAsString(tipo);
+    numero.Open();
+    DataSet.FieldByName("NOTA_ENTRADA").SetAsFloat(numero.FieldByName("NUMERO_NOTA").AsFloat());
+  }
+  // 21. Livestock orders.
+  if (detalhe && detalhe->valida_ordem_compra_animais && Valor(DataSet, "EXIGE_ORDEM_COMPRA_ANIMAIS") == 1) {
+    detalhe->AbreOrdensCompraAnimais();
+    if (detalhe->qryOrdCompAnimais.IsEmpty())
+      Recusa("A Categoria informada exige que seja informada ao menos uma ordem de compra de animais!!");
+  }
   // 22. A negative total.
   if (Valor(DataSet, "VALOR_TOTAL") < 0)
     Recusa("O valor total não pode ser negativo! Por favor, verifique se já foi informado o valor total dos Produtos ou "
            "dos Serviços ou se o valor do desconto não está deixando o total da nota com valor Negativo!",
            mtWarning);
+  // 24. The contract instalment falls due after the entry.
+  if (detalhe && detalhe->contrato_despesa == 1 && !DataSet.FieldByName("ID_CONTRATO").IsNull() &&
+      !DataSet.FieldByName("VENCIMENTO_PARCELA").IsNull() &&
+      Valor(DataSet, "VENCIMENTO_PARCELA") < Valor(DataSet, "DATA_ENTRADA"))
+    Recusa("Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título do "
+           "contrato!");
   // 25. The category's permission.
   {
     std::unique_ptr<TQuery> q = NovaConsulta(
-        "SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA C\n"
+        "SELECT /*PRG #1754*/ NVL(C.POSSUI_RECEPCAO_FISICA, 0) POSSUI_RECEPCAO_FISICA\n"
+        "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA C\n"
         " WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND NVL(C.ATIVA, 0) = 1\n"
         "   AND (NVL(C.UTILIZA_PERMISSAO_USUARIO, 0) = 0\n"
         "        OR EXISTS (SELECT 1 FROM NORVA_MAT.CATEGORIA_ENTRADA_USUARIO U\n"
@@ -185,7 +314,61 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
     q->ParamByName("CATEGORIA").SetAsFloat(Valor(DataSet, "SEQUENCIAL_CATEGORIA_ENTRADA"));
     q->Open();
     if (q->IsEmpty()) Recusa("Usuário não possui permissão para a Categoria escolhida! Por favor, verifique!");
+    // 26. The entry date of goods received at the gate.
+    if (!reabrir && q->FieldByName("POSSUI_RECEPCAO_FISICA").AsInteger() == 1) {
+      std::unique_ptr<TQuery> r = NovaConsulta(
+          "SELECT /*PRG #1754*/ R.ID_RECEPCAO_PRODUTO, R.DATA_RECEPCAO FROM NORVA_VEN.RECEPCAO_PRODUTO R\n"
+          "  JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE\n"
+          " WHERE R.NUMERO_NOTA_ENTRADA = :NUMERO AND R.SERIE = :SERIE AND R.CODIGO_EMPRESA = :EMPRESA\n"
+          "   AND E.CODIGO_ENTIDADE = :FORNECEDOR AND R.TIPO_DOCUMENTO = 'N'\n"
+          " ORDER BY R.ID_RECEPCAO_PRODUTO");
+      r->ParamByName("NUMERO").SetAsFloat(Valor(DataSet, "NOTA_ENTRADA"));
+      r->ParamByName("SERIE").SetAsString(DataSet.FieldByName("SERIE").AsString());
+      r->ParamByName("EMPRESA").SetAsFloat(Valor(DataSet, "CODIGO_EMPRESA"));
+      r->ParamByName("FORNECEDOR").SetAsFloat(Valor(DataSet, "CODIGO_FORNECEDOR"));
+      r->Open();
+      const TDateTime recepcao = Valor(*r, "DATA_RECEPCAO");
+      if (!r->IsEmpty() && Dia(recepcao) != Dia(Valor(DataSet, "DATA_ENTRADA"))) {
+        const std::string numero = r->FieldByName("ID_RECEPCAO_PRODUTO").AsString();
+        const std::string data = FormatDateTime("dd/mm/yyyy", recepcao);
+        if (Valor(DataSet, "DATA_EMISSAO") > recepcao)
+          Recusa("Atenção! Existem problemas com a Data Emissão e Entrada da Nota. A Data Emissão da Nota está maior "
+                 "que a Data da Recepção Física das mercadorias! Recepção Física no. " +
+                     numero + " feita na data: " + data + "! Verifique!",
+                 mtWarning);
+        const std::string pergunta = "Atenção! A Data Entrada da Nota está diferente da Data da Recepção Física das "
+                                     "mercadorias! Recepção Física no. " +
+                                     numero + " feita na data: " + data +
+                                     "! Deseja atualizar a Data Entrada da Nota? (S/N)";
+        // Unattended, nobody answers yes.
+        if (ModoMultiCTe) throw Exception(pergunta);
+        if (MessageDlg(pergunta, mtInformation, {mbYes, mbNo}) != mrYes) Abort();
+        DataSet.FieldByName("DATA_ENTRADA").SetAsDateTime(recepcao);
+      }
+    }
   }
+  // 27. Where a freight document's transport starts and ends.
+  if (!reabrir) {
+    const std::string modelo = Texto(DataSet, "CODIGO_MODELO_DOCUMENTO");
+    const Variant antes = DataSet.FieldByName("SITUACAO").OldValue();
+    const bool aberta = inserindo || antes.IsNull() || antes.AsString() != "F";
+    if ((modelo == "57" || modelo == "63" || modelo == "67") && aberta) {
+      if (DataSet.FieldByName("ORIGEM_FRETE").IsNull())
+        Recusa("Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município Origem. Por "
+               "favor, verifique!");
+      if (DataSet.FieldByName("DESTINO_FRETE").IsNull())
+        Recusa("Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município Destino. Por "
+               "favor, verifique!");
+    }
+  }
+}
+
+bool TF_Nota_Entrada_Novo::verificaModeloEletronico() {
+  TF_Nota_Entrada_Detalhe_Novo* detalhe = TF_Nota_Entrada_Detalhe_Novo::InstanciaAtual();
+  if (!detalhe || !detalhe->DBEdit_ChaveAcessoNFe->Enabled()) return false;
+  return BuscaCampo("NORVA_FIS.MODELO_DOCUMENTO_EFD", "ELETRONICO", "ID_MODELO_DOCUMENTO_EFD", "",
+                    Q_Nota_Entrada.FieldByName("ID_MODELO_DOCUMENTO_EFD").Value())
+             .AsFloat() == 1;
 }
 
 void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterPost(TDataSet& DataSet) {

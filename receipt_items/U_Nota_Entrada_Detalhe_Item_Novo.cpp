@@ -22,6 +22,11 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
   }
   CriaDatasets();
   CriaLayout();
+  CriaPatrimonio();
+  CriaLote();
+  CriaDistribuicao();
+  CriaImportacao();
+  CriaPrevidencia();
   CriaTributacao();
   Sizing = NewComponent<TFormSizing>(static_cast<TComponent*>(this));
   Sizing->OnMove = Bind(this, &TF_Nota_Entrada_Detalhe_Item_Novo::AoMoverJanela);
@@ -130,8 +135,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
                                                          .OnClick = Bind(this, &F::b_fornecedorClick)});
   DBText1 = Add<TDBText>(this, "DBText1", {.Parent = pnlCodigoProduto, .Bounds = {116, 22, 300, 17}, .DataSource = ds, .DataField = "NOME_MATERIAL"});
   pnlNotaSaida = Add<TPanel>(this, "pnlNotaSaida", {.Parent = pnlCodigo, .Bounds = {420, 0, 150, 48}, .Visible = false});
-  edtNotaRemessa = Add<TEdit>(this, "edtNotaRemessa", {.Parent = pnlNotaSaida, .Bounds = {8, 20, 100, 21}, .Hint = "Nota Remessa"});
-  btnNotaRemessa = Add<TSpeedButton>(this, "btnNotaRemessa", {.Parent = pnlNotaSaida, .Bounds = {110, 20, 21, 21}, .Caption = "..."});
+  Add<TLabel>(this, "lblNotaRemessa", {.Parent = pnlNotaSaida, .Bounds = {8, 4, 100, 16}, .Caption = "Nota Remessa"});
+  edtNotaRemessa = Add<TDBEdit>(this, "edtNotaRemessa", {.Parent = pnlNotaSaida, .Bounds = {8, 20, 100, 21}, .Hint = "Nota Remessa",
+                                                         .DataSource = ds, .DataField = "NOTA_REMESSA",
+                                                         .OnExit = Bind(this, &F::edtNotaRemessaExit),
+                                                         .OnKeyDown = Bind(this, &F::edtNotaRemessaKeyDown)});
+  btnNotaRemessa = Add<TSpeedButton>(this, "btnNotaRemessa", {.Parent = pnlNotaSaida, .Bounds = {110, 20, 21, 21}, .Caption = "...",
+                                                             .OnClick = Bind(this, &F::btnNotaRemessaClick)});
   pnlFabricante = Add<TPanel>(this, "pnlFabricante", {.Parent = pnlCodigo, .Bounds = {420, 0, 160, 48}});
   Label2 = Add<TLabel>(this, "Label2", {.Parent = pnlFabricante, .Bounds = {8, 4, 120, 16}, .Caption = "Código Fabricante"});
   Edit1 = Add<TEdit>(this, "Edit1", {.Parent = pnlFabricante, .Bounds = {8, 20, 140, 21}, .OnExit = Bind(this, &F::Edit1Exit)});

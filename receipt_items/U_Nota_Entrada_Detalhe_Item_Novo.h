@@ -9,6 +9,9 @@
 #include "core/call_registry.h"
 #include "core/nota_entrada_detalhe.h"
 #include "platform/db/query.h"
+#include "platform/db/update_sql.h"
+#include "framework/NumEdit.h"
+#include "platform/ui/menus.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/check_controls.h"
 #include "platform/ui/containers.h"
@@ -54,7 +57,7 @@ public:
   TDBText* DBText1;
   TPanel* pnlCodigoProduto;
   TPanel* pnlNotaSaida;
-  TEdit* edtNotaRemessa;
+  TDBEdit* edtNotaRemessa;
   TSpeedButton* btnNotaRemessa;
   TPanel* pnlFabricante;
   TLabel* Label2;
@@ -245,6 +248,344 @@ public:
   int V_Diferimento = 0;
   int V_CodigoTipoReducao = 0;
   std::string V_CodigoSituacaoTributaria;
+
+  // Assets ("Patrimônio"): the item's assets, their serial and plate rows, the spread of the
+  // item over cost objects, and the ICMS asset credit (CIAP) instalments.
+  TQuery Q_Bem{"Q_Bem"};
+  TQuery Q_Bens{"Q_Bens"};
+  TUpdateSQL Upd_Localizacao_Bem{"Upd_Localizacao_Bem"};
+  TQuery Q_Localizacao_Bem{"Q_Localizacao_Bem"};
+  TDataSource DS_Localizacao_Bem{"DS_Localizacao_Bem", &Q_Localizacao_Bem};
+  TUpdateSQL UPD_SeriePlaca{"UPD_SeriePlaca"};
+  TQuery Q_SeriePlaca{"Q_SeriePlaca"};
+  TDataSource DS_SeriePlaca{"DS_SeriePlaca", &Q_SeriePlaca};
+  TUpdateSQL upd_CiapBem{"upd_CiapBem"};
+  TQuery Q_CiapBem{"Q_CiapBem"};
+  TDataSource DS_CiapBem{"DS_CiapBem", &Q_CiapBem};
+  TPanel* PnlPatrimonioGeral;
+  TLabel* Label34;
+  TDBEdit* DBEdit34;
+  TLabel* Label36;
+  TDBEdit* DBEdit29;
+  TSpeedButton* SpeedButton8;
+  TLabel* Label21;
+  TDBEdit* DBEdit21;
+  TDBEdit* DBEdit22;
+  TSpeedButton* SpeedButton3;
+  TDBText* DBTextCategoria;
+  TDBEdit* DBEdit25;
+  TSpeedButton* B_Marca;
+  TDBText* DBTextMarca;
+  TDBEdit* DBEdit24;
+  TSpeedButton* SpeedButton4;
+  TDBText* DBTextModelo;
+  TPanel* PnlPatrimonioDepreciacao;
+  TDBEdit* DBEdit30;
+  TDBEdit* DBEdit27;
+  TDBEdit* DBEdit31;
+  TLabel* Label43;
+  TDBEdit* DBEdit32;
+  TPanel* PnlLocalizacaoObjetoGeral;
+  TDBEdit* DBEdit23;
+  TSpeedButton* SpeedButton7;
+  TDBText* DBTextObjetoCusto;
+  TDBEdit* DBEdit28;
+  TSpeedButton* SpeedButton5;
+  TDBText* DBTextLocal;
+  TDBEdit* DBEdit33;
+  TSpeedButton* SpeedButton6;
+  TDBMemo* DBMemoObservacaoLocal;
+  TDBMemo* DBMemoComplemento;
+  TDBEdit* DBEdit35;
+  TSpeedButton* SpeedButton9;
+  TDBText* DBTextAgregado;
+  TDBGrid* dbgSeriePlaca;
+  TDBGrid* cxGrid1;
+  TButton* b_AdicionaHistorico;
+  TButton* b_ExcluiHistorico;
+  TPopupMenu* PopupMenu3;  // the spread grid's
+  TMenuItem* MenuItem1;
+  TMenuItem* MenuItem2;
+  TLabel* lblTotalObjeto;
+  // CIAP block.
+  TPanel* PnlPatrimonioCiap;
+  TDBCheckBox* cbGerarCIAP;
+  TLabel* lblValorCredito;
+  TDBEdit* DBValorCredito;
+  TLabel* lblNumeroParcela;
+  TDBComboBox* cbNumeroParcela;
+  TLabel* lblValorParcela;
+  TNumEdit* edtValorParcela;
+  TLabel* lblValorOriginalCiap;
+  TDBEdit* dbeValorOriginalCiap;
+  TButton* bGerarParcelas;
+  TDBGrid* cxgCiap;
+  TLabel* lblTotalCiap;
+  // The item dataset's handlers, parked while the item is saved without them.
+  TDataSetNotifyEvent eventoBefore, eventoAfter;
+  // Last footer sum of the cost-object spread.
+  Variant qtde_objeto;
+
+  void DBEdit34Enter(TObject* Sender);
+  void DBEdit34Exit(TObject* Sender);
+  void DBEdit29Exit(TObject* Sender);
+  void DBEdit22Exit(TObject* Sender);
+  void DBEdit25Exit(TObject* Sender);
+  void DBEdit24Exit(TObject* Sender);
+  void DBEdit31Exit(TObject* Sender);
+  void DBEdit23Exit(TObject* Sender);
+  void DBEdit28Exit(TObject* Sender);
+  void DBEdit35Exit(TObject* Sender);
+  void SpeedButton8Click(TObject* Sender);
+  void SpeedButton3Click(TObject* Sender);
+  void B_MarcaClick(TObject* Sender);
+  void SpeedButton4Click(TObject* Sender);
+  void SpeedButton7Click(TObject* Sender);
+  void SpeedButton5Click(TObject* Sender);
+  void SpeedButton6Click(TObject* Sender);
+  void SpeedButton9Click(TObject* Sender);
+  void PatrimonioKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void TabSheet1Show(TObject* Sender);
+  void pcPatrimonioChange(TObject* Sender);
+  void Q_SeriePlacaBeforeInsert(TDataSet& DataSet);
+  void Q_SeriePlacaBeforeDelete(TDataSet& DataSet);
+  void Q_SeriePlacaBeforePost(TDataSet& DataSet);
+  void Q_SeriePlacaAfterPost(TDataSet& DataSet);
+  void AbreSeriePlaca();
+  void b_AdicionaHistoricoClick(TObject* Sender);
+  void b_ExcluiHistoricoClick(TObject* Sender);
+  void Q_Localizacao_BemNewRecord(TDataSet& DataSet);
+  void Q_Localizacao_BemAfterPost(TDataSet& DataSet);
+  void Q_Localizacao_BemAfterDelete(TDataSet& DataSet);
+  void Q_Localizacao_BemCODIGO_OBJETO_CUSTOChange(TField& Sender);
+  void cxGrid1ObjetoCustoButtonClick(TObject* Sender);
+  void AbreLocalizacaoBem();
+  // The footer's sum of the spread quantities; a sum above the purchase quantity is refused.
+  void TotalizaObjetoCusto();
+  double SomaLocalizacaoBem();
+  // The close's hand-over of the spread's cost objects to the item's assets.
+  bool RepassaObjetoCustoBens();
+  // CIAP.
+  void cbGerarCIAPClick(TObject* Sender);
+  void DBValorCreditoEnter(TObject* Sender);
+  void DBValorCreditoExit(TObject* Sender);
+  void cbNumeroParcelaChange(TObject* Sender);
+  void cbNumeroParcelaExit(TObject* Sender);
+  void bGerarParcelasClick(TObject* Sender);
+  void Q_CiapBemBeforeOpen(TDataSet& DataSet);
+  void Q_CiapBemAfterPost(TDataSet& DataSet);
+  void tsCiapShow(TObject* Sender);
+  void AbreCiapBem();
+  // Stores the item at once without the detail's before- and after-post handlers.
+  void validaCiapGravaItem();
+  double buscaIdBem(double CodigoEmpresa, double CodigoBem);
+  // The next asset code of the whole register.
+  double ProximoCodigoBem();
+  // Lays the asset tab out for the category's operation (when the form is shown).
+  void LayoutPatrimonio();
+
+  // Lots ("Lote Validade") of the item.
+  TUpdateSQL Upd_LoteValidade{"Upd_LoteValidade"};
+  TDataSource DS_LoteValidade{"DS_LoteValidade", &Q_LoteValidade};
+  TPanel* pnlBotoesLote;
+  TButton* b_AdicionaLote;
+  TButton* b_ModificaLote;
+  TButton* b_ExcluiLote;
+  TLabel* lblTotalLote;
+  TPopupMenu* PopupMenu4;
+  TMenuItem* Adiciona2;
+  TMenuItem* Exclui2;
+  TDBGrid* DBGrid2;
+
+  void Q_LoteValidadeAfterOpen(TDataSet& DataSet);
+  void Q_LoteValidadeBeforeInsert(TDataSet& DataSet);
+  void Q_LoteValidadeBeforePost(TDataSet& DataSet);
+  void Q_LoteValidadeAfterPost(TDataSet& DataSet);
+  void Q_LoteValidadeAfterDelete(TDataSet& DataSet);
+  void b_AdicionaLoteClick(TObject* Sender);
+  void b_ModificaLoteClick(TObject* Sender);
+  void b_ExcluiLoteClick(TObject* Sender);
+  void Adiciona2Click(TObject* Sender);
+  void Exclui2Click(TObject* Sender);
+  // Leaving a column of the lot grid: the column left is the selected one.
+  void DBGrid2ColExit(TObject* Sender);
+  void AbreLoteValidade();
+  void AbreTotalLote();
+  void GravaLote();
+  // The lot page by the note's origin (a note made outside these screens: validity only).
+  void LayoutLote(bool OrigemExterna);
+
+  // Cost distribution ("Distribuição Financeira") of the item.
+  TUpdateSQL UPD_Objeto_Custo_Empenho{"UPD_Objeto_Custo_Empenho"};
+  TDataSource DS_Objeto_Custo_Empenho{"DS_Objeto_Custo_Empenho", &Q_Objeto_Custo_Empenho};
+  TDataSource DS_Total_Custo{"DS_Total_Custo", &Q_Total_Custo};
+  TQuery Q_Viagem_Despesa{"Q_Viagem_Despesa"};
+  TQuery Q_VerificaOrdemServicoIndustrial{"Q_VerificaOrdemServicoIndustrial"};
+  TPanel* Panel5;
+  TLabel* Label28;
+  TEdit* Edit2;
+  TSpeedButton* SpeedButton1;
+  TLabel* Label29;
+  TSpeedButton* SpeedButton2;
+  TPanel* pnlBotoesDistribuicao;
+  TButton* b_add_obj_custo_empenho;
+  TButton* b_modify_obj_custo_empenho;
+  TButton* b_exc_obj_custo_empenho;
+  TButton* btnDespesa;
+  TPopupMenu* PopupMenu2;
+  TMenuItem* Adiciona1;
+  TMenuItem* Modifica1;
+  TMenuItem* Exclui1;
+  TMenuItem* Despesa1;
+  TDBGrid* cxGridDistribuicao;
+  TLabel* lblTotalDistribuicao;
+
+  void b_add_obj_custo_empenhoClick(TObject* Sender);
+  void b_modify_obj_custo_empenhoClick(TObject* Sender);
+  void b_exc_obj_custo_empenhoClick(TObject* Sender);
+  void btnDespesaClick(TObject* Sender);
+  void Adiciona1Click(TObject* Sender);
+  void Modifica1Click(TObject* Sender);
+  void Exclui1Click(TObject* Sender);
+  void Despesa1Click(TObject* Sender);
+  void cxGridDistribuicaoDBTableView1DblClick(TObject* Sender);
+  void Edit2Exit(TObject* Sender);
+  void Edit2KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void SpeedButton1Click(TObject* Sender);
+  void SpeedButton2Click(TObject* Sender);
+  void Q_Objeto_Custo_EmpenhoBeforeOpen(TDataSet& DataSet);
+  void Q_Objeto_Custo_EmpenhoAfterOpen(TDataSet& DataSet);
+  void Q_Objeto_Custo_EmpenhoAfterInsert(TDataSet& DataSet);
+  void Q_Objeto_Custo_EmpenhoBeforePost(TDataSet& DataSet);
+  void Q_Objeto_Custo_EmpenhoBeforeDelete(TDataSet& DataSet);
+  void Q_Objeto_Custo_EmpenhoAfterScroll(TDataSet& DataSet);
+  void Q_Total_CustoBeforeOpen(TDataSet& DataSet);
+  void Q_Total_CustoAfterOpen(TDataSet& DataSet);
+  // Saves the item without the detail's before-post (its preparation runs) and goes on
+  // editing it; EditaAntes puts a browsed item into edit first.
+  void SalvaItemDistribuicao(bool EditaAntes);
+  void AtualizarDistribuicaoFinanceira();
+  void AbreDistribuicao();
+  // The note's referenced-note indicator (1 entry notes, 2 exit notes, else 0).
+  int NotaReferenciada();
+
+  // Import data ("Importação") and the declaration's additions; the remittance note.
+  TUpdateSQL Upd_Adiciao{"Upd_Adiciao"};
+  TQuery Q_Adicao{"Q_Adicao"};
+  TDataSource DS_Adicao{"DS_Adicao", &Q_Adicao};
+  TDBRadioGroup* rgTipoDI;
+  TDBEdit* DBEdit60;
+  TDBEdit* DBEdit61;
+  TDBEdit* DBEdit62;
+  TDBEdit* DBEdit66;
+  TSpeedButton* B_UF_Desembaracao;
+  TDBText* DBTextUFDesembaraco;
+  TDBEdit* DBEdit63;
+  TDBEdit* DBEdit64;
+  TDBEdit* DBEdtExportador;
+  TSpeedButton* B_exportador;
+  TDBText* DBTextExportador;
+  TDBEdit* DBEdit67;
+  TDBEdit* DBEdit68;
+  TDBEdit* DBEdit69;
+  TDBEdit* DBEdit70;
+  TDBRadioGroup* rgViaTransporteIntermediador;
+  TLabel* lblValorRenovacao;
+  TDBEdit* DBEdtValorRenovacao;
+  TDBRadioGroup* rgTipoIntermediador;
+  TLabel* lblIntermediador;
+  TDBEdit* DBIntermediador;
+  TSpeedButton* b_Intermediador;
+  TDBText* DBTextIntermediador;
+  TButton* SpeedButton12;
+  TButton* SpeedButton13;
+  TButton* SpeedButton14;
+  TPopupMenu* PopupMenu5;
+  TMenuItem* Adiciona4;
+  TMenuItem* Modifica4;
+  TMenuItem* Exclui4;
+  TDBGrid* cxGrid2;
+
+  void B_UF_DesembaracaoClick(TObject* Sender);
+  void DBEdit66Exit(TObject* Sender);
+  void B_exportadorClick(TObject* Sender);
+  void DBEdtExportadorExit(TObject* Sender);
+  void b_IntermediadorClick(TObject* Sender);
+  void DBIntermediadorExit(TObject* Sender);
+  void ImportacaoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void rgTipoIntermediadorClick(TObject* Sender);
+  void rgViaTransporteIntermediadorClick(TObject* Sender);
+  // The intermediary and renewal-value lines by the two radio groups; Limpa clears what a
+  // hidden line held.
+  void LayoutImportacao(bool Limpa);
+  void SpeedButton12Click(TObject* Sender);
+  void SpeedButton13Click(TObject* Sender);
+  void SpeedButton14Click(TObject* Sender);
+  void Q_AdicaoNewRecord(TDataSet& DataSet);
+  void Q_AdicaoBeforePost(TDataSet& DataSet);
+  void AbreAdicao();
+  void btnNotaRemessaClick(TObject* Sender);
+  void edtNotaRemessaExit(TObject* Sender);
+  void edtNotaRemessaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  // The issued storage remittances to the note's supplier that carry the item's material.
+  std::string SqlNotasRemessa();
+
+  // Social-security retention ("Previdência").
+  TQuery strprcdCalculaPrevidencia{"strprcdCalculaPrevidencia"};
+  TDBEdit* edtTipoImposto;
+  TSpeedButton* btnTipoImposto;
+  TDBText* DBTextTipoImposto;
+  TDBEdit* edtTipoServico;
+  TSpeedButton* btnTipoServico;
+  TDBText* DBTextTipoServico;
+  TPageControl* pgctrlPrevidRetencoes;
+  TTabSheet* tbPrincipal;
+  TTabSheet* tbAdicional;
+  TDBEdit* edtPrevBaseCalculo;
+  TDBEdit* edtPrincipalAliq;
+  TDBEdit* edtPrincipalRetApurada;
+  TDBCheckBox* chkLiberaRetencaoPrincipal;
+  TDBEdit* edtPrincipalSub;
+  TDBEdit* edtPrincipalRetido;
+  TLabel* lblPrevProcessoPrincipal;
+  TDBEdit* edtPrincipalTotal;
+  TDBEdit* edt15Anos;
+  TDBEdit* edtAliq15Anos;
+  TDBEdit* edt20anos;
+  TDBEdit* edtAliq20Anos;
+  TDBEdit* edt25Anos;
+  TDBEdit* edtAliq25Anos;
+  TDBEdit* edtAdicionalApurada;
+  TDBCheckBox* chkLiberaRetencaoAdicional;
+  TDBEdit* edtValorProcessoAdicional;
+  TLabel* lblPrevProcessoAdicional;
+  TDBEdit* edtAdicionalTotal;
+  TDBEdit* edtTotalGeralPrevidencia;
+
+  void calculaRetencaoPrevidencia();
+  void totalizaRetencaoPrevidencia();
+  void habilitaPrevidencia(bool Habilita);
+  void abreProcessosRetencao(int Tipo, const std::string& Campo, double CodigoEmpresa, double SequencialItem);
+  static std::string tipoProcessoRetencao(short Tipo);
+  void chkPossuiContribuicaoClick(TObject* Sender);
+  void edtTipoImpostoExit(TObject* Sender);
+  void btnTipoImpostoClick(TObject* Sender);
+  void edtTipoServicoExit(TObject* Sender);
+  void btnTipoServicoClick(TObject* Sender);
+  void PrevidenciaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void edtPrevBaseCalculoExit(TObject* Sender);
+  void edtPrincipalAliqExit(TObject* Sender);
+  void edtPrincipalRetApuradaExit(TObject* Sender);
+  void edtAdicionalApuradaExit(TObject* Sender);
+  void chkLiberaRetencaoPrincipalClick(TObject* Sender);
+  void chkLiberaRetencaoAdicionalClick(TObject* Sender);
+  void lblPrevProcessoPrincipalClick(TObject* Sender);
+  void lblPrevProcessoAdicionalClick(TObject* Sender);
+  void tbPrevidenciaShow(TObject* Sender);
+  // The entry tax types with social-security retention offered to the note's category.
+  std::string SqlTiposImposto(bool Pesquisa);
+  // FormShow: totals, the principal page, the box's state and the "Detalhes" links.
+  void LayoutPrevidencia();
 
   explicit TF_Nota_Entrada_Detalhe_Item_Novo(TComponent* AOwner);
   ~TF_Nota_Entrada_Detalhe_Item_Novo() override;
@@ -538,6 +879,12 @@ private:
   double CustoItemNota(TDataSet& Item, double& Quantidade);
   void CriaLayout();
   void CriaDatasets();
+  void CriaPatrimonio();
+  void CriaCiap();
+  void CriaLote();
+  void CriaDistribuicao();
+  void CriaImportacao();
+  void CriaPrevidencia();
   std::unique_ptr<TPublicaFormulario<INotaEntradaDetalheItem>> publicacao_;
 };
 

@@ -3,6 +3,8 @@
 #include "receipt_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "receipt_items/rotinas/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "receipt_items/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
+#include "receipt_items/U_NotaEntradaDetalheItemAdicao_Novo.h"
 #include "receipt_items/rotinas/U_RegraImpostoEntrada.h"
 
 #include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
@@ -44,7 +46,11 @@ std::string TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoNota() {
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormCreate(TObject* Sender) {
   TF_DetailGrid2::FormCreate(Sender);
   publicacao_ = std::make_unique<TPublicaFormulario<INotaEntradaDetalheItem>>(::F_Nota_Entrada_Detalhe_Item_Novo, this);
-  // The cost-object and addition dialogs come with the distribution and import pages.
+  if (!F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo)
+    F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo =
+        NewComponent<TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo>(static_cast<TComponent*>(nullptr), this);
+  if (!F_NotaEntradaDetalheItemAdicao_Novo)
+    F_NotaEntradaDetalheItemAdicao_Novo = NewComponent<TF_NotaEntradaDetalheItemAdicao_Novo>(static_cast<TComponent*>(nullptr), this);
   if (!F_Nota_Entrada_Detalhe_Item_RegrasImposto)
     NewComponent<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(this);
 }
@@ -52,6 +58,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormCreate(TObject* Sender) {
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormDestroy(TObject*) {
   // The viewer clears its own reference when it goes.
   if (F_Nota_Entrada_Detalhe_Item_RegrasImposto) F_Nota_Entrada_Detalhe_Item_RegrasImposto->Free();
+  if (F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo) F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo->Free();
+  if (F_NotaEntradaDetalheItemAdicao_Novo) F_NotaEntradaDetalheItemAdicao_Novo->Free();
   publicacao_.reset();
 }
 
@@ -163,6 +171,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   Cfop_Old = CFOP_new = Valor(item, "CODIGO_NATUREZA_OPERACAO");
   codBemOld = codBemNew = Valor(item, "CODIGO_BEM_INICIAL");
   plano_contas_unificado = RetornaConfig("plano_contas_unificado").AsInteger();
+  Panel5->SetVisible(plano_contas_unificado == 1);
+  cxGridDistribuicao->ColumnByFieldName("CODIGO_EMPENHO")->SetTitleCaption(plano_contas_unificado == 1 ? "Conta Contábil"
+                                                                                                      : "Empenho");
 
   // 12, 13.
   if (item.State() != dsEdit) cbTipoAplicacao->SetEnabled(true);
@@ -193,6 +204,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
     b_fornecedor->SetEnabled(item.State() == dsInsert || !item.FieldByName("CODIGO_MATERIAL").ReadOnly);
   }
 
+  // 16. A new item has no books observation yet.
+  if (item.State() == dsInsert) {
+    HabilitaObservacaoLivros(false);
+    dbCheckImprimeObsLivros->SetEnabled(false);
+  }
+
   // 17, 18.
   FirstTabField = DBEdit1->Enabled() ? static_cast<TWinControl*>(DBEdit1)
                   : DBEdit11->Enabled() ? static_cast<TWinControl*>(DBEdit11)
@@ -204,7 +221,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   Q_Unidade.Close();
   Q_Unidade.ParamByName("MATERIAL").SetAsFloat(Valor(item, "CODIGO_MATERIAL"));
   Q_Unidade.Open();
-  Qtde_Old = Valor(item, "QUANTIDADE_CONVERSAO");
+  AbreLocalizacaoBem();
+  AbreAdicao();
+  for (TQuery* q : {&Q_Objeto_Custo_Empenho, &Q_Total_Custo}) {
+    q->Close();
+    q->Open();
+  }
+  Qtde_Old = Redonda(Valor(item, "QUANTIDADE_CONVERSAO"), 4);
   UNIDADE_MEDIDA_OLD = Texto(item, "CODIGO_UNIDADE_MEDIDA");
   ValorAntigo = 0;
   Novo = false;
@@ -228,7 +251,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   const bool origemExterna = Texto(nota, "ORIGEM") == "R";
   Panel1->SetEnabled(!origemExterna);
   TabSheet2->SetEnabled(!origemExterna);
-  if (origemExterna) BloqueiaColunasLote(true);
+  LayoutLote(origemExterna);
 
   // 24. Only a service takes details.
   if (item.State() == dsEdit) {
@@ -252,6 +275,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   } else {
     TabSheet1->SetTabVisible(true);
     vOperacaoControlePatrimonial = Copy(Q_Categoria.FieldByName("OPERACAO_CONTROLE_PATRIMONIAL").AsString(), 1, 1);
+    LayoutPatrimonio();
   }
 
   // 28, 29.
@@ -277,9 +301,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
         .SetValue(BuscaCampo("NORVA_MAT.ITEM_ENTRADA", "NUMERO_PARCELA_CIAP_BEM", "SEQUENCIAL_ITEM_ENTRADA", "",
                              item.FieldByName("SEQUENCIAL_ITEM_ENTRADA").Value()));
 
+  // 32.
+  if (item.State() != dsInsert) AbreSeriePlaca();
+
   // 33. The size follows the lower pages.
   AjustaForm();
   validaBaseCiap = true;
+
+  // 34. The intermediary lines as the item has them.
+  LayoutImportacao(false);
 
   // 35. A discount typed on the note excludes item discounts.
   if (detalhe && detalhe->DBEdit8()) {
@@ -291,6 +321,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
 
   // 36.
   old_total_item = new_total_item = item.State() == dsInsert ? 0 : Valor(item, "VALOR_MERCADORIA");
+
+  // 37.
+  btnDespesa->SetEnabled(b_exc_obj_custo_empenho->Enabled());
 
   // 38. The stock quantity is derived unless the auxiliary quantity is typed.
   if (detalhe && detalhe->vInformarQtdeAuxMovEstoque() == 1 && semItensBoletim) {
@@ -316,6 +349,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   // 39, 40.
   ExibeLiberacoesESituacoes();
   HabilitaAbaDifal();
+  LayoutPrevidencia();
   VerificaImpostoEntradaAutomatico();
   CopiaIcmsDestacado();
   if (item.State() == dsInsert)

@@ -66,6 +66,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick(TObject* Sender) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::B_NovoClick(TObject* Sender) {
   Novo = true;
+  cbGerarCIAP->SetTag(0);
   try {
     TF_DetailGrid2::B_NovoClick(Sender);
   } catch (...) {
@@ -99,12 +100,17 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject*, TCloseAction& Action
     Action = caNone;
     return;
   }
+  // The spread over cost objects goes to the item's assets.
+  if (!RepassaObjetoCustoBens()) {
+    Action = caNone;
+    return;
+  }
   // The lots must add up to the stock quantity.
   if (T(item, "UTILIZA_LOTE_VALIDADE") == "S" && N(nota, "TRANSFERENCIA") == 0 && situacao != "C" && situacao != "R") {
     Q_TotalLote.Close();
     Q_TotalLote.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(N(item, "SEQUENCIAL_ITEM_ENTRADA"));
     Q_TotalLote.Open();
-    if (Q_TotalLote.FieldByName("TOTAL").AsFloat() != N(item, "QUANTIDADE_UND")) {
+    if (Q_TotalLote.FieldByName("QUANTIDADE").AsFloat() != N(item, "QUANTIDADE_UND")) {
       MessageDlg("Quantidade da Nota divergente da Quantidade do Lote!", mtError, {mbOK});
       if (!Editando(item)) item.Edit();
       Action = caNone;
@@ -143,6 +149,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject*, TCloseAction& Action
         return;
     }
   }
+  cbGerarCIAP->SetTag(0);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl1Change(TObject*) {
@@ -156,6 +163,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl1Change(TObject*) {
   if (PageControl1->ActivePage() == TabLoteValidade && T(item, "UTILIZA_LOTE_VALIDADE") == "S" &&
       N(Nota(), "TRANSFERENCIA") == 0 && situacao != "C" && situacao != "R") {
     const double chave = N(item, "SEQUENCIAL_ITEM_ENTRADA");
+    DBGrid2->SetEnabled(true);
+    if (T(Nota(), "ORIGEM") != "R")
+      for (TControl* b : std::initializer_list<TControl*>{b_AdicionaLote, b_ModificaLote, b_ExcluiLote}) b->SetEnabled(true);
     Q_LoteValidade.Close();
     Q_LoteValidade.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(chave);
     Q_LoteValidade.Open();
@@ -167,11 +177,28 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl1Change(TObject*) {
     Q_TotalLote.Close();
     Q_TotalLote.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(chave);
     Q_TotalLote.Open();
+    if (!Q_LoteValidade.IsEmpty()) {
+      DBGrid2->SetSelectedIndex(0);
+      if (DBGrid2->CanFocus()) DBGrid2->SetFocus();
+    }
   }
 }
 
-// The distribution grid's fuel and service-order columns come with the distribution page.
-void TF_Nota_Entrada_Detalhe_Item_Novo::TabSheet2Show(TObject*) {}
+// Fuel columns for a fuel material of a category that names equipment; service-order
+// columns when the note's category requires an order for direct application.
+void TF_Nota_Entrada_Detalhe_Item_Novo::TabSheet2Show(TObject*) {
+  if (!Nota().Active()) return;
+  const bool equipamento = BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA", "NVL(INFORMAR_EQUIPAMENTO_ITEM, 0)",
+                                      "SEQUENCIAL_CATEGORIA_ENTRADA", "",
+                                      Nota().FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value())
+                               .AsInteger() == 1;
+  const bool combustivel = equipamento && MaterialFamiliaCombustivel();
+  for (const char* campo : {"QUANTIDADE_COMBUSTIVEL", "KM_ATUAL"})
+    cxGridDistribuicao->ColumnByFieldName(campo)->SetVisible(combustivel);
+  const bool ordemServico = N(Nota(), "EXIGE_OS_MNT_APLICACAO_DIRETA") == 1;
+  for (const char* campo : {"NUM_OS_SERVICO", "QUANTIDADE_OS_MANUTENCAO"})
+    cxGridDistribuicao->ColumnByFieldName(campo)->SetVisible(ordemServico);
+}
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::cbTipoAplicacaoClick(TObject*) {
   TDataSet& item = *MainTable;
@@ -206,9 +233,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::cbTipoAplicacaoClick(TObject*) {
                         {"CODIGO_MATERIAL", N(item, "CODIGO_MATERIAL")},
                         {"CODIGO_ALMOXARIFADO", N(item, "CODIGO_ALMOXARIFADO")}});
       Q_Objeto_Custo_Empenho.Close();
-      Q_Objeto_Custo_Empenho.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(N(Nota(), "SEQUENCIAL_NOTA_ENTRADA"));
-      Q_Objeto_Custo_Empenho.ParamByName("CODIGO_MATERIAL").SetAsFloat(N(item, "CODIGO_MATERIAL"));
-      Q_Objeto_Custo_Empenho.ParamByName("CODIGO_ALMOXARIFADO").SetAsFloat(N(item, "CODIGO_ALMOXARIFADO"));
       Q_Objeto_Custo_Empenho.Open();
     }
   }

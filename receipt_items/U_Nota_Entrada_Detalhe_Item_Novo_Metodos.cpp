@@ -5,11 +5,6 @@
 
 #include "core/call_registry.h"
 
-bool TF_Nota_Entrada_Detalhe_Item_Novo::validaSomaParcelaCIAPBem() { return true; }
-void TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem() {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::atualizaDadosBemPatrimonio() {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::excluirCiapItem(double) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::Base_Depreciacao_Bem() {}
 
 // Created once, hidden, by the note detail form; the detail enters it itself.
 TForm* CriaNotaEntradaDetalheItemNovo(const TArgumentosChamada& Argumentos) {

@@ -76,6 +76,10 @@ public:
   // Controls that lay their children out themselves (toolbars flow sideways).
   virtual bool FlowsSideways() const { return false; }
 
+  // Ends the widget's connections and what they own (a grid's model): the control may go
+  // before the widget does, and a late signal must not reach it.
+  void Disconnect() { guard_.reset(); }
+
 protected:
   // The context of the widget's connections: they end before the widget goes.
   QObject* Guard() const { return guard_.get(); }

@@ -1,7 +1,7 @@
 #include "ui_qt/control_kinds.h"
 
 #include "ui_qt/form_view.h"
-#include "ui_qt/grid_model.h"
+#include "ui_qt/grid_binding.h"
 #include "ui_qt/report_output.h"
 #include "ui_qt/vertical_grid_binding.h"
 
@@ -16,6 +16,7 @@
 #include "platform/ui/labels.h"
 #include "platform/ui/page_control.h"
 #include "platform/ui/page_view.h"
+#include "platform/ui/progress_bar.h"
 #include "platform/ui/user_input.h"
 #include "platform/ui/value_edits.h"
 
@@ -34,6 +35,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -301,6 +303,22 @@ public:
 
 private:
   TImage& image_;
+};
+
+// A progress bar; the desktop draws it at the pending-messages step that follows a move.
+class TProgressBarBinding : public TControlBinding {
+public:
+  TProgressBarBinding(TFormView& view, TProgressBar& bar) : TControlBinding(view, bar, new QProgressBar), bar_(bar) {}
+  void Apply(std::string_view property) override {
+    TControlBinding::Apply(property);
+    auto* progress = static_cast<QProgressBar*>(Widget());
+    if (property.empty() || property == "Range") progress->setRange(bar_.Min(), bar_.Max());
+    if (property.empty() || property == "Range" || property == "Position") progress->setValue(bar_.Position());
+  }
+  TFlow Flow() const override { return TFlow::Field; }
+
+private:
+  TProgressBar& bar_;
 };
 
 // The characters an edit mask shows: its first part, without the case and blank marks;
@@ -616,137 +634,6 @@ private:
   TDBLookupComboBox& combo_;
 };
 
-// ---------------------------------------------------------------- grid
-
-// Hands the release of a mouse button over a widget to a function.
-class TMouseUpFilter : public QObject {
-public:
-  explicit TMouseUpFilter(std::function<void(QMouseEvent&)> released) : released_(std::move(released)) {}
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonRelease) released_(static_cast<QMouseEvent&>(*event));
-    return false;
-  }
-
-private:
-  std::function<void(QMouseEvent&)> released_;
-};
-
-class TGridBinding : public TControlBinding {
-public:
-  TGridBinding(TFormView& view, TDBGrid& grid)
-      : TControlBinding(view, grid, new QTableView), grid_(grid), model_(new TGridModel(grid)) {
-    model_->setParent(Guard());
-    Table()->setModel(model_);
-    Table()->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Table()->setSelectionMode(QAbstractItemView::SingleSelection);
-    Table()->verticalHeader()->setDefaultSectionSize(Table()->fontMetrics().height() + 6);
-    Table()->horizontalHeader()->setSectionsClickable(true);
-    for (QWidget* part : {static_cast<QWidget*>(Table()->viewport()), static_cast<QWidget*>(Table()->horizontalHeader())})
-      part->setFocusPolicy(Qt::NoFocus);
-    // The user's column widths reach the model; a button let go over the grid is its mouse-up.
-    QObject::connect(Table()->horizontalHeader(), &QHeaderView::sectionResized, Guard(),
-                     [this](int section, int, int width) {
-                       const int column = model_->GridColumn(section);
-                       if (applyingWidths_ || column < 0) return;
-                       applyingWidths_ = true;
-                       grid_.Columns(column)->SetWidth(width);
-                       applyingWidths_ = false;
-                     });
-    auto* mouseUp = new TMouseUpFilter([this](QMouseEvent& e) {
-      const TMouseButton button = e.button() == Qt::RightButton ? mbRight : e.button() == Qt::MiddleButton ? mbMiddle : mbLeft;
-      view_.Input([&] { UserInput::MouseUpOnGrid(grid_, button); });
-    });
-    mouseUp->setParent(Guard());
-    Table()->viewport()->installEventFilter(mouseUp);
-    Table()->horizontalHeader()->viewport()->installEventFilter(mouseUp);
-    QObject::connect(Table()->horizontalHeader(), &QHeaderView::sectionClicked, Guard(), [this](int section) {
-      const int column = model_->GridColumn(section);
-      if (column < 0) return;
-      view_.Input([&] { UserInput::ClickTitle(grid_, *grid_.Columns(column)); });
-    });
-    QObject::connect(Table()->selectionModel(), &QItemSelectionModel::currentChanged, Guard(),
-                     [this](const QModelIndex& index) { Moved(index); });
-    QObject::connect(Table(), &QTableView::clicked, Guard(), [this](const QModelIndex& index) {
-      const int column = model_->GridColumn(index.column());
-      if (column < 0 || !grid_.OnCellClick) return;
-      view_.Input([&] { Application->Deliver(&grid_, [&] { grid_.OnCellClick(grid_.Columns(column)); }); });
-    });
-  }
-  QTableView* Table() const { return static_cast<QTableView*>(Widget()); }
-  void Apply(std::string_view property) override {
-    TControlBinding::Apply(property);
-    const bool all = property.empty();
-    if (TGridModel::Reading()) return;
-    const int columns = model_->columnCount();
-    if (all || property == "Columns" || property == "Data") model_->Refresh(all || property == "Columns");
-    if (property == "ColumnWidths" && !applyingWidths_) {
-      applyingWidths_ = true;
-      for (int i = 0; i < model_->columnCount(); ++i) Table()->setColumnWidth(i, grid_.Columns(model_->GridColumn(i))->Width());
-      applyingWidths_ = false;
-    }
-    if (all || property == "Columns" || columns != model_->columnCount()) {
-      // A column left at its default width is as wide as what it shows and its title, and
-      // at least as its field is wide (so an empty result keeps sensible columns), within
-      // reason; the last column takes the room left.
-      const int charWidth = Table()->fontMetrics().averageCharWidth();
-      for (int i = 0; i < model_->columnCount(); ++i) {
-        const TColumn& column = *grid_.Columns(model_->GridColumn(i));
-        const int width = column.Width();
-        if (width != TColumn(grid_).Width()) {
-          Table()->setColumnWidth(i, width);
-          continue;
-        }
-        Table()->resizeColumnToContents(i);
-        const TField* field = column.Field();
-        const int chars = field && field->DataType() == ftString && field->Size() > 0 ? std::min(field->Size(), 30) : 10;
-        Table()->setColumnWidth(i, std::clamp(std::max(Table()->columnWidth(i), chars * charWidth + 12), 64, 320));
-      }
-      Table()->horizontalHeader()->setStretchLastSection(true);
-    }
-    if (all || property == "Options") {
-      const TGridOptions options = grid_.Options();
-      Table()->horizontalHeader()->setVisible(options.Contains(dgTitles));
-      Table()->verticalHeader()->setVisible(options.Contains(dgIndicator));
-      Table()->setShowGrid(options.Contains(dgColLines) || options.Contains(dgRowLines));
-      Table()->setSelectionBehavior(options.Contains(dgRowSelect) ? QAbstractItemView::SelectRows
-                                                                  : QAbstractItemView::SelectItems);
-    }
-    ShowCurrent();
-  }
-  bool MovesWithKeys() const override { return true; }
-  TFlow Flow() const override { return TFlow::Stretch; }
-
-private:
-  // The dataset's row and the selected column shown as the current cell.
-  void ShowCurrent() {
-    TDataSet* dataSet = grid_.DataSet();
-    if (!dataSet || !dataSet->Active() || dataSet->IsEmpty()) return;
-    const QModelIndex index = model_->index(dataSet->RecNo() - 1, std::max(0, model_->ModelColumn(grid_.SelectedIndex())));
-    if (index == Table()->currentIndex()) return;
-    showing_ = true;
-    Table()->setCurrentIndex(index);
-    showing_ = false;
-  }
-  // The user moved to another cell: the dataset follows (posting an edited row first, as
-  // a scroll does).
-  void Moved(const QModelIndex& index) {
-    if (showing_ || !index.isValid()) return;
-    view_.Input([&] {
-      Application->Deliver(&grid_, [&] {
-        TDataSet* dataSet = grid_.DataSet();
-        if (dataSet && dataSet->Active() && dataSet->RecNo() != index.row() + 1) dataSet->SetRecNo(index.row() + 1);
-        if (const int column = model_->GridColumn(index.column()); column >= 0) grid_.SetSelectedIndex(column);
-      });
-    });
-    if (view_.Alive()) ShowCurrent();
-  }
-
-  TDBGrid& grid_;
-  TGridModel* model_;
-  bool applyingWidths_ = false;  // a width set here is not echoed back
-  bool showing_ = false;
-};
-
 // ---------------------------------------------------------------- report preview
 
 // A page view: the document's current page at its zoom.
@@ -799,7 +686,8 @@ const std::vector<TKind>& Kinds() {
   static const std::vector<TKind> kinds{
       Kind<TPageView, TPageViewBinding>(),
       Kind<TForm, TFormBinding>(),
-      Kind<TDBGrid, TGridBinding>(),
+      {[](TControl& c) { return dynamic_cast<TDBGrid*>(&c) != nullptr; },
+       [](TFormView& v, TControl& c) { return MakeGridBinding(v, dynamic_cast<TDBGrid&>(c)); }},
       Kind<TDBVerticalGrid, TVerticalGridBinding>(),
       Kind<TPageControl, TPageControlBinding>(),
       Kind<TTabSheet, TTabSheetBinding>(),
@@ -814,6 +702,7 @@ const std::vector<TKind>& Kinds() {
       Kind<TButton, TButtonBinding>(),
       Kind<TLabel, TLabelBinding>(),
       Kind<TImage, TImageBinding>(),
+      Kind<TProgressBar, TProgressBarBinding>(),
       Kind<TToolBar, TToolBarBinding>(),
       Kind<TStatusBar, TStatusBarBinding>(),
       Kind<TGroupBox, TGroupBoxBinding>(),

@@ -101,7 +101,10 @@ void TFormView::Build(TControl& control, TControlBinding* parent) {
 void TFormView::Detach() {
   if (!alive_) return;
   alive_ = false;
-  for (auto& [component, binding] : bindings_) const_cast<TComponent*>(component)->SetObserver(nullptr);
+  for (auto& [component, binding] : bindings_) {
+    const_cast<TComponent*>(component)->SetObserver(nullptr);
+    binding->Disconnect();
+  }
   if (QWidget* window = Window()) window->hide();
 }
 

@@ -70,19 +70,27 @@ int TGridModel::ModelColumn(int gridColumn) const {
 
 void TGridModel::Refresh(bool columnsChanged) {
   TDataSet* dataSet = OpenDataSet(grid_);
-  const int rows = dataSet ? dataSet->RecordCount() : 0;
+  const int masterRows = dataSet ? dataSet->RecordCount() : 0;
   const TDataSetState state = dataSet ? dataSet->State() : dsInactive;
   const int recNo = dataSet ? dataSet->RecNo() : 0;
   std::vector<int> columns;
   for (int i = 0; i < grid_.ColumnCount(); ++i)
-    if (grid_.Columns(i)->Visible()) columns.push_back(i);
+    if (grid_.Columns(i)->Shown()) columns.push_back(i);
   // A row written, a dataset read again or closed: what was read is old. A scroll is not.
   // While a row is edited the other rows cannot be read, so they stay as they were.
-  if (state == dsBrowse && (state != lastState_ || recNo == lastRecNo_ || rows != rows_)) cache_.clear();
+  if (state == dsBrowse && (state != lastState_ || recNo == lastRecNo_ || masterRows != masterRows_)) cache_.clear();
   if (state == dsInactive) cache_.clear();
   lastState_ = state;
   lastRecNo_ = recNo;
-  if (columnsChanged || columns != columns_ || rows != rows_) {
+  const std::vector<TViewRow> view = view_;
+  masterRows_ = masterRows;
+  if (state == dsBrowse || state == dsInactive) LayOutDetails();
+  const int rows = view_.empty() ? masterRows : static_cast<int>(view_.size());
+  const bool sameView = view.size() == view_.size() &&
+                        std::equal(view.begin(), view.end(), view_.begin(), [](const TViewRow& a, const TViewRow& b) {
+                          return a.master == b.master && a.detail == b.detail;
+                        });
+  if (columnsChanged || columns != columns_ || rows != rows_ || !sameView) {
     beginResetModel();
     columns_ = std::move(columns);
     rows_ = rows;
@@ -91,6 +99,60 @@ void TGridModel::Refresh(bool columnsChanged) {
   }
   if (rows_ > 0 && !columns_.empty())
     emit dataChanged(index(0, 0), index(rows_ - 1, static_cast<int>(columns_.size()) - 1));
+}
+
+void TGridModel::LayOutDetails() {
+  view_.clear();
+  expandable_.clear();
+  expanded_.clear();
+  detailCache_.clear();
+  if (!grid_.DetailVisible()) return;
+  std::vector<std::pair<int, std::vector<int>>> expandedRows;
+  try {
+    for (int recNo : grid_.ExpandableRows()) expandable_.insert(recNo);
+    expandedRows = grid_.ExpandedRows();
+  } catch (...) {
+    // Key fields the datasets do not have: the grid shows its master rows alone.
+    expandable_.clear();
+    return;
+  }
+  if (expandedRows.empty()) return;
+  auto next = expandedRows.begin();
+  for (int master = 0; master < masterRows_; ++master) {
+    view_.push_back({master, 0});
+    if (next == expandedRows.end() || next->first != master + 1) continue;
+    expanded_.insert(master + 1);
+    for (int detail : next->second) view_.push_back({master, detail});
+    ++next;
+  }
+}
+
+int TGridModel::MasterRow(int row) const {
+  if (view_.empty()) return row >= 0 && row < rows_ ? row : -1;
+  if (row < 0 || row >= static_cast<int>(view_.size()) || view_[row].detail) return -1;
+  return view_[row].master;
+}
+
+int TGridModel::ModelRow(int masterRow) const {
+  if (view_.empty()) return masterRow;
+  for (std::size_t i = 0; i < view_.size(); ++i)
+    if (view_[i].master == masterRow && !view_[i].detail) return static_cast<int>(i);
+  return -1;
+}
+
+int TGridModel::BandOf(int column) const {
+  const int gridColumn = GridColumn(column);
+  return gridColumn >= 0 ? grid_.Columns(gridColumn)->BandIndex() : -1;
+}
+
+QString TGridModel::FooterText(int column) const {
+  const int gridColumn = GridColumn(column);
+  if (gridColumn < 0) return {};
+  try {
+    return Q(grid_.Columns(gridColumn)->FooterText());
+  } catch (...) {
+    return {};
+  }
 }
 
 void TGridModel::ReadRows(int first) const {
@@ -102,7 +164,7 @@ void TGridModel::ReadRows(int first) const {
   auto afterScroll = std::exchange(dataSet->AfterScroll, nullptr);
   dataSet->DisableControls();
   try {
-    for (int row = first; row < std::min(rows_, first + kRowsPerRead); ++row) {
+    for (int row = first; row < std::min(masterRows_, first + kRowsPerRead); ++row) {
       if (row + 1 == current || cache_.contains(row)) continue;
       dataSet->SetRecNo(row + 1);
       std::vector<TCellAppearance>& cells = cache_[row];
@@ -124,6 +186,11 @@ const TCellAppearance* TGridModel::Cell(int row, int column) const {
   const int gridColumn = GridColumn(column);
   TDataSet* dataSet = OpenDataSet(grid_);
   if (gridColumn < 0 || !dataSet || gridColumn >= grid_.ColumnCount()) return nullptr;
+  if (!view_.empty()) {
+    if (row < 0 || row >= static_cast<int>(view_.size())) return nullptr;
+    if (view_[row].detail) return DetailCell(view_[row], column);
+    row = view_[row].master;
+  }
   if (row + 1 == dataSet->RecNo()) {
     current_ = Paint(grid_, gridColumn);
     return &current_;
@@ -132,6 +199,28 @@ const TCellAppearance* TGridModel::Cell(int row, int column) const {
   auto found = cache_.find(row);
   if (found == cache_.end() || gridColumn >= static_cast<int>(found->second.size())) return nullptr;
   return &found->second[static_cast<std::size_t>(gridColumn)];
+}
+
+// The detail grid's visible columns fill the model's columns from the first on.
+const TCellAppearance* TGridModel::DetailCell(const TViewRow& row, int column) const {
+  TDBGrid* detail = grid_.DetailLevel();
+  if (!detail) return nullptr;
+  auto found = detailCache_.find(row.detail);
+  if (found == detailCache_.end()) {
+    std::vector<TCellAppearance> cells;
+    reading = true;
+    for (int i = 0; i < detail->ColumnCount(); ++i) {
+      if (!detail->Columns(i)->Shown()) continue;
+      try {
+        cells.push_back(detail->DrawCellAt(row.detail, i));
+      } catch (...) {
+        cells.push_back({});
+      }
+    }
+    reading = false;
+    found = detailCache_.emplace(row.detail, std::move(cells)).first;
+  }
+  return column < static_cast<int>(found->second.size()) ? &found->second[static_cast<std::size_t>(column)] : nullptr;
 }
 
 QVariant TGridModel::data(const QModelIndex& index, int role) const {
@@ -146,11 +235,15 @@ QVariant TGridModel::data(const QModelIndex& index, int role) const {
                                                                                : Qt::AlignLeft));
   }
   if (role != Qt::DisplayRole && role != Qt::BackgroundRole && role != Qt::ForegroundRole && role != Qt::FontRole &&
-      role != Qt::DecorationRole)
+      role != Qt::DecorationRole && role != Qt::CheckStateRole && role != Qt::ToolTipRole)
     return {};
   const TCellAppearance* cell = Cell(index.row(), index.column());
   if (!cell) return {};
   switch (role) {
+    case Qt::CheckStateRole:
+      return cell->Editor == ceCheckBox ? QVariant(cell->Checked ? Qt::Checked : Qt::Unchecked) : QVariant();
+    case Qt::ToolTipRole:
+      return cell->Editor == ceMemo ? Q(cell->Text) : QVariant();
     case Qt::DisplayRole:
       return Q(cell->Text);
     case Qt::BackgroundRole:
@@ -178,7 +271,11 @@ QVariant TGridModel::headerData(int section, Qt::Orientation orientation, int ro
     return gridColumn >= 0 ? Q(grid_.Columns(gridColumn)->TitleCaption()) : QVariant();
   }
   TDataSet* dataSet = OpenDataSet(grid_);
-  return dataSet && section + 1 == dataSet->RecNo() ? QStringLiteral("▶") : QString();
+  const int master = MasterRow(section);
+  if (master < 0) return QString();
+  QString mark = dataSet && master + 1 == dataSet->RecNo() ? QStringLiteral("▶") : QString();
+  if (Expandable(master)) mark += Expanded(master) ? QStringLiteral("−") : QStringLiteral("+");
+  return mark;
 }
 
 }  // namespace recv::ui_qt

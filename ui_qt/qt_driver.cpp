@@ -252,6 +252,10 @@ TQtDriver::TQtDriver(TQtDriverOptions options) : options_(std::move(options)), r
   QIcon::setFallbackThemeName("Adwaita");
   if (Application->HasDriver()) previous_ = &Application->Driver();
   Application->SetDriver(this);
+  // What another thread posts (a serial reader's packets) is run from the event loop.
+  Application->OnPostedFromThread = [] {
+    QMetaObject::invokeMethod(qApp, [] { ProcessPostedSoon(); }, Qt::QueuedConnection);
+  };
   static TQtReportPrinter printer;
   static TQtPrinterSetupDialog setup;
   previousPrinter_ = SetReportPrinter(&printer);
@@ -271,6 +275,7 @@ TQtDriver::~TQtDriver() {
   QCoreApplication::removeTranslator(qtTexts_.get());
   Screen->OnCursorChange = nullptr;
   Clipboard().OnChange = nullptr;
+  Application->OnPostedFromThread = nullptr;
   if (cursorOverridden_) QApplication::restoreOverrideCursor();
   SetReportPrinter(previousPrinter_);
   SetPrinterSetupDialog(previousSetup_);
@@ -356,11 +361,21 @@ void TQtDriver::Screenshot(QWidget& window, const std::string& name) {
   qApp->setProperty("recv.screenshotCount", qApp->property("recv.screenshotCount").toInt() + 1);
 }
 
+namespace {
+void ShowInState(QWidget& window, const TForm& form) {
+  switch (form.WindowState()) {
+    case wsMaximized: window.showMaximized(); break;
+    case wsMinimized: window.showMinimized(); break;
+    default: window.show(); break;
+  }
+}
+}  // namespace
+
 void TQtDriver::FormShown(TForm& form) {
   QWidget* from = ActiveWindow();
   TFormView& view = Open(form);
   PlaceOver(*view.Window(), form, from);
-  view.Window()->show();
+  ShowInState(*view.Window(), form);
   Activate(*view.Window());
   view.SyncFocus();
   Screenshot(*view.Window(), form.Name());
@@ -376,7 +391,7 @@ void TQtDriver::ModalStarted(TForm& form) {
   TFormView& view = Open(form);
   view.Window()->setWindowModality(Qt::ApplicationModal);
   PlaceOver(*view.Window(), form, from);
-  view.Window()->show();
+  ShowInState(*view.Window(), form);
   Activate(*view.Window());
   view.SyncFocus();
   Screenshot(*view.Window(), form.Name());

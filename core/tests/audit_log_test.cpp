@@ -82,7 +82,7 @@ TEST_F(AuditLog, AFailingInsertIsIgnoredAndCommitsTheCallersWork) {
   GravaLogAuditoria("depois", "ALTERA", "F_Lista");
   dataBase->Rollback();
   // The log's COMMIT is the session's: the open work went with it, as on the original server.
-  EXPECT_EQ(Scalar("SELECT count(*) FROM norva.clausula_in WHERE chave = 5"), "1");
+  EXPECT_EQ(Scalar("SELECT count(*) FROM norva.clausula_in_linhas WHERE chave = 5"), "1");
   EXPECT_EQ(Scalar("SELECT observacao FROM norva.log_norva"), "depois");
 }
 

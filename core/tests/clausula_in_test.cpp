@@ -16,7 +16,7 @@ TEST_F(ClausulaIn, ValuesGoToTheColumnOfTheirKind) {
   InsereClausulaIn(7, Variant::FromDateTime(EncodeDateTime(2024, 3, 5, 10, 20, 30)));
   InsereClausulaIn(7, "D'ÁGUA");
   EXPECT_EQ(Scalar("SELECT string_agg(concat_ws('|', chave, numero, data, caracter), ';' ORDER BY numero, data)"
-                   " FROM norva.clausula_in"),
+                   " FROM norva.clausula_in_linhas"),
             "7|12.5;7|1234;7|2024-03-05 10:20:30;7|D'ÁGUA");
 
   // Readers select IN the rows of their key.
@@ -36,7 +36,7 @@ TEST_F(ClausulaIn, OtherKindsOfValueAreRefused) {
       EXPECT_EQ(erro.Message(), "Tipo de dado inválido!");
     }
   }
-  EXPECT_EQ(Scalar("SELECT count(*) FROM norva.clausula_in"), "0");
+  EXPECT_EQ(Scalar("SELECT count(*) FROM norva.clausula_in_linhas"), "0");
 }
 
 TEST_F(ClausulaIn, LimpaEmptiesOnlyItsKeyInsideTheCallersTransaction) {
@@ -47,9 +47,9 @@ TEST_F(ClausulaIn, LimpaEmptiesOnlyItsKeyInsideTheCallersTransaction) {
   LimpaClausulaIn(2);
   InsereClausulaIn(2, 22);
   dataBase->Rollback();
-  EXPECT_EQ(Scalar("SELECT string_agg(numero::text, ',' ORDER BY numero) FROM norva.clausula_in"), "10,20,21");
+  EXPECT_EQ(Scalar("SELECT string_agg(numero::text, ',' ORDER BY numero) FROM norva.clausula_in_linhas"), "10,20,21");
   LimpaClausulaIn(2);
-  EXPECT_EQ(Scalar("SELECT string_agg(numero::text, ',' ORDER BY numero) FROM norva.clausula_in"), "10");
+  EXPECT_EQ(Scalar("SELECT string_agg(numero::text, ',' ORDER BY numero) FROM norva.clausula_in_linhas"), "10");
 }
 
 }  // namespace

@@ -67,6 +67,41 @@ TEST_F(DataModuleLogin, TheRolePasswordNeverBecomesSql) {
   EXPECT_EQ(texto.str().find(marca), std::string::npos);
 }
 
+// The IN-list work rows belong to the database object that wrote them: another clerk's
+// emptying of the same key leaves them, a lost connection finds them again, and closing
+// takes them away.
+TEST_F(DataModuleLogin, ClausulaInRowsBelongToTheirDatabaseObject) {
+  LoginDeTeste login(server, "clausula");
+  auto outro = MakeComponent<TDataModule_Library>(nullptr);
+  for (TDatabase* base : {&modulo->Database1, &outro->Database1}) {
+    base->Params.SetValue("SERVER NAME", server.conninfo());
+    base->Params.SetValue("USER NAME", login.nome());
+    base->Open();
+  }
+  const auto lista = [](TDatabase& base) {
+    TQuery consulta;
+    consulta.SetDatabase(&base);
+    consulta.SQL.SetText("SELECT STRING_AGG(NUMERO::TEXT, ',' ORDER BY NUMERO) FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1");
+    consulta.Open();
+    return consulta.Fields(0).AsString();
+  };
+  modulo->Database1.Execute("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 10)");
+  outro->Database1.Execute("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 20)");
+  outro->Database1.Execute("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1");
+  EXPECT_EQ(lista(modulo->Database1), "10");
+  EXPECT_EQ(lista(outro->Database1), "");
+
+  server.exec("SELECT pg_terminate_backend(" + Valor("SELECT pg_backend_pid()") + ")");
+  try {  // the first statement finds the connection gone; the next one connects again
+    lista(modulo->Database1);
+  } catch (const std::exception&) {
+  }
+  EXPECT_EQ(lista(modulo->Database1), "10");
+
+  modulo->Database1.Close();
+  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva.clausula_in_linhas"), "0");
+}
+
 TEST_F(DataModuleLogin, AFailingStepLeavesTheDatabaseClosed) {
   TDatabase& base = modulo->Database1;
   base.Params.SetValue("SERVER NAME", server.conninfo());

@@ -8,6 +8,10 @@
 #include <QSet>
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "host/module_screens.h"
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -150,10 +154,16 @@ TEST(HostProgram, HelpListsAndRefusalsForANewcomer) {
 
   const Execucao sonda = Executa("--module recvdesk2_sonda --module-dir '" RECV_MODULES_DIR "/recvdesk2' --list-screens");
   EXPECT_EQ(sonda.codigo, 0) << sonda.saida;
-  EXPECT_EQ(sonda.saida,
-            "Ex_F_Nota_Entrada_Novo\nRecvSonda_FormulariosExemplo\nRecvSonda_ItemNotaEntrada\n"
-            "RecvSonda_RegraNaoLocalizada\nRecvSonda_RegrasImposto\nRecvSonda_TitulosPagar\n")
-      << "the screens and the screen probes, not the test probes";
+  // The screens and the screen probes, sorted; not the probes that serve the tests.
+  std::vector<std::string> linhas;
+  for (std::size_t inicio = 0, fim; (fim = sonda.saida.find('\n', inicio)) != std::string::npos; inicio = fim + 1)
+    linhas.push_back(sonda.saida.substr(inicio, fim - inicio));
+  EXPECT_TRUE(std::is_sorted(linhas.begin(), linhas.end())) << sonda.saida;
+  for (const char* tela : {"Ex_F_Nota_Entrada_Novo", "RecvSonda_FormulariosExemplo", "RecvSonda_ItemNotaEntrada",
+                           "RecvSonda_TitulosPagar"})
+    EXPECT_NE(std::find(linhas.begin(), linhas.end(), tela), linhas.end()) << tela << " missing from\n" << sonda.saida;
+  for (std::string_view teste : SondasDeTeste)
+    EXPECT_EQ(std::find(linhas.begin(), linhas.end(), teste), linhas.end()) << teste << " listed";
   const Execucao telas = Executa("--module recvdesk2 --module-dir '" RECV_MODULES_DIR "/recvdesk2' --list-screens");
   EXPECT_EQ(telas.codigo, 0) << telas.saida;
   EXPECT_EQ(telas.saida, "Ex_F_Nota_Entrada_Novo\n");

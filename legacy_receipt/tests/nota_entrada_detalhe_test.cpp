@@ -1,8 +1,6 @@
 // The older note detail form: its frame, opening on the list's row, the toolbar and locks by
 // situation, the number-change audit, the save of a closed note and the close questions.
-#include "legacy_receipt/tests/nota_entrada_antiga_fixture.h"
-#include "legacy_receipt/U_Nota_Entrada.h"
-#include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
+#include "legacy_receipt/tests/nota_entrada_detalhe_fixture.h"
 
 #include "core/call_registry.h"
 #include "core/tests/core_db_fixture.h"
@@ -13,25 +11,6 @@
 #include <vector>
 
 namespace {
-
-class DetalheTest : public NotaEntradaAntigaDbTest {
-protected:
-  void Abre() {
-    lista = MakeComponent<TF_Nota_Entrada>(nullptr);
-    lista->Show();
-    detalhe = lista->F_Nota_Entrada_Detalhe;
-    lista->Q_Nota_Entrada.Close();
-    lista->Q_Nota_Entrada.ParamByName("CODIGO_EMPRESA").SetAsInteger(0);
-    lista->Q_Nota_Entrada.Open();
-  }
-  void Posiciona(int chave) {
-    ASSERT_TRUE(lista->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(static_cast<double>(chave))));
-  }
-  std::string S(const std::string& sql) { return server.scalar(sql); }
-
-  ComponentPtr<TF_Nota_Entrada> lista;
-  TF_Nota_Entrada_Detalhe* detalhe = nullptr;
-};
 
 TEST_F(DetalheTest, TheFrameHasItsToolbarTabsAndTimer) {
   Abre();
@@ -115,6 +94,7 @@ TEST_F(DetalheTest, TheAccountingSheetAndTheNumberMaskFollowTheSettingsAndThePar
 TEST_F(DetalheTest, NovoOnANoteLeftWithDivergencesKeepsItOnScreen) {
   Abre();
   Posiciona(102);
+  ui.OnForm("F_Consulta_Divergencia_Detalhe").Close();  // a note without items closes with divergences
   ui.OnForm("F_Nota_Entrada_Detalhe")
       .Click("B_Novo")
       .Do([&](TForm& f) {
@@ -138,6 +118,9 @@ TEST_F(DetalheTest, AChangedNumberIsAuditedOnceAndAClosedNoteSavesWithoutTheStep
   dataBase.Execute("SET ROLE norva_user");
   Abre();
   Posiciona(101);
+  // Saving closes the note: without items it is left with divergences.
+  ui.OnForm("F_Consulta_Divergencia_Detalhe").Close();
+  ui.ExpectMessage("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?").Answer(mrYes);
   ui.OnForm("F_Nota_Entrada_Detalhe")
       .Do([&](TForm&) {
         EXPECT_FALSE(detalhe->DBEdit4->Enabled()) << "the number is typed only with a new note's category";
@@ -155,6 +138,8 @@ TEST_F(DetalheTest, AChangedNumberIsAuditedOnceAndAClosedNoteSavesWithoutTheStep
       << linhas;
 
   Posiciona(101);
+  ui.OnForm("F_Consulta_Divergencia_Detalhe").Close();
+  ui.ExpectMessage("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?").Answer(mrYes);
   ui.OnForm("F_Nota_Entrada_Detalhe").Click("B_Grava");
   lista->B_AlteraClick(nullptr);
   ui.Verify();
@@ -216,15 +201,18 @@ namespace {
 // The routines of the items and taxes areas, as those areas will give them: one row each.
 constexpr const char* RotinasDeGeracao =
     "CREATE OR REPLACE FUNCTION norva_mat.pkg_item_entrada__gera_item_entrada(p numeric) RETURNS void"
-    " LANGUAGE sql AS $$ INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada)"
-    " VALUES (p * 10 + 1, p) $$;"
+    " LANGUAGE sql AS $$ INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada,"
+    " codigo_material, codigo_almoxarifado) VALUES (p * 10 + 1, p, 1, 1) $$;"
+    "INSERT INTO norva_mat.material (codigo_material, nome) VALUES (1, 'MATERIAL');"
+    "INSERT INTO norva_mat.almoxarifado (codigo_almoxarifado, nome) VALUES (1, 'CENTRAL');"
     "CREATE OR REPLACE FUNCTION norva_mat.pkg_tributacao_entrada__gera_tributacao_item(p numeric) RETURNS void"
     " LANGUAGE sql AS $$ INSERT INTO norva_mat.tributacao_entrada (sequencial_tributacao_entrada,"
     " sequencial_nota_entrada, codigo_natureza_operacao, origem) VALUES (p * 10 + 1, p, '1102', 'A') $$";
 
 TEST_F(DetalheTest, TheItemsAndTaxesTabsGenerateOnTheServer) {
   server.exec(RotinasDeGeracao);
-  server.exec("UPDATE norva.config_norva SET gerar_item_entrada = 1");
+  server.exec("UPDATE norva.config_norva SET gerar_item_entrada = 1;"
+              "UPDATE norva_mat.categoria_nota_entrada SET livro_fiscal = 1 WHERE sequencial_categoria_entrada = 41");
   Abre();
   Posiciona(101);
   ui.OnForm("F_Nota_Entrada_Detalhe")
@@ -282,7 +270,8 @@ TEST_F(DetalheTest, AnOccurrenceReportLocksTheDatesAndTheProductsValue) {
 }
 
 TEST_F(DetalheTest, AFreightModelTakesTheCategorysFreightTypeOnlyAfterAChange) {
-  server.exec("UPDATE norva_mat.categoria_nota_entrada SET tipo_frete = 'F' WHERE sequencial_categoria_entrada = 41;"
+  server.exec("UPDATE norva_mat.categoria_nota_entrada SET tipo_frete = 'F', registro_88_grf = 1"
+              " WHERE sequencial_categoria_entrada = 41;"
               "UPDATE norva_mat.nota_entrada SET tipo_frete = 'C' WHERE sequencial_nota_entrada = 101");
   Abre();
   Posiciona(101);
@@ -300,6 +289,27 @@ TEST_F(DetalheTest, AFreightModelTakesTheCategorysFreightTypeOnlyAfterAChange) {
       .Close();
   lista->B_AlteraClick(nullptr);
   ui.Verify();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DetalheTest, TheDesignedPlaceSuitsScreensOfAbout800Pixels) {
+  const int largura = Screen->Width(), altura = Screen->Height();
+  for (const auto& [tela, centralizada] : {std::pair{779, true}, std::pair{780, false}, std::pair{820, false},
+                                           std::pair{821, true}}) {
+    SCOPED_TRACE(tela);
+    Screen->SetSize(tela, 600);
+    Abre();
+    EXPECT_EQ(detalhe->Position(), centralizada ? poScreenCenter : poDesigned);
+    if (!centralizada) {
+      EXPECT_EQ(detalhe->Top(), 1);
+      EXPECT_EQ(detalhe->Left(), 11);
+    }
+    lista.reset();
+  }
+  Screen->SetSize(largura, altura);
 }
 
 }  // namespace

@@ -36,12 +36,22 @@ protected:
     detalhe->MainTable = &Q();
     if (Q().State() == dsBrowse) Q().Edit();
     muda(Q());
+    VinculaParte();
     try {
       detalhe->Grava();
       return true;
     } catch (const EAbort&) {
       return false;
     }
+  }
+  // The party edits follow the category (customer for a return), as its exit binds them.
+  void VinculaParte() {
+    const std::string categoria = Q().FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").AsString();
+    const bool devolucao =
+        !categoria.empty() && S("SELECT coalesce(devolucao, 0) FROM norva_mat.categoria_nota_entrada"
+                                " WHERE sequencial_categoria_entrada = " + categoria) == "1";
+    detalhe->DBEdit1->SetDataField(devolucao ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR");
+    detalhe->Label1->SetCaption(devolucao ? "Cliente" : "Fornecedor");
   }
   bool Novo(const std::function<void(TDataSet&)>& muda) {
     detalhe->MainTable = &Q();
@@ -199,7 +209,7 @@ TEST_F(RegrasTest, EachRuleRefusesWithItsMessageAndKeepsTheRowInEdit) {
       {"3 serie 920", 101, "", [](TDataSet& d, TF_Nota_Entrada_Detalhe& f) { f.vNFE_Produtor_Rural = "1"; d.FieldByName("SERIE").SetAsString("920"); }, "", mtError, ""},
       {"3 serie 969", 101, "", [](TDataSet& d, TF_Nota_Entrada_Detalhe& f) { f.vNFE_Produtor_Rural = "1"; d.FieldByName("SERIE").SetAsString("969"); }, "", mtError, ""},
       {"3 serie vazia", 101, "", [](TDataSet& d, TF_Nota_Entrada_Detalhe& f) { f.vNFE_Produtor_Rural = "1"; d.FieldByName("SERIE").SetAsString(""); }, "", mtError, ""},
-      {"4 parceiro", 103, "", [](TDataSet& d, auto&) { d.FieldByName("CODIGO_CLIENTE_FORNECEDOR").Clear(); },
+      {"4 parceiro", 103, "", [](TDataSet& d, auto&) { d.FieldByName("CODIGO_FORNECEDOR").Clear(); },
        "Informe o Fornecedor para prosseguir com o cadastro da Nota de Entrada", mtError, ""},
       {"6 fornecedor inativo", 103, "UPDATE norva_ven.entidade SET ativa = 0 WHERE id_entidade = 11",
        [](TDataSet&, auto&) {},

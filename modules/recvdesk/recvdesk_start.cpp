@@ -2,13 +2,14 @@
 // linked into the module has set itself up (the build links this unit last).
 #include <span>
 
+#include "banking/entradas_banking.h"
 #include "modules/common/module_life.h"
 #include "payables/entradas_titulos.h"
 
 namespace {
 
 // The customer print layouts are exports of recvdesk2 only.
-[[maybe_unused]] const bool Iniciado = (InicializaModulo({}), RegistraEntradasTitulosPagar(), true);
+[[maybe_unused]] const bool Iniciado = (InicializaModulo({}), RegistraEntradasTitulosPagar(), RegistraEntradasBanking(), true);
 
 }  // namespace
 

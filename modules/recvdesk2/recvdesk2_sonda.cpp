@@ -3,7 +3,9 @@
 #include "modules/common/module_abi.h"
 #include "modules/common/module_life.h"
 
+#include "core/session_routines.h"
 #include "payables/U_Titulo_Pagar.h"
+#include "platform/db/query.h"
 
 extern "C" RECV_EXPORT void RecvSonda_TitulosPagar(void*, bool Modal) {
   ExecutaExportacao([Modal] {
@@ -14,5 +16,29 @@ extern "C" RECV_EXPORT void RecvSonda_TitulosPagar(void*, bool Modal) {
     } else {
       lista.release()->Show();
     }
+  });
+}
+
+// The payable title detail form on the demo title that fills most tabs (modalities,
+// attachment, allocation, occurrences), opened through the unshown list's "Altera" as a note
+// form opens it.
+extern "C" RECV_EXPORT void RecvSonda_TituloPagarDetalhe(void*, bool) {
+  ExecutaExportacao([] {
+    ComponentPtr<TF_Titulo_Pagar> lista = MakeComponent<TF_Titulo_Pagar>(nullptr);
+    lista->Q_Empresa.Open();
+    TQuery chave;
+    chave.DatabaseName = "Data_Base";
+    chave.SQL.SetText(
+        "SELECT NVL(MIN(M.SEQUENCIAL_TITULO_PAGAR), 0) CHAVE FROM NORVA_FIN.TITULO_PAGAR_MODALIDADE M\n"
+        "  JOIN NORVA_FIN.TITULO_PAGAR_ANEXOS A ON A.SEQUENCIAL_TITULO_PAGAR = M.SEQUENCIAL_TITULO_PAGAR");
+    chave.Open();
+    TQuery& q = lista->Q_TituloPagar;
+    q.ParamByName("CHAVE").SetAsFloat(chave.FieldByName("CHAVE").AsFloat());
+    q.ParamByName("EMPRESA").SetAsFloat(0);
+    q.ParamByName("USUARIO").SetAsString(UsuarioBanco());
+    for (const char* situacao : {"ABERTO", "LIQUIDADO", "VENCIDO"}) q.ParamByName(situacao).SetAsString("S");
+    q.Open();
+    lista->titulo = true;
+    if (!q.IsEmpty()) lista->B_AlteraClick(nullptr);
   });
 }

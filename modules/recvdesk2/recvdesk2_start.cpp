@@ -2,10 +2,12 @@
 // linked into the module has set itself up (the build links this unit last).
 #include <array>
 
+#include "banking/entradas_banking.h"
 #include "modules/common/module_life.h"
 #include "payables/entradas_titulos.h"
 #include "receipt/entradas_recepcao.h"
 #include "receipt_items/entradas_itens.h"
+#include "xml_import/entradas_importacao.h"
 
 namespace {
 
@@ -13,7 +15,8 @@ namespace {
 constexpr std::array<TExportacaoImpressao, 0> ExportacoesImpressao{};
 
 [[maybe_unused]] const bool Iniciado = (InicializaModulo(ExportacoesImpressao), RegistraEntradas(EntradasRecepcao()),
-                                       RegistraEntradas(EntradasItens()), RegistraEntradasTitulosPagar(),
+                                       RegistraEntradas(EntradasItens()), RegistraEntradasTitulosPagar(), RegistraEntradasBanking(),
+                                       RegistraEntradasImportacaoXml(),
                                        RegistraServicosRecepcao(), true);
 
 }  // namespace

@@ -143,7 +143,7 @@ TEST_F(RegrasTituloTest, ANoteFormCreatesChangesAndDeletesItsTitleThroughTheUnsh
       .Do([&](TForm&) {
         EXPECT_EQ(q.State(), dsEdit);
         EXPECT_TRUE(F_Titulo_Pagar_Detalhe->AtivaOuDesativa);
-        EXPECT_FALSE(F_Titulo_Pagar_Detalhe->b_parcela->Enabled());
+        EXPECT_TRUE(F_Titulo_Pagar_Detalhe->b_parcela->Enabled()) << "the list disables it, the opening's rules enable it";
       })
       .Type("DBEdit1", "4711-A")
       .Click("B_Grava");
@@ -181,9 +181,15 @@ TEST_F(RegrasTituloTest, TheRegistryEntryAddsAndDeletesANotesTitle) {
   ASSERT_FALSE(chave.empty());
   EXPECT_EQ(Coluna("valor || ' ' || numero_titulo", std::stoi(chave)), "3000.50 4711");
 
+  auto dono = MakeComponent<TForm>(nullptr);
   ui.ExpectMessage("Deseja excluir registro?").Answer(mrYes);
-  ChamaEntrada("TF_Titulo_Pagar", {.Empresa = 1, .ChaveNota = chave, .Tipo = "EXCLUI", .Modal = true});
+  EXPECT_EQ(ChamaEntrada("TF_Titulo_Pagar", {.Owner = dono.get(), .Empresa = 1, .ChaveNota = chave, .Tipo = "EXCLUI"}),
+            dono.get());
   EXPECT_EQ(Coluna("count(*)", std::stoi(chave)), "0");
+  for (const char* tipo : {"ALTERA", "EXCLUI"})
+    EXPECT_EQ(ChamaEntrada("TF_Titulo_Pagar", {.Owner = dono.get(), .Empresa = 1, .ChaveNota = chave, .Tipo = tipo}),
+              nullptr)
+        << tipo << ": a title the user cannot see is refused";
   RemoveEntrada("TF_Titulo_Pagar");
 }
 

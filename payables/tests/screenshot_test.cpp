@@ -74,3 +74,75 @@ TEST_F(TituloPagarScreenshotTest, TheListShowsTheOpenTitlesInTheGrid) {
 }
 
 }  // namespace
+
+namespace {
+
+// The detail form drawn off screen on a title with rows in its tabs: each tab's grid shows
+// them; a picture of each tab is kept in RECV_SCREENSHOT_DIR when that is set.
+TEST_F(TituloPagarScreenshotTest, TheDetailFormShowsEachTabsRows) {
+  server.exec(R"SQL(
+    UPDATE norva.config_norva SET moeda_nacional = 1;
+    UPDATE norva_rh.funcionario SET permite_excluir_distrib_fin = 1, alterar_distribuicao = 1;
+    INSERT INTO norva_ger.grupo_empenho (codigo_grupo_empenho, tipo) VALUES (1, 'D');
+    INSERT INTO norva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, codigo_grupo_empenho)
+    VALUES (100, 'COMPRA DE GADO', 1, 1, 1);
+    INSERT INTO norva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (200, 'ABATE', 1);
+    INSERT INTO norva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho,
+           codigo_objeto_custo, valor) VALUES (1, 2, 100, 200, 1500.25);
+    INSERT INTO norva_fin.banco (codigo_banco, nome) VALUES (237, 'BRADESCO');
+    INSERT INTO norva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor,
+           modalidade_pagamento, descricao_modalidade, codigo_banco_modalidade, codigo_banco_fornecedor)
+    VALUES (1, 2, 500, '01', 'Crédito Conta Corrente', 237, '237');
+    INSERT INTO norva_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, complemento) VALUES (1, 'CONTATO', 0);
+    INSERT INTO norva_fin.historico_ocorrencia (id_historico_ocorrencia, id_ocorrencia_pagar, sequencial_titulo_pagar,
+           data, usuario, complemento, observacao, data_criacao)
+    VALUES (1, 1, 2, current_date, 'MSLIMA', '.', 'Fornecedor avisado', now());
+    INSERT INTO norva_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar, descricao, nome_arquivo)
+    VALUES (1, 2, 'Nota digitalizada', 'nf.pdf');
+    INSERT INTO norva_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, data_pagamento, valor,
+           moeda_pagamento) VALUES (1, 2, current_date - 1, 100, 1);
+  )SQL");
+  ComponentPtr<TF_Titulo_Pagar> lista = MakeComponent<TF_Titulo_Pagar>(nullptr);
+  lista->Q_Empresa.Open();
+  TQuery& q = lista->Q_TituloPagar;
+  q.ParamByName("CHAVE").SetAsFloat(2);
+  q.ParamByName("EMPRESA").SetAsFloat(0);
+  q.ParamByName("USUARIO").SetAsString(UsuarioBanco());
+  for (const char* s : {"ABERTO", "LIQUIDADO", "VENCIDO"}) q.ParamByName(s).SetAsString("S");
+  q.Open();
+  const char* kept = std::getenv("RECV_SCREENSHOT_DIR");
+  WhenShown("F_Titulo_Pagar_Detalhe", [&](QWidget& window) {
+    TF_Titulo_Pagar_Detalhe& d = *F_Titulo_Pagar_Detalhe;
+    struct Aba {
+      TTabSheet* aba;
+      const char* grade;
+      int linhas;
+      int coluna;
+      const char* texto;
+    };
+    const Aba abas[] = {{d.TabSheet2, "DBGrid2", 1, 2, "(100) COMPRA DE GADO"},
+                        {d.TabSheet4, "DBGrid3", 1, 2, "Crédito Conta Corrente"},
+                        {d.TabSheet3, "DBGrid1", 1, 7, "100,00"},
+                        {d.TabSheet5, "DBGrid4", 1, 6, "Fornecedor avisado"},
+                        {d.tabAnexos, "cxGridAnexos", 1, 1, "nf.pdf"}};
+    int n = 0;
+    for (const Aba& a : abas) {
+      d.PageControl1->SetActivePage(a.aba);
+      QTest::qWait(10);
+      QAbstractItemModel* model = Widget<QTableView>(window, a.grade)->model();
+      ASSERT_EQ(model->rowCount(), a.linhas) << a.grade;
+      EXPECT_EQ(model->data(model->index(0, a.coluna)).toString().toStdString(), a.texto) << a.grade;
+      if (kept) {
+        const QString file = QString::fromStdString(
+            (std::filesystem::path(kept) / ("F_Titulo_Pagar_Detalhe_" + std::to_string(++n) + ".png")).string());
+        ASSERT_TRUE(window.grab().save(file, "PNG"));
+      }
+    }
+    const QImage image = window.grab().toImage();
+    EXPECT_GT(image.width(), 600);
+    QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
+  });
+  lista->B_AlteraClick(nullptr);
+}
+
+}  // namespace

@@ -168,13 +168,16 @@ TEST(PayablesServerRoutines, ReceiptTextsListThePayeesSelectedTitles) {
         INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_fornecedor, numero_titulo, data_emissao,
                data_vencimento, observacao)
         VALUES (2, 1, 'A-2', '2024-03-02', '2024-03-15', 'SEGUNDA'), (3, 1, 'A-3', '2024-03-03', '2024-03-16', NULL);
-        INSERT INTO norva.clausula_in (chave, numero) VALUES (0, 1), (0, 2), (5, 3);
+        INSERT INTO norva.clausula_in_linhas (token, chave, numero) VALUES ('recibo', 0, 1), ('recibo', 0, 2),
+               ('recibo', 5, 3), ('outra_base', 0, 3);
     )SQL");
-    EXPECT_EQ(db.scalar("SELECT norva_fin.pkg_titulo_pagar__concatena_numero_titulo(1)"), "A-2, A-1");
-    EXPECT_EQ(db.scalar("SELECT norva_fin.pkg_titulo_pagar__concatena_data_emissao(1)"), "02/03/2024, 01/03/2024");
-    EXPECT_EQ(db.scalar("SELECT norva_fin.pkg_titulo_pagar__concatena_data_vencimento(1)"), "15/03/2024, 30/03/2024");
-    EXPECT_EQ(db.scalar("SELECT norva_fin.pkg_titulo_pagar__concatena_obs_titulo_recibo(1, NULL)"), "SEGUNDA; PRIMEIRA");
-    EXPECT_EQ(db.scalar("SELECT norva_fin.pkg_titulo_pagar__concatena_obs_titulo_recibo(1, timestamp '2024-03-10')"),
+    // Each call runs on a connection of its own: it takes the token the rows were written under.
+    const auto naBase = [&](const std::string& sql) { return db.scalar("SET norva.clausula_in = 'recibo'; " + sql); };
+    EXPECT_EQ(naBase("SELECT norva_fin.pkg_titulo_pagar__concatena_numero_titulo(1)"), "A-2, A-1");
+    EXPECT_EQ(naBase("SELECT norva_fin.pkg_titulo_pagar__concatena_data_emissao(1)"), "02/03/2024, 01/03/2024");
+    EXPECT_EQ(naBase("SELECT norva_fin.pkg_titulo_pagar__concatena_data_vencimento(1)"), "15/03/2024, 30/03/2024");
+    EXPECT_EQ(naBase("SELECT norva_fin.pkg_titulo_pagar__concatena_obs_titulo_recibo(1, NULL)"), "SEGUNDA; PRIMEIRA");
+    EXPECT_EQ(naBase("SELECT norva_fin.pkg_titulo_pagar__concatena_obs_titulo_recibo(1, timestamp '2024-03-10')"),
               "PRIMEIRA");
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/base/decimal.h"
 #include "platform/base/text.h"
+#include "platform/base/utf8.h"
 
 #include <cmath>
 #include <vector>
@@ -228,4 +229,51 @@ std::string FormatDateTime(std::string_view mask, TDateTime value) {
     else if (token != ':' && token != ' ') lastWasHour = false;
   }
   return out;
+}
+
+std::string FormatMaskText(std::string_view editMask, std::string_view text) {
+  // The body ends at the first ";" that no "\\" escapes.
+  std::size_t fim = 0;
+  while (fim < editMask.size() && editMask[fim] != ';') fim += editMask[fim] == '\\' ? 2 : 1;
+  const std::string_view corpo = editMask.substr(0, std::min(fim, editMask.size()));
+  std::string_view resto = fim < editMask.size() ? editMask.substr(fim + 1) : std::string_view{};
+  const std::size_t pontoVirgula = resto.find(';');
+  const std::string_view salva = resto.substr(0, pontoVirgula);
+  const std::string_view branco = pontoVirgula == std::string_view::npos ? std::string_view{"_"}
+                                                                          : resto.substr(pontoVirgula + 1, 1);
+  if (salva != "0") return std::string(text);
+
+  std::string resultado;
+  std::size_t pos = 0;
+  enum { kMantem, kMaiuscula, kMinuscula } caixa = kMantem;
+  for (std::size_t i = 0; i < corpo.size(); ++i) {
+    const char c = corpo[i];
+    if (c == '!') continue;
+    if (c == '>' || c == '<') {
+      if (c == '<' && i + 1 < corpo.size() && corpo[i + 1] == '>') {
+        caixa = kMantem;
+        ++i;
+      } else {
+        caixa = c == '>' ? kMaiuscula : kMinuscula;
+      }
+      continue;
+    }
+    if (c == '\\' && i + 1 < corpo.size()) {
+      resultado += corpo[++i];
+      continue;
+    }
+    if (std::string_view("09#LlAaCc").find(c) == std::string_view::npos) {
+      resultado += c;
+      continue;
+    }
+    if (pos >= text.size()) {
+      resultado += branco.empty() ? std::string_view{" "} : branco;
+      continue;
+    }
+    const std::string_view caractere = NextUtf8(text, pos).bytes;
+    resultado += caixa == kMaiuscula ? UpperCase(std::string(caractere))
+                 : caixa == kMinuscula ? LowerCase(std::string(caractere))
+                                       : std::string(caractere);
+  }
+  return resultado;
 }

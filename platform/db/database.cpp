@@ -106,6 +106,10 @@ void TDatabase::Close() {
   if (!connection_) return;
   if (inTransaction_ && connection_->Owned()) {
     try { connection_->Exec("ROLLBACK"); } catch (...) {}
+    inTransaction_ = false;
+  }
+  if (BeforeDisconnect) {
+    try { BeforeDisconnect(*this); } catch (...) {}
   }
   connection_.reset();
   inTransaction_ = false;

@@ -46,6 +46,9 @@ public:
   std::string DriverName = "POSTGRESQL";
   // Runs after Open has connected from Params; attaching a handle does not run it.
   std::function<void(TDatabase&)> AfterConnect;
+  // Runs when Close leaves an open connection (owned or borrowed), after an owned
+  // connection's transaction is rolled back; its errors do not stop the close.
+  std::function<void(TDatabase&)> BeforeDisconnect;
 
   void Open();
   void Close();

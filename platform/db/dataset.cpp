@@ -753,6 +753,26 @@ void TDataSet::CommitUpdates() {
   if (Active()) RebuildView(current);
 }
 
+void TDataSet::AcceptRecord() {
+  CheckActive();
+  if (state_ != dsEdit) return;
+  Row* row = CurrentRow();
+  Row accepted = *editRow_;
+  RowValues& values = Made(accepted);
+  values.original = values.values;
+  std::fill(values.modified.begin(), values.modified.end(), 0);
+  accepted.status = usUnmodified;
+  accepted.applied = false;
+  *row = std::move(accepted);
+  editRow_.reset();
+  modified_ = false;
+  if (HasCalculated()) Calculate(*row);
+  state_ = dsBrowse;
+  RebuildView(row);
+  NotifyDataSources(TDataEvent::StateChange);
+  NotifyDataSources(TDataEvent::DataSetChange);
+}
+
 void TDataSet::CancelUpdates() {
   if (state_ == dsEdit || state_ == dsInsert) Cancel();
   Row* current = CurrentRow();

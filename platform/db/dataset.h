@@ -114,6 +114,10 @@ public:
   void CommitUpdates();
   // Drops every pending change, restoring the rows as they were read.
   void CancelUpdates();
+  // The row in edit state takes its edited values as what the database holds (they were read
+  // back from it): it leaves edit state with no change pending and no event, and nothing is
+  // written. Other states: nothing.
+  void AcceptRecord();
 
   // ---- events
   TDataSetNotifyEvent BeforeOpen, AfterOpen, BeforeClose, AfterClose;

@@ -67,6 +67,8 @@ std::string TField::DisplayText() const {
       return DisplayFormat.empty() ? TimeToStr(v.AsDateTime()) : FormatDateTime(DisplayFormat, v.AsDateTime());
     case ftDateTime:
       return DisplayFormat.empty() ? DateTimeToStr(v.AsDateTime()) : FormatDateTime(DisplayFormat, v.AsDateTime());
+    case ftString:
+      return EditMask.empty() ? v.AsString() : FormatMaskText(EditMask, v.AsString());
     case ftBlob: return "(BLOB)";
     case ftMemo: return "(MEMO)";
     default: return v.AsString();

@@ -68,7 +68,8 @@ public:
   void SetAsDateTime(TDateTime value) { SetValue(Variant::FromDateTime(value)); }
   void SetAsBoolean(bool value) { SetValue(Variant(value)); }
 
-  // The value as shown: numbers and dates through DisplayFormat; "" for Null.
+  // The value as shown: numbers and dates through DisplayFormat, texts through EditMask
+  // (FormatMaskText); "" for Null.
   std::string DisplayText() const;
   // The value as edited: EditFormat, else DisplayFormat without grouping concerns.
   std::string Text() const;

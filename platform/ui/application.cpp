@@ -1,5 +1,7 @@
 #include "platform/ui/application.h"
 
+#include <cstdio>
+
 #include "platform/ui/form.h"
 
 #include "platform/base/text.h"
@@ -24,22 +26,27 @@ TApplication::TApplication() : TComponent(nullptr) {}
 TApplication::~TApplication() = default;
 
 void TApplication::HandleException(TObject* sender) {
+  const auto report = [&](const Exception& e) {
+    // With no screen left (the module unloading, forms freed at exit) nobody can be shown
+    // the message, and raising here would end the process from a destructor.
+    if (!driver_) {
+      std::fprintf(stderr, "%s\n", e.Message().c_str());
+      return;
+    }
+    if (OnException)
+      OnException(sender, e);
+    else
+      ShowException(e);
+  };
   try {
     throw;
   } catch (const EUiDriverFailure&) {
     throw;
   } catch (const EAbort&) {
   } catch (const Exception& e) {
-    if (OnException)
-      OnException(sender, e);
-    else
-      ShowException(e);
+    report(e);
   } catch (const std::exception& e) {
-    Exception wrapped(e.what());
-    if (OnException)
-      OnException(sender, wrapped);
-    else
-      ShowException(wrapped);
+    report(Exception(e.what()));
   }
 }
 
@@ -54,9 +61,25 @@ void TApplication::Post(TComponent* target, std::function<void()> action) {
 void TApplication::CancelPosted(const TComponent* target) {
   for (Posted& posted : posted_)
     if (posted.target == target) posted.action = nullptr;
+  std::lock_guard lock(fromThreadsMutex_);
+  for (Posted& posted : fromThreads_)
+    if (posted.target == target) posted.action = nullptr;
+}
+
+void TApplication::PostFromThread(TComponent* target, std::function<void()> action) {
+  {
+    std::lock_guard lock(fromThreadsMutex_);
+    fromThreads_.push_back({target, std::move(action)});
+  }
+  if (OnPostedFromThread) OnPostedFromThread();
 }
 
 void TApplication::ProcessMessages() {
+  {
+    std::lock_guard lock(fromThreadsMutex_);
+    for (Posted& posted : fromThreads_) posted_.push_back(std::move(posted));
+    fromThreads_.clear();
+  }
   for (int run = 0; run < kMaxPostedPerRun && !posted_.empty(); ++run) {
     Posted posted = std::move(posted_.front());
     posted_.pop_front();

@@ -9,6 +9,7 @@
 #include "platform/ui/message_box.h"
 
 #include <deque>
+#include <mutex>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,10 @@ public:
   // `action` runs on the next ProcessMessages, unless `target` is destroyed first.
   void Post(TComponent* target, std::function<void()> action);
   void CancelPosted(const TComponent* target);
+  // From any thread: `action` runs on the user-interface thread at the next ProcessMessages.
+  // OnPostedFromThread (set by the front-end, called on the posting thread) wakes that thread.
+  void PostFromThread(TComponent* target, std::function<void()> action);
+  std::function<void()> OnPostedFromThread;
 
   int MessageBox(std::string_view text, std::string_view caption, unsigned flags = MB_OK);
 
@@ -69,6 +74,8 @@ private:
   };
   std::string title_;
   std::deque<Posted> posted_;
+  std::mutex fromThreadsMutex_;
+  std::deque<Posted> fromThreads_;
   TUiDriver* driver_ = nullptr;
 };
 

@@ -50,6 +50,8 @@ public:
   // -1 = none chosen.
   int ItemIndex() const { return itemIndex_; }
   virtual void SetItemIndex(int index);
+  // The clerk picks an item (a data-aware group also marks its field to be written).
+  virtual void ChooseItem(int index) { SetItemIndex(index); }
   int Columns() const { return columns_; }
   void SetColumns(int columns);
 

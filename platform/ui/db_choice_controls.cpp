@@ -160,17 +160,33 @@ std::vector<std::string> TDBLookupComboBox::ListItems() const {
   return items;
 }
 
+namespace {
+// Set while a pick moves the list to the chosen row: the lookups showing that list (several
+// may share it) must not move it back to their own keys before the pick reads its key.
+bool escolhendoNaLista = false;
+}  // namespace
+
 bool TDBLookupComboBox::ChooseItem(std::string_view text) {
   TDataSet* list = listLink_.DataSet();
-  if (readOnly_ || !list || !list->Active() || !list->Locate(listField_, Variant(std::string(text)))) return false;
+  if (readOnly_ || !list || !list->Active()) return false;
+  Variant chave;
+  {
+    escolhendoNaLista = true;
+    struct Fim {
+      ~Fim() { escolhendoNaLista = false; }
+    } fim;
+    if (!list->Locate(listField_, Variant(std::string(text)))) return false;
+    chave = list->FieldByName(keyField_).Value();
+  }
   if (!link_.Edit()) return false;
-  Field()->SetValue(list->FieldByName(keyField_).Value());
+  Field()->SetValue(chave);
   if (OnChange) OnChange(this);
   if (OnCloseUp) OnCloseUp(this);
   return true;
 }
 
 void TDBLookupComboBox::ShowField() {
+  if (escolhendoNaLista) return;
   TDataSet* list = listLink_.DataSet();
   Variant key = KeyValue();
   std::string text;

@@ -74,7 +74,7 @@ public:
   }
 
   // The user's choice: refused (no change) while the field cannot be edited.
-  void ChooseItem(int index);
+  void ChooseItem(int index) override;
   void DoExit() override;
 
 private:

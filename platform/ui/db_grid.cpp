@@ -1,12 +1,74 @@
 #include "platform/ui/db_grid.h"
 
 #include "platform/ui/labels.h"
+#include "platform/ui/row_walk.h"
 
+#include "platform/base/format.h"
 #include "platform/base/utf8.h"
 
 #include "platform/base/text.h"
+#include "platform/db/data_source.h"
 
 #include <algorithm>
+
+using recv::ui::AtRow;
+using recv::ui::RowWalkRunning;
+using recv::ui::WalkRows;
+
+namespace {
+
+std::vector<std::string> FieldNames(std::string_view names) {
+  std::vector<std::string> result;
+  std::size_t start = 0;
+  while (start <= names.size()) {
+    const std::size_t end = std::min(names.find(';', start), names.size());
+    if (std::string name = Trim(names.substr(start, end - start)); !name.empty()) result.push_back(std::move(name));
+    start = end + 1;
+  }
+  return result;
+}
+
+// The values of the key fields of the dataset's current row, joined.
+std::string KeyOf(const TDataSet& dataSet, const std::vector<std::string>& fields) {
+  std::string key;
+  for (const std::string& name : fields) {
+    key += dataSet.FieldByName(name).AsString();
+    key += '\x1f';
+  }
+  return key;
+}
+
+bool TakesButtons(TColumnEditor editor) {
+  return editor == ceButton || editor == ceLookupButton || editor == ceHyperlink;
+}
+
+// Editors whose value is not typed key by key.
+bool ChoosesValue(TColumnEditor editor) {
+  return editor == ceLookupButton || editor == ceCheckBox || editor == ceDropDownList || editor == ceHyperlink;
+}
+
+}  // namespace
+
+void TGridBand::SetCaption(std::string caption) {
+  caption_ = std::move(caption);
+  grid_.BandChanged();
+}
+
+void TGridBand::SetHighlighted(bool highlighted) {
+  highlighted_ = highlighted;
+  grid_.BandChanged();
+}
+
+void TGridBand::SetVisible(bool visible) {
+  visible_ = visible;
+  grid_.BandChanged();
+}
+
+int TGridBand::Index() const {
+  for (int i = 0; i < grid_.BandCount(); ++i)
+    if (grid_.Bands(i) == this) return i;
+  return -1;
+}
 
 TField* TColumn::Field() const {
   TDataSet* dataSet = grid_.DataSet();
@@ -24,6 +86,111 @@ int TColumn::Index() const {
   for (int i = 0; i < grid_.ColumnCount(); ++i)
     if (grid_.Columns(i) == this) return i;
   return -1;
+}
+
+void TColumn::SetBandIndex(int index) {
+  bandIndex_ = index;
+  grid_.BandChanged();
+}
+
+bool TColumn::Shown() const {
+  const TGridBand* band = Band();
+  return visible_ && (!band || band->Visible());
+}
+
+TGridBand* TColumn::Band() const {
+  return bandIndex_ >= 0 && bandIndex_ < grid_.BandCount() ? grid_.Bands(bandIndex_) : nullptr;
+}
+
+bool TColumn::Highlighted() const {
+  if (highlighted_) return true;
+  const TGridBand* band = Band();
+  return band && band->Highlighted();
+}
+
+void TColumn::SetEditor(TColumnEditor editor) {
+  editor_ = editor;
+  grid_.Changed("Columns");
+}
+
+bool TColumn::Checked() const {
+  TField* field = Field();
+  return field && !field->IsNull() && field->AsString() == valueChecked_;
+}
+
+void TColumn::SetListSource(TDataSource* source, std::string keyField, std::string listField) {
+  listSource_ = source;
+  keyField_ = std::move(keyField);
+  listField_ = std::move(listField);
+}
+
+std::vector<std::string> TColumn::DropDownItems() const {
+  if (!listSource_) return pickList_;
+  std::vector<std::string> items;
+  if (TDataSet* list = listSource_->DataSet())
+    WalkRows(*list, [&](int) { items.push_back(list->FieldByName(listField_).AsString()); });
+  return items;
+}
+
+std::string TColumn::ListText(const std::string& key) const {
+  TDataSet* list = listSource_ ? listSource_->DataSet() : nullptr;
+  if (!list) return key;
+  std::string text;
+  bool found = false;
+  WalkRows(*list, [&](int) {
+    if (!found && list->FieldByName(keyField_).AsString() == key) {
+      text = list->FieldByName(listField_).AsString();
+      found = true;
+    }
+  });
+  return found ? text : std::string();
+}
+
+std::string TColumn::DisplayText() const {
+  TField* field = Field();
+  std::string text;
+  if (field) {
+    if (editor_ == ceDropDownList && listSource_)
+      text = field->IsNull() ? std::string() : ListText(field->AsString());
+    else
+      text = field->DisplayText();
+  }
+  if (editor_ == ceMemo) {
+    text = StringReplace(text, "\r\n", " ", rfReplaceAll);
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    std::replace(text.begin(), text.end(), '\r', ' ');
+  }
+  if (OnGetDisplayText) OnGetDisplayText(const_cast<TColumn*>(this), text);
+  return text;
+}
+
+void TColumn::SetFooterSum(std::string format) {
+  footerSum_ = true;
+  footerFormat_ = std::move(format);
+  footerStale_ = true;
+  grid_.Changed("Columns");
+}
+
+double TColumn::FooterValue() const {
+  if (!footerSum_) return 0;
+  if (!footerStale_) return footerValue_;
+  TDataSet* dataSet = grid_.DataSet();
+  TField* field = dataSet && dataSet->Active() ? dataSet->FindField(fieldName_) : nullptr;
+  if (!field) return 0;
+  // While a row is edited the rows cannot be read: the last sum stands until the post.
+  double sum = 0;
+  if (WalkRows(*dataSet, [&](int) { sum += field->IsNull() ? 0.0 : field->AsFloat(); })) {
+    footerValue_ = sum;
+    footerStale_ = false;
+  }
+  return footerValue_;
+}
+
+std::string TColumn::FooterText() const {
+  if (!footerSum_) return {};
+  std::string text = FormatFloat(footerFormat_, FooterValue());
+  if (grid_.OnGetFooterText) grid_.OnGetFooterText(const_cast<TColumn*>(this), text);
+  return text;
 }
 
 TDBGrid::TDBGrid(TComponent* owner)
@@ -83,6 +250,14 @@ void TDBGrid::SetSelectedIndex(int index) {
   Changed("SelectedIndex");
 }
 
+void TDBGrid::SelectColumnByUser(int index) {
+  if (index < 0 || index >= ColumnCount() || index == selectedIndex_) return;
+  WriteCell();
+  if (OnColExit) OnColExit(this);
+  selectedIndex_ = index;
+  Changed("SelectedIndex");
+}
+
 TColumn* TDBGrid::SelectedColumn() const {
   return selectedIndex_ >= 0 && selectedIndex_ < ColumnCount() ? Columns(selectedIndex_) : nullptr;
 }
@@ -118,15 +293,28 @@ TCellAppearance TDBGrid::DrawCell(int dataCol, TGridDrawState state) {
   TColumn* column = Columns(dataCol);
   canvas_.ClearDrawing();
   canvas_.Font()->Assign(*Font());
-  canvas_.Brush()->SetColor(column->Color());
+  canvas_.Brush()->SetColor(column->Highlighted() && column->Color() == clWindow ? clInfoBk : column->Color());
+  if (column->Editor() == ceHyperlink) {
+    canvas_.Font()->SetColor(clBlue);
+    canvas_.Font()->SetStyle(canvas_.Font()->Style() + fsUnderline);
+  }
   if (state.Contains(gdSelected)) {
     canvas_.Brush()->SetColor(clHighlight);
     canvas_.Font()->SetColor(clHighlightText);
   }
   if (OnDrawColumnCell) OnDrawColumnCell(this, TRect{}, dataCol, column, state);
-  TField* field = column->Field();
-  return {field ? field->DisplayText() : std::string(), canvas_.Brush()->Color(), canvas_.Font()->Color(),
-          canvas_.Font()->Style(), canvas_.DrawnIcon()};
+  if (column->OnCustomDrawCell) column->OnCustomDrawCell(this, TRect{}, dataCol, column, state);
+  const bool check = column->Editor() == ceCheckBox;
+  return {check ? std::string() : column->DisplayText(), canvas_.Brush()->Color(), canvas_.Font()->Color(),
+          canvas_.Font()->Style(), canvas_.DrawnIcon(), column->Editor(), check && column->Checked()};
+}
+
+TCellAppearance TDBGrid::DrawCellAt(int recNo, int dataCol) {
+  TDataSet* dataSet = DataSet();
+  if (dataSet && dataSet->Active() && dataSet->RecNo() == recNo) return DrawCell(dataCol);
+  TCellAppearance cell{{}, Columns(dataCol)->Color(), clWindowText, {}, {}, Columns(dataCol)->Editor(), false};
+  if (dataSet) AtRow(*dataSet, recNo, [&] { cell = DrawCell(dataCol); });
+  return cell;
 }
 
 void TDBGrid::TitleClick(TColumn* column) {
@@ -137,8 +325,9 @@ bool TDBGrid::NextColumn() {
   int count = ColumnCount();
   for (int step = 1; step <= count; ++step) {
     int index = (selectedIndex_ + step) % count;
-    if (Columns(index)->Visible()) {
+    if (Columns(index)->Shown()) {
       WriteCell();
+      if (index != selectedIndex_ && OnColExit) OnColExit(this);
       selectedIndex_ = index;
       Changed("SelectedIndex");
       return true;
@@ -160,11 +349,21 @@ bool TDBGrid::CanEditCell() {
 
 void TDBGrid::DefaultKeyPress(char32_t& key) {
   if (key == 0 || (key < U' ' && key != U'\b')) return;
+  TColumn* column = SelectedColumn();
+  if (column && ChoosesValue(column->Editor())) {
+    // A space ticks a check box; nothing else is typed into a chosen value.
+    if (key == U' ' && column->Editor() == ceCheckBox && CellEditable()) ToggleCheck();
+    key = 0;
+    return;
+  }
   if (!CanEditCell()) {
     key = 0;
     return;
   }
-  if (!cellModified_) cellText_.clear();
+  if (!cellModified_) {
+    BeginCellEdit(*column);
+    cellText_.clear();
+  }
   if (key == U'\b')
     RemoveLastUtf8(cellText_);
   else
@@ -173,18 +372,230 @@ void TDBGrid::DefaultKeyPress(char32_t& key) {
 }
 
 void TDBGrid::WriteCell() {
-  TField* field = SelectedField();
-  if (!cellModified_ || !field) return;
+  TColumn* column = SelectedColumn();
+  if (!cellModified_ || !column || !column->Field()) return;
+  // A refused text stays in the cell, as typed.
+  WriteValue(*column, cellText_);
+  cellModified_ = false;
+}
+
+void TDBGrid::WriteValue(TColumn& column, const std::string& value) {
+  TField* field = column.Field();
+  if (!field) return;
+  std::string text = value;
+  if (column.OnValidate) {
+    std::string errorText;
+    bool error = false;
+    column.OnValidate(&column, text, errorText, error);
+    if (error) throw Exception(errorText.empty() ? "Valor inválido." : errorText);
+  }
   writing_ = true;
   try {
-    field->SetAsString(cellText_);
+    field->SetAsString(text);
   } catch (...) {
     writing_ = false;
     throw;
   }
   writing_ = false;
-  cellModified_ = false;
+  Changed("Data");
+  if (column.OnChange) column.OnChange(&column);
 }
+
+void TDBGrid::BeginCellEdit(TColumn& column) {
+  if (OnInitEdit) OnInitEdit(&column);
+}
+
+bool TDBGrid::CellEditable() const {
+  TColumn* column = SelectedColumn();
+  TField* field = column ? column->Field() : nullptr;
+  return !readOnly_ && options_.Contains(dgEditing) && column && !column->ReadOnly() && field && !field->ReadOnly &&
+         DataSet()->CanModify();
+}
+
+void TDBGrid::ClickButton(int index) {
+  TColumn* column = SelectedColumn();
+  if (!column || !TakesButtons(column->Editor())) return;
+  if (index < 0 || index >= (column->Editor() == ceHyperlink ? 1 : column->ButtonCount())) return;
+  WriteCell();
+  if (column->OnButtonClick) column->OnButtonClick(column, index);
+}
+
+void TDBGrid::ToggleCheck() {
+  TColumn* column = SelectedColumn();
+  if (!column || column->Editor() != ceCheckBox) return;
+  const bool checked = column->Checked();
+  if (!CanEditCell()) return;
+  BeginCellEdit(*column);
+  WriteValue(*column, checked ? column->ValueUnchecked() : column->ValueChecked());
+}
+
+void TDBGrid::ChooseItem(std::string_view item) {
+  TColumn* column = SelectedColumn();
+  if (!column || column->Editor() != ceDropDownList) return;
+  std::string value(item);
+  if (TDataSet* list = column->ListSource() ? column->ListSource()->DataSet() : nullptr) {
+    bool found = false;
+    WalkRows(*list, [&](int) {
+      if (!found && list->FieldByName(column->listField_).AsString() == item) {
+        value = list->FieldByName(column->keyField_).AsString();
+        found = true;
+      }
+    });
+    if (!found) return;
+  }
+  if (!CanEditCell()) return;
+  BeginCellEdit(*column);
+  WriteValue(*column, value);
+}
+
+void TDBGrid::SetCellText(std::string_view text) {
+  TColumn* column = SelectedColumn();
+  if (!column || !CanEditCell()) return;
+  BeginCellEdit(*column);
+  cellModified_ = false;
+  WriteValue(*column, std::string(text));
+}
+
+void TDBGrid::DefaultKeyDown(Word& key, TShiftState shift) {
+  TColumn* column = SelectedColumn();
+  if (!column || key == 0) return;
+  if (OnEditKeyDown && CellEditable()) OnEditKeyDown(column, key, shift);
+  if (key == VK_F3 && shift.Empty() && column->ButtonOnF3() && CellEditable()) {
+    key = 0;
+    ClickButton(0);
+  }
+}
+
+TGridBand* TDBGrid::AddBand(std::string caption) {
+  bands_.push_back(std::make_unique<TGridBand>(*this, std::move(caption)));
+  Changed("Bands");
+  return bands_.back().get();
+}
+
+TGridBand* TDBGrid::BandByCaption(std::string_view caption) const {
+  for (const auto& band : bands_)
+    if (band->Caption() == caption) return band.get();
+  return nullptr;
+}
+
+void TDBGrid::ClearBands() {
+  bands_.clear();
+  for (const auto& column : columns_) column->bandIndex_ = -1;
+  Changed("Bands");
+}
+
+bool TDBGrid::HasFooter() const {
+  return std::any_of(columns_.begin(), columns_.end(),
+                     [](const auto& column) { return column->FooterSum() && column->Shown(); });
+}
+
+TDBGrid* TDBGrid::AddDetailLevel(std::string name, TDataSource* source, std::string masterKeyFields,
+                                 std::string detailKeyFields) {
+  if (detail_) throw EInvalidOperation(Name() + ": a grade já tem um nível de detalhe");
+  detail_ = NewNamed<TDBGrid>(this, std::move(name));
+  detail_->master_ = this;
+  detail_->SetDataSource(source);
+  masterKeyFields_ = std::move(masterKeyFields);
+  detailKeyFields_ = std::move(detailKeyFields);
+  Changed("Detail");
+  return detail_;
+}
+
+void TDBGrid::SetDetailVisible(bool visible) {
+  if (visible == detailVisible_) return;
+  detailVisible_ = visible;
+  Changed("Detail");
+}
+
+std::string TDBGrid::MasterKey() const {
+  TDataSet* dataSet = DataSet();
+  if (!dataSet || !dataSet->Active() || dataSet->IsEmpty()) return {};
+  return KeyOf(*dataSet, FieldNames(masterKeyFields_));
+}
+
+const std::map<std::string, std::vector<int>>& TDBGrid::DetailIndex() const {
+  static const std::map<std::string, std::vector<int>> none;
+  if (detailIndex_) return *detailIndex_;
+  TDataSet* details = detail_ ? detail_->DataSet() : nullptr;
+  if (!details || !details->Active()) return none;
+  std::map<std::string, std::vector<int>> index;
+  const std::vector<std::string> keys = FieldNames(detailKeyFields_);
+  // A detail row being edited leaves the index as it was last read.
+  if (!WalkRows(*details, [&](int recNo) { index[KeyOf(*details, keys)].push_back(recNo); })) return none;
+  detailIndex_ = std::move(index);
+  return *detailIndex_;
+}
+
+std::vector<int> TDBGrid::DetailRecNos() const {
+  if (!DetailVisible()) return {};
+  const std::string key = MasterKey();
+  if (key.empty()) return {};
+  const auto& index = DetailIndex();
+  auto found = index.find(key);
+  return found == index.end() ? std::vector<int>() : found->second;
+}
+
+bool TDBGrid::Expanded() const {
+  return DetailVisible() && expanded_.contains(MasterKey()) && !DetailRecNos().empty();
+}
+
+void TDBGrid::SetExpanded(bool expanded) {
+  const std::string key = MasterKey();
+  if (key.empty()) return;
+  if (expanded && DetailRecNos().empty()) return;
+  if (expanded ? !expanded_.insert(key).second : expanded_.erase(key) == 0) return;
+  Changed("Expanded");
+}
+
+void TDBGrid::ExpandAll() {
+  TDataSet* dataSet = DataSet();
+  if (!DetailVisible() || !dataSet) return;
+  const auto& index = DetailIndex();
+  const std::vector<std::string> keys = FieldNames(masterKeyFields_);
+  WalkRows(*dataSet, [&](int) {
+    if (std::string key = KeyOf(*dataSet, keys); index.contains(key)) expanded_.insert(std::move(key));
+  });
+  Changed("Expanded");
+}
+
+void TDBGrid::CollapseAll() {
+  expanded_.clear();
+  Changed("Expanded");
+}
+
+std::vector<std::pair<int, std::vector<int>>> TDBGrid::ExpandedRows() const {
+  std::vector<std::pair<int, std::vector<int>>> rows;
+  TDataSet* dataSet = DataSet();
+  if (!DetailVisible() || expanded_.empty() || !dataSet || !dataSet->Active()) return rows;
+  const auto& index = DetailIndex();
+  const std::vector<std::string> keys = FieldNames(masterKeyFields_);
+  auto collect = [&](int recNo) {
+    const std::string key = KeyOf(*dataSet, keys);
+    if (!expanded_.contains(key)) return;
+    if (auto found = index.find(key); found != index.end()) rows.emplace_back(recNo, found->second);
+  };
+  if (!WalkRows(*dataSet, collect) && dataSet->RecNo() > 0) collect(dataSet->RecNo());
+  return rows;
+}
+
+std::vector<int> TDBGrid::ExpandableRows() const {
+  std::vector<int> rows;
+  TDataSet* dataSet = DataSet();
+  if (!DetailVisible() || !dataSet || !dataSet->Active()) return rows;
+  const auto& index = DetailIndex();
+  const std::vector<std::string> keys = FieldNames(masterKeyFields_);
+  auto collect = [&](int recNo) {
+    if (index.contains(KeyOf(*dataSet, keys))) rows.push_back(recNo);
+  };
+  if (!WalkRows(*dataSet, collect) && dataSet->RecNo() > 0) collect(dataSet->RecNo());
+  return rows;
+}
+
+void TDBGrid::DetailDataChanged() {
+  detailIndex_.reset();
+  Changed("Data");
+}
+
 
 void TDBGrid::DoExit() {
   WriteCell();
@@ -192,9 +603,11 @@ void TDBGrid::DoExit() {
 }
 
 void TDBGrid::DataChanged() {
-  if (writing_) return;
+  if (writing_ || RowWalkRunning()) return;
   cellModified_ = false;
+  for (const auto& column : columns_) column->footerStale_ = true;
   if (!customColumns_) RebuildDefaultColumns();
+  if (master_) master_->DetailDataChanged();
   Changed("Data");
 }
 

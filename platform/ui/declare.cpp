@@ -61,6 +61,11 @@ void AddToolButtons(TComponent* owner, TWinControl* toolBar, TToolButtonSize siz
   }
 }
 
+void SetBands(TDBGrid* grid, std::initializer_list<TBandRow> rows) {
+  grid->ClearBands();
+  for (const TBandRow& row : rows) grid->AddBand(row.Caption)->SetHighlighted(row.Highlighted);
+}
+
 void SetColumns(TDBGrid* grid, std::initializer_list<TColumnRow> rows) {
   grid->ClearColumns();
   for (const TColumnRow& row : rows) {
@@ -72,5 +77,27 @@ void SetColumns(TDBGrid* grid, std::initializer_list<TColumnRow> rows) {
     if (row.ReadOnly) column->SetReadOnly(true);
     if (row.Color) column->SetColor(*row.Color);
     if (!row.Visible) column->SetVisible(false);
+    if (*row.Band) {
+      const TGridBand* band = grid->BandByCaption(row.Band);
+      if (!band)
+        throw EInvalidOperation(grid->Name() + ": a faixa \"" + row.Band + "\" da coluna " + row.FieldName +
+                                " não existe");
+      column->SetBandIndex(band->Index());
+    }
+    if (row.Highlighted) column->SetHighlighted(true);
+    if (row.Editor != ceText) column->SetEditor(row.Editor);
+    column->SetButtonCount(row.Buttons);
+    column->SetButtonOnF3(row.ButtonOnF3);
+    column->SetValueChecked(row.ValueChecked);
+    column->SetValueUnchecked(row.ValueUnchecked);
+    if (!row.PickList.empty()) column->SetPickList(row.PickList);
+    if (row.ListSource) column->SetListSource(row.ListSource, row.KeyField, row.ListField);
+    if (row.PopupWidth) column->SetPopupWidth(row.PopupWidth);
+    if (row.FooterSum || *row.FooterFormat) column->SetFooterSum(row.FooterFormat);
+    column->OnButtonClick = row.OnButtonClick;
+    column->OnChange = row.OnChange;
+    column->OnValidate = row.OnValidate;
+    column->OnGetDisplayText = row.OnGetDisplayText;
+    column->OnCustomDrawCell = row.OnCustomDrawCell;
   }
 }

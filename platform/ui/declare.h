@@ -188,8 +188,21 @@ struct TToolButtonSize {
 void AddToolButtons(TComponent* owner, TWinControl* toolBar, TToolButtonSize size,
                     std::initializer_list<TToolButtonRow> rows);
 
-// One grid column: field, title, width, alignment, read-only, colour. Width 0 keeps the
-// default; Alignment left out follows the field (numbers to the right).
+// A banded grid's bands, in display order: caption and highlight.
+struct TBandRow {
+  const char* Caption = "";
+  bool Highlighted = false;
+};
+
+// Replaces the grid's bands with these; columns then name their band by caption.
+void SetBands(TDBGrid* grid, std::initializer_list<TBandRow> rows);
+
+// One grid column: field, title, width, alignment, read-only, colour, then its band (by
+// caption; empty for none), editor and footer. Width 0 keeps the default; Alignment left
+// out follows the field (numbers to the right). An editor's own values go with it: button
+// count and F3 for the button editors, the stored values of a check box, the items or
+// the list dataset (key and list field) of a drop-down, the pop-up width of a memo.
+// FooterSum, or a FooterFormat, sums the column's field in the footer, in that format.
 struct TColumnRow {
   const char* FieldName = "";
   const char* Title = "";
@@ -198,7 +211,27 @@ struct TColumnRow {
   bool ReadOnly = false;
   std::optional<TColor> Color{};
   bool Visible = true;
+  const char* Band = "";
+  bool Highlighted = false;
+  TColumnEditor Editor = ceText;
+  int Buttons = 1;
+  bool ButtonOnF3 = false;
+  const char* ValueChecked = "1";
+  const char* ValueUnchecked = "0";
+  std::vector<std::string> PickList{};
+  TDataSource* ListSource = nullptr;
+  const char* KeyField = "";
+  const char* ListField = "";
+  int PopupWidth = 0;
+  bool FooterSum = false;
+  const char* FooterFormat = "";
+  TColumnButtonClickEvent OnButtonClick{};
+  TColumnNotifyEvent OnChange{};
+  TColumnValidateEvent OnValidate{};
+  TColumnGetTextEvent OnGetDisplayText{};
+  TDrawColumnCellEvent OnCustomDrawCell{};
 };
 
-// Replaces the grid's columns with these, in order.
+// Replaces the grid's columns with these, in order. A band caption the grid does not have
+// raises EInvalidOperation naming the grid.
 void SetColumns(TDBGrid* grid, std::initializer_list<TColumnRow> rows);

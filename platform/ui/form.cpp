@@ -44,6 +44,12 @@ void TForm::SetPosition(TPosition position) {
   Changed("Position");
 }
 
+void TForm::SetWindowState(TWindowState state) {
+  if (state == windowState_) return;
+  windowState_ = state;
+  Changed("WindowState");
+}
+
 void TForm::SetVisible(bool visible) {
   if (visible == Visible()) return;
   if (visible) {

@@ -13,6 +13,7 @@
 
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 enum TPosition { poDesigned, poDefault, poScreenCenter, poDesktopCenter, poMainFormCenter, poOwnerFormCenter };
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
@@ -35,6 +36,9 @@ public:
   void SetKeyPreview(bool keyPreview) { keyPreview_ = keyPreview; }
   TPosition Position() const { return position_; }
   void SetPosition(TPosition position);
+  // How the window opens: at its size, minimised or filling the screen.
+  TWindowState WindowState() const { return windowState_; }
+  void SetWindowState(TWindowState state);
 
   // Setting it while the form is modal ends the modal loop (subject to OnCloseQuery and
   // OnClose); a form shown modeless just keeps the value.
@@ -96,6 +100,7 @@ private:
 
   bool keyPreview_ = false;
   TPosition position_ = poDesigned;
+  TWindowState windowState_ = wsNormal;
   TModalResult modalResult_ = mrNone;
   bool modal_ = false;
   TWinControl* activeControl_ = nullptr;

@@ -10,6 +10,9 @@
 #include "platform/ui/page_control.h"
 #include "platform/base/utf8.h"
 
+#include <algorithm>
+#include <string>
+
 namespace UserInput {
 
 namespace {
@@ -95,7 +98,7 @@ void ChooseItem(TRadioGroup& group, std::string_view item) {
   int index = group.Items().IndexOf(item);
   if (index < 0) throw EUiInputRefused(Describe(group) + " não tem o item \"" + std::string(item) + "\"");
   if (!Focus(group)) return;
-  Application->Deliver(&group, [&] { group.SetItemIndex(index); });
+  Application->Deliver(&group, [&] { group.ChooseItem(index); });
 }
 
 void SelectTab(TPageControl& pages, TTabSheet& page) {
@@ -108,7 +111,7 @@ void SelectTab(TPageControl& pages, TTabSheet& page) {
 
 void ClickTitle(TDBGrid& grid, TColumn& column) {
   RequireReachable(grid);
-  if (&column.Grid() != &grid || !column.Visible() || !grid.Options().Contains(dgTitles))
+  if (&column.Grid() != &grid || !column.Shown() || !grid.Options().Contains(dgTitles))
     throw EUiInputRefused("O título da coluna " + column.FieldName() + " não está visível em " + Describe(grid));
   Application->Deliver(&grid, [&] { grid.TitleClick(&column); });
 }
@@ -116,6 +119,56 @@ void ClickTitle(TDBGrid& grid, TColumn& column) {
 void MouseUpOnGrid(TDBGrid& grid, TMouseButton button) {
   RequireReachable(grid);
   Application->Deliver(&grid, [&] { grid.MouseUp(button, {}, 0, 0); });
+}
+
+namespace {
+
+// Focuses the grid and selects the column, as a click into the cell does; false when an
+// exit kept the focus elsewhere.
+bool FocusCell(TDBGrid& grid, TColumn& column, TColumnEditor editor, bool needsEditing) {
+  RequireReachable(grid);
+  const std::string cell = "A célula " + column.FieldName() + " de " + Describe(grid);
+  if (&column.Grid() != &grid || !column.Shown()) throw EUiInputRefused(cell + " não está visível");
+  if (column.Editor() != editor) throw EUiInputRefused(cell + " não tem esse editor");
+  if (!Focus(grid)) return false;
+  Application->Deliver(&grid, [&] { grid.SelectColumnByUser(column.Index()); });
+  if (grid.SelectedColumn() != &column) return false;
+  if (needsEditing && !grid.CellEditable()) throw EUiInputRefused(cell + " é somente leitura");
+  return true;
+}
+
+}  // namespace
+
+void ClickCellButton(TDBGrid& grid, TColumn& column, int index) {
+  const TColumnEditor editor = column.Editor() == ceHyperlink || column.Editor() == ceLookupButton ? column.Editor()
+                                                                                                    : ceButton;
+  if (!FocusCell(grid, column, editor, editor != ceHyperlink)) return;
+  if (index < 0 || index >= (editor == ceHyperlink ? 1 : column.ButtonCount()))
+    throw EUiInputRefused("A coluna " + column.FieldName() + " não tem o botão " + std::to_string(index));
+  Application->Deliver(&grid, [&] { grid.ClickButton(index); });
+}
+
+void ToggleCheckCell(TDBGrid& grid, TColumn& column) {
+  if (FocusCell(grid, column, ceCheckBox, true)) Application->Deliver(&grid, [&] { grid.ToggleCheck(); });
+}
+
+void ChooseCellItem(TDBGrid& grid, TColumn& column, std::string_view item) {
+  if (!FocusCell(grid, column, ceDropDownList, true)) return;
+  const std::vector<std::string> items = column.DropDownItems();
+  if (std::find(items.begin(), items.end(), item) == items.end())
+    throw EUiInputRefused("A lista da coluna " + column.FieldName() + " não tem \"" + std::string(item) + "\"");
+  Application->Deliver(&grid, [&] { grid.ChooseItem(item); });
+}
+
+void EditCellMemo(TDBGrid& grid, TColumn& column, std::string_view text) {
+  if (FocusCell(grid, column, ceMemo, true)) Application->Deliver(&grid, [&] { grid.SetCellText(text); });
+}
+
+void ToggleExpanded(TDBGrid& grid) {
+  RequireReachable(grid);
+  if (!grid.DetailVisible() || grid.DetailRecNos().empty())
+    throw EUiInputRefused("A linha atual de " + Describe(grid) + " não tem detalhes");
+  Application->Deliver(&grid, [&] { grid.SetExpanded(!grid.Expanded()); });
 }
 
 void ChooseMenuItem(TMenuItem& item) {

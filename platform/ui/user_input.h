@@ -50,6 +50,16 @@ void SelectTab(TPageControl& pages, TTabSheet& page);
 void ClickTitle(TDBGrid& grid, TColumn& column);
 // Lets a mouse button go over a grid (the end of a click or of a column resize).
 void MouseUpOnGrid(TDBGrid& grid, TMouseButton button = mbLeft);
+// The cell of the grid's current row in `column`, focused and selected, then: a click on
+// its button `index` (a hyperlink's click is button 0), a tick of its check box, an item
+// of its drop-down list chosen, a text written through its memo pop-up. Refused when the
+// column does not have that editor or the cell cannot take the value.
+void ClickCellButton(TDBGrid& grid, TColumn& column, int index = 0);
+void ToggleCheckCell(TDBGrid& grid, TColumn& column);
+void ChooseCellItem(TDBGrid& grid, TColumn& column, std::string_view item);
+void EditCellMemo(TDBGrid& grid, TColumn& column, std::string_view text);
+// Expands or collapses the current master row of a grid with a detail level.
+void ToggleExpanded(TDBGrid& grid);
 // Chooses an item of a popup menu that is shown.
 void ChooseMenuItem(TMenuItem& item);
 

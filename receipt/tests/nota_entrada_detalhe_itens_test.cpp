@@ -130,12 +130,13 @@ TEST_F(ItensTest, CiapOriginalValueByAssetOperation) {
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nome);
+    server.exec(std::string("UPDATE norva_mat.categoria_nota_entrada SET operacao_controle_patrimonial = '") +
+                caso.operacao + "'");
     TQuery& it = NovoItem();
-    it.FieldByName("CREDITO_CIAP").SetAsInteger(caso.ciap);
-    it.FieldByName("OPERACAO_BEM").SetAsString(caso.operacao);
-    it.FieldByName("BASE_CIAP").SetAsFloat(1000);
-    it.FieldByName("VALOR_ORIGINAL_CIAP").SetAsFloat(caso.original);
-    it.FieldByName("QUANTIDADE_PARCELAS_CIAP").SetAsInteger(caso.parcelas);
+    it.FieldByName("GERAR_CIAP_BEM").SetAsInteger(caso.ciap);
+    it.FieldByName("VALOR_BASE_CIAP_BEM").SetAsFloat(1000);
+    it.FieldByName("VALOR_ORIGINAL_CIAP_BEM").SetAsFloat(caso.original);
+    it.FieldByName("NUMERO_PARCELA_CIAP_BEM").SetAsInteger(caso.parcelas);
     if (caso.mensagem) {
       ui.ExpectMessage(caso.mensagem).OfType(mtWarning);
       EXPECT_THROW(Detalhe().Q_Item_EntradaBeforePost(it), EAbort);
@@ -144,10 +145,25 @@ TEST_F(ItensTest, CiapOriginalValueByAssetOperation) {
       Detalhe().Q_Item_EntradaBeforePost(it);
     }
     ui.Verify();
-    EXPECT_EQ(it.FieldByName("VALOR_ORIGINAL_CIAP").AsFloat(), caso.esperado);
+    EXPECT_EQ(it.FieldByName("VALOR_ORIGINAL_CIAP_BEM").AsFloat(), caso.esperado);
     it.Cancel();
     lista.reset();
   }
+}
+
+TEST_F(ItensTest, ANegativeAverageUnitCostIsRefused) {
+  TQuery& it = NovoItem();
+  it.FieldByName("CUSTO_MEDIO_UNITARIO").SetAsFloat(5);
+  it.FieldByName("VALOR_UNITARIO").SetAsFloat(-0.01);
+  ui.ExpectMessage("O Custo Médio Unitário não pode ficar negativo!  Por favor, verifique se o o valor de desconto do item "
+                   "não está maior que o Total de Produtos/Serviços!")
+      .OfType(mtWarning);
+  EXPECT_THROW(Detalhe().Q_Item_EntradaBeforePost(it), EAbort);
+  ui.Verify();
+  it.FieldByName("VALOR_UNITARIO").SetAsFloat(0);
+  it.FieldByName("CUSTO_MEDIO_UNITARIO").SetAsFloat(-1);
+  EXPECT_NO_THROW(Detalhe().Q_Item_EntradaBeforePost(it)) << "the stock's average cost is not the item's";
+  it.Cancel();
 }
 
 TEST_F(ItensTest, PreparationConvertsTheQuantityAndLooksTheAssetKeysUp) {
@@ -160,16 +176,20 @@ TEST_F(ItensTest, PreparationConvertsTheQuantityAndLooksTheAssetKeysUp) {
     const char* unidade;
     double convertida;
   };
-  for (const Caso& caso : {Caso{"SC", 10}, Caso{"KG", 5}, Caso{"T", 0}}) {
+  // The stock quantity from the quantity in the entry unit; without a conversion, the
+  // purchase quantity.
+  for (const Caso& caso : {Caso{"SC", 10}, Caso{"KG", 5}, Caso{"T", 7}}) {
     SCOPED_TRACE(caso.unidade);
     TQuery& it = NovoItem();
-    it.FieldByName("QUANTIDADE").SetAsFloat(10);
-    it.FieldByName("CODIGO_UNIDADE_MEDIDA").SetAsString(caso.unidade);
-    it.FieldByName("CODIGO_MARCA").SetAsString("WEG");
-    it.FieldByName("CODIGO_MODELO").SetAsString("W22");
+    it.FieldByName("QUANTIDADE_UND").SetAsFloat(10);
+    it.FieldByName("UNIDADE_ENTRADA").SetAsString(caso.unidade);
+    it.FieldByName("QUANTIDADE_CONVERSAO").SetAsFloat(7);
+    it.FieldByName("CODIGO_MARCA_BEM").SetAsString("WEG");
+    it.FieldByName("CODIGO_MODELO_BEM").SetAsString("W22");
     it.FieldByName("BASE_ICMS_ST_RESSARCIMENTO").SetAsFloat(40);
     Detalhe().BeforePostItemEntrada();
-    EXPECT_EQ(it.FieldByName("QUANTIDADE_CONVERSAO").AsFloat(), caso.convertida);
+    EXPECT_EQ(it.FieldByName("QUANTIDADE").AsFloat(), caso.convertida);
+    EXPECT_EQ(it.FieldByName("QUANTIDADE_CONVERSAO").AsFloat(), 7) << "the purchase quantity stays";
     EXPECT_EQ(it.FieldByName("ID_MARCA_BEM").AsInteger(), 71);
     EXPECT_EQ(it.FieldByName("ID_MODELO_BEM").AsInteger(), 81) << "the model of that brand";
     EXPECT_TRUE(it.FieldByName("BASE_ICMS_ST_RESSARCIMENTO").IsNull()) << "no ST refund in this category";

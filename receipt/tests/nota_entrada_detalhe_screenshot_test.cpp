@@ -6,6 +6,9 @@
 #include "receipt/U_Nota_Entrada_Novo.h"
 #include "receipt/entradas_recepcao.h"
 
+#include "platform/ui/user_input.h"
+
+#include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QSet>
@@ -44,13 +47,20 @@ TEST_F(QtDriverTest, NotaEntradaDetalheRendersTheNoteAndItsItems) {
       " VALUES (601, 'ALMOXARIFADO CENTRAL', 1, 1);"
       "INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
       " codigo_almoxarifado, codigo_unidade_medida, quantidade, valor_unitario, valor_total, valor_mercadoria) VALUES"
-      " (1, 1, 501, 601, 'KG', 19200, 9.5, 182400, 182400), (2, 1, 502, 601, 'SC', 64, 30, 1920, 1920)");
+      " (1, 1, 501, 601, 'KG', 19200, 9.5, 182400, 182400), (2, 1, 502, 601, 'SC', 64, 30, 1920, 1920);"
+      // The gate weighed 50 kg less cattle than the note says.
+      "UPDATE norva_mat.categoria_nota_entrada SET possui_recepcao_fisica = 1;"
+      "INSERT INTO norva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, numero_nota_entrada, serie,"
+      " tipo_documento) VALUES (1, 1, 48211, '1', 'N');"
+      "INSERT INTO norva_ven.item_recepcao_material (id_item_recepcao_material, id_recepcao_produto, codigo_material,"
+      " peso, quantidade) VALUES (1, 1, 501, 19150, 0), (2, 1, 502, 0, 64)");
   RegistraEntradas(EntradasRecepcao());
   const char* kept = std::getenv("RECV_SCREENSHOT_DIR");
   const std::filesystem::path dir =
       kept ? std::filesystem::path(kept) : std::filesystem::temp_directory_path() / ("detalhe_" + server.name());
   std::filesystem::create_directories(dir);
   const QString file = QString::fromStdString((dir / "F_Nota_Entrada_Detalhe_Novo.png").string());
+  const QString conferencia = QString::fromStdString((dir / "F_Nota_Entrada_Detalhe_Novo_Conferencia.png").string());
 
   ComponentPtr<TF_Nota_Entrada_Novo> lista = MakeComponent<TF_Nota_Entrada_Novo>(nullptr);
   lista->Show();
@@ -63,7 +73,15 @@ TEST_F(QtDriverTest, NotaEntradaDetalheRendersTheNoteAndItsItems) {
     EXPECT_EQ(model->data(model->index(0, 1)).toString(), "BOVINO MACHO PARA ABATE");
     EXPECT_EQ(model->data(model->index(0, 6)).toString(), "182.400,00") << "the total with its format";
     EXPECT_EQ(Widget<QLineEdit>(window, "DBEdit4")->text(), "48211");
+    EXPECT_EQ(Widget<QLineEdit>(window, "DBEdit11")->text(), "07.621.438/0001-36") << "the CNPJ with its mask";
     EXPECT_TRUE(window.grab().save(file, "PNG"));
+    auto& detalhe = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(*lista->F_Nota_Entrada_Detalhe_Novo);
+    UserInput::SelectTab(*detalhe.PageControl1, *detalhe.TabSheetConferencia);
+    QApplication::processEvents();
+    auto* gate = Widget<QTableView>(window, "cxGridDBRecepcaoFisica");
+    ASSERT_EQ(gate->model()->rowCount(), 2);
+    EXPECT_EQ(gate->model()->data(gate->model()->index(0, 6)).toString(), "-50,0000") << "the weight short";
+    EXPECT_TRUE(window.grab().save(conferencia, "PNG"));
     QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
   });
   lista->B_AlteraClick(nullptr);

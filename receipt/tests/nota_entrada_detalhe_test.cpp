@@ -5,12 +5,15 @@
 #include "receipt/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 #include "receipt/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
 
+#include "core/access_key.h"
+#include "core/check_digits.h"
 #include "core/nota_entrada_detalhe.h"
 #include "core/reclassificacao.h"
 #include "platform/ui/user_input.h"
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -34,9 +37,9 @@ TEST_F(DetalheTest, TheListCreatesItOverItsOwnNoteRow) {
   EXPECT_EQ(f.Name(), Form);
   EXPECT_EQ(f.Caption(), "Detalhes Nota Entrada");
   EXPECT_EQ(f.MainTable, &lista->Q_Nota_Entrada);
-  ASSERT_EQ(f.PageControl1->PageCount(), 4);
-  const std::array<const char*, 4> abas{"&Dados", "I&tens", "Fin&anceiro", "Conferência"};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(f.PageControl1->Pages(i)->Caption(), abas[i]);
+  ASSERT_EQ(f.PageControl1->PageCount(), 5);
+  const std::array<const char*, 5> abas{"&Dados", "I&tens", "Imp&ostos", "Fin&anceiro", "Conferência"};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(f.PageControl1->Pages(i)->Caption(), abas[i]);
   EXPECT_EQ(f.b_conferir_nota->Caption(), "&Fechar Nota");
   EXPECT_EQ(f.b_baixar->Caption(), "&Baixar Divergências");
   EXPECT_FALSE(f.b_baixar->Enabled());
@@ -64,6 +67,7 @@ TEST_F(DetalheTest, AlteraOpensTheItemsOfTheNoteAndTheCategorySwitches) {
         EXPECT_EQ(f.Estoque, 1);
         EXPECT_FALSE(f.DBEdit4->Enabled()) << "a note with items keeps its number";
         EXPECT_EQ(f.LabelFornecedor->Caption(), "Fornecedor");
+        EXPECT_EQ(f.DBEdit11->Text(), "07.621.438/0001-36") << "the CNPJ kept as digits";
         EXPECT_EQ(f.MainTable->State(), dsEdit);
         EXPECT_FALSE(f.DBEdit2->Enabled()) << "the company stays";
       })
@@ -82,9 +86,11 @@ TEST_F(DetalheTest, AReturnNoteShowsTheCustomer) {
         auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
         EXPECT_EQ(f.LabelFornecedor->Caption(), "Cliente");
         EXPECT_EQ(f.DBEdit1->Text(), "31");
+        EXPECT_EQ(f.DBEdit11->Text(), "381.205.764-62") << "the CPF kept as digits";
       })
       .Click("B_Sair");
-  server.exec("UPDATE norva_mat.categoria_nota_entrada SET devolucao = 1 WHERE sequencial_categoria_entrada = 42");
+  server.exec("UPDATE norva_mat.categoria_nota_entrada SET devolucao = 1 WHERE sequencial_categoria_entrada = 42;"
+              "UPDATE norva_fin.cliente SET cgc = '38120576462' WHERE codigo_cliente = 31");
   lista->Q_Nota_Entrada.Close();
   lista->Q_Nota_Entrada.ParamByName("CODIGO_EMPRESA").SetAsInteger(0);
   lista->Q_Nota_Entrada.Open();
@@ -173,6 +179,200 @@ TEST_F(DetalheTest, ClosingEndsClosedWarnedOrDivergentByTheServersRows) {
     }
     lista.reset();
   }
+}
+
+// A return whose reason tolerates no weight loss: the gate's difference shows on
+// "Conferência" and stops the close until it is adjusted.
+TEST_F(DetalheTest, AWeightLossReturnClosesOnlyWithoutTheGatesDifference) {
+  server.exec("UPDATE norva_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = 1"
+              " WHERE sequencial_categoria_entrada = 41;"
+              "UPDATE norva_ven.parametros SET limite_quebra_peso = 5 WHERE codigo_empresa = 1;"
+              "INSERT INTO norva_ven.motivo_devolucao_venda (codigo_motivo_devolucao_venda, descricao, quebra_peso)"
+              " VALUES (1, 'AVARIA', 1);"
+              "INSERT INTO norva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada,"
+              " codigo_motivo_devolucao_venda, gera_recepcao_fisica) VALUES (71, 101, 1, 0);"
+              "INSERT INTO norva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, numero_nota_entrada, serie,"
+              " tipo_documento) VALUES (1, 1, 5001, '1', 'N');"
+              "INSERT INTO norva_ven.item_recepcao_material (id_item_recepcao_material, id_recepcao_produto,"
+              " codigo_material, quantidade) VALUES (1, 1, 501, 8);"
+              "UPDATE norva_mat.nota_entrada SET total_produtos = 100 WHERE sequencial_nota_entrada = 101");
+  Item(101, 1, 100);
+  AbreLista();
+  ui.OnForm(Form)
+      .Do([](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        EXPECT_TRUE(f.GroupBox6->Visible());
+        EXPECT_FALSE(f.GRB_RegraFinanceira->Visible()) << "no new return rule in force";
+        ASSERT_TRUE(f.GroupBoxRecepcaoFisica->Visible());
+        ASSERT_EQ(f.Q_DivergenciaRecepcaoFisica.RecordCount(), 1);
+        EXPECT_DOUBLE_EQ(f.Q_DivergenciaRecepcaoFisica.FieldByName("DIFERENCA_QTDE").AsFloat(), -2);
+        EXPECT_EQ(f.mmResolucaoDivergecia->Text(),
+                  "Recebido menos que o faturado: solicite nota de devolução ao fornecedor ou ajuste o estoque.");
+      })
+      .Click("b_conferir_nota")
+      .Do([this](TForm& form) {
+        EXPECT_EQ(dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form).MainTable->FieldByName("SITUACAO").AsString(), "A");
+        server.exec("UPDATE norva_ven.item_recepcao_material SET quantidade = 10");
+      })
+      .Click("b_conferir_nota")
+      .Do([](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        EXPECT_EQ(f.MainTable->FieldByName("SITUACAO").AsString(), "V") << "the titles are missing: a warning";
+        EXPECT_DOUBLE_EQ(f.Q_DivergenciaRecepcaoFisica.FieldByName("DIFERENCA_QTDE").AsFloat(), 0)
+            << "reopened after the close";
+      })
+      .Click("B_Sair");
+  ui.ExpectMessage("Existe divergência, por favor verificar na aba conferência, detalhes da recepção física (Diferença)!");
+  ui.OnForm("F_Consulta_Divergencia_Detalhe").Click("B_Sair");
+  Altera(101);
+}
+
+// Closing an imported note generates its tax lines from the items again: the typed line
+// stays, the old automatic one goes; "Imp&ostos" shows them by CFOP.
+TEST_F(DetalheTest, ClosingAnImportedNoteGeneratesItsTaxLines) {
+  server.exec("INSERT INTO norva_mat.natureza_operacao (codigo_natureza_operacao, descricao) VALUES"
+              " (1102, 'COMPRA PARA COMERCIALIZAÇÃO') ON CONFLICT DO NOTHING;"
+              "UPDATE norva_mat.nota_entrada SET importada = 1, total_produtos = 100 WHERE sequencial_nota_entrada = 101;"
+              "INSERT INTO norva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada,"
+              " codigo_natureza_operacao, codigo_tipo_imposto, codigo_tipo_tributacao, base_calculo, origem) VALUES"
+              " (901, 101, '1102', 1, 1, 999, 'A'), (902, 101, '1102', 1, 2, 5, 'M')");
+  Item(101, 1, 60, ";UPDATE norva_mat.item_entrada SET codigo_natureza_operacao = 1102, base_calculo_icms = 60,"
+                   " icms = 12, valor_icms_nfe = 7.2, credita_icms = 1 WHERE sequencial_item_entrada = 1");
+  Item(101, 2, 40, ";UPDATE norva_mat.item_entrada SET codigo_natureza_operacao = 1102 WHERE sequencial_item_entrada = 2");
+  AbreLista();
+  ui.OnForm(Form)
+      .Click("b_conferir_nota")
+      .SelectTab("PageControl1", "TabSheetImpostos")
+      .Do([](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        EXPECT_EQ(f.Edit1->Text(), "1102");
+        EXPECT_EQ(f.Label32->Caption(), "COMPRA PARA COMERCIALIZAÇÃO");
+        EXPECT_GT(f.Q_Grid_Tributacao.RecordCount(), 0);
+        EXPECT_EQ(f.Q_Grid_Tributacao.FieldByName("TIPO_IMPOSTO").AsString(), "COFINS") << "ordered by the tax's name";
+      })
+      .Click("B_Sair");
+  ui.OnForm("F_Consulta_Divergencia_Detalhe").Click("B_Sair");  // no titles: a warning
+  Altera(101);
+  EXPECT_EQ(server.scalar("SELECT string_agg(codigo_tipo_imposto || ':' || codigo_tipo_tributacao || ':' || base_calculo"
+                          " || ':' || coalesce(imposto_creditado::text, '-') || ':' || origem, ',' ORDER BY codigo_tipo_imposto,"
+                          " codigo_tipo_tributacao, origem) FROM norva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 101"
+                          " AND codigo_tipo_imposto = 1"),
+            "1:1:60.00:7.20:A,1:2:5.00:-:M,1:3:40.00:0.00:A")
+      << "taxed 60 with its credit, the rest other, the typed line kept";
+}
+
+// "Imp&ostos" generates the lines of a note that has none; "Processar" generates them again
+// after the items changed; a closed note keeps its lines.
+TEST_F(DetalheTest, TheTaxesTabGeneratesAndProcessesTheLines) {
+  Item(101, 1, 60, ";UPDATE norva_mat.item_entrada SET codigo_natureza_operacao = 1102, base_calculo_icms = 60,"
+                   " icms = 12, valor_icms_nfe = 7.2, credita_icms = 1");
+  auto icms = [this] {
+    return server.scalar("SELECT string_agg(codigo_tipo_tributacao || ':' || base_calculo, ',' ORDER BY 1)"
+                         " FROM norva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 101 AND codigo_tipo_imposto = 1");
+  };
+  AbreLista();
+  ui.OnForm(Form)
+      .SelectTab("PageControl1", "TabSheetImpostos")
+      .Do([&](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        EXPECT_EQ(icms(), "1:60.00");
+        EXPECT_EQ(f.Q_Grid_Tributacao.RecordCount(), 4) << "ICMS, IPI, PIS and COFINS";
+        EXPECT_TRUE(f.b_gera_tributacao->Enabled());
+        server.exec("UPDATE norva_mat.item_entrada SET base_calculo_icms = 50, valor_icms_nfe = 6");
+      })
+      .Click("b_gera_tributacao")
+      .Do([&](TForm&) { EXPECT_EQ(icms(), "1:50.00"); })
+      .Click("B_Sair");
+  Altera(101);
+  lista.reset();
+  Item(104, 2, 10, ";UPDATE norva_mat.item_entrada SET codigo_natureza_operacao = 1102 WHERE sequencial_item_entrada = 2");
+  AbreLista();
+  ui.OnForm(Form)
+      .SelectTab("PageControl1", "TabSheetImpostos")
+      .Do([](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        EXPECT_EQ(f.Edit1->Text(), "1102");
+        EXPECT_FALSE(f.b_gera_tributacao->Enabled()) << "closed";
+      })
+      .Click("B_Sair");
+  Altera(104);
+}
+
+// Under the new return rule a note with occurrence reports closes only with its financial
+// rule chosen on "&Dados".
+TEST_F(DetalheTest, AReturnUnderTheNewRuleClosesOnlyWithItsFinancialRule) {
+  server.exec("UPDATE norva_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = 1"
+              " WHERE sequencial_categoria_entrada = 41;"
+              "UPDATE norva.config_norva SET inicio_nova_dev_financeira = current_date - 30;"
+              "UPDATE norva_mat.nota_entrada SET total_produtos = 100 WHERE sequencial_nota_entrada = 101;"
+              "INSERT INTO norva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada)"
+              " VALUES (71, 101)");
+  Item(101, 1, 100);
+  Titulo(101, 1, 100);
+  AbreLista();
+  ui.OnForm(Form)
+      .Do([](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        EXPECT_TRUE(f.GRB_RegraFinanceira->Visible());
+        EXPECT_EQ(f.DBGridBO->DataSource()->DataSet()->RecordCount(), 1);
+      })
+      .Click("b_conferir_nota")
+      .Do([](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        EXPECT_EQ(f.MainTable->FieldByName("SITUACAO").AsString(), "A");
+        f.cxDB_RegraFinanceira->ChooseItem(1);  // the toolbar button takes no focus: the choice is pending
+      })
+      .Click("b_conferir_nota")
+      .Click("B_Sair");
+  ui.ExpectMessage("Atenção! Para continuar escolha a Regra Financeira na aba Dados!");
+  Altera(101);
+  EXPECT_EQ(server.scalar("SELECT situacao || '|' || regra_financeira_devolucao FROM norva_mat.nota_entrada"
+                          " WHERE sequencial_nota_entrada = 101"),
+            "F|C");
+}
+
+// Reopening opens the gate's reception of the note again.
+TEST_F(DetalheTest, ReopeningOpensTheGatesReceptionAgain) {
+  server.exec("INSERT INTO norva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, numero_nota_entrada, serie,"
+              " tipo_documento, data_fim_processo, usuario_fim_processo) VALUES"
+              " (1, 1, 5004, '1', 'N', current_date, 'JOSE'), (2, 1, 5001, '1', 'N', current_date, 'JOSE')");
+  AbreLista();
+  ui.OnForm(Form).Click("b_conferir_nota").Click("B_Sair");
+  Altera(104);
+  EXPECT_EQ(Situacao(104), "A");
+  EXPECT_EQ(server.scalar("SELECT string_agg(id_recepcao_produto || ':' || coalesce(usuario_fim_processo, '-'), ',' ORDER BY id_recepcao_produto)"
+                          " FROM norva_ven.recepcao_produto"),
+            "1:-,2:JOSE");
+}
+
+// "&Novo" of the list opens the form it keeps on a new row, with what an edit had locked
+// open again.
+TEST_F(DetalheTest, NovoOpensANewNoteWithTheCompanyAndDatesThatAnEditLocked) {
+  AbreLista();
+  ui.OnForm(Form)
+      .Do([](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        EXPECT_FALSE(f.DBEdit2->Enabled());
+      })
+      .Click("B_Sair");
+  Altera(101);
+  ui.OnForm(Form)
+      .Do([](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        EXPECT_EQ(f.MainTable->State(), dsInsert);
+        EXPECT_TRUE(f.DBEdit2->Enabled());
+        EXPECT_TRUE(f.DBEdit13->Enabled());
+        EXPECT_TRUE(f.DBEdit14->Enabled());
+        EXPECT_EQ(f.PageControl1->ActivePage(), f.TabSheetDados);
+        EXPECT_EQ(f.LabelFornecedor->Caption(), "Fornecedor");
+        EXPECT_EQ(f.MainTable->FieldByName("SITUACAO").AsString(), "A");
+      })
+      .Click("B_Sair");
+  ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
+  const std::string notas = server.scalar("SELECT count(*) FROM norva_mat.nota_entrada");
+  lista->B_NovoClick(nullptr);
+  ui.Verify();
+  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_mat.nota_entrada"), notas);
 }
 
 TEST_F(DetalheTest, ExcluiDeletesTheNoteAfterTheQuestion) {
@@ -477,6 +677,204 @@ TEST_F(DetalheTest, SavingRefusesWhatTheHeaderRulesRefuse) {
   }
 }
 
+// The header rules that read the key's issuer, orders, contracts, receptions and freight
+// municipalities: each refuses the save of note 101 and leaves nothing stored.
+struct RegraCabecalho {
+  const char* nome;
+  const char* preparo;
+  const char* mensagem;  // empty: the test computes it
+};
+
+void PrintTo(const RegraCabecalho& regra, std::ostream* os) { *os << regra.nome; }
+
+class RegrasCabecalhoTest : public DetalheTest, public testing::WithParamInterface<RegraCabecalho> {};
+
+// The key of note 101 as its supplier issued it (GO, 11/2026, model 55, series 1), with its
+// check digit, or with a wrong one.
+std::string ChaveNota101(bool digitoCerto = true) {
+  const std::string base = "52" "2611" "07621438000136" "55" "001" "000005001" "1" "12345678";
+  const int digito = DigitoModulo(base, 11);
+  return base + std::to_string(digitoCerto ? digito : (digito + 1) % 10);
+}
+
+constexpr const char* Eletronica =
+    "UPDATE norva_fis.modelo_documento_efd SET eletronico = 1;"
+    "UPDATE norva_mat.nota_entrada SET id_modelo_documento_efd = 1, data_emissao = DATE '2026-11-20'"
+    " WHERE sequencial_nota_entrada = 101;";
+
+TEST_P(RegrasCabecalhoTest, RefusesTheSave) {
+  const RegraCabecalho& caso = GetParam();
+  server.exec(caso.preparo);
+  std::string mensagem = caso.mensagem;
+  if (mensagem.empty())  // the reception's id and date
+    mensagem = "Atenção! Existem problemas com a Data Emissão e Entrada da Nota. A Data Emissão da Nota está maior "
+               "que a Data da Recepção Física das mercadorias! Recepção Física no. 1 feita na data: " +
+               server.scalar("SELECT to_char(current_date - 9, 'DD/MM/YYYY')") + "! Verifique!";
+  AbreLista();
+  ui.OnForm(Form)
+      .Do([](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        f.MainTable->FieldByName("OBSERVACOES").SetAsString("alterada");
+        EXPECT_THROW(f.Grava(), EAbort);
+        EXPECT_EQ(f.MainTable->State(), dsEdit);
+        f.MainTable->Cancel();
+      })
+      .Click("B_Sair");
+  ui.ExpectMessage(mensagem);
+  Altera(101);
+  EXPECT_EQ(server.scalar("SELECT coalesce(observacoes, '-') FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 101"),
+            "-");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Regras, RegrasCabecalhoTest,
+    testing::Values(
+        RegraCabecalho{"rural_series",
+                       "UPDATE norva_mat.categoria_nota_entrada SET nfe_produtor_rural = 1;"
+                       "UPDATE norva_mat.nota_entrada SET serie = '919' WHERE sequencial_nota_entrada = 101",
+                       "Série de NF-e Produtor Rural fora do invervalo permitido (920 a 969)! Por favor, verifique "
+                       "configuração nos Parametros Comerciais, aba Faturamento!"},
+        RegraCabecalho{"key_missing", Eletronica,
+                       "Para o Modelo de Documento Digitado é Obrigatório Informar a Chave de Acesso!"},
+        RegraCabecalho{"key_series_letter",
+                       "UPDATE norva_fis.modelo_documento_efd SET eletronico = 1;"
+                       "UPDATE norva_mat.nota_entrada SET id_modelo_documento_efd = 1, chave_acesso_nfe = '1',"
+                       " serie = 'A' WHERE sequencial_nota_entrada = 101",
+                       "Para Documento Eletrônico é Permitido Apenas Série Numérica, Por Favor Verifique!"},
+        RegraCabecalho{"key_state_code",
+                       "UPDATE norva_fis.modelo_documento_efd SET eletronico = 1;"
+                       "UPDATE norva_mat.nota_entrada SET id_modelo_documento_efd = 1, chave_acesso_nfe = '1'"
+                       " WHERE sequencial_nota_entrada = 101",
+                       "É Necessário informar o Código do Orgão Sefaz para o Estado GO, Esse Código deve ser "
+                       "informado no Cadastro de estado!"},
+        RegraCabecalho{"orders_issued_later",
+                       "UPDATE norva_mat.categoria_nota_entrada SET validar_emissao_ordem_compra = 1;"
+                       "UPDATE norva_mat.nota_entrada SET data_emissao = current_date - 6 WHERE sequencial_nota_entrada = 101;"
+                       "INSERT INTO norva_mat.ordem_compra (numero_ordem_compra, ano_ordem_compra, data_emissao)"
+                       " VALUES (77, 2026, current_date - 5);"
+                       "INSERT INTO norva_mat.ordem_compra_entregue (sequencial_nota_entrada, numero_ordem_compra,"
+                       " ano_ordem_compra) VALUES (101, 77, 2026)",
+                       "ATENÇÃO: Há orden(s) de compra(s) com a emissão maior que a emissão da nota !"},
+        RegraCabecalho{"contract_instalment",
+                       "UPDATE norva_mat.categoria_nota_entrada SET contrato_despesa = 1;"
+                       "UPDATE norva_mat.nota_entrada SET id_contrato = 1, vencimento_parcela = current_date - 6"
+                       " WHERE sequencial_nota_entrada = 101",
+                       "Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do "
+                       "título do contrato!"},
+        RegraCabecalho{"livestock_orders", "UPDATE norva_mat.categoria_nota_entrada SET exige_ordem_compra_animais = 1",
+                       "A Categoria informada exige que seja informada ao menos uma ordem de compra de animais!!"},
+        RegraCabecalho{"reception_before_emission",
+                       "UPDATE norva_mat.categoria_nota_entrada SET possui_recepcao_fisica = 1;"
+                       "UPDATE norva_ven.entidade SET codigo_entidade = 21 WHERE id_entidade = 11;"
+                       "UPDATE norva_mat.nota_entrada SET data_emissao = current_date - 8 WHERE sequencial_nota_entrada = 101;"
+                       "INSERT INTO norva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, data_recepcao,"
+                       " id_entidade, numero_nota_entrada, serie, tipo_documento)"
+                       " VALUES (1, 1, current_date - 9, 11, 5001, '1', 'N')",
+                       ""},
+        RegraCabecalho{"freight_origin",
+                       "UPDATE norva_fis.modelo_documento_efd SET codigo = '57'",
+                       "Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município Origem. "
+                       "Por favor, verifique!"},
+        RegraCabecalho{"freight_destination",
+                       "UPDATE norva_fis.modelo_documento_efd SET codigo = '63';"
+                       "UPDATE norva_mat.nota_entrada SET origem_frete = 5208707 WHERE sequencial_nota_entrada = 101",
+                       "Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município Destino. "
+                       "Por favor, verifique!"}),
+    [](const testing::TestParamInfo<RegraCabecalho>& info) { return std::string(info.param.nome); });
+
+// The key of an electronic model must be the supplier's document; another model drops it.
+TEST_F(DetalheTest, TheAccessKeyOfAnElectronicModelIsCheckedAndOtherModelsDropIt) {
+  server.exec(std::string(Eletronica) + "UPDATE norva_mat.estado SET codigo_orgao_sefaz = 52 WHERE uf = 'GO';");
+  auto grava = [&](const std::string& chave) {
+    AbreLista();
+    ui.OnForm(Form)
+        .Do([chave](TForm& form) {
+          auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+          f.MainTable->FieldByName("CHAVE_ACESSO_NFE").SetAsString(chave);
+          f.Grava();
+        })
+        .Click("B_Sair");
+    Altera(101);
+    lista.reset();
+  };
+  const std::string errada = ChaveNota101(false);
+  const std::string recusa = ValidaChaveAcesso(errada, 52, "07621438000136", EncodeDate(2026, 11, 20), 55, 1, 5001,
+                                               "03487152000159");
+  ASSERT_FALSE(recusa.empty());
+  AbreLista();
+  ui.OnForm(Form)
+      .Do([&](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        f.MainTable->FieldByName("CHAVE_ACESSO_NFE").SetAsString(errada);
+        EXPECT_THROW(f.Grava(), EAbort);
+        EXPECT_EQ(f.PageControl1->ActivePage(), f.TabSheetDados);
+        f.MainTable->Cancel();
+      })
+      .Click("B_Sair");
+  ui.ExpectMessage(recusa);
+  Altera(101);
+  lista.reset();
+
+  grava(ChaveNota101());
+  EXPECT_EQ(server.scalar("SELECT chave_acesso_nfe FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 101"),
+            ChaveNota101());
+  server.exec("UPDATE norva_fis.modelo_documento_efd SET eletronico = 0");
+  grava(ChaveNota101());
+  EXPECT_EQ(server.scalar("SELECT coalesce(chave_acesso_nfe, '-') FROM norva_mat.nota_entrada"
+                          " WHERE sequencial_nota_entrada = 101"),
+            "-");
+}
+
+// A note the firm issues itself takes the next number of its own NF-e when first saved.
+TEST_F(DetalheTest, ANewNoteTheFirmIssuesTakesItsOwnNextNumber) {
+  server.exec("UPDATE norva_mat.nota_entrada SET origem = 'D', nota_entrada = 7000 WHERE sequencial_nota_entrada = 108");
+  AbreLista();
+  ui.OnForm(Form)
+      .Do([](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        TQuery& nota = *f.MainTable;
+        nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetAsInteger(41);
+        nota.FieldByName("IMPRIME_NOTA").SetAsInteger(1);
+        nota.FieldByName("CODIGO_FORNECEDOR").SetAsInteger(21);
+        nota.FieldByName("NOTA_ENTRADA").SetAsInteger(1);
+        nota.FieldByName("SERIE").SetAsString("1");
+        nota.FieldByName("ESPECIE").SetAsString("NFe");
+        nota.FieldByName("CODIGO_MODELO_DOCUMENTO").SetAsString("55");
+        f.Grava();
+      })
+      .Click("B_Sair");
+  lista->B_NovoClick(nullptr);
+  ui.Verify();
+  EXPECT_EQ(server.scalar("SELECT string_agg(nota_entrada::text, ',') FROM norva_mat.nota_entrada"
+                          " WHERE sequencial_nota_entrada NOT BETWEEN 101 AND 110"),
+            "7001");
+}
+
+// A category with physical reception moves the entry date to the reception's when the clerk
+// agrees.
+TEST_F(DetalheTest, TheEntryDateFollowsTheGateReceptionWhenTheClerkAgrees) {
+  server.exec("UPDATE norva_mat.categoria_nota_entrada SET possui_recepcao_fisica = 1;"
+              "UPDATE norva_ven.entidade SET codigo_entidade = 21 WHERE id_entidade = 11;"
+              "UPDATE norva_mat.nota_entrada SET data_emissao = current_date - 12 WHERE sequencial_nota_entrada = 101;"
+              "INSERT INTO norva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, data_recepcao, id_entidade,"
+              " numero_nota_entrada, serie, tipo_documento) VALUES (1, 1, current_date - 9, 11, 5001, '1', 'N')");
+  const std::string pergunta = "Atenção! A Data Entrada da Nota está diferente da Data da Recepção Física das "
+                               "mercadorias! Recepção Física no. 1 feita na data: " +
+                               server.scalar("SELECT to_char(current_date - 9, 'DD/MM/YYYY')") +
+                               "! Deseja atualizar a Data Entrada da Nota? (S/N)";
+  AbreLista();
+  ui.OnForm(Form)
+      .Do([](TForm& form) { EXPECT_THROW(dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form).Grava(), EAbort); })
+      .Do([](TForm& form) { dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form).Grava(); })
+      .Click("B_Sair");
+  ui.ExpectMessage(pergunta).Answer(mrNo);
+  ui.ExpectMessage(pergunta).Answer(mrYes);
+  Altera(101);
+  EXPECT_EQ(server.scalar("SELECT data_entrada = current_date - 9 FROM norva_mat.nota_entrada"
+                          " WHERE sequencial_nota_entrada = 101"),
+            "t");
+}
+
 TEST(ConsultaDivergenciaBaixar, EscapeCancelsAndOkNeedsAJustification) {
   recv::testing::ScriptedDriver ui;
   auto f = MakeComponent<TF_Consulta_Divergencia_Baixar>(nullptr);
@@ -622,6 +1020,31 @@ TEST_F(SeletoresTest, ExcluiUnlinksATitleMadeElsewhereAndLeavesTheNotesOwnToTheP
                           " WHERE sequencial_titulo_pagar = 92"),
             "-|0");
   EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 93"), "1");
+}
+
+// The payables' form refuses a title the user's rights hide; the note form says so.
+TEST_F(SeletoresTest, ATitleThePayablesRefuseIsReportedForChangeAndDelete) {
+  Titulo(101, 94, 100);
+  std::vector<std::string> chamadas;
+  RegistraEntrada("TF_Titulo_Pagar", [&](const TArgumentosChamada& a) -> TForm* {
+    chamadas.push_back(a.Tipo + " " + a.ChaveNota);
+    return nullptr;
+  });
+  AbreLista();
+  ui.OnForm("F_Nota_Entrada_Detalhe_Novo")
+      .SelectTab("PageControl1", "TabSheetCusto")
+      .Click("b_modifica_titulo")
+      .Do([](TForm& form) { EXPECT_EQ(dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form).flag, "Modifica"); })
+      .Click("b_exclui_titulo")
+      .Click("B_Sair");
+  ui.ExpectMessage("Usuário não possui direitos para alterar este vencimento !");
+  ui.ExpectMessage("Usuário não possui direitos para excluir este vencimento !");
+  Posiciona(101);
+  lista->B_AlteraClick(nullptr);
+  ui.Verify();
+  RemoveEntrada("TF_Titulo_Pagar");
+  EXPECT_EQ(chamadas, (std::vector<std::string>{"ALTERA 94", "EXCLUI 94"}));
+  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 94"), "1");
 }
 
 TEST_F(SeletoresTest, TheTitlesShowWhatThePayablesLeaveOpen) {

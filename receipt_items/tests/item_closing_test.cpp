@@ -69,8 +69,9 @@ TEST_F(ItemClosingTest, NoOnANewItemClearsItsMaterial) {
 
 TEST_F(ItemClosingTest, TheLotsMustAddUpToTheStockQuantity) {
   server.exec("UPDATE norva_mat.material SET utiliza_lote_validade = 'S' WHERE codigo_material = 501;"
-              "INSERT INTO norva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, quantidade)"
-              " VALUES (1, 1, 4), (2, 1, 0)");
+              "INSERT INTO norva_ven.produto (sequencial_produto, codigo_material, codigo_unidade_medida) VALUES (1, 501, 'SC');"
+              "INSERT INTO norva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, sequencial_produto, quantidade)"
+              " VALUES (1, 1, 1, 4), (2, 1, 1, 0)");
   AbreNota();
   TF_Nota_Entrada_Detalhe_Item_Novo& f = ItemNovo();
   f.MainTable = &Itens();
@@ -173,7 +174,7 @@ TEST_F(ItemClosingTest, ATabChangeStoresANewItemAndGeneratesItsLots) {
   EXPECT_EQ(server.scalar("SELECT count(*) || ' ' || sum(quantidade)::int FROM norva_mat.lote_validade"
                           " WHERE sequencial_item_entrada = " + std::to_string(chave)),
             "1 8");
-  EXPECT_EQ(f.Q_TotalLote.FieldByName("TOTAL").AsFloat(), 8);
+  EXPECT_EQ(f.Q_TotalLote.FieldByName("QUANTIDADE").AsFloat(), 8);
   Itens().Cancel();
 }
 

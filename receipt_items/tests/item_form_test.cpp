@@ -189,13 +189,37 @@ TEST_F(ItemFormShowTest, OnlyAServiceTakesDetailsAndTheStockQuantityIsDerived) {
 TEST_F(ItemFormShowTest, AssetControlTakesTheCategorysOperationLetter) {
   for (const char* operacao : {"A", "T", "R"}) {
     SCOPED_TRACE(operacao);
+    const bool gera = std::string(operacao) != "R";
     server.exec(std::string("UPDATE norva_mat.categoria_nota_entrada SET controle_patrimonial = 1,"
                             " operacao_controle_patrimonial = '") + operacao + "' WHERE sequencial_categoria_entrada = 41");
-    Mostra([&](TF_Nota_Entrada_Detalhe_Item_Novo& f) {
-      EXPECT_TRUE(f.TabSheet1->TabVisible());
-      EXPECT_EQ(f.vOperacaoControlePatrimonial, operacao);
-      EXPECT_EQ(f.Height(), 742) << "a lower page shows";
-    });
+    AbreNota();
+    ui.OnForm(ItemForm)
+        .Do([&](TForm& form) {
+          auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(form);
+          EXPECT_TRUE(f.TabSheet1->TabVisible());
+          EXPECT_EQ(f.vOperacaoControlePatrimonial, operacao);
+          EXPECT_EQ(f.Height(), 742) << "a lower page shows";
+          EXPECT_EQ(f.DBEdit34->Visible(), gera);
+          EXPECT_EQ(f.DBEdit29->Visible(), !gera);
+          EXPECT_EQ(f.tsCiap->TabVisible(), gera);
+          EXPECT_EQ(f.TabSheet9->TabVisible(), gera);
+          EXPECT_EQ(f.DBEdit23->Enabled(), !gera) << "the cost object is typed only for a return";
+          if (gera) {
+            EXPECT_EQ(f.pcPatrimonio->ActivePageIndex(), 0);
+          }
+          EXPECT_EQ(f.PnlLocalizacaoObjetoGeral->Visible(), !gera);
+          EXPECT_FALSE(f.TabSheet7->TabVisible()) << "no aggregate for 10 units";
+          EXPECT_EQ(f.cbGerarCIAP->Tag(), 1) << "the clerk's clicks from now on";
+        })
+        .Click("B_Sair");
+    // The spread (none) differs from the 10 units bought.
+    if (gera)
+      ui.ExpectMessageContaining("Objeto Custo deverá ser igual a quantidade Compra do Item da Nota!").Answer(mrYes);
+    ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
+    ItemNovo().AlteraRegistro(Itens());
+    ui.Verify();
+    EXPECT_EQ(ItemNovo().cbGerarCIAP->Tag(), 0) << "reset by the close";
+    lista.reset();
   }
 }
 

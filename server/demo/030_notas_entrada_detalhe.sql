@@ -111,3 +111,20 @@ SELECT v.* FROM (VALUES
 ON CONFLICT (id_nota_entrada_divergencia) DO NOTHING;
 DO $$ BEGIN PERFORM setval('norva_mat.sq_nota_entrada_divergencia',
   greatest((SELECT max(id_nota_entrada_divergencia) FROM norva_mat.nota_entrada_divergencia), 1)::bigint); END $$;
+
+-- The gate weighed the cattle of note 2002 (its category compares the note with the gate):
+-- 50 kg short, shown on its "Conferência" tab.
+UPDATE norva_mat.categoria_nota_entrada SET possui_recepcao_fisica = 1
+ WHERE sequencial_categoria_entrada = 2002 AND possui_recepcao_fisica IS NULL;
+UPDATE norva_ven.entidade SET codigo_entidade = 2001 WHERE id_entidade = 1001 AND codigo_entidade IS NULL;
+INSERT INTO norva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, data_recepcao, id_entidade,
+  numero_nota_entrada, serie, tipo_documento)
+SELECT 3001, n.codigo_empresa, n.data_entrada, 1001, n.nota_entrada, n.serie, 'N'
+  FROM norva_mat.nota_entrada n WHERE n.sequencial_nota_entrada = 2002
+ON CONFLICT (id_recepcao_produto) DO NOTHING;
+INSERT INTO norva_ven.item_recepcao_material (id_item_recepcao_material, id_recepcao_produto, codigo_material, peso,
+  quantidade)
+SELECT 3001, 3001, 3004, 17950, 0 WHERE EXISTS (SELECT 1 FROM norva_ven.recepcao_produto WHERE id_recepcao_produto = 3001)
+ON CONFLICT (id_item_recepcao_material) DO NOTHING;
+DO $$ BEGIN PERFORM setval('norva_ven.sq_recepcao_produto',
+  greatest((SELECT max(id_recepcao_produto) FROM norva_ven.recepcao_produto), 1)::bigint); END $$;

@@ -5,8 +5,9 @@
 -- NORVA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA: rewrites the note's divergence rows. Obligatory
 -- (O): no items; the items' merchandise total differs from products plus services by more
 -- than 0.01. Warnings (A): the payable titles do not add up to the note total; an item whose
--- conferred quantity (once conferred) differs from its quantity. VALOR_A and VALOR_B are the
--- two sides compared.
+-- conferred quantity (once conferred) differs from its quantity; for categories with physical
+-- reception, a material whose received weight differs beyond its tolerance (TIPO_DIVERGENCIA
+-- "RF", rewritten each time). VALOR_A and VALOR_B are the two sides compared.
 CREATE OR REPLACE FUNCTION norva_mat.pkg_nota_entrada__validar_nota(p_sequencial_nota_entrada numeric)
 RETURNS void
 LANGUAGE plpgsql
@@ -76,6 +77,24 @@ BEGIN
               coalesce(v_item.codigo_material::text, '') || ').',
             v_item.quantidade_conferida, v_item.quantidade);
   END LOOP;
+
+  -- Physical reception (categories that have it): a warning per material whose weight
+  -- difference against the reception goes beyond the product's tolerance.
+  IF EXISTS (SELECT 1 FROM norva_mat.nota_entrada n
+               JOIN norva_mat.categoria_nota_entrada c ON c.sequencial_categoria_entrada = n.sequencial_categoria_entrada
+              WHERE n.sequencial_nota_entrada = p_sequencial_nota_entrada AND coalesce(c.possui_recepcao_fisica, 0) = 1)
+  THEN
+    DELETE FROM norva_mat.nota_entrada_divergencia d
+     WHERE d.sequencial_nota_entrada = p_sequencial_nota_entrada AND d.tipo_divergencia = 'RF';
+    INSERT INTO norva_mat.nota_entrada_divergencia
+      (id_nota_entrada_divergencia, sequencial_nota_entrada, tipo, tipo_divergencia, descricao, valor_a, valor_b)
+    SELECT nextval('norva_mat.sq_nota_entrada_divergencia'), p_sequencial_nota_entrada, 'A', 'RF',
+           'Diferença de peso na recepção física (material ' || x.codigo_material::text || ').',
+           x.peso_nota, x.peso_nota - x.diferenca_peso
+      FROM norva_mat.pkg_nota_entrada__ppl_divergencia_nota(p_sequencial_nota_entrada) x
+     WHERE x.diferenca_ajuste_manual > 0
+     ORDER BY x.codigo_material;
+  END IF;
 END
 $$;
 

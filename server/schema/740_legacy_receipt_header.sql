@@ -245,8 +245,10 @@ CREATE OR REPLACE VIEW norva_fis.v_grupo_tensao (codigo, descricao) AS
                         ('14', 'B4b - Iluminação Pública - bulbo de lâmpada')) v;
 
 CREATE OR REPLACE VIEW norva_ven.v_propriedade_rural (id_propriedade_rural, codigo_pecuarista, descricao, cep,
-                                                      codigo_cidade) AS
-  SELECT id_propriedade_rural, codigo_pecuarista, descricao, cep, codigo_cidade FROM norva_pec.propriedade_rural;
+                                                      codigo_cidade, id_entidade) AS
+  SELECT p.id_propriedade_rural, p.codigo_pecuarista, p.descricao, p.cep, p.codigo_cidade, pe.id_entidade
+    FROM norva_pec.propriedade_rural p
+    LEFT JOIN norva_pec.pecuarista pe ON pe.codigo_pecuarista = p.codigo_pecuarista;
 
 -- The orders each note delivered, with their issue date.
 CREATE OR REPLACE VIEW norva_mat.v_ordem_compra_entregue (sequencial_nota_entrada, numero_ordem_compra,

@@ -173,6 +173,21 @@ TEST_F(QtDriverTest, TheFocusedControlCarriesAFocusMark) {
   EXPECT_FALSE(markedEdit);
 }
 
+// A form asked to open maximised fills the screen; another opens at its own size.
+TEST_F(QtDriverTest, AFormOpensInItsWindowState) {
+  for (const TWindowState state : {wsNormal, wsMaximized}) {
+    auto form = SmallForm("F_Estado");
+    form->SetWindowState(state);
+    bool maximised = state != wsMaximized;
+    WhenShown("F_Estado", [&](QWidget& window) {
+      maximised = window.windowState().testFlag(Qt::WindowMaximized);
+      form->SetModalResult(mrOk);
+    });
+    form->ShowModal();
+    EXPECT_EQ(maximised, state == wsMaximized);
+  }
+}
+
 // Qt's own dialogs and menus (file and print dialogs, the edit's context menu) speak
 // Portuguese.
 TEST_F(QtDriverTest, QtsOwnTextsArePortuguese) {

@@ -89,3 +89,29 @@ TEST(FormatDateTime, DateAndTimeMasks) {
 }
 
 }  // namespace
+
+TEST(FormatMaskText, TheScreensEditMasks) {
+  const struct {
+    const char* mask;
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"99.999.999/9999-99;0;_", "07621438000136", "07.621.438/0001-36"},
+      {"999.999.999-99;0;_", "38120576462", "381.205.764-62"},
+      {"99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_",
+       "52261107621438000136550010000050011123456780",
+       "52-2611-07.621.438/0001-36-55-001-000005001-112345678-0"},
+      {"99.999.999/9999-99;0;_", "0762", "07.62_.___/____-__"},  // the blank where the text ran out
+      {"999.999.999-99;0; ", "381", "381.   .   -  "},
+      {"99.999.999/9999-99;0;_", "076214380001369", "07.621.438/0001-36"},  // beyond the mask: dropped
+      {"!99/99/9999;1;_", "05/03/2024", "05/03/2024"},  // the literals are in the text already
+      {"99/99;0", "0503", "05/03"},
+      {">LL-0000;0;_", "ab1234", "AB-1234"},
+      {"\\C99;0;_", "12", "C12"},
+      {"", "livre", "livre"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.mask << " " << c.text);
+    EXPECT_EQ(FormatMaskText(c.mask, c.text), c.expected);
+  }
+}

@@ -301,3 +301,19 @@ TEST_F(RecordFormSave, ApplyOutsideATransactionWritesAllOrNothing) {
 }
 
 }  // namespace
+
+// Values read back from the database after a server-side change: the row shows them with
+// nothing pending, so applying the cache writes nothing.
+TEST_F(RecordFormSave, AcceptRecordTakesTheEditedValuesAsStored) {
+  q->First();
+  q->Edit();
+  q->FieldByName("DESCRICAO").SetAsString("Servidor");
+  q->AcceptRecord();
+  EXPECT_EQ(q->State(), dsBrowse);
+  EXPECT_FALSE(q->UpdatesPending());
+  EXPECT_EQ(q->FieldByName("DESCRICAO").OldValue().AsString(), "Servidor");
+  db.StartTransaction();
+  q->ApplyUpdates();
+  db.Commit();
+  EXPECT_EQ(Rows(), "1:Primeira");
+}

@@ -3,6 +3,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/check_controls.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/db_grid.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menus.h"
@@ -133,6 +134,37 @@ FormScript& FormScript::SelectTab(std::string pageControl, std::string sheet) {
 
 FormScript& FormScript::ChooseMenuItem(std::string item) {
   return Add("ChooseMenuItem " + item, [item](TForm& f) { UserInput::ChooseMenuItem(Named<TMenuItem>(f, item)); });
+}
+
+namespace {
+
+TColumn& ColumnOf(TDBGrid& grid, const std::string& field) {
+  TColumn* column = grid.ColumnByFieldName(field);
+  if (!column) throw EUiInputRefused(grid.Name() + " não tem a coluna " + field);
+  return *column;
+}
+
+}  // namespace
+
+FormScript& FormScript::ClickCellButton(std::string grid, std::string field, int index) {
+  return Add("ClickCellButton " + grid + "." + field, [grid, field, index](TForm& f) {
+    TDBGrid& g = Named<TDBGrid>(f, grid);
+    UserInput::ClickCellButton(g, ColumnOf(g, field), index);
+  });
+}
+
+FormScript& FormScript::ToggleCheck(std::string grid, std::string field) {
+  return Add("ToggleCheck " + grid + "." + field, [grid, field](TForm& f) {
+    TDBGrid& g = Named<TDBGrid>(f, grid);
+    UserInput::ToggleCheckCell(g, ColumnOf(g, field));
+  });
+}
+
+FormScript& FormScript::ChooseCellItem(std::string grid, std::string field, std::string item) {
+  return Add("ChooseCellItem " + Quoted(item) + " in " + grid + "." + field, [grid, field, item](TForm& f) {
+    TDBGrid& g = Named<TDBGrid>(f, grid);
+    UserInput::ChooseCellItem(g, ColumnOf(g, field), item);
+  });
 }
 
 FormScript& FormScript::Do(std::function<void(TForm&)> step) { return Add("Do", std::move(step)); }
@@ -342,7 +374,10 @@ void ScriptedDriver::AdvanceTime(std::int64_t milliseconds) {
   now_ = target;
 }
 
-void ScriptedDriver::ProcessEvents() { FireTimersDueBy(now_); }
+void ScriptedDriver::ProcessEvents() {
+  FireTimersDueBy(now_);
+  if (processingWatch_) processingWatch_();
+}
 
 void ScriptedDriver::FireTimersDueBy(std::int64_t time) {
   for (;;) {

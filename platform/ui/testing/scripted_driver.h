@@ -42,6 +42,12 @@ public:
   FormScript& Choose(std::string control, std::string item);
   FormScript& SelectTab(std::string pageControl, std::string sheet);
   FormScript& ChooseMenuItem(std::string item);
+  // A grid's cell in the current row, by the grid's name and the column's field: a click on
+  // its button (a hyperlink's click is button 0), a tick of its check box, an item of its
+  // drop-down list.
+  FormScript& ClickCellButton(std::string grid, std::string field, int index = 0);
+  FormScript& ToggleCheck(std::string grid, std::string field);
+  FormScript& ChooseCellItem(std::string grid, std::string field, std::string item);
   // Anything else, e.g. checks made while the form is open.
   FormScript& Do(std::function<void(TForm&)> step);
   // Ends the form with a modal result, as a button with that result would.
@@ -129,6 +135,10 @@ public:
   // The next common dialog.
   DialogExpectation& ExpectDialog();
 
+  // Runs `watch` at every pending-messages step (Application->ProcessMessages), where a
+  // desktop would draw: what a progress bar showed, step by step.
+  void WhenProcessingMessages(std::function<void()> watch) { processingWatch_ = std::move(watch); }
+
   // Moves the clock on, firing the timers that fall due in order.
   void AdvanceTime(std::int64_t milliseconds);
   std::int64_t Now() const { return now_; }
@@ -169,6 +179,7 @@ private:
   std::vector<std::string> openedForms_;
   std::map<TTimer*, std::int64_t> timers_;  // due time of each running timer
   std::int64_t now_ = 0;
+  std::function<void()> processingWatch_;
 };
 
 // A component owned by `root` or by what it owns, by name (ignoring case); nullptr when none.

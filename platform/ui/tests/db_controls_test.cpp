@@ -98,6 +98,21 @@ TEST_F(DbControlsTest, EditsShowTheFieldAndFollowTheRow) {
   EXPECT_FALSE(form->DBCheckBox1->Checked());
 }
 
+// A text field with an edit mask is shown through it and edited as stored: a CNPJ kept as
+// digits reads with its punctuation until the edit takes the focus.
+TEST_F(DbControlsTest, AMaskedTextShowsThroughItsMaskAndIsEditedAsStored) {
+  table.FieldByName("DESCRICAO").EditMask = "99.999.999/9999-99;0;_";
+  form->DBEdit2->SetFocus();
+  table.Edit();
+  table.FieldByName("DESCRICAO").SetAsString("07621438000136");
+  EXPECT_EQ(form->DBEdit1->Text(), "07.621.438/0001-36");
+  form->DBEdit1->SetFocus();
+  EXPECT_EQ(form->DBEdit1->Text(), "07621438000136");
+  Press(VK_RETURN);
+  EXPECT_EQ(form->DBEdit1->Text(), "07.621.438/0001-36");
+  EXPECT_EQ(table.FieldByName("DESCRICAO").AsString(), "07621438000136") << "the shown text is not written back";
+}
+
 TEST_F(DbControlsTest, TypingEditsTheRowAndTheTextReachesTheFieldOnExitBeforeOnExit) {
   UserInput::Type(*form->DBEdit1, "Cobrança");
   EXPECT_EQ(table.State(), dsEdit);
@@ -151,6 +166,21 @@ TEST_F(DbControlsTest, ACheckBoxWritesItsValuesWhenLeft) {
   EXPECT_TRUE(form->DBCheckBox1->Checked());
   UserInput::Click(*form->DBCheckBox1);
   EXPECT_FALSE(form->DBCheckBox1->Checked());
+  EXPECT_EQ(table.State(), dsEdit);
+  UserInput::Focus(*form->DBEdit1);
+  EXPECT_EQ(table.FieldByName("ATIVO").AsString(), "N");
+}
+
+// An item the clerk picks in a data-aware radio group puts the row in edit and reaches the
+// field, in the group's value for that item, when the group is left.
+TEST_F(DbControlsTest, ARadioGroupWritesThePickedItemsValueWhenLeft) {
+  auto* grupo = NewControl<TDBRadioGroup>(form.get(), "DBRadioGroup1", form.get());
+  grupo->SetItems(TStringList{"Ativo", "Inativo"});
+  grupo->SetValues(TStringList{"S", "N"});
+  grupo->SetDataSource(&form->DS_Ocorrencia);
+  grupo->SetDataField("ATIVO");
+  ASSERT_EQ(grupo->ItemIndex(), 0);
+  UserInput::ChooseItem(*grupo, "Inativo");
   EXPECT_EQ(table.State(), dsEdit);
   UserInput::Focus(*form->DBEdit1);
   EXPECT_EQ(table.FieldByName("ATIVO").AsString(), "N");
@@ -214,3 +244,43 @@ TEST(DbControlLifetime, ControlOutlivingItsDataSourceForgetsIt) {
   }
   EXPECT_EQ(edit->DataSource(), nullptr);
 }
+
+namespace {
+
+// Two lookups share one list: picking an item in one stores the picked row's key, though
+// both follow the list as the pick moves it.
+TEST(DbLookupComboBox, APickStoresThePickedKeyWhenLookupsShareTheList) {
+  TMemoryData lista;
+  lista.AddField("CODIGO", ftString, 2);
+  lista.AddField("DESCRICAO", ftString, 30);
+  lista.Open();
+  for (auto [codigo, descricao] : {std::pair{"01", "Crédito"}, std::pair{"05", "Poupança"}}) {
+    lista.Append();
+    lista.FieldByName("CODIGO").SetAsString(codigo);
+    lista.FieldByName("DESCRICAO").SetAsString(descricao);
+    lista.Post();
+  }
+  TDataSource DS_Lista{&lista};
+  TMemoryData linha;
+  linha.AddField("MODALIDADE", ftString, 2);
+  linha.Open();
+  linha.Append();
+  linha.FieldByName("MODALIDADE").SetAsString("01");
+  TDataSource DS_Linha{&linha};
+  ComponentPtr<TForm> form = MakeComponent<TForm>(nullptr);
+  std::vector<TDBLookupComboBox*> lookups;
+  for (const char* nome : {"Lookup1", "Lookup2"}) {
+    auto* l = NewControl<TDBLookupComboBox>(form.get(), nome, form.get());
+    l->SetDataSource(&DS_Linha);
+    l->SetDataField("MODALIDADE");
+    l->SetListSource(&DS_Lista);
+    l->SetKeyField("CODIGO");
+    l->SetListField("DESCRICAO");
+    lookups.push_back(l);
+  }
+  ASSERT_TRUE(lookups[0]->ChooseItem("Poupança"));
+  EXPECT_EQ(linha.FieldByName("MODALIDADE").AsString(), "05");
+  EXPECT_EQ(lookups[1]->Text(), "Poupança");
+}
+
+}  // namespace

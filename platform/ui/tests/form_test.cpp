@@ -185,3 +185,15 @@ TEST(FormTest, PropertyChangesReachTheObserver) {
 }
 
 }  // namespace
+
+// A form freed when no screen is left (the module unloading at exit) whose OnDestroy raises:
+// the message goes to the error stream and the free completes, instead of the error ending
+// the process from a destructor.
+TEST(FormTest, AnErrorWhileFreeingAFormWithoutAScreenIsWrittenOut) {
+  ASSERT_FALSE(Application->HasDriver());
+  auto form = MakeComponent<TForm>(nullptr);
+  form->OnDestroy = [](TObject*) { throw Exception("Falha ao liberar"); };
+  testing::internal::CaptureStderr();
+  EXPECT_NO_THROW(form.reset());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Falha ao liberar\n");
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The container of a slip run over receivable titles (never shown): the nosso número issued
+// by the server in a transaction of its own, the stored slip with its digitable line, the
+// newest stored slip written back to a file, and the merged print or view of a run's slips.
+#include "framework/C_Filter.h"
+#include "platform/db/query.h"
+
+#include "platform/base/string_list.h"
+
+#include <string>
+#include <vector>
+
+enum TOperacaoBoleto { opEnviar, opReenviar, opVisualizar };
+
+class TF_eDocImpressaoBoleto : public TFilter {
+public:
+  double Empresa = 0;
+  std::string NumeroBoletoTitulo;
+  int EnviaBoletoApenasSeNaoExistir = 0;  // 1: titles with a stored slip are not printed again
+  TQuery Q_Impressao_Boleto_Laser{"Q_Impressao_Boleto_Laser"};
+
+  explicit TF_eDocImpressaoBoleto(TComponent* AOwner);
+
+  // The run over the notes listed under key 9 of NORVA.CLAUSULA_IN (origin "A") or the titles
+  // under key 10 (other origins): each title reuses its stored slip or gets a new one (nosso
+  // número, range check, PDF, storage, notice); the slips listed are merged and opened or
+  // printed at the end.
+  bool GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel);
+  bool GerarBoleto(const std::string& Origem, const std::string& Operacao, bool regerar, bool Enviar,
+                   bool SomenteLinhaDigitavel);
+
+  // Has the server issue the title's nosso número and returns it; commits or rolls back alone.
+  std::string GeraNossoNumero(double SequencialTitulo);
+  // Stores the slip PDF with its value and instruction lines and sets the title's digitable
+  // line, in one transaction.
+  void GravaBoletoGerado(double SequencialTitulo, const std::string& Arquivo, const std::string& Origem,
+                         double Valor, const std::vector<std::string>& LinhasInstrucao,
+                         const std::string& MensagemCompleta, const std::string& LinhaDigitavel);
+  // The newest stored slip of the title, written to the temporary folder; empty when none.
+  std::string carregarBoleto(double SequencialTitulo);
+  // Merges the files into Merge.pdf and opens it (user in view mode) or prints it. False,
+  // without a message, when anything fails.
+  bool ImprimeBoletosGerados(const TStringList& Boletos);
+  // Queues the title's e-mail notice with the PDF at Caminho (or its stored slip). True when
+  // nothing is to be done or the notice was queued; False when queuing failed or a missing
+  // address was reported in the document manager's log.
+  bool GerarNotificacaoEnvioBoleto(double SequencialTitulo, const std::string& Caminho, bool Enviar);
+  bool GerarNotificacaoEnvioBoleto(double SequencialTitulo, bool Enviar);
+  // The entity's financial addresses joined by ";".
+  static std::string EmailsFinanceirosEntidade(double IdEntidade);
+  // The eight instruction lines stored with a slip: from the observation text, each line up to
+  // and including the next ".", trimmed and cut to 70 characters (text after the last "." is
+  // not used); without an observation, the slip's own instructions cut to 70.
+  static std::vector<std::string> LinhasInstrucao(const std::string& Observacao,
+                                                  const std::vector<std::string>& Instrucoes);
+  // A new run reports missing addresses again (for its first such title).
+  static void ReiniciaAvisoNotificacao();
+};

@@ -1,0 +1,123 @@
+// The slip run: the titles of the listed notes or the listed titles, each reusing its stored
+// slip or getting a new one, and the merged print at the end.
+#include "banking/U_EdocImpressaoBoleto.h"
+
+#include "banking/gb_titulo.h"
+#include "banking/nosso_numero.h"
+#include "core/sql_blocks.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/format.h"
+#include "platform/base/text.h"
+#include "platform/ui/message_box.h"
+
+#include <filesystem>
+
+bool TF_eDocImpressaoBoleto::GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel) {
+  return GerarBoleto("A", Operacao == opVisualizar ? "I" : "N", false, Enviar, SomenteLinhaDigitavel);
+}
+
+bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::string& Operacao, bool regerar,
+                                         bool Enviar, bool SomenteLinhaDigitavel) {
+  bool resultado = true;
+  TStringList caminhos;
+  TQuery& q = Q_Impressao_Boleto_Laser;
+  q.Close();
+  q.DatabaseName = "Data_Base";
+  q.SQL.SetText(
+      "SELECT /*PRG# 4405*/ T.SEQUENCIAL_TITULO_RECEBER, T.CODIGO_EMPRESA, T.CODIGO_BANCO, T.NUMERO_TITULO, T.VALOR,"
+      "       T.DATA_VENCIMENTO, T.SITUACAO_APROVACAO, T.SEQUENCIAL_CONTA_CORRENTE SEQ_CONTA_CORRENTE_DEFAULT,"
+      "       C.CODIGO_AGENCIA, C.NUMERO_CONTA, C.CARTEIRA, C.CODIGO_CEDENTE, CL.RAZAO_SOCIAL SACADO,"
+      "       E.RAZAO_SOCIAL CEDENTE, R.SEQUENCIAL_NOTA_SAIDA NOTA_SAIDA\n"
+      "  FROM NORVA_FIN.TITULO_RECEBER T\n"
+      "  LEFT JOIN NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R ON R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
+      "  LEFT JOIN NORVA_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = T.SEQUENCIAL_CONTA_CORRENTE\n"
+      "  LEFT JOIN NORVA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = T.CODIGO_CLIENTE\n"
+      "  LEFT JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = T.CODIGO_EMPRESA\n"
+      " WHERE 1 = 1\n"
+      "/*CRITERIO-00(I)*/ AND T.SEQUENCIAL_TITULO_RECEBER IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 10)"
+      " /*CRITERIO-00(F)*/\n"
+      "/*CRITERIO-01(I)*/ AND R.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 9)"
+      " /*CRITERIO-01(F)*/");
+  AtivaBlocoSQL(q, {"CRITERIO-00", "CRITERIO-01"}, false);
+  if (Origem == "A") {
+    AtivaBlocoSQL(q, {"CRITERIO-01"}, true);
+    q.SQL.Add(" ORDER BY R.SEQUENCIAL_NOTA_SAIDA, T.SEQUENCIAL_TITULO_RECEBER ");
+  } else {
+    AtivaBlocoSQL(q, {"CRITERIO-00"}, true);
+    q.SQL.Add(" ORDER BY T.SEQUENCIAL_TITULO_RECEBER ");
+  }
+  q.Open();
+  if (q.IsEmpty()) {
+    MessageDlg("Não há boletos a serem impressos!", mtError, {mbOK});
+    Abort();
+  }
+  if (q.FieldByName("CODIGO_BANCO").IsNull()) {
+    MessageDlg("O título referente a nota " + q.FieldByName("NOTA_SAIDA").AsString() +
+                   " não esta relacionado a nenhum banco!",
+               mtError, {mbOK});
+    Abort();
+  }
+  if (q.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT").IsNull()) {
+    MessageDlg("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!", mtError, {mbOK});
+    Abort();
+  }
+  bool imprimeNoFim = false;
+  for (; !q.Eof(); q.Next()) {
+    if (q.FieldByName("SITUACAO_APROVACAO").AsString() != "A" && !SomenteLinhaDigitavel) {
+      MessageDlg("Atenção! Não é permitido gerar Boleto de Títulos a Receber originados de Notas de Saída não "
+                 "autorizada!",
+                 mtError, {mbOK});
+      Abort();
+    }
+    const double titulo = q.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsFloat();
+    std::string caminho = regerar ? std::string() : carregarBoleto(titulo);
+    bool lista = true;
+    if (EnviaBoletoApenasSeNaoExistir == 1 && !caminho.empty()) {
+      lista = false;
+      imprimeNoFim = false;
+    } else {
+      imprimeNoFim = true;
+    }
+    if (!caminho.empty()) {
+      if (Operacao == "N") {
+        resultado = GerarNotificacaoEnvioBoleto(titulo, Enviar);
+        if (!resultado) imprimeNoFim = false;
+      }
+    } else {
+      GeraNossoNumero(titulo);
+      const double banco = q.FieldByName("CODIGO_BANCO").AsFloat();
+      VerificaFaixaNossoNumero(Variant(banco), q.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT").Value());
+      TgbTitulo boleto;
+      boleto.Banco = static_cast<int>(banco);
+      boleto.Agencia = q.FieldByName("CODIGO_AGENCIA").AsString();
+      boleto.Conta = q.FieldByName("NUMERO_CONTA").AsString();
+      boleto.Carteira = q.FieldByName("CARTEIRA").AsString();
+      boleto.Convenio = q.FieldByName("CODIGO_CEDENTE").AsString();
+      boleto.NossoNumero = NumeroBoletoTitulo;
+      boleto.DataVencimento = q.FieldByName("DATA_VENCIMENTO").AsDateTime();
+      boleto.ValorDocumento = q.FieldByName("VALOR").AsFloat();
+      boleto.Cedente = q.FieldByName("CEDENTE").AsString();
+      boleto.Sacado = q.FieldByName("SACADO").AsString();
+      boleto.NumeroDocumento = q.FieldByName("NUMERO_TITULO").AsString();
+      caminho = (std::filesystem::temp_directory_path() /
+                 ("Boleto_" + FormatFloat("0", titulo) + "_" + NumeroBoletoTitulo + ".pdf"))
+                    .string();
+      const std::vector<std::string> linhas = LinhasInstrucao("", boleto.Instrucoes);
+      std::string completa;
+      for (const std::string& l : boleto.GerarPDF(caminho)) completa += l + "\n";
+      GravaBoletoGerado(titulo, caminho, Origem, boleto.ValorDocumento, linhas, completa, boleto.LinhaDigitavel());
+      resultado = true;
+      if (Origem == "A") {
+        if (!GerarNotificacaoEnvioBoleto(titulo, Enviar)) {
+          imprimeNoFim = false;
+          resultado = false;
+        }
+      } else {
+        GerarNotificacaoEnvioBoleto(titulo, caminho, Enviar);
+      }
+    }
+    if (lista) caminhos.Add(caminho);
+  }
+  if (imprimeNoFim) resultado = ImprimeBoletosGerados(caminhos);
+  return resultado;
+}

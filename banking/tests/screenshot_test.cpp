@@ -1,0 +1,98 @@
+// The modality form drawn off screen on the demo Bradesco slip: its tab, the chooser's caption,
+// the supplier bank and the field grid with the mapped values. The picture is kept in
+// RECV_SCREENSHOT_DIR when that is set.
+#include "ui_qt/tests/qt_fixture.h"
+
+#include "banking/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "banking/modalidade_consulta.h"
+#include "core/titulo_pagar_modalidade.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QSet>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+class Modalidades : public TForm, public ITituloPagarDetalheFontes {
+public:
+  TUpdateSQL Upd_Titulo_Modalidade{"Upd_Titulo_Modalidade"};
+  TQuery Q_Titulo_Modalidade{"Q_Titulo_Modalidade"};
+  TDataSource DS_Titulo_Modalidade{"DS_Titulo_Modalidade", &Q_Titulo_Modalidade};
+  TQuery Q_TituloPagar{"Q_TituloPagar"};
+  TDataSource DS_TituloPagar{"DS_TituloPagar", &Q_TituloPagar};
+  TPublicaFormulario<ITituloPagarDetalheFontes> publicada{F_Titulo_Pagar_Detalhe_Fontes, this};
+
+  explicit Modalidades(TComponent* owner) : TForm(owner) {
+    SetName("F_Titulo_Pagar_Detalhe");
+    PreparaConsultaTituloModalidade(Q_Titulo_Modalidade, Upd_Titulo_Modalidade);
+    Q_TituloPagar.DatabaseName = "Data_Base";
+    Q_TituloPagar.SQL.SetText("SELECT * FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 40001");
+  }
+  TQuery& ModalidadeQuery() override { return Q_Titulo_Modalidade; }
+  TDataSource& ModalidadeFonte() override { return DS_Titulo_Modalidade; }
+  bool NotaEntradaFechada() override { return false; }
+};
+
+class ModalidadeScreenshotTest : public QtDriverTest {
+protected:
+  ModalidadeScreenshotTest()
+      : kept_(std::getenv("RECV_SCREENSHOT_DIR")),
+        dir_(kept_ ? std::filesystem::path(kept_)
+                   : std::filesystem::temp_directory_path() / ("telas_" + server.name())) {
+    std::filesystem::create_directories(dir_);
+    const std::string demo = "bash '" RECV_SOURCE_DIR "/server/server' demo '" + server.conninfo() + "' >/dev/null";
+    if (std::system(demo.c_str()) != 0) ADD_FAILURE() << "the demo rows did not load";
+  }
+  ~ModalidadeScreenshotTest() override {
+    if (!kept_) std::filesystem::remove_all(dir_);
+  }
+
+  void Shoot(QWidget& window, const std::string& name) {
+    const QString file = QString::fromStdString((dir_ / (name + ".png")).string());
+    ASSERT_TRUE(window.grab().save(file, "PNG"));
+    const QImage image(file);
+    ASSERT_FALSE(image.isNull());
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 3)
+      for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
+    EXPECT_GT(colours.size(), 4) << name << " looks blank";
+  }
+
+private:
+  const char* kept_;
+  std::filesystem::path dir_;
+};
+
+TEST_F(ModalidadeScreenshotTest, TheSlipModalityShowsItsTabAndTheMappedFields) {
+  ComponentPtr<Modalidades> modalidades = MakeComponent<Modalidades>(nullptr);
+  modalidades->Q_TituloPagar.Open();
+  TQuery& q = modalidades->Q_Titulo_Modalidade;
+  q.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetAsFloat(40001);
+  q.Open();
+  ASSERT_TRUE(q.Locate("ID_TITULO_PAGAR_MODALIDADE", Variant(5002.0)));
+  ComponentPtr<TF_Titulo_Pagar_Detalhe_Modalidade> form = MakeComponent<TF_Titulo_Pagar_Detalhe_Modalidade>(
+      modalidades.get(), &modalidades->DS_Titulo_Modalidade, &modalidades->DS_TituloPagar);
+  WhenShown("F_Titulo_Pagar_Detalhe_Modalidade", [&](QWidget& window) {
+    EXPECT_EQ(Widget<QLineEdit>(window, "DBEdit2")->text(), "237");
+    EXPECT_EQ(Widget<QComboBox>(window, "DBCBFormaLancamentoBradesco")->currentText(),
+              "Pagamento de Títulos de Outros Bancos");
+    QAbstractItemModel* grade = Widget<QTableView>(window, "DBCtrlGridBradescoCNAB240")->model();
+    ASSERT_EQ(grade->rowCount(), 5);
+    QStringList valores;
+    for (int i = 0; i < grade->rowCount(); ++i) valores << grade->data(grade->index(i, 1)).toString();
+    EXPECT_TRUE(valores.contains("3381090000000421700123450")) << valores.join("|").toStdString();
+    Shoot(window, "F_Titulo_Pagar_Detalhe_Modalidade");
+    QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
+  });
+  form->AlteraRegistro(q);
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+#include "edoc/notify/U_Notify.h"
+
+#include "core/config_routines.h"
+#include "core/session_routines.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/format.h"
+#include "platform/base/text.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/ui/application.h"
+#include "platform/ui/message_box.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+bool TEntidade::adicionarTag(std::unique_ptr<TTag> tag) {
+  ListaTags.push_back(std::move(tag));
+  return false;
+}
+
+bool TEntidade::adicionarTag(const Variant& variavel, const Variant& valor) {
+  auto tag = std::make_unique<TTag>();
+  tag->variavel = variavel;
+  tag->valor = valor;
+  return adicionarTag(std::move(tag));
+}
+
+TTag* TEntidade::Tag(const std::string& variavel) const {
+  for (const auto& t : ListaTags)
+    if (t->variavel.AsString() == variavel) return t.get();
+  return nullptr;
+}
+
+TF_Notify::TF_Notify(TComponent* AOwner) : TF_Single_Form5(AOwner) {
+  SetName("F_Notify");
+  SetCaption("Notificação");
+}
+
+std::int64_t TF_Notify::TamanhoArquivoBytes(const std::string& arquivo) {
+  std::error_code erro;
+  const auto tamanho = std::filesystem::file_size(arquivo, erro);
+  return erro ? -1 : static_cast<std::int64_t>(tamanho);
+}
+
+std::string TF_Notify::getTamanhoArquivoFormatado(const std::string& Caminho) {
+  const auto tamanho = static_cast<std::int32_t>(TamanhoArquivoBytes(Caminho));
+  if (tamanho > 1073741824) return FormatFloat("#.## Gb", tamanho / 1073741824.0);
+  if (tamanho > 1048576) return FormatFloat("#.## Mb", tamanho / 1048576.0);
+  if (tamanho <= 1024) return FormatFloat("#.## bytes", tamanho);
+  return FormatFloat("#.## Kb", tamanho / 1024.0);
+}
+
+std::string TF_Notify::SubstituiVariavelMensagem(const std::vector<std::unique_ptr<TTag>>& ListaTags,
+                                                 const std::string& mensagemOriginal) {
+  std::string texto = mensagemOriginal;
+  for (const auto& tag : ListaTags) {
+    const std::string variavel = tag->variavel.AsString();
+    if (variavel.empty()) continue;
+    const std::string valor = tag->valor.IsNull() ? std::string() : tag->valor.AsString();
+    const std::string procura = UpperCase(variavel);
+    std::string resultado;
+    size_t inicio = 0;
+    for (;;) {
+      const size_t achado = UpperCase(texto.substr(inicio)).find(procura);
+      if (achado == std::string::npos) break;
+      resultado += texto.substr(inicio, achado) + valor;
+      inicio += achado + variavel.size();
+    }
+    texto = resultado + texto.substr(inicio);
+  }
+  return texto;
+}
+
+bool TF_Notify::notificar(const std::vector<TNotificacoes*>& pListaNotificacoes) {
+  bool resultado = false;
+  for (TNotificacoes* n : pListaNotificacoes) {
+    double id = 0;
+    try {
+      id = ProximaSequencia("NORVA.SQ_NOTIFICACAO");
+      std::vector<TAnexo*> anexos;
+      std::string nomes;
+      for (const auto& a : n->ListaAnexos) {
+        const bool todos = a->idEntidade.IsNull() || a->idEntidade.AsString().empty() || a->idEntidade.AsFloat() == 0;
+        if (!todos && a->idEntidade.AsString() != n->Entidade->idEntidade.AsString()) continue;
+        anexos.push_back(a.get());
+        nomes += (nomes.empty() ? "" : "; ") + a->nomeArquivo.AsString();
+      }
+      if (TTag* lista = n->Entidade->Tag("<LISTA_ANEXO>")) lista->valor = Variant(nomes);
+      TQuery q;
+      q.DatabaseName = "Data_Base";
+      q.SQL.SetText(
+          "BEGIN INSERT INTO NORVA.NOTIFICACAO (ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, DATA_CRIACAO, USUARIO_CRIACAO,"
+          " TIPO, REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, CHAVE, CODIGO_EMPRESA) VALUES"
+          " (:ID_NOTIFICACAO, :ID_PROCESSO_NOTIFICACAO, SYSDATE, :USUARIO_CRIACAO, 'E', :REMETENTE, :DESTINATARIO,"
+          " :ASSUNTO, :MENSAGEM, 0, :TABELA, :CHAVE, :CODIGO_EMPRESA); COMMIT; END;");
+      q.ParamByName("ID_NOTIFICACAO").SetAsFloat(id);
+      q.ParamByName("ID_PROCESSO_NOTIFICACAO").SetValue(n->idProcesso);
+      q.ParamByName("USUARIO_CRIACAO").SetAsString(Trim(UsuarioBanco()));
+      q.ParamByName("REMETENTE").SetValue(n->remetente);
+      q.ParamByName("DESTINATARIO").SetValue(n->destinatario);
+      q.ParamByName("MENSAGEM").SetAsString(SubstituiVariavelMensagem(n->Entidade->ListaTags, n->mensagem.AsString()));
+      q.ParamByName("ASSUNTO").SetAsString(SubstituiVariavelMensagem(n->Entidade->ListaTags, n->assunto.AsString()));
+      q.ParamByName("TABELA").SetValue(n->tabela);
+      q.ParamByName("CHAVE").SetAsString(n->chave.AsString());
+      q.ParamByName("CODIGO_EMPRESA").SetValue(n->codigoEmpresa);
+      q.ExecSQL();
+      resultado = true;
+      for (TAnexo* a : anexos) {
+        try {
+          std::ifstream arquivo(a->caminhoArquivo.AsString(), std::ios::binary);
+          if (!arquivo) throw Exception("Arquivo não encontrado: " + a->caminhoArquivo.AsString());
+          std::ostringstream bytes;
+          bytes << arquivo.rdbuf();
+          TQuery anexo;
+          anexo.DatabaseName = "Data_Base";
+          anexo.SQL.SetText("INSERT INTO NORVA.NOTIFICACAO_ANEXO (ID_NOTIFICACAO_ANEXO, ID_NOTIFICACAO, ANEXO, NOME_ARQUIVO)"
+                            " VALUES (NORVA.SQ_NOTIFICACAO_ANEXO.NEXTVAL, :ID_NOTIFICACAO, :ANEXO, :NOME_ARQUIVO)");
+          anexo.ParamByName("ID_NOTIFICACAO").SetAsFloat(id);
+          anexo.ParamByName("ANEXO").SetAsBlob(bytes.str());
+          anexo.ParamByName("NOME_ARQUIVO").SetValue(a->nomeArquivo);
+          anexo.ExecSQL();
+          resultado = true;
+        } catch (const Exception& e) {
+          resultado = false;
+          MessageDlg(std::string("Erro ao gerar Anexo Notificação. Erro: ") + e.what(), mtError, {mbOK});
+        }
+      }
+    } catch (const Exception& e) {
+      resultado = false;
+      MessageDlg(std::string("Erro ao gerar Notificação. Erro: ") + e.what(), mtError, {mbOK});
+    }
+  }
+  return resultado;
+}
+
+bool TF_Notify::emailValido(const std::string& email) {
+  if (email.size() < 8) return false;
+  const size_t arroba = email.find('@');
+  if (arroba == std::string::npos || email.find('@', arroba + 1) != std::string::npos) return false;
+  if (email.find('.') == std::string::npos) return false;
+  if (email.front() == '.' || email.front() == '@' || email.back() == '.' || email.back() == '@') return false;
+  if ((arroba > 0 && email[arroba - 1] == '.') || (arroba + 1 < email.size() && email[arroba + 1] == '.')) return false;
+  static const std::string proibidos =
+      "àâêôûãõáéíóúçüñýÀÂÊÔÛÃÕÁÉÍÓÚÇÜÑÝ*;:/\\|#$%&*§!()][{}<>˜ˆ´ªº+¹²³";
+  for (size_t i = 0; i < email.size(); ++i) {
+    // Compare whole characters: a multi-byte letter of the list matches as a unit.
+    size_t tamanho = 1;
+    const unsigned char c = email[i];
+    if (c >= 0xF0) tamanho = 4; else if (c >= 0xE0) tamanho = 3; else if (c >= 0xC0) tamanho = 2;
+    if (proibidos.find(email.substr(i, tamanho)) != std::string::npos) return false;
+    i += tamanho - 1;
+  }
+  return true;
+}
+
+bool TF_Notify::validarListaDeEmail(const std::vector<TNotificacoes*>& pListaNotificacoes) {
+  for (TNotificacoes* n : pListaNotificacoes) {
+    const std::string quem = n->chave.AsString() + " - " + n->nome.AsString() + "!";
+    const auto aviso = [&](const std::string& texto) {
+      MessageDlg(texto + quem, mtWarning, {mbOK});
+      return false;
+    };
+    if (Trim(n->mensagem.AsString()).empty()) return aviso("É Necessário Informar uma Mensagem para a Entidade: ");
+    if (Trim(n->remetente.AsString()).empty()) return aviso("É Necessário Informar o Remetente para a Entidade: ");
+    if (Trim(n->assunto.AsString()).empty()) return aviso("É Necessário Informar o Assunto para a Entidade: ");
+    const std::string destinatarios = Trim(n->destinatario.AsString());
+    if (destinatarios.empty()) return aviso("É Necessário informar o Email para a Entidade: ");
+    size_t inicio = 0;
+    for (;;) {
+      const size_t fim = destinatarios.find(';', inicio);
+      if (!emailValido(destinatarios.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio)))
+        return aviso("Email Inválido para a Entidade: ");
+      if (fim == std::string::npos) break;
+      inicio = fim + 1;
+    }
+  }
+  return true;
+}

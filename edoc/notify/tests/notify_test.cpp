@@ -1,0 +1,120 @@
+// The notification queue writer: rows with their tags replaced, attachments meant for the
+// recipient, failures shown and reported, and the composer's size text and address checks.
+#include "edoc/notify/U_Notify.h"
+
+#include "core/session_routines.h"
+#include "platform/db/database.h"
+#include "platform/ui/application.h"
+#include "platform/ui/testing/scripted_driver.h"
+#include "tests/support/test_database.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+class NotifyTest : public testing::Test {
+protected:
+  NotifyTest() : pasta_(std::filesystem::temp_directory_path() / ("notify_" + server.name())) {
+    dataBase.Params.SetValue("SERVER NAME", server.conninfo());
+    dataBase.Open();
+    std::filesystem::create_directories(pasta_);
+    form = MakeComponent<TF_Notify>(nullptr);
+  }
+  ~NotifyTest() override { std::filesystem::remove_all(pasta_); }
+
+  std::string Arquivo(const std::string& nome, size_t tamanho) {
+    const auto caminho = pasta_ / nome;
+    std::ofstream(caminho, std::ios::binary) << std::string(tamanho, 'x');
+    return caminho.string();
+  }
+  static std::unique_ptr<TNotificacoes> Notificacao(const std::string& chave) {
+    auto n = std::make_unique<TNotificacoes>();
+    n->chave = Variant(chave);
+    n->tabela = Variant(std::string("NORVA_FIN.TITULO_RECEBER"));
+    n->remetente = Variant(std::string("cobranca@firma.com.br"));
+    n->destinatario = Variant(std::string("financeiro@cliente.com.br"));
+    n->assunto = Variant(std::string("Boleto da nota <titulo_numero_nota>"));
+    n->mensagem = Variant(std::string("Prezado <CLIENTE_RAZAO_SOCIAL>, segue: <LISTA_ANEXO>"));
+    n->codigoEmpresa = Variant(1.0);
+    n->idProcesso = Variant(1.0);
+    n->Entidade->idEntidade = Variant(7.0);
+    n->Entidade->adicionarTag(Variant(std::string("<CLIENTE_RAZAO_SOCIAL>")), Variant(std::string("CLIENTE S.A.")));
+    n->Entidade->adicionarTag(Variant(std::string("<TITULO_NUMERO_NOTA>")), Variant(std::string("4711")));
+    n->Entidade->adicionarTag(Variant(std::string("<LISTA_ANEXO>")), Variant(std::string()));
+    return n;
+  }
+  static void Anexa(TNotificacoes& n, const std::string& nome, const std::string& caminho, double entidade) {
+    auto a = std::make_unique<TAnexo>();
+    a->nomeArquivo = Variant(nome);
+    a->caminhoArquivo = Variant(caminho);
+    a->idEntidade = Variant(entidade);
+    n.ListaAnexos.push_back(std::move(a));
+  }
+
+  recv::testing::TestDatabase server;
+  TDatabase dataBase{"Data_Base"};
+  recv::testing::ScriptedDriver ui;
+  ComponentPtr<TF_Notify> form;
+
+private:
+  std::filesystem::path pasta_;
+};
+
+TEST_F(NotifyTest, ANotificationIsQueuedWithItsTagsAndTheRecipientsAttachments) {
+  auto n = Notificacao("9001");
+  Anexa(*n, "boleto.pdf", Arquivo("boleto.pdf", 300), 0);
+  Anexa(*n, "outro.pdf", Arquivo("outro.pdf", 10), 8);  // meant for another recipient
+  Anexa(*n, "nota.xml", Arquivo("nota.xml", 20), 7);
+  EXPECT_TRUE(form->notificar({n.get()}));
+  EXPECT_EQ(server.scalar("SELECT concat_ws('|', tipo, enviado, remetente, destinatario, assunto, mensagem, tabela, chave,"
+                          " codigo_empresa, id_processo_notificacao, usuario_criacao = '" + UsuarioBanco() + "',"
+                          " data_criacao IS NOT NULL) FROM norva.notificacao"),
+            "E|0|cobranca@firma.com.br|financeiro@cliente.com.br|Boleto da nota 4711|"
+            "Prezado CLIENTE S.A., segue: boleto.pdf; nota.xml|NORVA_FIN.TITULO_RECEBER|9001|1|1|t|t");
+  EXPECT_EQ(server.scalar("SELECT string_agg(nome_arquivo || ':' || length(anexo), ',' ORDER BY id_notificacao_anexo)"
+                          " FROM norva.notificacao_anexo"),
+            "boleto.pdf:300,nota.xml:20");
+  EXPECT_FALSE(form->notificar({}));
+}
+
+TEST_F(NotifyTest, FailuresAreShownAndTheLastStepDecidesTheResult) {
+  auto semArquivo = Notificacao("9002");
+  Anexa(*semArquivo, "sumiu.pdf", "/nao/existe/sumiu.pdf", 0);
+  ui.ExpectMessageContaining("Erro ao gerar Anexo Notificação. Erro: ");
+  EXPECT_FALSE(form->notificar({semArquivo.get()}));
+  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva.notificacao"), "1") << "the committed row stays";
+
+  auto invalida = Notificacao("9003");
+  invalida->codigoEmpresa = Variant(std::string("X"));
+  auto valida = Notificacao("9004");
+  ui.ExpectMessageContaining("Erro ao gerar Notificação. Erro: ");
+  EXPECT_TRUE(form->notificar({invalida.get(), valida.get()}));
+  EXPECT_EQ(server.scalar("SELECT string_agg(chave, ',' ORDER BY chave) FROM norva.notificacao"), "9002,9004");
+}
+
+TEST_F(NotifyTest, SizeTextsAndAddressChecks) {
+  const std::pair<size_t, const char*> tamanhos[] = {
+      {0, " bytes"}, {1024, "1024 bytes"}, {1025, "1 Kb"}, {1536, "1,5 Kb"}, {1048576, "1024 Kb"}};
+  for (const auto& [tamanho, texto] : tamanhos)
+    EXPECT_EQ(TF_Notify::getTamanhoArquivoFormatado(Arquivo("t" + std::to_string(tamanho), tamanho)), texto) << tamanho;
+  EXPECT_EQ(TF_Notify::getTamanhoArquivoFormatado("/nao/existe"), "-1 bytes");
+
+  const std::pair<const char*, bool> enderecos[] = {
+      {"a@b.com.br", true}, {"a@b.com", false},  {"ab@c.de", false}, {"a+b@c.com.br", false}, {"a@@b.com.br", false},
+      {"a.@b.com.br", false}, {"a@.b.com.br", false}, {"joão@b.com.br", false}, {".ab@c.com.br", false},
+      {"abc@combr", false}};
+  for (const auto& [endereco, valido] : enderecos) EXPECT_EQ(TF_Notify::emailValido(endereco), valido) << endereco;
+
+  auto n = Notificacao("9005");
+  n->nome = Variant(std::string("CLIENTE"));
+  n->destinatario = Variant(std::string("financeiro@cliente.com.br;"));
+  ui.ExpectMessage("Email Inválido para a Entidade: 9005 - CLIENTE!");
+  EXPECT_FALSE(form->validarListaDeEmail({n.get()}));
+  n->destinatario = Variant(std::string("financeiro@cliente.com.br;compras@cliente.com.br"));
+  EXPECT_TRUE(form->validarListaDeEmail({n.get()}));
+}
+
+}  // namespace

@@ -1,0 +1,387 @@
+// Closing and reopening a note: the server's validation decides between divergences,
+// warnings and closed; reopening is refused where closed fiscal periods, finished
+// inventories, linked return notes or approved payables depend on the closed note.
+#include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
+
+#include "receipt/U_Consulta_Divergencia_Detalhe.h"
+
+#include "core/clausula_in.h"
+#include "core/config_routines.h"
+#include "core/module_query.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/format.h"
+#include "platform/db/database.h"
+#include "platform/ui/message_box.h"
+
+#include <array>
+
+namespace {
+
+std::string Numero(double valor) { return FormatFloat("0", valor); }
+
+// The situation fields a failed close or reopen puts back.
+constexpr std::array<const char*, 5> CamposSituacao{"SITUACAO", "DESCRICAO_SITUACAO", "USUARIO_BAIXA_DIVERGENCIA",
+                                                    "DATA_BAIXA_DIVERGENCIA", "JUSTIFICATIVA_BAIXA_DIVERGEN"};
+
+[[noreturn]] void Recusa(const std::string& Texto, TMsgDlgType Tipo = mtError) {
+  MessageDlg(Texto, Tipo, {mbOK});
+  Abort();
+}
+
+// The return lots of the note's occurrence reports: their process ends (Fim) or opens again.
+void MarcaLotesDevolucao(double Nota, bool Fim) {
+  std::unique_ptr<TQuery> lotes;
+  TQuery* q = AbreConsulta(lotes,
+                           "SELECT /*PRG #1754*/ L.ID_LOTE_DEVOLUCAO\n"
+                           "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B, NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.LOTE_DEVOLUCAO L\n"
+                           " WHERE NS.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO\n"
+                           "   AND L.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV\n"
+                           "   AND B.SEQUENCIAL_NOTA_ENTRADA = " + Numero(Nota));
+  if (q->IsEmpty()) return;
+  LimpaClausulaIn(80);
+  for (q->First(); !q->Eof(); q->Next()) InsereClausulaIn(80, q->FieldByName("ID_LOTE_DEVOLUCAO").Value());
+  TQuery bloco("Q_LotesDevolucao");
+  bloco.DatabaseName = "Data_Base";
+  bloco.SQL.SetText(std::string("BEGIN\n UPDATE NORVA_VEN.LOTE_DEVOLUCAO SET ") +
+                    (Fim ? "DATA_FIM_PROCESSO = SYSDATE, USUARIO_FIM_PROCESSO = USER"
+                         : "DATA_FIM_PROCESSO = NULL, USUARIO_FIM_PROCESSO = NULL") +
+                    "\n  WHERE ID_LOTE_DEVOLUCAO IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 80);\nEND;");
+  bloco.ExecSQL();
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe::b_conferir_notaClick(TObject*) {
+  TQuery& nota = *MainTable;
+  // 1.
+  Tipo_Operacao = "N";
+  EnviaWebHooks = "N";
+  const bool fechar = b_conferir_nota->Caption() == "&Fechar Nota";
+  const double chave = ChaveNota();
+  // 2. A weight loss of a report without physical return must be resolved in the conference.
+  if (fechar && GroupBox6->Visible()) {
+    Q_Parametros.Close();
+    Q_Parametros.ParamByName("CODIGO_EMPRESA").SetValue(nota.FieldByName("CODIGO_EMPRESA").Value());
+    Q_Parametros.Open();
+    std::unique_ptr<TQuery> boletim;
+    TQuery* b = AbreConsulta(boletim,
+                             "SELECT /*PRG #1754*/ B.GERA_RECEPCAO_FISICA, M.QUEBRA_PESO\n"
+                             "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
+                             "  JOIN NORVA_VEN.MOTIVO_DEVOLUCAO_VENDA M ON M.CODIGO_MOTIVO_DEVOLUCAO_VENDA = B.CODIGO_MOTIVO_DEVOLUCAO_VENDA\n"
+                             " WHERE B.SEQUENCIAL_NOTA_ENTRADA = " + Numero(chave) +
+                                 "\n ORDER BY B.ID_BOLETIM_OCORRENCIA_DEV");
+    if (!b->IsEmpty() && b->FieldByName("GERA_RECEPCAO_FISICA").AsInteger() == 0 &&
+        b->FieldByName("QUEBRA_PESO").AsInteger() == 1 && !Q_Parametros.IsEmpty() &&
+        Q_Parametros.FieldByName("LIMITE_QUEBRA_PESO").AsFloat() > 0) {
+      std::unique_ptr<TQuery> diferenca;
+      TQuery* d = AbreConsulta(diferenca,
+                               "SELECT /*PRG #1754*/ COUNT(*) QTD\n"
+                               "  FROM NORVA_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA(" + Numero(chave) + ") X\n"
+                               " WHERE X.DIFERENCA_AJUSTE_MANUAL >= 1");
+      if (d->FieldByName("QTD").AsInteger() > 0)
+        Recusa("Existe divergência, por favor verificar na aba conferência, detalhes da recepção física (Diferença)!");
+    }
+  }
+  // 3.
+  if (!nota.FieldByName("IMPORTACAO_ZENTROVA_API").IsNull())
+    Recusa("Esse Documento foi importado pela API Contábil e não pode ser Reaberto! Para manutenção utilizar o "
+           "cadastro de Manutenção Nota Entrada! ");
+  // 4.
+  validaRegraFinanceira();
+  // 5.
+  if (Editando()) GravaEEdita();
+  // 6.
+  if (nota.FieldByName("IMPORTADA").AsInteger() == 1) b_gera_tributacaoClick(this);
+  // 7.
+  if (nota.FieldByName("ORIGEM").AsString() == "A")
+    Recusa("Essa Nota de Entrada foi gerada automaticamente pelo sistema e não poderá ser reaberta. Por favor "
+           "Verifique.",
+           mtWarning);
+  // 8. A note returned by an issued return NF-e stays closed.
+  {
+    std::unique_ptr<TQuery> devolucao;
+    TQuery* q = AbreConsulta(devolucao,
+                             "SELECT /*PRG #1754*/ NFE.SITUACAO SITUACAO_DEVOLUCAO\n"
+                             "  FROM NORVA_MAT.ENTRADA_NOTA_DEVOLUCAO ED, NORVA_MAT.NOTA_DEVOLUCAO ND,\n"
+                             "       NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NFE\n"
+                             " WHERE ND.ID_NOTA_DEVOLUCAO = ED.ID_NOTA_DEVOLUCAO\n"
+                             "   AND NS.SEQUENCIAL_NOTA_SAIDA = ND.SEQUENCIAL_NOTA_SAIDA\n"
+                             "   AND NFE.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"
+                             "   AND ED.SEQUENCIAL_NOTA_ENTRADA = " + Numero(chave));
+    if (!q->IsEmpty()) {
+      const std::string situacaoDevolucao = q->FieldByName("SITUACAO_DEVOLUCAO").AsString();
+      if (situacaoDevolucao != "C" && Situacao() == "F")
+        Recusa("Atenção! Não é possivel reabrir a Nota, pois a mesma esta vinculada a uma Nota de Devolução. \n"
+               "Por favor, verifique!");
+      if (situacaoDevolucao == "C") {
+        if (!Editando()) nota.Edit();
+        nota.FieldByName("IMPORTADA").SetAsInteger(0);
+      }
+    }
+  }
+
+  // 9. to 12. run in one transaction, which the save joins: a refusal leaves the lots, the
+  // receptions and the titles' text as they were.
+  TDatabase& db = nota.Database();
+  std::array<Variant, CamposSituacao.size()> lembrados;
+  for (size_t i = 0; i < CamposSituacao.size(); ++i) lembrados[i] = nota.FieldByName(CamposSituacao[i]).Value();
+  bool salvando = false;
+  if (!db.InTransaction()) db.StartTransaction();
+  try {
+    MarcaLotesDevolucao(chave, true);
+    if (!fechar) {
+      if (verificaInventario("Reabrir")) Abort();
+      if (verificaApuracaoFechada(chave)) Abort();
+      ExecutaBlocoNota("BEGIN\n NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
+                       " NORVA_FIN.PKG_TITULO_PAGAR.APAGAR_ITENS_OBS_TITULO(:SEQUENCIAL_NOTA);\n"
+                       " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\nEND;");
+      MarcaLotesDevolucao(chave, false);
+      {
+        TQuery recepcao("Q_RecepcaoReaberta");
+        recepcao.DatabaseName = "Data_Base";
+        recepcao.SQL.SetText("BEGIN\n UPDATE NORVA_VEN.RECEPCAO_PRODUTO SET DATA_FIM_PROCESSO = NULL, USUARIO_FIM_PROCESSO = NULL\n"
+                             "  WHERE NUMERO_NOTA_ENTRADA = :NOTA_ENTRADA AND SERIE = :SERIE;\n"
+                             " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\nEND;");
+        recepcao.ParamByName("NOTA_ENTRADA").SetAsFloat(nota.FieldByName("NOTA_ENTRADA").AsFloat());
+        recepcao.ParamByName("SERIE").SetAsString(nota.FieldByName("SERIE").AsString());
+        recepcao.ExecSQL();
+      }
+      Q_ParametrosFinanceiro.Close();
+      Q_ParametrosFinanceiro.ParamByName("CODIGO_EMPRESA").SetValue(nota.FieldByName("CODIGO_EMPRESA").Value());
+      Q_ParametrosFinanceiro.ParamByName("DATA_ENTRADA").SetValue(nota.FieldByName("DATA_ENTRADA").Value());
+      Q_ParametrosFinanceiro.Open();
+      const std::string origem = nota.FieldByName("ORIGEM").AsString();
+      if (RetornaConfig("APROVACAO_PAGAMENTO").AsFloat() == 1 && (origem == "M" || origem == "D" || origem == "R")) {
+        LimpaClausulaIn(10);
+        std::unique_ptr<TQuery> titulos;
+        TQuery* t = AbreConsulta(
+            titulos,
+            "SELECT /*PRG #1754*/ T.SEQUENCIAL_TITULO_PAGAR, NVL(E.NECESSITA_APROVACAO, 0) NECESSITA_APROVACAO,\n"
+            "       T.SITUACAO_APROVACAO\n"
+            "  FROM NORVA_FIN.TITULO_PAGAR T\n"
+            "  LEFT JOIN NORVA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
+            " WHERE NVL(T.SITUACAO_APROVACAO, 'X') <> 'C' AND NVL(T.ORIGEM, 'X') NOT IN ('A', 'T')\n"
+            "   AND (T.SEQUENCIAL_TITULO_PAGAR IN (SELECT V.SEQUENCIAL_TITULO_PAGAR FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
+            "                                       WHERE V.SEQUENCIAL_NOTA_ENTRADA = " + Numero(chave) + ")\n"
+            "        OR (T.SEQUENCIAL_NOTA_ENTRADA = " + Numero(chave) + "\n"
+            "            AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
+            "                             WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)))");
+        bool necessitaAprovacao = false, aprovado = false;
+        for (t->First(); !t->Eof(); t->Next()) {
+          InsereClausulaIn(10, t->FieldByName("SEQUENCIAL_TITULO_PAGAR").Value());
+          necessitaAprovacao = necessitaAprovacao || t->FieldByName("NECESSITA_APROVACAO").AsInteger() == 1;
+          const std::string s = t->FieldByName("SITUACAO_APROVACAO").AsString();
+          aprovado = aprovado || s == "V" || s == "A";
+        }
+        TQuery& financeiro = Q_ParametrosFinanceiro;
+        if (!financeiro.IsEmpty() && financeiro.FieldByName("APROVA_TITULO_FECHAMENTO_NOTA").AsInteger() == 0) {
+          const auto criador = financeiro.FieldByName("PERMITE_APROVACAO_CRIADOR").AsInteger();
+          bool recusa = criador == 0 && !necessitaAprovacao && aprovado;
+          if (criador == 1 && necessitaAprovacao && aprovado) {
+            std::unique_ptr<TQuery> alcada;
+            TQuery* a = AbreConsulta(
+                alcada,
+                "SELECT /*DB#376*/ COUNT(*) QTD\n"
+                "  FROM NORVA_FIN.TITULO_PAGAR T, NORVA_FIN.ESPECIE_TITULO E, NORVA_GER.TIPO_ALCADA TA,\n"
+                "       NORVA_GER.ALCADA A, NORVA_GER.ALCADA_HIERARQUIA H, NORVA_RH.FUNCIONARIO F\n"
+                " WHERE E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO AND TA.ID_TIPO_ALCADA = E.ID_TIPO_ALCADA\n"
+                "   AND A.ID_TIPO_ALCADA = TA.ID_TIPO_ALCADA AND H.ID_ALCADA = A.ID_ALCADA\n"
+                "   AND F.CODIGO_FUNCIONARIO = H.CODIGO_FUNCIONARIO AND UPPER(F.USERNAME) = USER\n"
+                "   AND H.TIPO IN ('V', 'A')\n"
+                "   AND T.SEQUENCIAL_TITULO_PAGAR IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 10)");
+            recusa = a->FieldByName("QTD").AsInteger() == 0;
+          }
+          if (recusa)
+            Recusa("Os títulos a pagar dessa nota já passaram por aprovação financeira! Por favor efetue o "
+                   "cancelamento da aprovação para depois reabrir a nota!");
+        }
+      }
+      if (!Editando()) nota.Edit();
+      nota.FieldByName("SITUACAO").SetAsString("A");
+      nota.FieldByName("DESCRICAO_SITUACAO").SetAsString("Aberta");
+      for (const char* campo : {"USUARIO_BAIXA_DIVERGENCIA", "DATA_BAIXA_DIVERGENCIA", "JUSTIFICATIVA_BAIXA_DIVERGEN"})
+        nota.FieldByName(campo).Clear();
+      Tipo_Operacao = "D";
+      EnviaWebHooks = "S";
+    } else {
+      if (verificaInventario("Fechar")) Abort();
+      Verifica_Divergencia();
+      Tipo_Operacao = "I";
+    }
+    // 12.
+    salvando = true;
+    if (!Editando()) nota.Edit();
+    Grava();
+    nota.Edit();
+  } catch (...) {
+    if (db.InTransaction()) db.Rollback();
+    if (salvando) {
+      // A failed save puts the remembered situation back and saves it, without the webhook.
+      if (!Editando()) nota.Edit();
+      if (!lembrados[0].IsNull())
+        for (size_t i = 0; i < CamposSituacao.size(); ++i) nota.FieldByName(CamposSituacao[i]).SetValue(lembrados[i]);
+      EnviaWebHooks = "N";
+      try {
+        Grava();
+        nota.Edit();
+      } catch (...) {
+        // The first error is the one to report.
+      }
+    } else if (Editando()) {
+      // A refusal leaves the note as it was before the click.
+      for (size_t i = 0; i < CamposSituacao.size(); ++i) nota.FieldByName(CamposSituacao[i]).SetValue(lembrados[i]);
+    }
+    throw;
+  }
+  // 13.
+  AbreConferencia();
+  // 14.
+  const std::string situacao = Situacao();
+  ativaDesativaTela(situacao != "F" && situacao != "C" && situacao != "R");
+  // 15.
+  if (PageControl1->ActivePage() == TabSheetCusto) {
+    Q_TituloPagar.Close();
+    Q_TituloPagar.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(chave);
+    Q_TituloPagar.Open();
+    controlaBotoesTitulosPagar();
+  }
+  // 16.
+  b_baixar->SetEnabled(situacao == "D" || situacao == "V");
+  // 17.
+  AtualizaPainelChaveAcesso();
+}
+
+void TF_Nota_Entrada_Detalhe::Verifica_Divergencia() {
+  TQuery& nota = *MainTable;
+  ExecutaBlocoNota("BEGIN\n NORVA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA(:SEQUENCIAL_NOTA);\nEND;");
+  ExecutaBlocoNota("BEGIN\n NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
+                   " NORVA_FIN.PKG_TITULO_PAGAR.CONCATENA_ITENS_OBS_TITULO(:SEQUENCIAL_NOTA);\n"
+                   " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\nEND;");
+  auto conta = [&](const char* tipo) {
+    std::unique_ptr<TQuery> q;
+    return AbreConsulta(q, std::string("SELECT /*PRG #1754*/ COUNT(*) TOTAL FROM NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA"
+                                       " WHERE TIPO = '") + tipo + "' AND SEQUENCIAL_NOTA_ENTRADA = " +
+                                Numero(ChaveNota()))
+        ->FieldByName("TOTAL")
+        .AsInteger();
+  };
+  const auto obrigatorias = conta("O");
+  const auto advertencias = conta("A");
+  if (!Editando()) nota.Edit();
+  if (obrigatorias > 0) {
+    nota.FieldByName("SITUACAO").SetAsString("D");
+    nota.FieldByName("DESCRICAO_SITUACAO").SetAsString("DIVERGÊNCIAS");
+  } else if (advertencias > 0) {
+    nota.FieldByName("SITUACAO").SetAsString("V");
+    nota.FieldByName("DESCRICAO_SITUACAO").SetAsString("ADVERTÊNCIAS");
+  } else {
+    nota.FieldByName("SITUACAO").SetAsString("F");
+    nota.FieldByName("DESCRICAO_SITUACAO").SetAsString("FECHADA");
+    Q_Compra.Close();
+    Q_Compra.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+    Q_Compra.Open();
+    EnviaWebHooks = "S";
+  }
+  if (obrigatorias > 0 || advertencias > 0) {
+    if (auto* dialogo = dynamic_cast<TF_Consulta_Divergencia_Detalhe*>(F_Consulta_Divergencia_Detalhe)) {
+      dialogo->AbreDivergencias(ChaveNota());
+      dialogo->ShowModal();
+    }
+    Q_Compra.Close();
+    Q_Compra.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+    Q_Compra.Open();
+  }
+  const std::string situacao = Situacao();
+  b_baixar->SetEnabled(situacao == "V" && !b_reabrir->Enabled());
+  BaixarDivergncias1->SetEnabled(situacao == "V");
+  ReabrirDivergncias1->SetEnabled(false);
+}
+
+bool TF_Nota_Entrada_Detalhe::verificaInventario(const std::string& Acao) {
+  std::string condicao;
+  if (Acao == "Fechar")
+    condicao = "((P.UTILIZA_DATA_BASE_INVENTARIO = 1 AND NE.DATA_ENTRADA < TRUNC(I.DATA_BASE_ESTOQUE))\n"
+               "  OR (P.UTILIZA_DATA_BASE_INVENTARIO = 0 AND NE.DATA_ENTRADA < TRUNC(I.DATA_FIM_CONTAGEM)))";
+  else if (Acao == "Reabrir")
+    condicao = "((P.UTILIZA_DATA_BASE_INVENTARIO = 1 AND NE.DATA_ENTRADA <= I.DATA_BASE_ESTOQUE)\n"
+               "  OR (P.UTILIZA_DATA_BASE_INVENTARIO = 0 AND NE.DATA_ENTRADA < TRUNC(I.DATA_FIM_CONTAGEM))\n"
+               "  OR (P.UTILIZA_DATA_BASE_INVENTARIO = 0 AND NE.DATA_ENTRADA = TRUNC(NE.DATA_CRIACAO)\n"
+               "      AND NE.DATA_CRIACAO <= I.DATA_FIM_CONTAGEM))";
+  else
+    return false;
+  std::unique_ptr<TQuery> q = NovaConsulta(
+      "SELECT /*PRG #1754*/ DISTINCT I.ID_INVENTARIO\n"
+      "  FROM NORVA_MAT.NOTA_ENTRADA NE, NORVA_MAT.ITEM_ENTRADA IE, NORVA_VEN.PRODUTO PR, NORVA_MAT.MATERIAL M,\n"
+      "       NORVA_PCP.INVENTARIO_PRODUTO IP, NORVA_PCP.INVENTARIO I, NORVA_MAT.ALMOXARIFADO A,\n"
+      "       NORVA_MAT.CATEGORIA_NOTA_ENTRADA C, NORVA_PCP.PARAMETROS P, NORVA_PCP.OPERACAO_INVENTARIO O\n"
+      " WHERE IE.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA\n"
+      "   AND M.CODIGO_MATERIAL = IE.CODIGO_MATERIAL AND PR.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
+      "   AND IP.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO AND I.ID_INVENTARIO = IP.ID_INVENTARIO\n"
+      "   AND O.CODIGO_OPERACAO = I.CODIGO_OPERACAO AND A.CODIGO_ALMOXARIFADO = I.CODIGO_ALMOXARIFADO\n"
+      "   AND A.CODIGO_EMPRESA = NE.CODIGO_EMPRESA AND P.CODIGO_EMPRESA = NE.CODIGO_EMPRESA\n"
+      "   AND C.SEQUENCIAL_CATEGORIA_ENTRADA = NE.SEQUENCIAL_CATEGORIA_ENTRADA\n"
+      "   AND O.TIPO_OPERACAO = 'C' AND O.REALIZAR_CONTAGEM_ENDERECO = 0 AND O.REALIZAR_CONTAGEM_PALLET = 0\n"
+      "   AND C.ATUALIZA_ESTOQUE_ENTRADA = 'N'\n"
+      "   AND I.SITUACAO = 2 AND NE.SEQUENCIAL_NOTA_ENTRADA = :P_SEQUENCIAL_NOTA_ENTRADA\n"
+      "   AND " + condicao + "\n"
+      " ORDER BY 1");
+  q->ParamByName("P_SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+  q->Open();
+  if (q->IsEmpty()) return false;
+  MessageDlg("Atenção! Não é possível " + Acao + " a Nota pois existe o Inventário " +
+                 q->FieldByName("ID_INVENTARIO").AsString() +
+                 " finalizado com data posterior a data de Entrada da Nota.",
+             mtError, {mbOK});
+  return true;
+}
+
+bool TF_Nota_Entrada_Detalhe::verificaApuracaoFechada(double SequencialNota) {
+  std::unique_ptr<TQuery> q;
+  auto apuracao = [](const char* visao, const char* tabela) {
+    return std::string("(SELECT COUNT(*) FROM NORVA_MAT.ITEM_ENTRADA IE, ") + visao + " V, " + tabela +
+           " AP\n"
+           "  WHERE IE.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA AND V.ID_ITEM_NOTA = IE.SEQUENCIAL_ITEM_ENTRADA\n"
+           "    AND AP.CODIGO_EMPRESA = NE.CODIGO_EMPRESA\n"
+           "    AND NE.DATA_ENTRADA BETWEEN AP.DATA_INICIAL AND AP.DATA_FINAL AND AP.DATA_FECHAMENTO IS NOT NULL)";
+  };
+  TQuery* a = AbreConsulta(q, "SELECT /*PRG #1754*/ " +
+                                  apuracao("NORVA_FIS.V_NOTA_ENTRADA_ICMS", "NORVA_FIS.APURACAO_ICMS") +
+                                  " APURACAO_ICMS_IPI,\n       " +
+                                  apuracao("NORVA_FIS.V_NOTA_ENTRADA_PIS_COFINS", "NORVA_FIS.APURACAO_PIS_COFINS") +
+                                  " APURACAO_PIS_COFINS\n  FROM NORVA_MAT.NOTA_ENTRADA NE\n"
+                                  " WHERE NE.SEQUENCIAL_NOTA_ENTRADA = " + Numero(SequencialNota));
+  if (a->IsEmpty()) return false;
+  const bool icms = a->FieldByName("APURACAO_ICMS_IPI").AsInteger() > 0;
+  const bool pis = a->FieldByName("APURACAO_PIS_COFINS").AsInteger() > 0;
+  std::string texto;
+  if (icms && pis)
+    texto = "Não é possível reabrir a nota porque as Apurações ICMS/IPI e PIS/COFINS deste período já estão fechadas. "
+            "Por favor, reabra as apurações para prosseguir com a reabertura da Nota!";
+  else if (icms)
+    texto = "Não é possível reabrir a nota porque a Apuração ICMS/IPI deste período já está fechada. Por favor, "
+            "reabra a apuração para prosseguir com a reabertura da Nota!";
+  else if (pis)
+    texto = "Não é possível reabrir a nota porque a Apuração PIS/COFINS deste período já está fechada. Por favor, "
+            "reabra a apuração para prosseguir com a reabertura da Nota!";
+  else
+    return false;
+  MessageDlg(texto, mtError, {mbOK});
+  return true;
+}
+
+bool TF_Nota_Entrada_Detalhe::existemItensEntradaComposto(double SequencialNota) {
+  std::unique_ptr<TQuery> q;
+  return !AbreConsulta(q, "SELECT /*PRG #1754*/ 1\n"
+                          "  FROM NORVA_MAT.NOTA_ENTRADA NE\n"
+                          "  JOIN NORVA_MAT.ITEM_ENTRADA IE ON IE.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA\n"
+                          "  JOIN NORVA_MAT.ITEM_ENTRADA_COMPOSTO IC ON IC.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA\n"
+                          "   AND IC.SEQUENCIAL_ITEM_ENTRADA = IE.SEQUENCIAL_ITEM_ENTRADA\n"
+                          "  JOIN NORVA_MAT.MATERIAL MI ON MI.CODIGO_MATERIAL = IE.CODIGO_MATERIAL\n"
+                          "  JOIN NORVA_VEN.PRODUTO PI ON PI.CODIGO_MATERIAL = MI.CODIGO_MATERIAL\n"
+                          "  JOIN NORVA_MAT.MATERIAL MC ON MC.CODIGO_MATERIAL = IC.CODIGO_MATERIAL\n"
+                          "  JOIN NORVA_VEN.PRODUTO PC ON PC.CODIGO_MATERIAL = MC.CODIGO_MATERIAL\n"
+                          "  JOIN NORVA_MAT.CONTA_CORRENTE_ESTOQUE CC ON CC.SEQUENCIAL_MATERIAL = IC.SEQUENCIAL_ESTOQUE\n"
+                          "  JOIN NORVA_FIS.TIPO_ITEM_EFD TE ON TE.ID_TIPO_ITEM_EFD = MC.ID_TIPO_ITEM_EFD\n"
+                          " WHERE NE.SEQUENCIAL_NOTA_ENTRADA = " + Numero(SequencialNota))
+              ->IsEmpty();
+}

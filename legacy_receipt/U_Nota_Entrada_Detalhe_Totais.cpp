@@ -1,0 +1,255 @@
+// The note's amounts kept in step with its items: the note total, the item sums of ICMS
+// substitution, freight and import tax, the note's discount and expenses spread over the
+// items (their ICMS recomputed), the automatic tax lines regenerated on request, and the
+// note's weights.
+#include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
+
+#include "core/icms_item.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/format.h"
+#include "platform/ui/declare.h"
+#include "platform/ui/message_box.h"
+
+namespace {
+
+double Valor(const TQuery& q, const char* campo) {
+  const TField& f = q.FieldByName(campo);
+  return f.IsNull() ? 0 : f.AsFloat();
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe::CriaTotais() {
+  using F = TF_Nota_Entrada_Detalhe;
+  DBEdit8->OnExit = Bind(this, &F::DBEdit8Exit);
+  DBEdit26->OnExit = Bind(this, &F::DBEdit26Exit);
+  DBEdit26->SetEnabled(false);
+  DBEditValorIPI->OnExit = Bind(this, &F::DBEdit27Exit);
+  DBEdit29->OnExit = Bind(this, &F::DBEdit29Exit);
+  b_gera_tributacao = Add<TSpeedButton>(this, "b_gera_tributacao", {.Parent = PanelTributacao, .Bounds = {180, 4, 90, 26},
+                                                                    .Caption = "Processar",
+                                                                    .OnClick = Bind(this, &F::b_gera_tributacaoClick)});
+  b_gera_tributacao->SetEnabled(false);
+}
+
+void TF_Nota_Entrada_Detalhe::Valor_Total() {
+  if (v_nf_importacao_cat108 || !MainTable) return;
+  TQuery& nota = *MainTable;
+  try {
+    if (!Editando()) nota.Edit();
+    nota.FieldByName("VALOR_TOTAL").SetAsFloat(Valor(nota, "TOTAL_PRODUTOS") - Valor(nota, "DESCONTOS") +
+                                               Valor(nota, "FRETE") + Valor(nota, "DESPESAS_ACESSORIAS") +
+                                               Valor(nota, "VALOR_IPI") + Valor(nota, "SUBSTITUICAO_ICMS") +
+                                               Valor(nota, "VALOR_SERVICO"));
+  } catch (const std::exception&) {
+    // The total never stops the clerk: a failed sum leaves 0.
+    try {
+      nota.FieldByName("VALOR_TOTAL").SetAsFloat(0);
+    } catch (const std::exception&) {
+    }
+  }
+}
+
+void TF_Nota_Entrada_Detalhe::DBEdit8Exit(TObject*) {
+  if (!Editando()) return;
+  TQuery& nota = *MainTable;
+  new_descontos = Valor(nota, "DESCONTOS");
+  if (Valor(nota, "TOTAL_PRODUTOS") > 0) Valor_Total();
+  RecalculaImpostoItens();
+}
+
+void TF_Nota_Entrada_Detalhe::DBEdit26Exit(TObject*) {
+  if (Editando()) Valor_Total();
+}
+
+void TF_Nota_Entrada_Detalhe::DBEdit27Exit(TObject*) {
+  if (Editando()) Valor_Total();
+}
+
+void TF_Nota_Entrada_Detalhe::DBEdit29Exit(TObject*) {
+  if (Editando()) Valor_Total();
+}
+
+void TF_Nota_Entrada_Detalhe::AtualizaValorNota() {
+  if (!MainTable) return;
+  TQuery& nota = *MainTable;
+  TQuery somas("Q_SomaItens");
+  somas.DatabaseName = "Data_Base";
+  somas.SQL.SetText("SELECT /*PRG #1754*/ NVL(SUM(VALOR_ICMS_ST), 0) VALOR_TOTAL_ICMS_ST,\n"
+                    "       NVL(SUM(VALOR_FRETE), 0) VALOR_FRETE, NVL(SUM(VALOR_IMPOSTO_IMPORTACAO), 0) VALOR_IMPOSTO_IMPORTACAO\n"
+                    "  FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
+  somas.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+  somas.Open();
+  if (!Editando()) nota.Edit();
+  nota.FieldByName("SUBSTITUICAO_ICMS").SetAsFloat(somas.FieldByName("VALOR_TOTAL_ICMS_ST").AsFloat());
+  nota.FieldByName("FRETE").SetAsFloat(somas.FieldByName("VALOR_FRETE").AsFloat());
+  nota.FieldByName("VALOR_IMPOSTO_IMPORTACAO").SetAsFloat(somas.FieldByName("VALOR_IMPOSTO_IMPORTACAO").AsFloat());
+  GravaEEdita();
+}
+
+void TF_Nota_Entrada_Detalhe::RecalculaImpostoItens() {
+  if (!MainTable) return;
+  TQuery& nota = *MainTable;
+  // 1.
+  if (new_despesas_acessorias > 0 && new_total_produtos == 0 && Valor(nota, "VALOR_SERVICO") == 0) {
+    MessageDlg("Para informar despesas acessórias o campo Valor Produtos deve ser maior que zero!", mtError, {mbOK});
+    if (DBEdit7->CanFocus()) DBEdit7->SetFocus();
+    Abort();
+  }
+  // 2.
+  if (new_total_produtos == old_total_produtos && new_despesas_acessorias == old_despesas_acessorias &&
+      new_descontos == old_descontos)
+    return;
+  if (old_despesas_acessorias <= 0 && new_despesas_acessorias <= 0 && old_descontos <= 0 && new_descontos <= 0) return;
+  // 3.
+  TQuery manual("Q_TributacaoManual");
+  manual.DatabaseName = "Data_Base";
+  manual.SQL.SetText("SELECT /*PRG #1754*/ MAX(NVL(TRIBUTACAO_ALTERADA_MANUAL, 0)) ALTERADA,\n"
+                     "       COUNT(TRIBUTACAO_ALTERADA_MANUAL) QTD_ITENS\n"
+                     "  FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
+  manual.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+  manual.Open();
+  if (manual.FieldByName("QTD_ITENS").AsInteger() == 0) return;
+  // 4.
+  if (Valor(manual, "ALTERADA") != 1) {
+    reprocessaItens();
+    return;
+  }
+  if (MessageDlg("Existem tributações que foram alteradas manualmente, devido a essa alteração as tributações serão "
+                 "reprocessadas e as alterações manuais serão perdidas, deseja continuar?",
+                 mtWarning, {mbYes, mbNo}) == mrYes) {
+    reprocessaItens();
+    return;
+  }
+  if (!Editando()) nota.Edit();
+  nota.FieldByName("TOTAL_PRODUTOS").SetAsFloat(old_total_produtos);
+  nota.FieldByName("DESCONTOS").SetAsFloat(old_descontos);
+  nota.FieldByName("DESPESAS_ACESSORIAS").SetAsFloat(old_despesas_acessorias);
+  new_total_produtos = old_total_produtos;
+  new_descontos = old_descontos;
+  new_despesas_acessorias = old_despesas_acessorias;
+}
+
+void TF_Nota_Entrada_Detalhe::reprocessaItens() {
+  TQuery& nota = *MainTable;
+  TQuery& item = Q_Item_Entrada;
+  const double chave = ChaveNota();
+  // 1.
+  item.Close();
+  item.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(chave);
+  item.Open();
+  TQuery descontoItens("Q_DescontoItens");
+  descontoItens.DatabaseName = "Data_Base";
+  descontoItens.SQL.SetText("select nvl(sum(valor_desconto_item),0) desc_item from norva_mat.item_entrada "
+                            "where sequencial_nota_entrada = :sequencial_nota_entrada");
+  TQuery atualiza("Q_Atualiza_Item");
+  atualiza.DatabaseName = "Data_Base";
+  atualiza.SQL.SetText(
+      "BEGIN\n UPDATE NORVA_MAT.ITEM_ENTRADA\n"
+      "    SET DESPESAS_ACESSORIAS = :DESPESAS_ACESSORIAS, ACRESCIMO_NOTA = :DESPESAS_ACESSORIAS, ICMS = :ICMS,\n"
+      "        REDUCAO_ICMS = :REDUCAO_ICMS, BASE_CALCULO_ICMS = :BASE_CALCULO_ICMS, VALOR_ICMS_NFE = :VALOR_ICMS_NFE,\n"
+      "        DESCONTO_NOTA = :DESCONTO_NOTA, TRIBUTACAO_ALTERADA_MANUAL = 0, LIBERADO_VALOR_ICMS_NFE = 0,\n"
+      "        LIBERADO_VALOR_IPI_NFE = 0, LIBERADO_VALOR_PIS_NFE = 0, LIBERADO_VALOR_COFINS_NFE = 0,\n"
+      "        LIBERADO_VALOR_ISS = 0\n"
+      "  WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA;\n COMMIT;\nEND;");
+  TQuery distribuicao("Q_AtualizaDistribuicao");
+  distribuicao.DatabaseName = "Data_Base";
+  distribuicao.SQL.SetText(
+      "BEGIN\n NORVA_MAT.PKG_ITEM_ENTRADA.atualizar_distribuicao_financ(:SEQUENCIAL_ITEM_ENTRADA, :OLD_DESCONTO_NOTA, "
+      ":OLD_DESPESAS_ACESSORIAS, :NEW_DESCONTO_NOTA, :NEW_DESPESAS_ACESSORIAS); \n COMMIT;\nEND;");
+  double descontoRateado = 0;
+  for (item.First(); !item.Eof(); item.Next()) {
+    // a.
+    double aliquota = Valor(item, "ICMS"), reducao = Valor(item, "REDUCAO_ICMS"), base = Valor(item, "BASE_CALCULO_ICMS");
+    double valorIcms = Valor(item, "VALOR_ICMS_NFE"), despesas = Valor(item, "DESPESAS_ACESSORIAS"), desconto = 0;
+    const double ipiNaBase = Valor(item, "DESTACA_IPI_BASE_CALCULO_ICMS") == 1 ? Valor(item, "VALOR_IPI") : 0;
+    // b. A note whose items carry their own discounts spreads none of its own.
+    descontoItens.Close();
+    descontoItens.ParamByName("sequencial_nota_entrada").SetAsFloat(chave);
+    descontoItens.Open();
+    const double descontoNota = descontoItens.FieldByName("desc_item").AsFloat() == 0 ? Valor(nota, "DESCONTOS") : 0;
+    descontoRateado = descontoNota;
+    // c.
+    const double transferencia =
+        NFE_transferenciaICMS == 1 && item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString() == "090" ? 1 : 0;
+    // d.
+    CalculaIcmsItem(aliquota, reducao, base, descontoNota, Valor(item, "VALOR_MERCADORIA"),
+                    Valor(nota, "TOTAL_PRODUTOS") + Valor(nota, "VALOR_SERVICO"), Valor(nota, "DESPESAS_ACESSORIAS"),
+                    Valor(item, "VALOR_FRETE"), ipiNaBase, Valor(item, "CODIGO_TIPO_TRIBUTACAO"), 0, desconto, despesas,
+                    valorIcms, 1, 1, chave, Valor(item, "SEQUENCIAL_ITEM_ENTRADA"),
+                    Valor(item, "NAO_CONSIDERA_DESCONTO"), transferencia, 0, 0, 0, 0);
+    // e.
+    atualiza.ParamByName("DESPESAS_ACESSORIAS").SetAsFloat(despesas);
+    atualiza.ParamByName("ICMS").SetAsFloat(aliquota);
+    atualiza.ParamByName("REDUCAO_ICMS").SetAsFloat(reducao);
+    atualiza.ParamByName("BASE_CALCULO_ICMS").SetAsFloat(base);
+    atualiza.ParamByName("VALOR_ICMS_NFE").SetAsFloat(valorIcms);
+    atualiza.ParamByName("DESCONTO_NOTA").SetAsFloat(desconto);
+    atualiza.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Valor(item, "SEQUENCIAL_ITEM_ENTRADA"));
+    atualiza.ExecSQL();
+    // f. The dataset still holds the shares as they were.
+    distribuicao.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Valor(item, "SEQUENCIAL_ITEM_ENTRADA"));
+    distribuicao.ParamByName("OLD_DESCONTO_NOTA").SetAsFloat(Valor(item, "DESCONTO_NOTA"));
+    distribuicao.ParamByName("OLD_DESPESAS_ACESSORIAS").SetAsFloat(Valor(item, "DESPESAS_ACESSORIAS"));
+    distribuicao.ParamByName("NEW_DESCONTO_NOTA").SetAsFloat(desconto);
+    distribuicao.ParamByName("NEW_DESPESAS_ACESSORIAS").SetAsFloat(despesas);
+    distribuicao.ExecSQL();
+  }
+  // 2. The remainder is of the discount spread: none when the items carry their own.
+  ajustaDiferencaRateioNota(descontoRateado, Valor(nota, "DESPESAS_ACESSORIAS"), chave);
+  // 3.
+  item.Close();
+  item.Open();
+  b_gera_tributacaoClick(b_gera_tributacao);
+  old_total_produtos = new_total_produtos;
+  old_descontos = new_descontos;
+  old_despesas_acessorias = new_despesas_acessorias;
+}
+
+void TF_Nota_Entrada_Detalhe::RegeneraTributacaoAutomatica() {
+  TQuery apaga("Q_ApagaTributacao");
+  apaga.DatabaseName = "Data_Base";
+  apaga.SQL.SetText("delete /*PRG# 4488*/ norva_mat.tributacao_entrada where SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+                    "  and nvl(origem,'A') = 'A' ");
+  apaga.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+  apaga.ExecSQL();
+  ExecutaBlocoNota("BEGIN\n norva_mat.pkg_tributacao_entrada.gera_tributacao_item(:sequencial_nota);\n  COMMIT; \nEND;");
+}
+
+void TF_Nota_Entrada_Detalhe::b_gera_tributacaoClick(TObject*) {
+  if (!MainTable) return;
+  TQuery& nota = *MainTable;
+  // 1. Posted and applied without a transaction of its own: the block below commits it.
+  if (!Editando()) nota.Edit();
+  nota.Post();
+  nota.ApplyUpdates();
+  nota.Edit();
+  // 2. and 3.
+  RegeneraTributacaoAutomatica();
+  // 4.
+  atualizaGridsTributacao();
+}
+
+void TF_Nota_Entrada_Detalhe::PesoNota() {
+  if (!MainTable) return;
+  TQuery& nota = *MainTable;
+  TQuery peso("Q_PesoNota");
+  peso.DatabaseName = "Data_Base";
+  peso.SQL.SetText(
+      "SELECT /*PRG #1754*/ SUM(X.LIQUIDO) PESO_LIQUIDO_NOTA, SUM(X.LIQUIDO + X.TARA) PESO_BRUTO_NOTA\n"
+      "  FROM (SELECT CASE WHEN I.UNIDADE_ENTRADA = 'KG' THEN I.QUANTIDADE\n"
+      "                    WHEN NVL(P.APURACAO_QUANTIDADE_EXPEDIDA, 0) <> 0 THEN I.QUANTIDADE\n"
+      "                    ELSE NVL(I.QUANTIDADE_CAIXA, I.QUANTIDADE) * NVL(P.PESO_LIQUIDO, 0) END LIQUIDO,\n"
+      "               NVL(P.QUANTIDADE_EMBALAGEM, 1) * NVL(P.EMBALAGEM_INDIVIDUAL, 0) + NVL(E.PESO, 0)\n"
+      "               + NVL(P.EMBALAGEM_COLETIVA, 0) TARA\n"
+      "          FROM NORVA_MAT.ITEM_ENTRADA I\n"
+      "          JOIN NORVA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
+      "          LEFT JOIN NORVA_VEN.EMBALAGEM E ON E.ID_EMBALAGEM = P.ID_EMBALAGEM\n"
+      "         WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA) X\n"
+      "HAVING COUNT(*) > 0");
+  peso.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+  peso.Open();
+  if (peso.IsEmpty()) return;
+  nota.FieldByName("PESO_BRUTO").SetAsFloat(peso.FieldByName("PESO_BRUTO_NOTA").AsFloat());
+  nota.FieldByName("PESO_LIQUIDO").SetAsFloat(peso.FieldByName("PESO_LIQUIDO_NOTA").AsFloat());
+}

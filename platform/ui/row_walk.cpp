@@ -1,0 +1,65 @@
+#include "platform/ui/row_walk.h"
+
+#include <utility>
+
+namespace recv::ui {
+
+namespace {
+
+int walking = 0;
+
+// Runs `read` with the dataset's scroll events muted and its controls disabled, then goes
+// back to the row that was current; the events and controls come back whatever happens.
+bool Muted(TDataSet& dataSet, const std::function<void()>& read) {
+  if (!dataSet.Active() || dataSet.State() != dsBrowse) return false;
+  const int current = dataSet.RecNo();
+  ++walking;
+  auto beforeScroll = std::exchange(dataSet.BeforeScroll, nullptr);
+  auto afterScroll = std::exchange(dataSet.AfterScroll, nullptr);
+  dataSet.DisableControls();
+  struct Restore {
+    TDataSet& dataSet;
+    int current;
+    TDataSetNotifyEvent& beforeScroll;
+    TDataSetNotifyEvent& afterScroll;
+    ~Restore() {
+      try {
+        if (current > 0) dataSet.SetRecNo(current);
+      } catch (...) {
+      }
+      dataSet.BeforeScroll = std::move(beforeScroll);
+      dataSet.AfterScroll = std::move(afterScroll);
+      dataSet.EnableControls();
+      --walking;
+    }
+  } restore{dataSet, current, beforeScroll, afterScroll};
+  read();
+  return true;
+}
+
+}  // namespace
+
+bool WalkRows(TDataSet& dataSet, const std::function<void(int)>& visit) {
+  return Muted(dataSet, [&] {
+    const int count = dataSet.RecordCount();
+    for (int recNo = 1; recNo <= count; ++recNo) {
+      dataSet.SetRecNo(recNo);
+      visit(recNo);
+    }
+  });
+}
+
+bool AtRow(TDataSet& dataSet, int recNo, const std::function<void()>& visit) {
+  bool visited = false;
+  Muted(dataSet, [&] {
+    if (recNo < 1 || recNo > dataSet.RecordCount()) return;
+    dataSet.SetRecNo(recNo);
+    visited = true;
+    visit();
+  });
+  return visited;
+}
+
+bool RowWalkRunning() { return walking > 0; }
+
+}  // namespace recv::ui

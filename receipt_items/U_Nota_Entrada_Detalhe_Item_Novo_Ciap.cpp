@@ -1,0 +1,276 @@
+// The ICMS asset credit (CIAP) of an asset item: the credit per unit, the instalment count
+// and the original credit, the instalments the server generates, and the checks that the
+// instalments match before the item is stored.
+#include "receipt_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
+
+#include "core/nota_entrada_lista.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/format.h"
+#include "platform/base/text.h"
+#include "platform/db/database.h"
+#include "platform/ui/declare.h"
+#include "platform/ui/message_box.h"
+
+namespace {
+
+bool Editando(const TDataSet& d) { return d.State() == dsEdit || d.State() == dsInsert; }
+
+double N(TDataSet& d, const char* campo) {
+  TField* f = d.FindField(campo);
+  return f ? f->AsFloat() : 0;
+}
+
+// A statement that commits at once when no transaction of the caller is open.
+void ExecutaBloco(const std::string& sql, const std::vector<std::pair<const char*, double>>& parametros) {
+  TQuery q("Q_Ciap");
+  q.DatabaseName = "Data_Base";
+  q.SQL.SetText(sql);
+  for (const auto& [nome, valor] : parametros) q.ParamByName(nome).SetAsFloat(valor);
+  TDatabase& db = q.Database();
+  const bool propria = !db.InTransaction();
+  if (propria) db.StartTransaction();
+  try {
+    q.ExecSQL();
+    if (propria) db.Commit();
+  } catch (...) {
+    if (propria && db.InTransaction()) db.Rollback();
+    throw;
+  }
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::CriaCiap() {
+  using F = TF_Nota_Entrada_Detalhe_Item_Novo;
+  TDataSource* ds = &DS_Item_Entrada;
+  tsCiap->OnShow = Bind(this, &F::tsCiapShow);
+  PnlPatrimonioCiap = Add<TPanel>(this, "PnlPatrimonioCiap", {.Parent = tsCiap, .Align = alTop, .Height = 52});
+  cbGerarCIAP = Add<TDBCheckBox>(this, "cbGerarCIAP", {.Parent = PnlPatrimonioCiap, .Bounds = {8, 22, 90, 17},
+                                                      .Caption = "Gerar CIAP", .DataSource = ds,
+                                                      .DataField = "GERAR_CIAP_BEM", .ValueChecked = "1",
+                                                      .ValueUnchecked = "0", .OnClick = Bind(this, &F::cbGerarCIAPClick)});
+  lblValorCredito = Add<TLabel>(this, "lblValorCredito", {.Parent = PnlPatrimonioCiap, .Bounds = {104, 4, 120, 16},
+                                                         .Caption = "Valor ICMS Unitário"});
+  DBValorCredito = Add<TDBEdit>(this, "DBValorCredito", {.Parent = PnlPatrimonioCiap, .Bounds = {104, 20, 100, 21},
+                                                        .DataSource = ds, .DataField = "VALOR_BASE_CIAP_BEM",
+                                                        .OnEnter = Bind(this, &F::DBValorCreditoEnter),
+                                                        .OnExit = Bind(this, &F::DBValorCreditoExit)});
+  lblNumeroParcela = Add<TLabel>(this, "lblNumeroParcela", {.Parent = PnlPatrimonioCiap, .Bounds = {212, 4, 70, 16},
+                                                           .Caption = "Parcelas"});
+  TStringList parcelas;
+  parcelas.Add("");
+  for (int i = 1; i <= 48; ++i) parcelas.Add(std::to_string(i));
+  cbNumeroParcela = Add<TDBComboBox>(this, "cbNumeroParcela", {.Parent = PnlPatrimonioCiap, .Bounds = {212, 20, 60, 21},
+                                                              .DataSource = ds, .DataField = "NUMERO_PARCELA_CIAP_BEM",
+                                                              .Style = csDropDownList,
+                                                              .OnExit = Bind(this, &F::cbNumeroParcelaExit),
+                                                              .OnChange = Bind(this, &F::cbNumeroParcelaChange)});
+  cbNumeroParcela->SetItems(parcelas);
+  lblValorParcela = Add<TLabel>(this, "lblValorParcela", {.Parent = PnlPatrimonioCiap, .Bounds = {280, 4, 90, 16},
+                                                         .Caption = "Valor Parcela"});
+  edtValorParcela = Add<TNumEdit>(this, "edtValorParcela", {.Parent = PnlPatrimonioCiap, .Bounds = {280, 20, 100, 21}});
+  edtValorParcela->SetDecimals(3);
+  edtValorParcela->SetShowSeparator(true);
+  lblValorOriginalCiap = Add<TLabel>(this, "lblValorOriginalCiap", {.Parent = PnlPatrimonioCiap, .Bounds = {388, 4, 120, 16},
+                                                                   .Caption = "Valor Original CIAP"});
+  dbeValorOriginalCiap = Add<TDBEdit>(this, "dbeValorOriginalCiap", {.Parent = PnlPatrimonioCiap, .Bounds = {388, 20, 100, 21},
+                                                                    .DataSource = ds, .DataField = "VALOR_ORIGINAL_CIAP_BEM"});
+  bGerarParcelas = Add<TButton>(this, "bGerarParcelas", {.Parent = PnlPatrimonioCiap, .Bounds = {496, 18, 110, 25},
+                                                        .Caption = "Gerar Parcelas",
+                                                        .OnClick = Bind(this, &F::bGerarParcelasClick)});
+  cxgCiap = Add<TDBGrid>(this, "cxgCiap", {.Parent = tsCiap, .Align = alClient});
+  cxgCiap->SetDataSource(&DS_CiapBem);
+  SetColumns(cxgCiap, {{.FieldName = "NUMERO_PARCELA", .Title = "Parcela", .Width = 60, .ReadOnly = true},
+                       {.FieldName = "ANO", .Title = "Ano", .Width = 50, .ReadOnly = true},
+                       {.FieldName = "MES", .Title = "Mês", .Width = 40, .ReadOnly = true},
+                       {.FieldName = "VALOR", .Title = "Valor", .Width = 110, .FooterSum = true,
+                        .FooterFormat = "R$ ,0.000;-R$ ,0.000"}});
+  Q_CiapBem.AfterOpen = [this](TDataSet& d) {
+    d.FieldByName("VALOR").DisplayFormat = "R$ ,0.000;-R$ ,0.000";
+    lblTotalCiap->SetCaption(d.IsEmpty() ? FormatFloat("R$ ,0.000;-R$ ,0.000", 0)
+                                         : FormatFloat("R$ ,0.000;-R$ ,0.000", d.FieldByName("TOTAL_PARCELAS").AsFloat()));
+  };
+  lblTotalCiap = Add<TLabel>(this, "lblTotalCiap", {.Parent = tsCiap, .Align = alBottom, .Caption = ""});
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Q_CiapBemBeforeOpen(TDataSet&) {
+  Q_CiapBem.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(N(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
+  Q_CiapBem.ParamByName("DATA_AQUISICAO").SetAsDateTime(Nota().FieldByName("DATA_ENTRADA").AsDateTime());
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AbreCiapBem() {
+  Q_CiapBem.Close();
+  Q_CiapBem.Open();
+}
+
+// A typed instalment is stored at once.
+void TF_Nota_Entrada_Detalhe_Item_Novo::Q_CiapBemAfterPost(TDataSet&) {
+  TDatabase& db = Q_CiapBem.Database();
+  const bool propria = !db.InTransaction();
+  if (propria) db.StartTransaction();
+  try {
+    Q_CiapBem.ApplyUpdates();
+    if (propria) db.Commit();
+  } catch (...) {
+    if (propria && db.InTransaction()) db.Rollback();
+    throw;
+  }
+  Q_CiapBem.CommitUpdates();
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::validaSomaParcelaCIAPBem() {
+  const std::string op = vOperacaoControlePatrimonial;
+  if (controle_patrimonial != 1 || (op != "A" && op != "T")) {
+    validaBaseCiap = true;
+    return true;
+  }
+  TDataSet& item = *MainTable;
+  AbreCiapBem();
+  bool resultado = true;
+  if (validaBaseCiap && N(item, "GERAR_CIAP_BEM") == 1) {
+    if (Q_CiapBem.IsEmpty()) {
+      MessageDlg("As parcelas do CIAP não foram geradas. \nPor favor, verifique na aba CIAP dentro da aba Patrimônio!",
+                 mtInformation, {mbOK});
+      resultado = false;
+    } else if (Q_CiapBem.RecordCount() != static_cast<int>(N(item, "NUMERO_PARCELA_CIAP_BEM"))) {
+      MessageDlg("A quantidade de parcelas do CIAP não confere com o número de parcelas informado. \n"
+                 "Por favor, verifique na aba CIAP dentro da aba Patrimônio!",
+                 mtInformation, {mbOK});
+      resultado = false;
+    } else {
+      const double total = Q_CiapBem.FieldByName("TOTAL_PARCELAS").AsFloat();
+      const double base = N(item, "VALOR_BASE_CIAP_BEM");
+      if (Redonda(total, 4) != Redonda(base, 4)) {
+        MessageDlg("A Soma das parcelas do CIAP (R$ " + FormatFloat("#,##0.00", total) +
+                       ") não confere com o valor do Crédito (R$ " + FormatFloat("#,##0.00", base) +
+                       "). \nPor favor, verifique os valores na aba CIAP dentro da aba Patrimônio!",
+                   mtInformation, {mbOK});
+        resultado = false;
+      }
+    }
+  }
+  validaBaseCiap = true;
+  return resultado;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::excluirCiapItem(double SequencialItem) {
+  ExecutaBloco("BEGIN DELETE /*PRG #1757*/ FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP"
+               " WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA; END;",
+               {{"SEQUENCIAL_ITEM_ENTRADA", SequencialItem}});
+}
+
+// Tag 0 lays the block out as the form is shown; tag 1 is the clerk's click, which also
+// clears the credit and its instalments when the box is unticked.
+void TF_Nota_Entrada_Detalhe_Item_Novo::cbGerarCIAPClick(TObject*) {
+  TDataSet& item = *MainTable;
+  const bool transferencia = vOperacaoControlePatrimonial == "T";
+  if (cbGerarCIAP->Checked() && Editando(item)) {
+    for (TControl* c : std::initializer_list<TControl*>{lblValorCredito, DBValorCredito, lblValorOriginalCiap,
+                                                        dbeValorOriginalCiap, bGerarParcelas})
+      c->SetVisible(true);
+    cxgCiap->SetEnabled(true);
+    for (TControl* c : std::initializer_list<TControl*>{lblNumeroParcela, cbNumeroParcela, lblValorParcela, edtValorParcela})
+      c->SetVisible(transferencia);
+    if (!transferencia) {
+      lblValorOriginalCiap->SetVisible(false);
+      dbeValorOriginalCiap->SetVisible(false);
+      item.FieldByName("NUMERO_PARCELA_CIAP_BEM").SetAsFloat(48);
+    } else {
+      item.FieldByName("NUMERO_PARCELA_CIAP_BEM").Clear();
+    }
+    cxgCiap->Columns(3)->SetReadOnly(!transferencia);
+    AbreCiapBem();
+  } else {
+    for (TControl* c : std::initializer_list<TControl*>{lblValorCredito, DBValorCredito, lblValorOriginalCiap,
+                                                        dbeValorOriginalCiap, lblNumeroParcela, cbNumeroParcela,
+                                                        lblValorParcela, edtValorParcela, bGerarParcelas})
+      c->SetVisible(false);
+    edtValorParcela->SetValue(0);
+    if (cbGerarCIAP->Tag() == 1 && Editando(item)) {
+      item.FieldByName("GERAR_CIAP_BEM").SetAsInteger(0);
+      valorBaseCiapOld = N(item, "VALOR_BASE_CIAP_BEM");
+      for (const char* campo : {"VALOR_BASE_CIAP_BEM", "VALOR_ORIGINAL_CIAP_BEM", "NUMERO_PARCELA_CIAP_BEM"})
+        item.FieldByName(campo).SetAsFloat(0);
+      valorBaseCiapNew = 0;
+      validaCiapGravaItem();
+      excluirCiapItem(N(item, "SEQUENCIAL_ITEM_ENTRADA"));
+    }
+    Q_CiapBem.Close();
+    cxgCiap->SetEnabled(false);
+  }
+  if (Editando(item)) Base_Depreciacao_Bem();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBValorCreditoEnter(TObject*) {
+  valorBaseCiapOld = N(*MainTable, "VALOR_BASE_CIAP_BEM");
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBValorCreditoExit(TObject*) {
+  TDataSet& item = *MainTable;
+  if (!Editando(item)) return;
+  const double base = N(item, "VALOR_BASE_CIAP_BEM");
+  TField& parcelas = item.FieldByName("NUMERO_PARCELA_CIAP_BEM");
+  if (base != 0 && (parcelas.IsNull() || parcelas.AsFloat() == 0))
+    parcelas.SetAsFloat(48);
+  else if (base == 0)
+    parcelas.Clear();
+  valorBaseCiapNew = base;
+  if (N(item, "NUMERO_PARCELA_CIAP_BEM") == 48) item.FieldByName("VALOR_ORIGINAL_CIAP_BEM").SetAsFloat(base);
+  if (valorBaseCiapOld != valorBaseCiapNew) {
+    edtValorParcela->SetValue(0);
+    Base_Depreciacao_Bem();
+    if (vOperacaoControlePatrimonial == "T") cbNumeroParcelaChange(cbNumeroParcela);
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::cbNumeroParcelaChange(TObject*) {
+  const double parcelas = N(*MainTable, "NUMERO_PARCELA_CIAP_BEM");
+  edtValorParcela->SetValue(parcelas > 0 ? N(*MainTable, "VALOR_BASE_CIAP_BEM") / parcelas : 0);
+}
+
+// With all 48 instalments the original credit is the credit itself; with fewer the clerk
+// types it.
+void TF_Nota_Entrada_Detalhe_Item_Novo::cbNumeroParcelaExit(TObject*) {
+  TDataSet& item = *MainTable;
+  const bool todas = N(item, "NUMERO_PARCELA_CIAP_BEM") == 48;
+  dbeValorOriginalCiap->SetEnabled(!todas);
+  dbeValorOriginalCiap->SetColor(todas ? clMenu : clWindow);
+  if (!Editando(item)) return;
+  if (todas)
+    item.FieldByName("VALOR_ORIGINAL_CIAP_BEM").SetAsFloat(N(item, "VALOR_BASE_CIAP_BEM"));
+  else if (N(item, "VALOR_ORIGINAL_CIAP_BEM") == N(item, "VALOR_BASE_CIAP_BEM"))
+    item.FieldByName("VALOR_ORIGINAL_CIAP_BEM").SetAsFloat(0);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::bGerarParcelasClick(TObject*) {
+  const std::string op = vOperacaoControlePatrimonial;
+  if (controle_patrimonial != 1 || (op != "A" && op != "T")) return;
+  TDataSet& item = *MainTable;
+  if (item.FieldByName("NUMERO_PARCELA_CIAP_BEM").IsNull() || N(item, "NUMERO_PARCELA_CIAP_BEM") == 0) {
+    MessageDlg("O número de parcelas do CIAP deve ser informado. Por favor verifique!", mtError, {mbOK});
+    Abort();
+  }
+  if (item.FieldByName("VALOR_BASE_CIAP_BEM").IsNull() || N(item, "VALOR_BASE_CIAP_BEM") <= 0) {
+    MessageDlg("O Valor Crédito do CIAP deve ser maior que zero. Por favor verifique!", mtError, {mbOK});
+    Abort();
+  }
+  validaCiapGravaItem();
+  const double base = N(item, "VALOR_BASE_CIAP_BEM");
+  const double parcelas = N(item, "NUMERO_PARCELA_CIAP_BEM");
+  if (edtValorParcela->Value() == 0 || !edtValorParcela->Visible()) edtValorParcela->SetValue(base / parcelas);
+  ExecutaBloco("BEGIN NORVA_MAT.PKG_ITEM_ENTRADA_BEM_CIAP.GERAR_PARCELA_ITEM_ENTRADA(:SEQUENCIAL_ITEM_ENTRADA,"
+               " :NUMERO_PARCELAS, :VALOR_CREDITO, :VALOR_PARCELA); END;",
+               {{"SEQUENCIAL_ITEM_ENTRADA", N(item, "SEQUENCIAL_ITEM_ENTRADA")},
+                {"NUMERO_PARCELAS", parcelas},
+                {"VALOR_CREDITO", base},
+                {"VALOR_PARCELA", edtValorParcela->Value()}});
+  validaCiapGravaItem();
+  AbreCiapBem();
+  if (!Q_CiapBem.IsEmpty()) Q_CiapBem.Edit();
+}
+
+// The instalment value is typed only for a transfer of an open note.
+void TF_Nota_Entrada_Detalhe_Item_Novo::tsCiapShow(TObject*) {
+  const bool editavel = vOperacaoControlePatrimonial == "T" && Copy(Nota().FieldByName("SITUACAO").AsString(), 1, 1) != "F";
+  cxgCiap->Columns(3)->SetReadOnly(!editavel);
+}

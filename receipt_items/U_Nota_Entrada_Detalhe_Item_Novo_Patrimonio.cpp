@@ -1,0 +1,921 @@
+// The "Patrimônio" page: the item's asset data, the assets generated from it in the asset
+// register, their serial and plate rows and the spread of the item over cost objects, which
+// the close hands over to the assets.
+#include "receipt_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
+
+#include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
+
+#include "framework/C_PesquisaGlobal.h"
+
+#include "core/config_routines.h"
+#include "core/nota_entrada_lista.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/format.h"
+#include "platform/base/text.h"
+#include "platform/db/database.h"
+#include "platform/ui/declare.h"
+#include "platform/ui/message_box.h"
+
+namespace {
+
+bool Editando(const TDataSet& d) { return d.State() == dsEdit || d.State() == dsInsert; }
+
+double N(TDataSet& d, const char* campo) {
+  TField* f = d.FindField(campo);
+  return f ? f->AsFloat() : 0;
+}
+
+std::string T(TDataSet& d, const char* campo) {
+  TField* f = d.FindField(campo);
+  return f ? f->AsString() : std::string{};
+}
+
+void Liga(TControl* c, bool ligado) {
+  c->SetEnabled(ligado);
+  c->SetColor(ligado ? clWindow : clMenu);
+}
+
+// Runs a statement with its values bound, on the caller's transaction when there is one,
+// else committed on its own.
+void Executa(const std::string& sql, const std::vector<std::pair<const char*, Variant>>& parametros) {
+  TQuery q("Q_Patrimonio");
+  q.DatabaseName = "Data_Base";
+  q.SQL.SetText(sql);
+  for (const auto& [nome, valor] : parametros) q.ParamByName(nome).SetValue(valor);
+  TDatabase& db = q.Database();
+  const bool propria = !db.InTransaction();
+  if (propria) db.StartTransaction();
+  try {
+    q.ExecSQL();
+    if (propria) db.Commit();
+  } catch (...) {
+    if (propria && db.InTransaction()) db.Rollback();
+    throw;
+  }
+}
+
+// Applies a child grid's cached change at once and clears the cache.
+void GravaFilho(TQuery& q) {
+  TDatabase& db = q.Database();
+  const bool propria = !db.InTransaction();
+  if (propria) db.StartTransaction();
+  try {
+    q.ApplyUpdates();
+    if (propria) db.Commit();
+  } catch (...) {
+    if (propria && db.InTransaction()) db.Rollback();
+    throw;
+  }
+  q.CommitUpdates();
+}
+
+// The value a field holds as a text parameter ("" for null), as the asset routine takes them.
+Variant ComoTexto(TDataSet& d, const char* campo) {
+  TField* f = d.FindField(campo);
+  if (!f || f->IsNull()) return Variant(std::string{});
+  return Variant(f->AsString());
+}
+
+Variant ComoNumero(TDataSet& d, const char* campo) {
+  TField* f = d.FindField(campo);
+  return f && !f->IsNull() ? Variant(f->AsFloat()) : Variant();
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPatrimonio() {
+  using F = TF_Nota_Entrada_Detalhe_Item_Novo;
+  for (TQuery* q : {&Q_Bem, &Q_Bens, &Q_Localizacao_Bem, &Q_SeriePlaca, &Q_CiapBem}) q->DatabaseName = "Data_Base";
+  Q_Bem.SQL.SetText(
+      "SELECT /*PRG #1757*/ B.*, C.DESCRICAO DESC_CATEGORIA, MB.CODIGO CODIGO_MARCA_BEM, MB.DESCRICAO DESC_MARCA_BEM,\n"
+      "       MO.CODIGO CODIGO_MODELO_BEM, MO.DESCRICAO DESC_MODELO_BEM, O.DESCRICAO DESC_OBJETO_CUSTO,\n"
+      "       L.DESCRICAO DESC_LOCAL\n"
+      "  FROM NORVA_FIS.BEM B\n"
+      "  LEFT JOIN NORVA_FIS.CATEGORIA C ON C.ID_CATEGORIA = B.ID_CATEGORIA\n"
+      "  LEFT JOIN NORVA_FIS.MARCA_BEM MB ON MB.ID_MARCA_BEM = B.ID_MARCA_BEM\n"
+      "  LEFT JOIN NORVA_FIS.MODELO_BEM MO ON MO.ID_MODELO_BEM = B.ID_MODELO_BEM\n"
+      "  LEFT JOIN NORVA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = B.CODIGO_OBJETO_CUSTO\n"
+      "  LEFT JOIN NORVA_FIS.LOCAL L ON L.ID_LOCAL = B.ID_LOCAL\n"
+      " WHERE B.CODIGO_BEM = :CODIGO_BEM\n"
+      " ORDER BY B.ID_BEM");
+  Q_Bens.SQL.SetText(
+      "SELECT /*PRG #1757*/ B.ID_BEM, B.CODIGO_BEM FROM NORVA_FIS.BEM B\n"
+      " WHERE B.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA ORDER BY B.ID_BEM");
+
+  Q_Localizacao_Bem.SQL.SetText(
+      "SELECT /*PRG #1757*/ L.ID_LOCALIZACAO_BEM, L.SEQUENCIAL_ITEM_ENTRADA, L.CODIGO_OBJETO_CUSTO, L.QUANTIDADE,\n"
+      "       O.DESCRICAO\n"
+      "  FROM NORVA_FIS.LOCALIZACAO_BEM L\n"
+      "  LEFT JOIN NORVA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = L.CODIGO_OBJETO_CUSTO\n"
+      " WHERE L.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
+      " ORDER BY L.ID_LOCALIZACAO_BEM");
+  Upd_Localizacao_Bem.InsertSQL.SetText(
+      "INSERT /*PRG #1757*/ INTO NORVA_FIS.LOCALIZACAO_BEM (ID_LOCALIZACAO_BEM, SEQUENCIAL_ITEM_ENTRADA,"
+      " CODIGO_OBJETO_CUSTO, QUANTIDADE)\n"
+      "VALUES (:ID_LOCALIZACAO_BEM, :SEQUENCIAL_ITEM_ENTRADA, :CODIGO_OBJETO_CUSTO, :QUANTIDADE)");
+  Upd_Localizacao_Bem.ModifySQL.SetText(
+      "UPDATE /*PRG #1757*/ NORVA_FIS.LOCALIZACAO_BEM SET CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO,"
+      " QUANTIDADE = :QUANTIDADE\n WHERE ID_LOCALIZACAO_BEM = :OLD_ID_LOCALIZACAO_BEM");
+  Upd_Localizacao_Bem.DeleteSQL.SetText(
+      "DELETE /*PRG #1757*/ FROM NORVA_FIS.LOCALIZACAO_BEM WHERE ID_LOCALIZACAO_BEM = :OLD_ID_LOCALIZACAO_BEM");
+  Q_Localizacao_Bem.CachedUpdates = true;
+  Q_Localizacao_Bem.UpdateObject = &Upd_Localizacao_Bem;
+  Q_Localizacao_Bem.OnNewRecord = Bind(this, &F::Q_Localizacao_BemNewRecord);
+  Q_Localizacao_Bem.AfterPost = Bind(this, &F::Q_Localizacao_BemAfterPost);
+  Q_Localizacao_Bem.AfterDelete = Bind(this, &F::Q_Localizacao_BemAfterDelete);
+  Q_Localizacao_Bem.AfterOpen = [this](TDataSet& d) {
+    d.FieldByName("CODIGO_OBJETO_CUSTO").OnChange = Bind(this, &F::Q_Localizacao_BemCODIGO_OBJETO_CUSTOChange);
+  };
+
+  Q_SeriePlaca.SQL.SetText(
+      "SELECT /*PRG #1757*/ ROW_NUMBER() OVER (ORDER BY IB.ID_ITEM_ENTRADA_BEM) SEQ, IB.ID_ITEM_ENTRADA_BEM,\n"
+      "       IB.SEQUENCIAL_ITEM_ENTRADA, IB.ID_BEM, B.CODIGO_BEM, IB.NUMERO_SERIE, IB.NUMERO_PLACA_REGISTRO\n"
+      "  FROM NORVA_MAT.ITEM_ENTRADA_BEM IB\n"
+      "  LEFT JOIN NORVA_FIS.BEM B ON B.ID_BEM = IB.ID_BEM\n"
+      " WHERE IB.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
+      " ORDER BY IB.ID_ITEM_ENTRADA_BEM");
+  UPD_SeriePlaca.ModifySQL.SetText(
+      "UPDATE /*PRG #1757*/ NORVA_MAT.ITEM_ENTRADA_BEM SET SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA,"
+      " NUMERO_SERIE = :NUMERO_SERIE, NUMERO_PLACA_REGISTRO = :NUMERO_PLACA_REGISTRO\n"
+      " WHERE ID_ITEM_ENTRADA_BEM = :OLD_ID_ITEM_ENTRADA_BEM");
+  Q_SeriePlaca.CachedUpdates = true;
+  Q_SeriePlaca.UpdateObject = &UPD_SeriePlaca;
+  Q_SeriePlaca.BeforeInsert = Bind(this, &F::Q_SeriePlacaBeforeInsert);
+  Q_SeriePlaca.BeforeDelete = Bind(this, &F::Q_SeriePlacaBeforeDelete);
+  Q_SeriePlaca.BeforePost = Bind(this, &F::Q_SeriePlacaBeforePost);
+  Q_SeriePlaca.AfterPost = Bind(this, &F::Q_SeriePlacaAfterPost);
+
+  // The k-th instalment falls k - 1 months after the note's entry.
+  Q_CiapBem.SQL.SetText(
+      "SELECT /*PRG #1757*/ C.ID_ITEM_ENTRADA_BEM_CIAP, C.SEQUENCIAL_ITEM_ENTRADA, C.NUMERO_PARCELA, C.VALOR,\n"
+      "       TO_CHAR(ADD_MONTHS(CAST(:DATA_AQUISICAO AS DATE), CAST(ROW_NUMBER() OVER (ORDER BY C.NUMERO_PARCELA) - 1 AS INTEGER)),\n"
+      "               'YYYY') ANO,\n"
+      "       TO_CHAR(ADD_MONTHS(CAST(:DATA_AQUISICAO AS DATE), CAST(ROW_NUMBER() OVER (ORDER BY C.NUMERO_PARCELA) - 1 AS INTEGER)),\n"
+      "               'MM') MES,\n"
+      "       SUM(C.VALOR) OVER () TOTAL_PARCELAS\n"
+      "  FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP C\n"
+      " WHERE C.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
+      " ORDER BY C.NUMERO_PARCELA");
+  upd_CiapBem.ModifySQL.SetText(
+      "UPDATE /*PRG #1757*/ NORVA_MAT.ITEM_ENTRADA_BEM_CIAP SET VALOR = :VALOR\n"
+      " WHERE ID_ITEM_ENTRADA_BEM_CIAP = :OLD_ID_ITEM_ENTRADA_BEM_CIAP");
+  Q_CiapBem.CachedUpdates = true;
+  Q_CiapBem.UpdateObject = &upd_CiapBem;
+  Q_CiapBem.BeforeOpen = Bind(this, &F::Q_CiapBemBeforeOpen);
+  Q_CiapBem.AfterPost = Bind(this, &F::Q_CiapBemAfterPost);
+  Q_CiapBem.BeforeInsert = [](TDataSet&) { Abort(); };
+  Q_CiapBem.BeforeDelete = [](TDataSet&) { Abort(); };
+
+  // The page's controls.
+  TDataSource* ds = &DS_Item_Entrada;
+  const auto Edit = [&](TWinControl* parent, const char* nome, TBounds bounds, const char* dica, const char* campo) {
+    return Add<TDBEdit>(this, nome, {.Parent = parent, .Bounds = bounds, .Hint = dica, .DataSource = ds, .DataField = campo});
+  };
+  const auto Botao = [&](TWinControl* parent, const char* nome, TBounds bounds, void (F::*clique)(TObject*)) {
+    return Add<TSpeedButton>(this, nome, {.Parent = parent, .Bounds = bounds, .Caption = "...", .OnClick = Bind(this, clique)});
+  };
+  const auto Texto = [&](TWinControl* parent, const char* nome, TBounds bounds, const char* campo) {
+    return Add<TDBText>(this, nome, {.Parent = parent, .Bounds = bounds, .DataSource = ds, .DataField = campo});
+  };
+  const auto F3 = Bind(this, &F::PatrimonioKeyDown);
+  TabSheet1->OnShow = Bind(this, &F::TabSheet1Show);
+  TabSheet9->SetTabVisible(false);  // shown for the operations that generate assets
+  pcPatrimonio->OnChange = Bind(this, &F::pcPatrimonioChange);
+
+  PnlPatrimonioGeral = Add<TPanel>(this, "PnlPatrimonioGeral", {.Parent = TabSheet1, .Align = alTop, .Height = 92});
+  Label34 = Add<TLabel>(this, "Label34", {.Parent = PnlPatrimonioGeral, .Bounds = {8, 4, 90, 16}, .Caption = "Código Bem"});
+  DBEdit34 = Edit(PnlPatrimonioGeral, "DBEdit34", {8, 20, 80, 21}, "Código Bem Inicial", "CODIGO_BEM_INICIAL");
+  DBEdit34->OnEnter = Bind(this, &F::DBEdit34Enter);
+  DBEdit34->OnExit = Bind(this, &F::DBEdit34Exit);
+  Label36 = Add<TLabel>(this, "Label36", {.Parent = PnlPatrimonioGeral, .Bounds = {8, 4, 90, 16}, .Caption = "Código Bem", .Visible = false});
+  DBEdit29 = Edit(PnlPatrimonioGeral, "DBEdit29", {8, 20, 80, 21}, "Código Bem", "CODIGO_BEM");
+  DBEdit29->SetVisible(false);
+  DBEdit29->OnExit = Bind(this, &F::DBEdit29Exit);
+  DBEdit29->OnKeyDown = F3;
+  SpeedButton8 = Botao(PnlPatrimonioGeral, "SpeedButton8", {90, 20, 21, 21}, &F::SpeedButton8Click);
+  SpeedButton8->SetVisible(false);
+  Label21 = Add<TLabel>(this, "Label21", {.Parent = PnlPatrimonioGeral, .Bounds = {120, 4, 90, 16}, .Caption = "Descrição"});
+  DBEdit21 = Edit(PnlPatrimonioGeral, "DBEdit21", {120, 20, 360, 21}, "Descrição", "DESCRICAO_BEM");
+  DBEdit22 = Edit(PnlPatrimonioGeral, "DBEdit22", {8, 62, 60, 21}, "Categoria", "ID_CATEGORIA_BEM");
+  DBEdit22->OnExit = Bind(this, &F::DBEdit22Exit);
+  DBEdit22->OnKeyDown = F3;
+  SpeedButton3 = Botao(PnlPatrimonioGeral, "SpeedButton3", {70, 62, 21, 21}, &F::SpeedButton3Click);
+  DBTextCategoria = Texto(PnlPatrimonioGeral, "DBTextCategoria", {96, 64, 150, 17}, "DESC_CATEGORIA");
+  DBEdit25 = Edit(PnlPatrimonioGeral, "DBEdit25", {250, 62, 60, 21}, "Marca", "CODIGO_MARCA_BEM");
+  DBEdit25->OnExit = Bind(this, &F::DBEdit25Exit);
+  DBEdit25->OnKeyDown = F3;
+  B_Marca = Botao(PnlPatrimonioGeral, "B_Marca", {312, 62, 21, 21}, &F::B_MarcaClick);
+  DBTextMarca = Texto(PnlPatrimonioGeral, "DBTextMarca", {338, 64, 130, 17}, "DESC_MARCA_BEM");
+  DBEdit24 = Edit(PnlPatrimonioGeral, "DBEdit24", {470, 62, 60, 21}, "Modelo", "CODIGO_MODELO_BEM");
+  DBEdit24->OnExit = Bind(this, &F::DBEdit24Exit);
+  DBEdit24->OnKeyDown = F3;
+  SpeedButton4 = Botao(PnlPatrimonioGeral, "SpeedButton4", {532, 62, 21, 21}, &F::SpeedButton4Click);
+  DBTextModelo = Texto(PnlPatrimonioGeral, "DBTextModelo", {558, 64, 150, 17}, "DESC_MODELO_BEM");
+
+  PnlPatrimonioDepreciacao = Add<TPanel>(this, "PnlPatrimonioDepreciacao", {.Parent = TabSheet4, .Align = alClient});
+  DBEdit30 = Edit(PnlPatrimonioDepreciacao, "DBEdit30", {8, 20, 100, 21}, "Base Depreciação", "VALOR_BASE_DEPRECIACAO_BEM");
+  DBEdit27 = Edit(PnlPatrimonioDepreciacao, "DBEdit27", {116, 20, 60, 21}, "Vida Útil (anos)", "VIDA_UTIL_BEM");
+  DBEdit31 = Edit(PnlPatrimonioDepreciacao, "DBEdit31", {184, 20, 70, 21}, "Taxa Depreciação (%)", "TAXA_DEPRECIACAO_BEM");
+  DBEdit31->OnExit = Bind(this, &F::DBEdit31Exit);
+  Label43 = Add<TLabel>(this, "Label43", {.Parent = PnlPatrimonioDepreciacao, .Bounds = {262, 4, 150, 16},
+                                          .Caption = "Depreciação Acumulada"});
+  DBEdit32 = Edit(PnlPatrimonioDepreciacao, "DBEdit32", {262, 20, 100, 21}, "Depreciação Acumulada",
+                  "VALOR_DEPRECIACAO_ACUMULADA");
+
+  PnlLocalizacaoObjetoGeral = Add<TPanel>(this, "PnlLocalizacaoObjetoGeral", {.Parent = TabSheet8, .Align = alTop, .Height = 96});
+  DBEdit23 = Edit(PnlLocalizacaoObjetoGeral, "DBEdit23", {8, 20, 60, 21}, "Objeto Custo", "CODIGO_OBJETO_CUSTO_BEM");
+  DBEdit23->OnExit = Bind(this, &F::DBEdit23Exit);
+  DBEdit23->OnKeyDown = F3;
+  SpeedButton7 = Botao(PnlLocalizacaoObjetoGeral, "SpeedButton7", {70, 20, 21, 21}, &F::SpeedButton7Click);
+  DBTextObjetoCusto = Texto(PnlLocalizacaoObjetoGeral, "DBTextObjetoCusto", {96, 22, 200, 17}, "DESC_OBJETO_CUSTO");
+  DBEdit28 = Edit(TabSheet8, "DBEdit28", {8, 110, 60, 21}, "Local", "ID_LOCAL_BEM");
+  DBEdit28->OnExit = Bind(this, &F::DBEdit28Exit);
+  DBEdit28->OnKeyDown = F3;
+  SpeedButton5 = Botao(TabSheet8, "SpeedButton5", {70, 110, 21, 21}, &F::SpeedButton5Click);
+  DBTextLocal = Texto(TabSheet8, "DBTextLocal", {96, 112, 200, 17}, "DESC_LOCAL");
+  DBEdit33 = Edit(TabSheet8, "DBEdit33", {310, 110, 200, 21}, "Responsável", "RESPONSAVEL_BEM");
+  DBEdit33->OnKeyDown = F3;
+  SpeedButton6 = Botao(TabSheet8, "SpeedButton6", {512, 110, 21, 21}, &F::SpeedButton6Click);
+  DBMemoObservacaoLocal = Add<TDBMemo>(this, "DBMemoObservacaoLocal", {.Parent = TabSheet8, .Bounds = {8, 140, 520, 40},
+                                                                      .Hint = "Observação", .DataSource = ds,
+                                                                      .DataField = "OBSERVACAO_LOCAL_BEM"});
+  DBMemoComplemento = Add<TDBMemo>(this, "DBMemoComplemento", {.Parent = TabSheet6, .Align = alClient, .Hint = "Complemento",
+                                                              .DataSource = ds, .DataField = "COMPLEMENTO_BEM"});
+  DBEdit35 = Edit(TabSheet7, "DBEdit35", {8, 20, 80, 21}, "Bem Agregado", "CODIGO_AGREGADO");
+  DBEdit35->OnExit = Bind(this, &F::DBEdit35Exit);
+  DBEdit35->OnKeyDown = F3;
+  SpeedButton9 = Botao(TabSheet7, "SpeedButton9", {90, 20, 21, 21}, &F::SpeedButton9Click);
+  DBTextAgregado = Texto(TabSheet7, "DBTextAgregado", {116, 22, 300, 17}, "DESC_AGREGADO");
+
+  dbgSeriePlaca = Add<TDBGrid>(this, "dbgSeriePlaca", {.Parent = tsSeriePlaca, .Align = alClient});
+  dbgSeriePlaca->SetDataSource(&DS_SeriePlaca);
+  SetColumns(dbgSeriePlaca, {{.FieldName = "SEQ", .Title = "Seq", .Width = 40, .ReadOnly = true},
+                             {.FieldName = "CODIGO_BEM", .Title = "Código Bem", .Width = 90, .ReadOnly = true},
+                             {.FieldName = "NUMERO_SERIE", .Title = "Número de Série", .Width = 200},
+                             {.FieldName = "NUMERO_PLACA_REGISTRO", .Title = "Número Placa (Registro)", .Width = 200}});
+
+  PopupMenu3 = Add<TPopupMenu>(this, "PopupMenu3");
+  AddMenuItems(this, PopupMenu3->Items(),
+               {{&MenuItem1, "MenuItem1", "Adiciona", "Ins", Bind(this, &F::b_AdicionaHistoricoClick)},
+                {&MenuItem2, "MenuItem2", "Exclui", "Ctrl+Del", Bind(this, &F::b_ExcluiHistoricoClick)}});
+  b_AdicionaHistorico = Add<TButton>(this, "b_AdicionaHistorico", {.Parent = TabSheet9, .Bounds = {8, 4, 80, 24},
+                                                                  .Caption = "Adiciona",
+                                                                  .OnClick = Bind(this, &F::b_AdicionaHistoricoClick)});
+  b_ExcluiHistorico = Add<TButton>(this, "b_ExcluiHistorico", {.Parent = TabSheet9, .Bounds = {92, 4, 80, 24},
+                                                              .Caption = "Exclui",
+                                                              .OnClick = Bind(this, &F::b_ExcluiHistoricoClick)});
+  cxGrid1 = Add<TDBGrid>(this, "cxGrid1", {.Parent = TabSheet9, .Bounds = {8, 32, 600, 150}, .PopupMenu = PopupMenu3});
+  cxGrid1->SetDataSource(&DS_Localizacao_Bem);
+  SetColumns(cxGrid1, {{.FieldName = "CODIGO_OBJETO_CUSTO", .Title = "Objeto Custo", .Width = 90, .Editor = ceButton,
+                        .ButtonOnF3 = true,
+                        .OnButtonClick = [this](TColumn*, int) { cxGrid1ObjetoCustoButtonClick(cxGrid1); }},
+                       {.FieldName = "DESCRICAO", .Title = "Descrição", .Width = 300, .ReadOnly = true},
+                       {.FieldName = "QUANTIDADE", .Title = "Quantidade", .Width = 90, .FooterSum = true,
+                        .FooterFormat = "#,##0.####"}});
+  lblTotalObjeto = Add<TLabel>(this, "lblTotalObjeto", {.Parent = TabSheet9, .Bounds = {520, 186, 90, 16}, .Caption = "0"});
+
+  CriaCiap();
+}
+
+// F3 in a code edit clicks its lookup button when that button is enabled.
+void TF_Nota_Entrada_Detalhe_Item_Novo::PatrimonioKeyDown(TObject* Sender, Word& Key, TShiftState) {
+  if (Key != VK_F3) return;
+  const std::pair<TObject*, TSpeedButton*> pares[] = {{DBEdit29, SpeedButton8}, {DBEdit22, SpeedButton3},
+                                                      {DBEdit25, B_Marca},      {DBEdit24, SpeedButton4},
+                                                      {DBEdit23, SpeedButton7}, {DBEdit28, SpeedButton5},
+                                                      {DBEdit33, SpeedButton6}, {DBEdit35, SpeedButton9}};
+  for (const auto& [edit, botao] : pares)
+    if (edit == Sender && botao->Enabled() && botao->OnClick) botao->OnClick(botao);
+}
+
+double TF_Nota_Entrada_Detalhe_Item_Novo::ProximoCodigoBem() {
+  std::unique_ptr<TQuery> q;
+  AbreConsulta(q, "SELECT /*PRG #1757*/ NVL(MAX(CODIGO_BEM), 0) + 1 CODIGO FROM NORVA_FIS.BEM");
+  return q->FieldByName("CODIGO").AsFloat();
+}
+
+double TF_Nota_Entrada_Detalhe_Item_Novo::buscaIdBem(double CodigoEmpresa, double CodigoBem) {
+  TQuery q("Q_BuscaIdBem");
+  q.DatabaseName = "Data_Base";
+  q.SQL.SetText("SELECT /*PRG #1757*/ ID_BEM FROM NORVA_FIS.BEM WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"
+                " AND CODIGO_BEM = :CODIGO_BEM ORDER BY ID_BEM");
+  q.ParamByName("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresa);
+  q.ParamByName("CODIGO_BEM").SetAsFloat(CodigoBem);
+  q.Open();
+  return q.IsEmpty() ? 0 : q.FieldByName("ID_BEM").AsFloat();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::validaCiapGravaItem() {
+  TDataSet& item = *MainTable;
+  const double base = N(item, "VALOR_BASE_CIAP_BEM");
+  const double unitario = N(item, "VALOR_UNITARIO_ITEM");
+  if (base >= unitario) {
+    MessageDlg("ATENÇÃO! O valor ICMS unitário do CIAP " + FormatFloat("#,##0.00", base) +
+                   " (Aba Patrimônio) deve ser menor que o valor unitário do item " + FormatFloat("#,##0.00", unitario),
+               mtError, {mbOK});
+    Abort();
+  }
+  eventoBefore = item.BeforePost;
+  eventoAfter = item.AfterPost;
+  item.BeforePost = nullptr;
+  item.AfterPost = nullptr;
+  const auto Restaura = [&] {
+    item.BeforePost = eventoBefore;
+    item.AfterPost = eventoAfter;
+    if (!Editando(item)) item.Edit();
+  };
+  TDatabase& db = MainTable->Database();
+  const bool propria = !db.InTransaction();
+  try {
+    if (TF_Nota_Entrada_Detalhe_Novo* detalhe = TF_Nota_Entrada_Detalhe_Novo::InstanciaAtual())
+      detalhe->BeforePostItemEntrada();
+    if (propria) db.StartTransaction();
+    if (Editando(item)) item.Post();
+    MainTable->ApplyUpdates();
+    if (propria) db.Commit();
+    MainTable->CommitUpdates();
+  } catch (...) {
+    if (propria && db.InTransaction()) db.Rollback();
+    Restaura();
+    throw;
+  }
+  Restaura();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem() {
+  TDataSet& item = *MainTable;
+  const std::string operacao = vOperacaoControlePatrimonial;
+  if (controle_patrimonial != 1 || (operacao != "A" && operacao != "T")) return;
+  if (Trim(DBEdit21->Text()).empty() && Trim(DBEdit22->Text()).empty() && Trim(DBEdit25->Text()).empty() &&
+      Trim(DBEdit24->Text()).empty() && !cbGerarCIAP->Checked())
+    return;
+  const double sequencial = N(item, "SEQUENCIAL_ITEM_ENTRADA");
+  Executa("BEGIN NORVA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA_BEM(:SEQUENCIAL_ITEM_ENTRADA, :QUANTIDADE_NEW); END;",
+          {{"SEQUENCIAL_ITEM_ENTRADA", sequencial}, {"QUANTIDADE_NEW", N(item, "QUANTIDADE_UND")}});
+  Executa("BEGIN NORVA_MAT.PKG_ITEM_ENTRADA.EXCLUIR_BEM(:SEQUENCIAL_ITEM_ENTRADA); END;",
+          {{"SEQUENCIAL_ITEM_ENTRADA", sequencial}});
+
+  // A code held by another asset, in any company, is replaced by the next free one.
+  TQuery q("Q_CodigoBem");
+  q.DatabaseName = "Data_Base";
+  q.SQL.SetText("SELECT /*PRG #1757*/ ID_BEM FROM NORVA_FIS.BEM WHERE CODIGO_BEM = :CODIGO_BEM"
+                " AND NVL(SEQUENCIAL_ITEM_ENTRADA, -1) <> :SEQUENCIAL_ITEM_ENTRADA");
+  q.ParamByName("CODIGO_BEM").SetAsFloat(codBemNew);
+  q.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(sequencial);
+  q.Open();
+  if (!q.IsEmpty()) {
+    codBemNew = ProximoCodigoBem();
+    Executa(
+        "BEGIN NORVA_MAT.PKG_ITEM_ENTRADA.INCLUIR_BEM(:SEQUENCIAL_NOTA_ENTRADA, :QUANTIDADE, :SEQUENCIAL_ITEM_ENTRADA,"
+        " :DESCRICAO_BEM, :COMPLEMENTO_BEM, :ID_CATEGORIA_BEM, :ID_MARCA_BEM, :ID_MODELO_BEM, :VALOR_TOTAL,"
+        " :VALOR_BASE_DEPRECIACAO_BEM, :VIDA_UTIL_BEM, :TAXA_DEPRECIACAO_BEM, :VALOR_DEPRECIACAO_ACUMULADA,"
+        " :CODIGO_OBJETO_CUSTO_BEM, :ID_LOCAL_BEM, :RESPONSAVEL_BEM, :ID_BEM, :OBSERVACAO_LOCAL_BEM, :CODIGO_BEM_INICIAL,"
+        " :VALOR_BASE_CIAP, :CREDITA_PIS, :ALIQUOTA_PIS, :CREDITA_COFINS, :ALIQUOTA_COFINS, :ID_AGREGADO,"
+        " :NUMERO_PARCELA_CIAP_BEM, :VALOR_ORIGINAL_CIAP_BEM); END;",
+        {{"SEQUENCIAL_NOTA_ENTRADA", N(Nota(), "SEQUENCIAL_NOTA_ENTRADA")},
+         {"QUANTIDADE", N(item, "QUANTIDADE_UND")},
+         {"SEQUENCIAL_ITEM_ENTRADA", sequencial},
+         {"DESCRICAO_BEM", ComoTexto(item, "DESCRICAO_BEM")},
+         {"COMPLEMENTO_BEM", ComoTexto(item, "COMPLEMENTO_BEM")},
+         {"ID_CATEGORIA_BEM", ComoNumero(item, "ID_CATEGORIA_BEM")},
+         {"ID_MARCA_BEM", ComoNumero(item, "ID_MARCA_BEM")},
+         {"ID_MODELO_BEM", ComoNumero(item, "ID_MODELO_BEM")},
+         {"VALOR_TOTAL", N(item, "VALOR_UNITARIO_ITEM")},
+         {"VALOR_BASE_DEPRECIACAO_BEM", N(item, "VALOR_BASE_DEPRECIACAO_BEM")},
+         {"VIDA_UTIL_BEM", N(item, "VIDA_UTIL_BEM")},
+         {"TAXA_DEPRECIACAO_BEM", N(item, "TAXA_DEPRECIACAO_BEM")},
+         {"VALOR_DEPRECIACAO_ACUMULADA", N(item, "VALOR_DEPRECIACAO_ACUMULADA")},
+         {"CODIGO_OBJETO_CUSTO_BEM", ComoTexto(item, "CODIGO_OBJETO_CUSTO_BEM")},
+         {"ID_LOCAL_BEM", ComoTexto(item, "ID_LOCAL_BEM")},
+         {"RESPONSAVEL_BEM", ComoTexto(item, "RESPONSAVEL_BEM")},
+         {"ID_BEM", ComoNumero(item, "ID_BEM")},
+         {"OBSERVACAO_LOCAL_BEM", ComoTexto(item, "OBSERVACAO_LOCAL_BEM")},
+         {"CODIGO_BEM_INICIAL", Variant(FormatFloat("0", codBemNew))},
+         {"VALOR_BASE_CIAP", N(item, "VALOR_BASE_CIAP_BEM")},
+         {"CREDITA_PIS", N(item, "CREDITA_PIS")},
+         {"ALIQUOTA_PIS", N(item, "ALIQUOTA_PIS")},
+         {"CREDITA_COFINS", N(item, "CREDITA_COFINS")},
+         {"ALIQUOTA_COFINS", N(item, "ALIQUOTA_COFINS")},
+         {"ID_AGREGADO", ComoTexto(item, "ID_AGREGADO")},
+         {"NUMERO_PARCELA_CIAP_BEM", N(item, "NUMERO_PARCELA_CIAP_BEM")},
+         {"VALOR_ORIGINAL_CIAP_BEM", N(item, "VALOR_ORIGINAL_CIAP_BEM")}});
+    if (Editando(item)) item.FieldByName("CODIGO_BEM_INICIAL").SetAsFloat(codBemNew);
+  }
+  AbreSeriePlaca();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::atualizaDadosBemPatrimonio() {
+  TDataSet& item = *MainTable;
+  const double idBem = buscaIdBem(N(item, "CODIGO_EMPRESA"), N(item, "CODIGO_BEM_INICIAL"));
+  Executa("UPDATE /*PRG #1757*/ NORVA_FIS.BEM SET DESCRICAO = :DESCRICAO, COMPLEMENTO = :COMPLEMENTO,"
+          " ID_CATEGORIA = :ID_CATEGORIA, ID_MARCA_BEM = :ID_MARCA_BEM, ID_MODELO_BEM = :ID_MODELO_BEM,"
+          " VALOR_AQUISICAO = :VALOR_AQUISICAO, VALOR_BASE_DEPRECIACAO = :VALOR_BASE_DEPRECIACAO,"
+          " VALOR_DEPRECIACAO_ACUMULADA = :VALOR_DEPRECIACAO_ACUMULADA, VIDA_UTIL = :VIDA_UTIL,"
+          " TAXA_DEPRECIACAO = :TAXA_DEPRECIACAO, CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO, ID_LOCAL = :ID_LOCAL,"
+          " RESPONSAVEL = :RESPONSAVEL, OBSERVACAO_LOCAL = :OBSERVACAO_LOCAL, VALOR_BASE_CIAP = :VALOR_BASE_CIAP,"
+          " CREDITA_PIS = :CREDITA_PIS, ALIQUOTA_PIS = :ALIQUOTA_PIS, CREDITA_COFINS = :CREDITA_COFINS,"
+          " ALIQUOTA_COFINS = :ALIQUOTA_COFINS, NUMERO_PARCELA_CIAP = :NUMERO_PARCELA_CIAP,"
+          " VALOR_ORIGINAL_CIAP = :VALOR_ORIGINAL_CIAP\n WHERE ID_BEM = :ID_BEM",
+          {{"DESCRICAO", item.FieldByName("DESCRICAO_BEM").Value()},
+           {"COMPLEMENTO", item.FieldByName("COMPLEMENTO_BEM").Value()},
+           {"ID_CATEGORIA", item.FieldByName("ID_CATEGORIA_BEM").Value()},
+           {"ID_MARCA_BEM", item.FieldByName("ID_MARCA_BEM").Value()},
+           {"ID_MODELO_BEM", item.FieldByName("ID_MODELO_BEM").Value()},
+           {"VALOR_AQUISICAO", item.FieldByName("VALOR_UNITARIO_ITEM").Value()},
+           {"VALOR_BASE_DEPRECIACAO", item.FieldByName("VALOR_BASE_DEPRECIACAO_BEM").Value()},
+           {"VALOR_DEPRECIACAO_ACUMULADA", item.FieldByName("VALOR_DEPRECIACAO_ACUMULADA").Value()},
+           {"VIDA_UTIL", item.FieldByName("VIDA_UTIL_BEM").Value()},
+           {"TAXA_DEPRECIACAO", item.FieldByName("TAXA_DEPRECIACAO_BEM").Value()},
+           {"CODIGO_OBJETO_CUSTO", item.FieldByName("CODIGO_OBJETO_CUSTO_BEM").Value()},
+           {"ID_LOCAL", item.FieldByName("ID_LOCAL_BEM").Value()},
+           {"RESPONSAVEL", item.FieldByName("RESPONSAVEL_BEM").Value()},
+           {"OBSERVACAO_LOCAL", item.FieldByName("OBSERVACAO_LOCAL_BEM").Value()},
+           {"VALOR_BASE_CIAP", item.FieldByName("VALOR_BASE_CIAP_BEM").Value()},
+           {"CREDITA_PIS", item.FieldByName("CREDITA_PIS").Value()},
+           {"ALIQUOTA_PIS", item.FieldByName("ALIQUOTA_PIS").Value()},
+           {"CREDITA_COFINS", item.FieldByName("CREDITA_COFINS").Value()},
+           {"ALIQUOTA_COFINS", item.FieldByName("ALIQUOTA_COFINS").Value()},
+           {"NUMERO_PARCELA_CIAP", item.FieldByName("NUMERO_PARCELA_CIAP_BEM").Value()},
+           {"VALOR_ORIGINAL_CIAP", item.FieldByName("VALOR_ORIGINAL_CIAP_BEM").Value()},
+           {"ID_BEM", idBem}});
+}
+
+// The depreciation base follows the unit cost less the CIAP credit, unless it is set and
+// nothing it depends on changed.
+void TF_Nota_Entrada_Detalhe_Item_Novo::Base_Depreciacao_Bem() {
+  if (controle_patrimonial != 1) return;
+  TDataSet& item = *MainTable;
+  const TField& base = item.FieldByName("VALOR_BASE_DEPRECIACAO_BEM");
+  if (!base.IsNull() && base.AsFloat() != 0 && valor_unitario_Old == valor_unitario_new &&
+      quantidade_Old == quantidade_new && valorBaseCiapOld == valorBaseCiapNew &&
+      Custo_medio_unit_old == Custo_medio_unit_new)
+    return;
+  if (!Editando(item)) return;
+  item.FieldByName("VALOR_BASE_DEPRECIACAO_BEM")
+      .SetAsFloat(N(item, "VALOR_UNITARIO") - N(item, "VALOR_BASE_CIAP_BEM"));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit34Enter(TObject*) {
+  TDataSet& item = *MainTable;
+  if (Trim(DBEdit34->Text()).empty() && Editando(item))
+    item.FieldByName("CODIGO_BEM_INICIAL").SetAsFloat(ProximoCodigoBem());
+  codBemNew = StrToFloatDef(Trim(DBEdit34->Text()), 0);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit34Exit(TObject*) {
+  TDataSet& item = *MainTable;
+  codBemNew = StrToFloatDef(Trim(DBEdit34->Text()), 0);
+  TQuery q("Q_CodigoBem");
+  q.DatabaseName = "Data_Base";
+  q.SQL.SetText("SELECT /*PRG #1757*/ COUNT(*) QTDE FROM NORVA_FIS.BEM WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"
+                " AND CODIGO_BEM = :CODIGO_BEM AND NVL(SEQUENCIAL_ITEM_ENTRADA, -1) <> :SEQUENCIAL_ITEM_ENTRADA");
+  q.ParamByName("CODIGO_EMPRESA").SetAsFloat(N(Nota(), "CODIGO_EMPRESA"));
+  q.ParamByName("CODIGO_BEM").SetAsFloat(codBemNew);
+  q.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(N(item, "SEQUENCIAL_ITEM_ENTRADA"));
+  q.Open();
+  if (q.FieldByName("QTDE").AsInteger() > 0) {
+    MessageDlg("O Código do Bem informado já existe! Por favor verifique", mtInformation, {mbOK});
+    if (DBEdit34->CanFocus()) DBEdit34->SetFocus();
+    Abort();
+  }
+  if (codBemOld != codBemNew && item.State() == dsEdit) {
+    validaCiapGravaItem();
+    AbreSeriePlaca();
+  }
+}
+
+// An existing asset (return from repair) is copied into the item.
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit29Exit(TObject*) {
+  TDataSet& item = *MainTable;
+  if (item.FieldByName("CODIGO_BEM").IsNull()) return;
+  Q_Bem.Close();
+  Q_Bem.ParamByName("CODIGO_BEM").SetAsFloat(N(item, "CODIGO_BEM"));
+  Q_Bem.Open();
+  if (Q_Bem.IsEmpty() || !Editando(item)) return;
+  const std::pair<const char*, const char*> copias[] = {
+      {"DESCRICAO", "DESCRICAO_BEM"},
+      {"ID_BEM", "ID_BEM"},
+      {"COMPLEMENTO", "COMPLEMENTO_BEM"},
+      {"ID_CATEGORIA", "ID_CATEGORIA_BEM"},
+      {"ID_MARCA_BEM", "ID_MARCA_BEM"},
+      {"ID_MODELO_BEM", "ID_MODELO_BEM"},
+      {"NUMERO_SERIE", "NUMERO_SERIE_BEM"},
+      {"VALOR_BASE_DEPRECIACAO", "VALOR_BASE_DEPRECIACAO_BEM"},
+      {"VIDA_UTIL", "VIDA_UTIL_BEM"},
+      {"TAXA_DEPRECIACAO", "TAXA_DEPRECIACAO_BEM"},
+      {"VALOR_DEPRECIACAO_ACUMULADA", "VALOR_DEPRECIACAO_ACUMULADA"},
+      {"CODIGO_OBJETO_CUSTO", "CODIGO_OBJETO_CUSTO_BEM"},
+      {"ID_LOCAL", "ID_LOCAL_BEM"},
+      {"RESPONSAVEL", "RESPONSAVEL_BEM"},
+      {"DESC_CATEGORIA", "DESC_CATEGORIA"},
+      {"CODIGO_MARCA_BEM", "CODIGO_MARCA_BEM"},
+      {"DESC_MARCA_BEM", "DESC_MARCA_BEM"},
+      {"CODIGO_MODELO_BEM", "CODIGO_MODELO_BEM"},
+      {"DESC_MODELO_BEM", "DESC_MODELO_BEM"},
+      {"DESC_OBJETO_CUSTO", "DESC_OBJETO_CUSTO"},
+      {"DESC_LOCAL", "DESC_LOCAL"}};
+  for (const auto& [origem, destino] : copias)
+    if (TField* f = item.FindField(destino)) f->SetValue(Q_Bem.FieldByName(origem).Value());
+}
+
+// The asset category proposes its depreciation rate and life, locked while it has one.
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit22Exit(TObject*) {
+  TDataSet& item = *MainTable;
+  if (!Editando(item)) return;
+  auto cat = BuscaCampos("NORVA_FIS.CATEGORIA", "CALCULAR_DEPRECIACAO, TAXA_DEPRECIACAO, VIDA_UTIL, DESCRICAO",
+                         "ID_CATEGORIA", "", item.FieldByName("ID_CATEGORIA_BEM").Value());
+  item.FieldByName("DESC_CATEGORIA").SetValue(cat ? cat->ParamByName("DESCRICAO").Value() : Variant());
+  item.FieldByName("CALCULAR_DEPRECIACAO").SetValue(cat ? cat->ParamByName("CALCULAR_DEPRECIACAO").Value() : Variant());
+  if (!cat || cat->ParamByName("CALCULAR_DEPRECIACAO").AsFloat() != 1) {
+    TabSheet4->SetTabVisible(false);
+    return;
+  }
+  TabSheet4->SetTabVisible(true);
+  const double taxa = cat->ParamByName("TAXA_DEPRECIACAO").AsFloat();
+  if (taxa != 0) {
+    item.FieldByName("TAXA_DEPRECIACAO_BEM").SetAsFloat(taxa);
+    item.FieldByName("VIDA_UTIL_BEM").SetAsFloat(100 / taxa);
+  }
+  Liga(DBEdit27, taxa == 0);
+  Liga(DBEdit31, taxa == 0);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit25Exit(TObject*) {
+  TDataSet& item = *MainTable;
+  if (item.FieldByName("CODIGO_MARCA_BEM").IsNull() || Trim(item.FieldByName("CODIGO_MARCA_BEM").AsString()).empty()) return;
+  const Variant codigo = item.FieldByName("CODIGO_MARCA_BEM").Value();
+  item.FieldByName("ID_MARCA_BEM").SetValue(BuscaCampo("NORVA_FIS.MARCA_BEM", "ID_MARCA_BEM", "CODIGO", "", codigo));
+  item.FieldByName("DESC_MARCA_BEM").SetValue(BuscaCampo("NORVA_FIS.MARCA_BEM", "DESCRICAO", "CODIGO", "", codigo));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit24Exit(TObject*) {
+  TDataSet& item = *MainTable;
+  if (Trim(T(item, "CODIGO_MODELO_BEM")).empty() || item.FieldByName("ID_MARCA_BEM").IsNull()) return;
+  TQuery q("Q_Modelo");
+  q.DatabaseName = "Data_Base";
+  q.SQL.SetText("SELECT /*PRG #1757*/ ID_MODELO_BEM, DESCRICAO FROM NORVA_FIS.MODELO_BEM"
+                " WHERE CODIGO = :CODIGO AND ID_MARCA_BEM = :ID_MARCA_BEM");
+  q.ParamByName("CODIGO").SetAsString(T(item, "CODIGO_MODELO_BEM"));
+  q.ParamByName("ID_MARCA_BEM").SetAsFloat(N(item, "ID_MARCA_BEM"));
+  q.Open();
+  item.FieldByName("ID_MODELO_BEM").SetValue(q.IsEmpty() ? Variant() : q.FieldByName("ID_MODELO_BEM").Value());
+  item.FieldByName("DESC_MODELO_BEM").SetValue(q.IsEmpty() ? Variant() : q.FieldByName("DESCRICAO").Value());
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit31Exit(TObject*) {
+  TDataSet& item = *MainTable;
+  if (!Editando(item)) return;
+  const double taxa = N(item, "TAXA_DEPRECIACAO_BEM");
+  item.FieldByName("VIDA_UTIL_BEM").SetAsFloat(taxa == 0 ? 0 : 100 / taxa);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit23Exit(TObject*) {
+  TDataSet& item = *MainTable;
+  if (item.FieldByName("CODIGO_OBJETO_CUSTO_BEM").IsNull()) return;
+  item.FieldByName("DESC_OBJETO_CUSTO")
+      .SetValue(BuscaCampo("NORVA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", "ATIVO = 1",
+                           item.FieldByName("CODIGO_OBJETO_CUSTO_BEM").Value()));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit28Exit(TObject*) {
+  TDataSet& item = *MainTable;
+  if (item.FieldByName("ID_LOCAL_BEM").IsNull()) return;
+  item.FieldByName("DESC_LOCAL")
+      .SetValue(BuscaCampo("NORVA_FIS.LOCAL", "DESCRICAO", "ID_LOCAL", "", item.FieldByName("ID_LOCAL_BEM").Value()));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit35Exit(TObject*) {
+  TDataSet& item = *MainTable;
+  if (item.FieldByName("CODIGO_AGREGADO").IsNull() || Trim(T(item, "CODIGO_AGREGADO")).empty()) {
+    if (Editando(item)) {
+      item.FieldByName("DESC_AGREGADO").SetAsString("");
+      item.FieldByName("ID_AGREGADO").Clear();
+    }
+    return;
+  }
+  Q_Bem.Close();
+  Q_Bem.ParamByName("CODIGO_BEM").SetAsFloat(N(item, "CODIGO_AGREGADO"));
+  Q_Bem.Open();
+  if (Q_Bem.IsEmpty() || !Editando(item)) return;
+  item.FieldByName("DESC_AGREGADO").SetValue(Q_Bem.FieldByName("DESCRICAO").Value());
+  item.FieldByName("ID_AGREGADO").SetValue(Q_Bem.FieldByName("ID_BEM").Value());
+}
+
+namespace {
+
+// The global search over a fixed statement, in word-search style; Null when cancelled.
+Variant Pesquisa(const std::string& sql, int coluna, const std::vector<std::pair<const char*, Variant>>& parametros = {}) {
+  F_PesquisaGlobal->Query.Close();
+  F_PesquisaGlobal->Query.SQL.SetText(sql);
+  for (const auto& [nome, valor] : parametros) F_PesquisaGlobal->Query.ParamByName(nome).SetValue(valor);
+  F_PesquisaGlobal->ResultField = coluna;
+  F_PesquisaGlobal->WordSearch = true;
+  return F_PesquisaGlobal->Open();
+}
+
+constexpr const char* SqlBens =
+    "SELECT /*PRG #1757*/ DESCRICAO \"Descrição\", CODIGO_BEM \"Código\" FROM NORVA_FIS.BEM WHERE DATA_BAIXA IS NULL"
+    " AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO";
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton8Click(TObject*) {
+  const Variant codigo = Pesquisa(SqlBens, 2);
+  if (codigo.IsNull() || !Editando(*MainTable)) return;
+  MainTable->FieldByName("CODIGO_BEM").SetValue(codigo);
+  DBEdit29Exit(DBEdit29);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton9Click(TObject*) {
+  const Variant codigo = Pesquisa(SqlBens, 2);
+  if (codigo.IsNull() || !Editando(*MainTable)) return;
+  MainTable->FieldByName("CODIGO_AGREGADO").SetValue(codigo);
+  DBEdit35Exit(DBEdit35);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton3Click(TObject*) {
+  const Variant id = Pesquisa("SELECT /*PRG #1757*/ ID_CATEGORIA \"Categoria\", DESCRICAO \"Descrição\""
+                              " FROM NORVA_FIS.CATEGORIA WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
+                              1);
+  if (id.IsNull() || !Editando(*MainTable)) return;
+  MainTable->FieldByName("ID_CATEGORIA_BEM").SetValue(id);
+  DBEdit22Exit(DBEdit22);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::B_MarcaClick(TObject*) {
+  const Variant codigo = Pesquisa("SELECT /*PRG #1757*/ CODIGO \"Código\", DESCRICAO \"Marca\" FROM NORVA_FIS.MARCA_BEM"
+                                  " WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
+                                  1);
+  if (codigo.IsNull() || !Editando(*MainTable)) return;
+  MainTable->FieldByName("CODIGO_MARCA_BEM").SetValue(codigo);
+  DBEdit25Exit(DBEdit25);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton4Click(TObject*) {
+  const Variant codigo = Pesquisa("SELECT /*PRG #1757*/ CODIGO \"Código\", DESCRICAO \"Modelo\" FROM NORVA_FIS.MODELO_BEM"
+                                  " WHERE ID_MARCA_BEM = :ID_MARCA_BEM AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
+                                  1, {{"ID_MARCA_BEM", MainTable->FieldByName("ID_MARCA_BEM").Value()}});
+  if (codigo.IsNull() || !Editando(*MainTable)) return;
+  MainTable->FieldByName("CODIGO_MODELO_BEM").SetValue(codigo);
+  DBEdit24Exit(DBEdit24);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton7Click(TObject*) {
+  const Variant codigo = Pesquisa("SELECT /*PRG #1757*/ DESCRICAO \"Objeto Custo\", CODIGO_OBJETO_CUSTO \"Código\""
+                                  " FROM NORVA_GER.OBJETO_CUSTO WHERE ATIVO = 1 AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
+                                  2);
+  if (codigo.IsNull() || !Editando(*MainTable)) return;
+  MainTable->FieldByName("CODIGO_OBJETO_CUSTO_BEM").SetValue(codigo);
+  DBEdit23Exit(DBEdit23);
+}
+
+// Locations of the asset's own cost object (return from repair) or of the item's spread;
+// those without a cost object always.
+void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton5Click(TObject*) {
+  Variant id;
+  if (DBEdit23->Enabled())
+    id = Pesquisa("SELECT /*PRG #1757*/ DESCRICAO \"Local\", ID_LOCAL \"Código\" FROM NORVA_FIS.LOCAL"
+                  " WHERE (CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO OR CODIGO_OBJETO_CUSTO IS NULL)"
+                  " AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
+                  2, {{"CODIGO_OBJETO_CUSTO", MainTable->FieldByName("CODIGO_OBJETO_CUSTO_BEM").Value()}});
+  else
+    id = Pesquisa("SELECT /*PRG #1757*/ DESCRICAO \"Local\", ID_LOCAL \"Código\" FROM NORVA_FIS.LOCAL L"
+                  " WHERE (L.CODIGO_OBJETO_CUSTO IS NULL OR L.CODIGO_OBJETO_CUSTO IN (SELECT LB.CODIGO_OBJETO_CUSTO"
+                  " FROM NORVA_FIS.LOCALIZACAO_BEM LB WHERE LB.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA))"
+                  " AND UPPER(L.DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
+                  2, {{"SEQUENCIAL_ITEM_ENTRADA", MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA").Value()}});
+  if (id.IsNull() || !Editando(*MainTable)) return;
+  MainTable->FieldByName("ID_LOCAL_BEM").SetValue(id);
+  DBEdit28Exit(DBEdit28);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton6Click(TObject*) {
+  F_PesquisaGlobal->Query.Close();
+  F_PesquisaGlobal->Query.SQL.SetText("SELECT /*PRG #1757*/ CODIGO_FUNCIONARIO \"Código\", NOME \"Nome\""
+                                      " FROM NORVA_RH.FUNCIONARIO WHERE UPPER(NOME) LIKE :WordSearch ORDER BY NOME");
+  F_PesquisaGlobal->ResultField = 2;
+  F_PesquisaGlobal->WordSearch = true;
+  const Variant nome = F_PesquisaGlobal->Open();
+  if (nome.IsNull() || !Editando(*MainTable)) return;
+  MainTable->FieldByName("RESPONSAVEL_BEM").SetAsString(nome.AsString());
+}
+
+// A new item without any asset data is stored before its assets are typed.
+void TF_Nota_Entrada_Detalhe_Item_Novo::TabSheet1Show(TObject*) {
+  TDataSet& item = *MainTable;
+  if (item.State() != dsInsert) return;
+  for (const char* campo : {"CODIGO_BEM_INICIAL", "DESCRICAO_BEM", "ID_CATEGORIA_BEM", "CODIGO_MARCA_BEM", "CODIGO_MODELO_BEM"})
+    if (!item.FieldByName(campo).IsNull()) return;
+  Grava();
+  item.Edit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::pcPatrimonioChange(TObject*) {
+  if (pcPatrimonio->ActivePage() == tsSeriePlaca) {
+    AbreSeriePlaca();
+    if (Q_SeriePlaca.IsEmpty() && Editando(*MainTable)) {
+      validaCiapGravaItem();
+      AbreSeriePlaca();
+    }
+  } else if (pcPatrimonio->ActivePage() == tsCiap) {
+    tsCiapShow(tsCiap);
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AbreSeriePlaca() {
+  Q_SeriePlaca.Close();
+  Q_SeriePlaca.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(N(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
+  Q_SeriePlaca.Open();
+  dbgSeriePlaca->SetReadOnly(Copy(T(Nota(), "SITUACAO"), 1, 1) == "F");
+}
+
+// One row per asset, made by the server: the grid neither adds nor removes any.
+void TF_Nota_Entrada_Detalhe_Item_Novo::Q_SeriePlacaBeforeInsert(TDataSet&) { Abort(); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::Q_SeriePlacaBeforeDelete(TDataSet&) { Abort(); }
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Q_SeriePlacaBeforePost(TDataSet& DataSet) {
+  DataSet.FieldByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(N(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Q_SeriePlacaAfterPost(TDataSet&) { GravaFilho(Q_SeriePlaca); }
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AbreLocalizacaoBem() {
+  Q_Localizacao_Bem.Close();
+  Q_Localizacao_Bem.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(N(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
+  Q_Localizacao_Bem.Open();
+  TotalizaObjetoCusto();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::b_AdicionaHistoricoClick(TObject*) {
+  TDataSet& item = *MainTable;
+  if (Editando(item)) {
+    Grava();
+    item.Edit();
+  }
+  if (!Q_Localizacao_Bem.Active()) AbreLocalizacaoBem();
+  if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
+  Q_Localizacao_Bem.Insert();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::b_ExcluiHistoricoClick(TObject*) {
+  TDataSet& item = *MainTable;
+  if (Editando(item)) {
+    Grava();
+    item.Edit();
+  }
+  if (!Q_Localizacao_Bem.Active() || Q_Localizacao_Bem.IsEmpty()) return;
+  if (MessageDlg("Deseja excluir registro?", mtConfirmation, {mbYes, mbNo}) == mrYes) Q_Localizacao_Bem.Delete();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Localizacao_BemNewRecord(TDataSet& DataSet) {
+  DataSet.FieldByName("ID_LOCALIZACAO_BEM").SetAsFloat(ProximaSequencia("NORVA_FIS.SQ_LOCALIZACAO_BEM"));
+  DataSet.FieldByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(N(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Localizacao_BemAfterPost(TDataSet&) {
+  GravaFilho(Q_Localizacao_Bem);
+  TotalizaObjetoCusto();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Localizacao_BemAfterDelete(TDataSet&) {
+  GravaFilho(Q_Localizacao_Bem);
+  TotalizaObjetoCusto();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Localizacao_BemCODIGO_OBJETO_CUSTOChange(TField& Sender) {
+  Q_Localizacao_Bem.FieldByName("DESCRICAO")
+      .SetValue(Sender.IsNull() ? Variant()
+                                : BuscaCampo("NORVA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", "ATIVO = 1",
+                                             Sender.Value()));
+}
+
+// The cost-object column's button: the active cost objects.
+void TF_Nota_Entrada_Detalhe_Item_Novo::cxGrid1ObjetoCustoButtonClick(TObject*) {
+  const Variant codigo = Pesquisa("SELECT /*PRG #1757*/ DESCRICAO \"Objeto Custo\", CODIGO_OBJETO_CUSTO \"Código\""
+                                  " FROM NORVA_GER.OBJETO_CUSTO WHERE ATIVO = 1 AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
+                                  2);
+  if (codigo.IsNull()) return;
+  if (!Editando(Q_Localizacao_Bem)) Q_Localizacao_Bem.Edit();
+  Q_Localizacao_Bem.FieldByName("CODIGO_OBJETO_CUSTO").SetValue(codigo);
+}
+
+double TF_Nota_Entrada_Detalhe_Item_Novo::SomaLocalizacaoBem() {
+  TQuery q("Q_SomaLocalizacao");
+  q.DatabaseName = "Data_Base";
+  q.SQL.SetText("SELECT /*PRG #1757*/ NVL(SUM(QUANTIDADE), 0) QUANTIDADE FROM NORVA_FIS.LOCALIZACAO_BEM"
+                " WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA");
+  q.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(N(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
+  q.Open();
+  return q.FieldByName("QUANTIDADE").AsFloat();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::TotalizaObjetoCusto() {
+  // Every row is stored as soon as it is posted: the stored rows are the grid's.
+  const double soma = SomaLocalizacaoBem();
+  qtde_objeto = Variant(soma);
+  lblTotalObjeto->SetCaption(FormatFloat("#,##0.####", soma));
+  if (soma > 0 && soma > N(*MainTable, "QUANTIDADE_CONVERSAO")) {
+    MessageDlg("A soma das quantidades não poderá ultrapassar a quantidade Compra do Item da Nota! ", mtError, {mbOK});
+    if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
+  }
+}
+
+// Each spread row gives its cost object to the next assets of the item, as many as its
+// quantity (at least one; a quantity of 0 or less takes all that remain).
+bool TF_Nota_Entrada_Detalhe_Item_Novo::RepassaObjetoCustoBens() {
+  if (!TabSheet1->TabVisible() || !TabSheet9->TabVisible()) return true;
+  TDataSet& item = *MainTable;
+  const double soma = SomaLocalizacaoBem();
+  qtde_objeto = Variant(soma);
+  if (!item.FieldByName("QUANTIDADE_CONVERSAO").IsNull() && soma != N(item, "QUANTIDADE_CONVERSAO") &&
+      MessageDlg("A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo deverá ser igual a "
+                 "quantidade Compra do Item da Nota! Deseja continuar?",
+                 mtConfirmation, {mbYes, mbNo}) != mrYes)
+    return false;
+  Q_Localizacao_Bem.Close();
+  Q_Localizacao_Bem.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(N(item, "SEQUENCIAL_ITEM_ENTRADA"));
+  Q_Localizacao_Bem.Open();
+  Q_Bens.Close();
+  Q_Bens.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(N(item, "SEQUENCIAL_ITEM_ENTRADA"));
+  Q_Bens.Open();
+  Q_Bens.First();
+  for (Q_Localizacao_Bem.First(); !Q_Localizacao_Bem.Eof() && !Q_Bens.Eof(); Q_Localizacao_Bem.Next()) {
+    const int quantidade = Q_Localizacao_Bem.FieldByName("QUANTIDADE").AsInteger();
+    int servidos = 0;
+    while (!Q_Bens.Eof() && (quantidade <= 0 || servidos < std::max(quantidade, 1))) {
+      Executa("UPDATE /*PRG #1757*/ NORVA_FIS.BEM SET CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO WHERE ID_BEM = :ID_BEM",
+              {{"CODIGO_OBJETO_CUSTO", Q_Localizacao_Bem.FieldByName("CODIGO_OBJETO_CUSTO").Value()},
+               {"ID_BEM", Q_Bens.FieldByName("ID_BEM").AsFloat()}});
+      ++servidos;
+      Q_Bens.Next();
+    }
+  }
+  return true;
+}
+
+// FormShow's asset layout, by the category's operation: acquisition, transfer, or return
+// from repair (an existing asset).
+void TF_Nota_Entrada_Detalhe_Item_Novo::LayoutPatrimonio() {
+  TDataSet& item = *MainTable;
+  const std::string op = vOperacaoControlePatrimonial;
+  if (op == "A" || op == "T") {
+    DBEdit34->SetVisible(true);
+    Label34->SetVisible(true);
+    Liga(DBEdit34, item.FieldByName("CODIGO_BEM_INICIAL").IsNull());
+    for (TControl* c : std::initializer_list<TControl*>{Label36, DBEdit29, SpeedButton8}) c->SetVisible(false);
+    DBEdit21->SetReadOnly(false);
+    DBEdit21->SetColor(clWindow);
+    PnlPatrimonioGeral->SetVisible(true);
+    TabSheet4->SetTabVisible(true);
+    PnlPatrimonioDepreciacao->SetVisible(true);
+    Label43->SetVisible(op == "T");
+    DBEdit32->SetVisible(op == "T");
+    pcPatrimonio->SetActivePageIndex(0);
+    TabSheet7->SetTabVisible(op == "A" && N(item, "QUANTIDADE_CONVERSAO") == 1);
+    TabSheet9->SetTabVisible(true);
+    PnlLocalizacaoObjetoGeral->SetVisible(false);
+    Liga(DBEdit23, false);
+    SpeedButton7->SetEnabled(false);
+    for (TTabSheet* aba : {tsSeriePlaca, tsCiap}) aba->SetTabVisible(true);
+    PnlPatrimonioCiap->SetVisible(true);
+  } else if (op == "R") {
+    DBEdit34->SetVisible(false);
+    Label34->SetVisible(false);
+    for (TControl* c : std::initializer_list<TControl*>{Label36, DBEdit29, SpeedButton8}) c->SetVisible(true);
+    Liga(DBEdit29, item.FieldByName("CODIGO_BEM").IsNull());
+    SpeedButton8->SetEnabled(item.FieldByName("CODIGO_BEM").IsNull());
+    DBEdit21->SetReadOnly(true);
+    DBEdit21->SetColor(clMenu);
+    PnlPatrimonioGeral->SetVisible(false);
+    TabSheet4->SetTabVisible(false);
+    PnlPatrimonioDepreciacao->SetVisible(false);
+    Label43->SetVisible(true);
+    DBEdit32->SetVisible(true);
+    pcPatrimonio->SetActivePageIndex(3);
+    TabSheet7->SetTabVisible(false);
+    TabSheet9->SetTabVisible(false);
+    PnlLocalizacaoObjetoGeral->SetVisible(true);
+    Liga(DBEdit23, true);
+    SpeedButton7->SetEnabled(true);
+    for (TTabSheet* aba : {tsSeriePlaca, tsCiap}) aba->SetTabVisible(false);
+    PnlPatrimonioCiap->SetVisible(false);
+  } else {
+    return;
+  }
+  if (PnlPatrimonioGeral->Visible()) {
+    if (N(item, "CALCULAR_DEPRECIACAO") == 1) {
+      TabSheet4->SetTabVisible(true);
+      const double taxa =
+          BuscaCampo("NORVA_FIS.CATEGORIA", "NVL(TAXA_DEPRECIACAO, 0)", "ID_CATEGORIA", "", item.FieldByName("ID_CATEGORIA_BEM").Value())
+              .AsFloat();
+      Liga(DBEdit27, taxa == 0);
+      Liga(DBEdit31, taxa == 0);
+    } else {
+      TabSheet4->SetTabVisible(false);
+      PnlPatrimonioDepreciacao->SetVisible(false);
+    }
+  }
+  cbGerarCIAP->SetTag(0);
+  cbGerarCIAPClick(cbGerarCIAP);
+  cbGerarCIAP->SetTag(1);
+}

@@ -1,0 +1,367 @@
+// The "Previdência" page: the social-security retention of a service item (principal and
+// additional, less what subcontractors retained and what suspension processes justify),
+// computed by the server, with the processes in their own dialog.
+#include "receipt_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
+
+#include "receipt_items/rotinas/U_Nota_Entrada_Detalhe_Item_Processos.h"
+
+#include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
+
+#include "framework/C_PesquisaGlobal.h"
+
+#include "core/config_routines.h"
+#include "core/nota_entrada_lista.h"
+#include "platform/base/format.h"
+#include "platform/base/text.h"
+#include "platform/ui/application.h"
+#include "platform/ui/declare.h"
+#include "platform/ui/message_box.h"
+
+namespace {
+
+bool Editando(const TDataSet& d) { return d.State() == dsEdit || d.State() == dsInsert; }
+
+double N(TDataSet& d, const char* campo) {
+  TField* f = d.FindField(campo);
+  return f ? f->AsFloat() : 0;
+}
+
+constexpr TColor clAmareloClaro = static_cast<TColor>(0x00AEFFFF);
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPrevidencia() {
+  using F = TF_Nota_Entrada_Detalhe_Item_Novo;
+  strprcdCalculaPrevidencia.DatabaseName = "Data_Base";
+  strprcdCalculaPrevidencia.SQL.SetText(
+      "BEGIN NORVA_MAT.PKG_ITEM_ENTRADA.CALCULAR_IMPOSTOS_PREVIDENCIA(:p_prev_base_calculo, :p_prev_aliquota,\n"
+      "  :p_valor_principal, :p_prev_base_15_anos, :p_prev_aliquota_15_anos, :p_prev_base_20_anos,\n"
+      "  :p_prev_aliquota_20_anos, :p_prev_base_25_anos, :p_prev_aliquota_25_anos, :p_valor_adicional); END;");
+  TDataSource* ds = &DS_Item_Entrada;
+  const auto Edit = [&](TWinControl* pai, const char* nome, TBounds b, const char* dica, const char* campo, long tag = 0) {
+    TDBEdit* e = Add<TDBEdit>(this, nome, {.Parent = pai, .Bounds = b, .Hint = dica, .DataSource = ds, .DataField = campo,
+                                           .Tag = tag});
+    return e;
+  };
+  const auto Botao = [&](TWinControl* pai, const char* nome, TBounds b, void (F::*clique)(TObject*)) {
+    return Add<TSpeedButton>(this, nome, {.Parent = pai, .Bounds = b, .Caption = "...", .OnClick = Bind(this, clique)});
+  };
+  const auto F3 = Bind(this, &F::PrevidenciaKeyDown);
+  const auto Calcula = Bind(this, &F::edtPrevBaseCalculoExit);
+  const auto CalculaAliquota = Bind(this, &F::edtPrincipalAliqExit);
+  tbPrevidencia->OnShow = Bind(this, &F::tbPrevidenciaShow);
+  chkPossuiContribuicao->OnClick = Bind(this, &F::chkPossuiContribuicaoClick);
+
+  edtTipoImposto = Edit(tbPrevidencia, "edtTipoImposto", {340, 6, 50, 21}, "Tipo Imposto", "CODIGO_TIPO_IMPOSTO", 1);
+  edtTipoImposto->OnExit = Bind(this, &F::edtTipoImpostoExit);
+  edtTipoImposto->OnKeyDown = F3;
+  btnTipoImposto = Botao(tbPrevidencia, "btnTipoImposto", {392, 6, 21, 21}, &F::btnTipoImpostoClick);
+  DBTextTipoImposto = Add<TDBText>(this, "DBTextTipoImposto", {.Parent = tbPrevidencia, .Bounds = {418, 8, 200, 16},
+                                                               .DataSource = ds, .DataField = "DESCRICAO_TIPO_IMPOSTO"});
+  edtTipoServico = Edit(tbPrevidencia, "edtTipoServico", {630, 6, 60, 21}, "Tipo Serviço", "CODIGO_TIPO_SERVICO", 1);
+  edtTipoServico->OnExit = Bind(this, &F::edtTipoServicoExit);
+  edtTipoServico->OnKeyDown = F3;
+  btnTipoServico = Botao(tbPrevidencia, "btnTipoServico", {692, 6, 21, 21}, &F::btnTipoServicoClick);
+  DBTextTipoServico = Add<TDBText>(this, "DBTextTipoServico", {.Parent = tbPrevidencia, .Bounds = {718, 8, 250, 16},
+                                                               .DataSource = ds, .DataField = "DESCRICAO_TIPO_SERVICO"});
+
+  pgctrlPrevidRetencoes = Add<TPageControl>(this, "pgctrlPrevidRetencoes", {.Parent = tbPrevidencia, .Bounds = {8, 30, 820, 60}});
+  tbPrincipal = Add<TTabSheet>(this, "tbPrincipal", {.Parent = pgctrlPrevidRetencoes, .Caption = "Retenção Principal"});
+  tbPrincipal->SetPageControl(pgctrlPrevidRetencoes);
+  tbAdicional = Add<TTabSheet>(this, "tbAdicional", {.Parent = pgctrlPrevidRetencoes, .Caption = "Retenção Adicional"});
+  tbAdicional->SetPageControl(pgctrlPrevidRetencoes);
+
+  edtPrevBaseCalculo = Edit(tbPrincipal, "edtPrevBaseCalculo", {4, 4, 90, 21}, "Base Retenção", "PREV_BASE_CALCULO", 1);
+  edtPrevBaseCalculo->OnExit = Calcula;
+  edtPrincipalAliq = Edit(tbPrincipal, "edtPrincipalAliq", {98, 4, 60, 21}, "Alíquota", "PREV_ALIQUOTA");
+  edtPrincipalAliq->OnExit = CalculaAliquota;
+  edtPrincipalRetApurada = Edit(tbPrincipal, "edtPrincipalRetApurada", {162, 4, 90, 21}, "Retenção Apurada (+)",
+                                "PREV_RETENCAO_PRINCIPAL");
+  edtPrincipalRetApurada->OnExit = Bind(this, &F::edtPrincipalRetApuradaExit);
+  chkLiberaRetencaoPrincipal = Add<TDBCheckBox>(
+      this, "chkLiberaRetencaoPrincipal",
+      {.Parent = tbPrincipal, .Bounds = {256, 6, 20, 17}, .DataSource = ds, .DataField = "LIBERA_RETENCAO_PRINCIPAL",
+       .ValueChecked = "1", .ValueUnchecked = "0", .OnClick = Bind(this, &F::chkLiberaRetencaoPrincipalClick)});
+  edtPrincipalSub = Edit(tbPrincipal, "edtPrincipalSub", {280, 4, 90, 21}, "Ret. Subcontratados (-)",
+                         "PREV_RETENCAO_SUBCONTRATADO", 1);
+  edtPrincipalSub->OnExit = Calcula;
+  edtPrincipalRetido = Edit(tbPrincipal, "edtPrincipalRetido", {374, 4, 90, 21}, "Não Retidos por Processos (-)",
+                            "PREV_VALOR_PROCESSO_PRINCIPAL");
+  lblPrevProcessoPrincipal = Add<TLabel>(this, "lblPrevProcessoPrincipal", {.Parent = tbPrincipal, .Bounds = {468, 8, 50, 16},
+                                                                           .Caption = "Detalhes"});
+  edtPrincipalTotal = Edit(tbPrincipal, "edtPrincipalTotal", {522, 4, 90, 21}, "TOTAL   = ", "PREV_TOTAL_PRINCIPAL");
+
+  edt15Anos = Edit(tbAdicional, "edt15Anos", {4, 4, 80, 21}, "15 anos", "PREV_BASE_15_ANOS", 1);
+  edtAliq15Anos = Edit(tbAdicional, "edtAliq15Anos", {86, 4, 50, 21}, "Alíquota 15 anos", "PREV_ALIQUOTA_15_ANOS");
+  edt20anos = Edit(tbAdicional, "edt20anos", {140, 4, 80, 21}, "20 anos", "PREV_BASE_20_ANOS", 1);
+  edtAliq20Anos = Edit(tbAdicional, "edtAliq20Anos", {222, 4, 50, 21}, "Alíquota 20 anos", "PREV_ALIQUOTA_20_ANOS");
+  edt25Anos = Edit(tbAdicional, "edt25Anos", {276, 4, 80, 21}, "25 anos", "PREV_BASE_25_ANOS", 1);
+  edtAliq25Anos = Edit(tbAdicional, "edtAliq25Anos", {358, 4, 50, 21}, "Alíquota 25 anos", "PREV_ALIQUOTA_25_ANOS");
+  for (TDBEdit* e : {edt15Anos, edt20anos, edt25Anos}) e->OnExit = Calcula;
+  for (TDBEdit* e : {edtAliq15Anos, edtAliq20Anos, edtAliq25Anos}) e->OnExit = CalculaAliquota;
+  edtAdicionalApurada = Edit(tbAdicional, "edtAdicionalApurada", {412, 4, 80, 21}, "Retenção Apurada (+)",
+                             "PREV_RETENCAO_ADICIONAL");
+  edtAdicionalApurada->OnExit = Bind(this, &F::edtAdicionalApuradaExit);
+  chkLiberaRetencaoAdicional = Add<TDBCheckBox>(
+      this, "chkLiberaRetencaoAdicional",
+      {.Parent = tbAdicional, .Bounds = {496, 6, 20, 17}, .DataSource = ds, .DataField = "LIBERA_RETENCAO_ADICIONAL",
+       .ValueChecked = "1", .ValueUnchecked = "0", .OnClick = Bind(this, &F::chkLiberaRetencaoAdicionalClick)});
+  edtValorProcessoAdicional = Edit(tbAdicional, "edtValorProcessoAdicional", {520, 4, 80, 21}, "Não Retido por Processo (-)",
+                                   "PREV_VALOR_PROCESSO_ADICIONAL");
+  lblPrevProcessoAdicional = Add<TLabel>(this, "lblPrevProcessoAdicional", {.Parent = tbAdicional, .Bounds = {604, 8, 50, 16},
+                                                                           .Caption = "Detalhes"});
+  edtAdicionalTotal = Edit(tbAdicional, "edtAdicionalTotal", {658, 4, 80, 21}, "TOTAL    =", "PREV_TOTAL_ADICIONAL");
+  edtTotalGeralPrevidencia = Edit(tbPrevidencia, "edtTotalGeralPrevidencia", {840, 40, 100, 21}, "Total Retenção",
+                                  "PREV_TOTAL_GERAL");
+  for (TDBEdit* e : {edtPrincipalRetido, edtPrincipalTotal, edtValorProcessoAdicional, edtAdicionalTotal, edtTotalGeralPrevidencia})
+    e->SetReadOnly(true);
+}
+
+std::string TF_Nota_Entrada_Detalhe_Item_Novo::tipoProcessoRetencao(short Tipo) { return Tipo == 0 ? "P" : "A"; }
+
+std::string TF_Nota_Entrada_Detalhe_Item_Novo::SqlTiposImposto(bool Pesquisa) {
+  return std::string("SELECT /*PRG #1757*/ T.CODIGO_TIPO_IMPOSTO \"Código\", T.DESCRICAO \"Nome\", T.REINF_ALIQUOTA_PRINCIPAL,\n"
+                     "       T.REINF_ALIQUOTA_CPRB, T.REINF_ALIQUOTA_15_ANOS, T.REINF_ALIQUOTA_20_ANOS, T.REINF_ALIQUOTA_25_ANOS,\n"
+                     "       NVL(T.PERMITIR_ALIQUOTAS_DIVERSAS, 0) PERMITIR_ALIQUOTAS_DIVERSAS\n"
+                     "  FROM NORVA_FIS.TIPO_IMPOSTO T\n"
+                     " WHERE T.ENTRADA = 1 AND T.REINF_RETENCAO_PREVIDENCIARIA = 1\n"
+                     "   AND (NVL(T.PERMITIR_TODAS_CATEGORIAS, 1) = 1\n"
+                     "        OR EXISTS (SELECT 1 FROM NORVA_FIS.TIPO_IMPOSTO_CATEGORIA_ENTRADA C\n"
+                     "                    WHERE C.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO\n"
+                     "                      AND C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA))\n") +
+         (Pesquisa ? "   AND UPPER(T.DESCRICAO) LIKE :WordSearch\n ORDER BY T.DESCRICAO"
+                   : "   AND T.CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO");
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::PrevidenciaKeyDown(TObject* Sender, Word& Key, TShiftState) {
+  if (Key != VK_F3) return;
+  if (Sender == edtTipoImposto && btnTipoImposto->Enabled()) btnTipoImpostoClick(btnTipoImposto);
+  if (Sender == edtTipoServico && btnTipoServico->Enabled()) btnTipoServicoClick(btnTipoServico);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::btnTipoImpostoClick(TObject*) {
+  F_PesquisaGlobal->Query.Close();
+  F_PesquisaGlobal->Query.SQL.SetText("SELECT X.\"Código\", X.\"Nome\" FROM (" + SqlTiposImposto(true) + ") X");
+  F_PesquisaGlobal->Query.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetAsFloat(N(Nota(), "SEQUENCIAL_CATEGORIA_ENTRADA"));
+  F_PesquisaGlobal->ResultField = 1;
+  F_PesquisaGlobal->WordSearch = true;
+  const Variant codigo = F_PesquisaGlobal->Open();
+  if (codigo.IsNull() || !Editando(*MainTable)) return;
+  MainTable->FieldByName("CODIGO_TIPO_IMPOSTO").SetValue(codigo);
+  edtTipoImpostoExit(edtTipoImposto);
+}
+
+// The type's rates: the gross-revenue rate for a supplier that contributes on its revenue.
+void TF_Nota_Entrada_Detalhe_Item_Novo::edtTipoImpostoExit(TObject*) {
+  TDataSet& item = *MainTable;
+  if (!Editando(item)) return;
+  if (item.FieldByName("CODIGO_TIPO_IMPOSTO").IsNull()) {
+    item.FieldByName("DESCRICAO_TIPO_IMPOSTO").Clear();
+    return;
+  }
+  TQuery q("Q_TipoImposto");
+  q.DatabaseName = "Data_Base";
+  q.SQL.SetText(SqlTiposImposto(false));
+  q.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetAsFloat(N(Nota(), "SEQUENCIAL_CATEGORIA_ENTRADA"));
+  q.ParamByName("CODIGO_TIPO_IMPOSTO").SetAsFloat(N(item, "CODIGO_TIPO_IMPOSTO"));
+  q.Open();
+  if (q.IsEmpty()) {
+    item.FieldByName("DESCRICAO_TIPO_IMPOSTO").Clear();
+    MessageDlg("Código tipo imposto informado não foi encontrado.\n Verifique o cadastro de Tipo Imposto!", mtWarning, {mbOK});
+    if (edtTipoImposto->CanFocus()) edtTipoImposto->SetFocus();
+    return;
+  }
+  item.FieldByName("DESCRICAO_TIPO_IMPOSTO").SetValue(q.FieldByName("Nome").Value());
+  item.FieldByName("PERMITIR_ALIQUOTAS_DIVERSAS").SetValue(q.FieldByName("PERMITIR_ALIQUOTAS_DIVERSAS").Value());
+  const bool receitaBruta = BuscaCampo("NORVA_MAT.FORNECEDOR", "NVL(PREVIDENCIA_SOBRE_RECEITA_BRU, 0)", "CODIGO_FORNECEDOR",
+                                       "", Nota().FieldByName("CODIGO_FORNECEDOR").Value())
+                                .AsInteger() == 1;
+  item.FieldByName("PREV_ALIQUOTA").SetValue(q.FieldByName(receitaBruta ? "REINF_ALIQUOTA_CPRB" : "REINF_ALIQUOTA_PRINCIPAL").Value());
+  item.FieldByName("PREV_ALIQUOTA_15_ANOS").SetValue(q.FieldByName("REINF_ALIQUOTA_15_ANOS").Value());
+  item.FieldByName("PREV_ALIQUOTA_20_ANOS").SetValue(q.FieldByName("REINF_ALIQUOTA_20_ANOS").Value());
+  item.FieldByName("PREV_ALIQUOTA_25_ANOS").SetValue(q.FieldByName("REINF_ALIQUOTA_25_ANOS").Value());
+  for (const char* campo : {"PREV_BASE_CALCULO", "PREV_RETENCAO_SUBCONTRATADO", "PREV_BASE_15_ANOS", "PREV_BASE_20_ANOS",
+                            "PREV_BASE_25_ANOS", "PREV_RETENCAO_ADICIONAL"})
+    if (item.FieldByName(campo).IsNull()) item.FieldByName(campo).SetAsFloat(0);
+  calculaRetencaoPrevidencia();
+  tbPrevidenciaShow(tbPrevidencia);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::btnTipoServicoClick(TObject*) {
+  F_PesquisaGlobal->Query.Close();
+  F_PesquisaGlobal->Query.SQL.SetText("SELECT /*PRG #1757*/ CODIGO \"Código\", DESCRICAO \"Descrição\""
+                                      " FROM NORVA_FIS.V_REINF_CLASSIFICACAO_SERVICOS"
+                                      " WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY CODIGO");
+  F_PesquisaGlobal->ResultField = 1;
+  F_PesquisaGlobal->WordSearch = true;
+  const Variant codigo = F_PesquisaGlobal->Open();
+  if (codigo.IsNull() || !Editando(*MainTable)) return;
+  MainTable->FieldByName("CODIGO_TIPO_SERVICO").SetValue(codigo);
+  edtTipoServicoExit(edtTipoServico);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::edtTipoServicoExit(TObject*) {
+  TDataSet& item = *MainTable;
+  if (!Editando(item)) return;
+  if (item.FieldByName("CODIGO_TIPO_SERVICO").IsNull()) {
+    item.FieldByName("DESCRICAO_TIPO_SERVICO").Clear();
+    return;
+  }
+  const Variant descricao = BuscaCampo("NORVA_FIS.V_REINF_CLASSIFICACAO_SERVICOS", "DESCRICAO", "CODIGO", "",
+                                       item.FieldByName("CODIGO_TIPO_SERVICO").Value());
+  item.FieldByName("DESCRICAO_TIPO_SERVICO").SetValue(descricao);
+  if (descricao.IsNull()) {
+    MessageDlg("Código tipo serviço informado não foi encontrado.", mtWarning, {mbOK});
+    if (edtTipoServico->CanFocus()) edtTipoServico->SetFocus();
+  }
+}
+
+// The server's retentions, unless the clerk released them for typing.
+void TF_Nota_Entrada_Detalhe_Item_Novo::calculaRetencaoPrevidencia() {
+  TDataSet& item = *MainTable;
+  TQuery& p = strprcdCalculaPrevidencia;
+  const std::pair<const char*, const char*> entradas[] = {
+      {"p_prev_base_calculo", "PREV_BASE_CALCULO"},       {"p_prev_aliquota", "PREV_ALIQUOTA"},
+      {"p_prev_base_15_anos", "PREV_BASE_15_ANOS"},       {"p_prev_aliquota_15_anos", "PREV_ALIQUOTA_15_ANOS"},
+      {"p_prev_base_20_anos", "PREV_BASE_20_ANOS"},       {"p_prev_aliquota_20_anos", "PREV_ALIQUOTA_20_ANOS"},
+      {"p_prev_base_25_anos", "PREV_BASE_25_ANOS"},       {"p_prev_aliquota_25_anos", "PREV_ALIQUOTA_25_ANOS"}};
+  for (const auto& [parametro, campo] : entradas) p.ParamByName(parametro).SetAsFloat(N(item, campo));
+  p.ParamByName("p_valor_principal").SetAsFloat(0);
+  p.ParamByName("p_valor_adicional").SetAsFloat(0);
+  p.ExecSQL();
+  if (!Editando(item)) return;
+  if (!chkLiberaRetencaoPrincipal->Checked())
+    item.FieldByName("PREV_RETENCAO_PRINCIPAL").SetAsFloat(p.ParamByName("p_valor_principal").AsFloat());
+  if (!chkLiberaRetencaoAdicional->Checked())
+    item.FieldByName("PREV_RETENCAO_ADICIONAL").SetAsFloat(p.ParamByName("p_valor_adicional").AsFloat());
+  totalizaRetencaoPrevidencia();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::totalizaRetencaoPrevidencia() {
+  TDataSet& item = *MainTable;
+  if (!Editando(item)) return;
+  const double principal =
+      N(item, "PREV_RETENCAO_PRINCIPAL") - N(item, "PREV_RETENCAO_SUBCONTRATADO") - N(item, "PREV_VALOR_PROCESSO_PRINCIPAL");
+  const double adicional = N(item, "PREV_RETENCAO_ADICIONAL") - N(item, "PREV_VALOR_PROCESSO_ADICIONAL");
+  item.FieldByName("PREV_TOTAL_PRINCIPAL").SetAsFloat(principal);
+  item.FieldByName("PREV_TOTAL_ADICIONAL").SetAsFloat(adicional);
+  item.FieldByName("PREV_TOTAL_GERAL").SetAsFloat(principal + adicional);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::edtPrevBaseCalculoExit(TObject*) { calculaRetencaoPrevidencia(); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::edtPrincipalAliqExit(TObject*) { calculaRetencaoPrevidencia(); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::edtPrincipalRetApuradaExit(TObject*) { totalizaRetencaoPrevidencia(); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::edtAdicionalApuradaExit(TObject*) { totalizaRetencaoPrevidencia(); }
+
+namespace {
+
+// A released retention is typed (light yellow); a held one is the server's.
+void LiberaRetencao(TDBEdit* edit, bool liberada) {
+  edit->SetEnabled(liberada);
+  edit->SetReadOnly(!liberada);
+  edit->SetColor(liberada ? clAmareloClaro : clBtnFace);
+  edit->Font()->SetColor(liberada ? clBlack : clGray);
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberaRetencaoPrincipalClick(TObject*) {
+  LiberaRetencao(edtPrincipalRetApurada, chkLiberaRetencaoPrincipal->Checked());
+  if (!chkLiberaRetencaoPrincipal->Checked()) calculaRetencaoPrevidencia();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberaRetencaoAdicionalClick(TObject*) {
+  LiberaRetencao(edtAdicionalApurada, chkLiberaRetencaoAdicional->Checked());
+  if (!chkLiberaRetencaoAdicional->Checked()) calculaRetencaoPrevidencia();
+}
+
+// The typed fields (tag 1) open for typing; everything else on the page is enabled.
+void TF_Nota_Entrada_Detalhe_Item_Novo::habilitaPrevidencia(bool Habilita) {
+  btnTipoImposto->OnClick = Habilita ? Bind(this, &TF_Nota_Entrada_Detalhe_Item_Novo::btnTipoImpostoClick) : TNotifyEvent{};
+  btnTipoServico->OnClick = Habilita ? Bind(this, &TF_Nota_Entrada_Detalhe_Item_Novo::btnTipoServicoClick) : TNotifyEvent{};
+  lblPrevProcessoPrincipal->OnClick =
+      Habilita ? Bind(this, &TF_Nota_Entrada_Detalhe_Item_Novo::lblPrevProcessoPrincipalClick) : TNotifyEvent{};
+  lblPrevProcessoAdicional->OnClick =
+      Habilita ? Bind(this, &TF_Nota_Entrada_Detalhe_Item_Novo::lblPrevProcessoAdicionalClick) : TNotifyEvent{};
+  for (TWinControl* pai : std::initializer_list<TWinControl*>{tbPrevidencia, tbPrincipal, tbAdicional})
+    for (int i = 0; i < pai->ControlCount(); ++i) {
+      TControl* c = pai->Controls(i);
+      if (c == chkPossuiContribuicao || c == pgctrlPrevidRetencoes) continue;
+      if (dynamic_cast<TLabel*>(c) || dynamic_cast<TSpeedButton*>(c) || dynamic_cast<TDBEdit*>(c)) c->SetEnabled(Habilita);
+      if (auto* e = dynamic_cast<TDBEdit*>(c); e && e->Tag() == 1) {
+        e->SetReadOnly(!Habilita);
+        e->SetColor(Habilita ? clWindow : clBtnFace);
+      }
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::chkPossuiContribuicaoClick(TObject*) {
+  TDataSet& item = *MainTable;
+  if (Editando(item)) {
+    if (Copy(Nota().FieldByName("SITUACAO").AsString(), 1, 1) == "F") return;
+    const bool possui = chkPossuiContribuicao->Checked();
+    habilitaPrevidencia(possui);
+    if (possui && N(item, "PREV_BASE_CALCULO") == 0)
+      item.FieldByName("PREV_BASE_CALCULO")
+          .SetAsFloat(N(item, "VALOR_MERCADORIA") + N(item, "DESPESAS_ACESSORIAS") -
+                      (cbNaoConsideraDesconto->Checked() ? 0 : N(item, "DESCONTO_NOTA")));
+  }
+  chkLiberaRetencaoPrincipal->SetEnabled(chkPossuiContribuicao->Checked());
+  chkLiberaRetencaoAdicional->SetEnabled(chkPossuiContribuicao->Checked());
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::tbPrevidenciaShow(TObject*) {
+  const bool diversas = N(*MainTable, "PERMITIR_ALIQUOTAS_DIVERSAS") != 0;
+  for (TDBEdit* e : {edtPrincipalAliq, edtAliq15Anos, edtAliq20Anos, edtAliq25Anos}) {
+    e->SetReadOnly(!diversas);
+    e->SetColor(diversas ? clWindow : clBtnFace);
+  }
+}
+
+// The item is stored first (its processes point to it), then the dialog's total comes back.
+void TF_Nota_Entrada_Detalhe_Item_Novo::abreProcessosRetencao(int Tipo, const std::string& Campo, double CodigoEmpresa,
+                                                               double SequencialItem) {
+  TDataSet& item = *MainTable;
+  eventoBefore = item.BeforePost;
+  item.BeforePost = nullptr;
+  const auto Restaura = [&] {
+    item.BeforePost = eventoBefore;
+    if (!Editando(item)) item.Edit();
+  };
+  try {
+    if (TF_Nota_Entrada_Detalhe_Novo* detalhe = TF_Nota_Entrada_Detalhe_Novo::InstanciaAtual())
+      detalhe->BeforePostItemEntrada();
+    if (Editando(item)) Grava();
+  } catch (...) {
+    Restaura();
+    throw;
+  }
+  Restaura();
+  ComponentPtr<TF_Nota_Entrada_Detalhe_Item_Processos> processos = MakeComponent<TF_Nota_Entrada_Detalhe_Item_Processos>(
+      static_cast<TComponent*>(Application), SequencialItem, tipoProcessoRetencao(static_cast<short>(Tipo)), CodigoEmpresa);
+  processos->ShowModal();
+  item.FieldByName(Campo).SetAsFloat(processos->valorTotalDosProcessos());
+  calculaRetencaoPrevidencia();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::lblPrevProcessoPrincipalClick(TObject*) {
+  abreProcessosRetencao(0, "PREV_VALOR_PROCESSO_PRINCIPAL", N(Nota(), "CODIGO_EMPRESA"),
+                        N(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::lblPrevProcessoAdicionalClick(TObject*) {
+  abreProcessosRetencao(1, "PREV_VALOR_PROCESSO_ADICIONAL", N(Nota(), "CODIGO_EMPRESA"),
+                        N(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::LayoutPrevidencia() {
+  totalizaRetencaoPrevidencia();
+  pgctrlPrevidRetencoes->SetActivePage(tbPrincipal);
+  chkPossuiContribuicaoClick(chkPossuiContribuicao);
+  const std::string situacao = Copy(Nota().FieldByName("SITUACAO").AsString(), 1, 1);
+  const bool detalhes = situacao != "F" && situacao != "O";
+  lblPrevProcessoPrincipal->SetEnabled(detalhes);
+  lblPrevProcessoAdicional->SetEnabled(detalhes);
+  LiberaRetencao(edtPrincipalRetApurada, chkLiberaRetencaoPrincipal->Checked());
+  LiberaRetencao(edtAdicionalApurada, chkLiberaRetencaoAdicional->Checked());
+}

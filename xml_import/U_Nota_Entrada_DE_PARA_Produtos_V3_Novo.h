@@ -1,0 +1,413 @@
+#pragma once
+// The import form of the unified goods-receipt screens (F_Nota_Entrada_DE_PARA_Produtos_V3_Novo):
+// one supplier NF-e 4.00 or CT-e 3.00 becomes one goods-receipt note. The supplier's side of
+// every item ("DE") stands next to the firm's own side ("PARA"), which the clerk completes.
+// A plain modal form: it has no master dataset, so its close asks nothing.
+//
+// The unit's files: this one and its .cpp (the declared part, creation, show, close and the
+// automatic-tax switch), _Leitura (binding and header reading), _Carga (load and category),
+// _Grade (item grid), _Gravacao (the save, its side writes, the DE-PARA lookup, links,
+// payables and the cost distribution).
+#include "framework/C_DetailGrid5.h"
+#include "framework/NumEdit.h"
+
+#include "nfe_binding/procCTe_v200/procCTe_v200.h"
+#include "nfe_binding/procNFe_v400/procNFe_v400.h"
+#include "platform/base/variant.h"
+#include "platform/db/data_source.h"
+#include "platform/db/memory_data.h"
+#include "platform/db/query.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/check_controls.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/db_grid.h"
+#include "platform/ui/edits.h"
+#include "platform/ui/labels.h"
+#include "platform/ui/progress_bar.h"
+#include "platform/ui/value_edits.h"
+#include "platform/xml/document.h"
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+class TF_Nota_Entrada_Detalhe_Item_RegrasImposto;
+
+class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
+public:
+  // ---- datasets
+  TQuery Q_FormatoST{"Q_FormatoST"};
+  TDataSource DS_FormatoST{"DS_FormatoST", &Q_FormatoST};
+  TQuery q_CategoriaEntrada{"q_CategoriaEntrada"};
+  TQuery Q_ParametrosMateriais{"Q_ParametrosMateriais"};
+  TQuery Q_Titulo_Adiantamento{"Q_Titulo_Adiantamento"};
+  TDataSource DS_Titulo_Adiantamento{"DS_Titulo_Adiantamento", &Q_Titulo_Adiantamento};
+  TQuery Q_VerificaTransportadora{"Q_VerificaTransportadora"};
+  TQuery Q_BuscaNotaEntrada{"Q_BuscaNotaEntrada"};
+  TQuery Q_SituacaoTributaria{"Q_SituacaoTributaria"};
+  TQuery Q_RateioCusto{"Q_RateioCusto"};
+  TQuery Q_ContaContabil{"Q_ContaContabil"};
+  TQuery Q_Divergencia{"Q_Divergencia"};
+
+  TMemoryData RxMemoryData{"RxMemoryData"};
+  TDataSource DataSource1{"DataSource1", &RxMemoryData};
+  TMemoryData RxMemoryDataAux{"RxMemoryDataAux"};
+  TMemoryData RxMTitulos{"RxMTitulos"};
+  TDataSource DS_Titulos{"DS_Titulos", &RxMTitulos};
+  TMemoryData RxMemoryDocRelacionados{"RxMemoryDocRelacionados"};
+  TDataSource DS_DocRelacionados{"DS_DocRelacionados", &RxMemoryDocRelacionados};
+  TMemoryData RxMDistribuicaoCusto{"RxMDistribuicaoCusto"};
+  TDataSource DS_DistribuicaoCusto{"DS_DistribuicaoCusto", &RxMDistribuicaoCusto};
+  TMemoryData RxMDistribuicaoCustoAux{"RxMDistribuicaoCustoAux"};
+  TMemoryData RxMemoryOrdemCompra{"RxMemoryOrdemCompra"};
+  TDataSource DS_OrdemCompra{"DS_OrdemCompra", &RxMemoryOrdemCompra};
+  TMemoryData RxMemoryBO{"RxMemoryBO"};
+  TDataSource DS_BO{"DS_BO", &RxMemoryBO};
+  TMemoryData RxMemoryOcAnimais{"RxMemoryOcAnimais"};
+  TDataSource DS_OcAnimais{"DS_OcAnimais", &RxMemoryOcAnimais};
+
+  // The caller puts the document's text here; ExecutaWS binds it.
+  TXMLDocument XMLDocument1;
+  procNFe_v400::IXMLTNfeProc* DocXML = nullptr;
+  procCTe_v200::IXMLCteProc* DocXMLCTe = nullptr;
+
+  // ---- header (Panel_Dados)
+  TPanel* Panel_Dados;
+  TLabel* L_Documento;
+  TLabel* L_Remetente;
+  TLabel* L_Valor;
+  TLabel* lblData;
+  TDateEdit* edt_Data;
+  TLabel* lblDataEmi;
+  TDateEdit* edt_DataEmi;
+  TLabel* lblCategoriaEntrada;
+  TNumEdit* edt_CategoriaEntrada;
+  TSpeedButton* b_Pesquisa;
+  TLabel* lblCategoria;
+  TButton* btnPreview;
+  TLabel* Label8;
+  TLabel* lbPreenchimento;
+  // ---- right of the header (pnTopoDireito)
+  TPanel* pnTopoDireito;
+  TGroupBox* gbOrdemCompra;
+  TDBGrid* view_OC;
+  TSpeedButton* b_add_ordem;
+  TSpeedButton* b_exclui_ordem;
+  TMemo* Memo_OrdemCompra;
+  TGroupBox* gbBoletimOcorrencia;
+  TDBGrid* cxGridBO;
+  TSpeedButton* btnAdicionaBO;
+  TSpeedButton* btnExcluiBO;
+  TGroupBox* GRB_RegraFinanceira;
+  TRadioGroup* cxDB_RegraFinanceira;
+  TGroupBox* gbOrdemCompraAnimais;
+  TDBGrid* cxGridOcAnimais;
+  TSpeedButton* btnAdicionaOcAnimais;
+  TSpeedButton* btnExcluiOcAnimais;
+  TGroupBox* gbContratoDespesas;
+  TEdit* edtContrato;
+  TSpeedButton* btnContrato;
+  TLabel* txtContrato;
+  TEdit* edtParcela;
+  TSpeedButton* btnParcela;
+  TLabel* txtValor;
+  TDateEdit* edtDataVencimento;
+  // ---- items (Panel3)
+  TPanel* Panel3;
+  TDBGrid* cxGrid1;
+  TSpeedButton* btnVisualizaRegrasImpostos;
+  // ---- bottom (pnlVencimentos)
+  TPanel* pnlVencimentos;
+  TGroupBox* grpTituloPagar;
+  TDBGrid* cxGrid2;
+  TPanel* pTituloPagar;
+  TSpeedButton* sbInserirTitulo;
+  TSpeedButton* sbExcluirTitulo;
+  TGroupBox* grpDocReferenciados;
+  TDBGrid* cxGrid3;
+  TPanel* pnlDocRefNaoEncontrado;
+  TLabel* lblDocRefNaoEncontrado;
+  TGroupBox* GBDistribuicao;
+  TDBGrid* cxGrid5;
+  TSpeedButton* BIncluirDistribuicao;
+  TSpeedButton* BExcluirDistribuicao;
+  TPanel* pnlGerandoNota;
+  TProgressBar* pbGerandoNota;
+
+  // ---- fields the callers set
+  double CodigoEmpresa = 0;
+  std::string nEspecie;
+  std::string nChaveAcesso;
+  std::string UfEmpresa;
+  double codigo_fornecedor = 0;
+  std::string CNPJEmitente;
+  std::string UfDestinatario;
+  double MultiCte_CONTA = 0;
+  double MultiCte_OBJETO_CUSTO = 0;
+  std::string MultiCte_DESCR_CONTA_CONTABIL_MC;
+  std::string MultiCte_DESCR_OBJETO_CUSTO_MC;
+  // The chosen entry category (Null until one is applied).
+  Variant SeqCategoriaEntrada;
+
+  // ---- working state
+  bool Confere = false;
+  bool ExisteRegraNFE = false;
+  std::string SQLRegraCFOPNFE;
+  bool vImpostoEntradaAutomatico = false;
+  Variant vDataImpostoEntradaAutomatico;
+  double codFornec = 0;
+  double codFornecNf = 0;
+  double IdEntidade = 0;
+  std::string UF;
+  std::string ChaveAcessoNFe, DataEmissao, NumeroNota, Serie, Especie, DespesasAcessorias, ValorTotal, Descontos,
+      TotalProdutos, valorServico, ValorFrete, ValorIPINota, SubstituicaoICMS, PesoBruto, PesoLiquido, EspVol,
+      PlacaTransporte, UFTransportadora, cMunicipioOrigem, cMunicipioDestino;
+  double nValotTotalNF = 0;
+  int NaturezaEstabelecimento = 0;
+  int EnquadramentoFornecedor = 0;
+  int EnquadramentoCliente = 0;
+  std::string EnquadramentoFornecedorDescricao, EnquadramentoClienteDescricao;
+  double old_Categoria = 0;
+  bool permiteAlterarAliqPISCOFINS = false;
+  int vRealizaApontamentoRetornoNotaRemessa = 0;
+  int vCategoriaServico = 0;
+  int vIdModalidadeTransporte = 0;
+  int vPermiteTrasporteInterestadual = 0;
+  int solicita_boletim_ocorrencia = 0;
+  int contrato_despesa = 0;
+  int ordem_compra_animais = 0;
+  int ordemCompraDireta = 0;
+  std::string NumeroTitulo;
+  double SeqTituloPagar = 0;
+  double ClienteBOCodigo = 0;
+  std::string ClienteBOCnpj;
+  Variant FormatoIcmsStRetido;
+  bool geraCustoMedio = false;
+  // Work values of the save and of the DE-PARA lookup (one item at a time).
+  std::string CodigoProdutoAux;
+  int IdClassificacaoFiscal = 0;
+  std::string CstICMS, CstIPI, CstCOFINS, CstPIS;
+  std::string AliquotaICMS, AliquotaICMSST, AliquotaICMSReducao, AliquotaICMSReducaoST, AliquotaIPI, AliquotaCOFINS,
+      AliquotaPIS;
+  std::string BaseICMS, BaseICMSST, BaseIPI, BaseCOFINS, BasePIS;
+  std::string ValorICMS, ValorICMSST, ValorIPI, ValorCOFINS, ValorPIS;
+  std::string ValorICMSSTItem, AliquotaICMSSTItem, AliquotaICMSReducaoSTItem, BaseICMSSTItem;
+
+  // The entry-tax rule viewer made at creation and kept while the form lives.
+  TF_Nota_Entrada_Detalhe_Item_RegrasImposto* RegrasImposto = nullptr;
+
+  explicit TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(TComponent* AOwner);
+  ~TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo() override;
+
+  // ---- creation, show, close, switch
+  void FormCreate(TObject* Sender) override;
+  void FormShow(TObject* Sender) override;
+  void FormClose(TObject* Sender, TCloseAction& Action) override;
+  void HabilitaDesabilitaImpostoEntradaAutomatico();
+  void HabilitaDesabilitaColunasImpostoAuto();
+  // The hidden divergence print.
+  void B_NovoClick(TObject* Sender) override;
+
+  // ---- reading
+  void ExecutaWS(const std::string& sEspecie);
+  // The header fields of the bound document (the NF-e or the CT-e reading by nEspecie).
+  void LeCabecalhoDocumento();
+
+  // ---- load and category
+  void CarregaDadosNotaFiscal();
+  double SomaTitulosAdiantamento();
+  void edt_CategoriaEntradaExit(TObject* Sender);
+  void edt_CategoriaEntradaChange(TObject* Sender);
+  void edt_DataPropertiesChange(TObject* Sender);
+  void edt_DataPropertiesEditValueChanged(TObject* Sender);
+  void edt_CategoriaEntradaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void b_PesquisaClick(TObject* Sender);
+  void LimpaDadosCategoria();
+  void ConfiguraGruposCategoria();
+  bool UsaRegraFinanceiraDevolucao();
+  void AtualizaColunaNotaRemessa();
+
+  // ---- item grid
+  std::string montaSqlPesquisaColuna(int Lista);
+  std::string AbrePesquisaColuna(const std::string& SQL, int CampoPadrao);
+  void DefineRegraCFOP();
+  // The column buttons: the column's button runs the action of its lookup list.
+  void cxGrid1DBBandedTableView1PropertiesButtonClick(TColumn* Column, int ButtonIndex);
+  void cxGrid1DBBandedTableView1PropertiesButtonClick(int Lista);
+  // F3 in an edited cell.
+  void cxGrid1DBBandedTableView1EditKeyDown(TColumn* Column, Word& Key, TShiftState Shift);
+  // The editors' validations of "Código" (material) and "% Redução", with the typed text.
+  void cxGrid1DBBandedTableView1ProdutoParaPropertiesValidate(TColumn* Column, std::string& Text,
+                                                              std::string& ErrorText, bool& Error);
+  void cxGrid1DBBandedTableView1ReducaoIcmsPropertiesValidate(TColumn* Column, std::string& Text,
+                                                              std::string& ErrorText, bool& Error);
+  void RxMemoryDataAfterScroll(TDataSet& DataSet);
+  void RxMemoryDataNewRecord(TDataSet& DataSet);
+  void RxMemoryDataBeforeInsert(TDataSet& DataSet);
+  void RxMemoryDataBeforeEdit(TDataSet& DataSet);
+  void RxMemoryDataBeforeDelete(TDataSet& DataSet);
+  void RxMemoryDataAfterOpen(TDataSet& DataSet);
+  void RxMemoryDataProdutoParaValidate(TField& Sender);
+  void rxmDataProdutoChange(TField& Sender);
+  void RxMemoryDataCfopParaValidate(TField& Sender);
+  void RxMemoryDataIcmsParaValidate(TField& Sender);
+  void RxMemoryDataIcmsParaChange(TField& Sender);
+  void RxMemoryDataIpiParaValidate(TField& Sender);
+  void RxMemoryDataIpiParaChange(TField& Sender);
+  void RxMemoryDataCofinsParaValidate(TField& Sender);
+  void RxMemoryDataCofinsParaChange(TField& Sender);
+  void RxMemoryDataUnidadeMaterialValidate(TField& Sender);
+  void RxMemoryDataFatorConversaoChange(TField& Sender);
+  void RxMemoryDataNotaRemessaValidate(TField& Sender);
+  void AtualizaFatorConversao(const std::string& CodigoMaterial, const std::string& UnidadeDANFE);
+  void AtualizaDadosMateriais();
+  void AtualizaListaOrdensCompra();
+  void DistribuiCustoOrdemCompra(const std::string& CodigoMaterial);
+  std::string RetornaNumeroOrdem(const std::string& Ordem);
+  void btnVisualizaRegrasImpostosClick(TObject* Sender);
+  // The CFOP direction of the current row; raises on a wrong first digit.
+  void validaCfopPara();
+
+  // ---- the save (B_GravaClick) and its private checks
+  void B_GravaClick(TObject* Sender) override;
+  bool categoriaExigeOrdemCompra(double Categoria);
+  bool validaAlmoxarifadoMaterial(double Almoxarifado, double Material);
+  void validaUnidadeMedida(const std::string& unidade_medida);
+  // ---- side writes of the save
+  void rateiaCustoOrdensCompra();
+  void distribuiCustoMultiCte();
+  void distribuiCustoFrete();
+  void boletimPedidoCartao();
+  void gravaParametrosCte();
+  void gravaDocumentosReferenciados();
+  void gravaArquivoXml();
+  void atualizaDadosCustoMedioUnitario();
+  // ---- DE-PARA lookup
+  void buscaDeParaCategoria();
+  void retornaIcmsItemNFe(procNFe_v400::IXMLICMS* ICMS, std::string& AliquotaICMS, std::string& AliquotaICMSST,
+                          std::string& BaseICMS, std::string& BaseICMSST, std::string& ValorICMS,
+                          std::string& ValorICMSST, std::string& AliquotaICMSReducao,
+                          std::string& AliquotaICMSReducaoST, std::string& CST);
+  void retornaIcmsCTe(procCTe_v200::IXMLImp* Imp, std::string& AliquotaICMS, std::string& AliquotaICMSST,
+                      std::string& BaseICMS, std::string& BaseICMSST, std::string& ValorICMS, std::string& ValorICMSST,
+                      std::string& CST);
+  void retornaIpiItemNFe(procNFe_v400::IXMLTIpi* IPI, std::string& AliquotaIPI, std::string& BaseIPI,
+                         std::string& ValorIPI, std::string& CST);
+  void retornaCofinsItemNFe(procNFe_v400::IXMLCOFINS* COFINS, std::string& AliquotaCOFINS, std::string& BaseCOFINS,
+                            std::string& ValorCOFINS, std::string& CST);
+  void retornaPisItemNFe(procNFe_v400::IXMLPIS* PIS, std::string& AliquotaPIS, std::string& BasePIS,
+                         std::string& ValorPIS, std::string& CST);
+  // ---- purchase orders, cattle orders, contract, bulletins
+  void verificaOrdemCompraDireta();
+  void atualizaMemoOrdemCompra();
+  void b_add_ordemClick(TObject* Sender);
+  void b_exclui_ordemClick(TObject* Sender);
+  void RxMemoryOrdemCompraAfterPost(TDataSet& DataSet);
+  void RxMemoryOrdemCompraAfterDelete(TDataSet& DataSet);
+  void btnAdicionaOcAnimaisClick(TObject* Sender);
+  void btnExcluiOcAnimaisClick(TObject* Sender);
+  void btnContratoClick(TObject* Sender);
+  void btnParcelaClick(TObject* Sender);
+  void edtContratoExit(TObject* Sender);
+  void edtContratoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void edtParcelaExit(TObject* Sender);
+  void edtParcelaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void edtDataVencimentoExit(TObject* Sender);
+  void btnAdicionaBOClick(TObject* Sender);
+  void btnExcluiBOClick(TObject* Sender);
+  void cxGridDBTableView1CustomDrawCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
+                                        TGridDrawState State);
+  // ---- payables
+  void geraTitulosAutomaticos();
+  void sbInserirTituloClick(TObject* Sender);
+  void sbExcluirTituloClick(TObject* Sender);
+  void Adiciona1Click(TObject* Sender);
+  void Exclui1Click(TObject* Sender);
+  void cxGrid2DBTableView1FornedeorPropertiesButtonClick(TColumn* Column, int ButtonIndex);
+  void RxMTitulosfornecedorChange(TField& Sender);
+  void RxMTitulosNewRecord(TDataSet& DataSet);
+  void RxMTitulosCalcFields(TDataSet& DataSet);
+  void cxGrid2DBTableView1InitEdit(TColumn* Column);
+  void cxGrid2DBTableView1CustomDrawCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
+                                         TGridDrawState State);
+  void RxMTitulosBeforeInsert(TDataSet& DataSet);
+  void RxMTitulosBeforeEdit(TDataSet& DataSet);
+  void RxMTitulosBeforeDelete(TDataSet& DataSet);
+  void RxMemoryDocRelacionadosBeforeInsert(TDataSet& DataSet);
+  void RxMemoryDocRelacionadosBeforeEdit(TDataSet& DataSet);
+  void RxMemoryDocRelacionadosBeforeDelete(TDataSet& DataSet);
+  // ---- cost distribution, DANFE, divergence report
+  void BIncluirDistribuicaoClick(TObject* Sender);
+  void BExcluirDistribuicaoClick(TObject* Sender);
+  void cxGrid5DBCodigoContaContabilPropertiesButtonClick(TColumn* Column, int ButtonIndex);
+  void cxGrid5DBCodObjetoCustoPropertiesButtonClick(TColumn* Column, int ButtonIndex);
+  void RxMDistribuicaoCustoCodigoContaContabilChange(TField& Sender);
+  void RxMDistribuicaoCustoCodigoObjetoCustoChange(TField& Sender);
+  void RxMDistribuicaoCustoBeforePost(TDataSet& DataSet);
+  void RxMDistribuicaoCustoFilterRecord(TDataSet& DataSet, bool& Accept);
+  void RxMDistribuicaoCustoAuxFilterRecord(TDataSet& DataSet, bool& Accept);
+  void RxMDistribuicaoCustoAfterOpen(TDataSet& DataSet);
+  void RxMDistribuicaoCustoBeforeInsert(TDataSet& DataSet);
+  void RxMDistribuicaoCustoBeforeEdit(TDataSet& DataSet);
+  void RxMDistribuicaoCustoBeforeDelete(TDataSet& DataSet);
+  void btnPreviewClick(TObject* Sender);
+  void ppRDivergenciaBeforePrint(TObject* Sender);
+
+  // The material the cost distribution shows ("ProdutoPara = <material>"), empty for all.
+  std::string FiltroDistribuicao;
+
+private:
+  // Filters the cost distribution to a material and shows GBDistribuicao for direct application.
+  void MostraDistribuicao(const std::string& Material, int AplicacaoDireta);
+  // Steps 3.1 and 3.3 to 3.6 of the material data for the current row; false when the
+  // material is not active (the caller decides what that means).
+  bool CarregaMaterialLinha(bool TodasLinhas);
+  void CarregaAlmoxarifadoLinha(bool TodasLinhas);
+  void LePagaveisDocumento(double Adiantamentos);
+  void LeDocumentosReferenciados();
+  void AdicionaDocumentoReferenciado(const std::string& Chave, const std::string& EspecieNaoEncontrado);
+  void lbPreenchimentoVisivel();
+  bool TemOrdensCompra();
+  // S7 to S23 of the save, inside its transaction; the note's key comes back.
+  void GravaNota(double& ChaveNota);
+  void VerificaLinhas();
+  void VerificaDistribuicao();
+  void AgrupaItens();
+  void AprendeCodigos();
+  void AprendeConversoesEDePara();
+  void GravaItens(double ChaveNota, double ValorTotalNota);
+  // The progress of a long save or lookup on pnlGerandoNota (never without a clerk): shown
+  // with its range, advanced one step at a time, repainted at most every 1 % or 100 ms.
+  void MostraProgresso(int Total);
+  void AvancaProgresso();
+  void EscondeProgresso();
+  // S25 to S27, after the commit.
+  void EntregaNota(TObject* Sender, double ChaveNota);
+  // The NF-e and CT-e branches of the DE-PARA lookup.
+  void buscaDeParaNFe(double Categoria);
+  void buscaDeParaCTe(double Categoria);
+  TColumn* Coluna(const char* Campo) const;
+  int contadorTitulos_ = 1;
+  // Set once the note is committed: the form never writes it a second time.
+  bool Gravada = false;
+  // The save's current note and item row (the CT-e parameter row learns from the item).
+  double chaveNotaGravacao_ = 0;
+  double chaveItemGravado_ = 0;
+  bool parametroCteAprendido_ = false;
+  // The last warehouse the grouping met: the cost rows' warehouse when theirs is 0.
+  double almoxarifadoReserva_ = 0;
+  void GravaOrdensCompraGado();
+  void GravaCustos();
+  void GravaEntregasOrdensCompra();
+  int progressoPintado_ = 0;
+  std::chrono::steady_clock::time_point progressoQuando_{};
+};
+
+// The open instance (the callers and the advance picker reach it here; cleared when it goes).
+extern TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+// The close step of the last import failed (the note stays written).
+extern bool ImportadoComInconsistencia;
+// A CT-e parameter row was learned in this module's life.
+extern bool ParametroCteGravado;
+// "NFe" or "CTe", set at the start of each load from nEspecie.
+extern std::string TipoDocumentoXML;

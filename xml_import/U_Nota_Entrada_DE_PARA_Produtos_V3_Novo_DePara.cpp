@@ -1,0 +1,683 @@
+// The DE-PARA lookup: one grid row per NF-e item (or the CT-e's freight row) with the
+// supplier's side read from the document and the firm's side found in the learned mappings
+// of the category or, with automatic entry taxes, in the entry tax rules.
+#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+
+#include "receipt_items/rotinas/U_RegraImpostoEntrada.h"
+#include "xml_import/documento_xml.h"
+
+#include "core/module_query.h"
+#include "core/number_routines.h"
+#include "platform/base/format.h"
+#include "platform/base/rounding.h"
+#include "platform/base/text.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace {
+
+// A child element, or nullptr when absent (nothing is created).
+IXMLNode* Filho(IXMLNode* No, const char* Nome) {
+  if (!No) return nullptr;
+  IXMLNodeList* filhos = No->ChildNodes();
+  for (int i = 0; i < filhos->Count(); ++i) {
+    IXMLNode* filho = filhos->Get(i);
+    if (filho->NodeType() == ntElement && filho->LocalName() == Nome) return filho;
+  }
+  return nullptr;
+}
+
+std::string SemMenosUm(std::string texto) {
+  for (auto pos = texto.find("-1"); pos != std::string::npos; pos = texto.find("-1")) texto.erase(pos, 2);
+  return texto;
+}
+
+// The IPI CST as its mapping is keyed: without dots, three characters; an absent CST is
+// learned and looked up as "049" alike.
+std::string CstIpiChave(const std::string& cst) {
+  std::string chave;
+  for (char c : cst)
+    if (c != '.') chave += c;
+  if (chave.empty()) return "049";
+  while (chave.size() < 3) chave = "0" + chave;
+  return chave;
+}
+
+// Which leaf of an ICMS group feeds which out value (nullptr: left empty).
+struct GrupoIcmsNFe {
+  const char* Grupo;
+  bool Simples;  // CSOSN instead of orig + CST
+  const char *Aliquota, *Base, *Valor, *Reducao, *AliquotaST, *BaseST, *ValorST, *ReducaoST;
+};
+constexpr GrupoIcmsNFe kGruposIcmsNFe[] = {
+    {"ICMS00", false, "pICMS", "vBC", "vICMS", nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"ICMS10", false, "pICMS", "vBC", "vICMS", nullptr, "pICMSST", "vBCST", "vICMSST", "pRedBCST"},
+    {"ICMS20", false, "pICMS", "vBC", "vICMS", "pRedBC", nullptr, nullptr, nullptr, nullptr},
+    {"ICMS30", false, nullptr, nullptr, nullptr, nullptr, "pICMSST", "vBCST", "vICMSST", "pRedBCST"},
+    {"ICMS40", false, nullptr, nullptr, "vICMSDeson", nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"ICMS51", false, "pICMS", "vBC", "vICMS", nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"ICMS60", false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"ICMS70", false, "pICMS", "vBC", "vICMS", "pRedBC", "pICMSST", "vBCST", "vICMSST", "pRedBCST"},
+    {"ICMS90", false, "pICMS", "vBC", "vICMS", nullptr, "pICMSST", "vBCST", "vICMSST", "pRedBCST"},
+    {"ICMSSN101", true, "pCredSN", nullptr, "vCredICMSSN", nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"ICMSSN102", true, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"ICMSSN201", true, "pCredSN", nullptr, "vCredICMSSN", nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"ICMSSN202", true, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"ICMSSN500", true, nullptr, "vBCSTRet", nullptr, nullptr, nullptr, "vICMSSTRet", nullptr, nullptr},
+    // Read whatever it holds when no group before it has a code.
+    {"ICMSSN900", true, "pICMS", "vBC", "vICMS", nullptr, "pICMSST", "vBCST", "vICMSST", "pRedBCST"},
+};
+
+struct GrupoIcmsCTe {
+  const char* Grupo;
+  const char *Aliquota, *Base, *Valor, *AliquotaST, *BaseST, *ValorST;
+};
+// "=0" stands for the literal "0".
+constexpr GrupoIcmsCTe kGruposIcmsCTe[] = {
+    {"ICMS00", "pICMS", "vBC", "vICMS", nullptr, nullptr, nullptr},
+    {"ICMS20", "pICMS", "vBC", "vICMS", nullptr, nullptr, nullptr},
+    {"ICMS45", "=0", "=0", "=0", nullptr, nullptr, nullptr},
+    {"ICMS60", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"ICMS90", "pICMS", "vBC", "vICMS", "pRedBC", "vBC", "vCred"},
+};
+
+std::string Folha(IXMLNode* grupo, const char* nome) {
+  if (!nome) return {};
+  if (nome[0] == '=') return nome + 1;
+  return TextoFilho(grupo, nome);
+}
+
+// PIS and COFINS: the first sub-group with a CST wins, in this order.
+struct GrupoContribuicao {
+  const char* Sufixo;
+  bool Completo;     // rate, base and value
+  bool SoValor;      // value only
+};
+constexpr GrupoContribuicao kGruposContribuicao[] = {
+    {"Aliq", true, false}, {"NT", false, false}, {"Outr", true, false}, {"Qtde", false, true}};
+
+void LeContribuicao(IXMLNode* no, const std::string& imposto, std::string& Aliquota, std::string& Base,
+                    std::string& Valor, std::string& CST) {
+  Aliquota.clear(), Base.clear(), Valor.clear(), CST.clear();
+  for (const auto& g : kGruposContribuicao) {
+    IXMLNode* grupo = Filho(no, (imposto + g.Sufixo).c_str());
+    const std::string cst = TextoFilho(grupo, "CST");
+    if (cst.empty()) continue;
+    CST = cst;
+    if (g.Completo) {
+      Aliquota = TextoFilho(grupo, ("p" + imposto).c_str());
+      Base = TextoFilho(grupo, "vBC");
+    }
+    if (g.Completo || g.SoValor) Valor = TextoFilho(grupo, ("v" + imposto).c_str());
+    return;
+  }
+}
+
+// A numeric column from a work string: an empty string leaves the column as it is.
+void GravaNumero(TMemoryData& t, const char* campo, const std::string& texto) {
+  if (!texto.empty()) t.FieldByName(campo).SetAsFloat(ValorDocumento(texto));
+}
+
+double Numerico(const TField& campo) { return campo.IsNull() ? 0 : campo.AsFloat(); }
+
+void Edita(TMemoryData& t) {
+  if (t.State() != dsEdit && t.State() != dsInsert) t.Edit();
+}
+
+// One learned mapping: its statement prepared once per lookup, each key read once.
+class Mapeamento {
+public:
+  explicit Mapeamento(const std::string& sql) : sql_(sql) {}
+  // The first row's columns for the key (empty when none): Variant per column.
+  const std::vector<Variant>& Busca(std::initializer_list<std::pair<const char*, Variant>> chave) {
+    std::string texto;
+    for (const auto& [nome, valor] : chave) texto += (valor.IsNull() ? std::string("\x01") : valor.AsString()) + "\x02";
+    auto achado = cache_.find(texto);
+    if (achado != cache_.end()) return achado->second;
+    if (!q_) q_ = NovaConsulta(sql_);
+    q_->Close();
+    for (const auto& [nome, valor] : chave) q_->ParamByName(nome).SetValue(valor);
+    q_->Open();
+    std::vector<Variant> linha;
+    if (!q_->IsEmpty())
+      for (int i = 0; i < q_->FieldCount(); ++i) linha.push_back(q_->Fields(i).Value());
+    q_->Close();
+    return cache_.emplace(texto, std::move(linha)).first->second;
+  }
+
+private:
+  std::string sql_;
+  std::unique_ptr<TQuery> q_;
+  std::map<std::string, std::vector<Variant>> cache_;
+};
+
+const char* kSqlMaterial =
+    "SELECT MF.CODIGO_MATERIAL, M.ID_CLASSIFICACAO_FISCAL, MF.CODIGO_FORNECEDOR\n"
+    "  FROM NORVA_MAT.MATERIAL_FORNECEDOR MF JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL\n"
+    " WHERE MF.CODIGO_MATERIAL_FORNECEDOR = :CODIGO\n"
+    "   AND MF.CODIGO_FORNECEDOR = (SELECT F.CODIGO_FORNECEDOR FROM NORVA_MAT.FORNECEDOR F WHERE F.CGC = :CNPJ)\n"
+    " ORDER BY MF.CODIGO_MATERIAL";
+const char* kSqlCfop =
+    "SELECT CODIGO_NATUREZA_OPERACAO_PARA FROM NORVA_MAT.DEPARA_NATUREZA_OPERACAO\n"
+    " WHERE CODIGO_NATUREZA_OPERACAO_DE = :DE AND SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA\n"
+    " ORDER BY ID_DEPARA_NATUREZA_OPERACAO";
+const char* kSqlIcms =
+    "SELECT CODIGO_ST_PARA FROM NORVA_MAT.DEPARA_SITUACAO_TRIBUTARIA\n"
+    " WHERE CODIGO_ST_DE = :DE AND SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA ORDER BY ID_DEPARA_SITUACAO_TRIBUTARIA";
+const char* kSqlIpi =
+    "SELECT CODIGO_SITUACAO_IPI_PARA FROM NORVA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI\n"
+    " WHERE CODIGO_SITUACAO_IPI_DE = :DE AND SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA ORDER BY ID_DEPARA_ST_IPI";
+const char* kSqlPisCofins =
+    "SELECT D.CODIGO_ST_PIS_COFINS_PARA,\n"
+    "       CASE WHEN COALESCE(E.INCIDENCIA_TRIB_PIS_COFINS, 1) = 1 THEN S.ALIQ_PIS_NAO_CUMULATIVO\n"
+    "            ELSE S.ALIQ_PIS_CUMULATIVO END ALIQ_PIS_DEFAULT,\n"
+    "       CASE WHEN COALESCE(E.INCIDENCIA_TRIB_PIS_COFINS, 1) = 1 THEN S.ALIQ_COFINS_NAO_CUMULATIVO\n"
+    "            ELSE S.ALIQ_COFINS_CUMULATIVO END ALIQ_COFINS_DEFAULT\n"
+    "  FROM NORVA_MAT.DEPARA_ST_PIS_COFINS D\n"
+    "  LEFT JOIN NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S ON S.CODIGO_SITUACAO_PIS_COFINS = D.CODIGO_ST_PIS_COFINS_PARA\n"
+    " CROSS JOIN NORVA_FIS.EMPRESA E\n"
+    " WHERE E.CODIGO_EMPRESA = :EMPRESA AND D.CODIGO_ST_PIS_COFINS_DE = :DE\n"
+    "   AND D.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND D.CODIGO_EMPRESA = :EMPRESA\n"
+    " ORDER BY D.ID_DEPARA_ST_PIS_COFINS";
+// The latest earlier entry of the material with that own CFOP from that supplier.
+const char* kSqlHistoricoIpi =
+    "SELECT I.SITUACAO_TRIBUTARIA_IPI FROM NORVA_MAT.NOTA_ENTRADA N\n"
+    "  JOIN NORVA_MAT.ITEM_ENTRADA I ON I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
+    " WHERE I.CODIGO_MATERIAL = :MATERIAL AND I.CODIGO_NATUREZA_OPERACAO = :CFOP AND N.CODIGO_FORNECEDOR = :FORNECEDOR\n"
+    " ORDER BY N.DATA_ENTRADA DESC NULLS LAST, N.SEQUENCIAL_NOTA_ENTRADA DESC LIMIT 1";
+const char* kSqlParametroCte =
+    "SELECT P.CODIGO_MATERIAL, P.UNIDADE_MEDIDA, P.MATERIAL_DESCRICAO_DE, P.CST_ICMS, P.ALIQUOTA_ICMS, P.CST_IPI,\n"
+    "       P.ALIQUOTA_IPI, P.CST_PIS_COFINS, P.ALIQUOTA_PIS, P.ALIQUOTA_COFINS, M.ID_CLASSIFICACAO_FISCAL\n"
+    "  FROM NORVA_MAT.PARAMETRO_IMPORT_XML_CTE P JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL\n"
+    " WHERE P.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND UPPER(P.MATERIAL_DESCRICAO_DE) = UPPER(:DESCRICAO)\n"
+    " ORDER BY P.ID_PARAMETRO_IMPORT_XML_CTE";
+
+std::string Texto(const std::vector<Variant>& linha, size_t i) {
+  return i < linha.size() && !linha[i].IsNull() ? linha[i].AsString() : std::string();
+}
+std::string Codigo(const std::vector<Variant>& linha, size_t i) {
+  return i < linha.size() && !linha[i].IsNull() ? FormatFloat("0", linha[i].AsFloat()) : std::string();
+}
+
+// The rule's element as the grid takes it (a Null stays Null).
+void GravaRegra(TMemoryData& t, const char* campo, const TRetornaRegra& regra, size_t i) {
+  if (i >= regra.size() || regra[i].IsNull()) {
+    t.FieldByName(campo).Clear();
+    return;
+  }
+  if (t.FieldByName(campo).DataType() == ftString)
+    t.FieldByName(campo).SetAsString(regra[i].Kind() == VariantKind::Text ? regra[i].AsString()
+                                                                           : FormatFloat("0", regra[i].AsFloat()));
+  else
+    t.FieldByName(campo).SetAsFloat(regra[i].AsFloat());
+}
+bool SemRegra(const TRetornaRegra& r) { return r.size() <= 1 && (r.empty() || r[0].IsNull() || r[0].AsFloat() == 0); }
+
+// A rule step: any error, the missing rule included, comes out under the tax's prefix.
+void PassoRegra(const char* imposto, const std::function<void()>& passo) {
+  try {
+    passo();
+  } catch (const std::exception& e) {
+    throw Exception(std::string("Ocorreu um erro ao buscar as Regras de Impostos de ") + imposto + ": \r" + e.what());
+  }
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaIcmsItemNFe(
+    procNFe_v400::IXMLICMS* ICMS, std::string& AliquotaICMS, std::string& AliquotaICMSST, std::string& BaseICMS,
+    std::string& BaseICMSST, std::string& ValorICMS, std::string& ValorICMSST, std::string& AliquotaICMSReducao,
+    std::string& AliquotaICMSReducaoST, std::string& CST) {
+  for (std::string* s : {&AliquotaICMS, &AliquotaICMSST, &BaseICMS, &BaseICMSST, &ValorICMS, &ValorICMSST,
+                         &AliquotaICMSReducao, &AliquotaICMSReducaoST, &CST})
+    s->clear();
+  const GrupoIcmsNFe* lido = nullptr;
+  IXMLNode* grupo = nullptr;
+  for (const auto& g : kGruposIcmsNFe) {
+    grupo = Filho(ICMS, g.Grupo);
+    const std::string codigo = TextoFilho(grupo, g.Simples ? "CSOSN" : "CST");
+    if (!codigo.empty() || std::string(g.Grupo) == "ICMSSN900") {
+      lido = &g;
+      CST = g.Simples ? codigo : TextoFilho(grupo, "orig") + codigo;
+      break;
+    }
+  }
+  if (!lido) return;
+  AliquotaICMS = Folha(grupo, lido->Aliquota);
+  BaseICMS = Folha(grupo, lido->Base);
+  ValorICMS = Folha(grupo, lido->Valor);
+  AliquotaICMSReducao = Folha(grupo, lido->Reducao);
+  AliquotaICMSST = Folha(grupo, lido->AliquotaST);
+  BaseICMSST = Folha(grupo, lido->BaseST);
+  ValorICMSST = Folha(grupo, lido->ValorST);
+  AliquotaICMSReducaoST = Folha(grupo, lido->ReducaoST);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaIcmsCTe(procCTe_v200::IXMLImp* Imp, std::string& AliquotaICMS,
+                                                              std::string& AliquotaICMSST, std::string& BaseICMS,
+                                                              std::string& BaseICMSST, std::string& ValorICMS,
+                                                              std::string& ValorICMSST, std::string& CST) {
+  for (std::string* s : {&AliquotaICMS, &AliquotaICMSST, &BaseICMS, &BaseICMSST, &ValorICMS, &ValorICMSST, &CST})
+    s->clear();
+  IXMLNode* icms = Filho(Imp, "ICMS");
+  for (const auto& g : kGruposIcmsCTe) {
+    IXMLNode* grupo = Filho(icms, g.Grupo);
+    const std::string codigo = TextoFilho(grupo, "CST");
+    if (codigo.empty()) continue;
+    CST = codigo;
+    AliquotaICMS = Folha(grupo, g.Aliquota);
+    BaseICMS = Folha(grupo, g.Base);
+    ValorICMS = Folha(grupo, g.Valor);
+    AliquotaICMSST = Folha(grupo, g.AliquotaST);
+    BaseICMSST = Folha(grupo, g.BaseST);
+    ValorICMSST = Folha(grupo, g.ValorST);
+    return;
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaIpiItemNFe(procNFe_v400::IXMLTIpi* IPI, std::string& AliquotaIPI,
+                                                                 std::string& BaseIPI, std::string& ValorIPI,
+                                                                 std::string& CST) {
+  AliquotaIPI.clear(), BaseIPI.clear(), ValorIPI.clear(), CST.clear();
+  const std::string naoTributado = TextoFilho(Filho(IPI, "IPINT"), "CST");
+  if (!naoTributado.empty()) {
+    CST = naoTributado;
+    return;
+  }
+  IXMLNode* trib = Filho(IPI, "IPITrib");
+  if (TextoFilho(trib, "CST").empty()) return;
+  CST = TextoFilho(trib, "CST");
+  AliquotaIPI = TextoFilho(trib, "pIPI");
+  BaseIPI = TextoFilho(trib, "vBC");
+  ValorIPI = TextoFilho(trib, "vIPI");
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaCofinsItemNFe(procNFe_v400::IXMLCOFINS* COFINS,
+                                                                    std::string& AliquotaCOFINS,
+                                                                    std::string& BaseCOFINS, std::string& ValorCOFINS,
+                                                                    std::string& CST) {
+  LeContribuicao(COFINS, "COFINS", AliquotaCOFINS, BaseCOFINS, ValorCOFINS, CST);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaPisItemNFe(procNFe_v400::IXMLPIS* PIS, std::string& AliquotaPIS,
+                                                                 std::string& BasePIS, std::string& ValorPIS,
+                                                                 std::string& CST) {
+  LeContribuicao(PIS, "PIS", AliquotaPIS, BasePIS, ValorPIS, CST);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria() {
+  const double categoria = TextoParaValor(edt_CategoriaEntrada->Text(), 0);
+  if (categoria <= 0) return;
+  old_Categoria = categoria;
+  if (!RxMemoryData.Active()) RxMemoryData.Open();
+  if (TipoDocumentoXML == "NFe")
+    buscaDeParaNFe(categoria);
+  else
+    buscaDeParaCTe(categoria);
+}
+
+namespace {
+
+// What the three rule steps share for one row.
+struct ContextoRegras {
+  TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& F;
+  int Categoria;
+  std::string DescricaoCategoria;
+  bool Devolucao;
+
+  std::string Produto() const {
+    TMemoryData& t = F.RxMemoryData;
+    return t.FieldByName("ProdutoPara").AsString() + " - " + t.FieldByName("ProdutoDescricao").AsString();
+  }
+  std::string CategoriaTexto() const {
+    return " Categoria: " + std::to_string(Categoria) + " - " + DescricaoCategoria + "\r";
+  }
+  int Enquadramento() const { return Devolucao ? F.EnquadramentoCliente : F.EnquadramentoFornecedor; }
+  std::string EnquadramentoTexto() const {
+    return Devolucao ? F.EnquadramentoClienteDescricao : F.EnquadramentoFornecedorDescricao;
+  }
+  TDateTime Entrada() const { return F.edt_Data->Date(); }
+
+  void Icms(bool RetidoDoDocumento) {
+    TMemoryData& t = F.RxMemoryData;
+    PassoRegra("ICMS", [&] {
+      const TRetornaRegra r = RetornaRegraIcms(Categoria, F.UF, F.UfEmpresa, F.NaturezaEstabelecimento,
+                                               Enquadramento(), F.IdClassificacaoFiscal, Entrada());
+      if (SemRegra(r))
+        throw Exception("Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto: \r Produto: " +
+                        Produto() + "\r" + CategoriaTexto() + " UF Origem: " + F.UF + "\r" + " UF Destino: " +
+                        F.UfEmpresa + "\r" + " Natureza: " + std::to_string(F.NaturezaEstabelecimento) + "\r" +
+                        " Enquadramento: " + EnquadramentoTexto() + "\r" + " Data Entrada: " + F.edt_Data->Text());
+      Edita(t);
+      GravaRegra(t, "id_parametro_imp_ent_ICMS", r, 0);
+      GravaRegra(t, "CfopPara", r, 8);
+      GravaRegra(t, "IcmsPara", r, 9);
+      GravaRegra(t, "AliquotaIcms", r, 10);
+      GravaRegra(t, "ReducaoIcms", r, 11);
+      GravaRegra(t, "FORMATO_ICMS_ST_RETIDO", r, 25);
+      if (RetidoDoDocumento) {
+        GravaNumero(t, "ALIQUOTA_ICMS_ST_RETIDO", F.AliquotaICMSST);
+        GravaNumero(t, "BASE_CALCULO_ICMS_ST_RETIDO", F.BaseICMSST);
+        GravaNumero(t, "ALIQUOTA_RED_ICMS_ST_RETIDO", F.AliquotaICMSReducaoST);
+        GravaNumero(t, "VALOR_ICMS_ST_RETIDO", F.ValorICMSST);
+      }
+    });
+  }
+  void Ipi() {
+    TMemoryData& t = F.RxMemoryData;
+    PassoRegra("IPI", [&] {
+      const TRetornaRegra r =
+          RetornaRegraIpi(Categoria, F.IdClassificacaoFiscal, static_cast<int>(F.IdEntidade), Entrada());
+      if (SemRegra(r))
+        throw Exception("Não foi encontrado uma Regra de impostos de IPI para entrada desse produto: \r Produto: " +
+                        Produto() + "\r" + CategoriaTexto() + " Fornecedor: " + FormatFloat("0", F.IdEntidade) +
+                        " - " + F.L_Remetente->Caption() + "\r" + " Data Entrada: " + F.edt_Data->Text() + "\r" +
+                        "Classificação Fiscal: " + std::to_string(F.IdClassificacaoFiscal));
+      Edita(t);
+      GravaRegra(t, "id_parametro_imp_ent_IPI", r, 0);
+      GravaRegra(t, "IpiPara", r, 5);
+      GravaRegra(t, "AliquotaIPI", r, 6);
+    });
+  }
+  void PisCofins() {
+    TMemoryData& t = F.RxMemoryData;
+    PassoRegra("PISCOFINS", [&] {
+      const TRetornaRegra r = RetornaRegraPisCofins(Categoria, F.IdClassificacaoFiscal, Enquadramento(),
+                                                    static_cast<int>(F.IdEntidade), Entrada());
+      if (SemRegra(r))
+        throw Exception(
+            "Não foi encontrado uma Regra de impostos de PISCOFINS para entrada desse produto: \r Produto: " +
+            Produto() + "\r" + CategoriaTexto() + " UF Origem: " + F.UF + "\r" + " UF Destino: " + F.UfEmpresa +
+            "\r" + " Natureza: " + std::to_string(F.NaturezaEstabelecimento) + "\r" + " Enquadramento: " +
+            EnquadramentoTexto());
+      Edita(t);
+      GravaRegra(t, "id_parametro_imp_ent_PISCOFINS", r, 0);
+      GravaRegra(t, "CofinsPara", r, 8);
+      GravaRegra(t, "AliquotaPis", r, 9);
+      GravaRegra(t, "AliquotaCofins", r, 10);
+    });
+  }
+};
+
+}  // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) {
+  TMemoryData& t = RxMemoryData;
+  const Variant categoria(Categoria);
+  ContextoRegras regras{*this, static_cast<int>(Categoria), q_CategoriaEntrada.FieldByName("DESCRICAO").AsString(),
+                        q_CategoriaEntrada.FieldByName("DEVOLUCAO").AsInteger() == 1};
+  Mapeamento material(kSqlMaterial), cfop(kSqlCfop), icms(kSqlIcms), ipi(kSqlIpi), pisCofins(kSqlPisCofins),
+      historico(kSqlHistoricoIpi);
+  procNFe_v400::IXMLDetList* itens = DocXML->Get_NFe()->Get_infNFe()->Get_det();
+  // A long document shows its progress while its rows are built.
+  const bool progresso = itens->Count() > 50;
+  if (progresso) MostraProgresso(itens->Count());
+  struct Esconde {
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* f;
+    bool ativo;
+    ~Esconde() {
+      if (ativo) f->EscondeProgresso();
+    }
+  } esconde{this, progresso};
+  for (int i = 0; i < itens->Count(); ++i) {
+    if (progresso) AvancaProgresso();
+    procNFe_v400::IXMLDet* det = itens->Get_Item(i);
+    IXMLNode* prod = Filho(det, "prod");
+    IXMLNode* imposto = Filho(det, "imposto");
+    // 1.
+    t.Append();
+    t.FieldByName("ProdutoDe").SetAsString(TextoFilho(prod, "cProd"));
+    t.FieldByName("ProdutoDescricao").SetAsString(TextoFilho(prod, "xProd"));
+    t.FieldByName("id_item").SetAsInteger(static_cast<int>(ValorDocumento(det->Get_nItem())));
+    t.FieldByName("ProdutoQtde").SetAsFloat(ValorDocumento(TextoFilho(prod, "qCom")));
+    t.FieldByName("UnidadeMedida").SetAsString(TextoFilho(prod, "uCom"));
+    t.FieldByName("ProdutoUnitario").SetAsFloat(ValorDocumento(TextoFilho(prod, "vUnCom")));
+    t.FieldByName("ProdutoValor").SetAsFloat(ValorDocumento(TextoFilho(prod, "vProd")));
+    if (Filho(prod, "vFrete")) t.FieldByName("ValorFrete").SetAsFloat(ValorDocumento(TextoFilho(prod, "vFrete")));
+    if (Filho(prod, "vDesc")) t.FieldByName("DescontoItem").SetAsFloat(ValorDocumento(TextoFilho(prod, "vDesc")));
+    if (Filho(prod, "vOutro"))
+      t.FieldByName("DespesasAcessorias").SetAsFloat(ValorDocumento(TextoFilho(prod, "vOutro")));
+    const std::string cfopDe = TextoFilho(prod, "CFOP");
+    t.FieldByName("CfopDe").SetAsString(cfopDe);
+    // 2.
+    double liquido = Numerico(t.FieldByName("ProdutoValor"));
+    if (Numerico(t.FieldByName("DescontoItem")) > 0) liquido -= Numerico(t.FieldByName("DescontoItem"));
+    if (Numerico(t.FieldByName("DespesasAcessorias")) > 0) liquido += Numerico(t.FieldByName("DespesasAcessorias"));
+    t.FieldByName("ProdutoValorLiquido").SetAsFloat(liquido);
+    // 3.
+    const auto& mat = material.Busca({{"CODIGO", Variant(TextoFilho(prod, "cProd"))}, {"CNPJ", Variant(CNPJEmitente)}});
+    std::string fornecedorMaterial;
+    if (!mat.empty()) {
+      IdClassificacaoFiscal = mat[1].IsNull() ? 0 : mat[1].AsInteger();
+      fornecedorMaterial = Codigo(mat, 2);
+      t.FieldByName("ProdutoPara").SetAsString(Codigo(mat, 0));
+      Edita(t);
+    } else {
+      IdClassificacaoFiscal = 0;
+      for (const char* campo : {"ProdutoPara", "DescricaoProdutoPara", "CodigoAlmoxarifado", "AplicacaoDireta"})
+        t.FieldByName(campo).Clear();
+    }
+    // 4.
+    const auto& cfopPara = cfop.Busca({{"DE", Variant(StrToFloatDef(cfopDe, 0))}, {"CATEGORIA", categoria}});
+    // 5.
+    procNFe_v400::IXMLImposto* imp = det->Get_imposto();
+    retornaIcmsItemNFe(Filho(imposto, "ICMS") ? imp->Get_ICMS() : nullptr, AliquotaICMS, AliquotaICMSST, BaseICMS,
+                       BaseICMSST, ValorICMS, ValorICMSST, AliquotaICMSReducao, AliquotaICMSReducaoST, CstICMS);
+    CstICMS = SemMenosUm(CstICMS);
+    t.FieldByName("IcmsDe").SetAsString(CstICMS);
+    const auto& icmsPara = icms.Busca({{"DE", Variant(CstICMS)}, {"CATEGORIA", categoria}});
+    if (vImpostoEntradaAutomatico) {
+      regras.Icms(true);
+    } else {
+      t.FieldByName("CfopPara").SetAsString(Codigo(cfopPara, 0));
+      t.FieldByName("IcmsPara").SetAsString(Texto(icmsPara, 0));
+    }
+    // 6.
+    retornaIpiItemNFe(Filho(imposto, "IPI") ? imp->Get_IPI() : nullptr, AliquotaIPI, BaseIPI, ValorIPI, CstIPI);
+    CstIPI = SemMenosUm(CstIPI);
+    Edita(t);
+    t.FieldByName("IpiDe").SetAsString(CstIPI);
+    const auto& ipiPara = ipi.Busca({{"DE", Variant(CstIpiChave(CstIPI))}, {"CATEGORIA", categoria}});
+    if (vImpostoEntradaAutomatico) {
+      regras.Ipi();
+    } else {
+      t.FieldByName("IpiPara").SetAsString(Texto(ipiPara, 0));
+      if (CstIPI.empty() && !mat.empty()) {
+        const auto& anterior = historico.Busca({{"MATERIAL", mat[0]},
+                                                {"CFOP", Variant(cfopPara.empty() ? 0.0 : cfopPara[0].AsFloat())},
+                                                {"FORNECEDOR", mat[2]}});
+        if (!anterior.empty()) t.FieldByName("IpiPara").SetAsString(Texto(anterior, 0));
+      }
+    }
+    // 7.
+    retornaCofinsItemNFe(Filho(imposto, "COFINS") ? imp->Get_COFINS() : nullptr, AliquotaCOFINS, BaseCOFINS,
+                         ValorCOFINS, CstCOFINS);
+    CstCOFINS = SemMenosUm(CstCOFINS);
+    Edita(t);
+    t.FieldByName("CofinsDe").SetAsString(CstCOFINS);
+    retornaPisItemNFe(Filho(imposto, "PIS") ? imp->Get_PIS() : nullptr, AliquotaPIS, BasePIS, ValorPIS, CstPIS);
+    CstPIS = SemMenosUm(CstPIS);
+    t.FieldByName("CofinsDe").SetAsString(CstPIS);
+    if (vImpostoEntradaAutomatico) {
+      regras.PisCofins();
+      btnVisualizaRegrasImpostos->SetVisible(true);
+    } else {
+      GravaNumero(t, "AliquotaCofins", AliquotaCOFINS);
+      GravaNumero(t, "BaseCalculoCofins", BaseCOFINS);
+      GravaNumero(t, "ValorCofins", ValorCOFINS);
+      GravaNumero(t, "AliquotaPis", AliquotaPIS);
+      GravaNumero(t, "BaseCalculoPIS", BasePIS);
+      GravaNumero(t, "ValorPIS", ValorPIS);
+      const auto& pc = pisCofins.Busca(
+          {{"DE", Variant(CstCOFINS)}, {"EMPRESA", Variant(CodigoEmpresa)}, {"CATEGORIA", categoria}});
+      if (!pc.empty()) {
+        // The situation goes in first: its validation brings the situation's own rates, and
+        // the company's default rates below must be what stays.
+        t.FieldByName("CofinsPara").SetAsString(Texto(pc, 0));
+        // The learned situation's default rate replaces the document's and recomputes the value.
+        auto padrao = [&](size_t coluna, const char* aliquota, const char* base, const char* valor) {
+          const double taxa = pc[coluna].IsNull() ? 0 : pc[coluna].AsFloat();
+          if (taxa <= 0) return;
+          t.FieldByName(aliquota).SetAsFloat(taxa);
+          if (Numerico(t.FieldByName(base)) == 0)
+            t.FieldByName(base).SetAsFloat(Numerico(t.FieldByName("ProdutoValorLiquido")));
+          t.FieldByName(valor).SetAsFloat(RoundHalfEven(taxa * Numerico(t.FieldByName(base)) / 100, 2));
+          permiteAlterarAliqPISCOFINS = true;
+        };
+        padrao(1, "AliquotaPis", "BaseCalculoPIS", "ValorPIS");
+        padrao(2, "AliquotaCofins", "BaseCalculoCofins", "ValorCofins");
+      } else {
+        t.FieldByName("CofinsPara").SetAsString("");
+      }
+    }
+    // 8.
+    if (!vImpostoEntradaAutomatico) {
+      GravaNumero(t, "AliquotaIcms", AliquotaICMS);
+      GravaNumero(t, "AliquotaIcmsST", AliquotaICMSST);
+      GravaNumero(t, "AliquotaIPI", AliquotaIPI);
+      GravaNumero(t, "ReducaoIcms", AliquotaICMSReducao);
+      GravaNumero(t, "BaseCalculoIcms", BaseICMS);
+      GravaNumero(t, "BaseCalculoIcmsST", BaseICMSST);
+      GravaNumero(t, "BaseCalculoIPI", BaseIPI);
+      GravaNumero(t, "ValorIcms", ValorICMS);
+      GravaNumero(t, "ValorIcmsST", ValorICMSST);
+      GravaNumero(t, "VALOR_ICMS_ST_RETIDO", ValorICMSST);
+      GravaNumero(t, "ALIQUOTA_ICMS_ST_RETIDO", AliquotaICMSST);
+      GravaNumero(t, "ALIQUOTA_RED_ICMS_ST_RETIDO", AliquotaICMSReducaoST);
+      GravaNumero(t, "BASE_CALCULO_ICMS_ST_RETIDO", BaseICMSST);
+      if (!ValorICMSST.empty() && ValorICMSST != "0")
+        t.FieldByName("FORMATO_ICMS_ST_RETIDO").SetAsFloat(1);
+      else
+        t.FieldByName("FORMATO_ICMS_ST_RETIDO").Clear();
+      if (!ValorIPI.empty()) {
+        const double valorIpi = ValorDocumento(ValorIPI);
+        t.FieldByName("ValorIPI").SetAsFloat(valorIpi);
+        t.FieldByName("ProdutoValorLiquido").SetAsFloat(Numerico(t.FieldByName("ProdutoValorLiquido")) + valorIpi);
+        if (Numerico(t.FieldByName("BaseCalculoPIS")) != 0)
+          t.FieldByName("BaseCalculoPIS").SetAsFloat(Numerico(t.FieldByName("BaseCalculoPIS")) + valorIpi);
+      }
+      btnVisualizaRegrasImpostos->SetVisible(false);
+    }
+    // 9.
+    t.Post();
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCTe(double Categoria) {
+  TMemoryData& t = RxMemoryData;
+  const Variant categoria(Categoria);
+  ContextoRegras regras{*this, static_cast<int>(Categoria), q_CategoriaEntrada.FieldByName("DESCRICAO").AsString(),
+                        q_CategoriaEntrada.FieldByName("DEVOLUCAO").AsInteger() == 1};
+  procCTe_v200::IXMLInfCte* inf = DocXMLCTe->Get_CTe()->Get_infCte();
+  IXMLNode* vPrest = Filho(inf, "vPrest");
+  const double prestacao = ValorDocumento(TextoFilho(vPrest, "vTPrest"));
+  // 1.
+  t.Append();
+  t.FieldByName("ProdutoDe").SetAsString("");
+  t.FieldByName("id_item").SetAsInteger(0);
+  t.FieldByName("ProdutoDescricao").SetAsString("FRETE");
+  for (const char* campo : {"ProdutoUnitario", "ProdutoValor", "ProdutoValorLiquido"})
+    t.FieldByName(campo).SetAsFloat(prestacao);
+  // 2.
+  Mapeamento parametroCte(kSqlParametroCte), cfop(kSqlCfop), icms(kSqlIcms), ipi(kSqlIpi);
+  const auto& parametro = parametroCte.Busca({{"CATEGORIA", categoria}, {"DESCRICAO", Variant(std::string("FRETE"))}});
+  const std::string cfopDe = TextoFilho(Filho(inf, "ide"), "CFOP");
+  procCTe_v200::IXMLImp* imp = Filho(inf, "imp") ? inf->Get_imp() : nullptr;
+  auto leIcms = [&] {
+    Edita(t);
+    t.FieldByName("CfopDe").SetAsString(cfopDe);
+    const auto& cfopPara = cfop.Busca({{"DE", Variant(StrToFloatDef(cfopDe, 0))}, {"CATEGORIA", categoria}});
+    retornaIcmsCTe(imp, AliquotaICMS, AliquotaICMSST, BaseICMS, BaseICMSST, ValorICMS, ValorICMSST, CstICMS);
+    CstICMS = SemMenosUm(CstICMS);
+    t.FieldByName("IcmsDe").SetAsString(CstICMS);
+    const auto& icmsPara = icms.Busca({{"DE", Variant(CstICMS)}, {"CATEGORIA", categoria}});
+    return std::make_pair(Codigo(cfopPara, 0), Texto(icmsPara, 0));
+  };
+  auto aplicaRegras = [&] {
+    regras.Icms(false);
+    regras.Ipi();
+    regras.PisCofins();
+  };
+  if (!parametro.empty()) {
+    // 3.1
+    IdClassificacaoFiscal = parametro[10].IsNull() ? 0 : parametro[10].AsInteger();
+    t.FieldByName("ProdutoQtde").SetAsFloat(1);
+    t.FieldByName("UnidadeMedida").SetAsString(Texto(parametro, 1));
+    t.FieldByName("ProdutoPara").SetAsString(Codigo(parametro, 0));
+    Edita(t);
+    t.FieldByName("DescricaoProdutoPara").SetAsString(Texto(parametro, 2));
+    // 3.2, 3.3
+    const auto [cfopPara, icmsPara] = leIcms();
+    if (vImpostoEntradaAutomatico) {
+      aplicaRegras();
+      btnVisualizaRegrasImpostos->SetVisible(true);
+    } else {
+      t.FieldByName("IcmsPara").SetAsString(Texto(parametro, 3));
+      t.FieldByName("IpiPara").SetAsString(Texto(parametro, 5));
+      t.FieldByName("CofinsPara").SetAsString(Texto(parametro, 7));
+      auto aliquota = [&](const char* campo, size_t i) {
+        if (parametro[i].IsNull())
+          t.FieldByName(campo).Clear();
+        else
+          t.FieldByName(campo).SetAsFloat(parametro[i].AsFloat());
+      };
+      aliquota("AliquotaIPI", 6);
+      aliquota("AliquotaPis", 8);
+      aliquota("AliquotaCofins", 9);
+      aliquota("AliquotaIcms", 4);
+      t.FieldByName("CfopPara").SetAsString(cfopPara);
+      if (!icmsPara.empty()) t.FieldByName("IcmsPara").SetAsString(icmsPara);
+      btnVisualizaRegrasImpostos->SetVisible(false);
+    }
+    // 3.6: the row stays open for the clerk or the save.
+    return;
+  }
+  // 4.1
+  t.FieldByName("ProdutoQtde").SetAsFloat(1);
+  IdClassificacaoFiscal = 0;
+  for (const char* campo : {"UnidadeMedida", "ProdutoPara", "DescricaoProdutoPara", "AplicacaoDireta"})
+    t.FieldByName(campo).Clear();
+  // 4.2
+  const auto [cfopPara, icmsPara] = leIcms();
+  // 4.3
+  t.FieldByName("IpiDe").SetAsString(CstIPI);
+  const auto& ipiPara = ipi.Busca({{"DE", Variant(CstIpiChave(CstIPI))}, {"CATEGORIA", categoria}});
+  if (vImpostoEntradaAutomatico) {
+    aplicaRegras();
+    for (const char* campo : {"BaseCalculoCofins", "ValorCofins", "BaseCalculoPIS", "ValorPIS"})
+      t.FieldByName(campo).SetAsFloat(0);
+    CstPIS.clear();
+    btnVisualizaRegrasImpostos->SetVisible(true);
+  } else {
+    t.FieldByName("CfopPara").SetAsString(cfopPara);
+    t.FieldByName("IcmsPara").SetAsString(icmsPara);
+    AliquotaIPI = BaseIPI = ValorIPI = "0";
+    CstIPI = "053";
+    if (!ipiPara.empty()) t.FieldByName("IpiPara").SetAsString(Texto(ipiPara, 0));
+    CstCOFINS.clear(), CstPIS.clear();
+    t.FieldByName("CofinsDe").SetAsString("");
+    t.FieldByName("CofinsPara").SetAsString("");
+    for (const char* campo :
+         {"AliquotaCofins", "BaseCalculoCofins", "ValorCofins", "AliquotaPis", "BaseCalculoPIS", "ValorPIS"})
+      t.FieldByName(campo).SetAsFloat(0);
+    GravaNumero(t, "AliquotaIcms", AliquotaICMS);
+    GravaNumero(t, "AliquotaIcmsST", AliquotaICMSST);
+    GravaNumero(t, "AliquotaIPI", AliquotaIPI);
+    GravaNumero(t, "BaseCalculoIcms", BaseICMS);
+    GravaNumero(t, "BaseCalculoIcmsST", BaseICMSST);
+    GravaNumero(t, "BaseCalculoIPI", BaseIPI);
+    GravaNumero(t, "ValorIcms", ValorICMS);
+    GravaNumero(t, "ValorIcmsST", ValorICMSST);
+    GravaNumero(t, "ValorIPI", ValorIPI);
+    btnVisualizaRegrasImpostos->SetVisible(false);
+  }
+  // 4.6
+  for (const char* campo : {"ValorFrete", "DescontoItem", "DespesasAcessorias"}) t.FieldByName(campo).SetAsFloat(0);
+  t.FieldByName("UnidadeMedida").Clear();
+  t.Post();
+}
+
+bool ImportadoComInconsistencia = false;
+bool ParametroCteGravado = false;

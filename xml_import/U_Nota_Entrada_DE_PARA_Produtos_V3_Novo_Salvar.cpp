@@ -1,0 +1,976 @@
+// The save ("&Importar"): the checks, then the note, its items, the learned mappings and the
+// side writes in one transaction, then the hand-over to the goods-receipt screens.
+#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+
+#include "xml_import/documento_xml.h"
+
+
+#include "core/call_registry.h"
+#include "core/config_routines.h"
+#include "core/lookup_routines.h"
+#include "core/module_query.h"
+#include "core/nota_entrada_detalhe.h"
+#include "core/nota_entrada_lista.h"
+#include "core/number_routines.h"
+#include "core/session_routines.h"
+#include "core/text_routines.h"
+#include "platform/base/datetime.h"
+#include "platform/base/format.h"
+#include "platform/base/rounding.h"
+#include "platform/base/text.h"
+#include "platform/db/database.h"
+#include "platform/ui/application.h"
+#include "platform/ui/message_box.h"
+
+#include <cmath>
+#include <algorithm>
+#include <map>
+
+namespace {
+
+double Num(const TField& f) { return f.IsNull() ? 0 : f.AsFloat(); }
+double NumTexto(const std::string& texto) { return texto.empty() ? 0 : ValorDocumento(texto); }
+std::string Curto(double v) { return FormatFloat("0.##############", v); }
+// Left-padded with "0" to three characters (a longer text stays as it is).
+std::string Tres(std::string t) {
+  while (t.size() < 3) t = "0" + t;
+  return t;
+}
+bool Agrupar(TMemoryData& t) { return LowerCase(t.FieldByName("AgruparMaterial").AsString()) == "true"; }
+
+std::unique_ptr<TQuery> Consulta(const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> p) {
+  auto q = NovaConsulta(sql);
+  for (const auto& [nome, valor] : p) q->ParamByName(nome).SetValue(valor);
+  q->Open();
+  return q;
+}
+void Executa(const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> p) {
+  auto q = NovaConsulta(sql);
+  for (const auto& [nome, valor] : p) q->ParamByName(nome).SetValue(valor);
+  q->ExecSQL();
+}
+Variant NuloSeVazio(const std::string& t) { return t.empty() ? Variant() : Variant(t); }
+Variant NumeroOuNulo(const TField& f) { return f.IsNull() ? Variant() : Variant(f.AsFloat()); }
+
+// The refusals of the save that the clerk fixes on the form.
+class ERecusa : public Exception {
+public:
+  using Exception::Exception;
+};
+
+}  // namespace
+
+bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::categoriaExigeOrdemCompra(double Categoria) {
+  auto q = Consulta("SELECT OBRIGATORIO_ORDEM_COMPRA FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA"
+                    " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+                    {{"C", Variant(Categoria)}});
+  return !q->IsEmpty() && !q->Fields(0).IsNull() && q->Fields(0).AsInteger() == 1;
+}
+
+bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaAlmoxarifadoMaterial(double Almoxarifado, double Material) {
+  auto q = Consulta("SELECT 1 FROM NORVA_MAT.ESTOQUE WHERE CODIGO_ALMOXARIFADO = :A AND CODIGO_MATERIAL = :M",
+                    {{"A", Variant(Almoxarifado)}, {"M", Variant(Material)}});
+  if (!q->IsEmpty()) return true;
+  const std::string texto = "ATENÇÃO: O almoxarifado " + Curto(Almoxarifado) + " não está permitido para o material/produto " +
+                            Curto(Material) + "!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.";
+  if (ModoMultiCTe) throw Exception(texto);
+  Application->MessageBox(texto, "Informação", MB_OK | MB_ICONINFORMATION);
+  return false;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaUnidadeMedida(const std::string& unidade_medida) {
+  auto q = Consulta("SELECT 1 FROM NORVA_MAT.UNIDADE_MEDIDA WHERE CODIGO_UNIDADE_MEDIDA = :U",
+                    {{"U", Variant(UpperCase(unidade_medida))}});
+  if (q->IsEmpty()) throw Exception("Unidade de Medida informada não existe! Por Favor verifique!");
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender) {
+  if (Gravada) return;  // committed already: a second click writes nothing
+  // S1.
+  geraCustoMedio = false;
+  const double categoria = TextoParaValor(edt_CategoriaEntrada->Text(), 0);
+  if (categoria != 0) SeqCategoriaEntrada = Variant(categoria);
+  // S2.
+  const TDateTime hoje = Date();
+  auto recusa = [](TWinControl* foco, const std::string& texto) {
+    if (foco && foco->CanFocus()) foco->SetFocus();
+    throw Exception(texto);
+  };
+  if (Trim(edt_Data->Text()).empty() || edt_Data->Date() == 0)
+    recusa(edt_Data, " - Operação não realizada! Data Entrada deve ser informada.");
+  if (std::floor(edt_Data->Date()) > hoje)
+    recusa(edt_Data, " - Operação não realizada! Data Entrada não pode ser superior a data atual.");
+  if (edt_DataEmi->Date() == 0 || std::floor(edt_DataEmi->Date()) > hoje)
+    recusa(edt_DataEmi, " - Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão "
+                        "não informada.");
+  if (categoria == 0)
+    recusa(edt_CategoriaEntrada, " - Operação não realizada! Categoria de Entrada deve ser informada.");
+  // S3.
+  if (gbOrdemCompra->Visible() && categoriaExigeOrdemCompra(categoria) && RxMemoryOrdemCompra.IsEmpty())
+    throw Exception(" - Operação não realizada! Ordem de Compra deve ser preenchida, pois na Categoria Informada é "
+                    "Obrigatório.");
+  if (contrato_despesa == 1) {
+    if (StrToIntDef(Trim(edtContrato->Text()), 0) == 0)
+      throw Exception(" - Operação não realizada! Contrato de Despesa deve ser preenchido, pois na Categoria Informada "
+                      "é Obrigatório.");
+    if (std::floor(edtDataVencimento->Date()) < std::floor(edt_Data->Date()))
+      throw Exception(" - Operação não realizada! A data de entrada da nota não pode ser maior que a data de "
+                      "vencimento da parcela do título do contrato!");
+  }
+  if (ordem_compra_animais == 1 && RxMemoryOcAnimais.IsEmpty())
+    throw Exception(" - Operação não realizada! Uma Ordem de Compra de Animais deve ser informada, pois na Categoria "
+                    "Informada é Obrigatório.");
+  if (solicita_boletim_ocorrencia == 1 && RxMemoryBO.IsEmpty())
+    throw Exception(" - Operação não realizada! Um Boletim de Ocorrência deve ser informado, pois na Categoria "
+                    "Informada é Obrigatório.");
+  // S4.
+  if (RxMTitulos.Active() && !RxMTitulos.IsEmpty() && Num(RxMTitulos.FieldByName("Fornecedor")) != codFornecNf) {
+    if (MessageDlg("O Fornecedor informado no Título a Pagar é diferente do Fornecedor da Nota de Entrada.\r"
+                   "Deseja realmente importar a nota, sendo o fornecedor do título diferente do fornecedor da nota?",
+                   mtConfirmation, {mbYes, mbNo}) != mrYes)
+      throw Exception(" - Operação não realizada!");
+  }
+  // S5.
+  if (TipoDocumentoXML == "CTe" && RxMemoryDocRelacionados.Active()) {
+    for (RxMemoryDocRelacionados.First(); !RxMemoryDocRelacionados.Eof(); RxMemoryDocRelacionados.Next()) {
+      const std::string chave = RxMemoryDocRelacionados.FieldByName("chaveacesso").AsString();
+      Q_BuscaNotaEntrada.Close();
+      Q_BuscaNotaEntrada.ParamByName("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresa);
+      Q_BuscaNotaEntrada.ParamByName("CHAVE_ACESSO_NFE").SetAsString(chave);
+      Q_BuscaNotaEntrada.Open();
+      std::string texto;
+      if (Q_BuscaNotaEntrada.IsEmpty())
+        texto = "Atenção! Não foi encontrada a Nota de Entrada correspondente a Nota informada em \"Documentos "
+                "Referenciados\"!\rChave de acesso: " + chave + "\rÉ necessário fazer a entrada dessa nota primeiro.";
+      else if (Q_BuscaNotaEntrada.FieldByName("SITUACAO").AsString() != "F")
+        texto = "Atenção! A Nota de Entrada correspondente a Nota informada em \"Documentos Referenciados\" não está "
+                "\"FECHADA\"!\rChave de acesso: " + chave + "\rÉ necessário fechar essa nota primeiro.";
+      if (!texto.empty()) {
+        Application->MessageBox(texto, "Erro", MB_OK | MB_ICONERROR);
+        Abort();
+      }
+    }
+  }
+
+  // S6 to S24: one transaction; a failure takes back what the attempt added to the
+  // distribution as well.
+  TDatabase& db = *TDatabase::FindDatabase(NomeBaseDados);
+  const bool propria = !db.InTransaction();
+  if (propria) db.StartTransaction();
+  // What the clerk's distribution holds (all materials): a failed attempt keeps exactly that.
+  if (RxMDistribuicaoCusto.Active()) {
+    if (RxMDistribuicaoCusto.State() == dsEdit || RxMDistribuicaoCusto.State() == dsInsert) RxMDistribuicaoCusto.Post();
+    RxMDistribuicaoCusto.SetFiltered(false);
+  }
+  const int linhasDistribuicao = RxMDistribuicaoCusto.Active() ? RxMDistribuicaoCusto.RecordCount() : 0;
+  double chaveNota = 0;
+  parametroCteAprendido_ = false;
+  try {
+    GravaNota(chaveNota);
+    // S24.
+    ImportadoComInconsistencia = false;
+    NotaImportadaXML = true;
+    if (propria && db.InTransaction()) db.Commit();
+    if (parametroCteAprendido_) ParametroCteGravado = true;
+  } catch (const std::exception& e) {
+    EscondeProgresso();
+    if (db.InTransaction()) db.Rollback();
+    if (RxMDistribuicaoCusto.Active()) {
+      if (RxMDistribuicaoCusto.State() == dsEdit || RxMDistribuicaoCusto.State() == dsInsert) RxMDistribuicaoCusto.Cancel();
+      RxMDistribuicaoCusto.SetFiltered(false);
+      while (RxMDistribuicaoCusto.RecordCount() > linhasDistribuicao) {
+        RxMDistribuicaoCusto.Last();
+        RxMDistribuicaoCusto.Delete();
+      }
+    }
+    throw Exception("Erro ao importar nota " + NumeroNota + " - " + e.what());
+  }
+  // Once written the note is never saved again from this form.
+  Gravada = true;
+  EntregaNota(Sender, chaveNota);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MostraProgresso(int Total) {
+  if (ModoMultiCTe) return;
+  pbGerandoNota->SetMin(0);
+  pbGerandoNota->SetMax(Total > 0 ? Total : 1);
+  pbGerandoNota->SetPosition(0);
+  pnlGerandoNota->SetLeft((Width() - pnlGerandoNota->Width()) / 2);
+  pnlGerandoNota->SetTop((Height() - pnlGerandoNota->Height()) / 2);
+  pnlGerandoNota->SetVisible(true);
+  progressoPintado_ = 0;
+  progressoQuando_ = std::chrono::steady_clock::now();
+  Application->ProcessMessages();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AvancaProgresso() {
+  if (ModoMultiCTe || !pnlGerandoNota->Visible()) return;
+  pbGerandoNota->StepBy(1);
+  const int faixa = pbGerandoNota->Max() - pbGerandoNota->Min();
+  const auto agora = std::chrono::steady_clock::now();
+  if ((pbGerandoNota->Position() - progressoPintado_) * 100 >= faixa ||
+      agora - progressoQuando_ >= std::chrono::milliseconds(100)) {
+    progressoPintado_ = pbGerandoNota->Position();
+    progressoQuando_ = agora;
+    Application->ProcessMessages();
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::EscondeProgresso() { pnlGerandoNota->SetVisible(false); }
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(double& ChaveNota) {
+  TMemoryData& t = RxMemoryData;
+  MostraProgresso(4 * (t.Active() ? t.RecordCount() : 0));
+  // S7.
+  for (TMemoryData* m : {&RxMemoryData, &RxMDistribuicaoCusto})
+    if (m->Active() && (m->State() == dsEdit || m->State() == dsInsert)) m->Post();
+  // S8.
+  VerificaLinhas();
+  // S9.
+  rateiaCustoOrdensCompra();
+  distribuiCustoMultiCte();
+  distribuiCustoFrete();
+  // S10.
+  VerificaDistribuicao();
+  // S11.
+  if (RxMTitulos.Active() && !RxMTitulos.IsEmpty()) {
+    double soma = 0;
+    for (RxMTitulos.First(); !RxMTitulos.Eof(); RxMTitulos.Next()) soma += Num(RxMTitulos.FieldByName("Valor"));
+    if (RoundHalfEven(soma, 2) != RoundHalfEven(NumTexto(ValorTotal), 2))
+      throw Exception("Valor dos Títulos não confere com os itens da nota.");
+  }
+  // S12.
+  const bool devolucao = q_CategoriaEntrada.FieldByName("DEVOLUCAO").AsInteger() == 1;
+  Variant fornecedor, cliente;
+  if (!devolucao) {
+    auto q = Consulta("SELECT CODIGO_FORNECEDOR FROM NORVA_MAT.FORNECEDOR WHERE ID_ENTIDADE = :E ORDER BY CODIGO_FORNECEDOR",
+                      {{"E", Variant(IdEntidade)}});
+    if (q->IsEmpty())
+      throw Exception(" - Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.");
+    codFornec = codigo_fornecedor = q->Fields(0).AsFloat();
+    fornecedor = Variant(codFornec);
+  } else {
+    auto q = Consulta("SELECT CODIGO_CLIENTE FROM NORVA_FIN.CLIENTE WHERE ID_ENTIDADE = :E ORDER BY CODIGO_CLIENTE",
+                      {{"E", Variant(IdEntidade)}});
+    if (q->IsEmpty()) throw Exception(" - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.");
+    cliente = Variant(q->Fields(0).AsFloat());
+  }
+  if (EntidadeAtiva(IdEntidade) == 0)
+    throw Exception(" - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades!");
+  // S13.
+  t.SortOnFields("ProdutoPara;AgruparMaterial;id_item");
+  ChaveNota = ProximaSequencia("NORVA_MAT.SQ_NOTA_ENTRADA");
+  chaveNotaGravacao_ = ChaveNota;
+  if (F_Nota_Entrada_Detalhe_Novo) F_Nota_Entrada_Detalhe_Novo->SequenceNotaEntradaImportacao() = ChaveNota;
+  auto modelo = Consulta("SELECT ID_MODELO_DOCUMENTO_EFD, CODIGO FROM NORVA_FIS.MODELO_DOCUMENTO_EFD WHERE CODIGO = :C",
+                         {{"C", Variant(Especie)}});
+  const std::string codigoModelo = modelo->IsEmpty() ? std::string() : modelo->FieldByName("CODIGO").AsString();
+  const double senha = ProximaSequencia("NORVA_MAT.SQ_SENHA_NOTA");
+  const bool servico = vCategoriaServico != 0;
+  const bool cte = TipoDocumentoXML == "CTe";
+  std::string especie = "NF";
+  if (Especie == "55" || Especie == "NFe") especie = "NFe";
+  else if (Especie == "57" || Especie == "CTe") especie = "CTe";
+  std::string tipoFrete = "C";
+  if (!cte) {
+    IXMLNode* transp = nullptr;
+    if (DocXML) transp = DocXML->Get_NFe()->Get_infNFe()->Get_transp();
+    tipoFrete = TextoFilho(transp, "modFrete") == "0" ? "C" : "F";
+  }
+  Variant ligacao, tensao;
+  if (codigoModelo == "06" || codigoModelo == "28" || codigoModelo == "29") {
+    if (!Q_ParametrosMateriais.Active()) {
+      Q_ParametrosMateriais.ParamByName("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresa);
+      Q_ParametrosMateriais.Open();
+    }
+    if (!Q_ParametrosMateriais.IsEmpty()) {
+      ligacao = Q_ParametrosMateriais.FieldByName("CODIGO_TIPO_LIGACAO").Value();
+      tensao = Q_ParametrosMateriais.FieldByName("CODIGO_GRUPO_TENSAO").Value();
+    }
+  }
+  auto cidade = [](const std::string& ibge) -> Variant {
+    if (Trim(ibge).empty()) return Variant();
+    auto q = Consulta("SELECT ID_CIDADE FROM NORVA_FIN.CIDADE WHERE CODIGO_MUNICIPIO_IBGE = :C",
+                      {{"C", Variant(StrToFloatDef(ibge, -1))}});
+    return q->IsEmpty() ? Variant() : q->Fields(0).Value();
+  };
+  std::string chave = ChaveAcessoNFe;
+  for (auto p = chave.find("NFe"); p != std::string::npos; p = chave.find("NFe")) chave.erase(p, 3);
+  const double valorTotal = NumTexto(ValorTotal);
+  auto q = NovaConsulta(
+      "INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_FORNECEDOR, CODIGO_CLIENTE, CODIGO_EMPRESA,\n"
+      " NOTA_ENTRADA, SERIE, ESPECIE, DATA_EMISSAO, DATA_ENTRADA, DATA_LIVRO, DESPESAS_ACESSORIAS, VALOR_TOTAL,\n"
+      " DESCONTOS, TOTAL_PRODUTOS, VALOR_SERVICO, VALOR_IPI, FRETE, PESO_BRUTO, PESO_LIQUIDO, SUBSTITUICAO_ICMS,\n"
+      " ESPECIE_VOLUMES, PLACA_VEICULO, UF_PLACA, UF, CHAVE_ACESSO_NFE, SENHA, SEQUENCIAL_CATEGORIA_ENTRADA, USUARIO,\n"
+      " TIPO_FRETE, ID_MODELO_DOCUMENTO_EFD, CODIGO_TIPO_LIGACAO, CODIGO_GRUPO_TENSAO, ORIGEM_FRETE, DESTINO_FRETE,\n"
+      " ID_MODALIDADE_TRANSPORTE, ID_CONTRATO, VENCIMENTO_PARCELA, CONFERIDA, SITUACAO, ORIGEM, IMPORTADA,\n"
+      " CODIGO_INDICE, BASE_ICMS, ALIQUOTA_ICMS, VALOR_ICMS, ISENTOS_ICMS, OUTRAS_ICMS, BASE_IPI, ALIQUOTA_IPI,\n"
+      " ISENTOS_IPI, OUTRAS_IPI, VALOR_TRANSFERIDO, COMPLEMENTO, IMPRESSAO_BASE_ICMS, NECESSITA_AJUSTE_MANUAL,\n"
+      " ACERTO_PESSOA_JURIDICA, VALOR_IMPOSTO_IMPORTACAO, SEQUENCIAL_CONDICAO_PAGAMENTO, DEVOLUCAO)\n"
+      "VALUES (:SEQUENCIAL_NOTA_ENTRADA, :CODIGO_FORNECEDOR, :CODIGO_CLIENTE, :CODIGO_EMPRESA, :NOTA_ENTRADA, :SERIE,\n"
+      " :ESPECIE, :DATA_EMISSAO, :DATA_ENTRADA, :DATA_LIVRO, :DESPESAS_ACESSORIAS, :VALOR_TOTAL, :DESCONTOS,\n"
+      " :TOTAL_PRODUTOS, :VALOR_SERVICO, :VALOR_IPI, :FRETE, :PESO_BRUTO, :PESO_LIQUIDO, :SUBSTITUICAO_ICMS,\n"
+      " :ESPECIE_VOLUMES, :PLACA_VEICULO, :UF_PLACA, :UF, :CHAVE_ACESSO_NFE, :SENHA, :SEQUENCIAL_CATEGORIA_ENTRADA,\n"
+      " :USUARIO, :TIPO_FRETE, :ID_MODELO_DOCUMENTO_EFD, :CODIGO_TIPO_LIGACAO, :CODIGO_GRUPO_TENSAO, :ORIGEM_FRETE,\n"
+      " :DESTINO_FRETE, :ID_MODALIDADE_TRANSPORTE, :ID_CONTRATO, :VENCIMENTO_PARCELA, 'N', 'A', 'M', 1, 1, 0, 0, 0, 0,\n"
+      " 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL, :DEVOLUCAO)");
+  auto p = [&](const char* nome, const Variant& v) { q->ParamByName(nome).SetValue(v); };
+  p("SEQUENCIAL_NOTA_ENTRADA", Variant(ChaveNota));
+  p("CODIGO_FORNECEDOR", fornecedor);
+  p("CODIGO_CLIENTE", cliente);
+  p("CODIGO_EMPRESA", Variant(CodigoEmpresa));
+  p("NOTA_ENTRADA", Variant(NumeroNota));
+  p("SERIE", Variant(Serie));
+  p("ESPECIE", Variant(especie));
+  p("DATA_EMISSAO", Variant::FromDateTime(std::floor(edt_DataEmi->Date())));
+  p("DATA_ENTRADA", Variant::FromDateTime(edt_Data->Date()));
+  p("DATA_LIVRO", Variant::FromDateTime(std::floor(edt_Data->Date())));
+  p("DESPESAS_ACESSORIAS", Variant(NumTexto(DespesasAcessorias)));
+  p("VALOR_TOTAL", Variant(valorTotal));
+  p("DESCONTOS", Variant(NumTexto(Descontos)));
+  p("TOTAL_PRODUTOS", Variant(servico ? 0.0 : NumTexto(TotalProdutos)));
+  p("VALOR_SERVICO", Variant(servico ? NumTexto(cte ? valorServico : TotalProdutos) : 0.0));
+  p("VALOR_IPI", Variant(NumTexto(ValorIPINota)));
+  p("FRETE", Variant(NumTexto(ValorFrete)));
+  p("PESO_BRUTO", Variant(NumTexto(PesoBruto)));
+  p("PESO_LIQUIDO", Variant(NumTexto(PesoLiquido)));
+  p("SUBSTITUICAO_ICMS", Variant(NumTexto(SubstituicaoICMS)));
+  p("ESPECIE_VOLUMES", NuloSeVazio(EspVol));
+  p("PLACA_VEICULO", NuloSeVazio(PlacaTransporte));
+  p("UF_PLACA", NuloSeVazio(UFTransportadora));
+  p("UF", NuloSeVazio(UF));
+  p("CHAVE_ACESSO_NFE", NuloSeVazio(chave));
+  p("SENHA", Variant(senha));
+  p("SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada);
+  p("USUARIO", Variant(UsuarioBanco()));
+  p("TIPO_FRETE", Variant(tipoFrete));
+  p("ID_MODELO_DOCUMENTO_EFD", modelo->IsEmpty() ? Variant(0.0) : modelo->Fields(0).Value());
+  p("CODIGO_TIPO_LIGACAO", ligacao);
+  p("CODIGO_GRUPO_TENSAO", tensao);
+  p("ORIGEM_FRETE", cidade(cMunicipioOrigem));
+  p("DESTINO_FRETE", cidade(cMunicipioDestino));
+  p("ID_MODALIDADE_TRANSPORTE", vIdModalidadeTransporte < 1 ? Variant() : Variant(vIdModalidadeTransporte));
+  p("ID_CONTRATO", contrato_despesa == 1 ? Variant(StrToFloatDef(edtContrato->Text(), 0)) : Variant());
+  p("VENCIMENTO_PARCELA",
+    contrato_despesa == 1 ? Variant::FromDateTime(std::floor(edtDataVencimento->Date())) : Variant());
+  p("DEVOLUCAO", Variant(devolucao ? 1 : 0));
+  q->ExecSQL();
+  // S14, S15.
+  GravaOrdensCompraGado();
+  boletimPedidoCartao();
+  // S16.
+  AprendeCodigos();
+  // S17.
+  AgrupaItens();
+  // S18.
+  AprendeConversoesEDePara();
+  // S19.
+  GravaItens(ChaveNota, valorTotal);
+  // S20, S21.
+  GravaCustos();
+  GravaEntregasOrdensCompra();
+  // S23.
+  gravaDocumentosReferenciados();
+  Executa("BEGIN BEGIN NORVA_PCP.pkg_ordem_transferencia.atualiza_qtde_cx_nota_entrada(p_sequencial_nota_entrada => "
+          ":p_sequencial_nota_entrada); END; END;",
+          {{"p_sequencial_nota_entrada", Variant(ChaveNota)}});
+  gravaArquivoXml();
+}
+
+// The document is stored whole, inside the save's transaction.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaArquivoXml() {
+  Executa("UPDATE NORVA_MAT.NOTA_ENTRADA SET ARQUIVO_XML = :ARQUIVO_XML WHERE SEQUENCIAL_NOTA_ENTRADA = :S",
+          {{"ARQUIVO_XML", Variant(XMLDocument1.SaveToXML())}, {"S", Variant(chaveNotaGravacao_)}});
+}
+
+// A CT-e whose freight had no parameter row teaches one from the item just written (once
+// per module life, counted only when the save commits).
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaParametrosCte() {
+  if (ParametroCteGravado) return;
+  const std::string descricao = UpperCase(RxMemoryData.FieldByName("ProdutoDescricao").AsString());
+  auto existe = Consulta("SELECT 1 FROM NORVA_MAT.PARAMETRO_IMPORT_XML_CTE P\n"
+                         "  JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL\n"
+                         " WHERE P.SEQUENCIAL_CATEGORIA_ENTRADA = :C AND UPPER(P.MATERIAL_DESCRICAO_DE) = :D",
+                         {{"C", SeqCategoriaEntrada}, {"D", Variant(descricao)}});
+  if (!existe->IsEmpty()) return;
+  Executa("INSERT INTO NORVA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA,\n"
+          " MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, CST_ICMS, ALIQUOTA_ICMS, CST_IPI, ALIQUOTA_IPI,\n"
+          " CST_PIS_COFINS, ALIQUOTA_PIS, ALIQUOTA_COFINS)\n"
+          "SELECT NEXTVAL('NORVA_MAT.SQ_PARAMETRO_IMPORT_XML_CTE'), :C, :D, I.CODIGO_MATERIAL, I.CODIGO_UNIDADE_MEDIDA,\n"
+          "       I.CODIGO_SITUACAO_TRIBUTARIA, I.ALIQUOTA_ICMS_NFE, I.SITUACAO_TRIBUTARIA_IPI, I.ALIQUOTA_IPI_NFE,\n"
+          "       I.SITUACAO_TRIBUTARIA_PIS, I.ALIQUOTA_PIS, I.ALIQUOTA_COFINS\n"
+          "  FROM NORVA_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_ITEM_ENTRADA = :I",
+          {{"C", SeqCategoriaEntrada}, {"D", Variant(descricao)}, {"I", Variant(chaveItemGravado_)}});
+  parametroCteAprendido_ = true;
+}
+
+// The documents a CT-e carries, each with what the company knows of it.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaDocumentosReferenciados() {
+  if (q_CategoriaEntrada.FieldByName("RELACIONAR_DOCUMENTOS").AsInteger() != 1) return;
+  TMemoryData& r = RxMemoryDocRelacionados;
+  if (!r.Active()) return;
+  for (r.First(); !r.Eof(); r.Next()) {
+    const std::string chave = r.FieldByName("chaveacesso").AsString();
+    const std::string mod = r.FieldByName("Mod").AsString();
+    Variant tipo, entrada, saida, produtor, modelo, numero, serie, emissao, chaveDoc;
+    if (!chave.empty()) {
+      modelo = Variant(std::string("NFE"));
+      chaveDoc = Variant(chave);
+      auto q = Consulta("SELECT TIPO_DOCUMENTO, SEQUENCIAL_NOTA FROM NORVA_NFE.NOTA_FISCAL"
+                        " WHERE CHAVE_ACESSO = :K AND CODIGO_EMPRESA = :E ORDER BY ID_NOTA_FISCAL",
+                        {{"K", Variant(chave)}, {"E", Variant(CodigoEmpresa)}});
+      if (q->IsEmpty()) {
+        tipo = Variant(std::string("I"));
+      } else {
+        q->Last();
+        const bool saidaPropria = !q->Fields(0).IsNull() && q->Fields(0).AsInteger() == 1;
+        tipo = Variant(std::string(saidaPropria ? "S" : "E"));
+        (saidaPropria ? saida : entrada) = q->Fields(1).Value();
+      }
+    } else if (mod == "1" || mod == "01" || mod == "4" || mod == "04") {
+      modelo = Variant(std::string(mod == "1" || mod == "01" ? "NF" : "NFP"));
+      TDateTime dia = 0;
+      TryStrToDate(r.FieldByName("DataEmissao").AsString(), dia);
+      const std::string valor = r.FieldByName("Valor").AsString();
+      auto q = NovaConsulta(std::string("SELECT ID_NOTA_FISCAL_PRODUTOR FROM NORVA_PEC.NOTA_FISCAL_PRODUTOR\n"
+                                        " WHERE CHAVE_ACESSO IS NULL AND TRUNC(DATA_EMISSAO) = :DIA AND ESPECIE = :ESPECIE\n"
+                                        "   AND NUMERO_NOTA_FISCAL_PRODUTOR = :NOTA AND SERIE = :SERIE") +
+                            (valor != "0" ? " AND VALOR_TOTAL = :VALOR" : "") + " ORDER BY ID_NOTA_FISCAL_PRODUTOR");
+      q->ParamByName("DIA").SetValue(Variant::FromDateTime(dia));
+      q->ParamByName("ESPECIE").SetAsString(r.FieldByName("especie").AsString());
+      q->ParamByName("NOTA").SetValue(NumeroOuNulo(r.FieldByName("Nota")));
+      q->ParamByName("SERIE").SetAsString(r.FieldByName("serie").AsString());
+      if (valor != "0") q->ParamByName("VALOR").SetAsFloat(StrToFloatDef(valor, 0));
+      q->Open();
+      if (!q->IsEmpty()) {
+        q->Last();
+        produtor = q->Fields(0).Value();
+        tipo = Variant(std::string("R"));
+      } else {
+        tipo = Variant(std::string("I"));
+        serie = NuloSeVazio(r.FieldByName("serie").AsString());
+        numero = NumeroOuNulo(r.FieldByName("Nota"));
+        if (dia != 0) emissao = Variant::FromDateTime(dia);
+      }
+    }
+    Executa("INSERT INTO NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA,\n"
+            " NOTA_ENTRADA_RELACIONADA, NOTA_SAIDA_RELACIONADA, CHAVE_ACESSO, ID_NOTA_FISCAL_PRODUTOR, TIPO, MODELO,\n"
+            " NUMERO_DOCUMENTO, SERIE, DATA_EMISSAO)\n"
+            "VALUES (NEXTVAL('NORVA_MAT.SQ_NOTA_ENTRADA_DOCUMENTOS'), :NOTA, :ENTRADA, :SAIDA, :CHAVE, :PRODUTOR, :TIPO,\n"
+            " :MODELO, :NUMERO, :SERIE, :EMISSAO)",
+            {{"NOTA", Variant(chaveNotaGravacao_)}, {"ENTRADA", entrada}, {"SAIDA", saida}, {"CHAVE", chaveDoc},
+             {"PRODUTOR", produtor}, {"TIPO", tipo}, {"MODELO", modelo}, {"NUMERO", numero}, {"SERIE", serie},
+             {"EMISSAO", emissao}});
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaLinhas() {
+  TMemoryData& t = RxMemoryData;
+  // A lookup stopped by a rule error leaves part of the document's items.
+  int itens = 1;
+  if (TipoDocumentoXML == "NFe" && DocXML) itens = DocXML->Get_NFe()->Get_infNFe()->Get_det()->Count();
+  if (!t.Active() || t.RecordCount() < itens)
+    throw Exception(" - Operação não realizada! Os itens do documento não foram carregados por completo. Feche a tela "
+                    "e importe novamente.");
+  t.SortOnFields("ProdutoPara;AgruparMaterial;id_item");
+  static const std::pair<const char*, const char*> kParaObrigatorios[] = {
+      {"ProdutoPara", " - Existe campo Para do produto que deve ser informado."},
+      {"CfopPara", " - Existe campo Para do CFOP que deve ser informado."},
+      {"IcmsPara", " - Existe campo Para do ICMS que deve ser informado."},
+      {"IpiPara", " - Existe campo Para do IPI que deve ser informado."},
+      {"CofinsPara", " - Existe campo Para do Pis/Cofins que deve ser informado."},
+  };
+  for (t.First(); !t.Eof(); t.Next()) {
+    if (!Agrupar(t)) {
+      for (const auto& [campo, texto] : kParaObrigatorios)
+        if (Trim(t.FieldByName(campo).AsString()).empty()) throw Exception(texto);
+      validaCfopPara();
+    }
+    if (vRealizaApontamentoRetornoNotaRemessa == 1 && t.FieldByName("SequencialNotaSaida").IsNull())
+      throw Exception(" - Existe campo Nota Remessa que deve ser informado.");
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaDistribuicao() {
+  TMemoryData& d = RxMDistribuicaoCusto;
+  TMemoryData& t = RxMemoryData;
+  std::map<std::string, double> distribuido;
+  if (d.Active()) {
+    d.SetFiltered(false);
+    for (d.First(); !d.Eof(); d.Next())
+      distribuido[Curto(StrToFloatDef(d.FieldByName("ProdutoPara").AsString(), 0))] += Num(d.FieldByName("Valor"));
+  }
+  std::vector<std::string> materiais;
+  for (t.First(); !t.Eof(); t.Next()) {
+    if (t.FieldByName("AplicacaoDireta").AsInteger() != 1) continue;
+    const std::string m = Curto(StrToFloatDef(t.FieldByName("ProdutoPara").AsString(), 0));
+    if (std::find(materiais.begin(), materiais.end(), m) == materiais.end()) materiais.push_back(m);
+  }
+  for (const std::string& m : materiais) {
+    double itens = 0;
+    for (t.First(); !t.Eof(); t.Next())
+      if (Curto(StrToFloatDef(t.FieldByName("ProdutoPara").AsString(), 0)) == m)
+        itens += Num(t.FieldByName("ProdutoValorLiquido")) + Num(t.FieldByName("ValorIcmsST"));
+    const double dist = distribuido[m];
+    if (FormatFloat("0.##############", dist) != FormatFloat("0.##############", itens))
+      throw Exception(" - Valor da Distribuição Financeira " + Curto(dist) + " não confere com os itens da nota. Item:" +
+                      m + " = " + Curto(itens));
+  }
+}
+
+// S16: the supplier's code of each own material, as digits.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeCodigos() {
+  if (codFornec <= 0) return;  // a return from a non-supplier learns nothing
+  TMemoryData& t = RxMemoryData;
+  for (t.First(); !t.Eof(); t.Next()) {
+    AvancaProgresso();
+    const std::string de = t.FieldByName("ProdutoDe").AsString();
+    if (ApenasDigitos(de).empty()) continue;
+    const Variant material(StrToFloatDef(ApenasDigitos(t.FieldByName("ProdutoPara").AsString()), -1));
+    auto q = Consulta("SELECT MF.SEQUENCIAL_MATERIAL_FORNECEDOR, MF.CODIGO_MATERIAL_FORNECEDOR\n"
+                      "  FROM NORVA_MAT.MATERIAL_FORNECEDOR MF JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL\n"
+                      " WHERE MF.CODIGO_FORNECEDOR = :F AND MF.CODIGO_MATERIAL = :M ORDER BY MF.SEQUENCIAL_MATERIAL_FORNECEDOR",
+                      {{"F", Variant(codFornec)}, {"M", material}});
+    if (!q->IsEmpty()) {
+      if (q->Fields(1).AsString() != de)
+        Executa("UPDATE NORVA_MAT.MATERIAL_FORNECEDOR SET CODIGO_MATERIAL_FORNECEDOR = NORVA.SO_NUMERO(:DE)"
+                " WHERE SEQUENCIAL_MATERIAL_FORNECEDOR = :S",
+                {{"DE", Variant(de)}, {"S", q->Fields(0).Value()}});
+    } else {
+      Executa("INSERT INTO NORVA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_MATERIAL, CODIGO_FORNECEDOR,"
+              " CODIGO_MATERIAL_FORNECEDOR, DESCRICAO, CODIGO_UNIDADE_MEDIDA)"
+              " SELECT NEXTVAL('NORVA_MAT.SQ_MATERIAL_FORNECEDOR'), :M, :F, NORVA.SO_NUMERO(:DE), :DESCRICAO,"
+              " (SELECT CODIGO_UNIDADE_MEDIDA FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :M) FROM DUAL",
+              {{"M", material}, {"F", Variant(codFornec)}, {"DE", Variant(de)},
+               {"DESCRICAO", Variant(t.FieldByName("DescricaoProdutoPara").AsString())}});
+    }
+  }
+}
+
+// S17: consecutive rows of one material and remittance note make one item.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AgrupaItens() {
+  TMemoryData& t = RxMemoryData;
+  TMemoryData& a = RxMemoryDataAux;
+  t.SortOnFields("ProdutoPara;AgruparMaterial;id_item");
+  if (!a.Active()) a.Open();
+  a.EmptyTable();
+  const bool cte = TipoDocumentoXML == "CTe";
+  const bool exigeQuantidade = q_CategoriaEntrada.FieldByName("DEVOLUCAO").AsInteger() == 0 &&
+                               q_CategoriaEntrada.FieldByName("NOTA_COMPLEMENTO").AsInteger() == 0;
+  static const char* kSomados[] = {"BaseCalculoIcmsST", "ValorIcmsST", "BaseCalculoIPI", "ValorIPI", "BaseCalculoPIS",
+                                   "BaseCalculoCofins", "ValorPIS", "ValorCofins", "BaseCalculoIcms", "ValorIcms",
+                                   "DescontoItem", "DespesasAcessorias", "ALIQUOTA_ICMS_ST_RETIDO",
+                                   "BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO"};
+  static const char* kAliquotas[] = {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST"};
+  auto copia = [&](const char* campo) { a.FieldByName(campo).SetValue(t.FieldByName(campo).Value()); };
+  t.First();
+  while (!t.Eof()) {
+    const double material = StrToFloatDef(t.FieldByName("ProdutoPara").AsString(), 0);
+    const double remessa = Num(t.FieldByName("SequencialNotaSaida"));
+    // 1.
+    if (exigeQuantidade && !Agrupar(t) && Num(t.FieldByName("QuantidadeConvertida")) == 0)
+      throw Exception("Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a "
+                      "quantidade esteja preenchida! Por Favor Verifique os itens!");
+    // 2.
+    a.Append();
+    for (const char* c : {"id_item", "ProdutoPara", "DescricaoProdutoPara", "FatorConversao", "QuantidadeCompra",
+                          "AplicacaoDireta", "QtdeCxPc"})
+      copia(c);
+    if (vImpostoEntradaAutomatico)
+      for (const char* c : {"id_parametro_imp_ent_ICMS", "id_parametro_imp_ent_IPI", "id_parametro_imp_ent_PISCOFINS"})
+        copia(c);
+    if (vRealizaApontamentoRetornoNotaRemessa == 1) copia("SequencialNotaSaida");
+    btnVisualizaRegrasImpostos->SetVisible(vImpostoEntradaAutomatico);
+    // 3.
+    if (cte)
+      for (const char* c : kAliquotas) copia(c);
+    double valor = 0, qtde = 0, convertida = 0;
+    std::map<std::string, double> somas;
+    Variant formato;
+    // 4.
+    for (; !t.Eof() && StrToFloatDef(t.FieldByName("ProdutoPara").AsString(), 0) == material &&
+           Num(t.FieldByName("SequencialNotaSaida")) == remessa;
+         t.Next()) {
+      AvancaProgresso();
+      valor += Num(t.FieldByName("ProdutoValor"));
+      if (Agrupar(t)) {
+        qtde = Num(t.FieldByName("ProdutoQtde"));
+        convertida = Num(t.FieldByName("QuantidadeConvertida"));
+        if (Num(t.FieldByName("CodigoAlmoxarifado")) > 0) {
+          copia("CodigoAlmoxarifado");
+          almoxarifadoReserva_ = Num(t.FieldByName("CodigoAlmoxarifado"));
+        }
+        for (const char* c : {"UnidadeMedida", "UnidadeMaterial", "UnidadeEstoque"})
+          if (!t.FieldByName(c).AsString().empty()) copia(c);
+      } else {
+        qtde += Num(t.FieldByName("ProdutoQtde"));
+        convertida += Num(t.FieldByName("QuantidadeConvertida"));
+        for (const char* c : {"CodigoAlmoxarifado", "UnidadeMedida", "UnidadeMaterial", "UnidadeEstoque", "ValorFrete",
+                              "CfopPara", "IcmsPara", "CofinsPara", "IpiPara"})
+          copia(c);
+        almoxarifadoReserva_ = Num(t.FieldByName("CodigoAlmoxarifado"));
+      }
+      if (!cte)
+        for (const char* c : kAliquotas) copia(c);
+      copia("ReducaoIcms");
+      for (const char* c : kSomados) somas[c] += Num(t.FieldByName(c));
+      formato = t.FieldByName("FORMATO_ICMS_ST_RETIDO").Value();
+    }
+    // 5.
+    a.FieldByName("ProdutoValor").SetAsFloat(valor);
+    a.FieldByName("ProdutoQtde").SetAsFloat(qtde);
+    a.FieldByName("QuantidadeConvertida").SetAsFloat(convertida);
+    a.FieldByName("ProdutoUnitario").SetAsFloat(qtde > 0 ? valor / qtde : 0);
+    for (const char* c : kSomados) a.FieldByName(c).SetAsFloat(somas[c]);
+    if (vImpostoEntradaAutomatico)
+      a.FieldByName("FORMATO_ICMS_ST_RETIDO").SetValue(formato);
+    else if (somas["ValorIcmsST"] > 0)
+      a.FieldByName("FORMATO_ICMS_ST_RETIDO").SetAsFloat(1);
+    else
+      a.FieldByName("FORMATO_ICMS_ST_RETIDO").Clear();
+    if (somas["ValorPIS"] == 0 && Num(a.FieldByName("AliquotaPis")) > 0)
+      a.FieldByName("ValorPIS").SetAsFloat(Num(a.FieldByName("AliquotaPis")) * somas["BaseCalculoPIS"] / 100);
+    if (somas["ValorCofins"] == 0 && Num(a.FieldByName("AliquotaCofins")) > 0)
+      a.FieldByName("ValorCofins").SetAsFloat(Num(a.FieldByName("AliquotaCofins")) * somas["BaseCalculoCofins"] / 100);
+    a.Post();
+  }
+}
+
+// S18: unit factors and the four DE-PARA mappings of each row.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeConversoesEDePara() {
+  TMemoryData& t = RxMemoryData;
+  const Variant categoria(TextoParaValor(edt_CategoriaEntrada->Text(), 0));
+  // Looked up by its key, then updated or inserted.
+  auto aprende = [&](const char* tabela, const char* colunaId, const char* sequencia, const char* colunaDe,
+                     const char* colunaPara, const Variant& de, const Variant& para, bool porEmpresa) {
+    const std::string filtro = std::string(" WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND ") + colunaDe +
+                               " = :DE" + (porEmpresa ? " AND CODIGO_EMPRESA = :EMPRESA" : "");
+    auto existe = NovaConsulta(std::string("SELECT 1 FROM ") + tabela + filtro);
+    existe->ParamByName("CATEGORIA").SetValue(categoria);
+    existe->ParamByName("DE").SetValue(de);
+    if (porEmpresa) existe->ParamByName("EMPRESA").SetAsFloat(CodigoEmpresa);
+    existe->Open();
+    std::unique_ptr<TQuery> q;
+    if (!existe->IsEmpty())
+      q = NovaConsulta(std::string("UPDATE ") + tabela + " SET " + colunaPara + " = :PARA" + filtro);
+    else
+      q = NovaConsulta(std::string("INSERT INTO ") + tabela + " (" + colunaId + ", SEQUENCIAL_CATEGORIA_ENTRADA, " +
+                       colunaDe + ", " + colunaPara + (porEmpresa ? ", CODIGO_EMPRESA" : "") + ") VALUES (NEXTVAL('" +
+                       sequencia + "'), :CATEGORIA, :DE, :PARA" + (porEmpresa ? ", :EMPRESA" : "") + ")");
+    q->ParamByName("CATEGORIA").SetValue(categoria);
+    q->ParamByName("DE").SetValue(de);
+    q->ParamByName("PARA").SetValue(para);
+    if (porEmpresa) q->ParamByName("EMPRESA").SetAsFloat(CodigoEmpresa);
+    q->ExecSQL();
+  };
+  for (t.First(); !t.Eof(); t.Next()) {
+    AvancaProgresso();
+    const std::string unidade = UpperCase(Trim(t.FieldByName("UnidadeMedida").AsString()));
+    const Variant material(StrToFloatDef(t.FieldByName("ProdutoPara").AsString(), -1));
+    if (!unidade.empty()) {
+      auto par = Consulta("SELECT MAX(NVL(UNIDADE_DEFAULT, 0)) FROM NORVA_MAT.CONVERSAO_UNIDADE"
+                          " WHERE CODIGO_MATERIAL = :M AND UPPER(UNIDADE_MEDIDA_CONVERSAO) = :U HAVING COUNT(*) > 0",
+                          {{"M", material}, {"U", Variant(unidade)}});
+      if (par->IsEmpty())
+        throw Exception("Atenção! Para a conversão de unidade automática é necessário cadastrar o tipo de unidade " +
+                        unidade + " ou informar manualmente um tipo de unidade já cadastrado.");
+      if (par->Fields(0).AsInteger() != 1)
+        Executa("UPDATE NORVA_MAT.CONVERSAO_UNIDADE SET FATOR_CONVERSAO = :F"
+                " WHERE CODIGO_MATERIAL = :M AND UPPER(UNIDADE_MEDIDA_CONVERSAO) = :U",
+                {{"F", NumeroOuNulo(t.FieldByName("FatorConversao"))}, {"M", material}, {"U", Variant(unidade)}});
+    }
+    if (Agrupar(t)) continue;
+    aprende("NORVA_MAT.DEPARA_NATUREZA_OPERACAO", "ID_DEPARA_NATUREZA_OPERACAO", "NORVA_MAT.SQ_DEPARA_NATUREZA_OPERACAO",
+            "CODIGO_NATUREZA_OPERACAO_DE", "CODIGO_NATUREZA_OPERACAO_PARA",
+            Variant(StrToFloatDef(t.FieldByName("CfopDe").AsString(), 0)),
+            Variant(StrToFloatDef(t.FieldByName("CfopPara").AsString(), 0)), false);
+    const std::string icmsDe = t.FieldByName("IcmsDe").AsString();
+    aprende("NORVA_MAT.DEPARA_SITUACAO_TRIBUTARIA", "ID_DEPARA_SITUACAO_TRIBUTARIA",
+            "NORVA_MAT.SQ_DEPARA_SITUACAO_TRIBUTARIA", "CODIGO_ST_DE", "CODIGO_ST_PARA",
+            Variant(icmsDe.empty() ? std::string("000") : icmsDe), Variant(t.FieldByName("IcmsPara").AsString()), false);
+    const std::string ipiDe = t.FieldByName("IpiDe").AsString();
+    aprende("NORVA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI", "ID_DEPARA_ST_IPI", "NORVA_MAT.SQ_DEPARA_ST_IPI",
+            "CODIGO_SITUACAO_IPI_DE", "CODIGO_SITUACAO_IPI_PARA", Variant(ipiDe.empty() ? std::string("049") : Tres(ipiDe)),
+            Variant(Tres(t.FieldByName("IpiPara").AsString())), false);
+    const std::string cofinsDe = t.FieldByName("CofinsDe").AsString();
+    if (!cofinsDe.empty())
+      aprende("NORVA_MAT.DEPARA_ST_PIS_COFINS", "ID_DEPARA_ST_PIS_COFINS", "NORVA_MAT.SQ_DEPARA_ST_PIS_COFINS",
+              "CODIGO_ST_PIS_COFINS_DE", "CODIGO_ST_PIS_COFINS_PARA", Variant(cofinsDe),
+              Variant(t.FieldByName("CofinsPara").AsString()), true);
+  }
+}
+
+// S19: one item row per grouped item, with its tax decisions.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, double ValorTotalNota) {
+  TMemoryData& a = RxMemoryDataAux;
+  const bool cte = TipoDocumentoXML == "CTe";
+  auto insere = NovaConsulta(
+      "INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL,\n"
+      " CODIGO_ALMOXARIFADO, CODIGO_UNIDADE_MEDIDA, UNIDADE_ENTRADA, QUANTIDADE, QUANTIDADE_UND, QUANTIDADE_CONVERSAO,\n"
+      " VALOR_UNITARIO, VALOR_UNITARIO_ITEM, VALOR_MERCADORIA, VALOR_TOTAL, VALOR_DESCONTO_ITEM, DESPESAS_ACESSORIAS,\n"
+      " VALOR_FRETE, APLICACAO_DIRETA, CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, SITUACAO_TRIBUTARIA_IPI,\n"
+      " SITUACAO_TRIBUTARIA_PIS, SITUACAO_TRIBUTARIA_COFINS, REDUCAO_ICMS, ALIQUOTA_REDUCAO_ICMS_ST, IPI, VALOR_IPI,\n"
+      " CREDITA_IPI, ALIQUOTA_IPI_NFE, BASE_CALCULO_IPI, VALOR_IPI_NFE, ICMS, ALIQUOTA_ICMS_NFE, VALOR_ICMS_NFE,\n"
+      " CREDITA_ICMS, CREDITA_ICMS_ST, BASE_CALCULO_ICMS, BASE_CALCULO_ICMS_ST, ALIQUOTA_ICMS_ST, VALOR_ICMS_ST,\n"
+      " ALIQUOTA_PIS, ALIQUOTA_COFINS, ALIQUOTA_PERCENTUAL_PIS, ALIQUOTA_PERCENTUAL_COFINS, VALOR_PIS_NFE,\n"
+      " VALOR_COFINS_NFE, CREDITA_PIS, CREDITA_COFINS, BASE_CALCULO_PIS, BASE_CALCULO_COFINS, FORMATO_ICMS_ST_RETIDO,\n"
+      " BASE_CALCULO_ICMS_ST_RETIDO, ALIQUOTA_ICMS_ST_RETIDO, ALIQUOTA_RED_ICMS_ST_RETIDO, VALOR_ICMS_ST_RETIDO,\n"
+      " QUANTIDADE_CAIXA, SEQUENCIAL_NOTA_SAIDA, ID_PARAMETRO_IMP_ENT_ICMS, ID_PARAMETRO_IMP_ENT_IPI,\n"
+      " ID_PARAMETRO_IMP_ENT_PISCOFINS, LIBERADO_VALOR_ICMS_NFE, LIBERADO_VALOR_IPI_NFE, LIBERADO_VALOR_PIS_NFE,\n"
+      " LIBERADO_VALOR_COFINS_NFE, LIBERADO_VALOR_ISS, CODIGO_TIPO_CREDITO, CODIGO_BASE_CREDITO,\n"
+      " DESTACA_IPI_BASE_CALCULO_ICMS, PERCENTUAL_DESCONTO, PERCENTUAL_ACRESCIMO, VALOR_DESCONTO, VALOR_ACRESCIMO,\n"
+      " PERCENTUAL_DESCONTO_ITEM, DESCONTO_NOTA, CREDITO_PRESUMIDO_PIS_COFINS, BASE_CALCULO_ISS, ALIQUOTA_ISS,\n"
+      " VALOR_ISS, TRIBUTACAO_ALTERADA_MANUAL, NUMERO_PARCELA_CIAP_BEM, VALOR_ORIGINAL_CIAP_BEM, DESPESAS_ADUANEIRAS,\n"
+      " BASE_CALCULO_IMPORTACAO, VALOR_IMPOSTO_IMPORTACAO, IOF)\n"
+      "VALUES (:SEQUENCIAL_ITEM_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO,\n"
+      " :CODIGO_UNIDADE_MEDIDA, :UNIDADE_ENTRADA, :QUANTIDADE, :QUANTIDADE, :QUANTIDADE_CONVERSAO, :VALOR_UNITARIO,\n"
+      " :VALOR_UNITARIO_ITEM, :VALOR_MERCADORIA, :VALOR_TOTAL, :VALOR_DESCONTO_ITEM, :DESPESAS_ACESSORIAS,\n"
+      " :VALOR_FRETE, :APLICACAO_DIRETA, :CODIGO_NATUREZA_OPERACAO, :CODIGO_SITUACAO_TRIBUTARIA,\n"
+      " :SITUACAO_TRIBUTARIA_IPI, :SITUACAO_TRIBUTARIA_PIS, :SITUACAO_TRIBUTARIA_PIS, :REDUCAO_ICMS, :REDUCAO_ICMS,\n"
+      " :IPI, :VALOR_IPI, :CREDITA_IPI, :ALIQUOTA_IPI_NFE, :BASE_CALCULO_IPI, :VALOR_IPI_NFE, :ICMS, :ICMS,\n"
+      " :VALOR_ICMS_NFE, :CREDITA_ICMS, :CREDITA_ICMS_ST, :BASE_CALCULO_ICMS, :BASE_CALCULO_ICMS_ST,\n"
+      " :ALIQUOTA_ICMS_ST, :VALOR_ICMS_ST, :ALIQUOTA_PIS, :ALIQUOTA_COFINS, :ALIQUOTA_PIS, :ALIQUOTA_COFINS,\n"
+      " :VALOR_PIS_NFE, :VALOR_COFINS_NFE, :CREDITA_PIS, :CREDITA_PIS, :BASE_CALCULO_PIS, :BASE_CALCULO_COFINS,\n"
+      " :FORMATO_ICMS_ST_RETIDO, :BASE_CALCULO_ICMS_ST_RETIDO, :ALIQUOTA_ICMS_ST_RETIDO,\n"
+      " :ALIQUOTA_RED_ICMS_ST_RETIDO, :VALOR_ICMS_ST_RETIDO, :QUANTIDADE_CAIXA, NULLIF(:SEQUENCIAL_NOTA_SAIDA, 0),\n"
+      " :ID_ICMS, :ID_IPI, :ID_PISCOFINS, :IMPOSTO_AUTOMATICO, :IMPOSTO_AUTOMATICO, :IMPOSTO_AUTOMATICO,\n"
+      " :IMPOSTO_AUTOMATICO, :IMPOSTO_AUTOMATICO,\n"
+      " (SELECT MIN(T.CODIGO_TIPO_CREDITO) FROM NORVA_FIS.TIPO_CREDITO_CFOP T\n"
+      "   WHERE T.CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO),\n"
+      " (SELECT MIN(B.CODIGO_BASE_CREDITO) FROM NORVA_FIS.BASE_CREDITO_CFOP B\n"
+      "   WHERE B.CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO),\n"
+      " (SELECT M.DESTACA_IPI_BASE_CALCULO_ICMS FROM NORVA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL),\n"
+      " 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
+  if (!ModoMultiCTe) pbGerandoNota->SetMax(pbGerandoNota->Position() + a.RecordCount());
+  for (a.First(); !a.Eof(); a.Next()) {
+    AvancaProgresso();
+    const double chaveItem = ProximaSequencia("NORVA_MAT.SQ_ITEM_ENTRADA");
+    const double material = StrToFloatDef(a.FieldByName("ProdutoPara").AsString(), 0);
+    if (!validaAlmoxarifadoMaterial(Num(a.FieldByName("CodigoAlmoxarifado")), material)) Abort();
+    validaUnidadeMedida(a.FieldByName("UnidadeMaterial").AsString());
+    const double valor = Num(a.FieldByName("ProdutoValor"));
+    const double desconto = Num(a.FieldByName("DescontoItem"));
+    const double convertida = Num(a.FieldByName("QuantidadeConvertida"));
+    // The fallback base of an NF-e item whose grouped base is 0.
+    const double reserva = RoundHalfEven(valor, 2) - RoundHalfEven(desconto, 2) +
+                           RoundHalfEven(Num(a.FieldByName("DespesasAcessorias")), 2) +
+                           RoundHalfEven(Num(a.FieldByName("ValorFrete")), 2);
+    auto base = [&](const char* campo) {
+      if (cte) return Num(a.FieldByName(campo));
+      if (Num(a.FieldByName(campo)) == 0) a.FieldByName(campo).SetAsFloat(reserva);
+      return Num(a.FieldByName(campo));
+    };
+    a.Edit();
+    auto p = [&](const char* nome, const Variant& v) { insere->ParamByName(nome).SetValue(v); };
+    // IPI.
+    auto ipiSit = Consulta("SELECT CODIGO_TIPO_TRIBUTACAO FROM NORVA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = :C",
+                           {{"C", Variant(Tres(a.FieldByName("IpiPara").AsString()))}});
+    double creditaIpi = 0, aliquotaIpiNfe = 0, baseIpi = 0;
+    if (ipiSit->IsEmpty() || ipiSit->Fields(0).AsInteger() == 1) {
+      creditaIpi = 1;
+      aliquotaIpiNfe = Num(a.FieldByName("AliquotaIPI"));
+      baseIpi = cte ? ValorTotalNota : base("BaseCalculoIPI");
+      geraCustoMedio = true;
+    }
+    p("VALOR_IPI", Variant(Num(a.FieldByName("ValorIPI"))));
+    p("IPI", Variant(Num(a.FieldByName("AliquotaIPI"))));
+    if (aliquotaIpiNfe > 0) a.FieldByName("ValorIPI").SetAsFloat(aliquotaIpiNfe * baseIpi / 100);
+    p("CREDITA_IPI", Variant(creditaIpi));
+    p("ALIQUOTA_IPI_NFE", Variant(aliquotaIpiNfe));
+    p("BASE_CALCULO_IPI", Variant(baseIpi));
+    p("VALOR_IPI_NFE", Variant(Num(a.FieldByName("ValorIPI"))));
+    // ICMS.
+    auto icmsSit = Consulta("SELECT CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA FROM NORVA_FIS.SITUACAO_TRIBUTARIA"
+                            " WHERE CODIGO_SITUACAO_TRIBUTARIA = :C",
+                            {{"C", Variant(Tres(a.FieldByName("IcmsPara").AsString()))}});
+    if (!icmsSit->IsEmpty() && icmsSit->Fields(0).AsInteger() != 1) {
+      p("ICMS", Variant(0.0));
+      p("VALOR_ICMS_NFE", Variant(0.0));
+      p("CREDITA_ICMS", Variant(0.0));
+    } else {
+      p("ICMS", Variant(Num(a.FieldByName("AliquotaIcms"))));
+      p("VALOR_ICMS_NFE", Variant(Num(a.FieldByName("ValorIcms"))));
+      p("CREDITA_ICMS", Variant(1.0));
+      geraCustoMedio = true;
+    }
+    const bool creditaSt = !icmsSit->IsEmpty() && !icmsSit->Fields(1).IsNull() && icmsSit->Fields(1).AsInteger() == 1;
+    if (creditaSt) geraCustoMedio = true;
+    p("CREDITA_ICMS_ST", Variant(creditaSt ? 1.0 : 0.0));
+    p("BASE_CALCULO_ICMS", Variant(cte ? ValorTotalNota : base("BaseCalculoIcms")));
+    // PIS/COFINS.
+    auto pcSit = Consulta("SELECT CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO FROM NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS"
+                          " WHERE CODIGO_SITUACAO_PIS_COFINS = :C",
+                          {{"C", Variant(a.FieldByName("CofinsPara").AsString())}});
+    const bool creditaPc = pcSit->IsEmpty() || (pcSit->Fields(0).AsInteger() == 1 &&
+                                                (pcSit->Fields(1).IsNull() || pcSit->Fields(1).AsInteger() != 1));
+    const double basePis = base("BaseCalculoPIS"), baseCofins = base("BaseCalculoCofins");
+    const double aliqPis = creditaPc ? Num(a.FieldByName("AliquotaPis")) : 0;
+    const double aliqCofins = creditaPc ? Num(a.FieldByName("AliquotaCofins")) : 0;
+    if (aliqPis > 0) a.FieldByName("ValorPIS").SetAsFloat(aliqPis * basePis / 100);
+    if (aliqCofins > 0) a.FieldByName("ValorCofins").SetAsFloat(aliqCofins * baseCofins / 100);
+    if (creditaPc) geraCustoMedio = true;
+    p("ALIQUOTA_PIS", Variant(aliqPis));
+    p("ALIQUOTA_COFINS", Variant(aliqCofins));
+    p("VALOR_PIS_NFE", Variant(creditaPc ? Num(a.FieldByName("ValorPIS")) : 0.0));
+    p("VALOR_COFINS_NFE", Variant(creditaPc ? Num(a.FieldByName("ValorCofins")) : 0.0));
+    p("CREDITA_PIS", Variant(creditaPc ? 1.0 : 0.0));
+    p("BASE_CALCULO_PIS", Variant(basePis));
+    p("BASE_CALCULO_COFINS", Variant(baseCofins));
+    // The rest of the row.
+    const double valorIpi = Num(a.FieldByName("ValorIPI"));
+    p("SEQUENCIAL_ITEM_ENTRADA", Variant(chaveItem));
+    p("SEQUENCIAL_NOTA_ENTRADA", Variant(ChaveNota));
+    p("CODIGO_MATERIAL", Variant(material));
+    p("CODIGO_ALMOXARIFADO", NumeroOuNulo(a.FieldByName("CodigoAlmoxarifado")));
+    p("CODIGO_UNIDADE_MEDIDA", NuloSeVazio(a.FieldByName("UnidadeMaterial").AsString()));
+    p("UNIDADE_ENTRADA", NuloSeVazio(a.FieldByName("UnidadeEstoque").AsString()));
+    p("QUANTIDADE", Variant(convertida > 0 ? convertida : 0.0));
+    p("QUANTIDADE_CONVERSAO", Variant(convertida > 0 ? Num(a.FieldByName("ProdutoQtde")) : 0.0));
+    p("VALOR_UNITARIO", Variant(convertida > 0 ? valor / convertida : valor));
+    p("VALOR_UNITARIO_ITEM", Variant(Num(a.FieldByName("ProdutoUnitario"))));
+    p("VALOR_MERCADORIA", Variant(valor - desconto));
+    p("VALOR_TOTAL", Variant(valor - desconto + (valorIpi > 0 ? valorIpi : 0)));
+    p("VALOR_DESCONTO_ITEM", Variant(desconto));
+    p("DESPESAS_ACESSORIAS", Variant(Num(a.FieldByName("DespesasAcessorias"))));
+    p("VALOR_FRETE", Variant(Num(a.FieldByName("ValorFrete"))));
+    p("APLICACAO_DIRETA", NumeroOuNulo(a.FieldByName("AplicacaoDireta")));
+    p("CODIGO_NATUREZA_OPERACAO", Variant(StrToFloatDef(a.FieldByName("CfopPara").AsString(), 0)));
+    p("CODIGO_SITUACAO_TRIBUTARIA", Variant(a.FieldByName("IcmsPara").AsString()));
+    p("SITUACAO_TRIBUTARIA_IPI", Variant(a.FieldByName("IpiPara").AsString()));
+    p("SITUACAO_TRIBUTARIA_PIS", Variant(a.FieldByName("CofinsPara").AsString()));
+    p("REDUCAO_ICMS", NumeroOuNulo(a.FieldByName("ReducaoIcms")));
+    p("BASE_CALCULO_ICMS_ST", Variant(Num(a.FieldByName("BaseCalculoIcmsST"))));
+    p("ALIQUOTA_ICMS_ST", Variant(Num(a.FieldByName("AliquotaIcmsST"))));
+    p("VALOR_ICMS_ST", Variant(Num(a.FieldByName("ValorIcmsST"))));
+    for (const char* c : {"FORMATO_ICMS_ST_RETIDO", "BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO",
+                          "ALIQUOTA_RED_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO"})
+      p(c, NumeroOuNulo(a.FieldByName(c)));
+    p("QUANTIDADE_CAIXA", NumeroOuNulo(a.FieldByName("QtdeCxPc")));
+    p("SEQUENCIAL_NOTA_SAIDA",
+      vRealizaApontamentoRetornoNotaRemessa == 1 ? NumeroOuNulo(a.FieldByName("SequencialNotaSaida")) : Variant());
+    p("ID_ICMS", vImpostoEntradaAutomatico ? NumeroOuNulo(a.FieldByName("id_parametro_imp_ent_ICMS")) : Variant());
+    p("ID_IPI", vImpostoEntradaAutomatico ? NumeroOuNulo(a.FieldByName("id_parametro_imp_ent_IPI")) : Variant());
+    p("ID_PISCOFINS",
+      vImpostoEntradaAutomatico ? NumeroOuNulo(a.FieldByName("id_parametro_imp_ent_PISCOFINS")) : Variant());
+    p("IMPOSTO_AUTOMATICO", Variant(vImpostoEntradaAutomatico ? 0.0 : 1.0));
+    a.Post();
+    insere->ExecSQL();
+    chaveItemGravado_ = chaveItem;
+    if (cte) gravaParametrosCte();
+  }
+}
+
+// S25 to S27: the note goes to the goods-receipt screens; its close step runs at once.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::EntregaNota(TObject* Sender, double ChaveNota) {
+  std::string falha;
+  if (F_Nota_Entrada_Novo) {
+    if (!ModoMultiCTe && !pnlGerandoNota->Visible()) MostraProgresso(1);
+    try {
+      if (F_Nota_Entrada_Detalhe_Novo) F_Nota_Entrada_Detalhe_Novo->SequenceNotaEntradaImportacao() = ChaveNota;
+      TQuery& lista = F_Nota_Entrada_Novo->Q_Nota_Entrada();
+      lista.Close();
+      lista.ParamByName("eliminar_filtro_data").SetAsInteger(1);
+      for (const char* situacao : {"aberta", "divergente", "fechada", "advertencia", "cancelada", "denegada"})
+        lista.ParamByName(situacao).SetAsString("S");
+      lista.ParamByName("codigo_empresa").SetAsFloat(CodigoEmpresa);
+      lista.ParamByName("sequencial_nota_entrada").SetAsFloat(ChaveNota);
+      lista.Open();
+      try {
+        if (F_Nota_Entrada_Detalhe_Novo) F_Nota_Entrada_Detalhe_Novo->b_conferir_notaClick(Sender);
+      } catch (const std::exception&) {
+        ImportadoComInconsistencia = true;
+      }
+    } catch (const std::exception& e) {
+      falha = e.what();
+    }
+  }
+  EscondeProgresso();
+  // S26.
+  if (falha.empty()) {
+    if (!ModoMultiCTe) {
+      if (ImportadoComInconsistencia)
+        Application->MessageBox("Documento " + NumeroNota + " - Importado com inconsistências!", "Atenção",
+                                MB_OK | MB_ICONWARNING);
+      else
+        Application->MessageBox("Documento " + NumeroNota + " - Dados Importados com sucesso.", "Informação",
+                                MB_OK | MB_ICONINFORMATION);
+    } else if (ImportadoComInconsistencia) {
+      falha = "Multi CTe importado com inconsistências";
+    }
+  }
+  // S27.
+  // The list edits its notes through the detail form's registry entry (its own "Alterar").
+  Close();
+  if (falha.empty() && F_Nota_Entrada_Novo) {
+    NotaImportadaXML = true;
+    ChamaEntrada("TF_Nota_Entrada_Detalhe_Novo",
+                 {.Owner = dynamic_cast<TComponent*>(F_Nota_Entrada_Novo.Get()),
+                  .Empresa = static_cast<int>(CodigoEmpresa), .ChaveNota = FormatFloat("0", ChaveNota),
+                  .Tipo = "ALTERA", .Modal = true});
+  }
+  if (!falha.empty()) {
+    if (ModoMultiCTe && falha == "Multi CTe importado com inconsistências")
+      throw Exception("Erro ao importar nota " + NumeroNota + " - " + falha);
+    throw Exception("Documento " + NumeroNota + " - Importado com inconsistências!\r" + falha);
+  }
+}
+
+// S14: the livestock orders the note settles.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaOrdensCompraGado() {
+  TMemoryData& o = RxMemoryOcAnimais;
+  if (ordem_compra_animais != 1 || !o.Active() || o.IsEmpty()) return;
+  try {
+    for (o.First(); !o.Eof(); o.Next())
+      Executa("INSERT INTO NORVA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO (ID_NOTA_ENTRADA_ORD_COMP_GADO,"
+              " SEQUENCIAL_NOTA_ENTRADA, ID_ORDEM_COMPRA_GADO)"
+              " VALUES (NEXTVAL('NORVA_MAT.SQ_NOTA_ENTRADA_ORD_COMP_GADO'), :NOTA, :ORDEM)",
+              {{"NOTA", Variant(chaveNotaGravacao_)}, {"ORDEM", NumeroOuNulo(o.FieldByName("ID_ORDEM_COMPRA_GADO"))}});
+  } catch (const std::exception& e) {
+    throw Exception(std::string(" - Operação não realizada! Problemas ao adicionar o Ordem de Compra de Animais!") +
+                    e.what());
+  }
+}
+
+// S20: one cost row per distribution row.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaCustos() {
+  TMemoryData& d = RxMDistribuicaoCusto;
+  if (!d.Active()) return;
+  d.SetFiltered(false);
+  for (d.First(); !d.Eof(); d.Next()) {
+    const double almoxarifado = Num(d.FieldByName("CodigoAlmoxarifado"));
+    const std::string objeto = Trim(d.FieldByName("CodigoObjetoCusto").AsString());
+    Executa("INSERT INTO NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL,"
+            " CODIGO_ALMOXARIFADO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR)"
+            " VALUES (NEXTVAL('NORVA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA'), :MATERIAL, :ALMOXARIFADO, :NOTA, :OBJETO,"
+            " :EMPENHO, :VALOR)",
+            {{"MATERIAL", Variant(StrToFloatDef(d.FieldByName("ProdutoPara").AsString(), 0))},
+             {"ALMOXARIFADO", Variant(almoxarifado != 0 ? almoxarifado : almoxarifadoReserva_)},
+             {"NOTA", Variant(chaveNotaGravacao_)},
+             {"OBJETO", objeto.empty() ? Variant() : Variant(StrToFloatDef(objeto, 0))},
+             {"EMPENHO", NumeroOuNulo(d.FieldByName("CodigoContaContabil"))},
+             {"VALOR", NumeroOuNulo(d.FieldByName("Valor"))}});
+  }
+}
+
+// S21: each linked purchase order records the delivery; before the close-based settling
+// starts, the server settles the order's quantities at once.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaEntregasOrdensCompra() {
+  for (int i = 0; i < Memo_OrdemCompra->Lines().Count(); ++i) {
+    const std::string linha = Trim(Memo_OrdemCompra->Lines()[i]);
+    if (linha.empty()) continue;
+    auto ordem = Consulta("SELECT ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA FROM NORVA_MAT.ORDEM_COMPRA"
+                          " WHERE ANO_ORDEM_COMPRA || '/' || NUMERO_ORDEM_COMPRA = :ORDEM",
+                          {{"ORDEM", Variant(linha)}});
+    for (ordem->First(); !ordem->Eof(); ordem->Next()) {
+      Executa("INSERT INTO NORVA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)"
+              " VALUES (:NOTA, :ANO, :NUMERO)",
+              {{"NOTA", Variant(chaveNotaGravacao_)}, {"ANO", ordem->Fields(0).Value()}, {"NUMERO", ordem->Fields(1).Value()}});
+      auto inicio = Consulta("SELECT INICIO_BAIXA_OC_FECHAMENTO FROM NORVA.CONFIG_NORVA", {});
+      const bool baixaAgora = inicio->IsEmpty() || inicio->Fields(0).IsNull() ||
+                              std::floor(edt_Data->Date()) < std::floor(inicio->Fields(0).AsDateTime());
+      if (baixaAgora)
+        Executa("BEGIN NORVA_MAT.pkg_nota_entrada.AtualizaOrdemCompra(:p_sequencial_nota_entrada); END;",
+                {{"p_sequencial_nota_entrada", Variant(chaveNotaGravacao_)}});
+    }
+  }
+}

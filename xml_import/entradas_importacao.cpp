@@ -1,0 +1,116 @@
+#include "xml_import/entradas_importacao.h"
+
+#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+
+#include "core/config_routines.h"
+#include "core/module_query.h"
+#include "core/nota_entrada_lista.h"
+#include "platform/base/text.h"
+#include "xml_import/documento_xml.h"
+
+#include <array>
+
+namespace {
+
+using TImportacao = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+
+// The form closes itself (and frees itself once messages run); the caller's release after
+// it finds nothing left to do.
+struct TLiberaFormulario {
+  TImportacao* form;
+  ~TLiberaFormulario() {
+    if (form) form->Release();
+  }
+};
+
+std::string UfDaEmpresa(int Empresa) {
+  const Variant uf = BuscaCampo("NORVA_FIS.EMPRESA", "UF", "CODIGO_EMPRESA", "", Variant(static_cast<double>(Empresa)));
+  return uf.IsNull() ? std::string() : uf.AsString();
+}
+
+void CarregaDocumento(TImportacao& f, const std::string& Xml) {
+  f.XMLDocument1.SetActive(false);
+  f.XMLDocument1.SetXML(Xml);
+}
+
+TForm* Despacha(const TArgumentosChamada& a) {
+  if (ModoMultiCTe) return ImportaMultiCTe(a);
+  return a.Tipo == "NFE" ? ImportaNFe(a) : ImportaCTe(a);
+}
+
+}  // namespace
+
+TForm* ImportaNFe(const TArgumentosChamada& a) {
+  TImportacao* f = NewComponent<TImportacao>(a.Owner);
+  TLiberaFormulario libera{f};
+  f->CodigoEmpresa = a.Empresa;
+  f->UfEmpresa = UfDaEmpresa(a.Empresa);
+  f->nChaveAcesso = a.ChaveNota;
+  CarregaDocumento(*f, a.Documento);
+  f->ExecutaWS("NFE");
+  auto fornecedor = NovaConsulta(
+      "SELECT /*PRG #1753*/ F.CODIGO_FORNECEDOR FROM NORVA_MAT.FORNECEDOR F"
+      " JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE WHERE E.CPF_CNPJ = :DOCUMENTO"
+      " ORDER BY F.CODIGO_FORNECEDOR");
+  fornecedor->ParamByName("DOCUMENTO").SetAsString(f->CNPJEmitente);
+  fornecedor->Open();
+  f->codigo_fornecedor = fornecedor->IsEmpty() ? 0 : fornecedor->Fields(0).AsFloat();
+  f->CodigoEmpresa = a.Empresa;
+  f->nChaveAcesso = a.ChaveNota;
+  f->nEspecie = "NFE";
+  f->ShowModal();
+  return nullptr;
+}
+
+TForm* ImportaCTe(const TArgumentosChamada& a) {
+  TImportacao* f = NewComponent<TImportacao>(a.Owner);
+  TLiberaFormulario libera{f};
+  CarregaDocumento(*f, a.Documento);
+  f->ExecutaWS("CTE");
+  f->CodigoEmpresa = a.Empresa;
+  f->nChaveAcesso = a.ChaveNota;
+  f->nEspecie = "CTE";
+  f->ShowModal();
+  return nullptr;
+}
+
+TForm* ImportaMultiCTe(const TArgumentosChamada& a) {
+  TImportacao* f = NewComponent<TImportacao>(a.Owner);
+  TLiberaFormulario libera{f};
+  f->CodigoEmpresa = a.Empresa;
+  f->UfEmpresa = UfDaEmpresa(a.Empresa);
+  f->nChaveAcesso = a.ChaveNota;
+  f->nEspecie = "CTE";
+  ModoMultiCTe = true;
+  CarregaDocumento(*f, a.Documento);
+  f->ExecutaWS("CTE");
+  f->HabilitaDesabilitaImpostoEntradaAutomatico();
+  f->CarregaDadosNotaFiscal();
+  const TDateTime emissao = DataDocumentoValor(f->DataEmissao);
+  f->edt_DataEmi->SetDate(emissao);
+  f->edt_Data->SetDate(emissao);
+  TParametrosMultiCTe parametros;
+  if (F_Nota_Entrada_Novo) parametros = F_Nota_Entrada_Novo->ParametrosMultiCTe();
+  f->edt_CategoriaEntrada->SetText(parametros.CategoriaEntrada);
+  f->edt_CategoriaEntradaExit(f->edt_CategoriaEntrada);
+  f->MultiCte_CONTA = StrToFloatDef(parametros.ContaContabil, 0);
+  f->MultiCte_OBJETO_CUSTO = StrToFloatDef(parametros.ObjetoCusto, 0);
+  const Variant conta = BuscaCampo("NORVA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", "", Variant(f->MultiCte_CONTA));
+  f->MultiCte_DESCR_CONTA_CONTABIL_MC = conta.IsNull() ? std::string() : conta.AsString();
+  const Variant objeto =
+      BuscaCampo("NORVA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", "", Variant(f->MultiCte_OBJETO_CUSTO));
+  f->MultiCte_DESCR_OBJETO_CUSTO_MC = objeto.IsNull() ? std::string() : objeto.AsString();
+  f->B_GravaClick(f);
+  return nullptr;
+}
+
+std::span<const TEntradaRegistro> EntradasImportacaoXml() {
+  static const std::array<TEntradaRegistro, 1> entradas{{
+      {"TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo", &Despacha},
+  }};
+  return entradas;
+}
+
+void RegistraEntradasImportacaoXml() { RegistraEntradas(EntradasImportacaoXml()); }
+
+extern "C" void RecvEntradasImportacaoXml() {}

@@ -1,0 +1,397 @@
+// The save over the demo NF-e: its refusals, the note and items it writes, what it learns,
+// and a failure that leaves the database as it was.
+#include "xml_import/tests/importacao_fixture.h"
+
+#include "platform/base/datetime.h"
+
+#include <algorithm>
+#include <functional>
+
+using namespace xml_import_testing;
+
+namespace {
+
+class GravacaoXmlTest : public ImportacaoXmlTest {
+protected:
+  // The demo NF-e loaded, category 60001, every PARA column the lookup left empty filled.
+  TImportacao& Pronta() {
+    server.exec("INSERT INTO norva_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao)"
+                " SELECT m, u, 1 FROM (VALUES (1401), (1403)) AS a (m), (VALUES ('KG'), ('UN'), ('PAR')) AS b (u)"
+                " ON CONFLICT DO NOTHING");
+    Carrega(Documento(NFe), "NFE");
+    form->edt_Data->SetDate(Date());
+    form->edt_DataEmi->SetDate(Date());
+    Categoria(60001);
+    TMemoryData& t = form->RxMemoryData;
+    for (t.First(); !t.Eof(); t.Next()) {
+      t.Edit();
+      if (t.FieldByName("ProdutoPara").AsString().empty()) t.FieldByName("ProdutoPara").SetAsString("1401");
+      t.Edit();
+      if (t.FieldByName("CfopPara").AsString().empty())
+        t.FieldByName("CfopPara").SetAsString(t.FieldByName("CfopDe").AsString() == "6101" ? "2101" : "2102");
+      if (t.FieldByName("IcmsPara").AsString().empty()) t.FieldByName("IcmsPara").SetAsString("090");
+      if (t.FieldByName("IpiPara").AsString().empty()) t.FieldByName("IpiPara").SetAsString("049");
+      if (t.FieldByName("CofinsPara").AsString().empty()) t.FieldByName("CofinsPara").SetAsString("070");
+      if (t.FieldByName("QuantidadeConvertida").IsNull() || t.FieldByName("QuantidadeConvertida").AsFloat() == 0)
+        t.FieldByName("QuantidadeConvertida").SetAsFloat(t.FieldByName("ProdutoQtde").AsFloat());
+      t.Post();
+    }
+    return *form;
+  }
+  std::string Conta(const std::string& sql) { return server.scalar(sql); }
+  std::string Gravar() {
+    try {
+      form->B_GravaClick(form.get());
+      return "";
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+  }
+};
+
+TEST_F(GravacaoXmlTest, TheChecksRefuseAndWriteNothing) {
+  struct Caso {
+    std::function<void(TImportacao&)> prepara;
+    const char* texto;
+  } casos[] = {
+      {[](TImportacao& f) { f.edt_Data->SetText(""); }, " - Operação não realizada! Data Entrada deve ser informada."},
+      {[](TImportacao& f) { f.edt_Data->SetDate(Date() + 1); },
+       " - Operação não realizada! Data Entrada não pode ser superior a data atual."},
+      {[](TImportacao& f) { f.edt_DataEmi->SetDate(Date() + 1); },
+       " - Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada."},
+      {[](TImportacao& f) { f.edt_CategoriaEntrada->SetText(""); },
+       " - Operação não realizada! Categoria de Entrada deve ser informada."},
+      {[](TImportacao& f) {
+         f.RxMemoryData.First();
+         f.RxMemoryData.Edit();
+         f.RxMemoryData.FieldByName("IcmsPara").SetAsString("");
+         f.RxMemoryData.Post();
+       },
+       "Erro ao importar nota 123456 -  - Existe campo Para do ICMS que deve ser informado."},
+      {[](TImportacao& f) {
+         f.RxMTitulos.First();
+         f.RxMTitulos.Edit();
+         f.RxMTitulos.FieldByName("Valor").SetAsFloat(f.RxMTitulos.FieldByName("Valor").AsFloat() + 0.01);
+         f.RxMTitulos.Post();
+       },
+       "Erro ao importar nota 123456 - Valor dos Títulos não confere com os itens da nota."},
+      {[](TImportacao& f) {
+         TMemoryData& t = f.RxMemoryData;
+         for (t.First(); !t.Eof(); t.Next())
+           if (t.FieldByName("ProdutoPara").AsString() == "1403") {
+             t.Edit();
+             t.FieldByName("AplicacaoDireta").SetAsInteger(1);
+             t.Post();
+           }
+       },
+       "Erro ao importar nota 123456 -  - Valor da Distribuição Financeira 0 não confere com os itens da nota. "
+       "Item:1403 = 3617,5"},
+  };
+  for (auto& c : casos) {
+    form.reset();
+    c.prepara(Pronta());
+    EXPECT_EQ(Gravar(), c.texto);
+    EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.nota_entrada WHERE nota_entrada = '123456'"), "0");
+  }
+}
+
+TEST_F(GravacaoXmlTest, TheNoteItsItemsAndTheLearnedMappingsAreWrittenOnce) {
+  Pronta();
+  ui.ExpectMessage("Documento 123456 - Dados Importados com sucesso.").Answer(mrOk);
+  EXPECT_EQ(Gravar(), "");
+  EXPECT_TRUE(NotaImportadaXML);
+  EXPECT_EQ(Gravar(), "") << "once committed, a second click writes nothing";
+  EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.nota_entrada WHERE nota_entrada = '123456' AND importada = 1"), "1");
+  EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.item_entrada i JOIN norva_mat.nota_entrada n USING"
+                  " (sequencial_nota_entrada) WHERE n.nota_entrada = '123456'"),
+            "2");
+  EXPECT_EQ(Conta("SELECT codigo_st_para FROM norva_mat.depara_situacao_tributaria WHERE codigo_st_de = '030'"
+                  " AND sequencial_categoria_entrada = 60001"),
+            "090");
+  EXPECT_EQ(Conta("SELECT length(arquivo_xml) > 5000 FROM norva_mat.nota_entrada WHERE nota_entrada = '123456'"), "t");
+}
+
+}  // namespace
+
+namespace {
+
+// Every table the save writes, with a digest of its rows.
+std::string Estado(recv::testing::TestDatabase& server) {
+  static const char* kTabelas[] = {"norva_mat.nota_entrada",
+                                   "norva_mat.item_entrada",
+                                   "norva_mat.material_fornecedor",
+                                   "norva_mat.conversao_unidade",
+                                   "norva_mat.depara_natureza_operacao",
+                                   "norva_mat.depara_situacao_tributaria",
+                                   "norva_mat.depara_situacao_tributaria_ipi",
+                                   "norva_mat.depara_st_pis_cofins"};
+  std::string estado;
+  for (const char* t : kTabelas)
+    estado += std::string(t) + "=" +
+              server.scalar(std::string("SELECT count(*) || ':' || coalesce(md5(string_agg(x::text, '|' ORDER BY x::text)), '')"
+                                        " FROM ") + t + " x") + "\n";
+  return estado;
+}
+
+TEST_F(GravacaoXmlTest, AFaultInAnyWriteLeavesTheDatabaseAsItWasAndASecondSaveWritesOnce) {
+  server.exec("CREATE FUNCTION public.falha_injetada() RETURNS trigger LANGUAGE plpgsql AS"
+              " $$ BEGIN RAISE EXCEPTION 'falha injetada'; END $$");
+  struct Falha {
+    const char* onde;
+    const char* instala;
+    const char* remove;
+  } falhas[] = {
+      {"header", "CREATE TRIGGER f BEFORE INSERT ON norva_mat.nota_entrada FOR EACH ROW EXECUTE FUNCTION public.falha_injetada()",
+       "DROP TRIGGER f ON norva_mat.nota_entrada"},
+      {"items", "CREATE TRIGGER f BEFORE INSERT ON norva_mat.item_entrada FOR EACH ROW EXECUTE FUNCTION public.falha_injetada()",
+       "DROP TRIGGER f ON norva_mat.item_entrada"},
+      {"supplier codes",
+       "CREATE TRIGGER f BEFORE INSERT OR UPDATE ON norva_mat.material_fornecedor FOR EACH ROW EXECUTE FUNCTION "
+       "public.falha_injetada()",
+       "DROP TRIGGER f ON norva_mat.material_fornecedor"},
+      {"unit factors",
+       "CREATE TRIGGER f BEFORE UPDATE ON norva_mat.conversao_unidade FOR EACH ROW EXECUTE FUNCTION public.falha_injetada()",
+       "DROP TRIGGER f ON norva_mat.conversao_unidade"},
+      {"CFOP mapping",
+       "CREATE TRIGGER f BEFORE INSERT OR UPDATE ON norva_mat.depara_natureza_operacao FOR EACH ROW EXECUTE FUNCTION "
+       "public.falha_injetada()",
+       "DROP TRIGGER f ON norva_mat.depara_natureza_operacao"},
+      {"ICMS mapping",
+       "CREATE TRIGGER f BEFORE INSERT OR UPDATE ON norva_mat.depara_situacao_tributaria FOR EACH ROW EXECUTE FUNCTION "
+       "public.falha_injetada()",
+       "DROP TRIGGER f ON norva_mat.depara_situacao_tributaria"},
+      {"IPI mapping",
+       "CREATE TRIGGER f BEFORE INSERT OR UPDATE ON norva_mat.depara_situacao_tributaria_ipi FOR EACH ROW EXECUTE "
+       "FUNCTION public.falha_injetada()",
+       "DROP TRIGGER f ON norva_mat.depara_situacao_tributaria_ipi"},
+      {"PIS/COFINS mapping",
+       "CREATE TRIGGER f BEFORE INSERT OR UPDATE ON norva_mat.depara_st_pis_cofins FOR EACH ROW EXECUTE FUNCTION "
+       "public.falha_injetada()",
+       "DROP TRIGGER f ON norva_mat.depara_st_pis_cofins"},
+      {"box counts",
+       "ALTER FUNCTION norva_pcp.pkg_ordem_transferencia__atualiza_qtde_cx_nota_entrada(numeric) RENAME TO original_cx;"
+       "CREATE FUNCTION norva_pcp.pkg_ordem_transferencia__atualiza_qtde_cx_nota_entrada(p_sequencial_nota_entrada numeric)"
+       " RETURNS void LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'falha injetada'; END $$",
+       "DROP FUNCTION norva_pcp.pkg_ordem_transferencia__atualiza_qtde_cx_nota_entrada(numeric);"
+       "ALTER FUNCTION norva_pcp.original_cx(numeric) RENAME TO pkg_ordem_transferencia__atualiza_qtde_cx_nota_entrada"},
+      {"stored document",
+       "CREATE TRIGGER f BEFORE UPDATE OF arquivo_xml ON norva_mat.nota_entrada FOR EACH ROW EXECUTE FUNCTION "
+       "public.falha_injetada()",
+       "DROP TRIGGER f ON norva_mat.nota_entrada"},
+  };
+  for (const Falha& f : falhas) {
+    form.reset();
+    Pronta();
+    const std::string antes = Estado(server);
+    server.exec(f.instala);
+    const std::string erro = Gravar();
+    EXPECT_EQ(erro.rfind("Erro ao importar nota 123456 - ", 0), 0u) << f.onde << ": " << erro;
+    EXPECT_NE(erro.find("falha injetada"), std::string::npos) << f.onde << ": " << erro;
+    EXPECT_EQ(Estado(server), antes) << f.onde;
+    server.exec(f.remove);
+  }
+  // The last form, refused, saves once the fault is gone.
+  ui.ExpectMessage("Documento 123456 - Dados Importados com sucesso.").Answer(mrOk);
+  EXPECT_EQ(Gravar(), "");
+  EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.nota_entrada WHERE nota_entrada = '123456'"), "1");
+  EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.item_entrada i JOIN norva_mat.nota_entrada n USING"
+                  " (sequencial_nota_entrada) WHERE n.nota_entrada = '123456'"),
+            "2");
+}
+
+}  // namespace
+
+namespace {
+
+// The demo NF-e with its first item repeated `itens` times.
+std::string NFeLonga(int itens) {
+  std::string xml = Documento(NFe);
+  const auto inicio = xml.find("<det nItem=\"1\">");
+  const auto fim = xml.rfind("</det>") + 6;
+  const auto fimPrimeiro = xml.find("</det>", inicio) + 6;
+  const std::string primeiro = xml.substr(inicio, fimPrimeiro - inicio);
+  std::string dets;
+  for (int i = 1; i <= itens; ++i) {
+    std::string d = primeiro;
+    d.replace(0, std::string("<det nItem=\"1\">").size(), "<det nItem=\"" + std::to_string(i) + "\">");
+    dets += d;
+  }
+  return xml.substr(0, inicio) + dets + xml.substr(fim);
+}
+
+TEST_F(GravacaoXmlTest, ALongDocumentShowsItsProgressWhileTheGridIsBuiltAndWhileItIsSaved) {
+  std::vector<int> posicoes;
+  Carrega(NFeLonga(990), "NFE");
+  ui.WhenProcessingMessages([&] {
+    if (form && form->pnlGerandoNota->Visible()) posicoes.push_back(form->pbGerandoNota->Position());
+  });
+  Categoria(60001);
+  EXPECT_EQ(form->RxMemoryData.RecordCount(), 990);
+  EXPECT_FALSE(form->pnlGerandoNota->Visible());
+  ASSERT_GE(posicoes.size(), 10u);
+  EXPECT_LE(posicoes.size(), 120u) << "repainted at most every 1 % or 100 ms";
+  EXPECT_TRUE(std::is_sorted(posicoes.begin(), posicoes.end()));
+  EXPECT_GT(posicoes.back(), 900);
+  // The eight-item document is short: no progress while its grid is built; the save shows it.
+  posicoes.clear();
+  form.reset();
+  Pronta();
+  EXPECT_TRUE(posicoes.empty());
+  ui.ExpectMessage("Documento 123456 - Dados Importados com sucesso.").Answer(mrOk);
+  EXPECT_EQ(Gravar(), "");
+  EXPECT_GE(posicoes.size(), 3u);
+  EXPECT_FALSE(form && form->pnlGerandoNota->Visible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GravacaoXmlTest, RowsOfOneMaterialBecomeOneItemWithTheLaterRowsSituationsAndTaxDecisions) {
+  Pronta();
+  ui.ExpectMessage("Documento 123456 - Dados Importados com sucesso.").Answer(mrOk);
+  ASSERT_EQ(Gravar(), "");
+  // Material 1403: items 1 (AB-12) and 6 (HIPO-12); item 6 comes later and gives the situations.
+  const std::string item =
+      "SELECT %s FROM norva_mat.item_entrada i JOIN norva_mat.nota_entrada n USING (sequencial_nota_entrada)"
+      " WHERE n.nota_entrada = '123456' AND i.codigo_material = 1403";
+  auto coluna = [&](const std::string& c) {
+    std::string sql = item;
+    sql.replace(sql.find("%s"), 2, c);
+    return Conta(sql);
+  };
+  struct Caso {
+    const char* coluna;
+    const char* valor;
+  } casos[] = {
+      {"codigo_natureza_operacao", "2102"}, {"situacao_tributaria_ipi", "003"},  {"codigo_situacao_tributaria", "090"},
+      // IPI 003 and ICMS 090 are not taxed: no credit.
+      {"credita_ipi", "0"},                 {"credita_icms", "0"},               {"valor_desconto_item", "10.00"},
+      {"liberado_valor_icms_nfe", "1"},     {"id_parametro_imp_ent_icms", ""},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(coluna(c.coluna), c.valor) << c.coluna;
+  EXPECT_EQ(coluna("i.valor_mercadoria = i.valor_total - greatest(i.valor_ipi, 0)"), "t");
+  // Learned: the ICMS situation the clerk chose for "060", the IPI "53" padded, none for an empty PIS/COFINS.
+  EXPECT_EQ(Conta("SELECT codigo_st_para FROM norva_mat.depara_situacao_tributaria WHERE codigo_st_de = '060'"
+                  " AND sequencial_categoria_entrada = 60001"),
+            "090");
+  EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.depara_situacao_tributaria_ipi WHERE codigo_situacao_ipi_de = '053'"
+                  " AND sequencial_categoria_entrada = 60001"),
+            "1");
+  // The supplier's code of 1403 learned as its digits.
+  EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.material_fornecedor WHERE codigo_fornecedor = 2004"
+                  " AND codigo_material = 1403 AND codigo_material_fornecedor = '12'"),
+            "1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GravacaoXmlTest, ACTeWithoutItsParameterRowTeachesOneAndKeepsItsReferencedDocuments) {
+  server.exec("DELETE FROM norva_mat.parametro_import_xml_cte;"
+              "UPDATE norva_mat.categoria_nota_entrada SET relacionar_documentos = 1 WHERE sequencial_categoria_entrada = 60002;"
+              "INSERT INTO norva_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao)"
+              " VALUES (1401, 'UN', 1) ON CONFLICT DO NOTHING");
+  ParametroCteGravado = false;
+  Carrega(Documento(CTe), "CTE");
+  form->edt_Data->SetDate(Date());
+  form->edt_DataEmi->SetDate(Date());
+  Categoria(60002);
+  TMemoryData& t = form->RxMemoryData;
+  t.First();
+  t.Edit();
+  t.FieldByName("ProdutoPara").SetAsString("1401");
+  t.Edit();
+  t.FieldByName("CfopPara").SetAsString("1101");
+  t.FieldByName("IpiPara").SetAsString("049");
+  t.FieldByName("CofinsPara").SetAsString("070");
+  t.FieldByName("QuantidadeConvertida").SetAsFloat(1);
+  t.Post();
+  // Only the referenced note the company has closed stays.
+  TMemoryData& r = form->RxMemoryDocRelacionados;
+  for (r.First(); !r.Eof();)
+    if (r.FieldByName("NotaEntradaNaoEncontrada").AsInteger() == 1)
+      r.Delete();
+    else
+      r.Next();
+  ui.ExpectMessageContaining("Documento ").Answer(mrOk);
+  EXPECT_EQ(Gravar(), "");
+  EXPECT_EQ(Conta("SELECT codigo_material || '/' || material_descricao_de || '/' || cst_pis_cofins"
+                  " FROM norva_mat.parametro_import_xml_cte WHERE sequencial_categoria_entrada = 60002"),
+            "1401/FRETE/070");
+  EXPECT_TRUE(ParametroCteGravado);
+  EXPECT_EQ(Conta("SELECT string_agg(d.tipo, ',') FROM norva_mat.nota_entrada_documentos d JOIN norva_mat.nota_entrada n"
+                  " USING (sequencial_nota_entrada) WHERE n.especie = 'CTe' AND n.importada = 1"),
+            Conta("SELECT string_agg('I', ',') FROM generate_series(1, " + std::to_string(r.RecordCount()) + ")"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GravacaoXmlTest, ADirectApplicationMaterialWritesItsCostRowsOrNothingWhenTheyFail) {
+  Pronta();
+  TMemoryData& t = form->RxMemoryData;
+  for (t.First(); !t.Eof(); t.Next())
+    if (t.FieldByName("ProdutoPara").AsString() == "1403") {
+      t.Edit();
+      t.FieldByName("AplicacaoDireta").SetAsInteger(1);
+      t.Post();
+    }
+  TMemoryData& d = form->RxMDistribuicaoCusto;
+  if (!d.Active()) d.Open();
+  for (double valor : {3000.0, 617.5}) {
+    d.Append();
+    d.FieldByName("ProdutoPara").SetAsString("1403");
+    d.FieldByName("CodigoContaContabil").SetAsFloat(valor == 3000.0 ? 101 : 102);
+    d.FieldByName("Valor").SetAsFloat(valor);
+    d.Post();
+  }
+  server.exec("CREATE FUNCTION public.falha_injetada() RETURNS trigger LANGUAGE plpgsql AS"
+              " $$ BEGIN RAISE EXCEPTION 'falha injetada'; END $$;"
+              "CREATE TRIGGER f BEFORE INSERT ON norva_mat.objeto_custo_item_entrada FOR EACH ROW EXECUTE FUNCTION"
+              " public.falha_injetada()");
+  const std::string erro = Gravar();
+  EXPECT_NE(erro.find("falha injetada"), std::string::npos) << erro;
+  EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.nota_entrada WHERE nota_entrada = '123456'"), "0");
+  EXPECT_EQ(d.RecordCount(), 2) << "the clerk's rows stay, nothing doubled";
+  server.exec("DROP TRIGGER f ON norva_mat.objeto_custo_item_entrada");
+  ui.ExpectMessage("Documento 123456 - Dados Importados com sucesso.").Answer(mrOk);
+  EXPECT_EQ(Gravar(), "");
+  EXPECT_EQ(Conta("SELECT string_agg(c.codigo_empenho || ':' || c.valor, ',' ORDER BY c.codigo_empenho)"
+                  " FROM norva_mat.objeto_custo_item_entrada c JOIN norva_mat.nota_entrada n USING (sequencial_nota_entrada)"
+                  " WHERE n.nota_entrada = '123456'"),
+            "101:3000.00,102:617.50");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GravacaoXmlTest, ALinkedPurchaseOrderRecordsTheDeliveryAndReceivesNoMoreThanOrdered) {
+  server.exec("INSERT INTO norva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_empresa, codigo_fornecedor)"
+              " VALUES (2026, 915, 1, 2004);"
+              "INSERT INTO norva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material,"
+              " quantidade, quantidade_recebida) VALUES (960001, 2026, 915, 1403, 1000, 900), (960002, 2026, 915, 1401, 5000, 0)");
+  Pronta();
+  form->Memo_OrdemCompra->Lines().Add("2026/915");
+  // A fault in the server's settling leaves nothing.
+  server.exec("ALTER FUNCTION norva_mat.pkg_nota_entrada__atualizaordemcompra(numeric) RENAME TO original_oc;"
+              "CREATE FUNCTION norva_mat.pkg_nota_entrada__atualizaordemcompra(p numeric) RETURNS void LANGUAGE plpgsql"
+              " AS $$ BEGIN RAISE EXCEPTION 'falha injetada'; END $$");
+  EXPECT_NE(Gravar().find("falha injetada"), std::string::npos);
+  EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.ordem_compra_entregue WHERE numero_ordem_compra = 915"), "0");
+  server.exec("DROP FUNCTION norva_mat.pkg_nota_entrada__atualizaordemcompra(numeric);"
+              "ALTER FUNCTION norva_mat.original_oc(numeric) RENAME TO pkg_nota_entrada__atualizaordemcompra");
+  ui.ExpectMessage("Documento 123456 - Dados Importados com sucesso.").Answer(mrOk);
+  EXPECT_EQ(Gravar(), "");
+  EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.ordem_compra_entregue WHERE numero_ordem_compra = 915"), "1");
+  EXPECT_EQ(Conta("SELECT string_agg(codigo_material || ':' || quantidade_recebida::numeric(15,0), ',' ORDER BY"
+                  " codigo_material) FROM norva_mat.item_compra WHERE numero_ordem_compra = 915"),
+            "1401:" + Conta("SELECT sum(i.quantidade)::numeric(15,0) FROM norva_mat.item_entrada i JOIN norva_mat.nota_entrada n"
+                            " USING (sequencial_nota_entrada) WHERE n.nota_entrada = '123456' AND i.codigo_material = 1401") +
+                ",1403:1000");
+}
+
+}  // namespace

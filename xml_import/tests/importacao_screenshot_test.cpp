@@ -1,0 +1,114 @@
+// The import form drawn off screen over the demo NF-e and CT-e, with the entry date and the
+// category typed. The pictures are kept in RECV_SCREENSHOT_DIR when that is set.
+// The form's headers before Qt's: the XML layer names a member "slots".
+#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "xml_import/entradas_importacao.h"
+
+#include "ui_qt/tests/qt_fixture.h"
+
+#include "core/call_registry.h"
+#include "framework/C_PesquisaGlobal5.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QSet>
+#include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+int Colours(const QImage& image) {
+  QSet<QRgb> colours;
+  for (int y = 0; y < image.height(); y += 3)
+    for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
+  return static_cast<int>(colours.size());
+}
+
+std::string Le(const std::string& caminho) {
+  std::ifstream in(caminho, std::ios::binary);
+  std::ostringstream texto;
+  texto << in.rdbuf();
+  return texto.str();
+}
+
+class ImportacaoScreenshotTest : public QtDriverTest {
+protected:
+  ImportacaoScreenshotTest() {
+    std::vector<std::filesystem::path> demo;
+    for (const auto& f : std::filesystem::directory_iterator(std::string(RECV_SOURCE_DIR) + "/server/demo"))
+      demo.push_back(f.path());
+    std::sort(demo.begin(), demo.end());
+    for (const auto& f : demo) server.exec(Le(f.string()));
+    server.exec("UPDATE norva.config_norva SET inicio_imposto_entrada_auto = NULL;"
+                "DELETE FROM norva_fin.titulo_pagar WHERE sequencial_titulo_pagar BETWEEN 60001 AND 60003");
+    RegistraEntradasImportacaoXml();
+  }
+  ~ImportacaoScreenshotTest() override { RemoveEntrada("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"); }
+
+  // Opens the import as the list does, types the entry date and the category, adds the rows
+  // the lookup would have made and saves the picture.
+  void Desenha(const char* documento, const char* tipo, int categoria, const char* arquivo,
+               std::function<void(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&, QWidget&)> confere) {
+    const char* kept = std::getenv("RECV_SCREENSHOT_DIR");
+    const std::filesystem::path dir =
+        kept ? std::filesystem::path(kept) : std::filesystem::temp_directory_path() / ("xml_" + server.name());
+    std::filesystem::create_directories(dir);
+    const QString file = QString::fromStdString((dir / arquivo).string());
+    WhenShown("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo", [&](QWidget& window) {
+      auto& f = *F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+      f.edt_Data->SetText("11/12/2026");
+      f.edt_CategoriaEntrada->SetText(std::to_string(categoria));
+      f.edt_CategoriaEntradaExit(f.edt_CategoriaEntrada);
+      TMemoryData& t = f.RxMemoryData;
+      const int linhas = TipoDocumentoXML == "NFe" ? 3 : 1;
+      for (int i = 0; i < linhas; ++i) {
+        t.Append();
+        t.FieldByName("ProdutoDe").SetAsString(TipoDocumentoXML == "NFe" ? (i == 0 ? "AB-12" : i == 1 ? "HIPO-12" : "FITA-48") : "");
+        t.FieldByName("ProdutoDescricao").SetAsString(TipoDocumentoXML == "NFe" ? "ITEM DA NOTA" : "FRETE");
+        t.FieldByName("ProdutoQtde").SetAsFloat(TipoDocumentoXML == "NFe" ? 100 : 1);
+        t.FieldByName("UnidadeMedida").SetAsString(TipoDocumentoXML == "NFe" ? "kg" : "");
+        t.FieldByName("ProdutoValor").SetAsFloat(TipoDocumentoXML == "NFe" ? 1000 : 1500);
+        t.FieldByName("CfopDe").SetAsString(TipoDocumentoXML == "NFe" ? "6101" : "5353");
+        t.FieldByName("id_item").SetAsInteger(i + 1);
+        t.Post();
+      }
+      QTest::qWait(50);
+      confere(f, window);
+      const QImage picture = window.grab().toImage();
+      EXPECT_GT(Colours(picture), 8) << "the window is not blank";
+      EXPECT_TRUE(picture.save(file, "PNG"));
+      QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
+    });
+    ChamaEntrada("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo",
+                 {.Empresa = 1, .ChaveNota = "", .Tipo = tipo, .Documento = Le(std::string(RECV_SOURCE_DIR) +
+                                                                               "/xml_import/tests/fixtures/" + documento)});
+    Application->ProcessMessages();
+  }
+};
+
+TEST_F(ImportacaoScreenshotTest, TheNFeFormShowsItsHeaderPayablesAndItems) {
+  Desenha("nfe400_quimica_mt.xml", "NFE", 60001, "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo_NFe.png",
+          [](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, QWidget& window) {
+            EXPECT_EQ(Widget<QLabel>(window, "L_Remetente")->text(), QStringLiteral("QUÍMICA SANTA LUZIA LTDA"));
+            EXPECT_EQ(Widget<QLabel>(window, "lblCategoria")->text(),
+                      QStringLiteral("COMPRA DE PRODUTOS QUÍMICOS (XML)"));
+            EXPECT_EQ(f.RxMTitulos.RecordCount(), 3);
+          });
+}
+
+TEST_F(ImportacaoScreenshotTest, TheCTeFormShowsItsReferencedDocuments) {
+  Desenha("cte300_transportadora.xml", "CTE", 60002, "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo_CTe.png",
+          [](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, QWidget&) {
+            EXPECT_EQ(f.RxMemoryDocRelacionados.RecordCount(), 2);
+            EXPECT_EQ(f.RxMTitulos.RecordCount(), 3) << "the carrier's instalments";
+          });
+}
+
+}  // namespace

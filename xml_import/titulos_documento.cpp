@@ -1,0 +1,83 @@
+#include "xml_import/titulos_documento.h"
+
+#include "xml_import/documento_xml.h"
+
+#include "platform/base/rounding.h"
+
+#include <algorithm>
+#include <numeric>
+
+std::vector<TTituloGerado> TitulosDuplicatas(const std::vector<TDuplicataDocumento>& Duplicatas,
+                                             double Adiantamentos) {
+  struct Linha {
+    TTituloGerado titulo;
+    bool coberta = false;
+  };
+  std::vector<Linha> linhas;
+  for (const TDuplicataDocumento& d : Duplicatas) {
+    Linha l;
+    l.titulo.Numero = d.Numero.substr(0, 7);
+    l.titulo.Vencimento = DataDocumentoValor(d.Vencimento);
+    if (!d.Valor.empty()) l.titulo.Valor = ValorDocumento(d.Valor);
+    linhas.push_back(std::move(l));
+  }
+  // Earliest due dates first; equal dates (or none) keep document order.
+  std::vector<std::size_t> ordem(linhas.size());
+  std::iota(ordem.begin(), ordem.end(), 0);
+  std::stable_sort(ordem.begin(), ordem.end(), [&](std::size_t a, std::size_t b) {
+    return linhas[a].titulo.Vencimento < linhas[b].titulo.Vencimento;
+  });
+  double restante = RoundHalfAwayFromZero(Adiantamentos, 2);
+  for (std::size_t i : ordem) {
+    if (restante <= 0) break;
+    TTituloGerado& t = linhas[i].titulo;
+    if (!t.Valor) continue;
+    if (*t.Valor <= restante) {
+      restante = RoundHalfAwayFromZero(restante - *t.Valor, 2);
+      linhas[i].coberta = true;
+    } else {
+      t.Valor = RoundHalfAwayFromZero(*t.Valor - restante, 2);
+      restante = 0;
+    }
+  }
+  std::vector<TTituloGerado> titulos;
+  for (Linha& l : linhas)
+    if (!l.coberta) titulos.push_back(std::move(l.titulo));
+  return titulos;
+}
+
+std::vector<TTituloGerado> TitulosRegraTransportadora(const std::vector<TParcelaRegra>& Regra, double Total,
+                                                      double Adiantamentos, const std::string& Numero,
+                                                      TDateTime Emissao) {
+  std::vector<TTituloGerado> titulos;
+  const double base = RoundHalfAwayFromZero(Total - Adiantamentos, 2);
+  double soma = 0;
+  for (const TParcelaRegra& p : Regra) {
+    double valor;
+    if (p.Numero != p.UltimaParcela) {
+      valor = RoundHalfAwayFromZero(p.Percentual * base / 100, 2);
+      soma += valor;
+    } else {
+      valor = RoundHalfAwayFromZero(base - soma, 2);
+    }
+    if (valor <= 0) continue;
+    TTituloGerado t;
+    t.Valor = valor;
+    t.Numero = Numero.substr(0, 7);
+    t.Vencimento = Emissao == 0 ? 0 : Emissao + p.DiasVencimento;
+    t.RazaoSocial = p.RazaoSocial;
+    t.Aprovado = p.Numero == 1 && p.UltimaParcela > 1 ? 1 : 0;
+    titulos.push_back(std::move(t));
+  }
+  return titulos;
+}
+
+TTituloGerado TituloFatura(const std::string& ValorOriginal, const std::string& ValorComponente,
+                           double Adiantamentos, const std::string& Numero, TDateTime Emissao) {
+  TTituloGerado t;
+  const std::string& texto = ValorOriginal.empty() ? ValorComponente : ValorOriginal;
+  if (!texto.empty()) t.Valor = RoundHalfAwayFromZero(ValorDocumento(texto) - Adiantamentos, 2);
+  t.Numero = Numero.substr(0, 7);
+  t.Vencimento = Emissao;
+  return t;
+}

@@ -40,6 +40,11 @@ TEST_F(QtDriverTest, ItemFormRendersTheItemWithItsTaxes) {
       " (1, 1, 21, 48211, '1', 'NFe', 41, 'A', current_date - 2, current_date - 1, 1250, 1250, 'M', 1);"
       "INSERT INTO norva_mat.material (codigo_material, nome, codigo_unidade_medida) VALUES"
       " (502, 'SAL GROSSO PARA SALGA', 'KG');"
+      // The item's CFOP and ICMS situation exist: the show checks them.
+      "INSERT INTO norva_mat.natureza_operacao (codigo_natureza_operacao, descricao, tipo_natureza, operacao)"
+      " VALUES (1102, 'COMPRA PARA COMERCIALIZAÇÃO', 'DE', 'E') ON CONFLICT DO NOTHING;"
+      "INSERT INTO norva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao,"
+      " diferimento) VALUES ('000', 'TRIBUTADA INTEGRALMENTE', 1, 0) ON CONFLICT DO NOTHING;"
       "INSERT INTO norva_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa, ativo)"
       " VALUES (601, 'ALMOXARIFADO CENTRAL', 1, 1);"
       "INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"

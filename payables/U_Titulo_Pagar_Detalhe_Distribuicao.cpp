@@ -347,10 +347,7 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
     if (MainTable) Gravar(*MainTable);
   }
   // 4. The package writes the allocation and the block commits it.
-  TDatabase& db = Q_Custo_Titulo_Pagar.Database();
-  const bool propria = !db.InTransaction();
-  if (propria) db.StartTransaction();
-  try {
+  NaTransacao(Q_Custo_Titulo_Pagar.Database(), [&] {
     auto bloco = Consulta(
         "BEGIN\n"
         "  NORVA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:SEQUENCIAL_NOTA_ENTRADA,\n"
@@ -363,11 +360,7 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
     else
       bloco->ParamByName("DATA_VENCIMENTO").SetAsDate(DateOf(t.FieldByName("DATA_VENCIMENTO").AsDateTime()));
     bloco->ExecSQL();
-    if (propria) db.Commit();
-  } catch (...) {
-    if (propria && db.InTransaction()) db.Rollback();
-    throw;
-  }
+  });
   // 5.
   Q_Custo_Titulo_Pagar.Close();
   Q_Custo_Titulo_Pagar.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(t.FieldValues("SEQUENCIAL_TITULO_PAGAR"));
@@ -427,10 +420,7 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton5Click(TObject*) {
   if (MessageDlg("Deseja incluir a Distribuição Financeira com base na Tabela " + Label44->Caption() + "?",
                  mtConfirmation, {mbYes, mbNo}) != mrYes)
     return;
-  TDatabase& db = Q_Custo_Titulo_Pagar.Database();
-  const bool propria = !db.InTransaction();
-  if (propria) db.StartTransaction();
-  try {
+  NaTransacao(Q_Custo_Titulo_Pagar.Database(), [&] {
     auto bloco = Consulta(
         "BEGIN\n"
         "  NORVA_GER.pkg_tabela_rateio_item.incluir_custo_titulo_pagar(:p_id_tabela_rateio,\n"
@@ -439,11 +429,7 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton5Click(TObject*) {
     bloco->ParamByName("p_id_tabela_rateio").SetAsFloat(tabela);
     bloco->ParamByName("p_sequencial_titulo_pagar").SetValue(t.FieldValues("SEQUENCIAL_TITULO_PAGAR"));
     bloco->ExecSQL();
-    if (propria) db.Commit();
-  } catch (...) {
-    if (propria && db.InTransaction()) db.Rollback();
-    throw;
-  }
+  });
   Q_Custo_Titulo_Pagar.Close();
   Q_Custo_Titulo_Pagar.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(t.FieldValues("SEQUENCIAL_TITULO_PAGAR"));
   Q_Custo_Titulo_Pagar.Open();

@@ -66,10 +66,7 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick(TObject* Sender) {
   if (indice <= 2 || !Q_NotaEntrada.Active() || Q_NotaEntrada.IsEmpty()) return;
   if (MessageDlg("As notas relacionadas ao título serão excluidas!\rConfirma a exclusão?", mtWarning, {mbYes, mbNo}) ==
       mrYes) {
-    TDatabase& db = Q_NotaEntrada.Database();
-    const bool propria = !db.InTransaction();
-    if (propria) db.StartTransaction();
-    try {
+    NaTransacao(Q_NotaEntrada.Database(), [&] {
       auto titulo = Consulta(
           "UPDATE NORVA_FIN.TITULO_PAGAR\n"
           "   SET SEQUENCIAL_NOTA_ENTRADA = NULL\n"
@@ -79,11 +76,7 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick(TObject* Sender) {
       auto vencimentos = Consulta("DELETE FROM NORVA_MAT.VENCIMENTOS_NOTA\n WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE");
       vencimentos->ParamByName("CHAVE").SetValue(t.FieldValues("SEQUENCIAL_TITULO_PAGAR"));
       vencimentos->ExecSQL();
-      if (propria) db.Commit();
-    } catch (...) {
-      if (propria && db.InTransaction()) db.Rollback();
-      throw;
-    }
+    });
     Q_NotaEntrada.Close();
     Q_NotaEntrada.Open();
   } else {

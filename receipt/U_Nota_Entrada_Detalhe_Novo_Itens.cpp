@@ -174,16 +174,9 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet& DataSet) {
 
 // Applies and commits the item at once.
 void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterPost(TDataSet&) {
-  TDatabase& db = Q_Item_Entrada.Database();
-  const bool propria = !db.InTransaction();
-  if (propria) db.StartTransaction();
-  try {
+  NaTransacao(Q_Item_Entrada.Database(), [&] {
     Q_Item_Entrada.ApplyUpdates();
-    if (propria) db.Commit();
-  } catch (...) {
-    if (propria && db.InTransaction()) db.Rollback();
-    throw;
-  }
+  });
   Q_Item_Entrada.CommitUpdates();
   if (!DBEdit8->Enabled() && ::F_Nota_Entrada_Detalhe_Item_Novo)
     ::F_Nota_Entrada_Detalhe_Item_Novo->configurarCampoDesconto(0, 0, "S");

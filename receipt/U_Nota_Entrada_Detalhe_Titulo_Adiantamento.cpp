@@ -58,20 +58,13 @@ void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::b_adicionaClick(TObject*) {
   std::unique_ptr<TQuery> q = NovaConsulta(
       "UPDATE /*PRG #1754*/ NORVA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
       " WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR");
-  TDatabase& db = q->Database();
-  const bool propria = !db.InTransaction();
-  if (propria) db.StartTransaction();
-  try {
+  NaTransacao(q->Database(), [&] {
     for (double titulo : marcados) {
       q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(SequencialNotaEntrada);
       q->ParamByName("SEQUENCIAL_TITULO_PAGAR").SetAsFloat(titulo);
       q->ExecSQL();
     }
-    if (propria) db.Commit();
-  } catch (...) {
-    if (propria && db.InTransaction()) db.Rollback();
-    throw;
-  }
+  });
   DBGrid1->ClearSelectedRows();
   Q_Titulo_Adiantamento.Close();
   Q_Titulo_Adiantamento.Open();

@@ -40,10 +40,7 @@ void TF_Nota_Entrada_Detalhe_Titulos_Compensacao::B_OKClick(TObject*) {
     MessageDlg("Não há Títulos selecionados!", mtWarning, {mbOK});
     return;
   }
-  TDatabase& db = Q_Titulo_Compensacao.Database();
-  const bool propria = !db.InTransaction();
-  if (propria) db.StartTransaction();
-  try {
+  NaTransacao(Q_Titulo_Compensacao.Database(), [&] {
     LimpaClausulaIn(3);
     for (Q_Titulo_Compensacao.First(); !Q_Titulo_Compensacao.Eof(); Q_Titulo_Compensacao.Next())
       if (DBGrid1->CurrentRowSelected())
@@ -58,11 +55,7 @@ void TF_Nota_Entrada_Detalhe_Titulos_Compensacao::B_OKClick(TObject*) {
         " ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_RECEBER");
     q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(vSequencialNotaEntrada);
     q->ExecSQL();
-    if (propria) db.Commit();
-  } catch (...) {
-    if (propria && db.InTransaction()) db.Rollback();
-    throw;
-  }
+  });
   InseriuCompensacao = true;
   SetModalResult(mrOk);
 }

@@ -3,6 +3,8 @@
 // instalments match before the item is stored.
 #include "receipt_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
+#include "receipt_items/execucao_imediata.h"
+
 #include "core/nota_entrada_lista.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
@@ -18,24 +20,6 @@ bool Editando(const TDataSet& d) { return d.State() == dsEdit || d.State() == ds
 double N(TDataSet& d, const char* campo) {
   TField* f = d.FindField(campo);
   return f ? f->AsFloat() : 0;
-}
-
-// A statement that commits at once when no transaction of the caller is open.
-void ExecutaBloco(const std::string& sql, const std::vector<std::pair<const char*, double>>& parametros) {
-  TQuery q("Q_Ciap");
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(sql);
-  for (const auto& [nome, valor] : parametros) q.ParamByName(nome).SetAsFloat(valor);
-  TDatabase& db = q.Database();
-  const bool propria = !db.InTransaction();
-  if (propria) db.StartTransaction();
-  try {
-    q.ExecSQL();
-    if (propria) db.Commit();
-  } catch (...) {
-    if (propria && db.InTransaction()) db.Rollback();
-    throw;
-  }
 }
 
 }  // namespace
@@ -105,16 +89,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AbreCiapBem() {
 
 // A typed instalment is stored at once.
 void TF_Nota_Entrada_Detalhe_Item_Novo::Q_CiapBemAfterPost(TDataSet&) {
-  TDatabase& db = Q_CiapBem.Database();
-  const bool propria = !db.InTransaction();
-  if (propria) db.StartTransaction();
-  try {
+  NaTransacao(Q_CiapBem.Database(), [&] {
     Q_CiapBem.ApplyUpdates();
-    if (propria) db.Commit();
-  } catch (...) {
-    if (propria && db.InTransaction()) db.Rollback();
-    throw;
-  }
+  });
   Q_CiapBem.CommitUpdates();
 }
 
@@ -154,7 +131,7 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::validaSomaParcelaCIAPBem() {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::excluirCiapItem(double SequencialItem) {
-  ExecutaBloco("BEGIN DELETE /*PRG #1757*/ FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP"
+  ExecutaImediato("BEGIN DELETE /*PRG #1757*/ FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP"
                " WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA; END;",
                {{"SEQUENCIAL_ITEM_ENTRADA", SequencialItem}});
 }
@@ -258,7 +235,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::bGerarParcelasClick(TObject*) {
   const double base = N(item, "VALOR_BASE_CIAP_BEM");
   const double parcelas = N(item, "NUMERO_PARCELA_CIAP_BEM");
   if (edtValorParcela->Value() == 0 || !edtValorParcela->Visible()) edtValorParcela->SetValue(base / parcelas);
-  ExecutaBloco("BEGIN NORVA_MAT.PKG_ITEM_ENTRADA_BEM_CIAP.GERAR_PARCELA_ITEM_ENTRADA(:SEQUENCIAL_ITEM_ENTRADA,"
+  ExecutaImediato("BEGIN NORVA_MAT.PKG_ITEM_ENTRADA_BEM_CIAP.GERAR_PARCELA_ITEM_ENTRADA(:SEQUENCIAL_ITEM_ENTRADA,"
                " :NUMERO_PARCELAS, :VALOR_CREDITO, :VALOR_PARCELA); END;",
                {{"SEQUENCIAL_ITEM_ENTRADA", N(item, "SEQUENCIAL_ITEM_ENTRADA")},
                 {"NUMERO_PARCELAS", parcelas},

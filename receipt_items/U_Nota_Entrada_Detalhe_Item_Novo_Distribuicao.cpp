@@ -4,6 +4,8 @@
 // always after the item itself is saved; the row checks run here when a row is posted.
 #include "receipt_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
+#include "receipt_items/execucao_imediata.h"
+
 #include "receipt_items/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
 #include "receipt_items/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
 
@@ -29,24 +31,6 @@ bool Editando(const TDataSet& d) { return d.State() == dsEdit || d.State() == ds
 double N(TDataSet& d, const char* campo) {
   TField* f = d.FindField(campo);
   return f ? f->AsFloat() : 0;
-}
-
-// An anonymous block committed at once (on its own transaction unless one is open).
-void ExecutaBloco(const std::string& sql, const std::vector<std::pair<const char*, double>>& parametros) {
-  TQuery q("Q_Distribuicao");
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(sql);
-  for (const auto& [nome, valor] : parametros) q.ParamByName(nome).SetAsFloat(valor);
-  TDatabase& db = q.Database();
-  const bool propria = !db.InTransaction();
-  if (propria) db.StartTransaction();
-  try {
-    q.ExecSQL();
-    if (propria) db.Commit();
-  } catch (...) {
-    if (propria && db.InTransaction()) db.Rollback();
-    throw;
-  }
 }
 
 TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo& Dialogo() { return *F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo; }
@@ -484,7 +468,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::btnDespesaClick(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizarDistribuicaoFinanceira() {
   SalvaItemDistribuicao(false);
-  ExecutaBloco("BEGIN NORVA_MAT.PKG_ITEM_ENTRADA.ATUALIZAR_DISTRIBUICAO_FINANC(:SEQUENCIAL_ITEM_ENTRADA); END;",
+  ExecutaImediato("BEGIN NORVA_MAT.PKG_ITEM_ENTRADA.ATUALIZAR_DISTRIBUICAO_FINANC(:SEQUENCIAL_ITEM_ENTRADA); END;",
                {{"SEQUENCIAL_ITEM_ENTRADA", N(*MainTable, "SEQUENCIAL_ITEM_ENTRADA")}});
   AbreDistribuicao();
 }
@@ -519,7 +503,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton2Click(TObject*) {
                  mtConfirmation, {mbYes, mbNo}) != mrYes)
     return;
   TDataSet& item = *MainTable;
-  ExecutaBloco("BEGIN NORVA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_DISTRIBUICAO_ENTRADA(:P_ID_TABELA_RATEIO,"
+  ExecutaImediato("BEGIN NORVA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_DISTRIBUICAO_ENTRADA(:P_ID_TABELA_RATEIO,"
                " :P_CODIGO_ALMOXARIFADO, :P_CODIGO_MATERIAL, :P_SEQUENCIAL_NOTA_ENTRADA); END;",
                {{"P_ID_TABELA_RATEIO", StrToFloat(tabela)},
                 {"P_CODIGO_ALMOXARIFADO", N(item, "CODIGO_ALMOXARIFADO")},

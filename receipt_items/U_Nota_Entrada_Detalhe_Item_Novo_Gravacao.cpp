@@ -3,6 +3,8 @@
 // form's height.
 #include "receipt_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
+#include "receipt_items/execucao_imediata.h"
+
 #include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
 
 #include "core/config_routines.h"
@@ -23,24 +25,6 @@ double N(TDataSet& d, const char* campo) {
 std::string T(TDataSet& d, const char* campo) {
   TField* f = d.FindField(campo);
   return f ? f->AsString() : std::string{};
-}
-
-// A statement run at once on the module's database, committed on its own.
-void ExecutaEConfirma(const std::string& sql, const std::vector<std::pair<const char*, double>>& parametros) {
-  TQuery q("Q_Bloco");
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(sql);
-  for (const auto& [nome, valor] : parametros) q.ParamByName(nome).SetAsFloat(valor);
-  TDatabase& db = q.Database();
-  const bool propria = !db.InTransaction();
-  if (propria) db.StartTransaction();
-  try {
-    q.ExecSQL();
-    if (propria) db.Commit();
-  } catch (...) {
-    if (propria && db.InTransaction()) db.Rollback();
-    throw;
-  }
 }
 
 }  // namespace
@@ -117,7 +101,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject*, TCloseAction& Action
       return;
     }
     if (Q_LoteValidade.Active() && Editando(Q_LoteValidade)) Q_LoteValidade.Post();
-    ExecutaEConfirma("DELETE /*PRG #1757*/ FROM NORVA_MAT.LOTE_VALIDADE WHERE SEQUENCIAL_ITEM_ENTRADA ="
+    ExecutaImediato("DELETE /*PRG #1757*/ FROM NORVA_MAT.LOTE_VALIDADE WHERE SEQUENCIAL_ITEM_ENTRADA ="
                      " :SEQUENCIAL_ITEM_ENTRADA AND NVL(QUANTIDADE, 0) = 0",
                      {{"SEQUENCIAL_ITEM_ENTRADA", N(item, "SEQUENCIAL_ITEM_ENTRADA")}});
   }
@@ -170,7 +154,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl1Change(TObject*) {
     Q_LoteValidade.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(chave);
     Q_LoteValidade.Open();
     if (Q_LoteValidade.IsEmpty())
-      ExecutaEConfirma("BEGIN norva_mat.pkg_lote_validade.gera_lote_validade(:sequencial_item, :codigo_material); END;",
+      ExecutaImediato("BEGIN norva_mat.pkg_lote_validade.gera_lote_validade(:sequencial_item, :codigo_material); END;",
                        {{"sequencial_item", chave}, {"codigo_material", N(item, "CODIGO_MATERIAL")}});
     Q_LoteValidade.Close();
     Q_LoteValidade.Open();
@@ -226,7 +210,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::cbTipoAplicacaoClick(TObject*) {
       TabSheet2->SetTabVisible(false);
       DBMemo1->SetEnabled(false);
       DBMemo1->SetColor(clMenu);
-      ExecutaEConfirma("BEGIN DELETE /*PRG #1757*/ FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA ="
+      ExecutaImediato("BEGIN DELETE /*PRG #1757*/ FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA ="
                        " :SEQUENCIAL_NOTA_ENTRADA AND CODIGO_MATERIAL = :CODIGO_MATERIAL AND CODIGO_ALMOXARIFADO ="
                        " :CODIGO_ALMOXARIFADO; END;",
                        {{"SEQUENCIAL_NOTA_ENTRADA", N(Nota(), "SEQUENCIAL_NOTA_ENTRADA")},

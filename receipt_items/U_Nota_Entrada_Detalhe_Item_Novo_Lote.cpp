@@ -181,16 +181,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_LoteValidadeAfterPost(TDataSet& DataSe
 void TF_Nota_Entrada_Detalhe_Item_Novo::Q_LoteValidadeAfterDelete(TDataSet&) { GravaLote(); }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::GravaLote() {
-  TDatabase& db = Q_LoteValidade.Database();
-  const bool propria = !db.InTransaction();
-  if (propria) db.StartTransaction();
-  try {
+  NaTransacao(Q_LoteValidade.Database(), [&] {
     Q_LoteValidade.ApplyUpdates();
-    if (propria) db.Commit();
-  } catch (...) {
-    if (propria && db.InTransaction()) db.Rollback();
-    throw;
-  }
+  });
   Q_LoteValidade.CommitUpdates();
 }
 

@@ -3,6 +3,8 @@
 // the close hands over to the assets.
 #include "receipt_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
+#include "receipt_items/execucao_imediata.h"
+
 #include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
 
 #include "framework/C_PesquisaGlobal.h"
@@ -35,37 +37,11 @@ void Liga(TControl* c, bool ligado) {
   c->SetColor(ligado ? clWindow : clMenu);
 }
 
-// Runs a statement with its values bound, on the caller's transaction when there is one,
-// else committed on its own.
-void Executa(const std::string& sql, const std::vector<std::pair<const char*, Variant>>& parametros) {
-  TQuery q("Q_Patrimonio");
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(sql);
-  for (const auto& [nome, valor] : parametros) q.ParamByName(nome).SetValue(valor);
-  TDatabase& db = q.Database();
-  const bool propria = !db.InTransaction();
-  if (propria) db.StartTransaction();
-  try {
-    q.ExecSQL();
-    if (propria) db.Commit();
-  } catch (...) {
-    if (propria && db.InTransaction()) db.Rollback();
-    throw;
-  }
-}
-
 // Applies a child grid's cached change at once and clears the cache.
 void GravaFilho(TQuery& q) {
-  TDatabase& db = q.Database();
-  const bool propria = !db.InTransaction();
-  if (propria) db.StartTransaction();
-  try {
+  NaTransacao(q.Database(), [&] {
     q.ApplyUpdates();
-    if (propria) db.Commit();
-  } catch (...) {
-    if (propria && db.InTransaction()) db.Rollback();
-    throw;
-  }
+  });
   q.CommitUpdates();
 }
 
@@ -350,9 +326,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem() {
       Trim(DBEdit24->Text()).empty() && !cbGerarCIAP->Checked())
     return;
   const double sequencial = N(item, "SEQUENCIAL_ITEM_ENTRADA");
-  Executa("BEGIN NORVA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA_BEM(:SEQUENCIAL_ITEM_ENTRADA, :QUANTIDADE_NEW); END;",
+  ExecutaImediato("BEGIN NORVA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA_BEM(:SEQUENCIAL_ITEM_ENTRADA, :QUANTIDADE_NEW); END;",
           {{"SEQUENCIAL_ITEM_ENTRADA", sequencial}, {"QUANTIDADE_NEW", N(item, "QUANTIDADE_UND")}});
-  Executa("BEGIN NORVA_MAT.PKG_ITEM_ENTRADA.EXCLUIR_BEM(:SEQUENCIAL_ITEM_ENTRADA); END;",
+  ExecutaImediato("BEGIN NORVA_MAT.PKG_ITEM_ENTRADA.EXCLUIR_BEM(:SEQUENCIAL_ITEM_ENTRADA); END;",
           {{"SEQUENCIAL_ITEM_ENTRADA", sequencial}});
 
   // A code held by another asset, in any company, is replaced by the next free one.
@@ -365,7 +341,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem() {
   q.Open();
   if (!q.IsEmpty()) {
     codBemNew = ProximoCodigoBem();
-    Executa(
+    ExecutaImediato(
         "BEGIN NORVA_MAT.PKG_ITEM_ENTRADA.INCLUIR_BEM(:SEQUENCIAL_NOTA_ENTRADA, :QUANTIDADE, :SEQUENCIAL_ITEM_ENTRADA,"
         " :DESCRICAO_BEM, :COMPLEMENTO_BEM, :ID_CATEGORIA_BEM, :ID_MARCA_BEM, :ID_MODELO_BEM, :VALOR_TOTAL,"
         " :VALOR_BASE_DEPRECIACAO_BEM, :VIDA_UTIL_BEM, :TAXA_DEPRECIACAO_BEM, :VALOR_DEPRECIACAO_ACUMULADA,"
@@ -407,7 +383,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem() {
 void TF_Nota_Entrada_Detalhe_Item_Novo::atualizaDadosBemPatrimonio() {
   TDataSet& item = *MainTable;
   const double idBem = buscaIdBem(N(item, "CODIGO_EMPRESA"), N(item, "CODIGO_BEM_INICIAL"));
-  Executa("UPDATE /*PRG #1757*/ NORVA_FIS.BEM SET DESCRICAO = :DESCRICAO, COMPLEMENTO = :COMPLEMENTO,"
+  ExecutaImediato("UPDATE /*PRG #1757*/ NORVA_FIS.BEM SET DESCRICAO = :DESCRICAO, COMPLEMENTO = :COMPLEMENTO,"
           " ID_CATEGORIA = :ID_CATEGORIA, ID_MARCA_BEM = :ID_MARCA_BEM, ID_MODELO_BEM = :ID_MODELO_BEM,"
           " VALOR_AQUISICAO = :VALOR_AQUISICAO, VALOR_BASE_DEPRECIACAO = :VALOR_BASE_DEPRECIACAO,"
           " VALOR_DEPRECIACAO_ACUMULADA = :VALOR_DEPRECIACAO_ACUMULADA, VIDA_UTIL = :VIDA_UTIL,"
@@ -843,7 +819,7 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::RepassaObjetoCustoBens() {
     const int quantidade = Q_Localizacao_Bem.FieldByName("QUANTIDADE").AsInteger();
     int servidos = 0;
     while (!Q_Bens.Eof() && (quantidade <= 0 || servidos < std::max(quantidade, 1))) {
-      Executa("UPDATE /*PRG #1757*/ NORVA_FIS.BEM SET CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO WHERE ID_BEM = :ID_BEM",
+      ExecutaImediato("UPDATE /*PRG #1757*/ NORVA_FIS.BEM SET CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO WHERE ID_BEM = :ID_BEM",
               {{"CODIGO_OBJETO_CUSTO", Q_Localizacao_Bem.FieldByName("CODIGO_OBJETO_CUSTO").Value()},
                {"ID_BEM", Q_Bens.FieldByName("ID_BEM").AsFloat()}});
       ++servidos;

@@ -117,3 +117,18 @@ private:
   // Closes them now: the connection is about to be left (a borrowed one lives on).
   void FlushCloses();
 };
+
+// Runs `trabalho` inside the database's open transaction; with none open, inside one of its
+// own that commits when the work ends and rolls back when it fails.
+template <class F>
+void NaTransacao(TDatabase& base, F&& trabalho) {
+  const bool propria = !base.InTransaction();
+  if (propria) base.StartTransaction();
+  try {
+    trabalho();
+    if (propria) base.Commit();
+  } catch (...) {
+    if (propria && base.InTransaction()) base.Rollback();
+    throw;
+  }
+}

@@ -114,16 +114,9 @@ void TF_Nota_Entrada_Detalhe_Item_Processos::Q_ProcessosBeforePost(TDataSet& Dat
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Processos::Grava() {
-  TDatabase& db = Q_Processos.Database();
-  const bool propria = !db.InTransaction();
-  if (propria) db.StartTransaction();
-  try {
+  NaTransacao(Q_Processos.Database(), [&] {
     Q_Processos.ApplyUpdates();
-    if (propria) db.Commit();
-  } catch (...) {
-    if (propria && db.InTransaction()) db.Rollback();
-    throw;
-  }
+  });
   Q_Processos.CommitUpdates();
   const TBookmark marca = Q_Processos.GetBookmark();
   lblTotal->SetCaption(FormatFloat("R$ ,0.00", valorTotalDosProcessos()));

@@ -85,6 +85,30 @@ TEST_F(DbTest, TransactionCommitRollbackAndStatementLevelFailure) {
   EXPECT_EQ(Scalar("SELECT count(*) FROM t"), "1");
 }
 
+// Work run "in a transaction": its own one, committed or rolled back as a whole, or the
+// caller's, which it joins and leaves open.
+TEST_F(DbTest, NaTransacaoCommitsItsOwnWorkOrJoinsTheCallers) {
+  server.exec("CREATE TABLE public.t (id numeric PRIMARY KEY)");
+  auto ins = Query("INSERT INTO t VALUES (:id)");
+  const auto insere = [&](double id) {
+    ins->ParamByName("id").SetAsFloat(id);
+    ins->ExecSQL();
+  };
+  NaTransacao(db, [&] { insere(1); });
+  EXPECT_FALSE(db.InTransaction());
+  EXPECT_THROW(NaTransacao(db, [&] {
+    insere(2);
+    insere(1);
+  }), EDatabaseError);
+  EXPECT_FALSE(db.InTransaction());
+  EXPECT_EQ(Scalar("SELECT string_agg(id::text, ',') FROM t"), "1") << "the failed work left nothing";
+  db.StartTransaction();
+  NaTransacao(db, [&] { insere(3); });
+  EXPECT_TRUE(db.InTransaction());
+  db.Rollback();
+  EXPECT_EQ(Scalar("SELECT count(*) FROM t"), "1") << "the caller's rollback took the joined work";
+}
+
 TEST_F(DbTest, BlockCommitCommitsTheOpenTransactionAndANewOneFollows) {
   server.exec("CREATE TABLE public.t (id numeric); CREATE SCHEMA tst_mat;"
               "CREATE FUNCTION tst_mat.pkg_nota__marca(p numeric) RETURNS void LANGUAGE sql AS "

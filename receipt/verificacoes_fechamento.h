@@ -1,0 +1,11 @@
+#pragma once
+// The closing and reopening checks both generations of the note detail run; each answers the
+// refusal's text (empty when the note may go on), and the form shows or raises it.
+#include <string>
+
+// A finished stock count dated after the note's entry blocks "Fechar" or "Reabrir" (Acao).
+std::string RecusaInventario(double SequencialNota, const std::string& Acao);
+// A closed ICMS/IPI or PIS/COFINS tax period of the note's entry date blocks a reopening.
+std::string RecusaApuracaoFechada(double SequencialNota);
+// Whether the note's items have composed-product components with stock movement.
+bool ExistemItensEntradaComposto(double SequencialNota);

@@ -29,4 +29,3 @@ ALTER TABLE norva_mat.item_compra_custo
 -- The stock account of a material family and group, by company (a freight's cost follows the
 -- goods it carried).
 ALTER TABLE norva_mat.grupo_conta_contabil ADD COLUMN IF NOT EXISTS conta_estoque numeric(10);
-ALTER TABLE norva_fis.conta_contabil ADD COLUMN IF NOT EXISTS conta numeric(10);

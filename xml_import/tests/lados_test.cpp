@@ -126,7 +126,8 @@ TEST_F(LadosXmlTest, TitleRefusalsLeaveNothing) {
 
 TEST_F(LadosXmlTest, AFreightCategoryCostsTheFreightOnItsAccountAndTheTitlesShareIt) {
   Pronta("UPDATE norva_mat.categoria_nota_entrada SET frete = 1, empenho_frete = 555, objeto_custo_frete = 77,"
-         " obter_conta_doc_referenciado = 0 WHERE sequencial_categoria_entrada = 60001");
+         " obter_conta_doc_referenciado = 0 WHERE sequencial_categoria_entrada = 60001;"
+         "INSERT INTO norva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (77, 'FRETES', 1)");
   double frete = 0;
   TMemoryData& t = form->RxMemoryData;
   for (t.First(); !t.Eof(); t.Next()) frete += t.FieldByName("ProdutoValorLiquido").AsFloat();

@@ -277,7 +277,7 @@ public:
   void rateiaCustoOrdensCompra();
   void distribuiCustoMultiCte();
   void distribuiCustoFrete();
-  void boletimPedidoCartao();
+  bool boletimPedidoCartao(double SequencialNotaEntrada);
   void gravaParametrosCte();
   void gravaDocumentosReferenciados();
   void gravaArquivoXml();
@@ -397,6 +397,10 @@ private:
   // The last warehouse the grouping met: the cost rows' warehouse when theirs is 0.
   double almoxarifadoReserva_ = 0;
   void GravaOrdensCompraGado();
+  void GravaBoletins();
+  void GravaTitulos();
+  void LinhaDistribuicao(const Variant& Conta, const std::string& DescricaoConta, double ObjetoCusto,
+                         const std::string& DescricaoObjeto, double Valor);
   void GravaCustos();
   void GravaEntregasOrdensCompra();
   int progressoPintado_ = 0;

@@ -357,7 +357,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(double& ChaveNota) {
   q->ExecSQL();
   // S14, S15.
   GravaOrdensCompraGado();
-  boletimPedidoCartao();
+  GravaBoletins();
   // S16.
   AprendeCodigos();
   // S17.
@@ -369,6 +369,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(double& ChaveNota) {
   // S20, S21.
   GravaCustos();
   GravaEntregasOrdensCompra();
+  // S22.
+  GravaTitulos();
   // S23.
   gravaDocumentosReferenciados();
   Executa("BEGIN BEGIN NORVA_PCP.pkg_ordem_transferencia.atualiza_qtde_cx_nota_entrada(p_sequencial_nota_entrada => "

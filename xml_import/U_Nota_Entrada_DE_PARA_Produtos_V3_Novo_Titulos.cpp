@@ -2,6 +2,9 @@
 // handlers.
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
+#include "core/module_query.h"
+#include "xml_import/documento_xml.h"
+
 // A CT-e's titles follow the category: its carrier rule or its billing. The advances the
 // clerk kept stay and are deducted, as at the load.
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraTitulosAutomaticos() {
@@ -58,4 +61,57 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGridDBTableView1CustomDrawCell(
       RxMemoryDocRelacionados.FieldByName("NotaEntradaNaoEncontrada").AsInteger() == 1)
     cxGrid3->Canvas()->Font()->SetColor(clRed);
   cxGrid3->DefaultDrawColumnCell(Rect, DataCol, Column, State);
+}
+
+// ---- the clerk's editing of a CT-e's titles
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbInserirTituloClick(TObject*) {
+  if (TipoDocumentoXML != "CTe") return;
+  TMemoryData& t = RxMTitulos;
+  if (!t.Active()) t.Open();
+  t.Append();
+  t.FieldByName("Valor").SetAsFloat(0);
+  t.FieldByName("NumeroDuplicata").SetAsString("0");
+  if (DataEmissao != "//") t.FieldByName("DataVencimento").SetAsDateTime(DataDocumentoValor(DataEmissao));
+  t.FieldByName("Fornecedor").SetAsFloat(codFornec);
+  t.FieldByName("RazaoSocial").SetAsString(L_Remetente->Caption());
+  t.Post();
+  if (cxGrid2->CanFocus()) cxGrid2->SetFocus();
+  cxGrid2->SetSelectedIndex(0);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbExcluirTituloClick(TObject*) {
+  if (TipoDocumentoXML != "CTe") return;
+  if (RxMTitulos.Active() && !RxMTitulos.IsEmpty()) RxMTitulos.Delete();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Adiciona1Click(TObject*) { sbInserirTitulo->Click(); }
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Exclui1Click(TObject*) { sbExcluirTitulo->Click(); }
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid2DBTableView1FornedeorPropertiesButtonClick(TColumn*, int) {
+  if (!RxMTitulos.Active() || RxMTitulos.IsEmpty()) return;
+  const std::string codigo = montaSqlPesquisaColuna(6);
+  if (codigo.empty()) return;
+  if (RxMTitulos.State() != dsEdit && RxMTitulos.State() != dsInsert) RxMTitulos.Edit();
+  RxMTitulos.FieldByName("Fornecedor").SetAsString(codigo);
+}
+
+// Also runs when a referenced document's number changes: it reads the title row's supplier.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMTitulosfornecedorChange(TField&) {
+  if (!RxMTitulos.Active() || (RxMTitulos.IsEmpty() && RxMTitulos.State() != dsInsert)) return;
+  const TField& fornecedor = RxMTitulos.FieldByName("Fornecedor");
+  // A return from a customer carries code 0: no supplier to name.
+  if (fornecedor.AsString().empty() || fornecedor.AsFloat() == 0) return;
+  auto q = NovaConsulta("SELECT RAZAO_SOCIAL FROM NORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :F");
+  q->ParamByName("F").SetAsFloat(fornecedor.AsFloat());
+  q->Open();
+  if (q->IsEmpty()) throw Exception("Fornecedor não existe!");
+  if (RxMTitulos.FieldByName("RazaoSocial").AsString() == q->Fields(0).AsString()) return;
+  if (RxMTitulos.State() != dsEdit && RxMTitulos.State() != dsInsert) RxMTitulos.Edit();
+  RxMTitulos.FieldByName("RazaoSocial").SetAsString(q->Fields(0).AsString());
+}
+
+// An advance row is an existing title: it can be taken off, never changed.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid2DBTableView1InitEdit(TColumn*) {
+  if (RxMTitulos.Active() && !RxMTitulos.IsEmpty() && RxMTitulos.FieldByName("Adiantamento").AsInteger() == 1) Abort();
 }

@@ -124,7 +124,10 @@ std::string Estado(recv::testing::TestDatabase& server) {
                                    "norva_mat.depara_natureza_operacao",
                                    "norva_mat.depara_situacao_tributaria",
                                    "norva_mat.depara_situacao_tributaria_ipi",
-                                   "norva_mat.depara_st_pis_cofins"};
+                                   "norva_mat.depara_st_pis_cofins",
+                                   "norva_mat.objeto_custo_item_entrada",
+                                   "norva_fin.titulo_pagar",
+                                   "norva_fin.custo_titulo_pagar"};
   std::string estado;
   for (const char* t : kTabelas)
     estado += std::string(t) + "=" +
@@ -174,6 +177,17 @@ TEST_F(GravacaoXmlTest, AFaultInAnyWriteLeavesTheDatabaseAsItWasAndASecondSaveWr
        " RETURNS void LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'falha injetada'; END $$",
        "DROP FUNCTION norva_pcp.pkg_ordem_transferencia__atualiza_qtde_cx_nota_entrada(numeric);"
        "ALTER FUNCTION norva_pcp.original_cx(numeric) RENAME TO pkg_ordem_transferencia__atualiza_qtde_cx_nota_entrada"},
+      {"payable titles",
+       "CREATE TRIGGER f BEFORE INSERT ON norva_fin.titulo_pagar FOR EACH ROW EXECUTE FUNCTION public.falha_injetada()",
+       "DROP TRIGGER f ON norva_fin.titulo_pagar"},
+      {"title costs",
+       "ALTER FUNCTION norva_mat.pkg_nota_entrada_custo__gera_custo_titulo_pagar(numeric, numeric, timestamp) RENAME TO"
+       " original_custo;"
+       "CREATE FUNCTION norva_mat.pkg_nota_entrada_custo__gera_custo_titulo_pagar(p_nota numeric, p_titulo numeric,"
+       " p_vencimento timestamp) RETURNS void LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'falha injetada'; END $$",
+       "DROP FUNCTION norva_mat.pkg_nota_entrada_custo__gera_custo_titulo_pagar(numeric, numeric, timestamp);"
+       "ALTER FUNCTION norva_mat.original_custo(numeric, numeric, timestamp) RENAME TO"
+       " pkg_nota_entrada_custo__gera_custo_titulo_pagar"},
       {"stored document",
        "CREATE TRIGGER f BEFORE UPDATE OF arquivo_xml ON norva_mat.nota_entrada FOR EACH ROW EXECUTE FUNCTION "
        "public.falha_injetada()",
@@ -191,12 +205,16 @@ TEST_F(GravacaoXmlTest, AFaultInAnyWriteLeavesTheDatabaseAsItWasAndASecondSaveWr
     server.exec(f.remove);
   }
   // The last form, refused, saves once the fault is gone.
+  const std::string titulos = std::to_string(form->RxMTitulos.RecordCount());
+  ASSERT_NE(titulos, "0");
   ui.ExpectMessage("Documento 123456 - Dados Importados com sucesso.").Answer(mrOk);
   EXPECT_EQ(Gravar(), "");
   EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.nota_entrada WHERE nota_entrada = '123456'"), "1");
   EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.item_entrada i JOIN norva_mat.nota_entrada n USING"
                   " (sequencial_nota_entrada) WHERE n.nota_entrada = '123456'"),
             "2");
+  EXPECT_EQ(Conta("SELECT count(*) FROM norva_fin.titulo_pagar WHERE numero_titulo LIKE '123456-%'"),
+            titulos);
 }
 
 }  // namespace

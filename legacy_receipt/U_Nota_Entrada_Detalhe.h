@@ -660,8 +660,6 @@ public:
   virtual void verifica_conta_contabil() {}
   virtual void controlaBotoesTitulosPagar() {}
   virtual void alternaCamposTransparentes();
-  virtual void atualizaTransportadoraCTe() {}
-  virtual bool verificaBOVendaCartao() { return false; }
   virtual bool verificaNovaDevolucaoFinanceira();
   virtual void validaRegraFinanceira() {}
   // The commit hook: announces a close ("I") or reopen ("D") to the reclassification
@@ -672,6 +670,14 @@ public:
   // The child datasets each area opens when the form shows (documents, costs, invoices,
   // taxes, fuel and livestock orders, freight letter, compensated titles).
   void AbreDadosDasAreas();
+
+  // ---------------------------------------------------------------- header routines
+  // On a CT-e note, the carrier of the transport page follows a changed party.
+  virtual void atualizaTransportadoraCTe();
+  // Whether a return occurrence report of the note has a sales order charged by card.
+  virtual bool verificaBOVendaCartao();
+  void b_NF_OrigemClick(TObject* Sender);
+  void dbNFOrigemKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
 
   // ---------------------------------------------------------------- purchase-order links
   TQuery Q_Ordem_Compra_Entregue{"Q_Ordem_Compra_Entregue"};
@@ -775,6 +781,7 @@ private:
   void CriaInvoices();
   void CriaChaveSefaz();
   void CriaCabecalho();
+  void CriaRotinas();
   void ExecutaChaveSefaz(void (TConsultaChaveAcesso::*Passo)());
   std::unique_ptr<TPublicacao> publicacao_;
 };

@@ -679,6 +679,13 @@ public:
   void b_NF_OrigemClick(TObject* Sender);
   void dbNFOrigemKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
 
+  // ---------------------------------------------------------------- related documents
+  // The stored note total less what its stored references already apportion; never below 0.
+  double retornaValorPendenteRel();
+  // Refuses (aborts) a reference whose apportioned value takes the note's references above
+  // the note's total.
+  void validaValorRateioDocRel(TDataSet& Referencia);
+
   // ---------------------------------------------------------------- purchase-order links
   TQuery Q_Ordem_Compra_Entregue{"Q_Ordem_Compra_Entregue"};
   TUpdateSQL Upd_Ordem_Compra_Entregue{"Upd_Ordem_Compra_Entregue"};

@@ -292,6 +292,7 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   TimerSefaz->SetEnabled(false);
   CriaChaveSefaz();
   CriaCabecalho();
+  CriaRotinas();
 
   for (TQuery* q : {&Q_NumeroNFe, &Q_ContaContabil, &Q_Item_Entrada, &Q_TituloPagar, &qryOrdCompAnimais, &Q_Parametros,
                     &Q_EspecieSerie, &Q_NotaReferenciada, &Q_ModalidadeFrete, &Q_UF})

@@ -662,8 +662,6 @@ public:
   virtual void verifica_conta_contabil() {}
   virtual void controlaBotoesTitulosPagar() {}
   virtual void alternaCamposTransparentes();
-  virtual void atualizaTransportadoraCTe() {}
-  virtual bool verificaBOVendaCartao() { return false; }
   virtual bool verificaNovaDevolucaoFinanceira();
   virtual void validaRegraFinanceira() {}
   // The commit hook: announces a close ("I") or reopen ("D") to the reclassification
@@ -674,6 +672,21 @@ public:
   // The child datasets each area opens when the form shows (documents, costs, invoices,
   // taxes, fuel and livestock orders, freight letter, compensated titles).
   void AbreDadosDasAreas();
+
+  // ---------------------------------------------------------------- header routines
+  // On a CT-e note, the carrier of the transport page follows a changed party.
+  virtual void atualizaTransportadoraCTe();
+  // Whether a return occurrence report of the note has a sales order charged by card.
+  virtual bool verificaBOVendaCartao();
+  void b_NF_OrigemClick(TObject* Sender);
+  void dbNFOrigemKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+
+  // ---------------------------------------------------------------- related documents
+  // The stored note total less what its stored references already apportion; never below 0.
+  double retornaValorPendenteRel();
+  // Refuses (aborts) a reference whose apportioned value takes the note's references above
+  // the note's total.
+  void validaValorRateioDocRel(TDataSet& Referencia);
 
   // ---------------------------------------------------------------- purchase-order links
   TQuery Q_Ordem_Compra_Entregue{"Q_Ordem_Compra_Entregue"};
@@ -777,6 +790,7 @@ private:
   void CriaInvoices();
   void CriaChaveSefaz();
   void CriaCabecalho();
+  void CriaRotinas();
   void ExecutaChaveSefaz(void (TConsultaChaveAcesso::*Passo)());
   std::unique_ptr<TPublicacao> publicacao_;
 };

@@ -343,6 +343,7 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   CriaOutrosImpostos();
   CriaEquipamento();
   CriaBaixa();
+  CriaFinanceiro();
   FirstTabField = DBEdit1;
 }
 

@@ -654,6 +654,15 @@ public:
   // Replaces the note's automatic tax lines by the server's (typed lines stay); commits.
   void RegeneraTributacaoAutomatica();
 
+  // ---------------------------------------------------------------- financial links
+  void CriaFinanceiro();
+  // A return with occurrence reports needs its settlement rule before it closes.
+  virtual void validaRegraFinanceira();
+  void edtDataVencimentoExit(TObject* Sender);
+  // The contract's description, and the instalment title's number, value and due date.
+  void edtContratoExit(TObject* Sender);
+  void edtParcelaExit(TObject* Sender);
+
   // ---------------------------------------------------------------- other areas
   // Routines the frame and the areas above call whose bodies belong to other areas; each
   // does nothing until its area is in the form.
@@ -663,7 +672,6 @@ public:
   virtual void atualizaTransportadoraCTe() {}
   virtual bool verificaBOVendaCartao() { return false; }
   virtual bool verificaNovaDevolucaoFinanceira();
-  virtual void validaRegraFinanceira() {}
   // The commit hook: announces a close ("I") or reopen ("D") to the reclassification
   // webhook once; a failed announcement fails the save.
   void enviaReclassificacaoNota(int op);

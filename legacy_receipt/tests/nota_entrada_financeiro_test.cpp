@@ -18,7 +18,16 @@ protected:
         " nota_saida) VALUES (851, 85, 2, 31, 4001);"
         "INSERT INTO norva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, data, sequencial_pedido, codigo_cliente,"
         " codigo_empresa, gera_recepcao_fisica, operacao, nota_entrada, sequencial_nota_entrada) VALUES"
-        " (81, current_date, 85, 31, 2, 0, 'P', 0, 101)");
+        " (81, current_date, 85, 31, 2, 0, 'P', 0, 101);"
+        // Contract 7 has two open instalments and a paid one; contract 8's only open one is
+        // already paid by note 102.
+        "INSERT INTO norva_fin.contrato (id_contrato, descricao, codigo_fornecedor) VALUES (7, 'LIMPEZA', 21),"
+        " (8, 'VIGIA', 21);"
+        "INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, id_contrato,"
+        " numero_titulo, valor, data_vencimento, data_baixa) VALUES"
+        " (71, 1, 21, 7, '1', 50, DATE '2027-01-10', NULL), (72, 1, 21, 7, '2', 60, DATE '2027-02-10', NULL),"
+        " (73, 1, 21, 7, '3', 70, DATE '2026-12-10', DATE '2026-12-10'), (81, 1, 21, 8, '1', 80, DATE '2027-01-10', NULL);"
+        "UPDATE norva_mat.nota_entrada SET sequencial_titulo_pagar = 81 WHERE sequencial_nota_entrada = 102");
   }
 };
 
@@ -63,6 +72,64 @@ TEST_F(FinanceiroTest, AnInstalmentDueBeforeTheEntryIsRefusedOnlyForExpenseContr
     nota.FieldByName("VENCIMENTO_PARCELA").Clear();
     detalhe->contrato_despesa = 1;
     EXPECT_NO_THROW(detalhe->edtDataVencimentoExit(detalhe->DBDateVencimentoParcela)) << "no due date yet";
+  });
+}
+
+TEST_F(FinanceiroTest, TheContractIsDescribedOnlyWhileItHasSomethingLeftToPay) {
+  Abre();
+  NaNota(101, [&](TQuery& nota) {
+    nota.FieldByName("ID_CONTRATO").SetAsFloat(7);
+    detalhe->edtContratoExit(detalhe->DBEditContrato);
+    EXPECT_EQ(nota.FieldByName("DESCRICAO_CONTRATO").AsString(), "LIMPEZA");
+
+    nota.FieldByName("ID_CONTRATO").SetAsFloat(8);
+    detalhe->edtContratoExit(detalhe->DBEditContrato);
+    EXPECT_TRUE(nota.FieldByName("DESCRICAO_CONTRATO").IsNull()) << "its open title belongs to another note";
+
+    nota.FieldByName("CODIGO_FORNECEDOR").Clear();
+    nota.FieldByName("SEQUENCIAL_TITULO_PAGAR").SetAsFloat(71);
+    ui.ExpectMessage("É necessário informar o fornecedor!");
+    EXPECT_THROW(detalhe->edtContratoExit(detalhe->DBEditContrato), EAbort);
+    EXPECT_TRUE(nota.FieldByName("ID_CONTRATO").IsNull());
+    EXPECT_FALSE(nota.FieldByName("SEQUENCIAL_TITULO_PAGAR").IsNull()) << "the key goes only with the contract";
+
+    detalhe->edtContratoExit(detalhe->DBEditContrato);
+    EXPECT_TRUE(nota.FieldByName("SEQUENCIAL_TITULO_PAGAR").IsNull());
+  });
+}
+
+TEST_F(FinanceiroTest, TheInstalmentIsLoadedByKeyOrByNumberAmongTheContractsOpenTitles) {
+  Abre();
+  NaNota(101, [&](TQuery& nota) {
+    nota.FieldByName("ID_CONTRATO").SetAsFloat(7);
+    nota.FieldByName("SEQUENCIAL_TITULO_PAGAR").SetAsFloat(72);
+    detalhe->edtParcelaExit(detalhe->DBEditParcela);
+    EXPECT_EQ(nota.FieldByName("NUMERO_TITULO").AsString(), "2");
+    EXPECT_DOUBLE_EQ(nota.FieldByName("VALOR_TITULO").AsFloat(), 60);
+    EXPECT_EQ(nota.FieldByName("VENCIMENTO_PARCELA").AsDateTime(), EncodeDate(2027, 2, 10));
+
+    nota.FieldByName("SEQUENCIAL_TITULO_PAGAR").Clear();
+    nota.FieldByName("NUMERO_TITULO").SetAsString("1");
+    detalhe->edtParcelaExit(detalhe->DBEditParcela);
+    EXPECT_DOUBLE_EQ(nota.FieldByName("VALOR_TITULO").AsFloat(), 50);
+    EXPECT_EQ(nota.FieldByName("VENCIMENTO_PARCELA").AsDateTime(), EncodeDate(2027, 1, 10));
+
+    for (const char* numero : {"3", "9"}) {  // paid, unknown
+      nota.FieldByName("NUMERO_TITULO").SetAsString(numero);
+      detalhe->edtParcelaExit(detalhe->DBEditParcela);
+      EXPECT_DOUBLE_EQ(nota.FieldByName("VALOR_TITULO").AsFloat(), 50) << numero << ": nothing changes";
+    }
+
+    nota.FieldByName("ID_CONTRATO").SetAsFloat(8);
+    nota.FieldByName("SEQUENCIAL_TITULO_PAGAR").SetAsFloat(81);
+    detalhe->edtParcelaExit(detalhe->DBEditParcela);
+    EXPECT_DOUBLE_EQ(nota.FieldByName("VALOR_TITULO").AsFloat(), 50) << "another note pays that title";
+
+    nota.FieldByName("ID_CONTRATO").Clear();
+    ui.ExpectMessage("É necessário informar o contrato!");
+    EXPECT_THROW(detalhe->edtParcelaExit(detalhe->DBEditParcela), EAbort);
+    EXPECT_TRUE(nota.FieldByName("SEQUENCIAL_TITULO_PAGAR").IsNull());
+    EXPECT_TRUE(nota.FieldByName("VALOR_TITULO").IsNull());
   });
 }
 

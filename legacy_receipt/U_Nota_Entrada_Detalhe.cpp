@@ -1,4 +1,5 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
+#include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Ordem.h"
 
 #include "receipt/U_Consulta_Divergencia_Detalhe.h"
@@ -354,7 +355,8 @@ void TF_Nota_Entrada_Detalhe::FormCreate(TObject* Sender) {
   const TArgumentosChamada semDono{.Owner = nullptr, .Modal = false};
   FreteDialogo();
   OrdemDialogo();
-  F_Nota_Entrada_Detalhe_Item = CriaEntrada("TF_Nota_Entrada_Detalhe_Item", semDono);
+  F_Nota_Entrada_Detalhe_Item = ::F_Nota_Entrada_Detalhe_Item =
+      MakeComponent<TF_Nota_Entrada_Detalhe_Item>(nullptr, this).release();
   CriaDialogoOutraTributacao();
   F_Consulta_Divergencia_Detalhe = MakeComponent<TF_Consulta_Divergencia_Detalhe>(nullptr).release();
   F_Nota_Entrada_Detalhe_Custo = CriaEntrada("TF_Nota_Entrada_Detalhe_Custo", semDono);
@@ -373,6 +375,7 @@ void TF_Nota_Entrada_Detalhe::FormCreate(TObject* Sender) {
 }
 
 void TF_Nota_Entrada_Detalhe::FormDestroy(TObject*) {
+  if (::F_Nota_Entrada_Detalhe_Item == F_Nota_Entrada_Detalhe_Item) ::F_Nota_Entrada_Detalhe_Item = nullptr;
   for (TForm** f : {&F_Nota_Entrada_Frete, &F_Nota_Entrada_Detalhe_Ordem, &F_Nota_Entrada_Detalhe_Item,
                     &F_Nota_Entrada_Detalhe_Outra_Tributacao, &F_Consulta_Divergencia_Detalhe,
                     &F_Nota_Entrada_Detalhe_Custo, &F_Nota_Entrada_Detalhe_Historico_Equipamento,
@@ -620,7 +623,8 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   new_despesas_acessorias = old_despesas_acessorias = nota.FieldByName("DESPESAS_ACESSORIAS").AsFloat();
   new_total_produtos = old_total_produtos = nota.FieldByName("TOTAL_PRODUTOS").AsFloat();
   new_descontos = old_descontos = nota.FieldByName("DESCONTOS").AsFloat();
-  // 26. The item form sets its discount field itself once it is in the module.
+  // 26.
+  if (TF_Nota_Entrada_Detalhe_Item* item = FormItem()) item->configurarCampoDesconto(0, 0, "N");
   // 27. Receipt stamps and the tax name of the company's country.
   const bool paraguai = Inteiro(RetornaConfig("CODIGO_PAIS_EMPRESA")) == 5860;
   PnlControleTimbrado->SetVisible(paraguai);

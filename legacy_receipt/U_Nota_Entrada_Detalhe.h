@@ -29,6 +29,7 @@
 
 class TF_Nota_Entrada_Frete;
 class TF_Nota_Entrada_Detalhe_Ordem;
+class TF_Nota_Entrada_Detalhe_Item;
 
 class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2 {
 public:
@@ -538,6 +539,7 @@ public:
   void Q_Item_EntradaAfterPost(TDataSet& DataSet);
   void Q_Item_EntradaBeforeDelete(TDataSet& DataSet);
   void Q_Item_EntradaAfterDelete(TDataSet& DataSet);
+  void Q_Item_EntradaAfterScroll(TDataSet& DataSet);
   // Deletes the note's rate-difference payable titles when the company generates them.
   void excluiTitulosPagarDifal(double CodigoEmpresa, double SequencialNota);
 
@@ -767,8 +769,8 @@ private:
   // Whether the other-tax dialog asks for a retention code.
   bool PainelCodigoRetencaoVisivel() const;
   void AbreGridTributacao();
-  // The older item form when it is in the module (it edits Q_Item_Entrada).
-  TF_DetailGrid2* FormItem() const;
+  // The older item form (it edits Q_Item_Entrada).
+  TF_Nota_Entrada_Detalhe_Item* FormItem() const;
   void ReabreItens();
   // The keys of the grid's selected items, in the dataset's order.
   std::vector<double> ItensSelecionados();

@@ -657,13 +657,18 @@ public:
   void RegeneraTributacaoAutomatica();
 
   // ---------------------------------------------------------------- financial links
-  void CriaFinanceiro();
+  void CriaFinanceiro(TDataSource* DS);
+  TDBEdit* DBE_ComissaoEntidade;  // purchase commission or freight closing
+  TDBEdit* DBContaCorrente;       // sales agent's closing
   // A return with occurrence reports needs its settlement rule before it closes.
   virtual void validaRegraFinanceira();
   void edtDataVencimentoExit(TObject* Sender);
   // The contract's description, and the instalment title's number, value and due date.
   void edtContratoExit(TObject* Sender);
   void edtParcelaExit(TObject* Sender);
+  // A closing must be open and belong to the note's supplier; a refused one is cleared.
+  void DBE_ComissaoEntidadeExit(TObject* Sender);
+  void DBContaCorrenteExit(TObject* Sender);
 
   // ---------------------------------------------------------------- other areas
   // Routines the frame and the areas above call whose bodies belong to other areas; each

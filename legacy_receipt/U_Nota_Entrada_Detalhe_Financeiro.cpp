@@ -1,9 +1,10 @@
 // The note's financial links on the "Dados" tab: the settlement rule a return with occurrence
-// reports must carry before it closes, and the expense contract with the instalment title the
-// note pays.
+// reports must carry before it closes, the expense contract with the instalment title the
+// note pays, and the commission or freight closing the note settles.
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
 
 #include "platform/base/exceptions.h"
+#include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
 
 namespace {
@@ -23,10 +24,18 @@ void Limpa(TQuery& nota, std::initializer_list<const char*> campos) {
 
 }  // namespace
 
-void TF_Nota_Entrada_Detalhe::CriaFinanceiro() {
+void TF_Nota_Entrada_Detalhe::CriaFinanceiro(TDataSource* DS) {
   DBEditContrato->OnExit = Bind(this, &TF_Nota_Entrada_Detalhe::edtContratoExit);
   DBEditParcela->OnExit = Bind(this, &TF_Nota_Entrada_Detalhe::edtParcelaExit);
   DBDateVencimentoParcela->OnExit = Bind(this, &TF_Nota_Entrada_Detalhe::edtDataVencimentoExit);
+  DBE_ComissaoEntidade = Add<TDBEdit>(this, "DBE_ComissaoEntidade",
+                                      {.Parent = Pnl_FechamentoComissaEntidade, .Bounds = {8, 20, 90, 22},
+                                       .DataSource = DS, .DataField = "ID_CONTA_CORRENTE_ENTIDADE",
+                                       .OnExit = Bind(this, &TF_Nota_Entrada_Detalhe::DBE_ComissaoEntidadeExit)});
+  DBContaCorrente = Add<TDBEdit>(this, "DBContaCorrente",
+                                 {.Parent = PnlContaCorrente, .Bounds = {8, 20, 90, 22}, .DataSource = DS,
+                                  .DataField = "ID_CONTA_CORRENTE_AGENTE",
+                                  .OnExit = Bind(this, &TF_Nota_Entrada_Detalhe::DBContaCorrenteExit)});
 }
 
 // Asked only while the rule's group is shown: a return whose rule group is hidden closes
@@ -115,4 +124,83 @@ void TF_Nota_Entrada_Detalhe::edtParcelaExit(TObject*) {
   nota.FieldByName("VENCIMENTO_PARCELA").SetValue(q.FieldByName("DATA_VENCIMENTO").Value());
   nota.FieldByName("NUMERO_TITULO").SetValue(q.FieldByName("NUMERO_TITULO").Value());
   nota.FieldByName("VALOR_TITULO").SetValue(q.FieldByName("VALOR").Value());
+}
+
+// A purchase closing is open when its species makes no title of its own, no title was made
+// for it, it was calculated (or typed in) after the closing process started, and no other
+// note settles it. The start is compared with its time here, while the lookup offers the
+// whole start day.
+void TF_Nota_Entrada_Detalhe::DBE_ComissaoEntidadeExit(TObject*) {
+  if (!MainTable || !(valida_comissao_compra || valida_fechamento_frete_compra)) return;
+  TQuery& nota = *MainTable;
+  TField& codigo = nota.FieldByName("ID_CONTA_CORRENTE_ENTIDADE");
+  if (codigo.IsNull()) return;
+  TQuery q("Q_FechamentoEntidade");
+  q.DatabaseName = "Data_Base";
+  q.SQL.SetText(
+      "SELECT /*PRG #1754*/ F.CODIGO_FORNECEDOR\n"
+      "  FROM NORVA_VEN.CONTA_CORRENTE_ENTIDADE CC\n"
+      "  JOIN NORVA_FIN.ESPECIE_COMISSAO EC ON EC.ID_ESPECIE_COMISSAO = CC.ID_ESPECIE_COMISSAO\n"
+      "  JOIN NORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = CC.ID_ENTIDADE\n"
+      "  JOIN NORVA.CONFIG_NORVA CN ON CC.DATA_CRIACAO >= CN.INI_FECHAMENTO_COMISSAO_COMPRA\n"
+      " WHERE CC.ID_CONTA_CORRENTE_ENTIDADE = :ID_CONTA_CORRENTE_ENTIDADE\n"
+      "   AND NVL(EC.GERAR_TITULO, 0) = 0 AND CC.SEQUENCIAL_TITULO_PAGAR IS NULL AND CC.TIPO = :TIPO\n"
+      "   AND (CC.ID_HISTORICO_CALCULO_COMISSAO IS NOT NULL OR CC.ORIGEM = 'E')\n"
+      "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA N\n"
+      "                    WHERE N.ID_CONTA_CORRENTE_ENTIDADE = CC.ID_CONTA_CORRENTE_ENTIDADE\n"
+      "                      AND N.SEQUENCIAL_NOTA_ENTRADA <> :SEQUENCIAL_NOTA_ENTRADA)");
+  q.ParamByName("ID_CONTA_CORRENTE_ENTIDADE").SetAsFloat(codigo.AsFloat());
+  q.ParamByName("TIPO").SetAsString(valida_comissao_compra ? "CG" : "FG");
+  q.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+  q.Open();
+  std::string aviso;
+  if (q.IsEmpty()) {
+    const bool comissao = valida_comissao_compra;
+    aviso = std::string("Código de Fechamento não Localizado!\nVerifique se ") +
+            (comissao ? "a Comissão Compra foi fechada ou " : "o Frete Compra foi fechado ou ") +
+            "\nSe este fechamento já foi relacionado a um outra Nota Entrada ou "
+            "\nSe está setado a Data de Início do Processo de Fechamento de " +
+            (comissao ? "Comissão de Compra" : "Frete Compra") +
+            " no Config do Sistema ou \nSe a Espécie de Comissão de Fechamento está configurada para gerar título a"
+            " pagar!";
+  } else if (!q.Locate("CODIGO_FORNECEDOR", nota.FieldByName("CODIGO_FORNECEDOR").Value())) {
+    // An entity may hold several supplier codes: any of them is the note's supplier.
+    aviso = "Fornecedor informado na nota diferente da entidade informada no fechamento da comissão!";
+  }
+  if (aviso.empty()) return;
+  MessageDlg(aviso, mtWarning, {mbOK});
+  codigo.Clear();
+  if (DBE_ComissaoEntidade->CanFocus()) DBE_ComissaoEntidade->SetFocus();
+}
+
+void TF_Nota_Entrada_Detalhe::DBContaCorrenteExit(TObject*) {
+  if (!MainTable || !valida_comissao) return;
+  TQuery& nota = *MainTable;
+  TField& codigo = nota.FieldByName("ID_CONTA_CORRENTE_AGENTE");
+  if (codigo.IsNull()) return;
+  TQuery q("Q_FechamentoAgente");
+  q.DatabaseName = "Data_Base";
+  q.SQL.SetText(
+      "SELECT /*PRG #1754*/ F.CODIGO_FORNECEDOR\n"
+      "  FROM NORVA_FIN.CONTA_CORRENTE_AGENTE CA\n"
+      "  JOIN NORVA_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = CA.CODIGO_REPRESENTANTE\n"
+      "  JOIN NORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = R.ID_ENTIDADE\n"
+      "  JOIN NORVA.CONFIG_NORVA CN ON CA.DATA_CRIACAO >= CN.INICIO_FECHAMENTO_COMISSAO\n"
+      " WHERE CA.ID_CONTA_CORRENTE_AGENTE = :ID_CONTA_CORRENTE_AGENTE\n"
+      "   AND CA.ID_HISTORICO_CALCULO_COMISSAO IS NOT NULL\n"
+      "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA N\n"
+      "                    WHERE N.ID_CONTA_CORRENTE_AGENTE = CA.ID_CONTA_CORRENTE_AGENTE\n"
+      "                      AND N.SEQUENCIAL_NOTA_ENTRADA <> :SEQUENCIAL_NOTA_ENTRADA)");
+  q.ParamByName("ID_CONTA_CORRENTE_AGENTE").SetAsFloat(codigo.AsFloat());
+  q.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+  q.Open();
+  std::string aviso;
+  if (q.IsEmpty())
+    aviso = "Comissão de Fechamento inválida ou não foi fechada a comissão!";
+  else if (!q.Locate("CODIGO_FORNECEDOR", nota.FieldByName("CODIGO_FORNECEDOR").Value()))
+    aviso = "Fornecedor informado na nota diferente do representante informado no fechamento da comissão!";
+  if (aviso.empty()) return;
+  MessageDlg(aviso, mtWarning, {mbOK});
+  codigo.Clear();
+  if (DBContaCorrente->CanFocus()) DBContaCorrente->SetFocus();
 }

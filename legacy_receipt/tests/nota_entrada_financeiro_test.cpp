@@ -133,4 +133,104 @@ TEST_F(FinanceiroTest, TheInstalmentIsLoadedByKeyOrByNumberAmongTheContractsOpen
   });
 }
 
+class FechamentoComissaoTest : public DetalheTest {
+protected:
+  FechamentoComissaoTest() {
+    // Purchase closings start on 1 Dec at 15:00. Entity 12 is also supplier 22.
+    server.exec(
+        "UPDATE norva.config_norva SET ini_fechamento_comissao_compra = TIMESTAMP '2026-12-01 15:00:00',"
+        " inicio_fechamento_comissao = TIMESTAMP '2026-12-01 00:00:00';"
+        "INSERT INTO norva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social) VALUES (22, 12, 'OUTRO');"
+        "INSERT INTO norva_fin.especie_comissao (id_especie_comissao, gerar_titulo) VALUES (1, 0), (2, 1);"
+        "INSERT INTO norva_ven.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, id_especie_comissao,"
+        " tipo, data_criacao, id_historico_calculo_comissao, origem, sequencial_titulo_pagar) VALUES"
+        " (401, 11, 1, 'CG', TIMESTAMP '2026-12-05 10:00:00', 1, NULL, NULL),"
+        " (402, 12, 1, 'CG', TIMESTAMP '2026-12-05 10:00:00', 1, NULL, NULL),"
+        " (403, 11, 1, 'CG', TIMESTAMP '2026-12-01 14:00:00', 1, NULL, NULL),"
+        " (404, 11, 2, 'CG', TIMESTAMP '2026-12-05 10:00:00', 1, NULL, NULL),"
+        " (405, 11, 1, 'CG', TIMESTAMP '2026-12-05 10:00:00', NULL, 'E', NULL),"
+        " (406, 11, 1, 'FG', TIMESTAMP '2026-12-05 10:00:00', 1, NULL, NULL),"
+        " (407, 11, 1, 'CG', TIMESTAMP '2026-12-05 10:00:00', 1, NULL, NULL),"
+        " (408, 11, 1, 'CG', TIMESTAMP '2026-12-05 10:00:00', NULL, NULL, NULL),"
+        " (409, 11, 1, 'CG', TIMESTAMP '2026-12-05 10:00:00', 1, NULL, 9);"
+        "INSERT INTO norva_fin.representante (codigo_representante, id_entidade) VALUES (61, 11), (62, 12);"
+        "INSERT INTO norva_fin.conta_corrente_agente (id_conta_corrente_agente, codigo_representante, data_criacao,"
+        " id_historico_calculo_comissao) VALUES (501, 61, TIMESTAMP '2026-12-05 10:00:00', 1),"
+        " (502, 62, TIMESTAMP '2026-12-05 10:00:00', 1), (503, 61, TIMESTAMP '2026-12-05 10:00:00', NULL),"
+        " (504, 61, TIMESTAMP '2026-11-30 23:00:00', 1);"
+        "UPDATE norva_mat.nota_entrada SET id_conta_corrente_entidade = 407 WHERE sequencial_nota_entrada = 102");
+  }
+  static std::string NaoLocalizado(bool comissao) {
+    return std::string("Código de Fechamento não Localizado!\nVerifique se ") +
+           (comissao ? "a Comissão Compra foi fechada ou " : "o Frete Compra foi fechado ou ") +
+           "\nSe este fechamento já foi relacionado a um outra Nota Entrada ou \nSe está setado a Data de Início do"
+           " Processo de Fechamento de " +
+           (comissao ? "Comissão de Compra" : "Frete Compra") +
+           " no Config do Sistema ou \nSe a Espécie de Comissão de Fechamento está configurada para gerar título a"
+           " pagar!";
+  }
+};
+
+TEST_F(FechamentoComissaoTest, APurchaseClosingMustBeOpenAndTheSuppliersOwn) {
+  const std::string outro = "Fornecedor informado na nota diferente da entidade informada no fechamento da comissão!";
+  struct Caso {
+    bool comissao;  // purchase commission; else purchase freight
+    double codigo;
+    std::string aviso;  // empty = kept
+  };
+  const Caso casos[] = {
+      {true, 401, ""},
+      {true, 405, ""},                             // typed in by hand
+      {true, 402, outro},
+      {true, 403, NaoLocalizado(true)},            // start day, before its time
+      {true, 404, NaoLocalizado(true)},            // its species makes the title
+      {true, 406, NaoLocalizado(true)},            // a freight closing
+      {true, 407, NaoLocalizado(true)},            // settled by note 102
+      {true, 408, NaoLocalizado(true)},            // never calculated
+      {true, 409, NaoLocalizado(true)},            // has its title
+      {false, 406, ""},
+      {false, 401, NaoLocalizado(false)},
+  };
+  Abre();
+  NaNota(101, [&](TQuery& nota) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(testing::Message() << c.codigo << (c.comissao ? " CG" : " FG"));
+      detalhe->valida_comissao_compra = c.comissao;
+      detalhe->valida_fechamento_frete_compra = !c.comissao;
+      nota.FieldByName("ID_CONTA_CORRENTE_ENTIDADE").SetAsFloat(c.codigo);
+      if (!c.aviso.empty()) ui.ExpectMessage(c.aviso);
+      detalhe->DBE_ComissaoEntidadeExit(detalhe->DBE_ComissaoEntidade);
+      ui.Verify();
+      EXPECT_EQ(nota.FieldByName("ID_CONTA_CORRENTE_ENTIDADE").IsNull(), !c.aviso.empty());
+    }
+    detalhe->valida_comissao_compra = detalhe->valida_fechamento_frete_compra = false;
+    nota.FieldByName("ID_CONTA_CORRENTE_ENTIDADE").SetAsFloat(402);
+    detalhe->DBE_ComissaoEntidadeExit(detalhe->DBE_ComissaoEntidade);
+    EXPECT_FALSE(nota.FieldByName("ID_CONTA_CORRENTE_ENTIDADE").IsNull()) << "no closing asked by the category";
+  });
+}
+
+TEST_F(FechamentoComissaoTest, AnAgentClosingMustBeCalculatedAfterTheStartAndTheSuppliersRepresentative) {
+  const std::string invalida = "Comissão de Fechamento inválida ou não foi fechada a comissão!";
+  const std::pair<double, std::string> casos[] = {
+      {501, ""},
+      {502, "Fornecedor informado na nota diferente do representante informado no fechamento da comissão!"},
+      {503, invalida},
+      {504, invalida},
+      {999, invalida},
+  };
+  Abre();
+  NaNota(101, [&](TQuery& nota) {
+    detalhe->valida_comissao = true;
+    for (const auto& [codigo, aviso] : casos) {
+      SCOPED_TRACE(codigo);
+      nota.FieldByName("ID_CONTA_CORRENTE_AGENTE").SetAsFloat(codigo);
+      if (!aviso.empty()) ui.ExpectMessage(aviso);
+      detalhe->DBContaCorrenteExit(detalhe->DBContaCorrente);
+      ui.Verify();
+      EXPECT_EQ(nota.FieldByName("ID_CONTA_CORRENTE_AGENTE").IsNull(), !aviso.empty());
+    }
+  });
+}
+
 }  // namespace

@@ -663,6 +663,9 @@ public:
   // A return with occurrence reports needs its settlement rule before it closes.
   virtual void validaRegraFinanceira();
   void edtDataVencimentoExit(TObject* Sender);
+  // The supplier's contracts with something left to pay, and their open instalments.
+  void btnContratoClick(TObject* Sender);
+  void btnParcelaClick(TObject* Sender);
   // The contract's description, and the instalment title's number, value and due date.
   void edtContratoExit(TObject* Sender);
   void edtParcelaExit(TObject* Sender);

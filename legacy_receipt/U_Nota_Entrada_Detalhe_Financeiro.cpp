@@ -3,19 +3,25 @@
 // note pays, and the commission or freight closing the note settles.
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
 
+#include "framework/C_PesquisaGlobal5.h"
 #include "platform/base/exceptions.h"
+#include "platform/base/format.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
 
 namespace {
 
-// The contract's payable titles still open and not paid by another note.
-constexpr const char* kTitulosAbertosContrato =
-    "  FROM NORVA_FIN.TITULO_PAGAR TP\n"
-    " WHERE TP.DATA_BAIXA IS NULL\n"
-    "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA N\n"
-    "                    WHERE N.SEQUENCIAL_TITULO_PAGAR = TP.SEQUENCIAL_TITULO_PAGAR\n"
-    "                      AND N.SEQUENCIAL_NOTA_ENTRADA <> :SEQUENCIAL_NOTA_ENTRADA)\n";
+std::string Numero(double valor) { return FormatFloat("0", valor); }
+
+// The contract's payable titles still open and not paid by another note; `nota` is the note
+// key's bind name or, for a lookup, the key itself.
+std::string TitulosAbertosContrato(const std::string& nota) {
+  return "  FROM NORVA_FIN.TITULO_PAGAR TP\n"
+         " WHERE TP.DATA_BAIXA IS NULL\n"
+         "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA N\n"
+         "                    WHERE N.SEQUENCIAL_TITULO_PAGAR = TP.SEQUENCIAL_TITULO_PAGAR\n"
+         "                      AND N.SEQUENCIAL_NOTA_ENTRADA <> " + nota + ")\n";
+}
 
 void Limpa(TQuery& nota, std::initializer_list<const char*> campos) {
   for (const char* c : campos)
@@ -27,6 +33,8 @@ void Limpa(TQuery& nota, std::initializer_list<const char*> campos) {
 void TF_Nota_Entrada_Detalhe::CriaFinanceiro(TDataSource* DS) {
   DBEditContrato->OnExit = Bind(this, &TF_Nota_Entrada_Detalhe::edtContratoExit);
   DBEditParcela->OnExit = Bind(this, &TF_Nota_Entrada_Detalhe::edtParcelaExit);
+  b_contrato->OnClick = Bind(this, &TF_Nota_Entrada_Detalhe::btnContratoClick);
+  b_parcela->OnClick = Bind(this, &TF_Nota_Entrada_Detalhe::btnParcelaClick);
   DBDateVencimentoParcela->OnExit = Bind(this, &TF_Nota_Entrada_Detalhe::edtDataVencimentoExit);
   DBE_ComissaoEntidade = Add<TDBEdit>(this, "DBE_ComissaoEntidade",
                                       {.Parent = Pnl_FechamentoComissaEntidade, .Bounds = {8, 20, 90, 22},
@@ -58,6 +66,60 @@ void TF_Nota_Entrada_Detalhe::edtDataVencimentoExit(TObject*) {
   Abort();
 }
 
+void TF_Nota_Entrada_Detalhe::btnContratoClick(TObject*) {
+  TQuery& nota = *MainTable;
+  if (DBEditContrato->CanFocus()) DBEditContrato->SetFocus();
+  if (nota.FieldByName("CODIGO_FORNECEDOR").IsNull()) {
+    Limpa(nota, {"ID_CONTRATO", "DESCRICAO_CONTRATO", "VALOR_TITULO", "NUMERO_TITULO", "VENCIMENTO_PARCELA"});
+    MessageDlg("É necessário informar o fornecedor!", mtWarning, {mbOK});
+    Abort();
+  }
+  const Variant escolhido = F_PesquisaGlobal5->Open(
+      "SELECT /*PRG #1754*/ C.ID_CONTRATO \"Contrato\", C.DESCRICAO \"Descrição\", C.ID_TIPO_CONTRATO \"Tipo\",\n"
+      "       TC.DESCRICAO \"Descrição Tipo\", TO_CHAR(P.PENDENTE, 'FM999G999G990D90') \"Valor Pendente\"\n"
+      "  FROM NORVA_FIN.CONTRATO C\n"
+      "  LEFT JOIN NORVA_FIN.TIPO_CONTRATO TC ON TC.ID_TIPO_CONTRATO = C.ID_TIPO_CONTRATO\n"
+      "  JOIN (SELECT TP.ID_CONTRATO, SUM(TP.VALOR) PENDENTE\n" +
+          TitulosAbertosContrato(Numero(ChaveNota())) +
+          "        GROUP BY TP.ID_CONTRATO) P ON P.ID_CONTRATO = C.ID_CONTRATO\n"
+          " WHERE P.PENDENTE > 0 AND C.CODIGO_FORNECEDOR = " +
+          Numero(nota.FieldByName("CODIGO_FORNECEDOR").AsFloat()) + "\n ORDER BY C.ID_CONTRATO",
+      1, 1, 1, pgWordSearch, "");
+  if (escolhido.IsNull()) return;
+  nota.FieldByName("ID_CONTRATO").SetValue(escolhido);
+  edtContratoExit(DBEditContrato);
+}
+
+void TF_Nota_Entrada_Detalhe::btnParcelaClick(TObject*) {
+  TQuery& nota = *MainTable;
+  if (DBEditParcela->CanFocus()) DBEditParcela->SetFocus();
+  if (nota.FieldByName("ID_CONTRATO").IsNull()) {
+    Limpa(nota, {"NUMERO_TITULO"});
+    MessageDlg("É necessário informar o contrato antes de pesquisar a parcela!", mtWarning, {mbOK});
+    Abort();
+  }
+  const Variant escolhido = F_PesquisaGlobal5->Open(
+      "SELECT /*PRG #1754*/ TP.SEQUENCIAL_TITULO_PAGAR \"Sequencial\", TP.NUMERO_TITULO \"Número Título\",\n"
+      "       TP.DATA_VENCIMENTO \"Data Vencimento\", TO_CHAR(TP.VALOR, 'FM999G999G990D90') \"Valor\"\n" +
+          TitulosAbertosContrato(Numero(ChaveNota())) +
+          "   AND TP.ID_CONTRATO = " + Numero(nota.FieldByName("ID_CONTRATO").AsFloat()) +
+          "\n ORDER BY TP.DATA_VENCIMENTO DESC",
+      1, 2, 1, pgWordSearch, "");
+  if (escolhido.IsNull()) return;
+  nota.FieldByName("SEQUENCIAL_TITULO_PAGAR").SetValue(escolhido);
+  TQuery q("Q_NumeroParcela");
+  q.DatabaseName = "Data_Base";
+  q.SQL.SetText("SELECT /*PRG #1754*/ NUMERO_TITULO FROM NORVA_FIN.TITULO_PAGAR\n"
+                " WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR");
+  q.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetAsFloat(escolhido.AsFloat());
+  q.Open();
+  if (q.IsEmpty())
+    nota.FieldByName("NUMERO_TITULO").Clear();
+  else
+    nota.FieldByName("NUMERO_TITULO").SetValue(q.FieldByName("NUMERO_TITULO").Value());
+  edtParcelaExit(DBEditParcela);
+}
+
 void TF_Nota_Entrada_Detalhe::edtContratoExit(TObject*) {
   if (!MainTable || (Situacao() != "A" && Situacao() != "D")) return;
   TQuery& nota = *MainTable;
@@ -80,7 +142,7 @@ void TF_Nota_Entrada_Detalhe::edtContratoExit(TObject*) {
   q.SQL.SetText(std::string("SELECT /*PRG #1754*/ C.DESCRICAO FROM NORVA_FIN.CONTRATO C\n"
                             " WHERE C.ID_CONTRATO = :ID_CONTRATO\n"
                             "   AND (SELECT NVL(SUM(TP.VALOR), 0)\n") +
-                kTitulosAbertosContrato + "   AND TP.ID_CONTRATO = C.ID_CONTRATO) > 0");
+                TitulosAbertosContrato(":SEQUENCIAL_NOTA_ENTRADA") + "   AND TP.ID_CONTRATO = C.ID_CONTRATO) > 0");
   q.ParamByName("ID_CONTRATO").SetAsFloat(nota.FieldByName("ID_CONTRATO").AsFloat());
   q.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
   q.Open();
@@ -108,7 +170,7 @@ void TF_Nota_Entrada_Detalhe::edtParcelaExit(TObject*) {
   TQuery q("Q_Parcela");
   q.DatabaseName = "Data_Base";
   q.SQL.SetText(std::string("SELECT /*PRG #1754*/ TP.NUMERO_TITULO, TP.VALOR, TP.DATA_VENCIMENTO\n") +
-                kTitulosAbertosContrato +
+                TitulosAbertosContrato(":SEQUENCIAL_NOTA_ENTRADA") +
                 (porChave ? "   AND TP.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
                           : "   AND TP.ID_CONTRATO = :ID_CONTRATO AND TP.NUMERO_TITULO = :NUMERO_TITULO\n") +
                 " ORDER BY TP.DATA_VENCIMENTO, TP.NUMERO_TITULO DESC");

@@ -133,6 +133,47 @@ TEST_F(FinanceiroTest, TheInstalmentIsLoadedByKeyOrByNumberAmongTheContractsOpen
   });
 }
 
+TEST_F(FinanceiroTest, TheLookupsOfferTheSuppliersContractsWithSomethingLeftAndTheirOpenInstalments) {
+  server.exec("INSERT INTO norva_fin.contrato (id_contrato, descricao, codigo_fornecedor) VALUES (9, 'ALHEIO', 22);"
+              "INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, id_contrato, numero_titulo, valor,"
+              " data_vencimento) VALUES (91, 9, '1', 10, DATE '2027-01-10')");
+  Abre();
+  NaNota(101, [&](TQuery& nota) {
+    ui.OnForm("F_PesquisaGlobal5")
+        .Do([](TForm&) {
+          TQuery& q = F_PesquisaGlobal5->Query;
+          EXPECT_EQ(q.RecordCount(), 1) << "contract 8 is paid by another note, 9 is another supplier's";
+          EXPECT_EQ(q.FieldByName("Valor Pendente").AsString(), "110,00");
+        })
+        .Click("B_OK");
+    detalhe->btnContratoClick(detalhe->b_contrato);
+    ui.Verify();
+    EXPECT_DOUBLE_EQ(nota.FieldByName("ID_CONTRATO").AsFloat(), 7);
+    EXPECT_EQ(nota.FieldByName("DESCRICAO_CONTRATO").AsString(), "LIMPEZA");
+
+    ui.OnForm("F_PesquisaGlobal5")
+        .Do([](TForm&) {
+          TQuery& q = F_PesquisaGlobal5->Query;
+          ASSERT_EQ(q.RecordCount(), 2) << "the paid instalment is not offered";
+          EXPECT_DOUBLE_EQ(q.FieldByName("Sequencial").AsFloat(), 72) << "latest due date first";
+        })
+        .Click("B_OK");
+    detalhe->btnParcelaClick(detalhe->b_parcela);
+    ui.Verify();
+    EXPECT_DOUBLE_EQ(nota.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat(), 72);
+    EXPECT_EQ(nota.FieldByName("NUMERO_TITULO").AsString(), "2");
+    EXPECT_DOUBLE_EQ(nota.FieldByName("VALOR_TITULO").AsFloat(), 60);
+
+    nota.FieldByName("ID_CONTRATO").Clear();
+    ui.ExpectMessage("É necessário informar o contrato antes de pesquisar a parcela!");
+    EXPECT_THROW(detalhe->btnParcelaClick(detalhe->b_parcela), EAbort);
+    EXPECT_TRUE(nota.FieldByName("NUMERO_TITULO").IsNull());
+    nota.FieldByName("CODIGO_FORNECEDOR").Clear();
+    ui.ExpectMessage("É necessário informar o fornecedor!");
+    EXPECT_THROW(detalhe->btnContratoClick(detalhe->b_contrato), EAbort);
+  });
+}
+
 class FechamentoComissaoTest : public DetalheTest {
 protected:
   FechamentoComissaoTest() {

@@ -660,6 +660,8 @@ public:
   void CriaFinanceiro(TDataSource* DS);
   TDBEdit* DBE_ComissaoEntidade;  // purchase commission or freight closing
   TDBEdit* DBContaCorrente;       // sales agent's closing
+  TSpeedButton* b_comissaoentidade;
+  TSpeedButton* SbtContaCorrente;
   // A return with occurrence reports needs its settlement rule before it closes.
   virtual void validaRegraFinanceira();
   void edtDataVencimentoExit(TObject* Sender);
@@ -671,6 +673,10 @@ public:
   void edtParcelaExit(TObject* Sender);
   // A closing must be open and belong to the note's supplier; a refused one is cleared.
   void DBE_ComissaoEntidadeExit(TObject* Sender);
+  // The supplier's open closings; without a supplier the clerk is sent to it.
+  bool FornecedorParaFechamento();
+  void b_comissaoentidadeClick(TObject* Sender);
+  void SbtContaCorrenteClick(TObject* Sender);
   void DBContaCorrenteExit(TObject* Sender);
 
   // ---------------------------------------------------------------- other areas

@@ -40,6 +40,13 @@ void TF_Nota_Entrada_Detalhe::CriaFinanceiro(TDataSource* DS) {
                                       {.Parent = Pnl_FechamentoComissaEntidade, .Bounds = {8, 20, 90, 22},
                                        .DataSource = DS, .DataField = "ID_CONTA_CORRENTE_ENTIDADE",
                                        .OnExit = Bind(this, &TF_Nota_Entrada_Detalhe::DBE_ComissaoEntidadeExit)});
+  b_comissaoentidade = Add<TSpeedButton>(this, "b_comissaoentidade",
+                                         {.Parent = Pnl_FechamentoComissaEntidade, .Bounds = {100, 20, 24, 22},
+                                          .Caption = "...",
+                                          .OnClick = Bind(this, &TF_Nota_Entrada_Detalhe::b_comissaoentidadeClick)});
+  SbtContaCorrente = Add<TSpeedButton>(this, "SbtContaCorrente",
+                                       {.Parent = PnlContaCorrente, .Bounds = {100, 20, 24, 22}, .Caption = "...",
+                                        .OnClick = Bind(this, &TF_Nota_Entrada_Detalhe::SbtContaCorrenteClick)});
   DBContaCorrente = Add<TDBEdit>(this, "DBContaCorrente",
                                  {.Parent = PnlContaCorrente, .Bounds = {8, 20, 90, 22}, .DataSource = DS,
                                   .DataField = "ID_CONTA_CORRENTE_AGENTE",
@@ -186,6 +193,60 @@ void TF_Nota_Entrada_Detalhe::edtParcelaExit(TObject*) {
   nota.FieldByName("VENCIMENTO_PARCELA").SetValue(q.FieldByName("DATA_VENCIMENTO").Value());
   nota.FieldByName("NUMERO_TITULO").SetValue(q.FieldByName("NUMERO_TITULO").Value());
   nota.FieldByName("VALOR_TITULO").SetValue(q.FieldByName("VALOR").Value());
+}
+
+bool TF_Nota_Entrada_Detalhe::FornecedorParaFechamento() {
+  if (!MainTable->FieldByName("CODIGO_FORNECEDOR").IsNull()) return true;
+  MessageDlg("Informe o Fornecedor!", mtWarning, {mbOK});
+  if (DBEdit1->Enabled() && DBEdit1->CanFocus()) DBEdit1->SetFocus();
+  return false;
+}
+
+// Both closing lookups offer the whole start day of the closing process; the exits compare
+// with the start's time.
+void TF_Nota_Entrada_Detalhe::b_comissaoentidadeClick(TObject*) {
+  if (!FornecedorParaFechamento() || !(valida_comissao_compra || valida_fechamento_frete_compra)) return;
+  TQuery& nota = *MainTable;
+  const Variant escolhido = F_PesquisaGlobal5->Open(
+      "SELECT /*PRG #1754*/ CC.ID_ENTIDADE \"Código Entidade\", E.NOME \"Nome Fantasia\", CC.VALOR \"Valor\",\n"
+      "       CC.ID_CONTA_CORRENTE_ENTIDADE \"Código Fechamento Comissão\"\n"
+      "  FROM NORVA_VEN.CONTA_CORRENTE_ENTIDADE CC\n"
+      "  JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = CC.ID_ENTIDADE\n"
+      "  JOIN NORVA_FIN.ESPECIE_COMISSAO EC ON EC.ID_ESPECIE_COMISSAO = CC.ID_ESPECIE_COMISSAO\n"
+      "  JOIN NORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = CC.ID_ENTIDADE\n"
+      "  JOIN NORVA.CONFIG_NORVA CN ON CC.DATA_CRIACAO >= TRUNC(CN.INI_FECHAMENTO_COMISSAO_COMPRA)\n"
+      " WHERE F.CODIGO_FORNECEDOR = " + Numero(nota.FieldByName("CODIGO_FORNECEDOR").AsFloat()) + "\n"
+      "   AND NVL(EC.GERAR_TITULO, 0) = 0 AND CC.SEQUENCIAL_TITULO_PAGAR IS NULL\n"
+      "   AND CC.TIPO = '" + std::string(valida_comissao_compra ? "CG" : "FG") + "'\n"
+      "   AND (CC.ID_HISTORICO_CALCULO_COMISSAO IS NOT NULL OR CC.ORIGEM = 'E')\n"
+      "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA N\n"
+      "                    WHERE N.ID_CONTA_CORRENTE_ENTIDADE = CC.ID_CONTA_CORRENTE_ENTIDADE\n"
+      "                      AND N.SEQUENCIAL_NOTA_ENTRADA <> " + Numero(ChaveNota()) + ")",
+      4, 1, 1, pgWordSearch, "");
+  if (escolhido.IsNull()) return;
+  nota.FieldByName("ID_CONTA_CORRENTE_ENTIDADE").SetValue(escolhido);
+  DBE_ComissaoEntidadeExit(DBE_ComissaoEntidade);
+}
+
+void TF_Nota_Entrada_Detalhe::SbtContaCorrenteClick(TObject*) {
+  if (!FornecedorParaFechamento() || !valida_comissao) return;
+  TQuery& nota = *MainTable;
+  const Variant escolhido = F_PesquisaGlobal5->Open(
+      "SELECT /*PRG #1754*/ R.CODIGO_REPRESENTANTE \"Código Representante\", R.NOME_FANTASIA \"Nome Fantasia\",\n"
+      "       CA.VALOR \"Valor\", CA.ID_CONTA_CORRENTE_AGENTE \"Código Fechamento Comissão\"\n"
+      "  FROM NORVA_FIN.CONTA_CORRENTE_AGENTE CA\n"
+      "  JOIN NORVA_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = CA.CODIGO_REPRESENTANTE\n"
+      "  JOIN NORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = R.ID_ENTIDADE\n"
+      "  JOIN NORVA.CONFIG_NORVA CN ON CA.DATA_CRIACAO >= TRUNC(CN.INICIO_FECHAMENTO_COMISSAO)\n"
+      " WHERE F.CODIGO_FORNECEDOR = " + Numero(nota.FieldByName("CODIGO_FORNECEDOR").AsFloat()) + "\n"
+      "   AND CA.ID_HISTORICO_CALCULO_COMISSAO IS NOT NULL\n"
+      "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA N\n"
+      "                    WHERE N.ID_CONTA_CORRENTE_AGENTE = CA.ID_CONTA_CORRENTE_AGENTE\n"
+      "                      AND N.SEQUENCIAL_NOTA_ENTRADA <> " + Numero(ChaveNota()) + ")",
+      4, 1, 1, pgWordSearch, "");
+  if (escolhido.IsNull()) return;
+  nota.FieldByName("ID_CONTA_CORRENTE_AGENTE").SetValue(escolhido);
+  DBContaCorrenteExit(DBContaCorrente);
 }
 
 // A purchase closing is open when its species makes no title of its own, no title was made

@@ -6,6 +6,9 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/datetime.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 class FinanceiroTest : public DetalheTest {
@@ -271,6 +274,41 @@ TEST_F(FechamentoComissaoTest, AnAgentClosingMustBeCalculatedAfterTheStartAndThe
       ui.Verify();
       EXPECT_EQ(nota.FieldByName("ID_CONTA_CORRENTE_AGENTE").IsNull(), !aviso.empty());
     }
+  });
+}
+
+TEST_F(FechamentoComissaoTest, TheLookupOffersTheWholeStartDayThatTheExitThenRefusesByTime) {
+  Abre();
+  NaNota(101, [&](TQuery& nota) {
+    detalhe->valida_comissao_compra = true;
+    ui.OnForm("F_PesquisaGlobal5")
+        .Do([](TForm&) {
+          TQuery& q = F_PesquisaGlobal5->Query;
+          std::vector<double> codigos;
+          for (q.First(); !q.Eof(); q.Next()) codigos.push_back(q.FieldByName("Código Fechamento Comissão").AsFloat());
+          std::sort(codigos.begin(), codigos.end());
+          EXPECT_EQ(codigos, (std::vector<double>{401, 403, 405})) << "other entity, species, type, note or title left out";
+          ASSERT_TRUE(q.Locate("Código Fechamento Comissão", Variant(403.0)));
+        })
+        .Click("B_OK");
+    ui.ExpectMessage(NaoLocalizado(true));
+    detalhe->b_comissaoentidadeClick(detalhe->b_comissaoentidade);
+    ui.Verify();
+    EXPECT_TRUE(nota.FieldByName("ID_CONTA_CORRENTE_ENTIDADE").IsNull());
+
+    detalhe->valida_comissao = true;
+    ui.OnForm("F_PesquisaGlobal5")
+        .Do([](TForm&) { EXPECT_EQ(F_PesquisaGlobal5->Query.RecordCount(), 1); })
+        .Click("B_OK");
+    detalhe->SbtContaCorrenteClick(detalhe->SbtContaCorrente);
+    ui.Verify();
+    EXPECT_DOUBLE_EQ(nota.FieldByName("ID_CONTA_CORRENTE_AGENTE").AsFloat(), 501);
+
+    nota.FieldByName("CODIGO_FORNECEDOR").Clear();
+    ui.ExpectMessage("Informe o Fornecedor!");
+    detalhe->b_comissaoentidadeClick(detalhe->b_comissaoentidade);
+    ui.ExpectMessage("Informe o Fornecedor!");
+    detalhe->SbtContaCorrenteClick(detalhe->SbtContaCorrente);
   });
 }
 

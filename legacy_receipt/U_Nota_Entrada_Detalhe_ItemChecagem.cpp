@@ -300,6 +300,8 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
       d.FieldByName("ID_AGREGADO").SetValue(bem.FieldByName("ID_BEM").Value());
     }
   }
+  // 9. The import declaration, for categories of imports.
+  if (daCategoria("IMPORTACAO") == 1) validaDadosImportacao();
   // 10.
   if (Valor(d, "VALOR_UNITARIO") < 0)
     Recusa("O Custo Médio Unitário não pode ficar negativo!  Por favor, verifique se o o valor de desconto do item não "

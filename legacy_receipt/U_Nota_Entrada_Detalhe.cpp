@@ -345,6 +345,7 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   CriaOutrosImpostos();
   CriaEquipamento();
   CriaBaixa();
+  CriaFinanceiro(DS);
   FirstTabField = DBEdit1;
 }
 

@@ -656,6 +656,29 @@ public:
   // Replaces the note's automatic tax lines by the server's (typed lines stay); commits.
   void RegeneraTributacaoAutomatica();
 
+  // ---------------------------------------------------------------- financial links
+  void CriaFinanceiro(TDataSource* DS);
+  TDBEdit* DBE_ComissaoEntidade;  // purchase commission or freight closing
+  TDBEdit* DBContaCorrente;       // sales agent's closing
+  TSpeedButton* b_comissaoentidade;
+  TSpeedButton* SbtContaCorrente;
+  // A return with occurrence reports needs its settlement rule before it closes.
+  virtual void validaRegraFinanceira();
+  void edtDataVencimentoExit(TObject* Sender);
+  // The supplier's contracts with something left to pay, and their open instalments.
+  void btnContratoClick(TObject* Sender);
+  void btnParcelaClick(TObject* Sender);
+  // The contract's description, and the instalment title's number, value and due date.
+  void edtContratoExit(TObject* Sender);
+  void edtParcelaExit(TObject* Sender);
+  // A closing must be open and belong to the note's supplier; a refused one is cleared.
+  void DBE_ComissaoEntidadeExit(TObject* Sender);
+  // The supplier's open closings; without a supplier the clerk is sent to it.
+  bool FornecedorParaFechamento();
+  void b_comissaoentidadeClick(TObject* Sender);
+  void SbtContaCorrenteClick(TObject* Sender);
+  void DBContaCorrenteExit(TObject* Sender);
+
   // ---------------------------------------------------------------- other areas
   // Routines the frame and the areas above call whose bodies belong to other areas; each
   // does nothing until its area is in the form.
@@ -663,7 +686,6 @@ public:
   virtual void controlaBotoesTitulosPagar() {}
   virtual void alternaCamposTransparentes();
   virtual bool verificaNovaDevolucaoFinanceira();
-  virtual void validaRegraFinanceira() {}
   // The commit hook: announces a close ("I") or reopen ("D") to the reclassification
   // webhook once; a failed announcement fails the save.
   void enviaReclassificacaoNota(int op);

@@ -142,16 +142,9 @@ void TF_Nota_Entrada_Detalhe::Q_NotaEntradaInvoiceBeforePost(TDataSet& DataSet) 
 }
 
 void TF_Nota_Entrada_Detalhe::Q_NotaEntradaInvoiceAfterPost(TDataSet&) {
-  TDatabase& db = Q_NotaEntradaInvoice.Database();
-  const bool propria = !db.InTransaction();
-  if (propria) db.StartTransaction();
-  try {
+  NaTransacao(Q_NotaEntradaInvoice.Database(), [&] {
     Q_NotaEntradaInvoice.ApplyUpdates();
-    if (propria) db.Commit();
-  } catch (...) {
-    if (propria && db.InTransaction()) db.Rollback();
-    throw;
-  }
+  });
   Q_NotaEntradaInvoice.CommitUpdates();
 }
 

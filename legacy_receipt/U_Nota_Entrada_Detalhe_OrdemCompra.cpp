@@ -197,16 +197,9 @@ void TF_Nota_Entrada_Detalhe::Q_Ordem_Compra_EntregueBeforePost(TDataSet& DataSe
 }
 
 void TF_Nota_Entrada_Detalhe::ApplyOrdensCompra() {
-  TDatabase& db = Q_Ordem_Compra_Entregue.Database();
-  const bool propria = !db.InTransaction();
-  if (propria) db.StartTransaction();
-  try {
+  NaTransacao(Q_Ordem_Compra_Entregue.Database(), [&] {
     Q_Ordem_Compra_Entregue.ApplyUpdates();
-    if (propria) db.Commit();
-  } catch (...) {
-    if (propria && db.InTransaction()) db.Rollback();
-    throw;
-  }
+  });
   Q_Ordem_Compra_Entregue.CommitUpdates();
 }
 

@@ -112,16 +112,9 @@ void TF_Nota_Entrada_Detalhe::Q_OrdemAbastecimentoAfterOpen(TDataSet& DataSet) {
 }
 
 void TF_Nota_Entrada_Detalhe::ApplyOrdensAnimais() {
-  TDatabase& db = qryOrdCompAnimais.Database();
-  const bool propria = !db.InTransaction();
-  if (propria) db.StartTransaction();
-  try {
+  NaTransacao(qryOrdCompAnimais.Database(), [&] {
     qryOrdCompAnimais.ApplyUpdates();
-    if (propria) db.Commit();
-  } catch (...) {
-    if (propria && db.InTransaction()) db.Rollback();
-    throw;
-  }
+  });
   qryOrdCompAnimais.CommitUpdates();
 }
 

@@ -138,6 +138,15 @@ ALTER TABLE norva_fin.titulo_receber
   ADD COLUMN IF NOT EXISTS numero_titulo varchar(30),
   ADD COLUMN IF NOT EXISTS valor numeric(15,2),
   ADD COLUMN IF NOT EXISTS situacao_aprovacao varchar(1);           -- A approved
+-- What the updated value of a receivable adds and takes off after its due date.
+ALTER TABLE norva_fin.titulo_receber
+  ADD COLUMN IF NOT EXISTS data_emissao date,
+  ADD COLUMN IF NOT EXISTS data_vencimento_original date,
+  ADD COLUMN IF NOT EXISTS desconto numeric(7,4),                    -- percentage of the value
+  ADD COLUMN IF NOT EXISTS data_desconto date,
+  ADD COLUMN IF NOT EXISTS mora_diaria numeric(15,2),                -- amount per day late
+  ADD COLUMN IF NOT EXISTS multa numeric(7,4),                       -- percentage of the value
+  ADD COLUMN IF NOT EXISTS codigo_indice numeric(5);
 ALTER TABLE norva_fin.conta_corrente
   ADD COLUMN IF NOT EXISTS carteira varchar(5),
   ADD COLUMN IF NOT EXISTS codigo_cedente varchar(20);               -- agreement / beneficiary code

@@ -4,6 +4,7 @@
 
 #include "banking/gb_titulo.h"
 #include "banking/nosso_numero.h"
+#include "core/edoc_log.h"
 #include "core/sql_blocks.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
@@ -12,7 +13,51 @@
 
 #include <filesystem>
 
+namespace {
+
+// The manager on screen with its NF-e or NFS-e tab: the titles of a note reached through its
+// relation rows, strictly joined to note and bank; otherwise the note is reached optionally.
+const char* TextoBoleto(bool avulso) {
+  return avulso
+             ? "SELECT /*PRG# 4406*/ T.SEQUENCIAL_TITULO_RECEBER, T.CODIGO_EMPRESA, T.CODIGO_BANCO, T.NUMERO_TITULO, T.VALOR,"
+               "       T.DATA_VENCIMENTO, T.SITUACAO_APROVACAO, T.SEQUENCIAL_CONTA_CORRENTE SEQ_CONTA_CORRENTE_DEFAULT,"
+               "       C.CODIGO_AGENCIA, C.NUMERO_CONTA, C.CARTEIRA, C.CODIGO_CEDENTE, CL.RAZAO_SOCIAL SACADO,"
+               "       E.RAZAO_SOCIAL CEDENTE, R.SEQUENCIAL_NOTA_SAIDA NOTA_SAIDA\n"
+               "  FROM NORVA_FIN.TITULO_RECEBER T\n"
+               "  JOIN NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R ON R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
+               "  JOIN NORVA_FIN.BANCO B ON B.CODIGO_BANCO = T.CODIGO_BANCO\n"
+               "  LEFT JOIN NORVA_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = T.SEQUENCIAL_CONTA_CORRENTE\n"
+               "  LEFT JOIN NORVA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = T.CODIGO_CLIENTE\n"
+               "  LEFT JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = T.CODIGO_EMPRESA\n"
+               " WHERE T.DATA_BAIXA IS NULL\n"
+               "/*CRITERIO-00(I)*/ AND T.SEQUENCIAL_TITULO_RECEBER IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 10)"
+               " /*CRITERIO-00(F)*/\n"
+               "/*CRITERIO-01(I)*/ AND R.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 9)"
+               " /*CRITERIO-01(F)*/"
+             : "SELECT /*PRG# 4405*/ T.SEQUENCIAL_TITULO_RECEBER, T.CODIGO_EMPRESA, T.CODIGO_BANCO, T.NUMERO_TITULO, T.VALOR,"
+               "       T.DATA_VENCIMENTO, T.SITUACAO_APROVACAO, T.SEQUENCIAL_CONTA_CORRENTE SEQ_CONTA_CORRENTE_DEFAULT,"
+               "       C.CODIGO_AGENCIA, C.NUMERO_CONTA, C.CARTEIRA, C.CODIGO_CEDENTE, CL.RAZAO_SOCIAL SACADO,"
+               "       E.RAZAO_SOCIAL CEDENTE, R.SEQUENCIAL_NOTA_SAIDA NOTA_SAIDA\n"
+               "  FROM NORVA_FIN.TITULO_RECEBER T\n"
+               "  LEFT JOIN NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R ON R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
+               "  LEFT JOIN NORVA_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = T.SEQUENCIAL_CONTA_CORRENTE\n"
+               "  LEFT JOIN NORVA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = T.CODIGO_CLIENTE\n"
+               "  LEFT JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = T.CODIGO_EMPRESA\n"
+               " WHERE T.DATA_BAIXA IS NULL\n"
+               "/*CRITERIO-00(I)*/ AND T.SEQUENCIAL_TITULO_RECEBER IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 10)"
+               " /*CRITERIO-00(F)*/\n"
+               "/*CRITERIO-01(I)*/ AND R.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 9)"
+               " /*CRITERIO-01(F)*/";
+}
+
+bool GerenciadorExibindo() { return F_eDoc && F_eDoc->Exibindo(); }
+
+}  // namespace
+
+// The manager's NFS-e tab asks for the chosen service invoice's title (key 10) and only shows it.
 bool TF_eDocImpressaoBoleto::GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel) {
+  if (GerenciadorExibindo() && F_eDoc->AbaNFSeVisivel() && Operacao == opVisualizar)
+    return GerarBoleto("M", "I", false, Enviar, SomenteLinhaDigitavel);
   return GerarBoleto("A", Operacao == opVisualizar ? "I" : "N", false, Enviar, SomenteLinhaDigitavel);
 }
 
@@ -23,21 +68,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
   TQuery& q = Q_Impressao_Boleto_Laser;
   q.Close();
   q.DatabaseName = "Data_Base";
-  q.SQL.SetText(
-      "SELECT /*PRG# 4405*/ T.SEQUENCIAL_TITULO_RECEBER, T.CODIGO_EMPRESA, T.CODIGO_BANCO, T.NUMERO_TITULO, T.VALOR,"
-      "       T.DATA_VENCIMENTO, T.SITUACAO_APROVACAO, T.SEQUENCIAL_CONTA_CORRENTE SEQ_CONTA_CORRENTE_DEFAULT,"
-      "       C.CODIGO_AGENCIA, C.NUMERO_CONTA, C.CARTEIRA, C.CODIGO_CEDENTE, CL.RAZAO_SOCIAL SACADO,"
-      "       E.RAZAO_SOCIAL CEDENTE, R.SEQUENCIAL_NOTA_SAIDA NOTA_SAIDA\n"
-      "  FROM NORVA_FIN.TITULO_RECEBER T\n"
-      "  LEFT JOIN NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R ON R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
-      "  LEFT JOIN NORVA_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = T.SEQUENCIAL_CONTA_CORRENTE\n"
-      "  LEFT JOIN NORVA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = T.CODIGO_CLIENTE\n"
-      "  LEFT JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = T.CODIGO_EMPRESA\n"
-      " WHERE 1 = 1\n"
-      "/*CRITERIO-00(I)*/ AND T.SEQUENCIAL_TITULO_RECEBER IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 10)"
-      " /*CRITERIO-00(F)*/\n"
-      "/*CRITERIO-01(I)*/ AND R.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 9)"
-      " /*CRITERIO-01(F)*/");
+  q.SQL.SetText(TextoBoleto(GerenciadorExibindo() && (F_eDoc->AbaNFeVisivel() || F_eDoc->AbaNFSeVisivel())));
   AtivaBlocoSQL(q, {"CRITERIO-00", "CRITERIO-01"}, false);
   if (Origem == "A") {
     AtivaBlocoSQL(q, {"CRITERIO-01"}, true);

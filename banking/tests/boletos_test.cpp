@@ -237,4 +237,41 @@ TEST_F(GeracaoBoletoTest, ARunStopsAtATitleOfANoteNotApprovedAndWithNothingListe
   EXPECT_THROW(boletos->GerenciarGeracaoBoleto(opVisualizar, true, false), EAbort);
 }
 
+// The manager on screen: its NFS-e tab shows the chosen title only (origin "M"), and with
+// either document tab a title must belong to a note and a bank.
+class GerenciadorFalso : public LogFalso {
+public:
+  bool exibindo = true, nfe = false, nfse = true;
+  bool Exibindo() const override { return exibindo; }
+  bool AbaNFeVisivel() const override { return nfe; }
+  bool AbaNFSeVisivel() const override { return nfse; }
+};
+
+TEST_F(GeracaoBoletoTest, TheServiceInvoiceTabShowsTheChosenTitleOfANoteOnly) {
+  Instala("xdg-open");
+  TScopedEnv caminho{"PATH", pasta.Path().string() + ":/usr/bin:/bin"};
+  GerenciadorFalso gerenciador;
+  TPublicaFormulario<IEDocLog> publicado{F_eDoc, &gerenciador};
+  LimpaClausulaIn(10);
+  InsereClausulaIn(10, Variant(9002.0));
+  EXPECT_TRUE(boletos->GerenciarGeracaoBoleto(opVisualizar, true, false));
+  EXPECT_EQ(server.scalar("SELECT string_agg(sequencial_titulo_receber || origem, ',') FROM norva_fin.titulo_receber_boleto"),
+            "9002M");
+  // Not on screen: the notes of key 9, both titles.
+  gerenciador.exibindo = false;
+  EXPECT_TRUE(boletos->GerenciarGeracaoBoleto(opVisualizar, true, false));
+  EXPECT_EQ(server.scalar("SELECT string_agg(sequencial_titulo_receber || origem, ',' ORDER BY sequencial_titulo_receber)"
+                          " FROM norva_fin.titulo_receber_boleto"),
+            "9001A,9002M");
+  // A title outside any note, or settled, is no slip of the tab.
+  gerenciador.exibindo = true;
+  server.exec("DELETE FROM norva_fin.relacionamento_titulo_receber WHERE sequencial_titulo_receber = 9002");
+  ui.ExpectMessage("Não há boletos a serem impressos!");
+  EXPECT_THROW(boletos->GerenciarGeracaoBoleto(opVisualizar, true, false), EAbort);
+  gerenciador.exibindo = false;
+  server.exec("UPDATE norva_fin.titulo_receber SET data_baixa = DATE '2025-01-01'");
+  ui.ExpectMessage("Não há boletos a serem impressos!");
+  EXPECT_THROW(boletos->GerenciarGeracaoBoleto(opVisualizar, true, false), EAbort);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 // newest stored slip written back to a file, and the merged print or view of a run's slips.
 #include "framework/C_Filter.h"
 #include "platform/db/query.h"
+#include "platform/report/report.h"
 
 #include "platform/base/string_list.h"
 
@@ -18,6 +19,10 @@ public:
   std::string NumeroBoletoTitulo;
   int EnviaBoletoApenasSeNaoExistir = 0;  // 1: titles with a stored slip are not printed again
   TQuery Q_Impressao_Boleto_Laser{"Q_Impressao_Boleto_Laser"};
+  // The standard duplicate: the receivable titles of the notes listed under key 8, of the
+  // companies the session may see; the document manager opens the query and prints the report.
+  TQuery Q_Duplicata{"Q_Duplicata"};
+  TppReport ppRpDuplicata;
 
   explicit TF_eDocImpressaoBoleto(TComponent* AOwner);
 
@@ -55,4 +60,7 @@ public:
                                                   const std::vector<std::string>& Instrucoes);
   // A new run reports missing addresses again (for its first such title).
   static void ReiniciaAvisoNotificacao();
+
+private:
+  void MontaDuplicata();
 };

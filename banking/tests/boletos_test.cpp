@@ -275,3 +275,36 @@ TEST_F(GeracaoBoletoTest, TheServiceInvoiceTabShowsTheChosenTitleOfANoteOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// The standard duplicate: a page per title of the listed notes, both copies with the amount
+// in words and the acceptance text.
+TEST_F(BoletosTest, TheDuplicatePrintsAPagePerTitleWithTwoCopies) {
+  server.exec("INSERT INTO norva_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'FRIGORÍFICO MODELO LTDA')"
+              " ON CONFLICT (codigo_empresa) DO UPDATE SET razao_social = excluded.razao_social;"
+              "UPDATE norva_fis.empresa SET cidade = 'CUIABÁ', uf = 'MT', telefone = '65 3333-0000',"
+              " cgc = '11.222.333/0001-81' WHERE codigo_empresa = 1;"
+              "INSERT INTO norva_fin.cliente (codigo_cliente, razao_social, cgc, cidade, uf) VALUES"
+              " (1, 'CLIENTE S.A.', '11222333000181', 'VÁRZEA GRANDE', 'MT');"
+              "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, numero_nota, codigo_empresa, valor_total)"
+              " VALUES (1, 4711, 1, 2215.06), (2, 4712, 1, 10);"
+              "UPDATE norva_fin.titulo_receber SET codigo_cliente = 1, valor = 1234.56, numero_titulo = '4711-1',"
+              " data_vencimento = DATE '2025-03-10' WHERE sequencial_titulo_receber = 9001;"
+              "UPDATE norva_fin.titulo_receber SET codigo_cliente = 1, valor = 980.50, numero_titulo = '4711-2',"
+              " data_vencimento = DATE '2025-02-10' WHERE sequencial_titulo_receber = 9002;"
+              "INSERT INTO norva_fin.relacionamento_titulo_receber VALUES (9001, 1), (9002, 1)");
+  LimpaClausulaIn(8);
+  InsereClausulaIn(8, Variant(1.0));
+  boletos->Q_Duplicata.Open();
+  const TReportDocument documento = boletos->ppRpDuplicata.Render();
+  ASSERT_EQ(documento.PageCount(), 2);
+  const std::string primeira = PageText(documento.Pages[0]);
+  for (const char* texto : {"1ª Via", "2ª Via", "4711-2", "980,50", "2.215,06", "10/02/2025", "11.222.333/0001-81",
+                            "**novecentos e oitenta reais e cinquenta centavos**", "Fone 65 3333-0000"})
+    EXPECT_NE(primeira.find(texto), std::string::npos) << texto << "\n" << primeira;
+  EXPECT_NE(primeira.find("pagarei à FRIGORÍFICO MODELO LTDA., ou à sua ordem"), std::string::npos) << primeira;
+  EXPECT_NE(PageText(documento.Pages[1]).find("4711-1"), std::string::npos) << "the later due date comes second";
+}
+
+}  // namespace

@@ -129,6 +129,13 @@ CREATE TABLE IF NOT EXISTS norva_fin.relacionamento_titulo_receber (
 ALTER TABLE norva_mat.nota_saida
   ADD COLUMN IF NOT EXISTS numero_nota numeric(10),
   ADD COLUMN IF NOT EXISTS situacao varchar(1);
+-- What the duplicate prints of the note and its customer.
+ALTER TABLE norva_mat.nota_saida
+  ADD COLUMN IF NOT EXISTS codigo_empresa numeric(4),
+  ADD COLUMN IF NOT EXISTS valor_total numeric(15,2);
+ALTER TABLE norva_fin.cliente
+  ADD COLUMN IF NOT EXISTS cep varchar(9),
+  ADD COLUMN IF NOT EXISTS inscricao_estadual varchar(20);
 ALTER TABLE norva_nfe.nota_fiscal
   ADD COLUMN IF NOT EXISTS numero_documento numeric(10),
   ADD COLUMN IF NOT EXISTS serie varchar(3);

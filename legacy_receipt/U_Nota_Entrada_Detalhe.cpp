@@ -1,4 +1,5 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
+#include "legacy_receipt/U_Nota_Entrada_Detalhe_Ordem.h"
 
 #include "receipt/U_Consulta_Divergencia_Detalhe.h"
 
@@ -252,6 +253,10 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   DBEditModalidadeTransporte = Add<TDBEdit>(this, "DBEditModalidadeTransporte",
                                             {.Parent = PnlModalidadeTransporte, .DataSource = DS,
                                              .DataField = "CODIGO_MODALIDADE_TRANSPORTE"});
+  CriaFrete(DS);
+  CriaOrdensCompra();
+  CriaOrdensAnimaisAbastecimento();
+  CriaInvoices();
 
   // Items, taxes and payables, as far as the frame reaches them.
   PanelItens = Add<TPanel>(this, "PanelItens", {.Parent = TabSheetItens, .Align = alTop, .Height = 44});
@@ -284,6 +289,7 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   TimerSefaz = Add<TTimer>(this, "TimerSefaz");
   TimerSefaz->SetInterval(6000);
   TimerSefaz->SetEnabled(false);
+  CriaChaveSefaz();
 
   for (TQuery* q : {&Q_NumeroNFe, &Q_ContaContabil, &Q_Item_Entrada, &Q_TituloPagar, &qryOrdCompAnimais, &Q_Parametros,
                     &Q_EspecieSerie, &Q_NotaReferenciada, &Q_ModalidadeFrete, &Q_UF})
@@ -306,8 +312,10 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
       "SELECT /*PRG #1754*/ norva_mat.pkg_nota_entrada.verificanotareferenciada(:SEQUENCIAL_NOTA_ENTRADA) referenciada"
       " FROM DUAL");
   Q_ModalidadeFrete.SQL.SetText(
-      "SELECT /*PRG #1754*/ M.CODIGO, M.DESCRICAO FROM NORVA_FIS.MODALIDADE_FRETE_NFE M\n"
-      " WHERE (M.CODIGO IN (0, 1, 2, 3, 4, 9) OR TO_NUMBER(SUBSTR(:VERSAO_XML_NFE, 1, 1)) > 3)\n"
+      "SELECT /*PRG #1754*/ DECODE(M.CODIGO, 0, 'C', 1, 'F', TO_CHAR(M.CODIGO)) CODIGO,\n"
+      "       SUBSTR(M.CODIGO || ' - ' || M.DESCRICAO, 1, 120) DESCRICAO\n"
+      "  FROM NORVA_FIS.MODALIDADE_FRETE_NFE M\n"
+      " WHERE (M.CODIGO IN (0, 1, 2, 3, 4, 9) OR SUBSTR(:VERSAO_XML_NFE, 1, 1) BETWEEN '4' AND '9')\n"
       " ORDER BY M.CODIGO");
   Q_Categoria.DatabaseName = "Data_Base";
   Q_Categoria.SQL.SetText(
@@ -333,6 +341,7 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   CriaTotais();
   CriaOutrosImpostos();
   CriaEquipamento();
+  CriaBaixa();
   FirstTabField = DBEdit1;
 }
 
@@ -341,8 +350,8 @@ TF_Nota_Entrada_Detalhe::~TF_Nota_Entrada_Detalhe() = default;
 void TF_Nota_Entrada_Detalhe::FormCreate(TObject* Sender) {
   TF_DetailGrid2::FormCreate(Sender);
   const TArgumentosChamada semDono{.Owner = nullptr, .Modal = false};
-  F_Nota_Entrada_Frete = CriaEntrada("TF_Nota_Entrada_Frete", semDono);
-  F_Nota_Entrada_Detalhe_Ordem = CriaEntrada("TF_Nota_Entrada_Detalhe_Ordem", semDono);
+  FreteDialogo();
+  OrdemDialogo();
   F_Nota_Entrada_Detalhe_Item = CriaEntrada("TF_Nota_Entrada_Detalhe_Item", semDono);
   CriaDialogoOutraTributacao();
   F_Consulta_Divergencia_Detalhe = MakeComponent<TF_Consulta_Divergencia_Detalhe>(nullptr).release();

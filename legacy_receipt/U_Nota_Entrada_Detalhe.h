@@ -8,6 +8,7 @@
 #include "framework/C_DetailGrid2.h"
 
 #include "core/nota_entrada_antiga.h"
+#include "receipt/consulta_chave_acesso.h"
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
@@ -25,6 +26,9 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+class TF_Nota_Entrada_Frete;
+class TF_Nota_Entrada_Detalhe_Ordem;
 
 class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2 {
 public:
@@ -545,28 +549,159 @@ public:
   // Replaces the note's automatic tax lines by the server's (typed lines stay); commits.
   void RegeneraTributacaoAutomatica();
 
+  // ---------------------------------------------------------------- freight and transport
+  TUpdateSQL Upd_Frete_Nota{"Upd_Frete_Nota"};
+  TQuery Q_Frete_Nota{"Q_Frete_Nota"};
+  TDataSource DS_Frete_Nota{"DS_Frete_Nota", &Q_Frete_Nota};
+  TQuery Q_ModalidadeTransporte{"Q_ModalidadeTransporte"};
+  TPanel* PanelFrete;
+  TSpeedButton* B_Adiciona_Nota;
+  TSpeedButton* B_Exclui_Nota;
+  TPopupMenu* PopupFrete;
+  TMenuItem* MenuAdicionaFrete;
+  TMenuItem* MenuExcluiFrete;
+  TDBGrid* DBGrid6;
+  TLabel* lblCidadeOrigem;
+  TDBEdit* DBEdit19;           // city of origin
+  TSpeedButton* btnCidadeOrigem;
+  TDBEdit* DBEditCidOrig;
+  TLabel* lblCidadeDestino;
+  TDBEdit* DBEdit22;           // destination city
+  TSpeedButton* btnCidadeDestino;
+  TDBEdit* DBEditCidDest;
+  TLabel* lblRecepcao;
+  TDBEdit* DBEdit16;           // product reception
+  TSpeedButton* SpeedButton7;
+  TSpeedButton* SpeedButton5;  // the same lookup at the top of the form
+  void B_Adiciona_NotaClick(TObject* Sender);
+  void B_Exclui_NotaClick(TObject* Sender);
+  void Q_Frete_NotaNewRecord(TDataSet& DataSet);
+  void Q_Frete_NotaBeforePost(TDataSet& DataSet);
+  void b_transportadoraClick(TObject* Sender);
+  void DBEdit13Exit(TObject* Sender);
+  void b_modalidadeClick(TObject* Sender);
+  void DBEditModalidadeTransporteExit(TObject* Sender);
+  void btnCidadeOrigemClick(TObject* Sender);
+  void btnCidadeDestinoClick(TObject* Sender);
+  void DBEdit19Exit(TObject* Sender);
+  void DBEdit22Exit(TObject* Sender);
+  void SpeedButton7Click(TObject* Sender);
+  void DBEdit16Exit(TObject* Sender);
+  void CampoTransporteKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void AbreFrete();
+  TF_Nota_Entrada_Frete* FreteDialogo();
+
+  // ---------------------------------------------------------------- access key at SEFAZ
+  TPanel* PnConsultaChaveAcesso;
+  TSpeedButton* SBConsultaSEFAZ;
+  TSpeedButton* SBSinconizaSEFAZ;
+  TLabel* LblResultadoSefaz;  // the status line, cleared by TimerSefaz
+  TPanel* PnIconesSefaz;
+  TSpeedButton* SBResultadoSefazOk;
+  TSpeedButton* SBResultadoSefazErro;
+  TConsultaChaveAcesso ChaveSefaz;  // the client side of the key check
+  bool consultaChaveAcessoAtiva();
+  void ExibeChaveAcesso();
+  // The key panel's refresh: shown for a note being entered whose company checks its keys.
+  void AtualizaPainelChaveAcesso();
+  void DBEdit_ChaveAcessoNFeExit(TObject* Sender);
+  void SBConsultaSEFAZClick(TObject* Sender);
+  void SBSinconizaSEFAZClick(TObject* Sender);
+  void TimerSefazTimer(TObject* Sender);
+  // SITUACAO of the NF-e the note refers to; "D" when it has none.
+  std::string retornaSituacaoNfe(double sequencial_nota);
+
+  // ---------------------------------------------------------------- import data
+  // The current item's import declaration (Q_Item_Entrada); the first gap is refused.
+  void validaDadosImportacao();
+  TUpdateSQL Upd_NotaEntradaInvoice{"Upd_NotaEntradaInvoice"};
+  TQuery Q_NotaEntradaInvoice{"Q_NotaEntradaInvoice"};
+  TDataSource DS_NotaEntradaInvoice{"DS_NotaEntradaInvoice", &Q_NotaEntradaInvoice};
+  TQuery Q_Invoice{"Q_Invoice"};
+  TPanel* PanelInvoice;
+  TSpeedButton* SpeedButton4;
+  TSpeedButton* SpeedButton6;
+  TPopupMenu* PopupInvoice;
+  TMenuItem* MenuItem12;
+  TMenuItem* MenuItem14;
+  TDBGrid* cxGrid1;
+  Variant vValorTotalInvoice;  // the latest footer sum of the invoices' expenses
+  void SpeedButton4Click(TObject* Sender);
+  void SpeedButton6Click(TObject* Sender);
+  void NUMERO_INVOICEButtonClick(TColumn* Column, int ButtonIndex);
+  void cxGrid1GetFooterText(TColumn* Column, std::string& Text);
+  void Q_NotaEntradaInvoiceNewRecord(TDataSet& DataSet);
+  void Q_NotaEntradaInvoiceBeforePost(TDataSet& DataSet);
+  void Q_NotaEntradaInvoiceAfterPost(TDataSet& DataSet);
+  void AbreInvoices();
+
   // ---------------------------------------------------------------- other areas
   // Routines the frame and the areas above call whose bodies belong to other areas; each
   // does nothing until its area is in the form.
   virtual void verifica_conta_contabil() {}
   virtual void configuraNotaEnergia() {}
   virtual void controlaBotoesTitulosPagar() {}
-  virtual void ExibeChaveAcesso() {}
-  virtual void AtualizaPainelChaveAcesso() {}
-  virtual void DBEdit_ChaveAcessoNFeExit(TObject*) {}
   virtual void alternaCamposTransparentes();
   virtual void atualizaTransportadoraCTe() {}
   virtual bool verificaBOVendaCartao() { return false; }
   virtual bool verificaNovaDevolucaoFinanceira();
   virtual void validaRegraFinanceira() {}
   virtual void enviaReclassificacaoNota(int) {}
-  // The invoices' total; without the invoices area it is the note's own total.
-  virtual double valor_total_invoice() {
-    return MainTable ? MainTable->FieldByName("VALOR_TOTAL").AsFloat() : 0;
-  }
+  // The invoices' footer sum as last drawn; the note's own total before that.
+  double valor_total_invoice();
   // The child datasets each area opens when the form shows (documents, costs, invoices,
   // taxes, fuel and livestock orders, freight letter, compensated titles).
-  virtual void AbreDadosDasAreas() {}
+  void AbreDadosDasAreas();
+
+  // ---------------------------------------------------------------- purchase-order links
+  TQuery Q_Ordem_Compra_Entregue{"Q_Ordem_Compra_Entregue"};
+  TUpdateSQL Upd_Ordem_Compra_Entregue{"Upd_Ordem_Compra_Entregue"};
+  TDataSource DS_Ordem_Compra_Entregue{"DS_Ordem_Compra_Entregue", &Q_Ordem_Compra_Entregue};
+  TDBGrid* DBGridOrdemCompra;
+  TPopupMenu* PopupMenu2;
+  TMenuItem* Adiciona1;
+  TMenuItem* Modifica1;
+  TMenuItem* Exclui1;
+  void AbreOrdensCompra();
+  void Q_Ordem_Compra_EntregueAfterOpen(TDataSet& DataSet);
+  void Q_Ordem_Compra_EntregueAfterInsert(TDataSet& DataSet);
+  void Q_Ordem_Compra_EntregueBeforePost(TDataSet& DataSet);
+  void Q_Ordem_Compra_EntregueAfterPost(TDataSet& DataSet);
+  void Q_Ordem_Compra_EntregueAfterDelete(TDataSet& DataSet);
+  // True when the note's category demands an order issued no later than the note.
+  bool validar_emissao_compra();
+  void b_add_ordemClick(TObject* Sender);
+  void b_exclui_ordemClick(TObject* Sender);
+  // The CNPJ that names the note supplier's family: its head office's, else its own.
+  std::string CnpjFamiliaFornecedor() const;
+  TF_Nota_Entrada_Detalhe_Ordem* OrdemDialogo();
+
+  // ---------------------------------------------------------------- livestock and fuel orders
+  TUpdateSQL updOrdCompAnimais{"updOrdCompAnimais"};
+  TDataSource dsOrdCompAnimais{"dsOrdCompAnimais", &qryOrdCompAnimais};
+  TDBGrid* grdOrdCompAnimais;
+  TPopupMenu* PopupMenu15;
+  TMenuItem* MenuAdicionaAnimais;
+  TMenuItem* MenuModificaAnimais;
+  TMenuItem* MenuExcluiAnimais;
+  TQuery Q_OrdemAbastecimento{"Q_OrdemAbastecimento"};
+  TDataSource DS_OrdemAbastecimento{"DS_OrdemAbastecimento", &Q_OrdemAbastecimento};
+  TDBGrid* gridOrdemAbastecimento;
+  TMenuItem* MenuAdicionaAbastecimento;
+  void AbreOrdensAnimais();
+  void AbreOrdensAbastecimento();
+  void qryOrdCompAnimaisAfterInsert(TDataSet& DataSet);
+  void qryOrdCompAnimaisAfterOpen(TDataSet& DataSet);
+  void btnAdicionaOcClick(TObject* Sender);
+  void btnExcluiOcClick(TObject* Sender);
+  void Q_OrdemAbastecimentoAfterOpen(TDataSet& DataSet);
+  void btnAdicionaOrdemAbastecimentoClick(TObject* Sender);
+  void btnExcluiOrdemAbastecimentoClick(TObject* Sender);
+
+  // ---------------------------------------------------------------- divergence write-off
+  TQuery Q_PermissaoBaixarDivergencias{"Q_PermissaoBaixarDivergencias"};
+  void b_baixarClick(TObject* Sender);
+  void B_SelecionarTodosClick(TObject* Sender);
 
 protected:
   double FsolicitarBoletimOcorrencia = 0;
@@ -581,6 +716,13 @@ protected:
 
 private:
   class TPublicacao;
+  void CriaOrdensCompra();
+  void CriaOrdensAnimaisAbastecimento();
+  void CriaBaixa();
+  void ApplyOrdensAnimais();
+  // PERMITE_VARIAS_ORDENS_COMPRA of the note's company: 0 = one order per note.
+  bool PermiteVariasOrdens() const;
+  void ApplyOrdensCompra();
   void reprocessaItens();
   void CriaItens();
   void CriaTotais();
@@ -609,5 +751,9 @@ private:
   void CriaBoletim(TDataSource* DS);
   void CriaPesquisaItens();
   void CriaWorkflow(TDataSource* DS);
+  void CriaFrete(TDataSource* DS);
+  void CriaInvoices();
+  void CriaChaveSefaz();
+  void ExecutaChaveSefaz(void (TConsultaChaveAcesso::*Passo)());
   std::unique_ptr<TPublicacao> publicacao_;
 };

@@ -1,0 +1,10 @@
+// The child datasets each area of the detail form opens when the form shows.
+#include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
+
+void TF_Nota_Entrada_Detalhe::AbreDadosDasAreas() {
+  AbreFrete();
+  AbreInvoices();
+  AbreOrdensCompra();
+  AbreOrdensAnimais();
+  AbreOrdensAbastecimento();
+}

@@ -31,8 +31,10 @@ public:
   // número, range check, PDF, storage, notice); the slips listed are merged and opened or
   // printed at the end.
   bool GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel);
-  bool GerarBoleto(const std::string& Origem, const std::string& Operacao, bool regerar, bool Enviar,
-                   bool SomenteLinhaDigitavel);
+  // OpcaoValor: 0 the title's value; 1 its open value; 2 its value updated to DataBase, which is
+  // then the slip's due date.
+  bool GerarBoleto(const std::string& Origem, const std::string& Operacao, int OpcaoValor, TDateTime DataBase,
+                   const std::string& Justificativa, bool regerar, bool Enviar, bool SomenteLinhaDigitavel);
 
   // Has the server issue the title's nosso número and returns it; commits or rolls back alone.
   std::string GeraNossoNumero(double SequencialTitulo);

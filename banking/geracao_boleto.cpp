@@ -6,6 +6,7 @@
 #include "banking/nosso_numero.h"
 #include "core/edoc_log.h"
 #include "core/sql_blocks.h"
+#include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -19,8 +20,13 @@ namespace {
 // relation rows, strictly joined to note and bank; otherwise the note is reached optionally.
 const char* TextoBoleto(bool avulso) {
   return avulso
-             ? "SELECT /*PRG# 4406*/ T.SEQUENCIAL_TITULO_RECEBER, T.CODIGO_EMPRESA, T.CODIGO_BANCO, T.NUMERO_TITULO, T.VALOR,"
-               "       T.DATA_VENCIMENTO, T.SITUACAO_APROVACAO, T.SEQUENCIAL_CONTA_CORRENTE SEQ_CONTA_CORRENTE_DEFAULT,"
+             ? "SELECT /*PRG# 4406*/ T.SEQUENCIAL_TITULO_RECEBER, T.CODIGO_EMPRESA, T.CODIGO_BANCO, T.NUMERO_TITULO,"
+               "       COALESCE(CASE :OPCAO_VALOR WHEN 0 THEN T.VALOR"
+               "                WHEN 1 THEN NORVA_FIN.PKG_TITULO_RECEBER__VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER)"
+               "                ELSE NORVA_FIN.PKG_TITULO_RECEBER__VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_RECEBER,"
+               "                       CAST(:DATA_BASE AS TIMESTAMP)) END, 0) VALOR,"
+               "       CASE WHEN :OPCAO_VALOR = 2 THEN CAST(:DATA_BASE AS DATE) ELSE T.DATA_VENCIMENTO END DATA_VENCIMENTO,"
+               "       NORVA_FIN.PARCELA(T.SEQUENCIAL_TITULO_RECEBER) PARCELA, T.SITUACAO_APROVACAO, T.SEQUENCIAL_CONTA_CORRENTE SEQ_CONTA_CORRENTE_DEFAULT,"
                "       C.CODIGO_AGENCIA, C.NUMERO_CONTA, C.CARTEIRA, C.CODIGO_CEDENTE, CL.RAZAO_SOCIAL SACADO,"
                "       E.RAZAO_SOCIAL CEDENTE, R.SEQUENCIAL_NOTA_SAIDA NOTA_SAIDA\n"
                "  FROM NORVA_FIN.TITULO_RECEBER T\n"
@@ -34,8 +40,13 @@ const char* TextoBoleto(bool avulso) {
                " /*CRITERIO-00(F)*/\n"
                "/*CRITERIO-01(I)*/ AND R.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 9)"
                " /*CRITERIO-01(F)*/"
-             : "SELECT /*PRG# 4405*/ T.SEQUENCIAL_TITULO_RECEBER, T.CODIGO_EMPRESA, T.CODIGO_BANCO, T.NUMERO_TITULO, T.VALOR,"
-               "       T.DATA_VENCIMENTO, T.SITUACAO_APROVACAO, T.SEQUENCIAL_CONTA_CORRENTE SEQ_CONTA_CORRENTE_DEFAULT,"
+             : "SELECT /*PRG# 4405*/ T.SEQUENCIAL_TITULO_RECEBER, T.CODIGO_EMPRESA, T.CODIGO_BANCO, T.NUMERO_TITULO,"
+               "       COALESCE(CASE :OPCAO_VALOR WHEN 0 THEN T.VALOR"
+               "                WHEN 1 THEN NORVA_FIN.PKG_TITULO_RECEBER__VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER)"
+               "                ELSE NORVA_FIN.PKG_TITULO_RECEBER__VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_RECEBER,"
+               "                       CAST(:DATA_BASE AS TIMESTAMP)) END, 0) VALOR,"
+               "       CASE WHEN :OPCAO_VALOR = 2 THEN CAST(:DATA_BASE AS DATE) ELSE T.DATA_VENCIMENTO END DATA_VENCIMENTO,"
+               "       CASE WHEN T.CODIGO_BANCO = 756 THEN '001' ELSE NORVA_FIN.PARCELA(T.SEQUENCIAL_TITULO_RECEBER) END PARCELA, T.SITUACAO_APROVACAO, T.SEQUENCIAL_CONTA_CORRENTE SEQ_CONTA_CORRENTE_DEFAULT,"
                "       C.CODIGO_AGENCIA, C.NUMERO_CONTA, C.CARTEIRA, C.CODIGO_CEDENTE, CL.RAZAO_SOCIAL SACADO,"
                "       E.RAZAO_SOCIAL CEDENTE, R.SEQUENCIAL_NOTA_SAIDA NOTA_SAIDA\n"
                "  FROM NORVA_FIN.TITULO_RECEBER T\n"
@@ -57,11 +68,12 @@ bool GerenciadorExibindo() { return F_eDoc && F_eDoc->Exibindo(); }
 // The manager's NFS-e tab asks for the chosen service invoice's title (key 10) and only shows it.
 bool TF_eDocImpressaoBoleto::GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel) {
   if (GerenciadorExibindo() && F_eDoc->AbaNFSeVisivel() && Operacao == opVisualizar)
-    return GerarBoleto("M", "I", false, Enviar, SomenteLinhaDigitavel);
-  return GerarBoleto("A", Operacao == opVisualizar ? "I" : "N", false, Enviar, SomenteLinhaDigitavel);
+    return GerarBoleto("M", "I", 0, Date(), "", false, Enviar, SomenteLinhaDigitavel);
+  return GerarBoleto("A", Operacao == opVisualizar ? "I" : "N", 0, Date(), "", false, Enviar, SomenteLinhaDigitavel);
 }
 
-bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::string& Operacao, bool regerar,
+bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::string& Operacao, int OpcaoValor,
+                                         TDateTime DataBase, const std::string& /*Justificativa*/, bool regerar,
                                          bool Enviar, bool SomenteLinhaDigitavel) {
   bool resultado = true;
   TStringList caminhos;
@@ -77,6 +89,8 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
     AtivaBlocoSQL(q, {"CRITERIO-00"}, true);
     q.SQL.Add(" ORDER BY T.SEQUENCIAL_TITULO_RECEBER ");
   }
+  q.ParamByName("OPCAO_VALOR").SetAsInteger(OpcaoValor);
+  q.ParamByName("DATA_BASE").SetAsDateTime(DataBase);
   q.Open();
   if (q.IsEmpty()) {
     MessageDlg("Não há boletos a serem impressos!", mtError, {mbOK});

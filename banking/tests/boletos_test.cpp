@@ -237,6 +237,23 @@ TEST_F(GeracaoBoletoTest, ARunStopsAtATitleOfANoteNotApprovedAndWithNothingListe
   EXPECT_THROW(boletos->GerenciarGeracaoBoleto(opVisualizar, true, false), EAbort);
 }
 
+// The value option: the value updated to the base date, which becomes the due date, and a
+// forced new slip beside the stored one.
+TEST_F(GeracaoBoletoTest, TheUpdatedValueOptionPrintsTheValueOnTheBaseDate) {
+  Instala("xdg-open");
+  TScopedEnv caminho{"PATH", pasta.Path().string() + ":/usr/bin:/bin"};
+  server.exec("UPDATE norva_fin.titulo_receber SET multa = 2, mora_diaria = 0.5 WHERE sequencial_titulo_receber = 9002");
+  EXPECT_TRUE(boletos->GerarBoleto("A", "I", 0, EncodeDate(2025, 3, 14), "", false, false, false));
+  EXPECT_TRUE(boletos->GerarBoleto("A", "I", 2, EncodeDate(2025, 3, 14), "", true, false, false));
+  EXPECT_EQ(server.scalar("SELECT string_agg(valor_boleto::text, ',' ORDER BY id_titulo_receber_boleto)"
+                          " FROM norva_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 9002"),
+            "980.50,1002.11");
+  // Due 14/03/2025: factor 1020 in the new line.
+  const std::string linha = server.scalar(
+      "SELECT linha_digitavel_boleto FROM norva_fin.titulo_receber WHERE sequencial_titulo_receber = 9002");
+  EXPECT_EQ(linha.substr(33), "10200000100211") << linha;
+}
+
 // The manager on screen: its NFS-e tab shows the chosen title only (origin "M"), and with
 // either document tab a title must belong to a note and a bank.
 class GerenciadorFalso : public LogFalso {

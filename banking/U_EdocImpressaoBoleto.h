@@ -43,6 +43,8 @@ public:
   void GravaBoletoGerado(double SequencialTitulo, const std::string& Arquivo, const std::string& Origem,
                          double Valor, const std::vector<std::string>& LinhasInstrucao,
                          const std::string& MensagemCompleta, const std::string& LinhaDigitavel);
+  // Whether any slip of the title is stored.
+  static bool ExisteBoletoGerado(double SequencialTitulo);
   // The newest stored slip of the title, written to the temporary folder; empty when none.
   std::string carregarBoleto(double SequencialTitulo);
   // Merges the files into Merge.pdf and opens it (user in view mode) or prints it. False,

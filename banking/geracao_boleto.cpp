@@ -28,13 +28,15 @@ const char* TextoBoleto(bool avulso) {
                "       CASE WHEN :OPCAO_VALOR = 2 THEN CAST(:DATA_BASE AS DATE) ELSE T.DATA_VENCIMENTO END DATA_VENCIMENTO,"
                "       NORVA_FIN.PARCELA(T.SEQUENCIAL_TITULO_RECEBER) PARCELA, T.SITUACAO_APROVACAO, T.SEQUENCIAL_CONTA_CORRENTE SEQ_CONTA_CORRENTE_DEFAULT,"
                "       C.CODIGO_AGENCIA, C.NUMERO_CONTA, C.CARTEIRA, C.CODIGO_CEDENTE, CL.RAZAO_SOCIAL SACADO,"
-               "       E.RAZAO_SOCIAL CEDENTE, R.SEQUENCIAL_NOTA_SAIDA NOTA_SAIDA\n"
+               "       E.RAZAO_SOCIAL CEDENTE, R.SEQUENCIAL_NOTA_SAIDA NOTA_SAIDA,"
+               "       COALESCE(EC.NAO_EMITE_BOLETO_FATURAMENTO, 0) NAO_EMITE_BOLETO_FATURAMENTO\n"
                "  FROM NORVA_FIN.TITULO_RECEBER T\n"
                "  JOIN NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R ON R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
                "  JOIN NORVA_FIN.BANCO B ON B.CODIGO_BANCO = T.CODIGO_BANCO\n"
                "  LEFT JOIN NORVA_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = T.SEQUENCIAL_CONTA_CORRENTE\n"
                "  LEFT JOIN NORVA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = T.CODIGO_CLIENTE\n"
                "  LEFT JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = T.CODIGO_EMPRESA\n"
+               "  LEFT JOIN NORVA_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA\n"
                " WHERE T.DATA_BAIXA IS NULL\n"
                "/*CRITERIO-00(I)*/ AND T.SEQUENCIAL_TITULO_RECEBER IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 10)"
                " /*CRITERIO-00(F)*/\n"
@@ -48,12 +50,14 @@ const char* TextoBoleto(bool avulso) {
                "       CASE WHEN :OPCAO_VALOR = 2 THEN CAST(:DATA_BASE AS DATE) ELSE T.DATA_VENCIMENTO END DATA_VENCIMENTO,"
                "       CASE WHEN T.CODIGO_BANCO = 756 THEN '001' ELSE NORVA_FIN.PARCELA(T.SEQUENCIAL_TITULO_RECEBER) END PARCELA, T.SITUACAO_APROVACAO, T.SEQUENCIAL_CONTA_CORRENTE SEQ_CONTA_CORRENTE_DEFAULT,"
                "       C.CODIGO_AGENCIA, C.NUMERO_CONTA, C.CARTEIRA, C.CODIGO_CEDENTE, CL.RAZAO_SOCIAL SACADO,"
-               "       E.RAZAO_SOCIAL CEDENTE, R.SEQUENCIAL_NOTA_SAIDA NOTA_SAIDA\n"
+               "       E.RAZAO_SOCIAL CEDENTE, R.SEQUENCIAL_NOTA_SAIDA NOTA_SAIDA,"
+               "       COALESCE(EC.NAO_EMITE_BOLETO_FATURAMENTO, 0) NAO_EMITE_BOLETO_FATURAMENTO\n"
                "  FROM NORVA_FIN.TITULO_RECEBER T\n"
                "  LEFT JOIN NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R ON R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
                "  LEFT JOIN NORVA_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = T.SEQUENCIAL_CONTA_CORRENTE\n"
                "  LEFT JOIN NORVA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = T.CODIGO_CLIENTE\n"
                "  LEFT JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = T.CODIGO_EMPRESA\n"
+               "  LEFT JOIN NORVA_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA\n"
                " WHERE T.DATA_BAIXA IS NULL\n"
                "/*CRITERIO-00(I)*/ AND T.SEQUENCIAL_TITULO_RECEBER IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 10)"
                " /*CRITERIO-00(F)*/\n"
@@ -115,18 +119,26 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
       Abort();
     }
     const double titulo = q.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsFloat();
-    std::string caminho = regerar ? std::string() : carregarBoleto(titulo);
+    // A species not billed by slip at invoicing still gets its slip stored, but neither its
+    // notice nor a place in the final print.
+    bool envia = Enviar;
     bool lista = true;
-    if (EnviaBoletoApenasSeNaoExistir == 1 && !caminho.empty()) {
+    if (Origem == "A" && Enviar && q.FieldByName("NAO_EMITE_BOLETO_FATURAMENTO").AsInteger() == 1) {
+      envia = false;
+      lista = false;
+    } else if (EnviaBoletoApenasSeNaoExistir == 1 && ExisteBoletoGerado(titulo)) {
       lista = false;
       imprimeNoFim = false;
     } else {
       imprimeNoFim = true;
     }
+    std::string caminho = regerar ? std::string() : carregarBoleto(titulo);
     if (!caminho.empty()) {
       if (Operacao == "N") {
-        resultado = GerarNotificacaoEnvioBoleto(titulo, Enviar);
+        resultado = GerarNotificacaoEnvioBoleto(titulo, envia);
         if (!resultado) imprimeNoFim = false;
+      } else {
+        resultado = true;
       }
     } else {
       GeraNossoNumero(titulo);
@@ -153,16 +165,25 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
       GravaBoletoGerado(titulo, caminho, Origem, boleto.ValorDocumento, linhas, completa, boleto.LinhaDigitavel());
       resultado = true;
       if (Origem == "A") {
-        if (!GerarNotificacaoEnvioBoleto(titulo, Enviar)) {
+        if (!GerarNotificacaoEnvioBoleto(titulo, envia)) {
           imprimeNoFim = false;
           resultado = false;
         }
       } else {
-        GerarNotificacaoEnvioBoleto(titulo, caminho, Enviar);
+        GerarNotificacaoEnvioBoleto(titulo, caminho, envia);
       }
     }
     if (lista) caminhos.Add(caminho);
   }
   if (imprimeNoFim) resultado = ImprimeBoletosGerados(caminhos);
   return resultado;
+}
+
+bool TF_eDocImpressaoBoleto::ExisteBoletoGerado(double SequencialTitulo) {
+  TQuery q;
+  q.DatabaseName = "Data_Base";
+  q.SQL.SetText("SELECT 1 FROM NORVA_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER");
+  q.ParamByName("SEQUENCIAL_TITULO_RECEBER").SetAsFloat(SequencialTitulo);
+  q.Open();
+  return !q.IsEmpty();
 }

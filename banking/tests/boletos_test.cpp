@@ -254,6 +254,25 @@ TEST_F(GeracaoBoletoTest, TheUpdatedValueOptionPrintsTheValueOnTheBaseDate) {
   EXPECT_EQ(linha.substr(33), "10200000100211") << linha;
 }
 
+// A species not billed by slip at invoicing: its slip is stored but left out of the print.
+TEST_F(GeracaoBoletoTest, ASpeciesNotBilledBySlipIsStoredButNotPrinted) {
+  Instala("xdg-open");
+  TScopedEnv caminho{"PATH", pasta.Path().string() + ":/usr/bin:/bin"};
+  server.exec("INSERT INTO norva_fin.especie_cobranca (id_especie_cobranca, tipo, nao_emite_boleto_faturamento)"
+              " VALUES (3, 'CO', 1);"
+              "UPDATE norva_fin.titulo_receber SET id_especie_cobranca = 3 WHERE sequencial_titulo_receber = 9002");
+  EXPECT_TRUE(boletos->GerenciarGeracaoBoleto(opVisualizar, true, false));
+  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_fin.titulo_receber_boleto"), "2");
+  std::string mesclado = Log("xdg-open");
+  while (!mesclado.empty() && mesclado.back() == '\n') mesclado.pop_back();
+  ASSERT_NE(mesclado.find("Merge.pdf"), std::string::npos);
+  FILE* info = popen(("pdfinfo '" + mesclado + "' | grep '^Pages:'").c_str(), "r");
+  char linha[128] = {};
+  ASSERT_NE(fgets(linha, sizeof linha, info), nullptr);
+  pclose(info);
+  EXPECT_EQ(std::string(linha).substr(std::string(linha).find_last_of(' ') + 1), "1\n") << "only the first title";
+}
+
 // The manager on screen: its NFS-e tab shows the chosen title only (origin "M"), and with
 // either document tab a title must belong to a note and a bank.
 class GerenciadorFalso : public LogFalso {

@@ -129,6 +129,15 @@ CREATE TABLE IF NOT EXISTS norva_fin.relacionamento_titulo_receber (
 ALTER TABLE norva_mat.nota_saida
   ADD COLUMN IF NOT EXISTS numero_nota numeric(10),
   ADD COLUMN IF NOT EXISTS situacao varchar(1);
+-- A receivable's collection species; some are not billed by slip when the note is invoiced.
+CREATE TABLE IF NOT EXISTS norva_fin.especie_cobranca (
+  id_especie_cobranca numeric(5) NOT NULL CONSTRAINT pk_especie_cobranca PRIMARY KEY
+);
+ALTER TABLE norva_fin.especie_cobranca
+  ADD COLUMN IF NOT EXISTS descricao varchar(60),
+  ADD COLUMN IF NOT EXISTS tipo varchar(2),                          -- CO collection
+  ADD COLUMN IF NOT EXISTS nao_emite_boleto_faturamento numeric(1);  -- 1 = no slip print or notice at invoicing
+ALTER TABLE norva_fin.titulo_receber ADD COLUMN IF NOT EXISTS id_especie_cobranca numeric(5);
 -- What the duplicate prints of the note and its customer.
 ALTER TABLE norva_mat.nota_saida
   ADD COLUMN IF NOT EXISTS codigo_empresa numeric(4),

@@ -44,6 +44,14 @@ public:
   TButton* B_ModificaExtrato;
   TButton* B_ExcluiExtrato;
   TF_Banco_Detalhe_Extrato_Bancario* F_Banco_Detalhe_Extrato_Bancario = nullptr;
+  // The financial products the bank offers: linked or unlinked at once, never modified.
+  TTabSheet* TabProdutosFinanceiros;
+  TUpdateSQL Upd_BancoProduto{"Upd_BancoProduto"};
+  TQuery Q_BancoProduto{"Q_BancoProduto"};
+  TDataSource DS_BancoProduto{"DS_BancoProduto", &Q_BancoProduto};
+  TDBGrid* GridProdutos;
+  TButton* B_AdicionaProduto;
+  TButton* B_ExcluiProduto;
 
   TF_Banco_Detalhe(TComponent* AOwner, TDataSource* DS_Banco);
 
@@ -56,10 +64,14 @@ public:
   void B_AdicionaExtratoClick(TObject* Sender);
   void B_ModificaExtratoClick(TObject* Sender);
   void B_ExcluiExtratoClick(TObject* Sender);
+  void B_AdicionaProdutoClick(TObject* Sender);
+  void B_ExcluiProdutoClick(TObject* Sender);
   void Q_HistConcBancoAfterInsert(TDataSet& DataSet);
   void Q_HistConcBancoBeforePost(TDataSet& DataSet);
 
 private:
   // A bank row being edited is saved first, so that its mappings refer to a stored bank.
   void GravaBancoPendente();
+  // Writes the product link's pending change in a transaction of its own.
+  void AplicaProduto();
 };

@@ -76,3 +76,59 @@ TEST_F(BancoExtratoTest, AMappingWithoutTextIsRefused) {
 }
 
 }  // namespace
+
+#include "framework/C_PesquisaGlobal5.h"
+
+namespace {
+
+class BancoProdutoTest : public BancoExtratoTest {
+protected:
+  BancoProdutoTest() {
+    server.exec("INSERT INTO norva_fin.produto_financeiro (id_produto_financeiro, descricao) VALUES"
+                " (1, 'CAPITAL DE GIRO'), (2, 'DESCONTO DE DUPLICATAS'), (3, 'FIANÇA');"
+                "INSERT INTO norva_fin.banco_produto_financeiro (id_banco_produto_financeiro, id_produto_financeiro,"
+                " codigo_banco) VALUES (900, 1, 237), (901, 3, 1)");
+    if (!F_PesquisaGlobal5) Application->CreateForm(F_PesquisaGlobal5);
+  }
+  ~BancoProdutoTest() override {
+    if (F_PesquisaGlobal5) {
+      F_PesquisaGlobal5->Free();
+      F_PesquisaGlobal5 = nullptr;
+    }
+  }
+  std::string Produtos() {
+    return server.scalar("SELECT coalesce(string_agg(id_produto_financeiro::text, ',' ORDER BY 1), '')"
+                         " FROM norva_fin.banco_produto_financeiro WHERE codigo_banco = 237");
+  }
+};
+
+TEST_F(BancoProdutoTest, AProductIsLinkedOnceAndUnlinkedAtOnce) {
+  ui.OnForm("F_Banco_Detalhe")
+      .Do([&](TForm&) {
+        lista->F_Banco_Detalhe->PageControl1->SetActivePage(lista->F_Banco_Detalhe->TabProdutosFinanceiros);
+      })
+      .Click("B_AdicionaProduto")
+      .Do([&](TForm&) { EXPECT_EQ(Produtos(), "1,2") << "stored at once"; })
+      .Click("B_ExcluiProduto")
+      .Do([&](TForm&) { EXPECT_EQ(Produtos(), "1,2") << "kept on No"; })
+      .Click("B_ExcluiProduto")
+      .Do([&](TForm& f) {
+        lista->Q_Banco.Cancel();
+        f.Close();
+      });
+  ui.OnForm("F_PesquisaGlobal5")
+      .Do([&](TForm&) {
+        TQuery& q = F_PesquisaGlobal5->Query;
+        std::string ids;
+        for (q.First(); !q.Eof(); q.Next()) ids += q.Fields(0).AsString() + ";";
+        EXPECT_EQ(ids, "2;3;") << "products not yet linked to this bank";
+        q.First();
+      })
+      .Click("B_OK");
+  ui.ExpectMessage("Deseja excluir o registro ?").Answer(mrNo);
+  ui.ExpectMessage("Deseja excluir o registro ?").Answer(mrYes);
+  lista->F_Banco_Detalhe->AlteraRegistro(lista->Q_Banco);
+  EXPECT_EQ(Produtos(), "1") << "the new link, the current row, was unlinked";
+}
+
+}  // namespace

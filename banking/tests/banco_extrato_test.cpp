@@ -9,7 +9,9 @@ namespace {
 class BancoExtratoTest : public ModalidadeDbTest {
 protected:
   BancoExtratoTest() {
-    server.exec("INSERT INTO norva_fin.especie_movimento (codigo_especie_movimento, tipo) VALUES ('EC', 'C'), ('ED', 'D');"
+    server.exec("DELETE FROM norva_fin.historico_conciliacao_extrato; DELETE FROM norva_fin.banco_produto_financeiro;"
+                "DELETE FROM norva_fin.produto_financeiro;"
+                "INSERT INTO norva_fin.especie_movimento (codigo_especie_movimento, tipo) VALUES ('EC', 'C'), ('ED', 'D');"
                 "INSERT INTO norva_fin.historico_bancario (codigo_historico_bancario, descricao, codigo_especie_movimento)"
                 " VALUES (10, 'DEPÓSITO', 'EC'), (11, 'TARIFA', 'ED')");
     lista = MakeComponent<TF_Banco>(nullptr);

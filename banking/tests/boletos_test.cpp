@@ -209,6 +209,9 @@ protected:
     return server.scalar("SELECT string_agg(linha_digitavel_boleto, ',' ORDER BY sequencial_titulo_receber)"
                          " FROM norva_fin.titulo_receber");
   }
+  // Runs in parallel write their slips and merged file under the same names: each test keeps
+  // them in its own folder.
+  TScopedEnv temporario{"TMPDIR", pasta.Path().string()};
 };
 
 TEST_F(GeracaoBoletoTest, ARunMakesEachSlipWithItsLineAndOpensTheMergedFile) {

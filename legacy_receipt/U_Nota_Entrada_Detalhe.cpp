@@ -1,4 +1,5 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
+#include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Ordem.h"
 
 #include "receipt/U_Consulta_Divergencia_Detalhe.h"
@@ -290,6 +291,7 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   TimerSefaz->SetInterval(6000);
   TimerSefaz->SetEnabled(false);
   CriaChaveSefaz();
+  CriaCabecalho();
 
   for (TQuery* q : {&Q_NumeroNFe, &Q_ContaContabil, &Q_Item_Entrada, &Q_TituloPagar, &qryOrdCompAnimais, &Q_Parametros,
                     &Q_EspecieSerie, &Q_NotaReferenciada, &Q_ModalidadeFrete, &Q_UF})
@@ -352,7 +354,8 @@ void TF_Nota_Entrada_Detalhe::FormCreate(TObject* Sender) {
   const TArgumentosChamada semDono{.Owner = nullptr, .Modal = false};
   FreteDialogo();
   OrdemDialogo();
-  F_Nota_Entrada_Detalhe_Item = CriaEntrada("TF_Nota_Entrada_Detalhe_Item", semDono);
+  F_Nota_Entrada_Detalhe_Item = ::F_Nota_Entrada_Detalhe_Item =
+      MakeComponent<TF_Nota_Entrada_Detalhe_Item>(nullptr, this).release();
   CriaDialogoOutraTributacao();
   F_Consulta_Divergencia_Detalhe = MakeComponent<TF_Consulta_Divergencia_Detalhe>(nullptr).release();
   F_Nota_Entrada_Detalhe_Custo = CriaEntrada("TF_Nota_Entrada_Detalhe_Custo", semDono);
@@ -371,6 +374,7 @@ void TF_Nota_Entrada_Detalhe::FormCreate(TObject* Sender) {
 }
 
 void TF_Nota_Entrada_Detalhe::FormDestroy(TObject*) {
+  if (::F_Nota_Entrada_Detalhe_Item == F_Nota_Entrada_Detalhe_Item) ::F_Nota_Entrada_Detalhe_Item = nullptr;
   for (TForm** f : {&F_Nota_Entrada_Frete, &F_Nota_Entrada_Detalhe_Ordem, &F_Nota_Entrada_Detalhe_Item,
                     &F_Nota_Entrada_Detalhe_Outra_Tributacao, &F_Consulta_Divergencia_Detalhe,
                     &F_Nota_Entrada_Detalhe_Custo, &F_Nota_Entrada_Detalhe_Historico_Equipamento,
@@ -618,7 +622,8 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   new_despesas_acessorias = old_despesas_acessorias = nota.FieldByName("DESPESAS_ACESSORIAS").AsFloat();
   new_total_produtos = old_total_produtos = nota.FieldByName("TOTAL_PRODUTOS").AsFloat();
   new_descontos = old_descontos = nota.FieldByName("DESCONTOS").AsFloat();
-  // 26. The item form sets its discount field itself once it is in the module.
+  // 26.
+  if (TF_Nota_Entrada_Detalhe_Item* item = FormItem()) item->configurarCampoDesconto(0, 0, "N");
   // 27. Receipt stamps and the tax name of the company's country.
   const bool paraguai = Inteiro(RetornaConfig("CODIGO_PAIS_EMPRESA")) == 5860;
   PnlControleTimbrado->SetVisible(paraguai);

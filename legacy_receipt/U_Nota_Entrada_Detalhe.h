@@ -29,6 +29,7 @@
 
 class TF_Nota_Entrada_Frete;
 class TF_Nota_Entrada_Detalhe_Ordem;
+class TF_Nota_Entrada_Detalhe_Item;
 
 class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2 {
 public:
@@ -414,6 +415,111 @@ public:
   void cbCampoPesqKeyPress(TObject* Sender, char32_t& Key);
   void edtPesqChange(TObject* Sender);
 
+  // ---------------------------------------------------------------- freight and transport
+  TUpdateSQL Upd_Frete_Nota{"Upd_Frete_Nota"};
+  TQuery Q_Frete_Nota{"Q_Frete_Nota"};
+  TDataSource DS_Frete_Nota{"DS_Frete_Nota", &Q_Frete_Nota};
+  TQuery Q_ModalidadeTransporte{"Q_ModalidadeTransporte"};
+  TPanel* PanelFrete;
+  TSpeedButton* B_Adiciona_Nota;
+  TSpeedButton* B_Exclui_Nota;
+  TPopupMenu* PopupFrete;
+  TMenuItem* MenuAdicionaFrete;
+  TMenuItem* MenuExcluiFrete;
+  TDBGrid* DBGrid6;
+  TLabel* lblCidadeOrigem;
+  TDBEdit* DBEdit19;           // city of origin
+  TSpeedButton* btnCidadeOrigem;
+  TDBEdit* DBEditCidOrig;
+  TLabel* lblCidadeDestino;
+  TDBEdit* DBEdit22;           // destination city
+  TSpeedButton* btnCidadeDestino;
+  TDBEdit* DBEditCidDest;
+  TLabel* lblRecepcao;
+  TDBEdit* DBEdit16;           // product reception
+  TSpeedButton* SpeedButton7;
+  TSpeedButton* SpeedButton5;  // the same lookup at the top of the form
+  void B_Adiciona_NotaClick(TObject* Sender);
+  void B_Exclui_NotaClick(TObject* Sender);
+  void Q_Frete_NotaNewRecord(TDataSet& DataSet);
+  void Q_Frete_NotaBeforePost(TDataSet& DataSet);
+  void b_transportadoraClick(TObject* Sender);
+  void DBEdit13Exit(TObject* Sender);
+  void b_modalidadeClick(TObject* Sender);
+  void DBEditModalidadeTransporteExit(TObject* Sender);
+  void btnCidadeOrigemClick(TObject* Sender);
+  void btnCidadeDestinoClick(TObject* Sender);
+  void DBEdit19Exit(TObject* Sender);
+  void DBEdit22Exit(TObject* Sender);
+  void SpeedButton7Click(TObject* Sender);
+  void DBEdit16Exit(TObject* Sender);
+  void CampoTransporteKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void AbreFrete();
+  TF_Nota_Entrada_Frete* FreteDialogo();
+
+  // ---------------------------------------------------------------- access key at SEFAZ
+  TPanel* PnConsultaChaveAcesso;
+  TSpeedButton* SBConsultaSEFAZ;
+  TSpeedButton* SBSinconizaSEFAZ;
+  TLabel* LblResultadoSefaz;  // the status line, cleared by TimerSefaz
+  TPanel* PnIconesSefaz;
+  TSpeedButton* SBResultadoSefazOk;
+  TSpeedButton* SBResultadoSefazErro;
+  TConsultaChaveAcesso ChaveSefaz;  // the client side of the key check
+  bool consultaChaveAcessoAtiva();
+  void ExibeChaveAcesso();
+  // The key panel's refresh: shown for a note being entered whose company checks its keys.
+  void AtualizaPainelChaveAcesso();
+  void DBEdit_ChaveAcessoNFeExit(TObject* Sender);
+  void SBConsultaSEFAZClick(TObject* Sender);
+  void SBSinconizaSEFAZClick(TObject* Sender);
+  void TimerSefazTimer(TObject* Sender);
+  // SITUACAO of the NF-e the note refers to; "D" when it has none.
+  std::string retornaSituacaoNfe(double sequencial_nota);
+
+  // ---------------------------------------------------------------- header fields
+  TSpeedButton* B_ModeloDocumento;
+  TLabel* lblTimbrado;
+  TDBEdit* DBETimbrado;
+  TSpeedButton* b_solicitante;
+  void DBEdtModeloDocumentoExit(TObject* Sender);
+  void B_ModeloDocumentoClick(TObject* Sender);
+  void configuraNotaEnergia();
+  void DBEdit3Exit(TObject* Sender);
+  void DBETimbradoExit(TObject* Sender);
+  void DBEdit32Exit(TObject* Sender);
+  void b_propriedadeClick(TObject* Sender);
+  void DBEdit31Exit(TObject* Sender);
+  void b_indiceClick(TObject* Sender);
+  void DBEditSolicitanteExit(TObject* Sender);
+  void b_solicitanteClick(TObject* Sender);
+  void Edit1Exit(TObject* Sender);
+  void CampoCabecalhoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  double arredondaDecimais(unsigned char casas, double valor);
+
+  // ---------------------------------------------------------------- import data
+  // The current item's import declaration (Q_Item_Entrada); the first gap is refused.
+  void validaDadosImportacao();
+  TUpdateSQL Upd_NotaEntradaInvoice{"Upd_NotaEntradaInvoice"};
+  TQuery Q_NotaEntradaInvoice{"Q_NotaEntradaInvoice"};
+  TDataSource DS_NotaEntradaInvoice{"DS_NotaEntradaInvoice", &Q_NotaEntradaInvoice};
+  TQuery Q_Invoice{"Q_Invoice"};
+  TPanel* PanelInvoice;
+  TSpeedButton* SpeedButton4;
+  TSpeedButton* SpeedButton6;
+  TPopupMenu* PopupInvoice;
+  TMenuItem* MenuItem12;
+  TMenuItem* MenuItem14;
+  TDBGrid* cxGrid1;
+  Variant vValorTotalInvoice;  // the latest footer sum of the invoices' expenses
+  void SpeedButton4Click(TObject* Sender);
+  void SpeedButton6Click(TObject* Sender);
+  void NUMERO_INVOICEButtonClick(TColumn* Column, int ButtonIndex);
+  void cxGrid1GetFooterText(TColumn* Column, std::string& Text);
+  void Q_NotaEntradaInvoiceNewRecord(TDataSet& DataSet);
+  void Q_NotaEntradaInvoiceBeforePost(TDataSet& DataSet);
+  void Q_NotaEntradaInvoiceAfterPost(TDataSet& DataSet);
+  void AbreInvoices();
 
   // ---------------------------------------------------------------- items
   TUpdateSQL Upd_Item_Entrada{"Upd_Item_Entrada"};
@@ -433,6 +539,7 @@ public:
   void Q_Item_EntradaAfterPost(TDataSet& DataSet);
   void Q_Item_EntradaBeforeDelete(TDataSet& DataSet);
   void Q_Item_EntradaAfterDelete(TDataSet& DataSet);
+  void Q_Item_EntradaAfterScroll(TDataSet& DataSet);
   // Deletes the note's rate-difference payable titles when the company generates them.
   void excluiTitulosPagarDifal(double CodigoEmpresa, double SequencialNota);
 
@@ -549,104 +656,19 @@ public:
   // Replaces the note's automatic tax lines by the server's (typed lines stay); commits.
   void RegeneraTributacaoAutomatica();
 
-  // ---------------------------------------------------------------- freight and transport
-  TUpdateSQL Upd_Frete_Nota{"Upd_Frete_Nota"};
-  TQuery Q_Frete_Nota{"Q_Frete_Nota"};
-  TDataSource DS_Frete_Nota{"DS_Frete_Nota", &Q_Frete_Nota};
-  TQuery Q_ModalidadeTransporte{"Q_ModalidadeTransporte"};
-  TPanel* PanelFrete;
-  TSpeedButton* B_Adiciona_Nota;
-  TSpeedButton* B_Exclui_Nota;
-  TPopupMenu* PopupFrete;
-  TMenuItem* MenuAdicionaFrete;
-  TMenuItem* MenuExcluiFrete;
-  TDBGrid* DBGrid6;
-  TLabel* lblCidadeOrigem;
-  TDBEdit* DBEdit19;           // city of origin
-  TSpeedButton* btnCidadeOrigem;
-  TDBEdit* DBEditCidOrig;
-  TLabel* lblCidadeDestino;
-  TDBEdit* DBEdit22;           // destination city
-  TSpeedButton* btnCidadeDestino;
-  TDBEdit* DBEditCidDest;
-  TLabel* lblRecepcao;
-  TDBEdit* DBEdit16;           // product reception
-  TSpeedButton* SpeedButton7;
-  TSpeedButton* SpeedButton5;  // the same lookup at the top of the form
-  void B_Adiciona_NotaClick(TObject* Sender);
-  void B_Exclui_NotaClick(TObject* Sender);
-  void Q_Frete_NotaNewRecord(TDataSet& DataSet);
-  void Q_Frete_NotaBeforePost(TDataSet& DataSet);
-  void b_transportadoraClick(TObject* Sender);
-  void DBEdit13Exit(TObject* Sender);
-  void b_modalidadeClick(TObject* Sender);
-  void DBEditModalidadeTransporteExit(TObject* Sender);
-  void btnCidadeOrigemClick(TObject* Sender);
-  void btnCidadeDestinoClick(TObject* Sender);
-  void DBEdit19Exit(TObject* Sender);
-  void DBEdit22Exit(TObject* Sender);
-  void SpeedButton7Click(TObject* Sender);
-  void DBEdit16Exit(TObject* Sender);
-  void CampoTransporteKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-  void AbreFrete();
-  TF_Nota_Entrada_Frete* FreteDialogo();
-
-  // ---------------------------------------------------------------- access key at SEFAZ
-  TPanel* PnConsultaChaveAcesso;
-  TSpeedButton* SBConsultaSEFAZ;
-  TSpeedButton* SBSinconizaSEFAZ;
-  TLabel* LblResultadoSefaz;  // the status line, cleared by TimerSefaz
-  TPanel* PnIconesSefaz;
-  TSpeedButton* SBResultadoSefazOk;
-  TSpeedButton* SBResultadoSefazErro;
-  TConsultaChaveAcesso ChaveSefaz;  // the client side of the key check
-  bool consultaChaveAcessoAtiva();
-  void ExibeChaveAcesso();
-  // The key panel's refresh: shown for a note being entered whose company checks its keys.
-  void AtualizaPainelChaveAcesso();
-  void DBEdit_ChaveAcessoNFeExit(TObject* Sender);
-  void SBConsultaSEFAZClick(TObject* Sender);
-  void SBSinconizaSEFAZClick(TObject* Sender);
-  void TimerSefazTimer(TObject* Sender);
-  // SITUACAO of the NF-e the note refers to; "D" when it has none.
-  std::string retornaSituacaoNfe(double sequencial_nota);
-
-  // ---------------------------------------------------------------- import data
-  // The current item's import declaration (Q_Item_Entrada); the first gap is refused.
-  void validaDadosImportacao();
-  TUpdateSQL Upd_NotaEntradaInvoice{"Upd_NotaEntradaInvoice"};
-  TQuery Q_NotaEntradaInvoice{"Q_NotaEntradaInvoice"};
-  TDataSource DS_NotaEntradaInvoice{"DS_NotaEntradaInvoice", &Q_NotaEntradaInvoice};
-  TQuery Q_Invoice{"Q_Invoice"};
-  TPanel* PanelInvoice;
-  TSpeedButton* SpeedButton4;
-  TSpeedButton* SpeedButton6;
-  TPopupMenu* PopupInvoice;
-  TMenuItem* MenuItem12;
-  TMenuItem* MenuItem14;
-  TDBGrid* cxGrid1;
-  Variant vValorTotalInvoice;  // the latest footer sum of the invoices' expenses
-  void SpeedButton4Click(TObject* Sender);
-  void SpeedButton6Click(TObject* Sender);
-  void NUMERO_INVOICEButtonClick(TColumn* Column, int ButtonIndex);
-  void cxGrid1GetFooterText(TColumn* Column, std::string& Text);
-  void Q_NotaEntradaInvoiceNewRecord(TDataSet& DataSet);
-  void Q_NotaEntradaInvoiceBeforePost(TDataSet& DataSet);
-  void Q_NotaEntradaInvoiceAfterPost(TDataSet& DataSet);
-  void AbreInvoices();
-
   // ---------------------------------------------------------------- other areas
   // Routines the frame and the areas above call whose bodies belong to other areas; each
   // does nothing until its area is in the form.
   virtual void verifica_conta_contabil() {}
-  virtual void configuraNotaEnergia() {}
   virtual void controlaBotoesTitulosPagar() {}
   virtual void alternaCamposTransparentes();
   virtual void atualizaTransportadoraCTe() {}
   virtual bool verificaBOVendaCartao() { return false; }
   virtual bool verificaNovaDevolucaoFinanceira();
   virtual void validaRegraFinanceira() {}
-  virtual void enviaReclassificacaoNota(int) {}
+  // The commit hook: announces a close ("I") or reopen ("D") to the reclassification
+  // webhook once; a failed announcement fails the save.
+  void enviaReclassificacaoNota(int op);
   // The invoices' footer sum as last drawn; the note's own total before that.
   double valor_total_invoice();
   // The child datasets each area opens when the form shows (documents, costs, invoices,
@@ -739,8 +761,8 @@ private:
   // Whether the other-tax dialog asks for a retention code.
   bool PainelCodigoRetencaoVisivel() const;
   void AbreGridTributacao();
-  // The older item form when it is in the module (it edits Q_Item_Entrada).
-  TF_DetailGrid2* FormItem() const;
+  // The older item form (it edits Q_Item_Entrada).
+  TF_Nota_Entrada_Detalhe_Item* FormItem() const;
   void ReabreItens();
   // The keys of the grid's selected items, in the dataset's order.
   std::vector<double> ItensSelecionados();
@@ -754,6 +776,7 @@ private:
   void CriaFrete(TDataSource* DS);
   void CriaInvoices();
   void CriaChaveSefaz();
+  void CriaCabecalho();
   void ExecutaChaveSefaz(void (TConsultaChaveAcesso::*Passo)());
   std::unique_ptr<TPublicacao> publicacao_;
 };

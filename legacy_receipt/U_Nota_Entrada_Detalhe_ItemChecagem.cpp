@@ -3,10 +3,12 @@
 // item's value, and the warehouse of the company and material.
 #include "legacy_receipt/U_Nota_Entrada.h"
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
+#include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
 
 #include "receipt_items/rotinas/U_NotaEntradaRotinas.h"
 
 #include "core/config_routines.h"
+#include "core/control_placement.h"
 #include "core/lookup_routines.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
@@ -25,8 +27,12 @@ bool ZeroOuVazio(const TDataSet& d, const char* campo) { return Valor(d, campo) 
 // Numbers in messages as the default float-to-text conversion writes them.
 std::string Texto(double v) { return FormatFloat("0.##########", v); }
 
-[[noreturn]] void Recusa(const std::string& mensagem, TMsgDlgType tipo = mtError) {
+// The message, then the clerk is taken to the item form's control (its tab first).
+[[noreturn]] void Recusa(const std::string& mensagem, TMsgDlgType tipo = mtError, TWinControl* foco = nullptr,
+                         TTabSheet* aba = nullptr) {
   MessageDlg(mensagem, tipo, {mbOK});
+  if (aba) aba->PageControl()->SetActivePage(aba);
+  if (foco && foco->CanFocus()) foco->SetFocus();
   Abort();
 }
 
@@ -131,12 +137,11 @@ void TF_Nota_Entrada_Detalhe::BeforePostItemEntrada() {
     const double convertida = q.FieldByName("QTDE").AsFloat();
     item.FieldByName("QUANTIDADE").SetAsFloat(convertida > 0 ? convertida : Valor(item, "QUANTIDADE_CONVERSAO"));
   }
-  // 2. The lot total; the item form's own add path (not in this module) compares none.
-  if (item.FieldByName("UTILIZA_LOTE_VALIDADE").AsString() == "S" && item.State() == dsEdit) {
-    TQuery lote("Q_TotalLote");
-    lote.DatabaseName = "Data_Base";
-    lote.SQL.SetText("SELECT /*PRG #1754*/ NVL(SUM(QUANTIDADE), 0) QUANTIDADE FROM NORVA_MAT.LOTE_VALIDADE\n"
-                     " WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA");
+  TF_Nota_Entrada_Detalhe_Item* formItem = FormItem();
+  // 2. The lot total; the item form's own add path compares none.
+  if (item.FieldByName("UTILIZA_LOTE_VALIDADE").AsString() == "S" && item.State() == dsEdit && !formItem->ClickAdiciona) {
+    TQuery& lote = formItem->Q_TotalLote;
+    lote.Close();
     lote.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Valor(item, "SEQUENCIAL_ITEM_ENTRADA"));
     lote.Open();
     if (Valor(item, "QUANTIDADE_UND") != lote.FieldByName("QUANTIDADE").AsFloat())
@@ -152,7 +157,13 @@ void TF_Nota_Entrada_Detalhe::BeforePostItemEntrada() {
         .SetValue(BuscaCampo("NORVA_FIS.MODELO_BEM", "ID_MODELO_BEM", "CODIGO",
                              "ID_MARCA_BEM = " + FormatFloat("0", Valor(item, "ID_MARCA_BEM")),
                              item.FieldByName("CODIGO_MODELO_BEM").Value()));
-  // 4. (the asset fields' looks belong to the item form)
+  // 4.
+  if (formItem->controle_patrimonial == 1) {
+    const bool semBem = item.FieldByName("CODIGO_BEM").IsNull();
+    formItem->DBEditCodigoBem->SetEnabled(semBem);
+    formItem->DBEditCodigoBem->SetColor(semBem ? clWindow : clMenu);
+    formItem->b_bem->SetEnabled(semBem);
+  }
   if (!item.FieldByName("ID_CATEGORIA_BEM").IsNull()) {
     const Variant calcula = BuscaCampo("NORVA_FIS.CATEGORIA", "CALCULAR_DEPRECIACAO", "ID_CATEGORIA", "",
                                        item.FieldByName("ID_CATEGORIA_BEM").Value());
@@ -170,9 +181,10 @@ void TF_Nota_Entrada_Detalhe::BeforePostItemEntrada() {
         BuscaCampo("NORVA_FIS.SITUACAO_TRIBUTARIA", "SUBSTITUICAO_TRIBUTARIA", "CODIGO_SITUACAO_TRIBUTARIA", "",
                    item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").Value());
     if (!substituicao.IsNull() && substituicao.AsFloat() == 1) {
-      if (ZeroOuVazio(item, "BASE_CALCULO_ICMS_ST")) Recusa("Informe Base Calculo ICMS ST ");
-      if (ZeroOuVazio(item, "ALIQUOTA_ICMS_ST")) Recusa("Informe Aliquota ICMS ST ");
-      if (ZeroOuVazio(item, "VALOR_ICMS_ST")) Recusa("Informe Valor ICMS ST ");
+      TTabSheet* aba = formItem->TabSheetIcmsSt;
+      if (ZeroOuVazio(item, "BASE_CALCULO_ICMS_ST")) Recusa("Informe Base Calculo ICMS ST ", mtError, formItem->DBEditBaseST, aba);
+      if (ZeroOuVazio(item, "ALIQUOTA_ICMS_ST")) Recusa("Informe Aliquota ICMS ST ", mtError, formItem->DBEditAliquotaST, aba);
+      if (ZeroOuVazio(item, "VALOR_ICMS_ST")) Recusa("Informe Valor ICMS ST ", mtError, formItem->DBEditValorST, aba);
       item.FieldByName("FORMATO_ICMS_ST_RETIDO").Clear();
       for (const char* campo : {"BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"})
         item.FieldByName(campo).SetAsFloat(0);
@@ -181,15 +193,17 @@ void TF_Nota_Entrada_Detalhe::BeforePostItemEntrada() {
         item.FieldByName(campo).SetAsFloat(0);
       const double formato = Valor(item, "FORMATO_ICMS_ST_RETIDO");
       if (formato == 2 || item.FieldByName("VALOR_ICMS_ST").IsNull()) item.FieldByName("VALOR_ICMS_ST").SetAsFloat(0);
+      TTabSheet* aba = formItem->TabSheetIcmsSt;
+      TWinControl* campo = formItem->DBLCBFormatoICMSST;
       if (Valor(item, "VALOR_ICMS_ST") > 0 && formato != 1 && formato != 2)
         Recusa("Quando ICMS ST Sem Aproveitamento de Crédito e for informado o valor de ICMS ST, é Obrigatório Informar "
-               "o Formato!");
+               "o Formato!", mtError, campo, aba);
       if (formato == 2 && (ZeroOuVazio(item, "BASE_CALCULO_ICMS_ST_RETIDO") || ZeroOuVazio(item, "ALIQUOTA_ICMS_ST_RETIDO")))
         Recusa("Quando ICMS ST Sem Aproveitamento de Crédito e Formato ICMS/ST Apurado no Momento da Entrada no "
-               "Estabecimento, é Obrigatório Informar Base de Calculo, Aliquota e Valor!");
+               "Estabecimento, é Obrigatório Informar Base de Calculo, Aliquota e Valor!", mtError, campo, aba);
       if ((formato == 1 || formato == 2) && ZeroOuVazio(item, "VALOR_ICMS_ST_RETIDO"))
         Recusa("Quando ICMS ST Sem Aproveitamento de Crédito e for informado o Formato, é Obrigatório Informar o valor "
-               "de ICMS ST!");
+               "de ICMS ST!", mtError, campo, aba);
     }
   }
   // 6.
@@ -211,6 +225,7 @@ void TF_Nota_Entrada_Detalhe::CriaItemChecagem() {
 
 void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
   TQuery& nota = *MainTable;
+  TF_Nota_Entrada_Detalhe_Item* item = FormItem();
   const Variant categoria = nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value();
   auto daCategoria = [&](const char* campo) {
     if (categoria.IsNull()) return 0.0;
@@ -221,7 +236,8 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
   if (Valor(d, "QUANTIDADE_UND") <= 0 && (Estoque != 0 || obriga_ordem_compra != 0 || contrato_despesa != 0) &&
       daCategoria("NOTA_COMPLEMENTO") == 0 && daCategoria("NOTA_TRANSFERENCIA_ICMS") == 0)
     Recusa("Quantidade de estoque deve ser maior que ZERO!\rVerifique a quantidade de compra ou o fator de "
-           "conversão(Cadastro do Material) da unidade de medida informada!");
+           "conversão(Cadastro do Material) da unidade de medida informada!",
+           mtError, item->DBEdit13);
   // 2. The tax codes, for Brazilian notes; the routines show their own messages.
   if (nota.FieldByName("CODIGO_PAIS").AsFloat() == 55) {
     const double cfop = Valor(d, "CODIGO_NATUREZA_OPERACAO");
@@ -237,22 +253,36 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
           MB_OK | MB_ICONERROR);
       Abort();
     }
-    if (!ValidaBaseCreditoCfop(nullptr, cfop, Valor(d, "CODIGO_BASE_CREDITO"))) Abort();
-    if (!ValidaTipoCreditoCfop(nullptr, cfop, Valor(d, "CODIGO_TIPO_CREDITO"))) Abort();
-    if (!ValidaCstIcms(d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString(), true, nullptr, NFE_transferenciaICMS,
-                       nullptr, nullptr, categoria.IsNull() ? std::string() : categoria.AsString(), 0))
+    if (!ValidaBaseCreditoCfop(item->DBText14, cfop, Valor(d, "CODIGO_BASE_CREDITO"))) Abort();
+    if (!ValidaTipoCreditoCfop(item->DBText15, cfop, Valor(d, "CODIGO_TIPO_CREDITO"))) Abort();
+    if (!ValidaCstIcms(d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString(), true, item->DBEdit4, NFE_transferenciaICMS,
+                       item->DBEdit44, nullptr, categoria.IsNull() ? std::string() : categoria.AsString(), 0))
       Abort();
-    if (!ValidaCstIpi(d.FieldByName("SITUACAO_TRIBUTARIA_IPI").AsString(), true, nullptr, nullptr, nullptr)) Abort();
-    if (!ValidaCstPisCofins(d.FieldByName("SITUACAO_TRIBUTARIA_PIS").AsString(), true, nullptr, nullptr, nullptr,
-                            nullptr, nullptr, nullptr))
+    if (!ValidaCstIpi(d.FieldByName("SITUACAO_TRIBUTARIA_IPI").AsString(), true, item->DBEdit5, item->DBEdit48, nullptr))
+      Abort();
+    if (!ValidaCstPisCofins(d.FieldByName("SITUACAO_TRIBUTARIA_PIS").AsString(), true, item->DBEdit53, item->DBEdit56,
+                            item->DBEdit54, item->DBEdit57, nullptr, nullptr))
       Abort();
     if (!ValidaCstPisCofinsPessoaFisica(d.FieldByName("SITUACAO_TRIBUTARIA_PIS").AsString(),
                                         nota.FieldByName("CODIGO_FORNECEDOR").AsFloat()))
       Abort();
   }
+  // 3.
+  if (!item->validaSomaParcelaCIAPBem()) Abort();
+  // 4.
+  if (d.State() == dsEdit)
+    item->atualizaDadosBemPatrimonio();
+  else if (d.State() == dsInsert)
+    item->GerarBem();
   // 5.
   if (d.FieldByName("UF_DESEMBARACO").AsString() == "EX")
-    Recusa("UF do desembaraço deve ser diferente de EX!", mtWarning);
+    Recusa("UF do desembaraço deve ser diferente de EX!", mtWarning, item->DBEdit66, item->TabSheetImportacao);
+  // 6.
+  item->Valor_Unitario(this);
+  item->verifica_situacao(d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString(),
+                          d.FieldByName("SITUACAO_TRIBUTARIA_IPI").AsString(),
+                          d.FieldByName("SITUACAO_TRIBUTARIA_PIS").AsString(), false, false, false, false, false, false,
+                          false, false, false, false);
   // 7.
   if (daCategoria("OBJETO_CUSTO_ITEM_NOTA_ENTRADA") == 1 || Valor(d, "APLICACAO_DIRETA") == 1)
     if (!Verifica_RateioItem()) Abort();
@@ -261,13 +291,17 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
     d.FieldByName("DESC_AGREGADO").Clear();
     d.FieldByName("ID_AGREGADO").Clear();
   } else {
-    std::unique_ptr<TParams> bem = BuscaCampos("NORVA_FIS.BEM", "DESCRICAO, ID_BEM", "CODIGO_BEM", "",
-                                               d.FieldByName("CODIGO_AGREGADO").Value());
-    if (bem) {
-      d.FieldByName("DESC_AGREGADO").SetValue(bem->ParamByName("DESCRICAO").Value());
-      d.FieldByName("ID_AGREGADO").SetValue(bem->ParamByName("ID_BEM").Value());
+    TQuery& bem = item->Q_Bem;
+    bem.Close();
+    bem.ParamByName("CODIGO_BEM").SetValue(d.FieldByName("CODIGO_AGREGADO").Value());
+    bem.Open();
+    if (!bem.IsEmpty()) {
+      d.FieldByName("DESC_AGREGADO").SetValue(bem.FieldByName("DESCRICAO").Value());
+      d.FieldByName("ID_AGREGADO").SetValue(bem.FieldByName("ID_BEM").Value());
     }
   }
+  // 9. The import declaration, for categories of imports.
+  if (daCategoria("IMPORTACAO") == 1) validaDadosImportacao();
   // 10.
   if (Valor(d, "VALOR_UNITARIO") < 0)
     Recusa("O Custo Médio Unitário não pode ficar negativo!  Por favor, verifique se o o valor de desconto do item não "
@@ -346,13 +380,18 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
   {
     const double intermediacao = Valor(d, "IMPORT_TIPO_INTERMEDIADOR");
     if ((intermediacao == 2 || intermediacao == 3) && d.FieldByName("IMPORT_ID_ENTIDADE_INTER").IsNull())
-      Recusa("Campo Intermediador não informado.(Aba Importação / Intermediador) \rPor favor, verifique!", mtWarning);
+      Recusa("Campo Intermediador não informado.(Aba Importação / Intermediador) \rPor favor, verifique!", mtWarning,
+             item->DBEdtIntermediador);
   }
   // 18.
   if (vRealizaApontamentoRetornoNotaRemessa == 1) {
-    if (Valor(d, "SEQUENCIAL_NOTA_SAIDA") == 0)
-      Recusa("Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento de Retorno "
-             "por Nota de Remessa, portanto, torna-se obrigatório o preenchimento da Nota Remessa!");
+    if (Valor(d, "SEQUENCIAL_NOTA_SAIDA") == 0) {
+      MessageDlg("Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento de "
+                 "Retorno por Nota de Remessa, portanto, torna-se obrigatório o preenchimento da Nota Remessa!",
+                 mtError, {mbOK});
+      FocaControle(item->edtNotaRemessa);
+      Abort();
+    }
   } else {
     d.FieldByName("SEQUENCIAL_NOTA_SAIDA").Clear();
   }
@@ -376,15 +415,24 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
                     "CODIGO_SITUACAO_TRIBUTARIA", "", d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").Value());
     if (!cst) Recusa("Código Situação Tributária ICMS inválido!");
     const Variant reducao = cst->ParamByName("CODIGO_TIPO_REDUCAO").Value();
-    if (!reducao.IsNull() && reducao.AsFloat() > 0 && Valor(d, "REDUCAO_ICMS") == 0)
-      Recusa("Atenção! Para CST de ICMS que utilize Redução da Base de Cálculo, é necessário informar a Aliquota de "
-             "Redução.");
+    if (!reducao.IsNull() && reducao.AsFloat() > 0 && Valor(d, "REDUCAO_ICMS") == 0) {
+      MessageDlg("Atenção! Para CST de ICMS que utilize Redução da Base de Cálculo, é necessário informar a Aliquota de "
+                 "Redução.",
+                 mtError, {mbOK});
+      FocaControle(item->DBEdit16);
+      Abort();
+    }
   }
   // 21.
   {
     const TField* forma = nota.FindField("FORMA_CALCULO_DIFAL");
-    if (forma && forma->AsString() == "D" && Valor(d, "DIFERENCIAL_ALIQUOTA") > 0 && Valor(d, "ALIQUOTA_ICMS_INTERNO") <= 0)
-      Recusa("Atenção! Para Forma de Base Calculo Dupla é necessário Informar a Aliquota Interna referente ao "
-             "Diferencial de Alíquota.");
+    if (forma && forma->AsString() == "D" && Valor(d, "DIFERENCIAL_ALIQUOTA") > 0 &&
+        Valor(d, "ALIQUOTA_ICMS_INTERNO") <= 0) {
+      MessageDlg("Atenção! Para Forma de Base Calculo Dupla é necessário Informar a Aliquota Interna referente ao "
+                 "Diferencial de Alíquota.",
+                 mtError, {mbOK});
+      FocaControle(item->DBEdit37);
+      Abort();
+    }
   }
 }

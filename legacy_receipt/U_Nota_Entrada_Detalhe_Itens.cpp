@@ -2,6 +2,7 @@
 // older item form, the defaults of a new item, the work after an item is saved (totals and
 // automatic tax lines), and the rules for deleting items.
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
+#include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
 
 #include "receipt/U_Item_Entrada_Registro.h"
 
@@ -48,6 +49,7 @@ void TF_Nota_Entrada_Detalhe::CriaItens() {
   Q_Item_Entrada.AfterPost = Bind(this, &F::Q_Item_EntradaAfterPost);
   Q_Item_Entrada.BeforeDelete = Bind(this, &F::Q_Item_EntradaBeforeDelete);
   Q_Item_Entrada.AfterDelete = Bind(this, &F::Q_Item_EntradaAfterDelete);
+  Q_Item_Entrada.AfterScroll = Bind(this, &F::Q_Item_EntradaAfterScroll);
   b_add_item->OnClick = Bind(this, &F::b_add_itemClick);
   b_modifica_item->OnClick = Bind(this, &F::b_modifica_itemClick);
   b_exclui_item->OnClick = Bind(this, &F::b_exclui_itemClick);
@@ -93,8 +95,8 @@ void TF_Nota_Entrada_Detalhe::CriaItens() {
                             " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
 }
 
-TF_DetailGrid2* TF_Nota_Entrada_Detalhe::FormItem() const {
-  return dynamic_cast<TF_DetailGrid2*>(F_Nota_Entrada_Detalhe_Item);
+TF_Nota_Entrada_Detalhe_Item* TF_Nota_Entrada_Detalhe::FormItem() const {
+  return dynamic_cast<TF_Nota_Entrada_Detalhe_Item*>(F_Nota_Entrada_Detalhe_Item);
 }
 
 void TF_Nota_Entrada_Detalhe::ReabreItens() {
@@ -108,12 +110,7 @@ void TF_Nota_Entrada_Detalhe::b_add_itemClick(TObject*) {
   // 1. The note row exists before its first item.
   GravaEEdita();
   // 2.
-  TF_DetailGrid2* item = FormItem();
-  if (!item) {
-    MessageDlg(std::string(MensagemFuncaoIndisponivel), mtInformation, {mbOK});
-    return;
-  }
-  item->NovoRegistro(Q_Item_Entrada);
+  FormItem()->NovoRegistro(Q_Item_Entrada);
   // 3. and 4.
   habilitaDesabilitaCampos();
   ReabreItens();
@@ -123,13 +120,12 @@ void TF_Nota_Entrada_Detalhe::b_modifica_itemClick(TObject*) {
   if (!b_modifica_item->Enabled()) return;
   // 1.
   if (Q_Item_Entrada.IsEmpty()) Abort();
-  TF_DetailGrid2* item = FormItem();
-  if (!item) {
-    MessageDlg(std::string(MensagemFuncaoIndisponivel), mtInformation, {mbOK});
-    return;
-  }
-  // 2. The material of an existing item cannot change.
+  TF_Nota_Entrada_Detalhe_Item* item = FormItem();
+  // 2. The material of an existing item cannot change; its warehouse can.
+  item->b_almoxarifado->SetEnabled(true);
+  item->DBEdit11->SetEnabled(true);
   Q_Item_Entrada.FieldByName("CODIGO_MATERIAL").ReadOnly = true;
+  item->b_fornecedor->SetEnabled(false);
   // 3. The walk ends on the last selected row (the current one when none is selected).
   std::vector<double> selecionados = ItensSelecionados();
   if (!selecionados.empty())
@@ -151,25 +147,7 @@ std::vector<double> TF_Nota_Entrada_Detalhe::ItensSelecionados() {
   return chaves;
 }
 
-void TF_Nota_Entrada_Detalhe::ExcluiItemAtual() {
-  if (TF_DetailGrid2* item = FormItem()) {
-    item->ExcluiRegistro(Q_Item_Entrada);
-    return;
-  }
-  if (MessageDlg("Deseja excluir registro?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
-  TDatabase& db = Q_Item_Entrada.Database();
-  if (!db.InTransaction()) db.StartTransaction();
-  try {
-    Q_Item_Entrada.Delete();
-    Q_Item_Entrada.ApplyUpdates();
-    db.Commit();
-    Q_Item_Entrada.CommitUpdates();
-  } catch (...) {
-    if (db.InTransaction()) db.Rollback();
-    Q_Item_Entrada.CancelUpdates();
-    throw;
-  }
-}
+void TF_Nota_Entrada_Detalhe::ExcluiItemAtual() { FormItem()->ExcluiRegistro(Q_Item_Entrada); }
 
 void TF_Nota_Entrada_Detalhe::b_exclui_itemClick(TObject*) {
   if (Q_Item_Entrada.IsEmpty() || !b_exclui_item->Enabled()) return;
@@ -259,8 +237,12 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaAfterInsert(TDataSet& d) {
     for (const char* campo : campos) d.FieldByName(campo).SetAsFloat(valor);
   };
   // 1.
+  TF_Nota_Entrada_Detalhe_Item* formItem = FormItem();
   Q_Item_Entrada.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
   d.FieldByName("CODIGO_MATERIAL").ReadOnly = false;
+  formItem->b_fornecedor->SetEnabled(true);
+  formItem->DBEdit11->SetEnabled(true);
+  formItem->b_almoxarifado->SetEnabled(true);
   // 2.
   {
     TQuery credito("Q_CreditoCategoria");
@@ -308,7 +290,10 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaAfterInsert(TDataSet& d) {
   // 7.
   if (PaisSemIpiProprio()) d.FieldByName("SITUACAO_TRIBUTARIA_IPI").SetAsString("003");
   // 8.
-  if (const TField* importacao = nota.FindField("IMPORTACAO"); importacao && importacao->AsFloat() == 1) d.FieldByName("TIPO_DI").SetAsFloat(0);
+  if (const TField* importacao = nota.FindField("IMPORTACAO"); importacao && importacao->AsFloat() == 1) {
+    d.FieldByName("TIPO_DI").SetAsFloat(0);
+    formItem->cxDBRadioGroup2->SetItemIndex(0);
+  }
   // 9. The last item's CFOP and ICMS situation.
   {
     TQuery ultimo("Q_UltimoItem");
@@ -319,8 +304,10 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaAfterInsert(TDataSet& d) {
     ultimo.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
     ultimo.Open();
     if (!ultimo.IsEmpty()) {
-      if (!ultimo.FieldByName("CODIGO_NATUREZA_OPERACAO").IsNull())
+      if (!ultimo.FieldByName("CODIGO_NATUREZA_OPERACAO").IsNull()) {
         d.FieldByName("CODIGO_NATUREZA_OPERACAO").SetValue(ultimo.FieldByName("CODIGO_NATUREZA_OPERACAO").Value());
+        formItem->DBEdit18Exit(formItem->DBEdit18);
+      }
       if (!ultimo.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").IsNull())
         d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").SetValue(ultimo.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").Value());
     }
@@ -332,6 +319,16 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaAfterInsert(TDataSet& d) {
   if (RetornaConfig("CODIGO_PAIS_EMPRESA").AsFloat() == 5860) d.FieldByName("SITUACAO_TRIBUTARIA_IPI").SetAsString("003");
   // 12.
   d.FieldByName("PREV_POSSUI_CONTRIBUICAO").SetAsFloat(0);
+  formItem->DBEdit1->SetReadOnly(false);
+  formItem->DBEdit1->SetEnabled(true);
+  formItem->DBEdit1->SetColor(clWindow);
+  formItem->b_fornecedor->SetEnabled(true);
+  // 13. The intermediary only for imports on account and order or by order.
+  const double intermediacao = d.FieldByName("IMPORT_TIPO_INTERMEDIADOR").AsFloat();
+  const bool intermediador = intermediacao == 2 || intermediacao == 3;
+  for (TControl* c : std::initializer_list<TControl*>{formItem->lblIntermediador, formItem->DBEdtIntermediador,
+                                                      formItem->b_intermediador, formItem->DBTxtIntermediador})
+    c->SetVisible(intermediador);
 }
 
 void TF_Nota_Entrada_Detalhe::Q_Item_EntradaAfterEdit(TDataSet& d) {
@@ -347,9 +344,18 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaAfterPost(TDataSet&) {
   // 1.
   Q_Item_Entrada.ApplyUpdates();
   Q_Item_Entrada.CommitUpdates();
+  // 2. Items with their own discounts make the note's discount their sum.
+  if (!DBEdit8->Enabled()) FormItem()->configurarCampoDesconto(0, 0, "S");
   // 3.
   AtualizaValorNota();
   Valor_Total();
+  // 4.
+  {
+    const Variant compraGrade = RetornaConfig("COMPRA_GRADE");
+    const bool grade = !compraGrade.IsNull() && compraGrade.AsFloat() == 1;
+    FormItem()->DBEdit1->SetReadOnly(grade);
+    FormItem()->b_fornecedor->SetEnabled(!grade);
+  }
   // 5. Entry dates before the cost system's start are locked.
   {
     const Variant inicio = RetornaConfig("DATA_SISTEMA_CUSTO_NE");
@@ -358,6 +364,11 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaAfterPost(TDataSet&) {
   }
   // 6.
   RegeneraTributacaoAutomatica();
+  // 7.
+  FormItem()->Q_SeriePlaca.Close();
+  FormItem()->Q_SeriePlaca.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(
+      Q_Item_Entrada.FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsFloat());
+  FormItem()->Q_SeriePlaca.Open();
   // 8.
   AtualizaValorNota();
   if (emTransacao && !db.InTransaction()) db.StartTransaction();
@@ -389,8 +400,7 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforeDelete(TDataSet& d) {
       Abort();
   }
   // 3. Each in a block of its own that commits.
-  for (const char* tabela : {"NORVA_MAT.ITEM_ENTRADA_ADICAO", "NORVA_MAT.ITEM_ENTRADA_BEM", "NORVA_FIS.LOCALIZACAO_BEM",
-                             "NORVA_MAT.ITEM_ENTRADA_BEM_CIAP"}) {
+  for (const char* tabela : {"NORVA_MAT.ITEM_ENTRADA_ADICAO", "NORVA_MAT.ITEM_ENTRADA_BEM", "NORVA_FIS.LOCALIZACAO_BEM"}) {
     TQuery bloco("Q_ExcluiDependentes");
     bloco.DatabaseName = "Data_Base";
     bloco.SQL.SetText(std::string("BEGIN\n  DELETE FROM ") + tabela +
@@ -398,6 +408,17 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforeDelete(TDataSet& d) {
     bloco.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(item);
     bloco.ExecSQL();
   }
+  FormItem()->excluirCiapItem(item);
+  // 4.
+  if (!DBEdit8->Enabled()) {
+    const Variant antigo = d.FieldByName("VALOR_DESCONTO_ITEM").OldValue();
+    FormItem()->configurarCampoDesconto(0, -(antigo.IsNull() ? 0.0 : antigo.AsFloat()), "S");
+  }
+}
+
+void TF_Nota_Entrada_Detalhe::Q_Item_EntradaAfterScroll(TDataSet& d) {
+  if (TF_Nota_Entrada_Detalhe_Item* item = FormItem())
+    if (const TField* codigo = d.FindField("CODIGO_MATERIAL_FORNECEDOR")) item->Edit1->SetText(codigo->AsString());
 }
 
 void TF_Nota_Entrada_Detalhe::Q_Item_EntradaAfterDelete(TDataSet& d) {

@@ -27,6 +27,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
   CriaDistribuicao();
   CriaImportacao();
   CriaPrevidencia();
+  CriaTributacao();
   Sizing = NewComponent<TFormSizing>(static_cast<TComponent*>(this));
   Sizing->OnMove = Bind(this, &TF_Nota_Entrada_Detalhe_Item_Novo::AoMoverJanela);
   OnDestroy = Bind(this, &TF_Nota_Entrada_Detalhe_Item_Novo::FormDestroy);
@@ -233,12 +234,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   DBEdit16 = Campo(TabSheet10, "DBEdit16", {166, 8, 70, 21}, "Redução Base", "REDUCAO_ICMS");
   DBEdit16->OnExit = Bind(this, &F::DBEdit16Exit);
   edtIcmsDiferido = Campo(TabSheet10, "edtIcmsDiferido", {242, 8, 70, 21}, "ICMS Diferido", "ICMS_DIFERIDO");
-  DBEditBaseIcms = Campo(TabSheet10, "DBEditBaseIcms", {318, 8, 100, 21}, "Base de Cálculo", "BASE_CALCULO_ICMS");
-  DBEditValorIcms = Campo(TabSheet10, "DBEditValorIcms", {424, 8, 100, 21}, "Valor ICMS", "VALOR_ICMS_NFE");
-  DBEditBaseIcms->OnEnter = Bind(this, &F::DBEdit43Enter);
-  DBEditBaseIcms->OnExit = Bind(this, &F::DBEdit43Exit);
-  DBEditValorIcms->OnEnter = Bind(this, &F::DBEdit44Enter);
-  DBEditValorIcms->OnExit = Bind(this, &F::DBEdit44Exit);
+  DBEdit43 = Campo(TabSheet10, "DBEdit43", {318, 8, 100, 21}, "Base de Cálculo", "BASE_CALCULO_ICMS");
+  DBEdit44 = Campo(TabSheet10, "DBEdit44", {424, 8, 100, 21}, "Valor ICMS", "VALOR_ICMS_NFE");
+  DBEdit43->OnEnter = Bind(this, &F::DBEdit43Enter);
+  DBEdit43->OnExit = Bind(this, &F::DBEdit43Exit);
+  DBEdit44->OnEnter = Bind(this, &F::DBEdit44Enter);
+  DBEdit44->OnExit = Bind(this, &F::DBEdit44Exit);
   Edt_ValorIcmsDestacadoNfe =
       Campo(TabSheet10, "Edt_ValorIcmsDestacadoNfe", {530, 8, 100, 21}, "ICMS Destacado", "VALOR_ICMS_DESTACADO_NFE");
   ckbBaseICMSPauta = Add<TDBCheckBox>(this, "ckbBaseICMSPauta",
@@ -329,7 +330,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   DBEdit53 = Campo(TabSheet13, "DBEdit53", {8, 40, 70, 21}, "Alíquota PIS", "ALIQUOTA_PERCENTUAL_PIS");
   DBEdit54 = Campo(TabSheet13, "DBEdit54", {84, 40, 70, 21}, "Alíquota COFINS", "ALIQUOTA_PERCENTUAL_COFINS");
   DBEdit55 = Campo(TabSheet13, "DBEdit55", {160, 40, 70, 21}, "Crédito Presumido", "CREDITO_PRESUMIDO_PIS_COFINS");
-  DBEditIss = Campo(TabSheet14, "DBEditIss", {8, 8, 70, 21}, "Alíquota ISS", "ALIQUOTA_ISS");
+  DBEdit59 = Campo(TabSheet14, "DBEdit59", {8, 8, 70, 21}, "Alíquota ISS", "ALIQUOTA_ISS");
   chkPossuiContribuicao = Add<TDBCheckBox>(
       this, "chkPossuiContribuicao",
       {.Parent = tbPrevidencia, .Bounds = {8, 8, 320, 17}, .Caption = "Possui Retenção da Contribuição Previdenciária",

@@ -122,8 +122,8 @@ public:
   TDBEdit* DBEdit4;
   TDBEdit* DBEdit16;
   TDBEdit* edtIcmsDiferido;
-  TDBEdit* DBEditBaseIcms;
-  TDBEdit* DBEditValorIcms;
+  TDBEdit* DBEdit43;
+  TDBEdit* DBEdit44;
   TDBEdit* Edt_ValorIcmsDestacadoNfe;
   TDBCheckBox* ckbBaseICMSPauta;
   // ICMS relief.
@@ -172,7 +172,7 @@ public:
   TDBEdit* DBEdit54;
   TDBEdit* DBEdit55;
   // ISS page.
-  TDBEdit* DBEditIss;
+  TDBEdit* DBEdit59;
   // DIFAL page.
   TDBEdit* DBEdit45;
   TDBEdit* DBEdit37;
@@ -742,7 +742,133 @@ public:
   virtual void Base_Depreciacao_Bem();
   bool ClickAdiciona() override { return ClickAdicionaFlag; }
 
+  // CFOP and tax situations, tax recomputation, tax field handlers, release flags and the
+  // ICMS value tracking: their controls, dataset, remembered values and handlers.
+  TQuery Q_BaseCreditoCFOP{"Q_BaseCreditoCFOP"};
+  TDBText* DBTextCfop;
+  TDBText* DBTextSituacaoIcms;
+  TDBText* DBText16;
+  TDBEdit* DBEditBASEDIFERENCIAL;
+  TDBCheckBox* CKLIBERABASEDIF;
+  TDBEdit* Edt_ValorDiferencialAliquota;
+  TDBCheckBox* chkLiberadaBaseICMS;
+  TDBCheckBox* chkLiberadoICMS;
+  TGroupBox* GBAproveitamentoCreditoICMSST;
+  TGroupBox* GBSemAproveitamentoCreditoICMSST;
+  TDBEdit* DbEdtBaseAproveitamentoICMSST;
+  TDBEdit* DbEdtValorAproveitamentoICMSST;
+  TDBEdit* DbEdtBaseSAproveitamentoICMSST;
+  TDBEdit* DbEdtAliquotaSAproveitamentoICMSST;
+  TDBEdit* DbEdtAliquotaRedSAproveitamentoICMSST;
+  TDBEdit* DbEdtValorSAproveitamentoICMSST;
+  TDBEdit* DBEdit47;
+  TDBEdit* DBEditValorIpi;
+  TDBCheckBox* chkLiberadoIPI;
+  TDBEdit* DBEdit52;
+  TDBEdit* Edt_BaseCalculoCofins;
+  TDBEdit* DBEditValorPis;
+  TDBEdit* DBEditValorCofins;
+  TDBCheckBox* chkLiberadoPIS;
+  TDBCheckBox* chkLiberadoCOFINS;
+  TDBEdit* DBEdit58;
+  TDBEdit* DBEditValorIss;
+  TDBCheckBox* chkLiberadoISS;
+  double aliq_IPI_Old = 0, aliq_IPI_New = 0;
+  double base_ipi_old = 0, base_ipi_New = 0;
+  double base_pis_cofins_old = 0, base_pis_cofins_new = 0;
+  double Base_Calculo_Cofins_old = 0, Base_Calculo_Cofins_new = 0;
+  double aliq_pis_old = 0, aliq_pis_new = 0;
+  double aliq_cofins_old = 0, aliq_cofins_new = 0;
+  double base_iss_old = 0, base_iss_new = 0;
+  double aliq_iss_old = 0, aliq_iss_new = 0;
+  double Valor_Icms_Destacado_Nfe_Old = 0, Valor_Icms_Destacado_Nfe_New = 0;
+  bool vHabilitaCheck = false;  // a transfer or special-regime item in situation 090
+  double V_Valor_ICMS = 0, V_Valor_Desonerado = 0;
+
+  void CriaTributacao();
+  // The category's NOTA_TRANSFERENCIA_ICMS or POSSUI_REGIME_ESPECIAL, for the note's category.
+  bool TransferenciaOuRegimeEspecial();
+  double FlagCategoria(const char* Campo);
+  void b_cfopClick(TObject* Sender);
+  void b_STributariaClick(TObject* Sender);
+  void SpeedButton11Click(TObject* Sender);
+  void b_sit_pis_cofinsClick(TObject* Sender);
+  void DBEdit18KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void DBEdit20KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void DBEdit38KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void DBEdit20KeyPress(TObject* Sender, char32_t& Key);
+  void DBEdit18Enter(TObject* Sender);
+  void DBEdit20Enter(TObject* Sender);
+  void DBEdit38Enter(TObject* Sender);
+  void DBEdit51Enter(TObject* Sender);
+  void DBEdit20Exit(TObject* Sender);
+  void DBEdit38Exit(TObject* Sender);
+  void DBEdit51Exit(TObject* Sender);
+  void PageControl4Change(TObject* Sender);
+  double BuscaAliquotaObservacaoImposto(double CodigoEmpresa, double CodigoNatureza, double TipoImposto);
+  // The tax fields brought in line with the three situations; each flag asks for one base or
+  // value to be recomputed (pergunta is accepted and changes nothing).
+  void verifica_situacao(const std::string& situacao_icms, const std::string& situacao_ipi,
+                         const std::string& situacao_pis_cofins, bool pergunta, bool atualiza_base,
+                         bool atualiza_valor_imposto, bool atualiza_base_ipi, bool atualiza_valor_ipi,
+                         bool atualiza_base_pis_cofins, bool atualiza_base_iss, bool atualiza_valor_pis,
+                         bool atualiza_valor_cofins, bool atualiza_valor_iss, bool atualiza_valor_desoneracao);
+  // The tax field handlers: each pair remembers the value on enter and runs the common exit.
+  void DBEdit3Exit(TObject* Sender);
+  void DBEdit4Enter(TObject* Sender);
+  void DBEdit4Exit(TObject* Sender);
+  void DBEdit5Enter(TObject* Sender);
+  void DBEdit5Exit(TObject* Sender);
+  void DBEdit12Enter(TObject* Sender);
+  void DBEdit12Exit(TObject* Sender);
+  void DBEdit14Exit(TObject* Sender);
+  void DBEdit15Exit(TObject* Sender);
+  void DBEdit16Enter(TObject* Sender);
+  void DBEdit17Enter(TObject* Sender);
+  void DBEdit17Exit(TObject* Sender);
+  void DBEdit19Enter(TObject* Sender);
+  void Edt_AliquotaDesoneracaoEnter(TObject* Sender);
+  void Edt_AliquotaDesoneracaoExit(TObject* Sender);
+  void Edt_AliquotaEstadoOrigemEnter(TObject* Sender);
+  void Edt_AliquotaEstadoOrigemExit(TObject* Sender);
+  void Edt_BaseCalculoCofinsEnter(TObject* Sender);
+  void Edt_BaseCalculoCofinsExit(TObject* Sender);
+  void Edt_ValorIcmsDestacadoNfeEnter(TObject* Sender);
+  void Edt_ValorIcmsDestacadoNfeExit(TObject* Sender);
+  void DBEdit47Enter(TObject* Sender);
+  void DBEdit47Exit(TObject* Sender);
+  void DBEdit52Enter(TObject* Sender);
+  void DBEdit52Exit(TObject* Sender);
+  void DBEdit53Enter(TObject* Sender);
+  void DBEdit53Exit(TObject* Sender);
+  void DBEdit54Enter(TObject* Sender);
+  void DBEdit54Exit(TObject* Sender);
+  void DBEdit58Enter(TObject* Sender);
+  void DBEdit58Exit(TObject* Sender);
+  void DBEdit59Enter(TObject* Sender);
+  void DBEdit59Exit(TObject* Sender);
+  void edtIcmsDiferidoExit(TObject* Sender);
+  void cbIcmsClick(TObject* Sender);
+  void cbIpiClick(TObject* Sender);
+  void cbPisClick(TObject* Sender);
+  void cbCofinsClick(TObject* Sender);
+  void cbNaoConsideraDescontoClick(TObject* Sender);
+  // A release cleared when ticked, else its handler run for the look: never a recomputation.
+  void ReiniciaLiberacao(TDBCheckBox* Liberacao);
+  // The release boxes and the situation exits as the form's show runs them.
+  void ExibeLiberacoesESituacoes();
+  void DBEdit44Change(TObject* Sender);
+  void DBEdit37Enter(TObject* Sender);
+  void DBEdit37Exit(TObject* Sender);
+
 private:
+  void SugereCreditosImpostos(int TipoIcms, int SubstituicaoTributaria, int TipoIpi, int TipoPisCofins,
+                              int IncideCustoMedio);
+  // The common exit of the tax field table's row for the edit, and its enter.
+  void EntraCampoImposto(TDBEdit* Campo);
+  void SaiCampoImposto(TDBEdit* Campo);
+  // The books-observation box after an ICMS situation or rubric change.
+  void AtualizaObsLivrosPorSituacao(bool Mudou, bool Habilita);
   // The item's DIFAL calculation form: the stored one when the category asks for an occurrence
   // report, else the one the rules give.
   std::string FormaCalculoDifalItem();

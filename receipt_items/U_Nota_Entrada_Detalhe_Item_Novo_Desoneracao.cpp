@@ -148,6 +148,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaCamposDesoneracao(TDBEdit* Aliqu
   if (boletim == 0 && !temMotivo && RegimeEspecial == 0 && (item.State() == dsEdit || item.State() == dsInsert)) {
     item.FieldByName("VALOR_DESONERACAO").SetAsFloat(0);
     item.FieldByName("ALIQUOTA_DESONERACAO").SetAsFloat(0);
-    item.FieldByName("LIBERA_VALOR_DESONERACAO").SetAsFloat(0);
+    item.FieldByName("LIBERA_VALOR_DESONERACAO1").SetAsFloat(0);
   }
 }

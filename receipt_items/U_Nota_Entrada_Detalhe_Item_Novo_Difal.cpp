@@ -199,7 +199,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::edtDifaValorCombatePobrezaExit(TObject*)
   if (FornecedorExcluiIcmsBasePis(N(Nota(), "CODIGO_FORNECEDOR")) != 1 || N(item, "VALOR_ICMS_DESTACADO_NFE") <= 0) return;
   verifica_situacao(item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString(),
                     item.FieldByName("SITUACAO_TRIBUTARIA_IPI").AsString(),
-                    item.FieldByName("SITUACAO_TRIBUTARIA_PIS").AsString());
+                    item.FieldByName("SITUACAO_TRIBUTARIA_PIS").AsString(), false, false, false, false, false, true,
+                    false, N(item, "LIBERADO_VALOR_PIS_NFE1") != 1, N(item, "LIBERADO_VALOR_COFINS_NFE1") != 1, false,
+                    false);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::btnCalculoDifalClick(TObject* Sender) {

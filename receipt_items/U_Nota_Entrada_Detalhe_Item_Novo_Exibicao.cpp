@@ -346,11 +346,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
     vCalculaQtdeEstoque = true;
   }
 
-  // 40.
-  if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
+  // 39, 40.
+  ExibeLiberacoesESituacoes();
   HabilitaAbaDifal();
   LayoutPrevidencia();
   VerificaImpostoEntradaAutomatico();
+  CopiaIcmsDestacado();
   if (item.State() == dsInsert)
     HabilitaObservacaoLivros(false);
   else

@@ -17,65 +17,33 @@ double N(TDataSet& d, const char* campo) { return d.FieldByName(campo).AsFloat()
 
 constexpr Word F3 = 114;
 
-std::string TipoTributacao(const std::string& cst) {
-  return BuscaCampo("NORVA_FIS.SITUACAO_TRIBUTARIA", "CODIGO_TIPO_TRIBUTACAO", "CODIGO_SITUACAO_TRIBUTARIA", "",
-                    Variant(cst))
-      .AsString();
-}
 
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit15Enter(TObject*) { valor_ipi_Old = N(*MainTable, "VALOR_IPI"); }
 
+// The ICMS base, reduction and value, the freight and the box quantity follow the common exit
+// of the tax fields.
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit43Enter(TObject*) { base_Old = N(*MainTable, "BASE_CALCULO_ICMS"); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit43Exit(TObject*) { SaiCampoImposto(DBEdit43); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit16Exit(TObject*) { SaiCampoImposto(DBEdit16); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit44Enter(TObject*) { valor_icms_old = N(*MainTable, "VALOR_ICMS_NFE"); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit44Exit(TObject*) { SaiCampoImposto(DBEdit44); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit46Enter(TObject*) { valor_frete_Old = N(*MainTable, "VALOR_FRETE"); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit46Exit(TObject*) { SaiCampoImposto(DBEdit46); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit19Exit(TObject*) { SaiCampoImposto(DBEdit19); }
+
 namespace {
 
-// Exits that do nothing while their edit is closed.
-bool Fechado(TDBEdit* e) { return !e->Enabled() || e->ReadOnly(); }
-
-void Recalcula(TF_Nota_Entrada_Detalhe_Item_Novo& f) {
+void Recalcula(TF_Nota_Entrada_Detalhe_Item_Novo& f, bool base, bool valor) {
   TDataSet& item = *f.MainTable;
   f.verifica_situacao(item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString(),
                       item.FieldByName("SITUACAO_TRIBUTARIA_IPI").AsString(),
-                      item.FieldByName("SITUACAO_TRIBUTARIA_PIS").AsString());
+                      item.FieldByName("SITUACAO_TRIBUTARIA_PIS").AsString(), false, base, valor, false, false, false,
+                      false, false, false, false, false);
 }
 
 }  // namespace
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit43Enter(TObject*) { base_Old = N(*MainTable, "BASE_CALCULO_ICMS"); }
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit43Exit(TObject*) {
-  base_New = N(*MainTable, "BASE_CALCULO_ICMS");
-  Recalcula(*this);
-  if (EditandoItem()) CalculaDifalItem();
-}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit16Exit(TObject*) {
-  aliq_red_New = N(*MainTable, "REDUCAO_ICMS");
-  Recalcula(*this);
-  if (aliq_red_New != aliq_red_Old) CalculaDesoneracaoItem();
-}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit44Enter(TObject*) { valor_icms_old = N(*MainTable, "VALOR_ICMS_NFE"); }
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit44Exit(TObject*) {
-  valor_icms_new = N(*MainTable, "VALOR_ICMS_NFE");
-  if (valor_icms_new != valor_icms_old) CopiaIcmsDestacado();
-}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit46Enter(TObject*) { valor_frete_Old = N(*MainTable, "VALOR_FRETE"); }
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit46Exit(TObject*) {
-  if (Fechado(DBEdit46)) return;
-  Valor_Total(DBEdit46);
-  Valor_Unitario();
-  valor_frete_New = N(*MainTable, "VALOR_FRETE");
-  Recalcula(*this);
-}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit19Exit(TObject*) {
-  if (Fechado(DBEdit19)) return;
-  qtde_caixas_New = N(*MainTable, "QUANTIDADE_CAIXA");
-}
 
 // Formats 1 and 2 carry the withheld value over to the ST value.
 void TF_Nota_Entrada_Detalhe_Item_Novo::DbEdtValorSAproveitamentoICMSSTExit(TObject*) {
@@ -87,10 +55,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DbEdtValorSAproveitamentoICMSSTExit(TObj
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBLCBFormatoICMSSTCloseUp(TObject* Sender) {
-  TDataSet& item = *MainTable;
-  verifica_situacao(item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString(),
-                    item.FieldByName("SITUACAO_TRIBUTARIA_IPI").AsString(),
-                    item.FieldByName("SITUACAO_TRIBUTARIA_PIS").AsString());
+  Recalcula(*this, false, false);
   DbEdtValorSAproveitamentoICMSSTExit(Sender);
 }
 
@@ -147,26 +112,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditRubroExit(TObject*) {
                        .AsString());
   sit_trib_New = codigo;
   const bool mudou = sit_trib_New != sit_trib_Old;
-  // The books-observation box follows the move into or out of a taxed situation.
-  if (SituacaoNota() == "F") {
-    dbCheckImprimeObsLivros->SetEnabled(false);
-  } else {
-    dbCheckImprimeObsLivros->SetEnabled(!DBEditAliquotaIVA->Enabled());
-    if (mudou && Trim(sit_trib_Old).empty()) {
-      dbCheckImprimeObsLivrosClick(dbCheckImprimeObsLivros);
-    } else if (mudou) {
-      const std::string antes = TipoTributacao(sit_trib_Old), depois = TipoTributacao(sit_trib_New);
-      if (antes != "1" && depois == "1") {
-        const bool marca = !DBEditAliquotaIVA->Enabled();
-        dbCheckImprimeObsLivros->SetChecked(marca);
-        if (EditandoItem()) item.FieldByName("IMPRIME_OBS_LIVROS").SetAsFloat(marca ? 1 : 0);
-      }
-      else if (antes == "1" && depois != "1")
-        dbCheckImprimeObsLivrosClick(dbCheckImprimeObsLivros);
-    }
-  }
-  verifica_situacao(codigo, item.FieldByName("SITUACAO_TRIBUTARIA_IPI").AsString(),
-                    item.FieldByName("SITUACAO_TRIBUTARIA_PIS").AsString());
+  AtualizaObsLivrosPorSituacao(mudou, !DBEditAliquotaIVA->Enabled());
+  const bool recalcula = mudou || DBEditInciso->CanFocus();
+  Recalcula(*this, recalcula, recalcula);
   Valor_Unitario();
 }
 
@@ -176,9 +124,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditAliquotaIVAExit(TObject*) {
   Valor_Unitario();
   TDataSet& item = *MainTable;
   aliq_New = N(item, "ICMS");
-  verifica_situacao(item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString(),
-                    item.FieldByName("SITUACAO_TRIBUTARIA_IPI").AsString(),
-                    item.FieldByName("SITUACAO_TRIBUTARIA_PIS").AsString());
+  const bool mudou = aliq_New != aliq_Old;
+  Recalcula(*this, mudou, mudou);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditBaseIVAEnter(TObject*) { base_Old = N(*MainTable, "BASE_CALCULO_ICMS"); }
@@ -186,10 +133,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditBaseIVAEnter(TObject*) { base_Old 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditBaseIVAExit(TObject*) {
   TDataSet& item = *MainTable;
   base_New = N(item, "BASE_CALCULO_ICMS");
-  verifica_situacao(item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString(),
-                    item.FieldByName("SITUACAO_TRIBUTARIA_IPI").AsString(),
-                    item.FieldByName("SITUACAO_TRIBUTARIA_PIS").AsString());
-  if (base_New != base_Old) item.FieldByName("TRIBUTACAO_ALTERADA_MANUAL").SetAsFloat(1);
+  const bool mudou = base_New != base_Old;
+  Recalcula(*this, false, mudou);
+  if (mudou) item.FieldByName("TRIBUTACAO_ALTERADA_MANUAL").SetAsFloat(1);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditImpostoIVAEnter(TObject*) {

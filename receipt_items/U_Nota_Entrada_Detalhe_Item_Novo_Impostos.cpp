@@ -11,4 +11,3 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::btnVisualizaRegrasImpostosClick(TObject*
                                                         MainTable->FieldByName("ID_PARAMETRO_IMP_ENT_PISCOFINS").AsFloat());
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::CopiaIcmsDestacado() {}

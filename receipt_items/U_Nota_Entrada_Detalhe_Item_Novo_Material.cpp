@@ -608,20 +608,17 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Exit(TObject*) {
   qtd_estoque_new = N(item, "QUANTIDADE_UND");
   qtd_compra_new = N(item, "QUANTIDADE_CONVERSAO");
   quantidade_new = qtd_compra_new;
-  if (quantidade_Old != quantidade_new) {
-    // The released values follow the new quantity again.
-    for (const char* liberacao : {"TRIBUTACAO_ALTERADA_MANUAL", "LIBERADO_VALOR_ICMS_NFE1", "LIBERADO_VALOR_IPI_NFE1",
-                                  "LIBERADO_VALOR_COFINS_NFE1", "LIBERADO_VALOR_PIS_NFE1", "LIBERADO_VALOR_ISS1"}) {
-      if (TField* f = item.FindField(liberacao)) {
-        if (f->AsInteger() == 1)
-          f->SetAsInteger(0);
-        else
-          chkLiberadoICMSClick(nullptr);
-      }
-    }
-  }
+  const bool mudou = quantidade_Old != quantidade_new;
+  // The released values follow the new quantity again.
+  if (mudou)
+    for (TDBCheckBox* c : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoCOFINS, chkLiberadoPIS, chkLiberadoISS})
+      ReiniciaLiberacao(c);
+  const auto Livre = [&](const char* liberacao) { return N(item, liberacao) != 1; };
   verifica_situacao(T(item, "CODIGO_SITUACAO_TRIBUTARIA"), T(item, "SITUACAO_TRIBUTARIA_IPI"),
-                    T(item, "SITUACAO_TRIBUTARIA_PIS"));
+                    T(item, "SITUACAO_TRIBUTARIA_PIS"), false, Livre("TRIBUTACAO_ALTERADA_MANUAL"),
+                    Livre("LIBERADO_VALOR_ICMS_NFE1"), mudou, Livre("LIBERADO_VALOR_IPI_NFE1"), mudou, mudou,
+                    Livre("LIBERADO_VALOR_PIS_NFE1"), Livre("LIBERADO_VALOR_COFINS_NFE1"), Livre("LIBERADO_VALOR_ISS1"),
+                    false);
   TabSheet7->SetTabVisible(N(item, "QUANTIDADE_CONVERSAO") == 1 && vOperacaoControlePatrimonial == "A");
   quantidade_Old = quantidade_new;
 }

@@ -5,11 +5,6 @@
 
 #include "core/call_registry.h"
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::ChecagensImpostoItem(TDataSet&) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const std::string&, const std::string&, const std::string&) {}
-double TF_Nota_Entrada_Detalhe_Item_Novo::BuscaAliquotaPisCofins(TDataSet&, int) { return 0; }
-void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberadoICMSClick(TObject*) {}
 
 // Created once, hidden, by the note detail form; the detail enters it itself.
 TForm* CriaNotaEntradaDetalheItemNovo(const TArgumentosChamada& Argumentos) {

@@ -1,6 +1,10 @@
 #include "xml_import/entradas_importacao.h"
 
+#include "xml_import/U_Dados_XML_Novo.h"
+#include "xml_import/U_HistoricoManifesto.h"
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "xml_import/U_Nota_Entrada_ExportarXml.h"
+#include "xml_import/U_Notas_Destinadas_Mde.h"
 
 #include "core/config_routines.h"
 #include "core/module_query.h"
@@ -105,8 +109,12 @@ TForm* ImportaMultiCTe(const TArgumentosChamada& a) {
 }
 
 std::span<const TEntradaRegistro> EntradasImportacaoXml() {
-  static const std::array<TEntradaRegistro, 1> entradas{{
+  static const std::array<TEntradaRegistro, 5> entradas{{
       {"TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo", &Despacha},
+      {"TF_Notas_Destinadas_Mde", &ManifestaDestinatario},
+      {"TF_HistoricoManifesto", &MostraHistoricoManifesto},
+      {"TF_Nota_Entrada_ExportarXml", &ExportaXmlNotas},
+      {"TF_Dados_XML_Novo", &CriaDadosXml},
   }};
   return entradas;
 }

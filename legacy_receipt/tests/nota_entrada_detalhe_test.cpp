@@ -1,6 +1,7 @@
 // The older note detail form: its frame, opening on the list's row, the toolbar and locks by
 // situation, the number-change audit, the save of a closed note and the close questions.
 #include "legacy_receipt/tests/nota_entrada_detalhe_fixture.h"
+#include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
 
 #include "core/call_registry.h"
 #include "core/tests/core_db_fixture.h"
@@ -28,7 +29,10 @@ TEST_F(DetalheTest, TheFrameHasItsToolbarTabsAndTimer) {
   EXPECT_EQ(detalhe->PageControl2->PageCount(), 3);
   EXPECT_EQ(detalhe->TimerSefaz->Interval(), 6000u);
   EXPECT_FALSE(detalhe->TimerSefaz->Enabled());
-  EXPECT_EQ(detalhe->F_Nota_Entrada_Detalhe_Item, nullptr) << "the item form is not in this module";
+  EXPECT_EQ(detalhe->F_Nota_Entrada_Detalhe_Item, F_Nota_Entrada_Detalhe_Item);
+  ASSERT_NE(F_Nota_Entrada_Detalhe_Item, nullptr);
+  EXPECT_EQ(F_Nota_Entrada_Detalhe_Item->Owner(), nullptr);
+  EXPECT_EQ(F_Nota_Entrada_Detalhe_Item->DBEdit1->DataSource(), &detalhe->DS_Item_Entrada);
 }
 
 TEST_F(DetalheTest, TheToolbarAndLocksFollowTheSituation) {

@@ -19,10 +19,13 @@ class ImportacaoTest : public DetalheTest {
 protected:
   ImportacaoTest() {
     server.exec(
-        "INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
-        " codigo_almoxarifado, tipo_di, numero_di, data_registro_di, id_entidade_exportador, uf_desembaraco,"
-        " local_desembaraco, data_desembaraco, base_calculo_importacao, despesas_aduaneiras, iof)"
-        " VALUES (9101, 101, 1, 1, 1, '24/0001234-5', current_date, 11, 'SP', 'SANTOS', current_date, 1000, 0, 0)");
+        "INSERT INTO norva_mat.material (codigo_material, nome) VALUES (9101, 'MÁQUINA IMPORTADA');"
+        "INSERT INTO norva_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa, ativo) VALUES (9101, 'CENTRAL', 1, 1);"
+        "INSERT INTO norva_mat.item_entrada (codigo_material, codigo_almoxarifado, sequencial_item_entrada,"
+        " sequencial_nota_entrada, tipo_di, numero_di,"
+        " data_registro_di, id_entidade_exportador, uf_desembaraco, local_desembaraco, data_desembaraco,"
+        " base_calculo_importacao, despesas_aduaneiras, iof)"
+        " VALUES (9101, 9101, 9101, 101, 1, '24/0001234-5', current_date, 11, 'SP', 'SANTOS', current_date, 1000, 0, 0)");
   }
 };
 

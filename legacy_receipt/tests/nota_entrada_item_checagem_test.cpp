@@ -225,6 +225,18 @@ TEST_F(ItemChecagemTest, TheCheckBeforePostStopsAtTheFirstFailingStep) {
   }
 }
 
+// A category of imports checks the item's import declaration before the item is saved.
+TEST_F(ItemChecagemTest, AnImportCategoryChecksTheImportDeclaration) {
+  server.exec("UPDATE norva_mat.categoria_nota_entrada SET importacao = 1 WHERE sequencial_categoria_entrada = 41");
+  Abre();
+  NoItem([&](TQuery& item) {
+    detalhe->Estoque = 1;
+    item.FieldByName("TIPO_DI").Clear();
+    ui.ExpectMessage("Para nota de importação é necessário informar o Tipo DI!");
+    EXPECT_THROW(detalhe->Q_Item_EntradaBeforePost(item), EAbort);
+  });
+}
+
 TEST_F(ItemChecagemTest, ABrazilianNoteChecksTheDeferredShareAndTheCfop) {
   server.exec("UPDATE norva_fis.pais SET codigo_pais = 55 WHERE id_pais = 1");
   Abre();

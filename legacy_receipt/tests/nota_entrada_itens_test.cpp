@@ -21,8 +21,14 @@ protected:
         "INSERT INTO norva_mat.material (codigo_material, nome, codigo_unidade_medida) VALUES"
         " (901, 'CARNE BOVINA', 'KG'), (902, 'CAIXA DE CORTES', 'CX'), (903, 'EMBALAGEM', 'UN');"
         "INSERT INTO norva_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa, ativo) VALUES (1, 'CENTRAL', 1, 1);"
-        "INSERT INTO norva_mat.natureza_operacao (codigo_natureza_operacao, descricao) VALUES"
-        " (1102, 'COMPRA PARA COMERCIALIZAÇÃO'), (2102, 'COMPRA DE OUTRO ESTADO');"
+        "INSERT INTO norva_mat.natureza_operacao (codigo_natureza_operacao, descricao, operacao, tipo_natureza) VALUES"
+        " (1102, 'COMPRA PARA COMERCIALIZAÇÃO', 'E', 'DE'), (2102, 'COMPRA DE OUTRO ESTADO', 'E', 'DE');"
+        "INSERT INTO norva_fis.base_credito_pis_cofins (codigo_base_credito, descricao) VALUES (1, 'AQUISIÇÃO')"
+        " ON CONFLICT DO NOTHING;"
+        "INSERT INTO norva_fis.tipo_credito_pis_cofins (codigo_tipo_credito, descricao) VALUES (101, 'MERCADO INTERNO')"
+        " ON CONFLICT DO NOTHING;"
+        "INSERT INTO norva_fis.base_credito_cfop (codigo_base_credito, codigo_natureza_operacao) VALUES (1, 1102), (1, 2102);"
+        "INSERT INTO norva_fis.tipo_credito_cfop (codigo_tipo_credito, codigo_natureza_operacao) VALUES (101, 1102), (101, 2102);"
         "INSERT INTO norva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao)"
         " VALUES ('000', 'TRIBUTADA', 1), ('040', 'ISENTA', 2), ('090', 'OUTRAS', 3)"
         " ON CONFLICT (codigo_situacao_tributaria) DO NOTHING");
@@ -234,6 +240,10 @@ TEST_F(ItensTest, ANewItemTakesTheLastItemsCfopAndCstAndTheIpiSituationByCountry
       TQuery& i = detalhe->Q_Item_Entrada;
       i.Insert();
       EXPECT_EQ(i.FieldByName("CODIGO_NATUREZA_OPERACAO").AsString(), "1102");
+      // The item form's CFOP exit ran on the copied CFOP.
+      EXPECT_EQ(i.FieldByName("CODIGO_BASE_CREDITO").AsString(), "1");
+      EXPECT_EQ(i.FieldByName("DESCRICAO_TIPO_CREDITO").AsString(), "MERCADO INTERNO");
+      EXPECT_EQ(i.FieldByName("DESCRICAO_NATUREZA_OPERACAO").AsString(), "COMPRA PARA COMERCIALIZAÇÃO");
       EXPECT_EQ(i.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString(), "040");
       EXPECT_EQ(i.FieldByName("SITUACAO_TRIBUTARIA_IPI").AsString(), c.ipi) << c.pais;
       EXPECT_EQ(i.FieldByName("SITUACAO_TRIBUTARIA_PIS").AsString(), "70");

@@ -51,6 +51,7 @@ protected:
     Itens().FieldByName("QUANTIDADE_UND").SetAsFloat(quantidade);
     Itens().FieldByName("QUANTIDADE_CONVERSAO").SetAsFloat(quantidade);
     Itens().FieldByName("VALOR_UNITARIO_ITEM").SetAsFloat(unitario);
+    SituacoesNovoItem();
     return Itens().FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsFloat();
   }
   std::string Bens(double item) {

@@ -163,6 +163,7 @@ TEST_F(ItemClosingTest, ATabChangeStoresANewItemAndGeneratesItsLots) {
   Itens().FieldByName("QUANTIDADE_CONVERSAO").SetAsFloat(8);
   Itens().FieldByName("QUANTIDADE_UND").SetAsFloat(8);
   Itens().FieldByName("UTILIZA_LOTE_VALIDADE").SetAsString("S");
+  SituacoesNovoItem();
   const int chave = static_cast<int>(Itens().FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsFloat());
   f.TabLoteValidade->SetTabVisible(true);
   f.PageControl1->SetActivePage(f.TabLoteValidade);

@@ -52,7 +52,8 @@ TEST_F(ItemFormTest, ShowingAnExistingItemFollowsTheNoteSituation) {
           EXPECT_EQ(f.B_Novo->Enabled(), caso.grava);
           EXPECT_EQ(f.Grava1->Enabled(), caso.grava);
           EXPECT_TRUE(f.executaVerificaSituacao);
-          EXPECT_EQ(f.V_CodigoTipoTributacao, caso.nota == 101 ? 0 : -1);
+          // The situation's type once the show's recomputation ran; a closed note runs none.
+          EXPECT_EQ(f.V_CodigoTipoTributacao, caso.nota == 101 ? 3 : caso.nota == 105 ? 0 : -1);
           EXPECT_TRUE(f.PageControl4->ActivePage() == f.TabSheet10);
           EXPECT_FALSE(f.TabIVA->TabVisible());
         })

@@ -114,7 +114,9 @@ TEST_F(ItemMaterialTest, FoundRulesFillLockAndKeepTheirKeys) {
   for (TControl* c : std::initializer_list<TControl*>{f.DBEdit18, f.b_cfop, f.DBEdit20, f.DBEdit4, f.DBEdit5, f.DBEdit51,
                                                       f.cbIcms, f.cbIpi, f.cbPis})
     EXPECT_FALSE(c->Enabled()) << c->Name();
-  EXPECT_TRUE(f.DBEdit16->Enabled()) << "no reduction in the rule: left open";
+  // A release reset by the situation exits refreshes the automatic mode, which locks every
+  // rule-filled edit again, the reduction included.
+  EXPECT_FALSE(f.DBEdit16->Enabled());
   Itens().Cancel();
 }
 

@@ -78,6 +78,7 @@ TEST_F(ItemRecordTest, ANewItemIsInsertedWithEveryColumn) {
   Itens().FieldByName("CODIGO_MATERIAL").SetAsFloat(501);
   Itens().FieldByName("CODIGO_ALMOXARIFADO").SetAsFloat(601);
   Itens().FieldByName("DETALHES").SetAsString("ENTREGA PARCIAL");
+  SituacoesNovoItem();
   const double chave = Itens().FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsFloat();
   Grava();
   const int item = static_cast<int>(chave);

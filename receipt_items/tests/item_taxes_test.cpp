@@ -271,8 +271,9 @@ TEST_F(ItemTaxesTest, ImportAndComplementNotesKeepTheirIcmsBase) {
 
 TEST_F(ItemTaxesTest, CreditBaseAndTypeMustBeAllowedByTheCfop) {
   server.exec("INSERT INTO norva_fis.base_credito_pis_cofins (codigo_base_credito, descricao) VALUES (1, 'AQUISICAO'),"
-              " (2, 'FRETE');"
-              "INSERT INTO norva_fis.base_credito_cfop (codigo_base_credito, codigo_natureza_operacao) VALUES (1, 1102)");
+              " (2, 'FRETE') ON CONFLICT (codigo_base_credito) DO UPDATE SET descricao = EXCLUDED.descricao;"
+              "INSERT INTO norva_fis.base_credito_cfop (codigo_base_credito, codigo_natureza_operacao) VALUES (1, 1102)"
+              " ON CONFLICT DO NOTHING");
   auto& f = Editando("codigo_natureza_operacao = 1102, codigo_base_credito = 1");
   f.DBEdit49Exit(f.DBEdit49);
   EXPECT_EQ(Itens().FieldByName("DESCRICAO_BASE_CREDITO").AsString(), "AQUISICAO");
@@ -318,7 +319,7 @@ TEST_F(ItemTaxesTest, ReliefEditsFollowTheOccurrenceReportReasonAndSpecialRegime
   EXPECT_FALSE(f.chkLiberadaValorDesoneracao->Enabled());
   EXPECT_EQ(Campo("ALIQUOTA_DESONERACAO"), 0);
   EXPECT_EQ(Campo("VALOR_DESONERACAO"), 0);
-  EXPECT_EQ(Campo("LIBERA_VALOR_DESONERACAO"), 0);
+  EXPECT_EQ(Campo("LIBERA_VALOR_DESONERACAO1"), 0);
   Itens().Cancel();
   lista.reset();
   // The special regime opens the rate and keeps the values.

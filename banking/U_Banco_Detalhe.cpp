@@ -5,6 +5,12 @@
 #include "platform/base/text.h"
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/format.h"
+#include "platform/db/database.h"
+#include "platform/ui/message_box.h"
+#include "platform/db/field_rows.h"
 #include "platform/ui/declare.h"
 
 TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* AOwner, TDataSource* DS_Banco)
@@ -57,6 +63,83 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* AOwner, TDataSource* DS_Banco)
   campo(TabCheque, "edtLargura", "Largura", "LARGURA", 0);
   campo(TabCheque, "edtDigitoImpressora", "Digito Impressora", "DIGITO_IMPRESSORA_CHEQUE", 0);
   campo(TabCheque, "edtQuantidadeCheques", "Quantidade Cheques", "QUANTIDADE_CHEQUES", 0);
+
+  TabExtratoBancario = Add<TTabSheet>(this, "TabExtratoBancario", {.Caption = "Extrato Bancário"});
+  TabExtratoBancario->SetPageControl(PageControl1);
+  Q_HistConcBanco.DatabaseName = "Data_Base";
+  Q_HistConcBanco.SQL.SetText(
+      "SELECT /*PRG# 3467*/ H.*, HC.DESCRICAO DESC_HIST_CRE, HD.DESCRICAO DESC_HIST_DEB\n"
+      "  FROM NORVA_FIN.HISTORICO_CONCILIACAO_EXTRATO H\n"
+      "  LEFT JOIN NORVA_FIN.HISTORICO_BANCARIO HC ON HC.CODIGO_HISTORICO_BANCARIO = H.CODIGO_HISTORICO_BANCARIO\n"
+      "  LEFT JOIN NORVA_FIN.HISTORICO_BANCARIO HD ON HD.CODIGO_HISTORICO_BANCARIO = H.CODIGO_HISTORICO_BANCARIO_DEB\n"
+      " WHERE H.CODIGO_BANCO = :CODIGO_BANCO\n"
+      " ORDER BY H.HISTORICO_CORRESPONDENTE");
+  Q_HistConcBanco.CachedUpdates = true;
+  Q_HistConcBanco.UpdateObject = &Upd_HistConcBanco;
+  Upd_HistConcBanco.InsertSQL.SetText(
+      "INSERT INTO NORVA_FIN.HISTORICO_CONCILIACAO_EXTRATO (ID_HISTOR_CONCILIACAO_EXTRATO, CODIGO_BANCO,"
+      " HISTORICO_CORRESPONDENTE, CODIGO_HISTORICO_BANCARIO, CODIGO_HISTORICO_BANCARIO_DEB, ATUALIZA_EXTRATO,"
+      " FORMA_BUSCA_HIST_BANCARIO) VALUES (:ID_HISTOR_CONCILIACAO_EXTRATO, :CODIGO_BANCO, :HISTORICO_CORRESPONDENTE,"
+      " :CODIGO_HISTORICO_BANCARIO, :CODIGO_HISTORICO_BANCARIO_DEB, :ATUALIZA_EXTRATO, :FORMA_BUSCA_HIST_BANCARIO)");
+  Upd_HistConcBanco.ModifySQL.SetText(
+      "UPDATE NORVA_FIN.HISTORICO_CONCILIACAO_EXTRATO SET HISTORICO_CORRESPONDENTE = :HISTORICO_CORRESPONDENTE,"
+      " CODIGO_HISTORICO_BANCARIO = :CODIGO_HISTORICO_BANCARIO,"
+      " CODIGO_HISTORICO_BANCARIO_DEB = :CODIGO_HISTORICO_BANCARIO_DEB, ATUALIZA_EXTRATO = :ATUALIZA_EXTRATO,"
+      " FORMA_BUSCA_HIST_BANCARIO = :FORMA_BUSCA_HIST_BANCARIO"
+      " WHERE ID_HISTOR_CONCILIACAO_EXTRATO = :OLD_ID_HISTOR_CONCILIACAO_EXTRATO");
+  Upd_HistConcBanco.DeleteSQL.SetText(
+      "DELETE FROM NORVA_FIN.HISTORICO_CONCILIACAO_EXTRATO"
+      " WHERE ID_HISTOR_CONCILIACAO_EXTRATO = :OLD_ID_HISTOR_CONCILIACAO_EXTRATO");
+  Q_HistConcBanco.AfterInsert = Bind(this, &F::Q_HistConcBancoAfterInsert);
+  Q_HistConcBanco.BeforePost = Bind(this, &F::Q_HistConcBancoBeforePost);
+  TPanel* botoes = Add<TPanel>(this, "PanelExtrato", {.Parent = TabExtratoBancario, .Align = alBottom, .Height = 36});
+  B_AdicionaExtrato = Add<TButton>(this, "B_AdicionaExtrato", {.Parent = botoes, .Bounds = {8, 6, 90, 24},
+                                                               .Caption = "&Adiciona",
+                                                               .OnClick = Bind(this, &F::B_AdicionaExtratoClick)});
+  B_ModificaExtrato = Add<TButton>(this, "B_ModificaExtrato", {.Parent = botoes, .Bounds = {104, 6, 90, 24},
+                                                               .Caption = "&Modifica",
+                                                               .OnClick = Bind(this, &F::B_ModificaExtratoClick)});
+  B_ExcluiExtrato = Add<TButton>(this, "B_ExcluiExtrato", {.Parent = botoes, .Bounds = {200, 6, 90, 24},
+                                                           .Caption = "&Exclui",
+                                                           .OnClick = Bind(this, &F::B_ExcluiExtratoClick)});
+  GridExtrato = Add<TDBGrid>(this, "GridExtrato", {.Parent = TabExtratoBancario, .Align = alClient, .ReadOnly = true,
+                                                   .DataSource = &DS_HistConcBanco,
+                                                   .OnDblClick = Bind(this, &F::B_ModificaExtratoClick)});
+  SetColumns(GridExtrato, {{.FieldName = "HISTORICO_CORRESPONDENTE", .Title = "Descrição Extrato", .Width = 220},
+                           {.FieldName = "CODIGO_HISTORICO_BANCARIO", .Title = "Histórico Crédito", .Width = 90},
+                           {.FieldName = "DESC_HIST_CRE", .Title = "", .Width = 150},
+                           {.FieldName = "CODIGO_HISTORICO_BANCARIO_DEB", .Title = "Histórico Débito", .Width = 90},
+                           {.FieldName = "DESC_HIST_DEB", .Title = "", .Width = 150}});
+  F_Banco_Detalhe_Extrato_Bancario = NewComponent<TF_Banco_Detalhe_Extrato_Bancario>(this, &DS_HistConcBanco);
+
+  TabProdutosFinanceiros = Add<TTabSheet>(this, "TabProdutosFinanceiros", {.Caption = "Produtos Financeiros"});
+  TabProdutosFinanceiros->SetPageControl(PageControl1);
+  Q_BancoProduto.DatabaseName = "Data_Base";
+  Q_BancoProduto.SQL.SetText(
+      "SELECT /*PRG# 3468*/ BP.ID_BANCO_PRODUTO_FINANCEIRO, BP.ID_PRODUTO_FINANCEIRO, BP.CODIGO_BANCO, P.DESCRICAO\n"
+      "  FROM NORVA_FIN.BANCO_PRODUTO_FINANCEIRO BP\n"
+      "  JOIN NORVA_FIN.PRODUTO_FINANCEIRO P ON P.ID_PRODUTO_FINANCEIRO = BP.ID_PRODUTO_FINANCEIRO\n"
+      " WHERE BP.CODIGO_BANCO = :CODIGO_BANCO\n"
+      " ORDER BY BP.ID_PRODUTO_FINANCEIRO");
+  Q_BancoProduto.CachedUpdates = true;
+  Q_BancoProduto.UpdateObject = &Upd_BancoProduto;
+  Upd_BancoProduto.InsertSQL.SetText(
+      "INSERT INTO NORVA_FIN.BANCO_PRODUTO_FINANCEIRO (ID_BANCO_PRODUTO_FINANCEIRO, ID_PRODUTO_FINANCEIRO, CODIGO_BANCO)"
+      " VALUES (:ID_BANCO_PRODUTO_FINANCEIRO, :ID_PRODUTO_FINANCEIRO, :CODIGO_BANCO)");
+  Upd_BancoProduto.DeleteSQL.SetText(
+      "DELETE FROM NORVA_FIN.BANCO_PRODUTO_FINANCEIRO WHERE ID_BANCO_PRODUTO_FINANCEIRO = :OLD_ID_BANCO_PRODUTO_FINANCEIRO");
+  TPanel* botoesProduto =
+      Add<TPanel>(this, "PanelProdutos", {.Parent = TabProdutosFinanceiros, .Align = alBottom, .Height = 36});
+  B_AdicionaProduto = Add<TButton>(this, "B_AdicionaProduto", {.Parent = botoesProduto, .Bounds = {8, 6, 90, 24},
+                                                               .Caption = "Adiciona",
+                                                               .OnClick = Bind(this, &F::B_AdicionaProdutoClick)});
+  B_ExcluiProduto = Add<TButton>(this, "B_ExcluiProduto", {.Parent = botoesProduto, .Bounds = {104, 6, 90, 24},
+                                                           .Caption = "Exclui",
+                                                           .OnClick = Bind(this, &F::B_ExcluiProdutoClick)});
+  GridProdutos = Add<TDBGrid>(this, "GridProdutos", {.Parent = TabProdutosFinanceiros, .Align = alClient,
+                                                     .ReadOnly = true, .DataSource = &DS_BancoProduto});
+  SetColumns(GridProdutos, {{.FieldName = "ID_PRODUTO_FINANCEIRO", .Title = "Código", .Width = 70},
+                            {.FieldName = "DESCRICAO", .Title = "Descrição", .Width = 300}});
   FirstTabField = DBEdit1;
 }
 
@@ -67,6 +150,100 @@ void TF_Banco_Detalhe::FormShow(TObject* Sender) {
     HabilitaIdentificacaoBanco(true);
   else
     HabilitaIdentificacaoBanco(!BancoPossuiContaHomologada(banco.FieldByName("CODIGO_BANCO").AsFloat()));
+  Q_HistConcBanco.Close();
+  Q_HistConcBanco.ParamByName("CODIGO_BANCO").SetAsFloat(banco.FieldByName("CODIGO_BANCO").AsFloat());
+  Q_HistConcBanco.Open();
+  Q_BancoProduto.Close();
+  Q_BancoProduto.ParamByName("CODIGO_BANCO").SetAsFloat(banco.FieldByName("CODIGO_BANCO").AsFloat());
+  Q_BancoProduto.Open();
+}
+
+void TF_Banco_Detalhe::AplicaProduto() {
+  TDatabase& base = *TDatabase::FindDatabase("Data_Base");
+  base.StartTransaction();
+  try {
+    Q_BancoProduto.ApplyUpdates();
+    base.Commit();
+  } catch (...) {
+    base.Rollback();
+    Q_BancoProduto.CancelUpdates();
+    throw;
+  }
+  Q_BancoProduto.CommitUpdates();
+}
+
+// A product not yet linked to the bank, chosen in the search, is linked at once.
+void TF_Banco_Detalhe::B_AdicionaProdutoClick(TObject*) {
+  GravaBancoPendente();
+  const double banco = DS_Banco->DataSet()->FieldByName("CODIGO_BANCO").AsFloat();
+  const Variant produto = F_PesquisaGlobal5->Open(
+      "SELECT P.ID_PRODUTO_FINANCEIRO \"Código\", P.DESCRICAO \"Descrição\" FROM NORVA_FIN.PRODUTO_FINANCEIRO P"
+      " WHERE NOT EXISTS (SELECT 1 FROM NORVA_FIN.BANCO_PRODUTO_FINANCEIRO BP"
+      " WHERE BP.ID_PRODUTO_FINANCEIRO = P.ID_PRODUTO_FINANCEIRO AND BP.CODIGO_BANCO = " + FormatFloat("0", banco) + ")",
+      1, 2, 3, pgWordSearch, "");
+  if (produto.IsNull()) return;
+  TQuery q;
+  q.DatabaseName = "Data_Base";
+  q.SQL.SetText("SELECT NEXTVAL('NORVA_FIN.SQ_BANCO_PRODUTO_FINANCEIRO') ID");
+  q.Open();
+  Q_BancoProduto.Append();
+  Q_BancoProduto.FieldByName("ID_BANCO_PRODUTO_FINANCEIRO").SetAsFloat(q.FieldByName("ID").AsFloat());
+  Q_BancoProduto.FieldByName("ID_PRODUTO_FINANCEIRO").SetValue(produto);
+  Q_BancoProduto.FieldByName("CODIGO_BANCO").SetAsFloat(banco);
+  const Variant descricao =
+      BuscaCampo("NORVA_FIN.PRODUTO_FINANCEIRO", "DESCRICAO", "ID_PRODUTO_FINANCEIRO", "", produto);
+  Q_BancoProduto.FieldByName("DESCRICAO").SetAsString(descricao.IsNull() ? std::string() : descricao.AsString());
+  Q_BancoProduto.Post();
+  AplicaProduto();
+}
+
+void TF_Banco_Detalhe::B_ExcluiProdutoClick(TObject*) {
+  if (Q_BancoProduto.IsEmpty()) return;
+  if (MessageDlg("Deseja excluir o registro ?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
+  Q_BancoProduto.Delete();
+  AplicaProduto();
+}
+
+void TF_Banco_Detalhe::GravaBancoPendente() {
+  TDataSet& banco = *DS_Banco->DataSet();
+  if (banco.State() != dsEdit && banco.State() != dsInsert) return;
+  Grava();
+  banco.Edit();
+}
+
+void TF_Banco_Detalhe::B_AdicionaExtratoClick(TObject*) {
+  GravaBancoPendente();
+  F_Banco_Detalhe_Extrato_Bancario->NovoRegistro(Q_HistConcBanco);
+}
+
+void TF_Banco_Detalhe::B_ModificaExtratoClick(TObject*) {
+  if (Q_HistConcBanco.IsEmpty()) return;
+  GravaBancoPendente();
+  F_Banco_Detalhe_Extrato_Bancario->AlteraRegistro(Q_HistConcBanco);
+}
+
+void TF_Banco_Detalhe::B_ExcluiExtratoClick(TObject*) {
+  if (Q_HistConcBanco.IsEmpty()) return;
+  GravaBancoPendente();
+  F_Banco_Detalhe_Extrato_Bancario->ExcluiRegistro(Q_HistConcBanco);
+}
+
+// A new mapping: its key, the bank's code, updating the statement, exact-text search.
+void TF_Banco_Detalhe::Q_HistConcBancoAfterInsert(TDataSet& DataSet) {
+  TQuery q;
+  q.DatabaseName = "Data_Base";
+  q.SQL.SetText("SELECT NEXTVAL('NORVA_FIN.SQ_HISTOR_CONCILIACAO_EXTRATO') ID");
+  q.Open();
+  DataSet.FieldByName("ID_HISTOR_CONCILIACAO_EXTRATO").SetAsFloat(q.FieldByName("ID").AsFloat());
+  DataSet.FieldByName("CODIGO_BANCO").SetAsFloat(DS_Banco->DataSet()->FieldByName("CODIGO_BANCO").AsFloat());
+  DataSet.FieldByName("ATUALIZA_EXTRATO").SetAsFloat(1);
+  DataSet.FieldByName("FORMA_BUSCA_HIST_BANCARIO").SetAsFloat(0);
+}
+
+void TF_Banco_Detalhe::Q_HistConcBancoBeforePost(TDataSet& DataSet) {
+  TField& texto = DataSet.FieldByName("HISTORICO_CORRESPONDENTE");
+  if (Trim(texto.AsString()).empty()) throw EDatabaseError("O campo Descrição Extrato deve ser informado!");
+  if (UpperCase(texto.AsString()) != texto.AsString()) texto.SetAsString(UpperCase(texto.AsString()));
 }
 
 // A bank whose account, or whose account's correspondent, has a homologated slip configuration.

@@ -1,15 +1,20 @@
 #pragma once
 // A bank's record form: identity (locked while one of its accounts has a homologated slip
 // configuration), electronic-payment file settings and cheque page, over the list's row.
+#include "banking/U_Banco_Detalhe_Extrato_Bancario.h"
 #include "framework/C_DetailGrid2.h"
+
+#include "platform/db/data_source.h"
+#include "platform/db/query.h"
+#include "platform/db/update_sql.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/db_grid.h"
 
 #include "platform/ui/containers.h"
 #include "platform/ui/db_choice_controls.h"
 #include "platform/ui/db_edits.h"
 #include "platform/ui/labels.h"
 #include "platform/ui/page_control.h"
-
-class TDataSource;
 
 class TF_Banco_Detalhe : public TF_DetailGrid2 {
 public:
@@ -29,6 +34,24 @@ public:
   TDBEdit* edtVersaoLeiaute;
   TDBEdit* edtDensidade;
   TDBEdit* edtNumeroInicialRemessa;
+  // The bank's statement mappings: statement text to the bank-history codes of credits and debits.
+  TTabSheet* TabExtratoBancario;
+  TUpdateSQL Upd_HistConcBanco{"Upd_HistConcBanco"};
+  TQuery Q_HistConcBanco{"Q_HistConcBanco"};
+  TDataSource DS_HistConcBanco{"DS_HistConcBanco", &Q_HistConcBanco};
+  TDBGrid* GridExtrato;
+  TButton* B_AdicionaExtrato;
+  TButton* B_ModificaExtrato;
+  TButton* B_ExcluiExtrato;
+  TF_Banco_Detalhe_Extrato_Bancario* F_Banco_Detalhe_Extrato_Bancario = nullptr;
+  // The financial products the bank offers: linked or unlinked at once, never modified.
+  TTabSheet* TabProdutosFinanceiros;
+  TUpdateSQL Upd_BancoProduto{"Upd_BancoProduto"};
+  TQuery Q_BancoProduto{"Q_BancoProduto"};
+  TDataSource DS_BancoProduto{"DS_BancoProduto", &Q_BancoProduto};
+  TDBGrid* GridProdutos;
+  TButton* B_AdicionaProduto;
+  TButton* B_ExcluiProduto;
 
   TF_Banco_Detalhe(TComponent* AOwner, TDataSource* DS_Banco);
 
@@ -38,4 +61,17 @@ public:
   void MinusculaExit(TObject* Sender);
   bool BancoPossuiContaHomologada(double CodigoBanco);
   void HabilitaIdentificacaoBanco(bool Habilita);
+  void B_AdicionaExtratoClick(TObject* Sender);
+  void B_ModificaExtratoClick(TObject* Sender);
+  void B_ExcluiExtratoClick(TObject* Sender);
+  void B_AdicionaProdutoClick(TObject* Sender);
+  void B_ExcluiProdutoClick(TObject* Sender);
+  void Q_HistConcBancoAfterInsert(TDataSet& DataSet);
+  void Q_HistConcBancoBeforePost(TDataSet& DataSet);
+
+private:
+  // A bank row being edited is saved first, so that its mappings refer to a stored bank.
+  void GravaBancoPendente();
+  // Writes the product link's pending change in a transaction of its own.
+  void AplicaProduto();
 };

@@ -32,6 +32,7 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(TComponent* AOwner) : TFilter(AOw
   SetName("F_eDocImpressaoBoleto");
   SetCaption("Detalhe Nota Faturada");
   ReiniciaAvisoNotificacao();
+  MontaDuplicata();
 }
 
 std::string TF_eDocImpressaoBoleto::GeraNossoNumero(double SequencialTitulo) {

@@ -4,6 +4,7 @@
 // newest stored slip written back to a file, and the merged print or view of a run's slips.
 #include "framework/C_Filter.h"
 #include "platform/db/query.h"
+#include "platform/report/report.h"
 
 #include "platform/base/string_list.h"
 
@@ -18,6 +19,10 @@ public:
   std::string NumeroBoletoTitulo;
   int EnviaBoletoApenasSeNaoExistir = 0;  // 1: titles with a stored slip are not printed again
   TQuery Q_Impressao_Boleto_Laser{"Q_Impressao_Boleto_Laser"};
+  // The standard duplicate: the receivable titles of the notes listed under key 8, of the
+  // companies the session may see; the document manager opens the query and prints the report.
+  TQuery Q_Duplicata{"Q_Duplicata"};
+  TppReport ppRpDuplicata;
 
   explicit TF_eDocImpressaoBoleto(TComponent* AOwner);
 
@@ -26,8 +31,10 @@ public:
   // número, range check, PDF, storage, notice); the slips listed are merged and opened or
   // printed at the end.
   bool GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel);
-  bool GerarBoleto(const std::string& Origem, const std::string& Operacao, bool regerar, bool Enviar,
-                   bool SomenteLinhaDigitavel);
+  // OpcaoValor: 0 the title's value; 1 its open value; 2 its value updated to DataBase, which is
+  // then the slip's due date.
+  bool GerarBoleto(const std::string& Origem, const std::string& Operacao, int OpcaoValor, TDateTime DataBase,
+                   const std::string& Justificativa, bool regerar, bool Enviar, bool SomenteLinhaDigitavel);
 
   // Has the server issue the title's nosso número and returns it; commits or rolls back alone.
   std::string GeraNossoNumero(double SequencialTitulo);
@@ -36,6 +43,8 @@ public:
   void GravaBoletoGerado(double SequencialTitulo, const std::string& Arquivo, const std::string& Origem,
                          double Valor, const std::vector<std::string>& LinhasInstrucao,
                          const std::string& MensagemCompleta, const std::string& LinhaDigitavel);
+  // Whether any slip of the title is stored.
+  static bool ExisteBoletoGerado(double SequencialTitulo);
   // The newest stored slip of the title, written to the temporary folder; empty when none.
   std::string carregarBoleto(double SequencialTitulo);
   // Merges the files into Merge.pdf and opens it (user in view mode) or prints it. False,
@@ -55,4 +64,7 @@ public:
                                                   const std::vector<std::string>& Instrucoes);
   // A new run reports missing addresses again (for its first such title).
   static void ReiniciaAvisoNotificacao();
+
+private:
+  void MontaDuplicata();
 };

@@ -4,7 +4,9 @@
 
 #include "banking/gb_titulo.h"
 #include "banking/nosso_numero.h"
+#include "core/edoc_log.h"
 #include "core/sql_blocks.h"
+#include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -12,32 +14,77 @@
 
 #include <filesystem>
 
-bool TF_eDocImpressaoBoleto::GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel) {
-  return GerarBoleto("A", Operacao == opVisualizar ? "I" : "N", false, Enviar, SomenteLinhaDigitavel);
+namespace {
+
+// The manager on screen with its NF-e or NFS-e tab: the titles of a note reached through its
+// relation rows, strictly joined to note and bank; otherwise the note is reached optionally.
+const char* TextoBoleto(bool avulso) {
+  return avulso
+             ? "SELECT /*PRG# 4406*/ T.SEQUENCIAL_TITULO_RECEBER, T.CODIGO_EMPRESA, T.CODIGO_BANCO, T.NUMERO_TITULO,"
+               "       COALESCE(CASE :OPCAO_VALOR WHEN 0 THEN T.VALOR"
+               "                WHEN 1 THEN NORVA_FIN.PKG_TITULO_RECEBER__VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER)"
+               "                ELSE NORVA_FIN.PKG_TITULO_RECEBER__VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_RECEBER,"
+               "                       CAST(:DATA_BASE AS TIMESTAMP)) END, 0) VALOR,"
+               "       CASE WHEN :OPCAO_VALOR = 2 THEN CAST(:DATA_BASE AS DATE) ELSE T.DATA_VENCIMENTO END DATA_VENCIMENTO,"
+               "       NORVA_FIN.PARCELA(T.SEQUENCIAL_TITULO_RECEBER) PARCELA, T.SITUACAO_APROVACAO, T.SEQUENCIAL_CONTA_CORRENTE SEQ_CONTA_CORRENTE_DEFAULT,"
+               "       C.CODIGO_AGENCIA, C.NUMERO_CONTA, C.CARTEIRA, C.CODIGO_CEDENTE, CL.RAZAO_SOCIAL SACADO,"
+               "       E.RAZAO_SOCIAL CEDENTE, R.SEQUENCIAL_NOTA_SAIDA NOTA_SAIDA,"
+               "       COALESCE(EC.NAO_EMITE_BOLETO_FATURAMENTO, 0) NAO_EMITE_BOLETO_FATURAMENTO\n"
+               "  FROM NORVA_FIN.TITULO_RECEBER T\n"
+               "  JOIN NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R ON R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
+               "  JOIN NORVA_FIN.BANCO B ON B.CODIGO_BANCO = T.CODIGO_BANCO\n"
+               "  LEFT JOIN NORVA_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = T.SEQUENCIAL_CONTA_CORRENTE\n"
+               "  LEFT JOIN NORVA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = T.CODIGO_CLIENTE\n"
+               "  LEFT JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = T.CODIGO_EMPRESA\n"
+               "  LEFT JOIN NORVA_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA\n"
+               " WHERE T.DATA_BAIXA IS NULL\n"
+               "/*CRITERIO-00(I)*/ AND T.SEQUENCIAL_TITULO_RECEBER IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 10)"
+               " /*CRITERIO-00(F)*/\n"
+               "/*CRITERIO-01(I)*/ AND R.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 9)"
+               " /*CRITERIO-01(F)*/"
+             : "SELECT /*PRG# 4405*/ T.SEQUENCIAL_TITULO_RECEBER, T.CODIGO_EMPRESA, T.CODIGO_BANCO, T.NUMERO_TITULO,"
+               "       COALESCE(CASE :OPCAO_VALOR WHEN 0 THEN T.VALOR"
+               "                WHEN 1 THEN NORVA_FIN.PKG_TITULO_RECEBER__VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER)"
+               "                ELSE NORVA_FIN.PKG_TITULO_RECEBER__VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_RECEBER,"
+               "                       CAST(:DATA_BASE AS TIMESTAMP)) END, 0) VALOR,"
+               "       CASE WHEN :OPCAO_VALOR = 2 THEN CAST(:DATA_BASE AS DATE) ELSE T.DATA_VENCIMENTO END DATA_VENCIMENTO,"
+               "       CASE WHEN T.CODIGO_BANCO = 756 THEN '001' ELSE NORVA_FIN.PARCELA(T.SEQUENCIAL_TITULO_RECEBER) END PARCELA, T.SITUACAO_APROVACAO, T.SEQUENCIAL_CONTA_CORRENTE SEQ_CONTA_CORRENTE_DEFAULT,"
+               "       C.CODIGO_AGENCIA, C.NUMERO_CONTA, C.CARTEIRA, C.CODIGO_CEDENTE, CL.RAZAO_SOCIAL SACADO,"
+               "       E.RAZAO_SOCIAL CEDENTE, R.SEQUENCIAL_NOTA_SAIDA NOTA_SAIDA,"
+               "       COALESCE(EC.NAO_EMITE_BOLETO_FATURAMENTO, 0) NAO_EMITE_BOLETO_FATURAMENTO\n"
+               "  FROM NORVA_FIN.TITULO_RECEBER T\n"
+               "  LEFT JOIN NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R ON R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
+               "  LEFT JOIN NORVA_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = T.SEQUENCIAL_CONTA_CORRENTE\n"
+               "  LEFT JOIN NORVA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = T.CODIGO_CLIENTE\n"
+               "  LEFT JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = T.CODIGO_EMPRESA\n"
+               "  LEFT JOIN NORVA_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA\n"
+               " WHERE T.DATA_BAIXA IS NULL\n"
+               "/*CRITERIO-00(I)*/ AND T.SEQUENCIAL_TITULO_RECEBER IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 10)"
+               " /*CRITERIO-00(F)*/\n"
+               "/*CRITERIO-01(I)*/ AND R.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 9)"
+               " /*CRITERIO-01(F)*/";
 }
 
-bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::string& Operacao, bool regerar,
+bool GerenciadorExibindo() { return F_eDoc && F_eDoc->Exibindo(); }
+
+}  // namespace
+
+// The manager's NFS-e tab asks for the chosen service invoice's title (key 10) and only shows it.
+bool TF_eDocImpressaoBoleto::GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel) {
+  if (GerenciadorExibindo() && F_eDoc->AbaNFSeVisivel() && Operacao == opVisualizar)
+    return GerarBoleto("M", "I", 0, Date(), "", false, Enviar, SomenteLinhaDigitavel);
+  return GerarBoleto("A", Operacao == opVisualizar ? "I" : "N", 0, Date(), "", false, Enviar, SomenteLinhaDigitavel);
+}
+
+bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::string& Operacao, int OpcaoValor,
+                                         TDateTime DataBase, const std::string& /*Justificativa*/, bool regerar,
                                          bool Enviar, bool SomenteLinhaDigitavel) {
   bool resultado = true;
   TStringList caminhos;
   TQuery& q = Q_Impressao_Boleto_Laser;
   q.Close();
   q.DatabaseName = "Data_Base";
-  q.SQL.SetText(
-      "SELECT /*PRG# 4405*/ T.SEQUENCIAL_TITULO_RECEBER, T.CODIGO_EMPRESA, T.CODIGO_BANCO, T.NUMERO_TITULO, T.VALOR,"
-      "       T.DATA_VENCIMENTO, T.SITUACAO_APROVACAO, T.SEQUENCIAL_CONTA_CORRENTE SEQ_CONTA_CORRENTE_DEFAULT,"
-      "       C.CODIGO_AGENCIA, C.NUMERO_CONTA, C.CARTEIRA, C.CODIGO_CEDENTE, CL.RAZAO_SOCIAL SACADO,"
-      "       E.RAZAO_SOCIAL CEDENTE, R.SEQUENCIAL_NOTA_SAIDA NOTA_SAIDA\n"
-      "  FROM NORVA_FIN.TITULO_RECEBER T\n"
-      "  LEFT JOIN NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R ON R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
-      "  LEFT JOIN NORVA_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = T.SEQUENCIAL_CONTA_CORRENTE\n"
-      "  LEFT JOIN NORVA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = T.CODIGO_CLIENTE\n"
-      "  LEFT JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = T.CODIGO_EMPRESA\n"
-      " WHERE 1 = 1\n"
-      "/*CRITERIO-00(I)*/ AND T.SEQUENCIAL_TITULO_RECEBER IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 10)"
-      " /*CRITERIO-00(F)*/\n"
-      "/*CRITERIO-01(I)*/ AND R.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 9)"
-      " /*CRITERIO-01(F)*/");
+  q.SQL.SetText(TextoBoleto(GerenciadorExibindo() && (F_eDoc->AbaNFeVisivel() || F_eDoc->AbaNFSeVisivel())));
   AtivaBlocoSQL(q, {"CRITERIO-00", "CRITERIO-01"}, false);
   if (Origem == "A") {
     AtivaBlocoSQL(q, {"CRITERIO-01"}, true);
@@ -46,6 +93,8 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
     AtivaBlocoSQL(q, {"CRITERIO-00"}, true);
     q.SQL.Add(" ORDER BY T.SEQUENCIAL_TITULO_RECEBER ");
   }
+  q.ParamByName("OPCAO_VALOR").SetAsInteger(OpcaoValor);
+  q.ParamByName("DATA_BASE").SetAsDateTime(DataBase);
   q.Open();
   if (q.IsEmpty()) {
     MessageDlg("Não há boletos a serem impressos!", mtError, {mbOK});
@@ -70,18 +119,26 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
       Abort();
     }
     const double titulo = q.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsFloat();
-    std::string caminho = regerar ? std::string() : carregarBoleto(titulo);
+    // A species not billed by slip at invoicing still gets its slip stored, but neither its
+    // notice nor a place in the final print.
+    bool envia = Enviar;
     bool lista = true;
-    if (EnviaBoletoApenasSeNaoExistir == 1 && !caminho.empty()) {
+    if (Origem == "A" && Enviar && q.FieldByName("NAO_EMITE_BOLETO_FATURAMENTO").AsInteger() == 1) {
+      envia = false;
+      lista = false;
+    } else if (EnviaBoletoApenasSeNaoExistir == 1 && ExisteBoletoGerado(titulo)) {
       lista = false;
       imprimeNoFim = false;
     } else {
       imprimeNoFim = true;
     }
+    std::string caminho = regerar ? std::string() : carregarBoleto(titulo);
     if (!caminho.empty()) {
       if (Operacao == "N") {
-        resultado = GerarNotificacaoEnvioBoleto(titulo, Enviar);
+        resultado = GerarNotificacaoEnvioBoleto(titulo, envia);
         if (!resultado) imprimeNoFim = false;
+      } else {
+        resultado = true;
       }
     } else {
       GeraNossoNumero(titulo);
@@ -108,16 +165,25 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
       GravaBoletoGerado(titulo, caminho, Origem, boleto.ValorDocumento, linhas, completa, boleto.LinhaDigitavel());
       resultado = true;
       if (Origem == "A") {
-        if (!GerarNotificacaoEnvioBoleto(titulo, Enviar)) {
+        if (!GerarNotificacaoEnvioBoleto(titulo, envia)) {
           imprimeNoFim = false;
           resultado = false;
         }
       } else {
-        GerarNotificacaoEnvioBoleto(titulo, caminho, Enviar);
+        GerarNotificacaoEnvioBoleto(titulo, caminho, envia);
       }
     }
     if (lista) caminhos.Add(caminho);
   }
   if (imprimeNoFim) resultado = ImprimeBoletosGerados(caminhos);
   return resultado;
+}
+
+bool TF_eDocImpressaoBoleto::ExisteBoletoGerado(double SequencialTitulo) {
+  TQuery q;
+  q.DatabaseName = "Data_Base";
+  q.SQL.SetText("SELECT 1 FROM NORVA_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER");
+  q.ParamByName("SEQUENCIAL_TITULO_RECEBER").SetAsFloat(SequencialTitulo);
+  q.Open();
+  return !q.IsEmpty();
 }

@@ -209,6 +209,9 @@ protected:
     return server.scalar("SELECT string_agg(linha_digitavel_boleto, ',' ORDER BY sequencial_titulo_receber)"
                          " FROM norva_fin.titulo_receber");
   }
+  // Runs in parallel write their slips and merged file under the same names: each test keeps
+  // them in its own folder.
+  TScopedEnv temporario{"TMPDIR", pasta.Path().string()};
 };
 
 TEST_F(GeracaoBoletoTest, ARunMakesEachSlipWithItsLineAndOpensTheMergedFile) {
@@ -235,6 +238,112 @@ TEST_F(GeracaoBoletoTest, ARunStopsAtATitleOfANoteNotApprovedAndWithNothingListe
   LimpaClausulaIn(9);
   ui.ExpectMessage("Não há boletos a serem impressos!");
   EXPECT_THROW(boletos->GerenciarGeracaoBoleto(opVisualizar, true, false), EAbort);
+}
+
+// The value option: the value updated to the base date, which becomes the due date, and a
+// forced new slip beside the stored one.
+TEST_F(GeracaoBoletoTest, TheUpdatedValueOptionPrintsTheValueOnTheBaseDate) {
+  Instala("xdg-open");
+  TScopedEnv caminho{"PATH", pasta.Path().string() + ":/usr/bin:/bin"};
+  server.exec("UPDATE norva_fin.titulo_receber SET multa = 2, mora_diaria = 0.5 WHERE sequencial_titulo_receber = 9002");
+  EXPECT_TRUE(boletos->GerarBoleto("A", "I", 0, EncodeDate(2025, 3, 14), "", false, false, false));
+  EXPECT_TRUE(boletos->GerarBoleto("A", "I", 2, EncodeDate(2025, 3, 14), "", true, false, false));
+  EXPECT_EQ(server.scalar("SELECT string_agg(valor_boleto::text, ',' ORDER BY id_titulo_receber_boleto)"
+                          " FROM norva_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 9002"),
+            "980.50,1002.11");
+  // Due 14/03/2025: factor 1020 in the new line.
+  const std::string linha = server.scalar(
+      "SELECT linha_digitavel_boleto FROM norva_fin.titulo_receber WHERE sequencial_titulo_receber = 9002");
+  EXPECT_EQ(linha.substr(33), "10200000100211") << linha;
+}
+
+// A species not billed by slip at invoicing: its slip is stored but left out of the print.
+TEST_F(GeracaoBoletoTest, ASpeciesNotBilledBySlipIsStoredButNotPrinted) {
+  Instala("xdg-open");
+  TScopedEnv caminho{"PATH", pasta.Path().string() + ":/usr/bin:/bin"};
+  server.exec("INSERT INTO norva_fin.especie_cobranca (id_especie_cobranca, tipo, nao_emite_boleto_faturamento)"
+              " VALUES (3, 'CO', 1);"
+              "UPDATE norva_fin.titulo_receber SET id_especie_cobranca = 3 WHERE sequencial_titulo_receber = 9002");
+  EXPECT_TRUE(boletos->GerenciarGeracaoBoleto(opVisualizar, true, false));
+  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_fin.titulo_receber_boleto"), "2");
+  std::string mesclado = Log("xdg-open");
+  while (!mesclado.empty() && mesclado.back() == '\n') mesclado.pop_back();
+  ASSERT_NE(mesclado.find("Merge.pdf"), std::string::npos);
+  FILE* info = popen(("pdfinfo '" + mesclado + "' | grep '^Pages:'").c_str(), "r");
+  char linha[128] = {};
+  ASSERT_NE(fgets(linha, sizeof linha, info), nullptr);
+  pclose(info);
+  EXPECT_EQ(std::string(linha).substr(std::string(linha).find_last_of(' ') + 1), "1\n") << "only the first title";
+}
+
+// The manager on screen: its NFS-e tab shows the chosen title only (origin "M"), and with
+// either document tab a title must belong to a note and a bank.
+class GerenciadorFalso : public LogFalso {
+public:
+  bool exibindo = true, nfe = false, nfse = true;
+  bool Exibindo() const override { return exibindo; }
+  bool AbaNFeVisivel() const override { return nfe; }
+  bool AbaNFSeVisivel() const override { return nfse; }
+};
+
+TEST_F(GeracaoBoletoTest, TheServiceInvoiceTabShowsTheChosenTitleOfANoteOnly) {
+  Instala("xdg-open");
+  TScopedEnv caminho{"PATH", pasta.Path().string() + ":/usr/bin:/bin"};
+  GerenciadorFalso gerenciador;
+  TPublicaFormulario<IEDocLog> publicado{F_eDoc, &gerenciador};
+  LimpaClausulaIn(10);
+  InsereClausulaIn(10, Variant(9002.0));
+  EXPECT_TRUE(boletos->GerenciarGeracaoBoleto(opVisualizar, true, false));
+  EXPECT_EQ(server.scalar("SELECT string_agg(sequencial_titulo_receber || origem, ',') FROM norva_fin.titulo_receber_boleto"),
+            "9002M");
+  // Not on screen: the notes of key 9, both titles.
+  gerenciador.exibindo = false;
+  EXPECT_TRUE(boletos->GerenciarGeracaoBoleto(opVisualizar, true, false));
+  EXPECT_EQ(server.scalar("SELECT string_agg(sequencial_titulo_receber || origem, ',' ORDER BY sequencial_titulo_receber)"
+                          " FROM norva_fin.titulo_receber_boleto"),
+            "9001A,9002M");
+  // A title outside any note, or settled, is no slip of the tab.
+  gerenciador.exibindo = true;
+  server.exec("DELETE FROM norva_fin.relacionamento_titulo_receber WHERE sequencial_titulo_receber = 9002");
+  ui.ExpectMessage("Não há boletos a serem impressos!");
+  EXPECT_THROW(boletos->GerenciarGeracaoBoleto(opVisualizar, true, false), EAbort);
+  gerenciador.exibindo = false;
+  server.exec("UPDATE norva_fin.titulo_receber SET data_baixa = DATE '2025-01-01'");
+  ui.ExpectMessage("Não há boletos a serem impressos!");
+  EXPECT_THROW(boletos->GerenciarGeracaoBoleto(opVisualizar, true, false), EAbort);
+}
+
+}  // namespace
+
+namespace {
+
+// The standard duplicate: a page per title of the listed notes, both copies with the amount
+// in words and the acceptance text.
+TEST_F(BoletosTest, TheDuplicatePrintsAPagePerTitleWithTwoCopies) {
+  server.exec("INSERT INTO norva_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'FRIGORÍFICO MODELO LTDA')"
+              " ON CONFLICT (codigo_empresa) DO UPDATE SET razao_social = excluded.razao_social;"
+              "UPDATE norva_fis.empresa SET cidade = 'CUIABÁ', uf = 'MT', telefone = '65 3333-0000',"
+              " cgc = '11.222.333/0001-81' WHERE codigo_empresa = 1;"
+              "INSERT INTO norva_fin.cliente (codigo_cliente, razao_social, cgc, cidade, uf) VALUES"
+              " (1, 'CLIENTE S.A.', '11222333000181', 'VÁRZEA GRANDE', 'MT');"
+              "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, numero_nota, codigo_empresa, valor_total)"
+              " VALUES (1, 4711, 1, 2215.06), (2, 4712, 1, 10);"
+              "UPDATE norva_fin.titulo_receber SET codigo_cliente = 1, valor = 1234.56, numero_titulo = '4711-1',"
+              " data_vencimento = DATE '2025-03-10' WHERE sequencial_titulo_receber = 9001;"
+              "UPDATE norva_fin.titulo_receber SET codigo_cliente = 1, valor = 980.50, numero_titulo = '4711-2',"
+              " data_vencimento = DATE '2025-02-10' WHERE sequencial_titulo_receber = 9002;"
+              "INSERT INTO norva_fin.relacionamento_titulo_receber VALUES (9001, 1), (9002, 1)");
+  LimpaClausulaIn(8);
+  InsereClausulaIn(8, Variant(1.0));
+  boletos->Q_Duplicata.Open();
+  const TReportDocument documento = boletos->ppRpDuplicata.Render();
+  ASSERT_EQ(documento.PageCount(), 2);
+  const std::string primeira = PageText(documento.Pages[0]);
+  for (const char* texto : {"1ª Via", "2ª Via", "4711-2", "980,50", "2.215,06", "10/02/2025", "11.222.333/0001-81",
+                            "**novecentos e oitenta reais e cinquenta centavos**", "Fone 65 3333-0000"})
+    EXPECT_NE(primeira.find(texto), std::string::npos) << texto << "\n" << primeira;
+  EXPECT_NE(primeira.find("pagarei à FRIGORÍFICO MODELO LTDA., ou à sua ordem"), std::string::npos) << primeira;
+  EXPECT_NE(PageText(documento.Pages[1]).find("4711-1"), std::string::npos) << "the later due date comes second";
 }
 
 }  // namespace

@@ -57,3 +57,42 @@ ON CONFLICT (codigo_empresa, estacao) DO NOTHING;
 
 -- The demo's users see the merged slips on screen instead of printing them.
 UPDATE norva_rh.funcionario SET modo_emissao_documento_edoc = 'V' WHERE modo_emissao_documento_edoc IS NULL;
+
+-- The notes' totals and the titles' fine and interest, for the duplicate and the updated value.
+UPDATE norva_mat.nota_saida SET codigo_empresa = 1, valor_total = 1234.56 WHERE sequencial_nota_saida = 51001 AND valor_total IS NULL;
+UPDATE norva_mat.nota_saida SET codigo_empresa = 1, valor_total = 980.50 WHERE sequencial_nota_saida = 51002 AND valor_total IS NULL;
+UPDATE norva_fin.titulo_receber SET data_emissao = current_date, multa = 2, mora_diaria = 0.40
+ WHERE sequencial_titulo_receber IN (51001, 51002) AND data_emissao IS NULL;
+INSERT INTO norva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, nao_emite_boleto_faturamento) VALUES
+  (1, 'COBRANÇA SIMPLES', 'CO', 0)
+ON CONFLICT (id_especie_cobranca) DO NOTHING;
+UPDATE norva_fin.titulo_receber SET id_especie_cobranca = 1
+ WHERE sequencial_titulo_receber IN (51001, 51002) AND id_especie_cobranca IS NULL;
+
+-- Statement mappings and financial products of Banco do Brasil and Bradesco.
+UPDATE norva_fin.especie_movimento SET tipo = 'D' WHERE codigo_especie_movimento IN ('TED', 'CH') AND tipo IS NULL;
+INSERT INTO norva_fin.especie_movimento (codigo_especie_movimento, descricao, tipo) VALUES
+  ('DEP', 'DEPÓSITO', 'C'), ('TAR', 'TARIFA BANCÁRIA', 'D')
+ON CONFLICT (codigo_especie_movimento) DO NOTHING;
+INSERT INTO norva_fin.historico_bancario (codigo_historico_bancario, descricao, codigo_especie_movimento) VALUES
+  (51001, 'DEPÓSITO EM CONTA', 'DEP'), (51002, 'TARIFA DE COBRANÇA', 'TAR'), (51003, 'TED ENVIADA', 'TED')
+ON CONFLICT (codigo_historico_bancario) DO NOTHING;
+INSERT INTO norva_fin.historico_conciliacao_extrato
+  (id_histor_conciliacao_extrato, codigo_banco, historico_correspondente, codigo_historico_bancario,
+   codigo_historico_bancario_deb, atualiza_extrato, forma_busca_hist_bancario)
+VALUES
+  (51001, 1, 'DEPOSITO ONLINE', 51001, NULL, 1, 0),
+  (51002, 1, 'TAR COBRANCA', NULL, 51002, 1, 1),
+  (51003, 237, 'TED DIFERENTE TITULARIDADE', 51001, 51003, 1, 1),
+  (51004, 237, 'TARIFA BANCARIA', NULL, 51002, 0, 0)
+ON CONFLICT (id_histor_conciliacao_extrato) DO NOTHING;
+DO $$ BEGIN PERFORM setval('norva_fin.sq_histor_conciliacao_extrato',
+  greatest((SELECT max(id_histor_conciliacao_extrato) FROM norva_fin.historico_conciliacao_extrato), 1)::bigint); END $$;
+INSERT INTO norva_fin.produto_financeiro (id_produto_financeiro, descricao) VALUES
+  (51001, 'CAPITAL DE GIRO'), (51002, 'DESCONTO DE DUPLICATAS'), (51003, 'COBRANÇA REGISTRADA')
+ON CONFLICT (id_produto_financeiro) DO NOTHING;
+INSERT INTO norva_fin.banco_produto_financeiro (id_banco_produto_financeiro, id_produto_financeiro, codigo_banco) VALUES
+  (51001, 51001, 1), (51002, 51003, 1), (51003, 51002, 237), (51004, 51003, 237)
+ON CONFLICT (id_banco_produto_financeiro) DO NOTHING;
+DO $$ BEGIN PERFORM setval('norva_fin.sq_banco_produto_financeiro',
+  greatest((SELECT max(id_banco_produto_financeiro) FROM norva_fin.banco_produto_financeiro), 1)::bigint); END $$;

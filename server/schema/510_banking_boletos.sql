@@ -129,6 +129,22 @@ CREATE TABLE IF NOT EXISTS norva_fin.relacionamento_titulo_receber (
 ALTER TABLE norva_mat.nota_saida
   ADD COLUMN IF NOT EXISTS numero_nota numeric(10),
   ADD COLUMN IF NOT EXISTS situacao varchar(1);
+-- A receivable's collection species; some are not billed by slip when the note is invoiced.
+CREATE TABLE IF NOT EXISTS norva_fin.especie_cobranca (
+  id_especie_cobranca numeric(5) NOT NULL CONSTRAINT pk_especie_cobranca PRIMARY KEY
+);
+ALTER TABLE norva_fin.especie_cobranca
+  ADD COLUMN IF NOT EXISTS descricao varchar(60),
+  ADD COLUMN IF NOT EXISTS tipo varchar(2),                          -- CO collection
+  ADD COLUMN IF NOT EXISTS nao_emite_boleto_faturamento numeric(1);  -- 1 = no slip print or notice at invoicing
+ALTER TABLE norva_fin.titulo_receber ADD COLUMN IF NOT EXISTS id_especie_cobranca numeric(5);
+-- What the duplicate prints of the note and its customer.
+ALTER TABLE norva_mat.nota_saida
+  ADD COLUMN IF NOT EXISTS codigo_empresa numeric(4),
+  ADD COLUMN IF NOT EXISTS valor_total numeric(15,2);
+ALTER TABLE norva_fin.cliente
+  ADD COLUMN IF NOT EXISTS cep varchar(9),
+  ADD COLUMN IF NOT EXISTS inscricao_estadual varchar(20);
 ALTER TABLE norva_nfe.nota_fiscal
   ADD COLUMN IF NOT EXISTS numero_documento numeric(10),
   ADD COLUMN IF NOT EXISTS serie varchar(3);
@@ -138,6 +154,15 @@ ALTER TABLE norva_fin.titulo_receber
   ADD COLUMN IF NOT EXISTS numero_titulo varchar(30),
   ADD COLUMN IF NOT EXISTS valor numeric(15,2),
   ADD COLUMN IF NOT EXISTS situacao_aprovacao varchar(1);           -- A approved
+-- What the updated value of a receivable adds and takes off after its due date.
+ALTER TABLE norva_fin.titulo_receber
+  ADD COLUMN IF NOT EXISTS data_emissao date,
+  ADD COLUMN IF NOT EXISTS data_vencimento_original date,
+  ADD COLUMN IF NOT EXISTS desconto numeric(7,4),                    -- percentage of the value
+  ADD COLUMN IF NOT EXISTS data_desconto date,
+  ADD COLUMN IF NOT EXISTS mora_diaria numeric(15,2),                -- amount per day late
+  ADD COLUMN IF NOT EXISTS multa numeric(7,4),                       -- percentage of the value
+  ADD COLUMN IF NOT EXISTS codigo_indice numeric(5);
 ALTER TABLE norva_fin.conta_corrente
   ADD COLUMN IF NOT EXISTS carteira varchar(5),
   ADD COLUMN IF NOT EXISTS codigo_cedente varchar(20);               -- agreement / beneficiary code

@@ -1,0 +1,95 @@
+#include "banking/U_Banco_Detalhe_Extrato_Bancario.h"
+
+#include "platform/base/exceptions.h"
+#include "platform/base/text.h"
+#include "platform/db/data_source.h"
+#include "platform/db/query.h"
+#include "platform/ui/declare.h"
+#include "platform/ui/message_box.h"
+
+TF_Banco_Detalhe_Extrato_Bancario::TF_Banco_Detalhe_Extrato_Bancario(TComponent* AOwner,
+                                                                     TDataSource* DS_HistConcBanco)
+    : TF_DetailGrid2(AOwner), DS_HistConcBanco(DS_HistConcBanco) {
+  using F = TF_Banco_Detalhe_Extrato_Bancario;
+  SetName("F_Banco_Detalhe_Extrato_Bancario");
+  SetCaption("Banco Extrato Bancário");
+  SetBounds(0, 0, 560, 260);
+  Add<TLabel>(this, "Label1", {.Bounds = {8, 44, 150, 16}, .Caption = "Descrição"});
+  edtDescricao = Add<TDBEdit>(this, "edtDescricao", {.Bounds = {160, 40, 380, 22}, .DataSource = DS_HistConcBanco,
+                                                     .DataField = "HISTORICO_CORRESPONDENTE"});
+  Add<TLabel>(this, "Label2", {.Bounds = {8, 72, 150, 16}, .Caption = "Histórico Bancário Crédito"});
+  edtHistoricoCredito = Add<TDBEdit>(this, "edtHistoricoCredito",
+                                     {.Bounds = {160, 68, 70, 22}, .DataSource = DS_HistConcBanco,
+                                      .DataField = "CODIGO_HISTORICO_BANCARIO",
+                                      .OnExit = Bind(this, &F::edtHistoricoCreditoExit)});
+  edtDescricaoCredito = Add<TDBEdit>(this, "edtDescricaoCredito",
+                                     {.Bounds = {236, 68, 304, 22}, .ReadOnly = true, .DataSource = DS_HistConcBanco,
+                                      .DataField = "DESC_HIST_CRE"});
+  Add<TLabel>(this, "Label3", {.Bounds = {8, 100, 150, 16}, .Caption = "Histórico Bancário Débito"});
+  edtHistoricoDebito = Add<TDBEdit>(this, "edtHistoricoDebito",
+                                    {.Bounds = {160, 96, 70, 22}, .DataSource = DS_HistConcBanco,
+                                     .DataField = "CODIGO_HISTORICO_BANCARIO_DEB",
+                                     .OnExit = Bind(this, &F::edtHistoricoDebitoExit)});
+  edtDescricaoDebito = Add<TDBEdit>(this, "edtDescricaoDebito",
+                                    {.Bounds = {236, 96, 304, 22}, .ReadOnly = true, .DataSource = DS_HistConcBanco,
+                                     .DataField = "DESC_HIST_DEB"});
+  chkAtualizaExtrato = Add<TDBCheckBox>(this, "chkAtualizaExtrato",
+                                        {.Bounds = {160, 126, 200, 20}, .Caption = "Atualiza Extrato",
+                                         .DataSource = DS_HistConcBanco, .DataField = "ATUALIZA_EXTRATO",
+                                         .ValueChecked = "1", .ValueUnchecked = "0"});
+  rgFormaBusca = Add<TDBRadioGroup>(this, "rgFormaBusca",
+                                    {.Bounds = {160, 150, 300, 60}, .Caption = "Forma Busca",
+                                     .DataSource = DS_HistConcBanco, .DataField = "FORMA_BUSCA_HIST_BANCARIO",
+                                     .Items = {"Texto Exato", "Texto Iniciado Por"}});
+  rgFormaBusca->SetValues(TStringList{"0", "1"});
+  FirstTabField = edtDescricao;
+}
+
+void TF_Banco_Detalhe_Extrato_Bancario::FormShow(TObject* Sender) {
+  TF_DetailGrid2::FormShow(Sender);
+  if (edtDescricao->CanFocus()) edtDescricao->SetFocus();
+}
+
+void TF_Banco_Detalhe_Extrato_Bancario::Novo() {
+  TF_DetailGrid2::Novo();
+  if (edtDescricao->CanFocus()) edtDescricao->SetFocus();
+}
+
+void TF_Banco_Detalhe_Extrato_Bancario::edtHistoricoCreditoExit(TObject*) {
+  ConfereHistorico(edtHistoricoCredito, "CODIGO_HISTORICO_BANCARIO", "DESC_HIST_CRE", "C");
+}
+
+void TF_Banco_Detalhe_Extrato_Bancario::edtHistoricoDebitoExit(TObject*) {
+  ConfereHistorico(edtHistoricoDebito, "CODIGO_HISTORICO_BANCARIO_DEB", "DESC_HIST_DEB", "D");
+}
+
+void TF_Banco_Detalhe_Extrato_Bancario::ConfereHistorico(TDBEdit* Edit, const char* Campo, const char* Descricao,
+                                                         const char* Tipo) {
+  TDataSet& dados = *DS_HistConcBanco->DataSet();
+  if (dados.State() != dsEdit && dados.State() != dsInsert) return;
+  TField& codigo = dados.FieldByName(Campo);
+  if (codigo.IsNull() || Trim(codigo.AsString()).empty()) {
+    dados.FieldByName(Descricao).Clear();
+    return;
+  }
+  TQuery q;
+  q.DatabaseName = "Data_Base";
+  q.SQL.SetText(
+      "SELECT H.DESCRICAO, E.TIPO FROM NORVA_FIN.HISTORICO_BANCARIO H"
+      "  LEFT JOIN NORVA_FIN.ESPECIE_MOVIMENTO E ON E.CODIGO_ESPECIE_MOVIMENTO = H.CODIGO_ESPECIE_MOVIMENTO"
+      " WHERE H.CODIGO_HISTORICO_BANCARIO = :CODIGO");
+  q.ParamByName("CODIGO").SetAsFloat(codigo.AsFloat());
+  q.Open();
+  if (q.IsEmpty()) {
+    MessageDlg("Histórico Bancário Inexistente.", mtError, {mbOK});
+    Edit->SetFocus();
+    Abort();
+  }
+  if (q.FieldByName("TIPO").AsString() != Tipo) {
+    MessageDlg(std::string("Histórico Bancário não é do tipo '") + (Tipo[0] == 'C' ? "Crédito" : "Débito") + "'.",
+               mtError, {mbOK});
+    Edit->SetFocus();
+    Abort();
+  }
+  dados.FieldByName(Descricao).SetAsString(q.FieldByName("DESCRICAO").AsString());
+}

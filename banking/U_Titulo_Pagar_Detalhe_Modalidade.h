@@ -255,6 +255,11 @@ public:
   void SpeedButton7Click(TObject* Sender);
   void DBEdit2KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   void PageControl1Change(TObject* Sender);
+  // A tab or a credit page showing keeps its payee-type and service choices in plain captions.
+  void TabBrasilShow(TObject* Sender);
+  void TabRealShow(TObject* Sender);
+  void TabCreditoCCBBShow(TObject* Sender);
+  void CaptionsSimples(const TAbaBanco& Aba);
   void B_GravaClick(TObject* Sender) override;
   void Grava() override;
   void B_AtualizaCadFornClick(TObject* Sender);

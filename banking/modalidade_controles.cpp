@@ -267,6 +267,25 @@ void F::CriaAbas() {
   tabSofisa = Abas[10].Aba;
   TabCitibank = Abas[11].Aba;
   TbSSicoob = Abas[12].Aba;
+  TabBrasil->OnShow = Bind(this, &F::TabBrasilShow);
+  TabReal->OnShow = Bind(this, &F::TabRealShow);
+  // The credit pages of Banco do Brasil, Real, Unibanco, Itaú, Santander and Bradesco CNAB 240.
+  for (const int i : {0, 6, 8, 5, 1, 4})
+    if (TTabSheet* credito = Abas[i].Pagina[P(TPagina::Credito)]) credito->OnShow = Bind(this, &F::TabCreditoCCBBShow);
+}
+
+void F::CaptionsSimples(const TAbaBanco& Aba) {
+  for (const std::string nome : {"rgTipoPessoa", "rgCamaraCompensacao", "rgTipoServico"})
+    if (auto* grupo = Find<TRadioGroup>(nome + Aba.Sufixo)) grupo->Font()->SetStyle({});
+}
+
+void F::TabBrasilShow(TObject*) { CaptionsSimples(Abas[0]); }
+
+void F::TabRealShow(TObject*) { CaptionsSimples(Abas[6]); }
+
+void F::TabCreditoCCBBShow(TObject* Sender) {
+  for (const TAbaBanco& aba : Abas)
+    if (aba.Pagina[P(TPagina::Credito)] == Sender) CaptionsSimples(aba);
 }
 
 namespace {

@@ -207,3 +207,25 @@ TEST_F(ModalidadeFormTest, TheRegistryCreatesTheFormOwnedByTheDetailForm) {
 }
 
 }  // namespace
+
+namespace {
+
+// The payee-type choice of Banco do Brasil's tab, and the service choice of a credit page, show
+// plain captions when their tab or page shows.
+TEST_F(ModalidadeFormTest, ShownTabsKeepTheirChoicesPlain) {
+  const TAbaBanco& brasil = form->Abas[0];
+  auto* pessoa = form->Find<TRadioGroup>("rgTipoPessoa" + brasil.Sufixo);
+  ASSERT_NE(pessoa, nullptr);
+  pessoa->Font()->SetStyle({fsBold});
+  ASSERT_TRUE(form->TabBrasil->OnShow);
+  form->TabBrasil->OnShow(form->TabBrasil);
+  EXPECT_TRUE(pessoa->Font()->Style().Empty());
+  if (TTabSheet* credito = brasil.Pagina[static_cast<size_t>(TPagina::Credito)]; credito && brasil.ServicoCredito) {
+    brasil.ServicoCredito->Font()->SetStyle({fsBold});
+    ASSERT_TRUE(credito->OnShow);
+    credito->OnShow(credito);
+    EXPECT_TRUE(brasil.ServicoCredito->Font()->Style().Empty());
+  }
+}
+
+}  // namespace

@@ -180,18 +180,7 @@ void TF_Nota_Entrada_Detalhe::b_conferir_notaClick(TObject*) {
           const auto criador = financeiro.FieldByName("PERMITE_APROVACAO_CRIADOR").AsInteger();
           bool recusa = criador == 0 && !necessitaAprovacao && aprovado;
           if (criador == 1 && necessitaAprovacao && aprovado) {
-            std::unique_ptr<TQuery> alcada;
-            TQuery* a = AbreConsulta(
-                alcada,
-                "SELECT /*DB#376*/ COUNT(*) QTD\n"
-                "  FROM NORVA_FIN.TITULO_PAGAR T, NORVA_FIN.ESPECIE_TITULO E, NORVA_GER.TIPO_ALCADA TA,\n"
-                "       NORVA_GER.ALCADA A, NORVA_GER.ALCADA_HIERARQUIA H, NORVA_RH.FUNCIONARIO F\n"
-                " WHERE E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO AND TA.ID_TIPO_ALCADA = E.ID_TIPO_ALCADA\n"
-                "   AND A.ID_TIPO_ALCADA = TA.ID_TIPO_ALCADA AND H.ID_ALCADA = A.ID_ALCADA\n"
-                "   AND F.CODIGO_FUNCIONARIO = H.CODIGO_FUNCIONARIO AND UPPER(F.USERNAME) = USER\n"
-                "   AND H.TIPO IN ('V', 'A')\n"
-                "   AND T.SEQUENCIAL_TITULO_PAGAR IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 10)");
-            recusa = a->FieldByName("QTD").AsInteger() == 0;
+            recusa = !UsuarioAprovaTitulosMarcados();
           }
           if (recusa)
             Recusa("Os títulos a pagar dessa nota já passaram por aprovação financeira! Por favor efetue o "

@@ -93,3 +93,17 @@ bool ExistemItensEntradaComposto(double SequencialNota) {
                           " WHERE NE.SEQUENCIAL_NOTA_ENTRADA = " + Numero(SequencialNota))
               ->IsEmpty();
 }
+
+bool UsuarioAprovaTitulosMarcados() {
+  std::unique_ptr<TQuery> q;
+  return AbreConsulta(q, "SELECT /*DB#376*/ COUNT(*) QTD\n"
+                         "  FROM NORVA_FIN.TITULO_PAGAR T, NORVA_FIN.ESPECIE_TITULO E, NORVA_GER.TIPO_ALCADA TA,\n"
+                         "       NORVA_GER.ALCADA A, NORVA_GER.ALCADA_HIERARQUIA H, NORVA_RH.FUNCIONARIO F\n"
+                         " WHERE E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO AND TA.ID_TIPO_ALCADA = E.ID_TIPO_ALCADA\n"
+                         "   AND A.ID_TIPO_ALCADA = TA.ID_TIPO_ALCADA AND H.ID_ALCADA = A.ID_ALCADA\n"
+                         "   AND F.CODIGO_FUNCIONARIO = H.CODIGO_FUNCIONARIO AND UPPER(F.USERNAME) = USER\n"
+                         "   AND H.TIPO IN ('V', 'A')\n"
+                         "   AND T.SEQUENCIAL_TITULO_PAGAR IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 10)")
+             ->FieldByName("QTD")
+             .AsInteger() != 0;
+}

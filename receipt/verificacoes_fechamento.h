@@ -9,3 +9,6 @@ std::string RecusaInventario(double SequencialNota, const std::string& Acao);
 std::string RecusaApuracaoFechada(double SequencialNota);
 // Whether the note's items have composed-product components with stock movement.
 bool ExistemItensEntradaComposto(double SequencialNota);
+// Whether the login sits in an approval level (signer or approver) of the kinds of the titles
+// listed under NORVA.CLAUSULA_IN key 10 (the note's titles at closing).
+bool UsuarioAprovaTitulosMarcados();

@@ -69,7 +69,7 @@ std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AbrePesquisaColuna(const s
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::DefineRegraCFOP() {
-  if (TipoDocumentoXML != "NFe") {
+  if (TipoDocumento() != "NFe") {
     ExisteRegraNFE = false;
     return;
   }
@@ -321,7 +321,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1EditKeyD
   if (Key != VK_F3) return;
   const TBotaoColuna* b = BotaoDaColuna(Column ? Column : cxGrid1->SelectedColumn());
   if (!b) return;
-  const bool pelaGrade = TipoDocumentoXML == "NFe" && !vImpostoEntradaAutomatico;
+  const bool pelaGrade = TipoDocumento() == "NFe" && !vImpostoEntradaAutomatico;
   Key = 0;
   if (!pelaGrade && !b->teclaPropria) return;
   try {
@@ -455,7 +455,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaDadosMateriais() {
     const std::string material = t.FieldByName("ProdutoPara").AsString();
     if (material.empty()) continue;
     if (!CarregaMaterialLinha(true)) {
-      if (ModoMultiCTe) throw Exception("Material não existe ou está bloqueado!");
+      if (SemAtendente()) throw Exception("Material não existe ou está bloqueado!");
       Application->MessageBox("Material não existe ou está bloqueado!", "Material", MB_OK | MB_ICONINFORMATION);
       t.Edit();
       t.FieldByName("ProdutoPara").Clear();
@@ -567,7 +567,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataFatorConversaoChange(
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaCfopPara() {
   const std::string para = Numero(RxMemoryData.FieldByName("CfopPara").AsString());
   char exigido = 0;
-  if (TipoDocumentoXML == "NFe") {
+  if (TipoDocumento() == "NFe") {
     const std::string de = Numero(RxMemoryData.FieldByName("CfopDe").AsString());
     const char digito = de.empty() ? ' ' : de[0];
     exigido = digito == '5' ? '1' : digito == '6' ? '2' : digito == '7' ? '3' : 0;
@@ -623,7 +623,7 @@ static std::string TipoTributacao(const char* tabela, const char* chave, const s
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIcmsParaChange(TField& Sender) {
   TColumn* aliquota = Coluna("AliquotaIcms");
-  if (TipoDocumentoXML == "NFe") {
+  if (TipoDocumento() == "NFe") {
     if (aliquota) aliquota->SetReadOnly(true);
     return;
   }
@@ -644,7 +644,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIpiParaChange(TField&
   if (!Confere) return;
   RxMemoryDataIpiParaValidate(Sender);
   TColumn* aliquota = Coluna("AliquotaIPI");
-  if (TipoDocumentoXML == "NFe") {
+  if (TipoDocumento() == "NFe") {
     if (aliquota) aliquota->SetReadOnly(true);
     return;
   }
@@ -677,7 +677,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCofinsParaChange(TFie
   TColumn* pis = Coluna("AliquotaPis");
   TColumn* cofins = Coluna("AliquotaCofins");
   bool editavel = false;
-  if (TipoDocumentoXML != "NFe") {
+  if (TipoDocumento() != "NFe") {
     editavel = TipoTributacao("NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS", "CODIGO_SITUACAO_PIS_COFINS",
                               Sender.AsString()) == "1";
     if (!editavel) {
@@ -701,7 +701,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1ReducaoI
   else if (icms != "020" && icms != "070")
     texto = "Não é possível informar o % Redução para o ICMS Informado. Por Favor, Verifique!";
   if (texto.empty()) return;
-  if (ModoMultiCTe) throw Exception(texto);
+  if (SemAtendente()) throw Exception(texto);
   MessageDlg(texto, mtError, {mbOK});
   TMemoryData& t = RxMemoryData;
   if (t.State() != dsEdit && t.State() != dsInsert) t.Edit();

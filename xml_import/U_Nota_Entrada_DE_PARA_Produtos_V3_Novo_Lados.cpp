@@ -227,7 +227,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rateiaCustoOrdensCompra() {
 
 // The multi-CT-e import's account and cost object take the whole freight.
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::distribuiCustoMultiCte() {
-  if (!ModoMultiCTe || !RxMemoryData.Active() || RxMemoryData.IsEmpty()) return;
+  if (!SemAtendente() || !RxMemoryData.Active() || RxMemoryData.IsEmpty()) return;
   if (!RxMDistribuicaoCusto.Active()) RxMDistribuicaoCusto.Open();
   RxMemoryData.First();
   LinhaDistribuicao(Variant(MultiCte_CONTA), MultiCte_DESCR_CONTA_CONTABIL_MC, MultiCte_OBJETO_CUSTO,

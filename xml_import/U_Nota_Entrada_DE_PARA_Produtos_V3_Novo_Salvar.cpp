@@ -73,7 +73,7 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaAlmoxarifadoMaterial(double
   if (!q->IsEmpty()) return true;
   const std::string texto = "ATENÇÃO: O almoxarifado " + Curto(Almoxarifado) + " não está permitido para o material/produto " +
                             Curto(Material) + "!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.";
-  if (ModoMultiCTe) throw Exception(texto);
+  if (SemAtendente()) throw Exception(texto);
   Application->MessageBox(texto, "Informação", MB_OK | MB_ICONINFORMATION);
   return false;
 }
@@ -105,52 +105,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender) {
                         "não informada.");
   if (categoria == 0)
     recusa(edt_CategoriaEntrada, " - Operação não realizada! Categoria de Entrada deve ser informada.");
-  // S3.
-  if (gbOrdemCompra->Visible() && categoriaExigeOrdemCompra(categoria) && RxMemoryOrdemCompra.IsEmpty())
-    throw Exception(" - Operação não realizada! Ordem de Compra deve ser preenchida, pois na Categoria Informada é "
-                    "Obrigatório.");
-  if (contrato_despesa == 1) {
-    if (StrToIntDef(Trim(edtContrato->Text()), 0) == 0)
-      throw Exception(" - Operação não realizada! Contrato de Despesa deve ser preenchido, pois na Categoria Informada "
-                      "é Obrigatório.");
-    if (std::floor(edtDataVencimento->Date()) < std::floor(edt_Data->Date()))
-      throw Exception(" - Operação não realizada! A data de entrada da nota não pode ser maior que a data de "
-                      "vencimento da parcela do título do contrato!");
-  }
-  if (ordem_compra_animais == 1 && RxMemoryOcAnimais.IsEmpty())
-    throw Exception(" - Operação não realizada! Uma Ordem de Compra de Animais deve ser informada, pois na Categoria "
-                    "Informada é Obrigatório.");
-  if (solicita_boletim_ocorrencia == 1 && RxMemoryBO.IsEmpty())
-    throw Exception(" - Operação não realizada! Um Boletim de Ocorrência deve ser informado, pois na Categoria "
-                    "Informada é Obrigatório.");
-  // S4.
-  if (RxMTitulos.Active() && !RxMTitulos.IsEmpty() && Num(RxMTitulos.FieldByName("Fornecedor")) != codFornecNf) {
-    if (MessageDlg("O Fornecedor informado no Título a Pagar é diferente do Fornecedor da Nota de Entrada.\r"
-                   "Deseja realmente importar a nota, sendo o fornecedor do título diferente do fornecedor da nota?",
-                   mtConfirmation, {mbYes, mbNo}) != mrYes)
-      throw Exception(" - Operação não realizada!");
-  }
-  // S5.
-  if (TipoDocumentoXML == "CTe" && RxMemoryDocRelacionados.Active()) {
-    for (RxMemoryDocRelacionados.First(); !RxMemoryDocRelacionados.Eof(); RxMemoryDocRelacionados.Next()) {
-      const std::string chave = RxMemoryDocRelacionados.FieldByName("chaveacesso").AsString();
-      Q_BuscaNotaEntrada.Close();
-      Q_BuscaNotaEntrada.ParamByName("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresa);
-      Q_BuscaNotaEntrada.ParamByName("CHAVE_ACESSO_NFE").SetAsString(chave);
-      Q_BuscaNotaEntrada.Open();
-      std::string texto;
-      if (Q_BuscaNotaEntrada.IsEmpty())
-        texto = "Atenção! Não foi encontrada a Nota de Entrada correspondente a Nota informada em \"Documentos "
-                "Referenciados\"!\rChave de acesso: " + chave + "\rÉ necessário fazer a entrada dessa nota primeiro.";
-      else if (Q_BuscaNotaEntrada.FieldByName("SITUACAO").AsString() != "F")
-        texto = "Atenção! A Nota de Entrada correspondente a Nota informada em \"Documentos Referenciados\" não está "
-                "\"FECHADA\"!\rChave de acesso: " + chave + "\rÉ necessário fechar essa nota primeiro.";
-      if (!texto.empty()) {
-        Application->MessageBox(texto, "Erro", MB_OK | MB_ICONERROR);
-        Abort();
-      }
-    }
-  }
+  VerificaVinculos();
 
   // S6 to S24: one transaction; a failure takes back what the attempt added to the
   // distribution as well.
@@ -183,15 +138,69 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender) {
         RxMDistribuicaoCusto.Delete();
       }
     }
-    throw Exception("Erro ao importar nota " + NumeroNota + " - " + e.what());
+    throw Exception(TextoFalhaGravacao(e.what()));
   }
   // Once written the note is never saved again from this form.
   Gravada = true;
   EntregaNota(Sender, chaveNota);
 }
 
+std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TextoFalhaGravacao(const std::string& Mensagem) {
+  return "Erro ao importar nota " + NumeroNota + " - " + Mensagem;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaVinculos() {
+  const double categoria = TextoParaValor(edt_CategoriaEntrada->Text(), 0);
+  // S3.
+  if (gbOrdemCompra->Visible() && categoriaExigeOrdemCompra(categoria) && RxMemoryOrdemCompra.IsEmpty())
+    throw Exception(" - Operação não realizada! Ordem de Compra deve ser preenchida, pois na Categoria Informada é "
+                    "Obrigatório.");
+  if (contrato_despesa == 1) {
+    if (StrToIntDef(Trim(edtContrato->Text()), 0) == 0)
+      throw Exception(" - Operação não realizada! Contrato de Despesa deve ser preenchido, pois na Categoria Informada "
+                      "é Obrigatório.");
+    if (std::floor(edtDataVencimento->Date()) < std::floor(edt_Data->Date()))
+      throw Exception(" - Operação não realizada! A data de entrada da nota não pode ser maior que a data de "
+                      "vencimento da parcela do título do contrato!");
+  }
+  if (ordem_compra_animais == 1 && RxMemoryOcAnimais.IsEmpty())
+    throw Exception(" - Operação não realizada! Uma Ordem de Compra de Animais deve ser informada, pois na Categoria "
+                    "Informada é Obrigatório.");
+  if (solicita_boletim_ocorrencia == 1 && RxMemoryBO.IsEmpty())
+    throw Exception(" - Operação não realizada! Um Boletim de Ocorrência deve ser informado, pois na Categoria "
+                    "Informada é Obrigatório.");
+  // S4.
+  if (RxMTitulos.Active() && !RxMTitulos.IsEmpty() && Num(RxMTitulos.FieldByName("Fornecedor")) != codFornecNf) {
+    if (MessageDlg("O Fornecedor informado no Título a Pagar é diferente do Fornecedor da Nota de Entrada.\r"
+                   "Deseja realmente importar a nota, sendo o fornecedor do título diferente do fornecedor da nota?",
+                   mtConfirmation, {mbYes, mbNo}) != mrYes)
+      throw Exception(" - Operação não realizada!");
+  }
+  // S5.
+  if (TipoDocumento() == "CTe" && RxMemoryDocRelacionados.Active()) {
+    for (RxMemoryDocRelacionados.First(); !RxMemoryDocRelacionados.Eof(); RxMemoryDocRelacionados.Next()) {
+      const std::string chave = RxMemoryDocRelacionados.FieldByName("chaveacesso").AsString();
+      Q_BuscaNotaEntrada.Close();
+      Q_BuscaNotaEntrada.ParamByName("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresa);
+      Q_BuscaNotaEntrada.ParamByName("CHAVE_ACESSO_NFE").SetAsString(chave);
+      Q_BuscaNotaEntrada.Open();
+      std::string texto;
+      if (Q_BuscaNotaEntrada.IsEmpty())
+        texto = "Atenção! Não foi encontrada a Nota de Entrada correspondente a Nota informada em \"Documentos "
+                "Referenciados\"!\rChave de acesso: " + chave + "\rÉ necessário fazer a entrada dessa nota primeiro.";
+      else if (Q_BuscaNotaEntrada.FieldByName("SITUACAO").AsString() != "F")
+        texto = "Atenção! A Nota de Entrada correspondente a Nota informada em \"Documentos Referenciados\" não está "
+                "\"FECHADA\"!\rChave de acesso: " + chave + "\rÉ necessário fechar essa nota primeiro.";
+      if (!texto.empty()) {
+        Application->MessageBox(texto, "Erro", MB_OK | MB_ICONERROR);
+        Abort();
+      }
+    }
+  }
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MostraProgresso(int Total) {
-  if (ModoMultiCTe) return;
+  if (SemAtendente()) return;
   pbGerandoNota->SetMin(0);
   pbGerandoNota->SetMax(Total > 0 ? Total : 1);
   pbGerandoNota->SetPosition(0);
@@ -204,7 +213,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MostraProgresso(int Total) {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AvancaProgresso() {
-  if (ModoMultiCTe || !pnlGerandoNota->Visible()) return;
+  if (SemAtendente() || !pnlGerandoNota->Visible()) return;
   pbGerandoNota->StepBy(1);
   const int faixa = pbGerandoNota->Max() - pbGerandoNota->Min();
   const auto agora = std::chrono::steady_clock::now();
@@ -267,14 +276,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(double& ChaveNota) {
   const std::string codigoModelo = modelo->IsEmpty() ? std::string() : modelo->FieldByName("CODIGO").AsString();
   const double senha = ProximaSequencia("NORVA_MAT.SQ_SENHA_NOTA");
   const bool servico = vCategoriaServico != 0;
-  const bool cte = TipoDocumentoXML == "CTe";
+  const bool cte = TipoDocumento() == "CTe";
   std::string especie = "NF";
   if (Especie == "55" || Especie == "NFe") especie = "NFe";
   else if (Especie == "57" || Especie == "CTe") especie = "CTe";
   std::string tipoFrete = "C";
   if (!cte) {
     IXMLNode* transp = nullptr;
-    if (DocXML) transp = DocXML->Get_NFe()->Get_infNFe()->Get_transp();
+    transp = ElementoFilho(InfNFe(), "transp");
     tipoFrete = TextoFilho(transp, "modFrete") == "0" ? "C" : "F";
   }
   Variant ligacao, tensao;
@@ -470,7 +479,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaLinhas() {
   TMemoryData& t = RxMemoryData;
   // A lookup stopped by a rule error leaves part of the document's items.
   int itens = 1;
-  if (TipoDocumentoXML == "NFe" && DocXML) itens = DocXML->Get_NFe()->Get_infNFe()->Get_det()->Count();
+  if (TipoDocumento() == "NFe") itens = static_cast<int>(ElementosFilhos(InfNFe(), "det").size());
   if (!t.Active() || t.RecordCount() < itens)
     throw Exception(" - Operação não realizada! Os itens do documento não foram carregados por completo. Feche a tela "
                     "e importe novamente.");
@@ -556,7 +565,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AgrupaItens() {
   t.SortOnFields("ProdutoPara;AgruparMaterial;id_item");
   if (!a.Active()) a.Open();
   a.EmptyTable();
-  const bool cte = TipoDocumentoXML == "CTe";
+  const bool cte = TipoDocumento() == "CTe";
   const bool exigeQuantidade = q_CategoriaEntrada.FieldByName("DEVOLUCAO").AsInteger() == 0 &&
                                q_CategoriaEntrada.FieldByName("NOTA_COMPLEMENTO").AsInteger() == 0;
   static const char* kSomados[] = {"BaseCalculoIcmsST", "ValorIcmsST", "BaseCalculoIPI", "ValorIPI", "BaseCalculoPIS",
@@ -705,7 +714,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeConversoesEDePara() {
 // S19: one item row per grouped item, with its tax decisions.
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, double ValorTotalNota) {
   TMemoryData& a = RxMemoryDataAux;
-  const bool cte = TipoDocumentoXML == "CTe";
+  const bool cte = TipoDocumento() == "CTe";
   auto insere = NovaConsulta(
       "INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL,\n"
       " CODIGO_ALMOXARIFADO, CODIGO_UNIDADE_MEDIDA, UNIDADE_ENTRADA, QUANTIDADE, QUANTIDADE_UND, QUANTIDADE_CONVERSAO,\n"
@@ -743,7 +752,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
       "   WHERE B.CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO),\n"
       " (SELECT M.DESTACA_IPI_BASE_CALCULO_ICMS FROM NORVA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL),\n"
       " 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
-  if (!ModoMultiCTe) pbGerandoNota->SetMax(pbGerandoNota->Position() + a.RecordCount());
+  if (!SemAtendente()) pbGerandoNota->SetMax(pbGerandoNota->Position() + a.RecordCount());
   for (a.First(); !a.Eof(); a.Next()) {
     AvancaProgresso();
     const double chaveItem = ProximaSequencia("NORVA_MAT.SQ_ITEM_ENTRADA");
@@ -866,7 +875,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::EntregaNota(TObject* Sender, double ChaveNota) {
   std::string falha;
   if (F_Nota_Entrada_Novo) {
-    if (!ModoMultiCTe && !pnlGerandoNota->Visible()) MostraProgresso(1);
+    if (!SemAtendente() && !pnlGerandoNota->Visible()) MostraProgresso(1);
     try {
       if (F_Nota_Entrada_Detalhe_Novo) F_Nota_Entrada_Detalhe_Novo->SequenceNotaEntradaImportacao() = ChaveNota;
       TQuery& lista = F_Nota_Entrada_Novo->Q_Nota_Entrada();
@@ -889,7 +898,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::EntregaNota(TObject* Sender, doub
   EscondeProgresso();
   // S26.
   if (falha.empty()) {
-    if (!ModoMultiCTe) {
+    if (!SemAtendente()) {
       if (ImportadoComInconsistencia)
         Application->MessageBox("Documento " + NumeroNota + " - Importado com inconsistências!", "Atenção",
                                 MB_OK | MB_ICONWARNING);
@@ -911,7 +920,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::EntregaNota(TObject* Sender, doub
                   .Tipo = "ALTERA", .Modal = true});
   }
   if (!falha.empty()) {
-    if (ModoMultiCTe && falha == "Multi CTe importado com inconsistências")
+    if (SemAtendente() && falha == "Multi CTe importado com inconsistências")
       throw Exception("Erro ao importar nota " + NumeroNota + " - " + falha);
     throw Exception("Documento " + NumeroNota + " - Importado com inconsistências!\r" + falha);
   }

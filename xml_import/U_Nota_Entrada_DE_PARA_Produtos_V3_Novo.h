@@ -399,6 +399,14 @@ protected:
   void AgrupaItens();
   void AprendeCodigos();
   void AprendeConversoesEDePara();
+  void AprendeConversao(const Variant& Material, const std::string& Unidade, const Variant& Fator);
+  // The inactive-entity refusal of the note's (S12) or a title's supplier (S22).
+  [[noreturn]] void RecusaEntidadeInativa(bool Titulo);
+  // QUANTIDADE_UND of an item row: its quantity here; the older form converts it.
+  virtual double QuantidadeUnidade(double Material, double QuantidadeDocumento, double Quantidade,
+                                   const std::string& Unidade);
+  // The company that owns the payables (S22).
+  virtual Variant EmpresaCobranca();
   void GravaItens(double ChaveNota, double ValorTotalNota);
   // The progress of a long save or lookup on pnlGerandoNota (never without a clerk): shown
   // with its range, advanced one step at a time, repainted at most every 1 % or 100 ms.

@@ -323,23 +323,25 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*
                                  Variant(categoria))
                     : Variant::Null();
   lblCategoria->SetCaption(descricao.IsNull() ? std::string() : descricao.AsString());
-  // 3.
-  if (categoria > 0) {
+  // 3. The older form looks the category up only until its items are built.
+  if (categoria > 0 && (old_Categoria == 0 || Variacao.VinculosCategoria)) {
     if (categoria != old_Categoria) permiteAlterarAliqPISCOFINS = false;
     q_CategoriaEntrada.Close();
     q_CategoriaEntrada.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetAsFloat(categoria);
     q_CategoriaEntrada.Open();
     if (TColumn* c = Coluna("QtdeCxPc"))
-      c->SetVisible(!q_CategoriaEntrada.IsEmpty() && q_CategoriaEntrada.FieldByName("UTILIZA_QUANTIDADE_CAIXA").AsInteger() == 1);
-    if (q_CategoriaEntrada.IsEmpty()) {
-      if (edt_CategoriaEntrada->CanFocus()) edt_CategoriaEntrada->SetFocus();
-      throw Exception("Categoria de entrada não cadastrada");
-    }
+      c->SetVisible(Variacao.VinculosCategoria && !q_CategoriaEntrada.IsEmpty() &&
+                    q_CategoriaEntrada.FieldByName("UTILIZA_QUANTIDADE_CAIXA").AsInteger() == 1);
+    if (q_CategoriaEntrada.IsEmpty())
+      Recusa(Variacao.RecusaEmCaixa ? " - Categoria de entrada não cadastrada" : "Categoria de entrada não cadastrada",
+             ".:: Informação ::.", edt_CategoriaEntrada);
     SeqCategoriaEntrada = Variant(categoria);
     if (old_Categoria == 0) {
       buscaDeParaCategoria();
       AtualizaListaOrdensCompra();
     }
+  }
+  if (categoria > 0 && Variacao.VinculosCategoria) {
     vRealizaApontamentoRetornoNotaRemessa = q_CategoriaEntrada.FieldByName("REALIZAR_APONTAMENTO_RET_REM").AsInteger();
     vCategoriaServico = q_CategoriaEntrada.FieldByName("SERVICOS").AsInteger();
     vIdModalidadeTransporte = q_CategoriaEntrada.FieldByName("ID_MODALIDADE_TRANSPORTE").AsInteger();
@@ -348,12 +350,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*
                                   q_CategoriaEntrada.FieldByName("NOTA_COMPLEMENTO").AsInteger() == 1;
     for (const char* campo : {"QuantidadeConvertida", "QuantidadeCompra"})
       if (TColumn* c = Coluna(campo)) c->SetReadOnly(!editaQuantidades);
-    geraTitulosAutomaticos();
   }
+  if (categoria > 0) geraTitulosAutomaticos();
   // 4.
   AtualizaColunaNotaRemessa();
   // 5.
-  if (RxMemoryData.Active() && !RxMemoryData.IsEmpty()) {
+  if (Variacao.VinculosCategoria && RxMemoryData.Active() && !RxMemoryData.IsEmpty()) {
     const std::string icmsDe = RxMemoryData.FieldByName("IcmsDe").AsString();
     Q_SituacaoTributaria.Close();
     Q_SituacaoTributaria.ParamByName("CODIGO_SITUACAO_TRIBUTARIA").SetAsString(FormatFloat("000", StrToFloatDef(icmsDe, 0)));

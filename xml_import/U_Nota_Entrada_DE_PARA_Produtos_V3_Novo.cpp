@@ -43,6 +43,7 @@ const VariacaoImportacaoXml kVariacaoImportacaoV3{
     .ConversaoAprendida = false,
     .ItemComoAgrupado = false,
     .CobrancaComParametros = false,
+    .RegraCfopEmTodaLinha = false,
 };
 
 namespace {
@@ -737,6 +738,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Recusa(const std::string& Texto, 
     MessageDlg(Texto, Tipo, {mbOK});
   if (Foco && Foco->CanFocus()) Foco->SetFocus();
   Abort();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RecusaGrade(const std::string& Texto, const std::string& Titulo,
+                                                           TMsgDlgType Tipo) {
+  Recusa(Variacao.RecusaEmCaixa && Tipo == mtCustom ? " - " + Texto : Texto, Titulo, nullptr, Tipo);
 }
 
 TColumn* TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Coluna(const char* Campo) const {

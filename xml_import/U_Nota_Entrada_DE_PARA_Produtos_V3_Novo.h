@@ -376,6 +376,9 @@ public:
   // refusals, else an exception with the text; the focus goes to `Foco` first.
   [[noreturn]] void Recusa(const std::string& Texto, const std::string& Titulo, TWinControl* Foco = nullptr,
                            TMsgDlgType Tipo = mtCustom);
+  // A refusal of the grids: the newer form raises the text; the older one shows it, an
+  // information box's text after " - ".
+  [[noreturn]] void RecusaGrade(const std::string& Texto, const std::string& Titulo, TMsgDlgType Tipo = mtCustom);
 
 protected:
   // Filters the cost distribution to a material and shows GBDistribuicao for direct application.

@@ -730,7 +730,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeConversao(const Variant& M
                       " WHERE CODIGO_MATERIAL = :M AND UNIDADE_MEDIDA_CONVERSAO = :U HAVING COUNT(*) > 0",
                       {{"M", Material}, {"U", Variant(Unidade)}});
   if (par->IsEmpty())
-    Executa("INSERT INTO NORVA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR_CONVERSAO,"
+    Executa("INSERT INTO NORVA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, FATOR_CONVERSAO,"
             " UNIDADE_DEFAULT) VALUES (:M, :U, :F, 0)",
             {{"M", Material}, {"U", Variant(Unidade)}, {"F", Fator}});
   else if (par->Fields(0).AsInteger() != 1)

@@ -105,7 +105,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMTitulosfornecedorChange(TField
   auto q = NovaConsulta("SELECT RAZAO_SOCIAL FROM NORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :F");
   q->ParamByName("F").SetAsFloat(fornecedor.AsFloat());
   q->Open();
-  if (q->IsEmpty()) throw Exception("Fornecedor não existe!");
+  if (q->IsEmpty()) RecusaGrade("Fornecedor não existe!", "Títulos");
   if (RxMTitulos.FieldByName("RazaoSocial").AsString() == q->Fields(0).AsString()) return;
   if (RxMTitulos.State() != dsEdit && RxMTitulos.State() != dsInsert) RxMTitulos.Edit();
   RxMTitulos.FieldByName("RazaoSocial").SetAsString(q->Fields(0).AsString());

@@ -30,7 +30,10 @@ struct VariacaoImportacaoXml {
   bool TitulosEmUnidades;           // the titles total is compared in whole units (else cents)
   bool ValoresPorEspecie;           // products or service value by the document kind (else by the category)
   bool QuantidadeTambemEmDevolucao; // the missing-quantity check also runs for returns
-  bool ConversaoAprendida;          // a missing unit conversion is learned, the unit kept as held (else refused, upper case)
+  bool ConversaoAprendida;          // units as held: any unit of entry is accepted and a missing conversion
+                                    // learned (else refused, in upper case)
   bool ItemComoAgrupado;            // quantities as grouped, the ICMS situation written, no IPI in the total
   bool CobrancaComParametros;       // the payables company falls back to the financial parameters
+  // ---- item grid
+  bool RegraCfopEmTodaLinha;        // the CFOP digit rule offers the entry CFOPs of a CT-e row too
 };

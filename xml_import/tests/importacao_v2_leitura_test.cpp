@@ -18,6 +18,18 @@ std::vector<std::string> Linhas(TMemoryData& t) {
   return linhas;
 }
 
+// The payable rows as "value/number/" + the column given (as text, a date as "dd/mm/yyyy").
+std::vector<std::string> Pagaveis(TMemoryData& t, const char* terceira) {
+  std::vector<std::string> titulos;
+  for (t.First(); !t.Eof(); t.Next()) {
+    const TField& f = t.FieldByName(terceira);
+    titulos.push_back(FormatFloat("0.00", t.FieldByName("Valor").AsFloat()) + "/" +
+                      t.FieldByName("NumeroDuplicata").AsString() + "/" +
+                      (f.DataType() == ftDate ? FormatDateTime("dd/mm/yyyy", f.AsDateTime()) : f.AsString()));
+  }
+  return titulos;
+}
+
 TEST_F(ImportacaoV2Test, TheScreenHasNoSidePanelsAndSixBands) {
   TV2& f = CarregaV2(Documento(NFe310), "NFE");
   EXPECT_EQ(f.Caption(), "Importação de XML CTe 2.00 e NFe 3.10");
@@ -53,13 +65,7 @@ TEST_F(ImportacaoV2Test, TheNFeHeaderIsReadThroughThe310Binding) {
   EXPECT_TRUE(f.B_OrdemCompra->Visible());
   EXPECT_FALSE(f.grpDocReferenciados->Visible());
   // No advance is offered (the supplier has open ones) and the instalments come whole.
-  TMemoryData& t = f.RxMTitulos;
-  std::vector<std::string> titulos;
-  for (t.First(); !t.Eof(); t.Next())
-    titulos.push_back(FormatFloat("0.00", t.FieldByName("Valor").AsFloat()) + "/" +
-                      t.FieldByName("NumeroDuplicata").AsString() + "/" +
-                      t.FieldByName("Sequencial").AsString());
-  EXPECT_EQ(titulos, (std::vector<std::string>{"101,25/001/1", "101,25/002/2"}));
+  EXPECT_EQ(Pagaveis(f.RxMTitulos, "Sequencial"), (std::vector<std::string>{"101,25/001/1", "101,25/002/2"}));
 }
 
 TEST_F(ImportacaoV2Test, TheNFeLookupKeepsTheOrdersAndLeavesReductionAndIpiOut) {
@@ -109,13 +115,8 @@ TEST_F(ImportacaoV2Test, TheCTeHeaderReferencedDocumentsAndTitles) {
                             "NF|01|1201|1|15/06/2015|", "NFP|4|88|2|16/06/2015|", "|55|77|3|17/06/2015|",
                             "NFe|NFe||||52150699999999000199550010000000011000000019"}));
   // Each dup with its value and due date.
-  TMemoryData& t = f.RxMTitulos;
-  std::vector<std::string> titulos;
-  for (t.First(); !t.Eof(); t.Next())
-    titulos.push_back(FormatFloat("0.00", t.FieldByName("Valor").AsFloat()) + "/" +
-                      t.FieldByName("NumeroDuplicata").AsString() + "/" +
-                      FormatDateTime("dd/mm/yyyy", t.FieldByName("DataVencimento").AsDateTime()));
-  EXPECT_EQ(titulos, (std::vector<std::string>{"57,75/4421/20/07/2015", "57,75/4421/19/08/2015"}));
+  EXPECT_EQ(Pagaveis(f.RxMTitulos, "DataVencimento"),
+            (std::vector<std::string>{"57,75/4421/20/07/2015", "57,75/4421/19/08/2015"}));
 }
 
 TEST_F(ImportacaoV2Test, AnIssuedKeyIsCompletedFromTheFirmsOwnNotes) {

@@ -279,6 +279,8 @@ public:
   void AtualizaDadosMateriais();
   void AtualizaListaOrdensCompra();
   void DistribuiCustoOrdemCompra(const std::string& CodigoMaterial);
+  // The order-cost share of the current item row (IPI and retained ST where the form has them).
+  double ValorRateado(double Rateio);
   std::string RetornaNumeroOrdem(const std::string& Ordem);
   void btnVisualizaRegrasImpostosClick(TObject* Sender);
   // The CFOP direction of the current row; raises on a wrong first digit.

@@ -227,3 +227,63 @@ TEST_F(ImportacaoV2Test, TheStockQuantityFollowsTheCategorysRule) {
 }
 
 }  // namespace
+
+namespace {
+
+// The grids' refusals are shown, titled by their subject, and the value is rejected.
+TEST_F(ImportacaoV2Test, TheGridsRefusalsAreBoxes) {
+  TV2& f = CarregaV2(Documento(NFe310), "NFE");
+  CategoriaV2(60001);
+  struct Caso {
+    TMemoryData* tabela;
+    const char* campo;
+    const char* valor;
+    const char* texto;
+    const char* titulo;
+    TMsgDlgType tipo;
+  } casos[] = {
+      {&f.RxMemoryData, "IcmsPara", "999", " - ICMS inválido.", "ICMS", mtCustom},
+      {&f.RxMemoryData, "IpiPara", "999", " - IPI inválido.", "IPI", mtCustom},
+      {&f.RxMemoryData, "CofinsPara", "999", " - PIS/Cofins inválido.", "PIS/COFINS", mtCustom},
+      {&f.RxMemoryData, "CfopPara", "2999", "CFOP Inválido, ou não cadastrado!", "", mtWarning},
+      {&f.RxMTitulos, "Fornecedor", "999999", " - Fornecedor não existe!", "Títulos", mtCustom},
+  };
+  for (const Caso& c : casos) {
+    TMemoryData& t = *c.tabela;
+    t.First();
+    const std::string antes = t.FieldByName(c.campo).AsString();
+    auto& esperada = ui.ExpectMessage(c.texto).Answer(mrOk);
+    if (*c.titulo) esperada.WithCaption(c.titulo);
+    if (c.tipo != mtCustom) esperada.OfType(c.tipo);
+    t.Edit();
+    EXPECT_THROW(t.FieldByName(c.campo).SetAsString(c.valor), EAbort) << c.campo;
+    // A validation keeps the previous value; the supplier's change event comes after it.
+    if (std::string(c.campo) != "Fornecedor") EXPECT_EQ(t.FieldByName(c.campo).AsString(), antes) << c.campo;
+    t.Cancel();
+    ui.Verify();
+  }
+  // A blocked material: the box, the material cleared, no stop.
+  TMemoryData& t = f.RxMemoryData;
+  t.First();
+  ui.ExpectMessage(" - Material não existe ou está bloqueado!").WithCaption("Material").Answer(mrOk);
+  t.Edit();
+  t.FieldByName("ProdutoPara").SetAsString("999999");
+  EXPECT_EQ(t.FieldByName("ProdutoPara").AsString(), "");
+  t.Post();
+  ui.Verify();
+}
+
+TEST_F(ImportacaoV2Test, AnOrderShareLeavesTheIpiOut) {
+  TV2& f = CarregaV2(Documento(NFe310), "NFE");
+  CategoriaV2(60001);
+  TMemoryData& t = f.RxMemoryData;
+  t.First();
+  t.Edit();
+  for (auto [campo, valor] : {std::pair{"ProdutoValor", 100.0}, {"DescontoItem", 10.0}, {"DespesasAcessorias", 2.0},
+                              {"ValorFrete", 4.0}, {"ValorIPI", 5.0}})
+    t.FieldByName(campo).SetAsFloat(valor);
+  EXPECT_DOUBLE_EQ(f.ValorRateado(0.5), 48.00);
+  t.Cancel();
+}
+
+}  // namespace

@@ -33,6 +33,7 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(TComponent* AOwner) : TFilter(AOw
   SetCaption("Detalhe Nota Faturada");
   ReiniciaAvisoNotificacao();
   MontaDuplicata();
+  MontaConsultas();
 }
 
 std::string TF_eDocImpressaoBoleto::GeraNossoNumero(double SequencialTitulo) {

@@ -173,3 +173,20 @@ TEST(LinhasInstrucaoTest, TheObservationIsCutAtItsFullStops) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DigitosComZeros14Test, TheDigitsAsANumberOfAtLeastFourteen) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"", "000000000000000"},
+      {"sem dígitos", "000000000000000"},
+      {"12.345.678/0001-90", "12345678000190"},
+      {"123", "00000000000123"},
+      {"0000000000000000123", "00000000000123"},
+      {"1234567890123456", "1234567890123456"},
+      {"0", "00000000000000"},
+  };
+  for (const auto& [texto, esperado] : casos) EXPECT_EQ(TF_eDocImpressaoBoleto::DigitosComZeros14(texto), esperado) << texto;
+}
+
+}  // namespace

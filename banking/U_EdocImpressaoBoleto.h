@@ -48,6 +48,12 @@ public:
   int ObservacaoValorAbatimento = 0, ObservacaoDiasProtesto = 0;
   // The title's observation after its placeholders were replaced; empty when it has none.
   std::string ObservacaoBoleto;
+  // What the homologation check of the account's slip configuration reads of the title, filled
+  // with the slip: the raw observation, the agency's post and the six agency and
+  // correspondent values joined by "|". The check runs only when the slip is printed from the
+  // receivable title's screen, which no caller of this dialog does.
+  std::string V_ObservacaoBoleto, V_PostoAgencia, V_DadosAgenciaBoleto;
+  bool ImpressaoBoletoPelaTelaTituloReceber = false;
   Variant CaminhoExe;                       // the component's image folder, then its banner file
   std::shared_ptr<TObjetoAutomacao> CobreBemX;  // the outside slip component of the current title
   std::string sql_boleto_laser, sql_boleto_avulso;

@@ -187,6 +187,8 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
         Abort();
       }
       PreencheBoleto(OpcaoValor);
+      // Here the homologation check of the account's configuration takes its place, behind
+      // ImpressaoBoletoPelaTelaTituloReceber, with the V_ values the fill left.
       try {
         caminho = (std::filesystem::temp_directory_path() /
                    ("Boleto_" + FormatFloat("0", titulo) + "_" + NumeroBoletoTitulo + ".pdf"))

@@ -153,6 +153,9 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor) {
   ObservacaoBoleto.clear();
   ObservacaoValorAbatimento = 0;
   ObservacaoDiasProtesto = 0;
+  V_ObservacaoBoleto.clear();
+  V_PostoAgencia.clear();
+  V_DadosAgenciaBoleto.clear();
   // Each title starts from the start values: nothing of the previous title's payer,
   // guarantor or contract is left on this one.
   gbBoleto = TgbTitulo{};
@@ -225,6 +228,10 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor) {
     conta.NumeroContaCorrespondente = agencia("NUMERO_CONTA_CORRESPONDENTE");
     conta.DigitoContaCorrespondente = agencia("DIGITO_CONTA_CORRESPONDENTE");
     conta.PostoAgencia = agencia("POSTO_AGENCIA");
+    V_PostoAgencia = conta.PostoAgencia;
+    V_DadosAgenciaBoleto = conta.CodigoAgencia + "|" + conta.DigitoAgencia + "|" + conta.CodigoAgenciaCorrespondente +
+                           "|" + conta.DigitoAgenciaCorrespondente + "|" + conta.NumeroContaCorrespondente + "|" +
+                           conta.DigitoContaCorrespondente;
   }
   Q_AgenciaBoleto.Close();
   b.DataDocumento = campo("DATA_EMISSAO").AsDateTime();
@@ -251,6 +258,7 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor) {
                  campo("SEQ_CONTA_CORRENTE_DEFAULT").Value());
   if (!Q_Observacao_Banco.IsEmpty() && !Q_Observacao_Banco.FieldByName("OBSERVACAO_BOLETO").IsNull()) {
     if (correspondente != "320") b.Instrucoes.push_back("  ");
+    V_ObservacaoBoleto = Q_Observacao_Banco.FieldByName("OBSERVACAO_BOLETO").AsString();
     const int flag = static_cast<int>(Q_Observacao_Banco.FieldByName("GERAR_OBS_PADRAO_VARIAVEIS").AsInteger());
     b.GeraObsevacaoPadraoVariaveis = flag;
     ObservacaoBoleto = SubstituiVariaveisObservacao(Q_Observacao_Banco.FieldByName("OBSERVACAO_BOLETO").AsString(), q,

@@ -170,6 +170,9 @@ TEST_F(ConteudoBoletoTest, TheObservationReplacesItsPlaceholdersAndDecidesTheAba
   EXPECT_EQ(b.Instrucoes, (Linhas{"  ", observacao}));
   EXPECT_EQ(b.GeraObsevacaoPadraoVariaveis, 1);
   EXPECT_DOUBLE_EQ(b.DescontoAbatimento, 0) << "the observation carries the abatement";
+  // The homologation check reads the raw observation and the agency data.
+  EXPECT_EQ(boletos->V_ObservacaoBoleto, "Cliente <codigo cliente>.<valor abatimento> <dias protesto>.");
+  EXPECT_EQ(boletos->V_DadosAgenciaBoleto, "3381|5||||");
   EXPECT_EQ(server.scalar("SELECT linha_instrucao_1 || '|' || linha_instrucao_2 FROM norva_fin.titulo_receber_boleto"),
             "Cliente 2001.|Conceder Abatimento de R$12,50 sobre o Valor do Título Sujeito a Prote");
   // The same dialog, the account's observation without the placeholder: the slip carries it.

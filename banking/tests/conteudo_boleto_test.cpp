@@ -93,6 +93,14 @@ TEST_F(ConteudoBoletoTest, PayerDiscountsAndInterestFollowTheMethods) {
   EXPECT_DOUBLE_EQ(b.ValorMoraJuros, 0.5);
   EXPECT_EQ(b.EspecieDocumento, "edDuplicataMercantil");
   EXPECT_EQ(b.NumeroDocumento, "4711-1");
+  EXPECT_TRUE(b.SacadoAvalista.Nome.empty());
+  // A guarantor the account prints; the next title without one prints none.
+  server.exec("UPDATE norva_fin.conta_corrente SET imprime_sacador_avalista = 1, sacador_avalista = 'AVALISTA LTDA',"
+              " sacador_avalista_cnpj = '12.345.678/0001-90'");
+  b = Executa();
+  EXPECT_EQ(b.SacadoAvalista.Nome + " " + b.SacadoAvalista.NumeroCPFCGC, "AVALISTA LTDA 12345678000190");
+  server.exec("UPDATE norva_fin.conta_corrente SET imprime_sacador_avalista = 0");
+  EXPECT_TRUE(Executa().SacadoAvalista.Nome.empty());
 
   server.exec("UPDATE norva_fin.cliente SET tipo_pessoa = 'F', cgc = '381.205.764-62';"
               "UPDATE norva.config_norva SET calculo_faturamento = 'METODO_C', calculo_mora = 'METODO_C'");

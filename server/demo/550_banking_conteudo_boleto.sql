@@ -15,7 +15,7 @@ UPDATE norva_fin.relacionamento_titulo_receber SET sequencial_pedido = 55000 + s
 INSERT INTO norva_fin.carteira (id_carteira, codigo_banco, codigo_carteira, carteira_impressao, especie_boleto,
                                 dias_protesto, cobranca_registrada, tipo_cobranca_carteira) VALUES
   (55001, 1, '17', NULL, 'DM', 5, 1, 0),
-  (55002, 237, '09', '09', 'DM', 0, 1, 0)
+  (55002, 237, '09', '09', 'DM', 3, 1, 0)
 ON CONFLICT (id_carteira) DO NOTHING;
 UPDATE norva_fin.especie_cobranca SET id_carteira = 55001, multa = 2 WHERE id_especie_cobranca = 1 AND id_carteira IS NULL;
 INSERT INTO norva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, nao_emite_boleto_faturamento, id_carteira,
@@ -29,7 +29,7 @@ UPDATE norva_fin.banco SET local_pagamento = 'PAGÁVEL EM QUALQUER BANCO ATÉ O 
  WHERE codigo_banco = 1 AND observacao_boleto IS NULL;
 UPDATE norva_fin.conta_corrente SET nome = 'FRIGORÍFICO NORVA S.A.', aceite_cobranca = 'N', digito_cedente = '0',
        utiliza_observacao_boleto = 1, gerar_obs_padrao_variaveis = 1,
-       observacao_boleto = 'Cliente <codigo cliente>.<valor abatimento> <dias protesto>. Juros de R$ <valor mora diaria> ao dia.'
+       observacao_boleto = 'Cliente <codigo cliente>.<valor abatimento> Juros de R$ <valor mora diaria> ao dia. <dias protesto>.'
  WHERE sequencial_conta_corrente = 51002 AND observacao_boleto IS NULL;
 
 -- The customers' billing addresses and cities.

@@ -53,3 +53,8 @@ UPDATE norva_fin.parametros SET caminho_imagens_cobrebemx = 'C:\CobreBemX\Imagen
  WHERE codigo_empresa = 1 AND caminho_imagens_cobrebemx IS NULL;
 DO $$ BEGIN PERFORM setval('norva_fin.sq_conta_corrente',
   greatest((SELECT max(sequencial_conta_corrente) FROM norva_fin.conta_corrente), 1)::bigint); END $$;
+-- Banco do Brasil's own receipt layout for the component.
+UPDATE norva_fin.banco
+   SET html_boleto_cobrebemx = '<html><body><p><b>RECIBO DO PAGADOR</b></p><p>Banco do Brasil S.A.</p>'
+                               || '<p>Pagável em qualquer banco até o vencimento</p></body></html>'
+ WHERE codigo_banco = 1 AND html_boleto_cobrebemx IS NULL;

@@ -248,8 +248,9 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor) {
       b.DataDesconto = campo("DATA_DESCONTO").AsDateTime();
       b.ValorDesconto = campo("VALOR_DESCONTO").AsFloat();
     }
+    // Money on the slip is a currency of four decimals.
     b.ValorMoraJuros = Calculo_Mora == "METODO_C"
-                           ? campo("VALOR").AsFloat() * campo("MORA_DIARIA").AsFloat() / 100
+                           ? ArredondaValor(4, campo("VALOR").AsFloat() * campo("MORA_DIARIA").AsFloat() / 100)
                            : campo("MORA_DIARIA").AsFloat();
   }
   b.GeraObsevacaoPadraoVariaveis = 0;

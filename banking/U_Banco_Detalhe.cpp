@@ -242,7 +242,10 @@ void TF_Banco_Detalhe::Q_HistConcBancoAfterInsert(TDataSet& DataSet) {
 
 void TF_Banco_Detalhe::Q_HistConcBancoBeforePost(TDataSet& DataSet) {
   TField& texto = DataSet.FieldByName("HISTORICO_CORRESPONDENTE");
-  if (Trim(texto.AsString()).empty()) throw EDatabaseError("O campo Descrição Extrato deve ser informado!");
+  if (Trim(texto.AsString()).empty()) {
+    MessageDlg("Campo descrição precisa ser preenchido.", mtInformation, {mbOK});
+    Abort();
+  }
   if (UpperCase(texto.AsString()) != texto.AsString()) texto.SetAsString(UpperCase(texto.AsString()));
 }
 

@@ -1,5 +1,13 @@
 #include "banking/U_Banco_Detalhe.h"
 
+#include "banking/U_Detalhe_Banco_Cheque_Ano.h"
+#include "banking/U_Detalhe_Banco_Cheque_Data.h"
+#include "banking/U_Detalhe_Banco_Cheque_Extenso.h"
+#include "banking/U_Detalhe_Banco_Cheque_Extenso2.h"
+#include "banking/U_Detalhe_Banco_Cheque_Nominal.h"
+#include "banking/U_Detalhe_Banco_Cheque_Valores.h"
+#include "banking/U_Detalhe_Banco_Cheque_Vencimento.h"
+
 #include "core/config_routines.h"
 #include "core/control_routines.h"
 #include "platform/base/text.h"
@@ -39,7 +47,7 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* AOwner, TDataSource* DS_Banco)
   TabPagamentoEletronico->SetPageControl(PageControl1);
   TabCheque = Add<TTabSheet>(this, "TabCheque", {.Caption = "Cheque"});
   TabCheque->SetPageControl(PageControl1);
-  const auto campo = [&](TTabSheet* aba, const char* nome, const char* caption, const char* coluna, int tamanho) {
+  const auto campo = [&](TWinControl* aba, const char* nome, const char* caption, const char* coluna, int tamanho) {
     Add<TLabel>(this, std::string("lbl") + nome, {.Parent = aba, .Caption = caption});
     return Add<TDBEdit>(this, nome, {.Parent = aba, .MaxLength = tamanho, .DataSource = DS_Banco, .DataField = coluna});
   };
@@ -59,10 +67,33 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* AOwner, TDataSource* DS_Banco)
   edtNumeroInicialRemessa = campo(TabPagamentoEletronico, "edtNumeroInicialRemessa", "Número Inícial Remessa",
                                   "NUMERO_INICIAL_REMESSA_PAGFOR", 5);
   for (TDBEdit* e : {edtRemessa, edtRetorno, edtVersaoLeiaute, edtDensidade}) e->OnExit = Bind(this, &F::MinusculaExit);
-  campo(TabCheque, "edtQuantidadeLinhas", "Quantidade Linhas", "QUANTIDADE_LINHAS", 0);
-  campo(TabCheque, "edtLargura", "Largura", "LARGURA", 0);
-  campo(TabCheque, "edtDigitoImpressora", "Digito Impressora", "DIGITO_IMPRESSORA_CHEQUE", 0);
-  campo(TabCheque, "edtQuantidadeCheques", "Quantidade Cheques", "QUANTIDADE_CHEQUES", 0);
+  // The cheque's elements where a cheque has them; each button places its element.
+  PanelCheque = Add<TPanel>(this, "PanelCheque", {.Parent = TabCheque, .Align = alTop, .Height = 210});
+  const auto elemento = [&](TButton*& botao, const char* nome, const char* caption, TBounds limites,
+                            void (F::*clique)(TObject*)) {
+    botao = Add<TButton>(this, nome, {.Parent = PanelCheque, .Bounds = limites, .Caption = caption,
+                                      .OnClick = Bind(this, clique)});
+  };
+  const auto texto = [&](const char* nome, const char* caption, TBounds limites) {
+    Add<TLabel>(this, nome, {.Parent = PanelCheque, .Bounds = limites, .Caption = caption});
+  };
+  elemento(B_Valor, "B_Valor", "&R$ 1.234,78", {480, 10, 130, 24}, &F::B_ValorClick);
+  texto("lblPague", "Pague por este cheque", {8, 46, 140, 16});
+  elemento(B_Extenso, "B_Extenso", "(&Hum mil, Duzentos e trinta e quatro reais e Setenta e ", {150, 42, 460, 24},
+           &F::B_ExtensoClick);
+  elemento(B_Extenso2, "B_Extenso2", "&Oito Centavos)**************************************************",
+           {8, 72, 602, 24}, &F::B_Extenso2Click);
+  texto("lblNominal", "Nominal a", {8, 108, 70, 16});
+  elemento(B_Nominal, "B_Nominal", "No&me da Empresa", {80, 104, 330, 24}, &F::B_NominalClick);
+  elemento(B_Data, "B_Data", "C&idade, Dia de Mês ", {300, 136, 240, 24}, &F::B_DataClick);
+  elemento(B_Ano, "B_Ano", "&Ano", {544, 136, 66, 24}, &F::B_AnoClick);
+  elemento(B_Vencimento, "B_Vencimento", "&Vencimento", {8, 172, 130, 24}, &F::B_VencimentoClick);
+  texto("lblAssinatura", "Assinatura", {420, 180, 100, 16});
+  TPanel* pagina = Add<TPanel>(this, "PanelPaginaCheque", {.Parent = TabCheque, .Align = alClient});
+  campo(pagina, "edtQuantidadeLinhas", "Quantidade Linhas", "QUANTIDADE_LINHAS", 0);
+  campo(pagina, "edtLargura", "Largura", "LARGURA", 0);
+  campo(pagina, "edtDigitoImpressora", "Digito Impressora", "DIGITO_IMPRESSORA_CHEQUE", 0);
+  campo(pagina, "edtQuantidadeCheques", "Quantidade Cheques", "QUANTIDADE_CHEQUES", 0);
 
   TabExtratoBancario = Add<TTabSheet>(this, "TabExtratoBancario", {.Caption = "Extrato Bancário"});
   TabExtratoBancario->SetPageControl(PageControl1);
@@ -157,6 +188,21 @@ void TF_Banco_Detalhe::FormShow(TObject* Sender) {
   Q_BancoProduto.ParamByName("CODIGO_BANCO").SetAsFloat(banco.FieldByName("CODIGO_BANCO").AsFloat());
   Q_BancoProduto.Open();
 }
+
+// Each element's dialog lives for one click, released also when it fails.
+template <class TDialogo>
+void TF_Banco_Detalhe::MostraDialogoCheque() {
+  ComponentPtr<TDialogo> dialogo = MakeComponent<TDialogo>(this, DS_Banco);
+  dialogo->ShowModal();
+}
+
+void TF_Banco_Detalhe::B_ValorClick(TObject*) { MostraDialogoCheque<TF_Detalhe_Banco_Cheque_Valores>(); }
+void TF_Banco_Detalhe::B_ExtensoClick(TObject*) { MostraDialogoCheque<TF_Detalhe_Banco_Cheque_Extenso>(); }
+void TF_Banco_Detalhe::B_Extenso2Click(TObject*) { MostraDialogoCheque<TF_Detalhe_Banco_Cheque_Extenso2>(); }
+void TF_Banco_Detalhe::B_NominalClick(TObject*) { MostraDialogoCheque<TF_Detalhe_Banco_Cheque_Nominal>(); }
+void TF_Banco_Detalhe::B_DataClick(TObject*) { MostraDialogoCheque<TF_Detalhe_Banco_Cheque_Data>(); }
+void TF_Banco_Detalhe::B_AnoClick(TObject*) { MostraDialogoCheque<TF_Detalhe_Banco_Cheque_Ano>(); }
+void TF_Banco_Detalhe::B_VencimentoClick(TObject*) { MostraDialogoCheque<TF_Detalhe_Banco_Cheque_Vencimento>(); }
 
 void TF_Banco_Detalhe::AplicaProduto() {
   TDatabase& base = *TDatabase::FindDatabase("Data_Base");

@@ -27,6 +27,14 @@ public:
   TPageControl* PageControl1;
   TTabSheet* TabPagamentoEletronico;
   TTabSheet* TabCheque;
+  TPanel* PanelCheque;
+  TButton* B_Valor;
+  TButton* B_Extenso;
+  TButton* B_Extenso2;
+  TButton* B_Nominal;
+  TButton* B_Data;
+  TButton* B_Ano;
+  TButton* B_Vencimento;
   TDBEdit* edtRemessa;
   TDBEdit* edtRetorno;
   TDBComboBox* cmbLeiaute;
@@ -61,6 +69,13 @@ public:
   void MinusculaExit(TObject* Sender);
   bool BancoPossuiContaHomologada(double CodigoBanco);
   void HabilitaIdentificacaoBanco(bool Habilita);
+  void B_ValorClick(TObject* Sender);
+  void B_ExtensoClick(TObject* Sender);
+  void B_Extenso2Click(TObject* Sender);
+  void B_NominalClick(TObject* Sender);
+  void B_DataClick(TObject* Sender);
+  void B_AnoClick(TObject* Sender);
+  void B_VencimentoClick(TObject* Sender);
   void B_AdicionaExtratoClick(TObject* Sender);
   void B_ModificaExtratoClick(TObject* Sender);
   void B_ExcluiExtratoClick(TObject* Sender);
@@ -70,6 +85,8 @@ public:
   void Q_HistConcBancoBeforePost(TDataSet& DataSet);
 
 private:
+  template <class TDialogo>
+  void MostraDialogoCheque();
   // A bank row being edited is saved first, so that its mappings refer to a stored bank.
   void GravaBancoPendente();
   // Writes the product link's pending change in a transaction of its own.

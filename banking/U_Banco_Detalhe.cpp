@@ -29,7 +29,7 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* AOwner, TDataSource* DS_Banco)
   using F = TF_Banco_Detalhe;
   SetName("F_Banco_Detalhe");
   SetCaption("Detalhes do Banco");
-  SetBounds(0, 0, 640, 460);
+  SetBounds(0, 0, 640, 560);
   Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 90});
   Add<TLabel>(this, "Label1", {.Parent = Panel1, .Bounds = {8, 10, 80, 16}, .Caption = "Banco"});
   DBEdit1 = Add<TDBEdit>(this, "DBEdit1", {.Parent = Panel1, .Bounds = {90, 6, 60, 22}, .DataSource = DS_Banco,

@@ -9,9 +9,9 @@ TF_Detalhe_Banco_Cheque_Ano::TF_Detalhe_Banco_Cheque_Ano(TComponent* AOwner, TDa
   Q_QuantidadeCasas.SQL.SetText(
       "SELECT 4 CODIGO, '4 - AAAA' DESCRICAO FROM DUAL UNION ALL SELECT 2 CODIGO, '2 - AA' DESCRICAO FROM DUAL");
   SetBounds(0, 0, 300, 180);
-  Label3 = Add<TLabel>(this, "Label3", {.Bounds = {16, 108, 60, 16}, .Caption = "Qtd. Caracteres"});
+  Label3 = Add<TLabel>(this, "Label3", {.Bounds = {16, 108, 100, 16}, .Caption = "Qtd. Caracteres"});
   cmbQuantidadeCasas = Add<TDBLookupComboBox>(this, "cmbQuantidadeCasas",
-                                              {.Bounds = {110, 104, 120, 22}, .DataSource = DS_Banco,
+                                              {.Bounds = {120, 104, 120, 22}, .DataSource = DS_Banco,
                                                .DataField = "ANO_QUANTIDADE_CASAS"});
   cmbQuantidadeCasas->SetListSource(&DS_QuantidadeCasas);
   cmbQuantidadeCasas->SetKeyField("CODIGO");

@@ -34,7 +34,9 @@ TF_TipoCodBar::TF_TipoCodBar(TComponent* AOwner, TDataSource* DS_TipoCodBar)
   Q_Config_Boleto.BeforePost = Bind(this, &F::Q_Config_BoletoBeforePost);
   Q_TipoConfig.DatabaseName = "Data_Base";
   Q_TipoConfig.SQL.SetText(
-      "SELECT DISTINCT TIPO, DESCRICAO_TIPO FROM NORVA_FIN.V_CONFIG_BOLETO WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR"
+      "SELECT DISTINCT TIPO, DESCRICAO_TIPO, CAST(NULL AS VARCHAR(1)) CAMPO, CAST(NULL AS VARCHAR(1)) DESCRICAO,"
+      " CAST(NULL AS VARCHAR(1)) POSICAO, CAST(NULL AS VARCHAR(1)) TAMANHO"
+      "  FROM NORVA_FIN.V_CONFIG_BOLETO WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR"
       " ORDER BY TIPO");
 
   Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 64});
@@ -55,15 +57,20 @@ TF_TipoCodBar::TF_TipoCodBar(TComponent* AOwner, TDataSource* DS_TipoCodBar)
                                                  .OnClick = Bind(this, &F::ChamaCadastroConfigBoleto)});
   B_Exclui = Add<TButton>(this, "B_Exclui", {.Parent = Panel2, .Bounds = {200, 6, 90, 24}, .Caption = "Exclui",
                                              .OnClick = Bind(this, &F::ChamaCadastroConfigBoleto)});
-  // The map grouped by kind: a row per kind, its map rows under it.
+  // The map grouped by kind: a row per kind with the kind's text, its map rows under it in
+  // the same columns.
   GridConfig = Add<TDBGrid>(this, "GridConfig", {.Align = alClient, .ReadOnly = true, .DataSource = &DS_TipoConfig});
-  SetColumns(GridConfig, {{.FieldName = "DESCRICAO_TIPO", .Title = "Tipo", .Width = 540}});
+  SetColumns(GridConfig, {{.FieldName = "DESCRICAO_TIPO", .Title = "Ordem", .Width = 100},
+                          {.FieldName = "CAMPO", .Title = "Campo", .Width = 150},
+                          {.FieldName = "DESCRICAO", .Title = "Descrição Campo", .Width = 180},
+                          {.FieldName = "POSICAO", .Title = "Posição", .Width = 60},
+                          {.FieldName = "TAMANHO", .Title = "Tamanho", .Width = 60}});
   GridConfigDet = GridConfig->AddDetailLevel("GridConfigDet", &DS_Config_Boleto, "TIPO", "TIPO");
   GridConfigDet->SetReadOnly(true);
   GridConfigDet->OnDblClick = Bind(this, &F::ChamaCadastroConfigBoleto);
-  SetColumns(GridConfigDet, {{.FieldName = "ORDEM", .Title = "Ordem", .Width = 50},
-                             {.FieldName = "NOME_CAMPO", .Title = "Campo", .Width = 160},
-                             {.FieldName = "DESCRICAO", .Title = "Descrição Campo", .Width = 200},
+  SetColumns(GridConfigDet, {{.FieldName = "ORDEM", .Title = "Ordem", .Width = 100},
+                             {.FieldName = "NOME_CAMPO", .Title = "Campo", .Width = 150},
+                             {.FieldName = "DESCRICAO", .Title = "Descrição Campo", .Width = 180},
                              {.FieldName = "POSICAO", .Title = "Posição", .Width = 60},
                              {.FieldName = "TAMANHO", .Title = "Tamanho", .Width = 60}});
   F_Config_Boleto = NewComponent<TF_Config_Boleto>(this, &DS_Config_Boleto);

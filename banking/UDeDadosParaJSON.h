@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
   // type; a column the data set lacks (or an empty column name) gives the type's default.
   // A key already present keeps its place and takes the new value.
   void Coloca(nlohmann::ordered_json& Objeto, const TDataSet& Dados) const;
+  // The value Coloca puts; none for a column of a kind the type cannot write.
+  std::optional<nlohmann::ordered_json> Valor(const TDataSet& Dados) const;
 
 private:
   std::string nomeColunaDataSet_;

@@ -67,9 +67,10 @@ bool ConsultaBoletoPlugBoleto(TComponent* Form, TDataSet& Titulos, const std::st
 std::string ImprimeBoletosPlugBoleto(TComponent* Form, TDataSet& Titulos, const std::string& Acao, IEDocLog* Log,
                                      const std::string& Pasta);
 
-// Stores the slip PDF on its title as "pb_<dd-mm-yyyy>_<integration id>.pdf" in one
-// transaction; a database failure is shown and the run goes on. Answers whether it stored.
-bool GravaBoletoTituloReceber(const TDadosBoleto& Dados, const std::string& IdIntegracao);
+// Stores the slip PDF on its title as "pb_<dd-mm-yyyy>_<integration id>.pdf" (today's date;
+// the name is set in Dados) in one transaction; a database failure is shown and the run goes
+// on. Answers whether it stored.
+bool GravaBoletoTituloReceber(TDadosBoleto& Dados, const std::string& IdIntegracao);
 // Whether the title has no stored slip yet.
 bool BoletoNaoArmazenado(double SequencialTitulo);
 // The title's integration id and its account's TIPO_REMESSA (empty when the account has none).

@@ -4,6 +4,7 @@
 // form itself is never shown.
 #include "framework/C_Filter.h"
 #include "platform/db/query.h"
+#include "platform/report/elements.h"
 #include "platform/report/report.h"
 
 class TF_Rel_DivergenciaHomologacao : public TFilter {
@@ -14,6 +15,11 @@ public:
   explicit TF_Rel_DivergenciaHomologacao(TComponent* AOwner);
   void Pr_ImprimeDivergenciaHomologacao();
 
+  TppImage* ppLogo = nullptr;
+  TppLabel* ppTitulo = nullptr;
+  TppLabel* ppUsuario = nullptr;
+
 private:
   void MontaRelatorio();
+  bool logoCarregado_ = false;
 };

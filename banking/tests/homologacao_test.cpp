@@ -51,9 +51,9 @@ protected:
     server.exec(
         "INSERT INTO norva_fis.empresa (codigo_empresa, razao_social) VALUES (4, 'FRIGORÍFICO MODELO LTDA');"
         "INSERT INTO norva_fin.banco (codigo_banco, nome) VALUES (237, 'BRADESCO');"
-        "INSERT INTO norva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, nome) VALUES (7, 237, '1234', 'CENTRO');"
-        "INSERT INTO norva_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, sequencial_agencia, numero_conta,"
-        " digito_conta, nome) VALUES (61, 237, 7, '12345', '6', 'COBRANÇA'), (62, 237, 7, '54321', '0', 'CORRESPONDENTE');"
+        "INSERT INTO norva_fin.agencia (codigo_banco, codigo_agencia, nome) VALUES (237, '1234', 'CENTRO');"
+        "INSERT INTO norva_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, codigo_agencia, numero_conta,"
+        " digito_conta, nome) VALUES (61, 237, '1234', '12345', '6', 'COBRANÇA'), (62, 237, '1234', '54321', '0', 'CORRESPONDENTE');"
         "INSERT INTO norva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (3, 'COBRANÇA SIMPLES', 'CO');"
         "INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, id_especie_cobranca)"
         " VALUES (9001, 4, 3);"

@@ -110,6 +110,9 @@ std::unique_ptr<THttpPlugBoleto> CriaHttpPlugBoleto() {
   auto http = std::make_unique<THttpPlugBoleto>();
   http->UrlApi = SemBarraFinal(ConfiguracaoModulo(VariavelPlugBoletoUrlApi));
   http->UrlImpressao = SemBarraFinal(ConfiguracaoModulo(VariavelPlugBoletoUrlImpressao));
+  if (http->UrlApi.empty())
+    throw Exception(std::string("O endereço do serviço de registro de boletos não está configurado (") +
+                    VariavelPlugBoletoUrlApi + ").");
   http->Modelo.Headers = {
       {"Content-Type", "application/json"},
       {"cnpj-sh", ConfiguracaoModulo(VariavelPlugBoletoCnpjSh)},

@@ -2,6 +2,7 @@
 // body, the outcome of each registration in the log and on the title, the slip PDF stored on
 // its title and the batch PDF saved, printed or opened.
 #include "banking/FMXUtils.h"
+#include "banking/UDeDadosParaJSON.h"
 #include "banking/U_MapeamentoDadosPlugBoleto.h"
 #include "banking/U_PlugBoleto.h"
 
@@ -219,6 +220,45 @@ TEST_F(PlugBoletoTest, AnUnreachableServiceEndsTheRunAndTheTitleKeepsNoId) {
     EXPECT_EQ(std::string(e.what()).find(Token), std::string::npos);
   }
   EXPECT_EQ(Integracao(9001), "/");
+
+  TScopedEnv semEndereco{VariavelPlugBoletoUrlApi, std::nullopt};
+  EXPECT_THROW(IncluiBoletosPlugBoleto(nullptr, Titulos, Dados, &log), Exception);
+}
+
+TEST_F(PlugBoletoTest, EachTypeWritesItsColumnByItsRule) {
+  Titulos.SQL.SetText(
+      "SELECT CAST(2.5 AS NUMERIC) REAL, 7 INTEIRO, 'ÁGUA Á' TEXTO, DATE '2026-12-17' DATA,"
+      "       TIMESTAMP '2026-12-17 08:05:03.250' MOMENTO, CAST(NULL AS DATE) SEM_DATA, TRUE SIM,"
+      "       CAST(1234567.891 AS NUMERIC) DINHEIRO FROM DUAL");
+  Titulos.Open();
+  struct Caso {
+    const char* coluna;
+    TJSONTipoCampo tipo;
+    const char* json;  // "-": the key is not put
+  } casos[] = {
+      {"TEXTO", tpString, R"("AGUA A")"},       {"DATA", tpString, R"("17/12/2026")"},
+      {"REAL", tpString, R"("2,5")"},           {"FALTA", tpString, R"("")"},
+      {"REAL", tpNumeric, R"("2,5")"},          {"INTEIRO", tpNumeric, "7"},
+      {"TEXTO", tpNumeric, "-"},                {"FALTA", tpNumeric, "0"},
+      {"INTEIRO", tpInteger, "7"},              {"FALTA", tpInteger, "0"},
+      {"SIM", tpBoolean, "true"},               {"FALTA", tpBoolean, "false"},
+      {"DATA", tpDate, R"("17-12-2026")"},      {"SEM_DATA", tpDate, "null"},
+      {"FALTA", tpDate, "null"},                {"MOMENTO", tpDateTime, R"("17-12-2026T08:05:03.250")"},
+      {"SEM_DATA", tpDateTime, "null"},         {"DINHEIRO", tpMoney, R"("1.234.567,89")"},
+      {"INTEIRO", tpMoney, "-"},                {"FALTA", tpMoney, "0"},
+      {"", tpString, R"("")"},
+  };
+  for (const Caso& c : casos) {
+    const auto valor = TDeDadosParaJSON(c.coluna, "Chave", c.tipo).Valor(Titulos);
+    EXPECT_EQ(valor ? valor->dump() : "-", c.json) << c.coluna << " " << c.tipo;
+  }
+
+  json objeto = {{"Primeira", 1}, {"Chave", "antiga"}, {"Ultima", 2}};
+  TDeDadosParaJSON("INTEIRO", "Chave", tpInteger).Coloca(objeto, Titulos);
+  TDeDadosParaJSON("TEXTO", "Chave", tpMoney).Coloca(objeto, Titulos);
+  EXPECT_EQ(objeto.dump(), R"({"Primeira":1,"Chave":7,"Ultima":2})") << "replaced in place; a kind it cannot write puts nothing";
+  EXPECT_EQ(ListaMapeamentoBoleto().size(), 58u);
+  EXPECT_EQ(ListaMapeamentoBoleto()[22].TipoDoCampoJSON(), tpMoney);
 }
 
 class ConsultaPlugBoletoTest : public PlugBoletoTest {

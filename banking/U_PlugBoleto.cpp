@@ -5,6 +5,7 @@
 #include "core/module_settings.h"
 #include "core/session_routines.h"
 #include "core/shell_files.h"
+#include "core/text_routines.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -201,7 +202,8 @@ bool BoletoNaoArmazenado(double SequencialTitulo) {
 }
 
 bool GravaBoletoTituloReceber(TDadosBoleto& Dados, const std::string& IdIntegracao) {
-  Dados.nomeArquivo = "pb_" + FormatDateTime("dd-mm-yyyy", Date()) + "_" + IdIntegracao + ".pdf";
+  // the id comes from the service; the name is later used as a file's name
+  Dados.nomeArquivo = "pb_" + FormatDateTime("dd-mm-yyyy", Date()) + "_" + NomeArquivoValido(IdIntegracao) + ".pdf";
   try {
     auto q = NovaConsulta(
         "INSERT INTO NORVA_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO, SEQUENCIAL_TITULO_RECEBER, NOME_ARQUIVO,"

@@ -67,8 +67,8 @@ bool ConsultaBoletoPlugBoleto(TComponent* Form, TDataSet& Titulos, const std::st
 std::string ImprimeBoletosPlugBoleto(TComponent* Form, TDataSet& Titulos, const std::string& Acao, IEDocLog* Log,
                                      const std::string& Pasta);
 
-// Stores the slip PDF on its title as "pb_<dd-mm-yyyy>_<integration id>.pdf" (today's date;
-// the name is set in Dados) in one transaction; a database failure is shown and the run goes
+// Stores the slip PDF on its title as "pb_<dd-mm-yyyy>_<integration id>.pdf" (today's date,
+// characters a file name cannot hold in the id as "-"; the name is set in Dados) in one transaction; a database failure is shown and the run goes
 // on. Answers whether it stored.
 bool GravaBoletoTituloReceber(TDadosBoleto& Dados, const std::string& IdIntegracao);
 // Whether the title has no stored slip yet.

@@ -303,6 +303,21 @@ TEST_F(ConsultaPlugBoletoTest, ADocumentRunStoresOnlyMissingSlipsAndAReceivableR
   EXPECT_EQ(Armazenados().substr(0, 41), "9001:pb_" + hoje + "_id-9001.pdf::1234.56:-") << "no origin, no justification";
 }
 
+TEST_F(ConsultaPlugBoletoTest, AStoredNameKeepsTheServicesIdInsideItsFileName) {
+  TDadosBoleto dados;
+  dados.sequencialTitulo = 9001;
+  dados.arquivoBoleto = "%PDF";
+  EXPECT_TRUE(GravaBoletoTituloReceber(dados, "../../tmp/x"));
+  EXPECT_EQ(dados.nomeArquivo, "pb_" + hoje + "_..-..-tmp-x.pdf");
+
+  dados.sequencialTitulo = -1;  // no such title: the database refuses, the run goes on
+  server.exec("ALTER TABLE norva_fin.titulo_receber_boleto ADD CONSTRAINT titulo_existe CHECK (sequencial_titulo_receber > 0)");
+  ui.ExpectMessageContaining("titulo_existe");
+  EXPECT_FALSE(GravaBoletoTituloReceber(dados, "id-1"));
+  ui.Verify();
+  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_fin.titulo_receber_boleto"), "1");
+}
+
 TEST_F(ConsultaPlugBoletoTest, ASlipUnknownToTheServiceIsSkippedAndOneInFailureStopsTheRun) {
   server.exec("UPDATE norva_fin.titulo_receber SET id_integracao_plugboleto = 'sumido-1' WHERE sequencial_titulo_receber = 9001;"
               "UPDATE norva_fin.titulo_receber SET id_integracao_plugboleto = 'falha-2' WHERE sequencial_titulo_receber = 9002;"

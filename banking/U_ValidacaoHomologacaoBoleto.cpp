@@ -232,7 +232,7 @@ void ComparaCamposChave(const std::string& Armazenada, const std::string& Atual)
                                 std::to_string(static_cast<long>(antigos.size()) - 1),
                                 std::to_string(static_cast<long>(novos.size()) - 1));
     Application->MessageBox("Houve Alteração na quantidade de registro que compõem a chave de homologação!",
-                            ".:: Erro ::.", MB_ICONERROR | MB_OK);
+                            ".:: Erro ::.", MB_ICONWARNING | MB_OK);
     return;
   }
   const std::size_t quantidade = std::min<std::size_t>(antigos.size(), QuantidadeCamposChaveHomologacao);

@@ -166,21 +166,31 @@ TEST_F(PlugBoletoTest, AFineOfTwelveAndAHalfIsWrittenWithTheDecimalComma) {
 }
 
 TEST_F(PlugBoletoTest, EachRegistrationOutcomeIsLoggedAndOnlyRegisteredTitlesKeepAnId) {
-  // 9001 registers, 9002 is refused (403), 9003 fails inside a 200 reply
+  // the second of three titles is refused (403): its lines in red first, then the others' in green
   server.exec("UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00052' WHERE sequencial_titulo_receber = 9002;"
-              "UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00063' WHERE sequencial_titulo_receber = 9003");
+              "UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00061' WHERE sequencial_titulo_receber = 9003");
   Seleciona("9001, 9002, 9003");
   IncluiBoletosPlugBoleto(nullptr, Titulos, Dados, &log);
   EXPECT_EQ(log.linhas, (std::vector<std::string>{
                             "[vermelho] Boleto com título nosso número 00052 não foi incluído. ",
                             "[vermelho] Número do Banco, Conta e/ou Dígito Verificador Inválidos. ",
-                            "[vermelho] Ocorreu um erro:\"SacadoCPFCNPJ\":\"CPF ou CNPJ inválido\"",
                             "[verde] Boleto com título nosso número 00041 foi incluído.",
+                            "[verde] Boleto com título nosso número 00061 foi incluído.",
                         }));
   EXPECT_EQ(Integracao(9001), "id-00041/CNAB400") << "the account's remittance type comes along";
   EXPECT_EQ(Integracao(9002), "/");
-  EXPECT_EQ(Integracao(9003), "/");
+  EXPECT_EQ(Integracao(9003), "id-00061/");
   EXPECT_TRUE(ui.Messages().empty()) << "a log takes the 403";
+
+  // a 200 whose "_sucesso" is empty: the service's errors without braces, and no id
+  server.exec("UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00063', id_integracao_plugboleto = NULL"
+              " WHERE sequencial_titulo_receber = 9003");
+  Seleciona("9003");
+  log.linhas.clear();
+  IncluiBoletosPlugBoleto(nullptr, Titulos, Dados, &log);
+  EXPECT_EQ(log.linhas, std::vector<std::string>{"[vermelho] Ocorreu um erro:\"SacadoCPFCNPJ\":\"CPF ou CNPJ inválido\""});
+  EXPECT_EQ(Integracao(9003), "/");
+
   for (const TPedido& p : servico.Pedidos()) EXPECT_EQ(p.corpo.find(Token), std::string::npos);
   for (const std::string& linha : log.linhas) EXPECT_EQ(linha.find(Token), std::string::npos);
 }

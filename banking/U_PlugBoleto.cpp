@@ -64,7 +64,7 @@ std::string Protocolo(const json& resposta) {
 // Ids in a query: each one encoded, the commas between them kept.
 std::string ListaIds(const std::vector<std::string>& ids) {
   std::string lista;
-  for (const std::string& id : ids) lista += (lista.empty() ? "" : ",") + UrlEncode(id);
+  for (std::size_t i = 0; i < ids.size(); ++i) lista += (i ? "," : "") + UrlEncode(ids[i]);
   return lista;
 }
 

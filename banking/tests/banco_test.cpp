@@ -48,7 +48,7 @@ TEST_F(BancoTest, TheCodeBringsTheStoredBankAndAHomologatedBankIsLocked) {
               "INSERT INTO norva_fin.agencia (codigo_banco, codigo_agencia, sequencial_agencia) VALUES (237, '9', 5101);"
               "INSERT INTO norva_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, sequencial_agencia)"
               " VALUES (5101, 237, 5101);"
-              "INSERT INTO norva_fin.homologacao_boleto (sequencial_conta_corrente, especie_cobranca)"
+              "INSERT INTO norva_fin.homologacao_boleto (sequencial_conta_corrente, id_especie_cobranca)"
               " SELECT 5101, '1'");
   ComponentPtr<TF_Banco> lista = MakeComponent<TF_Banco>(nullptr);
   ASSERT_TRUE(lista->Q_Banco.Locate("CODIGO_BANCO", Variant(237.0)));

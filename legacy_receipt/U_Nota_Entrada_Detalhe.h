@@ -871,7 +871,8 @@ public:
   void Q_NotaEntradaAnexosAfterScroll(TDataSet& DataSet);
   void Q_NotaEntradaAnexosAfterInsert(TDataSet& DataSet);
   void Q_NotaEntradaAnexosBeforePost(TDataSet& DataSet);
-  void Q_NotaEntradaAnexosAfterPost(TDataSet& DataSet);
+  // The dialog's commit step: the chosen file's bytes into the saved row.
+  void GravaArquivoAnexo(int Operacao);
 
   // ---------------------------------------------------------------- payment protocol
   void CriaProtocolo();

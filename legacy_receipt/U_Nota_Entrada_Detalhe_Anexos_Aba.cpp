@@ -40,7 +40,6 @@ void TF_Nota_Entrada_Detalhe::CriaAnexos() {
   Q_NotaEntradaAnexos.AfterScroll = Bind(this, &F::Q_NotaEntradaAnexosAfterScroll);
   Q_NotaEntradaAnexos.AfterInsert = Bind(this, &F::Q_NotaEntradaAnexosAfterInsert);
   Q_NotaEntradaAnexos.BeforePost = Bind(this, &F::Q_NotaEntradaAnexosBeforePost);
-  Q_NotaEntradaAnexos.AfterPost = Bind(this, &F::Q_NotaEntradaAnexosAfterPost);
 
   PanelAnexos = Add<TPanel>(this, "PanelAnexos", {.Parent = tabAnexos, .Align = alTop, .Height = 44});
   B_AdicionaAnexos = Add<TSpeedButton>(this, "B_AdicionaAnexos",
@@ -70,7 +69,9 @@ void TF_Nota_Entrada_Detalhe::CriaAnexos() {
 }
 
 void TF_Nota_Entrada_Detalhe::CriaDialogoAnexos() {
-  F_Nota_Entrada_Detalhe_Anexos = MakeComponent<TF_Nota_Entrada_Detalhe_Anexos>(nullptr, &DS_NotaEntradaAnexos).release();
+  auto* dialogo = MakeComponent<TF_Nota_Entrada_Detalhe_Anexos>(nullptr, &DS_NotaEntradaAnexos).release();
+  dialogo->OnCommit = [this](int Operacao) { GravaArquivoAnexo(Operacao); };
+  F_Nota_Entrada_Detalhe_Anexos = dialogo;
 }
 
 TF_Nota_Entrada_Detalhe_Anexos* TF_Nota_Entrada_Detalhe::DialogoAnexos() const {
@@ -129,10 +130,12 @@ void TF_Nota_Entrada_Detalhe::Q_NotaEntradaAnexosBeforePost(TDataSet& DataSet) {
   }
 }
 
-// Inside the dialog's save: the row is written at once, then the chosen file's bytes, so that
-// both are committed or rolled back together. A row changed without a new file keeps its bytes.
-void TF_Nota_Entrada_Detalhe::Q_NotaEntradaAnexosAfterPost(TDataSet& DataSet) {
-  DataSet.ApplyUpdates();
+// Inside the dialog's save, once the row is written and before the commit: the chosen file's
+// bytes, so that row and bytes are committed or rolled back together. A row changed without a
+// new file keeps its bytes.
+void TF_Nota_Entrada_Detalhe::GravaArquivoAnexo(int Operacao) {
+  if (Operacao != 0) return;
+  TDataSet& DataSet = Q_NotaEntradaAnexos;
   std::string& arquivo = DialogoAnexos()->arquivoAnexado;
   if (arquivo.empty()) return;
   std::ifstream entrada(arquivo, std::ios::binary);

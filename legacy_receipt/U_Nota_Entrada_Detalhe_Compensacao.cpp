@@ -40,6 +40,9 @@ void TF_Nota_Entrada_Detalhe::CriaCompensacao() {
   Q_Titulo_Compensacao.CachedUpdates = true;
   Q_Titulo_Compensacao.UpdateObject = &Up_Titulo_Compensacao;
   Q_Titulo_Compensacao.AfterOpen = Bind(this, &F::Q_Titulo_CompensacaoAfterOpen);
+  // Under the distribution, at the foot of the tab; the show step sizes it.
+  GrTitulosCompensados->SetAlign(alBottom);
+  GrTitulosCompensados->SetHeight(150);
   view_TitulosCompensados = Add<TDBGrid>(this, "view_TitulosCompensados",
                                          {.Parent = GrTitulosCompensados, .Align = alClient, .ReadOnly = true,
                                           .DataSource = &DS_Titulo_Compensacao});

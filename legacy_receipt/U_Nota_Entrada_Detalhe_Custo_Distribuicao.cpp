@@ -83,6 +83,8 @@ void TF_Nota_Entrada_Detalhe::CriaDistribuicao() {
       "  LEFT JOIN NORVA_MAT.NOTA_ENTRADA_CUSTO C ON C.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
       " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
       " GROUP BY N.VALOR_TOTAL");
+  AddFields(Q_Total_Custo, {{.Name = "VALOR_DISTRIBUIDO", .Type = ftFloat, .DisplayFormat = ",0.00"},
+                            {.Name = "A_DISTRIBUIR", .Type = ftFloat, .DisplayFormat = ",0.00"}});
   Q_Total_Custo.AfterOpen = Bind(this, &F::Q_Total_CustoAfterOpen);
   Q_validaAlteracaoDistribuicao.SQL.SetText(
       "SELECT /*PRG #1754*/ C.ID_NOTA_ENTRADA_CUSTO FROM NORVA_MAT.NOTA_ENTRADA_CUSTO C\n"
@@ -92,6 +94,10 @@ void TF_Nota_Entrada_Detalhe::CriaDistribuicao() {
       "                  AND O.CODIGO_EMPENHO = C.CODIGO_EMPENHO)");
   Q_ContaContabil.SQL.SetText(distribuicao::kSqlContaContabil);
 
+  // The tab: the titles' toolbar and grid at the top, the distribution filling the middle, the
+  // compensated receivables (when shown) at the foot.
+  DBGrid2->SetAlign(alTop);
+  GrCusto->SetAlign(alClient);
   PanelCusto = Add<TPanel>(this, "PanelCusto", {.Parent = GrCusto, .Align = alTop, .Height = 40});
   b_AdicionaCusto = Add<TSpeedButton>(this, "b_AdicionaCusto", {.Parent = PanelCusto, .Bounds = {4, 4, 76, 32},
                                                                 .Caption = "Adiciona",

@@ -342,3 +342,18 @@ TEST_F(DistribuicaoTest, TheRowDialogChecksTheCostObjectForTheUserAndIsReadOnlyO
 }
 
 }  // namespace
+
+namespace {
+
+// The commitment of an order's purchase requests: the first request (by key) that names one.
+TEST_F(DistribuicaoTest, AnOrdersCommitmentIsItsFirstRequestsThatNamesOne) {
+  server.exec("INSERT INTO norva_mat.item_compra (id_item_compra, numero_ordem_compra, ano_ordem_compra) VALUES"
+              " (1, 77, 2026), (2, 77, 2026), (3, 78, 2026);"
+              "INSERT INTO norva_mat.solicitacao_compra (id_solicitacao_compra, id_item_compra, codigo_empenho) VALUES"
+              " (5, 2, 4102), (6, 1, NULL), (7, 1, 4101), (8, 3, NULL)");
+  EXPECT_EQ(S("SELECT norva_mat.f_empenho_solicitacao(77, 2026)"), "4102");
+  EXPECT_EQ(S("SELECT coalesce(norva_mat.f_empenho_solicitacao(78, 2026)::text, 'nulo')"), "nulo");
+  EXPECT_EQ(S("SELECT coalesce(norva_mat.f_empenho_solicitacao(77, 2025)::text, 'nulo')"), "nulo");
+}
+
+}  // namespace

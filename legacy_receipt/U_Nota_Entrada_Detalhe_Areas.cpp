@@ -7,4 +7,7 @@ void TF_Nota_Entrada_Detalhe::AbreDadosDasAreas() {
   AbreOrdensCompra();
   AbreOrdensAnimais();
   AbreOrdensAbastecimento();
+  AbreDistribuicao();
+  AbreCompensacaoCartaFrete();
+  AbreAnexos();
 }

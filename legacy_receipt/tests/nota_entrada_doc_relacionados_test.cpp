@@ -112,7 +112,13 @@ protected:
         " valor_prestacao_servico_total, id_entidade_emitente, id_entidade_remetente, id_entidade_tomador) VALUES"
         " (801, 8801, '1', 'CTe', '52261105832016000184570010000088011000088011', current_date, 'A', 40, 13, 11, 12),"
         " (802, 8802, '2', 'CTe', '52261105832016000184570020000088021000088021', current_date, 'A', 50, 13, 12, 11),"
-        " (803, 8803, '1', 'CTe', NULL, current_date, 'C', 60, 13, 11, 11)");
+        " (803, 8803, '1', 'CTe', NULL, current_date, 'C', 60, 13, 11, 11);"
+        "INSERT INTO norva_pec.ordem_compra_gado (id_ordem_compra_gado, id_propriedade_rural) VALUES (661, 601), (662, 601);"
+        "INSERT INTO norva_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, especie, numero_nota_fiscal_produtor, serie,"
+        " data_emissao, valor_total, id_ordem_compra_gado, id_entidade) VALUES"
+        " (651, 'NFP', 321, '1', DATE '2026-11-05', 900, 661, 11), (652, 'NFP', 322, '1', DATE '2026-11-06', 800, 662, 15);"
+        "INSERT INTO norva_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, data_emissao, valor_frete)"
+        " VALUES (671, 661, DATE '2026-11-07', 150), (672, 661, DATE '2026-11-08', 90)");
     Application->CreateForm(F_PesquisaGlobal2);
   }
   ~ReferenciasTest() override {
@@ -127,10 +133,11 @@ protected:
                 ", sequencial_categoria_entrada = " + std::to_string(categoria) +
                 " WHERE sequencial_nota_entrada = 101");
   }
-  // "Adiciona" on note 101: the dialog runs `passo` and clicks `botao`. A refused save keeps
-  // the dialog open; it is then left without saving.
+  // "Adiciona" on note 101: the dialog runs `passo` and clicks `botao` (none: nothing). A
+  // refused save keeps the dialog open; it is then left without saving.
   void Adiciona(const std::function<void(Dialogo&)>& passo, bool recusado = false, const char* botao = "B_Grava") {
-    auto& script = ui.OnForm(kDialogo).Do([&](TForm& f) { passo(static_cast<Dialogo&>(f)); }).Click(botao);
+    auto& script = ui.OnForm(kDialogo).Do([&](TForm& f) { passo(static_cast<Dialogo&>(f)); });
+    if (botao) script.Click(botao);
     if (recusado)
       script.Do([](TForm& f) {
               EXPECT_TRUE(f.Visible()) << "the dialog stays open";
@@ -484,6 +491,105 @@ TEST_F(ReferenciasTest, AnImportedReferenceNotFoundIsShownButCannotBeChanged) {
     q.Next();
     EXPECT_EQ(q.FieldByName("DESCRICAO_FORNECEDOR").AsString(), "NFP não encontrada");
   });
+}
+
+TEST_F(ReferenciasTest, ACattleReceiptReferenceCarriesTheReceiptsFreight) {
+  Tipo("RG");
+  Abre();
+  Adiciona([](Dialogo& d) {
+    TQuery& l = *d.MainTable;
+    EXPECT_TRUE(d.TabNFP->TabVisible());
+    d.edtfornExit(nullptr);
+    EXPECT_EQ(l.FieldByName("CODIGO_FORNECEDOR").AsString() + l.FieldByName("DESCRICAO_FORNECEDOR").AsString(),
+              "0<Todos>");
+    l.FieldByName("ID_NOTA_FISCAL_PRODUTOR").SetAsInteger(651);
+    d.EDTnfpExit(nullptr);
+    EXPECT_EQ(l.FieldByName("DESCRICAO_NOTA").AsString(), "321 - 05/11/2026");
+    EXPECT_EQ(l.FieldByName("ID_RECEBIMENTO_GADO").AsInteger(), 671) << "the order's receipt";
+    EXPECT_DOUBLE_EQ(l.FieldByName("VALOR_TOTAL").AsFloat(), 150);
+    EXPECT_FALSE(d.b_recebimento->Enabled());
+  });
+  // A receipt typed first stays; the value is still the order's receipt freight.
+  Adiciona([](Dialogo& d) {
+    TQuery& l = *d.MainTable;
+    l.FieldByName("ID_RECEBIMENTO_GADO").SetAsInteger(672);
+    d.edtRecebimentoExit(nullptr);
+    EXPECT_DOUBLE_EQ(l.FieldByName("VALOR_FRETE").AsFloat(), 90);
+    l.FieldByName("ID_NOTA_FISCAL_PRODUTOR").SetAsInteger(651);
+    d.EDTnfpExit(nullptr);
+    EXPECT_EQ(l.FieldByName("ID_RECEBIMENTO_GADO").AsInteger(), 672);
+    EXPECT_DOUBLE_EQ(l.FieldByName("VALOR_FRETE").AsFloat(), 150);
+  });
+  EXPECT_EQ(Referencias("id_recebimento_gado") + "/" + Referencias("tipo"), "671,672/R,R");
+  NaNota(101, [&](TQuery&) {
+    TQuery& q = detalhe->q_DocumentosRelacionados;
+    ASSERT_EQ(q.RecordCount(), 2);
+    EXPECT_EQ(q.FieldByName("TIPO").AsString(), "Recebimento");
+    EXPECT_EQ(q.FieldByName("CLIENTE_FORNECEDOR").AsString(), "FORNECEDOR UM") << "the supplier of the note's entity";
+    EXPECT_EQ(q.FieldByName("VALOR_FRETE").AsString() + "|" + q.FieldByName("VALOR_TOTAL").AsString(), "150|900");
+    q.Next();
+    EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_FRETE").AsFloat(), 90) << "the referenced receipt's own freight";
+  });
+}
+
+TEST_F(ReferenciasTest, EveryLookupListsItsRowsAndTheChoiceRunsTheEditsExit) {
+  Tipo("NE");
+  Abre();
+  // Chooses the row whose column `coluna` holds `valor` among `linhas` rows.
+  const auto escolhe = [&](int linhas, const char* coluna, const Variant& valor) {
+    ui.OnForm("F_PesquisaGlobal2")
+        .Do([=](TForm&) {
+          EXPECT_EQ(F_PesquisaGlobal2->Query.RecordCount(), linhas) << coluna;
+          ASSERT_TRUE(F_PesquisaGlobal2->Query.Locate(coluna, valor)) << coluna;
+        })
+        .Click("B_OK");
+  };
+  Adiciona(
+      [&](Dialogo& d) {
+        TQuery& l = *d.MainTable;
+        const auto campo = [&](const char* nome) { return l.FieldByName(nome).AsString(); };
+        escolhe(3, "CNPJ", Variant("07621438000136"));
+        d.b_fornecedor_cliente_neClick(d.b_fornecedor_cliente_ne);
+        EXPECT_EQ(campo("CLIENTE_FORNECEDOR"), "FORNECEDOR UM");
+        // Not this note, not cancelled or denied ones.
+        escolhe(6, "Sequencial", Variant(103.0));
+        d.b_numero_nota_neClick(d.b_numero_nota_ne);
+        EXPECT_EQ(campo("NUMERO_DOCUMENTO") + "/" + campo("SERIE"), "5003/1");
+        // Only the load list of the supplier's own carrier.
+        escolhe(1, "Romaneio", Variant(900.0));
+        d.b_romaneio_nsClick(d.b_romaneio_ns);
+        EXPECT_EQ(campo("SEQUENCIAL_ROMANEIO"), "900");
+        escolhe(3, "Sequencial", Variant(302.0));
+        d.b_numero_nota_nsClick(d.b_numero_nota_ns);
+        EXPECT_EQ(d.nota_saida_relacionada.AsFloat(), 302);
+        EXPECT_EQ(campo("NUMERO_DOCUMENTO"), "7002");
+        escolhe(3, "Código", Variant(0.0));
+        d.B_FORNClick(d.B_FORN);
+        EXPECT_EQ(campo("DESCRICAO_FORNECEDOR"), "<Todos>");
+        // Producer's notes with a cattle receipt, of every supplier.
+        l.FieldByName("ID_RECEBIMENTO_GADO").Clear();
+        escolhe(1, "Código", Variant(651.0));
+        d.BT_NFPClick(d.BT_NFP);
+        EXPECT_EQ(campo("ID_RECEBIMENTO_GADO"), "671");
+        escolhe(2, "Código", Variant(672.0));
+        d.b_recebimentoClick(d.b_recebimento);
+        EXPECT_EQ(campo("VALOR_FRETE"), "90");
+        escolhe(2, "Entidade", Variant(501.0));
+        d.SpeedButton3Click(d.SpeedButton3);
+        EXPECT_EQ(campo("CLIENTE_FORNECEDOR"), "PECUARISTA CINCO");
+        escolhe(1, "Propriedade Rural", Variant(601.0));
+        d.SpeedButton12Click(d.SpeedButton12);
+        EXPECT_EQ(campo("DESC_PROPRIEDADE_RURAL"), "FAZENDA BOA VISTA");
+        // Authorised CT-e in which the supplier takes part.
+        escolhe(2, "CTE", Variant(801.0));
+        d.spbBuscaCTeClick(d.spbBuscaCTe);
+        EXPECT_EQ(campo("NUMERO_DOCUMENTO") + "/" + campo("TIPO"), "8801/C");
+        // No choice clears the edit.
+        ui.OnForm("F_PesquisaGlobal2").Click("B_Cancela");
+        d.spbBuscaCTeClick(d.spbBuscaCTe);
+        EXPECT_TRUE(l.FieldByName("ID_CTE").IsNull());
+      },
+      true, nullptr);
 }
 
 }  // namespace

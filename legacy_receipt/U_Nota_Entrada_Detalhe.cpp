@@ -258,6 +258,7 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   CriaOrdensCompra();
   CriaOrdensAnimaisAbastecimento();
   CriaInvoices();
+  CriaDocumentosRelacionados(DS);
 
   // Items, taxes and payables, as far as the frame reaches them.
   PanelItens = Add<TPanel>(this, "PanelItens", {.Parent = TabSheetItens, .Align = alTop, .Height = 44});

@@ -33,6 +33,7 @@ class TF_Nota_Entrada_Detalhe_Ordem;
 class TF_Nota_Entrada_Detalhe_Item;
 class TF_Nota_Entrada_Detalhe_Custo;
 class TF_Nota_Entrada_Detalhe_Anexos;
+class TF_Nota_entrada_Detalhe_Documento_Referenciados;
 
 class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2 {
 public:
@@ -706,6 +707,50 @@ public:
   void dbNFOrigemKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
 
   // ---------------------------------------------------------------- related documents
+  // The kinds of reference a note may hold (one kind per note).
+  TQuery Q_TipoDocRelacionados{"Q_TipoDocRelacionados"};
+  TDataSource DS_TipoDocRelacionados{"DS_TipoDocRelacionados", &Q_TipoDocRelacionados};
+  // The note's references; written by the reference dialog's save, deleted by their own
+  // statement (the update object has no delete).
+  TUpdateSQL UPD_DocumentosRelacionados{"UPD_DocumentosRelacionados"};
+  TQuery q_DocumentosRelacionados{"q_DocumentosRelacionados"};
+  TDataSource ds_DocumentosRelacionados{"ds_DocumentosRelacionados", &q_DocumentosRelacionados};
+  // One reference to an outbound note of a load list, inside the dialog's save.
+  TQuery Q_InsereNotasRomaneioRef{"Q_InsereNotasRomaneioRef"};
+  TPanel* pnlDocumentosRelacionados;
+  TLabel* lblTipoDocRelacionados;
+  TDBLookupComboBox* dbcomboTipo;
+  TDBCheckBox* checkRateioManual;
+  TSpeedButton* b_addDocumentosRelacionados;
+  TSpeedButton* b_delDocumentosRelacionados;
+  TSpeedButton* B_modificaRef;
+  TPopupMenu* PopupMenu13;
+  TMenuItem* AdicionaRef;
+  TMenuItem* ModificaRef;
+  TMenuItem* ExcluiRef;
+  TDBGrid* cxGridDocRelacionadosDBTableView1;
+  // The reference dialog while one add or modify runs; nil otherwise.
+  TF_Nota_entrada_Detalhe_Documento_Referenciados* F_Nota_entrada_Detalhe_Documento_Referenciados = nullptr;
+  enum TTipo_Nota { tn_Entrada, tn_Saida };
+  void b_addDocumentosRelacionadosClick(TObject* Sender);
+  void B_modificaRefClick(TObject* Sender);
+  void b_delDocumentosRelacionadosClick(TObject* Sender);
+  void dbcomboTipoCloseUp(TObject* Sender);
+  void checkRateioManualClick(TObject* Sender);
+  void q_DocumentosRelacionadosAfterOpen(TDataSet& DataSet);
+  void q_DocumentosRelacionadosAfterInsert(TDataSet& DataSet);
+  void q_DocumentosRelacionadosBeforePost(TDataSet& DataSet);
+  // Reopens the references; the kind and the apportionment mode change only while none.
+  void atualizaDocumentosRelacionados();
+  // What the form's show does for the page (the references opened, the chooser's rule).
+  void AbreDocumentosRelacionados();
+  // The page made active: kind chooser, freight and date columns.
+  void ativaDocumentosRelacionados();
+  // Key of the one note the row names; -1 after a message when none, several, this note
+  // itself, or a cancelled or denied one.
+  double sequencial_nota(TTipo_Nota tipo_nota);
+  // False after "Documento já relacionado!" when the note already references that key.
+  bool verificaNotaRelacionada(const Variant& nota_relacionada);
   // The stored note total less what its stored references already apportion; never below 0.
   double retornaValorPendenteRel();
   // Refuses (aborts) a reference whose apportioned value takes the note's references above
@@ -943,6 +988,9 @@ private:
   void CriaChaveSefaz();
   void CriaCabecalho();
   void CriaRotinas();
+  void CriaDocumentosRelacionados(TDataSource* DS);
+  void expandeRomaneio(TDataSet& Referencia);
+  void validaNotaProdutor(TDataSet& Referencia);
   void ExecutaChaveSefaz(void (TConsultaChaveAcesso::*Passo)());
   std::unique_ptr<TPublicacao> publicacao_;
 };

@@ -495,12 +495,24 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaLinhas() {
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaDistribuicao() {
   TMemoryData& d = RxMDistribuicaoCusto;
+  TMemoryData& aux = RxMDistribuicaoCustoAux;
   TMemoryData& t = RxMemoryData;
-  std::map<std::string, double> distribuido;
+  // The working copy of every share; a cost object is named again on the way (an unknown one
+  // stops the save).
+  if (!aux.Active()) aux.Open();
+  aux.SetFiltered(false);
+  aux.EmptyTable();
   if (d.Active()) {
     d.SetFiltered(false);
-    for (d.First(); !d.Eof(); d.Next())
-      distribuido[Curto(StrToFloatDef(d.FieldByName("ProdutoPara").AsString(), 0))] += Num(d.FieldByName("Valor"));
+    for (d.First(); !d.Eof(); d.Next()) {
+      aux.Append();
+      for (const char* campo : {"id_item", "ProdutoPara", "CodigoAlmoxarifado", "CodigoContaContabil", "Valor"})
+        aux.FieldByName(campo).SetValue(d.FieldByName(campo).Value());
+      if (!Trim(d.FieldByName("CodigoObjetoCusto").AsString()).empty())
+        aux.FieldByName("CodigoObjetoCusto").SetAsString(d.FieldByName("CodigoObjetoCusto").AsString());
+      aux.Post();
+      if (d.State() == dsEdit) d.Post();
+    }
   }
   std::vector<std::string> materiais;
   for (t.First(); !t.Eof(); t.Next()) {
@@ -513,7 +525,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaDistribuicao() {
     for (t.First(); !t.Eof(); t.Next())
       if (Curto(StrToFloatDef(t.FieldByName("ProdutoPara").AsString(), 0)) == m)
         itens += Num(t.FieldByName("ProdutoValorLiquido")) + Num(t.FieldByName("ValorIcmsST"));
-    const double dist = distribuido[m];
+    CodigoProdutoAux = m;
+    aux.SetFiltered(true);
+    aux.Resync();
+    double dist = 0;
+    for (aux.First(); !aux.Eof(); aux.Next()) dist += Num(aux.FieldByName("Valor"));
+    aux.SetFiltered(false);
     if (FormatFloat("0.##############", dist) != FormatFloat("0.##############", itens))
       throw Exception(" - Valor da Distribuição Financeira " + Curto(dist) + " não confere com os itens da nota. Item:" +
                       m + " = " + Curto(itens));

@@ -500,6 +500,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaDistribuicao() {
   // The working copy of every share; a cost object is named again on the way (an unknown one
   // stops the save).
   if (!aux.Active()) aux.Open();
+  if (aux.State() == dsInsert || aux.State() == dsEdit) aux.Cancel();  // a copy an earlier attempt left
   aux.SetFiltered(false);
   aux.EmptyTable();
   if (d.Active()) {

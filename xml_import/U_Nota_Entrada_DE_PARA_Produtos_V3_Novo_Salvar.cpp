@@ -660,9 +660,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AgrupaItens() {
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeConversoesEDePara() {
   TMemoryData& t = RxMemoryData;
   const Variant categoria(TextoParaValor(edt_CategoriaEntrada->Text(), 0));
-  // Looked up by its key, then updated or inserted.
+  // Looked up by its key, then updated or inserted; a key this save already wrote with the same
+  // value is left as it stands (rows of one document mostly share their situations).
+  std::map<std::string, std::string> escritos;
   auto aprende = [&](const char* tabela, const char* colunaId, const char* sequencia, const char* colunaDe,
                      const char* colunaPara, const Variant& de, const Variant& para, bool porEmpresa) {
+    auto [escrito, novo] = escritos.try_emplace(std::string(tabela) + "|" + de.AsString(), para.AsString());
+    if (!novo) {
+      if (escrito->second == para.AsString()) return;
+      escrito->second = para.AsString();
+    }
     const std::string filtro = std::string(" WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND ") + colunaDe +
                                " = :DE" + (porEmpresa ? " AND CODIGO_EMPRESA = :EMPRESA" : "");
     auto existe = NovaConsulta(std::string("SELECT 1 FROM ") + tabela + filtro);

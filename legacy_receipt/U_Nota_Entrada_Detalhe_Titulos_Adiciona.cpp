@@ -3,8 +3,8 @@
 // the carrier's freight instalments written at once or one title completed by the clerk in
 // the payables forms.
 //
-// What is still unpaid takes off, besides the advances linked to the note, the titles the
-// note already owns (withheld-tax ones apart), so that a second add does not propose the whole
+// What is still unpaid takes off, besides the advances linked to the note, the titles made
+// for the note (withheld-tax ones apart), so that a second add does not propose the whole
 // value again. The freight rule's percentages apply to what is owed after the withheld
 // taxes, the last instalment taking the rest, so the instalments add up to it.
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
@@ -124,7 +124,7 @@ void TF_Nota_Entrada_Detalhe::b_add_vencimentoClick(TObject*) {
         chave) +
                              SomaDaNota(
         "SELECT /*PRG #1754*/ NVL(SUM(T.VALOR), 0) FROM NORVA_FIN.TITULO_PAGAR T\n"
-        " WHERE T.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL\n"
+        " WHERE T.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL AND T.ORIGEM = 'M'\n"
         "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.VENCIMENTOS_NOTA VN\n"
         "                    WHERE VN.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA\n"
         "                      AND VN.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)",

@@ -43,3 +43,6 @@ ALTER TABLE norva_mat.pagamento_compra
   ADD COLUMN IF NOT EXISTS ano_processo numeric(4),
   ADD COLUMN IF NOT EXISTS codigo_fornecedor numeric(10),
   ADD COLUMN IF NOT EXISTS data_vencimento timestamp(0);
+
+-- The commitment a supplier's titles are charged to.
+ALTER TABLE norva_mat.fornecedor ADD COLUMN IF NOT EXISTS codigo_empenho numeric(10);

@@ -122,7 +122,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
     aba->SetPageControl(pc);
   };
 
-  Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 440});
+  Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 475});
   // The note's shares carried by the item, read-only, each after its caption.
   Add<TLabel>(this, "lblDespesasAcessorias", {.Parent = Panel1, .Bounds = {600, 4, 118, 17}, .Caption = "Despesas Acessórias"});
   DBText18 = Add<TDBText>(this, "DBText18", {.Parent = Panel1, .Bounds = {720, 4, 70, 17}, .DataSource = ds, .DataField = "DESPESAS_ACESSORIAS"});

@@ -70,41 +70,41 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaTributacao() {
   btnVisualizaRegrasImpostos->SetBounds(424, 16, 60, 21);
   cbNaoConsideraDesconto->SetCaption("Não Considerar Desconto nos Impostos");
   cbNaoConsideraDesconto->SetBounds(500, 18, 260, 17);
-  PageControl4->SetBounds(4, 40, 994, 140);
+  PageControl4->SetBounds(4, 40, 994, 144);
 
   // ICMS: situation, rates, base and value with their releases, the highlighted ICMS; the
   // relief and the rate difference; the books observation.
   Poe(DBEdit20, TabSheet10, 8, 0, 40, "CST");
   b_STributaria->SetBounds(50, Linha[0] + Campo, 21, 21);
   DBTextSituacaoIcms = Texto(TabSheet10, "DBTextSituacaoIcms", 74, 0, 150, "DESCRICAO_SITUACAO_TRIBUTARIA");
-  Poe(DBEdit4, TabSheet10, 230, 0, 55, "Alíquota");
-  Poe(DBEdit16, TabSheet10, 290, 0, 55, "Redução Base");
-  Poe(edtIcmsDiferido, TabSheet10, 350, 0, 55, "ICMS Diferido");
-  Poe(DBEdit43, TabSheet10, 410, 0, 85, "Base Cálculo");
+  Poe(DBEdit4, TabSheet10, 230, 0, 60, "Alíquota");
+  Poe(DBEdit16, TabSheet10, 300, 0, 80, "Redução Base");
+  Poe(edtIcmsDiferido, TabSheet10, 390, 0, 80, "ICMS Diferido");
+  Poe(DBEdit43, TabSheet10, 480, 0, 85, "Base Cálculo");
   chkLiberadaBaseICMS = Libera(TabSheet10, "chkLiberadaBaseICMS", DBEdit43, "TRIBUTACAO_ALTERADA_MANUAL",
                                "Alterar o valor da base de cálculo");
-  Poe(DBEdit44, TabSheet10, 520, 0, 85, "Valor Imposto");
+  Poe(DBEdit44, TabSheet10, 590, 0, 85, "Valor Imposto");
   chkLiberadoICMS = Libera(TabSheet10, "chkLiberadoICMS", DBEdit44, "LIBERADO_VALOR_ICMS_NFE1", "Alterar o valor do imposto");
-  Poe(Edt_ValorIcmsDestacadoNfe, TabSheet10, 630, 0, 85, "ICMS Destacado");
-  ckbBaseICMSPauta->SetBounds(725, Linha[0] + Campo + 2, 250, 17);
+  Poe(Edt_ValorIcmsDestacadoNfe, TabSheet10, 700, 0, 95, "ICMS Destacado");
+  ckbBaseICMSPauta->SetBounds(805, Linha[0] + Campo + 2, 180, 17);
 
-  Poe(Edt_AliquotaDesoneracao, TabSheet10, 8, 1, 60, "Alíq. Desoneração");
-  Poe(Edt_ValorDesoneracao, TabSheet10, 78, 1, 75, "Valor Desoneração");
-  chkLiberadaValorDesoneracao->SetBounds(155, Linha[1] + Campo + 2, 17, 17);
+  Poe(Edt_AliquotaDesoneracao, TabSheet10, 8, 1, 110, "Alíq. Desoneração");
+  Poe(Edt_ValorDesoneracao, TabSheet10, 128, 1, 110, "Valor Desoneração");
+  chkLiberadaValorDesoneracao->SetBounds(240, Linha[1] + Campo + 2, 17, 17);
   chkLiberadaValorDesoneracao->SetDataField("LIBERA_VALOR_DESONERACAO1");
-  Poe(DBEdit45, TabSheet10, 180, 1, 55, "Diferencial Aliquota");
-  Poe(DBEdit37, TabSheet10, 245, 1, 55, "Aliq. ICMS Interno");
-  Poe(Edt_AliquotaEstadoOrigem, TabSheet10, 310, 1, 55, "Alíquota Origem");
-  DBEditBASEDIFERENCIAL = Edita(TabSheet10, "DBEditBASEDIFERENCIAL", 375, 1, 75, "Base Cálculo", "BASE_DIFERENCIAL_ALIQUOTA");
+  Poe(DBEdit45, TabSheet10, 8, 2, 110, "Diferencial Alíquota");
+  Poe(DBEdit37, TabSheet10, 128, 2, 100, "Alíq. ICMS Interno");
+  Poe(Edt_AliquotaEstadoOrigem, TabSheet10, 238, 2, 90, "Alíquota Origem");
+  DBEditBASEDIFERENCIAL = Edita(TabSheet10, "DBEditBASEDIFERENCIAL", 338, 2, 80, "Base Cálculo", "BASE_DIFERENCIAL_ALIQUOTA");
   DBEditBASEDIFERENCIAL->SetReadOnly(true);
   CKLIBERABASEDIF = Add<TDBCheckBox>(this, "CKLIBERABASEDIF",
-                                     {.Parent = TabSheet10, .Bounds = {452, Linha[1] + Campo + 2, 17, 17},
+                                     {.Parent = TabSheet10, .Bounds = {420, Linha[2] + Campo + 2, 17, 17},
                                       .Hint = "Alterar o valor da base de cálculo diferencial aliquota", .DataSource = ds,
                                       .DataField = "LIBERA_BASE_DIF_ALIQUOTA", .ValueChecked = "1", .ValueUnchecked = "0",
                                       .OnClick = Bind(this, &F::CKLIBERABASEDIFClick)});
   CKLIBERABASEDIF->SetTabStop(false);
   Edt_ValorDiferencialAliquota =
-      Edita(TabSheet10, "Edt_ValorDiferencialAliquota", 475, 1, 75, "Valor Dif. Alíquota", "VALOR_DIFERENCIAL_ALIQUOTA");
+      Edita(TabSheet10, "Edt_ValorDiferencialAliquota", 445, 2, 100, "Valor Dif. Alíquota", "VALOR_DIFERENCIAL_ALIQUOTA");
   Edt_ValorDiferencialAliquota->SetColor(clMenu);
   DBEditBASEDIFERENCIAL->OnExit = Bind(this, &F::DBEditBASEDIFERENCIALExit);
   DBEdit45->SetEnabled(false);
@@ -113,15 +113,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaTributacao() {
 
   GPObsIcms->SetBounds(562, Linha[1] - 2, 420, 76);
   dbCheckImprimeObsLivros->SetBounds(8, 0, 200, 17);
-  Poe(DBEditCSTOBS, GPObsIcms, 8, 0, 35, "CST Nota");
+  Poe(DBEditCSTOBS, GPObsIcms, 8, 0, 50, "CST Nota");
   const auto DesceObs = [&](TControl* c) { c->SetTop(c->Top() + 16); };
   DesceObs(DBEditCSTOBS);
-  b_cst_obsicms->SetBounds(45, Linha[0] + Campo + 16, 21, 21);
-  DBText20ObsCst->SetBounds(70, Linha[0] + Campo + 19, 70, 17);
-  Poe(DBEditObsAliq, GPObsIcms, 145, 0, 50, "Alíquota");
-  Poe(DBEditObsAliqRed, GPObsIcms, 200, 0, 60, "Alíquota Redução");
-  Poe(DBEditObsBase, GPObsIcms, 265, 0, 70, "Base Cálculo");
-  Poe(DBEditObsValor, GPObsIcms, 340, 0, 70, "Valor");
+  b_cst_obsicms->SetBounds(60, Linha[0] + Campo + 16, 21, 21);
+  DBText20ObsCst->SetBounds(84, Linha[0] + Campo + 19, 50, 17);
+  Poe(DBEditObsAliq, GPObsIcms, 140, 0, 50, "Alíquota");
+  Poe(DBEditObsAliqRed, GPObsIcms, 196, 0, 75, "Alíq. Redução");
+  Poe(DBEditObsBase, GPObsIcms, 282, 0, 70, "Base Cálculo");
+  Poe(DBEditObsValor, GPObsIcms, 358, 0, 55, "Valor");
   for (TControl* c : std::initializer_list<TControl*>{DBEditObsAliq, DBEditObsAliqRed, DBEditObsBase, DBEditObsValor}) DesceObs(c);
   for (const char* nome : {"LblDBEditCSTOBS", "LblDBEditObsAliq", "LblDBEditObsAliqRed", "LblDBEditObsBase", "LblDBEditObsValor"})
     if (auto* l = dynamic_cast<TControl*>(FindComponent(nome))) DesceObs(l);

@@ -376,6 +376,8 @@ TEST_F(ItemTributacaoTest, TheFieldHandlersResetTheReleasesTheirChangeInvalidate
       {"IPI base emptied", "BASE_CALCULO_IPI", &F::DBEdit47Enter, &F::DBEdit47Exit, -1, "013456"},
       {"highlighted ICMS unchanged", "VALOR_ICMS_DESTACADO_NFE", &F::Edt_ValorIcmsDestacadoNfeEnter,
        &F::Edt_ValorIcmsDestacadoNfeExit, 0, "0123456"},
+      {"item discount unchanged", "VALOR_DESCONTO_ITEM", &F::DBEdit17Enter, &F::DBEdit17Exit, 0, "0123456"},
+      {"item discount changed", "VALOR_DESCONTO_ITEM", &F::DBEdit17Enter, &F::DBEdit17Exit, 100, "6"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -395,6 +397,11 @@ TEST_F(ItemTributacaoTest, TheFieldHandlersResetTheReleasesTheirChangeInvalidate
       EXPECT_EQ(Campo(liberacoes[i]), restam.find(char('0' + i)) != std::string::npos ? 1 : 0) << liberacoes[i];
     if (std::string(c.nome) == "unit price unchanged") {
       EXPECT_NEAR(Campo("VALOR_ICMS_NFE"), 11, 1e-9) << "a released value is not recomputed";
+    }
+    if (std::string(c.nome) == "item discount changed") {
+      // The item's discount closes the note's and the goods value drops by it.
+      EXPECT_FALSE(Detalhe().DBEdit8->Enabled());
+      EXPECT_NEAR(Campo("VALOR_MERCADORIA"), 900, 1e-9);
     }
     Fecha();
   }
@@ -496,6 +503,45 @@ TEST_F(ItemTributacaoTest, TheIcmsValueAndTheInternalRateTrackTheirChanges) {
   g.V_CodigoTipoTributacao = 1;
   Verifica(g, SoValorIcms);
   EXPECT_NEAR(Campo("VALOR_ICMS_DESTACADO_NFE"), 207, 1e-9);
+}
+
+TEST_F(ItemTributacaoTest, LeavingTheNoteDiscountOutOfTheTaxesRecomputesEverythingOnAShownForm) {
+  const char* liberadas =
+      "tributacao_alterada_manual = 1, liberado_valor_icms_nfe = 1, liberado_valor_ipi_nfe = 1,"
+      " liberado_valor_pis_nfe = 1, liberado_valor_cofins_nfe = 1, liberado_valor_iss = 1, libera_valor_desoneracao = 1";
+  // While the form is being filled (hidden) the box runs nothing.
+  auto& f = Item(liberadas, "despesas_acessorias = 0, descontos = 100");
+  f.cbNaoConsideraDesconto->SetChecked(true);
+  f.cbNaoConsideraDescontoClick(f.cbNaoConsideraDesconto);
+  EXPECT_EQ(Campo("BASE_CALCULO_ICMS"), 0);
+  EXPECT_EQ(Campo("TRIBUTACAO_ALTERADA_MANUAL"), 1);
+  Fecha();
+
+  Reinicia();
+  server.exec(std::string("UPDATE norva_mat.item_entrada SET ") + liberadas + " WHERE sequencial_item_entrada = 1201;" +
+              "UPDATE norva_mat.nota_entrada SET despesas_acessorias = 0, descontos = 100 WHERE sequencial_nota_entrada = 120");
+  AbreNota(120);
+  ASSERT_TRUE(Itens().Locate("SEQUENCIAL_ITEM_ENTRADA", Variant(1201.0)));
+  ui.OnForm(ItemForm)
+      .Do([this](TForm& form) {
+        auto& g = dynamic_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(form);
+        Detalhe().DBEdit8->SetEnabled(true);
+        g.cbNaoConsideraDesconto->SetChecked(true);
+        g.cbNaoConsideraDescontoClick(g.cbNaoConsideraDesconto);
+        EXPECT_EQ(Campo("NAO_CONSIDERA_DESCONTO"), 1);
+        for (const char* coluna : {"TRIBUTACAO_ALTERADA_MANUAL", "LIBERADO_VALOR_ICMS_NFE1", "LIBERADO_VALOR_IPI_NFE1",
+                                   "LIBERADO_VALOR_PIS_NFE1", "LIBERADO_VALOR_COFINS_NFE1", "LIBERADO_VALOR_ISS1"})
+          EXPECT_EQ(Campo(coluna), 0) << coluna;
+        EXPECT_NEAR(Campo("BASE_CALCULO_ICMS"), 1050, 1e-9);
+        EXPECT_NEAR(Campo("VALOR_ICMS_NFE"), 189, 1e-9);
+        EXPECT_NEAR(Campo("BASE_CALCULO_IPI"), 1050, 1e-9);
+        EXPECT_NEAR(Campo("BASE_CALCULO_ISS"), 1000, 1e-9);
+      })
+      .Click("B_Sair");
+  ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
+  ItemNovo().AlteraRegistro(Itens());
+  ui.Verify();
+  lista.reset();
 }
 
 }  // namespace

@@ -40,6 +40,9 @@ SELECT v.* FROM (VALUES
         desconto_nota, despesas_acessorias, valor_frete, valor_icms_st, valor_icms_st_retido, quantidade_conferida)
  WHERE EXISTS (SELECT 1 FROM norva_mat.nota_entrada n WHERE n.sequencial_nota_entrada = v.sequencial_nota_entrada)
 ON CONFLICT (sequencial_item_entrada) DO NOTHING;
+-- The purchase price per unit: the purchase and stock units are the same here.
+UPDATE norva_mat.item_entrada SET valor_unitario_item = valor_unitario
+ WHERE sequencial_item_entrada BETWEEN 3001 AND 3008 AND valor_unitario_item IS NULL;
 
 -- Species DUP and the titles of notes 2001, 2003, 2004 and 2012 (2001's still short).
 INSERT INTO norva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao, necessita_aprovacao)

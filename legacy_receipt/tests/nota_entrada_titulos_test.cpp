@@ -243,6 +243,50 @@ TEST_F(TitulosTest, TheSingleTitleIsStoredBeforeTheFormWithTheDueDateOfThePaymen
   }
 }
 
+TEST_F(TitulosTest, AReturnsTitleFallsDueByItsSalesOrderAndCarriesTheContractDiscountRate) {
+  RegistraTituloPagarNota();
+  // Note 101 (issued 6 days ago) has report 81 of sales order 85, paid in 15 and 45 days,
+  // whose item carries a 2.5 % contract discount.
+  server.exec(
+      "UPDATE norva.config_norva SET insere_titulo_automatico_nf = 1;"
+      "UPDATE norva_mat.nota_entrada SET data_emissao = current_date - 6 WHERE sequencial_nota_entrada = 101;"
+      "UPDATE norva_ven.parametros SET gera_desc_tit_acordo_comercial = 1 WHERE codigo_empresa = 1;"
+      "INSERT INTO norva_ven.condicao_pagamento (codigo_condicao_pagamento, descricao) VALUES (4, '15/45');"
+      "INSERT INTO norva_ven.parcela_condicao (codigo_condicao_pagamento, numero, quantidade_dias) VALUES (4, 2, 45),"
+      " (4, 1, 15);"
+      "INSERT INTO norva_ven.pedido (sequencial_pedido, codigo_cliente, codigo_condicao_pagamento) VALUES (85, 31, 4);"
+      "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, sequencial_pedido, codigo_empresa, codigo_cliente,"
+      " nota_saida) VALUES (851, 85, 1, 31, 4001);"
+      "INSERT INTO norva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, desconto_contratual)"
+      " VALUES (851, 85, 2.5);"
+      "INSERT INTO norva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, data, sequencial_pedido, codigo_cliente,"
+      " codigo_empresa, gera_recepcao_fisica, operacao, nota_entrada, sequencial_nota_entrada) VALUES"
+      " (81, current_date, 85, 31, 1, 0, 'P', 0, 101);"
+      "INSERT INTO norva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev_item, id_boletim_ocorrencia_dev,"
+      " sequencial_item_pedido) VALUES (811, 81, 851)");
+  Abre();
+  ui.OnForm("F_Titulo_Pagar_Detalhe").Close();
+  NaNota(101, [&](TQuery&) { detalhe->b_add_vencimentoClick(nullptr); });
+  // The first instalment's 15 days from the emission; the rate, not its amount.
+  EXPECT_EQ(S("SELECT (data_vencimento::date - current_date)::text || '/' || desconto::float8 || '/' ||"
+              " (data_desconto::date - current_date)::text || '/' || tipo_desconto FROM norva_fin.titulo_pagar"),
+            "9/2.5/9/P");
+}
+
+TEST_F(TitulosTest, TheNewTitleJoinsTheReceivablesTheNoteAlreadyCompensates) {
+  NotaDeFrete("100");
+  server.exec("INSERT INTO norva_fin.parametros (codigo_empresa, utiliza_compensacao_financeira) VALUES (1, 1);"
+              "INSERT INTO norva_mat.nota_entrada_compensacao (id_nota_entrada_compensacao, sequencial_nota_entrada,"
+              " sequencial_titulo_receber, sequencial_titulo_pagar) VALUES (901, 101, 77, NULL), (902, 101, 78, NULL)");
+  Abre();
+  NaNota(101, [&](TQuery&) { detalhe->b_add_vencimentoClick(nullptr); });
+  EXPECT_EQ(S("SELECT string_agg(c.sequencial_titulo_receber || ':' || (c.sequencial_titulo_pagar ="
+              " (SELECT max(sequencial_titulo_pagar) FROM norva_fin.titulo_pagar))::text, ','"
+              " ORDER BY c.sequencial_titulo_receber) FROM norva_mat.nota_entrada_compensacao c"
+              " WHERE c.sequencial_titulo_pagar IS NOT NULL"),
+            "77:true,78:true") << "the last instalment made";
+}
+
 // --------------------------------------------------------------------------- the grid and its buttons
 
 class GradeTitulosTest : public TitulosTest {
@@ -279,6 +323,29 @@ TEST_F(GradeTitulosTest, TheGridListsOwnAndLinkedTitlesWithWhatEachCountsForTheN
                 "/" + q.FieldByName("VALOR_TOTAL").AsString() + " ";
     EXPECT_EQ(linhas, "203:30/30 201:60/65 202:5/65 ");
     EXPECT_EQ(q.FieldByName("VALOR_TITULO").DisplayText(), "5,00");
+  });
+}
+
+TEST_F(GradeTitulosTest, ANewRowTakesTheNotesDefaultsAndOnlyACompanyTheUserMayUse) {
+  server.exec("UPDATE norva_mat.nota_entrada SET numero_complemento = 5003 WHERE sequencial_nota_entrada = 101;"
+              "UPDATE norva_mat.fornecedor SET codigo_empenho = 44 WHERE codigo_fornecedor = 21");
+  Abre();
+  NaNota(101, [&](TQuery&) {
+    detalhe->Q_Empenho.Close();
+    detalhe->Q_Empenho.ParamByName("CODIGO_FORNECEDOR").SetAsInteger(21);
+    detalhe->Q_Empenho.Open();
+    TQuery& q = detalhe->Q_Titulo_Pagar;
+    detalhe->AbreTitulos();
+    q.Insert();
+    EXPECT_EQ(q.FieldByName("NUMERO_TITULO").AsString() + "|" + q.FieldByName("NUMERO_TITULO_BANCO").AsString() + "|" +
+                  q.FieldByName("VALOR").AsString() + "|" + q.FieldByName("ORIGEM").AsString() + "|" +
+                  q.FieldByName("SEQUENCIAL_ESPECIE_TITULO").AsString() + "|" + q.FieldByName("CODIGO_EMPENHO").AsString(),
+              "5001 a 5003|5001|100|M|1|44");
+    q.FieldByName("CODIGO_EMPRESA").SetAsInteger(99);
+    q.FieldByName("DATA_VENCIMENTO").SetAsDateTime(q.FieldByName("DATA_EMISSAO").AsDateTime());
+    q.Post();
+    EXPECT_TRUE(q.FieldByName("CODIGO_EMPRESA").IsNull()) << "a company the user may not work for is dropped";
+    q.CancelUpdates();
   });
 }
 

@@ -141,6 +141,11 @@ void TF_Nota_Entrada_Detalhe::CriaTitulos() {
   DBTextValorTotalTitulos = Add<TDBText>(this, "DBTextValorTotalTitulos",
                                          {.Parent = PanelTitulos, .Bounds = {334, 14, 100, 16},
                                           .DataSource = &DS_Titulo_Pagar, .DataField = "VALOR_TOTAL"});
+  int esquerda = 4;
+  for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}) {
+    b->SetBounds(esquerda, 4, 76, 36);
+    esquerda += 80;
+  }
   b_add_vencimento->OnClick = Bind(this, &F::b_add_vencimentoClick);
   b_modifica_vencimento->OnClick = Bind(this, &F::b_modifica_vencimentoClick);
   b_exclui_vencimento->OnClick = Bind(this, &F::b_exclui_vencimentoClick);

@@ -6,6 +6,7 @@
 
 #include "payables/entradas_titulos.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
+#include "receipt/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
 
 #include "core/session_routines.h"
 #include "core/titulo_pagar_nota.h"
@@ -273,18 +274,39 @@ TEST_F(TitulosTest, AReturnsTitleFallsDueByItsSalesOrderAndCarriesTheContractDis
             "9/2.5/9/P");
 }
 
-TEST_F(TitulosTest, TheNewTitleJoinsTheReceivablesTheNoteAlreadyCompensates) {
+TEST_F(TitulosTest, TheNewTitleTakesTheMarkedReceivablesOrJoinsThoseAlreadyCompensated) {
   NotaDeFrete("100");
+  // The carrier (code 22) is also a customer with open receivable 771; note 101 already
+  // compensates 77 and 78 without a title.
   server.exec("INSERT INTO norva_fin.parametros (codigo_empresa, utiliza_compensacao_financeira) VALUES (1, 1);"
               "INSERT INTO norva_mat.nota_entrada_compensacao (id_nota_entrada_compensacao, sequencial_nota_entrada,"
-              " sequencial_titulo_receber, sequencial_titulo_pagar) VALUES (901, 101, 77, NULL), (902, 101, 78, NULL)");
+              " sequencial_titulo_receber, sequencial_titulo_pagar) VALUES (901, 101, 77, NULL), (902, 101, 78, NULL);"
+              "INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente,"
+              " numero_titulo, data_vencimento, valor) VALUES (771, 1, 22, 'R-771', current_date + 3, 40)");
+  const std::string compensados =
+      "SELECT string_agg(c.sequencial_titulo_receber || ':' || coalesce((c.sequencial_titulo_pagar ="
+      " (SELECT max(sequencial_titulo_pagar) FROM norva_fin.titulo_pagar))::text, '-'), ','"
+      " ORDER BY c.sequencial_titulo_receber, c.sequencial_titulo_pagar) FROM norva_mat.nota_entrada_compensacao c";
   Abre();
-  NaNota(101, [&](TQuery&) { detalhe->b_add_vencimentoClick(nullptr); });
-  EXPECT_EQ(S("SELECT string_agg(c.sequencial_titulo_receber || ':' || (c.sequencial_titulo_pagar ="
-              " (SELECT max(sequencial_titulo_pagar) FROM norva_fin.titulo_pagar))::text, ','"
-              " ORDER BY c.sequencial_titulo_receber) FROM norva_mat.nota_entrada_compensacao c"
-              " WHERE c.sequencial_titulo_pagar IS NOT NULL"),
-            "77:true,78:true") << "the last instalment made";
+  ui.ExpectMessage("Existem Títulos a Receber abertos a compensar. Deseja utiliza-los?").Answer(mrYes);
+  ui.OnForm("F_Nota_Entrada_Detalhe_Titulos_Compensacao")
+      .Do([](TForm& form) {
+        dynamic_cast<TF_Nota_Entrada_Detalhe_Titulos_Compensacao&>(form).DBGrid1->SetCurrentRowSelected(true);
+      })
+      .Click("B_OK");
+  NaNota(101, [&](TQuery&) {
+    detalhe->b_add_vencimentoClick(nullptr);
+    EXPECT_TRUE(detalhe->InseriuCompensacao);
+  });
+  EXPECT_EQ(S(compensados), "77:-,78:-,771:true") << "only the marked receivable gets the last instalment";
+
+  server.exec("DELETE FROM norva_fin.titulo_pagar; UPDATE norva_fin.titulo_receber SET data_baixa = current_date");
+  NaNota(101, [&](TQuery&) {
+    detalhe->b_add_vencimentoClick(nullptr);
+    EXPECT_FALSE(detalhe->InseriuCompensacao);
+  });
+  EXPECT_EQ(S(compensados), "77:true,77:-,78:true,78:-,771:false,771:true")
+      << "without a choice, each compensated receivable is copied for the new title";
 }
 
 // --------------------------------------------------------------------------- the grid and its buttons
@@ -366,6 +388,11 @@ TEST_F(GradeTitulosTest, TheButtonsFollowTheCurrentTitleUnlessTheNoteIsClosed) {
       ASSERT_TRUE(q.Locate("SEQUENCIAL_TITULO_PAGAR", Variant(static_cast<double>(c.titulo))));
       EXPECT_EQ(Botoes().substr(1), c.botoes);
     }
+    // The grid's menu goes through the buttons: a withheld-tax title stays.
+    detalhe->v_credito_icms_ativo_permanente = 0;
+    ASSERT_TRUE(q.Locate("SEQUENCIAL_TITULO_PAGAR", Variant(202.0)));
+    detalhe->Exclui2->Click();
+    EXPECT_EQ(S("SELECT count(*) FROM norva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 202"), "1");
   });
   NaNota(104, [&](TQuery&) {
     detalhe->b_modifica_vencimento->SetEnabled(true);

@@ -280,6 +280,7 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
                                              {&Modifica2, "Modifica2", "Modifica"},
                                              {&Exclui2, "Exclui2", "Exclui"}});
   DBGrid2 = Add<TDBGrid>(this, "DBGrid2", {.Parent = TabSheetCusto, .Height = 160});
+  CriaTitulos();
   GrCusto = Add<TGroupBox>(this, "GrCusto", {.Parent = TabSheetCusto, .Caption = "Distribuição Financeira",
                                              .Visible = false});
   GrTitulosCompensados = Add<TGroupBox>(this, "GrTitulosCompensados",
@@ -295,7 +296,7 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   CriaCabecalho();
   CriaRotinas();
 
-  for (TQuery* q : {&Q_NumeroNFe, &Q_ContaContabil, &Q_Item_Entrada, &Q_Titulo_Pagar, &qryOrdCompAnimais, &Q_Parametros,
+  for (TQuery* q : {&Q_NumeroNFe, &Q_ContaContabil, &Q_Item_Entrada, &Q_TituloPagar, &qryOrdCompAnimais, &Q_Parametros,
                     &Q_EspecieSerie, &Q_NotaReferenciada, &Q_ModalidadeFrete, &Q_UF})
     q->DatabaseName = "Data_Base";
   Q_NumeroNFe.SQL.SetText(
@@ -347,7 +348,6 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   CriaEquipamento();
   CriaBaixa();
   CriaFinanceiro(DS);
-  CriaTitulos();
   FirstTabField = DBEdit1;
 }
 
@@ -475,7 +475,7 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   // 4. The note's child datasets.
   Reabre(Q_Parametros, "CODIGO_EMPRESA", nota.FieldByName("CODIGO_EMPRESA").Value());
   Reabre(Q_Item_Entrada, "SEQUENCIAL_NOTA_ENTRADA", nota.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
-  Reabre(Q_Titulo_Pagar, "SEQUENCIAL_NOTA_ENTRADA", nota.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
+  Reabre(Q_TituloPagar, "SEQUENCIAL_NOTA_ENTRADA", nota.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
   AbreDadosDasAreas();
   configuraNotaEnergia();
   {

@@ -42,7 +42,7 @@ public:
   // the rest.
   TQuery Q_Item_Entrada{"Q_Item_Entrada"};
   TDataSource DS_Item_Entrada{"DS_Item_Entrada", &Q_Item_Entrada};
-  TQuery Q_Titulo_Pagar{"Q_Titulo_Pagar"};
+  TQuery Q_TituloPagar{"Q_TituloPagar"};
   // The company's sales parameters (series, species, numbering, weight-loss limit).
   TQuery Q_Parametros{"Q_Parametros"};
   // The default species and series of the note's document model.
@@ -680,9 +680,9 @@ public:
   void DBContaCorrenteExit(TObject* Sender);
 
   // ---------------------------------------------------------------- payable titles
-  // Q_Titulo_Pagar (the frame's) lists the note's titles: its own and those linked to it.
+  // Q_TituloPagar (the frame's) lists the note's titles: its own and those linked to it.
   TUpdateSQL Upd_Titulo_Pagar{"Upd_Titulo_Pagar"};
-  TDataSource DS_Titulo_Pagar{"DS_Titulo_Pagar", &Q_Titulo_Pagar};
+  TDataSource DS_Titulo_Pagar{"DS_Titulo_Pagar", &Q_TituloPagar};
   TQuery Q_Empenho{"Q_Empenho"};
   TQuery Q_VerificaTransportadora{"Q_VerificaTransportadora"};
   TQuery Q_GeraTituloPagar{"Q_GeraTituloPagar"};
@@ -700,20 +700,20 @@ public:
   void b_modifica_vencimentoClick(TObject* Sender);
   void b_exclui_vencimentoClick(TObject* Sender);
   void DBGrid2DblClick(TObject* Sender);
-  void Q_Titulo_PagarAfterOpen(TDataSet& DataSet);
-  void Q_Titulo_PagarAfterInsert(TDataSet& DataSet);
-  void Q_Titulo_PagarBeforePost(TDataSet& DataSet);
-  void Q_Titulo_PagarAfterScroll(TDataSet& DataSet);
+  void Q_TituloPagarAfterOpen(TDataSet& DataSet);
+  void Q_TituloPagarAfterInsert(TDataSet& DataSet);
+  void Q_TituloPagarBeforePost(TDataSet& DataSet);
+  void Q_TituloPagarAfterScroll(TDataSet& DataSet);
   void AbreTitulos();
+  // The note's compensated receivables (Q_Titulo_Compensacao), reopened after its titles
+  // change; nothing until that area is in the form.
+  virtual void AbreTitulosCompensados() {}
 
   // ---------------------------------------------------------------- other areas
   // Routines the frame and the areas above call whose bodies belong to other areas; each
   // does nothing until its area is in the form.
   virtual void verifica_conta_contabil() {}
-  // The three title buttons of expense-contract notes and of categories that forbid titles.
   virtual void controlaBotoesTitulosPagar();
-  // The note's compensated receivables (Q_Titulo_Compensacao), reopened after its titles change.
-  virtual void AbreTitulosCompensados() {}
   virtual void alternaCamposTransparentes();
   virtual bool verificaNovaDevolucaoFinanceira();
   // The commit hook: announces a close ("I") or reopen ("D") to the reclassification

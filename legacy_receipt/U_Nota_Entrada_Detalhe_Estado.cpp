@@ -109,8 +109,8 @@ void TF_Nota_Entrada_Detalhe::ativaDesativaTela(bool status) {
 void TF_Nota_Entrada_Detalhe::habilitaDesabilitaCampos() {
   if (!MainTable) return;
   if (!Q_Item_Entrada.Active()) AbreDaNota(Q_Item_Entrada, *MainTable);
-  if (!Q_Titulo_Pagar.Active()) AbreDaNota(Q_Titulo_Pagar, *MainTable);
-  const bool comFilhos = !Q_Item_Entrada.IsEmpty() || !Q_Titulo_Pagar.IsEmpty();
+  if (!Q_TituloPagar.Active()) AbreDaNota(Q_TituloPagar, *MainTable);
+  const bool comFilhos = !Q_Item_Entrada.IsEmpty() || !Q_TituloPagar.IsEmpty();
   DBEdit4->SetEnabled(!comFilhos && DBEdit28->Enabled());
   for (TControl* campo : std::initializer_list<TControl*>{DBEdit25, DBEdit30, DBEdit1, DBEdtCNPJPessoa, DBEdit31,
                                                           DBEdit2, DBEdit3, DBDateEdit1, DBDateEdit2})
@@ -277,16 +277,16 @@ void TF_Nota_Entrada_Detalhe::PageControl1Change(TObject*) {
   }
   // 10. The entry date of a new note is fixed once it has payables.
   if (TabSheetDados->TabVisible() && !auxT) {
-    if (!Q_Titulo_Pagar.Active()) AbreDaNota(Q_Titulo_Pagar, nota);
-    DBDateEdit1->SetEnabled(Q_Titulo_Pagar.IsEmpty());
-    DBDateEdit1->SetReadOnly(!Q_Titulo_Pagar.IsEmpty());
+    if (!Q_TituloPagar.Active()) AbreDaNota(Q_TituloPagar, nota);
+    DBDateEdit1->SetEnabled(Q_TituloPagar.IsEmpty());
+    DBDateEdit1->SetReadOnly(!Q_TituloPagar.IsEmpty());
   }
   // 12.
   ativaDesativaTela(situacao != "F" && situacao != "C" && situacao != "R");
   Panel13->SetVisible(false);
   // 13.
   if (aba == TabSheetCusto) {
-    AbreDaNota(Q_Titulo_Pagar, nota);
+    AbreDaNota(Q_TituloPagar, nota);
     controlaBotoesTitulosPagar();
   }
   // 16.

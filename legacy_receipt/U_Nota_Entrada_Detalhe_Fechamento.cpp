@@ -231,9 +231,9 @@ void TF_Nota_Entrada_Detalhe::b_conferir_notaClick(TObject*) {
   ativaDesativaTela(situacao != "F" && situacao != "C" && situacao != "R");
   // 15.
   if (PageControl1->ActivePage() == TabSheetCusto) {
-    Q_Titulo_Pagar.Close();
-    Q_Titulo_Pagar.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(chave);
-    Q_Titulo_Pagar.Open();
+    Q_TituloPagar.Close();
+    Q_TituloPagar.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(chave);
+    Q_TituloPagar.Open();
     controlaBotoesTitulosPagar();
   }
   // 16.

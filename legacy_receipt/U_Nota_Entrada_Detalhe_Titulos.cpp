@@ -58,13 +58,13 @@ void TF_Nota_Entrada_Detalhe::CriaTitulos() {
   for (TQuery* q : {&Q_Empenho, &Q_VerificaTransportadora, &Q_GeraTituloPagar, &Q_TaxaDescontoContratual,
                     &SP_ComplementoTitulo, &Q_ExcluirTitulos})
     q->DatabaseName = "Data_Base";
-  Q_Titulo_Pagar.SQL.SetText(kTitulosNota);
-  Q_Titulo_Pagar.CachedUpdates = true;
-  Q_Titulo_Pagar.UpdateObject = &Upd_Titulo_Pagar;
-  Q_Titulo_Pagar.AfterOpen = Bind(this, &F::Q_Titulo_PagarAfterOpen);
-  Q_Titulo_Pagar.AfterInsert = Bind(this, &F::Q_Titulo_PagarAfterInsert);
-  Q_Titulo_Pagar.BeforePost = Bind(this, &F::Q_Titulo_PagarBeforePost);
-  Q_Titulo_Pagar.AfterScroll = Bind(this, &F::Q_Titulo_PagarAfterScroll);
+  Q_TituloPagar.SQL.SetText(kTitulosNota);
+  Q_TituloPagar.CachedUpdates = true;
+  Q_TituloPagar.UpdateObject = &Upd_Titulo_Pagar;
+  Q_TituloPagar.AfterOpen = Bind(this, &F::Q_TituloPagarAfterOpen);
+  Q_TituloPagar.AfterInsert = Bind(this, &F::Q_TituloPagarAfterInsert);
+  Q_TituloPagar.BeforePost = Bind(this, &F::Q_TituloPagarBeforePost);
+  Q_TituloPagar.AfterScroll = Bind(this, &F::Q_TituloPagarAfterScroll);
   Upd_Titulo_Pagar.InsertSQL.SetText(
       "INSERT /*PRG #1754*/ INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, DATA_EMISSAO,\n"
       "  DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR, NUMERO_TITULO, MULTA, MORA_DIARIA, DESCONTO, DATA_DESCONTO,\n"
@@ -179,22 +179,22 @@ void TF_Nota_Entrada_Detalhe::CriaTitulos() {
 }
 
 void TF_Nota_Entrada_Detalhe::AbreTitulos() {
-  Q_Titulo_Pagar.Close();
-  Q_Titulo_Pagar.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
-  Q_Titulo_Pagar.Open();
+  Q_TituloPagar.Close();
+  Q_TituloPagar.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+  Q_TituloPagar.Open();
 }
 
 void TF_Nota_Entrada_Detalhe::VoltaNotaDaLista() {
   if (F_Nota_Entrada) MainTable = &F_Nota_Entrada->Q_Nota_Entrada();
 }
 
-void TF_Nota_Entrada_Detalhe::Q_Titulo_PagarAfterOpen(TDataSet& d) {
+void TF_Nota_Entrada_Detalhe::Q_TituloPagarAfterOpen(TDataSet& d) {
   for (const char* campo : {"VALOR", "VALOR_TITULO", "VALOR_PAGO", "VALOR_TOTAL", "DESPESAS", "ABATIMENTO", "DESCONTO",
                             "MULTA", "MORA_DIARIA"})
     if (TField* f = d.FindField(campo)) f->DisplayFormat = ",0.00";
 }
 
-void TF_Nota_Entrada_Detalhe::Q_Titulo_PagarAfterInsert(TDataSet& d) {
+void TF_Nota_Entrada_Detalhe::Q_TituloPagarAfterInsert(TDataSet& d) {
   TQuery& nota = *MainTable;
   // 1.
   {
@@ -250,13 +250,13 @@ void TF_Nota_Entrada_Detalhe::Q_Titulo_PagarAfterInsert(TDataSet& d) {
   }
 }
 
-void TF_Nota_Entrada_Detalhe::Q_Titulo_PagarBeforePost(TDataSet& d) {
+void TF_Nota_Entrada_Detalhe::Q_TituloPagarBeforePost(TDataSet& d) {
   TField& empresa = d.FieldByName("CODIGO_EMPRESA");
   empresa.SetValue(BuscaCampo("NORVA_FIS.EMPRESA", "CODIGO_EMPRESA", "CODIGO_EMPRESA",
                               "norva.permissao_empresa(codigo_empresa) = 1", empresa.Value()));
 }
 
-void TF_Nota_Entrada_Detalhe::Q_Titulo_PagarAfterScroll(TDataSet& d) {
+void TF_Nota_Entrada_Detalhe::Q_TituloPagarAfterScroll(TDataSet& d) {
   if (Situacao() == "F") return;
   const bool bloqueado = v_credito_icms_ativo_permanente != 0;
   if (d.IsEmpty()) {
@@ -274,8 +274,8 @@ void TF_Nota_Entrada_Detalhe::controlaBotoesTitulosPagar() {
     return;
   }
   if (contrato_despesa != 1) return;
-  if (!Q_Titulo_Pagar.Active()) AbreTitulos();
-  const bool comTitulos = !Q_Titulo_Pagar.IsEmpty();
+  if (!Q_TituloPagar.Active()) AbreTitulos();
+  const bool comTitulos = !Q_TituloPagar.IsEmpty();
   b_add_vencimento->SetEnabled(false);
   b_modifica_vencimento->SetEnabled(comTitulos && v_credito_icms_ativo_permanente == 0);
   b_exclui_vencimento->SetEnabled(false);
@@ -286,7 +286,7 @@ void TF_Nota_Entrada_Detalhe::DBGrid2DblClick(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe::b_modifica_vencimentoClick(TObject*) {
-  if (!b_modifica_vencimento->Enabled() || !Q_Titulo_Pagar.Active() || Q_Titulo_Pagar.IsEmpty()) return;
+  if (!b_modifica_vencimento->Enabled() || !Q_TituloPagar.Active() || Q_TituloPagar.IsEmpty()) return;
   if (!CriaTituloPagarNota) {
     ChamaEntrada("TF_Titulo_Pagar", {});
     return;
@@ -294,7 +294,7 @@ void TF_Nota_Entrada_Detalhe::b_modifica_vencimentoClick(TObject*) {
   flag = "Modifica";
   {
     std::unique_ptr<ITituloPagarNota> titulos = CriaTituloPagarNota();
-    titulos->AbreTitulo(Q_Titulo_Pagar.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat());
+    titulos->AbreTitulo(Q_TituloPagar.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat());
     if (!titulos->Q_TituloPagar().IsEmpty()) {
       titulos->PreparaDetalheNota();
       const std::string situacao = Situacao();
@@ -316,12 +316,12 @@ void TF_Nota_Entrada_Detalhe::b_modifica_vencimentoClick(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe::b_exclui_vencimentoClick(TObject*) {
-  if (!b_exclui_vencimento->Enabled() || !Q_Titulo_Pagar.Active() || Q_Titulo_Pagar.IsEmpty()) return;
+  if (!b_exclui_vencimento->Enabled() || !Q_TituloPagar.Active() || Q_TituloPagar.IsEmpty()) return;
   // 1.
   b_exclui_vencimento->SetEnabled(false);
   const auto final = [this] {
     // 5.
-    if (Q_Titulo_Pagar.Active() && !Q_Titulo_Pagar.IsEmpty())
+    if (Q_TituloPagar.Active() && !Q_TituloPagar.IsEmpty())
       b_exclui_vencimento->SetEnabled(v_credito_icms_ativo_permanente == 0);
     if (GrTitulosCompensados->Visible()) AbreTitulosCompensados();
   };
@@ -330,8 +330,8 @@ void TF_Nota_Entrada_Detalhe::b_exclui_vencimentoClick(TObject*) {
     Q_VerificaTransportadora.Close();
     Q_VerificaTransportadora.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
     Q_VerificaTransportadora.Open();
-    const double titulo = Q_Titulo_Pagar.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat();
-    const std::string origem = Q_Titulo_Pagar.FieldByName("ORIGEM").AsString();
+    const double titulo = Q_TituloPagar.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat();
+    const std::string origem = Q_TituloPagar.FieldByName("ORIGEM").AsString();
     if (Q_VerificaTransportadora.FieldByName("GERA_TITULO_FRETE_AUTO").AsInteger() != 0) {
       Q_ExcluirTitulos.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
       Q_ExcluirTitulos.ExecSQL();
@@ -347,13 +347,13 @@ void TF_Nota_Entrada_Detalhe::b_exclui_vencimentoClick(TObject*) {
       ChamaEntrada("TF_Titulo_Pagar", {});
     } else {
       // 4.
-      const Variant tributacao = Q_Titulo_Pagar.FieldByName("SEQUENCIAL_TRIBUTACAO_ENTRADA").Value();
+      const Variant tributacao = Q_TituloPagar.FieldByName("SEQUENCIAL_TRIBUTACAO_ENTRADA").Value();
       {
         std::unique_ptr<ITituloPagarNota> titulos = CriaTituloPagarNota();
         titulos->AbreTitulo(titulo);
         if (!titulos->Q_TituloPagar().IsEmpty()) {
           titulos->v_origem() = "O";
-          titulos->ExcluiRegistro(Q_Titulo_Pagar);
+          titulos->ExcluiRegistro(Q_TituloPagar);
         } else {
           MessageDlg("Usuário não possui direitos para excluir este vencimento !", mtInformation, {mbOK});
         }
@@ -369,7 +369,7 @@ void TF_Nota_Entrada_Detalhe::b_exclui_vencimentoClick(TObject*) {
         bloco.ParamByName("P_SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
         bloco.ParamByName("P_SEQ_TRIBUTACAO_ENTRADA").SetValue(tributacao);
         bloco.ParamByName("P_CODIGO_EMPRESA")
-            .SetValue(Q_Titulo_Pagar.IsEmpty() ? Variant::Null() : Q_Titulo_Pagar.FieldByName("CODIGO_EMPRESA").Value());
+            .SetValue(Q_TituloPagar.IsEmpty() ? Variant::Null() : Q_TituloPagar.FieldByName("CODIGO_EMPRESA").Value());
         bloco.ExecSQL();
       }
       VoltaNotaDaLista();

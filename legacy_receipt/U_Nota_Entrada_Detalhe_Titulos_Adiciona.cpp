@@ -28,6 +28,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -106,7 +107,7 @@ void TF_Nota_Entrada_Detalhe::b_add_vencimentoClick(TObject*) {
       std::unique_ptr<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento> adiantamento(
           NewComponent<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(static_cast<TComponent*>(this)));
       adiantamento->SequencialNotaEntrada = chave;
-      adiantamento->Q_Titulo_Pagar = &Q_Titulo_Pagar;
+      adiantamento->Q_Titulo_Pagar = &Q_TituloPagar;
       TQuery& q = adiantamento->Q_Titulo_Adiantamento;
       q.Close();
       const std::string cgc = Trim(nota.FieldByName("CGC_FORNECEDOR").AsString());
@@ -264,7 +265,7 @@ double TF_Nota_Entrada_Detalhe::GeraParcelasFrete(double Restante, double Retido
       TQuery& q = Q_GeraTituloPagar;
       q.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetAsFloat(chave);
       q.ParamByName("CODIGO_FORNECEDOR").SetValue(Credor);
-      q.ParamByName("DATA_EMISSAO").SetAsDateTime(entrada);
+      q.ParamByName("DATA_EMISSAO").SetAsDateTime(std::floor(entrada));
       q.ParamByName("DATA_VENCIMENTO_ORIGINAL").SetAsDateTime(vencimento);
       q.ParamByName("DATA_VENCIMENTO").SetAsDateTime(vencimento);
       q.ParamByName("VALOR").SetAsFloat(parte);
@@ -296,7 +297,7 @@ double TF_Nota_Entrada_Detalhe::GeraParcelasFrete(double Restante, double Retido
     throw;
   }
   AbreTitulos();
-  Q_Titulo_Pagar.Last();
+  Q_TituloPagar.Last();
   return chave;
 }
 
@@ -453,8 +454,8 @@ void TF_Nota_Entrada_Detalhe::VinculaCompensacao(int UtilizaCompensacao, double 
   if (UtilizaCompensacao != 1) return;
   double chave = NovoTitulo;
   if (chave == 0) {
-    if (!Q_Titulo_Pagar.Active()) AbreTitulos();
-    if (!Q_Titulo_Pagar.IsEmpty()) chave = Q_Titulo_Pagar.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat();
+    if (!Q_TituloPagar.Active()) AbreTitulos();
+    if (!Q_TituloPagar.IsEmpty()) chave = Q_TituloPagar.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat();
   }
   std::unique_ptr<TQuery> q;
   if (InseriuCompensacao) {

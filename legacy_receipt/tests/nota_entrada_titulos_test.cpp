@@ -87,7 +87,7 @@ TEST_F(TitulosTest, FreightInstalmentsFollowTheCarriersRuleAndAddUpToWhatIsOwed)
     Abre();
     NaNota(101, [&](TQuery&) {
       detalhe->b_add_vencimentoClick(nullptr);
-      EXPECT_EQ(detalhe->Q_Titulo_Pagar.RecordCount(), 3);
+      EXPECT_EQ(detalhe->Q_TituloPagar.RecordCount(), 3);
     });
     EXPECT_EQ(Titulos(), c.titulos);
     EXPECT_EQ(S("SELECT string_agg(DISTINCT numero_titulo || '/' || origem || '/' || codigo_empresa_local, ',')"
@@ -337,7 +337,7 @@ protected:
 TEST_F(GradeTitulosTest, TheGridListsOwnAndLinkedTitlesWithWhatEachCountsForTheNote) {
   Abre();
   NaNota(101, [&](TQuery&) {
-    TQuery& q = detalhe->Q_Titulo_Pagar;
+    TQuery& q = detalhe->Q_TituloPagar;
     detalhe->AbreTitulos();
     std::string linhas;
     for (q.First(); !q.Eof(); q.Next())
@@ -356,7 +356,7 @@ TEST_F(GradeTitulosTest, ANewRowTakesTheNotesDefaultsAndOnlyACompanyTheUserMayUs
     detalhe->Q_Empenho.Close();
     detalhe->Q_Empenho.ParamByName("CODIGO_FORNECEDOR").SetAsInteger(21);
     detalhe->Q_Empenho.Open();
-    TQuery& q = detalhe->Q_Titulo_Pagar;
+    TQuery& q = detalhe->Q_TituloPagar;
     detalhe->AbreTitulos();
     q.Insert();
     EXPECT_EQ(q.FieldByName("NUMERO_TITULO").AsString() + "|" + q.FieldByName("NUMERO_TITULO_BANCO").AsString() + "|" +
@@ -374,7 +374,7 @@ TEST_F(GradeTitulosTest, ANewRowTakesTheNotesDefaultsAndOnlyACompanyTheUserMayUs
 TEST_F(GradeTitulosTest, TheButtonsFollowTheCurrentTitleUnlessTheNoteIsClosed) {
   Abre();
   NaNota(101, [&](TQuery&) {
-    TQuery& q = detalhe->Q_Titulo_Pagar;
+    TQuery& q = detalhe->Q_TituloPagar;
     detalhe->AbreTitulos();
     struct Caso {
       int titulo;
@@ -421,9 +421,9 @@ TEST_F(GradeTitulosTest, ExpenseContractsAndCategoriesWithoutTitlesSetAllThreeBu
         b->SetEnabled(true);
       detalhe->vObrigatorioTituloPagar = c.obrigatorio;
       detalhe->contrato_despesa = c.contrato;
-      detalhe->Q_Titulo_Pagar.Close();
-      detalhe->Q_Titulo_Pagar.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsInteger(c.nota);
-      detalhe->Q_Titulo_Pagar.Open();
+      detalhe->Q_TituloPagar.Close();
+      detalhe->Q_TituloPagar.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsInteger(c.nota);
+      detalhe->Q_TituloPagar.Open();
       detalhe->controlaBotoesTitulosPagar();
       EXPECT_EQ(Botoes(), c.botoes);
     }
@@ -434,9 +434,9 @@ TEST_F(GradeTitulosTest, ExcluiUnlinksAnAdvanceAndOnAFreightNoteRemovesEveryTitl
   Abre();
   NaNota(101, [&](TQuery&) {
     detalhe->AbreTitulos();
-    ASSERT_TRUE(detalhe->Q_Titulo_Pagar.Locate("SEQUENCIAL_TITULO_PAGAR", Variant(203.0)));
+    ASSERT_TRUE(detalhe->Q_TituloPagar.Locate("SEQUENCIAL_TITULO_PAGAR", Variant(203.0)));
     detalhe->b_exclui_vencimentoClick(nullptr);
-    EXPECT_EQ(detalhe->Q_Titulo_Pagar.RecordCount(), 2);
+    EXPECT_EQ(detalhe->Q_TituloPagar.RecordCount(), 2);
     EXPECT_TRUE(detalhe->b_exclui_vencimento->Enabled());
   });
   EXPECT_EQ(S("SELECT coalesce(sequencial_nota_entrada::text, 'livre') FROM norva_fin.titulo_pagar"
@@ -450,9 +450,9 @@ TEST_F(GradeTitulosTest, ExcluiUnlinksAnAdvanceAndOnAFreightNoteRemovesEveryTitl
   NotaDeFrete("100");
   NaNota(101, [&](TQuery&) {
     detalhe->AbreTitulos();
-    ASSERT_TRUE(detalhe->Q_Titulo_Pagar.Locate("SEQUENCIAL_TITULO_PAGAR", Variant(201.0)));
+    ASSERT_TRUE(detalhe->Q_TituloPagar.Locate("SEQUENCIAL_TITULO_PAGAR", Variant(201.0)));
     detalhe->b_exclui_vencimentoClick(nullptr);
-    EXPECT_TRUE(detalhe->Q_Titulo_Pagar.IsEmpty());
+    EXPECT_TRUE(detalhe->Q_TituloPagar.IsEmpty());
   });
   EXPECT_EQ(S("SELECT string_agg(sequencial_titulo_pagar || ':' || coalesce(sequencial_nota_entrada::text, 'livre'),"
               " ',' ORDER BY sequencial_titulo_pagar) FROM norva_fin.titulo_pagar"),
@@ -474,9 +474,9 @@ TEST_F(GradeTitulosTest, ANotesOwnTitleIsDeletedByThePayablesAndTheWithheldTitle
   Abre();
   NaNota(101, [&](TQuery&) {
     detalhe->AbreTitulos();
-    ASSERT_TRUE(detalhe->Q_Titulo_Pagar.Locate("SEQUENCIAL_TITULO_PAGAR", Variant(203.0)));
+    ASSERT_TRUE(detalhe->Q_TituloPagar.Locate("SEQUENCIAL_TITULO_PAGAR", Variant(203.0)));
     detalhe->b_exclui_vencimentoClick(nullptr);  // the advance goes first: the note is paid on 10/02
-    ASSERT_TRUE(detalhe->Q_Titulo_Pagar.Locate("SEQUENCIAL_TITULO_PAGAR", Variant(205.0)));
+    ASSERT_TRUE(detalhe->Q_TituloPagar.Locate("SEQUENCIAL_TITULO_PAGAR", Variant(205.0)));
     ui.ExpectMessage("Deseja excluir registro?").Answer(mrYes);
     detalhe->b_exclui_vencimentoClick(nullptr);
   });
@@ -492,11 +492,11 @@ TEST_F(GradeTitulosTest, ATitleThePayablesDoNotShowTheUserIsNeitherChangedNorDel
   Abre();
   NaNota(101, [&](TQuery&) {
     detalhe->AbreTitulos();
-    ASSERT_TRUE(detalhe->Q_Titulo_Pagar.Locate("SEQUENCIAL_TITULO_PAGAR", Variant(201.0)));
+    ASSERT_TRUE(detalhe->Q_TituloPagar.Locate("SEQUENCIAL_TITULO_PAGAR", Variant(201.0)));
     ui.ExpectMessage("Usuário não possui direitos para alterar este vencimento !");
     detalhe->b_modifica_vencimentoClick(nullptr);
     EXPECT_EQ(detalhe->flag, "Modifica");
-    ASSERT_TRUE(detalhe->Q_Titulo_Pagar.Locate("SEQUENCIAL_TITULO_PAGAR", Variant(201.0)));
+    ASSERT_TRUE(detalhe->Q_TituloPagar.Locate("SEQUENCIAL_TITULO_PAGAR", Variant(201.0)));
     ui.ExpectMessage("Usuário não possui direitos para excluir este vencimento !");
     detalhe->b_exclui_vencimentoClick(nullptr);
   });
@@ -517,7 +517,7 @@ TEST_F(GradeTitulosTest, ModificaShowsTheTitleReadOnlyOnAFreightNoteWithAutomati
     }).Close();
     NaNota(101, [&](TQuery&) {
       detalhe->AbreTitulos();
-      ASSERT_TRUE(detalhe->Q_Titulo_Pagar.Locate("SEQUENCIAL_TITULO_PAGAR", Variant(201.0)));
+      ASSERT_TRUE(detalhe->Q_TituloPagar.Locate("SEQUENCIAL_TITULO_PAGAR", Variant(201.0)));
       detalhe->DBGrid2DblClick(nullptr);
     });
     EXPECT_EQ(visto, frete ? "201F-" : "201A-");

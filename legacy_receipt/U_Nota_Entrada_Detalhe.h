@@ -200,7 +200,7 @@ public:
   TSpeedButton* b_modifica_vencimento;
   TSpeedButton* b_exclui_vencimento;
   TDBGrid* DBGrid2;                  // payable titles
-  TPopupMenu* PopupTitulos;
+  TPopupMenu* PopupMenu3;
   TMenuItem* Adiciona2;
   TMenuItem* Modifica2;
   TMenuItem* Exclui2;
@@ -683,10 +683,40 @@ public:
   void SbtContaCorrenteClick(TObject* Sender);
   void DBContaCorrenteExit(TObject* Sender);
 
+  // ---------------------------------------------------------------- payable titles
+  // Q_TituloPagar (the frame's) lists the note's titles: its own and those linked to it.
+  TUpdateSQL Upd_Titulo_Pagar{"Upd_Titulo_Pagar"};
+  TDataSource DS_Titulo_Pagar{"DS_Titulo_Pagar", &Q_TituloPagar};
+  TQuery Q_Empenho{"Q_Empenho"};
+  TQuery Q_VerificaTransportadora{"Q_VerificaTransportadora"};
+  TQuery Q_GeraTituloPagar{"Q_GeraTituloPagar"};
+  TQuery Q_TaxaDescontoContratual{"Q_TaxaDescontoContratual"};
+  TQuery SP_ComplementoTitulo{"SP_ComplementoTitulo"};
+  TQuery Q_ExcluirTitulos{"Q_ExcluirTitulos"};
+  TGroupBox* GrTitulo;
+  TLabel* LabelValorTotalTitulos;
+  TDBText* DBTextValorTotalTitulos;
+  // "S" when the title being added carries the due date of a payment condition.
+  std::string InsereDataVencimentoTitulo;
+  // The compensation dialog marked receivables during this add.
+  bool InseriuCompensacao = false;
+  void b_add_vencimentoClick(TObject* Sender);
+  void b_modifica_vencimentoClick(TObject* Sender);
+  void b_exclui_vencimentoClick(TObject* Sender);
+  void DBGrid2DblClick(TObject* Sender);
+  void Q_TituloPagarAfterOpen(TDataSet& DataSet);
+  void Q_TituloPagarAfterInsert(TDataSet& DataSet);
+  void Q_TituloPagarBeforePost(TDataSet& DataSet);
+  void Q_TituloPagarAfterScroll(TDataSet& DataSet);
+  void AbreTitulos();
+  // The note's compensated receivables (Q_Titulo_Compensacao), reopened after its titles
+  // change; nothing until that area is in the form.
+  virtual void AbreTitulosCompensados() {}
+
   // ---------------------------------------------------------------- other areas
   // Routines the frame and the areas above call whose bodies belong to other areas; each
   // does nothing until its area is in the form.
-  virtual void controlaBotoesTitulosPagar() {}
+  virtual void controlaBotoesTitulosPagar();
   virtual void alternaCamposTransparentes();
   virtual bool verificaNovaDevolucaoFinanceira();
   // The commit hook: announces a close ("I") or reopen ("D") to the reclassification
@@ -948,6 +978,18 @@ protected:
 
 private:
   class TPublicacao;
+  void CriaTitulos();
+  // The due date a payment condition gives: 1 = the note's purchase orders, 0 = the sales
+  // orders under key 70; empty when none.
+  void buscaVencimentoCondicaoPagamento(int Origem, std::string& DataVencimento);
+  // The number a title of the note carries.
+  Variant NumeroTituloNota();
+  // The freight instalments of the carrier's rule, in one transaction; the last key made.
+  double GeraParcelasFrete(double Restante, double Retido, const Variant& Credor, const Variant& EmpresaLocal);
+  // The note's title made through the payables forms; its key (0 when none was made).
+  double GeraTituloUnico(double Restante, double Retido, const Variant& Credor, const Variant& EmpresaLocal);
+  void VinculaCompensacao(int UtilizaCompensacao, double NovoTitulo);
+  void VoltaNotaDaLista();
   void CriaOrdensCompra();
   void CriaOrdensAnimaisAbastecimento();
   void CriaBaixa();

@@ -6,8 +6,9 @@
 //
 // The unit's files: this one and its .cpp (the declared part, creation, show, close and the
 // automatic-tax switch), _Leitura (binding and header reading), _Carga (load and category),
-// _Grade (item grid), _Gravacao (the save, its side writes, the DE-PARA lookup, links,
-// payables and the cost distribution).
+// _Grade (item grid), _DePara (the lookup), _Salvar and _Lados (the save and its side
+// writes), _Titulos (payables), _Distribuicao (cost distribution), _Vinculos (orders,
+// contract, bulletins), _CustoMedio (unit costs), _Danfe (DANFE and divergence report).
 #include "xml_import/variacao_importacao.h"
 
 #include "framework/C_DetailGrid5.h"
@@ -19,6 +20,7 @@
 #include "platform/db/data_source.h"
 #include "platform/db/memory_data.h"
 #include "platform/db/query.h"
+#include "platform/report/report.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/check_controls.h"
 #include "platform/ui/containers.h"
@@ -74,6 +76,11 @@ public:
   TDataSource DS_BO{"DS_BO", &RxMemoryBO};
   TMemoryData RxMemoryOcAnimais{"RxMemoryOcAnimais"};
   TDataSource DS_OcAnimais{"DS_OcAnimais", &RxMemoryOcAnimais};
+
+  // The divergence report (the hidden "&Imprimir Divergencias") over Q_Divergencia.
+  TppReport ppRDivergencia;
+  TppImage* ppImageLogo = nullptr;
+  TppLabel* ppLabelUsuario = nullptr;
 
   // The caller puts the document's text here; ExecutaWS binds it.
   TXMLDocument XMLDocument1;
@@ -299,7 +306,9 @@ public:
   void gravaParametrosCte();
   void gravaDocumentosReferenciados();
   void gravaArquivoXml();
-  void atualizaDadosCustoMedioUnitario();
+  // Re-posts the note's items through the item form's unit-value routine when the save
+  // credited a tax (geraCustoMedio).
+  void atualizaDadosCustoMedioUnitario(double SQ_NotaEntrada);
   // ---- DE-PARA lookup
   void buscaDeParaCategoria();
   void retornaIcmsItemNFe(IXMLNode* ICMS, std::string& AliquotaICMS, std::string& AliquotaICMSST,
@@ -370,6 +379,8 @@ public:
   void RxMDistribuicaoCustoBeforeDelete(TDataSet& DataSet);
   void btnPreviewClick(TObject* Sender);
   void ppRDivergenciaBeforePrint(TObject* Sender);
+  // The layout of ppRDivergencia (called once, at creation).
+  void DeclaraRelatorioDivergencia();
 
   // The material the cost distribution shows ("ProdutoPara = <material>"), empty for all.
   std::string FiltroDistribuicao;

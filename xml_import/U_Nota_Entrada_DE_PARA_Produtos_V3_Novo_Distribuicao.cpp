@@ -86,3 +86,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMDistribuicaoCustoBeforePost(TD
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMDistribuicaoCustoAfterOpen(TDataSet& DataSet) {
   DataSet.FieldByName("Valor").DisplayFormat = ",0.00";
 }
+
+// The save's working copy: the shares of the material it is checking (CodigoProdutoAux).
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMDistribuicaoCustoAuxFilterRecord(TDataSet& DataSet, bool& Accept) {
+  Accept = StrToIntDef(Trim(DataSet.FieldByName("ProdutoPara").AsString()), 0) ==
+           StrToIntDef(Trim(CodigoProdutoAux), 0);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMDistribuicaoCustoBeforeInsert(TDataSet&) {}
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMDistribuicaoCustoBeforeEdit(TDataSet&) {}
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMDistribuicaoCustoBeforeDelete(TDataSet&) {}

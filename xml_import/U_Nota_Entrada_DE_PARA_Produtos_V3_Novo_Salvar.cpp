@@ -509,12 +509,25 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaLinhas() {
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaDistribuicao() {
   TMemoryData& d = RxMDistribuicaoCusto;
+  TMemoryData& aux = RxMDistribuicaoCustoAux;
   TMemoryData& t = RxMemoryData;
-  std::map<std::string, double> distribuido;
+  // The working copy of every share; a cost object is named again on the way (an unknown one
+  // stops the save).
+  if (!aux.Active()) aux.Open();
+  if (aux.State() == dsInsert || aux.State() == dsEdit) aux.Cancel();  // a copy an earlier attempt left
+  aux.SetFiltered(false);
+  aux.EmptyTable();
   if (d.Active()) {
     d.SetFiltered(false);
-    for (d.First(); !d.Eof(); d.Next())
-      distribuido[Curto(StrToFloatDef(d.FieldByName("ProdutoPara").AsString(), 0))] += Num(d.FieldByName("Valor"));
+    for (d.First(); !d.Eof(); d.Next()) {
+      aux.Append();
+      for (const char* campo : {"id_item", "ProdutoPara", "CodigoAlmoxarifado", "CodigoContaContabil", "Valor"})
+        aux.FieldByName(campo).SetValue(d.FieldByName(campo).Value());
+      if (!Trim(d.FieldByName("CodigoObjetoCusto").AsString()).empty())
+        aux.FieldByName("CodigoObjetoCusto").SetAsString(d.FieldByName("CodigoObjetoCusto").AsString());
+      aux.Post();
+      if (d.State() == dsEdit) d.Post();
+    }
   }
   std::vector<std::string> materiais;
   for (t.First(); !t.Eof(); t.Next()) {
@@ -527,7 +540,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaDistribuicao() {
     for (t.First(); !t.Eof(); t.Next())
       if (Curto(StrToFloatDef(t.FieldByName("ProdutoPara").AsString(), 0)) == m)
         itens += Num(t.FieldByName("ProdutoValorLiquido")) + Num(t.FieldByName("ValorIcmsST"));
-    const double dist = distribuido[m];
+    CodigoProdutoAux = m;
+    aux.SetFiltered(true);
+    aux.Resync();
+    double dist = 0;
+    for (aux.First(); !aux.Eof(); aux.Next()) dist += Num(aux.FieldByName("Valor"));
+    aux.SetFiltered(false);
     if (FormatFloat("0.##############", dist) != FormatFloat("0.##############", itens))
       throw Exception(" - Valor da Distribuição Financeira " + Curto(dist) + " não confere com os itens da nota. Item:" +
                       m + " = " + Curto(itens));
@@ -659,9 +677,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AgrupaItens() {
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeConversoesEDePara() {
   TMemoryData& t = RxMemoryData;
   const Variant categoria(TextoParaValor(edt_CategoriaEntrada->Text(), 0));
-  // Looked up by its key, then updated or inserted.
+  // Looked up by its key, then updated or inserted; a key this save already wrote with the same
+  // value is left as it stands (rows of one document mostly share their situations).
+  std::map<std::string, std::string> escritos;
   auto aprende = [&](const char* tabela, const char* colunaId, const char* sequencia, const char* colunaDe,
                      const char* colunaPara, const Variant& de, const Variant& para, bool porEmpresa) {
+    auto [escrito, novo] = escritos.try_emplace(std::string(tabela) + "|" + de.AsString(), para.AsString());
+    if (!novo) {
+      if (escrito->second == para.AsString()) return;
+      escrito->second = para.AsString();
+    }
     const std::string filtro = std::string(" WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND ") + colunaDe +
                                " = :DE" + (porEmpresa ? " AND CODIGO_EMPRESA = :EMPRESA" : "");
     auto existe = NovaConsulta(std::string("SELECT 1 FROM ") + tabela + filtro);

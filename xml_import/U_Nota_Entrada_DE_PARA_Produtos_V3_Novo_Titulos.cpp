@@ -53,16 +53,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid2DBTableView1CustomDrawCell
   cxGrid2->DefaultDrawColumnCell(Rect, DataCol, Column, State);
 }
 
-// Referenced documents not found among the notes in red.
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGridDBTableView1CustomDrawCell(TObject*, const TRect& Rect,
-                                                                               int DataCol, TColumn* Column,
-                                                                               TGridDrawState State) {
-  if (RxMemoryDocRelacionados.Active() && !RxMemoryDocRelacionados.IsEmpty() &&
-      RxMemoryDocRelacionados.FieldByName("NotaEntradaNaoEncontrada").AsInteger() == 1)
-    cxGrid3->Canvas()->Font()->SetColor(clRed);
-  cxGrid3->DefaultDrawColumnCell(Rect, DataCol, Column, State);
-}
-
 // ---- the clerk's editing of a CT-e's titles
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbInserirTituloClick(TObject*) {

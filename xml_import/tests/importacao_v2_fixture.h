@@ -36,7 +36,7 @@ protected:
     v2->edt_CategoriaEntradaExit(v2->edt_CategoriaEntrada);
   }
   // Loaded under category 60001 with dates of today and every PARA column the lookup left
-  // empty filled (material 1401 where none was learned), ready for "&Importar".
+  // empty filled (material 1401 where none was learned, its warehouse), ready for "&Importar".
   TV2& ProntaV2(const std::string& xml = Documento(NFe310), const std::string& especie = "NFE") {
     CarregaV2(xml, especie);
     v2->edt_Data->SetDate(Date());
@@ -53,6 +53,10 @@ protected:
       for (auto [campo, valor] : {std::pair{"CfopPara", dentro ? "1353" : "2102"}, {"IcmsPara", "090"},
                                   {"IpiPara", "049"}, {"CofinsPara", "070"}})
         if (t.FieldByName(campo).AsString().empty()) t.FieldByName(campo).SetAsString(valor);
+      // The demo's warehouses bear their material's code; no direct-application order.
+      if (t.FieldByName("CodigoAlmoxarifado").IsNull() || t.FieldByName("CodigoAlmoxarifado").AsFloat() == 0)
+        t.FieldByName("CodigoAlmoxarifado").SetAsFloat(t.FieldByName("ProdutoPara").AsFloat());
+      t.FieldByName("AplicacaoDireta").SetAsInteger(0);
       if (t.FieldByName("QuantidadeConvertida").IsNull() || t.FieldByName("QuantidadeConvertida").AsFloat() == 0)
         t.FieldByName("QuantidadeConvertida").SetAsFloat(t.FieldByName("ProdutoQtde").AsFloat());
       t.Post();

@@ -24,13 +24,16 @@ void EditaLinhas(TMemoryData& t, const std::function<void(TMemoryData&)>& muda) 
 
 class GravacaoV2Test : public ImportacaoV2Test {
 protected:
-  // Both rows on material 1403, so that they make one item.
+  // Both rows on material 1403 in its warehouse, bought without a direct-application order, so
+  // that they make one item.
   void MesmoMaterial(double qtde1, double qtde2) {
     TMemoryData& t = v2->RxMemoryData;
     int i = 0;
     EditaLinhas(t, [&](TMemoryData& l) {
       l.FieldByName("ProdutoPara").SetAsString("1403");
       l.Edit();
+      l.FieldByName("CodigoAlmoxarifado").SetAsFloat(1403);
+      l.FieldByName("AplicacaoDireta").SetAsInteger(0);
       l.FieldByName("AgruparMaterial").SetAsString("False");
       l.FieldByName("QuantidadeConvertida").SetAsFloat(i++ == 0 ? qtde1 : qtde2);
     });
@@ -245,11 +248,7 @@ TEST_F(GravacaoV2Test, AutomaticTaxesWriteTheRuleKeys) {
   ASSERT_TRUE(v2->vImpostoEntradaAutomatico);
   CategoriaV2(60001);
   v2->Confere = false;
-  EditaLinhas(v2->RxMemoryData, [](TMemoryData& t) {
-    t.FieldByName("ProdutoPara").SetAsString("1403");
-    t.Edit();
-    t.FieldByName("QuantidadeConvertida").SetAsFloat(t.FieldByName("ProdutoQtde").AsFloat());
-  });
+  MesmoMaterial(10, 5);
   v2->Confere = true;
   Sucesso();
   ASSERT_EQ(GravarV2(), "");

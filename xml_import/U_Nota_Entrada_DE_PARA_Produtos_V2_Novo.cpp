@@ -45,6 +45,7 @@ const VariacaoImportacaoXml kVariacaoImportacaoV2{
     .ItemComoAgrupado = true,
     .CobrancaComParametros = true,
     .RegraCfopEmTodaLinha = true,
+    .FocoNaGradeAoIncluir = false,
 };
 
 TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(TComponent* AOwner)

@@ -45,6 +45,7 @@ const VariacaoImportacaoXml kVariacaoImportacaoV3{
     .ItemComoAgrupado = false,
     .CobrancaComParametros = false,
     .RegraCfopEmTodaLinha = false,
+    .FocoNaGradeAoIncluir = true,
 };
 
 namespace {

@@ -24,7 +24,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::BIncluirDistribuicaoClick(TObject
     d.FieldByName("CodigoAlmoxarifado").SetValue(i.FieldByName("CodigoAlmoxarifado").Value());
   }
   d.Post();
-  if (cxGrid5->CanFocus()) cxGrid5->SetFocus();
+  if (Variacao.FocoNaGradeAoIncluir && cxGrid5->CanFocus()) cxGrid5->SetFocus();
   cxGrid5->SetSelectedIndex(0);
 }
 

@@ -66,6 +66,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbInserirTituloClick(TObject*) {
   t.FieldByName("Fornecedor").SetAsFloat(codFornec);
   t.FieldByName("RazaoSocial").SetAsString(L_Remetente->Caption());
   t.Post();
+  if (!Variacao.FocoNaGradeAoIncluir) return;
   if (cxGrid2->CanFocus()) cxGrid2->SetFocus();
   cxGrid2->SetSelectedIndex(0);
 }

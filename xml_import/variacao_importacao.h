@@ -37,4 +37,5 @@ struct VariacaoImportacaoXml {
   bool CobrancaComParametros;       // the payables company falls back to the financial parameters
   // ---- item grid
   bool RegraCfopEmTodaLinha;        // the CFOP digit rule offers the entry CFOPs of a CT-e row too
+  bool FocoNaGradeAoIncluir;        // adding a title or a distribution row gives its grid the focus
 };

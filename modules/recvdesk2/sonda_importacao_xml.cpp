@@ -25,7 +25,7 @@ std::string DocumentoDemo(const char* nome) {
 // The import of company 1 over a demo document; once shown, the entry date and the category
 // are typed.
 template <class TImportacao = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>
-void ImportaDemo(const char* documento, const char* especie, int categoria, bool Modal) {
+void ImportaDemo(const char* documento, const char* especie, int categoria, bool Modal, bool ComData = true) {
   auto* f = NewComponent<TImportacao>(static_cast<TComponent*>(Application));
   f->CodigoEmpresa = 1;
   f->UfEmpresa = "GO";
@@ -34,10 +34,12 @@ void ImportaDemo(const char* documento, const char* especie, int categoria, bool
   f->nEspecie = especie;
   f->codigo_fornecedor = 0;
   TNotifyEvent mostra = f->OnShow;
-  f->OnShow = [f, mostra, categoria](TObject* Sender) {
+  f->OnShow = [f, mostra, categoria, ComData](TObject* Sender) {
     mostra(Sender);
-    f->edt_Data->SetText(FormatDateTime("dd/mm/yyyy", Date()));
-    f->edt_DataPropertiesEditValueChanged(f->edt_Data);
+    if (ComData) {
+      f->edt_Data->SetText(FormatDateTime("dd/mm/yyyy", Date()));
+      f->edt_DataPropertiesEditValueChanged(f->edt_Data);
+    }
     f->edt_CategoriaEntrada->SetText(std::to_string(categoria));
     f->edt_CategoriaEntradaExit(f->edt_CategoriaEntrada);
   };
@@ -60,10 +62,11 @@ RECV_EXPORT void RecvSonda_ImportacaoXmlCTe(void*, bool Modal) {
   ExecutaExportacao([Modal] { ImportaDemo("cte300_transportadora.xml", "CTE", 60002, Modal); });
 }
 
-// The older form over the demo CT-e 2.00 (its three freight components).
+// The older form over the demo CT-e 2.00 (its three freight components), the category typed
+// (no entry date: the learned mappings fill the rows).
 RECV_EXPORT void RecvSonda_ImportacaoXmlV2(void*, bool Modal) {
   ExecutaExportacao([Modal] {
-    ImportaDemo<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>("cte200_transportadora.xml", "CTE", 60002, Modal);
+    ImportaDemo<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>("cte200_transportadora.xml", "CTE", 60002, Modal, false);
   });
 }
 

@@ -46,6 +46,7 @@ const VariacaoImportacaoXml kVariacaoImportacaoV2{
     .CobrancaComParametros = true,
     .RegraCfopEmTodaLinha = true,
     .FocoNaGradeAoIncluir = false,
+    .ListaMaterialComCodigoProduto = false,
 };
 
 TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(TComponent* AOwner)
@@ -94,6 +95,9 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
     for (const char* campo : {"AliquotaIcms", "AliquotaIPI", "AliquotaPis", "AliquotaCofins"})
       t.FieldByName(campo).DisplayFormat = ",00.00";
   };
+  // The order rows have no grid and no events: the header's list is the clerk's.
+  RxMemoryOrdemCompra.AfterPost = nullptr;
+  RxMemoryOrdemCompra.AfterDelete = nullptr;
   // The payables have no advances to draw or lock.
   cxGrid2->OnDrawColumnCell = nullptr;
   cxGrid2->OnInitEdit = nullptr;

@@ -46,6 +46,7 @@ const VariacaoImportacaoXml kVariacaoImportacaoV3{
     .CobrancaComParametros = false,
     .RegraCfopEmTodaLinha = false,
     .FocoNaGradeAoIncluir = true,
+    .ListaMaterialComCodigoProduto = true,
 };
 
 namespace {

@@ -131,10 +131,13 @@ std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::montaSqlPesquisaColuna(int
               "UNION ALL\n"
               "SELECT codigo_material, CAST(NULL AS VARCHAR(15)), nome FROM NORVA_MAT.V_MATERIAL WHERE Situacao = 'D'\n"
               " ORDER BY 2, 1";
-      } else {
+      } else if (Variacao.ListaMaterialComCodigoProduto) {
         sql = "SELECT codigo_material \"Código Material\", codigo_produto_importacao \"Código Produto\","
               " nome \"Descrição\" FROM NORVA_MAT.V_MATERIAL WHERE Situacao = 'D' ORDER BY 1";
         campo = 3;
+      } else {
+        sql = "Select codigo_material \"Código\", nome \"Descrição\" From NORVA_MAT.V_MATERIAL   Where Situacao = 'D'"
+              " ORDER BY 1";
       }
       break;
     }
@@ -253,7 +256,24 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1Properti
       edita();
       t.FieldByName("AplicacaoDireta").SetAsInteger(aplicacao);
       posta();
-      if (aplicacao == 1 && !ordens.empty()) DistribuiCustoOrdemCompra(material);
+      if (aplicacao == 1 && Variacao.OrdensNoCabecalho) {
+        // The header's list is where the older form keeps its orders: copied into the order
+        // rows the first time a direct-application material is picked.
+        TMemoryData& o = RxMemoryOrdemCompra;
+        if (!o.Active()) o.Open();
+        if (o.IsEmpty()) {
+          std::vector<std::string> linhas;
+          for (int k = 0; k < Memo_OrdemCompra->Lines().Count(); ++k) linhas.push_back(Memo_OrdemCompra->Lines()[k]);
+          for (const std::string& linha : linhas) {
+            o.Append();
+            o.FieldByName("NUMERO_ORDEM_COMPRA").SetAsString(linha);
+            o.Post();
+          }
+        }
+        DistribuiCustoOrdemCompra(material);
+      } else if (aplicacao == 1 && !ordens.empty()) {
+        DistribuiCustoOrdemCompra(material);
+      }
       MostraDistribuicao(material, aplicacao);
       break;
     }

@@ -38,4 +38,5 @@ struct VariacaoImportacaoXml {
   // ---- item grid
   bool RegraCfopEmTodaLinha;        // the CFOP digit rule offers the entry CFOPs of a CT-e row too
   bool FocoNaGradeAoIncluir;        // adding a title or a distribution row gives its grid the focus
+  bool ListaMaterialComCodigoProduto;  // the material list without orders shows (and searches) the product code
 };

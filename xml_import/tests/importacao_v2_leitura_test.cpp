@@ -258,7 +258,9 @@ TEST_F(ImportacaoV2Test, TheGridsRefusalsAreBoxes) {
     t.Edit();
     EXPECT_THROW(t.FieldByName(c.campo).SetAsString(c.valor), EAbort) << c.campo;
     // A validation keeps the previous value; the supplier's change event comes after it.
-    if (std::string(c.campo) != "Fornecedor") EXPECT_EQ(t.FieldByName(c.campo).AsString(), antes) << c.campo;
+    if (std::string(c.campo) != "Fornecedor") {
+      EXPECT_EQ(t.FieldByName(c.campo).AsString(), antes) << c.campo;
+    }
     t.Cancel();
     ui.Verify();
   }
@@ -284,6 +286,43 @@ TEST_F(ImportacaoV2Test, AnOrderShareLeavesTheIpiOut) {
     t.FieldByName(campo).SetAsFloat(valor);
   EXPECT_DOUBLE_EQ(f.ValorRateado(0.5), 48.00);
   t.Cancel();
+}
+
+}  // namespace
+
+#include "platform/ui/keys.h"
+
+namespace {
+
+// A direct-application material picked with the button while the header lists two orders and
+// no order row exists: the two lines become order rows.
+TEST_F(ImportacaoV2Test, ThePickedDirectMaterialTakesTheListedOrders) {
+  server.exec("UPDATE norva_mat.material SET aplicacao_direta = 1 WHERE codigo_material = 1403");
+  TV2& f = CarregaV2(Documento(NFe310), "NFE");
+  CategoriaV2(60001);
+  f.RxMemoryOrdemCompra.EmptyTable();
+  f.Memo_OrdemCompra->Lines().Clear();
+  f.Memo_OrdemCompra->Lines().Add("2026/63001");
+  f.Memo_OrdemCompra->Lines().Add("2026/63002");
+  TDBGrid& g = *f.cxGrid1;
+  g.SetSelectedIndex(g.ColumnByFieldName("ProdutoPara")->Index());
+  ui.OnForm("F_PesquisaGlobal5")
+      .Do([](TForm&) {
+        TQuery& q = F_PesquisaGlobal5->Query;
+        for (q.First(); !q.Eof() && q.Fields(0).AsString() != "1403";) q.Next();
+      })
+      .Click("B_OK");
+  g.ClickButton(0);
+  ui.Verify();
+  std::vector<std::string> ordens;
+  TMemoryData& o = f.RxMemoryOrdemCompra;
+  for (o.First(); !o.Eof(); o.Next()) ordens.push_back(o.FieldByName("NUMERO_ORDEM_COMPRA").AsString());
+  EXPECT_EQ(ordens, (std::vector<std::string>{"2026/63001", "2026/63002"}));
+  EXPECT_EQ(f.RxMemoryData.FieldByName("AplicacaoDireta").AsInteger(), 1);
+  // "Limpar" empties the list and leaves the rows as they are.
+  f.B_LimpaOCClick(f.B_LimpaOC);
+  EXPECT_EQ(f.Memo_OrdemCompra->Lines().Count(), 0);
+  EXPECT_EQ(o.RecordCount(), 2);
 }
 
 }  // namespace

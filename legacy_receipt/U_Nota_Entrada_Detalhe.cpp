@@ -259,6 +259,7 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   CriaOrdensCompra();
   CriaOrdensAnimaisAbastecimento();
   CriaInvoices();
+  CriaDocumentosRelacionados(DS);
 
   // Items, taxes and payables, as far as the frame reaches them.
   PanelItens = Add<TPanel>(this, "PanelItens", {.Parent = TabSheetItens, .Align = alTop, .Height = 44});
@@ -348,6 +349,10 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   CriaEquipamento();
   CriaBaixa();
   CriaFinanceiro(DS);
+  CriaCompensacao();
+  CriaDistribuicao();
+  CriaAnexos();
+  CriaProtocolo();
   FirstTabField = DBEdit1;
 }
 
@@ -355,17 +360,16 @@ TF_Nota_Entrada_Detalhe::~TF_Nota_Entrada_Detalhe() = default;
 
 void TF_Nota_Entrada_Detalhe::FormCreate(TObject* Sender) {
   TF_DetailGrid2::FormCreate(Sender);
-  const TArgumentosChamada semDono{.Owner = nullptr, .Modal = false};
   FreteDialogo();
   OrdemDialogo();
   F_Nota_Entrada_Detalhe_Item = ::F_Nota_Entrada_Detalhe_Item =
       MakeComponent<TF_Nota_Entrada_Detalhe_Item>(nullptr, this).release();
   CriaDialogoOutraTributacao();
   F_Consulta_Divergencia_Detalhe = MakeComponent<TF_Consulta_Divergencia_Detalhe>(nullptr).release();
-  F_Nota_Entrada_Detalhe_Custo = CriaEntrada("TF_Nota_Entrada_Detalhe_Custo", semDono);
+  CriaDialogoCusto();
   CriaDialogoEquipamento();
   CriaDialogoTributacao();
-  F_Nota_Entrada_Detalhe_Anexos = CriaEntrada("TF_Nota_Entrada_Detalhe_Anexos", semDono);
+  CriaDialogoAnexos();
   // The designed place suits screens of about 800 pixels; any other is centred.
   if (Screen->Width() < 780 || Screen->Width() > 820)
     SetPosition(poScreenCenter);

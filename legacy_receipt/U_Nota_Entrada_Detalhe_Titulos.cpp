@@ -323,7 +323,7 @@ void TF_Nota_Entrada_Detalhe::b_exclui_vencimentoClick(TObject*) {
     // 5.
     if (Q_TituloPagar.Active() && !Q_TituloPagar.IsEmpty())
       b_exclui_vencimento->SetEnabled(v_credito_icms_ativo_permanente == 0);
-    if (GrTitulosCompensados->Visible()) AbreTitulosCompensados();
+    if (GrTitulosCompensados->Visible()) AbreCompensacaoCartaFrete();
   };
   try {
     // 2.

@@ -476,7 +476,7 @@ void TF_Nota_Entrada_Detalhe::VinculaCompensacao(int UtilizaCompensacao, double 
   q->ParamByName("TITULO").SetAsFloat(chave);
   q->ParamByName("NOTA").SetAsFloat(ChaveNota());
   q->ExecSQL();
-  AbreTitulosCompensados();
+  AbreCompensacaoCartaFrete();
 }
 
 void TF_Nota_Entrada_Detalhe::buscaVencimentoCondicaoPagamento(int Origem, std::string& DataVencimento) {

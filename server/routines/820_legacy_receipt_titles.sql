@@ -1,18 +1,6 @@
 -- Older goods-receipt screens, payable titles of a note.
 
--- NORVA_MAT.F_EMPENHO_SOLICITACAO(order number, year): the commitment of the purchase
--- requests the order's items come from (the lowest when they differ); NULL when none has one.
-CREATE OR REPLACE FUNCTION norva_mat.f_empenho_solicitacao(p_numero_ordem_compra numeric, p_ano_ordem_compra numeric)
-RETURNS numeric
-LANGUAGE sql STABLE
-SET search_path = pg_catalog, pg_temp
-AS $$
-  SELECT min(s.codigo_empenho)
-    FROM norva_mat.item_compra i
-    JOIN norva_mat.solicitacao_compra s ON s.id_item_compra = i.id_item_compra
-   WHERE i.numero_ordem_compra = p_numero_ordem_compra
-     AND i.ano_ordem_compra = p_ano_ordem_compra
-$$;
+-- NORVA_MAT.F_EMPENHO_SOLICITACAO, which a new title reads too, is in 830_.
 
 -- PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(note, title): as with a due date, which the
 -- distribution does not use.

@@ -913,6 +913,8 @@ public:
   };
   TDireitosDistribuicao DireitosDistribuicao();
   double TotalCusto(const char* Campo) const;
+  // The payable titles' query the approval walk reads, current title first.
+  TQuery& TitulosDaNota();
   // Shows the warning and answers True when the note predates the cost system.
   bool RecusaDataSistemaCusto();
   void GravaNotaAntesDaDistribuicao();

@@ -192,6 +192,8 @@ void TF_Nota_Entrada_Detalhe::GravaNotaAntesDaDistribuicao() {
   if (Editando()) GravaEEdita();
 }
 
+TQuery& TF_Nota_Entrada_Detalhe::TitulosDaNota() { return Q_TituloPagar; }
+
 TF_Nota_Entrada_Detalhe::TDireitosDistribuicao TF_Nota_Entrada_Detalhe::DireitosDistribuicao() {
   std::unique_ptr<TQuery> direitos;
   TQuery* q = AbreConsulta(direitos,
@@ -262,9 +264,9 @@ void TF_Nota_Entrada_Detalhe::b_ModificaCustoClick(TObject*) {
     return;
   }
   // 5. From the current title to the last; titles of origin "P" never block.
-  if (Inteiro(RetornaConfig("APROVACAO_PAGAMENTO")) == 1 && !direitos.alteraAprovados && Q_TituloPagar.Active() &&
-      !Q_TituloPagar.IsEmpty()) {
-    TQuery& t = Q_TituloPagar;
+  if (Inteiro(RetornaConfig("APROVACAO_PAGAMENTO")) == 1 && !direitos.alteraAprovados && TitulosDaNota().Active() &&
+      !TitulosDaNota().IsEmpty()) {
+    TQuery& t = TitulosDaNota();
     const TBookmark atual = t.GetBookmark();
     bool bloqueia = false;
     for (; !t.Eof() && !bloqueia; t.Next()) bloqueia = TituloAprovadoQueBloqueia(t);
@@ -301,8 +303,8 @@ void TF_Nota_Entrada_Detalhe::b_ExcluiCustoClick(TObject*) {
     return;
   }
   // 2. Only the current title is looked at here.
-  if (Inteiro(RetornaConfig("APROVACAO_PAGAMENTO")) == 1 && !direitos.alteraAprovados && Q_TituloPagar.Active() &&
-      !Q_TituloPagar.IsEmpty() && TituloAprovadoQueBloqueia(Q_TituloPagar)) {
+  if (Inteiro(RetornaConfig("APROVACAO_PAGAMENTO")) == 1 && !direitos.alteraAprovados && TitulosDaNota().Active() &&
+      !TitulosDaNota().IsEmpty() && TituloAprovadoQueBloqueia(TitulosDaNota())) {
     MessageDlg("Usuário não possui permissão para excluir a Distribuição Financeira de Títulos Aprovados ou Vistados !",
                mtInformation, {mbOK});
     return;
@@ -429,9 +431,10 @@ void TF_Nota_Entrada_Detalhe::verifica_conta_contabil(double codigo_empenho) {
     }
     return;
   }
-  // 5. The account takes no cost object.
-  nota.FieldByName("CODIGO_OBJETO_CUSTO").Clear();
-  nota.FieldByName("DESCRICAO_OBJETO_CUSTO").Clear();
+  // 5. The account takes no cost object (an empty field is left alone, so that showing a note
+  // does not mark it changed).
+  for (const char* campo : {"CODIGO_OBJETO_CUSTO", "DESCRICAO_OBJETO_CUSTO"})
+    if (!nota.FieldByName(campo).IsNull()) nota.FieldByName(campo).Clear();
   b_objeto_custo->SetEnabled(false);
   DBEdit24->SetReadOnly(true);
 }

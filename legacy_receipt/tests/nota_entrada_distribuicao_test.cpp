@@ -304,6 +304,27 @@ TEST_F(DistribuicaoTest, TheUnifiedChartLetTheAccountDecideTheCostObject) {
   EXPECT_EQ(S("SELECT codigo_empenho || '|' || codigo_objeto_custo FROM norva_mat.nota_entrada_custo"), "4101|71");
 }
 
+// The note's own account (the "Contábil" sub-tab and the header rules read it): one allowed cost
+// object becomes the note's and is locked; an account without cost objects empties and locks it.
+TEST_F(DistribuicaoTest, TheNotesAccountDecidesItsCostObject) {
+  Abre();
+  NaNota(101, [&](TQuery& nota) {
+    struct Caso {
+      int empenho;
+      const char* objeto;  // the note's cost object afterwards
+      bool livre;          // the cost-object button enabled
+    };
+    for (const Caso c : {Caso{4101, "71", false}, Caso{4102, "", false}, Caso{4103, "71", true}}) {
+      SCOPED_TRACE(c.empenho);
+      nota.FieldByName("CODIGO_OBJETO_CUSTO").SetAsInteger(71);
+      detalhe->verifica_conta_contabil(c.empenho);
+      EXPECT_EQ(nota.FieldByName("CODIGO_OBJETO_CUSTO").AsString(), c.objeto);
+      EXPECT_EQ(detalhe->b_objeto_custo->Enabled(), c.livre);
+      EXPECT_EQ(detalhe->DBEdit24->ReadOnly(), !c.livre);
+    }
+  });
+}
+
 TEST_F(DistribuicaoTest, TheRowDialogChecksTheCostObjectForTheUserAndIsReadOnlyOnAClosedNote) {
   server.exec("INSERT INTO norva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada,"
               " codigo_empenho, codigo_objeto_custo, valor, origem) VALUES (1, 101, 4101, 71, 30, 'M'),"

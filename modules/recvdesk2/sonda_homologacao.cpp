@@ -66,11 +66,15 @@ extern "C" RECV_EXPORT void RecvSonda_DivergenciaHomologacao(void*, bool) {
         "  JOIN NORVA_FIN.AGENCIA A ON A.CODIGO_BANCO = C.CODIGO_BANCO AND A.CODIGO_AGENCIA = C.CODIGO_AGENCIA"
         " WHERE C.SEQUENCIAL_CONTA_CORRENTE = 51002");
 
-    if (Valor("SELECT CHAVE_BOLETO FROM NORVA_FIN.HOMOLOGACAO_BOLETO WHERE SEQUENCIAL_CONTA_CORRENTE = 51002").empty()) {
+    const std::string homologacao =
+        " FROM NORVA_FIN.HOMOLOGACAO_BOLETO WHERE SEQUENCIAL_CONTA_CORRENTE = 51002"
+        " AND ID_ESPECIE_COBRANCA = (SELECT ID_ESPECIE_COBRANCA FROM NORVA_FIN.TITULO_RECEBER"
+        " WHERE SEQUENCIAL_TITULO_RECEBER = 51002)";
+    if (Valor("SELECT CHAVE_BOLETO" + homologacao).empty()) {
       TFonteHomologacaoBoleto homologada = fonte;
       homologada.V_ObservacaoBoleto = Valor("SELECT OBSERVACAO_BOLETO FROM NORVA_FIN.BANCO WHERE CODIGO_BANCO = 237");
-      auto grava = NovaConsulta(
-          "UPDATE NORVA_FIN.HOMOLOGACAO_BOLETO SET CHAVE_BOLETO = :CHAVE WHERE SEQUENCIAL_CONTA_CORRENTE = 51002");
+      auto grava = NovaConsulta("UPDATE NORVA_FIN.HOMOLOGACAO_BOLETO SET CHAVE_BOLETO = :CHAVE WHERE ID_HOMOLOGACAO_BOLETO = "
+                                "(SELECT ID_HOMOLOGACAO_BOLETO" + homologacao + ")");
       grava->ParamByName("CHAVE").SetAsString(CriptografaTexto('E', MontaChaveHomologacao(homologada), ""));
       grava->ExecSQL();
     }

@@ -59,9 +59,9 @@ ALTER TABLE norva_fin.titulo_receber
   ADD COLUMN IF NOT EXISTS codigo_representante numeric(10);
 ALTER TABLE norva_fin.conta_corrente
   ADD COLUMN IF NOT EXISTS tipo_remessa varchar(10),
-  ADD COLUMN IF NOT EXISTS tipo_impressao_plugboleto numeric(2),
+  ADD COLUMN IF NOT EXISTS tipo_impressao_plugboleto numeric(1),
   ADD COLUMN IF NOT EXISTS observacao_boleto varchar(4000),
   ADD COLUMN IF NOT EXISTS utiliza_observacao_boleto numeric(1);
 ALTER TABLE norva_fin.banco ADD COLUMN IF NOT EXISTS observacao_boleto varchar(4000);
-ALTER TABLE norva_fin.agencia ADD COLUMN IF NOT EXISTS posto_agencia varchar(10);
+ALTER TABLE norva_fin.agencia ADD COLUMN IF NOT EXISTS posto_agencia varchar(5);
 ALTER TABLE norva_ven.pedido ADD COLUMN IF NOT EXISTS numero_pedido numeric(10);

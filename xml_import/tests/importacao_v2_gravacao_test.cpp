@@ -235,6 +235,31 @@ TEST_F(GravacaoV2Test, ACTeIsAServiceWithoutWeightsWhateverItsCategory) {
             "57.75;57.75");
 }
 
+// With automatic entry taxes every item carries its rules' keys and is not released by hand.
+TEST_F(GravacaoV2Test, AutomaticTaxesWriteTheRuleKeys) {
+  server.exec("UPDATE norva.config_norva SET inicio_imposto_entrada_auto = DATE '2024-01-01'");
+  CarregaV2(Documento(NFe310), "NFE");
+  v2->edt_Data->SetDate(Date());
+  v2->edt_DataEmi->SetDate(Date());
+  v2->edt_DataPropertiesEditValueChanged(v2->edt_Data);
+  ASSERT_TRUE(v2->vImpostoEntradaAutomatico);
+  CategoriaV2(60001);
+  v2->Confere = false;
+  EditaLinhas(v2->RxMemoryData, [](TMemoryData& t) {
+    t.FieldByName("ProdutoPara").SetAsString("1403");
+    t.Edit();
+    t.FieldByName("QuantidadeConvertida").SetAsFloat(t.FieldByName("ProdutoQtde").AsFloat());
+  });
+  v2->Confere = true;
+  Sucesso();
+  ASSERT_EQ(GravarV2(), "");
+  EXPECT_EQ(Valor("SELECT concat_ws('|', id_parametro_imp_ent_icms, id_parametro_imp_ent_ipi,"
+                  " id_parametro_imp_ent_piscofins, liberado_valor_icms_nfe, codigo_natureza_operacao)"
+                  " FROM norva_mat.item_entrada i JOIN norva_mat.nota_entrada n USING (sequencial_nota_entrada)"
+                  " WHERE n.nota_entrada = '65432'"),
+            "6001|6002|6003|0|2102");
+}
+
 // A refusal after the header insert: the header goes back with everything else.
 TEST_F(GravacaoV2Test, AnInactiveTitleSupplierRollsTheNoteBack) {
   TV2& f = ProntaV2();
@@ -276,6 +301,67 @@ TEST_F(GravacaoV2Test, TheMultiImportDrivesTheFormAndOpensTheNote) {
   RemoveEntrada("TF_Nota_Entrada_Detalhe_Novo");
   RemoveEntrada("TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo");
   RemoveEntrada("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo");
+}
+
+}  // namespace
+
+#include "receipt/U_Nota_Entrada_Novo.h"
+#include "receipt/entradas_recepcao.h"
+#include "platform/ui/user_input.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+// From the list's import of several CT-e: a CT-e 4.00 goes to this form, which is never
+// shown; its box is answered, the note written and opened in the detail form.
+TEST_F(GravacaoV2Test, TheListsMultiImportWritesACTe400AndOpensIt) {
+  server.exec("UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 1;"
+              "INSERT INTO norva_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, sequencial_categoria_entrada,"
+              " material_descricao_de, codigo_material, unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi,"
+              " cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES"
+              " (6511, 60001, 'FRETE PESO', 1401, 'KG', '090', 0, '049', 0, '070', 0, 0),"
+              " (6512, 60001, 'PEDAGIO', 1401, 'KG', '090', 0, '049', 0, '070', 0, 0);"
+              "INSERT INTO norva_mat.depara_natureza_operacao (id_depara_natureza_operacao, codigo_natureza_operacao_de,"
+              " codigo_natureza_operacao_para, sequencial_categoria_entrada) VALUES (6511, 5353, 1102, 60001)");
+  RegistraEntradasImportacaoXml();
+  RegistraEntradas(EntradasRecepcao());
+  const std::filesystem::path pasta = std::filesystem::temp_directory_path() / ("multi_v2_" + server.name());
+  std::filesystem::create_directories(pasta);
+  const std::string arquivo = (pasta / "cte400.xml").string();
+  std::ofstream(arquivo) << Documento(CTe400);
+
+  ComponentPtr<TF_Nota_Entrada_Novo> lista = MakeComponent<TF_Nota_Entrada_Novo>(nullptr);
+  lista->Show();
+  lista->PageControl1->SelectTab(lista->TabSheetMultiCTe);
+  ui.ExpectDialog().Choose(std::vector<std::string>{arquivo});
+  UserInput::Click(*lista->btnSelecionarCTe);
+  lista->edtCategoriaEntrada->SetText("60001");
+  ui.ExpectMessage("Documento 7756 - Dados Importados com sucesso.").WithCaption("Informação").Answer(mrOk);
+  ui.OnForm("F_Nota_Entrada_Detalhe_Novo")
+      .Do([&](TForm&) {
+        EXPECT_EQ(Valor("SELECT concat_ws('|', valor_servico, total_produtos) FROM norva_mat.nota_entrada"
+                        " WHERE nota_entrada = '7756'"),
+                  "1500.00|0.00");
+        EXPECT_EQ(lista->Q_Nota_Entrada.FieldByName("NOTA_ENTRADA").AsString(), "7756");
+      })
+      .Click("B_Sair");
+  UserInput::Click(*lista->btnImportarCTe);
+  ui.Verify();
+  EXPECT_TRUE(ui.OpenedForms().size() >= 1);
+  for (const auto& f : ui.OpenedForms()) EXPECT_NE(f, "F_Nota_Entrada_DE_PARA_Produtos_V2_Novo") << "never shown";
+  lista->M_MultiCTe.First();
+  EXPECT_EQ(lista->M_MultiCTe.FieldByName("RESULTADO").AsString(), "Importado");
+  EXPECT_EQ(Valor("SELECT count(*) FROM norva_mat.item_entrada i JOIN norva_mat.nota_entrada n USING"
+                  " (sequencial_nota_entrada) WHERE n.nota_entrada = '7756'"),
+            "1");
+  EXPECT_FALSE(ModoMultiCTe);
+  lista.reset();
+  Application->ProcessMessages();
+  std::filesystem::remove_all(pasta);
+  for (const char* nome : {"TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo", "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"})
+    RemoveEntrada(nome);
 }
 
 }  // namespace

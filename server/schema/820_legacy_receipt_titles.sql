@@ -1,6 +1,6 @@
 -- Older goods-receipt screens, payable titles of a note: the withheld taxes counted in the
--- financial value, the contract discount of the return's sales orders, the entity types a
--- customer may be paid as, the payment conditions of sales orders and of purchase processes.
+-- financial value, the contract discount of the return's sales orders, the payment
+-- conditions of sales orders and of purchase processes.
 -- Columns of tables other areas own are added only when missing.
 
 ALTER TABLE norva_fis.tipo_imposto
@@ -10,17 +10,6 @@ ALTER TABLE norva_ven.parametros
   ADD COLUMN IF NOT EXISTS gera_desc_tit_acordo_comercial numeric(1); -- 1 = titles get the contract discount
 ALTER TABLE norva_ven.item_pedido
   ADD COLUMN IF NOT EXISTS desconto_contratual numeric(9,4);          -- percentage
-
--- The types an entity has (3 = supplier).
-CREATE TABLE IF NOT EXISTS norva_ven.tipo_entidade (
-  codigo_tipo_entidade numeric(5) NOT NULL CONSTRAINT pk_tipo_entidade PRIMARY KEY
-);
-ALTER TABLE norva_ven.tipo_entidade ADD COLUMN IF NOT EXISTS descricao varchar(60);
-CREATE TABLE IF NOT EXISTS norva_ven.relacionamento_entidade (
-  id_entidade numeric(10) NOT NULL,
-  codigo_tipo_entidade numeric(5) NOT NULL,
-  CONSTRAINT pk_relacionamento_entidade PRIMARY KEY (id_entidade, codigo_tipo_entidade)
-);
 
 -- Payment conditions of sales orders and their instalments.
 CREATE TABLE IF NOT EXISTS norva_ven.condicao_pagamento (

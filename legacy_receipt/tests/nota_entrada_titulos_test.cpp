@@ -190,8 +190,8 @@ TEST_F(TitulosTest, ACustomerIsPaidOnlyWhenItsEntityIsASupplier) {
   });
   EXPECT_EQ(S("SELECT count(*) FROM norva_fin.titulo_pagar"), "0");
   // A supplier too: its supplier register carries the customer's code.
-  server.exec("INSERT INTO norva_ven.relacionamento_entidade (id_relacionamento_entidade, id_entidade,"
-              " id_tipo_entidade) VALUES (2, 12, 30);"
+  server.exec("INSERT INTO norva_ven.relacionamento_entidade (id_relacionamento_entidade, id_entidade, id_tipo_entidade)"
+              " VALUES (2, 12, 30);"
               "INSERT INTO norva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf, situacao)"
               " VALUES (31, 12, 'CLIENTE DOIS', '38120576462', 'GO', 'A')");
   // The title is stored before the form: declining to save there keeps it.

@@ -1,6 +1,6 @@
 -- Older goods-receipt screens, payable titles of a note: the withheld taxes counted in the
--- financial value, the contract discount of the return's sales orders, the payment
--- conditions of sales orders and of purchase processes.
+-- financial value, the contract discount of the return's sales orders, the entity types a
+-- customer may be paid as, the payment conditions of sales orders and of purchase processes.
 -- Columns of tables other areas own are added only when missing.
 
 ALTER TABLE norva_fis.tipo_imposto
@@ -10,6 +10,8 @@ ALTER TABLE norva_ven.parametros
   ADD COLUMN IF NOT EXISTS gera_desc_tit_acordo_comercial numeric(1); -- 1 = titles get the contract discount
 ALTER TABLE norva_ven.item_pedido
   ADD COLUMN IF NOT EXISTS desconto_contratual numeric(9,4);          -- percentage
+
+-- The kinds of entity (3 = supplier) and each entity's kinds are in 791_.
 
 -- Payment conditions of sales orders and their instalments.
 CREATE TABLE IF NOT EXISTS norva_ven.condicao_pagamento (
@@ -35,6 +37,3 @@ ALTER TABLE norva_mat.pagamento_compra
 
 -- The commitment a supplier's titles are charged to.
 ALTER TABLE norva_mat.fornecedor ADD COLUMN IF NOT EXISTS codigo_empenho numeric(10);
-
--- The cost object a company's note titles are charged to.
-ALTER TABLE norva_fis.empresa ADD COLUMN IF NOT EXISTS codigo_objeto_custo numeric(10);

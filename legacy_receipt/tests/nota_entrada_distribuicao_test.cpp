@@ -6,6 +6,7 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Custo.h"
 
 #include "framework/C_PesquisaGlobal2.h"
+#include "platform/ui/application.h"
 #include "platform/base/exceptions.h"
 
 #include <string>
@@ -302,6 +303,34 @@ TEST_F(DistribuicaoTest, TheUnifiedChartLetTheAccountDecideTheCostObject) {
     detalhe->b_AdicionaCustoClick(detalhe->b_AdicionaCusto);
   });
   EXPECT_EQ(S("SELECT codigo_empenho || '|' || codigo_objeto_custo FROM norva_mat.nota_entrada_custo"), "4101|71");
+}
+
+// The row dialog's commitment lookup offers the user's expense commitments of the note's company;
+// the one chosen is written and checked as if typed.
+TEST_F(DistribuicaoTest, TheCommitmentLookupOffersTheUsersExpenseCommitments) {
+  Application->CreateForm(F_PesquisaGlobal2);
+  Abre();
+  NaNota(101, [&](TQuery&) {
+    ui.OnForm("F_Nota_Entrada_Detalhe_Custo")
+        .Do([&](TForm&) { Dialogo().b_empenho->Click(); })
+        .Do([&](TForm&) {
+          TQuery& l = detalhe->Q_DistribuicaoCusto;
+          EXPECT_EQ(l.FieldByName("CODIGO_EMPENHO").AsInteger(), 4102);
+          EXPECT_EQ(l.FieldByName("DESCRICAO_EMPENHO").AsString(), "LIMPEZA");
+          l.Cancel();
+        })
+        .Close();
+    ui.OnForm("F_PesquisaGlobal2")
+        .Do([](TForm&) {
+          TQuery& q = F_PesquisaGlobal2->Query;
+          EXPECT_EQ(q.RecordCount(), 2) << "not the revenue commitment";
+          ASSERT_TRUE(q.Locate("Código Empenho", Variant(4102.0)));
+        })
+        .Click("B_OK");
+    detalhe->b_AdicionaCustoClick(detalhe->b_AdicionaCusto);
+  });
+  F_PesquisaGlobal2->Free();
+  F_PesquisaGlobal2 = nullptr;
 }
 
 // The note's own account (the "Contábil" sub-tab and the header rules read it): one allowed cost

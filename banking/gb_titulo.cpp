@@ -136,7 +136,7 @@ TReportDocument TgbTitulo::Documento() const {
   const auto caixa = [&](double x, double y, double w, double h) {
     TDocBox b;
     b.Box = {x, y, w, h};
-    pagina.Items.push_back(b);
+    pagina.Items.emplace_back(std::in_place_type<TDocBox>, b);
   };
   const std::string banco = std::to_string(Banco());
   const std::string bancoTexto = std::string(3 - std::min<size_t>(3, banco.size()), '0') + banco;
@@ -193,7 +193,7 @@ TReportDocument TgbTitulo::Documento() const {
       b.PenWidth = 0;
       b.Filled = true;
       b.FillColor = 0x000000;
-      pagina.Items.push_back(b);
+      pagina.Items.emplace_back(std::in_place_type<TDocBox>, b);
     }
     x += 0.33 * largura;
     barra = !barra;

@@ -4,6 +4,7 @@
 void TF_Nota_Entrada_Detalhe::AbreDadosDasAreas() {
   AbreFrete();
   AbreInvoices();
+  AbreDocumentosRelacionados();
   AbreOrdensCompra();
   AbreOrdensAnimais();
   AbreOrdensAbastecimento();

@@ -291,6 +291,8 @@ void TF_Nota_Entrada_Detalhe::PageControl1Change(TObject*) {
     AbreDaNota(Q_TituloPagar, nota);
     controlaBotoesTitulosPagar();
   }
+  // 14.
+  if (aba == tsDocumentosRelacionados) ativaDocumentosRelacionados();
   // 16.
   verificaWorkflow();
 }

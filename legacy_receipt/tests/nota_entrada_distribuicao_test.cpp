@@ -100,6 +100,22 @@ TEST_F(DistribuicaoTest, ANoteBeforeTheCostSystemGetsNoRowAndANoteWorthNothingMa
   EXPECT_EQ(S("SELECT count(*) FROM norva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 101"), "1");
 }
 
+// Entering the financial tab saves the note, lets the server write its freight rows and shows
+// the distribution as stored.
+TEST_F(DistribuicaoTest, TheFinancialTabShowsTheDistributionAsStored) {
+  Abre();
+  NaNota(101, [&](TQuery&) {
+    EXPECT_TRUE(detalhe->Q_DistribuicaoCusto.IsEmpty());
+    server.exec("INSERT INTO norva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada,"
+                " codigo_empenho, valor, origem) VALUES (1, 101, 4101, 30, 'A')");
+    detalhe->PageControl1->SetActivePage(detalhe->TabSheetCusto);
+    detalhe->PageControl1Change(detalhe->PageControl1);
+    EXPECT_TRUE(detalhe->GrCusto->Visible());
+    EXPECT_EQ(detalhe->Q_DistribuicaoCusto.RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(ADistribuir(), 70);
+  });
+}
+
 // Changing: rows of the items' distribution and server rows are refused first; then the user's
 // rights, and with payment approval the approved or visaed titles from the current one on
 // (titles of origin "P" never block).

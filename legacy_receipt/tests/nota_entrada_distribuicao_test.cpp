@@ -85,6 +85,45 @@ TEST_F(DistribuicaoTest, RowsTakeTheBalanceUntilNoneIsLeftAndTheBalanceLocksTheT
   EXPECT_EQ(S("SELECT count(*) FROM norva_mat.nota_entrada_custo"), "2");
 }
 
+// The title buttons by the balance: locked while something is left; with nothing left, open on
+// an open note (modify alone when titles are obligatory-locked), none of them for a fixed-asset
+// credit category; untouched before the cost system's start.
+TEST_F(DistribuicaoTest, TheBalanceDecidesTheTitleButtons) {
+  struct Caso {
+    double distribuido;
+    int obrigatorio;  // vObrigatorioTituloPagar
+    int credito;      // v_credito_icms_ativo_permanente
+    const char* inicio;  // the cost system's start
+    bool adiciona, modifica, exclui;
+  };
+  const Caso casos[] = {
+      {60, 0, 0, "current_date - 30", false, false, false},
+      {100, 0, 0, "current_date - 30", true, true, true},
+      {100, 2, 0, "current_date - 30", false, true, false},
+      {100, 0, 1, "current_date - 30", false, false, false},
+      {60, 0, 0, "current_date", true, true, true},  // untouched: as they were set before
+  };
+  Abre();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.distribuido << " " << c.obrigatorio << " " << c.credito << " " << c.inicio);
+    server.exec(std::string("UPDATE norva.config_norva SET data_sistema_custo_ne = ") + c.inicio +
+                "; DELETE FROM norva_mat.nota_entrada_custo;"
+                " INSERT INTO norva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, valor)"
+                " VALUES (1, 101, " + std::to_string(c.distribuido) + ")");
+    NaNota(101, [&](TQuery&) {
+      detalhe->vObrigatorioTituloPagar = c.obrigatorio;
+      detalhe->v_credito_icms_ativo_permanente = c.credito;
+      for (TSpeedButton* b : {detalhe->b_add_vencimento, detalhe->b_modifica_vencimento, detalhe->b_exclui_vencimento})
+        b->SetEnabled(true);
+      detalhe->ReabreTotalCusto();
+      EXPECT_EQ(detalhe->b_add_vencimento->Enabled(), c.adiciona);
+      EXPECT_EQ(detalhe->Adiciona2->Enabled(), c.adiciona);
+      EXPECT_EQ(detalhe->b_modifica_vencimento->Enabled(), c.modifica);
+      EXPECT_EQ(detalhe->b_exclui_vencimento->Enabled(), c.exclui);
+    });
+  }
+}
+
 TEST_F(DistribuicaoTest, ANoteBeforeTheCostSystemGetsNoRowAndANoteWorthNothingMay) {
   server.exec("UPDATE norva.config_norva SET data_sistema_custo_ne = current_date");
   Abre();

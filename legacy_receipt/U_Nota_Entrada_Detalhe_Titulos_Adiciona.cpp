@@ -201,7 +201,7 @@ void TF_Nota_Entrada_Detalhe::b_add_vencimentoClick(TObject*) {
         std::unique_ptr<TQuery> q = Consulta(
             "SELECT /*PRG #1754*/ 1 FROM NORVA_VEN.ENTIDADE E\n"
             "  JOIN NORVA_VEN.RELACIONAMENTO_ENTIDADE R ON R.ID_ENTIDADE = E.ID_ENTIDADE\n"
-            "  JOIN NORVA_VEN.TIPO_ENTIDADE T ON T.CODIGO_TIPO_ENTIDADE = R.CODIGO_TIPO_ENTIDADE\n"
+            "  JOIN NORVA_VEN.TIPO_ENTIDADE T ON T.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE\n"
             " WHERE E.CODIGO_ENTIDADE = :CODIGO_CLIENTE AND T.CODIGO_TIPO_ENTIDADE = 3");
         q->ParamByName("CODIGO_CLIENTE").SetValue(nota.FieldByName("CODIGO_CLIENTE").Value());
         q->Open();

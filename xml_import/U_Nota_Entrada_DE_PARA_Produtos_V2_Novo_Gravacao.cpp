@@ -168,7 +168,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::EntregaNota(TObject*, double Chav
   std::string falha;
   try {
     if (DialogoDadosXml) DialogoDadosXml->moverXML();
-    atualizaDadosCustoMedioUnitario();
+    atualizaDadosCustoMedioUnitario(ChaveNota);
     pnlGerandoNota->SetLeft(400);
     pnlGerandoNota->SetTop(264);
     pnlGerandoNota->SetVisible(true);

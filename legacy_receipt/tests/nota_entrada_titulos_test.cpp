@@ -178,9 +178,10 @@ TEST_F(TitulosTest, ACustomerIsPaidOnlyWhenItsEntityIsASupplier) {
   RegistraTituloPagarNota();
   // Note 107 is a customer's return of 700 in company 2.
   server.exec("UPDATE norva.config_norva SET insere_titulo_automatico_nf = 1;"
-              "INSERT INTO norva_ven.tipo_entidade (codigo_tipo_entidade, descricao) VALUES (3, 'FORNECEDOR'),"
-              " (4, 'CLIENTE');"
-              "INSERT INTO norva_ven.relacionamento_entidade (id_entidade, codigo_tipo_entidade) VALUES (12, 4);"
+              "INSERT INTO norva_ven.tipo_entidade (id_tipo_entidade, codigo_tipo_entidade, descricao) VALUES"
+              " (30, 3, 'FORNECEDOR'), (40, 4, 'CLIENTE');"
+              "INSERT INTO norva_ven.relacionamento_entidade (id_relacionamento_entidade, id_entidade, id_tipo_entidade)"
+              " VALUES (1, 12, 40);"
               "UPDATE norva_ven.entidade SET codigo_entidade = 31 WHERE id_entidade = 12");
   Abre();
   NaNota(107, [&](TQuery&) {
@@ -189,7 +190,8 @@ TEST_F(TitulosTest, ACustomerIsPaidOnlyWhenItsEntityIsASupplier) {
   });
   EXPECT_EQ(S("SELECT count(*) FROM norva_fin.titulo_pagar"), "0");
   // A supplier too: its supplier register carries the customer's code.
-  server.exec("INSERT INTO norva_ven.relacionamento_entidade (id_entidade, codigo_tipo_entidade) VALUES (12, 3);"
+  server.exec("INSERT INTO norva_ven.relacionamento_entidade (id_relacionamento_entidade, id_entidade, id_tipo_entidade)"
+              " VALUES (2, 12, 30);"
               "INSERT INTO norva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf, situacao)"
               " VALUES (31, 12, 'CLIENTE DOIS', '38120576462', 'GO', 'A')");
   // The title is stored before the form: declining to save there keeps it.

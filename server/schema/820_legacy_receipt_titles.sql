@@ -11,16 +11,7 @@ ALTER TABLE norva_ven.parametros
 ALTER TABLE norva_ven.item_pedido
   ADD COLUMN IF NOT EXISTS desconto_contratual numeric(9,4);          -- percentage
 
--- The types an entity has (3 = supplier).
-CREATE TABLE IF NOT EXISTS norva_ven.tipo_entidade (
-  codigo_tipo_entidade numeric(5) NOT NULL CONSTRAINT pk_tipo_entidade PRIMARY KEY
-);
-ALTER TABLE norva_ven.tipo_entidade ADD COLUMN IF NOT EXISTS descricao varchar(60);
-CREATE TABLE IF NOT EXISTS norva_ven.relacionamento_entidade (
-  id_entidade numeric(10) NOT NULL,
-  codigo_tipo_entidade numeric(5) NOT NULL,
-  CONSTRAINT pk_relacionamento_entidade PRIMARY KEY (id_entidade, codigo_tipo_entidade)
-);
+-- The kinds of entity (3 = supplier) and each entity's kinds are in 791_.
 
 -- Payment conditions of sales orders and their instalments.
 CREATE TABLE IF NOT EXISTS norva_ven.condicao_pagamento (

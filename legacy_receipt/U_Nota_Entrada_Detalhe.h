@@ -853,6 +853,7 @@ public:
   void Q_CartaFreteAfterOpen(TDataSet& DataSet);
   // The compensated receivables of the note, and its freight letter when it has one.
   void AbreCompensacaoCartaFrete();
+  void AbreCompensados();
 
   // ---------------------------------------------------------------- cost distribution
   void CriaDistribuicao();

@@ -364,3 +364,46 @@ TEST_F(GravacaoV2Test, TheListsMultiImportWritesACTe400AndOpensIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The dialog's protocol through the registry: the form opens modally over the document, with
+// the fields the caller sets; "Sair" writes nothing.
+TEST_F(GravacaoV2Test, TheDialogsProtocolOpensTheFormOverEitherKind) {
+  RegistraEntradasImportacaoXml();
+  struct Caso {
+    const char* tipo;
+    const char* documento;
+    const char* chave;
+    double fornecedor;
+    const char* numero;
+  } casos[] = {
+      {"NFE", NFe310, "51150622904175000166550010000654321654321098", 2004, "65432"},
+      {"CTE", CTe200, "52150605832016000184570010000044211442100017", 2003, "4421"},
+  };
+  const std::string antes = Valor("SELECT count(*) FROM norva_mat.nota_entrada");
+  for (const Caso& c : casos) {
+    ui.OnForm("F_Nota_Entrada_DE_PARA_Produtos_V2_Novo")
+        .Do([&](TForm& f) {
+          auto& importacao = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo&>(f);
+          EXPECT_EQ(importacao.Caption(), "Importação de XML CTe 2.00 e NFe 3.10");
+          EXPECT_EQ(importacao.nEspecie, c.tipo);
+          EXPECT_EQ(importacao.nChaveAcesso, c.chave);
+          EXPECT_EQ(importacao.UfEmpresa, "GO");
+          EXPECT_DOUBLE_EQ(importacao.codFornec, c.fornecedor);
+          EXPECT_EQ(importacao.NumeroNota, c.numero);
+          EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos_V2_Novo, &importacao);
+        })
+        .Click("B_Sair");
+    ChamaEntrada("TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo",
+                 {.Empresa = 1, .ChaveNota = c.chave, .Tipo = c.tipo, .Documento = Documento(c.documento)});
+    ui.Verify();
+    Application->ProcessMessages();
+    EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos_V2_Novo, nullptr) << "freed when it closed";
+  }
+  EXPECT_EQ(Valor("SELECT count(*) FROM norva_mat.nota_entrada"), antes);
+  for (const char* nome : {"TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo", "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"})
+    RemoveEntrada(nome);
+}
+
+}  // namespace

@@ -95,9 +95,7 @@ void TF_Nota_Entrada_Detalhe::CriaDistribuicao() {
       "                  AND O.CODIGO_EMPENHO = C.CODIGO_EMPENHO)");
   Q_ContaContabil.SQL.SetText(distribuicao::kSqlContaContabil);
 
-  // The tab: the titles' toolbar and grid at the top, the distribution filling the middle, the
-  // compensated receivables (when shown) at the foot.
-  DBGrid2->SetAlign(alTop);
+  // Between the titles' group at the top and the compensated receivables at the foot.
   GrCusto->SetAlign(alClient);
   PanelCusto = Add<TPanel>(this, "PanelCusto", {.Parent = GrCusto, .Align = alTop, .Height = 40});
   b_AdicionaCusto = Add<TSpeedButton>(this, "b_AdicionaCusto",

@@ -8,4 +8,7 @@ void TF_Nota_Entrada_Detalhe::AbreDadosDasAreas() {
   AbreOrdensCompra();
   AbreOrdensAnimais();
   AbreOrdensAbastecimento();
+  AbreDistribuicao();
+  AbreCompensacaoCartaFrete();
+  AbreAnexos();
 }

@@ -16,6 +16,37 @@
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
 std::string TipoDocumentoXML;
 
+const VariacaoImportacaoXml kVariacaoImportacaoV3{
+    .Nome = "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo",
+    .Titulo = "Importação de XML CTe 3.00 e NFe 4.00",
+    .AlturaGradeCte = 210,
+    .ListaFormatoSt = true,
+    .OrdensNoCabecalho = false,
+    .EntidadeAusenteEmCaixa = false,
+    .LeUfDestinatario = true,
+    .Adiantamentos = true,
+    .ModoSemAtendente = true,
+    .OrdemDoItem = false,
+    .ReducaoDoDocumento = true,
+    .HistoricoIpi = true,
+    .PisCofinsPadraoEmpresa = true,
+    .IpiNoLiquido = true,
+    .RetidoSt = true,
+    .LinhaPorComponente = false,
+    .ParametroCteAntesDasRegras = false,
+    .RecusaEmCaixa = false,
+    .VinculosCategoria = true,
+    .CfopQuatroDigitos = false,
+    .DistribuicaoMultiCteEFrete = true,
+    .TitulosEmUnidades = false,
+    .ValoresPorEspecie = false,
+    .QuantidadeTambemEmDevolucao = false,
+    .ConversaoAprendida = false,
+    .ItemComoAgrupado = false,
+    .CobrancaComParametros = false,
+    .RegraCfopEmTodaLinha = false,
+};
+
 namespace {
 
 // The item table's fields, shared in part by the grouped-items table of the save.
@@ -102,10 +133,14 @@ void CamposDistribuicao(TDataSet& tabela) {
 }  // namespace
 
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(TComponent* AOwner)
-    : TF_DetailGrid5(AOwner) {
+    : TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(AOwner, kVariacaoImportacaoV3) {}
+
+TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(
+    TComponent* AOwner, const VariacaoImportacaoXml& Variacao_)
+    : TF_DetailGrid5(AOwner), Variacao(Variacao_) {
   using F = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
-  SetName("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo");
-  SetCaption("Importação de XML CTe 3.00 e NFe 4.00");
+  SetName(Variacao.Nome);
+  SetCaption(Variacao.Titulo);
   SetWindowState(wsMaximized);
   SetWidth(1280);
   SetHeight(760);
@@ -237,11 +272,14 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
       " WHERE C.CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL AND C.CODIGO_EMPRESA = :CODIGO_EMPRESA");
   Q_Divergencia.DatabaseName = "Data_Base";
   Q_Divergencia.SQL.SetText(
-      "SELECT /*PRG #1766*/ D.*, S.DESCRICAO DESCRICAO_RETORNO, E.RAZAO_SOCIAL EMPRESA\n"
+      "SELECT /*PRG #1766*/ D.DATA_IMPORTACAO, D.USUARIO_IMPORTACAO, D.CHAVE_NFE, D.CODIGO_EMPRESA,\n"
+      "       D.CODIGO_RETORNO_SEFAZ, S.DESCRICAO DESCRICAO_SEFAZ, E.RAZAO_SOCIAL\n"
       "  FROM NORVA_MAT.DIVERGENCIA_XML D\n"
       "  JOIN NORVA_MAT.DIVERGENCIAS_SEFAZ S ON S.CODIGO_RETORNO_SEFAZ = D.CODIGO_RETORNO_SEFAZ\n"
       "  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = D.CODIGO_EMPRESA\n"
-      " WHERE D.CODIGO_EMPRESA = :CODIGO_EMPRESA AND TRUNC(D.DATA_IMPORTACAO) = :DATA_IMPORTACAO");
+      " WHERE D.CODIGO_EMPRESA = :CODIGO_EMPRESA AND TRUNC(D.DATA_IMPORTACAO) = :DATA_IMPORTACAO\n"
+      " ORDER BY D.DATA_IMPORTACAO, D.CHAVE_NFE");
+  DeclaraRelatorioDivergencia();
 
   CamposItens(RxMemoryData, false);
   RxMemoryData.AfterScroll = Bind(this, &F::RxMemoryDataAfterScroll);
@@ -337,7 +375,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
                                    {.Name = "ID_ORDEM_COMPRA_GADO", .Type = ftFloat},
                                    {.Name = "PECUARISTA", .Size = 100},
                                    {.Name = "PROPRIEDADE", .Size = 40},
-                                   {.Name = "VALOR_TOTAL", .Type = ftFloat},
+                                   {.Name = "VALOR_TOTAL", .Type = ftFloat, .DisplayFormat = " ,0.00;-,0.00"},
                                });
 
   XMLDocument1.SetOptions(doNodeAutoCreate);
@@ -391,22 +429,25 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   gbOrdemCompra = Add<TGroupBox>(this, "gbOrdemCompra", {.Parent = pnTopoDireito, .Align = alClient,
                                                          .Caption = "Ordem Compra", .Visible = false});
   b_add_ordem = Add<TSpeedButton>(this, "b_add_ordem", {.Parent = gbOrdemCompra, .Caption = "+",
-                                                        .OnClick = Bind(this, &F::b_add_ordemClick)});
+                                                        .Hint = "Adiciona registro ", .OnClick = Bind(this, &F::b_add_ordemClick)});
   b_exclui_ordem = Add<TSpeedButton>(this, "b_exclui_ordem", {.Parent = gbOrdemCompra, .Caption = "-",
-                                                              .OnClick = Bind(this, &F::b_exclui_ordemClick)});
-  view_OC = Add<TDBGrid>(this, "view_OC", {.Parent = gbOrdemCompra, .Align = alClient, .DataSource = &DS_OrdemCompra,
+                                                              .Hint = "Exclui registro ", .OnClick = Bind(this, &F::b_exclui_ordemClick)});
+  view_OC = Add<TDBGrid>(this, "view_OC", {.Parent = gbOrdemCompra, .Align = alClient, .ReadOnly = true,
+                                           .DataSource = &DS_OrdemCompra,
                                            .PopupMenu = PopupMenu2});
   SetColumns(view_OC, {
-                          {.FieldName = "NUMERO_ORDEM_COMPRA", .Title = "Ordem Compra", .Width = 110},
+                          {.FieldName = "ANO_ORDEM_COMPRA", .Title = "Ano", .Width = 50},
+                          {.FieldName = "NUMERO_ORDEM_COMPRA", .Title = "Número", .Width = 80},
+                          {.FieldName = "CODIGO_EMPENHO", .Title = "Conta Contábil", .Width = 90},
                           {.FieldName = "PRAZO_PAGAMENTO", .Title = "Prazo Pagamento", .Width = 220},
                       });
   Memo_OrdemCompra = Add<TMemo>(this, "Memo_OrdemCompra", {.Parent = gbOrdemCompra, .Visible = false});
   gbBoletimOcorrencia = Add<TGroupBox>(this, "gbBoletimOcorrencia", {.Parent = pnTopoDireito, .Align = alClient,
                                                                      .Caption = "Boletim Ocorrência", .Visible = false});
   btnAdicionaBO = Add<TSpeedButton>(this, "btnAdicionaBO", {.Parent = gbBoletimOcorrencia, .Caption = "+",
-                                                            .OnClick = Bind(this, &F::btnAdicionaBOClick)});
+                                                            .Hint = "Adiciona registro ", .OnClick = Bind(this, &F::btnAdicionaBOClick)});
   btnExcluiBO = Add<TSpeedButton>(this, "btnExcluiBO", {.Parent = gbBoletimOcorrencia, .Caption = "-",
-                                                        .OnClick = Bind(this, &F::btnExcluiBOClick)});
+                                                        .Hint = "Exclui registro ", .OnClick = Bind(this, &F::btnExcluiBOClick)});
   GRB_RegraFinanceira = Add<TGroupBox>(this, "GRB_RegraFinanceira", {.Parent = gbBoletimOcorrencia, .Align = alRight,
                                                                      .Width = 150, .Visible = false});
   cxDB_RegraFinanceira = Add<TRadioGroup>(this, "cxDB_RegraFinanceira",
@@ -415,11 +456,11 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   cxGridBO = Add<TDBGrid>(this, "cxGridBO", {.Parent = gbBoletimOcorrencia, .Align = alClient, .ReadOnly = true,
                                              .DataSource = &DS_BO});
   SetColumns(cxGridBO, {
-                           {.FieldName = "ID_BOLETIM_OCORRENCIA_DEV", .Title = "Boletim", .Width = 70},
+                           {.FieldName = "ID_BOLETIM_OCORRENCIA_DEV", .Title = "B.O.", .Width = 70},
                            {.FieldName = "DATA", .Title = "Data", .Width = 80},
                            {.FieldName = "SEQUENCIAL_PEDIDO", .Title = "Pedido", .Width = 70},
-                           {.FieldName = "NF", .Title = "NF", .Width = 70},
-                           {.FieldName = "TIPO_DEVOLUCAO", .Title = "Tipo", .Width = 70},
+                           {.FieldName = "NF", .Title = "N.F.", .Width = 70},
+                           {.FieldName = "TIPO_DEVOLUCAO", .Title = "Tipo Devolução", .Width = 90},
                        });
   gbOrdemCompraAnimais = Add<TGroupBox>(this, "gbOrdemCompraAnimais", {.Parent = pnTopoDireito, .Align = alClient,
                                                                        .Caption = "Ordem Compra Animais", .Visible = false});
@@ -430,10 +471,10 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   cxGridOcAnimais = Add<TDBGrid>(this, "cxGridOcAnimais", {.Parent = gbOrdemCompraAnimais, .Align = alClient,
                                                            .ReadOnly = true, .DataSource = &DS_OcAnimais});
   SetColumns(cxGridOcAnimais, {
-                                  {.FieldName = "ID_ORDEM_COMPRA_GADO", .Title = "Ordem", .Width = 70},
+                                  {.FieldName = "ID_ORDEM_COMPRA_GADO", .Title = "Número", .Width = 70},
                                   {.FieldName = "PECUARISTA", .Title = "Pecuarista", .Width = 180},
                                   {.FieldName = "PROPRIEDADE", .Title = "Propriedade", .Width = 140},
-                                  {.FieldName = "VALOR_TOTAL", .Title = "Valor", .Width = 90},
+                                  {.FieldName = "VALOR_TOTAL", .Title = "Valor Total", .Width = 90},
                               });
   gbContratoDespesas = Add<TGroupBox>(this, "gbContratoDespesas", {.Parent = pnTopoDireito, .Align = alClient,
                                                                    .Caption = "Contrato Despesas", .Visible = false});
@@ -620,8 +661,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormCreate(TObject* Sender) {
   TF_DetailGrid5::FormCreate(Sender);
   Confere = false;
   ExisteRegraNFE = false;
-  ModoMultiCTe = false;
-  F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = this;
+  if (Variacao.ModoSemAtendente) ModoMultiCTe = false;
+  GuardaReferencia();
   RegrasImposto = NewComponent<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(this);
 }
 
@@ -684,6 +725,35 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::HabilitaDesabilitaColunasImpostoA
   } else if (TColumn* c = Coluna("CofinsDe")) {
     cxGrid1->SetSelectedIndex(c->Index());
   }
+}
+
+bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::SemAtendente() const {
+  return Variacao.ModoSemAtendente && ModoMultiCTe;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GuardaReferencia() { F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = this; }
+
+std::string& TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TipoDocumento() { return TipoDocumentoXML; }
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MostraOrdensCabecalho(bool) {}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Recusa(const std::string& Texto, const std::string& Titulo,
+                                                      TWinControl* Foco, TMsgDlgType Tipo) {
+  if (!Variacao.RecusaEmCaixa) {
+    if (Foco && Foco->CanFocus()) Foco->SetFocus();
+    throw Exception(Texto);
+  }
+  if (Tipo == mtCustom)
+    Application->MessageBox(Texto, Titulo, MB_OK | MB_ICONINFORMATION);
+  else
+    MessageDlg(Texto, Tipo, {mbOK});
+  if (Foco && Foco->CanFocus()) Foco->SetFocus();
+  Abort();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RecusaGrade(const std::string& Texto, const std::string& Titulo,
+                                                           TMsgDlgType Tipo) {
+  Recusa(Variacao.RecusaEmCaixa && Tipo == mtCustom ? " - " + Texto : Texto, Titulo, nullptr, Tipo);
 }
 
 TColumn* TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Coluna(const char* Campo) const {

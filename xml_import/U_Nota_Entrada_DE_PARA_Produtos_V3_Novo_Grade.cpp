@@ -69,7 +69,7 @@ std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AbrePesquisaColuna(const s
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::DefineRegraCFOP() {
-  if (TipoDocumentoXML != "NFe") {
+  if (TipoDocumento() != "NFe" && !Variacao.RegraCfopEmTodaLinha) {
     ExisteRegraNFE = false;
     return;
   }
@@ -321,7 +321,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1EditKeyD
   if (Key != VK_F3) return;
   const TBotaoColuna* b = BotaoDaColuna(Column ? Column : cxGrid1->SelectedColumn());
   if (!b) return;
-  const bool pelaGrade = TipoDocumentoXML == "NFe" && !vImpostoEntradaAutomatico;
+  const bool pelaGrade = TipoDocumento() == "NFe" && !vImpostoEntradaAutomatico;
   Key = 0;
   if (!pelaGrade && !b->teclaPropria) return;
   try {
@@ -348,7 +348,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MostraDistribuicao(const std::str
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataProdutoParaValidate(TField& Sender) {
   const std::string material = Sender.AsString();
-  if (material.empty()) return;
+  // The older form does nothing here.
+  if (material.empty() || Variacao.RecusaEmCaixa) return;
   auto m = Abre("SELECT NVL(APLICACAO_DIRETA, 0) APLICACAO_DIRETA FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :M",
                 {{"M", Variant(StrToFloatDef(material, 0))}});
   const int aplicacao = m->IsEmpty() ? 0 : m->FieldByName("APLICACAO_DIRETA").AsInteger();
@@ -361,7 +362,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rxmDataProdutoChange(TField& Send
   if (!CarregaMaterialLinha(false)) {
     RxMemoryData.FieldByName("ProdutoPara").Clear();
     RxMemoryData.FieldByName("DescricaoProdutoPara").Clear();
-    throw Exception("Material não existe ou está bloqueado!");
+    // The older form shows the box and keeps the row as it is now.
+    if (!Variacao.RecusaEmCaixa) throw Exception("Material não existe ou está bloqueado!");
+    Application->MessageBox(" - Material não existe ou está bloqueado!", "Material", MB_OK | MB_ICONINFORMATION);
   }
 }
 
@@ -374,7 +377,8 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaMaterialLinha(bool TodasLi
       "SELECT M.NOME, M.CODIGO_UNIDADE_MEDIDA UNIDADE_MEDIDA_PRINCIPAL,\n"
       "       COALESCE((SELECT MIN(U.CODIGO_UNIDADE_MEDIDA) FROM NORVA_MAT.UNIDADE_MEDIDA U, NORVA_MAT.CONVERSAO_UNIDADE C\n"
       "             WHERE C.UNIDADE_MEDIDA_CONVERSAO = U.CODIGO_UNIDADE_MEDIDA AND C.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
-      "               AND U.CODIGO_UNIDADE_MEDIDA = UPPER(:UNIDADE)), M.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA\n"
+      "               AND U.CODIGO_UNIDADE_MEDIDA = " + std::string(Variacao.ConversaoAprendida ? ":UNIDADE" : "UPPER(:UNIDADE)") +
+          "), M.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA\n"
       "  FROM NORVA_MAT.V_MATERIAL M WHERE M.CODIGO_MATERIAL = :MATERIAL AND M.SITUACAO = 'D'",
       {{"UNIDADE", Variant(t.FieldByName("UnidadeMedida").AsString())},
        {"MATERIAL", Variant(StrToFloatDef(material, -1))}});
@@ -455,8 +459,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaDadosMateriais() {
     const std::string material = t.FieldByName("ProdutoPara").AsString();
     if (material.empty()) continue;
     if (!CarregaMaterialLinha(true)) {
-      if (ModoMultiCTe) throw Exception("Material não existe ou está bloqueado!");
-      Application->MessageBox("Material não existe ou está bloqueado!", "Material", MB_OK | MB_ICONINFORMATION);
+      if (SemAtendente()) throw Exception("Material não existe ou está bloqueado!");
+      Application->MessageBox(std::string(Variacao.RecusaEmCaixa ? " - " : "") + "Material não existe ou está bloqueado!",
+                              "Material", MB_OK | MB_ICONINFORMATION);
       t.Edit();
       t.FieldByName("ProdutoPara").Clear();
       t.FieldByName("DescricaoProdutoPara").Clear();
@@ -497,6 +502,13 @@ std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RetornaNumeroOrdem(const s
   return q->IsEmpty() ? std::string() : q->Fields(0).AsString();
 }
 
+// A share of the current item row's cost: each term rounded to cents before it is added.
+double TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ValorRateado(double Rateio) {
+  auto parte = [&](const char* campo) { return RoundHalfEven(Rateio * Numerico(RxMemoryData.FieldByName(campo)), 2); };
+  return parte("ProdutoValor") - parte("DescontoItem") + parte("DespesasAcessorias") + parte("ValorFrete") +
+         (Variacao.IpiNoLiquido ? parte("ValorIPI") : 0) + (Variacao.RetidoSt ? parte("VALOR_ICMS_ST_RETIDO") : 0);
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::DistribuiCustoOrdemCompra(const std::string& CodigoMaterial) {
   TMemoryData& d = RxMDistribuicaoCusto;
   if (!d.Active()) d.Open();
@@ -508,9 +520,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::DistribuiCustoOrdemCompra(const s
   Q_RateioCusto.ParamByName("CODIGO_MATERIAL").SetAsFloat(StrToFloatDef(CodigoMaterial, -1));
   Q_RateioCusto.Open();
   TMemoryData& i = RxMemoryData;
-  auto parte = [&](double rateio, const char* campo) {
-    return RoundHalfEven(rateio * Numerico(i.FieldByName(campo)), 2);
-  };
   for (Q_RateioCusto.First(); !Q_RateioCusto.Eof(); Q_RateioCusto.Next()) {
     const double rateio = Numerico(Q_RateioCusto.FieldByName("RATEIO"));
     d.Append();
@@ -522,9 +531,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::DistribuiCustoOrdemCompra(const s
     if (Numerico(Q_RateioCusto.FieldByName("CODIGO_OBJETO_CUSTO")) > 0)
       d.FieldByName("CodigoObjetoCusto").SetAsString(Numero(Numerico(Q_RateioCusto.FieldByName("CODIGO_OBJETO_CUSTO"))));
     d.FieldByName("ObjetoCusto").SetAsString(Q_RateioCusto.FieldByName("DESC_OBJETO_CUSTO").AsString());
-    d.FieldByName("Valor").SetAsFloat(parte(rateio, "ProdutoValor") - parte(rateio, "DescontoItem") +
-                                      parte(rateio, "DespesasAcessorias") + parte(rateio, "ValorFrete") +
-                                      parte(rateio, "ValorIPI") + parte(rateio, "VALOR_ICMS_ST_RETIDO"));
+    d.FieldByName("Valor").SetAsFloat(ValorRateado(rateio));
     d.Post();
   }
 }
@@ -534,7 +541,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::DistribuiCustoOrdemCompra(const s
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataUnidadeMaterialValidate(TField& Sender) {
   const std::string unidade = Sender.AsString();
   const std::string material = RxMemoryData.FieldByName("ProdutoPara").AsString();
-  if (unidade.empty() || material.empty()) return;
+  if (unidade.empty() || material.empty() || Variacao.ConversaoAprendida) return;
   auto q = Abre("SELECT 1 FROM NORVA_MAT.Conversao_Unidade WHERE Codigo_Material = :MATERIAL"
                 " AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE",
                 {{"MATERIAL", Variant(StrToFloatDef(material, -1))}, {"UNIDADE", Variant(unidade)}});
@@ -545,7 +552,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaFatorConversao(const std:
                                                                       const std::string& UnidadeDANFE) {
   auto q = Abre("SELECT FATOR_CONVERSAO FROM NORVA_MAT.V_CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = :MATERIAL"
                 " AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE",
-                {{"MATERIAL", Variant(StrToFloatDef(CodigoMaterial, -1))}, {"UNIDADE", Variant(UpperCase(UnidadeDANFE))}});
+                {{"MATERIAL", Variant(StrToFloatDef(CodigoMaterial, -1))}, {"UNIDADE", Variant(Variacao.ConversaoAprendida ? UnidadeDANFE : UpperCase(UnidadeDANFE))}});
   if (q->IsEmpty()) return;
   TMemoryData& t = RxMemoryData;
   const bool editando = t.State() == dsEdit || t.State() == dsInsert;
@@ -567,7 +574,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataFatorConversaoChange(
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaCfopPara() {
   const std::string para = Numero(RxMemoryData.FieldByName("CfopPara").AsString());
   char exigido = 0;
-  if (TipoDocumentoXML == "NFe") {
+  if (TipoDocumento() == "NFe") {
     const std::string de = Numero(RxMemoryData.FieldByName("CfopDe").AsString());
     const char digito = de.empty() ? ' ' : de[0];
     exigido = digito == '5' ? '1' : digito == '6' ? '2' : digito == '7' ? '3' : 0;
@@ -603,7 +610,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCfopParaValidate(TFie
   q->Open();
   if (q->IsEmpty() && !cfop.empty()) {
     validaCfopPara();
-    throw Exception("CFOP Inválido, ou não cadastrado!");
+    RecusaGrade("CFOP Inválido, ou não cadastrado!", "", mtWarning);
   }
 }
 
@@ -611,7 +618,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIcmsParaValidate(TFie
   if (!Confere || Sender.AsString().empty()) return;
   auto q = Abre("SELECT 1 FROM norva_fis.situacao_tributaria WHERE CODIGO_SITUACAO_TRIBUTARIA = :C",
                 {{"C", Variant(Sender.AsString())}});
-  if (q->IsEmpty()) throw Exception("ICMS inválido.");
+  if (q->IsEmpty()) RecusaGrade("ICMS inválido.", "ICMS");
 }
 
 // The type of taxation of a situation ("1" taxed), empty when none.
@@ -623,7 +630,7 @@ static std::string TipoTributacao(const char* tabela, const char* chave, const s
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIcmsParaChange(TField& Sender) {
   TColumn* aliquota = Coluna("AliquotaIcms");
-  if (TipoDocumentoXML == "NFe") {
+  if (TipoDocumento() == "NFe") {
     if (aliquota) aliquota->SetReadOnly(true);
     return;
   }
@@ -637,14 +644,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIpiParaValidate(TFiel
   if (!Confere || Sender.AsString().empty()) return;
   auto q = Abre("SELECT 1 FROM norva_fis.situacao_tributaria_ipi WHERE CODIGO_SITUACAO_IPI = :C AND Operacao = 'E'",
                 {{"C", Variant(Sender.AsString())}});
-  if (q->IsEmpty()) throw Exception("IPI inválido.");
+  if (q->IsEmpty()) RecusaGrade("IPI inválido.", "IPI");
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIpiParaChange(TField& Sender) {
   if (!Confere) return;
   RxMemoryDataIpiParaValidate(Sender);
   TColumn* aliquota = Coluna("AliquotaIPI");
-  if (TipoDocumentoXML == "NFe") {
+  if (TipoDocumento() == "NFe") {
     if (aliquota) aliquota->SetReadOnly(true);
     return;
   }
@@ -661,7 +668,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCofinsParaValidate(TF
       "       NVL(NVL(ALIQ_COFINS_NAO_CUMULATIVO, ALIQ_COFINS_CUMULATIVO), DECODE(CODIGO_TIPO_TRIBUTACAO, 1, NULL, 0)) COFINS\n"
       "  FROM norva_fis.situacao_tributaria_pis_cofins WHERE CODIGO_SITUACAO_PIS_COFINS = :C AND Operacao = 'E'",
       {{"C", Variant(Sender.AsString())}});
-  if (q->IsEmpty()) throw Exception("PIS/Cofins inválido.");
+  if (q->IsEmpty()) RecusaGrade("PIS/Cofins inválido.", "PIS/COFINS");
   TMemoryData& t = RxMemoryData;
   auto padrao = [&](const char* coluna, const char* aliquota, const char* base) {
     if (q->FieldByName(coluna).IsNull()) return;
@@ -677,7 +684,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCofinsParaChange(TFie
   TColumn* pis = Coluna("AliquotaPis");
   TColumn* cofins = Coluna("AliquotaCofins");
   bool editavel = false;
-  if (TipoDocumentoXML != "NFe") {
+  if (TipoDocumento() != "NFe") {
     editavel = TipoTributacao("NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS", "CODIGO_SITUACAO_PIS_COFINS",
                               Sender.AsString()) == "1";
     if (!editavel) {
@@ -701,7 +708,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1ReducaoI
   else if (icms != "020" && icms != "070")
     texto = "Não é possível informar o % Redução para o ICMS Informado. Por Favor, Verifique!";
   if (texto.empty()) return;
-  if (ModoMultiCTe) throw Exception(texto);
+  if (SemAtendente()) throw Exception(texto);
   MessageDlg(texto, mtError, {mbOK});
   TMemoryData& t = RxMemoryData;
   if (t.State() != dsEdit && t.State() != dsInsert) t.Edit();

@@ -8,7 +8,7 @@
 // A CT-e's titles follow the category: its carrier rule or its billing. The advances the
 // clerk kept stay and are deducted, as at the load.
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraTitulosAutomaticos() {
-  if (TipoDocumentoXML != "CTe") return;
+  if (TipoDocumento() != "CTe") return;
   if (!RxMTitulos.Active()) RxMTitulos.Open();
   for (RxMTitulos.First(); !RxMTitulos.Eof();) {
     if (RxMTitulos.FieldByName("Adiantamento").AsInteger() == 1)
@@ -53,20 +53,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid2DBTableView1CustomDrawCell
   cxGrid2->DefaultDrawColumnCell(Rect, DataCol, Column, State);
 }
 
-// Referenced documents not found among the notes in red.
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGridDBTableView1CustomDrawCell(TObject*, const TRect& Rect,
-                                                                               int DataCol, TColumn* Column,
-                                                                               TGridDrawState State) {
-  if (RxMemoryDocRelacionados.Active() && !RxMemoryDocRelacionados.IsEmpty() &&
-      RxMemoryDocRelacionados.FieldByName("NotaEntradaNaoEncontrada").AsInteger() == 1)
-    cxGrid3->Canvas()->Font()->SetColor(clRed);
-  cxGrid3->DefaultDrawColumnCell(Rect, DataCol, Column, State);
-}
-
 // ---- the clerk's editing of a CT-e's titles
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbInserirTituloClick(TObject*) {
-  if (TipoDocumentoXML != "CTe") return;
+  if (TipoDocumento() != "CTe") return;
   TMemoryData& t = RxMTitulos;
   if (!t.Active()) t.Open();
   t.Append();
@@ -81,7 +71,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbInserirTituloClick(TObject*) {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbExcluirTituloClick(TObject*) {
-  if (TipoDocumentoXML != "CTe") return;
+  if (TipoDocumento() != "CTe") return;
   if (RxMTitulos.Active() && !RxMTitulos.IsEmpty()) RxMTitulos.Delete();
 }
 
@@ -105,7 +95,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMTitulosfornecedorChange(TField
   auto q = NovaConsulta("SELECT RAZAO_SOCIAL FROM NORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :F");
   q->ParamByName("F").SetAsFloat(fornecedor.AsFloat());
   q->Open();
-  if (q->IsEmpty()) throw Exception("Fornecedor não existe!");
+  if (q->IsEmpty()) RecusaGrade("Fornecedor não existe!", "Títulos");
   if (RxMTitulos.FieldByName("RazaoSocial").AsString() == q->Fields(0).AsString()) return;
   if (RxMTitulos.State() != dsEdit && RxMTitulos.State() != dsInsert) RxMTitulos.Edit();
   RxMTitulos.FieldByName("RazaoSocial").SetAsString(q->Fields(0).AsString());

@@ -2,6 +2,7 @@
 
 #include "xml_import/U_Dados_XML_Novo.h"
 #include "xml_import/U_HistoricoManifesto.h"
+#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "xml_import/U_Nota_Entrada_ExportarXml.h"
 #include "xml_import/U_Notas_Destinadas_Mde.h"
@@ -17,6 +18,7 @@
 namespace {
 
 using TImportacao = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+using TImportacaoV2 = TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo;
 
 // The form closes itself (and frees itself once messages run); the caller's release after
 // it finds nothing left to do.
@@ -37,15 +39,39 @@ void CarregaDocumento(TImportacao& f, const std::string& Xml) {
   f.XMLDocument1.SetXML(Xml);
 }
 
+// The multi import's dates (the CT-e's issue date) and the list's category, applied as the
+// clerk's exit of the field; the list's parameters come back.
+TParametrosMultiCTe DatasECategoria(TImportacao& f) {
+  const TDateTime emissao = DataDocumentoValor(f.DataEmissao);
+  f.edt_DataEmi->SetDate(emissao);
+  f.edt_Data->SetDate(emissao);
+  TParametrosMultiCTe parametros;
+  if (F_Nota_Entrada_Novo) parametros = F_Nota_Entrada_Novo->ParametrosMultiCTe();
+  f.edt_CategoriaEntrada->SetText(parametros.CategoriaEntrada);
+  f.edt_CategoriaEntradaExit(f.edt_CategoriaEntrada);
+  return parametros;
+}
+
 TForm* Despacha(const TArgumentosChamada& a) {
   if (ModoMultiCTe) return ImportaMultiCTe(a);
   return a.Tipo == "NFE" ? ImportaNFe(a) : ImportaCTe(a);
 }
 
+// The older form has no unattended mode of its own: the multi import shows it nothing and
+// drives it as the clerk would, its boxes included.
+TForm* DespachaV2(const TArgumentosChamada& a) {
+  if (ModoMultiCTe) return ImportaMultiCTeV2(a);
+  return a.Tipo == "NFE" ? ImportaNFeEm<TImportacaoV2>(a) : ImportaCTeEm<TImportacaoV2>(a);
+}
+
 }  // namespace
 
-TForm* ImportaNFe(const TArgumentosChamada& a) {
-  TImportacao* f = NewComponent<TImportacao>(a.Owner);
+TForm* ImportaNFe(const TArgumentosChamada& a) { return ImportaNFeEm<TImportacao>(a); }
+TForm* ImportaCTe(const TArgumentosChamada& a) { return ImportaCTeEm<TImportacao>(a); }
+
+template <class TForma>
+TForm* ImportaNFeEm(const TArgumentosChamada& a) {
+  TForma* f = NewComponent<TForma>(a.Owner);
   TLiberaFormulario libera{f};
   f->CodigoEmpresa = a.Empresa;
   f->UfEmpresa = UfDaEmpresa(a.Empresa);
@@ -66,12 +92,14 @@ TForm* ImportaNFe(const TArgumentosChamada& a) {
   return nullptr;
 }
 
-TForm* ImportaCTe(const TArgumentosChamada& a) {
-  TImportacao* f = NewComponent<TImportacao>(a.Owner);
+template <class TForma>
+TForm* ImportaCTeEm(const TArgumentosChamada& a) {
+  TForma* f = NewComponent<TForma>(a.Owner);
   TLiberaFormulario libera{f};
   CarregaDocumento(*f, a.Documento);
   f->ExecutaWS("CTE");
   f->CodigoEmpresa = a.Empresa;
+  f->UfEmpresa = UfDaEmpresa(a.Empresa);
   f->nChaveAcesso = a.ChaveNota;
   f->nEspecie = "CTE";
   f->ShowModal();
@@ -90,13 +118,7 @@ TForm* ImportaMultiCTe(const TArgumentosChamada& a) {
   f->ExecutaWS("CTE");
   f->HabilitaDesabilitaImpostoEntradaAutomatico();
   f->CarregaDadosNotaFiscal();
-  const TDateTime emissao = DataDocumentoValor(f->DataEmissao);
-  f->edt_DataEmi->SetDate(emissao);
-  f->edt_Data->SetDate(emissao);
-  TParametrosMultiCTe parametros;
-  if (F_Nota_Entrada_Novo) parametros = F_Nota_Entrada_Novo->ParametrosMultiCTe();
-  f->edt_CategoriaEntrada->SetText(parametros.CategoriaEntrada);
-  f->edt_CategoriaEntradaExit(f->edt_CategoriaEntrada);
+  const TParametrosMultiCTe parametros = DatasECategoria(*f);
   f->MultiCte_CONTA = StrToFloatDef(parametros.ContaContabil, 0);
   f->MultiCte_OBJETO_CUSTO = StrToFloatDef(parametros.ObjetoCusto, 0);
   const Variant conta = BuscaCampo("NORVA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", "", Variant(f->MultiCte_CONTA));
@@ -108,9 +130,26 @@ TForm* ImportaMultiCTe(const TArgumentosChamada& a) {
   return nullptr;
 }
 
+TForm* ImportaMultiCTeV2(const TArgumentosChamada& a) {
+  TImportacaoV2* f = NewComponent<TImportacaoV2>(a.Owner);
+  TLiberaFormulario libera{f};
+  F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = f;
+  f->CodigoEmpresa = a.Empresa;
+  f->UfEmpresa = UfDaEmpresa(a.Empresa);
+  f->nChaveAcesso = a.ChaveNota;
+  f->nEspecie = "CTE";
+  CarregaDocumento(*f, a.Documento);
+  f->ExecutaWS("CTE");
+  f->FormShow(f);
+  DatasECategoria(*f);
+  f->B_GravaClick(f);
+  return nullptr;
+}
+
 std::span<const TEntradaRegistro> EntradasImportacaoXml() {
-  static const std::array<TEntradaRegistro, 5> entradas{{
+  static const std::array<TEntradaRegistro, 6> entradas{{
       {"TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo", &Despacha},
+      {"TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo", &DespachaV2},
       {"TF_Notas_Destinadas_Mde", &ManifestaDestinatario},
       {"TF_HistoricoManifesto", &MostraHistoricoManifesto},
       {"TF_Nota_Entrada_ExportarXml", &ExportaXmlNotas},

@@ -396,8 +396,10 @@ TEST_F(ImportacaoXmlTest, ADirectApplicationMaterialSharesItsCostByTheOrdersRequ
   t.FieldByName("ValorFrete").SetAsFloat(5);
   t.FieldByName("ProdutoPara").SetAsString("1404");
   if (t.State() == dsEdit) t.Post();
+  // As the order search adds it: its post writes the memo line.
   f.RxMemoryOrdemCompra.Append();
-  f.RxMemoryOrdemCompra.FieldByName("NUMERO_ORDEM_COMPRA").SetAsString("2026/15");
+  f.RxMemoryOrdemCompra.FieldByName("ANO_ORDEM_COMPRA").SetAsFloat(2026);
+  f.RxMemoryOrdemCompra.FieldByName("NUMERO_ORDEM_COMPRA").SetAsString("15");
   f.RxMemoryOrdemCompra.Post();
   f.AtualizaListaOrdensCompra();
   EXPECT_EQ(f.Memo_OrdemCompra->Lines().Count(), 1);

@@ -105,9 +105,38 @@ TEST_F(ImportacaoScreenshotTest, TheNFeFormShowsItsHeaderPayablesAndItems) {
 
 TEST_F(ImportacaoScreenshotTest, TheCTeFormShowsItsReferencedDocuments) {
   Desenha("cte300_transportadora.xml", "CTE", 60002, "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo_CTe.png",
-          [](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, QWidget&) {
+          [](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, QWidget& window) {
             EXPECT_EQ(f.RxMemoryDocRelacionados.RecordCount(), 2);
             EXPECT_EQ(f.RxMTitulos.RecordCount(), 3) << "the carrier's instalments";
+            // A referenced document missing among the notes is drawn in red and the notice shows.
+            bool falta = false;
+            TMemoryData& d = f.RxMemoryDocRelacionados;
+            for (d.First(); !d.Eof(); d.Next()) falta = falta || d.FieldByName("NotaEntradaNaoEncontrada").AsInteger() == 1;
+            ASSERT_TRUE(falta);
+            window.repaint();
+            QTest::qWait(50);
+            EXPECT_TRUE(f.pnlDocRefNaoEncontrado->Visible());
+          });
+}
+
+TEST_F(ImportacaoScreenshotTest, TheLinksPanelShowsTheChosenPurchaseOrders) {
+  Desenha("nfe400_quimica_mt.xml", "NFE", 60001, "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo_Vinculos.png",
+          [](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, QWidget& window) {
+            EXPECT_TRUE(f.gbOrdemCompra->Visible());
+            TMemoryData& o = f.RxMemoryOrdemCompra;
+            if (!o.Active()) o.Open();
+            for (const auto& [numero, conta, prazo] : {std::tuple{"63001", 101, "30 DIAS, 60 DIAS"},
+                                                       std::tuple{"63002", 102, "28/56 DDL"}}) {
+              o.Append();
+              o.FieldByName("ANO_ORDEM_COMPRA").SetAsFloat(2026);
+              o.FieldByName("NUMERO_ORDEM_COMPRA").SetAsString(numero);
+              o.FieldByName("CODIGO_EMPENHO").SetAsFloat(conta);
+              o.FieldByName("PRAZO_PAGAMENTO").SetAsString(prazo);
+              o.Post();
+            }
+            EXPECT_EQ(f.Memo_OrdemCompra->Lines().Count(), 2);
+            window.repaint();
+            QTest::qWait(50);
           });
 }
 

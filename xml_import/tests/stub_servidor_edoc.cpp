@@ -2,6 +2,7 @@
 
 #include "platform/net/tests/local_server.h"
 
+#include <map>
 #include <mutex>
 
 struct TStubServidorEdoc::Impl {
@@ -13,6 +14,8 @@ struct TStubServidorEdoc::Impl {
   httplib::Params parametros;
   httplib::Headers cabecalhos;
   int pedidos = 0;
+  std::map<std::string, std::pair<std::string, std::string>> caminhos;
+  std::vector<std::string> historico;
 };
 
 TStubServidorEdoc::TStubServidorEdoc() : impl_(std::make_unique<Impl>()) {
@@ -22,6 +25,12 @@ TStubServidorEdoc::TStubServidorEdoc() : impl_(std::make_unique<Impl>()) {
     impl_->parametros = pedido.params;
     impl_->cabecalhos = pedido.headers;
     ++impl_->pedidos;
+    impl_->historico.push_back(pedido.target + "|" + pedido.get_header_value("Authorization"));
+    if (auto fixo = impl_->caminhos.find(pedido.path); fixo != impl_->caminhos.end()) {
+      resposta.status = 200;
+      resposta.set_content(fixo->second.first, fixo->second.second);
+      return;
+    }
     resposta.status = impl_->status;
     resposta.set_content(impl_->corpo, "text/xml");
   });
@@ -58,4 +67,14 @@ std::string TStubServidorEdoc::Cabecalho(const std::string& Nome) const {
 int TStubServidorEdoc::Pedidos() const {
   std::lock_guard<std::mutex> lock(impl_->trava);
   return impl_->pedidos;
+}
+
+void TStubServidorEdoc::RespondeCaminho(const std::string& Caminho, std::string Corpo, const std::string& Tipo) {
+  std::lock_guard<std::mutex> lock(impl_->trava);
+  impl_->caminhos[Caminho] = {std::move(Corpo), Tipo};
+}
+
+std::vector<std::string> TStubServidorEdoc::Historico() const {
+  std::lock_guard<std::mutex> lock(impl_->trava);
+  return impl_->historico;
 }

@@ -5,6 +5,7 @@
 // translation unit.
 #include <memory>
 #include <string>
+#include <vector>
 
 class TStubServidorEdoc {
 public:
@@ -17,6 +18,10 @@ public:
   std::string Parametro(const std::string& Nome) const;
   std::string Cabecalho(const std::string& Nome) const;
   int Pedidos() const;
+  // A fixed answer for one path, ahead of the common one.
+  void RespondeCaminho(const std::string& Caminho, std::string Corpo, const std::string& Tipo);
+  // Every request as "target|Authorization header", in arrival order.
+  std::vector<std::string> Historico() const;
 
 private:
   struct Impl;

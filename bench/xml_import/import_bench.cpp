@@ -1,0 +1,434 @@
+// A 990-item NF-e 4.00 imported end to end by the import form, without the list: bound,
+// loaded, its category applied (the DE-PARA lookup), its PARA columns completed and saved.
+// Each item is its own material (codes learned), so the note is written with 990 items. Each
+// run is rolled back, and measured in the same run against two floors:
+//   ratio_replay  the import's seconds over the same statements, captured from the import's
+//                 connection, replayed through bare libpq prepared statements (each text
+//                 prepared once): the layers' overhead (goal <= 1.3)
+//   ratio_batch   the import's seconds over one transaction inserting the same header and the
+//                 same 990 item rows in two statements: the physical floor
+//   seconds       the import end to end (goal < 1)
+//   statements    the statements the import sends
+//
+// How to run:
+//   cmake --build build --target xml_import_bench
+//   server/server create "$CONNINFO" && server/server demo "$CONNINFO"
+//   RECV_BENCH_DB="$CONNINFO" build/bench/xml_import/xml_import_bench
+// The first run adds the 990 bench materials (6310001 ...) and their learned codes; they are
+// kept. Without RECV_BENCH_DB the benchmark is skipped.
+#include <benchmark/benchmark.h>
+#include <dlfcn.h>
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+
+#include "core/nota_entrada_lista.h"
+#include "platform/base/datetime.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/ui/application.h"
+#include "platform/ui/testing/scripted_driver.h"
+
+// ---- what the import's connection sends, seen at libpq's door
+
+namespace {
+
+struct Enviado {
+  std::string sql;
+  std::vector<Oid> tipos;
+  std::vector<std::optional<std::string>> valores;
+  std::vector<int> formatos;
+};
+
+bool gravando = false;
+// libpq's PQexecParams sends through PQsendQueryParams, which then comes here too.
+thread_local bool dentroDeExecParams = false;
+std::vector<Enviado> enviados;
+
+void Registra(const char* sql, int n, const Oid* tipos, const char* const* valores, const int* tamanhos,
+              const int* formatos) {
+  if (!gravando) return;
+  Enviado e{sql, {}, {}, {}};
+  for (int i = 0; i < n; ++i) {
+    e.tipos.push_back(tipos ? tipos[i] : 0);
+    const int formato = formatos ? formatos[i] : 0;
+    e.formatos.push_back(formato);
+    if (!valores || !valores[i])
+      e.valores.emplace_back();
+    else
+      e.valores.emplace_back(formato == 1 ? std::string(valores[i], static_cast<std::size_t>(tamanhos[i]))
+                                          : std::string(valores[i]));
+  }
+  enviados.push_back(std::move(e));
+}
+
+template <class F>
+F Real(const char* nome) {
+  return reinterpret_cast<F>(dlsym(RTLD_NEXT, nome));
+}
+
+}  // namespace
+
+extern "C" {
+
+PGresult* PQexec(PGconn* conn, const char* query) {
+  static auto real = Real<PGresult* (*)(PGconn*, const char*)>("PQexec");
+  Registra(query, 0, nullptr, nullptr, nullptr, nullptr);
+  return real(conn, query);
+}
+
+PGresult* PQexecParams(PGconn* conn, const char* command, int nParams, const Oid* paramTypes,
+                       const char* const* paramValues, const int* paramLengths, const int* paramFormats,
+                       int resultFormat) {
+  static auto real = Real<PGresult* (*)(PGconn*, const char*, int, const Oid*, const char* const*, const int*,
+                                        const int*, int)>("PQexecParams");
+  Registra(command, nParams, paramTypes, paramValues, paramLengths, paramFormats);
+  dentroDeExecParams = true;
+  PGresult* r = real(conn, command, nParams, paramTypes, paramValues, paramLengths, paramFormats, resultFormat);
+  dentroDeExecParams = false;
+  return r;
+}
+
+int PQsendQueryParams(PGconn* conn, const char* command, int nParams, const Oid* paramTypes,
+                      const char* const* paramValues, const int* paramLengths, const int* paramFormats,
+                      int resultFormat) {
+  static auto real = Real<int (*)(PGconn*, const char*, int, const Oid*, const char* const*, const int*, const int*,
+                                  int)>("PQsendQueryParams");
+  if (!dentroDeExecParams) Registra(command, nParams, paramTypes, paramValues, paramLengths, paramFormats);
+  return real(conn, command, nParams, paramTypes, paramValues, paramLengths, paramFormats, resultFormat);
+}
+
+}  // extern "C"
+
+namespace {
+
+constexpr int kItens = 990;
+constexpr double kPrimeiroMaterial = 6310001;
+
+const char* Conninfo() {
+  const char* c = std::getenv("RECV_BENCH_DB");
+  return c && *c ? c : nullptr;
+}
+
+std::string Le(const std::string& caminho) {
+  std::ifstream in(caminho, std::ios::binary);
+  std::ostringstream texto;
+  texto << in.rdbuf();
+  return texto.str();
+}
+
+// The demo NF-e with its first item repeated 990 times, item i coded BENCH-i.
+std::string Documento990() {
+  const std::string xml = Le(std::string(RECV_SOURCE_DIR) + "/xml_import/tests/fixtures/nfe400_quimica_mt.xml");
+  const std::size_t inicio = xml.find("<det ");
+  const std::size_t fimPrimeiro = xml.find("</det>", inicio) + 6;
+  const std::size_t fim = xml.rfind("</det>") + 6;
+  const std::string modelo = xml.substr(inicio, fimPrimeiro - inicio);
+  std::string itens;
+  for (int i = 1; i <= kItens; ++i) {
+    std::string det = modelo;
+    det.replace(det.find("nItem=\"1\""), 9, "nItem=\"" + std::to_string(i) + "\"");
+    det.replace(det.find("<cProd>AB-12</cProd>"), 20, "<cProd>BENCH-" + std::to_string(i) + "</cProd>");
+    itens += det;
+  }
+  return xml.substr(0, inicio) + itens + xml.substr(fim);
+}
+
+void Executa(TDatabase& db, const std::string& sql) {
+  TQuery q;
+  q.SetDatabase(&db);
+  q.SQL.SetText(sql);
+  q.ExecSQL();
+}
+
+std::string Valor(TDatabase& db, const std::string& sql) {
+  TQuery q;
+  q.SetDatabase(&db);
+  q.SQL.SetText(sql);
+  q.Open();
+  return q.IsEmpty() || q.Fields(0).IsNull() ? std::string() : q.Fields(0).AsString();
+}
+
+// The bench's materials: copies of material 1401 with its stock row and unit, each learned
+// as the MT supplier's BENCH-i.
+void PreparaMateriais(TDatabase& db) {
+  if (Valor(db, "SELECT count(*) FROM norva_mat.material_fornecedor WHERE codigo_material_fornecedor LIKE 'BENCH-%'") ==
+      std::to_string(kItens))
+    return;
+  const std::string faixa = "generate_series(0, " + std::to_string(kItens - 1) + ") g";
+  const std::string chave = std::to_string(static_cast<long>(kPrimeiroMaterial)) + " + g";
+  Executa(db, "INSERT INTO norva_mat.material SELECT (jsonb_populate_record(NULL::norva_mat.material, to_jsonb(m) ||"
+              " jsonb_build_object('codigo_material', " + chave + "))).* FROM norva_mat.material m, " + faixa +
+              " WHERE m.codigo_material = 1401 ON CONFLICT DO NOTHING");
+  Executa(db, "INSERT INTO norva_mat.estoque SELECT (jsonb_populate_record(NULL::norva_mat.estoque, to_jsonb(e) ||"
+              " jsonb_build_object('codigo_material', " + chave + "))).* FROM norva_mat.estoque e, " + faixa +
+              " WHERE e.codigo_material = 1401 ON CONFLICT DO NOTHING");
+  Executa(db, "INSERT INTO norva_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao)"
+              " SELECT " + chave + ", 'KG', 1 FROM " + faixa + " ON CONFLICT DO NOTHING");
+  Executa(db, "INSERT INTO norva_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor)"
+              " SELECT " + chave + ", 2004, 'BENCH-' || (g + 1) FROM " + faixa + " ON CONFLICT DO NOTHING");
+}
+
+// One import, inside a transaction the caller rolls back (the MT supplier's advances taken
+// out first: no offer is made); the refusal's text in `erro`.
+void Importa(recv::testing::ScriptedDriver& ui, const std::string& xml, std::string& erro) {
+  TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* f = nullptr;
+  ModoMultiCTe = false;
+  ComponentPtr<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> form =
+      MakeComponent<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr);
+  f = form.get();
+  f->CodigoEmpresa = 1;
+  f->XMLDocument1.SetXML(xml);
+  f->ExecutaWS("NFE");
+  f->nEspecie = "NFE";
+  f->codigo_fornecedor = 2004;
+  f->HabilitaDesabilitaImpostoEntradaAutomatico();
+  f->CarregaDadosNotaFiscal();
+  f->edt_Data->SetDate(Date());
+  f->edt_DataEmi->SetDate(Date());
+  f->edt_CategoriaEntrada->SetText("60001");
+  f->edt_CategoriaEntradaExit(f->edt_CategoriaEntrada);
+  TMemoryData& t = f->RxMemoryData;
+  for (t.First(); !t.Eof(); t.Next()) {
+    t.Edit();
+    if (t.FieldByName("CfopPara").AsString().empty()) t.FieldByName("CfopPara").SetAsString("2101");
+    if (t.FieldByName("IcmsPara").AsString().empty()) t.FieldByName("IcmsPara").SetAsString("090");
+    if (t.FieldByName("IpiPara").AsString().empty()) t.FieldByName("IpiPara").SetAsString("049");
+    if (t.FieldByName("CofinsPara").AsString().empty()) t.FieldByName("CofinsPara").SetAsString("070");
+    if (t.FieldByName("QuantidadeConvertida").IsNull() || t.FieldByName("QuantidadeConvertida").AsFloat() == 0)
+      t.FieldByName("QuantidadeConvertida").SetAsFloat(t.FieldByName("ProdutoQtde").AsFloat());
+    t.Post();
+  }
+  ui.ExpectMessage("Documento 123456 - Dados Importados com sucesso.").Answer(mrOk);
+  try {
+    f->B_GravaClick(f);
+  } catch (const std::exception& e) {
+    erro = e.what();
+  }
+}
+
+constexpr const char* kSemAdiantamentos =
+    "DELETE FROM norva_fin.titulo_pagar WHERE sequencial_titulo_pagar BETWEEN 60001 AND 60003";
+
+double Segundos(std::chrono::steady_clock::time_point inicio) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+}
+
+// What PostgreSQL prepares: the rest (transaction control, cursors, DO blocks) is sent as it
+// came (a failed prepare would abort the transaction).
+bool Preparavel(const std::string& sql) {
+  std::string inicio;
+  for (char c : sql.substr(0, sql.find_first_of(" \n(", sql.find_first_not_of(" \n"))))
+    inicio += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::string_view palavra = std::string_view(inicio).substr(inicio.find_first_not_of(" \n") == std::string::npos
+                                                                       ? 0
+                                                                       : inicio.find_first_not_of(" \n"));
+  return palavra == "SELECT" || palavra == "INSERT" || palavra == "UPDATE" || palavra == "DELETE" ||
+         palavra == "WITH" || palavra == "VALUES";
+}
+
+// The bare replay: one prepared statement per distinct text, prepared on first use.
+class Repeticao {
+public:
+  explicit Repeticao(const char* conninfo) : conn_(PQconnectdb(conninfo)) {}
+  ~Repeticao() { PQfinish(conn_); }
+  bool Ok() const { return PQstatus(conn_) == CONNECTION_OK; }
+
+  // Runs the statements; the first error's text, empty when none.
+  std::string Executa(const std::vector<Enviado>& lista) {
+    std::string erro;
+    for (const Enviado& e : lista) {
+      std::vector<const char*> valores;
+      std::vector<int> tamanhos;
+      for (const auto& v : e.valores) {
+        valores.push_back(v ? v->data() : nullptr);
+        tamanhos.push_back(v ? static_cast<int>(v->size()) : 0);
+      }
+      PGresult* r = nullptr;
+      auto [it, novo] = nomes_.try_emplace(e.sql, "");
+      if (novo && Preparavel(e.sql)) {
+        const std::string nome = "s" + std::to_string(nomes_.size());
+        PGresult* p = PQprepare(conn_, nome.c_str(), e.sql.c_str(), static_cast<int>(e.tipos.size()), e.tipos.data());
+        if (PQresultStatus(p) == PGRES_COMMAND_OK) it->second = nome;  // else: sent unprepared
+        PQclear(p);
+      }
+      if (!it->second.empty())
+        r = PQexecPrepared(conn_, it->second.c_str(), static_cast<int>(valores.size()), valores.data(), tamanhos.data(),
+                           e.formatos.data(), 0);
+      else
+        r = PQexecParams(conn_, e.sql.c_str(), static_cast<int>(valores.size()), e.tipos.data(), valores.data(),
+                         tamanhos.data(), e.formatos.data(), 0);
+      const auto estado = PQresultStatus(r);
+      if (erro.empty() && estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK && estado != PGRES_EMPTY_QUERY)
+        erro = e.sql.substr(0, 80) + ": " + PQresultErrorMessage(r);
+      PQclear(r);
+    }
+    return erro;
+  }
+  PGconn* Conexao() const { return conn_; }
+
+private:
+  PGconn* conn_;
+  std::map<std::string, std::string> nomes_;
+};
+
+// The same header and items in one transaction, two statements.
+std::string Lote(PGconn* conn, const std::string& cabecalho, const std::string& itens, const std::string& colunasNota,
+                 const std::string& colunasItem) {
+  const std::string sql =
+      "WITH n AS (INSERT INTO norva_mat.nota_entrada (" + colunasNota + ") SELECT " + colunasNota +
+      " FROM json_populate_record(NULL::norva_mat.nota_entrada, $1::json) RETURNING 1)"
+      " INSERT INTO norva_mat.item_entrada (" + colunasItem + ") SELECT " + colunasItem +
+      " FROM json_populate_recordset(NULL::norva_mat.item_entrada, $2::json)";
+  PQclear(PQexec(conn, "BEGIN"));
+  const char* valores[] = {cabecalho.c_str(), itens.c_str()};
+  PGresult* r = PQexecParams(conn, sql.c_str(), 2, nullptr, valores, nullptr, nullptr, 0);
+  std::string erro = PQresultStatus(r) == PGRES_COMMAND_OK ? std::string() : PQresultErrorMessage(r);
+  PQclear(r);
+  PQclear(PQexec(conn, "ROLLBACK"));
+  return erro;
+}
+
+std::string Colunas(TDatabase& db, const char* tabela) {
+  return Valor(db, std::string("SELECT string_agg(column_name, ', ' ORDER BY ordinal_position) FROM"
+                               " information_schema.columns WHERE table_schema = 'norva_mat' AND table_name = '") +
+                       tabela + "' AND is_generated = 'NEVER'");
+}
+
+void BM_Import990(benchmark::State& state) {
+  const char* conninfo = Conninfo();
+  if (!conninfo) {
+    state.SkipWithError("RECV_BENCH_DB not set");
+    return;
+  }
+  recv::testing::ScriptedDriver ui;
+  TDatabase db("Data_Base");
+  db.Params.SetValue("SERVER NAME", conninfo);
+  // The session the driver sets up when it connects, for the bare connection to start alike.
+  enviados.clear();
+  gravando = true;
+  db.Open();
+  gravando = false;
+  const std::vector<Enviado> sessao = enviados;
+  if (Valor(db, "SELECT count(*) FROM norva_mat.categoria_nota_entrada WHERE sequencial_categoria_entrada = 60001") != "1") {
+    state.SkipWithError("RECV_BENCH_DB has no demo rows (server demo)");
+    return;
+  }
+  PreparaMateriais(db);
+  const std::string xml = Documento990();
+  const std::string colunasNota = Colunas(db, "nota_entrada");
+  const std::string colunasItem = Colunas(db, "item_entrada");
+
+  // The capture: one import, its statements, and the rows it wrote.
+  std::string erro;
+  db.StartTransaction();
+  Executa(db, kSemAdiantamentos);
+  enviados.clear();
+  gravando = true;
+  Importa(ui, xml, erro);
+  gravando = false;
+  std::string cabecalho, itens;
+  if (erro.empty()) {
+    const std::string nota = "(SELECT max(sequencial_nota_entrada) FROM norva_mat.nota_entrada WHERE nota_entrada = '123456')";
+    cabecalho = Valor(db, "SELECT row_to_json(n)::text FROM norva_mat.nota_entrada n WHERE sequencial_nota_entrada = " + nota);
+    itens = Valor(db, "SELECT json_agg(i)::text FROM norva_mat.item_entrada i WHERE sequencial_nota_entrada = " + nota);
+    const std::string contagem =
+        Valor(db, "SELECT count(*) FROM norva_mat.item_entrada WHERE sequencial_nota_entrada = " + nota);
+    if (contagem != std::to_string(kItens)) erro = "the import wrote " + contagem + " items";
+  }
+  if (db.InTransaction()) db.Rollback();
+  if (!erro.empty()) {
+    state.SkipWithError(("the import failed: " + erro).c_str());
+    return;
+  }
+  // The replay runs in a transaction of its own, opened as the import's was and rolled back.
+  // A cursor a query of the connection opened before the capture is closed inside it: that
+  // CLOSE belongs to the earlier work and stays out.
+  std::vector<Enviado> sequencia;
+  {
+    std::vector<std::string> declarados;
+    for (const Enviado& e : enviados) {
+      if (e.sql.rfind("DECLARE ", 0) == 0) declarados.push_back(e.sql.substr(8, e.sql.find(' ', 8) - 8));
+      if (e.sql.rfind("CLOSE ", 0) == 0 &&
+          std::find(declarados.begin(), declarados.end(), e.sql.substr(6)) == declarados.end())
+        continue;
+      sequencia.push_back(e);
+    }
+  }
+  // RECV_BENCH_DUMP=file: the replayed statements, one a line, to look at.
+  if (const char* arquivo = std::getenv("RECV_BENCH_DUMP")) {
+    std::ofstream saida(arquivo);
+    for (const Enviado& e : sequencia) {
+      std::string linha = e.sql;
+      std::replace(linha.begin(), linha.end(), '\n', ' ');
+      saida << linha.substr(0, 160) << " [" << e.valores.size() << "]\n";
+    }
+  }
+  const std::vector<Enviado> abre = {{"BEGIN", {}, {}, {}}, {kSemAdiantamentos, {}, {}, {}}};
+  const std::vector<Enviado> desfaz = {{"ROLLBACK", {}, {}, {}}};
+
+  Repeticao repeticao(conninfo);
+  if (!repeticao.Ok()) {
+    state.SkipWithError("no bare connection");
+    return;
+  }
+  if (const std::string e = repeticao.Executa(sessao); !e.empty()) {
+    state.SkipWithError(("the session set-up failed: " + e).c_str());
+    return;
+  }
+  // Prepared once, before measuring.
+  repeticao.Executa(abre);
+  const std::string primeira = repeticao.Executa(sequencia);
+  repeticao.Executa(desfaz);
+  if (const std::string& e = primeira; !e.empty()) {
+    state.SkipWithError(("the replay failed: " + e).c_str());
+    return;
+  }
+
+  double importa = 0, repete = 0, lote = 0;
+  for (auto _ : state) {
+    db.StartTransaction();
+    Executa(db, kSemAdiantamentos);
+    auto inicio = std::chrono::steady_clock::now();
+    Importa(ui, xml, erro);
+    const double s = Segundos(inicio);
+    if (db.InTransaction()) db.Rollback();
+    importa += s;
+    state.SetIterationTime(s);
+    repeticao.Executa(abre);
+    inicio = std::chrono::steady_clock::now();
+    const std::string e1 = repeticao.Executa(sequencia);
+    repete += Segundos(inicio);
+    repeticao.Executa(desfaz);
+    inicio = std::chrono::steady_clock::now();
+    const std::string e2 = Lote(repeticao.Conexao(), cabecalho, itens, colunasNota, colunasItem);
+    lote += Segundos(inicio);
+    if (!erro.empty() || !e1.empty() || !e2.empty()) {
+      state.SkipWithError((erro + e1 + e2).c_str());
+      return;
+    }
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["seconds"] = importa / n;
+  state.counters["replay_seconds"] = repete / n;
+  state.counters["batch_seconds"] = lote / n;
+  state.counters["ratio_replay"] = importa / repete;
+  state.counters["ratio_batch"] = importa / lote;
+  state.counters["statements"] = static_cast<double>(enviados.size());
+}
+BENCHMARK(BM_Import990)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace

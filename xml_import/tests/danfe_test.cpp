@@ -1,0 +1,143 @@
+// The DANFE view: the document server (a stub on 127.0.0.1) answers the PDF's address, the
+// PDF lands in the temporary folder under the key's digits and a recording xdg-open, first on
+// PATH, stands in for the desktop.
+#include "xml_import/tests/importacao_fixture.h"
+#include "xml_import/tests/stub_servidor_edoc.h"
+
+#include "core/form_interface.h"
+#include "core/nota_entrada_lista.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+using namespace xml_import_testing;
+
+namespace {
+
+// What the import form reads of the goods-receipt list: the server's address and the request
+// with its headers and basic authentication.
+class ListaDeTeste final : public INotaEntradaLista {
+public:
+  TQuery& Q_Nota_Entrada() override { return q_; }
+  TQuery& Q_ConfigNorva() override { return q_; }
+  TQuery& Q_Empresa() override { return q_; }
+  TQuery& Q_ParametrosEDoc() override { return q_; }
+  std::string& vCalculoFaturamento() override { return texto_; }
+  std::string& v_numero_titulo() override { return numeroTitulo; }
+  std::string& ServerURL() override { return url; }
+  THttpRequest& IdHTTP1() override { return http; }
+  void FormShow(TObject*) override {}
+  double& id_propriedade() override { return propriedade_; }
+  TRDprint* RDprint() override { return nullptr; }
+  int utiliza_nfe() override { return 1; }
+  int tipo_ambiente() override { return 2; }
+  const TParametrosMultiCTe& ParametrosMultiCTe() override { return multi_; }
+
+  std::string url;
+  THttpRequest http;
+  std::string numeroTitulo;
+
+private:
+  TQuery q_{"Q_Lista"};
+  std::string texto_;
+  double propriedade_ = 0;
+  TParametrosMultiCTe multi_;
+  TPublicaFormulario<INotaEntradaLista> publicada_{F_Nota_Entrada_Novo, this};
+};
+
+constexpr const char* kChave = "51261222904175000166550010001234561482130571";
+
+class DanfeTest : public ImportacaoXmlTest {
+protected:
+  DanfeTest() {
+    std::string modelo = (std::filesystem::temp_directory_path() / "recv-danfe-XXXXXX").string();
+    pasta = mkdtemp(modelo.data());
+    std::filesystem::create_directories(pasta + "/bin");
+    std::filesystem::create_directories(pasta + "/tmp");
+    const std::string script = pasta + "/bin/xdg-open";
+    std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$1\" > '" << pasta << "/xdg-open.part'\nmv '" << pasta
+                          << "/xdg-open.part' '" << pasta << "/xdg-open.log'\n";
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    caminhoAntigo = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (pasta + "/bin:" + caminhoAntigo).c_str(), 1);
+    tmpAntigo = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+    setenv("TMPDIR", (pasta + "/tmp").c_str(), 1);
+    lista.url = "http://127.0.0.1:" + std::to_string(stub.Porta());
+    lista.http.Headers = {{"cnpj", "03487152000159"}, {"Authorization", "Basic dXN1YXJpbzpzZWdyZWRv"}};
+    Carrega(Documento(NFe), "NFE");
+    form->nChaveAcesso = kChave;
+  }
+  ~DanfeTest() override {
+    setenv("PATH", caminhoAntigo.c_str(), 1);
+    if (tmpAntigo.empty())
+      unsetenv("TMPDIR");
+    else
+      setenv("TMPDIR", tmpAntigo.c_str(), 1);
+    std::filesystem::remove_all(pasta);
+  }
+  std::string Pdf() const { return pasta + "/tmp/" + kChave + ".pdf"; }
+  // The file xdg-open was given; empty when it was not started within two seconds.
+  std::string Aberto() const {
+    const std::string log = pasta + "/xdg-open.log";
+    for (int i = 0; i < 200 && !std::filesystem::exists(log); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::string texto = LeArquivo(log);
+    if (!texto.empty() && texto.back() == '\n') texto.pop_back();
+    return texto;
+  }
+
+  TStubServidorEdoc stub;
+  ListaDeTeste lista;
+  std::string pasta, caminhoAntigo, tmpAntigo;
+};
+
+TEST_F(DanfeTest, TheServersAddressIsFetchedIntoTheTemporaryFolderAndOpened) {
+  // An earlier copy of the same document is replaced.
+  std::ofstream(Pdf()) << "copia antiga";
+  stub.RespondeCaminho("/arquivos/danfe.pdf", "%PDF-1.4 danfe", "application/pdf");
+  stub.Responde("http://127.0.0.1:" + std::to_string(stub.Porta()) + "/arquivos/danfe.pdf\r\n");
+  form->btnPreviewClick(form->btnPreview);
+  EXPECT_EQ(Aberto(), Pdf());
+  EXPECT_EQ(LeArquivo(Pdf()), "%PDF-1.4 danfe");
+  const std::vector<std::string> pedidos = stub.Historico();
+  ASSERT_EQ(pedidos.size(), 2u);
+  EXPECT_EQ(pedidos[0], std::string("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + kChave +
+                            "&Url=1|Basic dXN1YXJpbzpzZWdyZWRv");
+  EXPECT_EQ(pedidos[1], "/arquivos/danfe.pdf|") << "the document server's credentials stay with it";
+  EXPECT_EQ(stub.Cabecalho("cnpj"), "");  // the last request (the file's) carries none of them
+}
+
+TEST_F(DanfeTest, AFailureSaysWhyAndOpensNothing) {
+  struct Caso {
+    const char* nome;
+    std::function<void()> prepara;
+    const char* motivo;
+  };
+  const Caso casos[] = {
+      {"the server refuses", [&] { stub.Responde("erro interno", 500); },
+       "o servidor de documentos respondeu 500 Internal Server Error"},
+      {"no address", [&] { stub.Responde("  ", 200); }, "o servidor de documentos não informou o endereço do arquivo"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    std::ofstream(Pdf()) << "copia antiga";
+    caso.prepara();
+    ui.ExpectMessage(std::string("Não foi possível obter o DANFE: ") + caso.motivo).OfType(mtError).Answer(mrOk);
+    form->btnPreviewClick(form->btnPreview);
+    ui.Verify();
+    EXPECT_FALSE(std::filesystem::exists(Pdf())) << "the stale copy is never opened";
+    EXPECT_FALSE(std::filesystem::exists(pasta + "/xdg-open.log"));
+  }
+  // Without an answer at all the reason is the connection's, and no credential is shown.
+  lista.url = "http://127.0.0.1:1";
+  ui.ExpectMessageContaining("Não foi possível obter o DANFE: ").OfType(mtError).Answer(mrOk);
+  form->btnPreviewClick(form->btnPreview);
+  ui.Verify();
+  const std::string texto = ui.Messages().back().request.Text;
+  EXPECT_EQ(texto.find("dXN1YXJpbzpzZWdyZWRv"), std::string::npos) << texto;
+  EXPECT_EQ(texto.find("127.0.0.1"), std::string::npos) << texto;
+  EXPECT_FALSE(std::filesystem::exists(pasta + "/xdg-open.log"));
+}
+
+}  // namespace

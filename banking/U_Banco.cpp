@@ -7,15 +7,23 @@
 namespace {
 
 // Written by insert and update, in this order: identity, electronic payment, cheque page and
-// positions, second and third cheques, the other written columns.
+// positions, second and third cheques, the other written columns. Line and column numbers
+// count printed lines and characters from the cheque's top left corner (1, 1); the columns of
+// the second and third cheques place the same elements on the cheques further along a form
+// that holds QUANTIDADE_CHEQUES cheques side by side; IMPRESSAO_OITAVOS 1 prints at eight lines
+// per inch; DIGITO_IMPRESSORA_CHEQUE is the printer's own code of the bank.
 const char* const kColunas[] = {
     "CODIGO_BANCO", "NOME", "HOME_PAGE", "BANCO_CORRESPONDENTE", "REMESSA_PAGAMENTO_ELETRONICO",
     "RETORNO_PAGAMENTO_ELETRONICO", "LEIAUTE_PAGFOR", "CODIGO_ISPB", "VERSAO_LEIAUTE_ARQUIVO_PAGFOR",
     "DENSIDADE_GRAVACAO_PAGFOR", "QUANTIDADE_LINHAS", "LARGURA", "DIGITO_IMPRESSORA_CHEQUE",
     "QUANTIDADE_CHEQUES", "LINHA_VALOR", "COLUNA_VALOR", "LINHA_EXTENSO1", "COLUNA_EXTENSO1", "LINHA_EXTENSO2",
     "COLUNA_EXTENSO2", "LINHA_NOMINAL", "COLUNA_NOMINAL", "LINHA_DATA", "COLUNA_DATA", "LINHA_ANO", "COLUNA_ANO",
-    "LINHA_VENCIMENTO", "COLUNA_VENCIMENTO", "ANO_QUANTIDADE_CASAS", "DESCRICAO_VENCIMENTO", "TIPO_NUMERACAO_BOLETO",
-    "NUMERO_DOCUMENTO_BOLETO"};
+    "LINHA_VENCIMENTO", "COLUNA_VENCIMENTO", "ANO_QUANTIDADE_CASAS", "DESCRICAO_VENCIMENTO",
+    "COLUNA_VALOR_CHEQUE2", "COLUNA_EXTENSO1_CHEQUE2", "COLUNA_EXTENSO2_CHEQUE2", "COLUNA_NOMINAL_CHEQUE2",
+    "COLUNA_DATA_CHEQUE2", "COLUNA_ANO_CHEQUE2", "COLUNA_VALOR_CHEQUE3", "COLUNA_EXTENSO1_CHEQUE3",
+    "COLUNA_EXTENSO2_CHEQUE3", "COLUNA_NOMINAL_CHEQUE3", "COLUNA_DATA_CHEQUE3", "COLUNA_ANO_CHEQUE3",
+    "IMPRESSAO_OITAVOS", "TAXA", "ENDERECO", "CIDADE", "CEP", "SEQUENCIAL_CONTA_GARANTIDA", "INCIDE_FLUXO",
+    "SEQUENCIAL_CONTA_COBRANCA", "TIPO_NUMERACAO_BOLETO", "NUMERO_DOCUMENTO_BOLETO"};
 
 }  // namespace
 
@@ -100,7 +108,11 @@ void TF_Banco::Q_BancoAfterInsert(TDataSet& DataSet) {
   DataSet.FieldByName("NUMERO_DOCUMENTO_BOLETO").SetAsString("T");
   for (const char* c : {"LINHA_VALOR", "LINHA_EXTENSO1", "LINHA_EXTENSO2", "LINHA_NOMINAL", "LINHA_DATA", "LINHA_ANO",
                         "COLUNA_VALOR", "COLUNA_EXTENSO1", "COLUNA_EXTENSO2", "COLUNA_NOMINAL", "COLUNA_DATA",
-                        "COLUNA_ANO", "QUANTIDADE_CHEQUES", "QUANTIDADE_LINHAS", "LARGURA"})
+                        "COLUNA_ANO", "COLUNA_VALOR_CHEQUE2", "COLUNA_EXTENSO1_CHEQUE2", "COLUNA_EXTENSO2_CHEQUE2",
+                        "COLUNA_NOMINAL_CHEQUE2", "COLUNA_DATA_CHEQUE2", "COLUNA_ANO_CHEQUE2", "COLUNA_VALOR_CHEQUE3",
+                        "COLUNA_EXTENSO1_CHEQUE3", "COLUNA_EXTENSO2_CHEQUE3", "COLUNA_NOMINAL_CHEQUE3",
+                        "COLUNA_DATA_CHEQUE3", "COLUNA_ANO_CHEQUE3", "IMPRESSAO_OITAVOS", "QUANTIDADE_CHEQUES",
+                        "QUANTIDADE_LINHAS", "LARGURA"})
     DataSet.FieldByName(c).SetAsFloat(0);
   DataSet.FieldByName("ANO_QUANTIDADE_CASAS").SetAsFloat(4);
   DataSet.FieldByName("DESCRICAO_VENCIMENTO").SetAsString("BOM PARA ");

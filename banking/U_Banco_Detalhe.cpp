@@ -1,11 +1,22 @@
 #include "banking/U_Banco_Detalhe.h"
 
+#include "banking/U_Copia_Config_Boleto.h"
+#include "banking/U_Detalhe_Banco_Cheque_Ano.h"
+#include "banking/U_Detalhe_Banco_Cheque_Data.h"
+#include "banking/U_Detalhe_Banco_Cheque_Extenso.h"
+#include "banking/U_Detalhe_Banco_Cheque_Extenso2.h"
+#include "banking/U_Detalhe_Banco_Cheque_Nominal.h"
+#include "banking/U_Detalhe_Banco_Cheque_Valores.h"
+#include "banking/U_Detalhe_Banco_Cheque_Vencimento.h"
+
 #include "core/config_routines.h"
 #include "core/control_routines.h"
 #include "platform/base/text.h"
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
 #include "framework/C_PesquisaGlobal5.h"
+#include "framework/ordena_grid.h"
+#include "platform/ui/application.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/db/database.h"
@@ -18,7 +29,7 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* AOwner, TDataSource* DS_Banco)
   using F = TF_Banco_Detalhe;
   SetName("F_Banco_Detalhe");
   SetCaption("Detalhes do Banco");
-  SetBounds(0, 0, 640, 460);
+  SetBounds(0, 0, 640, 560);
   Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 90});
   Add<TLabel>(this, "Label1", {.Parent = Panel1, .Bounds = {8, 10, 80, 16}, .Caption = "Banco"});
   DBEdit1 = Add<TDBEdit>(this, "DBEdit1", {.Parent = Panel1, .Bounds = {90, 6, 60, 22}, .DataSource = DS_Banco,
@@ -39,7 +50,9 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* AOwner, TDataSource* DS_Banco)
   TabPagamentoEletronico->SetPageControl(PageControl1);
   TabCheque = Add<TTabSheet>(this, "TabCheque", {.Caption = "Cheque"});
   TabCheque->SetPageControl(PageControl1);
-  const auto campo = [&](TTabSheet* aba, const char* nome, const char* caption, const char* coluna, int tamanho) {
+  TabTiposCodBar = Add<TTabSheet>(this, "TabTiposCodBar", {.Caption = "Tipos de Códigos de Barra"});
+  TabTiposCodBar->SetPageControl(PageControl1);
+  const auto campo = [&](TWinControl* aba, const char* nome, const char* caption, const char* coluna, int tamanho) {
     Add<TLabel>(this, std::string("lbl") + nome, {.Parent = aba, .Caption = caption});
     return Add<TDBEdit>(this, nome, {.Parent = aba, .MaxLength = tamanho, .DataSource = DS_Banco, .DataField = coluna});
   };
@@ -59,10 +72,78 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* AOwner, TDataSource* DS_Banco)
   edtNumeroInicialRemessa = campo(TabPagamentoEletronico, "edtNumeroInicialRemessa", "Número Inícial Remessa",
                                   "NUMERO_INICIAL_REMESSA_PAGFOR", 5);
   for (TDBEdit* e : {edtRemessa, edtRetorno, edtVersaoLeiaute, edtDensidade}) e->OnExit = Bind(this, &F::MinusculaExit);
-  campo(TabCheque, "edtQuantidadeLinhas", "Quantidade Linhas", "QUANTIDADE_LINHAS", 0);
-  campo(TabCheque, "edtLargura", "Largura", "LARGURA", 0);
-  campo(TabCheque, "edtDigitoImpressora", "Digito Impressora", "DIGITO_IMPRESSORA_CHEQUE", 0);
-  campo(TabCheque, "edtQuantidadeCheques", "Quantidade Cheques", "QUANTIDADE_CHEQUES", 0);
+  // The cheque's elements where a cheque has them; each button places its element.
+  PanelCheque = Add<TPanel>(this, "PanelCheque", {.Parent = TabCheque, .Align = alTop, .Height = 210});
+  const auto elemento = [&](TButton*& botao, const char* nome, const char* caption, TBounds limites,
+                            void (F::*clique)(TObject*)) {
+    botao = Add<TButton>(this, nome, {.Parent = PanelCheque, .Bounds = limites, .Caption = caption,
+                                      .OnClick = Bind(this, clique)});
+  };
+  const auto texto = [&](const char* nome, const char* caption, TBounds limites) {
+    Add<TLabel>(this, nome, {.Parent = PanelCheque, .Bounds = limites, .Caption = caption});
+  };
+  elemento(B_Valor, "B_Valor", "&R$ 1.234,78", {480, 10, 130, 24}, &F::B_ValorClick);
+  texto("lblPague", "Pague por este cheque", {8, 46, 140, 16});
+  elemento(B_Extenso, "B_Extenso", "(&Hum mil, Duzentos e trinta e quatro reais e Setenta e ", {150, 42, 460, 24},
+           &F::B_ExtensoClick);
+  elemento(B_Extenso2, "B_Extenso2", "&Oito Centavos)**************************************************",
+           {8, 72, 602, 24}, &F::B_Extenso2Click);
+  texto("lblNominal", "Nominal a", {8, 108, 70, 16});
+  elemento(B_Nominal, "B_Nominal", "No&me da Empresa", {80, 104, 330, 24}, &F::B_NominalClick);
+  elemento(B_Data, "B_Data", "C&idade, Dia de Mês ", {300, 136, 240, 24}, &F::B_DataClick);
+  elemento(B_Ano, "B_Ano", "&Ano", {544, 136, 66, 24}, &F::B_AnoClick);
+  elemento(B_Vencimento, "B_Vencimento", "&Vencimento", {8, 172, 130, 24}, &F::B_VencimentoClick);
+  texto("lblAssinatura", "Assinatura", {420, 180, 100, 16});
+  TPanel* pagina = Add<TPanel>(this, "PanelPaginaCheque", {.Parent = TabCheque, .Align = alClient});
+  campo(pagina, "edtQuantidadeLinhas", "Quantidade Linhas", "QUANTIDADE_LINHAS", 0);
+  campo(pagina, "edtLargura", "Largura", "LARGURA", 0);
+  campo(pagina, "edtDigitoImpressora", "Digito Impressora", "DIGITO_IMPRESSORA_CHEQUE", 0);
+  campo(pagina, "edtQuantidadeCheques", "Quantidade Cheques", "QUANTIDADE_CHEQUES", 0);
+
+  Q_TipoCodBar.DatabaseName = "Data_Base";
+  Q_TipoCodBar.SQL.SetText(
+      "SELECT ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO --PRG# 3467\n"
+      "  FROM NORVA_FIN.TIPO_CODBAR\n"
+      " WHERE CODIGO_BANCO = :CODIGO_BANCO\n"
+      "/* Clausula ORDER BY */\n"
+      " ORDER BY ID_TIPO_CODBAR");
+  Q_TipoCodBar.CachedUpdates = true;
+  Q_TipoCodBar.UpdateObject = &Upd_TipoCodBar;
+  Upd_TipoCodBar.InsertSQL.SetText(
+      "INSERT INTO NORVA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO)"
+      " VALUES (:ID_TIPO_CODBAR, :CODIGO_BANCO, :DESCRICAO, :CODIGO_BARRA_PADRAO)");
+  Upd_TipoCodBar.ModifySQL.SetText(
+      "UPDATE NORVA_FIN.TIPO_CODBAR SET ID_TIPO_CODBAR = :ID_TIPO_CODBAR, CODIGO_BANCO = :CODIGO_BANCO,"
+      " DESCRICAO = :DESCRICAO, CODIGO_BARRA_PADRAO = :CODIGO_BARRA_PADRAO WHERE ID_TIPO_CODBAR = :OLD_ID_TIPO_CODBAR");
+  Upd_TipoCodBar.DeleteSQL.SetText("DELETE FROM NORVA_FIN.TIPO_CODBAR WHERE ID_TIPO_CODBAR = :OLD_ID_TIPO_CODBAR");
+  Q_TipoCodBar.AfterInsert = Bind(this, &F::Q_TipoCodBarAfterInsert);
+  Q_TipoCodBar.BeforePost = Bind(this, &F::Q_TipoCodBarBeforePost);
+  PopupTipoCodBar = Add<TPopupMenu>(this, "PopupTipoCodBar");
+  AddMenuItems(this, PopupTipoCodBar->Items(),
+               {{&AdicionaTipo1, "AdicionaTipo1", "Adiciona", "Ins", Bind(this, &F::B_AdicionaTipoClick)},
+                {&ModificaTipo1, "ModificaTipo1", "Modifica", "Alt+Enter", Bind(this, &F::B_ModificaTipoClick)},
+                {&ExcluiTipo1, "ExcluiTipo1", "Exclui", "Ctrl+Del", Bind(this, &F::B_ExcluiTipoClick)},
+                {&CopiaTipo1, "CopiaTipo1", "Cópia", "", Bind(this, &F::B_CopiaTipoClick)}});
+  TPanel* botoesTipo = Add<TPanel>(this, "PanelTiposCodBar", {.Parent = TabTiposCodBar, .Align = alBottom, .Height = 60});
+  lblTipoPadrao = Add<TLabel>(this, "lblTipoPadrao", {.Parent = botoesTipo, .Bounds = {8, 4, 200, 16},
+                                                      .Caption = "Código de Barra Padrão"});
+  lblTipoPadrao->Font()->SetColor(clBlue);
+  B_AdicionaTipo = Add<TButton>(this, "B_AdicionaTipo", {.Parent = botoesTipo, .Bounds = {8, 28, 90, 24},
+                                                         .Caption = "Adiciona", .OnClick = Bind(this, &F::B_AdicionaTipoClick)});
+  B_ModificaTipo = Add<TButton>(this, "B_ModificaTipo", {.Parent = botoesTipo, .Bounds = {104, 28, 90, 24},
+                                                         .Caption = "Modifica", .OnClick = Bind(this, &F::B_ModificaTipoClick)});
+  B_ExcluiTipo = Add<TButton>(this, "B_ExcluiTipo", {.Parent = botoesTipo, .Bounds = {200, 28, 90, 24},
+                                                     .Caption = "Exclui", .OnClick = Bind(this, &F::B_ExcluiTipoClick)});
+  B_CopiaTipo = Add<TButton>(this, "B_CopiaTipo", {.Parent = botoesTipo, .Bounds = {296, 28, 90, 24},
+                                                   .Caption = "&Copia", .OnClick = Bind(this, &F::B_CopiaTipoClick)});
+  GridTipoCodBar = Add<TDBGrid>(this, "GridTipoCodBar", {.Parent = TabTiposCodBar, .Align = alClient, .ReadOnly = true,
+                                                         .DataSource = &DS_TipoCodBar, .PopupMenu = PopupTipoCodBar,
+                                                         .OnDblClick = Bind(this, &F::B_ModificaTipoClick)});
+  GridTipoCodBar->OnDrawColumnCell = Bind(this, &F::GridTipoCodBarDrawColumnCell);
+  GridTipoCodBar->OnTitleClick = Bind(this, &F::GridTipoCodBarTitleClick);
+  SetColumns(GridTipoCodBar, {{.FieldName = "ID_TIPO_CODBAR", .Title = "Código", .Width = 70},
+                              {.FieldName = "DESCRICAO", .Title = "Descrição", .Width = 400}});
+  F_TipoCodBar = NewComponent<TF_TipoCodBar>(this, &DS_TipoCodBar);
 
   TabExtratoBancario = Add<TTabSheet>(this, "TabExtratoBancario", {.Caption = "Extrato Bancário"});
   TabExtratoBancario->SetPageControl(PageControl1);
@@ -150,13 +231,27 @@ void TF_Banco_Detalhe::FormShow(TObject* Sender) {
     HabilitaIdentificacaoBanco(true);
   else
     HabilitaIdentificacaoBanco(!BancoPossuiContaHomologada(banco.FieldByName("CODIGO_BANCO").AsFloat()));
-  Q_HistConcBanco.Close();
-  Q_HistConcBanco.ParamByName("CODIGO_BANCO").SetAsFloat(banco.FieldByName("CODIGO_BANCO").AsFloat());
-  Q_HistConcBanco.Open();
-  Q_BancoProduto.Close();
-  Q_BancoProduto.ParamByName("CODIGO_BANCO").SetAsFloat(banco.FieldByName("CODIGO_BANCO").AsFloat());
-  Q_BancoProduto.Open();
+  for (TQuery* q : {&Q_TipoCodBar, &Q_BancoProduto, &Q_HistConcBanco}) {
+    q->Close();
+    q->ParamByName("CODIGO_BANCO").SetAsFloat(banco.FieldByName("CODIGO_BANCO").AsFloat());
+    q->Open();
+  }
 }
+
+// Each element's dialog lives for one click, released also when it fails.
+template <class TDialogo>
+void TF_Banco_Detalhe::MostraDialogoCheque() {
+  ComponentPtr<TDialogo> dialogo = MakeComponent<TDialogo>(this, DS_Banco);
+  dialogo->ShowModal();
+}
+
+void TF_Banco_Detalhe::B_ValorClick(TObject*) { MostraDialogoCheque<TF_Detalhe_Banco_Cheque_Valores>(); }
+void TF_Banco_Detalhe::B_ExtensoClick(TObject*) { MostraDialogoCheque<TF_Detalhe_Banco_Cheque_Extenso>(); }
+void TF_Banco_Detalhe::B_Extenso2Click(TObject*) { MostraDialogoCheque<TF_Detalhe_Banco_Cheque_Extenso2>(); }
+void TF_Banco_Detalhe::B_NominalClick(TObject*) { MostraDialogoCheque<TF_Detalhe_Banco_Cheque_Nominal>(); }
+void TF_Banco_Detalhe::B_DataClick(TObject*) { MostraDialogoCheque<TF_Detalhe_Banco_Cheque_Data>(); }
+void TF_Banco_Detalhe::B_AnoClick(TObject*) { MostraDialogoCheque<TF_Detalhe_Banco_Cheque_Ano>(); }
+void TF_Banco_Detalhe::B_VencimentoClick(TObject*) { MostraDialogoCheque<TF_Detalhe_Banco_Cheque_Vencimento>(); }
 
 void TF_Banco_Detalhe::AplicaProduto() {
   TDatabase& base = *TDatabase::FindDatabase("Data_Base");
@@ -211,6 +306,123 @@ void TF_Banco_Detalhe::GravaBancoPendente() {
   banco.Edit();
 }
 
+void TF_Banco_Detalhe::B_AdicionaTipoClick(TObject*) {
+  GravaBancoPendente();
+  if (!B_AdicionaTipo->Enabled() || !B_AdicionaTipo->Visible()) return;
+  F_TipoCodBar->NovoRegistro(Q_TipoCodBar);
+}
+
+void TF_Banco_Detalhe::B_ModificaTipoClick(TObject*) {
+  GravaBancoPendente();
+  if (!B_ModificaTipo->Enabled() || !B_ModificaTipo->Visible() || Q_TipoCodBar.IsEmpty()) return;
+  F_TipoCodBar->AlteraRegistro(Q_TipoCodBar);
+}
+
+// A type with map rows goes only with them, once the clerk agrees; the rows go at once, even
+// when the type's own delete question is then answered No.
+void TF_Banco_Detalhe::B_ExcluiTipoClick(TObject*) {
+  if (!B_ExcluiTipo->Enabled() || !B_ExcluiTipo->Visible()) return;
+  if (!Q_TipoCodBar.Active() || Q_TipoCodBar.IsEmpty()) {
+    Application->MessageBox("Não foi encontrado nenhum \"Tipo de CodBar\" para ser excluído!", ".:: Advertência ::.",
+                            MB_OK | MB_ICONWARNING);
+    return;
+  }
+  TQuery campos;
+  campos.DatabaseName = "Data_Base";
+  campos.SQL.SetText("SELECT COUNT(*) QTDE FROM NORVA_FIN.CONFIG_BOLETO WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR");
+  campos.ParamByName("ID_TIPO_CODBAR").SetAsFloat(Q_TipoCodBar.FieldByName("ID_TIPO_CODBAR").AsFloat());
+  campos.Open();
+  if (campos.FieldByName("QTDE").AsFloat() > 0) {
+    if (Application->MessageBox("Existem registros de campos para esse tipo de CodBar.\r"
+                                "Deseja excluir eles para poder continuar?",
+                                ".:: Confirmação ::.", MB_YESNO | MB_ICONQUESTION) != IDYES)
+      return;
+    TQuery exclui;
+    exclui.DatabaseName = "Data_Base";
+    exclui.SQL.SetText("DELETE FROM NORVA_FIN.CONFIG_BOLETO WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR");
+    exclui.ParamByName("ID_TIPO_CODBAR").SetAsFloat(Q_TipoCodBar.FieldByName("ID_TIPO_CODBAR").AsFloat());
+    exclui.ExecSQL();
+  }
+  F_TipoCodBar->ExcluiRegistro(Q_TipoCodBar);
+  TDataSet& banco = *DS_Banco->DataSet();
+  if (banco.State() == dsBrowse) banco.Edit();
+}
+
+// The copy dialog over the current type; back on the list, the same type is current again.
+void TF_Banco_Detalhe::B_CopiaTipoClick(TObject*) {
+  if (!B_CopiaTipo->Enabled() || !B_CopiaTipo->Visible()) return;
+  if (!Q_TipoCodBar.Active() || Q_TipoCodBar.IsEmpty()) {
+    Application->MessageBox("Não foi encontrado nenhum \"Tipo de CodBar\" para ser copiado!", ".:: Advertência ::.",
+                            MB_OK | MB_ICONWARNING);
+    return;
+  }
+  const Variant atual = Q_TipoCodBar.FieldByName("ID_TIPO_CODBAR").Value();
+  {
+    TDataSet& banco = *DS_Banco->DataSet();
+    ComponentPtr<TF_Copia_Config_Boleto> copia = MakeComponent<TF_Copia_Config_Boleto>(this);
+    copia->codigoBancoOrigem = banco.FieldByName("CODIGO_BANCO").AsFloat();
+    copia->idTipoCodBarOrigem = atual.AsFloat();
+    copia->L_BancoOrigem->SetCaption(FormatFloat("0", copia->codigoBancoOrigem) + " - " +
+                                     banco.FieldByName("NOME").AsString());
+    copia->L_TipoCodBarOrigem->SetCaption(FormatFloat("0", copia->idTipoCodBarOrigem) + " - " +
+                                          Q_TipoCodBar.FieldByName("DESCRICAO").AsString());
+    copia->ShowModal();
+  }
+  Q_TipoCodBar.Close();
+  Q_TipoCodBar.Open();
+  Q_TipoCodBar.Locate("ID_TIPO_CODBAR", atual);
+}
+
+// The default type in blue (white on the selection), the others in black.
+void TF_Banco_Detalhe::GridTipoCodBarDrawColumnCell(TObject*, const TRect& Rect, int DataCol, TColumn* Column,
+                                                    TGridDrawState State) {
+  if (!Q_TipoCodBar.Active() || Q_TipoCodBar.IsEmpty()) return;
+  if (State.Contains(gdSelected))
+    GridTipoCodBar->Canvas()->Font()->SetColor(clWhite);
+  else
+    GridTipoCodBar->Canvas()->Font()->SetColor(Q_TipoCodBar.FieldByName("CODIGO_BARRA_PADRAO").AsString() == "1"
+                                                   ? clBlue
+                                                   : clBlack);
+  GridTipoCodBar->DefaultDrawColumnCell(Rect, DataCol, Column, State);
+}
+
+void TF_Banco_Detalhe::GridTipoCodBarTitleClick(TColumn* Column) { OrdenaPelaColuna(GridTipoCodBar, Column); }
+
+// A new type: its key, the bank, not the default.
+void TF_Banco_Detalhe::Q_TipoCodBarAfterInsert(TDataSet& DataSet) {
+  TQuery q;
+  q.DatabaseName = "Data_Base";
+  q.SQL.SetText("SELECT NORVA_FIN.SQ_TIPO_CODBAR.NEXTVAL ID FROM DUAL");
+  q.Open();
+  DataSet.FieldByName("ID_TIPO_CODBAR").SetAsFloat(q.FieldByName("ID").AsFloat());
+  DataSet.FieldByName("CODIGO_BANCO").SetAsFloat(DS_Banco->DataSet()->FieldByName("CODIGO_BANCO").AsFloat());
+  DataSet.FieldByName("CODIGO_BARRA_PADRAO").SetAsFloat(0);
+}
+
+// A bank has one default type at most.
+void TF_Banco_Detalhe::Q_TipoCodBarBeforePost(TDataSet& DataSet) {
+  if (!F_TipoCodBar->chkPadrao->Checked()) return;
+  if (ExisteOutroTipoCodBarPadrao(DataSet.FieldByName("CODIGO_BANCO").AsFloat(),
+                                  DataSet.FieldByName("ID_TIPO_CODBAR").AsFloat())) {
+    Application->MessageBox("Operação não permitida! Já existe um Tipo de Codigo de Barras Padrão para este Banco.",
+                            ".:: Informação ::.", MB_OK | MB_ICONINFORMATION);
+    Abort();
+  }
+  DataSet.FieldByName("CODIGO_BARRA_PADRAO").SetAsFloat(1);
+}
+
+bool TF_Banco_Detalhe::ExisteOutroTipoCodBarPadrao(double CodigoBanco, double IdTipoCodBar) {
+  TQuery q;
+  q.DatabaseName = "Data_Base";
+  q.SQL.SetText(
+      "SELECT 1 FROM NORVA_FIN.TIPO_CODBAR"
+      " WHERE CODIGO_BANCO = :CODIGO_BANCO AND ID_TIPO_CODBAR <> :ID_TIPO_CODBAR AND CODIGO_BARRA_PADRAO = 1");
+  q.ParamByName("CODIGO_BANCO").SetAsFloat(CodigoBanco);
+  q.ParamByName("ID_TIPO_CODBAR").SetAsFloat(IdTipoCodBar);
+  q.Open();
+  return !q.IsEmpty();
+}
+
 void TF_Banco_Detalhe::B_AdicionaExtratoClick(TObject*) {
   GravaBancoPendente();
   F_Banco_Detalhe_Extrato_Bancario->NovoRegistro(Q_HistConcBanco);
@@ -242,7 +454,10 @@ void TF_Banco_Detalhe::Q_HistConcBancoAfterInsert(TDataSet& DataSet) {
 
 void TF_Banco_Detalhe::Q_HistConcBancoBeforePost(TDataSet& DataSet) {
   TField& texto = DataSet.FieldByName("HISTORICO_CORRESPONDENTE");
-  if (Trim(texto.AsString()).empty()) throw EDatabaseError("O campo Descrição Extrato deve ser informado!");
+  if (Trim(texto.AsString()).empty()) {
+    MessageDlg("Campo descrição precisa ser preenchido.", mtInformation, {mbOK});
+    Abort();
+  }
   if (UpperCase(texto.AsString()) != texto.AsString()) texto.SetAsString(UpperCase(texto.AsString()));
 }
 

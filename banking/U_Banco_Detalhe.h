@@ -2,6 +2,7 @@
 // A bank's record form: identity (locked while one of its accounts has a homologated slip
 // configuration), electronic-payment file settings and cheque page, over the list's row.
 #include "banking/U_Banco_Detalhe_Extrato_Bancario.h"
+#include "banking/U_TipoCodBar.h"
 #include "framework/C_DetailGrid2.h"
 
 #include "platform/db/data_source.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/db_choice_controls.h"
 #include "platform/ui/db_edits.h"
 #include "platform/ui/labels.h"
+#include "platform/ui/menus.h"
 #include "platform/ui/page_control.h"
 
 class TF_Banco_Detalhe : public TF_DetailGrid2 {
@@ -27,6 +29,14 @@ public:
   TPageControl* PageControl1;
   TTabSheet* TabPagamentoEletronico;
   TTabSheet* TabCheque;
+  TPanel* PanelCheque;
+  TButton* B_Valor;
+  TButton* B_Extenso;
+  TButton* B_Extenso2;
+  TButton* B_Nominal;
+  TButton* B_Data;
+  TButton* B_Ano;
+  TButton* B_Vencimento;
   TDBEdit* edtRemessa;
   TDBEdit* edtRetorno;
   TDBComboBox* cmbLeiaute;
@@ -34,6 +44,23 @@ public:
   TDBEdit* edtVersaoLeiaute;
   TDBEdit* edtDensidade;
   TDBEdit* edtNumeroInicialRemessa;
+  // The bank's bar-code types, the default one drawn in blue, each with its field map.
+  TTabSheet* TabTiposCodBar;
+  TUpdateSQL Upd_TipoCodBar{"Upd_TipoCodBar"};
+  TQuery Q_TipoCodBar{"Q_TipoCodBar"};
+  TDataSource DS_TipoCodBar{"DS_TipoCodBar", &Q_TipoCodBar};
+  TDBGrid* GridTipoCodBar;
+  TLabel* lblTipoPadrao;
+  TButton* B_AdicionaTipo;
+  TButton* B_ModificaTipo;
+  TButton* B_ExcluiTipo;
+  TButton* B_CopiaTipo;
+  TPopupMenu* PopupTipoCodBar;
+  TMenuItem* AdicionaTipo1;
+  TMenuItem* ModificaTipo1;
+  TMenuItem* ExcluiTipo1;
+  TMenuItem* CopiaTipo1;
+  TF_TipoCodBar* F_TipoCodBar = nullptr;
   // The bank's statement mappings: statement text to the bank-history codes of credits and debits.
   TTabSheet* TabExtratoBancario;
   TUpdateSQL Upd_HistConcBanco{"Upd_HistConcBanco"};
@@ -61,6 +88,24 @@ public:
   void MinusculaExit(TObject* Sender);
   bool BancoPossuiContaHomologada(double CodigoBanco);
   void HabilitaIdentificacaoBanco(bool Habilita);
+  void B_ValorClick(TObject* Sender);
+  void B_ExtensoClick(TObject* Sender);
+  void B_Extenso2Click(TObject* Sender);
+  void B_NominalClick(TObject* Sender);
+  void B_DataClick(TObject* Sender);
+  void B_AnoClick(TObject* Sender);
+  void B_VencimentoClick(TObject* Sender);
+  void B_AdicionaTipoClick(TObject* Sender);
+  void B_ModificaTipoClick(TObject* Sender);
+  void B_ExcluiTipoClick(TObject* Sender);
+  void B_CopiaTipoClick(TObject* Sender);
+  void GridTipoCodBarDrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
+                                    TGridDrawState State);
+  void GridTipoCodBarTitleClick(TColumn* Column);
+  void Q_TipoCodBarAfterInsert(TDataSet& DataSet);
+  void Q_TipoCodBarBeforePost(TDataSet& DataSet);
+  // Whether another type of the bank than IdTipoCodBar is its default.
+  bool ExisteOutroTipoCodBarPadrao(double CodigoBanco, double IdTipoCodBar);
   void B_AdicionaExtratoClick(TObject* Sender);
   void B_ModificaExtratoClick(TObject* Sender);
   void B_ExcluiExtratoClick(TObject* Sender);
@@ -70,7 +115,10 @@ public:
   void Q_HistConcBancoBeforePost(TDataSet& DataSet);
 
 private:
-  // A bank row being edited is saved first, so that its mappings refer to a stored bank.
+  template <class TDialogo>
+  void MostraDialogoCheque();
+  // A bank row being edited is saved first, so that its types and mappings refer to a stored
+  // bank.
   void GravaBancoPendente();
   // Writes the product link's pending change in a transaction of its own.
   void AplicaProduto();

@@ -1,5 +1,6 @@
 #include "banking/U_Banco_Detalhe_Extrato_Bancario.h"
 
+#include "framework/C_PesquisaGlobal.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/db/data_source.h"
@@ -22,16 +23,24 @@ TF_Banco_Detalhe_Extrato_Bancario::TF_Banco_Detalhe_Extrato_Bancario(TComponent*
                                      {.Bounds = {160, 68, 70, 22}, .DataSource = DS_HistConcBanco,
                                       .DataField = "CODIGO_HISTORICO_BANCARIO",
                                       .OnExit = Bind(this, &F::edtHistoricoCreditoExit)});
+  B_HistoricoCredito = Add<TSpeedButton>(this, "B_HistoricoCredito",
+                                         {.Bounds = {232, 68, 22, 22}, .Caption = "...",
+                                          .OnClick = Bind(this, &F::B_HistoricoCreditoClick)});
+  edtHistoricoCredito->SetSearchButton(B_HistoricoCredito);
   edtDescricaoCredito = Add<TDBEdit>(this, "edtDescricaoCredito",
-                                     {.Bounds = {236, 68, 304, 22}, .ReadOnly = true, .DataSource = DS_HistConcBanco,
+                                     {.Bounds = {258, 68, 282, 22}, .ReadOnly = true, .DataSource = DS_HistConcBanco,
                                       .DataField = "DESC_HIST_CRE"});
   Add<TLabel>(this, "Label3", {.Bounds = {8, 100, 150, 16}, .Caption = "Histórico Bancário Débito"});
   edtHistoricoDebito = Add<TDBEdit>(this, "edtHistoricoDebito",
                                     {.Bounds = {160, 96, 70, 22}, .DataSource = DS_HistConcBanco,
                                      .DataField = "CODIGO_HISTORICO_BANCARIO_DEB",
                                      .OnExit = Bind(this, &F::edtHistoricoDebitoExit)});
+  B_HistoricoDebito = Add<TSpeedButton>(this, "B_HistoricoDebito",
+                                        {.Bounds = {232, 96, 22, 22}, .Caption = "...",
+                                         .OnClick = Bind(this, &F::B_HistoricoDebitoClick)});
+  edtHistoricoDebito->SetSearchButton(B_HistoricoDebito);
   edtDescricaoDebito = Add<TDBEdit>(this, "edtDescricaoDebito",
-                                    {.Bounds = {236, 96, 304, 22}, .ReadOnly = true, .DataSource = DS_HistConcBanco,
+                                    {.Bounds = {258, 96, 282, 22}, .ReadOnly = true, .DataSource = DS_HistConcBanco,
                                      .DataField = "DESC_HIST_DEB"});
   chkAtualizaExtrato = Add<TDBCheckBox>(this, "chkAtualizaExtrato",
                                         {.Bounds = {160, 126, 200, 20}, .Caption = "Atualiza Extrato",
@@ -63,6 +72,31 @@ void TF_Banco_Detalhe_Extrato_Bancario::edtHistoricoDebitoExit(TObject*) {
   ConfereHistorico(edtHistoricoDebito, "CODIGO_HISTORICO_BANCARIO_DEB", "DESC_HIST_DEB", "D");
 }
 
+void TF_Banco_Detalhe_Extrato_Bancario::B_HistoricoCreditoClick(TObject*) {
+  PesquisaHistorico(edtHistoricoCredito, "CODIGO_HISTORICO_BANCARIO", "C");
+}
+
+void TF_Banco_Detalhe_Extrato_Bancario::B_HistoricoDebitoClick(TObject*) {
+  PesquisaHistorico(edtHistoricoDebito, "CODIGO_HISTORICO_BANCARIO_DEB", "D");
+}
+
+void TF_Banco_Detalhe_Extrato_Bancario::PesquisaHistorico(TDBEdit* Edit, const char* Campo, const char* Tipo) {
+  TDataSet& dados = *DS_HistConcBanco->DataSet();
+  if (dados.State() != dsEdit && dados.State() != dsInsert) return;
+  TF_PesquisaGlobal& pesquisa = *F_PesquisaGlobal;
+  pesquisa.Query.SQL.Clear();
+  pesquisa.Query.SQL.Add("SELECT H.DESCRICAO \"Descrição\", H.CODIGO_HISTORICO_BANCARIO \"Código\"");
+  pesquisa.Query.SQL.Add("  FROM NORVA_FIN.HISTORICO_BANCARIO H");
+  pesquisa.Query.SQL.Add("  JOIN NORVA_FIN.ESPECIE_MOVIMENTO E ON E.CODIGO_ESPECIE_MOVIMENTO = H.CODIGO_ESPECIE_MOVIMENTO");
+  pesquisa.Query.SQL.Add(std::string(" WHERE E.TIPO = '") + Tipo + "' AND H.DESCRICAO LIKE :WordSearch");
+  pesquisa.ResultField = 2;
+  pesquisa.WordSearch = true;
+  const Variant codigo = pesquisa.Open();
+  if (codigo.IsNull()) return;
+  dados.FieldByName(Campo).SetAsFloat(codigo.AsFloat());
+  if (Edit->OnExit) Edit->OnExit(Edit);
+}
+
 void TF_Banco_Detalhe_Extrato_Bancario::ConfereHistorico(TDBEdit* Edit, const char* Campo, const char* Descricao,
                                                          const char* Tipo) {
   TDataSet& dados = *DS_HistConcBanco->DataSet();
@@ -81,13 +115,13 @@ void TF_Banco_Detalhe_Extrato_Bancario::ConfereHistorico(TDBEdit* Edit, const ch
   q.ParamByName("CODIGO").SetAsFloat(codigo.AsFloat());
   q.Open();
   if (q.IsEmpty()) {
-    MessageDlg("Histórico Bancário Inexistente.", mtError, {mbOK});
+    MessageDlg("Histórico Bancário Inexistente.", mtInformation, {mbOK});
     Edit->SetFocus();
     Abort();
   }
   if (q.FieldByName("TIPO").AsString() != Tipo) {
     MessageDlg(std::string("Histórico Bancário não é do tipo '") + (Tipo[0] == 'C' ? "Crédito" : "Débito") + "'.",
-               mtError, {mbOK});
+               mtInformation, {mbOK});
     Edit->SetFocus();
     Abort();
   }

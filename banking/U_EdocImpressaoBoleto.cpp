@@ -33,6 +33,7 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(TComponent* AOwner) : TFilter(AOw
   SetCaption("Detalhe Nota Faturada");
   ReiniciaAvisoNotificacao();
   MontaDuplicata();
+  MontaConsultas();
 }
 
 std::string TF_eDocImpressaoBoleto::GeraNossoNumero(double SequencialTitulo) {
@@ -144,13 +145,8 @@ bool TF_eDocImpressaoBoleto::ImprimeBoletosGerados(const TStringList& Boletos) {
 
 std::vector<std::string> TF_eDocImpressaoBoleto::LinhasInstrucao(const std::string& Observacao,
                                                                  const std::vector<std::string>& Instrucoes) {
-  // Cut at 70 characters, not inside a multi-byte letter.
-  const auto corta = [](std::string texto) {
-    if (texto.size() <= 70) return texto;
-    size_t fim = 70;
-    while (fim > 0 && (static_cast<unsigned char>(texto[fim]) & 0xC0) == 0x80) --fim;
-    return texto.substr(0, fim);
-  };
+  // Cut at 70 characters (an accented letter counts as one).
+  const auto corta = [](const std::string& texto) { return Copy(texto, 1, 70); };
   std::vector<std::string> linhas(8);
   if (Trim(Observacao).empty()) {
     for (size_t i = 0; i < 8 && i < Instrucoes.size(); ++i) linhas[i] = corta(Instrucoes[i]);

@@ -1,5 +1,6 @@
 // The standard duplicate of the notes listed under key 8: one A4 page per receivable title with
-// the same duplicate twice ("1ª Via", "2ª Via").
+// the same duplicate twice ("1ª Via", "2ª Via"). A title related to the note is worth its own
+// value; one related only to the note's sales order stands for the whole note.
 #include "banking/U_EdocImpressaoBoleto.h"
 
 #include "platform/db/field.h"
@@ -49,15 +50,21 @@ void TF_eDocImpressaoBoleto::MontaDuplicata() {
       "       COALESCE(E.CIDADE, '') || ' - ' || COALESCE(E.UF, '') || '   Fone ' || COALESCE(E.TELEFONE, '') CIDADE_EMPRESA,"
       "       'Insc. CNPJ: ' || COALESCE(E.CGC, '') || '   Insc. Est.: ' || COALESCE(E.INSCRICAO_ESTADUAL, '') INSCRICOES_EMPRESA,"
       "       E.LOGOTIPO, N.NUMERO_NOTA NUMERO_FATURA, N.VALOR_TOTAL VALOR_FATURA,"
-      "       T.NUMERO_TITULO NUMERO_DUPLICATA, T.VALOR VALOR_DUPLICATA, T.DATA_EMISSAO, T.DATA_VENCIMENTO,"
+      "       T.NUMERO_TITULO NUMERO_DUPLICATA, X.VALOR_DUPLICATA, T.DATA_EMISSAO, T.DATA_VENCIMENTO,"
       "       T.DESCONTO, T.DATA_DESCONTO, C.RAZAO_SOCIAL SACADO, C.ENDERECO ENDERECO_SACADO, C.CIDADE CIDADE_SACADO,"
       "       C.UF UF_SACADO, C.CEP CEP_SACADO, NORVA.FORMATA_CNPJ(C.CGC) CNPJ_SACADO, C.INSCRICAO_ESTADUAL IE_SACADO,"
-      "       '**' || NORVA.EXTENSO(T.VALOR) || '**' VALOR_EXTENSO,"
+      "       '**' || NORVA.EXTENSO(X.VALOR_DUPLICATA) || '**' VALOR_EXTENSO,"
       "       'Reconheço (cemos) a exatidão desta DUPLICATA DE VENDA MERCANTIL, na importância acima que pagarei à '"
       "       || E.RAZAO_SOCIAL || '., ou à sua ordem na praça e vencimento acima indicados.' ACEITE\n"
       "  FROM NORVA_MAT.NOTA_SAIDA N\n"
-      "  JOIN NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R ON R.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA\n"
-      "  JOIN NORVA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER\n"
+      "  JOIN NORVA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER IN\n"
+      "       (SELECT R.SEQUENCIAL_TITULO_RECEBER FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
+      "         WHERE R.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA\n"
+      "            OR (R.SEQUENCIAL_NOTA_SAIDA IS NULL AND R.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO))\n"
+      "  CROSS JOIN LATERAL (SELECT CASE WHEN EXISTS (SELECT 1 FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER D\n"
+      "                                                WHERE D.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
+      "                                                  AND D.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA)\n"
+      "                             THEN T.VALOR ELSE N.VALOR_TOTAL END VALOR_DUPLICATA) X\n"
       "  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
       "  LEFT JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = T.CODIGO_CLIENTE\n"
       " WHERE N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 8)\n"

@@ -41,8 +41,19 @@ int DigitoGeralCodigoBarras(const std::string& CodigoSemDigito) {
   return resto == 0 || resto == 1 || resto == 10 ? 1 : 11 - resto;
 }
 
+int TgbTitulo::Banco() const {
+  try {
+    return std::stoi(Cedente.ContaBancaria.Banco.Codigo);
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
 std::string TgbTitulo::CampoLivre() const {
-  switch (Banco) {
+  const std::string& Agencia = Cedente.ContaBancaria.CodigoAgencia;
+  const std::string& Conta = Cedente.ContaBancaria.NumeroConta;
+  const std::string& Convenio = Cedente.CodigoCedente;
+  switch (Banco()) {
     case 1:  // agreement of 7 digits: six zeros, the 17-digit nosso número, the portfolio
       return "000000" + Zeros(NossoNumero, 17) + Zeros(Carteira, 2);
     case 33:  // "9", beneficiary, nosso número with its digit, IOF 0, portfolio
@@ -66,12 +77,12 @@ std::string TgbTitulo::CampoLivre() const {
       return Zeros(Carteira, 1) + Zeros(Agencia, 4) + Zeros(Modalidade.empty() ? "01" : Modalidade, 2) +
              Zeros(Convenio, 7) + Zeros(NossoNumero, 8) + "001";
     default:
-      throw Exception("Leiaute de boleto não disponível para o banco " + std::to_string(Banco) + ".");
+      throw Exception("Leiaute de boleto não disponível para o banco " + Cedente.ContaBancaria.Banco.Codigo + ".");
   }
 }
 
 std::string TgbTitulo::CodigoBarras() const {
-  const std::string banco = Zeros(std::to_string(Banco), 3);
+  const std::string banco = Zeros(std::to_string(Banco()), 3);
   const std::string valor = Zeros(std::to_string(std::llround(ValorDocumento * 100)), 10);
   const std::string fator = Zeros(std::to_string(FatorVencimento(DataVencimento)), 4);
   const std::string semDigito = banco + "9" + fator + valor + CampoLivre();
@@ -125,9 +136,9 @@ TReportDocument TgbTitulo::Documento() const {
   const auto caixa = [&](double x, double y, double w, double h) {
     TDocBox b;
     b.Box = {x, y, w, h};
-    pagina.Items.push_back(b);
+    pagina.Items.emplace_back(std::in_place_type<TDocBox>, b);
   };
-  const std::string banco = std::to_string(Banco);
+  const std::string banco = std::to_string(Banco());
   const std::string bancoTexto = std::string(3 - std::min<size_t>(3, banco.size()), '0') + banco;
   const std::string valor = std::to_string(std::llround(ValorDocumento * 100));
   const std::string valorTexto = (valor.size() > 2 ? valor.substr(0, valor.size() - 2) : "0") + "," +
@@ -140,11 +151,16 @@ TReportDocument TgbTitulo::Documento() const {
   texto(10, 10, 60, bancoTexto, 14, true);
   texto(10, 18, 120, "Recibo do Pagador", 10, true);
   caixa(10, 25, 190, 40);
-  texto(12, 27, 120, "Beneficiário: " + Cedente);
-  texto(12, 34, 120, "Pagador: " + Sacado);
-  texto(12, 41, 90, "Nosso Número: " + NossoNumero);
-  texto(12, 48, 90, "Vencimento: " + vencimento);
-  texto(12, 55, 90, "Valor do Documento: " + valorTexto);
+  if (ReciboPersonalizado.empty()) {
+    texto(12, 27, 120, "Beneficiário: " + Cedente.Nome);
+    texto(12, 34, 120, "Pagador: " + Sacado.Nome);
+    texto(12, 41, 90, "Nosso Número: " + NossoNumero);
+    texto(12, 48, 90, "Vencimento: " + vencimento);
+    texto(12, 55, 90, "Valor do Documento: " + valorTexto);
+  } else {
+    for (size_t i = 0; i < ReciboPersonalizado.size() && i < 6; ++i)
+      texto(12, 27 + 6.0 * static_cast<double>(i), 186, ReciboPersonalizado[i], 8);
+  }
   // The compensation form.
   TDocLine corte;
   corte.X1 = 10;
@@ -154,8 +170,8 @@ TReportDocument TgbTitulo::Documento() const {
   texto(10, 90, 30, bancoTexto, 14, true);
   texto(45, 90, 155, linhaFormatada, 11, true);
   caixa(10, 98, 190, 80);
-  texto(12, 100, 150, "Local de Pagamento: PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO");
-  texto(12, 107, 120, "Beneficiário: " + Cedente);
+  texto(12, 100, 150, "Local de Pagamento: " + LocalPagamento);
+  texto(12, 107, 120, "Beneficiário: " + Cedente.Nome);
   texto(140, 107, 58, "Vencimento: " + vencimento);
   texto(12, 114, 120, "Nº do Documento: " + NumeroDocumento);
   texto(140, 114, 58, "Nosso Número: " + NossoNumero);
@@ -166,7 +182,7 @@ TReportDocument TgbTitulo::Documento() const {
     texto(12, 127 + 6.0 * static_cast<double>(i), 120, Instrucoes[i], 8);
     impressas.push_back(Instrucoes[i]);
   }
-  texto(12, 165, 180, "Pagador: " + Sacado);
+  texto(12, 165, 180, "Pagador: " + Sacado.Nome);
   // The bar code: a narrow unit of 0.33 mm, wide three times as much, 13 mm high.
   double x = 12;
   bool barra = true;
@@ -177,7 +193,7 @@ TReportDocument TgbTitulo::Documento() const {
       b.PenWidth = 0;
       b.Filled = true;
       b.FillColor = 0x000000;
-      pagina.Items.push_back(b);
+      pagina.Items.emplace_back(std::in_place_type<TDocBox>, b);
     }
     x += 0.33 * largura;
     barra = !barra;

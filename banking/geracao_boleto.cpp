@@ -4,6 +4,8 @@
 
 #include "banking/gb_titulo.h"
 #include "banking/nosso_numero.h"
+#include "banking/textos_boleto.h"
+#include "core/config_routines.h"
 #include "core/edoc_log.h"
 #include "core/sql_blocks.h"
 #include "platform/base/datetime.h"
@@ -16,58 +18,65 @@
 
 namespace {
 
-// The manager on screen with its NF-e or NFS-e tab: the titles of a note reached through its
-// relation rows, strictly joined to note and bank; otherwise the note is reached optionally.
-const char* TextoBoleto(bool avulso) {
-  return avulso
-             ? "SELECT /*PRG# 4406*/ T.SEQUENCIAL_TITULO_RECEBER, T.CODIGO_EMPRESA, T.CODIGO_BANCO, T.NUMERO_TITULO,"
-               "       COALESCE(CASE :OPCAO_VALOR WHEN 0 THEN T.VALOR"
-               "                WHEN 1 THEN NORVA_FIN.PKG_TITULO_RECEBER__VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER)"
-               "                ELSE NORVA_FIN.PKG_TITULO_RECEBER__VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_RECEBER,"
-               "                       CAST(:DATA_BASE AS TIMESTAMP)) END, 0) VALOR,"
-               "       CASE WHEN :OPCAO_VALOR = 2 THEN CAST(:DATA_BASE AS DATE) ELSE T.DATA_VENCIMENTO END DATA_VENCIMENTO,"
-               "       NORVA_FIN.PARCELA(T.SEQUENCIAL_TITULO_RECEBER) PARCELA, T.SITUACAO_APROVACAO, T.SEQUENCIAL_CONTA_CORRENTE SEQ_CONTA_CORRENTE_DEFAULT,"
-               "       C.CODIGO_AGENCIA, C.NUMERO_CONTA, C.CARTEIRA, C.CODIGO_CEDENTE, CL.RAZAO_SOCIAL SACADO,"
-               "       E.RAZAO_SOCIAL CEDENTE, R.SEQUENCIAL_NOTA_SAIDA NOTA_SAIDA,"
-               "       COALESCE(EC.NAO_EMITE_BOLETO_FATURAMENTO, 0) NAO_EMITE_BOLETO_FATURAMENTO\n"
-               "  FROM NORVA_FIN.TITULO_RECEBER T\n"
-               "  JOIN NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R ON R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
-               "  JOIN NORVA_FIN.BANCO B ON B.CODIGO_BANCO = T.CODIGO_BANCO\n"
-               "  LEFT JOIN NORVA_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = T.SEQUENCIAL_CONTA_CORRENTE\n"
-               "  LEFT JOIN NORVA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = T.CODIGO_CLIENTE\n"
-               "  LEFT JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = T.CODIGO_EMPRESA\n"
-               "  LEFT JOIN NORVA_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA\n"
-               " WHERE T.DATA_BAIXA IS NULL\n"
-               "/*CRITERIO-00(I)*/ AND T.SEQUENCIAL_TITULO_RECEBER IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 10)"
-               " /*CRITERIO-00(F)*/\n"
-               "/*CRITERIO-01(I)*/ AND R.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 9)"
-               " /*CRITERIO-01(F)*/"
-             : "SELECT /*PRG# 4405*/ T.SEQUENCIAL_TITULO_RECEBER, T.CODIGO_EMPRESA, T.CODIGO_BANCO, T.NUMERO_TITULO,"
-               "       COALESCE(CASE :OPCAO_VALOR WHEN 0 THEN T.VALOR"
-               "                WHEN 1 THEN NORVA_FIN.PKG_TITULO_RECEBER__VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER)"
-               "                ELSE NORVA_FIN.PKG_TITULO_RECEBER__VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_RECEBER,"
-               "                       CAST(:DATA_BASE AS TIMESTAMP)) END, 0) VALOR,"
-               "       CASE WHEN :OPCAO_VALOR = 2 THEN CAST(:DATA_BASE AS DATE) ELSE T.DATA_VENCIMENTO END DATA_VENCIMENTO,"
-               "       CASE WHEN T.CODIGO_BANCO = 756 THEN '001' ELSE NORVA_FIN.PARCELA(T.SEQUENCIAL_TITULO_RECEBER) END PARCELA, T.SITUACAO_APROVACAO, T.SEQUENCIAL_CONTA_CORRENTE SEQ_CONTA_CORRENTE_DEFAULT,"
-               "       C.CODIGO_AGENCIA, C.NUMERO_CONTA, C.CARTEIRA, C.CODIGO_CEDENTE, CL.RAZAO_SOCIAL SACADO,"
-               "       E.RAZAO_SOCIAL CEDENTE, R.SEQUENCIAL_NOTA_SAIDA NOTA_SAIDA,"
-               "       COALESCE(EC.NAO_EMITE_BOLETO_FATURAMENTO, 0) NAO_EMITE_BOLETO_FATURAMENTO\n"
-               "  FROM NORVA_FIN.TITULO_RECEBER T\n"
-               "  LEFT JOIN NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R ON R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
-               "  LEFT JOIN NORVA_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = T.SEQUENCIAL_CONTA_CORRENTE\n"
-               "  LEFT JOIN NORVA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = T.CODIGO_CLIENTE\n"
-               "  LEFT JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = T.CODIGO_EMPRESA\n"
-               "  LEFT JOIN NORVA_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA\n"
-               " WHERE T.DATA_BAIXA IS NULL\n"
-               "/*CRITERIO-00(I)*/ AND T.SEQUENCIAL_TITULO_RECEBER IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 10)"
-               " /*CRITERIO-00(F)*/\n"
-               "/*CRITERIO-01(I)*/ AND R.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 9)"
-               " /*CRITERIO-01(F)*/";
-}
-
 bool GerenciadorExibindo() { return F_eDoc && F_eDoc->Exibindo(); }
 
 }  // namespace
+
+// The run's queries, the two slip-row texts and the billing, mora and fine methods.
+void TF_eDocImpressaoBoleto::MontaConsultas() {
+  for (TQuery* consulta : {&Q_Impressao_Boleto_Laser, &Q_Impressao_Boleto_Avulsa_Laser, &Q_Parametros,
+                           &Q_ParametrosFinanceiro, &Q_DadosCedente, &Q_AgenciaBoleto, &Q_Observacao_Banco})
+    consulta->DatabaseName = "Data_Base";
+  Q_Impressao_Boleto_Laser.SQL.SetText(kTextoBoletoLaser);
+  Q_Impressao_Boleto_Avulsa_Laser.SQL.SetText(kTextoBoletoAvulsaLaser);
+  Q_Parametros.SQL.SetText("SELECT VALOR_MINIMO_BOLETO, TAXA_ADICIONAL, DESCONTO_ABATIMENTO_BOLETO"
+                           "  FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+  Q_ParametrosFinanceiro.SQL.SetText("SELECT IMPRIME_COMPROVANTE_ENTREGA, CAMINHO_IMAGENS_COBREBEMX"
+                                     "  FROM NORVA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+  // Under billing method "METODO_E" companies 1 and 2 bill for companies 3 and 4.
+  Q_DadosCedente.SQL.SetText(
+      "SELECT RAZAO_SOCIAL CEDENTE, CGC, ENDERECO, CEP, BAIRRO, CIDADE, UF FROM NORVA_FIS.EMPRESA"
+      " WHERE CODIGO_EMPRESA = CASE WHEN (SELECT MAX(CALCULO_FATURAMENTO) FROM NORVA.CONFIG_NORVA) = 'METODO_E'"
+      "                             THEN CASE CAST(:EMPRESA AS NUMERIC) WHEN 1 THEN 3 WHEN 2 THEN 4 ELSE CAST(:EMPRESA AS NUMERIC) END"
+      "                             ELSE CAST(:EMPRESA AS NUMERIC) END");
+  Q_AgenciaBoleto.SQL.SetText(
+      "SELECT MAX(CASE WHEN C.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE THEN C.CODIGO_AGENCIA END) CODIGO_AGENCIA_DEFAULT,"
+      "       MAX(CASE WHEN C.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE THEN A.DIGITO_AGENCIA END) DIGITO_AGENCIA_DEFAULT,"
+      "       MAX(CASE WHEN C.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE THEN C.NUMERO_CONTA END) NUMERO_CONTA_DEFAULT,"
+      "       MAX(CASE WHEN C.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE THEN C.DIGITO_CONTA END) DIGITO_CONTA_DEFAULT,"
+      "       MAX(CASE WHEN C.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE THEN C.PREFIXO_BOLETO END) PREFIXO_BOLETO_DEFAULT,"
+      "       MAX(CASE WHEN C.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE THEN A.POSTO_AGENCIA END) POSTO_AGENCIA,"
+      "       MAX(CASE WHEN C.SEQUENCIAL_CONTA_CORRENTE = :SEQ_CONTA_CORRESPONDENTE THEN C.CODIGO_AGENCIA END) CODIGO_AGENCIA_CORRESPONDENTE,"
+      "       MAX(CASE WHEN C.SEQUENCIAL_CONTA_CORRENTE = :SEQ_CONTA_CORRESPONDENTE THEN A.DIGITO_AGENCIA END) DIGITO_AGENCIA_CORRESPONDENTE,"
+      "       MAX(CASE WHEN C.SEQUENCIAL_CONTA_CORRENTE = :SEQ_CONTA_CORRESPONDENTE THEN C.NUMERO_CONTA END) NUMERO_CONTA_CORRESPONDENTE,"
+      "       MAX(CASE WHEN C.SEQUENCIAL_CONTA_CORRENTE = :SEQ_CONTA_CORRESPONDENTE THEN C.DIGITO_CONTA END) DIGITO_CONTA_CORRESPONDENTE,"
+      "       MAX(CASE WHEN C.SEQUENCIAL_CONTA_CORRENTE = :SEQ_CONTA_CORRESPONDENTE THEN C.PREFIXO_BOLETO END) PREFIXO_BOLETO_CORRESPONDENTE"
+      "  FROM NORVA_FIN.CONTA_CORRENTE C"
+      "  LEFT JOIN NORVA_FIN.AGENCIA A ON A.CODIGO_BANCO = C.CODIGO_BANCO AND A.CODIGO_AGENCIA = C.CODIGO_AGENCIA"
+      " WHERE C.SEQUENCIAL_CONTA_CORRENTE IN (:SEQUENCIAL_CONTA_CORRENTE, :SEQ_CONTA_CORRESPONDENTE)");
+  // The account's own observation when it uses one, else the bank's.
+  Q_Observacao_Banco.SQL.SetText(
+      "SELECT CASE WHEN C.UTILIZA_OBSERVACAO_BOLETO = 1 THEN C.OBSERVACAO_BOLETO ELSE B.OBSERVACAO_BOLETO END OBSERVACAO_BOLETO,"
+      "       CASE WHEN C.UTILIZA_OBSERVACAO_BOLETO = 1 THEN COALESCE(C.GERAR_OBS_PADRAO_VARIAVEIS, 0) ELSE 0 END"
+      "       GERAR_OBS_PADRAO_VARIAVEIS"
+      "  FROM NORVA_FIN.BANCO B"
+      "  LEFT JOIN NORVA_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE"
+      " WHERE B.CODIGO_BANCO = :BANCO");
+  sql_boleto_laser = Q_Impressao_Boleto_Laser.SQL.Text();
+  sql_boleto_avulso = Q_Impressao_Boleto_Avulsa_Laser.SQL.Text();
+  const auto texto = [](const Variant& v) { return v.IsNull() ? std::string() : v.AsString(); };
+  Metodo_Faturamento = texto(RetornaConfig("calculo_faturamento"));
+  Calculo_Mora = texto(RetornaConfig("calculo_mora"));
+  Calculo_Multa = texto(RetornaConfig("calculo_multa"));
+}
+
+void TF_eDocImpressaoBoleto::AbreAgenciaBoleto() {
+  Q_AgenciaBoleto.Close();
+  Q_AgenciaBoleto.ParamByName("SEQUENCIAL_CONTA_CORRENTE")
+      .SetValue(Q_Impressao_Boleto_Laser.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT").Value());
+  Q_AgenciaBoleto.ParamByName("SEQ_CONTA_CORRESPONDENTE").SetValue(conta_correspondente);
+  Q_AgenciaBoleto.Open();
+}
 
 // The manager's NFS-e tab asks for the chosen service invoice's title (key 10) and only shows it.
 bool TF_eDocImpressaoBoleto::GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel) {
@@ -83,33 +92,45 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
   TStringList caminhos;
   TQuery& q = Q_Impressao_Boleto_Laser;
   q.Close();
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(TextoBoleto(GerenciadorExibindo() && (F_eDoc->AbaNFeVisivel() || F_eDoc->AbaNFSeVisivel())));
+  q.SQL.SetText(GerenciadorExibindo() && (F_eDoc->AbaNFeVisivel() || F_eDoc->AbaNFSeVisivel()) ? sql_boleto_avulso
+                                                                                                 : sql_boleto_laser);
   AtivaBlocoSQL(q, {"CRITERIO-00", "CRITERIO-01"}, false);
   if (Origem == "A") {
     AtivaBlocoSQL(q, {"CRITERIO-01"}, true);
-    q.SQL.Add(" ORDER BY R.SEQUENCIAL_NOTA_SAIDA, T.SEQUENCIAL_TITULO_RECEBER ");
+    q.SQL.Add(" ORDER BY t.nota_saida, t.sequencial_titulo_receber ");
   } else {
     AtivaBlocoSQL(q, {"CRITERIO-00"}, true);
-    q.SQL.Add(" ORDER BY T.SEQUENCIAL_TITULO_RECEBER ");
+    q.SQL.Add(" ORDER BY t.sequencial_titulo_receber ");
   }
-  q.ParamByName("OPCAO_VALOR").SetAsInteger(OpcaoValor);
   q.ParamByName("DATA_BASE").SetAsDateTime(DataBase);
+  q.ParamByName("OPCAO_VALOR").SetAsInteger(OpcaoValor);
   q.Open();
   if (q.IsEmpty()) {
     MessageDlg("Não há boletos a serem impressos!", mtError, {mbOK});
     Abort();
   }
-  if (q.FieldByName("CODIGO_BANCO").IsNull()) {
-    MessageDlg("O título referente a nota " + q.FieldByName("NOTA_SAIDA").AsString() +
-                   " não esta relacionado a nenhum banco!",
-               mtError, {mbOK});
-    Abort();
+  if (Trim(q.FieldByName("SUPPLIER_CODIGO_AUTORIZACAO").AsString()).empty()) {
+    if (q.FieldByName("CODIGO_BANCO").IsNull()) {
+      MessageDlg("O título referente a nota " + q.FieldByName("NOTA_SAIDA").AsString() +
+                     " não esta relacionado a nenhum banco!",
+                 mtError, {mbOK});
+      Abort();
+    }
+    if (q.FieldByName("CONTA_CORRENTE_DEFAULT").IsNull()) {
+      MessageDlg("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!", mtError,
+                 {mbOK});
+      Abort();
+    }
   }
-  if (q.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT").IsNull()) {
-    MessageDlg("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!", mtError, {mbOK});
-    Abort();
-  }
+  // Every title of the run takes the first title's company parameters and beneficiary.
+  const auto abre = [](TQuery& consulta, const char* parametro, const Variant& valor) {
+    consulta.Close();
+    consulta.ParamByName(parametro).SetValue(valor);
+    consulta.Open();
+  };
+  abre(Q_ParametrosFinanceiro, "CODIGO_EMPRESA", q.FieldByName("CODIGO_EMPRESA").Value());
+  abre(Q_Parametros, "CODIGO_EMPRESA", q.FieldByName("CODIGO_EMPRESA").Value());
+  abre(Q_DadosCedente, "EMPRESA", q.FieldByName("EMPRESA_LOCAL").Value());
   bool imprimeNoFim = false;
   for (; !q.Eof(); q.Next()) {
     if (q.FieldByName("SITUACAO_APROVACAO").AsString() != "A" && !SomenteLinhaDigitavel) {
@@ -119,6 +140,9 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
       Abort();
     }
     const double titulo = q.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsFloat();
+    ObservacaoBoleto.clear();
+    ObservacaoValorAbatimento = 0;
+    ObservacaoDiasProtesto = 0;
     // A species not billed by slip at invoicing still gets its slip stored, but neither its
     // notice nor a place in the final print.
     bool envia = Enviar;
@@ -132,6 +156,8 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
     } else {
       imprimeNoFim = true;
     }
+    // A title of a supplier authorisation keeps its slip for the rest of the run.
+    if (!Trim(q.FieldByName("SUPPLIER_CODIGO_AUTORIZACAO").AsString()).empty()) regerar = false;
     std::string caminho = regerar ? std::string() : carregarBoleto(titulo);
     if (!caminho.empty()) {
       if (Operacao == "N") {
@@ -141,36 +167,49 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
         resultado = true;
       }
     } else {
+      Seq_Titulo = titulo;
+      Codigo_Banco = q.FieldByName("CODIGO_BANCO").AsFloat();
+      Banco_Correspondente = q.FieldByName("BANCO_CORRESPONDENTE").Value();
+      conta_correspondente = q.FieldByName("SEQ_CONTA_CORRESPONDENTE").Value();
+      AbreAgenciaBoleto();
       GeraNossoNumero(titulo);
-      const double banco = q.FieldByName("CODIGO_BANCO").AsFloat();
-      VerificaFaixaNossoNumero(Variant(banco), q.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT").Value());
-      TgbTitulo boleto;
-      boleto.Banco = static_cast<int>(banco);
-      boleto.Agencia = q.FieldByName("CODIGO_AGENCIA").AsString();
-      boleto.Conta = q.FieldByName("NUMERO_CONTA").AsString();
-      boleto.Carteira = q.FieldByName("CARTEIRA").AsString();
-      boleto.Convenio = q.FieldByName("CODIGO_CEDENTE").AsString();
-      boleto.NossoNumero = NumeroBoletoTitulo;
-      boleto.DataVencimento = q.FieldByName("DATA_VENCIMENTO").AsDateTime();
-      boleto.ValorDocumento = q.FieldByName("VALOR").AsFloat();
-      boleto.Cedente = q.FieldByName("CEDENTE").AsString();
-      boleto.Sacado = q.FieldByName("SACADO").AsString();
-      boleto.NumeroDocumento = q.FieldByName("NUMERO_TITULO").AsString();
-      caminho = (std::filesystem::temp_directory_path() /
-                 ("Boleto_" + FormatFloat("0", titulo) + "_" + NumeroBoletoTitulo + ".pdf"))
-                    .string();
-      const std::vector<std::string> linhas = LinhasInstrucao("", boleto.Instrucoes);
-      std::string completa;
-      for (const std::string& l : boleto.GerarPDF(caminho)) completa += l + "\n";
-      GravaBoletoGerado(titulo, caminho, Origem, boleto.ValorDocumento, linhas, completa, boleto.LinhaDigitavel());
-      resultado = true;
-      if (Origem == "A") {
-        if (!GerarNotificacaoEnvioBoleto(titulo, envia)) {
-          imprimeNoFim = false;
-          resultado = false;
-        }
+      if (!Banco_Correspondente.IsNull()) {
+        banco_NN = Banco_Correspondente.AsFloat();
+        sequencial_conta = conta_correspondente.AsFloat();
       } else {
-        GerarNotificacaoEnvioBoleto(titulo, caminho, envia);
+        banco_NN = Codigo_Banco;
+        sequencial_conta = q.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT").AsFloat();
+      }
+      VerificaFaixaNossoNumero(Variant(banco_NN), Variant(sequencial_conta));
+      if (q.FieldByName("UTILIZA_COBREBEMX").AsInteger() == 1) {
+        if (static_cast<int>(Codigo_Banco) == 104) NumeroBoletoTitulo = Copy(NumeroBoletoTitulo, 2, Length(NumeroBoletoTitulo));
+        ImprimeBoletoCobreBemX();
+        Abort();
+      }
+      PreencheBoleto(OpcaoValor);
+      // Here the homologation check of the account's configuration takes its place, behind
+      // ImpressaoBoletoPelaTelaTituloReceber, with the V_ values the fill left.
+      try {
+        caminho = (std::filesystem::temp_directory_path() /
+                   ("Boleto_" + FormatFloat("0", titulo) + "_" + NumeroBoletoTitulo + ".pdf"))
+                      .string();
+        const std::vector<std::string> linhas = LinhasInstrucao(ObservacaoBoleto, gbBoleto.Instrucoes);
+        std::string completa;
+        for (const std::string& l : gbBoleto.GerarPDF(caminho)) completa += l + "\n";
+        GravaBoletoGerado(titulo, caminho, Origem, q.FieldByName("VALOR").AsFloat(), linhas, completa,
+                          gbBoleto.LinhaDigitavel());
+        resultado = true;
+        if (Origem == "A") {
+          if (!GerarNotificacaoEnvioBoleto(titulo, envia)) {
+            imprimeNoFim = false;
+            resultado = false;
+          }
+        } else {
+          GerarNotificacaoEnvioBoleto(titulo, caminho, envia);
+        }
+      } catch (...) {
+        resultado = false;
+        throw;
       }
     }
     if (lista) caminhos.Add(caminho);

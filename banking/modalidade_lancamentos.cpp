@@ -160,10 +160,10 @@ const std::vector<TItem>& BradescoCnab240() {
     std::vector<TItem> r;
     for (const TItem& i : base) {
       const std::string c = i.Caption;
-      std::string fim = "\t";
+      const char* fim = "\t";
       if (c == "Liquidação de Títulos do Próprio Banco" || c == "Pagamento de Títulos de Outros Bancos" ||
           c == "Pix QR-CODE" || c == "Pix Transferência")
-        fim.clear();
+        fim = "";
       else if (c == "Cadastro de favorecidos" || c == "TED - Mesma Titularidade" || c == "TED - Outra Titularidade")
         fim = " \t";
       textos.push_back(c + fim);

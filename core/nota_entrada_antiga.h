@@ -42,6 +42,8 @@ public:
   // Post, apply, commit hook and commit of the note in one transaction.
   virtual void Grava() = 0;
   virtual std::string& flag() = 0;
+  // "S" when the title being added already carries the due date of a payment condition.
+  virtual std::string InsereDataVencimentoTitulo() { return {}; }
 
 protected:
   ~INotaEntradaDetalhe() = default;

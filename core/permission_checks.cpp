@@ -10,7 +10,7 @@ bool VerificaHomologacaoBoleto(const std::string& ContaCorrente, bool Avisa, dou
                                double EspecieCobranca) {
   auto consulta = NovaConsulta(
       "SELECT COUNT(*) QUANTIDADE FROM NORVA_FIN.HOMOLOGACAO_BOLETO\n"
-      "WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE AND ESPECIE_COBRANCA = :ESPECIE_COBRANCA");
+      "WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE AND ID_ESPECIE_COBRANCA = :ESPECIE_COBRANCA");
   consulta->ParamByName("SEQUENCIAL_CONTA_CORRENTE").SetAsFloat(SequencialConta);
   consulta->ParamByName("ESPECIE_COBRANCA").SetAsFloat(EspecieCobranca);
   consulta->Open();

@@ -10,3 +10,17 @@ bool AbreArquivo(const std::string& Arquivo);
 // When the file exists, sends it to the default printer and answers True; False, without
 // action, when it does not exist.
 bool ImprimeArquivo(const std::string& Arquivo);
+
+// The last component of a stored file name (after "/" or "\\"); empty for a name that has none
+// or that is "." or "..", which is never written.
+std::string NomeArquivoAnexo(const std::string& NomeArquivo);
+
+// Writes the content to the temporary folder under the stored name's last component
+// (replacing a file of that name) and hands it to the desktop's "open". The written path.
+std::string AbreAnexoTemporario(const std::string& NomeArquivo, const std::string& Conteudo);
+
+// The attachments of a goods-receipt note and of its payable titles (parameter
+// :SEQUENCIAL_NOTA_ENTRADA): TIPO ("N" the note's own, "T" a title's), ORIGEM, DESCRICAO,
+// NOME_ARQUIVO, ID_NOTA_ENTRADA_ANEXOS, SEQUENCIAL_NOTA_ENTRADA and ID_ANEXO (the key in its
+// own table). Programa is the statement's program tag.
+std::string SqlAnexosNotaEntrada(const std::string& Programa);

@@ -24,6 +24,7 @@ public:
   TQuery* MainTable() override { return f_.MainTable; }
   void Grava() override { f_.Grava(); }
   std::string& flag() override { return f_.flag; }
+  std::string InsereDataVencimentoTitulo() override { return f_.InsereDataVencimentoTitulo; }
 
 private:
   TF_Nota_Entrada_Detalhe& f_;
@@ -258,6 +259,7 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   CriaOrdensCompra();
   CriaOrdensAnimaisAbastecimento();
   CriaInvoices();
+  CriaDocumentosRelacionados(DS);
 
   // Items, taxes and payables, as far as the frame reaches them.
   PanelItens = Add<TPanel>(this, "PanelItens", {.Parent = TabSheetItens, .Align = alTop, .Height = 44});
@@ -274,11 +276,12 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   b_add_vencimento = Add<TSpeedButton>(this, "b_add_vencimento", {.Parent = PanelTitulos, .Caption = "Adiciona"});
   b_modifica_vencimento = Add<TSpeedButton>(this, "b_modifica_vencimento", {.Parent = PanelTitulos, .Caption = "Modifica"});
   b_exclui_vencimento = Add<TSpeedButton>(this, "b_exclui_vencimento", {.Parent = PanelTitulos, .Caption = "Exclui"});
-  PopupTitulos = Add<TPopupMenu>(this, "PopupTitulos");
-  AddMenuItems(this, PopupTitulos->Items(), {{&Adiciona2, "Adiciona2", "Adiciona"},
+  PopupMenu3 = Add<TPopupMenu>(this, "PopupMenu3");
+  AddMenuItems(this, PopupMenu3->Items(), {{&Adiciona2, "Adiciona2", "Adiciona"},
                                              {&Modifica2, "Modifica2", "Modifica"},
                                              {&Exclui2, "Exclui2", "Exclui"}});
   DBGrid2 = Add<TDBGrid>(this, "DBGrid2", {.Parent = TabSheetCusto, .Height = 160});
+  CriaTitulos();
   GrCusto = Add<TGroupBox>(this, "GrCusto", {.Parent = TabSheetCusto, .Caption = "Distribuição Financeira",
                                              .Visible = false});
   GrTitulosCompensados = Add<TGroupBox>(this, "GrTitulosCompensados",
@@ -302,8 +305,6 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   Q_Item_Entrada.SQL.SetText("SELECT /*PRG #1754*/ I.*, M.NOME NOME_MATERIAL\n"
                              "  FROM NORVA_MAT.ITEM_ENTRADA I LEFT JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
                              " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA ORDER BY I.SEQUENCIAL_ITEM_ENTRADA");
-  Q_TituloPagar.SQL.SetText("SELECT /*PRG #1754*/ T.* FROM NORVA_FIN.TITULO_PAGAR T\n"
-                            " WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
   Q_Parametros.SQL.SetText("SELECT /*PRG #1754*/ P.*, NVL(P.VERSAO_XML_NFE, '3.10') VERSAO_NFE\n"
                            "  FROM NORVA_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
   Q_EspecieSerie.SQL.SetText(
@@ -331,7 +332,9 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   Q_ParametrosFinanceiro.DatabaseName = "Data_Base";
   Q_ParametrosFinanceiro.SQL.SetText(
       "SELECT /*PRG #1754*/ NVL(APROVA_TITULO_FECHAMENTO_NOTA, 0) APROVA_TITULO_FECHAMENTO_NOTA,\n"
-      "       NVL(PERMITE_APROVACAO_CRIADOR, 0) PERMITE_APROVACAO_CRIADOR\n"
+      "       NVL(PERMITE_APROVACAO_CRIADOR, 0) PERMITE_APROVACAO_CRIADOR,\n"
+      "       NVL(DIAS_MINIMO_VENCIMENTO, 0) DIAS_MINIMO_VENCIMENTO,\n"
+      "       CAST(:DATA_ENTRADA AS TIMESTAMP) + NVL(DIAS_MINIMO_VENCIMENTO, 0) DATA_VENCIMENTO\n"
       "  FROM NORVA_FIN.PARAMETROS\n"
       " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
       "   AND (DATA_INICIAL IS NULL OR DATA_INICIAL <= CAST(:DATA_ENTRADA AS TIMESTAMP))");
@@ -346,6 +349,10 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   CriaEquipamento();
   CriaBaixa();
   CriaFinanceiro(DS);
+  CriaCompensacao();
+  CriaDistribuicao();
+  CriaAnexos();
+  CriaProtocolo();
   FirstTabField = DBEdit1;
 }
 
@@ -353,17 +360,16 @@ TF_Nota_Entrada_Detalhe::~TF_Nota_Entrada_Detalhe() = default;
 
 void TF_Nota_Entrada_Detalhe::FormCreate(TObject* Sender) {
   TF_DetailGrid2::FormCreate(Sender);
-  const TArgumentosChamada semDono{.Owner = nullptr, .Modal = false};
   FreteDialogo();
   OrdemDialogo();
   F_Nota_Entrada_Detalhe_Item = ::F_Nota_Entrada_Detalhe_Item =
       MakeComponent<TF_Nota_Entrada_Detalhe_Item>(nullptr, this).release();
   CriaDialogoOutraTributacao();
   F_Consulta_Divergencia_Detalhe = MakeComponent<TF_Consulta_Divergencia_Detalhe>(nullptr).release();
-  F_Nota_Entrada_Detalhe_Custo = CriaEntrada("TF_Nota_Entrada_Detalhe_Custo", semDono);
+  CriaDialogoCusto();
   CriaDialogoEquipamento();
   CriaDialogoTributacao();
-  F_Nota_Entrada_Detalhe_Anexos = CriaEntrada("TF_Nota_Entrada_Detalhe_Anexos", semDono);
+  CriaDialogoAnexos();
   // The designed place suits screens of about 800 pixels; any other is centred.
   if (Screen->Width() < 780 || Screen->Width() > 820)
     SetPosition(poScreenCenter);

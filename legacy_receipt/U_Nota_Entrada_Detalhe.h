@@ -12,6 +12,7 @@
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
+#include "platform/report/report.h"
 #include "platform/ui/check_controls.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/containers.h"
@@ -30,6 +31,9 @@
 class TF_Nota_Entrada_Frete;
 class TF_Nota_Entrada_Detalhe_Ordem;
 class TF_Nota_Entrada_Detalhe_Item;
+class TF_Nota_Entrada_Detalhe_Custo;
+class TF_Nota_Entrada_Detalhe_Anexos;
+class TF_Nota_entrada_Detalhe_Documento_Referenciados;
 
 class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2 {
 public:
@@ -196,7 +200,7 @@ public:
   TSpeedButton* b_modifica_vencimento;
   TSpeedButton* b_exclui_vencimento;
   TDBGrid* DBGrid2;                  // payable titles
-  TPopupMenu* PopupTitulos;
+  TPopupMenu* PopupMenu3;
   TMenuItem* Adiciona2;
   TMenuItem* Modifica2;
   TMenuItem* Exclui2;
@@ -679,11 +683,40 @@ public:
   void SbtContaCorrenteClick(TObject* Sender);
   void DBContaCorrenteExit(TObject* Sender);
 
+  // ---------------------------------------------------------------- payable titles
+  // Q_TituloPagar (the frame's) lists the note's titles: its own and those linked to it.
+  TUpdateSQL Upd_Titulo_Pagar{"Upd_Titulo_Pagar"};
+  TDataSource DS_Titulo_Pagar{"DS_Titulo_Pagar", &Q_TituloPagar};
+  TQuery Q_Empenho{"Q_Empenho"};
+  TQuery Q_VerificaTransportadora{"Q_VerificaTransportadora"};
+  TQuery Q_GeraTituloPagar{"Q_GeraTituloPagar"};
+  TQuery Q_TaxaDescontoContratual{"Q_TaxaDescontoContratual"};
+  TQuery SP_ComplementoTitulo{"SP_ComplementoTitulo"};
+  TQuery Q_ExcluirTitulos{"Q_ExcluirTitulos"};
+  TGroupBox* GrTitulo;
+  TLabel* LabelValorTotalTitulos;
+  TDBText* DBTextValorTotalTitulos;
+  // "S" when the title being added carries the due date of a payment condition.
+  std::string InsereDataVencimentoTitulo;
+  // The compensation dialog marked receivables during this add.
+  bool InseriuCompensacao = false;
+  void b_add_vencimentoClick(TObject* Sender);
+  void b_modifica_vencimentoClick(TObject* Sender);
+  void b_exclui_vencimentoClick(TObject* Sender);
+  void DBGrid2DblClick(TObject* Sender);
+  void Q_TituloPagarAfterOpen(TDataSet& DataSet);
+  void Q_TituloPagarAfterInsert(TDataSet& DataSet);
+  void Q_TituloPagarBeforePost(TDataSet& DataSet);
+  void Q_TituloPagarAfterScroll(TDataSet& DataSet);
+  void AbreTitulos();
+  // The note's compensated receivables (Q_Titulo_Compensacao), reopened after its titles
+  // change; nothing until that area is in the form.
+  virtual void AbreTitulosCompensados() {}
+
   // ---------------------------------------------------------------- other areas
   // Routines the frame and the areas above call whose bodies belong to other areas; each
   // does nothing until its area is in the form.
-  virtual void verifica_conta_contabil() {}
-  virtual void controlaBotoesTitulosPagar() {}
+  virtual void controlaBotoesTitulosPagar();
   virtual void alternaCamposTransparentes();
   virtual bool verificaNovaDevolucaoFinanceira();
   // The commit hook: announces a close ("I") or reopen ("D") to the reclassification
@@ -704,6 +737,50 @@ public:
   void dbNFOrigemKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
 
   // ---------------------------------------------------------------- related documents
+  // The kinds of reference a note may hold (one kind per note).
+  TQuery Q_TipoDocRelacionados{"Q_TipoDocRelacionados"};
+  TDataSource DS_TipoDocRelacionados{"DS_TipoDocRelacionados", &Q_TipoDocRelacionados};
+  // The note's references; written by the reference dialog's save, deleted by their own
+  // statement (the update object has no delete).
+  TUpdateSQL UPD_DocumentosRelacionados{"UPD_DocumentosRelacionados"};
+  TQuery q_DocumentosRelacionados{"q_DocumentosRelacionados"};
+  TDataSource ds_DocumentosRelacionados{"ds_DocumentosRelacionados", &q_DocumentosRelacionados};
+  // One reference to an outbound note of a load list, inside the dialog's save.
+  TQuery Q_InsereNotasRomaneioRef{"Q_InsereNotasRomaneioRef"};
+  TPanel* pnlDocumentosRelacionados;
+  TLabel* lblTipoDocRelacionados;
+  TDBLookupComboBox* dbcomboTipo;
+  TDBCheckBox* checkRateioManual;
+  TSpeedButton* b_addDocumentosRelacionados;
+  TSpeedButton* b_delDocumentosRelacionados;
+  TSpeedButton* B_modificaRef;
+  TPopupMenu* PopupMenu13;
+  TMenuItem* AdicionaRef;
+  TMenuItem* ModificaRef;
+  TMenuItem* ExcluiRef;
+  TDBGrid* cxGridDocRelacionadosDBTableView1;
+  // The reference dialog while one add or modify runs; nil otherwise.
+  TF_Nota_entrada_Detalhe_Documento_Referenciados* F_Nota_entrada_Detalhe_Documento_Referenciados = nullptr;
+  enum TTipo_Nota { tn_Entrada, tn_Saida };
+  void b_addDocumentosRelacionadosClick(TObject* Sender);
+  void B_modificaRefClick(TObject* Sender);
+  void b_delDocumentosRelacionadosClick(TObject* Sender);
+  void dbcomboTipoCloseUp(TObject* Sender);
+  void checkRateioManualClick(TObject* Sender);
+  void q_DocumentosRelacionadosAfterOpen(TDataSet& DataSet);
+  void q_DocumentosRelacionadosAfterInsert(TDataSet& DataSet);
+  void q_DocumentosRelacionadosBeforePost(TDataSet& DataSet);
+  // Reopens the references; the kind and the apportionment mode change only while none.
+  void atualizaDocumentosRelacionados();
+  // What the form's show does for the page (the references opened, the chooser's rule).
+  void AbreDocumentosRelacionados();
+  // The page made active: kind chooser, freight and date columns.
+  void ativaDocumentosRelacionados();
+  // Key of the one note the row names; -1 after a message when none, several, this note
+  // itself, or a cancelled or denied one.
+  double sequencial_nota(TTipo_Nota tipo_nota);
+  // False after "Documento já relacionado!" when the note already references that key.
+  bool verificaNotaRelacionada(const Variant& nota_relacionada);
   // The stored note total less what its stored references already apportion; never below 0.
   double retornaValorPendenteRel();
   // Refuses (aborts) a reference whose apportioned value takes the note's references above
@@ -760,6 +837,136 @@ public:
   void b_baixarClick(TObject* Sender);
   void B_SelecionarTodosClick(TObject* Sender);
 
+  // ---------------------------------------------------------------- compensated receivables and freight letter
+  void CriaCompensacao();
+  TUpdateSQL Up_Titulo_Compensacao{"Up_Titulo_Compensacao"};
+  TQuery Q_Titulo_Compensacao{"Q_Titulo_Compensacao"};
+  TDataSource DS_Titulo_Compensacao{"DS_Titulo_Compensacao", &Q_Titulo_Compensacao};
+  TDBGrid* view_TitulosCompensados;
+  TQuery Q_CartaFrete{"Q_CartaFrete"};
+  TDataSource DS_CartaFrete{"DS_CartaFrete", &Q_CartaFrete};
+  TDBText* DBTextChaveCte;
+  TDBText* DBTextNumeroCte;
+  TDBText* DBTextValorCte;
+  TDBText* DBTextChaveCartaFrete;
+  TDBText* DBTextNumeroCartaFrete;
+  TDBText* DBTextValorCartaFrete;
+  TDBText* DBTextEmpresaCte;
+  void Q_Titulo_CompensacaoAfterOpen(TDataSet& DataSet);
+  void Q_CartaFreteAfterOpen(TDataSet& DataSet);
+  // The compensated receivables of the note, and its freight letter when it has one.
+  void AbreCompensacaoCartaFrete();
+
+  // ---------------------------------------------------------------- cost distribution
+  void CriaDistribuicao();
+  void CriaDialogoCusto();
+  TF_Nota_Entrada_Detalhe_Custo* DialogoCusto() const;
+  TUpdateSQL Upd_DistribuicaoCusto{"Upd_DistribuicaoCusto"};
+  TQuery Q_DistribuicaoCusto{"Q_DistribuicaoCusto"};
+  TDataSource DS_DistribuicaoCusto{"DS_DistribuicaoCusto", &Q_DistribuicaoCusto};
+  TDataSource DS_Total_Custo{"DS_Total_Custo", &Q_Total_Custo};
+  TQuery Q_validaAlteracaoDistribuicao{"Q_validaAlteracaoDistribuicao"};
+  TPanel* PanelCusto;
+  TSpeedButton* b_AdicionaCusto;
+  TSpeedButton* b_ModificaCusto;
+  TSpeedButton* b_ExcluiCusto;
+  TLabel* Label38;
+  TEdit* Edit2;  // apportionment table
+  TSpeedButton* SpeedButton2;
+  TSpeedButton* SpeedButton3;
+  TLabel* Label39;  // the table's description
+  TPopupMenu* PopupCusto;
+  TMenuItem* MenuItem2;
+  TMenuItem* MenuItem4;
+  TMenuItem* MenuItem5;
+  TPanel* PanelTotalCusto;
+  TLabel* Label40;
+  TLabel* Label41;
+  TLabel* Label42;
+  TDBText* DBTextValorNota;
+  TDBText* DBTextDistribuido;
+  TDBText* DBTextADistribuir;
+  TDBGrid* DBGrid8;
+  void AbreDistribuicao();
+  void ReabreTotalCusto();
+  // The account a commitment code names for the note's company, and the note's cost object
+  // it implies; without an argument, the note's own commitment.
+  void verifica_conta_contabil(double codigo_empenho);
+  void verifica_conta_contabil();
+  void b_AdicionaCustoClick(TObject* Sender);
+  void b_ModificaCustoClick(TObject* Sender);
+  void b_ExcluiCustoClick(TObject* Sender);
+  void Q_DistribuicaoCustoAfterInsert(TDataSet& DataSet);
+  void Q_DistribuicaoCustoAfterScroll(TDataSet& DataSet);
+  void Q_DistribuicaoCustoBeforePost(TDataSet& DataSet);
+  void Q_Total_CustoAfterOpen(TDataSet& DataSet);
+  void Edit2Exit(TObject* Sender);
+  void Edit2KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void SpeedButton2Click(TObject* Sender);
+  void SpeedButton3Click(TObject* Sender);
+  void b_empenhoClick(TObject* Sender);
+  void b_objeto_custoClick(TObject* Sender);
+  // Whether the note holds a related document.
+  bool TemDocumentosRelacionados();
+  // The user's rights on distribution rows: change and delete at all, and while titles are
+  // approved or visaed (no employee row: neither right, no restriction on approved titles).
+  struct TDireitosDistribuicao {
+    bool permiteExcluir = false;
+    bool alteraAprovados = true;
+  };
+  TDireitosDistribuicao DireitosDistribuicao();
+  double TotalCusto(const char* Campo) const;
+  // The payable titles' query the approval walk reads, current title first.
+  TQuery& TitulosDaNota();
+  // Shows the warning and answers True when the note predates the cost system.
+  bool RecusaDataSistemaCusto();
+  void GravaNotaAntesDaDistribuicao();
+
+  // ---------------------------------------------------------------- attachments
+  void CriaAnexos();
+  void CriaDialogoAnexos();
+  TF_Nota_Entrada_Detalhe_Anexos* DialogoAnexos() const;
+  TUpdateSQL UPD_NotaEntradaAnexos{"UPD_NotaEntradaAnexos"};
+  TQuery Q_NotaEntradaAnexos{"Q_NotaEntradaAnexos"};
+  TDataSource DS_NotaEntradaAnexos{"DS_NotaEntradaAnexos", &Q_NotaEntradaAnexos};
+  TPanel* PanelAnexos;
+  TSpeedButton* B_AdicionaAnexos;
+  TSpeedButton* B_ExcluiAnexos;
+  TSpeedButton* B_ModificaAnexos;
+  TPopupMenu* PopupMenu14;
+  TMenuItem* Adiciona14;
+  TMenuItem* Modifica14;
+  TMenuItem* Exclui14;
+  TDBGrid* cxGridAnexosDBTV;
+  void AbreAnexos();
+  void B_AdicionaAnexosClick(TObject* Sender);
+  void B_ModificaAnexosClick(TObject* Sender);
+  void B_ExcluiAnexosClick(TObject* Sender);
+  void cxGridAnexosDBTVDblClick(TObject* Sender);
+  // A click on a file name: its bytes go to the temporary folder and to the desktop's "open".
+  void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(TColumn* Column);
+  void Q_NotaEntradaAnexosAfterScroll(TDataSet& DataSet);
+  void Q_NotaEntradaAnexosAfterInsert(TDataSet& DataSet);
+  void Q_NotaEntradaAnexosBeforePost(TDataSet& DataSet);
+  // The dialog's commit step: the chosen file's bytes into the saved row.
+  void GravaArquivoAnexo(int Operacao);
+
+  // ---------------------------------------------------------------- payment protocol
+  void CriaProtocolo();
+  TQuery Q_Protocolo{"Q_Protocolo"};
+  TDataSource DS_Protocolo{"DS_Protocolo", &Q_Protocolo};
+  TppReport ppProtocolo;
+  TppLine* ppLine1;  // the cut line under a protocol
+  TppLabel* ppLabelVendedor;
+  TppDBText* ppDBVendedor;
+  TppDBText* ppDBTitulo;
+  TppDBText* ppDBNotaEntrada;
+  std::vector<TppElement*> RegiaoBancoFavorecido;  // the paid supplier's bank data
+  int ProtocolosImpressos = 0;                     // detail bands printed in this rendering
+  void btnProtocoloClick(TObject* Sender);
+  void ppProtocoloBeforePrint();
+  void ppDetailBand1BeforePrint();
+
 protected:
   double FsolicitarBoletimOcorrencia = 0;
   std::string Situacao() const;
@@ -773,6 +980,18 @@ protected:
 
 private:
   class TPublicacao;
+  void CriaTitulos();
+  // The due date a payment condition gives: 1 = the note's purchase orders, 0 = the sales
+  // orders under key 70; empty when none.
+  void buscaVencimentoCondicaoPagamento(int Origem, std::string& DataVencimento);
+  // The number a title of the note carries.
+  Variant NumeroTituloNota();
+  // The freight instalments of the carrier's rule, in one transaction; the last key made.
+  double GeraParcelasFrete(double Restante, double Retido, const Variant& Credor, const Variant& EmpresaLocal);
+  // The note's title made through the payables forms; its key (0 when none was made).
+  double GeraTituloUnico(double Restante, double Retido, const Variant& Credor, const Variant& EmpresaLocal);
+  void VinculaCompensacao(int UtilizaCompensacao, double NovoTitulo);
+  void VoltaNotaDaLista();
   void CriaOrdensCompra();
   void CriaOrdensAnimaisAbastecimento();
   void CriaBaixa();
@@ -813,6 +1032,9 @@ private:
   void CriaChaveSefaz();
   void CriaCabecalho();
   void CriaRotinas();
+  void CriaDocumentosRelacionados(TDataSource* DS);
+  void expandeRomaneio(TDataSet& Referencia);
+  void validaNotaProdutor(TDataSet& Referencia);
   void ExecutaChaveSefaz(void (TConsultaChaveAcesso::*Passo)());
   std::unique_ptr<TPublicacao> publicacao_;
 };

@@ -4,7 +4,11 @@
 void TF_Nota_Entrada_Detalhe::AbreDadosDasAreas() {
   AbreFrete();
   AbreInvoices();
+  AbreDocumentosRelacionados();
   AbreOrdensCompra();
   AbreOrdensAnimais();
   AbreOrdensAbastecimento();
+  AbreDistribuicao();
+  AbreCompensacaoCartaFrete();
+  AbreAnexos();
 }

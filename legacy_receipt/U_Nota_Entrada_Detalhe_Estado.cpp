@@ -47,7 +47,8 @@ void TF_Nota_Entrada_Detalhe::ativaDesativaTela(bool status) {
     for (TMenuItem* m : {Adiciona2, Modifica2, Exclui2}) m->SetEnabled(false);
   }
   // 4.
-  for (TWinControl* area : std::initializer_list<TWinControl*>{TabSheetConferencia, TabSheetEquipamento, TabInvoice})
+  for (TWinControl* area :
+       std::initializer_list<TWinControl*>{TabSheetConferencia, TabSheetEquipamento, TabInvoice, PanelAnexos})
     HabilitaControles(area, status);
   // 5. Related documents are typed only where the category allows it.
   if (situacao != "F") {
@@ -63,6 +64,7 @@ void TF_Nota_Entrada_Detalhe::ativaDesativaTela(bool status) {
   // 7. A locked note can still be looked at.
   if (!status) {
     b_modifica_item->SetEnabled(true);
+    b_ModificaCusto->SetEnabled(true);
     if (v_credito_icms_ativo_permanente != 1) b_modifica_vencimento->SetEnabled(true);
   }
   // 8.
@@ -289,6 +291,8 @@ void TF_Nota_Entrada_Detalhe::PageControl1Change(TObject*) {
     AbreDaNota(Q_TituloPagar, nota);
     controlaBotoesTitulosPagar();
   }
+  // 14.
+  if (aba == tsDocumentosRelacionados) ativaDocumentosRelacionados();
   // 16.
   verificaWorkflow();
 }

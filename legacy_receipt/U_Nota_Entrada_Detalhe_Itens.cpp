@@ -87,12 +87,9 @@ void TF_Nota_Entrada_Detalhe::CriaItens() {
                 {&Exclui3, "Exclui3", "Exclui", "Ctrl+Del", Bind(this, &F::b_exclui_itemClick)},
                 {&Seleciona3, "Seleciona3", "Seleciona"}});
   DBGrid1->SetPopupMenu(PopupItens);
-  for (TQuery* q : {&Q_VerificaLoteValidade, &Q_Total_Custo})
-    q->DatabaseName = "Data_Base";
+  Q_VerificaLoteValidade.DatabaseName = "Data_Base";
   Q_VerificaLoteValidade.SQL.SetText("SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.LOTE_VALIDADE\n"
                                      " WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA AND ETIQUETA_IMPRESSA = 1");
-  Q_Total_Custo.SQL.SetText("SELECT /*PRG #1754*/ NVL(SUM(VALOR), 0) TOTAL FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA\n"
-                            " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
 }
 
 TF_Nota_Entrada_Detalhe_Item* TF_Nota_Entrada_Detalhe::FormItem() const {

@@ -22,7 +22,7 @@ void TF_Nota_Entrada_Detalhe::enviaReclassificacaoNota(int op) {
     const std::string resposta =
         reclassificacao->Post_Reclassificacao(FormatFloat("0", ChaveNota()), Tipo_Operacao, "NF", "N");
     if (resposta != "OK") throw Exception(resposta);
-    EnviaWebHooks = "N";
+    EnviaWebHooks.assign(1, 'N');  // the one announcement of this save
   } catch (const Exception& e) {
     throw Exception("Erro ao comunicar com o WebHooks " + e.Message());
   }

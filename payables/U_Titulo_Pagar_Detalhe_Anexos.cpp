@@ -4,7 +4,6 @@
 #include "payables/detalhe_comum.h"
 
 #include "platform/base/exceptions.h"
-#include "platform/os/shell.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/keys.h"
 
@@ -12,27 +11,6 @@
 #include <fstream>
 
 using namespace titulo_detalhe;
-
-std::string NomeArquivoAnexo(const std::string& NomeArquivo) {
-  const std::size_t barra = NomeArquivo.find_last_of("/\\");
-  std::string nome = barra == std::string::npos ? NomeArquivo : NomeArquivo.substr(barra + 1);
-  if (nome == "." || nome == "..") nome.clear();
-  return nome;
-}
-
-// The stored name is outside input: only its last component is used, inside the temporary folder.
-std::string AbreAnexoTemporario(const std::string& NomeArquivo, const std::string& Conteudo) {
-  const std::string nome = NomeArquivoAnexo(NomeArquivo);
-  if (nome.empty()) throw Exception("Nome de arquivo inválido: \"" + NomeArquivo + "\"");
-  const std::filesystem::path caminho = std::filesystem::temp_directory_path() / nome;
-  {
-    std::ofstream saida(caminho, std::ios::binary | std::ios::trunc);
-    saida.write(Conteudo.data(), static_cast<std::streamsize>(Conteudo.size()));
-    if (!saida) throw Exception("Não foi possível gravar o arquivo \"" + caminho.string() + "\"");
-  }
-  os::ShellOpen(caminho);  // the desktop's own failure is not reported
-  return caminho.string();
-}
 
 TF_Titulo_Pagar_Detalhe_Anexos::TF_Titulo_Pagar_Detalhe_Anexos(TComponent* AOwner, TF_Titulo_Pagar_Detalhe* Detalhe)
     : TF_DetailGrid5(AOwner), detalhe_(Detalhe) {

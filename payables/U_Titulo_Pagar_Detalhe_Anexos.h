@@ -35,9 +35,5 @@ private:
   TF_Titulo_Pagar_Detalhe* detalhe_;
 };
 
-// The last component of a stored file name (after "/" or "\"); empty for a name that has none
-// or that is "." or "..", which is never written.
-std::string NomeArquivoAnexo(const std::string& NomeArquivo);
-// Writes the content to the temporary folder under the stored name's last component
-// (replacing a file of that name) and hands it to the desktop's "open". The written path.
-std::string AbreAnexoTemporario(const std::string& NomeArquivo, const std::string& Conteudo);
+// NomeArquivoAnexo and AbreAnexoTemporario, which the note's attachments share.
+#include "core/shell_files.h"

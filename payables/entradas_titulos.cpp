@@ -53,6 +53,9 @@ std::span<const TEntradaRegistro> EntradasTitulosPagar() {
   return entradas;
 }
 
-void RegistraEntradasTitulosPagar() { RegistraEntradas(EntradasTitulosPagar()); }
+void RegistraEntradasTitulosPagar() {
+  RegistraEntradas(EntradasTitulosPagar());
+  RegistraTituloPagarNota();
+}
 
 extern "C" void RecvEntradasTitulosPagar() {}

@@ -10,8 +10,10 @@
 // delete the title whose key is ChaveNota, and answer the caller's form (Owner), or nullptr
 // when the user may not see that title.
 std::span<const TEntradaRegistro> EntradasTitulosPagar();
-// Registers them (the start block of each module calls it).
+// Registers them (the start block of each module calls it), with the older note form's way
+// into the list (core/titulo_pagar_nota.h).
 void RegistraEntradasTitulosPagar();
+void RegistraTituloPagarNota();
 
 // The name a module's build asks for (-Wl,--undefined=RecvEntradasTitulosPagar) so that the
 // table is linked before the start unit that registers it.

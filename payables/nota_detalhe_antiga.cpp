@@ -5,7 +5,8 @@
 
 TDataSet* NotaDetalheAntiga() { return F_Nota_Entrada_Detalhe ? F_Nota_Entrada_Detalhe->MainTable() : nullptr; }
 
-// The older form publishes no due-date mark: a title it adds gets its due dates typed here.
 TAdicaoNota AdicaoNotaAntiga() {
-  return F_Nota_Entrada_Detalhe ? TAdicaoNota{F_Nota_Entrada_Detalhe->flag(), ""} : TAdicaoNota{};
+  return F_Nota_Entrada_Detalhe ? TAdicaoNota{F_Nota_Entrada_Detalhe->flag(),
+                                              F_Nota_Entrada_Detalhe->InsereDataVencimentoTitulo()}
+                                : TAdicaoNota{};
 }

@@ -16,6 +16,36 @@
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
 std::string TipoDocumentoXML;
 
+const VariacaoImportacaoXml kVariacaoImportacaoV3{
+    .Nome = "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo",
+    .Titulo = "Importação de XML CTe 3.00 e NFe 4.00",
+    .AlturaGradeCte = 210,
+    .ListaFormatoSt = true,
+    .OrdensNoCabecalho = false,
+    .EntidadeAusenteEmCaixa = false,
+    .LeUfDestinatario = true,
+    .Adiantamentos = true,
+    .OrdemDoItem = false,
+    .ReducaoDoDocumento = true,
+    .HistoricoIpi = true,
+    .PisCofinsPadraoEmpresa = true,
+    .IpiNoLiquido = true,
+    .RetidoSt = true,
+    .LinhaPorComponente = false,
+    .ParametroCteAntesDasRegras = false,
+    .RecusaEmCaixa = false,
+    .VinculosCategoria = true,
+    .CfopQuatroDigitos = false,
+    .DistribuicaoMultiCteEFrete = true,
+    .TitulosEmUnidades = false,
+    .ValoresPorEspecie = false,
+    .QuantidadeTambemEmDevolucao = false,
+    .ConversaoAprendida = false,
+    .ItemComoAgrupado = false,
+    .CobrancaComParametros = false,
+    .RegraCfopEmTodaLinha = false,
+};
+
 namespace {
 
 // The item table's fields, shared in part by the grouped-items table of the save.
@@ -102,10 +132,14 @@ void CamposDistribuicao(TDataSet& tabela) {
 }  // namespace
 
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(TComponent* AOwner)
-    : TF_DetailGrid5(AOwner) {
+    : TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(AOwner, kVariacaoImportacaoV3) {}
+
+TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(
+    TComponent* AOwner, const VariacaoImportacaoXml& Variacao_)
+    : TF_DetailGrid5(AOwner), Variacao(Variacao_) {
   using F = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
-  SetName("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo");
-  SetCaption("Importação de XML CTe 3.00 e NFe 4.00");
+  SetName(Variacao.Nome);
+  SetCaption(Variacao.Titulo);
   SetWindowState(wsMaximized);
   SetWidth(1280);
   SetHeight(760);
@@ -690,6 +724,31 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::HabilitaDesabilitaColunasImpostoA
   } else if (TColumn* c = Coluna("CofinsDe")) {
     cxGrid1->SetSelectedIndex(c->Index());
   }
+}
+
+bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::SemAtendente() const { return ModoMultiCTe; }
+
+std::string& TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TipoDocumento() { return TipoDocumentoXML; }
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MostraOrdensCabecalho(bool) {}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Recusa(const std::string& Texto, const std::string& Titulo,
+                                                      TWinControl* Foco, TMsgDlgType Tipo) {
+  if (!Variacao.RecusaEmCaixa) {
+    if (Foco && Foco->CanFocus()) Foco->SetFocus();
+    throw Exception(Texto);
+  }
+  if (Tipo == mtCustom)
+    Application->MessageBox(Texto, Titulo, MB_OK | MB_ICONINFORMATION);
+  else
+    MessageDlg(Texto, Tipo, {mbOK});
+  if (Foco && Foco->CanFocus()) Foco->SetFocus();
+  Abort();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RecusaGrade(const std::string& Texto, const std::string& Titulo,
+                                                           TMsgDlgType Tipo) {
+  Recusa(Variacao.RecusaEmCaixa && Tipo == mtCustom ? " - " + Texto : Texto, Titulo, nullptr, Tipo);
 }
 
 TColumn* TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Coluna(const char* Campo) const {

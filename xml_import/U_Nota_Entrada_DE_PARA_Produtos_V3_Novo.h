@@ -9,6 +9,8 @@
 // _Grade (item grid), _DePara (the lookup), _Salvar and _Lados (the save and its side
 // writes), _Titulos (payables), _Distribuicao (cost distribution), _Vinculos (orders,
 // contract, bulletins), _CustoMedio (unit costs), _Danfe (DANFE and divergence report).
+#include "xml_import/variacao_importacao.h"
+
 #include "framework/C_DetailGrid5.h"
 #include "framework/NumEdit.h"
 
@@ -26,6 +28,7 @@
 #include "platform/ui/edits.h"
 #include "platform/ui/labels.h"
 #include "platform/ui/progress_bar.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/value_edits.h"
 #include "platform/xml/document.h"
 
@@ -34,9 +37,15 @@
 #include <vector>
 
 class TF_Nota_Entrada_Detalhe_Item_RegrasImposto;
+class Mapeamento;
 
+// The NF-e 3.10 / CT-e 2.00 form derives from this one: every difference between the two
+// is a row of VariacaoImportacaoXml or one of the virtual steps below.
 class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
 public:
+  // Where this form differs from its older sibling (see variacao_importacao.h).
+  const VariacaoImportacaoXml& Variacao;
+
   // ---- datasets
   TQuery Q_FormatoST{"Q_FormatoST"};
   TDataSource DS_FormatoST{"DS_FormatoST", &Q_FormatoST};
@@ -204,6 +213,7 @@ public:
   TF_Nota_Entrada_Detalhe_Item_RegrasImposto* RegrasImposto = nullptr;
 
   explicit TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(TComponent* AOwner);
+  TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(TComponent* AOwner, const VariacaoImportacaoXml& Variacao);
   ~TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo() override;
 
   // ---- creation, show, close, switch
@@ -216,14 +226,20 @@ public:
   void B_NovoClick(TObject* Sender) override;
 
   // ---- reading
-  void ExecutaWS(const std::string& sEspecie);
+  virtual void ExecutaWS(const std::string& sEspecie);
+  // The bound NF-e's infNFe element (through the form's own NF-e binding).
+  virtual IXMLNode* InfNFe();
+  // No clerk answers the boxes (the unattended multi-CT-e import).
+  virtual bool SemAtendente() const;
+  // The document kind ("NFe" or "CTe") of the form's unit, set by the load.
+  virtual std::string& TipoDocumento();
   // The header fields of the bound document (the NF-e or the CT-e reading by nEspecie).
   void LeCabecalhoDocumento();
 
   // ---- load and category
   void CarregaDadosNotaFiscal();
   double SomaTitulosAdiantamento();
-  void edt_CategoriaEntradaExit(TObject* Sender);
+  virtual void edt_CategoriaEntradaExit(TObject* Sender);
   void edt_CategoriaEntradaChange(TObject* Sender);
   void edt_DataPropertiesChange(TObject* Sender);
   void edt_DataPropertiesEditValueChanged(TObject* Sender);
@@ -273,13 +289,13 @@ public:
   std::string RetornaNumeroOrdem(const std::string& Ordem);
   void btnVisualizaRegrasImpostosClick(TObject* Sender);
   // The CFOP direction of the current row; raises on a wrong first digit.
-  void validaCfopPara();
+  virtual void validaCfopPara();
 
   // ---- the save (B_GravaClick) and its private checks
   void B_GravaClick(TObject* Sender) override;
   bool categoriaExigeOrdemCompra(double Categoria);
   bool validaAlmoxarifadoMaterial(double Almoxarifado, double Material);
-  void validaUnidadeMedida(const std::string& unidade_medida);
+  virtual void validaUnidadeMedida(const std::string& unidade_medida);
   // ---- side writes of the save
   void rateiaCustoOrdensCompra();
   void distribuiCustoMultiCte();
@@ -293,18 +309,18 @@ public:
   void atualizaDadosCustoMedioUnitario(double SQ_NotaEntrada);
   // ---- DE-PARA lookup
   void buscaDeParaCategoria();
-  void retornaIcmsItemNFe(procNFe_v400::IXMLICMS* ICMS, std::string& AliquotaICMS, std::string& AliquotaICMSST,
+  void retornaIcmsItemNFe(IXMLNode* ICMS, std::string& AliquotaICMS, std::string& AliquotaICMSST,
                           std::string& BaseICMS, std::string& BaseICMSST, std::string& ValorICMS,
                           std::string& ValorICMSST, std::string& AliquotaICMSReducao,
                           std::string& AliquotaICMSReducaoST, std::string& CST);
   void retornaIcmsCTe(procCTe_v200::IXMLImp* Imp, std::string& AliquotaICMS, std::string& AliquotaICMSST,
                       std::string& BaseICMS, std::string& BaseICMSST, std::string& ValorICMS, std::string& ValorICMSST,
                       std::string& CST);
-  void retornaIpiItemNFe(procNFe_v400::IXMLTIpi* IPI, std::string& AliquotaIPI, std::string& BaseIPI,
+  void retornaIpiItemNFe(IXMLNode* IPI, std::string& AliquotaIPI, std::string& BaseIPI,
                          std::string& ValorIPI, std::string& CST);
-  void retornaCofinsItemNFe(procNFe_v400::IXMLCOFINS* COFINS, std::string& AliquotaCOFINS, std::string& BaseCOFINS,
+  void retornaCofinsItemNFe(IXMLNode* COFINS, std::string& AliquotaCOFINS, std::string& BaseCOFINS,
                             std::string& ValorCOFINS, std::string& CST);
-  void retornaPisItemNFe(procNFe_v400::IXMLPIS* PIS, std::string& AliquotaPIS, std::string& BasePIS,
+  void retornaPisItemNFe(IXMLNode* PIS, std::string& AliquotaPIS, std::string& BasePIS,
                          std::string& ValorPIS, std::string& CST);
   // ---- purchase orders, cattle orders, contract, bulletins
   void verificaOrdemCompraDireta();
@@ -367,7 +383,15 @@ public:
   // The material the cost distribution shows ("ProdutoPara = <material>"), empty for all.
   std::string FiltroDistribuicao;
 
-private:
+  // A refusal: a box with the caption (then a silent stop) where the form shows its
+  // refusals, else an exception with the text; the focus goes to `Foco` first.
+  [[noreturn]] void Recusa(const std::string& Texto, const std::string& Titulo, TWinControl* Foco = nullptr,
+                           TMsgDlgType Tipo = mtCustom);
+  // A refusal of the grids: the newer form raises the text; the older one shows it, an
+  // information box's text after " - ".
+  [[noreturn]] void RecusaGrade(const std::string& Texto, const std::string& Titulo, TMsgDlgType Tipo = mtCustom);
+
+protected:
   // Filters the cost distribution to a material and shows GBDistribuicao for direct application.
   void MostraDistribuicao(const std::string& Material, int AplicacaoDireta);
   // Steps 3.1 and 3.3 to 3.6 of the material data for the current row; false when the
@@ -375,17 +399,28 @@ private:
   bool CarregaMaterialLinha(bool TodasLinhas);
   void CarregaAlmoxarifadoLinha(bool TodasLinhas);
   void LePagaveisDocumento(double Adiantamentos);
-  void LeDocumentosReferenciados();
+  void OfereceAdiantamentos(const std::string& nome);
+  // The header's purchase-order list and its buttons, shown for an NF-e only.
+  virtual void MostraOrdensCabecalho(bool Nfe);
+  virtual void LeDocumentosReferenciados();
   void AdicionaDocumentoReferenciado(const std::string& Chave, const std::string& EspecieNaoEncontrado);
   void lbPreenchimentoVisivel();
   bool TemOrdensCompra();
   // S7 to S23 of the save, inside its transaction; the note's key comes back.
   void GravaNota(double& ChaveNota);
   void VerificaLinhas();
-  void VerificaDistribuicao();
+  virtual void VerificaDistribuicao();
   void AgrupaItens();
   void AprendeCodigos();
   void AprendeConversoesEDePara();
+  void AprendeConversao(const Variant& Material, const std::string& Unidade, const Variant& Fator);
+  // The inactive-entity refusal of the note's (S12) or a title's supplier (S22).
+  [[noreturn]] void RecusaEntidadeInativa(bool Titulo);
+  // QUANTIDADE_UND of an item row: its quantity here; the older form converts it.
+  virtual double QuantidadeUnidade(double Material, double QuantidadeDocumento, double Quantidade,
+                                   const std::string& Unidade);
+  // The company that owns the payables (S22).
+  virtual Variant EmpresaCobranca();
   void GravaItens(double ChaveNota, double ValorTotalNota);
   // The progress of a long save or lookup on pnlGerandoNota (never without a clerk): shown
   // with its range, advanced one step at a time, repainted at most every 1 % or 100 ms.
@@ -393,10 +428,17 @@ private:
   void AvancaProgresso();
   void EscondeProgresso();
   // S25 to S27, after the commit.
-  void EntregaNota(TObject* Sender, double ChaveNota);
+  virtual void EntregaNota(TObject* Sender, double ChaveNota);
+  // The text of a failed save, around the caught message.
+  virtual std::string TextoFalhaGravacao(const std::string& Mensagem);
+  // S3 to S5: what the category links require before the transaction.
+  virtual void VerificaVinculos();
   // The NF-e and CT-e branches of the DE-PARA lookup.
   void buscaDeParaNFe(double Categoria);
   void buscaDeParaCTe(double Categoria);
+  void LinhaCTe(double Categoria, const std::string& Descricao, const std::string& Valor, int Item,
+                Mapeamento& parametroCte, Mapeamento& cfop, Mapeamento& icms, Mapeamento& ipi);
+  void AplicaParametroCte(const std::vector<Variant>& parametro);
   TColumn* Coluna(const char* Campo) const;
   int contadorTitulos_ = 1;
   // Set once the note is committed: the form never writes it a second time.

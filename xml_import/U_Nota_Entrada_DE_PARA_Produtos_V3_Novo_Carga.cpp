@@ -54,16 +54,18 @@ double TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::SomaTitulosAdiantamento() {
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
   // 1.
-  if (Q_FormatoST.Active()) Q_FormatoST.Close();
-  Q_FormatoST.Open();
   contadorTitulos_ = 1;
   edt_CategoriaEntrada->SetText("");
-  DataEmissao.clear();
-  edt_DataEmi->SetText("");
+  if (Variacao.ListaFormatoSt) {
+    if (Q_FormatoST.Active()) Q_FormatoST.Close();
+    Q_FormatoST.Open();
+    DataEmissao.clear();
+    edt_DataEmi->SetText("");
+  }
   // 2.
-  TipoDocumentoXML = nEspecie == "NFE" ? "NFe" : "CTe";
-  const bool nfe = TipoDocumentoXML == "NFe";
-  cxGrid1->SetHeight(nfe ? 262 : 210);
+  TipoDocumento() = nEspecie == "NFE" ? "NFe" : "CTe";
+  const bool nfe = TipoDocumento() == "NFe";
+  cxGrid1->SetHeight(nfe ? 262 : Variacao.AlturaGradeCte);
   pTituloPagar->SetVisible(!nfe);
   // 3.
   q_CategoriaEntrada.Close();
@@ -79,6 +81,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
   LeCabecalhoDocumento();
   btnPreview->SetVisible(nfe);
   grpDocReferenciados->SetVisible(!nfe);
+  if (Variacao.OrdensNoCabecalho) MostraOrdensCabecalho(nfe);
   // 5. The issuer: by the supplier the caller found, else by the document's CNPJ/CPF.
   auto entidade = NovaConsulta(
       "SELECT /*PRG #1766*/ E.ID_ENTIDADE, E.NOME, E.UF, E.CODIGO_ENTIDADE, F.CODIGO_FORNECEDOR,\n"
@@ -96,7 +99,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
   else
     entidade->ParamByName("CPF_CNPJ").SetAsString(CNPJEmitente);
   entidade->Open();
-  if (entidade->IsEmpty()) throw Exception("Entidade não cadastrada");
+  if (entidade->IsEmpty()) {
+    if (!Variacao.EntidadeAusenteEmCaixa) throw Exception("Entidade não cadastrada");
+    Application->MessageBox("Entidade não cadastrada", "Importação XML", MB_OK | MB_ICONINFORMATION);
+    Abort();
+  }
   codFornec = entidade->FieldByName("CODIGO_FORNECEDOR").IsNull() ? 0 : entidade->FieldByName("CODIGO_FORNECEDOR").AsFloat();
   codigo_fornecedor = codFornec;
   codFornecNf = codFornec;
@@ -119,9 +126,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
   }
   // 7. A caller that left the company's state empty (the single CT-e) gets it here, so
   // that the entry rules have a destination.
-  const Variant uf = BuscaCampo("NORVA_FIS.EMPRESA", "UF", "CODIGO_EMPRESA", "", Variant(CodigoEmpresa));
-  UfDestinatario = uf.IsNull() ? std::string() : uf.AsString();
-  if (UfEmpresa.empty()) UfEmpresa = UfDestinatario;
+  if (Variacao.LeUfDestinatario) {
+    const Variant uf = BuscaCampo("NORVA_FIS.EMPRESA", "UF", "CODIGO_EMPRESA", "", Variant(CodigoEmpresa));
+    UfDestinatario = uf.IsNull() ? std::string() : uf.AsString();
+    if (UfEmpresa.empty()) UfEmpresa = UfDestinatario;
+  }
   L_Documento->SetCaption(NumeroNota);
   L_Valor->SetCaption(ValorTotal);
   // 8.
@@ -129,15 +138,30 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
     tabela->Close();
     tabela->Open();
   }
-  LimpaClausulaIn(1);
   // 9.
+  if (Variacao.Adiantamentos) OfereceAdiantamentos(nome);
+  // 11.
+  const double adiantamentos = SomaTitulosAdiantamento();
+  if (ValorDocumento(ValorTotal) == 0 || adiantamentos < ValorDocumento(ValorTotal)) LePagaveisDocumento(adiantamentos);
+  // 12.
+  if (!nfe) LeDocumentosReferenciados();
+  // 13.
+  RxMemoryData.SortOnFields("ProdutoPara");
+  Confere = true;
+  lbPreenchimentoVisivel();
+  HabilitaDesabilitaColunasImpostoAuto();
+}
+
+// Steps 8 to 10 of the load: the supplier's open advances, offered to the clerk.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::OfereceAdiantamentos(const std::string& nome) {
+  LimpaClausulaIn(1);
   Q_Titulo_Adiantamento.Close();
   Q_Titulo_Adiantamento.ParamByName("CGC_FORNECEDOR").SetAsString(CNPJEmitente);
   Q_Titulo_Adiantamento.ParamByName("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresa);
   Q_Titulo_Adiantamento.Open();
   nValotTotalNF = ValorDocumento(ValorTotal);
   // 10. The offer of the supplier's open advances; without a clerk nothing is offered.
-  if (!Q_Titulo_Adiantamento.IsEmpty() && !ModoMultiCTe) {
+  if (!Q_Titulo_Adiantamento.IsEmpty() && !SemAtendente()) {
     if (Q_Titulo_Adiantamento.RecordCount() == 1) {
       if (MessageDlg("Foi localizado um título de adiantamento lançado para esse fornecedor. Deseja adicionar esse "
                      "título na Nota Entrada?",
@@ -165,25 +189,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
       picker->ShowModal();
     }
   }
-  // 11.
-  const double adiantamentos = SomaTitulosAdiantamento();
-  if (nValotTotalNF == 0 || adiantamentos < nValotTotalNF) LePagaveisDocumento(adiantamentos);
-  // 12.
-  if (!nfe) LeDocumentosReferenciados();
-  // 13.
-  RxMemoryData.SortOnFields("ProdutoPara");
-  Confere = true;
-  lbPreenchimentoVisivel();
-  HabilitaDesabilitaColunasImpostoAuto();
 }
 
 // The document's payables after the advances (the NF-e's instalments; a CT-e's carrier
 // rule, instalments or invoice), appended to RxMTitulos.
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LePagaveisDocumento(double Adiantamentos) {
   std::vector<TTituloGerado> titulos;
-  if (TipoDocumentoXML == "NFe") {
+  if (TipoDocumento() == "NFe") {
     std::vector<TDuplicataDocumento> duplicatas;
-    for (IXMLNode* dup : ElementosIrmaos(DocXML->Get_NFe()->Get_infNFe()->Get_cobr(), "dup"))
+    for (IXMLNode* dup : ElementosIrmaos(ElementoFilho(InfNFe(), "cobr"), "dup"))
       duplicatas.push_back({TextoFilho(dup, "nDup"), DataDocumento(TextoFilho(dup, "dVenc")), TextoFilho(dup, "vDup")});
     titulos = TitulosDuplicatas(duplicatas, Adiantamentos);
   } else {
@@ -309,23 +323,25 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*
                                  Variant(categoria))
                     : Variant::Null();
   lblCategoria->SetCaption(descricao.IsNull() ? std::string() : descricao.AsString());
-  // 3.
-  if (categoria > 0) {
+  // 3. The older form looks the category up only until its items are built.
+  if (categoria > 0 && (old_Categoria == 0 || Variacao.VinculosCategoria)) {
     if (categoria != old_Categoria) permiteAlterarAliqPISCOFINS = false;
     q_CategoriaEntrada.Close();
     q_CategoriaEntrada.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetAsFloat(categoria);
     q_CategoriaEntrada.Open();
     if (TColumn* c = Coluna("QtdeCxPc"))
-      c->SetVisible(!q_CategoriaEntrada.IsEmpty() && q_CategoriaEntrada.FieldByName("UTILIZA_QUANTIDADE_CAIXA").AsInteger() == 1);
-    if (q_CategoriaEntrada.IsEmpty()) {
-      if (edt_CategoriaEntrada->CanFocus()) edt_CategoriaEntrada->SetFocus();
-      throw Exception("Categoria de entrada não cadastrada");
-    }
+      c->SetVisible(Variacao.VinculosCategoria && !q_CategoriaEntrada.IsEmpty() &&
+                    q_CategoriaEntrada.FieldByName("UTILIZA_QUANTIDADE_CAIXA").AsInteger() == 1);
+    if (q_CategoriaEntrada.IsEmpty())
+      Recusa(Variacao.RecusaEmCaixa ? " - Categoria de entrada não cadastrada" : "Categoria de entrada não cadastrada",
+             ".:: Informação ::.", edt_CategoriaEntrada);
     SeqCategoriaEntrada = Variant(categoria);
     if (old_Categoria == 0) {
       buscaDeParaCategoria();
       AtualizaListaOrdensCompra();
     }
+  }
+  if (categoria > 0 && Variacao.VinculosCategoria) {
     vRealizaApontamentoRetornoNotaRemessa = q_CategoriaEntrada.FieldByName("REALIZAR_APONTAMENTO_RET_REM").AsInteger();
     vCategoriaServico = q_CategoriaEntrada.FieldByName("SERVICOS").AsInteger();
     vIdModalidadeTransporte = q_CategoriaEntrada.FieldByName("ID_MODALIDADE_TRANSPORTE").AsInteger();
@@ -334,12 +350,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*
                                   q_CategoriaEntrada.FieldByName("NOTA_COMPLEMENTO").AsInteger() == 1;
     for (const char* campo : {"QuantidadeConvertida", "QuantidadeCompra"})
       if (TColumn* c = Coluna(campo)) c->SetReadOnly(!editaQuantidades);
-    geraTitulosAutomaticos();
   }
+  if (categoria > 0) geraTitulosAutomaticos();
   // 4.
   AtualizaColunaNotaRemessa();
   // 5.
-  if (RxMemoryData.Active() && !RxMemoryData.IsEmpty()) {
+  if (Variacao.VinculosCategoria && RxMemoryData.Active() && !RxMemoryData.IsEmpty()) {
     const std::string icmsDe = RxMemoryData.FieldByName("IcmsDe").AsString();
     Q_SituacaoTributaria.Close();
     Q_SituacaoTributaria.ParamByName("CODIGO_SITUACAO_TRIBUTARIA").SetAsString(FormatFloat("000", StrToFloatDef(icmsDe, 0)));
@@ -380,7 +396,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LimpaDadosCategoria() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfiguraGruposCategoria() {
-  const bool nfe = TipoDocumentoXML == "NFe";
+  const bool nfe = TipoDocumento() == "NFe";
   // 1.
   solicita_boletim_ocorrencia = 0;
   contrato_despesa = 0;

@@ -16,6 +16,33 @@
 #include <map>
 #include <memory>
 
+// One learned mapping: its statement prepared once per lookup, each key read once.
+class Mapeamento {
+public:
+  explicit Mapeamento(const std::string& sql) : sql_(sql) {}
+  // The first row's columns for the key (empty when none): Variant per column.
+  const std::vector<Variant>& Busca(std::initializer_list<std::pair<const char*, Variant>> chave) {
+    std::string texto;
+    for (const auto& [nome, valor] : chave) texto += (valor.IsNull() ? std::string("\x01") : valor.AsString()) + "\x02";
+    auto achado = cache_.find(texto);
+    if (achado != cache_.end()) return achado->second;
+    if (!q_) q_ = NovaConsulta(sql_);
+    q_->Close();
+    for (const auto& [nome, valor] : chave) q_->ParamByName(nome).SetValue(valor);
+    q_->Open();
+    std::vector<Variant> linha;
+    if (!q_->IsEmpty())
+      for (int i = 0; i < q_->FieldCount(); ++i) linha.push_back(q_->Fields(i).Value());
+    q_->Close();
+    return cache_.emplace(texto, std::move(linha)).first->second;
+  }
+
+private:
+  std::string sql_;
+  std::unique_ptr<TQuery> q_;
+  std::map<std::string, std::vector<Variant>> cache_;
+};
+
 namespace {
 
 // A child element, or nullptr when absent (nothing is created).
@@ -126,33 +153,6 @@ void Edita(TMemoryData& t) {
   if (t.State() != dsEdit && t.State() != dsInsert) t.Edit();
 }
 
-// One learned mapping: its statement prepared once per lookup, each key read once.
-class Mapeamento {
-public:
-  explicit Mapeamento(const std::string& sql) : sql_(sql) {}
-  // The first row's columns for the key (empty when none): Variant per column.
-  const std::vector<Variant>& Busca(std::initializer_list<std::pair<const char*, Variant>> chave) {
-    std::string texto;
-    for (const auto& [nome, valor] : chave) texto += (valor.IsNull() ? std::string("\x01") : valor.AsString()) + "\x02";
-    auto achado = cache_.find(texto);
-    if (achado != cache_.end()) return achado->second;
-    if (!q_) q_ = NovaConsulta(sql_);
-    q_->Close();
-    for (const auto& [nome, valor] : chave) q_->ParamByName(nome).SetValue(valor);
-    q_->Open();
-    std::vector<Variant> linha;
-    if (!q_->IsEmpty())
-      for (int i = 0; i < q_->FieldCount(); ++i) linha.push_back(q_->Fields(i).Value());
-    q_->Close();
-    return cache_.emplace(texto, std::move(linha)).first->second;
-  }
-
-private:
-  std::string sql_;
-  std::unique_ptr<TQuery> q_;
-  std::map<std::string, std::vector<Variant>> cache_;
-};
-
 const char* kSqlMaterial =
     "SELECT MF.CODIGO_MATERIAL, M.ID_CLASSIFICACAO_FISCAL, MF.CODIGO_FORNECEDOR\n"
     "  FROM NORVA_MAT.MATERIAL_FORNECEDOR MF JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL\n"
@@ -181,6 +181,11 @@ const char* kSqlPisCofins =
     " WHERE E.CODIGO_EMPRESA = :EMPRESA AND D.CODIGO_ST_PIS_COFINS_DE = :DE\n"
     "   AND D.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND D.CODIGO_EMPRESA = :EMPRESA\n"
     " ORDER BY D.ID_DEPARA_ST_PIS_COFINS";
+// The category's learned situation alone (no company, no default rates).
+const char* kSqlPisCofinsCategoria =
+    "SELECT CODIGO_ST_PIS_COFINS_PARA FROM NORVA_MAT.DEPARA_ST_PIS_COFINS\n"
+    " WHERE CODIGO_ST_PIS_COFINS_DE = :DE AND SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA\n"
+    " ORDER BY ID_DEPARA_ST_PIS_COFINS";
 // The latest earlier entry of the material with that own CFOP from that supplier.
 const char* kSqlHistoricoIpi =
     "SELECT I.SITUACAO_TRIBUTARIA_IPI FROM NORVA_MAT.NOTA_ENTRADA N\n"
@@ -215,19 +220,23 @@ void GravaRegra(TMemoryData& t, const char* campo, const TRetornaRegra& regra, s
 }
 bool SemRegra(const TRetornaRegra& r) { return r.size() <= 1 && (r.empty() || r[0].IsNull() || r[0].AsFloat() == 0); }
 
-// A rule step: any error, the missing rule included, comes out under the tax's prefix.
-void PassoRegra(const char* imposto, const std::function<void()>& passo) {
+// A rule step: any error, the missing rule included, comes out under the tax's prefix. A
+// form that shows its refusals shows it, asks to close and lets the lookup go on.
+void PassoRegra(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& F, const char* imposto, const std::function<void()>& passo) {
   try {
     passo();
   } catch (const std::exception& e) {
-    throw Exception(std::string("Ocorreu um erro ao buscar as Regras de Impostos de ") + imposto + ": \r" + e.what());
+    const std::string texto = std::string("Ocorreu um erro ao buscar as Regras de Impostos de ") + imposto + ": \r" + e.what();
+    if (!F.Variacao.RecusaEmCaixa) throw Exception(texto);
+    MessageDlg(texto, mtError, {mbOK});
+    F.Close();
   }
 }
 
 }  // namespace
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaIcmsItemNFe(
-    procNFe_v400::IXMLICMS* ICMS, std::string& AliquotaICMS, std::string& AliquotaICMSST, std::string& BaseICMS,
+    IXMLNode* ICMS, std::string& AliquotaICMS, std::string& AliquotaICMSST, std::string& BaseICMS,
     std::string& BaseICMSST, std::string& ValorICMS, std::string& ValorICMSST, std::string& AliquotaICMSReducao,
     std::string& AliquotaICMSReducaoST, std::string& CST) {
   for (std::string* s : {&AliquotaICMS, &AliquotaICMSST, &BaseICMS, &BaseICMSST, &ValorICMS, &ValorICMSST,
@@ -277,7 +286,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaIcmsCTe(procCTe_v200::IXML
   }
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaIpiItemNFe(procNFe_v400::IXMLTIpi* IPI, std::string& AliquotaIPI,
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaIpiItemNFe(IXMLNode* IPI, std::string& AliquotaIPI,
                                                                  std::string& BaseIPI, std::string& ValorIPI,
                                                                  std::string& CST) {
   AliquotaIPI.clear(), BaseIPI.clear(), ValorIPI.clear(), CST.clear();
@@ -294,14 +303,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaIpiItemNFe(procNFe_v400::I
   ValorIPI = TextoFilho(trib, "vIPI");
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaCofinsItemNFe(procNFe_v400::IXMLCOFINS* COFINS,
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaCofinsItemNFe(IXMLNode* COFINS,
                                                                     std::string& AliquotaCOFINS,
                                                                     std::string& BaseCOFINS, std::string& ValorCOFINS,
                                                                     std::string& CST) {
   LeContribuicao(COFINS, "COFINS", AliquotaCOFINS, BaseCOFINS, ValorCOFINS, CST);
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaPisItemNFe(procNFe_v400::IXMLPIS* PIS, std::string& AliquotaPIS,
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaPisItemNFe(IXMLNode* PIS, std::string& AliquotaPIS,
                                                                  std::string& BasePIS, std::string& ValorPIS,
                                                                  std::string& CST) {
   LeContribuicao(PIS, "PIS", AliquotaPIS, BasePIS, ValorPIS, CST);
@@ -312,7 +321,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria() {
   if (categoria <= 0) return;
   old_Categoria = categoria;
   if (!RxMemoryData.Active()) RxMemoryData.Open();
-  if (TipoDocumentoXML == "NFe")
+  if (TipoDocumento() == "NFe")
     buscaDeParaNFe(categoria);
   else
     buscaDeParaCTe(categoria);
@@ -340,24 +349,26 @@ struct ContextoRegras {
   }
   TDateTime Entrada() const { return F.edt_Data->Date(); }
 
-  void Icms(bool RetidoDoDocumento) {
+  void Icms(bool Nfe) {
     TMemoryData& t = F.RxMemoryData;
-    PassoRegra("ICMS", [&] {
+    PassoRegra(F, "ICMS", [&] {
       const TRetornaRegra r = RetornaRegraIcms(Categoria, F.UF, F.UfEmpresa, F.NaturezaEstabelecimento,
                                                Enquadramento(), F.IdClassificacaoFiscal, Entrada());
       if (SemRegra(r))
-        throw Exception("Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto: \r Produto: " +
+        F.Recusa("Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto: \r Produto: " +
                         Produto() + "\r" + CategoriaTexto() + " UF Origem: " + F.UF + "\r" + " UF Destino: " +
                         F.UfEmpresa + "\r" + " Natureza: " + std::to_string(F.NaturezaEstabelecimento) + "\r" +
-                        " Enquadramento: " + EnquadramentoTexto() + "\r" + " Data Entrada: " + F.edt_Data->Text());
+                        " Enquadramento: " + EnquadramentoTexto() + "\r" + " Data Entrada: " + F.edt_Data->Text(),
+                 "", nullptr, mtWarning);
       Edita(t);
       GravaRegra(t, "id_parametro_imp_ent_ICMS", r, 0);
       GravaRegra(t, "CfopPara", r, 8);
       GravaRegra(t, "IcmsPara", r, 9);
       GravaRegra(t, "AliquotaIcms", r, 10);
-      GravaRegra(t, "ReducaoIcms", r, 11);
+      if (Nfe || F.Variacao.RetidoSt) GravaRegra(t, "ReducaoIcms", r, 11);
+      if (!F.Variacao.RetidoSt) return;
       GravaRegra(t, "FORMATO_ICMS_ST_RETIDO", r, 25);
-      if (RetidoDoDocumento) {
+      if (Nfe) {
         GravaNumero(t, "ALIQUOTA_ICMS_ST_RETIDO", F.AliquotaICMSST);
         GravaNumero(t, "BASE_CALCULO_ICMS_ST_RETIDO", F.BaseICMSST);
         GravaNumero(t, "ALIQUOTA_RED_ICMS_ST_RETIDO", F.AliquotaICMSReducaoST);
@@ -367,14 +378,15 @@ struct ContextoRegras {
   }
   void Ipi() {
     TMemoryData& t = F.RxMemoryData;
-    PassoRegra("IPI", [&] {
+    PassoRegra(F, "IPI", [&] {
       const TRetornaRegra r =
           RetornaRegraIpi(Categoria, F.IdClassificacaoFiscal, static_cast<int>(F.IdEntidade), Entrada());
       if (SemRegra(r))
-        throw Exception("Não foi encontrado uma Regra de impostos de IPI para entrada desse produto: \r Produto: " +
+        F.Recusa("Não foi encontrado uma Regra de impostos de IPI para entrada desse produto: \r Produto: " +
                         Produto() + "\r" + CategoriaTexto() + " Fornecedor: " + FormatFloat("0", F.IdEntidade) +
                         " - " + F.L_Remetente->Caption() + "\r" + " Data Entrada: " + F.edt_Data->Text() + "\r" +
-                        "Classificação Fiscal: " + std::to_string(F.IdClassificacaoFiscal));
+                        "Classificação Fiscal: " + std::to_string(F.IdClassificacaoFiscal),
+                 "", nullptr, mtWarning);
       Edita(t);
       GravaRegra(t, "id_parametro_imp_ent_IPI", r, 0);
       GravaRegra(t, "IpiPara", r, 5);
@@ -383,15 +395,16 @@ struct ContextoRegras {
   }
   void PisCofins() {
     TMemoryData& t = F.RxMemoryData;
-    PassoRegra("PISCOFINS", [&] {
+    PassoRegra(F, "PISCOFINS", [&] {
       const TRetornaRegra r = RetornaRegraPisCofins(Categoria, F.IdClassificacaoFiscal, Enquadramento(),
                                                     static_cast<int>(F.IdEntidade), Entrada());
       if (SemRegra(r))
-        throw Exception(
+        F.Recusa(
             "Não foi encontrado uma Regra de impostos de PISCOFINS para entrada desse produto: \r Produto: " +
             Produto() + "\r" + CategoriaTexto() + " UF Origem: " + F.UF + "\r" + " UF Destino: " + F.UfEmpresa +
             "\r" + " Natureza: " + std::to_string(F.NaturezaEstabelecimento) + "\r" + " Enquadramento: " +
-            EnquadramentoTexto());
+            EnquadramentoTexto(),
+            "", nullptr, mtWarning);
       Edita(t);
       GravaRegra(t, "id_parametro_imp_ent_PISCOFINS", r, 0);
       GravaRegra(t, "CofinsPara", r, 8);
@@ -409,11 +422,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
   ContextoRegras regras{*this, static_cast<int>(Categoria), q_CategoriaEntrada.FieldByName("DESCRICAO").AsString(),
                         q_CategoriaEntrada.FieldByName("DEVOLUCAO").AsInteger() == 1};
   Mapeamento material(kSqlMaterial), cfop(kSqlCfop), icms(kSqlIcms), ipi(kSqlIpi), pisCofins(kSqlPisCofins),
-      historico(kSqlHistoricoIpi);
-  procNFe_v400::IXMLDetList* itens = DocXML->Get_NFe()->Get_infNFe()->Get_det();
+      pisCofinsCategoria(kSqlPisCofinsCategoria), historico(kSqlHistoricoIpi);
+  const std::vector<IXMLNode*> itens = ElementosFilhos(InfNFe(), "det");
+  const int quantos = static_cast<int>(itens.size());
   // A long document shows its progress while its rows are built.
-  const bool progresso = itens->Count() > 50;
-  if (progresso) MostraProgresso(itens->Count());
+  const bool progresso = quantos > 50;
+  if (progresso) MostraProgresso(quantos);
   struct Esconde {
     TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* f;
     bool ativo;
@@ -421,16 +435,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
       if (ativo) f->EscondeProgresso();
     }
   } esconde{this, progresso};
-  for (int i = 0; i < itens->Count(); ++i) {
+  for (IXMLNode* det : itens) {
     if (progresso) AvancaProgresso();
-    procNFe_v400::IXMLDet* det = itens->Get_Item(i);
     IXMLNode* prod = Filho(det, "prod");
     IXMLNode* imposto = Filho(det, "imposto");
     // 1.
     t.Append();
     t.FieldByName("ProdutoDe").SetAsString(TextoFilho(prod, "cProd"));
     t.FieldByName("ProdutoDescricao").SetAsString(TextoFilho(prod, "xProd"));
-    t.FieldByName("id_item").SetAsInteger(static_cast<int>(ValorDocumento(det->Get_nItem())));
+    t.FieldByName("id_item").SetAsInteger(static_cast<int>(ValorDocumento(det->GetAttribute("nItem"))));
     t.FieldByName("ProdutoQtde").SetAsFloat(ValorDocumento(TextoFilho(prod, "qCom")));
     t.FieldByName("UnidadeMedida").SetAsString(TextoFilho(prod, "uCom"));
     t.FieldByName("ProdutoUnitario").SetAsFloat(ValorDocumento(TextoFilho(prod, "vUnCom")));
@@ -446,6 +459,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
     if (Numerico(t.FieldByName("DescontoItem")) > 0) liquido -= Numerico(t.FieldByName("DescontoItem"));
     if (Numerico(t.FieldByName("DespesasAcessorias")) > 0) liquido += Numerico(t.FieldByName("DespesasAcessorias"));
     t.FieldByName("ProdutoValorLiquido").SetAsFloat(liquido);
+    if (Variacao.OrdemDoItem) {
+      const std::string pedido = TextoFilho(prod, "xPed");
+      if (!pedido.empty()) {
+        RxMemoryOrdemCompra.Append();
+        RxMemoryOrdemCompra.FieldByName("NUMERO_ORDEM_COMPRA").SetAsString(pedido);
+        RxMemoryOrdemCompra.Post();
+      }
+    }
     // 3.
     const auto& mat = material.Busca({{"CODIGO", Variant(TextoFilho(prod, "cProd"))}, {"CNPJ", Variant(CNPJEmitente)}});
     std::string fornecedorMaterial;
@@ -462,10 +483,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
     // 4.
     const auto& cfopPara = cfop.Busca({{"DE", Variant(StrToFloatDef(cfopDe, 0))}, {"CATEGORIA", categoria}});
     // 5.
-    procNFe_v400::IXMLImposto* imp = det->Get_imposto();
-    retornaIcmsItemNFe(Filho(imposto, "ICMS") ? imp->Get_ICMS() : nullptr, AliquotaICMS, AliquotaICMSST, BaseICMS,
+    retornaIcmsItemNFe(Filho(imposto, "ICMS"), AliquotaICMS, AliquotaICMSST, BaseICMS,
                        BaseICMSST, ValorICMS, ValorICMSST, AliquotaICMSReducao, AliquotaICMSReducaoST, CstICMS);
     CstICMS = SemMenosUm(CstICMS);
+    if (!Variacao.ReducaoDoDocumento) AliquotaICMSReducao.clear(), AliquotaICMSReducaoST.clear();
     t.FieldByName("IcmsDe").SetAsString(CstICMS);
     const auto& icmsPara = icms.Busca({{"DE", Variant(CstICMS)}, {"CATEGORIA", categoria}});
     if (vImpostoEntradaAutomatico) {
@@ -475,7 +496,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
       t.FieldByName("IcmsPara").SetAsString(Texto(icmsPara, 0));
     }
     // 6.
-    retornaIpiItemNFe(Filho(imposto, "IPI") ? imp->Get_IPI() : nullptr, AliquotaIPI, BaseIPI, ValorIPI, CstIPI);
+    retornaIpiItemNFe(Filho(imposto, "IPI"), AliquotaIPI, BaseIPI, ValorIPI, CstIPI);
     CstIPI = SemMenosUm(CstIPI);
     Edita(t);
     t.FieldByName("IpiDe").SetAsString(CstIPI);
@@ -484,7 +505,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
       regras.Ipi();
     } else {
       t.FieldByName("IpiPara").SetAsString(Texto(ipiPara, 0));
-      if (CstIPI.empty() && !mat.empty()) {
+      if (Variacao.HistoricoIpi && CstIPI.empty() && !mat.empty()) {
         const auto& anterior = historico.Busca({{"MATERIAL", mat[0]},
                                                 {"CFOP", Variant(cfopPara.empty() ? 0.0 : cfopPara[0].AsFloat())},
                                                 {"FORNECEDOR", mat[2]}});
@@ -492,12 +513,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
       }
     }
     // 7.
-    retornaCofinsItemNFe(Filho(imposto, "COFINS") ? imp->Get_COFINS() : nullptr, AliquotaCOFINS, BaseCOFINS,
+    retornaCofinsItemNFe(Filho(imposto, "COFINS"), AliquotaCOFINS, BaseCOFINS,
                          ValorCOFINS, CstCOFINS);
     CstCOFINS = SemMenosUm(CstCOFINS);
     Edita(t);
     t.FieldByName("CofinsDe").SetAsString(CstCOFINS);
-    retornaPisItemNFe(Filho(imposto, "PIS") ? imp->Get_PIS() : nullptr, AliquotaPIS, BasePIS, ValorPIS, CstPIS);
+    retornaPisItemNFe(Filho(imposto, "PIS"), AliquotaPIS, BasePIS, ValorPIS, CstPIS);
     CstPIS = SemMenosUm(CstPIS);
     t.FieldByName("CofinsDe").SetAsString(CstPIS);
     if (vImpostoEntradaAutomatico) {
@@ -510,9 +531,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
       GravaNumero(t, "AliquotaPis", AliquotaPIS);
       GravaNumero(t, "BaseCalculoPIS", BasePIS);
       GravaNumero(t, "ValorPIS", ValorPIS);
-      const auto& pc = pisCofins.Busca(
-          {{"DE", Variant(CstCOFINS)}, {"EMPRESA", Variant(CodigoEmpresa)}, {"CATEGORIA", categoria}});
-      if (!pc.empty()) {
+      if (!Variacao.PisCofinsPadraoEmpresa) {
+        const auto& pc = pisCofinsCategoria.Busca({{"DE", Variant(CstCOFINS)}, {"CATEGORIA", categoria}});
+        t.FieldByName("CofinsPara").SetAsString(Texto(pc, 0));
+      } else if (const auto& pc = pisCofins.Busca(
+                     {{"DE", Variant(CstCOFINS)}, {"EMPRESA", Variant(CodigoEmpresa)}, {"CATEGORIA", categoria}});
+                 !pc.empty()) {
         // The situation goes in first: its validation brings the situation's own rates, and
         // the company's default rates below must be what stays.
         t.FieldByName("CofinsPara").SetAsString(Texto(pc, 0));
@@ -543,15 +567,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
       GravaNumero(t, "BaseCalculoIPI", BaseIPI);
       GravaNumero(t, "ValorIcms", ValorICMS);
       GravaNumero(t, "ValorIcmsST", ValorICMSST);
-      GravaNumero(t, "VALOR_ICMS_ST_RETIDO", ValorICMSST);
-      GravaNumero(t, "ALIQUOTA_ICMS_ST_RETIDO", AliquotaICMSST);
-      GravaNumero(t, "ALIQUOTA_RED_ICMS_ST_RETIDO", AliquotaICMSReducaoST);
-      GravaNumero(t, "BASE_CALCULO_ICMS_ST_RETIDO", BaseICMSST);
-      if (!ValorICMSST.empty() && ValorICMSST != "0")
-        t.FieldByName("FORMATO_ICMS_ST_RETIDO").SetAsFloat(1);
-      else
-        t.FieldByName("FORMATO_ICMS_ST_RETIDO").Clear();
-      if (!ValorIPI.empty()) {
+      if (Variacao.RetidoSt) {
+        GravaNumero(t, "VALOR_ICMS_ST_RETIDO", ValorICMSST);
+        GravaNumero(t, "ALIQUOTA_ICMS_ST_RETIDO", AliquotaICMSST);
+        GravaNumero(t, "ALIQUOTA_RED_ICMS_ST_RETIDO", AliquotaICMSReducaoST);
+        GravaNumero(t, "BASE_CALCULO_ICMS_ST_RETIDO", BaseICMSST);
+        if (!ValorICMSST.empty() && ValorICMSST != "0")
+          t.FieldByName("FORMATO_ICMS_ST_RETIDO").SetAsFloat(1);
+        else
+          t.FieldByName("FORMATO_ICMS_ST_RETIDO").Clear();
+      }
+      if (!ValorIPI.empty() && !Variacao.IpiNoLiquido) {
+        t.FieldByName("ValorIPI").SetAsFloat(ValorDocumento(ValorIPI));
+      } else if (!ValorIPI.empty()) {
         const double valorIpi = ValorDocumento(ValorIPI);
         t.FieldByName("ValorIPI").SetAsFloat(valorIpi);
         t.FieldByName("ProdutoValorLiquido").SetAsFloat(Numerico(t.FieldByName("ProdutoValorLiquido")) + valorIpi);
@@ -566,23 +594,40 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCTe(double Categoria) {
+  procCTe_v200::IXMLInfCte* inf = DocXMLCTe->Get_CTe()->Get_infCte();
+  IXMLNode* vPrest = Filho(inf, "vPrest");
+  Mapeamento parametroCte(kSqlParametroCte), cfop(kSqlCfop), icms(kSqlIcms), ipi(kSqlIpi);
+  const std::vector<IXMLNode*> componentes =
+      Variacao.LinhaPorComponente ? ElementosFilhos(vPrest, "Comp") : std::vector<IXMLNode*>{};
+  if (componentes.empty()) {
+    LinhaCTe(Categoria, "FRETE", TextoFilho(vPrest, "vTPrest"), 0, parametroCte, cfop, icms, ipi);
+    return;
+  }
+  for (size_t i = 0; i < componentes.size(); ++i)
+    LinhaCTe(Categoria, TextoFilho(componentes[i], "xNome"), TextoFilho(componentes[i], "vComp"), static_cast<int>(i),
+             parametroCte, cfop, icms, ipi);
+}
+
+// One row of a CT-e: its description and value (a component's, or the freight's), then the
+// firm's side from the CT-e parameters, the learned mappings or the rules.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LinhaCTe(double Categoria, const std::string& Descricao,
+                                                        const std::string& Valor, int Item, Mapeamento& parametroCte,
+                                                        Mapeamento& cfop, Mapeamento& icms, Mapeamento& ipi) {
   TMemoryData& t = RxMemoryData;
   const Variant categoria(Categoria);
   ContextoRegras regras{*this, static_cast<int>(Categoria), q_CategoriaEntrada.FieldByName("DESCRICAO").AsString(),
                         q_CategoriaEntrada.FieldByName("DEVOLUCAO").AsInteger() == 1};
   procCTe_v200::IXMLInfCte* inf = DocXMLCTe->Get_CTe()->Get_infCte();
-  IXMLNode* vPrest = Filho(inf, "vPrest");
-  const double prestacao = ValorDocumento(TextoFilho(vPrest, "vTPrest"));
+  const double prestacao = ValorDocumento(Valor);
   // 1.
   t.Append();
   t.FieldByName("ProdutoDe").SetAsString("");
-  t.FieldByName("id_item").SetAsInteger(0);
-  t.FieldByName("ProdutoDescricao").SetAsString("FRETE");
+  t.FieldByName("id_item").SetAsInteger(Item);
+  t.FieldByName("ProdutoDescricao").SetAsString(Descricao);
   for (const char* campo : {"ProdutoUnitario", "ProdutoValor", "ProdutoValorLiquido"})
     t.FieldByName(campo).SetAsFloat(prestacao);
   // 2.
-  Mapeamento parametroCte(kSqlParametroCte), cfop(kSqlCfop), icms(kSqlIcms), ipi(kSqlIpi);
-  const auto& parametro = parametroCte.Busca({{"CATEGORIA", categoria}, {"DESCRICAO", Variant(std::string("FRETE"))}});
+  const auto& parametro = parametroCte.Busca({{"CATEGORIA", categoria}, {"DESCRICAO", Variant(UpperCase(Descricao))}});
   const std::string cfopDe = TextoFilho(Filho(inf, "ide"), "CFOP");
   procCTe_v200::IXMLImp* imp = Filho(inf, "imp") ? inf->Get_imp() : nullptr;
   auto leIcms = [&] {
@@ -610,23 +655,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCTe(double Categoria) 
     t.FieldByName("DescricaoProdutoPara").SetAsString(Texto(parametro, 2));
     // 3.2, 3.3
     const auto [cfopPara, icmsPara] = leIcms();
+    if (Variacao.ParametroCteAntesDasRegras || !vImpostoEntradaAutomatico) AplicaParametroCte(parametro);
     if (vImpostoEntradaAutomatico) {
       aplicaRegras();
       btnVisualizaRegrasImpostos->SetVisible(true);
     } else {
-      t.FieldByName("IcmsPara").SetAsString(Texto(parametro, 3));
-      t.FieldByName("IpiPara").SetAsString(Texto(parametro, 5));
-      t.FieldByName("CofinsPara").SetAsString(Texto(parametro, 7));
-      auto aliquota = [&](const char* campo, size_t i) {
-        if (parametro[i].IsNull())
-          t.FieldByName(campo).Clear();
-        else
-          t.FieldByName(campo).SetAsFloat(parametro[i].AsFloat());
-      };
-      aliquota("AliquotaIPI", 6);
-      aliquota("AliquotaPis", 8);
-      aliquota("AliquotaCofins", 9);
-      aliquota("AliquotaIcms", 4);
       t.FieldByName("CfopPara").SetAsString(cfopPara);
       if (!icmsPara.empty()) t.FieldByName("IcmsPara").SetAsString(icmsPara);
       btnVisualizaRegrasImpostos->SetVisible(false);
@@ -677,6 +710,24 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCTe(double Categoria) 
   for (const char* campo : {"ValorFrete", "DescontoItem", "DespesasAcessorias"}) t.FieldByName(campo).SetAsFloat(0);
   t.FieldByName("UnidadeMedida").Clear();
   t.Post();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AplicaParametroCte(const std::vector<Variant>& parametro) {
+  TMemoryData& t = RxMemoryData;
+  Edita(t);
+  t.FieldByName("IcmsPara").SetAsString(Texto(parametro, 3));
+  t.FieldByName("IpiPara").SetAsString(Texto(parametro, 5));
+  t.FieldByName("CofinsPara").SetAsString(Texto(parametro, 7));
+  auto aliquota = [&](const char* campo, size_t i) {
+    if (parametro[i].IsNull())
+      t.FieldByName(campo).Clear();
+    else
+      t.FieldByName(campo).SetAsFloat(parametro[i].AsFloat());
+  };
+  aliquota("AliquotaIPI", 6);
+  aliquota("AliquotaPis", 8);
+  aliquota("AliquotaCofins", 9);
+  aliquota("AliquotaIcms", 4);
 }
 
 bool ImportadoComInconsistencia = false;

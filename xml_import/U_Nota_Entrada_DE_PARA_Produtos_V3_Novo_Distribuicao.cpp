@@ -57,7 +57,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMDistribuicaoCustoCodigoContaCo
   q->ParamByName("CONTA").SetAsString(Sender.AsString());
   q->ParamByName("EMPRESA").SetAsFloat(CodigoEmpresa);
   q->Open();
-  if (q->IsEmpty()) throw Exception("Conta Contábil não existe!");
+  if (q->IsEmpty()) RecusaGrade("Conta Contábil não existe!", "Distribuição de Custo");
   if (!Editando(RxMDistribuicaoCusto)) RxMDistribuicaoCusto.Edit();
   RxMDistribuicaoCusto.FieldByName("ContaContabil").SetAsString(q->Fields(0).AsString());
 }
@@ -71,7 +71,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMDistribuicaoCustoCodigoObjetoC
   auto q = NovaConsulta("SELECT DESCRICAO FROM NORVA_GER.OBJETO_CUSTO WHERE CODIGO_OBJETO_CUSTO = :OBJETO");
   q->ParamByName("OBJETO").SetAsFloat(StrToFloatDef(codigo, -1));
   q->Open();
-  if (q->IsEmpty()) throw Exception("Objeto de Custo não existe!");
+  if (q->IsEmpty()) RecusaGrade("Objeto de Custo não existe!", "Distribuição de Custo");
   if (!Editando(d)) d.Edit();
   d.FieldByName("ObjetoCusto").SetAsString(q->Fields(0).AsString());
 }
@@ -80,7 +80,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMDistribuicaoCustoBeforePost(TD
   const TField& valor = DataSet.FieldByName("Valor");
   const TField& conta = DataSet.FieldByName("CodigoContaContabil");
   if ((valor.IsNull() || valor.AsFloat() == 0) && !conta.IsNull() && conta.AsFloat() > 0)
-    throw Exception("É necessário informar o Valor! ");
+    RecusaGrade("É necessário informar o Valor! ", "", mtError);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMDistribuicaoCustoAfterOpen(TDataSet& DataSet) {

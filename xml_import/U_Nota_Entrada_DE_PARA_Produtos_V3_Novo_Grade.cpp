@@ -69,7 +69,7 @@ std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AbrePesquisaColuna(const s
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::DefineRegraCFOP() {
-  if (TipoDocumentoXML != "NFe") {
+  if (TipoDocumento() != "NFe" && !Variacao.RegraCfopEmTodaLinha) {
     ExisteRegraNFE = false;
     return;
   }
@@ -321,7 +321,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1EditKeyD
   if (Key != VK_F3) return;
   const TBotaoColuna* b = BotaoDaColuna(Column ? Column : cxGrid1->SelectedColumn());
   if (!b) return;
-  const bool pelaGrade = TipoDocumentoXML == "NFe" && !vImpostoEntradaAutomatico;
+  const bool pelaGrade = TipoDocumento() == "NFe" && !vImpostoEntradaAutomatico;
   Key = 0;
   if (!pelaGrade && !b->teclaPropria) return;
   try {
@@ -374,7 +374,8 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaMaterialLinha(bool TodasLi
       "SELECT M.NOME, M.CODIGO_UNIDADE_MEDIDA UNIDADE_MEDIDA_PRINCIPAL,\n"
       "       COALESCE((SELECT MIN(U.CODIGO_UNIDADE_MEDIDA) FROM NORVA_MAT.UNIDADE_MEDIDA U, NORVA_MAT.CONVERSAO_UNIDADE C\n"
       "             WHERE C.UNIDADE_MEDIDA_CONVERSAO = U.CODIGO_UNIDADE_MEDIDA AND C.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
-      "               AND U.CODIGO_UNIDADE_MEDIDA = UPPER(:UNIDADE)), M.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA\n"
+      "               AND U.CODIGO_UNIDADE_MEDIDA = " + std::string(Variacao.ConversaoAprendida ? ":UNIDADE" : "UPPER(:UNIDADE)") +
+          "), M.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA\n"
       "  FROM NORVA_MAT.V_MATERIAL M WHERE M.CODIGO_MATERIAL = :MATERIAL AND M.SITUACAO = 'D'",
       {{"UNIDADE", Variant(t.FieldByName("UnidadeMedida").AsString())},
        {"MATERIAL", Variant(StrToFloatDef(material, -1))}});
@@ -455,7 +456,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaDadosMateriais() {
     const std::string material = t.FieldByName("ProdutoPara").AsString();
     if (material.empty()) continue;
     if (!CarregaMaterialLinha(true)) {
-      if (ModoMultiCTe) throw Exception("Material não existe ou está bloqueado!");
+      if (SemAtendente()) throw Exception("Material não existe ou está bloqueado!");
       Application->MessageBox("Material não existe ou está bloqueado!", "Material", MB_OK | MB_ICONINFORMATION);
       t.Edit();
       t.FieldByName("ProdutoPara").Clear();
@@ -534,7 +535,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::DistribuiCustoOrdemCompra(const s
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataUnidadeMaterialValidate(TField& Sender) {
   const std::string unidade = Sender.AsString();
   const std::string material = RxMemoryData.FieldByName("ProdutoPara").AsString();
-  if (unidade.empty() || material.empty()) return;
+  if (unidade.empty() || material.empty() || Variacao.ConversaoAprendida) return;
   auto q = Abre("SELECT 1 FROM NORVA_MAT.Conversao_Unidade WHERE Codigo_Material = :MATERIAL"
                 " AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE",
                 {{"MATERIAL", Variant(StrToFloatDef(material, -1))}, {"UNIDADE", Variant(unidade)}});
@@ -545,7 +546,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaFatorConversao(const std:
                                                                       const std::string& UnidadeDANFE) {
   auto q = Abre("SELECT FATOR_CONVERSAO FROM NORVA_MAT.V_CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = :MATERIAL"
                 " AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE",
-                {{"MATERIAL", Variant(StrToFloatDef(CodigoMaterial, -1))}, {"UNIDADE", Variant(UpperCase(UnidadeDANFE))}});
+                {{"MATERIAL", Variant(StrToFloatDef(CodigoMaterial, -1))}, {"UNIDADE", Variant(Variacao.ConversaoAprendida ? UnidadeDANFE : UpperCase(UnidadeDANFE))}});
   if (q->IsEmpty()) return;
   TMemoryData& t = RxMemoryData;
   const bool editando = t.State() == dsEdit || t.State() == dsInsert;
@@ -567,7 +568,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataFatorConversaoChange(
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaCfopPara() {
   const std::string para = Numero(RxMemoryData.FieldByName("CfopPara").AsString());
   char exigido = 0;
-  if (TipoDocumentoXML == "NFe") {
+  if (TipoDocumento() == "NFe") {
     const std::string de = Numero(RxMemoryData.FieldByName("CfopDe").AsString());
     const char digito = de.empty() ? ' ' : de[0];
     exigido = digito == '5' ? '1' : digito == '6' ? '2' : digito == '7' ? '3' : 0;
@@ -603,7 +604,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCfopParaValidate(TFie
   q->Open();
   if (q->IsEmpty() && !cfop.empty()) {
     validaCfopPara();
-    throw Exception("CFOP Inválido, ou não cadastrado!");
+    RecusaGrade("CFOP Inválido, ou não cadastrado!", "", mtWarning);
   }
 }
 
@@ -611,7 +612,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIcmsParaValidate(TFie
   if (!Confere || Sender.AsString().empty()) return;
   auto q = Abre("SELECT 1 FROM norva_fis.situacao_tributaria WHERE CODIGO_SITUACAO_TRIBUTARIA = :C",
                 {{"C", Variant(Sender.AsString())}});
-  if (q->IsEmpty()) throw Exception("ICMS inválido.");
+  if (q->IsEmpty()) RecusaGrade("ICMS inválido.", "ICMS");
 }
 
 // The type of taxation of a situation ("1" taxed), empty when none.
@@ -623,7 +624,7 @@ static std::string TipoTributacao(const char* tabela, const char* chave, const s
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIcmsParaChange(TField& Sender) {
   TColumn* aliquota = Coluna("AliquotaIcms");
-  if (TipoDocumentoXML == "NFe") {
+  if (TipoDocumento() == "NFe") {
     if (aliquota) aliquota->SetReadOnly(true);
     return;
   }
@@ -637,14 +638,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIpiParaValidate(TFiel
   if (!Confere || Sender.AsString().empty()) return;
   auto q = Abre("SELECT 1 FROM norva_fis.situacao_tributaria_ipi WHERE CODIGO_SITUACAO_IPI = :C AND Operacao = 'E'",
                 {{"C", Variant(Sender.AsString())}});
-  if (q->IsEmpty()) throw Exception("IPI inválido.");
+  if (q->IsEmpty()) RecusaGrade("IPI inválido.", "IPI");
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIpiParaChange(TField& Sender) {
   if (!Confere) return;
   RxMemoryDataIpiParaValidate(Sender);
   TColumn* aliquota = Coluna("AliquotaIPI");
-  if (TipoDocumentoXML == "NFe") {
+  if (TipoDocumento() == "NFe") {
     if (aliquota) aliquota->SetReadOnly(true);
     return;
   }
@@ -661,7 +662,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCofinsParaValidate(TF
       "       NVL(NVL(ALIQ_COFINS_NAO_CUMULATIVO, ALIQ_COFINS_CUMULATIVO), DECODE(CODIGO_TIPO_TRIBUTACAO, 1, NULL, 0)) COFINS\n"
       "  FROM norva_fis.situacao_tributaria_pis_cofins WHERE CODIGO_SITUACAO_PIS_COFINS = :C AND Operacao = 'E'",
       {{"C", Variant(Sender.AsString())}});
-  if (q->IsEmpty()) throw Exception("PIS/Cofins inválido.");
+  if (q->IsEmpty()) RecusaGrade("PIS/Cofins inválido.", "PIS/COFINS");
   TMemoryData& t = RxMemoryData;
   auto padrao = [&](const char* coluna, const char* aliquota, const char* base) {
     if (q->FieldByName(coluna).IsNull()) return;
@@ -677,7 +678,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCofinsParaChange(TFie
   TColumn* pis = Coluna("AliquotaPis");
   TColumn* cofins = Coluna("AliquotaCofins");
   bool editavel = false;
-  if (TipoDocumentoXML != "NFe") {
+  if (TipoDocumento() != "NFe") {
     editavel = TipoTributacao("NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS", "CODIGO_SITUACAO_PIS_COFINS",
                               Sender.AsString()) == "1";
     if (!editavel) {
@@ -701,7 +702,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1ReducaoI
   else if (icms != "020" && icms != "070")
     texto = "Não é possível informar o % Redução para o ICMS Informado. Por Favor, Verifique!";
   if (texto.empty()) return;
-  if (ModoMultiCTe) throw Exception(texto);
+  if (SemAtendente()) throw Exception(texto);
   MessageDlg(texto, mtError, {mbOK});
   TMemoryData& t = RxMemoryData;
   if (t.State() != dsEdit && t.State() != dsInsert) t.Edit();

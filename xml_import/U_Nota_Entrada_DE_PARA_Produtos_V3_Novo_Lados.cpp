@@ -70,17 +70,20 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::boletimPedidoCartao(double Sequen
   return !q->IsEmpty();
 }
 
+Variant TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::EmpresaCobranca() {
+  auto local = Consulta("SELECT CODIGO_EMPRESA_LOCAL FROM NORVA_FIN.PARAMETRO_LOCAL_COBRANCA"
+                        " WHERE USUARIO = :USUARIO AND CODIGO_EMPRESA = :EMPRESA",
+                        {{"USUARIO", Variant(Trim(UsuarioBanco()))}, {"EMPRESA", Variant(CodigoEmpresa)}});
+  return local->IsEmpty() || local->Fields(0).IsNull() ? Variant(CodigoEmpresa) : local->Fields(0).Value();
+}
+
 // S22: the payables in due-date order become the note's titles, numbered by their place in
 // that order (an advance uses up its number); an advance title is tied to the note. Each
 // title gets its cost rows and, when approved, its approval.
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaTitulos() {
   TMemoryData& t = RxMTitulos;
   if (!t.Active() || t.IsEmpty()) return;
-  auto local = Consulta("SELECT CODIGO_EMPRESA_LOCAL FROM NORVA_FIN.PARAMETRO_LOCAL_COBRANCA"
-                        " WHERE USUARIO = :USUARIO AND CODIGO_EMPRESA = :EMPRESA",
-                        {{"USUARIO", Variant(Trim(UsuarioBanco()))}, {"EMPRESA", Variant(CodigoEmpresa)}});
-  const Variant empresaLocal =
-      local->IsEmpty() || local->Fields(0).IsNull() ? Variant(CodigoEmpresa) : local->Fields(0).Value();
+  const Variant empresaLocal = EmpresaCobranca();
   struct Linha {
     double fornecedor, valor, titulo;
     TDateTime vencimento;
@@ -98,9 +101,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaTitulos() {
   for (size_t i = 0; i < linhas.size(); ++i) {
     const Linha& l = linhas[i];
     const Variant entidade = BuscaCampo("NORVA_MAT.FORNECEDOR", "ID_ENTIDADE", "CODIGO_FORNECEDOR", "", Variant(l.fornecedor));
-    if (entidade.IsNull() || EntidadeAtiva(entidade.AsFloat()) == 0)
-      throw Exception(" - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
-                      "Entidades! ");
+    if (entidade.IsNull() || EntidadeAtiva(entidade.AsFloat()) == 0) RecusaEntidadeInativa(true);
     const Variant vencimento = l.vencimento == 0 ? Variant() : Variant::FromDateTime(std::floor(l.vencimento));
     double titulo = l.titulo;
     if (l.adiantamento) {
@@ -220,14 +221,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rateiaCustoOrdensCompra() {
                         Num(q->FieldByName("CODIGO_OBJETO_CUSTO")), q->FieldByName("DESC_OBJETO_CUSTO").AsString(),
                         parte(rateio, "ProdutoValor") - parte(rateio, "DescontoItem") +
                             parte(rateio, "DespesasAcessorias") + parte(rateio, "ValorFrete") +
-                            parte(rateio, "ValorIPI") + parte(rateio, "VALOR_ICMS_ST_RETIDO"));
+                            (Variacao.IpiNoLiquido ? parte(rateio, "ValorIPI") : 0) +
+                            (Variacao.RetidoSt ? parte(rateio, "VALOR_ICMS_ST_RETIDO") : 0));
     }
   }
 }
 
 // The multi-CT-e import's account and cost object take the whole freight.
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::distribuiCustoMultiCte() {
-  if (!ModoMultiCTe || !RxMemoryData.Active() || RxMemoryData.IsEmpty()) return;
+  if (!SemAtendente() || !RxMemoryData.Active() || RxMemoryData.IsEmpty()) return;
   if (!RxMDistribuicaoCusto.Active()) RxMDistribuicaoCusto.Open();
   RxMemoryData.First();
   LinhaDistribuicao(Variant(MultiCte_CONTA), MultiCte_DESCR_CONTA_CONTABIL_MC, MultiCte_OBJETO_CUSTO,
@@ -237,6 +239,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::distribuiCustoMultiCte() {
 // A freight category's cost: on the stock accounts of the goods the referenced note brought
 // (each item's share of that note), or on the category's freight account.
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::distribuiCustoFrete() {
+  if (!Variacao.DistribuicaoMultiCteEFrete) return;
   if (q_CategoriaEntrada.FieldByName("FRETE").AsInteger() != 1) return;
   TMemoryData& t = RxMemoryData;
   if (!t.Active() || t.IsEmpty()) return;

@@ -18,38 +18,41 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ExecutaWS(const std::string& sEsp
   }
 }
 
+IXMLNode* TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::InfNFe() {
+  if (!DocXML) DocXML = GetNfeProc(&XMLDocument1);
+  return DocXML->Get_NFe()->Get_infNFe();
+}
+
+// The NF-e is read by element names, which both NF-e layouts share.
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LeCabecalhoDocumento() {
   if (nEspecie == "NFE") {
-    if (!DocXML) DocXML = GetNfeProc(&XMLDocument1);
-    IXMLInfNFe* inf = DocXML->Get_NFe()->Get_infNFe();
-    ChaveAcessoNFe = inf->Get_Id();
-    IXMLIde* ide = inf->Get_ide();
-    DataEmissao = DataDocumento(ide->Get_dhEmi());
-    NumeroNota = ide->Get_nNF();
-    Serie = ide->Get_serie();
-    Especie = ide->Get_mod();
-    IXMLICMSTot* tot = inf->Get_total()->Get_ICMSTot();
-    DespesasAcessorias = tot->Get_vOutro();
-    ValorTotal = tot->Get_vNF();
-    Descontos = tot->Get_vDesc();
-    TotalProdutos = tot->Get_vProd();
-    ValorIPINota = tot->Get_vIPI();
-    ValorFrete = tot->Get_vFrete();
-    SubstituicaoICMS = tot->Get_vST();
-    IXMLTransp* transp = inf->Get_transp();
+    IXMLNode* inf = InfNFe();
+    ChaveAcessoNFe = inf->GetAttribute("Id");
+    IXMLNode* ide = ElementoFilho(inf, "ide");
+    DataEmissao = DataDocumento(TextoFilho(ide, "dhEmi"));
+    NumeroNota = TextoFilho(ide, "nNF");
+    Serie = TextoFilho(ide, "serie");
+    Especie = TextoFilho(ide, "mod");
+    IXMLNode* tot = ElementoFilho(ElementoFilho(inf, "total"), "ICMSTot");
+    DespesasAcessorias = TextoFilho(tot, "vOutro");
+    ValorTotal = TextoFilho(tot, "vNF");
+    Descontos = TextoFilho(tot, "vDesc");
+    TotalProdutos = TextoFilho(tot, "vProd");
+    ValorIPINota = TextoFilho(tot, "vIPI");
+    ValorFrete = TextoFilho(tot, "vFrete");
+    SubstituicaoICMS = TextoFilho(tot, "vST");
+    IXMLNode* transp = ElementoFilho(inf, "transp");
     // The last volume's weights and species remain.
     PesoBruto.clear();
     EspVol.clear();
     PesoLiquido.clear();
-    IXMLVolList* volumes = transp->Get_vol();
-    for (int i = 0; i < volumes->Count(); ++i) {
-      IXMLVol* vol = volumes->Get_Item(i);
-      PesoBruto = vol->Get_pesoB();
-      EspVol = vol->Get_esp();
-      PesoLiquido = vol->Get_pesoL();
+    for (IXMLNode* vol : ElementosFilhos(transp, "vol")) {
+      PesoBruto = TextoFilho(vol, "pesoB");
+      EspVol = TextoFilho(vol, "esp");
+      PesoLiquido = TextoFilho(vol, "pesoL");
     }
-    PlacaTransporte = transp->Get_veicTransp()->Get_placa();
-    UFTransportadora = transp->Get_transporta()->Get_UF();
+    PlacaTransporte = TextoFilho(ElementoFilho(transp, "veicTransp"), "placa");
+    UFTransportadora = TextoFilho(ElementoFilho(transp, "transporta"), "UF");
     valorServico.clear();
     cMunicipioOrigem.clear();
     cMunicipioDestino.clear();

@@ -74,7 +74,7 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaAlmoxarifadoMaterial(double
   if (!q->IsEmpty()) return true;
   const std::string texto = "ATENÇÃO: O almoxarifado " + Curto(Almoxarifado) + " não está permitido para o material/produto " +
                             Curto(Material) + "!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.";
-  if (ModoMultiCTe) throw Exception(texto);
+  if (SemAtendente()) throw Exception(texto);
   Application->MessageBox(texto, "Informação", MB_OK | MB_ICONINFORMATION);
   return false;
 }
@@ -93,12 +93,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender) {
   if (categoria != 0) SeqCategoriaEntrada = Variant(categoria);
   // S2.
   const TDateTime hoje = Date();
-  auto recusa = [](TWinControl* foco, const std::string& texto) {
-    if (foco && foco->CanFocus()) foco->SetFocus();
-    throw Exception(texto);
-  };
+  auto recusa = [this](TWinControl* foco, const std::string& texto) { Recusa(texto, ".:: Informação ::.", foco); };
   if (Trim(edt_Data->Text()).empty() || edt_Data->Date() == 0)
-    recusa(edt_Data, " - Operação não realizada! Data Entrada deve ser informada.");
+    recusa(edt_Data, Variacao.RecusaEmCaixa ? " - Operação não realizada! Data Entrada deve ser informada"
+                                            : " - Operação não realizada! Data Entrada deve ser informada.");
   if (std::floor(edt_Data->Date()) > hoje)
     recusa(edt_Data, " - Operação não realizada! Data Entrada não pode ser superior a data atual.");
   if (edt_DataEmi->Date() == 0 || std::floor(edt_DataEmi->Date()) > hoje)
@@ -106,52 +104,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender) {
                         "não informada.");
   if (categoria == 0)
     recusa(edt_CategoriaEntrada, " - Operação não realizada! Categoria de Entrada deve ser informada.");
-  // S3.
-  if (gbOrdemCompra->Visible() && categoriaExigeOrdemCompra(categoria) && RxMemoryOrdemCompra.IsEmpty())
-    throw Exception(" - Operação não realizada! Ordem de Compra deve ser preenchida, pois na Categoria Informada é "
-                    "Obrigatório.");
-  if (contrato_despesa == 1) {
-    if (StrToIntDef(Trim(edtContrato->Text()), 0) == 0)
-      throw Exception(" - Operação não realizada! Contrato de Despesa deve ser preenchido, pois na Categoria Informada "
-                      "é Obrigatório.");
-    if (std::floor(edtDataVencimento->Date()) < std::floor(edt_Data->Date()))
-      throw Exception(" - Operação não realizada! A data de entrada da nota não pode ser maior que a data de "
-                      "vencimento da parcela do título do contrato!");
-  }
-  if (ordem_compra_animais == 1 && RxMemoryOcAnimais.IsEmpty())
-    throw Exception(" - Operação não realizada! Uma Ordem de Compra de Animais deve ser informada, pois na Categoria "
-                    "Informada é Obrigatório.");
-  if (solicita_boletim_ocorrencia == 1 && RxMemoryBO.IsEmpty())
-    throw Exception(" - Operação não realizada! Um Boletim de Ocorrência deve ser informado, pois na Categoria "
-                    "Informada é Obrigatório.");
-  // S4.
-  if (RxMTitulos.Active() && !RxMTitulos.IsEmpty() && Num(RxMTitulos.FieldByName("Fornecedor")) != codFornecNf) {
-    if (MessageDlg("O Fornecedor informado no Título a Pagar é diferente do Fornecedor da Nota de Entrada.\r"
-                   "Deseja realmente importar a nota, sendo o fornecedor do título diferente do fornecedor da nota?",
-                   mtConfirmation, {mbYes, mbNo}) != mrYes)
-      throw Exception(" - Operação não realizada!");
-  }
-  // S5.
-  if (TipoDocumentoXML == "CTe" && RxMemoryDocRelacionados.Active()) {
-    for (RxMemoryDocRelacionados.First(); !RxMemoryDocRelacionados.Eof(); RxMemoryDocRelacionados.Next()) {
-      const std::string chave = RxMemoryDocRelacionados.FieldByName("chaveacesso").AsString();
-      Q_BuscaNotaEntrada.Close();
-      Q_BuscaNotaEntrada.ParamByName("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresa);
-      Q_BuscaNotaEntrada.ParamByName("CHAVE_ACESSO_NFE").SetAsString(chave);
-      Q_BuscaNotaEntrada.Open();
-      std::string texto;
-      if (Q_BuscaNotaEntrada.IsEmpty())
-        texto = "Atenção! Não foi encontrada a Nota de Entrada correspondente a Nota informada em \"Documentos "
-                "Referenciados\"!\rChave de acesso: " + chave + "\rÉ necessário fazer a entrada dessa nota primeiro.";
-      else if (Q_BuscaNotaEntrada.FieldByName("SITUACAO").AsString() != "F")
-        texto = "Atenção! A Nota de Entrada correspondente a Nota informada em \"Documentos Referenciados\" não está "
-                "\"FECHADA\"!\rChave de acesso: " + chave + "\rÉ necessário fechar essa nota primeiro.";
-      if (!texto.empty()) {
-        Application->MessageBox(texto, "Erro", MB_OK | MB_ICONERROR);
-        Abort();
-      }
-    }
-  }
+  VerificaVinculos();
 
   // S6 to S24: one transaction; a failure takes back what the attempt added to the
   // distribution as well.
@@ -184,15 +137,69 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender) {
         RxMDistribuicaoCusto.Delete();
       }
     }
-    throw Exception("Erro ao importar nota " + NumeroNota + " - " + e.what());
+    throw Exception(TextoFalhaGravacao(e.what()));
   }
   // Once written the note is never saved again from this form.
   Gravada = true;
   EntregaNota(Sender, chaveNota);
 }
 
+std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TextoFalhaGravacao(const std::string& Mensagem) {
+  return "Erro ao importar nota " + NumeroNota + " - " + Mensagem;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaVinculos() {
+  const double categoria = TextoParaValor(edt_CategoriaEntrada->Text(), 0);
+  // S3.
+  if (gbOrdemCompra->Visible() && categoriaExigeOrdemCompra(categoria) && RxMemoryOrdemCompra.IsEmpty())
+    throw Exception(" - Operação não realizada! Ordem de Compra deve ser preenchida, pois na Categoria Informada é "
+                    "Obrigatório.");
+  if (contrato_despesa == 1) {
+    if (StrToIntDef(Trim(edtContrato->Text()), 0) == 0)
+      throw Exception(" - Operação não realizada! Contrato de Despesa deve ser preenchido, pois na Categoria Informada "
+                      "é Obrigatório.");
+    if (std::floor(edtDataVencimento->Date()) < std::floor(edt_Data->Date()))
+      throw Exception(" - Operação não realizada! A data de entrada da nota não pode ser maior que a data de "
+                      "vencimento da parcela do título do contrato!");
+  }
+  if (ordem_compra_animais == 1 && RxMemoryOcAnimais.IsEmpty())
+    throw Exception(" - Operação não realizada! Uma Ordem de Compra de Animais deve ser informada, pois na Categoria "
+                    "Informada é Obrigatório.");
+  if (solicita_boletim_ocorrencia == 1 && RxMemoryBO.IsEmpty())
+    throw Exception(" - Operação não realizada! Um Boletim de Ocorrência deve ser informado, pois na Categoria "
+                    "Informada é Obrigatório.");
+  // S4.
+  if (RxMTitulos.Active() && !RxMTitulos.IsEmpty() && Num(RxMTitulos.FieldByName("Fornecedor")) != codFornecNf) {
+    if (MessageDlg("O Fornecedor informado no Título a Pagar é diferente do Fornecedor da Nota de Entrada.\r"
+                   "Deseja realmente importar a nota, sendo o fornecedor do título diferente do fornecedor da nota?",
+                   mtConfirmation, {mbYes, mbNo}) != mrYes)
+      throw Exception(" - Operação não realizada!");
+  }
+  // S5.
+  if (TipoDocumento() == "CTe" && RxMemoryDocRelacionados.Active()) {
+    for (RxMemoryDocRelacionados.First(); !RxMemoryDocRelacionados.Eof(); RxMemoryDocRelacionados.Next()) {
+      const std::string chave = RxMemoryDocRelacionados.FieldByName("chaveacesso").AsString();
+      Q_BuscaNotaEntrada.Close();
+      Q_BuscaNotaEntrada.ParamByName("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresa);
+      Q_BuscaNotaEntrada.ParamByName("CHAVE_ACESSO_NFE").SetAsString(chave);
+      Q_BuscaNotaEntrada.Open();
+      std::string texto;
+      if (Q_BuscaNotaEntrada.IsEmpty())
+        texto = "Atenção! Não foi encontrada a Nota de Entrada correspondente a Nota informada em \"Documentos "
+                "Referenciados\"!\rChave de acesso: " + chave + "\rÉ necessário fazer a entrada dessa nota primeiro.";
+      else if (Q_BuscaNotaEntrada.FieldByName("SITUACAO").AsString() != "F")
+        texto = "Atenção! A Nota de Entrada correspondente a Nota informada em \"Documentos Referenciados\" não está "
+                "\"FECHADA\"!\rChave de acesso: " + chave + "\rÉ necessário fechar essa nota primeiro.";
+      if (!texto.empty()) {
+        Application->MessageBox(texto, "Erro", MB_OK | MB_ICONERROR);
+        Abort();
+      }
+    }
+  }
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MostraProgresso(int Total) {
-  if (ModoMultiCTe) return;
+  if (SemAtendente()) return;
   pbGerandoNota->SetMin(0);
   pbGerandoNota->SetMax(Total > 0 ? Total : 1);
   pbGerandoNota->SetPosition(0);
@@ -205,7 +212,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MostraProgresso(int Total) {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AvancaProgresso() {
-  if (ModoMultiCTe || !pnlGerandoNota->Visible()) return;
+  if (SemAtendente() || !pnlGerandoNota->Visible()) return;
   pbGerandoNota->StepBy(1);
   const int faixa = pbGerandoNota->Max() - pbGerandoNota->Min();
   const auto agora = std::chrono::steady_clock::now();
@@ -237,8 +244,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(double& ChaveNota) {
   if (RxMTitulos.Active() && !RxMTitulos.IsEmpty()) {
     double soma = 0;
     for (RxMTitulos.First(); !RxMTitulos.Eof(); RxMTitulos.Next()) soma += Num(RxMTitulos.FieldByName("Valor"));
-    if (RoundHalfEven(soma, 2) != RoundHalfEven(NumTexto(ValorTotal), 2))
-      throw Exception("Valor dos Títulos não confere com os itens da nota.");
+    const int casas = Variacao.TitulosEmUnidades ? 0 : 2;
+    if (RoundHalfEven(soma, casas) != RoundHalfEven(NumTexto(ValorTotal), casas))
+      Recusa(Variacao.RecusaEmCaixa ? " - Valor dos Títulos não confere com os itens da nota."
+                                    : "Valor dos Títulos não confere com os itens da nota.",
+             "Informação");
   }
   // S12.
   const bool devolucao = q_CategoriaEntrada.FieldByName("DEVOLUCAO").AsInteger() == 1;
@@ -247,17 +257,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(double& ChaveNota) {
     auto q = Consulta("SELECT CODIGO_FORNECEDOR FROM NORVA_MAT.FORNECEDOR WHERE ID_ENTIDADE = :E ORDER BY CODIGO_FORNECEDOR",
                       {{"E", Variant(IdEntidade)}});
     if (q->IsEmpty())
-      throw Exception(" - Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.");
+      Recusa(" - Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.", "Informação");
     codFornec = codigo_fornecedor = q->Fields(0).AsFloat();
     fornecedor = Variant(codFornec);
   } else {
     auto q = Consulta("SELECT CODIGO_CLIENTE FROM NORVA_FIN.CLIENTE WHERE ID_ENTIDADE = :E ORDER BY CODIGO_CLIENTE",
                       {{"E", Variant(IdEntidade)}});
-    if (q->IsEmpty()) throw Exception(" - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.");
+    if (q->IsEmpty())
+      Recusa(" - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.", "Informação");
     cliente = Variant(q->Fields(0).AsFloat());
   }
-  if (EntidadeAtiva(IdEntidade) == 0)
-    throw Exception(" - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades!");
+  if (EntidadeAtiva(IdEntidade) == 0) RecusaEntidadeInativa(false);
   // S13.
   t.SortOnFields("ProdutoPara;AgruparMaterial;id_item");
   ChaveNota = ProximaSequencia("NORVA_MAT.SQ_NOTA_ENTRADA");
@@ -267,15 +277,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(double& ChaveNota) {
                          {{"C", Variant(Especie)}});
   const std::string codigoModelo = modelo->IsEmpty() ? std::string() : modelo->FieldByName("CODIGO").AsString();
   const double senha = ProximaSequencia("NORVA_MAT.SQ_SENHA_NOTA");
-  const bool servico = vCategoriaServico != 0;
-  const bool cte = TipoDocumentoXML == "CTe";
+  const bool cte = TipoDocumento() == "CTe";
+  const bool servico = Variacao.ValoresPorEspecie ? cte : vCategoriaServico != 0;
   std::string especie = "NF";
   if (Especie == "55" || Especie == "NFe") especie = "NFe";
   else if (Especie == "57" || Especie == "CTe") especie = "CTe";
   std::string tipoFrete = "C";
   if (!cte) {
     IXMLNode* transp = nullptr;
-    if (DocXML) transp = DocXML->Get_NFe()->Get_infNFe()->Get_transp();
+    transp = ElementoFilho(InfNFe(), "transp");
     tipoFrete = TextoFilho(transp, "modFrete") == "0" ? "C" : "F";
   }
   Variant ligacao, tensao;
@@ -471,7 +481,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaLinhas() {
   TMemoryData& t = RxMemoryData;
   // A lookup stopped by a rule error leaves part of the document's items.
   int itens = 1;
-  if (TipoDocumentoXML == "NFe" && DocXML) itens = DocXML->Get_NFe()->Get_infNFe()->Get_det()->Count();
+  if (TipoDocumento() == "NFe") itens = static_cast<int>(ElementosFilhos(InfNFe(), "det").size());
   if (!t.Active() || t.RecordCount() < itens)
     throw Exception(" - Operação não realizada! Os itens do documento não foram carregados por completo. Feche a tela "
                     "e importe novamente.");
@@ -486,8 +496,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaLinhas() {
   for (t.First(); !t.Eof(); t.Next()) {
     if (!Agrupar(t)) {
       for (const auto& [campo, texto] : kParaObrigatorios)
-        if (Trim(t.FieldByName(campo).AsString()).empty()) throw Exception(texto);
+        if (Trim(t.FieldByName(campo).AsString()).empty())
+          Recusa(texto, std::string(campo) == "ProdutoPara" ? "informação" : "Informação");
       validaCfopPara();
+      const std::string cfop = t.FieldByName("CfopPara").AsString();
+      if (Variacao.CfopQuatroDigitos && cfop.size() < 4)
+        Recusa(" - O Campo CFOP Para " + cfop + " não pode ser menor que 4 dígitos.", "", nullptr, mtWarning);
     }
     if (vRealizaApontamentoRetornoNotaRemessa == 1 && t.FieldByName("SequencialNotaSaida").IsNull())
       throw Exception(" - Existe campo Nota Remessa que deve ser informado.");
@@ -575,8 +589,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AgrupaItens() {
   t.SortOnFields("ProdutoPara;AgruparMaterial;id_item");
   if (!a.Active()) a.Open();
   a.EmptyTable();
-  const bool cte = TipoDocumentoXML == "CTe";
-  const bool exigeQuantidade = q_CategoriaEntrada.FieldByName("DEVOLUCAO").AsInteger() == 0 &&
+  const bool cte = TipoDocumento() == "CTe";
+  const bool exigeQuantidade = (Variacao.QuantidadeTambemEmDevolucao ||
+                                q_CategoriaEntrada.FieldByName("DEVOLUCAO").AsInteger() == 0) &&
                                q_CategoriaEntrada.FieldByName("NOTA_COMPLEMENTO").AsInteger() == 0;
   static const char* kSomados[] = {"BaseCalculoIcmsST", "ValorIcmsST", "BaseCalculoIPI", "ValorIPI", "BaseCalculoPIS",
                                    "BaseCalculoCofins", "ValorPIS", "ValorCofins", "BaseCalculoIcms", "ValorIcms",
@@ -590,8 +605,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AgrupaItens() {
     const double remessa = Num(t.FieldByName("SequencialNotaSaida"));
     // 1.
     if (exigeQuantidade && !Agrupar(t) && Num(t.FieldByName("QuantidadeConvertida")) == 0)
-      throw Exception("Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a "
-                      "quantidade esteja preenchida! Por Favor Verifique os itens!");
+      Recusa(std::string(Variacao.RecusaEmCaixa ? " - " : "") +
+                 "Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a "
+                 "quantidade esteja preenchida! Por Favor Verifique os itens!",
+             "Informação");
     // 2.
     a.Append();
     for (const char* c : {"id_item", "ProdutoPara", "DescricaoProdutoPara", "FatorConversao", "QuantidadeCompra",
@@ -693,9 +710,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeConversoesEDePara() {
   };
   for (t.First(); !t.Eof(); t.Next()) {
     AvancaProgresso();
-    const std::string unidade = UpperCase(Trim(t.FieldByName("UnidadeMedida").AsString()));
     const Variant material(StrToFloatDef(t.FieldByName("ProdutoPara").AsString(), -1));
-    if (!unidade.empty()) {
+    if (Variacao.ConversaoAprendida) {
+      AprendeConversao(material, t.FieldByName("UnidadeMedida").AsString(), NumeroOuNulo(t.FieldByName("FatorConversao")));
+    } else if (const std::string unidade = UpperCase(Trim(t.FieldByName("UnidadeMedida").AsString()));
+               !unidade.empty()) {
       auto par = Consulta("SELECT MAX(NVL(UNIDADE_DEFAULT, 0)) FROM NORVA_MAT.CONVERSAO_UNIDADE"
                           " WHERE CODIGO_MATERIAL = :M AND UPPER(UNIDADE_MEDIDA_CONVERSAO) = :U HAVING COUNT(*) > 0",
                           {{"M", material}, {"U", Variant(unidade)}});
@@ -728,10 +747,43 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeConversoesEDePara() {
   }
 }
 
+// The unit as the document holds it: a missing conversion is learned with the row's factor,
+// a present one takes it unless the unit is the material's default.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeConversao(const Variant& Material, const std::string& Unidade,
+                                                                const Variant& Fator) {
+  if (Unidade.empty()) return;
+  auto par = Consulta("SELECT MAX(NVL(UNIDADE_DEFAULT, 0)) FROM NORVA_MAT.CONVERSAO_UNIDADE"
+                      " WHERE CODIGO_MATERIAL = :M AND UNIDADE_MEDIDA_CONVERSAO = :U HAVING COUNT(*) > 0",
+                      {{"M", Material}, {"U", Variant(Unidade)}});
+  if (par->IsEmpty())
+    Executa("INSERT INTO NORVA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, FATOR_CONVERSAO,"
+            " UNIDADE_DEFAULT) VALUES (:M, :U, :F, 0)",
+            {{"M", Material}, {"U", Variant(Unidade)}, {"F", Fator}});
+  else if (par->Fields(0).AsInteger() != 1)
+    Executa("UPDATE NORVA_MAT.CONVERSAO_UNIDADE SET FATOR_CONVERSAO = :F"
+            " WHERE CODIGO_MATERIAL = :M AND UNIDADE_MEDIDA_CONVERSAO = :U",
+            {{"F", Fator}, {"M", Material}, {"U", Variant(Unidade)}});
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RecusaEntidadeInativa(bool Titulo) {
+  if (Variacao.RecusaEmCaixa)
+    Recusa("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", "",
+           nullptr, mtError);
+  throw Exception(Titulo ? " - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
+                           "Entidades! "
+                         : " - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
+                           "Entidades!");
+}
+
+double TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::QuantidadeUnidade(double, double, double Quantidade,
+                                                                   const std::string&) {
+  return Quantidade;
+}
+
 // S19: one item row per grouped item, with its tax decisions.
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, double ValorTotalNota) {
   TMemoryData& a = RxMemoryDataAux;
-  const bool cte = TipoDocumentoXML == "CTe";
+  const bool cte = TipoDocumento() == "CTe";
   auto insere = NovaConsulta(
       "INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL,\n"
       " CODIGO_ALMOXARIFADO, CODIGO_UNIDADE_MEDIDA, UNIDADE_ENTRADA, QUANTIDADE, QUANTIDADE_UND, QUANTIDADE_CONVERSAO,\n"
@@ -749,9 +801,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
       " DESTACA_IPI_BASE_CALCULO_ICMS, PERCENTUAL_DESCONTO, PERCENTUAL_ACRESCIMO, VALOR_DESCONTO, VALOR_ACRESCIMO,\n"
       " PERCENTUAL_DESCONTO_ITEM, DESCONTO_NOTA, CREDITO_PRESUMIDO_PIS_COFINS, BASE_CALCULO_ISS, ALIQUOTA_ISS,\n"
       " VALOR_ISS, TRIBUTACAO_ALTERADA_MANUAL, NUMERO_PARCELA_CIAP_BEM, VALOR_ORIGINAL_CIAP_BEM, DESPESAS_ADUANEIRAS,\n"
-      " BASE_CALCULO_IMPORTACAO, VALOR_IMPOSTO_IMPORTACAO, IOF)\n"
+      " BASE_CALCULO_IMPORTACAO, VALOR_IMPOSTO_IMPORTACAO, IOF, SITUACAO_TRIBUTARIA_ICMS)\n"
       "VALUES (:SEQUENCIAL_ITEM_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO,\n"
-      " :CODIGO_UNIDADE_MEDIDA, :UNIDADE_ENTRADA, :QUANTIDADE, :QUANTIDADE, :QUANTIDADE_CONVERSAO, :VALOR_UNITARIO,\n"
+      " :CODIGO_UNIDADE_MEDIDA, :UNIDADE_ENTRADA, :QUANTIDADE, :QUANTIDADE_UND, :QUANTIDADE_CONVERSAO, :VALOR_UNITARIO,\n"
       " :VALOR_UNITARIO_ITEM, :VALOR_MERCADORIA, :VALOR_TOTAL, :VALOR_DESCONTO_ITEM, :DESPESAS_ACESSORIAS,\n"
       " :VALOR_FRETE, :APLICACAO_DIRETA, :CODIGO_NATUREZA_OPERACAO, :CODIGO_SITUACAO_TRIBUTARIA,\n"
       " :SITUACAO_TRIBUTARIA_IPI, :SITUACAO_TRIBUTARIA_PIS, :SITUACAO_TRIBUTARIA_PIS, :REDUCAO_ICMS, :REDUCAO_ICMS,\n"
@@ -767,9 +819,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
       "   WHERE T.CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO),\n"
       " (SELECT MIN(B.CODIGO_BASE_CREDITO) FROM NORVA_FIS.BASE_CREDITO_CFOP B\n"
       "   WHERE B.CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO),\n"
-      " (SELECT M.DESTACA_IPI_BASE_CALCULO_ICMS FROM NORVA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL),\n"
-      " 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
-  if (!ModoMultiCTe) pbGerandoNota->SetMax(pbGerandoNota->Position() + a.RecordCount());
+      " " + std::string(Variacao.ItemComoAgrupado ? "0" : "(SELECT M.DESTACA_IPI_BASE_CALCULO_ICMS FROM NORVA_MAT.MATERIAL M"
+                                                       " WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL)") + ",\n"
+      " 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, :SITUACAO_TRIBUTARIA_ICMS)");
+  if (!SemAtendente()) pbGerandoNota->SetMax(pbGerandoNota->Position() + a.RecordCount());
   // The situations' rows, read once per code (the items of a document mostly share them).
   std::map<std::string, std::vector<Variant>> situacoes;
   auto situacao = [&](const char* sql, const std::string& codigo) -> const std::vector<Variant>& {
@@ -864,12 +917,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
     p("CODIGO_ALMOXARIFADO", NumeroOuNulo(a.FieldByName("CodigoAlmoxarifado")));
     p("CODIGO_UNIDADE_MEDIDA", NuloSeVazio(a.FieldByName("UnidadeMaterial").AsString()));
     p("UNIDADE_ENTRADA", NuloSeVazio(a.FieldByName("UnidadeEstoque").AsString()));
-    p("QUANTIDADE", Variant(convertida > 0 ? convertida : 0.0));
-    p("QUANTIDADE_CONVERSAO", Variant(convertida > 0 ? Num(a.FieldByName("ProdutoQtde")) : 0.0));
+    const bool agrupado = Variacao.ItemComoAgrupado;
+    const double quantidade = agrupado || convertida > 0 ? convertida : 0.0;
+    p("QUANTIDADE", Variant(quantidade));
+    p("QUANTIDADE_UND", Variant(QuantidadeUnidade(material, Num(a.FieldByName("ProdutoQtde")), quantidade,
+                                                  a.FieldByName("UnidadeMaterial").AsString())));
+    p("QUANTIDADE_CONVERSAO", Variant(agrupado || convertida > 0 ? Num(a.FieldByName("ProdutoQtde")) : 0.0));
     p("VALOR_UNITARIO", Variant(convertida > 0 ? valor / convertida : valor));
     p("VALOR_UNITARIO_ITEM", Variant(Num(a.FieldByName("ProdutoUnitario"))));
     p("VALOR_MERCADORIA", Variant(valor - desconto));
-    p("VALOR_TOTAL", Variant(valor - desconto + (valorIpi > 0 ? valorIpi : 0)));
+    p("VALOR_TOTAL", Variant(valor - desconto + (valorIpi > 0 && !agrupado ? valorIpi : 0)));
     p("VALOR_DESCONTO_ITEM", Variant(desconto));
     p("DESPESAS_ACESSORIAS", Variant(Num(a.FieldByName("DespesasAcessorias"))));
     p("VALOR_FRETE", Variant(Num(a.FieldByName("ValorFrete"))));
@@ -877,6 +934,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
     p("CODIGO_NATUREZA_OPERACAO", Variant(StrToFloatDef(a.FieldByName("CfopPara").AsString(), 0)));
     p("CODIGO_SITUACAO_TRIBUTARIA", Variant(a.FieldByName("IcmsPara").AsString()));
     p("SITUACAO_TRIBUTARIA_IPI", Variant(a.FieldByName("IpiPara").AsString()));
+    p("SITUACAO_TRIBUTARIA_ICMS", agrupado ? Variant(a.FieldByName("IcmsPara").AsString()) : Variant());
     p("SITUACAO_TRIBUTARIA_PIS", Variant(a.FieldByName("CofinsPara").AsString()));
     p("REDUCAO_ICMS", NumeroOuNulo(a.FieldByName("ReducaoIcms")));
     p("BASE_CALCULO_ICMS_ST", Variant(Num(a.FieldByName("BaseCalculoIcmsST"))));
@@ -904,7 +962,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::EntregaNota(TObject* Sender, double ChaveNota) {
   std::string falha;
   if (F_Nota_Entrada_Novo) {
-    if (!ModoMultiCTe && !pnlGerandoNota->Visible()) MostraProgresso(1);
+    if (!SemAtendente() && !pnlGerandoNota->Visible()) MostraProgresso(1);
     try {
       if (F_Nota_Entrada_Detalhe_Novo) F_Nota_Entrada_Detalhe_Novo->SequenceNotaEntradaImportacao() = ChaveNota;
       TQuery& lista = F_Nota_Entrada_Novo->Q_Nota_Entrada();
@@ -927,7 +985,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::EntregaNota(TObject* Sender, doub
   EscondeProgresso();
   // S26.
   if (falha.empty()) {
-    if (!ModoMultiCTe) {
+    if (!SemAtendente()) {
       if (ImportadoComInconsistencia)
         Application->MessageBox("Documento " + NumeroNota + " - Importado com inconsistências!", "Atenção",
                                 MB_OK | MB_ICONWARNING);
@@ -949,7 +1007,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::EntregaNota(TObject* Sender, doub
                   .Tipo = "ALTERA", .Modal = true});
   }
   if (!falha.empty()) {
-    if (ModoMultiCTe && falha == "Multi CTe importado com inconsistências")
+    if (SemAtendente() && falha == "Multi CTe importado com inconsistências")
       throw Exception("Erro ao importar nota " + NumeroNota + " - " + falha);
     throw Exception("Documento " + NumeroNota + " - Importado com inconsistências!\r" + falha);
   }

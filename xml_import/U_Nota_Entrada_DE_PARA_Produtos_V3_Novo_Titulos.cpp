@@ -8,7 +8,7 @@
 // A CT-e's titles follow the category: its carrier rule or its billing. The advances the
 // clerk kept stay and are deducted, as at the load.
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraTitulosAutomaticos() {
-  if (TipoDocumentoXML != "CTe") return;
+  if (TipoDocumento() != "CTe") return;
   if (!RxMTitulos.Active()) RxMTitulos.Open();
   for (RxMTitulos.First(); !RxMTitulos.Eof();) {
     if (RxMTitulos.FieldByName("Adiantamento").AsInteger() == 1)
@@ -56,7 +56,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid2DBTableView1CustomDrawCell
 // ---- the clerk's editing of a CT-e's titles
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbInserirTituloClick(TObject*) {
-  if (TipoDocumentoXML != "CTe") return;
+  if (TipoDocumento() != "CTe") return;
   TMemoryData& t = RxMTitulos;
   if (!t.Active()) t.Open();
   t.Append();
@@ -71,7 +71,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbInserirTituloClick(TObject*) {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbExcluirTituloClick(TObject*) {
-  if (TipoDocumentoXML != "CTe") return;
+  if (TipoDocumento() != "CTe") return;
   if (RxMTitulos.Active() && !RxMTitulos.IsEmpty()) RxMTitulos.Delete();
 }
 
@@ -95,7 +95,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMTitulosfornecedorChange(TField
   auto q = NovaConsulta("SELECT RAZAO_SOCIAL FROM NORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :F");
   q->ParamByName("F").SetAsFloat(fornecedor.AsFloat());
   q->Open();
-  if (q->IsEmpty()) throw Exception("Fornecedor não existe!");
+  if (q->IsEmpty()) RecusaGrade("Fornecedor não existe!", "Títulos");
   if (RxMTitulos.FieldByName("RazaoSocial").AsString() == q->Fields(0).AsString()) return;
   if (RxMTitulos.State() != dsEdit && RxMTitulos.State() != dsInsert) RxMTitulos.Edit();
   RxMTitulos.FieldByName("RazaoSocial").SetAsString(q->Fields(0).AsString());

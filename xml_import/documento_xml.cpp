@@ -39,6 +39,27 @@ std::vector<IXMLNode*> ElementosIrmaos(IXMLNode* Pai, const std::string& Nome) {
   return elementos;
 }
 
+std::vector<IXMLNode*> ElementosFilhos(IXMLNode* Pai, const std::string& Nome) {
+  std::vector<IXMLNode*> elementos;
+  if (!Pai) return elementos;
+  IXMLNodeList* filhos = Pai->ChildNodes();
+  for (int i = 0; i < filhos->Count(); ++i) {
+    IXMLNode* filho = filhos->Get(i);
+    if (filho->NodeType() == ntElement && filho->LocalName() == Nome) elementos.push_back(filho);
+  }
+  return elementos;
+}
+
+IXMLNode* ElementoFilho(IXMLNode* Pai, const std::string& Nome) {
+  if (!Pai) return nullptr;
+  IXMLNodeList* filhos = Pai->ChildNodes();
+  for (int i = 0; i < filhos->Count(); ++i) {
+    IXMLNode* filho = filhos->Get(i);
+    if (filho->NodeType() == ntElement && filho->LocalName() == Nome) return filho;
+  }
+  return nullptr;
+}
+
 std::string TextoFilho(IXMLNode* No, const std::string& Nome) {
   if (!No) return {};
   IXMLNodeList* filhos = No->ChildNodes();

@@ -18,6 +18,10 @@ double ValorDocumento(const std::string& Texto);
 // The first child element of `Pai` named `Nome` and every element after it, to the end of
 // the parent; empty when there is none.
 std::vector<IXMLNode*> ElementosIrmaos(IXMLNode* Pai, const std::string& Nome);
+// The child elements of `Pai` named `Nome`, in document order.
+std::vector<IXMLNode*> ElementosFilhos(IXMLNode* Pai, const std::string& Nome);
+// The first child element named `Nome`, or nullptr (nothing is created).
+IXMLNode* ElementoFilho(IXMLNode* Pai, const std::string& Nome);
 // The text of a child element, empty when absent (nothing is created).
 std::string TextoFilho(IXMLNode* No, const std::string& Nome);
 // The access key of a CT-e's infCte Id: "CTe" and 44 digits give the digits; any other

@@ -2,6 +2,7 @@
 
 #include "xml_import/U_Dados_XML_Novo.h"
 #include "xml_import/U_HistoricoManifesto.h"
+#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "xml_import/U_Nota_Entrada_ExportarXml.h"
 #include "xml_import/U_Notas_Destinadas_Mde.h"
@@ -17,6 +18,7 @@
 namespace {
 
 using TImportacao = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+using TImportacaoV2 = TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo;
 
 // The form closes itself (and frees itself once messages run); the caller's release after
 // it finds nothing left to do.
@@ -42,10 +44,21 @@ TForm* Despacha(const TArgumentosChamada& a) {
   return a.Tipo == "NFE" ? ImportaNFe(a) : ImportaCTe(a);
 }
 
+// The older form has no unattended mode of its own: the multi import shows it nothing and
+// drives it as the clerk would, its boxes included.
+TForm* DespachaV2(const TArgumentosChamada& a) {
+  if (ModoMultiCTe) return ImportaMultiCTeV2(a);
+  return a.Tipo == "NFE" ? ImportaNFeEm<TImportacaoV2>(a) : ImportaCTeEm<TImportacaoV2>(a);
+}
+
 }  // namespace
 
-TForm* ImportaNFe(const TArgumentosChamada& a) {
-  TImportacao* f = NewComponent<TImportacao>(a.Owner);
+TForm* ImportaNFe(const TArgumentosChamada& a) { return ImportaNFeEm<TImportacao>(a); }
+TForm* ImportaCTe(const TArgumentosChamada& a) { return ImportaCTeEm<TImportacao>(a); }
+
+template <class TForma>
+TForm* ImportaNFeEm(const TArgumentosChamada& a) {
+  TForma* f = NewComponent<TForma>(a.Owner);
   TLiberaFormulario libera{f};
   f->CodigoEmpresa = a.Empresa;
   f->UfEmpresa = UfDaEmpresa(a.Empresa);
@@ -66,12 +79,14 @@ TForm* ImportaNFe(const TArgumentosChamada& a) {
   return nullptr;
 }
 
-TForm* ImportaCTe(const TArgumentosChamada& a) {
-  TImportacao* f = NewComponent<TImportacao>(a.Owner);
+template <class TForma>
+TForm* ImportaCTeEm(const TArgumentosChamada& a) {
+  TForma* f = NewComponent<TForma>(a.Owner);
   TLiberaFormulario libera{f};
   CarregaDocumento(*f, a.Documento);
   f->ExecutaWS("CTE");
   f->CodigoEmpresa = a.Empresa;
+  f->UfEmpresa = UfDaEmpresa(a.Empresa);
   f->nChaveAcesso = a.ChaveNota;
   f->nEspecie = "CTE";
   f->ShowModal();
@@ -108,9 +123,32 @@ TForm* ImportaMultiCTe(const TArgumentosChamada& a) {
   return nullptr;
 }
 
+TForm* ImportaMultiCTeV2(const TArgumentosChamada& a) {
+  TImportacaoV2* f = NewComponent<TImportacaoV2>(a.Owner);
+  TLiberaFormulario libera{f};
+  F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = f;
+  f->CodigoEmpresa = a.Empresa;
+  f->UfEmpresa = UfDaEmpresa(a.Empresa);
+  f->nChaveAcesso = a.ChaveNota;
+  f->nEspecie = "CTE";
+  CarregaDocumento(*f, a.Documento);
+  f->ExecutaWS("CTE");
+  f->FormShow(f);
+  const TDateTime emissao = DataDocumentoValor(f->DataEmissao);
+  f->edt_DataEmi->SetDate(emissao);
+  f->edt_Data->SetDate(emissao);
+  TParametrosMultiCTe parametros;
+  if (F_Nota_Entrada_Novo) parametros = F_Nota_Entrada_Novo->ParametrosMultiCTe();
+  f->edt_CategoriaEntrada->SetText(parametros.CategoriaEntrada);
+  f->edt_CategoriaEntradaExit(f->edt_CategoriaEntrada);
+  f->B_GravaClick(f);
+  return nullptr;
+}
+
 std::span<const TEntradaRegistro> EntradasImportacaoXml() {
-  static const std::array<TEntradaRegistro, 5> entradas{{
+  static const std::array<TEntradaRegistro, 6> entradas{{
       {"TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo", &Despacha},
+      {"TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo", &DespachaV2},
       {"TF_Notas_Destinadas_Mde", &ManifestaDestinatario},
       {"TF_HistoricoManifesto", &MostraHistoricoManifesto},
       {"TF_Nota_Entrada_ExportarXml", &ExportaXmlNotas},

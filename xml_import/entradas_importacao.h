@@ -16,6 +16,14 @@ void RegistraEntradasImportacaoXml();
 TForm* ImportaNFe(const TArgumentosChamada& Argumentos);
 TForm* ImportaCTe(const TArgumentosChamada& Argumentos);
 TForm* ImportaMultiCTe(const TArgumentosChamada& Argumentos);
+// "TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo" (NF-e 3.10, CT-e 2.00 and the CT-e of other
+// layouts the multi import sends there): the same protocols on the older form; under the
+// multi import it runs its show step and shows its boxes.
+template <class TForma>
+TForm* ImportaNFeEm(const TArgumentosChamada& Argumentos);
+template <class TForma>
+TForm* ImportaCTeEm(const TArgumentosChamada& Argumentos);
+TForm* ImportaMultiCTeV2(const TArgumentosChamada& Argumentos);
 
 // The name a module's build asks for (-Wl,--undefined=RecvEntradasImportacaoXml) so that the
 // table is linked before the start unit that registers it.

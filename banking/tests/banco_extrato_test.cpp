@@ -3,6 +3,8 @@
 #include "banking/tests/modalidade_fixture.h"
 
 #include "banking/U_Banco.h"
+#include "framework/C_PesquisaGlobal.h"
+#include "platform/ui/keys.h"
 
 namespace {
 
@@ -72,9 +74,51 @@ TEST_F(BancoExtratoTest, AMappingWithoutTextIsRefused) {
     static_cast<TF_DetailGrid2&>(f).MainTable->Cancel();
     f.Close();
   });
-  ui.ExpectMessage("O campo Descrição Extrato deve ser informado!");
+  ui.ExpectMessage("Campo descrição precisa ser preenchido.");
   lista->F_Banco_Detalhe->AlteraRegistro(lista->Q_Banco);
   EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_fin.historico_conciliacao_extrato"), "0");
+}
+
+// F3 in a code field lists the histories of the field's kind only; the choice runs the
+// field's check, which brings the description; a cancelled search changes nothing.
+TEST_F(BancoExtratoTest, F3SearchesTheHistoriesOfTheFieldsKind) {
+  server.exec("INSERT INTO norva_fin.historico_bancario (codigo_historico_bancario, descricao, codigo_especie_movimento)"
+              " VALUES (12, 'DEPÓSITO EM CHEQUE', 'EC')");
+  if (!F_PesquisaGlobal) Application->CreateForm(F_PesquisaGlobal);
+  const auto codigos = [](TForm&) {
+    std::string lista;
+    TQuery& q = F_PesquisaGlobal->Query;
+    for (q.First(); !q.Eof(); q.Next()) lista += q.FieldByName("Código").AsString() + ";";
+    return lista;
+  };
+  ui.OnForm("F_Banco_Detalhe").Do(AbaExtrato()).Click("B_AdicionaExtrato").Do([&](TForm& f) {
+    lista->Q_Banco.Cancel();
+    f.Close();
+  });
+  ui.OnForm("F_Banco_Detalhe_Extrato_Bancario")
+      .Type("edtDescricao", "DEPOSITO")
+      .Focus("edtHistoricoCredito")
+      .PressKey(VK_F3)
+      .Focus("edtHistoricoDebito")
+      .PressKey(VK_F3)
+      .Do([&](TForm& f) {
+        TDataSet& q = *static_cast<TF_DetailGrid2&>(f).MainTable;
+        EXPECT_EQ(q.FieldByName("CODIGO_HISTORICO_BANCARIO").AsString() + "/" +
+                      q.FieldByName("DESC_HIST_CRE").AsString(),
+                  "12/DEPÓSITO EM CHEQUE");
+        EXPECT_TRUE(q.FieldByName("CODIGO_HISTORICO_BANCARIO_DEB").IsNull());
+        q.Cancel();
+        f.Close();
+      });
+  ui.OnForm("F_PesquisaGlobal")
+      .Do([&](TForm& f) {
+        EXPECT_EQ(codigos(f), "51001;10;12;");
+        F_PesquisaGlobal->Query.Locate("Código", Variant(12.0));
+      })
+      .Click("B_OK");
+  ui.OnForm("F_PesquisaGlobal").Do([&](TForm& f) { EXPECT_EQ(codigos(f), "51002;51003;11;"); }).Click("B_Cancela");
+  lista->F_Banco_Detalhe->AlteraRegistro(lista->Q_Banco);
+  F_PesquisaGlobal->Free();
 }
 
 }  // namespace

@@ -37,9 +37,10 @@ TEST_F(BancoTest, ANewBankTakesItsDefaultsAndStoresTheFirstRemittanceNumber) {
   PelaModalidade([&](TForm&) { UserInput::Click(*F_Banco->B_Novo); });
   EXPECT_EQ(Banco("nome, banco_correspondente, tipo_numeracao_boleto, numero_documento_boleto, leiaute_pagfor,"
                   " numero_inicial_remessa_pagfor, ano_quantidade_casas, '[' || descricao_vencimento || ']',"
-                  " remessa_pagamento_eletronico",
+                  " remessa_pagamento_eletronico, coluna_valor_cheque2, coluna_ano_cheque3, impressao_oitavos,"
+                  " coalesce(linha_vencimento::text, 'vazio')",
                   748),
-            "SICREDI|0|B|T|CNAB 240|1|4|[BOM PARA ]|c:\\pagfor\\envio");
+            "SICREDI|0|B|T|CNAB 240|1|4|[BOM PARA ]|c:\\pagfor\\envio|0|0|0|vazio");
 }
 
 TEST_F(BancoTest, TheCodeBringsTheStoredBankAndAHomologatedBankIsLocked) {
@@ -47,7 +48,7 @@ TEST_F(BancoTest, TheCodeBringsTheStoredBankAndAHomologatedBankIsLocked) {
               "INSERT INTO norva_fin.agencia (codigo_banco, codigo_agencia, sequencial_agencia) VALUES (237, '9', 5101);"
               "INSERT INTO norva_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, sequencial_agencia)"
               " VALUES (5101, 237, 5101);"
-              "INSERT INTO norva_fin.homologacao_boleto (sequencial_conta_corrente, especie_cobranca)"
+              "INSERT INTO norva_fin.homologacao_boleto (sequencial_conta_corrente, id_especie_cobranca)"
               " SELECT 5101, '1'");
   ComponentPtr<TF_Banco> lista = MakeComponent<TF_Banco>(nullptr);
   ASSERT_TRUE(lista->Q_Banco.Locate("CODIGO_BANCO", Variant(237.0)));

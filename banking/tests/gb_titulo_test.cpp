@@ -12,6 +12,21 @@
 
 namespace {
 
+// A slip of the bank with the data its free field reads.
+TgbTitulo Titulo(int banco, const std::string& agencia, const std::string& conta, const std::string& carteira,
+                 const std::string& cedente, const std::string& nossoNumero, TDateTime vencimento, double valor) {
+  TgbTitulo t;
+  t.Cedente.ContaBancaria.Banco.Codigo = std::to_string(banco);
+  t.Cedente.ContaBancaria.CodigoAgencia = agencia;
+  t.Cedente.ContaBancaria.NumeroConta = conta;
+  t.Carteira = carteira;
+  t.Cedente.CodigoCedente = cedente;
+  t.NossoNumero = nossoNumero;
+  t.DataVencimento = vencimento;
+  t.ValorDocumento = valor;
+  return t;
+}
+
 struct Caso {
   TgbTitulo Titulo;
   const char* Codigo;
@@ -20,22 +35,18 @@ struct Caso {
 
 TEST(GbTituloTest, EachBankFormsItsBarCodeAndLine) {
   const Caso casos[] = {
-      {{.Banco = 1, .Carteira = "17", .Convenio = "2954712", .NossoNumero = "29547120000012345",
-        .DataVencimento = EncodeDate(2024, 11, 29), .ValorDocumento = 1234.56},
+      {Titulo(1, "", "", "17", "2954712", "29547120000012345", EncodeDate(2024, 11, 29), 1234.56),
        casos::kBB, casos::kLinhaBB},
-      {{.Banco = 237, .Agencia = "3381", .Conta = "0012345", .Carteira = "09", .NossoNumero = "00000004217",
-        .DataVencimento = EncodeDate(2025, 3, 10), .ValorDocumento = 980.50},
+      {Titulo(237, "3381", "0012345", "09", "", "00000004217", EncodeDate(2025, 3, 10), 980.50),
        casos::kBradesco, casos::kLinhaBradesco},
-      {{.Banco = 341, .Agencia = "0057", .Conta = "12345", .Carteira = "109", .NossoNumero = "12345678",
-        .DataVencimento = EncodeDate(2025, 6, 30), .ValorDocumento = 2500.00},
+      {Titulo(341, "0057", "12345", "109", "", "12345678", EncodeDate(2025, 6, 30), 2500.00),
        casos::kItau, casos::kLinhaItau},
-      {{.Banco = 33, .Carteira = "101", .Convenio = "2827193", .NossoNumero = "000000001234-3",
-        .DataVencimento = EncodeDate(2025, 1, 15), .ValorDocumento = 45.99},
+      {Titulo(33, "", "", "101", "2827193", "000000001234-3", EncodeDate(2025, 1, 15), 45.99),
        casos::kSantander, casos::kLinhaSantander},
   };
   for (const Caso& c : casos) {
-    EXPECT_EQ(c.Titulo.CodigoBarras(), c.Codigo) << c.Titulo.Banco;
-    EXPECT_EQ(c.Titulo.LinhaDigitavel(), c.Linha) << c.Titulo.Banco;
+    EXPECT_EQ(c.Titulo.CodigoBarras(), c.Codigo) << c.Titulo.Banco();
+    EXPECT_EQ(c.Titulo.LinhaDigitavel(), c.Linha) << c.Titulo.Banco();
   }
 }
 
@@ -48,18 +59,15 @@ TEST(GbTituloTest, TheDueFactorStartsAgainAt1000) {
 }
 
 TEST(GbTituloTest, CaixaAndSicoobCodesCarryValidCheckDigitsAndOtherBanksHaveNoLayout) {
-  for (const TgbTitulo& t : {TgbTitulo{.Banco = 104, .Convenio = "123456", .NossoNumero = "14000000000000123",
-                                      .DataVencimento = EncodeDate(2025, 5, 5), .ValorDocumento = 10},
-                            TgbTitulo{.Banco = 756, .Agencia = "3069", .Carteira = "1", .Convenio = "0012345",
-                                      .NossoNumero = "00000123", .DataVencimento = EncodeDate(2025, 5, 5),
-                                      .ValorDocumento = 10}}) {
+  for (const TgbTitulo& t : {Titulo(104, "", "", "", "123456", "14000000000000123", EncodeDate(2025, 5, 5), 10),
+                            Titulo(756, "3069", "", "1", "0012345", "00000123", EncodeDate(2025, 5, 5), 10)}) {
     const std::string codigo = t.CodigoBarras();
     ASSERT_EQ(codigo.size(), 44u);
-    EXPECT_TRUE(ValidaCodigoBarrasBoleto(codigo)) << t.Banco;
-    EXPECT_TRUE(ValidaLinhaDigitavel(t.LinhaDigitavel())) << t.Banco;
+    EXPECT_TRUE(ValidaCodigoBarrasBoleto(codigo)) << t.Banco();
+    EXPECT_TRUE(ValidaLinhaDigitavel(t.LinhaDigitavel())) << t.Banco();
   }
   try {
-    TgbTitulo{.Banco = 422}.CodigoBarras();
+    Titulo(422, "", "", "", "", "", 0, 0).CodigoBarras();
     ADD_FAILURE() << "no layout for 422";
   } catch (const Exception& e) {
     EXPECT_EQ(std::string(e.what()), "Leiaute de boleto não disponível para o banco 422.");
@@ -122,19 +130,17 @@ std::vector<std::string> Le(const std::string& png) {
 }
 
 TEST(GbTituloTest, TheRenderedSlipScansBackToItsBarCodeAndShowsItsLine) {
-  const TgbTitulo titulos[] = {
-      {.Banco = 1, .Carteira = "17", .Convenio = "2954712", .NossoNumero = "29547120000012345",
-       .DataVencimento = EncodeDate(2024, 11, 29), .ValorDocumento = 1234.56, .Cedente = "FRIGORÍFICO NORVA",
-       .Sacado = "CLIENTE S.A.", .NumeroDocumento = "4711-1", .Instrucoes = {"NÃO RECEBER APÓS 30 DIAS"}},
-      {.Banco = 237, .Agencia = "3381", .Conta = "0012345", .Carteira = "09", .NossoNumero = "00000004217",
-       .DataVencimento = EncodeDate(2025, 3, 10), .ValorDocumento = 980.50},
-      {.Banco = 341, .Agencia = "0057", .Conta = "12345", .Carteira = "109", .NossoNumero = "12345678",
-       .DataVencimento = EncodeDate(2025, 6, 30), .ValorDocumento = 2500.00},
-      {.Banco = 33, .Carteira = "101", .Convenio = "2827193", .NossoNumero = "000000001234-3",
-       .DataVencimento = EncodeDate(2025, 1, 15), .ValorDocumento = 45.99}};
+  TgbTitulo titulos[] = {Titulo(1, "", "", "17", "2954712", "29547120000012345", EncodeDate(2024, 11, 29), 1234.56),
+                         Titulo(237, "3381", "0012345", "09", "", "00000004217", EncodeDate(2025, 3, 10), 980.50),
+                         Titulo(341, "0057", "12345", "109", "", "12345678", EncodeDate(2025, 6, 30), 2500.00),
+                         Titulo(33, "", "", "101", "2827193", "000000001234-3", EncodeDate(2025, 1, 15), 45.99)};
+  titulos[0].Cedente.Nome = "FRIGORÍFICO NORVA";
+  titulos[0].Sacado.Nome = "CLIENTE S.A.";
+  titulos[0].NumeroDocumento = "4711-1";
+  titulos[0].Instrucoes = {"NÃO RECEBER APÓS 30 DIAS"};
   for (const TgbTitulo& t : titulos) {
     const TReportDocument documento = t.Documento();
-    EXPECT_EQ(Le(RenderPng(documento, 0, 300)), std::vector<std::string>{t.CodigoBarras()}) << t.Banco;
+    EXPECT_EQ(Le(RenderPng(documento, 0, 300)), std::vector<std::string>{t.CodigoBarras()}) << t.Banco();
     const std::string linha = t.LinhaDigitavel();
     EXPECT_NE(PageText(documento.Pages[0]).find(linha.substr(0, 5) + "." + linha.substr(5, 5)), std::string::npos);
   }
@@ -164,6 +170,23 @@ TEST(LinhasInstrucaoTest, TheObservationIsCutAtItsFullStops) {
   EXPECT_EQ(linhas("  ", {"Instrução um", std::string(75, 'y')}),
             (L{"Instrução um", std::string(70, 'y'), "", "", "", "", "", ""}));
   EXPECT_EQ(linhas("a.b.c.d.e.f.g.h.i."), (L{"a.", "b.", "c.", "d.", "e.", "f.", "g.", "h."}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DigitosComZeros14Test, TheDigitsAsANumberOfAtLeastFourteen) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"", "000000000000000"},
+      {"sem dígitos", "000000000000000"},
+      {"12.345.678/0001-90", "12345678000190"},
+      {"123", "00000000000123"},
+      {"0000000000000000123", "00000000000123"},
+      {"1234567890123456", "1234567890123456"},
+      {"0", "00000000000000"},
+  };
+  for (const auto& [texto, esperado] : casos) EXPECT_EQ(TF_eDocImpressaoBoleto::DigitosComZeros14(texto), esperado) << texto;
 }
 
 }  // namespace

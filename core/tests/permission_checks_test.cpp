@@ -18,7 +18,7 @@ using PermissionChecks = CoreDbTest;
 
 TEST_F(PermissionChecks, VerificaHomologacaoBoletoWarnsOnlyWhenAsked) {
   ScriptedDriver ui;
-  Exec("INSERT INTO norva_fin.homologacao_boleto (sequencial_conta_corrente, especie_cobranca) VALUES (5, 17)");
+  Exec("INSERT INTO norva_fin.homologacao_boleto (sequencial_conta_corrente, id_especie_cobranca) VALUES (5, 17)");
   EXPECT_TRUE(VerificaHomologacaoBoleto("12345-6", true, 5, 17));
   EXPECT_FALSE(VerificaHomologacaoBoleto("12345-6", false, 5, 18));
   ui.ExpectMessage("ATENÇÃO: Não está homologada a impressão de boleto para a conta 12345-6, espécie de cobrança 00018"

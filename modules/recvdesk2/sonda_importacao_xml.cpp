@@ -6,6 +6,7 @@
 
 #include "platform/base/format.h"
 #include "platform/ui/application.h"
+#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "xml_import/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 
@@ -23,8 +24,9 @@ std::string DocumentoDemo(const char* nome) {
 
 // The import of company 1 over a demo document; once shown, the entry date and the category
 // are typed.
+template <class TImportacao = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>
 void ImportaDemo(const char* documento, const char* especie, int categoria, bool Modal) {
-  auto* f = NewComponent<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(static_cast<TComponent*>(Application));
+  auto* f = NewComponent<TImportacao>(static_cast<TComponent*>(Application));
   f->CodigoEmpresa = 1;
   f->UfEmpresa = "GO";
   f->XMLDocument1.SetXML(DocumentoDemo(documento));
@@ -56,6 +58,13 @@ RECV_EXPORT void RecvSonda_ImportacaoXmlNFe(void*, bool Modal) {
 
 RECV_EXPORT void RecvSonda_ImportacaoXmlCTe(void*, bool Modal) {
   ExecutaExportacao([Modal] { ImportaDemo("cte300_transportadora.xml", "CTE", 60002, Modal); });
+}
+
+// The older form over the demo CT-e 2.00 (its three freight components).
+RECV_EXPORT void RecvSonda_ImportacaoXmlV2(void*, bool Modal) {
+  ExecutaExportacao([Modal] {
+    ImportaDemo<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>("cte200_transportadora.xml", "CTE", 60002, Modal);
+  });
 }
 
 // The picker over the demo NF-e's supplier group, the import loaded behind it.

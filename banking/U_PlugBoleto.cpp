@@ -1,0 +1,314 @@
+#include "banking/U_PlugBoleto.h"
+
+#include "banking/U_MapeamentoDadosPlugBoleto.h"
+#include "core/module_query.h"
+#include "core/module_settings.h"
+#include "core/session_routines.h"
+#include "core/shell_files.h"
+#include "core/text_routines.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/format.h"
+#include "platform/base/text.h"
+#include "platform/db/database.h"
+#include "platform/db/field.h"
+#include "platform/net/url_encode.h"
+#include "platform/ui/message_box.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+const std::string CaminhoBoletos = "/api/v1/boletos";
+const std::string CaminhoLote = "/api/v1/boletos/lote";
+const std::string CaminhoImpressao = "/api/v1/boletos/impressao/lote";
+const std::string NomeArquivoLote = "ZENTROVAPlugBoleto.pdf";
+
+std::string SemBarraFinal(std::string url) {
+  while (!url.empty() && url.back() == '/') url.pop_back();
+  return url;
+}
+
+void Espera(const char* variavel, long padrao) {
+  const long ms = StrToIntDef(Trim(ConfiguracaoModulo(variavel)), padrao);
+  if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// The service's reply as JSON; a reply that is not JSON ends the operation.
+json LeResposta(const THttpResponse& resposta) {
+  json lido = json::parse(resposta.Body, nullptr, false);
+  if (lido.is_discarded()) throw Exception("O serviço de registro de boletos respondeu com um texto que não é JSON.");
+  return lido;
+}
+
+std::string Texto(const json& valor) {
+  if (valor.is_string()) return valor.get<std::string>();
+  if (valor.is_null()) return {};
+  return valor.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+const json& DadosResposta(const json& resposta) {
+  static const json vazio;
+  return resposta.is_object() && resposta.contains("_dados") ? resposta["_dados"] : vazio;
+}
+
+std::string Protocolo(const json& resposta) {
+  const json& dados = DadosResposta(resposta);
+  return dados.is_object() && dados.contains("protocolo") ? Texto(dados["protocolo"]) : std::string();
+}
+
+// Ids in a query: each one encoded, the commas between them kept.
+std::string ListaIds(const std::vector<std::string>& ids) {
+  std::string lista;
+  for (std::size_t i = 0; i < ids.size(); ++i) lista += (i ? "," : "") + UrlEncode(ids[i]);
+  return lista;
+}
+
+THttpResponse Consulta(const THttpPlugBoleto& http, const std::string& parametro, const std::vector<std::string>& ids) {
+  return http.Envia("GET", http.UrlApi + CaminhoBoletos + "?" + parametro + "=" + ListaIds(ids));
+}
+
+std::string TextoCampo(const TDataSet& dados, const char* coluna) {
+  const TField* f = dados.FindField(coluna);
+  return f ? f->AsString() : std::string();
+}
+
+double NumeroCampo(const TDataSet& dados, const char* coluna) {
+  const TField* f = dados.FindField(coluna);
+  return f ? f->AsFloat() : 0;
+}
+
+// An answer outside 2xx ends the step it came in, with its status.
+const THttpResponse& Exige(const THttpResponse& resposta) {
+  if (!resposta.IsSuccess())
+    throw ENetError("O serviço de registro de boletos recusou o pedido (HTTP " + std::to_string(resposta.StatusCode) +
+                        ").",
+                    resposta.StatusCode);
+  return resposta;
+}
+
+std::string PastaPrograma() {
+  std::error_code erro;
+  const auto programa = std::filesystem::read_symlink("/proc/self/exe", erro);
+  return erro ? std::filesystem::current_path().string() : programa.parent_path().string();
+}
+
+}  // namespace
+
+THttpResponse THttpPlugBoleto::Envia(const std::string& Metodo, const std::string& Url, const std::string& Corpo) const {
+  THttpRequest pedido = Modelo;
+  pedido.Method = Metodo;
+  pedido.Url = Url;
+  pedido.Body = Corpo;
+  return Cliente.Send(pedido);
+}
+
+std::unique_ptr<THttpPlugBoleto> CriaHttpPlugBoleto() {
+  auto http = std::make_unique<THttpPlugBoleto>();
+  http->UrlApi = SemBarraFinal(ConfiguracaoModulo(VariavelPlugBoletoUrlApi));
+  http->UrlImpressao = SemBarraFinal(ConfiguracaoModulo(VariavelPlugBoletoUrlImpressao));
+  if (http->UrlApi.empty())
+    throw Exception(std::string("O endereço do serviço de registro de boletos não está configurado (") +
+                    VariavelPlugBoletoUrlApi + ").");
+  http->Modelo.Headers = {
+      {"Content-Type", "application/json"},
+      {"cnpj-sh", ConfiguracaoModulo(VariavelPlugBoletoCnpjSh)},
+      {"token-sh", ConfiguracaoModulo(VariavelPlugBoletoTokenSh)},
+      {"cnpj-cedente", ConfiguracaoModulo(VariavelPlugBoletoCnpjCedente)},
+  };
+  return http;
+}
+
+void RegistraLogPlugBoleto(IEDocLog* Log, const std::string& Linha, TColor Cor) {
+  if (Log) Log->exibirLog(Linha, Cor);
+}
+
+void AtualizaIntegracaoTituloReceber(double SequencialTitulo, const std::string& IdIntegracao,
+                                     double SequencialContaCorrente) {
+  auto q = NovaConsulta(
+      "UPDATE NORVA_FIN.TITULO_RECEBER SET ID_INTEGRACAO_PLUGBOLETO = :ID_INTEGRACAO,"
+      "       TIPO_REMESSA = (SELECT C.TIPO_REMESSA FROM NORVA_FIN.CONTA_CORRENTE C"
+      "                        WHERE C.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE)"
+      " WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER");
+  q->ParamByName("ID_INTEGRACAO").SetAsString(IdIntegracao);
+  q->ParamByName("SEQUENCIAL_CONTA_CORRENTE").SetAsFloat(SequencialContaCorrente);
+  q->ParamByName("SEQUENCIAL_TITULO_RECEBER").SetAsFloat(SequencialTitulo);
+  NaTransacao(q->Database(), [&] { q->ExecSQL(); });
+}
+
+void IncluiBoletosPlugBoleto(TComponent* /*Form*/, TDataSet& Titulos, TQuery& Dados, IEDocLog* Log) {
+  const auto http = CriaHttpPlugBoleto();
+  const json boletos = MontaJsonBoletosPlugBoleto(Titulos, Dados);
+  std::vector<std::string> falhas, sucessos;
+  Titulos.First();
+  for (const json& boleto : boletos) {
+    const std::string nossoNumero = TextoCampo(Titulos, "NUMERO_TITULO_BANCO");
+    const THttpResponse resposta =
+        http->Envia("POST", http->UrlApi + CaminhoLote, "[" + boleto.dump(-1, ' ', false, json::error_handler_t::replace) + "]");
+    if (resposta.IsSuccess()) {
+      const json lido = LeResposta(resposta);
+      const json& dados = DadosResposta(lido);
+      const json sucesso = dados.is_object() ? dados.value("_sucesso", json::array()) : json::array();
+      if (sucesso.is_array() && !sucesso.empty()) {
+        sucessos.push_back("Boleto com título nosso número " + nossoNumero + " foi incluído.");
+        AtualizaIntegracaoTituloReceber(NumeroCampo(Titulos, "SEQUENCIAL_TITULO_RECEBER"),
+                                        Texto(sucesso[0].value("idintegracao", json())),
+                                        NumeroCampo(Titulos, "SEQ_CONTA_CORRENTE_DEFAULT"));
+      } else {
+        const json falha = dados.is_object() ? dados.value("_falha", json::array()) : json::array();
+        std::string erros;
+        if (falha.is_array() && !falha.empty() && falha[0].is_object()) {
+          const json erro = falha[0].value("_erro", json::object());
+          if (erro.is_object() && erro.contains("erros")) erros = Texto(erro["erros"]);
+        }
+        falhas.push_back("Ocorreu um erro:" + StringReplace(StringReplace(erros, "{", ""), "}", ""));
+      }
+    } else if (resposta.StatusCode == 400) {
+      if (Log) {
+        falhas.push_back("Boleto com o título nosso número " + nossoNumero + " não foi incluído. ");
+        falhas.push_back("Verifique os campos Cedente Conta Número, Cedente Código Banco e/ou Cedente Convenio Número. "
+                         "Campos Obrigatórios. ");
+      } else {
+        ShowMessage(resposta.Body);
+      }
+      MessageDlg(" Boleto " + nossoNumero + " não Gerado, Verifique os campos Cedente Conta Número, "
+                     "Cedente Código Banco e/ou Cedente Convenio Número. Campos Obrigatórios.",
+                 mtWarning, {mbOK});
+    } else if (resposta.StatusCode == 403) {
+      if (Log) {
+        falhas.push_back("Boleto com título nosso número " + nossoNumero + " não foi incluído. ");
+        falhas.push_back("Número do Banco, Conta e/ou Dígito Verificador Inválidos. ");
+      } else {
+        MessageDlg(" Boleto " + nossoNumero + " não Gerado, Número do Banco, Conta e/ou Dígito Verificador Inválidos. ",
+                   mtWarning, {mbOK});
+      }
+    }
+    Titulos.Next();
+  }
+  for (const std::string& linha : falhas) RegistraLogPlugBoleto(Log, linha, clRed);
+  for (const std::string& linha : sucessos) RegistraLogPlugBoleto(Log, linha, clGreen);
+}
+
+bool BoletoNaoArmazenado(double SequencialTitulo) {
+  auto q = NovaConsulta(
+      "SELECT 1 FROM NORVA_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER");
+  q->ParamByName("SEQUENCIAL_TITULO_RECEBER").SetAsFloat(SequencialTitulo);
+  q->Open();
+  return q->IsEmpty();
+}
+
+bool GravaBoletoTituloReceber(TDadosBoleto& Dados, const std::string& IdIntegracao) {
+  // the id comes from the service; the name is later used as a file's name
+  Dados.nomeArquivo = "pb_" + FormatDateTime("dd-mm-yyyy", Date()) + "_" + NomeArquivoValido(IdIntegracao) + ".pdf";
+  try {
+    auto q = NovaConsulta(
+        "INSERT INTO NORVA_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO, SEQUENCIAL_TITULO_RECEBER, NOME_ARQUIVO,"
+        " BOLETO_IMPRESSO, USUARIO_CRIACAO, DATA_CRIACAO, ORIGEM, VALOR_BOLETO, JUSTIFICATIVA)"
+        " VALUES (NORVA_FIN.SQ_TITULO_RECEBER_BOLETO.NEXTVAL, :SEQUENCIAL_TITULO_RECEBER, :NOME_ARQUIVO,"
+        " :BOLETO_IMPRESSO, :USUARIO_CRIACAO, SYSDATE, :ORIGEM, :VALOR_BOLETO, :JUSTIFICATIVA)");
+    q->ParamByName("SEQUENCIAL_TITULO_RECEBER").SetAsFloat(Dados.sequencialTitulo);
+    q->ParamByName("NOME_ARQUIVO").SetAsString(Dados.nomeArquivo);
+    q->ParamByName("BOLETO_IMPRESSO").SetAsBlob(Dados.arquivoBoleto);
+    q->ParamByName("USUARIO_CRIACAO").SetAsString(Trim(UsuarioBanco()));
+    q->ParamByName("ORIGEM").SetAsString(Dados.origem);
+    q->ParamByName("VALOR_BOLETO").SetAsFloat(Dados.valorBoleto);
+    q->ParamByName("JUSTIFICATIVA").SetAsString(Dados.justificativa);
+    NaTransacao(q->Database(), [&] { q->ExecSQL(); });
+    return true;
+  } catch (const Exception& e) {
+    ShowMessage(e.Message());
+    return false;
+  }
+}
+
+bool ConsultaBoletoPlugBoleto(TComponent* /*Form*/, TDataSet& Titulos, const std::string& Modulo,
+                              const std::string& Origem, const std::string& Justificativa) {
+  const auto http = CriaHttpPlugBoleto();
+  const std::string origem = Modulo == "FINANCEIRO" ? "M" : Modulo == "GESTAO_VENDAS" ? "A" : "";
+  for (Titulos.First(); !Titulos.Eof(); Titulos.Next()) {
+    const TField* campoId = Titulos.FindField("ID_INTEGRACAO_PLUGBOLETO");
+    if (!campoId || campoId->IsNull()) continue;
+    const std::string id = campoId->AsString();
+    const json situacao = LeResposta(Exige(Consulta(*http, "IdIntegracao", {id})));
+    const json& registrados = DadosResposta(situacao);
+    if (!registrados.is_array() || registrados.empty()) continue;
+
+    const THttpResponse pedido = Exige(http->Envia(
+        "POST", http->UrlApi + CaminhoImpressao,
+        MontaJsonImpressaoPlugBoleto(Titulos, {id}).dump(-1, ' ', false, json::error_handler_t::replace)));
+    if (pedido.Body.find("FALHA") != std::string::npos) {
+      const json motivo = LeResposta(Exige(Consulta(*http, "idIntegracao", {id})));
+      const json& itens = DadosResposta(motivo);
+      const std::string texto =
+          itens.is_array() && !itens.empty() && itens[0].is_object() ? Texto(itens[0].value("motivo", json())) : "";
+      MessageDlg("Atenção! Boleto em situação de Falha, por favor, verifique os dados do título.", mtWarning, {mbOK});
+      MessageDlg(texto, mtError, {mbOK});
+      return false;
+    }
+    const std::string protocolo = Protocolo(LeResposta(pedido));
+    Espera(VariavelPlugBoletoEsperaConsulta, 5000);
+    const THttpResponse pdf = Exige(http->Envia("GET", http->UrlImpressao + CaminhoImpressao + "/" + UrlEncode(protocolo)));
+
+    const double titulo = NumeroCampo(Titulos, "SEQUENCIAL_TITULO_RECEBER");
+    const bool armazena = Origem == "TITULOS_RECEBER" || (Origem == "E-DOC" && BoletoNaoArmazenado(titulo));
+    if (!armazena) continue;
+    TDadosBoleto dados;
+    dados.sequencialTitulo = titulo;
+    dados.valorBoleto = NumeroCampo(Titulos, "VALOR");
+    dados.origem = origem;
+    dados.justificativa = origem.empty() ? std::string() : Justificativa;
+    dados.arquivoBoleto = pdf.Body;
+    GravaBoletoTituloReceber(dados, id);
+  }
+  return true;
+}
+
+std::string ImprimeBoletosPlugBoleto(TComponent* /*Form*/, TDataSet& Titulos, const std::string& Acao, IEDocLog* Log,
+                                     const std::string& Pasta) {
+  const std::string destino =
+      Pasta.empty() ? (std::filesystem::path(PastaPrograma()) / NomeArquivoLote).string() : Pasta + NomeArquivoLote;
+  const auto http = CriaHttpPlugBoleto();
+  try {
+    Titulos.Close();
+    Titulos.Open();
+    std::vector<std::string> ids;
+    for (Titulos.First(); !Titulos.Eof(); Titulos.Next()) {
+      const TField* campoId = Titulos.FindField("ID_INTEGRACAO_PLUGBOLETO");
+      if (campoId && !campoId->IsNull()) ids.push_back(campoId->AsString());
+    }
+    const json registrados = DadosResposta(LeResposta(Exige(Consulta(*http, "IdIntegracao", ids))));
+    if (Log && (!registrados.is_array() || registrados.empty()))
+      RegistraLogPlugBoleto(Log, "Não foi possível solicitar os Boletos", clRed);
+    std::vector<std::string> lote;
+    if (registrados.is_array())
+      for (const json& boleto : registrados)
+        if (boleto.is_object() && boleto.contains("idintegracao")) lote.push_back(Texto(boleto["idintegracao"]));
+
+    const THttpResponse pedido = Exige(http->Envia(
+        "POST", http->UrlApi + CaminhoImpressao,
+        MontaJsonImpressaoPlugBoleto(Titulos, lote).dump(-1, ' ', false, json::error_handler_t::replace)));
+    const std::string protocolo = Protocolo(LeResposta(pedido));
+    Espera(VariavelPlugBoletoEsperaImpressao, 6000);
+    const THttpResponse pdf = Exige(http->Envia("GET", http->UrlImpressao + CaminhoImpressao + "/" + UrlEncode(protocolo)));
+
+    std::error_code erro;
+    std::filesystem::remove(destino, erro);
+    std::ofstream arquivo(destino, std::ios::binary | std::ios::trunc);
+    arquivo.write(pdf.Body.data(), static_cast<std::streamsize>(pdf.Body.size()));
+    arquivo.close();
+    if (!arquivo) throw Exception("Não foi possível gravar o arquivo " + destino + ".");
+    if (Acao == "Print") ImprimeArquivo(destino);
+    else if (Acao == "Open") AbreArquivo(destino);
+    return destino;
+  } catch (const ENetError& e) {
+    if (e.StatusCode() == 0) throw;
+    const int status = e.StatusCode();
+    if (status == 400 || status == 401 || status == 403 || status == 404)
+      MessageDlg("Ocorreu algum Erro ao Solicitar o Processo de Geração de Boletos. ", mtWarning, {mbOK});
+    return {};
+  }
+}

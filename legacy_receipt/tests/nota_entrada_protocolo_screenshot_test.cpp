@@ -1,0 +1,83 @@
+// The older note detail form drawn off screen on its financial tab (the cost distribution with
+// its balance) and the payment protocol's preview of a closed note with four titles. The
+// pictures are kept in RECV_SCREENSHOT_DIR when that is set.
+#include "ui_qt/tests/qt_fixture.h"
+
+#include "framework/C_Preview.h"
+#include "legacy_receipt/U_Nota_Entrada.h"
+#include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
+
+#include "platform/ui/user_input.h"
+
+#include <QApplication>
+#include <QTableView>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+TEST_F(QtDriverTest, NotaEntradaAntigaFinanceiroShowsTheDistributionAndPrintsTheProtocol) {
+  server.exec(
+      "UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 0, data_sistema_custo_ne = current_date - 30;"
+      "INSERT INTO norva_fin.indice (codigo_indice, descricao) VALUES (1, 'REAL');"
+      "INSERT INTO norva_ven.entidade (id_entidade, nome, cpf_cnpj, ativa) VALUES"
+      " (11, 'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', '07621438000136', 1);"
+      "INSERT INTO norva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf, endereco, numero,"
+      " bairro, cidade, cep) VALUES (21, 11, 'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', '07621438000136', 'GO',"
+      " 'RODOVIA GO-060', 'KM 12', 'ZONA RURAL', 'TRINDADE', '75380-000');"
+      "INSERT INTO norva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, ativa)"
+      " VALUES (41, 'COMPRA DE MATERIAL DE CONSUMO', 1);"
+      "INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada,"
+      " serie, especie, sequencial_categoria_entrada, situacao, data_emissao, data_entrada, total_produtos,"
+      " valor_total, origem, codigo_indice) VALUES"
+      " (1, 1, 21, 48301, '1', 'NFe', 41, 'F', current_date - 2, current_date - 2, 4000, 4000, 'M', 1);"
+      "INSERT INTO norva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro) VALUES"
+      " (4501, 'MANUTENÇÃO DE MÁQUINAS INDUSTRIAIS', 1, 1), (4502, 'MATERIAL SANITÁRIO', 1, 1);"
+      "INSERT INTO norva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (4501, 'SALA DE ABATE', 1);"
+      "INSERT INTO norva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho,"
+      " codigo_objeto_custo, valor, origem) VALUES (1, 1, 4501, 4501, 2500, 'M'), (2, 1, 4502, 4501, 1000, 'M');"
+      "INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor,"
+      " sequencial_nota_entrada, numero_titulo, numero_titulo_banco, valor, origem, data_emissao, data_vencimento,"
+      " observacao) VALUES"
+      " (1, 1, 21, 1, '48301-1', '48301', 1000, 'M', current_date - 2, current_date + 28, 'Entregar ao financeiro'),"
+      " (2, 1, 21, 1, '48301-2', '48301', 1000, 'M', current_date - 2, current_date + 58, NULL),"
+      " (3, 1, 21, 1, '48301-3', '48301', 1000, 'M', current_date - 2, current_date + 88, NULL),"
+      " (4, 1, 21, 1, '48301-4', '48301', 1000, 'M', current_date - 2, current_date + 118, NULL)");
+  const char* kept = std::getenv("RECV_SCREENSHOT_DIR");
+  const std::filesystem::path dir =
+      kept ? std::filesystem::path(kept) : std::filesystem::temp_directory_path() / ("protocolo_" + server.name());
+  std::filesystem::create_directories(dir);
+
+  ComponentPtr<TF_Nota_Entrada> lista = MakeComponent<TF_Nota_Entrada>(nullptr);
+  lista->Show();
+  ASSERT_TRUE(lista->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(1.0)));
+  WhenShown("F_Nota_Entrada_Detalhe", [&](QWidget& window) {
+    TF_Nota_Entrada_Detalhe& detalhe = *lista->F_Nota_Entrada_Detalhe;
+    struct FechaAoFim {
+      TF_Nota_Entrada_Detalhe& f;
+      ~FechaAoFim() {
+        if (f.Visible()) f.SetModalResult(mrCancel);
+      }
+    } fecha{detalhe};
+    UserInput::SelectTab(*detalhe.PageControl1, *detalhe.TabSheetCusto);
+    QApplication::processEvents();
+    auto* distribuicao = Widget<QTableView>(window, "DBGrid8");
+    ASSERT_EQ(distribuicao->model()->rowCount(), 2);
+    EXPECT_EQ(detalhe.DBTextADistribuir->Caption(), "500,00");
+    EXPECT_TRUE(window.grab().save(QString::fromStdString((dir / "F_Nota_Entrada_Detalhe_Financeiro.png").string()),
+                                   "PNG"));
+    WhenShown("F_Preview", [&](QWidget& preview) {
+      auto& f = dynamic_cast<TF_Preview&>(*lista->F_Nota_Entrada_Detalhe->FindComponent("F_Preview"));
+      EXPECT_EQ(f.Documento().PageCount(), 2);
+      EXPECT_TRUE(preview.grab().save(QString::fromStdString((dir / "F_Preview_Protocolo.png").string()), "PNG"));
+      f.SetModalResult(mrCancel);
+    });
+    detalhe.btnProtocolo->Click();
+  });
+  lista->B_AlteraClick(nullptr);
+  lista.reset();
+  if (!kept) std::filesystem::remove_all(dir);
+}
+
+}  // namespace

@@ -54,11 +54,16 @@ public:
   // receivable title's screen, which no caller of this dialog does.
   std::string V_ObservacaoBoleto, V_PostoAgencia, V_DadosAgenciaBoleto;
   bool ImpressaoBoletoPelaTelaTituloReceber = false;
+  bool VDivergenciaHomologacao = false;  // a title of the run was refused by the check
   Variant CaminhoExe;                       // the component's image folder, then its banner file
   std::shared_ptr<TObjetoAutomacao> CobreBemX;  // the outside slip component of the current title
   std::string sql_boleto_laser, sql_boleto_avulso;
 
   explicit TF_eDocImpressaoBoleto(TComponent* AOwner);
+
+  // The homologation check of the current title's slip configuration: True (after the
+  // refusal's box) when a homologated configuration changed.
+  bool DivergeDaHomologacao();
 
   // The run over the notes listed under key 9 of NORVA.CLAUSULA_IN (origin "A") or the titles
   // under key 10 (other origins): each title reuses its stored slip or gets a new one (nosso

@@ -10,13 +10,10 @@
 
 namespace {
 
+// Text elements of this report print in 8 points.
 template <class T>
 T* Elemento(TppBand& banda, const std::string& nome, double left, double top, double width, double height) {
-  T* e = banda.Add<T>(nome);
-  e->Left = left;
-  e->Top = top;
-  e->Width = width;
-  e->Height = height;
+  T* e = banda.Add<T>(nome, left, top, width, height);
   if constexpr (std::is_base_of_v<TppTextElement, T>) e->Font.Size = 8;
   return e;
 }

@@ -2,6 +2,8 @@
 // slip or getting a new one, and the merged print at the end.
 #include "banking/U_EdocImpressaoBoleto.h"
 
+#include "banking/U_ValidacaoHomologacaoBoleto.h"
+
 #include "banking/gb_titulo.h"
 #include "banking/nosso_numero.h"
 #include "banking/textos_boleto.h"
@@ -83,6 +85,24 @@ bool TF_eDocImpressaoBoleto::GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bo
   if (GerenciadorExibindo() && F_eDoc->AbaNFSeVisivel() && Operacao == opVisualizar)
     return GerarBoleto("M", "I", 0, Date(), "", false, Enviar, SomenteLinhaDigitavel);
   return GerarBoleto("A", Operacao == opVisualizar ? "I" : "N", 0, Date(), "", false, Enviar, SomenteLinhaDigitavel);
+}
+
+bool TF_eDocImpressaoBoleto::DivergeDaHomologacao() {
+  TFonteHomologacaoBoleto fonte;
+  fonte.Laser = &Q_Impressao_Boleto_Laser;
+  fonte.ParametrosFinanceiro = &Q_ParametrosFinanceiro;
+  fonte.Parametros = &Q_Parametros;
+  fonte.V_ObservacaoBoleto = V_ObservacaoBoleto;
+  fonte.V_PostoAgencia = V_PostoAgencia;
+  fonte.V_DadosAgenciaBoleto = V_DadosAgenciaBoleto;
+  ValidaHomologacaoBoleto(fonte);
+  if (!ExisteDivergenciaHomologacao()) return false;
+  MessageDlg("Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi alterada!", mtError,
+             {mbOK});
+  // The divergence report goes with the refusal only outside the title screen's printing,
+  // where this check never runs.
+  VDivergenciaHomologacao = true;
+  return true;
 }
 
 bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::string& Operacao, int OpcaoValor,
@@ -187,8 +207,9 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
         Abort();
       }
       PreencheBoleto(OpcaoValor);
-      // Here the homologation check of the account's configuration takes its place, behind
-      // ImpressaoBoletoPelaTelaTituloReceber, with the V_ values the fill left.
+      // A homologated configuration that changed refuses the slip; checked only for a slip
+      // printed from the receivable title's screen.
+      if (ImpressaoBoletoPelaTelaTituloReceber && DivergeDaHomologacao()) continue;
       try {
         caminho = (std::filesystem::temp_directory_path() /
                    ("Boleto_" + FormatFloat("0", titulo) + "_" + NumeroBoletoTitulo + ".pdf"))

@@ -2,6 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/base/exceptions.h"
 
@@ -38,11 +42,26 @@ std::string NomeArquivoAnexo(const std::string& NomeArquivo) {
   return nome;
 }
 
-// The stored name is outside input: only its last component is used, inside the temporary folder.
+// The shared temporary folder is writable by every user: a name there could already be a link
+// another user left to redirect the copy. The user's own folder inside it is created private
+// and used only while it is a real folder of this user that no one else may write.
+std::filesystem::path PastaTemporariaPrivada() {
+  const std::filesystem::path pasta =
+      std::filesystem::temp_directory_path() / ("recvdesk-" + std::to_string(::getuid()));
+  ::mkdir(pasta.c_str(), 0700);  // an existing one is checked below
+  struct stat estado {};
+  if (::lstat(pasta.c_str(), &estado) != 0 || !S_ISDIR(estado.st_mode) || estado.st_uid != ::getuid() ||
+      (estado.st_mode & 077) != 0)
+    throw Exception("A pasta temporária \"" + pasta.string() + "\" não é do usuário ou está aberta a outros.");
+  return pasta;
+}
+
+// The stored name is outside input: only its last component is used, inside the user's private
+// temporary folder.
 std::string AbreAnexoTemporario(const std::string& NomeArquivo, const std::string& Conteudo) {
   const std::string nome = NomeArquivoAnexo(NomeArquivo);
   if (nome.empty()) throw Exception("Nome de arquivo inválido: \"" + NomeArquivo + "\"");
-  const std::filesystem::path caminho = std::filesystem::temp_directory_path() / nome;
+  const std::filesystem::path caminho = PastaTemporariaPrivada() / nome;
   {
     std::ofstream saida(caminho, std::ios::binary | std::ios::trunc);
     saida.write(Conteudo.data(), static_cast<std::streamsize>(Conteudo.size()));

@@ -1,6 +1,7 @@
 #pragma once
 // Handing a file to the desktop: opened in the user's application for its type, or printed
 // on the default printer.
+#include <filesystem>
 #include <string>
 
 // When the file exists, opens it with the desktop's "open" and answers True; False, without
@@ -15,7 +16,11 @@ bool ImprimeArquivo(const std::string& Arquivo);
 // or that is "." or "..", which is never written.
 std::string NomeArquivoAnexo(const std::string& NomeArquivo);
 
-// Writes the content to the temporary folder under the stored name's last component
+// The user's own folder under the temporary folder (created private); raises when it is a link,
+// another user's or open to others.
+std::filesystem::path PastaTemporariaPrivada();
+
+// Writes the content to the user's private temporary folder under the stored name's last component
 // (replacing a file of that name) and hands it to the desktop's "open". The written path.
 std::string AbreAnexoTemporario(const std::string& NomeArquivo, const std::string& Conteudo);
 

@@ -709,9 +709,6 @@ public:
   void Q_TituloPagarBeforePost(TDataSet& DataSet);
   void Q_TituloPagarAfterScroll(TDataSet& DataSet);
   void AbreTitulos();
-  // The note's compensated receivables (Q_Titulo_Compensacao), reopened after its titles
-  // change; nothing until that area is in the form.
-  virtual void AbreTitulosCompensados() {}
 
   // ---------------------------------------------------------------- other areas
   // Routines the frame and the areas above call whose bodies belong to other areas; each
@@ -856,6 +853,7 @@ public:
   void Q_CartaFreteAfterOpen(TDataSet& DataSet);
   // The compensated receivables of the note, and its freight letter when it has one.
   void AbreCompensacaoCartaFrete();
+  void AbreCompensados();
 
   // ---------------------------------------------------------------- cost distribution
   void CriaDistribuicao();

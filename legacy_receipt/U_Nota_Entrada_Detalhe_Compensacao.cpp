@@ -105,10 +105,14 @@ void TF_Nota_Entrada_Detalhe::Q_CartaFreteAfterOpen(TDataSet& DataSet) {
   Formata(DataSet, {"VALOR_CTE", "VALOR_CARTA_FRETE"}, "##,###,##0.00");
 }
 
-void TF_Nota_Entrada_Detalhe::AbreCompensacaoCartaFrete() {
+void TF_Nota_Entrada_Detalhe::AbreCompensados() {
   Q_Titulo_Compensacao.Close();
   Q_Titulo_Compensacao.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
   Q_Titulo_Compensacao.Open();
+}
+
+void TF_Nota_Entrada_Detalhe::AbreCompensacaoCartaFrete() {
+  AbreCompensados();
   Q_CartaFrete.Close();
   const TField& carta = MainTable->FieldByName("SEQUENCIAL_CARTA_FRETE");
   if (carta.IsNull()) return;

@@ -268,6 +268,8 @@ void TF_Nota_Entrada_Detalhe::PageControl1Change(TObject*) {
     } else {
       GrCusto->SetVisible(false);
     }
+    AbreDistribuicao();
+    if (GrTitulosCompensados->Visible()) AbreCompensados();
   }
   // 9. Without an items tab the items come from the tax lines.
   if (!TabSheetItens->TabVisible()) {

@@ -235,6 +235,7 @@ void TF_Nota_Entrada_Detalhe::b_conferir_notaClick(TObject*) {
     Q_TituloPagar.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(chave);
     Q_TituloPagar.Open();
     controlaBotoesTitulosPagar();
+    if (GrTitulosCompensados->Visible()) AbreCompensados();
   }
   // 16.
   b_baixar->SetEnabled(situacao == "D" || situacao == "V");

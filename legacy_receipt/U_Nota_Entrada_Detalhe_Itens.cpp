@@ -184,9 +184,7 @@ void TF_Nota_Entrada_Detalhe::b_exclui_itemClick(TObject*) {
   // 5.
   AtualizaValorNota();
   Valor_Total();
-  Q_Total_Custo.Close();
-  Q_Total_Custo.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
-  Q_Total_Custo.Open();
+  AbreDistribuicao();
   habilitaDesabilitaCampos();
 }
 

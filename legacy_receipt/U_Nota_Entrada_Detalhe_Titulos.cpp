@@ -319,11 +319,11 @@ void TF_Nota_Entrada_Detalhe::b_exclui_vencimentoClick(TObject*) {
   if (!b_exclui_vencimento->Enabled() || !Q_TituloPagar.Active() || Q_TituloPagar.IsEmpty()) return;
   // 1.
   b_exclui_vencimento->SetEnabled(false);
-  const auto final = [this] {
+  const auto aoTerminar = [this] {
     // 5.
     if (Q_TituloPagar.Active() && !Q_TituloPagar.IsEmpty())
       b_exclui_vencimento->SetEnabled(v_credito_icms_ativo_permanente == 0);
-    if (GrTitulosCompensados->Visible()) AbreTitulosCompensados();
+    if (GrTitulosCompensados->Visible()) AbreCompensacaoCartaFrete();
   };
   try {
     // 2.
@@ -377,8 +377,8 @@ void TF_Nota_Entrada_Detalhe::b_exclui_vencimentoClick(TObject*) {
       habilitaDesabilitaCampos();
     }
   } catch (...) {
-    final();
+    aoTerminar();
     throw;
   }
-  final();
+  aoTerminar();
 }

@@ -423,8 +423,9 @@ double TF_Nota_Entrada_Detalhe::GeraTituloUnico(double Restante, double Retido, 
           inicioCusto.AsFloat() <= nota.FieldByName("DATA_ENTRADA").AsDateTime() &&
           nota.FieldByName("VALOR_TOTAL").AsFloat() > 0) {
         std::unique_ptr<TQuery> custo = Consulta(
-            "INSERT /*+RULE*/ INTO NORVA_FIN.CUSTO_TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_OBJETO_CUSTO,\n"
-            "  CODIGO_EMPENHO, VALOR)\n"
+            "INSERT /*+RULE*/ INTO NORVA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,\n"
+            "  CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR)\n"
+            "SELECT NORVA_FIN.SQ_CUSTO_TITULO_PAGAR.NEXTVAL, X.* FROM (\n"
             "SELECT T.SEQUENCIAL_TITULO_PAGAR, E.CODIGO_OBJETO_CUSTO, OC.CODIGO_EMPENHO,\n"
             "       ROUND(OC.VALOR_TOTAL * NVL(NULLIF(NORVA_FIN.VALOR_INDICE(OC.CODIGO_INDICE, N.DATA_EMISSAO), 0), 1)\n"
             "             / N.VALOR_TOTAL * T.VALOR, 2)\n"
@@ -436,7 +437,7 @@ double TF_Nota_Entrada_Detalhe::GeraTituloUnico(double Restante, double Retido, 
             "                                AND OC.ANO_ORDEM_COMPRA = OE.ANO_ORDEM_COMPRA\n"
             " WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
             "   AND E.CODIGO_OBJETO_CUSTO IS NOT NULL AND OC.CODIGO_EMPENHO IS NOT NULL\n"
-            "   AND ROWNUM = 1");
+            "   AND ROWNUM = 1) X");
         custo->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
         custo->ParamByName("SEQUENCIAL_TITULO_PAGAR").SetAsFloat(chave);
         custo->ExecSQL();
@@ -475,7 +476,7 @@ void TF_Nota_Entrada_Detalhe::VinculaCompensacao(int UtilizaCompensacao, double 
   q->ParamByName("TITULO").SetAsFloat(chave);
   q->ParamByName("NOTA").SetAsFloat(ChaveNota());
   q->ExecSQL();
-  AbreTitulosCompensados();
+  AbreCompensacaoCartaFrete();
 }
 
 void TF_Nota_Entrada_Detalhe::buscaVencimentoCondicaoPagamento(int Origem, std::string& DataVencimento) {

@@ -117,24 +117,14 @@ std::string EntreParenteses(double v, const TExtenso& extenso) {
   return "(" + ValorPorExtenso(v, extenso.Currency) + ")";
 }
 
-template <class T>
-T* Elemento(TppBand& banda, const char* nome, double left, double top, double width, double height) {
-  T* e = banda.Add<T>(nome);
-  e->Left = left;
-  e->Top = top;
-  e->Width = width;
-  e->Height = height;
-  if constexpr (std::is_base_of_v<TppTextElement, T>) e->Font.Size = 8;
-  return e;
-}
 TppLabel* Rotulo(TppBand& banda, const std::string& texto, double left, double top, double width, bool negrito = false) {
-  TppLabel* l = Elemento<TppLabel>(banda, "", left, top, width, 4.5);
+  TppLabel* l = banda.Add<TppLabel>("", left, top, width, 4.5);
   l->Caption = texto;
   l->Font.Bold = negrito;
   return l;
 }
 TppDBText* Campo(TppBand& banda, TDataSet& dados, const char* campo, double left, double top, double width) {
-  TppDBText* t = Elemento<TppDBText>(banda, campo, left, top, width, 4.5);
+  TppDBText* t = banda.Add<TppDBText>(campo, left, top, width, 4.5);
   t->DataPipeline = &dados;
   t->DataField = campo;
   return t;
@@ -317,7 +307,7 @@ void TF_Titulo_Pagar_DataPagamento::MontaReciboFavorecido(TppReport& Relatorio, 
   for (int c = 0; c < Copias; ++c) {
     const double y = c * altura;
     TVia via;
-    TppImage* logo = Elemento<TppImage>(*banda, "", 0, y, 30, 14);
+    TppImage* logo = banda->Add<TppImage>("", 0, y, 30, 14);
     logo->Stretch = true;
     Rotulo(*banda, "  Recibo", 35, y, 40, true)->Font.Size = 12;
     if (Copias == 2 || Layout == "LAYOUT_D") Rotulo(*banda, c == 0 ? "1ª Via" : "2ª Via", 80, y, 20);
@@ -362,15 +352,15 @@ void TF_Titulo_Pagar_DataPagamento::MontaReciboFavorecido(TppReport& Relatorio, 
       via.Formas = Rotulo(*banda, layoutF ? "Através das formas de Pagamento:" : "Através das formas de pagamento:",
                           0, linha, 60);
       via.Formas->Visible = layoutF;
-      via.Pagamentos = Elemento<TppMemo>(*banda, "", 0, linha + 5, 197, Layout == "LAYOUT_D" ? 30 : 20);
+      via.Pagamentos = banda->Add<TppMemo>("", 0, linha + 5, 197, Layout == "LAYOUT_D" ? 30 : 20);
       via.Pagamentos->Stretch = Layout == "LAYOUT_D";
       via.Pagamentos->Visible = layoutF;
       linha += Layout == "LAYOUT_D" ? 36 : 26;
     }
     if (Layout == "LAYOUT_C") {
       Rotulo(*banda, "Observações:", 0, linha, 30);
-      via.Titulos = Elemento<TppMemo>(*banda, "", 0, linha + 5, 40, 20);
-      via.Observacoes = Elemento<TppMemo>(*banda, "", 40, linha + 5, 157, 20);
+      via.Titulos = banda->Add<TppMemo>("", 0, linha + 5, 40, 20);
+      via.Observacoes = banda->Add<TppMemo>("", 40, linha + 5, 157, 20);
       linha += 26;
     }
     if (layoutF) {
@@ -408,7 +398,7 @@ void TF_Titulo_Pagar_DataPagamento::MontaReciboTitulo() {
   TppBand& b = grupo.HeaderBand();
   b.Height = 120;
   b.BeforePrint = [this] { ppGroupHeaderBand4BeforePrint(); };
-  TppImage* logo = Elemento<TppImage>(b, "ppImage4", 0, 0, 30, 14);
+  TppImage* logo = b.Add<TppImage>("ppImage4", 0, 0, 30, 14);
   logo->Stretch = true;
   Rotulo(b, "R E C I B O", 80, 2, 50, true)->Font.Size = 14;
   struct TLinha {

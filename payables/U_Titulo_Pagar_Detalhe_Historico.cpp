@@ -17,19 +17,9 @@ using namespace titulo_detalhe;
 
 namespace {
 
-template <class T>
-T* Elemento(TppBand& banda, const char* nome, double left, double top, double width, double height) {
-  T* e = banda.Add<T>(nome);
-  e->Left = left;
-  e->Top = top;
-  e->Width = width;
-  e->Height = height;
-  return e;
-}
-
 TppLabel* Rotulo(TppBand& banda, const char* nome, const std::string& texto, double left, double top, double width,
                  TTextAlign alinhamento = TTextAlign::Left, bool negrito = false) {
-  TppLabel* l = Elemento<TppLabel>(banda, nome, left, top, width, 4.5);
+  TppLabel* l = banda.Add<TppLabel>(nome, left, top, width, 4.5);
   l->Caption = texto;
   l->Alignment = alinhamento;
   l->Font.Size = 8;
@@ -39,7 +29,7 @@ TppLabel* Rotulo(TppBand& banda, const char* nome, const std::string& texto, dou
 
 TppDBText* Campo(TppBand& banda, TDataSet* fonte, const char* coluna, double left, double top, double width,
                  TTextAlign alinhamento = TTextAlign::Left, const char* formato = "") {
-  TppDBText* t = Elemento<TppDBText>(banda, "", left, top, width, 4.5);
+  TppDBText* t = banda.Add<TppDBText>("", left, top, width, 4.5);
   t->DataPipeline = fonte;
   t->DataField = coluna;
   t->Alignment = alinhamento;
@@ -223,7 +213,7 @@ void TF_Titulo_Pagar_Detalhe::DeclaraRelatorio() {
   RB_Relatorio.DataPipeline = &Q_Baixa;
   TppBand& cabecalho = RB_Relatorio.HeaderBand();
   cabecalho.Height = 42;
-  ppLogo = Elemento<TppImage>(cabecalho, "ppLogo", 0, 0, 30, 15);
+  ppLogo = cabecalho.Add<TppImage>("ppLogo", 0, 0, 30, 15);
   ppLogo->Stretch = true;
   Rotulo(cabecalho, "ppTitulo", "Histórico Pagamento", 35, 2, 130, TTextAlign::Center, true)->Font.Size = 12;
   Rotulo(cabecalho, "ppEmpresaRotulo", "Empresa:", 35, 10, 20);
@@ -258,10 +248,10 @@ void TF_Titulo_Pagar_Detalhe::DeclaraRelatorio() {
   rodape.Height = 8;
   Rotulo(rodape, "ppProduto", "Norva - Financeiro", 0, 2, 40);
   Rotulo(rodape, "ppEmissao", "Emissão :", 60, 2, 14);
-  TppSystemVariable* data = Elemento<TppSystemVariable>(rodape, "ppData", 75, 2, 40, 4.5);
+  TppSystemVariable* data = rodape.Add<TppSystemVariable>("ppData", 75, 2, 40, 4.5);
   data->VarType = TppVarType::PrintDateTime;
   data->Font.Size = 8;
-  TppSystemVariable* pagina = Elemento<TppSystemVariable>(rodape, "ppPagina", 150, 2, 40, 4.5);
+  TppSystemVariable* pagina = rodape.Add<TppSystemVariable>("ppPagina", 150, 2, 40, 4.5);
   pagina->VarType = TppVarType::PageNoDesc;
   pagina->Font.Size = 8;
 }

@@ -17,19 +17,9 @@
 
 namespace {
 
-template <class T>
-T* Elemento(TppBand& banda, const char* nome, double left, double top, double width, double height) {
-  T* e = banda.Add<T>(nome);
-  e->Left = left;
-  e->Top = top;
-  e->Width = width;
-  e->Height = height;
-  return e;
-}
-
 TppLabel* Rotulo(TppBand& banda, const char* nome, const char* texto, double left, double top, double width,
                  TTextAlign alinhamento = TTextAlign::Left, bool negrito = false) {
-  TppLabel* l = Elemento<TppLabel>(banda, nome, left, top, width, 4.5);
+  TppLabel* l = banda.Add<TppLabel>(nome, left, top, width, 4.5);
   l->Caption = texto;
   l->Alignment = alinhamento;
   l->Font.Size = 8;
@@ -68,7 +58,7 @@ void TF_Titulo_Pagar::CriaRelatorio() {
 
   TppBand& cabecalho = ppRelatorio.HeaderBand();
   cabecalho.Height = 34;
-  ppImage1 = Elemento<TppImage>(cabecalho, "ppImage1", 0, 0, 30, 15);
+  ppImage1 = cabecalho.Add<TppImage>("ppImage1", 0, 0, 30, 15);
   ppImage1->Stretch = true;
   ppLabelTitulo = Rotulo(cabecalho, "ppLabelTitulo", "Listagem de Títulos a Pagar", 35, 2, 130, TTextAlign::Center, true);
   ppLabelTitulo->Font.Size = 12;
@@ -82,7 +72,7 @@ void TF_Titulo_Pagar::CriaRelatorio() {
   detalhe.Height = 4.5;
   for (const TColunaRelatorio& c : kColunas) {
     Rotulo(cabecalho, "", c.Titulo, c.Left, 28, c.Width, c.Alinhamento, true);
-    TppDBText* campo = Elemento<TppDBText>(detalhe, c.Campo, c.Left, 0, c.Width, 4.5);
+    TppDBText* campo = detalhe.Add<TppDBText>(c.Campo, c.Left, 0, c.Width, 4.5);
     campo->DataPipeline = &Q_TituloPagar;
     campo->DataField = c.Campo;
     campo->Alignment = c.Alinhamento;
@@ -98,11 +88,11 @@ void TF_Titulo_Pagar::CriaRelatorio() {
   TppBand& rodape = ppRelatorio.FooterBand();
   rodape.Height = 8;
   Rotulo(rodape, "ppLabelEmissao", "Emissão:", 0, 2, 14);
-  TppSystemVariable* data = Elemento<TppSystemVariable>(rodape, "ppSystemVariable1", 15, 2, 40, 4.5);
+  TppSystemVariable* data = rodape.Add<TppSystemVariable>("ppSystemVariable1", 15, 2, 40, 4.5);
   data->VarType = TppVarType::PrintDateTime;
   data->DisplayFormat = "mm/dd/yyyy h:nn:ss";
   data->Font.Size = 8;
-  TppSystemVariable* pagina = Elemento<TppSystemVariable>(rodape, "ppSystemVariable2", 80, 2, 40, 4.5);
+  TppSystemVariable* pagina = rodape.Add<TppSystemVariable>("ppSystemVariable2", 80, 2, 40, 4.5);
   pagina->VarType = TppVarType::PageNoDesc;
   pagina->Font.Size = 8;
   ppLabelUsuario = Rotulo(rodape, "ppLabelUsuario", "", 140, 2, 57, TTextAlign::Right);

@@ -1,7 +1,5 @@
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 
-#include "receipt_items/rotinas/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
-
 #include "framework/C_PesquisaGlobal5.h"
 
 #include "core/module_query.h"
@@ -27,6 +25,7 @@ const VariacaoImportacaoXml kVariacaoImportacaoV2{
     .EntidadeAusenteEmCaixa = true,
     .LeUfDestinatario = false,
     .Adiantamentos = false,
+    .ModoSemAtendente = false,
     .OrdemDoItem = true,
     .ReducaoDoDocumento = false,
     .HistoricoIpi = false,
@@ -104,20 +103,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::~TF_Nota_Entrada_DE_PARA_Produtos_V2_N
   if (F_Nota_Entrada_DE_PARA_Produtos_V2_Novo == this) F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = nullptr;
 }
 
-// As the newer form's creation, without touching the unattended flag.
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FormCreate(TObject* Sender) {
-  TF_DetailGrid5::FormCreate(Sender);
-  Confere = false;
-  ExisteRegraNFE = false;
-  F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = this;
-  RegrasImposto = NewComponent<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(this);
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FormShow(TObject* Sender) {
-  TF_DetailGrid5::FormShow(Sender);
-  HabilitaDesabilitaImpostoEntradaAutomatico();
-  CarregaDadosNotaFiscal();
-}
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GuardaReferencia() { F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = this; }
 
 std::string& TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TipoDocumento() {
   return U_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TipoDocumentoXML;

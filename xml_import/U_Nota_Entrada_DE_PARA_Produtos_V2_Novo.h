@@ -34,11 +34,8 @@ public:
   explicit TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(TComponent* AOwner);
   ~TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo() override;
 
-  void FormCreate(TObject* Sender) override;
-  void FormShow(TObject* Sender) override;
   void ExecutaWS(const std::string& sEspecie) override;
   IXMLNode* InfNFe() override;
-  bool SemAtendente() const override { return false; }
   std::string& TipoDocumento() override;
   void edt_CategoriaEntradaExit(TObject* Sender) override;
   void validaCfopPara() override;
@@ -54,6 +51,7 @@ public:
   void posicionaNotaImportada(double SequencialNotaEntrada);
 
 protected:
+  void GuardaReferencia() override;
   void MostraOrdensCabecalho(bool Nfe) override;
   void LeDocumentosReferenciados() override;
   void VerificaDistribuicao() override;

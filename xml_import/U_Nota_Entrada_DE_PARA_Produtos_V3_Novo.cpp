@@ -25,6 +25,7 @@ const VariacaoImportacaoXml kVariacaoImportacaoV3{
     .EntidadeAusenteEmCaixa = false,
     .LeUfDestinatario = true,
     .Adiantamentos = true,
+    .ModoSemAtendente = true,
     .OrdemDoItem = false,
     .ReducaoDoDocumento = true,
     .HistoricoIpi = true,
@@ -660,8 +661,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormCreate(TObject* Sender) {
   TF_DetailGrid5::FormCreate(Sender);
   Confere = false;
   ExisteRegraNFE = false;
-  ModoMultiCTe = false;
-  F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = this;
+  if (Variacao.ModoSemAtendente) ModoMultiCTe = false;
+  GuardaReferencia();
   RegrasImposto = NewComponent<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(this);
 }
 
@@ -726,7 +727,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::HabilitaDesabilitaColunasImpostoA
   }
 }
 
-bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::SemAtendente() const { return ModoMultiCTe; }
+bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::SemAtendente() const {
+  return Variacao.ModoSemAtendente && ModoMultiCTe;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GuardaReferencia() { F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = this; }
 
 std::string& TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TipoDocumento() { return TipoDocumentoXML; }
 

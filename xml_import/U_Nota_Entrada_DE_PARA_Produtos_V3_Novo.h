@@ -229,8 +229,8 @@ public:
   virtual void ExecutaWS(const std::string& sEspecie);
   // The bound NF-e's infNFe element (through the form's own NF-e binding).
   virtual IXMLNode* InfNFe();
-  // No clerk answers the boxes (the unattended multi-CT-e import).
-  virtual bool SemAtendente() const;
+  // No clerk answers the boxes (the unattended multi-CT-e import, for a form that has the mode).
+  bool SemAtendente() const;
   // The document kind ("NFe" or "CTe") of the form's unit, set by the load.
   virtual std::string& TipoDocumento();
   // The header fields of the bound document (the NF-e or the CT-e reading by nEspecie).
@@ -286,6 +286,8 @@ public:
   void AtualizaDadosMateriais();
   void AtualizaListaOrdensCompra();
   void DistribuiCustoOrdemCompra(const std::string& CodigoMaterial);
+  // The order-cost share of the current item row (IPI and retained ST where the form has them).
+  double ValorRateado(double Rateio);
   std::string RetornaNumeroOrdem(const std::string& Ordem);
   void btnVisualizaRegrasImpostosClick(TObject* Sender);
   // The CFOP direction of the current row; raises on a wrong first digit.
@@ -402,6 +404,8 @@ protected:
   void OfereceAdiantamentos(const std::string& nome);
   // The header's purchase-order list and its buttons, shown for an NF-e only.
   virtual void MostraOrdensCabecalho(bool Nfe);
+  // The module-wide reference to the open form of this class (set at creation).
+  virtual void GuardaReferencia();
   virtual void LeDocumentosReferenciados();
   void AdicionaDocumentoReferenciado(const std::string& Chave, const std::string& EspecieNaoEncontrado);
   void lbPreenchimentoVisivel();

@@ -45,16 +45,7 @@ private:
 
 namespace {
 
-// A child element, or nullptr when absent (nothing is created).
-IXMLNode* Filho(IXMLNode* No, const char* Nome) {
-  if (!No) return nullptr;
-  IXMLNodeList* filhos = No->ChildNodes();
-  for (int i = 0; i < filhos->Count(); ++i) {
-    IXMLNode* filho = filhos->Get(i);
-    if (filho->NodeType() == ntElement && filho->LocalName() == Nome) return filho;
-  }
-  return nullptr;
-}
+IXMLNode* Filho(IXMLNode* No, const char* Nome) { return ElementoFilho(No, Nome); }
 
 std::string SemMenosUm(std::string texto) {
   for (auto pos = texto.find("-1"); pos != std::string::npos; pos = texto.find("-1")) texto.erase(pos, 2);

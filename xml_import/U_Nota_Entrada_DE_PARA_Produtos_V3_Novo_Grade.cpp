@@ -348,7 +348,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MostraDistribuicao(const std::str
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataProdutoParaValidate(TField& Sender) {
   const std::string material = Sender.AsString();
-  if (material.empty()) return;
+  // The older form does nothing here.
+  if (material.empty() || Variacao.RecusaEmCaixa) return;
   auto m = Abre("SELECT NVL(APLICACAO_DIRETA, 0) APLICACAO_DIRETA FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :M",
                 {{"M", Variant(StrToFloatDef(material, 0))}});
   const int aplicacao = m->IsEmpty() ? 0 : m->FieldByName("APLICACAO_DIRETA").AsInteger();
@@ -361,7 +362,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rxmDataProdutoChange(TField& Send
   if (!CarregaMaterialLinha(false)) {
     RxMemoryData.FieldByName("ProdutoPara").Clear();
     RxMemoryData.FieldByName("DescricaoProdutoPara").Clear();
-    throw Exception("Material não existe ou está bloqueado!");
+    // The older form shows the box and keeps the row as it is now.
+    if (!Variacao.RecusaEmCaixa) throw Exception("Material não existe ou está bloqueado!");
+    Application->MessageBox(" - Material não existe ou está bloqueado!", "Material", MB_OK | MB_ICONINFORMATION);
   }
 }
 
@@ -457,7 +460,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaDadosMateriais() {
     if (material.empty()) continue;
     if (!CarregaMaterialLinha(true)) {
       if (SemAtendente()) throw Exception("Material não existe ou está bloqueado!");
-      Application->MessageBox("Material não existe ou está bloqueado!", "Material", MB_OK | MB_ICONINFORMATION);
+      Application->MessageBox(std::string(Variacao.RecusaEmCaixa ? " - " : "") + "Material não existe ou está bloqueado!",
+                              "Material", MB_OK | MB_ICONINFORMATION);
       t.Edit();
       t.FieldByName("ProdutoPara").Clear();
       t.FieldByName("DescricaoProdutoPara").Clear();
@@ -498,6 +502,13 @@ std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RetornaNumeroOrdem(const s
   return q->IsEmpty() ? std::string() : q->Fields(0).AsString();
 }
 
+// A share of the current item row's cost: each term rounded to cents before it is added.
+double TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ValorRateado(double Rateio) {
+  auto parte = [&](const char* campo) { return RoundHalfEven(Rateio * Numerico(RxMemoryData.FieldByName(campo)), 2); };
+  return parte("ProdutoValor") - parte("DescontoItem") + parte("DespesasAcessorias") + parte("ValorFrete") +
+         (Variacao.IpiNoLiquido ? parte("ValorIPI") : 0) + (Variacao.RetidoSt ? parte("VALOR_ICMS_ST_RETIDO") : 0);
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::DistribuiCustoOrdemCompra(const std::string& CodigoMaterial) {
   TMemoryData& d = RxMDistribuicaoCusto;
   if (!d.Active()) d.Open();
@@ -509,9 +520,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::DistribuiCustoOrdemCompra(const s
   Q_RateioCusto.ParamByName("CODIGO_MATERIAL").SetAsFloat(StrToFloatDef(CodigoMaterial, -1));
   Q_RateioCusto.Open();
   TMemoryData& i = RxMemoryData;
-  auto parte = [&](double rateio, const char* campo) {
-    return RoundHalfEven(rateio * Numerico(i.FieldByName(campo)), 2);
-  };
   for (Q_RateioCusto.First(); !Q_RateioCusto.Eof(); Q_RateioCusto.Next()) {
     const double rateio = Numerico(Q_RateioCusto.FieldByName("RATEIO"));
     d.Append();
@@ -523,9 +531,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::DistribuiCustoOrdemCompra(const s
     if (Numerico(Q_RateioCusto.FieldByName("CODIGO_OBJETO_CUSTO")) > 0)
       d.FieldByName("CodigoObjetoCusto").SetAsString(Numero(Numerico(Q_RateioCusto.FieldByName("CODIGO_OBJETO_CUSTO"))));
     d.FieldByName("ObjetoCusto").SetAsString(Q_RateioCusto.FieldByName("DESC_OBJETO_CUSTO").AsString());
-    d.FieldByName("Valor").SetAsFloat(parte(rateio, "ProdutoValor") - parte(rateio, "DescontoItem") +
-                                      parte(rateio, "DespesasAcessorias") + parte(rateio, "ValorFrete") +
-                                      parte(rateio, "ValorIPI") + parte(rateio, "VALOR_ICMS_ST_RETIDO"));
+    d.FieldByName("Valor").SetAsFloat(ValorRateado(rateio));
     d.Post();
   }
 }

@@ -214,15 +214,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rateiaCustoOrdensCompra() {
     q->ParamByName("MATERIAL").SetAsFloat(StrToFloatDef(t.FieldByName("ProdutoPara").AsString(), -1));
     for (size_t k = 0; k < ordens.size(); ++k) q->ParamByName("O" + std::to_string(k)).SetAsString(ordens[k]);
     q->Open();
-    auto parte = [&](double rateio, const char* campo) { return RoundHalfEven(rateio * Num(t.FieldByName(campo)), 2); };
     for (q->First(); !q->Eof(); q->Next()) {
       const double rateio = Num(q->FieldByName("RATEIO"));
       LinhaDistribuicao(q->FieldByName("CODIGO_EMPENHO").Value(), q->FieldByName("DESC_EMPENHO").AsString(),
                         Num(q->FieldByName("CODIGO_OBJETO_CUSTO")), q->FieldByName("DESC_OBJETO_CUSTO").AsString(),
-                        parte(rateio, "ProdutoValor") - parte(rateio, "DescontoItem") +
-                            parte(rateio, "DespesasAcessorias") + parte(rateio, "ValorFrete") +
-                            (Variacao.IpiNoLiquido ? parte(rateio, "ValorIPI") : 0) +
-                            (Variacao.RetidoSt ? parte(rateio, "VALOR_ICMS_ST_RETIDO") : 0));
+                        ValorRateado(rateio));
     }
   }
 }

@@ -39,6 +39,19 @@ void CarregaDocumento(TImportacao& f, const std::string& Xml) {
   f.XMLDocument1.SetXML(Xml);
 }
 
+// The multi import's dates (the CT-e's issue date) and the list's category, applied as the
+// clerk's exit of the field; the list's parameters come back.
+TParametrosMultiCTe DatasECategoria(TImportacao& f) {
+  const TDateTime emissao = DataDocumentoValor(f.DataEmissao);
+  f.edt_DataEmi->SetDate(emissao);
+  f.edt_Data->SetDate(emissao);
+  TParametrosMultiCTe parametros;
+  if (F_Nota_Entrada_Novo) parametros = F_Nota_Entrada_Novo->ParametrosMultiCTe();
+  f.edt_CategoriaEntrada->SetText(parametros.CategoriaEntrada);
+  f.edt_CategoriaEntradaExit(f.edt_CategoriaEntrada);
+  return parametros;
+}
+
 TForm* Despacha(const TArgumentosChamada& a) {
   if (ModoMultiCTe) return ImportaMultiCTe(a);
   return a.Tipo == "NFE" ? ImportaNFe(a) : ImportaCTe(a);
@@ -105,13 +118,7 @@ TForm* ImportaMultiCTe(const TArgumentosChamada& a) {
   f->ExecutaWS("CTE");
   f->HabilitaDesabilitaImpostoEntradaAutomatico();
   f->CarregaDadosNotaFiscal();
-  const TDateTime emissao = DataDocumentoValor(f->DataEmissao);
-  f->edt_DataEmi->SetDate(emissao);
-  f->edt_Data->SetDate(emissao);
-  TParametrosMultiCTe parametros;
-  if (F_Nota_Entrada_Novo) parametros = F_Nota_Entrada_Novo->ParametrosMultiCTe();
-  f->edt_CategoriaEntrada->SetText(parametros.CategoriaEntrada);
-  f->edt_CategoriaEntradaExit(f->edt_CategoriaEntrada);
+  const TParametrosMultiCTe parametros = DatasECategoria(*f);
   f->MultiCte_CONTA = StrToFloatDef(parametros.ContaContabil, 0);
   f->MultiCte_OBJETO_CUSTO = StrToFloatDef(parametros.ObjetoCusto, 0);
   const Variant conta = BuscaCampo("NORVA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", "", Variant(f->MultiCte_CONTA));
@@ -134,13 +141,7 @@ TForm* ImportaMultiCTeV2(const TArgumentosChamada& a) {
   CarregaDocumento(*f, a.Documento);
   f->ExecutaWS("CTE");
   f->FormShow(f);
-  const TDateTime emissao = DataDocumentoValor(f->DataEmissao);
-  f->edt_DataEmi->SetDate(emissao);
-  f->edt_Data->SetDate(emissao);
-  TParametrosMultiCTe parametros;
-  if (F_Nota_Entrada_Novo) parametros = F_Nota_Entrada_Novo->ParametrosMultiCTe();
-  f->edt_CategoriaEntrada->SetText(parametros.CategoriaEntrada);
-  f->edt_CategoriaEntradaExit(f->edt_CategoriaEntrada);
+  DatasECategoria(*f);
   f->B_GravaClick(f);
   return nullptr;
 }

@@ -13,6 +13,7 @@ struct VariacaoImportacaoXml {
   bool EntidadeAusenteEmCaixa;      // a missing issuer is a box and a silent stop, not an exception
   bool LeUfDestinatario;            // the load reads the company's state
   bool Adiantamentos;               // the supplier's advance titles are offered and deducted
+  bool ModoSemAtendente;            // the form has the unattended multi-CT-e mode (ModoMultiCTe): no boxes
   // ---- DE-PARA lookup
   bool OrdemDoItem;                 // an NF-e item's xPed becomes a purchase-order row
   bool ReducaoDoDocumento;          // the NF-e ICMS reader gives the base reductions

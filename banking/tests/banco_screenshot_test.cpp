@@ -2,7 +2,7 @@
 // default type, the Cheque tab laid out like a cheque, the type editor with its map grouped
 // by kind, the year dialog and the copy dialog. The pictures are kept in RECV_SCREENSHOT_DIR
 // when that is set.
-#include "ui_qt/tests/qt_fixture.h"
+#include "ui_qt/tests/screenshot_fixture.h"
 
 #include "banking/U_Banco.h"
 
@@ -19,36 +19,10 @@
 
 namespace {
 
-class BancoScreenshotTest : public QtDriverTest {
+class BancoScreenshotTest : public QtScreenshotTest {
 protected:
-  BancoScreenshotTest()
-      : kept_(std::getenv("RECV_SCREENSHOT_DIR")),
-        dir_(kept_ ? std::filesystem::path(kept_)
-                   : std::filesystem::temp_directory_path() / ("telas_" + server.name())) {
-    std::filesystem::create_directories(dir_);
-    const std::string demo = "bash '" RECV_SOURCE_DIR "/server/server' demo '" + server.conninfo() + "' >/dev/null";
-    if (std::system(demo.c_str()) != 0) ADD_FAILURE() << "the demo rows did not load";
-  }
-  ~BancoScreenshotTest() override {
-    if (!kept_) std::filesystem::remove_all(dir_);
-  }
-
-  void Shoot(QWidget& window, const std::string& name) {
-    QApplication::processEvents();
-    const QString file = QString::fromStdString((dir_ / (name + ".png")).string());
-    ASSERT_TRUE(window.grab().save(file, "PNG"));
-    const QImage image(file);
-    ASSERT_FALSE(image.isNull());
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 3)
-      for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
-    EXPECT_GT(colours.size(), 4) << name << " looks blank";
-  }
+  BancoScreenshotTest() { CarregaDemo(); }
   void Sair(QWidget& window) { QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton); }
-
-private:
-  const char* kept_;
-  std::filesystem::path dir_;
 };
 
 TEST_F(BancoScreenshotTest, TheBankShowsItsTypesChequeAndDialogs) {

@@ -2,6 +2,7 @@
 // billing method and value option, the observation with its placeholders.
 #include "banking/tests/boleto_fixture.h"
 
+#include "core/sealing.h"
 #include "core/sql_blocks.h"
 
 #include <functional>
@@ -313,6 +314,34 @@ TEST_F(ConteudoBoletoTest, TheTwoSlipRowTextsDeriveTheirColumnsAsEachSays) {
   server.exec("UPDATE norva_fin.especie_cobranca SET tipo = 'CH'");
   abre(boletos->sql_boleto_laser);
   EXPECT_TRUE(boletos->Q_Impressao_Boleto_Laser.IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConteudoBoletoTest, ATitleScreensSlipIsRefusedWhenItsHomologatedConfigurationChanged) {
+  DefineChaveCriptografia("chave-de-teste-do-modulo-com-47-caracteres-xyz");
+  struct Limpa {
+    ~Limpa() { DefineChaveCriptografia(""); }
+  } limpa;
+  // The account and species are homologated with a key that no longer matches (none stored).
+  server.exec("INSERT INTO norva_fin.homologacao_boleto (sequencial_conta_corrente, id_especie_cobranca, homologado,"
+              " versao_chave_boleto, chave_boleto) VALUES (71, 1, '1', 1, '')");
+  boletos = MakeComponent<TF_eDocImpressaoBoleto>(nullptr);
+  boletos->ImpressaoBoletoPelaTelaTituloReceber = true;
+  ui.ExpectMessage("Houve Alteração na quantidade de registro que compõem a chave de homologação!");
+  ui.ExpectMessage("Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi alterada!")
+      .OfType(mtError);
+  Executa();
+  ui.Verify();
+  EXPECT_TRUE(boletos->VDivergenciaHomologacao);
+  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_fin.titulo_receber_boleto"), "0") << "no slip for the title";
+
+  // The run of this dialog (not the title screen's) does not check: the slip is stored.
+  Preenche();
+  EXPECT_FALSE(boletos->VDivergenciaHomologacao);
+  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_fin.titulo_receber_boleto"), "1");
 }
 
 }  // namespace

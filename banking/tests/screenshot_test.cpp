@@ -1,7 +1,7 @@
 // The modality form drawn off screen on the demo Bradesco slip: its tab, the chooser's caption,
 // the supplier bank and the field grid with the mapped values. The picture is kept in
 // RECV_SCREENSHOT_DIR when that is set.
-#include "ui_qt/tests/qt_fixture.h"
+#include "ui_qt/tests/screenshot_fixture.h"
 
 #include "banking/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "banking/modalidade_consulta.h"
@@ -41,34 +41,9 @@ public:
   bool NotaEntradaFechada() override { return false; }
 };
 
-class ModalidadeScreenshotTest : public QtDriverTest {
+class ModalidadeScreenshotTest : public QtScreenshotTest {
 protected:
-  ModalidadeScreenshotTest()
-      : kept_(std::getenv("RECV_SCREENSHOT_DIR")),
-        dir_(kept_ ? std::filesystem::path(kept_)
-                   : std::filesystem::temp_directory_path() / ("telas_" + server.name())) {
-    std::filesystem::create_directories(dir_);
-    const std::string demo = "bash '" RECV_SOURCE_DIR "/server/server' demo '" + server.conninfo() + "' >/dev/null";
-    if (std::system(demo.c_str()) != 0) ADD_FAILURE() << "the demo rows did not load";
-  }
-  ~ModalidadeScreenshotTest() override {
-    if (!kept_) std::filesystem::remove_all(dir_);
-  }
-
-  void Shoot(QWidget& window, const std::string& name) {
-    const QString file = QString::fromStdString((dir_ / (name + ".png")).string());
-    ASSERT_TRUE(window.grab().save(file, "PNG"));
-    const QImage image(file);
-    ASSERT_FALSE(image.isNull());
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 3)
-      for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
-    EXPECT_GT(colours.size(), 4) << name << " looks blank";
-  }
-
-private:
-  const char* kept_;
-  std::filesystem::path dir_;
+  ModalidadeScreenshotTest() { CarregaDemo(); }
 };
 
 TEST_F(ModalidadeScreenshotTest, TheSlipModalityShowsItsTabAndTheMappedFields) {

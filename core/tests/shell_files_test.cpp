@@ -1,5 +1,6 @@
 #include "core/shell_files.h"
 
+#include "platform/base/exceptions.h"
 #include "platform/os/tests/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,33 @@ TEST_F(ShellFilesTest, AnExistingFileAnswersTrueWhateverTheDesktopDoes) {
   WriteFile(nota, "%PDF");
   EXPECT_TRUE(AbreArquivo(nota.string()));
   EXPECT_TRUE(ImprimeArquivo(nota.string()));
+}
+
+}  // namespace
+
+namespace {
+
+// The copies of stored files go to the user's own folder under TMPDIR, created private; a
+// folder of that name open to others, or a link in its place, is refused before anything is
+// written.
+TEST(PastaTemporariaPrivadaTest, TheCopyGoesToTheUsersPrivateFolderAndNothingElseIsTrusted) {
+  TTestFolder tmp;
+  TScopedEnv tmpdir{"TMPDIR", tmp.Path().string()};
+  TScopedEnv path{"PATH", tmp.Path().string()};  // no xdg-open: the open is not reported
+  const std::filesystem::path pasta = PastaTemporariaPrivada();
+  EXPECT_EQ(pasta.parent_path(), tmp.Path());
+  EXPECT_EQ(std::filesystem::status(pasta).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_all);
+  EXPECT_EQ(AbreAnexoTemporario("c:\\docs\\..\\nf.pdf", "%PDF"), (pasta / "nf.pdf").string());
+  EXPECT_EQ(ReadFile(pasta / "nf.pdf"), "%PDF");
+
+  std::filesystem::permissions(pasta, std::filesystem::perms::others_write, std::filesystem::perm_options::add);
+  EXPECT_THROW(PastaTemporariaPrivada(), Exception) << "open to others";
+  std::filesystem::remove_all(pasta);
+  std::filesystem::create_directory(tmp.Path() / "alvo");
+  std::filesystem::create_directory_symlink(tmp.Path() / "alvo", pasta);
+  EXPECT_THROW(AbreAnexoTemporario("nf.pdf", "%PDF"), Exception) << "a link in its place";
+  EXPECT_FALSE(std::filesystem::exists(tmp.Path() / "alvo" / "nf.pdf"));
 }
 
 }  // namespace

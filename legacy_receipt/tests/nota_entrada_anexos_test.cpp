@@ -4,6 +4,8 @@
 #include "legacy_receipt/tests/nota_entrada_detalhe_fixture.h"
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Anexos.h"
 
+#include "core/shell_files.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -87,8 +89,9 @@ TEST_F(AnexosTest, TitleFilesAreListedAndCannotBeChangedOrDeleted) {
   EXPECT_EQ(S("SELECT count(*) FROM norva_fin.titulo_pagar_anexos"), "1");
 }
 
-// The stored name is outside input: only its last part names the copy in the temporary folder,
-// which the desktop's "open" (xdg-open first on PATH, recording its argument) receives.
+// The stored name is outside input: only its last part names the copy in the user's private
+// temporary folder, which the desktop's "open" (xdg-open first on PATH, recording its argument)
+// receives.
 TEST_F(AnexosTest, AListedFileOpensFromATemporaryCopyUnderItsBaseName) {
   const std::string nome = "anexo_" + server.name() + ".txt";
   server.exec("INSERT INTO norva_mat.nota_entrada_anexos (id_nota_entrada_anexos, sequencial_nota_entrada, descricao,"
@@ -111,8 +114,8 @@ TEST_F(AnexosTest, AListedFileOpensFromATemporaryCopyUnderItsBaseName) {
         detalhe->cxGridAnexosDBTV->ColumnByFieldName("NOME_ARQUIVO"));
   });
   setenv("PATH", caminho.c_str(), 1);
-  const std::filesystem::path copia = std::filesystem::temp_directory_path() / nome;
-  const std::filesystem::path boleto = std::filesystem::temp_directory_path() / "boleto.pdf";
+  const std::filesystem::path copia = PastaTemporariaPrivada() / nome;
+  const std::filesystem::path boleto = PastaTemporariaPrivada() / "boleto.pdf";
   std::ifstream lido(copia, std::ios::binary);
   EXPECT_EQ(std::string((std::istreambuf_iterator<char>(lido)), {}), "conteúdo");
   std::ifstream lidoBoleto(boleto, std::ios::binary);

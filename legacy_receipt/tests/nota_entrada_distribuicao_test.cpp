@@ -6,6 +6,7 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Custo.h"
 
 #include "framework/C_PesquisaGlobal2.h"
+#include "platform/ui/application.h"
 #include "platform/base/exceptions.h"
 
 #include <string>
@@ -84,6 +85,45 @@ TEST_F(DistribuicaoTest, RowsTakeTheBalanceUntilNoneIsLeftAndTheBalanceLocksTheT
   EXPECT_EQ(S("SELECT count(*) FROM norva_mat.nota_entrada_custo"), "2");
 }
 
+// The title buttons by the balance: locked while something is left; with nothing left, open on
+// an open note (modify alone when titles are obligatory-locked), none of them for a fixed-asset
+// credit category; untouched before the cost system's start.
+TEST_F(DistribuicaoTest, TheBalanceDecidesTheTitleButtons) {
+  struct Caso {
+    double distribuido;
+    int obrigatorio;  // vObrigatorioTituloPagar
+    int credito;      // v_credito_icms_ativo_permanente
+    const char* inicio;  // the cost system's start
+    bool adiciona, modifica, exclui;
+  };
+  const Caso casos[] = {
+      {60, 0, 0, "current_date - 30", false, false, false},
+      {100, 0, 0, "current_date - 30", true, true, true},
+      {100, 2, 0, "current_date - 30", false, true, false},
+      {100, 0, 1, "current_date - 30", false, false, false},
+      {60, 0, 0, "current_date", true, true, true},  // untouched: as they were set before
+  };
+  Abre();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.distribuido << " " << c.obrigatorio << " " << c.credito << " " << c.inicio);
+    server.exec(std::string("UPDATE norva.config_norva SET data_sistema_custo_ne = ") + c.inicio +
+                "; DELETE FROM norva_mat.nota_entrada_custo;"
+                " INSERT INTO norva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, valor)"
+                " VALUES (1, 101, " + std::to_string(c.distribuido) + ")");
+    NaNota(101, [&](TQuery&) {
+      detalhe->vObrigatorioTituloPagar = c.obrigatorio;
+      detalhe->v_credito_icms_ativo_permanente = c.credito;
+      for (TSpeedButton* b : {detalhe->b_add_vencimento, detalhe->b_modifica_vencimento, detalhe->b_exclui_vencimento})
+        b->SetEnabled(true);
+      detalhe->ReabreTotalCusto();
+      EXPECT_EQ(detalhe->b_add_vencimento->Enabled(), c.adiciona);
+      EXPECT_EQ(detalhe->Adiciona2->Enabled(), c.adiciona);
+      EXPECT_EQ(detalhe->b_modifica_vencimento->Enabled(), c.modifica);
+      EXPECT_EQ(detalhe->b_exclui_vencimento->Enabled(), c.exclui);
+    });
+  }
+}
+
 TEST_F(DistribuicaoTest, ANoteBeforeTheCostSystemGetsNoRowAndANoteWorthNothingMay) {
   server.exec("UPDATE norva.config_norva SET data_sistema_custo_ne = current_date");
   Abre();
@@ -97,6 +137,22 @@ TEST_F(DistribuicaoTest, ANoteBeforeTheCostSystemGetsNoRowAndANoteWorthNothingMa
     detalhe->b_AdicionaCustoClick(detalhe->b_AdicionaCusto);
   });
   EXPECT_EQ(S("SELECT count(*) FROM norva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 101"), "1");
+}
+
+// Entering the financial tab saves the note, lets the server write its freight rows and shows
+// the distribution as stored.
+TEST_F(DistribuicaoTest, TheFinancialTabShowsTheDistributionAsStored) {
+  Abre();
+  NaNota(101, [&](TQuery&) {
+    EXPECT_TRUE(detalhe->Q_DistribuicaoCusto.IsEmpty());
+    server.exec("INSERT INTO norva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada,"
+                " codigo_empenho, valor, origem) VALUES (1, 101, 4101, 30, 'A')");
+    detalhe->PageControl1->SetActivePage(detalhe->TabSheetCusto);
+    detalhe->PageControl1Change(detalhe->PageControl1);
+    EXPECT_TRUE(detalhe->GrCusto->Visible());
+    EXPECT_EQ(detalhe->Q_DistribuicaoCusto.RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(ADistribuir(), 70);
+  });
 }
 
 // Changing: rows of the items' distribution and server rows are refused first; then the user's
@@ -302,6 +358,34 @@ TEST_F(DistribuicaoTest, TheUnifiedChartLetTheAccountDecideTheCostObject) {
     detalhe->b_AdicionaCustoClick(detalhe->b_AdicionaCusto);
   });
   EXPECT_EQ(S("SELECT codigo_empenho || '|' || codigo_objeto_custo FROM norva_mat.nota_entrada_custo"), "4101|71");
+}
+
+// The row dialog's commitment lookup offers the user's expense commitments of the note's company;
+// the one chosen is written and checked as if typed.
+TEST_F(DistribuicaoTest, TheCommitmentLookupOffersTheUsersExpenseCommitments) {
+  Application->CreateForm(F_PesquisaGlobal2);
+  Abre();
+  NaNota(101, [&](TQuery&) {
+    ui.OnForm("F_Nota_Entrada_Detalhe_Custo")
+        .Do([&](TForm&) { Dialogo().b_empenho->Click(); })
+        .Do([&](TForm&) {
+          TQuery& l = detalhe->Q_DistribuicaoCusto;
+          EXPECT_EQ(l.FieldByName("CODIGO_EMPENHO").AsInteger(), 4102);
+          EXPECT_EQ(l.FieldByName("DESCRICAO_EMPENHO").AsString(), "LIMPEZA");
+          l.Cancel();
+        })
+        .Close();
+    ui.OnForm("F_PesquisaGlobal2")
+        .Do([](TForm&) {
+          TQuery& q = F_PesquisaGlobal2->Query;
+          EXPECT_EQ(q.RecordCount(), 2) << "not the revenue commitment";
+          ASSERT_TRUE(q.Locate("Código Empenho", Variant(4102.0)));
+        })
+        .Click("B_OK");
+    detalhe->b_AdicionaCustoClick(detalhe->b_AdicionaCusto);
+  });
+  F_PesquisaGlobal2->Free();
+  F_PesquisaGlobal2 = nullptr;
 }
 
 // The note's own account (the "Contábil" sub-tab and the header rules read it): one allowed cost

@@ -676,7 +676,7 @@ TEST_F(AnexoTest, OpeningWritesTheTemporaryCopyAndHandsItToTheDesktop) {
   for (int vez = 0; vez < 2; ++vez)
     Detalhe().cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(Detalhe().cxGridAnexos->ColumnByFieldName("NOME_ARQUIVO"));
   setenv("PATH", caminho.c_str(), 1);
-  const std::filesystem::path copia = std::filesystem::temp_directory_path() / ("recibo_" + server.name() + ".txt");
+  const std::filesystem::path copia = PastaTemporariaPrivada() / ("recibo_" + server.name() + ".txt");
   std::ifstream lido(copia, std::ios::binary);
   std::string conteudo((std::istreambuf_iterator<char>(lido)), {});
   EXPECT_EQ(conteudo, "conteúdo");

@@ -33,6 +33,16 @@ public:
     elements_.push_back(std::move(element));
     return added;
   }
+  // An element placed on the band, in mm from the band's top left corner.
+  template <class T>
+  T* Add(std::string name, double left, double top, double width, double height) {
+    T* added = Add<T>(std::move(name));
+    added->Left = left;
+    added->Top = top;
+    added->Width = width;
+    added->Height = height;
+    return added;
+  }
   const std::vector<std::unique_ptr<TppElement>>& Elements() const { return elements_; }
 
 private:

@@ -37,3 +37,6 @@ ALTER TABLE norva_mat.pagamento_compra
 
 -- The commitment a supplier's titles are charged to.
 ALTER TABLE norva_mat.fornecedor ADD COLUMN IF NOT EXISTS codigo_empenho numeric(10);
+
+-- The cost object a company's note titles are charged to.
+ALTER TABLE norva_fis.empresa ADD COLUMN IF NOT EXISTS codigo_objeto_custo numeric(10);

@@ -85,13 +85,17 @@ protected:
   // The form over a document, bound as the list binds it ("NFE" or "CTE").
   TImportacao& Abre(const std::string& xml, const std::string& especie, double fornecedor = 0) {
     form = MakeComponent<TImportacao>(nullptr);
-    form->CodigoEmpresa = 1;
-    form->nChaveAcesso = "";
-    form->XMLDocument1.SetXML(xml);
-    form->ExecutaWS(especie);
-    form->nEspecie = especie;
-    form->codigo_fornecedor = fornecedor;
+    Liga(*form, xml, especie, fornecedor);
     return *form;
+  }
+  // A form of company 1 bound to a document (the older form too).
+  static void Liga(TImportacao& f, const std::string& xml, const std::string& especie, double fornecedor) {
+    f.CodigoEmpresa = 1;
+    f.nChaveAcesso = "";
+    f.XMLDocument1.SetXML(xml);
+    f.ExecutaWS(especie);
+    f.nEspecie = especie;
+    f.codigo_fornecedor = fornecedor;
   }
   // Bound and loaded, as the show does it.
   TImportacao& Carrega(const std::string& xml, const std::string& especie, double fornecedor = 0) {

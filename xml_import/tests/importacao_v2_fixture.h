@@ -25,11 +25,8 @@ protected:
   // Bound as its callers bind it, then loaded as its show does (the switch, the load).
   TV2& CarregaV2(const std::string& xml, const std::string& especie) {
     v2 = MakeComponent<TV2>(nullptr);
-    v2->CodigoEmpresa = 1;
+    Liga(*v2, xml, especie, 0);
     v2->UfEmpresa = "GO";
-    v2->XMLDocument1.SetXML(xml);
-    v2->ExecutaWS(especie);
-    v2->nEspecie = especie;
     v2->HabilitaDesabilitaImpostoEntradaAutomatico();
     v2->CarregaDadosNotaFiscal();
     return *v2;

@@ -18,6 +18,18 @@ std::vector<std::string> Linhas(TMemoryData& t) {
   return linhas;
 }
 
+// The payable rows as "value/number/" + the column given (as text, a date as "dd/mm/yyyy").
+std::vector<std::string> Pagaveis(TMemoryData& t, const char* terceira) {
+  std::vector<std::string> titulos;
+  for (t.First(); !t.Eof(); t.Next()) {
+    const TField& f = t.FieldByName(terceira);
+    titulos.push_back(FormatFloat("0.00", t.FieldByName("Valor").AsFloat()) + "/" +
+                      t.FieldByName("NumeroDuplicata").AsString() + "/" +
+                      (f.DataType() == ftDate ? FormatDateTime("dd/mm/yyyy", f.AsDateTime()) : f.AsString()));
+  }
+  return titulos;
+}
+
 TEST_F(ImportacaoV2Test, TheScreenHasNoSidePanelsAndSixBands) {
   TV2& f = CarregaV2(Documento(NFe310), "NFE");
   EXPECT_EQ(f.Caption(), "Importação de XML CTe 2.00 e NFe 3.10");
@@ -53,13 +65,7 @@ TEST_F(ImportacaoV2Test, TheNFeHeaderIsReadThroughThe310Binding) {
   EXPECT_TRUE(f.B_OrdemCompra->Visible());
   EXPECT_FALSE(f.grpDocReferenciados->Visible());
   // No advance is offered (the supplier has open ones) and the instalments come whole.
-  TMemoryData& t = f.RxMTitulos;
-  std::vector<std::string> titulos;
-  for (t.First(); !t.Eof(); t.Next())
-    titulos.push_back(FormatFloat("0.00", t.FieldByName("Valor").AsFloat()) + "/" +
-                      t.FieldByName("NumeroDuplicata").AsString() + "/" +
-                      t.FieldByName("Sequencial").AsString());
-  EXPECT_EQ(titulos, (std::vector<std::string>{"101,25/001/1", "101,25/002/2"}));
+  EXPECT_EQ(Pagaveis(f.RxMTitulos, "Sequencial"), (std::vector<std::string>{"101,25/001/1", "101,25/002/2"}));
 }
 
 TEST_F(ImportacaoV2Test, TheNFeLookupKeepsTheOrdersAndLeavesReductionAndIpiOut) {
@@ -109,13 +115,8 @@ TEST_F(ImportacaoV2Test, TheCTeHeaderReferencedDocumentsAndTitles) {
                             "NF|01|1201|1|15/06/2015|", "NFP|4|88|2|16/06/2015|", "|55|77|3|17/06/2015|",
                             "NFe|NFe||||52150699999999000199550010000000011000000019"}));
   // Each dup with its value and due date.
-  TMemoryData& t = f.RxMTitulos;
-  std::vector<std::string> titulos;
-  for (t.First(); !t.Eof(); t.Next())
-    titulos.push_back(FormatFloat("0.00", t.FieldByName("Valor").AsFloat()) + "/" +
-                      t.FieldByName("NumeroDuplicata").AsString() + "/" +
-                      FormatDateTime("dd/mm/yyyy", t.FieldByName("DataVencimento").AsDateTime()));
-  EXPECT_EQ(titulos, (std::vector<std::string>{"57,75/4421/20/07/2015", "57,75/4421/19/08/2015"}));
+  EXPECT_EQ(Pagaveis(f.RxMTitulos, "DataVencimento"),
+            (std::vector<std::string>{"57,75/4421/20/07/2015", "57,75/4421/19/08/2015"}));
 }
 
 TEST_F(ImportacaoV2Test, AnIssuedKeyIsCompletedFromTheFirmsOwnNotes) {
@@ -223,6 +224,66 @@ TEST_F(ImportacaoV2Test, TheStockQuantityFollowsTheCategorysRule) {
   }
   f.calcula_qtd = 0;
   EXPECT_DOUBLE_EQ(f.retornaQtd(1401, 10, 7, "ZZ"), 0) << "no factor counts as 0";
+}
+
+}  // namespace
+
+namespace {
+
+// The grids' refusals are shown, titled by their subject, and the value is rejected.
+TEST_F(ImportacaoV2Test, TheGridsRefusalsAreBoxes) {
+  TV2& f = CarregaV2(Documento(NFe310), "NFE");
+  CategoriaV2(60001);
+  struct Caso {
+    TMemoryData* tabela;
+    const char* campo;
+    const char* valor;
+    const char* texto;
+    const char* titulo;
+    TMsgDlgType tipo;
+  } casos[] = {
+      {&f.RxMemoryData, "IcmsPara", "999", " - ICMS inválido.", "ICMS", mtCustom},
+      {&f.RxMemoryData, "IpiPara", "999", " - IPI inválido.", "IPI", mtCustom},
+      {&f.RxMemoryData, "CofinsPara", "999", " - PIS/Cofins inválido.", "PIS/COFINS", mtCustom},
+      {&f.RxMemoryData, "CfopPara", "2999", "CFOP Inválido, ou não cadastrado!", "", mtWarning},
+      {&f.RxMTitulos, "Fornecedor", "999999", " - Fornecedor não existe!", "Títulos", mtCustom},
+  };
+  for (const Caso& c : casos) {
+    TMemoryData& t = *c.tabela;
+    t.First();
+    const std::string antes = t.FieldByName(c.campo).AsString();
+    auto& esperada = ui.ExpectMessage(c.texto).Answer(mrOk);
+    if (*c.titulo) esperada.WithCaption(c.titulo);
+    if (c.tipo != mtCustom) esperada.OfType(c.tipo);
+    t.Edit();
+    EXPECT_THROW(t.FieldByName(c.campo).SetAsString(c.valor), EAbort) << c.campo;
+    // A validation keeps the previous value; the supplier's change event comes after it.
+    if (std::string(c.campo) != "Fornecedor") EXPECT_EQ(t.FieldByName(c.campo).AsString(), antes) << c.campo;
+    t.Cancel();
+    ui.Verify();
+  }
+  // A blocked material: the box, the material cleared, no stop.
+  TMemoryData& t = f.RxMemoryData;
+  t.First();
+  ui.ExpectMessage(" - Material não existe ou está bloqueado!").WithCaption("Material").Answer(mrOk);
+  t.Edit();
+  t.FieldByName("ProdutoPara").SetAsString("999999");
+  EXPECT_EQ(t.FieldByName("ProdutoPara").AsString(), "");
+  t.Post();
+  ui.Verify();
+}
+
+TEST_F(ImportacaoV2Test, AnOrderShareLeavesTheIpiOut) {
+  TV2& f = CarregaV2(Documento(NFe310), "NFE");
+  CategoriaV2(60001);
+  TMemoryData& t = f.RxMemoryData;
+  t.First();
+  t.Edit();
+  for (auto [campo, valor] : {std::pair{"ProdutoValor", 100.0}, {"DescontoItem", 10.0}, {"DespesasAcessorias", 2.0},
+                              {"ValorFrete", 4.0}, {"ValorIPI", 5.0}})
+    t.FieldByName(campo).SetAsFloat(valor);
+  EXPECT_DOUBLE_EQ(f.ValorRateado(0.5), 48.00);
+  t.Cancel();
 }
 
 }  // namespace

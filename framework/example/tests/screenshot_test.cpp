@@ -2,7 +2,7 @@
 // with its rows, the record form with the current row, the filter builder with the list's
 // columns, and the preview with its page. Each picture is kept in RECV_SCREENSHOT_DIR when
 // that is set.
-#include "ui_qt/tests/qt_fixture.h"
+#include "ui_qt/tests/screenshot_fixture.h"
 
 #include "framework/C_FiltroGlobal.h"
 #include "framework/C_Preview.h"
@@ -25,34 +25,12 @@
 
 namespace {
 
-class ScreenshotTest : public QtDriverTest {
+class ScreenshotTest : public QtScreenshotTest {
 protected:
-  ScreenshotTest()
-      : kept_(std::getenv("RECV_SCREENSHOT_DIR")),
-        dir_(kept_ ? std::filesystem::path(kept_)
-                   : std::filesystem::temp_directory_path() / ("telas_" + server.name())) {
-    std::filesystem::create_directories(dir_);
-  }
-  ~ScreenshotTest() override {
-    if (!kept_) std::filesystem::remove_all(dir_);
-  }
-
-  // Saves the window as <form name>.png and checks that it is not blank.
   void Shoot(QWidget& window, const std::string& name) {
-    const QString file = QString::fromStdString((dir_ / (name + ".png")).string());
-    ASSERT_TRUE(window.grab().save(file, "PNG"));
-    const QImage image(file);
-    ASSERT_FALSE(image.isNull());
-    EXPECT_GT(image.width(), 300);
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 3)
-      for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
-    EXPECT_GT(colours.size(), 4) << name << " looks blank";
+    EXPECT_GT(window.width(), 300) << name;
+    QtScreenshotTest::Shoot(window, name);
   }
-
-private:
-  const char* kept_;
-  std::filesystem::path dir_;
 };
 
 TEST_F(ScreenshotTest, TheListShowsItsRowsInTheGrid) {

@@ -1,0 +1,48 @@
+#pragma once
+// Windows drawn off screen and saved as pictures: each goes to RECV_SCREENSHOT_DIR when that
+// is set (and stays there), else to a folder of the test that goes with it. A saved picture
+// must not be blank.
+#include "ui_qt/tests/qt_fixture.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QSet>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+class QtScreenshotTest : public QtDriverTest {
+protected:
+  QtScreenshotTest()
+      : kept_(std::getenv("RECV_SCREENSHOT_DIR")),
+        dir_(kept_ ? std::filesystem::path(kept_) : std::filesystem::temp_directory_path() / ("telas_" + server.name())) {
+    std::filesystem::create_directories(dir_);
+  }
+  ~QtScreenshotTest() override {
+    if (!kept_) std::filesystem::remove_all(dir_);
+  }
+
+  // The demo rows of server/ in the test's database.
+  void CarregaDemo() {
+    const std::string demo = "bash '" RECV_SOURCE_DIR "/server/server' demo '" + server.conninfo() + "' >/dev/null";
+    if (std::system(demo.c_str()) != 0) ADD_FAILURE() << "the demo rows did not load";
+  }
+
+  // Saves the window as <name>.png and checks that it is not blank.
+  void Shoot(QWidget& window, const std::string& name) {
+    QApplication::processEvents();
+    const QString file = QString::fromStdString((dir_ / (name + ".png")).string());
+    ASSERT_TRUE(window.grab().save(file, "PNG"));
+    const QImage image(file);
+    ASSERT_FALSE(image.isNull());
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 3)
+      for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
+    EXPECT_GT(colours.size(), 4) << name << " looks blank";
+  }
+
+private:
+  const char* kept_;
+  std::filesystem::path dir_;
+};

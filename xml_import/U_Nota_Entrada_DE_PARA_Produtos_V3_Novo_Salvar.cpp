@@ -25,6 +25,7 @@
 #include <cmath>
 #include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -834,12 +835,22 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
     }
     return linha->second;
   };
+  // The items' keys in one read; each unit checked once.
+  std::vector<double> chaves;
+  {
+    auto q = Consulta("SELECT NEXTVAL('NORVA_MAT.SQ_ITEM_ENTRADA') FROM GENERATE_SERIES(1, :N)",
+                      {{"N", Variant(static_cast<double>(a.RecordCount()))}});
+    for (q->First(); !q->Eof(); q->Next()) chaves.push_back(q->Fields(0).AsFloat());
+  }
+  std::set<std::string> unidadesValidas;
+  std::size_t proximaChave = 0;
   for (a.First(); !a.Eof(); a.Next()) {
     AvancaProgresso();
-    const double chaveItem = ProximaSequencia("NORVA_MAT.SQ_ITEM_ENTRADA");
+    const double chaveItem = chaves.at(proximaChave++);
     const double material = StrToFloatDef(a.FieldByName("ProdutoPara").AsString(), 0);
     if (!validaAlmoxarifadoMaterial(Num(a.FieldByName("CodigoAlmoxarifado")), material)) Abort();
-    validaUnidadeMedida(a.FieldByName("UnidadeMaterial").AsString());
+    if (unidadesValidas.insert(a.FieldByName("UnidadeMaterial").AsString()).second)
+      validaUnidadeMedida(a.FieldByName("UnidadeMaterial").AsString());
     const double valor = Num(a.FieldByName("ProdutoValor"));
     const double desconto = Num(a.FieldByName("DescontoItem"));
     const double convertida = Num(a.FieldByName("QuantidadeConvertida"));

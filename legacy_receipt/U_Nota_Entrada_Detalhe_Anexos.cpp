@@ -12,14 +12,19 @@ TF_Nota_Entrada_Detalhe_Anexos::TF_Nota_Entrada_Detalhe_Anexos(TComponent* AOwne
   SetCaption("Detalhes Anexos");
   SetBounds(0, 0, 560, 260);
   Label1 = Add<TLabel>(this, "Label1", {.Bounds = {8, 48, 60, 16}, .Caption = "Arquivo"});
-  edtArquivo = Add<TDBEdit>(this, "edtArquivo", {.Bounds = {8, 64, 500, 22}, .Color = clBtnFace, .ReadOnly = true,
-                                                 .DataSource = DS, .DataField = "NOME_ARQUIVO",
-                                                 .OnKeyDown = Bind(this, &F::edtArquivoKeyDown)});
-  B_Anexo = Add<TSpeedButton>(this, "B_Anexo", {.Bounds = {510, 64, 22, 22}, .Caption = "...",
-                                                .OnClick = Bind(this, &F::B_AnexoClick)});
+  edtArquivo = Add<TDBEdit>(this, "edtArquivo",
+                            {.Bounds = {8, 64, 500, 22},
+                             .Color = clBtnFace,
+                             .ReadOnly = true,
+                             .DataSource = DS,
+                             .DataField = "NOME_ARQUIVO",
+                             .OnKeyDown = Bind(this, &F::edtArquivoKeyDown)});
+  B_Anexo = Add<TSpeedButton>(this, "B_Anexo",
+                              {.Bounds = {510, 64, 22, 22}, .Caption = "...", .OnClick = Bind(this, &F::B_AnexoClick)});
   Label2 = Add<TLabel>(this, "Label2", {.Bounds = {8, 92, 80, 16}, .Caption = "Descrição"});
-  edtDescricao = Add<TDBMemo>(this, "edtDescricao", {.Bounds = {8, 108, 524, 100}, .MaxLength = 250,
-                                                     .DataSource = DS, .DataField = "DESCRICAO"});
+  edtDescricao =
+      Add<TDBMemo>(this, "edtDescricao",
+                   {.Bounds = {8, 108, 524, 100}, .MaxLength = 250, .DataSource = DS, .DataField = "DESCRICAO"});
   OpenDialogAnexo = Add<TOpenDialog>(this, "OpenDialogAnexo");
   OpenDialogAnexo->SetFilter("*.*|*.*");
   FirstTabField = edtArquivo;

@@ -29,7 +29,8 @@ void TF_Nota_Entrada_Detalhe::CriaAnexos() {
       "UPDATE /*PRG #1754*/ NORVA_MAT.NOTA_ENTRADA_ANEXOS SET DESCRICAO = :DESCRICAO, NOME_ARQUIVO = :NOME_ARQUIVO\n"
       " WHERE ID_NOTA_ENTRADA_ANEXOS = :OLD_ID_NOTA_ENTRADA_ANEXOS");
   UPD_NotaEntradaAnexos.DeleteSQL.SetText(
-      "DELETE /*PRG #1754*/ FROM NORVA_MAT.NOTA_ENTRADA_ANEXOS WHERE ID_NOTA_ENTRADA_ANEXOS = :OLD_ID_NOTA_ENTRADA_ANEXOS");
+      "DELETE /*PRG #1754*/ FROM NORVA_MAT.NOTA_ENTRADA_ANEXOS WHERE ID_NOTA_ENTRADA_ANEXOS = "
+      ":OLD_ID_NOTA_ENTRADA_ANEXOS");
   AddFields(Q_NotaEntradaAnexos, {{.Name = "TIPO", .Type = ftString, .Size = 1},
                                   {.Name = "ORIGEM", .Type = ftString, .Size = 60},
                                   {.Name = "DESCRICAO", .Type = ftString, .Size = 250},
@@ -43,27 +44,44 @@ void TF_Nota_Entrada_Detalhe::CriaAnexos() {
 
   PanelAnexos = Add<TPanel>(this, "PanelAnexos", {.Parent = tabAnexos, .Align = alTop, .Height = 44});
   B_AdicionaAnexos = Add<TSpeedButton>(this, "B_AdicionaAnexos",
-                                       {.Parent = PanelAnexos, .Bounds = {4, 4, 76, 36}, .Caption = "Adiciona",
-                                        .Hint = "Adiciona Anexo", .OnClick = Bind(this, &F::B_AdicionaAnexosClick)});
+                                       {.Parent = PanelAnexos,
+                                        .Bounds = {4, 4, 76, 36},
+                                        .Caption = "Adiciona",
+                                        .Hint = "Adiciona Anexo",
+                                        .OnClick = Bind(this, &F::B_AdicionaAnexosClick)});
   B_ExcluiAnexos = Add<TSpeedButton>(this, "B_ExcluiAnexos",
-                                     {.Parent = PanelAnexos, .Bounds = {82, 4, 76, 36}, .Caption = "Exclui",
-                                      .Hint = "Exclui Anexo", .OnClick = Bind(this, &F::B_ExcluiAnexosClick)});
+                                     {.Parent = PanelAnexos,
+                                      .Bounds = {82, 4, 76, 36},
+                                      .Caption = "Exclui",
+                                      .Hint = "Exclui Anexo",
+                                      .OnClick = Bind(this, &F::B_ExcluiAnexosClick)});
   B_ModificaAnexos = Add<TSpeedButton>(this, "B_ModificaAnexos",
-                                       {.Parent = PanelAnexos, .Bounds = {160, 4, 76, 36}, .Caption = "Modifica",
-                                        .Hint = "Modifica Anexo", .OnClick = Bind(this, &F::B_ModificaAnexosClick)});
+                                       {.Parent = PanelAnexos,
+                                        .Bounds = {160, 4, 76, 36},
+                                        .Caption = "Modifica",
+                                        .Hint = "Modifica Anexo",
+                                        .OnClick = Bind(this, &F::B_ModificaAnexosClick)});
   PopupMenu14 = Add<TPopupMenu>(this, "PopupMenu14");
   AddMenuItems(this, PopupMenu14->Items(),
                {{&Adiciona14, "Adiciona14", "Adiciona", "Ins", Bind(this, &F::B_AdicionaAnexosClick)},
                 {&Modifica14, "Modifica14", "Modifica", "Alt+Enter", Bind(this, &F::B_ModificaAnexosClick)},
                 {&Exclui14, "Exclui14", "Exclui", "Ctrl+Del", Bind(this, &F::B_ExcluiAnexosClick)}});
-  cxGridAnexosDBTV = Add<TDBGrid>(this, "cxGridAnexosDBTV", {.Parent = tabAnexos, .Align = alClient,
-                                                             .DataSource = &DS_NotaEntradaAnexos,
-                                                             .PopupMenu = PopupMenu14});
+  cxGridAnexosDBTV = Add<TDBGrid>(
+      this, "cxGridAnexosDBTV",
+      {.Parent = tabAnexos, .Align = alClient, .DataSource = &DS_NotaEntradaAnexos, .PopupMenu = PopupMenu14});
   SetColumns(cxGridAnexosDBTV,
              {{.FieldName = "ORIGEM", .Title = "Origem", .Width = 160, .ReadOnly = true},
-              {.FieldName = "DESCRICAO", .Title = "Descrição", .Width = 320, .ReadOnly = true, .Editor = ceMemo,
+              {.FieldName = "DESCRICAO",
+               .Title = "Descrição",
+               .Width = 320,
+               .ReadOnly = true,
+               .Editor = ceMemo,
                .PopupWidth = 400},
-              {.FieldName = "NOME_ARQUIVO", .Title = "Arquivo", .Width = 260, .ReadOnly = true, .Editor = ceHyperlink,
+              {.FieldName = "NOME_ARQUIVO",
+               .Title = "Arquivo",
+               .Width = 260,
+               .ReadOnly = true,
+               .Editor = ceHyperlink,
                .OnButtonClick = [this](TColumn* c, int) { cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(c); }}});
   cxGridAnexosDBTV->OnDblClick = Bind(this, &F::cxGridAnexosDBTVDblClick);
 }

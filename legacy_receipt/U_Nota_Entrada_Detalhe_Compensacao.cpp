@@ -43,21 +43,28 @@ void TF_Nota_Entrada_Detalhe::CriaCompensacao() {
   // Under the distribution, at the foot of the tab; the show step sizes it.
   GrTitulosCompensados->SetAlign(alBottom);
   GrTitulosCompensados->SetHeight(150);
-  view_TitulosCompensados = Add<TDBGrid>(this, "view_TitulosCompensados",
-                                         {.Parent = GrTitulosCompensados, .Align = alClient, .ReadOnly = true,
-                                          .DataSource = &DS_Titulo_Compensacao});
-  SetColumns(view_TitulosCompensados,
-             {{.FieldName = "DATA_VENCIMENTO", .Title = "Vencimento", .Width = 80},
-              {.FieldName = "NUMERO_TITULO", .Title = "Título", .Width = 90},
-              {.FieldName = "VALOR_ABERTO", .Title = "Valor Aberto", .Width = 90, .Alignment = taRightJustify,
-               .FooterFormat = ",0.00"},
-              {.FieldName = "VALOR", .Title = "Valor", .Width = 90, .Alignment = taRightJustify, .FooterFormat = ",0.00"},
-              {.FieldName = "MORA_DIARIA", .Title = "Mora Diária", .Width = 80, .Alignment = taRightJustify},
-              {.FieldName = "MULTA", .Title = "Multa", .Width = 70, .Alignment = taRightJustify},
-              {.FieldName = "CIFRA", .Title = "Moeda", .Width = 50},
-              {.FieldName = "VALOR_COMPENSADO", .Title = "Valor Compensado", .Width = 110, .Alignment = taRightJustify,
-               .FooterFormat = ",0.00"},
-              {.FieldName = "SEQUENCIAL_TITULO_RECEBER", .Title = "Chave", .Width = 70}});
+  view_TitulosCompensados = Add<TDBGrid>(
+      this, "view_TitulosCompensados",
+      {.Parent = GrTitulosCompensados, .Align = alClient, .ReadOnly = true, .DataSource = &DS_Titulo_Compensacao});
+  SetColumns(
+      view_TitulosCompensados,
+      {{.FieldName = "DATA_VENCIMENTO", .Title = "Vencimento", .Width = 80},
+       {.FieldName = "NUMERO_TITULO", .Title = "Título", .Width = 90},
+       {.FieldName = "VALOR_ABERTO",
+        .Title = "Valor Aberto",
+        .Width = 90,
+        .Alignment = taRightJustify,
+        .FooterFormat = ",0.00"},
+       {.FieldName = "VALOR", .Title = "Valor", .Width = 90, .Alignment = taRightJustify, .FooterFormat = ",0.00"},
+       {.FieldName = "MORA_DIARIA", .Title = "Mora Diária", .Width = 80, .Alignment = taRightJustify},
+       {.FieldName = "MULTA", .Title = "Multa", .Width = 70, .Alignment = taRightJustify},
+       {.FieldName = "CIFRA", .Title = "Moeda", .Width = 50},
+       {.FieldName = "VALOR_COMPENSADO",
+        .Title = "Valor Compensado",
+        .Width = 110,
+        .Alignment = taRightJustify,
+        .FooterFormat = ",0.00"},
+       {.FieldName = "SEQUENCIAL_TITULO_RECEBER", .Title = "Chave", .Width = 70}});
 
   Q_CartaFrete.DatabaseName = "Data_Base";
   Q_CartaFrete.SQL.SetText(
@@ -89,10 +96,13 @@ void TF_Nota_Entrada_Detalhe::CriaCompensacao() {
   int posicao = 0;
   for (const Valor& v : valores) {
     const int esquerda = 8 + (posicao % 4) * 160, topo = 16 + (posicao / 4) * 36;
-    Add<TLabel>(this, std::string("lbl") + v.nome, {.Parent = gbCartaFrete, .Bounds = {esquerda, topo, 150, 14},
-                                                    .Caption = v.legenda});
-    *v.texto = Add<TDBText>(this, v.nome, {.Parent = gbCartaFrete, .Bounds = {esquerda, topo + 14, posicao == 6 ? 450 : 150, 18},
-                                           .DataSource = &DS_CartaFrete, .DataField = v.dado});
+    Add<TLabel>(this, std::string("lbl") + v.nome,
+                {.Parent = gbCartaFrete, .Bounds = {esquerda, topo, 150, 14}, .Caption = v.legenda});
+    *v.texto = Add<TDBText>(this, v.nome,
+                            {.Parent = gbCartaFrete,
+                             .Bounds = {esquerda, topo + 14, posicao == 6 ? 450 : 150, 18},
+                             .DataSource = &DS_CartaFrete,
+                             .DataField = v.dado});
     ++posicao;
   }
 }

@@ -23,7 +23,8 @@ int Inteiro(const Variant& v) { return v.IsNull() ? 0 : static_cast<int>(v.AsInt
 // commitment code.
 constexpr const char* kSqlConsultaConta =
     "SELECT /*PRG# 7093*/ CC.CONTA, CC.CODIGO_CONTA_CONTABIL, CC.DESCRICAO\n"
-    "  FROM NORVA_GER.EMPENHO E JOIN NORVA_FIS.CONTA_CONTABIL CC ON CC.CODIGO_CONTA_CONTABIL = E.CODIGO_CONTA_CONTABIL\n"
+    "  FROM NORVA_GER.EMPENHO E JOIN NORVA_FIS.CONTA_CONTABIL CC ON CC.CODIGO_CONTA_CONTABIL = "
+    "E.CODIGO_CONTA_CONTABIL\n"
     " WHERE E.CODIGO_EMPENHO = :codigo_empenho\n"
     "UNION\n"
     "SELECT CC.CONTA, CC.CODIGO_CONTA_CONTABIL, CC.DESCRICAO\n"
@@ -42,7 +43,8 @@ const std::string kSqlConsultaContaReferenciada =
     ") X\n"
     " WHERE (NORVA_MAT.PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA(:sequencial_nota_entrada) = 1\n"
     "        AND X.CODIGO_CONTA_CONTABIL IN (SELECT NC.CODIGO_CONTA_CONTABIL FROM NORVA_MAT.NOTA_ENTRADA_CUSTO NC\n"
-    "              JOIN NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D ON D.NOTA_ENTRADA_RELACIONADA = NC.SEQUENCIAL_NOTA_ENTRADA\n"
+    "              JOIN NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D ON D.NOTA_ENTRADA_RELACIONADA = "
+    "NC.SEQUENCIAL_NOTA_ENTRADA\n"
     "             WHERE D.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada))\n"
     "    OR (NORVA_MAT.PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA(:sequencial_nota_entrada) = 2\n"
     "        AND X.CODIGO_CONTA_CONTABIL IN (SELECT GC.CONTA_DESPESA_ESTOQUE FROM NORVA_MAT.ITEM_ENTRADA IE\n"
@@ -75,40 +77,65 @@ TF_Nota_Entrada_Detalhe_Custo::TF_Nota_Entrada_Detalhe_Custo(TComponent* AOwner,
   const TKeyEvent f3 = Bind(this, &F::CampoKeyDown);
   GroupBox1 = Add<TGroupBox>(this, "GroupBox1", {.Bounds = {8, 48, 596, 170}, .Caption = "Destino"});
   Label2 = Add<TLabel>(this, "Label2", {.Parent = GroupBox1, .Bounds = {8, 18, 100, 16}, .Caption = "Empenho"});
-  DBEdit2 = Add<TDBEdit>(this, "DBEdit2", {.Parent = GroupBox1, .Bounds = {8, 34, 90, 22}, .DataSource = ds,
-                                           .DataField = "CODIGO_EMPENHO", .OnEnter = Bind(this, &F::DBEdit2Enter),
-                                           .OnExit = Bind(this, &F::DBEdit2Exit), .OnKeyDown = f3});
-  b_empenho = Add<TSpeedButton>(this, "b_empenho", {.Parent = GroupBox1, .Bounds = {100, 34, 22, 22}, .Caption = "...",
-                                                    .OnClick = Bind(this, &F::b_empenhoClick)});
-  DBText2 = Add<TDBText>(this, "DBText2", {.Parent = GroupBox1, .Bounds = {128, 38, 460, 16}, .DataSource = ds,
-                                           .DataField = "DESCRICAO_EMPENHO"});
+  DBEdit2 = Add<TDBEdit>(this, "DBEdit2",
+                         {.Parent = GroupBox1,
+                          .Bounds = {8, 34, 90, 22},
+                          .DataSource = ds,
+                          .DataField = "CODIGO_EMPENHO",
+                          .OnEnter = Bind(this, &F::DBEdit2Enter),
+                          .OnExit = Bind(this, &F::DBEdit2Exit),
+                          .OnKeyDown = f3});
+  b_empenho = Add<TSpeedButton>(
+      this, "b_empenho",
+      {.Parent = GroupBox1, .Bounds = {100, 34, 22, 22}, .Caption = "...", .OnClick = Bind(this, &F::b_empenhoClick)});
+  DBText2 = Add<TDBText>(
+      this, "DBText2",
+      {.Parent = GroupBox1, .Bounds = {128, 38, 460, 16}, .DataSource = ds, .DataField = "DESCRICAO_EMPENHO"});
   Label1 = Add<TLabel>(this, "Label1", {.Parent = GroupBox1, .Bounds = {8, 60, 100, 16}, .Caption = "Objeto Custo"});
-  DBEdit1 = Add<TDBEdit>(this, "DBEdit1", {.Parent = GroupBox1, .Bounds = {8, 76, 90, 22}, .DataSource = ds,
-                                           .DataField = "CODIGO_OBJETO_CUSTO", .OnExit = Bind(this, &F::DBEdit1Exit),
-                                           .OnKeyDown = f3});
-  b_ObjetoCusto = Add<TSpeedButton>(this, "b_ObjetoCusto", {.Parent = GroupBox1, .Bounds = {100, 76, 22, 22},
-                                                            .Caption = "...", .OnClick = Bind(this, &F::b_ObjetoCustoClick)});
-  DBText1 = Add<TDBText>(this, "DBText1", {.Parent = GroupBox1, .Bounds = {128, 80, 460, 16}, .DataSource = ds,
-                                           .DataField = "DESCRICAO_OBJETO_CUSTO"});
+  DBEdit1 = Add<TDBEdit>(this, "DBEdit1",
+                         {.Parent = GroupBox1,
+                          .Bounds = {8, 76, 90, 22},
+                          .DataSource = ds,
+                          .DataField = "CODIGO_OBJETO_CUSTO",
+                          .OnExit = Bind(this, &F::DBEdit1Exit),
+                          .OnKeyDown = f3});
+  b_ObjetoCusto = Add<TSpeedButton>(this, "b_ObjetoCusto",
+                                    {.Parent = GroupBox1,
+                                     .Bounds = {100, 76, 22, 22},
+                                     .Caption = "...",
+                                     .OnClick = Bind(this, &F::b_ObjetoCustoClick)});
+  DBText1 = Add<TDBText>(
+      this, "DBText1",
+      {.Parent = GroupBox1, .Bounds = {128, 80, 460, 16}, .DataSource = ds, .DataField = "DESCRICAO_OBJETO_CUSTO"});
   Panel1 = Add<TPanel>(this, "Panel1", {.Parent = GroupBox1, .Bounds = {4, 102, 588, 60}});
   Label3 = Add<TLabel>(this, "Label3", {.Parent = Panel1, .Bounds = {4, 4, 100, 16}, .Caption = "Conta Contábil"});
-  DBEdit3 = Add<TDBEdit>(this, "DBEdit3", {.Parent = Panel1, .Bounds = {4, 20, 120, 22}, .DataSource = ds,
-                                           .DataField = "CONTA", .OnExit = Bind(this, &F::DBEdit3Exit), .OnKeyDown = f3});
-  b_ContaContabil = Add<TSpeedButton>(this, "b_ContaContabil", {.Parent = Panel1, .Bounds = {126, 20, 22, 22},
-                                                                .Caption = "...",
-                                                                .OnClick = Bind(this, &F::b_ContaContabilClick)});
-  DBText3 = Add<TDBText>(this, "DBText3", {.Parent = Panel1, .Bounds = {154, 24, 420, 16}, .DataSource = ds,
-                                           .DataField = "DESCRICAO_CONTA_CONTABIL"});
+  DBEdit3 = Add<TDBEdit>(this, "DBEdit3",
+                         {.Parent = Panel1,
+                          .Bounds = {4, 20, 120, 22},
+                          .DataSource = ds,
+                          .DataField = "CONTA",
+                          .OnExit = Bind(this, &F::DBEdit3Exit),
+                          .OnKeyDown = f3});
+  b_ContaContabil = Add<TSpeedButton>(this, "b_ContaContabil",
+                                      {.Parent = Panel1,
+                                       .Bounds = {126, 20, 22, 22},
+                                       .Caption = "...",
+                                       .OnClick = Bind(this, &F::b_ContaContabilClick)});
+  DBText3 = Add<TDBText>(
+      this, "DBText3",
+      {.Parent = Panel1, .Bounds = {154, 24, 420, 16}, .DataSource = ds, .DataField = "DESCRICAO_CONTA_CONTABIL"});
   Panel2 = Add<TPanel>(this, "Panel2", {.Bounds = {8, 224, 596, 56}});
   Label4 = Add<TLabel>(this, "Label4", {.Parent = Panel2, .Bounds = {8, 4, 60, 16}, .Caption = "Valor"});
-  DBEdit4 = Add<TDBEdit>(this, "DBEdit4", {.Parent = Panel2, .Bounds = {8, 20, 110, 22}, .DataSource = ds,
-                                           .DataField = "VALOR"});
+  DBEdit4 = Add<TDBEdit>(this, "DBEdit4",
+                         {.Parent = Panel2, .Bounds = {8, 20, 110, 22}, .DataSource = ds, .DataField = "VALOR"});
   Label5 = Add<TLabel>(this, "Label5", {.Parent = Panel2, .Bounds = {160, 24, 100, 16}, .Caption = "Distribuído R$ "});
-  DBText4 = Add<TDBText>(this, "DBText4", {.Parent = Panel2, .Bounds = {262, 24, 100, 16}, .DataSource = total,
-                                           .DataField = "VALOR_DISTRIBUIDO"});
+  DBText4 = Add<TDBText>(
+      this, "DBText4",
+      {.Parent = Panel2, .Bounds = {262, 24, 100, 16}, .DataSource = total, .DataField = "VALOR_DISTRIBUIDO"});
   Label6 = Add<TLabel>(this, "Label6", {.Parent = Panel2, .Bounds = {380, 24, 100, 16}, .Caption = "A Distribuir R$ "});
-  DBText5 = Add<TDBText>(this, "DBText5", {.Parent = Panel2, .Bounds = {482, 24, 100, 16}, .DataSource = total,
-                                           .DataField = "A_DISTRIBUIR"});
+  DBText5 =
+      Add<TDBText>(this, "DBText5",
+                   {.Parent = Panel2, .Bounds = {482, 24, 100, 16}, .DataSource = total, .DataField = "A_DISTRIBUIR"});
   FirstTabField = DBEdit4;
 }
 
@@ -218,8 +245,11 @@ std::string TF_Nota_Entrada_Detalhe_Custo::SqlEmpenhos() const {
            "  JOIN NORVA_FIS.CONTA_CONTABIL CC ON CC.CONTA = TO_CHAR(E.CODIGO_EMPENHO)\n"
            " WHERE E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND G.TIPO IN ('D', 'I')\n"
            "   AND NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0\n"
-           "   AND " + distribuicao::EmpresaOuFilial("CC.CODIGO_EMPRESA", empresa) + "\n" +
-           distribuicao::RestricaoReferenciada(Referenciada(), "CC.CODIGO_CONTA_CONTABIL", detalhe_->MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat(), Empresa());
+           "   AND " +
+           distribuicao::EmpresaOuFilial("CC.CODIGO_EMPRESA", empresa) + "\n" +
+           distribuicao::RestricaoReferenciada(Referenciada(), "CC.CODIGO_CONTA_CONTABIL",
+                                               detalhe_->MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat(),
+                                               Empresa());
   return "SELECT /*PRG# 7093*/ DISTINCT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código Empenho\"\n"
          "  FROM NORVA_GER.EMPENHO E\n"
          "  JOIN NORVA_GER.GRUPO_EMPENHO G ON G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO\n"
@@ -227,27 +257,33 @@ std::string TF_Nota_Entrada_Detalhe_Custo::SqlEmpenhos() const {
          "  JOIN NORVA_GER.OBJETO_CUSTO_FUNCIONARIO OCF ON OCF.CODIGO_OBJETO_CUSTO = EC.CODIGO_OBJETO_CUSTO\n"
          "  JOIN NORVA_RH.FUNCIONARIO FU ON FU.CODIGO_FUNCIONARIO = OCF.CODIGO_FUNCIONARIO\n"
          " WHERE E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND G.TIPO IN ('D', 'I')\n"
-         "   AND UPPER(FU.USERNAME) = USER AND EC.CODIGO_EMPRESA = " + empresa + "\n";
+         "   AND UPPER(FU.USERNAME) = USER AND EC.CODIGO_EMPRESA = " +
+         empresa + "\n";
 }
 
 std::string TF_Nota_Entrada_Detalhe_Custo::SqlObjetos(bool Verificacao) const {
   TQuery& linha = Linha();
-  std::string sql = std::string("SELECT /*PRG# 7093*/ DISTINCT O.DESCRICAO \"Descrição\", O.CODIGO_OBJETO_CUSTO \"Código\"") +
-                    (Verificacao ? ", O.ATIVO\n" : "\n") +
-                    "  FROM NORVA_GER.OBJETO_CUSTO O\n"
-                    "  JOIN NORVA_GER.OBJETO_CUSTO_FUNCIONARIO OCF ON OCF.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
-                    "  JOIN NORVA_RH.FUNCIONARIO FU ON FU.CODIGO_FUNCIONARIO = OCF.CODIGO_FUNCIONARIO\n"
-                    " WHERE UPPER(FU.USERNAME) = USER\n" +
-                    (Verificacao ? "" : "   AND O.ATIVO = 1\n");
+  std::string sql =
+      std::string("SELECT /*PRG# 7093*/ DISTINCT O.DESCRICAO \"Descrição\", O.CODIGO_OBJETO_CUSTO \"Código\"") +
+      (Verificacao ? ", O.ATIVO\n" : "\n") +
+      "  FROM NORVA_GER.OBJETO_CUSTO O\n"
+      "  JOIN NORVA_GER.OBJETO_CUSTO_FUNCIONARIO OCF ON OCF.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
+      "  JOIN NORVA_RH.FUNCIONARIO FU ON FU.CODIGO_FUNCIONARIO = OCF.CODIGO_FUNCIONARIO\n"
+      " WHERE UPPER(FU.USERNAME) = USER\n" +
+      (Verificacao ? "" : "   AND O.ATIVO = 1\n");
   if (plano_contas_unificado != 1)
-    return sql + "   AND EXISTS (SELECT 1 FROM NORVA_GER.EMPENHO_CONTA EC WHERE EC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
-                 "                  AND EC.CODIGO_EMPENHO = " + Numero(linha.FieldByName("CODIGO_EMPENHO").AsFloat()) +
-                 " AND EC.CODIGO_EMPRESA = " + Numero(Empresa()) + ")\n";
+    return sql +
+           "   AND EXISTS (SELECT 1 FROM NORVA_GER.EMPENHO_CONTA EC WHERE EC.CODIGO_OBJETO_CUSTO = "
+           "O.CODIGO_OBJETO_CUSTO\n"
+           "                  AND EC.CODIGO_EMPENHO = " +
+           Numero(linha.FieldByName("CODIGO_EMPENHO").AsFloat()) + " AND EC.CODIGO_EMPRESA = " + Numero(Empresa()) +
+           ")\n";
   if (Q_ContaContabil.Active() && !Q_ContaContabil.IsEmpty() &&
       Inteiro(Q_ContaContabil.FieldByName("possui_objeto_custo").Value()) > 1)
-    sql += "   AND O.CODIGO_OBJETO_CUSTO IN (SELECT CO.CODIGO_OBJETO_CUSTO FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
-           "                                  WHERE CO.CODIGO_CONTA_CONTABIL = " +
-           Numero(Q_ContaContabil.FieldByName("codigo_conta_contabil").AsFloat()) + ")\n";
+    sql +=
+        "   AND O.CODIGO_OBJETO_CUSTO IN (SELECT CO.CODIGO_OBJETO_CUSTO FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
+        "                                  WHERE CO.CODIGO_CONTA_CONTABIL = " +
+        Numero(Q_ContaContabil.FieldByName("codigo_conta_contabil").AsFloat()) + ")\n";
   return sql;
 }
 
@@ -255,7 +291,8 @@ std::string TF_Nota_Entrada_Detalhe_Custo::SqlContas() const {
   return "SELECT /*PRG# 7093*/ CC.CONTA \"Conta\", CC.CLASSIFICACAO \"Classificação\", CC.DESCRICAO \"Descrição\"\n"
          "  FROM NORVA_FIS.CONTA_CONTABIL CC\n"
          " WHERE CC.ATIVA = 1 AND NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0\n"
-         "   AND " + distribuicao::EmpresaOuFilial("CC.CODIGO_EMPRESA", Numero(Empresa())) + "\n" +
+         "   AND " +
+         distribuicao::EmpresaOuFilial("CC.CODIGO_EMPRESA", Numero(Empresa())) + "\n" +
          distribuicao::RestricaoReferenciada(Referenciada(), "CC.CODIGO_CONTA_CONTABIL",
                                              detalhe_->MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat(),
                                              Empresa(), true) +
@@ -338,7 +375,8 @@ void TF_Nota_Entrada_Detalhe_Custo::DBEdit3Exit(TObject*) {
       "SELECT /*PRG# 7093*/ CC.CODIGO_CONTA_CONTABIL, CC.DESCRICAO FROM NORVA_FIS.CONTA_CONTABIL CC\n"
       " WHERE CC.CONTA = :CONTA AND CC.ATIVA = 1\n"
       "   AND NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0\n"
-      "   AND " + distribuicao::EmpresaOuFilial("CC.CODIGO_EMPRESA", Numero(Empresa())));
+      "   AND " +
+      distribuicao::EmpresaOuFilial("CC.CODIGO_EMPRESA", Numero(Empresa())));
   q->ParamByName("CONTA").SetAsString(linha.FieldByName("CONTA").AsString());
   q->Open();
   if (q->IsEmpty()) Recusa("Conta contábil não cadastrada ou inativa!", DBEdit3);
@@ -381,6 +419,5 @@ void TF_Nota_Entrada_Detalhe_Custo::b_ObjetoCustoClick(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Custo::b_ContaContabilClick(TObject*) {
   if (DBEdit3->CanFocus()) DBEdit3->SetFocus();
-  Escolhe(Linha(), "CONTA", F_PesquisaGlobal2->Open(SqlContas(), 1, 3, 1, pgWordSearch),
-          [&] { DBEdit3Exit(DBEdit3); });
+  Escolhe(Linha(), "CONTA", F_PesquisaGlobal2->Open(SqlContas(), 1, 3, 1, pgWordSearch), [&] { DBEdit3Exit(DBEdit3); });
 }

@@ -25,21 +25,21 @@ public:
   TSpeedButton* b_empenho;
   TDBText* DBText2;
   TLabel* Label1;
-  TDBEdit* DBEdit1;      // CODIGO_OBJETO_CUSTO
+  TDBEdit* DBEdit1;  // CODIGO_OBJETO_CUSTO
   TSpeedButton* b_ObjetoCusto;
   TDBText* DBText1;
-  TPanel* Panel1;        // the account, hidden with the unified chart
+  TPanel* Panel1;  // the account, hidden with the unified chart
   TLabel* Label3;
-  TDBEdit* DBEdit3;      // CONTA
+  TDBEdit* DBEdit3;  // CONTA
   TSpeedButton* b_ContaContabil;
   TDBText* DBText3;
   TPanel* Panel2;
   TLabel* Label4;
-  TDBEdit* DBEdit4;      // VALOR
+  TDBEdit* DBEdit4;  // VALOR
   TLabel* Label5;
-  TDBText* DBText4;      // distributed
+  TDBText* DBText4;  // distributed
   TLabel* Label6;
-  TDBText* DBText5;      // left to distribute
+  TDBText* DBText5;  // left to distribute
 
   int plano_contas_unificado = 0;
   // The field checks run only once the dialog has been shown; cleared before each change.

@@ -9,15 +9,15 @@
 
 #include "core/config_routines.h"
 #include "core/control_routines.h"
+#include "core/module_query.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/ordena_grid.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
-#include "core/module_query.h"
-#include "platform/ui/application.h"
 #include "platform/db/field_rows.h"
+#include "platform/ui/application.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/message_box.h"
@@ -61,7 +61,8 @@ void TF_Nota_Entrada_Detalhe::CriaDistribuicao() {
       "       CODIGO_EMPENHO = :CODIGO_EMPENHO, CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL, VALOR = :VALOR\n"
       " WHERE ID_NOTA_ENTRADA_CUSTO = :OLD_ID_NOTA_ENTRADA_CUSTO");
   Upd_DistribuicaoCusto.DeleteSQL.SetText(
-      "DELETE /*PRG #1754*/ FROM NORVA_MAT.NOTA_ENTRADA_CUSTO WHERE ID_NOTA_ENTRADA_CUSTO = :OLD_ID_NOTA_ENTRADA_CUSTO");
+      "DELETE /*PRG #1754*/ FROM NORVA_MAT.NOTA_ENTRADA_CUSTO WHERE ID_NOTA_ENTRADA_CUSTO = "
+      ":OLD_ID_NOTA_ENTRADA_CUSTO");
   AddFields(Q_DistribuicaoCusto, {{.Name = "ID_NOTA_ENTRADA_CUSTO", .Type = ftFloat},
                                   {.Name = "SEQUENCIAL_NOTA_ENTRADA", .Type = ftFloat},
                                   {.Name = "CODIGO_EMPENHO", .Type = ftFloat},
@@ -94,27 +95,40 @@ void TF_Nota_Entrada_Detalhe::CriaDistribuicao() {
       "                  AND O.CODIGO_EMPENHO = C.CODIGO_EMPENHO)");
   Q_ContaContabil.SQL.SetText(distribuicao::kSqlContaContabil);
 
-  // The tab: the titles' toolbar and grid at the top, the distribution filling the middle, the
-  // compensated receivables (when shown) at the foot.
-  DBGrid2->SetAlign(alTop);
+  // Between the titles' group at the top and the compensated receivables at the foot.
   GrCusto->SetAlign(alClient);
   PanelCusto = Add<TPanel>(this, "PanelCusto", {.Parent = GrCusto, .Align = alTop, .Height = 40});
-  b_AdicionaCusto = Add<TSpeedButton>(this, "b_AdicionaCusto", {.Parent = PanelCusto, .Bounds = {4, 4, 76, 32},
-                                                                .Caption = "Adiciona",
-                                                                .OnClick = Bind(this, &F::b_AdicionaCustoClick)});
-  b_ModificaCusto = Add<TSpeedButton>(this, "b_ModificaCusto", {.Parent = PanelCusto, .Bounds = {82, 4, 76, 32},
-                                                                .Caption = "Modifica",
-                                                                .OnClick = Bind(this, &F::b_ModificaCustoClick)});
-  b_ExcluiCusto = Add<TSpeedButton>(this, "b_ExcluiCusto", {.Parent = PanelCusto, .Bounds = {160, 4, 76, 32},
-                                                            .Caption = "Exclui",
-                                                            .OnClick = Bind(this, &F::b_ExcluiCustoClick)});
+  b_AdicionaCusto = Add<TSpeedButton>(this, "b_AdicionaCusto",
+                                      {.Parent = PanelCusto,
+                                       .Bounds = {4, 4, 76, 32},
+                                       .Caption = "Adiciona",
+                                       .OnClick = Bind(this, &F::b_AdicionaCustoClick)});
+  b_ModificaCusto = Add<TSpeedButton>(this, "b_ModificaCusto",
+                                      {.Parent = PanelCusto,
+                                       .Bounds = {82, 4, 76, 32},
+                                       .Caption = "Modifica",
+                                       .OnClick = Bind(this, &F::b_ModificaCustoClick)});
+  b_ExcluiCusto = Add<TSpeedButton>(this, "b_ExcluiCusto",
+                                    {.Parent = PanelCusto,
+                                     .Bounds = {160, 4, 76, 32},
+                                     .Caption = "Exclui",
+                                     .OnClick = Bind(this, &F::b_ExcluiCustoClick)});
   Label38 = Add<TLabel>(this, "Label38", {.Parent = PanelCusto, .Bounds = {260, 12, 40, 16}, .Caption = "Tabela"});
-  Edit2 = Add<TEdit>(this, "Edit2", {.Parent = PanelCusto, .Bounds = {304, 8, 60, 22},
-                                     .OnExit = Bind(this, &F::Edit2Exit), .OnKeyDown = Bind(this, &F::Edit2KeyDown)});
-  SpeedButton2 = Add<TSpeedButton>(this, "SpeedButton2", {.Parent = PanelCusto, .Bounds = {366, 8, 22, 22},
-                                                          .Caption = "...", .OnClick = Bind(this, &F::SpeedButton2Click)});
-  SpeedButton3 = Add<TSpeedButton>(this, "SpeedButton3", {.Parent = PanelCusto, .Bounds = {390, 8, 22, 22},
-                                                          .Caption = "Ok", .OnClick = Bind(this, &F::SpeedButton3Click)});
+  Edit2 = Add<TEdit>(this, "Edit2",
+                     {.Parent = PanelCusto,
+                      .Bounds = {304, 8, 60, 22},
+                      .OnExit = Bind(this, &F::Edit2Exit),
+                      .OnKeyDown = Bind(this, &F::Edit2KeyDown)});
+  SpeedButton2 = Add<TSpeedButton>(this, "SpeedButton2",
+                                   {.Parent = PanelCusto,
+                                    .Bounds = {366, 8, 22, 22},
+                                    .Caption = "...",
+                                    .OnClick = Bind(this, &F::SpeedButton2Click)});
+  SpeedButton3 = Add<TSpeedButton>(this, "SpeedButton3",
+                                   {.Parent = PanelCusto,
+                                    .Bounds = {390, 8, 22, 22},
+                                    .Caption = "Ok",
+                                    .OnClick = Bind(this, &F::SpeedButton3Click)});
   Label39 = Add<TLabel>(this, "Label39", {.Parent = PanelCusto, .Bounds = {418, 12, 300, 16}, .Caption = ""});
   PopupCusto = Add<TPopupMenu>(this, "PopupCusto");
   AddMenuItems(this, PopupCusto->Items(),
@@ -132,28 +146,35 @@ void TF_Nota_Entrada_Detalhe::CriaDistribuicao() {
     const char* campo;
   } rodape[] = {
       {&Label40, "Label40", "Valor Nota", &DBTextValorNota, "DBTextValorNota", nullptr, "VALOR_TOTAL"},
-      {&Label41, "Label41", "Distribuído", &DBTextDistribuido, "DBTextDistribuido", &DS_Total_Custo, "VALOR_DISTRIBUIDO"},
+      {&Label41, "Label41", "Distribuído", &DBTextDistribuido, "DBTextDistribuido", &DS_Total_Custo,
+       "VALOR_DISTRIBUIDO"},
       {&Label42, "Label42", "A Distribuir", &DBTextADistribuir, "DBTextADistribuir", &DS_Total_Custo, "A_DISTRIBUIR"},
   };
   int esquerda = 4;
   for (const auto& r : rodape) {
-    *r.rotulo = Add<TLabel>(this, r.nomeRotulo, {.Parent = PanelTotalCusto, .Bounds = {esquerda, 4, 70, 16},
-                                                 .Caption = r.legenda});
-    *r.valor = Add<TDBText>(this, r.nomeValor, {.Parent = PanelTotalCusto, .Bounds = {esquerda + 72, 4, 100, 16},
-                                                .DataSource = r.fonte ? r.fonte : DBEdit10->DataSource(),
-                                                .DataField = r.campo});
+    *r.rotulo = Add<TLabel>(this, r.nomeRotulo,
+                            {.Parent = PanelTotalCusto, .Bounds = {esquerda, 4, 70, 16}, .Caption = r.legenda});
+    *r.valor = Add<TDBText>(this, r.nomeValor,
+                            {.Parent = PanelTotalCusto,
+                             .Bounds = {esquerda + 72, 4, 100, 16},
+                             .DataSource = r.fonte ? r.fonte : DBEdit10->DataSource(),
+                             .DataField = r.campo});
     esquerda += 190;
   }
-  DBGrid8 = Add<TDBGrid>(this, "DBGrid8", {.Parent = GrCusto, .Align = alClient, .ReadOnly = true,
-                                           .DataSource = &DS_DistribuicaoCusto, .PopupMenu = PopupCusto});
-  SetColumns(DBGrid8, {{.FieldName = "CODIGO_EMPENHO", .Title = "Cód.", .Width = 60},
-                       {.FieldName = "DESCRICAO_EMPENHO", .Title = "Empenho", .Width = 180},
-                       {.FieldName = "CODIGO_OBJETO_CUSTO", .Title = "Cód.", .Width = 60},
-                       {.FieldName = "DESCRICAO_OBJETO_CUSTO", .Title = "Objeto Custo", .Width = 180},
-                       {.FieldName = "CONTA", .Title = "Cód.", .Width = 80, .Color = clInfoBk},
-                       {.FieldName = "DESCRICAO_CONTA_CONTABIL", .Title = "Conta Contábil", .Width = 180,
-                        .Color = clInfoBk},
-                       {.FieldName = "VALOR", .Title = "Valor", .Width = 90, .Alignment = taRightJustify}});
+  DBGrid8 = Add<TDBGrid>(this, "DBGrid8",
+                         {.Parent = GrCusto,
+                          .Align = alClient,
+                          .ReadOnly = true,
+                          .DataSource = &DS_DistribuicaoCusto,
+                          .PopupMenu = PopupCusto});
+  SetColumns(DBGrid8,
+             {{.FieldName = "CODIGO_EMPENHO", .Title = "Cód.", .Width = 60},
+              {.FieldName = "DESCRICAO_EMPENHO", .Title = "Empenho", .Width = 180},
+              {.FieldName = "CODIGO_OBJETO_CUSTO", .Title = "Cód.", .Width = 60},
+              {.FieldName = "DESCRICAO_OBJETO_CUSTO", .Title = "Objeto Custo", .Width = 180},
+              {.FieldName = "CONTA", .Title = "Cód.", .Width = 80, .Color = clInfoBk},
+              {.FieldName = "DESCRICAO_CONTA_CONTABIL", .Title = "Conta Contábil", .Width = 180, .Color = clInfoBk},
+              {.FieldName = "VALOR", .Title = "Valor", .Width = 90, .Alignment = taRightJustify}});
   DBGrid8->OnDblClick = [this](TObject* Sender) { b_ModificaCustoClick(Sender); };
   DBGrid8->OnTitleClick = [this](TColumn* Coluna) { OrdenaGridPeloTitulo(DBGrid8, Coluna); };
   b_empenho->OnClick = Bind(this, &F::b_empenhoClick);
@@ -203,8 +224,8 @@ TF_Nota_Entrada_Detalhe::TDireitosDistribuicao TF_Nota_Entrada_Detalhe::Direitos
   TDireitosDistribuicao d;
   if (q->IsEmpty()) return d;
   d.permiteExcluir = Inteiro(q->FieldByName("PERMITE_EXCLUIR_DISTRIB_FIN").Value()) != 0;
-  d.alteraAprovados = q->FieldByName("ALTERAR_DISTRIBUICAO").IsNull() ||
-                      Inteiro(q->FieldByName("ALTERAR_DISTRIBUICAO").Value()) != 0;
+  d.alteraAprovados =
+      q->FieldByName("ALTERAR_DISTRIBUICAO").IsNull() || Inteiro(q->FieldByName("ALTERAR_DISTRIBUICAO").Value()) != 0;
   return d;
 }
 
@@ -243,16 +264,18 @@ void TF_Nota_Entrada_Detalhe::b_ModificaCustoClick(TObject*) {
   Q_validaAlteracaoDistribuicao.ParamByName("CODIGO_EMPENHO").SetValue(linha.FieldByName("CODIGO_EMPENHO").Value());
   Q_validaAlteracaoDistribuicao.Open();
   if (!Q_validaAlteracaoDistribuicao.IsEmpty()) {
-    MessageDlg("Não é permitido alterar esta Distribuição Financeira pois ela é proveniente da distribuição do item."
-               " Por favor, altere a distribuição pelo item !",
-               mtInformation, {mbOK});
+    MessageDlg(
+        "Não é permitido alterar esta Distribuição Financeira pois ela é proveniente da distribuição do item."
+        " Por favor, altere a distribuição pelo item !",
+        mtInformation, {mbOK});
     return;
   }
   // 2.
   if (linha.FieldByName("ORIGEM").AsString() == "A") {
-    MessageDlg("Não é permitido alterar esta Distribuição Financeira pois ela é proveniente da distribuição do item."
-               "\r\nCaso deseje alterá-lo, verifique as configurações de Conta Contábil e Objeto de Custo do Material!",
-               mtInformation, {mbOK});
+    MessageDlg(
+        "Não é permitido alterar esta Distribuição Financeira pois ela é proveniente da distribuição do item."
+        "\r\nCaso deseje alterá-lo, verifique as configurações de Conta Contábil e Objeto de Custo do Material!",
+        mtInformation, {mbOK});
     return;
   }
   // 3.
@@ -272,8 +295,9 @@ void TF_Nota_Entrada_Detalhe::b_ModificaCustoClick(TObject*) {
     for (; !t.Eof() && !bloqueia; t.Next()) bloqueia = TituloAprovadoQueBloqueia(t);
     t.GotoBookmark(atual);
     if (bloqueia) {
-      MessageDlg("Usuário não possui permissão para alterar a Distribuição Financeira de Títulos Aprovados ou Vistados !",
-                 mtInformation, {mbOK});
+      MessageDlg(
+          "Usuário não possui permissão para alterar a Distribuição Financeira de Títulos Aprovados ou Vistados !",
+          mtInformation, {mbOK});
       return;
     }
   }
@@ -368,10 +392,10 @@ void TF_Nota_Entrada_Detalhe::Edit2KeyDown(TObject*, Word& Key, TShiftState) {
 
 void TF_Nota_Entrada_Detalhe::SpeedButton2Click(TObject*) {
   if (Edit2->CanFocus()) Edit2->SetFocus();
-  const Variant escolhida =
-      F_PesquisaGlobal5->Open("SELECT /*PRG #1754*/ ID_TABELA_RATEIO \"Tabela\", DESCRICAO \"Descrição\"\n"
-                              "  FROM NORVA_GER.TABELA_RATEIO",
-                              1, 2, 1, pgWordSearch, "");
+  const Variant escolhida = F_PesquisaGlobal5->Open(
+      "SELECT /*PRG #1754*/ ID_TABELA_RATEIO \"Tabela\", DESCRICAO \"Descrição\"\n"
+      "  FROM NORVA_GER.TABELA_RATEIO",
+      1, 2, 1, pgWordSearch, "");
   if (escolhida.IsNull()) return;
   Edit2->SetText(escolhida.AsString());
   Edit2Exit(Edit2);
@@ -391,7 +415,8 @@ void TF_Nota_Entrada_Detalhe::SpeedButton3Click(TObject*) {
   bloco.SQL.SetText(
       "BEGIN\n"
       "  norva_ger.pkg_tabela_rateio_item.incluir_nota_entrada_custo(p_id_tabela_rateio => :p_id_tabela_rateio,\n"
-      "                                                              p_sequencial_nota_entrada => :p_sequencial_nota_entrada);\n"
+      "                                                              p_sequencial_nota_entrada => "
+      ":p_sequencial_nota_entrada);\n"
       "  commit;\n"
       "END;");
   bloco.ParamByName("p_id_tabela_rateio").SetAsFloat(tabela);
@@ -413,8 +438,10 @@ void TF_Nota_Entrada_Detalhe::verifica_conta_contabil(double codigo_empenho) {
   Q_ContaContabil.Open();
   // 2.
   if (!Editando()) nota.Edit();
-  const int centro = Q_ContaContabil.IsEmpty() ? 0 : Inteiro(Q_ContaContabil.FieldByName("possui_centro_custo").Value());
-  const int objetos = Q_ContaContabil.IsEmpty() ? 0 : Inteiro(Q_ContaContabil.FieldByName("possui_objeto_custo").Value());
+  const int centro =
+      Q_ContaContabil.IsEmpty() ? 0 : Inteiro(Q_ContaContabil.FieldByName("possui_centro_custo").Value());
+  const int objetos =
+      Q_ContaContabil.IsEmpty() ? 0 : Inteiro(Q_ContaContabil.FieldByName("possui_objeto_custo").Value());
   // 3. One allowed cost object: it is the note's.
   if (centro == 1 && objetos == 1) {
     nota.FieldByName("CODIGO_OBJETO_CUSTO").SetValue(Q_ContaContabil.FieldByName("codigo_objeto_custo").Value());
@@ -447,9 +474,11 @@ void TF_Nota_Entrada_Detalhe::b_empenhoClick(TObject*) {
       "SELECT /*PRG #1754*/ E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código\" FROM NORVA_GER.EMPENHO E\n"
       " WHERE E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1\n";
   if (plano_contas_unificado == 1)
-    sql += "   AND EXISTS (SELECT 1 FROM NORVA_FIS.CONTA_CONTABIL CC WHERE CC.CONTA = TO_CHAR(E.CODIGO_EMPENHO)\n"
-           "                  AND NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0\n"
-           "                  AND " + distribuicao::EmpresaOuFilial("CC.CODIGO_EMPRESA", empresa) + ")\n";
+    sql +=
+        "   AND EXISTS (SELECT 1 FROM NORVA_FIS.CONTA_CONTABIL CC WHERE CC.CONTA = TO_CHAR(E.CODIGO_EMPENHO)\n"
+        "                  AND NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0\n"
+        "                  AND " +
+        distribuicao::EmpresaOuFilial("CC.CODIGO_EMPRESA", empresa) + ")\n";
   F_PesquisaGlobal->Query.SQL.SetText(sql);
   F_PesquisaGlobal->ResultField = 2;
   F_PesquisaGlobal->WordSearch = false;
@@ -464,13 +493,15 @@ void TF_Nota_Entrada_Detalhe::b_objeto_custoClick(TObject*) {
   TQuery& nota = *MainTable;
   if (DBEdit24->CanFocus()) DBEdit24->SetFocus();
   if (plano_contas_unificado == 1) verifica_conta_contabil();
-  std::string sql = "SELECT /*PRG #1754*/ O.DESCRICAO \"Descrição\", O.CODIGO_OBJETO_CUSTO \"Código\"\n"
-                    "  FROM NORVA_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1\n";
+  std::string sql =
+      "SELECT /*PRG #1754*/ O.DESCRICAO \"Descrição\", O.CODIGO_OBJETO_CUSTO \"Código\"\n"
+      "  FROM NORVA_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1\n";
   if (plano_contas_unificado == 1 && Q_ContaContabil.Active() && !Q_ContaContabil.IsEmpty() &&
       Inteiro(Q_ContaContabil.FieldByName("possui_objeto_custo").Value()) > 1)
-    sql += "   AND O.CODIGO_OBJETO_CUSTO IN (SELECT CO.CODIGO_OBJETO_CUSTO FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
-           "                                  WHERE CO.CODIGO_CONTA_CONTABIL = " +
-           Numero(Q_ContaContabil.FieldByName("codigo_conta_contabil").AsFloat()) + ")\n";
+    sql +=
+        "   AND O.CODIGO_OBJETO_CUSTO IN (SELECT CO.CODIGO_OBJETO_CUSTO FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
+        "                                  WHERE CO.CODIGO_CONTA_CONTABIL = " +
+        Numero(Q_ContaContabil.FieldByName("codigo_conta_contabil").AsFloat()) + ")\n";
   F_PesquisaGlobal->Query.SQL.SetText(sql);
   F_PesquisaGlobal->ResultField = 2;
   F_PesquisaGlobal->WordSearch = false;
@@ -510,20 +541,26 @@ void TF_Nota_Entrada_Detalhe::Q_DistribuicaoCustoBeforePost(TDataSet& DataSet) {
       if (!existe("SELECT /*PRG #1754*/ 1 FROM NORVA_GER.OBJETO_CUSTO_FUNCIONARIO OCF\n"
                   "  JOIN NORVA_RH.FUNCIONARIO FU ON FU.CODIGO_FUNCIONARIO = OCF.CODIGO_FUNCIONARIO\n"
                   "  JOIN NORVA_GER.EMPENHO_CONTA EC ON EC.CODIGO_OBJETO_CUSTO = OCF.CODIGO_OBJETO_CUSTO\n"
-                  " WHERE UPPER(FU.USERNAME) = USER AND OCF.CODIGO_OBJETO_CUSTO = " + codigoObjeto +
-                  "\n   AND EC.CODIGO_EMPENHO = " + codigoEmpenho + " AND EC.CODIGO_EMPRESA = " + empresa))
+                  " WHERE UPPER(FU.USERNAME) = USER AND OCF.CODIGO_OBJETO_CUSTO = " +
+                  codigoObjeto + "\n   AND EC.CODIGO_EMPENHO = " + codigoEmpenho +
+                  " AND EC.CODIGO_EMPRESA = " + empresa))
         recusa("Objeto Custo e Empenho não cadastrados ou não permitido para o usuário!", mtWarning, dialogo->DBEdit1);
-    } else if (!existe("SELECT /*PRG #1754*/ 1 FROM NORVA_GER.OBJETO_CUSTO O\n"
-                       "  JOIN NORVA_GER.OBJETO_CUSTO_FUNCIONARIO OCF ON OCF.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
-                       "  JOIN NORVA_RH.FUNCIONARIO FU ON FU.CODIGO_FUNCIONARIO = OCF.CODIGO_FUNCIONARIO\n"
-                       " WHERE UPPER(FU.USERNAME) = USER AND O.ATIVO = 1 AND O.CODIGO_OBJETO_CUSTO = " + codigoObjeto +
-                       "\n   AND EXISTS (SELECT 1 FROM NORVA_FIS.CONTA_CONTABIL CC\n"
-                       "                JOIN NORVA_GER.EMPENHO E ON TO_CHAR(E.CODIGO_EMPENHO) = CC.CONTA\n"
-                       "               WHERE CC.CONTA = '" + codigoEmpenho + "'\n"
-                       "                 AND NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0\n"
-                       "                 AND " + distribuicao::EmpresaOuFilial("CC.CODIGO_EMPRESA", empresa) + "\n" +
-                       distribuicao::RestricaoReferenciada(referenciada, "CC.CODIGO_CONTA_CONTABIL", chave, empresaNota) +
-                       ")") &&
+    } else if (!existe(
+                   "SELECT /*PRG #1754*/ 1 FROM NORVA_GER.OBJETO_CUSTO O\n"
+                   "  JOIN NORVA_GER.OBJETO_CUSTO_FUNCIONARIO OCF ON OCF.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
+                   "  JOIN NORVA_RH.FUNCIONARIO FU ON FU.CODIGO_FUNCIONARIO = OCF.CODIGO_FUNCIONARIO\n"
+                   " WHERE UPPER(FU.USERNAME) = USER AND O.ATIVO = 1 AND O.CODIGO_OBJETO_CUSTO = " +
+                   codigoObjeto +
+                   "\n   AND EXISTS (SELECT 1 FROM NORVA_FIS.CONTA_CONTABIL CC\n"
+                   "                JOIN NORVA_GER.EMPENHO E ON TO_CHAR(E.CODIGO_EMPENHO) = CC.CONTA\n"
+                   "               WHERE CC.CONTA = '" +
+                   codigoEmpenho +
+                   "'\n"
+                   "                 AND NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0\n"
+                   "                 AND " +
+                   distribuicao::EmpresaOuFilial("CC.CODIGO_EMPRESA", empresa) + "\n" +
+                   distribuicao::RestricaoReferenciada(referenciada, "CC.CODIGO_CONTA_CONTABIL", chave, empresaNota) +
+                   ")") &&
                Q_ContaContabil.Active() && !Q_ContaContabil.IsEmpty() &&
                Inteiro(Q_ContaContabil.FieldByName("possui_objeto_custo").Value()) > 1) {
       recusa("Objeto Custo e Conta Contábil não cadastrados ou não permitido para o usuário!", mtWarning,
@@ -534,7 +571,8 @@ void TF_Nota_Entrada_Detalhe::Q_DistribuicaoCustoBeforePost(TDataSet& DataSet) {
   if (!empenho.IsNull() &&
       !existe("SELECT /*PRG #1754*/ 1 FROM NORVA_GER.EMPENHO E\n"
               "  JOIN NORVA_GER.GRUPO_EMPENHO G ON G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO\n"
-              " WHERE E.CODIGO_EMPENHO = " + Numero(empenho.AsFloat()) + " AND G.TIPO IN ('D', 'I')"))
+              " WHERE E.CODIGO_EMPENHO = " +
+              Numero(empenho.AsFloat()) + " AND G.TIPO IN ('D', 'I')"))
     recusa("O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !", mtError,
            nullptr);
   // 3.
@@ -544,7 +582,8 @@ void TF_Nota_Entrada_Detalhe::Q_DistribuicaoCustoBeforePost(TDataSet& DataSet) {
         "SELECT /*PRG #1754*/ CC.CODIGO_CONTA_CONTABIL,\n"
         "       NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) POSSUI_FILHOS\n"
         "  FROM NORVA_FIS.CONTA_CONTABIL CC WHERE CC.CONTA = :CONTA\n"
-        "   AND " + distribuicao::EmpresaOuFilial("CC.CODIGO_EMPRESA", empresa) + "\n ORDER BY CC.CODIGO_CONTA_CONTABIL");
+        "   AND " +
+        distribuicao::EmpresaOuFilial("CC.CODIGO_EMPRESA", empresa) + "\n ORDER BY CC.CODIGO_CONTA_CONTABIL");
     TQuery& q = *consulta;
     q.ParamByName("CONTA").SetAsString(conta);
     q.Open();
@@ -561,11 +600,11 @@ void TF_Nota_Entrada_Detalhe::Q_DistribuicaoCustoBeforePost(TDataSet& DataSet) {
   const int objetos = achou ? Inteiro(contaRow.FieldByName("possui_objeto_custo").Value()) : 0;
   const int centro = achou ? Inteiro(contaRow.FieldByName("possui_centro_custo").Value()) : 0;
   if (objetos >= 1 &&
-      (objeto.IsNull() ||
-       !existe("SELECT /*PRG #1754*/ 1 FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
-               "  JOIN NORVA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = CO.CODIGO_OBJETO_CUSTO\n"
-               " WHERE O.ATIVO = 1 AND CO.CODIGO_OBJETO_CUSTO = " + Numero(objeto.AsFloat()) +
-               " AND CO.CODIGO_CONTA_CONTABIL = " + Numero(contaRow.FieldByName("codigo_conta_contabil").AsFloat()))))
+      (objeto.IsNull() || !existe("SELECT /*PRG #1754*/ 1 FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
+                                  "  JOIN NORVA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = CO.CODIGO_OBJETO_CUSTO\n"
+                                  " WHERE O.ATIVO = 1 AND CO.CODIGO_OBJETO_CUSTO = " +
+                                  Numero(objeto.AsFloat()) + " AND CO.CODIGO_CONTA_CONTABIL = " +
+                                  Numero(contaRow.FieldByName("codigo_conta_contabil").AsFloat()))))
     recusa("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ", mtError, nullptr);
   if (centro == 0 && !objeto.IsNull())
     recusa("Objeto de Custo não Permitido! A Conta Contábil " + empenho.AsString() +
@@ -574,19 +613,23 @@ void TF_Nota_Entrada_Detalhe::Q_DistribuicaoCustoBeforePost(TDataSet& DataSet) {
   if (!empenho.IsNull() &&
       !existe("SELECT /*PRG #1754*/ 1 FROM NORVA_GER.EMPENHO E\n"
               "  JOIN NORVA_FIS.CONTA_CONTABIL CC ON CC.CONTA = TO_CHAR(E.CODIGO_EMPENHO)\n"
-              " WHERE E.CODIGO_EMPENHO = " + Numero(empenho.AsFloat()) +
+              " WHERE E.CODIGO_EMPENHO = " +
+              Numero(empenho.AsFloat()) +
               " AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1\n"
               "   AND NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0\n"
-              "   AND " + distribuicao::EmpresaOuFilial("CC.CODIGO_EMPRESA", empresa) + "\n" +
+              "   AND " +
+              distribuicao::EmpresaOuFilial("CC.CODIGO_EMPRESA", empresa) + "\n" +
               distribuicao::RestricaoReferenciada(referenciada, "CC.CODIGO_CONTA_CONTABIL", chave, empresaNota)))
-    recusa("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário "
-           "configurá-la no cadastro de Plano de Contas! ",
-           mtError, nullptr);
+    recusa(
+        "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário "
+        "configurá-la no cadastro de Plano de Contas! ",
+        mtError, nullptr);
 }
 
 bool TF_Nota_Entrada_Detalhe::TemDocumentosRelacionados() {
   std::unique_ptr<TQuery> q = NovaConsulta(
-      "SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
+      "SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS WHERE SEQUENCIAL_NOTA_ENTRADA = "
+      ":SEQUENCIAL_NOTA_ENTRADA");
   q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
   q->Open();
   return !q->IsEmpty();

@@ -17,17 +17,21 @@ std::string RestricaoReferenciada(int Referenciada, const std::string& ColunaCon
   if (Referenciada == 1)
     return "   AND " + ColunaConta +
            " IN (SELECT NC.CODIGO_CONTA_CONTABIL FROM NORVA_MAT.NOTA_ENTRADA_CUSTO NC\n"
-           "        JOIN NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D ON D.NOTA_ENTRADA_RELACIONADA = NC.SEQUENCIAL_NOTA_ENTRADA\n"
-           "       WHERE D.SEQUENCIAL_NOTA_ENTRADA = " + nota + ")\n";
+           "        JOIN NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D ON D.NOTA_ENTRADA_RELACIONADA = "
+           "NC.SEQUENCIAL_NOTA_ENTRADA\n"
+           "       WHERE D.SEQUENCIAL_NOTA_ENTRADA = " +
+           nota + ")\n";
   if (Referenciada == 2)
     return "   AND " + ColunaConta +
            " IN (SELECT GC.CONTA_DESPESA_ESTOQUE FROM NORVA_MAT.ITEM_ENTRADA IE\n"
            "        JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = IE.CODIGO_MATERIAL\n"
            "        JOIN NORVA_MAT.GRUPO_CONTA_CONTABIL GC ON GC.CODIGO_FAMILIA = M.CODIGO_FAMILIA\n"
            "                                              AND GC.CODIGO_GRUPO = M.CODIGO_GRUPO\n"
-           "       WHERE IE.SEQUENCIAL_NOTA_ENTRADA = " + nota + "\n"
-           "         AND " + (Filial ? EmpresaOuFilial("GC.CODIGO_EMPRESA", empresa) : "GC.CODIGO_EMPRESA = " + empresa) +
-           ")\n";
+           "       WHERE IE.SEQUENCIAL_NOTA_ENTRADA = " +
+           nota +
+           "\n"
+           "         AND " +
+           (Filial ? EmpresaOuFilial("GC.CODIGO_EMPRESA", empresa) : "GC.CODIGO_EMPRESA = " + empresa) + ")\n";
   return "";
 }
 

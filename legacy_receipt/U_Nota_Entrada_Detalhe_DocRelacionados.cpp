@@ -306,6 +306,7 @@ void TF_Nota_Entrada_Detalhe::AbreDocumentosRelacionados() {
   }
   cxGridDocRelacionadosDBTableView1->ColumnByFieldName("VALOR_RATEIO")
       ->SetVisible(nota.FieldByName("RATEIO_MANUAL").AsString() == "1");
+  cxGridDocRelacionadosDBTableView1->BandChanged();
 }
 
 void TF_Nota_Entrada_Detalhe::ativaDocumentosRelacionados() {
@@ -325,6 +326,7 @@ void TF_Nota_Entrada_Detalhe::ativaDocumentosRelacionados() {
                    Q_Parametros.FieldByName("FECHAMENTO_FRETE_FATURAMENTO").AsString() == "1");
   grade.ColumnByFieldName("DATA_EMISSAO")->SetVisible(tipo == "CT");
   grade.ColumnByFieldName("DATA_ENTRADA")->SetVisible(tipo != "CT");
+  grade.BandChanged();
 }
 
 void TF_Nota_Entrada_Detalhe::atualizaDocumentosRelacionados() {
@@ -363,10 +365,12 @@ void TF_Nota_Entrada_Detalhe::dbcomboTipoCloseUp(TObject*) {
   cxGridDocRelacionadosDBTableView1->ColumnByFieldName("VALOR_FRETE")
       ->SetVisible(tipo == "NS" && nota.FieldByName("EH_FRETE").AsString() == "1" &&
                    Q_Parametros.FieldByName("FECHAMENTO_FRETE_FATURAMENTO").AsString() == "1");
+  cxGridDocRelacionadosDBTableView1->BandChanged();
 }
 
 void TF_Nota_Entrada_Detalhe::checkRateioManualClick(TObject*) {
   cxGridDocRelacionadosDBTableView1->ColumnByFieldName("VALOR_RATEIO")->SetVisible(checkRateioManual->Checked());
+  cxGridDocRelacionadosDBTableView1->BandChanged();
 }
 
 namespace {

@@ -68,17 +68,18 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados::TF_Nota_entrada_Detalhe_Documen
       "                                          WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)");
 
   TDataSource* ds = &detalhe_->ds_DocumentosRelacionados;
-  const auto edit = [&](TWinControl* pai, const char* nome, const char* campo, bool habilitado = true) {
-    TDBEdit* e = Add<TDBEdit>(this, nome, {.Parent = pai, .Enabled = habilitado,
-                                           .Color = habilitado ? clWindow : clMenu, .DataSource = ds,
-                                           .DataField = campo});
-    return e;
+  // Rows of 28 pixels: caption on the left, then the edit, its lookup and what it shows.
+  const auto linha = [](int n) { return 8 + 28 * n; };
+  const auto edit = [&](TWinControl* pai, const char* nome, const char* campo, TBounds b, bool habilitado = true) {
+    return Add<TDBEdit>(this, nome, {.Parent = pai, .Bounds = b, .Enabled = habilitado,
+                                     .Color = habilitado ? clWindow : clMenu, .DataSource = ds, .DataField = campo});
   };
-  const auto rotulo = [&](TWinControl* pai, const char* nome, const std::string& texto) {
-    return Add<TLabel>(this, nome, {.Parent = pai, .Caption = texto});
+  const auto rotulo = [&](TWinControl* pai, const char* nome, const std::string& texto, int n, int x = 8) {
+    return Add<TLabel>(this, nome, {.Parent = pai, .Bounds = {x, linha(n) + 4, 120, 16}, .Caption = texto});
   };
-  const auto lupa = [&](TWinControl* pai, const char* nome, TNotifyEvent clique, std::string dica = "") {
-    return Add<TSpeedButton>(this, nome, {.Parent = pai, .Caption = "...", .Hint = std::move(dica), .OnClick = clique});
+  const auto lupa = [&](TWinControl* pai, const char* nome, TNotifyEvent clique, int n, int x, std::string dica = "") {
+    return Add<TSpeedButton>(this, nome, {.Parent = pai, .Bounds = {x, linha(n), 22, 22}, .Caption = "...",
+                                          .Hint = std::move(dica), .OnClick = std::move(clique)});
   };
 
   pc_Notas = Add<TPageControl>(this, "pc_Notas", {.Align = alClient});
@@ -98,97 +99,104 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados::TF_Nota_entrada_Detalhe_Documen
                                                   : std::string();
 
   // "Nota Entrada"
-  lblEmpresaNE = rotulo(ts_nota_entrada, "lblEmpresaNE", empresa);
-  lblFornecedorClienteNE = rotulo(ts_nota_entrada, "lblFornecedorClienteNE", "Fornecedor/Cliente");
-  edt_fornecedor_cliente_ne = edit(ts_nota_entrada, "edt_fornecedor_cliente_ne", "CODIGO_FORNECEDOR");
+  lblEmpresaNE = rotulo(ts_nota_entrada, "lblEmpresaNE", empresa, 0);
+  lblEmpresaNE->SetWidth(480);
+  lblFornecedorClienteNE = rotulo(ts_nota_entrada, "lblFornecedorClienteNE", "Fornecedor/Cliente", 1);
+  edt_fornecedor_cliente_ne = edit(ts_nota_entrada, "edt_fornecedor_cliente_ne", "CODIGO_FORNECEDOR", {130, linha(1), 130, 22});
   edt_fornecedor_cliente_ne->OnEnter = Bind(this, &F::edt_fornecedor_cliente_neEnter);
   edt_fornecedor_cliente_ne->OnExit = Bind(this, &F::edt_fornecedor_cliente_neExit);
   edt_fornecedor_cliente_ne->OnKeyDown = Bind(this, &F::edt_fornecedor_cliente_neKeyDown);
-  b_fornecedor_cliente_ne = lupa(ts_nota_entrada, "b_fornecedor_cliente_ne", Bind(this, &F::b_fornecedor_cliente_neClick));
-  txt_fornecedor_cliente_ne = edit(ts_nota_entrada, "txt_fornecedor_cliente_ne", "CLIENTE_FORNECEDOR", false);
-  lblNumeroNE = rotulo(ts_nota_entrada, "lblNumeroNE", "Nº Nota");
-  edt_numero_nota_ne = edit(ts_nota_entrada, "edt_numero_nota_ne", "NUMERO_DOCUMENTO");
+  b_fornecedor_cliente_ne = lupa(ts_nota_entrada, "b_fornecedor_cliente_ne", Bind(this, &F::b_fornecedor_cliente_neClick), 1, 262);
+  txt_fornecedor_cliente_ne =
+      edit(ts_nota_entrada, "txt_fornecedor_cliente_ne", "CLIENTE_FORNECEDOR", {288, linha(1), 330, 22}, false);
+  lblNumeroNE = rotulo(ts_nota_entrada, "lblNumeroNE", "Nº Nota", 2);
+  edt_numero_nota_ne = edit(ts_nota_entrada, "edt_numero_nota_ne", "NUMERO_DOCUMENTO", {130, linha(2), 100, 22});
   edt_numero_nota_ne->OnEnter = Bind(this, &F::edt_numero_nota_neEnter);
   edt_numero_nota_ne->OnExit = Bind(this, &F::edt_numero_nota_neExit);
   edt_numero_nota_ne->OnKeyDown = Bind(this, &F::edt_numero_nota_neKeyDown);
-  b_numero_nota_ne = lupa(ts_nota_entrada, "b_numero_nota_ne", Bind(this, &F::b_numero_nota_neClick));
-  rotulo(ts_nota_entrada, "lblSerieNE", "Série");
-  edt_serie_ne = edit(ts_nota_entrada, "edt_serie_ne", "SERIE", false);
-  rotulo(ts_nota_entrada, "lblEspecieNE", "Espécie");
-  edt_especie_ne = edit(ts_nota_entrada, "edt_especie_ne", "ESPECIE", false);
-  rotulo(ts_nota_entrada, "lblChaveNE", "Chave de Acesso");
-  edt_chave_ne = edit(ts_nota_entrada, "edt_chave_ne", "CHAVE_ACESSO", false);
-  rotulo(ts_nota_entrada, "lblDataEntradaNE", "Data Entrada");
-  edt_data_entrada_ne = edit(ts_nota_entrada, "edt_data_entrada_ne", "DATA_ENTRADA", false);
-  lblValorRateio = rotulo(ts_nota_entrada, "lblValorRateio", "Valor Rateio");
-  DBEditValorRateio = edit(ts_nota_entrada, "DBEditValorRateio", "VALOR_RATEIO");
+  b_numero_nota_ne = lupa(ts_nota_entrada, "b_numero_nota_ne", Bind(this, &F::b_numero_nota_neClick), 2, 232);
+  rotulo(ts_nota_entrada, "lblSerieNE", "Série", 3);
+  edt_serie_ne = edit(ts_nota_entrada, "edt_serie_ne", "SERIE", {130, linha(3), 50, 22}, false);
+  rotulo(ts_nota_entrada, "lblEspecieNE", "Espécie", 3, 200);
+  edt_especie_ne = edit(ts_nota_entrada, "edt_especie_ne", "ESPECIE", {260, linha(3), 60, 22}, false);
+  rotulo(ts_nota_entrada, "lblChaveNE", "Chave de Acesso", 4);
+  edt_chave_ne = edit(ts_nota_entrada, "edt_chave_ne", "CHAVE_ACESSO", {130, linha(4), 400, 22}, false);
+  rotulo(ts_nota_entrada, "lblDataEntradaNE", "Data Entrada", 5);
+  edt_data_entrada_ne = edit(ts_nota_entrada, "edt_data_entrada_ne", "DATA_ENTRADA", {130, linha(5), 100, 22}, false);
+  lblValorRateio = rotulo(ts_nota_entrada, "lblValorRateio", "Valor Rateio", 6);
+  DBEditValorRateio = edit(ts_nota_entrada, "DBEditValorRateio", "VALOR_RATEIO", {130, linha(6), 100, 22});
 
   // "Nota Saída"
-  lblEmpresaNS = rotulo(ts_nota_saida, "lblEmpresaNS", empresa);
-  lblRomaneioNS = rotulo(ts_nota_saida, "lblRomaneioNS", "Romaneio");
-  edt_romaneio_ns = edit(ts_nota_saida, "edt_romaneio_ns", "SEQUENCIAL_ROMANEIO");
+  lblEmpresaNS = rotulo(ts_nota_saida, "lblEmpresaNS", empresa, 0);
+  lblEmpresaNS->SetWidth(480);
+  lblRomaneioNS = rotulo(ts_nota_saida, "lblRomaneioNS", "Romaneio", 1);
+  edt_romaneio_ns = edit(ts_nota_saida, "edt_romaneio_ns", "SEQUENCIAL_ROMANEIO", {130, linha(1), 100, 22});
   edt_romaneio_ns->OnEnter = Bind(this, &F::edt_romaneio_nsEnter);
   edt_romaneio_ns->OnExit = Bind(this, &F::edt_romaneio_nsExit);
   edt_romaneio_ns->OnKeyDown = Bind(this, &F::edt_romaneio_nsKeyDown);
-  b_romaneio_ns = lupa(ts_nota_saida, "b_romaneio_ns", Bind(this, &F::b_romaneio_nsClick));
-  lblNumeroNS = rotulo(ts_nota_saida, "lblNumeroNS", "Nº Nota");
-  edt_numero_nota_ns = edit(ts_nota_saida, "edt_numero_nota_ns", "NUMERO_DOCUMENTO");
+  b_romaneio_ns = lupa(ts_nota_saida, "b_romaneio_ns", Bind(this, &F::b_romaneio_nsClick), 1, 232);
+  lblNumeroNS = rotulo(ts_nota_saida, "lblNumeroNS", "Nº Nota", 2);
+  edt_numero_nota_ns = edit(ts_nota_saida, "edt_numero_nota_ns", "NUMERO_DOCUMENTO", {130, linha(2), 100, 22});
   edt_numero_nota_ns->OnEnter = Bind(this, &F::edt_numero_nota_nsEnter);
   edt_numero_nota_ns->OnExit = Bind(this, &F::edt_numero_nota_nsExit);
   edt_numero_nota_ns->OnKeyDown = Bind(this, &F::edt_numero_nota_nsKeyDown);
-  b_numero_nota_ns = lupa(ts_nota_saida, "b_numero_nota_ns", Bind(this, &F::b_numero_nota_nsClick));
-  txt_numero_documento_ns = edit(ts_nota_saida, "txt_numero_documento_ns", "CLIENTE_FORNECEDOR", false);
-  rotulo(ts_nota_saida, "lblSerieNS", "Série");
-  edt_serie_ns = edit(ts_nota_saida, "edt_serie_ns", "SERIE", false);
-  rotulo(ts_nota_saida, "lblEspecieNS", "Espécie");
-  edt_especie_ns = edit(ts_nota_saida, "edt_especie_ns", "ESPECIE", false);
-  rotulo(ts_nota_saida, "lblChaveNS", "Chave de Acesso");
-  edt_chave_ns = edit(ts_nota_saida, "edt_chave_ns", "CHAVE_ACESSO", false);
+  b_numero_nota_ns = lupa(ts_nota_saida, "b_numero_nota_ns", Bind(this, &F::b_numero_nota_nsClick), 2, 232);
+  txt_numero_documento_ns =
+      edit(ts_nota_saida, "txt_numero_documento_ns", "CLIENTE_FORNECEDOR", {260, linha(2), 358, 22}, false);
+  rotulo(ts_nota_saida, "lblSerieNS", "Série", 3);
+  edt_serie_ns = edit(ts_nota_saida, "edt_serie_ns", "SERIE", {130, linha(3), 50, 22}, false);
+  rotulo(ts_nota_saida, "lblEspecieNS", "Espécie", 3, 200);
+  edt_especie_ns = edit(ts_nota_saida, "edt_especie_ns", "ESPECIE", {260, linha(3), 60, 22}, false);
+  rotulo(ts_nota_saida, "lblChaveNS", "Chave de Acesso", 4);
+  edt_chave_ns = edit(ts_nota_saida, "edt_chave_ns", "CHAVE_ACESSO", {130, linha(4), 400, 22}, false);
 
   // "Recebimento de Gado"
-  lblEmpresaRG = rotulo(TabNFP, "lblEmpresaRG", empresa);
-  lblFornecedorRG = rotulo(TabNFP, "lblFornecedorRG", "Fornecedor");
-  edtforn = edit(TabNFP, "edtforn", "CODIGO_FORNECEDOR");
+  lblEmpresaRG = rotulo(TabNFP, "lblEmpresaRG", empresa, 0);
+  lblEmpresaRG->SetWidth(480);
+  lblFornecedorRG = rotulo(TabNFP, "lblFornecedorRG", "Fornecedor", 1);
+  edtforn = edit(TabNFP, "edtforn", "CODIGO_FORNECEDOR", {130, linha(1), 100, 22});
   edtforn->OnExit = Bind(this, &F::edtfornExit);
   edtforn->OnKeyDown = Bind(this, &F::edtfornKeyDown);
-  B_FORN = lupa(TabNFP, "B_FORN", Bind(this, &F::B_FORNClick));
-  txt_descricao_fornecedor = edit(TabNFP, "txt_descricao_fornecedor", "DESCRICAO_FORNECEDOR", false);
-  lblNotaRG = rotulo(TabNFP, "lblNotaRG", "Nota");
-  EDTnfp = edit(TabNFP, "EDTnfp", "ID_NOTA_FISCAL_PRODUTOR");
+  B_FORN = lupa(TabNFP, "B_FORN", Bind(this, &F::B_FORNClick), 1, 232);
+  txt_descricao_fornecedor = edit(TabNFP, "txt_descricao_fornecedor", "DESCRICAO_FORNECEDOR", {260, linha(1), 358, 22}, false);
+  lblNotaRG = rotulo(TabNFP, "lblNotaRG", "Nota", 2);
+  EDTnfp = edit(TabNFP, "EDTnfp", "ID_NOTA_FISCAL_PRODUTOR", {130, linha(2), 100, 22});
   EDTnfp->OnExit = Bind(this, &F::EDTnfpExit);
   EDTnfp->OnKeyDown = Bind(this, &F::EDTnfpKeyDown);
-  BT_NFP = lupa(TabNFP, "BT_NFP", Bind(this, &F::BT_NFPClick));
-  txt_descricao_nota = edit(TabNFP, "txt_descricao_nota", "DESCRICAO_NOTA", false);
-  rotulo(TabNFP, "lblSerieRG", "Série");
-  edtSerie = edit(TabNFP, "edtSerie", "SERIE", false);
-  rotulo(TabNFP, "lblValorRG", "Valor");
-  Editvalor = edit(TabNFP, "Editvalor", "VALOR_TOTAL", false);
-  txt_valor_frete = edit(TabNFP, "txt_valor_frete", "VALOR_FRETE", false);
-  lblRecebimento = rotulo(TabNFP, "lblRecebimento", "Recebimento");
-  edtRecebimento = edit(TabNFP, "edtRecebimento", "ID_RECEBIMENTO_GADO");
+  BT_NFP = lupa(TabNFP, "BT_NFP", Bind(this, &F::BT_NFPClick), 2, 232);
+  txt_descricao_nota = edit(TabNFP, "txt_descricao_nota", "DESCRICAO_NOTA", {260, linha(2), 358, 22}, false);
+  rotulo(TabNFP, "lblSerieRG", "Série", 3);
+  edtSerie = edit(TabNFP, "edtSerie", "SERIE", {130, linha(3), 50, 22}, false);
+  rotulo(TabNFP, "lblValorRG", "Valor", 4);
+  Editvalor = edit(TabNFP, "Editvalor", "VALOR_TOTAL", {130, linha(4), 100, 22}, false);
+  txt_valor_frete = edit(TabNFP, "txt_valor_frete", "VALOR_FRETE", {260, linha(4), 100, 22}, false);
+  lblRecebimento = rotulo(TabNFP, "lblRecebimento", "Recebimento", 5);
+  edtRecebimento = edit(TabNFP, "edtRecebimento", "ID_RECEBIMENTO_GADO", {130, linha(5), 100, 22});
   edtRecebimento->OnExit = Bind(this, &F::edtRecebimentoExit);
   edtRecebimento->OnKeyDown = Bind(this, &F::edtRecebimentoKeyDown);
-  b_recebimento = lupa(TabNFP, "b_recebimento", Bind(this, &F::b_recebimentoClick));
+  b_recebimento = lupa(TabNFP, "b_recebimento", Bind(this, &F::b_recebimentoClick), 5, 232);
 
   // "Nota Fiscal Produtor"
-  lblModelo = rotulo(TabNP, "lblModelo", "Modelo Documento Fiscal");
+  lblModelo = rotulo(TabNP, "lblModelo", "Modelo Documento Fiscal", 0);
   DBLookupComboBox1 = Add<TDBLookupComboBox>(this, "DBLookupComboBox1",
-                                             {.Parent = TabNP, .DataSource = ds, .DataField = "NP_MODELO_DOCUMENTO_FISCAL",
+                                             {.Parent = TabNP, .Bounds = {130, linha(0), 260, 22}, .DataSource = ds,
+                                              .DataField = "NP_MODELO_DOCUMENTO_FISCAL",
                                               .OnExit = Bind(this, &F::DBLookupComboBox1Exit)});
   DBLookupComboBox1->SetListSource(&DS_modeloDocumentoFiscal);
   DBLookupComboBox1->SetKeyField("MODELO_DOCUMENTO_FISCAL");
   DBLookupComboBox1->SetListField("DESCRICAO_DOCUMENTO_FISCAL");
   DBLookupComboBox1->OnCloseUp = Bind(this, &F::DBLookupComboBox1CloseUp);
-  lblEspecieNP = rotulo(TabNP, "lblEspecieNP", "Espécie");
-  DBComboBox1 = Add<TDBComboBox>(this, "DBComboBox1", {.Parent = TabNP, .Enabled = false, .DataSource = ds,
-                                                      .DataField = "ESPECIE", .Items = {"NF", "NFe", "NFP"}});
-  lblChaveNP = rotulo(TabNP, "lblChaveNP", "Chave de Acesso");
-  DBEdit10ChaveAcesso = edit(TabNP, "DBEdit10ChaveAcesso", "CHAVE_ACESSO");
-  lblNumeroNP = rotulo(TabNP, "lblNumeroNP", " Número");
-  DBEdit1 = Add<TDBEdit>(this, "DBEdit1", {.Parent = TabNP, .MaxLength = 9, .DataSource = ds,
-                                           .DataField = "NUMERO_DOCUMENTO"});
-  lblSerieNP = rotulo(TabNP, "lblSerieNP", "Série / Sub-Série");
-  DBEdit8 = edit(TabNP, "DBEdit8", "SERIE");
+  lblEspecieNP = rotulo(TabNP, "lblEspecieNP", "Espécie", 0, 410);
+  DBComboBox1 = Add<TDBComboBox>(this, "DBComboBox1", {.Parent = TabNP, .Bounds = {470, linha(0), 80, 22},
+                                                      .Enabled = false, .DataSource = ds, .DataField = "ESPECIE",
+                                                      .Items = {"NF", "NFe", "NFP"}});
+  lblChaveNP = rotulo(TabNP, "lblChaveNP", "Chave de Acesso", 1);
+  DBEdit10ChaveAcesso = edit(TabNP, "DBEdit10ChaveAcesso", "CHAVE_ACESSO", {130, linha(1), 400, 22});
+  lblNumeroNP = rotulo(TabNP, "lblNumeroNP", " Número", 2);
+  DBEdit1 = Add<TDBEdit>(this, "DBEdit1", {.Parent = TabNP, .Bounds = {130, linha(2), 100, 22}, .MaxLength = 9,
+                                           .DataSource = ds, .DataField = "NUMERO_DOCUMENTO"});
+  lblSerieNP = rotulo(TabNP, "lblSerieNP", "Série / Sub-Série", 2, 250);
+  DBEdit8 = edit(TabNP, "DBEdit8", "SERIE", {370, linha(2), 60, 22});
   // The series is kept in upper case.
   DBEdit8->OnExit = [this](TObject*) {
     TField& serie = Linha().FieldByName("SERIE");
@@ -197,38 +205,39 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados::TF_Nota_entrada_Detalhe_Documen
       serie.SetAsString(UpperCase(serie.AsString()));
     }
   };
-  lblPecuarista = rotulo(TabNP, "lblPecuarista", "Pecuarista");
-  DBEdit2 = edit(TabNP, "DBEdit2", "CODIGO_ENTIDADE");
+  lblPecuarista = rotulo(TabNP, "lblPecuarista", "Pecuarista", 3);
+  DBEdit2 = edit(TabNP, "DBEdit2", "CODIGO_ENTIDADE", {130, linha(3), 100, 22});
   DBEdit2->OnEnter = Bind(this, &F::DBEdit2Enter);
   DBEdit2->OnExit = Bind(this, &F::DBEdit2Exit);
   DBEdit2->OnKeyDown = Bind(this, &F::DBEdit2KeyDown);
-  SpeedButton3 = lupa(TabNP, "SpeedButton3", Bind(this, &F::SpeedButton3Click), "Pesquisa Proprietários");
-  txt_pecuarista = edit(TabNP, "txt_pecuarista", "CLIENTE_FORNECEDOR", false);
-  lblPropriedade = rotulo(TabNP, "lblPropriedade", "Propriedade Rural");
-  DBEdit3 = edit(TabNP, "DBEdit3", "NP_ID_PROPRIEDADE_RURAL");
+  SpeedButton3 = lupa(TabNP, "SpeedButton3", Bind(this, &F::SpeedButton3Click), 3, 232, "Pesquisa Proprietários");
+  txt_pecuarista = edit(TabNP, "txt_pecuarista", "CLIENTE_FORNECEDOR", {260, linha(3), 358, 22}, false);
+  lblPropriedade = rotulo(TabNP, "lblPropriedade", "Propriedade Rural", 4);
+  DBEdit3 = edit(TabNP, "DBEdit3", "NP_ID_PROPRIEDADE_RURAL", {130, linha(4), 100, 22});
   DBEdit3->OnExit = Bind(this, &F::DBEdit3Exit);
   DBEdit3->OnKeyDown = Bind(this, &F::DBEdit3KeyDown);
-  SpeedButton12 = lupa(TabNP, "SpeedButton12", Bind(this, &F::SpeedButton12Click), "Pesquisa Propriedades Rurais");
-  txt_propriedade = edit(TabNP, "txt_propriedade", "DESC_PROPRIEDADE_RURAL", false);
-  lblDataEmissaoNP = rotulo(TabNP, "lblDataEmissaoNP", "Data Emissão");
-  AdrockDBDateTimeEdit2 = Add<TDBDateEdit>(this, "AdrockDBDateTimeEdit2",
-                                           {.Parent = TabNP, .DataSource = ds, .DataField = "DATA_EMISSAO"});
+  SpeedButton12 = lupa(TabNP, "SpeedButton12", Bind(this, &F::SpeedButton12Click), 4, 232, "Pesquisa Propriedades Rurais");
+  txt_propriedade = edit(TabNP, "txt_propriedade", "DESC_PROPRIEDADE_RURAL", {260, linha(4), 358, 22}, false);
+  lblDataEmissaoNP = rotulo(TabNP, "lblDataEmissaoNP", "Data Emissão", 5);
+  AdrockDBDateTimeEdit2 = Add<TDBDateEdit>(this, "AdrockDBDateTimeEdit2", {.Parent = TabNP,
+                                                                          .Bounds = {130, linha(5), 100, 22},
+                                                                          .DataSource = ds, .DataField = "DATA_EMISSAO"});
 
   // "CT-e"
-  lblCTe = rotulo(TabCTe, "lblCTe", "CT-e");
-  edtNumeroCTe = edit(TabCTe, "edtNumeroCTe", "ID_CTE");
+  lblCTe = rotulo(TabCTe, "lblCTe", "CT-e", 0);
+  edtNumeroCTe = edit(TabCTe, "edtNumeroCTe", "ID_CTE", {130, linha(0), 100, 22});
   edtNumeroCTe->OnEnter = Bind(this, &F::edtNumeroCTeEnter);
   edtNumeroCTe->OnExit = Bind(this, &F::edtNumeroCTeExit);
   edtNumeroCTe->OnKeyDown = Bind(this, &F::edtNumeroCTeKeyDown);
-  spbBuscaCTe = lupa(TabCTe, "spbBuscaCTe", Bind(this, &F::spbBuscaCTeClick));
-  rotulo(TabCTe, "lblEspecieCTe", "Espécie");
-  edt_especie_cte = edit(TabCTe, "edt_especie_cte", "ESPECIE", false);
-  rotulo(TabCTe, "lblSerieCTe", "Série");
-  edt_serie_cte = edit(TabCTe, "edt_serie_cte", "SERIE", false);
-  rotulo(TabCTe, "lblChaveCTe", "Chave de Acesso");
-  edt_chave_cte = edit(TabCTe, "edt_chave_cte", "CHAVE_ACESSO", false);
-  rotulo(TabCTe, "lblDataEmissaoCTe", "Data Emissão");
-  edt_data_emissao_cte = edit(TabCTe, "edt_data_emissao_cte", "DATA_EMISSAO");
+  spbBuscaCTe = lupa(TabCTe, "spbBuscaCTe", Bind(this, &F::spbBuscaCTeClick), 0, 232);
+  rotulo(TabCTe, "lblEspecieCTe", "Espécie", 1);
+  edt_especie_cte = edit(TabCTe, "edt_especie_cte", "ESPECIE", {130, linha(1), 60, 22}, false);
+  rotulo(TabCTe, "lblSerieCTe", "Série", 1, 210);
+  edt_serie_cte = edit(TabCTe, "edt_serie_cte", "SERIE", {260, linha(1), 50, 22}, false);
+  rotulo(TabCTe, "lblChaveCTe", "Chave de Acesso", 2);
+  edt_chave_cte = edit(TabCTe, "edt_chave_cte", "CHAVE_ACESSO", {130, linha(2), 400, 22}, false);
+  rotulo(TabCTe, "lblDataEmissaoCTe", "Data Emissão", 3);
+  edt_data_emissao_cte = edit(TabCTe, "edt_data_emissao_cte", "DATA_EMISSAO", {130, linha(3), 100, 22});
 
   FirstTabField = edt_fornecedor_cliente_ne;
 }

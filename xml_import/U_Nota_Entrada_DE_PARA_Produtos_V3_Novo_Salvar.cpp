@@ -25,6 +25,8 @@
 #include <cmath>
 #include <algorithm>
 #include <map>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -822,12 +824,33 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
                                                        " WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL)") + ",\n"
       " 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, :SITUACAO_TRIBUTARIA_ICMS)");
   if (!SemAtendente()) pbGerandoNota->SetMax(pbGerandoNota->Position() + a.RecordCount());
+  // The situations' rows, read once per code (the items of a document mostly share them).
+  std::map<std::string, std::vector<Variant>> situacoes;
+  auto situacao = [&](const char* sql, const std::string& codigo) -> const std::vector<Variant>& {
+    auto [linha, nova] = situacoes.try_emplace(std::string(sql) + "|" + codigo);
+    if (nova) {
+      auto q = Consulta(sql, {{"C", Variant(codigo)}});
+      if (!q->IsEmpty())
+        for (int i = 0; i < q->FieldCount(); ++i) linha->second.push_back(q->Fields(i).Value());
+    }
+    return linha->second;
+  };
+  // The items' keys in one read; each unit checked once.
+  std::vector<double> chaves;
+  {
+    auto q = Consulta("SELECT NEXTVAL('NORVA_MAT.SQ_ITEM_ENTRADA') FROM GENERATE_SERIES(1, :N)",
+                      {{"N", Variant(static_cast<double>(a.RecordCount()))}});
+    for (q->First(); !q->Eof(); q->Next()) chaves.push_back(q->Fields(0).AsFloat());
+  }
+  std::set<std::string> unidadesValidas;
+  std::size_t proximaChave = 0;
   for (a.First(); !a.Eof(); a.Next()) {
     AvancaProgresso();
-    const double chaveItem = ProximaSequencia("NORVA_MAT.SQ_ITEM_ENTRADA");
+    const double chaveItem = chaves.at(proximaChave++);
     const double material = StrToFloatDef(a.FieldByName("ProdutoPara").AsString(), 0);
     if (!validaAlmoxarifadoMaterial(Num(a.FieldByName("CodigoAlmoxarifado")), material)) Abort();
-    validaUnidadeMedida(a.FieldByName("UnidadeMaterial").AsString());
+    if (unidadesValidas.insert(a.FieldByName("UnidadeMaterial").AsString()).second)
+      validaUnidadeMedida(a.FieldByName("UnidadeMaterial").AsString());
     const double valor = Num(a.FieldByName("ProdutoValor"));
     const double desconto = Num(a.FieldByName("DescontoItem"));
     const double convertida = Num(a.FieldByName("QuantidadeConvertida"));
@@ -843,10 +866,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
     a.Edit();
     auto p = [&](const char* nome, const Variant& v) { insere->ParamByName(nome).SetValue(v); };
     // IPI.
-    auto ipiSit = Consulta("SELECT CODIGO_TIPO_TRIBUTACAO FROM NORVA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = :C",
-                           {{"C", Variant(Tres(a.FieldByName("IpiPara").AsString()))}});
+    const auto& ipiSit = situacao("SELECT CODIGO_TIPO_TRIBUTACAO FROM NORVA_FIS.SITUACAO_TRIBUTARIA_IPI"
+                                  " WHERE CODIGO_SITUACAO_IPI = :C",
+                                  Tres(a.FieldByName("IpiPara").AsString()));
     double creditaIpi = 0, aliquotaIpiNfe = 0, baseIpi = 0;
-    if (ipiSit->IsEmpty() || ipiSit->Fields(0).AsInteger() == 1) {
+    if (ipiSit.empty() || (!ipiSit[0].IsNull() && ipiSit[0].AsInteger() == 1)) {
       creditaIpi = 1;
       aliquotaIpiNfe = Num(a.FieldByName("AliquotaIPI"));
       baseIpi = cte ? ValorTotalNota : base("BaseCalculoIPI");
@@ -860,10 +884,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
     p("BASE_CALCULO_IPI", Variant(baseIpi));
     p("VALOR_IPI_NFE", Variant(Num(a.FieldByName("ValorIPI"))));
     // ICMS.
-    auto icmsSit = Consulta("SELECT CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA FROM NORVA_FIS.SITUACAO_TRIBUTARIA"
-                            " WHERE CODIGO_SITUACAO_TRIBUTARIA = :C",
-                            {{"C", Variant(Tres(a.FieldByName("IcmsPara").AsString()))}});
-    if (!icmsSit->IsEmpty() && icmsSit->Fields(0).AsInteger() != 1) {
+    const auto& icmsSit = situacao("SELECT CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA FROM NORVA_FIS.SITUACAO_TRIBUTARIA"
+                                   " WHERE CODIGO_SITUACAO_TRIBUTARIA = :C",
+                                   Tres(a.FieldByName("IcmsPara").AsString()));
+    if (!icmsSit.empty() && (icmsSit[0].IsNull() || icmsSit[0].AsInteger() != 1)) {
       p("ICMS", Variant(0.0));
       p("VALOR_ICMS_NFE", Variant(0.0));
       p("CREDITA_ICMS", Variant(0.0));
@@ -873,16 +897,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
       p("CREDITA_ICMS", Variant(1.0));
       geraCustoMedio = true;
     }
-    const bool creditaSt = !icmsSit->IsEmpty() && !icmsSit->Fields(1).IsNull() && icmsSit->Fields(1).AsInteger() == 1;
+    const bool creditaSt = !icmsSit.empty() && !icmsSit[1].IsNull() && icmsSit[1].AsInteger() == 1;
     if (creditaSt) geraCustoMedio = true;
     p("CREDITA_ICMS_ST", Variant(creditaSt ? 1.0 : 0.0));
     p("BASE_CALCULO_ICMS", Variant(cte ? ValorTotalNota : base("BaseCalculoIcms")));
     // PIS/COFINS.
-    auto pcSit = Consulta("SELECT CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO FROM NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS"
-                          " WHERE CODIGO_SITUACAO_PIS_COFINS = :C",
-                          {{"C", Variant(a.FieldByName("CofinsPara").AsString())}});
-    const bool creditaPc = pcSit->IsEmpty() || (pcSit->Fields(0).AsInteger() == 1 &&
-                                                (pcSit->Fields(1).IsNull() || pcSit->Fields(1).AsInteger() != 1));
+    const auto& pcSit = situacao("SELECT CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO FROM"
+                                 " NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE CODIGO_SITUACAO_PIS_COFINS = :C",
+                                 a.FieldByName("CofinsPara").AsString());
+    const bool creditaPc = pcSit.empty() || (!pcSit[0].IsNull() && pcSit[0].AsInteger() == 1 &&
+                                             (pcSit[1].IsNull() || pcSit[1].AsInteger() != 1));
     const double basePis = base("BaseCalculoPIS"), baseCofins = base("BaseCalculoCofins");
     const double aliqPis = creditaPc ? Num(a.FieldByName("AliquotaPis")) : 0;
     const double aliqCofins = creditaPc ? Num(a.FieldByName("AliquotaCofins")) : 0;

@@ -77,8 +77,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::atualizaMemoOrdemCompra() {
   if (o.BookmarkValid(atual)) o.GotoBookmark(atual);
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryOrdemCompraAfterPost(TDataSet&) { atualizaMemoOrdemCompra(); }
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryOrdemCompraAfterDelete(TDataSet&) { atualizaMemoOrdemCompra(); }
+// A form whose order rows are its items' references keeps its memo as its own order button
+// and list refresh write it.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryOrdemCompraAfterPost(TDataSet&) {
+  if (!Variacao.OrdemDoItem) atualizaMemoOrdemCompra();
+}
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryOrdemCompraAfterDelete(TDataSet&) {
+  if (!Variacao.OrdemDoItem) atualizaMemoOrdemCompra();
+}
 
 // The memo's lines reach the query as bound values.
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::verificaOrdemCompraDireta() {

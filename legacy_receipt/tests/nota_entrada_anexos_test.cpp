@@ -1,8 +1,8 @@
 // The attachments of a note in the older detail form: the note's own files added, described
 // and replaced through their dialog, the files of its payable titles listed beside them, and
 // the opening of any listed file.
-#include "legacy_receipt/tests/nota_entrada_detalhe_fixture.h"
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Anexos.h"
+#include "legacy_receipt/tests/nota_entrada_detalhe_fixture.h"
 
 #include "core/shell_files.h"
 
@@ -32,8 +32,9 @@ protected:
     return p;
   }
   std::string Guardado() {
-    return S("SELECT descricao || '|' || nome_arquivo || '|' || convert_from(arquivo, 'UTF8')"
-             " FROM norva_mat.nota_entrada_anexos WHERE sequencial_nota_entrada = 101");
+    return S(
+        "SELECT descricao || '|' || nome_arquivo || '|' || convert_from(arquivo, 'UTF8')"
+        " FROM norva_mat.nota_entrada_anexos WHERE sequencial_nota_entrada = 101");
   }
   std::filesystem::path pasta;
 };
@@ -67,8 +68,9 @@ TEST_F(AnexosTest, AFileNeedsItsDescriptionAndADescriptionChangeKeepsTheFile) {
 }
 
 TEST_F(AnexosTest, TitleFilesAreListedAndCannotBeChangedOrDeleted) {
-  server.exec("INSERT INTO norva_mat.nota_entrada_anexos (id_nota_entrada_anexos, sequencial_nota_entrada, descricao,"
-              " nome_arquivo) VALUES (7, 101, 'XML', 'nf.xml')");
+  server.exec(
+      "INSERT INTO norva_mat.nota_entrada_anexos (id_nota_entrada_anexos, sequencial_nota_entrada, descricao,"
+      " nome_arquivo) VALUES (7, 101, 'XML', 'nf.xml')");
   Abre();
   NaNota(101, [&](TQuery&) {
     TQuery& q = detalhe->Q_NotaEntradaAnexos;
@@ -94,9 +96,10 @@ TEST_F(AnexosTest, TitleFilesAreListedAndCannotBeChangedOrDeleted) {
 // receives.
 TEST_F(AnexosTest, AListedFileOpensFromATemporaryCopyUnderItsBaseName) {
   const std::string nome = "anexo_" + server.name() + ".txt";
-  server.exec("INSERT INTO norva_mat.nota_entrada_anexos (id_nota_entrada_anexos, sequencial_nota_entrada, descricao,"
-              " nome_arquivo, arquivo) VALUES (7, 101, 'Recibo', '..\\..\\etc/" + nome +
-              "', convert_to('conteúdo', 'UTF8'))");
+  server.exec(
+      "INSERT INTO norva_mat.nota_entrada_anexos (id_nota_entrada_anexos, sequencial_nota_entrada, descricao,"
+      " nome_arquivo, arquivo) VALUES (7, 101, 'Recibo', '..\\..\\etc/" +
+      nome + "', convert_to('conteúdo', 'UTF8'))");
   const std::filesystem::path registro = pasta / "xdg-open.log";
   const std::filesystem::path bin = pasta / "bin";
   std::filesystem::create_directories(bin);

@@ -11,7 +11,8 @@ protected:
     // 2 has a receipt of another transaction only; receivable 3 belongs to no compensation.
     server.exec(
         "UPDATE norva_fin.indice SET cifra = 'R$' WHERE codigo_indice = 1;"
-        "INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, numero_titulo,"
+        "INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, "
+        "numero_titulo,"
         " data_emissao, data_vencimento, valor, mora_diaria, multa, codigo_indice, data_baixa) VALUES"
         " (1, 1, 31, 'R-1', DATE '2026-11-01', DATE '2026-12-20', 300, 1.5, 2, 1, NULL),"
         " (2, 1, 31, 'R-2', DATE '2026-11-01', DATE '2026-12-10', 200, 0, 0, 1, DATE '2026-12-01'),"
@@ -68,7 +69,8 @@ TEST_F(CompensacaoTest, TheFreightLetterGroupShowsOnlyForANoteThatPaysOne) {
     EXPECT_EQ(q.FieldByName("VALOR_CTE").DisplayText(), "1.234,50");
     EXPECT_EQ(q.FieldByName("NUMERO_CARTA_FRETE").AsString(), "277") << "series then number";
     EXPECT_EQ(q.FieldByName("VALOR_CARTA_FRETE").DisplayText(), "987,65");
-    EXPECT_EQ(detalhe->DBTextEmpresaCte->Caption(), "1 - " + S("SELECT razao_social FROM norva_fis.empresa WHERE codigo_empresa = 1"));
+    EXPECT_EQ(detalhe->DBTextEmpresaCte->Caption(),
+              "1 - " + S("SELECT razao_social FROM norva_fis.empresa WHERE codigo_empresa = 1"));
   });
   NaNota(103, [&](TQuery&) {
     EXPECT_FALSE(detalhe->gbCartaFrete->Visible());

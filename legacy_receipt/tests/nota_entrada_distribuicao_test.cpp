@@ -2,12 +2,12 @@
 // balance proposed and refused, the title buttons the balance locks, the user's rights and
 // the approved titles, the row check, the apportionment table and the account a commitment
 // implies.
-#include "legacy_receipt/tests/nota_entrada_detalhe_fixture.h"
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Custo.h"
+#include "legacy_receipt/tests/nota_entrada_detalhe_fixture.h"
 
 #include "framework/C_PesquisaGlobal2.h"
-#include "platform/ui/application.h"
 #include "platform/base/exceptions.h"
+#include "platform/ui/application.h"
 
 #include <string>
 
@@ -21,7 +21,8 @@ protected:
         " plano_contas_unificado = 0;"
         "INSERT INTO norva_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) VALUES (1, 'DESPESAS', 'D'),"
         " (2, 'RECEITAS', 'R');"
-        "INSERT INTO norva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, codigo_grupo_empenho,"
+        "INSERT INTO norva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, "
+        "codigo_grupo_empenho,"
         " codigo_conta_contabil) VALUES (4101, 'MANUTENCAO', 1, 1, 1, 81), (4102, 'LIMPEZA', 1, 1, 1, NULL),"
         " (4103, 'RECEITA', 1, 1, 2, NULL);"
         "INSERT INTO norva_fis.conta_contabil (codigo_conta_contabil, conta, descricao, codigo_empresa, ativa,"
@@ -55,8 +56,10 @@ protected:
   }
   double ADistribuir() { return detalhe->Q_Total_Custo.FieldByName("A_DISTRIBUIR").AsFloat(); }
   void Titulos(const std::string& linhas) {
-    server.exec("INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor,"
-                " sequencial_nota_entrada, numero_titulo, valor, origem, situacao_aprovacao) VALUES " + linhas);
+    server.exec(
+        "INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor,"
+        " sequencial_nota_entrada, numero_titulo, valor, origem, situacao_aprovacao) VALUES " +
+        linhas);
   }
 };
 
@@ -91,16 +94,14 @@ TEST_F(DistribuicaoTest, RowsTakeTheBalanceUntilNoneIsLeftAndTheBalanceLocksTheT
 TEST_F(DistribuicaoTest, TheBalanceDecidesTheTitleButtons) {
   struct Caso {
     double distribuido;
-    int obrigatorio;  // vObrigatorioTituloPagar
-    int credito;      // v_credito_icms_ativo_permanente
+    int obrigatorio;     // vObrigatorioTituloPagar
+    int credito;         // v_credito_icms_ativo_permanente
     const char* inicio;  // the cost system's start
     bool adiciona, modifica, exclui;
   };
   const Caso casos[] = {
-      {60, 0, 0, "current_date - 30", false, false, false},
-      {100, 0, 0, "current_date - 30", true, true, true},
-      {100, 2, 0, "current_date - 30", false, true, false},
-      {100, 0, 1, "current_date - 30", false, false, false},
+      {60, 0, 0, "current_date - 30", false, false, false}, {100, 0, 0, "current_date - 30", true, true, true},
+      {100, 2, 0, "current_date - 30", false, true, false}, {100, 0, 1, "current_date - 30", false, false, false},
       {60, 0, 0, "current_date", true, true, true},  // untouched: as they were set before
   };
   Abre();
@@ -109,7 +110,8 @@ TEST_F(DistribuicaoTest, TheBalanceDecidesTheTitleButtons) {
     server.exec(std::string("UPDATE norva.config_norva SET data_sistema_custo_ne = ") + c.inicio +
                 "; DELETE FROM norva_mat.nota_entrada_custo;"
                 " INSERT INTO norva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, valor)"
-                " VALUES (1, 101, " + std::to_string(c.distribuido) + ")");
+                " VALUES (1, 101, " +
+                std::to_string(c.distribuido) + ")");
     NaNota(101, [&](TQuery&) {
       detalhe->vObrigatorioTituloPagar = c.obrigatorio;
       detalhe->v_credito_icms_ativo_permanente = c.credito;
@@ -129,8 +131,9 @@ TEST_F(DistribuicaoTest, ANoteBeforeTheCostSystemGetsNoRowAndANoteWorthNothingMa
   Abre();
   ui.ExpectMessage("Data de Entrada menor que a Data do Sistema de Custo!!!").OfType(mtWarning);
   NaNota(101, [&](TQuery&) { detalhe->b_AdicionaCustoClick(detalhe->b_AdicionaCusto); });
-  server.exec("UPDATE norva.config_norva SET data_sistema_custo_ne = NULL;"
-              "UPDATE norva_mat.nota_entrada SET valor_total = 0 WHERE sequencial_nota_entrada = 101");
+  server.exec(
+      "UPDATE norva.config_norva SET data_sistema_custo_ne = NULL;"
+      "UPDATE norva_mat.nota_entrada SET valor_total = 0 WHERE sequencial_nota_entrada = 101");
   Reabre();
   NaNota(101, [&](TQuery&) {
     Linha(0, 0, 4101, 71);
@@ -145,8 +148,9 @@ TEST_F(DistribuicaoTest, TheFinancialTabShowsTheDistributionAsStored) {
   Abre();
   NaNota(101, [&](TQuery&) {
     EXPECT_TRUE(detalhe->Q_DistribuicaoCusto.IsEmpty());
-    server.exec("INSERT INTO norva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada,"
-                " codigo_empenho, valor, origem) VALUES (1, 101, 4101, 30, 'A')");
+    server.exec(
+        "INSERT INTO norva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada,"
+        " codigo_empenho, valor, origem) VALUES (1, 101, 4101, 30, 'A')");
     detalhe->PageControl1->SetActivePage(detalhe->TabSheetCusto);
     detalhe->PageControl1Change(detalhe->PageControl1);
     EXPECT_TRUE(detalhe->GrCusto->Visible());
@@ -159,11 +163,12 @@ TEST_F(DistribuicaoTest, TheFinancialTabShowsTheDistributionAsStored) {
 // rights, and with payment approval the approved or visaed titles from the current one on
 // (titles of origin "P" never block).
 TEST_F(DistribuicaoTest, ChangingFollowsTheRowsOriginTheRightsAndTheApprovedTitles) {
-  server.exec("INSERT INTO norva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada,"
-              " codigo_empenho, codigo_objeto_custo, valor, origem) VALUES (1, 101, 4101, 71, 30, 'M'),"
-              " (2, 101, 4102, 72, 20, 'A'), (3, 101, 4103, 71, 10, 'M');"
-              "INSERT INTO norva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada,"
-              " codigo_empenho, valor) VALUES (1, 101, 4103, 10)");
+  server.exec(
+      "INSERT INTO norva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada,"
+      " codigo_empenho, codigo_objeto_custo, valor, origem) VALUES (1, 101, 4101, 71, 30, 'M'),"
+      " (2, 101, 4102, 72, 20, 'A'), (3, 101, 4103, 71, 10, 'M');"
+      "INSERT INTO norva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada,"
+      " codigo_empenho, valor) VALUES (1, 101, 4103, 10)");
   Titulos("(1, 1, 21, 101, '1', 50, 'M', NULL), (2, 1, 21, 101, '2', 50, 'M', 'A')");
   struct Caso {
     const char* quando;
@@ -210,9 +215,10 @@ TEST_F(DistribuicaoTest, ChangingFollowsTheRowsOriginTheRightsAndTheApprovedTitl
 }
 
 TEST_F(DistribuicaoTest, DeletingLooksOnlyAtTheCurrentTitleAndAServerRowCannotBeDeleted) {
-  server.exec("INSERT INTO norva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada,"
-              " codigo_empenho, codigo_objeto_custo, valor, origem) VALUES (1, 101, 4101, 71, 30, 'M'),"
-              " (2, 101, 4102, 72, 20, 'A')");
+  server.exec(
+      "INSERT INTO norva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada,"
+      " codigo_empenho, codigo_objeto_custo, valor, origem) VALUES (1, 101, 4101, 71, 30, 'M'),"
+      " (2, 101, 4102, 72, 20, 'A')");
   Titulos("(1, 1, 21, 101, '1', 50, 'M', NULL), (2, 1, 21, 101, '2', 50, 'M', 'V')");
   Abre();
   NaNota(101, [&](TQuery&) {
@@ -224,8 +230,9 @@ TEST_F(DistribuicaoTest, DeletingLooksOnlyAtTheCurrentTitleAndAServerRowCannotBe
     EXPECT_TRUE(detalhe->b_ExcluiCusto->Enabled());
 
     ASSERT_TRUE(detalhe->Q_TituloPagar.Locate("SEQUENCIAL_TITULO_PAGAR", Variant(2.0)));
-    ui.ExpectMessage("Usuário não possui permissão para excluir a Distribuição Financeira de Títulos Aprovados ou"
-                     " Vistados !");
+    ui.ExpectMessage(
+        "Usuário não possui permissão para excluir a Distribuição Financeira de Títulos Aprovados ou"
+        " Vistados !");
     detalhe->b_ExcluiCustoClick(detalhe->b_ExcluiCusto);
 
     ASSERT_TRUE(detalhe->Q_TituloPagar.Locate("SEQUENCIAL_TITULO_PAGAR", Variant(1.0)));
@@ -249,8 +256,8 @@ TEST_F(DistribuicaoTest, TheRowCheckRefusesWhatTheUserOrTheAccountDoesNotAllow) 
   struct Caso {
     int unificado;
     int empenho;
-    int objeto;         // 0: none
-    const char* conta;  // the row's CONTA; empty: none
+    int objeto;            // 0: none
+    const char* conta;     // the row's CONTA; empty: none
     const char* mensagem;  // empty: stored
   };
   const Caso casos[] = {
@@ -273,9 +280,10 @@ TEST_F(DistribuicaoTest, TheRowCheckRefusesWhatTheUserOrTheAccountDoesNotAllow) 
                                     << c.objeto << ", conta " << c.conta);
     const bool guardada = c.unificado == 1;
     if (guardada)
-      server.exec("INSERT INTO norva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada,"
-                  " codigo_empenho, codigo_objeto_custo, valor, origem) VALUES (9, 101, " + std::to_string(c.empenho) +
-                  ", " + (c.objeto ? std::to_string(c.objeto) : "NULL") + ", 10, 'M')");
+      server.exec(
+          "INSERT INTO norva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada,"
+          " codigo_empenho, codigo_objeto_custo, valor, origem) VALUES (9, 101, " +
+          std::to_string(c.empenho) + ", " + (c.objeto ? std::to_string(c.objeto) : "NULL") + ", 10, 'M')");
     if (*c.mensagem) ui.ExpectMessage(c.mensagem);
     NaNota(101, [&](TQuery&) {
       Dialogo().plano_contas_unificado = c.unificado;
@@ -302,9 +310,10 @@ TEST_F(DistribuicaoTest, TheRowCheckRefusesWhatTheUserOrTheAccountDoesNotAllow) 
 }
 
 TEST_F(DistribuicaoTest, TheApportionmentTableFillsTheBalanceOnlyWhenConfirmed) {
-  server.exec("INSERT INTO norva_ger.tabela_rateio (id_tabela_rateio, descricao) VALUES (5, 'ADMINISTRATIVO');"
-              "INSERT INTO norva_ger.tabela_rateio_item (id_tabela_rateio_item, id_tabela_rateio, codigo_empenho,"
-              " codigo_objeto_custo, percentual) VALUES (1, 5, 4101, 71, 33.33), (2, 5, 4102, 72, 66.67)");
+  server.exec(
+      "INSERT INTO norva_ger.tabela_rateio (id_tabela_rateio, descricao) VALUES (5, 'ADMINISTRATIVO');"
+      "INSERT INTO norva_ger.tabela_rateio_item (id_tabela_rateio_item, id_tabela_rateio, codigo_empenho,"
+      " codigo_objeto_custo, percentual) VALUES (1, 5, 4101, 71, 33.33), (2, 5, 4102, 72, 66.67)");
   Abre();
   NaNota(101, [&](TQuery&) {
     detalhe->SpeedButton3Click(nullptr);  // no table: nothing asked
@@ -347,8 +356,9 @@ TEST_F(DistribuicaoTest, TheUnifiedChartLetTheAccountDecideTheCostObject) {
           d.DBEdit2Exit(d.DBEdit2);
           EXPECT_TRUE(l.FieldByName("CODIGO_OBJETO_CUSTO").IsNull());
           EXPECT_FALSE(d.b_ObjetoCusto->Enabled());
-          ui.ExpectMessage("Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada"
-                           " como visível para o módulo financeiro! Verifique o cadastro de Conta Contábil!");
+          ui.ExpectMessage(
+              "Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada"
+              " como visível para o módulo financeiro! Verifique o cadastro de Conta Contábil!");
           l.FieldByName("CODIGO_EMPENHO").SetAsInteger(4103);
           EXPECT_THROW(d.DBEdit2Exit(d.DBEdit2), EAbort) << "a revenue group";
           l.FieldByName("CODIGO_EMPENHO").SetAsInteger(4101);
@@ -410,9 +420,10 @@ TEST_F(DistribuicaoTest, TheNotesAccountDecidesItsCostObject) {
 }
 
 TEST_F(DistribuicaoTest, TheRowDialogChecksTheCostObjectForTheUserAndIsReadOnlyOnAClosedNote) {
-  server.exec("INSERT INTO norva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada,"
-              " codigo_empenho, codigo_objeto_custo, valor, origem) VALUES (1, 101, 4101, 71, 30, 'M'),"
-              " (2, 104, 4101, 71, 40, 'M')");
+  server.exec(
+      "INSERT INTO norva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada,"
+      " codigo_empenho, codigo_objeto_custo, valor, origem) VALUES (1, 101, 4101, 71, 30, 'M'),"
+      " (2, 104, 4101, 71, 40, 'M')");
   Abre();
   ui.OnForm("F_Nota_Entrada_Detalhe_Custo")
       .Do([&](TForm&) {
@@ -452,10 +463,11 @@ namespace {
 
 // The commitment of an order's purchase requests: the first request (by key) that names one.
 TEST_F(DistribuicaoTest, AnOrdersCommitmentIsItsFirstRequestsThatNamesOne) {
-  server.exec("INSERT INTO norva_mat.item_compra (id_item_compra, numero_ordem_compra, ano_ordem_compra) VALUES"
-              " (1, 77, 2026), (2, 77, 2026), (3, 78, 2026);"
-              "INSERT INTO norva_mat.solicitacao_compra (id_solicitacao_compra, id_item_compra, codigo_empenho) VALUES"
-              " (5, 2, 4102), (6, 1, NULL), (7, 1, 4101), (8, 3, NULL)");
+  server.exec(
+      "INSERT INTO norva_mat.item_compra (id_item_compra, numero_ordem_compra, ano_ordem_compra) VALUES"
+      " (1, 77, 2026), (2, 77, 2026), (3, 78, 2026);"
+      "INSERT INTO norva_mat.solicitacao_compra (id_solicitacao_compra, id_item_compra, codigo_empenho) VALUES"
+      " (5, 2, 4102), (6, 1, NULL), (7, 1, 4101), (8, 3, NULL)");
   EXPECT_EQ(S("SELECT norva_mat.f_empenho_solicitacao(77, 2026)"), "4102");
   EXPECT_EQ(S("SELECT coalesce(norva_mat.f_empenho_solicitacao(78, 2026)::text, 'nulo')"), "nulo");
   EXPECT_EQ(S("SELECT coalesce(norva_mat.f_empenho_solicitacao(77, 2025)::text, 'nulo')"), "nulo");

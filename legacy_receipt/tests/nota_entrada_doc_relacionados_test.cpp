@@ -315,6 +315,22 @@ TEST_F(ReferenciasTest, ALoadListBecomesOneReferencePerFreeOutboundNoteWithoutPl
   });
 }
 
+// The load list's references are written inside the dialog's save: a later refusal takes them
+// back with it.
+TEST_F(ReferenciasTest, ARefusedSaveTakesItsLoadListReferencesBack) {
+  Tipo("NS", 1);
+  Abre();
+  ui.ExpectMessage("Atenção! Quando a opção Rateio Manual estiver selecionada para os documentos referenciados é "
+                   "obrigatório preencher o Valor de Rateio!");
+  // The expansion already ended the dialog: leaving it asks about the row left in edit.
+  ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
+  Adiciona([](Dialogo& d) {
+    d.MainTable->FieldByName("SEQUENCIAL_ROMANEIO").SetAsInteger(900);
+    d.MainTable->FieldByName("VALOR_RATEIO").SetAsFloat(0);
+  });
+  EXPECT_EQ(Referencias("id_nota_entrada_documentos"), "");
+}
+
 TEST_F(ReferenciasTest, AFreightNoteDoesNotShareAnOutboundNoteWithAnotherFreightNote) {
   Tipo("NS", 0, 43);
   server.exec("UPDATE norva_ven.parametros SET fechamento_frete_faturamento = 1 WHERE codigo_empresa = 1");

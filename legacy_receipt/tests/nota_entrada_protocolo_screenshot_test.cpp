@@ -65,8 +65,8 @@ TEST_F(QtDriverTest, NotaEntradaAntigaFinanceiroShowsTheDistributionAndPrintsThe
     auto* distribuicao = Widget<QTableView>(window, "DBGrid8");
     ASSERT_EQ(distribuicao->model()->rowCount(), 2);
     EXPECT_EQ(detalhe.DBTextADistribuir->Caption(), "500,00");
-    EXPECT_TRUE(window.grab().save(QString::fromStdString((dir / "F_Nota_Entrada_Detalhe_Financeiro.png").string()),
-                                   "PNG"));
+    EXPECT_TRUE(
+        window.grab().save(QString::fromStdString((dir / "F_Nota_Entrada_Detalhe_Financeiro.png").string()), "PNG"));
     WhenShown("F_Preview", [&](QWidget& preview) {
       auto& f = dynamic_cast<TF_Preview&>(*lista->F_Nota_Entrada_Detalhe->FindComponent("F_Preview"));
       EXPECT_EQ(f.Documento().PageCount(), 2);

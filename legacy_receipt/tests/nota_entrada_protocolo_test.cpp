@@ -77,9 +77,10 @@ TEST_F(ProtocoloTest, FourTitlesPrintOnTwoPagesWithCutLinesUnderAllButTheThirdOf
 }
 
 TEST_F(ProtocoloTest, TheBankRegionAndTheParaguayanNumberFormatFollowTheData) {
-  server.exec("UPDATE norva_mat.fornecedor SET codigo_banco = '1', codigo_agencia = '1234', conta_corrente = '98765',"
-              " nome_vendedor = 'JOÃO' WHERE codigo_fornecedor = 21;"
-              "UPDATE norva.config_norva SET codigo_pais_empresa = 5860");
+  server.exec(
+      "UPDATE norva_mat.fornecedor SET codigo_banco = '1', codigo_agencia = '1234', conta_corrente = '98765',"
+      " nome_vendedor = 'JOÃO' WHERE codigo_fornecedor = 21;"
+      "UPDATE norva.config_norva SET codigo_pais_empresa = 5860");
   Abre();
   const std::string primeira = PageText(Imprime(104).Pages.at(0));
   EXPECT_NE(primeira.find("1 - BANCO DO BRASIL"), std::string::npos);

@@ -152,19 +152,25 @@ Variant TDBLookupComboBox::KeyValue() const {
   return field ? field->Value() : Variant();
 }
 
+namespace {
+// Set while a pick moves the list to the chosen row, or the items are read from it: the lookups showing that list (several
+// may share it) must not move it back to their own keys before the pick reads its key.
+bool escolhendoNaLista = false;
+}  // namespace
+
 std::vector<std::string> TDBLookupComboBox::ListItems() const {
   std::vector<std::string> items;
   TDataSet* list = listLink_.DataSet();
   if (!list || !list->Active() || listField_.empty()) return items;
-  for (list->First(); !list->Eof(); list->Next()) items.push_back(list->FieldByName(listField_).DisplayText());
+  {
+    escolhendoNaLista = true;
+    struct Fim {
+      ~Fim() { escolhendoNaLista = false; }
+    } fim;
+    for (list->First(); !list->Eof(); list->Next()) items.push_back(list->FieldByName(listField_).DisplayText());
+  }
   return items;
 }
-
-namespace {
-// Set while a pick moves the list to the chosen row: the lookups showing that list (several
-// may share it) must not move it back to their own keys before the pick reads its key.
-bool escolhendoNaLista = false;
-}  // namespace
 
 bool TDBLookupComboBox::ChooseItem(std::string_view text) {
   TDataSet* list = listLink_.DataSet();

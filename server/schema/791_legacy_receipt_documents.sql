@@ -73,7 +73,7 @@ CREATE TABLE IF NOT EXISTS norva_fis.cte (
 );
 ALTER TABLE norva_fis.cte
   ADD COLUMN IF NOT EXISTS numero_cte numeric(10),
-  ADD COLUMN IF NOT EXISTS serie varchar(5),
+  ADD COLUMN IF NOT EXISTS serie varchar(3),
   ADD COLUMN IF NOT EXISTS especie varchar(7),
   ADD COLUMN IF NOT EXISTS chave_acesso varchar(44),
   ADD COLUMN IF NOT EXISTS data_emissao timestamp(0),

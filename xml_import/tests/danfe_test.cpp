@@ -2,10 +2,8 @@
 // PDF lands in the temporary folder under the key's digits and a recording xdg-open, first on
 // PATH, stands in for the desktop.
 #include "xml_import/tests/importacao_fixture.h"
+#include "xml_import/tests/lista_de_teste.h"
 #include "xml_import/tests/stub_servidor_edoc.h"
-
-#include "core/form_interface.h"
-#include "core/nota_entrada_lista.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -14,37 +12,6 @@
 using namespace xml_import_testing;
 
 namespace {
-
-// What the import form reads of the goods-receipt list: the server's address and the request
-// with its headers and basic authentication.
-class ListaDeTeste final : public INotaEntradaLista {
-public:
-  TQuery& Q_Nota_Entrada() override { return q_; }
-  TQuery& Q_ConfigNorva() override { return q_; }
-  TQuery& Q_Empresa() override { return q_; }
-  TQuery& Q_ParametrosEDoc() override { return q_; }
-  std::string& vCalculoFaturamento() override { return texto_; }
-  std::string& v_numero_titulo() override { return numeroTitulo; }
-  std::string& ServerURL() override { return url; }
-  THttpRequest& IdHTTP1() override { return http; }
-  void FormShow(TObject*) override {}
-  double& id_propriedade() override { return propriedade_; }
-  TRDprint* RDprint() override { return nullptr; }
-  int utiliza_nfe() override { return 1; }
-  int tipo_ambiente() override { return 2; }
-  const TParametrosMultiCTe& ParametrosMultiCTe() override { return multi_; }
-
-  std::string url;
-  THttpRequest http;
-  std::string numeroTitulo;
-
-private:
-  TQuery q_{"Q_Lista"};
-  std::string texto_;
-  double propriedade_ = 0;
-  TParametrosMultiCTe multi_;
-  TPublicaFormulario<INotaEntradaLista> publicada_{F_Nota_Entrada_Novo, this};
-};
 
 constexpr const char* kChave = "51261222904175000166550010001234561482130571";
 

@@ -2,6 +2,7 @@
 // contract and its instalment, return bulletins) picked from the demo's rows through the
 // search dialogs, and what the list form learns of the instalment.
 #include "xml_import/tests/importacao_fixture.h"
+#include "xml_import/tests/lista_de_teste.h"
 
 #include "framework/C_PesquisaGlobal.h"
 
@@ -189,6 +190,7 @@ TEST_F(VinculosTest, CattleOrdersAndBulletinsAreAddedFromTheirSearches) {
 }
 
 TEST_F(VinculosTest, TheContractAndItsInstalmentAreChosenOrTypedAndRefusedWithoutTheirKeys) {
+  ListaDeTeste lista;
   TImportacao& f = NFeDeHoje();
   ASSERT_DOUBLE_EQ(f.codFornec, 2004);
   // F3 opens the supplier's contracts with their pending value.
@@ -213,6 +215,7 @@ TEST_F(VinculosTest, TheContractAndItsInstalmentAreChosenOrTypedAndRefusedWithou
   EXPECT_EQ(f.NumeroTitulo, "CT-63001/1");
   EXPECT_EQ(f.txtValor->Caption(), "1.200,00");
   EXPECT_EQ(FormatDateTime("dd/mm/yyyy", f.edtDataVencimento->Date()), FormatDateTime("dd/mm/yyyy", Date() + 20));
+  EXPECT_EQ(lista.numeroTitulo, "CT-63001/1") << "the list hands it to the note's detail";
 
   // Typed: a number two open titles share takes the earlier due date; one tied to another
   // note is not offered.

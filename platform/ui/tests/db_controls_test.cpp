@@ -283,4 +283,34 @@ TEST(DbLookupComboBox, APickStoresThePickedKeyWhenLookupsShareTheList) {
   EXPECT_EQ(lookups[1]->Text(), "Poupança");
 }
 
+// Reading the items walks the whole list, though each lookup follows the list to its key.
+TEST(DbLookupComboBox, TheItemsAreEveryRowOfTheListWhateverTheKey) {
+  TMemoryData lista;
+  lista.AddField("CODIGO", ftString, 2);
+  lista.AddField("DESCRICAO", ftString, 30);
+  lista.Open();
+  for (auto [codigo, descricao] : {std::pair{"01", "Crédito"}, std::pair{"05", "Poupança"}}) {
+    lista.Append();
+    lista.FieldByName("CODIGO").SetAsString(codigo);
+    lista.FieldByName("DESCRICAO").SetAsString(descricao);
+    lista.Post();
+  }
+  TDataSource DS_Lista{&lista};
+  TMemoryData linha;
+  linha.AddField("MODALIDADE", ftString, 2);
+  linha.Open();
+  linha.Append();
+  linha.FieldByName("MODALIDADE").SetAsString("05");
+  TDataSource DS_Linha{&linha};
+  ComponentPtr<TForm> form = MakeComponent<TForm>(nullptr);
+  auto* l = NewControl<TDBLookupComboBox>(form.get(), "Lookup1", form.get());
+  l->SetDataSource(&DS_Linha);
+  l->SetDataField("MODALIDADE");
+  l->SetListSource(&DS_Lista);
+  l->SetKeyField("CODIGO");
+  l->SetListField("DESCRICAO");
+  EXPECT_EQ(l->ListItems(), (std::vector<std::string>{"Crédito", "Poupança"}));
+  EXPECT_EQ(l->Text(), "Poupança");
+}
+
 }  // namespace

@@ -54,6 +54,7 @@ protected:
   void GuardaReferencia() override;
   void MostraOrdensCabecalho(bool Nfe) override;
   void LeDocumentosReferenciados() override;
+  void gravaArquivoXml() override;
   void VerificaDistribuicao() override;
   void VerificaVinculos() override {}
   void EntregaNota(TObject* Sender, double ChaveNota) override;

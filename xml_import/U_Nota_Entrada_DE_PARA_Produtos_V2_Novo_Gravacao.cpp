@@ -121,6 +121,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::VerificaDistribuicao() {
   }
 }
 
+// Through this form's own statement, whatever the text's length.
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaArquivoXml() {
+  Q_GravaXML.ParamByName("ARQUIVO_XML").SetAsString(XMLDocument1.SaveToXML());
+  Q_GravaXML.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(chaveNotaGravacao_);
+  Q_GravaXML.ExecSQL();
+}
+
 std::string TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TextoFalhaGravacao(const std::string& Mensagem) {
   return "Importação não realizada!\r\r" + Mensagem;
 }

@@ -305,7 +305,8 @@ public:
   bool boletimPedidoCartao(double SequencialNotaEntrada);
   void gravaParametrosCte();
   void gravaDocumentosReferenciados();
-  void gravaArquivoXml();
+  // The document's text on the note, inside the save's transaction.
+  virtual void gravaArquivoXml();
   // Re-posts the note's items through the item form's unit-value routine when the save
   // credited a tax (geraCustoMedio).
   void atualizaDadosCustoMedioUnitario(double SQ_NotaEntrada);

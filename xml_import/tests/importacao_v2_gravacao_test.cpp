@@ -191,7 +191,9 @@ TEST_F(GravacaoV2Test, TheNFeNoteAndItsGroupedItem) {
               " unidade_default) VALUES (1401, 'UN', 3, 1) ON CONFLICT (codigo_material, codigo_unidade_medida)"
               " DO UPDATE SET fator_conversao = 3, unidade_default = 1;"
               "DELETE FROM norva_mat.conversao_unidade WHERE codigo_material = 1403 AND codigo_unidade_medida = 'kg'");
-  TV2& f = ProntaV2();
+  // A document past 5000 characters.
+  TV2& f = ProntaV2(Documento(NFe310, {{"</infNFe>", "<infAdic><infCpl>" + std::string(1200, 'X') +
+                                                          "</infCpl></infAdic></infNFe>"}}));
   MesmoMaterial(10, 5);
   EditaLinhas(f.RxMemoryData, [](TMemoryData& t) {
     const bool primeira = t.FieldByName("ProdutoDe").AsString() == "AB-12";
@@ -221,7 +223,8 @@ TEST_F(GravacaoV2Test, TheNFeNoteAndItsGroupedItem) {
   EXPECT_EQ(Valor("SELECT count(*) FROM norva_fin.titulo_pagar t JOIN norva_mat.nota_entrada n USING"
                   " (sequencial_nota_entrada) WHERE n.nota_entrada = '65432'"),
             "2");
-  EXPECT_EQ(Valor("SELECT arquivo_xml IS NOT NULL FROM norva_mat.nota_entrada WHERE nota_entrada = '65432'"), "t");
+  EXPECT_EQ(Valor("SELECT length(arquivo_xml) > 5000 FROM norva_mat.nota_entrada WHERE nota_entrada = '65432'"), "t")
+      << "stored whole, past 5000 characters";
   EXPECT_TRUE(NotaImportadaXML);
 }
 

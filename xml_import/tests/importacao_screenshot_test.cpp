@@ -1,6 +1,7 @@
 // The import form drawn off screen over the demo NF-e and CT-e, with the entry date and the
 // category typed. The pictures are kept in RECV_SCREENSHOT_DIR when that is set.
 // The form's headers before Qt's: the XML layer names a member "slots".
+#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "xml_import/entradas_importacao.h"
 
@@ -50,24 +51,30 @@ protected:
                 "DELETE FROM norva_fin.titulo_pagar WHERE sequencial_titulo_pagar BETWEEN 60001 AND 60003");
     RegistraEntradasImportacaoXml();
   }
-  ~ImportacaoScreenshotTest() override { RemoveEntrada("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"); }
+  ~ImportacaoScreenshotTest() override {
+    RemoveEntrada("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo");
+    RemoveEntrada("TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo");
+  }
 
   // Opens the import as the list does, types the entry date and the category, adds the rows
-  // the lookup would have made and saves the picture.
+  // the lookup would have made and saves the picture. The older form (`V2`) keeps the rows
+  // its own lookup built.
   void Desenha(const char* documento, const char* tipo, int categoria, const char* arquivo,
-               std::function<void(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&, QWidget&)> confere) {
+               std::function<void(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&, QWidget&)> confere, bool V2 = false) {
     const char* kept = std::getenv("RECV_SCREENSHOT_DIR");
     const std::filesystem::path dir =
         kept ? std::filesystem::path(kept) : std::filesystem::temp_directory_path() / ("xml_" + server.name());
     std::filesystem::create_directories(dir);
     const QString file = QString::fromStdString((dir / arquivo).string());
-    WhenShown("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo", [&](QWidget& window) {
-      auto& f = *F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+    const char* forma = V2 ? "F_Nota_Entrada_DE_PARA_Produtos_V2_Novo" : "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo";
+    WhenShown(forma, [&](QWidget& window) {
+      TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f =
+          V2 ? *F_Nota_Entrada_DE_PARA_Produtos_V2_Novo : *F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
       f.edt_Data->SetText("11/12/2026");
       f.edt_CategoriaEntrada->SetText(std::to_string(categoria));
       f.edt_CategoriaEntradaExit(f.edt_CategoriaEntrada);
       TMemoryData& t = f.RxMemoryData;
-      const int linhas = TipoDocumentoXML == "NFe" ? 3 : 1;
+      const int linhas = V2 ? 0 : TipoDocumentoXML == "NFe" ? 3 : 1;
       for (int i = 0; i < linhas; ++i) {
         t.Append();
         t.FieldByName("ProdutoDe").SetAsString(TipoDocumentoXML == "NFe" ? (i == 0 ? "AB-12" : i == 1 ? "HIPO-12" : "FITA-48") : "");
@@ -86,7 +93,7 @@ protected:
       EXPECT_TRUE(picture.save(file, "PNG"));
       QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
     });
-    ChamaEntrada("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo",
+    ChamaEntrada(V2 ? "TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo" : "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo",
                  {.Empresa = 1, .ChaveNota = "", .Tipo = tipo, .Documento = Le(std::string(RECV_SOURCE_DIR) +
                                                                                "/xml_import/tests/fixtures/" + documento)});
     Application->ProcessMessages();
@@ -138,6 +145,17 @@ TEST_F(ImportacaoScreenshotTest, TheLinksPanelShowsTheChosenPurchaseOrders) {
             window.repaint();
             QTest::qWait(50);
           });
+}
+
+TEST_F(ImportacaoScreenshotTest, TheOlderFormShowsEachFreightComponentAndThePaperNotes) {
+  Desenha("cte200_transportadora.xml", "CTE", 60002, "F_Nota_Entrada_DE_PARA_Produtos_V2_Novo_CTe.png",
+          [](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, QWidget& window) {
+            EXPECT_EQ(window.windowTitle(), QStringLiteral("Importação de XML CTe 2.00 e NFe 3.10"));
+            EXPECT_EQ(f.RxMemoryData.RecordCount(), 3);
+            EXPECT_EQ(f.RxMemoryDocRelacionados.RecordCount(), 4);
+            EXPECT_FALSE(f.pnTopoDireito->Visible());
+          },
+          true);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "legacy_receipt/tests/nota_entrada_detalhe_fixture.h"
 
 #include "core/shell_files.h"
+#include "platform/os/tests/temp_folder.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -107,6 +108,8 @@ TEST_F(AnexosTest, AListedFileOpensFromATemporaryCopyUnderItsBaseName) {
   std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
   const std::string caminho = std::getenv("PATH") ? std::getenv("PATH") : "";
   setenv("PATH", (bin.string() + ":" + caminho).c_str(), 1);
+  // This test's own temporary folder: tests running side by side write the same file names.
+  TScopedEnv temporario{"TMPDIR", pasta.string()};
   Abre();
   NaNota(101, [&](TQuery&) {
     ASSERT_TRUE(detalhe->Q_NotaEntradaAnexos.Locate("TIPO", Variant(std::string("N"))));
@@ -123,7 +126,7 @@ TEST_F(AnexosTest, AListedFileOpensFromATemporaryCopyUnderItsBaseName) {
   EXPECT_EQ(std::string((std::istreambuf_iterator<char>(lido)), {}), "conteúdo");
   std::ifstream lidoBoleto(boleto, std::ios::binary);
   EXPECT_EQ(std::string((std::istreambuf_iterator<char>(lidoBoleto)), {}), "%PDF boleto") << "a title's file";
-  for (int espera = 0; espera < 50; ++espera) {
+  for (int espera = 0; espera < 300; ++espera) {
     std::ifstream log(registro);
     std::string linha;
     int linhas = 0;

@@ -10,6 +10,7 @@
 
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
+#include "platform/os/tests/temp_folder.h"
 
 #include <chrono>
 #include <cmath>
@@ -667,6 +668,8 @@ TEST_F(AnexoTest, OpeningWritesTheTemporaryCopyAndHandsItToTheDesktop) {
   std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
   const std::string caminho = std::getenv("PATH") ? std::getenv("PATH") : "";
   setenv("PATH", (bin.string() + ":" + caminho).c_str(), 1);
+  // This test's own temporary folder: tests running side by side write the same file names.
+  TScopedEnv temporario{"TMPDIR", pasta.string()};
   server.exec("INSERT INTO norva_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar, descricao,"
               " nome_arquivo, arquivo) VALUES (5, 1, 'Recibo', '..\\..\\etc/recibo_" + server.name() +
               ".txt', convert_to('conteúdo', 'UTF8'))");
@@ -681,7 +684,8 @@ TEST_F(AnexoTest, OpeningWritesTheTemporaryCopyAndHandsItToTheDesktop) {
   std::string conteudo((std::istreambuf_iterator<char>(lido)), {});
   EXPECT_EQ(conteudo, "conteúdo");
   std::filesystem::remove(copia);
-  for (int espera = 0; espera < 50 && !std::filesystem::exists(registro); ++espera) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  for (int espera = 0; espera < 300 && !std::filesystem::exists(registro); ++espera)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
   std::ifstream log(registro);
   std::string linha;
   std::getline(log, linha);

@@ -4,9 +4,9 @@
 
 #include "xml_import/documento_xml.h"
 
-
 #include "core/call_registry.h"
 #include "core/config_routines.h"
+#include "core/icms_item.h"
 #include "core/lookup_routines.h"
 #include "core/module_query.h"
 #include "core/nota_entrada_detalhe.h"
@@ -887,6 +887,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
     const auto& icmsSit = situacao("SELECT CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA FROM NORVA_FIS.SITUACAO_TRIBUTARIA"
                                    " WHERE CODIGO_SITUACAO_TRIBUTARIA = :C",
                                    Tres(a.FieldByName("IcmsPara").AsString()));
+    // Automatic entry taxes: the item's ICMS computed from its own values (the item's discount
+    // and expenses are its whole shares) goes into the item before the decision. A CT-e keeps
+    // the base of its header.
+    if (vImpostoEntradaAutomatico && !cte) {
+      double aliquota = Num(a.FieldByName("AliquotaIcms")), reducao = Num(a.FieldByName("ReducaoIcms"));
+      double baseIcms = base("BaseCalculoIcms"), descontoItem = 0, despesasItem = 0, valorIcms = 0;
+      const double tipo = icmsSit.empty() || icmsSit[0].IsNull() ? 1 : icmsSit[0].AsFloat();
+      CalculaIcmsItem(aliquota, reducao, baseIcms, desconto, valor - desconto, valor,
+                      Num(a.FieldByName("DespesasAcessorias")), Num(a.FieldByName("ValorFrete")), 0, tipo, 0,
+                      descontoItem, despesasItem, valorIcms, 1, 1, ChaveNota, chaveItem, 0, 0, 0, desconto, 0, 0);
+      a.FieldByName("BaseCalculoIcms").SetAsFloat(baseIcms);
+      a.FieldByName("ValorIcms").SetAsFloat(valorIcms);
+    }
     if (!icmsSit.empty() && (icmsSit[0].IsNull() || icmsSit[0].AsInteger() != 1)) {
       p("ICMS", Variant(0.0));
       p("VALOR_ICMS_NFE", Variant(0.0));

@@ -260,6 +260,12 @@ TEST_F(GravacaoV2Test, AutomaticTaxesWriteTheRuleKeys) {
                   " FROM norva_mat.item_entrada i JOIN norva_mat.nota_entrada n USING (sequencial_nota_entrada)"
                   " WHERE n.nota_entrada = '65432'"),
             "6001|6002|6003|0|2102");
+  // The rule's 7 % computed on the item's own values (200 less its 10 discount plus 2.50 expenses),
+  // where the document carried no ICMS value.
+  EXPECT_EQ(Valor("SELECT concat_ws('|', i.base_calculo_icms, i.icms, i.valor_icms_nfe)"
+                  " FROM norva_mat.item_entrada i JOIN norva_mat.nota_entrada n USING (sequencial_nota_entrada)"
+                  " WHERE n.nota_entrada = '65432'"),
+            "192.50|7.0000|13.48");
 }
 
 // A refusal after the header insert: the header goes back with everything else.

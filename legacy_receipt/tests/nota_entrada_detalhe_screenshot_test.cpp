@@ -1,7 +1,7 @@
 // The older note detail form drawn off screen on its conference tab: a hindquarter invoiced
 // by the supplier and received at the plant as its cuts, 25 kg short. The picture is kept in
 // RECV_SCREENSHOT_DIR when that is set.
-#include "ui_qt/tests/qt_fixture.h"
+#include "ui_qt/tests/screenshot_fixture.h"
 
 #include "legacy_receipt/U_Nota_Entrada.h"
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-TEST_F(QtDriverTest, NotaEntradaAntigaConferenciaShowsTheReceptionAndItsComponents) {
+TEST_F(QtScreenshotTest, NotaEntradaAntigaConferenciaShowsTheReceptionAndItsComponents) {
   server.exec(
       "UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 0;"
       "INSERT INTO norva_fin.indice (codigo_indice, descricao) VALUES (1, 'REAL');"
@@ -47,11 +47,6 @@ TEST_F(QtDriverTest, NotaEntradaAntigaConferenciaShowsTheReceptionAndItsComponen
       "INSERT INTO norva_mat.nota_entrada_divergencia (id_nota_entrada_divergencia, sequencial_nota_entrada, tipo,"
       " tipo_divergencia, descricao, valor_a, valor_b) VALUES"
       " (1, 1, 'A', 'RF', 'Diferença de peso na recepção física (material 801).', 1000, 975)");
-  const char* kept = std::getenv("RECV_SCREENSHOT_DIR");
-  const std::filesystem::path dir =
-      kept ? std::filesystem::path(kept) : std::filesystem::temp_directory_path() / ("antiga_" + server.name());
-  std::filesystem::create_directories(dir);
-  const QString file = QString::fromStdString((dir / "F_Nota_Entrada_Detalhe_Conferencia.png").string());
 
   ComponentPtr<TF_Nota_Entrada> lista = MakeComponent<TF_Nota_Entrada>(nullptr);
   lista->Show();
@@ -83,11 +78,10 @@ TEST_F(QtDriverTest, NotaEntradaAntigaConferenciaShowsTheReceptionAndItsComponen
     }
     EXPECT_EQ(linhas.data(linhas.index(0, diferenca)).toString(), "-25,0000");
     EXPECT_EQ(linhas.data(linhas.index(0, diferenca), Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
-    EXPECT_TRUE(window.grab().save(file, "PNG"));
+    Shoot(window, "F_Nota_Entrada_Detalhe_Conferencia");
   });
   lista->B_AlteraClick(nullptr);
   lista.reset();
-  if (!kept) std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The older note detail form drawn off screen on its related documents: a freight note over
 // two purchase notes apportioned by hand, and the reference dialog on one of them. The
 // pictures are kept in RECV_SCREENSHOT_DIR when that is set.
-#include "ui_qt/tests/qt_fixture.h"
+#include "ui_qt/tests/screenshot_fixture.h"
 
 #include "legacy_receipt/U_Nota_Entrada.h"
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-TEST_F(QtDriverTest, NotaEntradaAntigaDocumentosRelacionadosShowsTheReferencesAndTheirDialog) {
+TEST_F(QtScreenshotTest, NotaEntradaAntigaDocumentosRelacionadosShowsTheReferencesAndTheirDialog) {
   server.exec(
       "UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 0;"
       "INSERT INTO norva_fin.indice (codigo_indice, descricao) VALUES (1, 'REAL');"
@@ -39,11 +39,6 @@ TEST_F(QtDriverTest, NotaEntradaAntigaDocumentosRelacionadosShowsTheReferencesAn
       " (3, 1, 21, 48302, '1', 'NFe', 41, 'F', current_date - 2, current_date - 1, 9000, 'M', 1, NULL, 0);"
       "INSERT INTO norva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo,"
       " nota_entrada_relacionada, valor_rateio) VALUES (1, 1, 'E', 2, 840), (2, 1, 'E', 3, 360)");
-  const char* kept = std::getenv("RECV_SCREENSHOT_DIR");
-  const std::filesystem::path dir =
-      kept ? std::filesystem::path(kept) : std::filesystem::temp_directory_path() / ("docrel_" + server.name());
-  std::filesystem::create_directories(dir);
-  const auto arquivo = [&](const char* nome) { return QString::fromStdString((dir / nome).string()); };
 
   WhenMessageShown([](QMessageBox& box) {
     ADD_FAILURE() << "unexpected message: " << box.text().toStdString();
@@ -74,7 +69,7 @@ TEST_F(QtDriverTest, NotaEntradaAntigaDocumentosRelacionadosShowsTheReferencesAn
         << "no freight or emission date for entry notes";
     EXPECT_EQ(detalhe.cxGridDocRelacionadosDBTableView1->ColumnByFieldName("VALOR_RATEIO")->FooterText(), " 1.200,00");
     EXPECT_EQ(Widget<QWidget>(window, "dbcomboTipo")->isEnabled(), false) << "the kind is fixed by its references";
-    EXPECT_TRUE(window.grab().save(arquivo("F_Nota_Entrada_Detalhe_DocumentosRelacionados.png"), "PNG"));
+    Shoot(window, "F_Nota_Entrada_Detalhe_DocumentosRelacionados");
 
     WhenShown("F_Nota_entrada_Detalhe_Documento_Referenciados", [&](QWidget& dialogo) {
       auto& d = *detalhe.F_Nota_entrada_Detalhe_Documento_Referenciados;
@@ -82,7 +77,7 @@ TEST_F(QtDriverTest, NotaEntradaAntigaDocumentosRelacionadosShowsTheReferencesAn
       EXPECT_EQ(Widget<QLineEdit>(dialogo, "edt_numero_nota_ne")->text(), "48301");
       EXPECT_EQ(Widget<QLineEdit>(dialogo, "txt_fornecedor_cliente_ne")->text(), "AGROPECUÁRIA VALE DO ARAGUAIA LTDA");
       EXPECT_TRUE(Widget<QLineEdit>(dialogo, "DBEditValorRateio")->isVisible());
-      EXPECT_TRUE(dialogo.grab().save(arquivo("F_Nota_entrada_Detalhe_Documento_Referenciados.png"), "PNG"));
+      Shoot(dialogo, "F_Nota_entrada_Detalhe_Documento_Referenciados");
       d.MainTable->Cancel();
       d.SetModalResult(mrCancel);
     });
@@ -95,7 +90,6 @@ TEST_F(QtDriverTest, NotaEntradaAntigaDocumentosRelacionadosShowsTheReferencesAn
   });
   lista->B_AlteraClick(nullptr);
   lista.reset();
-  if (!kept) std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The older note detail form drawn off screen on its financial tab (the cost distribution with
 // its balance) and the payment protocol's preview of a closed note with four titles. The
 // pictures are kept in RECV_SCREENSHOT_DIR when that is set.
-#include "ui_qt/tests/qt_fixture.h"
+#include "ui_qt/tests/screenshot_fixture.h"
 
 #include "framework/C_Preview.h"
 #include "legacy_receipt/U_Nota_Entrada.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-TEST_F(QtDriverTest, NotaEntradaAntigaFinanceiroShowsTheDistributionAndPrintsTheProtocol) {
+TEST_F(QtScreenshotTest, NotaEntradaAntigaFinanceiroShowsTheDistributionAndPrintsTheProtocol) {
   server.exec(
       "UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 0, data_sistema_custo_ne = current_date - 30;"
       "INSERT INTO norva_fin.indice (codigo_indice, descricao) VALUES (1, 'REAL');"
@@ -44,10 +44,6 @@ TEST_F(QtDriverTest, NotaEntradaAntigaFinanceiroShowsTheDistributionAndPrintsThe
       " (2, 1, 21, 1, '48301-2', '48301', 1000, 'M', current_date - 2, current_date + 58, NULL),"
       " (3, 1, 21, 1, '48301-3', '48301', 1000, 'M', current_date - 2, current_date + 88, NULL),"
       " (4, 1, 21, 1, '48301-4', '48301', 1000, 'M', current_date - 2, current_date + 118, NULL)");
-  const char* kept = std::getenv("RECV_SCREENSHOT_DIR");
-  const std::filesystem::path dir =
-      kept ? std::filesystem::path(kept) : std::filesystem::temp_directory_path() / ("protocolo_" + server.name());
-  std::filesystem::create_directories(dir);
 
   ComponentPtr<TF_Nota_Entrada> lista = MakeComponent<TF_Nota_Entrada>(nullptr);
   lista->Show();
@@ -65,19 +61,17 @@ TEST_F(QtDriverTest, NotaEntradaAntigaFinanceiroShowsTheDistributionAndPrintsThe
     auto* distribuicao = Widget<QTableView>(window, "DBGrid8");
     ASSERT_EQ(distribuicao->model()->rowCount(), 2);
     EXPECT_EQ(detalhe.DBTextADistribuir->Caption(), "500,00");
-    EXPECT_TRUE(
-        window.grab().save(QString::fromStdString((dir / "F_Nota_Entrada_Detalhe_Financeiro.png").string()), "PNG"));
+    Shoot(window, "F_Nota_Entrada_Detalhe_Financeiro");
     WhenShown("F_Preview", [&](QWidget& preview) {
       auto& f = dynamic_cast<TF_Preview&>(*lista->F_Nota_Entrada_Detalhe->FindComponent("F_Preview"));
       EXPECT_EQ(f.Documento().PageCount(), 2);
-      EXPECT_TRUE(preview.grab().save(QString::fromStdString((dir / "F_Preview_Protocolo.png").string()), "PNG"));
+      Shoot(preview, "F_Preview_Protocolo");
       f.SetModalResult(mrCancel);
     });
     detalhe.btnProtocolo->Click();
   });
   lista->B_AlteraClick(nullptr);
   lista.reset();
-  if (!kept) std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -247,10 +247,8 @@ TEST(DbControlLifetime, ControlOutlivingItsDataSourceForgetsIt) {
 
 namespace {
 
-// Two lookups share one list: picking an item in one stores the picked row's key, though
-// both follow the list as the pick moves it.
-TEST(DbLookupComboBox, APickStoresThePickedKeyWhenLookupsShareTheList) {
-  TMemoryData lista;
+// A list of two payment kinds, "01" Crédito and "05" Poupança.
+void ListaModalidades(TMemoryData& lista) {
   lista.AddField("CODIGO", ftString, 2);
   lista.AddField("DESCRICAO", ftString, 30);
   lista.Open();
@@ -260,6 +258,13 @@ TEST(DbLookupComboBox, APickStoresThePickedKeyWhenLookupsShareTheList) {
     lista.FieldByName("DESCRICAO").SetAsString(descricao);
     lista.Post();
   }
+}
+
+// Two lookups share one list: picking an item in one stores the picked row's key, though
+// both follow the list as the pick moves it.
+TEST(DbLookupComboBox, APickStoresThePickedKeyWhenLookupsShareTheList) {
+  TMemoryData lista;
+  ListaModalidades(lista);
   TDataSource DS_Lista{&lista};
   TMemoryData linha;
   linha.AddField("MODALIDADE", ftString, 2);
@@ -286,15 +291,7 @@ TEST(DbLookupComboBox, APickStoresThePickedKeyWhenLookupsShareTheList) {
 // Reading the items walks the whole list, though each lookup follows the list to its key.
 TEST(DbLookupComboBox, TheItemsAreEveryRowOfTheListWhateverTheKey) {
   TMemoryData lista;
-  lista.AddField("CODIGO", ftString, 2);
-  lista.AddField("DESCRICAO", ftString, 30);
-  lista.Open();
-  for (auto [codigo, descricao] : {std::pair{"01", "Crédito"}, std::pair{"05", "Poupança"}}) {
-    lista.Append();
-    lista.FieldByName("CODIGO").SetAsString(codigo);
-    lista.FieldByName("DESCRICAO").SetAsString(descricao);
-    lista.Post();
-  }
+  ListaModalidades(lista);
   TDataSource DS_Lista{&lista};
   TMemoryData linha;
   linha.AddField("MODALIDADE", ftString, 2);

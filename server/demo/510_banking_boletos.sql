@@ -28,9 +28,11 @@ VALUES
   (51001, 1, 2001, 1, 51001, '9101-1', 1234.56, current_date + 30, 'A'),
   (51002, 1, 2002, 237, 51002, '9102-1', 980.50, current_date + 45, 'A')
 ON CONFLICT (sequencial_titulo_receber) DO NOTHING;
-INSERT INTO norva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) VALUES
-  (51001, 51001), (51002, 51002)
-ON CONFLICT DO NOTHING;
+-- Once per title and note (a later file adds the note's order to the row).
+INSERT INTO norva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)
+SELECT v.titulo, v.nota FROM (VALUES (51001, 51001), (51002, 51002)) AS v (titulo, nota)
+ WHERE NOT EXISTS (SELECT 1 FROM norva_fin.relacionamento_titulo_receber r
+                    WHERE r.sequencial_titulo_receber = v.titulo AND r.sequencial_nota_saida = v.nota);
 
 INSERT INTO norva.processo_notificacao (id_processo_notificacao, descricao, remetente_default) VALUES
   (1, 'ENVIO DE BOLETOS', 'cobranca@frigorificonorva.com.br')

@@ -70,7 +70,7 @@ int TGridModel::ModelColumn(int gridColumn) const {
 
 void TGridModel::Refresh(bool columnsChanged) {
   TDataSet* dataSet = OpenDataSet(grid_);
-  const int masterRows = dataSet ? dataSet->RecordCount() : 0;
+  const int masterRows = dataSet ? dataSet->FetchedCount() : 0;
   const TDataSetState state = dataSet ? dataSet->State() : dsInactive;
   const int recNo = dataSet ? dataSet->RecNo() : 0;
   std::vector<int> columns;
@@ -90,6 +90,15 @@ void TGridModel::Refresh(bool columnsChanged) {
                         std::equal(view.begin(), view.end(), view_.begin(), [](const TViewRow& a, const TViewRow& b) {
                           return a.master == b.master && a.detail == b.detail;
                         });
+  if (!columnsChanged && columns == columns_ && view.empty() && view_.empty() && rows > rows_) {
+    // More rows read (the user scrolled past the last one read): they are added, not reset.
+    beginInsertRows({}, rows_, rows - 1);
+    rows_ = rows;
+    endInsertRows();
+    if (rows_ > 0 && !columns_.empty())
+      emit dataChanged(index(0, 0), index(rows_ - 1, static_cast<int>(columns_.size()) - 1));
+    return;
+  }
   if (columnsChanged || columns != columns_ || rows != rows_ || !sameView) {
     beginResetModel();
     columns_ = std::move(columns);
@@ -99,6 +108,28 @@ void TGridModel::Refresh(bool columnsChanged) {
   }
   if (rows_ > 0 && !columns_.empty())
     emit dataChanged(index(0, 0), index(rows_ - 1, static_cast<int>(columns_.size()) - 1));
+}
+
+bool TGridModel::canFetchMore(const QModelIndex& parent) const {
+  TDataSet* dataSet = OpenDataSet(grid_);
+  return !parent.isValid() && view_.empty() && dataSet && dataSet->State() == dsBrowse && dataSet->MoreToFetch();
+}
+
+void TGridModel::fetchMore(const QModelIndex& parent) {
+  if (!canFetchMore(parent)) return;
+  TDataSet* dataSet = OpenDataSet(grid_);
+  try {
+    dataSet->FetchNext();
+  } catch (...) {
+    // The rows read stand; the error comes again when the rows after them are needed.
+    return;
+  }
+  const int rows = dataSet->FetchedCount();
+  if (rows <= rows_) return;
+  beginInsertRows({}, rows_, rows - 1);
+  masterRows_ = rows;
+  rows_ = rows;
+  endInsertRows();
 }
 
 void TGridModel::LayOutDetails() {

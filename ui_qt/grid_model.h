@@ -3,7 +3,8 @@
 // captioned by its title; each cell painted by the grid's cell painter (its brush and font
 // colours and style). The rows other than the current one are read with the dataset's
 // scroll events muted and its controls disabled, as a grid reads its row buffers, and
-// kept until the data changes; only a browsing dataset is read that way.
+// kept until the data changes; only a browsing dataset is read that way. The model's rows
+// are those the dataset has fetched: the view fetches more as the user scrolls.
 //
 // A grid with a detail level shows, under each expanded master row, the detail rows of its
 // key, painted by the detail grid (its visible columns from the first model column on).
@@ -26,6 +27,10 @@ public:
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  // The rows are the ones the dataset has read; the view asks for more as it scrolls to the
+  // end of them (never all at once to learn a count).
+  bool canFetchMore(const QModelIndex& parent) const override;
+  void fetchMore(const QModelIndex& parent) override;
 
   // The grid's columns or data changed (also when the dataset only scrolled).
   void Refresh(bool columnsChanged);

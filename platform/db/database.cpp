@@ -102,6 +102,7 @@ void TDatabase::Close() {
     if (!connection_->Owned()) FlushCloses();
   }
   EndApplies(!(connection_ && inTransaction_ && connection_->Owned()));
+  CloseReaders();
   lost_.reset();
   if (!connection_) return;
   if (inTransaction_ && connection_->Owned()) {
@@ -214,6 +215,10 @@ void TDatabase::ServerCommit() {
 
 void TDatabase::RegisterCursor(TQuery* query, bool inTransaction) { cursors_.emplace_back(query, inTransaction); }
 
+void TDatabase::ForgetCursor(TQuery* query) {
+  std::erase_if(cursors_, [&](const auto& c) { return c.first == query; });
+}
+
 void TDatabase::CloseCursor(TQuery* query, const std::string& name, unsigned long serial, bool held) {
   std::erase_if(cursors_, [&](const auto& c) { return c.first == query; });
   if (!CursorAlive(serial)) return;
@@ -266,47 +271,110 @@ void TDatabase::ForgetCloses(bool transactionOnly) {
 
 std::vector<pg::Result> TDatabase::ExecTogether(std::vector<pg::Connection::Statement> statements) {
   const auto& conn = Connection();
-  const bool savepoint = conn.InServerTransaction();
-  if (!savepoint) ForgetCloses(true);
+  if (!conn.InServerTransaction()) ForgetCloses(true);
   std::vector<pg::Connection::Statement> all;
-  if (savepoint) all.push_back({"SAVEPOINT recv_statement", {}});
   for (std::string& name : std::exchange(heldCloses_, {})) all.push_back({"CLOSE " + name, {}});
   for (std::string& name : std::exchange(transactionCloses_, {})) all.push_back({"CLOSE " + name, {}});
+  if (all.empty()) return conn.ExecTogether(statements);
   const auto first = static_cast<long>(all.size());
   const auto count = static_cast<long>(statements.size());
   for (auto& s : statements) all.push_back(std::move(s));
-  if (savepoint) all.push_back({"RELEASE SAVEPOINT recv_statement", {}});
-  std::vector<pg::Result> results;
-  try {
-    results = conn.ExecTogether(all);
-  } catch (const EDatabaseError&) {
-    if (savepoint) {
-      try {
-        conn.Exec("ROLLBACK TO SAVEPOINT recv_statement");
-      } catch (const EDatabaseError&) {
-        // The connection went with the statements: their error is the cause to report.
-      }
-    }
-    throw;
-  }
+  auto results = conn.ExecTogether(all);
   return {std::make_move_iterator(results.begin() + first), std::make_move_iterator(results.begin() + first + count)};
 }
 
 pg::Result TDatabase::Execute(const std::string& sql, const std::vector<pg::Param>& params) {
+  return Connection().Exec(sql, params);
+}
+
+void TDatabase::ReleaseSavepoint(bool keep) {
   const auto& conn = Connection();
-  if (!conn.InServerTransaction()) return conn.Exec(sql, params);
-  conn.Exec("SAVEPOINT recv_statement");
-  try {
-    auto result = conn.Exec(sql, params);
+  if (keep) {
     conn.Exec("RELEASE SAVEPOINT recv_statement");
-    return result;
+    return;
+  }
+  try {
+    conn.Exec("ROLLBACK TO SAVEPOINT recv_statement");
+    conn.Exec("RELEASE SAVEPOINT recv_statement");
   } catch (const EDatabaseError&) {
-    try {
-      conn.Exec("ROLLBACK TO SAVEPOINT recv_statement");
-    } catch (const EDatabaseError&) {
-      // The connection went with the statement: its error is the cause to report.
+    // The connection went with the statement: its error is the cause to report.
+  }
+}
+
+void TDatabase::SetSavepoint() { Connection().Exec("SAVEPOINT recv_statement"); }
+
+// ---- readers
+
+void TDatabase::CloseReaders() { readers_.clear(); }
+
+pg::Connection* TDatabase::TakeReader(std::vector<pg::Connection::Statement> statements, pg::Result& last) {
+  const auto& main = Connection();
+  std::erase_if(readers_, [](const Reader& r) { return !r.busy && r.connection->Lost(); });
+  Reader* reader = nullptr;
+  for (Reader& r : readers_)
+    if (!r.busy) reader = &r;
+  if (!reader) {
+    if (readers_.size() >= kMostReaders) return nullptr;
+    std::vector<std::pair<std::string, std::string>> keywords;
+    if (!Trim(Params.Values("SERVER NAME")).empty()) {
+      keywords = ConnectKeywords();
+    } else if (PQconninfoOption* options = PQconninfo(main.Handle())) {
+      // A borrowed connection: the reader connects as it did.
+      for (PQconninfoOption* o = options; o->keyword; ++o)
+        if (o->val && *o->val && std::string_view(o->keyword) != "dbname") keywords.emplace_back(o->keyword, o->val);
+      keywords.insert(keywords.begin(), {"dbname", PQdb(main.Handle())});
+      PQconninfoFree(options);
     }
+    try {
+      auto connection = pg::Connection::Open(keywords);
+      readers_.push_back({std::move(connection), false, 0, false});
+    } catch (const EDatabaseError&) {
+      return nullptr;
+    }
+    reader = &readers_.back();
+  }
+  std::vector<pg::Connection::Statement> all{{"BEGIN", {}}};
+  if (!reader->everSynced || reader->synced != main.Sent()) {
+    // The session as this connection has it now: the role, every setting it changed, and the
+    // routines' own settings.
+    std::string names = "{";
+    for (const std::string& n : SessionSettings) names += (names.size() > 1 ? "," : "") + std::string("\"") + n + "\"";
+    names += "}";
+    auto settings = main.Exec(
+        "SELECT current_user::text, session_user::text, coalesce(array_agg(name), '{}'), "
+        "coalesce(array_agg(setting), '{}') FROM (SELECT name::text, setting FROM pg_catalog.pg_settings "
+        "WHERE source = 'session' UNION ALL SELECT n, current_setting(n, true) FROM unnest($1::text[]) n "
+        "WHERE current_setting(n, true) IS NOT NULL) s",
+        {{0, names}});
+    const PGresult* r = settings.get();
+    const std::string role = PQgetvalue(r, 0, 0);
+    all.push_back({role == PQgetvalue(r, 0, 1) ? "RESET ROLE" : "SET ROLE " + main.EscapeLiteral(role), {}});
+    all.push_back({"SELECT pg_catalog.set_config(n, v, false) FROM unnest($1::text[], $2::text[]) AS s(n, v)",
+                   {{0, std::string(PQgetvalue(r, 0, 2))}, {0, std::string(PQgetvalue(r, 0, 3))}}});
+    reader->synced = main.Sent();
+    reader->everSynced = true;
+  }
+  for (auto& s : statements) all.push_back(std::move(s));
+  try {
+    auto results = reader->connection->ExecTogether(all);
+    last = std::move(results.back());
+  } catch (const pg::ConnectionLost&) {
+    std::erase_if(readers_, [&](const Reader& r) { return &r == reader; });
     throw;
+  } catch (...) {
+    reader->connection->SendOnly("ROLLBACK");
+    throw;
+  }
+  reader->busy = true;
+  return reader->connection.get();
+}
+
+void TDatabase::GiveBackReader(pg::Connection* connection) {
+  for (Reader& r : readers_) {
+    if (r.connection.get() != connection) continue;
+    r.busy = false;
+    if (!connection->Lost()) connection->SendOnly("COMMIT");  // answered before its next use
+    return;
   }
 }
 

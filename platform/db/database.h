@@ -11,8 +11,9 @@
 // Every connection, opened or attached, runs with search_path compat, oracle, pg_catalog,
 // public, ISO dates and the lock wait limit.
 //
-// Statements run outside a transaction commit at once. Inside one, a failing statement undoes
-// only its own work and the transaction goes on, as on the original server.
+// Statements run outside a transaction commit at once. Inside one, a failing statement fails
+// the transaction: what follows fails until Rollback. A caller that handles one statement's
+// error and goes on runs that statement under ComSavepoint (the failure then undoes only it).
 //
 // A lost connection (server restarted, backend ended): outside a transaction the next
 // statement connects again from Params and runs AfterConnect again; inside one, the
@@ -68,9 +69,12 @@ public:
   // Driver services for datasets.
   const pg::Connection& Connection();  // opens from Params when closed
   pg::Result Execute(const std::string& sql, const std::vector<pg::Param>& params = {});
-  // Statements in one round trip, as one unit (as Execute: inside a transaction a failure
-  // undoes only them). Cursors closed meanwhile are closed first.
+  // Statements in one round trip; outside a transaction, as one unit. Cursors closed
+  // meanwhile are closed first.
   std::vector<pg::Result> ExecTogether(std::vector<pg::Connection::Statement> statements);
+  // The savepoint of ComSavepoint: set, then released (keep) or rolled back to.
+  void SetSavepoint();
+  void ReleaseSavepoint(bool keep);
   // A COMMIT issued by server code: commits the open work; when a transaction was open, a new
   // one starts at once so the caller's later Commit or Rollback acts on what follows.
   void ServerCommit();
@@ -82,11 +86,26 @@ public:
   std::string NextCursorName() { return "recv_cursor_" + std::to_string(++cursorNames_); }
   unsigned long ConnectionSerial() const { return serial_; }
 
+  // A list shown outside a transaction reads on a connection of its own (a reader), in a
+  // transaction of that connection holding a plain cursor, so its first page costs one page
+  // and the list outlives this connection's commits. TakeReader answers an idle reader (at
+  // most kMostReaders at once), its session settings made those of this connection, with
+  // `statements` run in one round trip inside its new transaction; null when no reader can be
+  // had (the list then uses a held cursor here). GiveBackReader ends the reader's transaction.
+  static constexpr std::size_t kMostReaders = 4;
+  pg::Connection* TakeReader(std::vector<pg::Connection::Statement> statements, pg::Result& last);
+  void GiveBackReader(pg::Connection* reader);
+  // Custom settings (set_config) the server's routines keep per session, copied to readers
+  // with every setting the session changed.
+  std::vector<std::string> SessionSettings = {"norva.empresa", "norva.usuario", "norva.clausula_in",
+                                              "norva.replication_mode"};
+
 private:
   friend class TQuery;
   // Queries reading a server cursor. A cursor does not outlive the transaction it was declared
   // in, nor the connection: before either ends its query reads it to the end.
   void RegisterCursor(TQuery* query, bool inTransaction);
+  void ForgetCursor(TQuery* query);
   // A cursor is closed with the next statements sent together, saving a round trip.
   void CloseCursor(TQuery* query, const std::string& name, unsigned long serial, bool held);
   void FetchCursors(bool transactionOnly);
@@ -99,6 +118,14 @@ private:
   void EndApplies(bool committed);
 
   void PrepareSession();
+  struct Reader {
+    std::unique_ptr<pg::Connection> connection;
+    bool busy = false;
+    unsigned long synced = 0;  // the statement count of this connection it copied settings at
+    bool everSynced = false;
+  };
+  std::vector<Reader> readers_;
+  void CloseReaders();
   void Reconnect();
   std::vector<std::pair<std::string, std::string>> ConnectKeywords() const;
 
@@ -131,4 +158,21 @@ void NaTransacao(TDatabase& base, F&& trabalho) {
     if (propria && base.InTransaction()) base.Rollback();
     throw;
   }
+}
+
+// Runs `trabalho` so that its failure inside a transaction undoes only its own statements and
+// leaves the transaction usable (a savepoint around it); outside a transaction it simply runs.
+// For a caller that handles one statement's error and goes on: every other statement runs
+// without a savepoint, and its failure fails the whole transaction.
+template <class F>
+void ComSavepoint(TDatabase& base, F&& trabalho) {
+  const bool dentro = base.Connection().InServerTransaction();
+  if (dentro) base.SetSavepoint();
+  try {
+    trabalho();
+  } catch (...) {
+    if (dentro) base.ReleaseSavepoint(false);
+    throw;
+  }
+  if (dentro) base.ReleaseSavepoint(true);
 }

@@ -66,6 +66,12 @@ public:
   bool Eof() const { return eof_; }
   bool Bof() const { return bof_; }
   int RecordCount() const;  // fetches the rest
+  // What a view that fetches as it scrolls needs, fetching nothing: the rows read so far
+  // (visible ones), and whether more remain on the server.
+  int FetchedCount() const { return static_cast<int>(view_.size()); }
+  bool MoreToFetch() const { return more_; }
+  // Reads the next batch; answers whether rows came.
+  bool FetchNext() { return FetchMore(); }
   int RecNo() const { return view_.empty() ? 0 : cursor_ + 1; }  // 1-based
   void SetRecNo(int recNo);
   void First();
@@ -197,6 +203,8 @@ protected:
     Made(row).values[static_cast<std::size_t>(field.slot_)] = std::move(value);
   }
   bool IsPersistent(const TField& field) const { return field.persistent_; }
+  // Whether a data source shows this dataset (a list or a record form reads it as shown).
+  bool Shown() const { return !sources_.empty(); }
   Variant OldValueOf(const Row& row, const TField& field) const { return OldValueAt(row, field.slot_); }
   // Rebuilds the visible rows (filter, deleted rows) keeping the cursor on `keep` if visible.
   void RebuildView(const Row* keep);

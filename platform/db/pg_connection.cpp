@@ -1,5 +1,7 @@
 #include "platform/db/pg_connection.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string_view>
 
 namespace pg {
@@ -70,52 +72,146 @@ Result Connection::Check(PGresult* raw, bool inTransaction) const {
   throw EDatabaseError(std::move(message), state ? state : "");
 }
 
-Result Connection::Exec(const std::string& sql) const {
-  const bool inTransaction = InServerTransaction();
-  return Check(PQexec(conn_, sql.c_str()), inTransaction);
+namespace {
+
+// Past these, texts are sent as they are: a session that builds texts with literals in them
+// must not fill the server's memory with statements run once.
+constexpr std::size_t kMostPrepared = 2000;
+constexpr std::size_t kMostSeen = 8192;
+
+// SQLSTATEs after which a prepared statement is made again: gone from the server, or its
+// result's shape changed under it.
+bool PreparedStatementStale(std::string_view state) { return state == "26000" || state == "0A000"; }
+
+// Queries and DML: what PREPARE takes and what is worth keeping (transaction control,
+// cursors, SET and DO blocks are sent as they are).
+bool Preparable(std::string_view sql) {
+  std::size_t i = 0;
+  while (i < sql.size() && (std::isspace(static_cast<unsigned char>(sql[i])) || sql[i] == '(')) ++i;
+  std::size_t end = i;
+  while (end < sql.size() && std::isalpha(static_cast<unsigned char>(sql[end]))) ++end;
+  std::string word(sql.substr(i, end - i));
+  for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return word == "SELECT" || word == "INSERT" || word == "UPDATE" || word == "DELETE" || word == "WITH" ||
+         word == "VALUES";
 }
 
-Result Connection::Exec(const std::string& sql, const std::vector<Param>& params) const {
-  const bool inTransaction = InServerTransaction();
-  if (params.empty())
-    return Check(PQexecParams(conn_, sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0), inTransaction);
-  std::vector<Oid> types;
-  std::vector<const char*> values;
-  std::vector<int> lengths, formats;
-  for (const Param& p : params) {
-    types.push_back(p.type);
-    values.push_back(p.value ? p.value->data() : nullptr);
-    lengths.push_back(p.value ? static_cast<int>(p.value->size()) : 0);
-    formats.push_back(p.binary ? 1 : 0);
-  }
-  return Check(PQexecParams(conn_, sql.c_str(), static_cast<int>(params.size()), types.data(), values.data(),
-                            lengths.data(), formats.data(), 0),
-               inTransaction);
-}
-
-std::vector<Result> Connection::ExecTogether(const std::vector<Statement>& statements) const {
-  const bool inTransaction = InServerTransaction();
-  std::vector<Result> results;
-  if (!PQenterPipelineMode(conn_)) {
-    for (const Statement& s : statements) results.push_back(Exec(s.sql, s.params));
-    return results;
-  }
-  bool sent = true;
-  for (const Statement& s : statements) {
-    std::vector<Oid> types;
-    std::vector<const char*> values;
-    std::vector<int> lengths, formats;
-    for (const Param& p : s.params) {
+struct Binds {
+  explicit Binds(const std::vector<Param>& params) {
+    for (const Param& p : params) {
       types.push_back(p.type);
       values.push_back(p.value ? p.value->data() : nullptr);
       lengths.push_back(p.value ? static_cast<int>(p.value->size()) : 0);
       formats.push_back(p.binary ? 1 : 0);
     }
-    if (!PQsendQueryParams(conn_, s.sql.c_str(), static_cast<int>(s.params.size()), types.data(), values.data(),
-                           lengths.data(), formats.data(), 0)) {
-      sent = false;
-      break;
-    }
+  }
+  int Count() const { return static_cast<int>(types.size()); }
+  std::vector<Oid> types;
+  std::vector<const char*> values;
+  std::vector<int> lengths, formats;
+};
+
+}  // namespace
+
+Connection::Plan Connection::PlanFor(const std::string& sql, const std::vector<Param>& params) const {
+  Plan plan;
+  if (!Preparable(sql)) return plan;
+  plan.key.reserve(sql.size() + params.size() * 5 + 1);
+  plan.key = sql;
+  plan.key.push_back('\0');
+  for (const Param& p : params) {
+    plan.key.append(reinterpret_cast<const char*>(&p.type), sizeof p.type);
+    plan.key.push_back(p.binary ? 'b' : 't');
+  }
+  if (const auto found = prepared_.find(plan.key); found != prepared_.end()) {
+    plan.name = &found->second;
+    return plan;
+  }
+  // Prepared on its second run: a text run once costs the server no statement kept.
+  if (seen_.erase(plan.key) == 0) {
+    if (seen_.size() >= kMostSeen) seen_.clear();
+    seen_.insert(plan.key);
+    return plan;
+  }
+  if (prepared_.size() >= kMostPrepared) return plan;
+  static unsigned long names = 0;
+  const auto [it, added] = prepared_.emplace(plan.key, "recv_s" + std::to_string(++names));
+  plan.name = &it->second;
+  plan.prepare = true;
+  return plan;
+}
+
+void Connection::Forget(const Plan& plan) const {
+  if (plan.name) prepared_.erase(plan.key);
+}
+
+void Connection::Drain() const {
+  if (!pending_) return;
+  pending_ = false;
+  while (PGresult* r = PQgetResult(conn_)) PQclear(r);
+}
+
+void Connection::SendOnly(const std::string& sql) const {
+  Drain();
+  ++sent_;
+  if (PQsendQuery(conn_, sql.c_str())) pending_ = true;
+}
+
+Result Connection::Exec(const std::string& sql) const {
+  Drain();
+  ++sent_;
+  const bool inTransaction = InServerTransaction();
+  return Check(PQexec(conn_, sql.c_str()), inTransaction);
+}
+
+Result Connection::Exec(const std::string& sql, const std::vector<Param>& params) const {
+  Drain();
+  const Plan plan = PlanFor(sql, params);
+  if (plan.prepare) return std::move(Pipeline({{sql, params}}, {plan}, nullptr).front());
+  ++sent_;
+  const bool inTransaction = InServerTransaction();
+  const Binds b(params);
+  if (!plan.name)
+    return Check(PQexecParams(conn_, sql.c_str(), b.Count(), b.types.data(), b.values.data(), b.lengths.data(),
+                              b.formats.data(), 0),
+                 inTransaction);
+  try {
+    return Check(PQexecPrepared(conn_, plan.name->c_str(), b.Count(), b.values.data(), b.lengths.data(),
+                                b.formats.data(), 0),
+                 inTransaction);
+  } catch (const EDatabaseError& e) {
+    if (PreparedStatementStale(e.SqlState())) Forget(plan);
+    throw;
+  }
+}
+
+std::vector<Result> Connection::ExecTogether(const std::vector<Statement>& statements, std::size_t* failedAt) const {
+  Drain();
+  std::vector<Plan> plans;
+  plans.reserve(statements.size());
+  for (const Statement& s : statements) plans.push_back(PlanFor(s.sql, s.params));
+  return Pipeline(statements, plans, failedAt);
+}
+
+std::vector<Result> Connection::Pipeline(const std::vector<Statement>& statements, const std::vector<Plan>& plans,
+                                         std::size_t* failedAt) const {
+  sent_ += statements.size();
+  const bool inTransaction = InServerTransaction();
+  std::vector<Result> results;
+  if (!PQenterPipelineMode(conn_)) throw EDatabaseError(TrimmedMessage(PQerrorMessage(conn_)));
+  bool sent = true;
+  for (std::size_t i = 0; sent && i < statements.size(); ++i) {
+    const Statement& s = statements[i];
+    const Plan& plan = plans[i];
+    const Binds b(s.params);
+    if (plan.prepare)
+      sent = PQsendPrepare(conn_, plan.name->c_str(), s.sql.c_str(), b.Count(), b.types.data()) == 1;
+    if (sent && plan.name)
+      sent = PQsendQueryPrepared(conn_, plan.name->c_str(), b.Count(), b.values.data(), b.lengths.data(),
+                                 b.formats.data(), 0) == 1;
+    else if (sent)
+      sent = PQsendQueryParams(conn_, s.sql.c_str(), b.Count(), b.types.data(), b.values.data(), b.lengths.data(),
+                               b.formats.data(), 0) == 1;
   }
   if (sent) sent = PQpipelineSync(conn_) == 1;
   // Every answer is read before leaving pipeline mode, whatever failed.
@@ -130,14 +226,46 @@ std::vector<Result> Connection::ExecTogether(const std::vector<Statement>& state
     answers.emplace_back(r);
   }
   PQexitPipelineMode(conn_);
-  if (!sent || answers.size() < statements.size()) {
+  // Pair the answers with the statements: a prepare answers before its statement.
+  std::size_t next = 0;
+  std::vector<Result> own(statements.size());
+  for (std::size_t i = 0; i < statements.size(); ++i) {
+    if (plans[i].prepare) {
+      Result prepared = next < answers.size() ? std::move(answers[next++]) : nullptr;
+      if (!prepared || PQresultStatus(prepared.get()) != PGRES_COMMAND_OK) {
+        Forget(plans[i]);  // made again on a later run
+        if (prepared && PQresultStatus(prepared.get()) != PGRES_PIPELINE_ABORTED) {
+          own[i] = std::move(prepared);  // its error is the statement's
+          if (next < answers.size()) ++next;  // the execution, aborted with it
+          continue;
+        }
+      }
+    }
+    if (next < answers.size()) own[i] = std::move(answers[next++]);
+  }
+  std::optional<std::size_t> firstFailure;
+  for (std::size_t i = 0; i < own.size(); ++i) {
+    if (!own[i]) {
+      if (!firstFailure) firstFailure = i;
+      continue;
+    }
+    const auto status = PQresultStatus(own[i].get());
+    if (status == PGRES_PIPELINE_ABORTED) continue;
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_EMPTY_QUERY) {
+      if (const char* state = PQresultErrorField(own[i].get(), PG_DIAG_SQLSTATE); state && PreparedStatementStale(state))
+        Forget(plans[i]);
+      if (failedAt) *failedAt = i;
+      Check(own[i].release(), inTransaction);  // throws
+    }
+  }
+  if (!sent || firstFailure) {
+    if (failedAt) *failedAt = firstFailure.value_or(0);
     Check(nullptr, inTransaction);  // the connection's own error
   }
-  for (auto& answer : answers) {
-    if (PQresultStatus(answer.get()) == PGRES_PIPELINE_ABORTED) continue;
-    results.push_back(Check(answer.release(), inTransaction));
-  }
-  if (results.size() < statements.size()) throw EDatabaseError("Comandos não executados.");
+  for (auto& r : own) results.push_back(std::move(r));
+  if (std::any_of(results.begin(), results.end(),
+                  [](const Result& r) { return PQresultStatus(r.get()) == PGRES_PIPELINE_ABORTED; }))
+    throw EDatabaseError("Comandos não executados.");
   return results;
 }
 
@@ -150,6 +278,7 @@ std::string Connection::EscapeLiteral(const std::string& text) const {
 }
 
 bool Connection::InServerTransaction() const {
+  Drain();
   const auto status = PQtransactionStatus(conn_);
   return status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
 }

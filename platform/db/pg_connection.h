@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/base/exceptions.h"
@@ -57,15 +59,25 @@ public:
   PGconn* Handle() const { return conn_; }
   bool Owned() const { return owned_; }
 
+  // A text without parameters in the simple protocol (several statements allowed).
   Result Exec(const std::string& sql) const;
+  // One statement in the extended protocol. A query or DML text (SELECT, INSERT, UPDATE,
+  // DELETE, WITH, VALUES) sent a second time with the same parameter types is prepared on the
+  // server, in the same round trip, and every later run executes the prepared statement.
   Result Exec(const std::string& sql, const std::vector<Param>& params) const;
-  // Statements sent together and answered in one round trip; outside a transaction they run
-  // as one unit. The first failure is raised once all answers are in.
+  // Statements sent together in one pipeline and answered in one round trip (prepared as
+  // Exec prepares them); outside a transaction they run as one unit. The first failure is
+  // raised once all answers are in; `failedAt`, when given, receives its index.
   struct Statement {
     std::string sql;
     std::vector<Param> params;
   };
-  std::vector<Result> ExecTogether(const std::vector<Statement>& statements) const;
+  std::vector<Result> ExecTogether(const std::vector<Statement>& statements, std::size_t* failedAt = nullptr) const;
+  // Sends a text without waiting for its answer; the next statement reads the answer first
+  // and ignores it (a reader's COMMIT after its list was read).
+  void SendOnly(const std::string& sql) const;
+  // Statements sent on this connection so far (its session state may have changed since).
+  unsigned long Sent() const { return sent_; }
   std::string EscapeLiteral(const std::string& text) const;
   bool InServerTransaction() const;
   // Whether the server has gone away; reads what it sent meanwhile (an idle connection learns
@@ -76,9 +88,27 @@ private:
   Connection(PGconn* conn, bool owned) : conn_(conn), owned_(owned) {}
   // inTransaction: whether a transaction was open when the statement was sent.
   Result Check(PGresult* raw, bool inTransaction) const;
+  // How a statement goes out: as it is, executing its prepared statement, or preparing it
+  // first (in the same pipeline).
+  struct Plan {
+    const std::string* name = nullptr;  // the prepared statement, when there is one
+    bool prepare = false;               // prepare `name` before executing it
+    std::string key;
+  };
+  Plan PlanFor(const std::string& sql, const std::vector<Param>& params) const;
+  // Forgets a prepared statement the server no longer has or can no longer run.
+  void Forget(const Plan& plan) const;
+  void Drain() const;  // answers of SendOnly
+  std::vector<Result> Pipeline(const std::vector<Statement>& statements, const std::vector<Plan>& plans,
+                               std::size_t* failedAt) const;
 
   PGconn* conn_;
   bool owned_;
+  mutable unsigned long sent_ = 0;
+  mutable bool pending_ = false;  // a SendOnly answer is still to be read
+  // Prepared statements by text and parameter types; texts seen once, not yet prepared.
+  mutable std::unordered_map<std::string, std::string> prepared_;
+  mutable std::unordered_set<std::string> seen_;
 };
 
 }  // namespace pg

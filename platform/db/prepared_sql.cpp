@@ -1,5 +1,8 @@
 #include "platform/db/prepared_sql.h"
 
+#include <mutex>
+#include <unordered_map>
+
 #include "platform/db/oracle_dialect.h"
 #include "platform/db/sql_lexer.h"
 
@@ -23,7 +26,9 @@ bool IsPlainQuery(const Tokens& tokens) {
 
 }  // namespace
 
-std::shared_ptr<const PreparedSql> Prepare(std::string_view oracleSql) {
+namespace {
+
+std::shared_ptr<const PreparedSql> PrepareNow(std::string_view oracleSql) {
   auto prepared = std::make_shared<PreparedSql>();
   prepared->text = oracleSql;
   const Tokens tokens = Tokenize(oracleSql);
@@ -40,6 +45,27 @@ std::shared_ptr<const PreparedSql> Prepare(std::string_view oracleSql) {
   const Tokens normalized = NormalizeOracleTokens(tokens);
   prepared->plainQuery = IsPlainQuery(normalized);
   prepared->statement = ToPositional(normalized);
+  return prepared;
+}
+
+// Texts prepared in this process, by text: the screens and routines send the same few
+// hundred texts again and again, and normalising is a tokenise and several rewrites. Bounded:
+// a process that builds texts with literals starts the cache again when it is full.
+constexpr std::size_t kMostCached = 4096;
+
+}  // namespace
+
+std::shared_ptr<const PreparedSql> Prepare(std::string_view oracleSql) {
+  static std::mutex mutex;
+  static std::unordered_map<std::string, std::shared_ptr<const PreparedSql>> cache;
+  {
+    std::lock_guard lock(mutex);
+    if (const auto found = cache.find(std::string(oracleSql)); found != cache.end()) return found->second;
+  }
+  auto prepared = PrepareNow(oracleSql);
+  std::lock_guard lock(mutex);
+  if (cache.size() >= kMostCached) cache.clear();
+  cache.emplace(prepared->text, prepared);
   return prepared;
 }
 

@@ -68,11 +68,24 @@ void TQuery::InternalOpen() {
   const sql::PreparedSql& prepared = sql::PreparedFor(prepared_, SQL.Text());
   const bool inTransaction = db.InTransaction();
   pg::Result result;
-  // Inside a unit the database does not own (an apply), a cursor could not be read on later.
-  if (inTransaction || !db.Connection().InServerTransaction()) {
+  // A query no data source shows is read whole, as one plain statement (prepared when it
+  // comes again); a shown one (a list, a record form) reads on demand. Inside a unit the
+  // database does not own (an apply), a cursor could not be read on later.
+  if (Shown() && !prepared.block && prepared.plainQuery &&
+      (inTransaction || !db.Connection().InServerTransaction())) {
     std::string name = db.NextCursorName();
-    result = OpenCursor(db, prepared, params_, name, !inTransaction, kFirstBatch);
-    if (result) {
+    if (!inTransaction) {
+      std::vector<pg::Connection::Statement> open = CursorStatements(db, prepared, params_, name, false, kFirstBatch);
+      if (pg::Connection* reader = db.TakeReader(std::move(open), result)) {
+        cursor_ = std::move(name);
+        cursorDb_ = &db;
+        reader_ = reader;
+        db.RegisterCursor(this, false);
+        batchSize_ = kFirstBatch;
+      }
+    }
+    if (!reader_) result = OpenCursor(db, prepared, params_, name, !inTransaction, kFirstBatch);
+    if (result && !reader_) {
       cursor_ = std::move(name);
       cursorDb_ = &db;
       cursorHeld_ = !inTransaction;
@@ -108,13 +121,23 @@ void TQuery::InternalOpen() {
 pg::Result TQuery::FetchBatch(int count) {
   if (!cursorError_.empty()) throw EDatabaseError(cursorError_);
   if (cursor_.empty()) return nullptr;
+  const std::string fetch = "FETCH FORWARD " + std::to_string(count) + " FROM " + cursor_;
+  if (reader_) {
+    if (reader_->Lost()) {
+      pg::ConnectionLost lost("o cursor da consulta foi perdido com a conexão", false);
+      cursorError_ = lost.what();
+      CloseCursor();
+      throw lost;
+    }
+    return reader_->Exec(fetch);
+  }
   if (!cursorDb_->CursorAlive(cursorSerial_)) {
     pg::ConnectionLost lost("o cursor da consulta foi perdido com a conexão", false);
     cursorError_ = lost.what();
     CloseCursor();
     throw lost;
   }
-  return cursorDb_->Execute("FETCH FORWARD " + std::to_string(count) + " FROM " + cursor_);
+  return cursorDb_->Execute(fetch);
 }
 
 bool TQuery::AddBatch(pg::Result result, int requested) {
@@ -164,7 +187,13 @@ void TQuery::FetchRest() {
 void TQuery::CloseCursor() {
   if (cursor_.empty()) return;
   const std::string name = std::exchange(cursor_, {});
-  std::exchange(cursorDb_, nullptr)->CloseCursor(this, name, cursorSerial_, cursorHeld_);
+  TDatabase* db = std::exchange(cursorDb_, nullptr);
+  if (pg::Connection* reader = std::exchange(reader_, nullptr)) {
+    db->ForgetCursor(this);
+    db->GiveBackReader(reader);  // its transaction ends, and the cursor with it
+    return;
+  }
+  db->CloseCursor(this, name, cursorSerial_, cursorHeld_);
 }
 
 void TQuery::InternalClose() {

@@ -6,9 +6,12 @@
 // wait for ApplyUpdates; without, Post and Delete run the update object's statement at once.
 // A query with neither is read-only.
 //
-// A plain SELECT is read on demand through a server cursor: WITH HOLD outside a transaction
-// (it outlives the statement), a plain one inside (read to its end before the transaction
-// ends). Rows stay as the server sent them until a value is read.
+// A query no data source shows is read whole by one plain statement. A shown plain SELECT (a
+// list) is read on demand through a server cursor: outside a transaction on a reader of the
+// database (TDatabase::TakeReader), in that connection's own transaction, so the list
+// outlives this connection's commits; inside one, a plain cursor of the transaction (read to
+// its end before the transaction ends); a held cursor (WITH HOLD) when no reader can be had.
+// Rows stay as the server sent them until a value is read.
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,6 +88,7 @@ private:
   std::vector<int> columnOf_;        // result column of each field slot, -1 for none
   std::string cursor_;               // the open server cursor, empty when none
   TDatabase* cursorDb_ = nullptr;
+  pg::Connection* reader_ = nullptr;  // the reader the cursor lives on, if any
   bool cursorHeld_ = false;
   unsigned long cursorSerial_ = 0;
   std::string cursorError_;  // why the rest could not be read

@@ -68,9 +68,10 @@ void RunCall(TDatabase& db, const sql::BlockStep& step, TParams& params) {
 void RunSteps(TDatabase& db, const sql::PreparedSql& prepared, TParams& params) {
   const sql::BlockPlan& plan = *prepared.block;
   const auto& conn = db.Connection();
-  // The block is one unit: on its own transaction outside one, under a savepoint inside.
+  // The block is one unit: on its own transaction outside one; inside the caller's, its
+  // failure fails that transaction as any statement's does.
   bool own = !conn.InServerTransaction();
-  conn.Exec(own ? "BEGIN" : "SAVEPOINT recv_block");
+  if (own) conn.Exec("BEGIN");
   try {
     for (std::size_t i = 0; i < plan.steps.size(); ++i) {
       const auto& step = plan.steps[i];
@@ -79,7 +80,6 @@ void RunSteps(TDatabase& db, const sql::PreparedSql& prepared, TParams& params) 
           db.ServerCommit();  // begins the caller's next transaction when one was open
           if (!conn.InServerTransaction()) conn.Exec("BEGIN");
           own = !db.InTransaction();
-          if (!own) conn.Exec("SAVEPOINT recv_block");
           break;
         case sql::BlockStep::Kind::Call:
           RunCall(db, step, params);
@@ -93,11 +93,13 @@ void RunSteps(TDatabase& db, const sql::PreparedSql& prepared, TParams& params) 
         }
       }
     }
-    conn.Exec(own ? "COMMIT" : "RELEASE SAVEPOINT recv_block");
+    if (own) conn.Exec("COMMIT");
   } catch (...) {
-    try {
-      conn.Exec(own ? "ROLLBACK" : "ROLLBACK TO SAVEPOINT recv_block");
-    } catch (...) {
+    if (own) {
+      try {
+        conn.Exec("ROLLBACK");
+      } catch (...) {
+      }
     }
     throw;
   }
@@ -153,14 +155,20 @@ pg::Result RunStatement(TDatabase& db, const sql::PreparedSql& prepared, TParams
   return result;
 }
 
-pg::Result OpenCursor(TDatabase& db, const sql::PreparedSql& prepared, TParams& params, const std::string& cursor,
-                      bool hold, int firstBatch) {
-  if (prepared.block || !prepared.plainQuery) return nullptr;
+std::vector<pg::Connection::Statement> CursorStatements(TDatabase&, const sql::PreparedSql& prepared,
+                                                        TParams& params, const std::string& cursor, bool hold,
+                                                        int firstBatch) {
   const auto& positional = prepared.statement;
   pg::Connection::Statement declare{"DECLARE " + cursor + " NO SCROLL CURSOR " + (hold ? "WITH HOLD " : "") + "FOR " +
                                         positional.text,
                                     Binds(positional.names, params)};
   pg::Connection::Statement fetch{"FETCH FORWARD " + std::to_string(firstBatch) + " FROM " + cursor, {}};
-  auto results = db.ExecTogether({std::move(declare), std::move(fetch)});
+  return {std::move(declare), std::move(fetch)};
+}
+
+pg::Result OpenCursor(TDatabase& db, const sql::PreparedSql& prepared, TParams& params, const std::string& cursor,
+                      bool hold, int firstBatch) {
+  if (prepared.block || !prepared.plainQuery) return nullptr;
+  auto results = db.ExecTogether(CursorStatements(db, prepared, params, cursor, hold, firstBatch));
   return std::move(results.back());
 }

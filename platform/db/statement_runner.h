@@ -19,5 +19,9 @@ pg::Result RunStatement(TDatabase& db, const sql::PreparedSql& prepared, TParams
 // `hold`, binding its parameters, and answers its first `firstBatch` rows (one round trip).
 // Answers none, running nothing, for any other text: blocks, DML and SELECT ... FOR UPDATE
 // run through RunStatement.
+// The DECLARE and first FETCH OpenCursor sends (for a reader connection).
+std::vector<pg::Connection::Statement> CursorStatements(TDatabase& db, const sql::PreparedSql& prepared,
+                                                        TParams& params, const std::string& cursor, bool hold,
+                                                        int firstBatch);
 pg::Result OpenCursor(TDatabase& db, const sql::PreparedSql& prepared, TParams& params, const std::string& cursor,
                       bool hold, int firstBatch);

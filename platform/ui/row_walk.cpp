@@ -41,9 +41,10 @@ bool Muted(TDataSet& dataSet, const std::function<void()>& read) {
 
 bool WalkRows(TDataSet& dataSet, const std::function<void(int)>& visit) {
   return Muted(dataSet, [&] {
-    const int count = dataSet.RecordCount();
-    for (int recNo = 1; recNo <= count; ++recNo) {
+    // Row by row as far as rows go, reading on as it goes (no count asked first).
+    for (int recNo = 1;; ++recNo) {
       dataSet.SetRecNo(recNo);
+      if (dataSet.RecNo() != recNo) break;
       visit(recNo);
     }
   });
@@ -52,8 +53,9 @@ bool WalkRows(TDataSet& dataSet, const std::function<void(int)>& visit) {
 bool AtRow(TDataSet& dataSet, int recNo, const std::function<void()>& visit) {
   bool visited = false;
   Muted(dataSet, [&] {
-    if (recNo < 1 || recNo > dataSet.RecordCount()) return;
+    if (recNo < 1) return;
     dataSet.SetRecNo(recNo);
+    if (dataSet.RecNo() != recNo) return;
     visited = true;
     visit();
   });

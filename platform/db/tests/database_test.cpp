@@ -70,10 +70,16 @@ TEST_F(DbTest, TransactionCommitRollbackAndStatementLevelFailure) {
   EXPECT_TRUE(db.InTransaction());
   ins->ParamByName("id").SetAsFloat(1);
   ins->ExecSQL();
-  // A failing statement undoes only itself; the transaction goes on.
-  EXPECT_THROW(ins->ExecSQL(), EDatabaseError);
+  // Under ComSavepoint a failing statement undoes only itself and the transaction goes on;
+  // without, it fails the transaction until the rollback.
+  EXPECT_THROW(ComSavepoint(db, [&] { ins->ExecSQL(); }), EDatabaseError);
   ins->ParamByName("id").SetAsFloat(2);
-  ins->ExecSQL();
+  ComSavepoint(db, [&] { ins->ExecSQL(); });
+  EXPECT_EQ(Scalar("SELECT count(*) FROM t"), "0");  // not committed yet
+  ins->ParamByName("id").SetAsFloat(1);
+  EXPECT_THROW(ins->ExecSQL(), EDatabaseError);
+  ins->ParamByName("id").SetAsFloat(4);
+  EXPECT_THROW(ins->ExecSQL(), EDatabaseError);  // the transaction has failed
   db.Rollback();
   EXPECT_FALSE(db.InTransaction());
   EXPECT_EQ(Scalar("SELECT count(*) FROM t"), "0");

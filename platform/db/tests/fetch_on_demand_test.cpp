@@ -1,10 +1,15 @@
 // Queries read on demand: Open reads the first rows, scrolling reads on, and what needs
 // every row reads the rest; the server cursor lives as long as rows remain, across
 // transactions, and never silently loses rows.
+#include <unistd.h>
+
 #include <functional>
+#include <memory>
+#include <vector>
 #include <string>
 
 #include "platform/base/exceptions.h"
+#include "platform/db/data_source.h"
 #include "platform/db/tests/record_form_fixture.h"
 
 namespace {
@@ -13,13 +18,29 @@ const char* const kThousand = "SELECT g ID, 'Nota ' || g NOME, g * 1.5 VALOR FRO
 
 class OnDemand : public RecordFormSave {
 protected:
-  // Server cursors of this session still open for the thousand-row query (cursors closed
-  // meanwhile go with the next query opened).
+  // A list: a query a data source shows (one no data source shows is read whole).
+  std::unique_ptr<TQuery> Query(const std::string& text) {
+    auto q = RecordFormSave::Query(text);
+    sources_.push_back(std::make_unique<TDataSource>(q.get()));
+    return q;
+  }
+  // Server cursors still open for the thousand-row query: this session's (cursors closed
+  // meanwhile go with the next query opened) and readers' still in their transaction (their
+  // end is sent without waiting: it is waited for here).
   int OpenCursors() {
     Query("SELECT 1 X FROM DUAL")->Open();
     const auto r = db.Execute("SELECT count(*) FROM pg_cursors WHERE name LIKE 'recv_cursor%' AND statement LIKE '%generate_series(1, 1000)%'");
-    return std::stoi(PQgetvalue(r.get(), 0, 0));
+    const int own = std::stoi(PQgetvalue(r.get(), 0, 0));
+    int readers = 0;
+    for (int i = 0; i < 50; ++i) {
+      readers = std::stoi(Scalar("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND "
+                                 "state = 'idle in transaction' AND pid <> " + std::to_string(PQbackendPID(db.Handle()))));
+      if (readers == 0) break;
+      usleep(10000);
+    }
+    return own + readers;
   }
+  std::vector<std::unique_ptr<TDataSource>> sources_;
   // Reads every row from the current one on, checking each follows the one before.
   int ScrollToEnd(TQuery& list) {
     int rows = 0;
@@ -50,6 +71,31 @@ TEST_F(OnDemand, OpenLeavesTheRestOnTheServerAndReadingToTheEndClosesIt) {
   small->Open();
   EXPECT_TRUE(small->IsEmpty());
   EXPECT_TRUE(small->Eof());
+}
+
+// A 600,000-row list, opened outside or inside a transaction, holds the pages read and no
+// more: the first batch on open, the next ones as it scrolls past them.
+TEST_F(OnDemand, ALargeListHoldsOnlyThePagesRead) {
+  for (const bool inTransaction : {false, true}) {
+    SCOPED_TRACE(inTransaction ? "inside a transaction" : "outside");
+    if (inTransaction) db.StartTransaction();
+    auto list = Query("SELECT g ID, 'Nota ' || g NOME FROM generate_series(1, 600000) g ORDER BY g");
+    list->Open();
+    EXPECT_EQ(list->FetchedCount(), 100);
+    EXPECT_TRUE(list->MoreToFetch());
+    list->MoveBy(120);
+    EXPECT_EQ(list->FieldByName("ID").AsInteger(), 121);
+    EXPECT_EQ(list->FetchedCount(), 500);
+    EXPECT_TRUE(list->FetchNext());
+    EXPECT_EQ(list->FetchedCount(), 2100);
+    list->Close();
+    if (inTransaction) db.Commit();
+  }
+  // Read by code, not shown: the query is read whole by one statement.
+  auto code = RecordFormSave::Query(kThousand);
+  code->Open();
+  EXPECT_EQ(code->FetchedCount(), 1000);
+  EXPECT_FALSE(code->MoreToFetch());
 }
 
 // Whatever needs every row reads the rest first.
@@ -131,13 +177,13 @@ TEST_F(OnDemand, CursorsOutliveTransactionsOrAreReadBeforeTheyEnd) {
   }
 }
 
-// A query that fails inside a transaction undoes only itself, and closes left for later go
-// with the transaction.
+// A query that fails under a savepoint inside a transaction undoes only itself, and closes
+// left for later go with the transaction.
 TEST_F(OnDemand, AFailingQueryInsideATransactionUndoesOnlyItself) {
   db.StartTransaction();
   Query("INSERT INTO TST.OCORRENCIA (ID, DESCRICAO) VALUES (5, 'Cinco')")->ExecSQL();
   Query("SELECT 1 X FROM DUAL")->Open();  // its cursor is closed with the next statements
-  EXPECT_THROW(Query("SELECT 1 / 0 X FROM DUAL")->Open(), EDatabaseError);
+  EXPECT_THROW(ComSavepoint(db, [&] { Query("SELECT 1 / 0 X FROM DUAL")->Open(); }), EDatabaseError);
   auto list = Query(kThousand);
   list->Open();
   list->MoveBy(200);
@@ -153,7 +199,14 @@ TEST_F(OnDemand, AFailingQueryInsideATransactionUndoesOnlyItself) {
 TEST_F(OnDemand, LostCursorFailsTheScrollInsteadOfEndingTheListEarly) {
   auto list = Query(kThousand);
   list->Open();
-  EndBackend();
+  // The list reads on a reader of its own: every session of the database ends.
+  server.exec("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database() AND "
+              "pid <> pg_backend_pid()");
+  for (int i = 0; i < 500 && Scalar("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND "
+                                    "pid <> pg_backend_pid()") != "0";
+       ++i)
+    usleep(10000);
+  usleep(100000);
   for (int attempt = 0; attempt < 2; ++attempt) {
     try {
       list->MoveBy(500);

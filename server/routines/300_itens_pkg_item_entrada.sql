@@ -204,9 +204,11 @@ BEGIN
   RETURN NULL;
 END
 $$;
+-- Only an item with an initial asset code reaches the function: the rest skip the row's
+-- conversion to jsonb.
 CREATE OR REPLACE TRIGGER item_entrada_gera_bens
   AFTER INSERT ON norva_mat.item_entrada
-  FOR EACH ROW EXECUTE FUNCTION norva_mat.item_entrada__gera_bens();
+  FOR EACH ROW WHEN (NEW.codigo_bem_inicial IS NOT NULL) EXECUTE FUNCTION norva_mat.item_entrada__gera_bens();
 
 -- The value an item's cost distribution must reach: total, less its share of the note's
 -- discount, plus freight and expenses, plus withheld ST when no ST is charged.

@@ -215,6 +215,18 @@ TEST(ServerTool, UpgradeGrantsTheDatabaseLinkStandIns) {
               "t");
 }
 
+// A new connection to an upgraded database plans without JIT, whatever the server's default.
+TEST(ServerTool, UpgradeTurnsJitOffForTheDatabase) {
+    TestDatabase db;
+    ASSERT_EQ(runServer("upgrade", db), 0);
+    EXPECT_EQ(db.scalar("SELECT setconfig::text FROM pg_catalog.pg_db_role_setting s"
+                        " JOIN pg_catalog.pg_database d ON d.oid = s.setdatabase AND s.setrole = 0"
+                        " WHERE d.datname = current_database()"),
+              "{jit=off}");
+    const Outcome show = run("psql -X -tA -d '" + db.conninfo() + "' -c 'SHOW jit'");
+    EXPECT_EQ(show.output, "off\n");
+}
+
 TEST(ServerTool, DemoRowsLoadAndLaterUpgradesKeepThem) {
     TestDatabase db;
     ASSERT_EQ(runServer("demo", db), 0);

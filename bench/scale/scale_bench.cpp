@@ -1,0 +1,283 @@
+// The screens on the bench database of a million notes (bench/scale/database makes it):
+//   BM_ListaUnificada/0, /1   the unified list's first page (50 rows) through its form and
+//                             dataset: /0 with the default filter (last 60 days), /1 with the
+//                             date filter off (goal < 0.3 s each); median_s over 7 runs
+//   BM_ListaAntiga/0, /1      the same for the older list
+//   BM_Planos                 a scripted run (both lists, default and unfiltered, a note's
+//                             items in the detail, an NF-e import rolled back) on a connection
+//                             that logs the plan of every statement it runs, nested ones
+//                             included (auto_explain); then every sequential scan of
+//                             NOTA_ENTRADA, ITEM_ENTRADA, TITULO_PAGAR, ENTRADA_TRANSFERENCIA or
+//                             DEVOLUCAO_CLIENTE is printed with its statement (seq_scans: how
+//                             many statements have one; goal 0)
+//
+// How to run (bench/scale/run does all of it, the 990-item import bench included):
+//   cmake --build build --target scale_bench
+//   RECV_BENCH_DB="$(bench/scale/database)" build/bench/scale/scale_bench
+// The plans are read from the instance's server log (the folder above its data directory,
+// server.log, as server/server starts it; RECV_BENCH_LOG names another file). Without
+// RECV_BENCH_DB the benchmarks are skipped.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "legacy_receipt/U_Nota_Entrada.h"
+#include "platform/base/datetime.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/ui/application.h"
+#include "platform/ui/testing/scripted_driver.h"
+#include "platform/ui/user_input.h"
+#include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
+#include "receipt/U_Nota_Entrada_Novo.h"
+#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+
+namespace {
+
+constexpr int kPagina = 50;
+constexpr int kRodadas = 7;
+
+const char* Conninfo() {
+  const char* c = std::getenv("RECV_BENCH_DB");
+  return c && *c ? c : nullptr;
+}
+
+double Segundos(std::chrono::steady_clock::time_point inicio) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+}
+
+double Mediana(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+std::string Valor(TDatabase& db, const std::string& sql) {
+  TQuery q;
+  q.SetDatabase(&db);
+  q.SQL.SetText(sql);
+  q.Open();
+  return q.IsEmpty() || q.Fields(0).IsNull() ? std::string() : q.Fields(0).AsString();
+}
+
+// The application's database "Data_Base", opened once for the run (EXTRA: libpq keywords
+// added to the connection string).
+class Base {
+public:
+  explicit Base(const std::string& extra = "") {
+    db.Params.SetValue("SERVER NAME", std::string(Conninfo()) + (extra.empty() ? "" : " " + extra));
+    db.Open();
+  }
+  TDatabase db{"Data_Base"};
+};
+
+// Walks the list's first page as the grid shows it.
+int PrimeiraPagina(TQuery& q) {
+  int n = 0;
+  for (q.First(); !q.Eof() && n < kPagina; q.Next()) {
+    q.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
+    ++n;
+  }
+  return n;
+}
+
+// Opens the list form (the default filter runs at show) and, with the date filter off, runs
+// it again: the seconds of the run that counts, up to its first page walked.
+template <class Lista>
+double AbreLista(bool semData, int& linhas) {
+  ComponentPtr<Lista> lista = MakeComponent<Lista>(nullptr);
+  auto inicio = std::chrono::steady_clock::now();
+  lista->Show();
+  if (semData) {
+    UserInput::Click(*lista->CheckBox6);
+    inicio = std::chrono::steady_clock::now();
+    UserInput::Click(*lista->b_executa);
+  }
+  linhas = PrimeiraPagina(lista->Q_Nota_Entrada);
+  const double s = Segundos(inicio);
+  lista->Close();
+  Application->ProcessMessages();
+  return s;
+}
+
+template <class Lista>
+void MedeLista(benchmark::State& state) {
+  if (!Conninfo()) {
+    state.SkipWithError("RECV_BENCH_DB not set");
+    return;
+  }
+  recv::testing::ScriptedDriver ui;
+  Base base;
+  if (Valor(base.db, "SELECT CASE WHEN to_regclass('public.recv_bench_escala') IS NULL THEN 0 ELSE 1 END") != "1") {
+    state.SkipWithError("RECV_BENCH_DB is not the bench database (bench/scale/database)");
+    return;
+  }
+  const bool semData = state.range(0) == 1;
+  std::vector<double> tempos;
+  int linhas = 0;
+  for (auto _ : state) {
+    const double s = AbreLista<Lista>(semData, linhas);
+    tempos.push_back(s);
+    state.SetIterationTime(s);
+  }
+  state.counters["median_s"] = Mediana(tempos);
+  state.counters["rows"] = linhas;
+  state.counters["goal_s"] = 0.3;
+}
+
+void BM_ListaUnificada(benchmark::State& state) { MedeLista<TF_Nota_Entrada_Novo>(state); }
+void BM_ListaAntiga(benchmark::State& state) { MedeLista<TF_Nota_Entrada>(state); }
+BENCHMARK(BM_ListaUnificada)->Arg(0)->Arg(1)->UseManualTime()->Iterations(kRodadas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListaAntiga)->Arg(0)->Arg(1)->UseManualTime()->Iterations(kRodadas)->Unit(benchmark::kMillisecond);
+
+// ---- the plans of a scripted run
+
+std::string Le(const std::string& caminho) {
+  std::ifstream in(caminho, std::ios::binary);
+  std::ostringstream texto;
+  texto << in.rdbuf();
+  return texto.str();
+}
+
+// The demo NF-e imported by the import form inside a transaction rolled back after it.
+void ImportaNFe(recv::testing::ScriptedDriver& ui, TDatabase& db) {
+  ComponentPtr<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> form =
+      MakeComponent<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr);
+  TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* f = form.get();
+  ModoMultiCTe = false;
+  db.StartTransaction();
+  try {
+    f->CodigoEmpresa = 1;
+    f->XMLDocument1.SetXML(Le(std::string(RECV_SOURCE_DIR) + "/xml_import/tests/fixtures/nfe400_quimica_mt.xml"));
+    f->ExecutaWS("NFE");
+    f->nEspecie = "NFE";
+    f->codigo_fornecedor = 2004;
+    f->HabilitaDesabilitaImpostoEntradaAutomatico();
+    f->CarregaDadosNotaFiscal();
+    f->edt_Data->SetDate(Date());
+    f->edt_DataEmi->SetDate(Date());
+    f->edt_CategoriaEntrada->SetText("60001");
+    f->edt_CategoriaEntradaExit(f->edt_CategoriaEntrada);
+    ui.ExpectMessage("Documento 123456 - Dados Importados com sucesso.").Answer(mrOk);
+    f->B_GravaClick(f);
+  } catch (const std::exception& e) {
+    std::cerr << "scale_bench: the scripted import stopped: " << e.what() << "\n";
+  }
+  if (db.InTransaction()) db.Rollback();
+}
+
+// The screens' statements, run once on the logging connection.
+void RodadaRoteirizada(recv::testing::ScriptedDriver& ui, TDatabase& db) {
+  int linhas = 0;
+  for (bool semData : {false, true}) {
+    AbreLista<TF_Nota_Entrada_Novo>(semData, linhas);
+    AbreLista<TF_Nota_Entrada>(semData, linhas);
+  }
+  {
+    // The detail over a note of six items, as the list hands it its current note.
+    ComponentPtr<TF_Nota_Entrada_Novo> lista = MakeComponent<TF_Nota_Entrada_Novo>(nullptr);
+    lista->Show();
+    auto* detalhe = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo*>(lista->F_Nota_Entrada_Detalhe_Novo);
+    if (detalhe) {
+      TQuery& itens = detalhe->Q_Item_Entrada;
+      itens.Close();
+      itens.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsInteger(10999995);
+      itens.Open();
+      PrimeiraPagina(itens);
+    }
+    lista->Close();
+    Application->ProcessMessages();
+  }
+  ImportaNFe(ui, db);
+}
+
+const std::set<std::string> kTabelas = {"nota_entrada", "item_entrada", "titulo_pagar", "entrada_transferencia",
+                                        "devolucao_cliente"};
+
+void SeqScans(const nlohmann::json& no, std::set<std::string>& achadas) {
+  if (!no.is_object()) return;
+  if (no.value("Node Type", "") == "Seq Scan" && kTabelas.count(no.value("Relation Name", "")))
+    achadas.insert(no.value("Relation Name", ""));
+  if (auto p = no.find("Plans"); p != no.end())
+    for (const auto& filho : *p) SeqScans(filho, achadas);
+}
+
+bool InicioDeLinhaDoLog(const std::string& linha) {
+  return linha.size() > 19 && std::isdigit(static_cast<unsigned char>(linha[0])) && linha[4] == '-' &&
+         linha[7] == '-' && linha[10] == ' ' && linha[13] == ':';
+}
+
+void BM_Planos(benchmark::State& state) {
+  if (!Conninfo()) {
+    state.SkipWithError("RECV_BENCH_DB not set");
+    return;
+  }
+  recv::testing::ScriptedDriver ui;
+  Base base(
+      "options='-c session_preload_libraries=auto_explain -c auto_explain.log_min_duration=0"
+      " -c auto_explain.log_nested_statements=on -c auto_explain.log_format=json'");
+  std::string log;
+  if (const char* l = std::getenv("RECV_BENCH_LOG"))
+    log = l;
+  else
+    log = std::filesystem::path(Valor(base.db, "SHOW data_directory")).parent_path() / "server.log";
+  if (!std::filesystem::exists(log)) {
+    state.SkipWithError(("no server log at " + log + " (RECV_BENCH_LOG)").c_str());
+    return;
+  }
+  std::uintmax_t desde = 0;
+  for (auto _ : state) {
+    desde = std::filesystem::file_size(log);
+    RodadaRoteirizada(ui, base.db);
+  }
+  // Give the server the time to write the last entries.
+  base.db.Close();
+  std::ifstream in(log);
+  in.seekg(static_cast<std::streamoff>(desde));
+  std::vector<std::string> entradas;
+  for (std::string linha; std::getline(in, linha);) {
+    if (InicioDeLinhaDoLog(linha) || entradas.empty())
+      entradas.push_back(linha);
+    else
+      entradas.back() += "\n" + linha;
+  }
+  std::map<std::string, std::pair<std::set<std::string>, int>> achados;  // statement -> tables, times
+  int planos = 0;
+  for (const std::string& e : entradas) {
+    const std::size_t marca = e.find("plan:");
+    if (marca == std::string::npos) continue;
+    const std::size_t chave = e.find('{', marca);
+    if (chave == std::string::npos) continue;
+    const nlohmann::json plano = nlohmann::json::parse(e.substr(chave), nullptr, false);
+    if (plano.is_discarded()) continue;
+    ++planos;
+    std::set<std::string> tabelas;
+    SeqScans(plano.value("Plan", nlohmann::json::object()), tabelas);
+    if (tabelas.empty()) continue;
+    auto& [t, vezes] = achados[plano.value("Query Text", "")];
+    t.insert(tabelas.begin(), tabelas.end());
+    ++vezes;
+  }
+  for (const auto& [sql, r] : achados) {
+    std::string nomes;
+    for (const auto& t : r.first) nomes += (nomes.empty() ? "" : ", ") + t;
+    std::cout << "SEQ SCAN of " << nomes << " (" << r.second << "x):\n" << sql << "\n\n";
+  }
+  state.counters["plans"] = planos;
+  state.counters["seq_scans"] = static_cast<double>(achados.size());
+  if (planos == 0) state.SkipWithError(("no plan found in " + log + " (auto_explain not loaded?)").c_str());
+}
+BENCHMARK(BM_Planos)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

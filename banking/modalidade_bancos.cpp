@@ -263,7 +263,8 @@ void F::CodigoPagamentoExit(TObject*) {
     q.DatabaseName = "Data_Base";
     q.SQL.SetText("SELECT /*PRG #6018 */ ID_PARAMETRO_PAGAMENTO_INSS, DESCRICAO   FROM NORVA_RH.PARAMETRO_PAGAMENTO_INSS "
                   " WHERE CODIGO = :CODIGO_PARAMETRO_PAG_INSS");
-    q.ParamByName("CODIGO_PARAMETRO_PAG_INSS").SetAsString(std::to_string(static_cast<long long>(codigo.AsFloat())));
+    // Bound as an integer: the stored code is a text, compared as a number ("0561" is 561).
+    q.ParamByName("CODIGO_PARAMETRO_PAG_INSS").SetAsInteger(static_cast<long long>(codigo.AsFloat()));
     q.Open();
     if (q.IsEmpty()) {
       MessageDlg("Atenção! \rCódigo de Pagamento não localizado!", mtError, {mbOK});

@@ -358,6 +358,11 @@ void TF_Nota_Entrada_Detalhe::Edit1Exit(TObject*) {
       recusa("Não pode utilizar esta CFOP, pois não é Fora do Estado!");
   }
   Label32->SetCaption(cfop.FieldByName("DESCRICAO").AsString());
+  // The tax lines shown again, with their formats.
+  AbreGridTributacao();
+  for (const char* campo : {"BASE_CALCULO", "IMPOSTO_CREDITADO"})
+    if (TField* f = Q_Grid_Tributacao.FindField(campo)) f->DisplayFormat = "#,###,###,##0.00";
+  if (TField* f = Q_Grid_Tributacao.FindField("ALIQUOTA")) f->DisplayFormat = "#,###,###,##0.0000";
 }
 
 double TF_Nota_Entrada_Detalhe::arredondaDecimais(unsigned char casas, double valor) {

@@ -217,6 +217,9 @@ void TF_Nota_Entrada_Detalhe::PageControl1Change(TObject*) {
     cbCampoPesq->SetItemIndex(0);
     edtPesq->SetText("");
     if (TabSheetItens->Enabled() && edtPesq->CanFocus()) edtPesq->SetFocus();
+    // The remittance note is shown only when the category records it on the items.
+    if (TColumn* remessa = DBGrid1->ColumnByFieldName("NOTA_REMESSA"))
+      remessa->SetVisible(vRealizaApontamentoRetornoNotaRemessa == 1);
   }
   // 4.
   if (aba == TabSheetDados) habilitaDesabilitaCampos();
@@ -253,6 +256,8 @@ void TF_Nota_Entrada_Detalhe::PageControl1Change(TObject*) {
   }
   // 6.
   if (aba == TabSheetConferencia) AbreConferencia();
+  // 7.
+  if (aba == TabSheetEquipamento) AbreHistoricoEquipamento();
   // 8. Costs: saved first, then the freight costs are generated from the setting's date on.
   if (aba == TabSheetCusto) {
     if (situacao != "F") GravaEEdita();

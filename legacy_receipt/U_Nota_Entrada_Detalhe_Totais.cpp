@@ -3,6 +3,7 @@
 // items (their ICMS recomputed), the automatic tax lines regenerated on request, and the
 // note's weights.
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
+#include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
 
 #include "core/icms_item.h"
 #include "platform/base/exceptions.h"
@@ -54,6 +55,11 @@ void TF_Nota_Entrada_Detalhe::DBEdit8Exit(TObject*) {
   if (!Editando()) return;
   TQuery& nota = *MainTable;
   new_descontos = Valor(nota, "DESCONTOS");
+  // A discount is given either on the note or on its items.
+  if (TF_Nota_Entrada_Detalhe_Item* item = FormItem()) {
+    item->DBEdit12->SetEnabled(new_descontos <= 0);
+    item->DBEdit17->SetEnabled(new_descontos <= 0);
+  }
   if (Valor(nota, "TOTAL_PRODUTOS") > 0) Valor_Total();
   RecalculaImpostoItens();
 }

@@ -81,6 +81,9 @@ TEST_F(BancosTest, TaxPaymentCodesFindTheirParameterOrClearIt) {
     Digita("edtCODIGO_PARAMETRO_PAG_INSSItau", "2100");
     EXPECT_EQ(Texto("ID_PARAMETRO_PAGAMENTO_INSS"), "5001");
     EXPECT_EQ(Texto("DESCRICAO_PARAMETRO_PAG_INSS"), "EMPRESAS EM GERAL - CNPJ");
+    // The code goes as an integer against the stored text "0561", as a number.
+    Digita("edtCODIGO_PARAMETRO_PAG_INSSItau", "561");
+    EXPECT_EQ(Texto("ID_PARAMETRO_PAGAMENTO_INSS"), "5003");
     Digita("edtCODIGO_PARAMETRO_PAG_INSSItau", "9999");
     EXPECT_TRUE(Campo("ID_PARAMETRO_PAGAMENTO_INSS").IsNull());
     EXPECT_TRUE(Campo("DESCRICAO_PARAMETRO_PAG_INSS").IsNull());

@@ -336,6 +336,24 @@ TEST_F(RegrasTest, TheKeyIsCheckedAgainstTheSupplierAndTheChosenCompany) {
       << "under <Todas> the emitter is not compared";
 }
 
+TEST_F(RegrasTest, ARuralPropertysNoteIsCheckedAgainstItsProducersDocument) {
+  // The property has no CNPJ of its own: the producer's CNPJ issues the note.
+  server.exec("INSERT INTO norva_pec.pecuarista (codigo_pecuarista, possui_cnpj, cpf_cnpj, cnpj)"
+              " VALUES (9101, 1, '12345678901', '11111111000191');"
+              "INSERT INTO norva_pec.propriedade_rural (id_propriedade_rural, codigo_pecuarista) VALUES (9102, 9101);"
+              "UPDATE norva_mat.nota_entrada SET id_modelo_documento_efd = 61, especie = 'NFe', id_propriedade_rural = 9102,"
+              " data_emissao = date_trunc('month', current_date) WHERE sequencial_nota_entrada = 103");
+  const std::string aamm = S("SELECT to_char(current_date, 'YYMM')");
+  const std::string doProdutor = Chave("52" + aamm + "11111111000191" + "55" + "001" + "000005003" + "1" + "12345678");
+  const std::string deOutro = Chave("52" + aamm + "22222222000191" + "55" + "001" + "000005003" + "1" + "12345678");
+  Posiciona(103);
+  EXPECT_TRUE(Grava([&](TDataSet& d) { d.FieldByName("CHAVE_ACESSO_NFE").SetAsString(doProdutor); }));
+  Posiciona(103);
+  ui.ExpectMessageContaining("Divergencia entre Chave de Acesso e Informação Digitada na Nota");
+  EXPECT_FALSE(Grava([&](TDataSet& d) { d.FieldByName("CHAVE_ACESSO_NFE").SetAsString(deOutro); }));
+  ui.Verify();
+}
+
 TEST_F(RegrasTest, ACancelledNFeCancelsTheNoteOnItsNextSave) {
   server.exec("UPDATE norva_nfe.nota_fiscal SET situacao = 'C' WHERE id_nota_fiscal = 901");
   Posiciona(107);

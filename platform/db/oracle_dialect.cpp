@@ -206,16 +206,6 @@ Tokens NormalizeWords(const Tokens& in) {
           continue;
         }
       }
-      if (t.IsWord("NVL") && callFollows) {
-        // NVL(:bind, x): an empty bind is a NULL of no type, which orafce's NVL overloads
-        // cannot place; COALESCE takes the other argument's type, as Oracle does.
-        const std::size_t arg = NextSignificant(in, next + 1);
-        const std::size_t comma = arg < in.size() ? NextSignificant(in, arg + 1) : in.size();
-        if (arg < in.size() && in[arg].kind == TokenKind::Bind && comma < in.size() && in[comma].IsSymbol(",")) {
-          out.push_back({TokenKind::Word, "COALESCE"});
-          continue;
-        }
-      }
       if (t.IsWord("MINUS")) {
         out.push_back({TokenKind::Word, "EXCEPT"});
         continue;
@@ -675,6 +665,94 @@ void RewriteQueryBlock(Items& items, std::size_t begin, std::size_t end) {
   items.insert(items.begin() + static_cast<long>(begin), rebuilt.begin(), rebuilt.end());
 }
 
+// The arguments of a call's group, split at its top-level commas.
+std::vector<Range> Arguments(const Items& args) {
+  std::vector<Range> out;
+  std::size_t start = 0;
+  for (std::size_t k = 0; k <= args.size(); ++k)
+    if (k == args.size() || args[k].IsSymbol(",")) {
+      out.push_back({start, k});
+      start = k + 1;
+    }
+  return out;
+}
+
+// A literal, a bind or NULL: a value whose type PostgreSQL takes from the other arguments.
+bool IsLiteralOrBind(const Items& items, Range r) {
+  const auto sig = Significant(items, r);
+  if (sig.size() == 2 && items[sig[0]].IsSymbol("-") && !items[sig[1]].group)
+    return items[sig[1]].token.kind == TokenKind::Number;
+  if (sig.size() != 1 || items[sig[0]].group) return false;
+  const Token& t = items[sig[0]].token;
+  return t.kind == TokenKind::String || t.kind == TokenKind::Number || t.kind == TokenKind::Bind || t.IsWord("NULL");
+}
+
+// An integer literal ("0", "-1") as the text Oracle converts it to, or nullopt.
+std::optional<std::string> IntegerLiteralText(const Items& items, Range r) {
+  const auto sig = Significant(items, r);
+  bool negative = false;
+  std::size_t k = 0;
+  if (sig.size() == 2 && items[sig[0]].IsSymbol("-")) {
+    negative = true;
+    k = 1;
+  } else if (sig.size() != 1) {
+    return std::nullopt;
+  }
+  const Item& n = items[sig[k]];
+  if (n.group || n.token.kind != TokenKind::Number ||
+      !std::all_of(n.token.text.begin(), n.token.text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  std::string digits = n.token.text;
+  digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
+  return (negative && digits != "0" ? "-" : "") + digits;
+}
+
+// Oracle converts an integer literal to the type of the values beside it (NVL(texto, 0) is a
+// text); PostgreSQL does that only with a quoted literal, which it reads as that type. So an
+// integer literal among values of which one is an expression (a column, a call) is quoted;
+// among literals and binds alone it stays a number.
+void QuoteIntegerLiterals(Items& items, const std::vector<Range>& values) {
+  bool expression = false;
+  for (const Range& r : values) expression = expression || !IsLiteralOrBind(items, r);
+  if (!expression) return;
+  for (auto r = values.rbegin(); r != values.rend(); ++r) {
+    const auto text = IntegerLiteralText(items, *r);
+    if (!text) continue;
+    const auto sig = Significant(items, *r);
+    items[sig.back()].token = {TokenKind::String, "'" + *text + "'"};
+    if (sig.size() == 2) items.erase(items.begin() + static_cast<long>(sig.front()));
+  }
+}
+
+// NVL(a, b) -> COALESCE(a, b), NVL2(e, a, b) -> CASE WHEN (e) IS NOT NULL THEN a ELSE b END:
+// orafce's NVL wants one type for both arguments (no varchar with text, date with timestamp,
+// nor an empty bind, a NULL of no type); COALESCE and CASE unify them as Oracle does.
+void RewriteNvl(Items& items) {
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const bool nvl = items[i].IsWord("NVL"), nvl2 = items[i].IsWord("NVL2");
+    if ((!nvl && !nvl2) || (i > 0 && items[i - 1].IsSymbol("."))) continue;
+    const std::size_t g = NextItem(items, i + 1);
+    if (g >= items.size() || !items[g].group || !items[g].closed) continue;
+    Items& args = items[g].children;
+    std::vector<Range> parts = Arguments(args);
+    if (nvl && parts.size() == 2) {
+      QuoteIntegerLiterals(args, parts);
+      items[i].token.text = "COALESCE";
+      continue;
+    }
+    if (!nvl2 || parts.size() != 3) continue;
+    QuoteIntegerLiterals(args, {parts[1], parts[2]});
+    parts = Arguments(args);
+    const std::string text = "CASE WHEN (" + Trimmed(args, parts[0].begin, parts[0].end) + ") IS NOT NULL THEN " +
+                             Trimmed(args, parts[1].begin, parts[1].end) + " ELSE " +
+                             Trimmed(args, parts[2].begin, parts[2].end) + " END";
+    Items rebuilt = BuildTree(Tokenize(text));
+    items.erase(items.begin() + static_cast<long>(i), items.begin() + static_cast<long>(g) + 1);
+    items.insert(items.begin() + static_cast<long>(i), rebuilt.begin(), rebuilt.end());
+    i += rebuilt.size() - 1;
+  }
+}
+
 // DECODE(e, s1, r1, ..., default) -> CASE WHEN e IS NOT DISTINCT FROM s1 THEN r1 ... END: orafce's
 // DECODE wants one type for e and the searches, where Oracle compares a number column with 1.
 bool IsTextLiteral(const std::string& text) {
@@ -699,6 +777,22 @@ void RewriteDecode(Items& items) {
     // Oracle gives the result the first result's type: after a text, the other results are
     // turned into text as Oracle writes them.
     const bool textResult = IsTextLiteral(parts[2]);
+    if (!textResult) {
+      // Integer results beside a column or a call take its type, as NVL's do.
+      std::vector<std::size_t> results;
+      std::size_t r = 1;
+      for (; r + 1 < parts.size(); r += 2) results.push_back(r + 1);
+      if (r < parts.size()) results.push_back(r);
+      bool expression = false;
+      for (std::size_t k : results) {
+        const Items one = BuildTree(Tokenize(parts[k]));
+        expression = expression || !IsLiteralOrBind(one, {0, one.size()});
+      }
+      for (std::size_t k : results) {
+        const Items one = BuildTree(Tokenize(parts[k]));
+        if (const auto text = IntegerLiteralText(one, {0, one.size()}); text && expression) parts[k] = "'" + *text + "'";
+      }
+    }
     auto result = [&](std::size_t k) {
       if (!textResult || k == 2 || IsTextLiteral(parts[k]) || EqualsIgnoringCase(parts[k], "NULL")) return parts[k];
       const Tokens r = Tokenize(parts[k]);
@@ -721,6 +815,7 @@ void RewriteDecode(Items& items) {
 void RewriteLevel(Items& items, int& counter) {
   for (Item& it : items)
     if (it.group) RewriteLevel(it.children, counter);
+  RewriteNvl(items);
   RewriteDecode(items);
   AliasSubqueries(items, counter);
   // Query blocks of this level, last first so earlier indices stay valid.

@@ -10,7 +10,8 @@
 //   schema.package.routine[(..)] -> schema.package__routine(..)   when the middle part starts
 //                                   with PKG_ or a "(" follows; "()" added when none follows
 //   ''                           -> NULL                          (Oracle's empty text)
-//   [a.]ROWID                    -> compat.rowid([a.]ctid)         (a text row identity)
+//   [a.]ROWID                    -> compat.rowid([a.]ctid)         (a text row identity; a simple
+//                                   view shows its table's ctid, any other view refuses it)
 //   schema.object@LINK           -> <prefix>schema.object   (the link's stand-in schemas in the
 //   object@LINK, seq.NEXTVAL@LINK   same database; unqualified: <prefix>public; DatabaseLinks())
 //   a.x = b.x(+) [AND ...]       -> FROM a CROSS JOIN ... LEFT JOIN b ON a.x = b.x, the joins
@@ -21,6 +22,13 @@
 //   MINUS                        -> EXCEPT
 //   DECODE(e, s1, r1, .., d)     -> CASE WHEN (e) IS NOT DISTINCT FROM (s1) THEN r1 .. ELSE d END;
 //                                   after a text first result the others are made text
+//   NVL(a, b)                    -> COALESCE(a, b)
+//   NVL2(e, a, b)                -> CASE WHEN (e) IS NOT NULL THEN a ELSE b END
+//                                   (COALESCE and CASE unify varchar/text/char, date/timestamp);
+//                                   an integer result beside a column or call is quoted, so it
+//                                   takes that value's type: NVL(texto, 0) -> COALESCE(texto, '0')
+// A text compared with a number ('0123' = :n bound 123) is read as a number by compat's
+// operators (server/schema), not by a rewrite: the types are known only to the server.
 //   FROM (SELECT ...)            -> FROM (SELECT ...) recv_sq1   (PostgreSQL 15 wants an alias)
 //   SET ROLE r IDENTIFIED BY p   -> SET ROLE r                    (the password is dropped)
 //   DELETE table WHERE ...       -> DELETE FROM table WHERE ...

@@ -6,6 +6,7 @@
 
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
+#include "platform/base/exceptions.h"
 #include "platform/ui/application.h"
 #include "platform/ui/user_input.h"
 
@@ -65,6 +66,42 @@ TEST_F(ItemLookupsTest, TheItemPagesSearchesOpen) {
   ui.Verify();
   EXPECT_EQ(Itens().FieldByName("DESC_CATEGORIA").AsString(), "VEICULOS");
   EXPECT_EQ(Itens().FieldByName("VIDA_UTIL_BEM").AsFloat(), 5);
+}
+
+TEST_F(ItemLookupsTest, TheBooksCstSearchAndExitNameTheSituation) {
+  AbreNota();
+  TF_Nota_Entrada_Detalhe_Item_Novo& f = ItemNovo();
+  f.MainTable = &Itens();
+  Itens().Edit();
+  f.HabilitaObservacaoLivros(true);
+  TField& descricao = Itens().FieldByName("DESC_CST_OBS_ICMS");
+  // The search lists the situations by description; the chosen code runs the exit.
+  const std::string primeira = server.scalar(
+      "SELECT codigo_situacao_tributaria FROM norva_fis.situacao_tributaria ORDER BY descricao LIMIT 1");
+  ui.OnForm("F_PesquisaGlobal2")
+      .Do([&](TForm&) { EXPECT_EQ(F_PesquisaGlobal2->Query.Fields(1).AsString(), primeira); })
+      .Click("B_OK");
+  f.b_cst_obsicmsClick(f.b_cst_obsicms);
+  ui.Verify();
+  EXPECT_EQ(Itens().FieldByName("IMPRIME_OBS_CST_ICMS_NOTA").AsString(), primeira);
+  EXPECT_EQ(descricao.AsString(),
+            server.scalar("SELECT descricao FROM norva_fis.situacao_tributaria WHERE codigo_situacao_tributaria = '" +
+                          primeira + "'"));
+  EXPECT_FALSE(descricao.AsString().empty());
+  // A cancelled search changes nothing.
+  ui.OnForm("F_PesquisaGlobal2").Click("B_Cancela");
+  f.b_cst_obsicmsClick(f.b_cst_obsicms);
+  ui.Verify();
+  EXPECT_EQ(Itens().FieldByName("IMPRIME_OBS_CST_ICMS_NOTA").AsString(), primeira);
+  // A typed code without a row stays, with an empty description and no message.
+  Itens().FieldByName("IMPRIME_OBS_CST_ICMS_NOTA").SetAsString("999");
+  f.DBEditCSTOBSExit(f.DBEditCSTOBS);
+  EXPECT_EQ(Itens().FieldByName("IMPRIME_OBS_CST_ICMS_NOTA").AsString(), "999");
+  EXPECT_EQ(descricao.AsString(), "");
+  // An empty code clears the description and stops silently.
+  Itens().FieldByName("IMPRIME_OBS_CST_ICMS_NOTA").Clear();
+  EXPECT_THROW(f.DBEditCSTOBSExit(f.DBEditCSTOBS), EAbort);
+  EXPECT_TRUE(descricao.IsNull());
 }
 
 TEST_F(ItemLookupsTest, TheCostObjectDialogsSearchesOpenInEveryMode) {

@@ -140,6 +140,63 @@ TEST_F(OracleOnPostgres, JoinsRownumRowidAndEmptyTexts) {
   EXPECT_EQ(again->FieldByName("ID").AsInteger(), 2);
 }
 
+TEST_F(OracleOnPostgres, NvlNvl2AndDecodeUnifyTheirArgumentsAsOracle) {
+  server.exec("CREATE TABLE tst.doc (id numeric, cnpj varchar(14), cpf char(11), codigo varchar(10), data date);"
+              "INSERT INTO tst.doc VALUES (1, NULL, '12345678901', NULL, NULL), (2, '11222333000181', NULL, 'A1', "
+              "'2024-03-01')");
+  // varchar with text (a routine's result) and char, date with SYSDATE's timestamp.
+  EXPECT_EQ(Column("SELECT NVL(CNPJ, NVL(CPF, NORVA.SO_NUMERO('9.9'))) D FROM TST.DOC ORDER BY ID", "D"),
+            "12345678901,11222333000181");
+  EXPECT_EQ(Value("SELECT NVL(NOME, NORVA.SO_NUMERO('x1')) FROM TST.NOTA WHERE ID = 3"), "1");
+  EXPECT_EQ(Value("SELECT TO_CHAR(NVL(DATA, SYSDATE), 'YYYY') FROM TST.DOC WHERE ID = 2"), "2024");
+  EXPECT_EQ(Value("SELECT TRUNC(NVL(DATA, SYSDATE)) - TRUNC(SYSDATE) FROM TST.DOC WHERE ID = 1"), "0");
+  // varchar with a number literal is a text; a number column with one stays a number.
+  EXPECT_EQ(Column("SELECT NVL(CODIGO, 0) C FROM TST.DOC ORDER BY ID", "C"), "0,A1");
+  EXPECT_EQ(Value("SELECT NVL(QTD, 0) + 1 FROM TST.ITEM WHERE ID_NOTA = 1"), "6");
+  EXPECT_EQ(Column("SELECT NVL2(CNPJ, CNPJ, 0) C, NVL2(DATA, DATA, SYSDATE) D FROM TST.DOC ORDER BY ID", "C"),
+            "0,11222333000181");
+  EXPECT_EQ(Column("SELECT DECODE(ID, 1, CODIGO, 0) C FROM TST.DOC ORDER BY ID DESC", "C"), "0,");
+}
+
+TEST_F(OracleOnPostgres, TextComparedWithANumberIsReadAsANumber) {
+  server.exec("CREATE TABLE tst.param (id numeric, codigo varchar(10));"
+              "INSERT INTO tst.param VALUES (1, '0123'), (2, 'ABC'), (3, '2100'), (4, ' 7 ')");
+  auto q = Query("SELECT ID FROM TST.PARAM WHERE CODIGO = :CODIGO ORDER BY ID");
+  q->ParamByName("CODIGO").SetAsInteger(123);
+  q->Open();
+  EXPECT_EQ(q->FieldByName("ID").AsInteger(), 1);  // "0123" = 123, as Oracle compares them
+  q->Close();
+  q->ParamByName("CODIGO").SetAsFloat(7);
+  q->Open();
+  EXPECT_EQ(q->FieldByName("ID").AsInteger(), 4);
+  q->Close();
+  q->ParamByName("CODIGO").SetAsString("123");  // a text still compares as text
+  q->Open();
+  EXPECT_TRUE(q->IsEmpty());
+  EXPECT_EQ(Column("SELECT ID FROM TST.PARAM WHERE CODIGO > 200 ORDER BY ID", "ID"), "3");
+  EXPECT_EQ(Column("SELECT ID FROM TST.PARAM WHERE CODIGO IN (123, 2100) ORDER BY ID", "ID"), "1,3");
+  EXPECT_EQ(Value("SELECT DECODE(CODIGO, 2100, 'sim', 'nao') FROM TST.PARAM WHERE ID = 3"), "sim");
+}
+
+TEST_F(OracleOnPostgres, RowidThroughAView) {
+  server.exec("INSERT INTO norva_mat.material (codigo_material, nome, situacao) VALUES (77, 'Sal', 'D');"
+              "CREATE VIEW tst.v_totais AS SELECT id_nota, sum(qtd) qtd FROM tst.item GROUP BY id_nota");
+  auto search = Query("SELECT M.ROWID, M.CODIGO_MATERIAL, M.NOME FROM NORVA_MAT.V_MATERIAL M WHERE M.CODIGO_MATERIAL = 77");
+  search->Open();
+  const std::string identity = search->FieldByName("ROWID").AsString();
+  EXPECT_FALSE(identity.empty());
+  auto again = Query("SELECT NOME FROM NORVA_MAT.MATERIAL M WHERE M.ROWID = :R");
+  again->ParamByName("R").SetAsString(identity);
+  again->Open();
+  EXPECT_EQ(again->FieldByName("NOME").AsString(), "Sal");
+  try {
+    Query("SELECT T.ROWID, T.QTD FROM TST.V_TOTAIS T")->Open();
+    FAIL();
+  } catch (const EDatabaseError& e) {
+    EXPECT_NE(e.Message().find("ROWID não disponível para a visão TST.V_TOTAIS"), std::string::npos) << e.Message();
+  }
+}
+
 TEST_F(OracleOnPostgres, TextsOfNumbersAndDatesReadAsInBrazil) {
   EXPECT_EQ(Value("SELECT TO_CHAR(1.5, 'FM9990D000') || ' ' || 2.5 FROM DUAL"), "1,500 2,5");
   Query("BEGIN NORVA.SET_NLS_PARAMETERS; END;")->ExecSQL();

@@ -12,12 +12,14 @@
 #include "platform/db/database.h"
 #include "platform/db/field.h"
 #include "platform/net/url_encode.h"
+#include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -38,18 +40,91 @@ void Espera(const char* variavel, long padrao) {
   if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-// The service's reply as JSON; a reply that is not JSON ends the operation.
+// The deepest nesting of objects and arrays read from a reply. The service's replies go three
+// levels deep; a deeper one is refused while it is read, so nothing walks an arbitrary depth.
+constexpr int ProfundidadeMaxima = 64;
+
+// The service's reply as JSON; a reply that is not JSON, or nested deeper than the limit, ends
+// the operation.
 json LeResposta(const THttpResponse& resposta) {
-  json lido = json::parse(resposta.Body, nullptr, false);
+  const auto limita = [](int profundidade, json::parse_event_t evento, json&) {
+    if ((evento == json::parse_event_t::object_start || evento == json::parse_event_t::array_start) &&
+        profundidade >= ProfundidadeMaxima)
+      throw Exception("O serviço de registro de boletos respondeu com um JSON de mais de " +
+                      std::to_string(ProfundidadeMaxima) + " níveis.");
+    return true;
+  };
+  json lido = json::parse(resposta.Body, limita, false);
   if (lido.is_discarded()) throw Exception("O serviço de registro de boletos respondeu com um texto que não é JSON.");
   return lido;
+}
+
+// The compact text of a value, written with a stack of its own rather than by recursion.
+std::string TextoJson(const json& raiz) {
+  const auto escalar = [](const json& v) { return v.dump(-1, ' ', false, json::error_handler_t::replace); };
+  struct TNivel {
+    const json* valor;
+    json::const_iterator proximo;
+  };
+  std::string saida;
+  std::vector<TNivel> pilha;
+  const auto escreve = [&](const json& v) {
+    if (!v.is_structured()) {
+      saida += escalar(v);
+      return;
+    }
+    saida += v.is_object() ? '{' : '[';
+    pilha.push_back({&v, v.cbegin()});
+  };
+  escreve(raiz);
+  while (!pilha.empty()) {
+    const json& valor = *pilha.back().valor;
+    const json::const_iterator item = pilha.back().proximo;
+    if (item == valor.cend()) {
+      saida += valor.is_object() ? '}' : ']';
+      pilha.pop_back();
+      continue;
+    }
+    if (item != valor.cbegin()) saida += ',';
+    ++pilha.back().proximo;
+    if (valor.is_object()) saida += escalar(json(item.key())) + ':';
+    escreve(*item);
+  }
+  return saida;
 }
 
 std::string Texto(const json& valor) {
   if (valor.is_string()) return valor.get<std::string>();
   if (valor.is_null()) return {};
-  return valor.dump(-1, ' ', false, json::error_handler_t::replace);
+  return TextoJson(valor);
 }
+
+// The most an integration id may hold (the column's width); letters, digits, '.', '_' and '-'.
+constexpr std::size_t TamanhoMaximoId = 100;
+
+bool IdValido(const std::string& id) {
+  if (id.empty() || id.size() > TamanhoMaximoId) return false;
+  for (const char c : id)
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-'))
+      return false;
+  return true;
+}
+
+// An id as the service sent it, quoted and escaped, for a log line.
+std::string IdRecebido(const json& id) { return Abbreviated(TextoJson(id), 200); }
+
+// Text the service sent, before the clerk: the error window shows its start beside the icon
+// and the rest behind Detalhes, each cut to the window's bound.
+void MostraTextoServico(const std::string& texto) {
+  try {
+    throw Exception(texto);
+  } catch (const Exception&) {
+    Application->HandleException(nullptr);
+  }
+}
+
+// Whether the bytes are a PDF document (its signature opens the file).
+bool EhPdf(const std::string& conteudo) { return conteudo.rfind("%PDF-", 0) == 0; }
 
 const json& DadosResposta(const json& resposta) {
   static const json vazio;
@@ -140,10 +215,13 @@ void AtualizaIntegracaoTituloReceber(double SequencialTitulo, const std::string&
   NaTransacao(q->Database(), [&] { q->ExecSQL(); });
 }
 
+// Each outcome is logged as it comes, and a registered title keeps its id at once: a failure
+// later in the run leaves every title before it as the service has it, so a new run never
+// registers a slip twice.
 void IncluiBoletosPlugBoleto(TComponent* /*Form*/, TDataSet& Titulos, TQuery& Dados, IEDocLog* Log) {
   const auto http = CriaHttpPlugBoleto();
   const json boletos = MontaJsonBoletosPlugBoleto(Titulos, Dados);
-  std::vector<std::string> falhas, sucessos;
+  const auto falha = [&](const std::string& linha) { RegistraLogPlugBoleto(Log, linha, clRed); };
   Titulos.First();
   for (const json& boleto : boletos) {
     const std::string nossoNumero = TextoCampo(Titulos, "NUMERO_TITULO_BANCO");
@@ -154,43 +232,56 @@ void IncluiBoletosPlugBoleto(TComponent* /*Form*/, TDataSet& Titulos, TQuery& Da
       const json& dados = DadosResposta(lido);
       const json sucesso = dados.is_object() ? dados.value("_sucesso", json::array()) : json::array();
       if (sucesso.is_array() && !sucesso.empty()) {
-        sucessos.push_back("Boleto com título nosso número " + nossoNumero + " foi incluído.");
-        AtualizaIntegracaoTituloReceber(NumeroCampo(Titulos, "SEQUENCIAL_TITULO_RECEBER"),
-                                        Texto(sucesso[0].value("idintegracao", json())),
-                                        NumeroCampo(Titulos, "SEQ_CONTA_CORRENTE_DEFAULT"));
+        const json id = sucesso[0].is_object() ? sucesso[0].value("idintegracao", json()) : json();
+        if (!id.is_string() || !IdValido(id.get<std::string>())) {
+          falha("Boleto com título nosso número " + nossoNumero +
+                " foi registrado, mas o serviço respondeu com uma identificação inválida: " + IdRecebido(id));
+        } else {
+          try {
+            AtualizaIntegracaoTituloReceber(NumeroCampo(Titulos, "SEQUENCIAL_TITULO_RECEBER"), id.get<std::string>(),
+                                            NumeroCampo(Titulos, "SEQ_CONTA_CORRENTE_DEFAULT"));
+          } catch (const Exception& e) {
+            falha("Boleto com título nosso número " + nossoNumero + " foi registrado com a identificação " +
+                  id.get<std::string>() + ", mas ela não pôde ser gravada no título: " + e.Message());
+            throw;
+          }
+          RegistraLogPlugBoleto(Log, "Boleto com título nosso número " + nossoNumero + " foi incluído.", clGreen);
+        }
       } else {
-        const json falha = dados.is_object() ? dados.value("_falha", json::array()) : json::array();
+        const json erroFalha = dados.is_object() ? dados.value("_falha", json::array()) : json::array();
         std::string erros;
-        if (falha.is_array() && !falha.empty() && falha[0].is_object()) {
-          const json erro = falha[0].value("_erro", json::object());
+        if (erroFalha.is_array() && !erroFalha.empty() && erroFalha[0].is_object()) {
+          const json erro = erroFalha[0].value("_erro", json::object());
           if (erro.is_object() && erro.contains("erros")) erros = Texto(erro["erros"]);
         }
-        falhas.push_back("Ocorreu um erro:" + StringReplace(StringReplace(erros, "{", ""), "}", ""));
+        falha("Ocorreu um erro:" + StringReplace(StringReplace(erros, "{", ""), "}", ""));
       }
     } else if (resposta.StatusCode == 400) {
       if (Log) {
-        falhas.push_back("Boleto com o título nosso número " + nossoNumero + " não foi incluído. ");
-        falhas.push_back("Verifique os campos Cedente Conta Número, Cedente Código Banco e/ou Cedente Convenio Número. "
-                         "Campos Obrigatórios. ");
+        falha("Boleto com o título nosso número " + nossoNumero + " não foi incluído. ");
+        falha("Verifique os campos Cedente Conta Número, Cedente Código Banco e/ou Cedente Convenio Número. "
+              "Campos Obrigatórios. ");
       } else {
-        ShowMessage(resposta.Body);
+        MostraTextoServico(resposta.Body);
       }
       MessageDlg(" Boleto " + nossoNumero + " não Gerado, Verifique os campos Cedente Conta Número, "
                      "Cedente Código Banco e/ou Cedente Convenio Número. Campos Obrigatórios.",
                  mtWarning, {mbOK});
     } else if (resposta.StatusCode == 403) {
       if (Log) {
-        falhas.push_back("Boleto com título nosso número " + nossoNumero + " não foi incluído. ");
-        falhas.push_back("Número do Banco, Conta e/ou Dígito Verificador Inválidos. ");
+        falha("Boleto com título nosso número " + nossoNumero + " não foi incluído. ");
+        falha("Número do Banco, Conta e/ou Dígito Verificador Inválidos. ");
       } else {
         MessageDlg(" Boleto " + nossoNumero + " não Gerado, Número do Banco, Conta e/ou Dígito Verificador Inválidos. ",
                    mtWarning, {mbOK});
       }
+    } else {
+      // Nothing is shown for the other statuses; the log says what happened.
+      falha("Boleto com título nosso número " + nossoNumero + " não foi incluído: o serviço respondeu HTTP " +
+            std::to_string(resposta.StatusCode) + ".");
     }
     Titulos.Next();
   }
-  for (const std::string& linha : falhas) RegistraLogPlugBoleto(Log, linha, clRed);
-  for (const std::string& linha : sucessos) RegistraLogPlugBoleto(Log, linha, clGreen);
 }
 
 bool BoletoNaoArmazenado(double SequencialTitulo) {
@@ -231,7 +322,7 @@ bool ConsultaBoletoPlugBoleto(TComponent* /*Form*/, TDataSet& Titulos, const std
   const std::string origem = Modulo == "FINANCEIRO" ? "M" : Modulo == "GESTAO_VENDAS" ? "A" : "";
   for (Titulos.First(); !Titulos.Eof(); Titulos.Next()) {
     const TField* campoId = Titulos.FindField("ID_INTEGRACAO_PLUGBOLETO");
-    if (!campoId || campoId->IsNull()) continue;
+    if (!campoId || campoId->IsNull() || !IdValido(campoId->AsString())) continue;
     const std::string id = campoId->AsString();
     const json situacao = LeResposta(Exige(Consulta(*http, "IdIntegracao", {id})));
     const json& registrados = DadosResposta(situacao);
@@ -246,13 +337,15 @@ bool ConsultaBoletoPlugBoleto(TComponent* /*Form*/, TDataSet& Titulos, const std
       const std::string texto =
           itens.is_array() && !itens.empty() && itens[0].is_object() ? Texto(itens[0].value("motivo", json())) : "";
       MessageDlg("Atenção! Boleto em situação de Falha, por favor, verifique os dados do título.", mtWarning, {mbOK});
-      MessageDlg(texto, mtError, {mbOK});
+      MostraTextoServico(texto);
       return false;
     }
     const std::string protocolo = Protocolo(LeResposta(pedido));
     Espera(VariavelPlugBoletoEsperaConsulta, 5000);
     const THttpResponse pdf = Exige(http->Envia("GET", http->UrlImpressao + CaminhoImpressao + "/" + UrlEncode(protocolo)));
 
+    if (!EhPdf(pdf.Body))
+      throw Exception("O serviço de registro de boletos não enviou um PDF para o boleto " + id + ".");
     const double titulo = NumeroCampo(Titulos, "SEQUENCIAL_TITULO_RECEBER");
     const bool armazena = Origem == "TITULOS_RECEBER" || (Origem == "E-DOC" && BoletoNaoArmazenado(titulo));
     if (!armazena) continue;
@@ -278,7 +371,7 @@ std::string ImprimeBoletosPlugBoleto(TComponent* /*Form*/, TDataSet& Titulos, co
     std::vector<std::string> ids;
     for (Titulos.First(); !Titulos.Eof(); Titulos.Next()) {
       const TField* campoId = Titulos.FindField("ID_INTEGRACAO_PLUGBOLETO");
-      if (campoId && !campoId->IsNull()) ids.push_back(campoId->AsString());
+      if (campoId && !campoId->IsNull() && IdValido(campoId->AsString())) ids.push_back(campoId->AsString());
     }
     const json registrados = DadosResposta(LeResposta(Exige(Consulta(*http, "IdIntegracao", ids))));
     if (Log && (!registrados.is_array() || registrados.empty()))
@@ -286,7 +379,14 @@ std::string ImprimeBoletosPlugBoleto(TComponent* /*Form*/, TDataSet& Titulos, co
     std::vector<std::string> lote;
     if (registrados.is_array())
       for (const json& boleto : registrados)
-        if (boleto.is_object() && boleto.contains("idintegracao")) lote.push_back(Texto(boleto["idintegracao"]));
+        if (boleto.is_object() && boleto.contains("idintegracao")) {
+          const json& id = boleto["idintegracao"];
+          if (id.is_string() && IdValido(id.get<std::string>()))
+            lote.push_back(id.get<std::string>());
+          else
+            RegistraLogPlugBoleto(Log, "O serviço respondeu com uma identificação de boleto inválida: " + IdRecebido(id),
+                                  clRed);
+        }
 
     const THttpResponse pedido = Exige(http->Envia(
         "POST", http->UrlApi + CaminhoImpressao,
@@ -295,6 +395,7 @@ std::string ImprimeBoletosPlugBoleto(TComponent* /*Form*/, TDataSet& Titulos, co
     Espera(VariavelPlugBoletoEsperaImpressao, 6000);
     const THttpResponse pdf = Exige(http->Envia("GET", http->UrlImpressao + CaminhoImpressao + "/" + UrlEncode(protocolo)));
 
+    if (!EhPdf(pdf.Body)) throw Exception("O serviço de registro de boletos não enviou um PDF com os boletos.");
     std::error_code erro;
     std::filesystem::remove(destino, erro);
     std::ofstream arquivo(destino, std::ios::binary | std::ios::trunc);
@@ -307,6 +408,9 @@ std::string ImprimeBoletosPlugBoleto(TComponent* /*Form*/, TDataSet& Titulos, co
   } catch (const ENetError& e) {
     if (e.StatusCode() == 0) throw;
     const int status = e.StatusCode();
+    RegistraLogPlugBoleto(Log, "Ocorreu algum Erro ao Solicitar o Processo de Geração de Boletos: o serviço respondeu HTTP " +
+                                   std::to_string(status) + ".",
+                          clRed);
     if (status == 400 || status == 401 || status == 403 || status == 404)
       MessageDlg("Ocorreu algum Erro ao Solicitar o Processo de Geração de Boletos. ", mtWarning, {mbOK});
     return {};

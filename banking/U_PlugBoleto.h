@@ -45,25 +45,30 @@ struct TDadosBoleto {
   std::string arquivoBoleto;  // the PDF's bytes
 };
 
-// Registers every title of Titulos (one request each) and logs each one's outcome: the
-// failures in red, then the successes in green. A registered title keeps the service's
-// integration id and its account's TIPO_REMESSA. Without a log, refusals (HTTP 400 and 403)
-// are shown in message boxes. Dados: the slip observation query (OBSERVACAO_BOLETO), whose
+// Registers every title of Titulos (one request each) and logs each one's outcome as it
+// comes, failures in red and successes in green (every failed status, also those not shown).
+// A registered title keeps the service's integration id (letters, digits, ".", "_" and "-",
+// at most 100; another id is logged, never stored) and its account's TIPO_REMESSA at once.
+// Without a log, refusals (HTTP 400 and 403) are shown in message boxes, the service's own
+// text in the error window (its start, the whole behind Detalhes). Replies nested deeper than
+// 64 levels are refused. Dados: the slip observation query (OBSERVACAO_BOLETO), whose
 // parameters named like a column of Titulos are bound to the current title before it opens.
 void IncluiBoletosPlugBoleto(TComponent* Form, TDataSet& Titulos, TQuery& Dados, IEDocLog* Log);
 
 // For every title of Titulos with an integration id, fetches its slip PDF and stores it on
 // the title. Modulo: "FINANCEIRO" (origin "M") or "GESTAO_VENDAS" (origin "A"); Origem
 // "E-DOC" stores only for titles without a stored slip, "TITULOS_RECEBER" always. A slip the
-// service reports in failure ends the whole run after telling the user why; the answer then
-// is false.
+// service reports in failure ends the whole run after telling the user why (the service's
+// reason in the error window); the answer then is false. A download that is not a PDF ends the
+// run with an error.
 bool ConsultaBoletoPlugBoleto(TComponent* Form, TDataSet& Titulos, const std::string& Modulo,
                               const std::string& Origem, const std::string& Justificativa);
 
 // Fetches one PDF with the slips of every title of Titulos that has an integration id and
 // saves it as Pasta + "ZENTROVAPlugBoleto.pdf" (the program's folder when Pasta is empty),
 // replacing an older file; Acao "Print" prints it, "Open" opens it, anything else only saves.
-// Answers the file saved, empty when the service refused the batch.
+// Answers the file saved, empty when the service refused the batch (every refusal logged);
+// a download that is not a PDF is never saved.
 std::string ImprimeBoletosPlugBoleto(TComponent* Form, TDataSet& Titulos, const std::string& Acao, IEDocLog* Log,
                                      const std::string& Pasta);
 

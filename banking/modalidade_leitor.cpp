@@ -43,6 +43,7 @@ const TDestinoLeitura kDestinos[] = {
 F::~TF_Titulo_Pagar_Detalhe_Modalidade() {
   ComPortLeitor.OnPacote = nullptr;
   ComPortLeitor.OnEstado = nullptr;
+  ComPortLeitor.OnDescarte = nullptr;
   ComPortLeitor.Fecha();
 }
 
@@ -56,6 +57,9 @@ void F::LigaLeitor() {
   };
   ComPortLeitor.OnEstado = [this](bool ligado) {
     Application->PostFromThread(this, [this, ligado] { ComLedLeitorChange(this, ligado); });
+  };
+  ComPortLeitor.OnDescarte = [this](const std::string& motivo) {
+    Application->PostFromThread(this, [motivo] { MessageDlg(motivo, mtWarning, {mbOK}); });
   };
 }
 

@@ -12,10 +12,10 @@
 #include "platform/base/datetime.h"
 #include "platform/base/text.h"
 #include "platform/net/http_client.h"
+#include "platform/os/replacing_file.h"
 #include "platform/ui/message_box.h"
 
 #include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -43,10 +43,11 @@ std::string BaixaDanfe(const std::string& chave, const std::string& arquivo) {
   download.Url = endereco;
   const THttpResponse pdf = THttpClient().Send(download);
   if (!pdf.IsSuccess()) return "o arquivo não pôde ser baixado (" + std::to_string(pdf.StatusCode) + ")";
-  std::ofstream saida(arquivo, std::ios::binary | std::ios::trunc);
-  saida << pdf.Body;
-  saida.close();
-  if (!saida) return "o arquivo não pôde ser gravado na pasta temporária";
+  try {
+    os::GravaArquivoExclusivo(arquivo, pdf.Body, true, 0600);
+  } catch (const Exception&) {
+    return "o arquivo não pôde ser gravado na pasta temporária";
+  }
   return {};
 }
 
@@ -54,7 +55,8 @@ std::string BaixaDanfe(const std::string& chave, const std::string& arquivo) {
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(TObject*) {
   const std::string chave = Digitos(nChaveAcesso);
-  const std::string arquivo = (std::filesystem::temp_directory_path() / (chave + ".pdf")).string();
+  // The user's own temporary folder: in the shared one a name can be a link someone left.
+  const std::string arquivo = (PastaTemporariaPrivada() / (chave + ".pdf")).string();
   // An earlier copy is never opened in place of this one.
   std::error_code erro;
   std::filesystem::remove(arquivo, erro);

@@ -5,13 +5,13 @@
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
+#include "platform/os/replacing_file.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 namespace {
@@ -38,12 +38,6 @@ void Marca(TQuery& q, int valor) {
   q.Edit();
   q.FieldByName(CampoMarca).SetAsInteger(valor);
   q.Post();
-}
-
-void GravaArquivo(const std::filesystem::path& arquivo, const std::string& conteudo) {
-  std::ofstream saida(arquivo, std::ios::binary);
-  if (saida) saida.write(conteudo.data(), static_cast<std::streamsize>(conteudo.size()));
-  if (!saida) throw Exception("Não foi possível gravar o arquivo \"" + arquivo.string() + "\".");
 }
 
 void CriaPasta(const std::filesystem::path& pasta) {
@@ -297,7 +291,8 @@ void TF_Nota_Entrada_ExportarXml::B_GravaClick(TObject*) {
             base + "/" + cgc + "/" + FormatDateTime("yyyy", entrada) + "-" + FormatDateTime("mm", entrada);
         const std::filesystem::path arquivo = pasta / ("NF" + Q_Nota_Entrada.FieldByName("CHAVE").AsString() + ".xml");
         CriaPasta(pasta);
-        if (!std::filesystem::exists(arquivo)) GravaArquivo(arquivo, Q_Nota_Entrada.FieldByName("DOWNLOAD").AsString());
+        // A file already there stays; the folder is shared, so a link at the name is never followed.
+        os::GravaArquivoExclusivo(arquivo, Q_Nota_Entrada.FieldByName("DOWNLOAD").AsString(), false);
       }
       Marca(Q_Nota_Entrada, 0);
     }

@@ -107,16 +107,51 @@ TEST_F(LeitorTest, UnknownSettingsKeepThePortsAndABadPortIsReported) {
   });
   form->NovoRegistro(detalhe->Q_Titulo_Modalidade);
 
-  Parametros("/dev/nao_existe", "9600", "1", "Nenhum");
+  // a port number past any int and one that wrapped to COM1 are device paths that do not exist
+  for (const char* porta : {"/dev/nao_existe", "COM999999999999", "COM4294967297"}) {
+    SCOPED_TRACE(porta);
+    Parametros(porta, "9600", "1", "Nenhum");
+    NovaLinha(40001, 1);
+    ui.ExpectMessage("Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no cadastro de "
+                     "parâmetros ou no botão \"Leitor\" desta Tela!");
+    ui.OnForm(kNome).Do([&](TForm& f) {
+      EXPECT_FALSE(form->ComPortLeitor.Conectada());
+      static_cast<Form&>(f).MainTable->Cancel();
+      f.Close();
+    });
+    form->NovoRegistro(detalhe->Q_Titulo_Modalidade);
+    ui.Verify();
+  }
+  const struct {
+    const char* porta;
+    const char* caminho;
+  } nomes[] = {{"COM1", "/dev/ttyS0"},         {"com12", "/dev/ttyS11"},      {"COM256", "/dev/ttyS255"},
+               {"COM257", "COM257"},           {"COM0", "COM0"},              {"COM4294967297", "COM4294967297"},
+               {"COM999999999999", "COM999999999999"}, {"COM1a", "COM1a"},     {"/dev/ttyUSB0", "/dev/ttyUSB0"}};
+  for (const auto& n : nomes) EXPECT_EQ(os::CaminhoPortaSerial(n.porta), n.caminho) << n.porta;
+}
+
+// A reader that sends more than the packet limit without a line end: the packet is dropped up
+// to its end, the clerk told once, and the next code is read as usual.
+TEST_F(LeitorTest, APacketPastTheLimitIsDroppedAndTheNextOneRead) {
+  Parametros(porta_, "9600", "1", "Nenhum");
   NovaLinha(40001, 1);
-  ui.ExpectMessage("Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no cadastro de "
-                   "parâmetros ou no botão \"Leitor\" desta Tela!");
+  ui.ExpectMessage("A leitura da porta " + porta_ + " passou de 64 KB sem fim de linha e foi descartada.");
   ui.OnForm(kNome).Do([&](TForm& f) {
-    EXPECT_FALSE(form->ComPortLeitor.Conectada());
+    Campo("MODALIDADE_PAGAMENTO").SetAsString("30");
+    for (int i = 0; i < 40; ++i) {
+      Escreve(std::string(4096, '7'));
+      Espera([] { return true; });
+    }
+    Escreve(std::string("\r"));
+    Espera([] { return true; });
+    Escreve(std::string("\n") + casos::kBB + "\r\n");
+    EXPECT_TRUE(Espera([&] { return Edit("edtCodBarBB").Text() == casos::kBB; }));
     static_cast<Form&>(f).MainTable->Cancel();
     f.Close();
   });
   form->NovoRegistro(detalhe->Q_Titulo_Modalidade);
+  ui.Verify();
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "banking/U_PlugBoleto.h"
 
 #include "core/session_routines.h"
+#include "framework/C_Erro.h"
+#include "platform/ui/application.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/db/database.h"
@@ -76,6 +78,35 @@ protected:
     Dados.SQL.SetText(
         "SELECT OBSERVACAO_BOLETO FROM NORVA_FIN.CONTA_CORRENTE"
         " WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQ_CONTA_CORRENTE_DEFAULT");
+    Application->CreateForm(F_Erro);
+    Application->OnException = Bind(F_Erro, &TF_Erro::Translate);
+  }
+  ~PlugBoletoTest() override {
+    Application->OnException = nullptr;
+    F_Erro->Free();
+    F_Erro = nullptr;
+  }
+
+  // The error window shows the service's text: its start beside the icon, the rest behind
+  // Detalhes, each within the window's bounds.
+  void EsperaTextoServico(const std::string& texto) {
+    ui.OnForm("F_Erro")
+        .Do([texto](TForm& f) {
+          auto& erro = static_cast<TF_Erro&>(f);
+          const std::string rotulo = erro.LabelMensagem->Caption();
+          EXPECT_LE(rotulo.size(), TF_Erro::LimiteMensagem + 3);
+          EXPECT_EQ(rotulo.substr(0, 40), texto.substr(0, 40));
+          if (texto.size() <= TF_Erro::LimiteMensagem) {
+            EXPECT_EQ(rotulo, texto);
+          }
+        })
+        .Click("B_Detalhes")
+        .Do([texto](TForm& f) {
+          const std::string tecnico = static_cast<TF_Erro&>(f).MemoTecnico->Text();
+          EXPECT_LE(tecnico.size(), TF_Erro::LimiteTecnico + 3);
+          EXPECT_NE(tecnico.find(texto.substr(0, 2000)), std::string::npos);
+        })
+        .Click("B_OK");
   }
 
   // The slip rows of the titles, in order of their keys.
@@ -166,15 +197,15 @@ TEST_F(PlugBoletoTest, AFineOfTwelveAndAHalfIsWrittenWithTheDecimalComma) {
 }
 
 TEST_F(PlugBoletoTest, EachRegistrationOutcomeIsLoggedAndOnlyRegisteredTitlesKeepAnId) {
-  // the second of three titles is refused (403): its lines in red first, then the others' in green
+  // the second of three titles is refused (403): each line as its answer comes
   server.exec("UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00052' WHERE sequencial_titulo_receber = 9002;"
               "UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00061' WHERE sequencial_titulo_receber = 9003");
   Seleciona("9001, 9002, 9003");
   IncluiBoletosPlugBoleto(nullptr, Titulos, Dados, &log);
   EXPECT_EQ(log.linhas, (std::vector<std::string>{
+                            "[verde] Boleto com título nosso número 00041 foi incluído.",
                             "[vermelho] Boleto com título nosso número 00052 não foi incluído. ",
                             "[vermelho] Número do Banco, Conta e/ou Dígito Verificador Inválidos. ",
-                            "[verde] Boleto com título nosso número 00041 foi incluído.",
                             "[verde] Boleto com título nosso número 00061 foi incluído.",
                         }));
   EXPECT_EQ(Integracao(9001), "id-00041/CNAB400") << "the account's remittance type comes along";
@@ -200,7 +231,7 @@ TEST_F(PlugBoletoTest, RefusalsWithoutALogAreShownAndOtherStatusesPassSilently) 
               "UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00055' WHERE sequencial_titulo_receber = 9002;"
               "UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00072' WHERE sequencial_titulo_receber = 9003");
   Seleciona("9001, 9002, 9003");
-  ui.ExpectMessage(R"({"_mensagem":"Campos obrigatórios"})");
+  EsperaTextoServico(R"({"_mensagem":"Campos obrigatórios"})");
   ui.ExpectMessage(" Boleto 00044 não Gerado, Verifique os campos Cedente Conta Número, Cedente Código Banco e/ou "
                    "Cedente Convenio Número. Campos Obrigatórios.");
   ui.ExpectMessage(" Boleto 00072 não Gerado, Número do Banco, Conta e/ou Dígito Verificador Inválidos. ");
@@ -217,6 +248,126 @@ TEST_F(PlugBoletoTest, RefusalsWithoutALogAreShownAndOtherStatusesPassSilently) 
                             "[vermelho] Verifique os campos Cedente Conta Número, Cedente Código Banco e/ou Cedente "
                             "Convenio Número. Campos Obrigatórios. ",
                         }));
+}
+
+// Replies a hostile service could send to an inclusion: ids that are not ids, statuses the
+// clerk is not shown, texts of megabytes, a reply nested 100,000 levels deep.
+std::string Aninhado(int niveis) { return std::string(niveis, '[') + std::string(niveis, ']'); }
+std::string Registrado(const json& id, const std::string& extra = "") {
+  return R"({"_dados":{"_sucesso":[{"idintegracao":)" + id.dump() + (extra.empty() ? "" : ",\"extra\":" + extra) +
+         R"(}],"_falha":[]}})";
+}
+
+TEST_F(PlugBoletoTest, IdsThatAreNotIdsAreLoggedAndNeverStored) {
+  server.exec("UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00081' WHERE sequencial_titulo_receber = 9002;"
+              "UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00091' WHERE sequencial_titulo_receber = 9003");
+  const struct {
+    json id;
+    std::string registrado;  // what the log quotes
+  } casos[] = {
+      {std::string(101, 'a'), "\"" + std::string(101, 'a') + "\""},
+      {std::string("id\0x", 4), R"("id\u0000x")"},
+      {"id\n1", R"("id\n1")"},
+      {json{{"a", 1}}, R"({"a":1})"},
+      {"../x", R"("../x")"},
+      {"", R"("")"},
+      {nullptr, "null"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.registrado);
+    server.exec("UPDATE norva_fin.titulo_receber SET id_integracao_plugboleto = NULL");
+    servico.DefineRespostaInclusao("00081", 200, Registrado(c.id));
+    Seleciona("9001, 9002, 9003");
+    log.linhas.clear();
+    IncluiBoletosPlugBoleto(nullptr, Titulos, Dados, &log);
+    EXPECT_EQ(log.linhas, (std::vector<std::string>{
+                              "[verde] Boleto com título nosso número 00041 foi incluído.",
+                              "[vermelho] Boleto com título nosso número 00081 foi registrado, mas o serviço respondeu"
+                              " com uma identificação inválida: " + c.registrado,
+                              "[verde] Boleto com título nosso número 00091 foi incluído.",
+                          }));
+    EXPECT_EQ(Integracao(9002), "/");
+    EXPECT_EQ(Integracao(9003), "id-00091/");
+  }
+  // the longest and every character an id may hold
+  const std::string longo = "Ab9._-" + std::string(94, 'z');
+  servico.DefineRespostaInclusao("00081", 200, Registrado(longo));
+  Seleciona("9002");
+  IncluiBoletosPlugBoleto(nullptr, Titulos, Dados, &log);
+  EXPECT_EQ(Integracao(9002), longo + "/");
+}
+
+TEST_F(PlugBoletoTest, ATitleRegisteredBeforeAFailureKeepsItsIdAndItsLogLine) {
+  server.exec("UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00081' WHERE sequencial_titulo_receber = 9002;"
+              "UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00091' WHERE sequencial_titulo_receber = 9003");
+  // 200 KB of "[": refused while read, the process lives
+  servico.DefineRespostaInclusao("00081", 200, std::string(200 * 1024, '['));
+  Seleciona("9001, 9002, 9003");
+  try {
+    IncluiBoletosPlugBoleto(nullptr, Titulos, Dados, &log);
+    FAIL() << "a reply too deep ends the run";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "O serviço de registro de boletos respondeu com um JSON de mais de 64 níveis.");
+  }
+  EXPECT_EQ(log.linhas, std::vector<std::string>{"[verde] Boleto com título nosso número 00041 foi incluído."});
+  EXPECT_EQ(Integracao(9001), "id-00041/CNAB400") << "a rerun does not register it again";
+  EXPECT_EQ(Integracao(9003), "/");
+
+  // 64 levels are read (the reply's own four and 60 more), 65 are not
+  server.exec("UPDATE norva_fin.titulo_receber SET id_integracao_plugboleto = NULL");
+  Seleciona("9002");
+  servico.DefineRespostaInclusao("00081", 200, Registrado("id-64", Aninhado(60)));
+  IncluiBoletosPlugBoleto(nullptr, Titulos, Dados, &log);
+  EXPECT_EQ(Integracao(9002), "id-64/");
+  servico.DefineRespostaInclusao("00081", 200, Registrado("id-65", Aninhado(61)));
+  EXPECT_THROW(IncluiBoletosPlugBoleto(nullptr, Titulos, Dados, &log), Exception);
+  EXPECT_EQ(Integracao(9002), "id-64/");
+
+  // the id the service gave, when the title cannot keep it, is in the log before the run ends
+  server.exec("UPDATE norva_fin.titulo_receber SET id_integracao_plugboleto = NULL;"
+              "ALTER TABLE norva_fin.titulo_receber ADD CONSTRAINT sem_id CHECK (id_integracao_plugboleto IS NULL)");
+  log.linhas.clear();
+  servico.DefineRespostaInclusao("00081", 200, Registrado("id-guardado"));
+  EXPECT_THROW(IncluiBoletosPlugBoleto(nullptr, Titulos, Dados, &log), EDatabaseError);
+  ASSERT_EQ(log.linhas.size(), 1u);
+  EXPECT_EQ(log.linhas[0].rfind("[vermelho] Boleto com título nosso número 00081 foi registrado com a identificação "
+                                "id-guardado, mas ela não pôde ser gravada no título: ", 0),
+            0u) << log.linhas[0];
+}
+
+TEST_F(PlugBoletoTest, EveryFailedStatusIsLoggedWithoutABox) {
+  server.exec("UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00085' WHERE sequencial_titulo_receber = 9002;"
+              "UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00086' WHERE sequencial_titulo_receber = 9003");
+  servico.DefineRespostaInclusao("00086", 302, "");
+  Seleciona("9001, 9002, 9003");
+  IncluiBoletosPlugBoleto(nullptr, Titulos, Dados, &log);
+  EXPECT_EQ(log.linhas, (std::vector<std::string>{
+                            "[verde] Boleto com título nosso número 00041 foi incluído.",
+                            "[vermelho] Boleto com título nosso número 00085 não foi incluído: o serviço respondeu HTTP 500.",
+                            "[vermelho] Boleto com título nosso número 00086 não foi incluído: o serviço respondeu HTTP 302.",
+                        }));
+  EXPECT_TRUE(ui.Messages().empty());
+  EXPECT_EQ(servico.Pedidos().size(), 3u) << "the redirect is not followed";
+}
+
+TEST_F(PlugBoletoTest, TheServicesHugeTextsAreCutOnScreenAndWholeInTheLog) {
+  // 30 MB refusal without a log: the error window, then the warning
+  const std::string enorme = "Campo inválido: " + std::string(30 << 20, 'x');
+  server.exec("UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00044' WHERE sequencial_titulo_receber = 9001");
+  servico.DefineRespostaInclusao("00044", 400, enorme);
+  Seleciona("9001");
+  EsperaTextoServico(enorme);
+  ui.ExpectMessageContaining(" Boleto 00044 não Gerado");
+  IncluiBoletosPlugBoleto(nullptr, Titulos, Dados, nullptr);
+  ui.Verify();
+  for (const auto& m : ui.Messages()) EXPECT_LT(m.request.Text.size(), 4096u);
+
+  // 30 MB of errors inside a 200: the log has them all
+  servico.DefineRespostaInclusao("00044", 200, json{{"_dados", {{"_sucesso", json::array()},
+                                                                {"_falha", {{{"_erro", {{"erros", {{"X", enorme}}}}}}}}}}}.dump());
+  IncluiBoletosPlugBoleto(nullptr, Titulos, Dados, &log);
+  ASSERT_EQ(log.linhas.size(), 1u);
+  EXPECT_EQ(log.linhas[0], "[vermelho] Ocorreu um erro:\"X\":\"" + enorme + "\"");
 }
 
 TEST_F(PlugBoletoTest, AnUnreachableServiceEndsTheRunAndTheTitleKeepsNoId) {
@@ -334,11 +485,65 @@ TEST_F(ConsultaPlugBoletoTest, ASlipUnknownToTheServiceIsSkippedAndOneInFailureS
               "UPDATE norva_fin.titulo_receber SET id_integracao_plugboleto = 'id-3' WHERE sequencial_titulo_receber = 9003");
   Seleciona("9001, 9002, 9003");
   ui.ExpectMessage("Atenção! Boleto em situação de Falha, por favor, verifique os dados do título.");
-  ui.ExpectMessage("Convênio não cadastrado");
+  EsperaTextoServico("Convênio não cadastrado");
   EXPECT_FALSE(ConsultaBoletoPlugBoleto(nullptr, Titulos, "GESTAO_VENDAS", "E-DOC", ""));
   ui.Verify();
   EXPECT_EQ(servico.Alvos().back(), "GET /api/v1/boletos?idIntegracao=falha-2") << "the third title is not fetched";
   EXPECT_EQ(Armazenados(), "");
+}
+
+TEST_F(ConsultaPlugBoletoTest, AHugeReasonIsCutOnScreen) {
+  server.exec("UPDATE norva_fin.titulo_receber SET id_integracao_plugboleto = 'falha-2' WHERE sequencial_titulo_receber = 9002");
+  const std::string motivo = "Convênio " + std::string(20 << 20, 'y');
+  servico.DefineMotivoFalha(motivo);
+  Seleciona("9002");
+  ui.ExpectMessage("Atenção! Boleto em situação de Falha, por favor, verifique os dados do título.");
+  EsperaTextoServico(motivo);
+  EXPECT_FALSE(ConsultaBoletoPlugBoleto(nullptr, Titulos, "GESTAO_VENDAS", "E-DOC", ""));
+  ui.Verify();
+}
+
+// Every routine refuses a reply nested 100,000 levels deep, and a page that is not a PDF is
+// neither stored nor saved as one.
+TEST_F(ConsultaPlugBoletoTest, DeepRepliesAndPagesThatAreNotPdfsAreRefused) {
+  const std::string destino = (pasta / "ZENTROVAPlugBoleto.pdf").string();
+  Seleciona("9001, 9002");
+  servico.DefineResposta("/api/v1/boletos", 200, std::string(200 * 1024, '['));
+  EXPECT_THROW(ConsultaBoletoPlugBoleto(nullptr, Titulos, "FINANCEIRO", "TITULOS_RECEBER", "x"), Exception);
+  EXPECT_THROW(ImprimeBoletosPlugBoleto(nullptr, Titulos, "Salva", &log, pasta.Path().string() + "/"), Exception);
+
+  servico.DefineResposta("/api/v1/boletos", 200, R"({"_dados":[{"idintegracao":"id-9001"},{"idintegracao":"id\u0000"}]})");
+  servico.DefineResposta("/api/v1/boletos/impressao/lote/PROT-7", 200, "<html><body>Erro</body></html>", "text/html");
+  try {
+    ConsultaBoletoPlugBoleto(nullptr, Titulos, "FINANCEIRO", "TITULOS_RECEBER", "x");
+    FAIL() << "a page is no slip";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "O serviço de registro de boletos não enviou um PDF para o boleto id-9001.");
+  }
+  EXPECT_EQ(Armazenados(), "");
+  EXPECT_THROW(ImprimeBoletosPlugBoleto(nullptr, Titulos, "Salva", &log, pasta.Path().string() + "/"), Exception);
+  EXPECT_FALSE(std::filesystem::exists(destino));
+  EXPECT_EQ(log.linhas, std::vector<std::string>{
+                            R"([vermelho] O serviço respondeu com uma identificação de boleto inválida: "id\u0000")"});
+  EXPECT_EQ(servico.Pedidos().back().alvo, "/api/v1/boletos/impressao/lote/PROT-7");
+  const auto pedidos = servico.Pedidos();
+  EXPECT_EQ(pedidos[pedidos.size() - 2].corpo, R"({"TipoImpressao":1,"Boletos":["id-9001"]})");
+}
+
+TEST_F(ConsultaPlugBoletoTest, EveryRefusedBatchIsLogged) {
+  Seleciona("9001");
+  servico.DefineResposta("/api/v1/boletos/impressao/lote", 302, "");
+  EXPECT_EQ(ImprimeBoletosPlugBoleto(nullptr, Titulos, "Print", &log, pasta.Path().string() + "/"), "");
+  servico.DefineStatusImpressao(500);
+  servico.DefineResposta("/api/v1/boletos/impressao/lote", 500, "");
+  EXPECT_EQ(ImprimeBoletosPlugBoleto(nullptr, Titulos, "Print", &log, pasta.Path().string() + "/"), "");
+  EXPECT_TRUE(ui.Messages().empty());
+  EXPECT_EQ(log.linhas, (std::vector<std::string>{
+                            "[vermelho] Ocorreu algum Erro ao Solicitar o Processo de Geração de Boletos: o serviço "
+                            "respondeu HTTP 302.",
+                            "[vermelho] Ocorreu algum Erro ao Solicitar o Processo de Geração de Boletos: o serviço "
+                            "respondeu HTTP 500.",
+                        }));
 }
 
 TEST_F(ConsultaPlugBoletoTest, TheBatchPdfReplacesTheOlderFileAndIsPrintedOrOpened) {

@@ -22,6 +22,26 @@ struct TServicoBoletos::Impl {
   std::atomic<int> statusImpressao{0};
   mutable std::mutex mutex;
   std::vector<TPedido> pedidos;
+  struct TResposta {
+    int status;
+    std::string corpo, tipo;
+  };
+  std::map<std::string, TResposta> inclusoes, caminhos;
+  std::string motivo = "Convênio não cadastrado";
+
+  // Answers as the test set for the path, if it did.
+  bool Definida(const httplib::Request& r, httplib::Response& w) {
+    std::lock_guard trava(mutex);
+    const auto it = caminhos.find(r.path);
+    if (it == caminhos.end()) return false;
+    Responde(w, it->second);
+    return true;
+  }
+  static void Responde(httplib::Response& w, const TResposta& resposta) {
+    w.status = resposta.status;
+    if (resposta.status >= 300 && resposta.status < 400) w.set_header("Location", "http://127.0.0.1:1/outro");
+    w.set_content(resposta.corpo, resposta.tipo);
+  }
 
   void Registra(const httplib::Request& r) {
     std::lock_guard trava(mutex);
@@ -36,6 +56,10 @@ TServicoBoletos::TServicoBoletos() : impl_(std::make_unique<Impl>()) {
     i.Registra(r);
     const json corpo = json::parse(r.body);
     const std::string nosso = corpo.at(0).at("TituloNossoNumero");
+    {
+      std::lock_guard trava(i.mutex);
+      if (const auto it = i.inclusoes.find(nosso); it != i.inclusoes.end()) return Impl::Responde(w, it->second);
+    }
     switch (nosso.empty() ? '0' : nosso.back()) {
       case '1':
         w.set_content(json{{"_dados", {{"_sucesso", {{{"idintegracao", "id-" + nosso}}}}, {"_falha", json::array()}}}}.dump(),
@@ -53,9 +77,11 @@ TServicoBoletos::TServicoBoletos() : impl_(std::make_unique<Impl>()) {
   });
   s.Get("/api/v1/boletos", [&i](const httplib::Request& r, httplib::Response& w) {
     i.Registra(r);
+    if (i.Definida(r, w)) return;
     if (r.has_param("idIntegracao")) {
-      w.set_content(R"({"_dados":[{"idintegracao":")" + r.get_param_value("idIntegracao") +
-                        R"(","situacao":"FALHA","motivo":"Conv\u00eanio n\u00e3o cadastrado"}]})",
+      std::lock_guard trava(i.mutex);
+      w.set_content(json{{"_dados", {{{"idintegracao", r.get_param_value("idIntegracao")}, {"situacao", "FALHA"},
+                                      {"motivo", i.motivo}}}}}.dump(),
                     "application/json");
       return;
     }
@@ -71,6 +97,7 @@ TServicoBoletos::TServicoBoletos() : impl_(std::make_unique<Impl>()) {
   });
   s.Post("/api/v1/boletos/impressao/lote", [&i](const httplib::Request& r, httplib::Response& w) {
     i.Registra(r);
+    if (i.Definida(r, w)) return;
     if (const int status = i.statusImpressao) {
       w.status = status;
       return;
@@ -82,6 +109,7 @@ TServicoBoletos::TServicoBoletos() : impl_(std::make_unique<Impl>()) {
   });
   i.impressao.Server().Get("/api/v1/boletos/impressao/lote/PROT-7", [&i](const httplib::Request& r, httplib::Response& w) {
     i.Registra(r);
+    if (i.Definida(r, w)) return;
     w.set_content(PdfLote, "application/pdf");
   });
   i.api.Start();
@@ -105,3 +133,18 @@ std::vector<std::string> TServicoBoletos::Alvos() const {
 }
 
 void TServicoBoletos::DefineStatusImpressao(int status) { impl_->statusImpressao = status; }
+
+void TServicoBoletos::DefineRespostaInclusao(const std::string& nossoNumero, int status, std::string corpo) {
+  std::lock_guard trava(impl_->mutex);
+  impl_->inclusoes[nossoNumero] = {status, std::move(corpo), "application/json"};
+}
+
+void TServicoBoletos::DefineResposta(const std::string& caminho, int status, std::string corpo, std::string tipo) {
+  std::lock_guard trava(impl_->mutex);
+  impl_->caminhos[caminho] = {status, std::move(corpo), std::move(tipo)};
+}
+
+void TServicoBoletos::DefineMotivoFalha(std::string motivo) {
+  std::lock_guard trava(impl_->mutex);
+  impl_->motivo = std::move(motivo);
+}

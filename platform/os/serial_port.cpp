@@ -2,6 +2,7 @@
 
 #include "platform/base/exceptions.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -33,13 +34,13 @@ speed_t VelocidadePadrao(int velocidade) {
 }  // namespace
 
 std::string CaminhoPortaSerial(const std::string& Porta) {
-  if (Porta.size() > 3 && (Porta.compare(0, 3, "COM") == 0 || Porta.compare(0, 3, "com") == 0)) {
-    int numero = 0;
+  if (Porta.size() > 3 && Porta.size() <= 6 && (Porta.compare(0, 3, "COM") == 0 || Porta.compare(0, 3, "com") == 0)) {
+    int numero = 0;  // at most three digits: no overflow
     for (size_t i = 3; i < Porta.size(); ++i) {
       if (Porta[i] < '0' || Porta[i] > '9') return Porta;
       numero = numero * 10 + (Porta[i] - '0');
     }
-    if (numero >= 1) return "/dev/ttyS" + std::to_string(numero - 1);
+    if (numero >= 1 && numero <= MaiorPortaCom) return "/dev/ttyS" + std::to_string(numero - 1);
   }
   return Porta;
 }
@@ -107,7 +108,9 @@ void TSerialPort::Fecha() {
 
 void TSerialPort::Le() {
   std::string recebido;
+  size_t varrido = 0;
   bool dentro = TextoInicio.empty();
+  bool descartando = false;
   for (;;) {
     pollfd p[2] = {{fd_, POLLIN, 0}, {parar_[0], POLLIN, 0}};
     if (::poll(p, 2, -1) < 0) {
@@ -124,20 +127,54 @@ void TSerialPort::Le() {
     const ssize_t n = ::read(fd_, bytes, sizeof bytes);
     if (n <= 0) continue;
     recebido.append(bytes, static_cast<size_t>(n));
-    for (;;) {
-      if (!dentro) {
-        const size_t inicio = recebido.find(TextoInicio);
-        if (inicio == std::string::npos) break;
-        recebido.erase(0, inicio + TextoInicio.size());
-        dentro = true;
+    Separa(recebido, varrido, dentro, descartando);
+  }
+}
+
+// Each search starts where the one before stopped (less the marker's length, which may have
+// been cut between two reads), so every byte is looked at a bounded number of times.
+void TSerialPort::Separa(std::string& recebido, size_t& varrido, bool& dentro, bool& descartando) {
+  size_t inicio = 0;  // what is consumed is erased once, at the end
+  for (;;) {
+    if (!dentro) {
+      const size_t de = std::max(inicio, varrido > TextoInicio.size() ? varrido - TextoInicio.size() : 0);
+      const size_t achado = recebido.find(TextoInicio, de);
+      if (achado == std::string::npos) {
+        varrido = recebido.size();
+        break;
       }
-      const size_t fim = recebido.find(TextoFim);
-      if (fim == std::string::npos) break;
-      const std::string pacote = recebido.substr(0, fim);
-      recebido.erase(0, fim + TextoFim.size());
-      dentro = TextoInicio.empty();
-      if (OnPacote) OnPacote(pacote);
+      inicio = achado + TextoInicio.size();
+      varrido = inicio;
+      dentro = true;
     }
+    const size_t de = std::max(inicio, varrido > TextoFim.size() ? varrido - TextoFim.size() : 0);
+    const size_t fim = recebido.find(TextoFim, de);
+    if (fim == std::string::npos) {
+      varrido = recebido.size();
+      break;
+    }
+    const bool descartado = descartando;
+    const std::string pacote = recebido.substr(inicio, fim - inicio);
+    inicio = fim + TextoFim.size();
+    varrido = inicio;
+    dentro = TextoInicio.empty();
+    descartando = false;
+    if (!descartado && OnPacote) OnPacote(pacote);
+  }
+  recebido.erase(0, inicio);
+  varrido -= inicio;
+  // A packet that passes the limit is dropped up to its end, and the caller is told once.
+  if (dentro && recebido.size() > LimitePacote) {
+    if (!descartando && OnDescarte)
+      OnDescarte("A leitura da porta " + Configuracao.Porta + " passou de " + std::to_string(LimitePacote / 1024) +
+                 " KB sem fim de linha e foi descartada.");
+    descartando = true;
+    const size_t guarda = TextoFim.size() > 1 ? TextoFim.size() - 1 : 0;  // a marker cut in two
+    recebido.erase(0, recebido.size() - guarda);
+    varrido = 0;
+  } else if (!dentro && recebido.size() > TextoInicio.size()) {
+    recebido.erase(0, recebido.size() - TextoInicio.size());  // nothing before a start is kept
+    varrido = 0;
   }
 }
 

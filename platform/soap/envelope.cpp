@@ -2,6 +2,8 @@
 
 #include "platform/base/exceptions.h"
 #include "platform/soap/soap_fault.h"
+#include "platform/xml/errors.h"
+#include "platform/xml/load_checks.h"
 
 #include <sstream>
 
@@ -42,8 +44,13 @@ bool IsFaultElement(pugi::xml_node node) {
   return node && LocalName(node) == "Fault" && NamespaceOf(node) == kSoapEnvelopeNs;
 }
 
-bool Parse(pugi::xml_document& document, std::string_view xml) {
-  return document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+// A reply passes the checks every document of the XML layer passes (its declared encoding,
+// characters XML allows, one root and nothing after it, attributes named once); EDOMParseError
+// says which it broke.
+void Parse(pugi::xml_document& document, std::string_view xml) {
+  std::string converted;
+  xml_load::Load(document, xml,
+                 pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_comments | pugi::parse_pi, converted);
 }
 
 [[noreturn]] void ThrowFault(pugi::xml_node fault) {
@@ -94,7 +101,11 @@ TSoapValue ParseSoapResponse(const TRegisteredInterface& intf, std::string_view 
                              const TRemotableTypeRegistry& types) {
   const TMethodInfo& method = MethodOf(intf, operation);
   pugi::xml_document document;
-  if (!Parse(document, xml)) throw Exception("A resposta do serviço não é XML");
+  try {
+    Parse(document, xml);
+  } catch (const EDOMParseError& e) {
+    throw ESoapReplyError(method.Name, e.Message());
+  }
   pugi::xml_node content = BodyContent(document);
   if (!content) throw Exception("A resposta do serviço não é um envelope SOAP");
   if (IsFaultElement(content)) ThrowFault(content);
@@ -118,5 +129,10 @@ bool IsLatin1Encoding(std::string_view encoding) {
 
 bool IsSoapFault(std::string_view xml) {
   pugi::xml_document document;
-  return Parse(document, xml) && IsFaultElement(BodyContent(document));
+  try {
+    Parse(document, xml);
+  } catch (const EDOMParseError&) {
+    return false;
+  }
+  return IsFaultElement(BodyContent(document));
 }

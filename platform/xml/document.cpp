@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <unordered_set>
@@ -56,19 +57,7 @@ void TXMLDocument::Activate() {
   encoding_ = xml_load::EncodingOf(source_);
   if (!source_.empty()) {
     try {
-      // Text in UTF-8 or ISO-8859-1 is parsed as UTF-8 text of its own, so that the
-      // parser's positions are positions in it; other encodings the parser converts.
-      if (encoding_ == xml_load::TEncoding::Latin1) converted_ = xml_load::Latin1ToUtf8(source_);
-      const bool own = encoding_ != xml_load::TEncoding::Other;
-      const std::string_view text = own ? Parsed() : std::string_view();
-      const xml_load::TScan scan = own ? xml_load::CheckCharacters(text) : xml_load::TScan();
-      const pugi::xml_parse_result result =
-          own ? dom_.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8)
-              : dom_.load_buffer(source_.data(), source_.size(), kParseOptions, pugi::encoding_auto);
-      if (!result) xml_load::FailParse(text, result);
-      parsed_encoding_ = result.encoding;
-      xml_load::CheckTree(dom_, text);
-      if (own) xml_load::CheckAttributes(text, scan);
+      parsed_encoding_ = xml_load::Load(dom_, source_, kParseOptions, converted_);
     } catch (...) {
       dom_.reset();
       converted_.clear();
@@ -84,10 +73,14 @@ void TXMLDocument::LoadFromXML(std::string_view xml) {
 }
 
 void TXMLDocument::LoadFromFile(const std::string& file_name) {
+  std::error_code error;
+  if (std::filesystem::is_directory(file_name, error))
+    throw EXMLDocError("\"" + file_name + "\" é uma pasta, não um arquivo XML");
   std::ifstream in(file_name, std::ios::binary);
   if (!in) throw EXMLDocError("Não foi possível abrir o arquivo \"" + file_name + "\"");
   std::ostringstream text;
   text << in.rdbuf();
+  if (in.bad()) throw EXMLDocError("Não foi possível ler o arquivo \"" + file_name + "\"");
   LoadFromXML(text.str());
 }
 

@@ -339,16 +339,73 @@ void CheckAttributes(std::string_view text, const TScan& scan) {
   }
 }
 
+namespace {
+
+std::size_t At(pugi::xml_node node) {
+  const std::ptrdiff_t offset = node.offset_debug();
+  return offset > 0 ? static_cast<std::size_t>(offset) : 0;
+}
+
+bool Blank(std::string_view text, std::size_t from, std::size_t to) {
+  for (std::size_t i = from; i < to && i < text.size(); ++i)
+    if (!IsSpace(text[i])) return false;
+  return true;
+}
+
+// Where the root element's text ends. Past it the parser turned every '<' into a node of its
+// own, so the last '<' before the first of those (or before the end) opens the root's end
+// tag; a root without children ends with its start tag or the end tag right after it.
+std::size_t RootEnd(pugi::xml_node root, std::string_view text) {
+  const std::size_t n = text.size();
+  std::size_t i;
+  if (!root.first_child()) {
+    i = At(root);
+    while (i < n && text[i] != '>') {
+      if (text[i] == '"' || text[i] == '\'') {
+        const std::size_t close = text.find(text[i], i + 1);
+        i = close == std::string_view::npos ? n : close + 1;
+      } else {
+        ++i;
+      }
+    }
+    if (i >= n) return n;
+    if (text[i - 1] == '/') return i + 1;
+    i = text.find("</", i);
+  } else {
+    const pugi::xml_node next = root.next_sibling();
+    const std::size_t limit = next ? text.rfind('<', At(next)) : n;
+    i = limit == 0 || limit == std::string_view::npos ? std::string_view::npos : text.rfind('<', limit - 1);
+  }
+  if (i == std::string_view::npos) return n;
+  const std::size_t close = text.find('>', i);
+  return close == std::string_view::npos ? n : close + 1;
+}
+
+}  // namespace
+
 void CheckTree(const pugi::xml_document& dom, std::string_view text) {
-  const auto at = [&](pugi::xml_node node) {
-    const std::ptrdiff_t offset = node.offset_debug();
-    return offset > 0 ? static_cast<std::size_t>(offset) : 0;
-  };
+  const auto at = [&](pugi::xml_node node) { return At(node); };
   bool root = false;
   for (pugi::xml_node top = dom.first_child(); top; top = top.next_sibling()) {
     if (top.type() != pugi::node_element) continue;
     if (root) Fail(text, at(top), "mais de um elemento raiz (<" + std::string(top.name()) + ">)");
     root = true;
+  }
+  if (const pugi::xml_node element = dom.document_element()) {
+    const auto after = [&](std::size_t offset) { Fail(text, offset, "texto após o elemento raiz"); };
+    std::size_t end = text.empty() ? 0 : RootEnd(element, text);
+    for (pugi::xml_node n = element.next_sibling(); n; n = n.next_sibling()) {
+      const bool kept = n.type() == pugi::node_comment || n.type() == pugi::node_pi;
+      if (text.empty()) {
+        if (!kept) after(0);
+        continue;
+      }
+      const std::size_t start = std::min(text.rfind('<', at(n)), text.size());
+      if (!kept || !Blank(text, end, start)) after(end);
+      const std::size_t close = n.type() == pugi::node_comment ? text.find("-->", at(n)) : text.find("?>", at(n));
+      end = close == std::string_view::npos ? text.size() : close + (n.type() == pugi::node_comment ? 3 : 2);
+    }
+    if (!text.empty() && !Blank(text, end, text.size())) after(end);
   }
   if (!text.empty()) return;  // CheckAttributes saw to the attributes
   std::vector<std::string_view> names;
@@ -363,6 +420,23 @@ void CheckTree(const pugi::xml_document& dom, std::string_view text) {
     while (n && !n.next_sibling()) n = n.parent();
     if (n) n = n.next_sibling();
   }
+}
+
+pugi::xml_encoding Load(pugi::xml_document& dom, std::string_view source, unsigned options, std::string& converted) {
+  converted.clear();
+  const TEncoding encoding = EncodingOf(source);
+  // Text in UTF-8 or ISO-8859-1 is parsed as UTF-8 text of its own, so that the parser's
+  // positions are positions in it; other encodings the parser converts.
+  if (encoding == TEncoding::Latin1) converted = Latin1ToUtf8(source);
+  const bool own = encoding != TEncoding::Other;
+  const std::string_view text = !own ? std::string_view() : converted.empty() ? source : std::string_view(converted);
+  const TScan scan = own ? CheckCharacters(text) : TScan();
+  const pugi::xml_parse_result result = own ? dom.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8)
+                                            : dom.load_buffer(source.data(), source.size(), options, pugi::encoding_auto);
+  if (!result) FailParse(text, result);
+  CheckTree(dom, text);
+  if (own) CheckAttributes(text, scan);
+  return result.encoding;
 }
 
 }  // namespace xml_load

@@ -45,8 +45,16 @@ void CheckAttributes(std::string_view utf8, const TScan& scan);
 // The parser's own failure, in the same words as the checks above.
 [[noreturn]] void FailParse(std::string_view text, const pugi::xml_parse_result& result);
 
-// One root element. `text` is what was parsed; when it is empty (the parser converted the
-// source) no line is named, and the attributes are checked here on the tree.
+// One root element, and after it nothing but comments, processing instructions and
+// whitespace. `text` is what was parsed; when it is empty (the parser converted the source)
+// no line is named, the attributes are checked here on the tree, and of what follows the root
+// only what the parser kept is seen.
 void CheckTree(const pugi::xml_document& dom, std::string_view text);
+
+// Parses a whole source with every check above, as the DOM and the SOAP replies load it.
+// `converted` gets the UTF-8 text of an ISO-8859-1 source (the parser's positions are
+// positions in it) and is cleared otherwise. `options` should keep comments and processing
+// instructions (what follows the root is read from them). Answers the encoding the parser saw.
+pugi::xml_encoding Load(pugi::xml_document& dom, std::string_view source, unsigned options, std::string& converted);
 
 }  // namespace xml_load

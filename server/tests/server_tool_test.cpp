@@ -132,6 +132,47 @@ TEST(ServerTool, StopFailsWhileTheInstanceStillRuns) {
     EXPECT_NE(stop.output.find("still running"), std::string::npos) << stop.output;
 }
 
+// Stop says "nothing running" only when pg_ctl says so: a folder the user cannot reach, no
+// pg_ctl where RECV_PGBIN points, or a status pg_ctl cannot give end in a failure that says so.
+TEST(ServerTool, StopThatCannotTellFailsAndSaysWhy) {
+    Scratch scratch;
+    const fs::path bin = scratch.path / "bin", dir = scratch.path / "instance";
+    write(bin / "pg_ctl", "#!/bin/sh\nexit 4\n");
+    fs::permissions(bin / "pg_ctl", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                        fs::perms::others_read | fs::perms::others_exec);
+    write(dir / "data" / "PG_VERSION", "15\n");
+    const struct {
+        std::string environment, says;
+    } cases[] = {
+        {"RECV_PGBIN='" + (scratch.path / "nenhum").string() + "'", "RECV_PGBIN"},
+        {"RECV_PGBIN='" + bin.string() + "'", "cannot tell whether the instance"},
+    };
+    for (const auto& c : cases) {
+        const Outcome stop = server("stop '" + dir.string() + "'", c.environment);
+        EXPECT_NE(stop.code, 0) << stop.output;
+        EXPECT_NE(stop.output.find(c.says), std::string::npos) << stop.output;
+        EXPECT_EQ(stop.output.find("no instance running"), std::string::npos) << stop.output;
+    }
+    if (geteuid() != 0) return;  // another user is met only as root
+    fs::permissions(dir, fs::perms::owner_all);
+    const Outcome other = run("runuser -u nobody -- bash '" RECV_SOURCE_DIR "/server/server' stop '" + dir.string() + "'");
+    EXPECT_NE(other.code, 0) << other.output;
+    EXPECT_NE(other.output.find("cannot reach it"), std::string::npos) << other.output;
+}
+
+// A relative folder is made absolute: the instance's socket folder does not depend on where
+// it is started from.
+TEST(ServerTool, InitMakesARelativeFolderAbsolute) {
+    Scratch scratch;
+    const Outcome init = run("cd '" + scratch.path.string() + "' && bash '" RECV_SOURCE_DIR "/server/server' init relativa --fast");
+    ASSERT_EQ(init.code, 0) << init.output;
+    const fs::path dir = scratch.path / "relativa";
+    EXPECT_NE(init.output.find("instance created in " + dir.string()), std::string::npos) << init.output;
+    std::ifstream conf(dir / "data" / "postgresql.conf");
+    const std::string texto((std::istreambuf_iterator<char>(conf)), std::istreambuf_iterator<char>());
+    EXPECT_NE(texto.find("unix_socket_directories = '" + dir.string() + "/socket'"), std::string::npos);
+}
+
 // A schema file and the record that it was applied commit together: an upgrade that fails
 // between them runs again and finishes.
 TEST(ServerTool, AnUpgradeCutShortFinishesOnItsNextRun) {

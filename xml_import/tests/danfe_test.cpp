@@ -11,6 +11,8 @@
 
 using namespace xml_import_testing;
 
+#include "core/shell_files.h"
+
 namespace {
 
 constexpr const char* kChave = "51261222904175000166550010001234561482130571";
@@ -43,7 +45,8 @@ protected:
       setenv("TMPDIR", tmpAntigo.c_str(), 1);
     std::filesystem::remove_all(pasta);
   }
-  std::string Pdf() const { return pasta + "/tmp/" + kChave + ".pdf"; }
+  // In the user's own temporary folder, never the shared one.
+  std::string Pdf() const { return (PastaTemporariaPrivada() / (std::string(kChave) + ".pdf")).string(); }
   // The file xdg-open was given; empty when it was not started within two seconds.
   std::string Aberto() const {
     const std::string log = pasta + "/xdg-open.log";
@@ -73,6 +76,22 @@ TEST_F(DanfeTest, TheServersAddressIsFetchedIntoTheTemporaryFolderAndOpened) {
                             "&Url=1|Basic dXN1YXJpbzpzZWdyZWRv");
   EXPECT_EQ(pedidos[1], "/arquivos/danfe.pdf|") << "the document server's credentials stay with it";
   EXPECT_EQ(stub.Cabecalho("cnpj"), "");  // the last request (the file's) carries none of them
+}
+
+// Links someone left in the temporary folders are never written through.
+TEST_F(DanfeTest, APlantedLinkIsNeverFollowed) {
+  const std::string vitima = pasta + "/vitima.txt";
+  std::ofstream(vitima) << "intacta";
+  std::filesystem::create_symlink(vitima, pasta + "/tmp/" + kChave + ".pdf");
+  std::filesystem::create_symlink(vitima, Pdf());
+  stub.RespondeCaminho("/arquivos/danfe.pdf", "%PDF-1.4 danfe", "application/pdf");
+  stub.Responde("http://127.0.0.1:" + std::to_string(stub.Porta()) + "/arquivos/danfe.pdf\r\n");
+  form->btnPreviewClick(form->btnPreview);
+  EXPECT_EQ(Aberto(), Pdf());
+  EXPECT_FALSE(std::filesystem::is_symlink(Pdf()));
+  EXPECT_EQ(LeArquivo(Pdf()), "%PDF-1.4 danfe");
+  EXPECT_EQ(LeArquivo(vitima), "intacta");
+  EXPECT_EQ(std::filesystem::status(Pdf()).permissions() & std::filesystem::perms::all, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(DanfeTest, AFailureSaysWhyAndOpensNothing) {

@@ -297,6 +297,26 @@ TEST_F(ExportacaoTest, TheTreeIsCompanyCnpjThenMonthAndExistingFilesAreKept) {
   EXPECT_EQ(LeArquivo(Arquivo(Mes(51), "52261111209347000165550020000091001220100001").string()), "antigo");
 }
 
+// The base folder is shared: a link someone left at a file's name (pointing anywhere, even
+// at nothing yet) keeps the name, and nothing is written through it.
+TEST_F(ExportacaoTest, ALinkAtAFilesNameIsNeverWrittenThrough) {
+  const std::filesystem::path fora = std::filesystem::path(base).parent_path() / (std::filesystem::path(base).filename().string() + "-fora.xml");
+  std::filesystem::create_directories(Arquivo(Mes(11), "x").parent_path());
+  std::filesystem::create_symlink(fora, Arquivo(Mes(11), ChaveImportada));
+  Exporta([&](TF_Nota_Entrada_ExportarXml& e) {
+    e.b_SelecionarTodosClick(nullptr);
+    ui.ExpectMessage("Deseja exportar o arquivo XML das Notas selecionadas?").Answer(mrYes);
+    ui.ExpectMessage("Arquivos exportados com sucesso no caminho \"" + base + "\"!").WithCaption("Informação");
+    e.B_GravaClick(nullptr);
+    ui.Verify();
+  });
+  EXPECT_FALSE(std::filesystem::exists(fora));
+  EXPECT_TRUE(std::filesystem::is_symlink(Arquivo(Mes(11), ChaveImportada)));
+  EXPECT_TRUE(std::filesystem::exists(Arquivo(Mes(51), "52261111209347000165550020000091001220100001")));
+  for (const auto& entrada : std::filesystem::recursive_directory_iterator(base))
+    EXPECT_EQ(entrada.path().string().find(".tmp"), std::string::npos) << entrada.path();
+}
+
 TEST_F(ExportacaoTest, AFolderThatCannotBeMadeStopsTheWalkKeepingTheFilesWritten) {
   // The later month's folder is taken by a file.
   std::filesystem::create_directories(Arquivo(Mes(11), "x").parent_path().parent_path());

@@ -82,6 +82,45 @@ TEST_F(Envelope, AnswerIsReadIntoTheResultAndAFaultRaises) {
   EXPECT_THROW(ParseSoapResponse(intf, "Registrar", "<html/>", service.Types), Exception);
 }
 
+// A reply passes the load checks of the XML layer: what XML refuses is refused naming the
+// operation; a Latin-1 reply and one with comments around it are read.
+TEST_F(Envelope, RepliesPassTheXmlLayersLoadChecks) {
+  const std::string answer = kAnswer;
+  const std::string body = answer.substr(answer.find("<s:Envelope"));
+  const struct {
+    std::string xml, reason;
+  } refused[] = {
+      {answer + "lixo", "XML inválido na linha 1: texto após o elemento raiz"},
+      {answer + "\n<!-- fim -->\n&amp;", "XML inválido na linha 2: texto após o elemento raiz"},
+      {answer.substr(0, answer.find("sete")) + "s\xE9te" + answer.substr(answer.find("sete") + 4),
+       "XML inválido na linha 1: texto que não é UTF-8 válido"},
+      {answer.substr(0, answer.find("sete")) + "\x01" + answer.substr(answer.find("sete") + 4),
+       "XML inválido na linha 1: caractere não permitido (U+0001)"},
+      {"<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\" a=\"1\" a=\"2\"/>",
+       "XML inválido na linha 1: atributo \"a\" repetido em <s:Envelope>"},
+      {"não é xml", "XML inválido na linha 1: documento sem elemento raiz"},
+  };
+  for (const auto& c : refused) {
+    try {
+      ParseSoapResponse(intf, "Registrar", c.xml, service.Types);
+      ADD_FAILURE() << c.reason << ": read";
+    } catch (const ESoapReplyError& e) {
+      EXPECT_EQ(e.Message(), "A resposta da operação Registrar foi recusada: " + c.reason);
+    }
+    EXPECT_FALSE(IsSoapFault(c.xml));
+  }
+  const std::string read[] = {
+      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + body.substr(0, body.find("sete")) + "s\xE9te" +
+          body.substr(body.find("sete") + 4),
+      "<!-- antes -->" + answer.substr(answer.find("?>") + 2) + "\r\n<!-- depois --> ",
+  };
+  const std::string names[] = {"séte", "sete"};
+  for (int i = 0; i < 2; ++i) {
+    auto result = ParseSoapResponse(intf, "Registrar", read[i], service.Types);
+    EXPECT_EQ(std::get<std::unique_ptr<TRemotable>>(result)->GetString("Nome"), names[i]);
+  }
+}
+
 TEST_F(Envelope, HttpProxyPostsWithSoapActionAndReadsAnswersFaultsAndHttpErrors) {
   TLocalServer stub;
   httplib::Request received;

@@ -27,6 +27,16 @@ TEST(XmlLoadChecks, ForbiddenTextFailsNamingTheLine) {
       {"<a>\n  <b x=\"1\" y=\"2\" x=\"3\"/>\n</a>", "XML inválido na linha 2: atributo \"x\" repetido em <b>"},
       {"<a>1</a>\n<a>2</a>", "XML inválido na linha 2: mais de um elemento raiz (<a>)"},
       {"<a>\n<b></c></a>", "XML inválido na linha 2: marca de fechamento que não corresponde à de abertura"},
+      // after the root only comments, instructions and whitespace
+      {"<a/>\nlixo", "XML inválido na linha 1: texto após o elemento raiz"},
+      {"<a>\n<b>x</b>\n</a>\n\nx>y", "XML inválido na linha 3: texto após o elemento raiz"},
+      {"<a b=\"x>y\"/>z", "XML inválido na linha 1: texto após o elemento raiz"},
+      {"<a></a >t", "XML inválido na linha 1: texto após o elemento raiz"},
+      {"<a/><![CDATA[x]]>", "XML inválido na linha 1: texto após o elemento raiz"},
+      {"<a/><!-- c -->\n&amp;", "XML inválido na linha 1: texto após o elemento raiz"},
+      {"<a/>\n<?pi d?>\nlixo", "XML inválido na linha 2: texto após o elemento raiz"},
+      {"<a/><!DOCTYPE a>", "XML inválido na linha 1: texto após o elemento raiz"},
+      {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<a>\xE9</a>\xE9", "XML inválido na linha 2: texto após o elemento raiz"},
   };
   for (const Case& c : cases) {
     TXMLDocument doc;
@@ -47,12 +57,27 @@ TEST(XmlLoadChecks, WhatXmlAllowsLoads) {
       "\xEF\xBB\xBF<a x=\"1\" y=\"1\" p:x=\"1\" xmlns:p=\"urn:p\"/>",
       "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><a>\xE9\x7F</a>",
       "<!-- before --><a/><!-- after -->",
+      "<?xml version=\"1.0\"?>\n<a b=\"x>y\" c='/'/>\n\t<!-- </a> x -->\r\n<?pi a?b?> \n",
+      "<a><![CDATA[</a>]]><!-- </a> --></a>",
+      "<a>\n  <b/>  \n</a  >\n",
   };
   for (const std::string& xml : allowed) {
     TXMLDocument doc;
     EXPECT_NO_THROW(doc.LoadFromXML(xml)) << xml;
     EXPECT_EQ(doc.SaveToXML(), xml);
   }
+}
+
+// A folder is no document: it is refused, not loaded as an empty one.
+TEST(XmlLoadChecks, AFolderIsRefused) {
+  TXMLDocument doc;
+  try {
+    doc.LoadFromFile("/tmp");
+    ADD_FAILURE() << "a folder loaded";
+  } catch (const EXMLDocError& e) {
+    EXPECT_STREQ(e.what(), "\"/tmp\" é uma pasta, não um arquivo XML");
+  }
+  EXPECT_FALSE(doc.Active());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "xml_import/U_Dados_XML_Novo.h"
 
+#include "xml_import/verificacao_documento.h"
+
 #include "xml_import/documento_xml.h"
 
 #include "platform/base/exceptions.h"
@@ -36,20 +38,29 @@ const std::string NaoEncontrada =
     "Por favor, verifique estes passos:\r\n"
     "\r\n"
     "1) Integridade do XML ( Pode estar corrompido).\r\n"
-    "2) Está salvo em formato ANSI.\r\n"
+    "2) Está em UTF-8, ISO-8859-1 ou UTF-16, a codificação que o próprio arquivo declara.\r\n"
     "Caso afirmativo siga os seguintes passos:\r\n"
     "1) Descarte o XML enviado pelo fornecedor.\r\n"
     "2) Efetue o download do XML no site da receita federal utilizando a chave de acesso da nota e o Certificado "
     "Digital.\r\n"
-    "3) Salve em formato ANSI.\r\n"
+    "3) Salve o arquivo como foi baixado, sem convertê-lo.\r\n"
     "4) Importe novamente na pasta do edoc.\r\n"
     "5) Tente novamente.";
 
+// A file of the clerk's: a folder, an empty file or one past the size cap is refused before
+// anything reads it as XML.
 std::string LeArquivoTexto(const std::string& caminho) {
+  std::error_code erro;
+  if (std::filesystem::is_directory(caminho, erro))
+    throw Exception("\"" + caminho + "\" é uma pasta, não um arquivo XML.");
+  const auto tamanho = std::filesystem::file_size(caminho, erro);
+  if (!erro && tamanho > TamanhoMaximoDocumento())
+    VerificaTamanhoDocumento(std::string(TamanhoMaximoDocumento() + 1, 'x'));
   std::ifstream in(caminho, std::ios::binary);
   if (!in) throw Exception("Não foi possível abrir o arquivo \"" + caminho + "\".");
   std::ostringstream texto;
   texto << in.rdbuf();
+  VerificaTamanhoDocumento(texto.str());
   return texto.str();
 }
 
@@ -356,6 +367,7 @@ void TF_Dados_XML_Novo::B_ImportaClick(TObject*) {
     std::string texto, formulario;
     try {
       texto = vAtivaModoDesenvolvedor ? LeArquivoTexto(ComExtensaoXml(chave)) : BuscaNFe(chave);
+      VerificaTamanhoDocumento(texto);
       texto = StringReplace(texto, "|", "");
       verificarRetornoServidor(texto);
       const std::string versao = retornaVersao("", texto);

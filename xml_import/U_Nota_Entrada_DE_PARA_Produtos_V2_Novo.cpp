@@ -119,7 +119,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ExecutaWS(const std::string& sEsp
     TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ExecutaWS(sEspecie);
     return;
   }
-  XMLDocument1.SetActive(true);
+  VerificaDocumento(sEspecie);
   DocXML310 = procNFe_v310::GetNfeProc(&XMLDocument1);
   procNFe_v310::IXMLEmit* emit = DocXML310->Get_NFe()->Get_infNFe()->Get_emit();
   CNPJEmitente = emit->Get_CNPJ();

@@ -37,7 +37,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LeDocumentosReferenciados() {
     const std::string mod = TextoFilho(nf, "mod");
     d.Append();
     d.FieldByName("chaveacesso").SetAsString("");
-    d.FieldByName("DataEmissao").SetAsString(DataDocumento(TextoFilho(nf, "dEmi")));
+    const TDateTime emissao = DataDocumento(TextoFilho(nf, "dEmi"));
+    d.FieldByName("DataEmissao").SetAsString(emissao == 0 ? std::string("//") : FormatDateTime("dd/mm/yyyy", emissao));
     d.FieldByName("serie").SetAsString(TextoFilho(nf, "serie"));
     const std::string numero = TextoFilho(nf, "nDoc");
     if (!numero.empty()) d.FieldByName("Nota").SetAsFloat(StrToFloatDef(numero, 0));
@@ -121,11 +122,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::VerificaDistribuicao() {
   }
 }
 
-// Through this form's own statement, whatever the text's length.
+// As the newer form stores it: UTF-8 text, and the file as sent when it came in another
+// encoding.
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaArquivoXml() {
-  Q_GravaXML.ParamByName("ARQUIVO_XML").SetAsString(XMLDocument1.SaveToXML());
-  Q_GravaXML.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(chaveNotaGravacao_);
-  Q_GravaXML.ExecSQL();
+  GravaDocumento(XMLDocument1.SaveToXML(), chaveNotaGravacao_);
 }
 
 std::string TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TextoFalhaGravacao(const std::string& Mensagem) {

@@ -175,7 +175,8 @@ public:
   double codFornecNf = 0;
   double IdEntidade = 0;
   std::string UF;
-  std::string ChaveAcessoNFe, DataEmissao, NumeroNota, Serie, Especie, DespesasAcessorias, ValorTotal, Descontos,
+  TDateTime DataEmissao = 0;  // the document's issue day; 0 when it has none
+  std::string ChaveAcessoNFe, NumeroNota, Serie, Especie, DespesasAcessorias, ValorTotal, Descontos,
       TotalProdutos, valorServico, ValorFrete, ValorIPINota, SubstituicaoICMS, PesoBruto, PesoLiquido, EspVol,
       PlacaTransporte, UFTransportadora, cMunicipioOrigem, cMunicipioDestino;
   double nValotTotalNF = 0;
@@ -227,6 +228,8 @@ public:
 
   // ---- reading
   virtual void ExecutaWS(const std::string& sEspecie);
+  // The checks of the document before it is bound (both forms' ExecutaWS).
+  void VerificaDocumento(const std::string& sEspecie);
   // The bound NF-e's infNFe element (through the form's own NF-e binding).
   virtual IXMLNode* InfNFe();
   // No clerk answers the boxes (the unattended multi-CT-e import, for a form that has the mode).
@@ -413,6 +416,11 @@ protected:
   bool TemOrdensCompra();
   // S7 to S23 of the save, inside its transaction; the note's key comes back.
   void GravaNota(double& ChaveNota);
+  // The access key the note stores; the refusal of a key a note of the company not cancelled
+  // holds already (the check waits for a save of the same key in progress).
+  std::string ChaveGravacao() const;
+  void VerificaChaveDuplicada();
+  void RecusaChaveDuplicada();
   void VerificaLinhas();
   virtual void VerificaDistribuicao();
   void AgrupaItens();
@@ -473,3 +481,6 @@ extern bool ImportadoComInconsistencia;
 extern bool ParametroCteGravado;
 // "NFe" or "CTe", set at the start of each load from nEspecie.
 extern std::string TipoDocumentoXML;
+// Stores the supplier's document on the note: its UTF-8 text in ARQUIVO_XML and, when the
+// file came in another encoding, its bytes as sent in ARQUIVO_XML_ORIGINAL.
+void GravaDocumento(const std::string& Original, double ChaveNota);

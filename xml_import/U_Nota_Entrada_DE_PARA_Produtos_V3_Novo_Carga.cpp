@@ -59,7 +59,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
   if (Variacao.ListaFormatoSt) {
     if (Q_FormatoST.Active()) Q_FormatoST.Close();
     Q_FormatoST.Open();
-    DataEmissao.clear();
+    DataEmissao = 0;
     edt_DataEmi->SetText("");
   }
   // 2.
@@ -117,8 +117,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
   EnquadramentoFornecedor = entidade->FieldByName("ENQUADRAMENTO_FORNECEDOR").AsInteger();
   EnquadramentoFornecedorDescricao = DescricaoEnquadramento(EnquadramentoFornecedor);
   // 6.
-  if (DataEmissao != "//") {
-    edt_DataEmi->SetDate(DataDocumentoValor(DataEmissao));
+  if (DataEmissao != 0) {
+    edt_DataEmi->SetDate(DataEmissao);
     edt_DataEmi->SetEnabled(false);
   } else {
     edt_DataEmi->SetText("");
@@ -209,7 +209,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LePagaveisDocumento(double Adiant
     Q_VerificaTransportadora.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA")
         .SetAsFloat(SeqCategoriaEntrada.IsNull() ? 0 : SeqCategoriaEntrada.AsFloat());
     Q_VerificaTransportadora.Open();
-    const TDateTime emissao = DataDocumentoValor(DataEmissao);
+    const TDateTime emissao = DataEmissao;
     if (!Q_VerificaTransportadora.IsEmpty() &&
         Q_VerificaTransportadora.FieldByName("GERA_TITULO_FRETE_AUTO").AsInteger() == 1) {
       // The carrier's rule decides the titles; the clerk cannot change them.

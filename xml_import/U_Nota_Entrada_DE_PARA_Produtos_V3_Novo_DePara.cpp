@@ -144,10 +144,13 @@ void Edita(TMemoryData& t) {
   if (t.State() != dsEdit && t.State() != dsInsert) t.Edit();
 }
 
+// The supplier's code compared as the save learns it: its digits (a code without digits as
+// written), on both sides.
 const char* kSqlMaterial =
     "SELECT MF.CODIGO_MATERIAL, M.ID_CLASSIFICACAO_FISCAL, MF.CODIGO_FORNECEDOR\n"
     "  FROM NORVA_MAT.MATERIAL_FORNECEDOR MF JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL\n"
-    " WHERE MF.CODIGO_MATERIAL_FORNECEDOR = :CODIGO\n"
+    " WHERE COALESCE(NORVA.SO_NUMERO(MF.CODIGO_MATERIAL_FORNECEDOR), MF.CODIGO_MATERIAL_FORNECEDOR)\n"
+    "       = COALESCE(NORVA.SO_NUMERO(:CODIGO), :CODIGO)\n"
     "   AND MF.CODIGO_FORNECEDOR = (SELECT F.CODIGO_FORNECEDOR FROM NORVA_MAT.FORNECEDOR F WHERE F.CGC = :CNPJ)\n"
     " ORDER BY MF.CODIGO_MATERIAL";
 const char* kSqlCfop =

@@ -2,11 +2,22 @@
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
 #include "xml_import/documento_xml.h"
+#include "xml_import/verificacao_documento.h"
+
+#include "platform/base/datetime.h"
 
 using namespace procNFe_v400;
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ExecutaWS(const std::string& sEspecie) {
+// The document's size before it is parsed, then its root, key, items, decimals and dates
+// (xml_import/verificacao_documento.h): a refused document is never bound.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaDocumento(const std::string& sEspecie) {
+  if (!XMLDocument1.Active()) VerificaTamanhoDocumento(XMLDocument1.SaveToXML());
   XMLDocument1.SetActive(true);
+  VerificaDocumentoFiscal(XMLDocument1.DocumentElement(), sEspecie != "NFE", Date());
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ExecutaWS(const std::string& sEspecie) {
+  VerificaDocumento(sEspecie);
   if (sEspecie != "NFE") {
     DocXMLCTe = procCTe_v200::GetCteProc(&XMLDocument1);
     CNPJEmitente = DocXMLCTe->Get_CTe()->Get_infCte()->Get_emit()->Get_CNPJ();

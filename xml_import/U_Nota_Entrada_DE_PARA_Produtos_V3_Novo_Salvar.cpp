@@ -21,6 +21,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
+#include "platform/xml/xml_values.h"
 
 #include <cmath>
 #include <algorithm>
@@ -227,8 +228,39 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AvancaProgresso() {
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::EscondeProgresso() { pnlGerandoNota->SetVisible(false); }
 
+// The document's access key as the note stores it (the digits after "NFe" or "CTe").
+std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ChaveGravacao() const {
+  std::string chave = ChaveAcessoNFe;
+  for (auto p = chave.find("NFe"); p != std::string::npos; p = chave.find("NFe")) chave.erase(p, 3);
+  return chave;
+}
+
+// One note per access key and company among the notes not cancelled, whichever screen
+// opened the import: saves of one key wait for each other here (the lock lasts to the end
+// of the transaction), so the second sees the first's note; the unique index of the notes
+// is the last guard.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaChaveDuplicada() {
+  const std::string chave = ChaveGravacao();
+  if (chave.empty()) return;
+  Consulta("SELECT PG_ADVISORY_XACT_LOCK(HASHTEXT('NOTA_ENTRADA|' || :E || '|' || :K)) FROM DUAL",
+           {{"E", Variant(FormatFloat("0", CodigoEmpresa))}, {"K", Variant(chave)}});
+  RecusaChaveDuplicada();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RecusaChaveDuplicada() {
+  auto q = Consulta("SELECT NOTA_ENTRADA, DATA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA\n"
+                    " WHERE CODIGO_EMPRESA = :E AND CHAVE_ACESSO_NFE = :K AND COALESCE(SITUACAO, ' ') <> 'C'\n"
+                    " ORDER BY SEQUENCIAL_NOTA_ENTRADA",
+                    {{"E", Variant(CodigoEmpresa)}, {"K", Variant(ChaveGravacao())}});
+  if (q->IsEmpty()) return;
+  throw ERecusa("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\n\r\nDocumento: " +
+                q->FieldByName("NOTA_ENTRADA").AsString() + "\r\nData de Entrada: " +
+                q->FieldByName("DATA_ENTRADA").AsString());
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(double& ChaveNota) {
   TMemoryData& t = RxMemoryData;
+  VerificaChaveDuplicada();
   MostraProgresso(4 * (t.Active() ? t.RecordCount() : 0));
   // S7.
   for (TMemoryData* m : {&RxMemoryData, &RxMDistribuicaoCusto})
@@ -306,8 +338,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(double& ChaveNota) {
                       {{"C", Variant(StrToFloatDef(ibge, -1))}});
     return q->IsEmpty() ? Variant() : q->Fields(0).Value();
   };
-  std::string chave = ChaveAcessoNFe;
-  for (auto p = chave.find("NFe"); p != std::string::npos; p = chave.find("NFe")) chave.erase(p, 3);
+  const std::string chave = ChaveGravacao();
   const double valorTotal = NumTexto(ValorTotal);
   auto q = NovaConsulta(
       "INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_FORNECEDOR, CODIGO_CLIENTE, CODIGO_EMPRESA,\n"
@@ -366,7 +397,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(double& ChaveNota) {
   p("VENCIMENTO_PARCELA",
     contrato_despesa == 1 ? Variant::FromDateTime(std::floor(edtDataVencimento->Date())) : Variant());
   p("DEVOLUCAO", Variant(devolucao ? 1 : 0));
-  q->ExecSQL();
+  try {
+    q->ExecSQL();
+  } catch (const EDatabaseError& e) {
+    // Another clerk's save of the same key committed between the check and this insert.
+    if (e.SqlState() == "23505") RecusaChaveDuplicada();
+    throw;
+  }
   // S14, S15.
   GravaOrdensCompraGado();
   GravaBoletins();
@@ -391,10 +428,22 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(double& ChaveNota) {
   gravaArquivoXml();
 }
 
-// The document is stored whole, inside the save's transaction.
+// The document is stored whole, inside the save's transaction: as UTF-8 text, and the file
+// as the supplier sent it beside it when it came in another encoding.
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaArquivoXml() {
-  Executa("UPDATE NORVA_MAT.NOTA_ENTRADA SET ARQUIVO_XML = :ARQUIVO_XML WHERE SEQUENCIAL_NOTA_ENTRADA = :S",
-          {{"ARQUIVO_XML", Variant(XMLDocument1.SaveToXML())}, {"S", Variant(chaveNotaGravacao_)}});
+  GravaDocumento(XMLDocument1.SaveToXML(), chaveNotaGravacao_);
+}
+
+void GravaDocumento(const std::string& Original, double ChaveNota) {
+  auto q = NovaConsulta("UPDATE NORVA_MAT.NOTA_ENTRADA SET ARQUIVO_XML = :ARQUIVO_XML,"
+                        " ARQUIVO_XML_ORIGINAL = :ORIGINAL WHERE SEQUENCIAL_NOTA_ENTRADA = :S");
+  q->ParamByName("ARQUIVO_XML").SetAsString(TextoUtf8Documento(Original));
+  if (DocumentoEmUtf8(Original))
+    q->ParamByName("ORIGINAL").Clear();
+  else
+    q->ParamByName("ORIGINAL").SetAsBlob(Original);
+  q->ParamByName("S").SetAsFloat(ChaveNota);
+  q->ExecSQL();
 }
 
 // A CT-e whose freight had no parameter row teaches one from the item just written (once
@@ -454,7 +503,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaDocumentosReferenciados() {
       q->ParamByName("ESPECIE").SetAsString(r.FieldByName("especie").AsString());
       q->ParamByName("NOTA").SetValue(NumeroOuNulo(r.FieldByName("Nota")));
       q->ParamByName("SERIE").SetAsString(r.FieldByName("serie").AsString());
-      if (valor != "0") q->ParamByName("VALOR").SetAsFloat(StrToFloatDef(valor, 0));
+      // The document's vNF, decimal point.
+      double valorDocumento = 0;
+      TryXmlDecimal(valor, valorDocumento);
+      if (valor != "0") q->ParamByName("VALOR").SetAsFloat(valorDocumento);
       q->Open();
       if (!q->IsEmpty()) {
         q->Last();
@@ -568,7 +620,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeCodigos() {
                       " WHERE MF.CODIGO_FORNECEDOR = :F AND MF.CODIGO_MATERIAL = :M ORDER BY MF.SEQUENCIAL_MATERIAL_FORNECEDOR",
                       {{"F", Variant(codFornec)}, {"M", material}});
     if (!q->IsEmpty()) {
-      if (q->Fields(1).AsString() != de)
+      // Compared as stored: its digits, as the lookup of the next import reads it.
+      if (q->Fields(1).AsString() != ApenasDigitos(de))
         Executa("UPDATE NORVA_MAT.MATERIAL_FORNECEDOR SET CODIGO_MATERIAL_FORNECEDOR = NORVA.SO_NUMERO(:DE)"
                 " WHERE SEQUENCIAL_MATERIAL_FORNECEDOR = :S",
                 {{"DE", Variant(de)}, {"S", q->Fields(0).Value()}});

@@ -62,7 +62,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbInserirTituloClick(TObject*) {
   t.Append();
   t.FieldByName("Valor").SetAsFloat(0);
   t.FieldByName("NumeroDuplicata").SetAsString("0");
-  if (DataEmissao != "//") t.FieldByName("DataVencimento").SetAsDateTime(DataDocumentoValor(DataEmissao));
+  if (DataEmissao != 0) t.FieldByName("DataVencimento").SetAsDateTime(DataEmissao);
   t.FieldByName("Fornecedor").SetAsFloat(codFornec);
   t.FieldByName("RazaoSocial").SetAsString(L_Remetente->Caption());
   t.Post();

@@ -1,25 +1,94 @@
 #include "xml_import/documento_xml.h"
 
+#include "platform/base/exceptions.h"
 #include "platform/base/text.h"
+#include "platform/xml/load_checks.h"
 #include "platform/xml/node.h"
+#include "platform/xml/xml_values.h"
 
-std::string DataDocumento(const std::string& Iso) {
-  auto parte = [&](std::size_t inicio, std::size_t tamanho) {
-    return inicio < Iso.size() ? Iso.substr(inicio, tamanho) : std::string();
-  };
-  return parte(8, 2) + "/" + parte(5, 2) + "/" + parte(0, 4);
-}
+#include <iconv.h>
 
-TDateTime DataDocumentoValor(const std::string& Texto) {
-  if (Texto.empty() || Texto == "//") return 0;
-  return StrToDateDef(Texto, 0);
+TDateTime DataDocumento(const std::string& Iso) {
+  if (Trim(Iso).empty()) return 0;
+  TXmlDateTime partes;
+  if (!TryXmlDateTime(Iso, partes) && !TryXmlDate(Iso, partes))
+    throw EConvertError("'" + Iso + "' não é uma data válida");
+  return EncodeDate(partes.Year, partes.Month, partes.Day);
 }
 
 double ValorDocumento(const std::string& Texto) {
-  std::string virgula = Texto;
-  for (char& c : virgula)
-    if (c == '.') c = ',';
-  return StrToFloat(virgula);
+  double valor = 0;
+  if (!TryXmlDecimal(Texto, valor)) throw EConvertError("'" + Texto + "' não é um valor numérico válido");
+  return valor;
+}
+
+namespace {
+
+// The declaration's encoding pseudo-attribute set to UTF-8 (a declaration without one is
+// UTF-8 already).
+std::string DeclaracaoUtf8(std::string texto) {
+  if (texto.rfind("<?xml", 0) != 0) return texto;
+  const std::size_t fim = texto.find("?>");
+  if (fim == std::string::npos) return texto;
+  const std::size_t nome = texto.substr(0, fim).find("encoding");
+  if (nome == std::string::npos) return texto;
+  std::size_t aspas = texto.find_first_of("\"'", nome);
+  if (aspas == std::string::npos || aspas > fim) return texto;
+  const std::size_t fecha = texto.find(texto[aspas], aspas + 1);
+  if (fecha == std::string::npos || fecha > fim) return texto;
+  return texto.replace(aspas + 1, fecha - aspas - 1, "UTF-8");
+}
+
+// The iconv name of a file whose encoding its first bytes tell (byte order mark, or the
+// zero bytes around the first "<"); empty when they tell nothing.
+const char* CodificacaoLargura(const std::string& b) {
+  const auto byte = [&](std::size_t i) { return i < b.size() ? static_cast<unsigned char>(b[i]) : 0x100u; };
+  if (byte(0) == 0xFF && byte(1) == 0xFE && byte(2) == 0 && byte(3) == 0) return "UTF-32LE";
+  if (byte(0) == 0 && byte(1) == 0 && byte(2) == 0xFE && byte(3) == 0xFF) return "UTF-32BE";
+  if (byte(0) == 0xFF && byte(1) == 0xFE) return "UTF-16LE";
+  if (byte(0) == 0xFE && byte(1) == 0xFF) return "UTF-16BE";
+  if (byte(0) == '<' && byte(1) == 0 && byte(2) == 0 && byte(3) == 0) return "UTF-32LE";
+  if (byte(0) == 0 && byte(1) == 0 && byte(2) == 0 && byte(3) == '<') return "UTF-32BE";
+  if (byte(0) == '<' && byte(1) == 0) return "UTF-16LE";
+  if (byte(0) == 0 && byte(1) == '<') return "UTF-16BE";
+  return "";
+}
+
+std::string Converte(const std::string& bytes, const char* de) {
+  iconv_t cd = iconv_open("UTF-8", de);
+  if (cd == reinterpret_cast<iconv_t>(-1)) throw Exception(std::string("Codificação não suportada: ") + de);
+  std::string saida(bytes.size() * 2 + 16, '\0');
+  char* entrada = const_cast<char*>(bytes.data());
+  std::size_t resta = bytes.size();
+  char* destino = saida.data();
+  std::size_t livre = saida.size();
+  const std::size_t r = iconv(cd, &entrada, &resta, &destino, &livre);
+  iconv_close(cd);
+  if (r == static_cast<std::size_t>(-1))
+    throw Exception("O arquivo XML não está na codificação que declara (" + std::string(de) + ").");
+  saida.resize(saida.size() - livre);
+  if (saida.rfind("\xEF\xBB\xBF", 0) == 0) saida.erase(0, 3);
+  return saida;
+}
+
+}  // namespace
+
+bool DocumentoEmUtf8(const std::string& Bytes) {
+  return xml_load::EncodingOf(Bytes) == xml_load::TEncoding::Utf8 && Bytes.rfind("\xEF\xBB\xBF", 0) != 0;
+}
+
+std::string TextoUtf8Documento(const std::string& Bytes) {
+  switch (xml_load::EncodingOf(Bytes)) {
+    case xml_load::TEncoding::Utf8:
+      return Bytes.rfind("\xEF\xBB\xBF", 0) == 0 ? Bytes.substr(3) : Bytes;
+    case xml_load::TEncoding::Latin1:
+      return DeclaracaoUtf8(xml_load::Latin1ToUtf8(Bytes));
+    case xml_load::TEncoding::Other:
+      break;
+  }
+  const char* de = CodificacaoLargura(Bytes);
+  if (*de == 0) throw Exception("A codificação do arquivo XML não foi reconhecida.");
+  return DeclaracaoUtf8(Converte(Bytes, de));
 }
 
 std::vector<IXMLNode*> ElementosIrmaos(IXMLNode* Pai, const std::string& Nome) {

@@ -1,6 +1,6 @@
 #pragma once
-// How the import reads a supplier document's values: texts as the document carries them,
-// converted where they are used.
+// How the import reads a supplier document's values: decimals and dates by the XML value
+// readers (platform/xml/xml_values.h), never through display text.
 #include "platform/base/datetime.h"
 
 #include <string>
@@ -8,13 +8,17 @@
 
 class IXMLNode;
 
-// "DD/MM/AAAA" from the first ten characters of an ISO date or date-time; an empty text
-// gives "//".
-std::string DataDocumento(const std::string& Iso);
-// The date of such a text; 0 when it is "//" or no date.
-TDateTime DataDocumentoValor(const std::string& Texto);
-// A document amount ("1500.00"): EConvertError when empty or not a number.
+// The day of an xs:dateTime or xs:date as written (its own wall clock, the zone not applied);
+// 0 for an empty text. EConvertError "'<text>' não é uma data válida" otherwise.
+TDateTime DataDocumento(const std::string& Iso);
+// A document amount ("1500.00", decimal point): EConvertError "'<text>' não é um valor
+// numérico válido", the text quoted as written, when empty or not a decimal.
 double ValorDocumento(const std::string& Texto);
+// The supplier's file as UTF-8 text, its declaration saying so: UTF-8 stays as it is (a byte
+// order mark dropped), ISO-8859-1, UTF-16 and UTF-32 are converted.
+std::string TextoUtf8Documento(const std::string& Bytes);
+// Whether the file is UTF-8 already (the text stored is then the file itself).
+bool DocumentoEmUtf8(const std::string& Bytes);
 // The first child element of `Pai` named `Nome` and every element after it, to the end of
 // the parent; empty when there is none.
 std::vector<IXMLNode*> ElementosIrmaos(IXMLNode* Pai, const std::string& Nome);

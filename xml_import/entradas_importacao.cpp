@@ -42,7 +42,7 @@ void CarregaDocumento(TImportacao& f, const std::string& Xml) {
 // The multi import's dates (the CT-e's issue date) and the list's category, applied as the
 // clerk's exit of the field; the list's parameters come back.
 TParametrosMultiCTe DatasECategoria(TImportacao& f) {
-  const TDateTime emissao = DataDocumentoValor(f.DataEmissao);
+  const TDateTime emissao = f.DataEmissao;
   f.edt_DataEmi->SetDate(emissao);
   f.edt_Data->SetDate(emissao);
   TParametrosMultiCTe parametros;

@@ -17,7 +17,7 @@ std::vector<TTituloGerado> TitulosDuplicatas(const std::vector<TDuplicataDocumen
   for (const TDuplicataDocumento& d : Duplicatas) {
     Linha l;
     l.titulo.Numero = d.Numero.substr(0, 7);
-    l.titulo.Vencimento = DataDocumentoValor(d.Vencimento);
+    l.titulo.Vencimento = d.Vencimento;
     if (!d.Valor.empty()) l.titulo.Valor = ValorDocumento(d.Valor);
     linhas.push_back(std::move(l));
   }

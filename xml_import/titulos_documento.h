@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-// An instalment as the document carries it: number, due date "DD/MM/AAAA" (or "//") and
-// value text (decimal point; may be empty).
+// An instalment as the document carries it: number, due date (0: none) and value text
+// (decimal point; may be empty).
 struct TDuplicataDocumento {
   std::string Numero;
-  std::string Vencimento;
+  TDateTime Vencimento = 0;
   std::string Valor;
 };
 

@@ -1,5 +1,6 @@
 -- The entry tax rules of the XML import's chemicals category (60001): products bought from
--- Mato Grosso, so the demo NF-e imports with the taxes filled automatically.
+-- Mato Grosso, so the demo NF-e imports with the taxes filled automatically (ICMS at the
+-- interstate rate between MT and GO, 12 %).
 INSERT INTO norva_fis.parametro_imp_ent_icms
   (id_parametro_imp_ent_icms, sequencial_categoria_entrada, uf_origem, uf_destino, natureza_estabelecimento,
    enquadramento_estabelecimento, id_classificacao_fiscal, data_inicial, data_final, codigo_natureza_operacao,
@@ -7,7 +8,7 @@ INSERT INTO norva_fis.parametro_imp_ent_icms
    credita_icms, credita_icms_st, credita_diferencial_aliquota, aliquota_origem, aliquota_icms_interno,
    difal_forma_calculo, usuario_criacao, data_criacao)
 VALUES
-  (6001, 60001, 'MT', 'GO', NULL, NULL, NULL, '2024-01-01', NULL, 2102, '000', 7, 0, 0, NULL, 1, 0, 0, NULL, NULL,
+  (6001, 60001, 'MT', 'GO', NULL, NULL, NULL, '2024-01-01', NULL, 2102, '000', 12, 0, 0, NULL, 1, 0, 0, NULL, NULL,
    NULL, 'MSLIMA', '2024-01-02 11:00')
 ON CONFLICT (id_parametro_imp_ent_icms) DO NOTHING;
 INSERT INTO norva_fis.parametro_imp_ent_ipi

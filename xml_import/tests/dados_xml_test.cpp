@@ -267,9 +267,9 @@ TEST_F(DadosXmlTest, ServerFaultsShowTheImportErrorAndOpenNothing) {
   };
   const std::string naoEncontrada =
       "Nota Fiscal não encontrada! \r\nPor favor, verifique estes passos:\r\n\r\n1) Integridade do XML ( Pode estar "
-      "corrompido).\r\n2) Está salvo em formato ANSI.\r\nCaso afirmativo siga os seguintes passos:\r\n1) Descarte o XML "
+      "corrompido).\r\n2) Está em UTF-8, ISO-8859-1 ou UTF-16, a codificação que o próprio arquivo declara.\r\nCaso afirmativo siga os seguintes passos:\r\n1) Descarte o XML "
       "enviado pelo fornecedor.\r\n2) Efetue o download do XML no site da receita federal utilizando a chave de acesso "
-      "da nota e o Certificado Digital.\r\n3) Salve em formato ANSI.\r\n4) Importe novamente na pasta do edoc.\r\n5) "
+      "da nota e o Certificado Digital.\r\n3) Salve o arquivo como foi baixado, sem convertê-lo.\r\n4) Importe novamente na pasta do edoc.\r\n5) "
       "Tente novamente.";
   const Caso casos[] = {
       {"Exception#EPDManException#Grupo SERRA sem permissão para o CNPJ", 500, "",

@@ -12,12 +12,13 @@ namespace xml_import_testing {
 class GravacaoXmlTest : public ImportacaoXmlTest {
 protected:
   // `categoria`: SQL run before the category is chosen (its flags for one test).
-  TImportacao& Pronta(const std::string& categoria = "") {
+  // `xml`: the document (the demo NF-e when empty).
+  TImportacao& Pronta(const std::string& categoria = "", const std::string& xml = "") {
     server.exec("INSERT INTO norva_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao)"
                 " SELECT m, u, 1 FROM (VALUES (1401), (1403)) AS a (m), (VALUES ('KG'), ('UN'), ('PAR')) AS b (u)"
                 " ON CONFLICT DO NOTHING");
     if (!categoria.empty()) server.exec(categoria);
-    Carrega(Documento(NFe), "NFE");
+    Carrega(xml.empty() ? Documento(NFe) : xml, "NFE");
     form->edt_Data->SetDate(Date());
     form->edt_DataEmi->SetDate(Date());
     Categoria(60001);

@@ -45,6 +45,61 @@ inline std::string Documento(const std::string& nome, const std::vector<std::pai
   return xml;
 }
 
+// The check digit of an access key's first 43 digits (modulo 11).
+inline char DigitoChave(const std::string& chave43) {
+  int soma = 0, peso = 2;
+  for (auto c = chave43.rbegin(); c != chave43.rend(); ++c) {
+    soma += (*c - '0') * peso;
+    peso = peso == 9 ? 2 : peso + 1;
+  }
+  const int resto = soma % 11;
+  return static_cast<char>('0' + (resto < 2 ? 0 : 11 - resto));
+}
+
+// The text of the first element `tag` after `desde`, empty when there is none.
+inline std::string TextoDe(const std::string& xml, const std::string& tag, std::size_t desde = 0) {
+  const std::string abre = "<" + tag + ">";
+  const auto pos = xml.find(abre, desde);
+  if (pos == std::string::npos) return "";
+  return xml.substr(pos + abre.size(), xml.find('<', pos + abre.size()) - pos - abre.size());
+}
+
+// The document with its key made again from its own issuer, model, series and number (the
+// state, month and code kept), and the check digit (and cDV) that go with it.
+inline std::string ChaveRefeita(std::string xml) {
+  const auto id = xml.find("Id=\"");
+  if (id == std::string::npos) throw std::runtime_error("fixture sem Id");
+  std::string chave = xml.substr(id + 7, 44);
+  auto esquerda = [](std::string t, std::size_t n) {
+    while (t.size() < n) t = "0" + t;
+    return t;
+  };
+  const auto emit = xml.find("<emit>");
+  std::string emitente = TextoDe(xml, "CNPJ", emit);
+  if (emitente.empty() || xml.find("<CPF>", emit) < xml.find("<CNPJ>", emit)) emitente = TextoDe(xml, "CPF", emit);
+  const auto ide = xml.find("<ide>");
+  std::string numero = TextoDe(xml, "nNF", ide);
+  if (numero.empty()) numero = TextoDe(xml, "nCT", ide);
+  chave = chave.substr(0, 6) + esquerda(emitente, 14) + esquerda(TextoDe(xml, "mod", ide), 2) +
+          esquerda(TextoDe(xml, "serie", ide), 3) + esquerda(numero, 9) + chave.substr(34);
+  chave[43] = DigitoChave(chave.substr(0, 43));
+  xml.replace(id + 7, 44, chave);
+  if (const auto dv = xml.find("<cDV>"); dv != std::string::npos) xml[dv + 5] = chave[43];
+  return xml;
+}
+
+// A document under another number, its key following it.
+inline std::string Renumerado(std::string xml, const std::string& numero) {
+  for (const char* tag : {"nNF", "nCT"}) {
+    const std::string abre = std::string("<") + tag + ">";
+    const auto pos = xml.find(abre);
+    if (pos == std::string::npos) continue;
+    const auto fim = xml.find('<', pos + abre.size());
+    xml.replace(pos + abre.size(), fim - pos - abre.size(), numero);
+  }
+  return ChaveRefeita(xml);
+}
+
 inline constexpr const char* NFe = "nfe400_quimica_mt.xml";
 inline constexpr const char* NFeSimples = "nfe400_quimica_mt_simples.xml";
 inline constexpr const char* CTe = "cte300_transportadora.xml";

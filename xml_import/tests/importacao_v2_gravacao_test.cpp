@@ -44,7 +44,7 @@ protected:
   // The demo NF-e under a number of its own (each saved case writes one note).
   std::string OutraNota() {
     numero_ = std::to_string(70000 + ++notas_);
-    return Documento(NFe310, {{"<nNF>65432</nNF>", "<nNF>" + numero_ + "</nNF>"}});
+    return Renumerado(Documento(NFe310), numero_);
   }
   std::string numero_ = "65432";
   int notas_ = 0;
@@ -260,12 +260,12 @@ TEST_F(GravacaoV2Test, AutomaticTaxesWriteTheRuleKeys) {
                   " FROM norva_mat.item_entrada i JOIN norva_mat.nota_entrada n USING (sequencial_nota_entrada)"
                   " WHERE n.nota_entrada = '65432'"),
             "6001|6002|6003|0|2102");
-  // The rule's 7 % computed on the item's own values (200 less its 10 discount plus 2.50 expenses),
+  // The rule's 12 % computed on the item's own values (200 less its 10 discount plus 2.50 expenses),
   // where the document carried no ICMS value.
   EXPECT_EQ(Valor("SELECT concat_ws('|', i.base_calculo_icms, i.icms, i.valor_icms_nfe)"
                   " FROM norva_mat.item_entrada i JOIN norva_mat.nota_entrada n USING (sequencial_nota_entrada)"
                   " WHERE n.nota_entrada = '65432'"),
-            "192.50|7.0000|13.48");
+            "192.50|12.0000|23.10");
 }
 
 // A refusal after the header insert: the header goes back with everything else.
@@ -300,7 +300,7 @@ TEST_F(GravacaoV2Test, TheMultiImportDrivesTheFormAndOpensTheNote) {
       .WithCaption(".:: Informação ::.")
       .Answer(mrOk);
   EXPECT_THROW(ChamaEntrada("TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo",
-                            {.Empresa = 1, .ChaveNota = "52261205832016000184570010000077561775612343", .Tipo = "CTE",
+                            {.Empresa = 1, .ChaveNota = "52261205832016000184570010000077561775512340", .Tipo = "CTE",
                              .Documento = Documento(CTe400)}),
                EAbort);
   ui.Verify();
@@ -387,8 +387,8 @@ TEST_F(GravacaoV2Test, TheDialogsProtocolOpensTheFormOverEitherKind) {
     double fornecedor;
     const char* numero;
   } casos[] = {
-      {"NFE", NFe310, "51150622904175000166550010000654321654321098", 2004, "65432"},
-      {"CTE", CTe200, "52150605832016000184570010000044211442100017", 2003, "4421"},
+      {"NFE", NFe310, "51150622904175000166550020000654321654321091", 2004, "65432"},
+      {"CTE", CTe200, "52150605832016000184570010000044211442100019", 2003, "4421"},
   };
   const std::string antes = Valor("SELECT count(*) FROM norva_mat.nota_entrada");
   for (const Caso& c : casos) {

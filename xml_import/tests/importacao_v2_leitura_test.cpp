@@ -51,7 +51,7 @@ TEST_F(ImportacaoV2Test, TheNFeHeaderIsReadThroughThe310Binding) {
   EXPECT_EQ(f.CNPJEmitente, "22904175000166");
   EXPECT_EQ(f.NumeroNota, "65432");
   EXPECT_EQ(f.Serie, "2");
-  EXPECT_EQ(f.DataEmissao, "18/06/2015");
+  EXPECT_EQ(f.DataEmissao, EncodeDate(2015, 6, 18));
   EXPECT_EQ(f.ValorTotal, "202.50");
   EXPECT_EQ(f.TotalProdutos, "200.00");
   // The second volume's weights and species remain.
@@ -92,7 +92,7 @@ TEST_F(ImportacaoV2Test, TheNFeLookupKeepsTheOrdersAndLeavesReductionAndIpiOut) 
 TEST_F(ImportacaoV2Test, TheCTeHeaderReferencedDocumentsAndTitles) {
   TV2& f = CarregaV2(Documento(CTe200), "CTE");
   EXPECT_EQ(U_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TipoDocumentoXML, "CTe");
-  EXPECT_EQ(f.ChaveAcessoNFe, "52150605832016000184570010000044211442100017");
+  EXPECT_EQ(f.ChaveAcessoNFe, "52150605832016000184570010000044211442100019");
   EXPECT_EQ(f.NumeroNota, "4421");
   EXPECT_EQ(f.Especie, "57");
   EXPECT_EQ(f.valorServico, "115.50");
@@ -177,7 +177,7 @@ TEST_F(ImportacaoV2Test, TheCategoryIsLookedUpOnlyUntilTheItemsAreBuilt) {
 
 TEST_F(ImportacaoV2Test, AMissingIssuerIsABoxAndTheLoadStops) {
   ui.ExpectMessage("Entidade não cadastrada").WithCaption("Importação XML").Answer(mrOk);
-  EXPECT_THROW(CarregaV2(Documento(NFe310, {{"<CNPJ>22904175000166</CNPJ>", "<CNPJ>11111111000191</CNPJ>"}}), "NFE"),
+  EXPECT_THROW(CarregaV2(ChaveRefeita(Documento(NFe310, {{"<CNPJ>22904175000166</CNPJ>", "<CNPJ>11111111000191</CNPJ>"}})), "NFE"),
                EAbort);
   EXPECT_FALSE(v2->Confere);
   ui.Verify();

@@ -15,7 +15,7 @@ TEST_F(ImportacaoXmlTest, TheHeaderIsReadAsTheDocumentCarriesIt) {
   TImportacao& f = Carrega(Documento(NFe), "NFE");
   EXPECT_EQ(f.CNPJEmitente, "22904175000166");
   EXPECT_EQ(f.ChaveAcessoNFe, "NFe51261222904175000166550010001234561482130571");
-  EXPECT_EQ(f.DataEmissao, "10/12/2026");
+  EXPECT_EQ(f.DataEmissao, EncodeDate(2026, 12, 10));
   EXPECT_EQ(f.NumeroNota + "|" + f.Serie + "|" + f.Especie, "123456|1|55");
   EXPECT_EQ(f.ValorTotal + "|" + f.TotalProdutos + "|" + f.Descontos + "|" + f.DespesasAcessorias + "|" + f.ValorFrete +
                 "|" + f.ValorIPINota + "|" + f.SubstituicaoICMS,
@@ -44,23 +44,28 @@ TEST_F(ImportacaoXmlTest, TheHeaderIsReadAsTheDocumentCarriesIt) {
 TEST_F(ImportacaoXmlTest, ReadingEdgeCases) {
   // Issued by a person: the CPF.
   server.exec("UPDATE norva_ven.entidade SET cpf_cnpj = '38120576462' WHERE id_entidade = 1004");
-  TImportacao& f = Abre(Documento(NFe, {{"<emit><CNPJ>22904175000166</CNPJ>", "<emit><CPF>38120576462</CPF>"}}), "NFE");
+  TImportacao& f = Abre(ChaveRefeita(Documento(NFe, {{"<emit><CNPJ>22904175000166</CNPJ>", "<emit><CPF>38120576462</CPF>"}})), "NFE");
   EXPECT_EQ(f.CNPJEmitente, "38120576462");
 
-  // The ISO date's day, month and year; no date gives "//", leaving the editor open.
-  EXPECT_EQ(DataDocumento("2023-05-07T10:11:12-03:00"), "07/05/2023");
-  EXPECT_EQ(DataDocumento(""), "//");
+  // The day as written (the zone is not applied); no date gives 0, leaving the editor open.
+  EXPECT_EQ(DataDocumento("2023-05-07T23:11:12-03:00"), EncodeDate(2023, 5, 7));
+  EXPECT_EQ(DataDocumento("2015-06-18"), EncodeDate(2015, 6, 18));
+  EXPECT_EQ(DataDocumento(""), 0);
+  EXPECT_THROW(DataDocumento("18/06/2015"), EConvertError);
   server.exec("UPDATE norva_ven.entidade SET cpf_cnpj = '22904175000166' WHERE id_entidade = 1004");
   TImportacao& g = Carrega(Documento(NFe, {{"<dhEmi>2026-12-10T08:30:00-04:00</dhEmi>", "<dhEmi/>"}}), "NFE");
-  EXPECT_EQ(g.DataEmissao, "//");
+  EXPECT_EQ(g.DataEmissao, 0);
   EXPECT_EQ(g.edt_DataEmi->Text(), "");
   EXPECT_TRUE(g.edt_DataEmi->Enabled());
 
-  // "1500.00" is 1500.00; an empty total stops the load.
+  // "1500.00" is 1500.00; an empty total is refused before the load, naming the element.
   EXPECT_DOUBLE_EQ(ValorDocumento("1500.00"), 1500.00);
-  Abre(Documento(NFe, {{"<vNF>11814.22</vNF>", "<vNF></vNF>"}}), "NFE");
-  EXPECT_THROW(form->CarregaDadosNotaFiscal(), EConvertError);
-  EXPECT_FALSE(form->Confere);
+  try {
+    Abre(Documento(NFe, {{"<vNF>11814.22</vNF>", "<vNF></vNF>"}}), "NFE");
+    ADD_FAILURE();
+  } catch (const Exception& e) {
+    EXPECT_STREQ(e.what(), "O valor de vNF ('') não é um valor numérico válido.");
+  }
 
   // A CT-e Id of "CTe" and 44 digits gives the key; any other stays whole.
   EXPECT_EQ(ChaveCTe("CTe52261205832016000184570010000077551775512342"), "52261205832016000184570010000077551775512342");
@@ -71,7 +76,7 @@ TEST_F(ImportacaoXmlTest, ACTe300IsReadThroughTheCTeBinding) {
   TImportacao& f = Carrega(Documento(CTe), "CTE");
   EXPECT_EQ(f.CNPJEmitente, "05832016000184");
   EXPECT_EQ(f.ChaveAcessoNFe, "52261205832016000184570010000077551775512342");
-  EXPECT_EQ(f.DataEmissao + "|" + f.NumeroNota + "|" + f.Serie + "|" + f.Especie, "11/12/2026|7755|1|57");
+  EXPECT_EQ(FormatDateTime("dd/mm/yyyy", f.DataEmissao) + "|" + f.NumeroNota + "|" + f.Serie + "|" + f.Especie, "11/12/2026|7755|1|57");
   EXPECT_EQ(f.ValorTotal + "|" + f.valorServico + "|" + f.cMunicipioOrigem + "|" + f.cMunicipioDestino,
             "1500.00|1500.00|5218805|5208707");
   EXPECT_EQ(f.PesoBruto + f.Descontos + f.ValorFrete + "|" + f.PlacaTransporte, "000|");
@@ -127,7 +132,7 @@ TEST_F(ImportacaoXmlTest, TheIssuerMustBeAnEntity) {
   EXPECT_FALSE(form->Confere);
 
   // A customer that is no supplier (a return): no supplier code.
-  TImportacao& f = Carrega(Documento(NFe, {{"<emit><CNPJ>22904175000166</CNPJ>", "<emit><CPF>38120576462</CPF>"}}), "NFE");
+  TImportacao& f = Carrega(ChaveRefeita(Documento(NFe, {{"<emit><CNPJ>22904175000166</CNPJ>", "<emit><CPF>38120576462</CPF>"}})), "NFE");
   EXPECT_DOUBLE_EQ(f.codFornec, 0);
   EXPECT_DOUBLE_EQ(f.codigo_fornecedor, 0);
   EXPECT_EQ(f.L_Remetente->Caption(), "JOSÉ CARLOS PEREIRA DA SILVA");

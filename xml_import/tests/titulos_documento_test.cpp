@@ -19,7 +19,9 @@ std::string Texto(const std::vector<TTituloGerado>& titulos) {
 }
 
 const std::vector<TDuplicataDocumento> kTres = {
-    {"001", "09/01/2027", "3938.07"}, {"002", "08/02/2027", "3938.07"}, {"003", "10/03/2027", "3938.08"}};
+    {"001", EncodeDate(2027, 1, 9), "3938.07"},
+    {"002", EncodeDate(2027, 2, 8), "3938.07"},
+    {"003", EncodeDate(2027, 3, 10), "3938.08"}};
 
 TEST(TitulosDocumento, AdvancesAreTakenFromTheEarliestInstalmentsOn) {
   struct Caso {
@@ -36,7 +38,7 @@ TEST(TitulosDocumento, AdvancesAreTakenFromTheEarliestInstalmentsOn) {
   // Consumed by due date, whatever the document's order.
   EXPECT_EQ(Texto(TitulosDuplicatas({kTres[2], kTres[0]}, 4000)), "3876,15/003/10/03/0");
   // An instalment without a value stays, without one.
-  EXPECT_EQ(Texto(TitulosDuplicatas({{"12345678", "//", ""}}, 100)), "-/1234567/-/0");
+  EXPECT_EQ(Texto(TitulosDuplicatas({{"12345678", 0, ""}}, 100)), "-/1234567/-/0");
 }
 
 TEST(TitulosDocumento, TheCarrierRuleGivesTheRemainderToTheLastInstalment) {

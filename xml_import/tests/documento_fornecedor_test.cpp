@@ -1,0 +1,309 @@
+// What a supplier's file may be: any encoding the XML layer reads (stored as UTF-8, the file
+// as sent kept beside it), one note per access key however many clerks save it, learned codes
+// found again whatever their punctuation, and the checks that refuse absurd documents before
+// anything is bound or written, in Portuguese.
+#include "xml_import/tests/gravacao_fixture.h"
+
+#include "xml_import/documento_xml.h"
+#include "xml_import/verificacao_documento.h"
+
+#include "platform/base/datetime.h"
+#include "platform/xml/load_checks.h"
+
+#include <libpq-fe.h>
+
+#include <chrono>
+#include <clocale>
+#include <cstdlib>
+#include <thread>
+
+using namespace xml_import_testing;
+
+namespace {
+
+// The demo NF-e with accented names, declared ISO-8859-1 and written in it.
+std::string Latin1(const std::string& xml) {
+  std::string utf8 = xml;
+  utf8.replace(utf8.find("encoding=\"UTF-8\""), 16, "encoding=\"ISO-8859-1\"");
+  for (const auto& [de, para] : {std::pair<std::string, std::string>{"<xNome>QUIMICA SANTA LUZIA LTDA</xNome>",
+                                                                       "<xNome>QUÍMICA SANTA LUZIA LTDA Nº 1</xNome>"},
+                                 {"<xProd>DETERGENTE ALCALINO CLORADO</xProd>", "<xProd>DETERGENTE AÇÃO º</xProd>"}})
+    if (const auto p = utf8.find(de); p != std::string::npos) utf8.replace(p, de.size(), para);
+  return xml_load::Utf8ToLatin1(utf8);
+}
+
+// The same document in UTF-16 (little-endian, with its byte order mark), declared so.
+std::string Utf16(const std::string& latin1) {
+  std::string xml = latin1;
+  xml.replace(xml.find("encoding=\"ISO-8859-1\""), 21, "encoding=\"UTF-16\"");
+  std::string bytes = "\xFF\xFE";
+  for (unsigned char c : xml) {
+    bytes += static_cast<char>(c);
+    bytes += '\0';
+  }
+  return bytes;
+}
+
+std::string Hex(const std::string& bytes) {
+  static const char* d = "0123456789abcdef";
+  std::string h;
+  for (unsigned char c : bytes) {
+    h += d[c >> 4];
+    h += d[c & 15];
+  }
+  return h;
+}
+
+class DocumentoFornecedorTest : public GravacaoXmlTest {
+protected:
+  // The refusal of binding a document, "" when it binds.
+  std::string Recusa(const std::string& xml, const std::string& especie = "NFE") {
+    try {
+      Abre(xml, especie);
+      return "";
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+  }
+  // The notes saved so far let go of their keys (cancelled).
+  void Libera() {
+    server.exec("UPDATE norva_mat.nota_entrada SET situacao = 'C' WHERE chave_acesso_nfe IN"
+                " ('51261222904175000166550010001234561482130571', '52261205832016000184570010000077551775512342')");
+  }
+  // A column of the last note saved.
+  std::string Armazenado(const std::string& coluna) {
+    return Conta("SELECT " + coluna + " FROM norva_mat.nota_entrada WHERE importada = 1"
+                 " ORDER BY sequencial_nota_entrada DESC LIMIT 1");
+  }
+};
+
+TEST_F(DocumentoFornecedorTest, Latin1AndUtf16FilesAreStoredAsUtf8BesideTheFileAsSent) {
+  for (const bool utf16 : {false, true}) {
+    Libera();
+    const std::string original = utf16 ? Utf16(Latin1(Documento(NFe))) : Latin1(Documento(NFe));
+    Pronta("", original);
+    EXPECT_EQ(form->L_Remetente->Caption(), "QUÍMICA SANTA LUZIA LTDA");
+    ui.ExpectMessage("Documento 123456 - Dados Importados com sucesso.").Answer(mrOk);
+    ASSERT_EQ(Gravar(), "") << utf16;
+    const std::string texto = Armazenado("arquivo_xml");
+    EXPECT_EQ(texto.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u) << texto.substr(0, 60);
+    EXPECT_NE(texto.find("<xNome>QUÍMICA SANTA LUZIA LTDA Nº 1</xNome>"), std::string::npos);
+    EXPECT_NE(texto.find("DETERGENTE AÇÃO º"), std::string::npos);
+    EXPECT_EQ(Armazenado("encode(arquivo_xml_original, 'hex')"), Hex(original));
+    ui.Verify();
+  }
+  // A UTF-8 file is its own original.
+  Libera();
+  Pronta();
+  ui.ExpectMessage("Documento 123456 - Dados Importados com sucesso.").Answer(mrOk);
+  ASSERT_EQ(Gravar(), "");
+  EXPECT_EQ(Armazenado("arquivo_xml_original IS NULL"), "t");
+  EXPECT_EQ(Armazenado("arquivo_xml"), Documento(NFe));
+}
+
+TEST_F(DocumentoFornecedorTest, ACTeInLatin1OrUtf16IsStoredAsUtf8) {
+  server.exec("DELETE FROM norva_mat.parametro_import_xml_cte;"
+              "INSERT INTO norva_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao)"
+              " VALUES (1401, 'UN', 1) ON CONFLICT DO NOTHING");
+  for (const bool utf16 : {false, true}) {
+    Libera();
+    std::string utf8 = Documento(CTe);
+    utf8.replace(utf8.find("encoding=\"UTF-8\""), 16, "encoding=\"ISO-8859-1\"");
+    const auto nome = utf8.find("<xNome>") + 7;
+    utf8.insert(nome, "TRANSPORTES SÃO JOÃO º ");
+    std::string original = xml_load::Utf8ToLatin1(utf8);
+    if (utf16) original = Utf16(original);
+    Carrega(original, "CTE");
+    form->edt_Data->SetDate(Date());
+    form->edt_DataEmi->SetDate(Date());
+    Categoria(60002);
+    TMemoryData& t = form->RxMemoryData;
+    t.First();
+    t.Edit();
+    t.FieldByName("ProdutoPara").SetAsString("1401");
+    t.Edit();
+    t.FieldByName("CfopPara").SetAsString("1101");
+    t.FieldByName("IpiPara").SetAsString("049");
+    t.FieldByName("CofinsPara").SetAsString("070");
+    t.FieldByName("QuantidadeConvertida").SetAsFloat(1);
+    t.Post();
+    TMemoryData& r = form->RxMemoryDocRelacionados;
+    for (r.First(); !r.Eof();)
+      if (r.FieldByName("NotaEntradaNaoEncontrada").AsInteger() == 1)
+        r.Delete();
+      else
+        r.Next();
+    ui.ExpectMessageContaining("Documento ").Answer(mrOk);
+    ASSERT_EQ(Gravar(), "") << utf16;
+    EXPECT_NE(Armazenado("arquivo_xml").find("TRANSPORTES SÃO JOÃO º"), std::string::npos);
+    EXPECT_EQ(Armazenado("encode(arquivo_xml_original, 'hex')"), Hex(original));
+    ui.Verify();
+  }
+}
+
+TEST_F(DocumentoFornecedorTest, TheSaveRefusesASecondNoteOfAKeyAndTwoClerksGetOneNote) {
+  const std::string duplicada = "Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\n\r\n"
+                                "Documento: 123456\r\nData de Entrada: ";
+  Pronta();
+  ui.ExpectMessage("Documento 123456 - Dados Importados com sucesso.").Answer(mrOk);
+  ASSERT_EQ(Gravar(), "");
+  // The save itself refuses, whatever opened the form.
+  Pronta();
+  EXPECT_EQ(Gravar().rfind("Erro ao importar nota 123456 - " + duplicada, 0), 0u);
+  EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.nota_entrada WHERE chave_acesso_nfe ="
+                  " '51261222904175000166550010001234561482130571' AND situacao <> 'C'"),
+            "1");
+  // A cancelled note does not hold its key.
+  server.exec("UPDATE norva_mat.nota_entrada SET situacao = 'C' WHERE importada = 1");
+  ui.ExpectMessage("Documento 123456 - Dados Importados com sucesso.").Answer(mrOk);
+  EXPECT_EQ(Gravar(), "");
+
+  // A second clerk's save, on its own connection, is in progress when this one starts: this
+  // save waits for it and is refused once it commits; one note comes out.
+  Libera();
+  Pronta();
+  PGconn* outro = PQconnectdb(server.conninfo().c_str());
+  ASSERT_EQ(PQstatus(outro), CONNECTION_OK);
+  PQclear(PQexec(outro, "BEGIN"));
+  PGresult* r = PQexec(outro,
+                       "INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada,"
+                       " data_entrada, situacao, chave_acesso_nfe) VALUES (84601, 1, 123456, current_date, 'A',"
+                       " '51261222904175000166550010001234561482130571')");
+  ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(outro);
+  PQclear(r);
+  std::thread confirma([outro] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    PQclear(PQexec(outro, "COMMIT"));
+  });
+  const std::string resultado = Gravar();
+  confirma.join();
+  PQfinish(outro);
+  EXPECT_EQ(resultado.rfind("Erro ao importar nota 123456 - " + duplicada, 0), 0u) << resultado;
+  EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.nota_entrada WHERE chave_acesso_nfe ="
+                  " '51261222904175000166550010001234561482130571' AND situacao <> 'C'"),
+            "1");
+  // The index itself: a second open note of the key is refused by the database.
+  EXPECT_THROW(server.exec("INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa,"
+                           " situacao, chave_acesso_nfe) VALUES (84602, 1, 'A',"
+                           " '51261222904175000166550010001234561482130571')"),
+               std::exception);
+}
+
+TEST_F(DocumentoFornecedorTest, LearnedSupplierCodesAreFoundAgainByTheirDigits) {
+  struct Caso {
+    const char* codigo;
+    const char* guardado;
+  } casos[] = {{"/136520", "136520"}, {"AB-12", "12"}, {"136520", "136520"}, {" 00136520 ", "00136520"}};
+  for (const Caso& c : casos) {
+    Libera();
+    server.exec("DELETE FROM norva_mat.material_fornecedor WHERE codigo_fornecedor = 2004");
+    const std::string xml = Documento(NFe, {{"<cProd>AB-12</cProd>", std::string("<cProd>") + c.codigo + "</cProd>"}});
+    Pronta("", xml);
+    TMemoryData& t = form->RxMemoryData;
+    for (t.First(); !t.Eof(); t.Next())
+      if (t.FieldByName("ProdutoDe").AsString() == c.codigo) {
+        t.Edit();
+        t.FieldByName("ProdutoPara").SetAsString("1403");
+        t.Post();
+      }
+    ui.ExpectMessage("Documento 123456 - Dados Importados com sucesso.").Answer(mrOk);
+    ASSERT_EQ(Gravar(), "") << c.codigo;
+    EXPECT_EQ(Conta("SELECT string_agg(codigo_material_fornecedor, ',') FROM norva_mat.material_fornecedor"
+                    " WHERE codigo_fornecedor = 2004 AND codigo_material = 1403"),
+              c.guardado);
+    // The next import of the same document maps the row by itself.
+    Carrega(xml, "NFE");
+    Categoria(60001);
+    std::string para;
+    TMemoryData& u = form->RxMemoryData;
+    for (u.First(); !u.Eof(); u.Next())
+      if (u.FieldByName("ProdutoDe").AsString() == c.codigo) para = u.FieldByName("ProdutoPara").AsString();
+    EXPECT_EQ(para, "1403") << c.codigo;
+    ui.Verify();
+  }
+}
+
+TEST_F(DocumentoFornecedorTest, AbsurdDocumentsAreRefusedBeforeTheyAreBoundNamingTheValueAsWritten) {
+  const std::string nfe = Documento(NFe);
+  const std::string chave = "51261222904175000166550010001234561482130571";
+  struct Caso {
+    std::vector<std::pair<std::string, std::string>> trocas;
+    std::string texto;
+  } casos[] = {
+      {{{"<qCom>200.0000</qCom>", "<qCom>-200.0000</qCom>"}}, "O valor de qCom do item 1 ('-200.0000') não pode ser negativo."},
+      {{{"<vProd>2500.00</vProd>", "<vProd>-2500.00</vProd>"}}, "O valor de vProd do item 1 ('-2500.00') não pode ser negativo."},
+      {{{"<vUnCom>12.5000000000</vUnCom>", "<vUnCom>-12.5</vUnCom>"}}, "O valor de vUnCom do item 1 ('-12.5') não pode ser negativo."},
+      {{{"<vNF>11814.22</vNF>", "<vNF>11.814,22</vNF>"}}, "O valor de vNF ('11.814,22') não é um valor numérico válido."},
+      {{{"<vNF>11814.22</vNF>", "<vNF>1e308</vNF>"}}, "O valor de vNF ('1e308') não é um valor numérico válido."},
+      {{{"<qCom>200.0000</qCom>", "<qCom>1234567890123456789012345678901234567890.0000</qCom>"}},
+       "O valor de qCom do item 1 ('1234567890123456789012345678901234567890.0000') é maior que o aceito pela nota de "
+       "entrada."},
+      {{{"<dhEmi>2026-12-10T08:30:00-04:00</dhEmi>", "<dhEmi>0001-01-01T00:00:00-03:00</dhEmi>"}},
+       "A data dhEmi ('0001-01-01T00:00:00-03:00') está fora do período aceito"},
+      {{{"<dVenc>2027-01-09</dVenc>", "<dVenc>0001-01-01</dVenc>"}},
+       "A data dVenc da duplicata 001 ('0001-01-01') está fora do período aceito"},
+      {{{"<dVenc>2027-01-09</dVenc>", "<dVenc>09/01/2027</dVenc>"}},
+       "A data dVenc da duplicata 001 ('09/01/2027') não é uma data válida."},
+      {{{"NFe" + chave, "NFe../../../../x"}},
+       "A chave de acesso do atributo Id de infNFe ('NFe../../../../x') não é \"NFe\" seguido de 44 dígitos."},
+      {{{"NFe" + chave, "NFe" + chave + "1"}}, "A chave de acesso do atributo Id de infNFe ('NFe" + std::string(chave) +
+                                                   "1') não é \"NFe\" seguido de 44 dígitos."},
+      {{{"NFe" + chave, "NFe" + chave.substr(0, 43) + "2"}},
+       "A chave de acesso '" + chave.substr(0, 43) + "2' tem dígito verificador inválido (2; o correto é 1)."},
+      {{{"<nNF>123456</nNF>", "<nNF>123457</nNF>"}},
+       "A chave de acesso '" + chave + "' não confere com o documento: nNF '123457' (na chave 000123456)."},
+      {{{"<serie>1</serie>", "<serie>2</serie>"}},
+       "A chave de acesso '" + chave + "' não confere com o documento: serie '2' (na chave 001)."},
+      {{{"<emit><CNPJ>22904175000166</CNPJ>", "<emit><CNPJ>11111111000191</CNPJ>"}},
+       "A chave de acesso '" + chave + "' não confere com o documento: CNPJ '11111111000191' (na chave 22904175000166)."},
+  };
+  for (const Caso& c : casos) {
+    std::string xml = nfe;
+    for (const auto& [de, para] : c.trocas) xml.replace(xml.find(de), de.size(), para);
+    EXPECT_EQ(Recusa(xml).rfind(c.texto, 0), 0u) << Recusa(xml);
+  }
+  EXPECT_EQ(Recusa(nfe), "");
+  // A CT-e given as an NF-e, and the reverse; an empty file.
+  EXPECT_EQ(Recusa(Documento(CTe)), "O arquivo não é uma NF-e (elemento raiz cteProc): é um CT-e.");
+  EXPECT_EQ(Recusa(nfe, "CTE"), "O arquivo não é um CT-e (elemento raiz nfeProc): é uma NF-e.");
+  EXPECT_EQ(Recusa(""), "O arquivo XML está vazio.");
+  EXPECT_EQ(Recusa(" \r\n"), "O arquivo XML está vazio.");
+  // At most 990 items.
+  const auto det = nfe.find("<det nItem=\"1\">");
+  const std::string item = nfe.substr(det, nfe.find("</det>", det) + 6 - det);
+  std::string muitos;
+  for (int i = 0; i < 991; ++i) muitos += item;
+  std::string grande = nfe;
+  grande.replace(det, item.size(), muitos);
+  EXPECT_EQ(Recusa(grande), "O documento tem 998 itens; uma NF-e tem no máximo 990.");
+  // The size cap, a setting: refused before it is parsed.
+  setenv(VariavelTamanhoMaximoXml, "1", 1);
+  EXPECT_EQ(Recusa(std::string(2 * 1024 * 1024, ' ') + nfe).rfind("O arquivo XML tem ", 0), 0u);
+  unsetenv(VariavelTamanhoMaximoXml);
+  EXPECT_EQ(TamanhoMaximoDocumento(), 20u * 1024 * 1024);
+  // A CT-e's key against its own document.
+  EXPECT_EQ(Recusa(Documento(CTe), "CTE"), "");
+  EXPECT_EQ(Recusa(Documento(CTe, {{"<nCT>7755</nCT>", "<nCT>7756</nCT>"}}), "CTE"),
+            "A chave de acesso '52261205832016000184570010000077551775512342' não confere com o documento: nCT '7756' "
+            "(na chave 000007755).");
+}
+
+// Due dates and amounts read as values: under the Brazilian locale a text detour would swap
+// day and month or drop the thousands.
+TEST_F(DocumentoFornecedorTest, DueDatesAndAmountsAreReadAsValuesUnderABrazilianLocale) {
+  const char* antes = std::setlocale(LC_ALL, nullptr);
+  const std::string anterior = antes ? antes : "C";
+  std::setlocale(LC_ALL, "pt_BR.UTF-8");
+  const std::string xml =
+      Documento(NFe, {{"<dVenc>2027-01-09</dVenc><vDup>3938.07</vDup>", "<dVenc>2024-12-31</dVenc><vDup>1234567.895</vDup>"}});
+  Carrega(xml, "NFE");
+  std::setlocale(LC_ALL, anterior.c_str());
+  TMemoryData& t = form->RxMTitulos;
+  t.First();
+  EXPECT_EQ(t.FieldByName("DataVencimento").AsDateTime(), EncodeDate(2024, 12, 31));
+  EXPECT_DOUBLE_EQ(t.FieldByName("Valor").AsFloat(), 1234567.895);
+  EXPECT_EQ(ValorDocumento("1234567.895"), 1234567.895);
+  EXPECT_EQ(DataDocumento("2024-12-31T23:59:59-03:00"), EncodeDate(2024, 12, 31));
+}
+
+}  // namespace

@@ -1,12 +1,13 @@
 // Data-layer benchmarks: the Oracle-dialect normaliser's throughput; a 1,000-row query
 // opened and scrolled through TQuery against the same work done on raw libpq; and, on a
 // 1,000,000-row note table, each as a ratio measured in one run (counters `ratio`,
-// `mem_ratio`):
-//   BM_NoteListFirstPage   open + first 50 rows, against bare libpq reading the same query
-//                          (`ratio_exec`: one PQexecParams, as a plain libpq program does;
-//                          `ratio_cursor`: a cursor in a transaction fetching 50 rows)
+// `mem_ratio`, and the goal each is held to, `goal`, `goal_mem`). The queries are lists (a
+// data source shows them), opened outside a transaction as a list screen opens them:
+//   BM_NoteListFirstPage   open + first 50 rows, against bare libpq fetching one page
+//                          (BEGIN; DECLARE; FETCH 50; COMMIT): `ratio` (goal 1.5)
 //   BM_NoteListFullScroll  100,000 rows opened and read to the end, time and heap in use
 //                          at the end, against one PQexecParams reading the same values
+//                          (goal 1.3 for time, 2 for memory)
 // The note table (bench_nota) is created on the first run and kept.
 //
 // How to run:
@@ -26,6 +27,7 @@
 #include <string>
 
 #include "platform/base/datetime.h"
+#include "platform/db/data_source.h"
 #include "platform/db/database.h"
 #include "platform/db/oracle_dialect.h"
 #include "platform/db/query.h"
@@ -182,6 +184,7 @@ void BM_NoteListFirstPage(benchmark::State& state) {
   }
   Session s(conninfo);
   TQuery q;
+  TDataSource shown(&q);
   q.SetDatabase(&s.db);
   q.SQL.SetText(kNoteList);
   double ours = 0, exec = 0, cursor = 0, sink = 0;
@@ -214,9 +217,10 @@ void BM_NoteListFirstPage(benchmark::State& state) {
   state.counters["libpq_exec_ms"] = exec / n;
   state.counters["libpq_cursor_ms"] = cursor / n;
   state.counters["ratio_exec"] = ours / exec;
-  state.counters["ratio_cursor"] = ours / cursor;
+  state.counters["ratio"] = ours / cursor;
+  state.counters["goal"] = 1.5;
 }
-BENCHMARK(BM_NoteListFirstPage)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_NoteListFirstPage)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5)->ReportAggregatesOnly();
 
 void BM_NoteListFullScroll(benchmark::State& state) {
   const char* conninfo = BenchConninfo();
@@ -226,6 +230,7 @@ void BM_NoteListFullScroll(benchmark::State& state) {
   }
   Session s(conninfo);
   TQuery q;
+  TDataSource shown(&q);
   q.SetDatabase(&s.db);
   q.SQL.SetText(kHundredThousand);
   double ours = 0, bare = 0, sink = 0;
@@ -261,7 +266,9 @@ void BM_NoteListFullScroll(benchmark::State& state) {
   state.counters["ours_bytes_per_row"] = static_cast<double>(oursBytes) / rows;
   state.counters["libpq_bytes_per_row"] = static_cast<double>(bareBytes) / rows;
   state.counters["mem_ratio"] = static_cast<double>(oursBytes) / static_cast<double>(bareBytes);
+  state.counters["goal"] = 1.3;
+  state.counters["goal_mem"] = 2;
 }
-BENCHMARK(BM_NoteListFullScroll)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_NoteListFullScroll)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5)->ReportAggregatesOnly();
 
 }  // namespace

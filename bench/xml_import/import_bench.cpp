@@ -2,13 +2,16 @@
 // loaded, its category applied (the DE-PARA lookup), its PARA columns completed and saved.
 // Each item is its own material (codes learned), so the note is written with 990 items. Each
 // run is rolled back, and measured in the same run against two floors:
-//   ratio_replay  the import's seconds over the same statements, captured from the import's
-//                 connection, replayed through bare libpq prepared statements (each text
-//                 prepared once): the layers' overhead (goal <= 1.3)
+//   ratio_replay  the import's seconds over bare libpq sending the same logical statements,
+//                 captured from the import's connections without what the driver adds around
+//                 them (savepoints, cursor DECLARE/FETCH/CLOSE, transaction control, a
+//                 reader's session copy), each text prepared once beforehand, all of them in
+//                 one pipeline inside one transaction (goal <= 1.5, printed as goal_replay)
 //   ratio_batch   the import's seconds over one transaction inserting the same header and the
 //                 same 990 item rows in two statements: the physical floor
 //   seconds       the import end to end (goal < 1)
-//   statements    the statements the import sends
+//   statements    the statements the import sends; logical: those the floor replays;
+//   round_trips   the waits for the server (a statement alone, or a pipeline)
 //
 // How to run:
 //   cmake --build build --target xml_import_bench
@@ -57,6 +60,9 @@ bool gravando = false;
 // libpq's PQexecParams sends through PQsendQueryParams, which then comes here too.
 thread_local bool dentroDeExecParams = false;
 std::vector<Enviado> enviados;
+long idasEVoltas = 0;
+// Prepared statements by name: their text and parameter types.
+std::map<std::string, std::pair<std::string, std::vector<Oid>>> preparados;
 
 void Registra(const char* sql, int n, const Oid* tipos, const char* const* valores, const int* tamanhos,
               const int* formatos) {
@@ -87,7 +93,49 @@ extern "C" {
 PGresult* PQexec(PGconn* conn, const char* query) {
   static auto real = Real<PGresult* (*)(PGconn*, const char*)>("PQexec");
   Registra(query, 0, nullptr, nullptr, nullptr, nullptr);
+  if (gravando) ++idasEVoltas;
   return real(conn, query);
+}
+
+int PQpipelineSync(PGconn* conn) {
+  static auto real = Real<int (*)(PGconn*)>("PQpipelineSync");
+  if (gravando) ++idasEVoltas;
+  return real(conn);
+}
+
+int PQsendQuery(PGconn* conn, const char* query) {
+  static auto real = Real<int (*)(PGconn*, const char*)>("PQsendQuery");
+  Registra(query, 0, nullptr, nullptr, nullptr, nullptr);
+  return real(conn, query);
+}
+
+int PQsendPrepare(PGconn* conn, const char* name, const char* query, int nParams, const Oid* paramTypes) {
+  static auto real = Real<int (*)(PGconn*, const char*, const char*, int, const Oid*)>("PQsendPrepare");
+  preparados[name] = {query, paramTypes ? std::vector<Oid>(paramTypes, paramTypes + nParams) : std::vector<Oid>(nParams)};
+  return real(conn, name, query, nParams, paramTypes);
+}
+
+PGresult* PQexecPrepared(PGconn* conn, const char* name, int nParams, const char* const* paramValues,
+                         const int* paramLengths, const int* paramFormats, int resultFormat) {
+  static auto real =
+      Real<PGresult* (*)(PGconn*, const char*, int, const char* const*, const int*, const int*, int)>("PQexecPrepared");
+  if (const auto p = preparados.find(name); p != preparados.end())
+    Registra(p->second.first.c_str(), nParams, p->second.second.data(), paramValues, paramLengths, paramFormats);
+  if (gravando) ++idasEVoltas;
+  dentroDeExecParams = true;
+  PGresult* r = real(conn, name, nParams, paramValues, paramLengths, paramFormats, resultFormat);
+  dentroDeExecParams = false;
+  return r;
+}
+
+int PQsendQueryPrepared(PGconn* conn, const char* name, int nParams, const char* const* paramValues,
+                        const int* paramLengths, const int* paramFormats, int resultFormat) {
+  static auto real =
+      Real<int (*)(PGconn*, const char*, int, const char* const*, const int*, const int*, int)>("PQsendQueryPrepared");
+  if (!dentroDeExecParams)
+    if (const auto p = preparados.find(name); p != preparados.end())
+      Registra(p->second.first.c_str(), nParams, p->second.second.data(), paramValues, paramLengths, paramFormats);
+  return real(conn, name, nParams, paramValues, paramLengths, paramFormats, resultFormat);
 }
 
 PGresult* PQexecParams(PGconn* conn, const char* command, int nParams, const Oid* paramTypes,
@@ -96,6 +144,7 @@ PGresult* PQexecParams(PGconn* conn, const char* command, int nParams, const Oid
   static auto real = Real<PGresult* (*)(PGconn*, const char*, int, const Oid*, const char* const*, const int*,
                                         const int*, int)>("PQexecParams");
   Registra(command, nParams, paramTypes, paramValues, paramLengths, paramFormats);
+  if (gravando) ++idasEVoltas;
   dentroDeExecParams = true;
   PGresult* r = real(conn, command, nParams, paramTypes, paramValues, paramLengths, paramFormats, resultFormat);
   dentroDeExecParams = false;
@@ -278,6 +327,53 @@ public:
     }
     return erro;
   }
+  // Prepares every preparable text of the list once (outside the measure).
+  void Prepara(const std::vector<Enviado>& lista) {
+    for (const Enviado& e : lista) {
+      auto [it, novo] = nomes_.try_emplace(e.sql, "");
+      if (!novo || !Preparavel(e.sql)) continue;
+      const std::string nome = "s" + std::to_string(nomes_.size());
+      PGresult* p = PQprepare(conn_, nome.c_str(), e.sql.c_str(), static_cast<int>(e.tipos.size()), e.tipos.data());
+      if (PQresultStatus(p) == PGRES_COMMAND_OK) it->second = nome;
+      PQclear(p);
+    }
+  }
+  // Sends the list in one pipeline (prepared statements where prepared) and reads every
+  // answer; the first error's text, empty when none.
+  std::string Encadeia(const std::vector<Enviado>& lista) {
+    std::string erro;
+    PQenterPipelineMode(conn_);
+    for (const Enviado& e : lista) {
+      std::vector<const char*> valores;
+      std::vector<int> tamanhos;
+      for (const auto& v : e.valores) {
+        valores.push_back(v ? v->data() : nullptr);
+        tamanhos.push_back(v ? static_cast<int>(v->size()) : 0);
+      }
+      const auto nome = nomes_.find(e.sql);
+      if (nome != nomes_.end() && !nome->second.empty())
+        PQsendQueryPrepared(conn_, nome->second.c_str(), static_cast<int>(valores.size()), valores.data(),
+                            tamanhos.data(), e.formatos.data(), 0);
+      else
+        PQsendQueryParams(conn_, e.sql.c_str(), static_cast<int>(valores.size()), e.tipos.data(), valores.data(),
+                          tamanhos.data(), e.formatos.data(), 0);
+    }
+    PQpipelineSync(conn_);
+    for (;;) {
+      PGresult* r = PQgetResult(conn_);
+      if (!r) continue;
+      const auto estado = PQresultStatus(r);
+      if (estado == PGRES_PIPELINE_SYNC) {
+        PQclear(r);
+        break;
+      }
+      if (erro.empty() && estado == PGRES_FATAL_ERROR) erro = PQresultErrorMessage(r);
+      PQclear(r);
+      if (PQstatus(conn_) != CONNECTION_OK) break;
+    }
+    PQexitPipelineMode(conn_);
+    return erro;
+  }
   PGconn* Conexao() const { return conn_; }
 
 private:
@@ -337,6 +433,7 @@ void BM_Import990(benchmark::State& state) {
   db.StartTransaction();
   Executa(db, kSemAdiantamentos);
   enviados.clear();
+  idasEVoltas = 0;
   gravando = true;
   Importa(ui, xml, erro);
   gravando = false;
@@ -354,19 +451,22 @@ void BM_Import990(benchmark::State& state) {
     state.SkipWithError(("the import failed: " + erro).c_str());
     return;
   }
-  // The replay runs in a transaction of its own, opened as the import's was and rolled back.
-  // A cursor a query of the connection opened before the capture is closed inside it: that
-  // CLOSE belongs to the earlier work and stays out.
+  // The logical statements: what the import asks of the database. What the driver adds around
+  // them stays out: transaction control and savepoints (the floor runs in one transaction),
+  // cursors (a DECLARE's query is the statement), a reader's session copy.
   std::vector<Enviado> sequencia;
-  {
-    std::vector<std::string> declarados;
-    for (const Enviado& e : enviados) {
-      if (e.sql.rfind("DECLARE ", 0) == 0) declarados.push_back(e.sql.substr(8, e.sql.find(' ', 8) - 8));
-      if (e.sql.rfind("CLOSE ", 0) == 0 &&
-          std::find(declarados.begin(), declarados.end(), e.sql.substr(6)) == declarados.end())
-        continue;
-      sequencia.push_back(e);
-    }
+  for (const Enviado& e : enviados) {
+    std::string palavra;
+    for (char c : e.sql.substr(0, e.sql.find_first_of(" \n;")))
+      palavra += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (palavra == "BEGIN" || palavra == "COMMIT" || palavra == "ROLLBACK" || palavra == "SAVEPOINT" ||
+        palavra == "RELEASE" || palavra == "FETCH" || palavra == "CLOSE" || palavra == "RESET" || palavra == "SET" ||
+        e.sql.rfind("SELECT current_user::text, session_user::text", 0) == 0 ||
+        e.sql.rfind("SELECT pg_catalog.set_config(n, v, false)", 0) == 0)
+      continue;
+    Enviado logico = e;
+    if (palavra == "DECLARE") logico.sql = e.sql.substr(e.sql.find(" FOR ") + 5);
+    sequencia.push_back(std::move(logico));
   }
   // RECV_BENCH_DUMP=file: the replayed statements, one a line, to look at.
   if (const char* arquivo = std::getenv("RECV_BENCH_DUMP")) {
@@ -390,8 +490,9 @@ void BM_Import990(benchmark::State& state) {
     return;
   }
   // Prepared once, before measuring.
+  repeticao.Prepara(sequencia);
   repeticao.Executa(abre);
-  const std::string primeira = repeticao.Executa(sequencia);
+  const std::string primeira = repeticao.Encadeia(sequencia);
   repeticao.Executa(desfaz);
   if (const std::string& e = primeira; !e.empty()) {
     state.SkipWithError(("the replay failed: " + e).c_str());
@@ -410,7 +511,7 @@ void BM_Import990(benchmark::State& state) {
     state.SetIterationTime(s);
     repeticao.Executa(abre);
     inicio = std::chrono::steady_clock::now();
-    const std::string e1 = repeticao.Executa(sequencia);
+    const std::string e1 = repeticao.Encadeia(sequencia);
     repete += Segundos(inicio);
     repeticao.Executa(desfaz);
     inicio = std::chrono::steady_clock::now();
@@ -428,6 +529,10 @@ void BM_Import990(benchmark::State& state) {
   state.counters["ratio_replay"] = importa / repete;
   state.counters["ratio_batch"] = importa / lote;
   state.counters["statements"] = static_cast<double>(enviados.size());
+  state.counters["logical"] = static_cast<double>(sequencia.size());
+  state.counters["round_trips"] = static_cast<double>(idasEVoltas);
+  state.counters["goal_seconds"] = 1.0;
+  state.counters["goal_replay"] = 1.5;
 }
 BENCHMARK(BM_Import990)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -340,11 +340,19 @@ pg::Connection* TDatabase::TakeReader(std::vector<pg::Connection::Statement> sta
     std::string names = "{";
     for (const std::string& n : SessionSettings) names += (names.size() > 1 ? "," : "") + std::string("\"") + n + "\"";
     names += "}";
+    // The work table NORVA.CLAUSULA_IN shows each session the rows of its token: the reader
+    // takes this session's, also when it is the one drawn from its server process.
+    if (!tokenChecked_) {
+      tokenFunction_ = PQgetvalue(main.Exec("SELECT to_regprocedure('norva.clausula_in__token()') IS NOT NULL").get(),
+                                  0, 0)[0] == 't';
+      tokenChecked_ = true;
+    }
     auto settings = main.Exec(
-        "SELECT current_user::text, session_user::text, coalesce(array_agg(name), '{}'), "
-        "coalesce(array_agg(setting), '{}') FROM (SELECT name::text, setting FROM pg_catalog.pg_settings "
-        "WHERE source = 'session' UNION ALL SELECT n, current_setting(n, true) FROM unnest($1::text[]) n "
-        "WHERE current_setting(n, true) IS NOT NULL) s",
+        std::string("SELECT current_user::text, session_user::text, coalesce(array_agg(name), '{}'), "
+                    "coalesce(array_agg(setting), '{}') FROM (SELECT name::text, setting FROM pg_catalog.pg_settings "
+                    "WHERE source = 'session' UNION ALL SELECT n, current_setting(n, true) FROM unnest($1::text[]) n "
+                    "WHERE current_setting(n, true) IS NOT NULL") +
+            (tokenFunction_ ? " UNION ALL SELECT 'norva.clausula_in', norva.clausula_in__token()" : "") + ") s",
         {{0, names}});
     const PGresult* r = settings.get();
     const std::string role = PQgetvalue(r, 0, 0);
@@ -360,10 +368,12 @@ pg::Connection* TDatabase::TakeReader(std::vector<pg::Connection::Statement> sta
     last = std::move(results.back());
   } catch (const pg::ConnectionLost&) {
     std::erase_if(readers_, [&](const Reader& r) { return &r == reader; });
-    throw;
-  } catch (...) {
+    return nullptr;
+  } catch (const EDatabaseError&) {
+    // The list opens on this connection instead, which reports the statement's own error.
     reader->connection->SendOnly("ROLLBACK");
-    throw;
+    reader->everSynced = false;
+    return nullptr;
   }
   reader->busy = true;
   return reader->connection.get();

@@ -91,14 +91,15 @@ public:
   // and the list outlives this connection's commits. TakeReader answers an idle reader (at
   // most kMostReaders at once), its session settings made those of this connection, with
   // `statements` run in one round trip inside its new transaction; null when no reader can be
-  // had (the list then uses a held cursor here). GiveBackReader ends the reader's transaction.
+  // had or could not run them (the list then opens here, with a held cursor, and reports the
+  // statement's own error). GiveBackReader ends the reader's transaction.
   static constexpr std::size_t kMostReaders = 4;
   pg::Connection* TakeReader(std::vector<pg::Connection::Statement> statements, pg::Result& last);
   void GiveBackReader(pg::Connection* reader);
   // Custom settings (set_config) the server's routines keep per session, copied to readers
-  // with every setting the session changed.
-  std::vector<std::string> SessionSettings = {"norva.empresa", "norva.usuario", "norva.clausula_in",
-                                              "norva.replication_mode"};
+  // with every setting the session changed, its role and its work-table token
+  // (norva.clausula_in, also when drawn from the server process).
+  std::vector<std::string> SessionSettings = {"norva.empresa", "norva.usuario", "norva.replication_mode"};
 
 private:
   friend class TQuery;
@@ -125,6 +126,7 @@ private:
     bool everSynced = false;
   };
   std::vector<Reader> readers_;
+  bool tokenChecked_ = false, tokenFunction_ = false;
   void CloseReaders();
   void Reconnect();
   std::vector<std::pair<std::string, std::string>> ConnectKeywords() const;

@@ -2,7 +2,8 @@
 // A statement's Oracle text made ready to run, once per text: tokenised once, that token list
 // planned as an anonymous block or normalised, and its binds turned into $n. Queries and
 // update objects keep it while their text stays the same, so a statement run once per row
-// (an import's insert) is prepared once.
+// (an import's insert) is prepared once; Prepare keeps what it made per process, by text, so
+// a text a screen sends again (a new query object each time) is not normalised again.
 #include <memory>
 #include <optional>
 #include <string>

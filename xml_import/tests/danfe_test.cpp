@@ -1,6 +1,7 @@
 // The DANFE view: the document server (a stub on 127.0.0.1) answers the PDF's address, the
-// PDF lands in the temporary folder under the key's digits and a recording xdg-open, first on
+// PDF lands in the user's private temporary folder under the key's digits and a recording xdg-open, first on
 // PATH, stands in for the desktop.
+#include "core/shell_files.h"
 #include "xml_import/tests/importacao_fixture.h"
 #include "xml_import/tests/lista_de_teste.h"
 #include "xml_import/tests/stub_servidor_edoc.h"
@@ -10,8 +11,6 @@
 #include <thread>
 
 using namespace xml_import_testing;
-
-#include "core/shell_files.h"
 
 namespace {
 

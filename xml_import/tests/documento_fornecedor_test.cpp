@@ -288,6 +288,23 @@ TEST_F(DocumentoFornecedorTest, AbsurdDocumentsAreRefusedBeforeTheyAreBoundNamin
             "(na chave 000007755).");
 }
 
+// With automatic entry taxes the rule decides the credit; what the supplier charged stays: each
+// item's IPI and base as the document gives them, the document's ICMS beside the credited one.
+TEST_F(DocumentoFornecedorTest, AutomaticTaxesKeepTheDocumentsIpiAndStatedIcms) {
+  server.exec("UPDATE norva.config_norva SET inicio_imposto_entrada_auto = DATE '2024-01-01'");
+  Pronta();
+  ASSERT_TRUE(form->vImpostoEntradaAutomatico);
+  TMemoryData& t = form->RxMemoryData;
+  t.First();
+  EXPECT_DOUBLE_EQ(t.FieldByName("AliquotaIcmsDocumento").AsFloat(), 7);
+  ui.ExpectMessageContaining("Documento 123456 - ").Answer(mrOk);
+  ASSERT_EQ(Gravar(), "");
+  const std::string itens = " FROM norva_mat.item_entrada i JOIN norva_mat.nota_entrada n USING (sequencial_nota_entrada)"
+                            " WHERE n.nota_entrada = '123456' AND n.importada = 1";
+  EXPECT_EQ(Conta("SELECT sum(i.valor_ipi)" + itens), "315.00");
+  EXPECT_EQ(Conta("SELECT sum(i.valor_icms_destacado_nfe)" + itens), "623.07");
+}
+
 // Due dates and amounts read as values: under the Brazilian locale a text detour would swap
 // day and month or drop the thousands.
 TEST_F(DocumentoFornecedorTest, DueDatesAndAmountsAreReadAsValuesUnderABrazilianLocale) {

@@ -106,6 +106,26 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender) {
                         "não informada.");
   if (categoria == 0)
     recusa(edt_CategoriaEntrada, " - Operação não realizada! Categoria de Entrada deve ser informada.");
+  // The category the note will carry: the goods-receipt screens refuse an inactive one or one
+  // the user may not use, so the import refuses it here, before anything is written, rather
+  // than leave a note the detail form cannot close.
+  {
+    auto c = Consulta("SELECT COALESCE(C.ATIVA, 0) ATIVA,\n"
+                      "       CASE WHEN COALESCE(C.UTILIZA_PERMISSAO_USUARIO, 0) = 0 OR EXISTS\n"
+                      "         (SELECT 1 FROM NORVA_MAT.CATEGORIA_ENTRADA_USUARIO U\n"
+                      "           WHERE U.SEQUENCIAL_CATEGORIA_ENTRADA = C.SEQUENCIAL_CATEGORIA_ENTRADA\n"
+                      "             AND UPPER(U.USERNAME) = USER) THEN 1 ELSE 0 END PERMITIDA\n"
+                      "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA C WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+                      {{"C", Variant(categoria)}});
+    if (c->IsEmpty())
+      recusa(edt_CategoriaEntrada, " - Operação não realizada! Categoria de entrada não cadastrada.");
+    if (c->FieldByName("ATIVA").AsInteger() != 1)
+      recusa(edt_CategoriaEntrada, " - Operação não realizada! A Categoria de Entrada " + Curto(categoria) +
+                                       " está inativa. Por favor, verifique!");
+    if (c->FieldByName("PERMITIDA").AsInteger() != 1)
+      recusa(edt_CategoriaEntrada, " - Operação não realizada! Usuário não possui permissão para a Categoria "
+                                   "escolhida! Por favor, verifique!");
+  }
   VerificaVinculos();
 
   // S6 to S24: one transaction; a failure takes back what the attempt added to the
@@ -535,6 +555,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaLinhas() {
   // A lookup stopped by a rule error leaves part of the document's items.
   int itens = 1;
   if (TipoDocumento() == "NFe") itens = static_cast<int>(ElementosFilhos(InfNFe(), "det").size());
+  // A document without items makes no note.
+  if (itens == 0) throw Exception(" - Operação não realizada! O documento não tem itens.");
   if (!t.Active() || t.RecordCount() < itens)
     throw Exception(" - Operação não realizada! Os itens do documento não foram carregados por completo. Feche a tela "
                     "e importe novamente.");

@@ -305,6 +305,36 @@ TEST_F(DocumentoFornecedorTest, AutomaticTaxesKeepTheDocumentsIpiAndStatedIcms) 
   EXPECT_EQ(Conta("SELECT sum(i.valor_icms_destacado_nfe)" + itens), "623.07");
 }
 
+// A category the goods-receipt screens would refuse stops the save before anything is written,
+// each with its own text; so does a document without items.
+TEST_F(DocumentoFornecedorTest, ARefusedCategoryOrNoItemsStopTheSaveBeforeAnythingIsWritten) {
+  const std::string notas = "SELECT count(*) FROM norva_mat.nota_entrada";
+  const std::string antes = Conta(notas);
+  struct Caso {
+    const char* sql;
+    const char* texto;
+  } casos[] = {
+      {"UPDATE norva_mat.categoria_nota_entrada SET ativa = 0 WHERE sequencial_categoria_entrada = 60001",
+       " - Operação não realizada! A Categoria de Entrada 60001 está inativa. Por favor, verifique!"},
+      {"UPDATE norva_mat.categoria_nota_entrada SET ativa = 1, utiliza_permissao_usuario = 1"
+       " WHERE sequencial_categoria_entrada = 60001",
+       " - Operação não realizada! Usuário não possui permissão para a Categoria escolhida! Por favor, verifique!"},
+  };
+  for (const Caso& c : casos) {
+    Pronta();
+    server.exec(c.sql);
+    EXPECT_EQ(Gravar(), c.texto);
+    EXPECT_EQ(Conta(notas), antes);
+  }
+  server.exec("UPDATE norva_mat.categoria_nota_entrada SET utiliza_permissao_usuario = 0"
+              " WHERE sequencial_categoria_entrada = 60001");
+  std::string vazio = Documento(NFe);
+  vazio.erase(vazio.find("<det nItem=\"1\">"), vazio.find("<total>") - vazio.find("<det nItem=\"1\">"));
+  Pronta("", vazio);
+  EXPECT_EQ(Gravar(), "Erro ao importar nota 123456 -  - Operação não realizada! O documento não tem itens.");
+  EXPECT_EQ(Conta(notas), antes);
+}
+
 // Due dates and amounts read as values: under the Brazilian locale a text detour would swap
 // day and month or drop the thousands.
 TEST_F(DocumentoFornecedorTest, DueDatesAndAmountsAreReadAsValuesUnderABrazilianLocale) {

@@ -189,6 +189,24 @@ TEST_F(DocumentoFornecedorTest, TheSaveRefusesASecondNoteOfAKeyAndTwoClerksGetOn
                std::exception);
 }
 
+// An upgrade over notes that already share a key keeps them (and says so) and still makes the
+// index, which then refuses any further note of that key.
+TEST_F(DocumentoFornecedorTest, TheUpgradeKeepsNotesThatAlreadyShareAKey) {
+  const std::string chave = "'51261222904175000166550010001234561482130571'";
+  server.exec("DROP INDEX norva_mat.nota_entrada_chave_acesso_unica;"
+              "INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, situacao, chave_acesso_nfe)"
+              " VALUES (84611, 1, 'A', " + chave + "), (84612, 1, 'F', " + chave + "), (84613, 1, 'C', " + chave + ")");
+  server.exec(LeArquivo(std::string(RECV_SOURCE_DIR) + "/server/schema/846_nota_entrada_chave_unica.sql"));
+  EXPECT_EQ(Conta("SELECT count(*) FROM pg_indexes WHERE indexname = 'nota_entrada_chave_acesso_unica'"), "1");
+  EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.nota_entrada WHERE chave_acesso_nfe = " + chave), "3");
+  EXPECT_THROW(server.exec("INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, situacao,"
+                           " chave_acesso_nfe) VALUES (84614, 1, 'A', " + chave + ")"),
+               std::exception);
+  // Another company may hold the key.
+  server.exec("INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, situacao,"
+              " chave_acesso_nfe) VALUES (84615, 2, 'A', " + chave + ")");
+}
+
 TEST_F(DocumentoFornecedorTest, LearnedSupplierCodesAreFoundAgainByTheirDigits) {
   struct Caso {
     const char* codigo;

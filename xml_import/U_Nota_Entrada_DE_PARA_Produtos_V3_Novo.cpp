@@ -116,6 +116,10 @@ void CamposItens(TDataSet& tabela, bool auxiliar) {
                         {.Name = "BASE_CALCULO_ICMS_ST_RETIDO", .Type = ftFloat},
                         {.Name = "ALIQUOTA_RED_ICMS_ST_RETIDO", .Type = ftFloat},
                         {.Name = "VALOR_ICMS_ST_RETIDO", .Type = ftFloat},
+                        // The ICMS the document states (its rate and value), kept beside the credit
+                        // the entry rule computes.
+                        {.Name = "AliquotaIcmsDocumento", .Type = ftFloat},
+                        {.Name = "ValorIcmsDocumento", .Type = ftFloat},
                     });
 }
 
@@ -623,6 +627,8 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
                           {.FieldName = "IcmsPara", .Title = "PARA", .Width = 40, .Band = "ICMS", .Editor = ceButton,
                            .ButtonOnF3 = true, .OnButtonClick = botao},
                           {.FieldName = "AliquotaIcms", .Title = "Alíq.", .Width = 45, .Band = "ICMS"},
+                          {.FieldName = "AliquotaIcmsDocumento", .Title = "Alíq. Doc.", .Width = 55, .ReadOnly = true,
+                           .Band = "ICMS"},
                           {.FieldName = "ReducaoIcms", .Title = "% Redução", .Width = 55, .Visible = false, .Band = "ICMS",
                            .OnValidate = Bind(this, &F::cxGrid1DBBandedTableView1ReducaoIcmsPropertiesValidate)},
                           {.FieldName = "FORMATO_ICMS_ST_RETIDO", .Title = "Formato", .Width = 90, .Band = "ICMS ST",

@@ -550,6 +550,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
         t.FieldByName("CofinsPara").SetAsString("");
       }
     }
+    // The document's own ICMS and IPI, whatever the automatic switch says: the switch decides
+    // the credit, not what the supplier charged.
+    GravaNumero(t, "AliquotaIcmsDocumento", AliquotaICMS);
+    GravaNumero(t, "ValorIcmsDocumento", ValorICMS);
+    if (vImpostoEntradaAutomatico) {
+      GravaNumero(t, "BaseCalculoIPI", BaseIPI);
+      if (!ValorIPI.empty()) t.FieldByName("ValorIPI").SetAsFloat(ValorDocumento(ValorIPI));
+    }
     // 8.
     if (!vImpostoEntradaAutomatico) {
       GravaNumero(t, "AliquotaIcms", AliquotaICMS);

@@ -106,6 +106,26 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender) {
                         "não informada.");
   if (categoria == 0)
     recusa(edt_CategoriaEntrada, " - Operação não realizada! Categoria de Entrada deve ser informada.");
+  // The category the note will carry: the goods-receipt screens refuse an inactive one or one
+  // the user may not use, so the import refuses it here, before anything is written, rather
+  // than leave a note the detail form cannot close.
+  {
+    auto c = Consulta("SELECT COALESCE(C.ATIVA, 0) ATIVA,\n"
+                      "       CASE WHEN COALESCE(C.UTILIZA_PERMISSAO_USUARIO, 0) = 0 OR EXISTS\n"
+                      "         (SELECT 1 FROM NORVA_MAT.CATEGORIA_ENTRADA_USUARIO U\n"
+                      "           WHERE U.SEQUENCIAL_CATEGORIA_ENTRADA = C.SEQUENCIAL_CATEGORIA_ENTRADA\n"
+                      "             AND UPPER(U.USERNAME) = USER) THEN 1 ELSE 0 END PERMITIDA\n"
+                      "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA C WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+                      {{"C", Variant(categoria)}});
+    if (c->IsEmpty())
+      recusa(edt_CategoriaEntrada, " - Operação não realizada! Categoria de entrada não cadastrada.");
+    if (c->FieldByName("ATIVA").AsInteger() != 1)
+      recusa(edt_CategoriaEntrada, " - Operação não realizada! A Categoria de Entrada " + Curto(categoria) +
+                                       " está inativa. Por favor, verifique!");
+    if (c->FieldByName("PERMITIDA").AsInteger() != 1)
+      recusa(edt_CategoriaEntrada, " - Operação não realizada! Usuário não possui permissão para a Categoria "
+                                   "escolhida! Por favor, verifique!");
+  }
   VerificaVinculos();
 
   // S6 to S24: one transaction; a failure takes back what the attempt added to the
@@ -535,6 +555,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaLinhas() {
   // A lookup stopped by a rule error leaves part of the document's items.
   int itens = 1;
   if (TipoDocumento() == "NFe") itens = static_cast<int>(ElementosFilhos(InfNFe(), "det").size());
+  // A document without items makes no note.
+  if (itens == 0) throw Exception(" - Operação não realizada! O documento não tem itens.");
   if (!t.Active() || t.RecordCount() < itens)
     throw Exception(" - Operação não realizada! Os itens do documento não foram carregados por completo. Feche a tela "
                     "e importe novamente.");
@@ -650,8 +672,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AgrupaItens() {
   static const char* kSomados[] = {"BaseCalculoIcmsST", "ValorIcmsST", "BaseCalculoIPI", "ValorIPI", "BaseCalculoPIS",
                                    "BaseCalculoCofins", "ValorPIS", "ValorCofins", "BaseCalculoIcms", "ValorIcms",
                                    "DescontoItem", "DespesasAcessorias", "ALIQUOTA_ICMS_ST_RETIDO",
-                                   "BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO"};
-  static const char* kAliquotas[] = {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST"};
+                                   "BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO",
+                                   "ValorIcmsDocumento"};
+  static const char* kAliquotas[] = {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST",
+                                     "AliquotaIcmsDocumento"};
   auto copia = [&](const char* campo) { a.FieldByName(campo).SetValue(t.FieldByName(campo).Value()); };
   t.First();
   while (!t.Eof()) {
@@ -855,7 +879,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
       " DESTACA_IPI_BASE_CALCULO_ICMS, PERCENTUAL_DESCONTO, PERCENTUAL_ACRESCIMO, VALOR_DESCONTO, VALOR_ACRESCIMO,\n"
       " PERCENTUAL_DESCONTO_ITEM, DESCONTO_NOTA, CREDITO_PRESUMIDO_PIS_COFINS, BASE_CALCULO_ISS, ALIQUOTA_ISS,\n"
       " VALOR_ISS, TRIBUTACAO_ALTERADA_MANUAL, NUMERO_PARCELA_CIAP_BEM, VALOR_ORIGINAL_CIAP_BEM, DESPESAS_ADUANEIRAS,\n"
-      " BASE_CALCULO_IMPORTACAO, VALOR_IMPOSTO_IMPORTACAO, IOF, SITUACAO_TRIBUTARIA_ICMS)\n"
+      " BASE_CALCULO_IMPORTACAO, VALOR_IMPOSTO_IMPORTACAO, IOF, SITUACAO_TRIBUTARIA_ICMS, VALOR_ICMS_DESTACADO_NFE)\n"
       "VALUES (:SEQUENCIAL_ITEM_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO,\n"
       " :CODIGO_UNIDADE_MEDIDA, :UNIDADE_ENTRADA, :QUANTIDADE, :QUANTIDADE_UND, :QUANTIDADE_CONVERSAO, :VALOR_UNITARIO,\n"
       " :VALOR_UNITARIO_ITEM, :VALOR_MERCADORIA, :VALOR_TOTAL, :VALOR_DESCONTO_ITEM, :DESPESAS_ACESSORIAS,\n"
@@ -875,7 +899,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
       "   WHERE B.CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO),\n"
       " " + std::string(Variacao.ItemComoAgrupado ? "0" : "(SELECT M.DESTACA_IPI_BASE_CALCULO_ICMS FROM NORVA_MAT.MATERIAL M"
                                                        " WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL)") + ",\n"
-      " 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, :SITUACAO_TRIBUTARIA_ICMS)");
+      " 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, :SITUACAO_TRIBUTARIA_ICMS, :VALOR_ICMS_DESTACADO_NFE)");
   if (!SemAtendente()) pbGerandoNota->SetMax(pbGerandoNota->Position() + a.RecordCount());
   // The situations' rows, read once per code (the items of a document mostly share them).
   std::map<std::string, std::vector<Variant>> situacoes;
@@ -1028,6 +1052,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
     p("ID_PISCOFINS",
       vImpostoEntradaAutomatico ? NumeroOuNulo(a.FieldByName("id_parametro_imp_ent_PISCOFINS")) : Variant());
     p("IMPOSTO_AUTOMATICO", Variant(vImpostoEntradaAutomatico ? 0.0 : 1.0));
+    // What the document states, beside the credit above (a CT-e states its ICMS in its header).
+    p("VALOR_ICMS_DESTACADO_NFE", cte ? Variant() : NumeroOuNulo(a.FieldByName("ValorIcmsDocumento")));
     a.Post();
     insere->ExecSQL();
     chaveItemGravado_ = chaveItem;

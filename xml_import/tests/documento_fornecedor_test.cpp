@@ -189,6 +189,24 @@ TEST_F(DocumentoFornecedorTest, TheSaveRefusesASecondNoteOfAKeyAndTwoClerksGetOn
                std::exception);
 }
 
+// An upgrade over notes that already share a key keeps them (and says so) and still makes the
+// index, which then refuses any further note of that key.
+TEST_F(DocumentoFornecedorTest, TheUpgradeKeepsNotesThatAlreadyShareAKey) {
+  const std::string chave = "'51261222904175000166550010001234561482130571'";
+  server.exec("DROP INDEX norva_mat.nota_entrada_chave_acesso_unica;"
+              "INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, situacao, chave_acesso_nfe)"
+              " VALUES (84611, 1, 'A', " + chave + "), (84612, 1, 'F', " + chave + "), (84613, 1, 'C', " + chave + ")");
+  server.exec(LeArquivo(std::string(RECV_SOURCE_DIR) + "/server/schema/846_nota_entrada_chave_unica.sql"));
+  EXPECT_EQ(Conta("SELECT count(*) FROM pg_indexes WHERE indexname = 'nota_entrada_chave_acesso_unica'"), "1");
+  EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.nota_entrada WHERE chave_acesso_nfe = " + chave), "3");
+  EXPECT_THROW(server.exec("INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, situacao,"
+                           " chave_acesso_nfe) VALUES (84614, 1, 'A', " + chave + ")"),
+               std::exception);
+  // Another company may hold the key.
+  server.exec("INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, situacao,"
+              " chave_acesso_nfe) VALUES (84615, 2, 'A', " + chave + ")");
+}
+
 TEST_F(DocumentoFornecedorTest, LearnedSupplierCodesAreFoundAgainByTheirDigits) {
   struct Caso {
     const char* codigo;
@@ -286,6 +304,53 @@ TEST_F(DocumentoFornecedorTest, AbsurdDocumentsAreRefusedBeforeTheyAreBoundNamin
   EXPECT_EQ(Recusa(Documento(CTe, {{"<nCT>7755</nCT>", "<nCT>7756</nCT>"}}), "CTE"),
             "A chave de acesso '52261205832016000184570010000077551775512342' não confere com o documento: nCT '7756' "
             "(na chave 000007755).");
+}
+
+// With automatic entry taxes the rule decides the credit; what the supplier charged stays: each
+// item's IPI and base as the document gives them, the document's ICMS beside the credited one.
+TEST_F(DocumentoFornecedorTest, AutomaticTaxesKeepTheDocumentsIpiAndStatedIcms) {
+  server.exec("UPDATE norva.config_norva SET inicio_imposto_entrada_auto = DATE '2024-01-01'");
+  Pronta();
+  ASSERT_TRUE(form->vImpostoEntradaAutomatico);
+  TMemoryData& t = form->RxMemoryData;
+  t.First();
+  EXPECT_DOUBLE_EQ(t.FieldByName("AliquotaIcmsDocumento").AsFloat(), 7);
+  ui.ExpectMessageContaining("Documento 123456 - ").Answer(mrOk);
+  ASSERT_EQ(Gravar(), "");
+  const std::string itens = " FROM norva_mat.item_entrada i JOIN norva_mat.nota_entrada n USING (sequencial_nota_entrada)"
+                            " WHERE n.nota_entrada = '123456' AND n.importada = 1";
+  EXPECT_EQ(Conta("SELECT sum(i.valor_ipi)" + itens), "315.00");
+  EXPECT_EQ(Conta("SELECT sum(i.valor_icms_destacado_nfe)" + itens), "623.07");
+}
+
+// A category the goods-receipt screens would refuse stops the save before anything is written,
+// each with its own text; so does a document without items.
+TEST_F(DocumentoFornecedorTest, ARefusedCategoryOrNoItemsStopTheSaveBeforeAnythingIsWritten) {
+  const std::string notas = "SELECT count(*) FROM norva_mat.nota_entrada";
+  const std::string antes = Conta(notas);
+  struct Caso {
+    const char* sql;
+    const char* texto;
+  } casos[] = {
+      {"UPDATE norva_mat.categoria_nota_entrada SET ativa = 0 WHERE sequencial_categoria_entrada = 60001",
+       " - Operação não realizada! A Categoria de Entrada 60001 está inativa. Por favor, verifique!"},
+      {"UPDATE norva_mat.categoria_nota_entrada SET ativa = 1, utiliza_permissao_usuario = 1"
+       " WHERE sequencial_categoria_entrada = 60001",
+       " - Operação não realizada! Usuário não possui permissão para a Categoria escolhida! Por favor, verifique!"},
+  };
+  for (const Caso& c : casos) {
+    Pronta();
+    server.exec(c.sql);
+    EXPECT_EQ(Gravar(), c.texto);
+    EXPECT_EQ(Conta(notas), antes);
+  }
+  server.exec("UPDATE norva_mat.categoria_nota_entrada SET utiliza_permissao_usuario = 0"
+              " WHERE sequencial_categoria_entrada = 60001");
+  std::string vazio = Documento(NFe);
+  vazio.erase(vazio.find("<det nItem=\"1\">"), vazio.find("<total>") - vazio.find("<det nItem=\"1\">"));
+  Pronta("", vazio);
+  EXPECT_EQ(Gravar(), "Erro ao importar nota 123456 -  - Operação não realizada! O documento não tem itens.");
+  EXPECT_EQ(Conta(notas), antes);
 }
 
 // Due dates and amounts read as values: under the Brazilian locale a text detour would swap

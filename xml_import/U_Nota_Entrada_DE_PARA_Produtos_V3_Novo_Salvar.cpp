@@ -418,7 +418,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(double& ChaveNota) {
     contrato_despesa == 1 ? Variant::FromDateTime(std::floor(edtDataVencimento->Date())) : Variant());
   p("DEVOLUCAO", Variant(devolucao ? 1 : 0));
   try {
-    q->ExecSQL();
+    // Under a savepoint: a refused insert leaves the transaction usable for the check below.
+    ComSavepoint(q->Database(), [&] { q->ExecSQL(); });
   } catch (const EDatabaseError& e) {
     // Another clerk's save of the same key committed between the check and this insert.
     if (e.SqlState() == "23505") RecusaChaveDuplicada();

@@ -278,6 +278,9 @@ public:
     Table()->footer = new TFooter(*Table(), *model_);
     Table()->hasFooter = [this] { return model_ && grid_.HasFooter(); };
     Table()->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A cell is one line: a long text ends in "…", never wraps into the next row.
+    Table()->setWordWrap(false);
+    Table()->setTextElideMode(Qt::ElideRight);
     Table()->setSelectionMode(QAbstractItemView::SingleSelection);
     Table()->verticalHeader()->setDefaultSectionSize(Table()->fontMetrics().height() + 6);
     Table()->horizontalHeader()->setSectionsClickable(true);

@@ -100,6 +100,7 @@ TEST_F(GridForm, TypedTextShowsInTheCellUntilTabWritesItOrEscDropsIt) {
     auto* table = Widget<QTableView>(window, "DBGrid1");
     QAbstractItemModel* model = table->model();
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(model->index(0, 1)).center());
+    EXPECT_FALSE(table->wordWrap()) << "a cell is one line";
     QTest::keyClicks(table, "Xy");
     EXPECT_EQ(model->data(model->index(0, 1)).toString(), "Xy");
     EXPECT_EQ(Q.FieldByName("DESCRICAO").AsString(), "Avaria");

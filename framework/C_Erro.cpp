@@ -5,6 +5,7 @@
 #include "platform/ui/clipboard.h"
 #include "platform/base/text.h"
 #include "platform/base/utf8.h"
+#include "platform/db/connection_error.h"
 #include "platform/db/database.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/message_box.h"
@@ -168,6 +169,8 @@ std::string TF_Erro::TextoTecnico(TObject* Sender, const Exception& E) {
   if (const std::string origem = Origem(Sender); !origem.empty()) texto += "\r\nOrigem: " + origem;
   if (const auto* banco = dynamic_cast<const EDatabaseError*>(&E); banco && !banco->SqlState().empty())
     texto += "\r\nSQLSTATE: " + banco->SqlState();
+  if (const auto* conexao = dynamic_cast<const EDatabaseConnectionError*>(&E); conexao && !conexao->Details().empty())
+    texto += "\r\nDetalhes: " + conexao->Details();
   return TextoExibivel(OcultaSenhas(texto), LimiteTecnico);
 }
 

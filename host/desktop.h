@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include <memory>
+#include <string>
 
 #include "host/host_options.h"
 
@@ -16,3 +17,8 @@ std::unique_ptr<QApplication> StartDesktop(const THostOptions& options, int& arg
 
 // Runs Qt's event loop while a window is on screen: the forms a screen export left open.
 void RunWhileWindowsOpen();
+
+// The database could not be reached at start: the Portuguese text with what to check, and
+// libpq's own text as the details. A window when someone is at the screen; on the error
+// output too, always.
+void MostraFalhaConexao(const THostOptions& options, const std::string& detalhes);

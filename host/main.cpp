@@ -44,9 +44,9 @@ int main(int argc, char** argv) {
       const std::vector<std::string> telas = TelasDoModulo(caminho);
       for (const std::string& tela : telas) std::printf("%s\n", tela.c_str());
       if (telas.empty())
-        std::fprintf(stderr, "host: o módulo %s ainda não tem telas; as do framework abrem pela versão de teste:\n"
-                             "  host --module %s_sonda --module-dir %s --screen %s\n",
-                     opcoes->Module.c_str(), opcoes->Module.c_str(), caminho.parent_path().c_str(), TelaExemploSonda);
+        std::fprintf(stderr, "host: o módulo %s ainda não tem telas próprias; as do recebimento de mercadorias estão no "
+                             "módulo recvdesk2:\n  host --module recvdesk2 --list-screens\n",
+                     opcoes->Module.c_str());
       return 0;
     } catch (const std::exception& e) {
       return Falha(e.what());
@@ -61,7 +61,12 @@ int main(int argc, char** argv) {
 
   const std::string conninfo = opcoes->Conninfo.empty() ? PrivateInstanceConninfo() : opcoes->Conninfo;
   std::unique_ptr<PGconn, decltype(&PQfinish)> conexao(PQconnectdb(conninfo.c_str()), &PQfinish);
-  if (PQstatus(conexao.get()) != CONNECTION_OK) return Falha(PQerrorMessage(conexao.get()));
+  if (PQstatus(conexao.get()) != CONNECTION_OK) {
+    std::string detalhes = PQerrorMessage(conexao.get());
+    while (!detalhes.empty() && (detalhes.back() == '\n' || detalhes.back() == ' ')) detalhes.pop_back();
+    MostraFalhaConexao(*opcoes, detalhes);
+    return 1;
+  }
 
   try {
     os::TDynamicLibrary modulo(caminho.string());  // the module starts here

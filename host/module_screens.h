@@ -1,7 +1,7 @@
 #pragma once
 // The screens a module offers, read from its library file without loading it (no module
-// code runs): the exported functions named Ex_..., and the probes of a module's test build
-// that open a screen over the demo rows.
+// code runs): the exported functions named Ex_... and executa_..., and the probes of a
+// module's test build that open a screen over the demo rows.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,7 +9,6 @@
 #include <array>
 #include <string_view>
 
-inline constexpr const char* TelaExemploSonda = "RecvSonda_FormulariosExemplo";
 // The probes that serve the tests (modules/common/sonda.h) open no screen; every other
 // RecvSonda_ export of a test build opens one over the demo rows.
 inline constexpr std::array<std::string_view, 9> SondasDeTeste{

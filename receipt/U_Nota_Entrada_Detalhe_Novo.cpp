@@ -82,6 +82,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* AOwner, T
   Q_Item_Entrada.AfterPost = Bind(this, &F::Q_Item_EntradaAfterPost);
   Q_Item_Entrada.BeforeDelete = Bind(this, &F::Q_Item_EntradaBeforeDelete);
   Q_Item_Entrada.AfterScroll = Bind(this, &F::Q_Item_EntradaAfterScroll);
+  Q_Item_Entrada.AfterOpen = Bind(this, &F::Q_Item_EntradaAfterOpen);
 
   // The note's titles as the payables keep them: the ones carrying its key (their own value)
   // and the ones made elsewhere and linked to it (the part counted for the note).
@@ -404,6 +405,29 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreItens() {
   Q_Item_Entrada.FieldByName("QUANTIDADE").DisplayFormat = "###,###,##0.####";
   Q_Item_Entrada.FieldByName("VALOR_UNITARIO").DisplayFormat = "###,###,##0.00####";
   Q_Item_Entrada.FieldByName("VALOR_TOTAL").DisplayFormat = "###,###,##0.00";
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterOpen(TDataSet& DataSet) {
+  // The item form's edits show the item's amounts as the grids do: quantities, unit
+  // values, amounts and rates in their formats, and without grouping while edited.
+  for (int i = 0; i < DataSet.FieldCount(); ++i) {
+    TField& campo = DataSet.Fields(i);
+    if (campo.DataType() != ftFloat || !campo.DisplayFormat.empty()) continue;
+    const std::string& nome = campo.FieldName();
+    const bool quantidade = nome.starts_with("QUANTIDADE_");
+    const bool unitario = nome.starts_with("VALOR_UNITARIO");
+    const bool valor = nome.starts_with("VALOR_") || nome.starts_with("BASE_") || nome == "DESCONTO_NOTA" ||
+                       nome == "DESPESAS_ACESSORIAS";
+    const bool aliquota = nome == "ICMS" || nome == "IPI" || nome == "REDUCAO_ICMS" || nome.starts_with("ALIQUOTA_") ||
+                          nome.starts_with("PERCENTUAL_");
+    if (quantidade || unitario) {
+      campo.DisplayFormat = quantidade ? "###,###,##0.####" : "###,###,##0.00####";
+      campo.EditFormat = quantidade ? "0.####" : "0.00####";
+    } else if (valor || aliquota) {
+      campo.DisplayFormat = valor ? "###,###,##0.00" : "##0.00";
+      campo.EditFormat = "0.00";
+    }
+  }
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::AbreOrdensCompraAnimais() {

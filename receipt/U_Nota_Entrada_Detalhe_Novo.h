@@ -223,6 +223,7 @@ private:
   std::unique_ptr<TPublicacao> publicacao_;
 
   void AbreItens();
+  void Q_Item_EntradaAfterOpen(TDataSet& DataSet);
   void AbreTitulos();
   void AbreDivergencias();
   void AbreRecepcaoFisica();

@@ -117,7 +117,7 @@ void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::FormShow(TObject* Sender) {
   ComboCampo->SetItems(campos);
   ComboCampo->SetItemIndex(2);
   ComboBox2->SetItemIndex(0);
-  lblTotal->SetCaption(FormatFloat(",0000000000.00", 0));
+  lblTotal->SetCaption(FormatFloat("###,###,##0.00", 0));
 }
 
 // The company and supplier the caller gave stay bound, as does the search value.
@@ -225,7 +225,7 @@ void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::ds_ViagemDespesaUpdateData(TData
     if (q.FieldByName("SELECIONADO").AsInteger() == 1) total += q.FieldByName("DESPESA_VALOR").AsFloat();
   q.GotoBookmark(marca);
   q.EnableControls();
-  lblTotal->SetCaption(FormatFloat(",00000000.00", total));
+  lblTotal->SetCaption(FormatFloat("###,###,##0.00", total));
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::btnGravarClick(TObject*) {

@@ -263,8 +263,10 @@ bool TFormView::KeyPressed(TControlBinding& binding, QKeyEvent& event) {
       if (alive_ && c >= U' ') Input([&] { UserInput::PressKey(form_, 0, {}, c); });
     return true;
   }
-  Input([&] { UserInput::PressKey(form_, stroke.Key, stroke.Shift, stroke.Typed); });
-  if (!alive_ || !IsNavigationKey(stroke.Key) || !stroke.Shift.Empty()) return true;
+  bool taken = false;
+  Input([&] { taken = UserInput::PressKey(form_, stroke.Key, stroke.Shift, stroke.Typed); });
+  // A key the model took (a grid moving on an arrow) is not acted on by the widget again.
+  if (!alive_ || taken || !IsNavigationKey(stroke.Key) || !stroke.Shift.Empty()) return true;
   if (form_.ActiveControl() != &target.Control() || !target.MovesWithKeys()) return true;
   target.KeyPassedOn(stroke.Key);
   return false;

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace recv::ui_qt {
 
@@ -166,12 +167,54 @@ private:
   bool laying_ = false;
 };
 
-// Draws a button column's buttons at the right of its cells.
+// The cell being typed into: an edit box with the pending text, selected after a refusal,
+// else with the caret after it.
+void PaintPendingCell(QPainter& painter, const QStyleOptionViewItem& option, const QRect& area,
+                      const TDBGrid::TPendingCell& pending, Qt::Alignment alignment) {
+  painter.save();
+  painter.fillRect(area, option.palette.color(QPalette::Base));
+  painter.setPen(option.palette.color(QPalette::Highlight));
+  painter.drawRect(area.adjusted(0, 0, -1, -1));
+  const QRect inner = area.adjusted(3, 1, -3, -1);
+  const QString text = Q(pending.Text);
+  const QFontMetrics metrics(option.font);
+  const int width = std::min(metrics.horizontalAdvance(text), inner.width());
+  const int left = alignment & Qt::AlignRight ? inner.right() - width : inner.left();
+  const QRect textArea(left, inner.top(), width, inner.height());
+  if (pending.Selected) {
+    painter.fillRect(textArea, option.palette.color(QPalette::Highlight));
+    painter.setPen(option.palette.color(QPalette::HighlightedText));
+  } else {
+    painter.setPen(option.palette.color(QPalette::Text));
+  }
+  painter.setFont(option.font);
+  painter.drawText(textArea, Qt::AlignVCenter | Qt::AlignLeft, metrics.elidedText(text, Qt::ElideLeft, inner.width()));
+  if (!pending.Selected) {
+    painter.setPen(option.palette.color(QPalette::Text));
+    const int caret = std::min(textArea.right() + 1, inner.right());
+    painter.drawLine(caret, inner.top() + 2, caret, inner.bottom() - 2);
+  }
+  painter.restore();
+}
+
+// Draws a button column's buttons at the right of its cells and the cell being typed into
+// as an edit box.
 class TGridDelegate : public QStyledItemDelegate {
 public:
   TGridDelegate(TGridModel& model, QObject* parent) : QStyledItemDelegate(parent), model_(&model) {}
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const TColumn* column = model_ ? ColumnAt(*model_, index) : nullptr;
+    if (const auto pending = column ? Pending(*column, index) : std::nullopt) {
+      QRect area = option.rect;
+      if (HasButtons(column)) area.setRight(option.rect.right() - column->ButtonCount() * kButtonWidth);
+      QStyleOptionViewItem rest(option);
+      rest.text.clear();
+      QStyledItemDelegate::paint(painter, option, index);
+      const QVariant alignment = index.data(Qt::TextAlignmentRole);
+      PaintPendingCell(*painter, option, area, *pending, alignment.isValid() ? Qt::Alignment(alignment.toInt()) : Qt::AlignLeft);
+      if (HasButtons(column)) PaintButtons(*painter, option, *column);
+      return;
+    }
     if (!HasButtons(column)) {
       QStyledItemDelegate::paint(painter, option, index);
       return;
@@ -183,19 +226,32 @@ public:
     QStyleOptionViewItem text(option);
     text.rect.setRight(option.rect.right() - buttons);
     QStyledItemDelegate::paint(painter, text, index);
-    const QString caption = column->Editor() == ceLookupButton ? QStringLiteral("…") : QStringLiteral("▾");
-    for (int i = 0; i < column->ButtonCount(); ++i) {
-      const QRect button(option.rect.right() - (column->ButtonCount() - i) * kButtonWidth + 1, option.rect.top() + 1,
-                         kButtonWidth - 1, option.rect.height() - 2);
-      painter->fillRect(button, option.palette.color(QPalette::Button));
-      painter->setPen(option.palette.color(QPalette::Mid));
-      painter->drawRect(button.adjusted(0, 0, -1, -1));
-      painter->setPen(option.palette.color(QPalette::ButtonText));
-      painter->drawText(button, Qt::AlignCenter, column->ButtonCount() > 1 ? QString::number(i) : caption);
-    }
+    PaintButtons(*painter, option, *column);
   }
 
 private:
+  // The pending text of the grid's selected cell, when `index` shows it.
+  std::optional<TDBGrid::TPendingCell> Pending(const TColumn& column, const QModelIndex& index) const {
+    const TDBGrid& grid = model_->Grid();
+    auto pending = grid.PendingCell();
+    const TDataSet* dataSet = grid.DataSet();
+    if (!pending || pending->Column != column.Index() || !dataSet || model_->MasterRow(index.row()) + 1 != dataSet->RecNo())
+      return std::nullopt;
+    return pending;
+  }
+  static void PaintButtons(QPainter& painter, const QStyleOptionViewItem& option, const TColumn& column) {
+    const QString caption = column.Editor() == ceLookupButton ? QStringLiteral("…") : QStringLiteral("▾");
+    for (int i = 0; i < column.ButtonCount(); ++i) {
+      const QRect button(option.rect.right() - (column.ButtonCount() - i) * kButtonWidth + 1, option.rect.top() + 1,
+                         kButtonWidth - 1, option.rect.height() - 2);
+      painter.fillRect(button, option.palette.color(QPalette::Button));
+      painter.setPen(option.palette.color(QPalette::Mid));
+      painter.drawRect(button.adjusted(0, 0, -1, -1));
+      painter.setPen(option.palette.color(QPalette::ButtonText));
+      painter.drawText(button, Qt::AlignCenter, column.ButtonCount() > 1 ? QString::number(i) : caption);
+    }
+  }
+
   QPointer<TGridModel> model_;
 };
 
@@ -222,6 +278,9 @@ public:
     Table()->footer = new TFooter(*Table(), *model_);
     Table()->hasFooter = [this] { return model_ && grid_.HasFooter(); };
     Table()->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A cell is one line: a long text ends in "…", never wraps into the next row.
+    Table()->setWordWrap(false);
+    Table()->setTextElideMode(Qt::ElideRight);
     Table()->setSelectionMode(QAbstractItemView::SingleSelection);
     Table()->verticalHeader()->setDefaultSectionSize(Table()->fontMetrics().height() + 6);
     Table()->horizontalHeader()->setSectionsClickable(true);
@@ -274,6 +333,11 @@ public:
     TControlBinding::Apply(property);
     const bool all = property.empty();
     if (TGridModel::Reading()) return;
+    if (property == "CellText") {
+      // What is typed shows in the cell at once.
+      Table()->viewport()->update();
+      return;
+    }
     const int columns = model_->columnCount();
     const bool layout = property == "Columns" || property == "Bands" || property == "Detail";
     if (all || layout || property == "Data" || property == "Expanded") model_->Refresh(all || layout);

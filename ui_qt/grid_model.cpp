@@ -275,8 +275,13 @@ QVariant TGridModel::data(const QModelIndex& index, int role) const {
       return cell->Editor == ceCheckBox ? QVariant(cell->Checked ? Qt::Checked : Qt::Unchecked) : QVariant();
     case Qt::ToolTipRole:
       return cell->Editor == ceMemo ? Q(cell->Text) : QVariant();
-    case Qt::DisplayRole:
-      return Q(cell->Text);
+    case Qt::DisplayRole: {
+      // Line breaks of a text show as spaces: a cell is one line.
+      QString text = Q(cell->Text);
+      text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+      text.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+      return text;
+    }
     case Qt::BackgroundRole:
       return QBrush(ToQColor(cell->BrushColor));
     case Qt::ForegroundRole:

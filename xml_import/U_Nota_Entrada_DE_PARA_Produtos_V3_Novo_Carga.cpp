@@ -132,7 +132,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
     if (UfEmpresa.empty()) UfEmpresa = UfDestinatario;
   }
   L_Documento->SetCaption(NumeroNota);
-  L_Valor->SetCaption(ValorTotal);
+  L_Valor->SetCaption(FormatFloat("###,###,##0.00", ValorDocumento(ValorTotal)));  // as the footer shows it
   // 8.
   for (TMemoryData* tabela : {&RxMTitulos, &RxMemoryDocRelacionados}) {
     tabela->Close();

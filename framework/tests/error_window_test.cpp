@@ -7,6 +7,7 @@
 #include "framework/C_Inconsistencia_Contabil.h"
 #include "platform/ui/clipboard.h"
 
+#include "platform/db/connection_error.h"
 #include "platform/db/query.h"
 #include "platform/ui/buttons.h"
 
@@ -174,6 +175,26 @@ TEST_F(ErrorWindow, WithoutTheDatabaseTheMessageShowsAsRaised) {
       .Do([](TForm& f) { EXPECT_EQ(static_cast<TF_Erro&>(f).LabelMensagem->Caption(), "ORA-20001: Falhou"); })
       .Click("B_OK");
   F_Erro->Translate(nullptr, Exception("ORA-20001: Falhou"));
+}
+
+}  // namespace
+
+namespace {
+
+// A connection that failed or was lost: the clerk reads Portuguese; libpq's own text (in
+// English, with the socket path) is only behind Detalhes.
+TEST_F(ErrorWindow, AConnectionFailureKeepsTheClientsTextBehindDetalhes) {
+  dataBase.Close();
+  const std::string libpq =
+      "connection to server on socket \"/tmp/x/.s.PGSQL.5432\" failed: No such file or directory";
+  ui.OnForm("F_Erro")
+      .Do([&](TForm& f) {
+        auto& erro = static_cast<TF_Erro&>(f);
+        EXPECT_EQ(erro.LabelMensagem->Caption(), "A conexão com o banco de dados foi perdida.");
+        EXPECT_NE(erro.MemoTecnico->Text().find("Detalhes: " + libpq), std::string::npos) << erro.MemoTecnico->Text();
+      })
+      .Click("B_OK");
+  F_Erro->Translate(nullptr, EDatabaseConnectionError("A conexão com o banco de dados foi perdida.", libpq));
 }
 
 }  // namespace

@@ -65,7 +65,12 @@ TEST(HostProgram, RefusesWhatItCannotRun) {
   recv::testing::TestDatabase server;
   const std::string db = " --db '" + server.conninfo() + "'";
   EXPECT_EQ(Executa("--offscreen --module semnome --screen X" + db).codigo, 1);
-  EXPECT_EQ(Executa("--offscreen --module recvdesk2 --screen X --db 'host=/nenhum dbname=nada'").codigo, 1);
+  // The database down: what to check, in Portuguese, then libpq's text as the details.
+  const Execucao semBanco = Executa("--offscreen --module recvdesk2 --screen X --db 'host=/nenhum dbname=nada'");
+  EXPECT_EQ(semBanco.codigo, 1);
+  EXPECT_NE(semBanco.saida.find("host: Não foi possível conectar ao banco de dados"), std::string::npos) << semBanco.saida;
+  EXPECT_NE(semBanco.saida.find("Verifique"), std::string::npos) << semBanco.saida;
+  EXPECT_NE(semBanco.saida.find("\nDetalhes: "), std::string::npos) << semBanco.saida;
   EXPECT_EQ(Executa("--module recvdesk2").codigo, 64);
   // Without a display the host says how to run it, before it touches the database.
   const Execucao semTela = Executa("--module recvdesk2 --screen X" + db, "env -u DISPLAY -u WAYLAND_DISPLAY");
@@ -166,7 +171,12 @@ TEST(HostProgram, HelpListsAndRefusalsForANewcomer) {
     EXPECT_EQ(std::find(linhas.begin(), linhas.end(), teste), linhas.end()) << teste << " listed";
   const Execucao telas = Executa("--module recvdesk2 --module-dir '" RECV_MODULES_DIR "/recvdesk2' --list-screens");
   EXPECT_EQ(telas.codigo, 0) << telas.saida;
-  EXPECT_EQ(telas.saida, "Ex_F_Nota_Entrada_Novo\n");
+  EXPECT_EQ(telas.saida, "Ex_F_Nota_Entrada_Novo\nexecuta_nota_entrada\n");
+  // The sister module has no screens of its own yet: the hint points at one that scripts/run builds.
+  const Execucao irmao = Executa("--module recvdesk --module-dir '" RECV_MODULES_DIR "/recvdesk' --list-screens");
+  EXPECT_EQ(irmao.codigo, 0) << irmao.saida;
+  EXPECT_NE(irmao.saida.find("host --module recvdesk2 --list-screens"), std::string::npos) << irmao.saida;
+  EXPECT_EQ(irmao.saida.find("sonda"), std::string::npos) << irmao.saida;
 
   const Execucao caminho = Executa("--offscreen --module ../../x --screen X");
   EXPECT_EQ(caminho.codigo, 64) << caminho.saida;

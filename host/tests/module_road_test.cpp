@@ -83,7 +83,8 @@ TEST_P(ModuleRoad, LoadSyncShowFormsAndExit) {
   // ExibeFormulario, with the module's local clock set against the server's.
   // (The module's session settings now apply to the shared connection, so no date arithmetic
   // in SQL: seconds since 1970, which is day 25569.)
-  horaServidor = std::stod(Valor("SELECT pg_catalog.date_part('epoch', compat.sysdate()::timestamp)")) / 86400 + 25569;
+  // The clocks are compared as instants: the server's in UTC, whatever its zone.
+  horaServidor = std::stod(Valor("SELECT pg_catalog.date_part('epoch', pg_catalog.now())")) / 86400 + 25569;
   modulo.Funcao<void(TDateTime (*)())>("RecvSonda_DefineRelogio")(&RelogioDeTeste);
   auto exibe = modulo.Funcao<void(const char*, bool)>("RecvSonda_ExibeFormulario");
   auto existe = modulo.Funcao<bool(const char*)>("RecvSonda_FormularioExiste");

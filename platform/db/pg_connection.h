@@ -12,18 +12,16 @@
 #include <vector>
 
 #include "platform/base/exceptions.h"
+#include "platform/db/connection_error.h"
 
 namespace pg {
 
 // The server is gone (backend ended, server restarted, network down). Cause() keeps what
 // libpq or the server said; the message says whether open work was lost with it.
-class ConnectionLost : public EDatabaseError {
+class ConnectionLost : public EDatabaseConnectionError {
 public:
   ConnectionLost(std::string cause, bool workLost);
-  const std::string& Cause() const { return cause_; }
-
-private:
-  std::string cause_;
+  const std::string& Cause() const { return Details(); }
 };
 
 struct ResultDeleter {

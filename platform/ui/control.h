@@ -147,6 +147,9 @@ public:
   // A memo keeps Enter as a line break instead of moving on, and may keep Tab.
   virtual bool WantsReturns() const { return false; }
   virtual bool WantsTabs() const { return false; }
+  // A key the control takes before the menus' shortcuts see it (Esc over a grid cell being
+  // typed into drops what was typed, instead of the form's "Sair").
+  virtual bool WantsKeyFirst(Word /*key*/, TShiftState /*shift*/) const { return false; }
   // A key the control acts on before the key handlers see it (Enter on a focused button
   // clicks it). True when consumed.
   virtual bool DialogKey(Word /*key*/, TShiftState /*shift*/) { return false; }

@@ -10,6 +10,7 @@
 #include "platform/db/data_source.h"
 
 #include <algorithm>
+#include <utility>
 
 using recv::ui::AtRow;
 using recv::ui::RowWalkRunning;
@@ -305,7 +306,9 @@ TCellAppearance TDBGrid::DrawCell(int dataCol, TGridDrawState state) {
   if (OnDrawColumnCell) OnDrawColumnCell(this, TRect{}, dataCol, column, state);
   if (column->OnCustomDrawCell) column->OnCustomDrawCell(this, TRect{}, dataCol, column, state);
   const bool check = column->Editor() == ceCheckBox;
-  return {check ? std::string() : column->DisplayText(), canvas_.Brush()->Color(), canvas_.Font()->Color(),
+  // The cell being typed into shows what was typed.
+  const bool pending = cellModified_ && dataCol == selectedIndex_ && !RowWalkRunning();
+  return {check ? std::string() : pending ? cellText_ : column->DisplayText(), canvas_.Brush()->Color(), canvas_.Font()->Color(),
           canvas_.Font()->Style(), canvas_.DrawnIcon(), column->Editor(), check && column->Checked()};
 }
 
@@ -336,6 +339,34 @@ bool TDBGrid::NextColumn() {
   return true;
 }
 
+bool TDBGrid::MoveByKey(Word key) {
+  TDataSet* dataSet = DataSet();
+  switch (key) {
+    case VK_UP:
+    case VK_DOWN:
+      // The row moves as a scroll does: the cell is written and the row posted first.
+      if (!dataSet || !dataSet->Active() || dataSet->IsEmpty()) return false;
+      if (key == VK_DOWN)
+        dataSet->Next();
+      else
+        dataSet->Prior();
+      return true;
+    case VK_LEFT:
+    case VK_RIGHT: {
+      if (options_.Contains(dgRowSelect)) return false;
+      const int step = key == VK_RIGHT ? 1 : -1;
+      for (int index = selectedIndex_ + step; index >= 0 && index < ColumnCount(); index += step)
+        if (Columns(index)->Shown()) {
+          SelectColumnByUser(index);
+          return true;
+        }
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
 bool TDBGrid::CanEditCell() {
   TColumn* column = SelectedColumn();
   return !readOnly_ && options_.Contains(dgEditing) && column && !column->ReadOnly() && link_.DataSource() &&
@@ -348,6 +379,12 @@ bool TDBGrid::CanEditCell() {
 }
 
 void TDBGrid::DefaultKeyPress(char32_t& key) {
+  if (key == U'\r') {
+    // Enter that the form did not take to move on writes what was typed.
+    key = 0;
+    WriteCell();
+    return;
+  }
   if (key == 0 || (key < U' ' && key != U'\b')) return;
   TColumn* column = SelectedColumn();
   if (column && ChoosesValue(column->Editor())) {
@@ -364,19 +401,51 @@ void TDBGrid::DefaultKeyPress(char32_t& key) {
     BeginCellEdit(*column);
     cellText_.clear();
   }
+  // A selected text (one refused) is replaced by what is typed next.
+  if (std::exchange(cellTextSelected_, false)) cellText_.clear();
   if (key == U'\b')
     RemoveLastUtf8(cellText_);
   else
     AppendUtf8(cellText_, key);
   cellModified_ = true;
+  Changed("CellText");
 }
 
 void TDBGrid::WriteCell() {
   TColumn* column = SelectedColumn();
   if (!cellModified_ || !column || !column->Field()) return;
-  // A refused text stays in the cell, as typed.
-  WriteValue(*column, cellText_);
+  // The pending text is taken before any handler runs: a post made from the column's
+  // validation or change asks the grid to write its cell again and finds nothing left.
+  std::string text = std::exchange(cellText_, {});
   cellModified_ = false;
+  cellTextSelected_ = false;
+  try {
+    WriteValue(*column, text);
+  } catch (...) {
+    // A refused text stays in the cell, still in edit and selected, so that typing
+    // replaces it and Esc drops it.
+    if (!cellModified_ && SelectedColumn() == column) {
+      cellText_ = std::move(text);
+      cellModified_ = true;
+      cellTextSelected_ = true;
+    }
+    Changed("CellText");
+    throw;
+  }
+  Changed("CellText");
+}
+
+void TDBGrid::CancelCell() {
+  if (!cellModified_) return;
+  cellModified_ = false;
+  cellTextSelected_ = false;
+  cellText_.clear();
+  Changed("CellText");
+}
+
+std::optional<TDBGrid::TPendingCell> TDBGrid::PendingCell() const {
+  if (!cellModified_) return std::nullopt;
+  return TPendingCell{selectedIndex_, cellText_, cellTextSelected_};
 }
 
 void TDBGrid::WriteValue(TColumn& column, const std::string& value) {
@@ -389,6 +458,9 @@ void TDBGrid::WriteValue(TColumn& column, const std::string& value) {
     column.OnValidate(&column, text, errorText, error);
     if (error) throw Exception(errorText.empty() ? "Valor inválido." : errorText);
   }
+  // The validation may have posted the row (it reads the other rows): the cell's value
+  // puts it back in edit, as typing did.
+  if (TDataSet* dataSet = DataSet(); dataSet && dataSet->State() == dsBrowse && dataSet->CanModify()) dataSet->Edit();
   writing_ = true;
   try {
     field->SetAsString(text);
@@ -460,6 +532,16 @@ void TDBGrid::DefaultKeyDown(Word& key, TShiftState shift) {
   TColumn* column = SelectedColumn();
   if (!column || key == 0) return;
   if (OnEditKeyDown && CellEditable()) OnEditKeyDown(column, key, shift);
+  if (key == VK_ESCAPE && shift.Empty() && cellModified_) {
+    // Esc drops what was typed into the cell; the field keeps its value.
+    CancelCell();
+    key = 0;
+    return;
+  }
+  if (key != 0 && shift.Empty() && MoveByKey(key)) {
+    key = 0;
+    return;
+  }
   if (key == VK_F3 && shift.Empty() && column->ButtonOnF3() && CellEditable()) {
     key = 0;
     ClickButton(0);
@@ -605,6 +687,7 @@ void TDBGrid::DoExit() {
 void TDBGrid::DataChanged() {
   if (writing_ || RowWalkRunning()) return;
   cellModified_ = false;
+  cellTextSelected_ = false;
   for (const auto& column : columns_) column->footerStale_ = true;
   if (!customColumns_) RebuildDefaultColumns();
   if (master_) master_->DetailDataChanged();

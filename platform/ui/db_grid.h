@@ -4,8 +4,9 @@
 // to the next visible column, wrapping to the first. A cell painter (OnDrawColumnCell, then
 // the column's OnCustomDrawCell) sets the canvas's brush and font for the current row;
 // DrawCell runs it and tells what the cell looks like. Typing into an editable cell edits
-// the selected column's field, which is written when the column is left, the grid is left
-// or the row is posted; the column's OnValidate may refuse the text first.
+// the selected column's field, which is written once when the column is left (Enter, an
+// arrow, a click), the grid is left or the row is posted; the column's OnValidate may
+// refuse the text first. Up and Down move the row, Left and Right the column.
 //
 // A banded grid groups its columns under captioned bands (a highlighted band paints its
 // columns in the highlight style). A column may carry an editor other than plain text
@@ -304,6 +305,17 @@ public:
   void SetCellText(std::string_view text);
   // Whether the selected cell takes a value from the person now (without starting an edit).
   bool CellEditable() const;
+  // Text typed into the selected cell of the current row and not written yet ("CellText"
+  // announces each change). It is written once, when the cell is left (Enter, Tab, an
+  // arrow, a click elsewhere) or the row is posted; a refused text stays, selected, so the
+  // next key replaces it; Esc drops it.
+  struct TPendingCell {
+    int Column;
+    std::string Text;
+    bool Selected;
+  };
+  std::optional<TPendingCell> PendingCell() const;
+  void CancelCell();
 
   // The detail level: a grid owned by this one, on `source`, whose rows under a master row
   // are those whose `detailKeyFields` equal the master row's `masterKeyFields` (names
@@ -330,6 +342,9 @@ public:
   bool NextColumn() override;
   void DefaultKeyDown(Word& key, TShiftState shift) override;
   void DefaultKeyPress(char32_t& key) override;
+  bool WantsKeyFirst(Word key, TShiftState shift) const override {
+    return key == VK_ESCAPE && shift.Empty() && cellModified_;
+  }
   void DoExit() override;
 
 private:
@@ -338,6 +353,8 @@ private:
   void DetailDataChanged();
   void RebuildDefaultColumns();
   bool CanEditCell();
+  // Up and Down move the row, Left and Right the column (not in a row-select grid).
+  bool MoveByKey(Word key);
   void WriteCell();
   // Validates `text` for the selected column, writes it and runs the column's OnChange.
   void WriteValue(TColumn& column, const std::string& text);
@@ -356,6 +373,7 @@ private:
   TCanvas canvas_;
   std::string cellText_;
   bool cellModified_ = false;
+  bool cellTextSelected_ = false;
   bool writing_ = false;
   std::vector<std::unique_ptr<TGridBand>> bands_;
   TDBGrid* detail_ = nullptr;

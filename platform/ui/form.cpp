@@ -281,6 +281,10 @@ bool TForm::EnterToNextControl(char32_t& key) {
 
 bool TForm::KeyDown(Word& key, TShiftState shift) {
   TWinControl* target = activeControl_ ? activeControl_ : this;
+  if (target != this && target->WantsKeyFirst(key, shift)) {
+    target->DefaultKeyDown(key, shift);
+    return key != 0;
+  }
   TShortCut shortCut = ShortCut(key, shift);
   for (TControl* control = target; control; control = control->Parent())
     if (control->PopupMenu() && control->PopupMenu()->IsShortCut(shortCut)) {

@@ -43,15 +43,21 @@ bool Focus(TWinControl& control) {
   return form.ActiveControl() == &control;
 }
 
-void PressKey(TForm& form, Word key, TShiftState shift) { PressKey(form, key, shift, KeyToChar(key, shift)); }
+bool PressKey(TForm& form, Word key, TShiftState shift) { return PressKey(form, key, shift, KeyToChar(key, shift)); }
 
-void PressKey(TForm& form, Word key, TShiftState shift, char32_t typed) {
+bool PressKey(TForm& form, Word key, TShiftState shift, char32_t typed) {
   if (!form.Visible()) throw EUiInputRefused(form.Name() + " não está visível");
+  bool taken = false;
   Application->Deliver(form.ActiveControl() ? static_cast<TObject*>(form.ActiveControl()) : &form, [&] {
     Word down = key;
-    if (key != 0 && !form.KeyDown(down, shift)) return;
+    if (key != 0 && !form.KeyDown(down, shift)) {
+      taken = true;
+      return;
+    }
+    taken = key != 0 && down == 0;
     if (typed) form.KeyPress(typed);
   });
+  return taken;
 }
 
 void Type(TWinControl& control, std::string_view text) {
@@ -162,6 +168,22 @@ void ChooseCellItem(TDBGrid& grid, TColumn& column, std::string_view item) {
 
 void EditCellMemo(TDBGrid& grid, TColumn& column, std::string_view text) {
   if (FocusCell(grid, column, ceMemo, true)) Application->Deliver(&grid, [&] { grid.SetCellText(text); });
+}
+
+void ClickCell(TDBGrid& grid, TColumn& column) { FocusCell(grid, column, column.Editor(), false); }
+
+void TypeIntoCell(TDBGrid& grid, TColumn& column, std::string_view text) {
+  if (column.Editor() != ceText && column.Editor() != ceButton && column.Editor() != ceMemo)
+    throw EUiInputRefused("A célula " + column.FieldName() + " de " + Describe(grid) + " não recebe texto digitado");
+  if (!FocusCell(grid, column, column.Editor(), true)) return;
+  TForm& form = FormOf(grid);
+  for (char32_t c : DecodeUtf8(text)) {
+    if (form.ActiveControl() != &grid || grid.SelectedColumn() != &column) return;  // a handler moved on
+    Application->Deliver(&grid, [&] {
+      char32_t key = c;
+      form.KeyPress(key);
+    });
+  }
 }
 
 void ToggleExpanded(TDBGrid& grid) {

@@ -35,11 +35,13 @@ bool Focus(TWinControl& control);
 // move.
 void Type(TWinControl& control, std::string_view text);
 // A key pressed on the form's focused control: key-down, then the character it types.
-void PressKey(TForm& form, Word key, TShiftState shift = {});
+// True when a handler or the control took the key-down (a grid moving on an arrow), so a
+// front-end does not act on it again.
+bool PressKey(TForm& form, Word key, TShiftState shift = {});
 // The same with the character the keyboard layout types for it ("ç", ","), which a desktop
 // front-end knows and KeyToChar does not; 0 types nothing. A key of 0 (a character
 // without a key code) skips the key-down.
-void PressKey(TForm& form, Word key, TShiftState shift, char32_t typed);
+bool PressKey(TForm& form, Word key, TShiftState shift, char32_t typed);
 // Focuses the control when it takes the focus, then clicks it.
 void Click(TControl& control);
 void DoubleClick(TControl& control);
@@ -58,6 +60,12 @@ void ClickCellButton(TDBGrid& grid, TColumn& column, int index = 0);
 void ToggleCheckCell(TDBGrid& grid, TColumn& column);
 void ChooseCellItem(TDBGrid& grid, TColumn& column, std::string_view item);
 void EditCellMemo(TDBGrid& grid, TColumn& column, std::string_view text);
+// A click into the cell of the grid's current row in `column`: the cell left is written
+// first (a refused text keeps the cell where it was).
+void ClickCell(TDBGrid& grid, TColumn& column);
+// The cell clicked, then `text` typed into it key by key; the text stays pending in the
+// cell until it is left (Tab, Enter, an arrow, a click elsewhere).
+void TypeIntoCell(TDBGrid& grid, TColumn& column, std::string_view text);
 // Expands or collapses the current master row of a grid with a detail level.
 void ToggleExpanded(TDBGrid& grid);
 // Chooses an item of a popup menu that is shown.

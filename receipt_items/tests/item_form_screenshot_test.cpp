@@ -76,7 +76,7 @@ TEST_F(QtDriverTest, ItemFormRendersTheItemWithItsTaxes) {
     EXPECT_EQ(Widget<QLineEdit>(window, "DBEdit1")->text(), "502");
     EXPECT_EQ(Widget<QLineEdit>(window, "DBEdit18")->text(), "1102");
     EXPECT_EQ(Widget<QLineEdit>(window, "DBEdit20")->text(), "000");
-    EXPECT_EQ(Widget<QLineEdit>(window, "DBEdit44")->text(), "225");
+    EXPECT_EQ(Widget<QLineEdit>(window, "DBEdit44")->text(), "225,00");  // the amount in its format
     EXPECT_TRUE(window.grab().save(file, "PNG"));
     item->MainTable->Cancel();  // leaves without the save question
     QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);

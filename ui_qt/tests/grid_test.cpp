@@ -5,6 +5,7 @@
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
 #include "platform/ui/db_grid.h"
+#include "platform/ui/edits.h"
 #include "platform/ui/form.h"
 
 #include <QHeaderView>
@@ -83,6 +84,34 @@ TEST_F(GridForm, CurrentRowFollowsBothWaysAndTitlesClick) {
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(2) + 5, header->height() / 2));
     EXPECT_EQ(clicked, grid->Columns(2));
+    form->SetModalResult(mrOk);
+  });
+  form->ShowModal();
+}
+
+// Typing into a cell shows the text at once, as an edit box over the cell; Esc drops it,
+// Tab writes it (the rows are cached updates: nothing reaches the table).
+TEST_F(GridForm, TypedTextShowsInTheCellUntilTabWritesItOrEscDropsIt) {
+  Q.Close();
+  Q.CachedUpdates = true;
+  Q.Open();
+  NewControl<TEdit>(form.get(), "Edit1", form.get())->SetAlign(alBottom);
+  WhenShown("F_Lista", [&](QWidget& window) {
+    auto* table = Widget<QTableView>(window, "DBGrid1");
+    QAbstractItemModel* model = table->model();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(model->index(0, 1)).center());
+    EXPECT_FALSE(table->wordWrap()) << "a cell is one line";
+    QTest::keyClicks(table, "Xy");
+    EXPECT_EQ(model->data(model->index(0, 1)).toString(), "Xy");
+    EXPECT_EQ(Q.FieldByName("DESCRICAO").AsString(), "Avaria");
+    QTest::keyClick(table, Qt::Key_Escape);
+    EXPECT_FALSE(grid->PendingCell());
+    EXPECT_EQ(model->data(model->index(0, 1)).toString(), "Avaria");
+    QTest::keyClicks(table, "Quebra");
+    QTest::keyClick(table, Qt::Key_Tab);
+    EXPECT_FALSE(grid->PendingCell());
+    EXPECT_EQ(Q.FieldByName("DESCRICAO").AsString(), "Quebra");
+    EXPECT_EQ(form->ActiveControl()->Name(), "Edit1");
     form->SetModalResult(mrOk);
   });
   form->ShowModal();

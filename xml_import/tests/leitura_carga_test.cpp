@@ -27,7 +27,7 @@ TEST_F(ImportacaoXmlTest, TheHeaderIsReadAsTheDocumentCarriesIt) {
   EXPECT_DOUBLE_EQ(f.nValotTotalNF, 11814.22);
   EXPECT_EQ(TipoDocumentoXML, "NFe");
   EXPECT_EQ(f.L_Documento->Caption() + "|" + f.L_Valor->Caption() + "|" + f.L_Remetente->Caption(),
-            "123456|11814.22|QUÍMICA SANTA LUZIA LTDA");
+            "123456|11.814,22|QUÍMICA SANTA LUZIA LTDA");
   EXPECT_EQ(f.edt_DataEmi->Text(), "10/12/2026");
   EXPECT_FALSE(f.edt_DataEmi->Enabled());
   EXPECT_TRUE(f.btnPreview->Visible());

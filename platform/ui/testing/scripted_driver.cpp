@@ -167,6 +167,20 @@ FormScript& FormScript::ChooseCellItem(std::string grid, std::string field, std:
   });
 }
 
+FormScript& FormScript::ClickCell(std::string grid, std::string field) {
+  return Add("ClickCell " + grid + "." + field, [grid, field](TForm& f) {
+    TDBGrid& g = Named<TDBGrid>(f, grid);
+    UserInput::ClickCell(g, ColumnOf(g, field));
+  });
+}
+
+FormScript& FormScript::TypeIntoCell(std::string grid, std::string field, std::string text) {
+  return Add("TypeIntoCell " + Quoted(text) + " into " + grid + "." + field, [grid, field, text](TForm& f) {
+    TDBGrid& g = Named<TDBGrid>(f, grid);
+    UserInput::TypeIntoCell(g, ColumnOf(g, field), text);
+  });
+}
+
 FormScript& FormScript::Do(std::function<void(TForm&)> step) { return Add("Do", std::move(step)); }
 
 FormScript& FormScript::CloseWith(TModalResult result) {

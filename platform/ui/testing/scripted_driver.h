@@ -48,6 +48,11 @@ public:
   FormScript& ClickCellButton(std::string grid, std::string field, int index = 0);
   FormScript& ToggleCheck(std::string grid, std::string field);
   FormScript& ChooseCellItem(std::string grid, std::string field, std::string item);
+  // A click into a grid's cell in the current row; text typed into it, left pending until
+  // the cell is left: `.TypeIntoCell("cxGrid1", "ProdutoPara", "60001").PressKey(VK_TAB)`
+  // (or Enter, an arrow, a click elsewhere).
+  FormScript& ClickCell(std::string grid, std::string field);
+  FormScript& TypeIntoCell(std::string grid, std::string field, std::string text);
   // Anything else, e.g. checks made while the form is open.
   FormScript& Do(std::function<void(TForm&)> step);
   // Ends the form with a modal result, as a button with that result would.

@@ -2,6 +2,7 @@
 // a screen declares them and driven as a clerk drives them.
 #include "platform/ui/application.h"
 #include "platform/ui/declare.h"
+#include "platform/ui/edits.h"
 #include "platform/ui/form.h"
 #include "platform/ui/testing/scripted_driver.h"
 #include "platform/ui/user_input.h"
@@ -20,7 +21,10 @@ public:
   TMemoryData M_Formato{"M_Formato"};
   TDataSource DS_Formato{&M_Formato};
   TDBGrid* DBGrid1;
+  TEdit* Edit1;
   std::vector<std::string> log;
+  int validations = 0;
+  bool postsInValidation = false;  // as a validation that reads the other rows does
 
   explicit TF_Itens(TComponent* owner) : TForm(owner) {
     SetName("F_Itens");
@@ -50,6 +54,10 @@ public:
                  .KeyField = "ID", .ListField = "DESCRICAO"},
                 {.FieldName = "ARQUIVO", .Title = "Arquivo", .ReadOnly = true, .Editor = ceHyperlink,
                  .OnButtonClick = Bind(this, &TF_Itens::ArquivoClick)}});
+    Edit1 = Add<TEdit>(this, "Edit1");
+    // Enter moves on, as the screens' base forms make it.
+    SetKeyPreview(true);
+    OnKeyPress = [this](TObject*, char32_t& Key) { EnterToNextControl(Key); };
   }
 
   void MaterialButtonClick(TColumn* Column, int ButtonIndex) {
@@ -58,6 +66,8 @@ public:
   void MaterialChange(TColumn*) { log.push_back("mudou " + M_Itens.FieldByName("MATERIAL").AsString()); }
   // Codes are upper case; "X" is no material.
   void MaterialValidate(TColumn*, std::string& Text, std::string& ErrorText, bool& Error) {
+    ++validations;
+    if (postsInValidation) M_Itens.Post();
     Text = UpperCase(Text);
     if (Text == "X") {
       ErrorText = "Material não cadastrado!";
@@ -234,6 +244,89 @@ TEST_F(GridFeatures, TypedTextIsValidatedThenWrittenThenChanged) {
   EXPECT_EQ(itens.FieldByName("MATERIAL").AsString(), "AB1");
   EXPECT_EQ(itens.State(), dsEdit) << "the refused text stays in the cell";
   EXPECT_EQ(form->log.size(), 1u);
+}
+
+// What is typed into a cell shows there and is written once, however the cell is left.
+TEST_F(GridFeatures, TypedTextShowsInTheCellAndIsWrittenOnceWhereverTheCellIsLeft) {
+  Show();
+  struct Caso {
+    const char* saida;
+    std::function<void()> sai;
+  } casos[] = {
+      {"Tab", [&] { UserInput::PressKey(*form, VK_TAB); }},
+      {"Enter", [&] { UserInput::PressKey(*form, VK_RETURN); }},
+      {"seta para baixo", [&] { UserInput::PressKey(*form, VK_DOWN); }},
+      {"seta para a direita", [&] { UserInput::PressKey(*form, VK_RIGHT); }},
+      {"clique em outra célula", [&] { UserInput::ClickCell(grid, Column("VALOR")); }},
+      {"clique em outro controle", [&] { UserInput::Click(*form->Edit1); }},
+  };
+  int n = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.saida);
+    itens.First();
+    form->log.clear();
+    form->validations = 0;
+    const std::string codigo = "m" + std::to_string(++n);
+    UserInput::TypeIntoCell(grid, Column("MATERIAL"), codigo);
+    ASSERT_TRUE(grid.PendingCell());
+    EXPECT_EQ(grid.DrawCell(Column("MATERIAL").Index()).Text, codigo) << "the cell shows what is typed";
+    EXPECT_EQ(itens.FieldByName("MATERIAL").AsString(), n == 1 ? "" : "M" + std::to_string(n - 1));
+    c.sai();
+    EXPECT_FALSE(grid.PendingCell());
+    EXPECT_EQ(form->validations, 1);
+    EXPECT_EQ(form->log, (std::vector<std::string>{"mudou " + UpperCase(codigo)}));
+    itens.First();
+    EXPECT_EQ(itens.FieldByName("MATERIAL").AsString(), UpperCase(codigo));
+  }
+  // Up and Down moved the row, Right the column.
+  itens.First();
+  UserInput::ClickCell(grid, Column("VALOR"));
+  UserInput::PressKey(*form, VK_DOWN);
+  EXPECT_EQ(itens.RecNo(), 2);
+  UserInput::PressKey(*form, VK_UP);
+  EXPECT_EQ(itens.RecNo(), 1);
+  UserInput::PressKey(*form, VK_LEFT);
+  EXPECT_EQ(grid.SelectedColumn(), &Column("DESCRICAO"));
+}
+
+// A validation that posts the row (it reads the other rows) asks the grid to write its cell
+// again: the text is written once and nothing runs twice.
+TEST_F(GridFeatures, APostFromTheColumnsValidationDoesNotWriteTheCellAgain) {
+  form->postsInValidation = true;
+  ui.OnForm("F_Itens").TypeIntoCell("DBGrid1", "MATERIAL", "ab1").PressKey(VK_TAB);
+  Show();
+  EXPECT_EQ(form->validations, 1);
+  EXPECT_EQ(form->log, (std::vector<std::string>{"mudou AB1"}));
+  EXPECT_EQ(itens.FieldByName("MATERIAL").AsString(), "AB1");
+  EXPECT_EQ(form->ActiveControl(), form->Edit1);
+  itens.Post();
+  itens.First();
+  EXPECT_EQ(itens.FieldByName("MATERIAL").AsString(), "AB1");
+}
+
+// A refused text keeps the cell in edit with the text selected: typing replaces it, Esc
+// drops it and the field keeps its value.
+TEST_F(GridFeatures, ARefusedTextStaysSelectedAndEscDropsIt) {
+  Show();
+  UserInput::TypeIntoCell(grid, Column("MATERIAL"), "x");
+  ui.ExpectMessage("Material não cadastrado!");
+  UserInput::PressKey(*form, VK_TAB);
+  EXPECT_EQ(form->ActiveControl(), &grid) << "the focus stays in the cell";
+  auto pendente = grid.PendingCell();
+  ASSERT_TRUE(pendente);
+  EXPECT_EQ(pendente->Text, "x");
+  EXPECT_TRUE(pendente->Selected);
+  EXPECT_EQ(grid.SelectedColumn(), &Column("MATERIAL"));
+  UserInput::PressKey(*form, 'B');
+  EXPECT_EQ(grid.PendingCell()->Text, "b") << "typing replaces the selected text";
+  EXPECT_FALSE(grid.PendingCell()->Selected);
+  UserInput::PressKey(*form, VK_ESCAPE);
+  EXPECT_FALSE(grid.PendingCell());
+  EXPECT_EQ(grid.DrawCell(Column("MATERIAL").Index()).Text, "");
+  UserInput::PressKey(*form, VK_TAB);
+  EXPECT_EQ(form->ActiveControl(), form->Edit1);
+  EXPECT_EQ(itens.FieldByName("MATERIAL").AsString(), "");
+  EXPECT_TRUE(form->log.empty());
 }
 
 // Leaving a column tells the grid while the column left is still the selected one; an

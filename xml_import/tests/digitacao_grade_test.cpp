@@ -1,0 +1,86 @@
+// A clerk typing into the item grid of the opened import form, as at a desk: a material
+// code typed into the PARA "Código" cell and the cell left with Tab, Enter or an arrow; a
+// code that is no material; Esc over what was typed.
+#include "xml_import/tests/importacao_fixture.h"
+
+#include "xml_import/entradas_importacao.h"
+
+#include "core/call_registry.h"
+#include "platform/ui/keys.h"
+
+using namespace xml_import_testing;
+
+namespace {
+
+constexpr const char* kForm = "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo";
+
+class DigitacaoGradeTest : public ImportacaoXmlTest {
+protected:
+  DigitacaoGradeTest() { RegistraEntradasImportacaoXml(); }
+  ~DigitacaoGradeTest() override { RemoveEntrada("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"); }
+
+  // Opens the demo NF-e's import as the list does; the script runs on the form.
+  void Importa() {
+    ChamaEntrada("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo",
+                 {.Empresa = 1, .ChaveNota = "51261222904175000166550010001234561482130571", .Tipo = "NFE",
+                  .Documento = Documento(NFe)});
+    ui.Verify();
+    Application->ProcessMessages();
+  }
+  static TMemoryData& Itens(TForm& f) { return dynamic_cast<TImportacao&>(f).RxMemoryData; }
+  static TDBGrid& Grade(TForm& f) { return *dynamic_cast<TImportacao&>(f).cxGrid1; }
+};
+
+// The code typed and the cell left: the material's row is filled once, whichever key leaves
+// it (the column's validation posts the row, which used to write the cell again without end).
+TEST_F(DigitacaoGradeTest, ACodeTypedIntoTheMaterialCellAndLeftFillsTheRow) {
+  for (Word saida : {VK_TAB, VK_RETURN, VK_DOWN}) {
+    SCOPED_TRACE(saida);
+    ui.OnForm(kForm)
+        .Do([](TForm& f) { Itens(f).First(); })
+        .TypeIntoCell("cxGrid1", "ProdutoPara", "1403")
+        .Do([](TForm& f) {
+          ASSERT_TRUE(Grade(f).PendingCell());
+          EXPECT_EQ(Grade(f).DrawCell(Grade(f).ColumnByFieldName("ProdutoPara")->Index()).Text, "1403");
+          EXPECT_EQ(Itens(f).FieldByName("ProdutoPara").AsString(), "");
+        })
+        .PressKey(saida)
+        .Do([](TForm& f) {
+          EXPECT_FALSE(Grade(f).PendingCell());
+          TMemoryData& t = Itens(f);
+          if (t.State() == dsEdit) t.Post();
+          t.First();
+          EXPECT_EQ(t.FieldByName("ProdutoPara").AsString(), "1403");
+          EXPECT_FALSE(t.FieldByName("DescricaoProdutoPara").AsString().empty());
+          EXPECT_EQ(t.FieldByName("UnidadeMaterial").AsString(), "UN");
+        })
+        .Click("B_Sair");
+    Importa();
+  }
+}
+
+// A code that is no material: the box says so, the cell keeps the text selected for the
+// next try; Esc drops it and the row keeps no material.
+TEST_F(DigitacaoGradeTest, ARefusedCodeStaysInTheCellAndEscDropsIt) {
+  ui.OnForm(kForm)
+      .Do([](TForm& f) { Itens(f).First(); })
+      .TypeIntoCell("cxGrid1", "ProdutoPara", "999999")
+      .PressKey(VK_TAB)
+      .Do([](TForm& f) {
+        EXPECT_EQ(f.ActiveControl(), &Grade(f));
+        auto pendente = Grade(f).PendingCell();
+        ASSERT_TRUE(pendente);
+        EXPECT_EQ(pendente->Text, "999999");
+        EXPECT_TRUE(pendente->Selected);
+      })
+      .PressKey(VK_ESCAPE)
+      .Do([](TForm& f) {
+        EXPECT_FALSE(Grade(f).PendingCell());
+        EXPECT_EQ(Itens(f).FieldByName("ProdutoPara").AsString(), "");
+      })
+      .Click("B_Sair");
+  ui.ExpectMessageContaining("Material não existe ou está bloqueado!");
+  Importa();
+}
+
+}  // namespace

@@ -8,20 +8,15 @@
 
 #include "core/config_routines.h"
 #include "core/nota_entrada_lista.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/db/database.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
 
 namespace {
-
-bool Editando(const TDataSet& d) { return d.State() == dsEdit || d.State() == dsInsert; }
-
-double N(TDataSet& d, const char* campo) {
-  TField* f = d.FindField(campo);
-  return f ? f->AsFloat() : 0;
-}
 
 Variant Pesquisa(const std::string& sql, int coluna) {
   F_PesquisaGlobal->Query.Close();
@@ -243,7 +238,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::rgViaTransporteIntermediadorClick(TObjec
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AbreAdicao() {
   Q_Adicao.Close();
-  Q_Adicao.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(N(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
+  Q_Adicao.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
   Q_Adicao.Open();
 }
 
@@ -270,7 +265,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton14Click(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Q_AdicaoNewRecord(TDataSet& DataSet) {
   DataSet.FieldByName("ID_ITEM_ENTRADA_ADICAO").SetAsFloat(ProximaSequencia("NORVA_MAT.SQ_ITEM_ENTRADA_ADICAO"));
-  DataSet.FieldByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(N(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
+  DataSet.FieldByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Q_AdicaoBeforePost(TDataSet& DataSet) {
@@ -305,8 +300,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::btnNotaRemessaClick(TObject*) {
   F_PesquisaGlobal->Query.SQL.SetText("SELECT X.NOTA_SAIDA \"Nota Saída\", X.DATA_SAIDA \"Data Saída\" FROM (\n" +
                                       SqlNotasRemessa() +
                                       ") X WHERE CAST(X.NOTA_SAIDA AS VARCHAR(20)) LIKE :WordSearch ORDER BY X.DATA_EMISSAO");
-  F_PesquisaGlobal->Query.ParamByName("CODIGO_FORNECEDOR").SetAsFloat(N(Nota(), "CODIGO_FORNECEDOR"));
-  F_PesquisaGlobal->Query.ParamByName("CODIGO_MATERIAL").SetAsFloat(N(*MainTable, "CODIGO_MATERIAL"));
+  F_PesquisaGlobal->Query.ParamByName("CODIGO_FORNECEDOR").SetAsFloat(Num(Nota(), "CODIGO_FORNECEDOR"));
+  F_PesquisaGlobal->Query.ParamByName("CODIGO_MATERIAL").SetAsFloat(Num(*MainTable, "CODIGO_MATERIAL"));
   F_PesquisaGlobal->ResultField = 1;
   F_PesquisaGlobal->WordSearch = true;
   const Variant numero = F_PesquisaGlobal->Open();
@@ -331,8 +326,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::edtNotaRemessaExit(TObject*) {
   q.DatabaseName = "Data_Base";
   q.SQL.SetText("SELECT X.SEQUENCIAL_NOTA_SAIDA FROM (\n" + SqlNotasRemessa() +
                 ") X WHERE CAST(X.NOTA_SAIDA AS VARCHAR(20)) = :NOTA_SAIDA ORDER BY X.SEQUENCIAL_NOTA_SAIDA");
-  q.ParamByName("CODIGO_FORNECEDOR").SetAsFloat(N(Nota(), "CODIGO_FORNECEDOR"));
-  q.ParamByName("CODIGO_MATERIAL").SetAsFloat(N(item, "CODIGO_MATERIAL"));
+  q.ParamByName("CODIGO_FORNECEDOR").SetAsFloat(Num(Nota(), "CODIGO_FORNECEDOR"));
+  q.ParamByName("CODIGO_MATERIAL").SetAsFloat(Num(item, "CODIGO_MATERIAL"));
   q.ParamByName("NOTA_SAIDA").SetAsString(texto);
   q.Open();
   if (q.IsEmpty()) {
@@ -341,5 +336,5 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::edtNotaRemessaExit(TObject*) {
     if (edtNotaRemessa->CanFocus()) edtNotaRemessa->SetFocus();
     Abort();
   }
-  item.FieldByName("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(N(q, "SEQUENCIAL_NOTA_SAIDA"));
+  item.FieldByName("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(Num(q, "SEQUENCIAL_NOTA_SAIDA"));
 }

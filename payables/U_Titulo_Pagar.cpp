@@ -299,38 +299,31 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
   Upd_TituloPagar.ModifySQL.SetText(kModify);
   Upd_TituloPagar.DeleteSQL.SetText(
       "DELETE /*PRG #4043*/ FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR");
-  Q_TituloPagar.DatabaseName = "Data_Base";
-  Q_TituloPagar.SQL.SetText(kSqlTituloPagar);
-  Q_TituloPagar.CachedUpdates = true;
-  Q_TituloPagar.UpdateObject = &Upd_TituloPagar;
-  Q_TituloPagar.BeforeOpen = Bind(this, &F::Q_TituloPagarBeforeOpen);
-  Q_TituloPagar.AfterOpen = Bind(this, &F::Q_TituloPagarAfterOpen);
-  Q_TituloPagar.AfterInsert = Bind(this, &F::Q_TituloPagarAfterInsert);
-  Q_TituloPagar.BeforePost = Bind(this, &F::Q_TituloPagarBeforePost);
-  Q_TituloPagar.AfterPost = Bind(this, &F::Q_TituloPagarAfterPost);
-  Q_TituloPagar.AfterEdit = Bind(this, &F::Q_TituloPagarAfterEdit);
-  Q_TituloPagar.BeforeDelete = Bind(this, &F::Q_TituloPagarBeforeDelete);
+  Declara(Q_TituloPagar, {.Sql = kSqlTituloPagar,
+                          .CachedUpdates = true,
+                          .Update = &Upd_TituloPagar,
+                          .BeforeOpen = Bind(this, &F::Q_TituloPagarBeforeOpen),
+                          .AfterOpen = Bind(this, &F::Q_TituloPagarAfterOpen),
+                          .AfterInsert = Bind(this, &F::Q_TituloPagarAfterInsert),
+                          .AfterEdit = Bind(this, &F::Q_TituloPagarAfterEdit),
+                          .BeforePost = Bind(this, &F::Q_TituloPagarBeforePost),
+                          .AfterPost = Bind(this, &F::Q_TituloPagarAfterPost),
+                          .BeforeDelete = Bind(this, &F::Q_TituloPagarBeforeDelete)});
 
-  Q_Empresa.DatabaseName = "Data_Base";
-  Q_Empresa.SQL.SetText(
-      "SELECT /*PRG #4043*/ CODIGO_EMPRESA, NOME FROM (\n"
+  Declara(Q_Empresa, {.Sql = "SELECT /*PRG #4043*/ CODIGO_EMPRESA, NOME FROM (\n"
       "  SELECT E.CODIGO_EMPRESA, '(' || TO_CHAR(E.CODIGO_EMPRESA, '09') || ') ' || E.RAZAO_SOCIAL NOME\n"
       "    FROM NORVA_FIS.EMPRESA E\n"
       "   WHERE NORVA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1\n"
       "  UNION ALL\n"
       "  SELECT 0, '<Todas>' FROM DUAL) X\n"
-      " ORDER BY NOME");
-  Q_BloqueiaAlteracaoTitulo.DatabaseName = "Data_Base";
-  Q_BloqueiaAlteracaoTitulo.SQL.SetText(
-      "SELECT /*PRG #4043*/ ALTERA_TITULO_PAGAR FROM NORVA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
-  Q_Ocorrencias.DatabaseName = "Data_Base";
-  Q_Ocorrencias.SQL.SetText(
-      "SELECT /*PRG #4043*/ SUM(TO_NUMBER(H.COMPLEMENTO)) TOTAL\n"
+      " ORDER BY NOME"});
+  Declara(Q_BloqueiaAlteracaoTitulo, {.Sql = "SELECT /*PRG #4043*/ ALTERA_TITULO_PAGAR FROM NORVA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+  Declara(Q_Ocorrencias, {.Sql = "SELECT /*PRG #4043*/ SUM(TO_NUMBER(H.COMPLEMENTO)) TOTAL\n"
       "  FROM NORVA_FIN.HISTORICO_OCORRENCIA H\n"
       "  JOIN NORVA_FIN.OCORRENCIA_PAGAR O ON O.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR\n"
       " WHERE H.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
       "   AND O.TIPO_COMPLEMENTO = 'N' AND O.CAMPO_MODIFICACAO = 'A' AND O.TIPO_MODIFICACAO = 'A'\n"
-      "   AND O.ATUALIZA_TITULO = 1");
+      "   AND O.ATUALIZA_TITULO = 1"});
 
   B_Recibo = Add<TSpeedButton>(this, "B_Recibo", {.Parent = ToolBar1, .Caption = "&Recibo",
                                                    .Hint = "Imprime o recibo de pagamento", .Visible = false,

@@ -5,6 +5,7 @@
 
 #include "core/module_query.h"
 #include "platform/ui/declare.h"
+#include "core/rotinas_tela.h"
 
 using namespace titulo_detalhe;
 
@@ -14,8 +15,7 @@ TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::TF_Titulo_Pagar_Detalhe_Anexos_Nota
   SetCaption("Titulo Pagar Detalhe Anexos Nota Entrada");
   SetWidth(640);
   SetHeight(360);
-  Q_NotaEntradaAnexos.DatabaseName = "Data_Base";
-  Q_NotaEntradaAnexos.SQL.SetText(SqlAnexosNotaEntrada("4044"));
+  Declara(Q_NotaEntradaAnexos, {.Sql = SqlAnexosNotaEntrada("4044")});
   cxGridAnexos = Add<TDBGrid>(this, "cxGridAnexos", {.Align = alClient, .ReadOnly = true});
   cxGridAnexos->SetDataSource(&DS_NotaEntradaAnexos);
   SetColumns(cxGridAnexos, {{.FieldName = "ORIGEM", .Title = "Origem", .Width = 150},

@@ -12,6 +12,7 @@
 #include "platform/ui/declare.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/message_box.h"
+#include "core/rotinas_tela.h"
 
 using namespace titulo_detalhe;
 
@@ -65,9 +66,7 @@ TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(TComponent* AOwner,
   SetCaption("Distribuição Financeira");
   SetWidth(620);
   SetHeight(400);
-  Q_ContaContabil.DatabaseName = "Data_Base";
-  Q_ContaContabil.SQL.SetText(
-      "SELECT /*PRG #4046*/ E.CODIGO_EMPENHO, CC.CODIGO_CONTA_CONTABIL, CC.CONTA,\n"
+  Declara(Q_ContaContabil, {.Sql = "SELECT /*PRG #4046*/ E.CODIGO_EMPENHO, CC.CODIGO_CONTA_CONTABIL, CC.CONTA,\n"
       "       NVL(CC.POSSUI_CENTRO_CUSTO, 0) POSSUI_CENTRO_CUSTO, NVL(X.QUANTIDADE, 0) POSSUI_OBJETO_CUSTO,\n"
       "       CASE WHEN X.QUANTIDADE = 1 THEN X.OBJETO END CODIGO_OBJETO_CUSTO, O.DESCRICAO\n"
       "  FROM NORVA_GER.EMPENHO E\n"
@@ -79,7 +78,7 @@ TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(TComponent* AOwner,
       " WHERE E.CODIGO_EMPENHO = :codigo_empenho\n"
       "   AND (CC.CODIGO_EMPRESA = :codigo_empresa\n"
       "        OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM NORVA_FIS.FILIAL F\n"
-      "                                  WHERE F.CODIGO_FILIAL = :codigo_empresa))");
+      "                                  WHERE F.CODIGO_FILIAL = :codigo_empresa))"});
   TDataSource* ds = &detalhe_->DS_Custo_Titulo_Pagar;
   const TKeyEvent f3 = Bind(this, &F::CampoKeyDown);
   Label1 = Add<TLabel>(this, "Label1", {.Bounds = {8, 48, 60, 16}, .Caption = "Valor"});

@@ -18,14 +18,6 @@
 
 namespace {
 
-Variant Pesquisa(const std::string& sql, int coluna) {
-  F_PesquisaGlobal->Query.Close();
-  F_PesquisaGlobal->Query.SQL.SetText(sql);
-  F_PesquisaGlobal->ResultField = coluna;
-  F_PesquisaGlobal->WordSearch = true;
-  return F_PesquisaGlobal->Open();
-}
-
 TStringList Lista(std::initializer_list<const char*> itens) {
   TStringList l;
   for (const char* i : itens) l.Add(i);
@@ -43,14 +35,12 @@ const char* const SqlFornecedoresAtivos =
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaImportacao() {
   using F = TF_Nota_Entrada_Detalhe_Item_Novo;
-  Q_Adicao.DatabaseName = "Data_Base";
-  Q_Adicao.SQL.SetText(
-      "SELECT /*PRG #1757*/ A.ID_ITEM_ENTRADA_ADICAO, A.SEQUENCIAL_ITEM_ENTRADA, A.NUMERO_ADICAO, A.CODIGO_FABRICANTE,\n"
+  Declara(Q_Adicao, {.Sql = "SELECT /*PRG #1757*/ A.ID_ITEM_ENTRADA_ADICAO, A.SEQUENCIAL_ITEM_ENTRADA, A.NUMERO_ADICAO, A.CODIGO_FABRICANTE,\n"
       "       A.DESCONTO, F.RAZAO_SOCIAL RAZAO_SOCIAL_FABRICANTE, F.CODIGO_FORNECEDOR\n"
       "  FROM NORVA_MAT.ITEM_ENTRADA_ADICAO A\n"
       "  LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = A.CODIGO_FABRICANTE\n"
       " WHERE A.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
-      " ORDER BY A.NUMERO_ADICAO");
+      " ORDER BY A.NUMERO_ADICAO"});
   Upd_Adiciao.InsertSQL.SetText(
       "INSERT /*PRG #1754*/ INTO NORVA_MAT.ITEM_ENTRADA_ADICAO (ID_ITEM_ENTRADA_ADICAO, SEQUENCIAL_ITEM_ENTRADA,\n"
       "       NUMERO_ADICAO, CODIGO_FABRICANTE, DESCONTO)\n"
@@ -162,9 +152,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ImportacaoKeyDown(TObject* Sender, Word&
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::B_UF_DesembaracaoClick(TObject*) {
-  const Variant uf = Pesquisa("SELECT /*PRG #1757*/ UF \"UF\", DESCRICAO \"Descrição\" FROM NORVA_MAT.ESTADO"
-                              " WHERE UF <> 'EX' AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY UF",
-                              1);
+  const Variant uf = Pesquisa(*F_PesquisaGlobal, "SELECT /*PRG #1757*/ UF \"UF\", DESCRICAO \"Descrição\" FROM NORVA_MAT.ESTADO"
+                              " WHERE UF <> 'EX' AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY UF", {.ResultField = 1, .WordSearch = true});
   if (uf.IsNull() || !Editando(*MainTable)) return;
   MainTable->FieldByName("UF_DESEMBARACO").SetAsString(uf.AsString());
   DBEdit66Exit(DBEdit66);
@@ -180,7 +169,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit66Exit(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::B_exportadorClick(TObject*) {
-  const Variant codigo = Pesquisa(SqlFornecedoresAtivos, 1);
+  const Variant codigo = Pesquisa(*F_PesquisaGlobal, SqlFornecedoresAtivos, {.ResultField = 1, .WordSearch = true});
   if (codigo.IsNull() || !Editando(*MainTable)) return;
   MainTable->FieldByName("CODIGO_FORNECEDOR_EXPORTADOR").SetValue(codigo);
   DBEdtExportadorExit(DBEdtExportador);
@@ -197,9 +186,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdtExportadorExit(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_IntermediadorClick(TObject*) {
-  const Variant id = Pesquisa("SELECT /*PRG #1757*/ ID_ENTIDADE \"Código\", NOME \"Nome\" FROM NORVA_VEN.ENTIDADE"
-                              " WHERE UPPER(NOME) LIKE :WordSearch ORDER BY NOME",
-                              1);
+  const Variant id = Pesquisa(*F_PesquisaGlobal, "SELECT /*PRG #1757*/ ID_ENTIDADE \"Código\", NOME \"Nome\" FROM NORVA_VEN.ENTIDADE"
+                              " WHERE UPPER(NOME) LIKE :WordSearch ORDER BY NOME", {.ResultField = 1, .WordSearch = true});
   if (id.IsNull() || !Editando(*MainTable)) return;
   MainTable->FieldByName("IMPORT_ID_ENTIDADE_INTER").SetValue(id);
   DBIntermediadorExit(DBIntermediador);

@@ -573,16 +573,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit35Exit(TObject*) {
 
 namespace {
 
-// The global search over a fixed statement, in word-search style; Null when cancelled.
-Variant Pesquisa(const std::string& sql, int coluna, const std::vector<std::pair<const char*, Variant>>& parametros = {}) {
-  F_PesquisaGlobal->Query.Close();
-  F_PesquisaGlobal->Query.SQL.SetText(sql);
-  for (const auto& [nome, valor] : parametros) F_PesquisaGlobal->Query.ParamByName(nome).SetValue(valor);
-  F_PesquisaGlobal->ResultField = coluna;
-  F_PesquisaGlobal->WordSearch = true;
-  return F_PesquisaGlobal->Open();
-}
-
 constexpr const char* SqlBens =
     "SELECT /*PRG #1757*/ DESCRICAO \"Descrição\", CODIGO_BEM \"Código\" FROM NORVA_FIS.BEM WHERE DATA_BAIXA IS NULL"
     " AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO";
@@ -590,50 +580,46 @@ constexpr const char* SqlBens =
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton8Click(TObject*) {
-  const Variant codigo = Pesquisa(SqlBens, 2);
+  const Variant codigo = Pesquisa(*F_PesquisaGlobal, SqlBens, {.ResultField = 2, .WordSearch = true});
   if (codigo.IsNull() || !Editando(*MainTable)) return;
   MainTable->FieldByName("CODIGO_BEM").SetValue(codigo);
   DBEdit29Exit(DBEdit29);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton9Click(TObject*) {
-  const Variant codigo = Pesquisa(SqlBens, 2);
+  const Variant codigo = Pesquisa(*F_PesquisaGlobal, SqlBens, {.ResultField = 2, .WordSearch = true});
   if (codigo.IsNull() || !Editando(*MainTable)) return;
   MainTable->FieldByName("CODIGO_AGREGADO").SetValue(codigo);
   DBEdit35Exit(DBEdit35);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton3Click(TObject*) {
-  const Variant id = Pesquisa("SELECT /*PRG #1757*/ ID_CATEGORIA \"Categoria\", DESCRICAO \"Descrição\""
-                              " FROM NORVA_FIS.CATEGORIA WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
-                              1);
+  const Variant id = Pesquisa(*F_PesquisaGlobal, "SELECT /*PRG #1757*/ ID_CATEGORIA \"Categoria\", DESCRICAO \"Descrição\""
+                              " FROM NORVA_FIS.CATEGORIA WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO", {.ResultField = 1, .WordSearch = true});
   if (id.IsNull() || !Editando(*MainTable)) return;
   MainTable->FieldByName("ID_CATEGORIA_BEM").SetValue(id);
   DBEdit22Exit(DBEdit22);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::B_MarcaClick(TObject*) {
-  const Variant codigo = Pesquisa("SELECT /*PRG #1757*/ CODIGO \"Código\", DESCRICAO \"Marca\" FROM NORVA_FIS.MARCA_BEM"
-                                  " WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
-                                  1);
+  const Variant codigo = Pesquisa(*F_PesquisaGlobal, "SELECT /*PRG #1757*/ CODIGO \"Código\", DESCRICAO \"Marca\" FROM NORVA_FIS.MARCA_BEM"
+                                  " WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO", {.ResultField = 1, .WordSearch = true});
   if (codigo.IsNull() || !Editando(*MainTable)) return;
   MainTable->FieldByName("CODIGO_MARCA_BEM").SetValue(codigo);
   DBEdit25Exit(DBEdit25);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton4Click(TObject*) {
-  const Variant codigo = Pesquisa("SELECT /*PRG #1757*/ CODIGO \"Código\", DESCRICAO \"Modelo\" FROM NORVA_FIS.MODELO_BEM"
-                                  " WHERE ID_MARCA_BEM = :ID_MARCA_BEM AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
-                                  1, {{"ID_MARCA_BEM", MainTable->FieldByName("ID_MARCA_BEM").Value()}});
+  const Variant codigo = Pesquisa(*F_PesquisaGlobal, "SELECT /*PRG #1757*/ CODIGO \"Código\", DESCRICAO \"Modelo\" FROM NORVA_FIS.MODELO_BEM"
+                                  " WHERE ID_MARCA_BEM = :ID_MARCA_BEM AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO", {.ResultField = 1, .WordSearch = true, .Parametros = {{"ID_MARCA_BEM", MainTable->FieldByName("ID_MARCA_BEM").Value()}}});
   if (codigo.IsNull() || !Editando(*MainTable)) return;
   MainTable->FieldByName("CODIGO_MODELO_BEM").SetValue(codigo);
   DBEdit24Exit(DBEdit24);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton7Click(TObject*) {
-  const Variant codigo = Pesquisa("SELECT /*PRG #1757*/ DESCRICAO \"Objeto Custo\", CODIGO_OBJETO_CUSTO \"Código\""
-                                  " FROM NORVA_GER.OBJETO_CUSTO WHERE ATIVO = 1 AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
-                                  2);
+  const Variant codigo = Pesquisa(*F_PesquisaGlobal, "SELECT /*PRG #1757*/ DESCRICAO \"Objeto Custo\", CODIGO_OBJETO_CUSTO \"Código\""
+                                  " FROM NORVA_GER.OBJETO_CUSTO WHERE ATIVO = 1 AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO", {.ResultField = 2, .WordSearch = true});
   if (codigo.IsNull() || !Editando(*MainTable)) return;
   MainTable->FieldByName("CODIGO_OBJETO_CUSTO_BEM").SetValue(codigo);
   DBEdit23Exit(DBEdit23);
@@ -644,16 +630,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton7Click(TObject*) {
 void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton5Click(TObject*) {
   Variant id;
   if (DBEdit23->Enabled())
-    id = Pesquisa("SELECT /*PRG #1757*/ DESCRICAO \"Local\", ID_LOCAL \"Código\" FROM NORVA_FIS.LOCAL"
+    id = Pesquisa(*F_PesquisaGlobal, "SELECT /*PRG #1757*/ DESCRICAO \"Local\", ID_LOCAL \"Código\" FROM NORVA_FIS.LOCAL"
                   " WHERE (CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO OR CODIGO_OBJETO_CUSTO IS NULL)"
-                  " AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
-                  2, {{"CODIGO_OBJETO_CUSTO", MainTable->FieldByName("CODIGO_OBJETO_CUSTO_BEM").Value()}});
+                  " AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO", {.ResultField = 2, .WordSearch = true, .Parametros = {{"CODIGO_OBJETO_CUSTO", MainTable->FieldByName("CODIGO_OBJETO_CUSTO_BEM").Value()}}});
   else
-    id = Pesquisa("SELECT /*PRG #1757*/ DESCRICAO \"Local\", ID_LOCAL \"Código\" FROM NORVA_FIS.LOCAL L"
+    id = Pesquisa(*F_PesquisaGlobal, "SELECT /*PRG #1757*/ DESCRICAO \"Local\", ID_LOCAL \"Código\" FROM NORVA_FIS.LOCAL L"
                   " WHERE (L.CODIGO_OBJETO_CUSTO IS NULL OR L.CODIGO_OBJETO_CUSTO IN (SELECT LB.CODIGO_OBJETO_CUSTO"
                   " FROM NORVA_FIS.LOCALIZACAO_BEM LB WHERE LB.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA))"
-                  " AND UPPER(L.DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
-                  2, {{"SEQUENCIAL_ITEM_ENTRADA", MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA").Value()}});
+                  " AND UPPER(L.DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO", {.ResultField = 2, .WordSearch = true, .Parametros = {{"SEQUENCIAL_ITEM_ENTRADA", MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA").Value()}}});
   if (id.IsNull() || !Editando(*MainTable)) return;
   MainTable->FieldByName("ID_LOCAL_BEM").SetValue(id);
   DBEdit28Exit(DBEdit28);
@@ -761,9 +745,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Localizacao_BemCODIGO_OBJETO_CUSTOChan
 
 // The cost-object column's button: the active cost objects.
 void TF_Nota_Entrada_Detalhe_Item_Novo::cxGrid1ObjetoCustoButtonClick(TObject*) {
-  const Variant codigo = Pesquisa("SELECT /*PRG #1757*/ DESCRICAO \"Objeto Custo\", CODIGO_OBJETO_CUSTO \"Código\""
-                                  " FROM NORVA_GER.OBJETO_CUSTO WHERE ATIVO = 1 AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
-                                  2);
+  const Variant codigo = Pesquisa(*F_PesquisaGlobal, "SELECT /*PRG #1757*/ DESCRICAO \"Objeto Custo\", CODIGO_OBJETO_CUSTO \"Código\""
+                                  " FROM NORVA_GER.OBJETO_CUSTO WHERE ATIVO = 1 AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO", {.ResultField = 2, .WordSearch = true});
   if (codigo.IsNull()) return;
   if (!Editando(Q_Localizacao_Bem)) Q_Localizacao_Bem.Edit();
   Q_Localizacao_Bem.FieldByName("CODIGO_OBJETO_CUSTO").SetValue(codigo);

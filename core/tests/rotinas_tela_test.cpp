@@ -8,6 +8,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/db/field_rows.h"
 #include "platform/db/memory_data.h"
+#include "platform/ui/declare.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/form.h"
 #include "platform/ui/page_control.h"
@@ -151,6 +152,32 @@ TEST(Declara, AQueryRowSetsItsStatementDatabaseUpdatesAndEvents) {
   Declara(m, {.AfterScroll = [](TDataSet&) {}});
   EXPECT_TRUE(m.AfterScroll);
   EXPECT_THROW(Declara(m, {.Sql = "SELECT 1"}), Exception);
+}
+
+}  // namespace
+
+namespace {
+
+// The captioned-field row: label, data-aware edit with its events, optional search button.
+TEST(CampoRotulado, OneRowMakesTheLabelTheEditAndTheButton) {
+  auto form = MakeComponent<TForm>(nullptr);
+  int cliques = 0, saidas = 0;
+  const auto com = AddCaptionedField<TEdit>(form.get(), "edtCodigo",
+                                            {.Caption = "Código", .MaxLength = 8, .ButtonName = "B_Codigo",
+                                             .OnButtonClick = [&](TObject*) { ++cliques; },
+                                             .OnExit = [&](TObject*) { ++saidas; }});
+  EXPECT_EQ(com.Label->Name(), "lbledtCodigo");
+  EXPECT_EQ(com.Label->Caption(), "Código");
+  EXPECT_EQ(com.Edit->MaxLength(), 8);
+  ASSERT_NE(com.Button, nullptr);
+  EXPECT_EQ(com.Button->Name(), "B_Codigo");
+  com.Button->OnClick(com.Button);
+  com.Edit->OnExit(com.Edit);
+  EXPECT_EQ(cliques, 1);
+  EXPECT_EQ(saidas, 1);
+  const auto sem = AddCaptionedField<TEdit>(form.get(), "edtNome", {.LabelName = "Label7", .Caption = "Nome"});
+  EXPECT_EQ(sem.Label->Name(), "Label7");
+  EXPECT_EQ(sem.Button, nullptr);
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ std::string Preenche(std::string texto, std::size_t largura) {
   return texto;
 }
 
-std::string Valor(double v) { return FormatFloat("###,###,##0.00", v); }
+std::string ValorFormatado(double v) { return FormatFloat("###,###,##0.00", v); }
 std::string EntreParenteses(double v, const TExtenso& extenso) {
   return "(" + ValorPorExtenso(v, extenso.Currency) + ")";
 }
@@ -431,8 +431,8 @@ void TF_Titulo_Pagar_DataPagamento::MontaReciboTitulo() {
 
 void TF_Titulo_Pagar_DataPagamento::ValorNasVias(std::vector<TVia>& Vias, double ValorRecibo) {
   for (TVia& via : Vias) {
-    via.Valor->Caption = Valor(ValorRecibo);
-    via.Importancia->Caption = Valor(ValorRecibo);
+    via.Valor->Caption = ValorFormatado(ValorRecibo);
+    via.Importancia->Caption = ValorFormatado(ValorRecibo);
     via.Extenso->Caption = EntreParenteses(ValorRecibo, *Extenso1);
   }
 }
@@ -478,7 +478,7 @@ void TF_Titulo_Pagar_DataPagamento::ppDetailBand6BeforePrint() {
           "Tipo: " + Preenche(Q_FormaPagamento.FieldByName("TIPO").AsString(), 30) +
           " Documento: " + Preenche(Q_FormaPagamento.FieldByName("DOCUMENTO").AsString(), 35) +
           " Data: " + FormatDateTime("dd/mm/yyyy", Q_FormaPagamento.FieldByName("DATA").AsDateTime()) +
-          " Valor : " + Valor(Q_FormaPagamento.FieldByName("VALOR").AsFloat()));
+          " Valor : " + ValorFormatado(Q_FormaPagamento.FieldByName("VALOR").AsFloat()));
   }
 }
 
@@ -516,7 +516,7 @@ void TF_Titulo_Pagar_DataPagamento::HistoricoPagamento(std::vector<TVia>& Vias, 
     std::string descricao = h.FieldByName("DESCRICAO").AsString();
     const double titulo = h.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat();
     if (pagamentosDoTitulo[titulo] > 1)
-      descricao += " no valor de " + h.FieldByName("CIFRA").AsString() + " " + Valor(h.FieldByName("VALOR").AsFloat());
+      descricao += " no valor de " + h.FieldByName("CIFRA").AsString() + " " + ValorFormatado(h.FieldByName("VALOR").AsFloat());
     if (!LayoutC || linhas < 4)
       for (TVia& via : Vias) via.Pagamentos->Lines.Add(descricao);
     ++linhas;

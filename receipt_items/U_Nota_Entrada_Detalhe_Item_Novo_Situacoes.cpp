@@ -32,7 +32,7 @@ void Foca(TWinControl* c) {
   if (c->CanFocus()) c->SetFocus();
 }
 
-void Erro(const std::string& texto) { MessageDlg(texto, mtError, {mbOK}); }
+void MostraErro(const std::string& texto) { MessageDlg(texto, mtError, {mbOK}); }
 
 std::string TipoTributacaoIcms(const std::string& cst) {
   return BuscaCampo("NORVA_FIS.SITUACAO_TRIBUTARIA", "CODIGO_TIPO_TRIBUTACAO", "CODIGO_SITUACAO_TRIBUTARIA", "",
@@ -175,7 +175,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit(TObject*) {
       if (EditandoItem())
         for (const char* campo : {"CODIGO_BASE_CREDITO", "DESCRICAO_BASE_CREDITO", "CODIGO_TIPO_CREDITO", "DESCRICAO_TIPO_CREDITO"})
           item.FieldByName(campo).Clear();
-      Erro("É necessário parametrizar a Base de Crédito e o Tipo de Crédito no cadastro de Natureza de Operação, "
+      MostraErro("É necessário parametrizar a Base de Crédito e o Tipo de Crédito no cadastro de Natureza de Operação, "
            "para o CFOP " + cfop + "! Por favor, verifique!");
       Foca(DBEdit18);
       Abort();
@@ -197,7 +197,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit(TObject*) {
   q->ParamByName("CODIGO_NATUREZA_OPERACAO").SetAsFloat(CFOP_new);
   q->Open();
   if (q->IsEmpty()) {
-    Erro("CFOP inexistente !");
+    MostraErro("CFOP inexistente !");
     Foca(DBEdit18);
     Abort();
   }
@@ -205,7 +205,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit(TObject*) {
     const std::string tipo = Texto(*q, "TIPO_NATUREZA");
     const std::string empresa = Texto(nota, "UF_EMPRESA"), parte = Texto(nota, "UF_CLIENTE_FORNECEDOR");
     const auto Recusa = [&](const char* texto) {
-      Erro(texto);
+      MostraErro(texto);
       Foca(DBEdit18);
       Abort();
     };

@@ -3,6 +3,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/db/field_rows.h"
 #include "platform/ui/declare.h"
+#include "core/rotinas_tela.h"
 
 namespace {
 
@@ -32,14 +33,12 @@ TF_Banco::TF_Banco(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
   SetName("F_Banco");
   SetCaption("Bancos");
   SetBounds(0, 0, 640, 420);
-  Q_Banco.DatabaseName = "Data_Base";
-  Q_Banco.SQL.SetText(
-      "SELECT * FROM (SELECT /*PRG# 3466*/ B.*, C.NUMERO_CONTA, C.NOME NOME_CONTA_CORRENTE\n"
+  Declara(Q_Banco, {.Sql = "SELECT * FROM (SELECT /*PRG# 3466*/ B.*, C.NUMERO_CONTA, C.NOME NOME_CONTA_CORRENTE\n"
       "  FROM NORVA_FIN.BANCO B\n"
       "  LEFT JOIN NORVA_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = B.SEQUENCIAL_CONTA_CORRENTE) X\n"
       "/* Clausula WHERE */\n"
       "/* Clausula ORDER BY */\n"
-      " ORDER BY CODIGO_BANCO");
+      " ORDER BY CODIGO_BANCO"});
   Q_Banco.CachedUpdates = true;
   Q_Banco.UpdateObject = &Upd_Banco;
   std::string lista, valores, atribuicoes;

@@ -23,6 +23,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/db/field_rows.h"
 #include "platform/ui/declare.h"
+#include "core/rotinas_tela.h"
 
 TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* AOwner, TDataSource* DS_Banco)
     : TF_DetailGrid2(AOwner), DS_Banco(DS_Banco) {
@@ -52,26 +53,30 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* AOwner, TDataSource* DS_Banco)
   TabCheque->SetPageControl(PageControl1);
   TabTiposCodBar = Add<TTabSheet>(this, "TabTiposCodBar", {.Caption = "Tipos de Códigos de Barra"});
   TabTiposCodBar->SetPageControl(PageControl1);
-  const auto campo = [&](TWinControl* aba, const char* nome, const char* caption, const char* coluna, int tamanho) {
-    Add<TLabel>(this, std::string("lbl") + nome, {.Parent = aba, .Caption = caption});
-    return Add<TDBEdit>(this, nome, {.Parent = aba, .MaxLength = tamanho, .DataSource = DS_Banco, .DataField = coluna});
+  const TNotifyEvent minuscula = Bind(this, &F::MinusculaExit);
+  const auto campo = [&](const char* nome, const char* caption, const char* coluna, TCaptionedFieldInit init,
+                         TWinControl* aba = nullptr) {
+    init.Parent = aba ? aba : TabPagamentoEletronico;
+    init.Caption = caption;
+    init.DataSource = DS_Banco;
+    init.DataField = coluna;
+    return AddCaptionedField<TDBEdit>(this, nome, std::move(init)).Edit;
   };
-  edtRemessa = campo(TabPagamentoEletronico, "edtRemessa", "Gera Remessa", "REMESSA_PAGAMENTO_ELETRONICO", 0);
-  edtRetorno = campo(TabPagamentoEletronico, "edtRetorno", "Processa Retorno", "RETORNO_PAGAMENTO_ELETRONICO", 0);
+  edtRemessa = campo("edtRemessa", "Gera Remessa", "REMESSA_PAGAMENTO_ELETRONICO", {.OnExit = minuscula});
+  edtRetorno = campo("edtRetorno", "Processa Retorno", "RETORNO_PAGAMENTO_ELETRONICO", {.OnExit = minuscula});
   Add<TLabel>(this, "lblLeiaute", {.Parent = TabPagamentoEletronico, .Caption = "Leiaute"});
   cmbLeiaute = Add<TDBComboBox>(this, "cmbLeiaute",
                                 {.Parent = TabPagamentoEletronico, .DataSource = DS_Banco, .DataField = "LEIAUTE_PAGFOR",
                                  .Items = {"CNAB 240", "CNAB 320", "CNAB 400", "CNAB 500", "CNAB 600"},
                                  .Style = csDropDownList});
-  edtCodigoISPB = campo(TabPagamentoEletronico, "edtCodigoISPB", "Codigo ISPB", "CODIGO_ISPB", 8);
-  edtCodigoISPB->OnKeyPress = Bind(this, &F::edtCodigoISPBKeyPress);
-  edtVersaoLeiaute = campo(TabPagamentoEletronico, "edtVersaoLeiaute", "Versão Layout Arquivo",
-                           "VERSAO_LEIAUTE_ARQUIVO_PAGFOR", 3);
-  edtDensidade = campo(TabPagamentoEletronico, "edtDensidade", "Densidade Gravação Remessa",
-                       "DENSIDADE_GRAVACAO_PAGFOR", 5);
-  edtNumeroInicialRemessa = campo(TabPagamentoEletronico, "edtNumeroInicialRemessa", "Número Inícial Remessa",
-                                  "NUMERO_INICIAL_REMESSA_PAGFOR", 5);
-  for (TDBEdit* e : {edtRemessa, edtRetorno, edtVersaoLeiaute, edtDensidade}) e->OnExit = Bind(this, &F::MinusculaExit);
+  edtCodigoISPB = campo("edtCodigoISPB", "Codigo ISPB", "CODIGO_ISPB",
+                        {.MaxLength = 8, .OnKeyPress = Bind(this, &F::edtCodigoISPBKeyPress)});
+  edtVersaoLeiaute =
+      campo("edtVersaoLeiaute", "Versão Layout Arquivo", "VERSAO_LEIAUTE_ARQUIVO_PAGFOR", {.MaxLength = 3, .OnExit = minuscula});
+  edtDensidade =
+      campo("edtDensidade", "Densidade Gravação Remessa", "DENSIDADE_GRAVACAO_PAGFOR", {.MaxLength = 5, .OnExit = minuscula});
+  edtNumeroInicialRemessa =
+      campo("edtNumeroInicialRemessa", "Número Inícial Remessa", "NUMERO_INICIAL_REMESSA_PAGFOR", {.MaxLength = 5});
   // The cheque's elements where a cheque has them; each button places its element.
   PanelCheque = Add<TPanel>(this, "PanelCheque", {.Parent = TabCheque, .Align = alTop, .Height = 210});
   const auto elemento = [&](TButton*& botao, const char* nome, const char* caption, TBounds limites,
@@ -95,18 +100,16 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* AOwner, TDataSource* DS_Banco)
   elemento(B_Vencimento, "B_Vencimento", "&Vencimento", {8, 172, 130, 24}, &F::B_VencimentoClick);
   texto("lblAssinatura", "Assinatura", {420, 180, 100, 16});
   TPanel* pagina = Add<TPanel>(this, "PanelPaginaCheque", {.Parent = TabCheque, .Align = alClient});
-  campo(pagina, "edtQuantidadeLinhas", "Quantidade Linhas", "QUANTIDADE_LINHAS", 0);
-  campo(pagina, "edtLargura", "Largura", "LARGURA", 0);
-  campo(pagina, "edtDigitoImpressora", "Digito Impressora", "DIGITO_IMPRESSORA_CHEQUE", 0);
-  campo(pagina, "edtQuantidadeCheques", "Quantidade Cheques", "QUANTIDADE_CHEQUES", 0);
+  campo("edtQuantidadeLinhas", "Quantidade Linhas", "QUANTIDADE_LINHAS", {}, pagina);
+  campo("edtLargura", "Largura", "LARGURA", {}, pagina);
+  campo("edtDigitoImpressora", "Digito Impressora", "DIGITO_IMPRESSORA_CHEQUE", {}, pagina);
+  campo("edtQuantidadeCheques", "Quantidade Cheques", "QUANTIDADE_CHEQUES", {}, pagina);
 
-  Q_TipoCodBar.DatabaseName = "Data_Base";
-  Q_TipoCodBar.SQL.SetText(
-      "SELECT ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO --PRG# 3467\n"
+  Declara(Q_TipoCodBar, {.Sql = "SELECT ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO --PRG# 3467\n"
       "  FROM NORVA_FIN.TIPO_CODBAR\n"
       " WHERE CODIGO_BANCO = :CODIGO_BANCO\n"
       "/* Clausula ORDER BY */\n"
-      " ORDER BY ID_TIPO_CODBAR");
+      " ORDER BY ID_TIPO_CODBAR"});
   Q_TipoCodBar.CachedUpdates = true;
   Q_TipoCodBar.UpdateObject = &Upd_TipoCodBar;
   Upd_TipoCodBar.InsertSQL.SetText(
@@ -147,14 +150,12 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* AOwner, TDataSource* DS_Banco)
 
   TabExtratoBancario = Add<TTabSheet>(this, "TabExtratoBancario", {.Caption = "Extrato Bancário"});
   TabExtratoBancario->SetPageControl(PageControl1);
-  Q_HistConcBanco.DatabaseName = "Data_Base";
-  Q_HistConcBanco.SQL.SetText(
-      "SELECT /*PRG# 3467*/ H.*, HC.DESCRICAO DESC_HIST_CRE, HD.DESCRICAO DESC_HIST_DEB\n"
+  Declara(Q_HistConcBanco, {.Sql = "SELECT /*PRG# 3467*/ H.*, HC.DESCRICAO DESC_HIST_CRE, HD.DESCRICAO DESC_HIST_DEB\n"
       "  FROM NORVA_FIN.HISTORICO_CONCILIACAO_EXTRATO H\n"
       "  LEFT JOIN NORVA_FIN.HISTORICO_BANCARIO HC ON HC.CODIGO_HISTORICO_BANCARIO = H.CODIGO_HISTORICO_BANCARIO\n"
       "  LEFT JOIN NORVA_FIN.HISTORICO_BANCARIO HD ON HD.CODIGO_HISTORICO_BANCARIO = H.CODIGO_HISTORICO_BANCARIO_DEB\n"
       " WHERE H.CODIGO_BANCO = :CODIGO_BANCO\n"
-      " ORDER BY H.HISTORICO_CORRESPONDENTE");
+      " ORDER BY H.HISTORICO_CORRESPONDENTE"});
   Q_HistConcBanco.CachedUpdates = true;
   Q_HistConcBanco.UpdateObject = &Upd_HistConcBanco;
   Upd_HistConcBanco.InsertSQL.SetText(
@@ -195,13 +196,11 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* AOwner, TDataSource* DS_Banco)
 
   TabProdutosFinanceiros = Add<TTabSheet>(this, "TabProdutosFinanceiros", {.Caption = "Produtos Financeiros"});
   TabProdutosFinanceiros->SetPageControl(PageControl1);
-  Q_BancoProduto.DatabaseName = "Data_Base";
-  Q_BancoProduto.SQL.SetText(
-      "SELECT /*PRG# 3468*/ BP.ID_BANCO_PRODUTO_FINANCEIRO, BP.ID_PRODUTO_FINANCEIRO, BP.CODIGO_BANCO, P.DESCRICAO\n"
+  Declara(Q_BancoProduto, {.Sql = "SELECT /*PRG# 3468*/ BP.ID_BANCO_PRODUTO_FINANCEIRO, BP.ID_PRODUTO_FINANCEIRO, BP.CODIGO_BANCO, P.DESCRICAO\n"
       "  FROM NORVA_FIN.BANCO_PRODUTO_FINANCEIRO BP\n"
       "  JOIN NORVA_FIN.PRODUTO_FINANCEIRO P ON P.ID_PRODUTO_FINANCEIRO = BP.ID_PRODUTO_FINANCEIRO\n"
       " WHERE BP.CODIGO_BANCO = :CODIGO_BANCO\n"
-      " ORDER BY BP.ID_PRODUTO_FINANCEIRO");
+      " ORDER BY BP.ID_PRODUTO_FINANCEIRO"});
   Q_BancoProduto.CachedUpdates = true;
   Q_BancoProduto.UpdateObject = &Upd_BancoProduto;
   Upd_BancoProduto.InsertSQL.SetText(

@@ -5,6 +5,7 @@
 #include "framework/C_Preview.h"
 #include "platform/base/exceptions.h"
 #include "platform/report/elements.h"
+#include "core/rotinas_tela.h"
 
 #include <type_traits>
 
@@ -38,9 +39,7 @@ TppDBText* Campo(TppBand& banda, TDataSet& dados, const char* campo, double left
 TF_Rel_DivergenciaHomologacao::TF_Rel_DivergenciaHomologacao(TComponent* AOwner) : TFilter(AOwner) {
   SetName("F_Rel_DivergenciaHomologacao");
   SetCaption("Divergências Homologação Boleto");
-  Q_DivergenciaHomologacaoBoleto.DatabaseName = "Data_Base";
-  Q_DivergenciaHomologacaoBoleto.SQL.SetText(
-      "SELECT TO_CHAR(E.ID_ESPECIE_COBRANCA) || ' - ' || E.DESCRICAO ESPECIE_COBRANCA,\n"
+  Declara(Q_DivergenciaHomologacaoBoleto, {.Sql = "SELECT TO_CHAR(E.ID_ESPECIE_COBRANCA) || ' - ' || E.DESCRICAO ESPECIE_COBRANCA,\n"
       "       '(' || LPAD(TO_CHAR(F.CODIGO_EMPRESA), 2, '0') || ')' || F.RAZAO_SOCIAL EMPRESA,\n"
       "       TO_CHAR(B.CODIGO_BANCO) || ' - ' || B.NOME BANCO,\n"
       "       A.CODIGO_AGENCIA || ' - ' || A.NOME AGENCIA,\n"
@@ -53,7 +52,7 @@ TF_Rel_DivergenciaHomologacao::TF_Rel_DivergenciaHomologacao(TComponent* AOwner)
       "  JOIN NORVA_FIN.ESPECIE_COBRANCA E ON E.ID_ESPECIE_COBRANCA = D.ID_ESPECIE_COBRANCA\n"
       "  JOIN NORVA_FIN.AGENCIA A ON A.CODIGO_BANCO = C.CODIGO_BANCO AND A.CODIGO_AGENCIA = C.CODIGO_AGENCIA\n"
       "  JOIN NORVA_FIN.BANCO B ON B.CODIGO_BANCO = A.CODIGO_BANCO\n"
-      " ORDER BY D.CAMPO_ALTERADO");
+      " ORDER BY D.CAMPO_ALTERADO"});
   MontaRelatorio();
 }
 

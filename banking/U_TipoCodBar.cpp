@@ -4,6 +4,7 @@
 #include "platform/base/text.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
+#include "core/rotinas_tela.h"
 
 TF_TipoCodBar::TF_TipoCodBar(TComponent* AOwner, TDataSource* DS_TipoCodBar)
     : TF_DetailGrid2(AOwner), DS_TipoCodBar(DS_TipoCodBar) {
@@ -11,13 +12,11 @@ TF_TipoCodBar::TF_TipoCodBar(TComponent* AOwner, TDataSource* DS_TipoCodBar)
   SetName("F_TipoCodBar");
   SetCaption("Tipo de CodBar");
   SetBounds(0, 0, 600, 420);
-  Q_Config_Boleto.DatabaseName = "Data_Base";
-  Q_Config_Boleto.SQL.SetText(
-      "SELECT ID_CONFIG_BOLETO, CODIGO_BANCO, ID_TIPO_CODBAR, TIPO, DESCRICAO_TIPO, ORDEM, NOME_CAMPO, DESCRICAO,"
+  Declara(Q_Config_Boleto, {.Sql = "SELECT ID_CONFIG_BOLETO, CODIGO_BANCO, ID_TIPO_CODBAR, TIPO, DESCRICAO_TIPO, ORDEM, NOME_CAMPO, DESCRICAO,"
       " POSICAO, TAMANHO\n"
       "  FROM NORVA_FIN.V_CONFIG_BOLETO\n"
       " WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR\n"
-      " ORDER BY TIPO, ORDEM");
+      " ORDER BY TIPO, ORDEM"});
   Q_Config_Boleto.CachedUpdates = true;
   Q_Config_Boleto.UpdateObject = &Upd_Config_Boleto;
   Upd_Config_Boleto.InsertSQL.SetText(
@@ -32,12 +31,10 @@ TF_TipoCodBar::TF_TipoCodBar(TComponent* AOwner, TDataSource* DS_TipoCodBar)
       "DELETE FROM NORVA_FIN.CONFIG_BOLETO WHERE ID_CONFIG_BOLETO = :OLD_ID_CONFIG_BOLETO");
   Q_Config_Boleto.AfterInsert = Bind(this, &F::Q_Config_BoletoAfterInsert);
   Q_Config_Boleto.BeforePost = Bind(this, &F::Q_Config_BoletoBeforePost);
-  Q_TipoConfig.DatabaseName = "Data_Base";
-  Q_TipoConfig.SQL.SetText(
-      "SELECT DISTINCT TIPO, DESCRICAO_TIPO, CAST(NULL AS VARCHAR(1)) CAMPO, CAST(NULL AS VARCHAR(1)) DESCRICAO,"
+  Declara(Q_TipoConfig, {.Sql = "SELECT DISTINCT TIPO, DESCRICAO_TIPO, CAST(NULL AS VARCHAR(1)) CAMPO, CAST(NULL AS VARCHAR(1)) DESCRICAO,"
       " CAST(NULL AS VARCHAR(1)) POSICAO, CAST(NULL AS VARCHAR(1)) TAMANHO"
       "  FROM NORVA_FIN.V_CONFIG_BOLETO WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR"
-      " ORDER BY TIPO");
+      " ORDER BY TIPO"});
 
   Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 64});
   Add<TLabel>(this, "Label1", {.Parent = Panel1, .Bounds = {8, 10, 70, 16}, .Caption = "Código"});

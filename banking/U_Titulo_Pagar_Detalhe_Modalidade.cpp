@@ -11,6 +11,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
+#include "core/rotinas_tela.h"
 
 #include <memory>
 
@@ -40,9 +41,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
     q->DatabaseName = "Data_Base";
     q->SQL.SetText(sql);
   }
-  Q_EmpresaLocal.DatabaseName = "Data_Base";
-  Q_EmpresaLocal.SQL.SetText(
-      "SELECT cgc, razao_social, tipo_pessoa FROM norva_fis.empresa WHERE codigo_empresa = :codigo_empresa");
+  Declara(Q_EmpresaLocal, {.Sql = "SELECT cgc, razao_social, tipo_pessoa FROM norva_fis.empresa WHERE codigo_empresa = :codigo_empresa"});
   AddFields(Q_Grid, {{.Name = "DESCRICAO_CAMPO", .Type = ftString, .Size = 60},
                      {.Name = "VALOR_CAMPO", .Type = ftString, .Size = 60},
                      {.Name = "NOME_CAMPO", .Type = ftString, .Size = 30}});

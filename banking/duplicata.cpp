@@ -4,6 +4,7 @@
 #include "banking/U_EdocImpressaoBoleto.h"
 
 #include "platform/db/field.h"
+#include "core/rotinas_tela.h"
 
 #include <type_traits>
 
@@ -39,9 +40,7 @@ void Caixa(TppBand& banda, double left, double top, double width, double height)
 }  // namespace
 
 void TF_eDocImpressaoBoleto::MontaDuplicata() {
-  Q_Duplicata.DatabaseName = "Data_Base";
-  Q_Duplicata.SQL.SetText(
-      "SELECT /*PRG# 4410*/ E.RAZAO_SOCIAL NOME_EMPRESA,"
+  Declara(Q_Duplicata, {.Sql = "SELECT /*PRG# 4410*/ E.RAZAO_SOCIAL NOME_EMPRESA,"
       "       TRIM(COALESCE(E.ENDERECO, '') || ', ' || COALESCE(E.NUMERO, '')) ENDERECO_EMPRESA,"
       "       E.BAIRRO BAIRRO_EMPRESA,"
       "       COALESCE(E.CIDADE, '') || ' - ' || COALESCE(E.UF, '') || '   Fone ' || COALESCE(E.TELEFONE, '') CIDADE_EMPRESA,"
@@ -66,7 +65,7 @@ void TF_eDocImpressaoBoleto::MontaDuplicata() {
       "  LEFT JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = T.CODIGO_CLIENTE\n"
       " WHERE N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 8)\n"
       "   AND N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM NORVA.EMPRESAS_PERMITIDAS)\n"
-      " ORDER BY C.RAZAO_SOCIAL, N.NUMERO_NOTA, T.DATA_VENCIMENTO");
+      " ORDER BY C.RAZAO_SOCIAL, N.NUMERO_NOTA, T.DATA_VENCIMENTO"});
   Q_Duplicata.AfterOpen = [](TDataSet& d) {
     for (const char* campo : {"VALOR_FATURA", "VALOR_DUPLICATA", "DESCONTO"})
       if (TField* f = d.FindField(campo)) f->DisplayFormat = "#,0.00;-#,0.00";

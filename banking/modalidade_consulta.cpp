@@ -1,4 +1,5 @@
 #include "banking/modalidade_consulta.h"
+#include "core/rotinas_tela.h"
 
 namespace {
 
@@ -46,9 +47,7 @@ void PreparaConsultaTituloModalidade(TQuery& Q_Titulo_Modalidade, TUpdateSQL& Up
     if (c == "CHAVE_PIX") coluna = "COALESCE(M.CHAVE_PIX, F.CHAVE_PIX) CHAVE_PIX";
     selecao += (selecao.empty() ? "" : ", ") + coluna;
   }
-  Q_Titulo_Modalidade.DatabaseName = "Data_Base";
-  Q_Titulo_Modalidade.SQL.SetText(
-      "SELECT /*PRG #4044*/ " + selecao +
+  Declara(Q_Titulo_Modalidade, {.Sql = "SELECT /*PRG #4044*/ " + selecao +
       ", BF.NOME BANCO_CREDITO, BM.NOME BANCO_MODALIDADE, BM.LEIAUTE_PAGFOR,"
       " P.CODIGO CODIGO_PARAMETRO_PAG_INSS, SUBSTR(P.DESCRICAO, 1, 250) DESCRICAO_PARAMETRO_PAG_INSS,"
       " (SELECT COALESCE(SUM(X.VALOR), 0) FROM NORVA_FIN.TITULO_PAGAR_MODALIDADE X"
@@ -75,7 +74,7 @@ void PreparaConsultaTituloModalidade(TQuery& Q_Titulo_Modalidade, TUpdateSQL& Up
       "  LEFT JOIN NORVA_RH.PARAMETRO_PAGAMENTO_INSS P"
       "    ON P.ID_PARAMETRO_PAGAMENTO_INSS = M.ID_PARAMETRO_PAGAMENTO_INSS"
       " WHERE M.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"
-      " ORDER BY M.ID_TITULO_PAGAR_MODALIDADE");
+      " ORDER BY M.ID_TITULO_PAGAR_MODALIDADE"});
   Q_Titulo_Modalidade.CachedUpdates = true;
   Q_Titulo_Modalidade.UpdateObject = &Upd_Titulo_Modalidade;
   std::string lista, valores, atribuicoes;

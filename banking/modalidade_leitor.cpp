@@ -8,6 +8,7 @@
 #include "platform/base/text.h"
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
+#include "core/rotinas_tela.h"
 
 using F = TF_Titulo_Pagar_Detalhe_Modalidade;
 
@@ -48,9 +49,8 @@ F::~TF_Titulo_Pagar_Detalhe_Modalidade() {
 }
 
 void F::LigaLeitor() {
-  Q_ParametroPerifericos.DatabaseName = "Data_Base";
-  Q_ParametroPerifericos.SQL.SetText("SELECT /*PRG #6018 */ * FROM NORVA_PCP.PARAMETRO_BALANCA"
-                                     " WHERE CODIGO_EMPRESA = :codigo_empresa AND ESTACAO = :estacao");
+  Declara(Q_ParametroPerifericos, {.Sql = "SELECT /*PRG #6018 */ * FROM NORVA_PCP.PARAMETRO_BALANCA"
+                                     " WHERE CODIGO_EMPRESA = :codigo_empresa AND ESTACAO = :estacao"});
   // The reader's thread hands everything to the user-interface thread.
   ComPortLeitor.OnPacote = [this](const std::string& pacote) {
     Application->PostFromThread(this, [this, pacote] { ComDataPacketLeitorPacket(this, pacote); });

@@ -37,3 +37,11 @@ std::string FormataCNPJ(std::string& Numero) {
 }
 
 double ArredondaValor(std::uint8_t Casas, double Valor) { return RoundHalfEven(Valor, Casas); }
+
+double RedondaValores(double Valor, int Casas) { return RoundHalfEven(Valor, Casas); }
+
+double RedondaFormatado(double Valor, int Casas) { return RoundHalfAwayFromZero(Valor, Casas); }
+
+double Redonda(double Valor, int Casas) { return RoundHalfAwayFromZero(Valor, Casas); }
+
+double TruncaDuasCasas(double Valor) { return TruncateHundredths(Valor); }

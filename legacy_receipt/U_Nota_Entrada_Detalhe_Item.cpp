@@ -5,6 +5,7 @@
 #include "receipt_items/rotinas/U_NotaEntradaRotinas.h"
 
 #include "core/config_routines.h"
+#include "core/number_routines.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/db/data_source.h"
@@ -23,9 +24,6 @@ double N(const TDataSet& d, const char* campo) {
 }
 
 bool Editando(const TDataSet& d) { return d.State() == dsEdit || d.State() == dsInsert; }
-
-// Amounts "to cents": formatted with two places and read back.
-double Centavos(double v) { return std::round(v * 100.0 + (v >= 0 ? 1e-9 : -1e-9)) / 100.0; }
 
 void Habilita(TWinControl* c, bool habilita, TColor desabilitada = clInactiveBorder) {
   c->SetEnabled(habilita);
@@ -429,30 +427,29 @@ double TF_Nota_Entrada_Detalhe_Item::CustoItemEstoque(const TDataSet& l, double&
   double participacao = 0;
   if (N(l, "TOTAL_PRODUTOS_NOTA") != 0) {
     // Whole hundredths of the item's share of the note's products.
-    const double p = bruto * 100 / N(l, "TOTAL_PRODUTOS_NOTA");
-    const double inteiro = std::trunc(p);
-    participacao = inteiro + std::trunc((p - inteiro) * 100 + 0.0001) / 100;
+    participacao = TruncaDuasCasas(bruto * 100 / N(l, "TOTAL_PRODUTOS_NOTA"));
   }
-  const double desconto = Centavos(N(l, "DESCONTOS_NOTA") * participacao / 100);
-  const double despesas = Centavos(N(l, "DESPESAS_ACESSORIAS_NOTA") * participacao / 100);
-  const double frete = Centavos(N(l, "VALOR_FRETE"));
-  const double ipi = N(l, "CREDITA_IPI") == 1 ? Centavos(N(l, "IPI") * N(l, "VALOR_MERCADORIA") / 100) : 0;
+  const double desconto = RedondaFormatado(N(l, "DESCONTOS_NOTA") * participacao / 100);
+  const double despesas = RedondaFormatado(N(l, "DESPESAS_ACESSORIAS_NOTA") * participacao / 100);
+  const double frete = RedondaFormatado(N(l, "VALOR_FRETE"));
+  const double ipi = N(l, "CREDITA_IPI") == 1 ? RedondaFormatado(N(l, "IPI") * N(l, "VALOR_MERCADORIA") / 100) : 0;
   double icms = 0;
   if (N(l, "CREDITA_ICMS") == 1) {
-    const double base = Centavos(bruto) - desconto;
-    const double reduzida = Centavos(base - Centavos(N(l, "REDUCAO_ICMS")) * base / 100);
-    icms = Centavos(Centavos(N(l, "ICMS")) * (reduzida != 0 ? reduzida : base) / 100);
+    const double base = RedondaFormatado(bruto) - desconto;
+    const double reduzida = RedondaFormatado(base - RedondaFormatado(N(l, "REDUCAO_ICMS")) * base / 100);
+    icms = RedondaFormatado(RedondaFormatado(N(l, "ICMS")) * (reduzida != 0 ? reduzida : base) / 100);
   }
-  const double pis = N(l, "CREDITA_PIS") == 1 ? Centavos(N(l, "VALOR_PIS_NFE")) : 0;
-  const double cofins = N(l, "CREDITA_COFINS") == 1 ? Centavos(N(l, "VALOR_COFINS_NFE")) : 0;
+  const double pis = N(l, "CREDITA_PIS") == 1 ? RedondaFormatado(N(l, "VALOR_PIS_NFE")) : 0;
+  const double cofins = N(l, "CREDITA_COFINS") == 1 ? RedondaFormatado(N(l, "VALOR_COFINS_NFE")) : 0;
   double st = 0, stRetido = 0;
   if (N(l, "CREDITA_ICMS_ST") == 1) {
-    st = Centavos(N(l, "VALOR_ICMS_ST"));
-    if (N(l, "VALOR_ICMS_ST_RETIDO") > 0 && N(l, "VALOR_ICMS_ST") == 0) stRetido = Centavos(N(l, "VALOR_ICMS_ST_RETIDO"));
+    st = RedondaFormatado(N(l, "VALOR_ICMS_ST"));
+    if (N(l, "VALOR_ICMS_ST_RETIDO") > 0 && N(l, "VALOR_ICMS_ST") == 0)
+      stRetido = RedondaFormatado(N(l, "VALOR_ICMS_ST_RETIDO"));
   }
-  const double difal = Centavos(N(l, "VALOR_DIFERENCIAL_ALIQUOTA"));
-  return Centavos(Centavos(N(l, "VALOR_IPI")) + Centavos(bruto) - ipi - icms - pis - cofins - desconto + despesas + frete +
-                  st + stRetido + difal);
+  const double difal = RedondaFormatado(N(l, "VALOR_DIFERENCIAL_ALIQUOTA"));
+  return RedondaFormatado(RedondaFormatado(N(l, "VALOR_IPI")) + RedondaFormatado(bruto) - ipi - icms - pis - cofins -
+                          desconto + despesas + frete + st + stRetido + difal);
 }
 
 void TF_Nota_Entrada_Detalhe_Item::Valor_Unitario(TObject*) {
@@ -520,7 +517,7 @@ void TF_Nota_Entrada_Detalhe_Item::Valor_Unitario(TObject*) {
       q.ParamByName("CODIGO_MATERIAL").SetAsFloat(N(item, "CODIGO_MATERIAL"));
       q.Open();
       if (!q.IsEmpty()) {
-        total = Centavos(total + CustoItemEstoque(q, d));
+        total = RedondaFormatado(total + CustoItemEstoque(q, d));
         divisor = d;
       }
     } else {
@@ -529,7 +526,7 @@ void TF_Nota_Entrada_Detalhe_Item::Valor_Unitario(TObject*) {
       item.FieldByName("DESCONTOS_NOTA").SetValue(nota.FieldByName("DESCONTOS").Value());
       item.FieldByName("DESPESAS_ACESSORIAS_NOTA").SetValue(nota.FieldByName("DESPESAS_ACESSORIAS").Value());
       item.FieldByName("FRETE_NOTA").SetValue(nota.FieldByName("FRETE").Value());
-      total = Centavos(total + CustoItemEstoque(item, d));
+      total = RedondaFormatado(total + CustoItemEstoque(item, d));
       divisor = d;
     }
   } while (passo(false));

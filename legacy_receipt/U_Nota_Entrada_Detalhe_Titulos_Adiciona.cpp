@@ -17,6 +17,7 @@
 #include "core/config_routines.h"
 #include "core/nota_entrada_antiga.h"
 #include "core/number_routines.h"
+#include "core/parcelas_transportadora.h"
 #include "core/session_routines.h"
 #include "core/sql_blocks.h"
 #include "core/titulo_pagar_nota.h"
@@ -246,36 +247,35 @@ double TF_Nota_Entrada_Detalhe::GeraParcelasFrete(double Restante, double Retido
   double chave = 0;
   try {
     // 13.3 What is owed after the withheld taxes, spread by the rule; the last takes the rest.
-    const double devido = Centavos(Restante) - Centavos(Retido);
+    const double devido = RedondaValores(Restante, 2) - RedondaValores(Retido, 2);
     const TDateTime entrada = nota.FieldByName("DATA_ENTRADA").AsDateTime();
-    double soma = 0;
     TQuery& regra = Q_VerificaTransportadora;
-    for (regra.First(); !regra.Eof(); regra.Next()) {
+    std::vector<TParcelaTransportadora> linhas;
+    for (regra.First(); !regra.Eof(); regra.Next())
+      linhas.push_back({static_cast<int>(regra.FieldByName("NUMERO").AsInteger()),
+                        regra.FieldByName("PERCENTUAL").AsFloat(),
+                        static_cast<int>(regra.FieldByName("DIAS_VENCIMENTO").AsFloat()),
+                        static_cast<int>(regra.FieldByName("ULTIMA_PARCELA").AsInteger()),
+                        regra.FieldByName("CRITERIO_APROVACAO_PARCELAS").AsString()});
+    // Shares to the even cent, every instalment written (one of no value too), instalment 1
+    // approved only under the rule's criterion "S".
+    const TComoParcelar como{
+        .Arredondamento = TArredondamentoParcela::Valores, .ComParcelasSemValor = true, .AprovacaoPeloCriterio = true};
+    for (const TParcelaCalculada& parcela : ParcelasTransportadora(linhas, devido, entrada, como)) {
       chave = ProximaSequencia("NORVA_FIN.SQ_TITULO_PAGAR");
-      const int numero = regra.FieldByName("NUMERO").AsInteger();
-      const int ultima = regra.FieldByName("ULTIMA_PARCELA").AsInteger();
-      double parte;
-      if (numero != ultima) {
-        parte = Centavos(regra.FieldByName("PERCENTUAL").AsFloat() * devido / 100);
-        soma += parte;
-      } else {
-        parte = Centavos(devido - soma);
-      }
-      const TDateTime vencimento = entrada + regra.FieldByName("DIAS_VENCIMENTO").AsFloat();
       TQuery& q = Q_GeraTituloPagar;
       q.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetAsFloat(chave);
       q.ParamByName("CODIGO_FORNECEDOR").SetValue(Credor);
       q.ParamByName("DATA_EMISSAO").SetAsDateTime(std::floor(entrada));
-      q.ParamByName("DATA_VENCIMENTO_ORIGINAL").SetAsDateTime(vencimento);
-      q.ParamByName("DATA_VENCIMENTO").SetAsDateTime(vencimento);
-      q.ParamByName("VALOR").SetAsFloat(parte);
+      q.ParamByName("DATA_VENCIMENTO_ORIGINAL").SetAsDateTime(parcela.Vencimento);
+      q.ParamByName("DATA_VENCIMENTO").SetAsDateTime(parcela.Vencimento);
+      q.ParamByName("VALOR").SetAsFloat(parcela.Valor);
       q.ParamByName("CODIGO_EMPRESA").SetValue(nota.FieldByName("CODIGO_EMPRESA").Value());
       q.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
       q.ParamByName("CODIGO_EMPRESA_LOCAL").SetValue(EmpresaLocal);
       q.ParamByName("NUMERO_TITULO").SetValue(NumeroTituloNota());
       q.ExecSQL();
-      const bool aprova = regra.FieldByName("CRITERIO_APROVACAO_PARCELAS").AsString() == "S" && numero == 1 &&
-                          ultima > 1;
+      const bool aprova = parcela.Aprovada;
       std::unique_ptr<TQuery> custo = Consulta(
           std::string("BEGIN\n"
                       " NORVA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:SEQUENCIAL_NOTA_ENTRADA,"

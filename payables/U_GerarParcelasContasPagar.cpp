@@ -3,6 +3,8 @@
 #include "payables/U_Titulo_Pagar.h"
 
 #include "core/config_routines.h"
+#include "core/module_query.h"
+#include "core/rotinas_tela.h"
 #include "core/session_routines.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "platform/base/exceptions.h"
@@ -10,6 +12,7 @@
 #include "platform/base/text.h"
 #include "platform/db/data_source.h"
 #include "platform/db/database.h"
+#include "platform/db/field_values.h"
 #include "platform/db/query.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/keys.h"
@@ -23,13 +26,6 @@ namespace {
 
 enum { kDataFixa, kDiaFixo, kProjecaoDias };
 enum { kManterOrigem, kPrevisao };
-
-std::unique_ptr<TQuery> Consulta(const std::string& sql) {
-  auto q = std::make_unique<TQuery>();
-  q->DatabaseName = "Data_Base";
-  q->SQL.SetText(sql);
-  return q;
-}
 
 TDatabase& Base() { return *TDatabase::FindDatabase("Data_Base"); }
 
@@ -216,7 +212,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*) {
     if (modo == kProjecaoDias) {
       vencimento += static_cast<double>(StrToInt(Trim(Edit2->Text())));
     } else if (modo == kDiaFixo) {
-      auto meses = Consulta("SELECT /*PRG#6123*/ ADD_MONTHS(CAST(:DATA AS DATE), :PARCELA) VENCIMENTO FROM DUAL");
+      auto meses = NovaConsulta("SELECT /*PRG#6123*/ ADD_MONTHS(CAST(:DATA AS DATE), :PARCELA) VENCIMENTO FROM DUAL");
       meses->ParamByName("DATA").SetAsDate(base);
       meses->ParamByName("PARCELA").SetAsInteger(i);
       meses->Open();
@@ -242,7 +238,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*) {
     v_new_sequencial = nova;
     // 6.6 The last instalment of a note's title takes what the note's titles leave open.
     if (i == parcelas && origem != "P" && !contrato) {
-      auto resto = Consulta(
+      auto resto = NovaConsulta(
           "SELECT /*PRG#6123*/ N.VALOR_TOTAL - (SELECT SUM(T.VALOR) FROM NORVA_FIN.TITULO_PAGAR T\n"
           "                                     WHERE T.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA) Valor_UtilmaParcela\n"
           "  FROM NORVA_MAT.NOTA_ENTRADA N\n"
@@ -268,7 +264,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*) {
     v_numero_titulo = partes.Prefixo + "-" + IntToStr(k) + (partes.Sufixo.empty() ? "" : "/" + partes.Sufixo);
     // 6.8 Duplicate.
     {
-      auto duplicado = Consulta(
+      auto duplicado = NovaConsulta(
           "SELECT /*PRG#6123*/ 1 FROM NORVA_FIN.TITULO_PAGAR T, NORVA_FIN.TITULO_PAGAR F\n"
           " WHERE F.SEQUENCIAL_TITULO_PAGAR = :FONTE AND T.NUMERO_TITULO = :NUMERO\n"
           "   AND T.CODIGO_EMPRESA = F.CODIGO_EMPRESA AND T.SEQUENCIAL_ESPECIE_TITULO = F.SEQUENCIAL_ESPECIE_TITULO\n"
@@ -287,7 +283,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*) {
     TDatabase& base = Base();
     try {
       base.StartTransaction();
-      auto copia = Consulta(kCopiaTitulo);
+      auto copia = NovaConsulta(kCopiaTitulo);
       copia->ParamByName("NOVA").SetAsFloat(nova);
       copia->ParamByName("VENCIMENTO").SetAsDate(vencimento);
       copia->ParamByName("VALOR").SetAsFloat(valor);
@@ -321,11 +317,12 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*) {
 // The source's cost rows for the new title, once; the last row takes the difference to the
 // instalment's value.
 void TF_GerarParcelasContasPagar::CopiaRateioParcela(double Origem, double Nova, double Valor) {
-  auto existentes = Consulta("SELECT /*PRG#6123*/ COUNT(*) N FROM NORVA_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :NOVA");
+  auto existentes = NovaConsulta(
+      "SELECT /*PRG#6123*/ COUNT(*) N FROM NORVA_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :NOVA");
   existentes->ParamByName("NOVA").SetAsFloat(Nova);
   existentes->Open();
   if (existentes->Fields(0).AsFloat() > 0) return;
-  auto custos = Consulta(
+  auto custos = NovaConsulta(
       "SELECT /*PRG#6123*/ CODIGO_OBJETO_CUSTO, VALOR, CODIGO_EMPENHO, ORIGEM, ID_HISTORICO\n"
       "  FROM NORVA_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :ORIGEM ORDER BY ID_CUSTO_TITULO_PAGAR");
   custos->ParamByName("ORIGEM").SetAsFloat(Origem);
@@ -337,7 +334,7 @@ void TF_GerarParcelasContasPagar::CopiaRateioParcela(double Origem, double Nova,
   for (custos->First(); !custos->Eof(); custos->Next()) {
     double valor = custos->FieldByName("VALOR").AsFloat();
     if (custos->RecNo() == custos->RecordCount()) valor += diferenca;
-    auto insere = Consulta(
+    auto insere = NovaConsulta(
         "INSERT /*PRG#6123*/ INTO NORVA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,\n"
         "       CODIGO_OBJETO_CUSTO, VALOR, CODIGO_EMPENHO, ORIGEM, ID_HISTORICO)\n"
         "VALUES (NORVA_FIN.SQ_CUSTO_TITULO_PAGAR.NEXTVAL, :NOVA, :CODIGO_OBJETO_CUSTO, :VALOR, :CODIGO_EMPENHO,\n"

@@ -2,6 +2,8 @@
 
 #include "core/config_routines.h"
 #include "core/lookup_routines.h"
+#include "core/module_query.h"
+#include "core/rotinas_tela.h"
 #include "core/session_routines.h"
 #include "core/sql_blocks.h"
 #include "payables/notas_abertas.h"
@@ -11,6 +13,7 @@
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/db/database.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/application.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/keys.h"
@@ -277,22 +280,6 @@ const std::vector<std::string> kTodosBlocos{
     "CRITERIO-A",  "CRITERIO-B",  "CRITERIO-C",  "CRITERIO-D",  "CRITERIO-E",  "CRITERIO-U",  "CRITERIO-U2",
     "CRITERIO-R",  "CRITERIO-F"};
 
-bool Vazio(const TField& f) { return f.IsNull() || Trim(f.AsString()).empty(); }
-double Numero(const TField& f) { return f.IsNull() ? 0 : f.AsFloat(); }
-
-// The first row of a statement with its parameters, as the caller binds them.
-std::unique_ptr<TQuery> Consulta(const std::string& sql) {
-  auto q = std::make_unique<TQuery>();
-  q->DatabaseName = "Data_Base";
-  q->SQL.SetText(sql);
-  return q;
-}
-
-void Erro(const std::string& texto) {
-  MessageDlg(texto, mtError, {mbOK});
-  Abort();
-}
-
 void FocaSePuder(TWinControl* controle) {
   if (controle && controle->CanFocus()) controle->SetFocus();
 }
@@ -312,38 +299,31 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
   Upd_TituloPagar.ModifySQL.SetText(kModify);
   Upd_TituloPagar.DeleteSQL.SetText(
       "DELETE /*PRG #4043*/ FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR");
-  Q_TituloPagar.DatabaseName = "Data_Base";
-  Q_TituloPagar.SQL.SetText(kSqlTituloPagar);
-  Q_TituloPagar.CachedUpdates = true;
-  Q_TituloPagar.UpdateObject = &Upd_TituloPagar;
-  Q_TituloPagar.BeforeOpen = Bind(this, &F::Q_TituloPagarBeforeOpen);
-  Q_TituloPagar.AfterOpen = Bind(this, &F::Q_TituloPagarAfterOpen);
-  Q_TituloPagar.AfterInsert = Bind(this, &F::Q_TituloPagarAfterInsert);
-  Q_TituloPagar.BeforePost = Bind(this, &F::Q_TituloPagarBeforePost);
-  Q_TituloPagar.AfterPost = Bind(this, &F::Q_TituloPagarAfterPost);
-  Q_TituloPagar.AfterEdit = Bind(this, &F::Q_TituloPagarAfterEdit);
-  Q_TituloPagar.BeforeDelete = Bind(this, &F::Q_TituloPagarBeforeDelete);
+  Declara(Q_TituloPagar, {.Sql = kSqlTituloPagar,
+                          .CachedUpdates = true,
+                          .Update = &Upd_TituloPagar,
+                          .BeforeOpen = Bind(this, &F::Q_TituloPagarBeforeOpen),
+                          .AfterOpen = Bind(this, &F::Q_TituloPagarAfterOpen),
+                          .AfterInsert = Bind(this, &F::Q_TituloPagarAfterInsert),
+                          .AfterEdit = Bind(this, &F::Q_TituloPagarAfterEdit),
+                          .BeforePost = Bind(this, &F::Q_TituloPagarBeforePost),
+                          .AfterPost = Bind(this, &F::Q_TituloPagarAfterPost),
+                          .BeforeDelete = Bind(this, &F::Q_TituloPagarBeforeDelete)});
 
-  Q_Empresa.DatabaseName = "Data_Base";
-  Q_Empresa.SQL.SetText(
-      "SELECT /*PRG #4043*/ CODIGO_EMPRESA, NOME FROM (\n"
+  Declara(Q_Empresa, {.Sql = "SELECT /*PRG #4043*/ CODIGO_EMPRESA, NOME FROM (\n"
       "  SELECT E.CODIGO_EMPRESA, '(' || TO_CHAR(E.CODIGO_EMPRESA, '09') || ') ' || E.RAZAO_SOCIAL NOME\n"
       "    FROM NORVA_FIS.EMPRESA E\n"
       "   WHERE NORVA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1\n"
       "  UNION ALL\n"
       "  SELECT 0, '<Todas>' FROM DUAL) X\n"
-      " ORDER BY NOME");
-  Q_BloqueiaAlteracaoTitulo.DatabaseName = "Data_Base";
-  Q_BloqueiaAlteracaoTitulo.SQL.SetText(
-      "SELECT /*PRG #4043*/ ALTERA_TITULO_PAGAR FROM NORVA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
-  Q_Ocorrencias.DatabaseName = "Data_Base";
-  Q_Ocorrencias.SQL.SetText(
-      "SELECT /*PRG #4043*/ SUM(TO_NUMBER(H.COMPLEMENTO)) TOTAL\n"
+      " ORDER BY NOME"});
+  Declara(Q_BloqueiaAlteracaoTitulo, {.Sql = "SELECT /*PRG #4043*/ ALTERA_TITULO_PAGAR FROM NORVA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+  Declara(Q_Ocorrencias, {.Sql = "SELECT /*PRG #4043*/ SUM(TO_NUMBER(H.COMPLEMENTO)) TOTAL\n"
       "  FROM NORVA_FIN.HISTORICO_OCORRENCIA H\n"
       "  JOIN NORVA_FIN.OCORRENCIA_PAGAR O ON O.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR\n"
       " WHERE H.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
       "   AND O.TIPO_COMPLEMENTO = 'N' AND O.CAMPO_MODIFICACAO = 'A' AND O.TIPO_MODIFICACAO = 'A'\n"
-      "   AND O.ATUALIZA_TITULO = 1");
+      "   AND O.ATUALIZA_TITULO = 1"});
 
   B_Recibo = Add<TSpeedButton>(this, "B_Recibo", {.Parent = ToolBar1, .Caption = "&Recibo",
                                                    .Hint = "Imprime o recibo de pagamento", .Visible = false,
@@ -462,8 +442,8 @@ void TF_Titulo_Pagar::FormShow(TObject* Sender) {
   TStringList nomes;
   int todas = 0;
   for (Q_Empresa.First(); !Q_Empresa.Eof(); Q_Empresa.Next()) {
-    if (Numero(Q_Empresa.FieldByName("CODIGO_EMPRESA")) == 0) todas = static_cast<int>(codigosEmpresa_.size());
-    codigosEmpresa_.push_back(Numero(Q_Empresa.FieldByName("CODIGO_EMPRESA")));
+    if (Num(Q_Empresa.FieldByName("CODIGO_EMPRESA")) == 0) todas = static_cast<int>(codigosEmpresa_.size());
+    codigosEmpresa_.push_back(Num(Q_Empresa.FieldByName("CODIGO_EMPRESA")));
     nomes.Add(Q_Empresa.FieldByName("NOME").AsString());
   }
   Combo_Empresa->SetItems(std::move(nomes));
@@ -645,7 +625,7 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(TDataSet& DataSet) {
   // 2. Company: the chosen one, the session's for "<Todas>".
   const Variant empresaAtual = EmpresaAtual();
   double empresa = 0;
-  if (Q_Empresa.Active() && !Q_Empresa.IsEmpty()) empresa = Numero(Q_Empresa.FieldByName("CODIGO_EMPRESA"));
+  if (Q_Empresa.Active() && !Q_Empresa.IsEmpty()) empresa = Num(Q_Empresa.FieldByName("CODIGO_EMPRESA"));
   if (Combo_Empresa->ItemIndex() >= 0) empresa = EmpresaEscolhida();
   if (empresa == 0) empresa = empresaAtual.AsFloat();
   campo("CODIGO_EMPRESA").SetAsFloat(empresa);
@@ -670,7 +650,7 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(TDataSet& DataSet) {
   campo("DESC_TIPO_DESCONTO").SetAsString("%");
   // 6. The first species the user may use: DUP, then TIT, then any other.
   {
-    auto especie = Consulta(
+    auto especie = NovaConsulta(
         "SELECT /*PRG #4043*/ E.SEQUENCIAL_ESPECIE_TITULO, E.CODIGO_ESPECIE, E.DESCRICAO\n"
         "  FROM NORVA_FIN.ESPECIE_TITULO E\n"
         " WHERE EXISTS (SELECT 1 FROM NORVA_FIN.ESPECIE_TITULO_USUARIO U\n"
@@ -689,7 +669,7 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(TDataSet& DataSet) {
   }
   // 7. The company's currency.
   {
-    auto indice = Consulta(
+    auto indice = NovaConsulta(
         "SELECT /*PRG #4043*/ I.CODIGO_INDICE, I.DESCRICAO FROM NORVA_FIS.EMPRESA E\n"
         "  JOIN NORVA_FIN.INDICE I ON I.CODIGO_INDICE = E.CODIGO_INDICE WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA");
     indice->ParamByName("CODIGO_EMPRESA").SetAsFloat(empresa);
@@ -712,7 +692,7 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(TDataSet& DataSet) {
     const std::string numero = nota.FieldByName("NOTA_ENTRADA").AsString();
     campo("NUMERO_TITULO").SetAsString(numero);
     campo("NUMERO_TITULO_BANCO").SetAsString(numero);
-    auto especie = Consulta(
+    auto especie = NovaConsulta(
         "SELECT /*PRG #4043*/ E.SEQUENCIAL_ESPECIE_TITULO, E.CODIGO_ESPECIE, E.DESCRICAO, 1 ORDEM\n"
         "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA C\n"
         "  JOIN NORVA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = C.SEQUENCIAL_ESPECIE_TITULO\n"
@@ -753,21 +733,21 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet& DataSet) {
   // 1.
   if (Vazio(campo("MODALIDADE_PAGAMENTO"))) campo("MODALIDADE_PAGAMENTO").SetAsString("00");
   // 2.
-  if (Vazio(campo("RAZAO_SOCIAL_FORNECEDOR"))) Erro("Fornecedor inexistente ou inativo!");
+  if (Vazio(campo("RAZAO_SOCIAL_FORNECEDOR"))) Recusa("Fornecedor inexistente ou inativo!");
   // 3.
   campo("SEQUENCIAL_ESPECIE_TITULO")
       .SetValue(BuscaCampo("NORVA_FIN.ESPECIE_TITULO", "SEQUENCIAL_ESPECIE_TITULO", "CODIGO_ESPECIE", "",
                            campo("CODIGO_ESPECIE").Value()));
   // 4.
   {
-    auto descricao = Consulta("SELECT /*PRG #4043*/ SUBSTR(NORVA_FIN.DESCRICAO_TITULO(:CHAVE), 1, 40) D FROM DUAL");
+    auto descricao = NovaConsulta("SELECT /*PRG #4043*/ SUBSTR(NORVA_FIN.DESCRICAO_TITULO(:CHAVE), 1, 40) D FROM DUAL");
     descricao->ParamByName("CHAVE").SetValue(campo("SEQUENCIAL_TITULO_PAGAR").Value());
     descricao->Open();
     campo("FAVORECIDO").SetValue(descricao->FieldValues("D"));
   }
   // 5. An academic title's enrolment belongs to the title's company.
   if (campo("ORIGEM").AsString() == "C") {
-    auto matricula = Consulta(
+    auto matricula = NovaConsulta(
         "SELECT /*PRG #4043*/ 1 FROM NORVA_ACAD.MATRICULA M\n"
         "  JOIN NORVA_ACAD.SERIE S ON S.CODIGO_SERIE = M.CODIGO_SERIE\n"
         "  JOIN NORVA_ACAD.CURSO C ON C.CODIGO_CURSO = S.CODIGO_CURSO\n"
@@ -777,7 +757,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet& DataSet) {
     matricula->ParamByName("ID_MATRICULA").SetAsFloat(std::trunc(idMatricula));
     matricula->ParamByName("CODIGO_EMPRESA").SetValue(campo("CODIGO_EMPRESA").Value());
     matricula->Open();
-    if (matricula->IsEmpty()) Erro("A matrícula informada não pertence a mesma empresa do título!");
+    if (matricula->IsEmpty()) Recusa("A matrícula informada não pertence a mesma empresa do título!");
   }
   // 6. The furthest due date of a title with a cost allocation (information only).
   if (detalhe && detalhe->Q_Custo_Titulo_Pagar.Active() && !detalhe->Q_Custo_Titulo_Pagar.IsEmpty() &&
@@ -790,25 +770,26 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet& DataSet) {
   }
   // 7. Supplier and its entity active.
   {
-    auto fornecedor = Consulta(
-        "SELECT /*PRG #4043*/ SITUACAO, ID_ENTIDADE FROM NORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR");
+    auto fornecedor = NovaConsulta(
+        "SELECT /*PRG #4043*/ SITUACAO, ID_ENTIDADE FROM NORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = "
+        ":CODIGO_FORNECEDOR");
     fornecedor->ParamByName("CODIGO_FORNECEDOR").SetValue(campo("CODIGO_FORNECEDOR").Value());
     fornecedor->Open();
     if (!fornecedor->IsEmpty()) {
-      if (fornecedor->FieldByName("SITUACAO").AsString() == "I") Erro("ATENÇÃO: Este fornecedor está inativo !");
+      if (fornecedor->FieldByName("SITUACAO").AsString() == "I") Recusa("ATENÇÃO: Este fornecedor está inativo !");
       if (!fornecedor->FieldByName("ID_ENTIDADE").IsNull() &&
           EntidadeAtiva(fornecedor->FieldByName("ID_ENTIDADE").AsFloat()) == 0)
-        Erro("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
+        Recusa("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
     }
   }
   // 8. A contract title names a supplier contract of its supplier (or of none).
-  if (campo("ORIGEM").AsString() == "T" && Numero(campo("CONTRATO_CAMBIO")) == 0 &&
-      Numero(campo("ID_CONTRATO_CAMBIO")) == 0) {
-    if (Numero(campo("ID_CONTRATO")) == 0) {
+  if (campo("ORIGEM").AsString() == "T" && Num(campo("CONTRATO_CAMBIO")) == 0 &&
+      Num(campo("ID_CONTRATO_CAMBIO")) == 0) {
+    if (Num(campo("ID_CONTRATO")) == 0) {
       MessageDlg("É necessário informar o contrato !", mtWarning, {mbOK});
       Abort();
     }
-    auto contrato = Consulta(
+    auto contrato = NovaConsulta(
         "SELECT /*PRG #4043*/ 1 FROM NORVA_FIN.CONTRATO C\n"
         "  JOIN NORVA_FIN.TIPO_CONTRATO TC ON TC.ID_TIPO_CONTRATO = C.ID_TIPO_CONTRATO\n"
         " WHERE C.ID_CONTRATO = :ID_CONTRATO AND TC.TIPO IN ('FO', 'DP', 'CG')\n"
@@ -825,28 +806,30 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet& DataSet) {
   Q_Ocorrencias.Close();
   Q_Ocorrencias.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(campo("SEQUENCIAL_TITULO_PAGAR").Value());
   Q_Ocorrencias.Open();
-  const double ocorrencias = Numero(Q_Ocorrencias.FieldByName("TOTAL"));
-  if (Numero(campo("ABATIMENTO")) != ocorrencias) campo("ABATIMENTO").SetAsFloat(ocorrencias);
+  const double ocorrencias = Num(Q_Ocorrencias.FieldByName("TOTAL"));
+  if (Num(campo("ABATIMENTO")) != ocorrencias) campo("ABATIMENTO").SetAsFloat(ocorrencias);
   // 10. Companies the user may see.
   for (const auto& [coluna, mensagem] :
        {std::pair{"CODIGO_EMPRESA", "Empresa não permitida para este usuário! "},
         std::pair{"CODIGO_EMPRESA_LOCAL", "Local de Cobrança não permitido para este usuário! "}}) {
-    auto permitida = Consulta("SELECT /*PRG #4043*/ 1 FROM NORVA.EMPRESAS_PERMITIDAS WHERE CODIGO_EMPRESA = :EMPRESA");
+    auto permitida =
+        NovaConsulta("SELECT /*PRG #4043*/ 1 FROM NORVA.EMPRESAS_PERMITIDAS WHERE CODIGO_EMPRESA = :EMPRESA");
     permitida->ParamByName("EMPRESA").SetValue(campo(coluna).Value());
     permitida->Open();
-    if (permitida->IsEmpty()) Erro(mensagem);
+    if (permitida->IsEmpty()) Recusa(mensagem);
   }
   // 11. A discount needs its limit date.
-  if (Numero(campo("DESCONTO")) != 0 && campo("DATA_DESCONTO").IsNull()) {
-    MessageDlg("Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, "
-               "verifique!",
-               mtError, {mbOK});
+  if (Num(campo("DESCONTO")) != 0 && campo("DATA_DESCONTO").IsNull()) {
+    MessageDlg(
+        "Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, "
+        "verifique!",
+        mtError, {mbOK});
     if (detalhe) FocaSePuder(detalhe->DBDateEdit4);
     Abort();
   }
   // 12. The user may use the species.
   {
-    auto especie = Consulta(
+    auto especie = NovaConsulta(
         "SELECT /*PRG #4043*/ 1 FROM NORVA_FIN.ESPECIE_TITULO_USUARIO\n"
         " WHERE ID_ESPECIE_TITULO = :ID_ESPECIE_TITULO AND USUARIO = :USUARIO");
     especie->ParamByName("ID_ESPECIE_TITULO").SetValue(campo("SEQUENCIAL_ESPECIE_TITULO").Value());
@@ -881,10 +864,10 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet& DataSet) {
     }
   }
   // 15. The favoured party's registered account; an approved title keeps its favoured party.
-  if (Numero(campo("CODIGO_FAVORECIDO")) <= 0) {
+  if (Num(campo("CODIGO_FAVORECIDO")) <= 0) {
     campo("ID_CONTA_CORRENTE_ENTIDADE").Clear();
   } else {
-    auto conta = Consulta(
+    auto conta = NovaConsulta(
         "SELECT /*PRG #4043*/ C.ID_CONTA_CORRENTE_ENTIDADE\n"
         "  FROM NORVA_FIN.CONTA_CORRENTE_ENTIDADE C\n"
         "  JOIN NORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = C.ID_ENTIDADE\n"
@@ -902,8 +885,9 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet& DataSet) {
       const Variant situacao = BuscaCampo("NORVA_FIN.TITULO_PAGAR", "SITUACAO_APROVACAO", "SEQUENCIAL_TITULO_PAGAR",
                                           "", campo("SEQUENCIAL_TITULO_PAGAR").Value());
       if (!situacao.IsNull() && situacao.AsString() == "A")
-        Erro("Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o processo de "
-             "aprovação!");
+        Recusa(
+            "Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o processo de "
+            "aprovação!");
     }
   }
 }
@@ -924,7 +908,7 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterPost(TDataSet& DataSet) {
 void TF_Titulo_Pagar::Q_TituloPagarAfterEdit(TDataSet& DataSet) {
   if (TField* f = DataSet.FindField("VALOR_LIQUIDO")) f->DisplayFormat = "##,###,##0.00";
   OrigemDetalhe();
-  auto armazenado = Consulta(
+  auto armazenado = NovaConsulta(
       "SELECT /*PRG #4043*/ SITUACAO_APROVACAO,\n"
       "       DECODE(SITUACAO_APROVACAO, 'N', 'Pendente', 'V', 'Vistado', 'A', 'Aprovado', 'R', 'Não Aprovado') SITUACAO,\n"
       "       DATA_VENCIMENTO\n"
@@ -967,15 +951,16 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeDelete(TDataSet& DataSet) {
   }
   const Variant aprovacao = RetornaConfig("APROVACAO_PAGAMENTO");
   if (aprovacao.IsNull() || aprovacao.AsFloat() != 1) return;
-  auto atos = Consulta(
-      "SELECT /*PRG #4043*/ SUM(DECODE(TIPO, 'A', 1, 0)) A, SUM(DECODE(TIPO, 'V', 1, 0)) V, SUM(DECODE(TIPO, 'R', 1, 0)) R\n"
+  auto atos = NovaConsulta(
+      "SELECT /*PRG #4043*/ SUM(DECODE(TIPO, 'A', 1, 0)) A, SUM(DECODE(TIPO, 'V', 1, 0)) V, SUM(DECODE(TIPO, 'R', 1, "
+      "0)) R\n"
       "  FROM NORVA_FIN.TITULO_PAGAR_APROVACAO WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE");
   atos->ParamByName("CHAVE").SetValue(DataSet.FieldValues("SEQUENCIAL_TITULO_PAGAR"));
   atos->Open();
   for (const auto& [tipo, mensagem] : {std::pair{"A", "Atenção! Não é permitido excluir um título já aprovado!"},
                                        std::pair{"V", "Atenção! Não é permitido excluir um título já vistado!"},
                                        std::pair{"R", "Atenção! Não é permitido excluir um título reprovado!"}}) {
-    if (Numero(atos->FieldByName(tipo)) > 0) {
+    if (Num(atos->FieldByName(tipo)) > 0) {
       MessageDlg(mensagem, mtInformation, {mbOK});
       Abort();
     }
@@ -991,22 +976,22 @@ void TF_Titulo_Pagar::B_NovoClick(TObject*) {
 void TF_Titulo_Pagar::B_AlteraClick(TObject* Sender) {
   TQuery& q = Q_TituloPagar;
   if (q.IsEmpty()) return;
-  bool permite = Numero(q.FieldByName("EXISTE_APROVACAO")) <= 0 && Numero(q.FieldByName("EXISTE_VISTO")) <= 0;
+  bool permite = Num(q.FieldByName("EXISTE_APROVACAO")) <= 0 && Num(q.FieldByName("EXISTE_VISTO")) <= 0;
   if (!permite) {
     Q_BloqueiaAlteracaoTitulo.Close();
     Q_BloqueiaAlteracaoTitulo.ParamByName("CODIGO_EMPRESA").SetValue(q.FieldValues("CODIGO_EMPRESA"));
     Q_BloqueiaAlteracaoTitulo.Open();
-    permite = !Q_BloqueiaAlteracaoTitulo.IsEmpty() &&
-              Numero(Q_BloqueiaAlteracaoTitulo.FieldByName("ALTERA_TITULO_PAGAR")) != 0;
+    permite =
+        !Q_BloqueiaAlteracaoTitulo.IsEmpty() && Num(Q_BloqueiaAlteracaoTitulo.FieldByName("ALTERA_TITULO_PAGAR")) != 0;
   }
   if (permite) {
     F_Titulo_Pagar_Detalhe->AtivaOuDesativa = true;
     Log_Norva = "Chave: " + q.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsString() +
                 "; Emissao: " + q.FieldByName("DATA_EMISSAO").DisplayText() +
                 "; Vencimento: " + q.FieldByName("DATA_VENCIMENTO").DisplayText() +
-                "; Valor: " + FormatFloat("###,###,##0.00", Numero(q.FieldByName("VALOR"))) +
+                "; Valor: " + FormatFloat("###,###,##0.00", Num(q.FieldByName("VALOR"))) +
                 "; Baixa: " + q.FieldByName("DATA_BAIXA").DisplayText() +
-                "; Valor Pago: " + FormatFloat("###,###,##0.00", Numero(q.FieldByName("VALOR_PAGO"))) +
+                "; Valor Pago: " + FormatFloat("###,###,##0.00", Num(q.FieldByName("VALOR_PAGO"))) +
                 "; Local de cobrança: " + q.FieldByName("CODIGO_EMPRESA_LOCAL").AsString();
     TF_EntryGrid2::B_AlteraClick(Sender);
     F_Titulo_Pagar_Detalhe->b_parcela->SetEnabled(false);
@@ -1030,9 +1015,9 @@ void TF_Titulo_Pagar::B_ExcluiClick(TObject* Sender) {
               "; Chave: " + q.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsString() +
               "; Emissao: " + q.FieldByName("DATA_EMISSAO").DisplayText() +
               "; Vencimento: " + q.FieldByName("DATA_VENCIMENTO").DisplayText() +
-              "; Valor: " + FormatFloat("###,###,##0.00", Numero(q.FieldByName("VALOR"))) +
+              "; Valor: " + FormatFloat("###,###,##0.00", Num(q.FieldByName("VALOR"))) +
               "; Baixa: " + q.FieldByName("DATA_BAIXA").DisplayText() +
-              "; Valor Pago: " + FormatFloat("###,###,##0.00", Numero(q.FieldByName("VALOR_PAGO")));
+              "; Valor Pago: " + FormatFloat("###,###,##0.00", Num(q.FieldByName("VALOR_PAGO")));
   TF_EntryGrid2::B_ExcluiClick(Sender);
   F_Titulo_Pagar_Detalhe->ExcluiRegistro(*MainTable);
 }
@@ -1043,7 +1028,7 @@ void TF_Titulo_Pagar::Registra_Log_Norva(std::string& log, const std::string& ac
   const Variant ativa = RetornaConfig("ATIVA_LOG_AUDITORIA");
   if (ativa.IsNull() || ativa.AsFloat() != 0) return;
   try {
-    auto insere = Consulta(
+    auto insere = NovaConsulta(
         "INSERT /*PRG #4043*/ INTO NORVA.LOG_NORVA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)\n"
         "VALUES (USER, SYSDATE, :FORM, :ACTION, :OBSERVACAO)");
     insere->ParamByName("FORM").SetAsString(form);

@@ -8,6 +8,7 @@
 #include "platform/base/text.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
+#include "core/rotinas_tela.h"
 
 #include <cmath>
 #include <map>
@@ -112,7 +113,7 @@ std::string Preenche(std::string texto, std::size_t largura) {
   return texto;
 }
 
-std::string Valor(double v) { return FormatFloat("###,###,##0.00", v); }
+std::string ValorFormatado(double v) { return FormatFloat("###,###,##0.00", v); }
 std::string EntreParenteses(double v, const TExtenso& extenso) {
   return "(" + ValorPorExtenso(v, extenso.Currency) + ")";
 }
@@ -145,29 +146,21 @@ TF_Titulo_Pagar_DataPagamento::TF_Titulo_Pagar_DataPagamento(TComponent* AOwner)
   SetBounds(0, 0, 260, 120);
   OnCreate = Bind(this, &F::FormCreate);
 
-  Q_Empresa_Report.DatabaseName = "Data_Base";
-  Q_Empresa_Report.SQL.SetText(
-      "SELECT /*PRG #4043*/ E.CODIGO_EMPRESA, E.RAZAO_SOCIAL, E.UF, E.ENDERECO || ', ' || E.NUMERO \"Filial\",\n"
+  Declara(Q_Empresa_Report, {.Sql = "SELECT /*PRG #4043*/ E.CODIGO_EMPRESA, E.RAZAO_SOCIAL, E.UF, E.ENDERECO || ', ' || E.NUMERO \"Filial\",\n"
       "       E.CIDADE || ' - ' || E.CEP \"Endereço\", E.CIDADE, E.CIDADE || ' - ' || E.UF CIDADE_UF, E.TELEFONE FAX,\n"
       "       E.CGC, CASE WHEN COALESCE(E.TIPO_PESSOA, 'J') = 'J' THEN NORVA.FORMATA_CNPJ(E.CGC) ELSE NORVA.FORMATA_CPF(E.CGC) END CGC_FORMATADO,\n"
       "       E.INSCRICAO_ESTADUAL, NORVA.FORMATA_RG_INSCRICAO(E.INSCRICAO_ESTADUAL) INSCRICAO_ESTADUAL_FORMATADO\n"
-      "  FROM NORVA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA");
-  Q_Firma.DatabaseName = "Data_Base";
-  Q_Firma.SQL.SetText(
-      "SELECT /*PRG #4043*/ E.CODIGO_EMPRESA, E.RAZAO_SOCIAL, E.UF, E.ENDERECO, E.NUMERO, E.CIDADE, E.CEP, E.TELEFONE,\n"
-      "       E.CGC, E.INSCRICAO_ESTADUAL FROM NORVA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA");
-  Q_Recibo.DatabaseName = "Data_Base";
-  Q_Recibo.SQL.SetText(SqlRecibo());
+      "  FROM NORVA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+  Declara(Q_Firma, {.Sql = "SELECT /*PRG #4043*/ E.CODIGO_EMPRESA, E.RAZAO_SOCIAL, E.UF, E.ENDERECO, E.NUMERO, E.CIDADE, E.CEP, E.TELEFONE,\n"
+      "       E.CGC, E.INSCRICAO_ESTADUAL FROM NORVA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+  Declara(Q_Recibo, {.Sql = SqlRecibo()});
   Q_Recibo.BeforeOpen = Bind(this, &F::Q_ReciboBeforeOpen);
-  Q_Pagamento.DatabaseName = "Data_Base";
-  Q_Pagamento.SQL.SetText("SELECT /*PRG #4043*/ COALESCE(SUM(X.VALOR), 0) VALOR_PAGO FROM (" + SqlPagamentosFavorecido() +
-                          ") X");
-  Q_FormaPagamento.DatabaseName = "Data_Base";
-  Q_FormaPagamento.SQL.SetText("SELECT /*PRG #4043*/ X.* FROM (" + SqlPagamentosFavorecido() +
-                               ") X WHERE :LISTA_VALOR_LIQUIDADO = 'N' ORDER BY X.DATA, X.SEQUENCIAL_TITULO_PAGAR");
+  Declara(Q_Pagamento, {.Sql = "SELECT /*PRG #4043*/ COALESCE(SUM(X.VALOR), 0) VALOR_PAGO FROM (" + SqlPagamentosFavorecido() +
+                          ") X"});
+  Declara(Q_FormaPagamento, {.Sql = "SELECT /*PRG #4043*/ X.* FROM (" + SqlPagamentosFavorecido() +
+                               ") X WHERE :LISTA_VALOR_LIQUIDADO = 'N' ORDER BY X.DATA, X.SEQUENCIAL_TITULO_PAGAR"});
   Q_FormaPagamento.BeforeOpen = Bind(this, &F::Q_FormaPagamentoBeforeOpen);
-  Q_HistoricoPagamento.DatabaseName = "Data_Base";
-  Q_HistoricoPagamento.SQL.SetText(std::string(
+  Declara(Q_HistoricoPagamento, {.Sql = std::string(
       "SELECT /* PRG #4044 */ P.DATA_PAGAMENTO \"Data_Pagamento\", T.DATA_BAIXA \"Data_Baixa\", P.VALOR,\n"
       "       T.SEQUENCIAL_TITULO_PAGAR, 'Título No. ' || T.NUMERO_TITULO || ': ' NUMERO_TITULO, T.OBSERVACAO, I.CIFRA,\n"
       "       (SELECT COUNT(*) FROM (SELECT Q.CODIGO_TIPO_BAIXA FROM NORVA_FIN.PAGAMENTO_TITULO Q WHERE Q.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
@@ -191,9 +184,8 @@ TF_Titulo_Pagar_DataPagamento::TF_Titulo_Pagar_DataPagamento(TComponent* AOwner)
       "  LEFT JOIN NORVA_FIN.INDICE I ON I.CODIGO_INDICE = T.CODIGO_INDICE\n"
       " WHERE ") + kSelecionados + " AND " + kFavorecido + " = :CODIGO_FORNECEDOR\n"
       "   AND P.DATA_PAGAMENTO = CAST(:DATA AS TIMESTAMP) AND TB.PAGAR = 1 AND TB.TIPO IN ('B', 'C', 'D')\n"
-      " ORDER BY T.SEQUENCIAL_TITULO_PAGAR, P.DATA_PAGAMENTO");
-  Q_Recibo_layoutA.DatabaseName = "Data_Base";
-  Q_Recibo_layoutA.SQL.SetText(std::string(
+      " ORDER BY T.SEQUENCIAL_TITULO_PAGAR, P.DATA_PAGAMENTO"});
+  Declara(Q_Recibo_layoutA, {.Sql = std::string(
       "SELECT /*PRG #4043*/ V.SEQUENCIAL_TITULO_PAGAR, V.VALOR, V.NUMERO_TITULO, V.RAZAO_SOCIAL_FORNECEDOR,\n"
       "       CASE WHEN CURRENT_DATE > V.DATA_VENCIMENTO_ORIGINAL\n"
       "            THEN COALESCE(V.MULTA, 0) + COALESCE(V.MORA_DIARIA, 0) * (CURRENT_DATE - V.DATA_VENCIMENTO_ORIGINAL)\n"
@@ -217,7 +209,7 @@ TF_Titulo_Pagar_DataPagamento::TF_Titulo_Pagar_DataPagamento(TComponent* AOwner)
       "  LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = V.CODIGO_FORNECEDOR\n"
       " WHERE V.SEQUENCIAL_TITULO_PAGAR IN (select numero from norva.clausula_in where chave=0)\n"
       "   AND V.CODIGO_EMPRESA IN (SELECT EP.CODIGO_EMPRESA FROM NORVA.EMPRESAS_PERMITIDAS EP)\n"
-      " ORDER BY V.SEQUENCIAL_TITULO_PAGAR"));
+      " ORDER BY V.SEQUENCIAL_TITULO_PAGAR")});
 
   Label1 = Add<TLabel>(this, "Label1", {.Bounds = {16, 50, 100, 16}, .Caption = "Data Pagamento"});
   data_pagamento = Add<TDateEdit>(this, "data_pagamento", {.Bounds = {120, 46, 100, 22}});
@@ -439,8 +431,8 @@ void TF_Titulo_Pagar_DataPagamento::MontaReciboTitulo() {
 
 void TF_Titulo_Pagar_DataPagamento::ValorNasVias(std::vector<TVia>& Vias, double ValorRecibo) {
   for (TVia& via : Vias) {
-    via.Valor->Caption = Valor(ValorRecibo);
-    via.Importancia->Caption = Valor(ValorRecibo);
+    via.Valor->Caption = ValorFormatado(ValorRecibo);
+    via.Importancia->Caption = ValorFormatado(ValorRecibo);
     via.Extenso->Caption = EntreParenteses(ValorRecibo, *Extenso1);
   }
 }
@@ -486,7 +478,7 @@ void TF_Titulo_Pagar_DataPagamento::ppDetailBand6BeforePrint() {
           "Tipo: " + Preenche(Q_FormaPagamento.FieldByName("TIPO").AsString(), 30) +
           " Documento: " + Preenche(Q_FormaPagamento.FieldByName("DOCUMENTO").AsString(), 35) +
           " Data: " + FormatDateTime("dd/mm/yyyy", Q_FormaPagamento.FieldByName("DATA").AsDateTime()) +
-          " Valor : " + Valor(Q_FormaPagamento.FieldByName("VALOR").AsFloat()));
+          " Valor : " + ValorFormatado(Q_FormaPagamento.FieldByName("VALOR").AsFloat()));
   }
 }
 
@@ -524,7 +516,7 @@ void TF_Titulo_Pagar_DataPagamento::HistoricoPagamento(std::vector<TVia>& Vias, 
     std::string descricao = h.FieldByName("DESCRICAO").AsString();
     const double titulo = h.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat();
     if (pagamentosDoTitulo[titulo] > 1)
-      descricao += " no valor de " + h.FieldByName("CIFRA").AsString() + " " + Valor(h.FieldByName("VALOR").AsFloat());
+      descricao += " no valor de " + h.FieldByName("CIFRA").AsString() + " " + ValorFormatado(h.FieldByName("VALOR").AsFloat());
     if (!LayoutC || linhas < 4)
       for (TVia& via : Vias) via.Pagamentos->Lines.Add(descricao);
     ++linhas;

@@ -12,6 +12,7 @@
 #include "payables/notas_abertas.h"
 
 #include "core/call_registry.h"
+#include "core/module_query.h"
 #include "core/record_changes.h"
 #include "core/session_routines.h"
 #include "platform/base/exceptions.h"
@@ -23,13 +24,6 @@
 #include "platform/ui/message_box.h"
 
 using namespace titulo_detalhe;
-
-std::unique_ptr<TQuery> titulo_detalhe::Consulta(const std::string& sql) {
-  auto q = std::make_unique<TQuery>();
-  q->DatabaseName = "Data_Base";
-  q->SQL.SetText(sql);
-  return q;
-}
 
 TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* AOwner, TDataSource* DS_TituloPagar)
     : TF_DetailGrid2(AOwner), DS_TituloPagar(DS_TituloPagar) {
@@ -292,7 +286,7 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick(TObject*) {
   // 4.
   TF_GerarParcelasContasPagar& g = *F_GerarParcelasContasPagar;
   g.Edit1->SetText("1");
-  g.Label7->SetCaption(FormatFloat("##,###,##0.00", Numero(t.FieldByName("VALOR"))));
+  g.Label7->SetCaption(FormatFloat("##,###,##0.00", Num(t.FieldByName("VALOR"))));
   g.cxDateEdit1->SetDate(t.FieldByName("DATA_VENCIMENTO_ORIGINAL").IsNull()
                              ? TDateTime(0)
                              : t.FieldByName("DATA_VENCIMENTO_ORIGINAL").AsDateTime());
@@ -300,7 +294,7 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick(TObject*) {
   g.AdrockRadioGroup1->SetItemIndex(2);
   g.ShowModal();
   // 5.
-  const double chave = g.v_new_sequencial != 0 ? g.v_new_sequencial : Numero(t.FieldByName("SEQUENCIAL_TITULO_PAGAR"));
+  const double chave = g.v_new_sequencial != 0 ? g.v_new_sequencial : Num(t.FieldByName("SEQUENCIAL_TITULO_PAGAR"));
   // 6.
   if (lista) {
     lista->Close();
@@ -333,10 +327,10 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(TObject*) {
   if (aba == TabSheet2) GeraCustoTituloPagar();
   desabilita_origem_avulso();
   if (aba == TabSheet3) {
-    const bool estrangeira = Numero(t.FieldByName("CODIGO_INDICE")) != Config("MOEDA_NACIONAL");
+    const bool estrangeira = Num(t.FieldByName("CODIGO_INDICE")) != Config("MOEDA_NACIONAL");
     Exibe_Paineis_Moeda(estrangeira);
-    if (estrangeira) lbMoedaEstrangeira->SetCaption(Cifra_Moeda(Numero(t.FieldByName("CODIGO_INDICE"))));
-    if (Numero(t.FieldByName("VALOR_ABERTO")) == 0 && Editando(t)) t.FieldByName("COTACAO_HOJE").SetAsFloat(0);
+    if (estrangeira) lbMoedaEstrangeira->SetCaption(Cifra_Moeda(Num(t.FieldByName("CODIGO_INDICE"))));
+    if (Num(t.FieldByName("VALOR_ABERTO")) == 0 && Editando(t)) t.FieldByName("COTACAO_HOJE").SetAsFloat(0);
   }
   if (aba == tbFavorecido) {
     const std::string tipo = t.FieldByName("TIPO_PESSOA_FAVORECIDO_CCE").AsString();
@@ -467,7 +461,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TObject*, TCloseAction& Action) {
     }
     // 3. Minimum due term: only while changes are still pending.
     if (q->Active() && HaAlteracoes()) {
-      auto parametro = Consulta(
+      auto parametro = NovaConsulta(
           "SELECT /*PRG #4044*/ NVL(P.DIAS_MINIMO_VENCIMENTO, 0) DIAS_MINIMO_VENCIMENTO,\n"
           "       TRUNC(T.DATA_VENCIMENTO) - TRUNC(T.DATA_EMISSAO) DIAS\n"
           "  FROM NORVA_FIN.TITULO_PAGAR T\n"
@@ -475,9 +469,9 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TObject*, TCloseAction& Action) {
           " WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE");
       parametro->ParamByName("CHAVE").SetValue(q->FieldValues("SEQUENCIAL_TITULO_PAGAR"));
       parametro->Open();
-      double minimo = parametro->IsEmpty() ? 0 : Numero(parametro->FieldByName("DIAS_MINIMO_VENCIMENTO"));
-      const double dias = parametro->IsEmpty() ? 0 : Numero(parametro->FieldByName("DIAS"));
-      auto empenho = Consulta(
+      double minimo = parametro->IsEmpty() ? 0 : Num(parametro->FieldByName("DIAS_MINIMO_VENCIMENTO"));
+      const double dias = parametro->IsEmpty() ? 0 : Num(parametro->FieldByName("DIAS"));
+      auto empenho = NovaConsulta(
           "SELECT /*PRG #4044*/ NVL(MIN(PE.DIAS_MINIMO_VENCIMENTO), -1) MINIMO\n"
           "  FROM NORVA_FIN.PARAMETROS_EMPENHO PE\n"
           "  JOIN NORVA_FIN.PARAMETROS P ON P.ID_PARAMETRO = PE.ID_PARAMETRO\n"
@@ -487,9 +481,9 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TObject*, TCloseAction& Action) {
           "                              WHERE C.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)");
       empenho->ParamByName("CHAVE").SetValue(q->FieldValues("SEQUENCIAL_TITULO_PAGAR"));
       empenho->Open();
-      const double porEmpenho = Numero(empenho->FieldByName("MINIMO"));
+      const double porEmpenho = Num(empenho->FieldByName("MINIMO"));
       if (porEmpenho >= 0) minimo = porEmpenho;
-      auto conversao = Consulta(
+      auto conversao = NovaConsulta(
           "SELECT /*PRG #4044*/ 1 FROM NORVA_FIN.ITEM_CONVERSAO_PAGAR WHERE SEQUENCIAL_TITULO_DESTINO = :CHAVE");
       conversao->ParamByName("CHAVE").SetValue(q->FieldValues("SEQUENCIAL_TITULO_PAGAR"));
       conversao->Open();

@@ -6,6 +6,7 @@
 #include "payables/U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
 #include "payables/detalhe_comum.h"
 
+#include "core/module_query.h"
 #include "platform/base/exceptions.h"
 #include "platform/ui/message_box.h"
 
@@ -82,7 +83,7 @@ void TF_Titulo_Pagar_Detalhe::GravaConteudoAnexo(int Operacao) {
   if (!entrada) throw Exception("Não foi possível ler o arquivo \"" + arquivo + "\"");
   std::ostringstream conteudo;
   conteudo << entrada.rdbuf();
-  auto grava = Consulta(
+  auto grava = NovaConsulta(
       "UPDATE NORVA_FIN.TITULO_PAGAR_ANEXOS\n"
       "   SET ARQUIVO = :ARQUIVO\n"
       "WHERE ID_TITULO_PAGAR_ANEXOS = :ID_TITULO_PAGAR_ANEXOS");
@@ -96,7 +97,7 @@ void TF_Titulo_Pagar_Detalhe::cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(T
   if (!Column || Column->FieldName() != "NOME_ARQUIVO" || !Q_TituloPagarAnexos.Active() ||
       Q_TituloPagarAnexos.IsEmpty())
     return;
-  auto q = Consulta(
+  auto q = NovaConsulta(
       "SELECT NOME_ARQUIVO, ARQUIVO FROM NORVA_FIN.TITULO_PAGAR_ANEXOS WHERE ID_TITULO_PAGAR_ANEXOS = "
       ":ID_TITULO_PAGAR_ANEXOS");
   q->ParamByName("ID_TITULO_PAGAR_ANEXOS").SetValue(Q_TituloPagarAnexos.FieldValues("ID_TITULO_PAGAR_ANEXOS"));

@@ -5,6 +5,7 @@
 #include "payables/detalhe_comum.h"
 
 #include "core/lookup_routines.h"
+#include "core/module_query.h"
 #include "core/session_routines.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal5.h"
@@ -145,7 +146,7 @@ void TF_Titulo_Pagar_Detalhe::CampoKeyDown(TObject* Sender, Word& Key, TShiftSta
 }
 
 void TF_Titulo_Pagar_Detalhe::Verifica_Empresa_Permitida(double Empresa, TWinControl* Controle) {
-  auto q = Consulta("select * from norva.empresas_permitidas where codigo_empresa = :codigo_empresa");
+  auto q = NovaConsulta("select * from norva.empresas_permitidas where codigo_empresa = :codigo_empresa");
   q->ParamByName("codigo_empresa").SetAsFloat(Empresa);
   q->Open();
   if (!q->IsEmpty()) return;
@@ -156,7 +157,7 @@ void TF_Titulo_Pagar_Detalhe::Verifica_Empresa_Permitida(double Empresa, TWinCon
 void TF_Titulo_Pagar_Detalhe::Preenche_Local_Cobranca() {
   TDataSet& t = Titulo();
   if (t.FieldByName("ORIGEM").AsString() != "M") return;
-  auto q = Consulta(
+  auto q = NovaConsulta(
       "SELECT /*PRG #4044*/ P.CODIGO_EMPRESA_LOCAL, E.RAZAO_SOCIAL\n"
       "  FROM NORVA_FIN.PARAMETRO_LOCAL_COBRANCA P\n"
       "  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA_LOCAL\n"
@@ -165,7 +166,7 @@ void TF_Titulo_Pagar_Detalhe::Preenche_Local_Cobranca() {
   q->ParamByName("USUARIO").SetAsString(UsuarioBanco());
   q->Open();
   if (!q->IsEmpty()) {
-    if (t.State() == dsInsert || (Editando(t) && Numero(t.FieldByName("CODIGO_EMPRESA_LOCAL")) == 0)) {
+    if (t.State() == dsInsert || (Editando(t) && Num(t.FieldByName("CODIGO_EMPRESA_LOCAL")) == 0)) {
       t.FieldByName("CODIGO_EMPRESA_LOCAL").SetValue(q->FieldValues("CODIGO_EMPRESA_LOCAL"));
       t.FieldByName("RAZAO_SOCIAL_LOCAL").SetValue(q->FieldValues("RAZAO_SOCIAL"));
     }
@@ -199,7 +200,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit15Exit(TObject*) {
   TDataSet& t = Titulo();
   Variant descricao;
   if (!DBEdit15->Text().empty() && Editando(t)) {
-    auto q = Consulta(
+    auto q = NovaConsulta(
         "SELECT /*PRG #4044*/ E.DESCRICAO FROM NORVA_FIN.ESPECIE_TITULO E\n"
         " WHERE E.CODIGO_ESPECIE = :CODIGO\n"
         "   AND EXISTS (SELECT 1 FROM NORVA_FIN.ESPECIE_TITULO_USUARIO U\n"
@@ -233,7 +234,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit1Exit(TObject*) {
 void TF_Titulo_Pagar_Detalhe::DBEdit2Exit(TObject*) {
   TDataSet& t = Titulo();
   if (DBEdit2->Text().empty() || !Editando(t)) return;
-  auto q = Consulta(
+  auto q = NovaConsulta(
       "SELECT /*PRG #4044*/ codigo_fornecedor, razao_social, cgc,\n"
       "       NORVA_MAT.SITUACAO_FORNECEDOR(codigo_fornecedor) situacao, tipo_pessoa, id_entidade\n"
       "  FROM norva_mat.fornecedor WHERE codigo_fornecedor = :codigo AND situacao = 'A'");
@@ -281,7 +282,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit4Exit(TObject*) {
   }
   CotacaoDia(true);
   Verifica_Fechamento_Cambio();
-  const bool estrangeira = Numero(t.FieldByName("CODIGO_INDICE")) != Config("MOEDA_NACIONAL");
+  const bool estrangeira = Num(t.FieldByName("CODIGO_INDICE")) != Config("MOEDA_NACIONAL");
   Exibe_Paineis_Moeda(estrangeira);
-  if (estrangeira) lbMoedaEstrangeira->SetCaption(Cifra_Moeda(Numero(t.FieldByName("CODIGO_INDICE"))));
+  if (estrangeira) lbMoedaEstrangeira->SetCaption(Cifra_Moeda(Num(t.FieldByName("CODIGO_INDICE"))));
 }

@@ -4,6 +4,7 @@
 #include "payables/detalhe_comum.h"
 
 #include "core/control_routines.h"
+#include "core/module_query.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/declare.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/message_box.h"
+#include "core/rotinas_tela.h"
 
 using namespace titulo_detalhe;
 
@@ -64,9 +66,7 @@ TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(TComponent* AOwner,
   SetCaption("Distribuição Financeira");
   SetWidth(620);
   SetHeight(400);
-  Q_ContaContabil.DatabaseName = "Data_Base";
-  Q_ContaContabil.SQL.SetText(
-      "SELECT /*PRG #4046*/ E.CODIGO_EMPENHO, CC.CODIGO_CONTA_CONTABIL, CC.CONTA,\n"
+  Declara(Q_ContaContabil, {.Sql = "SELECT /*PRG #4046*/ E.CODIGO_EMPENHO, CC.CODIGO_CONTA_CONTABIL, CC.CONTA,\n"
       "       NVL(CC.POSSUI_CENTRO_CUSTO, 0) POSSUI_CENTRO_CUSTO, NVL(X.QUANTIDADE, 0) POSSUI_OBJETO_CUSTO,\n"
       "       CASE WHEN X.QUANTIDADE = 1 THEN X.OBJETO END CODIGO_OBJETO_CUSTO, O.DESCRICAO\n"
       "  FROM NORVA_GER.EMPENHO E\n"
@@ -78,7 +78,7 @@ TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(TComponent* AOwner,
       " WHERE E.CODIGO_EMPENHO = :codigo_empenho\n"
       "   AND (CC.CODIGO_EMPRESA = :codigo_empresa\n"
       "        OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM NORVA_FIS.FILIAL F\n"
-      "                                  WHERE F.CODIGO_FILIAL = :codigo_empresa))");
+      "                                  WHERE F.CODIGO_FILIAL = :codigo_empresa))"});
   TDataSource* ds = &detalhe_->DS_Custo_Titulo_Pagar;
   const TKeyEvent f3 = Bind(this, &F::CampoKeyDown);
   Label1 = Add<TLabel>(this, "Label1", {.Bounds = {8, 48, 60, 16}, .Caption = "Valor"});
@@ -143,16 +143,16 @@ void TF_Titulo_Pagar_Detalhe_Custo::FormShow(TObject* Sender) {
   else
     DBEdit2Exit(DBEdit2);
   // 5.
-  if (c.State() == dsEdit && plano_contas_unificado == 1) verifica_conta_contabil(Numero(c.FieldByName("CODIGO_EMPENHO")));
+  if (c.State() == dsEdit && plano_contas_unificado == 1) verifica_conta_contabil(Num(c.FieldByName("CODIGO_EMPENHO")));
   // 6.
   Label3->SetCaption(plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho");
   L_Conta_Contabil->SetVisible(plano_contas_unificado != 1);
   // 7.
-  auto historico = Consulta(
+  auto historico = NovaConsulta(
       "SELECT /*PRG #6101*/ VALOR_N FROM NORVA_FIS.PARAMETRO_CONTABIL\n"
       " WHERE NOME = 'p$_visualiza_historico_titulo_pagar'");
   historico->Open();
-  Panelhistorico->SetVisible(!historico->IsEmpty() && Numero(historico->FieldByName("VALOR_N")) == 1);
+  Panelhistorico->SetVisible(!historico->IsEmpty() && Num(historico->FieldByName("VALOR_N")) == 1);
   // 8.
   if (detalhe_->v_nota_entrada_fechado) {
     HabilitaControles(GroupBox1, false);
@@ -169,9 +169,9 @@ void TF_Titulo_Pagar_Detalhe_Custo::CampoKeyDown(TObject* Sender, Word& Key, TSh
 
 void TF_Titulo_Pagar_Detalhe_Custo::b_empenhoClick(TObject*) {
   if (DBEdit3->CanFocus()) DBEdit3->SetFocus();
-  const std::string empresa = Numero0(Numero(detalhe_->Titulo().FieldByName("CODIGO_EMPRESA")));
-  const std::string sql = Substitui(plano_contas_unificado != 0 ? kSqlContasUnificado : kSqlEmpenhosUsuario,
-                                    "%EMPRESA%", empresa);
+  const std::string empresa = Numero0(Num(detalhe_->Titulo().FieldByName("CODIGO_EMPRESA")));
+  const std::string sql =
+      Substitui(plano_contas_unificado != 0 ? kSqlContasUnificado : kSqlEmpenhosUsuario, "%EMPRESA%", empresa);
   const Variant v = F_PesquisaGlobal2->Open(sql, 2, 1, 1, pgWordSearch);
   if (v.IsNull()) return;
   TDataSet& c = Linha();
@@ -183,12 +183,12 @@ void TF_Titulo_Pagar_Detalhe_Custo::b_empenhoClick(TObject*) {
 void TF_Titulo_Pagar_Detalhe_Custo::DBEdit3Exit(TObject*) {
   if (!DBEdit3->Enabled() || DBEdit3->Text().empty()) return;
   TDataSet& c = Linha();
-  const double empenho = Numero(c.FieldByName("CODIGO_EMPENHO"));
+  const double empenho = Num(c.FieldByName("CODIGO_EMPENHO"));
   if (plano_contas_unificado == 1) verifica_conta_contabil(empenho);
-  const std::string empresa = Numero0(Numero(detalhe_->Titulo().FieldByName("CODIGO_EMPRESA")));
-  auto q = Consulta(Substitui(plano_contas_unificado != 0 ? kSqlContasUnificado : kSqlEmpenhosUsuario, "%EMPRESA%",
-                              empresa) +
-                    "   AND E.CODIGO_EMPENHO = :EMPENHO");
+  const std::string empresa = Numero0(Num(detalhe_->Titulo().FieldByName("CODIGO_EMPRESA")));
+  auto q = NovaConsulta(
+      Substitui(plano_contas_unificado != 0 ? kSqlContasUnificado : kSqlEmpenhosUsuario, "%EMPRESA%", empresa) +
+      "   AND E.CODIGO_EMPENHO = :EMPENHO");
   q->ParamByName("EMPENHO").SetAsFloat(empenho);
   q->Open();
   if (q->IsEmpty()) {
@@ -211,13 +211,14 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit3Exit(TObject*) {
 static std::string SqlObjetos(int unificado, const TQuery& conta, double empenho, const std::string& empresa) {
   std::string sql = kSqlObjetosUsuario;
   if (unificado == 1) {
-    if (conta.Active() && !conta.IsEmpty() && Numero(conta.FieldByName("POSSUI_OBJETO_CUSTO")) > 1)
-      sql += "   AND EXISTS (SELECT 1 FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X\n"
-             "                 JOIN NORVA_FIS.CONTA_CONTABIL CC ON CC.CODIGO_CONTA_CONTABIL = X.CODIGO_CONTA_CONTABIL\n"
-             "                WHERE X.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
-             "                  AND X.CODIGO_CONTA_CONTABIL = " +
-             Numero0(Numero(conta.FieldByName("CODIGO_CONTA_CONTABIL"))) + "\n                  AND CC.CONTA = '" +
-             Numero0(empenho) + "')\n";
+    if (conta.Active() && !conta.IsEmpty() && Num(conta.FieldByName("POSSUI_OBJETO_CUSTO")) > 1)
+      sql +=
+          "   AND EXISTS (SELECT 1 FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X\n"
+          "                 JOIN NORVA_FIS.CONTA_CONTABIL CC ON CC.CODIGO_CONTA_CONTABIL = X.CODIGO_CONTA_CONTABIL\n"
+          "                WHERE X.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
+          "                  AND X.CODIGO_CONTA_CONTABIL = " +
+          Numero0(Num(conta.FieldByName("CODIGO_CONTA_CONTABIL"))) + "\n                  AND CC.CONTA = '" +
+          Numero0(empenho) + "')\n";
   } else {
     sql += "   AND EXISTS (SELECT 1 FROM NORVA_GER.EMPENHO_CONTA EC WHERE EC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
            "                  AND EC.CODIGO_EMPENHO = " + Numero0(empenho) + " AND EC.CODIGO_EMPRESA = " + empresa +
@@ -229,11 +230,11 @@ static std::string SqlObjetos(int unificado, const TQuery& conta, double empenho
 void TF_Titulo_Pagar_Detalhe_Custo::b_objetoClick(TObject*) {
   if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
   TDataSet& c = Linha();
-  const double empenho = Numero(c.FieldByName("CODIGO_EMPENHO"));
+  const double empenho = Num(c.FieldByName("CODIGO_EMPENHO"));
   if (plano_contas_unificado == 1) verifica_conta_contabil(empenho);
-  const std::string empresa = Numero0(Numero(detalhe_->Titulo().FieldByName("CODIGO_EMPRESA")));
-  const Variant v =
-      F_PesquisaGlobal2->Open(SqlObjetos(plano_contas_unificado, Q_ContaContabil, empenho, empresa), 2, 1, 1, pgWordSearch);
+  const std::string empresa = Numero0(Num(detalhe_->Titulo().FieldByName("CODIGO_EMPRESA")));
+  const Variant v = F_PesquisaGlobal2->Open(SqlObjetos(plano_contas_unificado, Q_ContaContabil, empenho, empresa), 2, 1,
+                                            1, pgWordSearch);
   if (v.IsNull()) return;
   if (!Editando(c)) c.Edit();
   c.FieldByName("CODIGO_OBJETO_CUSTO").SetValue(v);
@@ -242,11 +243,11 @@ void TF_Titulo_Pagar_Detalhe_Custo::b_objetoClick(TObject*) {
 
 void TF_Titulo_Pagar_Detalhe_Custo::DBEdit2Exit(TObject*) {
   TDataSet& c = Linha();
-  const double empenho = Numero(c.FieldByName("CODIGO_EMPENHO"));
-  const double objeto = Numero(c.FieldByName("CODIGO_OBJETO_CUSTO"));
-  const std::string empresa = Numero0(Numero(detalhe_->Titulo().FieldByName("CODIGO_EMPRESA")));
+  const double empenho = Num(c.FieldByName("CODIGO_EMPENHO"));
+  const double objeto = Num(c.FieldByName("CODIGO_OBJETO_CUSTO"));
+  const std::string empresa = Numero0(Num(detalhe_->Titulo().FieldByName("CODIGO_EMPRESA")));
   auto contaTexto = [&]() {
-    auto q = Consulta(
+    auto q = NovaConsulta(
         "SELECT /*PRG #4046*/ CONTA || ' - ' || DESCRICAO TEXTO FROM NORVA_FIS.CONTA_CONTABIL\n"
         " WHERE CONTA = TO_CHAR(NORVA_FIN.PROCURA_CONTA_EMPENHO(:EMPENHO, :EMPRESA, :OBJETO))\n"
         " FETCH FIRST 1 ROWS ONLY");
@@ -257,7 +258,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit2Exit(TObject*) {
     return q->IsEmpty() ? std::string() : q->FieldByName("TEXTO").AsString();
   };
   if (!DBEdit2->Enabled()) {
-    auto ec = Consulta(
+    auto ec = NovaConsulta(
         "SELECT 1 FROM NORVA_GER.EMPENHO_CONTA WHERE CODIGO_OBJETO_CUSTO = :OBJETO AND CODIGO_EMPENHO = :EMPENHO\n"
         "   AND CODIGO_EMPRESA = :EMPRESA");
     ec->ParamByName("OBJETO").SetAsFloat(objeto);
@@ -269,9 +270,9 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit2Exit(TObject*) {
   }
   if (DBEdit2->Text().empty()) return;
   if (plano_contas_unificado == 1) verifica_conta_contabil(empenho);
-  auto q = Consulta(SqlObjetos(plano_contas_unificado, Q_ContaContabil, empenho, empresa) +
-                    "   AND O.CODIGO_OBJETO_CUSTO = :OBJETO");
-  q->ParamByName("OBJETO").SetAsFloat(Numero(c.FieldByName("CODIGO_OBJETO_CUSTO")));
+  auto q = NovaConsulta(SqlObjetos(plano_contas_unificado, Q_ContaContabil, empenho, empresa) +
+                        "   AND O.CODIGO_OBJETO_CUSTO = :OBJETO");
+  q->ParamByName("OBJETO").SetAsFloat(Num(c.FieldByName("CODIGO_OBJETO_CUSTO")));
   q->Open();
   if (q->IsEmpty()) {
     MessageDlg(plano_contas_unificado == 1
@@ -292,11 +293,11 @@ void TF_Titulo_Pagar_Detalhe_Custo::verifica_conta_contabil(double codigo_empenh
   TDataSet& c = Linha();
   Q_ContaContabil.Close();
   Q_ContaContabil.ParamByName("codigo_empenho").SetAsFloat(codigo_empenho);
-  Q_ContaContabil.ParamByName("codigo_empresa").SetAsFloat(Numero(detalhe_->Titulo().FieldByName("CODIGO_EMPRESA")));
+  Q_ContaContabil.ParamByName("codigo_empresa").SetAsFloat(Num(detalhe_->Titulo().FieldByName("CODIGO_EMPRESA")));
   Q_ContaContabil.Open();
   if (!Editando(c)) c.Edit();
-  const double centro = Q_ContaContabil.IsEmpty() ? 0 : Numero(Q_ContaContabil.FieldByName("POSSUI_CENTRO_CUSTO"));
-  const double objetos = Q_ContaContabil.IsEmpty() ? 0 : Numero(Q_ContaContabil.FieldByName("POSSUI_OBJETO_CUSTO"));
+  const double centro = Q_ContaContabil.IsEmpty() ? 0 : Num(Q_ContaContabil.FieldByName("POSSUI_CENTRO_CUSTO"));
+  const double objetos = Q_ContaContabil.IsEmpty() ? 0 : Num(Q_ContaContabil.FieldByName("POSSUI_OBJETO_CUSTO"));
   if (centro == 1 && objetos == 1) {
     c.FieldByName("CODIGO_OBJETO_CUSTO").SetValue(Q_ContaContabil.FieldValues("CODIGO_OBJETO_CUSTO"));
     c.FieldByName("DESCRICAO_OBJETO_CUSTO").SetValue(Q_ContaContabil.FieldValues("DESCRICAO"));

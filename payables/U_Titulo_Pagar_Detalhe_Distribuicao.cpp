@@ -8,12 +8,15 @@
 #include "payables/detalhe_comum.h"
 
 #include "core/lookup_routines.h"
+#include "core/module_query.h"
+#include "core/rotinas_tela.h"
 #include "core/session_routines.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/db/database.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/message_box.h"
 
 using namespace titulo_detalhe;
@@ -25,15 +28,10 @@ bool ValorMudou(TDataSet& t) {
   return !(v.Value() == v.OldValue());
 }
 
-[[noreturn]] void Recusa(const std::string& mensagem, TMsgDlgType tipo) {
-  MessageDlg(mensagem, tipo, {mbOK});
-  Abort();
-}
-
 // The rows a check query returns for the share's commitment, cost object (0 when none) and
 // company; the user is the connected one.
 int Conta(const std::string& sql, double empenho, double objeto, const Variant& empresa) {
-  auto q = Consulta(sql);
+  auto q = NovaConsulta(sql);
   for (int i = 0; i < q->Params().Count(); ++i) {
     TParam& p = q->Params()[i];
     std::string nome = UpperCase(p.Name);
@@ -47,7 +45,7 @@ int Conta(const std::string& sql, double empenho, double objeto, const Variant& 
   q->Open();
   int n = 0;
   for (q->First(); !q->Eof(); q->Next()) ++n;
-  if (n == 1 && q->FindField("CONTADOR")) return static_cast<int>(Numero(q->FieldByName("CONTADOR")));
+  if (n == 1 && q->FindField("CONTADOR")) return static_cast<int>(Num(q->FieldByName("CONTADOR")));
   return n;
 }
 
@@ -147,7 +145,7 @@ void TF_Titulo_Pagar_Detalhe::b_excluiClick(TObject*) {
   Q_Total_Custo.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(t.FieldValues("SEQUENCIAL_TITULO_PAGAR"));
   Q_Total_Custo.Open();
   const double falta =
-      Q_Total_Custo.IsEmpty() ? Numero(t.FieldByName("VALOR")) : Numero(Q_Total_Custo.FieldByName("A_DISTRIBUIR"));
+      Q_Total_Custo.IsEmpty() ? Num(t.FieldByName("VALOR")) : Num(Q_Total_Custo.FieldByName("A_DISTRIBUIR"));
   if (Q_Total_Custo.IsEmpty() || falta > 0)
     MessageDlg("Atenção! Faltam " + FloatToStr(falta) + " a serem distribuídos na apuração dos custos!!!", mtWarning,
                {mbOK});
@@ -164,8 +162,8 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterInsert(TDataSet& DataSet)
   Q_Total_Custo.Close();
   Q_Total_Custo.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(t.FieldValues("SEQUENCIAL_TITULO_PAGAR"));
   Q_Total_Custo.Open();
-  DataSet.FieldByName("VALOR").SetAsFloat(Q_Total_Custo.IsEmpty() ? Numero(t.FieldByName("VALOR"))
-                                                                  : Numero(Q_Total_Custo.FieldByName("A_DISTRIBUIR")));
+  DataSet.FieldByName("VALOR").SetAsFloat(Q_Total_Custo.IsEmpty() ? Num(t.FieldByName("VALOR"))
+                                                                  : Num(Q_Total_Custo.FieldByName("A_DISTRIBUIR")));
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterScroll(TDataSet&) {
@@ -194,7 +192,8 @@ static bool TituloDeNotaComCusto(TDataSet& t) {
   if (Vazio(t.FieldByName("SEQUENCIAL_NOTA_ENTRADA")) || t.FieldByName("ORIGEM").AsString() != "M") return false;
   const Variant inicio = RetornaConfig("DATA_SISTEMA_CUSTO_NE");
   if (inicio.IsNull()) return false;
-  auto nota = Consulta("SELECT ORIGEM, DATA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA");
+  auto nota =
+      NovaConsulta("SELECT ORIGEM, DATA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA");
   nota->ParamByName("NOTA").SetValue(t.FieldValues("SEQUENCIAL_NOTA_ENTRADA"));
   nota->Open();
   if (nota->IsEmpty() || nota->FieldByName("ORIGEM").AsString() != "M" || nota->FieldByName("DATA_ENTRADA").IsNull())
@@ -204,40 +203,41 @@ static bool TituloDeNotaComCusto(TDataSet& t) {
 
 void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(TDataSet& DataSet) {
   TDataSet& t = Titulo();
-  const double empenho = Numero(DataSet.FieldByName("CODIGO_EMPENHO"));
+  const double empenho = Num(DataSet.FieldByName("CODIGO_EMPENHO"));
   const bool comObjeto = !Vazio(DataSet.FieldByName("CODIGO_OBJETO_CUSTO"));
-  const double objeto = Numero(DataSet.FieldByName("CODIGO_OBJETO_CUSTO"));
+  const double objeto = Num(DataSet.FieldByName("CODIGO_OBJETO_CUSTO"));
   const Variant empresa = t.FieldValues("CODIGO_EMPRESA");
   const int plano = plano_contas_unificado;
   const bool unificado = plano == 1;
   TQuery& conta = F_Titulo_Pagar_Detalhe_Custo->Q_ContaContabil;
-  const bool variosObjetos =
-      conta.Active() && !conta.IsEmpty() && Numero(conta.FieldByName("POSSUI_OBJETO_CUSTO")) > 1;
+  const bool variosObjetos = conta.Active() && !conta.IsEmpty() && Num(conta.FieldByName("POSSUI_OBJETO_CUSTO")) > 1;
   // C1.
   if (ConfigTexto("CALCULO_FATURAMENTO") != "METODO_C") {
     if (Conta(unificado ? kQ2 : kQ1, empenho, objeto, empresa) == 0) {
-      if (!unificado) Recusa("Empenho Inexistente ou não permitido para o usuário!", mtWarning);
-      if (variosObjetos) Recusa("Conta Contábil Inexistente ou não permitida para o usuário!", mtWarning);
+      if (!unificado) Recusa("Empenho Inexistente ou não permitido para o usuário!", {.Tipo = mtWarning});
+      if (variosObjetos) Recusa("Conta Contábil Inexistente ou não permitida para o usuário!", {.Tipo = mtWarning});
     }
     if (comObjeto && Conta(unificado ? kQ4 : kQ3, empenho, objeto, empresa) == 0) {
       if (plano == 1 && variosObjetos)
-        Recusa("Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, verifique "
-               "no Plano de Contas Unificado, aba Objeto Custo!",
-               mtWarning);
-      if (plano == 0) Recusa("Objeto Custo Inexistente ou não permitido para o usuário!", mtWarning);
+        Recusa(
+            "Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, verifique "
+            "no Plano de Contas Unificado, aba Objeto Custo!",
+            {.Tipo = mtWarning});
+      if (plano == 0) Recusa("Objeto Custo Inexistente ou não permitido para o usuário!", {.Tipo = mtWarning});
     }
   }
   // C2.
   if (Conta(unificado ? kQ6 : kQ5, empenho, objeto, empresa) == 0) {
-    if (!unificado) Recusa("Empenho não cadastrado ou não permitido para o objeto de custo!", mtWarning);
-    if (variosObjetos) Recusa("Conta Contábil não cadastrada ou não permitida para o objeto de custo!", mtWarning);
+    if (!unificado) Recusa("Empenho não cadastrado ou não permitido para o objeto de custo!", {.Tipo = mtWarning});
+    if (variosObjetos)
+      Recusa("Conta Contábil não cadastrada ou não permitida para o objeto de custo!", {.Tipo = mtWarning});
   }
   // C3.
   if (comObjeto && Conta(unificado ? kQ8 : kQ7, empenho, objeto, empresa) == 0 &&
       ((plano == 1 && variosObjetos) || plano == 0))
-    Recusa("Objeto Custo não cadastrado ou não permitido para o usuário!", mtWarning);
+    Recusa("Objeto Custo não cadastrado ou não permitido para o usuário!", {.Tipo = mtWarning});
   // C4.
-  auto grupo = Consulta(
+  auto grupo = NovaConsulta(
       "SELECT /*PRG #4044*/ G.TIPO FROM NORVA_GER.EMPENHO E\n"
       "  JOIN NORVA_GER.GRUPO_EMPENHO G ON G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO\n"
       " WHERE E.CODIGO_EMPENHO = :EMPENHO");
@@ -245,50 +245,54 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(TDataSet& DataSet) 
   grupo->Open();
   const std::string tipoGrupo = grupo->IsEmpty() ? "" : grupo->FieldByName("TIPO").AsString();
   if (tipoGrupo != "D" && tipoGrupo != "I")
-    Recusa("O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !", mtError);
+    Recusa("O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !",
+           {.Tipo = mtError});
   // C5.
-  auto parametro = Consulta(
-      "SELECT /*PRG #4044*/ NVL(P.DIAS_MINIMO_VENCIMENTO, 0) MINIMO, TRUNC(T.DATA_VENCIMENTO) - TRUNC(T.DATA_EMISSAO) DIAS\n"
+  auto parametro = NovaConsulta(
+      "SELECT /*PRG #4044*/ NVL(P.DIAS_MINIMO_VENCIMENTO, 0) MINIMO, TRUNC(T.DATA_VENCIMENTO) - TRUNC(T.DATA_EMISSAO) "
+      "DIAS\n"
       "  FROM NORVA_FIN.PARAMETROS P, NORVA_FIN.TITULO_PAGAR T\n"
       " WHERE P.CODIGO_EMPRESA = :LOCAL AND T.SEQUENCIAL_TITULO_PAGAR = :CHAVE");
   parametro->ParamByName("LOCAL").SetValue(t.FieldValues("CODIGO_EMPRESA_LOCAL"));
   parametro->ParamByName("CHAVE").SetValue(t.FieldValues("SEQUENCIAL_TITULO_PAGAR"));
   parametro->Open();
-  const double dias = parametro->IsEmpty() ? 0 : Numero(parametro->FieldByName("DIAS"));
-  double limite = parametro->IsEmpty() || !Vazio(t.FieldByName("DATA_BAIXA")) ? 0 : Numero(parametro->FieldByName("MINIMO"));
-  auto porEmpenho = Consulta(
+  const double dias = parametro->IsEmpty() ? 0 : Num(parametro->FieldByName("DIAS"));
+  double limite =
+      parametro->IsEmpty() || !Vazio(t.FieldByName("DATA_BAIXA")) ? 0 : Num(parametro->FieldByName("MINIMO"));
+  auto porEmpenho = NovaConsulta(
       "SELECT /*PRG #4044*/ NVL(MIN(PE.DIAS_MINIMO_VENCIMENTO), -1) MINIMO FROM NORVA_FIN.PARAMETROS_EMPENHO PE\n"
       "  JOIN NORVA_FIN.PARAMETROS P ON P.ID_PARAMETRO = PE.ID_PARAMETRO\n"
       " WHERE P.CODIGO_EMPRESA = :EMPRESA AND PE.CODIGO_EMPENHO = :EMPENHO");
   porEmpenho->ParamByName("EMPRESA").SetValue(empresa);
   porEmpenho->ParamByName("EMPENHO").SetAsFloat(empenho);
   porEmpenho->Open();
-  if (Numero(porEmpenho->FieldByName("MINIMO")) >= 0) limite = Numero(porEmpenho->FieldByName("MINIMO"));
+  if (Num(porEmpenho->FieldByName("MINIMO")) >= 0) limite = Num(porEmpenho->FieldByName("MINIMO"));
   if (limite > 0 && dias < limite &&
       RetornaLiberacaoVencimento(t.FieldByName("NUMERO_TITULO").AsString(), UpperCase(Trim(UsuarioBanco())),
-                                 Numero(empresa), Numero(t.FieldByName("CODIGO_FORNECEDOR")),
+                                 Numero(empresa), Num(t.FieldByName("CODIGO_FORNECEDOR")),
                                  t.FieldByName("DATA_VENCIMENTO").AsDateTime()) == 0)
-    Recusa("O prazo de vencimento deve ser maior que " + FormatFloat("0", limite) + " dias!", mtInformation);
+    Recusa("O prazo de vencimento deve ser maior que " + FormatFloat("0", limite) + " dias!", {.Tipo = mtInformation});
   // C6.
   TF_Titulo_Pagar_Detalhe_Custo& dialogo = *F_Titulo_Pagar_Detalhe_Custo;
   if (dialogo.plano_contas_unificado == 1) {
     dialogo.verifica_conta_contabil(empenho);
-    if (!conta.IsEmpty() && Numero(conta.FieldByName("POSSUI_OBJETO_CUSTO")) >= 1) {
-      auto objetoConta = Consulta(
+    if (!conta.IsEmpty() && Num(conta.FieldByName("POSSUI_OBJETO_CUSTO")) >= 1) {
+      auto objetoConta = NovaConsulta(
           "SELECT /*PRG #1754*/ 1 FROM NORVA_GER.OBJETO_CUSTO O\n"
           "  JOIN NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X ON X.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
           " WHERE O.ATIVO = 1 AND O.CODIGO_OBJETO_CUSTO = :OBJETO AND X.CODIGO_CONTA_CONTABIL = :CONTA");
-      objetoConta->ParamByName("OBJETO").SetAsFloat(Numero(DataSet.FieldByName("CODIGO_OBJETO_CUSTO")));
+      objetoConta->ParamByName("OBJETO").SetAsFloat(Num(DataSet.FieldByName("CODIGO_OBJETO_CUSTO")));
       objetoConta->ParamByName("CONTA").SetValue(conta.FieldValues("CODIGO_CONTA_CONTABIL"));
       objetoConta->Open();
       if (objetoConta->IsEmpty())
-        Recusa("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ", mtError);
+        Recusa("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ",
+               {.Tipo = mtError});
     }
-    if (!conta.IsEmpty() && Numero(conta.FieldByName("POSSUI_CENTRO_CUSTO")) == 0 &&
+    if (!conta.IsEmpty() && Num(conta.FieldByName("POSSUI_CENTRO_CUSTO")) == 0 &&
         !Vazio(DataSet.FieldByName("CODIGO_OBJETO_CUSTO")))
       DataSet.FieldByName("CODIGO_OBJETO_CUSTO").Clear();
     if (!Vazio(DataSet.FieldByName("CODIGO_EMPENHO"))) {
-      auto valida = Consulta(
+      auto valida = NovaConsulta(
           "SELECT /*PRG #1754*/ 1 FROM NORVA_GER.EMPENHO E\n"
           "  JOIN NORVA_GER.GRUPO_EMPENHO G ON G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO\n"
           "  JOIN NORVA_FIS.CONTA_CONTABIL CC ON CC.CONTA = TO_CHAR(E.CODIGO_EMPENHO)\n"
@@ -301,16 +305,17 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(TDataSet& DataSet) 
       valida->ParamByName("EMPRESA").SetValue(empresa);
       valida->Open();
       if (valida->IsEmpty())
-        Recusa("Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de "
-               "Plano de Contas! ",
-               mtError);
+        Recusa(
+            "Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de "
+            "Plano de Contas! ",
+            {.Tipo = mtError});
     }
   }
   // C7.
   if (TituloDeNotaComCusto(t)) {
     const bool novo = DataSet.State() == dsInsert;
     auto mudou = [&](const char* c) { return !(DataSet.FieldByName(c).Value() == DataSet.FieldByName(c).OldValue()); };
-    if (novo || mudou("CODIGO_EMPENHO") || mudou("CODIGO_OBJETO_CUSTO")) Recusa(kMensagemNota, mtError);
+    if (novo || mudou("CODIGO_EMPENHO") || mudou("CODIGO_OBJETO_CUSTO")) Recusa(kMensagemNota, {.Tipo = mtError});
   }
   // C8.
   DataSet.FieldByName("ID_HISTORICO")
@@ -321,7 +326,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(TDataSet& DataSet) 
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforeDelete(TDataSet&) {
-  if (TituloDeNotaComCusto(Titulo())) Recusa(kMensagemNota, mtError);
+  if (TituloDeNotaComCusto(Titulo())) Recusa(kMensagemNota, {.Tipo = mtError});
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterPost(TDataSet&) { GeraCustoTituloPagar(); }
@@ -339,7 +344,7 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
     return;
   // 3.
   if (t.State() == dsEdit) {
-    auto atualiza = Consulta(
+    auto atualiza = NovaConsulta(
         "UPDATE /* PRG #4044 */ NORVA_FIN.TITULO_PAGAR SET VALOR = :VALOR WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE");
     atualiza->ParamByName("VALOR").SetValue(t.FieldValues("VALOR"));
     atualiza->ParamByName("CHAVE").SetValue(t.FieldValues("SEQUENCIAL_TITULO_PAGAR"));
@@ -348,7 +353,7 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
   }
   // 4. The package writes the allocation and the block commits it.
   NaTransacao(Q_Custo_Titulo_Pagar.Database(), [&] {
-    auto bloco = Consulta(
+    auto bloco = NovaConsulta(
         "BEGIN\n"
         "  NORVA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:SEQUENCIAL_NOTA_ENTRADA,\n"
         "    :SEQUENCIAL_TITULO_PAGAR, :DATA_VENCIMENTO);\n"
@@ -369,7 +374,7 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
 
 bool TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {
   TDataSet& t = Titulo();
-  const double valor = Numero(t.FieldByName("VALOR"));
+  const double valor = Num(t.FieldByName("VALOR"));
   if (!AtivaOuDesativa || valor == 0) return true;
   const Variant obrigatorio = BuscaCampo("NORVA_FIN.ESPECIE_TITULO", "OBRIGATORIO_RATEIO_CUSTO_PAGAR",
                                          "CODIGO_ESPECIE", "", t.FieldValues("CODIGO_ESPECIE"));
@@ -421,7 +426,7 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton5Click(TObject*) {
                  mtConfirmation, {mbYes, mbNo}) != mrYes)
     return;
   NaTransacao(Q_Custo_Titulo_Pagar.Database(), [&] {
-    auto bloco = Consulta(
+    auto bloco = NovaConsulta(
         "BEGIN\n"
         "  NORVA_GER.pkg_tabela_rateio_item.incluir_custo_titulo_pagar(:p_id_tabela_rateio,\n"
         "    :p_sequencial_titulo_pagar);\n"

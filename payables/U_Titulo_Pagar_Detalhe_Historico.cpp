@@ -6,6 +6,7 @@
 
 #include "core/bitmap.h"
 #include "core/lookup_routines.h"
+#include "core/module_query.h"
 #include "framework/C_Preview.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
@@ -87,7 +88,7 @@ void TF_Titulo_Pagar_Detalhe::Exibe_Paineis_Moeda(bool Estrangeira) {
 // The captions of the settled lines, rebuilt from their base texts at every opening.
 void TF_Titulo_Pagar_Detalhe::LegendasMoeda() {
   TDataSet& t = Titulo();
-  auto q = Consulta(
+  auto q = NovaConsulta(
       "SELECT /*PRG #4044*/ N.CIFRA CIFRA_NACIONAL, E.CIFRA CIFRA_ESTRANGEIRA1,\n"
       "       NVL(C.CONTA_MOEDA_INTERNACIONAL, 0) CONTA_MOEDA_INTERNACIONAL,\n"
       "       (SELECT I.CIFRA FROM NORVA_FIN.INDICE I WHERE I.CODIGO_INDICE = M.MOEDA1) CIFRA_PAGAMENTO1,\n"
@@ -115,7 +116,7 @@ void TF_Titulo_Pagar_Detalhe::LegendasMoeda() {
   } else {
     lbMoedaNacional->SetCaption("Moeda Nacional (" + q->FieldByName("CIFRA_NACIONAL").AsString() + ") ");
     const std::string estrangeira1 = q->FieldByName("CIFRA_ESTRANGEIRA1").AsString();
-    const double conta = Numero(q->FieldByName("CONTA_MOEDA_INTERNACIONAL"));
+    const double conta = Num(q->FieldByName("CONTA_MOEDA_INTERNACIONAL"));
     const std::string pagamento1 = q->FieldByName("CIFRA_PAGAMENTO1").AsString();
     const std::string pagamento2 = q->FieldByName("CIFRA_PAGAMENTO2").AsString();
     auto linha = [](TLabel* rotulo, TDBText* valor, bool visivel, const std::string& cifra) {
@@ -141,17 +142,17 @@ void TF_Titulo_Pagar_Detalhe::LegendasMoeda() {
   if (LbEstrangeira2->Visible()) topo = LbEstrangeira2->Top() + 14;
   LbAberto->SetTop(topo);
   LbValorAberto->SetTop(topo);
-  const bool estrangeira = Numero(t.FieldByName("CODIGO_INDICE")) != Config("MOEDA_NACIONAL");
+  const bool estrangeira = Num(t.FieldByName("CODIGO_INDICE")) != Config("MOEDA_NACIONAL");
   Exibe_Paineis_Moeda(estrangeira);
-  if (estrangeira) lbMoedaEstrangeira->SetCaption(Cifra_Moeda(Numero(t.FieldByName("CODIGO_INDICE"))));
+  if (estrangeira) lbMoedaEstrangeira->SetCaption(Cifra_Moeda(Num(t.FieldByName("CODIGO_INDICE"))));
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_BaixaAfterOpen(TDataSet& DataSet) {
   for (const char* c : {"ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO", "VALOR_BRUTO", "DESCONTO_DIARIO", "VALOR_ABERTO",
                         "VALOR_COTACAO", "VALOR_LIQUIDADO"})
     if (TField* f = DataSet.FindField(c)) f->DisplayFormat = "##,###,##0.00";
-  const double aberto = DataSet.IsEmpty() ? Numero(Titulo().FieldByName("VALOR_ATUALIZADO"))
-                                          : Numero(DataSet.FieldByName("VALOR_ABERTO"));
+  const double aberto =
+      DataSet.IsEmpty() ? Num(Titulo().FieldByName("VALOR_ATUALIZADO")) : Num(DataSet.FieldByName("VALOR_ABERTO"));
   LbValorAberto->SetCaption(FormatFloat("##,###,##0.00", aberto));
 }
 
@@ -167,7 +168,7 @@ void TF_Titulo_Pagar_Detalhe::DBGrid1DrawColumnCell(TObject*, const TRect& Rect,
   if (State.Contains(gdSelected) && DBGrid1->Focused())
     canvas->Font()->SetColor(clWhite);
   else
-    canvas->Font()->SetColor(Numero(Q_Baixa.FieldByName("ESTORNO")) == 1 ? clRed : clBlack);
+    canvas->Font()->SetColor(Num(Q_Baixa.FieldByName("ESTORNO")) == 1 ? clRed : clBlack);
   DBGrid1->DefaultDrawColumnCell(Rect, DataCol, Column, State);
 }
 
@@ -177,8 +178,8 @@ void TF_Titulo_Pagar_Detalhe::DBGridConversaoDrawColumnCell(TObject* Sender, con
   auto* grade = dynamic_cast<TDBGrid*>(Sender);
   if (!grade || !grade->DataSet()) return;
   TCanvas* canvas = grade->Canvas();
-  const bool atual = Numero(grade->DataSet()->FieldByName("Chave")) ==
-                     Numero(Titulo().FieldByName("SEQUENCIAL_TITULO_PAGAR"));
+  const bool atual =
+      Num(grade->DataSet()->FieldByName("Chave")) == Num(Titulo().FieldByName("SEQUENCIAL_TITULO_PAGAR"));
   if (State.Contains(gdSelected) && grade->Focused()) {
     canvas->Font()->SetColor(clWhite);
   } else if (atual) {
@@ -195,7 +196,7 @@ void TF_Titulo_Pagar_Detalhe::AbreConversao() {
   Q_Conversao.Close();
   Q_Conversao.ParamByName("sequencial").SetValue(chave);
   Q_Conversao.Open();
-  const double conversao = Q_Conversao.IsEmpty() ? 0 : Numero(Q_Conversao.FieldByName("SEQUENCIAL_CONVERSAO"));
+  const double conversao = Q_Conversao.IsEmpty() ? 0 : Num(Q_Conversao.FieldByName("SEQUENCIAL_CONVERSAO"));
   for (TQuery* q : {&Q_ConversaoOrigem, &Q_ConversaoDestino}) {
     q->Close();
     q->ParamByName("SEQUENCIAL_CONVERSAO").SetAsFloat(conversao);

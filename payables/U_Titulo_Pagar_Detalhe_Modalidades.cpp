@@ -7,11 +7,15 @@
 #include "payables/documento_favorecido.h"
 
 #include "core/check_digits.h"
+#include "core/module_query.h"
+#include "core/number_routines.h"
+#include "core/rotinas_tela.h"
 #include "core/session_routines.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/message_box.h"
 
 #include <cmath>
@@ -23,17 +27,10 @@ namespace {
 
 using F = TF_Titulo_Pagar_Detalhe;
 
-double Centavos(double valor) { return std::nearbyint(valor * 100) / 100; }
-
 bool Vazia(const TField& f) { return Trim(f.AsString()).empty(); }
 
 void FocaSe(TWinControl* c) {
   if (c && c->CanFocus()) c->SetFocus();
-}
-
-[[noreturn]] void Recusa(const std::string& mensagem, TMsgDlgType tipo) {
-  MessageDlg(mensagem, tipo, {mbOK});
-  Abort();
 }
 
 int CodigoModalidade(const TDataSet& m) {
@@ -55,16 +52,16 @@ void ChecaPix(TDataSet& m, int modalidade, bool comTipoConta, bool ordemEmailPri
   };
   auto email = [&] {
     if (tipoChave.AsString() == "02" && chave.AsString().find('@') == std::string::npos)
-      Recusa("O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar.", mtError);
+      Recusa("O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar.", {.Tipo = mtError});
   };
   auto documento = [&] {
     const std::size_t n = Trim(chave.AsString()).size();
     if (tipoChave.AsString() == "03" && n != 14 && n != 11)
-      Recusa("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.", mtError);
+      Recusa("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.", {.Tipo = mtError});
   };
   if (modalidade == 45) {
     if (!Vazia(tipoChave) && Vazia(chave))
-      Recusa("O tipo de chave está marcado, necessário informar a chave pix.", mtWarning);
+      Recusa("O tipo de chave está marcado, necessário informar a chave pix.", {.Tipo = mtWarning});
     if (ordemEmailPrimeiro) {
       email();
       documento();
@@ -77,11 +74,12 @@ void ChecaPix(TDataSet& m, int modalidade, bool comTipoConta, bool ordemEmailPri
     const bool faltam = Vazia(tipoChave) || Vazia(chave) || Vazia(m.FieldByName("FINALIDADE_DOC")) ||
                         (comTipoConta && Vazia(tipoConta));
     if (faltam)
-      Recusa(comTipoConta ? "Os Campos: Tipo de Chave, Chave Pix, Tipo de Conta e Tipo de serviço são obrigatórios para "
-                            "a modalidade 45.\r\nFavor Verificar!"
-                          : "Os Campos: Tipo de Chave, Chave Pix e Tipo de serviço são obrigatórios para a modalidade "
-                            "45.\r\nFavor Verificar!",
-             mtWarning);
+      Recusa(comTipoConta
+                 ? "Os Campos: Tipo de Chave, Chave Pix, Tipo de Conta e Tipo de serviço são obrigatórios para "
+                   "a modalidade 45.\r\nFavor Verificar!"
+                 : "Os Campos: Tipo de Chave, Chave Pix e Tipo de serviço são obrigatórios para a modalidade "
+                   "45.\r\nFavor Verificar!",
+             {.Tipo = mtWarning});
   } else if (modalidade == 47) {
     contaComZero();
     const bool faltam = Vazia(m.FieldByName("PIX_QRCODE")) || Vazia(m.FieldByName("FINALIDADE_DOC")) ||
@@ -91,7 +89,7 @@ void ChecaPix(TDataSet& m, int modalidade, bool comTipoConta, bool ordemEmailPri
                             "modalidade 47.\r\nFavor Verificar!"
                           : "Os Campos: Pix QR-CODE e Tipo de serviço são obrigatórios para a modalidade 47.\r\nFavor "
                             "Verificar!",
-             mtWarning);
+             {.Tipo = mtWarning});
   }
 }
 
@@ -100,20 +98,20 @@ void ChecaDocumentoFavorecido(TDataSet& m) {
   if (Vazia(m.FieldByName("RAZAO_SOCIAL_FAVORECIDO")) && Vazia(m.FieldByName("CNPJ_CPF_FAVORECIDO"))) return;
   const std::string documento = m.FieldByName("CNPJ_CPF_FAVORECIDO").AsString();
   if (m.FieldByName("TIPO_PESSOA_FAVORECIDO").AsString() == "J") {
-    if (!CnpjValido(documento)) Recusa("CNPJ do Favorecido inválido !", mtError);
+    if (!CnpjValido(documento)) Recusa("CNPJ do Favorecido inválido !", {.Tipo = mtError});
   } else if (!CpfValido(documento)) {
-    Recusa("CPF do Favorecido inválido !", mtError);
+    Recusa("CPF do Favorecido inválido !", {.Tipo = mtError});
   }
 }
 
 void ChecaCodigoBarras(TDataSet& m) {
   if (Vazia(m.FieldByName("CODIGO_BARRA_BOLETO")))
-    Recusa("Atenção! É obrigatório o preenchimento do código de barras. Por favor verique.", mtError);
+    Recusa("Atenção! É obrigatório o preenchimento do código de barras. Por favor verique.", {.Tipo = mtError});
   auto semData = [&](const char* c) { return m.FieldByName(c).IsNull() || m.FieldByName(c).AsFloat() == 0; };
   if (semData("DATA_VENCIMENTO_BOLETO"))
-    Recusa("Atenção! É obrigatório o preenchimento da data vencimento Por favor verique.", mtError);
+    Recusa("Atenção! É obrigatório o preenchimento da data vencimento Por favor verique.", {.Tipo = mtError});
   if (semData("DATA_PAGAMENTO_BOLETO"))
-    Recusa("Atenção! É obrigatório o preenchimento da data pagamento Por favor verique.", mtError);
+    Recusa("Atenção! É obrigatório o preenchimento da data pagamento Por favor verique.", {.Tipo = mtError});
 }
 
 // Step 1 of the save, by paying bank: whether the favoured party's document is checked and
@@ -151,7 +149,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(TDataSet& DataSet) {
   // 4.
   const bool comLinhas = !DataSet.IsEmpty();
   const double lancado =
-      comLinhas ? Numero(DataSet.FieldByName("VALOR_TOTAL_LANCADO")) - Numero(DataSet.FieldByName("VALOR_TOTAL_REJEITADO"))
+      comLinhas ? Num(DataSet.FieldByName("VALOR_TOTAL_LANCADO")) - Num(DataSet.FieldByName("VALOR_TOTAL_REJEITADO"))
                 : 0;
   const double c = x - lancado;
   // 5.
@@ -185,11 +183,13 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert(TDataSet& DataSet) 
   Q_Total_Modalidade.Close();
   Q_Total_Modalidade.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(t.FieldValues("SEQUENCIAL_TITULO_PAGAR"));
   Q_Total_Modalidade.Open();
-  const double ocupado = Q_Total_Modalidade.IsEmpty() ? 0
-                                                      : Numero(Q_Total_Modalidade.FieldByName("VALOR_TOTAL")) -
-                                                            Numero(Q_Total_Modalidade.FieldByName("VALOR_MODALIDADE_BAIXADA"));
-  DataSet.FieldByName("VALOR").SetAsFloat(Numero(t.FieldByName("VALOR_ATUALIZADO")) - ocupado);
-  auto tipo = Consulta("SELECT /*PRG #4044*/ TIPO_CONTA FROM NORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :FORNECEDOR");
+  const double ocupado = Q_Total_Modalidade.IsEmpty()
+                             ? 0
+                             : Num(Q_Total_Modalidade.FieldByName("VALOR_TOTAL")) -
+                                   Num(Q_Total_Modalidade.FieldByName("VALOR_MODALIDADE_BAIXADA"));
+  DataSet.FieldByName("VALOR").SetAsFloat(Num(t.FieldByName("VALOR_ATUALIZADO")) - ocupado);
+  auto tipo =
+      NovaConsulta("SELECT /*PRG #4044*/ TIPO_CONTA FROM NORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :FORNECEDOR");
   tipo->ParamByName("FORNECEDOR").SetValue(t.FieldValues("CODIGO_FORNECEDOR"));
   tipo->Open();
   DataSet.FieldByName("TIPO_CONTA").SetAsString(!tipo->IsEmpty() && tipo->FieldByName("TIPO_CONTA").AsString() == "2"
@@ -207,7 +207,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(TDataSet& DataSet) {
                : nullptr;
   };
   const bool semBanco = Vazia(DataSet.FieldByName("CODIGO_BANCO_MODALIDADE"));
-  const int banco = semBanco ? -1 : static_cast<int>(Numero(DataSet.FieldByName("CODIGO_BANCO_MODALIDADE")));
+  const int banco = semBanco ? -1 : static_cast<int>(Num(DataSet.FieldByName("CODIGO_BANCO_MODALIDADE")));
   const bool semFavorecido = Vazia(DataSet.FieldByName("CODIGO_BANCO_FORNECEDOR"));
   const int bancoFornecedor =
       semFavorecido ? -1 : static_cast<int>(StrToFloatDef(Trim(DataSet.FieldByName("CODIGO_BANCO_FORNECEDOR").AsString()), -1));
@@ -230,27 +230,27 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(TDataSet& DataSet) {
   Q_Total_Modalidade.Close();
   Q_Total_Modalidade.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(t.FieldValues("SEQUENCIAL_TITULO_PAGAR"));
   Q_Total_Modalidade.Open();
-  const double ocupado = Numero(Q_Total_Modalidade.FieldByName("VALOR_TOTAL")) -
-                         Numero(Q_Total_Modalidade.FieldByName("VALOR_MODALIDADE_BAIXADA"));
+  const double ocupado = Num(Q_Total_Modalidade.FieldByName("VALOR_TOTAL")) -
+                         Num(Q_Total_Modalidade.FieldByName("VALOR_MODALIDADE_BAIXADA"));
   const TField& valor = DataSet.FieldByName("VALOR");
-  const double total = Centavos(DataSet.State() == dsEdit
-                                    ? ocupado - Numero(valor.OldValue()) + Numero(valor)
-                                    : ocupado + Numero(valor));
-  if (total > Centavos(Numero(t.FieldByName("VALOR_LIQUIDO")))) {
+  const double total = RedondaValores(
+      DataSet.State() == dsEdit ? ocupado - Numero(valor.OldValue()) + Num(valor) : ocupado + Num(valor), 2);
+  if (total > RedondaValores(Num(t.FieldByName("VALOR_LIQUIDO")), 2)) {
     MessageDlg("O valor a pagar não pode ser maior que o valor do título!", mtWarning, {mbOK});
     FocaSe(controle("DBEdit1"));
     Abort();
   }
   // 4.
-  const double documento = Numero(DataSet.FieldByName("VALOR_DOCUMENTO"));
+  const double documento = Num(DataSet.FieldByName("VALOR_DOCUMENTO"));
   if (bancoFornecedor != 33 && documento > 0) {
     auto duas = [](double v) { return FormatFloat("0.00", v); };
     const std::string texto = duas(documento);
-    if (texto != duas(Numero(t.FieldByName("VALOR"))) && texto != duas(Numero(t.FieldByName("VALOR_ABERTO"))) &&
-        texto != duas(Numero(t.FieldByName("VALOR_ATUALIZADO")))) {
-      MessageDlg("Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. "
-                 "Verifique!",
-                 mtWarning, {mbOK});
+    if (texto != duas(Num(t.FieldByName("VALOR"))) && texto != duas(Num(t.FieldByName("VALOR_ABERTO"))) &&
+        texto != duas(Num(t.FieldByName("VALOR_ATUALIZADO")))) {
+      MessageDlg(
+          "Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. "
+          "Verifique!",
+          mtWarning, {mbOK});
       FocaSe(controle("DBComboBox1"));
       Abort();
     }
@@ -261,21 +261,23 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(TDataSet& DataSet) {
     if (conta.find_first_of(".-") != std::string::npos)
       Recusa("Atenção! A Conta Corrente informada(" + conta +
                  ") possui caracteres especiais. Verifique o cadastro de Entidades!",
-             mtWarning);
+             {.Tipo = mtWarning});
     DataSet.FieldByName("DIGITO_AGENCIA_FORNECEDOR")
         .SetAsString(DigitoContaModulo11(DataSet.FieldByName("CODIGO_AGENCIA_FORNECEDOR").AsString()));
     DataSet.FieldByName("DIGITO_CONTA_FORNECEDOR").SetAsString(DigitoContaModulo11(conta));
   }
   // 6.
-  if (semBanco) Recusa("É necessário informar o Banco! ", mtError);
+  if (semBanco) Recusa("É necessário informar o Banco! ", {.Tipo = mtError});
   // 7.
   if (banco == 399) {
     if (Entre(modalidade, {1, 2, 5, 7, 34, 30}) && bancoFornecedor != banco)
-      Recusa("Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco", mtWarning);
+      Recusa("Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco", {.Tipo = mtWarning});
     if (Entre(modalidade, {3, 31}) && bancoFornecedor == banco)
-      Recusa("Atenção! Esta modalidade de pagamento só é permitida entre contas de bancos diferentes", mtWarning);
+      Recusa("Atenção! Esta modalidade de pagamento só é permitida entre contas de bancos diferentes",
+             {.Tipo = mtWarning});
   } else if (banco == 409 && Entre(modalidade, {2, 3, 4}) && bancoFornecedor != 409) {
-    Recusa("Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!.", mtWarning);
+    Recusa("Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!.",
+           {.Tipo = mtWarning});
   }
   // 8.
   if (banco == 33 && codigo != "11" && codigo != "30" && codigo != "31") DataSet.FieldByName("CODIGO_BARRA_BOLETO").Clear();
@@ -301,7 +303,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(TDataSet& DataSet) {
 
 void TF_Titulo_Pagar_Detalhe::btnFavorecidoClick(TObject*) {
   TDataSet& t = Titulo();
-  if (Vazio(t.FieldByName("CODIGO_FORNECEDOR"))) Recusa("Informe o Fornecedor!", mtError);
+  if (Vazio(t.FieldByName("CODIGO_FORNECEDOR"))) Recusa("Informe o Fornecedor!", {.Tipo = mtError});
   FocaSe(edtFavorecido);
   const Variant v = F_PesquisaGlobal5->Open(
       "SELECT /*PRG #4044*/ F.CODIGO_FORNECEDOR \"Código\", F.RAZAO_SOCIAL \"Razão Social\",\n"
@@ -310,7 +312,8 @@ void TF_Titulo_Pagar_Detalhe::btnFavorecidoClick(TObject*) {
       "  FROM NORVA_FIN.CONTA_CORRENTE_ENTIDADE C\n"
       "  JOIN NORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = C.ID_ENTIDADE_FAVORECIDO\n"
       "  JOIN NORVA_MAT.FORNECEDOR T ON T.ID_ENTIDADE = C.ID_ENTIDADE\n"
-      " WHERE T.CODIGO_FORNECEDOR = " + FormatFloat("0", Numero(t.FieldByName("CODIGO_FORNECEDOR"))),
+      " WHERE T.CODIGO_FORNECEDOR = " +
+          FormatFloat("0", Num(t.FieldByName("CODIGO_FORNECEDOR"))),
       1, 2, 3, pgWordSearch, "");
   if (v.IsNull()) return;
   if (!Editando(t)) t.Edit();
@@ -320,9 +323,10 @@ void TF_Titulo_Pagar_Detalhe::btnFavorecidoClick(TObject*) {
 
 void TF_Titulo_Pagar_Detalhe::edtFavorecidoExit(TObject*) {
   TDataSet& t = Titulo();
-  if (Numero(t.FieldByName("CODIGO_FAVORECIDO")) == 0) return;
-  auto q = Consulta(
-      "SELECT /*PRG #4044*/ F.RAZAO_SOCIAL, F.CGC, C.CODIGO_BANCO, B.NOME NOME_BANCO, C.CODIGO_AGENCIA, C.DIGITO_AGENCIA,\n"
+  if (Num(t.FieldByName("CODIGO_FAVORECIDO")) == 0) return;
+  auto q = NovaConsulta(
+      "SELECT /*PRG #4044*/ F.RAZAO_SOCIAL, F.CGC, C.CODIGO_BANCO, B.NOME NOME_BANCO, C.CODIGO_AGENCIA, "
+      "C.DIGITO_AGENCIA,\n"
       "       C.CONTA_CORRENTE, C.DIGITO_CONTA, C.TIPO_PESSOA_FAVORECIDO\n"
       "  FROM NORVA_FIN.CONTA_CORRENTE_ENTIDADE C\n"
       "  JOIN NORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = C.ID_ENTIDADE_FAVORECIDO\n"
@@ -337,7 +341,7 @@ void TF_Titulo_Pagar_Detalhe::edtFavorecidoExit(TObject*) {
   if (q->IsEmpty()) {
     for (const char* c : {"RAZAO_FAVORECIDO", "CGC_FAVORECIDO", "BANCO_FAV", "CODIGO_AGENCIA_FAV", "CONTA_CORRENTE_FAV"})
       t.FieldByName(c).Clear();
-    Recusa("Favorecido inválido, ou não ativo no Sistema!", mtWarning);
+    Recusa("Favorecido inválido, ou não ativo no Sistema!", {.Tipo = mtWarning});
   }
   auto texto = [&](const char* c) { return q->FieldByName(c).AsString(); };
   t.FieldByName("RAZAO_FAVORECIDO").SetAsString(texto("RAZAO_SOCIAL"));

@@ -3,6 +3,7 @@
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "payables/detalhe_comum.h"
 
+#include "core/module_query.h"
 #include "core/session_routines.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "platform/base/datetime.h"
@@ -89,7 +90,7 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::b_ocorrenciaClick(TObject*) {
 void TF_Titulo_Pagar_Detalhe_Ocorrencia::DBEdit1Exit(TObject*) {
   TDataSet& o = detalhe_->Q_HistoricoOcorrencia;
   if (!Editando(o)) return;
-  auto q = Consulta(
+  auto q = NovaConsulta(
       "SELECT /*PRG #4044*/ O.DESCRICAO, NVL(O.COMPLEMENTO, 0) COMPLEMENTO, O.TIPO_COMPLEMENTO, O.CAMPO_MODIFICACAO,\n"
       "       NORVA_FIN.PKG_OCORRENCIA_PAGAR.PERMISSAO_USUARIO(O.ID_OCORRENCIA_PAGAR) PERMISSAO\n"
       "  FROM NORVA_FIN.OCORRENCIA_PAGAR O WHERE O.ID_OCORRENCIA_PAGAR = :ID");
@@ -97,13 +98,13 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::DBEdit1Exit(TObject*) {
   q->Open();
   if (!q->IsEmpty()) {
     o.FieldByName("COMPLEMENTO").EditMask.clear();
-    if (Numero(q->FieldByName("PERMISSAO")) == 0) {
+    if (Num(q->FieldByName("PERMISSAO")) == 0) {
       MessageDlg(MensagemPermissaoOcorrencia(UsuarioBanco(), q->FieldByName("DESCRICAO").AsString()), mtError, {mbOK});
       if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
       Abort();
     }
     TDataSet& t = detalhe_->Titulo();
-    if (Numero(q->FieldByName("COMPLEMENTO")) == 1) {
+    if (Num(q->FieldByName("COMPLEMENTO")) == 1) {
       Habilita(AdrockMaskEdit1, true);
       const std::string tipo = q->FieldByName("TIPO_COMPLEMENTO").AsString();
       if (tipo == "D") {

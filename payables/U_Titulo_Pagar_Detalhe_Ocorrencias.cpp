@@ -6,20 +6,18 @@
 #include "payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "payables/detalhe_comum.h"
 
+#include "core/module_query.h"
+#include "core/rotinas_tela.h"
 #include "core/session_routines.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/message_box.h"
 
 using namespace titulo_detalhe;
 
 namespace {
-
-[[noreturn]] void Recusa(const std::string& mensagem, TMsgDlgType tipo) {
-  MessageDlg(mensagem, tipo, {mbOK});
-  Abort();
-}
 
 // A complement that must read as an amount: "1.234,56" or "1234.56"; kept as "1234.56", the
 // form the title's abatement total reads.
@@ -81,13 +79,13 @@ void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaBeforePost(TDataSet& DataSet)
   auto foca = [&] {
     if (tipo && tipo->CanFocus()) tipo->SetFocus();
   };
-  auto q = Consulta(
+  auto q = NovaConsulta(
       "SELECT /*PRG #4044*/ O.DESCRICAO, O.TIPO_COMPLEMENTO,\n"
       "       NORVA_FIN.PKG_OCORRENCIA_PAGAR.PERMISSAO_USUARIO(O.ID_OCORRENCIA_PAGAR) PERMISSAO\n"
       "  FROM NORVA_FIN.OCORRENCIA_PAGAR O WHERE O.ID_OCORRENCIA_PAGAR = :ID");
   q->ParamByName("ID").SetValue(DataSet.FieldValues("ID_OCORRENCIA_PAGAR"));
   q->Open();
-  if (!q->IsEmpty() && Numero(q->FieldByName("PERMISSAO")) == 0) {
+  if (!q->IsEmpty() && Num(q->FieldByName("PERMISSAO")) == 0) {
     MessageDlg(MensagemPermissaoOcorrencia(UsuarioBanco(), q->FieldByName("DESCRICAO").AsString()), mtError, {mbOK});
     foca();
     Abort();
@@ -105,7 +103,7 @@ void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaBeforePost(TDataSet& DataSet)
 void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaAfterPost(TDataSet&) {
   if (!F_Titulo_Pagar) return;
   TDataSet& t = Titulo();
-  auto valor = [&](const char* c) { return FormatFloat("###,###,##0.00", Numero(t.FieldByName(c))); };
+  auto valor = [&](const char* c) { return FormatFloat("###,###,##0.00", Num(t.FieldByName(c))); };
   F_Titulo_Pagar->Log_Norva = "Chave: " + t.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsString() +
                               "; Emissao: " + t.FieldByName("DATA_EMISSAO").DisplayText() +
                               "; Vencimento: " + t.FieldByName("DATA_VENCIMENTO").DisplayText() +
@@ -118,30 +116,30 @@ void TF_Titulo_Pagar_Detalhe::b_del_ocorrenciaClick(TObject*) {
   if (!Q_HistoricoOcorrencia.Active() || Q_HistoricoOcorrencia.IsEmpty()) return;
   TDataSet& t = Titulo();
   // 1.
-  auto direito = Consulta(
+  auto direito = NovaConsulta(
       "SELECT /*PRG #4044*/ F.PERMITE_EXCLUIR_OCORRENCIA,\n"
       "       NORVA_FIN.PKG_OCORRENCIA_PAGAR.PERMISSAO_USUARIO(:ID) PERMISSAO\n"
       "  FROM NORVA_RH.FUNCIONARIO F WHERE F.USERNAME = TRIM(:USUARIO)");
   direito->ParamByName("ID").SetValue(Q_HistoricoOcorrencia.FieldValues("ID_OCORRENCIA_PAGAR"));
   direito->ParamByName("USUARIO").SetAsString(UsuarioBanco());
   direito->Open();
-  if (direito->IsEmpty() || Numero(direito->FieldByName("PERMITE_EXCLUIR_OCORRENCIA")) == 0)
-    Recusa("Usuário não possui permissão para excluir a Ocorrência !", mtInformation);
-  if (Numero(direito->FieldByName("PERMISSAO")) == 0)
+  if (direito->IsEmpty() || Num(direito->FieldByName("PERMITE_EXCLUIR_OCORRENCIA")) == 0)
+    Recusa("Usuário não possui permissão para excluir a Ocorrência !", {.Tipo = mtInformation});
+  if (Num(direito->FieldByName("PERMISSAO")) == 0)
     Recusa("Operação não permitida! Usuário: \"" + UsuarioBanco() +
                "\", não tem permissão na Ocorrência à pagar.  Por favor, verifique!",
-           mtError);
+           {.Tipo = mtError});
   // 2.
   if (Vazio(t.FieldByName("DATA_BAIXA")) && t.State() == dsEdit) {
     Grava();
     t.Edit();
   }
   // 3.
-  const double logistica = Numero(Q_HistoricoOcorrencia.FieldByName("ID_OCORRENCIA_LOGISTICA"));
+  const double logistica = Num(Q_HistoricoOcorrencia.FieldByName("ID_OCORRENCIA_LOGISTICA"));
   if (logistica > 0)
     Recusa("Operação não permitida! A Ocorrência pertence a Ocorrência de Logística (" + FormatFloat("0", logistica) +
                "). Por favor, efetue a exclusão pela tela de Ocorrência de Logística.",
-           mtInformation);
+           {.Tipo = mtInformation});
   // 4.
   F_Titulo_Pagar_Detalhe_Ocorrencia->ExcluiRegistro(Q_HistoricoOcorrencia);
   // 5.
@@ -153,12 +151,13 @@ void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaBeforeDelete(TDataSet& DataSe
   // 1. Made by a note's fixed-day due-date rule.
   if (!Vazio(DataSet.FieldByName("SEQUENCIAL_NOTA_ENTRADA")) && DataSet.FieldByName("ORIGEM").AsString() == "A" &&
       DataSet.FieldByName("OBSERVACAO").AsString().substr(0, 5) == "(CVF)")
-    Recusa("Operação não Permitida. A Ocorrência foi gerada automaticamente conforme Regra de Vencimento em dias "
-           "Fixo. Por favor verifique.",
-           mtError);
+    Recusa(
+        "Operação não Permitida. A Ocorrência foi gerada automaticamente conforme Regra de Vencimento em dias "
+        "Fixo. Por favor verifique.",
+        {.Tipo = mtError});
   // 2. Title-updating occurrences go newest first.
-  if (Numero(DataSet.FieldByName("ATUALIZA_TITULO")) != 1) return;
-  auto ultima = Consulta(
+  if (Num(DataSet.FieldByName("ATUALIZA_TITULO")) != 1) return;
+  auto ultima = NovaConsulta(
       "SELECT /*PRG #4044*/ MAX(H.DATA_CRIACAO) ULTIMA FROM NORVA_FIN.HISTORICO_OCORRENCIA H\n"
       "  JOIN NORVA_FIN.OCORRENCIA_PAGAR O ON O.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR\n"
       " WHERE H.SEQUENCIAL_TITULO_PAGAR = :CHAVE AND O.ATUALIZA_TITULO = 1");
@@ -166,10 +165,11 @@ void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaBeforeDelete(TDataSet& DataSe
   ultima->Open();
   if (!ultima->FieldByName("ULTIMA").IsNull() &&
       !(ultima->FieldByName("ULTIMA").Value() == DataSet.FieldByName("DATA_CRIACAO").Value()))
-    Recusa("Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do titulo devem ser "
-           "excluídas de acordo com a ordem de criação das mesmas, a última criada deverá ser a primeira a ser "
-           "excluída.",
-           mtError);
+    Recusa(
+        "Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do titulo devem ser "
+        "excluídas de acordo com a ordem de criação das mesmas, a última criada deverá ser a primeira a ser "
+        "excluída.",
+        {.Tipo = mtError});
 }
 
 // The title as the database holds it after an occurrence changed it: shown, not written back.
@@ -191,7 +191,7 @@ void TF_Titulo_Pagar_Detalhe::Recarrega_Titulo() {
     }
   };
   try {
-    auto q = Consulta(
+    auto q = NovaConsulta(
         "SELECT /*PRG #4043*/ T.*, E.CODIGO_ESPECIE,\n"
         "       NORVA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, TRUNC(SYSDATE)) VALOR_LIQUIDO,\n"
         "       NORVA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, TRUNC(SYSDATE)) VALOR_ATUALIZADO\n"

@@ -6,6 +6,7 @@
 #include "payables/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 #include "payables/detalhe_comum.h"
 
+#include "core/module_query.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
@@ -23,7 +24,7 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemChange(TObject*) {
   const std::string origem = t.FieldByName("ORIGEM").AsString();
   TabSheet6->SetTabVisible(origem == "M" || origem == "T" || origem == "A");
   Label32->SetVisible(origem == "M" || origem == "T" || origem == "A");
-  const bool contrato = origem == "T" && Numero(t.FieldByName("CONTRATO_CAMBIO")) == 0;
+  const bool contrato = origem == "T" && Num(t.FieldByName("CONTRATO_CAMBIO")) == 0;
   for (TControl* c : std::initializer_list<TControl*>{Label40, DBEdit18, B_Contrato}) c->SetVisible(contrato);
   const bool academico = origem == "C";
   lblDocumento->SetBounds(565, 104, lblDocumento->Width(), lblDocumento->Height());
@@ -67,13 +68,14 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick(TObject* Sender) {
   if (MessageDlg("As notas relacionadas ao título serão excluidas!\rConfirma a exclusão?", mtWarning, {mbYes, mbNo}) ==
       mrYes) {
     NaTransacao(Q_NotaEntrada.Database(), [&] {
-      auto titulo = Consulta(
+      auto titulo = NovaConsulta(
           "UPDATE NORVA_FIN.TITULO_PAGAR\n"
           "   SET SEQUENCIAL_NOTA_ENTRADA = NULL\n"
           " WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE");
       titulo->ParamByName("CHAVE").SetValue(t.FieldValues("SEQUENCIAL_TITULO_PAGAR"));
       titulo->ExecSQL();
-      auto vencimentos = Consulta("DELETE FROM NORVA_MAT.VENCIMENTOS_NOTA\n WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE");
+      auto vencimentos =
+          NovaConsulta("DELETE FROM NORVA_MAT.VENCIMENTOS_NOTA\n WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE");
       vencimentos->ParamByName("CHAVE").SetValue(t.FieldValues("SEQUENCIAL_TITULO_PAGAR"));
       vencimentos->ExecSQL();
     });
@@ -89,15 +91,14 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick(TObject* Sender) {
 
 void TF_Titulo_Pagar_Detalhe::RG_OrigemExit(TObject*) {
   TDataSet& t = Titulo();
-  if (t.FieldByName("ORIGEM").AsString() == "T" && Numero(t.FieldByName("CONTRATO_CAMBIO")) == 0 &&
-      DBEdit18->CanFocus())
+  if (t.FieldByName("ORIGEM").AsString() == "T" && Num(t.FieldByName("CONTRATO_CAMBIO")) == 0 && DBEdit18->CanFocus())
     DBEdit18->SetFocus();
 }
 
 void TF_Titulo_Pagar_Detalhe::B_ContratoClick(TObject*) {
   if (DBEdit18->CanFocus()) DBEdit18->SetFocus();
   TDataSet& t = Titulo();
-  const std::string fornecedor = FormatFloat("0", Numero(t.FieldByName("CODIGO_FORNECEDOR")));
+  const std::string fornecedor = FormatFloat("0", Num(t.FieldByName("CODIGO_FORNECEDOR")));
   const Variant v = F_PesquisaGlobal5->Open(
       "SELECT /*PRG #4044*/ C.CODIGO_EMPRESA \"Empresa\", C.ID_CONTRATO \"Contrato\",\n"
       "       NVL(F.RAZAO_SOCIAL, FT.RAZAO_SOCIAL) \"Fornecedor\", C.DATA_EMISSAO \"Emissão\",\n"
@@ -118,7 +119,7 @@ void TF_Titulo_Pagar_Detalhe::B_ContratoClick(TObject*) {
 void TF_Titulo_Pagar_Detalhe::DBEdit18Exit(TObject*) {
   TDataSet& t = Titulo();
   if (t.FieldByName("ORIGEM").AsString() != "T" || DBEdit18->Text().empty()) return;
-  auto q = Consulta(
+  auto q = NovaConsulta(
       "SELECT /*PRG #4044*/ 1 FROM NORVA_FIN.CONTRATO C\n"
       "  JOIN NORVA_FIN.TIPO_CONTRATO TC ON TC.ID_TIPO_CONTRATO = C.ID_TIPO_CONTRATO\n"
       " WHERE C.ID_CONTRATO = :p_id_contrato AND TC.TIPO IN ('FO', 'DP', 'CG')\n"
@@ -135,7 +136,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit18Exit(TObject*) {
 void TF_Titulo_Pagar_Detalhe::b_MatriculaClick(TObject*) {
   if (dbdtDocumento->CanFocus()) dbdtDocumento->SetFocus();
   TDataSet& t = Titulo();
-  const std::string empresa = FormatFloat("0", Numero(t.FieldByName("CODIGO_EMPRESA")));
+  const std::string empresa = FormatFloat("0", Num(t.FieldByName("CODIGO_EMPRESA")));
   const Variant v = F_PesquisaGlobal5->Open(
       "SELECT /*PRG #4044*/ M.NUMERO_MATRICULA \"Matricula\", M.ANO \"Ano\", P.CODIGO_PESSOA \"Código\",\n"
       "       P.NOME \"Aluno\", M.SITUACAO \"Situação\"\n"
@@ -178,7 +179,7 @@ void TF_Titulo_Pagar_Detalhe::habilita_origem_previsao() {
 
 void TF_Titulo_Pagar_Detalhe::SpeedButton6Click(TObject*) {
   if (!SpeedButton6->Enabled() || !Q_NotaEntrada.Active() || Q_NotaEntrada.IsEmpty()) return;
-  const double nota = Numero(Q_NotaEntrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA"));
+  const double nota = Num(Q_NotaEntrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA"));
   if (nota < 1) return;
   ComponentPtr<TF_Titulo_Pagar_Vencimentos_Notas_Entrada> f =
       MakeComponent<TF_Titulo_Pagar_Vencimentos_Notas_Entrada>(nullptr);

@@ -6,6 +6,7 @@
 #include "payables/detalhe_comum.h"
 
 #include "core/control_routines.h"
+#include "core/module_query.h"
 #include "core/session_routines.h"
 #include "platform/base/exceptions.h"
 #include "platform/ui/message_box.h"
@@ -42,10 +43,10 @@ constexpr TRegra kRegras[] = {
 
 // The user's FUNCIONARIO column: none when there is no row.
 std::optional<double> DireitoUsuario(const std::string& coluna) {
-  auto q = Consulta("SELECT /*PRG #4050*/ " + coluna + " VALOR FROM NORVA_RH.FUNCIONARIO WHERE USERNAME = USER");
+  auto q = NovaConsulta("SELECT /*PRG #4050*/ " + coluna + " VALOR FROM NORVA_RH.FUNCIONARIO WHERE USERNAME = USER");
   q->Open();
   if (q->IsEmpty()) return std::nullopt;
-  return Numero(q->FieldByName("VALOR"));
+  return Num(q->FieldByName("VALOR"));
 }
 
 void Ativa(std::initializer_list<TControl*> controles, bool ativa) {
@@ -125,7 +126,7 @@ void TF_Titulo_Pagar_Detalhe::RegraE1() {
 
 void TF_Titulo_Pagar_Detalhe::RegraE2() {
   TDataSet& t = Titulo();
-  if (!Vazio(t.FieldByName("DATA_INTEGRACAO")) && Numero(t.FieldByName("NUMERO_RECNO_DATAFLEX")) != 0 &&
+  if (!Vazio(t.FieldByName("DATA_INTEGRACAO")) && Num(t.FieldByName("NUMERO_RECNO_DATAFLEX")) != 0 &&
       !FormularioNotaExiste())
     RG_Origem->SetEnabled(true);
 }
@@ -171,7 +172,7 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
 void TF_Titulo_Pagar_Detalhe::RegraE4() {
   if (ConfigTexto("CALCULO_FATURAMENTO") != "METODO_C") return;
   TDataSet& t = Titulo();
-  auto q = Consulta(
+  auto q = NovaConsulta(
       "SELECT /*PRG #4044*/ NUMERO_RECNO_DATAFLEX, SITUACAO_APROVACAO,\n"
       "       TRUNC(DATA_VENCIMENTO_ORIGINAL) - TRUNC(SYSDATE) DIAS\n"
       "  FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE");
@@ -187,7 +188,7 @@ void TF_Titulo_Pagar_Detalhe::RegraE4() {
   if (comRecno) {
     Ativa({DBEdit13, B_Local}, true);
   } else if (edicao && !q->IsEmpty()) {
-    Ativa({DBEdit13, B_Local}, Numero(q->FieldByName("DIAS")) > 1);
+    Ativa({DBEdit13, B_Local}, Num(q->FieldByName("DIAS")) > 1);
   }
   if (edicao && F_Titulo_Pagar && F_Titulo_Pagar->titulo) Ativa({DBEdit13, B_Local}, true);
   if (edicao && !q->IsEmpty() && q->FieldByName("SITUACAO_APROVACAO").AsString() == "N") Ativa({DBEdit13, B_Local}, true);

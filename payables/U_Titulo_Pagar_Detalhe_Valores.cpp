@@ -5,6 +5,7 @@
 
 #include "payables/detalhe_comum.h"
 
+#include "core/module_query.h"
 #include "core/session_routines.h"
 #include "core/sql_blocks.h"
 #include "platform/base/datetime.h"
@@ -28,7 +29,7 @@ TDateTime DataHojeTitulo() { return hojeTitulo ? hojeTitulo() : Date(); }
 
 double TF_Titulo_Pagar_Detalhe::Valor_Liquido_Hoje() {
   TDataSet& t = Titulo();
-  auto v = [&](const char* c) { return Numero(t.FieldByName(c)); };
+  auto v = [&](const char* c) { return Num(t.FieldByName(c)); };
   const TDateTime hoje = DateOf(DataHojeTitulo());
   // 1.
   if (!Vazio(t.FieldByName("DATA_BAIXA"))) return 0;
@@ -76,12 +77,12 @@ void TF_Titulo_Pagar_Detalhe::Calcula_Valor_Liquido() {
   Q_ValorAtualizado.Open();
   if (!Editando(t)) return;
   t.FieldByName("VALOR_ATUALIZADO")
-      .SetAsFloat(Q_ValorAtualizado.IsEmpty() ? 0 : Numero(Q_ValorAtualizado.FieldByName("VALOR_ATUALIZADO")));
+      .SetAsFloat(Q_ValorAtualizado.IsEmpty() ? 0 : Num(Q_ValorAtualizado.FieldByName("VALOR_ATUALIZADO")));
   t.FieldByName("VALOR_LIQUIDO").SetAsFloat(Valor_Liquido_Hoje());
 }
 
 double TF_Titulo_Pagar_Detalhe::Valor_Indice_Hoje(double Indice) {
-  auto q = Consulta("SELECT /*PRG #4044*/ NORVA_FIN.VALOR_INDICE(:INDICE, TRUNC(SYSDATE)) VALOR FROM DUAL");
+  auto q = NovaConsulta("SELECT /*PRG #4044*/ NORVA_FIN.VALOR_INDICE(:INDICE, TRUNC(SYSDATE)) VALOR FROM DUAL");
   q->ParamByName("INDICE").SetAsFloat(Indice);
   q->Open();
   if (q->IsEmpty() || q->FieldByName("VALOR").IsNull()) return 1;
@@ -96,8 +97,8 @@ double TF_Titulo_Pagar_Detalhe::Valor_Pago_Sem_Modalidade() {
   double soma = 0;
   const TBookmark marca = Q_Baixa.GetBookmark();
   for (Q_Baixa.First(); !Q_Baixa.Eof(); Q_Baixa.Next()) {
-    const double bruto = Numero(Q_Baixa.FieldByName("VALOR_BRUTO"));
-    soma += Numero(Q_Baixa.FieldByName("ESTORNO")) != 0 ? -bruto : bruto;
+    const double bruto = Num(Q_Baixa.FieldByName("VALOR_BRUTO"));
+    soma += Num(Q_Baixa.FieldByName("ESTORNO")) != 0 ? -bruto : bruto;
   }
   Q_Baixa.GotoBookmark(marca);
   return soma;
@@ -107,8 +108,8 @@ double TF_Titulo_Pagar_Detalhe::Valor_Pago_Sem_Modalidade() {
 void TF_Titulo_Pagar_Detalhe::CotacaoDia(bool atualiza) {
   TDataSet& t = Titulo();
   const TField& indice = t.FieldByName("CODIGO_INDICE");
-  const bool terceira = !Vazio(indice) && Numero(indice) != Config("MOEDA_NACIONAL") &&
-                        Numero(indice) != Config("MOEDA_ESTRANGEIRA1");
+  const bool terceira =
+      !Vazio(indice) && Num(indice) != Config("MOEDA_NACIONAL") && Num(indice) != Config("MOEDA_ESTRANGEIRA1");
   Label45->SetVisible(terceira);
   DBText28->SetVisible(terceira);
   if (!terceira || !atualiza || !Editando(t)) return;
@@ -121,10 +122,10 @@ void TF_Titulo_Pagar_Detalhe::CotacaoDia(bool atualiza) {
 void TF_Titulo_Pagar_Detalhe::Verifica_Fechamento_Cambio() {
   TDataSet& t = Titulo();
   try {
-    auto q = Consulta("SELECT /*PRG #4044*/ moeda_nacional FROM NORVA.CONFIG_NORVA");
+    auto q = NovaConsulta("SELECT /*PRG #4044*/ moeda_nacional FROM NORVA.CONFIG_NORVA");
     q->Open();
     if (!q->IsEmpty())
-      pnlFechamentoCambio->SetVisible(Numero(t.FieldByName("CODIGO_INDICE")) != Numero(q->FieldByName("MOEDA_NACIONAL")));
+      pnlFechamentoCambio->SetVisible(Num(t.FieldByName("CODIGO_INDICE")) != Num(q->FieldByName("MOEDA_NACIONAL")));
   } catch (const Exception&) {
     pnlFechamentoCambio->Hide();
   }
@@ -140,17 +141,17 @@ void TF_Titulo_Pagar_Detalhe::Verifica_Fechamento_Cambio() {
 
 void TF_Titulo_Pagar_Detalhe::RegraMultaPerc() {
   TDataSet& t = Titulo();
-  if (Numero(t.FieldByName("JUROS_MULTA")) > 0 && Editando(t))
-    t.FieldByName("MULTA").SetAsFloat(Numero(t.FieldByName("JUROS_MULTA")) * Numero(t.FieldByName("VALOR")) / 100);
+  if (Num(t.FieldByName("JUROS_MULTA")) > 0 && Editando(t))
+    t.FieldByName("MULTA").SetAsFloat(Num(t.FieldByName("JUROS_MULTA")) * Num(t.FieldByName("VALOR")) / 100);
   Calcula_Valor_Liquido();
 }
 
 void TF_Titulo_Pagar_Detalhe::RegraMoraPerc() {
   TDataSet& t = Titulo();
   if (!Editando(t)) return;
-  if (Numero(t.FieldByName("JUROS_MORA")) > 0)
-    t.FieldByName("MORA_DIARIA").SetAsFloat(Numero(t.FieldByName("JUROS_MORA")) * Numero(t.FieldByName("VALOR")) / 100);
-  if (Numero(t.FieldByName("MORA_DIARIA")) != 0 && Numero(t.FieldByName("VALOR_JUROS")) != 0)
+  if (Num(t.FieldByName("JUROS_MORA")) > 0)
+    t.FieldByName("MORA_DIARIA").SetAsFloat(Num(t.FieldByName("JUROS_MORA")) * Num(t.FieldByName("VALOR")) / 100);
+  if (Num(t.FieldByName("MORA_DIARIA")) != 0 && Num(t.FieldByName("VALOR_JUROS")) != 0)
     t.FieldByName("VALOR_JUROS").SetAsFloat(0);
   Calcula_Valor_Liquido();
 }
@@ -185,7 +186,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit9Exit(TObject*) { Calcula_Valor_Liquido(); }
 void TF_Titulo_Pagar_Detalhe::DBEdit12Exit(TObject*) {
   TDataSet& t = Titulo();
   if (!Editando(t)) return;
-  if (Numero(t.FieldByName("VALOR_JUROS")) != 0 && Numero(t.FieldByName("MORA_DIARIA")) != 0) {
+  if (Num(t.FieldByName("VALOR_JUROS")) != 0 && Num(t.FieldByName("MORA_DIARIA")) != 0) {
     t.FieldByName("MORA_DIARIA").SetAsFloat(0);
     t.FieldByName("JUROS_MORA").SetAsFloat(0);
   }
@@ -195,7 +196,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit12Exit(TObject*) {
 void TF_Titulo_Pagar_Detalhe::DBEdit16Exit(TObject*) {
   TDataSet& t = Titulo();
   if (!Editando(t)) return;
-  if (Numero(t.FieldByName("DESCONTO_DIARIO")) > 0 && Numero(t.FieldByName("DESCONTO")) > 0) {
+  if (Num(t.FieldByName("DESCONTO_DIARIO")) > 0 && Num(t.FieldByName("DESCONTO")) > 0) {
     t.FieldByName("DESCONTO").SetAsFloat(0);
     t.FieldByName("DATA_DESCONTO").Clear();
   }
@@ -205,11 +206,11 @@ void TF_Titulo_Pagar_Detalhe::DBEdit16Exit(TObject*) {
 void TF_Titulo_Pagar_Detalhe::AdrockDBCalcEdit4Exit(TObject*) {
   TDataSet& t = Titulo();
   if (!Editando(t)) return;
-  if (Numero(t.FieldByName("DESCONTO")) != 0) {
+  if (Num(t.FieldByName("DESCONTO")) != 0) {
     DBDateEdit4->SetEnabled(true);
     Habilita(DBComboBox1, true);
     Foca(DBComboBox1);
-    if (Numero(t.FieldByName("DESCONTO_DIARIO")) != 0) t.FieldByName("DESCONTO_DIARIO").SetAsFloat(0);
+    if (Num(t.FieldByName("DESCONTO_DIARIO")) != 0) t.FieldByName("DESCONTO_DIARIO").SetAsFloat(0);
   } else {
     t.FieldByName("DATA_DESCONTO").Clear();
     DBDateEdit4->SetEnabled(false);
@@ -222,10 +223,10 @@ void TF_Titulo_Pagar_Detalhe::AdrockDBCalcEdit4Exit(TObject*) {
 void TF_Titulo_Pagar_Detalhe::DBComboBox1Exit(TObject*) {
   TDataSet& t = Titulo();
   if (!Editando(t)) return;
-  if (Numero(t.FieldByName("DESCONTO")) != 0) {
+  if (Num(t.FieldByName("DESCONTO")) != 0) {
     DBDateEdit4->SetEnabled(true);
     Foca(DBDateEdit4);
-    if (Numero(t.FieldByName("DESCONTO_DIARIO")) != 0) t.FieldByName("DESCONTO_DIARIO").SetAsFloat(0);
+    if (Num(t.FieldByName("DESCONTO_DIARIO")) != 0) t.FieldByName("DESCONTO_DIARIO").SetAsFloat(0);
   } else {
     t.FieldByName("DATA_DESCONTO").Clear();
     DBDateEdit4->SetEnabled(false);
@@ -236,7 +237,7 @@ void TF_Titulo_Pagar_Detalhe::DBComboBox1Exit(TObject*) {
 
 void TF_Titulo_Pagar_Detalhe::dbEdtTaxaBoletoExit(TObject*) {
   TDataSet& t = Titulo();
-  if (Editando(t) && Numero(t.FieldByName("TAXA_BOLETO")) != 0) Calcula_Valor_Liquido();
+  if (Editando(t) && Num(t.FieldByName("TAXA_BOLETO")) != 0) Calcula_Valor_Liquido();
 }
 
 void TF_Titulo_Pagar_Detalhe::DBDateEdit2Exit(TObject*) {
@@ -274,8 +275,8 @@ void TF_Titulo_Pagar_Detalhe::DBEdit7Exit(TObject*) {
   Q_Cotacao.ParamByName("HOJE").SetValue(t.FieldValues("DATA_EMISSAO"));
   Q_Cotacao.ParamByName("CODIGO_INDICE").SetValue(t.FieldValues("CODIGO_INDICE"));
   Q_Cotacao.Open();
-  const double valor = Numero(t.FieldByName("VALOR"));
-  const double indice = Numero(t.FieldByName("CODIGO_INDICE"));
+  const double valor = Num(t.FieldByName("VALOR"));
+  const double indice = Num(t.FieldByName("CODIGO_INDICE"));
   const double cotacao = Valor_Indice_Hoje(indice);
   if (indice != 1) {
     t.FieldByName("VALOR_TOTAL").SetAsFloat(valor);

@@ -1,6 +1,7 @@
 #include "payables/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 
 #include "platform/ui/declare.h"
+#include "core/rotinas_tela.h"
 
 namespace {
 
@@ -23,9 +24,7 @@ TF_Titulo_Pagar_Vencimentos_Notas_Entrada::TF_Titulo_Pagar_Vencimentos_Notas_Ent
   SetCaption("Vencimentos da Nota de Entrada");
   SetBounds(0, 0, 820, 320);
 
-  Q_VencimentosNotaEntrada.DatabaseName = "Data_Base";
-  Q_VencimentosNotaEntrada.SQL.SetText(
-      std::string("SELECT /* PRG #7927 */ * FROM (") + kParte +
+  Declara(Q_VencimentosNotaEntrada, {.Sql = std::string("SELECT /* PRG #7927 */ * FROM (") + kParte +
       "\n WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
       "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
       "                    WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)\n"
@@ -33,7 +32,7 @@ TF_Titulo_Pagar_Vencimentos_Notas_Entrada::TF_Titulo_Pagar_Vencimentos_Notas_Ent
       kParte +
       "\n WHERE T.SEQUENCIAL_TITULO_PAGAR IN (SELECT V.SEQUENCIAL_TITULO_PAGAR FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
       "                                       WHERE V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)) X\n"
-      " ORDER BY DATA_EMISSAO, DATA_VENCIMENTO");
+      " ORDER BY DATA_EMISSAO, DATA_VENCIMENTO"});
   Q_VencimentosNotaEntrada.BeforeOpen = Bind(this, &F::Q_VencimentosNotaEntradaBeforeOpen);
   Q_VencimentosNotaEntrada.AfterOpen = Bind(this, &F::Q_VencimentosNotaEntradaAfterOpen);
 

@@ -1,8 +1,10 @@
 #pragma once
-// Small readings the detail form's units share: dataset states, numbers of fields and
-// settings read with empty as 0, and the colours of an editable or locked field.
+// Small readings the detail form's units share: settings read with empty as 0 and the
+// colours of an editable or locked field. The routines every screen uses come from the kit.
 #include "core/config_routines.h"
+#include "core/rotinas_tela.h"
 #include "platform/db/dataset.h"
+#include "platform/db/field_values.h"
 #include "platform/db/query.h"
 #include "platform/ui/control.h"
 #include "platform/ui/graphics.h"
@@ -12,10 +14,8 @@
 
 namespace titulo_detalhe {
 
-inline bool Editando(const TDataSet& d) { return d.State() == dsEdit || d.State() == dsInsert; }
-inline double Numero(const TField& f) { return f.IsNull() ? 0 : f.AsFloat(); }
+// A value read by a lookup or a setting, Null as 0 (fields are read with Num, Vazio...).
 inline double Numero(const Variant& v) { return v.IsNull() ? 0 : v.AsFloat(); }
-inline bool Vazio(const TField& f) { return f.IsNull() || f.AsString().empty(); }
 // A setting of CONFIG_NORVA, empty as 0.
 inline double Config(const std::string& coluna) { return Numero(RetornaConfig(coluna)); }
 inline std::string ConfigTexto(const std::string& coluna) {
@@ -27,7 +27,5 @@ inline void Habilita(TControl* c, bool habilita, TColor desabilitado = clBtnFace
   c->SetEnabled(habilita);
   c->SetColor(habilita ? clWindow : desabilitado);
 }
-// A query of the detail form's own, on "Data_Base".
-std::unique_ptr<TQuery> Consulta(const std::string& sql);
 
 }  // namespace titulo_detalhe

@@ -8,18 +8,10 @@
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/db/database.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/application.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
-
-namespace {
-
-double N(TDataSet& d, const char* campo) {
-  TField* f = d.FindField(campo);
-  return f ? f->AsFloat() : 0;
-}
-
-}  // namespace
 
 TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::TF_Nota_Entrada_Detalhe_Item_Despesa_Novo(TComponent* AOwner)
     : TF_EntryGrid2(AOwner), item_(dynamic_cast<TF_Nota_Entrada_Detalhe_Item_Novo*>(AOwner)) {
@@ -258,9 +250,9 @@ void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::btnGravarClick(TObject*) {
       if (q.FieldByName("SELECIONADO").AsInteger() != 1) continue;
       const double chave = ProximaSequencia("NORVA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA");
       insere.ParamByName("ID").SetAsFloat(chave);
-      insere.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(N(nota, "SEQUENCIAL_NOTA_ENTRADA"));
-      insere.ParamByName("CODIGO_MATERIAL").SetAsFloat(N(item, "CODIGO_MATERIAL"));
-      insere.ParamByName("CODIGO_ALMOXARIFADO").SetAsFloat(N(item, "CODIGO_ALMOXARIFADO"));
+      insere.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Num(nota, "SEQUENCIAL_NOTA_ENTRADA"));
+      insere.ParamByName("CODIGO_MATERIAL").SetAsFloat(Num(item, "CODIGO_MATERIAL"));
+      insere.ParamByName("CODIGO_ALMOXARIFADO").SetAsFloat(Num(item, "CODIGO_ALMOXARIFADO"));
       insere.ParamByName("CODIGO_OBJETO_CUSTO").SetValue(q.FieldByName("CODIGO_OBJETO_CUSTO").Value());
       insere.ParamByName("CODIGO_EMPENHO")
           .SetValue(BuscaCampo("NORVA_GER.EMPENHO", "CODIGO_EMPENHO", "CODIGO_CONTA_CONTABIL", "",

@@ -6,6 +6,7 @@
 #include "receipt_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "core/nota_entrada_detalhe.h"
+#include "platform/db/field_values.h"
 
 #include <array>
 #include <initializer_list>
@@ -14,16 +15,6 @@
 namespace {
 
 using F = TF_Nota_Entrada_Detalhe_Item_Novo;
-
-double N(TDataSet& d, const char* campo) {
-  TField* f = d.FindField(campo);
-  return f ? f->AsFloat() : 0;
-}
-
-std::string T(TDataSet& d, const char* campo) {
-  TField* f = d.FindField(campo);
-  return f ? f->AsString() : std::string{};
-}
 
 // The release boxes, and their columns in the item row.
 enum class Lib { BaseIcms, Icms, Ipi, Cofins, Pis, Iss, Desoneracao };
@@ -118,17 +109,17 @@ void TotalEUnitario(F& f) {
 
 void DescontoItem(F& f) {
   TDataSet& item = *f.MainTable;
-  f.configurarCampoDesconto(N(item, "SEQUENCIAL_ITEM_ENTRADA"), N(item, "VALOR_DESCONTO_ITEM"), "S");
+  f.configurarCampoDesconto(Num(item, "SEQUENCIAL_ITEM_ENTRADA"), Num(item, "VALOR_DESCONTO_ITEM"), "S");
   ValoresItem(f);
 }
 
 void ValorUnitario(F& f, bool) { f.Valor_Unitario(); }
 
-void ValorUnitarioAntigo(F& f, bool) { f.ValorUnitarioAntigo = N(*f.MainTable, "VALOR_UNITARIO"); }
+void ValorUnitarioAntigo(F& f, bool) { f.ValorUnitarioAntigo = Num(*f.MainTable, "VALOR_UNITARIO"); }
 
 void AliquotaIcms(F& f, bool) {
   TDataSet& item = *f.MainTable;
-  if (f.TransferenciaOuRegimeEspecial() && T(item, "CODIGO_SITUACAO_TRIBUTARIA") == "090") {
+  if (f.TransferenciaOuRegimeEspecial() && Texto(item, "CODIGO_SITUACAO_TRIBUTARIA") == "090") {
     if (!f.vImpostoEntradaAutomatico) {
       f.DBEdit4->SetEnabled(true);
       f.DBEdit4->SetColor(clWindow);
@@ -203,7 +194,7 @@ const TCampoImposto* Linha(F& f, TDBEdit* campo) {
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::EntraCampoImposto(TDBEdit* Campo) {
-  if (const TCampoImposto* c = Linha(*this, Campo); c && c->Old) this->*c->Old = N(*MainTable, c->Coluna);
+  if (const TCampoImposto* c = Linha(*this, Campo); c && c->Old) this->*c->Old = Num(*MainTable, c->Coluna);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::SaiCampoImposto(TDBEdit* Campo) {
@@ -213,7 +204,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SaiCampoImposto(TDBEdit* Campo) {
   if (c->Guardado && (!edit->Enabled() || edit->ReadOnly())) return;
   if (c->Antes) c->Antes(*this);
   TDataSet& item = *MainTable;
-  const double novo = N(item, c->Coluna);
+  const double novo = Num(item, c->Coluna);
   if (c->New) this->*c->New = novo;
   const bool mudou = c->Old && novo != this->*c->Old;
   if (c->SoSeMudou && !mudou) return;
@@ -222,7 +213,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SaiCampoImposto(TDBEdit* Campo) {
     for (Lib l : c->Liberacoes) ReiniciaLiberacao(Caixa(*this, l));
   }
   if (c->Recalcula) {
-    const auto Liberado = [&](Lib l) { return N(item, ColunaLiberacao(l)) == 1; };
+    const auto Liberado = [&](Lib l) { return Num(item, ColunaLiberacao(l)) == 1; };
     std::array<bool, 11> v{};
     for (size_t i = 0; i < v.size(); ++i) {
       switch (c->Flags[i]) {
@@ -238,9 +229,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SaiCampoImposto(TDBEdit* Campo) {
         case NrDeson: v[i] = !Liberado(Lib::Desoneracao); break;
       }
     }
-    verifica_situacao(T(item, "CODIGO_SITUACAO_TRIBUTARIA"), T(item, "SITUACAO_TRIBUTARIA_IPI"),
-                      T(item, "SITUACAO_TRIBUTARIA_PIS"), v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9],
-                      v[10]);
+    verifica_situacao(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(item, "SITUACAO_TRIBUTARIA_IPI"),
+                      Texto(item, "SITUACAO_TRIBUTARIA_PIS"), v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8],
+                      v[9], v[10]);
   }
   if (c->Depois) c->Depois(*this, mudou);
 }
@@ -254,15 +245,27 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit12Enter(TObject*) { EntraCampoImpo
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit12Exit(TObject*) { SaiCampoImposto(DBEdit12); }
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit14Exit(TObject*) { SaiCampoImposto(DBEdit14); }
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit15Exit(TObject*) { SaiCampoImposto(DBEdit15); }
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit16Enter(TObject*) { aliq_red_Old = N(*MainTable, "REDUCAO_ICMS"); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit16Enter(TObject*) { aliq_red_Old = Num(*MainTable, "REDUCAO_ICMS"); }
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit17Enter(TObject*) { EntraCampoImposto(DBEdit17); }
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit17Exit(TObject*) { SaiCampoImposto(DBEdit17); }
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit19Enter(TObject*) { qtde_caixas_Old = N(*MainTable, "QUANTIDADE_CAIXA"); }
-void TF_Nota_Entrada_Detalhe_Item_Novo::Edt_AliquotaDesoneracaoEnter(TObject*) { EntraCampoImposto(Edt_AliquotaDesoneracao); }
-void TF_Nota_Entrada_Detalhe_Item_Novo::Edt_AliquotaDesoneracaoExit(TObject*) { SaiCampoImposto(Edt_AliquotaDesoneracao); }
-void TF_Nota_Entrada_Detalhe_Item_Novo::Edt_AliquotaEstadoOrigemEnter(TObject*) { EntraCampoImposto(Edt_AliquotaEstadoOrigem); }
-void TF_Nota_Entrada_Detalhe_Item_Novo::Edt_AliquotaEstadoOrigemExit(TObject*) { SaiCampoImposto(Edt_AliquotaEstadoOrigem); }
-void TF_Nota_Entrada_Detalhe_Item_Novo::Edt_BaseCalculoCofinsEnter(TObject*) { EntraCampoImposto(Edt_BaseCalculoCofins); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit19Enter(TObject*) {
+  qtde_caixas_Old = Num(*MainTable, "QUANTIDADE_CAIXA");
+}
+void TF_Nota_Entrada_Detalhe_Item_Novo::Edt_AliquotaDesoneracaoEnter(TObject*) {
+  EntraCampoImposto(Edt_AliquotaDesoneracao);
+}
+void TF_Nota_Entrada_Detalhe_Item_Novo::Edt_AliquotaDesoneracaoExit(TObject*) {
+  SaiCampoImposto(Edt_AliquotaDesoneracao);
+}
+void TF_Nota_Entrada_Detalhe_Item_Novo::Edt_AliquotaEstadoOrigemEnter(TObject*) {
+  EntraCampoImposto(Edt_AliquotaEstadoOrigem);
+}
+void TF_Nota_Entrada_Detalhe_Item_Novo::Edt_AliquotaEstadoOrigemExit(TObject*) {
+  SaiCampoImposto(Edt_AliquotaEstadoOrigem);
+}
+void TF_Nota_Entrada_Detalhe_Item_Novo::Edt_BaseCalculoCofinsEnter(TObject*) {
+  EntraCampoImposto(Edt_BaseCalculoCofins);
+}
 void TF_Nota_Entrada_Detalhe_Item_Novo::Edt_BaseCalculoCofinsExit(TObject*) { SaiCampoImposto(Edt_BaseCalculoCofins); }
 void TF_Nota_Entrada_Detalhe_Item_Novo::Edt_ValorIcmsDestacadoNfeEnter(TObject*) { EntraCampoImposto(Edt_ValorIcmsDestacadoNfe); }
 void TF_Nota_Entrada_Detalhe_Item_Novo::Edt_ValorIcmsDestacadoNfeExit(TObject*) { SaiCampoImposto(Edt_ValorIcmsDestacadoNfe); }
@@ -305,8 +308,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::cbNaoConsideraDescontoClick(TObject*) {
   TDataSet& item = *MainTable;
   item.FieldByName("NAO_CONSIDERA_DESCONTO").SetAsFloat(cbNaoConsideraDesconto->Checked() ? 1 : 0);
   for (Lib l : Seis) ReiniciaLiberacao(Caixa(*this, l));
-  verifica_situacao(T(item, "CODIGO_SITUACAO_TRIBUTARIA"), T(item, "SITUACAO_TRIBUTARIA_IPI"),
-                    T(item, "SITUACAO_TRIBUTARIA_PIS"), true, true, true, true, true, true, true, true, true, true, false);
+  verifica_situacao(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(item, "SITUACAO_TRIBUTARIA_IPI"),
+                    Texto(item, "SITUACAO_TRIBUTARIA_PIS"), true, true, true, true, true, true, true, true, true, true,
+                    false);
 }
 
 // The highlighted ICMS ------------------------------------------------------------------------
@@ -316,11 +320,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CopiaIcmsDestacado() {
   TDataSet& itens = detalhe ? static_cast<TDataSet&>(detalhe->Q_Item_Entrada()) : *MainTable;
   if (itens.State() != dsEdit && itens.State() != dsInsert) return;
   TDataSet& item = *MainTable;
-  if (V_CodigoTipoTributacao == 1) item.FieldByName("VALOR_ICMS_DESTACADO_NFE").SetAsFloat(N(item, "VALOR_ICMS_NFE"));
-  verifica_situacao(T(item, "CODIGO_SITUACAO_TRIBUTARIA"), T(item, "SITUACAO_TRIBUTARIA_IPI"),
-                    T(item, "SITUACAO_TRIBUTARIA_PIS"), false, false, false, false, false,
-                    FornecedorExcluiIcmsBasePis(N(Nota(), "CODIGO_FORNECEDOR")) == 1, false,
-                    N(item, "LIBERADO_VALOR_PIS_NFE1") != 1, N(item, "LIBERADO_VALOR_COFINS_NFE1") != 1, false, false);
+  if (V_CodigoTipoTributacao == 1) item.FieldByName("VALOR_ICMS_DESTACADO_NFE").SetAsFloat(Num(item, "VALOR_ICMS_NFE"));
+  verifica_situacao(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(item, "SITUACAO_TRIBUTARIA_IPI"),
+                    Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false, false, false, false, false,
+                    FornecedorExcluiIcmsBasePis(Num(Nota(), "CODIGO_FORNECEDOR")) == 1, false,
+                    Num(item, "LIBERADO_VALOR_PIS_NFE1") != 1, Num(item, "LIBERADO_VALOR_COFINS_NFE1") != 1, false,
+                    false);
 }
 
 // The ICMS value and the internal rate ------------------------------------------------------
@@ -328,10 +333,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CopiaIcmsDestacado() {
 // Typed or shown from the row, the ICMS value keeps the highlighted ICMS in step.
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit44Change(TObject*) { CopiaIcmsDestacado(); }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit37Enter(TObject*) { aliq_icms_interno_old = N(*MainTable, "ALIQUOTA_ICMS_INTERNO"); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit37Enter(TObject*) {
+  aliq_icms_interno_old = Num(*MainTable, "ALIQUOTA_ICMS_INTERNO");
+}
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit37Exit(TObject*) {
-  aliq_icms_interno_new = N(*MainTable, "ALIQUOTA_ICMS_INTERNO");
+  aliq_icms_interno_new = Num(*MainTable, "ALIQUOTA_ICMS_INTERNO");
   if (aliq_icms_interno_new == aliq_icms_interno_old) return;
   CalculaDiferencialAliquota();
   VerificaCalculoDifal();

@@ -6,23 +6,14 @@
 #include "receipt_items/execucao_imediata.h"
 
 #include "core/nota_entrada_lista.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/db/database.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
-
-namespace {
-
-bool Editando(const TDataSet& d) { return d.State() == dsEdit || d.State() == dsInsert; }
-
-double N(TDataSet& d, const char* campo) {
-  TField* f = d.FindField(campo);
-  return f ? f->AsFloat() : 0;
-}
-
-}  // namespace
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaCiap() {
   using F = TF_Nota_Entrada_Detalhe_Item_Novo;
@@ -78,7 +69,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaCiap() {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Q_CiapBemBeforeOpen(TDataSet&) {
-  Q_CiapBem.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(N(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
+  Q_CiapBem.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
   Q_CiapBem.ParamByName("DATA_AQUISICAO").SetAsDateTime(Nota().FieldByName("DATA_ENTRADA").AsDateTime());
 }
 
@@ -104,19 +95,20 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::validaSomaParcelaCIAPBem() {
   TDataSet& item = *MainTable;
   AbreCiapBem();
   bool resultado = true;
-  if (validaBaseCiap && N(item, "GERAR_CIAP_BEM") == 1) {
+  if (validaBaseCiap && Num(item, "GERAR_CIAP_BEM") == 1) {
     if (Q_CiapBem.IsEmpty()) {
       MessageDlg("As parcelas do CIAP não foram geradas. \nPor favor, verifique na aba CIAP dentro da aba Patrimônio!",
                  mtInformation, {mbOK});
       resultado = false;
-    } else if (Q_CiapBem.RecordCount() != static_cast<int>(N(item, "NUMERO_PARCELA_CIAP_BEM"))) {
-      MessageDlg("A quantidade de parcelas do CIAP não confere com o número de parcelas informado. \n"
-                 "Por favor, verifique na aba CIAP dentro da aba Patrimônio!",
-                 mtInformation, {mbOK});
+    } else if (Q_CiapBem.RecordCount() != static_cast<int>(Num(item, "NUMERO_PARCELA_CIAP_BEM"))) {
+      MessageDlg(
+          "A quantidade de parcelas do CIAP não confere com o número de parcelas informado. \n"
+          "Por favor, verifique na aba CIAP dentro da aba Patrimônio!",
+          mtInformation, {mbOK});
       resultado = false;
     } else {
       const double total = Q_CiapBem.FieldByName("TOTAL_PARCELAS").AsFloat();
-      const double base = N(item, "VALOR_BASE_CIAP_BEM");
+      const double base = Num(item, "VALOR_BASE_CIAP_BEM");
       if (Redonda(total, 4) != Redonda(base, 4)) {
         MessageDlg("A Soma das parcelas do CIAP (R$ " + FormatFloat("#,##0.00", total) +
                        ") não confere com o valor do Crédito (R$ " + FormatFloat("#,##0.00", base) +
@@ -165,12 +157,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::cbGerarCIAPClick(TObject*) {
     edtValorParcela->SetValue(0);
     if (cbGerarCIAP->Tag() == 1 && Editando(item)) {
       item.FieldByName("GERAR_CIAP_BEM").SetAsInteger(0);
-      valorBaseCiapOld = N(item, "VALOR_BASE_CIAP_BEM");
+      valorBaseCiapOld = Num(item, "VALOR_BASE_CIAP_BEM");
       for (const char* campo : {"VALOR_BASE_CIAP_BEM", "VALOR_ORIGINAL_CIAP_BEM", "NUMERO_PARCELA_CIAP_BEM"})
         item.FieldByName(campo).SetAsFloat(0);
       valorBaseCiapNew = 0;
       validaCiapGravaItem();
-      excluirCiapItem(N(item, "SEQUENCIAL_ITEM_ENTRADA"));
+      excluirCiapItem(Num(item, "SEQUENCIAL_ITEM_ENTRADA"));
     }
     Q_CiapBem.Close();
     cxgCiap->SetEnabled(false);
@@ -179,20 +171,20 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::cbGerarCIAPClick(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBValorCreditoEnter(TObject*) {
-  valorBaseCiapOld = N(*MainTable, "VALOR_BASE_CIAP_BEM");
+  valorBaseCiapOld = Num(*MainTable, "VALOR_BASE_CIAP_BEM");
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBValorCreditoExit(TObject*) {
   TDataSet& item = *MainTable;
   if (!Editando(item)) return;
-  const double base = N(item, "VALOR_BASE_CIAP_BEM");
+  const double base = Num(item, "VALOR_BASE_CIAP_BEM");
   TField& parcelas = item.FieldByName("NUMERO_PARCELA_CIAP_BEM");
   if (base != 0 && (parcelas.IsNull() || parcelas.AsFloat() == 0))
     parcelas.SetAsFloat(48);
   else if (base == 0)
     parcelas.Clear();
   valorBaseCiapNew = base;
-  if (N(item, "NUMERO_PARCELA_CIAP_BEM") == 48) item.FieldByName("VALOR_ORIGINAL_CIAP_BEM").SetAsFloat(base);
+  if (Num(item, "NUMERO_PARCELA_CIAP_BEM") == 48) item.FieldByName("VALOR_ORIGINAL_CIAP_BEM").SetAsFloat(base);
   if (valorBaseCiapOld != valorBaseCiapNew) {
     edtValorParcela->SetValue(0);
     Base_Depreciacao_Bem();
@@ -201,21 +193,21 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBValorCreditoExit(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::cbNumeroParcelaChange(TObject*) {
-  const double parcelas = N(*MainTable, "NUMERO_PARCELA_CIAP_BEM");
-  edtValorParcela->SetValue(parcelas > 0 ? N(*MainTable, "VALOR_BASE_CIAP_BEM") / parcelas : 0);
+  const double parcelas = Num(*MainTable, "NUMERO_PARCELA_CIAP_BEM");
+  edtValorParcela->SetValue(parcelas > 0 ? Num(*MainTable, "VALOR_BASE_CIAP_BEM") / parcelas : 0);
 }
 
 // With all 48 instalments the original credit is the credit itself; with fewer the clerk
 // types it.
 void TF_Nota_Entrada_Detalhe_Item_Novo::cbNumeroParcelaExit(TObject*) {
   TDataSet& item = *MainTable;
-  const bool todas = N(item, "NUMERO_PARCELA_CIAP_BEM") == 48;
+  const bool todas = Num(item, "NUMERO_PARCELA_CIAP_BEM") == 48;
   dbeValorOriginalCiap->SetEnabled(!todas);
   dbeValorOriginalCiap->SetColor(todas ? clMenu : clWindow);
   if (!Editando(item)) return;
   if (todas)
-    item.FieldByName("VALOR_ORIGINAL_CIAP_BEM").SetAsFloat(N(item, "VALOR_BASE_CIAP_BEM"));
-  else if (N(item, "VALOR_ORIGINAL_CIAP_BEM") == N(item, "VALOR_BASE_CIAP_BEM"))
+    item.FieldByName("VALOR_ORIGINAL_CIAP_BEM").SetAsFloat(Num(item, "VALOR_BASE_CIAP_BEM"));
+  else if (Num(item, "VALOR_ORIGINAL_CIAP_BEM") == Num(item, "VALOR_BASE_CIAP_BEM"))
     item.FieldByName("VALOR_ORIGINAL_CIAP_BEM").SetAsFloat(0);
 }
 
@@ -223,24 +215,25 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::bGerarParcelasClick(TObject*) {
   const std::string op = vOperacaoControlePatrimonial;
   if (controle_patrimonial != 1 || (op != "A" && op != "T")) return;
   TDataSet& item = *MainTable;
-  if (item.FieldByName("NUMERO_PARCELA_CIAP_BEM").IsNull() || N(item, "NUMERO_PARCELA_CIAP_BEM") == 0) {
+  if (item.FieldByName("NUMERO_PARCELA_CIAP_BEM").IsNull() || Num(item, "NUMERO_PARCELA_CIAP_BEM") == 0) {
     MessageDlg("O número de parcelas do CIAP deve ser informado. Por favor verifique!", mtError, {mbOK});
     Abort();
   }
-  if (item.FieldByName("VALOR_BASE_CIAP_BEM").IsNull() || N(item, "VALOR_BASE_CIAP_BEM") <= 0) {
+  if (item.FieldByName("VALOR_BASE_CIAP_BEM").IsNull() || Num(item, "VALOR_BASE_CIAP_BEM") <= 0) {
     MessageDlg("O Valor Crédito do CIAP deve ser maior que zero. Por favor verifique!", mtError, {mbOK});
     Abort();
   }
   validaCiapGravaItem();
-  const double base = N(item, "VALOR_BASE_CIAP_BEM");
-  const double parcelas = N(item, "NUMERO_PARCELA_CIAP_BEM");
+  const double base = Num(item, "VALOR_BASE_CIAP_BEM");
+  const double parcelas = Num(item, "NUMERO_PARCELA_CIAP_BEM");
   if (edtValorParcela->Value() == 0 || !edtValorParcela->Visible()) edtValorParcela->SetValue(base / parcelas);
-  ExecutaImediato("BEGIN NORVA_MAT.PKG_ITEM_ENTRADA_BEM_CIAP.GERAR_PARCELA_ITEM_ENTRADA(:SEQUENCIAL_ITEM_ENTRADA,"
-               " :NUMERO_PARCELAS, :VALOR_CREDITO, :VALOR_PARCELA); END;",
-               {{"SEQUENCIAL_ITEM_ENTRADA", N(item, "SEQUENCIAL_ITEM_ENTRADA")},
-                {"NUMERO_PARCELAS", parcelas},
-                {"VALOR_CREDITO", base},
-                {"VALOR_PARCELA", edtValorParcela->Value()}});
+  ExecutaImediato(
+      "BEGIN NORVA_MAT.PKG_ITEM_ENTRADA_BEM_CIAP.GERAR_PARCELA_ITEM_ENTRADA(:SEQUENCIAL_ITEM_ENTRADA,"
+      " :NUMERO_PARCELAS, :VALOR_CREDITO, :VALOR_PARCELA); END;",
+      {{"SEQUENCIAL_ITEM_ENTRADA", Num(item, "SEQUENCIAL_ITEM_ENTRADA")},
+       {"NUMERO_PARCELAS", parcelas},
+       {"VALOR_CREDITO", base},
+       {"VALOR_PARCELA", edtValorParcela->Value()}});
   validaCiapGravaItem();
   AbreCiapBem();
   if (!Q_CiapBem.IsEmpty()) Q_CiapBem.Edit();

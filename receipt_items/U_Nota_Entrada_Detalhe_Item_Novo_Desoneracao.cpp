@@ -3,25 +3,20 @@
 #include "receipt_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "core/config_routines.h"
+#include "core/module_query.h"
 #include "core/nota_entrada_detalhe.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/text.h"
+#include "platform/db/field_values.h"
 
 #include <memory>
 
 namespace {
 
-double N(TDataSet& d, const char* campo) { return d.FieldByName(campo).AsFloat(); }
-
-std::unique_ptr<TQuery> Consulta(const char* sql) {
-  auto q = std::make_unique<TQuery>("Q_Desoneracao");
-  q->DatabaseName = "Data_Base";
-  q->SQL.SetText(sql);
-  return q;
-}
-
 int EmpresaPossuiBeneficioIcms(const std::string& Cst, double Empresa) {
-  auto q = Consulta("SELECT /*PRG #1757*/ 1 FROM NORVA_FIS.EMPRESA_BENEFICIO_ICMS B"
-                    " WHERE B.CODIGO_EMPRESA = :EMPRESA AND B.CODIGO_SITUACAO_TRIBUTARIA = :CST");
+  auto q = NovaConsulta(
+      "SELECT /*PRG #1757*/ 1 FROM NORVA_FIS.EMPRESA_BENEFICIO_ICMS B"
+      " WHERE B.CODIGO_EMPRESA = :EMPRESA AND B.CODIGO_SITUACAO_TRIBUTARIA = :CST");
   q->ParamByName("EMPRESA").SetAsFloat(Empresa);
   q->ParamByName("CST").SetAsString(Cst);
   q->Open();
@@ -29,8 +24,9 @@ int EmpresaPossuiBeneficioIcms(const std::string& Cst, double Empresa) {
 }
 
 void RetornaCodigoAjusteDesonerado(const std::string& Uf, std::string& Codigo, double Categoria) {
-  auto q = Consulta("SELECT /*PRG #1757*/ C.CODIGO_AJUSTE FROM NORVA_MAT.CATEGORIA_AJUSTES_EFD C"
-                    " WHERE C.UF = :UF AND C.FINALIDADE = 'ID' AND C.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA");
+  auto q = NovaConsulta(
+      "SELECT /*PRG #1757*/ C.CODIGO_AJUSTE FROM NORVA_MAT.CATEGORIA_AJUSTES_EFD C"
+      " WHERE C.UF = :UF AND C.FINALIDADE = 'ID' AND C.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA");
   q->ParamByName("UF").SetAsString(Uf);
   q->ParamByName("CATEGORIA").SetAsFloat(Categoria);
   q->Open();
@@ -38,8 +34,9 @@ void RetornaCodigoAjusteDesonerado(const std::string& Uf, std::string& Codigo, d
 }
 
 int EmpresaExigeBeneficioFiscal(double Empresa) {
-  auto q = Consulta("SELECT /*PRG #1757*/ NVL(E.EXIGE_BENEFICIO_FISCAL_ICMS, 0) EXIGE FROM NORVA_FIS.EMPRESA E"
-                    " WHERE E.CODIGO_EMPRESA = :EMPRESA");
+  auto q = NovaConsulta(
+      "SELECT /*PRG #1757*/ NVL(E.EXIGE_BENEFICIO_FISCAL_ICMS, 0) EXIGE FROM NORVA_FIS.EMPRESA E"
+      " WHERE E.CODIGO_EMPRESA = :EMPRESA");
   q->ParamByName("EMPRESA").SetAsFloat(Empresa);
   q->Open();
   return q->IsEmpty() ? 0 : q->FieldByName("EXIGE").AsInteger();
@@ -69,34 +66,36 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDesoneracaoItem() {
                                !(nota.FieldByName("DATA_ENTRADA").AsDateTime() > validade->AsDateTime());
     const bool orgaoPublico = TextoNota(nota, "ORGAO_PUBLICO") == "1";
     if (suframaValida || orgaoPublico) {
-      const double valor = N(item, "ALIQUOTA_DESONERACAO") / 100 * N(item, "BASE_CALCULO_ICMS");
+      const double valor = Num(item, "ALIQUOTA_DESONERACAO") / 100 * Num(item, "BASE_CALCULO_ICMS");
       item.FieldByName("VALOR_DESONERACAO").SetAsFloat(valor);
-      if (N(item, "VALOR_DESONERACAO") > 0)
+      if (Num(item, "VALOR_DESONERACAO") > 0)
         item.FieldByName("MOTIVO_DESONERACAO_ICMS").SetAsString(orgaoPublico && suframa.empty() ? "8" : "7");
       return;
     }
   }
 
-  const double empresa = N(nota, "CODIGO_EMPRESA");
+  const double empresa = Num(nota, "CODIGO_EMPRESA");
   std::string codigo = Trim(item.FieldByName("COD_AJUSTE_ICMS_DESONERADO").AsString());
   if (codigo.empty())
-    RetornaCodigoAjusteDesonerado(nota.FieldByName("UF_EMPRESA").AsString(), codigo, N(nota, "SEQUENCIAL_CATEGORIA_ENTRADA"));
+    RetornaCodigoAjusteDesonerado(nota.FieldByName("UF_EMPRESA").AsString(), codigo,
+                                  Num(nota, "SEQUENCIAL_CATEGORIA_ENTRADA"));
 
-  const double A = N(item, "ALIQUOTA_DESONERACAO"), B = N(item, "BASE_CALCULO_ICMS");
-  const double V = N(item, "VALOR_MERCADORIA"), R = N(item, "REDUCAO_ICMS");
-  const bool beneficio = EmpresaExigeBeneficioFiscal(empresa) == 1 && A > 0 &&
-                         EmpresaPossuiBeneficioIcms(item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString(), empresa) == 1;
-  const bool resolucao = N(item, "POSSUI_RESOLUCAO_ICMS_SEFAZ") == 1;
+  const double A = Num(item, "ALIQUOTA_DESONERACAO"), B = Num(item, "BASE_CALCULO_ICMS");
+  const double V = Num(item, "VALOR_MERCADORIA"), R = Num(item, "REDUCAO_ICMS");
+  const bool beneficio =
+      EmpresaExigeBeneficioFiscal(empresa) == 1 && A > 0 &&
+      EmpresaPossuiBeneficioIcms(item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString(), empresa) == 1;
+  const bool resolucao = Num(item, "POSSUI_RESOLUCAO_ICMS_SEFAZ") == 1;
 
   const auto limpa = [&] {
-    if (N(item, "VALOR_DESONERACAO") <= 0) return;
+    if (Num(item, "VALOR_DESONERACAO") <= 0) return;
     item.FieldByName("VALOR_DESONERACAO").SetAsFloat(0);
     item.FieldByName("MOTIVO_DESONERACAO_ICMS").Clear();
     item.FieldByName("COD_AJUSTE_ICMS_DESONERADO").Clear();
   };
   const auto registra = [&](double valor, const char* motivo, bool comCodigo) {
     item.FieldByName("VALOR_DESONERACAO").SetAsFloat(valor);
-    if (N(item, "VALOR_DESONERACAO") <= 0) return;
+    if (Num(item, "VALOR_DESONERACAO") <= 0) return;
     item.FieldByName("MOTIVO_DESONERACAO_ICMS").SetAsString(motivo);
     if (comCodigo) item.FieldByName("COD_AJUSTE_ICMS_DESONERADO").SetAsString(codigo);
   };
@@ -138,7 +137,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaCamposDesoneracao(TDBEdit* Aliqu
   INotaEntradaDetalheNovo* detalhe = ::F_Nota_Entrada_Detalhe_Novo.Get();
   const int boletim = detalhe ? detalhe->solicita_boletim_ocorrencia() : 0;
   const bool temMotivo = !Trim(item.FieldByName("MOTIVO_DESONERACAO_ICMS").AsString()).empty();
-  const bool aliquota = boletim == 1 && (temMotivo || EmpresaExigeBeneficioFiscal(N(Nota(), "CODIGO_EMPRESA")) == 1)
+  const bool aliquota = boletim == 1 && (temMotivo || EmpresaExigeBeneficioFiscal(Num(Nota(), "CODIGO_EMPRESA")) == 1)
                             ? true
                             : RegimeEspecial == 1;
   Aliquota->SetEnabled(aliquota);

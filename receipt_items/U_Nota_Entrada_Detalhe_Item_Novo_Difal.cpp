@@ -7,13 +7,12 @@
 #include "core/nota_entrada_detalhe.h"
 #include "platform/base/rounding.h"
 #include "platform/base/text.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/message_box.h"
 
 #include <memory>
 
 namespace {
-
-double N(TDataSet& d, const char* campo) { return d.FieldByName(campo).AsFloat(); }
 
 bool NotaTravada(const std::string& situacao) {
   return situacao == "C" || situacao == "F" || situacao == "O" || situacao == "R";
@@ -41,9 +40,10 @@ std::string TF_Nota_Entrada_Detalhe_Item_Novo::FormaCalculoDifalItem() {
   TQuery& nota = Nota();
   return RetornaFormaCalculoDifal(
       item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString(), nota.FieldByName("UF_CLIENTE_FORNECEDOR").AsString(),
-      nota.FieldByName("UF_EMPRESA").AsString(), N(nota, "CODIGO_FORNECEDOR"), N(item, "CODIGO_MATERIAL"),
-      N(nota, "SEQUENCIAL_CATEGORIA_ENTRADA"), N(nota, "NATUREZA_ESTABELECIMENTO"), N(nota, "ENQUADRAMENTO"),
-      N(item, "ID_CLASSIFICACAO_FISCAL"), N(item, "CODIGO_NATUREZA_OPERACAO"), nota.FieldByName("DATA_ENTRADA").AsDateTime());
+      nota.FieldByName("UF_EMPRESA").AsString(), Num(nota, "CODIGO_FORNECEDOR"), Num(item, "CODIGO_MATERIAL"),
+      Num(nota, "SEQUENCIAL_CATEGORIA_ENTRADA"), Num(nota, "NATUREZA_ESTABELECIMENTO"), Num(nota, "ENQUADRAMENTO"),
+      Num(item, "ID_CLASSIFICACAO_FISCAL"), Num(item, "CODIGO_NATUREZA_OPERACAO"),
+      nota.FieldByName("DATA_ENTRADA").AsDateTime());
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaAbaDifal() {
@@ -74,7 +74,7 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::MarcaAutoDifal(double CodigoEmpresa) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::MarcaCreditoDifal() {
   if (NotaTravada(SituacaoNota()) || !EditandoItem()) return;
-  const bool marca = MarcaAutoDifal(N(Nota(), "CODIGO_EMPRESA")) && N(*MainTable, "DIFERENCIAL_ALIQUOTA") > 0;
+  const bool marca = MarcaAutoDifal(Num(Nota(), "CODIGO_EMPRESA")) && Num(*MainTable, "DIFERENCIAL_ALIQUOTA") > 0;
   if (cbxDifAliquota->Checked() != marca) cbxDifAliquota->SetChecked(marca);
 }
 
@@ -82,11 +82,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDifalItem() {
   TDataSet& item = *MainTable;
   const std::string forma = FormaCalculoDifalItem();
   item.FieldByName("FORMA_CALCULO_DIFAL").SetAsString(forma);
-  if (N(item, "VALOR_MERCADORIA") <= 0) return;
+  if (Num(item, "VALOR_MERCADORIA") <= 0) return;
   double valor = 0, base = 0;
-  CalculaDifal(forma, valor, base, N(item, "BASE_CALCULO_ICMS"), N(item, "DIFERENCIAL_ALIQUOTA"),
-               N(item, "ALIQUOTA_ESTADO_ORIGEM"), N(item, "ALIQUOTA_ICMS_INTERNO"),
-               N(item, "LIBERA_BASE_DIF_ALIQUOTA") == 1 ? 1 : 0, N(item, "BASE_DIFERENCIAL_ALIQUOTA"));
+  CalculaDifal(forma, valor, base, Num(item, "BASE_CALCULO_ICMS"), Num(item, "DIFERENCIAL_ALIQUOTA"),
+               Num(item, "ALIQUOTA_ESTADO_ORIGEM"), Num(item, "ALIQUOTA_ICMS_INTERNO"),
+               Num(item, "LIBERA_BASE_DIF_ALIQUOTA") == 1 ? 1 : 0, Num(item, "BASE_DIFERENCIAL_ALIQUOTA"));
   item.FieldByName("VALOR_DIFERENCIAL_ALIQUOTA").SetAsFloat(valor);
   item.FieldByName("BASE_DIFERENCIAL_ALIQUOTA").SetAsFloat(base);
 }
@@ -101,7 +101,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::VerificaCalculoDifal() {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CKLIBERABASEDIFClick(TObject*) {
   if (!EditandoItem()) return;
-  if (N(*MainTable, "LIBERA_BASE_DIF_ALIQUOTA") != 1) CalculaDifalItem();
+  if (Num(*MainTable, "LIBERA_BASE_DIF_ALIQUOTA") != 1) CalculaDifalItem();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditBASEDIFERENCIALExit(TObject*) {
@@ -138,18 +138,18 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaPartilhaDifal() {
   const auto rd = [this](double x) { return Redonda(x, 2); };
   const auto grava = [&](const char* campo, double v) { item.FieldByName(campo).SetAsFloat(v); };
 
-  double P = N(item, "DIFAL_PERCENTUAL_PARTILHA");
+  double P = Num(item, "DIFAL_PERCENTUAL_PARTILHA");
   if (P == 0) grava("DIFAL_PERCENTUAL_PARTILHA", P = 100);
-  double F = N(item, "DIFAL_PERCENTUAL_POBREZA");
+  double F = Num(item, "DIFAL_PERCENTUAL_POBREZA");
   if (item.FieldByName("DIFAL_PERCENTUAL_POBREZA").IsNull() || F <= 0) grava("DIFAL_PERCENTUAL_POBREZA", F = 0);
-  const double A = N(item, "BASE_CALCULO_ICMS");
-  const double d = N(item, "DIFAL_ALIQUOTA_ICMS_DESTINO");
-  const double i = N(item, "DIFAL_ALIQUOTA_INTERESTADUAL");
-  const double R = N(item, "DIFAL_ALIQUOTA_REDUCAO_DESTINO");
+  const double A = Num(item, "BASE_CALCULO_ICMS");
+  const double d = Num(item, "DIFAL_ALIQUOTA_ICMS_DESTINO");
+  const double i = Num(item, "DIFAL_ALIQUOTA_INTERESTADUAL");
+  const double R = Num(item, "DIFAL_ALIQUOTA_REDUCAO_DESTINO");
 
   // A destination rate of 100 or more leaves no base to gross up.
   if (d > 0 && d < 100 && i > 0 && P > 0) {
-    if (N(item, "VALOR_MERCADORIA") <= 0) return;
+    if (Num(item, "VALOR_MERCADORIA") <= 0) return;
     const double dif = DiferencialAliquota(Variant(i), Variant(d));
     const double base0 = CalculaBaseDifal(forma, A, dif, i, d, 0, 0);
     const double valor0 = CalculaValorDifal(forma, A, dif, i, d, base0);
@@ -196,12 +196,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaPartilhaDifal() {
 // The PIS/COFINS bases leave out the poverty-fund value for a supplier with the injunction.
 void TF_Nota_Entrada_Detalhe_Item_Novo::edtDifaValorCombatePobrezaExit(TObject*) {
   TDataSet& item = *MainTable;
-  if (FornecedorExcluiIcmsBasePis(N(Nota(), "CODIGO_FORNECEDOR")) != 1 || N(item, "VALOR_ICMS_DESTACADO_NFE") <= 0) return;
-  verifica_situacao(item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString(),
-                    item.FieldByName("SITUACAO_TRIBUTARIA_IPI").AsString(),
-                    item.FieldByName("SITUACAO_TRIBUTARIA_PIS").AsString(), false, false, false, false, false, true,
-                    false, N(item, "LIBERADO_VALOR_PIS_NFE1") != 1, N(item, "LIBERADO_VALOR_COFINS_NFE1") != 1, false,
-                    false);
+  if (FornecedorExcluiIcmsBasePis(Num(Nota(), "CODIGO_FORNECEDOR")) != 1 || Num(item, "VALOR_ICMS_DESTACADO_NFE") <= 0)
+    return;
+  verifica_situacao(
+      item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString(), item.FieldByName("SITUACAO_TRIBUTARIA_IPI").AsString(),
+      item.FieldByName("SITUACAO_TRIBUTARIA_PIS").AsString(), false, false, false, false, false, true, false,
+      Num(item, "LIBERADO_VALOR_PIS_NFE1") != 1, Num(item, "LIBERADO_VALOR_COFINS_NFE1") != 1, false, false);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::btnCalculoDifalClick(TObject* Sender) {

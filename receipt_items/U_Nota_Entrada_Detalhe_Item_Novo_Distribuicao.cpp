@@ -15,10 +15,12 @@
 
 #include "core/config_routines.h"
 #include "core/nota_entrada_lista.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/db/database.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
 
@@ -26,14 +28,9 @@ std::string SqlContaPlanoUnificado(int Referenciada, bool Pesquisa, bool Empresa
 
 namespace {
 
-bool Editando(const TDataSet& d) { return d.State() == dsEdit || d.State() == dsInsert; }
-
-double N(TDataSet& d, const char* campo) {
-  TField* f = d.FindField(campo);
-  return f ? f->AsFloat() : 0;
+TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo& Dialogo() {
+  return *F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo;
 }
-
-TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo& Dialogo() { return *F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo; }
 
 }  // namespace
 
@@ -173,9 +170,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaDistribuicao() {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Objeto_Custo_EmpenhoBeforeOpen(TDataSet&) {
   TDataSet& item = *MainTable;
-  Q_Objeto_Custo_Empenho.ParamByName("ALMOXARIFADO").SetAsFloat(N(item, "CODIGO_ALMOXARIFADO"));
-  Q_Objeto_Custo_Empenho.ParamByName("MATERIAL").SetAsFloat(N(item, "CODIGO_MATERIAL"));
-  Q_Objeto_Custo_Empenho.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(N(Nota(), "SEQUENCIAL_NOTA_ENTRADA"));
+  Q_Objeto_Custo_Empenho.ParamByName("ALMOXARIFADO").SetAsFloat(Num(item, "CODIGO_ALMOXARIFADO"));
+  Q_Objeto_Custo_Empenho.ParamByName("MATERIAL").SetAsFloat(Num(item, "CODIGO_MATERIAL"));
+  Q_Objeto_Custo_Empenho.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Num(Nota(), "SEQUENCIAL_NOTA_ENTRADA"));
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Objeto_Custo_EmpenhoAfterOpen(TDataSet& DataSet) {
@@ -200,7 +197,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Objeto_Custo_EmpenhoAfterOpen(TDataSet
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Objeto_Custo_EmpenhoAfterScroll(TDataSet& DataSet) {
   Q_Viagem_Despesa.Close();
-  Q_Viagem_Despesa.ParamByName("ID_OBJETO_CUSTO_ITEM_ENTRADA").SetAsFloat(N(DataSet, "ID_OBJETO_CUSTO_ITEM_ENTRADA"));
+  Q_Viagem_Despesa.ParamByName("ID_OBJETO_CUSTO_ITEM_ENTRADA").SetAsFloat(Num(DataSet, "ID_OBJETO_CUSTO_ITEM_ENTRADA"));
   Q_Viagem_Despesa.Open();
 }
 
@@ -209,10 +206,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Objeto_Custo_EmpenhoAfterInsert(TDataS
   TDataSet& item = *MainTable;
   DataSet.FieldByName("ID_OBJETO_CUSTO_ITEM_ENTRADA")
       .SetAsFloat(ProximaSequencia("NORVA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA"));
-  DataSet.FieldByName("VALOR").SetAsFloat(Q_Total_Custo.Active() && !Q_Total_Custo.IsEmpty() ? N(Q_Total_Custo, "A_DISTRIBUIR") : 0);
-  DataSet.FieldByName("CODIGO_MATERIAL").SetAsFloat(N(item, "CODIGO_MATERIAL"));
-  DataSet.FieldByName("CODIGO_ALMOXARIFADO").SetAsFloat(N(item, "CODIGO_ALMOXARIFADO"));
-  DataSet.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(N(Nota(), "SEQUENCIAL_NOTA_ENTRADA"));
+  DataSet.FieldByName("VALOR").SetAsFloat(
+      Q_Total_Custo.Active() && !Q_Total_Custo.IsEmpty() ? Num(Q_Total_Custo, "A_DISTRIBUIR") : 0);
+  DataSet.FieldByName("CODIGO_MATERIAL").SetAsFloat(Num(item, "CODIGO_MATERIAL"));
+  DataSet.FieldByName("CODIGO_ALMOXARIFADO").SetAsFloat(Num(item, "CODIGO_ALMOXARIFADO"));
+  DataSet.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Num(Nota(), "SEQUENCIAL_NOTA_ENTRADA"));
   Q_Viagem_Despesa.Close();
 }
 
@@ -221,18 +219,19 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Objeto_Custo_EmpenhoBeforeDelete(TData
   if (!Q_Viagem_Despesa.Active() || Q_Viagem_Despesa.IsEmpty()) return;
   TQuery q("Q_LiberaDespesa");
   q.DatabaseName = "Data_Base";
-  q.SQL.SetText("BEGIN UPDATE NORVA_FIS.CTE_VIAGEM_DESPESA SET ID_OBJETO_CUSTO_ITEM_ENTRADA = NULL"
-                " WHERE ID_CTE_VIAGEM_DESPESA = :ID_CTE_VIAGEM_DESPESA; END;");
-  q.ParamByName("ID_CTE_VIAGEM_DESPESA").SetAsFloat(N(Q_Viagem_Despesa, "ID_CTE_VIAGEM_DESPESA"));
+  q.SQL.SetText(
+      "BEGIN UPDATE NORVA_FIS.CTE_VIAGEM_DESPESA SET ID_OBJETO_CUSTO_ITEM_ENTRADA = NULL"
+      " WHERE ID_CTE_VIAGEM_DESPESA = :ID_CTE_VIAGEM_DESPESA; END;");
+  q.ParamByName("ID_CTE_VIAGEM_DESPESA").SetAsFloat(Num(Q_Viagem_Despesa, "ID_CTE_VIAGEM_DESPESA"));
   q.ExecSQL();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Total_CustoBeforeOpen(TDataSet&) {
   TDataSet& item = *MainTable;
-  Q_Total_Custo.ParamByName("MATERIAL").SetAsFloat(N(item, "CODIGO_MATERIAL"));
-  Q_Total_Custo.ParamByName("ALMOXARIFADO").SetAsFloat(N(item, "CODIGO_ALMOXARIFADO"));
-  Q_Total_Custo.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(N(Nota(), "SEQUENCIAL_NOTA_ENTRADA"));
-  Q_Total_Custo.ParamByName("VALOR_DESCONTO_ITEM").SetAsFloat(N(item, "VALOR_DESCONTO_ITEM"));
+  Q_Total_Custo.ParamByName("MATERIAL").SetAsFloat(Num(item, "CODIGO_MATERIAL"));
+  Q_Total_Custo.ParamByName("ALMOXARIFADO").SetAsFloat(Num(item, "CODIGO_ALMOXARIFADO"));
+  Q_Total_Custo.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Num(Nota(), "SEQUENCIAL_NOTA_ENTRADA"));
+  Q_Total_Custo.ParamByName("VALOR_DESCONTO_ITEM").SetAsFloat(Num(item, "VALOR_DESCONTO_ITEM"));
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Total_CustoAfterOpen(TDataSet& DataSet) {
@@ -243,9 +242,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Total_CustoAfterOpen(TDataSet& DataSet
 int TF_Nota_Entrada_Detalhe_Item_Novo::NotaReferenciada() {
   TQuery q("Q_Referenciada");
   q.DatabaseName = "Data_Base";
-  q.SQL.SetText("SELECT /*PRG #1757*/ NORVA_MAT.PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA(:SEQUENCIAL_NOTA_ENTRADA)"
-                " REFERENCIADA FROM DUAL");
-  q.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(N(Nota(), "SEQUENCIAL_NOTA_ENTRADA"));
+  q.SQL.SetText(
+      "SELECT /*PRG #1757*/ NORVA_MAT.PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA(:SEQUENCIAL_NOTA_ENTRADA)"
+      " REFERENCIADA FROM DUAL");
+  q.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Num(Nota(), "SEQUENCIAL_NOTA_ENTRADA"));
   q.Open();
   return q.FieldByName("REFERENCIADA").AsInteger();
 }
@@ -263,18 +263,19 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Objeto_Custo_EmpenhoBeforePost(TDataSe
   {
     TQuery q("Q_OutrasLinhas");
     q.DatabaseName = "Data_Base";
-    q.SQL.SetText("SELECT /*PRG #1757*/ NVL(SUM(VALOR), 0) VALOR FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"
-                  " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND CODIGO_MATERIAL = :CODIGO_MATERIAL"
-                  " AND CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO"
-                  " AND ID_OBJETO_CUSTO_ITEM_ENTRADA <> :ID_OBJETO_CUSTO_ITEM_ENTRADA");
-    q.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(N(DataSet, "SEQUENCIAL_NOTA_ENTRADA"));
-    q.ParamByName("CODIGO_MATERIAL").SetAsFloat(N(DataSet, "CODIGO_MATERIAL"));
-    q.ParamByName("CODIGO_ALMOXARIFADO").SetAsFloat(N(DataSet, "CODIGO_ALMOXARIFADO"));
-    q.ParamByName("ID_OBJETO_CUSTO_ITEM_ENTRADA").SetAsFloat(N(DataSet, "ID_OBJETO_CUSTO_ITEM_ENTRADA"));
+    q.SQL.SetText(
+        "SELECT /*PRG #1757*/ NVL(SUM(VALOR), 0) VALOR FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"
+        " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND CODIGO_MATERIAL = :CODIGO_MATERIAL"
+        " AND CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO"
+        " AND ID_OBJETO_CUSTO_ITEM_ENTRADA <> :ID_OBJETO_CUSTO_ITEM_ENTRADA");
+    q.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Num(DataSet, "SEQUENCIAL_NOTA_ENTRADA"));
+    q.ParamByName("CODIGO_MATERIAL").SetAsFloat(Num(DataSet, "CODIGO_MATERIAL"));
+    q.ParamByName("CODIGO_ALMOXARIFADO").SetAsFloat(Num(DataSet, "CODIGO_ALMOXARIFADO"));
+    q.ParamByName("ID_OBJETO_CUSTO_ITEM_ENTRADA").SetAsFloat(Num(DataSet, "ID_OBJETO_CUSTO_ITEM_ENTRADA"));
     q.Open();
-    const double saldo = N(item, "VALOR_MERCADORIA") + N(item, "DESPESAS_ACESSORIAS") + N(item, "VALOR_IPI") +
-                         N(item, "VALOR_FRETE") + N(item, "VALOR_ICMS_ST") - N(q, "VALOR");
-    if (RedondaValores(N(DataSet, "VALOR"), 2) > RedondaValores(saldo, 2))
+    const double saldo = Num(item, "VALOR_MERCADORIA") + Num(item, "DESPESAS_ACESSORIAS") + Num(item, "VALOR_IPI") +
+                         Num(item, "VALOR_FRETE") + Num(item, "VALOR_ICMS_ST") - Num(q, "VALOR");
+    if (RedondaValores(Num(DataSet, "VALOR"), 2) > RedondaValores(saldo, 2))
       Recusa("Valor maior que saldo a ser Distribuído!!!", mtWarning);
   }
 
@@ -295,9 +296,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Objeto_Custo_EmpenhoBeforePost(TDataSe
     if (!DataSet.FieldByName("CODIGO_OBJETO_CUSTO").IsNull()) {
       TQuery q("Q_BemObjeto");
       q.DatabaseName = "Data_Base";
-      q.SQL.SetText("SELECT /*PRG #1757*/ DATA_BAIXA FROM NORVA_FIS.BEM WHERE CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO"
-                    " ORDER BY ID_BEM");
-      q.ParamByName("CODIGO_OBJETO_CUSTO").SetAsFloat(N(DataSet, "CODIGO_OBJETO_CUSTO"));
+      q.SQL.SetText(
+          "SELECT /*PRG #1757*/ DATA_BAIXA FROM NORVA_FIS.BEM WHERE CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO"
+          " ORDER BY ID_BEM");
+      q.ParamByName("CODIGO_OBJETO_CUSTO").SetAsFloat(Num(DataSet, "CODIGO_OBJETO_CUSTO"));
       q.Open();
       if (!q.IsEmpty() && !q.FieldByName("DATA_BAIXA").IsNull())
         Recusa("OPERAÇÃO NÃO PERMITIDA! O Objeto de Custo informado está vinculado a um Bem que já foi baixado. Por "
@@ -308,32 +310,33 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Objeto_Custo_EmpenhoBeforePost(TDataSe
 
   // 3. Account and cost object under the unified chart.
   if (dialogo.plano_contas_unificado == 1) {
-    dialogo.verifica_conta_contabil(N(DataSet, "CODIGO_EMPENHO"));
+    dialogo.verifica_conta_contabil(Num(DataSet, "CODIGO_EMPENHO"));
     TQuery& conta = dialogo.Q_ContaContabil;
     const bool achou = !conta.IsEmpty();
-    if (achou && N(conta, "POSSUI_OBJETO_CUSTO") >= 1) {
+    if (achou && Num(conta, "POSSUI_OBJETO_CUSTO") >= 1) {
       TQuery q("Q_ObjetoDaConta");
       q.DatabaseName = "Data_Base";
-      q.SQL.SetText("SELECT /*PRG #1757*/ 1 FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO, NORVA_GER.OBJETO_CUSTO O"
-                    " WHERE CO.CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL AND CO.CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO"
-                    " AND O.CODIGO_OBJETO_CUSTO = CO.CODIGO_OBJETO_CUSTO AND O.ATIVO = 1");
-      q.ParamByName("CODIGO_CONTA_CONTABIL").SetAsFloat(N(conta, "CODIGO_CONTA_CONTABIL"));
+      q.SQL.SetText(
+          "SELECT /*PRG #1757*/ 1 FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO, NORVA_GER.OBJETO_CUSTO O"
+          " WHERE CO.CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL AND CO.CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO"
+          " AND O.CODIGO_OBJETO_CUSTO = CO.CODIGO_OBJETO_CUSTO AND O.ATIVO = 1");
+      q.ParamByName("CODIGO_CONTA_CONTABIL").SetAsFloat(Num(conta, "CODIGO_CONTA_CONTABIL"));
       if (DataSet.FieldByName("CODIGO_OBJETO_CUSTO").IsNull())
         q.ParamByName("CODIGO_OBJETO_CUSTO").Clear();
       else
-        q.ParamByName("CODIGO_OBJETO_CUSTO").SetAsFloat(N(DataSet, "CODIGO_OBJETO_CUSTO"));
+        q.ParamByName("CODIGO_OBJETO_CUSTO").SetAsFloat(Num(DataSet, "CODIGO_OBJETO_CUSTO"));
       q.Open();
       if (q.IsEmpty()) Recusa("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ", mtError);
     }
-    if (!achou || N(conta, "POSSUI_CENTRO_CUSTO") == 0) DataSet.FieldByName("CODIGO_OBJETO_CUSTO").Clear();
+    if (!achou || Num(conta, "POSSUI_CENTRO_CUSTO") == 0) DataSet.FieldByName("CODIGO_OBJETO_CUSTO").Clear();
     if (!DataSet.FieldByName("CODIGO_EMPENHO").IsNull()) {
       TQuery q("Q_ContaValida");
       q.DatabaseName = "Data_Base";
       q.SQL.SetText(SqlContaPlanoUnificado(NotaReferenciada(), false, true));
-      for (const auto& [nome, valor] : {std::pair<const char*, double>{"CODIGO_EMPRESA", N(Nota(), "CODIGO_EMPRESA")},
-                                        {"SEQUENCIAL_NOTA_ENTRADA", N(Nota(), "SEQUENCIAL_NOTA_ENTRADA")},
-                                        {"CODIGO_MATERIAL", N(item, "CODIGO_MATERIAL")},
-                                        {"CODIGO_EMPENHO", N(DataSet, "CODIGO_EMPENHO")}})
+      for (const auto& [nome, valor] : {std::pair<const char*, double>{"CODIGO_EMPRESA", Num(Nota(), "CODIGO_EMPRESA")},
+                                        {"SEQUENCIAL_NOTA_ENTRADA", Num(Nota(), "SEQUENCIAL_NOTA_ENTRADA")},
+                                        {"CODIGO_MATERIAL", Num(item, "CODIGO_MATERIAL")},
+                                        {"CODIGO_EMPENHO", Num(DataSet, "CODIGO_EMPENHO")}})
         if (TParam* p = q.Params().FindParam(nome)) p->SetAsFloat(valor);
       q.Open();
       if (q.IsEmpty())
@@ -344,29 +347,32 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Objeto_Custo_EmpenhoBeforePost(TDataSe
   }
 
   // 4. Fuel.
-  if (dialogo.gpbFrotas->Visible() && !(N(DataSet, "QUANTIDADE_COMBUSTIVEL") > 0 && N(DataSet, "KM_ATUAL") >= 1))
+  if (dialogo.gpbFrotas->Visible() && !(Num(DataSet, "QUANTIDADE_COMBUSTIVEL") > 0 && Num(DataSet, "KM_ATUAL") >= 1))
     Recusa("O Material pertence a um Grupo da Família combustível. \rOs campos Quantidade e KM Atual são obrigatórios!",
            mtWarning);
 
   // 5. Industrial maintenance, on a note not yet closed.
   if (dialogo.grpManutencaoIndustrial->Visible() && Copy(Nota().FieldByName("SITUACAO").AsString(), 1, 1) != "F") {
-    if (N(DataSet, "NUM_OS_MANUTENCAO_INDUSTRIAL") == 0)
+    if (Num(DataSet, "NUM_OS_MANUTENCAO_INDUSTRIAL") == 0)
       Recusa("Atenção! A categoria exige que seja informada a ordem de serviço na distribuição financeira do item!",
              mtWarning);
-    if (N(DataSet, "QUANTIDADE_OS_MANUTENCAO") == 0)
-      Recusa("Atenção! A categoria exige que seja informada a quantidade executada da ordem de serviço na distribuição "
-             "financeira do item!",
-             mtWarning);
+    if (Num(DataSet, "QUANTIDADE_OS_MANUTENCAO") == 0)
+      Recusa(
+          "Atenção! A categoria exige que seja informada a quantidade executada da ordem de serviço na distribuição "
+          "financeira do item!",
+          mtWarning);
     Q_VerificaOrdemServicoIndustrial.Close();
-    Q_VerificaOrdemServicoIndustrial.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(N(Nota(), "SEQUENCIAL_NOTA_ENTRADA"));
+    Q_VerificaOrdemServicoIndustrial.ParamByName("SEQUENCIAL_NOTA_ENTRADA")
+        .SetAsFloat(Num(Nota(), "SEQUENCIAL_NOTA_ENTRADA"));
     Q_VerificaOrdemServicoIndustrial.ParamByName("ORDEM_SERVICO").SetAsFloat(0);
     Q_VerificaOrdemServicoIndustrial.Open();
     if (!Q_VerificaOrdemServicoIndustrial.IsEmpty() &&
         !Q_VerificaOrdemServicoIndustrial.Locate("SEQUENCIAL_ORDEM_SERVICO",
-                                                 Variant(N(DataSet, "NUM_OS_MANUTENCAO_INDUSTRIAL"))))
-      Recusa("Atenção! A categoria exige que seja informada a ordem de serviço na distribuição financeira do item que "
-             "esteja relacionado com as Orden(s) de Compra(s) informado(s) na Nota de Entrada!",
-             mtWarning);
+                                                 Variant(Num(DataSet, "NUM_OS_MANUTENCAO_INDUSTRIAL"))))
+      Recusa(
+          "Atenção! A categoria exige que seja informada a ordem de serviço na distribuição financeira do item que "
+          "esteja relacionado com as Orden(s) de Compra(s) informado(s) na Nota de Entrada!",
+          mtWarning);
   }
 }
 
@@ -404,8 +410,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_add_obj_custo_empenhoClick(TObject*) {
   if (!b_add_obj_custo_empenho->Enabled()) return;
   TDataSet& item = *MainTable;
   TF_Nota_Entrada_Detalhe_Novo* detalhe = TF_Nota_Entrada_Detalhe_Novo::InstanciaAtual();
-  if (N(item, "CODIGO_ALMOXARIFADO") > 0 && detalhe &&
-      detalhe->ValidaAlmoxarifado(N(item, "CODIGO_ALMOXARIFADO"), N(Nota(), "CODIGO_EMPRESA"), N(item, "CODIGO_MATERIAL"))
+  if (Num(item, "CODIGO_ALMOXARIFADO") > 0 && detalhe &&
+      detalhe
+          ->ValidaAlmoxarifado(Num(item, "CODIGO_ALMOXARIFADO"), Num(Nota(), "CODIGO_EMPRESA"),
+                               Num(item, "CODIGO_MATERIAL"))
           .empty()) {
     if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
     if (Editando(item)) item.FieldByName("APLICACAO_DIRETA").SetAsInteger(0);
@@ -414,7 +422,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_add_obj_custo_empenhoClick(TObject*) {
   SalvaItemDistribuicao(true);
   Q_Total_Custo.Close();
   Q_Total_Custo.Open();
-  if (N(Q_Total_Custo, "A_DISTRIBUIR") == 0 && N(Q_Total_Custo, "VALOR_DISTRIBUIDO") > 0) {
+  if (Num(Q_Total_Custo, "A_DISTRIBUIR") == 0 && Num(Q_Total_Custo, "VALOR_DISTRIBUIDO") > 0) {
     MessageDlg("Não há mais Saldo a ser Distribuído!!!", mtWarning, {mbOK});
     return;
   }
@@ -453,8 +461,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::btnDespesaClick(TObject*) {
   SalvaItemDistribuicao(false);
   auto* picker = NewComponent<TF_Nota_Entrada_Detalhe_Item_Despesa_Novo>(static_cast<TComponent*>(this));
   try {
-    picker->Q_ViagemDespesa.ParamByName("codigo_empresa").SetAsFloat(N(Nota(), "CODIGO_EMPRESA"));
-    picker->Q_ViagemDespesa.ParamByName("codigo_fornecedor").SetAsFloat(N(Nota(), "CODIGO_FORNECEDOR"));
+    picker->Q_ViagemDespesa.ParamByName("codigo_empresa").SetAsFloat(Num(Nota(), "CODIGO_EMPRESA"));
+    picker->Q_ViagemDespesa.ParamByName("codigo_fornecedor").SetAsFloat(Num(Nota(), "CODIGO_FORNECEDOR"));
     picker->Q_ViagemDespesa.Open();
     picker->ShowModal();
   } catch (...) {
@@ -469,7 +477,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::btnDespesaClick(TObject*) {
 void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizarDistribuicaoFinanceira() {
   SalvaItemDistribuicao(false);
   ExecutaImediato("BEGIN NORVA_MAT.PKG_ITEM_ENTRADA.ATUALIZAR_DISTRIBUICAO_FINANC(:SEQUENCIAL_ITEM_ENTRADA); END;",
-               {{"SEQUENCIAL_ITEM_ENTRADA", N(*MainTable, "SEQUENCIAL_ITEM_ENTRADA")}});
+                  {{"SEQUENCIAL_ITEM_ENTRADA", Num(*MainTable, "SEQUENCIAL_ITEM_ENTRADA")}});
   AbreDistribuicao();
 }
 
@@ -503,12 +511,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton2Click(TObject*) {
                  mtConfirmation, {mbYes, mbNo}) != mrYes)
     return;
   TDataSet& item = *MainTable;
-  ExecutaImediato("BEGIN NORVA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_DISTRIBUICAO_ENTRADA(:P_ID_TABELA_RATEIO,"
-               " :P_CODIGO_ALMOXARIFADO, :P_CODIGO_MATERIAL, :P_SEQUENCIAL_NOTA_ENTRADA); END;",
-               {{"P_ID_TABELA_RATEIO", StrToFloat(tabela)},
-                {"P_CODIGO_ALMOXARIFADO", N(item, "CODIGO_ALMOXARIFADO")},
-                {"P_CODIGO_MATERIAL", N(item, "CODIGO_MATERIAL")},
-                {"P_SEQUENCIAL_NOTA_ENTRADA", N(Nota(), "SEQUENCIAL_NOTA_ENTRADA")}});
+  ExecutaImediato(
+      "BEGIN NORVA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_DISTRIBUICAO_ENTRADA(:P_ID_TABELA_RATEIO,"
+      " :P_CODIGO_ALMOXARIFADO, :P_CODIGO_MATERIAL, :P_SEQUENCIAL_NOTA_ENTRADA); END;",
+      {{"P_ID_TABELA_RATEIO", StrToFloat(tabela)},
+       {"P_CODIGO_ALMOXARIFADO", Num(item, "CODIGO_ALMOXARIFADO")},
+       {"P_CODIGO_MATERIAL", Num(item, "CODIGO_MATERIAL")},
+       {"P_SEQUENCIAL_NOTA_ENTRADA", Num(Nota(), "SEQUENCIAL_NOTA_ENTRADA")}});
   Q_Objeto_Custo_Empenho.Close();
   Q_Objeto_Custo_Empenho.Open();
 }

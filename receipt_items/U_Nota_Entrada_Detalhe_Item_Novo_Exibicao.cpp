@@ -15,18 +15,9 @@
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/db/database.h"
+#include "platform/db/field_values.h"
 
 namespace {
-
-double Valor(TDataSet& d, const char* campo) {
-  TField* f = d.FindField(campo);
-  return f ? f->AsFloat() : 0;
-}
-
-std::string Texto(TDataSet& d, const char* campo) {
-  TField* f = d.FindField(campo);
-  return f ? f->AsString() : std::string{};
-}
 
 void Liga(TControl* c, bool ligado, TColor corDesligado = clMenu) {
   c->SetEnabled(ligado);
@@ -70,7 +61,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   const std::string situacao = SituacaoNota();
 
   // 1.
-  ValorUnitarioAntigo = Valor(item, "VALOR_UNITARIO");
+  ValorUnitarioAntigo = Num(item, "VALOR_UNITARIO");
   Q_FormatoICMSSTRetido.Close();
   Q_FormatoICMSSTRetido.Open();
   executaVerificaSituacao = false;
@@ -88,7 +79,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
     if (TParam* p = itensBo.Params().FindParam("ID_BOLETIM_OCORRENCIA_DEV"))
       p->SetAsFloat(Vazia(telaNota->Q_BO) ? 0 : telaNota->Q_BO.FieldByName("ID_BOLETIM_OCORRENCIA_DEV").AsFloat());
     if (TParam* p = itensBo.Params().FindParam("SEQUENCIAL_NOTA_ENTRADA"))
-      p->SetAsFloat(Valor(nota, "SEQUENCIAL_NOTA_ENTRADA"));
+      p->SetAsFloat(Num(nota, "SEQUENCIAL_NOTA_ENTRADA"));
     itensBo.Open();
     semItensBoletim = itensBo.IsEmpty();
     if (semItensBoletim) vCalculaQtdeEstoque = false;
@@ -96,7 +87,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
 
   // 3. Editability by situation.
   if (!SomenteLeitura(situacao)) {
-    if (Valor(nota, "IMPORTADA") == 1) {
+    if (Num(nota, "IMPORTADA") == 1) {
       HabilitaControles(pnlCodigo, false);
       HabilitaControles(pnlValores, false);
       for (TWinControl* c : std::initializer_list<TWinControl*>{DBLookupComboBox1, DBEdit19, DBEdit15}) {
@@ -123,42 +114,42 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
 
   const bool editando = item.State() == dsEdit || item.State() == dsInsert;
   // 5.
-  if (editando && item.FieldByName("ALIQUOTA_ESTADO_ORIGEM").IsNull() && Valor(item, "ALIQUOTAESTADOORIGEM") > 0)
-    item.FieldByName("ALIQUOTA_ESTADO_ORIGEM").SetAsFloat(Valor(item, "ALIQUOTAESTADOORIGEM"));
+  if (editando && item.FieldByName("ALIQUOTA_ESTADO_ORIGEM").IsNull() && Num(item, "ALIQUOTAESTADOORIGEM") > 0)
+    item.FieldByName("ALIQUOTA_ESTADO_ORIGEM").SetAsFloat(Num(item, "ALIQUOTAESTADOORIGEM"));
 
   // 6. The remembered pairs.
-  valor_total_Old = valor_total_New = Valor(item, "VALOR_MERCADORIA");
-  valor_frete_Old = valor_frete_New = Valor(item, "VALOR_FRETE");
-  quantidade_Old = quantidade_new = Valor(item, "QUANTIDADE_CONVERSAO");
-  valor_unitario_Old = valor_unitario_new = Valor(item, "VALOR_UNITARIO_ITEM");
-  valor_ipi_Old = valor_ipi_New = Valor(item, "VALOR_IPI");
-  desconto_Old = desconto_New = Valor(item, "PERCENTUAL_DESCONTO_ITEM");
-  qtde_caixas_Old = qtde_caixas_New = Valor(item, "QUANTIDADE_CAIXA");
-  base_Old = base_New = Valor(item, "BASE_CALCULO_ICMS");
-  aliq_Old = aliq_New = Valor(item, "ICMS");
-  aliq_red_Old = aliq_red_New = Valor(item, "REDUCAO_ICMS");
-  qtd_compra_old = qtd_compra_new = Valor(item, "QUANTIDADE_CONVERSAO");
-  qtd_estoque_old = qtd_estoque_new = Valor(item, "QUANTIDADE_UND");
+  valor_total_Old = valor_total_New = Num(item, "VALOR_MERCADORIA");
+  valor_frete_Old = valor_frete_New = Num(item, "VALOR_FRETE");
+  quantidade_Old = quantidade_new = Num(item, "QUANTIDADE_CONVERSAO");
+  valor_unitario_Old = valor_unitario_new = Num(item, "VALOR_UNITARIO_ITEM");
+  valor_ipi_Old = valor_ipi_New = Num(item, "VALOR_IPI");
+  desconto_Old = desconto_New = Num(item, "PERCENTUAL_DESCONTO_ITEM");
+  qtde_caixas_Old = qtde_caixas_New = Num(item, "QUANTIDADE_CAIXA");
+  base_Old = base_New = Num(item, "BASE_CALCULO_ICMS");
+  aliq_Old = aliq_New = Num(item, "ICMS");
+  aliq_red_Old = aliq_red_New = Num(item, "REDUCAO_ICMS");
+  qtd_compra_old = qtd_compra_new = Num(item, "QUANTIDADE_CONVERSAO");
+  qtd_estoque_old = qtd_estoque_new = Num(item, "QUANTIDADE_UND");
   sit_trib_Old = sit_trib_New = Texto(item, "CODIGO_SITUACAO_TRIBUTARIA");
   sit_trib_pis_cofins_old = sit_trib_pis_cofins_new = Texto(item, "SITUACAO_TRIBUTARIA_PIS");
   sitTribIPIOld = sitTribIPINew = Texto(item, "SITUACAO_TRIBUTARIA_IPI");
-  valorDescontoOld = valorDescontoNew = Valor(item, "VALOR_DESCONTO_ITEM");
-  valorBaseCiapOld = valorBaseCiapNew = Valor(item, "VALOR_BASE_CIAP_BEM");
-  Custo_medio_unit_old = Custo_medio_unit_new = Valor(item, "VALOR_UNITARIO");
-  aliq_Desoneracao_Old = aliq_Desoneracao_New = Valor(item, "ALIQUOTA_DESONERACAO");
-  aliq_estado_origem_old = aliq_estado_origem_new = Valor(item, "ALIQUOTA_ESTADO_ORIGEM");
-  aliq_icms_interno_old = aliq_icms_interno_new = Valor(item, "ALIQUOTA_ICMS_INTERNO");
+  valorDescontoOld = valorDescontoNew = Num(item, "VALOR_DESCONTO_ITEM");
+  valorBaseCiapOld = valorBaseCiapNew = Num(item, "VALOR_BASE_CIAP_BEM");
+  Custo_medio_unit_old = Custo_medio_unit_new = Num(item, "VALOR_UNITARIO");
+  aliq_Desoneracao_Old = aliq_Desoneracao_New = Num(item, "ALIQUOTA_DESONERACAO");
+  aliq_estado_origem_old = aliq_estado_origem_new = Num(item, "ALIQUOTA_ESTADO_ORIGEM");
+  aliq_icms_interno_old = aliq_icms_interno_new = Num(item, "ALIQUOTA_ICMS_INTERNO");
 
   // 7.
-  V_CodigoTipoTributacao = Trim(sit_trib_Old).empty() ? -1 : static_cast<int>(Valor(item, "CODIGO_TIPO_TRIBUTACAO"));
+  V_CodigoTipoTributacao = Trim(sit_trib_Old).empty() ? -1 : static_cast<int>(Num(item, "CODIGO_TIPO_TRIBUTACAO"));
   HabilitaIcmsDestacado(V_CodigoTipoTributacao);
   executaVerificaSituacao = true;
 
   // 8. The category.
   Q_Categoria.Close();
-  Q_Categoria.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetAsFloat(Valor(nota, "SEQUENCIAL_CATEGORIA_ENTRADA"));
+  Q_Categoria.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetAsFloat(Num(nota, "SEQUENCIAL_CATEGORIA_ENTRADA"));
   Q_Categoria.Open();
-  const auto Categoria = [&](const char* campo) { return Q_Categoria.IsEmpty() ? 0.0 : Valor(Q_Categoria, campo); };
+  const auto Categoria = [&](const char* campo) { return Q_Categoria.IsEmpty() ? 0.0 : Num(Q_Categoria, campo); };
   const bool pauta = Categoria("SOLICITAR_BOLETIM_OCORRENCIA") == 1;
   ckbBaseICMSPauta->SetVisible(pauta);
   ckbBaseICMSSTPauta->SetVisible(pauta);
@@ -168,8 +159,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
     verifica_situacao(sit_trib_Old, sitTribIPIOld, sit_trib_pis_cofins_old);
 
   // 10, 11.
-  Cfop_Old = CFOP_new = Valor(item, "CODIGO_NATUREZA_OPERACAO");
-  codBemOld = codBemNew = Valor(item, "CODIGO_BEM_INICIAL");
+  Cfop_Old = CFOP_new = Num(item, "CODIGO_NATUREZA_OPERACAO");
+  codBemOld = codBemNew = Num(item, "CODIGO_BEM_INICIAL");
   plano_contas_unificado = RetornaConfig("plano_contas_unificado").AsInteger();
   Panel5->SetVisible(plano_contas_unificado == 1);
   cxGridDistribuicao->ColumnByFieldName("CODIGO_EMPENHO")->SetTitleCaption(plano_contas_unificado == 1 ? "Conta Contábil"
@@ -219,7 +210,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
 
   // 19.
   Q_Unidade.Close();
-  Q_Unidade.ParamByName("MATERIAL").SetAsFloat(Valor(item, "CODIGO_MATERIAL"));
+  Q_Unidade.ParamByName("MATERIAL").SetAsFloat(Num(item, "CODIGO_MATERIAL"));
   Q_Unidade.Open();
   AbreLocalizacaoBem();
   AbreAdicao();
@@ -227,19 +218,19 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
     q->Close();
     q->Open();
   }
-  Qtde_Old = Redonda(Valor(item, "QUANTIDADE_CONVERSAO"), 4);
+  Qtde_Old = Redonda(Num(item, "QUANTIDADE_CONVERSAO"), 4);
   UNIDADE_MEDIDA_OLD = Texto(item, "CODIGO_UNIDADE_MEDIDA");
   ValorAntigo = 0;
   Novo = false;
 
   // 20, 21, 22. Distribution, lots and boxes.
-  TabSheet2->SetTabVisible(Categoria("OBJETO_CUSTO_ITEM_NOTA_ENTRADA") != 0 || Valor(item, "APLICACAO_DIRETA") == 1);
+  TabSheet2->SetTabVisible(Categoria("OBJETO_CUSTO_ITEM_NOTA_ENTRADA") != 0 || Num(item, "APLICACAO_DIRETA") == 1);
   if (TabSheet2->TabVisible()) TabSheet2Show(TabSheet2);
-  TabLoteValidade->SetTabVisible(Texto(item, "UTILIZA_LOTE_VALIDADE") == "S" && Valor(nota, "TRANSFERENCIA") == 0 &&
+  TabLoteValidade->SetTabVisible(Texto(item, "UTILIZA_LOTE_VALIDADE") == "S" && Num(nota, "TRANSFERENCIA") == 0 &&
                                  situacao != "C" && situacao != "R" && situacao != "O");
   for (TQuery* q : {&Q_LoteValidade, &Q_TotalLote}) {
     q->Close();
-    q->ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Valor(item, "SEQUENCIAL_ITEM_ENTRADA"));
+    q->ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(item, "SEQUENCIAL_ITEM_ENTRADA"));
     q->Open();
   }
   ClickAdicionaFlag = false;
@@ -265,7 +256,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   PosicionaPainelNotaRemessa();
 
   // 26. A foreign supplier of a Brazilian company: no taxation group.
-  GroupBox1->SetVisible(!(Valor(nota, "CODIGO_PAIS") != 55 && !paisIva));
+  GroupBox1->SetVisible(!(Num(nota, "CODIGO_PAIS") != 55 && !paisIva));
 
   // 27. Asset control.
   controle_patrimonial = static_cast<int>(Categoria("CONTROLE_PATRIMONIAL"));
@@ -314,13 +305,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   // 35. A discount typed on the note excludes item discounts.
   if (detalhe && detalhe->DBEdit8()) {
     TDBEdit* descontoNota = detalhe->DBEdit8();
-    const bool itemDesconta = !descontoNota->Enabled() || Valor(nota, "DESCONTOS") == 0;
+    const bool itemDesconta = !descontoNota->Enabled() || Num(nota, "DESCONTOS") == 0;
     Liga(DBEdit12, itemDesconta && !semEstoque);
     Liga(DBEdit17, itemDesconta && !semEstoque);
   }
 
   // 36.
-  old_total_item = new_total_item = item.State() == dsInsert ? 0 : Valor(item, "VALOR_MERCADORIA");
+  old_total_item = new_total_item = item.State() == dsInsert ? 0 : Num(item, "VALOR_MERCADORIA");
 
   // 37.
   btnDespesa->SetEnabled(b_exc_obj_custo_empenho->Enabled());
@@ -335,7 +326,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
     Label23->SetVisible(false);
     DBEdit19->SetVisible(false);
     if (editando) item.FieldByName("QUANTIDADE_CAIXA").Clear();
-    qtde_caixas_Old = qtde_caixas_New = Valor(item, "QUANTIDADE_CAIXA");
+    qtde_caixas_Old = qtde_caixas_New = Num(item, "QUANTIDADE_CAIXA");
     vCalculaQtdeEstoque = false;
   } else {
     DBTxtQdtEstoque->SetReadOnly(true);
@@ -357,7 +348,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   else
     HabilitaObservacaoLivros(dbCheckImprimeObsLivros->Checked());
   HabilitaCamposDesoneracao(Edt_AliquotaDesoneracao, Edt_ValorDesoneracao,
-                            Q_Categoria.IsEmpty() ? 0 : Valor(Q_Categoria, "POSSUI_REGIME_ESPECIAL"),
+                            Q_Categoria.IsEmpty() ? 0 : Num(Q_Categoria, "POSSUI_REGIME_ESPECIAL"),
                             chkLiberadaValorDesoneracao);
   CalculaDiferencialAliquota();
   }

@@ -9,25 +9,11 @@
 
 #include "core/config_routines.h"
 #include "core/nota_entrada_lista.h"
+#include "core/rotinas_tela.h"
 #include "platform/db/database.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
-
-namespace {
-
-bool Editando(const TDataSet& d) { return d.State() == dsEdit || d.State() == dsInsert; }
-
-double N(TDataSet& d, const char* campo) {
-  TField* f = d.FindField(campo);
-  return f ? f->AsFloat() : 0;
-}
-
-std::string T(TDataSet& d, const char* campo) {
-  TField* f = d.FindField(campo);
-  return f ? f->AsString() : std::string{};
-}
-
-}  // namespace
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick(TObject* Sender) {
   Valor_Total(nullptr);
@@ -35,12 +21,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick(TObject* Sender) {
   if (TF_Nota_Entrada_Detalhe_Novo* detalhe = TF_Nota_Entrada_Detalhe_Novo::InstanciaAtual()) {
     if (TParam* p = detalhe->Q_Total_Custo.Params().FindParam("SEQUENCIAL_NOTA_ENTRADA")) {
       detalhe->Q_Total_Custo.Close();
-      p->SetAsFloat(N(Nota(), "SEQUENCIAL_NOTA_ENTRADA"));
+      p->SetAsFloat(Num(Nota(), "SEQUENCIAL_NOTA_ENTRADA"));
       detalhe->Q_Total_Custo.Open();
     }
   }
   if (chkPossuiContribuicao->Checked() &&
-      (N(*MainTable, "CODIGO_TIPO_IMPOSTO") == 0 || N(*MainTable, "CODIGO_TIPO_SERVICO") == 0)) {
+      (Num(*MainTable, "CODIGO_TIPO_IMPOSTO") == 0 || Num(*MainTable, "CODIGO_TIPO_SERVICO") == 0)) {
     MessageDlg("Atenção! Esta Nota exige que seja informado o Tipo Imposto e Tipo Serviço do item da Nota de Entrada!",
                mtWarning, {mbOK});
     Abort();
@@ -90,20 +76,22 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject*, TCloseAction& Action
     return;
   }
   // The lots must add up to the stock quantity.
-  if (T(item, "UTILIZA_LOTE_VALIDADE") == "S" && N(nota, "TRANSFERENCIA") == 0 && situacao != "C" && situacao != "R") {
+  if (Texto(item, "UTILIZA_LOTE_VALIDADE") == "S" && Num(nota, "TRANSFERENCIA") == 0 && situacao != "C" &&
+      situacao != "R") {
     Q_TotalLote.Close();
-    Q_TotalLote.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(N(item, "SEQUENCIAL_ITEM_ENTRADA"));
+    Q_TotalLote.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(item, "SEQUENCIAL_ITEM_ENTRADA"));
     Q_TotalLote.Open();
-    if (Q_TotalLote.FieldByName("QUANTIDADE").AsFloat() != N(item, "QUANTIDADE_UND")) {
+    if (Q_TotalLote.FieldByName("QUANTIDADE").AsFloat() != Num(item, "QUANTIDADE_UND")) {
       MessageDlg("Quantidade da Nota divergente da Quantidade do Lote!", mtError, {mbOK});
       if (!Editando(item)) item.Edit();
       Action = caNone;
       return;
     }
     if (Q_LoteValidade.Active() && Editando(Q_LoteValidade)) Q_LoteValidade.Post();
-    ExecutaImediato("DELETE /*PRG #1757*/ FROM NORVA_MAT.LOTE_VALIDADE WHERE SEQUENCIAL_ITEM_ENTRADA ="
-                     " :SEQUENCIAL_ITEM_ENTRADA AND NVL(QUANTIDADE, 0) = 0",
-                     {{"SEQUENCIAL_ITEM_ENTRADA", N(item, "SEQUENCIAL_ITEM_ENTRADA")}});
+    ExecutaImediato(
+        "DELETE /*PRG #1757*/ FROM NORVA_MAT.LOTE_VALIDADE WHERE SEQUENCIAL_ITEM_ENTRADA ="
+        " :SEQUENCIAL_ITEM_ENTRADA AND NVL(QUANTIDADE, 0) = 0",
+        {{"SEQUENCIAL_ITEM_ENTRADA", Num(item, "SEQUENCIAL_ITEM_ENTRADA")}});
   }
   if (MainTable->UpdatesPending() || Editando(item)) {
     switch (MessageDlg("Dados alterados. Deseja gravar o registro?", mtConfirmation, {mbYes, mbNo, mbCancel})) {
@@ -118,7 +106,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject*, TCloseAction& Action
                          "SEQUENCIAL_CATEGORIA_ENTRADA", "", nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value())
                   .AsInteger() == 1;
           TF_Nota_Entrada_Detalhe_Novo* detalhe = TF_Nota_Entrada_Detalhe_Novo::InstanciaAtual();
-          if ((objetoPorItem || N(item, "APLICACAO_DIRETA") == 1) && detalhe && !detalhe->Verifica_RateioItem()) {
+          if ((objetoPorItem || Num(item, "APLICACAO_DIRETA") == 1) && detalhe && !detalhe->Verifica_RateioItem()) {
             if (!Editando(item)) item.Edit();
             Action = caNone;
             return;
@@ -144,18 +132,19 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl1Change(TObject*) {
     Q_LoteValidadeTag = 1;
   }
   const std::string situacao = SituacaoNota();
-  if (PageControl1->ActivePage() == TabLoteValidade && T(item, "UTILIZA_LOTE_VALIDADE") == "S" &&
-      N(Nota(), "TRANSFERENCIA") == 0 && situacao != "C" && situacao != "R") {
-    const double chave = N(item, "SEQUENCIAL_ITEM_ENTRADA");
+  if (PageControl1->ActivePage() == TabLoteValidade && Texto(item, "UTILIZA_LOTE_VALIDADE") == "S" &&
+      Num(Nota(), "TRANSFERENCIA") == 0 && situacao != "C" && situacao != "R") {
+    const double chave = Num(item, "SEQUENCIAL_ITEM_ENTRADA");
     DBGrid2->SetEnabled(true);
-    if (T(Nota(), "ORIGEM") != "R")
-      for (TControl* b : std::initializer_list<TControl*>{b_AdicionaLote, b_ModificaLote, b_ExcluiLote}) b->SetEnabled(true);
+    if (Texto(Nota(), "ORIGEM") != "R")
+      for (TControl* b : std::initializer_list<TControl*>{b_AdicionaLote, b_ModificaLote, b_ExcluiLote})
+        b->SetEnabled(true);
     Q_LoteValidade.Close();
     Q_LoteValidade.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(chave);
     Q_LoteValidade.Open();
     if (Q_LoteValidade.IsEmpty())
       ExecutaImediato("BEGIN norva_mat.pkg_lote_validade.gera_lote_validade(:sequencial_item, :codigo_material); END;",
-                       {{"sequencial_item", chave}, {"codigo_material", N(item, "CODIGO_MATERIAL")}});
+                      {{"sequencial_item", chave}, {"codigo_material", Num(item, "CODIGO_MATERIAL")}});
     Q_LoteValidade.Close();
     Q_LoteValidade.Open();
     Q_TotalLote.Close();
@@ -179,7 +168,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::TabSheet2Show(TObject*) {
   const bool combustivel = equipamento && MaterialFamiliaCombustivel();
   for (const char* campo : {"QUANTIDADE_COMBUSTIVEL", "KM_ATUAL"})
     cxGridDistribuicao->ColumnByFieldName(campo)->SetVisible(combustivel);
-  const bool ordemServico = N(Nota(), "EXIGE_OS_MNT_APLICACAO_DIRETA") == 1;
+  const bool ordemServico = Num(Nota(), "EXIGE_OS_MNT_APLICACAO_DIRETA") == 1;
   for (const char* campo : {"NUM_OS_SERVICO", "QUANTIDADE_OS_MANUTENCAO"})
     cxGridDistribuicao->ColumnByFieldName(campo)->SetVisible(ordemServico);
 }
@@ -210,12 +199,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::cbTipoAplicacaoClick(TObject*) {
       TabSheet2->SetTabVisible(false);
       DBMemo1->SetEnabled(false);
       DBMemo1->SetColor(clMenu);
-      ExecutaImediato("BEGIN DELETE /*PRG #1757*/ FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA ="
-                       " :SEQUENCIAL_NOTA_ENTRADA AND CODIGO_MATERIAL = :CODIGO_MATERIAL AND CODIGO_ALMOXARIFADO ="
-                       " :CODIGO_ALMOXARIFADO; END;",
-                       {{"SEQUENCIAL_NOTA_ENTRADA", N(Nota(), "SEQUENCIAL_NOTA_ENTRADA")},
-                        {"CODIGO_MATERIAL", N(item, "CODIGO_MATERIAL")},
-                        {"CODIGO_ALMOXARIFADO", N(item, "CODIGO_ALMOXARIFADO")}});
+      ExecutaImediato(
+          "BEGIN DELETE /*PRG #1757*/ FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA ="
+          " :SEQUENCIAL_NOTA_ENTRADA AND CODIGO_MATERIAL = :CODIGO_MATERIAL AND CODIGO_ALMOXARIFADO ="
+          " :CODIGO_ALMOXARIFADO; END;",
+          {{"SEQUENCIAL_NOTA_ENTRADA", Num(Nota(), "SEQUENCIAL_NOTA_ENTRADA")},
+           {"CODIGO_MATERIAL", Num(item, "CODIGO_MATERIAL")},
+           {"CODIGO_ALMOXARIFADO", Num(item, "CODIGO_ALMOXARIFADO")}});
       Q_Objeto_Custo_Empenho.Close();
       Q_Objeto_Custo_Empenho.Open();
     }
@@ -249,8 +239,8 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::MaterialFamiliaCombustivel() {
       " WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
       "   AND M.CODIGO_GRUPO = P.CODIGO_GRUPO_COMBUSTIVEL AND M.CODIGO_FAMILIA = P.CODIGO_FAMILIA_COMBUSTIVEL");
   TQuery* itens = ::F_Nota_Entrada_Detalhe_Novo ? &::F_Nota_Entrada_Detalhe_Novo->Q_Item_Entrada() : MainTable;
-  q.ParamByName("CODIGO_MATERIAL").SetAsFloat(N(*itens, "CODIGO_MATERIAL"));
-  q.ParamByName("CODIGO_EMPRESA").SetAsFloat(N(Nota(), "CODIGO_EMPRESA"));
+  q.ParamByName("CODIGO_MATERIAL").SetAsFloat(Num(*itens, "CODIGO_MATERIAL"));
+  q.ParamByName("CODIGO_EMPRESA").SetAsFloat(Num(Nota(), "CODIGO_EMPRESA"));
   q.Open();
   return !q.IsEmpty();
 }
@@ -269,8 +259,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Verifica_Insercao_Automatica() {
       "   AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA AND I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
       "   AND O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
       " ORDER BY G.ID_ITEM_COMPRA_GRADE");
-  q.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(N(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
-  q.ParamByName("CODIGO_MATERIAL").SetAsFloat(N(*MainTable, "CODIGO_MATERIAL"));
-  q.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(N(Nota(), "SEQUENCIAL_NOTA_ENTRADA"));
+  q.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
+  q.ParamByName("CODIGO_MATERIAL").SetAsFloat(Num(*MainTable, "CODIGO_MATERIAL"));
+  q.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Num(Nota(), "SEQUENCIAL_NOTA_ENTRADA"));
   q.ExecSQL();
 }

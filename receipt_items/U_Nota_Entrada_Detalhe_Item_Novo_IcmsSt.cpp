@@ -8,28 +8,27 @@
 #include "core/nota_entrada_detalhe.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
+#include "platform/db/field_values.h"
 
 #include <memory>
 
 namespace {
-
-double N(TDataSet& d, const char* campo) { return d.FieldByName(campo).AsFloat(); }
 
 constexpr Word F3 = 114;
 
 
 }  // namespace
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit15Enter(TObject*) { valor_ipi_Old = N(*MainTable, "VALOR_IPI"); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit15Enter(TObject*) { valor_ipi_Old = Num(*MainTable, "VALOR_IPI"); }
 
 // The ICMS base, reduction and value, the freight and the box quantity follow the common exit
 // of the tax fields.
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit43Enter(TObject*) { base_Old = N(*MainTable, "BASE_CALCULO_ICMS"); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit43Enter(TObject*) { base_Old = Num(*MainTable, "BASE_CALCULO_ICMS"); }
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit43Exit(TObject*) { SaiCampoImposto(DBEdit43); }
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit16Exit(TObject*) { SaiCampoImposto(DBEdit16); }
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit44Enter(TObject*) { valor_icms_old = N(*MainTable, "VALOR_ICMS_NFE"); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit44Enter(TObject*) { valor_icms_old = Num(*MainTable, "VALOR_ICMS_NFE"); }
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit44Exit(TObject*) { SaiCampoImposto(DBEdit44); }
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit46Enter(TObject*) { valor_frete_Old = N(*MainTable, "VALOR_FRETE"); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit46Enter(TObject*) { valor_frete_Old = Num(*MainTable, "VALOR_FRETE"); }
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit46Exit(TObject*) { SaiCampoImposto(DBEdit46); }
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit19Exit(TObject*) { SaiCampoImposto(DBEdit19); }
 
@@ -48,8 +47,8 @@ void Recalcula(TF_Nota_Entrada_Detalhe_Item_Novo& f, bool base, bool valor) {
 // Formats 1 and 2 carry the withheld value over to the ST value.
 void TF_Nota_Entrada_Detalhe_Item_Novo::DbEdtValorSAproveitamentoICMSSTExit(TObject*) {
   TDataSet& item = *MainTable;
-  const double formato = N(item, "FORMATO_ICMS_ST_RETIDO");
-  if (formato == 1 || formato == 2) item.FieldByName("VALOR_ICMS_ST").SetAsFloat(N(item, "VALOR_ICMS_ST_RETIDO"));
+  const double formato = Num(item, "FORMATO_ICMS_ST_RETIDO");
+  if (formato == 1 || formato == 2) item.FieldByName("VALOR_ICMS_ST").SetAsFloat(Num(item, "VALOR_ICMS_ST_RETIDO"));
   Valor_Total(nullptr);
   Valor_Unitario();
 }
@@ -70,11 +69,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CBICMSSTClick(TObject*) {
 bool TF_Nota_Entrada_Detalhe_Item_Novo::BuscaBaseICMS() {
   auto q = std::make_unique<TQuery>("Q_BuscaBaseICMS");
   q->DatabaseName = "Data_Base";
-  q->SQL.SetText("SELECT /*PRG #1757*/ CASE WHEN NVL(C.IMPORTACAO, 0) = 1 OR NVL(C.NOTA_COMPLEMENTO, 0) = 1 THEN 0 ELSE 1 END"
-                 " BUSCA_BASE_ICMS FROM NORVA_MAT.NOTA_ENTRADA N"
-                 " JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA"
-                 " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQ_NOTA_ENTRADA");
-  q->ParamByName("SEQ_NOTA_ENTRADA").SetAsFloat(N(*MainTable, "SEQUENCIAL_NOTA_ENTRADA"));
+  q->SQL.SetText(
+      "SELECT /*PRG #1757*/ CASE WHEN NVL(C.IMPORTACAO, 0) = 1 OR NVL(C.NOTA_COMPLEMENTO, 0) = 1 THEN 0 ELSE 1 END"
+      " BUSCA_BASE_ICMS FROM NORVA_MAT.NOTA_ENTRADA N"
+      " JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA"
+      " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQ_NOTA_ENTRADA");
+  q->ParamByName("SEQ_NOTA_ENTRADA").SetAsFloat(Num(*MainTable, "SEQUENCIAL_NOTA_ENTRADA"));
   q->Open();
   return !q->IsEmpty() && q->FieldByName("BUSCA_BASE_ICMS").AsInteger() == 1;
 }
@@ -118,31 +118,33 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditRubroExit(TObject*) {
   Valor_Unitario();
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditAliquotaIVAEnter(TObject*) { aliq_Old = N(*MainTable, "ICMS"); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditAliquotaIVAEnter(TObject*) { aliq_Old = Num(*MainTable, "ICMS"); }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditAliquotaIVAExit(TObject*) {
   Valor_Unitario();
   TDataSet& item = *MainTable;
-  aliq_New = N(item, "ICMS");
+  aliq_New = Num(item, "ICMS");
   const bool mudou = aliq_New != aliq_Old;
   Recalcula(*this, mudou, mudou);
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditBaseIVAEnter(TObject*) { base_Old = N(*MainTable, "BASE_CALCULO_ICMS"); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditBaseIVAEnter(TObject*) {
+  base_Old = Num(*MainTable, "BASE_CALCULO_ICMS");
+}
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditBaseIVAExit(TObject*) {
   TDataSet& item = *MainTable;
-  base_New = N(item, "BASE_CALCULO_ICMS");
+  base_New = Num(item, "BASE_CALCULO_ICMS");
   const bool mudou = base_New != base_Old;
   Recalcula(*this, false, mudou);
   if (mudou) item.FieldByName("TRIBUTACAO_ALTERADA_MANUAL").SetAsFloat(1);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditImpostoIVAEnter(TObject*) {
-  valor_icms_old = N(*MainTable, "VALOR_ICMS_NFE");
+  valor_icms_old = Num(*MainTable, "VALOR_ICMS_NFE");
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditImpostoIVAExit(TObject*) {
-  valor_icms_new = N(*MainTable, "VALOR_ICMS_NFE");
+  valor_icms_new = Num(*MainTable, "VALOR_ICMS_NFE");
   if (valor_icms_new != valor_icms_old) MainTable->FieldByName("TRIBUTACAO_ALTERADA_MANUAL").SetAsFloat(1);
 }

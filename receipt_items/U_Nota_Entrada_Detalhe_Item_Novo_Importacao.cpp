@@ -8,28 +8,15 @@
 
 #include "core/config_routines.h"
 #include "core/nota_entrada_lista.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/db/database.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
 
 namespace {
-
-bool Editando(const TDataSet& d) { return d.State() == dsEdit || d.State() == dsInsert; }
-
-double N(TDataSet& d, const char* campo) {
-  TField* f = d.FindField(campo);
-  return f ? f->AsFloat() : 0;
-}
-
-Variant Pesquisa(const std::string& sql, int coluna) {
-  F_PesquisaGlobal->Query.Close();
-  F_PesquisaGlobal->Query.SQL.SetText(sql);
-  F_PesquisaGlobal->ResultField = coluna;
-  F_PesquisaGlobal->WordSearch = true;
-  return F_PesquisaGlobal->Open();
-}
 
 TStringList Lista(std::initializer_list<const char*> itens) {
   TStringList l;
@@ -48,14 +35,12 @@ const char* const SqlFornecedoresAtivos =
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaImportacao() {
   using F = TF_Nota_Entrada_Detalhe_Item_Novo;
-  Q_Adicao.DatabaseName = "Data_Base";
-  Q_Adicao.SQL.SetText(
-      "SELECT /*PRG #1757*/ A.ID_ITEM_ENTRADA_ADICAO, A.SEQUENCIAL_ITEM_ENTRADA, A.NUMERO_ADICAO, A.CODIGO_FABRICANTE,\n"
+  Declara(Q_Adicao, {.Sql = "SELECT /*PRG #1757*/ A.ID_ITEM_ENTRADA_ADICAO, A.SEQUENCIAL_ITEM_ENTRADA, A.NUMERO_ADICAO, A.CODIGO_FABRICANTE,\n"
       "       A.DESCONTO, F.RAZAO_SOCIAL RAZAO_SOCIAL_FABRICANTE, F.CODIGO_FORNECEDOR\n"
       "  FROM NORVA_MAT.ITEM_ENTRADA_ADICAO A\n"
       "  LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = A.CODIGO_FABRICANTE\n"
       " WHERE A.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
-      " ORDER BY A.NUMERO_ADICAO");
+      " ORDER BY A.NUMERO_ADICAO"});
   Upd_Adiciao.InsertSQL.SetText(
       "INSERT /*PRG #1754*/ INTO NORVA_MAT.ITEM_ENTRADA_ADICAO (ID_ITEM_ENTRADA_ADICAO, SEQUENCIAL_ITEM_ENTRADA,\n"
       "       NUMERO_ADICAO, CODIGO_FABRICANTE, DESCONTO)\n"
@@ -167,9 +152,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ImportacaoKeyDown(TObject* Sender, Word&
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::B_UF_DesembaracaoClick(TObject*) {
-  const Variant uf = Pesquisa("SELECT /*PRG #1757*/ UF \"UF\", DESCRICAO \"Descrição\" FROM NORVA_MAT.ESTADO"
-                              " WHERE UF <> 'EX' AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY UF",
-                              1);
+  const Variant uf = Pesquisa(*F_PesquisaGlobal, "SELECT /*PRG #1757*/ UF \"UF\", DESCRICAO \"Descrição\" FROM NORVA_MAT.ESTADO"
+                              " WHERE UF <> 'EX' AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY UF", {.ResultField = 1, .WordSearch = true});
   if (uf.IsNull() || !Editando(*MainTable)) return;
   MainTable->FieldByName("UF_DESEMBARACO").SetAsString(uf.AsString());
   DBEdit66Exit(DBEdit66);
@@ -185,7 +169,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit66Exit(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::B_exportadorClick(TObject*) {
-  const Variant codigo = Pesquisa(SqlFornecedoresAtivos, 1);
+  const Variant codigo = Pesquisa(*F_PesquisaGlobal, SqlFornecedoresAtivos, {.ResultField = 1, .WordSearch = true});
   if (codigo.IsNull() || !Editando(*MainTable)) return;
   MainTable->FieldByName("CODIGO_FORNECEDOR_EXPORTADOR").SetValue(codigo);
   DBEdtExportadorExit(DBEdtExportador);
@@ -202,9 +186,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdtExportadorExit(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_IntermediadorClick(TObject*) {
-  const Variant id = Pesquisa("SELECT /*PRG #1757*/ ID_ENTIDADE \"Código\", NOME \"Nome\" FROM NORVA_VEN.ENTIDADE"
-                              " WHERE UPPER(NOME) LIKE :WordSearch ORDER BY NOME",
-                              1);
+  const Variant id = Pesquisa(*F_PesquisaGlobal, "SELECT /*PRG #1757*/ ID_ENTIDADE \"Código\", NOME \"Nome\" FROM NORVA_VEN.ENTIDADE"
+                              " WHERE UPPER(NOME) LIKE :WordSearch ORDER BY NOME", {.ResultField = 1, .WordSearch = true});
   if (id.IsNull() || !Editando(*MainTable)) return;
   MainTable->FieldByName("IMPORT_ID_ENTIDADE_INTER").SetValue(id);
   DBIntermediadorExit(DBIntermediador);
@@ -243,7 +226,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::rgViaTransporteIntermediadorClick(TObjec
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AbreAdicao() {
   Q_Adicao.Close();
-  Q_Adicao.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(N(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
+  Q_Adicao.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
   Q_Adicao.Open();
 }
 
@@ -270,7 +253,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton14Click(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Q_AdicaoNewRecord(TDataSet& DataSet) {
   DataSet.FieldByName("ID_ITEM_ENTRADA_ADICAO").SetAsFloat(ProximaSequencia("NORVA_MAT.SQ_ITEM_ENTRADA_ADICAO"));
-  DataSet.FieldByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(N(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
+  DataSet.FieldByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Q_AdicaoBeforePost(TDataSet& DataSet) {
@@ -305,8 +288,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::btnNotaRemessaClick(TObject*) {
   F_PesquisaGlobal->Query.SQL.SetText("SELECT X.NOTA_SAIDA \"Nota Saída\", X.DATA_SAIDA \"Data Saída\" FROM (\n" +
                                       SqlNotasRemessa() +
                                       ") X WHERE CAST(X.NOTA_SAIDA AS VARCHAR(20)) LIKE :WordSearch ORDER BY X.DATA_EMISSAO");
-  F_PesquisaGlobal->Query.ParamByName("CODIGO_FORNECEDOR").SetAsFloat(N(Nota(), "CODIGO_FORNECEDOR"));
-  F_PesquisaGlobal->Query.ParamByName("CODIGO_MATERIAL").SetAsFloat(N(*MainTable, "CODIGO_MATERIAL"));
+  F_PesquisaGlobal->Query.ParamByName("CODIGO_FORNECEDOR").SetAsFloat(Num(Nota(), "CODIGO_FORNECEDOR"));
+  F_PesquisaGlobal->Query.ParamByName("CODIGO_MATERIAL").SetAsFloat(Num(*MainTable, "CODIGO_MATERIAL"));
   F_PesquisaGlobal->ResultField = 1;
   F_PesquisaGlobal->WordSearch = true;
   const Variant numero = F_PesquisaGlobal->Open();
@@ -331,8 +314,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::edtNotaRemessaExit(TObject*) {
   q.DatabaseName = "Data_Base";
   q.SQL.SetText("SELECT X.SEQUENCIAL_NOTA_SAIDA FROM (\n" + SqlNotasRemessa() +
                 ") X WHERE CAST(X.NOTA_SAIDA AS VARCHAR(20)) = :NOTA_SAIDA ORDER BY X.SEQUENCIAL_NOTA_SAIDA");
-  q.ParamByName("CODIGO_FORNECEDOR").SetAsFloat(N(Nota(), "CODIGO_FORNECEDOR"));
-  q.ParamByName("CODIGO_MATERIAL").SetAsFloat(N(item, "CODIGO_MATERIAL"));
+  q.ParamByName("CODIGO_FORNECEDOR").SetAsFloat(Num(Nota(), "CODIGO_FORNECEDOR"));
+  q.ParamByName("CODIGO_MATERIAL").SetAsFloat(Num(item, "CODIGO_MATERIAL"));
   q.ParamByName("NOTA_SAIDA").SetAsString(texto);
   q.Open();
   if (q.IsEmpty()) {
@@ -341,5 +324,5 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::edtNotaRemessaExit(TObject*) {
     if (edtNotaRemessa->CanFocus()) edtNotaRemessa->SetFocus();
     Abort();
   }
-  item.FieldByName("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(N(q, "SEQUENCIAL_NOTA_SAIDA"));
+  item.FieldByName("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(Num(q, "SEQUENCIAL_NOTA_SAIDA"));
 }

@@ -8,18 +8,9 @@
 #include "core/nota_entrada_detalhe.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/db/field_values.h"
 
 namespace {
-
-double N(TDataSet& d, const char* campo) {
-  TField* f = d.FindField(campo);
-  return f ? f->AsFloat() : 0;
-}
-
-std::string T(TDataSet& d, const char* campo) {
-  TField* f = d.FindField(campo);
-  return f ? f->AsString() : std::string{};
-}
 
 void Guarda(TDataSet& item, TDBCheckBox* caixa) {
   item.FieldByName(caixa->DataField()).SetAsFloat(caixa->Checked() ? 1 : 0);
@@ -56,11 +47,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberadoICMSClick(TObject* Sender) {
   const bool clicado = ActiveControl() == caixa;
   const auto Recalcula = [&](bool base, bool icms, bool ipi, bool basePisCofins, bool pis, bool cofins, bool iss,
                              bool desoneracao) {
-    verifica_situacao(T(item, "CODIGO_SITUACAO_TRIBUTARIA"), T(item, "SITUACAO_TRIBUTARIA_IPI"),
-                      T(item, "SITUACAO_TRIBUTARIA_PIS"), false, base, icms, false, ipi, basePisCofins, false, pis, cofins,
-                      iss, desoneracao);
+    verifica_situacao(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(item, "SITUACAO_TRIBUTARIA_IPI"),
+                      Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false, base, icms, false, ipi, basePisCofins, false, pis,
+                      cofins, iss, desoneracao);
   };
-  const bool semIcms = Trim(T(item, "CODIGO_SITUACAO_TRIBUTARIA")).empty();
+  const bool semIcms = Trim(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA")).empty();
 
   if (campo == "TRIBUTACAO_ALTERADA_MANUAL") {
     Guarda(item, caixa);
@@ -78,21 +69,22 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberadoICMSClick(TObject* Sender) {
       return;
     }
     DBEdit44->SetReadOnly(false);
-    ValidaCstIcms(T(item, "CODIGO_SITUACAO_TRIBUTARIA"), false, DBEdit4, FlagCategoria("NOTA_TRANSFERENCIA_ICMS"), DBEdit44,
-                  caixa, FormatFloat("0", N(Nota(), "SEQUENCIAL_CATEGORIA_ENTRADA")), FlagCategoria("POSSUI_REGIME_ESPECIAL"));
+    ValidaCstIcms(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), false, DBEdit4, FlagCategoria("NOTA_TRANSFERENCIA_ICMS"),
+                  DBEdit44, caixa, FormatFloat("0", Num(Nota(), "SEQUENCIAL_CATEGORIA_ENTRADA")),
+                  FlagCategoria("POSSUI_REGIME_ESPECIAL"));
     if (marcado)
       Foca(DBEdit44);
     else if (clicado)
       Recalcula(false, true, false, false, false, false, false, false);
   } else if (campo == "LIBERADO_VALOR_IPI_NFE1") {
     Guarda(item, caixa);
-    if (Trim(T(item, "SITUACAO_TRIBUTARIA_IPI")).empty()) {
+    if (Trim(Texto(item, "SITUACAO_TRIBUTARIA_IPI")).empty()) {
       caixa->SetChecked(false);
       Trava(DBEdit5);
       return;
     }
     DBEdit5->SetReadOnly(false);
-    ValidaCstIpi(T(item, "SITUACAO_TRIBUTARIA_IPI"), false, DBEdit5, DBEditValorIpi, caixa);
+    ValidaCstIpi(Texto(item, "SITUACAO_TRIBUTARIA_IPI"), false, DBEdit5, DBEditValorIpi, caixa);
     if (marcado && DBEditValorIpi->CanFocus()) {
       DBEditValorIpi->SetFocus();
     } else if (!marcado && clicado) {
@@ -100,7 +92,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberadoICMSClick(TObject* Sender) {
     }
   } else if (campo == "LIBERADO_VALOR_ISS1") {
     Guarda(item, caixa);
-    if (N(item, "BASE_CALCULO_ISS") <= 0 || N(item, "ALIQUOTA_ISS") <= 0) {
+    if (Num(item, "BASE_CALCULO_ISS") <= 0 || Num(item, "ALIQUOTA_ISS") <= 0) {
       caixa->SetChecked(false);
       Trava(DBEditValorIss);
       return;
@@ -115,7 +107,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberadoICMSClick(TObject* Sender) {
   } else if (campo == "LIBERADO_VALOR_PIS_NFE1" || campo == "LIBERADO_VALOR_COFINS_NFE1") {
     Guarda(item, chkLiberadoPIS);
     Guarda(item, chkLiberadoCOFINS);
-    if (Trim(T(item, "SITUACAO_TRIBUTARIA_PIS")).empty()) {
+    if (Trim(Texto(item, "SITUACAO_TRIBUTARIA_PIS")).empty()) {
       chkLiberadoPIS->SetChecked(false);
       chkLiberadoCOFINS->SetChecked(false);
       Trava(DBEditValorPis);
@@ -124,8 +116,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberadoICMSClick(TObject* Sender) {
     }
     DBEditValorPis->SetReadOnly(false);
     DBEditValorCofins->SetReadOnly(false);
-    ValidaCstPisCofins(T(item, "SITUACAO_TRIBUTARIA_PIS"), false, DBEdit53, DBEditValorPis, DBEdit54, DBEditValorCofins,
-                       chkLiberadoPIS, chkLiberadoCOFINS);
+    ValidaCstPisCofins(Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false, DBEdit53, DBEditValorPis, DBEdit54,
+                       DBEditValorCofins, chkLiberadoPIS, chkLiberadoCOFINS);
     const bool pis = caixa == chkLiberadoPIS;
     if (marcado) {
       if (pis)

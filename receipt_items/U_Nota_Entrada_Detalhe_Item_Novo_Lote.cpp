@@ -7,21 +7,16 @@
 
 #include "core/config_routines.h"
 #include "core/nota_entrada_lista.h"
+#include "core/rotinas_tela.h"
 #include "core/session_routines.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/db/database.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
 
 namespace {
-
-bool Editando(const TDataSet& d) { return d.State() == dsEdit || d.State() == dsInsert; }
-
-double N(TDataSet& d, const char* campo) {
-  TField* f = d.FindField(campo);
-  return f ? f->AsFloat() : 0;
-}
 
 constexpr int ColunaQtde = 4;
 constexpr int ColunaValidade = 5;
@@ -159,7 +154,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_LoteValidadeBeforePost(TDataSet& DataS
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AbreTotalLote() {
   Q_TotalLote.Close();
-  Q_TotalLote.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(N(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
+  Q_TotalLote.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
   Q_TotalLote.Open();
 }
 
@@ -172,7 +167,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_LoteValidadeAfterPost(TDataSet& DataSe
   }
   GravaLote();
   AbreTotalLote();
-  if (N(*MainTable, "QUANTIDADE_UND") < Q_TotalLote.FieldByName("QUANTIDADE").AsFloat()) {
+  if (Num(*MainTable, "QUANTIDADE_UND") < Q_TotalLote.FieldByName("QUANTIDADE").AsFloat()) {
     MessageDlg("Quantidade do Lote não pode ser maior que a Quantidade da Nota !", mtError, {mbOK});
     Abort();
   }
@@ -189,7 +184,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GravaLote() {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AbreLoteValidade() {
   Q_LoteValidade.Close();
-  Q_LoteValidade.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(N(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
+  Q_LoteValidade.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
   Q_LoteValidade.Open();
 }
 
@@ -213,7 +208,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_AdicionaLoteClick(TObject*) {
   sql += "\n ORDER BY P.DESCRICAO";
   F_PesquisaGlobal->Query.Close();
   F_PesquisaGlobal->Query.SQL.SetText(sql);
-  F_PesquisaGlobal->Query.ParamByName("CODIGO_MATERIAL").SetAsFloat(N(item, "CODIGO_MATERIAL"));
+  F_PesquisaGlobal->Query.ParamByName("CODIGO_MATERIAL").SetAsFloat(Num(item, "CODIGO_MATERIAL"));
   F_PesquisaGlobal->ResultField = 1;
   F_PesquisaGlobal->WordSearch = true;
   const Variant codigo = F_PesquisaGlobal->Open();
@@ -226,13 +221,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_AdicionaLoteClick(TObject*) {
                   "  LEFT JOIN NORVA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = P.CODIGO_UNIDADE_MEDIDA\n"
                   " WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO AND P.CODIGO_MATERIAL = :CODIGO_MATERIAL");
     q.ParamByName("CODIGO_PRODUTO").SetAsString(codigo.AsString());
-    q.ParamByName("CODIGO_MATERIAL").SetAsFloat(N(item, "CODIGO_MATERIAL"));
+    q.ParamByName("CODIGO_MATERIAL").SetAsFloat(Num(item, "CODIGO_MATERIAL"));
     q.Open();
     if (!q.IsEmpty()) {
       if (!Q_LoteValidade.Active()) AbreLoteValidade();
       Q_LoteValidade.Insert();
       Q_LoteValidade.FieldByName("ID_LOTE_VALIDADE").SetAsFloat(q.FieldByName("ID_LOTE_VALIDADE").AsFloat());
-      Q_LoteValidade.FieldByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(N(item, "SEQUENCIAL_ITEM_ENTRADA"));
+      Q_LoteValidade.FieldByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(item, "SEQUENCIAL_ITEM_ENTRADA"));
       for (const char* campo : {"SEQUENCIAL_PRODUTO", "CODIGO_PRODUTO", "DESCRICAO", "DESCRICAO_UNIDADE_MEDIDA"})
         Q_LoteValidade.FieldByName(campo).SetValue(q.FieldByName(campo).Value());
       Q_LoteValidade.FieldByName("QUANTIDADE").SetAsFloat(0);

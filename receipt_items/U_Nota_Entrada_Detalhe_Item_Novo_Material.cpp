@@ -8,11 +8,14 @@
 #include "receipt_items/rotinas/U_RegraImpostoEntrada.h"
 
 #include "core/config_routines.h"
+#include "core/module_query.h"
 #include "core/nota_entrada_lista.h"
 #include "core/record_changes.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/db/database.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/application.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/message_box.h"
@@ -21,34 +24,15 @@
 
 namespace {
 
-bool Editando(const TDataSet& d) { return d.State() == dsEdit || d.State() == dsInsert; }
-
-double N(TDataSet& d, const char* campo) {
-  TField* f = d.FindField(campo);
-  return f ? f->AsFloat() : 0;
-}
-
-std::string T(TDataSet& d, const char* campo) {
-  TField* f = d.FindField(campo);
-  return f ? f->AsString() : std::string{};
-}
-
-std::unique_ptr<TQuery> Consulta(const std::string& sql) {
-  auto q = std::make_unique<TQuery>("Q_Consulta");
-  q->DatabaseName = "Data_Base";
-  q->SQL.SetText(sql);
-  return q;
-}
-
-// A rule element read as a flag: its integer, 0 for anything that is not a number.
-int Inteiro(const Variant& v) {
+// A rule element (a text or a number) read as a flag: its integer, 0 for anything that is not a number.
+int ElementoInteiro(const Variant& v) {
   if (v.IsNull()) return 0;
   double d = 0;
   return TryStrToFloat(Trim(v.AsString()), d) ? static_cast<int>(d) : 0;
 }
 
-bool Vazio(const Variant& v) { return v.IsNull() || Trim(v.AsString()).empty(); }
-double Numero(const Variant& v) {
+bool ElementoVazio(const Variant& v) { return v.IsNull() || Trim(v.AsString()).empty(); }
+double ElementoNumero(const Variant& v) {
   double d = 0;
   return !v.IsNull() && TryStrToFloat(Trim(v.AsString()), d) ? d : 0;
 }
@@ -123,14 +107,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CorCamposImpostoEntrada(TColor Cor) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoMaterial(const std::string& CodigoMaterial, std::string& Situacao) {
-  auto q = Consulta("SELECT /*PRG #1757*/ SITUACAO FROM NORVA_MAT.MATERIAL WHERE TO_CHAR(CODIGO_MATERIAL) = :CODIGO_MATERIAL");
+  auto q = NovaConsulta(
+      "SELECT /*PRG #1757*/ SITUACAO FROM NORVA_MAT.MATERIAL WHERE TO_CHAR(CODIGO_MATERIAL) = :CODIGO_MATERIAL");
   q->ParamByName("CODIGO_MATERIAL").SetAsString(CodigoMaterial);
   q->Open();
   Situacao = q->IsEmpty() ? std::string{} : q->FieldByName("SITUACAO").AsString();
 }
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::ExisteOrdemCompraMaterial(double CodigoMaterial, double SequencialNota) {
-  auto q = Consulta(
+  auto q = NovaConsulta(
       "SELECT /*PRG #1757*/ 1 EXISTE FROM NORVA_MAT.V_ORDEM_COMPRA_ENTREGUE O, NORVA_MAT.ITEM_COMPRA I\n"
       " WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA\n"
       "   AND I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND I.APROVADO = 1 AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL");
@@ -141,22 +126,23 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::ExisteOrdemCompraMaterial(double CodigoM
 }
 
 double TF_Nota_Entrada_Detalhe_Item_Novo::ContaProdutosMaterial() {
-  auto q = Consulta(
+  auto q = NovaConsulta(
       "SELECT /*PRG #1757*/ COUNT(*) PRODUTO FROM NORVA_VEN.PRODUTO P\n"
       "  JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL\n"
       "  JOIN NORVA_VEN.PRODUTO P2 ON P2.CODIGO_MATERIAL = P.CODIGO_MATERIAL\n"
       "       AND P2.CODIGO_UNIDADE_MEDIDA = M.CODIGO_UNIDADE_MEDIDA AND P2.QUANTIDADE_CAIXA = 1\n"
       " WHERE P.CODIGO_MATERIAL = :P_CODIGO_MATERIAL");
-  q->ParamByName("P_CODIGO_MATERIAL").SetAsFloat(N(*MainTable, "CODIGO_MATERIAL"));
+  q->ParamByName("P_CODIGO_MATERIAL").SetAsFloat(Num(*MainTable, "CODIGO_MATERIAL"));
   q->Open();
   return q->FieldByName("PRODUTO").AsFloat();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::VerificaAplicacaoDireta() {
   TDataSet& item = *MainTable;
-  auto q = Consulta("SELECT /*PRG #1757*/ NVL(APLICACAO_DIRETA, 0) APLICACAO_DIRETA, TIPO_MATERIAL"
-                    " FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL");
-  q->ParamByName("CODIGO_MATERIAL").SetAsFloat(N(item, "CODIGO_MATERIAL"));
+  auto q = NovaConsulta(
+      "SELECT /*PRG #1757*/ NVL(APLICACAO_DIRETA, 0) APLICACAO_DIRETA, TIPO_MATERIAL"
+      " FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL");
+  q->ParamByName("CODIGO_MATERIAL").SetAsFloat(Num(item, "CODIGO_MATERIAL"));
   q->Open();
   if (q->IsEmpty()) return;
   const std::string tipo = q->FieldByName("TIPO_MATERIAL").AsString();
@@ -167,7 +153,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::VerificaAplicacaoDireta() {
     if (Editando(item)) item.FieldByName("APLICACAO_DIRETA").SetAsInteger(0);
     Abort();
   }
-  if (tipo == "M" && Editando(item) && !ExisteOrdemCompraMaterial(N(item, "CODIGO_MATERIAL"), N(Nota(), "SEQUENCIAL_NOTA_ENTRADA"))) {
+  if (tipo == "M" && Editando(item) &&
+      !ExisteOrdemCompraMaterial(Num(item, "CODIGO_MATERIAL"), Num(Nota(), "SEQUENCIAL_NOTA_ENTRADA"))) {
     if (q->FieldByName("APLICACAO_DIRETA").AsInteger() == 1) {
       item.FieldByName("APLICACAO_DIRETA").SetAsInteger(1);
       cbTipoAplicacao->SetEnabled(false);
@@ -188,13 +175,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit11KeyDown(TObject*, Word& Key, TSh
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*) {
   TDataSet& item = *MainTable;
   TQuery& nota = Nota();
-  const double material = N(item, "CODIGO_MATERIAL");
+  const double material = Num(item, "CODIGO_MATERIAL");
   const bool novo = item.State() == dsInsert;
   double entidade = 0;
 
   // 1. Master data of a changed row.
   if (!item.FieldByName("CODIGO_MATERIAL").IsNull() && RegistroAlterado(MainTable)) {
-    auto existe = Consulta("SELECT 1 FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :P_CODIGO_MATERIAL");
+    auto existe = NovaConsulta("SELECT 1 FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :P_CODIGO_MATERIAL");
     existe->ParamByName("P_CODIGO_MATERIAL").SetAsFloat(material);
     existe->Open();
     if (existe->IsEmpty()) {
@@ -204,19 +191,21 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*) {
     }
     std::string situacao;
     SituacaoMaterial(FormatFloat("0", material), situacao);
-    if (situacao == "B") MessageDlg("Código informado pertence a um material Bloqueado, verifique!", mtInformation, {mbOK});
+    if (situacao == "B")
+      MessageDlg("Código informado pertence a um material Bloqueado, verifique!", mtInformation, {mbOK});
 
-    auto ent = Consulta(N(nota, "CODIGO_FORNECEDOR") != 0
-                            ? "SELECT /*PRG #1757*/ E.ID_ENTIDADE FROM NORVA_MAT.FORNECEDOR F"
-                              " LEFT JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE WHERE F.CODIGO_FORNECEDOR = :CODIGO"
-                            : "SELECT /*PRG #1757*/ E.ID_ENTIDADE FROM NORVA_FIN.CLIENTE C"
-                              " LEFT JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE WHERE C.CODIGO_CLIENTE = :CODIGO");
-    ent->ParamByName("CODIGO").SetAsFloat(N(nota, "CODIGO_FORNECEDOR") != 0 ? N(nota, "CODIGO_FORNECEDOR")
-                                                                           : N(nota, "CODIGO_CLIENTE"));
+    auto ent = NovaConsulta(
+        Num(nota, "CODIGO_FORNECEDOR") != 0
+            ? "SELECT /*PRG #1757*/ E.ID_ENTIDADE FROM NORVA_MAT.FORNECEDOR F"
+              " LEFT JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE WHERE F.CODIGO_FORNECEDOR = :CODIGO"
+            : "SELECT /*PRG #1757*/ E.ID_ENTIDADE FROM NORVA_FIN.CLIENTE C"
+              " LEFT JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE WHERE C.CODIGO_CLIENTE = :CODIGO");
+    ent->ParamByName("CODIGO").SetAsFloat(Num(nota, "CODIGO_FORNECEDOR") != 0 ? Num(nota, "CODIGO_FORNECEDOR")
+                                                                              : Num(nota, "CODIGO_CLIENTE"));
     ent->Open();
     if (!ent->IsEmpty()) entidade = ent->FieldByName("ID_ENTIDADE").AsFloat();
 
-    auto m = Consulta(
+    auto m = NovaConsulta(
         "SELECT /*PRG #1757*/ M.*, CF.CODIGO_NCM, NORVA.SO_NUMERO(CF.CODIGO_NCM) NCM_DIGITOS,\n"
         "       CASE WHEN EXISTS (SELECT 1 FROM NORVA_VEN.PRODUTO P, NORVA_VEN.COMPOSICAO C WHERE P.CODIGO_MATERIAL ="
         " M.CODIGO_MATERIAL AND C.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO) THEN 1 ELSE 0 END POSSUI_COMPOSICAO,\n"
@@ -234,7 +223,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*) {
         "  FROM NORVA_MAT.MATERIAL M LEFT JOIN NORVA_FIS.CLASSIFICACAO_FISCAL CF"
         " ON CF.ID_CLASSIFICACAO_FISCAL = M.ID_CLASSIFICACAO_FISCAL\n"
         " WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL");
-    m->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(N(nota, "SEQUENCIAL_NOTA_ENTRADA"));
+    m->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Num(nota, "SEQUENCIAL_NOTA_ENTRADA"));
     m->ParamByName("CODIGO_MATERIAL").SetAsFloat(material);
     m->Open();
     if (!m->IsEmpty()) {
@@ -242,10 +231,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*) {
       const bool boletim = detalhe && detalhe->Q_BO.Active() && !detalhe->Q_BO.IsEmpty() &&
                            detalhe->Q_BO.FieldByName("ID_BOLETIM_OCORRENCIA_DEV").AsFloat() > 0;
       std::string nome = m->FieldByName("NOME").AsString();
-      if (boletim && !T(*m, "DESC_EXPORTACAO").empty())
-        nome = T(*m, "DESC_EXPORTACAO");
-      else if (boletim && !T(*m, "DESCRICAO_FATURAMENTO_BO").empty())
-        nome = T(*m, "DESCRICAO_FATURAMENTO_BO");
+      if (boletim && !Texto(*m, "DESC_EXPORTACAO").empty())
+        nome = Texto(*m, "DESC_EXPORTACAO");
+      else if (boletim && !Texto(*m, "DESCRICAO_FATURAMENTO_BO").empty())
+        nome = Texto(*m, "DESCRICAO_FATURAMENTO_BO");
       item.FieldByName("NOME_MATERIAL").SetAsString(nome);
       const std::string unidade = m->FieldByName("CODIGO_UNIDADE_MEDIDA").AsString();
       item.FieldByName("UNIDADE_ENTRADA").SetAsString(unidade);
@@ -261,10 +250,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*) {
 
     // 1.4 Companies outside Brazil take the material's IVA parameters.
     if (F_Nota_Entrada_Novo->Q_ConfigNorva().FieldByName("CODIGO_PAIS_EMPRESA").AsInteger() == 5860) {
-      auto iva = Consulta("SELECT /*PRG #1757*/ IVA_CODIGO_CFOP, IVA_RUBRO, IVA_INCISO, IVA_CAIXA, IVA_ALIQUOTA"
-                          " FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL AND IVA_CODIGO_CFOP IS NOT NULL"
-                          " AND IVA_RUBRO IS NOT NULL AND IVA_INCISO IS NOT NULL AND IVA_CAIXA IS NOT NULL"
-                          " AND IVA_ALIQUOTA IS NOT NULL");
+      auto iva = NovaConsulta(
+          "SELECT /*PRG #1757*/ IVA_CODIGO_CFOP, IVA_RUBRO, IVA_INCISO, IVA_CAIXA, IVA_ALIQUOTA"
+          " FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL AND IVA_CODIGO_CFOP IS NOT NULL"
+          " AND IVA_RUBRO IS NOT NULL AND IVA_INCISO IS NOT NULL AND IVA_CAIXA IS NOT NULL"
+          " AND IVA_ALIQUOTA IS NOT NULL");
       iva->ParamByName("CODIGO_MATERIAL").SetAsFloat(material);
       iva->Open();
       if (!iva->IsEmpty()) {
@@ -287,9 +277,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*) {
 
     // 1.5 The purchase unit; a failing function leaves the unit as it is.
     try {
-      auto u = Consulta("SELECT /*PRG #1757*/ NORVA_MAT.F_UNIDADE_COMPRA(:SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL) UNIDADE"
-                        " FROM DUAL");
-      u->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(N(nota, "SEQUENCIAL_NOTA_ENTRADA"));
+      auto u = NovaConsulta(
+          "SELECT /*PRG #1757*/ NORVA_MAT.F_UNIDADE_COMPRA(:SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL) UNIDADE"
+          " FROM DUAL");
+      u->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Num(nota, "SEQUENCIAL_NOTA_ENTRADA"));
       u->ParamByName("CODIGO_MATERIAL").SetAsFloat(material);
       u->Open();
       if (item.FieldByName("CODIGO_UNIDADE_MEDIDA").IsNull())
@@ -306,7 +297,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*) {
 
     // 1.7 The default warehouse of a new item.
     if (novo && material != 0) {
-      auto a = Consulta(
+      auto a = NovaConsulta(
           "SELECT /*PRG #1757*/ M.CODIGO_ALMOXARIFADO PROPRIO,\n"
           "       (SELECT 1 FROM NORVA_MAT.V_ALMOXARIFADO A WHERE A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO\n"
           "           AND A.CODIGO_EMPRESA = :EMPRESA) DA_EMPRESA,\n"
@@ -315,7 +306,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*) {
           "           AND A.CODIGO_ALMOXARIFADO = E.CODIGO_ALMOXARIFADO\n"
           "           AND (A.CODIGO_EMPRESA = :EMPRESA OR A.CODIGO_EMPRESA IS NULL)) MENOR_ATIVO\n"
           "  FROM NORVA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL");
-      a->ParamByName("EMPRESA").SetAsFloat(N(nota, "CODIGO_EMPRESA"));
+      a->ParamByName("EMPRESA").SetAsFloat(Num(nota, "CODIGO_EMPRESA"));
       a->ParamByName("CODIGO_MATERIAL").SetAsFloat(material);
       a->Open();
       Variant almoxarifado;
@@ -338,7 +329,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*) {
 
     // 1.8 The company's automatic cost discount.
     if (novo) {
-      auto d = Consulta(
+      auto d = NovaConsulta(
           "SELECT /*PRG #1757*/ NVL(PM.DESCONTO_AUTOMATICO_CUSTO, 0) DESCONTO_AUTOMATICO_CUSTO,\n"
           "       NVL(PM.PERCENTUAL_DESCONTO_CUSTO, 0) PERCENTUAL_DESCONTO_CUSTO,\n"
           "       NVL(P.SUBSTITUICAO_PIS_COFINS, 0) SUBSTITUICAO_PIS_COFINS\n"
@@ -346,7 +337,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*) {
           "       AND M.CODIGO_UNIDADE_MEDIDA = P.CODIGO_UNIDADE_MEDIDA\n"
           "  JOIN NORVA_MAT.PARAMETRO_MATERIAIS PM ON PM.CODIGO_EMPRESA = :EMPRESA\n"
           " WHERE P.CODIGO_MATERIAL = :CODIGO_MATERIAL ORDER BY P.SEQUENCIAL_PRODUTO");
-      d->ParamByName("EMPRESA").SetAsFloat(N(nota, "CODIGO_EMPRESA"));
+      d->ParamByName("EMPRESA").SetAsFloat(Num(nota, "CODIGO_EMPRESA"));
       d->ParamByName("CODIGO_MATERIAL").SetAsFloat(material);
       d->Open();
       if (!d->IsEmpty() && d->FieldByName("DESCONTO_AUTOMATICO_CUSTO").AsInteger() == 1)
@@ -357,9 +348,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*) {
     }
 
     // 1.9 Lots and direct application.
-    if (Editando(item) && N(nota, "TRANSFERENCIA") == 0) {
-      auto l = Consulta("SELECT /*PRG #1757*/ UTILIZA_LOTE_VALIDADE, TIPO_MATERIAL FROM NORVA_MAT.MATERIAL"
-                        " WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL");
+    if (Editando(item) && Num(nota, "TRANSFERENCIA") == 0) {
+      auto l = NovaConsulta(
+          "SELECT /*PRG #1757*/ UTILIZA_LOTE_VALIDADE, TIPO_MATERIAL FROM NORVA_MAT.MATERIAL"
+          " WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL");
       l->ParamByName("CODIGO_MATERIAL").SetAsFloat(material);
       l->Open();
       const std::string lote = l->IsEmpty() ? std::string{} : l->FieldByName("UTILIZA_LOTE_VALIDADE").AsString();
@@ -367,7 +359,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*) {
       item.FieldByName("UTILIZA_LOTE_VALIDADE").SetAsString(lote);
       if (!l->IsEmpty() && l->FieldByName("TIPO_MATERIAL").AsString() == "S")
         item.FieldByName("APLICACAO_DIRETA").SetAsInteger(1);
-      cbTipoAplicacao->SetEnabled(N(item, "APLICACAO_DIRETA") != 1);
+      cbTipoAplicacao->SetEnabled(Num(item, "APLICACAO_DIRETA") != 1);
     }
   }
 
@@ -381,7 +373,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*) {
   VerificaAplicacaoDireta();
   AjustaForm();
   if (novo && TabSheet2->TabVisible()) PageControl1->SetActivePage(TabSheet2);
-  ValorUnitarioAntigo = N(item, "VALOR_UNITARIO");
+  ValorUnitarioAntigo = Num(item, "VALOR_UNITARIO");
   CalculaDiferencialAliquota();
 }
 
@@ -390,8 +382,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*) {
 bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostoEntrada(int Entidade) {
   TDataSet& item = *MainTable;
   TQuery& nota = Nota();
-  const int categoria = static_cast<int>(N(nota, "SEQUENCIAL_CATEGORIA_ENTRADA"));
-  const int classificacao = static_cast<int>(N(item, "ID_CLASSIFICACAO_FISCAL"));
+  const int categoria = static_cast<int>(Num(nota, "SEQUENCIAL_CATEGORIA_ENTRADA"));
+  const int classificacao = static_cast<int>(Num(item, "ID_CLASSIFICACAO_FISCAL"));
   const TDateTime entrada = nota.FieldByName("DATA_ENTRADA").AsDateTime();
 
   enum class Quando { AcimaDeZero, NaoVazio, Sempre };
@@ -408,7 +400,8 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostoEntrada(int Entidade)
   const auto Aplica = [&](const TRetornaRegra& regra, std::initializer_list<TRegra> linhas) {
     for (const TRegra& l : linhas) {
       const Variant v = l.Elemento < regra.size() ? regra[l.Elemento] : Variant();
-      const bool aplica = l.Condicao == Quando::Sempre || (l.Condicao == Quando::AcimaDeZero ? Numero(v) > 0 : !Vazio(v));
+      const bool aplica = l.Condicao == Quando::Sempre ||
+                          (l.Condicao == Quando::AcimaDeZero ? ElementoNumero(v) > 0 : !ElementoVazio(v));
       if (!aplica) {
         if (l.DestravaSenao) {
           l.Controle->SetEnabled(true);
@@ -430,13 +423,13 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostoEntrada(int Entidade)
           Sai(l.Controle);
           break;
         case Acao::Credito:
-          item.FieldByName(l.Coluna).SetAsInteger(Inteiro(v));
-          if (Inteiro(v) <= 0) continue;
+          item.FieldByName(l.Coluna).SetAsInteger(ElementoInteiro(v));
+          if (ElementoInteiro(v) <= 0) continue;
           Valor_Unitario();
           break;
         case Acao::Formato:
           item.FieldByName(l.Coluna).SetValue(v);
-          if (Vazio(v)) continue;
+          if (ElementoVazio(v)) continue;
           Sai(l.Controle);
           break;
       }
@@ -458,13 +451,13 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostoEntrada(int Entidade)
       Abort();
     }
   };
-  const auto Encontrada = [](const TRetornaRegra& r) { return !r.empty() && Numero(r[0]) > 0; };
+  const auto Encontrada = [](const TRetornaRegra& r) { return !r.empty() && ElementoNumero(r[0]) > 0; };
 
   bool faltaIcms = false, faltaIpi = false, faltaPisCofins = false;
   Guarda("Impostos de ICMS", true, [&] {
-    const TRetornaRegra r = RetornaRegraIcms(categoria, T(nota, "UF_CLIENTE_FORNECEDOR"), T(nota, "UF_EMPRESA"),
-                                             static_cast<int>(N(nota, "NATUREZA_ESTABELECIMENTO")),
-                                             static_cast<int>(N(nota, "ENQUADRAMENTO")), classificacao, entrada);
+    const TRetornaRegra r = RetornaRegraIcms(categoria, Texto(nota, "UF_CLIENTE_FORNECEDOR"), Texto(nota, "UF_EMPRESA"),
+                                             static_cast<int>(Num(nota, "NATUREZA_ESTABELECIMENTO")),
+                                             static_cast<int>(Num(nota, "ENQUADRAMENTO")), classificacao, entrada);
     faltaIcms = !Encontrada(r);
     if (faltaIcms) return;
     item.FieldByName("ID_PARAMETRO_IMP_ENT_ICMS").SetValue(r[0]);
@@ -494,8 +487,8 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostoEntrada(int Entidade)
                {12, Quando::Sempre, Acao::Credito, "CREDITA_IPI", cbIpi, nullptr, false}});
   });
   Guarda("impostos de PIS/COFINS", true, [&] {
-    const TRetornaRegra r = RetornaRegraPisCofins(categoria, classificacao, static_cast<int>(N(nota, "ENQUADRAMENTO")),
-                                                  Entidade, entrada);
+    const TRetornaRegra r = RetornaRegraPisCofins(categoria, classificacao,
+                                                  static_cast<int>(Num(nota, "ENQUADRAMENTO")), Entidade, entrada);
     faltaPisCofins = !Encontrada(r);
     if (faltaPisCofins) return;
     item.FieldByName("ID_PARAMETRO_IMP_ENT_PISCOFINS").SetValue(r[0]);
@@ -526,10 +519,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit(TObject*) {
   if (codigo.empty()) return;
   TDataSet& item = *MainTable;
   TQuery& nota = Nota();
-  auto q = Consulta("SELECT /*PRG #1757*/ MF.CODIGO_MATERIAL, M.NOME, M.CODIGO_UNIDADE_MEDIDA, M.CODIGO_ALMOXARIFADO\n"
-                    "  FROM NORVA_MAT.MATERIAL_FORNECEDOR MF JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL\n"
-                    " WHERE MF.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR AND MF.CODIGO_MATERIAL_FORNECEDOR = :CODIGO");
-  q->ParamByName("CODIGO_FORNECEDOR").SetAsFloat(N(nota, "CODIGO_FORNECEDOR"));
+  auto q = NovaConsulta(
+      "SELECT /*PRG #1757*/ MF.CODIGO_MATERIAL, M.NOME, M.CODIGO_UNIDADE_MEDIDA, M.CODIGO_ALMOXARIFADO\n"
+      "  FROM NORVA_MAT.MATERIAL_FORNECEDOR MF JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL\n"
+      " WHERE MF.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR AND MF.CODIGO_MATERIAL_FORNECEDOR = :CODIGO");
+  q->ParamByName("CODIGO_FORNECEDOR").SetAsFloat(Num(nota, "CODIGO_FORNECEDOR"));
   q->ParamByName("CODIGO").SetAsString(codigo);
   q->Open();
   if (!q->IsEmpty()) {
@@ -544,11 +538,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit(TObject*) {
     MessageDlg("Código Material Fornecedor não Cadastrado !", mtError, {mbOK});
     if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
   }
-  const double material = N(item, "CODIGO_MATERIAL");
+  const double material = Num(item, "CODIGO_MATERIAL");
   try {
-    auto m = Consulta("SELECT /*PRG #1757*/ M.CODIGO_UNIDADE_MEDIDA, U.DESCRICAO FROM NORVA_MAT.MATERIAL M"
-                      " LEFT JOIN NORVA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = M.CODIGO_UNIDADE_MEDIDA"
-                      " WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL");
+    auto m = NovaConsulta(
+        "SELECT /*PRG #1757*/ M.CODIGO_UNIDADE_MEDIDA, U.DESCRICAO FROM NORVA_MAT.MATERIAL M"
+        " LEFT JOIN NORVA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = M.CODIGO_UNIDADE_MEDIDA"
+        " WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL");
     m->ParamByName("CODIGO_MATERIAL").SetAsFloat(material);
     m->Open();
     item.FieldByName("UNIDADE_ENTRADA").SetValue(m->FieldByName("CODIGO_UNIDADE_MEDIDA").Value());
@@ -559,9 +554,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit(TObject*) {
   } catch (const std::exception&) {
   }
   try {
-    auto u = Consulta("SELECT /*PRG #1757*/ NORVA_MAT.F_UNIDADE_COMPRA(:SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL) UNIDADE"
-                      " FROM DUAL");
-    u->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(N(nota, "SEQUENCIAL_NOTA_ENTRADA"));
+    auto u = NovaConsulta(
+        "SELECT /*PRG #1757*/ NORVA_MAT.F_UNIDADE_COMPRA(:SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL) UNIDADE"
+        " FROM DUAL");
+    u->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Num(nota, "SEQUENCIAL_NOTA_ENTRADA"));
     u->ParamByName("CODIGO_MATERIAL").SetAsFloat(material);
     u->Open();
     if (item.FieldByName("CODIGO_UNIDADE_MEDIDA").IsNull())
@@ -574,7 +570,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit(TObject*) {
   Q_Unidade.ParamByName("MATERIAL").SetAsFloat(material);
   Q_Unidade.Open();
   if (item.State() == dsInsert && material != 0) {
-    auto a = Consulta("SELECT /*PRG #1757*/ CODIGO_ALMOXARIFADO FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL");
+    auto a = NovaConsulta(
+        "SELECT /*PRG #1757*/ CODIGO_ALMOXARIFADO FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL");
     a->ParamByName("CODIGO_MATERIAL").SetAsFloat(material);
     a->Open();
     if (a->IsEmpty()) {
@@ -587,39 +584,41 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Enter(TObject*) {
   verificaBoletimNotaEntrada();
-  quantidade_Old = N(*MainTable, "QUANTIDADE_CONVERSAO");
+  quantidade_Old = Num(*MainTable, "QUANTIDADE_CONVERSAO");
   qtd_compra_old = quantidade_Old;
-  qtd_estoque_old = N(*MainTable, "QUANTIDADE_UND");
+  qtd_estoque_old = Num(*MainTable, "QUANTIDADE_UND");
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Exit(TObject*) {
   if (!DBEdit13->Enabled() || DBEdit13->ReadOnly()) return;
   TDataSet& item = *MainTable;
   if (vCalculaQtdeEstoque) {
-    auto q = Consulta("SELECT /*PRG #1757*/ norva_mat.f_fator_conversao_compra(:cod_material,:unidade) FATOR_CONVERSAO FROM Dual");
-    q->ParamByName("cod_material").SetAsFloat(N(item, "CODIGO_MATERIAL"));
-    q->ParamByName("unidade").SetAsString(T(item, "CODIGO_UNIDADE_MEDIDA"));
+    auto q = NovaConsulta(
+        "SELECT /*PRG #1757*/ norva_mat.f_fator_conversao_compra(:cod_material,:unidade) FATOR_CONVERSAO FROM Dual");
+    q->ParamByName("cod_material").SetAsFloat(Num(item, "CODIGO_MATERIAL"));
+    q->ParamByName("unidade").SetAsString(Texto(item, "CODIGO_UNIDADE_MEDIDA"));
     q->Open();
-    item.FieldByName("QUANTIDADE_UND").SetAsFloat(q->FieldByName("FATOR_CONVERSAO").AsFloat() * N(item, "QUANTIDADE_CONVERSAO"));
+    item.FieldByName("QUANTIDADE_UND")
+        .SetAsFloat(q->FieldByName("FATOR_CONVERSAO").AsFloat() * Num(item, "QUANTIDADE_CONVERSAO"));
   }
   Valor_Total_Item(nullptr);
   Valor_Unitario();
   Valor_Total(nullptr);
-  qtd_estoque_new = N(item, "QUANTIDADE_UND");
-  qtd_compra_new = N(item, "QUANTIDADE_CONVERSAO");
+  qtd_estoque_new = Num(item, "QUANTIDADE_UND");
+  qtd_compra_new = Num(item, "QUANTIDADE_CONVERSAO");
   quantidade_new = qtd_compra_new;
   const bool mudou = quantidade_Old != quantidade_new;
   // The released values follow the new quantity again.
   if (mudou)
     for (TDBCheckBox* c : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoCOFINS, chkLiberadoPIS, chkLiberadoISS})
       ReiniciaLiberacao(c);
-  const auto Livre = [&](const char* liberacao) { return N(item, liberacao) != 1; };
-  verifica_situacao(T(item, "CODIGO_SITUACAO_TRIBUTARIA"), T(item, "SITUACAO_TRIBUTARIA_IPI"),
-                    T(item, "SITUACAO_TRIBUTARIA_PIS"), false, Livre("TRIBUTACAO_ALTERADA_MANUAL"),
+  const auto Livre = [&](const char* liberacao) { return Num(item, liberacao) != 1; };
+  verifica_situacao(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(item, "SITUACAO_TRIBUTARIA_IPI"),
+                    Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false, Livre("TRIBUTACAO_ALTERADA_MANUAL"),
                     Livre("LIBERADO_VALOR_ICMS_NFE1"), mudou, Livre("LIBERADO_VALOR_IPI_NFE1"), mudou, mudou,
                     Livre("LIBERADO_VALOR_PIS_NFE1"), Livre("LIBERADO_VALOR_COFINS_NFE1"), Livre("LIBERADO_VALOR_ISS1"),
                     false);
-  TabSheet7->SetTabVisible(N(item, "QUANTIDADE_CONVERSAO") == 1 && vOperacaoControlePatrimonial == "A");
+  TabSheet7->SetTabVisible(Num(item, "QUANTIDADE_CONVERSAO") == 1 && vOperacaoControlePatrimonial == "A");
   quantidade_Old = quantidade_new;
 }
 
@@ -627,19 +626,20 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBLookupComboBox1KeyUp(TObject* Sender, 
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBLookupComboBox1Click(TObject*) {
   Q_Unidade.Close();
-  Q_Unidade.ParamByName("MATERIAL").SetAsFloat(N(*MainTable, "CODIGO_MATERIAL"));
+  Q_Unidade.ParamByName("MATERIAL").SetAsFloat(Num(*MainTable, "CODIGO_MATERIAL"));
   Q_Unidade.Open();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit11Exit(TObject*) {
   if (!DBEdit11->Enabled() || DBEdit11->ReadOnly()) return;
   TDataSet& item = *MainTable;
-  const double empresa = item.State() == dsInsert ? N(Nota(), "CODIGO_EMPRESA") : N(item, "CODIGO_EMPRESA");
+  const double empresa = item.State() == dsInsert ? Num(Nota(), "CODIGO_EMPRESA") : Num(item, "CODIGO_EMPRESA");
   std::string nome;
-  if (N(item, "CODIGO_ALMOXARIFADO") > 0) {
+  if (Num(item, "CODIGO_ALMOXARIFADO") > 0) {
     TF_Nota_Entrada_Detalhe_Novo* detalhe = TF_Nota_Entrada_Detalhe_Novo::InstanciaAtual();
-    nome = detalhe ? detalhe->ValidaAlmoxarifado(N(item, "CODIGO_ALMOXARIFADO"), empresa, N(item, "CODIGO_MATERIAL"))
-                   : std::string{};
+    nome = detalhe
+               ? detalhe->ValidaAlmoxarifado(Num(item, "CODIGO_ALMOXARIFADO"), empresa, Num(item, "CODIGO_MATERIAL"))
+               : std::string{};
     if (nome.empty()) Abort();
   }
   item.FieldByName("NOME_ALMOXARIFADO").SetAsString(nome);
@@ -649,20 +649,20 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::ValidaNotaAlmoxarifado() {
   TDataSet& item = *MainTable;
   TQuery& nota = Nota();
   Q_ValidaNotaAlmoxarifado.Close();
-  Q_ValidaNotaAlmoxarifado.ParamByName("CODIGO_EMPRESA").SetAsFloat(N(nota, "CODIGO_EMPRESA"));
-  Q_ValidaNotaAlmoxarifado.ParamByName("ENTIDADE").SetAsFloat(N(nota, "CODIGO_FORNECEDOR"));
-  Q_ValidaNotaAlmoxarifado.ParamByName("NOTA_ENTRADA").SetAsFloat(N(nota, "NOTA_ENTRADA"));
-  Q_ValidaNotaAlmoxarifado.ParamByName("SERIE").SetAsString(T(nota, "SERIE"));
+  Q_ValidaNotaAlmoxarifado.ParamByName("CODIGO_EMPRESA").SetAsFloat(Num(nota, "CODIGO_EMPRESA"));
+  Q_ValidaNotaAlmoxarifado.ParamByName("ENTIDADE").SetAsFloat(Num(nota, "CODIGO_FORNECEDOR"));
+  Q_ValidaNotaAlmoxarifado.ParamByName("NOTA_ENTRADA").SetAsFloat(Num(nota, "NOTA_ENTRADA"));
+  Q_ValidaNotaAlmoxarifado.ParamByName("SERIE").SetAsString(Texto(nota, "SERIE"));
   Q_ValidaNotaAlmoxarifado.Open();
   if (item.FieldByName("CODIGO_MATERIAL").IsNull()) return true;
   if (Q_ValidaNotaAlmoxarifado.IsEmpty()) return true;
   TQuery& q = Q_ValidaNotaAlmoxarifado;
-  if (N(item, "CODIGO_ALMOXARIFADO") == N(q, "ALMOXARIFADO_RECEPCAO")) return true;
-  if (N(item, "CODIGO_MATERIAL") != N(q, "CODIGO_MATERIAL")) return true;
+  if (Num(item, "CODIGO_ALMOXARIFADO") == Num(q, "ALMOXARIFADO_RECEPCAO")) return true;
+  if (Num(item, "CODIGO_MATERIAL") != Num(q, "CODIGO_MATERIAL")) return true;
   MessageDlg("O Almoxarifado: " + DBEdit11->Text() + " - " + DBText3->Caption() + " está Divergente do Almoxarifado " +
-                 T(q, "ALMOXARIFADO_RECEPCAO") + " - " + T(q, "NOME_ALMOXARIFADO") + " Informado nos Itens da Nota: " +
-                 T(q, "NOTA_ENTRADA") + " Série: " + T(q, "SERIE") + " Emitida Dia: " + T(q, "DATA_EMISSAO") +
-                 " Por Favor, Verifique o Almoxarifado!",
+                 Texto(q, "ALMOXARIFADO_RECEPCAO") + " - " + Texto(q, "NOME_ALMOXARIFADO") +
+                 " Informado nos Itens da Nota: " + Texto(q, "NOTA_ENTRADA") + " Série: " + Texto(q, "SERIE") +
+                 " Emitida Dia: " + Texto(q, "DATA_EMISSAO") + " Por Favor, Verifique o Almoxarifado!",
              mtError, {mbOK});
   Abort();
 }

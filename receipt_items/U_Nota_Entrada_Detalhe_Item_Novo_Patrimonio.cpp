@@ -11,26 +11,16 @@
 
 #include "core/config_routines.h"
 #include "core/nota_entrada_lista.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/db/database.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
 
 namespace {
-
-bool Editando(const TDataSet& d) { return d.State() == dsEdit || d.State() == dsInsert; }
-
-double N(TDataSet& d, const char* campo) {
-  TField* f = d.FindField(campo);
-  return f ? f->AsFloat() : 0;
-}
-
-std::string T(TDataSet& d, const char* campo) {
-  TField* f = d.FindField(campo);
-  return f ? f->AsString() : std::string{};
-}
 
 void Liga(TControl* c, bool ligado) {
   c->SetEnabled(ligado);
@@ -283,8 +273,8 @@ double TF_Nota_Entrada_Detalhe_Item_Novo::buscaIdBem(double CodigoEmpresa, doubl
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::validaCiapGravaItem() {
   TDataSet& item = *MainTable;
-  const double base = N(item, "VALOR_BASE_CIAP_BEM");
-  const double unitario = N(item, "VALOR_UNITARIO_ITEM");
+  const double base = Num(item, "VALOR_BASE_CIAP_BEM");
+  const double unitario = Num(item, "VALOR_UNITARIO_ITEM");
   if (base >= unitario) {
     MessageDlg("ATENÇÃO! O valor ICMS unitário do CIAP " + FormatFloat("#,##0.00", base) +
                    " (Aba Patrimônio) deve ser menor que o valor unitário do item " + FormatFloat("#,##0.00", unitario),
@@ -325,9 +315,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem() {
   if (Trim(DBEdit21->Text()).empty() && Trim(DBEdit22->Text()).empty() && Trim(DBEdit25->Text()).empty() &&
       Trim(DBEdit24->Text()).empty() && !cbGerarCIAP->Checked())
     return;
-  const double sequencial = N(item, "SEQUENCIAL_ITEM_ENTRADA");
-  ExecutaImediato("BEGIN NORVA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA_BEM(:SEQUENCIAL_ITEM_ENTRADA, :QUANTIDADE_NEW); END;",
-          {{"SEQUENCIAL_ITEM_ENTRADA", sequencial}, {"QUANTIDADE_NEW", N(item, "QUANTIDADE_UND")}});
+  const double sequencial = Num(item, "SEQUENCIAL_ITEM_ENTRADA");
+  ExecutaImediato(
+      "BEGIN NORVA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA_BEM(:SEQUENCIAL_ITEM_ENTRADA, :QUANTIDADE_NEW); END;",
+      {{"SEQUENCIAL_ITEM_ENTRADA", sequencial}, {"QUANTIDADE_NEW", Num(item, "QUANTIDADE_UND")}});
   ExecutaImediato("BEGIN NORVA_MAT.PKG_ITEM_ENTRADA.EXCLUIR_BEM(:SEQUENCIAL_ITEM_ENTRADA); END;",
           {{"SEQUENCIAL_ITEM_ENTRADA", sequencial}});
 
@@ -348,33 +339,33 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem() {
         " :CODIGO_OBJETO_CUSTO_BEM, :ID_LOCAL_BEM, :RESPONSAVEL_BEM, :ID_BEM, :OBSERVACAO_LOCAL_BEM, :CODIGO_BEM_INICIAL,"
         " :VALOR_BASE_CIAP, :CREDITA_PIS, :ALIQUOTA_PIS, :CREDITA_COFINS, :ALIQUOTA_COFINS, :ID_AGREGADO,"
         " :NUMERO_PARCELA_CIAP_BEM, :VALOR_ORIGINAL_CIAP_BEM); END;",
-        {{"SEQUENCIAL_NOTA_ENTRADA", N(Nota(), "SEQUENCIAL_NOTA_ENTRADA")},
-         {"QUANTIDADE", N(item, "QUANTIDADE_UND")},
+        {{"SEQUENCIAL_NOTA_ENTRADA", Num(Nota(), "SEQUENCIAL_NOTA_ENTRADA")},
+         {"QUANTIDADE", Num(item, "QUANTIDADE_UND")},
          {"SEQUENCIAL_ITEM_ENTRADA", sequencial},
          {"DESCRICAO_BEM", ComoTexto(item, "DESCRICAO_BEM")},
          {"COMPLEMENTO_BEM", ComoTexto(item, "COMPLEMENTO_BEM")},
          {"ID_CATEGORIA_BEM", ComoNumero(item, "ID_CATEGORIA_BEM")},
          {"ID_MARCA_BEM", ComoNumero(item, "ID_MARCA_BEM")},
          {"ID_MODELO_BEM", ComoNumero(item, "ID_MODELO_BEM")},
-         {"VALOR_TOTAL", N(item, "VALOR_UNITARIO_ITEM")},
-         {"VALOR_BASE_DEPRECIACAO_BEM", N(item, "VALOR_BASE_DEPRECIACAO_BEM")},
-         {"VIDA_UTIL_BEM", N(item, "VIDA_UTIL_BEM")},
-         {"TAXA_DEPRECIACAO_BEM", N(item, "TAXA_DEPRECIACAO_BEM")},
-         {"VALOR_DEPRECIACAO_ACUMULADA", N(item, "VALOR_DEPRECIACAO_ACUMULADA")},
+         {"VALOR_TOTAL", Num(item, "VALOR_UNITARIO_ITEM")},
+         {"VALOR_BASE_DEPRECIACAO_BEM", Num(item, "VALOR_BASE_DEPRECIACAO_BEM")},
+         {"VIDA_UTIL_BEM", Num(item, "VIDA_UTIL_BEM")},
+         {"TAXA_DEPRECIACAO_BEM", Num(item, "TAXA_DEPRECIACAO_BEM")},
+         {"VALOR_DEPRECIACAO_ACUMULADA", Num(item, "VALOR_DEPRECIACAO_ACUMULADA")},
          {"CODIGO_OBJETO_CUSTO_BEM", ComoTexto(item, "CODIGO_OBJETO_CUSTO_BEM")},
          {"ID_LOCAL_BEM", ComoTexto(item, "ID_LOCAL_BEM")},
          {"RESPONSAVEL_BEM", ComoTexto(item, "RESPONSAVEL_BEM")},
          {"ID_BEM", ComoNumero(item, "ID_BEM")},
          {"OBSERVACAO_LOCAL_BEM", ComoTexto(item, "OBSERVACAO_LOCAL_BEM")},
          {"CODIGO_BEM_INICIAL", Variant(FormatFloat("0", codBemNew))},
-         {"VALOR_BASE_CIAP", N(item, "VALOR_BASE_CIAP_BEM")},
-         {"CREDITA_PIS", N(item, "CREDITA_PIS")},
-         {"ALIQUOTA_PIS", N(item, "ALIQUOTA_PIS")},
-         {"CREDITA_COFINS", N(item, "CREDITA_COFINS")},
-         {"ALIQUOTA_COFINS", N(item, "ALIQUOTA_COFINS")},
+         {"VALOR_BASE_CIAP", Num(item, "VALOR_BASE_CIAP_BEM")},
+         {"CREDITA_PIS", Num(item, "CREDITA_PIS")},
+         {"ALIQUOTA_PIS", Num(item, "ALIQUOTA_PIS")},
+         {"CREDITA_COFINS", Num(item, "CREDITA_COFINS")},
+         {"ALIQUOTA_COFINS", Num(item, "ALIQUOTA_COFINS")},
          {"ID_AGREGADO", ComoTexto(item, "ID_AGREGADO")},
-         {"NUMERO_PARCELA_CIAP_BEM", N(item, "NUMERO_PARCELA_CIAP_BEM")},
-         {"VALOR_ORIGINAL_CIAP_BEM", N(item, "VALOR_ORIGINAL_CIAP_BEM")}});
+         {"NUMERO_PARCELA_CIAP_BEM", Num(item, "NUMERO_PARCELA_CIAP_BEM")},
+         {"VALOR_ORIGINAL_CIAP_BEM", Num(item, "VALOR_ORIGINAL_CIAP_BEM")}});
     if (Editando(item)) item.FieldByName("CODIGO_BEM_INICIAL").SetAsFloat(codBemNew);
   }
   AbreSeriePlaca();
@@ -382,38 +373,39 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem() {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::atualizaDadosBemPatrimonio() {
   TDataSet& item = *MainTable;
-  const double idBem = buscaIdBem(N(item, "CODIGO_EMPRESA"), N(item, "CODIGO_BEM_INICIAL"));
-  ExecutaImediato("UPDATE /*PRG #1757*/ NORVA_FIS.BEM SET DESCRICAO = :DESCRICAO, COMPLEMENTO = :COMPLEMENTO,"
-          " ID_CATEGORIA = :ID_CATEGORIA, ID_MARCA_BEM = :ID_MARCA_BEM, ID_MODELO_BEM = :ID_MODELO_BEM,"
-          " VALOR_AQUISICAO = :VALOR_AQUISICAO, VALOR_BASE_DEPRECIACAO = :VALOR_BASE_DEPRECIACAO,"
-          " VALOR_DEPRECIACAO_ACUMULADA = :VALOR_DEPRECIACAO_ACUMULADA, VIDA_UTIL = :VIDA_UTIL,"
-          " TAXA_DEPRECIACAO = :TAXA_DEPRECIACAO, CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO, ID_LOCAL = :ID_LOCAL,"
-          " RESPONSAVEL = :RESPONSAVEL, OBSERVACAO_LOCAL = :OBSERVACAO_LOCAL, VALOR_BASE_CIAP = :VALOR_BASE_CIAP,"
-          " CREDITA_PIS = :CREDITA_PIS, ALIQUOTA_PIS = :ALIQUOTA_PIS, CREDITA_COFINS = :CREDITA_COFINS,"
-          " ALIQUOTA_COFINS = :ALIQUOTA_COFINS, NUMERO_PARCELA_CIAP = :NUMERO_PARCELA_CIAP,"
-          " VALOR_ORIGINAL_CIAP = :VALOR_ORIGINAL_CIAP\n WHERE ID_BEM = :ID_BEM",
-          {{"DESCRICAO", item.FieldByName("DESCRICAO_BEM").Value()},
-           {"COMPLEMENTO", item.FieldByName("COMPLEMENTO_BEM").Value()},
-           {"ID_CATEGORIA", item.FieldByName("ID_CATEGORIA_BEM").Value()},
-           {"ID_MARCA_BEM", item.FieldByName("ID_MARCA_BEM").Value()},
-           {"ID_MODELO_BEM", item.FieldByName("ID_MODELO_BEM").Value()},
-           {"VALOR_AQUISICAO", item.FieldByName("VALOR_UNITARIO_ITEM").Value()},
-           {"VALOR_BASE_DEPRECIACAO", item.FieldByName("VALOR_BASE_DEPRECIACAO_BEM").Value()},
-           {"VALOR_DEPRECIACAO_ACUMULADA", item.FieldByName("VALOR_DEPRECIACAO_ACUMULADA").Value()},
-           {"VIDA_UTIL", item.FieldByName("VIDA_UTIL_BEM").Value()},
-           {"TAXA_DEPRECIACAO", item.FieldByName("TAXA_DEPRECIACAO_BEM").Value()},
-           {"CODIGO_OBJETO_CUSTO", item.FieldByName("CODIGO_OBJETO_CUSTO_BEM").Value()},
-           {"ID_LOCAL", item.FieldByName("ID_LOCAL_BEM").Value()},
-           {"RESPONSAVEL", item.FieldByName("RESPONSAVEL_BEM").Value()},
-           {"OBSERVACAO_LOCAL", item.FieldByName("OBSERVACAO_LOCAL_BEM").Value()},
-           {"VALOR_BASE_CIAP", item.FieldByName("VALOR_BASE_CIAP_BEM").Value()},
-           {"CREDITA_PIS", item.FieldByName("CREDITA_PIS").Value()},
-           {"ALIQUOTA_PIS", item.FieldByName("ALIQUOTA_PIS").Value()},
-           {"CREDITA_COFINS", item.FieldByName("CREDITA_COFINS").Value()},
-           {"ALIQUOTA_COFINS", item.FieldByName("ALIQUOTA_COFINS").Value()},
-           {"NUMERO_PARCELA_CIAP", item.FieldByName("NUMERO_PARCELA_CIAP_BEM").Value()},
-           {"VALOR_ORIGINAL_CIAP", item.FieldByName("VALOR_ORIGINAL_CIAP_BEM").Value()},
-           {"ID_BEM", idBem}});
+  const double idBem = buscaIdBem(Num(item, "CODIGO_EMPRESA"), Num(item, "CODIGO_BEM_INICIAL"));
+  ExecutaImediato(
+      "UPDATE /*PRG #1757*/ NORVA_FIS.BEM SET DESCRICAO = :DESCRICAO, COMPLEMENTO = :COMPLEMENTO,"
+      " ID_CATEGORIA = :ID_CATEGORIA, ID_MARCA_BEM = :ID_MARCA_BEM, ID_MODELO_BEM = :ID_MODELO_BEM,"
+      " VALOR_AQUISICAO = :VALOR_AQUISICAO, VALOR_BASE_DEPRECIACAO = :VALOR_BASE_DEPRECIACAO,"
+      " VALOR_DEPRECIACAO_ACUMULADA = :VALOR_DEPRECIACAO_ACUMULADA, VIDA_UTIL = :VIDA_UTIL,"
+      " TAXA_DEPRECIACAO = :TAXA_DEPRECIACAO, CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO, ID_LOCAL = :ID_LOCAL,"
+      " RESPONSAVEL = :RESPONSAVEL, OBSERVACAO_LOCAL = :OBSERVACAO_LOCAL, VALOR_BASE_CIAP = :VALOR_BASE_CIAP,"
+      " CREDITA_PIS = :CREDITA_PIS, ALIQUOTA_PIS = :ALIQUOTA_PIS, CREDITA_COFINS = :CREDITA_COFINS,"
+      " ALIQUOTA_COFINS = :ALIQUOTA_COFINS, NUMERO_PARCELA_CIAP = :NUMERO_PARCELA_CIAP,"
+      " VALOR_ORIGINAL_CIAP = :VALOR_ORIGINAL_CIAP\n WHERE ID_BEM = :ID_BEM",
+      {{"DESCRICAO", item.FieldByName("DESCRICAO_BEM").Value()},
+       {"COMPLEMENTO", item.FieldByName("COMPLEMENTO_BEM").Value()},
+       {"ID_CATEGORIA", item.FieldByName("ID_CATEGORIA_BEM").Value()},
+       {"ID_MARCA_BEM", item.FieldByName("ID_MARCA_BEM").Value()},
+       {"ID_MODELO_BEM", item.FieldByName("ID_MODELO_BEM").Value()},
+       {"VALOR_AQUISICAO", item.FieldByName("VALOR_UNITARIO_ITEM").Value()},
+       {"VALOR_BASE_DEPRECIACAO", item.FieldByName("VALOR_BASE_DEPRECIACAO_BEM").Value()},
+       {"VALOR_DEPRECIACAO_ACUMULADA", item.FieldByName("VALOR_DEPRECIACAO_ACUMULADA").Value()},
+       {"VIDA_UTIL", item.FieldByName("VIDA_UTIL_BEM").Value()},
+       {"TAXA_DEPRECIACAO", item.FieldByName("TAXA_DEPRECIACAO_BEM").Value()},
+       {"CODIGO_OBJETO_CUSTO", item.FieldByName("CODIGO_OBJETO_CUSTO_BEM").Value()},
+       {"ID_LOCAL", item.FieldByName("ID_LOCAL_BEM").Value()},
+       {"RESPONSAVEL", item.FieldByName("RESPONSAVEL_BEM").Value()},
+       {"OBSERVACAO_LOCAL", item.FieldByName("OBSERVACAO_LOCAL_BEM").Value()},
+       {"VALOR_BASE_CIAP", item.FieldByName("VALOR_BASE_CIAP_BEM").Value()},
+       {"CREDITA_PIS", item.FieldByName("CREDITA_PIS").Value()},
+       {"ALIQUOTA_PIS", item.FieldByName("ALIQUOTA_PIS").Value()},
+       {"CREDITA_COFINS", item.FieldByName("CREDITA_COFINS").Value()},
+       {"ALIQUOTA_COFINS", item.FieldByName("ALIQUOTA_COFINS").Value()},
+       {"NUMERO_PARCELA_CIAP", item.FieldByName("NUMERO_PARCELA_CIAP_BEM").Value()},
+       {"VALOR_ORIGINAL_CIAP", item.FieldByName("VALOR_ORIGINAL_CIAP_BEM").Value()},
+       {"ID_BEM", idBem}});
 }
 
 // The depreciation base follows the unit cost less the CIAP credit, unless it is set and
@@ -428,7 +420,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Base_Depreciacao_Bem() {
     return;
   if (!Editando(item)) return;
   item.FieldByName("VALOR_BASE_DEPRECIACAO_BEM")
-      .SetAsFloat(N(item, "VALOR_UNITARIO") - N(item, "VALOR_BASE_CIAP_BEM"));
+      .SetAsFloat(Num(item, "VALOR_UNITARIO") - Num(item, "VALOR_BASE_CIAP_BEM"));
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit34Enter(TObject*) {
@@ -443,11 +435,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit34Exit(TObject*) {
   codBemNew = StrToFloatDef(Trim(DBEdit34->Text()), 0);
   TQuery q("Q_CodigoBem");
   q.DatabaseName = "Data_Base";
-  q.SQL.SetText("SELECT /*PRG #1757*/ COUNT(*) QTDE FROM NORVA_FIS.BEM WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"
-                " AND CODIGO_BEM = :CODIGO_BEM AND NVL(SEQUENCIAL_ITEM_ENTRADA, -1) <> :SEQUENCIAL_ITEM_ENTRADA");
-  q.ParamByName("CODIGO_EMPRESA").SetAsFloat(N(Nota(), "CODIGO_EMPRESA"));
+  q.SQL.SetText(
+      "SELECT /*PRG #1757*/ COUNT(*) QTDE FROM NORVA_FIS.BEM WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"
+      " AND CODIGO_BEM = :CODIGO_BEM AND NVL(SEQUENCIAL_ITEM_ENTRADA, -1) <> :SEQUENCIAL_ITEM_ENTRADA");
+  q.ParamByName("CODIGO_EMPRESA").SetAsFloat(Num(Nota(), "CODIGO_EMPRESA"));
   q.ParamByName("CODIGO_BEM").SetAsFloat(codBemNew);
-  q.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(N(item, "SEQUENCIAL_ITEM_ENTRADA"));
+  q.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(item, "SEQUENCIAL_ITEM_ENTRADA"));
   q.Open();
   if (q.FieldByName("QTDE").AsInteger() > 0) {
     MessageDlg("O Código do Bem informado já existe! Por favor verifique", mtInformation, {mbOK});
@@ -465,7 +458,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit29Exit(TObject*) {
   TDataSet& item = *MainTable;
   if (item.FieldByName("CODIGO_BEM").IsNull()) return;
   Q_Bem.Close();
-  Q_Bem.ParamByName("CODIGO_BEM").SetAsFloat(N(item, "CODIGO_BEM"));
+  Q_Bem.ParamByName("CODIGO_BEM").SetAsFloat(Num(item, "CODIGO_BEM"));
   Q_Bem.Open();
   if (Q_Bem.IsEmpty() || !Editando(item)) return;
   const std::pair<const char*, const char*> copias[] = {
@@ -526,13 +519,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit25Exit(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit24Exit(TObject*) {
   TDataSet& item = *MainTable;
-  if (Trim(T(item, "CODIGO_MODELO_BEM")).empty() || item.FieldByName("ID_MARCA_BEM").IsNull()) return;
+  if (Trim(Texto(item, "CODIGO_MODELO_BEM")).empty() || item.FieldByName("ID_MARCA_BEM").IsNull()) return;
   TQuery q("Q_Modelo");
   q.DatabaseName = "Data_Base";
-  q.SQL.SetText("SELECT /*PRG #1757*/ ID_MODELO_BEM, DESCRICAO FROM NORVA_FIS.MODELO_BEM"
-                " WHERE CODIGO = :CODIGO AND ID_MARCA_BEM = :ID_MARCA_BEM");
-  q.ParamByName("CODIGO").SetAsString(T(item, "CODIGO_MODELO_BEM"));
-  q.ParamByName("ID_MARCA_BEM").SetAsFloat(N(item, "ID_MARCA_BEM"));
+  q.SQL.SetText(
+      "SELECT /*PRG #1757*/ ID_MODELO_BEM, DESCRICAO FROM NORVA_FIS.MODELO_BEM"
+      " WHERE CODIGO = :CODIGO AND ID_MARCA_BEM = :ID_MARCA_BEM");
+  q.ParamByName("CODIGO").SetAsString(Texto(item, "CODIGO_MODELO_BEM"));
+  q.ParamByName("ID_MARCA_BEM").SetAsFloat(Num(item, "ID_MARCA_BEM"));
   q.Open();
   item.FieldByName("ID_MODELO_BEM").SetValue(q.IsEmpty() ? Variant() : q.FieldByName("ID_MODELO_BEM").Value());
   item.FieldByName("DESC_MODELO_BEM").SetValue(q.IsEmpty() ? Variant() : q.FieldByName("DESCRICAO").Value());
@@ -541,7 +535,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit24Exit(TObject*) {
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit31Exit(TObject*) {
   TDataSet& item = *MainTable;
   if (!Editando(item)) return;
-  const double taxa = N(item, "TAXA_DEPRECIACAO_BEM");
+  const double taxa = Num(item, "TAXA_DEPRECIACAO_BEM");
   item.FieldByName("VIDA_UTIL_BEM").SetAsFloat(taxa == 0 ? 0 : 100 / taxa);
 }
 
@@ -562,7 +556,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit28Exit(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit35Exit(TObject*) {
   TDataSet& item = *MainTable;
-  if (item.FieldByName("CODIGO_AGREGADO").IsNull() || Trim(T(item, "CODIGO_AGREGADO")).empty()) {
+  if (item.FieldByName("CODIGO_AGREGADO").IsNull() || Trim(Texto(item, "CODIGO_AGREGADO")).empty()) {
     if (Editando(item)) {
       item.FieldByName("DESC_AGREGADO").SetAsString("");
       item.FieldByName("ID_AGREGADO").Clear();
@@ -570,7 +564,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit35Exit(TObject*) {
     return;
   }
   Q_Bem.Close();
-  Q_Bem.ParamByName("CODIGO_BEM").SetAsFloat(N(item, "CODIGO_AGREGADO"));
+  Q_Bem.ParamByName("CODIGO_BEM").SetAsFloat(Num(item, "CODIGO_AGREGADO"));
   Q_Bem.Open();
   if (Q_Bem.IsEmpty() || !Editando(item)) return;
   item.FieldByName("DESC_AGREGADO").SetValue(Q_Bem.FieldByName("DESCRICAO").Value());
@@ -579,16 +573,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit35Exit(TObject*) {
 
 namespace {
 
-// The global search over a fixed statement, in word-search style; Null when cancelled.
-Variant Pesquisa(const std::string& sql, int coluna, const std::vector<std::pair<const char*, Variant>>& parametros = {}) {
-  F_PesquisaGlobal->Query.Close();
-  F_PesquisaGlobal->Query.SQL.SetText(sql);
-  for (const auto& [nome, valor] : parametros) F_PesquisaGlobal->Query.ParamByName(nome).SetValue(valor);
-  F_PesquisaGlobal->ResultField = coluna;
-  F_PesquisaGlobal->WordSearch = true;
-  return F_PesquisaGlobal->Open();
-}
-
 constexpr const char* SqlBens =
     "SELECT /*PRG #1757*/ DESCRICAO \"Descrição\", CODIGO_BEM \"Código\" FROM NORVA_FIS.BEM WHERE DATA_BAIXA IS NULL"
     " AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO";
@@ -596,50 +580,46 @@ constexpr const char* SqlBens =
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton8Click(TObject*) {
-  const Variant codigo = Pesquisa(SqlBens, 2);
+  const Variant codigo = Pesquisa(*F_PesquisaGlobal, SqlBens, {.ResultField = 2, .WordSearch = true});
   if (codigo.IsNull() || !Editando(*MainTable)) return;
   MainTable->FieldByName("CODIGO_BEM").SetValue(codigo);
   DBEdit29Exit(DBEdit29);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton9Click(TObject*) {
-  const Variant codigo = Pesquisa(SqlBens, 2);
+  const Variant codigo = Pesquisa(*F_PesquisaGlobal, SqlBens, {.ResultField = 2, .WordSearch = true});
   if (codigo.IsNull() || !Editando(*MainTable)) return;
   MainTable->FieldByName("CODIGO_AGREGADO").SetValue(codigo);
   DBEdit35Exit(DBEdit35);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton3Click(TObject*) {
-  const Variant id = Pesquisa("SELECT /*PRG #1757*/ ID_CATEGORIA \"Categoria\", DESCRICAO \"Descrição\""
-                              " FROM NORVA_FIS.CATEGORIA WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
-                              1);
+  const Variant id = Pesquisa(*F_PesquisaGlobal, "SELECT /*PRG #1757*/ ID_CATEGORIA \"Categoria\", DESCRICAO \"Descrição\""
+                              " FROM NORVA_FIS.CATEGORIA WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO", {.ResultField = 1, .WordSearch = true});
   if (id.IsNull() || !Editando(*MainTable)) return;
   MainTable->FieldByName("ID_CATEGORIA_BEM").SetValue(id);
   DBEdit22Exit(DBEdit22);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::B_MarcaClick(TObject*) {
-  const Variant codigo = Pesquisa("SELECT /*PRG #1757*/ CODIGO \"Código\", DESCRICAO \"Marca\" FROM NORVA_FIS.MARCA_BEM"
-                                  " WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
-                                  1);
+  const Variant codigo = Pesquisa(*F_PesquisaGlobal, "SELECT /*PRG #1757*/ CODIGO \"Código\", DESCRICAO \"Marca\" FROM NORVA_FIS.MARCA_BEM"
+                                  " WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO", {.ResultField = 1, .WordSearch = true});
   if (codigo.IsNull() || !Editando(*MainTable)) return;
   MainTable->FieldByName("CODIGO_MARCA_BEM").SetValue(codigo);
   DBEdit25Exit(DBEdit25);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton4Click(TObject*) {
-  const Variant codigo = Pesquisa("SELECT /*PRG #1757*/ CODIGO \"Código\", DESCRICAO \"Modelo\" FROM NORVA_FIS.MODELO_BEM"
-                                  " WHERE ID_MARCA_BEM = :ID_MARCA_BEM AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
-                                  1, {{"ID_MARCA_BEM", MainTable->FieldByName("ID_MARCA_BEM").Value()}});
+  const Variant codigo = Pesquisa(*F_PesquisaGlobal, "SELECT /*PRG #1757*/ CODIGO \"Código\", DESCRICAO \"Modelo\" FROM NORVA_FIS.MODELO_BEM"
+                                  " WHERE ID_MARCA_BEM = :ID_MARCA_BEM AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO", {.ResultField = 1, .WordSearch = true, .Parametros = {{"ID_MARCA_BEM", MainTable->FieldByName("ID_MARCA_BEM").Value()}}});
   if (codigo.IsNull() || !Editando(*MainTable)) return;
   MainTable->FieldByName("CODIGO_MODELO_BEM").SetValue(codigo);
   DBEdit24Exit(DBEdit24);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton7Click(TObject*) {
-  const Variant codigo = Pesquisa("SELECT /*PRG #1757*/ DESCRICAO \"Objeto Custo\", CODIGO_OBJETO_CUSTO \"Código\""
-                                  " FROM NORVA_GER.OBJETO_CUSTO WHERE ATIVO = 1 AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
-                                  2);
+  const Variant codigo = Pesquisa(*F_PesquisaGlobal, "SELECT /*PRG #1757*/ DESCRICAO \"Objeto Custo\", CODIGO_OBJETO_CUSTO \"Código\""
+                                  " FROM NORVA_GER.OBJETO_CUSTO WHERE ATIVO = 1 AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO", {.ResultField = 2, .WordSearch = true});
   if (codigo.IsNull() || !Editando(*MainTable)) return;
   MainTable->FieldByName("CODIGO_OBJETO_CUSTO_BEM").SetValue(codigo);
   DBEdit23Exit(DBEdit23);
@@ -650,16 +630,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton7Click(TObject*) {
 void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton5Click(TObject*) {
   Variant id;
   if (DBEdit23->Enabled())
-    id = Pesquisa("SELECT /*PRG #1757*/ DESCRICAO \"Local\", ID_LOCAL \"Código\" FROM NORVA_FIS.LOCAL"
+    id = Pesquisa(*F_PesquisaGlobal, "SELECT /*PRG #1757*/ DESCRICAO \"Local\", ID_LOCAL \"Código\" FROM NORVA_FIS.LOCAL"
                   " WHERE (CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO OR CODIGO_OBJETO_CUSTO IS NULL)"
-                  " AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
-                  2, {{"CODIGO_OBJETO_CUSTO", MainTable->FieldByName("CODIGO_OBJETO_CUSTO_BEM").Value()}});
+                  " AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO", {.ResultField = 2, .WordSearch = true, .Parametros = {{"CODIGO_OBJETO_CUSTO", MainTable->FieldByName("CODIGO_OBJETO_CUSTO_BEM").Value()}}});
   else
-    id = Pesquisa("SELECT /*PRG #1757*/ DESCRICAO \"Local\", ID_LOCAL \"Código\" FROM NORVA_FIS.LOCAL L"
+    id = Pesquisa(*F_PesquisaGlobal, "SELECT /*PRG #1757*/ DESCRICAO \"Local\", ID_LOCAL \"Código\" FROM NORVA_FIS.LOCAL L"
                   " WHERE (L.CODIGO_OBJETO_CUSTO IS NULL OR L.CODIGO_OBJETO_CUSTO IN (SELECT LB.CODIGO_OBJETO_CUSTO"
                   " FROM NORVA_FIS.LOCALIZACAO_BEM LB WHERE LB.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA))"
-                  " AND UPPER(L.DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
-                  2, {{"SEQUENCIAL_ITEM_ENTRADA", MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA").Value()}});
+                  " AND UPPER(L.DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO", {.ResultField = 2, .WordSearch = true, .Parametros = {{"SEQUENCIAL_ITEM_ENTRADA", MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA").Value()}}});
   if (id.IsNull() || !Editando(*MainTable)) return;
   MainTable->FieldByName("ID_LOCAL_BEM").SetValue(id);
   DBEdit28Exit(DBEdit28);
@@ -700,9 +678,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::pcPatrimonioChange(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AbreSeriePlaca() {
   Q_SeriePlaca.Close();
-  Q_SeriePlaca.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(N(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
+  Q_SeriePlaca.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
   Q_SeriePlaca.Open();
-  dbgSeriePlaca->SetReadOnly(Copy(T(Nota(), "SITUACAO"), 1, 1) == "F");
+  dbgSeriePlaca->SetReadOnly(Copy(Texto(Nota(), "SITUACAO"), 1, 1) == "F");
 }
 
 // One row per asset, made by the server: the grid neither adds nor removes any.
@@ -710,14 +688,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_SeriePlacaBeforeInsert(TDataSet&) { Ab
 void TF_Nota_Entrada_Detalhe_Item_Novo::Q_SeriePlacaBeforeDelete(TDataSet&) { Abort(); }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Q_SeriePlacaBeforePost(TDataSet& DataSet) {
-  DataSet.FieldByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(N(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
+  DataSet.FieldByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Q_SeriePlacaAfterPost(TDataSet&) { GravaFilho(Q_SeriePlaca); }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AbreLocalizacaoBem() {
   Q_Localizacao_Bem.Close();
-  Q_Localizacao_Bem.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(N(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
+  Q_Localizacao_Bem.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
   Q_Localizacao_Bem.Open();
   TotalizaObjetoCusto();
 }
@@ -745,7 +723,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_ExcluiHistoricoClick(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Localizacao_BemNewRecord(TDataSet& DataSet) {
   DataSet.FieldByName("ID_LOCALIZACAO_BEM").SetAsFloat(ProximaSequencia("NORVA_FIS.SQ_LOCALIZACAO_BEM"));
-  DataSet.FieldByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(N(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
+  DataSet.FieldByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Localizacao_BemAfterPost(TDataSet&) {
@@ -767,9 +745,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Localizacao_BemCODIGO_OBJETO_CUSTOChan
 
 // The cost-object column's button: the active cost objects.
 void TF_Nota_Entrada_Detalhe_Item_Novo::cxGrid1ObjetoCustoButtonClick(TObject*) {
-  const Variant codigo = Pesquisa("SELECT /*PRG #1757*/ DESCRICAO \"Objeto Custo\", CODIGO_OBJETO_CUSTO \"Código\""
-                                  " FROM NORVA_GER.OBJETO_CUSTO WHERE ATIVO = 1 AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
-                                  2);
+  const Variant codigo = Pesquisa(*F_PesquisaGlobal, "SELECT /*PRG #1757*/ DESCRICAO \"Objeto Custo\", CODIGO_OBJETO_CUSTO \"Código\""
+                                  " FROM NORVA_GER.OBJETO_CUSTO WHERE ATIVO = 1 AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO", {.ResultField = 2, .WordSearch = true});
   if (codigo.IsNull()) return;
   if (!Editando(Q_Localizacao_Bem)) Q_Localizacao_Bem.Edit();
   Q_Localizacao_Bem.FieldByName("CODIGO_OBJETO_CUSTO").SetValue(codigo);
@@ -778,9 +755,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::cxGrid1ObjetoCustoButtonClick(TObject*) 
 double TF_Nota_Entrada_Detalhe_Item_Novo::SomaLocalizacaoBem() {
   TQuery q("Q_SomaLocalizacao");
   q.DatabaseName = "Data_Base";
-  q.SQL.SetText("SELECT /*PRG #1757*/ NVL(SUM(QUANTIDADE), 0) QUANTIDADE FROM NORVA_FIS.LOCALIZACAO_BEM"
-                " WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA");
-  q.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(N(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
+  q.SQL.SetText(
+      "SELECT /*PRG #1757*/ NVL(SUM(QUANTIDADE), 0) QUANTIDADE FROM NORVA_FIS.LOCALIZACAO_BEM"
+      " WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA");
+  q.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
   q.Open();
   return q.FieldByName("QUANTIDADE").AsFloat();
 }
@@ -790,7 +768,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::TotalizaObjetoCusto() {
   const double soma = SomaLocalizacaoBem();
   qtde_objeto = Variant(soma);
   lblTotalObjeto->SetCaption(FormatFloat("#,##0.####", soma));
-  if (soma > 0 && soma > N(*MainTable, "QUANTIDADE_CONVERSAO")) {
+  if (soma > 0 && soma > Num(*MainTable, "QUANTIDADE_CONVERSAO")) {
     MessageDlg("A soma das quantidades não poderá ultrapassar a quantidade Compra do Item da Nota! ", mtError, {mbOK});
     if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
   }
@@ -803,16 +781,16 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::RepassaObjetoCustoBens() {
   TDataSet& item = *MainTable;
   const double soma = SomaLocalizacaoBem();
   qtde_objeto = Variant(soma);
-  if (!item.FieldByName("QUANTIDADE_CONVERSAO").IsNull() && soma != N(item, "QUANTIDADE_CONVERSAO") &&
+  if (!item.FieldByName("QUANTIDADE_CONVERSAO").IsNull() && soma != Num(item, "QUANTIDADE_CONVERSAO") &&
       MessageDlg("A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo deverá ser igual a "
                  "quantidade Compra do Item da Nota! Deseja continuar?",
                  mtConfirmation, {mbYes, mbNo}) != mrYes)
     return false;
   Q_Localizacao_Bem.Close();
-  Q_Localizacao_Bem.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(N(item, "SEQUENCIAL_ITEM_ENTRADA"));
+  Q_Localizacao_Bem.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(item, "SEQUENCIAL_ITEM_ENTRADA"));
   Q_Localizacao_Bem.Open();
   Q_Bens.Close();
-  Q_Bens.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(N(item, "SEQUENCIAL_ITEM_ENTRADA"));
+  Q_Bens.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(item, "SEQUENCIAL_ITEM_ENTRADA"));
   Q_Bens.Open();
   Q_Bens.First();
   for (Q_Localizacao_Bem.First(); !Q_Localizacao_Bem.Eof() && !Q_Bens.Eof(); Q_Localizacao_Bem.Next()) {
@@ -847,7 +825,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LayoutPatrimonio() {
     Label43->SetVisible(op == "T");
     DBEdit32->SetVisible(op == "T");
     pcPatrimonio->SetActivePageIndex(0);
-    TabSheet7->SetTabVisible(op == "A" && N(item, "QUANTIDADE_CONVERSAO") == 1);
+    TabSheet7->SetTabVisible(op == "A" && Num(item, "QUANTIDADE_CONVERSAO") == 1);
     TabSheet9->SetTabVisible(true);
     PnlLocalizacaoObjetoGeral->SetVisible(false);
     Liga(DBEdit23, false);
@@ -879,7 +857,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LayoutPatrimonio() {
     return;
   }
   if (PnlPatrimonioGeral->Visible()) {
-    if (N(item, "CALCULAR_DEPRECIACAO") == 1) {
+    if (Num(item, "CALCULAR_DEPRECIACAO") == 1) {
       TabSheet4->SetTabVisible(true);
       const double taxa =
           BuscaCampo("NORVA_FIS.CATEGORIA", "NVL(TAXA_DEPRECIACAO, 0)", "ID_CATEGORIA", "", item.FieldByName("ID_CATEGORIA_BEM").Value())

@@ -11,20 +11,15 @@
 
 #include "core/config_routines.h"
 #include "core/nota_entrada_lista.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/application.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
 
 namespace {
-
-bool Editando(const TDataSet& d) { return d.State() == dsEdit || d.State() == dsInsert; }
-
-double N(TDataSet& d, const char* campo) {
-  TField* f = d.FindField(campo);
-  return f ? f->AsFloat() : 0;
-}
 
 constexpr TColor clAmareloClaro = static_cast<TColor>(0x00AEFFFF);
 
@@ -142,7 +137,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::PrevidenciaKeyDown(TObject* Sender, Word
 void TF_Nota_Entrada_Detalhe_Item_Novo::btnTipoImpostoClick(TObject*) {
   F_PesquisaGlobal->Query.Close();
   F_PesquisaGlobal->Query.SQL.SetText("SELECT X.\"Código\", X.\"Nome\" FROM (" + SqlTiposImposto(true) + ") X");
-  F_PesquisaGlobal->Query.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetAsFloat(N(Nota(), "SEQUENCIAL_CATEGORIA_ENTRADA"));
+  F_PesquisaGlobal->Query.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA")
+      .SetAsFloat(Num(Nota(), "SEQUENCIAL_CATEGORIA_ENTRADA"));
   F_PesquisaGlobal->ResultField = 1;
   F_PesquisaGlobal->WordSearch = true;
   const Variant codigo = F_PesquisaGlobal->Open();
@@ -162,8 +158,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::edtTipoImpostoExit(TObject*) {
   TQuery q("Q_TipoImposto");
   q.DatabaseName = "Data_Base";
   q.SQL.SetText(SqlTiposImposto(false));
-  q.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetAsFloat(N(Nota(), "SEQUENCIAL_CATEGORIA_ENTRADA"));
-  q.ParamByName("CODIGO_TIPO_IMPOSTO").SetAsFloat(N(item, "CODIGO_TIPO_IMPOSTO"));
+  q.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetAsFloat(Num(Nota(), "SEQUENCIAL_CATEGORIA_ENTRADA"));
+  q.ParamByName("CODIGO_TIPO_IMPOSTO").SetAsFloat(Num(item, "CODIGO_TIPO_IMPOSTO"));
   q.Open();
   if (q.IsEmpty()) {
     item.FieldByName("DESCRICAO_TIPO_IMPOSTO").Clear();
@@ -221,11 +217,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::calculaRetencaoPrevidencia() {
   TDataSet& item = *MainTable;
   TQuery& p = strprcdCalculaPrevidencia;
   const std::pair<const char*, const char*> entradas[] = {
-      {"p_prev_base_calculo", "PREV_BASE_CALCULO"},       {"p_prev_aliquota", "PREV_ALIQUOTA"},
-      {"p_prev_base_15_anos", "PREV_BASE_15_ANOS"},       {"p_prev_aliquota_15_anos", "PREV_ALIQUOTA_15_ANOS"},
-      {"p_prev_base_20_anos", "PREV_BASE_20_ANOS"},       {"p_prev_aliquota_20_anos", "PREV_ALIQUOTA_20_ANOS"},
-      {"p_prev_base_25_anos", "PREV_BASE_25_ANOS"},       {"p_prev_aliquota_25_anos", "PREV_ALIQUOTA_25_ANOS"}};
-  for (const auto& [parametro, campo] : entradas) p.ParamByName(parametro).SetAsFloat(N(item, campo));
+      {"p_prev_base_calculo", "PREV_BASE_CALCULO"}, {"p_prev_aliquota", "PREV_ALIQUOTA"},
+      {"p_prev_base_15_anos", "PREV_BASE_15_ANOS"}, {"p_prev_aliquota_15_anos", "PREV_ALIQUOTA_15_ANOS"},
+      {"p_prev_base_20_anos", "PREV_BASE_20_ANOS"}, {"p_prev_aliquota_20_anos", "PREV_ALIQUOTA_20_ANOS"},
+      {"p_prev_base_25_anos", "PREV_BASE_25_ANOS"}, {"p_prev_aliquota_25_anos", "PREV_ALIQUOTA_25_ANOS"}};
+  for (const auto& [parametro, campo] : entradas) p.ParamByName(parametro).SetAsFloat(Num(item, campo));
   p.ParamByName("p_valor_principal").SetAsFloat(0);
   p.ParamByName("p_valor_adicional").SetAsFloat(0);
   p.ExecSQL();
@@ -240,9 +236,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::calculaRetencaoPrevidencia() {
 void TF_Nota_Entrada_Detalhe_Item_Novo::totalizaRetencaoPrevidencia() {
   TDataSet& item = *MainTable;
   if (!Editando(item)) return;
-  const double principal =
-      N(item, "PREV_RETENCAO_PRINCIPAL") - N(item, "PREV_RETENCAO_SUBCONTRATADO") - N(item, "PREV_VALOR_PROCESSO_PRINCIPAL");
-  const double adicional = N(item, "PREV_RETENCAO_ADICIONAL") - N(item, "PREV_VALOR_PROCESSO_ADICIONAL");
+  const double principal = Num(item, "PREV_RETENCAO_PRINCIPAL") - Num(item, "PREV_RETENCAO_SUBCONTRATADO") -
+                           Num(item, "PREV_VALOR_PROCESSO_PRINCIPAL");
+  const double adicional = Num(item, "PREV_RETENCAO_ADICIONAL") - Num(item, "PREV_VALOR_PROCESSO_ADICIONAL");
   item.FieldByName("PREV_TOTAL_PRINCIPAL").SetAsFloat(principal);
   item.FieldByName("PREV_TOTAL_ADICIONAL").SetAsFloat(adicional);
   item.FieldByName("PREV_TOTAL_GERAL").SetAsFloat(principal + adicional);
@@ -301,17 +297,17 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::chkPossuiContribuicaoClick(TObject*) {
     if (Copy(Nota().FieldByName("SITUACAO").AsString(), 1, 1) == "F") return;
     const bool possui = chkPossuiContribuicao->Checked();
     habilitaPrevidencia(possui);
-    if (possui && N(item, "PREV_BASE_CALCULO") == 0)
+    if (possui && Num(item, "PREV_BASE_CALCULO") == 0)
       item.FieldByName("PREV_BASE_CALCULO")
-          .SetAsFloat(N(item, "VALOR_MERCADORIA") + N(item, "DESPESAS_ACESSORIAS") -
-                      (cbNaoConsideraDesconto->Checked() ? 0 : N(item, "DESCONTO_NOTA")));
+          .SetAsFloat(Num(item, "VALOR_MERCADORIA") + Num(item, "DESPESAS_ACESSORIAS") -
+                      (cbNaoConsideraDesconto->Checked() ? 0 : Num(item, "DESCONTO_NOTA")));
   }
   chkLiberaRetencaoPrincipal->SetEnabled(chkPossuiContribuicao->Checked());
   chkLiberaRetencaoAdicional->SetEnabled(chkPossuiContribuicao->Checked());
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::tbPrevidenciaShow(TObject*) {
-  const bool diversas = N(*MainTable, "PERMITIR_ALIQUOTAS_DIVERSAS") != 0;
+  const bool diversas = Num(*MainTable, "PERMITIR_ALIQUOTAS_DIVERSAS") != 0;
   for (TDBEdit* e : {edtPrincipalAliq, edtAliq15Anos, edtAliq20Anos, edtAliq25Anos}) {
     e->SetReadOnly(!diversas);
     e->SetColor(diversas ? clWindow : clBtnFace);
@@ -345,13 +341,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::abreProcessosRetencao(int Tipo, const st
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::lblPrevProcessoPrincipalClick(TObject*) {
-  abreProcessosRetencao(0, "PREV_VALOR_PROCESSO_PRINCIPAL", N(Nota(), "CODIGO_EMPRESA"),
-                        N(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
+  abreProcessosRetencao(0, "PREV_VALOR_PROCESSO_PRINCIPAL", Num(Nota(), "CODIGO_EMPRESA"),
+                        Num(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::lblPrevProcessoAdicionalClick(TObject*) {
-  abreProcessosRetencao(1, "PREV_VALOR_PROCESSO_ADICIONAL", N(Nota(), "CODIGO_EMPRESA"),
-                        N(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
+  abreProcessosRetencao(1, "PREV_VALOR_PROCESSO_ADICIONAL", Num(Nota(), "CODIGO_EMPRESA"),
+                        Num(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::LayoutPrevidencia() {

@@ -11,21 +11,12 @@
 #include "core/icms_item.h"
 #include "core/nota_entrada_detalhe.h"
 #include "platform/base/text.h"
+#include "platform/db/field_values.h"
 
 #include <memory>
 #include <vector>
 
 namespace {
-
-double N(TDataSet& d, const char* campo) {
-  TField* f = d.FindField(campo);
-  return f ? f->AsFloat() : 0;
-}
-
-std::string T(TDataSet& d, const char* campo) {
-  TField* f = d.FindField(campo);
-  return f ? f->AsString() : std::string{};
-}
 
 // Opened: enabled, window colour; closed: disabled, inactive-border colour.
 void Abre(TControl* c, bool aberto) {
@@ -70,7 +61,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(
 
   // 2.
   const bool regimeProprio = TransferenciaOuRegimeEspecial();
-  const bool cst090 = regimeProprio && T(item, "CODIGO_SITUACAO_TRIBUTARIA") == "090";
+  const bool cst090 = regimeProprio && Texto(item, "CODIGO_SITUACAO_TRIBUTARIA") == "090";
   const double aliquotaMantida = cst090 ? aliq_New : 0;
 
   // 3.
@@ -99,11 +90,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(
 
   // 4.
   std::string tipoNatureza;
-  if (!Trim(T(item, "CODIGO_NATUREZA_OPERACAO")).empty()) {
+  if (!Trim(Texto(item, "CODIGO_NATUREZA_OPERACAO")).empty()) {
     q.Close();
-    q.SQL.SetText("SELECT /*PRG #1757*/ TIPO_NATUREZA FROM NORVA_MAT.NATUREZA_OPERACAO"
-                  " WHERE CODIGO_NATUREZA_OPERACAO = :CODIGO");
-    q.ParamByName("CODIGO").SetAsFloat(N(item, "CODIGO_NATUREZA_OPERACAO"));
+    q.SQL.SetText(
+        "SELECT /*PRG #1757*/ TIPO_NATUREZA FROM NORVA_MAT.NATUREZA_OPERACAO"
+        " WHERE CODIGO_NATUREZA_OPERACAO = :CODIGO");
+    q.ParamByName("CODIGO").SetAsFloat(Num(item, "CODIGO_NATUREZA_OPERACAO"));
     q.Open();
     if (!q.IsEmpty()) tipoNatureza = q.Fields(0).AsString();
   }
@@ -168,11 +160,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(
     GBSemAproveitamentoCreditoICMSST->SetEnabled(true);
     Abre(DBLCBFormatoICMSST, true);
     Abre(DbEdtValorSAproveitamentoICMSST, true);
-    const double formato = N(item, "FORMATO_ICMS_ST_RETIDO");
+    const double formato = Num(item, "FORMATO_ICMS_ST_RETIDO");
     if (formato == 1 || formato == 2) {
       AbreRetido(true);
       DbEdtValorSAproveitamentoICMSST->SetDataField("VALOR_ICMS_ST_RETIDO");
-      if (N(item, "VALOR_ICMS_ST_RETIDO") == 0) Grava("VALOR_ICMS_ST", 0);
+      if (Num(item, "VALOR_ICMS_ST_RETIDO") == 0) Grava("VALOR_ICMS_ST", 0);
     } else {
       AbreRetido(false);
       Abre(DbEdtValorSAproveitamentoICMSST, false);
@@ -180,73 +172,75 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(
   }
 
   // 8. Deferral.
-  HabilitaDiferimento(T(item, "CODIGO_SITUACAO_TRIBUTARIA"), edtIcmsDiferido, diferimento);
+  HabilitaDiferimento(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), edtIcmsDiferido, diferimento);
 
   // 9. ICMS base and value, with the item's shares of the note's discount and expenses.
   double despesas = 0, desconto = 0;
-  if (N(nota, "CREDITO_CIAP") == 0) {
-    double aliquota = N(item, "ICMS"), reducao = N(item, "REDUCAO_ICMS"), base = N(item, "BASE_CALCULO_ICMS");
-    double valor = N(item, "VALOR_ICMS_NFE"), despesasItem = N(item, "DESPESAS_ACESSORIAS");
-    double descontoItem = N(item, "DESCONTO_NOTA");
-    const double ipiNaBase = N(item, "DESTACA_IPI_BASE_CALCULO_ICMS") == 1 ? N(item, "VALOR_IPI") : 0;
+  if (Num(nota, "CREDITO_CIAP") == 0) {
+    double aliquota = Num(item, "ICMS"), reducao = Num(item, "REDUCAO_ICMS"), base = Num(item, "BASE_CALCULO_ICMS");
+    double valor = Num(item, "VALOR_ICMS_NFE"), despesasItem = Num(item, "DESPESAS_ACESSORIAS");
+    double descontoItem = Num(item, "DESCONTO_NOTA");
+    const double ipiNaBase = Num(item, "DESTACA_IPI_BASE_CALCULO_ICMS") == 1 ? Num(item, "VALOR_IPI") : 0;
     INotaEntradaDetalheNovo* detalhe = ::F_Nota_Entrada_Detalhe_Novo.Get();
     const bool descontoNaNota = detalhe && detalhe->DBEdit8() && detalhe->DBEdit8()->Enabled();
-    const double descontosNota = descontoNaNota && N(nota, "DESCONTOS") != 0 ? N(nota, "DESCONTOS") : 0;
-    const double pautaUnitaria = N(item, "VALOR_UNITARIO_PAUTA");
+    const double descontosNota = descontoNaNota && Num(nota, "DESCONTOS") != 0 ? Num(nota, "DESCONTOS") : 0;
+    const double pautaUnitaria = Num(item, "VALOR_UNITARIO_PAUTA");
     const double pauta = !item.FieldByName("VALOR_UNITARIO_PAUTA").IsNull() && pautaUnitaria > 0
-                             ? Redonda(pautaUnitaria * N(item, "QUANTIDADE_CONVERSAO"), 2)
+                             ? Redonda(pautaUnitaria * Num(item, "QUANTIDADE_CONVERSAO"), 2)
                              : 0;
-    CalculaIcmsItem(aliquota, reducao, base, descontosNota, N(item, "VALOR_MERCADORIA"),
-                    N(nota, "TOTAL_PRODUTOS") + N(nota, "VALOR_SERVICO"), N(nota, "DESPESAS_ACESSORIAS"),
-                    N(item, "VALOR_FRETE"), ipiNaBase, N(item, "CODIGO_TIPO_TRIBUTACAO"), 1, descontoItem, despesasItem,
-                    valor, atualiza_base ? 1 : 0, 1, N(nota, "SEQUENCIAL_NOTA_ENTRADA"), N(item, "SEQUENCIAL_ITEM_ENTRADA"),
-                    cbNaoConsideraDesconto->Checked() ? 1 : 0, cst090 ? 1 : 0, N(item, "ICMS_DIFERIDO"),
-                    N(item, "VALOR_DESCONTO_ITEM"), N(item, "MODALIDADE_ICMS"), pauta);
+    CalculaIcmsItem(aliquota, reducao, base, descontosNota, Num(item, "VALOR_MERCADORIA"),
+                    Num(nota, "TOTAL_PRODUTOS") + Num(nota, "VALOR_SERVICO"), Num(nota, "DESPESAS_ACESSORIAS"),
+                    Num(item, "VALOR_FRETE"), ipiNaBase, Num(item, "CODIGO_TIPO_TRIBUTACAO"), 1, descontoItem,
+                    despesasItem, valor, atualiza_base ? 1 : 0, 1, Num(nota, "SEQUENCIAL_NOTA_ENTRADA"),
+                    Num(item, "SEQUENCIAL_ITEM_ENTRADA"), cbNaoConsideraDesconto->Checked() ? 1 : 0, cst090 ? 1 : 0,
+                    Num(item, "ICMS_DIFERIDO"), Num(item, "VALOR_DESCONTO_ITEM"), Num(item, "MODALIDADE_ICMS"), pauta);
     Grava("ICMS", aliquota);
     Grava("REDUCAO_ICMS", reducao);
-    if (BuscaBaseICMS() || N(item, "BASE_CALCULO_ICMS") == 0) Grava("BASE_CALCULO_ICMS", base);
+    if (BuscaBaseICMS() || Num(item, "BASE_CALCULO_ICMS") == 0) Grava("BASE_CALCULO_ICMS", base);
     if (atualiza_valor_imposto) Grava("VALOR_ICMS_NFE", valor);
     Grava("DESPESAS_ACESSORIAS", despesasItem);
     Grava("DESCONTO_NOTA", descontoItem);
     Grava("CODIGO_TIPO_TRIBUTACAO", tipoIcms);
-    despesas = N(item, "DESPESAS_ACESSORIAS");
-    desconto = N(item, "DESCONTO_NOTA");
+    despesas = Num(item, "DESPESAS_ACESSORIAS");
+    desconto = Num(item, "DESCONTO_NOTA");
     VerificaCalculoDifal();
   }
 
   // 10. IPI.
-  const double mercadoria = N(item, "VALOR_MERCADORIA"), frete = N(item, "VALOR_FRETE");
+  const double mercadoria = Num(item, "VALOR_MERCADORIA"), frete = Num(item, "VALOR_FRETE");
   const double descontoImpostos = cbNaoConsideraDesconto->Checked() ? 0 : desconto;
   if (tipoIpi == 1) {
     if (atualiza_base_ipi) Grava("BASE_CALCULO_IPI", mercadoria + despesas - descontoImpostos + frete);
-    if (atualiza_valor_ipi) Grava("VALOR_IPI_NFE", N(item, "IPI") * N(item, "BASE_CALCULO_IPI") / 100);
+    if (atualiza_valor_ipi) Grava("VALOR_IPI_NFE", Num(item, "IPI") * Num(item, "BASE_CALCULO_IPI") / 100);
   } else {
     Grava("IPI", 0);
     if (atualiza_base_ipi)
-      Grava("BASE_CALCULO_IPI", mercadoria + despesas - descontoImpostos + N(item, "VALOR_IPI") + frete);
+      Grava("BASE_CALCULO_IPI", mercadoria + despesas - descontoImpostos + Num(item, "VALOR_IPI") + frete);
     if (atualiza_valor_ipi) Grava("VALOR_IPI_NFE", 0);
   }
 
   // 11, 12. PIS/COFINS bases: the discount always leaves them.
-  if (atualiza_base_pis_cofins && N(nota, "CATEGORIA_NOTA_COMPLEMENTO") == 0) {
+  if (atualiza_base_pis_cofins && Num(nota, "CATEGORIA_NOTA_COMPLEMENTO") == 0) {
     Grava("BASE_CALCULO_PIS", mercadoria + despesas - desconto + frete);
     Grava("BASE_CALCULO_COFINS", mercadoria + despesas - desconto + frete);
   }
-  if (N(item, "VALOR_ICMS_DESTACADO_NFE") > 0 && editando) CalculaBasePisCofinsSemIcms(mercadoria, despesas, desconto, frete);
+  if (Num(item, "VALOR_ICMS_DESTACADO_NFE") > 0 && editando)
+    CalculaBasePisCofinsSemIcms(mercadoria, despesas, desconto, frete);
 
   // 13. PIS/COFINS and ISS values.
   if (tipoPisCofins == 1 || tipoPisCofins == 3) {
-    if (atualiza_valor_pis) Grava("VALOR_PIS_NFE", N(item, "ALIQUOTA_PERCENTUAL_PIS") * N(item, "BASE_CALCULO_PIS") / 100);
+    if (atualiza_valor_pis)
+      Grava("VALOR_PIS_NFE", Num(item, "ALIQUOTA_PERCENTUAL_PIS") * Num(item, "BASE_CALCULO_PIS") / 100);
     if (atualiza_valor_cofins) {
-      if (N(item, "VALOR_ICMS_DESTACADO_NFE") == 0) Grava("BASE_CALCULO_COFINS", N(item, "BASE_CALCULO_PIS"));
-      Grava("VALOR_COFINS_NFE", N(item, "ALIQUOTA_PERCENTUAL_COFINS") * N(item, "BASE_CALCULO_COFINS") / 100);
+      if (Num(item, "VALOR_ICMS_DESTACADO_NFE") == 0) Grava("BASE_CALCULO_COFINS", Num(item, "BASE_CALCULO_PIS"));
+      Grava("VALOR_COFINS_NFE", Num(item, "ALIQUOTA_PERCENTUAL_COFINS") * Num(item, "BASE_CALCULO_COFINS") / 100);
     }
   } else {
     for (const char* campo : {"ALIQUOTA_PERCENTUAL_PIS", "VALOR_PIS_NFE", "ALIQUOTA_PERCENTUAL_COFINS", "VALOR_COFINS_NFE"})
       Grava(campo, 0);
   }
   if (atualiza_base_iss) Grava("BASE_CALCULO_ISS", mercadoria + despesas - descontoImpostos);
-  if (atualiza_valor_iss) Grava("VALOR_ISS", N(item, "ALIQUOTA_ISS") * N(item, "BASE_CALCULO_ISS") / 100);
+  if (atualiza_valor_iss) Grava("VALOR_ISS", Num(item, "ALIQUOTA_ISS") * Num(item, "BASE_CALCULO_ISS") / 100);
 
   // 14. The credit boxes, once per change of a situation.
   if (sit_trib_Old != sit_trib_New || sit_trib_pis_cofins_old != sit_trib_pis_cofins_new || sitTribIPIOld != sitTribIPINew)
@@ -258,12 +252,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(
   // 15. Relief of a special-regime note.
   if (atualiza_valor_desoneracao && FlagCategoria("POSSUI_REGIME_ESPECIAL") == 1 && editando) {
     V_Valor_ICMS = V_Valor_Desonerado = 0;
-    if (N(item, "ALIQUOTA_DESONERACAO") > 0) {
-      CalculaIcmsDesonerado(V_Valor_ICMS, V_Valor_Desonerado, N(item, "BASE_CALCULO_ICMS"), N(item, "ICMS"),
-                            N(item, "ALIQUOTA_DESONERACAO"));
+    if (Num(item, "ALIQUOTA_DESONERACAO") > 0) {
+      CalculaIcmsDesonerado(V_Valor_ICMS, V_Valor_Desonerado, Num(item, "BASE_CALCULO_ICMS"), Num(item, "ICMS"),
+                            Num(item, "ALIQUOTA_DESONERACAO"));
       Grava("VALOR_ICMS_NFE", V_Valor_ICMS);
       Grava("VALOR_DESONERACAO", V_Valor_Desonerado);
-    } else if (N(item, "VALOR_DESONERACAO") > 0) {
+    } else if (Num(item, "VALOR_DESONERACAO") > 0) {
       Grava("VALOR_DESONERACAO", 0);
     }
   }

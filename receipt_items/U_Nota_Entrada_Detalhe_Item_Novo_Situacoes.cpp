@@ -9,11 +9,14 @@
 #include "framework/C_PesquisaGlobal2.h"
 
 #include "core/config_routines.h"
+#include "core/module_query.h"
 #include "core/nota_entrada_detalhe.h"
 #include "core/nota_entrada_lista.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/message_box.h"
 
 #include <memory>
@@ -22,23 +25,6 @@ namespace {
 
 constexpr Word F3 = 114;
 
-double N(TDataSet& d, const char* campo) {
-  TField* f = d.FindField(campo);
-  return f ? f->AsFloat() : 0;
-}
-
-std::string T(TDataSet& d, const char* campo) {
-  TField* f = d.FindField(campo);
-  return f ? f->AsString() : std::string{};
-}
-
-std::unique_ptr<TQuery> Consulta(const std::string& sql) {
-  auto q = std::make_unique<TQuery>("Q_Tributacao");
-  q->DatabaseName = "Data_Base";
-  q->SQL.SetText(sql);
-  return q;
-}
-
 // The company outside Brazil, from the note list's configuration row.
 bool PaisIva() { return F_Nota_Entrada_Novo->Q_ConfigNorva().FieldByName("CODIGO_PAIS_EMPRESA").AsInteger() == 5860; }
 
@@ -46,7 +32,7 @@ void Foca(TWinControl* c) {
   if (c->CanFocus()) c->SetFocus();
 }
 
-void Erro(const std::string& texto) { MessageDlg(texto, mtError, {mbOK}); }
+void MostraErro(const std::string& texto) { MessageDlg(texto, mtError, {mbOK}); }
 
 std::string TipoTributacaoIcms(const std::string& cst) {
   return BuscaCampo("NORVA_FIS.SITUACAO_TRIBUTARIA", "CODIGO_TIPO_TRIBUTACAO", "CODIGO_SITUACAO_TRIBUTARIA", "",
@@ -54,7 +40,7 @@ std::string TipoTributacaoIcms(const std::string& cst) {
       .AsString();
 }
 
-int Inteiro(const std::string& texto) {
+int InteiroDoTexto(const std::string& texto) {
   double d = 0;
   return TryStrToFloat(Trim(texto), d) ? static_cast<int>(d) : 0;
 }
@@ -62,14 +48,14 @@ int Inteiro(const std::string& texto) {
 }  // namespace
 
 double TF_Nota_Entrada_Detalhe_Item_Novo::FlagCategoria(const char* Campo) {
-  const double categoria = N(Nota(), "SEQUENCIAL_CATEGORIA_ENTRADA");
+  const double categoria = Num(Nota(), "SEQUENCIAL_CATEGORIA_ENTRADA");
   TParam& p = Q_Categoria.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA");
   if (!Q_Categoria.Active() || p.AsFloat() != categoria) {
     Q_Categoria.Close();
     p.SetAsFloat(categoria);
     Q_Categoria.Open();
   }
-  return Q_Categoria.IsEmpty() ? 0 : N(Q_Categoria, Campo);
+  return Q_Categoria.IsEmpty() ? 0 : Num(Q_Categoria, Campo);
 }
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::TransferenciaOuRegimeEspecial() {
@@ -82,8 +68,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_cfopClick(TObject*) {
   Foca(DBEdit18);
   TQuery& nota = Nota();
   std::string tipo;
-  if (N(nota, "EH_FRETE") != 1) {
-    const std::string empresa = T(nota, "UF_EMPRESA"), parte = T(nota, "UF_CLIENTE_FORNECEDOR");
+  if (Num(nota, "EH_FRETE") != 1) {
+    const std::string empresa = Texto(nota, "UF_EMPRESA"), parte = Texto(nota, "UF_CLIENTE_FORNECEDOR");
     tipo = empresa == parte ? "DE" : parte == "EX" ? "EI" : "FE";
   }
   const Variant cfop = F_PesquisaGlobal2->Open(
@@ -146,11 +132,17 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20KeyPress(TObject*, char32_t& Key
   if (!(Key >= U'0' && Key <= U'9') && Key != U'\b') Key = 0;
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Enter(TObject*) { Cfop_Old = N(*MainTable, "CODIGO_NATUREZA_OPERACAO"); }
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Enter(TObject*) { sit_trib_Old = T(*MainTable, "CODIGO_SITUACAO_TRIBUTARIA"); }
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit38Enter(TObject*) { sitTribIPIOld = T(*MainTable, "SITUACAO_TRIBUTARIA_IPI"); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Enter(TObject*) {
+  Cfop_Old = Num(*MainTable, "CODIGO_NATUREZA_OPERACAO");
+}
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Enter(TObject*) {
+  sit_trib_Old = Texto(*MainTable, "CODIGO_SITUACAO_TRIBUTARIA");
+}
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit38Enter(TObject*) {
+  sitTribIPIOld = Texto(*MainTable, "SITUACAO_TRIBUTARIA_IPI");
+}
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Enter(TObject*) {
-  sit_trib_pis_cofins_old = T(*MainTable, "SITUACAO_TRIBUTARIA_PIS");
+  sit_trib_pis_cofins_old = Texto(*MainTable, "SITUACAO_TRIBUTARIA_PIS");
 }
 
 // The CFOP ------------------------------------------------------------------------------------
@@ -163,8 +155,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit(TObject*) {
   } fim{*this};
   TDataSet& item = *MainTable;
   TQuery& nota = Nota();
-  CFOP_new = N(item, "CODIGO_NATUREZA_OPERACAO");
-  const std::string cfop = Trim(T(item, "CODIGO_NATUREZA_OPERACAO"));
+  CFOP_new = Num(item, "CODIGO_NATUREZA_OPERACAO");
+  const std::string cfop = Trim(Texto(item, "CODIGO_NATUREZA_OPERACAO"));
   if (cfop.empty()) {
     if (EditandoItem()) item.FieldByName("CODIGO_NATUREZA_OPERACAO").Clear();
     Abort();
@@ -183,7 +175,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit(TObject*) {
       if (EditandoItem())
         for (const char* campo : {"CODIGO_BASE_CREDITO", "DESCRICAO_BASE_CREDITO", "CODIGO_TIPO_CREDITO", "DESCRICAO_TIPO_CREDITO"})
           item.FieldByName(campo).Clear();
-      Erro("É necessário parametrizar a Base de Crédito e o Tipo de Crédito no cadastro de Natureza de Operação, "
+      MostraErro("É necessário parametrizar a Base de Crédito e o Tipo de Crédito no cadastro de Natureza de Operação, "
            "para o CFOP " + cfop + "! Por favor, verifique!");
       Foca(DBEdit18);
       Abort();
@@ -199,20 +191,21 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit(TObject*) {
     }
   }
 
-  auto q = Consulta("SELECT /*PRG #1757*/ TIPO_NATUREZA, DESCRICAO NOME FROM NORVA_MAT.NATUREZA_OPERACAO"
-                    " WHERE CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO");
+  auto q = NovaConsulta(
+      "SELECT /*PRG #1757*/ TIPO_NATUREZA, DESCRICAO NOME FROM NORVA_MAT.NATUREZA_OPERACAO"
+      " WHERE CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO");
   q->ParamByName("CODIGO_NATUREZA_OPERACAO").SetAsFloat(CFOP_new);
   q->Open();
   if (q->IsEmpty()) {
-    Erro("CFOP inexistente !");
+    MostraErro("CFOP inexistente !");
     Foca(DBEdit18);
     Abort();
   }
-  if (N(nota, "EH_FRETE") == 0) {
-    const std::string tipo = T(*q, "TIPO_NATUREZA");
-    const std::string empresa = T(nota, "UF_EMPRESA"), parte = T(nota, "UF_CLIENTE_FORNECEDOR");
+  if (Num(nota, "EH_FRETE") == 0) {
+    const std::string tipo = Texto(*q, "TIPO_NATUREZA");
+    const std::string empresa = Texto(nota, "UF_EMPRESA"), parte = Texto(nota, "UF_CLIENTE_FORNECEDOR");
     const auto Recusa = [&](const char* texto) {
-      Erro(texto);
+      MostraErro(texto);
       Foca(DBEdit18);
       Abort();
     };
@@ -250,7 +243,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizaObsLivrosPorSituacao(bool Mudou,
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit(TObject*) {
   TDataSet& item = *MainTable;
-  const std::string codigo = T(item, "CODIGO_SITUACAO_TRIBUTARIA");
+  const std::string codigo = Texto(item, "CODIGO_SITUACAO_TRIBUTARIA");
   if (Trim(codigo).empty()) {
     if (EditandoItem()) item.FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA").Clear();
     return;
@@ -269,7 +262,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit(TObject*) {
       }
     }
   } else if (!ValidaCstIcms(codigo, false, DBEdit4, transferencia, DBEdit44, chkLiberadoICMS,
-                            FormatFloat("0", N(Nota(), "SEQUENCIAL_CATEGORIA_ENTRADA")), regime)) {
+                            FormatFloat("0", Num(Nota(), "SEQUENCIAL_CATEGORIA_ENTRADA")), regime)) {
     vHabilitaCheck = false;
     if (!PaisIva()) {
       PageControl4->SetActivePage(TabSheet10);
@@ -281,31 +274,31 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit(TObject*) {
   HabilitaCamposDesoneracao(Edt_AliquotaDesoneracao, Edt_ValorDesoneracao, regime, chkLiberadaValorDesoneracao);
   if (EditandoItem())
     item.FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")
-        .SetAsString(BuscaCampo("NORVA_FIS.SITUACAO_TRIBUTARIA", "DESCRICAO", "CODIGO_SITUACAO_TRIBUTARIA", "",
-                                Variant(codigo))
-                         .AsString());
-  V_CodigoTipoTributacao = Inteiro(TipoTributacaoIcms(codigo));
+        .SetAsString(
+            BuscaCampo("NORVA_FIS.SITUACAO_TRIBUTARIA", "DESCRICAO", "CODIGO_SITUACAO_TRIBUTARIA", "", Variant(codigo))
+                .AsString());
+  V_CodigoTipoTributacao = InteiroDoTexto(TipoTributacaoIcms(codigo));
   AtualizaObsLivrosPorSituacao(mudou, !vHabilitaCheck);
   if (mudou && EditandoItem()) item.FieldByName("VALOR_ICMS_DESTACADO_NFE").SetAsFloat(0);
 
-  const auto Liberado = [&](const char* campo) { return N(item, campo) == 1; };
+  const auto Liberado = [&](const char* campo) { return Num(item, campo) == 1; };
   const auto Recalcula = [&](bool abpc, bool avp, bool avc, bool avi) {
-    verifica_situacao(T(item, "CODIGO_SITUACAO_TRIBUTARIA"), T(item, "SITUACAO_TRIBUTARIA_IPI"),
-                      T(item, "SITUACAO_TRIBUTARIA_PIS"), false, false, avi, false, false, abpc, false, avp, avc, false,
-                      false);
+    verifica_situacao(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(item, "SITUACAO_TRIBUTARIA_IPI"),
+                      Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false, false, avi, false, false, abpc, false, avp, avc,
+                      false, false);
   };
   Recalcula(false, false, false, !Liberado("LIBERADO_VALOR_ICMS_NFE1"));
   Valor_Unitario();
   CalculaDifalItem();
   HabilitaIcmsDestacado(V_CodigoTipoTributacao);
-  if (mudou && FornecedorExcluiIcmsBasePis(N(Nota(), "CODIGO_FORNECEDOR")) == 1)
+  if (mudou && FornecedorExcluiIcmsBasePis(Num(Nota(), "CODIGO_FORNECEDOR")) == 1)
     Recalcula(true, !Liberado("LIBERADO_VALOR_PIS_NFE1"), !Liberado("LIBERADO_VALOR_COFINS_NFE1"), false);
   if (mudou) CalculaDesoneracaoItem();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit38Exit(TObject*) {
   TDataSet& item = *MainTable;
-  const std::string codigo = T(item, "SITUACAO_TRIBUTARIA_IPI");
+  const std::string codigo = Texto(item, "SITUACAO_TRIBUTARIA_IPI");
   sitTribIPINew = codigo;
   if (Trim(codigo).empty()) {
     if (EditandoItem()) item.FieldByName("DESCRICAO_SITUACAO_IPI").Clear();
@@ -321,15 +314,17 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit38Exit(TObject*) {
   if (EditandoItem())
     item.FieldByName("DESCRICAO_SITUACAO_IPI")
         .SetAsString(
-            BuscaCampo("NORVA_FIS.SITUACAO_TRIBUTARIA_IPI", "DESCRICAO", "CODIGO_SITUACAO_IPI", "", Variant(codigo)).AsString());
-  sitTribIPINew = T(item, "SITUACAO_TRIBUTARIA_IPI");
-  verifica_situacao(T(item, "CODIGO_SITUACAO_TRIBUTARIA"), sitTribIPINew, T(item, "SITUACAO_TRIBUTARIA_PIS"), false, false,
-                    false, mudou, N(item, "LIBERADO_VALOR_IPI_NFE1") != 1, false, false, false, false, false, false);
+            BuscaCampo("NORVA_FIS.SITUACAO_TRIBUTARIA_IPI", "DESCRICAO", "CODIGO_SITUACAO_IPI", "", Variant(codigo))
+                .AsString());
+  sitTribIPINew = Texto(item, "SITUACAO_TRIBUTARIA_IPI");
+  verifica_situacao(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), sitTribIPINew, Texto(item, "SITUACAO_TRIBUTARIA_PIS"),
+                    false, false, false, mudou, Num(item, "LIBERADO_VALOR_IPI_NFE1") != 1, false, false, false, false,
+                    false, false);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Exit(TObject*) {
   TDataSet& item = *MainTable;
-  const std::string codigo = T(item, "SITUACAO_TRIBUTARIA_PIS");
+  const std::string codigo = Texto(item, "SITUACAO_TRIBUTARIA_PIS");
   if (Trim(codigo).empty()) {
     if (EditandoItem()) item.FieldByName("DESCRICAO_SITUACAO_PIS_COFINS").Clear();
     return;
@@ -354,7 +349,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Exit(TObject*) {
                                 "OPERACAO = 'E'", Variant(codigo))
                          .AsString());
 
-  auto q = Consulta(
+  auto q = NovaConsulta(
       "SELECT /*PRG #1757*/ S.CODIGO_TIPO_TRIBUTACAO, NVL(S.INCIDE_CUSTO_MEDIO, 0) INCIDE_CUSTO_MEDIO,\n"
       "       CASE WHEN NVL(E.INCIDENCIA_TRIB_PIS_COFINS, 1) = 1 THEN E.ALIQ_PIS_NAO_CUMULATIVO\n"
       "            ELSE E.ALIQ_PIS_CUMULATIVO END ALIQUOTA_PIS,\n"
@@ -366,10 +361,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Exit(TObject*) {
       "  FROM NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S, NORVA_FIS.EMPRESA E\n"
       " WHERE S.CODIGO_SITUACAO_PIS_COFINS = :CODIGO AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA");
   q->ParamByName("CODIGO").SetAsString(codigo);
-  q->ParamByName("CODIGO_EMPRESA").SetAsFloat(N(Nota(), "CODIGO_EMPRESA"));
+  q->ParamByName("CODIGO_EMPRESA").SetAsFloat(Num(Nota(), "CODIGO_EMPRESA"));
   q->Open();
   if (!q->IsEmpty()) {
-    const bool credita = N(*q, "CODIGO_TIPO_TRIBUTACAO") == 1 && N(*q, "INCIDE_CUSTO_MEDIO") == 1;
+    const bool credita = Num(*q, "CODIGO_TIPO_TRIBUTACAO") == 1 && Num(*q, "INCIDE_CUSTO_MEDIO") == 1;
     for (TDBCheckBox* c : {cbPis, cbCofins}) {
       c->SetChecked(credita);
       c->SetEnabled(false);
@@ -377,16 +372,16 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Exit(TObject*) {
     if (editando) {
       for (const char* campo : {"POSSUI_EXCECAO_BASE_PIS_COFINS", "DEDUZ_ICMS_BASE_PIS", "DEDUZ_ICMS_BASE_COFINS",
                                 "DEDUZ_FECP_BASE_PIS", "DEDUZ_FECP_BASE_COFINS"})
-        item.FieldByName(campo).SetAsFloat(N(*q, campo));
+        item.FieldByName(campo).SetAsFloat(Num(*q, campo));
       if (mudou) {
         item.FieldByName("ALIQUOTA_PERCENTUAL_PIS").SetValue(q->FieldByName("ALIQUOTA_PIS").Value());
         item.FieldByName("ALIQUOTA_PERCENTUAL_COFINS").SetValue(q->FieldByName("ALIQUOTA_COFINS").Value());
       }
     }
   }
-  verifica_situacao(T(item, "CODIGO_SITUACAO_TRIBUTARIA"), T(item, "SITUACAO_TRIBUTARIA_IPI"), codigo, false, false,
-                    false, false, false, mudou, false, N(item, "LIBERADO_VALOR_PIS_NFE1") != 1,
-                    N(item, "LIBERADO_VALOR_COFINS_NFE1") != 1, false, false);
+  verifica_situacao(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(item, "SITUACAO_TRIBUTARIA_IPI"), codigo, false,
+                    false, false, false, false, mudou, false, Num(item, "LIBERADO_VALOR_PIS_NFE1") != 1,
+                    Num(item, "LIBERADO_VALOR_COFINS_NFE1") != 1, false, false);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl4Change(TObject*) {
@@ -405,10 +400,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl4Change(TObject*) {
 double TF_Nota_Entrada_Detalhe_Item_Novo::BuscaAliquotaObservacaoImposto(double CodigoEmpresa, double CodigoNatureza,
                                                                        double TipoImposto) {
   try {
-    auto q = Consulta("SELECT /*PRG #1757*/ O.ALIQUOTA FROM NORVA_MAT.OBSERVACAO_IMPOSTO O\n"
-                      " WHERE O.SEQUENCIAL_NATUREZA_OPERACAO = :CFOP AND O.CODIGO_TIPO_IMPOSTO = :TIPO\n"
-                      "   AND (O.CODIGO_EMPRESA = :EMPRESA OR O.CODIGO_EMPRESA IS NULL)\n"
-                      " ORDER BY O.CODIGO_EMPRESA NULLS LAST, O.ID_OBSERVACAO_IMPOSTO");
+    auto q = NovaConsulta(
+        "SELECT /*PRG #1757*/ O.ALIQUOTA FROM NORVA_MAT.OBSERVACAO_IMPOSTO O\n"
+        " WHERE O.SEQUENCIAL_NATUREZA_OPERACAO = :CFOP AND O.CODIGO_TIPO_IMPOSTO = :TIPO\n"
+        "   AND (O.CODIGO_EMPRESA = :EMPRESA OR O.CODIGO_EMPRESA IS NULL)\n"
+        " ORDER BY O.CODIGO_EMPRESA NULLS LAST, O.ID_OBSERVACAO_IMPOSTO");
     q->ParamByName("CFOP").SetAsFloat(CodigoNatureza);
     q->ParamByName("TIPO").SetAsFloat(TipoImposto);
     q->ParamByName("EMPRESA").SetAsFloat(CodigoEmpresa);
@@ -424,23 +420,23 @@ double TF_Nota_Entrada_Detalhe_Item_Novo::BuscaAliquotaObservacaoImposto(double 
 double TF_Nota_Entrada_Detalhe_Item_Novo::BuscaAliquotaPisCofins(TDataSet& Item, int Imposto) {
   double presumido = 0;
   try {
-    auto q = Consulta(
+    auto q = NovaConsulta(
         "SELECT /*PRG #1757*/ NVL(CP.CREDITO_PRESUMIDO_PIS_COFINS, CM.CREDITO_PRESUMIDO_PIS_COFINS) PRESUMIDO\n"
         "  FROM NORVA_MAT.MATERIAL M\n"
         "  LEFT JOIN NORVA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
         "  LEFT JOIN NORVA_FIS.CLASSIFICACAO_FISCAL CP ON CP.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL\n"
         "  LEFT JOIN NORVA_FIS.CLASSIFICACAO_FISCAL CM ON CM.ID_CLASSIFICACAO_FISCAL = M.ID_CLASSIFICACAO_FISCAL\n"
         " WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL");
-    q->ParamByName("CODIGO_MATERIAL").SetAsFloat(N(Item, "CODIGO_MATERIAL"));
+    q->ParamByName("CODIGO_MATERIAL").SetAsFloat(Num(Item, "CODIGO_MATERIAL"));
     q->Open();
-    presumido = q->IsEmpty() ? 0 : N(*q, "PRESUMIDO") / 100;
+    presumido = q->IsEmpty() ? 0 : Num(*q, "PRESUMIDO") / 100;
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception&) {
     presumido = 0;
   }
   const double aliquota =
-      BuscaAliquotaObservacaoImposto(N(Item, "CODIGO_EMPRESA"), N(Item, "CODIGO_NATUREZA_OPERACAO"), Imposto) / 100;
+      BuscaAliquotaObservacaoImposto(Num(Item, "CODIGO_EMPRESA"), Num(Item, "CODIGO_NATUREZA_OPERACAO"), Imposto) / 100;
   return presumido > 0 ? aliquota * presumido : aliquota;
 }
 
@@ -448,17 +444,17 @@ double TF_Nota_Entrada_Detalhe_Item_Novo::BuscaAliquotaPisCofins(TDataSet& Item,
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::ChecagensImpostoItem(TDataSet& Item) {
   // A foreign supplier's item carries no Brazilian taxes (its taxation group is hidden).
-  if (N(Nota(), "CODIGO_PAIS") != 55 || PaisIva()) return;
-  const double cfop = N(Item, "CODIGO_NATUREZA_OPERACAO");
+  if (Num(Nota(), "CODIGO_PAIS") != 55 || PaisIva()) return;
+  const double cfop = Num(Item, "CODIGO_NATUREZA_OPERACAO");
   const bool aceito =
-      ValidaCfopEntrada(cfop) && ValidaBaseCreditoCfop(DBText14, cfop, N(Item, "CODIGO_BASE_CREDITO")) &&
-      ValidaTipoCreditoCfop(DBText15, cfop, N(Item, "CODIGO_TIPO_CREDITO")) &&
-      ValidaCstIcms(T(Item, "CODIGO_SITUACAO_TRIBUTARIA"), true, DBEdit4, FlagCategoria("NOTA_TRANSFERENCIA_ICMS"), DBEdit44,
-                    nullptr, FormatFloat("0", N(Nota(), "SEQUENCIAL_CATEGORIA_ENTRADA")),
+      ValidaCfopEntrada(cfop) && ValidaBaseCreditoCfop(DBText14, cfop, Num(Item, "CODIGO_BASE_CREDITO")) &&
+      ValidaTipoCreditoCfop(DBText15, cfop, Num(Item, "CODIGO_TIPO_CREDITO")) &&
+      ValidaCstIcms(Texto(Item, "CODIGO_SITUACAO_TRIBUTARIA"), true, DBEdit4, FlagCategoria("NOTA_TRANSFERENCIA_ICMS"),
+                    DBEdit44, nullptr, FormatFloat("0", Num(Nota(), "SEQUENCIAL_CATEGORIA_ENTRADA")),
                     FlagCategoria("POSSUI_REGIME_ESPECIAL")) &&
-      ValidaCstIpi(T(Item, "SITUACAO_TRIBUTARIA_IPI"), true, DBEdit5, DBEditValorIpi, nullptr) &&
-      ValidaCstPisCofins(T(Item, "SITUACAO_TRIBUTARIA_PIS"), true, DBEdit53, DBEditValorPis, DBEdit54, DBEditValorCofins,
-                         nullptr, nullptr) &&
-      ValidaCstPisCofinsPessoaFisica(T(Item, "SITUACAO_TRIBUTARIA_PIS"), N(Nota(), "CODIGO_FORNECEDOR"));
+      ValidaCstIpi(Texto(Item, "SITUACAO_TRIBUTARIA_IPI"), true, DBEdit5, DBEditValorIpi, nullptr) &&
+      ValidaCstPisCofins(Texto(Item, "SITUACAO_TRIBUTARIA_PIS"), true, DBEdit53, DBEditValorPis, DBEdit54,
+                         DBEditValorCofins, nullptr, nullptr) &&
+      ValidaCstPisCofinsPessoaFisica(Texto(Item, "SITUACAO_TRIBUTARIA_PIS"), Num(Nota(), "CODIGO_FORNECEDOR"));
   if (!aceito) Abort();
 }

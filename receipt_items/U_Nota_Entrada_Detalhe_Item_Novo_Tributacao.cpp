@@ -4,6 +4,7 @@
 #include "receipt_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "platform/ui/declare.h"
+#include "core/rotinas_tela.h"
 
 namespace {
 
@@ -17,9 +18,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaTributacao() {
   using F = TF_Nota_Entrada_Detalhe_Item_Novo;
   TDataSource* ds = &DS_Item_Entrada;
 
-  Q_BaseCreditoCFOP.DatabaseName = "Data_Base";
-  Q_BaseCreditoCFOP.SQL.SetText(
-      "SELECT /*PRG# 6775*/ MIN(BC.CODIGO_BASE_CREDITO) CODIGO_BASE_CREDITO,\n"
+  Declara(Q_BaseCreditoCFOP, {.Sql = "SELECT /*PRG# 6775*/ MIN(BC.CODIGO_BASE_CREDITO) CODIGO_BASE_CREDITO,\n"
       "       (SELECT B.DESCRICAO FROM NORVA_FIS.BASE_CREDITO_PIS_COFINS B\n"
       "         WHERE B.CODIGO_BASE_CREDITO = MIN(BC.CODIGO_BASE_CREDITO)) DESCRICAO_BASE_CREDITO,\n"
       "       MIN(TC.CODIGO_TIPO_CREDITO) CODIGO_TIPO_CREDITO,\n"
@@ -29,7 +28,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaTributacao() {
       "  LEFT JOIN NORVA_FIS.BASE_CREDITO_CFOP BC ON BC.CODIGO_NATUREZA_OPERACAO = N.CODIGO_NATUREZA_OPERACAO\n"
       "  LEFT JOIN NORVA_FIS.TIPO_CREDITO_CFOP TC ON TC.CODIGO_NATUREZA_OPERACAO = N.CODIGO_NATUREZA_OPERACAO\n"
       " WHERE N.CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO\n"
-      "HAVING MIN(BC.CODIGO_BASE_CREDITO) IS NOT NULL OR MIN(TC.CODIGO_TIPO_CREDITO) IS NOT NULL");
+      "HAVING MIN(BC.CODIGO_BASE_CREDITO) IS NOT NULL OR MIN(TC.CODIGO_TIPO_CREDITO) IS NOT NULL"});
 
   const auto Rotulo = [&](TWinControl* pai, const std::string& nome, int esquerda, int linha, const char* texto,
                           int largura = 0) {

@@ -7,65 +7,61 @@
 
 #include "core/config_routines.h"
 #include "core/nota_entrada_lista.h"
+#include "core/number_routines.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/format.h"
 #include "platform/base/rounding.h"
 #include "platform/db/database.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/message_box.h"
 
 #include <cmath>
 #include <set>
 
-namespace {
-
-// "To cents": formatted "0.00" and read back, halves away from zero.
-double r(double v) { return RoundHalfAwayFromZero(v, 2); }
-
-double N(TDataSet& d, const char* campo) { return d.FieldByName(campo).AsFloat(); }
-
-bool Editando(const TDataSet& d) { return d.State() == dsEdit || d.State() == dsInsert; }
-
-}  // namespace
-
 double TF_Nota_Entrada_Detalhe_Item_Novo::CustoItemNota(TDataSet& Item, double& Quantidade) {
-  const double M = N(Item, "VALOR_MERCADORIA");
-  Quantidade = N(Item, "QUANTIDADE_UND");
-  const double totalNota = N(Item, "TOTAL_PRODUTOS_NOTA");
+  const double M = Num(Item, "VALOR_MERCADORIA");
+  Quantidade = Num(Item, "QUANTIDADE_UND");
+  const double totalNota = Num(Item, "TOTAL_PRODUTOS_NOTA");
   const double participacao = totalNota == 0 ? 0 : M * 100 / totalNota;
-  const double D = r(N(Item, "DESCONTOS_NOTA") * participacao / 100);
-  const double A = r(N(Item, "DESPESAS_ACESSORIAS_NOTA") * participacao / 100);
-  const double F = r(N(Item, "VALOR_FRETE"));
-  const double creditoIpi = N(Item, "CREDITA_IPI") == 1 ? r(N(Item, "IPI") * M / 100) : 0;
+  const double D = RedondaFormatado(Num(Item, "DESCONTOS_NOTA") * participacao / 100);
+  const double A = RedondaFormatado(Num(Item, "DESPESAS_ACESSORIAS_NOTA") * participacao / 100);
+  const double F = RedondaFormatado(Num(Item, "VALOR_FRETE"));
+  const double creditoIpi = Num(Item, "CREDITA_IPI") == 1 ? RedondaFormatado(Num(Item, "IPI") * M / 100) : 0;
   double creditoIcms = 0;
-  if (N(Item, "CREDITA_ICMS") == 1) {
-    const double base = r(r(M) - D - (r(M) - D) * r(N(Item, "REDUCAO_ICMS")) / 100);
-    creditoIcms = base != 0 ? r(r(N(Item, "ICMS")) * base / 100) : r((r(M) - D) * r(N(Item, "ICMS")) / 100);
+  if (Num(Item, "CREDITA_ICMS") == 1) {
+    const double base = RedondaFormatado(RedondaFormatado(M) - D -
+                                         (RedondaFormatado(M) - D) * RedondaFormatado(Num(Item, "REDUCAO_ICMS")) / 100);
+    creditoIcms = base != 0 ? RedondaFormatado(RedondaFormatado(Num(Item, "ICMS")) * base / 100)
+                            : RedondaFormatado((RedondaFormatado(M) - D) * RedondaFormatado(Num(Item, "ICMS")) / 100);
   }
-  const double creditoPis = N(Item, "CREDITA_PIS") == 1 ? r(N(Item, "VALOR_PIS_NFE")) : 0;
-  const double creditoCofins = N(Item, "CREDITA_COFINS") == 1 ? r(N(Item, "VALOR_COFINS_NFE")) : 0;
-  const bool entraSt = N(Item, "CREDITA_ICMS_ST") == 1;
-  const double st = entraSt ? r(N(Item, "VALOR_ICMS_ST")) : 0;
-  const double stRetido =
-      entraSt && N(Item, "VALOR_ICMS_ST_RETIDO") > 0 && N(Item, "VALOR_ICMS_ST") == 0 ? r(N(Item, "VALOR_ICMS_ST_RETIDO")) : 0;
+  const double creditoPis = Num(Item, "CREDITA_PIS") == 1 ? RedondaFormatado(Num(Item, "VALOR_PIS_NFE")) : 0;
+  const double creditoCofins = Num(Item, "CREDITA_COFINS") == 1 ? RedondaFormatado(Num(Item, "VALOR_COFINS_NFE")) : 0;
+  const bool entraSt = Num(Item, "CREDITA_ICMS_ST") == 1;
+  const double st = entraSt ? RedondaFormatado(Num(Item, "VALOR_ICMS_ST")) : 0;
+  const double stRetido = entraSt && Num(Item, "VALOR_ICMS_ST_RETIDO") > 0 && Num(Item, "VALOR_ICMS_ST") == 0
+                              ? RedondaFormatado(Num(Item, "VALOR_ICMS_ST_RETIDO"))
+                              : 0;
   if (&Item == MainTable) CalculaDifalItem();
   // The rate difference enters the cost only when "DIF (+)" says so, as ST does.
-  const double difal = N(Item, "CREDITA_DIFERENCIAL_ALIQUOTA") == 1 ? r(N(Item, "VALOR_DIFERENCIAL_ALIQUOTA")) : 0;
-  return r(r(M) + r(N(Item, "VALOR_IPI")) - creditoIpi - creditoIcms - creditoPis - creditoCofins - D + A + F + st +
-           stRetido + difal);
+  const double difal =
+      Num(Item, "CREDITA_DIFERENCIAL_ALIQUOTA") == 1 ? RedondaFormatado(Num(Item, "VALOR_DIFERENCIAL_ALIQUOTA")) : 0;
+  return RedondaFormatado(RedondaFormatado(M) + RedondaFormatado(Num(Item, "VALOR_IPI")) - creditoIpi - creditoIcms -
+                          creditoPis - creditoCofins - D + A + F + st + stRetido + difal);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario() {
   if (!MainTable || !MainTable->Active() || !Editando(*MainTable)) return;
   TDataSet& item = *MainTable;
   TQuery& nota = Nota();
-  const double notaEditada = N(nota, "SEQUENCIAL_NOTA_ENTRADA");
+  const double notaEditada = Num(nota, "SEQUENCIAL_NOTA_ENTRADA");
   double sequencial = notaEditada;
-  double empresa = N(nota, "CODIGO_EMPRESA");
+  double empresa = Num(nota, "CODIGO_EMPRESA");
   int devolucao = 0;
   if (sequencial != 0)
     devolucao = BuscaCampo("Norva_Mat.Categoria_Nota_Entrada", "nvl(Devolucao,0)", "SEQUENCIAL_CATEGORIA_ENTRADA", "",
                            nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value())
                     .AsInteger();
-  double parceiro = devolucao != 0 ? N(nota, "CODIGO_CLIENTE") : N(nota, "CODIGO_FORNECEDOR");
+  double parceiro = devolucao != 0 ? Num(nota, "CODIGO_CLIENTE") : Num(nota, "CODIGO_FORNECEDOR");
 
   const auto Abre = [&](TQuery& q) {
     q.Close();
@@ -75,10 +71,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario() {
     q.ParamByName("CLI_FOR").SetAsFloat(parceiro);
     q.Open();
     if (q.IsEmpty()) return false;
-    sequencial = N(q, "SEQUENCIAL_NOTA_ENTRADA");
-    empresa = N(q, "CODIGO_EMPRESA");
-    parceiro = N(q, "COD_CLI_FOR");
-    devolucao = static_cast<int>(N(q, "DEVOLUCAO"));
+    sequencial = Num(q, "SEQUENCIAL_NOTA_ENTRADA");
+    empresa = Num(q, "CODIGO_EMPRESA");
+    parceiro = Num(q, "COD_CLI_FOR");
+    devolucao = static_cast<int>(Num(q, "DEVOLUCAO"));
     return true;
   };
   // A chain that comes back to a note already passed is walked once.
@@ -93,9 +89,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario() {
     if (sequencial != notaEditada) {
       Q_NF_Item.Close();
       Q_NF_Item.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(sequencial);
-      Q_NF_Item.ParamByName("CODIGO_MATERIAL").SetAsFloat(N(item, "CODIGO_MATERIAL"));
+      Q_NF_Item.ParamByName("CODIGO_MATERIAL").SetAsFloat(Num(item, "CODIGO_MATERIAL"));
       Q_NF_Item.Open();
-      if (!Q_NF_Item.IsEmpty()) total = r(total + CustoItemNota(Q_NF_Item, quantidade));
+      if (!Q_NF_Item.IsEmpty()) total = RedondaFormatado(total + CustoItemNota(Q_NF_Item, quantidade));
       Q_NF_Item.Close();
     } else {
       item.FieldByName("CODIGO_EMPRESA").SetValue(nota.FieldByName("CODIGO_EMPRESA").Value());
@@ -103,47 +99,48 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario() {
       item.FieldByName("DESCONTOS_NOTA").SetValue(nota.FieldByName("DESCONTOS").Value());
       item.FieldByName("DESPESAS_ACESSORIAS_NOTA").SetValue(nota.FieldByName("DESPESAS_ACESSORIAS").Value());
       item.FieldByName("FRETE_NOTA").SetValue(nota.FieldByName("FRETE").Value());
-      total = r(total + CustoItemNota(item, quantidade));
+      total = RedondaFormatado(total + CustoItemNota(item, quantidade));
     }
   } while (Abre(Q_NF_Origem));
 
   if (quantidade == 0) quantidade = 1;
-  Custo_medio_unit_old = N(item, "VALOR_UNITARIO");
+  Custo_medio_unit_old = Num(item, "VALOR_UNITARIO");
   item.FieldByName("VALOR_UNITARIO").SetAsFloat(total / quantidade);
-  Custo_medio_unit_new = N(item, "VALOR_UNITARIO");
+  Custo_medio_unit_new = Num(item, "VALOR_UNITARIO");
   if (Custo_medio_unit_new > 0) Base_Depreciacao_Bem();
 }
 
 // A zero divisor (no quantity, a 100 % discount) leaves the unit price as it is.
 void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario_Item(TObject*) {
   TDataSet& item = *MainTable;
-  if (N(item, "VALOR_MERCADORIA") <= 0 || N(item, "VALOR_UNITARIO_ITEM") > 0) return;
-  const double percentual = N(item, "PERCENTUAL_DESCONTO_ITEM");
-  const double quantidade = N(item, "QUANTIDADE_CONVERSAO");
+  if (Num(item, "VALOR_MERCADORIA") <= 0 || Num(item, "VALOR_UNITARIO_ITEM") > 0) return;
+  const double percentual = Num(item, "PERCENTUAL_DESCONTO_ITEM");
+  const double quantidade = Num(item, "QUANTIDADE_CONVERSAO");
   if (quantidade == 0 || percentual >= 100) return;
-  const double bruto = percentual <= 0 ? N(item, "VALOR_MERCADORIA") + N(item, "VALOR_DESCONTO_ITEM")
-                                       : N(item, "VALOR_MERCADORIA") / ((100 - percentual) / 100);
+  const double bruto = percentual <= 0 ? Num(item, "VALOR_MERCADORIA") + Num(item, "VALOR_DESCONTO_ITEM")
+                                       : Num(item, "VALOR_MERCADORIA") / ((100 - percentual) / 100);
   item.FieldByName("VALOR_UNITARIO_ITEM").SetAsFloat(bruto / quantidade);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Total_Item(TObject*) {
   TDataSet& item = *MainTable;
-  const double total = Redonda(N(item, "QUANTIDADE_CONVERSAO") * N(item, "VALOR_UNITARIO_ITEM"), 2);
-  if (N(item, "VALOR_DESCONTO_ITEM") > total) {
+  const double total = Redonda(Num(item, "QUANTIDADE_CONVERSAO") * Num(item, "VALOR_UNITARIO_ITEM"), 2);
+  if (Num(item, "VALOR_DESCONTO_ITEM") > total) {
     MessageDlg("O Valor do Desconto não pode ser maior que o Total de Produtos/Serviços.", mtWarning, {mbOK});
     item.FieldByName("VALOR_DESCONTO_ITEM").SetAsFloat(0);
     if (DBEdit17->CanFocus()) DBEdit17->SetFocus();
   }
-  const double percentual = N(item, "PERCENTUAL_DESCONTO_ITEM");
-  const double desconto = percentual != 0 ? total * percentual / 100 : N(item, "VALOR_DESCONTO_ITEM");
+  const double percentual = Num(item, "PERCENTUAL_DESCONTO_ITEM");
+  const double desconto = percentual != 0 ? total * percentual / 100 : Num(item, "VALOR_DESCONTO_ITEM");
   if (total != 0) item.FieldByName("VALOR_MERCADORIA").SetAsFloat(total - desconto);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Total(TObject*) {
   TDataSet& item = *MainTable;
-  item.FieldByName("VALOR_TOTAL").SetAsFloat(N(item, "VALOR_MERCADORIA") + N(item, "VALOR_IPI") + N(item, "VALOR_ICMS_ST"));
+  item.FieldByName("VALOR_TOTAL")
+      .SetAsFloat(Num(item, "VALOR_MERCADORIA") + Num(item, "VALOR_IPI") + Num(item, "VALOR_ICMS_ST"));
   old_total_item = new_total_item;
-  new_total_item = N(item, "VALOR_TOTAL");
+  new_total_item = Num(item, "VALOR_TOTAL");
 }
 
 double TF_Nota_Entrada_Detalhe_Item_Novo::Redonda(double VR, int casasDecimais) {
@@ -156,7 +153,7 @@ double TF_Nota_Entrada_Detalhe_Item_Novo::Redonda(double VR, int casasDecimais) 
   return q->FieldByName("valor").AsFloat();
 }
 
-double TF_Nota_Entrada_Detalhe_Item_Novo::RedondaValores(double Vr, int Casas) { return RoundHalfEven(Vr, Casas); }
+double TF_Nota_Entrada_Detalhe_Item_Novo::RedondaValores(double Vr, int Casas) { return ::RedondaValores(Vr, Casas); }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::configurarCampoDesconto(double Item, double Desconto,
                                                                 const std::string& Atualiza) {
@@ -195,8 +192,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verificaBoletimNotaEntrada() {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit3Enter(TObject*) {
   verificaBoletimNotaEntrada();
-  valor_unitario_Old = N(*MainTable, "VALOR_UNITARIO_ITEM");
-  valor_total_Old = N(*MainTable, "VALOR_MERCADORIA");
+  valor_unitario_Old = Num(*MainTable, "VALOR_UNITARIO_ITEM");
+  valor_total_Old = Num(*MainTable, "VALOR_MERCADORIA");
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit14Enter(TObject* Sender) { DBEdit3Enter(Sender); }

@@ -6,9 +6,12 @@
 
 #include "core/config_routines.h"
 #include "core/nota_entrada_lista.h"
+#include "core/number_routines.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
 
@@ -17,15 +20,6 @@
 TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo* F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo = nullptr;
 
 namespace {
-
-bool Editando(const TDataSet& d) { return d.State() == dsEdit || d.State() == dsInsert; }
-
-double N(TDataSet& d, const char* campo) {
-  TField* f = d.FindField(campo);
-  return f ? f->AsFloat() : 0;
-}
-
-double Centavos(double v) { return std::nearbyint(v * 100) / 100; }
 
 constexpr const char* Empresas =
     "(%s = :CODIGO_EMPRESA OR %s IN (SELECT FI.CODIGO_EMPRESA FROM NORVA_FIS.FILIAL FI"
@@ -205,9 +199,9 @@ TQuery& TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::Nota() { return 
 void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::Vincula(TQuery& q) {
   TDataSet& item = *Item->MainTable;
   const std::pair<const char*, Variant> valores[] = {
-      {"CODIGO_EMPRESA", Variant(N(Nota(), "CODIGO_EMPRESA"))},
-      {"SEQUENCIAL_NOTA_ENTRADA", Variant(N(Nota(), "SEQUENCIAL_NOTA_ENTRADA"))},
-      {"CODIGO_MATERIAL", Variant(N(item, "CODIGO_MATERIAL"))},
+      {"CODIGO_EMPRESA", Variant(Num(Nota(), "CODIGO_EMPRESA"))},
+      {"SEQUENCIAL_NOTA_ENTRADA", Variant(Num(Nota(), "SEQUENCIAL_NOTA_ENTRADA"))},
+      {"CODIGO_MATERIAL", Variant(Num(item, "CODIGO_MATERIAL"))},
       {"CODIGO_EMPENHO", Linha().Active() ? Linha().FieldByName("CODIGO_EMPENHO").Value() : Variant()},
       {"OBJETO_CUSTO", Linha().Active() ? Linha().FieldByName("CODIGO_OBJETO_CUSTO").Value() : Variant()},
       {"CODIGO_CONTA_CONTABIL",
@@ -230,9 +224,11 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::FormShow(TObject* S
   Atualiza_Valores();
 
   Q_INFORMAR_EQUIPAMENTO.Close();
-  Q_INFORMAR_EQUIPAMENTO.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(N(*Item->MainTable, "SEQUENCIAL_NOTA_ENTRADA"));
+  Q_INFORMAR_EQUIPAMENTO.ParamByName("SEQUENCIAL_NOTA_ENTRADA")
+      .SetAsFloat(Num(*Item->MainTable, "SEQUENCIAL_NOTA_ENTRADA"));
   Q_INFORMAR_EQUIPAMENTO.Open();
-  const bool equipamento = !Q_INFORMAR_EQUIPAMENTO.IsEmpty() && N(Q_INFORMAR_EQUIPAMENTO, "INFORMAR_EQUIPAMENTO") == 1;
+  const bool equipamento =
+      !Q_INFORMAR_EQUIPAMENTO.IsEmpty() && Num(Q_INFORMAR_EQUIPAMENTO, "INFORMAR_EQUIPAMENTO") == 1;
 
   // The asset line comes first when the category asks for equipment; else the cost object
   // takes its place.
@@ -251,7 +247,7 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::FormShow(TObject* S
   DBText2->SetTop(linhaConta + 2);
   GroupBox1->SetHeight(equipamento ? 110 : 80);
 
-  if (linha.State() == dsEdit && plano_contas_unificado == 1) verifica_conta_contabil(N(linha, "CODIGO_EMPENHO"));
+  if (linha.State() == dsEdit && plano_contas_unificado == 1) verifica_conta_contabil(Num(linha, "CODIGO_EMPENHO"));
 
   const bool frotas = equipamento && Item->MaterialFamiliaCombustivel();
   gpbFrotas->SetVisible(frotas);
@@ -267,7 +263,7 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::FormShow(TObject* S
 
   grpManutencaoIndustrial->SetVisible(false);
   gpOrdemServicoFrotas->SetVisible(false);
-  if (!Q_INFORMAR_EQUIPAMENTO.IsEmpty() && N(Q_INFORMAR_EQUIPAMENTO, "EXIGE_OS_MNT_APLICACAO_DIRETA") == 1) {
+  if (!Q_INFORMAR_EQUIPAMENTO.IsEmpty() && Num(Q_INFORMAR_EQUIPAMENTO, "EXIGE_OS_MNT_APLICACAO_DIRETA") == 1) {
     const std::string tipo = Q_INFORMAR_EQUIPAMENTO.FieldByName("TIPO_OS_APLICACAO_DIRETA").AsString();
     if (tipo == "M") {
       grpManutencaoIndustrial->SetVisible(true);
@@ -275,12 +271,12 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::FormShow(TObject* S
       if (linha.State() == dsInsert) {
         TQuery& os = Item->Q_VerificaOrdemServicoIndustrial;
         os.Close();
-        os.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(N(Nota(), "SEQUENCIAL_NOTA_ENTRADA"));
+        os.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Num(Nota(), "SEQUENCIAL_NOTA_ENTRADA"));
         os.ParamByName("ORDEM_SERVICO").SetAsFloat(0);
         os.Open();
         if (!os.IsEmpty()) {
-          linha.FieldByName("QUANTIDADE_OS_MANUTENCAO").SetAsFloat(N(*Item->MainTable, "QUANTIDADE_CONVERSAO"));
-          linha.FieldByName("NUM_OS_MANUTENCAO_INDUSTRIAL").SetAsFloat(N(os, "SEQUENCIAL_ORDEM_SERVICO"));
+          linha.FieldByName("QUANTIDADE_OS_MANUTENCAO").SetAsFloat(Num(*Item->MainTable, "QUANTIDADE_CONVERSAO"));
+          linha.FieldByName("NUM_OS_MANUTENCAO_INDUSTRIAL").SetAsFloat(Num(os, "SEQUENCIAL_ORDEM_SERVICO"));
           DBEditNROSExit(DBEditNROS);
         }
       }
@@ -324,7 +320,7 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit3Exit(TObject
 
 void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::B_NovoClick(TObject* Sender) {
   TQuery& total = Item->Q_Total_Custo;
-  if (total.Active() && N(total, "A_DISTRIBUIR") == 0 && N(total, "VALOR_DISTRIBUIDO") > 0) {
+  if (total.Active() && Num(total, "A_DISTRIBUIR") == 0 && Num(total, "VALOR_DISTRIBUIDO") > 0) {
     MessageDlg("Não há mais Saldo a ser Distribuído!!!", mtWarning, {mbOK});
     Abort();
   }
@@ -334,31 +330,32 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::B_NovoClick(TObject
 double TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::CalculaTotais(double Valor, double& distribuido) {
   TQuery& nota = Nota();
   TDataSet& item = *Item->MainTable;
-  const double descontos = N(nota, "DESCONTOS");
-  const double produtos = N(nota, "TOTAL_PRODUTOS");
+  const double descontos = Num(nota, "DESCONTOS");
+  const double produtos = Num(nota, "TOTAL_PRODUTOS");
   // A discount over no products gives no percentage.
   const double percentual = descontos > 0 && produtos != 0 ? descontos * 100 / produtos : 0;
-  const double liquido =
-      percentual <= 0 ? N(item, "VALOR_TOTAL") : N(item, "VALOR_TOTAL") - N(item, "VALOR_MERCADORIA") * percentual / 100;
+  const double liquido = percentual <= 0 ? Num(item, "VALOR_TOTAL")
+                                         : Num(item, "VALOR_TOTAL") - Num(item, "VALOR_MERCADORIA") * percentual / 100;
   TQuery q("Q_Acumulado");
   q.DatabaseName = "Data_Base";
-  q.SQL.SetText("SELECT /*PRG# 5049*/ NVL(SUM(VALOR), 0) VALOR FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"
-                " WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL AND CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO"
-                " AND SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
-  q.ParamByName("CODIGO_MATERIAL").SetAsFloat(N(Linha(), "CODIGO_MATERIAL"));
-  q.ParamByName("CODIGO_ALMOXARIFADO").SetAsFloat(N(Linha(), "CODIGO_ALMOXARIFADO"));
-  q.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(N(Linha(), "SEQUENCIAL_NOTA_ENTRADA"));
+  q.SQL.SetText(
+      "SELECT /*PRG# 5049*/ NVL(SUM(VALOR), 0) VALOR FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"
+      " WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL AND CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO"
+      " AND SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
+  q.ParamByName("CODIGO_MATERIAL").SetAsFloat(Num(Linha(), "CODIGO_MATERIAL"));
+  q.ParamByName("CODIGO_ALMOXARIFADO").SetAsFloat(Num(Linha(), "CODIGO_ALMOXARIFADO"));
+  q.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Num(Linha(), "SEQUENCIAL_NOTA_ENTRADA"));
   q.Open();
-  const double acumulado = Centavos(N(q, "VALOR"));
-  const double resultado = Centavos(acumulado + Valor);
-  distribuido = Centavos(liquido - resultado);
+  const double acumulado = RedondaValores(Num(q, "VALOR"), 2);
+  const double resultado = RedondaValores(acumulado + Valor, 2);
+  distribuido = RedondaValores(liquido - resultado, 2);
   return resultado;
 }
 
 // Account -------------------------------------------------------------------------------------
 
 char TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::ModoConta() {
-  if (Item->cbTipoAplicacao->Checked() || N(*Item->MainTable, "APLICACAO_DIRETA") == 1) return 'A';
+  if (Item->cbTipoAplicacao->Checked() || Num(*Item->MainTable, "APLICACAO_DIRETA") == 1) return 'A';
   return plano_contas_unificado != 0 ? 'B' : 'C';
 }
 
@@ -423,7 +420,7 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit2KeyDown(TObj
 void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit2Exit(TObject*) {
   TQuery& linha = Linha();
   if (!DBEdit2->CanFocus() || linha.FieldByName("CODIGO_EMPENHO").IsNull()) return;
-  if (plano_contas_unificado == 1) verifica_conta_contabil(N(linha, "CODIGO_EMPENHO"));
+  if (plano_contas_unificado == 1) verifica_conta_contabil(Num(linha, "CODIGO_EMPENHO"));
   TQuery q("Q_Conta");
   q.DatabaseName = "Data_Base";
   q.SQL.SetText(SqlContas(false));
@@ -452,12 +449,12 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::verifica_conta_cont
   TQuery& linha = Linha();
   Q_ContaContabil.Close();
   Q_ContaContabil.ParamByName("CODIGO_EMPENHO").SetAsFloat(codigo_empenho);
-  Q_ContaContabil.ParamByName("CODIGO_EMPRESA").SetAsFloat(N(Nota(), "CODIGO_EMPRESA"));
+  Q_ContaContabil.ParamByName("CODIGO_EMPRESA").SetAsFloat(Num(Nota(), "CODIGO_EMPRESA"));
   Q_ContaContabil.Open();
   if (!Editando(linha)) linha.Edit();
   const bool achou = !Q_ContaContabil.IsEmpty();
-  const double centro = achou ? N(Q_ContaContabil, "POSSUI_CENTRO_CUSTO") : 0;
-  const double objetos = achou ? N(Q_ContaContabil, "POSSUI_OBJETO_CUSTO") : 0;
+  const double centro = achou ? Num(Q_ContaContabil, "POSSUI_CENTRO_CUSTO") : 0;
+  const double objetos = achou ? Num(Q_ContaContabil, "POSSUI_OBJETO_CUSTO") : 0;
   if (centro == 1 && objetos == 1) {
     linha.FieldByName("CODIGO_OBJETO_CUSTO").SetValue(Q_ContaContabil.FieldByName("CODIGO_OBJETO_CUSTO").Value());
     linha.FieldByName("DESCRICAO_OBJETO_CUSTO").SetValue(Q_ContaContabil.FieldByName("DESCRICAO").Value());
@@ -485,15 +482,17 @@ std::string TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::SqlObjetosCu
     sql += "\n   AND EXISTS (SELECT 1 FROM NORVA_GER.EMPENHO_CONTA EC WHERE EC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO"
            " AND EC.CODIGO_EMPENHO = :CODIGO_EMPENHO AND EC.CODIGO_EMPRESA = :CODIGO_EMPRESA)";
   else if (plano_contas_unificado == 1 && Q_ContaContabil.Active() && !Q_ContaContabil.IsEmpty() &&
-           N(Q_ContaContabil, "POSSUI_OBJETO_CUSTO") > 1)
-    sql += "\n   AND O.CODIGO_OBJETO_CUSTO IN (SELECT CO.CODIGO_OBJETO_CUSTO FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO"
-           " WHERE CO.CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL)";
-  sql += Pesquisa ? "\n   AND UPPER(O.DESCRICAO) LIKE :WordSearch\n ORDER BY 1" : "\n   AND O.CODIGO_OBJETO_CUSTO = :OBJETO_CUSTO";
+           Num(Q_ContaContabil, "POSSUI_OBJETO_CUSTO") > 1)
+    sql +=
+        "\n   AND O.CODIGO_OBJETO_CUSTO IN (SELECT CO.CODIGO_OBJETO_CUSTO FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO"
+        " WHERE CO.CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL)";
+  sql += Pesquisa ? "\n   AND UPPER(O.DESCRICAO) LIKE :WordSearch\n ORDER BY 1"
+                  : "\n   AND O.CODIGO_OBJETO_CUSTO = :OBJETO_CUSTO";
   return sql;
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_objeto_custoClick(TObject*) {
-  if (plano_contas_unificado == 1) verifica_conta_contabil(N(Linha(), "CODIGO_EMPENHO"));
+  if (plano_contas_unificado == 1) verifica_conta_contabil(Num(Linha(), "CODIGO_EMPENHO"));
   if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
   F_PesquisaGlobal->Query.Close();
   F_PesquisaGlobal->Query.SQL.SetText(SqlObjetosCusto(true));
@@ -514,7 +513,7 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit1KeyDown(TObj
 void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit1Exit(TObject*) {
   TQuery& linha = Linha();
   if (!DBEdit1->CanFocus() || linha.FieldByName("CODIGO_OBJETO_CUSTO").IsNull()) return;
-  if (plano_contas_unificado == 1) verifica_conta_contabil(N(linha, "CODIGO_EMPENHO"));
+  if (plano_contas_unificado == 1) verifica_conta_contabil(Num(linha, "CODIGO_EMPENHO"));
   TQuery q("Q_Objeto");
   q.DatabaseName = "Data_Base";
   q.SQL.SetText(SqlObjetosCusto(false));
@@ -575,7 +574,7 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit4Exit(TObject
   TQuery& linha = Linha();
   if (!DBEdit4->CanFocus() || linha.FieldByName("CODIGO_BEM").IsNull()) return;
   Variant idBem;
-  if (N(linha, "CODIGO_BEM") != 0) {
+  if (Num(linha, "CODIGO_BEM") != 0) {
     TQuery q("Q_Bem");
     q.DatabaseName = "Data_Base";
     q.SQL.SetText(std::string("SELECT /*PRG# 5049*/ X.ID_BEM, X.ATIVO_INATIVO, X.DESCRICAO FROM (") + SqlEquipamentos +
@@ -585,8 +584,8 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit4Exit(TObject
                   "  UNION SELECT FI.CODIGO_EMPRESA FROM NORVA_FIS.FILIAL FI WHERE FI.CODIGO_FILIAL = :CODIGO_EMPRESA\n"
                   "  UNION SELECT F2.CODIGO_FILIAL FROM NORVA_FIS.FILIAL FI, NORVA_FIS.FILIAL F2\n"
                   "         WHERE FI.CODIGO_FILIAL = :CODIGO_EMPRESA AND F2.CODIGO_EMPRESA = FI.CODIGO_EMPRESA)) X");
-    q.ParamByName("CODIGO_BEM").SetAsFloat(N(linha, "CODIGO_BEM"));
-    q.ParamByName("CODIGO_EMPRESA").SetAsFloat(N(Nota(), "CODIGO_EMPRESA"));
+    q.ParamByName("CODIGO_BEM").SetAsFloat(Num(linha, "CODIGO_BEM"));
+    q.ParamByName("CODIGO_EMPRESA").SetAsFloat(Num(Nota(), "CODIGO_EMPRESA"));
     q.Open();
     if (q.IsEmpty()) {
       MessageDlg("ATENÇÃO: O Bem não foi localizado !", mtError, {mbOK});
@@ -611,7 +610,7 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit4Exit(TObject
   if (!DBEdit1->ReadOnly()) {
     if (!Editando(linha)) linha.Edit();
     linha.FieldByName("CODIGO_OBJETO_CUSTO")
-        .SetAsFloat(Q_ObjCusto.IsEmpty() ? 0 : N(Q_ObjCusto, "CODIGO_OBJETO_CUSTO"));
+        .SetAsFloat(Q_ObjCusto.IsEmpty() ? 0 : Num(Q_ObjCusto, "CODIGO_OBJETO_CUSTO"));
     DBEdit1Exit(DBEdit1);
   }
 }
@@ -681,7 +680,7 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_OrdemServicoFrota
   F_PesquisaGlobal->Query.SQL.SetText(std::string(SqlOrdensFrotas) +
                                       "   AND CAST(OS.SEQUENCIAL_ORDEM_SERVICO AS VARCHAR(20)) LIKE :WordSearch\n"
                                       " ORDER BY OS.DATA_ABERTURA DESC");
-  F_PesquisaGlobal->Query.ParamByName("CODIGO_BEM").SetAsFloat(N(linha, "CODIGO_BEM"));
+  F_PesquisaGlobal->Query.ParamByName("CODIGO_BEM").SetAsFloat(Num(linha, "CODIGO_BEM"));
   F_PesquisaGlobal->ResultField = 1;
   F_PesquisaGlobal->WordSearch = true;
   const Variant numero = F_PesquisaGlobal->Open();
@@ -698,7 +697,7 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit6KeyDown(TObj
 
 void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit6Exit(TObject*) {
   TQuery& linha = Linha();
-  if (N(linha, "NUM_OS_FROTAS") == 0) return;
+  if (Num(linha, "NUM_OS_FROTAS") == 0) return;
   if (linha.FieldByName("CODIGO_BEM").IsNull()) {
     MessageDlg("É Necessário Infromar o Bem!", mtWarning, {mbOK});
     Abort();
@@ -706,8 +705,8 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit6Exit(TObject
   TQuery q("Q_OrdemFrotas");
   q.DatabaseName = "Data_Base";
   q.SQL.SetText(std::string(SqlOrdensFrotas) + "   AND OS.SEQUENCIAL_ORDEM_SERVICO = :NUM_OS_FROTAS");
-  q.ParamByName("CODIGO_BEM").SetAsFloat(N(linha, "CODIGO_BEM"));
-  q.ParamByName("NUM_OS_FROTAS").SetAsFloat(N(linha, "NUM_OS_FROTAS"));
+  q.ParamByName("CODIGO_BEM").SetAsFloat(Num(linha, "CODIGO_BEM"));
+  q.ParamByName("NUM_OS_FROTAS").SetAsFloat(Num(linha, "NUM_OS_FROTAS"));
   q.Open();
   if (!Editando(linha)) linha.Edit();
   if (q.IsEmpty()) {

@@ -2,6 +2,7 @@
 
 #include "xml_import/documento_xml.h"
 
+#include "core/parcelas_transportadora.h"
 #include "platform/base/rounding.h"
 
 #include <algorithm>
@@ -49,24 +50,19 @@ std::vector<TTituloGerado> TitulosDuplicatas(const std::vector<TDuplicataDocumen
 std::vector<TTituloGerado> TitulosRegraTransportadora(const std::vector<TParcelaRegra>& Regra, double Total,
                                                       double Adiantamentos, const std::string& Numero,
                                                       TDateTime Emissao) {
+  std::vector<TParcelaTransportadora> regra;
+  for (const TParcelaRegra& p : Regra) regra.push_back({p.Numero, p.Percentual, p.DiasVencimento, p.UltimaParcela, ""});
+  // Shares rounded as "0.00" text reads back, no row for an instalment of no value, instalment 1
+  // approved whatever the rule's criterion.
   std::vector<TTituloGerado> titulos;
-  const double base = RoundHalfAwayFromZero(Total - Adiantamentos, 2);
-  double soma = 0;
-  for (const TParcelaRegra& p : Regra) {
-    double valor;
-    if (p.Numero != p.UltimaParcela) {
-      valor = RoundHalfAwayFromZero(p.Percentual * base / 100, 2);
-      soma += valor;
-    } else {
-      valor = RoundHalfAwayFromZero(base - soma, 2);
-    }
-    if (valor <= 0) continue;
+  for (const TParcelaCalculada& p :
+       ParcelasTransportadora(regra, RoundHalfAwayFromZero(Total - Adiantamentos, 2), Emissao, TComoParcelar{})) {
     TTituloGerado t;
-    t.Valor = valor;
+    t.Valor = p.Valor;
     t.Numero = Numero.substr(0, 7);
-    t.Vencimento = Emissao == 0 ? 0 : Emissao + p.DiasVencimento;
-    t.RazaoSocial = p.RazaoSocial;
-    t.Aprovado = p.Numero == 1 && p.UltimaParcela > 1 ? 1 : 0;
+    t.Vencimento = Emissao == 0 ? 0 : p.Vencimento;
+    t.RazaoSocial = Regra[p.Linha].RazaoSocial;
+    t.Aprovado = p.Aprovada ? 1 : 0;
     titulos.push_back(std::move(t));
   }
   return titulos;

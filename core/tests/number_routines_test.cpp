@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace {
 
 TEST(TextoParaValor, ReadsCommaDecimalsAndDropsThousandsDots) {
@@ -84,6 +86,50 @@ TEST(ArredondaValor, RoundsHalvesToEven) {
   for (const auto& c : casos)
     EXPECT_DOUBLE_EQ(ArredondaValor(static_cast<std::uint8_t>(c.casas), c.valor), c.esperado)
         << c.casas << " " << c.valor;
+}
+
+// The documents' roundings, one table each over the same values: halves that the double
+// holds a hair below (2.345, 1.015, 8.345, 2.675) or above (2.355) the written decimal must
+// round as the decimal does.
+struct CasoArredondamento {
+  double valor;
+  double esperado;
+};
+
+const double kValores[] = {2.345, 2.355, 1.015, 8.345, 2.675, -2.345, -1.015, 0.005, 1234567.895, 12345678901.125};
+
+void ConfereTabela(double (*rotina)(double), const double (&esperados)[std::size(kValores)]) {
+  for (std::size_t i = 0; i < std::size(kValores); ++i) {
+    SCOPED_TRACE(testing::Message() << kValores[i]);
+    EXPECT_EQ(rotina(kValores[i]), esperados[i]);
+  }
+}
+
+TEST(Arredondamentos, RedondaValoresTakesHalvesToTheEvenCent) {
+  ConfereTabela([](double v) { return RedondaValores(v, 2); },
+                {2.34, 2.36, 1.02, 8.34, 2.68, -2.34, -1.02, 0.0, 1234567.9, 12345678901.12});
+  EXPECT_EQ(ArredondaValor(2, 2.355), 2.36);
+}
+
+TEST(Arredondamentos, RedondaFormatadoTakesHalvesAwayFromZero) {
+  ConfereTabela([](double v) { return RedondaFormatado(v); },
+                {2.35, 2.36, 1.02, 8.35, 2.68, -2.35, -1.02, 0.01, 1234567.9, 12345678901.13});
+}
+
+TEST(Arredondamentos, RedondaTakesHalvesAwayFromZeroAsTheDatabaseDoes) {
+  ConfereTabela([](double v) { return Redonda(v, 2); },
+                {2.35, 2.36, 1.02, 8.35, 2.68, -2.35, -1.02, 0.01, 1234567.9, 12345678901.13});
+  EXPECT_EQ(Redonda(479.99995, 4), 480.0);
+}
+
+TEST(Arredondamentos, TruncaDuasCasasKeepsTheWholeHundredths) {
+  ConfereTabela(TruncaDuasCasas, {2.34, 2.35, 1.01, 8.34, 2.67, -2.34, -1.01, 0.0, 1234567.89, 12345678901.12});
+  // The 0.0001 the fraction gets before it is cut: a hair under a hundredth reaches it.
+  EXPECT_EQ(TruncaDuasCasas(12.349), 12.34);
+  EXPECT_EQ(TruncaDuasCasas(0.2999999), 0.30);
+  EXPECT_EQ(TruncaDuasCasas(33.333333333333336), 33.33);
+  EXPECT_EQ(TruncaDuasCasas(-0.05), -0.04);
+  EXPECT_EQ(TruncaDuasCasas(0), 0);
 }
 
 }  // namespace

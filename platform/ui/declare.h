@@ -18,6 +18,7 @@
 #include "platform/ui/containers.h"
 #include "platform/ui/control.h"
 #include "platform/ui/db_grid.h"
+#include "platform/ui/labels.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/modal_result.h"
 
@@ -151,6 +152,69 @@ template <class T>
   requires(!std::derived_from<T, TControl>)
 T* Add(TComponent* owner, std::string name) {
   return NewNamed<T>(owner, std::move(name));
+}
+
+// A captioned field as one row: its label, its edit and, when a button is named, the search
+// button beside it, with the edit's events in the row:
+//
+//   edtCodigoISPB = AddCaptionedField<TDBEdit>(this, "edtCodigoISPB",
+//       {.Parent = Tab1, .LabelName = "lblCodigoISPB", .Caption = "Codigo ISPB", .MaxLength = 8,
+//        .DataSource = DS_Banco, .DataField = "CODIGO_ISPB", .OnKeyPress = Bind(this, &F::edtCodigoISPBKeyPress)}).Edit;
+//
+// Without bounds the renderer lays the three out in reading order.
+struct TCaptionedFieldInit {
+  TWinControl* Parent = nullptr;  // the owner, when it is a control
+  std::string LabelName{};        // empty: "lbl" and the edit's name
+  std::string Caption{};
+  TBounds LabelBounds{};
+  TBounds Bounds{};  // the edit's
+  bool ReadOnly = false;
+  int MaxLength = 0;
+  TDataSource* DataSource = nullptr;
+  std::string DataField{};
+  std::string ButtonName{};  // empty: no search button
+  std::string ButtonCaption = "...";
+  TBounds ButtonBounds{};
+  TNotifyEvent OnButtonClick{};
+  TNotifyEvent OnEnter{};
+  TNotifyEvent OnExit{};
+  TNotifyEvent OnChange{};
+  TKeyPressEvent OnKeyPress{};
+  TKeyEvent OnKeyDown{};
+};
+
+template <class TEditControl>
+struct TCaptionedField {
+  TLabel* Label = nullptr;
+  TEditControl* Edit = nullptr;
+  TSpeedButton* Button = nullptr;  // nullptr without a button
+};
+
+template <class TEditControl>
+  requires std::derived_from<TEditControl, TControl>
+TCaptionedField<TEditControl> AddCaptionedField(TComponent* owner, std::string name, TCaptionedFieldInit init) {
+  TCaptionedField<TEditControl> field;
+  field.Label = Add<TLabel>(owner, init.LabelName.empty() ? "lbl" + name : init.LabelName,
+                            {.Parent = init.Parent, .Bounds = init.LabelBounds, .Caption = std::move(init.Caption)});
+  field.Edit = Add<TEditControl>(owner, std::move(name),
+                                 {.Parent = init.Parent,
+                                  .Bounds = init.Bounds,
+                                  .ReadOnly = init.ReadOnly,
+                                  .MaxLength = init.MaxLength,
+                                  .DataSource = init.DataSource,
+                                  .DataField = std::move(init.DataField),
+                                  .OnEnter = std::move(init.OnEnter),
+                                  .OnExit = std::move(init.OnExit),
+                                  .OnChange = std::move(init.OnChange),
+                                  .OnKeyPress = std::move(init.OnKeyPress),
+                                  .OnKeyDown = std::move(init.OnKeyDown)});
+  if (!init.ButtonName.empty())
+    field.Button = Add<TSpeedButton>(owner, std::move(init.ButtonName),
+                                     {.Parent = init.Parent,
+                                      .Bounds = init.ButtonBounds,
+                                      .Caption = std::move(init.ButtonCaption),
+                                      .OnClick = std::move(init.OnButtonClick)});
+  return field;
 }
 
 // One menu item: the member that holds it, its name, caption (with accelerator), shortcut

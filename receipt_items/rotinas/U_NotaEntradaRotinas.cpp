@@ -72,7 +72,7 @@ void LiberaPelaMarca(TDBEdit* valor, TDBCheckBox* marca, bool permitido) {
     Retido(valor);
 }
 
-void Erro(const std::string& mensagem) { MessageDlg(mensagem, mtError, {mbOK}); }
+void MostraErro(const std::string& mensagem) { MessageDlg(mensagem, mtError, {mbOK}); }
 
 std::string NumeroComoTexto(double numero) { return FloatToStr(numero); }
 
@@ -88,7 +88,7 @@ bool ValidaCreditoCfop(TDataAwareControl* descricao, const std::string& sql, dou
     return true;
   }
   if (campo) campo->SetAsString("");
-  Erro(recusa + NumeroComoTexto(cfop) + "! ");
+  MostraErro(recusa + NumeroComoTexto(cfop) + "! ");
   return false;
 }
 
@@ -123,7 +123,7 @@ bool ValidaCstIcms(const std::string& Cst, bool MostraMensagens, TDBEdit* Aliquo
   cst->ParamByName("CODIGO_SITUACAO_TRIBUTARIA").SetAsString(Cst);
   cst->Open();
   if (cst->IsEmpty()) {
-    Erro("Código Situação Tributária de ICMS não cadastrado. Por Favor verifique!");
+    MostraErro("Código Situação Tributária de ICMS não cadastrado. Por Favor verifique!");
     return false;
   }
   const bool tributado = cst->FieldByName("CODIGO_TIPO_TRIBUTACAO").AsFloat() == 1;
@@ -131,9 +131,9 @@ bool ValidaCstIcms(const std::string& Cst, bool MostraMensagens, TDBEdit* Aliquo
 
   if (ressarcimentoSt == 0 && MostraMensagens && tributado) {
     if (ValorDo(Aliquota) <= 0)
-      Erro("A alíquota de ICMS deve ser maior que zero. Por favor verifique!");
+      MostraErro("A alíquota de ICMS deve ser maior que zero. Por favor verifique!");
     else if (ValorDo(Valor) <= 0 && !diferido)
-      Erro("O valor de ICMS deve ser maior que zero. Por favor verifique!");
+      MostraErro("O valor de ICMS deve ser maior que zero. Por favor verifique!");
   }
 
   // Transfer and special-regime notes keep situation 090's rate and value open.
@@ -166,11 +166,11 @@ bool ValidaCstIpi(const std::string& Cst, bool MostraMensagens, TDBEdit* Aliquot
   cst->ParamByName("CODIGO_SITUACAO_IPI").SetAsString(Cst);
   cst->Open();
   if (cst->IsEmpty()) {
-    Erro("Código Situação Tributária de IPI não cadastrado. Por Favor verifique!");
+    MostraErro("Código Situação Tributária de IPI não cadastrado. Por Favor verifique!");
     return false;
   }
   if (cst->FieldByName("OPERACAO").AsString() != "E") {
-    Erro("Código Situação Tributária de IPI informado não é de operações de entrada. Por Favor verifique!");
+    MostraErro("Código Situação Tributária de IPI informado não é de operações de entrada. Por Favor verifique!");
     return false;
   }
   const bool tributado = cst->FieldByName("CODIGO_TIPO_TRIBUTACAO").AsFloat() == 1;
@@ -178,11 +178,11 @@ bool ValidaCstIpi(const std::string& Cst, bool MostraMensagens, TDBEdit* Aliquot
 
   if (MostraMensagens && tributadoComAliquota) {
     if (ValorDo(Aliquota) <= 0) {
-      Erro("A alíquota de IPI deve ser maior que zero. Por favor verifique!");
+      MostraErro("A alíquota de IPI deve ser maior que zero. Por favor verifique!");
       return false;
     }
     if (ValorDo(Valor) <= 0) {
-      Erro("O valor de IPI deve ser maior que zero. Por favor verifique!");
+      MostraErro("O valor de IPI deve ser maior que zero. Por favor verifique!");
       return false;
     }
   }
@@ -212,7 +212,7 @@ bool ValidaCstPisCofins(const std::string& Cst, bool MostraMensagens, TDBEdit* A
   cst->ParamByName("CODIGO_SITUACAO_PIS_COFINS").SetAsString(Cst);
   cst->Open();
   if (cst->IsEmpty()) {
-    Erro("Código Situação Tributária de PIS/Cofins não cadastrado. Por Favor verifique!");
+    MostraErro("Código Situação Tributária de PIS/Cofins não cadastrado. Por Favor verifique!");
     return false;
   }
   const double tipo = cst->FieldByName("CODIGO_TIPO_TRIBUTACAO").IsNull()
@@ -223,16 +223,16 @@ bool ValidaCstPisCofins(const std::string& Cst, bool MostraMensagens, TDBEdit* A
 
   const auto resultado = [&]() -> bool {
     if (cst->FieldByName("OPERACAO").AsString() != "E") {
-      Erro("Código Situação Tributária de PIS/Cofins informado não é de operações de entrada. Por Favor verifique!");
+      MostraErro("Código Situação Tributária de PIS/Cofins informado não é de operações de entrada. Por Favor verifique!");
       return false;
     }
     if (MostraMensagens && tipo == 1 && !aliquotaZero) {
       if (ValorDo(AliquotaPis) <= 0 || ValorDo(AliquotaCofins) <= 0) {
-        Erro("A alíquota de PIS/Cofins deve ser maior que zero. Por favor verifique!");
+        MostraErro("A alíquota de PIS/Cofins deve ser maior que zero. Por favor verifique!");
         return false;
       }
       if (ValorDo(ValorPis) <= 0 || ValorDo(ValorCofins) <= 0) {
-        Erro("O valor de PIS/Cofins deve ser maior que zero. Por favor verifique!");
+        MostraErro("O valor de PIS/Cofins deve ser maior que zero. Por favor verifique!");
         return false;
       }
     }
@@ -266,11 +266,11 @@ bool ValidaCfopEntrada(double Cfop) {
   cfop->ParamByName("CODIGO_NATUREZA_OPERACAO").SetAsFloat(Cfop);
   cfop->Open();
   if (cfop->IsEmpty()) {
-    Erro("É necessário informar um CFOP válido! Por favor verifique!");
+    MostraErro("É necessário informar um CFOP válido! Por favor verifique!");
     return false;
   }
   if (cfop->Fields(0).AsString() != "E") {
-    Erro("O CFOP informado não é de Entrada! Por favor, verifique! ");
+    MostraErro("O CFOP informado não é de Entrada! Por favor, verifique! ");
     return false;
   }
   return true;

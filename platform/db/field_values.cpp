@@ -1,0 +1,27 @@
+#include "platform/db/field_values.h"
+
+#include "platform/base/text.h"
+#include "platform/db/dataset.h"
+#include "platform/db/field.h"
+
+double Num(const TField& field) { return field.IsNull() ? 0 : field.AsFloat(); }
+
+std::string Texto(const TField& field) { return field.IsNull() ? std::string() : field.AsString(); }
+
+std::int64_t Inteiro(const TField& field) { return field.IsNull() ? 0 : field.AsInteger(); }
+
+TDateTime Data(const TField& field) { return field.IsNull() ? 0 : field.AsDateTime(); }
+
+bool Vazio(const TField& field) { return field.IsNull() || Trim(field.AsString()).empty(); }
+
+double Num(const TDataSet& dataSet, std::string_view fieldName) { return Num(dataSet.FieldByName(fieldName)); }
+
+std::string Texto(const TDataSet& dataSet, std::string_view fieldName) { return Texto(dataSet.FieldByName(fieldName)); }
+
+std::int64_t Inteiro(const TDataSet& dataSet, std::string_view fieldName) {
+  return Inteiro(dataSet.FieldByName(fieldName));
+}
+
+TDateTime Data(const TDataSet& dataSet, std::string_view fieldName) { return Data(dataSet.FieldByName(fieldName)); }
+
+bool Vazio(const TDataSet& dataSet, std::string_view fieldName) { return Vazio(dataSet.FieldByName(fieldName)); }

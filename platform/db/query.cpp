@@ -102,9 +102,19 @@ void TQuery::InternalOpen() {
   const PGresult* r = result.get();
   const int columns = PQnfields(r);
   std::vector<TField*> byColumn;
+  std::vector<std::string> names;
   for (int c = 0; c < columns; ++c) {
     const Oid type = PQftype(r, c);
-    byColumn.push_back(&AddResultField(OracleCase(PQfname(r, c)), pg::FieldTypeOf(type), pg::FieldSizeOf(type, PQfmod(r, c))));
+    // A second column of a name already given (N.* and a joined column of the same name) is
+    // kept as NAME_1, NAME_2, ..., so FieldByName finds the first, as the desktop layer did.
+    const std::string base = OracleCase(PQfname(r, c));
+    std::string name = base;
+    const auto taken = [&names](const std::string& n) {
+      return std::any_of(names.begin(), names.end(), [&n](const std::string& o) { return SameText(o, n); });
+    };
+    for (int n = 1; taken(name); ++n) name = base + "_" + std::to_string(n);
+    names.push_back(name);
+    byColumn.push_back(&AddResultField(std::move(name), pg::FieldTypeOf(type), pg::FieldSizeOf(type, PQfmod(r, c))));
     byColumn.back()->Origin = PQfname(r, c);
   }
   for (int i = 0; i < FieldCount(); ++i) {

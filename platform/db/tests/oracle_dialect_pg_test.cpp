@@ -1,4 +1,7 @@
 // Every dialect rule and the compatibility schema, run on PostgreSQL through TQuery.
+#include <utility>
+#include <vector>
+
 #include "platform/base/exceptions.h"
 #include "platform/db/tests/db_fixture.h"
 
@@ -194,6 +197,33 @@ TEST_F(OracleOnPostgres, RowidThroughAView) {
     FAIL();
   } catch (const EDatabaseError& e) {
     EXPECT_NE(e.Message().find("ROWID não disponível para a visão TST.V_TOTAIS"), std::string::npos) << e.Message();
+  }
+}
+
+TEST_F(OracleOnPostgres, ColumnsOfOneNameAreKeptAsNameAndName_1) {
+  struct Caso {
+    const char* sql;
+    std::vector<std::pair<const char*, const char*>> campos;  // field name and value, in order
+  };
+  const std::vector<Caso> casos = {
+      {"SELECT 1 ID, 2 ID, 3 X FROM DUAL", {{"ID", "1"}, {"ID_1", "2"}, {"X", "3"}}},
+      {"SELECT N.*, 'outro' NOME, N.ID FROM TST.NOTA N WHERE N.ID = 2",
+       {{"ID", "2"}, {"NOME", "dois"}, {"DATA", ""}, {"NOME_1", "outro"}, {"ID_1", "2"}}},
+      // A third column of the name, and a column already called ID_1 after the generated one.
+      {"SELECT 1 id, 2 ID, 3 Id, 4 ID_1 FROM DUAL", {{"ID", "1"}, {"ID_1", "2"}, {"ID_2", "3"}, {"ID_1_1", "4"}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.sql);
+    auto q = Query(c.sql);
+    for (int vez = 0; vez < 2; ++vez) {  // a reopen names them the same way
+      q->Open();
+      ASSERT_EQ(q->FieldCount(), static_cast<int>(c.campos.size()));
+      for (std::size_t i = 0; i < c.campos.size(); ++i) {
+        EXPECT_EQ(q->Fields(static_cast<int>(i)).FieldName(), c.campos[i].first);
+        EXPECT_EQ(q->FieldByName(c.campos[i].first).AsString(), c.campos[i].second);
+      }
+      q->Close();
+    }
   }
 }
 

@@ -12,14 +12,16 @@
 
 namespace {
 
+// Never destroyed: a database object of static storage may leave it at process exit, after
+// function-local statics made later are gone.
 std::vector<TDatabase*>& Registry() {
-  static std::vector<TDatabase*> databases;
-  return databases;
+  static auto* databases = new std::vector<TDatabase*>;
+  return *databases;
 }
 
 std::mutex& RegistryMutex() {
-  static std::mutex m;
-  return m;
+  static auto* m = new std::mutex;
+  return *m;
 }
 
 }  // namespace

@@ -29,10 +29,19 @@ std::string MotivoCarga(const char* reason) {
   return texto;
 }
 
+// In the sanitized test build a library stays mapped after it is closed: the leak check runs
+// at exit, and what an unloaded module's statics still held would read as leaked, with no
+// names in its stacks.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kKeepMapped = RTLD_NODELETE;
+#else
+constexpr int kKeepMapped = 0;
+#endif
+
 }  // namespace
 
 TDynamicLibrary::TDynamicLibrary(const std::string& name)
-    : handle_(::dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+    : handle_(::dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL | kKeepMapped)) {
   if (!handle_) {
     const char* reason = ::dlerror();
     throw EOSError("Não foi possível carregar a biblioteca \"" + name + "\": " + MotivoCarga(reason));

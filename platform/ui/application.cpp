@@ -1,6 +1,7 @@
 #include "platform/ui/application.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "platform/ui/form.h"
 
@@ -23,7 +24,13 @@ TScreen* const Screen = &screenObject;
 
 TApplication::TApplication() : TComponent(nullptr) {}
 
-TApplication::~TApplication() = default;
+// The forms it owns are freed while the application is still whole: their destruction
+// calls back into it (posted actions, the driver, OnDestroy handlers).
+TApplication::~TApplication() {
+  for (std::size_t i = 0; i < posted_.size(); ++i)  // a free may post more
+    if (posted_[i].frees && posted_[i].action) std::exchange(posted_[i].action, nullptr)();
+  BeforeDestruction();
+}
 
 void TApplication::HandleException(TObject* sender) {
   const auto report = [&](const Exception& e) {
@@ -55,7 +62,11 @@ void TApplication::ShowException(const Exception& e) {
 }
 
 void TApplication::Post(TComponent* target, std::function<void()> action) {
-  posted_.push_back({target, std::move(action)});
+  posted_.push_back({target, std::move(action), false});
+}
+
+void TApplication::PostFree(TComponent* target) {
+  posted_.push_back({target, [target] { target->Free(); }, true});
 }
 
 void TApplication::CancelPosted(const TComponent* target) {
@@ -69,7 +80,7 @@ void TApplication::CancelPosted(const TComponent* target) {
 void TApplication::PostFromThread(TComponent* target, std::function<void()> action) {
   {
     std::lock_guard lock(fromThreadsMutex_);
-    fromThreads_.push_back({target, std::move(action)});
+    fromThreads_.push_back({target, std::move(action), false});
   }
   if (OnPostedFromThread) OnPostedFromThread();
 }

@@ -43,6 +43,9 @@ public:
   void ProcessMessages();
   // `action` runs on the next ProcessMessages, unless `target` is destroyed first.
   void Post(TComponent* target, std::function<void()> action);
+  // `target` is freed on the next ProcessMessages, or when the application goes, whichever
+  // comes first (a form released just before the program ends is still freed).
+  void PostFree(TComponent* target);
   void CancelPosted(const TComponent* target);
   // From any thread: `action` runs on the user-interface thread at the next ProcessMessages.
   // OnPostedFromThread (set by the front-end, called on the posting thread) wakes that thread.
@@ -71,6 +74,7 @@ private:
   struct Posted {
     const TComponent* target;
     std::function<void()> action;
+    bool frees = false;  // PostFree
   };
   std::string title_;
   std::deque<Posted> posted_;

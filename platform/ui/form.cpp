@@ -160,7 +160,7 @@ void TForm::DoClose(TCloseAction& action) {
 }
 
 void TForm::Release() {
-  Application->Post(this, [this] { Free(); });
+  Application->PostFree(this);
 }
 
 void TForm::PostClose() {

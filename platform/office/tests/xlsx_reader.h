@@ -25,7 +25,8 @@ public:
     sheetName_ = Part(zip, "xl/workbook.xml").select_node("//*[local-name()='sheet']").node()
                      .attribute("name").value();
     std::vector<std::string> strings;
-    for (auto si : Part(zip, "xl/sharedStrings.xml").select_nodes("//*[local-name()='si']"))
+    const pugi::xml_document shared = Part(zip, "xl/sharedStrings.xml");  // outlives the loop
+    for (auto si : shared.select_nodes("//*[local-name()='si']"))
       strings.push_back(si.node().select_node(".//*[local-name()='t']").node().text().get());
     const pugi::xml_document styles = Part(zip, "xl/styles.xml");
     std::map<int, std::string> codes;
@@ -34,7 +35,8 @@ public:
     std::vector<pugi::xml_node> fonts, xfs;
     for (auto f : styles.select_nodes("//*[local-name()='fonts']/*")) fonts.push_back(f.node());
     for (auto x : styles.select_nodes("//*[local-name()='cellXfs']/*")) xfs.push_back(x.node());
-    for (auto c : Part(zip, "xl/worksheets/sheet1.xml").select_nodes("//*[local-name()='c']")) {
+    const pugi::xml_document sheet = Part(zip, "xl/worksheets/sheet1.xml");
+    for (auto c : sheet.select_nodes("//*[local-name()='c']")) {
       const pugi::xml_node node = c.node();
       TXlsxCell cell;
       cell.Text = node.child("v").text().get();

@@ -112,6 +112,10 @@ SELECT pg_temp.copia('norva_mat.nota_entrada',
     'valor_total', 'round((50 + power(x.r_valor, 3) * 250000)::numeric, 2)',
     'total_produtos', 'round((50 + power(x.r_valor, 3) * 250000)::numeric, 2)'));
 
+-- The demo NF-e's number stays the demo's: the import bench finds its note by it.
+UPDATE norva_mat.nota_entrada SET nota_entrada = 123457
+ WHERE nota_entrada = 123456 AND sequencial_nota_entrada > 10000000;
+
 -- Items 20000001 to 22000000: every 5th note has 6, the others 1.
 CREATE TEMP TABLE item_modelo AS
   SELECT row_number() OVER (ORDER BY sequencial_item_entrada) - 1 AS k, i.*

@@ -50,6 +50,7 @@ SELECT pg_temp.copia('norva_mat.fornecedor',
   jsonb_build_object('codigo_fornecedor', 'x.g',
                      'razao_social', $$'FORNECEDOR ' || x.g$$,
                      'cgc', $$lpad(x.g::text, 8, '0') || '000100'$$,
+                     'cgc_matriz', $$lpad(x.g::text, 8, '0') || '000100'$$,
                      'uf', $$(ARRAY['GO','GO','GO','GO','MT','MT','MT','MS','MS','SP','SP','SP','PR','MG','MG','BA',
                                     'TO','PA','RO','SC','RS','RJ'])[1 + floor(random() * 22)::int]$$));
 
@@ -112,6 +113,10 @@ SELECT pg_temp.copia('norva_mat.nota_entrada',
     'valor_total', 'round((50 + power(x.r_valor, 3) * 250000)::numeric, 2)',
     'total_produtos', 'round((50 + power(x.r_valor, 3) * 250000)::numeric, 2)'));
 
+-- The demo NF-e's number stays the demo's: the import bench finds its note by it.
+UPDATE norva_mat.nota_entrada SET nota_entrada = 123457
+ WHERE nota_entrada = 123456 AND sequencial_nota_entrada > 10000000;
+
 -- Items 20000001 to 22000000: every 5th note has 6, the others 1.
 CREATE TEMP TABLE item_modelo AS
   SELECT row_number() OVER (ORDER BY sequencial_item_entrada) - 1 AS k, i.*
@@ -139,7 +144,7 @@ SELECT pg_temp.copia('norva_fin.titulo_pagar',
     'sequencial_titulo_pagar', '30000000 + x.g / 5',
     'sequencial_nota_entrada', 'x.sequencial_nota_entrada',
     'codigo_empresa', 'x.codigo_empresa',
-    'codigo_fornecedor', 'coalesce(x.codigo_fornecedor, t.codigo_fornecedor)',
+    'codigo_fornecedor', 'coalesce(x.codigo_fornecedor, 100001 + x.g % 3000)',
     'valor', 'x.valor_total',
     'data_vencimento', $$x.data_entrada + interval '30 days'$$,
     'data_baixa', $$CASE WHEN x.data_entrada < current_date - 50 AND x.situacao <> 'A' THEN x.data_entrada + interval '30 days' END$$));

@@ -8,8 +8,11 @@
 //                             that logs the plan of every statement it runs, nested ones
 //                             included (auto_explain); then every sequential scan of
 //                             NOTA_ENTRADA, ITEM_ENTRADA, TITULO_PAGAR, ENTRADA_TRANSFERENCIA or
-//                             DEVOLUCAO_CLIENTE is printed with its statement (seq_scans: how
-//                             many statements have one; goal 0)
+//                             DEVOLUCAO_CLIENTE that a filter narrows to under a tenth of the
+//                             table is printed with its statement (seq_scans: how many
+//                             statements have one; goal 0); scans that keep more (a company's
+//                             notes with the date filter off, a small table hashed for an
+//                             anti-join) are listed apart (whole_table_reads)
 //
 // How to run (bench/scale/run does all of it, the 990-item import bench included):
 //   cmake --build build --target scale_bench
@@ -169,6 +172,34 @@ void ImportaNFe(recv::testing::ScriptedDriver& ui, TDatabase& db) {
     f->edt_DataEmi->SetDate(Date());
     f->edt_CategoriaEntrada->SetText("60001");
     f->edt_CategoriaEntradaExit(f->edt_CategoriaEntrada);
+    // What the clerk types where the category has no rule for the item.
+    TMemoryData& t = f->RxMemoryData;
+    for (t.First(); !t.Eof(); t.Next()) {
+      // The material's handlers may post the row: each value goes into a row in edit. An item
+      // the supplier's codes do not map becomes the demo material 1401; each is counted in its
+      // material's own unit.
+      if (t.FieldByName("ProdutoPara").AsString().empty()) {
+        t.Edit();
+        t.FieldByName("ProdutoPara").SetAsString("1401");
+      }
+      const std::string unidade = Valor(db, "SELECT codigo_unidade_medida FROM norva_mat.material WHERE codigo_material = " +
+                                                std::to_string(t.FieldByName("ProdutoPara").AsInteger()));
+      if (!unidade.empty() && t.FieldByName("UnidadeMedida").AsString() != unidade) {
+        if (t.State() != dsEdit) t.Edit();
+        t.FieldByName("UnidadeMedida").SetAsString(unidade);
+      }
+      for (const auto& [coluna, valor] : {std::pair{"CfopPara", "2101"},
+                                          {"IcmsPara", "090"}, {"IpiPara", "049"}, {"CofinsPara", "070"}})
+        if (t.FieldByName(coluna).AsString().empty()) {
+          if (t.State() != dsEdit) t.Edit();
+          t.FieldByName(coluna).SetAsString(valor);
+        }
+      if (t.FieldByName("QuantidadeConvertida").AsFloat() == 0) {
+        if (t.State() != dsEdit) t.Edit();
+        t.FieldByName("QuantidadeConvertida").SetAsFloat(t.FieldByName("ProdutoQtde").AsFloat());
+      }
+      if (t.State() == dsEdit) t.Post();
+    }
     ui.ExpectMessage("Documento 123456 - Dados Importados com sucesso.").Answer(mrOk);
     f->B_GravaClick(f);
   } catch (const std::exception& e) {
@@ -205,12 +236,23 @@ void RodadaRoteirizada(recv::testing::ScriptedDriver& ui, TDatabase& db) {
 const std::set<std::string> kTabelas = {"nota_entrada", "item_entrada", "titulo_pagar", "entrada_transferencia",
                                         "devolucao_cliente"};
 
-void SeqScans(const nlohmann::json& no, std::set<std::string>& achadas) {
+// The sequential scans of the five tables that a filter narrows to less than a tenth of the
+// table, as the planner estimates it (an index would serve them); a scan that keeps more (a
+// company's notes with the date filter off, a small table hashed for an anti-join) reads what
+// the statement asks for, and a sequential read is its best plan.
+void SeqScans(const nlohmann::json& no, const std::map<std::string, double>& linhas, std::set<std::string>& achadas,
+              std::set<std::string>& inteiras) {
   if (!no.is_object()) return;
-  if (no.value("Node Type", "") == "Seq Scan" && kTabelas.count(no.value("Relation Name", "")))
-    achadas.insert(no.value("Relation Name", ""));
+  const std::string tabela = no.value("Relation Name", "");
+  if (no.value("Node Type", "") == "Seq Scan" && kTabelas.count(tabela)) {
+    const auto total = linhas.find(tabela);
+    if (total != linhas.end() && no.value("Plan Rows", 0.0) >= total->second / 10)
+      inteiras.insert(tabela);
+    else
+      achadas.insert(tabela);
+  }
   if (auto p = no.find("Plans"); p != no.end())
-    for (const auto& filho : *p) SeqScans(filho, achadas);
+    for (const auto& filho : *p) SeqScans(filho, linhas, achadas, inteiras);
 }
 
 bool InicioDeLinhaDoLog(const std::string& linha) {
@@ -252,7 +294,14 @@ void BM_Planos(benchmark::State& state) {
     else
       entradas.back() += "\n" + linha;
   }
+  std::map<std::string, double> linhas;
+  {
+    Base plana;
+    for (const std::string& t : kTabelas)
+      linhas[t] = std::stod("0" + Valor(plana.db, "SELECT reltuples FROM pg_class WHERE relname = '" + t + "'"));
+  }
   std::map<std::string, std::pair<std::set<std::string>, int>> achados;  // statement -> tables, times
+  std::map<std::string, std::set<std::string>> inteiros;                 // statement -> tables read whole
   int planos = 0;
   for (const std::string& e : entradas) {
     const std::size_t marca = e.find("plan:");
@@ -262,8 +311,9 @@ void BM_Planos(benchmark::State& state) {
     const nlohmann::json plano = nlohmann::json::parse(e.substr(chave), nullptr, false);
     if (plano.is_discarded()) continue;
     ++planos;
-    std::set<std::string> tabelas;
-    SeqScans(plano.value("Plan", nlohmann::json::object()), tabelas);
+    std::set<std::string> tabelas, todas;
+    SeqScans(plano.value("Plan", nlohmann::json::object()), linhas, tabelas, todas);
+    if (!todas.empty()) inteiros[plano.value("Query Text", "")].insert(todas.begin(), todas.end());
     if (tabelas.empty()) continue;
     auto& [t, vezes] = achados[plano.value("Query Text", "")];
     t.insert(tabelas.begin(), tabelas.end());
@@ -274,7 +324,13 @@ void BM_Planos(benchmark::State& state) {
     for (const auto& t : r.first) nomes += (nomes.empty() ? "" : ", ") + t;
     std::cout << "SEQ SCAN of " << nomes << " (" << r.second << "x):\n" << sql << "\n\n";
   }
+  for (const auto& [sql, tabelas] : inteiros) {
+    std::string nomes;
+    for (const auto& t : tabelas) nomes += (nomes.empty() ? "" : ", ") + t;
+    std::cout << "large read (" << nomes << "): " << sql.substr(0, sql.find('\n')) << "\n";
+  }
   state.counters["plans"] = planos;
+  state.counters["whole_table_reads"] = static_cast<double>(inteiros.size());
   state.counters["seq_scans"] = static_cast<double>(achados.size());
   if (planos == 0) state.SkipWithError(("no plan found in " + log + " (auto_explain not loaded?)").c_str());
 }

@@ -15,3 +15,6 @@ CREATE INDEX IF NOT EXISTS nota_entrada_numero ON norva_mat.nota_entrada (nota_e
 
 -- The note that took a contract's title (the import's open-titles search).
 CREATE INDEX IF NOT EXISTS nota_entrada_titulo_pagar ON norva_mat.nota_entrada (sequencial_titulo_pagar);
+
+-- A supplier's titles: the import's advances of the supplier and its head office.
+CREATE INDEX IF NOT EXISTS titulo_pagar_fornecedor ON norva_fin.titulo_pagar (codigo_fornecedor);

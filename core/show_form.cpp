@@ -22,8 +22,8 @@ TRelogioLocal& Relogio() {
 
 // Days since 1899-12-30 of the instant, in UTC.
 TDateTime AgoraUtc() {
-  const auto desde1970 = std::chrono::duration_cast<std::chrono::milliseconds>(
-      std::chrono::system_clock::now().time_since_epoch());
+  const auto desde1970 =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
   return static_cast<double>(desde1970.count()) / 86400000.0 + 25569;
 }
 

@@ -2,11 +2,11 @@
 
 #include "core/module_query.h"
 #include "framework/C_Inconsistencia_Contabil.h"
-#include "platform/ui/clipboard.h"
 #include "platform/base/text.h"
 #include "platform/base/utf8.h"
 #include "platform/db/connection_error.h"
 #include "platform/db/database.h"
+#include "platform/ui/clipboard.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/message_box.h"
 

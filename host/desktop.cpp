@@ -2,8 +2,8 @@
 
 #include <QLibraryInfo>
 #include <QMessageBox>
-#include <QTranslator>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 
 #include <sys/stat.h>
@@ -83,17 +83,19 @@ void RunWhileWindowsOpen() {
 
 void MostraFalhaConexao(const THostOptions& options, const std::string& detalhes) {
   const std::string texto =
-      "Não foi possível conectar ao banco de dados " + std::string(options.Conninfo.empty() ? "(a instância privada)" : "indicado em --db") +
+      "Não foi possível conectar ao banco de dados " +
+      std::string(options.Conninfo.empty() ? "(a instância privada)" : "indicado em --db") +
       ".\n\nVerifique:\n"
       "- se o servidor PostgreSQL está em execução (a instância privada: server/server start PASTA, ou scripts/run);\n"
       "- se o endereço e o nome do banco em --db estão corretos;\n"
       "- se o usuário e a senha são aceitos (PGPASSWORD ou o arquivo de senhas ~/.pgpass).";
   std::fprintf(stderr, "host: %s\nDetalhes: %s\n", texto.c_str(), detalhes.c_str());
   if (options.Offscreen) return;  // nobody at the screen
-  QTranslator textosQt;  // the box's own buttons in Portuguese; no module has loaded them yet
+  QTranslator textosQt;           // the box's own buttons in Portuguese; no module has loaded them yet
   if (textosQt.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(&textosQt);
-  QMessageBox caixa(QMessageBox::Critical, QStringLiteral("Banco de dados"), QString::fromStdString(texto), QMessageBox::Ok);
+  QMessageBox caixa(QMessageBox::Critical, QStringLiteral("Banco de dados"), QString::fromStdString(texto),
+                    QMessageBox::Ok);
   caixa.setDetailedText(QString::fromStdString(detalhes));
   caixa.exec();
 }

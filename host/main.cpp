@@ -44,8 +44,9 @@ int main(int argc, char** argv) {
       const std::vector<std::string> telas = TelasDoModulo(caminho);
       for (const std::string& tela : telas) std::printf("%s\n", tela.c_str());
       if (telas.empty())
-        std::fprintf(stderr, "host: o módulo %s ainda não tem telas próprias; as do recebimento de mercadorias estão no "
-                             "módulo recvdesk2:\n  host --module recvdesk2 --list-screens\n",
+        std::fprintf(stderr,
+                     "host: o módulo %s ainda não tem telas próprias; as do recebimento de mercadorias estão no "
+                     "módulo recvdesk2:\n  host --module recvdesk2 --list-screens\n",
                      opcoes->Module.c_str());
       return 0;
     } catch (const std::exception& e) {

@@ -43,8 +43,9 @@ std::vector<std::string> TelasDoModulo(const std::filesystem::path& Biblioteca) 
           continue;
         const char* inicio = nomes.data() + simbolo.st_name;
         const std::string nome(inicio, strnlen(inicio, nomes.size() - simbolo.st_name));
-        if (nome.starts_with("Ex_") || nome.starts_with("executa_") || (nome.starts_with("RecvSonda_") &&
-                                        std::find(SondasDeTeste.begin(), SondasDeTeste.end(), nome) == SondasDeTeste.end()))
+        if (nome.starts_with("Ex_") || nome.starts_with("executa_") ||
+            (nome.starts_with("RecvSonda_") &&
+             std::find(SondasDeTeste.begin(), SondasDeTeste.end(), nome) == SondasDeTeste.end()))
           telas.push_back(nome);
       }
     }

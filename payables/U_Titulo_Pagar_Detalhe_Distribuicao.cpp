@@ -175,7 +175,9 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterScroll(TDataSet&) {
 void TF_Titulo_Pagar_Detalhe::Q_Total_CustoAfterOpen(TDataSet& DataSet) {
   const std::string mascara = Titulo().FindField("MASCARA") ? Titulo().FieldByName("MASCARA").AsString() : "";
   for (const char* c : {"VALOR_DISTRIBUIDO", "A_DISTRIBUIR"})
-    if (TField* f = DataSet.FindField(c)) f->DisplayFormat = mascara;
+    if (TField* f = DataSet.FindField(c))
+      f->DisplayFormat = mascara.empty() ? "###,###,##0.00"
+                                         : mascara;  // a currency without its own mask shows amounts as the grids do
   // Without shares the "A Distribuir" texts show the title's value.
   TDataSource* fonte = DataSet.IsEmpty() ? DS_TituloPagar : &DS_Total_Custo;
   const char* campo = DataSet.IsEmpty() ? "VALOR" : "A_DISTRIBUIR";

@@ -211,7 +211,8 @@ public:
       rest.text.clear();
       QStyledItemDelegate::paint(painter, option, index);
       const QVariant alignment = index.data(Qt::TextAlignmentRole);
-      PaintPendingCell(*painter, option, area, *pending, alignment.isValid() ? Qt::Alignment(alignment.toInt()) : Qt::AlignLeft);
+      PaintPendingCell(*painter, option, area, *pending,
+                       alignment.isValid() ? Qt::Alignment(alignment.toInt()) : Qt::AlignLeft);
       if (HasButtons(column)) PaintButtons(*painter, option, *column);
       return;
     }
@@ -235,7 +236,8 @@ private:
     const TDBGrid& grid = model_->Grid();
     auto pending = grid.PendingCell();
     const TDataSet* dataSet = grid.DataSet();
-    if (!pending || pending->Column != column.Index() || !dataSet || model_->MasterRow(index.row()) + 1 != dataSet->RecNo())
+    if (!pending || pending->Column != column.Index() || !dataSet ||
+        model_->MasterRow(index.row()) + 1 != dataSet->RecNo())
       return std::nullopt;
     return pending;
   }

@@ -185,8 +185,7 @@ namespace {
 // English, with the socket path) is only behind Detalhes.
 TEST_F(ErrorWindow, AConnectionFailureKeepsTheClientsTextBehindDetalhes) {
   dataBase.Close();
-  const std::string libpq =
-      "connection to server on socket \"/tmp/x/.s.PGSQL.5432\" failed: No such file or directory";
+  const std::string libpq = "connection to server on socket \"/tmp/x/.s.PGSQL.5432\" failed: No such file or directory";
   ui.OnForm("F_Erro")
       .Do([&](TForm& f) {
         auto& erro = static_cast<TF_Erro&>(f);

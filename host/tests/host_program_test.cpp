@@ -68,7 +68,8 @@ TEST(HostProgram, RefusesWhatItCannotRun) {
   // The database down: what to check, in Portuguese, then libpq's text as the details.
   const Execucao semBanco = Executa("--offscreen --module recvdesk2 --screen X --db 'host=/nenhum dbname=nada'");
   EXPECT_EQ(semBanco.codigo, 1);
-  EXPECT_NE(semBanco.saida.find("host: Não foi possível conectar ao banco de dados"), std::string::npos) << semBanco.saida;
+  EXPECT_NE(semBanco.saida.find("host: Não foi possível conectar ao banco de dados"), std::string::npos)
+      << semBanco.saida;
   EXPECT_NE(semBanco.saida.find("Verifique"), std::string::npos) << semBanco.saida;
   EXPECT_NE(semBanco.saida.find("\nDetalhes: "), std::string::npos) << semBanco.saida;
   EXPECT_EQ(Executa("--module recvdesk2").codigo, 64);

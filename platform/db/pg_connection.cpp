@@ -24,8 +24,9 @@ constexpr std::string_view kLockNotAvailable = "55P03";
 }  // namespace
 
 ConnectionLost::ConnectionLost(std::string cause, bool workLost)
-    : EDatabaseConnectionError(workLost ? "A conexão com o banco de dados foi perdida. As alterações não foram gravadas."
-                                        : "A conexão com o banco de dados foi perdida.",
+    : EDatabaseConnectionError(workLost
+                                   ? "A conexão com o banco de dados foi perdida. As alterações não foram gravadas."
+                                   : "A conexão com o banco de dados foi perdida.",
                                std::move(cause)) {}
 
 std::unique_ptr<Connection> Connection::Open(const std::vector<std::pair<std::string, std::string>>& keywords) {
@@ -42,9 +43,10 @@ std::unique_ptr<Connection> Connection::Open(const std::vector<std::pair<std::st
     // libpq's text names host and user, never the password.
     std::string message = TrimmedMessage(PQerrorMessage(conn));
     PQfinish(conn);
-    throw EDatabaseConnectionError("Não foi possível conectar ao banco de dados. Verifique se o servidor está em "
-                                   "execução, se a rede está disponível e se o usuário e a senha estão corretos.",
-                                   std::move(message));
+    throw EDatabaseConnectionError(
+        "Não foi possível conectar ao banco de dados. Verifique se o servidor está em "
+        "execução, se a rede está disponível e se o usuário e a senha estão corretos.",
+        std::move(message));
   }
   PQsetClientEncoding(conn, "UTF8");
   return std::unique_ptr<Connection>(new Connection(conn, true));

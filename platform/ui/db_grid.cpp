@@ -194,8 +194,7 @@ std::string TColumn::FooterText() const {
   return text;
 }
 
-TDBGrid::TDBGrid(TComponent* owner)
-    : TWinControl(owner), link_([this] { DataChanged(); }, [this] { WriteCell(); }) {
+TDBGrid::TDBGrid(TComponent* owner) : TWinControl(owner), link_([this] { DataChanged(); }, [this] { WriteCell(); }) {
   SetTabStop(true);
   SetColor(clWindow);
 }
@@ -308,8 +307,9 @@ TCellAppearance TDBGrid::DrawCell(int dataCol, TGridDrawState state) {
   const bool check = column->Editor() == ceCheckBox;
   // The cell being typed into shows what was typed.
   const bool pending = cellModified_ && dataCol == selectedIndex_ && !RowWalkRunning();
-  return {check ? std::string() : pending ? cellText_ : column->DisplayText(), canvas_.Brush()->Color(), canvas_.Font()->Color(),
-          canvas_.Font()->Style(), canvas_.DrawnIcon(), column->Editor(), check && column->Checked()};
+  std::string text = check ? std::string() : pending ? cellText_ : column->DisplayText();
+  return {std::move(text),     canvas_.Brush()->Color(), canvas_.Font()->Color(),   canvas_.Font()->Style(),
+          canvas_.DrawnIcon(), column->Editor(),         check && column->Checked()};
 }
 
 TCellAppearance TDBGrid::DrawCellAt(int recNo, int dataCol) {
@@ -362,20 +362,18 @@ bool TDBGrid::MoveByKey(Word key) {
         }
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 
 bool TDBGrid::CanEditCell() {
   TColumn* column = SelectedColumn();
-  return !readOnly_ && options_.Contains(dgEditing) && column && !column->ReadOnly() && link_.DataSource() &&
-         [&] {
-           TField* field = column->Field();
-           if (!field || field->ReadOnly || !DataSet()->CanModify()) return false;
-           if (DataSet()->State() == dsBrowse) DataSet()->Edit();
-           return DataSet()->State() == dsEdit || DataSet()->State() == dsInsert;
-         }();
+  return !readOnly_ && options_.Contains(dgEditing) && column && !column->ReadOnly() && link_.DataSource() && [&] {
+    TField* field = column->Field();
+    if (!field || field->ReadOnly || !DataSet()->CanModify()) return false;
+    if (DataSet()->State() == dsBrowse) DataSet()->Edit();
+    return DataSet()->State() == dsEdit || DataSet()->State() == dsInsert;
+  }();
 }
 
 void TDBGrid::DefaultKeyPress(char32_t& key) {
@@ -617,9 +615,7 @@ std::vector<int> TDBGrid::DetailRecNos() const {
   return found == index.end() ? std::vector<int>() : found->second;
 }
 
-bool TDBGrid::Expanded() const {
-  return DetailVisible() && expanded_.contains(MasterKey()) && !DetailRecNos().empty();
-}
+bool TDBGrid::Expanded() const { return DetailVisible() && expanded_.contains(MasterKey()) && !DetailRecNos().empty(); }
 
 void TDBGrid::SetExpanded(bool expanded) {
   const std::string key = MasterKey();
@@ -677,7 +673,6 @@ void TDBGrid::DetailDataChanged() {
   detailIndex_.reset();
   Changed("Data");
 }
-
 
 void TDBGrid::DoExit() {
   WriteCell();

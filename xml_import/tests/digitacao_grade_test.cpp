@@ -22,7 +22,9 @@ protected:
   // Opens the demo NF-e's import as the list does; the script runs on the form.
   void Importa() {
     ChamaEntrada("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo",
-                 {.Empresa = 1, .ChaveNota = "51261222904175000166550010001234561482130571", .Tipo = "NFE",
+                 {.Empresa = 1,
+                  .ChaveNota = "51261222904175000166550010001234561482130571",
+                  .Tipo = "NFE",
                   .Documento = Documento(NFe)});
     ui.Verify();
     Application->ProcessMessages();

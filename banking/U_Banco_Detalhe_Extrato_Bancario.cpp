@@ -1,5 +1,6 @@
 #include "banking/U_Banco_Detalhe_Extrato_Bancario.h"
 
+#include "core/rotinas_tela.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
@@ -82,16 +83,15 @@ void TF_Banco_Detalhe_Extrato_Bancario::B_HistoricoDebitoClick(TObject*) {
 
 void TF_Banco_Detalhe_Extrato_Bancario::PesquisaHistorico(TDBEdit* Edit, const char* Campo, const char* Tipo) {
   TDataSet& dados = *DS_HistConcBanco->DataSet();
-  if (dados.State() != dsEdit && dados.State() != dsInsert) return;
+  if (!Editando(dados)) return;
   TF_PesquisaGlobal& pesquisa = *F_PesquisaGlobal;
-  pesquisa.Query.SQL.Clear();
-  pesquisa.Query.SQL.Add("SELECT H.DESCRICAO \"Descrição\", H.CODIGO_HISTORICO_BANCARIO \"Código\"");
-  pesquisa.Query.SQL.Add("  FROM NORVA_FIN.HISTORICO_BANCARIO H");
-  pesquisa.Query.SQL.Add("  JOIN NORVA_FIN.ESPECIE_MOVIMENTO E ON E.CODIGO_ESPECIE_MOVIMENTO = H.CODIGO_ESPECIE_MOVIMENTO");
-  pesquisa.Query.SQL.Add(std::string(" WHERE E.TIPO = '") + Tipo + "' AND H.DESCRICAO LIKE :WordSearch");
-  pesquisa.ResultField = 2;
-  pesquisa.WordSearch = true;
-  const Variant codigo = pesquisa.Open();
+  const Variant codigo =
+      Pesquisa(pesquisa,
+               std::string("SELECT H.DESCRICAO \"Descrição\", H.CODIGO_HISTORICO_BANCARIO \"Código\"") + "\n" +
+                   "  FROM NORVA_FIN.HISTORICO_BANCARIO H" + "\n" +
+                   "  JOIN NORVA_FIN.ESPECIE_MOVIMENTO E ON E.CODIGO_ESPECIE_MOVIMENTO = H.CODIGO_ESPECIE_MOVIMENTO" +
+                   "\n" + std::string(" WHERE E.TIPO = '") + Tipo + "' AND H.DESCRICAO LIKE :WordSearch",
+               {.ResultField = 2, .WordSearch = true});
   if (codigo.IsNull()) return;
   dados.FieldByName(Campo).SetAsFloat(codigo.AsFloat());
   if (Edit->OnExit) Edit->OnExit(Edit);
@@ -100,7 +100,7 @@ void TF_Banco_Detalhe_Extrato_Bancario::PesquisaHistorico(TDBEdit* Edit, const c
 void TF_Banco_Detalhe_Extrato_Bancario::ConfereHistorico(TDBEdit* Edit, const char* Campo, const char* Descricao,
                                                          const char* Tipo) {
   TDataSet& dados = *DS_HistConcBanco->DataSet();
-  if (dados.State() != dsEdit && dados.State() != dsInsert) return;
+  if (!Editando(dados)) return;
   TField& codigo = dados.FieldByName(Campo);
   if (codigo.IsNull() || Trim(codigo.AsString()).empty()) {
     dados.FieldByName(Descricao).Clear();

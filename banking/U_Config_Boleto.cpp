@@ -1,5 +1,6 @@
 #include "banking/U_Config_Boleto.h"
 
+#include "core/rotinas_tela.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "platform/base/text.h"
 #include "platform/db/data_source.h"
@@ -53,7 +54,7 @@ bool TF_Config_Boleto::NomeCampoValido(const std::string& NomeCampo) {
 // A valid name on a new row without a description names the row as well.
 void TF_Config_Boleto::edtCampoExit(TObject*) {
   TDataSet& dados = *DS_Config_Boleto->DataSet();
-  if (dados.State() != dsEdit && dados.State() != dsInsert) return;
+  if (!Editando(dados)) return;
   const std::string nome = dados.FieldByName("NOME_CAMPO").AsString();
   if (Trim(nome).empty()) return;
   if (!NomeCampoValido(nome)) {
@@ -66,16 +67,14 @@ void TF_Config_Boleto::edtCampoExit(TObject*) {
 
 void TF_Config_Boleto::B_PesquisaCampoClick(TObject*) {
   TDataSet& dados = *DS_Config_Boleto->DataSet();
-  if (dados.State() != dsEdit && dados.State() != dsInsert) return;
+  if (!Editando(dados)) return;
   if (edtCampo->CanFocus()) edtCampo->SetFocus();
   TF_PesquisaGlobal& pesquisa = *F_PesquisaGlobal;
-  pesquisa.Query.SQL.Clear();
-  pesquisa.Query.SQL.Add("SELECT COLUMN_NAME \"Nome do Campo\" FROM ALL_TAB_COLUMNS");
-  pesquisa.Query.SQL.Add(" WHERE OWNER = 'NORVA_FIN' AND TABLE_NAME = 'TITULO_PAGAR_MODALIDADE'");
-  pesquisa.Query.SQL.Add(" ORDER BY COLUMN_NAME");
-  pesquisa.ResultField = 1;
-  pesquisa.WordSearch = false;
-  const Variant nome = pesquisa.Open();
+  const Variant nome = Pesquisa(pesquisa,
+                                "SELECT COLUMN_NAME \"Nome do Campo\" FROM ALL_TAB_COLUMNS\n"
+                                " WHERE OWNER = 'NORVA_FIN' AND TABLE_NAME = 'TITULO_PAGAR_MODALIDADE'\n"
+                                " ORDER BY COLUMN_NAME",
+                                {.ResultField = 1, .WordSearch = false});
   if (nome.IsNull()) return;
   dados.FieldByName("NOME_CAMPO").SetAsString(nome.AsString());
 }

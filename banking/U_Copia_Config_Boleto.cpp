@@ -1,6 +1,7 @@
 #include "banking/U_Copia_Config_Boleto.h"
 
 #include "core/config_routines.h"
+#include "core/rotinas_tela.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
@@ -74,12 +75,10 @@ void TF_Copia_Config_Boleto::edtBancoDestinoExit(TObject*) {
 
 void TF_Copia_Config_Boleto::B_PesquisaBancoClick(TObject*) {
   TF_PesquisaGlobal& pesquisa = *F_PesquisaGlobal;
-  pesquisa.Query.SQL.Clear();
-  pesquisa.Query.SQL.Add("SELECT NOME \"Nome\", CODIGO_BANCO \"Código\" FROM NORVA_FIN.BANCO");
-  pesquisa.Query.SQL.Add(" WHERE NOME LIKE :WordSearch ORDER BY NOME");
-  pesquisa.ResultField = 2;
-  pesquisa.WordSearch = true;
-  const Variant banco = pesquisa.Open();
+  const Variant banco = Pesquisa(pesquisa,
+                                 "SELECT NOME \"Nome\", CODIGO_BANCO \"Código\" FROM NORVA_FIN.BANCO\n"
+                                 " WHERE NOME LIKE :WordSearch ORDER BY NOME",
+                                 {.ResultField = 2, .WordSearch = true});
   if (banco.IsNull()) return;
   edtBancoDestino->SetText(FormatFloat("0", banco.AsFloat()));
   edtBancoDestinoExit(edtBancoDestino);

@@ -333,13 +333,11 @@ void F::PageControl1Change(TObject*) { ConfiguraCamposModalidade(); }
 void F::SpeedButton6Click(TObject*) {
   DBEdit2->SetFocus();
   TF_PesquisaGlobal& pesquisa = *F_PesquisaGlobal;
-  pesquisa.Query.SQL.Clear();
-  pesquisa.Query.SQL.Add("SELECT /*PRG #6018 */ Nome \"Nome\", Codigo_Banco \"Código\"");
-  pesquisa.Query.SQL.Add("  FROM Norva_Fin.Banco");
-  pesquisa.Query.SQL.Add(" WHERE REMESSA_PAGAMENTO_ELETRONICO is not null and Nome like :wordsearch ");
-  pesquisa.ResultField = 2;
-  pesquisa.WordSearch = true;
-  const Variant banco = pesquisa.Open();
+  const Variant banco = Pesquisa(pesquisa,
+                                 "SELECT /*PRG #6018 */ Nome \"Nome\", Codigo_Banco \"Código\"\n"
+                                 "  FROM Norva_Fin.Banco\n"
+                                 " WHERE REMESSA_PAGAMENTO_ELETRONICO is not null and Nome like :wordsearch ",
+                                 {.ResultField = 2, .WordSearch = true});
   if (banco.IsNull()) return;
   DS_Titulo_Modalidade->DataSet()->Edit();
   Campo("CODIGO_BANCO_MODALIDADE").SetValue(banco);

@@ -3,6 +3,7 @@
 #include "banking/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include "core/config_routines.h"
+#include "core/rotinas_tela.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
@@ -223,12 +224,10 @@ void F::BuscaBancoFornecedorClick(TObject* Sender) {
   if (!edit) return;
   edit->SetFocus();
   TF_PesquisaGlobal& pesquisa = *F_PesquisaGlobal;
-  pesquisa.Query.SQL.Clear();
-  pesquisa.Query.SQL.Add("SELECT /*PRG #6018 */ NOME \"Nome\", CODIGO_BANCO \"Código\"");
-  pesquisa.Query.SQL.Add("  FROM NORVA_FIN.BANCO WHERE NOME LIKE :WordSearch");
-  pesquisa.ResultField = 2;
-  pesquisa.WordSearch = true;
-  const Variant banco = pesquisa.Open();
+  const Variant banco = Pesquisa(pesquisa,
+                                 "SELECT /*PRG #6018 */ NOME \"Nome\", CODIGO_BANCO \"Código\"\n"
+                                 "  FROM NORVA_FIN.BANCO WHERE NOME LIKE :WordSearch",
+                                 {.ResultField = 2, .WordSearch = true});
   if (banco.IsNull()) return;
   Campo("CODIGO_BANCO_FORNECEDOR").SetAsFloat(banco.AsFloat());
   if (edit->OnExit) edit->OnExit(edit);

@@ -4,6 +4,7 @@
 
 #include "core/check_digits.h"
 #include "core/config_routines.h"
+#include "core/rotinas_tela.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
@@ -261,14 +262,13 @@ void F::TipoCodBarBuscaClick(TObject*) {
     Abort();
   }
   TF_PesquisaGlobal& pesquisa = *F_PesquisaGlobal;
-  pesquisa.Query.SQL.Clear();
-  pesquisa.Query.SQL.Add("SELECT /*PRG #6018 */ descricao \"Descrição\", id_tipo_codbar \"Código\"");
-  pesquisa.Query.SQL.Add("  FROM NORVA_FIN.TIPO_CODBAR");
-  pesquisa.Query.SQL.Add(" WHERE CODIGO_BANCO = :codigo_banco AND descricao like :wordsearch");
-  pesquisa.Query.ParamByName("codigo_banco").SetAsFloat(banco.AsFloat());
-  pesquisa.ResultField = 2;
-  pesquisa.WordSearch = true;
-  const Variant tipo = pesquisa.Open();
+  const Variant tipo = Pesquisa(pesquisa,
+                                "SELECT /*PRG #6018 */ descricao \"Descrição\", id_tipo_codbar \"Código\"\n"
+                                "  FROM NORVA_FIN.TIPO_CODBAR\n"
+                                " WHERE CODIGO_BANCO = :codigo_banco AND descricao like :wordsearch",
+                                {.ResultField = 2,
+                                 .WordSearch = true,
+                                 .Parametros = {{"codigo_banco", Variant(static_cast<double>(banco.AsFloat()))}}});
   if (tipo.IsNull()) return;
   Campo("ID_TIPO_CODBAR").SetValue(tipo);
   TipoCodBarExit(pagina->TipoCodBar);

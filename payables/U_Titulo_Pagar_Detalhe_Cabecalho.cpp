@@ -6,6 +6,7 @@
 
 #include "core/lookup_routines.h"
 #include "core/module_query.h"
+#include "core/rotinas_tela.h"
 #include "core/session_routines.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal5.h"
@@ -83,18 +84,18 @@ void TF_Titulo_Pagar_Detalhe::B_LocalClick(TObject*) {
 void TF_Titulo_Pagar_Detalhe::B_EspecieClick(TObject*) {
   Foca(DBEdit15);
   TF_PesquisaGlobal& p = *F_PesquisaGlobal;
-  p.Query.Close();
-  p.Query.SQL.SetText(
-      "SELECT /*PRG #4044*/ E.DESCRICAO \"Descrição\", E.CODIGO_ESPECIE \"Código\"\n"
-      "  FROM NORVA_FIN.ESPECIE_TITULO E\n"
-      " WHERE EXISTS (SELECT 1 FROM NORVA_FIN.ESPECIE_TITULO_USUARIO U\n"
-      "                WHERE U.ID_ESPECIE_TITULO = E.SEQUENCIAL_ESPECIE_TITULO\n"
-      "                  AND UPPER(TRIM(U.USUARIO)) = UPPER(TRIM(:USUARIO)))\n"
-      " ORDER BY E.DESCRICAO");
-  p.Query.ParamByName("USUARIO").SetAsString(UsuarioBanco());
-  p.ResultField = 2;
-  p.WordSearch = false;
-  Escolhe(Titulo(), "CODIGO_ESPECIE", p.Open(), DBEdit15, &F::DBEdit15Exit, this);
+  Escolhe(
+      Titulo(), "CODIGO_ESPECIE",
+      Pesquisa(
+          p,
+          "SELECT /*PRG #4044*/ E.DESCRICAO \"Descrição\", E.CODIGO_ESPECIE \"Código\"\n"
+          "  FROM NORVA_FIN.ESPECIE_TITULO E\n"
+          " WHERE EXISTS (SELECT 1 FROM NORVA_FIN.ESPECIE_TITULO_USUARIO U\n"
+          "                WHERE U.ID_ESPECIE_TITULO = E.SEQUENCIAL_ESPECIE_TITULO\n"
+          "                  AND UPPER(TRIM(U.USUARIO)) = UPPER(TRIM(:USUARIO)))\n"
+          " ORDER BY E.DESCRICAO",
+          {.ResultField = 2, .WordSearch = false, .Parametros = {{"USUARIO", Variant(std::string(UsuarioBanco()))}}}),
+      DBEdit15, &F::DBEdit15Exit, this);
 }
 
 void TF_Titulo_Pagar_Detalhe::b_FornecedorClick(TObject*) {
@@ -112,26 +113,24 @@ void TF_Titulo_Pagar_Detalhe::b_FornecedorClick(TObject*) {
 void TF_Titulo_Pagar_Detalhe::b_BancoClick(TObject*) {
   Foca(DBEdit10);
   TF_PesquisaGlobal& p = *F_PesquisaGlobal;
-  p.Query.Close();
-  p.Query.SQL.SetText(
-      "SELECT /*PRG #4044*/ B.NOME \"Banco\", B.CODIGO_BANCO \"Código\"\n"
-      "  FROM NORVA_FIN.BANCO B WHERE UPPER(B.NOME) LIKE UPPER(:wordsearch)\n"
-      " ORDER BY B.NOME");
-  p.ResultField = 2;
-  p.WordSearch = true;
-  Escolhe(Titulo(), "CODIGO_BANCO", p.Open(), DBEdit10, &F::DBEdit10Exit, this);
+  Escolhe(Titulo(), "CODIGO_BANCO",
+          Pesquisa(p,
+                   "SELECT /*PRG #4044*/ B.NOME \"Banco\", B.CODIGO_BANCO \"Código\"\n"
+                   "  FROM NORVA_FIN.BANCO B WHERE UPPER(B.NOME) LIKE UPPER(:wordsearch)\n"
+                   " ORDER BY B.NOME",
+                   {.ResultField = 2, .WordSearch = true}),
+          DBEdit10, &F::DBEdit10Exit, this);
 }
 
 void TF_Titulo_Pagar_Detalhe::b_indiceClick(TObject*) {
   Foca(DBEdit4);
   TF_PesquisaGlobal& p = *F_PesquisaGlobal;
-  p.Query.Close();
-  p.Query.SQL.SetText(
-      "SELECT /*PRG #4044*/ I.DESCRICAO \"Descricao\", I.CODIGO_INDICE \"Código\"\n"
-      "  FROM NORVA_FIN.INDICE I ORDER BY I.DESCRICAO");
-  p.ResultField = 2;
-  p.WordSearch = false;
-  Escolhe(Titulo(), "CODIGO_INDICE", p.Open(), DBEdit4, &F::DBEdit4Exit, this);
+  Escolhe(Titulo(), "CODIGO_INDICE",
+          Pesquisa(p,
+                   "SELECT /*PRG #4044*/ I.DESCRICAO \"Descricao\", I.CODIGO_INDICE \"Código\"\n"
+                   "  FROM NORVA_FIN.INDICE I ORDER BY I.DESCRICAO",
+                   {.ResultField = 2, .WordSearch = false}),
+          DBEdit4, &F::DBEdit4Exit, this);
 }
 
 // F3 in a code field clicks its search button.

@@ -4,6 +4,7 @@
 #include "payables/detalhe_comum.h"
 
 #include "core/module_query.h"
+#include "core/rotinas_tela.h"
 #include "core/session_routines.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "platform/base/datetime.h"
@@ -70,16 +71,13 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::DBEdit1KeyDown(TObject*, Word& Key, TSh
 void TF_Titulo_Pagar_Detalhe_Ocorrencia::b_ocorrenciaClick(TObject*) {
   if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
   TF_PesquisaGlobal& p = *F_PesquisaGlobal;
-  p.Query.Close();
-  p.Query.SQL.SetText(
-      "SELECT /*PRG #4044*/ O.DESCRICAO \"Descrição\", O.ID_OCORRENCIA_PAGAR \"Código\"\n"
-      "  FROM NORVA_FIN.OCORRENCIA_PAGAR O\n"
-      " WHERE UPPER(O.DESCRICAO) LIKE UPPER(:wordsearch)\n"
-      "   AND NORVA_FIN.PKG_OCORRENCIA_PAGAR.PERMISSAO_USUARIO(O.ID_OCORRENCIA_PAGAR) = 1\n"
-      " ORDER BY O.DESCRICAO");
-  p.ResultField = 2;
-  p.WordSearch = true;
-  const Variant v = p.Open();
+  const Variant v = Pesquisa(p,
+                             "SELECT /*PRG #4044*/ O.DESCRICAO \"Descrição\", O.ID_OCORRENCIA_PAGAR \"Código\"\n"
+                             "  FROM NORVA_FIN.OCORRENCIA_PAGAR O\n"
+                             " WHERE UPPER(O.DESCRICAO) LIKE UPPER(:wordsearch)\n"
+                             "   AND NORVA_FIN.PKG_OCORRENCIA_PAGAR.PERMISSAO_USUARIO(O.ID_OCORRENCIA_PAGAR) = 1\n"
+                             " ORDER BY O.DESCRICAO",
+                             {.ResultField = 2, .WordSearch = true});
   if (v.IsNull()) return;
   TDataSet& o = detalhe_->Q_HistoricoOcorrencia;
   if (!Editando(o)) o.Edit();

@@ -5,6 +5,7 @@
 #include "framework/C_PesquisaGlobal.h"
 
 #include "core/config_routines.h"
+#include "core/rotinas_tela.h"
 #include "platform/ui/declare.h"
 
 TF_NotaEntradaDetalheItemAdicao_Novo* F_NotaEntradaDetalheItemAdicao_Novo = nullptr;
@@ -42,11 +43,7 @@ TF_NotaEntradaDetalheItemAdicao_Novo::~TF_NotaEntradaDetalheItemAdicao_Novo() {
 }
 
 void TF_NotaEntradaDetalheItemAdicao_Novo::B_CodFabricanteClick(TObject*) {
-  F_PesquisaGlobal->Query.Close();
-  F_PesquisaGlobal->Query.SQL.SetText(SqlFornecedoresAtivos);
-  F_PesquisaGlobal->ResultField = 1;
-  F_PesquisaGlobal->WordSearch = true;
-  const Variant codigo = F_PesquisaGlobal->Open();
+  const Variant codigo = Pesquisa(*F_PesquisaGlobal, SqlFornecedoresAtivos, {.ResultField = 1, .WordSearch = true});
   if (codigo.IsNull() || !MainTable) return;
   if (MainTable->State() != dsEdit && MainTable->State() != dsInsert) MainTable->Edit();
   MainTable->FieldByName("CODIGO_FORNECEDOR").SetValue(codigo);

@@ -284,15 +284,14 @@ std::string TF_Nota_Entrada_Detalhe_Item_Novo::SqlNotasRemessa() {
 void TF_Nota_Entrada_Detalhe_Item_Novo::btnNotaRemessaClick(TObject*) {
   if (!btnNotaRemessa->Enabled()) return;
   if (edtNotaRemessa->CanFocus()) edtNotaRemessa->SetFocus();
-  F_PesquisaGlobal->Query.Close();
-  F_PesquisaGlobal->Query.SQL.SetText("SELECT X.NOTA_SAIDA \"Nota Saída\", X.DATA_SAIDA \"Data Saída\" FROM (\n" +
-                                      SqlNotasRemessa() +
-                                      ") X WHERE CAST(X.NOTA_SAIDA AS VARCHAR(20)) LIKE :WordSearch ORDER BY X.DATA_EMISSAO");
-  F_PesquisaGlobal->Query.ParamByName("CODIGO_FORNECEDOR").SetAsFloat(Num(Nota(), "CODIGO_FORNECEDOR"));
-  F_PesquisaGlobal->Query.ParamByName("CODIGO_MATERIAL").SetAsFloat(Num(*MainTable, "CODIGO_MATERIAL"));
-  F_PesquisaGlobal->ResultField = 1;
-  F_PesquisaGlobal->WordSearch = true;
-  const Variant numero = F_PesquisaGlobal->Open();
+  const Variant numero =
+      Pesquisa(*F_PesquisaGlobal,
+               "SELECT X.NOTA_SAIDA \"Nota Saída\", X.DATA_SAIDA \"Data Saída\" FROM (\n" + SqlNotasRemessa() +
+                   ") X WHERE CAST(X.NOTA_SAIDA AS VARCHAR(20)) LIKE :WordSearch ORDER BY X.DATA_EMISSAO",
+               {.ResultField = 1,
+                .WordSearch = true,
+                .Parametros = {{"CODIGO_FORNECEDOR", Variant(static_cast<double>(Num(Nota(), "CODIGO_FORNECEDOR")))},
+                               {"CODIGO_MATERIAL", Variant(static_cast<double>(Num(*MainTable, "CODIGO_MATERIAL")))}}});
   if (numero.IsNull() || !Editando(*MainTable)) return;
   MainTable->FieldByName("NOTA_REMESSA").SetValue(numero);
   edtNotaRemessaExit(edtNotaRemessa);

@@ -206,12 +206,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_AdicionaLoteClick(TObject*) {
       " WHERE P.CODIGO_MATERIAL = :CODIGO_MATERIAL AND UPPER(P.DESCRICAO) LIKE :WordSearch";
   if (ContaProdutosMaterial() > 1) sql += "\n   AND P.CODIGO_UNIDADE_MEDIDA <> M.CODIGO_UNIDADE_MEDIDA";
   sql += "\n ORDER BY P.DESCRICAO";
-  F_PesquisaGlobal->Query.Close();
-  F_PesquisaGlobal->Query.SQL.SetText(sql);
-  F_PesquisaGlobal->Query.ParamByName("CODIGO_MATERIAL").SetAsFloat(Num(item, "CODIGO_MATERIAL"));
-  F_PesquisaGlobal->ResultField = 1;
-  F_PesquisaGlobal->WordSearch = true;
-  const Variant codigo = F_PesquisaGlobal->Open();
+  const Variant codigo =
+      Pesquisa(*F_PesquisaGlobal, sql,
+               {.ResultField = 1,
+                .WordSearch = true,
+                .Parametros = {{"CODIGO_MATERIAL", Variant(static_cast<double>(Num(item, "CODIGO_MATERIAL")))}}});
   if (!codigo.IsNull()) {
     TQuery q("Q_ProdutoLote");
     q.DatabaseName = "Data_Base";

@@ -644,12 +644,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton5Click(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton6Click(TObject*) {
-  F_PesquisaGlobal->Query.Close();
-  F_PesquisaGlobal->Query.SQL.SetText("SELECT /*PRG #1757*/ CODIGO_FUNCIONARIO \"Código\", NOME \"Nome\""
-                                      " FROM NORVA_RH.FUNCIONARIO WHERE UPPER(NOME) LIKE :WordSearch ORDER BY NOME");
-  F_PesquisaGlobal->ResultField = 2;
-  F_PesquisaGlobal->WordSearch = true;
-  const Variant nome = F_PesquisaGlobal->Open();
+  const Variant nome = Pesquisa(*F_PesquisaGlobal,
+                                "SELECT /*PRG #1757*/ CODIGO_FUNCIONARIO \"Código\", NOME \"Nome\""
+                                " FROM NORVA_RH.FUNCIONARIO WHERE UPPER(NOME) LIKE :WordSearch ORDER BY NOME",
+                                {.ResultField = 2, .WordSearch = true});
   if (nome.IsNull() || !Editando(*MainTable)) return;
   MainTable->FieldByName("RESPONSAVEL_BEM").SetAsString(nome.AsString());
 }

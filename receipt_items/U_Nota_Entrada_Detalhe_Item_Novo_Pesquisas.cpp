@@ -6,6 +6,7 @@
 
 #include "core/config_routines.h"
 #include "core/nota_entrada_lista.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/format.h"
 #include "platform/ui/graphics.h"
 
@@ -71,17 +72,17 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CorGridPesquisa(TObject* Sender, const T
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_almoxarifadoClick(TObject*) {
   if (DBEdit11->CanFocus()) DBEdit11->SetFocus();
-  F_PesquisaGlobal->Query.Close();
-  F_PesquisaGlobal->Query.SQL.SetText(
+  const Variant codigo = Pesquisa(
+      *F_PesquisaGlobal,
       "SELECT /*PRG #1757*/ A.NOME \"Nome\", A.CODIGO_ALMOXARIFADO \"Código\"\n"
       "  FROM NORVA_MAT.V_ALMOXARIFADO A JOIN NORVA_MAT.ESTOQUE E ON E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO\n"
       " WHERE A.CODIGO_EMPRESA = :EMPRESA AND E.ATIVO = 1 AND E.CODIGO_MATERIAL = :CODIGO_MATERIAL\n"
-      " ORDER BY A.NOME");
-  F_PesquisaGlobal->Query.ParamByName("EMPRESA").SetAsFloat(Nota().FieldByName("CODIGO_EMPRESA").AsFloat());
-  F_PesquisaGlobal->Query.ParamByName("CODIGO_MATERIAL").SetAsFloat(MainTable->FieldByName("CODIGO_MATERIAL").AsFloat());
-  F_PesquisaGlobal->ResultField = 2;
-  F_PesquisaGlobal->WordSearch = false;
-  const Variant codigo = F_PesquisaGlobal->Open();
+      " ORDER BY A.NOME",
+      {.ResultField = 2,
+       .WordSearch = false,
+       .Parametros = {
+           {"EMPRESA", Variant(static_cast<double>(Nota().FieldByName("CODIGO_EMPRESA").AsFloat()))},
+           {"CODIGO_MATERIAL", Variant(static_cast<double>(MainTable->FieldByName("CODIGO_MATERIAL").AsFloat()))}}});
   if (codigo.IsNull()) return;
   MainTable->FieldByName("CODIGO_ALMOXARIFADO").SetValue(codigo);
   DBEdit11Exit(DBEdit11);

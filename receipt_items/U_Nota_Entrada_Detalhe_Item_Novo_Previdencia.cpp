@@ -184,13 +184,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::edtTipoImpostoExit(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::btnTipoServicoClick(TObject*) {
-  F_PesquisaGlobal->Query.Close();
-  F_PesquisaGlobal->Query.SQL.SetText("SELECT /*PRG #1757*/ CODIGO \"Código\", DESCRICAO \"Descrição\""
-                                      " FROM NORVA_FIS.V_REINF_CLASSIFICACAO_SERVICOS"
-                                      " WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY CODIGO");
-  F_PesquisaGlobal->ResultField = 1;
-  F_PesquisaGlobal->WordSearch = true;
-  const Variant codigo = F_PesquisaGlobal->Open();
+  const Variant codigo = Pesquisa(*F_PesquisaGlobal,
+                                  "SELECT /*PRG #1757*/ CODIGO \"Código\", DESCRICAO \"Descrição\""
+                                  " FROM NORVA_FIS.V_REINF_CLASSIFICACAO_SERVICOS"
+                                  " WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY CODIGO",
+                                  {.ResultField = 1, .WordSearch = true});
   if (codigo.IsNull() || !Editando(*MainTable)) return;
   MainTable->FieldByName("CODIGO_TIPO_SERVICO").SetValue(codigo);
   edtTipoServicoExit(edtTipoServico);

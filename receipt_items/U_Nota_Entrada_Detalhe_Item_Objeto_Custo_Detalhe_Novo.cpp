@@ -552,13 +552,11 @@ constexpr const char* SqlEquipamentos =
 
 void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_equipamentoClick(TObject*) {
   if (DBEdit4->CanFocus()) DBEdit4->SetFocus();
-  F_PesquisaGlobal->Query.Close();
-  F_PesquisaGlobal->Query.SQL.SetText(
-      std::string("SELECT /*PRG# 5049*/ X.\"Descrição\", X.\"Código\", X.\"Placa\" FROM (") + SqlEquipamentos +
-      " WHERE X.ATIVO_INATIVO = 'A' AND UPPER(X.DESCRICAO) LIKE :WordSearch) X ORDER BY X.DESCRICAO");
-  F_PesquisaGlobal->ResultField = 2;
-  F_PesquisaGlobal->WordSearch = true;
-  const Variant codigo = F_PesquisaGlobal->Open();
+  const Variant codigo =
+      Pesquisa(*F_PesquisaGlobal,
+               std::string("SELECT /*PRG# 5049*/ X.\"Descrição\", X.\"Código\", X.\"Placa\" FROM (") + SqlEquipamentos +
+                   " WHERE X.ATIVO_INATIVO = 'A' AND UPPER(X.DESCRICAO) LIKE :WordSearch) X ORDER BY X.DESCRICAO",
+               {.ResultField = 2, .WordSearch = true});
   if (codigo.IsNull()) return;
   if (!Editando(Linha())) Linha().Edit();
   Linha().FieldByName("CODIGO_BEM").SetValue(codigo);
@@ -618,16 +616,14 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit4Exit(TObject
 // Service orders ----------------------------------------------------------------------------------
 
 void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_pesquisaOrdemServicoFrotasClick(TObject*) {
-  F_PesquisaGlobal->Query.Close();
-  F_PesquisaGlobal->Query.SQL.SetText(
+  const Variant numero = Pesquisa(
+      *F_PesquisaGlobal,
       "SELECT /*PRG# 5049*/ SEQUENCIAL_ORDEM_SERVICO \"Ordem Serviço\", DESCRICAO_ORDEM_SERVICO \"Descrição\",\n"
       "       DATA_ABERTURA \"Data Abertura\"\n"
       "  FROM NORVA_MAN.ORDEM_SERVICO\n"
       " WHERE DATA_ENCERRAMENTO IS NULL AND CAST(SEQUENCIAL_ORDEM_SERVICO AS VARCHAR(20)) LIKE :WordSearch\n"
-      " ORDER BY DATA_ABERTURA DESC");
-  F_PesquisaGlobal->ResultField = 1;
-  F_PesquisaGlobal->WordSearch = true;
-  const Variant numero = F_PesquisaGlobal->Open();
+      " ORDER BY DATA_ABERTURA DESC",
+      {.ResultField = 1, .WordSearch = true});
   if (DBEditNROS->CanFocus()) DBEditNROS->SetFocus();
   if (numero.IsNull()) return;
   if (!Editando(Linha())) Linha().Edit();
@@ -676,14 +672,14 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_OrdemServicoFrota
     MessageDlg("É Necessário Infromar o Bem!", mtWarning, {mbOK});
     Abort();
   }
-  F_PesquisaGlobal->Query.Close();
-  F_PesquisaGlobal->Query.SQL.SetText(std::string(SqlOrdensFrotas) +
-                                      "   AND CAST(OS.SEQUENCIAL_ORDEM_SERVICO AS VARCHAR(20)) LIKE :WordSearch\n"
-                                      " ORDER BY OS.DATA_ABERTURA DESC");
-  F_PesquisaGlobal->Query.ParamByName("CODIGO_BEM").SetAsFloat(Num(linha, "CODIGO_BEM"));
-  F_PesquisaGlobal->ResultField = 1;
-  F_PesquisaGlobal->WordSearch = true;
-  const Variant numero = F_PesquisaGlobal->Open();
+  const Variant numero =
+      Pesquisa(*F_PesquisaGlobal,
+               std::string(SqlOrdensFrotas) +
+                   "   AND CAST(OS.SEQUENCIAL_ORDEM_SERVICO AS VARCHAR(20)) LIKE :WordSearch\n"
+                   " ORDER BY OS.DATA_ABERTURA DESC",
+               {.ResultField = 1,
+                .WordSearch = true,
+                .Parametros = {{"CODIGO_BEM", Variant(static_cast<double>(Num(linha, "CODIGO_BEM")))}}});
   if (DBEdit6->CanFocus()) DBEdit6->SetFocus();
   if (numero.IsNull()) return;
   if (!Editando(linha)) linha.Edit();

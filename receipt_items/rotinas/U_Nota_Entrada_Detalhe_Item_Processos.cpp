@@ -3,6 +3,7 @@
 #include "framework/C_PesquisaGlobal.h"
 
 #include "core/config_routines.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/db/database.h"
@@ -139,8 +140,8 @@ void TF_Nota_Entrada_Detalhe_Item_Processos::btnExcluiClick(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Processos::btnProcessoClick(TObject*) {
-  F_PesquisaGlobal->Query.Close();
-  F_PesquisaGlobal->Query.SQL.SetText(
+  const Variant id = Pesquisa(
+      *F_PesquisaGlobal,
       "SELECT /*PRG #1757*/ S.ID_REINF_PROCESSO_SUSPENSAO \"ID\", P.NUMERO_PROCESSO \"Numero Processo\",\n"
       "       IND.DESCRICAO \"Indicativo Suspensão\",\n"
       "       CASE P.CODIGO_TIPO_PROCESSO WHEN 1 THEN 'Administrativo' WHEN 2 THEN 'Judicial' END \"Tipo Processo\",\n"
@@ -149,10 +150,8 @@ void TF_Nota_Entrada_Detalhe_Item_Processos::btnProcessoClick(TObject*) {
       "  JOIN NORVA_FIS.REINF_PROCESSO P ON P.ID_REINF_PROCESSO = S.ID_REINF_PROCESSO\n"
       "  LEFT JOIN NORVA_FIS.V_REINF_INDICATIVO_SUSPENSAO IND ON IND.CODIGO = S.CODIGO_INDICATIVO_SUSPENSAO\n"
       " WHERE UPPER(P.NUMERO_PROCESSO) LIKE :WordSearch\n"
-      " ORDER BY P.NUMERO_PROCESSO");
-  F_PesquisaGlobal->ResultField = 1;
-  F_PesquisaGlobal->WordSearch = true;
-  const Variant id = F_PesquisaGlobal->Open();
+      " ORDER BY P.NUMERO_PROCESSO",
+      {.ResultField = 1, .WordSearch = true});
   TQuery& q = Q_Processos;
   if (id.IsNull()) {
     if (q.State() == dsEdit || q.State() == dsInsert) q.Cancel();

@@ -134,10 +134,12 @@ TEST_F(AnexosTest, AListedFileOpensFromATemporaryCopyUnderItsBaseName) {
     if (linhas >= 2) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
+  // The two viewers start apart and write in either order.
   std::ifstream log(registro);
-  std::string primeira;
+  std::string primeira, segunda;
   std::getline(log, primeira);
-  EXPECT_EQ(primeira, copia.string());
+  std::getline(log, segunda);
+  EXPECT_TRUE(primeira == copia.string() || segunda == copia.string()) << primeira << "\n" << segunda;
   std::filesystem::remove(copia);
   std::filesystem::remove(boleto);
 }

@@ -10,6 +10,7 @@
 #include "core/config_routines.h"
 #include "core/control_routines.h"
 #include "core/module_query.h"
+#include "core/rotinas_tela.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/ordena_grid.h"
@@ -17,6 +18,7 @@
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/db/field_rows.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/application.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/keys.h"
@@ -26,7 +28,6 @@ using distribuicao::Numero;
 
 namespace {
 
-int Inteiro(const Variant& v) { return v.IsNull() ? 0 : static_cast<int>(v.AsInteger()); }
 
 void Reabre(TQuery& q, const char* parametro, double valor) {
   q.Close();
@@ -223,9 +224,9 @@ TF_Nota_Entrada_Detalhe::TDireitosDistribuicao TF_Nota_Entrada_Detalhe::Direitos
                            "  FROM NORVA_RH.FUNCIONARIO WHERE UPPER(USERNAME) = USER");
   TDireitosDistribuicao d;
   if (q->IsEmpty()) return d;
-  d.permiteExcluir = Inteiro(q->FieldByName("PERMITE_EXCLUIR_DISTRIB_FIN").Value()) != 0;
+  d.permiteExcluir = Inteiro(q->FieldByName("PERMITE_EXCLUIR_DISTRIB_FIN")) != 0;
   d.alteraAprovados =
-      q->FieldByName("ALTERAR_DISTRIBUICAO").IsNull() || Inteiro(q->FieldByName("ALTERAR_DISTRIBUICAO").Value()) != 0;
+      q->FieldByName("ALTERAR_DISTRIBUICAO").IsNull() || Inteiro(q->FieldByName("ALTERAR_DISTRIBUICAO")) != 0;
   return d;
 }
 
@@ -287,7 +288,7 @@ void TF_Nota_Entrada_Detalhe::b_ModificaCustoClick(TObject*) {
     return;
   }
   // 5. From the current title to the last; titles of origin "P" never block.
-  if (Inteiro(RetornaConfig("APROVACAO_PAGAMENTO")) == 1 && !direitos.alteraAprovados && TitulosDaNota().Active() &&
+  if (RetornaConfig("APROVACAO_PAGAMENTO").AsInteger() == 1 && !direitos.alteraAprovados && TitulosDaNota().Active() &&
       !TitulosDaNota().IsEmpty()) {
     TQuery& t = TitulosDaNota();
     const TBookmark atual = t.GetBookmark();
@@ -327,7 +328,7 @@ void TF_Nota_Entrada_Detalhe::b_ExcluiCustoClick(TObject*) {
     return;
   }
   // 2. Only the current title is looked at here.
-  if (Inteiro(RetornaConfig("APROVACAO_PAGAMENTO")) == 1 && !direitos.alteraAprovados && TitulosDaNota().Active() &&
+  if (RetornaConfig("APROVACAO_PAGAMENTO").AsInteger() == 1 && !direitos.alteraAprovados && TitulosDaNota().Active() &&
       !TitulosDaNota().IsEmpty() && TituloAprovadoQueBloqueia(TitulosDaNota())) {
     MessageDlg("Usuário não possui permissão para excluir a Distribuição Financeira de Títulos Aprovados ou Vistados !",
                mtInformation, {mbOK});
@@ -439,9 +440,9 @@ void TF_Nota_Entrada_Detalhe::verifica_conta_contabil(double codigo_empenho) {
   // 2.
   if (!Editando()) nota.Edit();
   const int centro =
-      Q_ContaContabil.IsEmpty() ? 0 : Inteiro(Q_ContaContabil.FieldByName("possui_centro_custo").Value());
+      Q_ContaContabil.IsEmpty() ? 0 : Inteiro(Q_ContaContabil.FieldByName("possui_centro_custo"));
   const int objetos =
-      Q_ContaContabil.IsEmpty() ? 0 : Inteiro(Q_ContaContabil.FieldByName("possui_objeto_custo").Value());
+      Q_ContaContabil.IsEmpty() ? 0 : Inteiro(Q_ContaContabil.FieldByName("possui_objeto_custo"));
   // 3. One allowed cost object: it is the note's.
   if (centro == 1 && objetos == 1) {
     nota.FieldByName("CODIGO_OBJETO_CUSTO").SetValue(Q_ContaContabil.FieldByName("codigo_objeto_custo").Value());
@@ -479,10 +480,7 @@ void TF_Nota_Entrada_Detalhe::b_empenhoClick(TObject*) {
         "                  AND NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0\n"
         "                  AND " +
         distribuicao::EmpresaOuFilial("CC.CODIGO_EMPRESA", empresa) + ")\n";
-  F_PesquisaGlobal->Query.SQL.SetText(sql);
-  F_PesquisaGlobal->ResultField = 2;
-  F_PesquisaGlobal->WordSearch = false;
-  const Variant escolhido = F_PesquisaGlobal->Open();
+  const Variant escolhido = Pesquisa(*F_PesquisaGlobal, sql, {.ResultField = 2});
   if (escolhido.IsNull()) return;
   if (!Editando()) nota.Edit();
   nota.FieldByName("Codigo_Empenho").SetValue(escolhido);
@@ -497,15 +495,12 @@ void TF_Nota_Entrada_Detalhe::b_objeto_custoClick(TObject*) {
       "SELECT /*PRG #1754*/ O.DESCRICAO \"Descrição\", O.CODIGO_OBJETO_CUSTO \"Código\"\n"
       "  FROM NORVA_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1\n";
   if (plano_contas_unificado == 1 && Q_ContaContabil.Active() && !Q_ContaContabil.IsEmpty() &&
-      Inteiro(Q_ContaContabil.FieldByName("possui_objeto_custo").Value()) > 1)
+      Inteiro(Q_ContaContabil.FieldByName("possui_objeto_custo")) > 1)
     sql +=
         "   AND O.CODIGO_OBJETO_CUSTO IN (SELECT CO.CODIGO_OBJETO_CUSTO FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
         "                                  WHERE CO.CODIGO_CONTA_CONTABIL = " +
         Numero(Q_ContaContabil.FieldByName("codigo_conta_contabil").AsFloat()) + ")\n";
-  F_PesquisaGlobal->Query.SQL.SetText(sql);
-  F_PesquisaGlobal->ResultField = 2;
-  F_PesquisaGlobal->WordSearch = false;
-  const Variant escolhido = F_PesquisaGlobal->Open();
+  const Variant escolhido = Pesquisa(*F_PesquisaGlobal, sql, {.ResultField = 2});
   if (escolhido.IsNull()) return;
   if (!Editando()) nota.Edit();
   nota.FieldByName("Codigo_Objeto_Custo").SetValue(escolhido);
@@ -521,7 +516,7 @@ void TF_Nota_Entrada_Detalhe::Q_DistribuicaoCustoBeforePost(TDataSet& DataSet) {
   const double empresaNota = nota.FieldByName("CODIGO_EMPRESA").AsFloat();
   const std::string empresa = Numero(empresaNota);
   const int referenciada = Q_NotaReferenciada.Active() && !Q_NotaReferenciada.IsEmpty()
-                               ? Inteiro(Q_NotaReferenciada.FieldByName("referenciada").Value())
+                               ? Inteiro(Q_NotaReferenciada.FieldByName("referenciada"))
                                : 0;
   TField& empenho = DataSet.FieldByName("CODIGO_EMPENHO");
   TField& objeto = DataSet.FieldByName("CODIGO_OBJETO_CUSTO");
@@ -562,7 +557,7 @@ void TF_Nota_Entrada_Detalhe::Q_DistribuicaoCustoBeforePost(TDataSet& DataSet) {
                    distribuicao::RestricaoReferenciada(referenciada, "CC.CODIGO_CONTA_CONTABIL", chave, empresaNota) +
                    ")") &&
                Q_ContaContabil.Active() && !Q_ContaContabil.IsEmpty() &&
-               Inteiro(Q_ContaContabil.FieldByName("possui_objeto_custo").Value()) > 1) {
+               Inteiro(Q_ContaContabil.FieldByName("possui_objeto_custo")) > 1) {
       recusa("Objeto Custo e Conta Contábil não cadastrados ou não permitido para o usuário!", mtWarning,
              dialogo->DBEdit1);
     }
@@ -588,7 +583,7 @@ void TF_Nota_Entrada_Detalhe::Q_DistribuicaoCustoBeforePost(TDataSet& DataSet) {
     q.ParamByName("CONTA").SetAsString(conta);
     q.Open();
     if (q.IsEmpty()) recusa("Conta Contábil inválida !", mtError, dialogo->DBEdit3);
-    if (Inteiro(q.FieldByName("POSSUI_FILHOS").Value()) == 1)
+    if (Inteiro(q.FieldByName("POSSUI_FILHOS")) == 1)
       recusa("Conta Contábil não é do último nível !", mtError, dialogo->DBEdit3);
     DataSet.FieldByName("CODIGO_CONTA_CONTABIL").SetValue(q.FieldByName("CODIGO_CONTA_CONTABIL").Value());
   }
@@ -597,8 +592,8 @@ void TF_Nota_Entrada_Detalhe::Q_DistribuicaoCustoBeforePost(TDataSet& DataSet) {
   dialogo->verifica_conta_contabil(empenho.AsFloat());
   TQuery& contaRow = dialogo->Q_ContaContabil;
   const bool achou = contaRow.Active() && !contaRow.IsEmpty();
-  const int objetos = achou ? Inteiro(contaRow.FieldByName("possui_objeto_custo").Value()) : 0;
-  const int centro = achou ? Inteiro(contaRow.FieldByName("possui_centro_custo").Value()) : 0;
+  const int objetos = achou ? Inteiro(contaRow.FieldByName("possui_objeto_custo")) : 0;
+  const int centro = achou ? Inteiro(contaRow.FieldByName("possui_centro_custo")) : 0;
   if (objetos >= 1 &&
       (objeto.IsNull() || !existe("SELECT /*PRG #1754*/ 1 FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
                                   "  JOIN NORVA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = CO.CODIGO_OBJETO_CUSTO\n"

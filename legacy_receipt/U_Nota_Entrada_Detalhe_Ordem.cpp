@@ -10,6 +10,7 @@
 #include "platform/ui/declare.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/message_box.h"
+#include "core/rotinas_tela.h"
 
 namespace {
 
@@ -73,9 +74,8 @@ void TF_Nota_Entrada_Detalhe_Ordem::DBEdit1KeyDown(TObject*, Word& Key, TShiftSt
 void TF_Nota_Entrada_Detalhe_Ordem::b_pesquisaClick(TObject*) {
   if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
   TQuery& nota = *detalhe_->MainTable;
-  TQuery& q = F_PesquisaGlobal->Query;
-  q.SQL.Clear();
-  q.SQL.Add(std::string(
+  const std::string sql =
+      std::string(
                 "SELECT /*PRG #1754*/ SUBSTR(O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA, 1, 12) \"Ordem Compra\",\n"
                 "       O.NUMERO_ORDEM \"Documento\", O.DATA_EMISSAO \"Data\", O.ID_INTEGRACAO \"ID_INTEGRACAO\",\n"
                 "       CASE WHEN O.NUMERO_PROCESSO IS NULL THEN ''\n"
@@ -99,17 +99,17 @@ void TF_Nota_Entrada_Detalhe_Ordem::b_pesquisaClick(TObject*) {
                 "                    WHERE OE.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA\n"
                 "                      AND OE.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND N.SITUACAO <> 'F')\n"
                 "/* Filter */\n"
-                " ORDER BY O.DATA_EMISSAO DESC");
-  q.ParamByName("FORNECEDOR").SetAsString(detalhe_->CnpjFamiliaFornecedor());
-  q.ParamByName("DATA_EMISSAO").SetAsDateTime(nota.FieldByName("DATA_EMISSAO").AsDateTime());
-  q.ParamByName("CODIGO_EMPRESA").SetAsFloat(nota.FieldByName("CODIGO_EMPRESA").AsFloat());
-  F_PesquisaGlobal->ResultField = 2;
-  F_PesquisaGlobal->WordSearch = false;
+                " ORDER BY O.DATA_EMISSAO DESC";
   F_PesquisaGlobal->SetWidth(750);
-  const Variant escolhida = F_PesquisaGlobal->Open();
+  const Variant escolhida =
+      Pesquisa(*F_PesquisaGlobal, sql,
+               {.ResultField = 2,
+                .Parametros = {{"FORNECEDOR", Variant(detalhe_->CnpjFamiliaFornecedor())},
+                               {"DATA_EMISSAO", Variant::FromDateTime(nota.FieldByName("DATA_EMISSAO").AsDateTime())},
+                               {"CODIGO_EMPRESA", Variant(nota.FieldByName("CODIGO_EMPRESA").AsFloat())}}});
   if (escolhida.IsNull()) return;
   TQuery& linha = *MainTable;
-  if (linha.State() != dsEdit && linha.State() != dsInsert) linha.Edit();
+  if (!Editando(linha)) linha.Edit();
   linha.FieldByName("NUMERO_ORDEM").SetValue(escolhida);
   DBEdit1Exit(DBEdit1);
 }
@@ -118,7 +118,7 @@ void TF_Nota_Entrada_Detalhe_Ordem::DBEdit1Exit(TObject*) {
   const std::string texto = DBEdit1->Text();
   if (texto.empty()) return;
   TQuery& linha = *MainTable;
-  if (linha.State() != dsEdit && linha.State() != dsInsert) linha.Edit();
+  if (!Editando(linha)) linha.Edit();
   linha.FieldByName("NUMERO_ORDEM").SetAsString(texto);
   TQuery& nota = *detalhe_->MainTable;
   TQuery ordem("Q_OrdemAberta");

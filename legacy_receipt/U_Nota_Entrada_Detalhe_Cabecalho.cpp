@@ -68,11 +68,12 @@ void TF_Nota_Entrada_Detalhe::CampoCabecalhoKeyDown(TObject* Sender, Word& Key, 
 // ---------------------------------------------------------------- document model
 
 void TF_Nota_Entrada_Detalhe::B_ModeloDocumentoClick(TObject*) {
-  const Variant escolhido =
-      Pesquisa(*F_PesquisaGlobal, "SELECT /*PRG #1498*/ CODIGO \"Código\", DESCRICAO \"Descrição\"\n"
-                                  "  FROM NORVA_FIS.MODELO_DOCUMENTO_EFD\n"
-                                  " WHERE DESCRICAO LIKE :WordSearch\n"
-                                  " ORDER BY CODIGO", {.ResultField = 1, .WordSearch = true});
+  const Variant escolhido = Pesquisa(*F_PesquisaGlobal,
+                                     "SELECT /*PRG #1498*/ CODIGO \"Código\", DESCRICAO \"Descrição\"\n"
+                                     "  FROM NORVA_FIS.MODELO_DOCUMENTO_EFD\n"
+                                     " WHERE DESCRICAO LIKE :WordSearch\n"
+                                     " ORDER BY CODIGO",
+                                     {.ResultField = 1, .WordSearch = true});
   if (escolhido.IsNull()) return;
   if (!Editando()) MainTable->Edit();
   MainTable->FieldByName("CODIGO_MODELO_DOCUMENTO").SetAsString(escolhido.AsString());
@@ -270,9 +271,10 @@ void TF_Nota_Entrada_Detalhe::DBEdit32Exit(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe::b_indiceClick(TObject*) {
-  const Variant escolhido =
-      Pesquisa(*F_PesquisaGlobal, "SELECT /*PRG #1754*/ DESCRICAO \"Descrição\", CODIGO_INDICE \"Código\"\n"
-                                  "  FROM NORVA_FIN.INDICE ORDER BY DESCRICAO", {.ResultField = 2});
+  const Variant escolhido = Pesquisa(*F_PesquisaGlobal,
+                                     "SELECT /*PRG #1754*/ DESCRICAO \"Descrição\", CODIGO_INDICE \"Código\"\n"
+                                     "  FROM NORVA_FIN.INDICE ORDER BY DESCRICAO",
+                                     {.ResultField = 2});
   if (escolhido.IsNull()) return;
   if (!Editando()) MainTable->Edit();
   MainTable->FieldByName("CODIGO_INDICE").SetValue(escolhido);
@@ -289,10 +291,12 @@ void TF_Nota_Entrada_Detalhe::DBEdit31Exit(TObject*) {
 
 void TF_Nota_Entrada_Detalhe::b_solicitanteClick(TObject*) {
   const Variant escolhido =
-      Pesquisa(*F_PesquisaGlobal, "SELECT /*PRG #1754*/ F.NOME \"Nome\", F.CODIGO_FUNCIONARIO \"Código\"\n"
-                                  "  FROM NORVA_RH.FUNCIONARIO F JOIN NORVA_VEN.V_ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE\n"
-                                  " WHERE F.NOME LIKE :WordSearch\n"
-                                  " ORDER BY F.NOME", {.ResultField = 2, .WordSearch = true});
+      Pesquisa(*F_PesquisaGlobal,
+               "SELECT /*PRG #1754*/ F.NOME \"Nome\", F.CODIGO_FUNCIONARIO \"Código\"\n"
+               "  FROM NORVA_RH.FUNCIONARIO F JOIN NORVA_VEN.V_ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE\n"
+               " WHERE F.NOME LIKE :WordSearch\n"
+               " ORDER BY F.NOME",
+               {.ResultField = 2, .WordSearch = true});
   if (escolhido.IsNull()) return;
   if (!Editando()) MainTable->Edit();
   MainTable->FieldByName("CODIGO_FUNCIONARIO").SetValue(escolhido);

@@ -402,11 +402,12 @@ void TF_Nota_Entrada_Detalhe::b_categoriaClick(TObject*) {
   }
   if (!DBEdit28->CanFocus()) return;
   DBEdit28->SetFocus();
-  const Variant escolhida =
-      Pesquisa(*F_PesquisaGlobal, std::string("SELECT /*PRG #1754*/ C.DESCRICAO \"Descrição\",\n"
-                                              "       C.SEQUENCIAL_CATEGORIA_ENTRADA \"Código\"\n"
-                                              "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA C WHERE ") +
-                                  FiltroCategoria + "\n ORDER BY C.DESCRICAO", {.ResultField = 2});
+  const Variant escolhida = Pesquisa(*F_PesquisaGlobal,
+                                     std::string("SELECT /*PRG #1754*/ C.DESCRICAO \"Descrição\",\n"
+                                                 "       C.SEQUENCIAL_CATEGORIA_ENTRADA \"Código\"\n"
+                                                 "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA C WHERE ") +
+                                         FiltroCategoria + "\n ORDER BY C.DESCRICAO",
+                                     {.ResultField = 2});
   if (escolhida.IsNull()) return;
   if (!Editando()) MainTable->Edit();
   MainTable->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetValue(escolhida);

@@ -170,10 +170,12 @@ void TF_Nota_Entrada_Detalhe::Q_Frete_NotaBeforePost(TDataSet& DataSet) {
 
 void TF_Nota_Entrada_Detalhe::b_transportadoraClick(TObject*) {
   const Variant escolhida =
-      Pesquisa(*F_PesquisaGlobal, "SELECT /*PRG#4407*/ RAZAO_SOCIAL \"Razão Social\", SEQUENCIAL_TRANSPORTADORA \"Código\"\n"
-                                  "  FROM NORVA_VEN.TRANSPORTADORA\n"
-                                  " WHERE RAZAO_SOCIAL LIKE :WordSearch\n"
-                                  " ORDER BY RAZAO_SOCIAL", {.ResultField = 2, .WordSearch = true});
+      Pesquisa(*F_PesquisaGlobal,
+               "SELECT /*PRG#4407*/ RAZAO_SOCIAL \"Razão Social\", SEQUENCIAL_TRANSPORTADORA \"Código\"\n"
+               "  FROM NORVA_VEN.TRANSPORTADORA\n"
+               " WHERE RAZAO_SOCIAL LIKE :WordSearch\n"
+               " ORDER BY RAZAO_SOCIAL",
+               {.ResultField = 2, .WordSearch = true});
   if (escolhida.IsNull()) return;
   if (!Editando()) MainTable->Edit();
   MainTable->FieldByName("SEQUENCIAL_TRANSPORTADORA").SetValue(escolhida);
@@ -210,11 +212,12 @@ void TF_Nota_Entrada_Detalhe::DBEdit13Exit(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe::b_modalidadeClick(TObject*) {
-  const Variant escolhida =
-      Pesquisa(*F_PesquisaGlobal, "SELECT /*PRG#4407*/ CODIGO \"Código\", DESCRICAO \"Descrição\"\n"
-                                  "  FROM NORVA_MAT.MODALIDADE_TRANSPORTE\n"
-                                  " WHERE DESCRICAO LIKE :WordSearch\n"
-                                  " ORDER BY CODIGO", {.ResultField = 1, .WordSearch = true});
+  const Variant escolhida = Pesquisa(*F_PesquisaGlobal,
+                                     "SELECT /*PRG#4407*/ CODIGO \"Código\", DESCRICAO \"Descrição\"\n"
+                                     "  FROM NORVA_MAT.MODALIDADE_TRANSPORTE\n"
+                                     " WHERE DESCRICAO LIKE :WordSearch\n"
+                                     " ORDER BY CODIGO",
+                                     {.ResultField = 1, .WordSearch = true});
   if (escolhida.IsNull()) return;
   if (!Editando()) MainTable->Edit();
   MainTable->FieldByName("CODIGO_MODALIDADE_TRANSPORTE").SetValue(escolhida);

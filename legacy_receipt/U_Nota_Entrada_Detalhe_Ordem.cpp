@@ -76,30 +76,35 @@ void TF_Nota_Entrada_Detalhe_Ordem::b_pesquisaClick(TObject*) {
   TQuery& nota = *detalhe_->MainTable;
   const std::string sql =
       std::string(
-                "SELECT /*PRG #1754*/ SUBSTR(O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA, 1, 12) \"Ordem Compra\",\n"
-                "       O.NUMERO_ORDEM \"Documento\", O.DATA_EMISSAO \"Data\", O.ID_INTEGRACAO \"ID_INTEGRACAO\",\n"
-                "       CASE WHEN O.NUMERO_PROCESSO IS NULL THEN ''\n"
-                "            ELSE SUBSTR(O.ANO_PROCESSO || '/' || O.NUMERO_PROCESSO, 1, 12) END \"Processo Compra\",\n"
-                "       O.PREVISAO_ENTREGA \"Previsão Entrega\",\n"
-                "       GREATEST(COALESCE(CURRENT_DATE - O.PREVISAO_ENTREGA::date, 0), 0) \"Atraso\",\n"
-                "       TO_CHAR(") + ValorComoMostrado + ", '999G999G999G999D99') \"Valor\",\n"
-                "       TO_CHAR((SELECT SUM((IC.QUANTIDADE - COALESCE(IC.QUANTIDADE_RECEBIDA, 0)) * IC.VALOR_UNITARIO)\n"
-                "                  FROM NORVA_MAT.ITEM_COMPRA IC WHERE IC.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA\n"
-                "                   AND IC.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA)\n"
-                "               * COALESCE(NULLIF(NORVA_FIN.VALOR_INDICE(I.CODIGO_INDICE, :DATA_EMISSAO), 0), 1),\n"
-                "               '999G999G999G999D99') \"Vr.Pendente\",\n"
-                "       I.DESCRICAO \"Índice\", TO_CHAR(O.VALOR_TOTAL, '999G999G999G999D99') \"Valor Índice\",\n"
-                "       " + PrazoPagamentoSql + " \"Prazo Pagamento\"\n"
-                "  FROM NORVA_MAT.ORDEM_COMPRA O\n"
-                "  LEFT JOIN NORVA_FIN.INDICE I ON I.CODIGO_INDICE = O.CODIGO_INDICE\n"
-                " WHERE O.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-                "   AND " + FamiliaFornecedorSql + "\n" + OrdemAberta +
-                "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.ORDEM_COMPRA_ENTREGUE OE\n"
-                "                     JOIN NORVA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = OE.SEQUENCIAL_NOTA_ENTRADA\n"
-                "                    WHERE OE.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA\n"
-                "                      AND OE.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND N.SITUACAO <> 'F')\n"
-                "/* Filter */\n"
-                " ORDER BY O.DATA_EMISSAO DESC";
+          "SELECT /*PRG #1754*/ SUBSTR(O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA, 1, 12) \"Ordem Compra\",\n"
+          "       O.NUMERO_ORDEM \"Documento\", O.DATA_EMISSAO \"Data\", O.ID_INTEGRACAO \"ID_INTEGRACAO\",\n"
+          "       CASE WHEN O.NUMERO_PROCESSO IS NULL THEN ''\n"
+          "            ELSE SUBSTR(O.ANO_PROCESSO || '/' || O.NUMERO_PROCESSO, 1, 12) END \"Processo Compra\",\n"
+          "       O.PREVISAO_ENTREGA \"Previsão Entrega\",\n"
+          "       GREATEST(COALESCE(CURRENT_DATE - O.PREVISAO_ENTREGA::date, 0), 0) \"Atraso\",\n"
+          "       TO_CHAR(") +
+      ValorComoMostrado +
+      ", '999G999G999G999D99') \"Valor\",\n"
+      "       TO_CHAR((SELECT SUM((IC.QUANTIDADE - COALESCE(IC.QUANTIDADE_RECEBIDA, 0)) * IC.VALOR_UNITARIO)\n"
+      "                  FROM NORVA_MAT.ITEM_COMPRA IC WHERE IC.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA\n"
+      "                   AND IC.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA)\n"
+      "               * COALESCE(NULLIF(NORVA_FIN.VALOR_INDICE(I.CODIGO_INDICE, :DATA_EMISSAO), 0), 1),\n"
+      "               '999G999G999G999D99') \"Vr.Pendente\",\n"
+      "       I.DESCRICAO \"Índice\", TO_CHAR(O.VALOR_TOTAL, '999G999G999G999D99') \"Valor Índice\",\n"
+      "       " +
+      PrazoPagamentoSql +
+      " \"Prazo Pagamento\"\n"
+      "  FROM NORVA_MAT.ORDEM_COMPRA O\n"
+      "  LEFT JOIN NORVA_FIN.INDICE I ON I.CODIGO_INDICE = O.CODIGO_INDICE\n"
+      " WHERE O.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+      "   AND " +
+      FamiliaFornecedorSql + "\n" + OrdemAberta +
+      "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.ORDEM_COMPRA_ENTREGUE OE\n"
+      "                     JOIN NORVA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = OE.SEQUENCIAL_NOTA_ENTRADA\n"
+      "                    WHERE OE.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA\n"
+      "                      AND OE.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND N.SITUACAO <> 'F')\n"
+      "/* Filter */\n"
+      " ORDER BY O.DATA_EMISSAO DESC";
   F_PesquisaGlobal->SetWidth(750);
   const Variant escolhida =
       Pesquisa(*F_PesquisaGlobal, sql,

@@ -331,9 +331,11 @@ void TF_Nota_Entrada_Detalhe::b_fornecedorClick(TObject*) {
 void TF_Nota_Entrada_Detalhe::b_empresaClick(TObject*) {
   if (DBEdit5->CanFocus()) DBEdit5->SetFocus();
   const Variant escolhida =
-      Pesquisa(*F_PesquisaGlobal, "SELECT /*PRG #1754*/ CODIGO_EMPRESA \"Código Empresa\", RAZAO_SOCIAL \"Razão Social\"\n"
-                                  "  FROM NORVA_FIS.EMPRESA WHERE NORVA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1\n"
-                                  " ORDER BY CODIGO_EMPRESA", {.ResultField = 1});
+      Pesquisa(*F_PesquisaGlobal,
+               "SELECT /*PRG #1754*/ CODIGO_EMPRESA \"Código Empresa\", RAZAO_SOCIAL \"Razão Social\"\n"
+               "  FROM NORVA_FIS.EMPRESA WHERE NORVA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1\n"
+               " ORDER BY CODIGO_EMPRESA",
+               {.ResultField = 1});
   if (escolhida.IsNull()) return;
   if (!Editando()) MainTable->Edit();
   MainTable->FieldByName("CODIGO_EMPRESA").SetValue(escolhida);

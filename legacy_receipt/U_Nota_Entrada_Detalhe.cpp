@@ -8,6 +8,7 @@
 #include "core/call_registry.h"
 #include "core/config_routines.h"
 #include "core/control_routines.h"
+#include "core/rotinas_tela.h"
 #include "core/session_routines.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
@@ -419,7 +420,7 @@ bool TF_Nota_Entrada_Detalhe::Fechada() const {
 }
 
 bool TF_Nota_Entrada_Detalhe::Editando() const {
-  return MainTable && (MainTable->State() == dsEdit || MainTable->State() == dsInsert);
+  return ::Editando(MainTable);
 }
 
 double TF_Nota_Entrada_Detalhe::ChaveNota() const {

@@ -171,7 +171,7 @@ void TF_Nota_Entrada_Detalhe_Ordem::B_NovoClick(TObject* Sender) {
     if (!linha.FieldByName("NUMERO_ORDEM").IsNull()) GeraItemEntrada();
   }
   // A typed order is stored before the query is reopened, generation on or off.
-  if ((linha.State() == dsEdit || linha.State() == dsInsert) && !linha.FieldByName("NUMERO_ORDEM").IsNull()) Grava();
+  if (Editando(linha) && !linha.FieldByName("NUMERO_ORDEM").IsNull()) Grava();
   LimpaRotulos();
   detalhe_->AbreOrdensCompra();
   linha.Insert();
@@ -181,7 +181,7 @@ void TF_Nota_Entrada_Detalhe_Ordem::B_NovoClick(TObject* Sender) {
 void TF_Nota_Entrada_Detalhe_Ordem::GeraItemEntrada() {
   if (detalhe_->GERAR_ITEM_ENTRADA != 1 || !detalhe_->TabSheetItens->TabVisible()) return;
   TQuery& linha = *MainTable;
-  if (linha.State() == dsEdit || linha.State() == dsInsert) {
+  if (Editando(linha)) {
     try {
       Grava();
     } catch (const Exception&) {
@@ -252,7 +252,7 @@ void TF_Nota_Entrada_Detalhe_Ordem::atualizaDados() {
   }
   ordens.EnableControls();
   TQuery& nota = *detalhe_->MainTable;
-  if (nota.State() != dsEdit && nota.State() != dsInsert) nota.Edit();
+  if (!Editando(nota)) nota.Edit();
   nota.FieldByName("TOTAL_PRODUTOS").SetAsFloat(produtos);
   nota.FieldByName("VALOR_SERVICO").SetAsFloat(servicos);
   nota.FieldByName("VALOR_IPI").SetAsFloat(ipi);

@@ -695,7 +695,7 @@ void TF_Nota_Entrada_Novo::b_imprime_notaClick(TObject*) {
                   .ChaveNota = Q_Nota_Entrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsString(), .Modal = true});
     // The layouts' lookups write into the row; what a cancelled print left there must not
     // reach the next save.
-    if (Q_Nota_Entrada.State() == dsEdit || Q_Nota_Entrada.State() == dsInsert) Q_Nota_Entrada.Cancel();
+    if (Editando(Q_Nota_Entrada)) Q_Nota_Entrada.Cancel();
     if (Q_Nota_Entrada.UpdatesPending()) Q_Nota_Entrada.CancelUpdates();
   }
 }

@@ -443,7 +443,6 @@ void TF_Nota_Entrada_Detalhe::ExecutaBlocoNota(const std::string& Bloco) {
 
 namespace {
 
-
 void Reabre(TQuery& q, const char* parametro, const Variant& valor) {
   q.Close();
   q.ParamByName(parametro).SetValue(valor);

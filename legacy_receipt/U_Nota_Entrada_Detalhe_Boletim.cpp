@@ -16,7 +16,6 @@
 
 namespace {
 
-
 // A digits-only text for a statement's literal.
 std::string Digitos(const std::string& texto) {
   std::string digitos;

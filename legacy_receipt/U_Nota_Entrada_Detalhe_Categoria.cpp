@@ -16,7 +16,6 @@
 
 namespace {
 
-
 // Active categories, and of the restricted ones only those listed for the database user.
 constexpr const char* FiltroCategoria =
     "NVL(C.ATIVA, 0) = 1 AND (NVL(C.UTILIZA_PERMISSAO_USUARIO, 0) = 0 OR EXISTS (\n"

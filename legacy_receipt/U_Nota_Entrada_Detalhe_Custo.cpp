@@ -9,15 +9,13 @@
 #include "core/rotinas_tela.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "platform/base/exceptions.h"
+#include "platform/base/format.h"
 #include "platform/db/field_values.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/message_box.h"
 
-using distribuicao::Numero;
-
 namespace {
-
 
 // The ledger account a commitment implies: the commitment's own account; without one, the
 // account of its link to the company and cost object; and the account whose number is the
@@ -233,7 +231,7 @@ void TF_Nota_Entrada_Detalhe_Custo::DBEdit2Enter(TObject*) {
 }
 
 std::string TF_Nota_Entrada_Detalhe_Custo::SqlEmpenhos() const {
-  const std::string empresa = Numero(Empresa());
+  const std::string empresa = FormatFloat("0", Empresa());
   if (plano_contas_unificado == 1)
     return "SELECT /*PRG# 7093*/ DISTINCT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Conta Contábil\"\n"
            "  FROM NORVA_GER.EMPENHO E\n"
@@ -272,14 +270,14 @@ std::string TF_Nota_Entrada_Detalhe_Custo::SqlObjetos(bool Verificacao) const {
            "   AND EXISTS (SELECT 1 FROM NORVA_GER.EMPENHO_CONTA EC WHERE EC.CODIGO_OBJETO_CUSTO = "
            "O.CODIGO_OBJETO_CUSTO\n"
            "                  AND EC.CODIGO_EMPENHO = " +
-           Numero(linha.FieldByName("CODIGO_EMPENHO").AsFloat()) + " AND EC.CODIGO_EMPRESA = " + Numero(Empresa()) +
+           FormatFloat("0", linha.FieldByName("CODIGO_EMPENHO").AsFloat()) + " AND EC.CODIGO_EMPRESA = " + FormatFloat("0", Empresa()) +
            ")\n";
   if (Q_ContaContabil.Active() && !Q_ContaContabil.IsEmpty() &&
       Inteiro(Q_ContaContabil.FieldByName("possui_objeto_custo")) > 1)
     sql +=
         "   AND O.CODIGO_OBJETO_CUSTO IN (SELECT CO.CODIGO_OBJETO_CUSTO FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
         "                                  WHERE CO.CODIGO_CONTA_CONTABIL = " +
-        Numero(Q_ContaContabil.FieldByName("codigo_conta_contabil").AsFloat()) + ")\n";
+        FormatFloat("0", Q_ContaContabil.FieldByName("codigo_conta_contabil").AsFloat()) + ")\n";
   return sql;
 }
 
@@ -288,7 +286,7 @@ std::string TF_Nota_Entrada_Detalhe_Custo::SqlContas() const {
          "  FROM NORVA_FIS.CONTA_CONTABIL CC\n"
          " WHERE CC.ATIVA = 1 AND NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0\n"
          "   AND " +
-         distribuicao::EmpresaOuFilial("CC.CODIGO_EMPRESA", Numero(Empresa())) + "\n" +
+         distribuicao::EmpresaOuFilial("CC.CODIGO_EMPRESA", FormatFloat("0", Empresa())) + "\n" +
          distribuicao::RestricaoReferenciada(Referenciada(), "CC.CODIGO_CONTA_CONTABIL",
                                              detalhe_->MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat(),
                                              Empresa(), true) +
@@ -372,7 +370,7 @@ void TF_Nota_Entrada_Detalhe_Custo::DBEdit3Exit(TObject*) {
       " WHERE CC.CONTA = :CONTA AND CC.ATIVA = 1\n"
       "   AND NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0\n"
       "   AND " +
-      distribuicao::EmpresaOuFilial("CC.CODIGO_EMPRESA", Numero(Empresa())));
+      distribuicao::EmpresaOuFilial("CC.CODIGO_EMPRESA", FormatFloat("0", Empresa())));
   q->ParamByName("CONTA").SetAsString(linha.FieldByName("CONTA").AsString());
   q->Open();
   if (q->IsEmpty()) Recusa("Conta contábil não cadastrada ou inativa!", {.Tipo = mtWarning, .Foco = DBEdit3});

@@ -24,10 +24,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/message_box.h"
 
-using distribuicao::Numero;
-
 namespace {
-
 
 void Reabre(TQuery& q, const char* parametro, double valor) {
   q.Close();
@@ -470,7 +467,7 @@ void TF_Nota_Entrada_Detalhe::verifica_conta_contabil(double codigo_empenho) {
 void TF_Nota_Entrada_Detalhe::b_empenhoClick(TObject*) {
   TQuery& nota = *MainTable;
   if (DBEdit23->CanFocus()) DBEdit23->SetFocus();
-  const std::string empresa = Numero(nota.FieldByName("CODIGO_EMPRESA").AsFloat());
+  const std::string empresa = FormatFloat("0", nota.FieldByName("CODIGO_EMPRESA").AsFloat());
   std::string sql =
       "SELECT /*PRG #1754*/ E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código\" FROM NORVA_GER.EMPENHO E\n"
       " WHERE E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1\n";
@@ -499,7 +496,7 @@ void TF_Nota_Entrada_Detalhe::b_objeto_custoClick(TObject*) {
     sql +=
         "   AND O.CODIGO_OBJETO_CUSTO IN (SELECT CO.CODIGO_OBJETO_CUSTO FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
         "                                  WHERE CO.CODIGO_CONTA_CONTABIL = " +
-        Numero(Q_ContaContabil.FieldByName("codigo_conta_contabil").AsFloat()) + ")\n";
+        FormatFloat("0", Q_ContaContabil.FieldByName("codigo_conta_contabil").AsFloat()) + ")\n";
   const Variant escolhido = Pesquisa(*F_PesquisaGlobal, sql, {.ResultField = 2});
   if (escolhido.IsNull()) return;
   if (!Editando()) nota.Edit();
@@ -514,7 +511,7 @@ void TF_Nota_Entrada_Detalhe::Q_DistribuicaoCustoBeforePost(TDataSet& DataSet) {
   const bool unificado = dialogo->plano_contas_unificado == 1;
   const double chave = ChaveNota();
   const double empresaNota = nota.FieldByName("CODIGO_EMPRESA").AsFloat();
-  const std::string empresa = Numero(empresaNota);
+  const std::string empresa = FormatFloat("0", empresaNota);
   const int referenciada = Q_NotaReferenciada.Active() && !Q_NotaReferenciada.IsEmpty()
                                ? Inteiro(Q_NotaReferenciada.FieldByName("referenciada"))
                                : 0;
@@ -531,7 +528,7 @@ void TF_Nota_Entrada_Detalhe::Q_DistribuicaoCustoBeforePost(TDataSet& DataSet) {
   };
   // 1.
   if (!empenho.IsNull() && !objeto.IsNull()) {
-    const std::string codigoEmpenho = Numero(empenho.AsFloat()), codigoObjeto = Numero(objeto.AsFloat());
+    const std::string codigoEmpenho = FormatFloat("0", empenho.AsFloat()), codigoObjeto = FormatFloat("0", objeto.AsFloat());
     if (!unificado) {
       if (!existe("SELECT /*PRG #1754*/ 1 FROM NORVA_GER.OBJETO_CUSTO_FUNCIONARIO OCF\n"
                   "  JOIN NORVA_RH.FUNCIONARIO FU ON FU.CODIGO_FUNCIONARIO = OCF.CODIGO_FUNCIONARIO\n"
@@ -567,7 +564,7 @@ void TF_Nota_Entrada_Detalhe::Q_DistribuicaoCustoBeforePost(TDataSet& DataSet) {
       !existe("SELECT /*PRG #1754*/ 1 FROM NORVA_GER.EMPENHO E\n"
               "  JOIN NORVA_GER.GRUPO_EMPENHO G ON G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO\n"
               " WHERE E.CODIGO_EMPENHO = " +
-              Numero(empenho.AsFloat()) + " AND G.TIPO IN ('D', 'I')"))
+              FormatFloat("0", empenho.AsFloat()) + " AND G.TIPO IN ('D', 'I')"))
     recusa("O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !", mtError,
            nullptr);
   // 3.
@@ -598,8 +595,8 @@ void TF_Nota_Entrada_Detalhe::Q_DistribuicaoCustoBeforePost(TDataSet& DataSet) {
       (objeto.IsNull() || !existe("SELECT /*PRG #1754*/ 1 FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
                                   "  JOIN NORVA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = CO.CODIGO_OBJETO_CUSTO\n"
                                   " WHERE O.ATIVO = 1 AND CO.CODIGO_OBJETO_CUSTO = " +
-                                  Numero(objeto.AsFloat()) + " AND CO.CODIGO_CONTA_CONTABIL = " +
-                                  Numero(contaRow.FieldByName("codigo_conta_contabil").AsFloat()))))
+                                  FormatFloat("0", objeto.AsFloat()) + " AND CO.CODIGO_CONTA_CONTABIL = " +
+                                  FormatFloat("0", contaRow.FieldByName("codigo_conta_contabil").AsFloat()))))
     recusa("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ", mtError, nullptr);
   if (centro == 0 && !objeto.IsNull())
     recusa("Objeto de Custo não Permitido! A Conta Contábil " + empenho.AsString() +
@@ -609,7 +606,7 @@ void TF_Nota_Entrada_Detalhe::Q_DistribuicaoCustoBeforePost(TDataSet& DataSet) {
       !existe("SELECT /*PRG #1754*/ 1 FROM NORVA_GER.EMPENHO E\n"
               "  JOIN NORVA_FIS.CONTA_CONTABIL CC ON CC.CONTA = TO_CHAR(E.CODIGO_EMPENHO)\n"
               " WHERE E.CODIGO_EMPENHO = " +
-              Numero(empenho.AsFloat()) +
+              FormatFloat("0", empenho.AsFloat()) +
               " AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1\n"
               "   AND NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0\n"
               "   AND " +

@@ -11,7 +11,6 @@
 
 namespace {
 
-
 // The contract's payable titles still open and not paid by another note; `nota` is the note
 // key's bind name or, for a lookup, the key itself.
 std::string TitulosAbertosContrato(const std::string& nota) {

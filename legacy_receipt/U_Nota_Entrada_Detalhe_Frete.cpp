@@ -18,11 +18,6 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/message_box.h"
 
-namespace {
-
-
-}  // namespace
-
 void TF_Nota_Entrada_Detalhe::CriaFrete(TDataSource* DS) {
   using F = TF_Nota_Entrada_Detalhe;
   Q_Frete_Nota.DatabaseName = "Data_Base";

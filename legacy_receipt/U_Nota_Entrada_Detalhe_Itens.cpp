@@ -21,7 +21,6 @@
 
 namespace {
 
-
 void Formata(TDataSet& d, std::initializer_list<const char*> campos, const std::string& formato) {
   for (const char* campo : campos)
     if (TField* f = d.FindField(campo)) f->DisplayFormat = formato;

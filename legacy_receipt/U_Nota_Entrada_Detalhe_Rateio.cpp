@@ -12,11 +12,6 @@
 
 #include <cmath>
 
-namespace {
-
-
-}  // namespace
-
 void TF_Nota_Entrada_Detalhe::CriaPesquisaItens() {
   using F = TF_Nota_Entrada_Detalhe;
   gbPesquisa = Add<TGroupBox>(this, "gbPesquisa", {.Parent = TabSheetItens, .Align = alTop, .Height = 44,

@@ -11,7 +11,6 @@
 
 namespace {
 
-
 constexpr const char* FormatoRateio = "##,###,###,##0.00";
 
 // The item form as a record form, when the module has one.

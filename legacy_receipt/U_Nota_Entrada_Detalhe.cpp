@@ -8,9 +8,11 @@
 #include "core/call_registry.h"
 #include "core/config_routines.h"
 #include "core/control_routines.h"
+#include "core/rotinas_tela.h"
 #include "core/session_routines.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/application.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
@@ -418,7 +420,7 @@ bool TF_Nota_Entrada_Detalhe::Fechada() const {
 }
 
 bool TF_Nota_Entrada_Detalhe::Editando() const {
-  return MainTable && (MainTable->State() == dsEdit || MainTable->State() == dsInsert);
+  return ::Editando(MainTable);
 }
 
 double TF_Nota_Entrada_Detalhe::ChaveNota() const {
@@ -440,8 +442,6 @@ void TF_Nota_Entrada_Detalhe::ExecutaBlocoNota(const std::string& Bloco) {
 }
 
 namespace {
-
-int Inteiro(const Variant& v) { return v.IsNull() ? 0 : static_cast<int>(v.AsInteger()); }
 
 void Reabre(TQuery& q, const char* parametro, const Variant& valor) {
   q.Close();
@@ -475,7 +475,7 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   v_codigo_cliente_old = nota.FieldByName("CODIGO_CLIENTE").AsFloat();
   v_codigo_fornecedor_old = nota.FieldByName("CODIGO_FORNECEDOR").AsFloat();
   b_seleciona_tudo->SetCaption("Se&leciona \nTudo");
-  GERAR_ITEM_ENTRADA = Inteiro(RetornaConfig("GERAR_ITEM_ENTRADA"));
+  GERAR_ITEM_ENTRADA = RetornaConfig("GERAR_ITEM_ENTRADA").AsInteger();
   // 4. The note's child datasets.
   Reabre(Q_Parametros, "CODIGO_EMPRESA", nota.FieldByName("CODIGO_EMPRESA").Value());
   Reabre(Q_Item_Entrada, "SEQUENCIAL_NOTA_ENTRADA", nota.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
@@ -500,10 +500,10 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   // 8.
   PageControl1->SetActivePage(TabSheetDados);
   // 9. and 10. Complement number and document by the settings.
-  const bool complemento = Inteiro(RetornaConfig("VISUALIZA_NUMERO_COMPLEMENTO")) == 1;
+  const bool complemento = RetornaConfig("VISUALIZA_NUMERO_COMPLEMENTO").AsInteger() == 1;
   DBEdit30->SetVisible(complemento);
   Label29->SetVisible(complemento);
-  if (Inteiro(RetornaConfig("DOCUMENTO_NOTA_ENTRADA")) != 1) {
+  if (RetornaConfig("DOCUMENTO_NOTA_ENTRADA").AsInteger() != 1) {
     DBEdit25->SetVisible(false);
     Label29->SetVisible(false);
     DBEdit30->SetLeft(240);
@@ -519,7 +519,7 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
     DBEdit30->SetTabOrder(4);
   }
   // 11.
-  tbsContabil->SetVisible(Inteiro(RetornaConfig("UTILIZA_OBJETO_CUSTO_ENTRADA")) == 1);
+  tbsContabil->SetVisible(RetornaConfig("UTILIZA_OBJETO_CUSTO_ENTRADA").AsInteger() == 1);
   // 12. A note made by the receivables side keeps its purchase data.
   const bool naoRecebivel = nota.FieldByName("ORIGEM").AsString() != "R";
   for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento, b_add_item, b_exclui_item,
@@ -570,7 +570,7 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
     }
   }
   // 18.
-  plano_contas_unificado = Inteiro(RetornaConfig("PLANO_CONTAS_UNIFICADO"));
+  plano_contas_unificado = RetornaConfig("PLANO_CONTAS_UNIFICADO").AsInteger();
   Panel9->SetVisible(plano_contas_unificado == 1 && !TabSheetItens->TabVisible());
   if (nota.State() == dsEdit && plano_contas_unificado == 1) verifica_conta_contabil();
   // 19. The category's switches.
@@ -585,12 +585,12 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
     categoria.ParamByName("CATEGORIA").SetValue(nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value());
     categoria.Open();
     const bool achou = !categoria.IsEmpty();
-    obriga_ordem_compra = achou ? Inteiro(categoria.FieldByName("OBRIGATORIO_ORDEM_COMPRA").Value()) : 1;
-    contrato_despesa = achou ? Inteiro(categoria.FieldByName("CONTRATO_DESPESA").Value()) : 0;
-    solicita_boletim_ocorrencia = achou ? Inteiro(categoria.FieldByName("SOLICITAR_BOLETIM_OCORRENCIA").Value()) : 0;
-    valida_comissao = achou && Inteiro(categoria.FieldByName("VALIDA_COMISSAO").Value()) == 1;
-    valida_comissao_compra = achou && Inteiro(categoria.FieldByName("VALIDA_COMISSAO_COMPRA").Value()) == 1;
-    valida_fechamento_frete_compra = achou && Inteiro(categoria.FieldByName("VALIDA_FECHAMENTO_FRETE_COMPRA").Value()) == 1;
+    obriga_ordem_compra = achou ? Inteiro(categoria.FieldByName("OBRIGATORIO_ORDEM_COMPRA")) : 1;
+    contrato_despesa = achou ? Inteiro(categoria.FieldByName("CONTRATO_DESPESA")) : 0;
+    solicita_boletim_ocorrencia = achou ? Inteiro(categoria.FieldByName("SOLICITAR_BOLETIM_OCORRENCIA")) : 0;
+    valida_comissao = achou && Inteiro(categoria.FieldByName("VALIDA_COMISSAO")) == 1;
+    valida_comissao_compra = achou && Inteiro(categoria.FieldByName("VALIDA_COMISSAO_COMPRA")) == 1;
+    valida_fechamento_frete_compra = achou && Inteiro(categoria.FieldByName("VALIDA_FECHAMENTO_FRETE_COMPRA")) == 1;
   }
   // 20.
   const bool boletim = nota.State() == dsEdit && solicita_boletim_ocorrencia == 1;
@@ -601,7 +601,7 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
     std::unique_ptr<TQuery> grupo;
     TQuery* q = AbreConsulta(grupo, "SELECT /*PRG #1754*/ NVL(ATIVO, 0) ATIVO FROM NORVA_GER.GRUPO_WORKFLOW"
                                     " WHERE ID_TABELA_BASE = 1");
-    utiliza_workflow = q->IsEmpty() ? 0 : Inteiro(q->FieldByName("ATIVO").Value());
+    utiliza_workflow = q->IsEmpty() ? 0 : Inteiro(q->FieldByName("ATIVO"));
   }
   panel_Solicitante->SetVisible(utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
   // 22.
@@ -633,7 +633,7 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   // 26.
   if (TF_Nota_Entrada_Detalhe_Item* item = FormItem()) item->configurarCampoDesconto(0, 0, "N");
   // 27. Receipt stamps and the tax name of the company's country.
-  const bool paraguai = Inteiro(RetornaConfig("CODIGO_PAIS_EMPRESA")) == 5860;
+  const bool paraguai = RetornaConfig("CODIGO_PAIS_EMPRESA").AsInteger() == 5860;
   PnlControleTimbrado->SetVisible(paraguai);
   GrIcmsIpi->SetCaption(paraguai ? "IVA" : "ICMS/IPI/PIS/COFINS/ISS");
   if (TColumn* icms = DBGrid1->ColumnByFieldName("VALOR_ICMS"); icms && paraguai) icms->SetTitleCaption("IVA");
@@ -669,8 +669,8 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   V_Carrega_CPF_CNPJ = true;
   // 37. Compensated receivables share the financial tab with the distribution.
   const int altura = TabSheetCusto->Height();
-  if (Inteiro(BuscaCampo("NORVA_FIN.PARAMETROS", "UTILIZA_COMPENSACAO_FINANCEIRA", "CODIGO_EMPRESA", "",
-                         nota.FieldByName("CODIGO_EMPRESA").Value())) == 1 &&
+  if (BuscaCampo("NORVA_FIN.PARAMETROS", "UTILIZA_COMPENSACAO_FINANCEIRA", "CODIGO_EMPRESA", "",
+                         nota.FieldByName("CODIGO_EMPRESA").Value()).AsInteger() == 1 &&
       nota.FieldByName("DEVOLUCAO").AsInteger() == 0) {
     GrTitulosCompensados->SetVisible(true);
     GrTitulosCompensados->SetHeight(altura / 3);

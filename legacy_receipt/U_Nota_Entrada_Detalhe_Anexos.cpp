@@ -1,5 +1,6 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Anexos.h"
 
+#include "core/rotinas_tela.h"
 #include "core/shell_files.h"
 #include "platform/db/data_source.h"
 #include "platform/ui/declare.h"
@@ -49,7 +50,7 @@ void TF_Nota_Entrada_Detalhe_Anexos::B_AnexoClick(TObject*) {
   if (!OpenDialogAnexo->Execute()) return;
   arquivoAnexado = OpenDialogAnexo->FileName();
   TDataSet& a = *ds_->DataSet();
-  if (a.State() != dsEdit && a.State() != dsInsert) a.Edit();
+  if (!Editando(a)) a.Edit();
   a.FieldByName("NOME_ARQUIVO").SetAsString(NomeArquivoAnexo(arquivoAnexado));
   if (edtDescricao->CanFocus()) edtDescricao->SetFocus();
 }

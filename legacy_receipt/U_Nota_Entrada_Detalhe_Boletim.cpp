@@ -16,8 +16,6 @@
 
 namespace {
 
-std::string Numero(double valor) { return FormatFloat("0", valor); }
-
 // A digits-only text for a statement's literal.
 std::string Digitos(const std::string& texto) {
   std::string digitos;
@@ -116,7 +114,7 @@ void TF_Nota_Entrada_Detalhe::PreencherDados(double BO, bool Adiciona) {
       "          FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM I\n"
       "         GROUP BY I.ID_BOLETIM_OCORRENCIA_DEV, I.SEQUENCIAL_PRODUTO, I.VALOR_UNITARIO,\n"
       "                  NVL(I.CODIGO_UNIDADE_MEDIDA, 'KG')) X ON X.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV\n"
-      " WHERE B.ID_BOLETIM_OCORRENCIA_DEV = " + Numero(BO) + "\n"
+      " WHERE B.ID_BOLETIM_OCORRENCIA_DEV = " + FormatFloat("0", BO) + "\n"
       " GROUP BY NS.SEQUENCIAL_NOTA_SAIDA, B.SEQUENCIAL_PEDIDO, B.CODIGO_CLIENTE");
   const double total = t->IsEmpty() ? 0 : t->FieldByName("TOTAL").AsFloat();
   if (!Editando()) nota.Edit();
@@ -140,9 +138,9 @@ void TF_Nota_Entrada_Detalhe::PesquisaBO(double BO) {
   TQuery* n = AbreConsulta(q, "SELECT /*PRG #1754*/ N.NOTA_ENTRADA\n"
                               "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
                               "  JOIN NORVA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = B.SEQUENCIAL_NOTA_ENTRADA\n"
-                              " WHERE B.ID_BOLETIM_OCORRENCIA_DEV = " + Numero(BO) + "\n"
+                              " WHERE B.ID_BOLETIM_OCORRENCIA_DEV = " + FormatFloat("0", BO) + "\n"
                               "   AND N.SITUACAO NOT IN ('C', 'R') AND NVL(B.OPERACAO, 'X') <> 'R'\n"
-                              "   AND N.SEQUENCIAL_NOTA_ENTRADA <> " + Numero(ChaveNota()));
+                              "   AND N.SEQUENCIAL_NOTA_ENTRADA <> " + FormatFloat("0", ChaveNota()));
   if (n->IsEmpty()) return;
   MessageDlg("Este B.O. já está cadastrado para a Nota Fiscal de Nº " + n->FieldByName("NOTA_ENTRADA").AsString() +
                  ". Verifique esta Nota Fiscal ou selecione um novo B.O. !",
@@ -183,8 +181,8 @@ void TF_Nota_Entrada_Detalhe::SpeedButton8Click(TObject*) {
       "       C.CODIGO_CLIENTE \"Código\", C.RAZAO_SOCIAL \"Cliente\"\n"
       "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = B.CODIGO_CLIENTE\n"
       " WHERE NVL(B.NOTA_ENTRADA, 0) = 0 AND NVL(B.OPERACAO, 'X') <> 'R'\n"
-      "   AND B.CODIGO_EMPRESA = " + Numero(nota.FieldByName("CODIGO_EMPRESA").AsFloat()) + "\n"
-      "   AND (B.CODIGO_CLIENTE = " + Numero(nota.FieldByName("CODIGO_CLIENTE").AsFloat()) +
+      "   AND B.CODIGO_EMPRESA = " + FormatFloat("0", nota.FieldByName("CODIGO_EMPRESA").AsFloat()) + "\n"
+      "   AND (B.CODIGO_CLIENTE = " + FormatFloat("0", nota.FieldByName("CODIGO_CLIENTE").AsFloat()) +
           " OR C.CGC_MATRIZ = '" + Digitos(nota.FieldByName("CGC_CLIENTE").AsString()) + "')",
       1, 1, 1, pgWordSearch, "");
   // 2.
@@ -197,7 +195,7 @@ void TF_Nota_Entrada_Detalhe::SpeedButton8Click(TObject*) {
   TQuery* i = AbreConsulta(itens, "SELECT /*PRG #1754*/ COUNT(*) QTD FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM I\n"
                                   "  JOIN NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
                                   "    ON B.ID_BOLETIM_OCORRENCIA_DEV = I.ID_BOLETIM_OCORRENCIA_DEV\n"
-                                  " WHERE B.ID_BOLETIM_OCORRENCIA_DEV = " + Numero(bo) +
+                                  " WHERE B.ID_BOLETIM_OCORRENCIA_DEV = " + FormatFloat("0", bo) +
                                       " AND NVL(B.OPERACAO, 'X') <> 'R'");
   if (i->FieldByName("QTD").AsInteger() == 0) {
     MessageDlg("Não foram encontrados itens para este B.O. selecionado ! Favor verificar este B.O. ", mtWarning, {mbOK});

@@ -12,6 +12,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "core/number_routines.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/text.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/keys.h"
@@ -24,7 +25,6 @@ bool ModeloEnergia(const std::string& modelo) {
   return modelo == "06" || modelo == "28" || modelo == "29" || modelo == "66";
 }
 
-std::string Texto(const Variant& valor) { return valor.IsNull() ? std::string() : valor.AsString(); }
 
 }  // namespace
 
@@ -68,14 +68,12 @@ void TF_Nota_Entrada_Detalhe::CampoCabecalhoKeyDown(TObject* Sender, Word& Key, 
 // ---------------------------------------------------------------- document model
 
 void TF_Nota_Entrada_Detalhe::B_ModeloDocumentoClick(TObject*) {
-  F_PesquisaGlobal->Query.SQL.Clear();
-  F_PesquisaGlobal->Query.SQL.Add("SELECT /*PRG #1498*/ CODIGO \"Código\", DESCRICAO \"Descrição\"\n"
-                                  "  FROM NORVA_FIS.MODELO_DOCUMENTO_EFD\n"
-                                  " WHERE DESCRICAO LIKE :WordSearch\n"
-                                  " ORDER BY CODIGO");
-  F_PesquisaGlobal->ResultField = 1;
-  F_PesquisaGlobal->WordSearch = true;
-  const Variant escolhido = F_PesquisaGlobal->Open();
+  const Variant escolhido = Pesquisa(*F_PesquisaGlobal,
+                                     "SELECT /*PRG #1498*/ CODIGO \"Código\", DESCRICAO \"Descrição\"\n"
+                                     "  FROM NORVA_FIS.MODELO_DOCUMENTO_EFD\n"
+                                     " WHERE DESCRICAO LIKE :WordSearch\n"
+                                     " ORDER BY CODIGO",
+                                     {.ResultField = 1, .WordSearch = true});
   if (escolhido.IsNull()) return;
   if (!Editando()) MainTable->Edit();
   MainTable->FieldByName("CODIGO_MODELO_DOCUMENTO").SetAsString(escolhido.AsString());
@@ -110,8 +108,9 @@ void TF_Nota_Entrada_Detalhe::DBEdtModeloDocumentoExit(TObject*) {
     const std::string anterior =
         v_codigo_modelo_documento_old == 0
             ? std::string()
-            : Texto(BuscaCampo("NORVA_FIS.MODELO_DOCUMENTO_EFD", "CODIGO", "ID_MODELO_DOCUMENTO_EFD", "",
-                               Variant(v_codigo_modelo_documento_old)));
+            : BuscaCampo("NORVA_FIS.MODELO_DOCUMENTO_EFD", "CODIGO", "ID_MODELO_DOCUMENTO_EFD", "",
+                         Variant(v_codigo_modelo_documento_old))
+                  .AsString();
     if (modelo != anterior) {
       if (!ModeloTransporte(modelo) && NFeEstorno != 1) {
         tbsTransporte->SetTabVisible(false);
@@ -272,12 +271,10 @@ void TF_Nota_Entrada_Detalhe::DBEdit32Exit(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe::b_indiceClick(TObject*) {
-  F_PesquisaGlobal->Query.SQL.Clear();
-  F_PesquisaGlobal->Query.SQL.Add("SELECT /*PRG #1754*/ DESCRICAO \"Descrição\", CODIGO_INDICE \"Código\"\n"
-                                  "  FROM NORVA_FIN.INDICE ORDER BY DESCRICAO");
-  F_PesquisaGlobal->ResultField = 2;
-  F_PesquisaGlobal->WordSearch = false;
-  const Variant escolhido = F_PesquisaGlobal->Open();
+  const Variant escolhido = Pesquisa(*F_PesquisaGlobal,
+                                     "SELECT /*PRG #1754*/ DESCRICAO \"Descrição\", CODIGO_INDICE \"Código\"\n"
+                                     "  FROM NORVA_FIN.INDICE ORDER BY DESCRICAO",
+                                     {.ResultField = 2});
   if (escolhido.IsNull()) return;
   if (!Editando()) MainTable->Edit();
   MainTable->FieldByName("CODIGO_INDICE").SetValue(escolhido);
@@ -289,18 +286,17 @@ void TF_Nota_Entrada_Detalhe::DBEdit31Exit(TObject*) {
   TField& indice = MainTable->FieldByName("CODIGO_INDICE");
   const Variant descricao =
       indice.IsNull() ? Variant::Null() : BuscaCampo("NORVA_FIN.INDICE", "DESCRICAO", "CODIGO_INDICE", "", indice.Value());
-  MainTable->FieldByName("DESCRICAO_INDICE").SetAsString(Texto(descricao));
+  MainTable->FieldByName("DESCRICAO_INDICE").SetAsString(descricao.AsString());
 }
 
 void TF_Nota_Entrada_Detalhe::b_solicitanteClick(TObject*) {
-  F_PesquisaGlobal->Query.SQL.Clear();
-  F_PesquisaGlobal->Query.SQL.Add("SELECT /*PRG #1754*/ F.NOME \"Nome\", F.CODIGO_FUNCIONARIO \"Código\"\n"
-                                  "  FROM NORVA_RH.FUNCIONARIO F JOIN NORVA_VEN.V_ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE\n"
-                                  " WHERE F.NOME LIKE :WordSearch\n"
-                                  " ORDER BY F.NOME");
-  F_PesquisaGlobal->ResultField = 2;
-  F_PesquisaGlobal->WordSearch = true;
-  const Variant escolhido = F_PesquisaGlobal->Open();
+  const Variant escolhido =
+      Pesquisa(*F_PesquisaGlobal,
+               "SELECT /*PRG #1754*/ F.NOME \"Nome\", F.CODIGO_FUNCIONARIO \"Código\"\n"
+               "  FROM NORVA_RH.FUNCIONARIO F JOIN NORVA_VEN.V_ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE\n"
+               " WHERE F.NOME LIKE :WordSearch\n"
+               " ORDER BY F.NOME",
+               {.ResultField = 2, .WordSearch = true});
   if (escolhido.IsNull()) return;
   if (!Editando()) MainTable->Edit();
   MainTable->FieldByName("CODIGO_FUNCIONARIO").SetValue(escolhido);

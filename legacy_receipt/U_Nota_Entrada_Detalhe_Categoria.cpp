@@ -7,14 +7,14 @@
 
 #include "core/config_routines.h"
 #include "core/control_routines.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/format.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/keys.h"
 
 #include <algorithm>
 
 namespace {
-
-int Inteiro(const TField& f) { return f.IsNull() ? 0 : static_cast<int>(f.AsInteger()); }
 
 // Active categories, and of the restricted ones only those listed for the database user.
 constexpr const char* FiltroCategoria =
@@ -401,14 +401,12 @@ void TF_Nota_Entrada_Detalhe::b_categoriaClick(TObject*) {
   }
   if (!DBEdit28->CanFocus()) return;
   DBEdit28->SetFocus();
-  F_PesquisaGlobal->Query.SQL.Clear();
-  F_PesquisaGlobal->Query.SQL.Add(std::string("SELECT /*PRG #1754*/ C.DESCRICAO \"Descrição\",\n"
-                                              "       C.SEQUENCIAL_CATEGORIA_ENTRADA \"Código\"\n"
-                                              "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA C WHERE ") +
-                                  FiltroCategoria + "\n ORDER BY C.DESCRICAO");
-  F_PesquisaGlobal->ResultField = 2;
-  F_PesquisaGlobal->WordSearch = false;
-  const Variant escolhida = F_PesquisaGlobal->Open();
+  const Variant escolhida = Pesquisa(*F_PesquisaGlobal,
+                                     std::string("SELECT /*PRG #1754*/ C.DESCRICAO \"Descrição\",\n"
+                                                 "       C.SEQUENCIAL_CATEGORIA_ENTRADA \"Código\"\n"
+                                                 "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA C WHERE ") +
+                                         FiltroCategoria + "\n ORDER BY C.DESCRICAO",
+                                     {.ResultField = 2});
   if (escolhida.IsNull()) return;
   if (!Editando()) MainTable->Edit();
   MainTable->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetValue(escolhida);

@@ -6,17 +6,16 @@
 #include "core/config_routines.h"
 #include "core/control_routines.h"
 #include "core/module_query.h"
+#include "core/rotinas_tela.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "platform/base/exceptions.h"
+#include "platform/base/format.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/message_box.h"
 
-using distribuicao::Numero;
-
 namespace {
-
-int Inteiro(const Variant& v) { return v.IsNull() ? 0 : static_cast<int>(v.AsInteger()); }
 
 // The ledger account a commitment implies: the commitment's own account; without one, the
 // account of its link to the company and cost object; and the account whose number is the
@@ -54,11 +53,6 @@ const std::string kSqlConsultaContaReferenciada =
     "             WHERE IE.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada\n"
     "               AND GC.CODIGO_EMPRESA = :codigo_empresa))";
 
-void Recusa(const std::string& texto, TWinControl* campo) {
-  MessageDlg(texto, mtWarning, {mbOK});
-  if (campo->CanFocus()) campo->SetFocus();
-  Abort();
-}
 
 }  // namespace
 
@@ -151,7 +145,7 @@ std::string TF_Nota_Entrada_Detalhe_Custo::Situacao() const {
 
 int TF_Nota_Entrada_Detalhe_Custo::Referenciada() const {
   TQuery& r = detalhe_->Q_NotaReferenciada;
-  return r.Active() && !r.IsEmpty() ? Inteiro(r.FieldByName("referenciada").Value()) : 0;
+  return r.Active() && !r.IsEmpty() ? Inteiro(r.FieldByName("referenciada")) : 0;
 }
 
 void TF_Nota_Entrada_Detalhe_Custo::FormShow(TObject* Sender) {
@@ -175,7 +169,7 @@ void TF_Nota_Entrada_Detalhe_Custo::FormShow(TObject* Sender) {
   // 4.
   TF_DetailGrid2::FormShow(Sender);
   // 5.
-  plano_contas_unificado = Inteiro(RetornaConfig("PLANO_CONTAS_UNIFICADO"));
+  plano_contas_unificado = RetornaConfig("PLANO_CONTAS_UNIFICADO").AsInteger();
   if (linha.State() == dsEdit && plano_contas_unificado == 1)
     verifica_conta_contabil(linha.FieldByName("CODIGO_EMPENHO").AsFloat());
   // 6.
@@ -202,8 +196,8 @@ void TF_Nota_Entrada_Detalhe_Custo::verifica_conta_contabil(double codigo_empenh
   const std::string situacao = Situacao();
   if (situacao == "C" || situacao == "F" || situacao == "R") return;
   const bool achou = !Q_ContaContabil.IsEmpty();
-  const int centro = achou ? Inteiro(Q_ContaContabil.FieldByName("possui_centro_custo").Value()) : 0;
-  const int objetos = achou ? Inteiro(Q_ContaContabil.FieldByName("possui_objeto_custo").Value()) : 0;
+  const int centro = achou ? Inteiro(Q_ContaContabil.FieldByName("possui_centro_custo")) : 0;
+  const int objetos = achou ? Inteiro(Q_ContaContabil.FieldByName("possui_objeto_custo")) : 0;
   // 3. Only a new row or a changed commitment takes the account's cost object.
   const bool muda = linha.State() == dsInsert || (linha.State() == dsEdit && Alterou());
   if (muda && achou) linha.FieldByName("CONTA").SetValue(Q_ContaContabil.FieldByName("conta").Value());
@@ -237,7 +231,7 @@ void TF_Nota_Entrada_Detalhe_Custo::DBEdit2Enter(TObject*) {
 }
 
 std::string TF_Nota_Entrada_Detalhe_Custo::SqlEmpenhos() const {
-  const std::string empresa = Numero(Empresa());
+  const std::string empresa = FormatFloat("0", Empresa());
   if (plano_contas_unificado == 1)
     return "SELECT /*PRG# 7093*/ DISTINCT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Conta Contábil\"\n"
            "  FROM NORVA_GER.EMPENHO E\n"
@@ -276,14 +270,14 @@ std::string TF_Nota_Entrada_Detalhe_Custo::SqlObjetos(bool Verificacao) const {
            "   AND EXISTS (SELECT 1 FROM NORVA_GER.EMPENHO_CONTA EC WHERE EC.CODIGO_OBJETO_CUSTO = "
            "O.CODIGO_OBJETO_CUSTO\n"
            "                  AND EC.CODIGO_EMPENHO = " +
-           Numero(linha.FieldByName("CODIGO_EMPENHO").AsFloat()) + " AND EC.CODIGO_EMPRESA = " + Numero(Empresa()) +
+           FormatFloat("0", linha.FieldByName("CODIGO_EMPENHO").AsFloat()) + " AND EC.CODIGO_EMPRESA = " + FormatFloat("0", Empresa()) +
            ")\n";
   if (Q_ContaContabil.Active() && !Q_ContaContabil.IsEmpty() &&
-      Inteiro(Q_ContaContabil.FieldByName("possui_objeto_custo").Value()) > 1)
+      Inteiro(Q_ContaContabil.FieldByName("possui_objeto_custo")) > 1)
     sql +=
         "   AND O.CODIGO_OBJETO_CUSTO IN (SELECT CO.CODIGO_OBJETO_CUSTO FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
         "                                  WHERE CO.CODIGO_CONTA_CONTABIL = " +
-        Numero(Q_ContaContabil.FieldByName("codigo_conta_contabil").AsFloat()) + ")\n";
+        FormatFloat("0", Q_ContaContabil.FieldByName("codigo_conta_contabil").AsFloat()) + ")\n";
   return sql;
 }
 
@@ -292,7 +286,7 @@ std::string TF_Nota_Entrada_Detalhe_Custo::SqlContas() const {
          "  FROM NORVA_FIS.CONTA_CONTABIL CC\n"
          " WHERE CC.ATIVA = 1 AND NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0\n"
          "   AND " +
-         distribuicao::EmpresaOuFilial("CC.CODIGO_EMPRESA", Numero(Empresa())) + "\n" +
+         distribuicao::EmpresaOuFilial("CC.CODIGO_EMPRESA", FormatFloat("0", Empresa())) + "\n" +
          distribuicao::RestricaoReferenciada(Referenciada(), "CC.CODIGO_CONTA_CONTABIL",
                                              detalhe_->MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat(),
                                              Empresa(), true) +
@@ -335,7 +329,7 @@ void TF_Nota_Entrada_Detalhe_Custo::DBEdit2Exit(TObject*) {
                  "visível para o módulo financeiro! Verifique o cadastro de Conta Contábil!"
                : "Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo "
                  "ou não ser um empenho financeiro! Verifique no cadastro de empenho!",
-           DBEdit2);
+           {.Tipo = mtWarning, .Foco = DBEdit2});
   linha.FieldByName("DESCRICAO_EMPENHO").SetValue(q->Fields(0).Value());
 }
 
@@ -348,8 +342,8 @@ void TF_Nota_Entrada_Detalhe_Custo::DBEdit1Exit(TObject*) {
   std::unique_ptr<TQuery> q = NovaConsulta(SqlObjetos(true) + "   AND O.CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO");
   q->ParamByName("CODIGO_OBJETO_CUSTO").SetAsFloat(linha.FieldByName("CODIGO_OBJETO_CUSTO").AsFloat());
   q->Open();
-  if (q->IsEmpty()) Recusa("Objeto Custo não cadastrado ou não permitido para o usuário!", DBEdit1);
-  if (Inteiro(q->FieldByName("ATIVO").Value()) == 0) Recusa("Objeto de Custo não esta Ativo!!", DBEdit1);
+  if (q->IsEmpty()) Recusa("Objeto Custo não cadastrado ou não permitido para o usuário!", {.Tipo = mtWarning, .Foco = DBEdit1});
+  if (Inteiro(q->FieldByName("ATIVO")) == 0) Recusa("Objeto de Custo não esta Ativo!!", {.Tipo = mtWarning, .Foco = DBEdit1});
   // 4.
   linha.FieldByName("DESCRICAO_OBJETO_CUSTO").SetValue(q->Fields(0).Value());
   // 5.
@@ -376,10 +370,10 @@ void TF_Nota_Entrada_Detalhe_Custo::DBEdit3Exit(TObject*) {
       " WHERE CC.CONTA = :CONTA AND CC.ATIVA = 1\n"
       "   AND NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0\n"
       "   AND " +
-      distribuicao::EmpresaOuFilial("CC.CODIGO_EMPRESA", Numero(Empresa())));
+      distribuicao::EmpresaOuFilial("CC.CODIGO_EMPRESA", FormatFloat("0", Empresa())));
   q->ParamByName("CONTA").SetAsString(linha.FieldByName("CONTA").AsString());
   q->Open();
-  if (q->IsEmpty()) Recusa("Conta contábil não cadastrada ou inativa!", DBEdit3);
+  if (q->IsEmpty()) Recusa("Conta contábil não cadastrada ou inativa!", {.Tipo = mtWarning, .Foco = DBEdit3});
   linha.FieldByName("CODIGO_CONTA_CONTABIL").SetValue(q->FieldByName("CODIGO_CONTA_CONTABIL").Value());
   linha.FieldByName("DESCRICAO_CONTA_CONTABIL").SetValue(q->FieldByName("DESCRICAO").Value());
 }
@@ -397,7 +391,7 @@ namespace {
 template <class Exit>
 void Escolhe(TQuery& linha, const char* campo, const Variant& valor, Exit exit) {
   if (valor.IsNull()) return;
-  if (linha.State() != dsEdit && linha.State() != dsInsert) linha.Edit();
+  if (!Editando(linha)) linha.Edit();
   linha.FieldByName(campo).SetValue(valor);
   exit();
 }

@@ -10,6 +10,7 @@
 #include "core/config_routines.h"
 #include "core/control_routines.h"
 #include "core/module_query.h"
+#include "core/rotinas_tela.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/ordena_grid.h"
@@ -17,16 +18,13 @@
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/db/field_rows.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/application.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/message_box.h"
 
-using distribuicao::Numero;
-
 namespace {
-
-int Inteiro(const Variant& v) { return v.IsNull() ? 0 : static_cast<int>(v.AsInteger()); }
 
 void Reabre(TQuery& q, const char* parametro, double valor) {
   q.Close();
@@ -223,9 +221,9 @@ TF_Nota_Entrada_Detalhe::TDireitosDistribuicao TF_Nota_Entrada_Detalhe::Direitos
                            "  FROM NORVA_RH.FUNCIONARIO WHERE UPPER(USERNAME) = USER");
   TDireitosDistribuicao d;
   if (q->IsEmpty()) return d;
-  d.permiteExcluir = Inteiro(q->FieldByName("PERMITE_EXCLUIR_DISTRIB_FIN").Value()) != 0;
+  d.permiteExcluir = Inteiro(q->FieldByName("PERMITE_EXCLUIR_DISTRIB_FIN")) != 0;
   d.alteraAprovados =
-      q->FieldByName("ALTERAR_DISTRIBUICAO").IsNull() || Inteiro(q->FieldByName("ALTERAR_DISTRIBUICAO").Value()) != 0;
+      q->FieldByName("ALTERAR_DISTRIBUICAO").IsNull() || Inteiro(q->FieldByName("ALTERAR_DISTRIBUICAO")) != 0;
   return d;
 }
 
@@ -287,7 +285,7 @@ void TF_Nota_Entrada_Detalhe::b_ModificaCustoClick(TObject*) {
     return;
   }
   // 5. From the current title to the last; titles of origin "P" never block.
-  if (Inteiro(RetornaConfig("APROVACAO_PAGAMENTO")) == 1 && !direitos.alteraAprovados && TitulosDaNota().Active() &&
+  if (RetornaConfig("APROVACAO_PAGAMENTO").AsInteger() == 1 && !direitos.alteraAprovados && TitulosDaNota().Active() &&
       !TitulosDaNota().IsEmpty()) {
     TQuery& t = TitulosDaNota();
     const TBookmark atual = t.GetBookmark();
@@ -327,7 +325,7 @@ void TF_Nota_Entrada_Detalhe::b_ExcluiCustoClick(TObject*) {
     return;
   }
   // 2. Only the current title is looked at here.
-  if (Inteiro(RetornaConfig("APROVACAO_PAGAMENTO")) == 1 && !direitos.alteraAprovados && TitulosDaNota().Active() &&
+  if (RetornaConfig("APROVACAO_PAGAMENTO").AsInteger() == 1 && !direitos.alteraAprovados && TitulosDaNota().Active() &&
       !TitulosDaNota().IsEmpty() && TituloAprovadoQueBloqueia(TitulosDaNota())) {
     MessageDlg("Usuário não possui permissão para excluir a Distribuição Financeira de Títulos Aprovados ou Vistados !",
                mtInformation, {mbOK});
@@ -439,9 +437,9 @@ void TF_Nota_Entrada_Detalhe::verifica_conta_contabil(double codigo_empenho) {
   // 2.
   if (!Editando()) nota.Edit();
   const int centro =
-      Q_ContaContabil.IsEmpty() ? 0 : Inteiro(Q_ContaContabil.FieldByName("possui_centro_custo").Value());
+      Q_ContaContabil.IsEmpty() ? 0 : Inteiro(Q_ContaContabil.FieldByName("possui_centro_custo"));
   const int objetos =
-      Q_ContaContabil.IsEmpty() ? 0 : Inteiro(Q_ContaContabil.FieldByName("possui_objeto_custo").Value());
+      Q_ContaContabil.IsEmpty() ? 0 : Inteiro(Q_ContaContabil.FieldByName("possui_objeto_custo"));
   // 3. One allowed cost object: it is the note's.
   if (centro == 1 && objetos == 1) {
     nota.FieldByName("CODIGO_OBJETO_CUSTO").SetValue(Q_ContaContabil.FieldByName("codigo_objeto_custo").Value());
@@ -469,7 +467,7 @@ void TF_Nota_Entrada_Detalhe::verifica_conta_contabil(double codigo_empenho) {
 void TF_Nota_Entrada_Detalhe::b_empenhoClick(TObject*) {
   TQuery& nota = *MainTable;
   if (DBEdit23->CanFocus()) DBEdit23->SetFocus();
-  const std::string empresa = Numero(nota.FieldByName("CODIGO_EMPRESA").AsFloat());
+  const std::string empresa = FormatFloat("0", nota.FieldByName("CODIGO_EMPRESA").AsFloat());
   std::string sql =
       "SELECT /*PRG #1754*/ E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código\" FROM NORVA_GER.EMPENHO E\n"
       " WHERE E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1\n";
@@ -479,10 +477,7 @@ void TF_Nota_Entrada_Detalhe::b_empenhoClick(TObject*) {
         "                  AND NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0\n"
         "                  AND " +
         distribuicao::EmpresaOuFilial("CC.CODIGO_EMPRESA", empresa) + ")\n";
-  F_PesquisaGlobal->Query.SQL.SetText(sql);
-  F_PesquisaGlobal->ResultField = 2;
-  F_PesquisaGlobal->WordSearch = false;
-  const Variant escolhido = F_PesquisaGlobal->Open();
+  const Variant escolhido = Pesquisa(*F_PesquisaGlobal, sql, {.ResultField = 2});
   if (escolhido.IsNull()) return;
   if (!Editando()) nota.Edit();
   nota.FieldByName("Codigo_Empenho").SetValue(escolhido);
@@ -497,15 +492,12 @@ void TF_Nota_Entrada_Detalhe::b_objeto_custoClick(TObject*) {
       "SELECT /*PRG #1754*/ O.DESCRICAO \"Descrição\", O.CODIGO_OBJETO_CUSTO \"Código\"\n"
       "  FROM NORVA_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1\n";
   if (plano_contas_unificado == 1 && Q_ContaContabil.Active() && !Q_ContaContabil.IsEmpty() &&
-      Inteiro(Q_ContaContabil.FieldByName("possui_objeto_custo").Value()) > 1)
+      Inteiro(Q_ContaContabil.FieldByName("possui_objeto_custo")) > 1)
     sql +=
         "   AND O.CODIGO_OBJETO_CUSTO IN (SELECT CO.CODIGO_OBJETO_CUSTO FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
         "                                  WHERE CO.CODIGO_CONTA_CONTABIL = " +
-        Numero(Q_ContaContabil.FieldByName("codigo_conta_contabil").AsFloat()) + ")\n";
-  F_PesquisaGlobal->Query.SQL.SetText(sql);
-  F_PesquisaGlobal->ResultField = 2;
-  F_PesquisaGlobal->WordSearch = false;
-  const Variant escolhido = F_PesquisaGlobal->Open();
+        FormatFloat("0", Q_ContaContabil.FieldByName("codigo_conta_contabil").AsFloat()) + ")\n";
+  const Variant escolhido = Pesquisa(*F_PesquisaGlobal, sql, {.ResultField = 2});
   if (escolhido.IsNull()) return;
   if (!Editando()) nota.Edit();
   nota.FieldByName("Codigo_Objeto_Custo").SetValue(escolhido);
@@ -519,9 +511,9 @@ void TF_Nota_Entrada_Detalhe::Q_DistribuicaoCustoBeforePost(TDataSet& DataSet) {
   const bool unificado = dialogo->plano_contas_unificado == 1;
   const double chave = ChaveNota();
   const double empresaNota = nota.FieldByName("CODIGO_EMPRESA").AsFloat();
-  const std::string empresa = Numero(empresaNota);
+  const std::string empresa = FormatFloat("0", empresaNota);
   const int referenciada = Q_NotaReferenciada.Active() && !Q_NotaReferenciada.IsEmpty()
-                               ? Inteiro(Q_NotaReferenciada.FieldByName("referenciada").Value())
+                               ? Inteiro(Q_NotaReferenciada.FieldByName("referenciada"))
                                : 0;
   TField& empenho = DataSet.FieldByName("CODIGO_EMPENHO");
   TField& objeto = DataSet.FieldByName("CODIGO_OBJETO_CUSTO");
@@ -536,7 +528,7 @@ void TF_Nota_Entrada_Detalhe::Q_DistribuicaoCustoBeforePost(TDataSet& DataSet) {
   };
   // 1.
   if (!empenho.IsNull() && !objeto.IsNull()) {
-    const std::string codigoEmpenho = Numero(empenho.AsFloat()), codigoObjeto = Numero(objeto.AsFloat());
+    const std::string codigoEmpenho = FormatFloat("0", empenho.AsFloat()), codigoObjeto = FormatFloat("0", objeto.AsFloat());
     if (!unificado) {
       if (!existe("SELECT /*PRG #1754*/ 1 FROM NORVA_GER.OBJETO_CUSTO_FUNCIONARIO OCF\n"
                   "  JOIN NORVA_RH.FUNCIONARIO FU ON FU.CODIGO_FUNCIONARIO = OCF.CODIGO_FUNCIONARIO\n"
@@ -562,7 +554,7 @@ void TF_Nota_Entrada_Detalhe::Q_DistribuicaoCustoBeforePost(TDataSet& DataSet) {
                    distribuicao::RestricaoReferenciada(referenciada, "CC.CODIGO_CONTA_CONTABIL", chave, empresaNota) +
                    ")") &&
                Q_ContaContabil.Active() && !Q_ContaContabil.IsEmpty() &&
-               Inteiro(Q_ContaContabil.FieldByName("possui_objeto_custo").Value()) > 1) {
+               Inteiro(Q_ContaContabil.FieldByName("possui_objeto_custo")) > 1) {
       recusa("Objeto Custo e Conta Contábil não cadastrados ou não permitido para o usuário!", mtWarning,
              dialogo->DBEdit1);
     }
@@ -572,7 +564,7 @@ void TF_Nota_Entrada_Detalhe::Q_DistribuicaoCustoBeforePost(TDataSet& DataSet) {
       !existe("SELECT /*PRG #1754*/ 1 FROM NORVA_GER.EMPENHO E\n"
               "  JOIN NORVA_GER.GRUPO_EMPENHO G ON G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO\n"
               " WHERE E.CODIGO_EMPENHO = " +
-              Numero(empenho.AsFloat()) + " AND G.TIPO IN ('D', 'I')"))
+              FormatFloat("0", empenho.AsFloat()) + " AND G.TIPO IN ('D', 'I')"))
     recusa("O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !", mtError,
            nullptr);
   // 3.
@@ -588,7 +580,7 @@ void TF_Nota_Entrada_Detalhe::Q_DistribuicaoCustoBeforePost(TDataSet& DataSet) {
     q.ParamByName("CONTA").SetAsString(conta);
     q.Open();
     if (q.IsEmpty()) recusa("Conta Contábil inválida !", mtError, dialogo->DBEdit3);
-    if (Inteiro(q.FieldByName("POSSUI_FILHOS").Value()) == 1)
+    if (Inteiro(q.FieldByName("POSSUI_FILHOS")) == 1)
       recusa("Conta Contábil não é do último nível !", mtError, dialogo->DBEdit3);
     DataSet.FieldByName("CODIGO_CONTA_CONTABIL").SetValue(q.FieldByName("CODIGO_CONTA_CONTABIL").Value());
   }
@@ -597,14 +589,14 @@ void TF_Nota_Entrada_Detalhe::Q_DistribuicaoCustoBeforePost(TDataSet& DataSet) {
   dialogo->verifica_conta_contabil(empenho.AsFloat());
   TQuery& contaRow = dialogo->Q_ContaContabil;
   const bool achou = contaRow.Active() && !contaRow.IsEmpty();
-  const int objetos = achou ? Inteiro(contaRow.FieldByName("possui_objeto_custo").Value()) : 0;
-  const int centro = achou ? Inteiro(contaRow.FieldByName("possui_centro_custo").Value()) : 0;
+  const int objetos = achou ? Inteiro(contaRow.FieldByName("possui_objeto_custo")) : 0;
+  const int centro = achou ? Inteiro(contaRow.FieldByName("possui_centro_custo")) : 0;
   if (objetos >= 1 &&
       (objeto.IsNull() || !existe("SELECT /*PRG #1754*/ 1 FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
                                   "  JOIN NORVA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = CO.CODIGO_OBJETO_CUSTO\n"
                                   " WHERE O.ATIVO = 1 AND CO.CODIGO_OBJETO_CUSTO = " +
-                                  Numero(objeto.AsFloat()) + " AND CO.CODIGO_CONTA_CONTABIL = " +
-                                  Numero(contaRow.FieldByName("codigo_conta_contabil").AsFloat()))))
+                                  FormatFloat("0", objeto.AsFloat()) + " AND CO.CODIGO_CONTA_CONTABIL = " +
+                                  FormatFloat("0", contaRow.FieldByName("codigo_conta_contabil").AsFloat()))))
     recusa("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ", mtError, nullptr);
   if (centro == 0 && !objeto.IsNull())
     recusa("Objeto de Custo não Permitido! A Conta Contábil " + empenho.AsString() +
@@ -614,7 +606,7 @@ void TF_Nota_Entrada_Detalhe::Q_DistribuicaoCustoBeforePost(TDataSet& DataSet) {
       !existe("SELECT /*PRG #1754*/ 1 FROM NORVA_GER.EMPENHO E\n"
               "  JOIN NORVA_FIS.CONTA_CONTABIL CC ON CC.CONTA = TO_CHAR(E.CODIGO_EMPENHO)\n"
               " WHERE E.CODIGO_EMPENHO = " +
-              Numero(empenho.AsFloat()) +
+              FormatFloat("0", empenho.AsFloat()) +
               " AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1\n"
               "   AND NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0\n"
               "   AND " +

@@ -5,9 +5,6 @@
 
 namespace distribuicao {
 
-// The numeric key as SQL text (keys come from the database, never typed text).
-std::string Numero(double Valor);
-
 // "AND <conta> IN (...)" narrowing the accounts by the note's referenced-note indicator: 1 =
 // the accounts of the linked notes' distributions, 2 = the stock-expense accounts of the
 // material groups of the note's items (for the company, or also a branch with Filial), any

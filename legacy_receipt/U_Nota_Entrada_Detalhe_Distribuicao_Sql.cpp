@@ -4,8 +4,6 @@
 
 namespace distribuicao {
 
-std::string Numero(double Valor) { return FormatFloat("0", Valor); }
-
 std::string EmpresaOuFilial(const std::string& Coluna, const std::string& Empresa) {
   return "(" + Coluna + " = " + Empresa + " OR " + Coluna +
          " IN (SELECT F.CODIGO_EMPRESA FROM NORVA_FIS.FILIAL F WHERE F.CODIGO_FILIAL = " + Empresa + "))";
@@ -13,7 +11,7 @@ std::string EmpresaOuFilial(const std::string& Coluna, const std::string& Empres
 
 std::string RestricaoReferenciada(int Referenciada, const std::string& ColunaConta, double Nota, double Empresa,
                                   bool Filial) {
-  const std::string nota = Numero(Nota), empresa = Numero(Empresa);
+  const std::string nota = FormatFloat("0", Nota), empresa = FormatFloat("0", Empresa);
   if (Referenciada == 1)
     return "   AND " + ColunaConta +
            " IN (SELECT NC.CODIGO_CONTA_CONTABIL FROM NORVA_MAT.NOTA_ENTRADA_CUSTO NC\n"

@@ -6,6 +6,7 @@
 #include "legacy_receipt/U_Nota_entrada_Detalhe_Documento_Referenciados.h"
 
 #include "core/config_routines.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/db/field_rows.h"
@@ -144,7 +145,6 @@ const char* const kSelectDocumentos =
     " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND D.TIPO = 'C'\n"
     " ORDER BY 9";
 
-bool EmEdicao(const TDataSet& d) { return d.State() == dsEdit || d.State() == dsInsert; }
 
 }  // namespace
 
@@ -350,7 +350,7 @@ void TF_Nota_Entrada_Detalhe::dbcomboTipoCloseUp(TObject*) {
     checkRateioManual->SetVisible(false);
     checkRateioManual->SetEnabled(false);
     if (nota.FieldByName("RATEIO_MANUAL").AsString() != "0") {
-      if (!EmEdicao(nota)) nota.Edit();
+      if (!::Editando(nota)) nota.Edit();
       nota.FieldByName("RATEIO_MANUAL").SetAsInteger(0);
     }
   } else {
@@ -399,7 +399,7 @@ private:
 void TF_Nota_Entrada_Detalhe::b_addDocumentosRelacionadosClick(TObject*) {
   if (!b_addDocumentosRelacionados->Enabled()) return;
   // A new note is stored before its first reference.
-  if (EmEdicao(*MainTable)) GravaEEdita();
+  if (Editando()) GravaEEdita();
   {
     TDialogoReferencia dialogo(*this);
     dialogo->NovoRegistro(q_DocumentosRelacionados);

@@ -7,28 +7,24 @@
 #include "legacy_receipt/U_Nota_entrada_Detalhe_Documento_Referenciados.h"
 
 #include "core/access_key.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/message_box.h"
 
 #include <cmath>
 
 namespace {
 
-void Recusa(const std::string& mensagem, TMsgDlgType tipo = mtInformation) {
-  MessageDlg(mensagem, tipo, {mbOK});
-  Abort();
-}
-
 // The text of a number field: integral values without decimals, empty when null.
-std::string Texto(const TField& campo) {
+std::string TextoEditado(const TField& campo) {
   if (campo.IsNull()) return "";
   if (campo.DataType() == ftFloat) return FormatFloat("0", campo.AsFloat());
   return Trim(campo.AsString());
 }
 
-bool Vazio(const TField& campo) { return Texto(campo).empty(); }
 
 }  // namespace
 
@@ -41,11 +37,11 @@ void TF_Nota_Entrada_Detalhe::q_DocumentosRelacionadosBeforePost(TDataSet& DataS
   DataSet.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
   // 2.
   if (pagina && pagina == dialogo->TabCTe && Trim(dialogo->edtNumeroCTe->Text()).empty())
-    Recusa("Operação não permitida! CTe não informado!");
+    Recusa("Operação não permitida! CTe não informado!", {.Tipo = mtInformation});
   if (pagina && pagina == dialogo->ts_nota_entrada) {
     // 3.
     if (Trim(dialogo->edt_numero_nota_ne->Text()).empty() && dialogo->nota_entrada_relacionada.IsNull())
-      Recusa("Operação não permitida! Uma nota de entrada deve ser informada!");
+      Recusa("Operação não permitida! Uma nota de entrada deve ser informada!", {.Tipo = mtInformation});
     if (dialogo->nota_entrada_relacionada.IsNull()) {
       const double chave = sequencial_nota(tn_Entrada);
       if (chave == -1) Abort();
@@ -60,7 +56,7 @@ void TF_Nota_Entrada_Detalhe::q_DocumentosRelacionadosBeforePost(TDataSet& DataS
     const bool semRomaneio = Trim(dialogo->edt_romaneio_ns->Text()).empty();
     const bool semNumero = Trim(dialogo->edt_numero_nota_ns->Text()).empty();
     if (semRomaneio && semNumero)
-      Recusa("Operação não permitida! Um romaneio ou uma nota de saída deve ser informada!");
+      Recusa("Operação não permitida! Um romaneio ou uma nota de saída deve ser informada!", {.Tipo = mtInformation});
     if (!semRomaneio && semNumero) {
       expandeRomaneio(DataSet);
       dialogo->B_Sair->Click();
@@ -92,9 +88,9 @@ void TF_Nota_Entrada_Detalhe::q_DocumentosRelacionadosBeforePost(TDataSet& DataS
       if (!outra.IsEmpty())
         Recusa("Não é permitido referenciar esta nota de saída neste documento de frete pois ela está sendo "
                "referenciada no documento " +
-               outra.FieldByName("ESPECIE").AsString() + "-" + Texto(outra.FieldByName("NOTA_ENTRADA")) + "-" +
+               outra.FieldByName("ESPECIE").AsString() + "-" + TextoEditado(outra.FieldByName("NOTA_ENTRADA")) + "-" +
                outra.FieldByName("SERIE").AsString() + " do dia " + outra.FieldByName("DATA_ENTRADA").AsString() +
-               "!");
+               "!", {.Tipo = mtInformation});
     }
   } else if (!DataSet.FieldByName("ID_NOTA_FISCAL_PRODUTOR").IsNull()) {
     // 5.
@@ -107,7 +103,7 @@ void TF_Nota_Entrada_Detalhe::q_DocumentosRelacionadosBeforePost(TDataSet& DataS
     if (DataSet.FieldByName("VALOR_RATEIO").AsFloat() == 0)
       Recusa("Atenção! Quando a opção Rateio Manual estiver selecionada para os documentos referenciados é "
              "obrigatório preencher o Valor de Rateio!",
-             mtError);
+             {.Tipo = mtError});
     validaValorRateioDocRel(DataSet);
   }
   // 7.
@@ -147,7 +143,7 @@ void TF_Nota_Entrada_Detalhe::expandeRomaneio(TDataSet&) {
   notas.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
   notas.ParamByName("FRETE").SetAsFloat(vNF_Frete == "1" ? 1 : 0);
   notas.Open();
-  if (notas.IsEmpty()) Recusa("Não existem notas disponíveis para o romaneio informado!");
+  if (notas.IsEmpty()) Recusa("Não existem notas disponíveis para o romaneio informado!", {.Tipo = mtInformation});
   for (notas.First(); !notas.Eof(); notas.Next()) {
     const bool semMestre = notas.FieldByName("SEQUENCIAL_ROMANEIO_MESTRE").IsNull();
     const bool transbordo = notas.FieldByName("TRANSBORDO_CARGA").AsString() == "1";
@@ -216,8 +212,8 @@ double TF_Nota_Entrada_Detalhe::sequencial_nota(TTipo_Nota tipo_nota) {
       "   AND (TO_CHAR(S.SEQUENCIAL_ROMANEIO) = :SEQUENCIAL_ROMANEIO OR :SEQUENCIAL_ROMANEIO IS NULL)\n"
       "   AND (S.SERIE = :SERIE OR :SERIE IS NULL)\n"
       "   AND (S.ESPECIE = :ESPECIE OR :ESPECIE IS NULL)");
-  q.ParamByName("NOTA_SAIDA").SetAsString(Texto(linha.FieldByName("NUMERO_DOCUMENTO")));
-  q.ParamByName("SEQUENCIAL_ROMANEIO").SetAsString(Texto(linha.FieldByName("SEQUENCIAL_ROMANEIO")));
+  q.ParamByName("NOTA_SAIDA").SetAsString(TextoEditado(linha.FieldByName("NUMERO_DOCUMENTO")));
+  q.ParamByName("SEQUENCIAL_ROMANEIO").SetAsString(TextoEditado(linha.FieldByName("SEQUENCIAL_ROMANEIO")));
   q.ParamByName("SERIE").SetAsString(Trim(linha.FieldByName("SERIE").AsString()));
   q.ParamByName("ESPECIE").SetAsString(Trim(linha.FieldByName("ESPECIE").AsString()));
   q.Open();
@@ -289,11 +285,11 @@ void TF_Nota_Entrada_Detalhe::validaNotaProdutor(TDataSet& DataSet) {
       {"NP_ID_PROPRIEDADE_RURAL", "A Propriedade Rural deve ser informada ! "},
       {"DATA_EMISSAO", "A Data de Emissão deve ser informada ! "}};
   for (const auto& [campo, mensagem] : obrigatorios)
-    if (Vazio(DataSet.FieldByName(campo))) Recusa(mensagem);
+    if (Vazio(DataSet.FieldByName(campo))) Recusa(mensagem, {.Tipo = mtInformation});
   // 9. An NF-e must carry a key of the property's (or the stock farmer's) document.
   if (DataSet.FieldByName("ESPECIE").AsString() != "NFe") return;
   const std::string chave = Trim(DataSet.FieldByName("CHAVE_ACESSO").AsString());
-  if (chave.empty()) Recusa("A chave de acesso deve ser informada quando espécie for NFe! ");
+  if (chave.empty()) Recusa("A chave de acesso deve ser informada quando espécie for NFe! ", {.Tipo = mtInformation});
   TQuery q("Q_DocumentoPropriedade");
   q.DatabaseName = "Data_Base";
   q.SQL.SetText(
@@ -314,7 +310,7 @@ void TF_Nota_Entrada_Detalhe::validaNotaProdutor(TDataSet& DataSet) {
   if (cnpjChave != esperado)
     Recusa("O CNPJ " + cnpjChave + " informado na chave de acesso diverge do CNPJ cadastrado na Propriedade rural ou "
            "Entidade " + esperado + " !",
-           mtError);
+           {.Tipo = mtError});
   const auto inteiro = [](const std::string& texto) { return static_cast<int>(StrToIntDef(Trim(texto), 0)); };
   TF_Nota_entrada_Detalhe_Documento_Referenciados* dialogo = F_Nota_entrada_Detalhe_Documento_Referenciados;
   const TDateTime emissao =
@@ -322,6 +318,6 @@ void TF_Nota_Entrada_Detalhe::validaNotaProdutor(TDataSet& DataSet) {
   const std::string erro =
       ValidaChaveAcesso(chave, static_cast<int>(q.FieldByName("CODIGO_ORGAO_SEFAZ").AsInteger()), esperado, emissao,
                         55, inteiro(DataSet.FieldByName("SERIE").AsString()),
-                        inteiro(Texto(DataSet.FieldByName("NUMERO_DOCUMENTO"))), "");
-  if (!erro.empty()) Recusa(erro, mtError);
+                        inteiro(TextoEditado(DataSet.FieldByName("NUMERO_DOCUMENTO"))), "");
+  if (!erro.empty()) Recusa(erro, {.Tipo = mtError});
 }

@@ -10,6 +10,7 @@
 #include "core/clausula_in.h"
 #include "core/config_routines.h"
 #include "core/module_query.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/db/database.h"
@@ -19,16 +20,9 @@
 
 namespace {
 
-std::string Numero(double valor) { return FormatFloat("0", valor); }
-
 // The situation fields a failed close or reopen puts back.
 constexpr std::array<const char*, 5> CamposSituacao{"SITUACAO", "DESCRICAO_SITUACAO", "USUARIO_BAIXA_DIVERGENCIA",
                                                     "DATA_BAIXA_DIVERGENCIA", "JUSTIFICATIVA_BAIXA_DIVERGEN"};
-
-[[noreturn]] void Recusa(const std::string& Texto, TMsgDlgType Tipo = mtError) {
-  MessageDlg(Texto, Tipo, {mbOK});
-  Abort();
-}
 
 // The return lots of the note's occurrence reports: their process ends (Fim) or opens again.
 void MarcaLotesDevolucao(double Nota, bool Fim) {
@@ -38,7 +32,7 @@ void MarcaLotesDevolucao(double Nota, bool Fim) {
                            "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B, NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.LOTE_DEVOLUCAO L\n"
                            " WHERE NS.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO\n"
                            "   AND L.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV\n"
-                           "   AND B.SEQUENCIAL_NOTA_ENTRADA = " + Numero(Nota));
+                           "   AND B.SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", Nota));
   if (q->IsEmpty()) return;
   LimpaClausulaIn(80);
   for (q->First(); !q->Eof(); q->Next()) InsereClausulaIn(80, q->FieldByName("ID_LOTE_DEVOLUCAO").Value());
@@ -70,7 +64,7 @@ void TF_Nota_Entrada_Detalhe::b_conferir_notaClick(TObject*) {
                              "SELECT /*PRG #1754*/ B.GERA_RECEPCAO_FISICA, M.QUEBRA_PESO\n"
                              "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
                              "  JOIN NORVA_VEN.MOTIVO_DEVOLUCAO_VENDA M ON M.CODIGO_MOTIVO_DEVOLUCAO_VENDA = B.CODIGO_MOTIVO_DEVOLUCAO_VENDA\n"
-                             " WHERE B.SEQUENCIAL_NOTA_ENTRADA = " + Numero(chave) +
+                             " WHERE B.SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", chave) +
                                  "\n ORDER BY B.ID_BOLETIM_OCORRENCIA_DEV");
     if (!b->IsEmpty() && b->FieldByName("GERA_RECEPCAO_FISICA").AsInteger() == 0 &&
         b->FieldByName("QUEBRA_PESO").AsInteger() == 1 && !Q_Parametros.IsEmpty() &&
@@ -78,7 +72,7 @@ void TF_Nota_Entrada_Detalhe::b_conferir_notaClick(TObject*) {
       std::unique_ptr<TQuery> diferenca;
       TQuery* d = AbreConsulta(diferenca,
                                "SELECT /*PRG #1754*/ COUNT(*) QTD\n"
-                               "  FROM NORVA_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA(" + Numero(chave) + ") X\n"
+                               "  FROM NORVA_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA(" + FormatFloat("0", chave) + ") X\n"
                                " WHERE X.DIFERENCA_AJUSTE_MANUAL >= 1");
       if (d->FieldByName("QTD").AsInteger() > 0)
         Recusa("Existe divergência, por favor verificar na aba conferência, detalhes da recepção física (Diferença)!");
@@ -98,7 +92,7 @@ void TF_Nota_Entrada_Detalhe::b_conferir_notaClick(TObject*) {
   if (nota.FieldByName("ORIGEM").AsString() == "A")
     Recusa("Essa Nota de Entrada foi gerada automaticamente pelo sistema e não poderá ser reaberta. Por favor "
            "Verifique.",
-           mtWarning);
+           {.Tipo = mtWarning});
   // 8. A note returned by an issued return NF-e stays closed.
   {
     std::unique_ptr<TQuery> devolucao;
@@ -109,7 +103,7 @@ void TF_Nota_Entrada_Detalhe::b_conferir_notaClick(TObject*) {
                              " WHERE ND.ID_NOTA_DEVOLUCAO = ED.ID_NOTA_DEVOLUCAO\n"
                              "   AND NS.SEQUENCIAL_NOTA_SAIDA = ND.SEQUENCIAL_NOTA_SAIDA\n"
                              "   AND NFE.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"
-                             "   AND ED.SEQUENCIAL_NOTA_ENTRADA = " + Numero(chave));
+                             "   AND ED.SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", chave));
     if (!q->IsEmpty()) {
       const std::string situacaoDevolucao = q->FieldByName("SITUACAO_DEVOLUCAO").AsString();
       if (situacaoDevolucao != "C" && Situacao() == "F")
@@ -164,8 +158,8 @@ void TF_Nota_Entrada_Detalhe::b_conferir_notaClick(TObject*) {
             "  LEFT JOIN NORVA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
             " WHERE NVL(T.SITUACAO_APROVACAO, 'X') <> 'C' AND NVL(T.ORIGEM, 'X') NOT IN ('A', 'T')\n"
             "   AND (T.SEQUENCIAL_TITULO_PAGAR IN (SELECT V.SEQUENCIAL_TITULO_PAGAR FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
-            "                                       WHERE V.SEQUENCIAL_NOTA_ENTRADA = " + Numero(chave) + ")\n"
-            "        OR (T.SEQUENCIAL_NOTA_ENTRADA = " + Numero(chave) + "\n"
+            "                                       WHERE V.SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", chave) + ")\n"
+            "        OR (T.SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", chave) + "\n"
             "            AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
             "                             WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)))");
         bool necessitaAprovacao = false, aprovado = false;
@@ -253,7 +247,7 @@ void TF_Nota_Entrada_Detalhe::Verifica_Divergencia() {
     std::unique_ptr<TQuery> q;
     return AbreConsulta(q, std::string("SELECT /*PRG #1754*/ COUNT(*) TOTAL FROM NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA"
                                        " WHERE TIPO = '") + tipo + "' AND SEQUENCIAL_NOTA_ENTRADA = " +
-                                Numero(ChaveNota()))
+                                FormatFloat("0", ChaveNota()))
         ->FieldByName("TOTAL")
         .AsInteger();
   };

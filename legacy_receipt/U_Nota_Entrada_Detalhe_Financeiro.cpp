@@ -11,8 +11,6 @@
 
 namespace {
 
-std::string Numero(double valor) { return FormatFloat("0", valor); }
-
 // The contract's payable titles still open and not paid by another note; `nota` is the note
 // key's bind name or, for a lookup, the key itself.
 std::string TitulosAbertosContrato(const std::string& nota) {
@@ -87,10 +85,10 @@ void TF_Nota_Entrada_Detalhe::btnContratoClick(TObject*) {
       "  FROM NORVA_FIN.CONTRATO C\n"
       "  LEFT JOIN NORVA_FIN.TIPO_CONTRATO TC ON TC.ID_TIPO_CONTRATO = C.ID_TIPO_CONTRATO\n"
       "  JOIN (SELECT TP.ID_CONTRATO, SUM(TP.VALOR) PENDENTE\n" +
-          TitulosAbertosContrato(Numero(ChaveNota())) +
+          TitulosAbertosContrato(FormatFloat("0", ChaveNota())) +
           "        GROUP BY TP.ID_CONTRATO) P ON P.ID_CONTRATO = C.ID_CONTRATO\n"
           " WHERE P.PENDENTE > 0 AND C.CODIGO_FORNECEDOR = " +
-          Numero(nota.FieldByName("CODIGO_FORNECEDOR").AsFloat()) + "\n ORDER BY C.ID_CONTRATO",
+          FormatFloat("0", nota.FieldByName("CODIGO_FORNECEDOR").AsFloat()) + "\n ORDER BY C.ID_CONTRATO",
       1, 1, 1, pgWordSearch, "");
   if (escolhido.IsNull()) return;
   nota.FieldByName("ID_CONTRATO").SetValue(escolhido);
@@ -108,8 +106,8 @@ void TF_Nota_Entrada_Detalhe::btnParcelaClick(TObject*) {
   const Variant escolhido = F_PesquisaGlobal5->Open(
       "SELECT /*PRG #1754*/ TP.SEQUENCIAL_TITULO_PAGAR \"Sequencial\", TP.NUMERO_TITULO \"Número Título\",\n"
       "       TP.DATA_VENCIMENTO \"Data Vencimento\", TO_CHAR(TP.VALOR, 'FM999G999G990D90') \"Valor\"\n" +
-          TitulosAbertosContrato(Numero(ChaveNota())) +
-          "   AND TP.ID_CONTRATO = " + Numero(nota.FieldByName("ID_CONTRATO").AsFloat()) +
+          TitulosAbertosContrato(FormatFloat("0", ChaveNota())) +
+          "   AND TP.ID_CONTRATO = " + FormatFloat("0", nota.FieldByName("ID_CONTRATO").AsFloat()) +
           "\n ORDER BY TP.DATA_VENCIMENTO DESC",
       1, 2, 1, pgWordSearch, "");
   if (escolhido.IsNull()) return;
@@ -215,13 +213,13 @@ void TF_Nota_Entrada_Detalhe::b_comissaoentidadeClick(TObject*) {
       "  JOIN NORVA_FIN.ESPECIE_COMISSAO EC ON EC.ID_ESPECIE_COMISSAO = CC.ID_ESPECIE_COMISSAO\n"
       "  JOIN NORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = CC.ID_ENTIDADE\n"
       "  JOIN NORVA.CONFIG_NORVA CN ON CC.DATA_CRIACAO >= TRUNC(CN.INI_FECHAMENTO_COMISSAO_COMPRA)\n"
-      " WHERE F.CODIGO_FORNECEDOR = " + Numero(nota.FieldByName("CODIGO_FORNECEDOR").AsFloat()) + "\n"
+      " WHERE F.CODIGO_FORNECEDOR = " + FormatFloat("0", nota.FieldByName("CODIGO_FORNECEDOR").AsFloat()) + "\n"
       "   AND NVL(EC.GERAR_TITULO, 0) = 0 AND CC.SEQUENCIAL_TITULO_PAGAR IS NULL\n"
       "   AND CC.TIPO = '" + std::string(valida_comissao_compra ? "CG" : "FG") + "'\n"
       "   AND (CC.ID_HISTORICO_CALCULO_COMISSAO IS NOT NULL OR CC.ORIGEM = 'E')\n"
       "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA N\n"
       "                    WHERE N.ID_CONTA_CORRENTE_ENTIDADE = CC.ID_CONTA_CORRENTE_ENTIDADE\n"
-      "                      AND N.SEQUENCIAL_NOTA_ENTRADA <> " + Numero(ChaveNota()) + ")",
+      "                      AND N.SEQUENCIAL_NOTA_ENTRADA <> " + FormatFloat("0", ChaveNota()) + ")",
       4, 1, 1, pgWordSearch, "");
   if (escolhido.IsNull()) return;
   nota.FieldByName("ID_CONTA_CORRENTE_ENTIDADE").SetValue(escolhido);
@@ -238,11 +236,11 @@ void TF_Nota_Entrada_Detalhe::SbtContaCorrenteClick(TObject*) {
       "  JOIN NORVA_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = CA.CODIGO_REPRESENTANTE\n"
       "  JOIN NORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = R.ID_ENTIDADE\n"
       "  JOIN NORVA.CONFIG_NORVA CN ON CA.DATA_CRIACAO >= TRUNC(CN.INICIO_FECHAMENTO_COMISSAO)\n"
-      " WHERE F.CODIGO_FORNECEDOR = " + Numero(nota.FieldByName("CODIGO_FORNECEDOR").AsFloat()) + "\n"
+      " WHERE F.CODIGO_FORNECEDOR = " + FormatFloat("0", nota.FieldByName("CODIGO_FORNECEDOR").AsFloat()) + "\n"
       "   AND CA.ID_HISTORICO_CALCULO_COMISSAO IS NOT NULL\n"
       "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA N\n"
       "                    WHERE N.ID_CONTA_CORRENTE_AGENTE = CA.ID_CONTA_CORRENTE_AGENTE\n"
-      "                      AND N.SEQUENCIAL_NOTA_ENTRADA <> " + Numero(ChaveNota()) + ")",
+      "                      AND N.SEQUENCIAL_NOTA_ENTRADA <> " + FormatFloat("0", ChaveNota()) + ")",
       4, 1, 1, pgWordSearch, "");
   if (escolhido.IsNull()) return;
   nota.FieldByName("ID_CONTA_CORRENTE_AGENTE").SetValue(escolhido);

@@ -9,6 +9,7 @@
 
 #include "core/config_routines.h"
 #include "core/lookup_routines.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -16,12 +17,6 @@
 #include "platform/ui/declare.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/message_box.h"
-
-namespace {
-
-std::string Numero(double valor) { return FormatFloat("0", valor); }
-
-}  // namespace
 
 void TF_Nota_Entrada_Detalhe::CriaFrete(TDataSource* DS) {
   using F = TF_Nota_Entrada_Detalhe;
@@ -169,14 +164,13 @@ void TF_Nota_Entrada_Detalhe::Q_Frete_NotaBeforePost(TDataSet& DataSet) {
 // ---------------------------------------------------------------- carrier and modality
 
 void TF_Nota_Entrada_Detalhe::b_transportadoraClick(TObject*) {
-  F_PesquisaGlobal->Query.SQL.Clear();
-  F_PesquisaGlobal->Query.SQL.Add("SELECT /*PRG#4407*/ RAZAO_SOCIAL \"Razão Social\", SEQUENCIAL_TRANSPORTADORA \"Código\"\n"
-                                  "  FROM NORVA_VEN.TRANSPORTADORA\n"
-                                  " WHERE RAZAO_SOCIAL LIKE :WordSearch\n"
-                                  " ORDER BY RAZAO_SOCIAL");
-  F_PesquisaGlobal->ResultField = 2;
-  F_PesquisaGlobal->WordSearch = true;
-  const Variant escolhida = F_PesquisaGlobal->Open();
+  const Variant escolhida =
+      Pesquisa(*F_PesquisaGlobal,
+               "SELECT /*PRG#4407*/ RAZAO_SOCIAL \"Razão Social\", SEQUENCIAL_TRANSPORTADORA \"Código\"\n"
+               "  FROM NORVA_VEN.TRANSPORTADORA\n"
+               " WHERE RAZAO_SOCIAL LIKE :WordSearch\n"
+               " ORDER BY RAZAO_SOCIAL",
+               {.ResultField = 2, .WordSearch = true});
   if (escolhida.IsNull()) return;
   if (!Editando()) MainTable->Edit();
   MainTable->FieldByName("SEQUENCIAL_TRANSPORTADORA").SetValue(escolhida);
@@ -213,14 +207,12 @@ void TF_Nota_Entrada_Detalhe::DBEdit13Exit(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe::b_modalidadeClick(TObject*) {
-  F_PesquisaGlobal->Query.SQL.Clear();
-  F_PesquisaGlobal->Query.SQL.Add("SELECT /*PRG#4407*/ CODIGO \"Código\", DESCRICAO \"Descrição\"\n"
-                                  "  FROM NORVA_MAT.MODALIDADE_TRANSPORTE\n"
-                                  " WHERE DESCRICAO LIKE :WordSearch\n"
-                                  " ORDER BY CODIGO");
-  F_PesquisaGlobal->ResultField = 1;
-  F_PesquisaGlobal->WordSearch = true;
-  const Variant escolhida = F_PesquisaGlobal->Open();
+  const Variant escolhida = Pesquisa(*F_PesquisaGlobal,
+                                     "SELECT /*PRG#4407*/ CODIGO \"Código\", DESCRICAO \"Descrição\"\n"
+                                     "  FROM NORVA_MAT.MODALIDADE_TRANSPORTE\n"
+                                     " WHERE DESCRICAO LIKE :WordSearch\n"
+                                     " ORDER BY CODIGO",
+                                     {.ResultField = 1, .WordSearch = true});
   if (escolhida.IsNull()) return;
   if (!Editando()) MainTable->Edit();
   MainTable->FieldByName("CODIGO_MODALIDADE_TRANSPORTE").SetValue(escolhida);
@@ -332,8 +324,8 @@ void TF_Nota_Entrada_Detalhe::SpeedButton7Click(TObject*) {
       "SELECT /*PRG #1754*/ R.ID_RECEPCAO_PRODUTO \"Código Recepção\", R.DATA_RECEPCAO \"Data\",\n"
       "       R.NUMERO_ROMANEIO \"Nº Romaneio\"\n"
       "  FROM NORVA_VEN.RECEPCAO_PRODUTO R\n"
-      " WHERE R.CODIGO_EMPRESA = " + Numero(nota.FieldByName("CODIGO_EMPRESA").AsFloat()) + "\n"
-      "   AND R.ID_ENTIDADE = " + Numero(EntidadeDaNota(nota)) + "\n"
+      " WHERE R.CODIGO_EMPRESA = " + FormatFloat("0", nota.FieldByName("CODIGO_EMPRESA").AsFloat()) + "\n"
+      "   AND R.ID_ENTIDADE = " + FormatFloat("0", EntidadeDaNota(nota)) + "\n"
       "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA N\n"
       "                    WHERE (N.NOTA_ENTRADA = R.NUMERO_NOTA_ENTRADA AND N.SERIE = R.SERIE)\n"
       "                       OR N.ID_RECEPCAO_PRODUTO = R.ID_RECEPCAO_PRODUTO)",

@@ -5,6 +5,7 @@
 #include "framework/C_PesquisaGlobal5.h"
 
 #include "core/config_routines.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
 #include "platform/db/database.h"
 #include "platform/db/field_rows.h"
@@ -113,7 +114,7 @@ void TF_Nota_Entrada_Detalhe::NUMERO_INVOICEButtonClick(TColumn*, int) {
       2, 3, 3, pgWordSearch, "");
   if (escolhida.IsNull()) return;
   TQuery& linha = Q_NotaEntradaInvoice;
-  if (linha.State() != dsEdit && linha.State() != dsInsert) linha.Edit();
+  if (!::Editando(linha)) linha.Edit();
   linha.FieldByName("ID_INVOICE").SetValue(escolhida);
   Q_Invoice.Close();
   Q_Invoice.ParamByName("ID_INVOICE").SetValue(escolhida);

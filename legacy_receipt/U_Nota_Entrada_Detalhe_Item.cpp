@@ -6,10 +6,12 @@
 
 #include "core/config_routines.h"
 #include "core/number_routines.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/db/data_source.h"
 #include "platform/db/database.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
 
@@ -18,32 +20,18 @@
 
 namespace {
 
-double N(const TDataSet& d, const char* campo) {
-  const TField* f = d.FindField(campo);
-  return !f || f->IsNull() ? 0 : f->AsFloat();
-}
-
-bool Editando(const TDataSet& d) { return d.State() == dsEdit || d.State() == dsInsert; }
-
 void Habilita(TWinControl* c, bool habilita, TColor desabilitada = clInactiveBorder) {
   c->SetEnabled(habilita);
   c->SetColor(habilita ? clWindow : desabilitada);
 }
 
-void Executa(const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> parametros) {
-  TQuery q("Q_Bloco");
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(sql);
-  for (const auto& [nome, valor] : parametros) q.ParamByName(nome).SetValue(valor);
-  q.ExecSQL();
-}
-
-Variant Texto(const TDataSet& d, const char* campo) {
+// A field's value as a statement parameter: Null stays Null.
+Variant TextoOuNulo(const TDataSet& d, const char* campo) {
   const TField& f = d.FieldByName(campo);
   return f.IsNull() ? Variant::Null() : Variant(f.AsString());
 }
 
-Variant Numero(const TDataSet& d, const char* campo) {
+Variant NumeroOuNulo(const TDataSet& d, const char* campo) {
   const TField& f = d.FieldByName(campo);
   return f.IsNull() ? Variant::Null() : Variant(f.AsFloat());
 }
@@ -184,7 +172,7 @@ void TF_Nota_Entrada_Detalhe_Item::AbreCategoria() {
   Q_Categoria.Close();
   Q_Categoria.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetValue(Nota().FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value());
   Q_Categoria.Open();
-  controle_patrimonial = static_cast<int>(N(Q_Categoria, "CONTROLE_PATRIMONIAL"));
+  controle_patrimonial = static_cast<int>(Num(Q_Categoria, "CONTROLE_PATRIMONIAL"));
   const std::string operacao = Q_Categoria.IsEmpty() ? std::string() : Q_Categoria.FieldByName("OPERACAO_CONTROLE_PATRIMONIAL").AsString();
   vOperacaoControlePatrimonial = operacao.substr(0, operacao.empty() ? 0 : 1);
 }
@@ -259,7 +247,7 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit18Exit(TObject*) {
   natureza.ParamByName("CFOP").SetAsFloat(codigo);
   natureza.Open();
   if (natureza.IsEmpty()) recusa("CFOP inexistente !");
-  if (N(nota, "EH_FRETE") == 0) {
+  if (Num(nota, "EH_FRETE") == 0) {
     const std::string tipo = natureza.FieldByName("TIPO_NATUREZA").AsString();
     const std::string ufEmpresa = nota.FieldByName("UF_EMPRESA").AsString();
     const std::string ufParte = nota.FieldByName("UF_CLIENTE_FORNECEDOR").AsString();
@@ -284,21 +272,21 @@ bool TF_Nota_Entrada_Detalhe_Item::validaSomaParcelaCIAPBem() {
   }
   TQuery& item = Item();
   bool resultado = true;
-  if (validaBaseCiap && N(item, "GERAR_CIAP_BEM") == 1) {
+  if (validaBaseCiap && Num(item, "GERAR_CIAP_BEM") == 1) {
     TQuery ciap("Q_CiapBem");
     ciap.DatabaseName = "Data_Base";
     ciap.SQL.SetText("SELECT /*PRG #1757*/ COUNT(*) PARCELAS, NVL(SUM(VALOR), 0) TOTAL_PARCELAS\n"
                      "  FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA");
-    ciap.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(N(item, "SEQUENCIAL_ITEM_ENTRADA"));
+    ciap.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(item, "SEQUENCIAL_ITEM_ENTRADA"));
     ciap.Open();
     const double parcelas = ciap.FieldByName("PARCELAS").AsFloat();
     const double total = ciap.FieldByName("TOTAL_PARCELAS").AsFloat();
-    const double base = N(item, "VALOR_BASE_CIAP_BEM");
+    const double base = Num(item, "VALOR_BASE_CIAP_BEM");
     if (parcelas == 0) {
       MessageDlg("As parcelas do CIAP não foram geradas. \nPor favor, verifique na aba CIAP dentro da aba Patrimônio!",
                  mtInformation, {mbOK});
       resultado = false;
-    } else if (parcelas != N(item, "NUMERO_PARCELA_CIAP_BEM")) {
+    } else if (parcelas != Num(item, "NUMERO_PARCELA_CIAP_BEM")) {
       MessageDlg("A quantidade de parcelas do CIAP não confere com o número de parcelas informado. \n"
                  "Por favor, verifique na aba CIAP dentro da aba Patrimônio!",
                  mtInformation, {mbOK});
@@ -321,15 +309,15 @@ bool TF_Nota_Entrada_Detalhe_Item::GerarBem() {
   if (controle_patrimonial != 1 || (op != "A" && op != "T")) return true;
   auto vazio = [&](const char* campo) { return item.FieldByName(campo).IsNull() || item.FieldByName(campo).AsString().empty(); };
   if (vazio("DESCRICAO_BEM") && vazio("ID_CATEGORIA_BEM") && vazio("ID_MARCA_BEM") && vazio("ID_MODELO_BEM") &&
-      N(item, "GERAR_CIAP_BEM") != 1)
+      Num(item, "GERAR_CIAP_BEM") != 1)
     return true;
-  const double sequencial = N(item, "SEQUENCIAL_ITEM_ENTRADA");
+  const double sequencial = Num(item, "SEQUENCIAL_ITEM_ENTRADA");
   Executa("BEGIN NORVA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA_BEM(:SEQUENCIAL_ITEM_ENTRADA, :QUANTIDADE_NEW); END;",
-          {{"SEQUENCIAL_ITEM_ENTRADA", Variant(sequencial)}, {"QUANTIDADE_NEW", Variant(N(item, "QUANTIDADE_UND"))}});
+          {{"SEQUENCIAL_ITEM_ENTRADA", Variant(sequencial)}, {"QUANTIDADE_NEW", Variant(Num(item, "QUANTIDADE_UND"))}});
   Executa("BEGIN NORVA_MAT.PKG_ITEM_ENTRADA.EXCLUIR_BEM(:SEQUENCIAL_ITEM_ENTRADA); END;",
           {{"SEQUENCIAL_ITEM_ENTRADA", Variant(sequencial)}});
   // A code another asset holds, in any company, gives way to the next free one.
-  double codigo = N(item, "CODIGO_BEM_INICIAL");
+  double codigo = Num(item, "CODIGO_BEM_INICIAL");
   TQuery ocupado("Q_CodigoBem");
   ocupado.DatabaseName = "Data_Base";
   ocupado.SQL.SetText("SELECT /*PRG #1757*/ ID_BEM FROM NORVA_FIS.BEM WHERE CODIGO_BEM = :CODIGO_BEM"
@@ -349,33 +337,33 @@ bool TF_Nota_Entrada_Detalhe_Item::GerarBem() {
             " :CODIGO_OBJETO_CUSTO_BEM, :ID_LOCAL_BEM, :RESPONSAVEL_BEM, :ID_BEM, :OBSERVACAO_LOCAL_BEM, :CODIGO_BEM_INICIAL,"
             " :VALOR_BASE_CIAP, :CREDITA_PIS, :ALIQUOTA_PIS, :CREDITA_COFINS, :ALIQUOTA_COFINS, :ID_AGREGADO,"
             " :NUMERO_PARCELA_CIAP_BEM, :VALOR_ORIGINAL_CIAP_BEM); END;",
-            {{"SEQUENCIAL_NOTA_ENTRADA", Variant(N(item, "SEQUENCIAL_NOTA_ENTRADA"))},
-             {"QUANTIDADE", Variant(N(item, "QUANTIDADE_UND"))},
+            {{"SEQUENCIAL_NOTA_ENTRADA", Variant(Num(item, "SEQUENCIAL_NOTA_ENTRADA"))},
+             {"QUANTIDADE", Variant(Num(item, "QUANTIDADE_UND"))},
              {"SEQUENCIAL_ITEM_ENTRADA", Variant(sequencial)},
-             {"DESCRICAO_BEM", Texto(item, "DESCRICAO_BEM")},
-             {"COMPLEMENTO_BEM", Texto(item, "COMPLEMENTO_BEM")},
-             {"ID_CATEGORIA_BEM", Numero(item, "ID_CATEGORIA_BEM")},
-             {"ID_MARCA_BEM", Numero(item, "ID_MARCA_BEM")},
-             {"ID_MODELO_BEM", Numero(item, "ID_MODELO_BEM")},
-             {"VALOR_TOTAL", Variant(N(item, "VALOR_UNITARIO_ITEM"))},
-             {"VALOR_BASE_DEPRECIACAO_BEM", Variant(N(item, "VALOR_BASE_DEPRECIACAO_BEM"))},
-             {"VIDA_UTIL_BEM", Variant(N(item, "VIDA_UTIL_BEM"))},
-             {"TAXA_DEPRECIACAO_BEM", Variant(N(item, "TAXA_DEPRECIACAO_BEM"))},
-             {"VALOR_DEPRECIACAO_ACUMULADA", Variant(N(item, "VALOR_DEPRECIACAO_ACUMULADA"))},
-             {"CODIGO_OBJETO_CUSTO_BEM", Texto(item, "CODIGO_OBJETO_CUSTO_BEM")},
-             {"ID_LOCAL_BEM", Texto(item, "ID_LOCAL_BEM")},
-             {"RESPONSAVEL_BEM", Texto(item, "RESPONSAVEL_BEM")},
-             {"ID_BEM", Numero(item, "ID_BEM")},
-             {"OBSERVACAO_LOCAL_BEM", Texto(item, "OBSERVACAO_LOCAL_BEM")},
+             {"DESCRICAO_BEM", TextoOuNulo(item, "DESCRICAO_BEM")},
+             {"COMPLEMENTO_BEM", TextoOuNulo(item, "COMPLEMENTO_BEM")},
+             {"ID_CATEGORIA_BEM", NumeroOuNulo(item, "ID_CATEGORIA_BEM")},
+             {"ID_MARCA_BEM", NumeroOuNulo(item, "ID_MARCA_BEM")},
+             {"ID_MODELO_BEM", NumeroOuNulo(item, "ID_MODELO_BEM")},
+             {"VALOR_TOTAL", Variant(Num(item, "VALOR_UNITARIO_ITEM"))},
+             {"VALOR_BASE_DEPRECIACAO_BEM", Variant(Num(item, "VALOR_BASE_DEPRECIACAO_BEM"))},
+             {"VIDA_UTIL_BEM", Variant(Num(item, "VIDA_UTIL_BEM"))},
+             {"TAXA_DEPRECIACAO_BEM", Variant(Num(item, "TAXA_DEPRECIACAO_BEM"))},
+             {"VALOR_DEPRECIACAO_ACUMULADA", Variant(Num(item, "VALOR_DEPRECIACAO_ACUMULADA"))},
+             {"CODIGO_OBJETO_CUSTO_BEM", TextoOuNulo(item, "CODIGO_OBJETO_CUSTO_BEM")},
+             {"ID_LOCAL_BEM", TextoOuNulo(item, "ID_LOCAL_BEM")},
+             {"RESPONSAVEL_BEM", TextoOuNulo(item, "RESPONSAVEL_BEM")},
+             {"ID_BEM", NumeroOuNulo(item, "ID_BEM")},
+             {"OBSERVACAO_LOCAL_BEM", TextoOuNulo(item, "OBSERVACAO_LOCAL_BEM")},
              {"CODIGO_BEM_INICIAL", Variant(FormatFloat("0", codigo))},
-             {"VALOR_BASE_CIAP", Variant(N(item, "VALOR_BASE_CIAP_BEM"))},
-             {"CREDITA_PIS", Variant(N(item, "CREDITA_PIS"))},
-             {"ALIQUOTA_PIS", Variant(N(item, "ALIQUOTA_PIS"))},
-             {"CREDITA_COFINS", Variant(N(item, "CREDITA_COFINS"))},
-             {"ALIQUOTA_COFINS", Variant(N(item, "ALIQUOTA_COFINS"))},
-             {"ID_AGREGADO", Texto(item, "ID_AGREGADO")},
-             {"NUMERO_PARCELA_CIAP_BEM", Variant(N(item, "NUMERO_PARCELA_CIAP_BEM"))},
-             {"VALOR_ORIGINAL_CIAP_BEM", Variant(N(item, "VALOR_ORIGINAL_CIAP_BEM"))}});
+             {"VALOR_BASE_CIAP", Variant(Num(item, "VALOR_BASE_CIAP_BEM"))},
+             {"CREDITA_PIS", Variant(Num(item, "CREDITA_PIS"))},
+             {"ALIQUOTA_PIS", Variant(Num(item, "ALIQUOTA_PIS"))},
+             {"CREDITA_COFINS", Variant(Num(item, "CREDITA_COFINS"))},
+             {"ALIQUOTA_COFINS", Variant(Num(item, "ALIQUOTA_COFINS"))},
+             {"ID_AGREGADO", TextoOuNulo(item, "ID_AGREGADO")},
+             {"NUMERO_PARCELA_CIAP_BEM", Variant(Num(item, "NUMERO_PARCELA_CIAP_BEM"))},
+             {"VALOR_ORIGINAL_CIAP_BEM", Variant(Num(item, "VALOR_ORIGINAL_CIAP_BEM"))}});
     if (Editando(item)) item.FieldByName("CODIGO_BEM_INICIAL").SetAsFloat(codigo);
   }
   Q_SeriePlaca.Close();
@@ -396,59 +384,59 @@ void TF_Nota_Entrada_Detalhe_Item::atualizaDadosBemPatrimonio() {
           "       ALIQUOTA_COFINS = :ALIQUOTA_COFINS, NUMERO_PARCELA_CIAP = :NUMERO_PARCELA_CIAP,\n"
           "       VALOR_ORIGINAL_CIAP = :VALOR_ORIGINAL_CIAP\n"
           " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND CODIGO_BEM = :CODIGO_BEM_INICIAL",
-          {{"DESCRICAO", Texto(item, "DESCRICAO_BEM")},
-           {"COMPLEMENTO", Texto(item, "COMPLEMENTO_BEM")},
-           {"ID_CATEGORIA", Numero(item, "ID_CATEGORIA_BEM")},
-           {"ID_MARCA_BEM", Numero(item, "ID_MARCA_BEM")},
-           {"ID_MODELO_BEM", Numero(item, "ID_MODELO_BEM")},
-           {"VALOR_AQUISICAO", Numero(item, "VALOR_UNITARIO_ITEM")},
-           {"VALOR_BASE_DEPRECIACAO", Numero(item, "VALOR_BASE_DEPRECIACAO_BEM")},
-           {"VALOR_DEPRECIACAO_ACUMULADA", Numero(item, "VALOR_DEPRECIACAO_ACUMULADA")},
-           {"VIDA_UTIL", Numero(item, "VIDA_UTIL_BEM")},
-           {"TAXA_DEPRECIACAO", Numero(item, "TAXA_DEPRECIACAO_BEM")},
-           {"CODIGO_OBJETO_CUSTO", Numero(item, "CODIGO_OBJETO_CUSTO_BEM")},
-           {"ID_LOCAL", Numero(item, "ID_LOCAL_BEM")},
-           {"RESPONSAVEL", Texto(item, "RESPONSAVEL_BEM")},
-           {"OBSERVACAO_LOCAL", Texto(item, "OBSERVACAO_LOCAL_BEM")},
-           {"VALOR_BASE_CIAP", Numero(item, "VALOR_BASE_CIAP_BEM")},
-           {"CREDITA_PIS", Numero(item, "CREDITA_PIS")},
-           {"ALIQUOTA_PIS", Numero(item, "ALIQUOTA_PIS")},
-           {"CREDITA_COFINS", Numero(item, "CREDITA_COFINS")},
-           {"ALIQUOTA_COFINS", Numero(item, "ALIQUOTA_COFINS")},
-           {"NUMERO_PARCELA_CIAP", Numero(item, "NUMERO_PARCELA_CIAP_BEM")},
-           {"VALOR_ORIGINAL_CIAP", Numero(item, "VALOR_ORIGINAL_CIAP_BEM")},
-           {"CODIGO_EMPRESA", Variant(N(item, "CODIGO_EMPRESA"))},
-           {"CODIGO_BEM_INICIAL", Variant(N(item, "CODIGO_BEM_INICIAL"))}});
+          {{"DESCRICAO", TextoOuNulo(item, "DESCRICAO_BEM")},
+           {"COMPLEMENTO", TextoOuNulo(item, "COMPLEMENTO_BEM")},
+           {"ID_CATEGORIA", NumeroOuNulo(item, "ID_CATEGORIA_BEM")},
+           {"ID_MARCA_BEM", NumeroOuNulo(item, "ID_MARCA_BEM")},
+           {"ID_MODELO_BEM", NumeroOuNulo(item, "ID_MODELO_BEM")},
+           {"VALOR_AQUISICAO", NumeroOuNulo(item, "VALOR_UNITARIO_ITEM")},
+           {"VALOR_BASE_DEPRECIACAO", NumeroOuNulo(item, "VALOR_BASE_DEPRECIACAO_BEM")},
+           {"VALOR_DEPRECIACAO_ACUMULADA", NumeroOuNulo(item, "VALOR_DEPRECIACAO_ACUMULADA")},
+           {"VIDA_UTIL", NumeroOuNulo(item, "VIDA_UTIL_BEM")},
+           {"TAXA_DEPRECIACAO", NumeroOuNulo(item, "TAXA_DEPRECIACAO_BEM")},
+           {"CODIGO_OBJETO_CUSTO", NumeroOuNulo(item, "CODIGO_OBJETO_CUSTO_BEM")},
+           {"ID_LOCAL", NumeroOuNulo(item, "ID_LOCAL_BEM")},
+           {"RESPONSAVEL", TextoOuNulo(item, "RESPONSAVEL_BEM")},
+           {"OBSERVACAO_LOCAL", TextoOuNulo(item, "OBSERVACAO_LOCAL_BEM")},
+           {"VALOR_BASE_CIAP", NumeroOuNulo(item, "VALOR_BASE_CIAP_BEM")},
+           {"CREDITA_PIS", NumeroOuNulo(item, "CREDITA_PIS")},
+           {"ALIQUOTA_PIS", NumeroOuNulo(item, "ALIQUOTA_PIS")},
+           {"CREDITA_COFINS", NumeroOuNulo(item, "CREDITA_COFINS")},
+           {"ALIQUOTA_COFINS", NumeroOuNulo(item, "ALIQUOTA_COFINS")},
+           {"NUMERO_PARCELA_CIAP", NumeroOuNulo(item, "NUMERO_PARCELA_CIAP_BEM")},
+           {"VALOR_ORIGINAL_CIAP", NumeroOuNulo(item, "VALOR_ORIGINAL_CIAP_BEM")},
+           {"CODIGO_EMPRESA", Variant(Num(item, "CODIGO_EMPRESA"))},
+           {"CODIGO_BEM_INICIAL", Variant(Num(item, "CODIGO_BEM_INICIAL"))}});
 }
 
 double TF_Nota_Entrada_Detalhe_Item::CustoItemEstoque(const TDataSet& l, double& Divisor) {
-  Divisor = N(l, "QUANTIDADE_UND");
-  const double bruto = N(l, "VALOR_MERCADORIA") + N(l, "VALOR_DESCONTO_ITEM");
+  Divisor = Num(l, "QUANTIDADE_UND");
+  const double bruto = Num(l, "VALOR_MERCADORIA") + Num(l, "VALOR_DESCONTO_ITEM");
   double participacao = 0;
-  if (N(l, "TOTAL_PRODUTOS_NOTA") != 0) {
+  if (Num(l, "TOTAL_PRODUTOS_NOTA") != 0) {
     // Whole hundredths of the item's share of the note's products.
-    participacao = TruncaDuasCasas(bruto * 100 / N(l, "TOTAL_PRODUTOS_NOTA"));
+    participacao = TruncaDuasCasas(bruto * 100 / Num(l, "TOTAL_PRODUTOS_NOTA"));
   }
-  const double desconto = RedondaFormatado(N(l, "DESCONTOS_NOTA") * participacao / 100);
-  const double despesas = RedondaFormatado(N(l, "DESPESAS_ACESSORIAS_NOTA") * participacao / 100);
-  const double frete = RedondaFormatado(N(l, "VALOR_FRETE"));
-  const double ipi = N(l, "CREDITA_IPI") == 1 ? RedondaFormatado(N(l, "IPI") * N(l, "VALOR_MERCADORIA") / 100) : 0;
+  const double desconto = RedondaFormatado(Num(l, "DESCONTOS_NOTA") * participacao / 100);
+  const double despesas = RedondaFormatado(Num(l, "DESPESAS_ACESSORIAS_NOTA") * participacao / 100);
+  const double frete = RedondaFormatado(Num(l, "VALOR_FRETE"));
+  const double ipi = Num(l, "CREDITA_IPI") == 1 ? RedondaFormatado(Num(l, "IPI") * Num(l, "VALOR_MERCADORIA") / 100) : 0;
   double icms = 0;
-  if (N(l, "CREDITA_ICMS") == 1) {
+  if (Num(l, "CREDITA_ICMS") == 1) {
     const double base = RedondaFormatado(bruto) - desconto;
-    const double reduzida = RedondaFormatado(base - RedondaFormatado(N(l, "REDUCAO_ICMS")) * base / 100);
-    icms = RedondaFormatado(RedondaFormatado(N(l, "ICMS")) * (reduzida != 0 ? reduzida : base) / 100);
+    const double reduzida = RedondaFormatado(base - RedondaFormatado(Num(l, "REDUCAO_ICMS")) * base / 100);
+    icms = RedondaFormatado(RedondaFormatado(Num(l, "ICMS")) * (reduzida != 0 ? reduzida : base) / 100);
   }
-  const double pis = N(l, "CREDITA_PIS") == 1 ? RedondaFormatado(N(l, "VALOR_PIS_NFE")) : 0;
-  const double cofins = N(l, "CREDITA_COFINS") == 1 ? RedondaFormatado(N(l, "VALOR_COFINS_NFE")) : 0;
+  const double pis = Num(l, "CREDITA_PIS") == 1 ? RedondaFormatado(Num(l, "VALOR_PIS_NFE")) : 0;
+  const double cofins = Num(l, "CREDITA_COFINS") == 1 ? RedondaFormatado(Num(l, "VALOR_COFINS_NFE")) : 0;
   double st = 0, stRetido = 0;
-  if (N(l, "CREDITA_ICMS_ST") == 1) {
-    st = RedondaFormatado(N(l, "VALOR_ICMS_ST"));
-    if (N(l, "VALOR_ICMS_ST_RETIDO") > 0 && N(l, "VALOR_ICMS_ST") == 0)
-      stRetido = RedondaFormatado(N(l, "VALOR_ICMS_ST_RETIDO"));
+  if (Num(l, "CREDITA_ICMS_ST") == 1) {
+    st = RedondaFormatado(Num(l, "VALOR_ICMS_ST"));
+    if (Num(l, "VALOR_ICMS_ST_RETIDO") > 0 && Num(l, "VALOR_ICMS_ST") == 0)
+      stRetido = RedondaFormatado(Num(l, "VALOR_ICMS_ST_RETIDO"));
   }
-  const double difal = RedondaFormatado(N(l, "VALOR_DIFERENCIAL_ALIQUOTA"));
-  return RedondaFormatado(RedondaFormatado(N(l, "VALOR_IPI")) + RedondaFormatado(bruto) - ipi - icms - pis - cofins -
+  const double difal = RedondaFormatado(Num(l, "VALOR_DIFERENCIAL_ALIQUOTA"));
+  return RedondaFormatado(RedondaFormatado(Num(l, "VALOR_IPI")) + RedondaFormatado(bruto) - ipi - icms - pis - cofins -
                           desconto + despesas + frete + st + stRetido + difal);
 }
 
@@ -456,15 +444,15 @@ void TF_Nota_Entrada_Detalhe_Item::Valor_Unitario(TObject*) {
   if (!MainTable || !MainTable->Active() || !Editando(*MainTable)) return;
   TQuery& item = Item();
   TQuery& nota = Nota();
-  const double inicio = N(nota, "SEQUENCIAL_NOTA_ENTRADA");
-  double chave = inicio, empresa = N(nota, "CODIGO_EMPRESA");
+  const double inicio = Num(nota, "SEQUENCIAL_NOTA_ENTRADA");
+  double chave = inicio, empresa = Num(nota, "CODIGO_EMPRESA");
   double devolucao = 0;
   if (chave != 0 && !nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").IsNull()) {
     const Variant d = BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA", "DEVOLUCAO", "SEQUENCIAL_CATEGORIA_ENTRADA", "",
                                  nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value());
     devolucao = d.IsNull() ? 0 : d.AsFloat();
   }
-  double parte = devolucao != 0 ? N(nota, "CODIGO_CLIENTE") : N(nota, "CODIGO_FORNECEDOR");
+  double parte = devolucao != 0 ? Num(nota, "CODIGO_CLIENTE") : Num(nota, "CODIGO_FORNECEDOR");
   // The chain of complements, each way; a note met again ends the walk.
   auto passo = [&](bool paraFrente) {
     TQuery q(paraFrente ? "Q_NF_Complementar" : "Q_NF_Origem");
@@ -514,7 +502,7 @@ void TF_Nota_Entrada_Detalhe_Item::Valor_Unitario(TObject*) {
                     " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL\n"
                     " ORDER BY I.SEQUENCIAL_ITEM_ENTRADA");
       q.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(chave);
-      q.ParamByName("CODIGO_MATERIAL").SetAsFloat(N(item, "CODIGO_MATERIAL"));
+      q.ParamByName("CODIGO_MATERIAL").SetAsFloat(Num(item, "CODIGO_MATERIAL"));
       q.Open();
       if (!q.IsEmpty()) {
         total = RedondaFormatado(total + CustoItemEstoque(q, d));
@@ -531,7 +519,7 @@ void TF_Nota_Entrada_Detalhe_Item::Valor_Unitario(TObject*) {
     }
   } while (passo(false));
   if (divisor == 0) divisor = 1;
-  Custo_medio_unit_old = N(item, "VALOR_UNITARIO");
+  Custo_medio_unit_old = Num(item, "VALOR_UNITARIO");
   item.FieldByName("VALOR_UNITARIO").SetAsFloat(total / divisor);
   Custo_medio_unit_new = total / divisor;
 }
@@ -548,9 +536,9 @@ void TF_Nota_Entrada_Detalhe_Item::verifica_situacao(const std::string& situacao
   if (!executaVerificaSituacao || nota.FieldByName("SITUACAO").AsString() == "F" || !Editando(item)) return;
   AbreCategoria();
   // 2.
-  const double inicial = N(Q_Categoria, "NOTA_TRANSFERENCIA_ICMS") == 1 &&
+  const double inicial = Num(Q_Categoria, "NOTA_TRANSFERENCIA_ICMS") == 1 &&
                                  item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString() == "090"
-                             ? N(item, "ICMS")
+                             ? Num(item, "ICMS")
                              : 0;
   // 3.
   TQuery s("Q_Situacoes");
@@ -569,8 +557,8 @@ void TF_Nota_Entrada_Detalhe_Item::verifica_situacao(const std::string& situacao
   s.ParamByName("IPI").SetAsString(situacao_ipi);
   s.ParamByName("PIS").SetAsString(situacao_pis_cofins);
   s.Open();
-  const double tipoIcms = N(s, "TIPO_ICMS"), st = N(s, "ST"), reducao = N(s, "REDUCAO"),
-               diferimento = N(s, "DIFERIMENTO"), tipoIpi = N(s, "TIPO_IPI"), tipoPis = N(s, "TIPO_PIS");
+  const double tipoIcms = Num(s, "TIPO_ICMS"), st = Num(s, "ST"), reducao = Num(s, "REDUCAO"),
+               diferimento = Num(s, "DIFERIMENTO"), tipoIpi = Num(s, "TIPO_IPI"), tipoPis = Num(s, "TIPO_PIS");
   // 4. Rate difference only for CFOPs from another state.
   {
     const Variant natureza = item.FieldByName("CODIGO_NATUREZA_OPERACAO").IsNull()
@@ -608,41 +596,41 @@ void TF_Nota_Entrada_Detalhe_Item::verifica_situacao(const std::string& situacao
       item.FieldByName(c).SetAsFloat(0);
     DBLCBFormatoICMSST->SetEnabled(true);
     Habilita(DbEdtValorSAproveitamentoICMSST, true);
-    const double formato = N(item, "FORMATO_ICMS_ST_RETIDO");
+    const double formato = Num(item, "FORMATO_ICMS_ST_RETIDO");
     const bool retido = formato == 1 || formato == 2;
     for (TDBEdit* e : {DBEditBaseSTRetido, DBEditAliquotaSTRetido, DBEditReducaoSTRetido}) Habilita(e, retido);
-    if (retido && N(item, "VALOR_ICMS_ST_RETIDO") == 0) item.FieldByName("VALOR_ICMS_ST").SetAsFloat(0);
+    if (retido && Num(item, "VALOR_ICMS_ST_RETIDO") == 0) item.FieldByName("VALOR_ICMS_ST").SetAsFloat(0);
   }
   // 7.
   Habilita(edtIcmsDiferido, diferimento == 1, clMenu);
   if (diferimento != 1) item.FieldByName("ICMS_DIFERIDO").SetAsFloat(0);
   // 9.-13. The bases and values the caller asked for; the situations zero what they exclude.
-  const double d = N(item, "DESPESAS_ACESSORIAS"), n = N(item, "DESCONTO_NOTA");
-  const bool semDesconto = N(item, "NAO_CONSIDERA_DESCONTO") == 1;
-  const double mercadoria = N(item, "VALOR_MERCADORIA"), frete = N(item, "VALOR_FRETE");
+  const double d = Num(item, "DESPESAS_ACESSORIAS"), n = Num(item, "DESCONTO_NOTA");
+  const bool semDesconto = Num(item, "NAO_CONSIDERA_DESCONTO") == 1;
+  const double mercadoria = Num(item, "VALOR_MERCADORIA"), frete = Num(item, "VALOR_FRETE");
   if (tipoIpi == 1) {
     if (atualiza_base_ipi)
       item.FieldByName("BASE_CALCULO_IPI").SetAsFloat(mercadoria + d - (semDesconto ? 0 : n) + frete);
-    if (atualiza_valor_ipi) item.FieldByName("VALOR_IPI_NFE").SetAsFloat(N(item, "IPI") * N(item, "BASE_CALCULO_IPI") / 100);
+    if (atualiza_valor_ipi) item.FieldByName("VALOR_IPI_NFE").SetAsFloat(Num(item, "IPI") * Num(item, "BASE_CALCULO_IPI") / 100);
   } else {
     item.FieldByName("IPI").SetAsFloat(0);
     if (atualiza_base_ipi)
       item.FieldByName("BASE_CALCULO_IPI")
-          .SetAsFloat(mercadoria + d - (semDesconto ? 0 : n) + N(item, "VALOR_IPI") + frete);
+          .SetAsFloat(mercadoria + d - (semDesconto ? 0 : n) + Num(item, "VALOR_IPI") + frete);
     if (atualiza_valor_ipi) item.FieldByName("VALOR_IPI_NFE").SetAsFloat(0);
   }
-  if (atualiza_base_pis_cofins && N(nota, "CATEGORIA_NOTA_COMPLEMENTO") == 0) {
+  if (atualiza_base_pis_cofins && Num(nota, "CATEGORIA_NOTA_COMPLEMENTO") == 0) {
     item.FieldByName("BASE_CALCULO_PIS").SetAsFloat(mercadoria + d - n + frete);
     item.FieldByName("BASE_CALCULO_COFINS").SetAsFloat(mercadoria + d - n + frete);
   }
   if (tipoPis == 1 || tipoPis == 3) {
     if (atualiza_valor_pis)
-      item.FieldByName("VALOR_PIS_NFE").SetAsFloat(N(item, "ALIQUOTA_PERCENTUAL_PIS") * N(item, "BASE_CALCULO_PIS") / 100);
+      item.FieldByName("VALOR_PIS_NFE").SetAsFloat(Num(item, "ALIQUOTA_PERCENTUAL_PIS") * Num(item, "BASE_CALCULO_PIS") / 100);
     if (atualiza_valor_cofins) {
-      if (N(item, "VALOR_ICMS_DESTACADO_NFE") == 0)
+      if (Num(item, "VALOR_ICMS_DESTACADO_NFE") == 0)
         item.FieldByName("BASE_CALCULO_COFINS").SetValue(item.FieldByName("BASE_CALCULO_PIS").Value());
       item.FieldByName("VALOR_COFINS_NFE")
-          .SetAsFloat(N(item, "ALIQUOTA_PERCENTUAL_COFINS") * N(item, "BASE_CALCULO_COFINS") / 100);
+          .SetAsFloat(Num(item, "ALIQUOTA_PERCENTUAL_COFINS") * Num(item, "BASE_CALCULO_COFINS") / 100);
     }
   } else {
     for (const char* c : {"ALIQUOTA_PERCENTUAL_PIS", "VALOR_PIS_NFE", "ALIQUOTA_PERCENTUAL_COFINS", "VALOR_COFINS_NFE"})
@@ -650,7 +638,7 @@ void TF_Nota_Entrada_Detalhe_Item::verifica_situacao(const std::string& situacao
   }
   if (atualiza_base_iss) item.FieldByName("BASE_CALCULO_ISS").SetAsFloat(mercadoria + d - (semDesconto ? 0 : n));
   if (atualiza_valor_iss)
-    item.FieldByName("VALOR_ISS").SetAsFloat(N(item, "ALIQUOTA_ISS") * N(item, "BASE_CALCULO_ISS") / 100);
+    item.FieldByName("VALOR_ISS").SetAsFloat(Num(item, "ALIQUOTA_ISS") * Num(item, "BASE_CALCULO_ISS") / 100);
 }
 
 bool TF_Nota_Entrada_Detalhe_Item::configurarCampoDesconto(double sequencial_item_entrada, double desconto_item,
@@ -661,10 +649,10 @@ bool TF_Nota_Entrada_Detalhe_Item::configurarCampoDesconto(double sequencial_ite
   q.SQL.SetText("SELECT SUM(NVL(I.VALOR_DESCONTO_ITEM, 0)) DESCONTO FROM NORVA_MAT.ITEM_ENTRADA I\n"
                 " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
                 "   AND (I.SEQUENCIAL_ITEM_ENTRADA <> :SEQUENCIAL_ITEM_ENTRADA OR :SEQUENCIAL_ITEM_ENTRADA = 0)");
-  q.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(N(nota, "SEQUENCIAL_NOTA_ENTRADA"));
+  q.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Num(nota, "SEQUENCIAL_NOTA_ENTRADA"));
   q.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(sequencial_item_entrada);
   q.Open();
-  const double total = N(q, "DESCONTO") + desconto_item;
+  const double total = Num(q, "DESCONTO") + desconto_item;
   Habilita(Detalhe->DBEdit8, total == 0, clMenu);
   if (gravar_valor == "S") {
     if (!Editando(nota)) nota.Edit();

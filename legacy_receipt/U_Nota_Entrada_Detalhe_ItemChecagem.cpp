@@ -10,31 +10,19 @@
 #include "core/config_routines.h"
 #include "core/control_placement.h"
 #include "core/lookup_routines.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
 
 namespace {
 
-double Valor(const TDataSet& d, const char* campo) {
-  const TField& f = d.FieldByName(campo);
-  return f.IsNull() ? 0 : f.AsFloat();
-}
-
-bool ZeroOuVazio(const TDataSet& d, const char* campo) { return Valor(d, campo) == 0; }
+bool ZeroOuVazio(const TDataSet& d, const char* campo) { return Num(d, campo) == 0; }
 
 // Numbers in messages as the default float-to-text conversion writes them.
-std::string Texto(double v) { return FormatFloat("0.##########", v); }
-
-// The message, then the clerk is taken to the item form's control (its tab first).
-[[noreturn]] void Recusa(const std::string& mensagem, TMsgDlgType tipo = mtError, TWinControl* foco = nullptr,
-                         TTabSheet* aba = nullptr) {
-  MessageDlg(mensagem, tipo, {mbOK});
-  if (aba) aba->PageControl()->SetActivePage(aba);
-  if (foco && foco->CanFocus()) foco->SetFocus();
-  Abort();
-}
+std::string NumeroEmTexto(double v) { return FormatFloat("0.##########", v); }
 
 }  // namespace
 
@@ -53,15 +41,15 @@ std::string TF_Nota_Entrada_Detalhe::ValidaAlmoxarifado(double codigo_almoxarifa
   q.ParamByName("codigo_almoxarifado").SetAsFloat(codigo_almoxarifado);
   q.Open();
   if (q.IsEmpty()) {
-    MessageDlg("ATENÇÃO: O almoxarifado " + Texto(codigo_almoxarifado) + " não pertence a empresa " +
-                   Texto(codigo_empresa) + ", ou não pertence ao material " + Texto(codigo_material) +
+    MessageDlg("ATENÇÃO: O almoxarifado " + NumeroEmTexto(codigo_almoxarifado) + " não pertence a empresa " +
+                   NumeroEmTexto(codigo_empresa) + ", ou não pertence ao material " + NumeroEmTexto(codigo_material) +
                    "! Por favor, verifique! ",
                mtError, {mbOK});
     return {};
   }
   if (q.FieldByName("ativo").AsFloat() == 0) {
-    MessageDlg("Operação não permitida! Almoxarifado " + Texto(codigo_almoxarifado) + " desativado para o Material " +
-                   Texto(codigo_material) + "! Verifique o cadastro de Materiais!",
+    MessageDlg("Operação não permitida! Almoxarifado " + NumeroEmTexto(codigo_almoxarifado) + " desativado para o Material " +
+                   NumeroEmTexto(codigo_material) + "! Verifique o cadastro de Materiais!",
                mtError, {mbOK});
     return {};
   }
@@ -79,12 +67,12 @@ bool TF_Nota_Entrada_Detalhe::Verifica_RateioItem() {
                      " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND CODIGO_MATERIAL = :CODIGO_MATERIAL\n"
                      "   AND CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO");
   rateio.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
-  rateio.ParamByName("CODIGO_MATERIAL").SetAsFloat(Valor(item, "CODIGO_MATERIAL"));
-  rateio.ParamByName("CODIGO_ALMOXARIFADO").SetAsFloat(Valor(item, "CODIGO_ALMOXARIFADO"));
+  rateio.ParamByName("CODIGO_MATERIAL").SetAsFloat(Num(item, "CODIGO_MATERIAL"));
+  rateio.ParamByName("CODIGO_ALMOXARIFADO").SetAsFloat(Num(item, "CODIGO_ALMOXARIFADO"));
   rateio.Open();
   const double distribuido = rateio.FieldByName("TOTAL").AsFloat();
   // 1.
-  if (Valor(item, "VALOR_MERCADORIA") == 0) {
+  if (Num(item, "VALOR_MERCADORIA") == 0) {
     if (distribuido != 0)
       MessageDlg("O total do rateio custo ( " + FormatFloat(mascara, distribuido) + " ) não confere com o \r\n"
                      "valor da nota ( 0,00 ) !",
@@ -92,12 +80,12 @@ bool TF_Nota_Entrada_Detalhe::Verifica_RateioItem() {
     return true;
   }
   // 2.
-  const double total = Valor(item, "VALOR_TOTAL");
+  const double total = Num(item, "VALOR_TOTAL");
   double valor = total;
-  if (Valor(nota, "DESCONTOS") > 0 && Valor(nota, "TOTAL_PRODUTOS") + Valor(nota, "VALOR_SERVICO") > 0)
-    valor = total - Valor(item, "DESCONTO_NOTA");
-  valor += Valor(item, "VALOR_FRETE") + Valor(item, "DESPESAS_ACESSORIAS");
-  if (Valor(item, "VALOR_ICMS_ST") <= 0) valor += Valor(item, "VALOR_ICMS_ST_RETIDO");
+  if (Num(nota, "DESCONTOS") > 0 && Num(nota, "TOTAL_PRODUTOS") + Num(nota, "VALOR_SERVICO") > 0)
+    valor = total - Num(item, "DESCONTO_NOTA");
+  valor += Num(item, "VALOR_FRETE") + Num(item, "DESPESAS_ACESSORIAS");
+  if (Num(item, "VALOR_ICMS_ST") <= 0) valor += Num(item, "VALOR_ICMS_ST_RETIDO");
   const std::string esperado = total != 0 ? FormatFloat(mascara, valor) : std::string();
   // 3. and 4.
   const std::string textoRateio = FormatFloat(mascara, distribuido);
@@ -113,9 +101,9 @@ bool TF_Nota_Entrada_Detalhe::Verifica_RateioItem() {
   // 5.
   const double quantidadeOs = rateio.FieldByName("QUANTIDADE_OS").AsFloat();
   const TField* exigeOs = nota.FindField("EXIGE_OS_MNT_APLICACAO_DIRETA");
-  if (Valor(item, "QUANTIDADE_CONVERSAO") != quantidadeOs && exigeOs && exigeOs->AsFloat() == 1 && Situacao() != "F") {
-    MessageDlg("A quantidade ( " + Texto(quantidadeOs) + " ) da ordem de serviço na distribuição não confere com a \r\n"
-                   "quantidade do item ( " + Texto(Valor(item, "QUANTIDADE_CONVERSAO")) + " ) ! Por Favor verifique!",
+  if (Num(item, "QUANTIDADE_CONVERSAO") != quantidadeOs && exigeOs && exigeOs->AsFloat() == 1 && Situacao() != "F") {
+    MessageDlg("A quantidade ( " + NumeroEmTexto(quantidadeOs) + " ) da ordem de serviço na distribuição não confere com a \r\n"
+                   "quantidade do item ( " + NumeroEmTexto(Num(item, "QUANTIDADE_CONVERSAO")) + " ) ! Por Favor verifique!",
                mtError, {mbOK});
     return false;
   }
@@ -130,21 +118,21 @@ void TF_Nota_Entrada_Detalhe::BeforePostItemEntrada() {
     q.DatabaseName = "Data_Base";
     q.SQL.SetText("SELECT /*PRG #1754*/ NORVA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(:MATERIAL,:QUANTIDADE,"
                   ":UNIDADE) QTDE FROM DUAL ");
-    q.ParamByName("MATERIAL").SetAsFloat(Valor(item, "CODIGO_MATERIAL"));
-    q.ParamByName("QUANTIDADE").SetAsFloat(Valor(item, "QUANTIDADE_UND"));
+    q.ParamByName("MATERIAL").SetAsFloat(Num(item, "CODIGO_MATERIAL"));
+    q.ParamByName("QUANTIDADE").SetAsFloat(Num(item, "QUANTIDADE_UND"));
     q.ParamByName("UNIDADE").SetAsString(item.FieldByName("UNIDADE_ENTRADA").AsString());
     q.Open();
     const double convertida = q.FieldByName("QTDE").AsFloat();
-    item.FieldByName("QUANTIDADE").SetAsFloat(convertida > 0 ? convertida : Valor(item, "QUANTIDADE_CONVERSAO"));
+    item.FieldByName("QUANTIDADE").SetAsFloat(convertida > 0 ? convertida : Num(item, "QUANTIDADE_CONVERSAO"));
   }
   TF_Nota_Entrada_Detalhe_Item* formItem = FormItem();
   // 2. The lot total; the item form's own add path compares none.
   if (item.FieldByName("UTILIZA_LOTE_VALIDADE").AsString() == "S" && item.State() == dsEdit && !formItem->ClickAdiciona) {
     TQuery& lote = formItem->Q_TotalLote;
     lote.Close();
-    lote.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Valor(item, "SEQUENCIAL_ITEM_ENTRADA"));
+    lote.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(item, "SEQUENCIAL_ITEM_ENTRADA"));
     lote.Open();
-    if (Valor(item, "QUANTIDADE_UND") != lote.FieldByName("QUANTIDADE").AsFloat())
+    if (Num(item, "QUANTIDADE_UND") != lote.FieldByName("QUANTIDADE").AsFloat())
       Recusa("Quantidade da Nota divergente da Quantidade do Lote!");
   }
   // 3.
@@ -155,7 +143,7 @@ void TF_Nota_Entrada_Detalhe::BeforePostItemEntrada() {
   if (!item.FieldByName("CODIGO_MODELO_BEM").IsNull())
     item.FieldByName("ID_MODELO_BEM")
         .SetValue(BuscaCampo("NORVA_FIS.MODELO_BEM", "ID_MODELO_BEM", "CODIGO",
-                             "ID_MARCA_BEM = " + FormatFloat("0", Valor(item, "ID_MARCA_BEM")),
+                             "ID_MARCA_BEM = " + FormatFloat("0", Num(item, "ID_MARCA_BEM")),
                              item.FieldByName("CODIGO_MODELO_BEM").Value()));
   // 4.
   if (formItem->controle_patrimonial == 1) {
@@ -169,7 +157,7 @@ void TF_Nota_Entrada_Detalhe::BeforePostItemEntrada() {
                                        item.FieldByName("ID_CATEGORIA_BEM").Value());
     if (!calcula.IsNull()) item.FieldByName("CALCULAR_DEPRECIACAO").SetValue(calcula);
   }
-  if (Valor(item, "GERAR_CIAP_BEM") == 0) item.FieldByName("VALOR_BASE_CIAP_BEM").SetAsFloat(0);
+  if (Num(item, "GERAR_CIAP_BEM") == 0) item.FieldByName("VALOR_BASE_CIAP_BEM").SetAsFloat(0);
   // 5. A missing category counts as without ST refund.
   const Variant ressarcimento = MainTable->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").IsNull()
                                     ? Variant::Null()
@@ -182,35 +170,35 @@ void TF_Nota_Entrada_Detalhe::BeforePostItemEntrada() {
                    item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").Value());
     if (!substituicao.IsNull() && substituicao.AsFloat() == 1) {
       TTabSheet* aba = formItem->TabSheetIcmsSt;
-      if (ZeroOuVazio(item, "BASE_CALCULO_ICMS_ST")) Recusa("Informe Base Calculo ICMS ST ", mtError, formItem->DBEditBaseST, aba);
-      if (ZeroOuVazio(item, "ALIQUOTA_ICMS_ST")) Recusa("Informe Aliquota ICMS ST ", mtError, formItem->DBEditAliquotaST, aba);
-      if (ZeroOuVazio(item, "VALOR_ICMS_ST")) Recusa("Informe Valor ICMS ST ", mtError, formItem->DBEditValorST, aba);
+      if (ZeroOuVazio(item, "BASE_CALCULO_ICMS_ST")) Recusa("Informe Base Calculo ICMS ST ", {.Tipo = mtError, .Foco = formItem->DBEditBaseST, .Aba = aba});
+      if (ZeroOuVazio(item, "ALIQUOTA_ICMS_ST")) Recusa("Informe Aliquota ICMS ST ", {.Tipo = mtError, .Foco = formItem->DBEditAliquotaST, .Aba = aba});
+      if (ZeroOuVazio(item, "VALOR_ICMS_ST")) Recusa("Informe Valor ICMS ST ", {.Tipo = mtError, .Foco = formItem->DBEditValorST, .Aba = aba});
       item.FieldByName("FORMATO_ICMS_ST_RETIDO").Clear();
       for (const char* campo : {"BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"})
         item.FieldByName(campo).SetAsFloat(0);
     } else {
       for (const char* campo : {"BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST"})
         item.FieldByName(campo).SetAsFloat(0);
-      const double formato = Valor(item, "FORMATO_ICMS_ST_RETIDO");
+      const double formato = Num(item, "FORMATO_ICMS_ST_RETIDO");
       if (formato == 2 || item.FieldByName("VALOR_ICMS_ST").IsNull()) item.FieldByName("VALOR_ICMS_ST").SetAsFloat(0);
       TTabSheet* aba = formItem->TabSheetIcmsSt;
       TWinControl* campo = formItem->DBLCBFormatoICMSST;
-      if (Valor(item, "VALOR_ICMS_ST") > 0 && formato != 1 && formato != 2)
+      if (Num(item, "VALOR_ICMS_ST") > 0 && formato != 1 && formato != 2)
         Recusa("Quando ICMS ST Sem Aproveitamento de Crédito e for informado o valor de ICMS ST, é Obrigatório Informar "
-               "o Formato!", mtError, campo, aba);
+               "o Formato!", {.Tipo = mtError, .Foco = campo, .Aba = aba});
       if (formato == 2 && (ZeroOuVazio(item, "BASE_CALCULO_ICMS_ST_RETIDO") || ZeroOuVazio(item, "ALIQUOTA_ICMS_ST_RETIDO")))
         Recusa("Quando ICMS ST Sem Aproveitamento de Crédito e Formato ICMS/ST Apurado no Momento da Entrada no "
-               "Estabecimento, é Obrigatório Informar Base de Calculo, Aliquota e Valor!", mtError, campo, aba);
+               "Estabecimento, é Obrigatório Informar Base de Calculo, Aliquota e Valor!", {.Tipo = mtError, .Foco = campo, .Aba = aba});
       if ((formato == 1 || formato == 2) && ZeroOuVazio(item, "VALOR_ICMS_ST_RETIDO"))
         Recusa("Quando ICMS ST Sem Aproveitamento de Crédito e for informado o Formato, é Obrigatório Informar o valor "
-               "de ICMS ST!", mtError, campo, aba);
+               "de ICMS ST!", {.Tipo = mtError, .Foco = campo, .Aba = aba});
     }
   }
   // 6.
   item.FieldByName("SITUACAO_TRIBUTARIA_COFINS").SetValue(item.FieldByName("SITUACAO_TRIBUTARIA_PIS").Value());
   item.FieldByName("ALIQUOTA_PIS").SetValue(item.FieldByName("ALIQUOTA_PERCENTUAL_PIS").Value());
   item.FieldByName("ALIQUOTA_COFINS").SetValue(item.FieldByName("ALIQUOTA_PERCENTUAL_COFINS").Value());
-  if (Valor(item, "VALOR_ICMS_DESTACADO_NFE") == 0)
+  if (Num(item, "VALOR_ICMS_DESTACADO_NFE") == 0)
     item.FieldByName("BASE_CALCULO_COFINS").SetValue(item.FieldByName("BASE_CALCULO_PIS").Value());
 }
 
@@ -233,28 +221,28 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
     return v.IsNull() ? 0.0 : v.AsFloat();
   };
   // 1.
-  if (Valor(d, "QUANTIDADE_UND") <= 0 && (Estoque != 0 || obriga_ordem_compra != 0 || contrato_despesa != 0) &&
+  if (Num(d, "QUANTIDADE_UND") <= 0 && (Estoque != 0 || obriga_ordem_compra != 0 || contrato_despesa != 0) &&
       daCategoria("NOTA_COMPLEMENTO") == 0 && daCategoria("NOTA_TRANSFERENCIA_ICMS") == 0)
     Recusa("Quantidade de estoque deve ser maior que ZERO!\rVerifique a quantidade de compra ou o fator de "
            "conversão(Cadastro do Material) da unidade de medida informada!",
-           mtError, item->DBEdit13);
+           {.Tipo = mtError, .Foco = item->DBEdit13});
   // 2. The tax codes, for Brazilian notes; the routines show their own messages.
   if (nota.FieldByName("CODIGO_PAIS").AsFloat() == 55) {
-    const double cfop = Valor(d, "CODIGO_NATUREZA_OPERACAO");
+    const double cfop = Num(d, "CODIGO_NATUREZA_OPERACAO");
     if (!ValidaCfopEntrada(cfop)) Abort();
-    if (Valor(d, "ICMS_DIFERIDO") > 100) {
+    if (Num(d, "ICMS_DIFERIDO") > 100) {
       Application->MessageBox("Atenção! O Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!",
                               "Atenção", MB_OK | MB_ICONERROR);
       Abort();
     }
-    if (Valor(d, "ICMS_DIFERIDO") < 0) {
+    if (Num(d, "ICMS_DIFERIDO") < 0) {
       Application->MessageBox(
           "Atenção! O Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!", "Atenção",
           MB_OK | MB_ICONERROR);
       Abort();
     }
-    if (!ValidaBaseCreditoCfop(item->DBText14, cfop, Valor(d, "CODIGO_BASE_CREDITO"))) Abort();
-    if (!ValidaTipoCreditoCfop(item->DBText15, cfop, Valor(d, "CODIGO_TIPO_CREDITO"))) Abort();
+    if (!ValidaBaseCreditoCfop(item->DBText14, cfop, Num(d, "CODIGO_BASE_CREDITO"))) Abort();
+    if (!ValidaTipoCreditoCfop(item->DBText15, cfop, Num(d, "CODIGO_TIPO_CREDITO"))) Abort();
     if (!ValidaCstIcms(d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString(), true, item->DBEdit4, NFE_transferenciaICMS,
                        item->DBEdit44, nullptr, categoria.IsNull() ? std::string() : categoria.AsString(), 0))
       Abort();
@@ -276,7 +264,7 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
     item->GerarBem();
   // 5.
   if (d.FieldByName("UF_DESEMBARACO").AsString() == "EX")
-    Recusa("UF do desembaraço deve ser diferente de EX!", mtWarning, item->DBEdit66, item->TabSheetImportacao);
+    Recusa("UF do desembaraço deve ser diferente de EX!", {.Tipo = mtWarning, .Foco = item->DBEdit66, .Aba = item->TabSheetImportacao});
   // 6.
   item->Valor_Unitario(this);
   item->verifica_situacao(d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString(),
@@ -284,7 +272,7 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
                           d.FieldByName("SITUACAO_TRIBUTARIA_PIS").AsString(), false, false, false, false, false, false,
                           false, false, false, false);
   // 7.
-  if (daCategoria("OBJETO_CUSTO_ITEM_NOTA_ENTRADA") == 1 || Valor(d, "APLICACAO_DIRETA") == 1)
+  if (daCategoria("OBJETO_CUSTO_ITEM_NOTA_ENTRADA") == 1 || Num(d, "APLICACAO_DIRETA") == 1)
     if (!Verifica_RateioItem()) Abort();
   // 8.
   if (d.FieldByName("CODIGO_AGREGADO").IsNull()) {
@@ -303,10 +291,10 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
   // 9. The import declaration, for categories of imports.
   if (daCategoria("IMPORTACAO") == 1) validaDadosImportacao();
   // 10.
-  if (Valor(d, "VALOR_UNITARIO") < 0)
+  if (Num(d, "VALOR_UNITARIO") < 0)
     Recusa("O Custo Médio Unitário não pode ficar negativo!  Por favor, verifique se o o valor de desconto do item não "
            "está maior que o Total de Produtos/Serviços!",
-           mtWarning);
+           {.Tipo = mtWarning});
   // 11.
   BeforePostItemEntrada();
   // 12.
@@ -321,13 +309,13 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
                    "    ON M.CODIGO_MOTIVO_DEVOLUCAO_VENDA = B.CODIGO_MOTIVO_DEVOLUCAO_VENDA\n"
                    " WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND P.CODIGO_MATERIAL = :CODIGO_MATERIAL");
     bo.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
-    bo.ParamByName("CODIGO_MATERIAL").SetAsFloat(Valor(d, "CODIGO_MATERIAL"));
+    bo.ParamByName("CODIGO_MATERIAL").SetAsFloat(Num(d, "CODIGO_MATERIAL"));
     bo.Open();
     if (bo.IsEmpty()) Recusa("O Material deverá pertencer ao Boletim de Ocorrência selecionado! ");
     quebraPeso = FormatFloat("0", bo.FieldByName("QUEBRA_PESO").AsFloat());
   }
   // 13.
-  if (Valor(d, "GERAR_CIAP_BEM") != 1) {
+  if (Num(d, "GERAR_CIAP_BEM") != 1) {
     d.FieldByName("VALOR_ORIGINAL_CIAP_BEM").SetAsFloat(0);
   } else if (daCategoria("CONTROLE_PATRIMONIAL") == 1) {
     const Variant operacao = categoria.IsNull() ? Variant::Null()
@@ -338,9 +326,9 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
     if (op == "A" || op == "R") {
       d.FieldByName("VALOR_ORIGINAL_CIAP_BEM").SetValue(d.FieldByName("VALOR_BASE_CIAP_BEM").Value());
     } else if (op == "T") {
-      if (Valor(d, "VALOR_ORIGINAL_CIAP_BEM") == 0) Recusa("Por Favor Informe o Valor Original do CIAP!");
-      if (Valor(d, "NUMERO_PARCELA_CIAP_BEM") < 48 &&
-          !(Valor(d, "VALOR_BASE_CIAP_BEM") < Valor(d, "VALOR_ORIGINAL_CIAP_BEM"))) {
+      if (Num(d, "VALOR_ORIGINAL_CIAP_BEM") == 0) Recusa("Por Favor Informe o Valor Original do CIAP!");
+      if (Num(d, "NUMERO_PARCELA_CIAP_BEM") < 48 &&
+          !(Num(d, "VALOR_BASE_CIAP_BEM") < Num(d, "VALOR_ORIGINAL_CIAP_BEM"))) {
         MessageDlg("O Valor Original do CIAP tem que ser maior que o Valor Base do Ciap, pois a Quantidade de Parcelas "
                    "é menor que 48. Por Favor Verifique!",
                    mtError, {mbOK});
@@ -350,7 +338,7 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
     }
   }
   // 14.
-  if (Valor(d, "IMPRIME_OBS_LIVROS") == 1)
+  if (Num(d, "IMPRIME_OBS_LIVROS") == 1)
     for (const char* campo : {"IMPRIME_OBS_CST_ICMS_NOTA", "IMPRIME_OBS_ALIQUOTA_ICMS", "IMPRIME_OBS_ALIQUOTA_REDUCAO",
                               "IMPRIME_OBS_BASE_CALCULO_ICMS", "IMPRIME_OBS_VALOR_ICMS"})
       if (d.FieldByName(campo).IsNull())
@@ -365,27 +353,26 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
       Q_ItemPedidoBO.Open();
       aplica = !Q_ItemPedidoBO.IsEmpty();
     }
-    if (aplica && Valor(d, "QUANTIDADE_CAIXA") <= 0)
+    if (aplica && Num(d, "QUANTIDADE_CAIXA") <= 0)
       Recusa(solicita_boletim_ocorrencia == 1
                  ? "Não é permitido informar \"Quantidade Caixas / Peças\" igual a zero se o Motivo da Devolução "
                    "informado neste Item do B.O. não estiver configurado como Quebra de Peso! "
                  : "A quantidade de \"Quantidade Caixas / Peças\" deve ser maior que zero!");
   }
   // 16.
-  const std::string almoxarifado = ValidaAlmoxarifado(Valor(d, "CODIGO_ALMOXARIFADO"), Valor(d, "CODIGO_EMPRESA"),
-                                                      Valor(d, "CODIGO_MATERIAL"));
+  const std::string almoxarifado = ValidaAlmoxarifado(Num(d, "CODIGO_ALMOXARIFADO"), Num(d, "CODIGO_EMPRESA"),
+                                                      Num(d, "CODIGO_MATERIAL"));
   if (almoxarifado.empty()) Abort();
   d.FieldByName("NOME_ALMOXARIFADO").SetAsString(almoxarifado);
   // 17. Imported on account and order, or by order: the intermediary is named.
   {
-    const double intermediacao = Valor(d, "IMPORT_TIPO_INTERMEDIADOR");
+    const double intermediacao = Num(d, "IMPORT_TIPO_INTERMEDIADOR");
     if ((intermediacao == 2 || intermediacao == 3) && d.FieldByName("IMPORT_ID_ENTIDADE_INTER").IsNull())
-      Recusa("Campo Intermediador não informado.(Aba Importação / Intermediador) \rPor favor, verifique!", mtWarning,
-             item->DBEdtIntermediador);
+      Recusa("Campo Intermediador não informado.(Aba Importação / Intermediador) \rPor favor, verifique!", {.Tipo = mtWarning, .Foco = item->DBEdtIntermediador});
   }
   // 18.
   if (vRealizaApontamentoRetornoNotaRemessa == 1) {
-    if (Valor(d, "SEQUENCIAL_NOTA_SAIDA") == 0) {
+    if (Num(d, "SEQUENCIAL_NOTA_SAIDA") == 0) {
       MessageDlg("Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento de "
                  "Retorno por Nota de Remessa, portanto, torna-se obrigatório o preenchimento da Nota Remessa!",
                  mtError, {mbOK});
@@ -406,7 +393,7 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
     if (numero(cfop.Value()) != cfopAntigo && numero(dief.Value()) == diefAntigo)
       d.FieldByName("OPERACAO_ST_DIEF")
           .SetValue(RetornaOperacaoStDief("'DE','FE'", numero(cfop.Value()),
-                                          Valor(d, "VALOR_ICMS_ST") + Valor(d, "VALOR_ICMS_ST_RETIDO")));
+                                          Num(d, "VALOR_ICMS_ST") + Num(d, "VALOR_ICMS_ST_RETIDO")));
   }
   // 20.
   if (!d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").IsNull()) {
@@ -415,7 +402,7 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
                     "CODIGO_SITUACAO_TRIBUTARIA", "", d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").Value());
     if (!cst) Recusa("Código Situação Tributária ICMS inválido!");
     const Variant reducao = cst->ParamByName("CODIGO_TIPO_REDUCAO").Value();
-    if (!reducao.IsNull() && reducao.AsFloat() > 0 && Valor(d, "REDUCAO_ICMS") == 0) {
+    if (!reducao.IsNull() && reducao.AsFloat() > 0 && Num(d, "REDUCAO_ICMS") == 0) {
       MessageDlg("Atenção! Para CST de ICMS que utilize Redução da Base de Cálculo, é necessário informar a Aliquota de "
                  "Redução.",
                  mtError, {mbOK});
@@ -426,8 +413,8 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
   // 21.
   {
     const TField* forma = nota.FindField("FORMA_CALCULO_DIFAL");
-    if (forma && forma->AsString() == "D" && Valor(d, "DIFERENCIAL_ALIQUOTA") > 0 &&
-        Valor(d, "ALIQUOTA_ICMS_INTERNO") <= 0) {
+    if (forma && forma->AsString() == "D" && Num(d, "DIFERENCIAL_ALIQUOTA") > 0 &&
+        Num(d, "ALIQUOTA_ICMS_INTERNO") <= 0) {
       MessageDlg("Atenção! Para Forma de Base Calculo Dupla é necessário Informar a Aliquota Interna referente ao "
                  "Diferencial de Alíquota.",
                  mtError, {mbOK});

@@ -13,14 +13,13 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/db/database.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
 
 #include <vector>
 
 namespace {
-
-bool Vazio(const TField& f) { return f.IsNull() || f.AsString().empty(); }
 
 void Formata(TDataSet& d, std::initializer_list<const char*> campos, const std::string& formato) {
   for (const char* campo : campos)

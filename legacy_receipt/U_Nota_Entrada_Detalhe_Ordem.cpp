@@ -10,6 +10,7 @@
 #include "platform/ui/declare.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/message_box.h"
+#include "core/rotinas_tela.h"
 
 namespace {
 
@@ -73,43 +74,47 @@ void TF_Nota_Entrada_Detalhe_Ordem::DBEdit1KeyDown(TObject*, Word& Key, TShiftSt
 void TF_Nota_Entrada_Detalhe_Ordem::b_pesquisaClick(TObject*) {
   if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
   TQuery& nota = *detalhe_->MainTable;
-  TQuery& q = F_PesquisaGlobal->Query;
-  q.SQL.Clear();
-  q.SQL.Add(std::string(
-                "SELECT /*PRG #1754*/ SUBSTR(O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA, 1, 12) \"Ordem Compra\",\n"
-                "       O.NUMERO_ORDEM \"Documento\", O.DATA_EMISSAO \"Data\", O.ID_INTEGRACAO \"ID_INTEGRACAO\",\n"
-                "       CASE WHEN O.NUMERO_PROCESSO IS NULL THEN ''\n"
-                "            ELSE SUBSTR(O.ANO_PROCESSO || '/' || O.NUMERO_PROCESSO, 1, 12) END \"Processo Compra\",\n"
-                "       O.PREVISAO_ENTREGA \"Previsão Entrega\",\n"
-                "       GREATEST(COALESCE(CURRENT_DATE - O.PREVISAO_ENTREGA::date, 0), 0) \"Atraso\",\n"
-                "       TO_CHAR(") + ValorComoMostrado + ", '999G999G999G999D99') \"Valor\",\n"
-                "       TO_CHAR((SELECT SUM((IC.QUANTIDADE - COALESCE(IC.QUANTIDADE_RECEBIDA, 0)) * IC.VALOR_UNITARIO)\n"
-                "                  FROM NORVA_MAT.ITEM_COMPRA IC WHERE IC.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA\n"
-                "                   AND IC.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA)\n"
-                "               * COALESCE(NULLIF(NORVA_FIN.VALOR_INDICE(I.CODIGO_INDICE, :DATA_EMISSAO), 0), 1),\n"
-                "               '999G999G999G999D99') \"Vr.Pendente\",\n"
-                "       I.DESCRICAO \"Índice\", TO_CHAR(O.VALOR_TOTAL, '999G999G999G999D99') \"Valor Índice\",\n"
-                "       " + PrazoPagamentoSql + " \"Prazo Pagamento\"\n"
-                "  FROM NORVA_MAT.ORDEM_COMPRA O\n"
-                "  LEFT JOIN NORVA_FIN.INDICE I ON I.CODIGO_INDICE = O.CODIGO_INDICE\n"
-                " WHERE O.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-                "   AND " + FamiliaFornecedorSql + "\n" + OrdemAberta +
-                "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.ORDEM_COMPRA_ENTREGUE OE\n"
-                "                     JOIN NORVA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = OE.SEQUENCIAL_NOTA_ENTRADA\n"
-                "                    WHERE OE.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA\n"
-                "                      AND OE.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND N.SITUACAO <> 'F')\n"
-                "/* Filter */\n"
-                " ORDER BY O.DATA_EMISSAO DESC");
-  q.ParamByName("FORNECEDOR").SetAsString(detalhe_->CnpjFamiliaFornecedor());
-  q.ParamByName("DATA_EMISSAO").SetAsDateTime(nota.FieldByName("DATA_EMISSAO").AsDateTime());
-  q.ParamByName("CODIGO_EMPRESA").SetAsFloat(nota.FieldByName("CODIGO_EMPRESA").AsFloat());
-  F_PesquisaGlobal->ResultField = 2;
-  F_PesquisaGlobal->WordSearch = false;
+  const std::string sql =
+      std::string(
+          "SELECT /*PRG #1754*/ SUBSTR(O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA, 1, 12) \"Ordem Compra\",\n"
+          "       O.NUMERO_ORDEM \"Documento\", O.DATA_EMISSAO \"Data\", O.ID_INTEGRACAO \"ID_INTEGRACAO\",\n"
+          "       CASE WHEN O.NUMERO_PROCESSO IS NULL THEN ''\n"
+          "            ELSE SUBSTR(O.ANO_PROCESSO || '/' || O.NUMERO_PROCESSO, 1, 12) END \"Processo Compra\",\n"
+          "       O.PREVISAO_ENTREGA \"Previsão Entrega\",\n"
+          "       GREATEST(COALESCE(CURRENT_DATE - O.PREVISAO_ENTREGA::date, 0), 0) \"Atraso\",\n"
+          "       TO_CHAR(") +
+      ValorComoMostrado +
+      ", '999G999G999G999D99') \"Valor\",\n"
+      "       TO_CHAR((SELECT SUM((IC.QUANTIDADE - COALESCE(IC.QUANTIDADE_RECEBIDA, 0)) * IC.VALOR_UNITARIO)\n"
+      "                  FROM NORVA_MAT.ITEM_COMPRA IC WHERE IC.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA\n"
+      "                   AND IC.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA)\n"
+      "               * COALESCE(NULLIF(NORVA_FIN.VALOR_INDICE(I.CODIGO_INDICE, :DATA_EMISSAO), 0), 1),\n"
+      "               '999G999G999G999D99') \"Vr.Pendente\",\n"
+      "       I.DESCRICAO \"Índice\", TO_CHAR(O.VALOR_TOTAL, '999G999G999G999D99') \"Valor Índice\",\n"
+      "       " +
+      PrazoPagamentoSql +
+      " \"Prazo Pagamento\"\n"
+      "  FROM NORVA_MAT.ORDEM_COMPRA O\n"
+      "  LEFT JOIN NORVA_FIN.INDICE I ON I.CODIGO_INDICE = O.CODIGO_INDICE\n"
+      " WHERE O.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+      "   AND " +
+      FamiliaFornecedorSql + "\n" + OrdemAberta +
+      "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.ORDEM_COMPRA_ENTREGUE OE\n"
+      "                     JOIN NORVA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = OE.SEQUENCIAL_NOTA_ENTRADA\n"
+      "                    WHERE OE.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA\n"
+      "                      AND OE.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND N.SITUACAO <> 'F')\n"
+      "/* Filter */\n"
+      " ORDER BY O.DATA_EMISSAO DESC";
   F_PesquisaGlobal->SetWidth(750);
-  const Variant escolhida = F_PesquisaGlobal->Open();
+  const Variant escolhida =
+      Pesquisa(*F_PesquisaGlobal, sql,
+               {.ResultField = 2,
+                .Parametros = {{"FORNECEDOR", Variant(detalhe_->CnpjFamiliaFornecedor())},
+                               {"DATA_EMISSAO", Variant::FromDateTime(nota.FieldByName("DATA_EMISSAO").AsDateTime())},
+                               {"CODIGO_EMPRESA", Variant(nota.FieldByName("CODIGO_EMPRESA").AsFloat())}}});
   if (escolhida.IsNull()) return;
   TQuery& linha = *MainTable;
-  if (linha.State() != dsEdit && linha.State() != dsInsert) linha.Edit();
+  if (!Editando(linha)) linha.Edit();
   linha.FieldByName("NUMERO_ORDEM").SetValue(escolhida);
   DBEdit1Exit(DBEdit1);
 }
@@ -118,7 +123,7 @@ void TF_Nota_Entrada_Detalhe_Ordem::DBEdit1Exit(TObject*) {
   const std::string texto = DBEdit1->Text();
   if (texto.empty()) return;
   TQuery& linha = *MainTable;
-  if (linha.State() != dsEdit && linha.State() != dsInsert) linha.Edit();
+  if (!Editando(linha)) linha.Edit();
   linha.FieldByName("NUMERO_ORDEM").SetAsString(texto);
   TQuery& nota = *detalhe_->MainTable;
   TQuery ordem("Q_OrdemAberta");
@@ -166,7 +171,7 @@ void TF_Nota_Entrada_Detalhe_Ordem::B_NovoClick(TObject* Sender) {
     if (!linha.FieldByName("NUMERO_ORDEM").IsNull()) GeraItemEntrada();
   }
   // A typed order is stored before the query is reopened, generation on or off.
-  if ((linha.State() == dsEdit || linha.State() == dsInsert) && !linha.FieldByName("NUMERO_ORDEM").IsNull()) Grava();
+  if (Editando(linha) && !linha.FieldByName("NUMERO_ORDEM").IsNull()) Grava();
   LimpaRotulos();
   detalhe_->AbreOrdensCompra();
   linha.Insert();
@@ -176,7 +181,7 @@ void TF_Nota_Entrada_Detalhe_Ordem::B_NovoClick(TObject* Sender) {
 void TF_Nota_Entrada_Detalhe_Ordem::GeraItemEntrada() {
   if (detalhe_->GERAR_ITEM_ENTRADA != 1 || !detalhe_->TabSheetItens->TabVisible()) return;
   TQuery& linha = *MainTable;
-  if (linha.State() == dsEdit || linha.State() == dsInsert) {
+  if (Editando(linha)) {
     try {
       Grava();
     } catch (const Exception&) {
@@ -247,7 +252,7 @@ void TF_Nota_Entrada_Detalhe_Ordem::atualizaDados() {
   }
   ordens.EnableControls();
   TQuery& nota = *detalhe_->MainTable;
-  if (nota.State() != dsEdit && nota.State() != dsInsert) nota.Edit();
+  if (!Editando(nota)) nota.Edit();
   nota.FieldByName("TOTAL_PRODUTOS").SetAsFloat(produtos);
   nota.FieldByName("VALOR_SERVICO").SetAsFloat(servicos);
   nota.FieldByName("VALOR_IPI").SetAsFloat(ipi);

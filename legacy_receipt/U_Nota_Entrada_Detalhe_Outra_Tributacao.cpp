@@ -5,6 +5,7 @@
 #include "platform/db/query.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
+#include "core/rotinas_tela.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao::DBEdit4Exit(TObject*) {
   q.ParamByName("CATEGORIA").SetAsFloat(Nota ? Nota->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").AsFloat() : 0);
   q.ParamByName("CODIGO_TIPO_IMPOSTO").SetAsFloat(linha.FieldByName("CODIGO_TIPO_IMPOSTO").AsFloat());
   q.Open();
-  const bool editando = linha.State() == dsEdit || linha.State() == dsInsert;
+  const bool editando = Editando(linha);
   if (!q.IsEmpty()) {
     if (editando) linha.FieldByName("NOME_IMPOSTO").SetValue(q.FieldByName("DESCRICAO").Value());
     if (q.FieldByName("PERMITIR_TODAS_CATEGORIAS").AsFloat() != 1 && q.FieldByName("POSSUI_CATEGORIA").AsFloat() == 0) {
@@ -176,7 +177,7 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao::DBEdit2Exit(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Outra_Tributacao::chkLiberadoImpostoClick(TObject*) {
   TQuery& linha = *MainTable;
-  if (linha.State() != dsEdit && linha.State() != dsInsert) return;
+  if (!Editando(linha)) return;
   const bool liberado = chkLiberadoImposto->Checked();
   linha.FieldByName("LIBERADO_IMPOSTO_CREDITADO").SetAsFloat(liberado ? 1 : 0);
   DBEdit3->SetReadOnly(!liberado);

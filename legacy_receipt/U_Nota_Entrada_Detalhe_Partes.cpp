@@ -8,6 +8,7 @@
 
 #include "core/config_routines.h"
 #include "core/lookup_routines.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -329,13 +330,12 @@ void TF_Nota_Entrada_Detalhe::b_fornecedorClick(TObject*) {
 
 void TF_Nota_Entrada_Detalhe::b_empresaClick(TObject*) {
   if (DBEdit5->CanFocus()) DBEdit5->SetFocus();
-  F_PesquisaGlobal->Query.SQL.Clear();
-  F_PesquisaGlobal->Query.SQL.Add("SELECT /*PRG #1754*/ CODIGO_EMPRESA \"Código Empresa\", RAZAO_SOCIAL \"Razão Social\"\n"
-                                  "  FROM NORVA_FIS.EMPRESA WHERE NORVA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1\n"
-                                  " ORDER BY CODIGO_EMPRESA");
-  F_PesquisaGlobal->ResultField = 1;
-  F_PesquisaGlobal->WordSearch = false;
-  const Variant escolhida = F_PesquisaGlobal->Open();
+  const Variant escolhida =
+      Pesquisa(*F_PesquisaGlobal,
+               "SELECT /*PRG #1754*/ CODIGO_EMPRESA \"Código Empresa\", RAZAO_SOCIAL \"Razão Social\"\n"
+               "  FROM NORVA_FIS.EMPRESA WHERE NORVA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1\n"
+               " ORDER BY CODIGO_EMPRESA",
+               {.ResultField = 1});
   if (escolhida.IsNull()) return;
   if (!Editando()) MainTable->Edit();
   MainTable->FieldByName("CODIGO_EMPRESA").SetValue(escolhida);

@@ -12,12 +12,6 @@
 
 #include <cmath>
 
-namespace {
-
-std::string Numero(double valor) { return FormatFloat("0", valor); }
-
-}  // namespace
-
 void TF_Nota_Entrada_Detalhe::CriaPesquisaItens() {
   using F = TF_Nota_Entrada_Detalhe;
   gbPesquisa = Add<TGroupBox>(this, "gbPesquisa", {.Parent = TabSheetItens, .Align = alTop, .Height = 44,
@@ -53,10 +47,10 @@ void TF_Nota_Entrada_Detalhe::verificaDivergenciaRateioItem() {
     const std::string textoItem = FormatFloat("##,###,###,##0.00", valor);
     std::unique_ptr<TQuery> rateio;
     TQuery* r = AbreConsulta(rateio, "SELECT /*PRG #1754*/ NVL(SUM(VALOR), 0) VALOR FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA\n"
-                                     " WHERE SEQUENCIAL_NOTA_ENTRADA = " + Numero(ChaveNota()) +
-                                         " AND CODIGO_MATERIAL = " + Numero(i.FieldByName("CODIGO_MATERIAL").AsFloat()) +
+                                     " WHERE SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", ChaveNota()) +
+                                         " AND CODIGO_MATERIAL = " + FormatFloat("0", i.FieldByName("CODIGO_MATERIAL").AsFloat()) +
                                          " AND CODIGO_ALMOXARIFADO = " +
-                                         Numero(i.FieldByName("CODIGO_ALMOXARIFADO").AsFloat()));
+                                         FormatFloat("0", i.FieldByName("CODIGO_ALMOXARIFADO").AsFloat()));
     return textoItem != FormatFloat("##,###,###,##0.00", r->FieldByName("VALOR").AsFloat());
   };
   if (!Q_Item_Entrada.Active()) {
@@ -132,7 +126,7 @@ void TF_Nota_Entrada_Detalhe::ajustaDiferencaRateioNota(double Descontos, double
       "          FROM NORVA_MAT.ITEM_ENTRADA I\n"
       "          JOIN NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O ON O.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA\n"
       "           AND O.CODIGO_MATERIAL = I.CODIGO_MATERIAL AND O.CODIGO_ALMOXARIFADO = I.CODIGO_ALMOXARIFADO\n"
-      "         WHERE I.SEQUENCIAL_ITEM_ENTRADA = " + Numero(ajustado) + "\n"
+      "         WHERE I.SEQUENCIAL_ITEM_ENTRADA = " + FormatFloat("0", ajustado) + "\n"
       "         GROUP BY I.VALOR_TOTAL, I.DESPESAS_ACESSORIAS, I.DESCONTO_NOTA) X\n"
       " WHERE X.DIFERENCA <> 0");
   if (!l->IsEmpty()) {

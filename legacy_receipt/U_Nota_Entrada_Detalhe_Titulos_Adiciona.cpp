@@ -15,6 +15,7 @@
 #include "core/call_registry.h"
 #include "core/clausula_in.h"
 #include "core/config_routines.h"
+#include "core/module_query.h"
 #include "core/nota_entrada_antiga.h"
 #include "core/number_routines.h"
 #include "core/parcelas_transportadora.h"
@@ -26,6 +27,7 @@
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/db/database.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
 
@@ -34,28 +36,17 @@
 
 namespace {
 
-double Centavos(double valor) { return ArredondaValor(2, valor); }
-
-double Numero(const Variant& v) { return v.IsNull() ? 0 : v.AsFloat(); }
-
-std::unique_ptr<TQuery> Consulta(const std::string& sql) {
-  auto q = std::make_unique<TQuery>("Q_Titulos");
-  q->DatabaseName = "Data_Base";
-  q->SQL.SetText(sql);
-  return q;
-}
-
 // The first column of the first row of a query on the note (:NOTA), 0 when none or null.
 double SomaDaNota(const std::string& sql, double nota) {
-  std::unique_ptr<TQuery> q = Consulta(sql);
+  std::unique_ptr<TQuery> q = NovaConsulta(sql);
   q->ParamByName("NOTA").SetAsFloat(nota);
   q->Open();
-  return q->IsEmpty() ? 0 : Numero(q->Fields(0).Value());
+  return q->IsEmpty() ? 0 : Num(q->Fields(0));
 }
 
 // The species of the note's category when the user may use it; Null otherwise.
 Variant EspecieCategoriaPermitida(const Variant& categoria) {
-  std::unique_ptr<TQuery> q = Consulta(
+  std::unique_ptr<TQuery> q = NovaConsulta(
       "SELECT /*PRG #1754*/ C.SEQUENCIAL_ESPECIE_TITULO FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA C\n"
       "  JOIN NORVA_FIN.ESPECIE_TITULO_USUARIO U ON U.ID_ESPECIE_TITULO = C.SEQUENCIAL_ESPECIE_TITULO\n"
       " WHERE U.USUARIO = :USUARIO AND C.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA");
@@ -137,7 +128,7 @@ void TF_Nota_Entrada_Detalhe::b_add_vencimentoClick(TObject*) {
       VoltaNotaDaLista();
       return;
     }
-    if (Centavos(total) < Centavos(vinculado)) {
+    if (RedondaValores(total, 2) < RedondaValores(vinculado, 2)) {
       MessageDlg("Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total da"
                  " nota!",
                  mtWarning, {mbOK});
@@ -146,21 +137,21 @@ void TF_Nota_Entrada_Detalhe::b_add_vencimentoClick(TObject*) {
     }
     const double restante = total - vinculado;
     // 7.
-    const int compensacao = static_cast<int>(Numero(
-        BuscaCampo("NORVA_FIN.PARAMETROS", "NVL(UTILIZA_COMPENSACAO_FINANCEIRA, 0)", "CODIGO_EMPRESA", "", EmpresaAtual())));
+    const int compensacao = static_cast<int>(
+        BuscaCampo("NORVA_FIN.PARAMETROS", "NVL(UTILIZA_COMPENSACAO_FINANCEIRA, 0)", "CODIGO_EMPRESA", "", EmpresaAtual()).AsFloat());
     InseriuCompensacao = false;
     // 8. The customer's open receivables, offered for compensation.
     if (nota.FieldByName("DEVOLUCAO").AsInteger() == 0) {
       LimpaClausulaIn(3);
       if (compensacao == 1) {
-        std::unique_ptr<TQuery> q = Consulta(
+        std::unique_ptr<TQuery> q = NovaConsulta(
             "SELECT /*PRG #1754*/ NVL(SUM(CASE WHEN A.ABERTO > 0 THEN A.ABERTO END), 0) ABERTO\n"
             "  FROM (SELECT NORVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(R.SEQUENCIAL_TITULO_RECEBER) ABERTO\n"
             "          FROM NORVA_FIN.TITULO_RECEBER R\n"
             "         WHERE R.CODIGO_CLIENTE = :CODIGO_CLIENTE AND R.DATA_BAIXA IS NULL) A");
         q->ParamByName("CODIGO_CLIENTE").SetValue(nota.FieldByName("CODIGO_CLIENTE_FORNECEDOR").Value());
         q->Open();
-        if (Numero(q->Fields(0).Value()) > 0 &&
+        if (Num(q->Fields(0)) > 0 &&
             MessageDlg("Existem Títulos a Receber abertos a compensar. Deseja utiliza-los?", mtConfirmation,
                        {mbYes, mbNo}) == mrYes) {
           std::unique_ptr<TF_Nota_Entrada_Detalhe_Titulos_Compensacao> dialogo(
@@ -184,12 +175,12 @@ void TF_Nota_Entrada_Detalhe::b_add_vencimentoClick(TObject*) {
         chave);
     double novoTitulo = 0;
     // 10.
-    if (Centavos(restante) - Centavos(retido) > 0) {
+    if (RedondaValores(restante, 2) - RedondaValores(retido, 2) > 0) {
       // 11. The collecting company and who is paid.
       Variant empresaLocal = BuscaCampo("NORVA_FIN.PARAMETROS", "CODIGO_EMPRESA_LOCAL_TIT_PAGAR", "CODIGO_EMPRESA", "",
                                         EmpresaAtual());
       if (empresaLocal.IsNull()) {
-        std::unique_ptr<TQuery> q = Consulta(
+        std::unique_ptr<TQuery> q = NovaConsulta(
             "SELECT /*PRG #1754*/ CODIGO_EMPRESA_LOCAL FROM NORVA_FIN.PARAMETRO_LOCAL_COBRANCA\n"
             " WHERE USUARIO = :USUARIO AND CODIGO_EMPRESA = :CODIGO_EMPRESA");
         q->ParamByName("USUARIO").SetAsString(Trim(UsuarioBanco()));
@@ -199,7 +190,7 @@ void TF_Nota_Entrada_Detalhe::b_add_vencimentoClick(TObject*) {
       }
       Variant credor = nota.FieldByName("CODIGO_FORNECEDOR").Value();
       if (credor.IsNull() || credor.AsFloat() == 0) {
-        std::unique_ptr<TQuery> q = Consulta(
+        std::unique_ptr<TQuery> q = NovaConsulta(
             "SELECT /*PRG #1754*/ 1 FROM NORVA_VEN.ENTIDADE E\n"
             "  JOIN NORVA_VEN.RELACIONAMENTO_ENTIDADE R ON R.ID_ENTIDADE = E.ID_ENTIDADE\n"
             "  JOIN NORVA_VEN.TIPO_ENTIDADE T ON T.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE\n"
@@ -276,7 +267,7 @@ double TF_Nota_Entrada_Detalhe::GeraParcelasFrete(double Restante, double Retido
       q.ParamByName("NUMERO_TITULO").SetValue(NumeroTituloNota());
       q.ExecSQL();
       const bool aprova = parcela.Aprovada;
-      std::unique_ptr<TQuery> custo = Consulta(
+      std::unique_ptr<TQuery> custo = NovaConsulta(
           std::string("BEGIN\n"
                       " NORVA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:SEQUENCIAL_NOTA_ENTRADA,"
                       " :SEQUENCIAL_TITULO_PAGAR);\n") +
@@ -309,7 +300,7 @@ double TF_Nota_Entrada_Detalhe::GeraTituloUnico(double Restante, double Retido, 
   {
     const Variant especie = EspecieCategoriaPermitida(nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value());
     if (especie.IsNull() || especie.AsFloat() == 0) {
-      std::unique_ptr<TQuery> q = Consulta(
+      std::unique_ptr<TQuery> q = NovaConsulta(
           "SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.PARAMETRO_MATERIAIS P\n"
           "  JOIN NORVA_FIN.ESPECIE_TITULO_USUARIO U ON U.ID_ESPECIE_TITULO = P.SEQUENCIAL_ESPECIE_DEFAULT\n"
           " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND U.USUARIO = :USUARIO");
@@ -366,7 +357,7 @@ double TF_Nota_Entrada_Detalhe::GeraTituloUnico(double Restante, double Retido, 
     Q_TaxaDescontoContratual.Open();
     if (!Q_TaxaDescontoContratual.IsEmpty()) {
       taxaContratual = Q_TaxaDescontoContratual.FieldByName("DESCONTO_CONTRATUAL").AsFloat();
-      descontoContratual = Centavos(nota.FieldByName("VALOR_TOTAL").AsFloat() * taxaContratual / 100);
+      descontoContratual = RedondaValores(nota.FieldByName("VALOR_TOTAL").AsFloat() * taxaContratual / 100, 2);
     }
   }
   // 14.6
@@ -390,7 +381,7 @@ double TF_Nota_Entrada_Detalhe::GeraTituloUnico(double Restante, double Retido, 
   t.FieldByName("VALOR").SetAsFloat(Restante - Retido);
   t.FieldByName("NUMERO_TITULO_BANCO").SetAsString(".");
   t.FieldByName("CODIGO_EMPENHO")
-      .SetAsFloat(Q_Empenho.IsEmpty() ? 0 : Numero(Q_Empenho.FieldByName("CODIGO_EMPENHO").Value()));
+      .SetAsFloat(Q_Empenho.IsEmpty() ? 0 : Num(Q_Empenho, "CODIGO_EMPENHO"));
   t.FieldByName("CODIGO_INDICE").SetValue(nota.FieldByName("CODIGO_INDICE").Value());
   if (descontoContratual > 0) {
     t.FieldByName("DESCONTO").SetAsFloat(taxaContratual);
@@ -406,7 +397,7 @@ double TF_Nota_Entrada_Detalhe::GeraTituloUnico(double Restante, double Retido, 
   // 14.8
   lista->LimpaAtalhoNovo();
   // 14.9 Stored before the clerk sees it.
-  if (Numero(RetornaConfig("INSERE_TITULO_AUTOMATICO_NF")) == 1) {
+  if (RetornaConfig("INSERE_TITULO_AUTOMATICO_NF").AsFloat() == 1) {
     if (t.FieldByName("VALOR").AsFloat() <= 0) {
       t.Cancel();
     } else {
@@ -422,7 +413,7 @@ double TF_Nota_Entrada_Detalhe::GeraTituloUnico(double Restante, double Retido, 
       if (!inicioCusto.IsNull() && !nota.FieldByName("DATA_ENTRADA").IsNull() &&
           inicioCusto.AsFloat() <= nota.FieldByName("DATA_ENTRADA").AsDateTime() &&
           nota.FieldByName("VALOR_TOTAL").AsFloat() > 0) {
-        std::unique_ptr<TQuery> custo = Consulta(
+        std::unique_ptr<TQuery> custo = NovaConsulta(
             "INSERT /*+RULE*/ INTO NORVA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,\n"
             "  CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR)\n"
             "SELECT NORVA_FIN.SQ_CUSTO_TITULO_PAGAR.NEXTVAL, X.* FROM (\n"
@@ -460,12 +451,12 @@ void TF_Nota_Entrada_Detalhe::VinculaCompensacao(int UtilizaCompensacao, double 
   }
   std::unique_ptr<TQuery> q;
   if (InseriuCompensacao) {
-    q = Consulta("UPDATE /*PRG #1754*/ NORVA_MAT.NOTA_ENTRADA_COMPENSACAO SET SEQUENCIAL_TITULO_PAGAR = :TITULO\n"
+    q = NovaConsulta("UPDATE /*PRG #1754*/ NORVA_MAT.NOTA_ENTRADA_COMPENSACAO SET SEQUENCIAL_TITULO_PAGAR = :TITULO\n"
                  " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA\n"
                  "   AND SEQUENCIAL_TITULO_RECEBER IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 3)");
   } else {
     // The rows' keys come from the database.
-    q = Consulta("INSERT /*PRG #1754*/ INTO NORVA_MAT.NOTA_ENTRADA_COMPENSACAO (SEQUENCIAL_NOTA_ENTRADA,\n"
+    q = NovaConsulta("INSERT /*PRG #1754*/ INTO NORVA_MAT.NOTA_ENTRADA_COMPENSACAO (SEQUENCIAL_NOTA_ENTRADA,\n"
                  "  SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_TITULO_PAGAR)\n"
                  "SELECT DISTINCT C.SEQUENCIAL_NOTA_ENTRADA, C.SEQUENCIAL_TITULO_RECEBER, :TITULO\n"
                  "  FROM NORVA_MAT.NOTA_ENTRADA_COMPENSACAO C\n"
@@ -484,7 +475,7 @@ void TF_Nota_Entrada_Detalhe::buscaVencimentoCondicaoPagamento(int Origem, std::
   TQuery& nota = *MainTable;
   std::unique_ptr<TQuery> q;
   if (Origem == 1) {
-    q = Consulta(
+    q = NovaConsulta(
         "SELECT /*PRG #1754*/ X.VENCIMENTO FROM (\n"
         "  SELECT CAST(:DATA_VENCIMENTO AS TIMESTAMP) + NVL(FP.DIAS, 0) VENCIMENTO, PC.DATA_VENCIMENTO ORDEM\n"
         "    FROM NORVA_MAT.ORDEM_COMPRA_ENTREGUE OE\n"
@@ -504,7 +495,7 @@ void TF_Nota_Entrada_Detalhe::buscaVencimentoCondicaoPagamento(int Origem, std::
       DataVencimento = FormatDateTime("dd/mm/yyyy", q->Fields(0).AsDateTime());
       return;
     }
-    std::unique_ptr<TQuery> minimo = Consulta(
+    std::unique_ptr<TQuery> minimo = NovaConsulta(
         "SELECT /*PRG #1754*/ CAST(:DATA_VENCIMENTO AS TIMESTAMP) + NVL(DIAS_MINIMO_VENCIMENTO, 0) VENCIMENTO\n"
         "  FROM NORVA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND NVL(DIAS_MINIMO_VENCIMENTO, 0) > 0");
     minimo->ParamByName("DATA_VENCIMENTO").SetValue(nota.FieldByName("DATA_EMISSAO").Value());
@@ -514,7 +505,7 @@ void TF_Nota_Entrada_Detalhe::buscaVencimentoCondicaoPagamento(int Origem, std::
       DataVencimento = FormatDateTime("dd/mm/yyyy", minimo->Fields(0).AsDateTime());
     return;
   }
-  q = Consulta(
+  q = NovaConsulta(
       "SELECT /*PRG #1754*/ CAST(:DATA_EMISSAO AS TIMESTAMP) + PC.QUANTIDADE_DIAS VENCIMENTO\n"
       "  FROM NORVA_VEN.PEDIDO P\n"
       "  JOIN NORVA_VEN.CONDICAO_PAGAMENTO CP ON CP.CODIGO_CONDICAO_PAGAMENTO = P.CODIGO_CONDICAO_PAGAMENTO\n"

@@ -8,17 +8,9 @@
 #include "core/icms_item.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
-
-namespace {
-
-double Valor(const TQuery& q, const char* campo) {
-  const TField& f = q.FieldByName(campo);
-  return f.IsNull() ? 0 : f.AsFloat();
-}
-
-}  // namespace
 
 void TF_Nota_Entrada_Detalhe::CriaTotais() {
   using F = TF_Nota_Entrada_Detalhe;
@@ -38,10 +30,10 @@ void TF_Nota_Entrada_Detalhe::Valor_Total() {
   TQuery& nota = *MainTable;
   try {
     if (!Editando()) nota.Edit();
-    nota.FieldByName("VALOR_TOTAL").SetAsFloat(Valor(nota, "TOTAL_PRODUTOS") - Valor(nota, "DESCONTOS") +
-                                               Valor(nota, "FRETE") + Valor(nota, "DESPESAS_ACESSORIAS") +
-                                               Valor(nota, "VALOR_IPI") + Valor(nota, "SUBSTITUICAO_ICMS") +
-                                               Valor(nota, "VALOR_SERVICO"));
+    nota.FieldByName("VALOR_TOTAL").SetAsFloat(Num(nota, "TOTAL_PRODUTOS") - Num(nota, "DESCONTOS") +
+                                               Num(nota, "FRETE") + Num(nota, "DESPESAS_ACESSORIAS") +
+                                               Num(nota, "VALOR_IPI") + Num(nota, "SUBSTITUICAO_ICMS") +
+                                               Num(nota, "VALOR_SERVICO"));
   } catch (const std::exception&) {
     // The total never stops the clerk: a failed sum leaves 0.
     try {
@@ -54,13 +46,13 @@ void TF_Nota_Entrada_Detalhe::Valor_Total() {
 void TF_Nota_Entrada_Detalhe::DBEdit8Exit(TObject*) {
   if (!Editando()) return;
   TQuery& nota = *MainTable;
-  new_descontos = Valor(nota, "DESCONTOS");
+  new_descontos = Num(nota, "DESCONTOS");
   // A discount is given either on the note or on its items.
   if (TF_Nota_Entrada_Detalhe_Item* item = FormItem()) {
     item->DBEdit12->SetEnabled(new_descontos <= 0);
     item->DBEdit17->SetEnabled(new_descontos <= 0);
   }
-  if (Valor(nota, "TOTAL_PRODUTOS") > 0) Valor_Total();
+  if (Num(nota, "TOTAL_PRODUTOS") > 0) Valor_Total();
   RecalculaImpostoItens();
 }
 
@@ -97,7 +89,7 @@ void TF_Nota_Entrada_Detalhe::RecalculaImpostoItens() {
   if (!MainTable) return;
   TQuery& nota = *MainTable;
   // 1.
-  if (new_despesas_acessorias > 0 && new_total_produtos == 0 && Valor(nota, "VALOR_SERVICO") == 0) {
+  if (new_despesas_acessorias > 0 && new_total_produtos == 0 && Num(nota, "VALOR_SERVICO") == 0) {
     MessageDlg("Para informar despesas acessórias o campo Valor Produtos deve ser maior que zero!", mtError, {mbOK});
     if (DBEdit7->CanFocus()) DBEdit7->SetFocus();
     Abort();
@@ -117,7 +109,7 @@ void TF_Nota_Entrada_Detalhe::RecalculaImpostoItens() {
   manual.Open();
   if (manual.FieldByName("QTD_ITENS").AsInteger() == 0) return;
   // 4.
-  if (Valor(manual, "ALTERADA") != 1) {
+  if (Num(manual, "ALTERADA") != 1) {
     reprocessaItens();
     return;
   }
@@ -166,24 +158,24 @@ void TF_Nota_Entrada_Detalhe::reprocessaItens() {
   double descontoRateado = 0;
   for (item.First(); !item.Eof(); item.Next()) {
     // a.
-    double aliquota = Valor(item, "ICMS"), reducao = Valor(item, "REDUCAO_ICMS"), base = Valor(item, "BASE_CALCULO_ICMS");
-    double valorIcms = Valor(item, "VALOR_ICMS_NFE"), despesas = Valor(item, "DESPESAS_ACESSORIAS"), desconto = 0;
-    const double ipiNaBase = Valor(item, "DESTACA_IPI_BASE_CALCULO_ICMS") == 1 ? Valor(item, "VALOR_IPI") : 0;
+    double aliquota = Num(item, "ICMS"), reducao = Num(item, "REDUCAO_ICMS"), base = Num(item, "BASE_CALCULO_ICMS");
+    double valorIcms = Num(item, "VALOR_ICMS_NFE"), despesas = Num(item, "DESPESAS_ACESSORIAS"), desconto = 0;
+    const double ipiNaBase = Num(item, "DESTACA_IPI_BASE_CALCULO_ICMS") == 1 ? Num(item, "VALOR_IPI") : 0;
     // b. A note whose items carry their own discounts spreads none of its own.
     descontoItens.Close();
     descontoItens.ParamByName("sequencial_nota_entrada").SetAsFloat(chave);
     descontoItens.Open();
-    const double descontoNota = descontoItens.FieldByName("desc_item").AsFloat() == 0 ? Valor(nota, "DESCONTOS") : 0;
+    const double descontoNota = descontoItens.FieldByName("desc_item").AsFloat() == 0 ? Num(nota, "DESCONTOS") : 0;
     descontoRateado = descontoNota;
     // c.
     const double transferencia =
         NFE_transferenciaICMS == 1 && item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString() == "090" ? 1 : 0;
     // d.
-    CalculaIcmsItem(aliquota, reducao, base, descontoNota, Valor(item, "VALOR_MERCADORIA"),
-                    Valor(nota, "TOTAL_PRODUTOS") + Valor(nota, "VALOR_SERVICO"), Valor(nota, "DESPESAS_ACESSORIAS"),
-                    Valor(item, "VALOR_FRETE"), ipiNaBase, Valor(item, "CODIGO_TIPO_TRIBUTACAO"), 0, desconto, despesas,
-                    valorIcms, 1, 1, chave, Valor(item, "SEQUENCIAL_ITEM_ENTRADA"),
-                    Valor(item, "NAO_CONSIDERA_DESCONTO"), transferencia, 0, 0, 0, 0);
+    CalculaIcmsItem(aliquota, reducao, base, descontoNota, Num(item, "VALOR_MERCADORIA"),
+                    Num(nota, "TOTAL_PRODUTOS") + Num(nota, "VALOR_SERVICO"), Num(nota, "DESPESAS_ACESSORIAS"),
+                    Num(item, "VALOR_FRETE"), ipiNaBase, Num(item, "CODIGO_TIPO_TRIBUTACAO"), 0, desconto, despesas,
+                    valorIcms, 1, 1, chave, Num(item, "SEQUENCIAL_ITEM_ENTRADA"),
+                    Num(item, "NAO_CONSIDERA_DESCONTO"), transferencia, 0, 0, 0, 0);
     // e.
     atualiza.ParamByName("DESPESAS_ACESSORIAS").SetAsFloat(despesas);
     atualiza.ParamByName("ICMS").SetAsFloat(aliquota);
@@ -191,18 +183,18 @@ void TF_Nota_Entrada_Detalhe::reprocessaItens() {
     atualiza.ParamByName("BASE_CALCULO_ICMS").SetAsFloat(base);
     atualiza.ParamByName("VALOR_ICMS_NFE").SetAsFloat(valorIcms);
     atualiza.ParamByName("DESCONTO_NOTA").SetAsFloat(desconto);
-    atualiza.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Valor(item, "SEQUENCIAL_ITEM_ENTRADA"));
+    atualiza.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(item, "SEQUENCIAL_ITEM_ENTRADA"));
     atualiza.ExecSQL();
     // f. The dataset still holds the shares as they were.
-    distribuicao.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Valor(item, "SEQUENCIAL_ITEM_ENTRADA"));
-    distribuicao.ParamByName("OLD_DESCONTO_NOTA").SetAsFloat(Valor(item, "DESCONTO_NOTA"));
-    distribuicao.ParamByName("OLD_DESPESAS_ACESSORIAS").SetAsFloat(Valor(item, "DESPESAS_ACESSORIAS"));
+    distribuicao.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(item, "SEQUENCIAL_ITEM_ENTRADA"));
+    distribuicao.ParamByName("OLD_DESCONTO_NOTA").SetAsFloat(Num(item, "DESCONTO_NOTA"));
+    distribuicao.ParamByName("OLD_DESPESAS_ACESSORIAS").SetAsFloat(Num(item, "DESPESAS_ACESSORIAS"));
     distribuicao.ParamByName("NEW_DESCONTO_NOTA").SetAsFloat(desconto);
     distribuicao.ParamByName("NEW_DESPESAS_ACESSORIAS").SetAsFloat(despesas);
     distribuicao.ExecSQL();
   }
   // 2. The remainder is of the discount spread: none when the items carry their own.
-  ajustaDiferencaRateioNota(descontoRateado, Valor(nota, "DESPESAS_ACESSORIAS"), chave);
+  ajustaDiferencaRateioNota(descontoRateado, Num(nota, "DESPESAS_ACESSORIAS"), chave);
   // 3.
   item.Close();
   item.Open();

@@ -3,6 +3,7 @@
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
 #include "platform/ui/declare.h"
+#include "core/rotinas_tela.h"
 
 TF_Nota_Entrada_Detalhe_Tributacao::TF_Nota_Entrada_Detalhe_Tributacao(TComponent* AOwner, TDataSource* DS)
     : TF_DetailGrid2(AOwner) {
@@ -105,7 +106,7 @@ void TF_Nota_Entrada_Detalhe_Tributacao::cxExit(TObject*) {
   if (!MainTable) return;
   TQuery& linha = *MainTable;
   // A typed line is exempt or other: any other kind chosen goes back to exempt.
-  if (cx->Enabled() && (linha.State() == dsInsert || linha.State() == dsEdit)) {
+  if (cx->Enabled() && Editando(linha)) {
     const double tipo = linha.FieldByName("CODIGO_TIPO_TRIBUTACAO").AsFloat();
     if (tipo != 2 && tipo != 3) {
       linha.FieldByName("CODIGO_TIPO_TRIBUTACAO").SetAsFloat(2);

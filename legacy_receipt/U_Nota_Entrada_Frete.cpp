@@ -3,6 +3,7 @@
 #include "framework/C_PesquisaGlobal2.h"
 
 #include "core/config_routines.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/db/data_source.h"
@@ -45,7 +46,7 @@ void TF_Nota_Entrada_Frete::b_fornecedorClick(TObject*) {
       "  FROM NORVA_MAT.FORNECEDOR F LEFT JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE",
       2, 1, 1, pgWordSearch);
   if (escolhido.IsNull()) return;
-  if (MainTable->State() != dsEdit && MainTable->State() != dsInsert) MainTable->Edit();
+  if (!Editando(*MainTable)) MainTable->Edit();
   MainTable->FieldByName("CODIGO_FORNECEDOR").SetValue(escolhido);
   DBEdit1Exit(DBEdit1);
 }
@@ -55,7 +56,7 @@ void TF_Nota_Entrada_Frete::DBEdit1Exit(TObject*) {
   const Variant nome =
       codigo.IsNull() ? Variant::Null()
                       : BuscaCampo("NORVA_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", "", codigo.Value());
-  if (MainTable->State() != dsEdit && MainTable->State() != dsInsert) MainTable->Edit();
+  if (!Editando(*MainTable)) MainTable->Edit();
   MainTable->FieldByName("RAZAO_SOCIAL").SetAsString(nome.IsNull() ? std::string() : nome.AsString());
   b_Nota->SetEnabled(!Trim(DBEdit1->Text()).empty());
 }
@@ -72,7 +73,7 @@ void TF_Nota_Entrada_Frete::b_NotaClick(TObject*) {
       " ORDER BY DATA_EMISSAO DESC";
   const Variant escolhida = F_PesquisaGlobal2->Open(sql, 1, 2, 1, pgWordSearch);
   if (escolhida.IsNull()) return;
-  if (MainTable->State() != dsEdit && MainTable->State() != dsInsert) MainTable->Edit();
+  if (!Editando(*MainTable)) MainTable->Edit();
   MainTable->FieldByName("NOTA_ENTRADA").SetValue(escolhida);
 }
 
@@ -85,7 +86,7 @@ void TF_Nota_Entrada_Frete::DBEdit2KeyDown(TObject*, Word& Key, TShiftState) {
 }
 
 void TF_Nota_Entrada_Frete::buscaNotaEntrada() {
-  if (MainTable->State() != dsEdit && MainTable->State() != dsInsert) return;
+  if (!Editando(*MainTable)) return;
   // A text that is no integer fails here and reaches the error window: nothing is stored.
   const std::int64_t numero = StrToInt(Trim(MainTable->FieldByName("NOTA_ENTRADA").AsString()));
   TQuery notas("Q_NotasDoNumero");

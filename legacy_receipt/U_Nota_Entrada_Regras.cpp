@@ -6,11 +6,14 @@
 #include "core/access_key.h"
 #include "core/config_routines.h"
 #include "core/lookup_routines.h"
+#include "core/module_query.h"
+#include "core/rotinas_tela.h"
 #include "core/session_routines.h"
 #include "core/text_routines.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
 
@@ -22,19 +25,8 @@ namespace {
 
 TDateTime Dia(TDateTime valor) { return std::floor(valor); }
 
-// A query on "Data_Base" with its SQL; parameters are set by the caller.
-std::unique_ptr<TQuery> Consulta(const std::string& SQL) {
-  auto q = std::make_unique<TQuery>("Q_Regra");
-  q->DatabaseName = "Data_Base";
-  q->SQL.SetText(SQL);
-  return q;
-}
-
-std::string Texto(TDataSet& d, const char* campo) { return d.FieldByName(campo).AsString(); }
-bool Vazio(TDataSet& d, const char* campo) { return Trim(d.FieldByName(campo).AsString()).empty(); }
-
 // A whole number read from a text; none when it is not one.
-std::optional<long long> Numero(const std::string& texto) {
+std::optional<long long> NumeroDoTexto(const std::string& texto) {
   const std::string t = Trim(texto);
   if (t.empty()) return std::nullopt;
   std::size_t usados = 0;
@@ -47,25 +39,10 @@ std::optional<long long> Numero(const std::string& texto) {
   }
 }
 
-void Recusa(const std::string& Mensagem, TMsgDlgType Tipo) {
-  MessageDlg(Mensagem, Tipo, {mbOK});
-  Abort();
-}
-
 // A refusal that shows the "Dados" tab of the detail form and focuses one of its fields.
 void RecusaNoCampo(TF_Nota_Entrada_Detalhe* detalhe, TWinControl* campo, const std::string& Mensagem,
                    TMsgDlgType Tipo) {
-  MessageDlg(Mensagem, Tipo, {mbOK});
-  if (detalhe) {
-    detalhe->PageControl1->SetActivePage(detalhe->TabSheetDados);
-    if (campo && campo->CanFocus()) campo->SetFocus();
-  }
-  Abort();
-}
-
-void Advertencia(const std::string& Mensagem) {
-  Application->MessageBox(Mensagem, ".:: Advertência ::.", MB_OK | MB_ICONWARNING);
-  Abort();
+  Recusa(Mensagem, {.Tipo = Tipo, .Foco = detalhe ? campo : nullptr, .Aba = detalhe ? detalhe->TabSheetDados : nullptr});
 }
 
 }  // namespace
@@ -81,7 +58,7 @@ void TF_Nota_Entrada::Q_Nota_EntradaAfterInsert(TDataSet& DataSet) {
   int empresa = EmpresaSelecionada();
   if (empresa == 0) empresa = static_cast<int>(EmpresaAtual().AsInteger());
   DataSet.FieldByName("CODIGO_EMPRESA").SetAsInteger(empresa);
-  auto q = Consulta("SELECT E.RAZAO_SOCIAL, E.UF, P.CODIGO_PAIS FROM NORVA_FIS.EMPRESA E, NORVA_FIS.PAIS P\n"
+  auto q = NovaConsulta("SELECT E.RAZAO_SOCIAL, E.UF, P.CODIGO_PAIS FROM NORVA_FIS.EMPRESA E, NORVA_FIS.PAIS P\n"
                     " WHERE E.ID_PAIS = P.ID_PAIS AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA");
   q->ParamByName("CODIGO_EMPRESA").SetAsInteger(empresa);
   q->Open();
@@ -121,7 +98,7 @@ void TF_Nota_Entrada::Q_Nota_EntradaAfterPost(TDataSet& DataSet) {
   }
   if (Texto(DataSet, "DESCRICAO_SITUACAO") == "FECHADA" && DataSet.FieldByName("IMPRIME_NOTA").AsInteger() == 0 &&
       !DataSet.FieldByName("ID_BOLETIM_OCORRENCIA_DEV").IsNull()) {
-    auto q = Consulta("UPDATE /*PRG #1753*/ norva_ven.boletim_ocorrencia_dev\nSET situacao = 'I'\n"
+    auto q = NovaConsulta("UPDATE /*PRG #1753*/ norva_ven.boletim_ocorrencia_dev\nSET situacao = 'I'\n"
                       "WHERE id_boletim_ocorrencia_dev = :id_boletim_ocorrencia_dev");
     q->ParamByName("id_boletim_ocorrencia_dev").SetAsFloat(DataSet.FieldByName("ID_BOLETIM_OCORRENCIA_DEV").AsFloat());
     q->ExecSQL();
@@ -129,14 +106,14 @@ void TF_Nota_Entrada::Q_Nota_EntradaAfterPost(TDataSet& DataSet) {
 }
 
 void TF_Nota_Entrada::Q_Nota_EntradaBeforeDelete(TDataSet& DataSet) {
-  auto q = Consulta("SELECT /*PRG #1753*/ COUNT(*) QTD FROM NORVA_MAT.ORDEM_COMPRA_ENTREGUE"
+  auto q = NovaConsulta("SELECT /*PRG #1753*/ COUNT(*) QTD FROM NORVA_MAT.ORDEM_COMPRA_ENTREGUE"
                     " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
   q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(DataSet.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat());
   q->Open();
   if (q->FieldByName("QTD").AsInteger() > 0)
     Recusa("NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI ORDEM DE COMPRA. EXCLUA A ORDEM DE COMPRA ANTES DE "
            "EXCLUIR A NOTA",
-           mtError);
+           {.Tipo = mtError});
 }
 
 bool TF_Nota_Entrada::verificaModeloEletronico() {
@@ -147,7 +124,7 @@ bool TF_Nota_Entrada::verificaModeloEletronico() {
 }
 
 TRetornoNFOrigem TF_Nota_Entrada::BuscaNFOrigem(TRetornoNFOrigem NF) {
-  auto q = Consulta(
+  auto q = NovaConsulta(
       "SELECT /*PRG #1753*/ N.CODIGO_EMPRESA, N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.SERIE, N.NOTA_COMPLEMENTO,\n"
       "       N.SERIE_COMPLEMENTO, NVL(T.DEVOLUCAO, 0) DEVOLUCAO,\n"
       "       CASE WHEN NVL(T.DEVOLUCAO, 0) = 0 THEN N.CODIGO_FORNECEDOR ELSE N.CODIGO_CLIENTE END COD_CLI_FOR\n"
@@ -196,7 +173,7 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
   if (!DataSet.FieldByName("IMPORTACAO_ZENTROVA_API").IsNull())
     Recusa("Esse Documento foi importado pela API Contábil e não pode ser Reaberto! Para manutenção utilizar o "
            "cadastro de Manutenção Nota Entrada! ",
-           mtError);
+           {.Tipo = mtError});
 
   // 2. A key the tax authority cancelled or does not know.
   if (detalhe) {
@@ -204,29 +181,29 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
     if ((situacaoSefaz == "CANCELADA" || situacaoSefaz == "NÃO LOCALIZADA") && !Vazio(DataSet, "CHAVE_ACESSO_NFE"))
       Recusa("Não é permitido gravar essa Nota com a Chave de acesso " + Trim(Texto(DataSet, "CHAVE_ACESSO_NFE")) +
                  " pois ela se encontra com a situação " + situacaoSefaz + ", na SEFAZ! Por favor,verifique! ",
-             mtError);
+             {.Tipo = mtError});
   }
 
   // 3. Series of a rural producer's NF-e.
   if (detalhe && detalhe->vNFE_Produtor_Rural == "1" && !Vazio(DataSet, "SERIE")) {
-    const auto serie = Numero(Texto(DataSet, "SERIE"));
+    const auto serie = NumeroDoTexto(Texto(DataSet, "SERIE"));
     if (!serie) throw Exception("'" + Texto(DataSet, "SERIE") + "' não é um valor inteiro válido");
     if (*serie < 920 || *serie > 969)
       Recusa("Série de NF-e Produtor Rural fora do invervalo permitido (920 a 969)! Por favor, verifique "
              "configuração nos Parametros Comerciais, aba Faturamento!",
-             mtError);
+             {.Tipo = mtError});
   }
 
   // 4. The partner.
   if (detalhe && Trim(detalhe->DBEdit1->Text()).empty())
-    Recusa("Informe o " + detalhe->Label1->Caption() + " para prosseguir com o cadastro da Nota de Entrada", mtError);
+    Recusa("Informe o " + detalhe->Label1->Caption() + " para prosseguir com o cadastro da Nota de Entrada", {.Tipo = mtError});
 
   // 5. The same document typed before, perhaps with another case of its kind.
   {
     const bool comFornecedor = !DataSet.FieldByName("CODIGO_FORNECEDOR").IsNull() &&
                                DataSet.FieldByName("CODIGO_FORNECEDOR").AsFloat() != 0;
     const bool comPropriedade = !DataSet.FieldByName("ID_PROPRIEDADE_RURAL").IsNull();
-    auto q = Consulta(std::string("SELECT /*PRG #1753*/ COUNT(*) QTD FROM NORVA_MAT.NOTA_ENTRADA\n"
+    auto q = NovaConsulta(std::string("SELECT /*PRG #1753*/ COUNT(*) QTD FROM NORVA_MAT.NOTA_ENTRADA\n"
                                   " WHERE SEQUENCIAL_NOTA_ENTRADA <> :SEQUENCIAL_NOTA_ENTRADA\n"
                                   "   AND CODIGO_EMPRESA = :CODIGO_EMPRESA\n") +
                       (comFornecedor ? "   AND CODIGO_FORNECEDOR IS NOT NULL\n" : "   AND CODIGO_FORNECEDOR IS NULL\n") +
@@ -273,7 +250,7 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
       const TField& codigo = DataSet.FieldByName(p.codigo);
       if (codigo.IsNull() || codigo.AsFloat() == 0 || Vazio(DataSet, p.nome)) continue;
       const Variant entidade = BuscaCampo(p.tabela, "ID_ENTIDADE", p.codigo, "", codigo.Value());
-      if (EntidadeAtiva(entidade.IsNull() ? 0 : entidade.AsFloat()) == 0) Recusa(p.mensagem, mtError);
+      if (EntidadeAtiva(entidade.IsNull() ? 0 : entidade.AsFloat()) == 0) Recusa(p.mensagem, {.Tipo = mtError});
     }
   }
 
@@ -284,13 +261,13 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
 
   // 8. Category and supplier.
   {
-    auto q = Consulta("SELECT /*PRG #1754*/ DEVOLUCAO, EXIGE_ORDEM_COMPRA_ANIMAIS, ATIVA\n"
+    auto q = NovaConsulta("SELECT /*PRG #1754*/ DEVOLUCAO, EXIGE_ORDEM_COMPRA_ANIMAIS, ATIVA\n"
                       "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA");
     q->ParamByName("CATEGORIA").SetValue(categoria);
     q->Open();
     if (!q->IsEmpty()) {
       if (q->FieldByName("DEVOLUCAO").AsInteger() != 1) {
-        auto f = Consulta("SELECT /*PRG #1754*/ codigo_fornecedor, Razao_Social, UF , forma_calculo_difal  FROM "
+        auto f = NovaConsulta("SELECT /*PRG #1754*/ codigo_fornecedor, Razao_Social, UF , forma_calculo_difal  FROM "
                           "NORVA_MAT.Fornecedor\nWHERE (CODIGO_FORNECEDOR = :cgc) AND SITUACAO = 'A' ");
         f->ParamByName("cgc").SetAsString(Texto(DataSet, "CODIGO_FORNECEDOR"));
         f->Open();
@@ -303,14 +280,14 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
           DataSet.FieldByName("FORMA_CALCULO_DIFAL").SetAsString(f->FieldByName("forma_calculo_difal").AsString());
       }
       if (!q->FieldByName("ATIVA").IsNull() && q->FieldByName("ATIVA").AsInteger() == 0 && inserindo)
-        Recusa("Categoria informada não está ativa!", mtError);
+        Recusa("Categoria informada não está ativa!", {.Tipo = mtError});
     }
   }
 
   // 9. Who issued the document, and the company it is addressed to.
   std::string documentoEmitente;
   if (!Vazio(DataSet, "ID_PROPRIEDADE_RURAL")) {
-    auto q = Consulta("SELECT /*PRG #1754*/ NVL(PR.CNPJ_PROPRIEDADE,\n"
+    auto q = NovaConsulta("SELECT /*PRG #1754*/ NVL(PR.CNPJ_PROPRIEDADE,\n"
                       "       NVL(CASE WHEN NVL(PE.POSSUI_CNPJ, 0) = 0 THEN PE.CPF_CNPJ ELSE PE.CNPJ END,\n"
                       "           NORVA.SO_NUMERO(EN.CPF_CNPJ))) DOCUMENTO\n"
                       "  FROM NORVA_PEC.PROPRIEDADE_RURAL PR\n"
@@ -335,26 +312,26 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
     if (Vazio(DataSet, "CHAVE_ACESSO_NFE"))
       RecusaNoCampo(detalhe, campoChave, "Para o Modelo de Documento Digitado é Obrigatório Informar a Chave de Acesso!",
                     mtWarning);
-    const auto serie = Numero(Texto(DataSet, "SERIE"));
+    const auto serie = NumeroDoTexto(Texto(DataSet, "SERIE"));
     if (!serie)
       RecusaNoCampo(detalhe, detalhe ? detalhe->DBEdit3 : nullptr,
                     "Para Documento Eletrônico é Permitido Apenas Série Numérica, Por Favor Verifique!", mtWarning);
     const std::string uf = Texto(DataSet, "UF_CLIENTE_FORNECEDOR");
-    auto e = Consulta("SELECT /*PRG #1754*/ codigo_orgao_sefaz FROM NORVA_MAT.ESTADO WHERE UF = :UF");
+    auto e = NovaConsulta("SELECT /*PRG #1754*/ codigo_orgao_sefaz FROM NORVA_MAT.ESTADO WHERE UF = :UF");
     e->ParamByName("UF").SetAsString(uf);
     e->Open();
     if (e->IsEmpty())
       Recusa("Estado (" + uf + ") Informado no Cadastro do fornecedor, Não Informado no Cadastro de Estado, Por Favor "
              "Verifique o Cadastro!",
-             mtWarning);
+             {.Tipo = mtWarning});
     const int orgao = e->FieldByName("codigo_orgao_sefaz").IsNull() ? 0 : static_cast<int>(e->FieldByName("codigo_orgao_sefaz").AsInteger());
     if (orgao == 0)
       Recusa("É Necessário informar o Código do Orgão Sefaz para o Estado " + uf +
                  ", Esse Código deve ser informado no Cadastro de estado!",
-             mtWarning);
+             {.Tipo = mtWarning});
     const std::string erro = ValidaChaveAcesso(
         Texto(DataSet, "CHAVE_ACESSO_NFE"), orgao, documentoEmitente, DataSet.FieldByName("DATA_EMISSAO").AsDateTime(),
-        static_cast<int>(Numero(Texto(DataSet, "CODIGO_MODELO_DOCUMENTO")).value_or(0)), static_cast<int>(*serie),
+        static_cast<int>(NumeroDoTexto(Texto(DataSet, "CODIGO_MODELO_DOCUMENTO")).value_or(0)), static_cast<int>(*serie),
         static_cast<int>(DataSet.FieldByName("NOTA_ENTRADA").AsInteger()), documentoEmpresa);
     if (!erro.empty()) RecusaNoCampo(detalhe, campoChave, erro, mtWarning);
   } else {
@@ -367,20 +344,21 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
     const double complemento =
         DataSet.FieldByName("NOTA_COMPLEMENTO").IsNull() ? 0 : DataSet.FieldByName("NOTA_COMPLEMENTO").AsFloat();
     if (numero == complemento && Texto(DataSet, "SERIE") == Texto(DataSet, "SERIE_COMPLEMENTO"))
-      Advertencia("O N° da NF(" + Texto(DataSet, "NOTA_ENTRADA") + "/" + Texto(DataSet, "SERIE") + ")" +
+      Recusa("O N° da NF(" + Texto(DataSet, "NOTA_ENTRADA") + "/" + Texto(DataSet, "SERIE") + ")" +
                   " não pode ser igual ao N° da NF Complementar(" + Texto(DataSet, "NOTA_COMPLEMENTO") + "/" +
-                  Texto(DataSet, "SERIE_COMPLEMENTO") + ")");
+                  Texto(DataSet, "SERIE_COMPLEMENTO") + ")",
+             {.Tipo = mtWarning, .Titulo = ".:: Advertência ::."});
   }
 
   // 12. Orders issued after the note.
   if (Um(Categoria("VALIDAR_EMISSAO_ORDEM_COMPRA"))) {
-    auto q = Consulta("SELECT /*PRG #1753*/ COUNT(*) QTD FROM NORVA_MAT.V_ORDEM_COMPRA_ENTREGUE\n"
+    auto q = NovaConsulta("SELECT /*PRG #1753*/ COUNT(*) QTD FROM NORVA_MAT.V_ORDEM_COMPRA_ENTREGUE\n"
                       " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND DATA_EMISSAO > :DATA_EMISSAO");
     q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(chave);
     q->ParamByName("DATA_EMISSAO").SetValue(DataSet.FieldByName("DATA_EMISSAO").Value());
     q->Open();
     if (q->FieldByName("QTD").AsInteger() > 0)
-      Recusa("ATENÇÃO: Há orden(s) de compra(s) com a emissão maior que a emissão da nota !", mtError);
+      Recusa("ATENÇÃO: Há orden(s) de compra(s) com a emissão maior que a emissão da nota !", {.Tipo = mtError});
   }
 
   // 13. A new return note is the firm's own when the category prints it.
@@ -401,7 +379,7 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
                         .Nota_Complemento = DataSet.FieldByName("NOTA_COMPLEMENTO").AsFloat(),
                         .Serie_Complemento = Texto(DataSet, "SERIE_COMPLEMENTO")};
     if (Um(Categoria("NOTA_COMPLEMENTO"))) nf = BuscaNFOrigem(nf);
-    auto q = Consulta("SELECT /*PRG #1753*/ COUNT(*) QTD FROM NORVA_VEN.RECEPCAO_PRODUTO R\n"
+    auto q = NovaConsulta("SELECT /*PRG #1753*/ COUNT(*) QTD FROM NORVA_VEN.RECEPCAO_PRODUTO R\n"
                       " WHERE R.NUMERO_NOTA_ENTRADA = :NUMERO AND R.SERIE = :SERIE\n"
                       "   AND R.ID_ENTIDADE = (SELECT F.ID_ENTIDADE FROM NORVA_MAT.FORNECEDOR F\n"
                       "                         WHERE F.CODIGO_FORNECEDOR = :COD_CLI_FOR)");
@@ -413,11 +391,11 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
     const Variant atualiza = Categoria("ATUALIZA_ESTOQUE_ENTRADA");
     if (!atualiza.IsNull() && atualiza.AsString() == "S") {
       if (existeRecepcao && solicitaRecepcao && semRecepcao)
-        Recusa("Não existe recepção para esta nota. É necessário recepcionar a mercadoria.", mtError);
+        Recusa("Não existe recepção para esta nota. É necessário recepcionar a mercadoria.", {.Tipo = mtError});
     } else if (existeRecepcao) {
       Recusa("A categoria usada é do tipo \"não atualiza estoque entrada\", porém existe recepção para esta nota.\r"
              "Não é possível gravar a nota.",
-             mtError);
+             {.Tipo = mtError});
     }
   }
 
@@ -425,7 +403,7 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
   if (solicitaRecepcao && semRecepcao)
     Recusa("A categoria usada esta marcada que Solicita Recepção , porém não existe recepção para esta nota.\r"
            "Informe uma Recepção!",
-           mtError);
+           {.Tipo = mtError});
 
   // 16. The unified chart of accounts.
   if (detalhe && detalhe->plano_contas_unificado == 1) {
@@ -433,7 +411,7 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
     TQuery& conta = detalhe->Q_ContaContabil;
     if (conta.Active() && !conta.IsEmpty()) {
       if (conta.FieldByName("possui_objeto_custo").AsInteger() >= 1) {
-        auto q = Consulta("SELECT /*PRG #1753*/ COUNT(*) QTD FROM NORVA_GER.OBJETO_CUSTO O\n"
+        auto q = NovaConsulta("SELECT /*PRG #1753*/ COUNT(*) QTD FROM NORVA_GER.OBJETO_CUSTO O\n"
                           "  JOIN NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO C ON C.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
                           " WHERE O.CODIGO_OBJETO_CUSTO = :OBJETO AND NVL(O.ATIVO, 0) = 1\n"
                           "   AND C.CODIGO_CONTA_CONTABIL = :CONTA");
@@ -441,13 +419,13 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
         q->ParamByName("CONTA").SetValue(conta.FieldByName("codigo_conta_contabil").Value());
         q->Open();
         if (q->FieldByName("QTD").AsInteger() == 0)
-          Recusa("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ", mtError);
+          Recusa("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ", {.Tipo = mtError});
       }
       if (conta.FieldByName("possui_centro_custo").AsInteger() == 0 && !DataSet.FieldByName("CODIGO_OBJETO_CUSTO").IsNull())
         DataSet.FieldByName("CODIGO_OBJETO_CUSTO").Clear();
     }
     if (!Vazio(DataSet, "CODIGO_EMPENHO")) {
-      auto q = Consulta(
+      auto q = NovaConsulta(
           "SELECT /*PRG #1753*/ COUNT(*) QTD FROM NORVA_GER.EMPENHO E\n"
           "  JOIN NORVA_FIS.CONTA_CONTABIL C ON C.CONTA = CAST(E.CODIGO_EMPENHO AS VARCHAR(30))\n"
           " WHERE CAST(E.CODIGO_EMPENHO AS VARCHAR(30)) = :EMPENHO AND NVL(E.ATIVO, 0) = 1\n"
@@ -461,13 +439,13 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
       if (q->FieldByName("QTD").AsInteger() == 0)
         Recusa("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário "
                "configurá-la no cadastro de Plano de Contas! ",
-               mtError);
+               {.Tipo = mtError});
     }
   }
 
   // 17. A complementary return needs its origin before it closes.
   if (Um(Categoria("NOTA_COMPLEMENTO")) && Um(Categoria("DEVOLUCAO"))) {
-    auto q = Consulta("SELECT /*PRG #1753*/ COUNT(*) QTD FROM NORVA_MAT.NOTA_ENTRADA\n"
+    auto q = NovaConsulta("SELECT /*PRG #1753*/ COUNT(*) QTD FROM NORVA_MAT.NOTA_ENTRADA\n"
                       " WHERE NOTA_ENTRADA = :NOTA_COMPLEMENTO AND SERIE = :SERIE_COMPLEMENTO\n"
                       "   AND NVL(CODIGO_CLIENTE, CODIGO_FORNECEDOR) = :CODIGO_CLIENTE");
     q->ParamByName("NOTA_COMPLEMENTO").SetValue(DataSet.FieldByName("NOTA_COMPLEMENTO").Value());
@@ -477,20 +455,21 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
     const Variant antes = DataSet.FieldByName("SITUACAO").OldValue();
     const bool fecha = Texto(DataSet, "SITUACAO") == "F" && (antes.IsNull() || antes.AsString() != "F");
     if (q->FieldByName("QTD").AsInteger() == 0 && fecha)
-      Advertencia("A categoria Informada (" + Texto(DataSet, "NOME_CATEGORIA") +
+      Recusa("A categoria Informada (" + Texto(DataSet, "NOME_CATEGORIA") +
                   ") é do tipo \"Nota de Complemento\" e necessita da NF de Origem. \rA NF informada (" +
-                  Texto(DataSet, "NOTA_COMPLEMENTO") + "-" + Texto(DataSet, "SERIE_COMPLEMENTO") + ") não existe.");
+                  Texto(DataSet, "NOTA_COMPLEMENTO") + "-" + Texto(DataSet, "SERIE_COMPLEMENTO") + ") não existe.",
+             {.Tipo = mtWarning, .Titulo = ".:: Advertência ::."});
   }
 
   // 18. Own-issued numbers in production are taken one save at a time.
   if (utiliza_nfe == 1 && tipo_ambiente == 1 && Texto(DataSet, "ORIGEM") == "D" && inserindo) {
-    auto q = Consulta("begin\n  lock table /*PRG #1753*/ norva_mat.nota_saida, norva_mat.nota_entrada in exclusive mode;\nend;");
+    auto q = NovaConsulta("begin\n  lock table /*PRG #1753*/ norva_mat.nota_saida, norva_mat.nota_entrada in exclusive mode;\nend;");
     q->ExecSQL();
   }
 
   // 19. An NF-e the tax authority cancelled cancels the note.
   {
-    auto q = Consulta("SELECT /*PRG #1753*/ NVL(MAX(SITUACAO), 'D') SITUACAO FROM NORVA_NFE.NOTA_FISCAL\n"
+    auto q = NovaConsulta("SELECT /*PRG #1753*/ NVL(MAX(SITUACAO), 'D') SITUACAO FROM NORVA_NFE.NOTA_FISCAL\n"
                       " WHERE ID_NOTA_FISCAL = :ID_NOTA_FISCAL");
     q->ParamByName("ID_NOTA_FISCAL").SetValue(DataSet.FieldByName("ID_NOTA_FISCAL").Value());
     q->Open();
@@ -512,19 +491,19 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
   // 21. Livestock orders.
   if (exigeOrdemAnimais && detalhe && detalhe->valida_ordem_compra_animais &&
       (!detalhe->qryOrdCompAnimais.Active() || detalhe->qryOrdCompAnimais.IsEmpty()))
-    Recusa("A Categoria informada exige que seja informada ao menos uma ordem de compra de animais!!", mtError);
+    Recusa("A Categoria informada exige que seja informada ao menos uma ordem de compra de animais!!", {.Tipo = mtError});
 
   // 22. A negative total.
   if (DataSet.FieldByName("VALOR_TOTAL").AsFloat() < 0)
     Recusa("O valor total não pode ser negativo! Por favor, verifique se já foi informado o valor total dos Produtos "
            "ou dos Serviços ou se o valor do desconto não está deixando o total da nota com valor Negativo!",
-           mtWarning);
+           {.Tipo = mtWarning});
 
   // 23. The receipt stamp (Paraguay); a foreign party may carry any letterhead number.
   if (!Q_ConfigNorva.Active()) Q_ConfigNorva.Open();
   if (Q_ConfigNorva.FieldByName("CODIGO_PAIS_EMPRESA").AsInteger() == 5860 &&
       !DataSet.FieldByName("NUMERO_TIMBRADO").IsNull() && Texto(DataSet, "TIPO_ENTIDADE") != "E") {
-    auto q = Consulta("SELECT /*PRG #1753*/ T.ID_CONTROLE_TIMBRADO, T.DATA_VALIDADE FROM NORVA_FIS.CONTROLE_TIMBRADO T\n"
+    auto q = NovaConsulta("SELECT /*PRG #1753*/ T.ID_CONTROLE_TIMBRADO, T.DATA_VALIDADE FROM NORVA_FIS.CONTROLE_TIMBRADO T\n"
                       " WHERE T.NUMERO_TIMBRADO = :NUMERO_TIMBRADO\n"
                       "   AND (T.ID_ENTIDADE IN (SELECT F.ID_ENTIDADE FROM NORVA_MAT.FORNECEDOR F\n"
                       "                           WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR)\n"
@@ -536,7 +515,7 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
     q->ParamByName("CODIGO_FORNECEDOR").SetValue(DataSet.FieldByName("CODIGO_FORNECEDOR").Value());
     q->ParamByName("CODIGO_CLIENTE").SetValue(DataSet.FieldByName("CODIGO_CLIENTE").Value());
     q->Open();
-    if (q->IsEmpty()) Recusa("Número Timbrado inválido ou não cadastrado! Por favor, verifique!", mtError);
+    if (q->IsEmpty()) Recusa("Número Timbrado inválido ou não cadastrado! Por favor, verifique!", {.Tipo = mtError});
     DataSet.FieldByName("ID_CONTROLE_TIMBRADO").SetValue(q->FieldByName("ID_CONTROLE_TIMBRADO").Value());
     DataSet.FieldByName("DATA_VALIDADE").SetValue(q->FieldByName("DATA_VALIDADE").Value());
   }
@@ -547,11 +526,11 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
       DataSet.FieldByName("VENCIMENTO_PARCELA").AsDateTime() < DataSet.FieldByName("DATA_ENTRADA").AsDateTime())
     Recusa("Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título do "
            "contrato!",
-           mtError);
+           {.Tipo = mtError});
 
   // 25. Who may use the category.
   {
-    auto q = Consulta("SELECT /*PRG #1753*/ NVL(T.POSSUI_RECEPCAO_FISICA, 0) POSSUI_RECEPCAO_FISICA\n"
+    auto q = NovaConsulta("SELECT /*PRG #1753*/ NVL(T.POSSUI_RECEPCAO_FISICA, 0) POSSUI_RECEPCAO_FISICA\n"
                       "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA T\n"
                       " WHERE T.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND NVL(T.ATIVA, 0) = 1\n"
                       "   AND (NVL(T.UTILIZA_PERMISSAO_USUARIO, 0) = 0\n"
@@ -560,11 +539,11 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
                       "                      AND UPPER(U.USERNAME) = USER))");
     q->ParamByName("CATEGORIA").SetValue(categoria);
     q->Open();
-    if (q->IsEmpty()) Recusa("Usuário não possui permissão para a Categoria escolhida! Por favor, verifique!", mtError);
+    if (q->IsEmpty()) Recusa("Usuário não possui permissão para a Categoria escolhida! Por favor, verifique!", {.Tipo = mtError});
 
     // 26. The entry date of goods received at the gate.
     if (!reabrir && q->FieldByName("POSSUI_RECEPCAO_FISICA").AsInteger() == 1) {
-      auto r = Consulta("SELECT /*PRG #1753*/ R.ID_RECEPCAO_PRODUTO, R.DATA_RECEPCAO FROM NORVA_VEN.RECEPCAO_PRODUTO R\n"
+      auto r = NovaConsulta("SELECT /*PRG #1753*/ R.ID_RECEPCAO_PRODUTO, R.DATA_RECEPCAO FROM NORVA_VEN.RECEPCAO_PRODUTO R\n"
                         "  JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE\n"
                         " WHERE R.NUMERO_NOTA_ENTRADA = :NUMERO AND R.SERIE = :SERIE AND R.CODIGO_EMPRESA = :EMPRESA\n"
                         "   AND E.CODIGO_ENTIDADE = :FORNECEDOR AND R.TIPO_DOCUMENTO = 'N'\n"
@@ -582,7 +561,7 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
           Recusa("Atenção! Existem problemas com a Data Emissão e Entrada da Nota. A Data Emissão da Nota está maior "
                  "que a Data da Recepção Física das mercadorias! Recepção Física no. " +
                      recepcao + " feita na data: " + data + "! Verifique!",
-                 mtWarning);
+                 {.Tipo = mtWarning});
         if (MessageDlg("Atenção! A Data Entrada da Nota está diferente da Data da Recepção Física das mercadorias! "
                        "Recepção Física no. " +
                            recepcao + " feita na data: " + data + "! Deseja atualizar a Data Entrada da Nota? (S/N)",
@@ -602,11 +581,11 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
       if (DataSet.FieldByName("ORIGEM_FRETE").IsNull())
         Recusa("Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município Origem. Por "
                "favor, verifique!",
-               mtError);
+               {.Tipo = mtError});
       if (DataSet.FieldByName("DESTINO_FRETE").IsNull())
         Recusa("Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município Destino. Por "
                "favor, verifique!",
-               mtError);
+               {.Tipo = mtError});
     }
   }
 }

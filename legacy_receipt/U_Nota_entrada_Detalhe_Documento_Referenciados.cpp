@@ -16,16 +16,15 @@
 namespace {
 
 // Numbers read from fields go into the search texts as numeric literals.
-std::string Numero(double valor) { return FormatFloat("0", valor); }
 
 // The text of a field as an edit shows it: integral numbers without decimals.
-std::string Texto(const TField& campo) {
+std::string TextoEditado(const TField& campo) {
   if (campo.IsNull()) return "";
   if (campo.DataType() == ftFloat) return FormatFloat("0", campo.AsFloat());
   return Trim(campo.AsString());
 }
 
-bool Preenchido(const TField& campo) { return !Texto(campo).empty() && Texto(campo) != "0"; }
+bool Preenchido(const TField& campo) { return !TextoEditado(campo).empty() && TextoEditado(campo) != "0"; }
 
 void Habilita(TDBEdit* edit, bool habilita) {
   edit->SetEnabled(habilita);
@@ -402,12 +401,12 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::b_fornecedor_cliente_neCli
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados::edt_fornecedor_cliente_neEnter(TObject*) {
-  cgc_anterior = Texto(Linha().FieldByName("CODIGO_FORNECEDOR"));
+  cgc_anterior = TextoEditado(Linha().FieldByName("CODIGO_FORNECEDOR"));
   result = Variant::Null();
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados::edt_fornecedor_cliente_neExit(TObject*) {
-  cgc_atual = Texto(Linha().FieldByName("CODIGO_FORNECEDOR"));
+  cgc_atual = TextoEditado(Linha().FieldByName("CODIGO_FORNECEDOR"));
   if (cgc_atual == cgc_anterior) return;
   cgc_anterior = cgc_atual;
   EditaLinha();
@@ -431,8 +430,8 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::edt_fornecedor_cliente_neK
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados::b_numero_nota_neClick(TObject* Sender) {
   if (edt_numero_nota_ne->CanFocus()) edt_numero_nota_ne->SetFocus();
-  const std::string nota = Numero(Nota().FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat());
-  const std::string cgc = Texto(Linha().FieldByName("CODIGO_FORNECEDOR"));
+  const std::string nota = FormatFloat("0", Nota().FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat());
+  const std::string cgc = TextoEditado(Linha().FieldByName("CODIGO_FORNECEDOR"));
   // The party is outside input: it enters the search as a quoted literal.
   const std::string parte = cgc.empty() ? "" : "   AND X.CGC = " + QuotedStr(cgc) + "\n";
   b_pesquisaClick(edt_numero_nota_ne,
@@ -453,17 +452,17 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::b_numero_nota_neClick(TObj
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados::edt_numero_nota_neEnter(TObject*) {
   result = Variant::Null();
-  seq_anterior = Texto(Linha().FieldByName("NUMERO_DOCUMENTO"));
+  seq_anterior = TextoEditado(Linha().FieldByName("NUMERO_DOCUMENTO"));
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados::edt_numero_nota_neExit(TObject*) {
   TQuery& linha = Linha();
   // 1.
-  seq_atual = Texto(linha.FieldByName("NUMERO_DOCUMENTO"));
+  seq_atual = TextoEditado(linha.FieldByName("NUMERO_DOCUMENTO"));
   if (result.IsNull() && !seq_atual.empty()) {
     Q_BuscaNota.Close();
     Q_BuscaNota.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Nota().FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat());
-    Q_BuscaNota.ParamByName("CGC").SetAsString(Texto(linha.FieldByName("CODIGO_FORNECEDOR")));
+    Q_BuscaNota.ParamByName("CGC").SetAsString(TextoEditado(linha.FieldByName("CODIGO_FORNECEDOR")));
     Q_BuscaNota.ParamByName("NOTA_ENTRADA").SetAsFloat(StrToFloatDef(seq_atual, -1));
     Q_BuscaNota.Open();
     if (!Q_BuscaNota.IsEmpty()) result = Q_BuscaNota.FieldByName("Sequencial").Value();
@@ -496,8 +495,8 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::edt_numero_nota_neExit(TOb
   linha.FieldByName("ESPECIE").SetValue(q.FieldByName("ESPECIE").Value());
   linha.FieldByName("CHAVE_ACESSO").SetValue(q.FieldByName("CHAVE_ACESSO").Value());
   linha.FieldByName("DATA_ENTRADA").SetValue(q.FieldByName("DATA_ENTRADA").Value());
-  cgc_anterior = Texto(linha.FieldByName("CODIGO_FORNECEDOR"));
-  seq_anterior = Texto(linha.FieldByName("NUMERO_DOCUMENTO"));
+  cgc_anterior = TextoEditado(linha.FieldByName("CODIGO_FORNECEDOR"));
+  seq_anterior = TextoEditado(linha.FieldByName("NUMERO_DOCUMENTO"));
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados::edt_numero_nota_neKeyDown(TObject*, Word& Key, TShiftState) {
@@ -507,8 +506,8 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::edt_numero_nota_neKeyDown(
 // ------------------------------------------------------------------------ "Nota Saída"
 
 std::string TF_Nota_entrada_Detalhe_Documento_Referenciados::CondicaoRomaneio() const {
-  const std::string fornecedor = Numero(Nota().FieldByName("CODIGO_FORNECEDOR").AsFloat());
-  const std::string parte = Numero(Nota().FieldByName("CODIGO_FORNECEDOR").IsNull()
+  const std::string fornecedor = FormatFloat("0", Nota().FieldByName("CODIGO_FORNECEDOR").AsFloat());
+  const std::string parte = FormatFloat("0", Nota().FieldByName("CODIGO_FORNECEDOR").IsNull()
                                        ? Nota().FieldByName("CODIGO_CLIENTE").AsFloat()
                                        : Nota().FieldByName("CODIGO_FORNECEDOR").AsFloat());
   return "(SELECT R1.SEQUENCIAL_ROMANEIO FROM NORVA_VEN.ROMANEIO R1\n"
@@ -535,11 +534,11 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::b_romaneio_nsClick(TObject
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados::edt_romaneio_nsEnter(TObject*) {
-  rom_anterior = Texto(Linha().FieldByName("SEQUENCIAL_ROMANEIO"));
+  rom_anterior = TextoEditado(Linha().FieldByName("SEQUENCIAL_ROMANEIO"));
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados::edt_romaneio_nsExit(TObject*) {
-  rom_atual = Texto(Linha().FieldByName("SEQUENCIAL_ROMANEIO"));
+  rom_atual = TextoEditado(Linha().FieldByName("SEQUENCIAL_ROMANEIO"));
   if (!rom_atual.empty()) {
     TQuery q("Q_RomaneioDaParte");
     q.DatabaseName = "Data_Base";
@@ -570,21 +569,21 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::edt_romaneio_nsKeyDown(TOb
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados::b_numero_nota_nsClick(TObject*) {
   if (edt_numero_nota_ns->CanFocus()) edt_numero_nota_ns->SetFocus();
-  const std::string nota = Numero(Nota().FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat());
+  const std::string nota = FormatFloat("0", Nota().FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat());
   const std::string naoReferenciada =
       "   AND NVL(S.SITUACAO, 'X') NOT IN ('R', 'C')\n"
       "   AND S.SEQUENCIAL_NOTA_SAIDA NOT IN (SELECT NVL(D.NOTA_SAIDA_RELACIONADA, -1)\n"
       "         FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D WHERE D.SEQUENCIAL_NOTA_ENTRADA = " + nota + ")\n";
-  const std::string romaneio = Texto(Linha().FieldByName("SEQUENCIAL_ROMANEIO")).empty()
+  const std::string romaneio = TextoEditado(Linha().FieldByName("SEQUENCIAL_ROMANEIO")).empty()
                                    ? Trim(edt_romaneio_ns->Text())
-                                   : Texto(Linha().FieldByName("SEQUENCIAL_ROMANEIO"));
+                                   : TextoEditado(Linha().FieldByName("SEQUENCIAL_ROMANEIO"));
   const std::string filtro =
       romaneio.empty()
           ? " WHERE S.SEQUENCIAL_ROMANEIO IN " + CondicaoRomaneio() + "\n"
           : " WHERE S.SEQUENCIAL_ROMANEIO IN (SELECT R.SEQUENCIAL_ROMANEIO FROM NORVA_VEN.ROMANEIO R\n"
-            "                                  WHERE R.SEQUENCIAL_ROMANEIO = " + Numero(StrToFloatDef(romaneio, -1)) +
+            "                                  WHERE R.SEQUENCIAL_ROMANEIO = " + FormatFloat("0", StrToFloatDef(romaneio, -1)) +
                 "\n                                     OR R.SEQUENCIAL_ROMANEIO_MESTRE = " +
-                Numero(StrToFloatDef(romaneio, -1)) + ")\n";
+                FormatFloat("0", StrToFloatDef(romaneio, -1)) + ")\n";
   sql_busca = "SELECT /*PRG #1754*/ S.NOTA_SAIDA \"Número Documento\", C.RAZAO_SOCIAL \"Cliente\",\n"
               "       S.SEQUENCIAL_ROMANEIO \"Romaneio\", S.SERIE \"Série\", S.ESPECIE \"Espécie\",\n"
               "       S.SEQUENCIAL_NOTA_SAIDA \"Sequencial\"\n"
@@ -594,14 +593,14 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::b_numero_nota_nsClick(TObj
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados::edt_numero_nota_nsEnter(TObject*) {
-  seq_anterior = Texto(Linha().FieldByName("NUMERO_DOCUMENTO"));
+  seq_anterior = TextoEditado(Linha().FieldByName("NUMERO_DOCUMENTO"));
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados::edt_numero_nota_nsExit(TObject* Sender) {
   TQuery& linha = Linha();
   const bool daPesquisa = Sender == b_numero_nota_ns;
   // 1.
-  seq_atual = Texto(linha.FieldByName("NUMERO_DOCUMENTO"));
+  seq_atual = TextoEditado(linha.FieldByName("NUMERO_DOCUMENTO"));
   if (seq_atual == seq_anterior && !daPesquisa) return;
   if (!daPesquisa) result = linha.FieldByName("NUMERO_DOCUMENTO").Value();
   EditaLinha();
@@ -611,9 +610,9 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::edt_numero_nota_nsExit(TOb
     return;
   }
   // 3.
-  const std::string romaneio = Texto(linha.FieldByName("SEQUENCIAL_ROMANEIO")).empty()
+  const std::string romaneio = TextoEditado(linha.FieldByName("SEQUENCIAL_ROMANEIO")).empty()
                                    ? Trim(edt_romaneio_ns->Text())
-                                   : Texto(linha.FieldByName("SEQUENCIAL_ROMANEIO"));
+                                   : TextoEditado(linha.FieldByName("SEQUENCIAL_ROMANEIO"));
   TQuery q("Q_NotaSaida");
   q.DatabaseName = "Data_Base";
   q.SQL.SetText(std::string("SELECT /*PRG #1754*/ S.SEQUENCIAL_NOTA_SAIDA, S.NOTA_SAIDA, S.SEQUENCIAL_ROMANEIO,\n"
@@ -640,7 +639,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::edt_numero_nota_nsExit(TOb
   linha.FieldByName("ESPECIE").SetValue(q.FieldByName("ESPECIE").Value());
   linha.FieldByName("CHAVE_ACESSO").SetValue(q.FieldByName("CHAVE_ACESSO").Value());
   linha.FieldByName("CLIENTE_FORNECEDOR").SetValue(q.FieldByName("RAZAO_SOCIAL").Value());
-  seq_anterior = Texto(q.FieldByName("NOTA_SAIDA"));
+  seq_anterior = TextoEditado(q.FieldByName("NOTA_SAIDA"));
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados::edt_numero_nota_nsKeyDown(TObject*, Word& Key, TShiftState) {
@@ -662,7 +661,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::B_FORNClick(TObject* Sende
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados::edtfornExit(TObject*) {
   TQuery& linha = Linha();
-  const std::string codigo = Texto(linha.FieldByName("CODIGO_FORNECEDOR"));
+  const std::string codigo = TextoEditado(linha.FieldByName("CODIGO_FORNECEDOR"));
   EditaLinha();
   if (!codigo.empty() && codigo != "0") {
     const Variant nome = BuscaCampo("NORVA_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", "",
@@ -680,7 +679,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::edtfornKeyDown(TObject*, W
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados::BT_NFPClick(TObject* Sender) {
   if (EDTnfp->CanFocus()) EDTnfp->SetFocus();
-  const double fornecedor = StrToFloatDef(Texto(Linha().FieldByName("CODIGO_FORNECEDOR")), 0);
+  const double fornecedor = StrToFloatDef(TextoEditado(Linha().FieldByName("CODIGO_FORNECEDOR")), 0);
   const TField& recebimento = Linha().FieldByName("ID_RECEBIMENTO_GADO");
   b_pesquisaClick(
       EDTnfp,
@@ -689,10 +688,10 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::BT_NFPClick(TObject* Sende
       "  FROM NORVA_PEC.NOTA_FISCAL_PRODUTOR NFP\n"
       " WHERE EXISTS (SELECT 1 FROM NORVA_PEC.RECEBIMENTO_GADO RG\n"
       "                WHERE RG.ID_ORDEM_COMPRA_GADO = NFP.ID_ORDEM_COMPRA_GADO" +
-          (recebimento.IsNull() ? std::string() : " AND RG.ID_RECEBIMENTO_GADO = " + Numero(recebimento.AsFloat())) +
+          (recebimento.IsNull() ? std::string() : " AND RG.ID_RECEBIMENTO_GADO = " + FormatFloat("0", recebimento.AsFloat())) +
           ")\n"
-          "   AND (" + Numero(fornecedor) + " = 0 OR NFP.ID_ENTIDADE IN (SELECT F.ID_ENTIDADE FROM NORVA_MAT.FORNECEDOR F\n"
-          "                                    WHERE F.CODIGO_FORNECEDOR = " + Numero(fornecedor) + "))\n"
+          "   AND (" + FormatFloat("0", fornecedor) + " = 0 OR NFP.ID_ENTIDADE IN (SELECT F.ID_ENTIDADE FROM NORVA_MAT.FORNECEDOR F\n"
+          "                                    WHERE F.CODIGO_FORNECEDOR = " + FormatFloat("0", fornecedor) + "))\n"
           " ORDER BY NFP.DATA_EMISSAO DESC",
       Sender, 1);
 }
@@ -717,7 +716,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::EDTnfpExit(TObject*) {
   EditaLinha();
   linha.FieldByName("ID_NOTA_FISCAL_PRODUTOR").SetValue(q.FieldByName("ID_NOTA_FISCAL_PRODUTOR").Value());
   linha.FieldByName("DESCRICAO_NOTA")
-      .SetAsString(Texto(q.FieldByName("NUMERO_NOTA_FISCAL_PRODUTOR")) + " - " + q.FieldByName("DATA_EMISSAO").AsString());
+      .SetAsString(TextoEditado(q.FieldByName("NUMERO_NOTA_FISCAL_PRODUTOR")) + " - " + q.FieldByName("DATA_EMISSAO").AsString());
   linha.FieldByName("SERIE").SetValue(q.FieldByName("SERIE").Value());
   Habilita(edtSerie, false);
   linha.FieldByName("VALOR_TOTAL").SetAsFloat(q.FieldByName("VALOR_FRETE").AsFloat());
@@ -739,7 +738,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::b_recebimentoClick(TObject
       produtor.IsNull()
           ? " WHERE RG.ID_ORDEM_COMPRA_GADO IN (SELECT NFP.ID_ORDEM_COMPRA_GADO FROM NORVA_PEC.NOTA_FISCAL_PRODUTOR NFP)\n"
           : " WHERE RG.ID_ORDEM_COMPRA_GADO IN (SELECT NFP.ID_ORDEM_COMPRA_GADO FROM NORVA_PEC.NOTA_FISCAL_PRODUTOR NFP\n"
-            "                                    WHERE NFP.ID_NOTA_FISCAL_PRODUTOR = " + Numero(produtor.AsFloat()) + ")\n";
+            "                                    WHERE NFP.ID_NOTA_FISCAL_PRODUTOR = " + FormatFloat("0", produtor.AsFloat()) + ")\n";
   b_pesquisaClick(edtRecebimento,
                   "SELECT /*PRG #1754*/ RG.ID_RECEBIMENTO_GADO \"Código\", RG.DATA_EMISSAO \"Data Emissão\",\n"
                   "       RG.VALOR_FRETE \"Valor\"\n"
@@ -781,7 +780,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::configuraNotaProdutor() {
 void TF_Nota_entrada_Detalhe_Documento_Referenciados::DBLookupComboBox1CloseUp(TObject*) {
   TQuery& linha = Linha();
   EditaLinha();
-  const std::string modelo = Texto(linha.FieldByName("NP_MODELO_DOCUMENTO_FISCAL"));
+  const std::string modelo = TextoEditado(linha.FieldByName("NP_MODELO_DOCUMENTO_FISCAL"));
   if (modelo == "5") {
     Habilita(DBEdit10ChaveAcesso, true);
     linha.FieldByName("ESPECIE").SetAsString("NFe");
@@ -878,7 +877,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::SpeedButton12Click(TObject
       "       PR.CEP \"Cep\", PR.CNPJ_PROPRIEDADE \"CNPJ\", PR.ENDERECO || ' ' || PR.NUMERO \"Endereço\",\n"
       "       PR.TELEFONE \"Telefone\"\n"
       "  FROM NORVA_PEC.PROPRIEDADE_RURAL PR\n"
-      " WHERE PR.ID_ENTIDADE = " + Numero(Linha().FieldByName("NP_ID_ENTIDADE").AsFloat()),
+      " WHERE PR.ID_ENTIDADE = " + FormatFloat("0", Linha().FieldByName("NP_ID_ENTIDADE").AsFloat()),
       1, 2, 3, pgWordSearch);
   if (escolhida.IsNull()) return;
   EditaLinha();
@@ -892,7 +891,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::DBEdit3Exit(TObject*) {
   EditaLinha();
   const Variant descricao =
       BuscaCampo("NORVA_PEC.PROPRIEDADE_RURAL", "DESCRICAO", "ID_PROPRIEDADE_RURAL",
-                 "ID_ENTIDADE = " + Numero(linha.FieldByName("NP_ID_ENTIDADE").AsFloat()),
+                 "ID_ENTIDADE = " + FormatFloat("0", linha.FieldByName("NP_ID_ENTIDADE").AsFloat()),
                  linha.FieldByName("NP_ID_PROPRIEDADE_RURAL").Value());
   linha.FieldByName("DESC_PROPRIEDADE_RURAL").SetAsString(descricao.IsNull() ? std::string() : descricao.AsString());
 }
@@ -933,24 +932,24 @@ std::string CteDaEntidade(const std::string& entidade) {
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados::spbBuscaCTeClick(TObject* Sender) {
   if (edtNumeroCTe->CanFocus()) edtNumeroCTe->SetFocus();
-  const std::string nota = Numero(Nota().FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat());
+  const std::string nota = FormatFloat("0", Nota().FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat());
   b_pesquisaClick(edtNumeroCTe,
                   "SELECT /*PRG #1754*/ CT.ID_CTE \"CTE\", CT.NUMERO_CTE \"Número Documento\", CT.SERIE \"Série\",\n"
                   "       CT.ESPECIE \"Espécie\", E.NOME \"Fornecedor/Cliente\", CT.DATA_EMISSAO \"Data Emissão\",\n"
                   "       CT.CHAVE_ACESSO \"Chave Acesso\"\n" +
-                      CteDaEntidade(Numero(EntidadeParteNota())) +
+                      CteDaEntidade(FormatFloat("0", EntidadeParteNota())) +
                       "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D\n"
                       "                    WHERE D.ID_CTE = CT.ID_CTE AND D.SEQUENCIAL_NOTA_ENTRADA <> " + nota + ")",
                   Sender, 1);
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados::edtNumeroCTeEnter(TObject*) {
-  seq_anterior = Texto(Linha().FieldByName("ID_CTE"));
+  seq_anterior = TextoEditado(Linha().FieldByName("ID_CTE"));
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados::edtNumeroCTeExit(TObject*) {
   TQuery& linha = Linha();
-  seq_atual = Texto(linha.FieldByName("ID_CTE"));
+  seq_atual = TextoEditado(linha.FieldByName("ID_CTE"));
   if (seq_atual == seq_anterior) return;
   seq_anterior = seq_atual;
   EditaLinha();

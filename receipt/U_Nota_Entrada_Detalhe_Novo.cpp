@@ -10,6 +10,7 @@
 #include "core/control_routines.h"
 #include "core/module_query.h"
 #include "core/nota_entrada_lista.h"
+#include "core/rotinas_tela.h"
 #include "core/session_routines.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -23,8 +24,6 @@ namespace {
 
 // The one detail form of the module, while it lives.
 TF_Nota_Entrada_Detalhe_Novo* Instancia = nullptr;
-
-bool Editando(const TQuery* q) { return q && (q->State() == dsEdit || q->State() == dsInsert); }
 
 bool Fechada(const std::string& situacao) { return situacao == "F" || situacao == "C" || situacao == "R"; }
 
@@ -529,12 +528,6 @@ void TF_Nota_Entrada_Detalhe_Novo::SalvaEEdita() {
   if (!Editando(MainTable)) return;
   GravaNaTransacao();
   MainTable->Edit();
-}
-
-void TF_Nota_Entrada_Detalhe_Novo::Recusa(const std::string& Texto, TMsgDlgType Tipo) {
-  if (ModoMultiCTe) throw Exception(Texto);
-  MessageDlg(Texto, Tipo, {mbOK});
-  Abort();
 }
 
 // ---------------------------------------------------------------- opening, saving, closing

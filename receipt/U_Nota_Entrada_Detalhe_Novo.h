@@ -232,10 +232,6 @@ private:
   void SalvaEEdita();
   bool ChamaTituloPagar(const std::string& Tipo, const std::string& Titulo);
   void ExecutaBloco(const std::string& Bloco);
-  // The refusal of the closing step: a message box, or only the exception while an import
-  // drives the form.
-  [[noreturn]] void Recusa(const std::string& Texto, TMsgDlgType Tipo = mtError);
-  bool RecusaSe(bool Condicao, const std::string& Texto, TMsgDlgType Tipo = mtError);
   void MarcaLotesDevolucao(bool Fim);
   // Runs one step of the key check and shows its outcome.
   void ExecutaChaveSefaz(void (TConsultaChaveAcesso::*Passo)());

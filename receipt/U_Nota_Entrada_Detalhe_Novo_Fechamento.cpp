@@ -13,6 +13,7 @@
 #include "core/reclassificacao.h"
 #include "core/module_query.h"
 #include "core/nota_entrada_lista.h"
+#include "core/rotinas_tela.h"
 #include "core/session_routines.h"
 #include "framework/C_Login_Confirmacao.h"
 #include "platform/base/format.h"
@@ -23,22 +24,14 @@
 
 namespace {
 
-bool Editando(const TQuery* q) { return q && (q->State() == dsEdit || q->State() == dsInsert); }
-
 bool Fechada(const std::string& situacao) { return situacao == "F" || situacao == "C" || situacao == "R"; }
 
-std::string Numero(double valor) { return FormatFloat("0", valor); }
 
 // The situation fields a failed close or reopen puts back.
 constexpr std::array<const char*, 5> CamposSituacao{"SITUACAO", "DESCRICAO_SITUACAO", "USUARIO_BAIXA_DIVERGENCIA",
                                                     "DATA_BAIXA_DIVERGENCIA", "JUSTIFICATIVA_BAIXA_DIVERGEN"};
 
 }  // namespace
-
-bool TF_Nota_Entrada_Detalhe_Novo::RecusaSe(bool Condicao, const std::string& Texto, TMsgDlgType Tipo) {
-  if (Condicao) Recusa(Texto, Tipo);
-  return false;
-}
 
 // The return lots of the note's occurrence reports: their process ends (Fim) or opens again.
 void TF_Nota_Entrada_Detalhe_Novo::MarcaLotesDevolucao(bool Fim) {
@@ -48,7 +41,7 @@ void TF_Nota_Entrada_Detalhe_Novo::MarcaLotesDevolucao(bool Fim) {
                            "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B, NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.LOTE_DEVOLUCAO L\n"
                            " WHERE NS.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO\n"
                            "   AND L.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV\n"
-                           "   AND B.SEQUENCIAL_NOTA_ENTRADA = " + Numero(ChaveNota()));
+                           "   AND B.SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", ChaveNota()));
   if (q->IsEmpty()) return;
   LimpaClausulaIn(80);
   for (q->First(); !q->Eof(); q->Next()) InsereClausulaIn(80, q->FieldByName("ID_LOTE_DEVOLUCAO").Value());
@@ -65,7 +58,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
   const double chave = NotaImportadaXML ? SequenceNotaEntradaImportacao : ChaveNota();
   if (MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat() != chave &&
       !MainTable->Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(chave)))
-    throw Exception("Nota de entrada " + Numero(chave) + " não encontrada!");
+    throw Exception("Nota de entrada " + FormatFloat("0", chave) + " não encontrada!");
   const bool fechar = b_conferir_nota->Caption() == "&Fechar Nota";
 
   // A return that tolerates no weight loss closes only once the gate's difference is adjusted.
@@ -80,14 +73,14 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
                              "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
                              "  JOIN NORVA_VEN.MOTIVO_DEVOLUCAO_VENDA M\n"
                              "    ON M.CODIGO_MOTIVO_DEVOLUCAO_VENDA = B.CODIGO_MOTIVO_DEVOLUCAO_VENDA\n"
-                             " WHERE B.SEQUENCIAL_NOTA_ENTRADA = " + Numero(chave) + "\n"
+                             " WHERE B.SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", chave) + "\n"
                              " ORDER BY B.ID_BOLETIM_OCORRENCIA_DEV");
     if (!b->IsEmpty() && b->FieldByName("GERA_RECEPCAO_FISICA").AsInteger() == 0 &&
         b->FieldByName("QUEBRA_PESO").AsInteger() == 1 &&
         Q_Parametros.FieldByName("LIMITE_QUEBRA_PESO").AsFloat() > 0) {
       std::unique_ptr<TQuery> diferenca;
       RecusaSe(!AbreConsulta(diferenca, "SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA(" +
-                                            Numero(chave) + ") D WHERE D.DIFERENCA_AJUSTE_MANUAL >= 1")
+                                            FormatFloat("0", chave) + ") D WHERE D.DIFERENCA_AJUSTE_MANUAL >= 1")
                     ->IsEmpty(),
                "Existe divergência, por favor verificar na aba conferência, detalhes da recepção física (Diferença)!");
     }
@@ -102,7 +95,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
   RecusaSe(MainTable->FieldByName("ORIGEM").AsString() == "A",
            "Essa Nota de Entrada foi gerada automaticamente pelo sistema e não poderá ser reaberta. Por favor "
            "Verifique.",
-           mtWarning);
+           {.Tipo = mtWarning});
   {
     std::unique_ptr<TQuery> devolucao;
     TQuery* q = AbreConsulta(devolucao,
@@ -112,7 +105,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
                              " WHERE ND.ID_NOTA_DEVOLUCAO = END_.ID_NOTA_DEVOLUCAO\n"
                              "   AND NS.SEQUENCIAL_NOTA_SAIDA = ND.SEQUENCIAL_NOTA_SAIDA\n"
                              "   AND NFE.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"
-                             "   AND END_.SEQUENCIAL_NOTA_ENTRADA = " + Numero(chave));
+                             "   AND END_.SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", chave));
     if (!q->IsEmpty()) {
       const std::string situacaoDevolucao = q->FieldByName("SITUACAO_DEVOLUCAO").AsString();
       RecusaSe(situacaoDevolucao != "C" && MainTable->FieldByName("SITUACAO").AsString() == "F",
@@ -163,8 +156,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
             "  FROM NORVA_FIN.TITULO_PAGAR T LEFT JOIN NORVA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
             " WHERE NVL(T.SITUACAO_APROVACAO, 'X') <> 'C' AND NVL(T.ORIGEM, 'X') NOT IN ('A', 'T')\n"
             "   AND (T.SEQUENCIAL_TITULO_PAGAR IN (SELECT V.SEQUENCIAL_TITULO_PAGAR FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
-            "                                       WHERE V.SEQUENCIAL_NOTA_ENTRADA = " + Numero(chave) + ")\n"
-            "        OR (T.SEQUENCIAL_NOTA_ENTRADA = " + Numero(chave) + "\n"
+            "                                       WHERE V.SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", chave) + ")\n"
+            "        OR (T.SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", chave) + "\n"
             "            AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
             "                             WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)))");
         LimpaClausulaIn(10);
@@ -237,7 +230,7 @@ void TF_Nota_Entrada_Detalhe_Novo::validaRegraFinanceira() {
   Q_BO.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
   Q_BO.Open();
   if (!Q_BO.IsEmpty() && GRB_RegraFinanceira->Visible() && cxDB_RegraFinanceira->ItemIndex() < 0)
-    Recusa("Atenção! Para continuar escolha a Regra Financeira na aba Dados!", mtWarning);
+    Recusa("Atenção! Para continuar escolha a Regra Financeira na aba Dados!", {.Tipo = mtWarning});
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {
@@ -249,7 +242,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {
     std::unique_ptr<TQuery> q;
     return AbreConsulta(q, std::string("SELECT /*PRG #1754*/ COUNT(*) TOTAL FROM NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA"
                                        " WHERE TIPO = '") + tipo + "' AND SEQUENCIAL_NOTA_ENTRADA = " +
-                                Numero(ChaveNota()))
+                                FormatFloat("0", ChaveNota()))
         ->FieldByName("TOTAL")
         .AsInteger();
   };
@@ -268,7 +261,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {
     AbreDivergencias();
     EnviaWebHooks = "S";
   }
-  if ((obrigatorias > 0 || advertencias > 0) && !ModoMultiCTe && Visible()) {
+  if ((obrigatorias > 0 || advertencias > 0) && !SemInteracao() && Visible()) {
     F_Consulta_Divergencia_Detalhe->AbreDivergencias(ChaveNota());
     F_Consulta_Divergencia_Detalhe->ShowModal();
     AbreDivergencias();
@@ -281,7 +274,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {
 bool TF_Nota_Entrada_Detalhe_Novo::verificaInventario(const std::string& Acao) {
   const std::string texto = RecusaInventario(ChaveNota(), Acao);
   if (texto.empty()) return false;
-  if (ModoMultiCTe) throw Exception(texto);
+  if (SemInteracao()) throw Exception(texto);
   MessageDlg(texto, mtError, {mbOK});
   return true;
 }
@@ -289,7 +282,7 @@ bool TF_Nota_Entrada_Detalhe_Novo::verificaInventario(const std::string& Acao) {
 bool TF_Nota_Entrada_Detalhe_Novo::verificaApuracaoFechada(double SequencialNota) {
   const std::string texto = RecusaApuracaoFechada(SequencialNota);
   if (texto.empty()) return false;
-  if (ModoMultiCTe) throw Exception(texto);
+  if (SemInteracao()) throw Exception(texto);
   MessageDlg(texto, mtError, {mbOK});
   return true;
 }
@@ -304,7 +297,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick(TObject*) {
   {
     std::unique_ptr<TQuery> q;
     TQuery* rf = AbreConsulta(q, "SELECT /*PRG #1754*/ COUNT(*) QTD FROM NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA"
-                                 " WHERE TIPO_DIVERGENCIA = 'RF' AND SEQUENCIAL_NOTA_ENTRADA = " + Numero(chave));
+                                 " WHERE TIPO_DIVERGENCIA = 'RF' AND SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", chave));
     if (rf->FieldByName("QTD").AsInteger() > 0 && RetornaConfig("VERSAO_CONTROLE_ESTOQUE").AsFloat() == 2) {
       MessageDlg("Não é possível baixar divergências do tipo Recepção Física.", mtWarning, {mbOK});
       Abort();
@@ -332,7 +325,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick(TObject*) {
   auto temDivergencia = [&](const char* tipo) {
     std::unique_ptr<TQuery> q;
     return !AbreConsulta(q, std::string("SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE TIPO = '") +
-                                tipo + "' AND SEQUENCIAL_NOTA_ENTRADA = " + Numero(chave))
+                                tipo + "' AND SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", chave))
                 ->IsEmpty();
   };
   auto justificativa = [&](std::string& texto) {
@@ -409,7 +402,7 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {
   if (b_conferir_nota->Caption() != "&Fechar Nota") return;
   std::unique_ptr<TQuery> q;
   TQuery* w = AbreConsulta(q, "SELECT /*PRG #1754*/ SITUACAO FROM NORVA_MAT.APROVACAO_DIVERGENCIA_WORKFLOW\n"
-                              " WHERE SEQUENCIAL_NOTA_ENTRADA = " + Numero(ChaveNota()) +
+                              " WHERE SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", ChaveNota()) +
                                   "\n ORDER BY ID_APROVACAO_DIVERG_WORKFLOW DESC");
   const std::string situacao = w->IsEmpty() ? "" : w->FieldByName("SITUACAO").AsString();
   if (situacao == "A") return;
@@ -440,7 +433,7 @@ void TF_Nota_Entrada_Detalhe_Novo::enviaReclassificacaoNota(int op) {
     // and the save must not pretend it was.
     if (!CriaReclassificacao) throw Exception(std::string(MensagemFuncaoIndisponivel));
     std::unique_ptr<IReclassificacao> cliente = CriaReclassificacao();
-    const std::string resposta = cliente->Post_Reclassificacao(Numero(ChaveNota()), Tipo_Operacao, "NF", "N");
+    const std::string resposta = cliente->Post_Reclassificacao(FormatFloat("0", ChaveNota()), Tipo_Operacao, "NF", "N");
     if (resposta != "OK") throw Exception(resposta);
     EnviaWebHooks = "N";
   } catch (const Exception& e) {

@@ -11,8 +11,6 @@
 
 namespace {
 
-std::string Numero(double valor) { return FormatFloat("0", valor); }
-
 constexpr const char* FormatoRateio = "##,###,###,##0.00";
 
 // The item form as a record form, when the module has one.
@@ -183,7 +181,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterPost(TDataSet&) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeDelete(TDataSet& DataSet) {
-  const std::string item = Numero(DataSet.FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsFloat());
+  const std::string item = FormatFloat("0", DataSet.FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsFloat());
   for (const char* tabela : {"NORVA_MAT.ITEM_ENTRADA_ADICAO", "NORVA_MAT.ITEM_ENTRADA_BEM", "NORVA_FIS.LOCALIZACAO_BEM"}) {
     std::unique_ptr<TQuery> q =
         NovaConsulta(std::string("BEGIN\n DELETE FROM ") + tabela + " WHERE SEQUENCIAL_ITEM_ENTRADA = " + item + ";\nEND;");
@@ -223,7 +221,7 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
     std::unique_ptr<TQuery> q;
     TQuery* lote = AbreConsulta(q, "SELECT /*PRG #1754*/ COUNT(*) QTD, NVL(SUM(QUANTIDADE), 0) TOTAL"
                                    " FROM NORVA_MAT.LOTE_VALIDADE WHERE SEQUENCIAL_ITEM_ENTRADA = " +
-                                       Numero(it.FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsFloat()));
+                                       FormatFloat("0", it.FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsFloat()));
     if (lote->FieldByName("QTD").AsInteger() > 0 &&
         FormatFloat("0.0000", lote->FieldByName("TOTAL").AsFloat()) != FormatFloat("0.0000", it.FieldByName("QUANTIDADE").AsFloat())) {
       MessageDlg("Quantidade da Nota divergente da Quantidade do Lote!", mtWarning, {mbOK});
@@ -242,7 +240,7 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
                     : BuscaCampo("NORVA_FIS.MODELO_BEM", "ID_MODELO_BEM", "CODIGO",
                                  it.FieldByName("ID_MARCA_BEM").IsNull()
                                      ? std::string()
-                                     : "ID_MARCA_BEM = " + Numero(it.FieldByName("ID_MARCA_BEM").AsFloat()),
+                                     : "ID_MARCA_BEM = " + FormatFloat("0", it.FieldByName("ID_MARCA_BEM").AsFloat()),
                                  it.FieldByName("CODIGO_MODELO_BEM").Value()));
   // Under asset control an item without CIAP keeps no credit.
   if (BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA", "NVL(CONTROLE_PATRIMONIAL, 0)", "SEQUENCIAL_CATEGORIA_ENTRADA", "",
@@ -319,15 +317,15 @@ std::string TF_Nota_Entrada_Detalhe_Novo::ValidaAlmoxarifado(double codigo_almox
   q->ParamByName("MATERIAL").SetAsFloat(codigo_material);
   q->Open();
   if (q->IsEmpty()) {
-    MessageDlg("ATENÇÃO: O almoxarifado " + Numero(codigo_almoxarifado) + " não pertence a empresa " +
-                   Numero(codigo_empresa) + ", ou não pertence ao material " + Numero(codigo_material) +
+    MessageDlg("ATENÇÃO: O almoxarifado " + FormatFloat("0", codigo_almoxarifado) + " não pertence a empresa " +
+                   FormatFloat("0", codigo_empresa) + ", ou não pertence ao material " + FormatFloat("0", codigo_material) +
                    "! Por favor, verifique! ",
                mtError, {mbOK});
     return "";
   }
   if (q->FieldByName("ATIVO").AsInteger() != 1) {
-    MessageDlg("Operação não permitida! Almoxarifado " + Numero(codigo_almoxarifado) + " desativado para o Material " +
-                   Numero(codigo_material) + "! Verifique o cadastro de Materiais!",
+    MessageDlg("Operação não permitida! Almoxarifado " + FormatFloat("0", codigo_almoxarifado) + " desativado para o Material " +
+                   FormatFloat("0", codigo_material) + "! Verifique o cadastro de Materiais!",
                mtError, {mbOK});
     return "";
   }

@@ -10,6 +10,7 @@
 #include "core/config_routines.h"
 #include "core/erro_carregando_dll.h"
 #include "core/print_exports.h"
+#include "core/rotinas_tela.h"
 #include "core/session_routines.h"
 #include "core/situation_colours.h"
 #include "platform/base/exceptions.h"
@@ -694,7 +695,7 @@ void TF_Nota_Entrada_Novo::b_imprime_notaClick(TObject*) {
                   .ChaveNota = Q_Nota_Entrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsString(), .Modal = true});
     // The layouts' lookups write into the row; what a cancelled print left there must not
     // reach the next save.
-    if (Q_Nota_Entrada.State() == dsEdit || Q_Nota_Entrada.State() == dsInsert) Q_Nota_Entrada.Cancel();
+    if (Editando(Q_Nota_Entrada)) Q_Nota_Entrada.Cancel();
     if (Q_Nota_Entrada.UpdatesPending()) Q_Nota_Entrada.CancelUpdates();
   }
 }
@@ -794,7 +795,7 @@ namespace {
 
 IXMLNode* Filho(IXMLNode* no, std::string_view nome) { return no ? no->ChildNodes()->FindNode(nome) : nullptr; }
 
-std::string Texto(IXMLNode* no) { return no ? no->Text() : std::string(); }
+std::string TextoDoNo(IXMLNode* no) { return no ? no->Text() : std::string(); }
 
 }  // namespace
 
@@ -897,8 +898,8 @@ void TF_Nota_Entrada_Novo::btnImportarXMLClick(TObject*) {
     raiz = r->LocalName();
     versao = r->GetAttribute("versao");
     IXMLNode* emit = Filho(Filho(Filho(r, "NFe"), "infNFe"), "emit");
-    emitente = Texto(Filho(emit, "CNPJ"));
-    if (emitente.empty()) emitente = Texto(Filho(emit, "CPF"));
+    emitente = TextoDoNo(Filho(emit, "CNPJ"));
+    if (emitente.empty()) emitente = TextoDoNo(Filho(emit, "CPF"));
     if (raiz != "nfeProc" && raiz != "cteProc") throw Exception("o documento não é uma NF-e nem um CT-e");
   } catch (const Exception& e) {
     MessageDlg("Erro ao importar XML: " + std::string(e.what()) + " - Chave de Acesso: " + chave, mtError, {mbOK});
@@ -1052,10 +1053,10 @@ void TF_Nota_Entrada_Novo::ListaArquivoCTe(const std::string& arquivo) {
     IXMLNode* ide = Filho(infCte, "ide");
     IXMLNode* emit = Filho(infCte, "emit");
     M_MultiCTe.FieldByName("CHAVE").SetAsString(chave);
-    M_MultiCTe.FieldByName("NUMERO").SetAsString(Texto(Filho(ide, "nCT")));
-    M_MultiCTe.FieldByName("EMITENTE").SetAsString(Texto(Filho(emit, "xNome")));
-    M_MultiCTe.FieldByName("EMISSAO").SetAsString(Texto(Filho(ide, "dhEmi")));
-    M_MultiCTe.FieldByName("VALOR").SetAsString(Texto(Filho(Filho(infCte, "vPrest"), "vTPrest")));
+    M_MultiCTe.FieldByName("NUMERO").SetAsString(TextoDoNo(Filho(ide, "nCT")));
+    M_MultiCTe.FieldByName("EMITENTE").SetAsString(TextoDoNo(Filho(emit, "xNome")));
+    M_MultiCTe.FieldByName("EMISSAO").SetAsString(TextoDoNo(Filho(ide, "dhEmi")));
+    M_MultiCTe.FieldByName("VALOR").SetAsString(TextoDoNo(Filho(Filho(infCte, "vPrest"), "vTPrest")));
     M_MultiCTe.FieldByName("VERSAO").SetAsString(raiz->GetAttribute("versao"));
   } catch (const Exception& e) {
     M_MultiCTe.FieldByName("RESULTADO").SetAsString(e.what());
@@ -1092,6 +1093,8 @@ void TF_Nota_Entrada_Novo::btnImportarCTeClick(TObject*) {
           documento.LoadFromFile(M_MultiCTe.FieldByName("ARQUIVO").AsString());
           xml = documento.SaveToXML();
           ModoMultiCTe = true;
+          // The import answers the forms' questions itself: a refusal reaches it as an exception.
+          TSemInteracao semInteracao;
           ChamaEntrada(entrada, {.Owner = this, .Empresa = empresa, .ChaveNota = chave, .Tipo = "CTE", .Documento = xml,
                                  .Modal = true});
           resultado = "Importado";

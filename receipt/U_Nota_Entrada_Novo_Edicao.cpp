@@ -8,10 +8,12 @@
 #include "core/config_routines.h"
 #include "core/lookup_routines.h"
 #include "core/module_query.h"
+#include "core/rotinas_tela.h"
 #include "core/nota_entrada_lista.h"
 #include "core/text_routines.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/message_box.h"
 
 #include <cmath>
@@ -19,30 +21,8 @@
 
 namespace {
 
-void Recusa(const std::string& Texto, TMsgDlgType Tipo = mtError) {
-  if (ModoMultiCTe) throw Exception(Texto);
-  MessageDlg(Texto, Tipo, {mbOK});
-  Abort();
-}
-
-void Advertencia(const std::string& Texto) {
-  if (ModoMultiCTe) throw Exception(Texto);
-  MessageDlg(Texto, mtWarning, {mbOK});
-  Abort();
-}
-
-std::string Texto(TDataSet& d, const char* campo) {
-  TField* f = d.FindField(campo);
-  return f ? Trim(f->AsString()) : std::string();
-}
-
-double Valor(TDataSet& d, const char* campo) {
-  TField* f = d.FindField(campo);
-  return f && !f->IsNull() ? f->AsFloat() : 0;
-}
-
 // A series or model read as a whole number; none when it is not one.
-std::optional<long long> Inteiro(const std::string& texto) {
+std::optional<long long> InteiroDoTexto(const std::string& texto) {
   const std::string t = Trim(texto);
   if (t.empty() || t.size() > 18) return std::nullopt;
   for (char c : t)
@@ -53,11 +33,9 @@ std::optional<long long> Inteiro(const std::string& texto) {
 // A refusal that brings the "&Dados" tab forward and focuses the field it names.
 void RecusaNoCampo(TF_Nota_Entrada_Detalhe_Novo* detalhe, TWinControl* campo, const std::string& Texto,
                    TMsgDlgType Tipo) {
-  if (!ModoMultiCTe && detalhe) {
-    detalhe->PageControl1->SetActivePage(detalhe->TabSheetDados);
-    if (campo && detalhe->Visible() && campo->CanFocus()) campo->SetFocus();
-  }
-  Recusa(Texto, Tipo);
+  Recusa(Texto, {.Tipo = Tipo,
+                 .Foco = detalhe && detalhe->Visible() ? campo : nullptr,
+                 .Aba = detalhe ? detalhe->TabSheetDados : nullptr});
 }
 
 TDateTime Dia(TDateTime valor) { return std::floor(valor); }
@@ -75,14 +53,14 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
   // 2. A key the tax authority cancelled or does not know.
   if (detalhe) {
     const std::string erro = Trim(detalhe->ErroChaveAcessoSefaz);
-    const std::string chaveAcesso = Texto(DataSet, "CHAVE_ACESSO_NFE");
+    const std::string chaveAcesso = Trim(Texto(DataSet, "CHAVE_ACESSO_NFE"));
     if ((erro == "CANCELADA" || erro == "NÃO LOCALIZADA") && !chaveAcesso.empty())
       Recusa("Não é permitido gravar essa Nota com a Chave de acesso " + chaveAcesso +
              " pois ela se encontra com a situação " + erro + ", na SEFAZ! Por favor,verifique! ");
     // 3. The series of a rural producer's NF-e.
-    if (detalhe->vNFE_Produtor_Rural == "1" && !Texto(DataSet, "SERIE").empty()) {
-      const std::optional<long long> serie = Inteiro(Texto(DataSet, "SERIE"));
-      if (!serie) throw Exception("'" + Texto(DataSet, "SERIE") + "' não é um valor inteiro válido");
+    if (detalhe->vNFE_Produtor_Rural == "1" && !Vazio(DataSet, "SERIE")) {
+      const std::optional<long long> serie = InteiroDoTexto(Texto(DataSet, "SERIE"));
+      if (!serie) throw Exception("'" + Trim(Texto(DataSet, "SERIE")) + "' não é um valor inteiro válido");
       if (*serie < 920 || *serie > 969)
         Recusa("Série de NF-e Produtor Rural fora do invervalo permitido (920 a 969)! Por favor, verifique "
                "configuração nos Parametros Comerciais, aba Faturamento!");
@@ -93,7 +71,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
   }
   // 5. A possible duplicate (the document of an import fixed these values).
   if (!NotaImportadaXML) {
-    const bool temFornecedor = Valor(DataSet, "CODIGO_FORNECEDOR") != 0;
+    const bool temFornecedor = Num(DataSet, "CODIGO_FORNECEDOR") != 0;
     std::unique_ptr<TQuery> q = NovaConsulta(
         std::string("SELECT /*PRG #1754*/ COUNT(*) QTD FROM NORVA_MAT.NOTA_ENTRADA\n"
                     " WHERE SEQUENCIAL_NOTA_ENTRADA <> :SEQUENCIAL_NOTA_ENTRADA AND CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
@@ -102,17 +80,17 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
         "\n   AND NVL(CODIGO_FORNECEDOR, CODIGO_CLIENTE) = :PARCEIRO AND NOTA_ENTRADA = :NOTA_ENTRADA\n"
         "   AND SERIE = :SERIE AND UPPER(ESPECIE) = UPPER(:ESPECIE) AND ORIGEM = :ORIGEM" +
         (DataSet.FieldByName("ID_PROPRIEDADE_RURAL").IsNull() ? "" : "\n   AND ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL"));
-    q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Valor(DataSet, "SEQUENCIAL_NOTA_ENTRADA"));
-    q->ParamByName("CODIGO_EMPRESA").SetAsFloat(Valor(DataSet, "CODIGO_EMPRESA"));
-    q->ParamByName("PARCEIRO").SetAsFloat(temFornecedor ? Valor(DataSet, "CODIGO_FORNECEDOR") : Valor(DataSet, "CODIGO_CLIENTE"));
-    q->ParamByName("NOTA_ENTRADA").SetAsFloat(Valor(DataSet, "NOTA_ENTRADA"));
+    q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Num(DataSet, "SEQUENCIAL_NOTA_ENTRADA"));
+    q->ParamByName("CODIGO_EMPRESA").SetAsFloat(Num(DataSet, "CODIGO_EMPRESA"));
+    q->ParamByName("PARCEIRO").SetAsFloat(temFornecedor ? Num(DataSet, "CODIGO_FORNECEDOR") : Num(DataSet, "CODIGO_CLIENTE"));
+    q->ParamByName("NOTA_ENTRADA").SetAsFloat(Num(DataSet, "NOTA_ENTRADA"));
     q->ParamByName("SERIE").SetAsString(DataSet.FieldByName("SERIE").AsString());
     q->ParamByName("ESPECIE").SetAsString(DataSet.FieldByName("ESPECIE").AsString());
     q->ParamByName("ORIGEM").SetAsString(DataSet.FieldByName("ORIGEM").AsString());
     if (!DataSet.FieldByName("ID_PROPRIEDADE_RURAL").IsNull())
-      q->ParamByName("ID_PROPRIEDADE_RURAL").SetAsFloat(Valor(DataSet, "ID_PROPRIEDADE_RURAL"));
+      q->ParamByName("ID_PROPRIEDADE_RURAL").SetAsFloat(Num(DataSet, "ID_PROPRIEDADE_RURAL"));
     q->Open();
-    if (q->FieldByName("QTD").AsInteger() > 0 && !ModoMultiCTe &&
+    if (q->FieldByName("QTD").AsInteger() > 0 && !SemInteracao() &&
         MessageDlg("Já existe uma Nota Fiscal lançada com os dados informados, divergindo apenas caracteres em "
                    "maiúsculo ou minúsculo no campo \"Espécie\".\rDeseja realmente gravar essa Nota Fiscal?",
                    mtConfirmation, {mbYes, mbNo}) != mrYes)
@@ -136,13 +114,13 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
        "Atenção! Esse Solicitante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
   };
   for (const Parceiro& p : parceiros) {
-    if (Valor(DataSet, p.codigo) == 0 || Texto(DataSet, p.nome).empty()) continue;
+    if (Num(DataSet, p.codigo) == 0 || Vazio(DataSet, p.nome)) continue;
     const Variant entidade = BuscaCampo(p.tabela, "ID_ENTIDADE", p.codigo, "", DataSet.FieldByName(p.codigo).Value());
     if (!entidade.IsNull() && EntidadeAtiva(entidade.AsFloat()) == 0) Recusa(p.mensagem);
   }
   const bool reabrir = detalhe && detalhe->b_conferir_nota->Caption() == "&Reabrir Nota";
   // 7. The document model.
-  if (!reabrir && !NotaImportadaXML && Texto(DataSet, "CODIGO_MODELO_DOCUMENTO").empty()) {
+  if (!reabrir && !NotaImportadaXML && Vazio(DataSet, "CODIGO_MODELO_DOCUMENTO")) {
     if (detalhe) detalhe->PageControl1->SetActivePage(detalhe->TabSheetDados);
     Recusa("É necessário informar o Modelo do Documento na Aba Dados! ");
   }
@@ -171,7 +149,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
   // 9. Who issued the document (a rural property's own number first), and the company it is
   // addressed to.
   std::string documentoEmitente;
-  if (!Texto(DataSet, "ID_PROPRIEDADE_RURAL").empty()) {
+  if (!Vazio(DataSet, "ID_PROPRIEDADE_RURAL")) {
     std::unique_ptr<TQuery> q = NovaConsulta(
         "SELECT /*PRG #1754*/ NVL(PR.CNPJ_PROPRIEDADE,\n"
         "       NVL(CASE WHEN NVL(PE.POSSUI_CNPJ, 0) = 0 THEN PE.CPF_CNPJ ELSE PE.CNPJ END,\n"
@@ -180,12 +158,12 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
         "  LEFT JOIN NORVA_PEC.PECUARISTA PE ON PE.CODIGO_PECUARISTA = PR.CODIGO_PECUARISTA\n"
         "  LEFT JOIN NORVA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = PE.ID_ENTIDADE\n"
         " WHERE PR.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL");
-    q->ParamByName("ID_PROPRIEDADE_RURAL").SetAsFloat(Valor(DataSet, "ID_PROPRIEDADE_RURAL"));
+    q->ParamByName("ID_PROPRIEDADE_RURAL").SetAsFloat(Num(DataSet, "ID_PROPRIEDADE_RURAL"));
     q->Open();
     if (!q->IsEmpty()) documentoEmitente = q->FieldByName("DOCUMENTO").AsString();
   } else {
-    documentoEmitente = Valor(DataSet, "CODIGO_FORNECEDOR") != 0 ? Texto(DataSet, "CGC_FORNECEDOR")
-                                                                  : Texto(DataSet, "CGC_CLIENTE");
+    documentoEmitente = Num(DataSet, "CODIGO_FORNECEDOR") != 0 ? Trim(Texto(DataSet, "CGC_FORNECEDOR"))
+                                                                  : Trim(Texto(DataSet, "CGC_CLIENTE"));
   }
   std::string documentoEmpresa;
   if (EmpresaSelecionada() != 0) {
@@ -196,42 +174,43 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
   if (!NotaImportadaXML) {
     if (verificaModeloEletronico()) {
       TWinControl* campoChave = detalhe ? detalhe->DBEdit_ChaveAcessoNFe : nullptr;
-      if (Texto(DataSet, "CHAVE_ACESSO_NFE").empty())
+      if (Vazio(DataSet, "CHAVE_ACESSO_NFE"))
         RecusaNoCampo(detalhe, campoChave, "Para o Modelo de Documento Digitado é Obrigatório Informar a Chave de Acesso!",
                       mtWarning);
-      const std::optional<long long> serie = Inteiro(Texto(DataSet, "SERIE"));
+      const std::optional<long long> serie = InteiroDoTexto(Texto(DataSet, "SERIE"));
       if (!serie)
         RecusaNoCampo(detalhe, detalhe ? detalhe->DBEdit5 : nullptr,
                       "Para Documento Eletrônico é Permitido Apenas Série Numérica, Por Favor Verifique!", mtWarning);
-      const std::string uf = Texto(DataSet, "UF_CLIENTE_FORNECEDOR");
+      const std::string uf = Trim(Texto(DataSet, "UF_CLIENTE_FORNECEDOR"));
       std::unique_ptr<TQuery> e = NovaConsulta("SELECT /*PRG #1754*/ CODIGO_ORGAO_SEFAZ FROM NORVA_MAT.ESTADO WHERE UF = :UF");
       e->ParamByName("UF").SetAsString(uf);
       e->Open();
       if (e->IsEmpty())
         Recusa("Estado (" + uf + ") Informado no Cadastro do fornecedor, Não Informado no Cadastro de Estado, Por Favor "
                "Verifique o Cadastro!",
-               mtWarning);
-      const int orgao = static_cast<int>(Valor(*e, "CODIGO_ORGAO_SEFAZ"));
+               {.Tipo = mtWarning});
+      const int orgao = static_cast<int>(Num(*e, "CODIGO_ORGAO_SEFAZ"));
       if (orgao == 0)
         Recusa("É Necessário informar o Código do Orgão Sefaz para o Estado " + uf +
                    ", Esse Código deve ser informado no Cadastro de estado!",
-               mtWarning);
+               {.Tipo = mtWarning});
       const std::string erro = ValidaChaveAcesso(
-          Texto(DataSet, "CHAVE_ACESSO_NFE"), orgao, documentoEmitente, Valor(DataSet, "DATA_EMISSAO"),
-          static_cast<int>(Inteiro(Texto(DataSet, "CODIGO_MODELO_DOCUMENTO")).value_or(0)), static_cast<int>(*serie),
-          static_cast<int>(Valor(DataSet, "NOTA_ENTRADA")), documentoEmpresa);
+          Trim(Texto(DataSet, "CHAVE_ACESSO_NFE")), orgao, documentoEmitente, Num(DataSet, "DATA_EMISSAO"),
+          static_cast<int>(InteiroDoTexto(Texto(DataSet, "CODIGO_MODELO_DOCUMENTO")).value_or(0)), static_cast<int>(*serie),
+          static_cast<int>(Num(DataSet, "NOTA_ENTRADA")), documentoEmpresa);
       if (!erro.empty()) RecusaNoCampo(detalhe, detalhe ? detalhe->DBEdit_ChaveAcessoNFe : nullptr, erro, mtWarning);
     } else if (!DataSet.FieldByName("CHAVE_ACESSO_NFE").IsNull()) {
       DataSet.FieldByName("CHAVE_ACESSO_NFE").Clear();
     }
   }
   // 11. A complement of itself.
-  if (Valor(DataSet, "NOTA_COMPLEMENTO") == Valor(DataSet, "NOTA_ENTRADA") &&
+  if (Num(DataSet, "NOTA_COMPLEMENTO") == Num(DataSet, "NOTA_ENTRADA") &&
       DataSet.FieldByName("SERIE").AsString() == DataSet.FieldByName("SERIE_COMPLEMENTO").AsString())
-    Advertencia("O N° da NF(" + DataSet.FieldByName("NOTA_ENTRADA").AsString() + "/" +
+    Recusa("O N° da NF(" + DataSet.FieldByName("NOTA_ENTRADA").AsString() + "/" +
                 DataSet.FieldByName("SERIE").AsString() + ") não pode ser igual ao N° da NF Complementar(" +
                 DataSet.FieldByName("NOTA_COMPLEMENTO").AsString() + "/" +
-                DataSet.FieldByName("SERIE_COMPLEMENTO").AsString() + ")");
+                DataSet.FieldByName("SERIE_COMPLEMENTO").AsString() + ")",
+           {.Tipo = mtWarning});
   // 12. Orders issued after the note.
   if (BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA", "NVL(VALIDAR_EMISSAO_ORDEM_COMPRA, 0)",
                  "SEQUENCIAL_CATEGORIA_ENTRADA", "", DataSet.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value())
@@ -239,7 +218,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
     std::unique_ptr<TQuery> q = NovaConsulta(
         "SELECT /*PRG #1754*/ COUNT(*) QTD FROM NORVA_MAT.V_ORDEM_COMPRA_ENTREGUE\n"
         " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND DATA_EMISSAO > :DATA_EMISSAO");
-    q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Valor(DataSet, "SEQUENCIAL_NOTA_ENTRADA"));
+    q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Num(DataSet, "SEQUENCIAL_NOTA_ENTRADA"));
     q->ParamByName("DATA_EMISSAO").SetValue(DataSet.FieldByName("DATA_EMISSAO").Value());
     q->Open();
     if (q->FieldByName("QTD").AsInteger() > 0)
@@ -255,15 +234,16 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
     std::unique_ptr<TQuery> q = NovaConsulta(
         "SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = :NOTA_COMPLEMENTO\n"
         "   AND SERIE = :SERIE_COMPLEMENTO AND NVL(CODIGO_CLIENTE, CODIGO_FORNECEDOR) = :CODIGO_CLIENTE");
-    q->ParamByName("NOTA_COMPLEMENTO").SetAsFloat(Valor(DataSet, "NOTA_COMPLEMENTO"));
+    q->ParamByName("NOTA_COMPLEMENTO").SetAsFloat(Num(DataSet, "NOTA_COMPLEMENTO"));
     q->ParamByName("SERIE_COMPLEMENTO").SetAsString(DataSet.FieldByName("SERIE_COMPLEMENTO").AsString());
-    q->ParamByName("CODIGO_CLIENTE").SetAsFloat(Valor(DataSet, "CODIGO_CLIENTE"));
+    q->ParamByName("CODIGO_CLIENTE").SetAsFloat(Num(DataSet, "CODIGO_CLIENTE"));
     q->Open();
     if (q->IsEmpty())
-      Advertencia("A categoria Informada (" + Texto(DataSet, "NOME_CATEGORIA") +
+      Recusa("A categoria Informada (" + Trim(Texto(DataSet, "NOME_CATEGORIA")) +
                   ") é do tipo \"Nota de Complemento\" e necessita da NF de Origem. \rA NF informada (" +
                   DataSet.FieldByName("NOTA_COMPLEMENTO").AsString() + "-" +
-                  DataSet.FieldByName("SERIE_COMPLEMENTO").AsString() + ") não existe.");
+                  DataSet.FieldByName("SERIE_COMPLEMENTO").AsString() + ") não existe.",
+             {.Tipo = mtWarning});
   }
   // 19. A cancelled NF-e cancels the note.
   if (!DataSet.FieldByName("ID_NOTA_FISCAL").IsNull()) {
@@ -273,32 +253,32 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
       DataSet.FieldByName("SITUACAO").SetAsString("C");
   }
   // 20. The number of a note the firm issues itself.
-  if (inserindo && Valor(DataSet, "IMPRIME_NOTA") == 1 && detalhe) {
+  if (inserindo && Num(DataSet, "IMPRIME_NOTA") == 1 && detalhe) {
     const std::string tipo = categoria && categoria->ParamByName("DEVOLUCAO").AsFloat() == 1 ? "DS"
                              : detalhe->vNFE_Produtor_Rural == "1"                           ? "NEP"
                                                                                              : "NE";
     TQuery& numero = detalhe->Q_NumeroNFe;
     numero.Close();
-    numero.ParamByName("CODIGO_EMPRESA").SetAsFloat(Valor(DataSet, "CODIGO_EMPRESA"));
+    numero.ParamByName("CODIGO_EMPRESA").SetAsFloat(Num(DataSet, "CODIGO_EMPRESA"));
     numero.ParamByName("TIPO_NOTA").SetAsString(tipo);
     numero.Open();
     DataSet.FieldByName("NOTA_ENTRADA").SetAsFloat(numero.FieldByName("NUMERO_NOTA").AsFloat());
   }
   // 21. Livestock orders.
-  if (detalhe && detalhe->valida_ordem_compra_animais && Valor(DataSet, "EXIGE_ORDEM_COMPRA_ANIMAIS") == 1) {
+  if (detalhe && detalhe->valida_ordem_compra_animais && Num(DataSet, "EXIGE_ORDEM_COMPRA_ANIMAIS") == 1) {
     detalhe->AbreOrdensCompraAnimais();
     if (detalhe->qryOrdCompAnimais.IsEmpty())
       Recusa("A Categoria informada exige que seja informada ao menos uma ordem de compra de animais!!");
   }
   // 22. A negative total.
-  if (Valor(DataSet, "VALOR_TOTAL") < 0)
+  if (Num(DataSet, "VALOR_TOTAL") < 0)
     Recusa("O valor total não pode ser negativo! Por favor, verifique se já foi informado o valor total dos Produtos ou "
            "dos Serviços ou se o valor do desconto não está deixando o total da nota com valor Negativo!",
-           mtWarning);
+           {.Tipo = mtWarning});
   // 24. The contract instalment falls due after the entry.
   if (detalhe && detalhe->contrato_despesa == 1 && !DataSet.FieldByName("ID_CONTRATO").IsNull() &&
       !DataSet.FieldByName("VENCIMENTO_PARCELA").IsNull() &&
-      Valor(DataSet, "VENCIMENTO_PARCELA") < Valor(DataSet, "DATA_ENTRADA"))
+      Num(DataSet, "VENCIMENTO_PARCELA") < Num(DataSet, "DATA_ENTRADA"))
     Recusa("Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título do "
            "contrato!");
   // 25. The category's permission.
@@ -311,7 +291,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
         "        OR EXISTS (SELECT 1 FROM NORVA_MAT.CATEGORIA_ENTRADA_USUARIO U\n"
         "                    WHERE U.SEQUENCIAL_CATEGORIA_ENTRADA = C.SEQUENCIAL_CATEGORIA_ENTRADA\n"
         "                      AND UPPER(U.USERNAME) = USER))");
-    q->ParamByName("CATEGORIA").SetAsFloat(Valor(DataSet, "SEQUENCIAL_CATEGORIA_ENTRADA"));
+    q->ParamByName("CATEGORIA").SetAsFloat(Num(DataSet, "SEQUENCIAL_CATEGORIA_ENTRADA"));
     q->Open();
     if (q->IsEmpty()) Recusa("Usuário não possui permissão para a Categoria escolhida! Por favor, verifique!");
     // 26. The entry date of goods received at the gate.
@@ -322,26 +302,26 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
           " WHERE R.NUMERO_NOTA_ENTRADA = :NUMERO AND R.SERIE = :SERIE AND R.CODIGO_EMPRESA = :EMPRESA\n"
           "   AND E.CODIGO_ENTIDADE = :FORNECEDOR AND R.TIPO_DOCUMENTO = 'N'\n"
           " ORDER BY R.ID_RECEPCAO_PRODUTO");
-      r->ParamByName("NUMERO").SetAsFloat(Valor(DataSet, "NOTA_ENTRADA"));
+      r->ParamByName("NUMERO").SetAsFloat(Num(DataSet, "NOTA_ENTRADA"));
       r->ParamByName("SERIE").SetAsString(DataSet.FieldByName("SERIE").AsString());
-      r->ParamByName("EMPRESA").SetAsFloat(Valor(DataSet, "CODIGO_EMPRESA"));
-      r->ParamByName("FORNECEDOR").SetAsFloat(Valor(DataSet, "CODIGO_FORNECEDOR"));
+      r->ParamByName("EMPRESA").SetAsFloat(Num(DataSet, "CODIGO_EMPRESA"));
+      r->ParamByName("FORNECEDOR").SetAsFloat(Num(DataSet, "CODIGO_FORNECEDOR"));
       r->Open();
-      const TDateTime recepcao = Valor(*r, "DATA_RECEPCAO");
-      if (!r->IsEmpty() && Dia(recepcao) != Dia(Valor(DataSet, "DATA_ENTRADA"))) {
+      const TDateTime recepcao = Num(*r, "DATA_RECEPCAO");
+      if (!r->IsEmpty() && Dia(recepcao) != Dia(Num(DataSet, "DATA_ENTRADA"))) {
         const std::string numero = r->FieldByName("ID_RECEPCAO_PRODUTO").AsString();
         const std::string data = FormatDateTime("dd/mm/yyyy", recepcao);
-        if (Valor(DataSet, "DATA_EMISSAO") > recepcao)
+        if (Num(DataSet, "DATA_EMISSAO") > recepcao)
           Recusa("Atenção! Existem problemas com a Data Emissão e Entrada da Nota. A Data Emissão da Nota está maior "
                  "que a Data da Recepção Física das mercadorias! Recepção Física no. " +
                      numero + " feita na data: " + data + "! Verifique!",
-                 mtWarning);
+                 {.Tipo = mtWarning});
         const std::string pergunta = "Atenção! A Data Entrada da Nota está diferente da Data da Recepção Física das "
                                      "mercadorias! Recepção Física no. " +
                                      numero + " feita na data: " + data +
                                      "! Deseja atualizar a Data Entrada da Nota? (S/N)";
         // Unattended, nobody answers yes.
-        if (ModoMultiCTe) throw Exception(pergunta);
+        if (SemInteracao()) throw Exception(pergunta);
         if (MessageDlg(pergunta, mtInformation, {mbYes, mbNo}) != mrYes) Abort();
         DataSet.FieldByName("DATA_ENTRADA").SetAsDateTime(recepcao);
       }
@@ -349,7 +329,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
   }
   // 27. Where a freight document's transport starts and ends.
   if (!reabrir) {
-    const std::string modelo = Texto(DataSet, "CODIGO_MODELO_DOCUMENTO");
+    const std::string modelo = Trim(Texto(DataSet, "CODIGO_MODELO_DOCUMENTO"));
     const Variant antes = DataSet.FieldByName("SITUACAO").OldValue();
     const bool aberta = inserindo || antes.IsNull() || antes.AsString() != "F";
     if ((modelo == "57" || modelo == "63" || modelo == "67") && aberta) {
@@ -378,12 +358,12 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterPost(TDataSet& DataSet) {
   }
   // A closed note that the firm does not print closes its occurrence report, in the save's
   // transaction.
-  if (DataSet.FieldByName("DESCRICAO_SITUACAO").AsString() == "FECHADA" && Valor(DataSet, "IMPRIME_NOTA") == 0 &&
+  if (DataSet.FieldByName("DESCRICAO_SITUACAO").AsString() == "FECHADA" && Num(DataSet, "IMPRIME_NOTA") == 0 &&
       !DataSet.FieldByName("ID_BOLETIM_OCORRENCIA_DEV").IsNull()) {
     std::unique_ptr<TQuery> q = NovaConsulta("UPDATE /*PRG #1753*/ norva_ven.boletim_ocorrencia_dev\n"
                                              "SET situacao = 'I'\n"
                                              "WHERE id_boletim_ocorrencia_dev = :id_boletim_ocorrencia_dev");
-    q->ParamByName("id_boletim_ocorrencia_dev").SetAsFloat(Valor(DataSet, "ID_BOLETIM_OCORRENCIA_DEV"));
+    q->ParamByName("id_boletim_ocorrencia_dev").SetAsFloat(Num(DataSet, "ID_BOLETIM_OCORRENCIA_DEV"));
     q->ExecSQL();
   }
 }

@@ -7,7 +7,6 @@
 namespace {
 
 // A note key written into the statement (keys are whole numbers).
-std::string Numero(double valor) { return FormatFloat("0", valor); }
 
 }  // namespace
 
@@ -60,7 +59,7 @@ std::string RecusaApuracaoFechada(double SequencialNota) {
                                   " APURACAO_ICMS_IPI,\n       " +
                                   apuracao("NORVA_FIS.V_NOTA_ENTRADA_PIS_COFINS", "NORVA_FIS.APURACAO_PIS_COFINS") +
                                   " APURACAO_PIS_COFINS\n  FROM NORVA_MAT.NOTA_ENTRADA NE\n"
-                                  " WHERE NE.SEQUENCIAL_NOTA_ENTRADA = " + Numero(SequencialNota));
+                                  " WHERE NE.SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", SequencialNota));
   if (a->IsEmpty()) return {};
   const bool icms = a->FieldByName("APURACAO_ICMS_IPI").AsInteger() > 0;
   const bool pis = a->FieldByName("APURACAO_PIS_COFINS").AsInteger() > 0;
@@ -90,7 +89,7 @@ bool ExistemItensEntradaComposto(double SequencialNota) {
                           "  JOIN NORVA_VEN.PRODUTO PC ON PC.CODIGO_MATERIAL = MC.CODIGO_MATERIAL\n"
                           "  JOIN NORVA_MAT.CONTA_CORRENTE_ESTOQUE CC ON CC.SEQUENCIAL_MATERIAL = IC.SEQUENCIAL_ESTOQUE\n"
                           "  JOIN NORVA_FIS.TIPO_ITEM_EFD TE ON TE.ID_TIPO_ITEM_EFD = MC.ID_TIPO_ITEM_EFD\n"
-                          " WHERE NE.SEQUENCIAL_NOTA_ENTRADA = " + Numero(SequencialNota))
+                          " WHERE NE.SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", SequencialNota))
               ->IsEmpty();
 }
 

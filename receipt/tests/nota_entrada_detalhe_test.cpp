@@ -9,6 +9,7 @@
 #include "core/check_digits.h"
 #include "core/nota_entrada_detalhe.h"
 #include "core/reclassificacao.h"
+#include "core/rotinas_tela.h"
 #include "platform/ui/user_input.h"
 
 #include <array>
@@ -549,6 +550,7 @@ TEST_F(DetalheTest, TheImportsHiddenCloseTakesItsKeyAndRaisesOnDivergences) {
   Posiciona(102);
   NotaImportadaXML = true;
   ModoMultiCTe = true;
+  TSemInteracao semInteracao;
   F_Nota_Entrada_Detalhe_Novo->SequenceNotaEntradaImportacao() = 101;
   F_Nota_Entrada_Detalhe_Novo->b_conferir_notaClick(nullptr);
   EXPECT_EQ(Situacao(101), "F");

@@ -117,17 +117,11 @@ VALUES
    '03487152000159', '22904175000166', 'QUÍMICA SANTA LUZIA LTDA', localtimestamp(0) - interval '2 day', 36644.15, '1')
 ON CONFLICT (chave) DO NOTHING;
 
--- The freight CFOP of an industrial buyer, and the carrier's 5353 learned as it under the
--- freight category.
+-- The freight CFOP of an industrial buyer (the freight category's rule inside GO gives it).
 INSERT INTO norva_mat.natureza_operacao
   (codigo_natureza_operacao, descricao, tipo_natureza, operacao, operacao_st_dief, operacao_st_dief_sem)
 VALUES (1352, 'AQUISIÇÃO DE SERVIÇO DE TRANSPORTE POR ESTABELECIMENTO INDUSTRIAL', 'DE', 'E', NULL, 3)
 ON CONFLICT (codigo_natureza_operacao) DO NOTHING;
-INSERT INTO norva_mat.depara_natureza_operacao
-  (id_depara_natureza_operacao, codigo_natureza_operacao_de, codigo_natureza_operacao_para, sequencial_categoria_entrada)
-SELECT nextval('norva_mat.sq_depara_natureza_operacao'), 5353, 1352, 60002
- WHERE NOT EXISTS (SELECT 1 FROM norva_mat.depara_natureza_operacao d
-                    WHERE d.codigo_natureza_operacao_de = 5353 AND d.sequencial_categoria_entrada = 60002);
 
 -- CT-e 84601 of the GO carrier for NF-e 84601's freight (Rio Verde to Goiânia, ICMS 12 %),
 -- issued yesterday.
@@ -187,3 +181,9 @@ DO $$ BEGIN
   PERFORM setval('norva_fis.sq_parametro_imp_ent_piscofins',
     greatest((SELECT max(id_parametro_imp_ent_piscofins) FROM norva_fis.parametro_imp_ent_piscofins), 1)::bigint);
 END $$;
+
+-- A note whose divergences were written off is closed: earlier demo databases kept note 2008's
+-- write-off under situation D, so the older list showed it as "Divergências" while its detail
+-- showed it "FECHADA".
+UPDATE norva_mat.nota_entrada SET situacao = 'F'
+ WHERE sequencial_nota_entrada = 2008 AND situacao = 'D' AND data_baixa_divergencia IS NOT NULL;

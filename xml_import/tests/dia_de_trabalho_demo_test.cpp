@@ -87,4 +87,26 @@ TEST_F(DiaDeTrabalhoDemoTest, TheReceivedCteImportsUnderTheFreightRuleInsideGo) 
             "84602/12.0000/1");
 }
 
+// Run again over itself (as an upgrade of a demo database does), the day's file adds nothing;
+// the written-off note is closed in both lists.
+TEST_F(DiaDeTrabalhoDemoTest, TheDaysFileRunsAgainWithoutAddingRows) {
+  const std::string contagem =
+      "SELECT (SELECT count(*) FROM norva_mat.material) || '/' || (SELECT count(*) FROM norva_mat.conversao_unidade)"
+      " || '/' || (SELECT count(*) FROM norva_mat.estoque) || '/' || (SELECT count(*) FROM norva_mat.material_fornecedor)"
+      " || '/' || (SELECT count(*) FROM norva_fis.mde_xmlnfe) || '/' || (SELECT count(*) FROM norva_fis.parametro_imp_ent_icms)"
+      " || '/' || (SELECT count(*) FROM norva_mat.natureza_operacao)";
+  const std::string antes = Conta(contagem);
+  server.exec(LeArquivo(std::string(RECV_SOURCE_DIR) + "/server/demo/846_dia_de_trabalho.sql"));
+  EXPECT_EQ(Conta(contagem), antes);
+  EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.material WHERE codigo_material BETWEEN 84601 AND 84699"
+                  " AND situacao = 'D'"),
+            "42");
+  EXPECT_EQ(Conta("SELECT string_agg(codigo_unidade_medida, ',' ORDER BY codigo_unidade_medida) FROM"
+                  " norva_mat.unidade_medida WHERE codigo_unidade_medida IN ('UN', 'PC', 'KT', 'CX', 'KG', 'L')"),
+            "CX,KG,KT,L,PC,UN");
+  EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.nota_entrada WHERE situacao = 'D'"
+                  " AND data_baixa_divergencia IS NOT NULL"),
+            "0");
+}
+
 }  // namespace

@@ -5,7 +5,8 @@
 -- NORVA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA: rewrites the note's divergence rows. Obligatory
 -- (O): no items; the items' merchandise total differs from products plus services by more
 -- than 0.01. Warnings (A): the payable titles do not add up to the note total; an item whose
--- conferred quantity (once conferred) differs from its quantity; for categories with physical
+-- conferred quantity (once conferred) differs from its quantity; an item whose ICMS credited
+-- under the entry rule differs from the ICMS its document states; for categories with physical
 -- reception, a material whose received weight differs beyond its tolerance (TIPO_DIVERGENCIA
 -- "RF", rewritten each time). VALOR_A and VALOR_B are the two sides compared.
 CREATE OR REPLACE FUNCTION norva_mat.pkg_nota_entrada__validar_nota(p_sequencial_nota_entrada numeric)
@@ -76,6 +77,27 @@ BEGIN
             'Quantidade conferida difere da quantidade do item (material ' ||
               coalesce(v_item.codigo_material::text, '') || ').',
             v_item.quantidade_conferida, v_item.quantidade);
+  END LOOP;
+
+  -- The document's ICMS against the entry rule's: a warning per item credited with ICMS whose
+  -- credited value (the rule's rate over the item's base) differs from the ICMS the supplier
+  -- stated; the rule's rate in the text, the credited and the stated values as the two sides.
+  FOR v_item IN
+    SELECT i.sequencial_item_entrada, i.codigo_material, coalesce(i.icms, 0) AS aliquota_regra,
+           coalesce(i.valor_icms_nfe, 0) AS creditado, i.valor_icms_destacado_nfe AS destacado
+      FROM norva_mat.item_entrada i
+     WHERE i.sequencial_nota_entrada = p_sequencial_nota_entrada
+       AND i.valor_icms_destacado_nfe IS NOT NULL AND coalesce(i.credita_icms, 0) = 1
+       AND abs(coalesce(i.valor_icms_nfe, 0) - i.valor_icms_destacado_nfe) > 0.01
+     ORDER BY i.sequencial_item_entrada
+  LOOP
+    INSERT INTO norva_mat.nota_entrada_divergencia
+      (id_nota_entrada_divergencia, sequencial_nota_entrada, tipo, descricao, valor_a, valor_b)
+    VALUES (nextval('norva_mat.sq_nota_entrada_divergencia'), p_sequencial_nota_entrada, 'A',
+            'ICMS da regra de entrada (alíquota ' || replace(to_char(v_item.aliquota_regra, 'FM990.00'), '.', ',') ||
+              '%) difere do ICMS destacado no documento (material ' ||
+              coalesce(v_item.codigo_material::text, '') || ').',
+            v_item.creditado, v_item.destacado);
   END LOOP;
 
   -- Physical reception (categories that have it): a warning per material whose weight

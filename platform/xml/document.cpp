@@ -132,6 +132,7 @@ IXMLNode* TXMLDocument::GetDocBinding(std::string_view tag, TXMLNodeClass root_c
 
 void TXMLDocument::DropObjects() {
   by_dom_node_.Clear();
+  remembered_later_.clear();
   if (!objects_.empty()) ++object_epoch_;
 }
 
@@ -149,12 +150,10 @@ void TXMLDocument::DetachObjects() {
   objects_.clear();
 }
 
-TXMLNode* TXMLDocument::Known(const void* dom_node) const {
-  TXMLNode* const* found = by_dom_node_.Find(dom_node);
-  return found != nullptr ? *found : nullptr;
+void TXMLDocument::EnterRemembered() {
+  for (const TRemembered& r : remembered_later_) by_dom_node_[r.dom_node] = r.object;
+  remembered_later_.clear();
 }
-
-void TXMLDocument::Remember(const void* dom_node, TXMLNode* object) { by_dom_node_[dom_node] = object; }
 
 // The object of any node: made top-down from the nearest ancestor that has one, so that
 // each gets the class its parent registers.
@@ -222,7 +221,7 @@ void TXMLDocument::Forget(pugi::xml_node subtree) {
     if (leaving.count(object->attribute_.internal_object()) != 0) object->attribute_ = pugi::xml_attribute();
   }
   for (const void* key : leaving) {
-    by_dom_node_.Erase(key);
+    ForgetNode(key);
     edits_.Erase(key);
     // The address may come back for a new node: no view taken of the old one may hold.
     element_generations_[key] = ++generation_;
@@ -232,7 +231,7 @@ void TXMLDocument::Forget(pugi::xml_node subtree) {
 void TXMLDocument::Forget(pugi::xml_attribute attribute) {
   for (TXMLNode* object : objects_)
     if (object->attribute_ == attribute) object->attribute_ = pugi::xml_attribute();
-  by_dom_node_.Erase(attribute.internal_object());
+  ForgetNode(attribute.internal_object());
 }
 
 // ---- namespaces ---------------------------------------------------------------------

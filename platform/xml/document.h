@@ -1,6 +1,7 @@
 #pragma once
 // The XML document: source text, parsed tree (pugixml, whitespace preserved), options,
 // root bindings and the node objects made for it.
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -115,8 +116,32 @@ private:
   void DetachObjects();
   TXMLNode* ObjectOf(pugi::xml_node node);
   TXMLNode* ObjectOf(pugi::xml_attribute attribute, TXMLNode* owner);
-  TXMLNode* Known(const void* dom_node) const;
-  void Remember(const void* dom_node, TXMLNode* object);
+  TXMLNode* Known(const void* dom_node) {
+    if (!remembered_later_.empty() && reinterpret_cast<std::uintptr_t>(dom_node) - later_low_ <= later_span_)
+      EnterRemembered();
+    TXMLNode* const* found = by_dom_node_.Find(dom_node);
+    return found != nullptr ? *found : nullptr;
+  }
+  // Noted in order and entered into the node table only when a lookup could need them: a
+  // read through the binding makes thousands of objects, most never looked up by node.
+  void Remember(const void* dom_node, TXMLNode* object) {
+    const auto at = reinterpret_cast<std::uintptr_t>(dom_node);
+    if (remembered_later_.empty()) {
+      later_low_ = at;
+      later_span_ = 0;
+    } else if (at < later_low_) {
+      later_span_ += later_low_ - at;
+      later_low_ = at;
+    } else if (at - later_low_ > later_span_) {
+      later_span_ = at - later_low_;
+    }
+    remembered_later_.push_back({dom_node, object});
+  }
+  void EnterRemembered();
+  void ForgetNode(const void* dom_node) {
+    EnterRemembered();
+    by_dom_node_.Erase(dom_node);
+  }
   // Namespaces are compared without regard to case: each gets a key, 0 for none.
   int NamespaceKey(std::string_view uri);
   // The key of a namespace a binding names: text that lives as long as the program, so it
@@ -189,7 +214,14 @@ private:
   std::vector<TXMLNode*> owners_;       // objects whose destructor is to run
   std::vector<IXMLNodeList*> lists_;    // child and attribute lists holding storage
 
-  TPointerTable<TXMLNode*> by_dom_node_;
+  TPointerTable<TXMLNode*> by_dom_node_;  // with remembered_later_ entered
+  struct TRemembered {
+    const void* dom_node;
+    TXMLNode* object;
+  };
+  std::vector<TRemembered> remembered_later_;
+  std::uintptr_t later_low_ = 0;   // the addresses noted lie in [low, low + span]
+  std::uintptr_t later_span_ = 0;
   TPointerTable<unsigned> element_generations_;
   unsigned generation_ = 1;
   unsigned reset_generation_ = 1;

@@ -64,7 +64,8 @@ static std::string ListaOrdens(TMemo& memo) {
 TQuery& TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LeituraNota(
     const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> params) {
   std::string chave = sql;
-  for (const auto& [nome, valor] : params) chave += std::string("|") + nome + "=" + valor.AsString();
+  for (const auto& [nome, valor] : params)
+    chave += std::string("|") + nome + (valor.IsNull() ? "" : "=" + valor.AsString());
   auto& lida = leiturasNota_[chave];
   if (!lida) lida = Abre(sql, params);
   return *lida;

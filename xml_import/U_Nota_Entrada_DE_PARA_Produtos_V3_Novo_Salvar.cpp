@@ -55,6 +55,11 @@ void Executa(const std::string& sql, std::initializer_list<std::pair<const char*
 }
 constexpr const char* kEstoqueMaterial =
     "SELECT 1 FROM NORVA_MAT.ESTOQUE WHERE CODIGO_ALMOXARIFADO = :A AND CODIGO_MATERIAL = :M";
+TDatabase& BaseDados() {
+  TDatabase* db = TDatabase::FindDatabase(NomeBaseDados);
+  if (!db) throw EDatabaseError(std::string("Banco de dados '") + NomeBaseDados + "' não encontrado.");
+  return *db;
+}
 Variant NuloSeVazio(const std::string& t) { return t.empty() ? Variant() : Variant(t); }
 Variant NumeroOuNulo(const TField& f) { return f.IsNull() ? Variant() : Variant(f.AsFloat()); }
 
@@ -639,6 +644,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaDistribuicao() {
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeCodigos() {
   if (codFornec <= 0) return;  // a return from a non-supplier learns nothing
   TMemoryData& t = RxMemoryData;
+  // The code changes go together at the end (they touch rows already there, in the rows'
+  // order); a new row is inserted at once, so a later row of its material finds it.
+  TBatch trocas(BaseDados());
+  TParams troca;
+  troca.Add("DE");
+  troca.Add("S");
   for (t.First(); !t.Eof(); t.Next()) {
     AvancaProgresso();
     const std::string de = t.FieldByName("ProdutoDe").AsString();
@@ -650,10 +661,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeCodigos() {
                       {{"F", Variant(codFornec)}, {"M", material}});
     if (!q->IsEmpty()) {
       // Compared as stored: its digits, as the lookup of the next import reads it.
-      if (q->Fields(1).AsString() != ApenasDigitos(de))
-        Executa("UPDATE NORVA_MAT.MATERIAL_FORNECEDOR SET CODIGO_MATERIAL_FORNECEDOR = NORVA.SO_NUMERO(:DE)"
-                " WHERE SEQUENCIAL_MATERIAL_FORNECEDOR = :S",
-                {{"DE", Variant(de)}, {"S", q->Fields(0).Value()}});
+      if (q->Fields(1).AsString() != ApenasDigitos(de)) {
+        troca.ParamByName("DE").SetValue(Variant(de));
+        troca.ParamByName("S").SetValue(q->Fields(0).Value());
+        trocas.Add("UPDATE NORVA_MAT.MATERIAL_FORNECEDOR SET CODIGO_MATERIAL_FORNECEDOR = NORVA.SO_NUMERO(:DE)"
+                   " WHERE SEQUENCIAL_MATERIAL_FORNECEDOR = :S",
+                   troca);
+      }
     } else {
       Executa("INSERT INTO NORVA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_MATERIAL, CODIGO_FORNECEDOR,"
               " CODIGO_MATERIAL_FORNECEDOR, DESCRICAO, CODIGO_UNIDADE_MEDIDA)"
@@ -663,6 +677,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeCodigos() {
                {"DESCRICAO", Variant(t.FieldByName("DescricaoProdutoPara").AsString())}});
     }
   }
+  trocas.Execute();
 }
 
 // S17: consecutive rows of one material and remittance note make one item.
@@ -793,6 +808,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeConversoesEDePara() {
     if (porEmpresa) q->ParamByName("EMPRESA").SetAsFloat(CodigoEmpresa);
     q->ExecSQL();
   };
+  // The factors of units already there go together at the end (no read below depends on them).
+  TBatch fatores(BaseDados());
+  TParams fator;
+  for (const char* nome : {"F", "M", "U"}) fator.Add(nome);
   for (t.First(); !t.Eof(); t.Next()) {
     AvancaProgresso();
     const Variant material(StrToFloatDef(t.FieldByName("ProdutoPara").AsString(), -1));
@@ -806,10 +825,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeConversoesEDePara() {
       if (par->IsEmpty())
         throw Exception("Atenção! Para a conversão de unidade automática é necessário cadastrar o tipo de unidade " +
                         unidade + " ou informar manualmente um tipo de unidade já cadastrado.");
-      if (par->Fields(0).AsInteger() != 1)
-        Executa("UPDATE NORVA_MAT.CONVERSAO_UNIDADE SET FATOR_CONVERSAO = :F"
-                " WHERE CODIGO_MATERIAL = :M AND UPPER(UNIDADE_MEDIDA_CONVERSAO) = :U",
-                {{"F", NumeroOuNulo(t.FieldByName("FatorConversao"))}, {"M", material}, {"U", Variant(unidade)}});
+      if (par->Fields(0).AsInteger() != 1) {
+        fator.ParamByName("F").SetValue(NumeroOuNulo(t.FieldByName("FatorConversao")));
+        fator.ParamByName("M").SetValue(material);
+        fator.ParamByName("U").SetValue(Variant(unidade));
+        fatores.Add("UPDATE NORVA_MAT.CONVERSAO_UNIDADE SET FATOR_CONVERSAO = :F"
+                    " WHERE CODIGO_MATERIAL = :M AND UPPER(UNIDADE_MEDIDA_CONVERSAO) = :U",
+                    fator);
+      }
     }
     if (Agrupar(t)) continue;
     aprende("NORVA_MAT.DEPARA_NATUREZA_OPERACAO", "ID_DEPARA_NATUREZA_OPERACAO", "NORVA_MAT.SQ_DEPARA_NATUREZA_OPERACAO",
@@ -830,6 +853,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeConversoesEDePara() {
               "CODIGO_ST_PIS_COFINS_DE", "CODIGO_ST_PIS_COFINS_PARA", Variant(cofinsDe),
               Variant(t.FieldByName("CofinsPara").AsString()), true);
   }
+  fatores.Execute();
 }
 
 // The unit as the document holds it: a missing conversion is learned with the row's factor,

@@ -11,6 +11,8 @@
 // contract, bulletins), _CustoMedio (unit costs), _Danfe (DANFE and divergence report).
 #include "xml_import/variacao_importacao.h"
 
+#include <map>
+
 #include "framework/C_DetailGrid5.h"
 #include "framework/NumEdit.h"
 
@@ -459,6 +461,11 @@ protected:
   // The save's current note and item row (the CT-e parameter row learns from the item).
   double chaveNotaGravacao_ = 0;
   double chaveItemGravado_ = 0;
+  // The save's warehouse permissions by (warehouse, material), read in one batch.
+  std::map<std::pair<double, double>, bool> estoquesLidos_;
+  // The grid's reads of codes and situations within one note (LeituraNota); emptied at each load.
+  std::map<std::string, std::unique_ptr<TQuery>> leiturasNota_;
+  TQuery& LeituraNota(const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> params);
   bool parametroCteAprendido_ = false;
   // The last warehouse the grouping met: the cost rows' warehouse when theirs is 0.
   double almoxarifadoReserva_ = 0;

@@ -53,6 +53,7 @@ double TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::SomaTitulosAdiantamento() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
+  leiturasNota_.clear();
   // 1.
   contadorTitulos_ = 1;
   edt_CategoriaEntrada->SetText("");

@@ -59,6 +59,18 @@ static std::string ListaOrdens(TMemo& memo) {
   return lista;
 }
 
+// A read of codes and situations that do not change within a note (the validation handlers
+// run once per row and mostly ask the same): kept by its text and values until the next load.
+TQuery& TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LeituraNota(
+    const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> params) {
+  std::string chave = sql;
+  for (const auto& [nome, valor] : params)
+    chave += std::string("|") + nome + (valor.IsNull() ? "" : "=" + valor.AsString());
+  auto& lida = leiturasNota_[chave];
+  if (!lida) lida = Abre(sql, params);
+  return *lida;
+}
+
 bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TemOrdensCompra() { return !ListaOrdens(*Memo_OrdemCompra).empty(); }
 
 // ---- lookup lists
@@ -370,9 +382,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataProdutoParaValidate(T
   const std::string material = Sender.AsString();
   // The older form does nothing here.
   if (material.empty() || Variacao.RecusaEmCaixa) return;
-  auto m = Abre("SELECT NVL(APLICACAO_DIRETA, 0) APLICACAO_DIRETA FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :M",
-                {{"M", Variant(StrToFloatDef(material, 0))}});
-  const int aplicacao = m->IsEmpty() ? 0 : m->FieldByName("APLICACAO_DIRETA").AsInteger();
+  TQuery& m = LeituraNota("SELECT NVL(APLICACAO_DIRETA, 0) APLICACAO_DIRETA FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :M",
+                           {{"M", Variant(StrToFloatDef(material, 0))}});
+  const int aplicacao = m.IsEmpty() ? 0 : m.FieldByName("APLICACAO_DIRETA").AsInteger();
   RxMemoryData.FieldByName("AplicacaoDireta").SetAsInteger(aplicacao);
   MostraDistribuicao(material, aplicacao);
 }
@@ -625,10 +637,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCfopParaValidate(TFie
   const std::string cfop = Sender.AsString();
   DefineRegraCFOP();
   const std::string lista = ExisteRegraNFE ? SQLRegraCFOPNFE : SqlCfopPadrao(*this, false);
-  auto q = NovaConsulta(lista + " AND CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO ");
-  q->ParamByName("CODIGO_NATUREZA_OPERACAO").SetAsFloat(StrToFloatDef(cfop, -1));
-  q->Open();
-  if (q->IsEmpty() && !cfop.empty()) {
+  TQuery& q = LeituraNota(lista + " AND CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO ",
+                          {{"CODIGO_NATUREZA_OPERACAO", Variant(StrToFloatDef(cfop, -1))}});
+  if (q.IsEmpty() && !cfop.empty()) {
     validaCfopPara();
     RecusaGrade("CFOP Inválido, ou não cadastrado!", "", mtWarning);
   }
@@ -636,9 +647,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCfopParaValidate(TFie
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIcmsParaValidate(TField& Sender) {
   if (!Confere || Sender.AsString().empty()) return;
-  auto q = Abre("SELECT 1 FROM norva_fis.situacao_tributaria WHERE CODIGO_SITUACAO_TRIBUTARIA = :C",
-                {{"C", Variant(Sender.AsString())}});
-  if (q->IsEmpty()) RecusaGrade("ICMS inválido.", "ICMS");
+  if (LeituraNota("SELECT 1 FROM norva_fis.situacao_tributaria WHERE CODIGO_SITUACAO_TRIBUTARIA = :C",
+                  {{"C", Variant(Sender.AsString())}}).IsEmpty())
+    RecusaGrade("ICMS inválido.", "ICMS");
 }
 
 // The type of taxation of a situation ("1" taxed), empty when none.
@@ -662,9 +673,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIcmsParaChange(TField
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIpiParaValidate(TField& Sender) {
   if (!Confere || Sender.AsString().empty()) return;
-  auto q = Abre("SELECT 1 FROM norva_fis.situacao_tributaria_ipi WHERE CODIGO_SITUACAO_IPI = :C AND Operacao = 'E'",
-                {{"C", Variant(Sender.AsString())}});
-  if (q->IsEmpty()) RecusaGrade("IPI inválido.", "IPI");
+  if (LeituraNota("SELECT 1 FROM norva_fis.situacao_tributaria_ipi WHERE CODIGO_SITUACAO_IPI = :C AND Operacao = 'E'",
+                  {{"C", Variant(Sender.AsString())}}).IsEmpty())
+    RecusaGrade("IPI inválido.", "IPI");
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIpiParaChange(TField& Sender) {
@@ -683,16 +694,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIpiParaChange(TField&
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCofinsParaValidate(TField& Sender) {
   if (!Confere || Sender.AsString().empty()) return;
-  auto q = Abre(
+  TQuery& q = LeituraNota(
       "SELECT NVL(NVL(ALIQ_PIS_NAO_CUMULATIVO, ALIQ_PIS_CUMULATIVO), DECODE(CODIGO_TIPO_TRIBUTACAO, 1, NULL, 0)) PIS,\n"
       "       NVL(NVL(ALIQ_COFINS_NAO_CUMULATIVO, ALIQ_COFINS_CUMULATIVO), DECODE(CODIGO_TIPO_TRIBUTACAO, 1, NULL, 0)) COFINS\n"
       "  FROM norva_fis.situacao_tributaria_pis_cofins WHERE CODIGO_SITUACAO_PIS_COFINS = :C AND Operacao = 'E'",
       {{"C", Variant(Sender.AsString())}});
-  if (q->IsEmpty()) RecusaGrade("PIS/Cofins inválido.", "PIS/COFINS");
+  if (q.IsEmpty()) RecusaGrade("PIS/Cofins inválido.", "PIS/COFINS");
   TMemoryData& t = RxMemoryData;
   auto padrao = [&](const char* coluna, const char* aliquota, const char* base) {
-    if (q->FieldByName(coluna).IsNull()) return;
-    t.FieldByName(aliquota).SetAsFloat(q->FieldByName(coluna).AsFloat());
+    if (q.FieldByName(coluna).IsNull()) return;
+    t.FieldByName(aliquota).SetAsFloat(q.FieldByName(coluna).AsFloat());
     if (Numerico(t.FieldByName(base)) == 0 && Numerico(t.FieldByName(aliquota)) > 0)
       t.FieldByName(base).SetValue(t.FieldByName("ProdutoValorLiquido").Value());
   };

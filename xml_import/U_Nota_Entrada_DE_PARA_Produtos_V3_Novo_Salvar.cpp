@@ -18,6 +18,7 @@
 #include "platform/base/format.h"
 #include "platform/base/rounding.h"
 #include "platform/base/text.h"
+#include "platform/db/batch.h"
 #include "platform/db/database.h"
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
@@ -52,6 +53,13 @@ void Executa(const std::string& sql, std::initializer_list<std::pair<const char*
   for (const auto& [nome, valor] : p) q->ParamByName(nome).SetValue(valor);
   q->ExecSQL();
 }
+constexpr const char* kEstoqueMaterial =
+    "SELECT 1 FROM NORVA_MAT.ESTOQUE WHERE CODIGO_ALMOXARIFADO = :A AND CODIGO_MATERIAL = :M";
+TDatabase& BaseDados() {
+  TDatabase* db = TDatabase::FindDatabase(NomeBaseDados);
+  if (!db) throw EDatabaseError(std::string("Banco de dados '") + NomeBaseDados + "' não encontrado.");
+  return *db;
+}
 Variant NuloSeVazio(const std::string& t) { return t.empty() ? Variant() : Variant(t); }
 Variant NumeroOuNulo(const TField& f) { return f.IsNull() ? Variant() : Variant(f.AsFloat()); }
 
@@ -71,9 +79,12 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::categoriaExigeOrdemCompra(double 
 }
 
 bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaAlmoxarifadoMaterial(double Almoxarifado, double Material) {
-  auto q = Consulta("SELECT 1 FROM NORVA_MAT.ESTOQUE WHERE CODIGO_ALMOXARIFADO = :A AND CODIGO_MATERIAL = :M",
-                    {{"A", Variant(Almoxarifado)}, {"M", Variant(Material)}});
-  if (!q->IsEmpty()) return true;
+  // The save reads every item's pair beforehand in one batch (estoquesLidos_).
+  if (const auto lido = estoquesLidos_.find({Almoxarifado, Material}); lido != estoquesLidos_.end()) {
+    if (lido->second) return true;
+  } else if (!Consulta(kEstoqueMaterial, {{"A", Variant(Almoxarifado)}, {"M", Variant(Material)}})->IsEmpty()) {
+    return true;
+  }
   const std::string texto = "ATENÇÃO: O almoxarifado " + Curto(Almoxarifado) + " não está permitido para o material/produto " +
                             Curto(Material) + "!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.";
   if (SemAtendente()) throw Exception(texto);
@@ -633,6 +644,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaDistribuicao() {
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeCodigos() {
   if (codFornec <= 0) return;  // a return from a non-supplier learns nothing
   TMemoryData& t = RxMemoryData;
+  // The code changes go together at the end (they touch rows already there, in the rows'
+  // order); a new row is inserted at once, so a later row of its material finds it.
+  TBatch trocas(BaseDados());
+  TParams troca;
+  troca.Add("DE");
+  troca.Add("S");
   for (t.First(); !t.Eof(); t.Next()) {
     AvancaProgresso();
     const std::string de = t.FieldByName("ProdutoDe").AsString();
@@ -644,10 +661,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeCodigos() {
                       {{"F", Variant(codFornec)}, {"M", material}});
     if (!q->IsEmpty()) {
       // Compared as stored: its digits, as the lookup of the next import reads it.
-      if (q->Fields(1).AsString() != ApenasDigitos(de))
-        Executa("UPDATE NORVA_MAT.MATERIAL_FORNECEDOR SET CODIGO_MATERIAL_FORNECEDOR = NORVA.SO_NUMERO(:DE)"
-                " WHERE SEQUENCIAL_MATERIAL_FORNECEDOR = :S",
-                {{"DE", Variant(de)}, {"S", q->Fields(0).Value()}});
+      if (q->Fields(1).AsString() != ApenasDigitos(de)) {
+        troca.ParamByName("DE").SetValue(Variant(de));
+        troca.ParamByName("S").SetValue(q->Fields(0).Value());
+        trocas.Add("UPDATE NORVA_MAT.MATERIAL_FORNECEDOR SET CODIGO_MATERIAL_FORNECEDOR = NORVA.SO_NUMERO(:DE)"
+                   " WHERE SEQUENCIAL_MATERIAL_FORNECEDOR = :S",
+                   troca);
+      }
     } else {
       Executa("INSERT INTO NORVA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_MATERIAL, CODIGO_FORNECEDOR,"
               " CODIGO_MATERIAL_FORNECEDOR, DESCRICAO, CODIGO_UNIDADE_MEDIDA)"
@@ -657,6 +677,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeCodigos() {
                {"DESCRICAO", Variant(t.FieldByName("DescricaoProdutoPara").AsString())}});
     }
   }
+  trocas.Execute();
 }
 
 // S17: consecutive rows of one material and remittance note make one item.
@@ -787,6 +808,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeConversoesEDePara() {
     if (porEmpresa) q->ParamByName("EMPRESA").SetAsFloat(CodigoEmpresa);
     q->ExecSQL();
   };
+  // The factors of units already there go together at the end (no read below depends on them).
+  TBatch fatores(BaseDados());
+  TParams fator;
+  for (const char* nome : {"F", "M", "U"}) fator.Add(nome);
   for (t.First(); !t.Eof(); t.Next()) {
     AvancaProgresso();
     const Variant material(StrToFloatDef(t.FieldByName("ProdutoPara").AsString(), -1));
@@ -800,10 +825,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeConversoesEDePara() {
       if (par->IsEmpty())
         throw Exception("Atenção! Para a conversão de unidade automática é necessário cadastrar o tipo de unidade " +
                         unidade + " ou informar manualmente um tipo de unidade já cadastrado.");
-      if (par->Fields(0).AsInteger() != 1)
-        Executa("UPDATE NORVA_MAT.CONVERSAO_UNIDADE SET FATOR_CONVERSAO = :F"
-                " WHERE CODIGO_MATERIAL = :M AND UPPER(UNIDADE_MEDIDA_CONVERSAO) = :U",
-                {{"F", NumeroOuNulo(t.FieldByName("FatorConversao"))}, {"M", material}, {"U", Variant(unidade)}});
+      if (par->Fields(0).AsInteger() != 1) {
+        fator.ParamByName("F").SetValue(NumeroOuNulo(t.FieldByName("FatorConversao")));
+        fator.ParamByName("M").SetValue(material);
+        fator.ParamByName("U").SetValue(Variant(unidade));
+        fatores.Add("UPDATE NORVA_MAT.CONVERSAO_UNIDADE SET FATOR_CONVERSAO = :F"
+                    " WHERE CODIGO_MATERIAL = :M AND UPPER(UNIDADE_MEDIDA_CONVERSAO) = :U",
+                    fator);
+      }
     }
     if (Agrupar(t)) continue;
     aprende("NORVA_MAT.DEPARA_NATUREZA_OPERACAO", "ID_DEPARA_NATUREZA_OPERACAO", "NORVA_MAT.SQ_DEPARA_NATUREZA_OPERACAO",
@@ -824,6 +853,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeConversoesEDePara() {
               "CODIGO_ST_PIS_COFINS_DE", "CODIGO_ST_PIS_COFINS_PARA", Variant(cofinsDe),
               Variant(t.FieldByName("CofinsPara").AsString()), true);
   }
+  fatores.Execute();
 }
 
 // The unit as the document holds it: a missing conversion is learned with the row's factor,
@@ -863,7 +893,7 @@ double TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::QuantidadeUnidade(double, doubl
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, double ValorTotalNota) {
   TMemoryData& a = RxMemoryDataAux;
   const bool cte = TipoDocumento() == "CTe";
-  auto insere = NovaConsulta(
+  const std::string textoInsere(
       "INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL,\n"
       " CODIGO_ALMOXARIFADO, CODIGO_UNIDADE_MEDIDA, UNIDADE_ENTRADA, QUANTIDADE, QUANTIDADE_UND, QUANTIDADE_CONVERSAO,\n"
       " VALOR_UNITARIO, VALOR_UNITARIO_ITEM, VALOR_MERCADORIA, VALOR_TOTAL, VALOR_DESCONTO_ITEM, DESPESAS_ACESSORIAS,\n"
@@ -901,6 +931,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
       " " + std::string(Variacao.ItemComoAgrupado ? "0" : "(SELECT M.DESTACA_IPI_BASE_CALCULO_ICMS FROM NORVA_MAT.MATERIAL M"
                                                        " WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL)") + ",\n"
       " 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, :SITUACAO_TRIBUTARIA_ICMS, :VALOR_ICMS_DESTACADO_NFE)");
+  // The rows go to the server together (one pipeline, each answer checked); the query only
+  // holds the parameters of the row being composed.
+  auto insere = NovaConsulta(textoInsere);
+  TBatch lote(insere->Database());
   if (!SemAtendente()) pbGerandoNota->SetMax(pbGerandoNota->Position() + a.RecordCount());
   // The situations' rows, read once per code (the items of a document mostly share them).
   std::map<std::string, std::vector<Variant>> situacoes;
@@ -919,6 +953,28 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
     auto q = Consulta("SELECT NEXTVAL('NORVA_MAT.SQ_ITEM_ENTRADA') FROM GENERATE_SERIES(1, :N)",
                       {{"N", Variant(static_cast<double>(a.RecordCount()))}});
     for (q->First(); !q->Eof(); q->Next()) chaves.push_back(q->Fields(0).AsFloat());
+  }
+  // Each item's warehouse permission, read together beforehand; the refusal still comes at
+  // its item, in the document's order.
+  {
+    estoquesLidos_.clear();  // a failed save may have left some
+    TBatch estoques(insere->Database());
+    std::vector<std::pair<double, double>> pares;
+    TParams p;
+    p.Add("A");
+    p.Add("M");
+    for (a.First(); !a.Eof(); a.Next()) {
+      const std::pair<double, double> par{Num(a.FieldByName("CodigoAlmoxarifado")),
+                                          StrToFloatDef(a.FieldByName("ProdutoPara").AsString(), 0)};
+      if (estoquesLidos_.count(par)) continue;
+      estoquesLidos_[par] = false;
+      p.ParamByName("A").SetAsFloat(par.first);
+      p.ParamByName("M").SetAsFloat(par.second);
+      estoques.Add(kEstoqueMaterial, p);
+      pares.push_back(par);
+    }
+    estoques.Execute();
+    for (std::size_t i = 0; i < pares.size(); ++i) estoquesLidos_[pares[i]] = estoques.RowCount(static_cast<int>(i)) > 0;
   }
   std::set<std::string> unidadesValidas;
   std::size_t proximaChave = 0;
@@ -1056,10 +1112,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
     // What the document states, beside the credit above (a CT-e states its ICMS in its header).
     p("VALOR_ICMS_DESTACADO_NFE", cte ? Variant() : NumeroOuNulo(a.FieldByName("ValorIcmsDocumento")));
     a.Post();
-    insere->ExecSQL();
+    lote.Add(textoInsere, insere->Params());
     chaveItemGravado_ = chaveItem;
-    if (cte) gravaParametrosCte();
+    if (cte) {
+      lote.Execute();  // the parameter row names the item
+      gravaParametrosCte();
+    }
   }
+  lote.Execute();
+  estoquesLidos_.clear();
 }
 
 // S25 to S27: the note goes to the goods-receipt screens; its close step runs at once.

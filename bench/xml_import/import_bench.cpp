@@ -166,6 +166,9 @@ namespace {
 
 constexpr int kItens = 990;
 constexpr double kPrimeiroMaterial = 6310001;
+// The supplier's codes: BENCH-1000001 ...; the learned codes are matched by their digits, and
+// short ones would meet the demo's (AB-12, DAC-5L).
+constexpr int kPrimeiroCodigo = 1000000;
 
 const char* Conninfo() {
   const char* c = std::getenv("RECV_BENCH_DB");
@@ -179,7 +182,7 @@ std::string Le(const std::string& caminho) {
   return texto.str();
 }
 
-// The demo NF-e with its first item repeated 990 times, item i coded BENCH-i.
+// The demo NF-e with its first item repeated 990 times, item i coded BENCH-(1000000 + i).
 std::string Documento990() {
   const std::string xml = Le(std::string(RECV_SOURCE_DIR) + "/xml_import/tests/fixtures/nfe400_quimica_mt.xml");
   const std::size_t inicio = xml.find("<det ");
@@ -190,7 +193,7 @@ std::string Documento990() {
   for (int i = 1; i <= kItens; ++i) {
     std::string det = modelo;
     det.replace(det.find("nItem=\"1\""), 9, "nItem=\"" + std::to_string(i) + "\"");
-    det.replace(det.find("<cProd>AB-12</cProd>"), 20, "<cProd>BENCH-" + std::to_string(i) + "</cProd>");
+    det.replace(det.find("<cProd>AB-12</cProd>"), 20, "<cProd>BENCH-" + std::to_string(kPrimeiroCodigo + i) + "</cProd>");
     itens += det;
   }
   return xml.substr(0, inicio) + itens + xml.substr(fim);
@@ -212,11 +215,13 @@ std::string Valor(TDatabase& db, const std::string& sql) {
 }
 
 // The bench's materials: copies of material 1401 with its stock row and unit, each learned
-// as the MT supplier's BENCH-i.
+// as the MT supplier's BENCH-(1000000 + i).
 void PreparaMateriais(TDatabase& db) {
-  if (Valor(db, "SELECT count(*) FROM norva_mat.material_fornecedor WHERE codigo_material_fornecedor LIKE 'BENCH-%'") ==
+  if (Valor(db, "SELECT count(*) FROM norva_mat.material_fornecedor WHERE codigo_material_fornecedor LIKE 'BENCH-1______'") ==
       std::to_string(kItens))
     return;
+  // Codes of an earlier layout (BENCH-1 ...) go: their digits met the demo's codes.
+  Executa(db, "DELETE FROM norva_mat.material_fornecedor WHERE codigo_material_fornecedor LIKE 'BENCH-%'");
   const std::string faixa = "generate_series(0, " + std::to_string(kItens - 1) + ") g";
   const std::string chave = std::to_string(static_cast<long>(kPrimeiroMaterial)) + " + g";
   Executa(db, "INSERT INTO norva_mat.material SELECT (jsonb_populate_record(NULL::norva_mat.material, to_jsonb(m) ||"
@@ -228,7 +233,7 @@ void PreparaMateriais(TDatabase& db) {
   Executa(db, "INSERT INTO norva_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao)"
               " SELECT " + chave + ", 'KG', 1 FROM " + faixa + " ON CONFLICT DO NOTHING");
   Executa(db, "INSERT INTO norva_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor)"
-              " SELECT " + chave + ", 2004, 'BENCH-' || (g + 1) FROM " + faixa + " ON CONFLICT DO NOTHING");
+              " SELECT " + chave + ", 2004, 'BENCH-' || (" + std::to_string(kPrimeiroCodigo) + " + g + 1) FROM " + faixa + " ON CONFLICT DO NOTHING");
 }
 
 // One import, inside a transaction the caller rolls back (the MT supplier's advances taken

@@ -61,9 +61,9 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
                          {.Parent = Panel1, .Bounds = {100, 8, 60, 22}, .DataSource = DS_Titulo_Modalidade, .DataField = "CODIGO_BANCO_MODALIDADE",
                           .OnExit = Bind(this, &F::DBEdit2Exit), .OnKeyDown = Bind(this, &F::DBEdit2KeyDown)});
   SpeedButton6 = Add<TSpeedButton>(this, "SpeedButton6",
-                                   {.Parent = Panel1, .Bounds = {162, 8, 22, 22}, .Hint = "Pesquisa Banco", .OnClick = Bind(this, &F::SpeedButton6Click)});
+                                   {.Parent = Panel1, .Bounds = {162, 8, 22, 22}, .Caption = "...", .Hint = "Pesquisa Banco", .OnClick = Bind(this, &F::SpeedButton6Click)});
   SpeedButton7 = Add<TSpeedButton>(this, "SpeedButton7",
-                                   {.Parent = Panel1, .Bounds = {186, 8, 22, 22}, .Hint = "Cadastrar Bancos",
+                                   {.Parent = Panel1, .Bounds = {186, 8, 22, 22}, .Caption = "+", .Hint = "Cadastrar Bancos",
                                     .OnClick = Bind(this, &F::SpeedButton7Click)});
   DBText1 = Add<TDBText>(this, "DBText1", {.Parent = Panel1, .Bounds = {214, 12, 330, 16}, .DataSource = DS_Titulo_Modalidade, .DataField = "BANCO_MODALIDADE"});
   Label2 = Add<TLabel>(this, "Label2", {.Parent = Panel1, .Bounds = {560, 12, 40, 16}, .Caption = "Valor"});

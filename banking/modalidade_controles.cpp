@@ -240,7 +240,7 @@ void F::CriaAbas() {
           Add<TLabel>(this, "lblFilialCitiBank", {.Parent = painel});
         if (grupo.Grupo == TGrupoCampos::BancoFornecedor)
           aba.BuscaBancoCredito = Add<TSpeedButton>(this, "psqBancoFornecedor" + sufixo,
-                                                    {.Parent = painel, .Hint = "Pesquisa Banco"});
+                                                    {.Parent = painel, .Caption = "...", .Hint = "Pesquisa Banco"});
         if (grupo.Grupo == TGrupoCampos::FlagFGTS)
           Add<TDBCheckBox>(this, "ckPagFGTS" + sufixo,
                            {.Parent = painel, .Caption = "Pagamento de FGTS", .DataSource = DS_Titulo_Modalidade,
@@ -442,13 +442,13 @@ void F::CriaPaginaBoleto(TAbaBanco& aba, const char* sufixo) {
                                                                                              : &F::LayoutBoletoClick)});
     Add<TLabel>(this, std::string("lblTipoCodBarCaption") + sufixo, {.Parent = pagina, .Caption = "Tipo Cód. Barra"});
     b.BuscaBanco = Add<TSpeedButton>(this, std::string("psqBancoFornBoleto") + sufixo,
-                                     {.Parent = pagina, .Hint = "Pesquisa Banco"});
+                                     {.Parent = pagina, .Caption = "...", .Hint = "Pesquisa Banco"});
     b.TipoCodBar = Add<TDBEdit>(this, linha.Tipo,
                                 {.Parent = pagina, .DataSource = DS_Titulo_Modalidade, .DataField = "ID_TIPO_CODBAR",
                                  .OnExit = Bind(this, &F::TipoCodBarExit),
                                  .OnKeyDown = Bind(this, &F::TipoCodBarKeyDown)});
     b.BuscaTipo = Add<TSpeedButton>(this, linha.BuscaTipo,
-                                    {.Parent = pagina, .Hint = "Pesquisa Tipo Código de Barra",
+                                    {.Parent = pagina, .Caption = "...", .Hint = "Pesquisa Tipo Código de Barra",
                                      .OnClick = Bind(this, &F::TipoCodBarBuscaClick)});
     b.LabelTipo = Add<TLabel>(this, linha.LabelTipo, {.Parent = pagina});
     b.LabelCodigo = Add<TLabel>(this, linha.Label, {.Parent = pagina, .Caption = "Código de Barra"});
@@ -456,7 +456,7 @@ void F::CriaPaginaBoleto(TAbaBanco& aba, const char* sufixo) {
                                {.Parent = pagina, .MaxLength = 47, .OnExit = Bind(this, &F::SlipEditExit),
                                 .OnKeyDown = Bind(this, &F::SlipEditKeyDown)});
     Add<TSpeedButton>(this, linha.Limpa,
-                      {.Parent = pagina, .Hint = "Limpar", .OnClick = Bind(this, &F::LimpaCodigoBoletoClick)});
+                      {.Parent = pagina, .Caption = "X", .Hint = "Limpar", .OnClick = Bind(this, &F::LimpaCodigoBoletoClick)});
     RotulosLeitor.push_back(Add<TLabel>(this, std::string("lblLeitorCodBar") + sufixo,
                                         {.Parent = pagina, .Caption = "Leitor CodBar"}));
     b.Grade = Add<TDBGrid>(this, std::string("DBCtrlGrid") + sufixo, {.Parent = pagina});
@@ -485,7 +485,7 @@ void F::CriaPaginaContas(TAbaBanco& aba, const char*) {
                                  {.Parent = pagina, .MaxLength = 44, .DataSource = DS_Titulo_Modalidade,
                                   .DataField = "CODIGO_BARRA_BOLETO", .OnExit = Bind(this, &F::CodigoContasExit)});
     c.LimpaCodigo = Add<TSpeedButton>(this, linha.LimpaCodigo,
-                                      {.Parent = pagina, .Hint = "Limpar", .OnClick = Bind(this, &F::LimpaCodigoContasClick)});
+                                      {.Parent = pagina, .Caption = "X", .Hint = "Limpar", .OnClick = Bind(this, &F::LimpaCodigoContasClick)});
     Add<TLabel>(this, std::string("lbl") + linha.Blocos[0], {.Parent = pagina, .Caption = "Linha Digitável"});
     for (int i = 0; i < 4; ++i)
       c.Blocos[i] = Add<TDBEdit>(this, linha.Blocos[i],
@@ -493,7 +493,7 @@ void F::CriaPaginaContas(TAbaBanco& aba, const char*) {
                                   .DataField = "LINHA_DIGITAVEL_BLOCO" + std::to_string(i + 1),
                                   .OnExit = Bind(this, &F::BlocoContasExit)});
     c.LimpaBlocos = Add<TSpeedButton>(this, linha.LimpaBlocos,
-                                      {.Parent = pagina, .Hint = "Limpar", .OnClick = Bind(this, &F::LimpaBlocosContasClick)});
+                                      {.Parent = pagina, .Caption = "X", .Hint = "Limpar", .OnClick = Bind(this, &F::LimpaBlocosContasClick)});
     Add<TLabel>(this, std::string("lbl") + linha.Vencimento, {.Parent = pagina, .Caption = "Vencimento"});
     c.Vencimento = Add<TDBDateEdit>(this, linha.Vencimento,
                                     {.Parent = pagina, .DataSource = DS_Titulo_Modalidade, .DataField = "DATA_VENCIMENTO_BOLETO"});

@@ -80,6 +80,8 @@ void TF_DetailGrid2::AbreRegistro(TQuery& MTable, TEntrada entrada) {
   else if (entrada == TEntrada::Altera)
     MainTable->Edit();
   somenteLeituraAoMostrar_ = entrada == TEntrada::Consulta || (entrada == TEntrada::Altera && NO_Update);
+  exibido_.reset();
+  pendenteAoAbrir_ = MainTable->CachedUpdates && MainTable->UpdatesPending();
   try {
     ShowModal();
   } catch (...) {
@@ -132,6 +134,8 @@ void TF_DetailGrid2::GravaNaTransacao() {
     throw;
   }
   MainTable->CommitUpdates();
+  // What was saved is what a later close compares against.
+  if (exibido_) MarcaExibicao();
 }
 
 void TF_DetailGrid2::ExcluiNaTransacao() {
@@ -185,6 +189,7 @@ void TF_DetailGrid2::FormCreate(TObject*) {
 void TF_DetailGrid2::ShowStep(TObject* Sender) {
   FormShow(Sender);
   if (somenteLeituraAoMostrar_) BloqueiaSomenteLeitura();
+  MarcaExibicao();
 }
 
 void TF_DetailGrid2::FormShow(TObject*) {
@@ -198,9 +203,37 @@ void TF_DetailGrid2::FormShow(TObject*) {
 
 bool TF_DetailGrid2::HaAlteracoes() const { return MainTable->UpdatesPending() || RegistroAlterado(MainTable); }
 
+TF_DetailGrid2::TRetrato TF_DetailGrid2::Retrata() const {
+  TRetrato retrato;
+  if (!MainTable || !MainTable->Active()) return retrato;
+  retrato.registro = MainTable->RecNo();
+  retrato.registros = MainTable->RecordCount();
+  for (int i = 0; i < MainTable->FieldCount(); ++i) {
+    const TField& campo = MainTable->Fields(i);
+    if (campo.FieldKind() == fkData) retrato.valores.push_back(campo.Value().AsString());
+  }
+  return retrato;
+}
+
+void TF_DetailGrid2::MarcaExibicao() { exibido_ = Retrata(); }
+
+bool TF_DetailGrid2::AlteradoDesdeExibicao() const {
+  if (!HaAlteracoes()) return false;
+  return !exibido_ || !(Retrata() == *exibido_);
+}
+
+void TF_DetailGrid2::DescartaAbertura() {
+  if (!MainTable || !MainTable->Active()) return;
+  if (EditandoOuInserindo(MainTable)) MainTable->Cancel();
+  if (MainTable->CachedUpdates && !pendenteAoAbrir_ && MainTable->UpdatesPending()) MainTable->CancelUpdates();
+}
+
 void TF_DetailGrid2::FormClose(TObject*, TCloseAction& Action) {
   if (!MainTable || !MainTable->CachedUpdates || NO_Update || somenteLeituraAoMostrar_) return;
-  if (HaAlteracoes()) PerguntaGravar(Action);
+  if (AlteradoDesdeExibicao())
+    PerguntaGravar(Action);
+  else if (HaAlteracoes())
+    DescartaAbertura();
 }
 
 void TF_DetailGrid2::PerguntaGravar(TCloseAction& Action) {
@@ -222,6 +255,7 @@ void TF_DetailGrid2::B_NovoClick(TObject*) {
   Grava();
   Novo();
   FormShow(this);
+  MarcaExibicao();
 }
 
 void TF_DetailGrid2::B_GravaClick(TObject*) {

@@ -13,6 +13,8 @@
 #include "platform/ui/menus.h"
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 class TQuery;
@@ -84,7 +86,17 @@ protected:
   void ExcluiNaTransacao();
   // The close question: Yes saves, No drops the changes, Cancel keeps the form open.
   void PerguntaGravar(TCloseAction& Action);
+  // Whether MainTable holds changes not yet saved, against what was read.
   bool HaAlteracoes() const;
+  // The close question's test: changes not yet saved (HaAlteracoes) and the current row differs
+  // from the row as it stood once the form was shown or last saved (after OnShow and its own
+  // recomputation), or rows were added or removed since.
+  bool AlteradoDesdeExibicao() const;
+  // Closing a row the clerk left untouched: drops what the form's own opening wrote into
+  // MainTable's cached changes (those pending before the form opened stay).
+  void DescartaAbertura();
+  // Takes the row as it stands now as the one the close compares against.
+  void MarcaExibicao();
 
   // The read-only lock: every toolbar button but B_Sair and every menu item but Sair1
   // disabled, every grid and data-aware control read-only; what was changed is kept to be
@@ -101,4 +113,15 @@ private:
   };
   std::vector<TControleBloqueado> bloqueados_;
   bool somenteLeituraAoMostrar_ = false;
+
+  // The row as shown: each data column's value as text, the position and the row count.
+  struct TRetrato {
+    std::vector<std::string> valores;
+    int registro = 0;
+    int registros = 0;
+    bool operator==(const TRetrato&) const = default;
+  };
+  TRetrato Retrata() const;
+  std::optional<TRetrato> exibido_;
+  bool pendenteAoAbrir_ = false;
 };

@@ -30,7 +30,10 @@ void TF_DetailGrid5::FormCreate(TObject* Sender) {
 void TF_DetailGrid5::FormClose(TObject*, TCloseAction& Action) {
   if (!MainTable || NO_Update) return;
   if (MainTable->State() == dsEdit || MainTable->State() == dsInsert) ExecutaOnExit();
-  if (HaAlteracoes()) PerguntaGravar(Action);
+  if (AlteradoDesdeExibicao())
+    PerguntaGravar(Action);
+  else if (HaAlteracoes())
+    DescartaAbertura();
 }
 
 void TF_DetailGrid5::FormKeyPress(TObject*, char32_t& Key) {
@@ -43,6 +46,7 @@ void TF_DetailGrid5::B_NovoClick(TObject*) {
   Grava();
   Novo();
   FormShow(this);
+  MarcaExibicao();
 }
 
 void TF_DetailGrid5::B_GravaClick(TObject*) {

@@ -93,7 +93,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject*, TCloseAction& Action
         " :SEQUENCIAL_ITEM_ENTRADA AND NVL(QUANTIDADE, 0) = 0",
         {{"SEQUENCIAL_ITEM_ENTRADA", Num(item, "SEQUENCIAL_ITEM_ENTRADA")}});
   }
-  if (MainTable->UpdatesPending() || Editando(item)) {
+  // Only what the clerk changed since the form was shown is asked about; the form's own
+  // recomputation on opening is dropped with the untouched row.
+  if (!AlteradoDesdeExibicao()) {
+    DescartaAbertura();
+  } else {
     switch (MessageDlg("Dados alterados. Deseja gravar o registro?", mtConfirmation, {mbYes, mbNo, mbCancel})) {
       case mrYes:
         Grava();

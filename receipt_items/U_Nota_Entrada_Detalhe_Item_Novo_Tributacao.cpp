@@ -75,10 +75,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaTributacao() {
   // relief and the rate difference; the books observation.
   Poe(DBEdit20, TabSheet10, 8, 0, 40, "CST");
   b_STributaria->SetBounds(50, Linha[0] + Campo, 21, 21);
-  DBTextSituacaoIcms = Texto(TabSheet10, "DBTextSituacaoIcms", 74, 0, 150, "DESCRICAO_SITUACAO_TRIBUTARIA");
-  Poe(DBEdit4, TabSheet10, 230, 0, 60, "Alíquota");
-  Poe(DBEdit16, TabSheet10, 300, 0, 80, "Redução Base");
-  Poe(edtIcmsDiferido, TabSheet10, 390, 0, 80, "ICMS Diferido");
+  // Room for the longest situation name ("TRIBUTADA INTEGRALMENTE").
+  DBTextSituacaoIcms = Texto(TabSheet10, "DBTextSituacaoIcms", 74, 0, 174, "DESCRICAO_SITUACAO_TRIBUTARIA");
+  Poe(DBEdit4, TabSheet10, 254, 0, 56, "Alíquota");
+  Poe(DBEdit16, TabSheet10, 318, 0, 74, "Redução Base");
+  Poe(edtIcmsDiferido, TabSheet10, 400, 0, 72, "ICMS Diferido");
   Poe(DBEdit43, TabSheet10, 480, 0, 85, "Base Cálculo");
   chkLiberadaBaseICMS = Libera(TabSheet10, "chkLiberadaBaseICMS", DBEdit43, "TRIBUTACAO_ALTERADA_MANUAL",
                                "Alterar o valor da base de cálculo");

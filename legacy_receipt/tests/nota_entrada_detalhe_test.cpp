@@ -89,8 +89,7 @@ TEST_F(DetalheTest, TheAccountingSheetAndTheNumberMaskFollowTheSettingsAndThePar
   ui.OnForm("F_Nota_Entrada_Detalhe").Do([&](TForm&) {
     EXPECT_TRUE(detalhe->tbsContabil->Visible());
     EXPECT_EQ(detalhe->MainTable->FieldByName("NOTA_ENTRADA").DisplayFormat, "") << "a foreign supplier";
-  }).Close();
-  ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
+  }).Close();  // nothing changed in the form: it closes without a question
   lista->B_AlteraClick(nullptr);
   ui.Verify();
 }

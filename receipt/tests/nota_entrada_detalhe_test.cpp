@@ -368,8 +368,7 @@ TEST_F(DetalheTest, NovoOpensANewNoteWithTheCompanyAndDatesThatAnEditLocked) {
         EXPECT_EQ(f.LabelFornecedor->Caption(), "Fornecedor");
         EXPECT_EQ(f.MainTable->FieldByName("SITUACAO").AsString(), "A");
       })
-      .Click("B_Sair");
-  ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
+      .Click("B_Sair");  // the new note left untouched closes without a question and is not saved
   const std::string notas = server.scalar("SELECT count(*) FROM norva_mat.nota_entrada");
   lista->B_NovoClick(nullptr);
   ui.Verify();

@@ -84,8 +84,7 @@ TEST_F(ItemClosingTest, TheLotsMustAddUpToTheStockQuantity) {
   EXPECT_EQ(Itens().State(), dsEdit);
 
   server.exec("UPDATE norva_mat.lote_validade SET quantidade = 10 WHERE id_lote_validade = 1");
-  acao = caHide;
-  ui.ExpectMessage(Pergunta).Answer(mrNo);
+  acao = caHide;  // nothing changed: no question
   f.FormClose(nullptr, acao);
   ui.Verify();
   EXPECT_NE(acao, caNone);

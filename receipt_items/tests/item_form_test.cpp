@@ -58,10 +58,11 @@ TEST_F(ItemFormTest, ShowingAnExistingItemFollowsTheNoteSituation) {
           EXPECT_FALSE(f.TabIVA->TabVisible());
         })
         .Click("B_Sair");
-    // An editable note asks on every close of its item; a read-only one leaves without a word.
-    if (caso.grava) ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
+    // The item left as shown (after the show's own recomputation) closes without a question.
     ItemNovo().AlteraRegistro(Itens());
     ui.Verify();
+    EXPECT_FALSE(Itens().UpdatesPending()) << "the recomputation of the untouched item is dropped";
+    EXPECT_EQ(Itens().State(), dsBrowse);
     lista.reset();
   }
 }
@@ -79,7 +80,6 @@ TEST_F(ItemFormTest, TheCategoryDecidesAssetsImportAndBoxes) {
         EXPECT_TRUE(f.Label23->Visible());
       })
       .Click("B_Sair");
-  ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
   ItemNovo().AlteraRegistro(Itens());
   ui.Verify();
 }
@@ -108,14 +108,13 @@ namespace {
 
 class ItemFormShowTest : public ItemFormFixture {
 protected:
-  // Shows item 1 of note 101 changed, runs `verifica` on the form, leaves with No.
+  // Shows item 1 of note 101, runs `verifica` on the form and leaves it untouched (no question).
   void Mostra(const std::function<void(TF_Nota_Entrada_Detalhe_Item_Novo&)>& verifica, int estoque = 1) {
     AbreNota();
     Detalhe().Estoque = estoque;
     ui.OnForm(ItemForm)
         .Do([&](TForm& form) { verifica(dynamic_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(form)); })
         .Click("B_Sair");
-    ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
     ItemNovo().AlteraRegistro(Itens());
     ui.Verify();
     lista.reset();
@@ -215,7 +214,6 @@ TEST_F(ItemFormShowTest, AssetControlTakesTheCategorysOperationLetter) {
     // The spread (none) differs from the 10 units bought.
     if (gera)
       ui.ExpectMessageContaining("Objeto Custo deverá ser igual a quantidade Compra do Item da Nota!").Answer(mrYes);
-    ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
     ItemNovo().AlteraRegistro(Itens());
     ui.Verify();
     EXPECT_EQ(ItemNovo().cbGerarCIAP->Tag(), 0) << "reset by the close";

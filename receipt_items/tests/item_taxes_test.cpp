@@ -114,7 +114,6 @@ TEST_F(ItemTaxesTest, DifalPageOnlyForInterstateAndForeignCfops) {
           EXPECT_EQ(f.tbDifal->Enabled(), aba);
         })
         .Click("B_Sair");
-    ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
     ItemNovo().AlteraRegistro(Itens());
     ui.Verify();
     lista.reset();

@@ -67,12 +67,7 @@ TEST_F(DiaDeTrabalhoDemoTest, TheReceivedCteImportsUnderTheFreightRuleInsideGo) 
   if (t.FieldByName("QuantidadeConvertida").AsFloat() == 0) t.FieldByName("QuantidadeConvertida").SetAsFloat(1);
   t.Post();
   // The NF-e it carries is not imported in this day yet.
-  TMemoryData& r = form->RxMemoryDocRelacionados;
-  for (r.First(); !r.Eof();)
-    if (r.FieldByName("NotaEntradaNaoEncontrada").AsInteger() == 1)
-      r.Delete();
-    else
-      r.Next();
+  DescartaDocumentosNaoEncontrados();
   ui.ExpectMessageContaining("Documento 84601 - ").Answer(mrOk);
   ASSERT_EQ(Gravar(), "");
   EXPECT_EQ(DaNota("n.especie || '/' || n.valor_total", ChaveCte), "CTe/1500.00");

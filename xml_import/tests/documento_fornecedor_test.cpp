@@ -127,12 +127,7 @@ TEST_F(DocumentoFornecedorTest, ACTeInLatin1OrUtf16IsStoredAsUtf8) {
     t.FieldByName("CofinsPara").SetAsString("070");
     t.FieldByName("QuantidadeConvertida").SetAsFloat(1);
     t.Post();
-    TMemoryData& r = form->RxMemoryDocRelacionados;
-    for (r.First(); !r.Eof();)
-      if (r.FieldByName("NotaEntradaNaoEncontrada").AsInteger() == 1)
-        r.Delete();
-      else
-        r.Next();
+    DescartaDocumentosNaoEncontrados();
     ui.ExpectMessageContaining("Documento ").Answer(mrOk);
     ASSERT_EQ(Gravar(), "") << utf16;
     EXPECT_NE(Armazenado("arquivo_xml").find("TRANSPORTES SÃO JOÃO º"), std::string::npos);

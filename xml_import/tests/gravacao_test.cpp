@@ -291,12 +291,7 @@ TEST_F(GravacaoXmlTest, ACTeWithoutItsParameterRowTeachesOneAndKeepsItsReference
   t.FieldByName("QuantidadeConvertida").SetAsFloat(1);
   t.Post();
   // Only the referenced note the company has closed stays.
-  TMemoryData& r = form->RxMemoryDocRelacionados;
-  for (r.First(); !r.Eof();)
-    if (r.FieldByName("NotaEntradaNaoEncontrada").AsInteger() == 1)
-      r.Delete();
-    else
-      r.Next();
+  DescartaDocumentosNaoEncontrados();
   ui.ExpectMessageContaining("Documento ").Answer(mrOk);
   EXPECT_EQ(Gravar(), "");
   EXPECT_EQ(Conta("SELECT codigo_material || '/' || material_descricao_de || '/' || cst_pis_cofins"
@@ -305,7 +300,7 @@ TEST_F(GravacaoXmlTest, ACTeWithoutItsParameterRowTeachesOneAndKeepsItsReference
   EXPECT_TRUE(ParametroCteGravado);
   EXPECT_EQ(Conta("SELECT string_agg(d.tipo, ',') FROM norva_mat.nota_entrada_documentos d JOIN norva_mat.nota_entrada n"
                   " USING (sequencial_nota_entrada) WHERE n.especie = 'CTe' AND n.importada = 1"),
-            Conta("SELECT string_agg('I', ',') FROM generate_series(1, " + std::to_string(r.RecordCount()) + ")"));
+            Conta("SELECT string_agg('I', ',') FROM generate_series(1, " + std::to_string(form->RxMemoryDocRelacionados.RecordCount()) + ")"));
 }
 
 }  // namespace

@@ -199,6 +199,17 @@ protected:
     form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
   }
 
+  // Drops the CT-e's referenced documents the company has no note of, as the clerk does
+  // before saving a freight document whose notes are not all entered.
+  void DescartaDocumentosNaoEncontrados() {
+    TMemoryData& r = form->RxMemoryDocRelacionados;
+    for (r.First(); !r.Eof();)
+      if (r.FieldByName("NotaEntradaNaoEncontrada").AsInteger() == 1)
+        r.Delete();
+      else
+        r.Next();
+  }
+
   recv::testing::TestDatabase server;
   TDatabase dataBase{"Data_Base"};
   recv::testing::ScriptedDriver ui;

@@ -277,19 +277,7 @@ TEST_F(GravacaoXmlTest, ACTeWithoutItsParameterRowTeachesOneAndKeepsItsReference
               " VALUES (1401, 'UN', 1) ON CONFLICT DO NOTHING");
   ParametroCteGravado = false;
   Carrega(Documento(CTe), "CTE");
-  form->edt_Data->SetDate(Date());
-  form->edt_DataEmi->SetDate(Date());
-  Categoria(60002);
-  TMemoryData& t = form->RxMemoryData;
-  t.First();
-  t.Edit();
-  t.FieldByName("ProdutoPara").SetAsString("1401");
-  t.Edit();
-  t.FieldByName("CfopPara").SetAsString("1101");
-  t.FieldByName("IpiPara").SetAsString("049");
-  t.FieldByName("CofinsPara").SetAsString("070");
-  t.FieldByName("QuantidadeConvertida").SetAsFloat(1);
-  t.Post();
+  MapeiaFreteCte();
   // Only the referenced note the company has closed stays.
   DescartaDocumentosNaoEncontrados();
   ui.ExpectMessageContaining("Documento ").Answer(mrOk);

@@ -199,6 +199,24 @@ protected:
     form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
   }
 
+  // The freight CT-e's one row as the clerk maps it under category 60002: material 1401 with
+  // its entry CFOP, IPI and PIS/COFINS situations and one unit.
+  void MapeiaFreteCte() {
+    form->edt_Data->SetDate(Date());
+    form->edt_DataEmi->SetDate(Date());
+    Categoria(60002);
+    TMemoryData& t = form->RxMemoryData;
+    t.First();
+    t.Edit();
+    t.FieldByName("ProdutoPara").SetAsString("1401");
+    t.Edit();
+    t.FieldByName("CfopPara").SetAsString("1101");
+    t.FieldByName("IpiPara").SetAsString("049");
+    t.FieldByName("CofinsPara").SetAsString("070");
+    t.FieldByName("QuantidadeConvertida").SetAsFloat(1);
+    t.Post();
+  }
+
   // Drops the CT-e's referenced documents the company has no note of, as the clerk does
   // before saving a freight document whose notes are not all entered.
   void DescartaDocumentosNaoEncontrados() {

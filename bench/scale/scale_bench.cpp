@@ -36,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/xml_import/importacao_demo.h"
 #include "legacy_receipt/U_Nota_Entrada.h"
 #include "platform/base/datetime.h"
 #include "platform/db/database.h"
@@ -161,17 +162,7 @@ void ImportaNFe(recv::testing::ScriptedDriver& ui, TDatabase& db) {
   ModoMultiCTe = false;
   db.StartTransaction();
   try {
-    f->CodigoEmpresa = 1;
-    f->XMLDocument1.SetXML(Le(std::string(RECV_SOURCE_DIR) + "/xml_import/tests/fixtures/nfe400_quimica_mt.xml"));
-    f->ExecutaWS("NFE");
-    f->nEspecie = "NFE";
-    f->codigo_fornecedor = 2004;
-    f->HabilitaDesabilitaImpostoEntradaAutomatico();
-    f->CarregaDadosNotaFiscal();
-    f->edt_Data->SetDate(Date());
-    f->edt_DataEmi->SetDate(Date());
-    f->edt_CategoriaEntrada->SetText("60001");
-    f->edt_CategoriaEntradaExit(f->edt_CategoriaEntrada);
+    PreparaImportacaoDemo(*f, Le(std::string(RECV_SOURCE_DIR) + "/xml_import/tests/fixtures/nfe400_quimica_mt.xml"));
     // What the clerk types where the category has no rule for the item.
     TMemoryData& t = f->RxMemoryData;
     for (t.First(); !t.Eof(); t.Next()) {

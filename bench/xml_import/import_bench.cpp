@@ -36,6 +36,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/xml_import/importacao_demo.h"
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
 #include "core/nota_entrada_lista.h"
@@ -244,17 +245,7 @@ void Importa(recv::testing::ScriptedDriver& ui, const std::string& xml, std::str
   ComponentPtr<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> form =
       MakeComponent<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr);
   f = form.get();
-  f->CodigoEmpresa = 1;
-  f->XMLDocument1.SetXML(xml);
-  f->ExecutaWS("NFE");
-  f->nEspecie = "NFE";
-  f->codigo_fornecedor = 2004;
-  f->HabilitaDesabilitaImpostoEntradaAutomatico();
-  f->CarregaDadosNotaFiscal();
-  f->edt_Data->SetDate(Date());
-  f->edt_DataEmi->SetDate(Date());
-  f->edt_CategoriaEntrada->SetText("60001");
-  f->edt_CategoriaEntradaExit(f->edt_CategoriaEntrada);
+  PreparaImportacaoDemo(*f, xml);
   TMemoryData& t = f->RxMemoryData;
   for (t.First(); !t.Eof(); t.Next()) {
     t.Edit();

@@ -1,8 +1,11 @@
 #include "xml_import/entradas_importacao.h"
 
+#include "xml_import/U_Dados_XML.h"
 #include "xml_import/U_Dados_XML_Novo.h"
 #include "xml_import/U_HistoricoManifesto.h"
+#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2.h"
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3.h"
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "xml_import/U_Nota_Entrada_ExportarXml.h"
 #include "xml_import/U_Notas_Destinadas_Mde.h"
@@ -147,13 +150,17 @@ TForm* ImportaMultiCTeV2(const TArgumentosChamada& a) {
 }
 
 std::span<const TEntradaRegistro> EntradasImportacaoXml() {
-  static const std::array<TEntradaRegistro, 6> entradas{{
+  static const std::array<TEntradaRegistro, 9> entradas{{
       {"TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo", &Despacha},
       {"TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo", &DespachaV2},
       {"TF_Notas_Destinadas_Mde", &ManifestaDestinatario},
       {"TF_HistoricoManifesto", &MostraHistoricoManifesto},
       {"TF_Nota_Entrada_ExportarXml", &ExportaXmlNotas},
       {"TF_Dados_XML_Novo", &CriaDadosXml},
+      // The older goods-receipt screens' import: the dialog and the forms it creates by name.
+      {"TF_Dados_XML", &EntradaDadosXml},
+      {"TF_Nota_Entrada_DE_PARA_Produtos_V3", &CriaImportacaoXmlAntigaV3},
+      {"TF_Nota_Entrada_DE_PARA_Produtos_V2", &CriaImportacaoXmlAntigaV2},
   }};
   return entradas;
 }

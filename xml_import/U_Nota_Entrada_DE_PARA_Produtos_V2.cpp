@@ -1,0 +1,24 @@
+#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2.h"
+
+TF_Nota_Entrada_DE_PARA_Produtos_V2* F_Nota_Entrada_DE_PARA_Produtos_V2 = nullptr;
+
+namespace U_Nota_Entrada_DE_PARA_Produtos_V2 {
+std::string TipoDocumento;
+}  // namespace U_Nota_Entrada_DE_PARA_Produtos_V2
+
+TF_Nota_Entrada_DE_PARA_Produtos_V2::TF_Nota_Entrada_DE_PARA_Produtos_V2(TComponent* AOwner)
+    : TImportacaoXmlAntigaEm(AOwner) {
+  SetName("F_Nota_Entrada_DE_PARA_Produtos_V2");
+}
+
+TF_Nota_Entrada_DE_PARA_Produtos_V2::~TF_Nota_Entrada_DE_PARA_Produtos_V2() {
+  if (F_Nota_Entrada_DE_PARA_Produtos_V2 == this) F_Nota_Entrada_DE_PARA_Produtos_V2 = nullptr;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2::GuardaReferencia() { F_Nota_Entrada_DE_PARA_Produtos_V2 = this; }
+
+std::string& TF_Nota_Entrada_DE_PARA_Produtos_V2::TipoDocumento() { return U_Nota_Entrada_DE_PARA_Produtos_V2::TipoDocumento; }
+
+TForm* CriaImportacaoXmlAntigaV2(const TArgumentosChamada& Argumentos) {
+  return CriaImportacaoXmlAntiga<TF_Nota_Entrada_DE_PARA_Produtos_V2>(Argumentos);
+}

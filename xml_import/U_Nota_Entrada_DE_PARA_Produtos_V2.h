@@ -1,0 +1,30 @@
+#pragma once
+// The older screens' import form of NF-e 3.10 and of the CT-e layouts other than 1.04, 3.00
+// and 4.00 (F_Nota_Entrada_DE_PARA_Produtos_V2, "Importação de XML CTe 2.00 e NFe 3.10"):
+// created by the older XML import dialog (TF_Dados_XML) for one document and shown modally.
+// It runs the unified NF-e 3.10 / CT-e 2.00 form's code and reads its caller through the
+// import context.
+#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "xml_import/importacao_xml_antiga.h"
+
+class TF_Nota_Entrada_DE_PARA_Produtos_V2 : public TImportacaoXmlAntigaEm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo> {
+public:
+  explicit TF_Nota_Entrada_DE_PARA_Produtos_V2(TComponent* AOwner);
+  ~TF_Nota_Entrada_DE_PARA_Produtos_V2() override;
+
+  std::string& TipoDocumento() override;
+
+protected:
+  void GuardaReferencia() override;
+};
+
+// The open instance (set at creation; cleared when it goes).
+extern TF_Nota_Entrada_DE_PARA_Produtos_V2* F_Nota_Entrada_DE_PARA_Produtos_V2;
+
+namespace U_Nota_Entrada_DE_PARA_Produtos_V2 {
+// "NFe" or "CTe", set by each show from the caller's document kind; this unit's own.
+extern std::string TipoDocumento;
+}  // namespace U_Nota_Entrada_DE_PARA_Produtos_V2
+
+// The creation entry, as CriaImportacaoXmlAntigaV3.
+TForm* CriaImportacaoXmlAntigaV2(const TArgumentosChamada& Argumentos);

@@ -1,0 +1,43 @@
+#pragma once
+// The older screens' import form of NF-e 4.00 and CT-e 3.00/4.00
+// (F_Nota_Entrada_DE_PARA_Produtos_V3, "Importação de XML CTe 3.00 e NFe 4.00"): created by
+// the older XML import dialog (TF_Dados_XML) for one document and shown modally. It runs the
+// unified form's code through its own row of VariacaoImportacaoXml: no advances, no side
+// panels (the purchase orders are a text list of the header), a missing issuer is a box; it
+// reads its caller through the import context and keeps the CT-e's start and end states.
+#include "xml_import/importacao_xml_antiga.h"
+
+class TF_Nota_Entrada_DE_PARA_Produtos_V3 : public TImportacaoXmlAntigaEm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> {
+public:
+  // ---- purchase orders in the header
+  TLabel* Label2;
+  TSpeedButton* B_OrdemCompra;
+  TSpeedButton* B_LimpaOC;
+
+  std::string UFIni, UFFim;  // a CT-e's start and end states
+
+  explicit TF_Nota_Entrada_DE_PARA_Produtos_V3(TComponent* AOwner);
+  ~TF_Nota_Entrada_DE_PARA_Produtos_V3() override;
+
+  void FormShow(TObject* Sender) override;
+  std::string& TipoDocumento() override;
+  void B_OrdemCompraClick(TObject* Sender);
+  void B_LimpaOCClick(TObject* Sender);
+
+protected:
+  void GuardaReferencia() override;
+  void MostraOrdensCabecalho(bool Nfe) override;
+};
+
+extern const VariacaoImportacaoXml kVariacaoImportacaoAntigaV3;
+// The open instance (set at creation; cleared when it goes).
+extern TF_Nota_Entrada_DE_PARA_Produtos_V3* F_Nota_Entrada_DE_PARA_Produtos_V3;
+
+namespace U_Nota_Entrada_DE_PARA_Produtos_V3 {
+// "NFe" or "CTe", set by each show from the caller's document kind; this unit's own.
+extern std::string TipoDocumento;
+}  // namespace U_Nota_Entrada_DE_PARA_Produtos_V3
+
+// The creation entry: the form unshown, owned by Owner; with Documento it is loaded for Tipo
+// ("CTE", else NF-e), company Empresa and key ChaveNota, and ExecutaWS has run.
+TForm* CriaImportacaoXmlAntigaV3(const TArgumentosChamada& Argumentos);

@@ -1,0 +1,138 @@
+#pragma once
+// What the older goods-receipt screens' import forms share (NF-e 3.10 / CT-e 2.00 and NF-e
+// 4.00 / CT-e 3.00 and 4.00; the first generation joins them later):
+// - the import context: what a form reads of its caller while it loads and saves, filled by
+//   the caller before ExecutaWS (the older XML import dialog fills it from itself);
+// - the interface through which the caller drives a form it created by name through core's
+//   registry (document in, ExecutaWS, issuer and taker out, supplier in);
+// - the older forms' steps over the unified form they derive from: ExecutaWS with the
+//   recipient handed to the caller, the CT-e taker, and the show step.
+#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+
+#include "core/call_registry.h"
+#include "platform/base/exceptions.h"
+#include "platform/net/http_client.h"
+#include "platform/ui/form.h"
+
+#include <functional>
+#include <string>
+
+struct TContextoImportacaoXml {
+  bool Cte = false;   // the document kind the caller chose: CT-e, else NF-e
+  int Empresa = 0;    // the company the note is for
+  std::string Chave;  // the access key the caller asked for (an NF-e), as typed
+  // Where ExecutaWS hands the recipient's CNPJ (else CPF).
+  std::function<void(const std::string&)> CNPJDestinatario;
+  // After the save has committed: the caller's key field cleared, the CT-e file moved.
+  std::function<void()> LimpaChave;
+  std::function<void()> MoverXML;
+  // The document server's request as the caller prepared it (address, headers, authentication).
+  std::string ServerURL;
+  THttpRequest ServidorDocumentos;
+  // The average-cost pass over a written note (the unified detail's; none when empty).
+  std::function<void(double)> AtualizaCustoMedio;
+};
+
+class IImportacaoXmlAntiga {
+public:
+  virtual ~IImportacaoXmlAntiga() = default;
+  virtual TForm& Formulario() = 0;
+  // The document text as one line of the form's XMLDocument1 (deactivated and cleared first).
+  virtual void CarregaDocumento(const std::string& Texto) = 0;
+  // Binds the document for Contexto.Cte; hands the recipient to the caller; takes the issuer
+  // and, for a CT-e, the taker.
+  virtual void ExecutaWS() = 0;
+  virtual std::string Emitente() const = 0;
+  virtual void DefineFornecedor(double Codigo) = 0;
+
+  TContextoImportacaoXml Contexto;
+  std::string CNPJEmitenteCTe;  // the CT-e taker's CNPJ
+  std::string CNPJTipoCTe;      // its role: "Remetente", "Expedidor", "Recebedor", "Destinatario", "Tomador"
+};
+
+// The taker of a bound CT-e (infCte): toma3/toma (layout 3.00) first, else toma03/toma (2.00);
+// codes 0-4 name the party, anything else the sender. Only its CNPJ is read; nothing of the
+// document is created or changed. Role goes to `Papel`.
+std::string TomadorCTe(IXMLNode* InfCte, std::string& Papel);
+// The recipient's CNPJ, else CPF, of a bound document's main element (infNFe or infCte).
+std::string DestinatarioDocumento(IXMLNode* Principal);
+// The company's state (NORVA_FIS.EMPRESA.UF), empty when it has none.
+std::string UfEmpresaImportacao(int Empresa);
+
+// The older forms over the unified form TBase (its creation arguments passed on).
+template <class TBase>
+class TImportacaoXmlAntigaEm : public TBase, public IImportacaoXmlAntiga {
+public:
+  using TBase::TBase;
+  using TBase::ExecutaWS;
+
+  // Published properties of the older forms; nothing in the form reads them.
+  std::string FChaveNFe, FUrlWebService, FUsuarioInvoice, FSenhaInvoice;
+  void SetChaveNFe(const std::string& Valor) { FChaveNFe = Valor; }
+  void SetUrlWebService(const std::string& Valor) { FUrlWebService = Valor; }
+  void SetUsuarioInvoice(const std::string& Valor) { FUsuarioInvoice = Valor; }
+  void SetSenhaInvoice(const std::string& Valor) { FSenhaInvoice = Valor; }
+  void SetSeqCategoriaEntrada(const Variant& Valor) { this->SeqCategoriaEntrada = Valor; }
+
+  TForm& Formulario() override { return *this; }
+  void CarregaDocumento(const std::string& Texto) override {
+    this->XMLDocument1.SetActive(false);
+    this->XMLDocument1.SetXML(Texto);
+  }
+  std::string Emitente() const override { return this->CNPJEmitente; }
+  void DefineFornecedor(double Codigo) override { this->codigo_fornecedor = Codigo; }
+
+  void ExecutaWS() override {
+    this->CodigoEmpresa = Contexto.Empresa;
+    this->nChaveAcesso = Contexto.Chave;
+    this->UfEmpresa = UfEmpresaImportacao(Contexto.Empresa);
+    this->nEspecie = Contexto.Cte ? "CTE" : "NFE";
+    ExecutaWS(this->nEspecie);
+    IXMLNode* principal =
+        Contexto.Cte ? static_cast<IXMLNode*>(this->DocXMLCTe->Get_CTe()->Get_infCte()) : this->InfNFe();
+    if (Contexto.CNPJDestinatario) Contexto.CNPJDestinatario(DestinatarioDocumento(principal));
+    if (Contexto.Cte) CNPJEmitenteCTe = retornaTomadorCTe();
+  }
+
+  std::string retornaTomadorCTe() {
+    return TomadorCTe(static_cast<IXMLNode*>(this->DocXMLCTe->Get_CTe()->Get_infCte()), CNPJTipoCTe);
+  }
+
+  // The header, the issuer, the payables and a CT-e's referenced documents, then the focus on
+  // the emission date (else the entry date). A missing issuer has shown its box: the form
+  // opens with what was loaded so far and Confere stays False.
+  void FormShow(TObject* Sender) override {
+    this->Confere = false;
+    this->TF_DetailGrid5::FormShow(Sender);
+    this->nEspecie = Contexto.Cte ? "CTE" : "NFE";
+    try {
+      this->CarregaDadosNotaFiscal();
+    } catch (const EAbort&) {
+      return;
+    }
+    if (this->edt_DataEmi->CanFocus())
+      this->edt_DataEmi->SetFocus();
+    else if (this->edt_Data->CanFocus())
+      this->edt_Data->SetFocus();
+  }
+};
+
+// The creation entry of an older form: unshown, owned by Owner; with Documento it is loaded
+// for Tipo ("CTE", else NF-e), company Empresa and key ChaveNota, and ExecutaWS has run (a
+// document refused there frees the form and the refusal goes on).
+template <class TForma>
+TForm* CriaImportacaoXmlAntiga(const TArgumentosChamada& a) {
+  TForma* f = NewComponent<TForma>(a.Owner);
+  if (a.Documento.empty()) return f;
+  try {
+    f->Contexto.Cte = a.Tipo == "CTE";
+    f->Contexto.Empresa = a.Empresa;
+    f->Contexto.Chave = a.ChaveNota;
+    f->CarregaDocumento(a.Documento);
+    f->ExecutaWS();
+  } catch (...) {
+    f->Free();
+    throw;
+  }
+  return f;
+}

@@ -197,12 +197,9 @@ void TF_Dados_XML::B_ImportaClick(TObject*) {
       if (!formulario) {
         MessageDlg("Versão de XML não suportada! Apenas permitida versão 2.00, 3.10 e 4.00 do layout da NFe!",
                    mtWarning, {mbOK});
-        return;
+        Abort();
       }
       CriaImportacao(formulario, texto);
-    } catch (const EAbort&) {
-      LiberaImportacao();
-      throw;
     } catch (const Exception& e) {
       LiberaImportacao();
       Application->MessageBox(e.what(), "Erro ao importar XML", MB_ICONERROR | MB_OK);

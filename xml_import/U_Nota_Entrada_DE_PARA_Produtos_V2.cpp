@@ -1,5 +1,7 @@
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2.h"
 
+#include "core/config_routines.h"
+
 TF_Nota_Entrada_DE_PARA_Produtos_V2* F_Nota_Entrada_DE_PARA_Produtos_V2 = nullptr;
 
 namespace U_Nota_Entrada_DE_PARA_Produtos_V2 {
@@ -9,6 +11,24 @@ std::string TipoDocumento;
 TF_Nota_Entrada_DE_PARA_Produtos_V2::TF_Nota_Entrada_DE_PARA_Produtos_V2(TComponent* AOwner)
     : TImportacaoXmlAntigaEm(AOwner) {
   SetName("F_Nota_Entrada_DE_PARA_Produtos_V2");
+  AjustaTelaAntiga();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2::edt_CategoriaEntradaExit(TObject* Sender) {
+  double categoria = 0;
+  try {
+    categoria = edt_CategoriaEntrada->Value();
+  } catch (const Exception&) {
+  }
+  if (categoria > 0 && old_Categoria == 0 &&
+      BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA", "SEQUENCIAL_CATEGORIA_ENTRADA", "SEQUENCIAL_CATEGORIA_ENTRADA", "",
+                 Variant(categoria))
+          .IsNull()) {
+    lblCategoria->SetCaption("");
+    RecusaCategoria();
+  }
+  TImportacaoXmlAntigaEm::edt_CategoriaEntradaExit(Sender);
+  lbPreenchimento->SetVisible(false);
 }
 
 TF_Nota_Entrada_DE_PARA_Produtos_V2::~TF_Nota_Entrada_DE_PARA_Produtos_V2() {

@@ -13,6 +13,9 @@ public:
   ~TF_Nota_Entrada_DE_PARA_Produtos_V2() override;
 
   std::string& TipoDocumento() override;
+  // The entry category: only its first valid value loads the items (an unregistered one is
+  // refused then); later values change the description and the automatic titles.
+  void edt_CategoriaEntradaExit(TObject* Sender) override;
 
 protected:
   void GuardaReferencia() override;

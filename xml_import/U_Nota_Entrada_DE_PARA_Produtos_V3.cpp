@@ -2,6 +2,8 @@
 
 #include "xml_import/documento_xml.h"
 
+#include "core/config_routines.h"
+#include "platform/base/format.h"
 #include "platform/ui/declare.h"
 
 TF_Nota_Entrada_DE_PARA_Produtos_V3* F_Nota_Entrada_DE_PARA_Produtos_V3 = nullptr;
@@ -60,6 +62,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3::TF_Nota_Entrada_DE_PARA_Produtos_V3(TCompon
   Memo_OrdemCompra->SetBounds(760, 24, 236, 90);
   Memo_OrdemCompra->SetVisible(true);
   Memo_OrdemCompra->SetReadOnly(true);
+  AjustaTelaAntiga();
 }
 
 TF_Nota_Entrada_DE_PARA_Produtos_V3::~TF_Nota_Entrada_DE_PARA_Produtos_V3() {
@@ -84,6 +87,70 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::FormShow(TObject* Sender) {
     UFFim = TextoFilho(ide, "UFFim");
   }
   TImportacaoXmlAntigaEm::FormShow(Sender);
+}
+
+namespace {
+
+double CategoriaDigitada(const TNumEdit& campo) {
+  try {
+    return campo.Value();
+  } catch (const Exception&) {
+    return 0;
+  }
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3::edt_CategoriaEntradaExit(TObject*) {
+  // 1.
+  vRealizaApontamentoRetornoNotaRemessa = 0;
+  vCategoriaServico = 0;
+  // 2.
+  const double categoria = CategoriaDigitada(*edt_CategoriaEntrada);
+  const Variant descricao =
+      categoria > 0 ? BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO", "SEQUENCIAL_CATEGORIA_ENTRADA", "",
+                                 Variant(categoria))
+                    : Variant::Null();
+  lblCategoria->SetCaption(descricao.IsNull() ? std::string() : descricao.AsString());
+  if (categoria > 0) {
+    // 4.
+    if (categoria != old_Categoria) {
+      permiteAlterarAliqPISCOFINS = false;
+      q_CategoriaEntrada.Close();
+      q_CategoriaEntrada.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetAsFloat(categoria);
+      q_CategoriaEntrada.Open();
+      Coluna("QtdeCxPc")->SetVisible(!q_CategoriaEntrada.IsEmpty() &&
+                                     q_CategoriaEntrada.FieldByName("UTILIZA_QUANTIDADE_CAIXA").AsInteger() == 1);
+      if (q_CategoriaEntrada.IsEmpty()) RecusaCategoria();
+      SeqCategoriaEntrada = Variant(categoria);
+      if (old_Categoria == 0) {
+        buscaDeParaCategoria();
+        AtualizaListaOrdensCompra();
+      }
+      vRealizaApontamentoRetornoNotaRemessa = q_CategoriaEntrada.FieldByName("REALIZAR_APONTAMENTO_RET_REM").AsInteger();
+      vCategoriaServico = q_CategoriaEntrada.FieldByName("SERVICOS").AsInteger();
+    }
+    // 5.
+    geraTitulosAutomaticos();
+  }
+  // 7.
+  AtualizaColunaNotaRemessa();
+  // 8. The ST base-reduction column by the first row's ICMS situation.
+  if (RxMemoryData.Active() && !RxMemoryData.IsEmpty()) {
+    Q_SituacaoTributaria.Close();
+    Q_SituacaoTributaria.ParamByName("CODIGO_SITUACAO_TRIBUTARIA")
+        .SetAsString(FormatFloat("000", StrToFloatDef(RxMemoryData.FieldByName("IcmsDe").AsString(), 0)));
+    Q_SituacaoTributaria.Open();
+    const bool tributada = !Q_SituacaoTributaria.IsEmpty() &&
+                           Q_SituacaoTributaria.FieldByName("CODIGO_TIPO_TRIBUTACAO").AsInteger() == 1;
+    const bool reducao = tributada && Q_SituacaoTributaria.FieldByName("CODIGO_TIPO_REDUCAO").AsInteger() != 0;
+    Coluna("ALIQUOTA_RED_ICMS_ST_RETIDO")->SetVisible(reducao);
+    if (tributada && !reducao && RxMemoryDataAux.Active() && (RxMemoryDataAux.State() == dsEdit || RxMemoryDataAux.State() == dsInsert)) {
+      RxMemoryDataAux.FieldByName("ReducaoIcms").SetAsFloat(0);
+      if (RxMemoryData.State() != dsEdit && RxMemoryData.State() != dsInsert) RxMemoryData.Edit();
+      RxMemoryData.FieldByName("ReducaoIcms").SetAsFloat(0);
+    }
+  }
 }
 
 // The purchase-order list of the header (filled by the purchase-order link of the import).

@@ -21,6 +21,10 @@ public:
 
   void FormShow(TObject* Sender) override;
   std::string& TipoDocumento() override;
+  // The entry category: its description, and while it differs from the one the items were
+  // loaded for, its row, switches and box-quantity column (the items load at the first);
+  // the automatic titles; the shipment-note and ST base-reduction columns.
+  void edt_CategoriaEntradaExit(TObject* Sender) override;
   void B_OrdemCompraClick(TObject* Sender);
   void B_LimpaOCClick(TObject* Sender);
 

@@ -12,7 +12,9 @@
 #include "core/call_registry.h"
 #include "platform/base/exceptions.h"
 #include "platform/net/http_client.h"
+#include "platform/ui/application.h"
 #include "platform/ui/form.h"
+#include "platform/ui/message_box.h"
 
 #include <functional>
 #include <string>
@@ -56,6 +58,8 @@ public:
 std::string TomadorCTe(IXMLNode* InfCte, std::string& Papel);
 // The recipient's CNPJ, else CPF, of a bound document's main element (infNFe or infCte).
 std::string DestinatarioDocumento(IXMLNode* Principal);
+// The issuer's CNPJ of a bound document's main element; an NF-e's CPF when it has no CNPJ.
+std::string DocumentoEmitente(IXMLNode* Principal, bool CpfNaFalta);
 // The company's state (NORVA_FIS.EMPRESA.UF), empty when it has none.
 std::string UfEmpresaImportacao(int Empresa);
 
@@ -82,15 +86,23 @@ public:
   std::string Emitente() const override { return this->CNPJEmitente; }
   void DefineFornecedor(double Codigo) override { this->codigo_fornecedor = Codigo; }
 
+  // The document is checked before it is bound (the unified form's checks), and read
+  // without creating an element in it: the note stores its text as received.
   void ExecutaWS() override {
     this->CodigoEmpresa = Contexto.Empresa;
     this->nChaveAcesso = Contexto.Chave;
     this->UfEmpresa = UfEmpresaImportacao(Contexto.Empresa);
     this->nEspecie = Contexto.Cte ? "CTE" : "NFE";
-    ExecutaWS(this->nEspecie);
-    IXMLNode* principal =
-        Contexto.Cte ? static_cast<IXMLNode*>(this->DocXMLCTe->Get_CTe()->Get_infCte()) : this->InfNFe();
+    this->VerificaDocumento(this->nEspecie);
+    IXMLNode* principal = nullptr;
+    if (Contexto.Cte) {
+      this->DocXMLCTe = procCTe_v200::GetCteProc(&this->XMLDocument1);
+      principal = static_cast<IXMLNode*>(this->DocXMLCTe->Get_CTe()->Get_infCte());
+    } else {
+      principal = this->InfNFe();
+    }
     if (Contexto.CNPJDestinatario) Contexto.CNPJDestinatario(DestinatarioDocumento(principal));
+    this->CNPJEmitente = DocumentoEmitente(principal, !Contexto.Cte);
     if (Contexto.Cte) CNPJEmitenteCTe = retornaTomadorCTe();
   }
 
@@ -110,10 +122,27 @@ public:
     } catch (const EAbort&) {
       return;
     }
+    this->lbPreenchimento->SetVisible(false);
     if (this->edt_DataEmi->CanFocus())
       this->edt_DataEmi->SetFocus();
     else if (this->edt_Data->CanFocus())
       this->edt_Data->SetFocus();
+  }
+
+protected:
+  // What the older screen lacks of the unified one: the document's ICMS rate and the base
+  // reduction columns, the tax-rule viewer and the fill-in hint.
+  void AjustaTelaAntiga() {
+    for (const char* campo : {"AliquotaIcmsDocumento", "ReducaoIcms"})
+      if (TColumn* c = this->Coluna(campo)) c->SetVisible(false);
+    this->btnVisualizaRegrasImpostos->SetVisible(false);
+    this->lbPreenchimento->SetVisible(false);
+  }
+  // The unregistered category of the entry-category exit: the box, the focus back, a silent stop.
+  [[noreturn]] void RecusaCategoria() {
+    Application->MessageBox("Categoria de entrada não cadastrada", ".:: Informação ::.", MB_OK | MB_ICONINFORMATION);
+    if (this->edt_CategoriaEntrada->CanFocus()) this->edt_CategoriaEntrada->SetFocus();
+    Abort();
   }
 };
 

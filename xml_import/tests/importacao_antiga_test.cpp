@@ -1,0 +1,243 @@
+// The older screens' import forms of the second and third generation over the demo
+// documents: ExecutaWS with the caller's context, the taker of a CT-e, the header that the
+// show loads, the missing issuer and the entry category typed by the clerk.
+#include "xml_import/tests/importacao_fixture.h"
+
+#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2.h"
+#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3.h"
+#include "xml_import/entradas_importacao.h"
+
+#include "core/call_registry.h"
+#include "platform/xml/document.h"
+
+using namespace xml_import_testing;
+
+namespace {
+
+using TForma = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+constexpr const char* ChaveNFe400 = "51261222904175000166550010001234561482130571";
+
+class ImportacaoAntigaTest : public ImportacaoXmlTest {
+protected:
+  // The form made as the dialog makes it: its entry, the document, the context, ExecutaWS.
+  TForma* Cria(const char* Nome, const std::string& xml, bool cte) {
+    TForm* f = (std::string(Nome) == "V3" ? CriaImportacaoXmlAntigaV3 : CriaImportacaoXmlAntigaV2)(
+        {.Empresa = 1, .ChaveNota = cte ? "" : ChaveNFe400, .Tipo = cte ? "CTE" : "NFE", .Documento = xml});
+    return dynamic_cast<TForma*>(f);
+  }
+  // Shown modally; `passos` run on it, then "&Sair" (the close frees it).
+  void Mostra(TForma* f, const std::function<void(recv::testing::FormScript&)>& passos) {
+    auto& script = ui.OnForm(f->Name());
+    passos(script);
+    script.Click("B_Sair");
+    f->ShowModal();
+    f->Release();
+    ui.Verify();
+    Application->ProcessMessages();
+    EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos_V3, nullptr);
+    EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos_V2, nullptr);
+  }
+  static IImportacaoXmlAntiga& Antiga(TForm& f) { return dynamic_cast<IImportacaoXmlAntiga&>(f); }
+};
+
+TEST_F(ImportacaoAntigaTest, ExecutaWSHandsTheRecipientAndReadsTheIssuerAndTheTaker) {
+  struct Caso {
+    const char* forma;
+    std::string xml;
+    bool cte;
+    const char *destinatario, *emitente, *tomador, *papel;
+  };
+  const Caso casos[] = {
+      {"V3", Documento(NFe), false, "03487152000159", "22904175000166", "", ""},
+      {"V3", Documento(NFe, {{"<CNPJ>03487152000159</CNPJ>", "<CPF>52998224725</CPF>"}}), false, "52998224725",
+       "22904175000166", "", ""},
+      {"V3", ChaveRefeita(Documento(NFe, {{"<CNPJ>22904175000166</CNPJ>", "<CPF>52998224725</CPF>"}})), false,
+       "03487152000159", "52998224725", "", ""},
+      {"V2", Documento("nfe310_quimica_mt.xml"), false, "03487152000159", "22904175000166", "", ""},
+      {"V3", Documento(CTe), true, "03487152000159", "05832016000184", "03487152000159", "Destinatario"},
+      {"V3", Documento(CTe, {{"<toma3><toma>3</toma></toma3>", "<toma3><toma>0</toma></toma3>"}}), true,
+       "03487152000159", "05832016000184", "07621438000136", "Remetente"},
+      {"V2", Documento("cte200_transportadora.xml"), true, "03487152000159", "05832016000184", "03487152000159",
+       "Destinatario"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.forma) + " " + c.destinatario + " " + c.emitente + " " + c.papel);
+    std::string recebido;
+    TForm* criado = (std::string(c.forma) == "V3" ? CriaImportacaoXmlAntigaV3 : CriaImportacaoXmlAntigaV2)({});
+    ComponentPtr<TForm> dono(criado);
+    IImportacaoXmlAntiga& f = Antiga(*criado);
+    f.Contexto.Cte = c.cte;
+    f.Contexto.Empresa = 1;
+    f.Contexto.Chave = c.cte ? "" : ChaveNFe400;
+    f.Contexto.CNPJDestinatario = [&](const std::string& v) { recebido = v; };
+    f.CarregaDocumento(c.xml);
+    f.ExecutaWS();
+    EXPECT_EQ(recebido, c.destinatario);
+    EXPECT_EQ(f.Emitente(), c.emitente);
+    EXPECT_EQ(f.CNPJEmitenteCTe, c.tomador);
+    EXPECT_EQ(f.CNPJTipoCTe, c.papel);
+    auto& forma = dynamic_cast<TForma&>(*criado);
+    EXPECT_EQ(forma.UfEmpresa, "GO");
+    EXPECT_EQ(forma.XMLDocument1.SaveToXML(), c.xml) << "the document is read, never changed";
+  }
+}
+
+TEST_F(ImportacaoAntigaTest, TheTakerComesFromToma3ThenToma03AndOnlyItsCnpjIsRead) {
+  struct Caso {
+    const char* ide;
+    const char *cnpj, *papel;
+  };
+  const Caso casos[] = {
+      {"<toma3><toma>0</toma></toma3>", "11111111000111", "Remetente"},
+      {"<toma3><toma>1</toma></toma3>", "22222222000122", "Expedidor"},
+      {"<toma3><toma>2</toma></toma3>", "33333333000133", "Recebedor"},
+      {"<toma03><toma>2</toma></toma03>", "33333333000133", "Recebedor"},
+      {"<toma3><toma>3</toma></toma3>", "44444444000144", "Destinatario"},
+      {"<toma4><toma>4</toma><CNPJ>55555555000155</CNPJ></toma4><toma03><toma>4</toma></toma03>", "55555555000155",
+       "Tomador"},
+      {"<toma3><toma></toma></toma3><toma03><toma>1</toma></toma03>", "22222222000122", "Expedidor"},
+      {"<toma3><toma>9</toma></toma3>", "11111111000111", "Remetente"},
+      {"", "11111111000111", "Remetente"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.ide);
+    TXMLDocument documento;
+    const std::string xml = std::string("<infCte><ide>") + c.ide +
+                            "</ide><rem><CNPJ>11111111000111</CNPJ></rem><exped><CNPJ>22222222000122</CNPJ></exped>"
+                            "<receb><CNPJ>33333333000133</CNPJ></receb><dest><CNPJ>44444444000144</CNPJ></dest></infCte>";
+    documento.LoadFromXML(xml);
+    std::string papel;
+    EXPECT_EQ(TomadorCTe(documento.DocumentElement(), papel), c.cnpj);
+    EXPECT_EQ(papel, c.papel);
+    EXPECT_EQ(documento.SaveToXML(), xml);
+  }
+  // A taker with a CPF only: no CNPJ.
+  TXMLDocument documento;
+  documento.LoadFromXML("<infCte><ide><toma3><toma>0</toma></toma3></ide><rem><CPF>52998224725</CPF></rem></infCte>");
+  std::string papel;
+  EXPECT_EQ(TomadorCTe(documento.DocumentElement(), papel), "");
+}
+
+TEST_F(ImportacaoAntigaTest, TheShowLoadsTheHeaderOfEachDocument) {
+  struct Caso {
+    const char* forma;
+    std::string xml;
+    bool cte;
+    const char *documento, *remetente, *emissao, *chave;
+    int altura;
+    const char *pesoBruto, *especieVolume, *ufIni;
+    int referenciados;
+  };
+  const Caso casos[] = {
+      {"V3", Documento(NFe), false, "123456", "QUÍMICA SANTA LUZIA LTDA", "10/12/2026", "NFe51261222904175000166550010001234561482130571",
+       262, "", "", "", 0},
+      {"V2", Documento("nfe310_quimica_mt.xml"), false, "65432", "QUÍMICA SANTA LUZIA LTDA", "18/06/2015",
+       "NFe51150622904175000166550020000654321654321091", 262, "", "", "", 0},
+      {"V3", Documento(CTe), true, "7755", "TRANSPORTADORA RIO VERDE LTDA", "11/12/2026",
+       "52261205832016000184570010000077551775512342", 210, "0", "0", "GO", 2},
+      {"V2", Documento("cte200_transportadora.xml"), true, "4421", "TRANSPORTADORA RIO VERDE LTDA", "20/06/2015",
+       "52150605832016000184570010000044211442100019", 135, "0", "0", "", -1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.forma) + " " + c.documento);
+    TForma* f = Cria(c.forma, c.xml, c.cte);
+    ASSERT_NE(f, nullptr);
+    Mostra(f, [&](recv::testing::FormScript& s) {
+      s.Do([&](TForm& form) {
+        auto& i = dynamic_cast<TForma&>(form);
+        EXPECT_EQ(i.Caption(), std::string(c.forma) == "V3" ? "Importação de XML CTe 3.00 e NFe 4.00"
+                                                            : "Importação de XML CTe 2.00 e NFe 3.10");
+        EXPECT_EQ(i.L_Documento->Caption(), c.documento);
+        EXPECT_EQ(i.L_Remetente->Caption(), c.remetente);
+        EXPECT_EQ(i.edt_DataEmi->Text(), c.emissao);
+        EXPECT_FALSE(i.edt_DataEmi->Enabled());
+        EXPECT_EQ(i.ChaveAcessoNFe, c.chave);
+        EXPECT_EQ(i.Especie, c.cte ? "57" : "55");
+        EXPECT_EQ(i.cxGrid1->Height(), c.altura);
+        EXPECT_EQ(i.grpDocReferenciados->Visible(), c.cte);
+        EXPECT_EQ(i.pTituloPagar->Visible(), c.cte);
+        EXPECT_EQ(i.btnPreview->Visible(), !c.cte);
+        EXPECT_EQ(i.Memo_OrdemCompra->Visible(), !c.cte);
+        EXPECT_FALSE(i.B_Novo->Visible());
+        EXPECT_FALSE(i.B_Novo->Enabled());
+        EXPECT_FALSE(i.lbPreenchimento->Visible());
+        EXPECT_FALSE(i.cxGrid1->ColumnByFieldName("AliquotaIcmsDocumento")->Visible());
+        EXPECT_EQ(i.TipoDocumento(), c.cte ? "CTe" : "NFe");
+        EXPECT_TRUE(i.Confere);
+        EXPECT_TRUE(i.edt_DataEmi->Focused() || i.edt_Data->Focused());
+        if (c.cte) {
+          EXPECT_EQ(i.PesoBruto, c.pesoBruto);
+          EXPECT_EQ(i.EspVol, c.especieVolume);
+        }
+        if (c.referenciados >= 0) {
+          EXPECT_EQ(i.RxMemoryDocRelacionados.RecordCount(), c.referenciados);
+        }
+        if (auto* v3 = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3*>(&form)) {
+          EXPECT_EQ(v3->UFIni, c.ufIni);
+          EXPECT_EQ(v3->UFFim, c.ufIni);
+          EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos_V3, v3);
+        } else {
+          EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos_V2, &form);
+        }
+        EXPECT_EQ(i.XMLDocument1.SaveToXML(), c.xml) << "the document is read, never changed";
+      });
+    });
+  }
+  // Three volumes of the NF-e: the weights and the species of the third.
+  TForma* f = Cria("V3", Documento(NFe), false);
+  Mostra(f, [&](recv::testing::FormScript& s) {
+    s.Do([&](TForm& form) {
+      auto& i = dynamic_cast<TForma&>(form);
+      const std::string xml = Documento(NFe);
+      const auto terceiro = xml.find("<vol>", xml.find("<vol>", xml.find("<vol>") + 1) + 1);
+      EXPECT_EQ(i.PesoBruto, TextoDe(xml, "pesoB", terceiro));
+      EXPECT_EQ(i.PesoLiquido, TextoDe(xml, "pesoL", terceiro));
+      EXPECT_EQ(i.EspVol, TextoDe(xml, "esp", terceiro));
+    });
+  });
+}
+
+TEST_F(ImportacaoAntigaTest, AnUnknownIssuerStopsTheLoadAndTheFormOpensWithoutConfere) {
+  TForma* f = Cria("V3", ChaveRefeita(Documento(NFe, {{"<CNPJ>22904175000166</CNPJ>", "<CNPJ>99999999000191</CNPJ>"}})),
+                   false);
+  ui.ExpectMessage("Entidade não cadastrada").WithCaption("Importação XML").OfType(mtInformation);
+  Mostra(f, [&](recv::testing::FormScript& s) {
+    s.Do([](TForm& form) {
+      auto& i = dynamic_cast<TForma&>(form);
+      EXPECT_FALSE(i.Confere);
+      EXPECT_NE(i.L_Remetente->Caption(), "QUÍMICA SANTA LUZIA LTDA");
+      EXPECT_EQ(i.edt_DataEmi->Text(), "");
+      EXPECT_EQ(i.RxMTitulos.RecordCount(), 0);
+    });
+  });
+}
+
+TEST_F(ImportacaoAntigaTest, TheEntryCategoryTypedByTheClerk) {
+  // An unregistered category: the box, the focus back, no items; 0 clears the description.
+  for (const char* forma : {"V3", "V2"}) {
+    SCOPED_TRACE(forma);
+    TForma* f = Cria(forma, Documento(std::string(forma) == "V3" ? NFe : "nfe310_quimica_mt.xml"), false);
+    ui.ExpectMessage("Categoria de entrada não cadastrada").WithCaption(".:: Informação ::.").OfType(mtInformation);
+    Mostra(f, [&](recv::testing::FormScript& s) {
+      s.Type("edt_CategoriaEntrada", "99999")
+          .Focus("edt_Data")
+          .Do([](TForm& form) {
+            auto& i = dynamic_cast<TForma&>(form);
+            EXPECT_TRUE(i.edt_CategoriaEntrada->Focused());
+            EXPECT_EQ(i.lblCategoria->Caption(), "");
+            EXPECT_TRUE(i.SeqCategoriaEntrada.IsNull());
+            EXPECT_EQ(i.RxMemoryData.RecordCount(), 0);
+          })
+          .Type("edt_CategoriaEntrada", "0")
+          .Focus("edt_Data")
+          .Do([](TForm& form) {
+            auto& i = dynamic_cast<TForma&>(form);
+            EXPECT_EQ(i.lblCategoria->Caption(), "");
+            EXPECT_FALSE(i.cxGrid1->ColumnByFieldName("NotaRemessa")->Visible());
+            EXPECT_EQ(i.RxMemoryData.RecordCount(), 0);
+          });
+    });
+  }
+}
+
+}  // namespace

@@ -28,7 +28,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::edt_CategoriaEntradaExit(TObject* Send
     RecusaCategoria();
   }
   TImportacaoXmlAntigaEm::edt_CategoriaEntradaExit(Sender);
-  lbPreenchimento->SetVisible(false);
 }
 
 TF_Nota_Entrada_DE_PARA_Produtos_V2::~TF_Nota_Entrada_DE_PARA_Produtos_V2() {

@@ -51,6 +51,11 @@ const VariacaoImportacaoXml kVariacaoImportacaoAntigaV3{
 TF_Nota_Entrada_DE_PARA_Produtos_V3::TF_Nota_Entrada_DE_PARA_Produtos_V3(TComponent* AOwner)
     : TImportacaoXmlAntigaEm(AOwner, kVariacaoImportacaoAntigaV3) {
   using F = TF_Nota_Entrada_DE_PARA_Produtos_V3;
+  Q_BuscaNfe.DatabaseName = "Data_Base";
+  Q_BuscaNfe.SQL.SetText(
+      "SELECT /*PRG #1766*/ id_nota_fiscal, serie, numero_documento, data_emissao\n"
+      "  FROM NORVA_NFE.NOTA_FISCAL\n"
+      " WHERE chave_acesso = :chave_acesso AND codigo_empresa = :codigo_empresa");
   // No side panels: the purchase orders are a text list of the header.
   pnTopoDireito->SetVisible(false);
   Label2 = Add<TLabel>(this, "Label2", {.Parent = Panel_Dados, .Bounds = {760, 6, 100, 16}, .Caption = "Ordem Compra"});
@@ -76,6 +81,11 @@ std::string& TF_Nota_Entrada_DE_PARA_Produtos_V3::TipoDocumento() { return U_Not
 void TF_Nota_Entrada_DE_PARA_Produtos_V3::MostraOrdensCabecalho(bool Nfe) {
   for (TControl* c : std::initializer_list<TControl*>{Label2, Memo_OrdemCompra, B_OrdemCompra, B_LimpaOC})
     c->SetVisible(Nfe);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3::LeDocumentosReferenciados() {
+  LeDocumentosReferenciadosCTe(static_cast<IXMLNode*>(DocXMLCTe->Get_CTe()->Get_infCte()), RxMemoryDocRelacionados,
+                               Q_BuscaNfe, CodigoEmpresa);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3::FormShow(TObject* Sender) {

@@ -15,6 +15,7 @@ public:
   TSpeedButton* B_LimpaOC;
 
   std::string UFIni, UFFim;  // a CT-e's start and end states
+  TQuery Q_BuscaNfe{"Q_BuscaNfe"};  // the company's own issued NF-e by access key
 
   explicit TF_Nota_Entrada_DE_PARA_Produtos_V3(TComponent* AOwner);
   ~TF_Nota_Entrada_DE_PARA_Produtos_V3() override;
@@ -31,6 +32,7 @@ public:
 protected:
   void GuardaReferencia() override;
   void MostraOrdensCabecalho(bool Nfe) override;
+  void LeDocumentosReferenciados() override;
 };
 
 extern const VariacaoImportacaoXml kVariacaoImportacaoAntigaV3;

@@ -13,6 +13,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/net/http_client.h"
 #include "platform/ui/application.h"
+#include "platform/ui/declare.h"
 #include "platform/ui/form.h"
 #include "platform/ui/message_box.h"
 
@@ -60,6 +61,11 @@ std::string TomadorCTe(IXMLNode* InfCte, std::string& Papel);
 std::string DestinatarioDocumento(IXMLNode* Principal);
 // The issuer's CNPJ of a bound document's main element; an NF-e's CPF when it has no CNPJ.
 std::string DocumentoEmitente(IXMLNode* Principal, bool CpfNaFalta);
+// The documents a bound CT-e (infCte) refers to, into `Documentos` (emptied first): each
+// paper note (infNF: model, series, number, day, value; "NF" for model 1, "NFP" for 4), then
+// each NF-e key (infNFe), with the day, series and number of the company's own issued NF-e of
+// that key (`BuscaNfe`: parameters chave_acesso and codigo_empresa), "NFe" as model and kind.
+void LeDocumentosReferenciadosCTe(IXMLNode* InfCte, TMemoryData& Documentos, TQuery& BuscaNfe, double Empresa);
 // The company's state (NORVA_FIS.EMPRESA.UF), empty when it has none.
 std::string UfEmpresaImportacao(int Empresa);
 
@@ -122,7 +128,6 @@ public:
     } catch (const EAbort&) {
       return;
     }
-    this->lbPreenchimento->SetVisible(false);
     if (this->edt_DataEmi->CanFocus())
       this->edt_DataEmi->SetFocus();
     else if (this->edt_Data->CanFocus())
@@ -130,12 +135,30 @@ public:
   }
 
 protected:
-  // What the older screen lacks of the unified one: the document's ICMS rate and the base
-  // reduction columns, the tax-rule viewer and the fill-in hint.
+  // The older screen's header captions beside the document's number, issuer and total; what
+  // it lacks of the unified one: the document's ICMS rate and base reduction columns, the
+  // advances' note of the payables, the tax-rule viewer and the fill-in hint.
   void AjustaTelaAntiga() {
+    struct Rotulo {
+      const char* nome;
+      const char* legenda;
+      int x, largura;
+      TLabel* valor;
+      int larguraValor;
+    };
+    for (const Rotulo& r : {Rotulo{"lblNotaEntrada", "Nota Entrada:", 8, 80, this->L_Documento, 120},
+                            Rotulo{"lblRemetente", "Remetente:", 216, 70, this->L_Remetente, 310},
+                            Rotulo{"lblValor", "Valor:", 604, 40, this->L_Valor, 110}}) {
+      Add<TLabel>(this, r.nome, {.Parent = this->Panel_Dados, .Bounds = {r.x, 6, r.largura, 18}, .Caption = r.legenda});
+      r.valor->SetBounds(r.x + r.largura + 4, 6, r.larguraValor, 18);
+      r.valor->SetCaption("");
+    }
     for (const char* campo : {"AliquotaIcmsDocumento", "ReducaoIcms"})
       if (TColumn* c = this->Coluna(campo)) c->SetVisible(false);
+    if (TColumn* c = this->cxGrid2->ColumnByFieldName("AdiantamentoDescricao")) c->SetVisible(false);
     this->btnVisualizaRegrasImpostos->SetVisible(false);
+    // The unified form's own handlers show it again: it says nothing here.
+    this->lbPreenchimento->SetCaption("");
     this->lbPreenchimento->SetVisible(false);
   }
   // The unregistered category of the entry-category exit: the box, the focus back, a silent stop.

@@ -160,7 +160,7 @@ TEST_F(ImportacaoAntigaTest, TheShowLoadsTheHeaderOfEachDocument) {
         EXPECT_EQ(i.Memo_OrdemCompra->Visible(), !c.cte);
         EXPECT_FALSE(i.B_Novo->Visible());
         EXPECT_FALSE(i.B_Novo->Enabled());
-        EXPECT_FALSE(i.lbPreenchimento->Visible());
+        EXPECT_EQ(i.lbPreenchimento->Caption(), "");
         EXPECT_FALSE(i.cxGrid1->ColumnByFieldName("AliquotaIcmsDocumento")->Visible());
         EXPECT_EQ(i.TipoDocumento(), c.cte ? "CTe" : "NFe");
         EXPECT_TRUE(i.Confere);
@@ -183,6 +183,23 @@ TEST_F(ImportacaoAntigaTest, TheShowLoadsTheHeaderOfEachDocument) {
       });
     });
   }
+  // The CT-e's referenced NF-e: the one the company holds (demo 86001) with its day, series and
+  // number; the other with its key alone.
+  TForma* cte = Cria("V3", Documento(CTe), true);
+  Mostra(cte, [&](recv::testing::FormScript& s) {
+    s.Do([&](TForm& form) {
+      TMemoryData& d = dynamic_cast<TForma&>(form).RxMemoryDocRelacionados;
+      std::vector<std::string> linhas;
+      for (d.First(); !d.Eof(); d.Next())
+        linhas.push_back(d.FieldByName("chaveacesso").AsString() + "|" + d.FieldByName("Nota").AsString() + "|" +
+                         d.FieldByName("serie").AsString() + "|" + d.FieldByName("DataEmissao").AsString() + "|" +
+                         d.FieldByName("Mod").AsString() + "|" + d.FieldByName("especie").AsString());
+      EXPECT_EQ(linhas, (std::vector<std::string>{
+                            "52261207621438000136550010000481021104810219||||NFe|NFe",
+                            "35261261584223000138550020000880011880019999|88001|2|" +
+                                server.scalar("SELECT to_char(current_date - 9, 'DD/MM/YYYY')") + "|NFe|NFe"}));
+    });
+  });
   // Three volumes of the NF-e: the weights and the species of the third.
   TForma* f = Cria("V3", Documento(NFe), false);
   Mostra(f, [&](recv::testing::FormScript& s) {
@@ -205,7 +222,7 @@ TEST_F(ImportacaoAntigaTest, AnUnknownIssuerStopsTheLoadAndTheFormOpensWithoutCo
     s.Do([](TForm& form) {
       auto& i = dynamic_cast<TForma&>(form);
       EXPECT_FALSE(i.Confere);
-      EXPECT_NE(i.L_Remetente->Caption(), "QUÍMICA SANTA LUZIA LTDA");
+      EXPECT_EQ(i.L_Remetente->Caption(), "");
       EXPECT_EQ(i.edt_DataEmi->Text(), "");
       EXPECT_EQ(i.RxMTitulos.RecordCount(), 0);
     });

@@ -1,0 +1,144 @@
+// The older screens' XML import drawn off screen at 1366x768: the dialog as "&Importa XML"
+// shows it, and the import forms of the second and third generation over the demo NF-e and
+// CT-e as the clerk first sees them (header, payables, referenced documents; the entry date
+// typed). The pictures are kept in RECV_SCREENSHOT_DIR when that is set.
+// The forms' headers before Qt's: the XML layer names a member "slots".
+#include "xml_import/U_Dados_XML.h"
+#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2.h"
+#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3.h"
+
+#include "ui_qt/tests/qt_fixture.h"
+
+#include "framework/C_PesquisaGlobal5.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSet>
+#include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+int Colours(const QImage& image) {
+  QSet<QRgb> colours;
+  for (int y = 0; y < image.height(); y += 3)
+    for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
+  return static_cast<int>(colours.size());
+}
+
+std::string Le(const std::string& caminho) {
+  std::ifstream in(caminho, std::ios::binary);
+  std::ostringstream texto;
+  texto << in.rdbuf();
+  return texto.str();
+}
+
+class ImportacaoAntigaScreenshotTest : public QtDriverTest {
+protected:
+  ImportacaoAntigaScreenshotTest() {
+    std::vector<std::filesystem::path> demo;
+    for (const auto& f : std::filesystem::directory_iterator(std::string(RECV_SOURCE_DIR) + "/server/demo"))
+      demo.push_back(f.path());
+    std::sort(demo.begin(), demo.end());
+    for (const auto& f : demo) server.exec(Le(f.string()));
+    server.exec("UPDATE norva.config_norva SET inicio_imposto_entrada_auto = NULL");
+    if (!F_PesquisaGlobal5) Application->CreateForm(F_PesquisaGlobal5);
+  }
+
+  QString Arquivo(const char* nome) {
+    const char* kept = std::getenv("RECV_SCREENSHOT_DIR");
+    const std::filesystem::path dir =
+        kept ? std::filesystem::path(kept) : std::filesystem::temp_directory_path() / ("xml_antigo_" + server.name());
+    std::filesystem::create_directories(dir);
+    return QString::fromStdString((dir / nome).string());
+  }
+  static void Grava(QWidget& window, const QString& arquivo) {
+    window.repaint();
+    QTest::qWait(50);
+    const QImage picture = window.grab().toImage();
+    EXPECT_LE(picture.width(), 1366);
+    EXPECT_LE(picture.height(), 768);
+    EXPECT_GT(Colours(picture), 8) << "the window is not blank";
+    EXPECT_TRUE(picture.save(arquivo, "PNG"));
+  }
+
+  // The form made as the dialog makes it, shown; the entry date typed; the picture taken.
+  template <class TForma>
+  void Desenha(TForm* (*cria)(const TArgumentosChamada&), const char* documento, bool cte, const char* arquivo,
+               const std::function<void(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&, QWidget&)>& confere) {
+    TForm* f = cria({.Empresa = 1, .Tipo = cte ? "CTE" : "NFE",
+                     .Documento = Le(std::string(RECV_SOURCE_DIR) + "/xml_import/tests/fixtures/" + documento)});
+    ASSERT_NE(f, nullptr);
+    auto& forma = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&>(*f);
+    WhenShown(f->Name(), [&](QWidget& window) {
+      // Maximised on a 1366x768 screen.
+      window.showNormal();
+      window.resize(1366, 768);
+      QTest::qWait(50);
+      QLineEdit* data = Widget<QLineEdit>(window, "edt_Data");
+      data->setFocus();
+      QTest::keyClicks(data, "11/12/2026");
+      confere(forma, window);
+      Grava(window, Arquivo(arquivo));
+      QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
+    });
+    f->ShowModal();
+    f->Release();
+    Application->ProcessMessages();
+  }
+};
+
+TEST_F(ImportacaoAntigaScreenshotTest, TheDialogAsTheListShowsIt) {
+  ComponentPtr<TF_Dados_XML> dialogo = MakeComponent<TF_Dados_XML>(nullptr);
+  WhenShown("F_Dados_XML", [&](QWidget& window) {
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Dados XML"));
+    EXPECT_EQ(Widget<QLabel>(window, "lblComando")->text(), QStringLiteral("Chave de Acesso"));
+    QLineEdit* chave = Widget<QLineEdit>(window, "edt_ChaveAcesso");
+    QTest::keyClicks(chave, "51261222904175000166550010001234561482130571");
+    Grava(window, Arquivo("F_Dados_XML.png"));
+    QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
+  });
+  dialogo->ImportaXML(nullptr, 1);
+}
+
+TEST_F(ImportacaoAntigaScreenshotTest, TheThirdGenerationOverTheNFe) {
+  Desenha<TF_Nota_Entrada_DE_PARA_Produtos_V3>(
+      &CriaImportacaoXmlAntigaV3, "nfe400_quimica_mt.xml", false, "F_Nota_Entrada_DE_PARA_Produtos_V3_NFe.png",
+      [](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, QWidget& window) {
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Importação de XML CTe 3.00 e NFe 4.00"));
+        EXPECT_EQ(Widget<QLabel>(window, "L_Remetente")->text(), QStringLiteral("QUÍMICA SANTA LUZIA LTDA"));
+        EXPECT_EQ(Widget<QLabel>(window, "L_Valor")->text(), QStringLiteral("11.814,22"));
+        EXPECT_EQ(f.RxMTitulos.RecordCount(), 3);
+        EXPECT_TRUE(f.Memo_OrdemCompra->Visible());
+        EXPECT_FALSE(f.pnTopoDireito->Visible());
+      });
+}
+
+TEST_F(ImportacaoAntigaScreenshotTest, TheThirdGenerationOverTheCTe) {
+  Desenha<TF_Nota_Entrada_DE_PARA_Produtos_V3>(
+      &CriaImportacaoXmlAntigaV3, "cte300_transportadora.xml", true, "F_Nota_Entrada_DE_PARA_Produtos_V3_CTe.png",
+      [](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, QWidget&) {
+        EXPECT_EQ(f.RxMemoryDocRelacionados.RecordCount(), 2);
+        EXPECT_TRUE(f.grpDocReferenciados->Visible());
+        EXPECT_EQ(dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3&>(f).UFIni, "GO");
+      });
+}
+
+TEST_F(ImportacaoAntigaScreenshotTest, TheSecondGenerationOverTheNFe) {
+  Desenha<TF_Nota_Entrada_DE_PARA_Produtos_V2>(
+      &CriaImportacaoXmlAntigaV2, "nfe310_quimica_mt.xml", false, "F_Nota_Entrada_DE_PARA_Produtos_V2_NFe.png",
+      [](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&, QWidget& window) {
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Importação de XML CTe 2.00 e NFe 3.10"));
+        EXPECT_EQ(Widget<QLabel>(window, "L_Documento")->text(), QStringLiteral("65432"));
+      });
+}
+
+}  // namespace

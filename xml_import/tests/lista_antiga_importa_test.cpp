@@ -1,0 +1,94 @@
+// The older goods-receipt list's "&Importa XML" road through core's registry: the list makes
+// the dialog at its creation and keeps it; the button runs ImportaXML for the chosen company
+// on it; the clerk types the key and imports; the NF-e 4.00 form shows over the demo
+// document; the list reopens itself; closing the list releases the dialog.
+#include "xml_import/tests/importacao_fixture.h"
+#include "xml_import/tests/stub_servidor_edoc.h"
+
+#include "xml_import/U_Dados_XML.h"
+#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3.h"
+#include "xml_import/entradas_importacao.h"
+
+#include "legacy_receipt/U_Nota_Entrada.h"
+
+#include "core/call_registry.h"
+#include "platform/ui/user_input.h"
+
+using namespace xml_import_testing;
+
+namespace {
+
+constexpr const char* ChaveNFe400 = "51261222904175000166550010001234561482130571";
+
+class ListaAntigaImportaTest : public ImportacaoXmlTest {
+protected:
+  ListaAntigaImportaTest() {
+    server.exec("UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 0;"
+                "UPDATE norva_nfe.parametros SET xml_host = '127.0.0.1', xml_porta = " +
+                std::to_string(stub.Porta()) + " WHERE codigo_empresa = 1");
+    RegistraEntradasImportacaoXml();
+  }
+  ~ListaAntigaImportaTest() override {
+    lista.reset();
+    Application->ProcessMessages();
+    for (const TEntradaRegistro& e : EntradasImportacaoXml()) RemoveEntrada(e.Nome);
+  }
+  void EscolheEmpresa(const std::string& inicio) {
+    const TStringList& itens = lista->Combo_Empresa->Items();
+    for (int i = 0; i < itens.Count(); ++i)
+      if (itens[i].rfind(inicio, 0) == 0) {
+        lista->Combo_Empresa->ChooseItem(i);
+        return;
+      }
+    FAIL() << "no company " << inicio;
+  }
+
+  TStubServidorEdoc stub;
+  ComponentPtr<TF_Nota_Entrada> lista;
+};
+
+TEST_F(ListaAntigaImportaTest, ImportaXmlOpensTheKeptDialogAndTheFormOfTheLayout) {
+  lista = MakeComponent<TF_Nota_Entrada>(nullptr);
+  lista->Show();
+  Application->ProcessMessages();
+  // Made at the list's creation, kept and not shown.
+  ASSERT_NE(lista->F_Dados_XML, nullptr);
+  EXPECT_EQ(lista->F_Dados_XML, F_Dados_XML);
+  EXPECT_EQ(lista->F_Dados_XML->Name(), "F_Dados_XML");
+  EXPECT_EQ(lista->F_Dados_XML->Owner(), lista.get());
+  EXPECT_FALSE(lista->F_Dados_XML->Visible());
+
+  EscolheEmpresa("(01)");
+  stub.Responde(Documento(NFe));
+  ui.OnForm("F_Dados_XML")
+      .Do([](TForm& f) { EXPECT_EQ(f.Caption(), "Dados XML"); })
+      .Type("edt_ChaveAcesso", ChaveNFe400)
+      .Click("B_Importa")
+      .Close();
+  ui.ExpectMessage("Por favor, informe a data de entrada e a categoria de entrada da nota para que os itens sejam "
+                   "exibidos!")
+      .OfType(mtInformation);
+  ui.OnForm("F_Nota_Entrada_DE_PARA_Produtos_V3")
+      .Do([](TForm& f) {
+        auto& i = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3&>(f);
+        EXPECT_EQ(i.L_Documento->Caption(), "123456");
+        EXPECT_DOUBLE_EQ(i.codigo_fornecedor, 2004);
+        EXPECT_DOUBLE_EQ(i.CodigoEmpresa, 1);
+        EXPECT_EQ(i.Contexto.Chave, ChaveNFe400);
+        EXPECT_EQ(F_Dados_XML->CNPJDestinatario(), "03487152000159");
+      })
+      .Click("B_Sair");
+  UserInput::Click(*lista->btnImportaXML);
+  ui.Verify();
+  Application->ProcessMessages();
+  EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos_V3, nullptr);
+  EXPECT_EQ(stub.Parametro("ChaveNota"), ChaveNFe400);
+  EXPECT_TRUE(lista->Q_Nota_Entrada.Active()) << "the list reopens itself";
+
+  // Closing the list releases its dialog.
+  lista.reset();
+  Application->ProcessMessages();
+  EXPECT_EQ(F_Dados_XML, nullptr);
+}
+
+}  // namespace

@@ -91,9 +91,10 @@ protected:
     });
   }
   // The import form of the run shows; the test reads it and closes it.
-  void EsperaFormulario(const char* nome) {
+  void EsperaFormulario(const char* nome, std::function<void()> tambem = {}) {
     ui.ExpectMessage(Informe).OfType(mtInformation);
-    ui.OnForm(std::string("F") + std::string(nome).substr(2)).Do([this, nome](TForm& f) {
+    ui.OnForm(std::string("F") + std::string(nome).substr(2)).Do([this, nome, tambem](TForm& f) {
+      if (tambem) tambem();
       auto& i = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&>(f);
       mostrados.push_back({nome, i.L_Documento->Caption(), i.L_Remetente->Caption(), dialogo->CNPJDestinatario(),
                            i.TipoDocumento(), i.Confere});
@@ -452,6 +453,77 @@ TEST_F(DadosXmlAntigoTest, ACTeFileReachesTheFormOfItsLayoutAndItsTakerIsChecked
   ui.Verify();
   EXPECT_EQ(criados.size(), 1u);
   SemFormularioVivo();
+}
+
+TEST_F(DadosXmlAntigoTest, AFolderImportTakesTheLastFileByNameAndTheFormMovesIt) {
+  const std::string chave = "52261205832016000184570010000077551775512342";
+  os::TUserSettings().WriteString(ChavePreferencias, "caminho", pasta + "/entrada");
+  os::TUserSettings().WriteString(ChavePreferencias, "caminhoBackup", pasta + "/lidos/cte");
+  auto pastaCte = [](recv::testing::FormScript& s) { s.Choose("RGPTIPO", "CTe").Choose("RGTipoImportacao", "Pasta"); };
+  struct Recusa {
+    std::function<void(recv::testing::FormScript&)> passos;
+    const char* texto;
+    const char* foco;
+  };
+  const Recusa recusas[] = {
+      {[](recv::testing::FormScript& s) { s.Type("edtCaminhoBackup", ""); },
+       "É necessário informar o caminho de backup dos arquivos! Por favor Verifique!", "edtCaminhoBackup"},
+      {[](recv::testing::FormScript&) {}, "É necessário informar a chave a ser localizada! Por favor Verifique!",
+       "edtChaveAcesso"},
+      {[&](recv::testing::FormScript& s) { s.Type("edtChaveAcesso", chave.substr(1)); },
+       "Informe uma chave válida! Por favor Verifique!", "edtChaveAcesso"},
+      {[&](recv::testing::FormScript& s) { s.Type("edtChaveAcesso", chave); }, "Arquivo xml não encontrado!", nullptr},
+  };
+  std::filesystem::create_directories(pasta + "/entrada");
+  for (const Recusa& r : recusas) {
+    SCOPED_TRACE(r.texto);
+    ui.ExpectMessage(r.texto).OfType(mtWarning);
+    Dialogo([&](recv::testing::FormScript& s) {
+      pastaCte(s);
+      r.passos(s);
+      s.Click("B_Importa").Do([&](TForm&) {
+        if (r.foco) {
+          EXPECT_TRUE(dynamic_cast<TWinControl*>(dialogo->FindComponent(r.foco))->Focused());
+        }
+      });
+    });
+    ui.Verify();
+  }
+  EXPECT_FALSE(std::filesystem::exists(pasta + "/lidos")) << "nothing found, nothing made";
+
+  // Three files carry the key; a text file and a folder named like one do not count.
+  for (const char* nome : {"b", "c", "a"}) Escreve(std::string("entrada/") + nome + "_" + chave + ".xml", Documento(CTe));
+  Escreve("entrada/" + chave + ".txt", Documento(CTe));
+  std::filesystem::create_directories(pasta + "/entrada/z_" + chave + ".xml");
+  const std::string ultimo = "c_" + chave + ".xml";
+  EsperaFormulario(V3, [&] {
+    EXPECT_EQ(dialogo->R, ultimo);
+    EXPECT_TRUE(std::filesystem::is_directory(pasta + "/lidos/cte")) << "the backup folder is made";
+    EXPECT_TRUE(std::filesystem::exists(pasta + "/entrada/" + ultimo)) << "moved only after the note is written";
+  });
+  Dialogo([&](recv::testing::FormScript& s) {
+    pastaCte(s);
+    s.Type("edtChaveAcesso", chave).Click("B_Importa");
+  });
+  ui.Verify();
+  // What the form's save does once it has committed.
+  dialogo->moverXML();
+  EXPECT_FALSE(std::filesystem::exists(pasta + "/entrada/" + ultimo));
+  EXPECT_EQ(LeArquivo(pasta + "/lidos/cte/" + ultimo), Documento(CTe));
+  EXPECT_TRUE(std::filesystem::exists(pasta + "/entrada/a_" + chave + ".xml"));
+  dialogo->moverXML();  // gone already: nothing happens
+}
+
+TEST_F(DadosXmlAntigoTest, DeveloperModeReadsTheNFeFromAFile) {
+  Escreve("n.xml", Documento(NFe));
+  EsperaFormulario(V3);
+  Dialogo([&](recv::testing::FormScript& s) {
+    s.PressKey('M', TShiftState{ssCtrl, ssShift}).Type("edt_ChaveAcesso", pasta + "/n").Click("B_Importa");
+  });
+  ui.Verify();
+  EXPECT_EQ(stub.Pedidos(), 0);
+  ASSERT_EQ(mostrados.size(), 1u);
+  EXPECT_EQ(mostrados[0].documento, "123456");
 }
 
 }  // namespace

@@ -258,3 +258,50 @@ TEST_F(ImportacaoAntigaTest, TheEntryCategoryTypedByTheClerk) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first column of every row the search dialog lists, then the dialog cancelled.
+std::function<void(TForm&)> Lista(std::vector<std::string>& linhas) {
+  return [&linhas](TForm&) {
+    TQuery& q = F_PesquisaGlobal5->Query;
+    for (q.First(); !q.Eof(); q.Next()) linhas.push_back(q.Fields(0).AsString());
+  };
+}
+
+TEST_F(ImportacaoAntigaTest, TheColumnLookupsListTheirRowsAndACancelGivesNothing) {
+  struct Caso {
+    int lista;
+    const char* sql;  // the rows expected, as the statement of the lookup lists them
+  };
+  const Caso casos[] = {
+      {0, "SELECT codigo_material FROM norva_mat.v_material WHERE situacao = 'D' ORDER BY 1"},
+      {2, "SELECT codigo_situacao_tributaria FROM norva_fis.situacao_tributaria ORDER BY 1"},
+      {3, "SELECT codigo_situacao_ipi FROM norva_fis.situacao_tributaria_ipi WHERE operacao = 'E' ORDER BY 1"},
+      {4, "SELECT codigo_situacao_pis_cofins FROM norva_fis.situacao_tributaria_pis_cofins WHERE operacao = 'E' ORDER BY 1"},
+      {6, "SELECT codigo_fornecedor FROM norva_mat.fornecedor ORDER BY 1"},
+  };
+  for (const char* forma : {"V3", "V2"}) {
+    TForma* f = Cria(forma, Documento(std::string(forma) == "V3" ? NFe : "nfe310_quimica_mt.xml"), false);
+    ComponentPtr<TForm> dono(f);
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(forma) + " " + std::to_string(c.lista));
+      std::vector<std::string> linhas;
+      ui.OnForm("F_PesquisaGlobal5").Do(Lista(linhas)).Close();
+      EXPECT_EQ(f->montaSqlPesquisaColuna(c.lista), "");
+      ui.Verify();
+      std::vector<std::string> esperadas;
+      TQuery q("Q");
+      q.DatabaseName = "Data_Base";
+      q.SQL.SetText(c.sql);
+      q.Open();
+      for (; !q.Eof(); q.Next()) esperadas.push_back(q.Fields(0).AsString());
+      ASSERT_FALSE(esperadas.empty());
+      EXPECT_EQ(linhas, esperadas);
+    }
+    // No such list: no dialog, nothing chosen.
+    EXPECT_EQ(f->montaSqlPesquisaColuna(11), "");
+  }
+}
+
+}  // namespace

@@ -76,6 +76,10 @@ public:
   using TBase::TBase;
   using TBase::ExecutaWS;
 
+  // The CFOP rule of a CT-e row (the lookup of the own CFOP uses it when set).
+  bool ExisteRegraCTE = false;
+  std::string SQLRegraCFOPCTE;
+
   // Published properties of the older forms; nothing in the form reads them.
   std::string FChaveNFe, FUrlWebService, FUsuarioInvoice, FSenhaInvoice;
   void SetChaveNFe(const std::string& Valor) { FChaveNFe = Valor; }
@@ -137,7 +141,7 @@ public:
 protected:
   // The older screen's header captions beside the document's number, issuer and total; what
   // it lacks of the unified one: the document's ICMS rate and base reduction columns, the
-  // advances' note of the payables, the tax-rule viewer and the fill-in hint.
+  // advances' note of the payables, the referenced documents' value, the tax-rule viewer and the fill-in hint.
   void AjustaTelaAntiga() {
     struct Rotulo {
       const char* nome;
@@ -156,6 +160,7 @@ protected:
     for (const char* campo : {"AliquotaIcmsDocumento", "ReducaoIcms"})
       if (TColumn* c = this->Coluna(campo)) c->SetVisible(false);
     if (TColumn* c = this->cxGrid2->ColumnByFieldName("AdiantamentoDescricao")) c->SetVisible(false);
+    if (TColumn* c = this->cxGrid3->ColumnByFieldName("Valor")) c->SetVisible(false);
     this->btnVisualizaRegrasImpostos->SetVisible(false);
     // The unified form's own handlers show it again: it says nothing here.
     this->lbPreenchimento->SetCaption("");

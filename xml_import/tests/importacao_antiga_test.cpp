@@ -305,3 +305,44 @@ TEST_F(ImportacaoAntigaTest, TheColumnLookupsListTheirRowsAndACancelGivesNothing
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ImportacaoAntigaTest, TheFirstValidCategoryLoadsTheItemsAndALaterOneKeepsThem) {
+  struct Caso {
+    const char* forma;
+    const char* documento;
+    double depois;  // the category in force after another one is typed
+  };
+  for (const Caso& c : {Caso{"V3", NFe, 60002}, Caso{"V2", "nfe310_quimica_mt.xml", 60001}}) {
+    SCOPED_TRACE(c.forma);
+    TForma* f = Cria(c.forma, Documento(c.documento), false);
+    int linhas = 0;
+    Mostra(f, [&](recv::testing::FormScript& s) {
+      s.Type("edt_CategoriaEntrada", "60001")
+          .Focus("edt_Data")
+          .Do([&](TForm& form) {
+            auto& i = dynamic_cast<TForma&>(form);
+            linhas = i.RxMemoryData.RecordCount();
+            EXPECT_GT(linhas, 0);
+            EXPECT_EQ(i.lblCategoria->Caption(), "COMPRA DE PRODUTOS QUÍMICOS (XML)");
+            EXPECT_DOUBLE_EQ(i.SeqCategoriaEntrada.AsFloat(), 60001);
+            EXPECT_DOUBLE_EQ(i.old_Categoria, 60001);
+            EXPECT_GT(i.RxMTitulos.RecordCount(), 0);
+          })
+          .Type("edt_CategoriaEntrada", "60001")
+          .Focus("edt_Data")
+          .Type("edt_CategoriaEntrada", "60002")
+          .Focus("edt_Data")
+          .Do([&](TForm& form) {
+            auto& i = dynamic_cast<TForma&>(form);
+            EXPECT_EQ(i.RxMemoryData.RecordCount(), linhas) << "the items are not loaded again";
+            EXPECT_DOUBLE_EQ(i.SeqCategoriaEntrada.AsFloat(), c.depois);
+            EXPECT_DOUBLE_EQ(i.old_Categoria, 60001);
+            EXPECT_NE(i.lblCategoria->Caption(), "COMPRA DE PRODUTOS QUÍMICOS (XML)");
+          });
+    });
+  }
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "xml_import/entradas_importacao.h"
 
 #include "core/call_registry.h"
+#include "platform/ui/keys.h"
 #include "platform/xml/document.h"
 
 using namespace xml_import_testing;
@@ -341,6 +342,35 @@ TEST_F(ImportacaoAntigaTest, TheFirstValidCategoryLoadsTheItemsAndALaterOneKeeps
             EXPECT_DOUBLE_EQ(i.old_Categoria, 60001);
             EXPECT_NE(i.lblCategoria->Caption(), "COMPRA DE PRODUTOS QUÍMICOS (XML)");
           });
+    });
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ImportacaoAntigaTest, F3InTheItemGridOpensOneLookupOnAnNFeAndNoneOnACTeColumnWithoutItsOwnKey) {
+  struct Caso {
+    const char* documento;
+    bool cte;
+    const char* categoria;
+    int pesquisas;  // dialogs F3 opens in "Und" of the material (a column whose editor does not answer F3)
+  };
+  for (const Caso& c : {Caso{NFe, false, "60001", 1}, Caso{CTe, true, "60002", 0}}) {
+    SCOPED_TRACE(c.documento);
+    TForma* f = Cria("V3", Documento(c.documento), c.cte);
+    for (int i = 0; i < c.pesquisas; ++i) ui.OnForm("F_PesquisaGlobal5").Close();
+    // The material's own editor answers F3 itself: one dialog, on an NF-e as on a CT-e.
+    ui.OnForm("F_PesquisaGlobal5").Close();
+    Mostra(f, [&](recv::testing::FormScript& s) {
+      s.Type("edt_CategoriaEntrada", c.categoria)
+          .Focus("edt_Data")
+          .Do([](TForm& form) { ASSERT_GT(dynamic_cast<TForma&>(form).RxMemoryData.RecordCount(), 0); })
+          .ClickCell("cxGrid1", "UnidadeMaterial")
+          .PressKey(VK_F3)
+          .ClickCell("cxGrid1", "ProdutoPara")
+          .PressKey(VK_F3);
     });
   }
 }

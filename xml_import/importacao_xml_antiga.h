@@ -17,7 +17,9 @@
 #include "platform/ui/form.h"
 #include "platform/ui/message_box.h"
 
+#include <algorithm>
 #include <functional>
+#include <tuple>
 #include <string>
 
 struct TContextoImportacaoXml {
@@ -161,6 +163,12 @@ protected:
       if (TColumn* c = this->Coluna(campo)) c->SetVisible(false);
     if (TColumn* c = this->cxGrid2->ColumnByFieldName("AdiantamentoDescricao")) c->SetVisible(false);
     if (TColumn* c = this->cxGrid3->ColumnByFieldName("Valor")) c->SetVisible(false);
+    // Captions shown whole.
+    for (const auto& [grade, campo, largura] :
+         {std::tuple{this->cxGrid1, "QuantidadeCompra", 82}, std::tuple{this->cxGrid1, "UnidadeEstoque", 82},
+          std::tuple{this->cxGrid1, "QuantidadeConvertida", 82}, std::tuple{this->cxGrid1, "AgruparMaterial", 92},
+          std::tuple{this->cxGrid1, "QtdeCxPc", 78}, std::tuple{this->cxGrid2, "DataVencimento", 104}})
+      if (TColumn* c = grade->ColumnByFieldName(campo)) c->SetWidth(std::max(c->Width(), largura));
     this->btnVisualizaRegrasImpostos->SetVisible(false);
     // The unified form's own handlers show it again: it says nothing here.
     this->lbPreenchimento->SetCaption("");

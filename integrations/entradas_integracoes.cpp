@@ -3,3 +3,4 @@
 #include "integrations/Webhooks_API_Reclassificacao.h"
 
 void RegistraIntegracoes() { RegistraReclassificacao(); }
+extern "C" void RecvEntradasIntegracoes() {}

@@ -14,7 +14,7 @@ TStubApi::TStubApi() : servidor_(std::make_unique<TStubApiServidor>()) {
     TResposta resposta;
     {
       std::lock_guard trava(mutex_);
-      recebidos_.push_back({req.method, req.path, req.body, req.get_header_value("Authorization"),
+      recebidos_.push_back({req.method, req.target, req.body, req.get_header_value("Authorization"),
                             req.get_header_value("Content-Type")});
       resposta = Responde ? Responde(recebidos_.back()) : Resposta;
     }

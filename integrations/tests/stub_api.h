@@ -9,7 +9,7 @@
 #include <vector>
 
 struct TPedidoRecebido {
-  std::string Metodo, Caminho, Corpo, Autorizacao, TipoConteudo;
+  std::string Metodo, Caminho, Corpo, Autorizacao, TipoConteudo;  // Caminho with its query
 };
 
 struct TResposta {

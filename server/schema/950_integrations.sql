@@ -147,3 +147,52 @@ ALTER TABLE norva_ven.item_pedido_lote
   ADD COLUMN IF NOT EXISTS peso numeric(15,4),
   ADD COLUMN IF NOT EXISTS quantidade numeric(15,4);
 CREATE INDEX IF NOT EXISTS item_pedido_lote_item ON norva_ven.item_pedido_lote (sequencial_item_pedido);
+
+-- Card payment-link checkout ---------------------------------------------------------------------
+ALTER TABLE norva_fin.especie_cobranca
+  ADD COLUMN IF NOT EXISTS tipo_integracao_api numeric(1),          -- 1 = card checkout
+  ADD COLUMN IF NOT EXISTS id_integracao_api numeric(10),
+  ADD COLUMN IF NOT EXISTS percentual_pre_autorizacao numeric(7,4);
+ALTER TABLE norva_ven.pedido
+  ADD COLUMN IF NOT EXISTS numero_pedido numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_cliente numeric(10),
+  ADD COLUMN IF NOT EXISTS id_especie_cobranca numeric(10),
+  ADD COLUMN IF NOT EXISTS situacao varchar(1),                     -- E waiting for the card payment
+  ADD COLUMN IF NOT EXISTS data_entrega timestamp(0),
+  ADD COLUMN IF NOT EXISTS data_alteracao timestamp(0),
+  ADD COLUMN IF NOT EXISTS id_link varchar(100),
+  ADD COLUMN IF NOT EXISTS url_link varchar(500),
+  ADD COLUMN IF NOT EXISTS order_number_link varchar(100),
+  ADD COLUMN IF NOT EXISTS cartao_situacao varchar(1),              -- P link, A paid, R refused, C cancelled
+  ADD COLUMN IF NOT EXISTS percentual_pre_autorizacao numeric(7,4);
+ALTER TABLE norva_ven.item_pedido
+  ADD COLUMN IF NOT EXISTS quantidade numeric(15,4),
+  ADD COLUMN IF NOT EXISTS quantidade_peso numeric(15,4),
+  ADD COLUMN IF NOT EXISTS quantidade_expedido numeric(15,4),
+  ADD COLUMN IF NOT EXISTS valor_unitario numeric(15,4),
+  ADD COLUMN IF NOT EXISTS expedido numeric(1),
+  ADD COLUMN IF NOT EXISTS tipo_unidade_medida varchar(1),          -- U sold by the unit
+  ADD COLUMN IF NOT EXISTS peso_medio_estoque numeric(15,4),
+  ADD COLUMN IF NOT EXISTS embalagem varchar(1);
+ALTER TABLE norva_ven.produto
+  ADD COLUMN IF NOT EXISTS peso_liquido numeric(15,4),
+  ADD COLUMN IF NOT EXISTS codigo_unidade_peso varchar(6);
+CREATE INDEX IF NOT EXISTS item_pedido_pedido ON norva_ven.item_pedido (sequencial_pedido);
+CREATE INDEX IF NOT EXISTS relacionamento_titulo_receber_pedido ON norva_fin.relacionamento_titulo_receber (sequencial_pedido);
+
+CREATE SEQUENCE IF NOT EXISTS norva_ven.sq_historico_transacao_cartao;
+CREATE TABLE IF NOT EXISTS norva_ven.historico_transacao_cartao (
+  id_historico_transacao_cartao numeric(10) NOT NULL CONSTRAINT pk_historico_transacao_cartao PRIMARY KEY
+);
+ALTER TABLE norva_ven.historico_transacao_cartao
+  ADD COLUMN IF NOT EXISTS sequencial_pedido numeric(10),
+  ADD COLUMN IF NOT EXISTS operacao varchar(1),          -- A authorised link, F paid, C cancelled, V captured
+  ADD COLUMN IF NOT EXISTS data timestamp(0),
+  ADD COLUMN IF NOT EXISTS data_evento timestamp(0),
+  ADD COLUMN IF NOT EXISTS vigencia_autorizacao timestamp(0),
+  ADD COLUMN IF NOT EXISTS valor numeric(15,2),
+  ADD COLUMN IF NOT EXISTS status numeric(2),
+  ADD COLUMN IF NOT EXISTS bandeira varchar(30),
+  ADD COLUMN IF NOT EXISTS codigo_autorizacao varchar(30),
+  ADD COLUMN IF NOT EXISTS link_preautorizacao varchar(500);
+CREATE INDEX IF NOT EXISTS historico_transacao_cartao_pedido ON norva_ven.historico_transacao_cartao (sequencial_pedido);

@@ -14,6 +14,7 @@ void AbreConexaoPropria(TDatabase& Conexao) {
   for (const char* nome : {"SERVER NAME", "USER NAME", "PASSWORD", "DEFAULT COMPANY", "LOCK TIMEOUT"})
     Conexao.Params.SetValue(nome, modulo->Params.Values(nome));
   Conexao.AfterConnect = [](TDatabase& base) { IniciaConexaoModulo(base); };
+  Conexao.BeforeDisconnect = [](TDatabase& base) { EncerraConexaoModulo(base); };
   Conexao.Open();
 }
 

@@ -14,7 +14,8 @@ public:
   virtual std::string CapturarTransacao(const std::string& AIdPedido, std::string& AJsonRetorno) = 0;
   // Queries the payment of the order by its link's order number and records it in the order's
   // card history; "OK" or the failure text.
-  virtual std::string ConsultarPagamentoCheckoutOrderNumber(const std::string& AIdPedido, std::string& AJsonRetorno) = 0;
+  virtual std::string ConsultarPagamentoCheckoutOrderNumber(const std::string& AIdPedido,
+                                                            std::string& AJsonRetorno) = 0;
 };
 
 inline std::function<std::unique_ptr<ICieloCheckout>()> CriaCieloCheckout;

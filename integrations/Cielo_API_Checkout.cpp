@@ -62,7 +62,8 @@ long long Inteiro(const TJSONObject& objeto, const std::string& nome) {
   const TJSONObject& valor = Campo(objeto, nome);
   if (valor.is_number_integer()) return valor.get<long long>();
   const std::string texto = Trim(Texto(valor));
-  const bool digitos = !texto.empty() && texto.find_first_not_of("0123456789", texto[0] == '-' ? 1 : 0) == std::string::npos &&
+  const bool digitos = !texto.empty() &&
+                       texto.find_first_not_of("0123456789", texto[0] == '-' ? 1 : 0) == std::string::npos &&
                        texto != "-";
   if (!digitos) throw TFalha{"'" + Texto(valor) + "' não é um número inteiro válido"};
   return std::stoll(texto);
@@ -90,8 +91,7 @@ public:
   ~TBloco() {
     if (base_.InTransaction()) try {
         base_.Rollback();
-      } catch (...) {
-      }
+      } catch (...) {}
   }
   void Confirma() { base_.Commit(); }
 
@@ -101,22 +101,26 @@ private:
 
 void InsereHistorico(TDatabase& base, double pedido, const std::string& operacao, TDateTime evento,
                      std::optional<TDateTime> vigencia, std::optional<double> valor, int status,
-                     const std::string& bandeira = {}, const std::string& autorizacao = {}, const std::string& link = {}) {
-  ExecutaEm(base,
-            "INSERT INTO NORVA_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO, SEQUENCIAL_PEDIDO, OPERACAO,\n"
-            "       DATA, DATA_EVENTO, VIGENCIA_AUTORIZACAO, VALOR, STATUS, BANDEIRA, CODIGO_AUTORIZACAO, LINK_PREAUTORIZACAO)\n"
-            "VALUES (NORVA_VEN.SQ_HISTORICO_TRANSACAO_CARTAO.NEXTVAL, :PEDIDO, :OPERACAO, :DATA, :EVENTO, :VIGENCIA, :VALOR,\n"
-            "        :STATUS, :BANDEIRA, :AUTORIZACAO, :LINK)",
-            {{"PEDIDO", pedido},
-             {"OPERACAO", operacao},
-             {"DATA", Variant::FromDateTime(Now())},
-             {"EVENTO", Variant::FromDateTime(evento)},
-             {"VIGENCIA", vigencia ? Variant::FromDateTime(*vigencia) : Variant()},
-             {"VALOR", valor ? Variant(*valor) : Variant()},
-             {"STATUS", status},
-             {"BANDEIRA", bandeira},
-             {"AUTORIZACAO", autorizacao},
-             {"LINK", link}});
+                     const std::string& bandeira = {}, const std::string& autorizacao = {},
+                     const std::string& link = {}) {
+  ExecutaEm(
+      base,
+      "INSERT INTO NORVA_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO, SEQUENCIAL_PEDIDO, OPERACAO,\n"
+      "       DATA, DATA_EVENTO, VIGENCIA_AUTORIZACAO, VALOR, STATUS, BANDEIRA, CODIGO_AUTORIZACAO, "
+      "LINK_PREAUTORIZACAO)\n"
+      "VALUES (NORVA_VEN.SQ_HISTORICO_TRANSACAO_CARTAO.NEXTVAL, :PEDIDO, :OPERACAO, :DATA, :EVENTO, :VIGENCIA, "
+      ":VALOR,\n"
+      "        :STATUS, :BANDEIRA, :AUTORIZACAO, :LINK)",
+      {{"PEDIDO", pedido},
+       {"OPERACAO", operacao},
+       {"DATA", Variant::FromDateTime(Now())},
+       {"EVENTO", Variant::FromDateTime(evento)},
+       {"VIGENCIA", vigencia ? Variant::FromDateTime(*vigencia) : Variant()},
+       {"VALOR", valor ? Variant(*valor) : Variant()},
+       {"STATUS", status},
+       {"BANDEIRA", bandeira},
+       {"AUTORIZACAO", autorizacao},
+       {"LINK", link}});
 }
 
 void GravaRetornoLink(TDatabase& base, double pedido, const std::string& resposta, const std::string& tipo) {
@@ -131,15 +135,16 @@ void GravaRetornoLink(TDatabase& base, double pedido, const std::string& respost
     vigencia = documento.contains("expirationDate") ? DataIso(documento, "expirationDate") : Now() + HorasValidade / 24;
   }
   TBloco bloco(base);
-  ExecutaEm(base,
-            "UPDATE NORVA_VEN.PEDIDO SET ID_LINK = :ID_LINK, URL_LINK = :URL_LINK, SITUACAO = NVL(:SITUACAO, SITUACAO),\n"
-            "       CARTAO_SITUACAO = :CARTAO_SITUACAO\n"
-            " WHERE SEQUENCIAL_PEDIDO = :PEDIDO",
-            {{"ID_LINK", idLink},
-             {"URL_LINK", urlLink},
-             {"SITUACAO", tipo == "D" ? std::string() : std::string("E")},
-             {"CARTAO_SITUACAO", tipo == "D" ? "C" : "P"},
-             {"PEDIDO", pedido}});
+  ExecutaEm(
+      base,
+      "UPDATE NORVA_VEN.PEDIDO SET ID_LINK = :ID_LINK, URL_LINK = :URL_LINK, SITUACAO = NVL(:SITUACAO, SITUACAO),\n"
+      "       CARTAO_SITUACAO = :CARTAO_SITUACAO\n"
+      " WHERE SEQUENCIAL_PEDIDO = :PEDIDO",
+      {{"ID_LINK", idLink},
+       {"URL_LINK", urlLink},
+       {"SITUACAO", tipo == "D" ? std::string() : std::string("E")},
+       {"CARTAO_SITUACAO", tipo == "D" ? "C" : "P"},
+       {"PEDIDO", pedido}});
   InsereHistorico(base, pedido, tipo == "D" ? "C" : "A", Now(), vigencia, valor, tipo == "D" ? 5 : 1, {}, {}, urlLink);
   if (tipo != "D")
     ExecutaEm(base, "BEGIN NORVA_VEN.PKG_PEDIDO.INSERIR_NOTIFICACAO_LINK_PGTO(:PEDIDO); END;", {{"PEDIDO", pedido}});
@@ -150,7 +155,8 @@ void GravaRetornoPagamentoOrderNumber(TDatabase& base, double pedido, const std:
   const TJSONObject documento = LeResposta(resposta);
   const TJSONObject& itens = Campo(Campo(documento, "cart"), "items");
   if (!itens.is_array() || itens.empty()) SemCampo("items");
-  const long long centavos = itens.front().is_object() && itens.front().contains("unitPrice") ? Inteiro(itens.front(), "unitPrice") : 0;
+  const long long centavos =
+      itens.front().is_object() && itens.front().contains("unitPrice") ? Inteiro(itens.front(), "unitPrice") : 0;
   const TJSONObject& pagamento = Campo(documento, "payment");
   const TDateTime evento = DataIso(pagamento, "createdDate");
   const TDateTime vigencia = DataIso(pagamento, "finishedDate") + HorasValidade / 24;
@@ -160,8 +166,11 @@ void GravaRetornoPagamentoOrderNumber(TDatabase& base, double pedido, const std:
   std::string cartao, operacao;
   switch (status) {
     case 3: cartao = "R", operacao = "C"; break;
-    case 4: case 5: case 8: cartao = "C", operacao = "C"; break;
-    case 2: case 7: cartao = "A", operacao = "F"; break;
+    case 4:
+    case 5:
+    case 8: cartao = "C", operacao = "C"; break;
+    case 2:
+    case 7: cartao = "A", operacao = "F"; break;
     default: return;  // pending, not finished, unknown: nothing to record
   }
   TBloco bloco(base);
@@ -169,7 +178,8 @@ void GravaRetornoPagamentoOrderNumber(TDatabase& base, double pedido, const std:
             "UPDATE NORVA_VEN.PEDIDO SET CARTAO_SITUACAO = :CARTAO_SITUACAO\n"
             " WHERE SEQUENCIAL_PEDIDO = :PEDIDO AND CARTAO_SITUACAO <> :CARTAO_SITUACAO",
             {{"CARTAO_SITUACAO", cartao}, {"PEDIDO", pedido}});
-  InsereHistorico(base, pedido, operacao, evento, vigencia, static_cast<double>(centavos) / 100, status, bandeira, autorizacao);
+  InsereHistorico(base, pedido, operacao, evento, vigencia, static_cast<double>(centavos) / 100, status, bandeira,
+                  autorizacao);
   bloco.Confirma();
 }
 
@@ -187,22 +197,27 @@ void GravaRetornoPagamentoIDLink(TDatabase& base, double pedido, const std::stri
   std::string situacao, cartao, operacao;
   switch (status) {
     case 3: situacao = "C", cartao = "R", operacao = "C"; break;
-    case 4: case 5: case 8: situacao = "C", cartao = "C", operacao = "C"; break;
-    case 2: case 7: situacao = "A", cartao = "A", operacao = "P"; break;
+    case 4:
+    case 5:
+    case 8: situacao = "C", cartao = "C", operacao = "C"; break;
+    case 2:
+    case 7: situacao = "A", cartao = "A", operacao = "P"; break;
     default: return;
   }
   TBloco bloco(base);
   ExecutaEm(base, "BEGIN NORVA.PKG_RPL.ENABLE_REPLICATION_MODE; END;");
-  ExecutaEm(base,
-            "UPDATE NORVA_VEN.PEDIDO SET ORDER_NUMBER_LINK = NVL(:ORDER_NUMBER, ORDER_NUMBER_LINK), SITUACAO = :SITUACAO,\n"
-            "       CARTAO_SITUACAO = :CARTAO_SITUACAO, DATA_ALTERACAO = :AGORA\n"
-            " WHERE SEQUENCIAL_PEDIDO = :PEDIDO",
-            {{"ORDER_NUMBER", orderNumber},
-             {"SITUACAO", situacao},
-             {"CARTAO_SITUACAO", cartao},
-             {"AGORA", Variant::FromDateTime(Now())},
-             {"PEDIDO", pedido}});
-  InsereHistorico(base, pedido, operacao, evento, Now() + HorasValidade / 24, static_cast<double>(centavos) / 100, status);
+  ExecutaEm(
+      base,
+      "UPDATE NORVA_VEN.PEDIDO SET ORDER_NUMBER_LINK = NVL(:ORDER_NUMBER, ORDER_NUMBER_LINK), SITUACAO = :SITUACAO,\n"
+      "       CARTAO_SITUACAO = :CARTAO_SITUACAO, DATA_ALTERACAO = :AGORA\n"
+      " WHERE SEQUENCIAL_PEDIDO = :PEDIDO",
+      {{"ORDER_NUMBER", orderNumber},
+       {"SITUACAO", situacao},
+       {"CARTAO_SITUACAO", cartao},
+       {"AGORA", Variant::FromDateTime(Now())},
+       {"PEDIDO", pedido}});
+  InsereHistorico(base, pedido, operacao, evento, Now() + HorasValidade / 24, static_cast<double>(centavos) / 100,
+                  status);
   bloco.Confirma();
   ExecutaEm(base, "BEGIN NORVA.PKG_RPL.DISABLE_REPLICATION_MODE; END;");
 }
@@ -263,10 +278,9 @@ int RetornaStatusTransacao(const std::string& Status) {
   for (char& c : palavra)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   static const std::pair<const char*, int> tabela[] = {
-      {"PENDENTE", 1},  {"PENDING", 1},   {"PAGO", 2},      {"PAID", 2},     {"NEGADO", 3},
-      {"DENIED", 3},    {"EXPIRADO", 4},  {"EXPIRED", 4},   {"CANCELADO", 5}, {"CANCELED", 5},
-      {"ANULADO", 5},   {"VOIDED", 5},    {"NÃO FINALIZADO", 6}, {"NOT FINISHED", 6}, {"AUTORIZADO", 7},
-      {"AUTHORIZED", 7}, {"CHARGEBACK", 8}};
+      {"PENDENTE", 1},       {"PENDING", 1},      {"PAGO", 2},       {"PAID", 2},       {"NEGADO", 3},    {"DENIED", 3},
+      {"EXPIRADO", 4},       {"EXPIRED", 4},      {"CANCELADO", 5},  {"CANCELED", 5},   {"ANULADO", 5},   {"VOIDED", 5},
+      {"NÃO FINALIZADO", 6}, {"NOT FINISHED", 6}, {"AUTORIZADO", 7}, {"AUTHORIZED", 7}, {"CHARGEBACK", 8}};
   for (const auto& [texto, numero] : tabela)
     if (palavra == texto) return numero;
   return 0;
@@ -279,11 +293,13 @@ bool LePedido(TDatabase& Base, double SequencialPedido, TPedido& Pedido) {
   auto q = ConsultaEm(
       Base,
       "SELECT P.NUMERO_PEDIDO, P.ID_LINK, P.ORDER_NUMBER_LINK, P.CARTAO_SITUACAO, E.TIPO_INTEGRACAO_API,\n"
-      "       E.ID_INTEGRACAO_API, NVL(NORVA_VEN.PKG_PEDIDO.BUSCA_VALOR_PRE_AUTORIZACAO(P.SEQUENCIAL_PEDIDO), 0) VALOR_TOTAL,\n"
+      "       E.ID_INTEGRACAO_API, NVL(NORVA_VEN.PKG_PEDIDO.BUSCA_VALOR_PRE_AUTORIZACAO(P.SEQUENCIAL_PEDIDO), 0) "
+      "VALOR_TOTAL,\n"
       "       NVL((SELECT H.VALOR FROM NORVA_VEN.HISTORICO_TRANSACAO_CARTAO H\n"
       "             WHERE H.ID_HISTORICO_TRANSACAO_CARTAO = (SELECT MAX(U.ID_HISTORICO_TRANSACAO_CARTAO)\n"
       "                                                        FROM NORVA_VEN.HISTORICO_TRANSACAO_CARTAO U\n"
-      "                                                       WHERE U.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)), 0) VALOR_ENVIADO,\n"
+      "                                                       WHERE U.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)), 0) "
+      "VALOR_ENVIADO,\n"
       "       (SELECT SUM(T.VALOR) FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
       "          JOIN NORVA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER\n"
       "         WHERE R.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) VALOR_TITULOS\n"
@@ -292,13 +308,15 @@ bool LePedido(TDatabase& Base, double SequencialPedido, TPedido& Pedido) {
       " WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
       {{"SEQUENCIAL_PEDIDO", SequencialPedido}});
   if (q->IsEmpty()) return false;
-  Pedido.NUMERO_PEDIDO = q->FieldByName("NUMERO_PEDIDO").IsNull() ? "" : FormatFloat("0", q->FieldByName("NUMERO_PEDIDO").AsFloat());
+  Pedido.NUMERO_PEDIDO =
+      q->FieldByName("NUMERO_PEDIDO").IsNull() ? "" : FormatFloat("0", q->FieldByName("NUMERO_PEDIDO").AsFloat());
   Pedido.ID_LINK = q->FieldByName("ID_LINK").AsString();
   Pedido.ORDER_NUMBER_LINK = q->FieldByName("ORDER_NUMBER_LINK").AsString();
   Pedido.CARTAO_SITUACAO = q->FieldByName("CARTAO_SITUACAO").AsString();
   Pedido.TIPO_INTEGRACAO_API = q->FieldByName("TIPO_INTEGRACAO_API").AsInteger();
-  Pedido.ID_INTEGRACAO_API =
-      q->FieldByName("ID_INTEGRACAO_API").IsNull() ? "" : FormatFloat("0", q->FieldByName("ID_INTEGRACAO_API").AsFloat());
+  Pedido.ID_INTEGRACAO_API = q->FieldByName("ID_INTEGRACAO_API").IsNull()
+                                 ? ""
+                                 : FormatFloat("0", q->FieldByName("ID_INTEGRACAO_API").AsFloat());
   const double enviado = q->FieldByName("VALOR_ENVIADO").AsFloat();
   Pedido.VALOR_TOTAL = TextoCentavos(q->FieldByName("VALOR_TOTAL").AsFloat());
   Pedido.VALOR_ENVIADO = TextoCentavos(enviado);
@@ -312,11 +330,13 @@ bool LePedido(TDatabase& Base, double SequencialPedido, TPedido& Pedido) {
       "SELECT PR.DESCRICAO, I.SEQUENCIAL_ITEM_PEDIDO,\n"
       "       CASE WHEN NVL(I.EXPEDIDO, 0) = 1 AND I.EMBALAGEM = 'L'\n"
       "            THEN CASE WHEN NVL(I.QUANTIDADE_PESO, 0) <> 0 THEN I.QUANTIDADE_PESO ELSE I.QUANTIDADE END\n"
-      "            WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE * NVL(I.PESO_MEDIO_ESTOQUE, NVL(PR.PESO_LIQUIDO, 0))\n"
+      "            WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE * NVL(I.PESO_MEDIO_ESTOQUE, NVL(PR.PESO_LIQUIDO, "
+      "0))\n"
       "            ELSE I.QUANTIDADE END KG,\n"
       "       CASE WHEN NVL(I.EXPEDIDO, 0) = 1\n"
       "            THEN CASE WHEN NVL(I.QUANTIDADE_PESO, 0) <> 0 THEN I.QUANTIDADE_PESO ELSE I.QUANTIDADE END\n"
-      "            WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE * NVL(I.PESO_MEDIO_ESTOQUE, NVL(PR.PESO_LIQUIDO, 0))\n"
+      "            WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE * NVL(I.PESO_MEDIO_ESTOQUE, NVL(PR.PESO_LIQUIDO, "
+      "0))\n"
       "            ELSE I.QUANTIDADE END PESO,\n"
       "       I.VALOR_UNITARIO *\n"
       "       CASE WHEN NVL(I.EXPEDIDO, 0) = 1 AND I.TIPO_UNIDADE_MEDIDA = 'U'\n"
@@ -379,8 +399,9 @@ void TCieloCheckout::ValidaToken(TZentrovaCheckoutConn& Conector, const std::str
     std::string resposta;
     int status = 0;
     if (Conector.RecursoHabilitado(AIdAPI, "Token"))
-      resultado = Conector.RequestJson(AIdAPI, "I", Conector.RetornaNomeServico(AIdAPI, "Token"), "", "",
-                                       TJSONObject::object(), "", status, resposta, "I", TAutenticacao::BASIC, false, true);
+      resultado =
+          Conector.RequestJson(AIdAPI, "I", Conector.RetornaNomeServico(AIdAPI, "Token"), "", "", TJSONObject::object(),
+                               "", status, resposta, "I", TAutenticacao::BASIC, false, true);
     if (resultado != "OK" || status < 200 || status > 299) throw Exception("Falha ao gerar o Token de Autenticação.");
     const TJSONObject documento = TJSONObject::parse(resposta);
     const std::string token = documento.at("access_token").get<std::string>();
@@ -411,10 +432,12 @@ std::string TCieloCheckout::Executa(TOperacao Operacao, const std::string& AIdPe
                 {{"P_SEQUENCIAL_PEDIDO", chave}});
     TPedido pedido;
     if (!LePedido(base, chave, pedido)) throw TFalha{"Pedido não foi encontrado, Verifique."};
-    if (pedido.TIPO_INTEGRACAO_API != 1) throw TFalha{"Espécie de Cobrança não configurada para Checkout Cielo, Verifique."};
+    if (pedido.TIPO_INTEGRACAO_API != 1)
+      throw TFalha{"Espécie de Cobrança não configurada para Checkout Cielo, Verifique."};
 
-    const bool precisaLink = Operacao == TOperacao::AtualizarLinkPagamento || Operacao == TOperacao::ConsultarLinkPagamento ||
-                             Operacao == TOperacao::ExcluirLinkPagamento || Operacao == TOperacao::ConsultarPagamentoIDLink;
+    const bool precisaLink =
+        Operacao == TOperacao::AtualizarLinkPagamento || Operacao == TOperacao::ConsultarLinkPagamento ||
+        Operacao == TOperacao::ExcluirLinkPagamento || Operacao == TOperacao::ConsultarPagamentoIDLink;
     const bool transacao = Operacao == TOperacao::CapturarTransacao || Operacao == TOperacao::CancelarTransacao;
     if (precisaLink && Trim(pedido.ID_LINK).empty()) throw TFalha{"ID Link Checkout Cielo não localizado, Verifique."};
     if (Operacao == TOperacao::ConsultarPagamentoCheckoutOrderNumber && pedido.ORDER_NUMBER_LINK.empty())
@@ -422,7 +445,8 @@ std::string TCieloCheckout::Executa(TOperacao Operacao, const std::string& AIdPe
     if (Operacao == TOperacao::CancelarTransacao && pedido.CARTAO_SITUACAO == "C")
       throw TFalha{"A Transação já está cancelado no sistema Cielo, Verifique."};
     if (transacao && StrToFloat(pedido.VALOR_ENVIADO) < StrToFloat(pedido.VALOR_TOTAL_NOTA))
-      throw TFalha{"O Valor Total da Nota Fiscal é maior que o Valor enviado para Pagamento Cartão de Crédito, Verifique."};
+      throw TFalha{
+          "O Valor Total da Nota Fiscal é maior que o Valor enviado para Pagamento Cartão de Crédito, Verifique."};
 
     resultado = "OK";
     if (conector.RecursoHabilitado(pedido.ID_INTEGRACAO_API, nome)) {
@@ -445,8 +469,8 @@ std::string TCieloCheckout::Executa(TOperacao Operacao, const std::string& AIdPe
       }
       const bool verifica = Operacao == TOperacao::ConsultarPagamentoIDLink;
       int status = 0;
-      resultado = conector.RequestJson(pedido.ID_INTEGRACAO_API, letra, servico, nome, AIdPedido, corpo, parametro, status,
-                                       AJsonRetorno, letra, TAutenticacao::OAUTH2, verifica,
+      resultado = conector.RequestJson(pedido.ID_INTEGRACAO_API, letra, servico, nome, AIdPedido, corpo, parametro,
+                                       status, AJsonRetorno, letra, TAutenticacao::OAUTH2, verifica,
                                        verifica ? AutorizacaoVigente(base, chave) : true);
     }
     if (resultado == "OK") {
@@ -455,7 +479,9 @@ std::string TCieloCheckout::Executa(TOperacao Operacao, const std::string& AIdPe
         case TOperacao::AtualizarLinkPagamento: GravaRetornoLink(base, chave, AJsonRetorno, "U"); break;
         case TOperacao::ConsultarLinkPagamento: GravaRetornoLink(base, chave, AJsonRetorno, "G"); break;
         case TOperacao::ExcluirLinkPagamento: GravaRetornoLink(base, chave, AJsonRetorno, "D"); break;
-        case TOperacao::ConsultarPagamentoCheckoutOrderNumber: GravaRetornoPagamentoOrderNumber(base, chave, AJsonRetorno); break;
+        case TOperacao::ConsultarPagamentoCheckoutOrderNumber:
+          GravaRetornoPagamentoOrderNumber(base, chave, AJsonRetorno);
+          break;
         case TOperacao::ConsultarPagamentoIDLink: GravaRetornoPagamentoIDLink(base, chave, AJsonRetorno); break;
         case TOperacao::CapturarTransacao:
         case TOperacao::CancelarTransacao:
@@ -487,7 +513,8 @@ std::string TCieloCheckout::ConsultarLinkPagamento(const std::string& AIdPedido,
 std::string TCieloCheckout::ExcluirLinkPagamento(const std::string& AIdPedido, std::string& AJsonRetorno) {
   return Executa(TOperacao::ExcluirLinkPagamento, AIdPedido, AJsonRetorno);
 }
-std::string TCieloCheckout::ConsultarPagamentoCheckoutOrderNumber(const std::string& AIdPedido, std::string& AJsonRetorno) {
+std::string TCieloCheckout::ConsultarPagamentoCheckoutOrderNumber(const std::string& AIdPedido,
+                                                                  std::string& AJsonRetorno) {
   return Executa(TOperacao::ConsultarPagamentoCheckoutOrderNumber, AIdPedido, AJsonRetorno);
 }
 std::string TCieloCheckout::ConsultarPagamentoIDLink(const std::string& AIdPedido, std::string& AJsonRetorno) {

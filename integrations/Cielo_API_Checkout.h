@@ -35,8 +35,14 @@ public:
   long TempoLimiteMs = 30000;
 
   enum class TOperacao {
-    CriarLinkPagamento, AtualizarLinkPagamento, ConsultarLinkPagamento, ExcluirLinkPagamento,
-    ConsultarPagamentoCheckoutOrderNumber, ConsultarPagamentoIDLink, CapturarTransacao, CancelarTransacao
+    CriarLinkPagamento,
+    AtualizarLinkPagamento,
+    ConsultarLinkPagamento,
+    ExcluirLinkPagamento,
+    ConsultarPagamentoCheckoutOrderNumber,
+    ConsultarPagamentoIDLink,
+    CapturarTransacao,
+    CancelarTransacao
   };
 
 private:

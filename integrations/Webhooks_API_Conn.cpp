@@ -28,8 +28,7 @@ TConexao::TConexao() { AbreConexaoPropria(Conexao); }
 TConexao::~TConexao() {
   try {
     Conexao.Close();
-  } catch (...) {
-  }
+  } catch (...) {}
 }
 
 bool TConexao::RecursoHabilitado(const std::string& ANomeApi, const std::string& ANomeRecurso) {
@@ -62,20 +61,22 @@ std::string TConexao::RetornaNomeRecurso(const std::string& NomeApi, const std::
   return q->IsEmpty() ? NomeServico : q->FieldByName("NOME_RECURSO").AsString();
 }
 
-std::string TConexao::RequestJson(const std::string& ANomeApi, const std::string& AOperacao, const std::string& AServico,
-                                  const std::string& Aid_integracao, const TJSONObject& AJson, int& AStatusCode,
-                                  const std::string& AMetodoLog, const std::string& AJsonRetorno) {
+std::string TConexao::RequestJson(const std::string& ANomeApi, const std::string& AOperacao,
+                                  const std::string& AServico, const std::string& Aid_integracao,
+                                  const TJSONObject& AJson, int& AStatusCode, const std::string& AMetodoLog,
+                                  const std::string& AJsonRetorno) {
   const std::string envio = AJson.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   const int metodo = RetornaMetodo(AOperacao);
   const int metodoLog = RetornaMetodo(AMetodoLog);
   try {
-    auto api = ConsultaEm(Conexao,
-                          "SELECT ID_INTEGRACAO_API, NOME,\n"
-                          "       CASE WHEN SUBSTR(URL, -1) = '/' THEN SUBSTR(URL, 1, LENGTH(URL) - 1) ELSE URL END URL,\n"
-                          "       TRIM(USUARIO) USUARIO, TRIM(SENHA) SENHA\n"
-                          "  FROM NORVA_MAT.INTEGRACAO_API\n"
-                          " WHERE UPPER(NOME) = :NOME_API",
-                          {{"NOME_API", MaiusculasAscii(ANomeApi)}});
+    auto api =
+        ConsultaEm(Conexao,
+                   "SELECT ID_INTEGRACAO_API, NOME,\n"
+                   "       CASE WHEN SUBSTR(URL, -1) = '/' THEN SUBSTR(URL, 1, LENGTH(URL) - 1) ELSE URL END URL,\n"
+                   "       TRIM(USUARIO) USUARIO, TRIM(SENHA) SENHA\n"
+                   "  FROM NORVA_MAT.INTEGRACAO_API\n"
+                   " WHERE UPPER(NOME) = :NOME_API",
+                   {{"NOME_API", MaiusculasAscii(ANomeApi)}});
     if (api->IsEmpty() || api->FieldByName("URL").IsNull()) return RetornaJsonErro("URL API não informado.");
 
     THttpRequest pedido;
@@ -120,7 +121,8 @@ std::string TConexao::RequestJson(const std::string& ANomeApi, const std::string
     throw Exception(MensagemJsonForaDoPadrao);
   } catch (const ENetError& e) {
     const int status = e.Failure() == TNetFailure::Refused ? StatusConexaoRecusada : 404;
-    GravaLogIntegracao(AServico, metodoLog, status, Aid_integracao, envio, RetornaJsonErro(e.Message()), "", ANomeApi, "");
+    GravaLogIntegracao(AServico, metodoLog, status, Aid_integracao, envio, RetornaJsonErro(e.Message()), "", ANomeApi,
+                       "");
     throw Exception(e.Message());
   } catch (const EDatabaseError&) {
     throw;  // the API's row or the log could not be read or written: nothing to log it in
@@ -150,26 +152,28 @@ void TConexao::GravaLogIntegracao(const std::string& AServico, int AMetodo, int 
   const double idRecurso = recurso->FieldByName("ID_INTEGRACAO_RECURSO").AsFloat();
   const double novo = ProximaSequencia("norva_mat.sq_integracao_log");
 
-  const long substituidas = ExecutaEm(Conexao,
-                                      "UPDATE NORVA_MAT.INTEGRACAO_LOG\n"
-                                      "   SET ID_RESOLVE_INTEGRACAO = :NOVO, RESOLVE_INTEGRACAO = 0\n"
-                                      " WHERE ID_INTEGRACAO_RECURSO = :RECURSO AND ID_INTEGRACAO_LOG < :NOVO\n"
-                                      "   AND IDENTIFICADOR = :IDENTIFICADOR AND CHAVE = :CHAVE AND RESOLVE_INTEGRACAO = 1",
-                                      {{"NOVO", novo}, {"RECURSO", idRecurso}, {"IDENTIFICADOR", identificador}, {"CHAVE", AChave}});
-  ExecutaEm(Conexao,
-            "INSERT INTO NORVA_MAT.INTEGRACAO_LOG (ID_INTEGRACAO_LOG, ID_INTEGRACAO_RECURSO, TIMESTAMP_LOG, IDENTIFICADOR,\n"
-            "       CHAVE, SITUACAO, JSON_ENVIO, JSON_RETORNO, MENSAGEM_RETORNO, RESOLVE_INTEGRACAO)\n"
-            "VALUES (:ID, :RECURSO, :MOMENTO, :IDENTIFICADOR, :CHAVE, :SITUACAO, :ENVIO, :RETORNO, :MENSAGEM, :RESOLVE)",
-            {{"ID", novo},
-             {"RECURSO", idRecurso},
-             {"MOMENTO", Variant::FromDateTime(Now())},
-             {"IDENTIFICADOR", identificador},
-             {"CHAVE", AChave},
-             {"SITUACAO", situacao.Situacao},
-             {"ENVIO", AJsonEnvio},
-             {"RETORNO", AJsonRetorno},
-             {"MENSAGEM", mensagem},
-             {"RESOLVE", situacao.Resolve}});
+  const long substituidas =
+      ExecutaEm(Conexao,
+                "UPDATE NORVA_MAT.INTEGRACAO_LOG\n"
+                "   SET ID_RESOLVE_INTEGRACAO = :NOVO, RESOLVE_INTEGRACAO = 0\n"
+                " WHERE ID_INTEGRACAO_RECURSO = :RECURSO AND ID_INTEGRACAO_LOG < :NOVO\n"
+                "   AND IDENTIFICADOR = :IDENTIFICADOR AND CHAVE = :CHAVE AND RESOLVE_INTEGRACAO = 1",
+                {{"NOVO", novo}, {"RECURSO", idRecurso}, {"IDENTIFICADOR", identificador}, {"CHAVE", AChave}});
+  ExecutaEm(
+      Conexao,
+      "INSERT INTO NORVA_MAT.INTEGRACAO_LOG (ID_INTEGRACAO_LOG, ID_INTEGRACAO_RECURSO, TIMESTAMP_LOG, IDENTIFICADOR,\n"
+      "       CHAVE, SITUACAO, JSON_ENVIO, JSON_RETORNO, MENSAGEM_RETORNO, RESOLVE_INTEGRACAO)\n"
+      "VALUES (:ID, :RECURSO, :MOMENTO, :IDENTIFICADOR, :CHAVE, :SITUACAO, :ENVIO, :RETORNO, :MENSAGEM, :RESOLVE)",
+      {{"ID", novo},
+       {"RECURSO", idRecurso},
+       {"MOMENTO", Variant::FromDateTime(Now())},
+       {"IDENTIFICADOR", identificador},
+       {"CHAVE", AChave},
+       {"SITUACAO", situacao.Situacao},
+       {"ENVIO", AJsonEnvio},
+       {"RETORNO", AJsonRetorno},
+       {"MENSAGEM", mensagem},
+       {"RESOLVE", situacao.Resolve}});
   if (substituidas == 0)
     ExecutaEm(Conexao,
               "UPDATE NORVA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = :PONTEIRO, ULTIMA_MENSAGEM = :MENSAGEM\n"

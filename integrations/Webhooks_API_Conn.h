@@ -27,7 +27,8 @@ public:
   // The resource's service path; ANomeRecurso when there is none. Reads "Data_Base".
   std::string RetornaNomeServico(const std::string& ANomeApi, const std::string& ANomeRecurso);
   std::string RetornaOperacao(const std::string& AOperacao) { return ::RetornaOperacao(AOperacao); }
-  TJSONObject RetornaHeadJson(const std::string& ADocumento, const std::string& AOperacao, const std::string& Aid_integracao) {
+  TJSONObject RetornaHeadJson(const std::string& ADocumento, const std::string& AOperacao,
+                              const std::string& Aid_integracao) {
     return ::RetornaHeadJson(ADocumento, AOperacao, Aid_integracao);
   }
 
@@ -43,8 +44,8 @@ public:
 private:
   std::string RetornaNomeRecurso(const std::string& NomeApi, const std::string& NomeServico);
   void GravaLogIntegracao(const std::string& AServico, int AMetodo, int AStatusCode, const std::string& AChave,
-                          const std::string& AJsonEnvio, const std::string& AJsonRetorno, const std::string& AIdentificador,
-                          const std::string& ANomeApi, const std::string& AMensagem);
+                          const std::string& AJsonEnvio, const std::string& AJsonRetorno,
+                          const std::string& AIdentificador, const std::string& ANomeApi, const std::string& AMensagem);
 };
 
 inline constexpr const char* MensagemJsonForaDoPadrao =

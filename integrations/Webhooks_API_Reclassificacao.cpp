@@ -36,7 +36,8 @@ constexpr const char* SqlDocumento =
     "                 JOIN NORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = RP.ID_ENTIDADE\n"
     "                 JOIN NORVA_VEN.ITEM_RECEPCAO_PRODUTO IRP ON IRP.ID_RECEPCAO_PRODUTO = RP.ID_RECEPCAO_PRODUTO\n"
     "                 JOIN NORVA_VEN.COMPOSICAO C\n"
-    "                   ON (C.SEQUENCIAL_PRODUTO = IRP.SEQUENCIAL_PRODUTO OR C.SEQUENCIAL_PRODUTO_ITEM = IRP.SEQUENCIAL_PRODUTO)\n"
+    "                   ON (C.SEQUENCIAL_PRODUTO = IRP.SEQUENCIAL_PRODUTO OR C.SEQUENCIAL_PRODUTO_ITEM = "
+    "IRP.SEQUENCIAL_PRODUTO)\n"
     "                 JOIN NORVA_VEN.PRODUTO PP ON PP.SEQUENCIAL_PRODUTO = C.SEQUENCIAL_PRODUTO\n"
     "                 JOIN NORVA_MAT.ITEM_ENTRADA IE ON IE.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA\n"
     "                  AND IE.CODIGO_MATERIAL = PP.CODIGO_MATERIAL\n"
@@ -48,7 +49,8 @@ constexpr const char* SqlDocumento =
     "  FROM NORVA_VEN.PEDIDO P\n"
     " WHERE :TIPO = 'FAT' AND P.SEQUENCIAL_ROMANEIO = :ID_RECLASSIFICACAO\n"
     "   AND EXISTS (SELECT 1 FROM NORVA_VEN.ITEM_PEDIDO IP\n"
-    "                 JOIN NORVA_VEN.CONTA_CORRENTE_PRODUTO CC ON CC.SEQ_CONTA_CORRENTE = IP.SEQ_CONTA_CORRENTE_ENTRADA\n"
+    "                 JOIN NORVA_VEN.CONTA_CORRENTE_PRODUTO CC ON CC.SEQ_CONTA_CORRENTE = "
+    "IP.SEQ_CONTA_CORRENTE_ENTRADA\n"
     "                 JOIN NORVA_VEN.ITEM_PEDIDO_LOTE L ON L.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO\n"
     "                 JOIN NORVA_VEN.PRODUTO PC ON PC.SEQUENCIAL_PRODUTO = CC.SEQUENCIAL_PRODUTO\n"
     "                 JOIN NORVA_MAT.MATERIAL MC ON MC.CODIGO_MATERIAL = PC.CODIGO_MATERIAL\n"
@@ -77,7 +79,8 @@ constexpr const char* SqlItens =
     "  JOIN NORVA_MAT.MATERIAL MO ON MO.CODIGO_MATERIAL = PO.CODIGO_MATERIAL\n"
     "  JOIN NORVA_PCP.ITEM_TABELA_PCP IT ON IT.ID_TABELA_PCP = T.ID_TABELA_PCP\n"
     "  JOIN NORVA_VEN.PRODUTO PI ON PI.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO\n"
-    "  JOIN NORVA_PCP.LOTE_ENTRADA LE ON LE.ID_TABELA_PCP = T.ID_TABELA_PCP AND LE.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO\n"
+    "  JOIN NORVA_PCP.LOTE_ENTRADA LE ON LE.ID_TABELA_PCP = T.ID_TABELA_PCP AND LE.SEQUENCIAL_PRODUTO = "
+    "IT.SEQUENCIAL_PRODUTO\n"
     " WHERE :TIPO = 'OP' AND T.OPERACAO = 'C' AND T.ID_TABELA_PCP = :ID_RECLASSIFICACAO\n"
     "   AND MO.ID_TIPO_ITEM_EFD IS NOT NULL\n"
     " GROUP BY PO.CODIGO_PRODUTO, PI.CODIGO_PRODUTO, LE.CODIGO_ALMOXARIFADO\n"
@@ -102,7 +105,8 @@ constexpr const char* SqlItens =
     "  JOIN NORVA_VEN.PRODUTO PP ON PP.SEQUENCIAL_PRODUTO = C.PAI\n"
     " WHERE :TIPO = 'NF' AND NE.SEQUENCIAL_NOTA_ENTRADA = :ID_RECLASSIFICACAO\n"
     "   AND EXISTS (SELECT 1 FROM NORVA_MAT.ITEM_ENTRADA IE\n"
-    "                WHERE IE.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA AND IE.CODIGO_MATERIAL = PP.CODIGO_MATERIAL)\n"
+    "                WHERE IE.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA AND IE.CODIGO_MATERIAL = "
+    "PP.CODIGO_MATERIAL)\n"
     " GROUP BY PP.CODIGO_MATERIAL, PR.CODIGO_MATERIAL, IRP.ALMOXARIFADO_RECEPCAO\n"
     "UNION ALL\n"
     "SELECT PL.CODIGO_PRODUTO, PC.CODIGO_PRODUTO, L.CODIGO_ALMOXARIFADO, COUNT(*), SUM(L.PESO)\n"
@@ -126,7 +130,8 @@ constexpr const char* SqlItens =
     "  JOIN NORVA_MAT.MATERIAL MF ON MF.CODIGO_MATERIAL = PF.CODIGO_MATERIAL\n"
     " WHERE :TIPO = 'EP' AND T.ID_TABELA_PCP = :ID_RECLASSIFICACAO\n"
     "   AND EXISTS (SELECT 1 FROM NORVA_VEN.CONTA_CORRENTE_PRODUTO CC\n"
-    "                 JOIN NORVA_VEN.TIPO_MOVIMENTO_PRODUTO TM ON TM.ID_TIPO_MOVIMENTO_PRODUTO = CC.ID_TIPO_MOVIMENTO_PRODUTO\n"
+    "                 JOIN NORVA_VEN.TIPO_MOVIMENTO_PRODUTO TM ON TM.ID_TIPO_MOVIMENTO_PRODUTO = "
+    "CC.ID_TIPO_MOVIMENTO_PRODUTO\n"
     "                WHERE CC.DOCUMENTO = T.ID_TABELA_PCP AND CC.ID_PESAGEM_DESOSSA = W.ID_PESAGEM_DESOSSA\n"
     "                  AND CC.OPERACAO = 'S' AND CC.QUANTIDADE > 0 AND CC.QUANTIDADE2 > 0 AND TM.CLASSE = 'R'\n"
     "                  AND CC.SEQUENCIAL_PRODUTO = C.SEQUENCIAL_PRODUTO_ITEM)\n"
@@ -154,13 +159,16 @@ TJSONObject LinhaParaJson(const TDataSet& DataSet) {
       case ftLargeint:
       case ftFloat: linha[nome] = campo.IsNull() ? TJSONObject(0) : Numero(campo.AsFloat()); break;
       case ftDateTime:
-        linha[nome] = campo.IsNull() ? TJSONObject(nullptr) : TJSONObject(FormatDateTime("yyyy-mm-dd hh:nn:ss", campo.AsDateTime()));
+        linha[nome] = campo.IsNull() ? TJSONObject(nullptr)
+                                     : TJSONObject(FormatDateTime("yyyy-mm-dd hh:nn:ss", campo.AsDateTime()));
         break;
       case ftDate:
-        linha[nome] = campo.IsNull() ? TJSONObject(nullptr) : TJSONObject(FormatDateTime("yyyy-mm-dd", campo.AsDateTime()));
+        linha[nome] =
+            campo.IsNull() ? TJSONObject(nullptr) : TJSONObject(FormatDateTime("yyyy-mm-dd", campo.AsDateTime()));
         break;
       case ftTime:
-        linha[nome] = campo.IsNull() ? TJSONObject(nullptr) : TJSONObject(FormatDateTime("hh:nn:ss", campo.AsDateTime()));
+        linha[nome] =
+            campo.IsNull() ? TJSONObject(nullptr) : TJSONObject(FormatDateTime("hh:nn:ss", campo.AsDateTime()));
         break;
       case ftBoolean: linha[nome] = campo.IsNull() ? TJSONObject(nullptr) : TJSONObject(campo.AsBoolean()); break;
       default: linha[nome] = campo.IsNull() ? std::string() : campo.AsString(); break;
@@ -170,7 +178,8 @@ TJSONObject LinhaParaJson(const TDataSet& DataSet) {
 }
 
 std::string TReclassificacao::Post_Reclassificacao(const std::string& AId_Reclassificacao, const std::string& AOperacao,
-                                                   const std::string& ATipoReclassificacao, const std::string& AJsonRetorno) {
+                                                   const std::string& ATipoReclassificacao,
+                                                   const std::string& AJsonRetorno) {
   TConexao conexao;
   conexao.TempoLimiteMs = TempoLimiteMs;
   if (!conexao.RecursoHabilitado(NomeApi, NomeRecurso)) return "OK";

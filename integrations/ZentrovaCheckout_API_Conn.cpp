@@ -21,8 +21,7 @@ double ChaveApi(const std::string& AIdAPI) {
 TZentrovaCheckoutConn::~TZentrovaCheckoutConn() {
   try {
     conexao_.Close();
-  } catch (...) {
-  }
+  } catch (...) {}
 }
 
 TDatabase& TZentrovaCheckoutConn::FDConnection() {
@@ -34,23 +33,25 @@ TDatabase& TZentrovaCheckoutConn::FDConnection() {
 }
 
 bool TZentrovaCheckoutConn::RecursoHabilitado(const std::string& AIdAPI, const std::string& ANomeRecurso) {
-  auto q = ConsultaEm(FDConnection(),
-                      "SELECT COUNT(*) QUANTIDADE\n"
-                      "  FROM NORVA_MAT.INTEGRACAO_RECURSO R\n"
-                      "  JOIN NORVA_MAT.INTEGRACAO_API A ON A.ID_INTEGRACAO_API = R.ID_INTEGRACAO_API\n"
-                      " WHERE A.ID_INTEGRACAO_API = :ID_INTEGRACAO_API AND UPPER(R.NOME_RECURSO) = UPPER(:NOME_RECURSO)\n"
-                      "   AND A.URL IS NOT NULL",
-                      {{"ID_INTEGRACAO_API", ChaveApi(AIdAPI)}, {"NOME_RECURSO", ANomeRecurso}});
+  auto q =
+      ConsultaEm(FDConnection(),
+                 "SELECT COUNT(*) QUANTIDADE\n"
+                 "  FROM NORVA_MAT.INTEGRACAO_RECURSO R\n"
+                 "  JOIN NORVA_MAT.INTEGRACAO_API A ON A.ID_INTEGRACAO_API = R.ID_INTEGRACAO_API\n"
+                 " WHERE A.ID_INTEGRACAO_API = :ID_INTEGRACAO_API AND UPPER(R.NOME_RECURSO) = UPPER(:NOME_RECURSO)\n"
+                 "   AND A.URL IS NOT NULL",
+                 {{"ID_INTEGRACAO_API", ChaveApi(AIdAPI)}, {"NOME_RECURSO", ANomeRecurso}});
   return q->Fields(0).AsInteger() > 0;
 }
 
 std::string TZentrovaCheckoutConn::RetornaNomeServico(const std::string& AIdAPI, const std::string& ANomeRecurso) {
-  auto q = ConsultaEm(FDConnection(),
-                      "SELECT R.STORED_PROCEDURE\n"
-                      "  FROM NORVA_MAT.INTEGRACAO_RECURSO R\n"
-                      " WHERE R.ID_INTEGRACAO_API = :ID_INTEGRACAO_API AND UPPER(R.NOME_RECURSO) = UPPER(:NOME_RECURSO)\n"
-                      " ORDER BY R.ID_INTEGRACAO_RECURSO",
-                      {{"ID_INTEGRACAO_API", ChaveApi(AIdAPI)}, {"NOME_RECURSO", ANomeRecurso}});
+  auto q =
+      ConsultaEm(FDConnection(),
+                 "SELECT R.STORED_PROCEDURE\n"
+                 "  FROM NORVA_MAT.INTEGRACAO_RECURSO R\n"
+                 " WHERE R.ID_INTEGRACAO_API = :ID_INTEGRACAO_API AND UPPER(R.NOME_RECURSO) = UPPER(:NOME_RECURSO)\n"
+                 " ORDER BY R.ID_INTEGRACAO_RECURSO",
+                 {{"ID_INTEGRACAO_API", ChaveApi(AIdAPI)}, {"NOME_RECURSO", ANomeRecurso}});
   return q->IsEmpty() ? ANomeRecurso : q->FieldByName("STORED_PROCEDURE").AsString();
 }
 
@@ -78,22 +79,23 @@ std::string TZentrovaCheckoutConn::RetornaJsonExpirado() {
 std::string TZentrovaCheckoutConn::RequestJson(const std::string& AIdAPI, const std::string& AOperacao,
                                                const std::string& AServico, const std::string& ARecurso,
                                                const std::string& Aid_integracao, const TJSONObject& AJson,
-                                               const std::string& AParametro, int& AStatusCode, std::string& AJsonRetorno,
-                                               const std::string& AMetodoLog, TAutenticacao AAutenticacao,
-                                               bool AVerificaVigencia, bool ADataVigente) {
+                                               const std::string& AParametro, int& AStatusCode,
+                                               std::string& AJsonRetorno, const std::string& AMetodoLog,
+                                               TAutenticacao AAutenticacao, bool AVerificaVigencia, bool ADataVigente) {
   AJsonRetorno.clear();
   const std::string envio = AJson.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   const int metodo = RetornaMetodo(AOperacao);
   const int metodoLog = RetornaMetodo(AMetodoLog);
   std::string falha;
   try {
-    auto api = ConsultaEm(FDConnection(),
-                          "SELECT ID_INTEGRACAO_API, NOME,\n"
-                          "       CASE WHEN SUBSTR(URL, -1) = '/' THEN SUBSTR(URL, 1, LENGTH(URL) - 1) ELSE URL END URL,\n"
-                          "       TRIM(USUARIO) USUARIO, TRIM(SENHA) SENHA, TRIM(TOKEN) TOKEN\n"
-                          "  FROM NORVA_MAT.INTEGRACAO_API\n"
-                          " WHERE ID_INTEGRACAO_API = :ID_INTEGRACAO_API",
-                          {{"ID_INTEGRACAO_API", ChaveApi(AIdAPI)}});
+    auto api =
+        ConsultaEm(FDConnection(),
+                   "SELECT ID_INTEGRACAO_API, NOME,\n"
+                   "       CASE WHEN SUBSTR(URL, -1) = '/' THEN SUBSTR(URL, 1, LENGTH(URL) - 1) ELSE URL END URL,\n"
+                   "       TRIM(USUARIO) USUARIO, TRIM(SENHA) SENHA, TRIM(TOKEN) TOKEN\n"
+                   "  FROM NORVA_MAT.INTEGRACAO_API\n"
+                   " WHERE ID_INTEGRACAO_API = :ID_INTEGRACAO_API",
+                   {{"ID_INTEGRACAO_API", ChaveApi(AIdAPI)}});
     if (api->IsEmpty() || api->FieldByName("URL").IsNull()) {
       AStatusCode = 500;
       AJsonRetorno = RetornaJsonErro("URL API não informado.");
@@ -142,15 +144,17 @@ std::string TZentrovaCheckoutConn::RequestJson(const std::string& AIdAPI, const 
 }
 
 void TZentrovaCheckoutConn::GravaLogIntegracao(const std::string& AIdAPI, const std::string& ARecurso, int AMetodo,
-                                               int AStatusCode, const std::string& AChave, const std::string& AJsonEnvio,
+                                               int AStatusCode, const std::string& AChave,
+                                               const std::string& AJsonEnvio,
                                                const std::string& AJsonRetorno) noexcept {
   try {
     TDatabase& base = FDConnection();
-    auto recurso = ConsultaEm(base,
-                              "SELECT ID_INTEGRACAO_RECURSO FROM NORVA_MAT.INTEGRACAO_RECURSO\n"
-                              " WHERE UPPER(NOME_RECURSO) = UPPER(:NOME_RECURSO) AND ID_INTEGRACAO_API = :ID_INTEGRACAO_API\n"
-                              " ORDER BY ID_INTEGRACAO_RECURSO",
-                              {{"NOME_RECURSO", ARecurso}, {"ID_INTEGRACAO_API", ChaveApi(AIdAPI)}});
+    auto recurso =
+        ConsultaEm(base,
+                   "SELECT ID_INTEGRACAO_RECURSO FROM NORVA_MAT.INTEGRACAO_RECURSO\n"
+                   " WHERE UPPER(NOME_RECURSO) = UPPER(:NOME_RECURSO) AND ID_INTEGRACAO_API = :ID_INTEGRACAO_API\n"
+                   " ORDER BY ID_INTEGRACAO_RECURSO",
+                   {{"NOME_RECURSO", ARecurso}, {"ID_INTEGRACAO_API", ChaveApi(AIdAPI)}});
     if (recurso->IsEmpty()) return;
     const double idRecurso = recurso->FieldByName("ID_INTEGRACAO_RECURSO").AsFloat();
     const TSituacaoIntegracao situacao = SituacaoPorStatus(AStatusCode);
@@ -168,7 +172,8 @@ void TZentrovaCheckoutConn::GravaLogIntegracao(const std::string& AIdAPI, const 
                {"SITUACAO", situacao.Situacao},
                {"RESOLVE", situacao.Resolve}});
     ExecutaEm(base,
-              "UPDATE NORVA_MAT.INTEGRACAO_LOG SET JSON_ENVIO = :ENVIO, JSON_RETORNO = :RETORNO, MENSAGEM_RETORNO = :RETORNO\n"
+              "UPDATE NORVA_MAT.INTEGRACAO_LOG SET JSON_ENVIO = :ENVIO, JSON_RETORNO = :RETORNO, MENSAGEM_RETORNO = "
+              ":RETORNO\n"
               " WHERE ID_INTEGRACAO_LOG = :ID",
               {{"ENVIO", AJsonEnvio}, {"RETORNO", AJsonRetorno}, {"ID", novo}});
     ExecutaEm(base,

@@ -30,7 +30,8 @@ public:
   // is not an integer.
   std::string RetornaNomeServico(const std::string& AIdAPI, const std::string& ANomeRecurso);
   std::string RetornaOperacao(const std::string& AOperacao) { return ::RetornaOperacao(AOperacao); }
-  TJSONObject RetornaHeadJson(const std::string& ADocumento, const std::string& AOperacao, const std::string& Aid_integracao) {
+  TJSONObject RetornaHeadJson(const std::string& ADocumento, const std::string& AOperacao,
+                              const std::string& Aid_integracao) {
     return ::RetornaHeadJson(ADocumento, AOperacao, Aid_integracao);
   }
 
@@ -51,7 +52,8 @@ public:
 
 private:
   void GravaLogIntegracao(const std::string& AIdAPI, const std::string& ARecurso, int AMetodo, int AStatusCode,
-                          const std::string& AChave, const std::string& AJsonEnvio, const std::string& AJsonRetorno) noexcept;
+                          const std::string& AChave, const std::string& AJsonEnvio,
+                          const std::string& AJsonRetorno) noexcept;
 
   TDatabase conexao_;
   TRESTClient RESTClient;

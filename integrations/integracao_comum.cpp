@@ -54,12 +54,14 @@ bool LiteralNumericoJson(const std::string& Texto) {
   return std::regex_match(Texto, numero);
 }
 
-TJSONObject RetornaHeadJson(const std::string& ADocumento, const std::string& AOperacao, const std::string& Aid_integracao) {
+TJSONObject RetornaHeadJson(const std::string& ADocumento, const std::string& AOperacao,
+                            const std::string& Aid_integracao) {
   TJSONObject cabeca;
   cabeca["documento"] = ADocumento;
   cabeca["operacao"] = AOperacao;
   // The number keeps its literal text ("12.50" stays "12.50"), as the caller wrote the key.
-  cabeca["id_integracao"] = LiteralNumericoJson(Aid_integracao) ? TJSONObject::parse(Aid_integracao) : TJSONObject(nullptr);
+  cabeca["id_integracao"] =
+      LiteralNumericoJson(Aid_integracao) ? TJSONObject::parse(Aid_integracao) : TJSONObject(nullptr);
   return cabeca;
 }
 
@@ -87,7 +89,8 @@ TSituacaoIntegracao SituacaoPorStatus(int Status) {
   if (Status >= 200 && Status <= 299) return {"Integração Concluida", "Integração OK", 0};
   if (Status >= 300 && Status <= 414) return {"Integração Pendente (Cliente)", "Integração com pendências", 1};
   if (Status >= 500 && Status <= 511) return {"Integração Pendente (Servidor)", "Integração com pendências", 1};
-  if (Status == StatusConexaoRecusada) return {"Conexão Recusada (Servidor não está online)", "Não Houve Integração", 1};
+  if (Status == StatusConexaoRecusada)
+    return {"Conexão Recusada (Servidor não está online)", "Não Houve Integração", 1};
   return {"ERRO DESCONHECIDO", "Integração com pendências", 1};
 }
 

@@ -27,7 +27,8 @@ std::string RetornaJsonErro(const std::string& Texto);
 std::string RetornaOperacao(const std::string& AOperacao);
 // {"documento", "operacao", "id_integracao"}: the head of a webhook document; the id goes as
 // a JSON number written with the text as given.
-TJSONObject RetornaHeadJson(const std::string& ADocumento, const std::string& AOperacao, const std::string& Aid_integracao);
+TJSONObject RetornaHeadJson(const std::string& ADocumento, const std::string& AOperacao,
+                            const std::string& Aid_integracao);
 
 // HTTP method code of an operation letter: "I" 0 POST, "U" 1 PUT, "G" 2 GET, "D" 3 DELETE,
 // anything else 4 PATCH.

@@ -13,11 +13,15 @@ protected:
     Configura(api.Url("/v1/"));
   }
   void Configura(const std::string& url) {
-    Exec("DELETE FROM norva_mat.integracao_recurso; DELETE FROM norva_mat.integracao_api;"
-         "INSERT INTO norva_mat.integracao_api (id_integracao_api, nome, url, usuario, senha, token) VALUES (3, 'Checkout', '" +
-         url + "', 'loja', '" + kSenha + "', ' tok-abc ');"
-         "INSERT INTO norva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure)"
-         " VALUES (31, 3, 'ConsultarPagamentoIDLink', 'api/public/v1/products')");
+    Exec(
+        "DELETE FROM norva_mat.integracao_recurso; DELETE FROM norva_mat.integracao_api;"
+        "INSERT INTO norva_mat.integracao_api (id_integracao_api, nome, url, usuario, senha, token) VALUES (3, "
+        "'Checkout', '" +
+        url + "', 'loja', '" + kSenha +
+        "', ' tok-abc ');"
+        "INSERT INTO norva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, "
+        "stored_procedure)"
+        " VALUES (31, 3, 'ConsultarPagamentoIDLink', 'api/public/v1/products')");
   }
   struct TChamada {
     std::string resultado, retorno;
@@ -30,8 +34,9 @@ protected:
     conector.TempoLimiteMs = 2000;
     TChamada chamada{"", "x", 7};
     TJSONObject corpo = {{"a", 1}};
-    chamada.resultado = conector.RequestJson("3", operacao, "api/public/v1/products", recurso, "42", corpo, parametro,
-                                             chamada.status, chamada.retorno, operacao, autenticacao, verifica, vigente);
+    chamada.resultado =
+        conector.RequestJson("3", operacao, "api/public/v1/products", recurso, "42", corpo, parametro, chamada.status,
+                             chamada.retorno, operacao, autenticacao, verifica, vigente);
     return chamada;
   }
 };
@@ -55,10 +60,12 @@ TEST_F(CheckoutConnTest, TheRequestCarriesPathParameterBodyAndAuthentication) {
   EXPECT_EQ(r.Corpo, R"({"a":1})");
   EXPECT_EQ(r.TipoConteudo, "application/json");
   EXPECT_EQ(r.Autorizacao, BasicAuthorization("loja", kSenha));
-  EXPECT_EQ(Scalar("SELECT string_agg(identificador || '/' || chave || '/' || situacao || '/' || resolve_integracao, ',' "
-                   "ORDER BY id_integracao_log) FROM norva_mat.integracao_log"),
-            "CONSULTA/42/Integração Concluida/0,ALTERAÇÃO/42/Integração Concluida/0");
-  EXPECT_EQ(Linhas(std::string("concat_ws('|', json_envio, json_retorno, mensagem_retorno) LIKE '%") + kSenha + "%'"), 0);
+  EXPECT_EQ(
+      Scalar("SELECT string_agg(identificador || '/' || chave || '/' || situacao || '/' || resolve_integracao, ',' "
+             "ORDER BY id_integracao_log) FROM norva_mat.integracao_log"),
+      "CONSULTA/42/Integração Concluida/0,ALTERAÇÃO/42/Integração Concluida/0");
+  EXPECT_EQ(Linhas(std::string("concat_ws('|', json_envio, json_retorno, mensagem_retorno) LIKE '%") + kSenha + "%'"),
+            0);
 }
 
 TEST_F(CheckoutConnTest, TheExpiredLinkRuleTurnsOnlyAnEmpty404OfAPassedValidityIntoTheDocument) {

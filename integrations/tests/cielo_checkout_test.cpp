@@ -19,24 +19,32 @@ class CieloCheckoutTest : public IntegracaoTest {
 protected:
   void SetUp() override {
     IntegracaoTest::SetUp();
-    Exec("INSERT INTO norva_mat.integracao_api (id_integracao_api, nome, url, usuario, senha, token, validade_token)"
-         " VALUES (4, 'Cielo Checkout', '" + api.Url("/") + "', 'loja', '" + kSenha + "', '" + kToken +
-         "', '" + Momento(1.0 / 24) + "');"
-         "INSERT INTO norva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure)"
-         " SELECT 40 + n, 4, nome, caminho FROM (VALUES (1, 'CriarLinkPagamento', 'api/public/v1/products'),"
-         " (2, 'AtualizarLinkPagamento', 'api/public/v1/products'), (3, 'ConsultarLinkPagamento', 'api/public/v1/products'),"
-         " (4, 'ExcluirLinkPagamento', 'api/public/v1/products'), (5, 'ConsultarPagamentoCheckoutOrderNumber', 'api/public/v2/orders'),"
-         " (6, 'ConsultarPagamentoIDLink', 'api/public/v1/products'), (7, 'CapturarTransacao', 'api/public/v2/orders'),"
-         " (8, 'CancelarTransacao', 'api/public/v2/orders'), (9, 'Token', 'api/public/v2/token')) r(n, nome, caminho);"
-         "INSERT INTO norva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo_integracao_api, id_integracao_api,"
-         " percentual_pre_autorizacao) VALUES (9, 'CARTÃO CHECKOUT', 1, 4, 10), (8, 'BOLETO', 0, NULL, NULL);"
-         "INSERT INTO norva_ven.produto (sequencial_produto, descricao, peso_liquido, codigo_unidade_medida) VALUES"
-         " (1, 'PICANHA BOVINA MATURADA ESPECIAL', NULL, 'KG'), (2, 'LINGUIÇA TOSCANA', 2.5, 'KG');"
-         "INSERT INTO norva_ven.pedido (sequencial_pedido, numero_pedido, id_especie_cobranca, id_link, order_number_link,"
-         " cartao_situacao, situacao, data_entrega) VALUES (60, 1234, 9, 'lnk-1', 'ord-9', 'P', 'E', localtimestamp - interval '1 day');"
-         "INSERT INTO norva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,"
-         " valor_unitario, tipo_unidade_medida) VALUES (1, 60, 1, 10, 50, 'P'), (2, 60, 2, 4, 30, 'U');"
-         "SELECT setval('norva_ven.sq_historico_transacao_cartao', 100)");
+    Exec(
+        "INSERT INTO norva_mat.integracao_api (id_integracao_api, nome, url, usuario, senha, token, validade_token)"
+        " VALUES (4, 'Cielo Checkout', '" +
+        api.Url("/") + "', 'loja', '" + kSenha + "', '" + kToken + "', '" + Momento(1.0 / 24) +
+        "');"
+        "INSERT INTO norva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, "
+        "stored_procedure)"
+        " SELECT 40 + n, 4, nome, caminho FROM (VALUES (1, 'CriarLinkPagamento', 'api/public/v1/products'),"
+        " (2, 'AtualizarLinkPagamento', 'api/public/v1/products'), (3, 'ConsultarLinkPagamento', "
+        "'api/public/v1/products'),"
+        " (4, 'ExcluirLinkPagamento', 'api/public/v1/products'), (5, 'ConsultarPagamentoCheckoutOrderNumber', "
+        "'api/public/v2/orders'),"
+        " (6, 'ConsultarPagamentoIDLink', 'api/public/v1/products'), (7, 'CapturarTransacao', 'api/public/v2/orders'),"
+        " (8, 'CancelarTransacao', 'api/public/v2/orders'), (9, 'Token', 'api/public/v2/token')) r(n, nome, caminho);"
+        "INSERT INTO norva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo_integracao_api, "
+        "id_integracao_api,"
+        " percentual_pre_autorizacao) VALUES (9, 'CARTÃO CHECKOUT', 1, 4, 10), (8, 'BOLETO', 0, NULL, NULL);"
+        "INSERT INTO norva_ven.produto (sequencial_produto, descricao, peso_liquido, codigo_unidade_medida) VALUES"
+        " (1, 'PICANHA BOVINA MATURADA ESPECIAL', NULL, 'KG'), (2, 'LINGUIÇA TOSCANA', 2.5, 'KG');"
+        "INSERT INTO norva_ven.pedido (sequencial_pedido, numero_pedido, id_especie_cobranca, id_link, "
+        "order_number_link,"
+        " cartao_situacao, situacao, data_entrega) VALUES (60, 1234, 9, 'lnk-1', 'ord-9', 'P', 'E', localtimestamp - "
+        "interval '1 day');"
+        "INSERT INTO norva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,"
+        " valor_unitario, tipo_unidade_medida) VALUES (1, 60, 1, 10, 50, 'P'), (2, 60, 2, 4, 30, 'U');"
+        "SELECT setval('norva_ven.sq_historico_transacao_cartao', 100)");
     api.Responde = [this](const TPedidoRecebido& r) {
       if (r.Caminho == "/api/public/v2/token") return tokenResposta;
       return api.Resposta;
@@ -44,20 +52,27 @@ protected:
   }
   // The card history so far: "operation/status/value" per row, oldest first.
   std::string Historico() {
-    return Scalar("SELECT string_agg(operacao || '/' || status || '/' || COALESCE(valor::text, '-'), ',' ORDER BY "
-                  "id_historico_transacao_cartao) FROM norva_ven.historico_transacao_cartao");
+    return Scalar(
+        "SELECT string_agg(operacao || '/' || status || '/' || COALESCE(valor::text, '-'), ',' ORDER BY "
+        "id_historico_transacao_cartao) FROM norva_ven.historico_transacao_cartao");
   }
   std::string Pedido(const std::string& colunas) {
     return Scalar("SELECT " + colunas + " FROM norva_ven.pedido WHERE sequencial_pedido = 60");
   }
   // A link already sent for 682,00 and the order's titles worth `titulos`.
   void Enviado(const std::string& titulos) {
-    Exec("INSERT INTO norva_ven.historico_transacao_cartao (id_historico_transacao_cartao, sequencial_pedido, operacao, valor,"
-         " status, vigencia_autorizacao) VALUES (1, 60, 'A', 682, 1, localtimestamp + interval '1 day');"
-         "INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, valor) VALUES (1, " + titulos + ");"
-         "INSERT INTO norva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_pedido) VALUES (1, 60)");
+    Exec(
+        "INSERT INTO norva_ven.historico_transacao_cartao (id_historico_transacao_cartao, sequencial_pedido, operacao, "
+        "valor,"
+        " status, vigencia_autorizacao) VALUES (1, 60, 'A', 682, 1, localtimestamp + interval '1 day');"
+        "INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, valor) VALUES (1, " +
+        titulos +
+        ");"
+        "INSERT INTO norva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_pedido) VALUES (1, "
+        "60)");
   }
-  std::string Opera(std::string (TCieloCheckout::*operacao)(const std::string&, std::string&), const std::string& id = "60") {
+  std::string Opera(std::string (TCieloCheckout::*operacao)(const std::string&, std::string&),
+                    const std::string& id = "60") {
     TCieloCheckout checkout;
     checkout.TempoLimiteMs = 3000;
     std::string retorno;
@@ -75,15 +90,20 @@ TEST_F(CieloCheckoutTest, TheOrderIsReadInCentsGramsAndItemLines) {
   EXPECT_EQ(pedido.VALOR_ENVIADO, "00");
   EXPECT_EQ(pedido.VALOR_TOTAL_NOTA, "00");
   EXPECT_EQ(pedido.PESO, "20000");  // 10 kg and 4 units of 2,5 kg
-  EXPECT_EQ(pedido.DESCRICAO_PRODUTOS, "PICANHA BOVINA MATUR -     10,000(KG) - R$500,00|"
-                                       "LINGUIÇA TOSCANA     -     10,000(KG) - R$300,00|");
+  EXPECT_EQ(pedido.DESCRICAO_PRODUTOS,
+            "PICANHA BOVINA MATUR -     10,000(KG) - R$500,00|"
+            "LINGUIÇA TOSCANA     -     10,000(KG) - R$300,00|");
   EXPECT_FALSE(LePedido(*dataBase, 61, pedido));
 
   const struct {
     double valor;
     const char* centavos;
     const char* gramas;
-  } casos[] = {{0, "00", "000"}, {0.5, "50", "500"}, {0.05, "05", "050"}, {1234.5, "123450", "1234500"}, {12.345, "1235", "12345"}};
+  } casos[] = {{0, "00", "000"},
+               {0.5, "50", "500"},
+               {0.05, "05", "050"},
+               {1234.5, "123450", "1234500"},
+               {12.345, "1235", "12345"}};
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.valor);
     EXPECT_EQ(TextoCentavos(caso.valor), caso.centavos);
@@ -95,10 +115,13 @@ TEST_F(CieloCheckoutTest, StatusWordsAndTheirNumbers) {
   const struct {
     const char* palavra;
     int numero;
-  } casos[] = {{"PENDENTE", 1}, {"pending", 1}, {"Pago", 2},     {"PAID", 2},          {"NEGADO", 3},
-               {"denied", 3},   {"EXPIRED", 4}, {"Expirado", 4}, {"CANCELADO", 5},     {"voided", 5},
-               {"ANULADO", 5},  {"NÃO FINALIZADO", 6}, {"não finalizado", 0}, {"not finished", 6},
-               {"AUTHORIZED", 7}, {"autorizado", 7}, {"ChargeBack", 8}, {"", 0}, {"OUTRO", 0}};
+  } casos[] = {{"PENDENTE", 1},       {"pending", 1},      {"Pago", 2},
+               {"PAID", 2},           {"NEGADO", 3},       {"denied", 3},
+               {"EXPIRED", 4},        {"Expirado", 4},     {"CANCELADO", 5},
+               {"voided", 5},         {"ANULADO", 5},      {"NÃO FINALIZADO", 6},
+               {"não finalizado", 0}, {"not finished", 6}, {"AUTHORIZED", 7},
+               {"autorizado", 7},     {"ChargeBack", 8},   {"", 0},
+               {"OUTRO", 0}};
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.palavra);
     EXPECT_EQ(RetornaStatusTransacao(caso.palavra), caso.numero);
@@ -113,9 +136,10 @@ TEST_F(CieloCheckoutTest, CreatingALinkSendsTheLinkDocumentAndRecordsIt) {
   EXPECT_EQ(r.Metodo, "POST");
   EXPECT_EQ(r.Caminho, "/api/public/v1/products");
   EXPECT_EQ(r.Autorizacao, std::string("Bearer ") + kToken);
-  EXPECT_EQ(r.Corpo, R"x({"Type":"Asset","name":"Pedido (1234)","description":"PICANHA BOVINA MATUR -     10,000(KG) - )x"
-                     R"x(R$500,00|LINGUIÇA TOSCANA     -     10,000(KG) - R$300,00|","showDescription":"true",)x"
-                     R"x("price":"68200","weight":"20000","shipping":{"type":"Free"},"SoftDescriptor":"Pedido1234"})x");
+  EXPECT_EQ(r.Corpo,
+            R"x({"Type":"Asset","name":"Pedido (1234)","description":"PICANHA BOVINA MATUR -     10,000(KG) - )x"
+            R"x(R$500,00|LINGUIÇA TOSCANA     -     10,000(KG) - R$300,00|","showDescription":"true",)x"
+            R"x("price":"68200","weight":"20000","shipping":{"type":"Free"},"SoftDescriptor":"Pedido1234"})x");
   EXPECT_EQ(Pedido("concat_ws('|', id_link, url_link, situacao, cartao_situacao, percentual_pre_autorizacao)"),
             "lnk-77|https://cielo.link/x7|E|P|10.0000");
   EXPECT_EQ(Historico(), "A/1/682.00");
@@ -147,12 +171,14 @@ TEST_F(CieloCheckoutTest, CaptureAndVoidPathsByTheAmounts) {
   } casos[] = {
       {"682", "OK", "/api/public/v2/orders/ord-9/capture"},
       {"600", "OK", "/api/public/v2/orders/ord-9/capture?amount=60000"},
-      {"700", "O Valor Total da Nota Fiscal é maior que o Valor enviado para Pagamento Cartão de Crédito, Verifique.", ""},
+      {"700", "O Valor Total da Nota Fiscal é maior que o Valor enviado para Pagamento Cartão de Crédito, Verifique.",
+       ""},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.titulos);
-    Exec("DELETE FROM norva_ven.historico_transacao_cartao; DELETE FROM norva_fin.relacionamento_titulo_receber;"
-         "DELETE FROM norva_fin.titulo_receber");
+    Exec(
+        "DELETE FROM norva_ven.historico_transacao_cartao; DELETE FROM norva_fin.relacionamento_titulo_receber;"
+        "DELETE FROM norva_fin.titulo_receber");
     Enviado(caso.titulos);
     const std::size_t antes = api.Recebidos().size();
     api.Resposta = {200, R"({"status":2})"};
@@ -167,8 +193,9 @@ TEST_F(CieloCheckoutTest, CaptureAndVoidPathsByTheAmounts) {
       EXPECT_EQ(api.Recebidos().size(), antes);
     }
   }
-  Exec("DELETE FROM norva_ven.historico_transacao_cartao; DELETE FROM norva_fin.relacionamento_titulo_receber;"
-       "DELETE FROM norva_fin.titulo_receber");
+  Exec(
+      "DELETE FROM norva_ven.historico_transacao_cartao; DELETE FROM norva_fin.relacionamento_titulo_receber;"
+      "DELETE FROM norva_fin.titulo_receber");
   Enviado("600");
   api.Resposta = {200, R"({"status":5})"};
   EXPECT_EQ(Opera(&TCieloCheckout::CancelarTransacao), "OK");
@@ -213,15 +240,17 @@ TEST_F(CieloCheckoutTest, CaptureRepliesByStatus) {
 }
 
 TEST_F(CieloCheckoutTest, ThePaymentQueryByOrderNumberRecordsPaidInAnyCaseTwice) {
-  api.Resposta = {200, R"({"cart":{"items":[{"unitPrice":68200}]},"payment":{"createdDate":"2026-03-10T10:00:00-03:00",)"
-                       R"("finishedDate":"2026-03-10T10:05:00-03:00","status":"Paid","authorizationCode":"A1","brand":"Visa"}})"};
+  api.Resposta = {
+      200, R"({"cart":{"items":[{"unitPrice":68200}]},"payment":{"createdDate":"2026-03-10T10:00:00-03:00",)"
+           R"("finishedDate":"2026-03-10T10:05:00-03:00","status":"Paid","authorizationCode":"A1","brand":"Visa"}})"};
   EXPECT_EQ(Opera(&TCieloCheckout::ConsultarPagamentoCheckoutOrderNumber), "OK");
   EXPECT_EQ(api.Recebidos().back().Caminho, "/api/public/v2/orders/ord-9");
   EXPECT_EQ(api.Recebidos().back().Metodo, "GET");
   EXPECT_EQ(Pedido("cartao_situacao"), "A");
   EXPECT_EQ(Historico(), "F/2/682.00");
   EXPECT_EQ(Scalar("SELECT to_char(data_evento, 'YYYY-MM-DD HH24:MI') || '|' || to_char(vigencia_autorizacao, "
-                   "'YYYY-MM-DD HH24:MI') || '|' || bandeira || '|' || codigo_autorizacao FROM norva_ven.historico_transacao_cartao"),
+                   "'YYYY-MM-DD HH24:MI') || '|' || bandeira || '|' || codigo_autorizacao FROM "
+                   "norva_ven.historico_transacao_cartao"),
             "2026-03-10 13:00|2026-03-25 13:05|Visa|A1");
   Exec("UPDATE norva_ven.pedido SET data_alteracao = NULL");
   EXPECT_EQ(Opera(&TCieloCheckout::ConsultarPagamentoCheckoutOrderNumber), "OK");
@@ -238,8 +267,10 @@ TEST_F(CieloCheckoutTest, ThePaymentQueryByOrderNumberRecordsPaidInAnyCaseTwice)
 }
 
 TEST_F(CieloCheckoutTest, AnEmpty404OfAnExpiredLinkRecordsTheExpiry) {
-  Exec("INSERT INTO norva_ven.historico_transacao_cartao (id_historico_transacao_cartao, sequencial_pedido, operacao, valor,"
-       " status, vigencia_autorizacao) VALUES (1, 60, 'A', 682, 1, localtimestamp + interval '1 day')");
+  Exec(
+      "INSERT INTO norva_ven.historico_transacao_cartao (id_historico_transacao_cartao, sequencial_pedido, operacao, "
+      "valor,"
+      " status, vigencia_autorizacao) VALUES (1, 60, 'A', 682, 1, localtimestamp + interval '1 day')");
   api.Resposta = {404, ""};
   EXPECT_EQ(Opera(&TCieloCheckout::ConsultarPagamentoIDLink), RetornaJsonErro("Erro ao executar "));
   EXPECT_EQ(api.Recebidos().back().Caminho, "/api/public/v1/products/lnk-1/payments");
@@ -264,7 +295,8 @@ TEST_F(CieloCheckoutTest, ATokenPastItsValidityIsRenewedFirst) {
   Exec("UPDATE norva_mat.integracao_api SET validade_token = '" + Momento(-1.0 / SecsPerDay) + "'");
   api.Resposta = {200, R"({"cart":{"items":[]},"payment":{"createdDate":"2026-03-10T10:00:00Z",)"
                        R"("finishedDate":"2026-03-10T10:00:00Z","status":"PENDING"}})"};
-  EXPECT_EQ(Opera(&TCieloCheckout::ConsultarPagamentoCheckoutOrderNumber), "Retorno da API sem o campo items. Por favor verifique.");
+  EXPECT_EQ(Opera(&TCieloCheckout::ConsultarPagamentoCheckoutOrderNumber),
+            "Retorno da API sem o campo items. Por favor verifique.");
   const auto recebidos = api.Recebidos();
   ASSERT_EQ(recebidos.size(), 2u);
   EXPECT_EQ(recebidos[0].Metodo, "POST");
@@ -273,7 +305,7 @@ TEST_F(CieloCheckoutTest, ATokenPastItsValidityIsRenewedFirst) {
   EXPECT_EQ(recebidos[1].Autorizacao, "Bearer novo-token");
   EXPECT_EQ(Scalar("SELECT token FROM norva_mat.integracao_api"), "novo-token");
   const double segundos = std::stod(Scalar("SELECT extract(epoch FROM validade_token - '" + Momento(0) +
-                                          "'::timestamp) FROM norva_mat.integracao_api"));
+                                           "'::timestamp) FROM norva_mat.integracao_api"));
   EXPECT_NEAR(segundos, 1200, 5);
   EXPECT_EQ(Linhas("chave = '' OR chave IS NULL"), 0);  // the token request is not logged
 
@@ -288,7 +320,8 @@ TEST_F(CieloCheckoutTest, ChecksBeforeAnyCallAndResourcesOff) {
   Exec("UPDATE norva_ven.pedido SET id_especie_cobranca = NULL");
   EXPECT_EQ(Opera(&TCieloCheckout::CapturarTransacao), "Pedido não foi encontrado, Verifique.");
   Exec("UPDATE norva_ven.pedido SET id_especie_cobranca = 8");
-  EXPECT_EQ(Opera(&TCieloCheckout::CapturarTransacao), "Espécie de Cobrança não configurada para Checkout Cielo, Verifique.");
+  EXPECT_EQ(Opera(&TCieloCheckout::CapturarTransacao),
+            "Espécie de Cobrança não configurada para Checkout Cielo, Verifique.");
   Exec("UPDATE norva_ven.pedido SET id_especie_cobranca = 9, id_link = ' '");
   EXPECT_EQ(Opera(&TCieloCheckout::ConsultarLinkPagamento), "ID Link Checkout Cielo não localizado, Verifique.");
   EXPECT_TRUE(api.Recebidos().empty());
@@ -309,9 +342,11 @@ TEST_F(CieloCheckoutTest, NoCredentialReachesTheLog) {
   Opera(&TCieloCheckout::ConsultarPagamentoCheckoutOrderNumber);
   EXPECT_GT(Linhas(), 0);
   for (const char* segredo : {kSenha, kToken, "novo-token"})
-    EXPECT_EQ(Linhas(std::string("concat_ws('|', identificador, chave, situacao, json_envio, json_retorno, mensagem_retorno) "
-                                 "LIKE '%") + segredo + "%'"),
-              0)
+    EXPECT_EQ(
+        Linhas(std::string("concat_ws('|', identificador, chave, situacao, json_envio, json_retorno, mensagem_retorno) "
+                           "LIKE '%") +
+               segredo + "%'"),
+        0)
         << segredo;
 }
 

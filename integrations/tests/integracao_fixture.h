@@ -38,8 +38,10 @@ protected:
   // The webhook API with its resource; the password is the marker tests look for.
   void ConfiguraWebhook(const std::string& url, const std::string& nome = "ZentrovaWebhooks") {
     Exec("INSERT INTO norva_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) VALUES (1, '" + nome +
-         "', '" + url + "', ' integra ', ' " + kSenha + " ');"
-         "INSERT INTO norva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure)"
+         "', '" + url + "', ' integra ', ' " + kSenha +
+         " ');"
+         "INSERT INTO norva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, "
+         "stored_procedure)"
          " VALUES (1, 1, 'Reclassificacao', 'webhooks/reclassificacao')");
   }
 

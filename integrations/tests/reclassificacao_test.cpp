@@ -37,8 +37,8 @@ constexpr const char* kItensRecepcao = R"(
 std::string Item(const char* origem, const char* destino, const char* quantidade, const char* peso) {
   return std::string(R"({"codigo_produto_origem":")") + origem +
          R"(","codigo_almoxarifado_origem":3,"id_endereco_origem":" ","codigo_produto_destino":")" + destino +
-         R"(","codigo_almoxarifado_destino":3,"id_endereco_destino":" ","quantidade":)" + quantidade +
-         R"(,"peso":)" + peso + "}";
+         R"(","codigo_almoxarifado_destino":3,"id_endereco_destino":" ","quantidade":)" + quantidade + R"(,"peso":)" +
+         peso + "}";
 }
 
 class ReclassificacaoTest : public IntegracaoTest {
@@ -63,16 +63,18 @@ TEST_F(ReclassificacaoTest, ACompositionReceptionIsPostedAsItsGoldenDocumentAndL
   const auto recebido = api.Recebidos()[0];
   EXPECT_EQ(recebido.Metodo, "POST");
   EXPECT_EQ(recebido.Caminho, "/webhooks/reclassificacao");
-  EXPECT_EQ(recebido.Corpo, R"({"documento":"Reclassificacao","operacao":"insert","id_integracao":500,)"
-                            R"("dados":{"codigo_empresa":1,"data":"2026-03-10 08:30:00","documento":"NE500","itens":[)" +
-                                Item("100", "200", "10", "150.5") + "," + Item("100", "300", "8", "30.25") + "," +
-                                Item("100", "400", "1", "8") + "]}}");
+  EXPECT_EQ(recebido.Corpo,
+            R"({"documento":"Reclassificacao","operacao":"insert","id_integracao":500,)"
+            R"("dados":{"codigo_empresa":1,"data":"2026-03-10 08:30:00","documento":"NE500","itens":[)" +
+                Item("100", "200", "10", "150.5") + "," + Item("100", "300", "8", "30.25") + "," +
+                Item("100", "400", "1", "8") + "]}}");
   EXPECT_EQ(Scalar("SELECT identificador || '|' || chave || '|' || situacao FROM norva_mat.integracao_log"),
             "INCLUSÃO|500|Integração Concluida");
 
   EXPECT_EQ(Post("500", "D"), "OK");
   EXPECT_NE(api.Recebidos().back().Corpo.find(R"("operacao":"delete")"), std::string::npos);
-  EXPECT_EQ(Scalar("SELECT identificador FROM norva_mat.integracao_log ORDER BY id_integracao_log DESC LIMIT 1"), "EXCLUSÃO");
+  EXPECT_EQ(Scalar("SELECT identificador FROM norva_mat.integracao_log ORDER BY id_integracao_log DESC LIMIT 1"),
+            "EXCLUSÃO");
 }
 
 TEST_F(ReclassificacaoTest, WhatSendsNothing) {
@@ -87,9 +89,18 @@ TEST_F(ReclassificacaoTest, WhatSendsNothing) {
   EXPECT_EQ(Linhas(), 0);
 }
 
+// A key that reads as a number but is no JSON number would make the document invalid.
+TEST_F(ReclassificacaoTest, AnIdThatIsNoJsonNumberSendsNothing) {
+  Exec(kItensRecepcao);
+  EXPECT_EQ(Post(" 500"), "Identificador inválido para integração:  500");
+  EXPECT_TRUE(api.Recebidos().empty());
+  EXPECT_EQ(Linhas(), 0);
+}
+
 TEST_F(ReclassificacaoTest, OnlyEqualProductsGiveTheMissingItemText) {
-  Exec("INSERT INTO norva_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, sequencial_produto,"
-       " almoxarifado_recepcao, peso, quantidade) VALUES (6, 10, 1, 3, 1, 1)");
+  Exec(
+      "INSERT INTO norva_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, sequencial_produto,"
+      " almoxarifado_recepcao, peso, quantidade) VALUES (6, 10, 1, 3, 1, 1)");
   EXPECT_EQ(Post("500"), "Não foi encontrado o item para a Reclassificacao informada: 500");
   EXPECT_TRUE(api.Recebidos().empty());
 }
@@ -163,21 +174,25 @@ TEST_F(ReclassificacaoTest, TheOtherTypesBuildTheirDocuments) {
     const char* id;
     std::string dados;
   } casos[] = {
-      {"OP", "80", R"("codigo_empresa":2,"data":"2026-03-11 10:00:00","documento":"OP80","itens":[)" +
-                       Item("P100", "P200", "2", "20") + "]"},
+      {"OP", "80",
+       R"("codigo_empresa":2,"data":"2026-03-11 10:00:00","documento":"OP80","itens":[)" +
+           Item("P100", "P200", "2", "20") + "]"},
       // only the first order by date and document heads a load; the moves are the whole load's
-      {"FAT", "700", R"("codigo_empresa":1,"data":"2026-03-12 09:00:00","documento":"ROM700","itens":[)" +
-                         Item("P400", "P200", "2", "11") + "]"},
+      {"FAT", "700",
+       R"("codigo_empresa":1,"data":"2026-03-12 09:00:00","documento":"ROM700","itens":[)" +
+           Item("P400", "P200", "2", "11") + "]"},
       // only the child moved out by a reclassification movement of the weighing counts
-      {"EP", "81", R"("codigo_empresa":2,"data":"2026-03-12 11:00:00","documento":"EP81","itens":[)" +
-                       Item("300", "P100", "2", "42") + "]"},
+      {"EP", "81",
+       R"("codigo_empresa":2,"data":"2026-03-12 11:00:00","documento":"EP81","itens":[)" +
+           Item("300", "P100", "2", "42") + "]"},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.tipo);
     ASSERT_EQ(Post(caso.id, "I", caso.tipo), "OK");
     ASSERT_FALSE(api.Recebidos().empty());
-    EXPECT_EQ(api.Recebidos().back().Corpo, std::string(R"({"documento":"Reclassificacao","operacao":"insert","id_integracao":)") +
-                                                caso.id + R"(,"dados":{)" + caso.dados + "}}");
+    EXPECT_EQ(api.Recebidos().back().Corpo,
+              std::string(R"({"documento":"Reclassificacao","operacao":"insert","id_integracao":)") + caso.id +
+                  R"(,"dados":{)" + caso.dados + "}}");
   }
   EXPECT_EQ(Post("81", "I", "OP"), "OK");  // not a reclassification table: nothing sent
   EXPECT_EQ(api.Recebidos().size(), 3u);

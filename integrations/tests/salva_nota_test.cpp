@@ -16,9 +16,12 @@ protected:
   SalvaNotaWebhookTest() {
     server.exec(
         "UPDATE norva_mat.nota_entrada SET total_produtos = 100, valor_total = 100 WHERE sequencial_nota_entrada = 101;"
-        "INSERT INTO norva_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) VALUES (1, 'ZentrovaWebhooks', '" +
-        api.Url("") + "', 'integra', 'segredo');"
-        "INSERT INTO norva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure)"
+        "INSERT INTO norva_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) VALUES (1, "
+        "'ZentrovaWebhooks', '" +
+        api.Url("") +
+        "', 'integra', 'segredo');"
+        "INSERT INTO norva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, "
+        "stored_procedure)"
         " VALUES (1, 1, 'Reclassificacao', 'reclassificacao');"
         "INSERT INTO norva_fis.tipo_item_efd (id_tipo_item_efd) VALUES (4);"
         "UPDATE norva_mat.material SET id_tipo_item_efd = 4;"
@@ -31,7 +34,8 @@ protected:
         " VALUES (1, 1, 2, 1);"
         "INSERT INTO norva_ven.recepcao_produto (id_recepcao_produto, numero_nota_entrada, serie, id_entidade)"
         " VALUES (10, 5001, '1', 11);"
-        "INSERT INTO norva_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, sequencial_produto,"
+        "INSERT INTO norva_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, "
+        "sequencial_produto,"
         " almoxarifado_recepcao, peso, quantidade) VALUES (1, 10, 2, 601, 12.5, 1)");
     Item(101, 1, 100);
     Titulo(101, 1, 100);
@@ -71,19 +75,25 @@ TEST_F(SalvaNotaWebhookTest, TheCloseSendsTheNoteAndARefusalFailsIt) {
   EXPECT_EQ(Fecha(), "Erro ao comunicar com o WebHooks Produto 502 sem cadastro");
   EXPECT_EQ(Situacao(101), "A");
   // the save rolled back; the webhook's log, on its own connection, stays pending
-  EXPECT_EQ(server.scalar("SELECT COUNT(*) FROM norva_mat.integracao_log WHERE chave = '101' AND resolve_integracao = 1"), "1");
+  EXPECT_EQ(
+      server.scalar("SELECT COUNT(*) FROM norva_mat.integracao_log WHERE chave = '101' AND resolve_integracao = 1"),
+      "1");
 
   api.Resposta = {200, R"({"status":"OK","message":"recebido"})"};
   EXPECT_EQ(Fecha(), "");
   EXPECT_EQ(Situacao(101), "F");
   ASSERT_EQ(api.Recebidos().size(), 2u);
   const std::string corpo = api.Recebidos().back().Corpo;
-  EXPECT_EQ(corpo.rfind(R"({"documento":"Reclassificacao","operacao":"insert","id_integracao":101,"dados":{"codigo_empresa":1,)", 0), 0u)
+  EXPECT_EQ(
+      corpo.rfind(
+          R"({"documento":"Reclassificacao","operacao":"insert","id_integracao":101,"dados":{"codigo_empresa":1,)", 0),
+      0u)
       << corpo;
-  EXPECT_NE(corpo.find(R"("documento":"NE101","itens":[{"codigo_produto_origem":"501","codigo_almoxarifado_origem":601,)"
-                       R"("id_endereco_origem":" ","codigo_produto_destino":"502","codigo_almoxarifado_destino":601,)"
-                       R"("id_endereco_destino":" ","quantidade":1,"peso":12.5}]}})"),
-            std::string::npos)
+  EXPECT_NE(
+      corpo.find(R"("documento":"NE101","itens":[{"codigo_produto_origem":"501","codigo_almoxarifado_origem":601,)"
+                 R"("id_endereco_origem":" ","codigo_produto_destino":"502","codigo_almoxarifado_destino":601,)"
+                 R"("id_endereco_destino":" ","quantidade":1,"peso":12.5}]}})"),
+      std::string::npos)
       << corpo;
   EXPECT_EQ(server.scalar("SELECT COUNT(*) FROM norva_mat.integracao_log WHERE resolve_integracao = 1"), "0");
 }

@@ -34,23 +34,56 @@ TEST_F(WebhookConnTest, EachReplyGivesItsResultLogRowsAndStamp) {
     bool carimba;
   } casos[] = {
       {"mensagem aceita", {200, R"({"status":"OK","mensagem":"x"})"}, "N", "OK", {"Integração Concluida"}, true},
-      {"ERRO com N", {200, R"({"status":"ERRO","message":"y"})"}, "N", "raise: y",
-       {"Integração Concluida", "Integração Pendente (Cliente)"}, true},
-      {"ERRO sem N", {200, R"({"status":"ERRO","message":"y"})"}, "S", R"({"status":"ERRO","message":"y"})",
-       {"Integração Concluida"}, true},
-      {"sem as palavras", {200, R"({"ok":true})"}, "N", std::string("raise: ") + MensagemJsonForaDoPadrao,
-       {"Integração Pendente (Cliente)"}, true},
-      {"palavras sem objeto", {200, R"(["status","message"])"}, "N", std::string("raise: ") + MensagemJsonForaDoPadrao,
-       {"Integração Concluida", "Integração Pendente (Cliente)"}, true},
-      {"status sem message", {200, R"({"status":"ERRO","messages":1})"}, "N",
-       std::string("raise: ") + MensagemJsonForaDoPadrao, {"Integração Concluida", "Integração Pendente (Cliente)"}, true},
+      {"ERRO com N",
+       {200, R"({"status":"ERRO","message":"y"})"},
+       "N",
+       "raise: y",
+       {"Integração Concluida", "Integração Pendente (Cliente)"},
+       true},
+      {"ERRO sem N",
+       {200, R"({"status":"ERRO","message":"y"})"},
+       "S",
+       R"({"status":"ERRO","message":"y"})",
+       {"Integração Concluida"},
+       true},
+      {"duas mensagens",
+       {200, R"({"status":"ERRO","mensagem":"a","mensagem":"b"})"},
+       "S",
+       R"({"status":"ERRO","message":"a","mensagem":"b"})",
+       {"Integração Concluida"},
+       true},
+      {"sem as palavras",
+       {200, R"({"ok":true})"},
+       "N",
+       std::string("raise: ") + MensagemJsonForaDoPadrao,
+       {"Integração Pendente (Cliente)"},
+       true},
+      {"palavras sem objeto",
+       {200, R"(["status","message"])"},
+       "N",
+       std::string("raise: ") + MensagemJsonForaDoPadrao,
+       {"Integração Concluida", "Integração Pendente (Cliente)"},
+       true},
+      {"status sem message",
+       {200, R"({"status":"ERRO","messages":1})"},
+       "N",
+       std::string("raise: ") + MensagemJsonForaDoPadrao,
+       {"Integração Concluida", "Integração Pendente (Cliente)"},
+       true},
       {"403 vazio", {403, ""}, "N", RetornaJsonErro("403 : Permissão negada"), {"Integração Pendente (Cliente)"}, true},
-      {"500 com corpo", {500, "falhou no servidor"}, "N", "falhou no servidor", {"Integração Pendente (Servidor)"}, true},
+      {"500 com corpo",
+       {500, "falhou no servidor"},
+       "N",
+       "falhou no servidor",
+       {"Integração Pendente (Servidor)"},
+       true},
       {"302 não seguido", {302, "movido", 0, "/outro"}, "N", "movido", {"Integração Pendente (Cliente)"}, true},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.caso);
-    Exec("DELETE FROM norva_mat.integracao_log; DELETE FROM norva_mat.integracao_recurso; DELETE FROM norva_mat.integracao_api");
+    Exec(
+        "DELETE FROM norva_mat.integracao_log; DELETE FROM norva_mat.integracao_recurso; DELETE FROM "
+        "norva_mat.integracao_api");
     ConfiguraWebhook(api.Url("/"));  // a trailing "/" gives one "/" before the path
     api.Resposta = caso.resposta;
     int status = 0;
@@ -67,7 +100,8 @@ TEST_F(WebhookConnTest, EachReplyGivesItsResultLogRowsAndStamp) {
               situacoes);
     EXPECT_EQ(Scalar("SELECT string_agg(DISTINCT identificador || '/' || chave, ',') FROM norva_mat.integracao_log"),
               "INCLUSÃO/55");
-    EXPECT_EQ(Scalar("SELECT ponteiro_integracao IS NOT NULL FROM norva_mat.integracao_recurso"), caso.carimba ? "t" : "f");
+    EXPECT_EQ(Scalar("SELECT ponteiro_integracao IS NOT NULL FROM norva_mat.integracao_recurso"),
+              caso.carimba ? "t" : "f");
   }
 }
 
@@ -76,8 +110,10 @@ TEST_F(WebhookConnTest, ReplyRowsKeepTheReplyAndRefusalsTheirMessage) {
   api.Resposta = {200, R"({"ok":1})"};
   int status = 0;
   Chama("N", status);
-  EXPECT_EQ(Scalar("SELECT json_retorno || '|' || mensagem_retorno || '|' || resolve_integracao FROM norva_mat.integracao_log"),
-            std::string(R"({"ok":1}|)") + MensagemJsonForaDoPadrao + "|1");
+  EXPECT_EQ(
+      Scalar(
+          "SELECT json_retorno || '|' || mensagem_retorno || '|' || resolve_integracao FROM norva_mat.integracao_log"),
+      std::string(R"({"ok":1}|)") + MensagemJsonForaDoPadrao + "|1");
   Exec("DELETE FROM norva_mat.integracao_log");
   api.Resposta = {403, ""};
   Chama("N", status);
@@ -101,9 +137,11 @@ TEST_F(WebhookConnTest, FailedExchangesRaiseAndAreLoggedByKind) {
 }
 
 TEST_F(WebhookConnTest, AnApiWithoutAddressGivesTheErrorDocumentAndNoRow) {
-  Exec("INSERT INTO norva_mat.integracao_api (id_integracao_api, nome) VALUES (1, 'ZentrovaWebhooks');"
-       "INSERT INTO norva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure)"
-       " VALUES (1, 1, 'Reclassificacao', 'webhooks/reclassificacao')");
+  Exec(
+      "INSERT INTO norva_mat.integracao_api (id_integracao_api, nome) VALUES (1, 'ZentrovaWebhooks');"
+      "INSERT INTO norva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, "
+      "stored_procedure)"
+      " VALUES (1, 1, 'Reclassificacao', 'webhooks/reclassificacao')");
   int status = 0;
   EXPECT_EQ(Chama("N", status), RetornaJsonErro("URL API não informado."));
   EXPECT_EQ(Linhas(), 0);
@@ -140,14 +178,17 @@ TEST_F(WebhookConnTest, ALaterCallSupersedesThePendingRowsOfItsKey) {
 TEST_F(WebhookConnTest, CredentialsReachOnlyTheAuthorizationHeader) {
   ConfiguraWebhook(api.Url(""));
   int status = 0;
-  for (const TResposta& r : {TResposta{200, R"({"status":"OK","message":""})"}, TResposta{401, ""}, TResposta{200, "x"}}) {
+  for (const TResposta& r :
+       {TResposta{200, R"({"status":"OK","message":""})"}, TResposta{401, ""}, TResposta{200, "x"}}) {
     api.Resposta = r;
     Chama("N", status);
   }
   EXPECT_EQ(Linhas(), 3);
-  EXPECT_EQ(Linhas(std::string("concat_ws('|', identificador, chave, situacao, json_envio, json_retorno, mensagem_retorno) "
-                               "LIKE '%") + kSenha + "%'"),
-            0);
+  EXPECT_EQ(
+      Linhas(std::string("concat_ws('|', identificador, chave, situacao, json_envio, json_retorno, mensagem_retorno) "
+                         "LIKE '%") +
+             kSenha + "%'"),
+      0);
   EXPECT_EQ(api.Recebidos().front().Corpo.find(kSenha), std::string::npos);
 }
 

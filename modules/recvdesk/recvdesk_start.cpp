@@ -10,8 +10,8 @@
 namespace {
 
 // The customer print layouts are exports of recvdesk2 only.
-[[maybe_unused]] const bool Iniciado = (InicializaModulo({}), RegistraEntradasTitulosPagar(), RegistraEntradasBanking(),
-                                       RegistraIntegracoes(), true);
+[[maybe_unused]] const bool Iniciado =
+    (InicializaModulo({}), RegistraEntradasTitulosPagar(), RegistraEntradasBanking(), RegistraIntegracoes(), true);
 
 }  // namespace
 

@@ -15,10 +15,10 @@ namespace {
 // The customer print layouts, found by export name; each layout adds its row with its export.
 constexpr std::array<TExportacaoImpressao, 0> ExportacoesImpressao{};
 
-[[maybe_unused]] const bool Iniciado = (InicializaModulo(ExportacoesImpressao), RegistraEntradas(EntradasRecepcao()),
-                                       RegistraEntradas(EntradasItens()), RegistraEntradasTitulosPagar(), RegistraEntradasBanking(),
-                                       RegistraEntradasImportacaoXml(),
-                                       RegistraServicosRecepcao(), RegistraIntegracoes(), true);
+[[maybe_unused]] const bool Iniciado =
+    (InicializaModulo(ExportacoesImpressao), RegistraEntradas(EntradasRecepcao()), RegistraEntradas(EntradasItens()),
+     RegistraEntradasTitulosPagar(), RegistraEntradasBanking(), RegistraEntradasImportacaoXml(),
+     RegistraServicosRecepcao(), RegistraIntegracoes(), true);
 
 }  // namespace
 

@@ -28,9 +28,7 @@ std::string SoAscii(const std::string& text) {
   return ascii;
 }
 
-std::string TextoValor(const json& value) {
-  return value.is_string() ? value.get<std::string>() : value.dump();
-}
+std::string TextoValor(const json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
 
 std::optional<std::string> Procura(const json& objeto, const std::string& nome) {
   for (const auto& [chave, valor] : objeto.items()) {
@@ -74,8 +72,8 @@ std::string getCamposJsonString(const std::string& json_text, const std::string&
 
 TDateTime IsoParaDataHoraUtc(const std::string& text) {
   int ano, mes, dia, hora = 0, minuto = 0, segundo = 0, milesimo = 0;
-  if (!Digitos(text, 0, 4, ano) || text.size() < 10 || text[4] != '-' || !Digitos(text, 5, 2, mes) ||
-      text[7] != '-' || !Digitos(text, 8, 2, dia))
+  if (!Digitos(text, 0, 4, ano) || text.size() < 10 || text[4] != '-' || !Digitos(text, 5, 2, mes) || text[7] != '-' ||
+      !Digitos(text, 8, 2, dia))
     Invalida(text);
   std::size_t pos = 10;
   if (pos < text.size() && (text[pos] == 'T' || text[pos] == ' ')) {

@@ -46,8 +46,8 @@ std::string BasicAuthorization(const std::string& username, const std::string& p
 
 class TRESTClient {
 public:
-  std::string BaseURL;           // without a trailing "/"
-  bool FollowRedirects = true;   // a 3xx answer is followed (up to ten times)
+  std::string BaseURL;                                  // without a trailing "/"
+  bool FollowRedirects = true;                          // a 3xx answer is followed (up to ten times)
   const TCustomAuthenticator* Authenticator = nullptr;  // not owned
   std::string UserAgent = "recvdesk";
   long ConnectTimeoutMs = 30000;

@@ -101,7 +101,8 @@ TEST(RestClient, FormFieldsGoUrlEncoded) {
 TEST(RestClient, RedirectsAreFollowedOnlyWithTheSwitchOn) {
   TLocalServer stub;
   stub.Server().Get("/velho", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/novo", 302); });
-  stub.Server().Get("/novo", [](const httplib::Request&, httplib::Response& res) { res.set_content("novo", "text/plain"); });
+  stub.Server().Get("/novo",
+                    [](const httplib::Request&, httplib::Response& res) { res.set_content("novo", "text/plain"); });
   stub.Start();
   TRESTClient client;
   client.BaseURL = stub.Url("");

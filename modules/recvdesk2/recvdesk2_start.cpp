@@ -3,6 +3,7 @@
 #include <array>
 
 #include "banking/entradas_banking.h"
+#include "integrations/entradas_integracoes.h"
 #include "modules/common/module_life.h"
 #include "payables/entradas_titulos.h"
 #include "receipt/entradas_recepcao.h"
@@ -14,10 +15,10 @@ namespace {
 // The customer print layouts, found by export name; each layout adds its row with its export.
 constexpr std::array<TExportacaoImpressao, 0> ExportacoesImpressao{};
 
-[[maybe_unused]] const bool Iniciado = (InicializaModulo(ExportacoesImpressao), RegistraEntradas(EntradasRecepcao()),
-                                       RegistraEntradas(EntradasItens()), RegistraEntradasTitulosPagar(), RegistraEntradasBanking(),
-                                       RegistraEntradasImportacaoXml(),
-                                       RegistraServicosRecepcao(), true);
+[[maybe_unused]] const bool Iniciado =
+    (InicializaModulo(ExportacoesImpressao), RegistraEntradas(EntradasRecepcao()), RegistraEntradas(EntradasItens()),
+     RegistraEntradasTitulosPagar(), RegistraEntradasBanking(), RegistraEntradasImportacaoXml(),
+     RegistraServicosRecepcao(), RegistraIntegracoes(), true);
 
 }  // namespace
 

@@ -134,6 +134,10 @@ THttpResponse THttpClient::Send(const THttpRequest& request) const {
   curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, request.TimeoutMs);
   curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.MaxResponseBytes));
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+  if (request.FollowRedirects) {
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 10L);
+  }
   curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, CollectBody);
@@ -148,7 +152,11 @@ THttpResponse THttpClient::Send(const THttpRequest& request) const {
   if (result == CURLE_UNSUPPORTED_PROTOCOL)
     throw ENetError("Erro de comunicação HTTP: somente os protocolos http e https são permitidos");
   if (result != CURLE_OK) {
-    throw ENetError("Erro de comunicação HTTP: " + net::DescricaoFalhaTransferencia(result));
+    const TNetFailure failure = result == CURLE_COULDNT_CONNECT        ? TNetFailure::Refused
+                                : result == CURLE_OPERATION_TIMEDOUT   ? TNetFailure::TimedOut
+                                : result == CURLE_COULDNT_RESOLVE_HOST ? TNetFailure::NameNotFound
+                                                                       : TNetFailure::Other;
+    throw ENetError("Erro de comunicação HTTP: " + net::DescricaoFalhaTransferencia(result), 0, failure);
   }
   long status = 0;
   curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);

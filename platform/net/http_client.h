@@ -26,6 +26,7 @@ struct THttpRequest {
   long ConnectTimeoutMs = 30000;
   long TimeoutMs = 60000;       // the whole exchange; 0 waits without limit
   std::size_t MaxResponseBytes = kDefaultMaxResponseBytes;  // headers and body together
+  bool FollowRedirects = false;  // a 3xx answer is returned as it came unless set
 };
 
 struct THttpResponse {
@@ -45,14 +46,19 @@ struct THttpResponse {
 // it may quote what the peer sent.
 inline constexpr std::size_t kMaxNetErrorBytes = 2000;
 
+// Which failure of the exchange it was, for callers that answer each differently.
+enum class TNetFailure { Other, Refused, TimedOut, NameNotFound };
+
 class ENetError : public Exception {
 public:
-  ENetError(std::string message, int statusCode = 0)
-      : Exception(Abbreviated(message, kMaxNetErrorBytes)), statusCode_(statusCode) {}
+  ENetError(std::string message, int statusCode = 0, TNetFailure failure = TNetFailure::Other)
+      : Exception(Abbreviated(message, kMaxNetErrorBytes)), statusCode_(statusCode), failure_(failure) {}
   int StatusCode() const noexcept { return statusCode_; }
+  TNetFailure Failure() const noexcept { return failure_; }
 
 private:
   int statusCode_;
+  TNetFailure failure_;
 };
 
 class THttpClient {

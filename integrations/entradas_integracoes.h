@@ -1,0 +1,8 @@
+#pragma once
+// The integrations' entries into the other subsystems' hooks (core/reclassificacao.h,
+// core/cielo_checkout.h), set by each module's start block.
+void RegistraIntegracoes();
+
+// The name a module's build asks for (-Wl,--undefined=RecvEntradasIntegracoes) so that this
+// unit is linked before the start unit that calls it.
+extern "C" void RecvEntradasIntegracoes();

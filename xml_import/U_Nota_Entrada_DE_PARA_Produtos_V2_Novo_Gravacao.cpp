@@ -14,13 +14,14 @@
 #include "platform/base/rounding.h"
 #include "platform/base/text.h"
 #include "platform/db/database.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/application.h"
 
 #include <cmath>
 
 namespace {
 
-double Num(const TField& f) { return f.IsNull() ? 0 : f.AsFloat(); }
+// A code or amount in a message, without trailing zeros: this save's messages only.
 std::string Curto(double v) { return FormatFloat("0.##############", v); }
 
 }  // namespace

@@ -736,7 +736,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::HabilitaDesabilitaColunasImpostoA
 }
 
 bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::SemAtendente() const {
-  return Variacao.ModoSemAtendente && ModoMultiCTe;
+  return Variacao.ModoSemAtendente && SemInteracao();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GuardaReferencia() { F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = this; }
@@ -747,16 +747,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MostraOrdensCabecalho(bool) {}
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Recusa(const std::string& Texto, const std::string& Titulo,
                                                       TWinControl* Foco, TMsgDlgType Tipo) {
-  if (!Variacao.RecusaEmCaixa) {
-    if (Foco && Foco->CanFocus()) Foco->SetFocus();
-    throw Exception(Texto);
+  if (Variacao.RecusaEmCaixa) {
+    // The older form has no unattended mode: its box shows also when the list's unattended
+    // import drives it.
+    TComInteracao comCaixa;
+    ::Recusa(Texto, {.Tipo = Tipo == mtCustom ? mtInformation : Tipo, .Foco = Foco,
+                     .Titulo = Tipo == mtCustom ? Titulo : std::string()});
   }
-  if (Tipo == mtCustom)
-    Application->MessageBox(Texto, Titulo, MB_OK | MB_ICONINFORMATION);
-  else
-    MessageDlg(Texto, Tipo, {mbOK});
+  // The newer form shows no refusal box in any run: its save reports the raised text.
   if (Foco && Foco->CanFocus()) Foco->SetFocus();
-  Abort();
+  throw Exception(Texto);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RecusaGrade(const std::string& Texto, const std::string& Titulo,

@@ -15,6 +15,7 @@
 
 #include "framework/C_DetailGrid5.h"
 #include "framework/NumEdit.h"
+#include "core/rotinas_tela.h"
 
 #include "nfe_binding/procCTe_v200/procCTe_v200.h"
 #include "nfe_binding/procNFe_v400/procNFe_v400.h"
@@ -234,7 +235,8 @@ public:
   void VerificaDocumento(const std::string& sEspecie);
   // The bound NF-e's infNFe element (through the form's own NF-e binding).
   virtual IXMLNode* InfNFe();
-  // No clerk answers the boxes (the unattended multi-CT-e import, for a form that has the mode).
+  // No clerk answers the boxes: an unattended run (SemInteracao, the multi-CT-e import) of a
+  // form that has the mode.
   bool SemAtendente() const;
   // The document kind ("NFe" or "CTe") of the form's unit, set by the load.
   virtual std::string& TipoDocumento();
@@ -391,8 +393,9 @@ public:
   // The material the cost distribution shows ("ProdutoPara = <material>"), empty for all.
   std::string FiltroDistribuicao;
 
-  // A refusal: a box with the caption (then a silent stop) where the form shows its
-  // refusals, else an exception with the text; the focus goes to `Foco` first.
+  // A refusal, the forms' one difference over the kit's Recusa: where the form shows its
+  // refusals, the kit's box (the caption for an information box, mtCustom) and silent stop;
+  // the newer form raises the text in every run, the focus on `Foco` first.
   [[noreturn]] void Recusa(const std::string& Texto, const std::string& Titulo, TWinControl* Foco = nullptr,
                            TMsgDlgType Tipo = mtCustom);
   // A refusal of the grids: the newer form raises the text; the older one shows it, an
@@ -465,7 +468,7 @@ protected:
   std::map<std::pair<double, double>, bool> estoquesLidos_;
   // The grid's reads of codes and situations within one note (LeituraNota); emptied at each load.
   std::map<std::string, std::unique_ptr<TQuery>> leiturasNota_;
-  TQuery& LeituraNota(const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> params);
+  TQuery& LeituraNota(const std::string& sql, const TParametros& params);
   bool parametroCteAprendido_ = false;
   // The last warehouse the grouping met: the cost rows' warehouse when theirs is 0.
   double almoxarifadoReserva_ = 0;

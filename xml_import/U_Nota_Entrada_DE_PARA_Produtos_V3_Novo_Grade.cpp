@@ -11,9 +11,11 @@
 #include "core/module_query.h"
 #include "core/nota_entrada_lista.h"
 #include "core/number_routines.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/format.h"
 #include "platform/base/rounding.h"
 #include "platform/base/text.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/application.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/message_box.h"
@@ -21,10 +23,6 @@
 #include <set>
 
 namespace {
-
-// A code of the grid written into a list's SQL as a number, never as typed text.
-std::string Numero(const std::string& texto) { return FormatFloat("0", StrToFloatDef(texto, 0)); }
-std::string Numero(double valor) { return FormatFloat("0", valor); }
 
 // A purchase-order key ("2024/15") as a literal of the list, or empty when the line holds
 // anything but digits and the slash.
@@ -35,15 +33,6 @@ std::string ChaveOrdemLiteral(const std::string& linha) {
     if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '/')) return {};
   return "'" + chave + "'";
 }
-
-std::unique_ptr<TQuery> Abre(const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> params) {
-  auto q = NovaConsulta(sql);
-  for (const auto& [nome, valor] : params) q->ParamByName(nome).SetValue(valor);
-  q->Open();
-  return q;
-}
-
-double Numerico(const TField& campo) { return campo.IsNull() ? 0 : campo.AsFloat(); }
 
 }  // namespace
 
@@ -61,13 +50,12 @@ static std::string ListaOrdens(TMemo& memo) {
 
 // A read of codes and situations that do not change within a note (the validation handlers
 // run once per row and mostly ask the same): kept by its text and values until the next load.
-TQuery& TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LeituraNota(
-    const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> params) {
+TQuery& TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LeituraNota(const std::string& sql, const TParametros& params) {
   std::string chave = sql;
   for (const auto& [nome, valor] : params)
-    chave += std::string("|") + nome + (valor.IsNull() ? "" : "=" + valor.AsString());
+    chave += "|" + nome + (valor.IsNull() ? "" : "=" + valor.AsString());
   auto& lida = leiturasNota_[chave];
-  if (!lida) lida = Abre(sql, params);
+  if (!lida) lida = Consulta(sql, params);
   return *lida;
 }
 
@@ -86,7 +74,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::DefineRegraCFOP() {
     return;
   }
   const std::string de = RxMemoryData.Active() && !RxMemoryData.IsEmpty()
-                             ? Numero(RxMemoryData.FieldByName("CfopDe").AsString())
+                             ? FormatFloat("0", StrToFloatDef(RxMemoryData.FieldByName("CfopDe").AsString(), 0))
                              : std::string();
   const char digito = de.empty() ? ' ' : de[0];
   const char entrada = digito == '5' ? '1' : digito == '6' ? '2' : digito == '7' ? '3' : 0;
@@ -105,7 +93,7 @@ static std::string SqlCfopPadrao(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, bo
       "Select CODIGO_NATUREZA_OPERACAO \"Código\", nome \"Descrição\" From NORVA_MAT.NATUREZA_OPERACAO  Where Operacao = 'E'";
   bool excecao = false;
   if (f.vPermiteTrasporteInterestadual == 1) {
-    auto q = Abre("SELECT 1 FROM NORVA_MAT.CATEGORIA_EXCECAO_UF_CFOP WHERE UF = :UF"
+    auto q = Consulta("SELECT 1 FROM NORVA_MAT.CATEGORIA_EXCECAO_UF_CFOP WHERE UF = :UF"
                   " AND SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA",
                   {{"UF", Variant(f.UfDestinatario)},
                    {"CATEGORIA", Variant(StrToFloatDef(f.edt_CategoriaEntrada->Text(), 0))}});
@@ -113,13 +101,13 @@ static std::string SqlCfopPadrao(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, bo
   }
   if (excecao) return sql;
   auto fornecedor =
-      porEntidade ? Abre("SELECT F.UF FROM NORVA_VEN.ENTIDADE E JOIN NORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = E.ID_ENTIDADE"
+      porEntidade ? Consulta("SELECT F.UF FROM NORVA_VEN.ENTIDADE E JOIN NORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = E.ID_ENTIDADE"
                          " WHERE E.CPF_CNPJ = :CNPJ ORDER BY F.CODIGO_FORNECEDOR",
                          {{"CNPJ", Variant(f.CNPJEmitente)}})
-                  : Abre("SELECT F.UF FROM NORVA_MAT.FORNECEDOR F WHERE F.CGC = :CNPJ ORDER BY F.CODIGO_FORNECEDOR",
+                  : Consulta("SELECT F.UF FROM NORVA_MAT.FORNECEDOR F WHERE F.CGC = :CNPJ ORDER BY F.CODIGO_FORNECEDOR",
                          {{"CNPJ", Variant(f.CNPJEmitente)}});
   const std::string ufFornecedor = fornecedor->IsEmpty() ? std::string() : fornecedor->FieldByName("UF").AsString();
-  auto empresa = Abre("SELECT UF FROM NORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :EMPRESA",
+  auto empresa = Consulta("SELECT UF FROM NORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :EMPRESA",
                       {{"EMPRESA", Variant(f.CodigoEmpresa)}});
   const std::string ufEmpresa = empresa->IsEmpty() ? std::string() : empresa->FieldByName("UF").AsString();
   return sql + (ufFornecedor == ufEmpresa ? " AND Tipo_Natureza = 'DE'" : " AND Tipo_Natureza = 'FE'");
@@ -127,7 +115,7 @@ static std::string SqlCfopPadrao(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, bo
 
 std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::montaSqlPesquisaColuna(int Lista) {
   const std::string material = RxMemoryData.Active() && !RxMemoryData.IsEmpty()
-                                   ? Numero(RxMemoryData.FieldByName("ProdutoPara").AsString())
+                                   ? FormatFloat("0", StrToFloatDef(RxMemoryData.FieldByName("ProdutoPara").AsString(), 0))
                                    : std::string("0");
   std::string sql;
   int campo = 2;
@@ -171,7 +159,7 @@ std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::montaSqlPesquisaColuna(int
       break;
     case 5:
       sql = "SELECT a.codigo_almoxarifado \"Código\", a.nome \"Descrição\" FROM norva_mat.v_almoxarifado a\n"
-            " WHERE a.codigo_empresa = " + Numero(CodigoEmpresa) + "\n"
+            " WHERE a.codigo_empresa = " + FormatFloat("0", CodigoEmpresa) + "\n"
             "   AND EXISTS (SELECT 1 FROM norva_mat.estoque e WHERE e.codigo_almoxarifado = a.codigo_almoxarifado"
             " AND e.codigo_material = " + material + ")\n"
             " order by 1";
@@ -200,7 +188,7 @@ std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::montaSqlPesquisaColuna(int
       break;
     case 9: {
       const double conta = RxMDistribuicaoCusto.Active() && !RxMDistribuicaoCusto.IsEmpty()
-                               ? Numerico(RxMDistribuicaoCusto.FieldByName("CodigoContaContabil"))
+                               ? Num(RxMDistribuicaoCusto.FieldByName("CodigoContaContabil"))
                                : 0;
       Q_ContaContabil.Close();
       Q_ContaContabil.ParamByName("CODIGO_CONTA_CONTABIL").SetAsFloat(conta);
@@ -212,7 +200,7 @@ std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::montaSqlPesquisaColuna(int
             " AND UPPER(FU.Username) = UPPER(USER))";
       if (!Q_ContaContabil.IsEmpty() && Q_ContaContabil.FieldByName("POSSUI_OBJETO_CUSTO").AsInteger() > 1)
         sql += "\n   AND EXISTS (SELECT 1 FROM norva_fis.conta_contabil_objeto_custo CO WHERE CO.codigo_objeto_custo ="
-               " O.codigo_objeto_custo AND CO.codigo_conta_contabil = " + Numero(conta) + ")";
+               " O.codigo_objeto_custo AND CO.codigo_conta_contabil = " + FormatFloat("0", conta) + ")";
       break;
     }
     case 10:
@@ -222,7 +210,7 @@ std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::montaSqlPesquisaColuna(int
             " WHERE NS.SITUACAO = 'I' AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO"
             " AND CP.REMESSA_ARMAZENAGEM = 1\n"
             "   AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE AND F.ID_ENTIDADE = C.ID_ENTIDADE"
-            " AND F.CODIGO_FORNECEDOR = " + Numero(codigo_fornecedor) + "\n"
+            " AND F.CODIGO_FORNECEDOR = " + FormatFloat("0", codigo_fornecedor) + "\n"
             "   AND I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
             " AND P.CODIGO_MATERIAL = " + material + "\n"
             " ORDER BY 2";
@@ -253,12 +241,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1Properti
       t.FieldByName("ProdutoPara").SetAsString(valor);
       const std::string material = t.FieldByName("ProdutoPara").AsString();
       if (material.empty()) return;
-      auto m = Abre("SELECT NVL(APLICACAO_DIRETA, 0) APLICACAO_DIRETA FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :M",
+      auto m = Consulta("SELECT NVL(APLICACAO_DIRETA, 0) APLICACAO_DIRETA FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :M",
                     {{"M", Variant(StrToFloatDef(material, 0))}});
       int aplicacao = m->IsEmpty() ? 0 : m->FieldByName("APLICACAO_DIRETA").AsInteger();
       const std::string ordens = ListaOrdens(*Memo_OrdemCompra);
       if (aplicacao == 0 && !ordens.empty()) {
-        auto r = Abre("SELECT 1 FROM norva_mat.ordem_compra o, norva_mat.solicitacao_compra sc\n"
+        auto r = Consulta("SELECT 1 FROM norva_mat.ordem_compra o, norva_mat.solicitacao_compra sc\n"
                       " WHERE sc.numero_processo = o.numero_processo AND sc.ano_processo = o.ano_processo"
                       " AND sc.tipo = 2 AND sc.codigo_material = :M AND o.codigo_fornecedor = :F\n"
                       "   AND o.ano_ordem_compra || '/' || o.numero_ordem_compra IN (" + ordens + ")",
@@ -405,7 +393,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rxmDataProdutoChange(TField& Send
 bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaMaterialLinha(bool TodasLinhas) {
   TMemoryData& t = RxMemoryData;
   const std::string material = t.FieldByName("ProdutoPara").AsString();
-  auto m = Abre(
+  auto m = Consulta(
       "SELECT M.NOME, M.CODIGO_UNIDADE_MEDIDA UNIDADE_MEDIDA_PRINCIPAL,\n"
       "       COALESCE((SELECT MIN(U.CODIGO_UNIDADE_MEDIDA) FROM NORVA_MAT.UNIDADE_MEDIDA U, NORVA_MAT.CONVERSAO_UNIDADE C\n"
       "             WHERE C.UNIDADE_MEDIDA_CONVERSAO = U.CODIGO_UNIDADE_MEDIDA AND C.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
@@ -435,7 +423,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaAlmoxarifadoLinha(bool Tod
   const std::string ordens = ListaOrdens(*Memo_OrdemCompra);
   std::unique_ptr<TQuery> q;
   if (!ordens.empty() && ordemCompraDireta != 0) {
-    q = Abre(TodasLinhas
+    q = Consulta(TodasLinhas
                  ? "SELECT CASE I.TIPO_APLICACAO WHEN 'A' THEN 1 WHEN 'E' THEN 0 ELSE M.APLICACAO_DIRETA END APLICACAO_DIRETA,\n"
                    "       M.CODIGO_ALMOXARIFADO\n"
                    "  FROM NORVA_MAT.ORDEM_COMPRA O, NORVA_MAT.ITEM_COMPRA I, NORVA_MAT.MATERIAL M, NORVA_MAT.V_ALMOXARIFADO A\n"
@@ -454,7 +442,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaAlmoxarifadoLinha(bool Tod
                    "   AND M.CODIGO_MATERIAL = :MATERIAL",
              {{"EMPRESA", empresa}, {"MATERIAL", material}});
   } else if (!ordens.empty()) {
-    q = Abre("SELECT COALESCE(CASE WHEN S.ID_ITEM_COMPRA IS NULL THEN NULL WHEN S.TIPO = 2 THEN 1 ELSE 0 END,\n"
+    q = Consulta("SELECT COALESCE(CASE WHEN S.ID_ITEM_COMPRA IS NULL THEN NULL WHEN S.TIPO = 2 THEN 1 ELSE 0 END,\n"
              "           M.APLICACAO_DIRETA) APLICACAO_DIRETA,\n"
              "       NVL(S.CODIGO_ALMOXARIFADO, M.CODIGO_ALMOXARIFADO) CODIGO_ALMOXARIFADO\n"
              "  FROM NORVA_MAT.ITEM_COMPRA I\n"
@@ -464,13 +452,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaAlmoxarifadoLinha(bool Tod
              "   AND I.CODIGO_MATERIAL = :MATERIAL",
              {{"MATERIAL", material}});
   } else {
-    q = Abre("SELECT M.APLICACAO_DIRETA, NVL(M.CODIGO_ALMOXARIFADO, -1) CODIGO_ALMOXARIFADO\n"
+    q = Consulta("SELECT M.APLICACAO_DIRETA, NVL(M.CODIGO_ALMOXARIFADO, -1) CODIGO_ALMOXARIFADO\n"
              "  FROM NORVA_MAT.MATERIAL M, NORVA_MAT.V_ALMOXARIFADO A\n"
              " WHERE M.CODIGO_MATERIAL = :MATERIAL AND A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO"
              " AND A.CODIGO_EMPRESA = :EMPRESA",
              {{"EMPRESA", empresa}, {"MATERIAL", material}});
     if (q->IsEmpty())
-      q = Abre("SELECT M.APLICACAO_DIRETA,\n"
+      q = Consulta("SELECT M.APLICACAO_DIRETA,\n"
                "       NVL((SELECT MIN(E.CODIGO_ALMOXARIFADO) FROM NORVA_MAT.ESTOQUE E, NORVA_MAT.V_ALMOXARIFADO A\n"
                "             WHERE E.CODIGO_MATERIAL = M.CODIGO_MATERIAL AND A.CODIGO_ALMOXARIFADO = E.CODIGO_ALMOXARIFADO\n"
                "               AND NVL(A.CODIGO_EMPRESA, :EMPRESA) = :EMPRESA), M.CODIGO_ALMOXARIFADO) CODIGO_ALMOXARIFADO\n"
@@ -478,8 +466,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaAlmoxarifadoLinha(bool Tod
                {{"EMPRESA", empresa}, {"MATERIAL", material}});
   }
   const bool linha = !q->IsEmpty();
-  t.FieldByName("CodigoAlmoxarifado").SetAsFloat(linha ? Numerico(q->FieldByName("CODIGO_ALMOXARIFADO")) : 0);
-  t.FieldByName("AplicacaoDireta").SetAsInteger(linha ? static_cast<int>(Numerico(q->FieldByName("APLICACAO_DIRETA"))) : 0);
+  t.FieldByName("CodigoAlmoxarifado").SetAsFloat(linha ? Num(q->FieldByName("CODIGO_ALMOXARIFADO")) : 0);
+  t.FieldByName("AplicacaoDireta").SetAsInteger(linha ? static_cast<int>(Num(q->FieldByName("APLICACAO_DIRETA"))) : 0);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaDadosMateriais() {
@@ -518,7 +506,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaListaOrdensCompra() {
     const std::string numero = RetornaNumeroOrdem(RxMemoryOrdemCompra.FieldByName("NUMERO_ORDEM_COMPRA").AsString());
     if (!numero.empty()) InsereClausulaIn(99, Variant(numero));
   }
-  auto chaves = Abre("SELECT CARACTER FROM NORVA.CLAUSULA_IN WHERE CHAVE IN (98, 99) AND CARACTER IS NOT NULL"
+  auto chaves = Consulta("SELECT CARACTER FROM NORVA.CLAUSULA_IN WHERE CHAVE IN (98, 99) AND CARACTER IS NOT NULL"
                      " GROUP BY CARACTER ORDER BY CARACTER",
                      {});
   for (chaves->First(); !chaves->Eof(); chaves->Next()) Memo_OrdemCompra->Lines().Add(chaves->Fields(0).AsString());
@@ -528,7 +516,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaListaOrdensCompra() {
 std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RetornaNumeroOrdem(const std::string& Ordem) {
   const double ano = TextoParaValor(Ordem.substr(0, 4), 0);
   const double numero = Ordem.size() > 5 ? TextoParaValor(Ordem.substr(5), 0) : 0;
-  auto q = Abre("SELECT NUMERO_ORDEM FROM NORVA_MAT.ORDEM_COMPRA WHERE ANO_ORDEM_COMPRA = :ANO"
+  auto q = Consulta("SELECT NUMERO_ORDEM FROM NORVA_MAT.ORDEM_COMPRA WHERE ANO_ORDEM_COMPRA = :ANO"
                 " AND NUMERO_ORDEM_COMPRA = :NUMERO",
                 {{"ANO", Variant(ano)}, {"NUMERO", Variant(numero)}});
   return q->IsEmpty() ? std::string() : q->Fields(0).AsString();
@@ -536,7 +524,7 @@ std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RetornaNumeroOrdem(const s
 
 // A share of the current item row's cost: each term rounded to cents before it is added.
 double TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ValorRateado(double Rateio) {
-  auto parte = [&](const char* campo) { return RoundHalfEven(Rateio * Numerico(RxMemoryData.FieldByName(campo)), 2); };
+  auto parte = [&](const char* campo) { return RoundHalfEven(Rateio * Num(RxMemoryData.FieldByName(campo)), 2); };
   return parte("ProdutoValor") - parte("DescontoItem") + parte("DespesasAcessorias") + parte("ValorFrete") +
          (Variacao.IpiNoLiquido ? parte("ValorIPI") : 0) + (Variacao.RetidoSt ? parte("VALOR_ICMS_ST_RETIDO") : 0);
 }
@@ -553,15 +541,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::DistribuiCustoOrdemCompra(const s
   Q_RateioCusto.Open();
   TMemoryData& i = RxMemoryData;
   for (Q_RateioCusto.First(); !Q_RateioCusto.Eof(); Q_RateioCusto.Next()) {
-    const double rateio = Numerico(Q_RateioCusto.FieldByName("RATEIO"));
+    const double rateio = Num(Q_RateioCusto.FieldByName("RATEIO"));
     d.Append();
     d.FieldByName("id_item").SetValue(i.FieldByName("id_item").Value());
     d.FieldByName("ProdutoPara").SetAsString(CodigoMaterial);
     d.FieldByName("CodigoAlmoxarifado").SetValue(i.FieldByName("CodigoAlmoxarifado").Value());
     d.FieldByName("CodigoContaContabil").SetValue(Q_RateioCusto.FieldByName("CODIGO_EMPENHO").Value());
     d.FieldByName("ContaContabil").SetAsString(Q_RateioCusto.FieldByName("DESC_EMPENHO").AsString());
-    if (Numerico(Q_RateioCusto.FieldByName("CODIGO_OBJETO_CUSTO")) > 0)
-      d.FieldByName("CodigoObjetoCusto").SetAsString(Numero(Numerico(Q_RateioCusto.FieldByName("CODIGO_OBJETO_CUSTO"))));
+    if (Num(Q_RateioCusto.FieldByName("CODIGO_OBJETO_CUSTO")) > 0)
+      d.FieldByName("CodigoObjetoCusto").SetAsString(FormatFloat("0", Num(Q_RateioCusto.FieldByName("CODIGO_OBJETO_CUSTO"))));
     d.FieldByName("ObjetoCusto").SetAsString(Q_RateioCusto.FieldByName("DESC_OBJETO_CUSTO").AsString());
     d.FieldByName("Valor").SetAsFloat(ValorRateado(rateio));
     d.Post();
@@ -574,7 +562,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataUnidadeMaterialValida
   const std::string unidade = Sender.AsString();
   const std::string material = RxMemoryData.FieldByName("ProdutoPara").AsString();
   if (unidade.empty() || material.empty() || Variacao.ConversaoAprendida) return;
-  auto q = Abre("SELECT 1 FROM NORVA_MAT.Conversao_Unidade WHERE Codigo_Material = :MATERIAL"
+  auto q = Consulta("SELECT 1 FROM NORVA_MAT.Conversao_Unidade WHERE Codigo_Material = :MATERIAL"
                 " AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE",
                 {{"MATERIAL", Variant(StrToFloatDef(material, -1))}, {"UNIDADE", Variant(unidade)}});
   if (q->IsEmpty()) throw Exception("Unidade de Medida não cadastrada para este material!");
@@ -582,7 +570,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataUnidadeMaterialValida
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaFatorConversao(const std::string& CodigoMaterial,
                                                                       const std::string& UnidadeDANFE) {
-  auto q = Abre("SELECT FATOR_CONVERSAO FROM NORVA_MAT.V_CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = :MATERIAL"
+  auto q = Consulta("SELECT FATOR_CONVERSAO FROM NORVA_MAT.V_CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = :MATERIAL"
                 " AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE",
                 {{"MATERIAL", Variant(StrToFloatDef(CodigoMaterial, -1))}, {"UNIDADE", Variant(Variacao.ConversaoAprendida ? UnidadeDANFE : UpperCase(UnidadeDANFE))}});
   if (q->IsEmpty()) return;
@@ -596,7 +584,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaFatorConversao(const std:
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataFatorConversaoChange(TField& Sender) {
   if (Sender.AsString().empty()) return;
   TMemoryData& t = RxMemoryData;
-  const double quantidade = Numerico(t.FieldByName("ProdutoQtde"));
+  const double quantidade = Num(t.FieldByName("ProdutoQtde"));
   t.FieldByName("QuantidadeCompra").SetAsFloat(quantidade);
   t.FieldByName("QuantidadeConvertida").SetAsFloat(RoundHalfEven(Sender.AsFloat() * quantidade, 3));
 }
@@ -604,16 +592,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataFatorConversaoChange(
 // ---- CFOP and tax situations
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaCfopPara() {
-  const std::string para = Numero(RxMemoryData.FieldByName("CfopPara").AsString());
+  const std::string para = FormatFloat("0", StrToFloatDef(RxMemoryData.FieldByName("CfopPara").AsString(), 0));
   char exigido = 0;
   if (TipoDocumento() == "NFe") {
-    const std::string de = Numero(RxMemoryData.FieldByName("CfopDe").AsString());
+    const std::string de = FormatFloat("0", StrToFloatDef(RxMemoryData.FieldByName("CfopDe").AsString(), 0));
     const char digito = de.empty() ? ' ' : de[0];
     exigido = digito == '5' ? '1' : digito == '6' ? '2' : digito == '7' ? '3' : 0;
   } else {
     bool excecao = false;
     if (vPermiteTrasporteInterestadual == 1) {
-      auto q = Abre("SELECT 1 FROM NORVA_MAT.CATEGORIA_EXCECAO_UF_CFOP WHERE UF = :UF"
+      auto q = Consulta("SELECT 1 FROM NORVA_MAT.CATEGORIA_EXCECAO_UF_CFOP WHERE UF = :UF"
                     " AND SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA",
                     {{"UF", Variant(UfDestinatario)},
                      {"CATEGORIA", Variant(StrToFloatDef(edt_CategoriaEntrada->Text(), 0))}});
@@ -654,7 +642,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIcmsParaValidate(TFie
 
 // The type of taxation of a situation ("1" taxed), empty when none.
 static std::string TipoTributacao(const char* tabela, const char* chave, const std::string& codigo) {
-  auto q = Abre(std::string("SELECT CODIGO_TIPO_TRIBUTACAO FROM ") + tabela + " WHERE " + chave + " = :C",
+  auto q = Consulta(std::string("SELECT CODIGO_TIPO_TRIBUTACAO FROM ") + tabela + " WHERE " + chave + " = :C",
                 {{"C", Variant(codigo)}});
   return q->IsEmpty() ? std::string() : q->Fields(0).AsString();
 }
@@ -704,7 +692,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCofinsParaValidate(TF
   auto padrao = [&](const char* coluna, const char* aliquota, const char* base) {
     if (q.FieldByName(coluna).IsNull()) return;
     t.FieldByName(aliquota).SetAsFloat(q.FieldByName(coluna).AsFloat());
-    if (Numerico(t.FieldByName(base)) == 0 && Numerico(t.FieldByName(aliquota)) > 0)
+    if (Num(t.FieldByName(base)) == 0 && Num(t.FieldByName(aliquota)) > 0)
       t.FieldByName(base).SetValue(t.FieldByName("ProdutoValorLiquido").Value());
   };
   padrao("PIS", "AliquotaPis", "BaseCalculoPIS");
@@ -755,7 +743,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataNotaRemessaValidate(T
     t.FieldByName("SequencialNotaSaida").Clear();
     return;
   }
-  auto q = Abre("SELECT NS.SEQUENCIAL_NOTA_SAIDA\n"
+  auto q = Consulta("SELECT NS.SEQUENCIAL_NOTA_SAIDA\n"
                 "  FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.CATEGORIA_PEDIDO CP, NORVA_FIN.CLIENTE C,"
                 " NORVA_MAT.FORNECEDOR F, NORVA_VEN.ITEM_SAIDA_PRODUTO I, NORVA_VEN.PRODUTO P\n"
                 " WHERE NS.SITUACAO = 'I' AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO"
@@ -803,9 +791,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataAfterOpen(TDataSet& D
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnVisualizaRegrasImpostosClick(TObject*) {
   if (!RxMemoryData.Active() || RxMemoryData.IsEmpty()) return;
-  TF_Nota_Entrada_Detalhe_Item_RegrasImposto::ChamaTela(Numerico(RxMemoryData.FieldByName("id_parametro_imp_ent_ICMS")),
-                                                        Numerico(RxMemoryData.FieldByName("id_parametro_imp_ent_IPI")),
-                                                        Numerico(RxMemoryData.FieldByName("id_parametro_imp_ent_PISCOFINS")));
+  TF_Nota_Entrada_Detalhe_Item_RegrasImposto::ChamaTela(Num(RxMemoryData.FieldByName("id_parametro_imp_ent_ICMS")),
+                                                        Num(RxMemoryData.FieldByName("id_parametro_imp_ent_IPI")),
+                                                        Num(RxMemoryData.FieldByName("id_parametro_imp_ent_PISCOFINS")));
 }
 
 // The cost distribution shows the rows of the current material only.

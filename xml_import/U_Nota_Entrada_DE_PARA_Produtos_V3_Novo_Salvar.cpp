@@ -12,6 +12,7 @@
 #include "core/nota_entrada_detalhe.h"
 #include "core/nota_entrada_lista.h"
 #include "core/number_routines.h"
+#include "core/rotinas_tela.h"
 #include "core/session_routines.h"
 #include "core/text_routines.h"
 #include "platform/base/datetime.h"
@@ -20,6 +21,7 @@
 #include "platform/base/text.h"
 #include "platform/db/batch.h"
 #include "platform/db/database.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
 #include "platform/xml/xml_values.h"
@@ -32,34 +34,28 @@
 
 namespace {
 
-double Num(const TField& f) { return f.IsNull() ? 0 : f.AsFloat(); }
+// The note's amounts as the document writes them (held as the document's text on the form).
 double NumTexto(const std::string& texto) { return texto.empty() ? 0 : ValorDocumento(texto); }
+// A code or amount in a message, without trailing zeros: this save's messages only.
 std::string Curto(double v) { return FormatFloat("0.##############", v); }
-// Left-padded with "0" to three characters (a longer text stays as it is).
+// Left-padded with "0" to three characters (a longer text stays as it is): the IPI and ICMS
+// situations as the learned mappings key them, nowhere else.
 std::string Tres(std::string t) {
   while (t.size() < 3) t = "0" + t;
   return t;
 }
+// The grid's grouping column holds "true"/"false" as text: this grid's own column.
 bool Agrupar(TMemoryData& t) { return LowerCase(t.FieldByName("AgruparMaterial").AsString()) == "true"; }
 
-std::unique_ptr<TQuery> Consulta(const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> p) {
-  auto q = NovaConsulta(sql);
-  for (const auto& [nome, valor] : p) q->ParamByName(nome).SetValue(valor);
-  q->Open();
-  return q;
-}
-void Executa(const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> p) {
-  auto q = NovaConsulta(sql);
-  for (const auto& [nome, valor] : p) q->ParamByName(nome).SetValue(valor);
-  q->ExecSQL();
-}
 constexpr const char* kEstoqueMaterial =
     "SELECT 1 FROM NORVA_MAT.ESTOQUE WHERE CODIGO_ALMOXARIFADO = :A AND CODIGO_MATERIAL = :M";
+// The module's database for the save's pipelines (TBatch takes the connection itself).
 TDatabase& BaseDados() {
   TDatabase* db = TDatabase::FindDatabase(NomeBaseDados);
   if (!db) throw EDatabaseError(std::string("Banco de dados '") + NomeBaseDados + "' não encontrado.");
   return *db;
 }
+// The columns the note and item rows write as Null when the form holds nothing.
 Variant NuloSeVazio(const std::string& t) { return t.empty() ? Variant() : Variant(t); }
 Variant NumeroOuNulo(const TField& f) { return f.IsNull() ? Variant() : Variant(f.AsFloat()); }
 

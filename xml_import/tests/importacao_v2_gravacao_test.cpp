@@ -5,6 +5,7 @@
 #include "xml_import/entradas_importacao.h"
 
 #include "core/call_registry.h"
+#include "core/rotinas_tela.h"
 
 #include <functional>
 
@@ -294,8 +295,10 @@ TEST_F(GravacaoV2Test, TheMultiImportDrivesTheFormAndOpensTheNote) {
     abertas.push_back(a.Tipo + ":" + a.ChaveNota);
     return nullptr;
   });
+  // As the list drives it (the flag and the unattended scope): the older form has no
+  // unattended mode, so without the list the category is empty and its box still shows.
   ModoMultiCTe = true;
-  // Without the list the category is empty: the box, then the save's text to the caller.
+  TSemInteracao lote;
   ui.ExpectMessage(" - Operação não realizada! Categoria de Entrada deve ser informada.")
       .WithCaption(".:: Informação ::.")
       .Answer(mrOk);

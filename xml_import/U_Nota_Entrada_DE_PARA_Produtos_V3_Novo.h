@@ -432,6 +432,16 @@ protected:
   void AprendeCodigos();
   void AprendeConversoesEDePara();
   void AprendeConversao(const Variant& Material, const std::string& Unidade, const Variant& Fator);
+  // A unit held for a material: the default one, and its factor (Null when none; Diversos
+  // when rows of the unit in other cases hold different factors).
+  struct TUnidadeGuardada {
+    bool Padrao = false;
+    bool Diversos = false;
+    Variant Fator;
+    bool MesmoFator(const Variant& Novo) const;
+  };
+  std::map<std::pair<double, std::string>, TUnidadeGuardada> UnidadesGuardadas();
+  std::string MateriaisDaGrade();
   // The inactive-entity refusal of the note's (S12) or a title's supplier (S22).
   [[noreturn]] void RecusaEntidadeInativa(bool Titulo);
   // QUANTIDADE_UND of an item row: its quantity here; the older form converts it.

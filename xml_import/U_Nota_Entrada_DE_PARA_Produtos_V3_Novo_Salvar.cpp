@@ -804,10 +804,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeConversoesEDePara() {
     if (porEmpresa) q->ParamByName("EMPRESA").SetAsFloat(CodigoEmpresa);
     q->ExecSQL();
   };
-  // The factors of units already there go together at the end (no read below depends on them).
-  TBatch fatores(BaseDados());
-  TParams fator;
-  for (const char* nome : {"F", "M", "U"}) fator.Add(nome);
+  // The units the items came in, as held for their materials: one read for the whole note.
+  const std::map<std::pair<double, std::string>, TUnidadeGuardada> unidades =
+      Variacao.ConversaoAprendida ? std::map<std::pair<double, std::string>, TUnidadeGuardada>() : UnidadesGuardadas();
+  // The factor each unit leaves with (the last row of the material and unit decides, as the
+  // rows are written in order); written at the end, only where it differs from the one held.
+  std::map<std::pair<double, std::string>, Variant> novosFatores;
   for (t.First(); !t.Eof(); t.Next()) {
     AvancaProgresso();
     const Variant material(StrToFloatDef(t.FieldByName("ProdutoPara").AsString(), -1));
@@ -815,20 +817,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeConversoesEDePara() {
       AprendeConversao(material, t.FieldByName("UnidadeMedida").AsString(), NumeroOuNulo(t.FieldByName("FatorConversao")));
     } else if (const std::string unidade = UpperCase(Trim(t.FieldByName("UnidadeMedida").AsString()));
                !unidade.empty()) {
-      auto par = Consulta("SELECT MAX(NVL(UNIDADE_DEFAULT, 0)) FROM NORVA_MAT.CONVERSAO_UNIDADE"
-                          " WHERE CODIGO_MATERIAL = :M AND UPPER(UNIDADE_MEDIDA_CONVERSAO) = :U HAVING COUNT(*) > 0",
-                          {{"M", material}, {"U", Variant(unidade)}});
-      if (par->IsEmpty())
+      const auto guardada = unidades.find({material.AsFloat(), unidade});
+      if (guardada == unidades.end())
         throw Exception("Atenção! Para a conversão de unidade automática é necessário cadastrar o tipo de unidade " +
                         unidade + " ou informar manualmente um tipo de unidade já cadastrado.");
-      if (par->Fields(0).AsInteger() != 1) {
-        fator.ParamByName("F").SetValue(NumeroOuNulo(t.FieldByName("FatorConversao")));
-        fator.ParamByName("M").SetValue(material);
-        fator.ParamByName("U").SetValue(Variant(unidade));
-        fatores.Add("UPDATE NORVA_MAT.CONVERSAO_UNIDADE SET FATOR_CONVERSAO = :F"
-                    " WHERE CODIGO_MATERIAL = :M AND UPPER(UNIDADE_MEDIDA_CONVERSAO) = :U",
-                    fator);
-      }
+      if (!guardada->second.Padrao) novosFatores[guardada->first] = NumeroOuNulo(t.FieldByName("FatorConversao"));
     }
     if (Agrupar(t)) continue;
     aprende("NORVA_MAT.DEPARA_NATUREZA_OPERACAO", "ID_DEPARA_NATUREZA_OPERACAO", "NORVA_MAT.SQ_DEPARA_NATUREZA_OPERACAO",
@@ -849,7 +842,71 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeConversoesEDePara() {
               "CODIGO_ST_PIS_COFINS_DE", "CODIGO_ST_PIS_COFINS_PARA", Variant(cofinsDe),
               Variant(t.FieldByName("CofinsPara").AsString()), true);
   }
+  // The changed factors in one pipeline (no read above depends on them).
+  TBatch fatores(BaseDados());
+  TParams fator;
+  for (const char* nome : {"F", "M", "U"}) fator.Add(nome);
+  for (const auto& [chave, novo] : novosFatores) {
+    if (unidades.at(chave).MesmoFator(novo)) continue;
+    fator.ParamByName("F").SetValue(novo);
+    fator.ParamByName("M").SetValue(Variant(chave.first));
+    fator.ParamByName("U").SetValue(Variant(chave.second));
+    fatores.Add("UPDATE NORVA_MAT.CONVERSAO_UNIDADE SET FATOR_CONVERSAO = :F"
+                " WHERE CODIGO_MATERIAL = :M AND UPPER(UNIDADE_MEDIDA_CONVERSAO) = :U",
+                fator);
+  }
   fatores.Execute();
+}
+
+// The conversions held for the items' materials, by material and unit in upper case: whether
+// one is the material's default unit and the factors held (one read for the note's items).
+std::map<std::pair<double, std::string>, TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TUnidadeGuardada>
+TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::UnidadesGuardadas() {
+  std::map<std::pair<double, std::string>, TUnidadeGuardada> unidades;
+  const std::string materiais = MateriaisDaGrade();
+  if (materiais.empty()) return unidades;
+  auto q = Consulta("SELECT CODIGO_MATERIAL, UPPER(UNIDADE_MEDIDA_CONVERSAO) UNIDADE,\n"
+                    "       MAX(NVL(UNIDADE_DEFAULT, 0)) PADRAO, COUNT(*) - COUNT(FATOR_CONVERSAO) SEM_FATOR,\n"
+                    "       COUNT(*) LINHAS, MIN(FATOR_CONVERSAO) MENOR, MAX(FATOR_CONVERSAO) MAIOR\n"
+                    "  FROM NORVA_MAT.CONVERSAO_UNIDADE\n"
+                    " WHERE CODIGO_MATERIAL IN (SELECT CAST(M AS NUMERIC) FROM UNNEST(STRING_TO_ARRAY(:MATERIAIS, ',')) M)\n"
+                    " GROUP BY CODIGO_MATERIAL, UPPER(UNIDADE_MEDIDA_CONVERSAO)",
+                    {{"MATERIAIS", Variant(materiais)}});
+  for (; !q->Eof(); q->Next()) {
+    TUnidadeGuardada u;
+    u.Padrao = Num(*q, "PADRAO") == 1;
+    const double linhas = Num(*q, "LINHAS"), semFator = Num(*q, "SEM_FATOR");
+    if (semFator == linhas)
+      u.Fator = Variant();
+    else if (semFator == 0 && Num(*q, "MENOR") == Num(*q, "MAIOR"))
+      u.Fator = Variant(Num(*q, "MENOR"));
+    else
+      u.Diversos = true;
+    unidades.emplace(std::make_pair(Num(*q, "CODIGO_MATERIAL"), Texto(*q, "UNIDADE")), u);
+  }
+  return unidades;
+}
+
+// The grid's own materials, once each, as the set-based reads take them ("1401,1403").
+std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MateriaisDaGrade() {
+  TMemoryData& t = RxMemoryData;
+  std::set<double> vistos;
+  std::string lista;
+  const TBookmark lembrada = t.GetBookmark();
+  for (t.First(); !t.Eof(); t.Next()) {
+    const double material = StrToFloatDef(t.FieldByName("ProdutoPara").AsString(), -1);
+    if (material < 0 || !vistos.insert(material).second) continue;
+    lista += (lista.empty() ? "" : ",") + FormatFloat("0", material);
+  }
+  if (t.BookmarkValid(lembrada)) t.GotoBookmark(lembrada);
+  return lista;
+}
+
+bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TUnidadeGuardada::MesmoFator(const Variant& Novo) const {
+  if (Diversos) return false;
+  if (Novo.IsNull() || Fator.IsNull()) return Novo.IsNull() && Fator.IsNull();
+  // As the column keeps it: six decimals.
+  return RoundHalfEven(Novo.AsFloat(), 6) == RoundHalfEven(Fator.AsFloat(), 6);
 }
 
 // The unit as the document holds it: a missing conversion is learned with the row's factor,

@@ -12,6 +12,7 @@
 #include "xml_import/variacao_importacao.h"
 
 #include <map>
+#include <set>
 
 #include "framework/C_DetailGrid5.h"
 #include "framework/NumEdit.h"
@@ -479,6 +480,38 @@ protected:
   // The grid's reads of codes and situations within one note (LeituraNota); emptied at each load.
   std::map<std::string, std::unique_ptr<TQuery>> leiturasNota_;
   TQuery& LeituraNota(const std::string& sql, const TParametros& params);
+
+public:
+  // The items' materials as one read gives them (LeMateriais) while a pass over every row
+  // runs (the document's lookup, the refresh of all rows): the row handlers take them from
+  // here instead of reading each row; outside a pass they read as before.
+  struct TMaterialLido {
+    bool Cadastrado = false;        // a row of NORVA_MAT.MATERIAL
+    bool Ativo = false;             // shown as active (V_MATERIAL, situation 'D')
+    std::string Nome, UnidadePrincipal;
+    Variant AplicacaoDireta, Almoxarifado;  // as the no-order warehouse reads give them
+    std::map<std::string, Variant> Fatores;    // conversion unit -> factor
+    std::set<std::string> UnidadesCadastradas;  // conversion units that are registered units
+  };
+  void LeMateriais(const std::string& Materiais);
+  void EsqueceMateriais();
+  const TMaterialLido* MaterialLido(const std::string& Material) const;
+  // A pass over every row: the materials read on creation, forgotten on leaving.
+  class TPassagemMateriais {
+  public:
+    TPassagemMateriais(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& Form, const std::string& Materiais) : form_(Form) {
+      form_.LeMateriais(Materiais);
+    }
+    ~TPassagemMateriais() { form_.EsqueceMateriais(); }
+    TPassagemMateriais(const TPassagemMateriais&) = delete;
+    TPassagemMateriais& operator=(const TPassagemMateriais&) = delete;
+
+  private:
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& form_;
+  };
+
+protected:
+  std::map<double, TMaterialLido> materiaisLidos_;
   bool parametroCteAprendido_ = false;
   // The last warehouse the grouping met: the cost rows' warehouse when theirs is 0.
   double almoxarifadoReserva_ = 0;

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 
 // One learned mapping: its statement prepared once per lookup, each key read once.
@@ -24,8 +25,7 @@ public:
   explicit Mapeamento(const std::string& sql) : sql_(sql) {}
   // The first row's columns for the key (empty when none): Variant per column.
   const std::vector<Variant>& Busca(std::initializer_list<std::pair<const char*, Variant>> chave) {
-    std::string texto;
-    for (const auto& [nome, valor] : chave) texto += (valor.IsNull() ? std::string("\x01") : valor.AsString()) + "\x02";
+    const std::string texto = Chave(chave);
     auto achado = cache_.find(texto);
     if (achado != cache_.end()) return achado->second;
     if (!q_) q_ = NovaConsulta(sql_);
@@ -39,7 +39,17 @@ public:
     return cache_.emplace(texto, std::move(linha)).first->second;
   }
 
+  // A key's row as a read of many keys gave it (empty: the key has none).
+  void Guarda(std::initializer_list<std::pair<const char*, Variant>> chave, std::vector<Variant> linha) {
+    cache_[Chave(chave)] = std::move(linha);
+  }
+
 private:
+  static std::string Chave(std::initializer_list<std::pair<const char*, Variant>> chave) {
+    std::string texto;
+    for (const auto& [nome, valor] : chave) texto += (valor.IsNull() ? std::string("\x01") : valor.AsString()) + "\x02";
+    return texto;
+  }
   std::string sql_;
   std::unique_ptr<TQuery> q_;
   std::map<std::string, std::vector<Variant>> cache_;
@@ -148,6 +158,18 @@ const char* kSqlMaterial =
     "       = COALESCE(NORVA.SO_NUMERO(:CODIGO), :CODIGO)\n"
     "   AND MF.CODIGO_FORNECEDOR = (SELECT F.CODIGO_FORNECEDOR FROM NORVA_MAT.FORNECEDOR F WHERE F.CGC = :CNPJ)\n"
     " ORDER BY MF.CODIGO_MATERIAL";
+// kSqlMaterial for every supplier code of the document at once (the codes joined by CHR(31),
+// which no XML text holds): per code, the first row kSqlMaterial gives.
+const char* kSqlMateriais =
+    "WITH C AS (SELECT DISTINCT X CODIGO, COALESCE(NORVA.SO_NUMERO(X), X) CHAVE\n"
+    "             FROM UNNEST(STRING_TO_ARRAY(:CODIGOS, CHR(31))) X),\n"
+    "     F AS (SELECT MF.CODIGO_MATERIAL, M.ID_CLASSIFICACAO_FISCAL, MF.CODIGO_FORNECEDOR,\n"
+    "                  COALESCE(NORVA.SO_NUMERO(MF.CODIGO_MATERIAL_FORNECEDOR), MF.CODIGO_MATERIAL_FORNECEDOR) CHAVE\n"
+    "             FROM NORVA_MAT.MATERIAL_FORNECEDOR MF JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL\n"
+    "            WHERE MF.CODIGO_FORNECEDOR = (SELECT F.CODIGO_FORNECEDOR FROM NORVA_MAT.FORNECEDOR F WHERE F.CGC = :CNPJ))\n"
+    "SELECT DISTINCT ON (C.CODIGO) C.CODIGO, F.CODIGO_MATERIAL, F.ID_CLASSIFICACAO_FISCAL, F.CODIGO_FORNECEDOR\n"
+    "  FROM C JOIN F ON F.CHAVE = C.CHAVE\n"
+    " ORDER BY C.CODIGO, F.CODIGO_MATERIAL";
 const char* kSqlCfop =
     "SELECT CODIGO_NATUREZA_OPERACAO_PARA FROM NORVA_MAT.DEPARA_NATUREZA_OPERACAO\n"
     " WHERE CODIGO_NATUREZA_OPERACAO_DE = :DE AND SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA\n"
@@ -426,6 +448,28 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
       if (ativo) f->EscondeProgresso();
     }
   } esconde{this, progresso};
+  // The learned materials of every supplier code in one read, then those materials' data in
+  // one read for the rows' handlers (TPassagemMateriais).
+  std::string codigos;
+  std::vector<std::string> lista;
+  for (IXMLNode* det : itens)
+    if (std::string codigo = TextoFilho(ElementoFilho(det, "prod"), "cProd"); !codigo.empty()) {
+      codigos += (codigos.empty() ? "" : "\x1f") + codigo;
+      lista.push_back(std::move(codigo));
+    }
+  std::string materiais;
+  if (!codigos.empty()) {
+    for (const std::string& codigo : lista) material.Guarda({{"CODIGO", Variant(codigo)}, {"CNPJ", Variant(CNPJEmitente)}}, {});
+    auto q = Consulta(kSqlMateriais, {{"CODIGOS", Variant(codigos)}, {"CNPJ", Variant(CNPJEmitente)}});
+    std::set<double> vistos;
+    for (; !q->Eof(); q->Next()) {
+      material.Guarda({{"CODIGO", q->Fields(0).Value()}, {"CNPJ", Variant(CNPJEmitente)}},
+                      {q->Fields(1).Value(), q->Fields(2).Value(), q->Fields(3).Value()});
+      if (vistos.insert(Num(q->Fields(1))).second)
+        materiais += (materiais.empty() ? "" : ",") + FormatFloat("0", Num(q->Fields(1)));
+    }
+  }
+  TPassagemMateriais passagem(*this, materiais);
   for (IXMLNode* det : itens) {
     if (progresso) AvancaProgresso();
     IXMLNode* prod = ElementoFilho(det, "prod");

@@ -59,6 +59,50 @@ TQuery& TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LeituraNota(const std::string&
   return *lida;
 }
 
+// Every item material's name, units, factors and no-order warehouse in one read ("1401,1403").
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LeMateriais(const std::string& Materiais) {
+  materiaisLidos_.clear();
+  if (Materiais.empty()) return;
+  auto q = Consulta(
+      "SELECT L.CODIGO_MATERIAL, M.CODIGO_MATERIAL CADASTRADO, V.NOME, V.CODIGO_UNIDADE_MEDIDA, V.SITUACAO,\n"
+      "       M.APLICACAO_DIRETA,\n"
+      "       CASE WHEN EXISTS (SELECT 1 FROM NORVA_MAT.V_ALMOXARIFADO A WHERE A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO\n"
+      "                            AND A.CODIGO_EMPRESA = :EMPRESA)\n"
+      "            THEN M.CODIGO_ALMOXARIFADO\n"
+      "            ELSE NVL((SELECT MIN(E.CODIGO_ALMOXARIFADO) FROM NORVA_MAT.ESTOQUE E, NORVA_MAT.V_ALMOXARIFADO A\n"
+      "                       WHERE E.CODIGO_MATERIAL = M.CODIGO_MATERIAL AND A.CODIGO_ALMOXARIFADO = E.CODIGO_ALMOXARIFADO\n"
+      "                         AND NVL(A.CODIGO_EMPRESA, :EMPRESA) = :EMPRESA), M.CODIGO_ALMOXARIFADO) END CODIGO_ALMOXARIFADO,\n"
+      "       C.UNIDADE_MEDIDA_CONVERSAO, C.FATOR_CONVERSAO, U.CODIGO_UNIDADE_MEDIDA UNIDADE_CADASTRADA\n"
+      "  FROM (SELECT DISTINCT CAST(X AS NUMERIC) CODIGO_MATERIAL FROM UNNEST(STRING_TO_ARRAY(:MATERIAIS, ',')) X) L\n"
+      "  LEFT JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = L.CODIGO_MATERIAL\n"
+      "  LEFT JOIN NORVA_MAT.V_MATERIAL V ON V.CODIGO_MATERIAL = L.CODIGO_MATERIAL\n"
+      "  LEFT JOIN NORVA_MAT.V_CONVERSAO_UNIDADE C ON C.CODIGO_MATERIAL = L.CODIGO_MATERIAL\n"
+      "  LEFT JOIN NORVA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = C.UNIDADE_MEDIDA_CONVERSAO",
+      {{"EMPRESA", Variant(CodigoEmpresa)}, {"MATERIAIS", Variant(Materiais)}});
+  for (; !q->Eof(); q->Next()) {
+    TMaterialLido& m = materiaisLidos_[Num(*q, "CODIGO_MATERIAL")];
+    m.Cadastrado = !q->FieldByName("CADASTRADO").IsNull();
+    m.Ativo = Texto(*q, "SITUACAO") == "D";
+    m.Nome = Texto(*q, "NOME");
+    m.UnidadePrincipal = Texto(*q, "CODIGO_UNIDADE_MEDIDA");
+    m.AplicacaoDireta = q->FieldByName("APLICACAO_DIRETA").Value();
+    m.Almoxarifado = q->FieldByName("CODIGO_ALMOXARIFADO").Value();
+    if (q->FieldByName("UNIDADE_MEDIDA_CONVERSAO").IsNull()) continue;
+    const std::string unidade = Texto(*q, "UNIDADE_MEDIDA_CONVERSAO");
+    m.Fatores.emplace(unidade, q->FieldByName("FATOR_CONVERSAO").Value());
+    if (!q->FieldByName("UNIDADE_CADASTRADA").IsNull()) m.UnidadesCadastradas.insert(unidade);
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::EsqueceMateriais() { materiaisLidos_.clear(); }
+
+const TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TMaterialLido* TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MaterialLido(
+    const std::string& Material) const {
+  if (materiaisLidos_.empty() || Material.empty()) return nullptr;
+  const auto lido = materiaisLidos_.find(StrToFloatDef(Material, -1));
+  return lido == materiaisLidos_.end() ? nullptr : &lido->second;
+}
+
 bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TemOrdensCompra() { return !ListaOrdens(*Memo_OrdemCompra).empty(); }
 
 // ---- lookup lists
@@ -370,9 +414,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataProdutoParaValidate(T
   const std::string material = Sender.AsString();
   // The older form does nothing here.
   if (material.empty() || Variacao.RecusaEmCaixa) return;
-  TQuery& m = LeituraNota("SELECT NVL(APLICACAO_DIRETA, 0) APLICACAO_DIRETA FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :M",
-                           {{"M", Variant(StrToFloatDef(material, 0))}});
-  const int aplicacao = m.IsEmpty() ? 0 : m.FieldByName("APLICACAO_DIRETA").AsInteger();
+  int aplicacao = 0;
+  if (const TMaterialLido* lido = MaterialLido(material)) {
+    aplicacao = lido->AplicacaoDireta.IsNull() ? 0 : static_cast<int>(lido->AplicacaoDireta.AsFloat());
+  } else {
+    TQuery& m = LeituraNota("SELECT NVL(APLICACAO_DIRETA, 0) APLICACAO_DIRETA FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :M",
+                            {{"M", Variant(StrToFloatDef(material, 0))}});
+    aplicacao = m.IsEmpty() ? 0 : m.FieldByName("APLICACAO_DIRETA").AsInteger();
+  }
   RxMemoryData.FieldByName("AplicacaoDireta").SetAsInteger(aplicacao);
   MostraDistribuicao(material, aplicacao);
 }
@@ -393,20 +442,30 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rxmDataProdutoChange(TField& Send
 bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaMaterialLinha(bool TodasLinhas) {
   TMemoryData& t = RxMemoryData;
   const std::string material = t.FieldByName("ProdutoPara").AsString();
-  auto m = Consulta(
-      "SELECT M.NOME, M.CODIGO_UNIDADE_MEDIDA UNIDADE_MEDIDA_PRINCIPAL,\n"
-      "       COALESCE((SELECT MIN(U.CODIGO_UNIDADE_MEDIDA) FROM NORVA_MAT.UNIDADE_MEDIDA U, NORVA_MAT.CONVERSAO_UNIDADE C\n"
-      "             WHERE C.UNIDADE_MEDIDA_CONVERSAO = U.CODIGO_UNIDADE_MEDIDA AND C.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
-      "               AND U.CODIGO_UNIDADE_MEDIDA = " + std::string(Variacao.ConversaoAprendida ? ":UNIDADE" : "UPPER(:UNIDADE)") +
-          "), M.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA\n"
-      "  FROM NORVA_MAT.V_MATERIAL M WHERE M.CODIGO_MATERIAL = :MATERIAL AND M.SITUACAO = 'D'",
+  if (const TMaterialLido* lido = MaterialLido(material)) {
+    if (!lido->Ativo) return false;
+    const std::string dada = t.FieldByName("UnidadeMedida").AsString();
+    const std::string unidade = Variacao.ConversaoAprendida ? dada : UpperCase(dada);
+    if (!Editando(t)) t.Edit();
+    t.FieldByName("DescricaoProdutoPara").SetAsString(lido->Nome);
+    t.FieldByName("UnidadeEstoque").SetAsString(lido->UnidadePrincipal);
+    t.FieldByName("UnidadeMaterial").SetAsString(lido->UnidadesCadastradas.count(unidade) ? unidade : lido->UnidadePrincipal);
+  } else {
+    auto m = Consulta(
+        "SELECT M.NOME, M.CODIGO_UNIDADE_MEDIDA UNIDADE_MEDIDA_PRINCIPAL,\n"
+        "       COALESCE((SELECT MIN(U.CODIGO_UNIDADE_MEDIDA) FROM NORVA_MAT.UNIDADE_MEDIDA U, NORVA_MAT.CONVERSAO_UNIDADE C\n"
+        "             WHERE C.UNIDADE_MEDIDA_CONVERSAO = U.CODIGO_UNIDADE_MEDIDA AND C.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
+        "               AND U.CODIGO_UNIDADE_MEDIDA = " + std::string(Variacao.ConversaoAprendida ? ":UNIDADE" : "UPPER(:UNIDADE)") +
+            "), M.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA\n"
+        "  FROM NORVA_MAT.V_MATERIAL M WHERE M.CODIGO_MATERIAL = :MATERIAL AND M.SITUACAO = 'D'",
       {{"UNIDADE", Variant(t.FieldByName("UnidadeMedida").AsString())},
        {"MATERIAL", Variant(StrToFloatDef(material, -1))}});
-  if (m->IsEmpty()) return false;
-  if (t.State() != dsEdit && t.State() != dsInsert) t.Edit();
-  t.FieldByName("DescricaoProdutoPara").SetAsString(m->FieldByName("NOME").AsString());
-  t.FieldByName("UnidadeEstoque").SetAsString(m->FieldByName("UNIDADE_MEDIDA_PRINCIPAL").AsString());
-  t.FieldByName("UnidadeMaterial").SetAsString(m->FieldByName("CODIGO_UNIDADE_MEDIDA").AsString());
+    if (m->IsEmpty()) return false;
+    if (!Editando(t)) t.Edit();
+    t.FieldByName("DescricaoProdutoPara").SetAsString(m->FieldByName("NOME").AsString());
+    t.FieldByName("UnidadeEstoque").SetAsString(m->FieldByName("UNIDADE_MEDIDA_PRINCIPAL").AsString());
+    t.FieldByName("UnidadeMaterial").SetAsString(m->FieldByName("CODIGO_UNIDADE_MEDIDA").AsString());
+  }
   const std::string unidade = t.FieldByName("UnidadeMaterial").AsString();
   if (!unidade.empty()) AtualizaFatorConversao(material, unidade);
   verificaOrdemCompraDireta();
@@ -451,6 +510,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaAlmoxarifadoLinha(bool Tod
              " WHERE I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA IN (" + ordens + ")\n"
              "   AND I.CODIGO_MATERIAL = :MATERIAL",
              {{"MATERIAL", material}});
+  } else if (const TMaterialLido* lido = MaterialLido(t.FieldByName("ProdutoPara").AsString())) {
+    t.FieldByName("CodigoAlmoxarifado").SetAsFloat(lido->Cadastrado && !lido->Almoxarifado.IsNull()
+                                                        ? lido->Almoxarifado.AsFloat() : 0);
+    t.FieldByName("AplicacaoDireta").SetAsInteger(
+        lido->Cadastrado && !lido->AplicacaoDireta.IsNull() ? static_cast<int>(lido->AplicacaoDireta.AsFloat()) : 0);
+    return;
   } else {
     q = Consulta("SELECT M.APLICACAO_DIRETA, NVL(M.CODIGO_ALMOXARIFADO, -1) CODIGO_ALMOXARIFADO\n"
              "  FROM NORVA_MAT.MATERIAL M, NORVA_MAT.V_ALMOXARIFADO A\n"
@@ -475,6 +540,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaDadosMateriais() {
   if (!t.Active() || t.IsEmpty() || t.FieldByName("ProdutoPara").AsString().empty()) return;
   if (t.State() == dsEdit || t.State() == dsInsert) t.Post();
   const TBookmark lembrada = t.GetBookmark();
+  TPassagemMateriais passagem(*this, MateriaisDaGrade());
   for (t.First(); !t.Eof(); t.Next()) {
     const std::string material = t.FieldByName("ProdutoPara").AsString();
     if (material.empty()) continue;
@@ -562,6 +628,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataUnidadeMaterialValida
   const std::string unidade = Sender.AsString();
   const std::string material = RxMemoryData.FieldByName("ProdutoPara").AsString();
   if (unidade.empty() || material.empty() || Variacao.ConversaoAprendida) return;
+  if (const TMaterialLido* lido = MaterialLido(material)) {
+    if (!lido->Fatores.count(unidade)) throw Exception("Unidade de Medida não cadastrada para este material!");
+    return;
+  }
   auto q = Consulta("SELECT 1 FROM NORVA_MAT.Conversao_Unidade WHERE Codigo_Material = :MATERIAL"
                 " AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE",
                 {{"MATERIAL", Variant(StrToFloatDef(material, -1))}, {"UNIDADE", Variant(unidade)}});
@@ -570,6 +640,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataUnidadeMaterialValida
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaFatorConversao(const std::string& CodigoMaterial,
                                                                       const std::string& UnidadeDANFE) {
+  if (const TMaterialLido* lido = MaterialLido(CodigoMaterial)) {
+    const auto fator = lido->Fatores.find(Variacao.ConversaoAprendida ? UnidadeDANFE : UpperCase(UnidadeDANFE));
+    if (fator == lido->Fatores.end()) return;
+    TMemoryData& t = RxMemoryData;
+    const bool editando = Editando(t);
+    if (!editando) t.Edit();
+    t.FieldByName("FatorConversao").SetValue(fator->second);
+    if (!editando) t.Post();
+    return;
+  }
   auto q = Consulta("SELECT FATOR_CONVERSAO FROM NORVA_MAT.V_CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = :MATERIAL"
                 " AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE",
                 {{"MATERIAL", Variant(StrToFloatDef(CodigoMaterial, -1))}, {"UNIDADE", Variant(Variacao.ConversaoAprendida ? UnidadeDANFE : UpperCase(UnidadeDANFE))}});

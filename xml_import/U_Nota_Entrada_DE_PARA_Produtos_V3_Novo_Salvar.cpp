@@ -29,6 +29,7 @@
 #include <cmath>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -646,20 +647,42 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeCodigos() {
   TParams troca;
   troca.Add("DE");
   troca.Add("S");
+  // The supplier's first learned code of each of the items' materials, in one read; a
+  // material whose code this save inserts is read again by a later row of it.
+  std::map<double, std::pair<Variant, std::string>> aprendidos;
+  std::set<double> lidos;
+  const std::string materiais = MateriaisDaGrade();
+  if (!materiais.empty()) {
+    auto q = Consulta("SELECT MF.CODIGO_MATERIAL, MF.SEQUENCIAL_MATERIAL_FORNECEDOR, MF.CODIGO_MATERIAL_FORNECEDOR\n"
+                      "  FROM NORVA_MAT.MATERIAL_FORNECEDOR MF JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL\n"
+                      " WHERE MF.CODIGO_FORNECEDOR = :F\n"
+                      "   AND MF.CODIGO_MATERIAL IN (SELECT CAST(X AS NUMERIC) FROM UNNEST(STRING_TO_ARRAY(:MATERIAIS, ',')) X)\n"
+                      " ORDER BY MF.CODIGO_MATERIAL, MF.SEQUENCIAL_MATERIAL_FORNECEDOR",
+                      {{"F", Variant(codFornec)}, {"MATERIAIS", Variant(materiais)}});
+    for (; !q->Eof(); q->Next())
+      aprendidos.try_emplace(Num(q->Fields(0)), q->Fields(1).Value(), Texto(q->Fields(2)));
+    for (const std::string& m : SeparaTexto(materiais, ",")) lidos.insert(StrToFloatDef(m, -1));
+  }
   for (t.First(); !t.Eof(); t.Next()) {
     AvancaProgresso();
     const std::string de = t.FieldByName("ProdutoDe").AsString();
     if (ApenasDigitos(de).empty()) continue;
     const Variant material(StrToFloatDef(ApenasDigitos(t.FieldByName("ProdutoPara").AsString()), -1));
-    auto q = Consulta("SELECT MF.SEQUENCIAL_MATERIAL_FORNECEDOR, MF.CODIGO_MATERIAL_FORNECEDOR\n"
-                      "  FROM NORVA_MAT.MATERIAL_FORNECEDOR MF JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL\n"
-                      " WHERE MF.CODIGO_FORNECEDOR = :F AND MF.CODIGO_MATERIAL = :M ORDER BY MF.SEQUENCIAL_MATERIAL_FORNECEDOR",
-                      {{"F", Variant(codFornec)}, {"M", material}});
-    if (!q->IsEmpty()) {
+    std::optional<std::pair<Variant, std::string>> aprendido;
+    if (lidos.count(material.AsFloat())) {
+      if (const auto a = aprendidos.find(material.AsFloat()); a != aprendidos.end()) aprendido = a->second;
+    } else {
+      auto q = Consulta("SELECT MF.SEQUENCIAL_MATERIAL_FORNECEDOR, MF.CODIGO_MATERIAL_FORNECEDOR\n"
+                        "  FROM NORVA_MAT.MATERIAL_FORNECEDOR MF JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL\n"
+                        " WHERE MF.CODIGO_FORNECEDOR = :F AND MF.CODIGO_MATERIAL = :M ORDER BY MF.SEQUENCIAL_MATERIAL_FORNECEDOR",
+                        {{"F", Variant(codFornec)}, {"M", material}});
+      if (!q->IsEmpty()) aprendido.emplace(q->Fields(0).Value(), Texto(q->Fields(1)));
+    }
+    if (aprendido) {
       // Compared as stored: its digits, as the lookup of the next import reads it.
-      if (q->Fields(1).AsString() != ApenasDigitos(de)) {
+      if (aprendido->second != ApenasDigitos(de)) {
         troca.ParamByName("DE").SetValue(Variant(de));
-        troca.ParamByName("S").SetValue(q->Fields(0).Value());
+        troca.ParamByName("S").SetValue(aprendido->first);
         trocas.Add("UPDATE NORVA_MAT.MATERIAL_FORNECEDOR SET CODIGO_MATERIAL_FORNECEDOR = NORVA.SO_NUMERO(:DE)"
                    " WHERE SEQUENCIAL_MATERIAL_FORNECEDOR = :S",
                    troca);
@@ -671,6 +694,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeCodigos() {
               " (SELECT CODIGO_UNIDADE_MEDIDA FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :M) FROM DUAL",
               {{"M", material}, {"F", Variant(codFornec)}, {"DE", Variant(de)},
                {"DESCRICAO", Variant(t.FieldByName("DescricaoProdutoPara").AsString())}});
+      lidos.erase(material.AsFloat());
     }
   }
   trocas.Execute();

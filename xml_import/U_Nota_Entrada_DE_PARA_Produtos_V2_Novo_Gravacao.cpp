@@ -39,7 +39,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LeDocumentosReferenciados() {
     d.Append();
     d.FieldByName("chaveacesso").SetAsString("");
     const TDateTime emissao = DataDocumento(TextoFilho(nf, "dEmi"));
-    d.FieldByName("DataEmissao").SetAsString(emissao == 0 ? std::string("//") : FormatDateTime("dd/mm/yyyy", emissao));
+    if (emissao != 0) d.FieldByName("DataEmissao").SetAsDateTime(emissao);
     d.FieldByName("serie").SetAsString(TextoFilho(nf, "serie"));
     const std::string numero = TextoFilho(nf, "nDoc");
     if (!numero.empty()) d.FieldByName("Nota").SetAsFloat(StrToFloatDef(numero, 0));
@@ -58,8 +58,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LeDocumentosReferenciados() {
     Q_BuscaNfe.Open();
     if (!Q_BuscaNfe.IsEmpty()) {
       TField& emissao = Q_BuscaNfe.FieldByName("data_emissao");
-      d.FieldByName("DataEmissao").SetAsString(emissao.IsNull() ? std::string()
-                                                                : FormatDateTime("dd/mm/yyyy", emissao.AsDateTime()));
+      if (!emissao.IsNull()) d.FieldByName("DataEmissao").SetAsDateTime(std::floor(emissao.AsDateTime()));
       d.FieldByName("serie").SetAsString(Q_BuscaNfe.FieldByName("serie").AsString());
       d.FieldByName("Nota").SetValue(Q_BuscaNfe.FieldByName("numero_documento").Value());
     }

@@ -329,7 +329,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
 
   AddFields(RxMemoryDocRelacionados, {
                                          {.Name = "Nota", .Type = ftFloat},
-                                         {.Name = "DataEmissao", .Size = 100},
+                                         {.Name = "DataEmissao", .Type = ftDate, .DisplayFormat = "dd/mm/yyyy"},
                                          {.Name = "especie", .Size = 7},
                                          {.Name = "serie", .Size = 19},
                                          {.Name = "chaveacesso", .Size = 44},

@@ -282,7 +282,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AdicionaDocumentoReferenciado(con
   d.FieldByName("chaveacesso").SetAsString(Chave);
   if (!Q_BuscaNotaEntrada.IsEmpty()) {
     TField& emissao = Q_BuscaNotaEntrada.FieldByName("DATA_EMISSAO");
-    d.FieldByName("DataEmissao").SetAsString(emissao.IsNull() ? std::string() : FormatDateTime("dd/mm/yyyy", emissao.AsDateTime()));
+    if (!emissao.IsNull()) d.FieldByName("DataEmissao").SetAsDateTime(std::floor(emissao.AsDateTime()));
     d.FieldByName("serie").SetAsString(Q_BuscaNotaEntrada.FieldByName("SERIE").AsString());
     d.FieldByName("Nota").SetValue(Q_BuscaNotaEntrada.FieldByName("DOCUMENTO").Value());
     d.FieldByName("Mod").SetAsString(Q_BuscaNotaEntrada.FieldByName("CODIGO_MODELO").AsString());

@@ -521,8 +521,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaDocumentosReferenciados() {
       }
     } else if (mod == "1" || mod == "01" || mod == "4" || mod == "04") {
       modelo = Variant(std::string(mod == "1" || mod == "01" ? "NF" : "NFP"));
-      TDateTime dia = 0;
-      TryStrToDate(r.FieldByName("DataEmissao").AsString(), dia);
+      const TDateTime dia = Data(r, "DataEmissao");
       const std::string valor = r.FieldByName("Valor").AsString();
       auto q = NovaConsulta(std::string("SELECT ID_NOTA_FISCAL_PRODUTOR FROM NORVA_PEC.NOTA_FISCAL_PRODUTOR\n"
                                         " WHERE CHAVE_ACESSO IS NULL AND TRUNC(DATA_EMISSAO) = :DIA AND ESPECIE = :ESPECIE\n"

@@ -401,25 +401,30 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   L_Remetente = Add<TLabel>(this, "L_Remetente", {.Parent = Panel_Dados, .Bounds = {216, 6, 380, 18},
                                                   .Caption = "Remetente"});
   L_Valor = Add<TLabel>(this, "L_Valor", {.Parent = Panel_Dados, .Bounds = {604, 6, 160, 18}, .Caption = "Valor"});
-  lblData = Add<TLabel>(this, "lblData", {.Parent = Panel_Dados, .Bounds = {8, 30, 100, 16}, .Caption = "Data Entrada"});
-  edt_Data = Add<TDateEdit>(this, "edt_Data",
-                            {.Parent = Panel_Dados, .Bounds = {8, 48, 100, 22},
-                             .OnExit = Bind(this, &F::edt_DataPropertiesEditValueChanged),
-                             .OnChange = Bind(this, &F::edt_DataPropertiesChange)});
-  lblDataEmi = Add<TLabel>(this, "lblDataEmi", {.Parent = Panel_Dados, .Bounds = {116, 30, 100, 16},
-                                                .Caption = "Data Emissão"});
-  edt_DataEmi = Add<TDateEdit>(this, "edt_DataEmi", {.Parent = Panel_Dados, .Bounds = {116, 48, 100, 22}});
-  lblCategoriaEntrada = Add<TLabel>(this, "lblCategoriaEntrada", {.Parent = Panel_Dados, .Bounds = {224, 30, 140, 16},
-                                                                  .Caption = "Categoria de Entrada"});
-  edt_CategoriaEntrada = Add<TNumEdit>(this, "edt_CategoriaEntrada",
-                                       {.Parent = Panel_Dados, .Bounds = {224, 48, 80, 22},
-                                        .OnExit = Bind(this, &F::edt_CategoriaEntradaExit),
-                                        .OnChange = Bind(this, &F::edt_CategoriaEntradaChange),
-                                        .OnKeyDown = Bind(this, &F::edt_CategoriaEntradaKeyDown)});
+  auto data = AddCaptionedField<TDateEdit>(this, "edt_Data",
+                                           {.Parent = Panel_Dados, .LabelName = "lblData", .Caption = "Data Entrada",
+                                            .LabelBounds = {8, 30, 100, 16}, .Bounds = {8, 48, 100, 22},
+                                            .OnExit = Bind(this, &F::edt_DataPropertiesEditValueChanged),
+                                            .OnChange = Bind(this, &F::edt_DataPropertiesChange)});
+  lblData = data.Label;
+  edt_Data = data.Edit;
+  auto emissao = AddCaptionedField<TDateEdit>(this, "edt_DataEmi",
+                                              {.Parent = Panel_Dados, .LabelName = "lblDataEmi", .Caption = "Data Emissão",
+                                               .LabelBounds = {116, 30, 100, 16}, .Bounds = {116, 48, 100, 22}});
+  lblDataEmi = emissao.Label;
+  edt_DataEmi = emissao.Edit;
+  auto categoria = AddCaptionedField<TNumEdit>(
+      this, "edt_CategoriaEntrada",
+      {.Parent = Panel_Dados, .LabelName = "lblCategoriaEntrada", .Caption = "Categoria de Entrada",
+       .LabelBounds = {224, 30, 140, 16}, .Bounds = {224, 48, 80, 22}, .ButtonName = "b_Pesquisa",
+       .ButtonBounds = {306, 48, 24, 22}, .OnButtonClick = Bind(this, &F::b_PesquisaClick),
+       .OnExit = Bind(this, &F::edt_CategoriaEntradaExit), .OnChange = Bind(this, &F::edt_CategoriaEntradaChange),
+       .OnKeyDown = Bind(this, &F::edt_CategoriaEntradaKeyDown)});
+  lblCategoriaEntrada = categoria.Label;
+  edt_CategoriaEntrada = categoria.Edit;
+  b_Pesquisa = categoria.Button;
   edt_CategoriaEntrada->SetDecimals(0);
   edt_CategoriaEntrada->SetAlignment(taRightJustify);
-  b_Pesquisa = Add<TSpeedButton>(this, "b_Pesquisa", {.Parent = Panel_Dados, .Bounds = {306, 48, 24, 22},
-                                                      .Caption = "...", .OnClick = Bind(this, &F::b_PesquisaClick)});
   lblCategoria = Add<TLabel>(this, "lblCategoria", {.Parent = Panel_Dados, .Bounds = {336, 52, 300, 16}});
   btnPreview = Add<TButton>(this, "btnPreview", {.Parent = Panel_Dados, .Bounds = {644, 44, 90, 28},
                                                  .Caption = "&DANFE", .OnClick = Bind(this, &F::btnPreviewClick)});

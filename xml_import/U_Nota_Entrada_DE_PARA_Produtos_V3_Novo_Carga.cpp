@@ -22,6 +22,7 @@
 
 namespace {
 
+// The tax framing's caption as the header shows it: this form's own wording.
 std::string DescricaoEnquadramento(int Enquadramento) {
   switch (Enquadramento) {
     case 1: return "Consumidor";
@@ -30,7 +31,7 @@ std::string DescricaoEnquadramento(int Enquadramento) {
   }
 }
 
-// The category typed in the field; 0 when empty or not a number.
+// The category typed in the field; 0 when empty or not a number (this header field only).
 double CategoriaDigitada(const TNumEdit& campo) {
   try {
     return campo.Value();

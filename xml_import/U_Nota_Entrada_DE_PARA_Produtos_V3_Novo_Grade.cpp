@@ -25,7 +25,7 @@
 namespace {
 
 // A purchase-order key ("2024/15") as a literal of the list, or empty when the line holds
-// anything but digits and the slash.
+// anything but digits and the slash (the order memo's own format).
 std::string ChaveOrdemLiteral(const std::string& linha) {
   std::string chave = Trim(linha);
   if (chave.empty()) return {};

@@ -138,21 +138,21 @@ static std::string SqlCfopPadrao(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, bo
   bool excecao = false;
   if (f.vPermiteTrasporteInterestadual == 1) {
     auto q = Consulta("SELECT 1 FROM NORVA_MAT.CATEGORIA_EXCECAO_UF_CFOP WHERE UF = :UF"
-                  " AND SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA",
-                  {{"UF", Variant(f.UfDestinatario)},
-                   {"CATEGORIA", Variant(StrToFloatDef(f.edt_CategoriaEntrada->Text(), 0))}});
+                      " AND SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA",
+                      {{"UF", Variant(f.UfDestinatario)},
+                       {"CATEGORIA", Variant(StrToFloatDef(f.edt_CategoriaEntrada->Text(), 0))}});
     excecao = !q->IsEmpty();
   }
   if (excecao) return sql;
   auto fornecedor =
       porEntidade ? Consulta("SELECT F.UF FROM NORVA_VEN.ENTIDADE E JOIN NORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = E.ID_ENTIDADE"
-                         " WHERE E.CPF_CNPJ = :CNPJ ORDER BY F.CODIGO_FORNECEDOR",
-                         {{"CNPJ", Variant(f.CNPJEmitente)}})
+                             " WHERE E.CPF_CNPJ = :CNPJ ORDER BY F.CODIGO_FORNECEDOR",
+                             {{"CNPJ", Variant(f.CNPJEmitente)}})
                   : Consulta("SELECT F.UF FROM NORVA_MAT.FORNECEDOR F WHERE F.CGC = :CNPJ ORDER BY F.CODIGO_FORNECEDOR",
-                         {{"CNPJ", Variant(f.CNPJEmitente)}});
+                             {{"CNPJ", Variant(f.CNPJEmitente)}});
   const std::string ufFornecedor = fornecedor->IsEmpty() ? std::string() : fornecedor->FieldByName("UF").AsString();
   auto empresa = Consulta("SELECT UF FROM NORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :EMPRESA",
-                      {{"EMPRESA", Variant(f.CodigoEmpresa)}});
+                          {{"EMPRESA", Variant(f.CodigoEmpresa)}});
   const std::string ufEmpresa = empresa->IsEmpty() ? std::string() : empresa->FieldByName("UF").AsString();
   return sql + (ufFornecedor == ufEmpresa ? " AND Tipo_Natureza = 'DE'" : " AND Tipo_Natureza = 'FE'");
 }
@@ -286,15 +286,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1Properti
       const std::string material = t.FieldByName("ProdutoPara").AsString();
       if (material.empty()) return;
       auto m = Consulta("SELECT NVL(APLICACAO_DIRETA, 0) APLICACAO_DIRETA FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :M",
-                    {{"M", Variant(StrToFloatDef(material, 0))}});
+                        {{"M", Variant(StrToFloatDef(material, 0))}});
       int aplicacao = m->IsEmpty() ? 0 : m->FieldByName("APLICACAO_DIRETA").AsInteger();
       const std::string ordens = ListaOrdens(*Memo_OrdemCompra);
       if (aplicacao == 0 && !ordens.empty()) {
         auto r = Consulta("SELECT 1 FROM norva_mat.ordem_compra o, norva_mat.solicitacao_compra sc\n"
-                      " WHERE sc.numero_processo = o.numero_processo AND sc.ano_processo = o.ano_processo"
-                      " AND sc.tipo = 2 AND sc.codigo_material = :M AND o.codigo_fornecedor = :F\n"
-                      "   AND o.ano_ordem_compra || '/' || o.numero_ordem_compra IN (" + ordens + ")",
-                      {{"M", Variant(StrToFloatDef(material, 0))}, {"F", Variant(codFornec)}});
+                          " WHERE sc.numero_processo = o.numero_processo AND sc.ano_processo = o.ano_processo"
+                          " AND sc.tipo = 2 AND sc.codigo_material = :M AND o.codigo_fornecedor = :F\n"
+                          "   AND o.ano_ordem_compra || '/' || o.numero_ordem_compra IN (" + ordens + ")",
+                          {{"M", Variant(StrToFloatDef(material, 0))}, {"F", Variant(codFornec)}});
         if (!r->IsEmpty()) aplicacao = 1;
       }
       edita();
@@ -502,14 +502,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaAlmoxarifadoLinha(bool Tod
              {{"EMPRESA", empresa}, {"MATERIAL", material}});
   } else if (!ordens.empty()) {
     q = Consulta("SELECT COALESCE(CASE WHEN S.ID_ITEM_COMPRA IS NULL THEN NULL WHEN S.TIPO = 2 THEN 1 ELSE 0 END,\n"
-             "           M.APLICACAO_DIRETA) APLICACAO_DIRETA,\n"
-             "       NVL(S.CODIGO_ALMOXARIFADO, M.CODIGO_ALMOXARIFADO) CODIGO_ALMOXARIFADO\n"
-             "  FROM NORVA_MAT.ITEM_COMPRA I\n"
-             "  LEFT JOIN NORVA_MAT.SOLICITACAO_COMPRA S ON S.ID_ITEM_COMPRA = I.ID_ITEM_COMPRA\n"
-             "  LEFT JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
-             " WHERE I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA IN (" + ordens + ")\n"
-             "   AND I.CODIGO_MATERIAL = :MATERIAL",
-             {{"MATERIAL", material}});
+                 "           M.APLICACAO_DIRETA) APLICACAO_DIRETA,\n"
+                 "       NVL(S.CODIGO_ALMOXARIFADO, M.CODIGO_ALMOXARIFADO) CODIGO_ALMOXARIFADO\n"
+                 "  FROM NORVA_MAT.ITEM_COMPRA I\n"
+                 "  LEFT JOIN NORVA_MAT.SOLICITACAO_COMPRA S ON S.ID_ITEM_COMPRA = I.ID_ITEM_COMPRA\n"
+                 "  LEFT JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
+                 " WHERE I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA IN (" + ordens + ")\n"
+                 "   AND I.CODIGO_MATERIAL = :MATERIAL",
+                 {{"MATERIAL", material}});
   } else if (const TMaterialLido* lido = MaterialLido(t.FieldByName("ProdutoPara").AsString())) {
     t.FieldByName("CodigoAlmoxarifado").SetAsFloat(lido->Cadastrado && !lido->Almoxarifado.IsNull()
                                                         ? lido->Almoxarifado.AsFloat() : 0);
@@ -518,17 +518,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaAlmoxarifadoLinha(bool Tod
     return;
   } else {
     q = Consulta("SELECT M.APLICACAO_DIRETA, NVL(M.CODIGO_ALMOXARIFADO, -1) CODIGO_ALMOXARIFADO\n"
-             "  FROM NORVA_MAT.MATERIAL M, NORVA_MAT.V_ALMOXARIFADO A\n"
-             " WHERE M.CODIGO_MATERIAL = :MATERIAL AND A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO"
-             " AND A.CODIGO_EMPRESA = :EMPRESA",
-             {{"EMPRESA", empresa}, {"MATERIAL", material}});
+                 "  FROM NORVA_MAT.MATERIAL M, NORVA_MAT.V_ALMOXARIFADO A\n"
+                 " WHERE M.CODIGO_MATERIAL = :MATERIAL AND A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO"
+                 " AND A.CODIGO_EMPRESA = :EMPRESA",
+                 {{"EMPRESA", empresa}, {"MATERIAL", material}});
     if (q->IsEmpty())
       q = Consulta("SELECT M.APLICACAO_DIRETA,\n"
-               "       NVL((SELECT MIN(E.CODIGO_ALMOXARIFADO) FROM NORVA_MAT.ESTOQUE E, NORVA_MAT.V_ALMOXARIFADO A\n"
-               "             WHERE E.CODIGO_MATERIAL = M.CODIGO_MATERIAL AND A.CODIGO_ALMOXARIFADO = E.CODIGO_ALMOXARIFADO\n"
-               "               AND NVL(A.CODIGO_EMPRESA, :EMPRESA) = :EMPRESA), M.CODIGO_ALMOXARIFADO) CODIGO_ALMOXARIFADO\n"
-               "  FROM NORVA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :MATERIAL",
-               {{"EMPRESA", empresa}, {"MATERIAL", material}});
+                   "       NVL((SELECT MIN(E.CODIGO_ALMOXARIFADO) FROM NORVA_MAT.ESTOQUE E, NORVA_MAT.V_ALMOXARIFADO A\n"
+                   "             WHERE E.CODIGO_MATERIAL = M.CODIGO_MATERIAL AND A.CODIGO_ALMOXARIFADO = E.CODIGO_ALMOXARIFADO\n"
+                   "               AND NVL(A.CODIGO_EMPRESA, :EMPRESA) = :EMPRESA), M.CODIGO_ALMOXARIFADO) CODIGO_ALMOXARIFADO\n"
+                   "  FROM NORVA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :MATERIAL",
+                   {{"EMPRESA", empresa}, {"MATERIAL", material}});
   }
   const bool linha = !q->IsEmpty();
   t.FieldByName("CodigoAlmoxarifado").SetAsFloat(linha ? Num(q->FieldByName("CODIGO_ALMOXARIFADO")) : 0);
@@ -573,8 +573,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaListaOrdensCompra() {
     if (!numero.empty()) InsereClausulaIn(99, Variant(numero));
   }
   auto chaves = Consulta("SELECT CARACTER FROM NORVA.CLAUSULA_IN WHERE CHAVE IN (98, 99) AND CARACTER IS NOT NULL"
-                     " GROUP BY CARACTER ORDER BY CARACTER",
-                     {});
+                         " GROUP BY CARACTER ORDER BY CARACTER",
+                         {});
   for (chaves->First(); !chaves->Eof(); chaves->Next()) Memo_OrdemCompra->Lines().Add(chaves->Fields(0).AsString());
   AtualizaDadosMateriais();
 }
@@ -583,8 +583,8 @@ std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RetornaNumeroOrdem(const s
   const double ano = TextoParaValor(Ordem.substr(0, 4), 0);
   const double numero = Ordem.size() > 5 ? TextoParaValor(Ordem.substr(5), 0) : 0;
   auto q = Consulta("SELECT NUMERO_ORDEM FROM NORVA_MAT.ORDEM_COMPRA WHERE ANO_ORDEM_COMPRA = :ANO"
-                " AND NUMERO_ORDEM_COMPRA = :NUMERO",
-                {{"ANO", Variant(ano)}, {"NUMERO", Variant(numero)}});
+                    " AND NUMERO_ORDEM_COMPRA = :NUMERO",
+                    {{"ANO", Variant(ano)}, {"NUMERO", Variant(numero)}});
   return q->IsEmpty() ? std::string() : q->Fields(0).AsString();
 }
 
@@ -633,8 +633,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataUnidadeMaterialValida
     return;
   }
   auto q = Consulta("SELECT 1 FROM NORVA_MAT.Conversao_Unidade WHERE Codigo_Material = :MATERIAL"
-                " AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE",
-                {{"MATERIAL", Variant(StrToFloatDef(material, -1))}, {"UNIDADE", Variant(unidade)}});
+                    " AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE",
+                    {{"MATERIAL", Variant(StrToFloatDef(material, -1))}, {"UNIDADE", Variant(unidade)}});
   if (q->IsEmpty()) throw Exception("Unidade de Medida não cadastrada para este material!");
 }
 
@@ -651,8 +651,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaFatorConversao(const std:
     return;
   }
   auto q = Consulta("SELECT FATOR_CONVERSAO FROM NORVA_MAT.V_CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = :MATERIAL"
-                " AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE",
-                {{"MATERIAL", Variant(StrToFloatDef(CodigoMaterial, -1))}, {"UNIDADE", Variant(Variacao.ConversaoAprendida ? UnidadeDANFE : UpperCase(UnidadeDANFE))}});
+                    " AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE",
+                    {{"MATERIAL", Variant(StrToFloatDef(CodigoMaterial, -1))}, {"UNIDADE", Variant(Variacao.ConversaoAprendida ? UnidadeDANFE : UpperCase(UnidadeDANFE))}});
   if (q->IsEmpty()) return;
   TMemoryData& t = RxMemoryData;
   const bool editando = t.State() == dsEdit || t.State() == dsInsert;
@@ -682,9 +682,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaCfopPara() {
     bool excecao = false;
     if (vPermiteTrasporteInterestadual == 1) {
       auto q = Consulta("SELECT 1 FROM NORVA_MAT.CATEGORIA_EXCECAO_UF_CFOP WHERE UF = :UF"
-                    " AND SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA",
-                    {{"UF", Variant(UfDestinatario)},
-                     {"CATEGORIA", Variant(StrToFloatDef(edt_CategoriaEntrada->Text(), 0))}});
+                        " AND SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA",
+                        {{"UF", Variant(UfDestinatario)},
+                         {"CATEGORIA", Variant(StrToFloatDef(edt_CategoriaEntrada->Text(), 0))}});
       excecao = !q->IsEmpty();
     }
     if (!excecao) exigido = UF == UfDestinatario ? '1' : '2';
@@ -723,7 +723,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIcmsParaValidate(TFie
 // The type of taxation of a situation ("1" taxed), empty when none.
 static std::string TipoTributacao(const char* tabela, const char* chave, const std::string& codigo) {
   auto q = Consulta(std::string("SELECT CODIGO_TIPO_TRIBUTACAO FROM ") + tabela + " WHERE " + chave + " = :C",
-                {{"C", Variant(codigo)}});
+                    {{"C", Variant(codigo)}});
   return q->IsEmpty() ? std::string() : q->Fields(0).AsString();
 }
 
@@ -824,17 +824,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataNotaRemessaValidate(T
     return;
   }
   auto q = Consulta("SELECT NS.SEQUENCIAL_NOTA_SAIDA\n"
-                "  FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.CATEGORIA_PEDIDO CP, NORVA_FIN.CLIENTE C,"
-                " NORVA_MAT.FORNECEDOR F, NORVA_VEN.ITEM_SAIDA_PRODUTO I, NORVA_VEN.PRODUTO P\n"
-                " WHERE NS.SITUACAO = 'I' AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO"
-                " AND CP.REMESSA_ARMAZENAGEM = 1\n"
-                "   AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE AND F.ID_ENTIDADE = C.ID_ENTIDADE"
-                " AND F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR\n"
-                "   AND I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
-                " AND P.CODIGO_MATERIAL = :CODIGO_MATERIAL AND NS.NOTA_SAIDA = :NOTA_SAIDA",
-                {{"CODIGO_FORNECEDOR", Variant(codigo_fornecedor)},
-                 {"CODIGO_MATERIAL", Variant(StrToFloatDef(t.FieldByName("ProdutoPara").AsString(), -1))},
-                 {"NOTA_SAIDA", Variant(StrToFloatDef(nota, -1))}});
+                    "  FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.CATEGORIA_PEDIDO CP, NORVA_FIN.CLIENTE C,"
+                    " NORVA_MAT.FORNECEDOR F, NORVA_VEN.ITEM_SAIDA_PRODUTO I, NORVA_VEN.PRODUTO P\n"
+                    " WHERE NS.SITUACAO = 'I' AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO"
+                    " AND CP.REMESSA_ARMAZENAGEM = 1\n"
+                    "   AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE AND F.ID_ENTIDADE = C.ID_ENTIDADE"
+                    " AND F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR\n"
+                    "   AND I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+                    " AND P.CODIGO_MATERIAL = :CODIGO_MATERIAL AND NS.NOTA_SAIDA = :NOTA_SAIDA",
+                    {{"CODIGO_FORNECEDOR", Variant(codigo_fornecedor)},
+                     {"CODIGO_MATERIAL", Variant(StrToFloatDef(t.FieldByName("ProdutoPara").AsString(), -1))},
+                     {"NOTA_SAIDA", Variant(StrToFloatDef(nota, -1))}});
   if (q->IsEmpty()) {
     t.FieldByName("SequencialNotaSaida").Clear();
     throw Exception("Nota Remessa inválido ou não localizada.");

@@ -185,7 +185,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnAdicionaOcAnimaisClick(TObject
       F_PesquisaGlobal5->Open(std::string(kOrdens) + " ORDER BY G.DATA_EMISSAO DESC", 1, 4, 1, pgWordSearch, "");
   if (escolhida.IsNull()) return;
   auto ordem = Consulta(std::string(kOrdens) + "   AND G.ID_ORDEM_COMPRA_GADO = :ID",
-                    {{"ID", Variant(TextoParaValor(escolhida.AsString(), -1))}});
+                        {{"ID", Variant(TextoParaValor(escolhida.AsString(), -1))}});
   if (ordem->IsEmpty()) return;
   TMemoryData& o = RxMemoryOcAnimais;
   if (!o.Active()) o.Open();
@@ -194,7 +194,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnAdicionaOcAnimaisClick(TObject
   o.FieldByName("PECUARISTA").SetAsString(ordem->Fields(3).AsString());
   o.FieldByName("PROPRIEDADE").SetAsString(ordem->Fields(4).AsString());
   auto total = Consulta("SELECT VALOR_TOTAL FROM NORVA_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = :ID",
-                    {{"ID", ordem->Fields(0).Value()}});
+                        {{"ID", ordem->Fields(0).Value()}});
   o.FieldByName("VALOR_TOTAL").SetValue(total->Fields(0).Value());
   o.Post();
 }
@@ -296,11 +296,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtParcelaExit(TObject*) {
     return;
   }
   auto q = Consulta(std::string("SELECT /*PRG #1766*/ TP.NUMERO_TITULO, TP.DATA_VENCIMENTO, TP.VALOR\n"
-                            "  FROM NORVA_FIN.TITULO_PAGAR TP\n"
-                            " WHERE TP.ID_CONTRATO = :CONTRATO AND TP.NUMERO_TITULO = :NUMERO\n"
-                            "   AND ") +
-                    kTituloLivre + "\n ORDER BY TP.DATA_VENCIMENTO, TP.NUMERO_TITULO DESC",
-                {{"CONTRATO", Variant(contrato)}, {"NUMERO", Variant(parcela)}});
+                                "  FROM NORVA_FIN.TITULO_PAGAR TP\n"
+                                " WHERE TP.ID_CONTRATO = :CONTRATO AND TP.NUMERO_TITULO = :NUMERO\n"
+                                "   AND ") +
+                        kTituloLivre + "\n ORDER BY TP.DATA_VENCIMENTO, TP.NUMERO_TITULO DESC",
+                    {{"CONTRATO", Variant(contrato)}, {"NUMERO", Variant(parcela)}});
   if (q->IsEmpty()) return;
   edtDataVencimento->SetDate(q->FieldByName("DATA_VENCIMENTO").AsDateTime());
   NumeroTitulo = q->FieldByName("NUMERO_TITULO").AsString();
@@ -331,8 +331,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtDataVencimentoExit(TObject*) {
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnAdicionaBOClick(TObject*) {
   auto cliente = Consulta("SELECT /*PRG #1766*/ CODIGO_CLIENTE, CGC FROM NORVA_FIN.CLIENTE WHERE ID_ENTIDADE = :ENTIDADE"
-                      " ORDER BY CODIGO_CLIENTE",
-                      {{"ENTIDADE", Variant(IdEntidade)}});
+                          " ORDER BY CODIGO_CLIENTE",
+                          {{"ENTIDADE", Variant(IdEntidade)}});
   if (cliente->IsEmpty()) {
     ClienteBOCodigo = 0;
     ClienteBOCnpj.clear();
@@ -357,13 +357,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnAdicionaBOClick(TObject*) {
       1, 1, 1, pgWordSearch, "");
   if (escolhido.IsNull()) return;
   auto itens = Consulta("SELECT /*PRG #1766*/ B.ID_BOLETIM_OCORRENCIA_DEV, B.DATA, B.SEQUENCIAL_PEDIDO,\n"
-                    "       NVL(B.GERA_RECEPCAO_FISICA, 0) GERA_RECEPCAO_FISICA, B.OPERACAO, S.NOTA_SAIDA\n"
-                    "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
-                    "  JOIN NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM I ON I.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV\n"
-                    "  LEFT JOIN NORVA_MAT.NOTA_SAIDA S ON S.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO\n"
-                    " WHERE B.ID_BOLETIM_OCORRENCIA_DEV = :ID AND NVL(B.OPERACAO, ' ') <> 'R'\n"
-                    " ORDER BY I.ID_BOLETIM_OCORRENCIA_DEV_ITEM",
-                    {{"ID", Variant(TextoParaValor(escolhido.AsString(), -1))}});
+                        "       NVL(B.GERA_RECEPCAO_FISICA, 0) GERA_RECEPCAO_FISICA, B.OPERACAO, S.NOTA_SAIDA\n"
+                        "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
+                        "  JOIN NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM I ON I.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV\n"
+                        "  LEFT JOIN NORVA_MAT.NOTA_SAIDA S ON S.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO\n"
+                        " WHERE B.ID_BOLETIM_OCORRENCIA_DEV = :ID AND NVL(B.OPERACAO, ' ') <> 'R'\n"
+                        " ORDER BY I.ID_BOLETIM_OCORRENCIA_DEV_ITEM",
+                        {{"ID", Variant(TextoParaValor(escolhido.AsString(), -1))}});
   if (itens->IsEmpty()) {
     Aviso("Não foram encontrados itens para este B.O. selecionado ! Favor verificar este B.O. ");
     return;

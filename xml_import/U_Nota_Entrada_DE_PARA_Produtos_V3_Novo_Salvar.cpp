@@ -76,7 +76,7 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::categoriaExigeOrdemCompra(double 
 }
 
 bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaAlmoxarifadoMaterial(double Almoxarifado, double Material) {
-  // The save reads every item's pair beforehand in one batch (estoquesLidos_).
+  // The save reads every item's pair beforehand in one statement (estoquesLidos_).
   if (const auto lido = estoquesLidos_.find({Almoxarifado, Material}); lido != estoquesLidos_.end()) {
     if (lido->second) return true;
   } else if (!Consulta(kEstoqueMaterial, {{"A", Variant(Almoxarifado)}, {"M", Variant(Material)}})->IsEmpty()) {
@@ -1030,27 +1030,25 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
                       {{"N", Variant(static_cast<double>(a.RecordCount()))}});
     for (q->First(); !q->Eof(); q->Next()) chaves.push_back(q->Fields(0).AsFloat());
   }
-  // Each item's warehouse permission, read together beforehand; the refusal still comes at
-  // its item, in the document's order.
+  // Each item's warehouse permission, read together beforehand in one statement; the refusal
+  // still comes at its item, in the document's order.
   {
     estoquesLidos_.clear();  // a failed save may have left some
-    TBatch estoques(insere->Database());
-    std::vector<std::pair<double, double>> pares;
-    TParams p;
-    p.Add("A");
-    p.Add("M");
+    std::string pares;
     for (a.First(); !a.Eof(); a.Next()) {
       const std::pair<double, double> par{Num(a.FieldByName("CodigoAlmoxarifado")),
                                           StrToFloatDef(a.FieldByName("ProdutoPara").AsString(), 0)};
-      if (estoquesLidos_.count(par)) continue;
-      estoquesLidos_[par] = false;
-      p.ParamByName("A").SetAsFloat(par.first);
-      p.ParamByName("M").SetAsFloat(par.second);
-      estoques.Add(kEstoqueMaterial, p);
-      pares.push_back(par);
+      if (!estoquesLidos_.emplace(par, false).second) continue;
+      pares += (pares.empty() ? "" : ",") + FormatFloat("0", par.first) + ":" + FormatFloat("0", par.second);
     }
-    estoques.Execute();
-    for (std::size_t i = 0; i < pares.size(); ++i) estoquesLidos_[pares[i]] = estoques.RowCount(static_cast<int>(i)) > 0;
+    if (!pares.empty()) {
+      auto q = Consulta("SELECT E.CODIGO_ALMOXARIFADO, E.CODIGO_MATERIAL FROM NORVA_MAT.ESTOQUE E\n"
+                        "  JOIN (SELECT CAST(SPLIT_PART(X, ':', 1) AS NUMERIC) A, CAST(SPLIT_PART(X, ':', 2) AS NUMERIC) M\n"
+                        "          FROM UNNEST(STRING_TO_ARRAY(:PARES, ',')) X) P\n"
+                        "    ON E.CODIGO_ALMOXARIFADO = P.A AND E.CODIGO_MATERIAL = P.M",
+                        {{"PARES", Variant(pares)}});
+      for (; !q->Eof(); q->Next()) estoquesLidos_[{Num(q->Fields(0)), Num(q->Fields(1))}] = true;
+    }
   }
   std::set<std::string> unidadesValidas;
   std::size_t proximaChave = 0;

@@ -58,6 +58,35 @@ TEST_F(GravacaoXmlTest, TheChecksRefuseAndWriteNothing) {
   }
 }
 
+// The items' warehouses are checked against their materials' stock rows (one read for the
+// note): a warehouse the material is not kept in stops the save at its item, nothing written.
+TEST_F(GravacaoXmlTest, AnItemsWarehouseMustBeOneItsMaterialIsKeptIn) {
+  TImportacao& f = Pronta();
+  TMemoryData& t = f.RxMemoryData;
+  t.Last();
+  const std::string material = t.FieldByName("ProdutoPara").AsString();
+  t.Edit();
+  t.FieldByName("CodigoAlmoxarifado").SetAsFloat(9999);
+  t.Post();
+  ui.ExpectMessage("ATENÇÃO: O almoxarifado 9999 não está permitido para o material/produto " + material +
+                   "!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.")
+      .WithCaption("Informação")
+      .Answer(mrOk);
+  EXPECT_NE(Gravar(), "");
+  ui.Verify();
+  EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.nota_entrada WHERE nota_entrada = '123456'"), "0");
+  // Kept there, the same save goes through.
+  server.exec("INSERT INTO norva_mat.almoxarifado (codigo_almoxarifado, codigo_empresa) VALUES (9999, 1)"
+              " ON CONFLICT DO NOTHING;"
+              "INSERT INTO norva_mat.estoque (codigo_material, codigo_almoxarifado) VALUES (" + material + ", 9999)");
+  ui.ExpectMessage("Documento 123456 - Dados Importados com sucesso.").Answer(mrOk);
+  EXPECT_EQ(Gravar(), "");
+  EXPECT_EQ(Conta("SELECT string_agg(DISTINCT codigo_almoxarifado::text, ',') FROM norva_mat.item_entrada i"
+                  " JOIN norva_mat.nota_entrada n USING (sequencial_nota_entrada) WHERE n.nota_entrada = '123456'"
+                  " AND i.codigo_material = " + material),
+            "9999");
+}
+
 TEST_F(GravacaoXmlTest, TheNoteItsItemsAndTheLearnedMappingsAreWrittenOnce) {
   Pronta();
   ui.ExpectMessage("Documento 123456 - Dados Importados com sucesso.").Answer(mrOk);

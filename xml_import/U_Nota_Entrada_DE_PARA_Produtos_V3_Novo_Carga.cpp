@@ -12,8 +12,10 @@
 #include "core/config_routines.h"
 #include "core/module_query.h"
 #include "core/nota_entrada_lista.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/application.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/message_box.h"
@@ -106,7 +108,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
     Application->MessageBox("Entidade não cadastrada", "Importação XML", MB_OK | MB_ICONINFORMATION);
     Abort();
   }
-  codFornec = entidade->FieldByName("CODIGO_FORNECEDOR").IsNull() ? 0 : entidade->FieldByName("CODIGO_FORNECEDOR").AsFloat();
+  codFornec = Num(*entidade, "CODIGO_FORNECEDOR");
   codigo_fornecedor = codFornec;
   codFornecNf = codFornec;
   IdEntidade = entidade->FieldByName("ID_ENTIDADE").AsFloat();

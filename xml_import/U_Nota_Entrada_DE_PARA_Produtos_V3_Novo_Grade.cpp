@@ -274,10 +274,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1Properti
   if (valor.empty()) return;
   TMemoryData& t = RxMemoryData;
   auto edita = [&] {
-    if (t.State() != dsEdit && t.State() != dsInsert) t.Edit();
+    if (!Editando(t)) t.Edit();
   };
   auto posta = [&] {
-    if (t.State() == dsEdit || t.State() == dsInsert) t.Post();
+    if (Editando(t)) t.Post();
   };
   switch (Lista) {
     case 0: {
@@ -470,7 +470,7 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaMaterialLinha(bool TodasLi
   if (!unidade.empty()) AtualizaFatorConversao(material, unidade);
   verificaOrdemCompraDireta();
   CarregaAlmoxarifadoLinha(TodasLinhas);
-  if (t.State() == dsEdit || t.State() == dsInsert) t.Post();
+  if (Editando(t)) t.Post();
   AtualizaFatorConversao(material, t.FieldByName("UnidadeMedida").AsString());
   return true;
 }
@@ -538,7 +538,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaAlmoxarifadoLinha(bool Tod
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaDadosMateriais() {
   TMemoryData& t = RxMemoryData;
   if (!t.Active() || t.IsEmpty() || t.FieldByName("ProdutoPara").AsString().empty()) return;
-  if (t.State() == dsEdit || t.State() == dsInsert) t.Post();
+  if (Editando(t)) t.Post();
   const TBookmark lembrada = t.GetBookmark();
   TPassagemMateriais passagem(*this, MateriaisDaGrade());
   for (t.First(); !t.Eof(); t.Next()) {
@@ -655,7 +655,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaFatorConversao(const std:
                     {{"MATERIAL", Variant(StrToFloatDef(CodigoMaterial, -1))}, {"UNIDADE", Variant(Variacao.ConversaoAprendida ? UnidadeDANFE : UpperCase(UnidadeDANFE))}});
   if (q->IsEmpty()) return;
   TMemoryData& t = RxMemoryData;
-  const bool editando = t.State() == dsEdit || t.State() == dsInsert;
+  const bool editando = Editando(t);
   if (!editando) t.Edit();
   t.FieldByName("FatorConversao").SetValue(q->FieldByName("FATOR_CONVERSAO").Value());
   if (!editando) t.Post();
@@ -810,7 +810,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1ReducaoI
   if (SemAtendente()) throw Exception(texto);
   MessageDlg(texto, mtError, {mbOK});
   TMemoryData& t = RxMemoryData;
-  if (t.State() != dsEdit && t.State() != dsInsert) t.Edit();
+  if (!Editando(t)) t.Edit();
   t.FieldByName("ReducaoIcms").Clear();
   if (TColumn* c = Coluna("IcmsPara")) cxGrid1->SetSelectedIndex(c->Index());
   Abort();

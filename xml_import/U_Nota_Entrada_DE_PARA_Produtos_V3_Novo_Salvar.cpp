@@ -143,7 +143,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender) {
   if (propria) db.StartTransaction();
   // What the clerk's distribution holds (all materials): a failed attempt keeps exactly that.
   if (RxMDistribuicaoCusto.Active()) {
-    if (RxMDistribuicaoCusto.State() == dsEdit || RxMDistribuicaoCusto.State() == dsInsert) RxMDistribuicaoCusto.Post();
+    if (Editando(RxMDistribuicaoCusto)) RxMDistribuicaoCusto.Post();
     RxMDistribuicaoCusto.SetFiltered(false);
   }
   const int linhasDistribuicao = RxMDistribuicaoCusto.Active() ? RxMDistribuicaoCusto.RecordCount() : 0;
@@ -160,7 +160,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender) {
     EscondeProgresso();
     if (db.InTransaction()) db.Rollback();
     if (RxMDistribuicaoCusto.Active()) {
-      if (RxMDistribuicaoCusto.State() == dsEdit || RxMDistribuicaoCusto.State() == dsInsert) RxMDistribuicaoCusto.Cancel();
+      if (Editando(RxMDistribuicaoCusto)) RxMDistribuicaoCusto.Cancel();
       RxMDistribuicaoCusto.SetFiltered(false);
       while (RxMDistribuicaoCusto.RecordCount() > linhasDistribuicao) {
         RxMDistribuicaoCusto.Last();
@@ -292,7 +292,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(double& ChaveNota) {
   MostraProgresso(4 * (t.Active() ? t.RecordCount() : 0));
   // S7.
   for (TMemoryData* m : {&RxMemoryData, &RxMDistribuicaoCusto})
-    if (m->Active() && (m->State() == dsEdit || m->State() == dsInsert)) m->Post();
+    if (m->Active() && Editando(m)) m->Post();
   // S8.
   VerificaLinhas();
   // S9.
@@ -598,7 +598,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaDistribuicao() {
   // The working copy of every share; a cost object is named again on the way (an unknown one
   // stops the save).
   if (!aux.Active()) aux.Open();
-  if (aux.State() == dsInsert || aux.State() == dsEdit) aux.Cancel();  // a copy an earlier attempt left
+  if (Editando(aux)) aux.Cancel();  // a copy an earlier attempt left
   aux.SetFiltered(false);
   aux.EmptyTable();
   if (d.Active()) {

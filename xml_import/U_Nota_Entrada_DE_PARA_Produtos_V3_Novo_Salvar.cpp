@@ -221,6 +221,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaVinculos() {
         texto = "Atenção! A Nota de Entrada correspondente a Nota informada em \"Documentos Referenciados\" não está "
                 "\"FECHADA\"!\rChave de acesso: " + chave + "\rÉ necessário fechar essa nota primeiro.";
       if (!texto.empty()) {
+        // Not the kit's Recusa: this box shows in the unattended multi import too.
         Application->MessageBox(texto, "Erro", MB_OK | MB_ICONERROR);
         Abort();
       }

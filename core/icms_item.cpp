@@ -3,6 +3,7 @@
 #include "core/config_routines.h"
 #include "core/module_query.h"
 #include "platform/base/rounding.h"
+#include "platform/db/database.h"
 
 namespace {
 
@@ -47,6 +48,26 @@ bool NotaEmMoedaNacional(double SequencialNota) {
   const Variant indice = nota->IsEmpty() ? Variant::Null() : nota->Fields(0).Value();
   const Variant moeda = RetornaConfig("moeda_nacional");
   return !indice.IsNull() && !moeda.IsNull() && indice.AsFloat() == moeda.AsFloat();
+}
+
+// The company's country (an installation setting), kept while the module's connection works
+// inside transactions: a save calls this once per item. A call outside any transaction (one
+// clerk's action) reads it anew and forgets what was kept, as does a new connection.
+Variant PaisEmpresa() {
+  struct Lido {
+    const TDatabase* base = nullptr;
+    unsigned long conexao = 0;
+    Variant pais;
+  };
+  static Lido lido;
+  const TDatabase* base = TDatabase::FindDatabase(NomeBaseDados);
+  if (!base || !base->InTransaction()) {
+    lido = {};
+    return RetornaConfig("codigo_pais_empresa");
+  }
+  if (lido.base != base || lido.conexao != base->ConnectionSerial())
+    lido = {base, base->ConnectionSerial(), RetornaConfig("codigo_pais_empresa")};
+  return lido.pais;
 }
 
 }  // namespace
@@ -98,7 +119,7 @@ void CalculaIcmsItem(double& Aliquota, double& Reducao, double& Base, double Des
     Base = R2(b - R2(b * Reducao / 100));
   }
   if (CalculaValor != 1) return;
-  const Variant pais = RetornaConfig("codigo_pais_empresa");
+  const Variant pais = PaisEmpresa();
   if (pais.IsNull() || pais.AsFloat() != PaisImpostoIncluso) {
     ValorIcms = R2(Base * Aliquota / 100);
   } else {

@@ -82,6 +82,10 @@ TSemInteracao::TSemInteracao() : anterior_(semInteracao) { semInteracao = true; 
 
 TSemInteracao::~TSemInteracao() { semInteracao = anterior_; }
 
+TComInteracao::TComInteracao() : anterior_(semInteracao) { semInteracao = false; }
+
+TComInteracao::~TComInteracao() { semInteracao = anterior_; }
+
 bool Editando(const TDataSet& DataSet) { return DataSet.State() == dsEdit || DataSet.State() == dsInsert; }
 
 bool Editando(const TDataSet* DataSet) { return DataSet && Editando(*DataSet); }

@@ -67,6 +67,18 @@ public:
 private:
   bool anterior_;
 };
+// The opposite scope, for a form that has no unattended mode: an unattended run that drives
+// it shows its boxes as the clerk's run does (SemInteracao() is false while it lives).
+class TComInteracao {
+public:
+  TComInteracao();
+  ~TComInteracao();
+  TComInteracao(const TComInteracao&) = delete;
+  TComInteracao& operator=(const TComInteracao&) = delete;
+
+private:
+  bool anterior_;
+};
 
 // The dataset is being edited or inserted into (a pending row).
 bool Editando(const TDataSet& DataSet);

@@ -52,25 +52,22 @@ const VariacaoImportacaoXml kVariacaoImportacaoV2{
 TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(TComponent* AOwner)
     : TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(AOwner, kVariacaoImportacaoV2) {
   using F = TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo;
-  Q_BuscaNfe.DatabaseName = "Data_Base";
-  Q_BuscaNfe.SQL.SetText(
+  Declara(Q_BuscaNfe, {.Sql =
       "SELECT /*PRG #1766*/ id_nota_fiscal, tipo_documento, sequencial_nota, especie, serie, numero_documento,\n"
       "       data_emissao\n"
       "  FROM NORVA_NFE.NOTA_FISCAL\n"
-      " WHERE chave_Acesso = :chave_acesso AND codigo_empresa = :codigo_empresa");
+      " WHERE chave_Acesso = :chave_acesso AND codigo_empresa = :codigo_empresa"});
   // The clerk's own paying company, else the company's default one.
-  Q_ParametroCobranca.DatabaseName = "Data_Base";
-  Q_ParametroCobranca.SQL.SetText(
+  Declara(Q_ParametroCobranca, {.Sql =
       "SELECT /*PRG #1766*/ CODIGO_EMPRESA_LOCAL FROM NORVA_FIN.PARAMETRO_LOCAL_COBRANCA\n"
       " WHERE USUARIO = :USUARIO AND CODIGO_EMPRESA = :P_CODIGO_EMPRESA\n"
       "UNION ALL\n"
       "SELECT P.CODIGO_EMPRESA_LOCAL_TIT_PAGAR FROM NORVA_FIN.PARAMETROS P\n"
       " WHERE P.CODIGO_EMPRESA = :P_CODIGO_EMPRESA AND P.CODIGO_EMPRESA_LOCAL_TIT_PAGAR IS NOT NULL\n"
       "   AND NOT EXISTS (SELECT 1 FROM NORVA_FIN.PARAMETRO_LOCAL_COBRANCA L\n"
-      "                    WHERE L.USUARIO = :USUARIO AND L.CODIGO_EMPRESA = :P_CODIGO_EMPRESA)");
-  Q_GravaXML.DatabaseName = "Data_Base";
-  Q_GravaXML.SQL.SetText(
-      "UPDATE NORVA_MAT.NOTA_ENTRADA SET ARQUIVO_XML = :ARQUIVO_XML WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
+      "                    WHERE L.USUARIO = :USUARIO AND L.CODIGO_EMPRESA = :P_CODIGO_EMPRESA)"});
+  Declara(Q_GravaXML, {.Sql =
+      "UPDATE NORVA_MAT.NOTA_ENTRADA SET ARQUIVO_XML = :ARQUIVO_XML WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"});
 
   // No side panels: the purchase orders are a text list of the header.
   pnTopoDireito->SetVisible(false);

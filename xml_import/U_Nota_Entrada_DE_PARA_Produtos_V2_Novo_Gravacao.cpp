@@ -14,13 +14,14 @@
 #include "platform/base/rounding.h"
 #include "platform/base/text.h"
 #include "platform/db/database.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/application.h"
 
 #include <cmath>
 
 namespace {
 
-double Num(const TField& f) { return f.IsNull() ? 0 : f.AsFloat(); }
+// A code or amount in a message, without trailing zeros: this save's messages only.
 std::string Curto(double v) { return FormatFloat("0.##############", v); }
 
 }  // namespace
@@ -38,7 +39,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LeDocumentosReferenciados() {
     d.Append();
     d.FieldByName("chaveacesso").SetAsString("");
     const TDateTime emissao = DataDocumento(TextoFilho(nf, "dEmi"));
-    d.FieldByName("DataEmissao").SetAsString(emissao == 0 ? std::string("//") : FormatDateTime("dd/mm/yyyy", emissao));
+    if (emissao != 0) d.FieldByName("DataEmissao").SetAsDateTime(emissao);
     d.FieldByName("serie").SetAsString(TextoFilho(nf, "serie"));
     const std::string numero = TextoFilho(nf, "nDoc");
     if (!numero.empty()) d.FieldByName("Nota").SetAsFloat(StrToFloatDef(numero, 0));
@@ -57,8 +58,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LeDocumentosReferenciados() {
     Q_BuscaNfe.Open();
     if (!Q_BuscaNfe.IsEmpty()) {
       TField& emissao = Q_BuscaNfe.FieldByName("data_emissao");
-      d.FieldByName("DataEmissao").SetAsString(emissao.IsNull() ? std::string()
-                                                                : FormatDateTime("dd/mm/yyyy", emissao.AsDateTime()));
+      if (!emissao.IsNull()) d.FieldByName("DataEmissao").SetAsDateTime(std::floor(emissao.AsDateTime()));
       d.FieldByName("serie").SetAsString(Q_BuscaNfe.FieldByName("serie").AsString());
       d.FieldByName("Nota").SetValue(Q_BuscaNfe.FieldByName("numero_documento").Value());
     }

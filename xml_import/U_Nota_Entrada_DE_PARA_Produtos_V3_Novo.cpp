@@ -152,15 +152,13 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   SetHeight(760);
 
   // ---- datasets
-  Q_FormatoST.DatabaseName = "Data_Base";
-  Q_FormatoST.SQL.SetText(
+  Declara(Q_FormatoST, {.Sql =
       "SELECT /*PRG #1766*/ ID, DESCRICAO FROM (\n"
       "  SELECT 0 INDICE, NULL ID, CAST(NULL AS VARCHAR(100)) DESCRICAO FROM DUAL\n"
       "  UNION ALL SELECT 1, 1, 'ICMS Retido por ST' FROM DUAL\n"
       "  UNION ALL SELECT 2, 2, 'ICMS/ST Apurado no Momento da Entrada no Estabelecimento' FROM DUAL) F\n"
-      " ORDER BY INDICE");
-  q_CategoriaEntrada.DatabaseName = "Data_Base";
-  q_CategoriaEntrada.SQL.SetText(
+      " ORDER BY INDICE"});
+  Declara(q_CategoriaEntrada, {.Sql =
       "SELECT /*PRG #1766*/ C.SEQUENCIAL_CATEGORIA_ENTRADA \"Código\", C.DESCRICAO \"Descrição\",\n"
       "       C.SEQUENCIAL_CATEGORIA_ENTRADA, C.DESCRICAO, C.UTILIZA_QUANTIDADE_CAIXA,\n"
       "       NVL(C.REALIZAR_APONTAMENTO_RET_REM, 0) REALIZAR_APONTAMENTO_RET_REM, NVL(C.SERVICOS, 0) SERVICOS,\n"
@@ -172,15 +170,13 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
       "       NVL(C.FRETE, 0) FRETE, C.EMPENHO_FRETE, C.OBJETO_CUSTO_FRETE,\n"
       "       NVL(C.OBTER_CONTA_DOC_REFERENCIADO, 0) OBTER_CONTA_DOC_REFERENCIADO\n"
       "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA C\n"
-      " WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA");
-  Q_ParametrosMateriais.DatabaseName = "Data_Base";
-  Q_ParametrosMateriais.SQL.SetText(
+      " WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA"});
+  Declara(Q_ParametrosMateriais, {.Sql =
       "SELECT /*PRG #1766*/ CODIGO_TIPO_LIGACAO, CODIGO_GRUPO_TENSAO FROM NORVA_MAT.PARAMETRO_MATERIAIS\n"
-      " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+      " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"});
   // Open advance and contract payables of the supplier group (its CNPJ, its head office, the
   // head office's branches) in the company and its sister branches, less what is settled.
-  Q_Titulo_Adiantamento.DatabaseName = "Data_Base";
-  Q_Titulo_Adiantamento.SQL.SetText(
+  Declara(Q_Titulo_Adiantamento, {.Sql =
       "SELECT /*PRG 1766*/ * FROM (\n"
       "SELECT T.CODIGO_EMPRESA, T.SEQUENCIAL_TITULO_PAGAR, T.DATA_EMISSAO, T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR,\n"
       "       T.VALOR - NVL((SELECT SUM(V.VALOR_PAGO) FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
@@ -222,13 +218,12 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
       "     OR T.CODIGO_EMPRESA IN (SELECT FM.CODIGO_EMPRESA FROM NORVA_FIS.FILIAL FM\n"
       "                              WHERE FM.CODIGO_FILIAL = :CODIGO_EMPRESA))\n"
       ") A WHERE A.VALOR_ABERTO > 0\n"
-      " ORDER BY A.DATA_VENCIMENTO, A.NUMERO_TITULO");
-  Q_Titulo_Adiantamento.AfterOpen = [](TDataSet& q) {
-    for (const char* campo : {"VALOR", "VALOR_ABERTO", "RESSARCIMENTO_ABERTO"})
-      q.FieldByName(campo).DisplayFormat = ",0.00";
-  };
-  Q_VerificaTransportadora.DatabaseName = "Data_Base";
-  Q_VerificaTransportadora.SQL.SetText(
+      " ORDER BY A.DATA_VENCIMENTO, A.NUMERO_TITULO",
+                                   .AfterOpen = [](TDataSet& q) {
+                                     for (const char* campo : {"VALOR", "VALOR_ABERTO", "RESSARCIMENTO_ABERTO"})
+                                       q.FieldByName(campo).DisplayFormat = ",0.00";
+                                   }});
+  Declara(Q_VerificaTransportadora, {.Sql =
       "SELECT /*PRG #1766*/\n"
       "       CASE WHEN (SELECT NVL(C.FRETE, 0) FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA C\n"
       "                   WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA) = 1\n"
@@ -243,24 +238,21 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
       "  LEFT JOIN NORVA_VEN.TRANSPORTADORA T ON T.ID_ENTIDADE = F.ID_ENTIDADE\n"
       "  LEFT JOIN NORVA_VEN.TRANSP_PARAMETROS_PARCELAS P ON P.ID_TRANSP_PARAMETROS_REGRAS = T.ID_TRANSP_PARAMETROS_REGRAS\n"
       " WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR\n"
-      " ORDER BY P.NUMERO");
-  Q_BuscaNotaEntrada.DatabaseName = "Data_Base";
-  Q_BuscaNotaEntrada.SQL.SetText(
+      " ORDER BY P.NUMERO"});
+  Declara(Q_BuscaNotaEntrada, {.Sql =
       "SELECT /*PRG #1766*/ N.SEQUENCIAL_NOTA_ENTRADA, N.ESPECIE, N.SERIE, N.NOTA_ENTRADA DOCUMENTO, N.DATA_EMISSAO,\n"
       "       N.VALOR_TOTAL, N.SITUACAO, NVL(MN.CODIGO, MC.CODIGO) CODIGO_MODELO\n"
       "  FROM NORVA_MAT.NOTA_ENTRADA N\n"
       "  LEFT JOIN NORVA_FIS.MODELO_DOCUMENTO_EFD MN ON MN.ID_MODELO_DOCUMENTO_EFD = N.ID_MODELO_DOCUMENTO_EFD\n"
       "  LEFT JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA\n"
       "  LEFT JOIN NORVA_FIS.MODELO_DOCUMENTO_EFD MC ON MC.ID_MODELO_DOCUMENTO_EFD = C.ID_MODELO_DOCUMENTO_EFD\n"
-      " WHERE N.CODIGO_EMPRESA = :CODIGO_EMPRESA AND N.CHAVE_ACESSO_NFE = :CHAVE_ACESSO_NFE");
-  Q_SituacaoTributaria.DatabaseName = "Data_Base";
-  Q_SituacaoTributaria.SQL.SetText(
+      " WHERE N.CODIGO_EMPRESA = :CODIGO_EMPRESA AND N.CHAVE_ACESSO_NFE = :CHAVE_ACESSO_NFE"});
+  Declara(Q_SituacaoTributaria, {.Sql =
       "SELECT /*PRG #1766*/ CODIGO_TIPO_TRIBUTACAO, NVL(CODIGO_TIPO_REDUCAO, 0) CODIGO_TIPO_REDUCAO\n"
-      "  FROM NORVA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO_SITUACAO_TRIBUTARIA");
+      "  FROM NORVA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO_SITUACAO_TRIBUTARIA"});
   // A material's order items in the listed orders (keys 98 and 99), shared by their
   // requisitions' ledger accounts and cost objects.
-  Q_RateioCusto.DatabaseName = "Data_Base";
-  Q_RateioCusto.SQL.SetText(
+  Declara(Q_RateioCusto, {.Sql =
       "SELECT /*PRG #1766*/ I.CODIGO_MATERIAL, S.CODIGO_EMPENHO, E.DESCRICAO DESC_EMPENHO, S.CODIGO_OBJETO_CUSTO,\n"
       "       O.DESCRICAO DESC_OBJETO_CUSTO, SUM(I.VALOR_TOTAL) VALOR_TOTAL,\n"
       "       SUM(I.VALOR_TOTAL) / SUM(SUM(I.VALOR_TOTAL)) OVER () RATEIO\n"
@@ -271,29 +263,27 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
       " WHERE I.CODIGO_MATERIAL = :CODIGO_MATERIAL\n"
       "   AND I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA IN\n"
       "       (SELECT C.CARACTER FROM NORVA.CLAUSULA_IN C WHERE C.CHAVE IN (98, 99))\n"
-      " GROUP BY I.CODIGO_MATERIAL, S.CODIGO_EMPENHO, S.CODIGO_OBJETO_CUSTO, E.DESCRICAO, O.DESCRICAO");
-  Q_ContaContabil.DatabaseName = "Data_Base";
-  Q_ContaContabil.SQL.SetText(
+      " GROUP BY I.CODIGO_MATERIAL, S.CODIGO_EMPENHO, S.CODIGO_OBJETO_CUSTO, E.DESCRICAO, O.DESCRICAO"});
+  Declara(Q_ContaContabil, {.Sql =
       "SELECT /*PRG #1766*/ C.CODIGO_CONTA_CONTABIL, C.POSSUI_OBJETO_CUSTO FROM NORVA_FIS.CONTA_CONTABIL C\n"
-      " WHERE C.CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL AND C.CODIGO_EMPRESA = :CODIGO_EMPRESA");
-  Q_Divergencia.DatabaseName = "Data_Base";
-  Q_Divergencia.SQL.SetText(
+      " WHERE C.CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL AND C.CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+  Declara(Q_Divergencia, {.Sql =
       "SELECT /*PRG #1766*/ D.DATA_IMPORTACAO, D.USUARIO_IMPORTACAO, D.CHAVE_NFE, D.CODIGO_EMPRESA,\n"
       "       D.CODIGO_RETORNO_SEFAZ, S.DESCRICAO DESCRICAO_SEFAZ, E.RAZAO_SOCIAL\n"
       "  FROM NORVA_MAT.DIVERGENCIA_XML D\n"
       "  JOIN NORVA_MAT.DIVERGENCIAS_SEFAZ S ON S.CODIGO_RETORNO_SEFAZ = D.CODIGO_RETORNO_SEFAZ\n"
       "  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = D.CODIGO_EMPRESA\n"
       " WHERE D.CODIGO_EMPRESA = :CODIGO_EMPRESA AND TRUNC(D.DATA_IMPORTACAO) = :DATA_IMPORTACAO\n"
-      " ORDER BY D.DATA_IMPORTACAO, D.CHAVE_NFE");
+      " ORDER BY D.DATA_IMPORTACAO, D.CHAVE_NFE"});
   DeclaraRelatorioDivergencia();
 
   CamposItens(RxMemoryData, false);
-  RxMemoryData.AfterScroll = Bind(this, &F::RxMemoryDataAfterScroll);
-  RxMemoryData.OnNewRecord = Bind(this, &F::RxMemoryDataNewRecord);
-  RxMemoryData.BeforeInsert = Bind(this, &F::RxMemoryDataBeforeInsert);
-  RxMemoryData.BeforeEdit = Bind(this, &F::RxMemoryDataBeforeEdit);
-  RxMemoryData.BeforeDelete = Bind(this, &F::RxMemoryDataBeforeDelete);
-  RxMemoryData.AfterOpen = Bind(this, &F::RxMemoryDataAfterOpen);
+  Declara(RxMemoryData, {.AfterOpen = Bind(this, &F::RxMemoryDataAfterOpen),
+                         .BeforeInsert = Bind(this, &F::RxMemoryDataBeforeInsert),
+                         .OnNewRecord = Bind(this, &F::RxMemoryDataNewRecord),
+                         .BeforeEdit = Bind(this, &F::RxMemoryDataBeforeEdit),
+                         .BeforeDelete = Bind(this, &F::RxMemoryDataBeforeDelete),
+                         .AfterScroll = Bind(this, &F::RxMemoryDataAfterScroll)});
   RxMemoryData.FieldByName("ProdutoPara").OnValidate = Bind(this, &F::RxMemoryDataProdutoParaValidate);
   RxMemoryData.FieldByName("ProdutoPara").OnChange = Bind(this, &F::rxmDataProdutoChange);
   RxMemoryData.FieldByName("CfopPara").OnValidate = Bind(this, &F::RxMemoryDataCfopParaValidate);
@@ -321,15 +311,15 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
                             {.Name = "AdiantamentoDescricao", .Size = 40, .Kind = fkCalculated},
                         });
   RxMTitulos.FieldByName("Fornecedor").OnChange = Bind(this, &F::RxMTitulosfornecedorChange);
-  RxMTitulos.OnNewRecord = Bind(this, &F::RxMTitulosNewRecord);
-  RxMTitulos.OnCalcFields = Bind(this, &F::RxMTitulosCalcFields);
-  RxMTitulos.BeforeInsert = Bind(this, &F::RxMTitulosBeforeInsert);
-  RxMTitulos.BeforeEdit = Bind(this, &F::RxMTitulosBeforeEdit);
-  RxMTitulos.BeforeDelete = Bind(this, &F::RxMTitulosBeforeDelete);
+  Declara(RxMTitulos, {.BeforeInsert = Bind(this, &F::RxMTitulosBeforeInsert),
+                       .OnNewRecord = Bind(this, &F::RxMTitulosNewRecord),
+                       .BeforeEdit = Bind(this, &F::RxMTitulosBeforeEdit),
+                       .BeforeDelete = Bind(this, &F::RxMTitulosBeforeDelete),
+                       .OnCalcFields = Bind(this, &F::RxMTitulosCalcFields)});
 
   AddFields(RxMemoryDocRelacionados, {
                                          {.Name = "Nota", .Type = ftFloat},
-                                         {.Name = "DataEmissao", .Size = 100},
+                                         {.Name = "DataEmissao", .Type = ftDate, .DisplayFormat = "dd/mm/yyyy"},
                                          {.Name = "especie", .Size = 7},
                                          {.Name = "serie", .Size = 19},
                                          {.Name = "chaveacesso", .Size = 44},
@@ -339,25 +329,25 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
                                          {.Name = "sequencial_nota_enbtrada", .Type = ftFloat},
                                      });
   RxMemoryDocRelacionados.FieldByName("Nota").OnChange = Bind(this, &F::RxMTitulosfornecedorChange);
-  RxMemoryDocRelacionados.BeforeInsert = Bind(this, &F::RxMemoryDocRelacionadosBeforeInsert);
-  RxMemoryDocRelacionados.BeforeEdit = Bind(this, &F::RxMemoryDocRelacionadosBeforeEdit);
-  RxMemoryDocRelacionados.BeforeDelete = Bind(this, &F::RxMemoryDocRelacionadosBeforeDelete);
+  Declara(RxMemoryDocRelacionados, {.BeforeInsert = Bind(this, &F::RxMemoryDocRelacionadosBeforeInsert),
+                                    .BeforeEdit = Bind(this, &F::RxMemoryDocRelacionadosBeforeEdit),
+                                    .BeforeDelete = Bind(this, &F::RxMemoryDocRelacionadosBeforeDelete)});
 
   CamposDistribuicao(RxMDistribuicaoCusto);
   RxMDistribuicaoCusto.FieldByName("CodigoContaContabil").OnChange =
       Bind(this, &F::RxMDistribuicaoCustoCodigoContaContabilChange);
   RxMDistribuicaoCusto.FieldByName("CodigoObjetoCusto").OnChange =
       Bind(this, &F::RxMDistribuicaoCustoCodigoObjetoCustoChange);
-  RxMDistribuicaoCusto.BeforePost = Bind(this, &F::RxMDistribuicaoCustoBeforePost);
-  RxMDistribuicaoCusto.OnFilterRecord = Bind(this, &F::RxMDistribuicaoCustoFilterRecord);
-  RxMDistribuicaoCusto.AfterOpen = Bind(this, &F::RxMDistribuicaoCustoAfterOpen);
-  RxMDistribuicaoCusto.BeforeInsert = Bind(this, &F::RxMDistribuicaoCustoBeforeInsert);
-  RxMDistribuicaoCusto.BeforeEdit = Bind(this, &F::RxMDistribuicaoCustoBeforeEdit);
-  RxMDistribuicaoCusto.BeforeDelete = Bind(this, &F::RxMDistribuicaoCustoBeforeDelete);
+  Declara(RxMDistribuicaoCusto, {.AfterOpen = Bind(this, &F::RxMDistribuicaoCustoAfterOpen),
+                                 .BeforeInsert = Bind(this, &F::RxMDistribuicaoCustoBeforeInsert),
+                                 .BeforeEdit = Bind(this, &F::RxMDistribuicaoCustoBeforeEdit),
+                                 .BeforePost = Bind(this, &F::RxMDistribuicaoCustoBeforePost),
+                                 .BeforeDelete = Bind(this, &F::RxMDistribuicaoCustoBeforeDelete),
+                                 .OnFilterRecord = Bind(this, &F::RxMDistribuicaoCustoFilterRecord)});
   CamposDistribuicao(RxMDistribuicaoCustoAux);
   RxMDistribuicaoCustoAux.FieldByName("CodigoObjetoCusto").OnChange =
       Bind(this, &F::RxMDistribuicaoCustoCodigoObjetoCustoChange);
-  RxMDistribuicaoCustoAux.OnFilterRecord = Bind(this, &F::RxMDistribuicaoCustoAuxFilterRecord);
+  Declara(RxMDistribuicaoCustoAux, {.OnFilterRecord = Bind(this, &F::RxMDistribuicaoCustoAuxFilterRecord)});
 
   AddFields(RxMemoryOrdemCompra, {
                                      {.Name = "NUMERO_ORDEM_COMPRA", .Size = 15},
@@ -365,8 +355,8 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
                                      {.Name = "CODIGO_EMPENHO", .Type = ftFloat},
                                      {.Name = "PRAZO_PAGAMENTO", .Size = 40},
                                  });
-  RxMemoryOrdemCompra.AfterPost = Bind(this, &F::RxMemoryOrdemCompraAfterPost);
-  RxMemoryOrdemCompra.AfterDelete = Bind(this, &F::RxMemoryOrdemCompraAfterDelete);
+  Declara(RxMemoryOrdemCompra, {.AfterPost = Bind(this, &F::RxMemoryOrdemCompraAfterPost),
+                                .AfterDelete = Bind(this, &F::RxMemoryOrdemCompraAfterDelete)});
   AddFields(RxMemoryBO, {
                             {.Name = "ID_BOLETIM_OCORRENCIA_DEV", .Type = ftFloat},
                             {.Name = "DATA", .Type = ftDateTime},
@@ -401,25 +391,30 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   L_Remetente = Add<TLabel>(this, "L_Remetente", {.Parent = Panel_Dados, .Bounds = {216, 6, 380, 18},
                                                   .Caption = "Remetente"});
   L_Valor = Add<TLabel>(this, "L_Valor", {.Parent = Panel_Dados, .Bounds = {604, 6, 160, 18}, .Caption = "Valor"});
-  lblData = Add<TLabel>(this, "lblData", {.Parent = Panel_Dados, .Bounds = {8, 30, 100, 16}, .Caption = "Data Entrada"});
-  edt_Data = Add<TDateEdit>(this, "edt_Data",
-                            {.Parent = Panel_Dados, .Bounds = {8, 48, 100, 22},
-                             .OnExit = Bind(this, &F::edt_DataPropertiesEditValueChanged),
-                             .OnChange = Bind(this, &F::edt_DataPropertiesChange)});
-  lblDataEmi = Add<TLabel>(this, "lblDataEmi", {.Parent = Panel_Dados, .Bounds = {116, 30, 100, 16},
-                                                .Caption = "Data Emissão"});
-  edt_DataEmi = Add<TDateEdit>(this, "edt_DataEmi", {.Parent = Panel_Dados, .Bounds = {116, 48, 100, 22}});
-  lblCategoriaEntrada = Add<TLabel>(this, "lblCategoriaEntrada", {.Parent = Panel_Dados, .Bounds = {224, 30, 140, 16},
-                                                                  .Caption = "Categoria de Entrada"});
-  edt_CategoriaEntrada = Add<TNumEdit>(this, "edt_CategoriaEntrada",
-                                       {.Parent = Panel_Dados, .Bounds = {224, 48, 80, 22},
-                                        .OnExit = Bind(this, &F::edt_CategoriaEntradaExit),
-                                        .OnChange = Bind(this, &F::edt_CategoriaEntradaChange),
-                                        .OnKeyDown = Bind(this, &F::edt_CategoriaEntradaKeyDown)});
+  auto data = AddCaptionedField<TDateEdit>(this, "edt_Data",
+                                           {.Parent = Panel_Dados, .LabelName = "lblData", .Caption = "Data Entrada",
+                                            .LabelBounds = {8, 30, 100, 16}, .Bounds = {8, 48, 100, 22},
+                                            .OnExit = Bind(this, &F::edt_DataPropertiesEditValueChanged),
+                                            .OnChange = Bind(this, &F::edt_DataPropertiesChange)});
+  lblData = data.Label;
+  edt_Data = data.Edit;
+  auto emissao = AddCaptionedField<TDateEdit>(this, "edt_DataEmi",
+                                              {.Parent = Panel_Dados, .LabelName = "lblDataEmi", .Caption = "Data Emissão",
+                                               .LabelBounds = {116, 30, 100, 16}, .Bounds = {116, 48, 100, 22}});
+  lblDataEmi = emissao.Label;
+  edt_DataEmi = emissao.Edit;
+  auto categoria = AddCaptionedField<TNumEdit>(
+      this, "edt_CategoriaEntrada",
+      {.Parent = Panel_Dados, .LabelName = "lblCategoriaEntrada", .Caption = "Categoria de Entrada",
+       .LabelBounds = {224, 30, 140, 16}, .Bounds = {224, 48, 80, 22}, .ButtonName = "b_Pesquisa",
+       .ButtonBounds = {306, 48, 24, 22}, .OnButtonClick = Bind(this, &F::b_PesquisaClick),
+       .OnExit = Bind(this, &F::edt_CategoriaEntradaExit), .OnChange = Bind(this, &F::edt_CategoriaEntradaChange),
+       .OnKeyDown = Bind(this, &F::edt_CategoriaEntradaKeyDown)});
+  lblCategoriaEntrada = categoria.Label;
+  edt_CategoriaEntrada = categoria.Edit;
+  b_Pesquisa = categoria.Button;
   edt_CategoriaEntrada->SetDecimals(0);
   edt_CategoriaEntrada->SetAlignment(taRightJustify);
-  b_Pesquisa = Add<TSpeedButton>(this, "b_Pesquisa", {.Parent = Panel_Dados, .Bounds = {306, 48, 24, 22},
-                                                      .Caption = "...", .OnClick = Bind(this, &F::b_PesquisaClick)});
   lblCategoria = Add<TLabel>(this, "lblCategoria", {.Parent = Panel_Dados, .Bounds = {336, 52, 300, 16}});
   btnPreview = Add<TButton>(this, "btnPreview", {.Parent = Panel_Dados, .Bounds = {644, 44, 90, 28},
                                                  .Caption = "&DANFE", .OnClick = Bind(this, &F::btnPreviewClick)});
@@ -736,7 +731,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::HabilitaDesabilitaColunasImpostoA
 }
 
 bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::SemAtendente() const {
-  return Variacao.ModoSemAtendente && ModoMultiCTe;
+  return Variacao.ModoSemAtendente && SemInteracao();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GuardaReferencia() { F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = this; }
@@ -747,16 +742,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MostraOrdensCabecalho(bool) {}
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Recusa(const std::string& Texto, const std::string& Titulo,
                                                       TWinControl* Foco, TMsgDlgType Tipo) {
-  if (!Variacao.RecusaEmCaixa) {
-    if (Foco && Foco->CanFocus()) Foco->SetFocus();
-    throw Exception(Texto);
+  if (Variacao.RecusaEmCaixa) {
+    // The older form has no unattended mode: its box shows also when the list's unattended
+    // import drives it.
+    TComInteracao comCaixa;
+    ::Recusa(Texto, {.Tipo = Tipo == mtCustom ? mtInformation : Tipo, .Foco = Foco,
+                     .Titulo = Tipo == mtCustom ? Titulo : std::string()});
   }
-  if (Tipo == mtCustom)
-    Application->MessageBox(Texto, Titulo, MB_OK | MB_ICONINFORMATION);
-  else
-    MessageDlg(Texto, Tipo, {mbOK});
+  // The newer form shows no refusal box in any run: its save reports the raised text.
   if (Foco && Foco->CanFocus()) Foco->SetFocus();
-  Abort();
+  throw Exception(Texto);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RecusaGrade(const std::string& Texto, const std::string& Titulo,

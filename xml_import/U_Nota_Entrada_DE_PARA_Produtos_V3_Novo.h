@@ -12,9 +12,11 @@
 #include "xml_import/variacao_importacao.h"
 
 #include <map>
+#include <set>
 
 #include "framework/C_DetailGrid5.h"
 #include "framework/NumEdit.h"
+#include "core/rotinas_tela.h"
 
 #include "nfe_binding/procCTe_v200/procCTe_v200.h"
 #include "nfe_binding/procNFe_v400/procNFe_v400.h"
@@ -234,7 +236,8 @@ public:
   void VerificaDocumento(const std::string& sEspecie);
   // The bound NF-e's infNFe element (through the form's own NF-e binding).
   virtual IXMLNode* InfNFe();
-  // No clerk answers the boxes (the unattended multi-CT-e import, for a form that has the mode).
+  // No clerk answers the boxes: an unattended run (SemInteracao, the multi-CT-e import) of a
+  // form that has the mode.
   bool SemAtendente() const;
   // The document kind ("NFe" or "CTe") of the form's unit, set by the load.
   virtual std::string& TipoDocumento();
@@ -391,8 +394,9 @@ public:
   // The material the cost distribution shows ("ProdutoPara = <material>"), empty for all.
   std::string FiltroDistribuicao;
 
-  // A refusal: a box with the caption (then a silent stop) where the form shows its
-  // refusals, else an exception with the text; the focus goes to `Foco` first.
+  // A refusal, the forms' one difference over the kit's Recusa: where the form shows its
+  // refusals, the kit's box (the caption for an information box, mtCustom) and silent stop;
+  // the newer form raises the text in every run, the focus on `Foco` first.
   [[noreturn]] void Recusa(const std::string& Texto, const std::string& Titulo, TWinControl* Foco = nullptr,
                            TMsgDlgType Tipo = mtCustom);
   // A refusal of the grids: the newer form raises the text; the older one shows it, an
@@ -429,6 +433,16 @@ protected:
   void AprendeCodigos();
   void AprendeConversoesEDePara();
   void AprendeConversao(const Variant& Material, const std::string& Unidade, const Variant& Fator);
+  // A unit held for a material: the default one, and its factor (Null when none; Diversos
+  // when rows of the unit in other cases hold different factors).
+  struct TUnidadeGuardada {
+    bool Padrao = false;
+    bool Diversos = false;
+    Variant Fator;
+    bool MesmoFator(const Variant& Novo) const;
+  };
+  std::map<std::pair<double, std::string>, TUnidadeGuardada> UnidadesGuardadas();
+  std::string MateriaisDaGrade();
   // The inactive-entity refusal of the note's (S12) or a title's supplier (S22).
   [[noreturn]] void RecusaEntidadeInativa(bool Titulo);
   // QUANTIDADE_UND of an item row: its quantity here; the older form converts it.
@@ -465,7 +479,39 @@ protected:
   std::map<std::pair<double, double>, bool> estoquesLidos_;
   // The grid's reads of codes and situations within one note (LeituraNota); emptied at each load.
   std::map<std::string, std::unique_ptr<TQuery>> leiturasNota_;
-  TQuery& LeituraNota(const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> params);
+  TQuery& LeituraNota(const std::string& sql, const TParametros& params);
+
+public:
+  // The items' materials as one read gives them (LeMateriais) while a pass over every row
+  // runs (the document's lookup, the refresh of all rows): the row handlers take them from
+  // here instead of reading each row; outside a pass they read as before.
+  struct TMaterialLido {
+    bool Cadastrado = false;        // a row of NORVA_MAT.MATERIAL
+    bool Ativo = false;             // shown as active (V_MATERIAL, situation 'D')
+    std::string Nome, UnidadePrincipal;
+    Variant AplicacaoDireta, Almoxarifado;  // as the no-order warehouse reads give them
+    std::map<std::string, Variant> Fatores;    // conversion unit -> factor
+    std::set<std::string> UnidadesCadastradas;  // conversion units that are registered units
+  };
+  void LeMateriais(const std::string& Materiais);
+  void EsqueceMateriais();
+  const TMaterialLido* MaterialLido(const std::string& Material) const;
+  // A pass over every row: the materials read on creation, forgotten on leaving.
+  class TPassagemMateriais {
+  public:
+    TPassagemMateriais(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& Form, const std::string& Materiais) : form_(Form) {
+      form_.LeMateriais(Materiais);
+    }
+    ~TPassagemMateriais() { form_.EsqueceMateriais(); }
+    TPassagemMateriais(const TPassagemMateriais&) = delete;
+    TPassagemMateriais& operator=(const TPassagemMateriais&) = delete;
+
+  private:
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& form_;
+  };
+
+protected:
+  std::map<double, TMaterialLido> materiaisLidos_;
   bool parametroCteAprendido_ = false;
   // The last warehouse the grouping met: the cost rows' warehouse when theirs is 0.
   double almoxarifadoReserva_ = 0;

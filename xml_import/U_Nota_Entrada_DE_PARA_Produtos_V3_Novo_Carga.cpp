@@ -12,8 +12,10 @@
 #include "core/config_routines.h"
 #include "core/module_query.h"
 #include "core/nota_entrada_lista.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/application.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/message_box.h"
@@ -22,6 +24,7 @@
 
 namespace {
 
+// The tax framing's caption as the header shows it: this form's own wording.
 std::string DescricaoEnquadramento(int Enquadramento) {
   switch (Enquadramento) {
     case 1: return "Consumidor";
@@ -30,7 +33,7 @@ std::string DescricaoEnquadramento(int Enquadramento) {
   }
 }
 
-// The category typed in the field; 0 when empty or not a number.
+// The category typed in the field; 0 when empty or not a number (this header field only).
 double CategoriaDigitada(const TNumEdit& campo) {
   try {
     return campo.Value();
@@ -105,7 +108,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
     Application->MessageBox("Entidade não cadastrada", "Importação XML", MB_OK | MB_ICONINFORMATION);
     Abort();
   }
-  codFornec = entidade->FieldByName("CODIGO_FORNECEDOR").IsNull() ? 0 : entidade->FieldByName("CODIGO_FORNECEDOR").AsFloat();
+  codFornec = Num(*entidade, "CODIGO_FORNECEDOR");
   codigo_fornecedor = codFornec;
   codFornecNf = codFornec;
   IdEntidade = entidade->FieldByName("ID_ENTIDADE").AsFloat();
@@ -282,7 +285,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AdicionaDocumentoReferenciado(con
   d.FieldByName("chaveacesso").SetAsString(Chave);
   if (!Q_BuscaNotaEntrada.IsEmpty()) {
     TField& emissao = Q_BuscaNotaEntrada.FieldByName("DATA_EMISSAO");
-    d.FieldByName("DataEmissao").SetAsString(emissao.IsNull() ? std::string() : FormatDateTime("dd/mm/yyyy", emissao.AsDateTime()));
+    if (!emissao.IsNull()) d.FieldByName("DataEmissao").SetAsDateTime(std::floor(emissao.AsDateTime()));
     d.FieldByName("serie").SetAsString(Q_BuscaNotaEntrada.FieldByName("SERIE").AsString());
     d.FieldByName("Nota").SetValue(Q_BuscaNotaEntrada.FieldByName("DOCUMENTO").Value());
     d.FieldByName("Mod").SetAsString(Q_BuscaNotaEntrada.FieldByName("CODIGO_MODELO").AsString());

@@ -9,6 +9,7 @@
 #include "core/nota_entrada_lista.h"
 #include "core/session_routines.h"
 #include "core/shell_files.h"
+#include "core/text_routines.h"
 #include "platform/base/datetime.h"
 #include "platform/base/text.h"
 #include "platform/net/http_client.h"
@@ -19,15 +20,8 @@
 
 namespace {
 
-// The access key's digits only: the key names a file.
-std::string Digitos(const std::string& texto) {
-  std::string d;
-  for (char c : texto)
-    if (c >= '0' && c <= '9') d += c;
-  return d;
-}
-
-// The PDF of the key into `arquivo`; the reason when it could not be had.
+// The PDF of the key into `arquivo`; the reason when it could not be had. Private: only this
+// button asks the document server for a DANFE.
 std::string BaixaDanfe(const std::string& chave, const std::string& arquivo) {
   THttpRequest pedido = F_Nota_Entrada_Novo->IdHTTP1();
   pedido.Method = "GET";
@@ -54,7 +48,7 @@ std::string BaixaDanfe(const std::string& chave, const std::string& arquivo) {
 }  // namespace
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(TObject*) {
-  const std::string chave = Digitos(nChaveAcesso);
+  const std::string chave = ApenasDigitos(nChaveAcesso);  // the key names a file
   // The user's own temporary folder: in the shared one a name can be a link someone left.
   const std::string arquivo = (PastaTemporariaPrivada() / (chave + ".pdf")).string();
   // An earlier copy is never opened in place of this one.
@@ -82,6 +76,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(TObject*) {
 
 namespace {
 
+// The divergence report's own layout helpers (report bands, not screen controls): no other
+// screen prints this report.
 template <class T>
 T* Elemento(TppBand& banda, const char* nome, double left, double top, double width, double height) {
   T* e = banda.Add<T>(nome);

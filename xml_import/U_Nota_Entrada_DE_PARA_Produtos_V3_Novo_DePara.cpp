@@ -8,12 +8,15 @@
 
 #include "core/module_query.h"
 #include "core/number_routines.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/format.h"
 #include "platform/base/rounding.h"
 #include "platform/base/text.h"
+#include "platform/db/field_values.h"
 
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 
 // One learned mapping: its statement prepared once per lookup, each key read once.
@@ -22,8 +25,7 @@ public:
   explicit Mapeamento(const std::string& sql) : sql_(sql) {}
   // The first row's columns for the key (empty when none): Variant per column.
   const std::vector<Variant>& Busca(std::initializer_list<std::pair<const char*, Variant>> chave) {
-    std::string texto;
-    for (const auto& [nome, valor] : chave) texto += (valor.IsNull() ? std::string("\x01") : valor.AsString()) + "\x02";
+    const std::string texto = Chave(chave);
     auto achado = cache_.find(texto);
     if (achado != cache_.end()) return achado->second;
     if (!q_) q_ = NovaConsulta(sql_);
@@ -37,7 +39,17 @@ public:
     return cache_.emplace(texto, std::move(linha)).first->second;
   }
 
+  // A key's row as a read of many keys gave it (empty: the key has none).
+  void Guarda(std::initializer_list<std::pair<const char*, Variant>> chave, std::vector<Variant> linha) {
+    cache_[Chave(chave)] = std::move(linha);
+  }
+
 private:
+  static std::string Chave(std::initializer_list<std::pair<const char*, Variant>> chave) {
+    std::string texto;
+    for (const auto& [nome, valor] : chave) texto += (valor.IsNull() ? std::string("\x01") : valor.AsString()) + "\x02";
+    return texto;
+  }
   std::string sql_;
   std::unique_ptr<TQuery> q_;
   std::map<std::string, std::vector<Variant>> cache_;
@@ -45,8 +57,7 @@ private:
 
 namespace {
 
-IXMLNode* Filho(IXMLNode* No, const char* Nome) { return ElementoFilho(No, Nome); }
-
+// A CST with every "-1" taken out, as the mappings are keyed: this lookup's own rule.
 std::string SemMenosUm(std::string texto) {
   for (auto pos = texto.find("-1"); pos != std::string::npos; pos = texto.find("-1")) texto.erase(pos, 2);
   return texto;
@@ -120,7 +131,7 @@ void LeContribuicao(IXMLNode* no, const std::string& imposto, std::string& Aliqu
                     std::string& Valor, std::string& CST) {
   Aliquota.clear(), Base.clear(), Valor.clear(), CST.clear();
   for (const auto& g : kGruposContribuicao) {
-    IXMLNode* grupo = Filho(no, (imposto + g.Sufixo).c_str());
+    IXMLNode* grupo = ElementoFilho(no, (imposto + g.Sufixo).c_str());
     const std::string cst = TextoFilho(grupo, "CST");
     if (cst.empty()) continue;
     CST = cst;
@@ -138,12 +149,6 @@ void GravaNumero(TMemoryData& t, const char* campo, const std::string& texto) {
   if (!texto.empty()) t.FieldByName(campo).SetAsFloat(ValorDocumento(texto));
 }
 
-double Numerico(const TField& campo) { return campo.IsNull() ? 0 : campo.AsFloat(); }
-
-void Edita(TMemoryData& t) {
-  if (t.State() != dsEdit && t.State() != dsInsert) t.Edit();
-}
-
 // The supplier's code compared as the save learns it: its digits (a code without digits as
 // written), on both sides.
 const char* kSqlMaterial =
@@ -153,6 +158,18 @@ const char* kSqlMaterial =
     "       = COALESCE(NORVA.SO_NUMERO(:CODIGO), :CODIGO)\n"
     "   AND MF.CODIGO_FORNECEDOR = (SELECT F.CODIGO_FORNECEDOR FROM NORVA_MAT.FORNECEDOR F WHERE F.CGC = :CNPJ)\n"
     " ORDER BY MF.CODIGO_MATERIAL";
+// kSqlMaterial for every supplier code of the document at once (the codes joined by CHR(31),
+// which no XML text holds): per code, the first row kSqlMaterial gives.
+const char* kSqlMateriais =
+    "WITH C AS (SELECT DISTINCT X CODIGO, COALESCE(NORVA.SO_NUMERO(X), X) CHAVE\n"
+    "             FROM UNNEST(STRING_TO_ARRAY(:CODIGOS, CHR(31))) X),\n"
+    "     F AS (SELECT MF.CODIGO_MATERIAL, M.ID_CLASSIFICACAO_FISCAL, MF.CODIGO_FORNECEDOR,\n"
+    "                  COALESCE(NORVA.SO_NUMERO(MF.CODIGO_MATERIAL_FORNECEDOR), MF.CODIGO_MATERIAL_FORNECEDOR) CHAVE\n"
+    "             FROM NORVA_MAT.MATERIAL_FORNECEDOR MF JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL\n"
+    "            WHERE MF.CODIGO_FORNECEDOR = (SELECT F.CODIGO_FORNECEDOR FROM NORVA_MAT.FORNECEDOR F WHERE F.CGC = :CNPJ))\n"
+    "SELECT DISTINCT ON (C.CODIGO) C.CODIGO, F.CODIGO_MATERIAL, F.ID_CLASSIFICACAO_FISCAL, F.CODIGO_FORNECEDOR\n"
+    "  FROM C JOIN F ON F.CHAVE = C.CHAVE\n"
+    " ORDER BY C.CODIGO, F.CODIGO_MATERIAL";
 const char* kSqlCfop =
     "SELECT CODIGO_NATUREZA_OPERACAO_PARA FROM NORVA_MAT.DEPARA_NATUREZA_OPERACAO\n"
     " WHERE CODIGO_NATUREZA_OPERACAO_DE = :DE AND SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA\n"
@@ -193,10 +210,12 @@ const char* kSqlParametroCte =
     " WHERE P.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND UPPER(P.MATERIAL_DESCRICAO_DE) = UPPER(:DESCRICAO)\n"
     " ORDER BY P.ID_PARAMETRO_IMPORT_XML_CTE";
 
-std::string Texto(const std::vector<Variant>& linha, size_t i) {
+// A rule's or parameter row's element i as text, "" when absent or Null (these rows are
+// vectors of values, not datasets: the field readers do not apply).
+std::string TextoNaLinha(const std::vector<Variant>& linha, size_t i) {
   return i < linha.size() && !linha[i].IsNull() ? linha[i].AsString() : std::string();
 }
-std::string Codigo(const std::vector<Variant>& linha, size_t i) {
+std::string CodigoNaLinha(const std::vector<Variant>& linha, size_t i) {
   return i < linha.size() && !linha[i].IsNull() ? FormatFloat("0", linha[i].AsFloat()) : std::string();
 }
 
@@ -239,7 +258,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaIcmsItemNFe(
   const GrupoIcmsNFe* lido = nullptr;
   IXMLNode* grupo = nullptr;
   for (const auto& g : kGruposIcmsNFe) {
-    grupo = Filho(ICMS, g.Grupo);
+    grupo = ElementoFilho(ICMS, g.Grupo);
     const std::string codigo = TextoFilho(grupo, g.Simples ? "CSOSN" : "CST");
     if (!codigo.empty() || std::string(g.Grupo) == "ICMSSN900") {
       lido = &g;
@@ -264,9 +283,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaIcmsCTe(procCTe_v200::IXML
                                                               std::string& ValorICMSST, std::string& CST) {
   for (std::string* s : {&AliquotaICMS, &AliquotaICMSST, &BaseICMS, &BaseICMSST, &ValorICMS, &ValorICMSST, &CST})
     s->clear();
-  IXMLNode* icms = Filho(Imp, "ICMS");
+  IXMLNode* icms = ElementoFilho(Imp, "ICMS");
   for (const auto& g : kGruposIcmsCTe) {
-    IXMLNode* grupo = Filho(icms, g.Grupo);
+    IXMLNode* grupo = ElementoFilho(icms, g.Grupo);
     const std::string codigo = TextoFilho(grupo, "CST");
     if (codigo.empty()) continue;
     CST = codigo;
@@ -284,12 +303,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaIpiItemNFe(IXMLNode* IPI, 
                                                                  std::string& BaseIPI, std::string& ValorIPI,
                                                                  std::string& CST) {
   AliquotaIPI.clear(), BaseIPI.clear(), ValorIPI.clear(), CST.clear();
-  const std::string naoTributado = TextoFilho(Filho(IPI, "IPINT"), "CST");
+  const std::string naoTributado = TextoFilho(ElementoFilho(IPI, "IPINT"), "CST");
   if (!naoTributado.empty()) {
     CST = naoTributado;
     return;
   }
-  IXMLNode* trib = Filho(IPI, "IPITrib");
+  IXMLNode* trib = ElementoFilho(IPI, "IPITrib");
   if (TextoFilho(trib, "CST").empty()) return;
   CST = TextoFilho(trib, "CST");
   AliquotaIPI = TextoFilho(trib, "pIPI");
@@ -354,7 +373,7 @@ struct ContextoRegras {
                         F.UfEmpresa + "\r" + " Natureza: " + std::to_string(F.NaturezaEstabelecimento) + "\r" +
                         " Enquadramento: " + EnquadramentoTexto() + "\r" + " Data Entrada: " + F.edt_Data->Text(),
                  "", nullptr, mtWarning);
-      Edita(t);
+      if (!Editando(t)) t.Edit();
       GravaRegra(t, "id_parametro_imp_ent_ICMS", r, 0);
       GravaRegra(t, "CfopPara", r, 8);
       GravaRegra(t, "IcmsPara", r, 9);
@@ -381,7 +400,7 @@ struct ContextoRegras {
                         " - " + F.L_Remetente->Caption() + "\r" + " Data Entrada: " + F.edt_Data->Text() + "\r" +
                         "Classificação Fiscal: " + std::to_string(F.IdClassificacaoFiscal),
                  "", nullptr, mtWarning);
-      Edita(t);
+      if (!Editando(t)) t.Edit();
       GravaRegra(t, "id_parametro_imp_ent_IPI", r, 0);
       GravaRegra(t, "IpiPara", r, 5);
       GravaRegra(t, "AliquotaIPI", r, 6);
@@ -399,7 +418,7 @@ struct ContextoRegras {
             "\r" + " Natureza: " + std::to_string(F.NaturezaEstabelecimento) + "\r" + " Enquadramento: " +
             EnquadramentoTexto(),
             "", nullptr, mtWarning);
-      Edita(t);
+      if (!Editando(t)) t.Edit();
       GravaRegra(t, "id_parametro_imp_ent_PISCOFINS", r, 0);
       GravaRegra(t, "CofinsPara", r, 8);
       GravaRegra(t, "AliquotaPis", r, 9);
@@ -429,10 +448,32 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
       if (ativo) f->EscondeProgresso();
     }
   } esconde{this, progresso};
+  // The learned materials of every supplier code in one read, then those materials' data in
+  // one read for the rows' handlers (TPassagemMateriais).
+  std::string codigos;
+  std::vector<std::string> lista;
+  for (IXMLNode* det : itens)
+    if (std::string codigo = TextoFilho(ElementoFilho(det, "prod"), "cProd"); !codigo.empty()) {
+      codigos += (codigos.empty() ? "" : "\x1f") + codigo;
+      lista.push_back(std::move(codigo));
+    }
+  std::string materiais;
+  if (!codigos.empty()) {
+    for (const std::string& codigo : lista) material.Guarda({{"CODIGO", Variant(codigo)}, {"CNPJ", Variant(CNPJEmitente)}}, {});
+    auto q = Consulta(kSqlMateriais, {{"CODIGOS", Variant(codigos)}, {"CNPJ", Variant(CNPJEmitente)}});
+    std::set<double> vistos;
+    for (; !q->Eof(); q->Next()) {
+      material.Guarda({{"CODIGO", q->Fields(0).Value()}, {"CNPJ", Variant(CNPJEmitente)}},
+                      {q->Fields(1).Value(), q->Fields(2).Value(), q->Fields(3).Value()});
+      if (vistos.insert(Num(q->Fields(1))).second)
+        materiais += (materiais.empty() ? "" : ",") + FormatFloat("0", Num(q->Fields(1)));
+    }
+  }
+  TPassagemMateriais passagem(*this, materiais);
   for (IXMLNode* det : itens) {
     if (progresso) AvancaProgresso();
-    IXMLNode* prod = Filho(det, "prod");
-    IXMLNode* imposto = Filho(det, "imposto");
+    IXMLNode* prod = ElementoFilho(det, "prod");
+    IXMLNode* imposto = ElementoFilho(det, "imposto");
     // 1.
     t.Append();
     t.FieldByName("ProdutoDe").SetAsString(TextoFilho(prod, "cProd"));
@@ -442,16 +483,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
     t.FieldByName("UnidadeMedida").SetAsString(TextoFilho(prod, "uCom"));
     t.FieldByName("ProdutoUnitario").SetAsFloat(ValorDocumento(TextoFilho(prod, "vUnCom")));
     t.FieldByName("ProdutoValor").SetAsFloat(ValorDocumento(TextoFilho(prod, "vProd")));
-    if (Filho(prod, "vFrete")) t.FieldByName("ValorFrete").SetAsFloat(ValorDocumento(TextoFilho(prod, "vFrete")));
-    if (Filho(prod, "vDesc")) t.FieldByName("DescontoItem").SetAsFloat(ValorDocumento(TextoFilho(prod, "vDesc")));
-    if (Filho(prod, "vOutro"))
+    if (ElementoFilho(prod, "vFrete")) t.FieldByName("ValorFrete").SetAsFloat(ValorDocumento(TextoFilho(prod, "vFrete")));
+    if (ElementoFilho(prod, "vDesc")) t.FieldByName("DescontoItem").SetAsFloat(ValorDocumento(TextoFilho(prod, "vDesc")));
+    if (ElementoFilho(prod, "vOutro"))
       t.FieldByName("DespesasAcessorias").SetAsFloat(ValorDocumento(TextoFilho(prod, "vOutro")));
     const std::string cfopDe = TextoFilho(prod, "CFOP");
     t.FieldByName("CfopDe").SetAsString(cfopDe);
     // 2.
-    double liquido = Numerico(t.FieldByName("ProdutoValor"));
-    if (Numerico(t.FieldByName("DescontoItem")) > 0) liquido -= Numerico(t.FieldByName("DescontoItem"));
-    if (Numerico(t.FieldByName("DespesasAcessorias")) > 0) liquido += Numerico(t.FieldByName("DespesasAcessorias"));
+    double liquido = Num(t.FieldByName("ProdutoValor"));
+    if (Num(t.FieldByName("DescontoItem")) > 0) liquido -= Num(t.FieldByName("DescontoItem"));
+    if (Num(t.FieldByName("DespesasAcessorias")) > 0) liquido += Num(t.FieldByName("DespesasAcessorias"));
     t.FieldByName("ProdutoValorLiquido").SetAsFloat(liquido);
     if (Variacao.OrdemDoItem) {
       const std::string pedido = TextoFilho(prod, "xPed");
@@ -466,9 +507,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
     std::string fornecedorMaterial;
     if (!mat.empty()) {
       IdClassificacaoFiscal = mat[1].IsNull() ? 0 : mat[1].AsInteger();
-      fornecedorMaterial = Codigo(mat, 2);
-      t.FieldByName("ProdutoPara").SetAsString(Codigo(mat, 0));
-      Edita(t);
+      fornecedorMaterial = CodigoNaLinha(mat, 2);
+      t.FieldByName("ProdutoPara").SetAsString(CodigoNaLinha(mat, 0));
+      if (!Editando(t)) t.Edit();
     } else {
       IdClassificacaoFiscal = 0;
       for (const char* campo : {"ProdutoPara", "DescricaoProdutoPara", "CodigoAlmoxarifado", "AplicacaoDireta"})
@@ -477,7 +518,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
     // 4.
     const auto& cfopPara = cfop.Busca({{"DE", Variant(StrToFloatDef(cfopDe, 0))}, {"CATEGORIA", categoria}});
     // 5.
-    retornaIcmsItemNFe(Filho(imposto, "ICMS"), AliquotaICMS, AliquotaICMSST, BaseICMS,
+    retornaIcmsItemNFe(ElementoFilho(imposto, "ICMS"), AliquotaICMS, AliquotaICMSST, BaseICMS,
                        BaseICMSST, ValorICMS, ValorICMSST, AliquotaICMSReducao, AliquotaICMSReducaoST, CstICMS);
     CstICMS = SemMenosUm(CstICMS);
     if (!Variacao.ReducaoDoDocumento) AliquotaICMSReducao.clear(), AliquotaICMSReducaoST.clear();
@@ -486,33 +527,33 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
     if (vImpostoEntradaAutomatico) {
       regras.Icms(true);
     } else {
-      t.FieldByName("CfopPara").SetAsString(Codigo(cfopPara, 0));
-      t.FieldByName("IcmsPara").SetAsString(Texto(icmsPara, 0));
+      t.FieldByName("CfopPara").SetAsString(CodigoNaLinha(cfopPara, 0));
+      t.FieldByName("IcmsPara").SetAsString(TextoNaLinha(icmsPara, 0));
     }
     // 6.
-    retornaIpiItemNFe(Filho(imposto, "IPI"), AliquotaIPI, BaseIPI, ValorIPI, CstIPI);
+    retornaIpiItemNFe(ElementoFilho(imposto, "IPI"), AliquotaIPI, BaseIPI, ValorIPI, CstIPI);
     CstIPI = SemMenosUm(CstIPI);
-    Edita(t);
+    if (!Editando(t)) t.Edit();
     t.FieldByName("IpiDe").SetAsString(CstIPI);
     const auto& ipiPara = ipi.Busca({{"DE", Variant(CstIpiChave(CstIPI))}, {"CATEGORIA", categoria}});
     if (vImpostoEntradaAutomatico) {
       regras.Ipi();
     } else {
-      t.FieldByName("IpiPara").SetAsString(Texto(ipiPara, 0));
+      t.FieldByName("IpiPara").SetAsString(TextoNaLinha(ipiPara, 0));
       if (Variacao.HistoricoIpi && CstIPI.empty() && !mat.empty()) {
         const auto& anterior = historico.Busca({{"MATERIAL", mat[0]},
                                                 {"CFOP", Variant(cfopPara.empty() ? 0.0 : cfopPara[0].AsFloat())},
                                                 {"FORNECEDOR", mat[2]}});
-        if (!anterior.empty()) t.FieldByName("IpiPara").SetAsString(Texto(anterior, 0));
+        if (!anterior.empty()) t.FieldByName("IpiPara").SetAsString(TextoNaLinha(anterior, 0));
       }
     }
     // 7.
-    retornaCofinsItemNFe(Filho(imposto, "COFINS"), AliquotaCOFINS, BaseCOFINS,
+    retornaCofinsItemNFe(ElementoFilho(imposto, "COFINS"), AliquotaCOFINS, BaseCOFINS,
                          ValorCOFINS, CstCOFINS);
     CstCOFINS = SemMenosUm(CstCOFINS);
-    Edita(t);
+    if (!Editando(t)) t.Edit();
     t.FieldByName("CofinsDe").SetAsString(CstCOFINS);
-    retornaPisItemNFe(Filho(imposto, "PIS"), AliquotaPIS, BasePIS, ValorPIS, CstPIS);
+    retornaPisItemNFe(ElementoFilho(imposto, "PIS"), AliquotaPIS, BasePIS, ValorPIS, CstPIS);
     CstPIS = SemMenosUm(CstPIS);
     t.FieldByName("CofinsDe").SetAsString(CstPIS);
     if (vImpostoEntradaAutomatico) {
@@ -527,21 +568,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
       GravaNumero(t, "ValorPIS", ValorPIS);
       if (!Variacao.PisCofinsPadraoEmpresa) {
         const auto& pc = pisCofinsCategoria.Busca({{"DE", Variant(CstCOFINS)}, {"CATEGORIA", categoria}});
-        t.FieldByName("CofinsPara").SetAsString(Texto(pc, 0));
+        t.FieldByName("CofinsPara").SetAsString(TextoNaLinha(pc, 0));
       } else if (const auto& pc = pisCofins.Busca(
                      {{"DE", Variant(CstCOFINS)}, {"EMPRESA", Variant(CodigoEmpresa)}, {"CATEGORIA", categoria}});
                  !pc.empty()) {
         // The situation goes in first: its validation brings the situation's own rates, and
         // the company's default rates below must be what stays.
-        t.FieldByName("CofinsPara").SetAsString(Texto(pc, 0));
+        t.FieldByName("CofinsPara").SetAsString(TextoNaLinha(pc, 0));
         // The learned situation's default rate replaces the document's and recomputes the value.
         auto padrao = [&](size_t coluna, const char* aliquota, const char* base, const char* valor) {
           const double taxa = pc[coluna].IsNull() ? 0 : pc[coluna].AsFloat();
           if (taxa <= 0) return;
           t.FieldByName(aliquota).SetAsFloat(taxa);
-          if (Numerico(t.FieldByName(base)) == 0)
-            t.FieldByName(base).SetAsFloat(Numerico(t.FieldByName("ProdutoValorLiquido")));
-          t.FieldByName(valor).SetAsFloat(RoundHalfEven(taxa * Numerico(t.FieldByName(base)) / 100, 2));
+          if (Num(t.FieldByName(base)) == 0)
+            t.FieldByName(base).SetAsFloat(Num(t.FieldByName("ProdutoValorLiquido")));
+          t.FieldByName(valor).SetAsFloat(RoundHalfEven(taxa * Num(t.FieldByName(base)) / 100, 2));
           permiteAlterarAliqPISCOFINS = true;
         };
         padrao(1, "AliquotaPis", "BaseCalculoPIS", "ValorPIS");
@@ -584,9 +625,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
       } else if (!ValorIPI.empty()) {
         const double valorIpi = ValorDocumento(ValorIPI);
         t.FieldByName("ValorIPI").SetAsFloat(valorIpi);
-        t.FieldByName("ProdutoValorLiquido").SetAsFloat(Numerico(t.FieldByName("ProdutoValorLiquido")) + valorIpi);
-        if (Numerico(t.FieldByName("BaseCalculoPIS")) != 0)
-          t.FieldByName("BaseCalculoPIS").SetAsFloat(Numerico(t.FieldByName("BaseCalculoPIS")) + valorIpi);
+        t.FieldByName("ProdutoValorLiquido").SetAsFloat(Num(t.FieldByName("ProdutoValorLiquido")) + valorIpi);
+        if (Num(t.FieldByName("BaseCalculoPIS")) != 0)
+          t.FieldByName("BaseCalculoPIS").SetAsFloat(Num(t.FieldByName("BaseCalculoPIS")) + valorIpi);
       }
       btnVisualizaRegrasImpostos->SetVisible(false);
     }
@@ -597,7 +638,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCTe(double Categoria) {
   procCTe_v200::IXMLInfCte* inf = DocXMLCTe->Get_CTe()->Get_infCte();
-  IXMLNode* vPrest = Filho(inf, "vPrest");
+  IXMLNode* vPrest = ElementoFilho(inf, "vPrest");
   Mapeamento parametroCte(kSqlParametroCte), cfop(kSqlCfop), icms(kSqlIcms), ipi(kSqlIpi);
   const std::vector<IXMLNode*> componentes =
       Variacao.LinhaPorComponente ? ElementosFilhos(vPrest, "Comp") : std::vector<IXMLNode*>{};
@@ -630,17 +671,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LinhaCTe(double Categoria, const 
     t.FieldByName(campo).SetAsFloat(prestacao);
   // 2.
   const auto& parametro = parametroCte.Busca({{"CATEGORIA", categoria}, {"DESCRICAO", Variant(UpperCase(Descricao))}});
-  const std::string cfopDe = TextoFilho(Filho(inf, "ide"), "CFOP");
-  procCTe_v200::IXMLImp* imp = Filho(inf, "imp") ? inf->Get_imp() : nullptr;
+  const std::string cfopDe = TextoFilho(ElementoFilho(inf, "ide"), "CFOP");
+  procCTe_v200::IXMLImp* imp = ElementoFilho(inf, "imp") ? inf->Get_imp() : nullptr;
   auto leIcms = [&] {
-    Edita(t);
+    if (!Editando(t)) t.Edit();
     t.FieldByName("CfopDe").SetAsString(cfopDe);
     const auto& cfopPara = cfop.Busca({{"DE", Variant(StrToFloatDef(cfopDe, 0))}, {"CATEGORIA", categoria}});
     retornaIcmsCTe(imp, AliquotaICMS, AliquotaICMSST, BaseICMS, BaseICMSST, ValorICMS, ValorICMSST, CstICMS);
     CstICMS = SemMenosUm(CstICMS);
     t.FieldByName("IcmsDe").SetAsString(CstICMS);
     const auto& icmsPara = icms.Busca({{"DE", Variant(CstICMS)}, {"CATEGORIA", categoria}});
-    return std::make_pair(Codigo(cfopPara, 0), Texto(icmsPara, 0));
+    return std::make_pair(CodigoNaLinha(cfopPara, 0), TextoNaLinha(icmsPara, 0));
   };
   auto aplicaRegras = [&] {
     regras.Icms(false);
@@ -651,10 +692,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LinhaCTe(double Categoria, const 
     // 3.1
     IdClassificacaoFiscal = parametro[10].IsNull() ? 0 : parametro[10].AsInteger();
     t.FieldByName("ProdutoQtde").SetAsFloat(1);
-    t.FieldByName("UnidadeMedida").SetAsString(Texto(parametro, 1));
-    t.FieldByName("ProdutoPara").SetAsString(Codigo(parametro, 0));
-    Edita(t);
-    t.FieldByName("DescricaoProdutoPara").SetAsString(Texto(parametro, 2));
+    t.FieldByName("UnidadeMedida").SetAsString(TextoNaLinha(parametro, 1));
+    t.FieldByName("ProdutoPara").SetAsString(CodigoNaLinha(parametro, 0));
+    if (!Editando(t)) t.Edit();
+    t.FieldByName("DescricaoProdutoPara").SetAsString(TextoNaLinha(parametro, 2));
     // 3.2, 3.3
     const auto [cfopPara, icmsPara] = leIcms();
     if (Variacao.ParametroCteAntesDasRegras || !vImpostoEntradaAutomatico) AplicaParametroCte(parametro);
@@ -690,7 +731,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LinhaCTe(double Categoria, const 
     t.FieldByName("IcmsPara").SetAsString(icmsPara);
     AliquotaIPI = BaseIPI = ValorIPI = "0";
     CstIPI = "053";
-    if (!ipiPara.empty()) t.FieldByName("IpiPara").SetAsString(Texto(ipiPara, 0));
+    if (!ipiPara.empty()) t.FieldByName("IpiPara").SetAsString(TextoNaLinha(ipiPara, 0));
     CstCOFINS.clear(), CstPIS.clear();
     t.FieldByName("CofinsDe").SetAsString("");
     t.FieldByName("CofinsPara").SetAsString("");
@@ -716,10 +757,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LinhaCTe(double Categoria, const 
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AplicaParametroCte(const std::vector<Variant>& parametro) {
   TMemoryData& t = RxMemoryData;
-  Edita(t);
-  t.FieldByName("IcmsPara").SetAsString(Texto(parametro, 3));
-  t.FieldByName("IpiPara").SetAsString(Texto(parametro, 5));
-  t.FieldByName("CofinsPara").SetAsString(Texto(parametro, 7));
+  if (!Editando(t)) t.Edit();
+  t.FieldByName("IcmsPara").SetAsString(TextoNaLinha(parametro, 3));
+  t.FieldByName("IpiPara").SetAsString(TextoNaLinha(parametro, 5));
+  t.FieldByName("CofinsPara").SetAsString(TextoNaLinha(parametro, 7));
   auto aliquota = [&](const char* campo, size_t i) {
     if (parametro[i].IsNull())
       t.FieldByName(campo).Clear();

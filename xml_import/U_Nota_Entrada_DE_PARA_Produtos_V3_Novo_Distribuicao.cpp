@@ -3,13 +3,8 @@
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
 #include "core/module_query.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/text.h"
-
-namespace {
-
-bool Editando(TDataSet& d) { return d.State() == dsEdit || d.State() == dsInsert; }
-
-}  // namespace
 
 // A new share of the current item, posted at once (no account yet) for the clerk to fill.
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::BIncluirDistribuicaoClick(TObject*) {

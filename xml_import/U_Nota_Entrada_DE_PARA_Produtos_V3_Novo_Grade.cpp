@@ -11,9 +11,11 @@
 #include "core/module_query.h"
 #include "core/nota_entrada_lista.h"
 #include "core/number_routines.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/format.h"
 #include "platform/base/rounding.h"
 #include "platform/base/text.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/application.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/message_box.h"
@@ -22,12 +24,8 @@
 
 namespace {
 
-// A code of the grid written into a list's SQL as a number, never as typed text.
-std::string Numero(const std::string& texto) { return FormatFloat("0", StrToFloatDef(texto, 0)); }
-std::string Numero(double valor) { return FormatFloat("0", valor); }
-
 // A purchase-order key ("2024/15") as a literal of the list, or empty when the line holds
-// anything but digits and the slash.
+// anything but digits and the slash (the order memo's own format).
 std::string ChaveOrdemLiteral(const std::string& linha) {
   std::string chave = Trim(linha);
   if (chave.empty()) return {};
@@ -35,15 +33,6 @@ std::string ChaveOrdemLiteral(const std::string& linha) {
     if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '/')) return {};
   return "'" + chave + "'";
 }
-
-std::unique_ptr<TQuery> Abre(const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> params) {
-  auto q = NovaConsulta(sql);
-  for (const auto& [nome, valor] : params) q->ParamByName(nome).SetValue(valor);
-  q->Open();
-  return q;
-}
-
-double Numerico(const TField& campo) { return campo.IsNull() ? 0 : campo.AsFloat(); }
 
 }  // namespace
 
@@ -61,14 +50,57 @@ static std::string ListaOrdens(TMemo& memo) {
 
 // A read of codes and situations that do not change within a note (the validation handlers
 // run once per row and mostly ask the same): kept by its text and values until the next load.
-TQuery& TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LeituraNota(
-    const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> params) {
+TQuery& TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LeituraNota(const std::string& sql, const TParametros& params) {
   std::string chave = sql;
   for (const auto& [nome, valor] : params)
-    chave += std::string("|") + nome + (valor.IsNull() ? "" : "=" + valor.AsString());
+    chave += "|" + nome + (valor.IsNull() ? "" : "=" + valor.AsString());
   auto& lida = leiturasNota_[chave];
-  if (!lida) lida = Abre(sql, params);
+  if (!lida) lida = Consulta(sql, params);
   return *lida;
+}
+
+// Every item material's name, units, factors and no-order warehouse in one read ("1401,1403").
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LeMateriais(const std::string& Materiais) {
+  materiaisLidos_.clear();
+  if (Materiais.empty()) return;
+  auto q = Consulta(
+      "SELECT L.CODIGO_MATERIAL, M.CODIGO_MATERIAL CADASTRADO, V.NOME, V.CODIGO_UNIDADE_MEDIDA, V.SITUACAO,\n"
+      "       M.APLICACAO_DIRETA,\n"
+      "       CASE WHEN EXISTS (SELECT 1 FROM NORVA_MAT.V_ALMOXARIFADO A WHERE A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO\n"
+      "                            AND A.CODIGO_EMPRESA = :EMPRESA)\n"
+      "            THEN M.CODIGO_ALMOXARIFADO\n"
+      "            ELSE NVL((SELECT MIN(E.CODIGO_ALMOXARIFADO) FROM NORVA_MAT.ESTOQUE E, NORVA_MAT.V_ALMOXARIFADO A\n"
+      "                       WHERE E.CODIGO_MATERIAL = M.CODIGO_MATERIAL AND A.CODIGO_ALMOXARIFADO = E.CODIGO_ALMOXARIFADO\n"
+      "                         AND NVL(A.CODIGO_EMPRESA, :EMPRESA) = :EMPRESA), M.CODIGO_ALMOXARIFADO) END CODIGO_ALMOXARIFADO,\n"
+      "       C.UNIDADE_MEDIDA_CONVERSAO, C.FATOR_CONVERSAO, U.CODIGO_UNIDADE_MEDIDA UNIDADE_CADASTRADA\n"
+      "  FROM (SELECT DISTINCT CAST(X AS NUMERIC) CODIGO_MATERIAL FROM UNNEST(STRING_TO_ARRAY(:MATERIAIS, ',')) X) L\n"
+      "  LEFT JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = L.CODIGO_MATERIAL\n"
+      "  LEFT JOIN NORVA_MAT.V_MATERIAL V ON V.CODIGO_MATERIAL = L.CODIGO_MATERIAL\n"
+      "  LEFT JOIN NORVA_MAT.V_CONVERSAO_UNIDADE C ON C.CODIGO_MATERIAL = L.CODIGO_MATERIAL\n"
+      "  LEFT JOIN NORVA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = C.UNIDADE_MEDIDA_CONVERSAO",
+      {{"EMPRESA", Variant(CodigoEmpresa)}, {"MATERIAIS", Variant(Materiais)}});
+  for (; !q->Eof(); q->Next()) {
+    TMaterialLido& m = materiaisLidos_[Num(*q, "CODIGO_MATERIAL")];
+    m.Cadastrado = !q->FieldByName("CADASTRADO").IsNull();
+    m.Ativo = Texto(*q, "SITUACAO") == "D";
+    m.Nome = Texto(*q, "NOME");
+    m.UnidadePrincipal = Texto(*q, "CODIGO_UNIDADE_MEDIDA");
+    m.AplicacaoDireta = q->FieldByName("APLICACAO_DIRETA").Value();
+    m.Almoxarifado = q->FieldByName("CODIGO_ALMOXARIFADO").Value();
+    if (q->FieldByName("UNIDADE_MEDIDA_CONVERSAO").IsNull()) continue;
+    const std::string unidade = Texto(*q, "UNIDADE_MEDIDA_CONVERSAO");
+    m.Fatores.emplace(unidade, q->FieldByName("FATOR_CONVERSAO").Value());
+    if (!q->FieldByName("UNIDADE_CADASTRADA").IsNull()) m.UnidadesCadastradas.insert(unidade);
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::EsqueceMateriais() { materiaisLidos_.clear(); }
+
+const TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TMaterialLido* TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MaterialLido(
+    const std::string& Material) const {
+  if (materiaisLidos_.empty() || Material.empty()) return nullptr;
+  const auto lido = materiaisLidos_.find(StrToFloatDef(Material, -1));
+  return lido == materiaisLidos_.end() ? nullptr : &lido->second;
 }
 
 bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TemOrdensCompra() { return !ListaOrdens(*Memo_OrdemCompra).empty(); }
@@ -86,7 +118,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::DefineRegraCFOP() {
     return;
   }
   const std::string de = RxMemoryData.Active() && !RxMemoryData.IsEmpty()
-                             ? Numero(RxMemoryData.FieldByName("CfopDe").AsString())
+                             ? FormatFloat("0", StrToFloatDef(RxMemoryData.FieldByName("CfopDe").AsString(), 0))
                              : std::string();
   const char digito = de.empty() ? ' ' : de[0];
   const char entrada = digito == '5' ? '1' : digito == '6' ? '2' : digito == '7' ? '3' : 0;
@@ -105,29 +137,29 @@ static std::string SqlCfopPadrao(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, bo
       "Select CODIGO_NATUREZA_OPERACAO \"Código\", nome \"Descrição\" From NORVA_MAT.NATUREZA_OPERACAO  Where Operacao = 'E'";
   bool excecao = false;
   if (f.vPermiteTrasporteInterestadual == 1) {
-    auto q = Abre("SELECT 1 FROM NORVA_MAT.CATEGORIA_EXCECAO_UF_CFOP WHERE UF = :UF"
-                  " AND SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA",
-                  {{"UF", Variant(f.UfDestinatario)},
-                   {"CATEGORIA", Variant(StrToFloatDef(f.edt_CategoriaEntrada->Text(), 0))}});
+    auto q = Consulta("SELECT 1 FROM NORVA_MAT.CATEGORIA_EXCECAO_UF_CFOP WHERE UF = :UF"
+                      " AND SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA",
+                      {{"UF", Variant(f.UfDestinatario)},
+                       {"CATEGORIA", Variant(StrToFloatDef(f.edt_CategoriaEntrada->Text(), 0))}});
     excecao = !q->IsEmpty();
   }
   if (excecao) return sql;
   auto fornecedor =
-      porEntidade ? Abre("SELECT F.UF FROM NORVA_VEN.ENTIDADE E JOIN NORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = E.ID_ENTIDADE"
-                         " WHERE E.CPF_CNPJ = :CNPJ ORDER BY F.CODIGO_FORNECEDOR",
-                         {{"CNPJ", Variant(f.CNPJEmitente)}})
-                  : Abre("SELECT F.UF FROM NORVA_MAT.FORNECEDOR F WHERE F.CGC = :CNPJ ORDER BY F.CODIGO_FORNECEDOR",
-                         {{"CNPJ", Variant(f.CNPJEmitente)}});
+      porEntidade ? Consulta("SELECT F.UF FROM NORVA_VEN.ENTIDADE E JOIN NORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = E.ID_ENTIDADE"
+                             " WHERE E.CPF_CNPJ = :CNPJ ORDER BY F.CODIGO_FORNECEDOR",
+                             {{"CNPJ", Variant(f.CNPJEmitente)}})
+                  : Consulta("SELECT F.UF FROM NORVA_MAT.FORNECEDOR F WHERE F.CGC = :CNPJ ORDER BY F.CODIGO_FORNECEDOR",
+                             {{"CNPJ", Variant(f.CNPJEmitente)}});
   const std::string ufFornecedor = fornecedor->IsEmpty() ? std::string() : fornecedor->FieldByName("UF").AsString();
-  auto empresa = Abre("SELECT UF FROM NORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :EMPRESA",
-                      {{"EMPRESA", Variant(f.CodigoEmpresa)}});
+  auto empresa = Consulta("SELECT UF FROM NORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :EMPRESA",
+                          {{"EMPRESA", Variant(f.CodigoEmpresa)}});
   const std::string ufEmpresa = empresa->IsEmpty() ? std::string() : empresa->FieldByName("UF").AsString();
   return sql + (ufFornecedor == ufEmpresa ? " AND Tipo_Natureza = 'DE'" : " AND Tipo_Natureza = 'FE'");
 }
 
 std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::montaSqlPesquisaColuna(int Lista) {
   const std::string material = RxMemoryData.Active() && !RxMemoryData.IsEmpty()
-                                   ? Numero(RxMemoryData.FieldByName("ProdutoPara").AsString())
+                                   ? FormatFloat("0", StrToFloatDef(RxMemoryData.FieldByName("ProdutoPara").AsString(), 0))
                                    : std::string("0");
   std::string sql;
   int campo = 2;
@@ -171,7 +203,7 @@ std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::montaSqlPesquisaColuna(int
       break;
     case 5:
       sql = "SELECT a.codigo_almoxarifado \"Código\", a.nome \"Descrição\" FROM norva_mat.v_almoxarifado a\n"
-            " WHERE a.codigo_empresa = " + Numero(CodigoEmpresa) + "\n"
+            " WHERE a.codigo_empresa = " + FormatFloat("0", CodigoEmpresa) + "\n"
             "   AND EXISTS (SELECT 1 FROM norva_mat.estoque e WHERE e.codigo_almoxarifado = a.codigo_almoxarifado"
             " AND e.codigo_material = " + material + ")\n"
             " order by 1";
@@ -200,7 +232,7 @@ std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::montaSqlPesquisaColuna(int
       break;
     case 9: {
       const double conta = RxMDistribuicaoCusto.Active() && !RxMDistribuicaoCusto.IsEmpty()
-                               ? Numerico(RxMDistribuicaoCusto.FieldByName("CodigoContaContabil"))
+                               ? Num(RxMDistribuicaoCusto.FieldByName("CodigoContaContabil"))
                                : 0;
       Q_ContaContabil.Close();
       Q_ContaContabil.ParamByName("CODIGO_CONTA_CONTABIL").SetAsFloat(conta);
@@ -212,7 +244,7 @@ std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::montaSqlPesquisaColuna(int
             " AND UPPER(FU.Username) = UPPER(USER))";
       if (!Q_ContaContabil.IsEmpty() && Q_ContaContabil.FieldByName("POSSUI_OBJETO_CUSTO").AsInteger() > 1)
         sql += "\n   AND EXISTS (SELECT 1 FROM norva_fis.conta_contabil_objeto_custo CO WHERE CO.codigo_objeto_custo ="
-               " O.codigo_objeto_custo AND CO.codigo_conta_contabil = " + Numero(conta) + ")";
+               " O.codigo_objeto_custo AND CO.codigo_conta_contabil = " + FormatFloat("0", conta) + ")";
       break;
     }
     case 10:
@@ -222,7 +254,7 @@ std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::montaSqlPesquisaColuna(int
             " WHERE NS.SITUACAO = 'I' AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO"
             " AND CP.REMESSA_ARMAZENAGEM = 1\n"
             "   AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE AND F.ID_ENTIDADE = C.ID_ENTIDADE"
-            " AND F.CODIGO_FORNECEDOR = " + Numero(codigo_fornecedor) + "\n"
+            " AND F.CODIGO_FORNECEDOR = " + FormatFloat("0", codigo_fornecedor) + "\n"
             "   AND I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
             " AND P.CODIGO_MATERIAL = " + material + "\n"
             " ORDER BY 2";
@@ -242,10 +274,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1Properti
   if (valor.empty()) return;
   TMemoryData& t = RxMemoryData;
   auto edita = [&] {
-    if (t.State() != dsEdit && t.State() != dsInsert) t.Edit();
+    if (!Editando(t)) t.Edit();
   };
   auto posta = [&] {
-    if (t.State() == dsEdit || t.State() == dsInsert) t.Post();
+    if (Editando(t)) t.Post();
   };
   switch (Lista) {
     case 0: {
@@ -253,16 +285,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1Properti
       t.FieldByName("ProdutoPara").SetAsString(valor);
       const std::string material = t.FieldByName("ProdutoPara").AsString();
       if (material.empty()) return;
-      auto m = Abre("SELECT NVL(APLICACAO_DIRETA, 0) APLICACAO_DIRETA FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :M",
-                    {{"M", Variant(StrToFloatDef(material, 0))}});
+      auto m = Consulta("SELECT NVL(APLICACAO_DIRETA, 0) APLICACAO_DIRETA FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :M",
+                        {{"M", Variant(StrToFloatDef(material, 0))}});
       int aplicacao = m->IsEmpty() ? 0 : m->FieldByName("APLICACAO_DIRETA").AsInteger();
       const std::string ordens = ListaOrdens(*Memo_OrdemCompra);
       if (aplicacao == 0 && !ordens.empty()) {
-        auto r = Abre("SELECT 1 FROM norva_mat.ordem_compra o, norva_mat.solicitacao_compra sc\n"
-                      " WHERE sc.numero_processo = o.numero_processo AND sc.ano_processo = o.ano_processo"
-                      " AND sc.tipo = 2 AND sc.codigo_material = :M AND o.codigo_fornecedor = :F\n"
-                      "   AND o.ano_ordem_compra || '/' || o.numero_ordem_compra IN (" + ordens + ")",
-                      {{"M", Variant(StrToFloatDef(material, 0))}, {"F", Variant(codFornec)}});
+        auto r = Consulta("SELECT 1 FROM norva_mat.ordem_compra o, norva_mat.solicitacao_compra sc\n"
+                          " WHERE sc.numero_processo = o.numero_processo AND sc.ano_processo = o.ano_processo"
+                          " AND sc.tipo = 2 AND sc.codigo_material = :M AND o.codigo_fornecedor = :F\n"
+                          "   AND o.ano_ordem_compra || '/' || o.numero_ordem_compra IN (" + ordens + ")",
+                          {{"M", Variant(StrToFloatDef(material, 0))}, {"F", Variant(codFornec)}});
         if (!r->IsEmpty()) aplicacao = 1;
       }
       edita();
@@ -382,9 +414,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataProdutoParaValidate(T
   const std::string material = Sender.AsString();
   // The older form does nothing here.
   if (material.empty() || Variacao.RecusaEmCaixa) return;
-  TQuery& m = LeituraNota("SELECT NVL(APLICACAO_DIRETA, 0) APLICACAO_DIRETA FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :M",
-                           {{"M", Variant(StrToFloatDef(material, 0))}});
-  const int aplicacao = m.IsEmpty() ? 0 : m.FieldByName("APLICACAO_DIRETA").AsInteger();
+  int aplicacao = 0;
+  if (const TMaterialLido* lido = MaterialLido(material)) {
+    aplicacao = lido->AplicacaoDireta.IsNull() ? 0 : static_cast<int>(lido->AplicacaoDireta.AsFloat());
+  } else {
+    TQuery& m = LeituraNota("SELECT NVL(APLICACAO_DIRETA, 0) APLICACAO_DIRETA FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :M",
+                            {{"M", Variant(StrToFloatDef(material, 0))}});
+    aplicacao = m.IsEmpty() ? 0 : m.FieldByName("APLICACAO_DIRETA").AsInteger();
+  }
   RxMemoryData.FieldByName("AplicacaoDireta").SetAsInteger(aplicacao);
   MostraDistribuicao(material, aplicacao);
 }
@@ -405,25 +442,35 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rxmDataProdutoChange(TField& Send
 bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaMaterialLinha(bool TodasLinhas) {
   TMemoryData& t = RxMemoryData;
   const std::string material = t.FieldByName("ProdutoPara").AsString();
-  auto m = Abre(
-      "SELECT M.NOME, M.CODIGO_UNIDADE_MEDIDA UNIDADE_MEDIDA_PRINCIPAL,\n"
-      "       COALESCE((SELECT MIN(U.CODIGO_UNIDADE_MEDIDA) FROM NORVA_MAT.UNIDADE_MEDIDA U, NORVA_MAT.CONVERSAO_UNIDADE C\n"
-      "             WHERE C.UNIDADE_MEDIDA_CONVERSAO = U.CODIGO_UNIDADE_MEDIDA AND C.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
-      "               AND U.CODIGO_UNIDADE_MEDIDA = " + std::string(Variacao.ConversaoAprendida ? ":UNIDADE" : "UPPER(:UNIDADE)") +
-          "), M.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA\n"
-      "  FROM NORVA_MAT.V_MATERIAL M WHERE M.CODIGO_MATERIAL = :MATERIAL AND M.SITUACAO = 'D'",
+  if (const TMaterialLido* lido = MaterialLido(material)) {
+    if (!lido->Ativo) return false;
+    const std::string dada = t.FieldByName("UnidadeMedida").AsString();
+    const std::string unidade = Variacao.ConversaoAprendida ? dada : UpperCase(dada);
+    if (!Editando(t)) t.Edit();
+    t.FieldByName("DescricaoProdutoPara").SetAsString(lido->Nome);
+    t.FieldByName("UnidadeEstoque").SetAsString(lido->UnidadePrincipal);
+    t.FieldByName("UnidadeMaterial").SetAsString(lido->UnidadesCadastradas.count(unidade) ? unidade : lido->UnidadePrincipal);
+  } else {
+    auto m = Consulta(
+        "SELECT M.NOME, M.CODIGO_UNIDADE_MEDIDA UNIDADE_MEDIDA_PRINCIPAL,\n"
+        "       COALESCE((SELECT MIN(U.CODIGO_UNIDADE_MEDIDA) FROM NORVA_MAT.UNIDADE_MEDIDA U, NORVA_MAT.CONVERSAO_UNIDADE C\n"
+        "             WHERE C.UNIDADE_MEDIDA_CONVERSAO = U.CODIGO_UNIDADE_MEDIDA AND C.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
+        "               AND U.CODIGO_UNIDADE_MEDIDA = " + std::string(Variacao.ConversaoAprendida ? ":UNIDADE" : "UPPER(:UNIDADE)") +
+            "), M.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA\n"
+        "  FROM NORVA_MAT.V_MATERIAL M WHERE M.CODIGO_MATERIAL = :MATERIAL AND M.SITUACAO = 'D'",
       {{"UNIDADE", Variant(t.FieldByName("UnidadeMedida").AsString())},
        {"MATERIAL", Variant(StrToFloatDef(material, -1))}});
-  if (m->IsEmpty()) return false;
-  if (t.State() != dsEdit && t.State() != dsInsert) t.Edit();
-  t.FieldByName("DescricaoProdutoPara").SetAsString(m->FieldByName("NOME").AsString());
-  t.FieldByName("UnidadeEstoque").SetAsString(m->FieldByName("UNIDADE_MEDIDA_PRINCIPAL").AsString());
-  t.FieldByName("UnidadeMaterial").SetAsString(m->FieldByName("CODIGO_UNIDADE_MEDIDA").AsString());
+    if (m->IsEmpty()) return false;
+    if (!Editando(t)) t.Edit();
+    t.FieldByName("DescricaoProdutoPara").SetAsString(m->FieldByName("NOME").AsString());
+    t.FieldByName("UnidadeEstoque").SetAsString(m->FieldByName("UNIDADE_MEDIDA_PRINCIPAL").AsString());
+    t.FieldByName("UnidadeMaterial").SetAsString(m->FieldByName("CODIGO_UNIDADE_MEDIDA").AsString());
+  }
   const std::string unidade = t.FieldByName("UnidadeMaterial").AsString();
   if (!unidade.empty()) AtualizaFatorConversao(material, unidade);
   verificaOrdemCompraDireta();
   CarregaAlmoxarifadoLinha(TodasLinhas);
-  if (t.State() == dsEdit || t.State() == dsInsert) t.Post();
+  if (Editando(t)) t.Post();
   AtualizaFatorConversao(material, t.FieldByName("UnidadeMedida").AsString());
   return true;
 }
@@ -435,7 +482,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaAlmoxarifadoLinha(bool Tod
   const std::string ordens = ListaOrdens(*Memo_OrdemCompra);
   std::unique_ptr<TQuery> q;
   if (!ordens.empty() && ordemCompraDireta != 0) {
-    q = Abre(TodasLinhas
+    q = Consulta(TodasLinhas
                  ? "SELECT CASE I.TIPO_APLICACAO WHEN 'A' THEN 1 WHEN 'E' THEN 0 ELSE M.APLICACAO_DIRETA END APLICACAO_DIRETA,\n"
                    "       M.CODIGO_ALMOXARIFADO\n"
                    "  FROM NORVA_MAT.ORDEM_COMPRA O, NORVA_MAT.ITEM_COMPRA I, NORVA_MAT.MATERIAL M, NORVA_MAT.V_ALMOXARIFADO A\n"
@@ -454,39 +501,46 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaAlmoxarifadoLinha(bool Tod
                    "   AND M.CODIGO_MATERIAL = :MATERIAL",
              {{"EMPRESA", empresa}, {"MATERIAL", material}});
   } else if (!ordens.empty()) {
-    q = Abre("SELECT COALESCE(CASE WHEN S.ID_ITEM_COMPRA IS NULL THEN NULL WHEN S.TIPO = 2 THEN 1 ELSE 0 END,\n"
-             "           M.APLICACAO_DIRETA) APLICACAO_DIRETA,\n"
-             "       NVL(S.CODIGO_ALMOXARIFADO, M.CODIGO_ALMOXARIFADO) CODIGO_ALMOXARIFADO\n"
-             "  FROM NORVA_MAT.ITEM_COMPRA I\n"
-             "  LEFT JOIN NORVA_MAT.SOLICITACAO_COMPRA S ON S.ID_ITEM_COMPRA = I.ID_ITEM_COMPRA\n"
-             "  LEFT JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
-             " WHERE I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA IN (" + ordens + ")\n"
-             "   AND I.CODIGO_MATERIAL = :MATERIAL",
-             {{"MATERIAL", material}});
+    q = Consulta("SELECT COALESCE(CASE WHEN S.ID_ITEM_COMPRA IS NULL THEN NULL WHEN S.TIPO = 2 THEN 1 ELSE 0 END,\n"
+                 "           M.APLICACAO_DIRETA) APLICACAO_DIRETA,\n"
+                 "       NVL(S.CODIGO_ALMOXARIFADO, M.CODIGO_ALMOXARIFADO) CODIGO_ALMOXARIFADO\n"
+                 "  FROM NORVA_MAT.ITEM_COMPRA I\n"
+                 "  LEFT JOIN NORVA_MAT.SOLICITACAO_COMPRA S ON S.ID_ITEM_COMPRA = I.ID_ITEM_COMPRA\n"
+                 "  LEFT JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
+                 " WHERE I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA IN (" + ordens + ")\n"
+                 "   AND I.CODIGO_MATERIAL = :MATERIAL",
+                 {{"MATERIAL", material}});
+  } else if (const TMaterialLido* lido = MaterialLido(t.FieldByName("ProdutoPara").AsString())) {
+    t.FieldByName("CodigoAlmoxarifado").SetAsFloat(lido->Cadastrado && !lido->Almoxarifado.IsNull()
+                                                        ? lido->Almoxarifado.AsFloat() : 0);
+    t.FieldByName("AplicacaoDireta").SetAsInteger(
+        lido->Cadastrado && !lido->AplicacaoDireta.IsNull() ? static_cast<int>(lido->AplicacaoDireta.AsFloat()) : 0);
+    return;
   } else {
-    q = Abre("SELECT M.APLICACAO_DIRETA, NVL(M.CODIGO_ALMOXARIFADO, -1) CODIGO_ALMOXARIFADO\n"
-             "  FROM NORVA_MAT.MATERIAL M, NORVA_MAT.V_ALMOXARIFADO A\n"
-             " WHERE M.CODIGO_MATERIAL = :MATERIAL AND A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO"
-             " AND A.CODIGO_EMPRESA = :EMPRESA",
-             {{"EMPRESA", empresa}, {"MATERIAL", material}});
+    q = Consulta("SELECT M.APLICACAO_DIRETA, NVL(M.CODIGO_ALMOXARIFADO, -1) CODIGO_ALMOXARIFADO\n"
+                 "  FROM NORVA_MAT.MATERIAL M, NORVA_MAT.V_ALMOXARIFADO A\n"
+                 " WHERE M.CODIGO_MATERIAL = :MATERIAL AND A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO"
+                 " AND A.CODIGO_EMPRESA = :EMPRESA",
+                 {{"EMPRESA", empresa}, {"MATERIAL", material}});
     if (q->IsEmpty())
-      q = Abre("SELECT M.APLICACAO_DIRETA,\n"
-               "       NVL((SELECT MIN(E.CODIGO_ALMOXARIFADO) FROM NORVA_MAT.ESTOQUE E, NORVA_MAT.V_ALMOXARIFADO A\n"
-               "             WHERE E.CODIGO_MATERIAL = M.CODIGO_MATERIAL AND A.CODIGO_ALMOXARIFADO = E.CODIGO_ALMOXARIFADO\n"
-               "               AND NVL(A.CODIGO_EMPRESA, :EMPRESA) = :EMPRESA), M.CODIGO_ALMOXARIFADO) CODIGO_ALMOXARIFADO\n"
-               "  FROM NORVA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :MATERIAL",
-               {{"EMPRESA", empresa}, {"MATERIAL", material}});
+      q = Consulta("SELECT M.APLICACAO_DIRETA,\n"
+                   "       NVL((SELECT MIN(E.CODIGO_ALMOXARIFADO) FROM NORVA_MAT.ESTOQUE E, NORVA_MAT.V_ALMOXARIFADO A\n"
+                   "             WHERE E.CODIGO_MATERIAL = M.CODIGO_MATERIAL AND A.CODIGO_ALMOXARIFADO = E.CODIGO_ALMOXARIFADO\n"
+                   "               AND NVL(A.CODIGO_EMPRESA, :EMPRESA) = :EMPRESA), M.CODIGO_ALMOXARIFADO) CODIGO_ALMOXARIFADO\n"
+                   "  FROM NORVA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :MATERIAL",
+                   {{"EMPRESA", empresa}, {"MATERIAL", material}});
   }
   const bool linha = !q->IsEmpty();
-  t.FieldByName("CodigoAlmoxarifado").SetAsFloat(linha ? Numerico(q->FieldByName("CODIGO_ALMOXARIFADO")) : 0);
-  t.FieldByName("AplicacaoDireta").SetAsInteger(linha ? static_cast<int>(Numerico(q->FieldByName("APLICACAO_DIRETA"))) : 0);
+  t.FieldByName("CodigoAlmoxarifado").SetAsFloat(linha ? Num(q->FieldByName("CODIGO_ALMOXARIFADO")) : 0);
+  t.FieldByName("AplicacaoDireta").SetAsInteger(linha ? static_cast<int>(Num(q->FieldByName("APLICACAO_DIRETA"))) : 0);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaDadosMateriais() {
   TMemoryData& t = RxMemoryData;
   if (!t.Active() || t.IsEmpty() || t.FieldByName("ProdutoPara").AsString().empty()) return;
-  if (t.State() == dsEdit || t.State() == dsInsert) t.Post();
+  if (Editando(t)) t.Post();
   const TBookmark lembrada = t.GetBookmark();
+  TPassagemMateriais passagem(*this, MateriaisDaGrade());
   for (t.First(); !t.Eof(); t.Next()) {
     const std::string material = t.FieldByName("ProdutoPara").AsString();
     if (material.empty()) continue;
@@ -518,9 +572,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaListaOrdensCompra() {
     const std::string numero = RetornaNumeroOrdem(RxMemoryOrdemCompra.FieldByName("NUMERO_ORDEM_COMPRA").AsString());
     if (!numero.empty()) InsereClausulaIn(99, Variant(numero));
   }
-  auto chaves = Abre("SELECT CARACTER FROM NORVA.CLAUSULA_IN WHERE CHAVE IN (98, 99) AND CARACTER IS NOT NULL"
-                     " GROUP BY CARACTER ORDER BY CARACTER",
-                     {});
+  auto chaves = Consulta("SELECT CARACTER FROM NORVA.CLAUSULA_IN WHERE CHAVE IN (98, 99) AND CARACTER IS NOT NULL"
+                         " GROUP BY CARACTER ORDER BY CARACTER",
+                         {});
   for (chaves->First(); !chaves->Eof(); chaves->Next()) Memo_OrdemCompra->Lines().Add(chaves->Fields(0).AsString());
   AtualizaDadosMateriais();
 }
@@ -528,15 +582,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaListaOrdensCompra() {
 std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RetornaNumeroOrdem(const std::string& Ordem) {
   const double ano = TextoParaValor(Ordem.substr(0, 4), 0);
   const double numero = Ordem.size() > 5 ? TextoParaValor(Ordem.substr(5), 0) : 0;
-  auto q = Abre("SELECT NUMERO_ORDEM FROM NORVA_MAT.ORDEM_COMPRA WHERE ANO_ORDEM_COMPRA = :ANO"
-                " AND NUMERO_ORDEM_COMPRA = :NUMERO",
-                {{"ANO", Variant(ano)}, {"NUMERO", Variant(numero)}});
+  auto q = Consulta("SELECT NUMERO_ORDEM FROM NORVA_MAT.ORDEM_COMPRA WHERE ANO_ORDEM_COMPRA = :ANO"
+                    " AND NUMERO_ORDEM_COMPRA = :NUMERO",
+                    {{"ANO", Variant(ano)}, {"NUMERO", Variant(numero)}});
   return q->IsEmpty() ? std::string() : q->Fields(0).AsString();
 }
 
 // A share of the current item row's cost: each term rounded to cents before it is added.
 double TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ValorRateado(double Rateio) {
-  auto parte = [&](const char* campo) { return RoundHalfEven(Rateio * Numerico(RxMemoryData.FieldByName(campo)), 2); };
+  auto parte = [&](const char* campo) { return RoundHalfEven(Rateio * Num(RxMemoryData.FieldByName(campo)), 2); };
   return parte("ProdutoValor") - parte("DescontoItem") + parte("DespesasAcessorias") + parte("ValorFrete") +
          (Variacao.IpiNoLiquido ? parte("ValorIPI") : 0) + (Variacao.RetidoSt ? parte("VALOR_ICMS_ST_RETIDO") : 0);
 }
@@ -553,15 +607,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::DistribuiCustoOrdemCompra(const s
   Q_RateioCusto.Open();
   TMemoryData& i = RxMemoryData;
   for (Q_RateioCusto.First(); !Q_RateioCusto.Eof(); Q_RateioCusto.Next()) {
-    const double rateio = Numerico(Q_RateioCusto.FieldByName("RATEIO"));
+    const double rateio = Num(Q_RateioCusto.FieldByName("RATEIO"));
     d.Append();
     d.FieldByName("id_item").SetValue(i.FieldByName("id_item").Value());
     d.FieldByName("ProdutoPara").SetAsString(CodigoMaterial);
     d.FieldByName("CodigoAlmoxarifado").SetValue(i.FieldByName("CodigoAlmoxarifado").Value());
     d.FieldByName("CodigoContaContabil").SetValue(Q_RateioCusto.FieldByName("CODIGO_EMPENHO").Value());
     d.FieldByName("ContaContabil").SetAsString(Q_RateioCusto.FieldByName("DESC_EMPENHO").AsString());
-    if (Numerico(Q_RateioCusto.FieldByName("CODIGO_OBJETO_CUSTO")) > 0)
-      d.FieldByName("CodigoObjetoCusto").SetAsString(Numero(Numerico(Q_RateioCusto.FieldByName("CODIGO_OBJETO_CUSTO"))));
+    if (Num(Q_RateioCusto.FieldByName("CODIGO_OBJETO_CUSTO")) > 0)
+      d.FieldByName("CodigoObjetoCusto").SetAsString(FormatFloat("0", Num(Q_RateioCusto.FieldByName("CODIGO_OBJETO_CUSTO"))));
     d.FieldByName("ObjetoCusto").SetAsString(Q_RateioCusto.FieldByName("DESC_OBJETO_CUSTO").AsString());
     d.FieldByName("Valor").SetAsFloat(ValorRateado(rateio));
     d.Post();
@@ -574,20 +628,34 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataUnidadeMaterialValida
   const std::string unidade = Sender.AsString();
   const std::string material = RxMemoryData.FieldByName("ProdutoPara").AsString();
   if (unidade.empty() || material.empty() || Variacao.ConversaoAprendida) return;
-  auto q = Abre("SELECT 1 FROM NORVA_MAT.Conversao_Unidade WHERE Codigo_Material = :MATERIAL"
-                " AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE",
-                {{"MATERIAL", Variant(StrToFloatDef(material, -1))}, {"UNIDADE", Variant(unidade)}});
+  if (const TMaterialLido* lido = MaterialLido(material)) {
+    if (!lido->Fatores.count(unidade)) throw Exception("Unidade de Medida não cadastrada para este material!");
+    return;
+  }
+  auto q = Consulta("SELECT 1 FROM NORVA_MAT.Conversao_Unidade WHERE Codigo_Material = :MATERIAL"
+                    " AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE",
+                    {{"MATERIAL", Variant(StrToFloatDef(material, -1))}, {"UNIDADE", Variant(unidade)}});
   if (q->IsEmpty()) throw Exception("Unidade de Medida não cadastrada para este material!");
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaFatorConversao(const std::string& CodigoMaterial,
                                                                       const std::string& UnidadeDANFE) {
-  auto q = Abre("SELECT FATOR_CONVERSAO FROM NORVA_MAT.V_CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = :MATERIAL"
-                " AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE",
-                {{"MATERIAL", Variant(StrToFloatDef(CodigoMaterial, -1))}, {"UNIDADE", Variant(Variacao.ConversaoAprendida ? UnidadeDANFE : UpperCase(UnidadeDANFE))}});
+  if (const TMaterialLido* lido = MaterialLido(CodigoMaterial)) {
+    const auto fator = lido->Fatores.find(Variacao.ConversaoAprendida ? UnidadeDANFE : UpperCase(UnidadeDANFE));
+    if (fator == lido->Fatores.end()) return;
+    TMemoryData& t = RxMemoryData;
+    const bool editando = Editando(t);
+    if (!editando) t.Edit();
+    t.FieldByName("FatorConversao").SetValue(fator->second);
+    if (!editando) t.Post();
+    return;
+  }
+  auto q = Consulta("SELECT FATOR_CONVERSAO FROM NORVA_MAT.V_CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = :MATERIAL"
+                    " AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE",
+                    {{"MATERIAL", Variant(StrToFloatDef(CodigoMaterial, -1))}, {"UNIDADE", Variant(Variacao.ConversaoAprendida ? UnidadeDANFE : UpperCase(UnidadeDANFE))}});
   if (q->IsEmpty()) return;
   TMemoryData& t = RxMemoryData;
-  const bool editando = t.State() == dsEdit || t.State() == dsInsert;
+  const bool editando = Editando(t);
   if (!editando) t.Edit();
   t.FieldByName("FatorConversao").SetValue(q->FieldByName("FATOR_CONVERSAO").Value());
   if (!editando) t.Post();
@@ -596,7 +664,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaFatorConversao(const std:
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataFatorConversaoChange(TField& Sender) {
   if (Sender.AsString().empty()) return;
   TMemoryData& t = RxMemoryData;
-  const double quantidade = Numerico(t.FieldByName("ProdutoQtde"));
+  const double quantidade = Num(t.FieldByName("ProdutoQtde"));
   t.FieldByName("QuantidadeCompra").SetAsFloat(quantidade);
   t.FieldByName("QuantidadeConvertida").SetAsFloat(RoundHalfEven(Sender.AsFloat() * quantidade, 3));
 }
@@ -604,19 +672,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataFatorConversaoChange(
 // ---- CFOP and tax situations
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaCfopPara() {
-  const std::string para = Numero(RxMemoryData.FieldByName("CfopPara").AsString());
+  const std::string para = FormatFloat("0", StrToFloatDef(RxMemoryData.FieldByName("CfopPara").AsString(), 0));
   char exigido = 0;
   if (TipoDocumento() == "NFe") {
-    const std::string de = Numero(RxMemoryData.FieldByName("CfopDe").AsString());
+    const std::string de = FormatFloat("0", StrToFloatDef(RxMemoryData.FieldByName("CfopDe").AsString(), 0));
     const char digito = de.empty() ? ' ' : de[0];
     exigido = digito == '5' ? '1' : digito == '6' ? '2' : digito == '7' ? '3' : 0;
   } else {
     bool excecao = false;
     if (vPermiteTrasporteInterestadual == 1) {
-      auto q = Abre("SELECT 1 FROM NORVA_MAT.CATEGORIA_EXCECAO_UF_CFOP WHERE UF = :UF"
-                    " AND SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA",
-                    {{"UF", Variant(UfDestinatario)},
-                     {"CATEGORIA", Variant(StrToFloatDef(edt_CategoriaEntrada->Text(), 0))}});
+      auto q = Consulta("SELECT 1 FROM NORVA_MAT.CATEGORIA_EXCECAO_UF_CFOP WHERE UF = :UF"
+                        " AND SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA",
+                        {{"UF", Variant(UfDestinatario)},
+                         {"CATEGORIA", Variant(StrToFloatDef(edt_CategoriaEntrada->Text(), 0))}});
       excecao = !q->IsEmpty();
     }
     if (!excecao) exigido = UF == UfDestinatario ? '1' : '2';
@@ -654,8 +722,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIcmsParaValidate(TFie
 
 // The type of taxation of a situation ("1" taxed), empty when none.
 static std::string TipoTributacao(const char* tabela, const char* chave, const std::string& codigo) {
-  auto q = Abre(std::string("SELECT CODIGO_TIPO_TRIBUTACAO FROM ") + tabela + " WHERE " + chave + " = :C",
-                {{"C", Variant(codigo)}});
+  auto q = Consulta(std::string("SELECT CODIGO_TIPO_TRIBUTACAO FROM ") + tabela + " WHERE " + chave + " = :C",
+                    {{"C", Variant(codigo)}});
   return q->IsEmpty() ? std::string() : q->Fields(0).AsString();
 }
 
@@ -704,7 +772,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCofinsParaValidate(TF
   auto padrao = [&](const char* coluna, const char* aliquota, const char* base) {
     if (q.FieldByName(coluna).IsNull()) return;
     t.FieldByName(aliquota).SetAsFloat(q.FieldByName(coluna).AsFloat());
-    if (Numerico(t.FieldByName(base)) == 0 && Numerico(t.FieldByName(aliquota)) > 0)
+    if (Num(t.FieldByName(base)) == 0 && Num(t.FieldByName(aliquota)) > 0)
       t.FieldByName(base).SetValue(t.FieldByName("ProdutoValorLiquido").Value());
   };
   padrao("PIS", "AliquotaPis", "BaseCalculoPIS");
@@ -742,7 +810,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1ReducaoI
   if (SemAtendente()) throw Exception(texto);
   MessageDlg(texto, mtError, {mbOK});
   TMemoryData& t = RxMemoryData;
-  if (t.State() != dsEdit && t.State() != dsInsert) t.Edit();
+  if (!Editando(t)) t.Edit();
   t.FieldByName("ReducaoIcms").Clear();
   if (TColumn* c = Coluna("IcmsPara")) cxGrid1->SetSelectedIndex(c->Index());
   Abort();
@@ -755,18 +823,18 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataNotaRemessaValidate(T
     t.FieldByName("SequencialNotaSaida").Clear();
     return;
   }
-  auto q = Abre("SELECT NS.SEQUENCIAL_NOTA_SAIDA\n"
-                "  FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.CATEGORIA_PEDIDO CP, NORVA_FIN.CLIENTE C,"
-                " NORVA_MAT.FORNECEDOR F, NORVA_VEN.ITEM_SAIDA_PRODUTO I, NORVA_VEN.PRODUTO P\n"
-                " WHERE NS.SITUACAO = 'I' AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO"
-                " AND CP.REMESSA_ARMAZENAGEM = 1\n"
-                "   AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE AND F.ID_ENTIDADE = C.ID_ENTIDADE"
-                " AND F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR\n"
-                "   AND I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
-                " AND P.CODIGO_MATERIAL = :CODIGO_MATERIAL AND NS.NOTA_SAIDA = :NOTA_SAIDA",
-                {{"CODIGO_FORNECEDOR", Variant(codigo_fornecedor)},
-                 {"CODIGO_MATERIAL", Variant(StrToFloatDef(t.FieldByName("ProdutoPara").AsString(), -1))},
-                 {"NOTA_SAIDA", Variant(StrToFloatDef(nota, -1))}});
+  auto q = Consulta("SELECT NS.SEQUENCIAL_NOTA_SAIDA\n"
+                    "  FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.CATEGORIA_PEDIDO CP, NORVA_FIN.CLIENTE C,"
+                    " NORVA_MAT.FORNECEDOR F, NORVA_VEN.ITEM_SAIDA_PRODUTO I, NORVA_VEN.PRODUTO P\n"
+                    " WHERE NS.SITUACAO = 'I' AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO"
+                    " AND CP.REMESSA_ARMAZENAGEM = 1\n"
+                    "   AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE AND F.ID_ENTIDADE = C.ID_ENTIDADE"
+                    " AND F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR\n"
+                    "   AND I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+                    " AND P.CODIGO_MATERIAL = :CODIGO_MATERIAL AND NS.NOTA_SAIDA = :NOTA_SAIDA",
+                    {{"CODIGO_FORNECEDOR", Variant(codigo_fornecedor)},
+                     {"CODIGO_MATERIAL", Variant(StrToFloatDef(t.FieldByName("ProdutoPara").AsString(), -1))},
+                     {"NOTA_SAIDA", Variant(StrToFloatDef(nota, -1))}});
   if (q->IsEmpty()) {
     t.FieldByName("SequencialNotaSaida").Clear();
     throw Exception("Nota Remessa inválido ou não localizada.");
@@ -803,9 +871,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataAfterOpen(TDataSet& D
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnVisualizaRegrasImpostosClick(TObject*) {
   if (!RxMemoryData.Active() || RxMemoryData.IsEmpty()) return;
-  TF_Nota_Entrada_Detalhe_Item_RegrasImposto::ChamaTela(Numerico(RxMemoryData.FieldByName("id_parametro_imp_ent_ICMS")),
-                                                        Numerico(RxMemoryData.FieldByName("id_parametro_imp_ent_IPI")),
-                                                        Numerico(RxMemoryData.FieldByName("id_parametro_imp_ent_PISCOFINS")));
+  TF_Nota_Entrada_Detalhe_Item_RegrasImposto::ChamaTela(Num(RxMemoryData.FieldByName("id_parametro_imp_ent_ICMS")),
+                                                        Num(RxMemoryData.FieldByName("id_parametro_imp_ent_IPI")),
+                                                        Num(RxMemoryData.FieldByName("id_parametro_imp_ent_PISCOFINS")));
 }
 
 // The cost distribution shows the rows of the current material only.

@@ -7,33 +7,17 @@
 #include "core/lookup_routines.h"
 #include "core/module_query.h"
 #include "core/nota_entrada_lista.h"
+#include "core/rotinas_tela.h"
 #include "core/session_routines.h"
 #include "platform/base/format.h"
 #include "platform/base/rounding.h"
 #include "platform/base/text.h"
 #include "platform/db/database.h"
+#include "platform/db/field_values.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
-
-namespace {
-
-double Num(const TField& f) { return f.IsNull() ? 0 : f.AsFloat(); }
-
-std::unique_ptr<TQuery> Consulta(const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> p) {
-  auto q = NovaConsulta(sql);
-  for (const auto& [nome, valor] : p) q->ParamByName(nome).SetValue(valor);
-  q->Open();
-  return q;
-}
-void Executa(const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> p) {
-  auto q = NovaConsulta(sql);
-  for (const auto& [nome, valor] : p) q->ParamByName(nome).SetValue(valor);
-  q->ExecSQL();
-}
-
-}  // namespace
 
 // S15: the bulletins the return settles; a bulletin of a card-paid sales order fixes the
 // return's financial rule to a refund.

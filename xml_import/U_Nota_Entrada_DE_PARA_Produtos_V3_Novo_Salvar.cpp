@@ -12,6 +12,7 @@
 #include "core/nota_entrada_detalhe.h"
 #include "core/nota_entrada_lista.h"
 #include "core/number_routines.h"
+#include "core/rotinas_tela.h"
 #include "core/session_routines.h"
 #include "core/text_routines.h"
 #include "platform/base/datetime.h"
@@ -20,6 +21,7 @@
 #include "platform/base/text.h"
 #include "platform/db/batch.h"
 #include "platform/db/database.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
 #include "platform/xml/xml_values.h"
@@ -27,39 +29,34 @@
 #include <cmath>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
 namespace {
 
-double Num(const TField& f) { return f.IsNull() ? 0 : f.AsFloat(); }
+// The note's amounts as the document writes them (held as the document's text on the form).
 double NumTexto(const std::string& texto) { return texto.empty() ? 0 : ValorDocumento(texto); }
+// A code or amount in a message, without trailing zeros: this save's messages only.
 std::string Curto(double v) { return FormatFloat("0.##############", v); }
-// Left-padded with "0" to three characters (a longer text stays as it is).
+// Left-padded with "0" to three characters (a longer text stays as it is): the IPI and ICMS
+// situations as the learned mappings key them, nowhere else.
 std::string Tres(std::string t) {
   while (t.size() < 3) t = "0" + t;
   return t;
 }
+// The grid's grouping column holds "true"/"false" as text: this grid's own column.
 bool Agrupar(TMemoryData& t) { return LowerCase(t.FieldByName("AgruparMaterial").AsString()) == "true"; }
 
-std::unique_ptr<TQuery> Consulta(const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> p) {
-  auto q = NovaConsulta(sql);
-  for (const auto& [nome, valor] : p) q->ParamByName(nome).SetValue(valor);
-  q->Open();
-  return q;
-}
-void Executa(const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> p) {
-  auto q = NovaConsulta(sql);
-  for (const auto& [nome, valor] : p) q->ParamByName(nome).SetValue(valor);
-  q->ExecSQL();
-}
 constexpr const char* kEstoqueMaterial =
     "SELECT 1 FROM NORVA_MAT.ESTOQUE WHERE CODIGO_ALMOXARIFADO = :A AND CODIGO_MATERIAL = :M";
+// The module's database for the save's pipelines (TBatch takes the connection itself).
 TDatabase& BaseDados() {
   TDatabase* db = TDatabase::FindDatabase(NomeBaseDados);
   if (!db) throw EDatabaseError(std::string("Banco de dados '") + NomeBaseDados + "' não encontrado.");
   return *db;
 }
+// The columns the note and item rows write as Null when the form holds nothing.
 Variant NuloSeVazio(const std::string& t) { return t.empty() ? Variant() : Variant(t); }
 Variant NumeroOuNulo(const TField& f) { return f.IsNull() ? Variant() : Variant(f.AsFloat()); }
 
@@ -79,7 +76,7 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::categoriaExigeOrdemCompra(double 
 }
 
 bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaAlmoxarifadoMaterial(double Almoxarifado, double Material) {
-  // The save reads every item's pair beforehand in one batch (estoquesLidos_).
+  // The save reads every item's pair beforehand in one statement (estoquesLidos_).
   if (const auto lido = estoquesLidos_.find({Almoxarifado, Material}); lido != estoquesLidos_.end()) {
     if (lido->second) return true;
   } else if (!Consulta(kEstoqueMaterial, {{"A", Variant(Almoxarifado)}, {"M", Variant(Material)}})->IsEmpty()) {
@@ -146,7 +143,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender) {
   if (propria) db.StartTransaction();
   // What the clerk's distribution holds (all materials): a failed attempt keeps exactly that.
   if (RxMDistribuicaoCusto.Active()) {
-    if (RxMDistribuicaoCusto.State() == dsEdit || RxMDistribuicaoCusto.State() == dsInsert) RxMDistribuicaoCusto.Post();
+    if (Editando(RxMDistribuicaoCusto)) RxMDistribuicaoCusto.Post();
     RxMDistribuicaoCusto.SetFiltered(false);
   }
   const int linhasDistribuicao = RxMDistribuicaoCusto.Active() ? RxMDistribuicaoCusto.RecordCount() : 0;
@@ -163,7 +160,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender) {
     EscondeProgresso();
     if (db.InTransaction()) db.Rollback();
     if (RxMDistribuicaoCusto.Active()) {
-      if (RxMDistribuicaoCusto.State() == dsEdit || RxMDistribuicaoCusto.State() == dsInsert) RxMDistribuicaoCusto.Cancel();
+      if (Editando(RxMDistribuicaoCusto)) RxMDistribuicaoCusto.Cancel();
       RxMDistribuicaoCusto.SetFiltered(false);
       while (RxMDistribuicaoCusto.RecordCount() > linhasDistribuicao) {
         RxMDistribuicaoCusto.Last();
@@ -224,6 +221,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaVinculos() {
         texto = "Atenção! A Nota de Entrada correspondente a Nota informada em \"Documentos Referenciados\" não está "
                 "\"FECHADA\"!\rChave de acesso: " + chave + "\rÉ necessário fechar essa nota primeiro.";
       if (!texto.empty()) {
+        // Not the kit's Recusa: this box shows in the unattended multi import too.
         Application->MessageBox(texto, "Erro", MB_OK | MB_ICONERROR);
         Abort();
       }
@@ -295,7 +293,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(double& ChaveNota) {
   MostraProgresso(4 * (t.Active() ? t.RecordCount() : 0));
   // S7.
   for (TMemoryData* m : {&RxMemoryData, &RxMDistribuicaoCusto})
-    if (m->Active() && (m->State() == dsEdit || m->State() == dsInsert)) m->Post();
+    if (m->Active() && Editando(m)) m->Post();
   // S8.
   VerificaLinhas();
   // S9.
@@ -524,8 +522,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaDocumentosReferenciados() {
       }
     } else if (mod == "1" || mod == "01" || mod == "4" || mod == "04") {
       modelo = Variant(std::string(mod == "1" || mod == "01" ? "NF" : "NFP"));
-      TDateTime dia = 0;
-      TryStrToDate(r.FieldByName("DataEmissao").AsString(), dia);
+      const TDateTime dia = Data(r, "DataEmissao");
       const std::string valor = r.FieldByName("Valor").AsString();
       auto q = NovaConsulta(std::string("SELECT ID_NOTA_FISCAL_PRODUTOR FROM NORVA_PEC.NOTA_FISCAL_PRODUTOR\n"
                                         " WHERE CHAVE_ACESSO IS NULL AND TRUNC(DATA_EMISSAO) = :DIA AND ESPECIE = :ESPECIE\n"
@@ -602,7 +599,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaDistribuicao() {
   // The working copy of every share; a cost object is named again on the way (an unknown one
   // stops the save).
   if (!aux.Active()) aux.Open();
-  if (aux.State() == dsInsert || aux.State() == dsEdit) aux.Cancel();  // a copy an earlier attempt left
+  if (Editando(aux)) aux.Cancel();  // a copy an earlier attempt left
   aux.SetFiltered(false);
   aux.EmptyTable();
   if (d.Active()) {
@@ -650,20 +647,42 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeCodigos() {
   TParams troca;
   troca.Add("DE");
   troca.Add("S");
+  // The supplier's first learned code of each of the items' materials, in one read; a
+  // material whose code this save inserts is read again by a later row of it.
+  std::map<double, std::pair<Variant, std::string>> aprendidos;
+  std::set<double> lidos;
+  const std::string materiais = MateriaisDaGrade();
+  if (!materiais.empty()) {
+    auto q = Consulta("SELECT MF.CODIGO_MATERIAL, MF.SEQUENCIAL_MATERIAL_FORNECEDOR, MF.CODIGO_MATERIAL_FORNECEDOR\n"
+                      "  FROM NORVA_MAT.MATERIAL_FORNECEDOR MF JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL\n"
+                      " WHERE MF.CODIGO_FORNECEDOR = :F\n"
+                      "   AND MF.CODIGO_MATERIAL IN (SELECT CAST(X AS NUMERIC) FROM UNNEST(STRING_TO_ARRAY(:MATERIAIS, ',')) X)\n"
+                      " ORDER BY MF.CODIGO_MATERIAL, MF.SEQUENCIAL_MATERIAL_FORNECEDOR",
+                      {{"F", Variant(codFornec)}, {"MATERIAIS", Variant(materiais)}});
+    for (; !q->Eof(); q->Next())
+      aprendidos.try_emplace(Num(q->Fields(0)), q->Fields(1).Value(), Texto(q->Fields(2)));
+    for (const std::string& m : SeparaTexto(materiais, ",")) lidos.insert(StrToFloatDef(m, -1));
+  }
   for (t.First(); !t.Eof(); t.Next()) {
     AvancaProgresso();
     const std::string de = t.FieldByName("ProdutoDe").AsString();
     if (ApenasDigitos(de).empty()) continue;
     const Variant material(StrToFloatDef(ApenasDigitos(t.FieldByName("ProdutoPara").AsString()), -1));
-    auto q = Consulta("SELECT MF.SEQUENCIAL_MATERIAL_FORNECEDOR, MF.CODIGO_MATERIAL_FORNECEDOR\n"
-                      "  FROM NORVA_MAT.MATERIAL_FORNECEDOR MF JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL\n"
-                      " WHERE MF.CODIGO_FORNECEDOR = :F AND MF.CODIGO_MATERIAL = :M ORDER BY MF.SEQUENCIAL_MATERIAL_FORNECEDOR",
-                      {{"F", Variant(codFornec)}, {"M", material}});
-    if (!q->IsEmpty()) {
+    std::optional<std::pair<Variant, std::string>> aprendido;
+    if (lidos.count(material.AsFloat())) {
+      if (const auto a = aprendidos.find(material.AsFloat()); a != aprendidos.end()) aprendido = a->second;
+    } else {
+      auto q = Consulta("SELECT MF.SEQUENCIAL_MATERIAL_FORNECEDOR, MF.CODIGO_MATERIAL_FORNECEDOR\n"
+                        "  FROM NORVA_MAT.MATERIAL_FORNECEDOR MF JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL\n"
+                        " WHERE MF.CODIGO_FORNECEDOR = :F AND MF.CODIGO_MATERIAL = :M ORDER BY MF.SEQUENCIAL_MATERIAL_FORNECEDOR",
+                        {{"F", Variant(codFornec)}, {"M", material}});
+      if (!q->IsEmpty()) aprendido.emplace(q->Fields(0).Value(), Texto(q->Fields(1)));
+    }
+    if (aprendido) {
       // Compared as stored: its digits, as the lookup of the next import reads it.
-      if (q->Fields(1).AsString() != ApenasDigitos(de)) {
+      if (aprendido->second != ApenasDigitos(de)) {
         troca.ParamByName("DE").SetValue(Variant(de));
-        troca.ParamByName("S").SetValue(q->Fields(0).Value());
+        troca.ParamByName("S").SetValue(aprendido->first);
         trocas.Add("UPDATE NORVA_MAT.MATERIAL_FORNECEDOR SET CODIGO_MATERIAL_FORNECEDOR = NORVA.SO_NUMERO(:DE)"
                    " WHERE SEQUENCIAL_MATERIAL_FORNECEDOR = :S",
                    troca);
@@ -675,6 +694,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeCodigos() {
               " (SELECT CODIGO_UNIDADE_MEDIDA FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :M) FROM DUAL",
               {{"M", material}, {"F", Variant(codFornec)}, {"DE", Variant(de)},
                {"DESCRICAO", Variant(t.FieldByName("DescricaoProdutoPara").AsString())}});
+      lidos.erase(material.AsFloat());
     }
   }
   trocas.Execute();
@@ -808,10 +828,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeConversoesEDePara() {
     if (porEmpresa) q->ParamByName("EMPRESA").SetAsFloat(CodigoEmpresa);
     q->ExecSQL();
   };
-  // The factors of units already there go together at the end (no read below depends on them).
-  TBatch fatores(BaseDados());
-  TParams fator;
-  for (const char* nome : {"F", "M", "U"}) fator.Add(nome);
+  // The units the items came in, as held for their materials: one read for the whole note.
+  const std::map<std::pair<double, std::string>, TUnidadeGuardada> unidades =
+      Variacao.ConversaoAprendida ? std::map<std::pair<double, std::string>, TUnidadeGuardada>() : UnidadesGuardadas();
+  // The factor each unit leaves with (the last row of the material and unit decides, as the
+  // rows are written in order); written at the end, only where it differs from the one held.
+  std::map<std::pair<double, std::string>, Variant> novosFatores;
   for (t.First(); !t.Eof(); t.Next()) {
     AvancaProgresso();
     const Variant material(StrToFloatDef(t.FieldByName("ProdutoPara").AsString(), -1));
@@ -819,20 +841,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeConversoesEDePara() {
       AprendeConversao(material, t.FieldByName("UnidadeMedida").AsString(), NumeroOuNulo(t.FieldByName("FatorConversao")));
     } else if (const std::string unidade = UpperCase(Trim(t.FieldByName("UnidadeMedida").AsString()));
                !unidade.empty()) {
-      auto par = Consulta("SELECT MAX(NVL(UNIDADE_DEFAULT, 0)) FROM NORVA_MAT.CONVERSAO_UNIDADE"
-                          " WHERE CODIGO_MATERIAL = :M AND UPPER(UNIDADE_MEDIDA_CONVERSAO) = :U HAVING COUNT(*) > 0",
-                          {{"M", material}, {"U", Variant(unidade)}});
-      if (par->IsEmpty())
+      const auto guardada = unidades.find({material.AsFloat(), unidade});
+      if (guardada == unidades.end())
         throw Exception("Atenção! Para a conversão de unidade automática é necessário cadastrar o tipo de unidade " +
                         unidade + " ou informar manualmente um tipo de unidade já cadastrado.");
-      if (par->Fields(0).AsInteger() != 1) {
-        fator.ParamByName("F").SetValue(NumeroOuNulo(t.FieldByName("FatorConversao")));
-        fator.ParamByName("M").SetValue(material);
-        fator.ParamByName("U").SetValue(Variant(unidade));
-        fatores.Add("UPDATE NORVA_MAT.CONVERSAO_UNIDADE SET FATOR_CONVERSAO = :F"
-                    " WHERE CODIGO_MATERIAL = :M AND UPPER(UNIDADE_MEDIDA_CONVERSAO) = :U",
-                    fator);
-      }
+      if (!guardada->second.Padrao) novosFatores[guardada->first] = NumeroOuNulo(t.FieldByName("FatorConversao"));
     }
     if (Agrupar(t)) continue;
     aprende("NORVA_MAT.DEPARA_NATUREZA_OPERACAO", "ID_DEPARA_NATUREZA_OPERACAO", "NORVA_MAT.SQ_DEPARA_NATUREZA_OPERACAO",
@@ -853,7 +866,71 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeConversoesEDePara() {
               "CODIGO_ST_PIS_COFINS_DE", "CODIGO_ST_PIS_COFINS_PARA", Variant(cofinsDe),
               Variant(t.FieldByName("CofinsPara").AsString()), true);
   }
+  // The changed factors in one pipeline (no read above depends on them).
+  TBatch fatores(BaseDados());
+  TParams fator;
+  for (const char* nome : {"F", "M", "U"}) fator.Add(nome);
+  for (const auto& [chave, novo] : novosFatores) {
+    if (unidades.at(chave).MesmoFator(novo)) continue;
+    fator.ParamByName("F").SetValue(novo);
+    fator.ParamByName("M").SetValue(Variant(chave.first));
+    fator.ParamByName("U").SetValue(Variant(chave.second));
+    fatores.Add("UPDATE NORVA_MAT.CONVERSAO_UNIDADE SET FATOR_CONVERSAO = :F"
+                " WHERE CODIGO_MATERIAL = :M AND UPPER(UNIDADE_MEDIDA_CONVERSAO) = :U",
+                fator);
+  }
   fatores.Execute();
+}
+
+// The conversions held for the items' materials, by material and unit in upper case: whether
+// one is the material's default unit and the factors held (one read for the note's items).
+std::map<std::pair<double, std::string>, TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TUnidadeGuardada>
+TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::UnidadesGuardadas() {
+  std::map<std::pair<double, std::string>, TUnidadeGuardada> unidades;
+  const std::string materiais = MateriaisDaGrade();
+  if (materiais.empty()) return unidades;
+  auto q = Consulta("SELECT CODIGO_MATERIAL, UPPER(UNIDADE_MEDIDA_CONVERSAO) UNIDADE,\n"
+                    "       MAX(NVL(UNIDADE_DEFAULT, 0)) PADRAO, COUNT(*) - COUNT(FATOR_CONVERSAO) SEM_FATOR,\n"
+                    "       COUNT(*) LINHAS, MIN(FATOR_CONVERSAO) MENOR, MAX(FATOR_CONVERSAO) MAIOR\n"
+                    "  FROM NORVA_MAT.CONVERSAO_UNIDADE\n"
+                    " WHERE CODIGO_MATERIAL IN (SELECT CAST(M AS NUMERIC) FROM UNNEST(STRING_TO_ARRAY(:MATERIAIS, ',')) M)\n"
+                    " GROUP BY CODIGO_MATERIAL, UPPER(UNIDADE_MEDIDA_CONVERSAO)",
+                    {{"MATERIAIS", Variant(materiais)}});
+  for (; !q->Eof(); q->Next()) {
+    TUnidadeGuardada u;
+    u.Padrao = Num(*q, "PADRAO") == 1;
+    const double linhas = Num(*q, "LINHAS"), semFator = Num(*q, "SEM_FATOR");
+    if (semFator == linhas)
+      u.Fator = Variant();
+    else if (semFator == 0 && Num(*q, "MENOR") == Num(*q, "MAIOR"))
+      u.Fator = Variant(Num(*q, "MENOR"));
+    else
+      u.Diversos = true;
+    unidades.emplace(std::make_pair(Num(*q, "CODIGO_MATERIAL"), Texto(*q, "UNIDADE")), u);
+  }
+  return unidades;
+}
+
+// The grid's own materials, once each, as the set-based reads take them ("1401,1403").
+std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MateriaisDaGrade() {
+  TMemoryData& t = RxMemoryData;
+  std::set<double> vistos;
+  std::string lista;
+  const TBookmark lembrada = t.GetBookmark();
+  for (t.First(); !t.Eof(); t.Next()) {
+    const double material = StrToFloatDef(t.FieldByName("ProdutoPara").AsString(), -1);
+    if (material < 0 || !vistos.insert(material).second) continue;
+    lista += (lista.empty() ? "" : ",") + FormatFloat("0", material);
+  }
+  if (t.BookmarkValid(lembrada)) t.GotoBookmark(lembrada);
+  return lista;
+}
+
+bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TUnidadeGuardada::MesmoFator(const Variant& Novo) const {
+  if (Diversos) return false;
+  if (Novo.IsNull() || Fator.IsNull()) return Novo.IsNull() && Fator.IsNull();
+  // As the column keeps it: six decimals.
+  return RoundHalfEven(Novo.AsFloat(), 6) == RoundHalfEven(Fator.AsFloat(), 6);
 }
 
 // The unit as the document holds it: a missing conversion is learned with the row's factor,
@@ -954,27 +1031,25 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
                       {{"N", Variant(static_cast<double>(a.RecordCount()))}});
     for (q->First(); !q->Eof(); q->Next()) chaves.push_back(q->Fields(0).AsFloat());
   }
-  // Each item's warehouse permission, read together beforehand; the refusal still comes at
-  // its item, in the document's order.
+  // Each item's warehouse permission, read together beforehand in one statement; the refusal
+  // still comes at its item, in the document's order.
   {
     estoquesLidos_.clear();  // a failed save may have left some
-    TBatch estoques(insere->Database());
-    std::vector<std::pair<double, double>> pares;
-    TParams p;
-    p.Add("A");
-    p.Add("M");
+    std::string pares;
     for (a.First(); !a.Eof(); a.Next()) {
       const std::pair<double, double> par{Num(a.FieldByName("CodigoAlmoxarifado")),
                                           StrToFloatDef(a.FieldByName("ProdutoPara").AsString(), 0)};
-      if (estoquesLidos_.count(par)) continue;
-      estoquesLidos_[par] = false;
-      p.ParamByName("A").SetAsFloat(par.first);
-      p.ParamByName("M").SetAsFloat(par.second);
-      estoques.Add(kEstoqueMaterial, p);
-      pares.push_back(par);
+      if (!estoquesLidos_.emplace(par, false).second) continue;
+      pares += (pares.empty() ? "" : ",") + FormatFloat("0", par.first) + ":" + FormatFloat("0", par.second);
     }
-    estoques.Execute();
-    for (std::size_t i = 0; i < pares.size(); ++i) estoquesLidos_[pares[i]] = estoques.RowCount(static_cast<int>(i)) > 0;
+    if (!pares.empty()) {
+      auto q = Consulta("SELECT E.CODIGO_ALMOXARIFADO, E.CODIGO_MATERIAL FROM NORVA_MAT.ESTOQUE E\n"
+                        "  JOIN (SELECT CAST(SPLIT_PART(X, ':', 1) AS NUMERIC) A, CAST(SPLIT_PART(X, ':', 2) AS NUMERIC) M\n"
+                        "          FROM UNNEST(STRING_TO_ARRAY(:PARES, ',')) X) P\n"
+                        "    ON E.CODIGO_ALMOXARIFADO = P.A AND E.CODIGO_MATERIAL = P.M",
+                        {{"PARES", Variant(pares)}});
+      for (; !q->Eof(); q->Next()) estoquesLidos_[{Num(q->Fields(0)), Num(q->Fields(1))}] = true;
+    }
   }
   std::set<std::string> unidadesValidas;
   std::size_t proximaChave = 0;

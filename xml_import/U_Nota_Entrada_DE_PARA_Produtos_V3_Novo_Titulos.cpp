@@ -3,6 +3,7 @@
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
 #include "core/module_query.h"
+#include "core/rotinas_tela.h"
 #include "xml_import/documento_xml.h"
 
 // A CT-e's titles follow the category: its carrier rule or its billing. The advances the
@@ -83,7 +84,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid2DBTableView1FornedeorPrope
   if (!RxMTitulos.Active() || RxMTitulos.IsEmpty()) return;
   const std::string codigo = montaSqlPesquisaColuna(6);
   if (codigo.empty()) return;
-  if (RxMTitulos.State() != dsEdit && RxMTitulos.State() != dsInsert) RxMTitulos.Edit();
+  if (!Editando(RxMTitulos)) RxMTitulos.Edit();
   RxMTitulos.FieldByName("Fornecedor").SetAsString(codigo);
 }
 
@@ -98,7 +99,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMTitulosfornecedorChange(TField
   q->Open();
   if (q->IsEmpty()) RecusaGrade("Fornecedor não existe!", "Títulos");
   if (RxMTitulos.FieldByName("RazaoSocial").AsString() == q->Fields(0).AsString()) return;
-  if (RxMTitulos.State() != dsEdit && RxMTitulos.State() != dsInsert) RxMTitulos.Edit();
+  if (!Editando(RxMTitulos)) RxMTitulos.Edit();
   RxMTitulos.FieldByName("RazaoSocial").SetAsString(q->Fields(0).AsString());
 }
 

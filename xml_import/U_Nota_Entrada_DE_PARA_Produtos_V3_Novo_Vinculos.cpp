@@ -11,6 +11,7 @@
 #include "core/module_query.h"
 #include "core/nota_entrada_lista.h"
 #include "core/number_routines.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/ui/message_box.h"
@@ -19,25 +20,18 @@
 
 namespace {
 
-std::unique_ptr<TQuery> Abre(const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> params) {
-  auto q = NovaConsulta(sql);
-  for (const auto& [nome, valor] : params) q->ParamByName(nome).SetValue(valor);
-  q->Open();
-  return q;
-}
-
+// The panels' notices: a warning and the handler goes on (no refusal: nothing is aborted).
 void Aviso(const std::string& texto) { MessageDlg(texto, mtWarning, {mbOK}); }
 
+// The panels' buttons give their edit the focus first, whatever follows (not a refusal's focus).
 void Foca(TWinControl* controle) {
   if (controle->CanFocus()) controle->SetFocus();
 }
 
+// The question of these panels' delete buttons; no other screen asks it.
 bool ConfirmaExclusao() {
   return MessageDlg("Confirma exclusão do registro selecionado?", mtConfirmation, {mbYes, mbNo}) == mrYes;
 }
-
-// A key as the searches' SQL text takes it: a number written by us, never typed text.
-std::string Numero(double valor) { return FormatFloat("0", valor); }
 
 // A contract's titles that are still open and not taken by another note.
 constexpr const char* kTituloLivre =
@@ -108,9 +102,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::verificaOrdemCompraDireta() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_add_ordemClick(TObject*) {
-  TF_PesquisaGlobal& pesquisa = *F_PesquisaGlobal;
-  pesquisa.Query.Close();
-  pesquisa.Query.SQL.SetText(
+  F_PesquisaGlobal->SetWidth(750);
+  const Variant escolhida = Pesquisa(
+      *F_PesquisaGlobal,
       "SELECT /*PRG #1766*/ SUBSTR(O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA, 1, 12) \"Ordem Compra\",\n"
       "       O.NUMERO_ORDEM \"Documento\", O.DATA_EMISSAO \"Data\",\n"
       "       CASE WHEN O.NUMERO_PROCESSO IS NOT NULL THEN O.ANO_PROCESSO || '/' || O.NUMERO_PROCESSO END \"Processo Compra\",\n"
@@ -138,16 +132,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_add_ordemClick(TObject*) {
       "         WHERE F1.CGC = :fornecedor OR F1.CGC_MATRIZ = :fornecedor\n"
       "            OR F1.CGC_MATRIZ IN (SELECT F2.CGC_MATRIZ FROM NORVA_MAT.FORNECEDOR F2 WHERE F2.CGC = :fornecedor)\n"
       "            OR F1.CGC IN (SELECT F2.CGC_MATRIZ FROM NORVA_MAT.FORNECEDOR F2 WHERE F2.CGC = :fornecedor))\n"
-      " ORDER BY O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA");
-  pesquisa.Query.ParamByName("fornecedor").SetAsString(CNPJEmitente);
-  pesquisa.Query.ParamByName("data_emissao").SetAsDateTime(std::floor(edt_Data->Date()));
-  pesquisa.Query.ParamByName("codigo_empresa").SetAsFloat(CodigoEmpresa);
-  pesquisa.ResultField = 2;
-  pesquisa.WordSearch = false;
-  pesquisa.SetWidth(750);
-  const Variant escolhida = pesquisa.Open();
+      " ORDER BY O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA",
+      {.ResultField = 2,
+       .Parametros = {{"fornecedor", Variant(CNPJEmitente)},
+                      {"data_emissao", Variant::FromDateTime(std::floor(edt_Data->Date()))},
+                      {"codigo_empresa", Variant(CodigoEmpresa)}}});
   if (escolhida.IsNull()) return;
-  auto ordem = Abre(
+  auto ordem = Consulta(
       "SELECT /*PRG #1766*/ O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA, O.CODIGO_EMPENHO,\n"
       "       SUBSTR(COALESCE((SELECT MAX(CP.DESCRICAO) FROM NORVA_MAT.COTACAO_COMPRA C\n"
       "                     JOIN NORVA_MAT.COTACAO_COMPRA_FORNECEDOR CF ON CF.ID_COTACAO_COMPRA = C.ID_COTACAO_COMPRA\n"
@@ -193,8 +184,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnAdicionaOcAnimaisClick(TObject
   const Variant escolhida =
       F_PesquisaGlobal5->Open(std::string(kOrdens) + " ORDER BY G.DATA_EMISSAO DESC", 1, 4, 1, pgWordSearch, "");
   if (escolhida.IsNull()) return;
-  auto ordem = Abre(std::string(kOrdens) + "   AND G.ID_ORDEM_COMPRA_GADO = :ID",
-                    {{"ID", Variant(TextoParaValor(escolhida.AsString(), -1))}});
+  auto ordem = Consulta(std::string(kOrdens) + "   AND G.ID_ORDEM_COMPRA_GADO = :ID",
+                        {{"ID", Variant(TextoParaValor(escolhida.AsString(), -1))}});
   if (ordem->IsEmpty()) return;
   TMemoryData& o = RxMemoryOcAnimais;
   if (!o.Active()) o.Open();
@@ -202,8 +193,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnAdicionaOcAnimaisClick(TObject
   o.FieldByName("ID_ORDEM_COMPRA_GADO").SetValue(ordem->Fields(0).Value());
   o.FieldByName("PECUARISTA").SetAsString(ordem->Fields(3).AsString());
   o.FieldByName("PROPRIEDADE").SetAsString(ordem->Fields(4).AsString());
-  auto total = Abre("SELECT VALOR_TOTAL FROM NORVA_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = :ID",
-                    {{"ID", ordem->Fields(0).Value()}});
+  auto total = Consulta("SELECT VALOR_TOTAL FROM NORVA_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = :ID",
+                        {{"ID", ordem->Fields(0).Value()}});
   o.FieldByName("VALOR_TOTAL").SetValue(total->Fields(0).Value());
   o.Post();
 }
@@ -217,6 +208,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnExcluiOcAnimaisClick(TObject*)
 
 namespace {
 
+// The contract panel's four fields, emptied together: this panel's own.
 void LimpaContrato(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f) {
   f.edtContrato->SetText("");
   f.txtContrato->SetCaption("");
@@ -234,7 +226,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnContratoClick(TObject*) {
     Aviso("É necessário informar o fornecedor!");
     return;
   }
-  const Variant escolhido = F_PesquisaGlobal5->Open(ContratosPendentes("C.CODIGO_FORNECEDOR = " + Numero(codFornec)), 1,
+  const Variant escolhido = F_PesquisaGlobal5->Open(ContratosPendentes("C.CODIGO_FORNECEDOR = " + FormatFloat("0", codFornec)), 1,
                                                     1, 1, pgWordSearch, "");
   if (escolhido.IsNull()) return;
   edtContrato->SetText(escolhido.AsString());
@@ -275,7 +267,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnParcelaClick(TObject*) {
                   "       TP.DATA_VENCIMENTO \"Data Vencimento\", TO_CHAR(TP.VALOR, 'FM999G999G990D90') \"Valor\"\n"
                   "  FROM NORVA_FIN.TITULO_PAGAR TP\n"
                   " WHERE TP.ID_CONTRATO = ") +
-          Numero(contrato) + "\n   AND " + kTituloLivre + "\n ORDER BY TP.DATA_VENCIMENTO DESC",
+          FormatFloat("0", contrato) + "\n   AND " + kTituloLivre + "\n ORDER BY TP.DATA_VENCIMENTO DESC",
       1, 2, 1, pgWordSearch, "");
   if (escolhido.IsNull()) return;
   const Variant numero = BuscaCampo("NORVA_FIN.TITULO_PAGAR", "NUMERO_TITULO", "SEQUENCIAL_TITULO_PAGAR", "",
@@ -303,12 +295,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtParcelaExit(TObject*) {
     Aviso("É necessário informar o contrato!");
     return;
   }
-  auto q = Abre(std::string("SELECT /*PRG #1766*/ TP.NUMERO_TITULO, TP.DATA_VENCIMENTO, TP.VALOR\n"
-                            "  FROM NORVA_FIN.TITULO_PAGAR TP\n"
-                            " WHERE TP.ID_CONTRATO = :CONTRATO AND TP.NUMERO_TITULO = :NUMERO\n"
-                            "   AND ") +
-                    kTituloLivre + "\n ORDER BY TP.DATA_VENCIMENTO, TP.NUMERO_TITULO DESC",
-                {{"CONTRATO", Variant(contrato)}, {"NUMERO", Variant(parcela)}});
+  auto q = Consulta(std::string("SELECT /*PRG #1766*/ TP.NUMERO_TITULO, TP.DATA_VENCIMENTO, TP.VALOR\n"
+                                "  FROM NORVA_FIN.TITULO_PAGAR TP\n"
+                                " WHERE TP.ID_CONTRATO = :CONTRATO AND TP.NUMERO_TITULO = :NUMERO\n"
+                                "   AND ") +
+                        kTituloLivre + "\n ORDER BY TP.DATA_VENCIMENTO, TP.NUMERO_TITULO DESC",
+                    {{"CONTRATO", Variant(contrato)}, {"NUMERO", Variant(parcela)}});
   if (q->IsEmpty()) return;
   edtDataVencimento->SetDate(q->FieldByName("DATA_VENCIMENTO").AsDateTime());
   NumeroTitulo = q->FieldByName("NUMERO_TITULO").AsString();
@@ -338,9 +330,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtDataVencimentoExit(TObject*) {
 // ---- return bulletins
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnAdicionaBOClick(TObject*) {
-  auto cliente = Abre("SELECT /*PRG #1766*/ CODIGO_CLIENTE, CGC FROM NORVA_FIN.CLIENTE WHERE ID_ENTIDADE = :ENTIDADE"
-                      " ORDER BY CODIGO_CLIENTE",
-                      {{"ENTIDADE", Variant(IdEntidade)}});
+  auto cliente = Consulta("SELECT /*PRG #1766*/ CODIGO_CLIENTE, CGC FROM NORVA_FIN.CLIENTE WHERE ID_ENTIDADE = :ENTIDADE"
+                          " ORDER BY CODIGO_CLIENTE",
+                          {{"ENTIDADE", Variant(IdEntidade)}});
   if (cliente->IsEmpty()) {
     ClienteBOCodigo = 0;
     ClienteBOCnpj.clear();
@@ -357,21 +349,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnAdicionaBOClick(TObject*) {
       "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
       "  JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = B.CODIGO_CLIENTE\n"
       " WHERE NVL(B.NOTA_ENTRADA, 0) = 0 AND NVL(B.OPERACAO, ' ') <> 'R'\n"
-      "   AND B.CODIGO_EMPRESA = " + Numero(CodigoEmpresa) + "\n"
-      "   AND (B.CODIGO_CLIENTE = " + Numero(ClienteBOCodigo) + "\n"
+      "   AND B.CODIGO_EMPRESA = " + FormatFloat("0", CodigoEmpresa) + "\n"
+      "   AND (B.CODIGO_CLIENTE = " + FormatFloat("0", ClienteBOCodigo) + "\n"
       "        OR C.CGC_MATRIZ = (SELECT K.CGC FROM NORVA_FIN.CLIENTE K WHERE K.CODIGO_CLIENTE = " +
-          Numero(ClienteBOCodigo) + "))\n"
+          FormatFloat("0", ClienteBOCodigo) + "))\n"
       " ORDER BY B.ID_BOLETIM_OCORRENCIA_DEV",
       1, 1, 1, pgWordSearch, "");
   if (escolhido.IsNull()) return;
-  auto itens = Abre("SELECT /*PRG #1766*/ B.ID_BOLETIM_OCORRENCIA_DEV, B.DATA, B.SEQUENCIAL_PEDIDO,\n"
-                    "       NVL(B.GERA_RECEPCAO_FISICA, 0) GERA_RECEPCAO_FISICA, B.OPERACAO, S.NOTA_SAIDA\n"
-                    "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
-                    "  JOIN NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM I ON I.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV\n"
-                    "  LEFT JOIN NORVA_MAT.NOTA_SAIDA S ON S.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO\n"
-                    " WHERE B.ID_BOLETIM_OCORRENCIA_DEV = :ID AND NVL(B.OPERACAO, ' ') <> 'R'\n"
-                    " ORDER BY I.ID_BOLETIM_OCORRENCIA_DEV_ITEM",
-                    {{"ID", Variant(TextoParaValor(escolhido.AsString(), -1))}});
+  auto itens = Consulta("SELECT /*PRG #1766*/ B.ID_BOLETIM_OCORRENCIA_DEV, B.DATA, B.SEQUENCIAL_PEDIDO,\n"
+                        "       NVL(B.GERA_RECEPCAO_FISICA, 0) GERA_RECEPCAO_FISICA, B.OPERACAO, S.NOTA_SAIDA\n"
+                        "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
+                        "  JOIN NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM I ON I.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV\n"
+                        "  LEFT JOIN NORVA_MAT.NOTA_SAIDA S ON S.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO\n"
+                        " WHERE B.ID_BOLETIM_OCORRENCIA_DEV = :ID AND NVL(B.OPERACAO, ' ') <> 'R'\n"
+                        " ORDER BY I.ID_BOLETIM_OCORRENCIA_DEV_ITEM",
+                        {{"ID", Variant(TextoParaValor(escolhido.AsString(), -1))}});
   if (itens->IsEmpty()) {
     Aviso("Não foram encontrados itens para este B.O. selecionado ! Favor verificar este B.O. ");
     return;

@@ -4,6 +4,7 @@
 #include "xml_import/entradas_importacao.h"
 
 #include "core/call_registry.h"
+#include "core/rotinas_tela.h"
 
 using namespace xml_import_testing;
 
@@ -67,9 +68,11 @@ TEST_F(CicloTest, TheUnattendedImportShowsNothingAndTheNextFormStartsAttended) {
   // test on any.
   Adiantamento(60010, 100);
   Adiantamento(60011, 200);
+  // As the list drives it: the flag and the unattended scope.
   ModoMultiCTe = true;
   // Without the list's category the save refuses; the caller records the text.
   try {
+    TSemInteracao lote;
     ChamaEntrada("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo",
                  {.Empresa = 1, .ChaveNota = "52261205832016000184570010000077551775512342", .Tipo = "CTE",
                   .Documento = Documento(CTe)});
@@ -100,6 +103,7 @@ TEST_F(CicloTest, ANewItemRowStartsWithItsRatesAtZero) {
 #include "receipt/U_Nota_Entrada_Novo.h"
 #include "receipt/entradas_recepcao.h"
 #include "core/call_registry.h"
+#include "core/rotinas_tela.h"
 #include "platform/ui/user_input.h"
 
 namespace {

@@ -3,6 +3,8 @@
 // notes and the cost distribution from purchase orders.
 #include "xml_import/tests/importacao_fixture.h"
 
+#include "core/rotinas_tela.h"
+
 #include "platform/base/format.h"
 #include "platform/ui/keys.h"
 
@@ -246,6 +248,7 @@ TEST_F(ImportacaoXmlTest, ABlockedMaterialIsClearedWhileTheOtherRowsGoOn) {
   EXPECT_EQ(t.FieldByName("DescricaoProdutoPara").AsString(), "DETERGENTE ALCALINO CLORADO 5L");
   // Unattended, the same is an error and no box shows.
   ModoMultiCTe = true;
+  TSemInteracao lote;
   t.First();
   t.Edit();
   t.FieldByName("ProdutoPara").SetAsString("1403");
@@ -333,6 +336,7 @@ TEST_F(ImportacaoXmlTest, ReductionNeedsASituationWithReduction) {
   t.Cancel();
   // Unattended: the text as an error, no box.
   ModoMultiCTe = true;
+  TSemInteracao lote;
   try {
     ValidaReducao(f, "10");
     FAIL();

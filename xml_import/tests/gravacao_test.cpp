@@ -3,6 +3,7 @@
 #include "xml_import/tests/gravacao_fixture.h"
 
 #include "platform/base/datetime.h"
+#include "platform/base/text.h"
 
 #include <algorithm>
 #include <functional>
@@ -57,6 +58,35 @@ TEST_F(GravacaoXmlTest, TheChecksRefuseAndWriteNothing) {
   }
 }
 
+// The items' warehouses are checked against their materials' stock rows (one read for the
+// note): a warehouse the material is not kept in stops the save at its item, nothing written.
+TEST_F(GravacaoXmlTest, AnItemsWarehouseMustBeOneItsMaterialIsKeptIn) {
+  TImportacao& f = Pronta();
+  TMemoryData& t = f.RxMemoryData;
+  t.Last();
+  const std::string material = t.FieldByName("ProdutoPara").AsString();
+  t.Edit();
+  t.FieldByName("CodigoAlmoxarifado").SetAsFloat(9999);
+  t.Post();
+  ui.ExpectMessage("ATENÇÃO: O almoxarifado 9999 não está permitido para o material/produto " + material +
+                   "!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.")
+      .WithCaption("Informação")
+      .Answer(mrOk);
+  EXPECT_NE(Gravar(), "");
+  ui.Verify();
+  EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.nota_entrada WHERE nota_entrada = '123456'"), "0");
+  // Kept there, the same save goes through.
+  server.exec("INSERT INTO norva_mat.almoxarifado (codigo_almoxarifado, codigo_empresa) VALUES (9999, 1)"
+              " ON CONFLICT DO NOTHING;"
+              "INSERT INTO norva_mat.estoque (codigo_material, codigo_almoxarifado) VALUES (" + material + ", 9999)");
+  ui.ExpectMessage("Documento 123456 - Dados Importados com sucesso.").Answer(mrOk);
+  EXPECT_EQ(Gravar(), "");
+  EXPECT_EQ(Conta("SELECT string_agg(DISTINCT codigo_almoxarifado::text, ',') FROM norva_mat.item_entrada i"
+                  " JOIN norva_mat.nota_entrada n USING (sequencial_nota_entrada) WHERE n.nota_entrada = '123456'"
+                  " AND i.codigo_material = " + material),
+            "9999");
+}
+
 TEST_F(GravacaoXmlTest, TheNoteItsItemsAndTheLearnedMappingsAreWrittenOnce) {
   Pronta();
   ui.ExpectMessage("Documento 123456 - Dados Importados com sucesso.").Answer(mrOk);
@@ -105,6 +135,8 @@ TEST_F(GravacaoXmlTest, AFaultInAnyWriteLeavesTheDatabaseAsItWasAndASecondSaveWr
     const char* onde;
     const char* instala;
     const char* remove;
+    // Run on the loaded form's database before the state is taken: what makes the save write there.
+    const char* prepara = nullptr;
   } falhas[] = {
       {"header", "CREATE TRIGGER f BEFORE INSERT ON norva_mat.nota_entrada FOR EACH ROW EXECUTE FUNCTION public.falha_injetada()",
        "DROP TRIGGER f ON norva_mat.nota_entrada"},
@@ -114,9 +146,11 @@ TEST_F(GravacaoXmlTest, AFaultInAnyWriteLeavesTheDatabaseAsItWasAndASecondSaveWr
        "CREATE TRIGGER f BEFORE INSERT OR UPDATE ON norva_mat.material_fornecedor FOR EACH ROW EXECUTE FUNCTION "
        "public.falha_injetada()",
        "DROP TRIGGER f ON norva_mat.material_fornecedor"},
+      // A factor is written only when the form's differs from the one held: the held one moves.
       {"unit factors",
        "CREATE TRIGGER f BEFORE UPDATE ON norva_mat.conversao_unidade FOR EACH ROW EXECUTE FUNCTION public.falha_injetada()",
-       "DROP TRIGGER f ON norva_mat.conversao_unidade"},
+       "DROP TRIGGER f ON norva_mat.conversao_unidade",
+       "UPDATE norva_mat.conversao_unidade SET fator_conversao = fator_conversao + 1 WHERE codigo_material = 1401"},
       {"CFOP mapping",
        "CREATE TRIGGER f BEFORE INSERT OR UPDATE ON norva_mat.depara_natureza_operacao FOR EACH ROW EXECUTE FUNCTION "
        "public.falha_injetada()",
@@ -158,6 +192,7 @@ TEST_F(GravacaoXmlTest, AFaultInAnyWriteLeavesTheDatabaseAsItWasAndASecondSaveWr
   for (const Falha& f : falhas) {
     form.reset();
     Pronta();
+    if (f.prepara) server.exec(f.prepara);
     const std::string antes = Estado(server);
     server.exec(f.instala);
     const std::string erro = Gravar();
@@ -177,6 +212,32 @@ TEST_F(GravacaoXmlTest, AFaultInAnyWriteLeavesTheDatabaseAsItWasAndASecondSaveWr
             "2");
   EXPECT_EQ(Conta("SELECT count(*) FROM norva_fin.titulo_pagar WHERE numero_titulo LIKE '123456-%'"),
             titulos);
+}
+
+TEST_F(GravacaoXmlTest, AUnitFactorIsWrittenOnlyWhenItChanged) {
+  // Every update of a conversion is recorded.
+  server.exec("CREATE TABLE public.fatores_escritos (codigo_material numeric, fator numeric);"
+              "CREATE FUNCTION public.registra_fator() RETURNS trigger LANGUAGE plpgsql AS"
+              " $$ BEGIN INSERT INTO public.fatores_escritos VALUES (NEW.codigo_material, NEW.fator_conversao);"
+              " RETURN NEW; END $$;"
+              "CREATE TRIGGER r BEFORE UPDATE ON norva_mat.conversao_unidade FOR EACH ROW EXECUTE FUNCTION"
+              " public.registra_fator()");
+  TImportacao& f = Pronta();
+  // The second row's factor is the clerk's; the first keeps the one held.
+  TMemoryData& t = f.RxMemoryData;
+  t.Last();
+  t.Edit();
+  t.FieldByName("FatorConversao").SetAsFloat(2.5);
+  t.Post();
+  const std::string material = t.FieldByName("ProdutoPara").AsString();
+  const std::string unidade = UpperCase(t.FieldByName("UnidadeMedida").AsString());
+  ui.ExpectMessage("Documento 123456 - Dados Importados com sucesso.").Answer(mrOk);
+  ASSERT_EQ(Gravar(), "");
+  EXPECT_EQ(Conta("SELECT string_agg(codigo_material || ':' || fator::float8, ',') FROM public.fatores_escritos"),
+            material + ":2.5");
+  EXPECT_EQ(Conta("SELECT fator_conversao::float8 FROM norva_mat.conversao_unidade WHERE codigo_material = " + material +
+                  " AND upper(codigo_unidade_medida) = '" + unidade + "'"),
+            "2.5");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "xml_import/entradas_importacao.h"
 
 #include "core/call_registry.h"
+#include "core/rotinas_tela.h"
 
 #include <functional>
 
@@ -241,6 +242,23 @@ TEST_F(GravacaoV2Test, ACTeIsAServiceWithoutWeightsWhateverItsCategory) {
             "57.75;57.75");
 }
 
+// The CT-e's paper notes keep their issue days: a producer's note is found by its day (and
+// number, series and value), a note nobody holds is kept with its own day.
+TEST_F(GravacaoV2Test, TheCTesPaperNotesAreKeptWithTheirIssueDays) {
+  server.exec("UPDATE norva_mat.categoria_nota_entrada SET relacionar_documentos = 1 WHERE sequencial_categoria_entrada = 60001;"
+              "INSERT INTO norva_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, especie, numero_nota_fiscal_produtor,"
+              " serie, data_emissao, valor_total) VALUES (6601, 'NFP', 88, '2', '2015-06-16', 12000),"
+              " (6602, 'NFP', 88, '2', '2015-06-17', 12000)");
+  ProntaV2(Documento(CTe200), "CTE");
+  ui.ExpectMessage("Documento 4421 - Dados Importados com sucesso.").Answer(mrOk);
+  ASSERT_EQ(GravarV2(), "");
+  EXPECT_EQ(Valor("SELECT string_agg(concat_ws('/', d.modelo, d.tipo, d.numero_documento, d.serie, d.data_emissao,"
+                  " d.id_nota_fiscal_produtor), ';' ORDER BY d.id_nota_entrada_documentos)"
+                  " FROM norva_mat.nota_entrada_documentos d JOIN norva_mat.nota_entrada n USING (sequencial_nota_entrada)"
+                  " WHERE n.nota_entrada = '4421' AND d.modelo IN ('NF', 'NFP')"),
+            "NF/I/1201/1/2015-06-15;NFP/R/6601");
+}
+
 // With automatic entry taxes every item carries its rules' keys and is not released by hand.
 TEST_F(GravacaoV2Test, AutomaticTaxesWriteTheRuleKeys) {
   server.exec("UPDATE norva.config_norva SET inicio_imposto_entrada_auto = DATE '2024-01-01'");
@@ -294,8 +312,10 @@ TEST_F(GravacaoV2Test, TheMultiImportDrivesTheFormAndOpensTheNote) {
     abertas.push_back(a.Tipo + ":" + a.ChaveNota);
     return nullptr;
   });
+  // As the list drives it (the flag and the unattended scope): the older form has no
+  // unattended mode, so without the list the category is empty and its box still shows.
   ModoMultiCTe = true;
-  // Without the list the category is empty: the box, then the save's text to the caller.
+  TSemInteracao lote;
   ui.ExpectMessage(" - Operação não realizada! Categoria de Entrada deve ser informada.")
       .WithCaption(".:: Informação ::.")
       .Answer(mrOk);

@@ -110,7 +110,7 @@ TEST_F(ImportacaoV2Test, TheCTeHeaderReferencedDocumentsAndTitles) {
   for (d.First(); !d.Eof(); d.Next())
     documentos.push_back(d.FieldByName("especie").AsString() + "|" + d.FieldByName("Mod").AsString() + "|" +
                          d.FieldByName("Nota").AsString() + "|" + d.FieldByName("serie").AsString() + "|" +
-                         d.FieldByName("DataEmissao").AsString() + "|" + d.FieldByName("chaveacesso").AsString());
+                         d.FieldByName("DataEmissao").DisplayText() + "|" + d.FieldByName("chaveacesso").AsString());
   EXPECT_EQ(documentos, (std::vector<std::string>{
                             "NF|01|1201|1|15/06/2015|", "NFP|4|88|2|16/06/2015|", "|55|77|3|17/06/2015|",
                             "NFe|NFe||||52150699999999000199550010000000011000000019"}));
@@ -128,7 +128,7 @@ TEST_F(ImportacaoV2Test, AnIssuedKeyIsCompletedFromTheFirmsOwnNotes) {
   d.Last();
   EXPECT_EQ(d.FieldByName("Nota").AsString(), "901");
   EXPECT_EQ(d.FieldByName("serie").AsString(), "1");
-  EXPECT_EQ(d.FieldByName("DataEmissao").AsString(), "12/06/2015");
+  EXPECT_EQ(d.FieldByName("DataEmissao").AsDateTime(), EncodeDate(2015, 6, 12));
 }
 
 TEST_F(ImportacaoV2Test, EveryCTeComponentIsARowWithItsOwnParameters) {

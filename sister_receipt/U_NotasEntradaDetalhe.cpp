@@ -176,6 +176,8 @@ void TF_NotasEntradaDetalhe::CriaAbaDados() {
   Label12 = Add<TLabel>(this, "Label12", {.Parent = T, .Bounds = {704, 6, 120, 16}, .Caption = "Chave de Acesso"});
   DBEdit_ChaveAcessoNFe = Add<TDBEdit>(this, "DBEdit_ChaveAcessoNFe", {.Parent = T, .Bounds = {704, 22, 380, 23},
                                                                        .DataSource = DS, .DataField = "CHAVE_ACESSO_NFE"});
+  // Enabled by the show for an electronic model: until then the header checks leave the key alone.
+  Habilita(DBEdit_ChaveAcessoNFe, false);
 
   Label50 = Add<TLabel>(this, "Label50", {.Parent = T, .Bounds = {8, 50, 60, 16}, .Caption = "Moeda"});
   DBEdit50 = Add<TDBEdit>(this, "DBEdit50", {.Parent = T, .Bounds = {8, 66, 44, 23}, .DataSource = DS,

@@ -1,6 +1,9 @@
 -- The sister module's day of work: the notes a clerk finished today in both companies, with
 -- the open, divergent and warned notes the finished-note list leaves out.
 
+-- The cost system starts before the demo's notes (the detail's "Financeiro" tab needs it).
+UPDATE norva.config_norva SET data_sistema_custo_ne = DATE '2024-01-01' WHERE data_sistema_custo_ne IS NULL;
+
 -- The energy-bill model the detail form knows.
 INSERT INTO norva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, eletronico)
 VALUES (89001, '06', 'NOTA FISCAL/CONTA DE ENERGIA ELÉTRICA', 0)
@@ -63,6 +66,38 @@ ON CONFLICT (sequencial_nota_entrada) DO NOTHING;
 DO $$ BEGIN PERFORM setval('norva_mat.sq_nota_entrada',
   greatest((SELECT max(sequencial_nota_entrada) FROM norva_mat.nota_entrada), 1)::bigint); END $$;
 
+-- The NF-e access keys agree with the notes as typed (state, month of emission, issuer,
+-- model, series, number) and carry their modulo-11 check digit.
+CREATE FUNCTION pg_temp.chave_nfe(p_uf numeric, p_emissao timestamp, p_cnpj text, p_serie text, p_numero numeric,
+                                  p_codigo numeric) RETURNS text LANGUAGE plpgsql AS $$
+DECLARE
+  v_base text := lpad(p_uf::text, 2, '0') || to_char(p_emissao, 'YYMM') || lpad(regexp_replace(p_cnpj, '\D', '', 'g'), 14, '0') || '55'
+                 || lpad(p_serie, 3, '0') || lpad(p_numero::text, 9, '0') || '1' || lpad(p_codigo::text, 8, '0');
+  v_soma integer := 0;
+  v_peso integer := 2;
+  v_dv integer;
+BEGIN
+  FOR i IN REVERSE length(v_base)..1 LOOP
+    v_soma := v_soma + substr(v_base, i, 1)::integer * v_peso;
+    v_peso := CASE WHEN v_peso = 9 THEN 2 ELSE v_peso + 1 END;
+  END LOOP;
+  v_dv := 11 - v_soma % 11;
+  RETURN v_base || CASE WHEN v_dv >= 10 THEN 0 ELSE v_dv END;
+END $$;
+UPDATE norva_mat.nota_entrada n
+   SET chave_acesso_nfe = pg_temp.chave_nfe(es.codigo_orgao_sefaz, n.data_emissao,
+                                            CASE WHEN nf.emitente = 0 THEN e.cgc ELSE f.cgc END, n.serie, n.nota_entrada,
+                                            n.sequencial_nota_entrada)
+  FROM norva_mat.fornecedor f, norva_mat.estado es, norva_fis.empresa e, norva_mat.categoria_nota_entrada t,
+       norva_mat.nota_entrada n2 LEFT JOIN norva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = n2.id_nota_fiscal
+ WHERE n.sequencial_nota_entrada BETWEEN 89001 AND 89099 AND n2.sequencial_nota_entrada = n.sequencial_nota_entrada
+   AND f.codigo_fornecedor = n.codigo_fornecedor AND es.uf = f.uf AND e.codigo_empresa = n.codigo_empresa
+   AND t.sequencial_categoria_entrada = n.sequencial_categoria_entrada AND coalesce(t.imprime_nota_devolucao, 0) = 0
+   AND n.id_modelo_documento_efd = 2001;
+UPDATE norva_nfe.nota_fiscal nf SET chave_acesso = n.chave_acesso_nfe
+  FROM norva_mat.nota_entrada n
+ WHERE n.id_nota_fiscal = nf.id_nota_fiscal AND n.sequencial_nota_entrada BETWEEN 89001 AND 89099;
+
 -- The customer return and the livestock purchase's species lines.
 INSERT INTO norva_ven.devolucao_cliente (id_devolucao_cliente, sequencial_nota_entrada) VALUES (89001, 89010)
 ON CONFLICT (id_devolucao_cliente) DO NOTHING;
@@ -73,6 +108,14 @@ ON CONFLICT (id_item_especie_nota) DO NOTHING;
 INSERT INTO norva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho,
   codigo_objeto_custo, codigo_conta_contabil, valor, origem)
 VALUES (89001, 89001, 41001, 4501, NULL, 111870.00, 'M'), (89002, 89001, 41001, 4502, NULL, 74580.00, 'M')
+ON CONFLICT (id_nota_entrada_custo) DO NOTHING;
+-- The other notes entered by hand go whole to the maintenance of the plant (the cost system
+-- wants every note distributed).
+INSERT INTO norva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho,
+  codigo_objeto_custo, codigo_conta_contabil, valor, origem)
+SELECT n.sequencial_nota_entrada + 1, n.sequencial_nota_entrada, 41002, 4503, NULL, n.valor_total, 'M'
+  FROM norva_mat.nota_entrada n
+ WHERE n.sequencial_nota_entrada BETWEEN 89002 AND 89098 AND n.origem = 'M'
 ON CONFLICT (id_nota_entrada_custo) DO NOTHING;
 DO $$ BEGIN PERFORM setval('norva_mat.sq_nota_entrada_custo',
   greatest((SELECT max(id_nota_entrada_custo) FROM norva_mat.nota_entrada_custo), 1)::bigint); END $$;

@@ -37,6 +37,9 @@ ALTER TABLE norva_mat.nota_entrada
 -- The list runs on the book date.
 CREATE INDEX IF NOT EXISTS nota_entrada_data_livro ON norva_mat.nota_entrada (data_livro);
 
+-- The clerk's right to change the totals of livestock and own-issued notes.
+ALTER TABLE norva_rh.funcionario ADD COLUMN IF NOT EXISTS alterar_valor_nota numeric(1);
+
 -- Customer data the list shows with a return note.
 ALTER TABLE norva_fin.cliente
   ADD COLUMN IF NOT EXISTS beneficio_pis_cofins numeric(1),

@@ -37,6 +37,8 @@ protected:
   }
 
   void Abre() {
+    lista.reset();
+    Application->ProcessMessages();  // a former list's detail form goes
     lista = MakeComponent<TF_NotasEntrada>(nullptr);
     lista->Show();
   }

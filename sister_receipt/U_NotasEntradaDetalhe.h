@@ -367,6 +367,7 @@ public:
 
 private:
   TDataSource* lista_;
+  bool emRateio_ = false;  // the discount's own save runs the pending exit, which is this field's
   TPublicaFormulario<TF_NotasEntradaDetalhe> publicada_;
 
   void CriaCabecalho();

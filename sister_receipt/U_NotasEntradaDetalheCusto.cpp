@@ -44,7 +44,7 @@ TF_NotasEntradaDetalheCusto::TF_NotasEntradaDetalheCusto(TComponent* AOwner, TDa
                   "                   WHERE CO.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) END CODIGO_OBJETO_CUSTO,\n"
                   "       C.CODIGO_CONTA_CONTABIL, C.CONTA, OC.DESCRICAO\n"
                   "  FROM NORVA_FIS.CONTA_CONTABIL C\n"
-                  "  JOIN NORVA_GER.EMPENHO E ON C.CONTA = TO_CHAR(E.CODIGO_EMPENHO)\n"
+                  "  JOIN NORVA_GER.EMPENHO E ON C.CONTA = CAST(E.CODIGO_EMPENHO AS VARCHAR(30))\n"
                   "  LEFT JOIN NORVA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO =\n"
                   "       (SELECT MAX(CO.CODIGO_OBJETO_CUSTO) FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
                   "         WHERE CO.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL)\n"
@@ -68,7 +68,7 @@ TF_NotasEntradaDetalheCusto::TF_NotasEntradaDetalheCusto(TComponent* AOwner, TDa
                   "                                                        AND E2.CODIGO_CONTA_CONTABIL IS NOT NULL)\n"
                   "  UNION ALL\n"
                   "  SELECT DISTINCT 3, C.CONTA, C.CODIGO_CONTA_CONTABIL, C.DESCRICAO\n"
-                  "    FROM NORVA_FIS.CONTA_CONTABIL C WHERE C.CONTA = TO_CHAR(:CODIGO_EMPENHO)) X\n"
+                  "    FROM NORVA_FIS.CONTA_CONTABIL C WHERE C.CONTA = CAST(:CODIGO_EMPENHO AS VARCHAR(30))) X\n"
                   " ORDER BY FONTE, CODIGO_CONTA_CONTABIL"});
 
   TDataSource* DS = Distribuicao;
@@ -155,7 +155,7 @@ std::string TF_NotasEntradaDetalheCusto::SqlEmpenhos() const {
   if (plano_contas_unificado == 1)
     return "SELECT DISTINCT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Conta Contábil\"\n"
            "  FROM NORVA_GER.EMPENHO E\n"
-           "  JOIN NORVA_FIS.CONTA_CONTABIL C ON C.CONTA = TO_CHAR(E.CODIGO_EMPENHO)\n"
+           "  JOIN NORVA_FIS.CONTA_CONTABIL C ON C.CONTA = CAST(E.CODIGO_EMPENHO AS VARCHAR(30))\n"
            "  JOIN NORVA_GER.GRUPO_EMPENHO G ON G.CODIGO_GRUPO_EMPENHO = NVL(C.CODIGO_GRUPO_EMPENHO, E.CODIGO_GRUPO_EMPENHO)\n"
            " WHERE G.TIPO IN ('D', 'I') AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1\n"
            "   AND NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0\n"

@@ -153,7 +153,7 @@ void TF_NotasEntradaDetalhe::SpeedButton6Click(TObject* Sender) {
                     " WHERE E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1";
   TParametros parametros;
   if (plano_contas_unificado == 1) {
-    sql += "\n   AND EXISTS (SELECT 1 FROM NORVA_FIS.CONTA_CONTABIL C WHERE C.CONTA = TO_CHAR(E.CODIGO_EMPENHO)\n"
+    sql += "\n   AND EXISTS (SELECT 1 FROM NORVA_FIS.CONTA_CONTABIL C WHERE C.CONTA = CAST(E.CODIGO_EMPENHO AS VARCHAR(30))\n"
            "                  AND NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0\n"
            "                  AND " + std::string(kContaDaEmpresa) + ")";
     parametros.emplace_back("EMPRESA", Nota().FieldByName("CODIGO_EMPRESA").Value());
@@ -402,6 +402,7 @@ void TF_NotasEntradaDetalhe::verifica_conta_contabil(double codigo_empenho) {
 
 // The discount typed is compared with the discount the note had when the form was shown.
 void TF_NotasEntradaDetalhe::DBEdit39Exit(TObject*) {
+  if (emRateio_) return;
   TQuery& nota = Nota();
   new_descontos = Num(nota, "DESCONTOS");
   if (new_descontos == old_descontos || (new_descontos <= 0 && old_descontos <= 0)) return;
@@ -424,7 +425,14 @@ void TF_NotasEntradaDetalhe::DBEdit39Exit(TObject*) {
 }
 
 void TF_NotasEntradaDetalhe::rateioValor() {
-  GravaIntermediaria();
+  emRateio_ = true;
+  try {
+    GravaIntermediaria();
+  } catch (...) {
+    emRateio_ = false;
+    throw;
+  }
+  emRateio_ = false;
   Executa("begin\nnorva_mat.pkg_tributacao_entrada.gera_rateio_itens( :p_sequencial_nota_entrada);\nend;",
           {{"p_sequencial_nota_entrada", Nota().FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value()}});
 }

@@ -19,7 +19,7 @@ void TF_NotasEntradaDetalhe::DeclaraDados() {
   Declara(Q_ModalidadeFrete,
           {.Sql = "SELECT /*PRG# 6774*/ CODIGO CODIGO_MODALIDADE_FRETE,\n"
                   "       SUBSTR(CODIGO || ' - ' || DESCRICAO, 1, 120) DESCRICAO,\n"
-                  "       DECODE(CODIGO, 0, 'C', 1, 'F', TO_CHAR(CODIGO)) CODIGO_EXIBICAO\n"
+                  "       DECODE(CODIGO, 0, 'C', 1, 'F', CAST(CODIGO AS VARCHAR(10))) CODIGO_EXIBICAO\n"
                   "  FROM NORVA_FIS.MODALIDADE_FRETE_NFE\n"
                   " WHERE (CODIGO IN (0, 1, 2, 3, 4, 9) OR SUBSTR(:VERSAO_XML_NFE, 1, 1) IN ('4', '5', '6', '7', '8', '9'))\n"
                   " ORDER BY CODIGO",
@@ -38,7 +38,7 @@ void TF_NotasEntradaDetalhe::DeclaraDados() {
                   "                   WHERE CO.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) END CODIGO_OBJETO_CUSTO,\n"
                   "       C.CODIGO_CONTA_CONTABIL, C.CONTA, OC.DESCRICAO\n"
                   "  FROM NORVA_FIS.CONTA_CONTABIL C\n"
-                  "  JOIN NORVA_GER.EMPENHO E ON C.CONTA = TO_CHAR(E.CODIGO_EMPENHO)\n"
+                  "  JOIN NORVA_GER.EMPENHO E ON C.CONTA = CAST(E.CODIGO_EMPENHO AS VARCHAR(30))\n"
                   "  LEFT JOIN NORVA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO =\n"
                   "       (SELECT MAX(CO.CODIGO_OBJETO_CUSTO) FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
                   "         WHERE CO.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL)\n"

@@ -17,6 +17,7 @@
 #include "core/rotinas_tela.h"
 #include "core/session_routines.h"
 #include "platform/base/format.h"
+#include "platform/base/text.h"
 #include "platform/db/database.h"
 #include "platform/db/field_values.h"
 #include "platform/ui/application.h"
@@ -526,6 +527,9 @@ void TF_NotasEntradaDetalhe::FormShow(TObject* Sender) {
   Q_Frete_Nota.Open();
   Q_UF.Close();
   Q_UF.Open();
+  TStringList estados;
+  for (Q_UF.First(); !Q_UF.Eof(); Q_UF.Next()) estados.Add(Trim(Texto(Q_UF, "UF")));
+  DBComboBoxUF->SetItems(std::move(estados));
   Q_Grid_Tributacao.Close();
   Q_Grid_Tributacao.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(chave);
   Q_Grid_Tributacao.ParamByName("FRETE").SetValue(frete);

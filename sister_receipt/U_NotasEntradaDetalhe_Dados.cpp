@@ -3,6 +3,7 @@
 #include "sister_receipt/U_NotasEntradaDetalhe.h"
 
 #include "core/rotinas_tela.h"
+#include "platform/db/field_rows.h"
 #include "platform/ui/declare.h"
 
 void TF_NotasEntradaDetalhe::DeclaraDados() {
@@ -148,11 +149,9 @@ void TF_NotasEntradaDetalhe::DeclaraDados() {
                   "       MAX(N.VALOR_TOTAL) - NVL(SUM(C.VALOR), 0) A_DISTRIBUIR\n"
                   "  FROM NORVA_MAT.NOTA_ENTRADA N\n"
                   "  LEFT JOIN NORVA_MAT.NOTA_ENTRADA_CUSTO C ON C.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
-                  " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA",
-           .AfterOpen = [](TDataSet& d) {
-             d.FieldByName("VALOR_DISTRIBUIDO").DisplayFormat = ",0.00";
-             d.FieldByName("A_DISTRIBUIR").DisplayFormat = ",0.00";
-           }});
+                  " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"});
+  AddFields(Q_Total_Custo, {{.Name = "VALOR_DISTRIBUIDO", .Type = ftFloat, .DisplayFormat = ",0.00"},
+                            {.Name = "A_DISTRIBUIR", .Type = ftFloat, .DisplayFormat = ",0.00"}});
   Declara(Q_validaAlteracaoDistribuicao,
           {.Sql = "SELECT /*PRG #1754*/ C.ID_NOTA_ENTRADA_CUSTO FROM NORVA_MAT.NOTA_ENTRADA_CUSTO C\n"
                   " WHERE C.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND C.CODIGO_EMPENHO = :CODIGO_EMPENHO\n"

@@ -1,5 +1,6 @@
 -- The sister module's day of work: the notes a clerk finished today in both companies, with
--- the open, divergent and warned notes the finished-note list leaves out.
+-- the open, divergent and warned notes the finished-note list leaves out (a written-off note
+-- is closed in the demo, as the day's file keeps it).
 
 -- The cost system starts before the demo's notes (the detail's "Financeiro" tab needs it).
 UPDATE norva.config_norva SET data_sistema_custo_ne = DATE '2024-01-01' WHERE data_sistema_custo_ne IS NULL;
@@ -43,7 +44,7 @@ VALUES
   (89005, 1, 2004, NULL, 120611, '1', 'NFe', 2002, 'R', current_date - 1, current_date, 3980.00, 3980.00, 0, 0, 0, 0, 0, 0,
    'M', 'N', 1, NULL, NULL, NULL, NULL, 2001, 'C', NULL, 'MSLIMA', NULL),
   (89006, 1, 2002, NULL, 9420, '2', 'NFe', 2001, 'D', current_date - 1, current_date, 640.00, 640.00, 0, 0, 0, 0, 0, 0,
-   'M', 'S', 1, NULL, NULL, localtimestamp(0) - interval '1 hour', 'MSLIMA', 2001, 'C', NULL, 'MSLIMA', NULL),
+   'M', 'S', 1, NULL, NULL, NULL, NULL, 2001, 'C', NULL, 'MSLIMA', NULL),
   (89007, 1, 2002, NULL, 9421, '2', 'NFe', 2001, 'A', current_date, current_date, 410.00, 410.00, 0, 0, 0, 0, 0, 0,
    'M', 'N', 1, NULL, NULL, NULL, NULL, 2001, 'C', NULL, 'MSLIMA', NULL),
   (89008, 1, 2001, NULL, 48330, '1', 'NFe', 2002, 'D', current_date, current_date, 9200.00, 9200.00, 0, 0, 0, 0, 0, 0,

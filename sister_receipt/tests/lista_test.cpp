@@ -16,6 +16,7 @@ namespace {
 class ListaIrmaTest : public NotasIrmaTest {};
 
 TEST_F(ListaIrmaTest, EachBoxListsItsSituationAndOpenDivergentOrWarnedNotesNever) {
+  server.exec("UPDATE norva_mat.nota_entrada SET data_baixa_divergencia = localtimestamp WHERE sequencial_nota_entrada = 89006");
   Abre();
   EXPECT_EQ(Notas().SQL.Text().find("ORDER BY"), std::string::npos);
   // 89006 ('D' with its divergences written off), 89007 'A', 89008 'D', 89009 'V' never show.

@@ -3,6 +3,9 @@
 // values and nothing is stored. Then the header's exit checks and the discount.
 #include "sister_receipt/tests/notas_fixture.h"
 
+#include "framework/C_PesquisaGlobal5.h"
+#include "platform/ui/keys.h"
+
 #include "platform/base/format.h"
 #include "platform/ui/user_input.h"
 
@@ -38,7 +41,9 @@ protected:
         }
         for (const auto& [controle, texto] : passos) {
           auto* edit = dynamic_cast<TDBEdit*>(Detalhe().FindComponent(controle));
-          if (edit && !texto.empty()) EXPECT_EQ(edit->Text(), texto) << controle;
+          if (edit && !texto.empty()) {
+            EXPECT_EQ(edit->Text(), texto) << controle;
+          }
         }
       });
       s.Close();
@@ -204,6 +209,39 @@ TEST_F(CabecalhoIrmaTest, ADiscountChangeReapportionsTheItems) {
   });
   ui.Verify();
   EXPECT_EQ(Valor("SELECT descontos FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 89012"), "34");
+}
+
+}  // namespace
+
+namespace {
+
+// F3 in a code field opens its search; the chosen row's code goes into the row and the exit
+// check fills its name. Tab in a memo moves on and types nothing.
+TEST_F(CabecalhoIrmaTest, F3SearchesAndTabLeavesTheMemo) {
+  Application->CreateForm(F_PesquisaGlobal5);
+  server.exec("UPDATE norva_mat.categoria_nota_entrada SET importacao = 1 WHERE sequencial_categoria_entrada = 2002");
+  Abre();
+  ui.OnForm("F_PesquisaGlobal5").Click("B_OK");
+  ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
+  NaNota(89001, [&](recv::testing::FormScript& s) {
+    s.Focus("DBEdit52")
+        .PressKey(VK_F3)
+        .Do([&](TForm&) {
+          EXPECT_EQ(Inteiro(Notas(), "SEQUENCIAL_TRANSPORTADORA"), 2001);
+          EXPECT_EQ(Texto(Notas(), "RAZAO_SOCIAL_TRANSPORTADORA"),
+                    Valor("SELECT razao_social FROM norva_ven.transportadora WHERE sequencial_transportadora = 2001"));
+        })
+        .Focus("DBMemo1")
+        .PressKey(VK_TAB)
+        .Do([&](TForm&) {
+          EXPECT_NE(Detalhe().ActiveControl(), Detalhe().DBMemo1);
+          EXPECT_EQ(Texto(Notas(), "OBSERVACOES"), "Sal mineral para o confinamento, lote de dezembro.");
+        })
+        .Close();
+  });
+  ui.Verify();
+  F_PesquisaGlobal5->Free();
+  F_PesquisaGlobal5 = nullptr;
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ constexpr const char* kColunasNota =
     "       N.DESPESAS_ACESSORIAS, N.VALOR_TOTAL, N.DESCONTOS, N.TOTAL_PRODUTOS, N.VALOR_IPI, N.FRETE,\n"
     "       N.SUBSTITUICAO_ICMS, N.VALOR_SERVICO, N.NOTA_SAIDA, N.ORIGEM, N.OBSERVACOES, N.SITUACAO,\n"
     "       N.CODIGO_OBJETO_CUSTO, N.CODIGO_EMPENHO, N.SEQUENCIAL_CATEGORIA_ENTRADA, N.DOCUMENTO, N.CONFERIDA,\n"
-    "       N.CODIGO_FORNECEDOR, N.CODIGO_CLIENTE, N.SEQUENCIAL_TRANSPORTADORA, N.NUMERO_COMPLEMENTO, N.CODIGO_INDICE,\n"
+    "       N.CODIGO_FORNECEDOR, N.CODIGO_CLIENTE, N.SEQUENCIAL_TRANSPORTADORA, N.NUMERO_COMPLEMENTO, "
+    "N.CODIGO_INDICE,\n"
     "       N.ID_PROPRIEDADE_RURAL, N.ID_ORDEM_COMPRA_GADO, N.ESPECIE_VOLUMES, N.PLACA_VEICULO, N.PESO_BRUTO,\n"
     "       N.PESO_LIQUIDO, N.UF, N.DATA_BAIXA_AJUSTE, N.USUARIO_BAIXA_AJUSTE, N.TIPO_FRETE, N.CHAVE_ACESSO_NFE,\n"
     "       N.UF_DESTINO, N.UF_PLACA, N.ID_MODALIDADE_TRANSPORTE, N.ID_MODELO_DOCUMENTO_EFD,\n"
@@ -44,22 +45,28 @@ std::string Ramo(bool Devolucao) {
   const std::string uf = Devolucao ? "CASE WHEN N.CGC_FORNECEDOR IS NULL THEN C.UF ELSE F.UF END"
                                    : "CASE WHEN CPR.UF IS NOT NULL THEN CPR.UF\n"
                                      "            WHEN N.CGC_FORNECEDOR IS NULL THEN C.UF ELSE F.UF END";
-  return std::string("SELECT ") + kColunasNota +
-         "       " + (Devolucao ? "'DEVOLUCAO' DESC_ORIGEM, DC.ID_DEVOLUCAO_CLIENTE," : "'' DESC_ORIGEM, 0 ID_DEVOLUCAO_CLIENTE,") +
+  return std::string("SELECT ") + kColunasNota + "       " +
+         (Devolucao ? "'DEVOLUCAO' DESC_ORIGEM, DC.ID_DEVOLUCAO_CLIENTE," : "'' DESC_ORIGEM, 0 ID_DEVOLUCAO_CLIENTE,") +
          "\n"
          "       CASE WHEN N.DATA_BAIXA_DIVERGENCIA IS NOT NULL THEN 'FECHADA'\n"
          "            ELSE DECODE(N.SITUACAO, 'A', 'ABERTA', 'C', 'CANCELADA', 'R', 'DENEGADA', 'D', 'DIVERGÊNCIAS',\n"
          "                        'V', 'ADVERTÊNCIAS', 'FECHADA') END DESCRICAO_SITUACAO,\n"
          "       C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, C.CGC CGC_CLIENTE,\n"
          "       CASE WHEN EXISTS (SELECT 1 FROM NORVA_MAT.HISTORICO_ALTERACAO_NF_ENTRADA H\n"
-         "                          WHERE H.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA) THEN 1 ELSE 0 END HISTORICO,\n"
-         "       " + uf + " UF_CLIENTE_FORNECEDOR,\n"
-         "       CASE WHEN N.CGC_FORNECEDOR IS NULL THEN N.CODIGO_CLIENTE ELSE N.CODIGO_FORNECEDOR END CODIGO_CLIENTE_FORNECEDOR,\n"
-         "       CASE WHEN N.CGC_FORNECEDOR IS NULL THEN C.RAZAO_SOCIAL ELSE N.RAZAO_SOCIAL_FORNECEDOR END NOME_CLIENTE_FORNECEDOR,\n"
+         "                          WHERE H.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA) THEN 1 ELSE 0 END "
+         "HISTORICO,\n"
+         "       " +
+         uf +
+         " UF_CLIENTE_FORNECEDOR,\n"
+         "       CASE WHEN N.CGC_FORNECEDOR IS NULL THEN N.CODIGO_CLIENTE ELSE N.CODIGO_FORNECEDOR END "
+         "CODIGO_CLIENTE_FORNECEDOR,\n"
+         "       CASE WHEN N.CGC_FORNECEDOR IS NULL THEN C.RAZAO_SOCIAL ELSE N.RAZAO_SOCIAL_FORNECEDOR END "
+         "NOME_CLIENTE_FORNECEDOR,\n"
          "       (SELECT COUNT(*) FROM NORVA_MAT.ENTRADA_TRANSFERENCIA ET\n"
          "         WHERE ET.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA) TRANSFERENCIA,\n"
          "       CASE WHEN EXISTS (SELECT 1 FROM NORVA_PEC.ITEM_ESPECIE_NOTA IE\n"
-         "                          WHERE IE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA) THEN 1 ELSE 0 END AUTOMATICA,\n"
+         "                          WHERE IE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA) THEN 1 ELSE 0 END "
+         "AUTOMATICA,\n"
          "       I.DESCRICAO DESCRICAO_INDICE, EF.NOME ENTIDADE_FORNECEDOR, PR.DESCRICAO PROPRIEDADE_RURAL,\n"
          "       TR.RAZAO_SOCIAL RAZAO_SOCIAL_TRANSPORTADORA, ES.DESCRICAO NOME_ESTADO,\n"
          "       N.USUARIO_BAIXA_AJUSTE || ' - ' || TO_CHAR(N.DATA_BAIXA_AJUSTE, 'DD/MM/YYYY') AJUSTE,\n"
@@ -75,7 +82,8 @@ std::string Ramo(bool Devolucao) {
          "       NVL(T.SOLICITAR_BOLETIM_OCORRENCIA, 0) SOLICITAR_BOLETIM_OCORRENCIA,\n"
          "       NVL(F.LIMINAR_EXCLUIR_ICMS_BASE_PIS, 0) LIMINAR_EXCLUIR_ICMS_BASE_PIS,\n"
          "       NVL(E.DEDUZ_ICMS_PIS, 0) DEDUZ_ICMS_PIS, NVL(E.DEDUZ_ICMS_COFINS, 0) DEDUZ_ICMS_COFINS,\n"
-         "       NVL(E.DEDUZ_FECP_BASE_PIS, 0) DEDUZ_FECP_BASE_PIS, NVL(E.DEDUZ_FECP_BASE_COFINS, 0) DEDUZ_FECP_BASE_COFINS,\n"
+         "       NVL(E.DEDUZ_FECP_BASE_PIS, 0) DEDUZ_FECP_BASE_PIS, NVL(E.DEDUZ_FECP_BASE_COFINS, 0) "
+         "DEDUZ_FECP_BASE_COFINS,\n"
          "       CASE WHEN NVL(T.DEVOLUCAO, 0) = 1\n"
          "            THEN CASE WHEN EC.SIMPLES_NACIONAL = 1 THEN 2 WHEN C.CONSUMIDOR_FINAL = 1 THEN 1 ELSE 0 END\n"
          "            ELSE CASE WHEN EF.SIMPLES_NACIONAL = 1 THEN 2 ELSE 0 END END ENQUADRAMENTO,\n"
@@ -83,9 +91,12 @@ std::string Ramo(bool Devolucao) {
          "       NVL(E.EXIGE_BENEFICIO_FISCAL_ICMS, 0) EXIGE_BENEFICIO_FISCAL_ICMS, C.ORGAO_PUBLICO\n"
          "  FROM NORVA_MAT.V_NOTA_ENTRADA N\n"
          "  JOIN NORVA_FIN.INDICE I ON I.CODIGO_INDICE = N.CODIGO_INDICE\n"
-         "  JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA T ON T.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA\n"
+         "  JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA T ON T.SEQUENCIAL_CATEGORIA_ENTRADA = "
+         "N.SEQUENCIAL_CATEGORIA_ENTRADA\n"
          "  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n" +
-         (Devolucao ? "  JOIN NORVA_VEN.DEVOLUCAO_CLIENTE DC ON DC.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n" : "") +
+         (Devolucao
+              ? "  JOIN NORVA_VEN.DEVOLUCAO_CLIENTE DC ON DC.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
+              : "") +
          "  LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
          "  LEFT JOIN NORVA_VEN.ENTIDADE EF ON EF.ID_ENTIDADE = F.ID_ENTIDADE\n"
          "  LEFT JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
@@ -103,11 +114,13 @@ std::string Ramo(bool Devolucao) {
          "  LEFT JOIN NORVA_FIS.V_GRUPO_TENSAO GT ON GT.CODIGO = N.CODIGO_GRUPO_TENSAO\n"
          "  LEFT JOIN NORVA_FIN.CIDADE CO1 ON CO1.ID_CIDADE = N.ORIGEM_FRETE\n"
          "  LEFT JOIN NORVA_FIN.CIDADE CO2 ON CO2.ID_CIDADE = N.DESTINO_FRETE\n"
-         " WHERE N.ORIGEM IN " + (Devolucao ? "('M', 'D', 'R', 'F')" : "('M', 'D', 'R', 'F', 'E', 'A')") +
+         " WHERE N.ORIGEM IN " +
+         (Devolucao ? "('M', 'D', 'R', 'F')" : "('M', 'D', 'R', 'F', 'E', 'A')") +
          "\n"
          "   AND N.SITUACAO IN ('F', 'D', 'C', 'R')\n" +
-         (Devolucao ? "" : "   AND NOT EXISTS (SELECT 1 FROM NORVA_VEN.DEVOLUCAO_CLIENTE DX\n"
-                           "                    WHERE DX.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)\n") +
+         (Devolucao ? ""
+                    : "   AND NOT EXISTS (SELECT 1 FROM NORVA_VEN.DEVOLUCAO_CLIENTE DX\n"
+                      "                    WHERE DX.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)\n") +
          "   AND (:CODIGO_EMPRESA = 0 OR N.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
          "   AND N.DATA_LIVRO BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"
          "   AND N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM NORVA.EMPRESAS_PERMITIDAS)\n"
@@ -154,7 +167,8 @@ TF_NotasEntrada::TF_NotasEntrada(TComponent* AOwner) : TF_EntryGrid2(AOwner), pu
       "  JUSTIFICATIVA_BAIXA_DIVERGEN = :JUSTIFICATIVA_BAIXA_DIVERGEN,\n"
       "  DESPESAS_ACESSORIAS = NVL(:DESPESAS_ACESSORIAS, 0), VALOR_TOTAL = NVL(:VALOR_TOTAL, 0),\n"
       "  DESCONTOS = NVL(:DESCONTOS, 0), TOTAL_PRODUTOS = NVL(:TOTAL_PRODUTOS, 0), VALOR_IPI = NVL(:VALOR_IPI, 0),\n"
-      "  FRETE = NVL(:FRETE, 0), SUBSTITUICAO_ICMS = NVL(:SUBSTITUICAO_ICMS, 0), VALOR_SERVICO = NVL(:VALOR_SERVICO, 0),\n"
+      "  FRETE = NVL(:FRETE, 0), SUBSTITUICAO_ICMS = NVL(:SUBSTITUICAO_ICMS, 0), VALOR_SERVICO = NVL(:VALOR_SERVICO, "
+      "0),\n"
       "  NOTA_SAIDA = :NOTA_SAIDA, ORIGEM = :ORIGEM, OBSERVACOES = :OBSERVACOES, SITUACAO = :SITUACAO,\n"
       "  CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO = :CODIGO_EMPENHO,\n"
       "  SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA, DOCUMENTO = :DOCUMENTO,\n"
@@ -165,7 +179,8 @@ TF_NotasEntrada::TF_NotasEntrada(TComponent* AOwner) : TF_EntryGrid2(AOwner), pu
       "  ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL, ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO,\n"
       "  ESPECIE_VOLUMES = :ESPECIE_VOLUMES, PLACA_VEICULO = :PLACA_VEICULO, PESO_BRUTO = :PESO_BRUTO,\n"
       "  PESO_LIQUIDO = :PESO_LIQUIDO, UF = :UF, DATA_BAIXA_AJUSTE = :DATA_BAIXA_AJUSTE,\n"
-      "  USUARIO_BAIXA_AJUSTE = :USUARIO_BAIXA_AJUSTE, TIPO_FRETE = :TIPO_FRETE, CHAVE_ACESSO_NFE = :CHAVE_ACESSO_NFE,\n"
+      "  USUARIO_BAIXA_AJUSTE = :USUARIO_BAIXA_AJUSTE, TIPO_FRETE = :TIPO_FRETE, CHAVE_ACESSO_NFE = "
+      ":CHAVE_ACESSO_NFE,\n"
       "  UF_DESTINO = :UF_DESTINO, UF_PLACA = :UF_PLACA, ID_MODALIDADE_TRANSPORTE = :ID_MODALIDADE_TRANSPORTE,\n"
       "  ID_MODELO_DOCUMENTO_EFD = :ID_MODELO_DOCUMENTO_EFD, OBSERVACAO_MANUAL_LIVRO = :OBSERVACAO_MANUAL_LIVRO,\n"
       "  ID_CONTROLE_TIMBRADO = :ID_CONTROLE_TIMBRADO, FORMA_PAGAMENTO = :FORMA_PAGAMENTO,\n"
@@ -180,36 +195,51 @@ TF_NotasEntrada::TF_NotasEntrada(TComponent* AOwner) : TF_EntryGrid2(AOwner), pu
                            .BeforePost = Bind(this, &F::Q_Nota_EntradaBeforePost),
                            .AfterPost = Bind(this, &F::Q_Nota_EntradaAfterPost),
                            .AfterScroll = Bind(this, &F::Q_Nota_EntradaAfterScroll)});
-  Declara(Q_Empresa, {.Sql = "SELECT /*PRG# 6773*/ CODIGO_EMPRESA, RAZAO_SOCIAL, CGC FROM (\n"
-                             "  SELECT E.CODIGO_EMPRESA, '(' || TO_CHAR(E.CODIGO_EMPRESA, 'FM09') || ') ' || E.RAZAO_SOCIAL\n"
-                             "         RAZAO_SOCIAL, E.CGC\n"
-                             "    FROM NORVA_FIS.EMPRESA E WHERE NORVA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1\n"
-                             "  UNION ALL SELECT 0, '<Todas>', '' FROM DUAL) X\n"
-                             " ORDER BY RAZAO_SOCIAL"});
+  Declara(Q_Empresa,
+          {.Sql = "SELECT /*PRG# 6773*/ CODIGO_EMPRESA, RAZAO_SOCIAL, CGC FROM (\n"
+                  "  SELECT E.CODIGO_EMPRESA, '(' || TO_CHAR(E.CODIGO_EMPRESA, 'FM09') || ') ' || E.RAZAO_SOCIAL\n"
+                  "         RAZAO_SOCIAL, E.CGC\n"
+                  "    FROM NORVA_FIS.EMPRESA E WHERE NORVA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1\n"
+                  "  UNION ALL SELECT 0, '<Todas>', '' FROM DUAL) X\n"
+                  " ORDER BY RAZAO_SOCIAL"});
   Declara(Q_Categoria, {.Sql = "SELECT /*PRG# 6773*/ ATUALIZA_ESTOQUE_ENTRADA FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA\n"
                                " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA"});
-  Declara(SP_DESCRICAO_SITUACAO_TELAS, {.Sql = "SELECT SITUACAO, COR_LABEL FROM NORVA_NFE.DESCRICAO_SITUACAO_TELAS(:SITUACAO)"});
+  Declara(SP_DESCRICAO_SITUACAO_TELAS,
+          {.Sql = "SELECT SITUACAO, COR_LABEL FROM NORVA_NFE.DESCRICAO_SITUACAO_TELAS(:SITUACAO)"});
   Declara(Q_ConfigNorva, {.Sql = "SELECT /*PRG# 6773*/ CODIGO_PAIS_EMPRESA FROM NORVA.CONFIG_NORVA"});
-  Declara(Q_NotaEntradaParametro, {.Sql = "SELECT /*PRG# 6773*/ MASCARA_NUMERO_DOCUMENTO FROM NORVA_MAT.NOTA_ENTRADA_PARAMETROS\n"
-                                          " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+  Declara(Q_NotaEntradaParametro,
+          {.Sql = "SELECT /*PRG# 6773*/ MASCARA_NUMERO_DOCUMENTO FROM NORVA_MAT.NOTA_ENTRADA_PARAMETROS\n"
+                  " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"});
 
   Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 62});
   Label1 = Add<TLabel>(this, "Label1", {.Parent = Panel1, .Bounds = {8, 8, 60, 16}, .Caption = "Empresa"});
-  Combo_Empresa = Add<TComboBox>(this, "Combo_Empresa", {.Parent = Panel1, .Bounds = {8, 26, 330, 24},
-                                                         .Style = csDropDownList,
-                                                         .OnChange = Bind(this, &F::Combo_EmpresaChange)});
+  Combo_Empresa = Add<TComboBox>(this, "Combo_Empresa",
+                                 {.Parent = Panel1,
+                                  .Bounds = {8, 26, 330, 24},
+                                  .Style = csDropDownList,
+                                  .OnChange = Bind(this, &F::Combo_EmpresaChange)});
   Label2 = Add<TLabel>(this, "Label2", {.Parent = Panel1, .Bounds = {350, 8, 120, 16}, .Caption = "Período (Livro)"});
   AdrockDateTimeEdit1 = Add<TDateEdit>(this, "AdrockDateTimeEdit1", {.Parent = Panel1, .Bounds = {350, 26, 100, 24}});
   AdrockDateTimeEdit2 = Add<TDateEdit>(this, "AdrockDateTimeEdit2", {.Parent = Panel1, .Bounds = {456, 26, 100, 24}});
-  CkbCanceladas = Add<TCheckBox>(this, "CkbCanceladas", {.Parent = Panel1, .Bounds = {572, 4, 120, 18}, .Caption = "Canceladas"});
-  CkbDenegadas = Add<TCheckBox>(this, "CkbDenegadas", {.Parent = Panel1, .Bounds = {572, 22, 120, 18}, .Caption = "Denegadas"});
-  CkbFechadas = Add<TCheckBox>(this, "CkbFechadas", {.Parent = Panel1, .Bounds = {572, 40, 120, 18}, .Caption = "Fechadas"});
+  CkbCanceladas =
+      Add<TCheckBox>(this, "CkbCanceladas", {.Parent = Panel1, .Bounds = {572, 4, 120, 18}, .Caption = "Canceladas"});
+  CkbDenegadas =
+      Add<TCheckBox>(this, "CkbDenegadas", {.Parent = Panel1, .Bounds = {572, 22, 120, 18}, .Caption = "Denegadas"});
+  CkbFechadas =
+      Add<TCheckBox>(this, "CkbFechadas", {.Parent = Panel1, .Bounds = {572, 40, 120, 18}, .Caption = "Fechadas"});
   for (TCheckBox* caixa : {CkbCanceladas, CkbDenegadas, CkbFechadas}) caixa->SetChecked(true);
-  b_executa = Add<TButton>(this, "b_executa", {.Parent = Panel1, .Bounds = {706, 22, 90, 28}, .Caption = "E&xecuta",
-                                               .Hint = "Executa a consulta (F9)", .OnClick = Bind(this, &F::b_executaClick)});
+  b_executa = Add<TButton>(this, "b_executa",
+                           {.Parent = Panel1,
+                            .Bounds = {706, 22, 90, 28},
+                            .Caption = "E&xecuta",
+                            .Hint = "Executa a consulta (F9)",
+                            .OnClick = Bind(this, &F::b_executaClick)});
 
-  DBGrid1 = Add<TDBGrid>(this, "DBGrid1", {.Align = alClient, .ReadOnly = true, .DataSource = &DS_Nota_Entrada,
-                                           .OnDblClick = Bind(this, &F::DBGrid1DblClick)});
+  DBGrid1 = Add<TDBGrid>(this, "DBGrid1",
+                         {.Align = alClient,
+                          .ReadOnly = true,
+                          .DataSource = &DS_Nota_Entrada,
+                          .OnDblClick = Bind(this, &F::DBGrid1DblClick)});
   SetColumns(DBGrid1, {
                           {.FieldName = "CODIGO_MODELO_DOCUMENTO", .Title = "Mod.", .Width = 38},
                           {.FieldName = "ESPECIE", .Title = "Esp.", .Width = 40},
@@ -238,15 +268,16 @@ TF_NotasEntrada::TF_NotasEntrada(TComponent* AOwner) : TF_EntryGrid2(AOwner), pu
                       "Exibir Histórico de Alteração"},
                      {&btnEventos, "btnEventos", "E&ventos", Bind(this, &F::btnEventosClick)},
                  });
-  AddMenuItems(this, PopupMenu1->Items(),
-               {
-                   {&Permisses1, "Permisses1", "Permissões"},
-                   {&N2, "N2", "-"},
-                   {&ExecutaConsulta1, "ExecutaConsulta1", "Executa Consulta", "F9", Bind(this, &F::ExecutaConsulta1Click)},
-                   {&eDoc1, "eDoc1", "e&Doc", "Ctrl+E", Bind(this, &F::BtneDocClick)},
-                   {&CartaCorreo1, "CartaCorreo1", "&Carta Correção", "Ctrl+R", Bind(this, &F::btnCartaCorrecaoClick)},
-                   {&Histrico1, "Histrico1", "&Histórico", "Ctrl+H", Bind(this, &F::btnHistoricoClick)},
-               });
+  AddMenuItems(
+      this, PopupMenu1->Items(),
+      {
+          {&Permisses1, "Permisses1", "Permissões"},
+          {&N2, "N2", "-"},
+          {&ExecutaConsulta1, "ExecutaConsulta1", "Executa Consulta", "F9", Bind(this, &F::ExecutaConsulta1Click)},
+          {&eDoc1, "eDoc1", "e&Doc", "Ctrl+E", Bind(this, &F::BtneDocClick)},
+          {&CartaCorreo1, "CartaCorreo1", "&Carta Correção", "Ctrl+R", Bind(this, &F::btnCartaCorrecaoClick)},
+          {&Histrico1, "Histrico1", "&Histórico", "Ctrl+H", Bind(this, &F::btnHistoricoClick)},
+      });
   // The list never creates or deletes a note.
   B_Novo->SetVisible(false);
   B_Exclui->SetVisible(false);
@@ -374,9 +405,10 @@ void TF_NotasEntrada::Q_Nota_EntradaAfterOpen(TDataSet& DataSet) {
 void TF_NotasEntrada::Q_Nota_EntradaAfterScroll(TDataSet& DataSet) {
   bool historico = !DataSet.IsEmpty() && Inteiro(DataSet, "HISTORICO") == 1;
   if (!DataSet.IsEmpty() && !historico) {
-    auto q = Consulta("SELECT /*PRG# 6773*/ COUNT(1) QTDE FROM NORVA_MAT.HISTORICO_ALTERACAO_NF_ENTRADA\n"
-                      " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL",
-                      {{"SEQUENCIAL", Variant(Num(DataSet, "SEQUENCIAL_NOTA_ENTRADA"))}});
+    auto q = Consulta(
+        "SELECT /*PRG# 6773*/ COUNT(1) QTDE FROM NORVA_MAT.HISTORICO_ALTERACAO_NF_ENTRADA\n"
+        " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL",
+        {{"SEQUENCIAL", Variant(Num(DataSet, "SEQUENCIAL_NOTA_ENTRADA"))}});
     historico = Inteiro(*q, "QTDE") != 0;
   }
   btnHistorico->SetEnabled(historico);
@@ -412,7 +444,8 @@ void TF_NotasEntrada::B_AlteraClick(TObject* Sender) {
   TF_EntryGrid2::B_AlteraClick(Sender);
   if (!NotaAtual()) return;
   Q_Categoria.Close();
-  Q_Categoria.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetValue(Q_Nota_Entrada.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value());
+  Q_Categoria.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA")
+      .SetValue(Q_Nota_Entrada.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value());
   Q_Categoria.Open();
   const bool empresa = Texto(Q_Categoria, "ATUALIZA_ESTOQUE_ENTRADA") != "N";
   F_NotasEntradaDetalhe->DBEdit5->SetEnabled(empresa);

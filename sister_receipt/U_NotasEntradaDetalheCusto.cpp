@@ -34,34 +34,37 @@ TF_NotasEntradaDetalheCusto::TF_NotasEntradaDetalheCusto(TComponent* AOwner, TDa
   SetCaption("Detalhes Distribuição Financeira");
   SetBounds(0, 0, 640, 300);
 
-  Declara(Q_ContaContabil,
-          {.Sql = "SELECT /*PRG# 8781*/ E.CODIGO_EMPENHO, NVL(C.POSSUI_CENTRO_CUSTO, 0) POSSUI_CENTRO_CUSTO,\n"
-                  "       (SELECT COUNT(*) FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
-                  "         WHERE CO.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) POSSUI_OBJETO_CUSTO,\n"
-                  "       CASE WHEN (SELECT COUNT(*) FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
-                  "                   WHERE CO.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) = 1\n"
-                  "            THEN (SELECT MAX(CO.CODIGO_OBJETO_CUSTO) FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
-                  "                   WHERE CO.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) END CODIGO_OBJETO_CUSTO,\n"
-                  "       C.CODIGO_CONTA_CONTABIL, C.CONTA, OC.DESCRICAO\n"
-                  "  FROM NORVA_FIS.CONTA_CONTABIL C\n"
-                  "  JOIN NORVA_GER.EMPENHO E ON C.CONTA = CAST(E.CODIGO_EMPENHO AS VARCHAR(30))\n"
-                  "  LEFT JOIN NORVA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO =\n"
-                  "       (SELECT MAX(CO.CODIGO_OBJETO_CUSTO) FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
-                  "         WHERE CO.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL)\n"
-                  " WHERE E.CODIGO_EMPENHO = :CODIGO_EMPENHO\n"
-                  "   AND (C.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-                  "        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM NORVA_FIS.FILIAL F\n"
-                  "                                 WHERE F.CODIGO_FILIAL = :CODIGO_EMPRESA))"});
+  Declara(
+      Q_ContaContabil,
+      {.Sql = "SELECT /*PRG# 8781*/ E.CODIGO_EMPENHO, NVL(C.POSSUI_CENTRO_CUSTO, 0) POSSUI_CENTRO_CUSTO,\n"
+              "       (SELECT COUNT(*) FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
+              "         WHERE CO.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) POSSUI_OBJETO_CUSTO,\n"
+              "       CASE WHEN (SELECT COUNT(*) FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
+              "                   WHERE CO.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) = 1\n"
+              "            THEN (SELECT MAX(CO.CODIGO_OBJETO_CUSTO) FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
+              "                   WHERE CO.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) END CODIGO_OBJETO_CUSTO,\n"
+              "       C.CODIGO_CONTA_CONTABIL, C.CONTA, OC.DESCRICAO\n"
+              "  FROM NORVA_FIS.CONTA_CONTABIL C\n"
+              "  JOIN NORVA_GER.EMPENHO E ON C.CONTA = CAST(E.CODIGO_EMPENHO AS VARCHAR(30))\n"
+              "  LEFT JOIN NORVA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO =\n"
+              "       (SELECT MAX(CO.CODIGO_OBJETO_CUSTO) FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
+              "         WHERE CO.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL)\n"
+              " WHERE E.CODIGO_EMPENHO = :CODIGO_EMPENHO\n"
+              "   AND (C.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+              "        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM NORVA_FIS.FILIAL F\n"
+              "                                 WHERE F.CODIGO_FILIAL = :CODIGO_EMPRESA))"});
   // The account of a destination: the commitment's own, else the company's link for the
   // commitment and cost object, else an account numbered as the commitment; in that order.
   Declara(Q_ConsultaConta,
           {.Sql = "SELECT CONTA, CODIGO_CONTA_CONTABIL, DESCRICAO FROM (\n"
                   "  SELECT /*PRG# 8781*/ 1 FONTE, C.CONTA, C.CODIGO_CONTA_CONTABIL, C.DESCRICAO\n"
-                  "    FROM NORVA_GER.EMPENHO E JOIN NORVA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = E.CODIGO_CONTA_CONTABIL\n"
+                  "    FROM NORVA_GER.EMPENHO E JOIN NORVA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = "
+                  "E.CODIGO_CONTA_CONTABIL\n"
                   "   WHERE E.CODIGO_EMPENHO = :CODIGO_EMPENHO AND E.CODIGO_CONTA_CONTABIL IS NOT NULL\n"
                   "  UNION ALL\n"
                   "  SELECT 2, C.CONTA, C.CODIGO_CONTA_CONTABIL, C.DESCRICAO\n"
-                  "    FROM NORVA_GER.EMPENHO_CONTA EC JOIN NORVA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = EC.CODIGO_CONTA_CONTABIL\n"
+                  "    FROM NORVA_GER.EMPENHO_CONTA EC JOIN NORVA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = "
+                  "EC.CODIGO_CONTA_CONTABIL\n"
                   "   WHERE EC.CODIGO_EMPRESA = :CODIGO_EMPRESA AND EC.CODIGO_EMPENHO = :CODIGO_EMPENHO\n"
                   "     AND EC.CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO\n"
                   "     AND NOT EXISTS (SELECT 1 FROM NORVA_GER.EMPENHO E2 WHERE E2.CODIGO_EMPENHO = :CODIGO_EMPENHO\n"
@@ -74,30 +77,50 @@ TF_NotasEntradaDetalheCusto::TF_NotasEntradaDetalheCusto(TComponent* AOwner, TDa
   TDataSource* DS = Distribuicao;
   TGroupBox* destino = Add<TGroupBox>(this, "GroupBox1", {.Align = alTop, .Height = 170, .Caption = "Destino"});
   Label2 = Add<TLabel>(this, "Label2", {.Parent = destino, .Bounds = {8, 18, 120, 16}, .Caption = "Empenho"});
-  DBEdit2 = Add<TDBEdit>(this, "DBEdit2", {.Parent = destino, .Bounds = {8, 34, 80, 23}, .DataSource = DS,
-                                           .DataField = "CODIGO_EMPENHO", .OnExit = Bind(this, &F::DBEdit2Exit),
-                                           .OnKeyDown = Bind(this, &F::DBEdit2KeyDown)});
-  b_empenho = Add<TSpeedButton>(this, "b_empenho", {.Parent = destino, .Bounds = {90, 34, 23, 23}, .Caption = "...",
-                                                    .OnClick = Bind(this, &F::b_empenhoClick)});
-  DBText2 = Add<TDBText>(this, "DBText2", {.Parent = destino, .Bounds = {118, 38, 480, 17}, .DataSource = DS,
-                                           .DataField = "DESCRICAO_EMPENHO"});
+  DBEdit2 = Add<TDBEdit>(this, "DBEdit2",
+                         {.Parent = destino,
+                          .Bounds = {8, 34, 80, 23},
+                          .DataSource = DS,
+                          .DataField = "CODIGO_EMPENHO",
+                          .OnExit = Bind(this, &F::DBEdit2Exit),
+                          .OnKeyDown = Bind(this, &F::DBEdit2KeyDown)});
+  b_empenho = Add<TSpeedButton>(
+      this, "b_empenho",
+      {.Parent = destino, .Bounds = {90, 34, 23, 23}, .Caption = "...", .OnClick = Bind(this, &F::b_empenhoClick)});
+  DBText2 = Add<TDBText>(
+      this, "DBText2",
+      {.Parent = destino, .Bounds = {118, 38, 480, 17}, .DataSource = DS, .DataField = "DESCRICAO_EMPENHO"});
   Label1 = Add<TLabel>(this, "Label1", {.Parent = destino, .Bounds = {8, 62, 120, 16}, .Caption = "Objeto Custo"});
-  DBEdit1 = Add<TDBEdit>(this, "DBEdit1", {.Parent = destino, .Bounds = {8, 78, 80, 23}, .DataSource = DS,
-                                           .DataField = "CODIGO_OBJETO_CUSTO", .OnExit = Bind(this, &F::DBEdit1Exit),
-                                           .OnKeyDown = Bind(this, &F::DBEdit1KeyDown)});
-  b_ObjetoCusto = Add<TSpeedButton>(this, "b_ObjetoCusto", {.Parent = destino, .Bounds = {90, 78, 23, 23}, .Caption = "...",
-                                                            .OnClick = Bind(this, &F::b_ObjetoCustoClick)});
-  DBText1 = Add<TDBText>(this, "DBText1", {.Parent = destino, .Bounds = {118, 82, 480, 17}, .DataSource = DS,
-                                           .DataField = "DESCRICAO_OBJETO_CUSTO"});
+  DBEdit1 = Add<TDBEdit>(this, "DBEdit1",
+                         {.Parent = destino,
+                          .Bounds = {8, 78, 80, 23},
+                          .DataSource = DS,
+                          .DataField = "CODIGO_OBJETO_CUSTO",
+                          .OnExit = Bind(this, &F::DBEdit1Exit),
+                          .OnKeyDown = Bind(this, &F::DBEdit1KeyDown)});
+  b_ObjetoCusto = Add<TSpeedButton>(
+      this, "b_ObjetoCusto",
+      {.Parent = destino, .Bounds = {90, 78, 23, 23}, .Caption = "...", .OnClick = Bind(this, &F::b_ObjetoCustoClick)});
+  DBText1 = Add<TDBText>(
+      this, "DBText1",
+      {.Parent = destino, .Bounds = {118, 82, 480, 17}, .DataSource = DS, .DataField = "DESCRICAO_OBJETO_CUSTO"});
   pnlConta = Add<TPanel>(this, "pnlConta", {.Parent = destino, .Bounds = {4, 104, 620, 56}});
   Label3 = Add<TLabel>(this, "Label3", {.Parent = pnlConta, .Bounds = {4, 4, 120, 16}, .Caption = "Conta Contábil"});
-  DBEdit3 = Add<TDBEdit>(this, "DBEdit3", {.Parent = pnlConta, .Bounds = {4, 20, 110, 23}, .DataSource = DS,
-                                           .DataField = "CONTA", .OnExit = Bind(this, &F::DBEdit3Exit),
-                                           .OnKeyDown = Bind(this, &F::DBEdit3KeyDown)});
-  b_ContaContabil = Add<TSpeedButton>(this, "b_ContaContabil", {.Parent = pnlConta, .Bounds = {116, 20, 23, 23}, .Caption = "...",
-                                                                .OnClick = Bind(this, &F::b_ContaContabilClick)});
-  DBText3 = Add<TDBText>(this, "DBText3", {.Parent = pnlConta, .Bounds = {144, 24, 460, 17}, .DataSource = DS,
-                                           .DataField = "DESCRICAO_CONTA_CONTABIL"});
+  DBEdit3 = Add<TDBEdit>(this, "DBEdit3",
+                         {.Parent = pnlConta,
+                          .Bounds = {4, 20, 110, 23},
+                          .DataSource = DS,
+                          .DataField = "CONTA",
+                          .OnExit = Bind(this, &F::DBEdit3Exit),
+                          .OnKeyDown = Bind(this, &F::DBEdit3KeyDown)});
+  b_ContaContabil = Add<TSpeedButton>(this, "b_ContaContabil",
+                                      {.Parent = pnlConta,
+                                       .Bounds = {116, 20, 23, 23},
+                                       .Caption = "...",
+                                       .OnClick = Bind(this, &F::b_ContaContabilClick)});
+  DBText3 = Add<TDBText>(
+      this, "DBText3",
+      {.Parent = pnlConta, .Bounds = {144, 24, 460, 17}, .DataSource = DS, .DataField = "DESCRICAO_CONTA_CONTABIL"});
   Label4 = Add<TLabel>(this, "Label4", {.Bounds = {8, 178, 60, 16}, .Caption = "Valor"});
   DBEdit4 = Add<TDBEdit>(this, "DBEdit4", {.Bounds = {8, 194, 120, 23}, .DataSource = DS, .DataField = "VALOR"});
   FirstTabField = DBEdit4;
@@ -156,10 +179,12 @@ std::string TF_NotasEntradaDetalheCusto::SqlEmpenhos() const {
     return "SELECT DISTINCT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Conta Contábil\"\n"
            "  FROM NORVA_GER.EMPENHO E\n"
            "  JOIN NORVA_FIS.CONTA_CONTABIL C ON C.CONTA = CAST(E.CODIGO_EMPENHO AS VARCHAR(30))\n"
-           "  JOIN NORVA_GER.GRUPO_EMPENHO G ON G.CODIGO_GRUPO_EMPENHO = NVL(C.CODIGO_GRUPO_EMPENHO, E.CODIGO_GRUPO_EMPENHO)\n"
+           "  JOIN NORVA_GER.GRUPO_EMPENHO G ON G.CODIGO_GRUPO_EMPENHO = NVL(C.CODIGO_GRUPO_EMPENHO, "
+           "E.CODIGO_GRUPO_EMPENHO)\n"
            " WHERE G.TIPO IN ('D', 'I') AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1\n"
            "   AND NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0\n"
-           "   AND " + ContaDaEmpresa(Empresa());
+           "   AND " +
+           ContaDaEmpresa(Empresa());
   return "SELECT DISTINCT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código Empenho\"\n"
          "  FROM NORVA_GER.EMPENHO E\n"
          "  JOIN NORVA_GER.GRUPO_EMPENHO G ON G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO\n"
@@ -172,21 +197,27 @@ std::string TF_NotasEntradaDetalheCusto::SqlEmpenhos() const {
 }
 
 std::string TF_NotasEntradaDetalheCusto::SqlObjetos() const {
-  std::string sql = "SELECT O.DESCRICAO \"Descrição\", O.CODIGO_OBJETO_CUSTO \"Código\", O.ATIVO\n"
-                    "  FROM NORVA_GER.OBJETO_CUSTO O\n"
-                    "  JOIN NORVA_GER.OBJETO_CUSTO_FUNCIONARIO OF ON OF.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
-                    "  JOIN NORVA_RH.FUNCIONARIO FU ON FU.CODIGO_FUNCIONARIO = OF.CODIGO_FUNCIONARIO\n"
-                    " WHERE UPPER(FU.USERNAME) = USER";
+  std::string sql =
+      "SELECT O.DESCRICAO \"Descrição\", O.CODIGO_OBJETO_CUSTO \"Código\", O.ATIVO\n"
+      "  FROM NORVA_GER.OBJETO_CUSTO O\n"
+      "  JOIN NORVA_GER.OBJETO_CUSTO_FUNCIONARIO OF ON OF.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
+      "  JOIN NORVA_RH.FUNCIONARIO FU ON FU.CODIGO_FUNCIONARIO = OF.CODIGO_FUNCIONARIO\n"
+      " WHERE UPPER(FU.USERNAME) = USER";
   const std::string empenho = FormatFloat("0", Num(Custo(), "CODIGO_EMPENHO"));
   if (plano_contas_unificado == 1) {
     if (!Q_ContaContabil.IsEmpty() && Num(Q_ContaContabil, "POSSUI_OBJETO_CUSTO") > 1)
-      sql += "\n   AND O.CODIGO_OBJETO_CUSTO IN (SELECT CO.CODIGO_OBJETO_CUSTO FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
-             "                                  JOIN NORVA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = CO.CODIGO_CONTA_CONTABIL\n"
-             "                                 WHERE C.CONTA = '" + empenho + "')";
+      sql +=
+          "\n   AND O.CODIGO_OBJETO_CUSTO IN (SELECT CO.CODIGO_OBJETO_CUSTO FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO "
+          "CO\n"
+          "                                  JOIN NORVA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = "
+          "CO.CODIGO_CONTA_CONTABIL\n"
+          "                                 WHERE C.CONTA = '" +
+          empenho + "')";
   } else {
-    sql += "\n   AND O.CODIGO_OBJETO_CUSTO IN (SELECT EC.CODIGO_OBJETO_CUSTO FROM NORVA_GER.EMPENHO_CONTA EC\n"
-           "                                  WHERE EC.CODIGO_EMPENHO = " + empenho +
-           " AND EC.CODIGO_EMPRESA = " + FormatFloat("0", Empresa().IsNull() ? 0.0 : Empresa().AsFloat()) + ")";
+    sql +=
+        "\n   AND O.CODIGO_OBJETO_CUSTO IN (SELECT EC.CODIGO_OBJETO_CUSTO FROM NORVA_GER.EMPENHO_CONTA EC\n"
+        "                                  WHERE EC.CODIGO_EMPENHO = " +
+        empenho + " AND EC.CODIGO_EMPRESA = " + FormatFloat("0", Empresa().IsNull() ? 0.0 : Empresa().AsFloat()) + ")";
   }
   return sql;
 }
@@ -201,9 +232,8 @@ void TF_NotasEntradaDetalheCusto::b_empenhoClick(TObject* Sender) {
 
 void TF_NotasEntradaDetalheCusto::b_ObjetoCustoClick(TObject* Sender) {
   if (plano_contas_unificado == 1) verifica_conta_contabil(Num(Custo(), "CODIGO_EMPENHO"));
-  const Variant valor =
-      F_PesquisaGlobal2->Open("SELECT \"Descrição\", \"Código\" FROM (" + SqlObjetos() + ") X WHERE ATIVO = 1", 2, 1, 1,
-                              pgWordSearch);
+  const Variant valor = F_PesquisaGlobal2->Open(
+      "SELECT \"Descrição\", \"Código\" FROM (" + SqlObjetos() + ") X WHERE ATIVO = 1", 2, 1, 1, pgWordSearch);
   if (valor.IsNull()) return;
   if (!Editando(Custo())) Custo().Edit();
   Custo().FieldByName("CODIGO_OBJETO_CUSTO").SetValue(valor);
@@ -215,7 +245,8 @@ void TF_NotasEntradaDetalheCusto::b_ContaContabilClick(TObject* Sender) {
       "SELECT /*PRG# 8781*/ C.CONTA \"Conta\", C.CLASSIFICACAO \"Classificação\", C.DESCRICAO \"Descrição\"\n"
       "  FROM NORVA_FIS.CONTA_CONTABIL C\n"
       " WHERE C.ATIVA = 1 AND NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0\n"
-      "   AND " + ContaDaEmpresa(Empresa()) + "\n ORDER BY C.CLASSIFICACAO",
+      "   AND " +
+          ContaDaEmpresa(Empresa()) + "\n ORDER BY C.CLASSIFICACAO",
       1, 3, 1, pgWordSearch);
   if (valor.IsNull()) return;
   if (!Editando(Custo())) Custo().Edit();
@@ -245,13 +276,14 @@ void TF_NotasEntradaDetalheCusto::DBEdit2Exit(TObject*) {
   auto q = Consulta("SELECT \"Descrição\" DESCRICAO FROM (" + SqlEmpenhos() + ") X WHERE X.\"" +
                         (plano_contas_unificado == 1 ? "Conta Contábil" : "Código Empenho") + "\" = :EMPENHO",
                     {{"EMPENHO", Variant(Num(custo, "CODIGO_EMPENHO"))}});
-  RecusaSe(q->IsEmpty(),
-           plano_contas_unificado == 1
-               ? "Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada como visível "
-                 "para o módulo financeiro! Verifique o cadastro de Conta Contábil!"
-               : "Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou "
-                 "não ser um empenho financeiro! Verifique no cadastro de empenho!",
-           {.Tipo = mtWarning, .Foco = DBEdit2});
+  RecusaSe(
+      q->IsEmpty(),
+      plano_contas_unificado == 1
+          ? "Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada como visível "
+            "para o módulo financeiro! Verifique o cadastro de Conta Contábil!"
+          : "Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou "
+            "não ser um empenho financeiro! Verifique no cadastro de empenho!",
+      {.Tipo = mtWarning, .Foco = DBEdit2});
   if (!Editando(custo)) custo.Edit();
   custo.FieldByName("DESCRICAO_EMPENHO").SetValue(q->FieldByName("DESCRICAO").Value());
 }
@@ -262,7 +294,8 @@ void TF_NotasEntradaDetalheCusto::DBEdit1Exit(TObject*) {
   if (plano_contas_unificado == 1) verifica_conta_contabil(Num(custo, "CODIGO_EMPENHO"));
   auto q = Consulta("SELECT \"Descrição\" DESCRICAO, ATIVO FROM (" + SqlObjetos() + ") X WHERE X.\"Código\" = :OBJETO",
                     {{"OBJETO", Variant(Num(custo, "CODIGO_OBJETO_CUSTO"))}});
-  RecusaSe(q->IsEmpty(), "Objeto Custo não cadastrado ou não permitido para o usuário!", {.Tipo = mtWarning, .Foco = DBEdit1});
+  RecusaSe(q->IsEmpty(), "Objeto Custo não cadastrado ou não permitido para o usuário!",
+           {.Tipo = mtWarning, .Foco = DBEdit1});
   RecusaSe(Num(*q, "ATIVO") == 0, "Objeto de Custo não esta Ativo!!", {.Tipo = mtWarning, .Foco = DBEdit1});
   if (!Editando(custo)) custo.Edit();
   custo.FieldByName("DESCRICAO_OBJETO_CUSTO").SetValue(q->FieldByName("DESCRICAO").Value());
@@ -272,11 +305,13 @@ void TF_NotasEntradaDetalheCusto::DBEdit1Exit(TObject*) {
 void TF_NotasEntradaDetalheCusto::DBEdit3Exit(TObject*) {
   if (!vchecaFormShow || Trim(DBEdit3->Text()).empty()) return;
   TQuery& custo = Custo();
-  auto q = Consulta("SELECT /*PRG# 8781*/ C.CODIGO_CONTA_CONTABIL, C.DESCRICAO FROM NORVA_FIS.CONTA_CONTABIL C\n"
-                    " WHERE C.CONTA = :CONTA AND C.ATIVA = 1\n"
-                    "   AND NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0\n"
-                    "   AND " + ContaDaEmpresa(Empresa()),
-                    {{"CONTA", Variant(Texto(custo, "CONTA"))}});
+  auto q = Consulta(
+      "SELECT /*PRG# 8781*/ C.CODIGO_CONTA_CONTABIL, C.DESCRICAO FROM NORVA_FIS.CONTA_CONTABIL C\n"
+      " WHERE C.CONTA = :CONTA AND C.ATIVA = 1\n"
+      "   AND NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0\n"
+      "   AND " +
+          ContaDaEmpresa(Empresa()),
+      {{"CONTA", Variant(Texto(custo, "CONTA"))}});
   RecusaSe(q->IsEmpty(), "Conta contábil não cadastrada ou inativa!", {.Tipo = mtWarning, .Foco = DBEdit3});
   if (!Editando(custo)) custo.Edit();
   custo.FieldByName("CODIGO_CONTA_CONTABIL").SetValue(q->FieldByName("CODIGO_CONTA_CONTABIL").Value());

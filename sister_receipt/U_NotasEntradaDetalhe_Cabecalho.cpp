@@ -37,10 +37,11 @@ constexpr const char* kContaDaEmpresa =
 void TF_NotasEntradaDetalhe::b_fornecedorClick(TObject* Sender) {
   DBEdit1->SetFocus();
   const std::string sql =
-      ParteCliente() ? "SELECT RAZAO_SOCIAL \"Razão Social\", CODIGO_CLIENTE \"Código\", CGC \"CGC\", NOME_FANTAZIA \"Fantasia\"\n"
-                       "  FROM NORVA_FIN.CLIENTE"
-                     : "SELECT RAZAO_SOCIAL \"Razão Social\", CODIGO_FORNECEDOR \"Código\", CGC \"CGC\", FANTASIA \"Fantasia\"\n"
-                       "  FROM NORVA_MAT.FORNECEDOR";
+      ParteCliente()
+          ? "SELECT RAZAO_SOCIAL \"Razão Social\", CODIGO_CLIENTE \"Código\", CGC \"CGC\", NOME_FANTAZIA \"Fantasia\"\n"
+            "  FROM NORVA_FIN.CLIENTE"
+          : "SELECT RAZAO_SOCIAL \"Razão Social\", CODIGO_FORNECEDOR \"Código\", CGC \"CGC\", FANTASIA \"Fantasia\"\n"
+            "  FROM NORVA_MAT.FORNECEDOR";
   Escolhe(Nota(), DBEdit1->DataField(), F_PesquisaGlobal5->Open(sql, 3, 1, 1, pgWordSearch, ""),
           [&] { DBEdit1Exit(Sender); });
 }
@@ -48,8 +49,9 @@ void TF_NotasEntradaDetalhe::b_fornecedorClick(TObject* Sender) {
 void TF_NotasEntradaDetalhe::b_empresaClick(TObject* Sender) {
   DBEdit5->SetFocus();
   Escolhe(Nota(), "CODIGO_EMPRESA",
-          Pesquisa(*F_PesquisaGlobal, "SELECT CODIGO_EMPRESA \"Código Empresa\", RAZAO_SOCIAL \"Razão Social\"\n"
-                                      "  FROM NORVA_FIS.EMPRESA WHERE NORVA.PERMISSAO_EMPRESA(EMPRESA.CODIGO_EMPRESA) = 1",
+          Pesquisa(*F_PesquisaGlobal,
+                   "SELECT CODIGO_EMPRESA \"Código Empresa\", RAZAO_SOCIAL \"Razão Social\"\n"
+                   "  FROM NORVA_FIS.EMPRESA WHERE NORVA.PERMISSAO_EMPRESA(EMPRESA.CODIGO_EMPRESA) = 1",
                    {.ResultField = 1}),
           [&] { DBEdit5Exit(Sender); });
 }
@@ -77,7 +79,8 @@ void TF_NotasEntradaDetalhe::SpeedButton5Click(TObject* Sender) {
       "  FROM NORVA_PEC.PROPRIEDADE_RURAL WHERE ID_ENTIDADE = " +
           FormatFloat("0", Num(Nota(), "ID_ENTIDADE")),
       1, 2, 3, pgWordSearch, "");
-  Escolhe(Nota(), "ID_PROPRIEDADE_RURAL", valor.IsNull() ? valor : Variant(valor.AsFloat()), [&] { DBEdit32Exit(Sender); });
+  Escolhe(Nota(), "ID_PROPRIEDADE_RURAL", valor.IsNull() ? valor : Variant(valor.AsFloat()),
+          [&] { DBEdit32Exit(Sender); });
 }
 
 void TF_NotasEntradaDetalhe::SpeedButton9Click(TObject*) {
@@ -105,9 +108,10 @@ void TF_NotasEntradaDetalhe::SpeedButton10Click(TObject* Sender) {
 void TF_NotasEntradaDetalhe::b_modalidadeClick(TObject* Sender) {
   DBEdit17->SetFocus();
   Escolhe(Nota(), "CODIGO_MODALIDADE_TRANSPORTE",
-          Pesquisa(*F_PesquisaGlobal, "SELECT /*PRG#4407*/ CODIGO \"Código\", DESCRICAO \"Descrição\"\n"
-                                      "  FROM NORVA_MAT.MODALIDADE_TRANSPORTE\n"
-                                      " WHERE UPPER(DESCRICAO) LIKE UPPER(:WordSearch) || '%'",
+          Pesquisa(*F_PesquisaGlobal,
+                   "SELECT /*PRG#4407*/ CODIGO \"Código\", DESCRICAO \"Descrição\"\n"
+                   "  FROM NORVA_MAT.MODALIDADE_TRANSPORTE\n"
+                   " WHERE UPPER(DESCRICAO) LIKE UPPER(:WordSearch) || '%'",
                    {.ResultField = 1, .WordSearch = true}),
           [&] { DBEdit17Exit(Sender); });
 }
@@ -149,13 +153,17 @@ void TF_NotasEntradaDetalhe::B_ModeloDocumentoClick(TObject* Sender) {
 
 void TF_NotasEntradaDetalhe::SpeedButton6Click(TObject* Sender) {
   DBEdit46->SetFocus();
-  std::string sql = "SELECT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código\" FROM NORVA_GER.EMPENHO E\n"
-                    " WHERE E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1";
+  std::string sql =
+      "SELECT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código\" FROM NORVA_GER.EMPENHO E\n"
+      " WHERE E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1";
   TParametros parametros;
   if (plano_contas_unificado == 1) {
-    sql += "\n   AND EXISTS (SELECT 1 FROM NORVA_FIS.CONTA_CONTABIL C WHERE C.CONTA = CAST(E.CODIGO_EMPENHO AS VARCHAR(30))\n"
-           "                  AND NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0\n"
-           "                  AND " + std::string(kContaDaEmpresa) + ")";
+    sql +=
+        "\n   AND EXISTS (SELECT 1 FROM NORVA_FIS.CONTA_CONTABIL C WHERE C.CONTA = CAST(E.CODIGO_EMPENHO AS "
+        "VARCHAR(30))\n"
+        "                  AND NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0\n"
+        "                  AND " +
+        std::string(kContaDaEmpresa) + ")";
     parametros.emplace_back("EMPRESA", Nota().FieldByName("CODIGO_EMPRESA").Value());
   }
   Escolhe(Nota(), "CODIGO_EMPENHO", Pesquisa(*F_PesquisaGlobal, sql, {.ResultField = 2, .Parametros = parametros}),
@@ -164,14 +172,17 @@ void TF_NotasEntradaDetalhe::SpeedButton6Click(TObject* Sender) {
 
 void TF_NotasEntradaDetalhe::SpeedButton7Click(TObject* Sender) {
   DBEdit47->SetFocus();
-  std::string sql = "SELECT O.DESCRICAO \"Descrição\", O.CODIGO_OBJETO_CUSTO \"Código\" FROM NORVA_GER.OBJETO_CUSTO O\n"
-                    " WHERE O.ATIVO = 1";
+  std::string sql =
+      "SELECT O.DESCRICAO \"Descrição\", O.CODIGO_OBJETO_CUSTO \"Código\" FROM NORVA_GER.OBJETO_CUSTO O\n"
+      " WHERE O.ATIVO = 1";
   TParametros parametros;
   if (plano_contas_unificado == 1) {
     verifica_conta_contabil(Num(Nota(), "CODIGO_EMPENHO"));
     if (!Q_ContaContabil.IsEmpty() && Num(Q_ContaContabil, "POSSUI_OBJETO_CUSTO") > 1) {
-      sql += "\n   AND O.CODIGO_OBJETO_CUSTO IN (SELECT CO.CODIGO_OBJETO_CUSTO FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
-             "                                  WHERE CO.CODIGO_CONTA_CONTABIL = :CONTA)";
+      sql +=
+          "\n   AND O.CODIGO_OBJETO_CUSTO IN (SELECT CO.CODIGO_OBJETO_CUSTO FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO "
+          "CO\n"
+          "                                  WHERE CO.CODIGO_CONTA_CONTABIL = :CONTA)";
       parametros.emplace_back("CONTA", Q_ContaContabil.FieldByName("CODIGO_CONTA_CONTABIL").Value());
     }
   }
@@ -183,9 +194,9 @@ void TF_NotasEntradaDetalhe::SpeedButton7Click(TObject* Sender) {
 void TF_NotasEntradaDetalhe::CampoKeyDown(TObject* Sender, Word& Key, TShiftState) {
   if (Key != VK_F3) return;
   const std::pair<TControl*, TSpeedButton*> botoes[] = {
-      {DBEdit1, b_fornecedor},   {DBEdit5, b_empresa},     {DBEdit28, b_categoria},   {DBEdit32, SpeedButton5},
-      {DBEdit51, SpeedButton9},  {DBEdit52, SpeedButton10}, {DBEdit50, SpeedButton8},  {DBEdit46, SpeedButton6},
-      {DBEdit47, SpeedButton7},  {DBEdit17, b_modalidade},  {DBEdit19, btnCidadeOrigem}};
+      {DBEdit1, b_fornecedor},  {DBEdit5, b_empresa},      {DBEdit28, b_categoria},    {DBEdit32, SpeedButton5},
+      {DBEdit51, SpeedButton9}, {DBEdit52, SpeedButton10}, {DBEdit50, SpeedButton8},   {DBEdit46, SpeedButton6},
+      {DBEdit47, SpeedButton7}, {DBEdit17, b_modalidade},  {DBEdit19, btnCidadeOrigem}};
   for (const auto& [campo, botao] : botoes)
     if (campo == Sender && botao->Enabled()) botao->Click();
 }
@@ -207,7 +218,8 @@ void TF_NotasEntradaDetalhe::DBEdit1Exit(TObject*) {
   TQuery& nota = Nota();
   if (!Editando(nota)) return;
   if (ParteCliente()) {
-    for (const char* campo : {"CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR", "CODIGO_CLIENTE_FORNECEDOR"})
+    for (const char* campo :
+         {"CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR", "CODIGO_CLIENTE_FORNECEDOR"})
       nota.FieldByName(campo).Clear();
     auto q = Consulta("SELECT /*PRG# 6774*/ codigo_cliente, Razao_Social FROM NORVA_FIN.cliente\nWHERE (cgc = :cgc)",
                       {{"cgc", Variant(Texto(nota, "CGC_CLIENTE"))}});
@@ -217,11 +229,13 @@ void TF_NotasEntradaDetalhe::DBEdit1Exit(TObject*) {
       nota.FieldByName(campo).SetValue(q->IsEmpty() ? Variant::Null() : q->FieldByName("Razao_Social").Value());
     return;
   }
-  for (const char* campo : {"CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE", "CODIGO_CLIENTE_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR"})
+  for (const char* campo :
+       {"CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE", "CODIGO_CLIENTE_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR"})
     nota.FieldByName(campo).Clear();
-  auto q = Consulta("SELECT /*PRG# 6774*/ codigo_fornecedor, Razao_Social, id_entidade FROM NORVA_MAT.Fornecedor\n"
-                    "WHERE (cgc = :cgc)",
-                    {{"cgc", Variant(Texto(nota, "CGC_FORNECEDOR"))}});
+  auto q = Consulta(
+      "SELECT /*PRG# 6774*/ codigo_fornecedor, Razao_Social, id_entidade FROM NORVA_MAT.Fornecedor\n"
+      "WHERE (cgc = :cgc)",
+      {{"cgc", Variant(Texto(nota, "CGC_FORNECEDOR"))}});
   for (const char* campo : {"CODIGO_FORNECEDOR", "CODIGO_CLIENTE_FORNECEDOR"})
     nota.FieldByName(campo).SetValue(q->IsEmpty() ? Variant::Null() : q->FieldByName("codigo_fornecedor").Value());
   for (const char* campo : {"RAZAO_SOCIAL_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR"})
@@ -233,7 +247,8 @@ void TF_NotasEntradaDetalhe::DBEdit5Exit(TObject*) {
   TQuery& nota = Nota();
   if (!Editando(nota)) return;
   nota.FieldByName("RAZAO_SOCIAL_EMPRESA")
-      .SetValue(BuscaCampo("NORVA_FIS.Empresa", "Razao_Social", "Codigo_Empresa", "", nota.FieldByName("CODIGO_EMPRESA").Value()));
+      .SetValue(BuscaCampo("NORVA_FIS.Empresa", "Razao_Social", "Codigo_Empresa", "",
+                           nota.FieldByName("CODIGO_EMPRESA").Value()));
 }
 
 void TF_NotasEntradaDetalhe::DBEdit28Exit(TObject*) {
@@ -256,7 +271,8 @@ void TF_NotasEntradaDetalhe::DBEdit52Exit(TObject*) {
   TField& transportadora = nota.FieldByName("SEQUENCIAL_TRANSPORTADORA");
   if (!Editando(nota) || (!transportadora.IsNull() && transportadora.AsFloat() == 0)) return;
   nota.FieldByName("RAZAO_SOCIAL_TRANSPORTADORA")
-      .SetValue(BuscaCampo("NORVA_VEN.TRANSPORTADORA", "RAZAO_SOCIAL", "SEQUENCIAL_TRANSPORTADORA", "", transportadora.Value()));
+      .SetValue(BuscaCampo("NORVA_VEN.TRANSPORTADORA", "RAZAO_SOCIAL", "SEQUENCIAL_TRANSPORTADORA", "",
+                           transportadora.Value()));
 }
 
 void TF_NotasEntradaDetalhe::MostraPlaca(bool Mostra) {
@@ -272,9 +288,10 @@ void TF_NotasEntradaDetalhe::DBEdit17Exit(TObject*) {
     nota.FieldByName("UTILIZA_PLACA").SetAsInteger(0);
     return;
   }
-  auto q = Consulta("SELECT /*PRG# 6774*/ ID_MODALIDADE_TRANSPORTE, DESCRICAO, NVL(UTILIZA_PLACA, 0) UTILIZA_PLACA\n"
-                    "  FROM NORVA_MAT.MODALIDADE_TRANSPORTE WHERE CODIGO = :CODIGO",
-                    {{"CODIGO", nota.FieldByName("CODIGO_MODALIDADE_TRANSPORTE").Value()}});
+  auto q = Consulta(
+      "SELECT /*PRG# 6774*/ ID_MODALIDADE_TRANSPORTE, DESCRICAO, NVL(UTILIZA_PLACA, 0) UTILIZA_PLACA\n"
+      "  FROM NORVA_MAT.MODALIDADE_TRANSPORTE WHERE CODIGO = :CODIGO",
+      {{"CODIGO", nota.FieldByName("CODIGO_MODALIDADE_TRANSPORTE").Value()}});
   RecusaSe(q->IsEmpty(), "Modalidade de Transporte não encontrada!", {.Tipo = mtWarning, .Foco = DBEdit17});
   Result = q->FieldByName("ID_MODALIDADE_TRANSPORTE").Value();
   nota.FieldByName("ID_MODALIDADE_TRANSPORTE").SetValue(Result);
@@ -301,7 +318,8 @@ void TF_NotasEntradaDetalhe::DBEdit50Exit(TObject*) {
   TQuery& nota = Nota();
   if (!Editando(nota)) return;
   nota.FieldByName("DESCRICAO_INDICE")
-      .SetValue(BuscaCampo("norva_fin.indice", "descricao", "codigo_indice", "", nota.FieldByName("CODIGO_INDICE").Value()));
+      .SetValue(
+          BuscaCampo("norva_fin.indice", "descricao", "codigo_indice", "", nota.FieldByName("CODIGO_INDICE").Value()));
 }
 
 void TF_NotasEntradaDetalhe::DBEdtModeloDocumentoExit(TObject*) {
@@ -309,9 +327,10 @@ void TF_NotasEntradaDetalhe::DBEdtModeloDocumentoExit(TObject*) {
   if (!Editando(nota)) nota.Edit();
   const std::string codigo = Trim(Texto(nota, "CODIGO_MODELO_DOCUMENTO"));
   if (!codigo.empty()) {
-    auto q = Consulta("SELECT /*PRG #1754*/ Descricao, id_modelo_documento_efd FROM NORVA_fis.modelo_documento_efd\n"
-                      " WHERE codigo = :codigo",
-                      {{"codigo", Variant(codigo)}});
+    auto q = Consulta(
+        "SELECT /*PRG #1754*/ Descricao, id_modelo_documento_efd FROM NORVA_fis.modelo_documento_efd\n"
+        " WHERE codigo = :codigo",
+        {{"codigo", Variant(codigo)}});
     if (q->IsEmpty()) {
       nota.FieldByName("DESCRICAO_MODELO_DOCUMENTO").Clear();
       nota.FieldByName("ID_MODELO_DOCUMENTO_EFD").Clear();
@@ -332,12 +351,14 @@ void TF_NotasEntradaDetalhe::DBEdit46Exit(TObject*) {
   TQuery& nota = Nota();
   if (!Editando(nota)) return;
   nota.FieldByName("DESCRICAO_EMPENHO")
-      .SetValue(BuscaCampo("NORVA_ger.Empenho", "Descricao", "Codigo_Empenho", "", nota.FieldByName("CODIGO_EMPENHO").Value()));
+      .SetValue(BuscaCampo("NORVA_ger.Empenho", "Descricao", "Codigo_Empenho", "",
+                           nota.FieldByName("CODIGO_EMPENHO").Value()));
   if (Trim(DBEdit46->Text()).empty()) return;
   if (plano_contas_unificado == 1) verifica_conta_contabil(Num(nota, "CODIGO_EMPENHO"));
-  auto q = Consulta("SELECT /*PRG# 6774*/ NVL(ATIVO, 0) ATIVO, NVL(TIPO_EMPENHO_FINANCEIRO, 0) FINANCEIRO\n"
-                    "  FROM NORVA_GER.EMPENHO WHERE CODIGO_EMPENHO = :EMPENHO",
-                    {{"EMPENHO", Variant(Num(nota, "CODIGO_EMPENHO"))}});
+  auto q = Consulta(
+      "SELECT /*PRG# 6774*/ NVL(ATIVO, 0) ATIVO, NVL(TIPO_EMPENHO_FINANCEIRO, 0) FINANCEIRO\n"
+      "  FROM NORVA_GER.EMPENHO WHERE CODIGO_EMPENHO = :EMPENHO",
+      {{"EMPENHO", Variant(Num(nota, "CODIGO_EMPENHO"))}});
   if (q->IsEmpty()) return;
   RecusaSe(Num(*q, "ATIVO") == 0, "Empenho Desativado!!", {.Tipo = mtWarning, .Foco = DBEdit46});
   RecusaSe(Num(*q, "FINANCEIRO") == 0, "Empenho não ativado para Financeiro!!", {.Tipo = mtWarning, .Foco = DBEdit46});
@@ -351,8 +372,8 @@ void TF_NotasEntradaDetalhe::DBEdit47Exit(TObject*) {
   nota.FieldByName("DESCRICAO_OBJETO_CUSTO")
       .SetValue(BuscaCampo("NORVA_GER.Objeto_Custo", "Descricao", "Codigo_Objeto_Custo", "",
                            nota.FieldByName("CODIGO_OBJETO_CUSTO").Value()));
-  RecusaSe(!Trim(DBEdit47->Text()).empty() && (ativo.IsNull() || ativo.AsFloat() == 0), "Objeto de Custo não esta Ativo!!",
-           {.Tipo = mtWarning, .Foco = DBEdit47});
+  RecusaSe(!Trim(DBEdit47->Text()).empty() && (ativo.IsNull() || ativo.AsFloat() == 0),
+           "Objeto de Custo não esta Ativo!!", {.Tipo = mtWarning, .Foco = DBEdit47});
 }
 
 void TF_NotasEntradaDetalhe::DBETimbradoExit(TObject*) {
@@ -363,11 +384,12 @@ void TF_NotasEntradaDetalhe::DBETimbradoExit(TObject*) {
     nota.FieldByName("DATA_VALIDADE").Clear();
     return;
   }
-  auto q = Consulta("SELECT /*PRG #6774*/ T.ID_CONTROLE_TIMBRADO, T.DATA_VALIDADE FROM NORVA_FIS.CONTROLE_TIMBRADO T\n"
-                    "  JOIN NORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = T.ID_ENTIDADE\n"
-                    " WHERE F.CODIGO_FORNECEDOR = :FORNECEDOR AND T.NUMERO_TIMBRADO = :NUMERO",
-                    {{"FORNECEDOR", nota.FieldByName("CODIGO_FORNECEDOR").Value()},
-                     {"NUMERO", nota.FieldByName("NUMERO_TIMBRADO").Value()}});
+  auto q = Consulta(
+      "SELECT /*PRG #6774*/ T.ID_CONTROLE_TIMBRADO, T.DATA_VALIDADE FROM NORVA_FIS.CONTROLE_TIMBRADO T\n"
+      "  JOIN NORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = T.ID_ENTIDADE\n"
+      " WHERE F.CODIGO_FORNECEDOR = :FORNECEDOR AND T.NUMERO_TIMBRADO = :NUMERO",
+      {{"FORNECEDOR", nota.FieldByName("CODIGO_FORNECEDOR").Value()},
+       {"NUMERO", nota.FieldByName("NUMERO_TIMBRADO").Value()}});
   RecusaSe(q->IsEmpty(), "Número Timbrado inválido ou não cadastrado! Por favor, verifique!", {.Tipo = mtError});
   nota.FieldByName("ID_CONTROLE_TIMBRADO").SetValue(q->FieldByName("ID_CONTROLE_TIMBRADO").Value());
   nota.FieldByName("DATA_VALIDADE").SetValue(q->FieldByName("DATA_VALIDADE").Value());
@@ -406,10 +428,11 @@ void TF_NotasEntradaDetalhe::DBEdit39Exit(TObject*) {
   TQuery& nota = Nota();
   new_descontos = Num(nota, "DESCONTOS");
   if (new_descontos == old_descontos || (new_descontos <= 0 && old_descontos <= 0)) return;
-  auto q = Consulta("SELECT /*PRG# 6774*/ MAX(nvl(tributacao_alterada_manual,0)) MAXIMO,\n"
-                    "       COUNT(tributacao_alterada_manual) QTDE\n"
-                    "  FROM norva_mat.item_entrada WHERE sequencial_nota_entrada = :SEQUENCIAL",
-                    {{"SEQUENCIAL", nota.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value()}});
+  auto q = Consulta(
+      "SELECT /*PRG# 6774*/ MAX(nvl(tributacao_alterada_manual,0)) MAXIMO,\n"
+      "       COUNT(tributacao_alterada_manual) QTDE\n"
+      "  FROM norva_mat.item_entrada WHERE sequencial_nota_entrada = :SEQUENCIAL",
+      {{"SEQUENCIAL", nota.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value()}});
   if (Num(*q, "QTDE") == 0) return;
   if (Num(*q, "MAXIMO") != 1) {
     rateioValor();

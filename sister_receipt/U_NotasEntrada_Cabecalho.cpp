@@ -21,9 +21,10 @@ TTabSheet* PrimeiraAba(TF_NotasEntradaDetalhe* detalhe) { return detalhe ? detal
 void TF_NotasEntrada::Q_Nota_EntradaBeforePost(TDataSet& Nota) {
   // 1. The document model.
   RecusaSe(Vazio(Nota, "CODIGO_MODELO_DOCUMENTO"), "É necessário informar o Modelo do Documento na Aba Dados! ",
-           {.Tipo = mtError, .Foco = F_NotasEntradaDetalhe ? F_NotasEntradaDetalhe->DBEdtModeloDocumento : nullptr,
+           {.Tipo = mtError,
+            .Foco = F_NotasEntradaDetalhe ? F_NotasEntradaDetalhe->DBEdtModeloDocumento : nullptr,
             .Aba = PrimeiraAba(F_NotasEntradaDetalhe)});
-  ChecaRenumeracao(Nota);      // 2
+  ChecaRenumeracao(Nota);         // 2
   PreencheCodigosPeloCnpj(Nota);  // 3
   ChecaEmissaoOrdemCompra(Nota);  // 4
   // 5. Emission after entry.
@@ -56,9 +57,10 @@ void TF_NotasEntrada::ChecaRenumeracao(TDataSet& Nota) {
     Recusa("Esta nota já foi transmitida, impossível alterar sua numeração!", {.Tipo = mtError, .Foco = numero});
   if ((outroNumero || Texto(*q, "especie") != Texto(Nota, "ESPECIE") || Texto(*q, "serie") != Texto(Nota, "SERIE")) &&
       Num(*q, "imprime_nota_devolucao") == 1)
-    Recusa("Não é permitido alterar série, espécie ou numeração de notas quando Categoria Imprime Nota Devolução! "
-           "Pois notas com esta opção são transmitidas!",
-           {.Tipo = mtError, .Foco = numero});
+    Recusa(
+        "Não é permitido alterar série, espécie ou numeração de notas quando Categoria Imprime Nota Devolução! "
+        "Pois notas com esta opção são transmitidas!",
+        {.Tipo = mtError, .Foco = numero});
 }
 
 // 3. The party's code from the CNPJ that remains on the row (0 when no party has it).
@@ -78,11 +80,13 @@ void TF_NotasEntrada::PreencheCodigosPeloCnpj(TDataSet& Nota) {
 // 4. A new emission date may not come before the emission of an order the note delivers.
 void TF_NotasEntrada::ChecaEmissaoOrdemCompra(TDataSet& Nota) {
   TField& emissao = Nota.FieldByName("DATA_EMISSAO");
-  if (emissao.Value() == emissao.OldValue() || !F_NotasEntradaDetalhe || !F_NotasEntradaDetalhe->validar_emissao_compra())
+  if (emissao.Value() == emissao.OldValue() || !F_NotasEntradaDetalhe ||
+      !F_NotasEntradaDetalhe->validar_emissao_compra())
     return;
-  auto q = Consulta("SELECT /*PRG# 6773*/ 1 FROM NORVA_MAT.v_ordem_compra_entregue o\n"
-                    " WHERE o.sequencial_nota_entrada = :sequencial_nota AND o.data_emissao > :emissao_nota",
-                    {{"sequencial_nota", Variant(Num(Nota, "SEQUENCIAL_NOTA_ENTRADA"))}, {"emissao_nota", emissao.Value()}});
+  auto q = Consulta(
+      "SELECT /*PRG# 6773*/ 1 FROM NORVA_MAT.v_ordem_compra_entregue o\n"
+      " WHERE o.sequencial_nota_entrada = :sequencial_nota AND o.data_emissao > :emissao_nota",
+      {{"sequencial_nota", Variant(Num(Nota, "SEQUENCIAL_NOTA_ENTRADA"))}, {"emissao_nota", emissao.Value()}});
   RecusaSe(!q->IsEmpty(), "ATENÇÃO: Há orden(s) de compra(s) com a emissão maior que a emissão da nota !");
 }
 
@@ -110,9 +114,10 @@ void TF_NotasEntrada::ChecaPedidosDevolvidos(TDataSet& Nota) {
   const TDateTime emissao = Data(Nota, "DATA_EMISSAO");
   for (q->First(); !q->Eof(); q->Next()) {
     if (q->FieldByName("DATA_FATURAMENTO").IsNull() || Data(*q, "DATA_FATURAMENTO") <= emissao) continue;
-    Recusa("ATENÇÃO: A data emissão da nota de devolução não pode ser menor que a data faturamento do pedido "
-           "devolvido! Pedido: " +
-           Texto(*q, "NUMERO_PEDIDO") + " Data Faturamento: " + q->FieldByName("DATA_FATURAMENTO").AsString());
+    Recusa(
+        "ATENÇÃO: A data emissão da nota de devolução não pode ser menor que a data faturamento do pedido "
+        "devolvido! Pedido: " +
+        Texto(*q, "NUMERO_PEDIDO") + " Data Faturamento: " + q->FieldByName("DATA_FATURAMENTO").AsString());
   }
 }
 
@@ -124,11 +129,12 @@ void TF_NotasEntrada::ChecaContabil(TDataSet& Nota) {
   d.verifica_conta_contabil(Num(Nota, "CODIGO_EMPENHO"));
   TQuery& conta = d.Q_ContaContabil;
   if (!conta.IsEmpty() && Num(conta, "POSSUI_OBJETO_CUSTO") >= 1) {
-    auto q = Consulta("SELECT /*PRG #6773*/ 1 FROM NORVA_GER.OBJETO_CUSTO O\n"
-                      "  JOIN NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO ON CO.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
-                      " WHERE O.ATIVO = 1 AND O.CODIGO_OBJETO_CUSTO = :OBJETO AND CO.CODIGO_CONTA_CONTABIL = :CONTA",
-                      {{"OBJETO", Nota.FieldByName("CODIGO_OBJETO_CUSTO").Value()},
-                       {"CONTA", conta.FieldByName("CODIGO_CONTA_CONTABIL").Value()}});
+    auto q = Consulta(
+        "SELECT /*PRG #6773*/ 1 FROM NORVA_GER.OBJETO_CUSTO O\n"
+        "  JOIN NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO ON CO.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
+        " WHERE O.ATIVO = 1 AND O.CODIGO_OBJETO_CUSTO = :OBJETO AND CO.CODIGO_CONTA_CONTABIL = :CONTA",
+        {{"OBJETO", Nota.FieldByName("CODIGO_OBJETO_CUSTO").Value()},
+         {"CONTA", conta.FieldByName("CODIGO_CONTA_CONTABIL").Value()}});
     RecusaSe(q->IsEmpty(), "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ");
   }
   if ((conta.IsEmpty() || Num(conta, "POSSUI_CENTRO_CUSTO") == 0) && !Nota.FieldByName("CODIGO_OBJETO_CUSTO").IsNull())
@@ -140,7 +146,8 @@ void TF_NotasEntrada::ChecaContabil(TDataSet& Nota) {
       " WHERE E.CODIGO_EMPENHO = :EMPENHO AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1\n"
       "   AND NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0\n"
       "   AND (C.CODIGO_EMPRESA = :EMPRESA\n"
-      "        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM NORVA_FIS.FILIAL F WHERE F.CODIGO_FILIAL = :EMPRESA))",
+      "        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM NORVA_FIS.FILIAL F WHERE F.CODIGO_FILIAL = "
+      ":EMPRESA))",
       {{"EMPENHO", Variant(Num(Nota, "CODIGO_EMPENHO"))}, {"EMPRESA", Variant(Num(Nota, "CODIGO_EMPRESA"))}});
   RecusaSe(q->IsEmpty(),
            "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário "
@@ -152,19 +159,20 @@ void TF_NotasEntrada::ChecaCategoria(TDataSet& Nota) {
   TField& categoria = Nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA");
   if (categoria.OldValue().IsNull() || categoria.Value() == categoria.OldValue()) return;
   const auto flags = [](const Variant& chave) {
-    return Consulta("SELECT /*PRG# 6773*/ NVL(IMPRIME_NOTA_DEVOLUCAO, 0) IMPRIME, NVL(CONTROLE_PATRIMONIAL, 0) PATRIMONIO\n"
-                    "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA",
-                    {{"CATEGORIA", chave}});
+    return Consulta(
+        "SELECT /*PRG# 6773*/ NVL(IMPRIME_NOTA_DEVOLUCAO, 0) IMPRIME, NVL(CONTROLE_PATRIMONIAL, 0) PATRIMONIO\n"
+        "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA",
+        {{"CATEGORIA", chave}});
   };
   auto antiga = flags(categoria.OldValue());
   auto nova = flags(categoria.Value());
   const std::string de = categoria.OldValue().AsString(), para = categoria.AsString();
   const double imprimeAntes = Num(*antiga, "IMPRIME"), imprimeAgora = Num(*nova, "IMPRIME");
   if (imprimeAntes != imprimeAgora)
-    Recusa(imprimeAgora == 0 ? "Não é possível alterar a categoria " + de + " que imprime nota, para a " + para +
-                                   " que não imprime!"
-                             : "Não é possível alterar a categoria " + de + " que não imprime nota, para a " + para +
-                                   " que imprime!");
+    Recusa(imprimeAgora == 0
+               ? "Não é possível alterar a categoria " + de + " que imprime nota, para a " + para + " que não imprime!"
+               : "Não é possível alterar a categoria " + de + " que não imprime nota, para a " + para +
+                     " que imprime!");
   const double bemAntes = Num(*antiga, "PATRIMONIO"), bemAgora = Num(*nova, "PATRIMONIO");
   if (bemAntes != bemAgora)
     Recusa(bemAgora == 0 ? "Não é possível alterar a categoria " + de + " que Gera Patrimonio/Bem, para a " + para +
@@ -177,27 +185,29 @@ void TF_NotasEntrada::ChecaCategoria(TDataSet& Nota) {
 void TF_NotasEntrada::ChecaChaveAcesso(TDataSet& Nota) {
   if (!F_NotasEntradaDetalhe || !F_NotasEntradaDetalhe->DBEdit_ChaveAcessoNFe->Enabled()) return;
   TF_NotasEntradaDetalhe& d = *F_NotasEntradaDetalhe;
-  RecusaSe(Vazio(Nota, "CHAVE_ACESSO_NFE"), "Para o Modelo de Documento Digitado é Obrigatório Informar a Chave de Acesso!",
+  RecusaSe(Vazio(Nota, "CHAVE_ACESSO_NFE"),
+           "Para o Modelo de Documento Digitado é Obrigatório Informar a Chave de Acesso!",
            {.Tipo = mtWarning, .Foco = d.DBEdit_ChaveAcessoNFe, .Aba = d.TabSheet1});
   double serie = 0;
   RecusaSe(!TryStrToFloat(Trim(Texto(Nota, "SERIE")), serie),
            "Para Documento Eletrônico é Permitido Apenas Série Numérica, Por Favor Verifique!",
            {.Tipo = mtWarning, .Foco = d.DBEdit44, .Aba = d.TabSheet1});
   const std::string uf = Texto(Nota, "UF_CLIENTE_FORNECEDOR");
-  auto estado = Consulta("SELECT /*PRG #1754*/ codigo_orgao_sefaz FROM norva_mat.estado\nWHERE UF = :uf ",
-                         {{"uf", Variant(uf)}});
+  auto estado =
+      Consulta("SELECT /*PRG #1754*/ codigo_orgao_sefaz FROM norva_mat.estado\nWHERE UF = :uf ", {{"uf", Variant(uf)}});
   RecusaSe(estado->IsEmpty(),
-           "Estado (" + uf + ") Informado no Cadastro do fornecedor, Não Informado no Cadastro de Estado, Por Favor "
-           "Verifique o Cadastro!",
+           "Estado (" + uf +
+               ") Informado no Cadastro do fornecedor, Não Informado no Cadastro de Estado, Por Favor "
+               "Verifique o Cadastro!",
            {.Tipo = mtWarning});
   const double orgao = Num(*estado, "codigo_orgao_sefaz");
   RecusaSe(orgao == 0,
            "É Necessário informar o Código do Orgão Sefaz para o Estado " + uf +
                ", Essa Código deve ser informado no Cadastro de estado!",
            {.Tipo = mtWarning});
-  const std::string erro =
-      ValidaChaveAcesso(Texto(Nota, "CHAVE_ACESSO_NFE"), static_cast<int>(orgao), Texto(Nota, "CGC_FORNECEDOR"),
-                        Data(Nota, "DATA_EMISSAO"), static_cast<int>(StrToFloatDef(Texto(Nota, "CODIGO_MODELO_DOCUMENTO"), 0)),
-                        static_cast<int>(serie), static_cast<int>(Num(Nota, "NOTA_ENTRADA")), "");
+  const std::string erro = ValidaChaveAcesso(Texto(Nota, "CHAVE_ACESSO_NFE"), static_cast<int>(orgao),
+                                             Texto(Nota, "CGC_FORNECEDOR"), Data(Nota, "DATA_EMISSAO"),
+                                             static_cast<int>(StrToFloatDef(Texto(Nota, "CODIGO_MODELO_DOCUMENTO"), 0)),
+                                             static_cast<int>(serie), static_cast<int>(Num(Nota, "NOTA_ENTRADA")), "");
   RecusaSe(!erro.empty(), erro, {.Tipo = mtWarning, .Foco = d.DBEdit_ChaveAcessoNFe, .Aba = d.TabSheet1});
 }

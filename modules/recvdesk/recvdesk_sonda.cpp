@@ -5,9 +5,9 @@
 #include "modules/common/module_abi.h"
 #include "modules/common/module_life.h"
 
+#include "platform/ui/application.h"
 #include "sister_receipt/U_NotasEntrada.h"
 #include "sister_receipt/U_NotasEntradaDetalhe.h"
-#include "platform/ui/application.h"
 
 #include <cstdlib>
 

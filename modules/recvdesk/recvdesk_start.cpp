@@ -11,7 +11,7 @@ namespace {
 
 // The customer print layouts are exports of recvdesk2 only.
 [[maybe_unused]] const bool Iniciado = (InicializaModulo({}), RegistraEntradasTitulosPagar(), RegistraEntradasBanking(),
-                                       RegistraEntradasNotasEntradaIrma(), true);
+                                        RegistraEntradasNotasEntradaIrma(), true);
 
 }  // namespace
 

@@ -24,8 +24,10 @@ protected:
   // leaves without saving.
   void Recusa(int chave, const Passos& passos, const std::string& mensagem, TMsgDlgType tipo, const char* foco,
               bool trecho = false) {
-    const std::string antes = Valor("SELECT nota_entrada || '/' || serie || '/' || sequencial_categoria_entrada FROM"
-                                    " norva_mat.nota_entrada WHERE sequencial_nota_entrada = " + std::to_string(chave));
+    const std::string antes = Valor(
+        "SELECT nota_entrada || '/' || serie || '/' || sequencial_categoria_entrada FROM"
+        " norva_mat.nota_entrada WHERE sequencial_nota_entrada = " +
+        std::to_string(chave));
     Abre();
     (trecho ? ui.ExpectMessageContaining(mensagem) : ui.ExpectMessage(mensagem)).OfType(tipo);
     ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
@@ -50,7 +52,8 @@ protected:
     });
     ui.Verify();
     EXPECT_EQ(Valor("SELECT nota_entrada || '/' || serie || '/' || sequencial_categoria_entrada FROM"
-                    " norva_mat.nota_entrada WHERE sequencial_nota_entrada = " + std::to_string(chave)),
+                    " norva_mat.nota_entrada WHERE sequencial_nota_entrada = " +
+                    std::to_string(chave)),
               antes);
   }
 };
@@ -68,60 +71,137 @@ TEST_F(CabecalhoIrmaTest, EachRuleRefusesTheSaveWithItsMessageKindAndFocus) {
     bool trecho;
   };
   const std::vector<Caso> casos = {
-      {"1 no model", "", 89012, {{"DBEdtModeloDocumento", ""}},
-       "É necessário informar o Modelo do Documento na Aba Dados! ", mtError, "DBEdtModeloDocumento", false},
-      {"2.1 authorised NF-e renumbered", "", 89003, {{"DBEdit4", "8902"}},
-       "Esta nota já foi transmitida, impossível alterar sua numeração!", mtError, "DBEdit4", false},
+      {"1 no model",
+       "",
+       89012,
+       {{"DBEdtModeloDocumento", ""}},
+       "É necessário informar o Modelo do Documento na Aba Dados! ",
+       mtError,
+       "DBEdtModeloDocumento",
+       false},
+      {"2.1 authorised NF-e renumbered",
+       "",
+       89003,
+       {{"DBEdit4", "8902"}},
+       "Esta nota já foi transmitida, impossível alterar sua numeração!",
+       mtError,
+       "DBEdit4",
+       false},
       {"2.2 renumbered with its series, category printing returns",
-       "UPDATE norva_mat.categoria_nota_entrada SET imprime_nota_devolucao = 1 WHERE sequencial_categoria_entrada = 1501",
-       89003, {{"DBEdit4", "8902"}, {"DBEdit44", "2"}},
-       "Não é permitido alterar série, espécie ou numeração de notas quando Categoria Imprime Nota Devolução! Pois notas "
-       "com esta opção são transmitidas!", mtError, "DBEdit4", false},
+       "UPDATE norva_mat.categoria_nota_entrada SET imprime_nota_devolucao = 1 WHERE sequencial_categoria_entrada = "
+       "1501",
+       89003,
+       {{"DBEdit4", "8902"}, {"DBEdit44", "2"}},
+       "Não é permitido alterar série, espécie ou numeração de notas quando Categoria Imprime Nota Devolução! Pois "
+       "notas "
+       "com esta opção são transmitidas!",
+       mtError,
+       "DBEdit4",
+       false},
       {"4 an order issued after the note",
-       "UPDATE norva_mat.categoria_nota_entrada SET validar_emissao_ordem_compra = 1 WHERE sequencial_categoria_entrada = 4503;"
-       "INSERT INTO norva_mat.ordem_compra (numero_ordem_compra, ano_ordem_compra, data_emissao) VALUES (77, 2026, current_date);"
+       "UPDATE norva_mat.categoria_nota_entrada SET validar_emissao_ordem_compra = 1 WHERE "
+       "sequencial_categoria_entrada = 4503;"
+       "INSERT INTO norva_mat.ordem_compra (numero_ordem_compra, ano_ordem_compra, data_emissao) VALUES (77, 2026, "
+       "current_date);"
        "INSERT INTO norva_mat.ordem_compra_entregue (sequencial_nota_entrada, numero_ordem_compra, ano_ordem_compra)"
        " VALUES (89012, 77, 2026)",
-       89012, {{"DBDateEdit1", FormatDateTime("dd/mm/yyyy", std::floor(Now()) - 2)}},
-       "ATENÇÃO: Há orden(s) de compra(s) com a emissão maior que a emissão da nota !", mtError, "", false},
-      {"5 emission after entry", "", 89012, {{"DBDateEdit1", FormatDateTime("dd/mm/yyyy", std::floor(Now()) + 1)}},
-       "ATENÇÃO: A data emissão da nota não pode ser maior que a data entrada!", mtError, "", false},
+       89012,
+       {{"DBDateEdit1", FormatDateTime("dd/mm/yyyy", std::floor(Now()) - 2)}},
+       "ATENÇÃO: Há orden(s) de compra(s) com a emissão maior que a emissão da nota !",
+       mtError,
+       "",
+       false},
+      {"5 emission after entry",
+       "",
+       89012,
+       {{"DBDateEdit1", FormatDateTime("dd/mm/yyyy", std::floor(Now()) + 1)}},
+       "ATENÇÃO: A data emissão da nota não pode ser maior que a data entrada!",
+       mtError,
+       "",
+       false},
       {"6 a returned order billed after the return",
-       "INSERT INTO norva_ven.pedido (sequencial_pedido, numero_pedido, data_faturamento) VALUES (89001, 5501, current_date);"
-       "INSERT INTO norva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada, sequencial_pedido)"
+       "INSERT INTO norva_ven.pedido (sequencial_pedido, numero_pedido, data_faturamento) VALUES (89001, 5501, "
+       "current_date);"
+       "INSERT INTO norva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada, "
+       "sequencial_pedido)"
        " VALUES (89001, 89010, 89001)",
-       89010, {{"DBEdit4", "323"}},
+       89010,
+       {{"DBEdit4", "323"}},
        "ATENÇÃO: A data emissão da nota de devolução não pode ser menor que a data faturamento do pedido devolvido! "
-       "Pedido: 5501 Data Faturamento: " + hoje, mtError, "", true},
+       "Pedido: 5501 Data Faturamento: " +
+           hoje,
+       mtError,
+       "",
+       true},
       {"7 unified chart, commitment that is no account of the company",
        "UPDATE norva.config_norva SET plano_contas_unificado = 1;"
        "UPDATE norva_mat.nota_entrada SET codigo_empenho = '41002' WHERE sequencial_nota_entrada = 89012",
-       89012, {{"DBEdit4", "1878"}},
+       89012,
+       {{"DBEdit4", "1878"}},
        "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário "
-       "configurá-la no cadastro de Plano de Contas! ", mtError, "", false},
-      {"8 a category that prints return notes", "UPDATE norva.config_norva SET plano_contas_unificado = 0", 89012, {{"DBEdit28", "2004"}},
-       "Não é possível alterar a categoria 4503 que não imprime nota, para a 2004 que imprime!", mtError, "", false},
+       "configurá-la no cadastro de Plano de Contas! ",
+       mtError,
+       "",
+       false},
+      {"8 a category that prints return notes",
+       "UPDATE norva.config_norva SET plano_contas_unificado = 0",
+       89012,
+       {{"DBEdit28", "2004"}},
+       "Não é possível alterar a categoria 4503 que não imprime nota, para a 2004 que imprime!",
+       mtError,
+       "",
+       false},
       {"8 a category that generates assets",
        "UPDATE norva_mat.categoria_nota_entrada SET controle_patrimonial = 1 WHERE sequencial_categoria_entrada = 4501",
-       89012, {{"DBEdit28", "4501"}},
-       "Não é possível alterar a categoria 4503 que Não Gera Patrimonio/Bem, para a 4501 que Gera Patrimonio/Bem!", mtError,
-       "", false},
-      {"9.1 empty key before the series", "", 89002, {{"DBEdit_ChaveAcessoNFe", ""}, {"DBEdit44", "A"}},
-       "Para o Modelo de Documento Digitado é Obrigatório Informar a Chave de Acesso!", mtWarning, "DBEdit_ChaveAcessoNFe",
+       89012,
+       {{"DBEdit28", "4501"}},
+       "Não é possível alterar a categoria 4503 que Não Gera Patrimonio/Bem, para a 4501 que Gera Patrimonio/Bem!",
+       mtError,
+       "",
        false},
-      {"9.2 series not numeric", "", 89002, {{"DBEdit44", "A"}},
-       "Para Documento Eletrônico é Permitido Apenas Série Numérica, Por Favor Verifique!", mtWarning, "DBEdit44", false},
-      {"9.3 supplier's state not registered", "UPDATE norva_mat.fornecedor SET uf = 'TO' WHERE codigo_fornecedor = 2002",
-       89002, {{"DBMemo1", "Conferida na portaria."}},
+      {"9.1 empty key before the series",
+       "",
+       89002,
+       {{"DBEdit_ChaveAcessoNFe", ""}, {"DBEdit44", "A"}},
+       "Para o Modelo de Documento Digitado é Obrigatório Informar a Chave de Acesso!",
+       mtWarning,
+       "DBEdit_ChaveAcessoNFe",
+       false},
+      {"9.2 series not numeric",
+       "",
+       89002,
+       {{"DBEdit44", "A"}},
+       "Para Documento Eletrônico é Permitido Apenas Série Numérica, Por Favor Verifique!",
+       mtWarning,
+       "DBEdit44",
+       false},
+      {"9.3 supplier's state not registered",
+       "UPDATE norva_mat.fornecedor SET uf = 'TO' WHERE codigo_fornecedor = 2002",
+       89002,
+       {{"DBMemo1", "Conferida na portaria."}},
        "Estado (TO) Informado no Cadastro do fornecedor, Não Informado no Cadastro de Estado, Por Favor Verifique o "
-       "Cadastro!", mtWarning, "", false},
+       "Cadastro!",
+       mtWarning,
+       "",
+       false},
       {"9.3 state without its authority code",
-       "UPDATE norva_mat.fornecedor SET uf = 'GO' WHERE codigo_fornecedor = 2002; UPDATE norva_mat.estado SET codigo_orgao_sefaz = NULL WHERE uf = 'GO'",
-       89002, {{"DBMemo1", "Conferida na portaria."}},
+       "UPDATE norva_mat.fornecedor SET uf = 'GO' WHERE codigo_fornecedor = 2002; UPDATE norva_mat.estado SET "
+       "codigo_orgao_sefaz = NULL WHERE uf = 'GO'",
+       89002,
+       {{"DBMemo1", "Conferida na portaria."}},
        "É Necessário informar o Código do Orgão Sefaz para o Estado GO, Essa Código deve ser informado no Cadastro de "
-       "estado!", mtWarning, "", false},
-      {"9.4 key of another month", "UPDATE norva_mat.estado SET codigo_orgao_sefaz = 52 WHERE uf = 'GO'", 89002, {{"DBDateEdit1", FormatDateTime("dd/mm/yyyy", std::floor(Now()) - 62)}},
-       "Divergencia entre Chave de Acesso e Informação Digitada na Nota: ", mtWarning, "DBEdit_ChaveAcessoNFe", true},
+       "estado!",
+       mtWarning,
+       "",
+       false},
+      {"9.4 key of another month",
+       "UPDATE norva_mat.estado SET codigo_orgao_sefaz = 52 WHERE uf = 'GO'",
+       89002,
+       {{"DBDateEdit1", FormatDateTime("dd/mm/yyyy", std::floor(Now()) - 62)}},
+       "Divergencia entre Chave de Acesso e Informação Digitada na Nota: ",
+       mtWarning,
+       "DBEdit_ChaveAcessoNFe",
+       true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -153,14 +233,16 @@ TEST_F(CabecalhoIrmaTest, ExitChecksRefuseUnknownCodesAndKeepTheFocus) {
   };
   const Caso casos[] = {
       {"DBEdtModeloDocumento", "99", "Modelo do Documento inválido ou não cadastrado!", ""},
-      {"DBEdit46", "4502", "Empenho Desativado!!", "UPDATE norva_ger.empenho SET ativo = 0 WHERE codigo_empenho = 4502"},
+      {"DBEdit46", "4502", "Empenho Desativado!!",
+       "UPDATE norva_ger.empenho SET ativo = 0 WHERE codigo_empenho = 4502"},
       {"DBEdit46", "4503", "Empenho não ativado para Financeiro!!",
        "UPDATE norva_ger.empenho SET ativo = 1, tipo_empenho_financeiro = 0 WHERE codigo_empenho = 4503"},
       {"DBEdit47", "9999", "Objeto de Custo não esta Ativo!!", ""},
       {"DBEdit17", "99", "Modalidade de Transporte não encontrada!", ""},
   };
-  server.exec("UPDATE norva.config_norva SET utiliza_objeto_custo_entrada = 1;"
-              "UPDATE norva_mat.categoria_nota_entrada SET importacao = 1 WHERE sequencial_categoria_entrada = 2002");
+  server.exec(
+      "UPDATE norva.config_norva SET utiliza_objeto_custo_entrada = 1;"
+      "UPDATE norva_mat.categoria_nota_entrada SET importacao = 1 WHERE sequencial_categoria_entrada = 2002");
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.campo);
     if (*c.preparo) server.exec(c.preparo);
@@ -180,8 +262,9 @@ TEST_F(CabecalhoIrmaTest, ExitChecksRefuseUnknownCodesAndKeepTheFocus) {
 // A changed discount shares itself over the items again after an intermediate save; manual
 // taxes ask first, and "No" puts back the discount the note was opened with.
 TEST_F(CabecalhoIrmaTest, ADiscountChangeReapportionsTheItems) {
-  server.exec("INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, valor_mercadoria,"
-              " tributacao_alterada_manual) VALUES (890201, 89012, 1000, 0), (890202, 89012, 2400, 0)");
+  server.exec(
+      "INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, valor_mercadoria,"
+      " tributacao_alterada_manual) VALUES (890201, 89012, 1000, 0), (890202, 89012, 2400, 0)");
   Abre();
   NaNota(89012, [&](recv::testing::FormScript& s) {
     s.Focus("DBEdit39").Type("DBEdit39", "34,00").Focus("DBEdit4").Do([&](TForm&) {
@@ -192,13 +275,16 @@ TEST_F(CabecalhoIrmaTest, ADiscountChangeReapportionsTheItems) {
     s.Close();
   });
   ui.Verify();
-  EXPECT_EQ(Valor("SELECT string_agg(desconto_nota::text, ',' ORDER BY sequencial_item_entrada) FROM norva_mat.item_entrada"
-                  " WHERE sequencial_nota_entrada = 89012"),
-            "10.00,24.00");
+  EXPECT_EQ(
+      Valor("SELECT string_agg(desconto_nota::text, ',' ORDER BY sequencial_item_entrada) FROM norva_mat.item_entrada"
+            " WHERE sequencial_nota_entrada = 89012"),
+      "10.00,24.00");
 
-  server.exec("UPDATE norva_mat.item_entrada SET tributacao_alterada_manual = 1 WHERE sequencial_item_entrada = 890201");
-  ui.ExpectMessage("Existem tributações que foram alteradas manualmente, devido a essa alteração as tributações serão "
-                   "reprocessadas e as alterações manuais serão perdidas, deseja continuar?")
+  server.exec(
+      "UPDATE norva_mat.item_entrada SET tributacao_alterada_manual = 1 WHERE sequencial_item_entrada = 890201");
+  ui.ExpectMessage(
+        "Existem tributações que foram alteradas manualmente, devido a essa alteração as tributações serão "
+        "reprocessadas e as alterações manuais serão perdidas, deseja continuar?")
       .OfType(mtWarning)
       .Answer(mrNo);
   NaNota(89012, [&](recv::testing::FormScript& s) {

@@ -28,8 +28,9 @@ protected:
         " RETURNS void LANGUAGE sql AS $$ INSERT INTO norva_mat.chamadas_teste VALUES ('VALIDAR_NOTA_IMPOSTO', $1) $$");
   }
   std::string Chamadas() {
-    return Valor("SELECT coalesce(string_agg(rotina || ' ' || chave, ', ' ORDER BY ctid), '')"
-                 " FROM norva_mat.chamadas_teste");
+    return Valor(
+        "SELECT coalesce(string_agg(rotina || ' ' || chave, ', ' ORDER BY ctid), '')"
+        " FROM norva_mat.chamadas_teste");
   }
 };
 
@@ -43,18 +44,79 @@ TEST_F(DetalheIrmaTest, TabsAndPanelsFollowOriginAndCategory) {
     bool complemento, transportadora, energia, ufDestino;
   };
   const Caso casos[] = {
-      {"supplies note", 89001, "", {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet9"}, "Fornecedor", false, false, false, false},
+      {"supplies note",
+       89001,
+       "",
+       {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet9"},
+       "Fornecedor",
+       false,
+       false,
+       false,
+       false},
       {"livestock with species", 89003, "", {"TabSheet1", "TabSheet8"}, "Fornecedor", true, true, false, false},
-      {"livestock described", 89003, "DELETE FROM norva_pec.item_especie_nota", {"TabSheet1", "TabSheet7"}, "Fornecedor", true,
-       true, false, false},
-      {"customer return", 89010, "", {"TabSheet1", "TabSheet4", "TabSheet3", "TabSheet9"}, "Cliente", false, false, false, false},
-      {"freight", 89011, "", {"TabSheet1", "TabSheet10", "TabSheet3", "TabSheet9"}, "Fornecedor", true, true, false, true},
-      {"service", 89012, "", {"TabSheet1", "TabSheet10", "TabSheet3", "TabSheet9"}, "Fornecedor", false, false, false, false},
-      {"energy model", 89013, "", {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet9"}, "Fornecedor", false, false, true, false},
-      {"no cost-system date", 89001, "UPDATE norva.config_norva SET data_sistema_custo_ne = NULL",
-       {"TabSheet1", "TabSheet2", "TabSheet3"}, "Fornecedor", false, false, false, false},
-      {"import", 89001, "UPDATE norva_mat.categoria_nota_entrada SET importacao = 1 WHERE sequencial_categoria_entrada = 2002",
-       {"TabSheet1", "TabSheet2", "TabSheet3"}, "Fornecedor", true, true, false, false},
+      {"livestock described",
+       89003,
+       "DELETE FROM norva_pec.item_especie_nota",
+       {"TabSheet1", "TabSheet7"},
+       "Fornecedor",
+       true,
+       true,
+       false,
+       false},
+      {"customer return",
+       89010,
+       "",
+       {"TabSheet1", "TabSheet4", "TabSheet3", "TabSheet9"},
+       "Cliente",
+       false,
+       false,
+       false,
+       false},
+      {"freight",
+       89011,
+       "",
+       {"TabSheet1", "TabSheet10", "TabSheet3", "TabSheet9"},
+       "Fornecedor",
+       true,
+       true,
+       false,
+       true},
+      {"service",
+       89012,
+       "",
+       {"TabSheet1", "TabSheet10", "TabSheet3", "TabSheet9"},
+       "Fornecedor",
+       false,
+       false,
+       false,
+       false},
+      {"energy model",
+       89013,
+       "",
+       {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet9"},
+       "Fornecedor",
+       false,
+       false,
+       true,
+       false},
+      {"no cost-system date",
+       89001,
+       "UPDATE norva.config_norva SET data_sistema_custo_ne = NULL",
+       {"TabSheet1", "TabSheet2", "TabSheet3"},
+       "Fornecedor",
+       false,
+       false,
+       false,
+       false},
+      {"import",
+       89001,
+       "UPDATE norva_mat.categoria_nota_entrada SET importacao = 1 WHERE sequencial_categoria_entrada = 2002",
+       {"TabSheet1", "TabSheet2", "TabSheet3"},
+       "Fornecedor",
+       true,
+       true,
+       false,
+       false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -125,8 +187,10 @@ TEST_F(DetalheIrmaTest, TheEntryDateIsLockedByATitleOrAMaterialItem) {
   };
   const Caso casos[] = {
       {"nothing depends on it", "", true},
-      {"a material item", "INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material)"
-                          " VALUES (890101, 89012, 1)", false},
+      {"a material item",
+       "INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material)"
+       " VALUES (890101, 89012, 1)",
+       false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -143,8 +207,10 @@ TEST_F(DetalheIrmaTest, TheEntryDateIsLockedByATitleOrAMaterialItem) {
 TEST_F(DetalheIrmaTest, ARenumberedSaveWritesOneAuditLineAfterTheSaveAndReachesTheServerRoutine) {
   GravaChamadas();
   LoginDeTeste clerk(server, "clerk");
-  server.exec("INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, username, no_insert, no_update, no_delete)"
-              " VALUES (89001, 'CLERK', upper('" + clerk.nome() + "'), 0, 0, 0)");
+  server.exec(
+      "INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, username, no_insert, no_update, no_delete)"
+      " VALUES (89001, 'CLERK', upper('" +
+      clerk.nome() + "'), 0, 0, 0)");
   dataBase.Close();
   dataBase.Params.SetValue("USER NAME", clerk.nome());
   dataBase.Open();
@@ -154,9 +220,11 @@ TEST_F(DetalheIrmaTest, ARenumberedSaveWritesOneAuditLineAfterTheSaveAndReachesT
   ui.Verify();
   EXPECT_EQ(Valor("SELECT nota_entrada FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 89012"), "1878");
   EXPECT_EQ(Chamadas(), "ATUALIZA_NOTA_ENTRADA 89012");
-  const std::string linha = Valor("SELECT count(*) || '|' || max(observacao) FROM norva.log_norva"
-                                  " WHERE form = 'F_NotasEntradaDetalhe' AND action = 'update'");
-  EXPECT_EQ(linha.rfind("1|(Alteração) Numero Antigo da Nota: 1877 - Numero Novo da Nota: 1878 - Usuário: ", 0), 0u) << linha;
+  const std::string linha = Valor(
+      "SELECT count(*) || '|' || max(observacao) FROM norva.log_norva"
+      " WHERE form = 'F_NotasEntradaDetalhe' AND action = 'update'");
+  EXPECT_EQ(linha.rfind("1|(Alteração) Numero Antigo da Nota: 1877 - Numero Novo da Nota: 1878 - Usuário: ", 0), 0u)
+      << linha;
 
   // A refused save (emission after entry) leaves no line and keeps what was typed.
   NaNota(89012, [&](recv::testing::FormScript& s) {
@@ -179,9 +247,8 @@ TEST_F(DetalheIrmaTest, ARenumberedSaveWritesOneAuditLineAfterTheSaveAndReachesT
 TEST_F(DetalheIrmaTest, ChangedTaxLinesAreValidatedAtTheClose) {
   GravaChamadas();
   Abre();
-  NaNota(89012, [&](recv::testing::FormScript& s) {
-    s.Do([&](TForm&) { Detalhe().alterou_tributacao = true; }).Close();
-  });
+  NaNota(89012,
+         [&](recv::testing::FormScript& s) { s.Do([&](TForm&) { Detalhe().alterou_tributacao = true; }).Close(); });
   ui.Verify();
   EXPECT_EQ(Chamadas(), "VALIDAR_NOTA_IMPOSTO 89012");
 }

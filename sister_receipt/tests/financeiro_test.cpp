@@ -15,9 +15,11 @@ namespace {
 class FinanceiroIrmaTest : public NotasIrmaTest {
 protected:
   std::string Linhas(int chave) {
-    return Valor("SELECT coalesce(string_agg(codigo_empenho || '/' || codigo_objeto_custo || '/' || valor || '/' || origem,"
-                 " ', ' ORDER BY id_nota_entrada_custo), '') FROM norva_mat.nota_entrada_custo"
-                 " WHERE sequencial_nota_entrada = " + std::to_string(chave));
+    return Valor(
+        "SELECT coalesce(string_agg(codigo_empenho || '/' || codigo_objeto_custo || '/' || valor || '/' || origem,"
+        " ', ' ORDER BY id_nota_entrada_custo), '') FROM norva_mat.nota_entrada_custo"
+        " WHERE sequencial_nota_entrada = " +
+        std::to_string(chave));
   }
   // On "Financeiro" of note `chave`: runs `comandos`, then closes the detail.
   void NoFinanceiro(int chave, const std::function<void(recv::testing::FormScript&)>& comandos) {
@@ -56,29 +58,27 @@ TEST_F(FinanceiroIrmaTest, ANewRowProposesWhatIsLeftAndIsSavedWithItsDestination
         .Focus("DBEdit1")
         .Type("DBEdit1", "40001")
         .Focus("DBEdit4")
-        .Do([](TForm&) {
-          EXPECT_EQ(Texto(*F_NotasEntradaDetalheCusto->MainTable, "DESCRICAO_OBJETO_CUSTO"), "ABATE");
-        })
+        .Do([](TForm&) { EXPECT_EQ(Texto(*F_NotasEntradaDetalheCusto->MainTable, "DESCRICAO_OBJETO_CUSTO"), "ABATE"); })
         .Click("B_Grava");
-    s.Click("b_AdicionaCusto").Do([&](TForm&) {
-      EXPECT_EQ(Num(Detalhe().Q_Total_Custo, "A_DISTRIBUIR"), 0);
-    });
+    s.Click("b_AdicionaCusto").Do([&](TForm&) { EXPECT_EQ(Num(Detalhe().Q_Total_Custo, "A_DISTRIBUIR"), 0); });
   });
   EXPECT_EQ(Linhas(89001), "41001/4501/111870/M, 41001/40001/74580/M");
 }
 
 TEST_F(FinanceiroIrmaTest, TheCostDialogRefusesDestinationsTheUserMayNotUse) {
-  server.exec("DELETE FROM norva_mat.nota_entrada_custo WHERE id_nota_entrada_custo = 89002;"
-              "INSERT INTO norva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, codigo_grupo_empenho)"
-              " VALUES (89001, 'VIAGENS DA DIRETORIA', 1, 1, 41001)");
+  server.exec(
+      "DELETE FROM norva_mat.nota_entrada_custo WHERE id_nota_entrada_custo = 89002;"
+      "INSERT INTO norva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, codigo_grupo_empenho)"
+      " VALUES (89001, 'VIAGENS DA DIRETORIA', 1, 1, 41001)");
   struct Caso {
     const char* campo;
     const char* texto;
     const char* mensagem;
   };
   const Caso casos[] = {
-      {"DBEdit2", "89001", "Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo "
-                          "ou não ser um empenho financeiro! Verifique no cadastro de empenho!"},
+      {"DBEdit2", "89001",
+       "Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo "
+       "ou não ser um empenho financeiro! Verifique no cadastro de empenho!"},
       {"DBEdit1", "40002", "Objeto Custo não cadastrado ou não permitido para o usuário!"},
       {"DBEdit3", "999", "Conta contábil não cadastrada ou inativa!"},
   };
@@ -89,15 +89,18 @@ TEST_F(FinanceiroIrmaTest, TheCostDialogRefusesDestinationsTheUserMayNotUse) {
       s.Do([&](TForm&) {});
       auto& custo = ui.OnForm("F_NotasEntradaDetalheCusto");
       if (std::string(c.campo) != "DBEdit2") custo.Type("DBEdit2", "41001").Focus("DBEdit4");
-      custo.Focus(c.campo).Type(c.campo, c.texto).Focus("DBEdit4").Do([&](TForm& f) {
-        EXPECT_EQ(f.ActiveControl()->Name(), c.campo);
-      }).Close();
+      custo.Focus(c.campo)
+          .Type(c.campo, c.texto)
+          .Focus("DBEdit4")
+          .Do([&](TForm& f) { EXPECT_EQ(f.ActiveControl()->Name(), c.campo); })
+          .Close();
       ui.ExpectMessage(c.mensagem).OfType(mtWarning);
       ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
       s.Click("b_AdicionaCusto").Do([&](TForm&) {
         EXPECT_EQ(Linhas(89001), "41001/4501/111870/M");
-        server.exec("INSERT INTO norva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho,"
-                    " codigo_objeto_custo, valor, origem) VALUES (89002, 89001, 41001, 4502, 74580, 'M')");
+        server.exec(
+            "INSERT INTO norva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho,"
+            " codigo_objeto_custo, valor, origem) VALUES (89002, 89001, 41001, 4502, 74580, 'M')");
       });
     });
     server.exec("DELETE FROM norva_mat.nota_entrada_custo WHERE id_nota_entrada_custo = 89002");
@@ -114,18 +117,24 @@ TEST_F(FinanceiroIrmaTest, ChangingOrDeletingFollowsTheUsersRightsOnEveryTitle) 
     std::string mensagem;  // empty: the dialog opens
   };
   const Caso casos[] = {
-      {"no employee row", "UPDATE norva_rh.funcionario SET username = 'OUTRO' WHERE codigo_funcionario = 40001", semDireito},
+      {"no employee row", "UPDATE norva_rh.funcionario SET username = 'OUTRO' WHERE codigo_funcionario = 40001",
+       semDireito},
       {"flag 0",
-       "UPDATE norva_rh.funcionario SET username = 'POSTGRES', permite_excluir_distrib_fin = 0 WHERE codigo_funcionario = 40001",
+       "UPDATE norva_rh.funcionario SET username = 'POSTGRES', permite_excluir_distrib_fin = 0 WHERE "
+       "codigo_funcionario = 40001",
        semDireito},
       {"an approved title, approval on",
-       "UPDATE norva_rh.funcionario SET permite_excluir_distrib_fin = 1, alterar_distribuicao = 0 WHERE codigo_funcionario = 40001;"
+       "UPDATE norva_rh.funcionario SET permite_excluir_distrib_fin = 1, alterar_distribuicao = 0 WHERE "
+       "codigo_funcionario = 40001;"
        "UPDATE norva.config_norva SET aprovacao_pagamento = 1;"
-       "INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, sequencial_nota_entrada, situacao_aprovacao, origem)"
+       "INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, sequencial_nota_entrada, situacao_aprovacao, "
+       "origem)"
        " VALUES (89001, 89001, 'N', 'M'), (89002, 89001, 'A', 'M')",
        aprovados},
-      {"endorsed title of origin P", "UPDATE norva_fin.titulo_pagar SET situacao_aprovacao = 'V', origem = 'P'"
-                                     " WHERE sequencial_titulo_pagar = 89002", ""},
+      {"endorsed title of origin P",
+       "UPDATE norva_fin.titulo_pagar SET situacao_aprovacao = 'V', origem = 'P'"
+       " WHERE sequencial_titulo_pagar = 89002",
+       ""},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -149,18 +158,21 @@ TEST_F(FinanceiroIrmaTest, ChangingOrDeletingFollowsTheUsersRightsOnEveryTitle) 
 }
 
 TEST_F(FinanceiroIrmaTest, ARowFromTheItemsIsNotChangedHereButMayBeDeleted) {
-  server.exec("INSERT INTO norva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada,"
-              " codigo_empenho, codigo_objeto_custo, valor) VALUES (89001, 89001, 41001, 4501, 100)");
+  server.exec(
+      "INSERT INTO norva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada,"
+      " codigo_empenho, codigo_objeto_custo, valor) VALUES (89001, 89001, 41001, 4501, 100)");
   NoFinanceiro(89001, [&](recv::testing::FormScript& s) {
-    ui.ExpectMessage("Não é permitido alterar esta Distribuição Financeira pois ela é proveniente da distribuição do "
-                     "item. Por favor, altere a distribuição pelo item !")
+    ui.ExpectMessage(
+          "Não é permitido alterar esta Distribuição Financeira pois ela é proveniente da distribuição do "
+          "item. Por favor, altere a distribuição pelo item !")
         .OfType(mtInformation);
     ui.ExpectMessage("Deseja excluir registro?").Answer(mrYes);
     s.Click("b_ModificaCusto").Click("b_ExcluiCusto").Do([&](TForm&) {
       EXPECT_EQ(Linhas(89001), "41001/4502/74580/M");
       // The clerk distributes the rest again before leaving.
-      server.exec("INSERT INTO norva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho,"
-                  " codigo_objeto_custo, valor, origem) VALUES (89050, 89001, 41001, 4501, 111870, 'M')");
+      server.exec(
+          "INSERT INTO norva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho,"
+          " codigo_objeto_custo, valor, origem) VALUES (89050, 89001, 41001, 4501, 111870, 'M')");
     });
   });
   EXPECT_EQ(Linhas(89001), "41001/4502/74580/M, 41001/4501/111870/M");
@@ -169,8 +181,9 @@ TEST_F(FinanceiroIrmaTest, ARowFromTheItemsIsNotChangedHereButMayBeDeleted) {
 // With the unified chart and no material items the table bar shows; the table's description
 // is named in the question, and the server shares what is left by it.
 TEST_F(FinanceiroIrmaTest, TheApportionmentTableSharesWhatIsLeft) {
-  server.exec("UPDATE norva.config_norva SET plano_contas_unificado = 1;"
-              "DELETE FROM norva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 89012");
+  server.exec(
+      "UPDATE norva.config_norva SET plano_contas_unificado = 1;"
+      "DELETE FROM norva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 89012");
   NoFinanceiro(89012, [&](recv::testing::FormScript& s) {
     ui.ExpectMessage("Deseja incluir a Distribuição Financeira com base na Tabela ABATE 60% / DESOSSA 40%?")
         .OfType(mtConfirmation)

@@ -16,7 +16,9 @@ namespace {
 class ListaIrmaTest : public NotasIrmaTest {};
 
 TEST_F(ListaIrmaTest, EachBoxListsItsSituationAndOpenDivergentOrWarnedNotesNever) {
-  server.exec("UPDATE norva_mat.nota_entrada SET data_baixa_divergencia = localtimestamp WHERE sequencial_nota_entrada = 89006");
+  server.exec(
+      "UPDATE norva_mat.nota_entrada SET data_baixa_divergencia = localtimestamp WHERE sequencial_nota_entrada = "
+      "89006");
   Abre();
   EXPECT_EQ(Notas().SQL.Text().find("ORDER BY"), std::string::npos);
   // 89006 ('D' with its divergences written off), 89007 'A', 89008 'D', 89009 'V' never show.
@@ -31,7 +33,8 @@ TEST_F(ListaIrmaTest, EachBoxListsItsSituationAndOpenDivergentOrWarnedNotesNever
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.chaves);
     for (const Caso& outro : casos)
-      if ((lista.get()->*outro.caixa)->Checked() != (outro.caixa == caso.caixa)) UserInput::Click(*(lista.get()->*outro.caixa));
+      if ((lista.get()->*outro.caixa)->Checked() != (outro.caixa == caso.caixa))
+        UserInput::Click(*(lista.get()->*outro.caixa));
     UserInput::Click(*lista->b_executa);
     EXPECT_EQ(Chaves(), caso.chaves);
   }
@@ -54,18 +57,21 @@ TEST_F(ListaIrmaTest, CompanyPeriodAndCategoryRightsChooseTheRows) {
   UserInput::Type(*lista->AdrockDateTimeEdit2, FormatDateTime("dd/mm/yyyy", std::floor(Now())));
 
   // A category kept for some users hides its notes from the others.
-  server.exec("UPDATE norva_mat.categoria_nota_entrada SET utiliza_permissao_usuario = 1"
-              " WHERE sequencial_categoria_entrada = 2004");
+  server.exec(
+      "UPDATE norva_mat.categoria_nota_entrada SET utiliza_permissao_usuario = 1"
+      " WHERE sequencial_categoria_entrada = 2004");
   UserInput::Click(*lista->b_executa);
   EXPECT_EQ(Chaves(), "89001,89002,89003,89004,89005,89011,89012,89013,89014,89015");
-  server.exec("INSERT INTO norva_mat.categoria_entrada_usuario (sequencial_categoria_entrada, username)"
-              " VALUES (2004, upper(current_user))");
+  server.exec(
+      "INSERT INTO norva_mat.categoria_entrada_usuario (sequencial_categoria_entrada, username)"
+      " VALUES (2004, upper(current_user))");
   UserInput::Click(*lista->b_executa);
   EXPECT_EQ(Chaves(), "89001,89002,89003,89004,89005,89010,89011,89012,89013,89014,89015");
 }
 
 TEST_F(ListaIrmaTest, ComputedColumnsOfBothBranches) {
-  server.exec("INSERT INTO norva_nfe.nota_fiscal_cce (id_nota_fiscal_cce, id_nota_fiscal) VALUES (1, 89001), (2, 89001)");
+  server.exec(
+      "INSERT INTO norva_nfe.nota_fiscal_cce (id_nota_fiscal_cce, id_nota_fiscal) VALUES (1, 89001), (2, 89001)");
   Abre();
   struct Caso {
     int chave;
@@ -107,7 +113,9 @@ TEST_F(ListaIrmaTest, ComputedColumnsOfBothBranches) {
 }
 
 TEST_F(ListaIrmaTest, SituationColoursComeFromTheServerAndAWrittenOffNoteDrawsClosed) {
-  server.exec("UPDATE norva_mat.nota_entrada SET data_baixa_divergencia = localtimestamp WHERE sequencial_nota_entrada = 89004");
+  server.exec(
+      "UPDATE norva_mat.nota_entrada SET data_baixa_divergencia = localtimestamp WHERE sequencial_nota_entrada = "
+      "89004");
   Abre();
   EXPECT_EQ(lista->CkbFechadas->Caption(), "Fechadas");
   EXPECT_EQ(lista->CkbFechadas->Font()->Color(), clNavy);
@@ -145,9 +153,11 @@ TEST_F(ListaIrmaTest, ATitleClickWrapsTheStatementAndOrdersAscending) {
 }
 
 TEST_F(ListaIrmaTest, Country5860TakesTheCompanysDocumentMask) {
-  server.exec("UPDATE norva.config_norva SET codigo_pais_empresa = 5860;"
-              "INSERT INTO norva_mat.nota_entrada_parametros (codigo_empresa, mascara_numero_documento)"
-              " VALUES (1, '000-000-0000000') ON CONFLICT (codigo_empresa) DO UPDATE SET mascara_numero_documento = excluded.mascara_numero_documento");
+  server.exec(
+      "UPDATE norva.config_norva SET codigo_pais_empresa = 5860;"
+      "INSERT INTO norva_mat.nota_entrada_parametros (codigo_empresa, mascara_numero_documento)"
+      " VALUES (1, '000-000-0000000') ON CONFLICT (codigo_empresa) DO UPDATE SET mascara_numero_documento = "
+      "excluded.mascara_numero_documento");
   Abre();
   EXPECT_EQ(Notas().FieldByName("NOTA_ENTRADA").DisplayFormat, "000-000-0000000");
   EXPECT_EQ(Notas().FieldByName("NOTA_ENTRADA").EditMask, "000-000-0000000");
@@ -159,9 +169,10 @@ TEST_F(ListaIrmaTest, TheHistoryCommandFollowsTheNotesRowsWithoutPostingAndShows
   Abre();
   Posiciona(89004);
   EXPECT_FALSE(lista->btnHistorico->Enabled());
-  server.exec("INSERT INTO norva_mat.historico_alteracao_nf_entrada (id_historico_alteracao, sequencial_nota_entrada,"
-              " data, usuario, nome_tabela, nome_campo, valor_anterior, valor_novo)"
-              " VALUES (1, 89004, localtimestamp, 'MSLIMA', 'NOTA_ENTRADA', 'OBSERVACOES', repeat('x', 300), NULL)");
+  server.exec(
+      "INSERT INTO norva_mat.historico_alteracao_nf_entrada (id_historico_alteracao, sequencial_nota_entrada,"
+      " data, usuario, nome_tabela, nome_campo, valor_anterior, valor_novo)"
+      " VALUES (1, 89004, localtimestamp, 'MSLIMA', 'NOTA_ENTRADA', 'OBSERVACOES', repeat('x', 300), NULL)");
   Posiciona(89005);
   Posiciona(89004);
   EXPECT_TRUE(lista->btnHistorico->Enabled());
@@ -169,31 +180,36 @@ TEST_F(ListaIrmaTest, TheHistoryCommandFollowsTheNotesRowsWithoutPostingAndShows
   EXPECT_EQ(Notas().State(), dsBrowse);
   EXPECT_FALSE(Notas().UpdatesPending());
 
-  ui.OnForm("F_HistoricoAlteracaoNFEntrada").Do([](TForm& f) {
-    auto& h = dynamic_cast<TF_HistoricoAlteracaoNFEntrada&>(f);
-    EXPECT_EQ(h.Q_Historico.RecordCount(), 1);
-    EXPECT_EQ(Texto(h.Q_Historico, "VALOR_ANTERIOR"), std::string(255, 'x'));
-    EXPECT_TRUE(h.Q_Historico.FieldByName("VALOR_NOVO").IsNull());
-    EXPECT_EQ(h.DBGrid1->Columns(4)->TitleCaption(), "Valor Anterior");
-  }).Close();
+  ui.OnForm("F_HistoricoAlteracaoNFEntrada")
+      .Do([](TForm& f) {
+        auto& h = dynamic_cast<TF_HistoricoAlteracaoNFEntrada&>(f);
+        EXPECT_EQ(h.Q_Historico.RecordCount(), 1);
+        EXPECT_EQ(Texto(h.Q_Historico, "VALOR_ANTERIOR"), std::string(255, 'x'));
+        EXPECT_TRUE(h.Q_Historico.FieldByName("VALOR_NOVO").IsNull());
+        EXPECT_EQ(h.DBGrid1->Columns(4)->TitleCaption(), "Valor Anterior");
+      })
+      .Close();
   UserInput::Click(*lista->btnHistorico);
 
   Posiciona(89001);
-  ui.OnForm("F_HistoricoAlteracaoNFEntrada").Do([](TForm& f) {
-    auto& h = dynamic_cast<TF_HistoricoAlteracaoNFEntrada&>(f);
-    EXPECT_EQ(h.Q_Historico.RecordCount(), 2);
-    EXPECT_EQ(Texto(h.Q_Historico, "NOME_CAMPO"), "DATA_EMISSAO") << "oldest first";
-    h.DBGrid1TitleClick(h.DBGrid1->ColumnByFieldName("NOME_CAMPO"));
-    h.Q_Historico.Last();
-    EXPECT_EQ(Texto(h.Q_Historico, "NOME_CAMPO"), "OBSERVACOES");
-  }).Close();
+  ui.OnForm("F_HistoricoAlteracaoNFEntrada")
+      .Do([](TForm& f) {
+        auto& h = dynamic_cast<TF_HistoricoAlteracaoNFEntrada&>(f);
+        EXPECT_EQ(h.Q_Historico.RecordCount(), 2);
+        EXPECT_EQ(Texto(h.Q_Historico, "NOME_CAMPO"), "DATA_EMISSAO") << "oldest first";
+        h.DBGrid1TitleClick(h.DBGrid1->ColumnByFieldName("NOME_CAMPO"));
+        h.Q_Historico.Last();
+        EXPECT_EQ(Texto(h.Q_Historico, "NOME_CAMPO"), "OBSERVACOES");
+      })
+      .Close();
   UserInput::Click(*lista->btnHistorico);
 }
 
 TEST_F(ListaIrmaTest, TheManagerCommandNeedsAnNfeAndReachesTheManagerByName) {
   Abre();
   Posiciona(89001);
-  ui.ExpectMessage("Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!").OfType(mtInformation);
+  ui.ExpectMessage("Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!")
+      .OfType(mtInformation);
   UserInput::Click(*lista->BtneDoc);
 
   Posiciona(89002);

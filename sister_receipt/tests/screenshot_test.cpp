@@ -10,8 +10,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableView>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -48,7 +48,8 @@ TEST_F(NotasIrmaDesenhoTest, TheListShowsTheDaysFinishedNotesAndTheDetailItsHead
     EXPECT_GE(model->rowCount(), 9);
     EXPECT_EQ(model->headerData(12, Qt::Horizontal).toString(), "CCe");
     bool total = false;
-    for (int r = 0; r < model->rowCount(); ++r) total = total || model->data(model->index(r, 11)).toString() == "186.450,00";
+    for (int r = 0; r < model->rowCount(); ++r)
+      total = total || model->data(model->index(r, 11)).toString() == "186.450,00";
     EXPECT_TRUE(total) << "the total with its format";
     Shoot(window, "F_NotasEntrada");
     lista->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(89001.0));

@@ -848,7 +848,7 @@ void TF_NotasEntradaDetalhe::ConfiguraNotaEnergia() {
       const double padrao = Num(*p, campo);
       if (padrao > 0) {
         if (!Editando(nota)) nota.Edit();
-        nota.FieldByName(campo).SetAsString(FormatFloat("0", padrao));
+        nota.FieldByName(campo).SetAsString(FormatFloat("00", padrao));  // the lookups' codes: "03"
       }
     }
   } else {

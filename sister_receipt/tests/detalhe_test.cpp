@@ -275,3 +275,76 @@ TEST_F(DetalheIrmaTest, ADistributionThatDoesNotAddUpKeepsTheFormOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+// An energy bill takes the company's connection type and voltage group where it has none; a
+// company of country 5860 shows the stamped invoice and "IVA", and cannot modify tax lines.
+TEST_F(DetalheIrmaTest, EnergyDefaultsAndTheCountryOfTheCompany) {
+  server.exec("UPDATE norva_mat.parametro_materiais SET codigo_tipo_ligacao = 3, codigo_grupo_tensao = 2"
+              " WHERE codigo_empresa = 1;"
+              "UPDATE norva_mat.nota_entrada SET codigo_grupo_tensao = '04' WHERE sequencial_nota_entrada = 89013");
+  Abre();
+  ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
+  NaNota(89013, [&](recv::testing::FormScript& s) {
+    s.Do([&](TForm&) {
+       EXPECT_TRUE(Detalhe().pnlNotaEnergiaEletrica->Visible());
+       EXPECT_EQ(Texto(Notas(), "CODIGO_TIPO_LIGACAO"), "03");
+       EXPECT_EQ(Texto(Notas(), "CODIGO_GRUPO_TENSAO"), "04") << "the note's own group stays";
+       EXPECT_FALSE(Detalhe().PnlControleTimbrado->Visible());
+       EXPECT_TRUE(Detalhe().b_update_tributacao->Enabled());
+     })
+        .Type("DBEdtModeloDocumento", "01")
+        .Focus("DBEdit4")
+        .Do([&](TForm&) {
+          EXPECT_FALSE(Detalhe().pnlNotaEnergiaEletrica->Visible());
+          EXPECT_EQ(Texto(Notas(), "CODIGO_TIPO_LIGACAO"), "0");
+        })
+        .Close();
+  });
+  ui.Verify();
+
+  server.exec("UPDATE norva.config_norva SET codigo_pais_empresa = 5860");
+  Abre();
+  NaNota(89012, [&](recv::testing::FormScript& s) {
+    s.Do([&](TForm&) {
+       EXPECT_TRUE(Detalhe().PnlControleTimbrado->Visible());
+       EXPECT_EQ(Detalhe().GrIcmsIpi->Caption(), "IVA");
+       EXPECT_FALSE(Detalhe().b_update_tributacao->Enabled());
+       EXPECT_FALSE(Detalhe().Modificar1->Enabled());
+     }).Close();
+  });
+  ui.Verify();
+}
+
+// With the unified chart the commitment is an account: one cost object with the cost-centre
+// flag fills and locks it; an account without the flag clears and locks it.
+TEST_F(DetalheIrmaTest, TheUnifiedChartsAccountDecidesTheCostObject) {
+  server.exec("UPDATE norva.config_norva SET plano_contas_unificado = 1, utiliza_objeto_custo_entrada = 1;"
+              "INSERT INTO norva_fis.conta_contabil_objeto_custo (codigo_conta_contabil, codigo_objeto_custo)"
+              " VALUES (4503, 4503);"
+              "UPDATE norva_mat.nota_entrada SET codigo_empenho = '4503', codigo_objeto_custo = NULL"
+              " WHERE sequencial_nota_entrada = 89012");
+  struct Caso {
+    const char* caso;
+    int centro;
+    const char* objeto;
+  };
+  for (const Caso& c : {Caso{"one cost object, cost centre", 1, "4503"}, Caso{"no cost centre", 0, ""}}) {
+    SCOPED_TRACE(c.caso);
+    server.exec("UPDATE norva_fis.conta_contabil SET possui_centro_custo = " + std::to_string(c.centro) +
+                " WHERE codigo_conta_contabil = 4503");
+    Abre();
+    NaNota(89012, [&](recv::testing::FormScript& s) {
+      s.Do([&](TForm&) {
+         EXPECT_EQ(Detalhe().Label52->Caption(), "Conta Contábil");
+         EXPECT_EQ(Texto(Notas(), "CODIGO_OBJETO_CUSTO"), c.objeto);
+         EXPECT_FALSE(Detalhe().SpeedButton7->Enabled());
+         EXPECT_TRUE(Detalhe().DBEdit47->ReadOnly());
+       }).Close();
+    });
+    ui.Verify();
+  }
+}
+
+}  // namespace

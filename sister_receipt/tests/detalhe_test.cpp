@@ -281,9 +281,10 @@ namespace {
 // An energy bill takes the company's connection type and voltage group where it has none; a
 // company of country 5860 shows the stamped invoice and "IVA", and cannot modify tax lines.
 TEST_F(DetalheIrmaTest, EnergyDefaultsAndTheCountryOfTheCompany) {
-  server.exec("UPDATE norva_mat.parametro_materiais SET codigo_tipo_ligacao = 3, codigo_grupo_tensao = 2"
-              " WHERE codigo_empresa = 1;"
-              "UPDATE norva_mat.nota_entrada SET codigo_grupo_tensao = '04' WHERE sequencial_nota_entrada = 89013");
+  server.exec(
+      "UPDATE norva_mat.parametro_materiais SET codigo_tipo_ligacao = 3, codigo_grupo_tensao = 2"
+      " WHERE codigo_empresa = 1;"
+      "UPDATE norva_mat.nota_entrada SET codigo_grupo_tensao = '04' WHERE sequencial_nota_entrada = 89013");
   Abre();
   ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
   NaNota(89013, [&](recv::testing::FormScript& s) {
@@ -320,11 +321,12 @@ TEST_F(DetalheIrmaTest, EnergyDefaultsAndTheCountryOfTheCompany) {
 // With the unified chart the commitment is an account: one cost object with the cost-centre
 // flag fills and locks it; an account without the flag clears and locks it.
 TEST_F(DetalheIrmaTest, TheUnifiedChartsAccountDecidesTheCostObject) {
-  server.exec("UPDATE norva.config_norva SET plano_contas_unificado = 1, utiliza_objeto_custo_entrada = 1;"
-              "INSERT INTO norva_fis.conta_contabil_objeto_custo (codigo_conta_contabil, codigo_objeto_custo)"
-              " VALUES (4503, 4503);"
-              "UPDATE norva_mat.nota_entrada SET codigo_empenho = '4503', codigo_objeto_custo = NULL"
-              " WHERE sequencial_nota_entrada = 89012");
+  server.exec(
+      "UPDATE norva.config_norva SET plano_contas_unificado = 1, utiliza_objeto_custo_entrada = 1;"
+      "INSERT INTO norva_fis.conta_contabil_objeto_custo (codigo_conta_contabil, codigo_objeto_custo)"
+      " VALUES (4503, 4503);"
+      "UPDATE norva_mat.nota_entrada SET codigo_empenho = '4503', codigo_objeto_custo = NULL"
+      " WHERE sequencial_nota_entrada = 89012");
   struct Caso {
     const char* caso;
     int centro;

@@ -205,3 +205,57 @@ TEST_F(FinanceiroIrmaTest, TheApportionmentTableSharesWhatIsLeft) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without the unified chart a destination's account is the commitment's own, else the
+// company's link for the commitment and cost object, else an account numbered as the
+// commitment; in that order.
+TEST_F(FinanceiroIrmaTest, TheDestinationsAccountComesFromTheCommitmentThenTheLinkThenItsNumber) {
+  server.exec(
+      "DELETE FROM norva_mat.nota_entrada_custo WHERE id_nota_entrada_custo = 89002;"
+      "UPDATE norva_fis.conta_contabil SET ativa = 1;"
+      "UPDATE norva_ger.empenho_conta SET codigo_conta_contabil = 4503"
+      " WHERE codigo_empenho = 41001 AND codigo_objeto_custo = 40001;"
+      "INSERT INTO norva_fis.conta_contabil (codigo_conta_contabil, conta, descricao, codigo_empresa, ativa)"
+      " VALUES (89001, '41002', 'VIAGENS', 1, 1)");
+  struct Caso {
+    const char* caso;
+    const char* preparo;
+    const char* empenho;
+    const char* objeto;
+    const char* conta;
+  };
+  const Caso casos[] = {
+      {"the commitment's own", "UPDATE norva_ger.empenho SET codigo_conta_contabil = 4502 WHERE codigo_empenho = 41001",
+       "41001", "40001", "4502"},
+      {"the company's link", "UPDATE norva_ger.empenho SET codigo_conta_contabil = NULL", "41001", "40001", "4503"},
+      {"numbered as the commitment", "", "41002", "40002", "41002"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caso);
+    if (*c.preparo) server.exec(c.preparo);
+    NoFinanceiro(89001, [&](recv::testing::FormScript& s) {
+      ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
+      ui.OnForm("F_NotasEntradaDetalheCusto")
+          .Type("DBEdit2", c.empenho)
+          .Focus("DBEdit1")
+          .Type("DBEdit1", c.objeto)
+          .Focus("DBEdit4")
+          .Do([&](TForm&) {
+            TQuery& custo = *F_NotasEntradaDetalheCusto->MainTable;
+            EXPECT_EQ(Texto(custo, "CONTA"), c.conta);
+            EXPECT_EQ(Texto(custo, "DESCRICAO_CONTA_CONTABIL").empty(), false);
+          })
+          .Close();
+      s.Click("b_AdicionaCusto").Do([&](TForm&) {
+        server.exec(
+            "INSERT INTO norva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada,"
+            " codigo_empenho, codigo_objeto_custo, valor, origem) VALUES (89002, 89001, 41001, 4502, 74580, 'M')");
+      });
+    });
+    server.exec("DELETE FROM norva_mat.nota_entrada_custo WHERE id_nota_entrada_custo = 89002");
+  }
+}
+
+}  // namespace

@@ -123,7 +123,8 @@ TEST_F(CalculaIcmsItemTest, Country5860IncludesTheTaxInThePrice) {
   };
   for (const Caso& c : casos) Confere(c);
 
-  Exec("ALTER TABLE norva_mat.nota_entrada DROP COLUMN codigo_indice");
+  // CASCADE: the note header view reads the column too.
+  Exec("ALTER TABLE norva_mat.nota_entrada DROP COLUMN codigo_indice CASCADE");
   Confere({{.caso = "untaxed reads no currency", .valorMercadoria = 1000, .tipo = 2, .nota = 10}, {0, 0, 1000, 0, 0, 0}});
   double aliquota = 10, reducao = 0, base = 0, desconto = 0, despesas = 0, valor = 0;
   EXPECT_THROW(CalculaIcmsItem(aliquota, reducao, base, 0, 1000, 0, 0, 0, 0, 1, 0, desconto, despesas, valor, 0, 1,

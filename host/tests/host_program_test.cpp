@@ -48,7 +48,7 @@ TEST(HostProgram, LoadsTheModuleAndSaysWhenTheScreenIsNotThere) {
   const struct {
     const char* modulo;
     const char* tela;
-  } casos[] = {{"recvdesk2", "Ex_F_Tela_Inexistente"}, {"recvdesk", "Ex_F_NotasEntrada"}};
+  } casos[] = {{"recvdesk2", "Ex_F_Tela_Inexistente"}, {"recvdesk", "Ex_F_Nota_Entrada_Novo"}};
   for (const auto& caso : casos) {
     const Execucao execucao = Executa(std::string("--offscreen --module ") + caso.modulo + " --screen " + caso.tela +
                                       " --db '" + server.conninfo() + "'");
@@ -173,11 +173,9 @@ TEST(HostProgram, HelpListsAndRefusalsForANewcomer) {
   const Execucao telas = Executa("--module recvdesk2 --module-dir '" RECV_MODULES_DIR "/recvdesk2' --list-screens");
   EXPECT_EQ(telas.codigo, 0) << telas.saida;
   EXPECT_EQ(telas.saida, "Ex_F_Nota_Entrada_Novo\nexecuta_nota_entrada\n");
-  // The sister module has no screens of its own yet: the hint points at one that scripts/run builds.
   const Execucao irmao = Executa("--module recvdesk --module-dir '" RECV_MODULES_DIR "/recvdesk' --list-screens");
   EXPECT_EQ(irmao.codigo, 0) << irmao.saida;
-  EXPECT_NE(irmao.saida.find("host --module recvdesk2 --list-screens"), std::string::npos) << irmao.saida;
-  EXPECT_EQ(irmao.saida.find("sonda"), std::string::npos) << irmao.saida;
+  EXPECT_EQ(irmao.saida, "Ex_F_NotasEntrada\n");
 
   const Execucao caminho = Executa("--offscreen --module ../../x --screen X");
   EXPECT_EQ(caminho.codigo, 64) << caminho.saida;

@@ -30,7 +30,7 @@ struct Modulo {
 TEST(ModuleExports, EachModuleExportsExactlyItsDocumentedNames) {
   const Modulo modulos[] = {
       {"recvdesk2", {"T DBSync", "T LibExit", "T Ex_F_Nota_Entrada_Novo", "T executa_nota_entrada"}},
-      {"recvdesk", {"T DBSync", "T LibExit"}},
+      {"recvdesk", {"T DBSync", "T LibExit", "T Ex_F_NotasEntrada"}},
   };
   for (const Modulo& modulo : modulos) {
     const std::string biblioteca =

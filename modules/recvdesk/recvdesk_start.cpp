@@ -6,12 +6,13 @@
 #include "integrations/entradas_integracoes.h"
 #include "modules/common/module_life.h"
 #include "payables/entradas_titulos.h"
+#include "sister_receipt/entradas_irma.h"
 
 namespace {
 
 // The customer print layouts are exports of recvdesk2 only.
-[[maybe_unused]] const bool Iniciado =
-    (InicializaModulo({}), RegistraEntradasTitulosPagar(), RegistraEntradasBanking(), RegistraIntegracoes(), true);
+[[maybe_unused]] const bool Iniciado = (InicializaModulo({}), RegistraEntradasTitulosPagar(), RegistraEntradasBanking(),
+                                        RegistraIntegracoes(), RegistraEntradasNotasEntradaIrma(), true);
 
 }  // namespace
 

@@ -1,0 +1,6 @@
+#include "sister_receipt/U_NotasEntradaDetalheItemEspecie.h"
+
+TF_NotasEntradaDetalheItemEspecie::TF_NotasEntradaDetalheItemEspecie(TComponent* AOwner) : TF_DetailGrid2(AOwner) {
+  SetName("F_NotasEntradaDetalheItemEspecie");
+  SetCaption("Detalhes dos Itens da Nota de Entrada");
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The dialog of one note whose freight this note apportions. Created by the note detail
+// with the form and released with it; its fields, checks and commands come with the area
+// that builds it. Until then the detail's command that would open it says the function is
+// not available yet.
+#include "framework/C_DetailGrid2.h"
+
+class TF_NotasEntradaFrete : public TF_DetailGrid2 {
+public:
+  explicit TF_NotasEntradaFrete(TComponent* AOwner);
+};
+
+// The instance the note detail creates at its creation and releases at its destruction.
+inline TF_NotasEntradaFrete* F_NotasEntradaFrete = nullptr;

@@ -1,0 +1,62 @@
+// The finished-note list and the note detail drawn off screen at 1366x768 over the demo day,
+// as the clerk sees them when recvdesk opens; the pictures are kept in RECV_SCREENSHOT_DIR
+// when that is set.
+#include "sister_receipt/U_NotasEntrada.h"
+#include "sister_receipt/U_NotasEntradaDetalhe.h"
+
+#include "ui_qt/tests/screenshot_fixture.h"
+
+#include "platform/db/field_values.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class NotasIrmaDesenhoTest : public QtScreenshotTest {
+protected:
+  NotasIrmaDesenhoTest() {
+    CarregaDemo();
+    Screen->SetSize(1366, 768);
+  }
+};
+
+TEST_F(NotasIrmaDesenhoTest, TheListShowsTheDaysFinishedNotesAndTheDetailItsHeaderAndDistribution) {
+  ComponentPtr<TF_NotasEntrada> lista = MakeComponent<TF_NotasEntrada>(nullptr);
+  WhenShown("F_NotasEntradaDetalhe", [&](QWidget& window) {
+    EXPECT_LE(window.width(), 1366);
+    EXPECT_LE(window.height(), 768);
+    EXPECT_EQ(Widget<QLineEdit>(window, "DBEdit4")->text(), "48320");
+    EXPECT_EQ(Widget<QLineEdit>(window, "DBEdit42")->text(), "186.450,00");
+    EXPECT_EQ(Widget<QLabel>(window, "DBText1")->text(), QStringLiteral("AGROPECUÁRIA VALE DO ARAGUAIA LTDA"));
+    Shoot(window, "F_NotasEntradaDetalhe");
+    lista->F_NotasEntradaDetalhe->PageControl1->SetActivePage(lista->F_NotasEntradaDetalhe->TabSheet9);
+    QTest::qWait(50);
+    QAbstractItemModel* custos = Widget<QTableView>(window, "DBGrid9")->model();
+    EXPECT_EQ(custos->rowCount(), 2);
+    EXPECT_EQ(custos->data(custos->index(0, 6)).toString(), "111.870,00");
+    Shoot(window, "F_NotasEntradaDetalhe_Financeiro");
+    QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
+  });
+  WhenShown("F_NotasEntrada", [&](QWidget& window) {
+    EXPECT_LE(window.width(), 1366);
+    QAbstractItemModel* model = Widget<QTableView>(window, "DBGrid1")->model();
+    EXPECT_GE(model->rowCount(), 9);
+    EXPECT_EQ(model->headerData(12, Qt::Horizontal).toString(), "CCe");
+    bool total = false;
+    for (int r = 0; r < model->rowCount(); ++r)
+      total = total || model->data(model->index(r, 11)).toString() == "186.450,00";
+    EXPECT_TRUE(total) << "the total with its format";
+    Shoot(window, "F_NotasEntrada");
+    lista->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(89001.0));
+    QTest::mouseClick(Widget<QToolButton>(window, "B_Altera"), Qt::LeftButton);
+    QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
+  });
+  lista->ShowModal();
+}
+
+}  // namespace

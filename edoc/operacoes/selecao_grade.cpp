@@ -1,0 +1,9 @@
+// The grid pages' selection buttons. Until its kind lands, each operation says the function is not
+// available in this version and changes nothing.
+#include "edoc/U_eDoc.h"
+
+#include "platform/ui/message_box.h"
+
+void TF_eDoc::marcarGrade(bool) { MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK}); }
+
+void TF_eDoc::inverterGrade() { MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK}); }

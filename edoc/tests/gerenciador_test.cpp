@@ -1,0 +1,346 @@
+// The document manager the way a clerk works it, against the document-server stub: opening a
+// note (its page, the server's mode and the certificate notice), the company's settings and
+// the cookie line, a server out of reach, the imported document, the print command and the
+// registry entry the goods-receipt lists call.
+#include "edoc/U_eDoc.h"
+#include "edoc/testing/document_server_stub.h"
+
+#include "core/rotinas_tela.h"
+#include "platform/db/database.h"
+#include "platform/ui/application.h"
+#include "platform/ui/testing/scripted_driver.h"
+#include "platform/ui/user_input.h"
+#include "tests/support/test_database.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+const std::string kChaveA = "52261203487152000159550010000870031000870035";
+const std::string kCookie = "ManagerAPIWeb=cnpj=03487152000159&grupo=SERRADOURADA&usuario=serradourada&senha=s3gr3d0&x;";
+
+class GerenciadorTest : public testing::Test {
+protected:
+  GerenciadorTest() {
+    dataBase.Params.SetValue("SERVER NAME", server.conninfo());
+    dataBase.Open();
+    stub.Start();
+    stub.EsperaCookie(kCookie);
+    stub.DefineVencimentoCertificado("15/12/2099 23:59:59");
+    Executa("UPDATE NORVA_FIS.EMPRESA SET CGC = '03.487.152/0001-59', UF = 'MG', CIDADE = 'UBERLÂNDIA' WHERE CODIGO_EMPRESA = 1");
+    Executa("INSERT INTO NORVA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_NFE, PERMITE_CONTIGENCIA_FSDA, IMPRIME_DOCUMENTO_PDF)\n"
+            "VALUES (1, 1, 0, 0) ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET UTILIZA_NFE = 1, PERMITE_CONTIGENCIA_FSDA = 0,\n"
+            "IMPRIME_DOCUMENTO_PDF = 0");
+    Executa("INSERT INTO NORVA_NFE.PARAMETROS (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, EDOC_USUARIO, EDOC_SENHA,\n"
+            "  EDOC_DELIMITADOR, EDOC_MOTIVOS_CONTINGENCIA, IMPRESSORAS_EDOC, QTD_DIAS_NOTIFICACAO)\n"
+            "VALUES (1, '127.0.0.1', :PORTA, 'SERRADOURADA', 'serradourada', 's3gr3d0&x', '|',\n"
+            "  'SEFAZ fora do ar; ;Queda de energia;', 'Impressora Padrão eDoc;EXPEDICAO-HP', 30)\n"
+            "ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET EDOC_HOST = EXCLUDED.EDOC_HOST, EDOC_PORTA = EXCLUDED.EDOC_PORTA,\n"
+            "  EDOC_GRUPO = EXCLUDED.EDOC_GRUPO, EDOC_USUARIO = EXCLUDED.EDOC_USUARIO, EDOC_SENHA = EXCLUDED.EDOC_SENHA,\n"
+            "  EDOC_DELIMITADOR = EXCLUDED.EDOC_DELIMITADOR, EDOC_MOTIVOS_CONTINGENCIA = EXCLUDED.EDOC_MOTIVOS_CONTINGENCIA,\n"
+            "  IMPRESSORAS_EDOC = EXCLUDED.IMPRESSORAS_EDOC, QTD_DIAS_NOTIFICACAO = EXCLUDED.QTD_DIAS_NOTIFICACAO",
+            {{"PORTA", Variant(static_cast<double>(stub.Porta()))}});
+    Nota(87003, "A", kChaveA, 1);
+    Nota(87001, "D", "", 1);
+    Nota(87009, "A", "52261203487152000159550010000870091000870090", 0);  // a third party's: hidden by the view
+    form = MakeComponent<TF_eDoc>(nullptr);
+  }
+
+  static void Nota(int id, const std::string& situacao, const std::string& chave, int emitente) {
+    Executa("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, CHAVE_ACESSO, SITUACAO, EMITENTE, FORMA_EMISSAO,\n"
+            "  TIPO_DOCUMENTO, NUMERO_DOCUMENTO, SERIE, ESPECIE, DATA_EMISSAO, ENTIDADE, RAZAO_SOCIAL, VALOR_TOTAL, ORIGEM,\n"
+            "  DATA_CRIACAO)\n"
+            "VALUES (:ID, 1, :CHAVE, :SITUACAO, :EMITENTE, 1, 1, :ID, '1', 'NFE', CURRENT_DATE, 1001,\n"
+            "  'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', 153420.75, 'V', LOCALTIMESTAMP)",
+            {{"ID", Variant(static_cast<double>(id))}, {"CHAVE", chave.empty() ? Variant() : Variant(chave)},
+             {"SITUACAO", Variant(situacao)}, {"EMITENTE", Variant(static_cast<double>(emitente))}});
+  }
+
+  // The texts the clerk saw: messages, the log and the communication panel.
+  std::string TudoQueOEscrivaoViu() const {
+    std::string t = form->Log.Texto() + "\n" + form->MemoMensagemFalhaComunicacao->Text();
+    for (const auto& m : ui.Messages()) t += "\n" + m.request.Text;
+    return t;
+  }
+
+  recv::testing::TestDatabase server;
+  TDatabase dataBase{"Data_Base"};
+  recv::testing::ScriptedDriver ui;
+  TDocumentServerStub stub;
+  ComponentPtr<TF_eDoc> form;
+};
+
+TEST_F(GerenciadorTest, OpensTheNoteWithTheServersModeAndSendsTheCookieLineOnly) {
+  stub.DefineConfiguracao("ModoOperacao=SVCAN\r\nNumeroAutomatico=0");
+  stub.DefineStatus("AMBIENTE=2 - Homologação|MODOATUAL=Normal|SCAN=1234Inativo|NORMAL=1234Em operação|[Estatística]");
+  ui.OnForm("F_eDoc")
+      .Do([&](TForm&) {
+        EXPECT_EQ(form->DBText3->Caption(), "87003");
+        EXPECT_EQ(form->DBText8->Caption(), "153.420,75");
+        EXPECT_EQ(form->PageControl1->ActivePage(), form->TabSheetNFe);
+        EXPECT_FALSE(form->TabSheetDFe->TabVisible());
+        EXPECT_FALSE(form->pnlStatusComunicacaoManager->Visible());
+        EXPECT_EQ(form->comboModo->ItemIndex(), 2);
+        EXPECT_TRUE(form->GroupBoxMotivoContingencia->Visible());
+        ASSERT_EQ(form->ComboBoxMotivoContingencia->Items().Count(), 2);
+        EXPECT_EQ(form->ComboBoxMotivoContingencia->Items()[1], "Queda de energia");
+        EXPECT_EQ(form->ComboBoxMotivoContingencia->ItemIndex(), -1);
+        EXPECT_EQ(form->lblVerificaCertificado->Caption(), "");
+      })
+      .Click("btnAtualizaStatus")
+      .Do([&](TForm&) {
+        EXPECT_EQ(form->lblAmbiente->Caption(), "2 - Homologação");
+        EXPECT_EQ(form->lblSefaz->Caption(), "Em operação");
+        EXPECT_EQ(form->lblScan->Caption(), "Inativo");
+        ASSERT_EQ(form->comboModo->Items().Count(), 4);
+        EXPECT_EQ(form->comboModo->Items()[2], "SVC-AN");
+        EXPECT_EQ(form->comboModo->Items()[1], "FS-DA (Desabilitado)");
+        EXPECT_EQ(form->comboModo->ItemIndex(), 0);
+        EXPECT_FALSE(form->btnAtualizaStatus->Enabled());
+        EXPECT_TRUE(form->TimerAtualizaStatus->Running());
+        EXPECT_EQ(form->TimerAtualizaStatus->Interval(), 180000u);
+      })
+      .Close();
+  const TNFe nfe = form->gerenciarNFe(87003);
+  ui.Verify();
+  EXPECT_EQ(nfe.id_nota, 87003);
+  EXPECT_EQ(nfe.situacao, "A");
+
+  const auto pedidos = stub.Pedidos();
+  ASSERT_GE(pedidos.size(), 3u);
+  EXPECT_EQ(pedidos[0].Alvo, "/ManagerAPIWeb/nfe/modo?GETVENCIMENTOCERTIFICADO&Grupo=SERRADOURADA&CNPJ=03487152000159");
+  for (const auto& p : pedidos) EXPECT_EQ(p.Cookie, kCookie) << p.Alvo;
+  EXPECT_EQ(pedidos.back().Alvo, "/ManagerAPIWeb/nfe/status");
+  EXPECT_EQ(TudoQueOEscrivaoViu().find("s3gr3d0"), std::string::npos);
+}
+
+TEST_F(GerenciadorTest, EachMissingSettingIsNamedAndTheEarlierConnectionStays) {
+  const struct {
+    const char* coluna;
+    const char* mensagem;
+  } casos[] = {
+      {"EDOC_HOST", "Atenção! Host não configurado!"},      {"EDOC_PORTA", "Atenção! Porta não configurada!"},
+      {"EDOC_GRUPO", "Atenção! Grupo não configurado!"},    {"EDOC_USUARIO", "Atenção! Usuario não configurado!"},
+      {"EDOC_SENHA", "Atenção! Senha não configurada!"},    {"EDOC_DELIMITADOR", "Atenção! Delimitador não configurado!"},
+  };
+  form->Q_NFe.ParamByName("ID_NOTA_FISCAL").SetAsFloat(87003);
+  form->Q_NFe.Open();
+  form->carregarParametrosEDoc(Variant());
+  const std::string url = form->ServerURL;
+  const auto cabecalhos = form->IdHTTP1.RequestHeaders();
+  for (const auto& c : casos) {
+    Executa(std::string("UPDATE NORVA_NFE.PARAMETROS SET ") + c.coluna + " = NULL WHERE CODIGO_EMPRESA = 1");
+    ui.ExpectMessage("Ocorreu um erro ao configurar os Parâmetros do eDoc. Segue abaixo o erro retornado.\r" +
+                     std::string(c.mensagem));
+    form->carregarParametrosEDoc(Variant());
+    ui.Verify();
+    EXPECT_EQ(form->ServerURL, url);
+    EXPECT_EQ(form->IdHTTP1.RequestHeaders()[0].Value, cabecalhos[0].Value);
+    Executa("ROLLBACK");
+    dataBase.Close();
+    dataBase.Open();
+    form->Q_Parametros.Close();
+    form->Q_NFe.Open();
+  }
+}
+
+TEST_F(GerenciadorTest, AnEmptyPasswordGoesAsAnEmptyValue) {
+  Executa("UPDATE NORVA_NFE.PARAMETROS SET EDOC_SENHA = '' WHERE CODIGO_EMPRESA = 1");
+  form->Q_NFe.ParamByName("ID_NOTA_FISCAL").SetAsFloat(87003);
+  form->Q_NFe.Open();
+  form->carregarParametrosEDoc(Variant());
+  EXPECT_EQ(form->IdHTTP1.RequestHeaders()[0].Value,
+            "ManagerAPIWeb=cnpj=03487152000159&grupo=SERRADOURADA&usuario=serradourada&senha=;");
+  EXPECT_EQ(form->ServerURL, "http://127.0.0.1:" + std::to_string(stub.Porta()));
+  EXPECT_EQ(form->delimitador, "|");
+}
+
+TEST_F(GerenciadorTest, AServerOutOfReachShowsThePanelAndSendIsRefusedWithoutAPost) {
+  const struct {
+    TFalhaStub falha;
+    const char* trecho;
+  } casos[] = {{TFalhaStub::Http500, "500 Internal Server Error"}, {TFalhaStub::Atraso, "Atenção! Falha de comunicação"}};
+  setenv("RECV_EDOC_TIMEOUT_S", "1", 1);
+  for (const auto& c : casos) {
+    ComponentPtr<TF_eDoc> f = MakeComponent<TF_eDoc>(nullptr);
+    stub.LimpaFalhas();
+    stub.DefineFalha("/nfe/modo", c.falha, 2500);
+    stub.LimpaPedidos();
+    ui.ExpectMessage("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle.").OfType(mtWarning);
+    ui.OnForm("F_eDoc")
+        .Do([&](TForm&) {
+          EXPECT_TRUE(f->FSemControle);
+          EXPECT_TRUE(f->pnlStatusComunicacaoManager->Visible());
+          EXPECT_FALSE(f->GroupBoxEdoc->Visible());
+          EXPECT_FALSE(f->btnEnvia->Enabled());
+          EXPECT_TRUE(f->btnDocumentos->Enabled());
+          EXPECT_NE(f->MemoMensagemFalhaComunicacao->Text().find(c.trecho), std::string::npos)
+              << f->MemoMensagemFalhaComunicacao->Text();
+          f->btnEnviaClick(nullptr);
+        })
+        .Close();
+    f->gerenciarNFe(87003);
+    ui.Verify();
+    for (const auto& p : stub.Pedidos()) EXPECT_NE(p.Metodo, "POST") << p.Alvo;
+  }
+  unsetenv("RECV_EDOC_TIMEOUT_S");
+}
+
+TEST_F(GerenciadorTest, CommunicationTextOf99CharactersIsLargeAndOf100Small) {
+  form->exibirFalhaComunicacao(true, std::string(99, 'x'));
+  EXPECT_EQ(form->MemoMensagemFalhaComunicacao->Font()->Size(), 12);
+  EXPECT_EQ(form->alinhamentoFalhaComunicacao(), taCenter);
+  EXPECT_EQ(form->MemoMensagemFalhaComunicacao->Text(), "\r\n\r\n" + std::string(99, 'x'));
+  form->exibirFalhaComunicacao(true, std::string(100, 'x'));
+  EXPECT_EQ(form->MemoMensagemFalhaComunicacao->Font()->Size(), 8);
+  EXPECT_EQ(form->alinhamentoFalhaComunicacao(), taLeftJustify);
+  EXPECT_EQ(form->MemoMensagemFalhaComunicacao->Text(), std::string(100, 'x'));
+  form->exibirFalhaComunicacao(false, "");
+  EXPECT_TRUE(form->GroupBoxProgresso->Visible());
+  EXPECT_TRUE(form->btnEnvia->Enabled());
+}
+
+TEST_F(GerenciadorTest, ExpiredCertificateInTheStatusFillsThePanelAndLeavesTheLabels) {
+  stub.DefineFalha("/nfe/status", TFalhaStub::CertificadoVencido);
+  ui.OnForm("F_eDoc")
+      .Click("btnAtualizaStatus")
+      .Do([&](TForm&) {
+        EXPECT_TRUE(form->pnlStatusComunicacaoManager->Visible());
+        EXPECT_EQ(form->MemoMensagemFalhaComunicacao->Text(), "\r\n\r\nAtenção! Certificado vencido em 31/01/2026 23:59:59 ");
+        EXPECT_EQ(form->lblAmbiente->Caption(), "");
+      })
+      .Close();
+  form->gerenciarNFe(87003);
+  ui.Verify();
+}
+
+TEST_F(GerenciadorTest, NotesHiddenByTheViewAndMissingOnesAreRefused) {
+  for (int id : {87009, 99999}) {
+    ui.ExpectMessage("Nenhum documento eletrônico (Próprio) a ser gerenciado").OfType(mtWarning);
+    const TNFe r = form->gerenciarNFe(id);
+    ui.Verify();
+    EXPECT_EQ(r.id_nota, 0);
+  }
+}
+
+TEST_F(GerenciadorTest, TheImportedDocumentOpensItsOwnPageWithThreeButtons) {
+  Executa("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE, SITUACAO,\n"
+          "  IMPORTADA, ID_NOTA_FISCAL, VALOR_TOTAL, CHAVE_ACESSO_NFE)\n"
+          "VALUES (87050, 1, 48102, '1', 'CTe', 'F', 1, 87050, 1520.00, '52261207621438000136570010000481021104810219')");
+  form->vIdentificador = "Ex_F_Nota_Entrada_Novo";
+  ui.OnForm("F_eDoc")
+      .Do([&](TForm&) {
+        EXPECT_TRUE(form->TabSheetDFe->TabVisible());
+        EXPECT_FALSE(form->TabSheetNFe->TabVisible());
+        EXPECT_EQ(form->TabSheetDFe->Caption(), " CTe ");
+        EXPECT_EQ(form->LblDanfeDacte->Caption(), "DACTE");
+        EXPECT_EQ(form->DBTextDFe9->Caption(), "Fechada");
+        for (TButton* b : {form->btnImprime, form->btnPreview, form->btnExporta}) EXPECT_TRUE(b->Visible()) << b->Name();
+        for (TButton* b : {form->btnEnvia, form->btnResolve, form->btnCancela, form->btnReenvia, form->btnInutiliza})
+          EXPECT_FALSE(b->Visible()) << b->Name();
+        EXPECT_FALSE(form->GroupBoxEdoc->Visible());
+        EXPECT_EQ(form->Height(), 531);
+      })
+      .Close();
+  form->gerenciarNFe(87050);
+  ui.Verify();
+}
+
+TEST_F(GerenciadorTest, PrintAsksTheServerForAuthorisedNotesAndNamesTheOthers) {
+  ui.ExpectMessage("Documentos impressos na impressora padrão!");
+  ui.OnForm("F_eDoc").Click("btnImprime").Close();
+  form->gerenciarNFe(87003);
+  ui.Verify();
+  bool pediu = false;
+  for (const auto& p : stub.Pedidos())
+    pediu |= p.Alvo == "/ManagerAPIWeb/nfe/imprime?ChaveNota=" + kChaveA +
+                           "&Impressora=EXPEDICAO-HP&ModoImpressao=Impressora&quantidade=1&Url=0" ||
+             p.Alvo == "/ManagerAPIWeb/nfe/imprime?ChaveNota=" + kChaveA +
+                           "&Impressora=&ModoImpressao=Impressora&quantidade=1&Url=0";
+  EXPECT_TRUE(pediu);
+
+  ComponentPtr<TF_eDoc> outro = MakeComponent<TF_eDoc>(nullptr);
+  ui.ExpectMessage("Os Documentos 87001 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
+  ui.OnForm("F_eDoc").Click("btnImprime").Close();
+  outro->gerenciarNFe(87001);
+  ui.Verify();
+}
+
+TEST_F(GerenciadorTest, PreferencesAreSavedOnCloseAndTheSavedPrinterIsChosenAgain) {
+  ui.OnForm("F_eDoc")
+      .Do([&](TForm&) {
+        EXPECT_FALSE(form->CheckUtilizaImpressaoEdoc->Checked());
+        EXPECT_FALSE(form->ComboBoxImpressoras->Visible());
+        UserInput::Click(*form->CheckUtilizaImpressaoEdoc);
+        ASSERT_EQ(form->ComboBoxImpressoras->Items().Count(), 2);
+        EXPECT_EQ(form->ComboBoxImpressoras->ItemIndex(), 0);
+        EXPECT_EQ(form->impressoraEDocSelecionada(), "");
+      })
+      .Choose("ComboBoxImpressoras", "EXPEDICAO-HP")
+      .Close();
+  form->gerenciarNFe(87003);
+  ui.Verify();
+  auto q = Consulta("SELECT COUNT(*), MAX(UTILIZA_IMPRESSAO_EDOC), MAX(IMPRESSORA), MAX(ID_ENTIDADE) FROM NORVA.USUARIO_PREFERENCIAS");
+  EXPECT_EQ(q->Fields(0).AsInteger(), 1);
+  EXPECT_EQ(q->Fields(1).AsInteger(), 1);
+  EXPECT_EQ(q->Fields(2).AsString(), "EXPEDICAO-HP");
+  EXPECT_EQ(q->Fields(3).AsFloat(), form->idEntidadeUsuario());
+
+  ComponentPtr<TF_eDoc> segundo = MakeComponent<TF_eDoc>(nullptr);
+  ui.OnForm("F_eDoc")
+      .Do([&](TForm&) {
+        EXPECT_TRUE(segundo->CheckUtilizaImpressaoEdoc->Checked());
+        EXPECT_EQ(segundo->impressoraEDocSelecionada(), "EXPEDICAO-HP");
+        UserInput::Click(*segundo->CheckUtilizaImpressaoEdoc);
+      })
+      .Close();
+  segundo->gerenciarNFe(87003);
+  ui.Verify();
+  auto r = Consulta("SELECT COUNT(*), MAX(UTILIZA_IMPRESSAO_EDOC), MAX(IMPRESSORA) FROM NORVA.USUARIO_PREFERENCIAS");
+  EXPECT_EQ(r->Fields(0).AsInteger(), 1);
+  EXPECT_EQ(r->Fields(1).AsInteger(), 0);
+  EXPECT_TRUE(r->Fields(2).IsNull() || r->Fields(2).AsString().empty());
+}
+
+TEST_F(GerenciadorTest, CertificateNoticeByDaysLeft) {
+  const struct {
+    int dias;
+    const char* texto;
+  } casos[] = {{30, ""}, {29, "Faltam 29 Dia(s) para vencer o Certificado Digital!"},
+               {0, "O Certificado Digital Vence Hoje!"}, {-1, "O Certificado Digital expirou!"}};
+  form->Q_NFe.ParamByName("ID_NOTA_FISCAL").SetAsFloat(87003);
+  form->Q_NFe.Open();
+  form->carregarParametrosEDoc(Variant());
+  for (const auto& c : casos) {
+    auto d = Consulta("SELECT TO_CHAR(CURRENT_DATE + :D, 'DD/MM/YYYY') || ' 10:00:00' FROM DUAL",
+                      {{"D", Variant(static_cast<double>(c.dias))}});
+    stub.DefineVencimentoCertificado(d->Fields(0).AsString());
+    form->VerificaVencimentoCertificado("nfe");
+    EXPECT_EQ(form->lblVerificaCertificado->Caption(), c.texto) << c.dias;
+  }
+  stub.DefineVencimentoCertificado("");
+  form->VerificaVencimentoCertificado("nfe");
+  EXPECT_EQ(form->lblVerificaCertificado->Caption(), "Data de Validade do Certificado não encontrada!");
+  stub.DefineFalha("/nfe/modo", TFalhaStub::Excecao);
+  ui.ExpectMessage("Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!\r"
+                   "EspdManException Falha programada no servidor");
+  form->VerificaVencimentoCertificado("nfe");
+  ui.Verify();
+}
+
+TEST_F(GerenciadorTest, TheRegistryEntryOpensTheNoteAndF_eDocLivesOnlyWithTheForm) {
+  form.reset();
+  RegistraEntradasEdoc();
+  EXPECT_FALSE(F_eDoc);
+  bool vivo = false;
+  ui.OnForm("F_eDoc").Do([&](TForm&) { vivo = static_cast<bool>(F_eDoc); }).Close();
+  ChamaEntrada("TF_eDoc", {.Empresa = 1, .ChaveNota = "87003", .Tipo = "NFe", .Documento = "Ex_F_Nota_Entrada_Novo"});
+  ui.Verify();
+  EXPECT_TRUE(vivo);
+  EXPECT_FALSE(F_eDoc);
+  RemoveEntrada("TF_eDoc");
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+-- The electronic-document manager's day: company 1's document server on the local stub
+-- (edoc_stub on port 8091), its outgoing NF-e in every situation, and the clerk's print
+-- preference.
+UPDATE norva_nfe.parametros
+   SET edoc_host = '127.0.0.1', edoc_porta = 8091, edoc_usuario = 'serradourada', edoc_grupo = 'SERRADOURADA',
+       edoc_senha = 'demo-serra', edoc_motivos_contingencia = 'SEFAZ fora do ar;Falha de comunicação com a SEFAZ;',
+       impressoras_edoc = 'Impressora Padrão eDoc;EXPEDICAO-HP;FATURAMENTO-EPSON', qtd_dias_notificacao = 30,
+       ativa_controle_epec = 0, controle_epec_intervalo = 10
+ WHERE codigo_empresa = 1 AND edoc_host IS NULL;
+INSERT INTO norva_nfe.parametros (codigo_empresa, edoc_usuario, edoc_senha, edoc_host, edoc_porta, edoc_grupo,
+  edoc_delimitador, edoc_motivos_contingencia, impressoras_edoc, identificacao_ambiente_nfe, qtd_dias_notificacao)
+VALUES (2, 'serraanapolis', 'demo-anapolis', '127.0.0.1', 8091, 'SERRAANAPOLIS', '|',
+  'SEFAZ fora do ar;Queda de energia', 'Impressora Padrão eDoc;ANAPOLIS-HP', 2, 30)
+ON CONFLICT (codigo_empresa) DO NOTHING;
+
+UPDATE norva_fis.empresa SET cidade = 'GOIÂNIA' WHERE codigo_empresa = 1 AND cidade IS NULL;
+UPDATE norva_fis.empresa SET cidade = 'ANÁPOLIS' WHERE codigo_empresa = 2 AND cidade IS NULL;
+UPDATE norva_ven.parametros SET permite_contigencia_fsda = 0, nfe_tarja_cancelada = 1, imprime_documento_pdf = 0
+ WHERE codigo_empresa = 1 AND permite_contigencia_fsda IS NULL;
+
+-- Outgoing NF-e of company 1, one per situation: typed, in processing, authorised, cancelled
+-- and denied.
+INSERT INTO norva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, chave_acesso, situacao, emitente, forma_emissao,
+  tipo_documento, numero_documento, serie, especie, data_emissao, entidade, razao_social, valor_total,
+  numero_protocolo, data_autorizacao, usuario_transmissao, protocolo_cancelamento, data_cancelamento,
+  usuario_cancelamento, origem, usuario_criacao, data_criacao)
+VALUES
+  (87001, 1, NULL, 'D', 1, 1, 1, NULL, '1', 'NFE', current_date, 1001, 'AGROPECUÁRIA VALE DO ARAGUAIA LTDA',
+   48210.50, NULL, NULL, NULL, NULL, NULL, NULL, 'V', 'MSLIMA', localtimestamp(0)),
+  (87002, 1, '52261203487152000159550010000870021000870029', 'P', 1, 1, 1, 87002, '1', 'NFE', current_date,
+   1002, 'EMBALAGENS PLANALTO INDÚSTRIA E COMÉRCIO LTDA', 12890.00, NULL, NULL, 'MSLIMA', NULL, NULL, NULL, 'V',
+   'MSLIMA', localtimestamp(0)),
+  (87003, 1, '52261203487152000159550010000870031000870035', 'A', 1, 1, 1, 87003, '1', 'NFE', current_date - 1,
+   1001, 'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', 153420.75, '152260000871234', localtimestamp(0) - interval '1 day',
+   'MSLIMA', NULL, NULL, NULL, 'V', 'MSLIMA', localtimestamp(0) - interval '1 day'),
+  (87004, 1, '52261203487152000159550010000870041000870040', 'C', 1, 1, 1, 87004, '1', 'NFE', current_date - 3,
+   1004, 'QUÍMICA SANTA LUZIA LTDA', 7320.00, '152260000869876', localtimestamp(0) - interval '3 day', 'MSLIMA',
+   '152260000870011', localtimestamp(0) - interval '2 day', 'MSLIMA', 'V', 'MSLIMA', localtimestamp(0) - interval '3 day'),
+  (87005, 1, '52261203487152000159550010000870051000870056', 'G', 1, 1, 1, 87005, '1', 'NFE', current_date - 2,
+   1006, 'JOSÉ CARLOS PEREIRA DA SILVA', 2150.00, NULL, NULL, 'MSLIMA', NULL, NULL, NULL, 'V', 'MSLIMA',
+   localtimestamp(0) - interval '2 day')
+ON CONFLICT (id_nota_fiscal) DO NOTHING;
+
+-- The clerk prints through the document server on the dispatch printer.
+INSERT INTO norva.usuario_preferencias (id_usuario_preferencias, utiliza_impressao_edoc, impressora, id_entidade)
+VALUES (87001, 1, 'EXPEDICAO-HP', 1007)
+ON CONFLICT (id_usuario_preferencias) DO NOTHING;
+DO $$ BEGIN PERFORM setval('norva.sq_usuario_preferencias',
+  greatest((SELECT max(id_usuario_preferencias) FROM norva.usuario_preferencias), 1)::bigint); END $$;

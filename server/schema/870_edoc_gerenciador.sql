@@ -1,0 +1,77 @@
+-- The electronic-document manager (TF_eDoc): the NF-e rows it shows and sends, the company's
+-- document-server settings, the sales and finance parameters it reads, the clerk's print
+-- preferences and the cattle settlement tables its cancellation checks read.
+
+ALTER TABLE norva_nfe.nota_fiscal
+  ADD COLUMN IF NOT EXISTS entidade numeric(10),
+  ADD COLUMN IF NOT EXISTS razao_social varchar(100),
+  ADD COLUMN IF NOT EXISTS valor_total numeric(15,2),
+  ADD COLUMN IF NOT EXISTS numero_protocolo varchar(20),
+  ADD COLUMN IF NOT EXISTS data_autorizacao timestamp(0),
+  ADD COLUMN IF NOT EXISTS usuario_transmissao varchar(30),
+  ADD COLUMN IF NOT EXISTS protocolo_cancelamento varchar(20),
+  ADD COLUMN IF NOT EXISTS data_cancelamento timestamp(0),
+  ADD COLUMN IF NOT EXISTS usuario_cancelamento varchar(30),
+  ADD COLUMN IF NOT EXISTS origem varchar(2),                   -- FE: a note of a cattle settlement
+  ADD COLUMN IF NOT EXISTS arquivo_tx2 text,
+  ADD COLUMN IF NOT EXISTS arquivo_nfe text;
+CREATE INDEX IF NOT EXISTS nota_fiscal_epec ON norva_nfe.nota_fiscal (codigo_empresa, situacao, forma_emissao);
+
+-- The document server of each company (Manager eDoc); the password leaves only in the
+-- request's authentication cookie.
+ALTER TABLE norva_nfe.parametros
+  ADD COLUMN IF NOT EXISTS edoc_usuario varchar(100),
+  ADD COLUMN IF NOT EXISTS edoc_senha varchar(100),
+  ADD COLUMN IF NOT EXISTS edoc_host varchar(200),
+  ADD COLUMN IF NOT EXISTS edoc_porta numeric(5),
+  ADD COLUMN IF NOT EXISTS edoc_grupo varchar(60),
+  ADD COLUMN IF NOT EXISTS impressoras_edoc varchar(500),
+  ADD COLUMN IF NOT EXISTS versao_cte_modal varchar(10),
+  ADD COLUMN IF NOT EXISTS qtd_dias_notificacao numeric(4),
+  ADD COLUMN IF NOT EXISTS id_csrt_resp_tecnico numeric(3),
+  ADD COLUMN IF NOT EXISTS envia_hash_resp_tecnico numeric(1),
+  ADD COLUMN IF NOT EXISTS ativa_controle_epec numeric(1),
+  ADD COLUMN IF NOT EXISTS controle_epec_intervalo numeric(5);  -- minutes
+
+ALTER TABLE norva_fis.empresa
+  ADD COLUMN IF NOT EXISTS cidade varchar(60);
+
+ALTER TABLE norva_ven.parametros
+  ADD COLUMN IF NOT EXISTS utiliza_monitoramento_viagem numeric(1),
+  ADD COLUMN IF NOT EXISTS layout_integracao varchar(1),
+  ADD COLUMN IF NOT EXISTS imprime_recibo_pgto_entrega numeric(1),
+  ADD COLUMN IF NOT EXISTS integra_safe_trace numeric(1),
+  ADD COLUMN IF NOT EXISTS nao_enviar_transp_op_intermun numeric(1),
+  ADD COLUMN IF NOT EXISTS id_documento_termo_compromisso numeric(10),
+  ADD COLUMN IF NOT EXISTS permite_contigencia_fsda numeric(1),
+  ADD COLUMN IF NOT EXISTS nfe_tarja_cancelada numeric(1),
+  ADD COLUMN IF NOT EXISTS imprime_documento_pdf numeric(1);
+
+-- One print preference row per staff entity.
+CREATE SEQUENCE IF NOT EXISTS norva.sq_usuario_preferencias;
+CREATE TABLE IF NOT EXISTS norva.usuario_preferencias (
+  id_usuario_preferencias numeric(10) NOT NULL CONSTRAINT pk_usuario_preferencias PRIMARY KEY
+);
+ALTER TABLE norva.usuario_preferencias
+  ADD COLUMN IF NOT EXISTS utiliza_impressao_edoc numeric(1),
+  ADD COLUMN IF NOT EXISTS impressora varchar(200),
+  ADD COLUMN IF NOT EXISTS id_entidade numeric(10);
+CREATE INDEX IF NOT EXISTS usuario_preferencias_entidade ON norva.usuario_preferencias (id_entidade);
+
+-- Cattle purchase orders: the ICMS collection guides and whether the company asks for them.
+CREATE TABLE IF NOT EXISTS norva_pec.parametro_ordem_compra_gado (
+  codigo_empresa numeric(4) NOT NULL CONSTRAINT pk_parametro_ordem_compra_gado PRIMARY KEY
+);
+ALTER TABLE norva_pec.parametro_ordem_compra_gado
+  ADD COLUMN IF NOT EXISTS informar_guia_recolhimento numeric(1);
+CREATE TABLE IF NOT EXISTS norva_pec.ordem_compra_guia_rec_icms (
+  id_ordem_compra_guia_rec_icms numeric(10) NOT NULL CONSTRAINT pk_ordem_compra_guia_rec_icms PRIMARY KEY
+);
+ALTER TABLE norva_pec.ordem_compra_guia_rec_icms
+  ADD COLUMN IF NOT EXISTS id_ordem_compra_gado numeric(10),
+  ADD COLUMN IF NOT EXISTS numero_guia varchar(30);
+CREATE INDEX IF NOT EXISTS ordem_compra_guia_rec_icms_ordem ON norva_pec.ordem_compra_guia_rec_icms (id_ordem_compra_gado);
+ALTER TABLE norva_pec.acerto
+  ADD COLUMN IF NOT EXISTS id_ordem_compra_gado numeric(10);
+ALTER TABLE norva_fin.titulo_receber
+  ADD COLUMN IF NOT EXISTS linha_digitavel_boleto varchar(60);

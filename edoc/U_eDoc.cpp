@@ -543,7 +543,8 @@ void TF_eDoc::PageControl1Change(TObject*) {
 }
 
 void TF_eDoc::Q_NFeAfterOpen(TDataSet& DataSet) {
-  if (TField* f = DataSet.FindField("VALOR_TOTAL")) f->DisplayFormat = "#,0.00";
+  if (TField* f = DataSet.FindField("VALOR_TOTAL")) f->DisplayFormat = "###,###,##0.00";
+  DS_NFe.DataEvent(TDataEvent::DataSetChange, nullptr);
 }
 
 void TF_eDoc::DBText4Click(TObject*) { CopiarChaveAcesso1Click(nullptr); }

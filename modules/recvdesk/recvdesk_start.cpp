@@ -3,13 +3,14 @@
 #include <span>
 
 #include "banking/entradas_banking.h"
+#include "edoc/U_eDoc.h"
 #include "modules/common/module_life.h"
 #include "payables/entradas_titulos.h"
 
 namespace {
 
 // The customer print layouts are exports of recvdesk2 only.
-[[maybe_unused]] const bool Iniciado = (InicializaModulo({}), RegistraEntradasTitulosPagar(), RegistraEntradasBanking(), true);
+[[maybe_unused]] const bool Iniciado = (InicializaModulo({}), RegistraEntradasTitulosPagar(), RegistraEntradasBanking(), RegistraEntradasEdoc(), true);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "banking/entradas_banking.h"
+#include "edoc/U_eDoc.h"
 #include "modules/common/module_life.h"
 #include "payables/entradas_titulos.h"
 #include "receipt/entradas_recepcao.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr std::array<TExportacaoImpressao, 0> ExportacoesImpressao{};
 
 [[maybe_unused]] const bool Iniciado = (InicializaModulo(ExportacoesImpressao), RegistraEntradas(EntradasRecepcao()),
-                                       RegistraEntradas(EntradasItens()), RegistraEntradasTitulosPagar(), RegistraEntradasBanking(),
+                                       RegistraEntradas(EntradasItens()), RegistraEntradasTitulosPagar(), RegistraEntradasBanking(), RegistraEntradasEdoc(),
                                        RegistraEntradasImportacaoXml(),
                                        RegistraServicosRecepcao(), true);
 

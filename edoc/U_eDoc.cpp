@@ -247,7 +247,7 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
   comboModo = Add<TComboBox>(this, "comboModo", {.Parent = GroupBoxEdoc, .Bounds = {100, 38, 150, 24},
                                                  .Items = {"Normal", "FS-DA", "SCAN", "EPEC"}, .ItemIndex = 0,
                                                  .Style = csDropDownList, .OnChange = Bind(this, &F::comboModoChange)});
-  comboModo->OnSelect = Bind(this, &F::comboModoCloseUp);
+  comboModo->OnSelect = Bind(this, &F::comboModoSelect);
   btnAtualizaStatus = Add<TSpeedButton>(this, "btnAtualizaStatus",
                                         {.Parent = GroupBoxEdoc, .Bounds = {256, 38, 90, 24}, .Caption = "Atualiza",
                                          .Hint = "Consulta e Atualiza Status Serviço",

@@ -259,6 +259,8 @@ public:
   std::string validarStatus(const std::string& retorno);
   void comboModoChange(TObject* Sender);
   void comboModoCloseUp(TObject* Sender);
+  // The clerk picks a mode: the change, then the close-up, as the list runs them.
+  void comboModoSelect(TObject* Sender);
   void alterarModoEmissao();
   void alterarModoNFe(const std::string& descricao);
   void alterarModoCTe(const std::string& descricao);
@@ -368,6 +370,7 @@ private:
   void configuraDocumentoImportado();
   std::string descricaoSituacaoNFe(const std::string& letra);
 
+  bool escolhaRecusada_ = false;  // the last pick was a disabled entry
   std::string ultimaConsulta_;  // the last one-document query answer
   std::vector<int> marcadoresModo_;  // per mode entry: 1 = disabled
   double idEntidade_ = 0;

@@ -12,7 +12,10 @@ namespace {
 
 TForm* CriaEDoc(const TArgumentosChamada& a) {
   ComponentPtr<TF_eDoc> f = MakeComponent<TF_eDoc>(nullptr);
-  f->vIdentificador = a.Documento;
+  // The unified goods-receipt list asks with the kind "NFe", the older one with "gerenciarNFe";
+  // only the unified list's call admits the imported document, so its name is the caller's
+  // when the call does not give one.
+  f->vIdentificador = !a.Documento.empty() ? a.Documento : a.Tipo == "NFe" ? "Ex_F_Nota_Entrada_Novo" : "";
   if (a.Tipo.empty() || a.Tipo == "NFe" || a.Tipo == "gerenciarNFe") {
     char* fim = nullptr;
     const long id = std::strtol(a.ChaveNota.c_str(), &fim, 10);

@@ -86,10 +86,17 @@ bool TF_eDoc::permiteContingenciaFSDA(double CodigoEmpresa) {
   return q->IsEmpty() || q->Fields(0).AsInteger() == 1;
 }
 
+void TF_eDoc::comboModoSelect(TObject* Sender) {
+  comboModoChange(Sender);
+  comboModoCloseUp(Sender);
+}
+
 void TF_eDoc::comboModoChange(TObject*) {
+  escolhaRecusada_ = false;
   if (vPermiteContigenciaFSDA) return;
   const int nova = comboModo->ItemIndex();
   if (itemModoDesabilitado(nova)) {
+    escolhaRecusada_ = true;
     const long anterior = comboModo->Tag();
     comboModo->SetItemIndex(anterior >= 0 ? static_cast<int>(anterior) : 0);
   } else {
@@ -98,7 +105,8 @@ void TF_eDoc::comboModoChange(TObject*) {
 }
 
 void TF_eDoc::comboModoCloseUp(TObject*) {
-  if (!vPermiteContigenciaFSDA && comboModo->ItemIndex() == 1) {
+  if (!vPermiteContigenciaFSDA && (comboModo->ItemIndex() == 1 || escolhaRecusada_)) {
+    escolhaRecusada_ = false;
     comboModo->SetItemIndex(0);
     comboModo->SetTag(0);
     Recusa("O Modo \"FS-DA\" está desabilitado nos Parâmetros Comerciais.", {.Tipo = mtWarning});

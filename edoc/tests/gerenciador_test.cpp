@@ -330,6 +330,28 @@ TEST_F(GerenciadorTest, CertificateNoticeByDaysLeft) {
   ui.Verify();
 }
 
+TEST_F(GerenciadorTest, BothListsCallsOpenTheNoteAndOnlyTheUnifiedOneTheImportedDocument) {
+  Executa("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE, SITUACAO,\n"
+          "  IMPORTADA, ID_NOTA_FISCAL, VALOR_TOTAL)\n"
+          "VALUES (87051, 1, 48103, '1', 'NFe', 'A', 1, 87051, 990.00)");
+  form.reset();
+  RegistraEntradasEdoc();
+  // The older list: the note's own NF-e; the imported document is not admitted.
+  ui.OnForm("F_eDoc").Do([&](TForm&) { EXPECT_EQ(F_eDoc->AbaNFeVisivel(), true); }).Close();
+  ChamaEntrada("TF_eDoc", {.Empresa = 1, .ChaveNota = "87003", .Tipo = "gerenciarNFe"});
+  ui.Verify();
+  ui.ExpectMessage("Nenhum documento eletrônico (Próprio) a ser gerenciado");
+  ChamaEntrada("TF_eDoc", {.Empresa = 1, .ChaveNota = "87051", .Tipo = "gerenciarNFe"});
+  ui.Verify();
+  // The unified list ("NFe"): the imported document opens its page.
+  bool dfe = false;
+  ui.OnForm("F_eDoc").Do([&](TForm& f) { dfe = static_cast<TF_eDoc&>(f).TabSheetDFe->TabVisible(); }).Close();
+  ChamaEntrada("TF_eDoc", {.Empresa = 1, .ChaveNota = "87051", .Tipo = "NFe"});
+  ui.Verify();
+  EXPECT_TRUE(dfe);
+  RemoveEntrada("TF_eDoc");
+}
+
 TEST_F(GerenciadorTest, TheRegistryEntryOpensTheNoteAndF_eDocLivesOnlyWithTheForm) {
   form.reset();
   RegistraEntradasEdoc();
@@ -341,6 +363,127 @@ TEST_F(GerenciadorTest, TheRegistryEntryOpensTheNoteAndF_eDocLivesOnlyWithTheFor
   EXPECT_TRUE(vivo);
   EXPECT_FALSE(F_eDoc);
   RemoveEntrada("TF_eDoc");
+}
+
+}  // namespace
+
+namespace {
+
+bool Pediu(const TDocumentServerStub& stub, const std::string& alvo) {
+  for (const auto& p : stub.Pedidos())
+    if (p.Alvo == alvo) return true;
+  return false;
+}
+
+TEST_F(GerenciadorTest, ModeChangesAskTheServerWithItsWordsAndFsdaIsRefusedWithoutARequest) {
+  ui.OnForm("F_eDoc")
+      .Click("btnAtualizaStatus")
+      .Do([&](TForm&) {
+        ui.ExpectMessage("O Modo \"FS-DA\" está desabilitado nos Parâmetros Comerciais.").OfType(mtWarning);
+        UserInput::ChooseItem(*form->comboModo, "FS-DA (Desabilitado)");
+        ui.Verify();
+        EXPECT_EQ(form->comboModo->ItemIndex(), 0);
+        ui.ExpectMessage("Deseja realmente mudar o Modo de Transmissão?").Answer(mrYes);
+        ui.ExpectMessage("Modo de Emissão alterado com sucesso para Contingência SVC-AN\rInforme o Motivo da Contingência.");
+        UserInput::ChooseItem(*form->comboModo, "SVC-AN");
+        ui.Verify();
+        EXPECT_TRUE(form->GroupBoxMotivoContingencia->Visible());
+        EXPECT_EQ(form->formaEmissaoAtual().codigo, 6);
+        ASSERT_FALSE(form->Log.Linhas().empty());
+        EXPECT_EQ(form->Log.Linhas().back().Texto, "Modo alterado para SVCAN");
+
+        stub.DefineFalha("/nfe/modo", TFalhaStub::Excecao);
+        stub.LimpaPedidos();
+        ui.ExpectMessage("Deseja realmente mudar o Modo de Transmissão?").Answer(mrYes);
+        ui.ExpectMessage("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r"
+                         "EspdManException Falha programada no servidor");
+        UserInput::ChooseItem(*form->comboModo, "EPEC");
+        ui.Verify();
+        EXPECT_TRUE(Pediu(stub, "/ManagerAPIWeb/nfe/modo?Modo=EPEC"));
+      })
+      .Close();
+  form->gerenciarNFe(87003);
+  ui.Verify();
+  EXPECT_FALSE(Pediu(stub, "/ManagerAPIWeb/nfe/modo?Modo=FSDA"));
+
+  stub.LimpaFalhas();
+  ui.ExpectMessage("Modo de Emissão alterado com sucesso para SVC-SP");
+  form->alterarModoCTe("SVC-SP");
+  ui.Verify();
+  EXPECT_TRUE(Pediu(stub, "/ManagerAPIWeb/cte/modo?Modo=SVCSP"));
+}
+
+TEST_F(GerenciadorTest, StatusModeTextsPickTheirEntriesAndEpecStopsTheTimerUnchecked) {
+  form->Q_NFe.ParamByName("ID_NOTA_FISCAL").SetAsFloat(87003);
+  form->Q_NFe.Open();
+  form->carregarParametrosEDoc(Variant());
+  form->carregarModosNFe();
+  form->comboModo->SetItemIndex(1);
+  EXPECT_EQ(form->validarStatus("AMBIENTE=1 MODOATUAL=SVCRS SCAN=1234a NORMAL=1234b [Estatística]"), "SVCRS");
+  EXPECT_EQ(form->comboModo->ItemIndex(), 2);
+  EXPECT_EQ(form->validarStatus("AMBIENTE=1 MODOATUAL=NORMAL SCAN=1234a NORMAL=1234b [Estatística]"), "NORMAL");
+  EXPECT_EQ(form->comboModo->ItemIndex(), 2);
+
+  stub.DefineStatus("AMBIENTE=1 MODOATUAL=EPEC SCAN=1234a NORMAL=1234b [Estatística] EXCEPTION");
+  form->comboModo->SetItemIndex(0);
+  form->TimerAtualizaStatus->SetEnabled(true);
+  form->consultarStatusServicoNFe();
+  EXPECT_FALSE(form->TimerAtualizaStatus->Enabled());
+  EXPECT_EQ(form->comboModo->ItemIndex(), 3);
+
+  // In FS-DA or EPEC the status query asks nothing.
+  stub.LimpaPedidos();
+  form->btnAtualizaStatus->SetEnabled(true);
+  form->consultarStatusServicoNFe();
+  EXPECT_TRUE(stub.Pedidos().empty());
+  EXPECT_TRUE(form->btnAtualizaStatus->Enabled());
+}
+
+TEST_F(GerenciadorTest, EpecAlertCountsTheNotesAwaitingAuthorisation) {
+  Executa("UPDATE NORVA_NFE.PARAMETROS SET ATIVA_CONTROLE_EPEC = 1, CONTROLE_EPEC_INTERVALO = 10 WHERE CODIGO_EMPRESA = 1");
+  Nota(87011, "P", "52261203487152000159550010000870114000870110", 1);
+  Nota(87012, "P", "52261203487152000159550010000870124000870120", 1);
+  Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET FORMA_EMISSAO = 4 WHERE ID_NOTA_FISCAL IN (87011, 87012)");
+  ui.OnForm("F_eDoc")
+      .Do([&](TForm&) {
+        EXPECT_TRUE(form->pnlAlerta->Visible());
+        EXPECT_TRUE(form->pnlAlerta->Enabled());
+        EXPECT_EQ(form->lblTextoDocumentosPendentes->Caption(), "Documentos em Contingência não Autorizados: 2 (Transmitir)");
+        EXPECT_TRUE(form->TimerStandBy->Running());
+        EXPECT_EQ(form->TimerStandBy->Interval(), 600000u);
+        Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL IN (87011, 87012)");
+        form->TimerStandBy->Fire();
+        EXPECT_FALSE(form->pnlAlerta->Visible());
+      })
+      .Close();
+  form->gerenciarNFe(87003);
+  ui.Verify();
+
+  Executa("UPDATE NORVA_NFE.PARAMETROS SET CONTROLE_EPEC_INTERVALO = 0 WHERE CODIGO_EMPRESA = 1");
+  ComponentPtr<TF_eDoc> outro = MakeComponent<TF_eDoc>(nullptr);
+  ui.ExpectMessage("Intervalo para o Controle de Contingência EPEC não configurado nos Parametros da NFe. Por favor Verique!")
+      .OfType(mtWarning);
+  outro->Q_NFe.ParamByName("ID_NOTA_FISCAL").SetAsFloat(87003);
+  outro->Q_NFe.Open();
+  EXPECT_THROW(outro->HabilitarControleContingenciaEPEC(true), EAbort);
+  ui.Verify();
+  EXPECT_FALSE(outro->TimerStandBy->Enabled());
+}
+
+TEST_F(GerenciadorTest, TheStatusButtonIsFreedByItsTimerAfterThreeMinutes) {
+  ui.OnForm("F_eDoc")
+      .Do([&](TForm&) {
+        form->btnAtualizaStatus->SetEnabled(false);
+        form->TimerAtualizaStatus->SetEnabled(true);
+        ui.AdvanceTime(179999);
+        EXPECT_FALSE(form->btnAtualizaStatus->Enabled());
+        ui.AdvanceTime(1);
+        EXPECT_TRUE(form->btnAtualizaStatus->Enabled());
+        EXPECT_FALSE(form->TimerAtualizaStatus->Enabled());
+      })
+      .Close();
+  form->gerenciarNFe(87003);
+  ui.Verify();
 }
 
 }  // namespace

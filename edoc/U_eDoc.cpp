@@ -114,7 +114,9 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
   PageControl1 = Add<TPageControl>(this, "PageControl1", {.Bounds = {4, 28, 624, 300},
                                                           .OnChange = Bind(this, &F::PageControl1Change)});
   auto aba = [&](const char* nome, const char* titulo) {
-    return Add<TTabSheet>(this, nome, {.Parent = PageControl1, .Caption = titulo});
+    TTabSheet* t = Add<TTabSheet>(this, nome, {.Caption = titulo});
+    t->SetPageControl(PageControl1);
+    return t;
   };
   TabSheetNFe = aba("TabSheetNFe", "NFe");
   TabSheetCTe = aba("TabSheetCTe", "CTe");
@@ -239,7 +241,7 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
   MemoMensagemFalhaComunicacao = Add<TMemo>(this, "MemoMensagemFalhaComunicacao",
                                             {.Parent = pnlStatusComunicacaoManager, .Bounds = {4, 4, 348, 354}, .ReadOnly = true});
   MemoMensagemFalhaComunicacao->Font()->SetColor(clRed);
-  GroupBoxEdoc = Add<TGroupBox>(this, "GroupBoxEdoc", {.Parent = pnlGerenciador, .Bounds = {2, 2, 356, 196},
+  GroupBoxEdoc = Add<TGroupBox>(this, "GroupBoxEdoc", {.Parent = pnlGerenciador, .Bounds = {2, 2, 356, 220},
                                                       .Caption = "Gerenciador e-Doc"});
   lblAmbienteCaption = Add<TLabel>(this, "lblAmbienteCaption", {.Parent = GroupBoxEdoc, .Bounds = {8, 20, 90, 16}, .Caption = "Ambiente"});
   lblAmbiente = Add<TLabel>(this, "lblAmbiente", {.Parent = GroupBoxEdoc, .Bounds = {100, 20, 250, 16}});
@@ -264,16 +266,16 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
                                               {.Parent = GroupBoxMotivoContingencia, .Bounds = {6, 16, 330, 24}});
   lblImpressao = Add<TLabel>(this, "lblImpressao", {.Parent = GroupBoxEdoc, .Bounds = {8, 164, 60, 16}, .Caption = "Impressão"});
   CheckUtilizaImpressaoEdoc = Add<TCheckBox>(this, "CheckUtilizaImpressaoEdoc",
-                                             {.Parent = GroupBoxEdoc, .Bounds = {70, 162, 110, 20},
+                                             {.Parent = GroupBoxEdoc, .Bounds = {70, 162, 170, 20},
                                               .Caption = "Utilizar Gerenciador eDoc",
                                               .OnClick = Bind(this, &F::CheckUtilizaImpressaoEdocClick)});
   ComboBoxImpressoras = Add<TComboBox>(this, "ComboBoxImpressoras",
-                                       {.Parent = GroupBoxEdoc, .Bounds = {184, 160, 166, 24},
+                                       {.Parent = GroupBoxEdoc, .Bounds = {70, 186, 280, 24},
                                         .Items = {"Impressora Padrão eDoc"}, .ItemIndex = 0, .Style = csDropDownList});
   ComboBoxImpressoras->OnSelect = Bind(this, &F::ComboBoxImpressorasCloseUp);
-  GroupBoxProgresso = Add<TGroupBox>(this, "GroupBoxProgresso", {.Parent = pnlGerenciador, .Bounds = {2, 200, 356, 164},
+  GroupBoxProgresso = Add<TGroupBox>(this, "GroupBoxProgresso", {.Parent = pnlGerenciador, .Bounds = {2, 224, 356, 140},
                                                                  .Caption = "Progresso"});
-  RichProgresso = Add<TMemo>(this, "RichProgresso", {.Parent = GroupBoxProgresso, .Bounds = {6, 18, 344, 140}, .ReadOnly = true});
+  RichProgresso = Add<TMemo>(this, "RichProgresso", {.Parent = GroupBoxProgresso, .Bounds = {6, 18, 344, 116}, .ReadOnly = true});
   Log.Vincula(RichProgresso);
 
   Pnl_Impressao = Add<TPanel>(this, "Pnl_Impressao", {.Bounds = {632, 28, 364, 60}, .Visible = false});

@@ -84,6 +84,8 @@ TEST_F(GerenciadorTest, OpensTheNoteWithTheServersModeAndSendsTheCookieLineOnly)
       .Do([&](TForm&) {
         EXPECT_EQ(form->DBText3->Caption(), "87003");
         EXPECT_EQ(form->DBText8->Caption(), "153.420,75");
+        EXPECT_EQ(form->PageControl1->ActivePage(), form->TabSheetNFe);
+        EXPECT_TRUE(form->btnDocumentos->Visible());
         EXPECT_FALSE(form->TabSheetDFe->TabVisible());
         EXPECT_FALSE(form->pnlStatusComunicacaoManager->Visible());
         EXPECT_EQ(form->comboModo->ItemIndex(), 2);

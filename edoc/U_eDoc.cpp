@@ -1,6 +1,7 @@
 #include "edoc/U_eDoc.h"
 
 #include "core/config_routines.h"
+#include "edoc/caminhos_edoc.h"
 #include "core/lookup_routines.h"
 #include "core/module_query.h"
 #include "core/rotinas_tela.h"
@@ -604,11 +605,9 @@ void TF_eDoc::VerificaVencimentoCertificado(const std::string& tipo) {
                           ? Inteiro(Q_Parametros, "QTD_DIAS_NOTIFICACAO") : 50;
     const std::string grupo = Texto(Q_Parametros, "EDOC_GRUPO");
     const std::string cnpj = Texto(Q_Parametros, "CNPJ");
-    const std::string caminho = tipo == "nfse"
-        ? "/ManagerAPIWeb/" + tipo + "/modo?GETVENCIMENTOCERTIFICADO&nomecidade=" + UrlEncode(Texto(Q_Parametros, "CIDADE")) +
-              "&Grupo=" + UrlEncode(grupo) + "&CNPJ=" + UrlEncode(cnpj)
-        : "/ManagerAPIWeb/" + tipo + "/modo?GETVENCIMENTOCERTIFICADO&Grupo=" + UrlEncode(grupo) +
-              "&CNPJ=" + UrlEncode(cnpj);
+    const std::string caminho =
+        tipo == "nfse" ? CaminhoEDoc("certificado/nfse", {{"cidade", Texto(Q_Parametros, "CIDADE")}, {"grupo", grupo}, {"cnpj", cnpj}})
+                       : CaminhoEDoc("certificado", {{"tipo", tipo}, {"grupo", grupo}, {"cnpj", cnpj}});
     const std::string resposta = Get(caminho);
     validaException(resposta);
     if (Trim(resposta).empty()) {

@@ -6,6 +6,7 @@
 #include "core/rotinas_tela.h"
 #include "core/pdf_routines.h"
 #include "core/shell_files.h"
+#include "edoc/caminhos_edoc.h"
 #include "platform/base/datetime.h"
 #include "platform/base/format.h"
 #include "platform/base/exceptions.h"
@@ -234,7 +235,7 @@ void TF_eDoc::imprimeFacade() {
     }
     definirImpressaoUnidadeTributada(selecao);
     const bool nfse = paginaNFSeAtiva();
-    const std::string impressora = UrlEncode(impressoraEDocSelecionada());
+    const std::string impressora = impressoraEDocSelecionada();
     const bool modoPdf = Inteiro(*selecao, "IMPRIME_DOCUMENTO_PDF") != 0;
     TStringList pdfs;
     for (selecao->First(); !selecao->Eof(); selecao->Next()) {
@@ -242,13 +243,13 @@ void TF_eDoc::imprimeFacade() {
       const std::string situacao = Texto(*selecao, "SITUACAO");
       const bool imprimivel = situacao == "A" || Inteiro(*selecao, "FORMA_EMISSAO") != 1;
       const std::string numero = Texto(*selecao, "NUMERO_DOCUMENTO");
-      const std::string nfseParametros = "/ManagerAPIWeb/nfse/imprime?NomeCidade=" + UrlEncode(Texto(Q_Parametros, "CIDADE")) +
-                                         "&NumRPS=" + UrlEncode(numero) + "&SerieRPS=" + UrlEncode(Texto(*selecao, "SERIE")) +
-                                         "&ChaveNota=" + UrlEncode(chave);
+      const std::string serie = Texto(*selecao, "SERIE");
+      const std::string cidade = Texto(Q_Parametros, "CIDADE");
       if (!modoPdf) {
         if (imprimivel) {
-          const std::string impressao = "&Impressora=" + impressora + "&ModoImpressao=Impressora&quantidade=1&Url=0";
-          Get(nfse ? nfseParametros + impressao : "/ManagerAPIWeb/nfe/imprime?ChaveNota=" + UrlEncode(chave) + impressao);
+          Get(nfse ? CaminhoEDoc("nfse/imprime/impressora", {{"cidade", cidade}, {"numero", numero}, {"serie", serie},
+                                                              {"chave", chave}, {"impressora", impressora}})
+                   : CaminhoEDoc("nfe/imprime/impressora", {{"chave", chave}, {"impressora", impressora}}));
           impresso = true;
         } else if (situacao == "C" && Inteiro(*selecao, "NFE_TARJA_CANCELADA") == 1) {
           InsereClausulaIn(5, Variant(Num(*selecao, "ID_NOTA_FISCAL")));
@@ -259,7 +260,8 @@ void TF_eDoc::imprimeFacade() {
       } else if (imprimivel) {
         const std::string arquivo = GetNomeDiretorioTemp() + (nfse ? numero : chave) + ".pdf";
         const std::string endereco =
-            Get(nfse ? nfseParametros + "&url=1" : "/ManagerAPIWeb/nfe/imprime?ChaveNota=" + UrlEncode(chave) + "&url=1&ModoImpressao=PDF");
+            Get(nfse ? CaminhoEDoc("nfse/imprime/pdf", {{"cidade", cidade}, {"numero", numero}, {"serie", serie}, {"chave", chave}})
+                     : CaminhoEDoc("nfe/imprime/pdf", {{"chave", chave}}));
         BaixaPdf(endereco, arquivo, IdHTTP1.TimeoutMs);
         pdfs.Add(arquivo);
       } else {

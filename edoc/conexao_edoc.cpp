@@ -5,6 +5,7 @@
 #include "core/edoc_conexao.h"
 #include "core/rotinas_tela.h"
 #include "core/text_routines.h"
+#include "edoc/caminhos_edoc.h"
 #include "edoc/retorno_edoc.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
@@ -112,9 +113,8 @@ void TF_eDoc::interpretarRetorno(const std::string& linha, TRetornoManager& resu
 }
 
 void TF_eDoc::consultarNFe(const std::string& chave, TRetornoManager& result, double id_nota) {
-  const std::string resposta = Get(
-      "/ManagerAPIWeb/nfe/consulta?limite=1&Campos=nprotenvio,chave,cstat,motivo,situacao,envemail,email,dtCancelamento,"
-      "dtAutorizacao,numero,serie,nprotcanc&Filtro=chave=" + UrlEncode(chave));
+  const std::string resposta =
+      Get(CaminhoEDoc("nfe/consulta/chave", {{"campos", std::string(CamposEDoc::N2)}, {"chave", chave}}));
   validaException(resposta);
   ultimaConsulta_ = Trim(resposta);
   interpretarRetorno(ultimaConsulta_, result, id_nota);
@@ -187,7 +187,7 @@ void TF_eDoc::exibirRetornoNFe(const TRetornoManager& r, const std::string& tipo
 
 void TF_eDoc::lerModoOperacaoServidor() {
   try {
-    const std::string caminho = paginaMDFeAtiva() ? "/ManagerAPIWeb/mdfe/modo?getconfig" : "/ManagerAPIWeb/nfe/modo?getconfig";
+    const std::string caminho = CaminhoEDoc(paginaMDFeAtiva() ? "mdfe/modo/getconfig" : "nfe/modo/getconfig");
     const std::string resposta = Get(caminho);
     const int entrada = EntradaModoServidor(ValorConfiguracaoEDoc(resposta, "ModoOperacao"));
     if (entrada >= 0 && entrada < comboModo->Items().Count()) {
@@ -212,7 +212,7 @@ std::string TF_eDoc::numeracaoAutomaticaManager(const std::string& Tipo) {
   else if (Tipo == "MDFE") tipo = "mdfe";
   else if (Tipo == "CTE") tipo = "cte";
   else return {};
-  return ValorConfiguracaoEDoc(Get("/ManagerAPIWeb/" + tipo + "/modo?GetConfig=1"), "NumeroAutomatico");
+  return ValorConfiguracaoEDoc(Get(CaminhoEDoc(tipo + "/modo/config")), "NumeroAutomatico");
 }
 
 void TF_eDoc::adicionarCamposTX2(TStringList& lista, const TDataSet& q) {

@@ -4,6 +4,7 @@
 #include "core/config_routines.h"
 #include "core/edoc_conexao.h"
 #include "core/rotinas_tela.h"
+#include "edoc/caminhos_edoc.h"
 #include "edoc/retorno_edoc.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
@@ -145,7 +146,7 @@ void TF_eDoc::alterarModoNFe(const std::string& descricao) {
   try {
     Log.Limpa();
     exibirLog("Solicitando alteração de modo ...", clBlack);
-    const std::string resposta = Get("/ManagerAPIWeb/nfe/modo?Modo=" + palavra);
+    const std::string resposta = Get(CaminhoEDoc("nfe/modo", {{"modo", palavra}}));
     exibirLog("recuperando retorno ...", clBlack);
     validaException(resposta);
     validarModo(resposta);
@@ -175,7 +176,7 @@ void TF_eDoc::alterarModoCTe(const std::string& descricao) {
   try {
     Log.Limpa();
     exibirLog("Solicitando alteração de modo ...", clBlack);
-    const std::string resposta = Get("/ManagerAPIWeb/cte/modo?Modo=" + palavra);
+    const std::string resposta = Get(CaminhoEDoc("cte/modo", {{"modo", palavra}}));
     exibirLog("recuperando retorno ...", clBlack);
     validaException(resposta);
     validarModo(resposta);
@@ -219,7 +220,7 @@ void TF_eDoc::consultarStatusServicoNFe() {
   try {
     btnAtualizaStatus->SetEnabled(false);
     exibirLog("Consultando Status do Serviço...", clBlack);
-    const std::string resposta = Get("/ManagerAPIWeb/nfe/status");
+    const std::string resposta = Get(CaminhoEDoc("nfe/status"));
     if (!verificarCertificadoVencido(resposta)) {
       carregarModosNFe();
       const std::string texto = validarStatus(resposta);
@@ -264,7 +265,7 @@ void TF_eDoc::ValidarStatusNFeParametros(const std::string& retorno, TStatusNFCe
 
 void TF_eDoc::ConsultarStatusNFe(TMemo* mmFita, TStatusNFCe& result) {
   try {
-    const std::string resposta = Get("/ManagerAPIWeb/nfe/status");
+    const std::string resposta = Get(CaminhoEDoc("nfe/status"));
     if (!verificarCertificadoVencido(resposta)) {
       validaException(resposta);
       ValidarStatusNFeParametros(resposta, result);
@@ -280,7 +281,7 @@ void TF_eDoc::ConsultarStatusNFe(TMemo* mmFita, TStatusNFCe& result) {
 void TF_eDoc::ConsultarStatusNFeParametros(std::string& result) {
   std::string resposta;
   try {
-    resposta = Get("/ManagerAPIWeb/nfe/status");
+    resposta = Get(CaminhoEDoc("nfe/status"));
     if (!verificarCertificadoVencido(resposta)) {
       validaException(resposta);
       result = resposta;
@@ -293,15 +294,15 @@ void TF_eDoc::ConsultarStatusNFeParametros(std::string& result) {
   }
 }
 
-void TF_eDoc::ConsultaFormaEmissaoNFE(std::string& result) { result = Get("/ManagerAPIWeb/nfe/modo?GetConfig=1"); }
+void TF_eDoc::ConsultaFormaEmissaoNFE(std::string& result) { result = Get(CaminhoEDoc("nfe/modo/config")); }
 
-void TF_eDoc::ConsultaFormaEmissaoNFCE(std::string& result) { result = Get("/ManagerAPIWeb/nfce/modo?GetConfig=1"); }
+void TF_eDoc::ConsultaFormaEmissaoNFCE(std::string& result) { result = Get(CaminhoEDoc("nfce/modo/config")); }
 
 void TF_eDoc::AlterarModoNFeParametros(const std::string& modo) {
   if (modo.empty()) return;
   const std::string palavra = modo == "FS-DA" ? "FSDA" : modo;
   try {
-    Get("/ManagerAPIWeb/nfe/modo?Modo=" + UrlEncode(palavra));
+    Get(CaminhoEDoc("nfe/modo", {{"modo", palavra}}));
     if (UpperCase(modo) != "NORMAL")
       MessageDlg("Modo de Emissão alterado com sucesso para Contingência " + modo + "\r", mtInformation, {mbOK});
     else

@@ -489,3 +489,72 @@ TEST_F(GerenciadorTest, TheStatusButtonIsFreedByItsTimerAfterThreeMinutes) {
 }
 
 }  // namespace
+
+#include "platform/net/url_encode.h"
+
+namespace {
+
+TEST_F(GerenciadorTest, PostShapesReachTheServerIntactAndAutomaticNumberingIsRead) {
+  form->Q_NFe.ParamByName("ID_NOTA_FISCAL").SetAsFloat(87003);
+  form->Q_NFe.Open();
+  form->carregarParametrosEDoc(Variant());
+  const std::string lote = "NumLote=12\r\nFormato=tx2\r\nINCLUIR\r\nxNome_E04=A & B = C\r\nSALVAR";
+  form->Post("/ManagerAPIWeb/nfe/envia", {"arquivo=" + UrlEncodeArquivo(lote)});
+  form->Post("/ManagerAPIWeb/nfe/resolve", {"chaveNota=" + UrlEncodeArquivo(kChaveA)});
+  form->Post("/ManagerAPIWeb/nfe/cancela",
+             {"ChaveNota=" + kChaveA + "&Justificativa=" + UrlEncodeFormulario("Erro de digitação & valor"), "CNPJ=03487152000159",
+              "Grupo=SERRADOURADA"});
+  const auto pedidos = stub.Pedidos();
+  ASSERT_EQ(pedidos.size(), 3u);
+  EXPECT_EQ(pedidos[0].Campos.at("arquivo"), lote);
+  EXPECT_EQ(pedidos[1].Corpo, "chaveNota=" + kChaveA);
+  EXPECT_EQ(pedidos[2].Corpo, "ChaveNota=" + kChaveA + "&Justificativa=Erro+de+digita%C3%A7%C3%A3o+%26+valor"
+                              "&CNPJ=03487152000159&Grupo=SERRADOURADA");
+  EXPECT_EQ(pedidos[2].Campos.at("Justificativa"), "Erro de digitação & valor");
+  EXPECT_EQ(pedidos[2].Campos.at("Grupo"), "SERRADOURADA");
+
+  stub.DefineConfiguracao("ModoOperacao=Normal\r\nNumeroAutomatico=1");
+  EXPECT_EQ(form->numeracaoAutomaticaManager("CTE"), "1");
+  EXPECT_EQ(stub.Pedidos().back().Alvo, "/ManagerAPIWeb/cte/modo?GetConfig=1");
+  EXPECT_EQ(form->numeracaoAutomaticaManager("OUTRO"), "");
+}
+
+TEST_F(GerenciadorTest, ExceptionAnswersRaiseTheServersTextAndTheAnswerLineFillsTheRecord) {
+  form->delimitador = "|";
+  try {
+    form->validaException("exception|EspdManException|Nota não encontrada");
+    FAIL() << "no error";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "EspdManException Nota não encontrada");
+  }
+  EXPECT_NO_THROW(form->validaException("123|" + kChaveA + "|100|Autorizado"));
+  EXPECT_TRUE(form->validaExceptionSemRetornarExcecao("xx Exception yy"));
+
+  TRetornoManager r;
+  form->montarRetornoNFe(87003, kChaveA, r, false, "FS-DA", "1|" + kChaveA + "|999|Registrada em FS-DA|REGISTRADA|||||87003|1");
+  EXPECT_EQ(r.situacao, "P");
+  EXPECT_EQ(r.codigoRetorno, "999");
+  EXPECT_EQ(r.descricaoRetorno, "NFe emitida em Contingência FS-DA");
+  EXPECT_EQ(r.id_documento, 87003);
+  form->exibirRetornoNFe(r, "NFe");
+  EXPECT_EQ(form->Log.Linhas().back().Texto, "NFe: 87003 : NFe emitida em Contingência FS-DA");
+  EXPECT_EQ(form->Log.Linhas().back().Cor, clGreen);
+
+  stub.DefineDocumento(kChaveA, "152260000871234|" + kChaveA + "|100|Autorizado o uso|AUTORIZADA|S||||87003|1|");
+  form->Q_NFe.ParamByName("ID_NOTA_FISCAL").SetAsFloat(87003);
+  form->Q_NFe.Open();
+  form->carregarParametrosEDoc(Variant());
+  form->montarRetornoNFe(87003, kChaveA, r, true, "Normal", "");
+  EXPECT_EQ(r.situacao, "A");
+  EXPECT_EQ(r.protocolo, "152260000871234");
+  form->exibirRetornoNFe(r, "NFe");
+  EXPECT_EQ(form->Log.Linhas().back().Texto, "NFe: 87003 : Autorizado o uso");
+  r.situacao = "G";
+  r.codigoRetorno = " 301 ";
+  form->exibirRetornoNFe(r, "NFe");
+  EXPECT_EQ(form->Log.Linhas().back().Texto, "NFe: 87003 : Código 301  Autorizado o uso");
+  EXPECT_EQ(form->Log.Linhas().back().Cor, clRed);
+  EXPECT_TRUE(form->Log.Linhas().back().Negrito);
+}
+
+}  // namespace

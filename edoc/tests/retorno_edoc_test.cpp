@@ -4,6 +4,7 @@
 #include "edoc/U_eDoc.h"
 #include "edoc/retorno_edoc.h"
 
+#include "platform/base/exceptions.h"
 #include "platform/db/memory_data.h"
 #include "platform/db/field_rows.h"
 
@@ -128,6 +129,33 @@ TEST(RetornoEDoc, TheTx2RowRuleOmitsNullEmptyAndTheKeyColumn) {
   EXPECT_EQ(linhas[0], "ID_A03=NFe3519");
   EXPECT_EQ(linhas[1], "CNPJ_E02=");
   EXPECT_EQ(linhas[2], "xNome_E04=AGROPECUÁRIA VALE DO ARAGUAIA");
+}
+
+}  // namespace
+
+#include "edoc/caminhos_edoc.h"
+
+namespace {
+
+TEST(CaminhosEDoc, SamplePathsGoOutByteExactAndVariablesEncoded) {
+  const std::string chave = "52261203487152000159550010000870021000870029";
+  EXPECT_EQ(CaminhoEDoc("nfe/consulta/chave/todos", {{"campos", std::string(CamposEDoc::N3)}, {"chave", chave}}),
+            "/ManagerAPIWeb/nfe/consulta?&Campos=nprotenvio,chave,xmotivo,situacao,envemail,email,dtCancelamento,"
+            "dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario&Visao=TspdNFe&Filtro=chave=" + chave);
+  EXPECT_EQ(CaminhoEDoc("nfse/consulta/handle", {{"campos", std::string(CamposEDoc::S1)}, {"handle", "77"}}),
+            "/ManagerAPIWeb/nfse/consulta?Campos=nprotocolo,idintegracao,motivo,situacao,envemail,email,dtCancelamento,"
+            "dtAutorizacao,nrps,serie,nprotcanc&visao=TspdNFSe&Filtro=handle=77");
+  EXPECT_EQ(CaminhoEDoc("nfe/imprime/pdf/pdv", {{"chave", chave}}),
+            "/ManagerAPIWeb/nfe/imprime?chavenota=" + chave + "&url=1&ModoImpressao=PDF");
+  EXPECT_EQ(CaminhoEDoc("nfse/consulta/rps", {{"campos", "handle"}, {"cnpj", "03487152000159"}, {"numero", "15"}, {"serie", "A 1"}}),
+            "/ManagerAPIWeb/nfse/consulta?Campos=handle&Visao=TspdNFSe&Filtro=cnpj=03487152000159+and+nrps=15+and+serie=A%201");
+  EXPECT_EQ(CaminhoEDoc("certificado/nfse", {{"cidade", "SÃO PAULO"}, {"grupo", "G"}, {"cnpj", "1"}}),
+            "/ManagerAPIWeb/nfse/modo?GETVENCIMENTOCERTIFICADO&nomecidade=S%C3%83O%20PAULO&Grupo=G&CNPJ=1");
+  EXPECT_EQ(CaminhoEDoc("nfe/imprime/impressora", {{"chave", "1"}, {"impressora", ""}}),
+            "/ManagerAPIWeb/nfe/imprime?ChaveNota=1&Impressora=&ModoImpressao=Impressora&quantidade=1&Url=0");
+  EXPECT_THROW(CaminhoEDoc("nfe/xml"), Exception);
+  EXPECT_THROW(CaminhoEDoc("nao/existe"), Exception);
+  for (const TCaminhoEDoc& c : CaminhosEDoc()) EXPECT_EQ(c.Modelo.find("ManagerAPIWeb"), std::string_view::npos) << c.Nome;
 }
 
 }  // namespace

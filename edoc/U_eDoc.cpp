@@ -15,6 +15,7 @@
 #include "platform/ui/clipboard.h"
 #include "platform/ui/declare.h"
 #include "platform/net/url_encode.h"
+#include "platform/os/system_info.h"
 #include "platform/ui/message_box.h"
 
 #include <array>
@@ -766,12 +767,8 @@ TDateTime TF_eDoc::fDataServidor() {
 }
 
 std::string TF_eDoc::GetNomeDiretorioTemp() {
-  std::error_code erro;
-  std::string pasta = std::filesystem::temp_directory_path(erro).string();
-  if (erro) return {};
-  if (pasta.size() > 260) return {};
-  if (!pasta.empty() && pasta.back() != '/') pasta += '/';
-  return pasta;
+  const std::string pasta = os::TempFolder();
+  return pasta.size() <= 260 ? pasta : std::string();
 }
 
 double TF_eDoc::tipoDocumentoNFe(double id_nota_fiscal) {

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <cstdio>
 #include <stdexcept>
 #include <thread>
 
@@ -23,10 +24,29 @@ struct TDocumentServerStub::TThread {
 
 namespace {
 
-// A minimal PDF page the print addresses serve.
-const char* kPdf =
-    "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n"
-    "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 200 200]>>endobj\ntrailer<</Root 1 0 R>>\n%%EOF\n";
+// A one-page PDF (with its cross-reference table) the print addresses serve.
+std::string Pdf() {
+  const std::vector<std::string> objetos = {
+      "<</Type/Catalog/Pages 2 0 R>>", "<</Type/Pages/Kids[3 0 R]/Count 1>>",
+      "<</Type/Page/Parent 2 0 R/MediaBox[0 0 200 200]/Contents 4 0 R>>",
+      "<</Length 0>>\nstream\n\nendstream"};
+  std::string pdf = "%PDF-1.4\n";
+  std::vector<std::size_t> posicoes;
+  for (std::size_t i = 0; i < objetos.size(); ++i) {
+    posicoes.push_back(pdf.size());
+    pdf += std::to_string(i + 1) + " 0 obj\n" + objetos[i] + "\nendobj\n";
+  }
+  const std::size_t xref = pdf.size();
+  pdf += "xref\n0 " + std::to_string(objetos.size() + 1) + "\n0000000000 65535 f \n";
+  for (std::size_t p : posicoes) {
+    char linha[32];
+    std::snprintf(linha, sizeof linha, "%010zu 00000 n \n", p);
+    pdf += linha;
+  }
+  pdf += "trailer\n<</Size " + std::to_string(objetos.size() + 1) + "/Root 1 0 R>>\nstartxref\n" + std::to_string(xref) +
+         "\n%%EOF\n";
+  return pdf;
+}
 
 std::string Caminho(const std::string& alvo) { return alvo.substr(0, alvo.find('?')); }
 
@@ -56,12 +76,13 @@ TDocumentServerStub::TDocumentServerStub() : estado_(std::make_unique<TEstado>()
           falha = f.first;
           atraso = f.second;
         }
-      if (!estado_->cookie.empty() && p.Cookie != estado_->cookie) {
-        res.set_content("EXCEPTION|EspdAPIWebAuthenticationException|Usuário ou senha inválidos", "text/plain");
+      // The PDF addresses it hands out are fetched without the cookie.
+      if (caminho == "/pdf/documento.pdf") {
+        res.set_content(Pdf(), "application/pdf");
         return;
       }
-      if (caminho == "/pdf/documento.pdf") {
-        res.set_content(kPdf, "application/pdf");
+      if (!estado_->cookie.empty() && p.Cookie != estado_->cookie) {
+        res.set_content("EXCEPTION|EspdAPIWebAuthenticationException|Usuário ou senha inválidos", "text/plain");
         return;
       }
       const std::string alvo = req.target;

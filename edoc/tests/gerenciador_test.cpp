@@ -22,6 +22,12 @@ namespace {
 const std::string kChaveA = "52261203487152000159550010000870031000870035";
 const std::string kCookie = "ManagerAPIWeb=cnpj=03487152000159&grupo=SERRADOURADA&usuario=serradourada&senha=s3gr3d0&x;";
 
+bool Pediu(const TDocumentServerStub& stub, const std::string& alvo) {
+  for (const auto& p : stub.Pedidos())
+    if (p.Alvo == alvo) return true;
+  return false;
+}
+
 class GerenciadorTest : public testing::Test {
 protected:
   GerenciadorTest() {
@@ -371,12 +377,6 @@ TEST_F(GerenciadorTest, TheRegistryEntryOpensTheNoteAndF_eDocLivesOnlyWithTheFor
 
 namespace {
 
-bool Pediu(const TDocumentServerStub& stub, const std::string& alvo) {
-  for (const auto& p : stub.Pedidos())
-    if (p.Alvo == alvo) return true;
-  return false;
-}
-
 TEST_F(GerenciadorTest, ModeChangesAskTheServerWithItsWordsAndFsdaIsRefusedWithoutARequest) {
   ui.OnForm("F_eDoc")
       .Click("btnAtualizaStatus")
@@ -555,6 +555,43 @@ TEST_F(GerenciadorTest, ExceptionAnswersRaiseTheServersTextAndTheAnswerLineFills
   EXPECT_EQ(form->Log.Linhas().back().Texto, "NFe: 87003 : Código 301  Autorizado o uso");
   EXPECT_EQ(form->Log.Linhas().back().Cor, clRed);
   EXPECT_TRUE(form->Log.Linhas().back().Negrito);
+}
+
+}  // namespace
+
+#include <filesystem>
+
+namespace {
+
+TEST_F(GerenciadorTest, PdfModeDownloadsTheServersFilesUnderTheFormsNamesAndMergesThem) {
+  const std::filesystem::path pasta = std::filesystem::temp_directory_path() / ("edoc_pdf_" + server.name());
+  std::filesystem::create_directories(pasta);
+  setenv("TMPDIR", pasta.c_str(), 1);
+  Executa("UPDATE NORVA_VEN.PARAMETROS SET IMPRIME_DOCUMENTO_PDF = 1 WHERE CODIGO_EMPRESA = 1");
+  ui.ExpectMessage("Documentos impressos na impressora padrão!");
+  ui.OnForm("F_eDoc")
+      .Click("btnImprime")
+      .Do([&](TForm&) {
+        for (const auto& l : form->Log.Linhas()) ADD_FAILURE() << l.Texto;
+      })
+      .Close();
+  form->gerenciarNFe(87003);
+  ui.Verify();
+  EXPECT_TRUE(Pediu(stub, "/ManagerAPIWeb/nfe/imprime?ChaveNota=" + kChaveA + "&url=1&ModoImpressao=PDF"));
+  EXPECT_TRUE(std::filesystem::exists(pasta / (kChaveA + ".pdf")));
+  int mesclados = 0;
+  for (const auto& f : std::filesystem::directory_iterator(pasta))
+    mesclados += f.path().filename().string().rfind("Danfe", 0) == 0 && f.path().extension() == ".pdf";
+  EXPECT_EQ(mesclados, 1);
+
+  // A typed note is not printable: the warning names no document, nothing is merged.
+  ComponentPtr<TF_eDoc> outro = MakeComponent<TF_eDoc>(nullptr);
+  ui.ExpectMessage("Os Documentos  não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
+  ui.OnForm("F_eDoc").Click("btnImprime").Close();
+  outro->gerenciarNFe(87001);
+  ui.Verify();
+  unsetenv("TMPDIR");
+  std::filesystem::remove_all(pasta);
 }
 
 }  // namespace

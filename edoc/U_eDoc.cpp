@@ -1,6 +1,7 @@
 #include "edoc/U_eDoc.h"
 
 #include "core/config_routines.h"
+#include "core/global_library.h"
 #include "edoc/caminhos_edoc.h"
 #include "core/lookup_routines.h"
 #include "core/module_query.h"
@@ -756,11 +757,17 @@ bool TF_eDoc::apuracaoAbateFechada(double) {
   return false;
 }
 
-TDateTime TF_eDoc::ServerDate() { return DataHoraServidor(); }
+TDateTime TF_eDoc::ServerDate() {
+  TQuery q;
+  q.DatabaseName = Global_Library.DBXConnection().DatabaseName();
+  q.SQL.SetText("SELECT SYSDATE \"Data\" FROM DUAL");
+  q.Open();
+  return q.Fields(0).AsDateTime();
+}
 
 TDateTime TF_eDoc::fDataServidor() {
   try {
-    return DataHoraServidor();
+    return ServerDate();
   } catch (...) {
     throw Exception("Erro ao buscar a Data Servidor");
   }

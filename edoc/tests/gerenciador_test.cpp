@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -592,6 +593,35 @@ TEST_F(GerenciadorTest, PdfModeDownloadsTheServersFilesUnderTheFormsNamesAndMerg
   ui.Verify();
   unsetenv("TMPDIR");
   std::filesystem::remove_all(pasta);
+}
+
+}  // namespace
+
+#include "core/global_library.h"
+#include "platform/base/datetime.h"
+
+namespace {
+
+TEST_F(GerenciadorTest, TheServerDateRunsOnTheGlobalConnectionAndItsFailureHasItsOwnText) {
+  const TDateTime agora = form->fDataServidor();
+  EXPECT_LT(std::abs(agora - Now()), 1.0);
+
+  TDatabase doHost{"ConexaoDoHost"};
+  doHost.Params.SetValue("SERVER NAME", "host=/nao/existe dbname=nenhum connect_timeout=1");
+  Global_Library.DefineDBXConnection(&doHost);
+  try {
+    form->fDataServidor();
+    ADD_FAILURE() << "no error";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "Erro ao buscar a Data Servidor");
+  }
+  try {
+    form->ServerDate();
+    ADD_FAILURE() << "no error";
+  } catch (const Exception& e) {
+    EXPECT_NE(e.Message(), "Erro ao buscar a Data Servidor");
+  }
+  Global_Library.DefineDBXConnection(nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/config_routines.h"
 #include "core/global_library.h"
 #include "edoc/caminhos_edoc.h"
+#include "core/bitmap.h"
 #include "core/lookup_routines.h"
 #include "core/module_query.h"
 #include "core/rotinas_tela.h"
@@ -328,7 +329,60 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
       "  JOIN NORVA_NFE.VW_NFE2 V ON V.ID_NOTA = NF.ID_NOTA_FISCAL\n"
       " WHERE NF.ID_NOTA_FISCAL IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 5)\n"
       " ORDER BY NF.NUMERO_DOCUMENTO"});
+  declaraRelatorio();
   OnClose = Bind(this, &F::FormClose);
+}
+
+void TF_eDoc::declaraRelatorio() {
+  Relatorio.Name = "Relatorio";
+  Relatorio.PrinterSetup.DocumentName = "Documento Cancelado";
+  Relatorio.DataPipeline = &Q_DanfeConferencia;
+  Relatorio.BeforePrint = [this] { RelatorioBeforePrint(); };
+  TppBand& cabecalho = Relatorio.HeaderBand();
+  cabecalho.Height = 18;
+  ppImageLogo = cabecalho.Add<TppImage>("ppImageLogo", 0, 0, 30, 14);
+  ppImageLogo->Stretch = true;
+  TppLabel* titulo = cabecalho.Add<TppLabel>("ppLabelTitulo", 35, 4, 160, 6);
+  titulo->Caption = "DANFE - Documento Auxiliar da Nota Fiscal Eletrônica";
+  titulo->Font.Bold = true;
+  titulo->Font.Size = 12;
+  TppBand& detalhe = Relatorio.DetailBand();
+  detalhe.Height = 80;
+  struct TCampo {
+    const char* Rotulo;
+    const char* Campo;
+    double Top;
+  };
+  for (const TCampo& c : {TCampo{"Número", "NUMERO_DOCUMENTO", 2}, TCampo{"Série", "SERIE", 8},
+                          TCampo{"Destinatário", "RAZAO_SOCIAL", 14}, TCampo{"Chave de Acesso", "CHAVE_ACESSO", 20},
+                          TCampo{"Emitente (CNPJ)", "CNPJ_EMIT", 26}, TCampo{"Valor Total", "VALOR_TOTAL", 32}}) {
+    TppLabel* l = detalhe.Add<TppLabel>("", 0, c.Top, 35, 5);
+    l->Caption = c.Rotulo;
+    TppDBText* t = detalhe.Add<TppDBText>(c.Campo, 36, c.Top, 160, 5);
+    t->DataField = c.Campo;
+    t->Font.Bold = true;
+  }
+  auto tarja = [&](const char* nome, double top) {
+    TppLabel* l = detalhe.Add<TppLabel>(nome, 0, top, 197, 12);
+    l->Alignment = TTextAlign::Center;
+    l->Font.Size = 28;
+    l->Font.Bold = true;
+    l->Font.Color = 0x0000FF;
+    return l;
+  };
+  ppLabelTarja1 = tarja("ppLabelTarja1", 40);
+  ppLabelTarja2 = tarja("ppLabelTarja2", 52);
+  ppLabelTarja3 = tarja("ppLabelTarja3", 64);
+}
+
+void TF_eDoc::RelatorioBeforePrint() {
+  // The company's logo, once in the form's life; a logo that does not load is left out.
+  if (relatorioComLogotipo_) return;
+  relatorioComLogotipo_ = true;
+  try {
+    if (std::unique_ptr<TBitmap> logo = LogotipoEmpresa()) ppImageLogo->LoadFromBytes(logo->Data());
+  } catch (...) {
+  }
 }
 
 TF_eDoc::~TF_eDoc() = default;

@@ -20,6 +20,8 @@
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
 #include "platform/net/screen_http.h"
+#include "platform/report/elements.h"
+#include "platform/report/report.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/check_controls.h"
 #include "platform/ui/combo_box.h"
@@ -194,6 +196,14 @@ public:
   TQuery Q_Viagem{"Q_Viagem"};
   TQuery Q_MDFe{"Q_MDFe"};
 
+  // The cancelled-stamp report of the notes under key 5 of the IN-list table.
+  TppReport Relatorio;
+  TppImage* ppImageLogo = nullptr;
+  TppLabel* ppLabelTarja1 = nullptr;
+  TppLabel* ppLabelTarja2 = nullptr;
+  TppLabel* ppLabelTarja3 = nullptr;
+  void RelatorioBeforePrint();
+
   // The HTTP client of every server request.
   TIdHTTP IdHTTP1;
   // The progress log's lines with their colour and weight.
@@ -360,6 +370,7 @@ public:
   TAlignment alinhamentoFalhaComunicacao() const { return alinhamentoFalha_; }
 
 private:
+  void declaraRelatorio();
   void carregarPreferenciasUsuario();
   void salvarPreferenciasUsuario();
   void carregarImpressorasEDoc();

@@ -288,6 +288,26 @@ void TF_eDoc::imprimeFacade() {
     if (!impresso) MessageDlg(aviso, mtWarning, {mbOK});
     else if (!naoImpressos.empty()) MessageDlg(aviso + "\rOS outros Documentos Selecionados foram impressos!", mtWarning, {mbOK});
     else MessageDlg("Documentos impressos na impressora padrão!", mtInformation, {mbOK});
+    // 6. The cancelled stamp, when the selection's last row is a cancelled note with the stamp on.
+    if (selecao && selecao->Active() && !selecao->IsEmpty() && Texto(*selecao, "SITUACAO") == "C" &&
+        Inteiro(*selecao, "NFE_TARJA_CANCELADA") == 1) {
+      Q_DanfeConferencia.Close();
+      Q_DanfeConferencia.Open();
+      if (!Q_DanfeConferencia.IsEmpty()) {
+        habilitarBotoes(false, false);
+        ppLabelTarja1->Caption = "Documento";
+        ppLabelTarja2->Caption = " ";
+        ppLabelTarja3->Caption = "Cancelado";
+        Relatorio.DeviceType = TppDeviceType::Printer;
+        try {
+          Relatorio.Print();
+        } catch (const EAbort&) {
+          throw;
+        } catch (const std::exception& e) {
+          exibirLog(e.what(), clRed);
+        }
+      }
+    }
   }
   habilitarBotoes(true, false);
 }

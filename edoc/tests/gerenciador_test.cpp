@@ -625,3 +625,37 @@ TEST_F(GerenciadorTest, TheServerDateRunsOnTheGlobalConnectionAndItsFailureHasIt
 }
 
 }  // namespace
+
+#include "platform/report/testing/report_capture.h"
+
+namespace {
+
+TEST_F(GerenciadorTest, ACancelledNoteWithTheStampOnPrintsTheStampReport) {
+  Nota(87004, "C", "52261203487152000159550010000870041000870040", 1);
+  Executa("UPDATE NORVA_VEN.PARAMETROS SET NFE_TARJA_CANCELADA = 1 WHERE CODIGO_EMPRESA = 1");
+  TReportCapture captura;
+  ui.ExpectMessage("Documentos impressos na impressora padrão!");
+  ui.OnForm("F_eDoc").Click("btnImprime").Close();
+  form->gerenciarNFe(87004);
+  ui.Verify();
+  ASSERT_EQ(captura.PrintJobs.size(), 1u);
+  EXPECT_EQ(captura.PrintJobs[0].Pdf.rfind("%PDF", 0), 0u);
+  EXPECT_FALSE(Pediu(stub, "/ManagerAPIWeb/nfe/imprime?ChaveNota=52261203487152000159550010000870041000870040"
+                           "&Impressora=&ModoImpressao=Impressora&quantidade=1&Url=0"));
+  const TReportDocument documento = form->Relatorio.Render();
+  ASSERT_EQ(documento.PageCount(), 1);
+  const std::string texto = PageText(documento.Pages[0]);
+  for (const char* trecho : {"Documento", "Cancelado", "87004", "AGROPECUÁRIA VALE DO ARAGUAIA LTDA"})
+    EXPECT_NE(texto.find(trecho), std::string::npos) << trecho << "\n" << texto;
+
+  // Without the stamp parameter the cancelled note is only named as not printed.
+  Executa("UPDATE NORVA_VEN.PARAMETROS SET NFE_TARJA_CANCELADA = 0 WHERE CODIGO_EMPRESA = 1");
+  ComponentPtr<TF_eDoc> outro = MakeComponent<TF_eDoc>(nullptr);
+  ui.ExpectMessage("Os Documentos 87004 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
+  ui.OnForm("F_eDoc").Click("btnImprime").Close();
+  outro->gerenciarNFe(87004);
+  ui.Verify();
+  EXPECT_EQ(captura.PrintJobs.size(), 1u);
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "edoc/U_eDoc.h"
 
+#include "core/clausula_in.h"
 #include "core/config_routines.h"
 #include "core/global_library.h"
 #include "edoc/caminhos_edoc.h"
@@ -86,6 +87,17 @@ constexpr const char* kSqlPreferencias =
     "SELECT /*PRG #8201*/ ID_USUARIO_PREFERENCIAS, UTILIZA_IMPRESSAO_EDOC, IMPRESSORA, ID_ENTIDADE\n"
     "  FROM NORVA.USUARIO_PREFERENCIAS\n"
     " WHERE ID_ENTIDADE = :ID_ENTIDADE";
+
+constexpr const char* kSqlRomaneio =
+    "SELECT /*PRG #8201*/ CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL, NF.ID_NOTA_FISCAL,\n"
+    "       NF.NUMERO_DOCUMENTO, NF.SERIE, NF.RAZAO_SOCIAL, NF.VALOR_TOTAL, NF.SITUACAO,\n"
+    "       NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO, 'NF') SITUACAO_NOTA, NF.CHAVE_ACESSO, NF.FORMA_EMISSAO,\n"
+    "       NF.CODIGO_EMPRESA, NS.SEQUENCIAL_NOTA_SAIDA, NS.SEQUENCIAL_ROMANEIO,\n"
+    "       CASE WHEN NVL(NS.REENTRADA, 0) = 1 THEN 'Sim' ELSE 'Não' END REENTRADA\n"
+    "  FROM NORVA_MAT.NOTA_SAIDA NS\n"
+    "  JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"
+    " WHERE NS.SEQUENCIAL_ROMANEIO IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14)\n"
+    " ORDER BY NF.NUMERO_DOCUMENTO, NF.ID_NOTA_FISCAL";
 
 constexpr int kAlturaComando = 605;
 
@@ -186,6 +198,19 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
     return Add<TButton>(this, nome, {.Parent = t, .Bounds = {8 + ordem * 130, 236, 124, 26}, .Caption = titulo});
   };
   btnAverbarCTe = botaoAba(TabSheetCTe, "btnAverbarCTe", "Averbar Seguro", 0);
+  DBTVRomaneio = Add<TDBGrid>(this, "DBTVRomaneio", {.Parent = TabSheetRomaneio, .Bounds = {4, 4, 608, 226},
+                                                     .DataSource = &DS_Romaneio});
+  SetColumns(DBTVRomaneio, {{.FieldName = "SEL", .Title = "", .Width = 28, .Editor = ceCheckBox, .ValueChecked = "1",
+                             .ValueUnchecked = "0"},
+                            {.FieldName = "ID_NOTA_FISCAL", .Title = "ID", .Width = 60, .ReadOnly = true},
+                            {.FieldName = "NUMERO_DOCUMENTO", .Title = "Documento", .Width = 70, .ReadOnly = true},
+                            {.FieldName = "SERIE", .Title = "Série", .Width = 40, .ReadOnly = true},
+                            {.FieldName = "RAZAO_SOCIAL", .Title = "Razão Social", .Width = 190, .ReadOnly = true},
+                            {.FieldName = "VALOR_TOTAL", .Title = "Valor", .Width = 80, .Alignment = taRightJustify,
+                             .ReadOnly = true},
+                            {.FieldName = "SITUACAO_NOTA", .Title = "Situação", .Width = 80, .ReadOnly = true},
+                            {.FieldName = "REENTRADA", .Title = "Reentrada", .Width = 60, .ReadOnly = true},
+                            {.FieldName = "CHAVE_ACESSO", .Title = "Chave de Acesso", .Width = 300, .ReadOnly = true}});
   btnObservacoesRomaneio = botaoAba(TabSheetRomaneio, "btnObservacoesRomaneio", "Observações", 0);
   btnDesfazerFaturamento = botaoAba(TabSheetRomaneio, "btnDesfazerFaturamento", "Desfazer Faturamento", 1);
   btnObservacoesOrdemCompra = botaoAba(TabSheetOrdemCompra, "btnObservacoesOrdemCompra", "Observações", 0);
@@ -314,6 +339,8 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
       "VALUES (:ID_USUARIO_PREFERENCIAS, :UTILIZA_IMPRESSAO_EDOC, :IMPRESSORA, :ID_ENTIDADE)");
   Declara(Q_UsuarioPreferencias, {.Sql = kSqlPreferencias, .CachedUpdates = true, .Update = &Upd_UsuarioPreferencias,
                                   .AfterInsert = Bind(this, &F::Q_UsuarioPreferenciasAfterInsert)});
+  Declara(Q_Romaneio, {.Sql = kSqlRomaneio, .CachedUpdates = true, .Update = &Upd_Romaneio,
+                       .AfterOpen = Bind(this, &F::Q_RomaneioAfterOpen)});
   Declara(Q_NFeSelecionada, {.Sql =
       "SELECT /*PRG #8205*/ NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.CHAVE_ACESSO, NF.SITUACAO, NF.FORMA_EMISSAO,\n"
       "       NF.CODIGO_EMPRESA, NF.SEQUENCIAL_NOTA, NVL(V.NFE_TARJA_CANCELADA, 0) NFE_TARJA_CANCELADA,\n"
@@ -519,7 +546,48 @@ void TF_eDoc::configuraDocumentoImportado() {
 
 // The list entries of the other document sets come with their kinds' issues.
 void TF_eDoc::gerenciarOrdemCompra(int) { MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK}); }
-void TF_eDoc::gerenciarRomaneio() { MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK}); }
+void TF_eDoc::gerenciarRomaneio() {
+  escondeTodasAsAbas();
+  TabSheetNFe->SetTabVisible(false);
+  TabSheetRomaneio->SetTabVisible(true);
+  PageControl1->SetActivePage(TabSheetRomaneio);
+  Panel4->SetVisible(true);
+  btnExportarExcel->SetVisible(true);
+  btnComprovantes->SetVisible(true);
+  try {
+    Q_Romaneio.Close();
+    Q_Romaneio.Open();
+    if (!Q_Romaneio.IsEmpty()) {
+      const double empresa = empresaAtual();
+      abrirParametros(empresa);
+      abrirParametrosVendas(empresa);
+      utilizaSistemaMonitoramento = Inteiro(Q_ParametrosVendas, "UTILIZA_MONITORAMENTO_VIAGEM") == 1;
+      utilizaIntegracaoSafeTrace = Inteiro(Q_ParametrosVendas, "INTEGRA_SAFE_TRACE") == 1;
+      if (Inteiro(Q_ParametrosVendas, "UTILIZA_NFE") != 1) {
+        Panel1->SetVisible(false);
+        pnlVerificaCertificado->SetVisible(false);
+        Pnl_Impressao->SetVisible(true);
+        SetHeight(607 - Panel1->Height());
+        btnCancelaFormulario->SetEnabled(false);
+      } else {
+        carregarParametrosEDoc(Variant());
+        VerificaVencimentoCertificado("nfe");
+        pnlVerificaCertificado->SetVisible(true);
+        carregarMotivosContingencia(Texto(Q_Parametros, "EDOC_MOTIVOS_CONTINGENCIA"));
+        carregarModosNFe();
+        Panel1->SetVisible(true);
+        Pnl_Impressao->SetVisible(false);
+        SetHeight(600);
+      }
+      // The trip and MDF-e links of the load come with the trip and MDF-e pages' issues.
+      ShowModal();
+    }
+  } catch (...) {
+    LimpaClausulaIn(14);
+    throw;
+  }
+  LimpaClausulaIn(14);
+}
 void TF_eDoc::gerenciarViagem() { MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK}); }
 void TF_eDoc::gerenciarCTe() { MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK}); }
 void TF_eDoc::gerenciarNFSe(int) { MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK}); }
@@ -598,7 +666,20 @@ void TF_eDoc::FormClose(TObject*, TCloseAction&) {
 }
 
 void TF_eDoc::PageControl1Change(TObject*) {
-  // The grid pages' configuration comes with their kinds' issues.
+  if (PageControl1->ActivePage() == TabSheetRomaneio) {
+    for (TButton* b : {btnComprovantes, btnDocumentos, btnTermoCompromisso, btnPreview, btnExporta, btnInutiliza})
+      b->SetVisible(true);
+    btnEncerra->SetVisible(false);
+    btnCertificados->SetVisible(false);
+    LblDanfeDacte->SetCaption("DANFE");
+    carregarParametrosEDoc(Variant());
+    carregarModosNFe();
+  }
+  // The trip, CT-e and MDF-e pages' configuration comes with their kinds' issues.
+}
+
+void TF_eDoc::Q_RomaneioAfterOpen(TDataSet& DataSet) {
+  if (TField* f = DataSet.FindField("VALOR_TOTAL")) f->DisplayFormat = "###,###,##0.00";
 }
 
 void TF_eDoc::Q_NFeAfterOpen(TDataSet& DataSet) {

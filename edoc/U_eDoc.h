@@ -188,10 +188,14 @@ public:
   TQuery Q_UsuarioPreferencias{"Q_UsuarioPreferencias"};
   TQuery Q_NFeSelecionada{"Q_NFeSelecionada"};
   TQuery Q_DanfeConferencia{"Q_DanfeConferencia"};
-  // The grid pages' lists, declared with their entries' issues.
+  // The load page: its notes, checked in SEL (the update object writes nothing).
+  TUpdateSQL Upd_Romaneio{"Upd_Romaneio"};
+  TQuery Q_Romaneio{"Q_Romaneio"};
+  TDataSource DS_Romaneio{"DS_Romaneio", &Q_Romaneio};
+  TDBGrid* DBTVRomaneio = nullptr;
+  // The other grid pages' lists, declared with their entries' issues.
   TQuery Q_Cte{"Q_Cte"};
   TQuery Q_NFSe{"Q_NFSe"};
-  TQuery Q_Romaneio{"Q_Romaneio"};
   TQuery Q_OrdemCompra{"Q_OrdemCompra"};
   TQuery Q_Viagem{"Q_Viagem"};
   TQuery Q_MDFe{"Q_MDFe"};
@@ -351,6 +355,9 @@ public:
   void definirImpressaoUnidadeTributada(TQuery* selecao);
   void marcarGrade(bool Marcar);
   void inverterGrade();
+  void marcarRomaneio(int Valor);
+  void inverterRomaneio();
+  TDBGrid* gridAtiva();
 
   // Form events.
   void FormCreate(TObject* Sender) override;
@@ -363,6 +370,7 @@ public:
   void CopiarChaveAcesso1Click(TObject* Sender);
   void DBText4Click(TObject* Sender);
   void Q_NFeAfterOpen(TDataSet& DataSet);
+  void Q_RomaneioAfterOpen(TDataSet& DataSet);
 
   // The entity whose preference row the form keeps (0 without a staff row).
   double idEntidadeUsuario() const { return idEntidade_; }

@@ -189,8 +189,20 @@ void TF_eDoc::previewFacade() {
 TQuery* TF_eDoc::selecionarNFe() {
   LimpaClausulaIn(1);
   LimpaClausulaIn(10);
-  if (TabSheetNFe->TabVisible() && Q_NFe.Active() && !Q_NFe.IsEmpty())
+  if (TabSheetNFe->TabVisible() && Q_NFe.Active() && !Q_NFe.IsEmpty()) {
     InsereClausulaIn(1, Variant(Num(Q_NFe, "ID_NOTA_FISCAL")));
+  } else if (TabSheetRomaneio->TabVisible() && Q_Romaneio.Active()) {
+    V_QtdeReentradaSelecionado = 0;
+    const TBookmark marca = Q_Romaneio.GetBookmark();
+    Q_Romaneio.DisableControls();
+    for (Q_Romaneio.First(); !Q_Romaneio.Eof(); Q_Romaneio.Next()) {
+      if (Texto(Q_Romaneio, "SEL") != "1") continue;
+      InsereClausulaIn(1, Variant(Num(Q_Romaneio, "ID_NOTA_FISCAL")));
+      if (Texto(Q_Romaneio, "REENTRADA") == "Sim") ++V_QtdeReentradaSelecionado;
+    }
+    Q_Romaneio.GotoBookmark(marca);
+    Q_Romaneio.EnableControls();
+  }
   Q_NFeSelecionada.Close();
   Q_NFeSelecionada.Open();
   return &Q_NFeSelecionada;

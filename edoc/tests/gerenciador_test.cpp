@@ -7,6 +7,7 @@
 
 #include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
+#include "platform/db/field_values.h"
 #include "platform/db/database.h"
 #include "platform/ui/application.h"
 #include "platform/ui/testing/scripted_driver.h"
@@ -656,6 +657,75 @@ TEST_F(GerenciadorTest, ACancelledNoteWithTheStampOnPrintsTheStampReport) {
   outro->gerenciarNFe(87004);
   ui.Verify();
   EXPECT_EQ(captura.PrintJobs.size(), 1u);
+}
+
+}  // namespace
+
+#include "core/clausula_in.h"
+
+namespace {
+
+TEST_F(GerenciadorTest, TheLoadPageSelectsAllNoneOrTheInverseAndAsksBeforeMoreThanFifty) {
+  for (int i = 0; i < 51; ++i) {
+    const int id = 87100 + i;
+    Nota(id, i == 50 ? "A" : "D", "", 1);
+    Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, SEQUENCIAL_ROMANEIO, REENTRADA)\n"
+            "VALUES (:ID, :ID, 87001, :REENTRADA)",
+            {{"ID", Variant(static_cast<double>(id))}, {"REENTRADA", Variant(i == 1 ? 1.0 : 0.0)}});
+  }
+  InsereClausulaIn(14, Variant(87001.0));
+  auto marcadas = [&] {
+    int n = 0;
+    for (form->Q_Romaneio.First(); !form->Q_Romaneio.Eof(); form->Q_Romaneio.Next()) n += Inteiro(form->Q_Romaneio, "SEL");
+    return n;
+  };
+  ui.OnForm("F_eDoc")
+      .Do([&](TForm&) {
+        EXPECT_EQ(form->PageControl1->ActivePage(), form->TabSheetRomaneio);
+        EXPECT_TRUE(form->Panel4->Visible());
+        EXPECT_EQ(form->Q_Romaneio.RecordCount(), 51);
+        EXPECT_EQ(marcadas(), 50);  // the typed notes start checked
+      })
+      .Click("b_DesmarcarTodos")
+      .Do([&](TForm&) {
+        EXPECT_EQ(marcadas(), 0);
+        ui.ExpectMessage("Deseja selecionar apenas as 50 primeiras NFe´s ?").WithCaption("Atenção").Answer(mrYes);
+      })
+      .Click("b_SelecionarTodos")
+      .Do([&](TForm&) {
+        EXPECT_EQ(marcadas(), 50);
+        form->Q_Romaneio.Last();
+        EXPECT_EQ(Inteiro(form->Q_Romaneio, "SEL"), 0);
+        ui.ExpectMessage("Deseja selecionar apenas as 50 primeiras NFe´s ?").Answer(mrNo);
+      })
+      .Click("b_SelecionarTodos")
+      .Do([&](TForm&) { EXPECT_EQ(marcadas(), 51); })
+      .Click("b_InverterSelecao")
+      .Do([&](TForm&) {
+        EXPECT_EQ(marcadas(), 0);
+        form->Q_Romaneio.First();
+        for (int i = 0; i < 2; ++i) {
+          form->Q_Romaneio.Edit();
+          form->Q_Romaneio.FieldByName("SEL").SetAsInteger(1);
+          form->Q_Romaneio.Post();
+          form->Q_Romaneio.Next();
+        }
+        TQuery* selecao = form->selecionarNFe();
+        EXPECT_EQ(selecao->RecordCount(), 2);
+        EXPECT_EQ(form->V_QtdeReentradaSelecionado, 1);
+      })
+      .Close();
+  form->gerenciarRomaneio();
+  ui.Verify();
+  auto chave = Consulta("SELECT COUNT(*) FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14");
+  EXPECT_EQ(chave->Fields(0).AsInteger(), 0);
+
+  // An empty load list shows nothing and still empties key 14.
+  ComponentPtr<TF_eDoc> vazio = MakeComponent<TF_eDoc>(nullptr);
+  InsereClausulaIn(14, Variant(99999.0));
+  vazio->gerenciarRomaneio();
+  ui.Verify();
+  EXPECT_EQ(Consulta("SELECT COUNT(*) FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14")->Fields(0).AsInteger(), 0);
 }
 
 }  // namespace

@@ -75,3 +75,9 @@ ALTER TABLE norva_pec.acerto
   ADD COLUMN IF NOT EXISTS id_ordem_compra_gado numeric(10);
 ALTER TABLE norva_fin.titulo_receber
   ADD COLUMN IF NOT EXISTS linha_digitavel_boleto varchar(60);
+
+-- The load page: the outgoing notes of the loads, and whether a note is a redelivery.
+ALTER TABLE norva_mat.nota_saida
+  ADD COLUMN IF NOT EXISTS reentrada numeric(1);                    -- 1 = a redelivery
+CREATE INDEX IF NOT EXISTS nota_saida_romaneio ON norva_mat.nota_saida (sequencial_romaneio);
+CREATE INDEX IF NOT EXISTS nota_saida_id_nota_fiscal ON norva_mat.nota_saida (id_nota_fiscal);

@@ -729,3 +729,27 @@ TEST_F(GerenciadorTest, TheLoadPageSelectsAllNoneOrTheInverseAndAsksBeforeMoreTh
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GerenciadorTest, EveryCommandOfTheNFePageReachesItsKindOperationAndPostsNothingYet) {
+  ui.OnForm("F_eDoc")
+      .Do([&](TForm&) {
+        EXPECT_FALSE(form->paginaCTeAtiva());
+        EXPECT_FALSE(form->paginaMDFeAtiva());
+        EXPECT_FALSE(form->paginaNFSeAtiva());
+        stub.LimpaPedidos();
+        for (const char* botao : {"btnEnvia", "btnResolve", "btnCancela", "btnInutiliza", "btnReenvia", "btnExporta", "btnPreview"}) {
+          ui.ExpectMessage(std::string(MensagemFuncaoIndisponivel)).OfType(mtInformation);
+          UserInput::Click(*static_cast<TButton*>(form->FindComponent(botao)));
+          ui.Verify();
+          EXPECT_TRUE(form->btnEnvia->Enabled()) << botao;
+        }
+        for (const auto& p : stub.Pedidos()) ADD_FAILURE() << p.Metodo << " " << p.Alvo;
+      })
+      .Close();
+  form->gerenciarNFe(87003);
+  ui.Verify();
+}
+
+}  // namespace

@@ -753,3 +753,37 @@ TEST_F(GerenciadorTest, EveryCommandOfTheNFePageReachesItsKindOperationAndPostsN
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GerenciadorTest, ACompanyWithoutNFeGetsTheConventionalPanelAndACancelledNoteItsGroup) {
+  Nota(87004, "C", "52261203487152000159550010000870041000870040", 1);
+  ui.OnForm("F_eDoc")
+      .Do([&](TForm&) {
+        EXPECT_TRUE(form->GroupBoxCancelamento->Visible());
+        EXPECT_TRUE(form->Panel1->Visible());
+        EXPECT_FALSE(form->Pnl_Impressao->Visible());
+        EXPECT_EQ(form->Height(), 605);
+      })
+      .Close();
+  form->gerenciarNFe(87004);
+  ui.Verify();
+
+  Executa("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_NFE = 0 WHERE CODIGO_EMPRESA = 1");
+  ComponentPtr<TF_eDoc> semNFe = MakeComponent<TF_eDoc>(nullptr);
+  stub.LimpaPedidos();
+  ui.OnForm("F_eDoc")
+      .Do([&](TForm&) {
+        EXPECT_FALSE(semNFe->GroupBoxCancelamento->Visible());
+        EXPECT_FALSE(semNFe->Panel1->Visible());
+        EXPECT_FALSE(semNFe->pnlVerificaCertificado->Visible());
+        EXPECT_TRUE(semNFe->Pnl_Impressao->Visible());
+        EXPECT_FALSE(semNFe->btnCancelaFormulario->Enabled());
+        EXPECT_EQ(semNFe->Height(), 607 - semNFe->Panel1->Height());
+      })
+      .Close();
+  semNFe->gerenciarNFe(87003);
+  ui.Verify();
+}
+
+}  // namespace

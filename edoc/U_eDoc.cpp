@@ -99,6 +99,26 @@ constexpr const char* kSqlRomaneio =
     " WHERE NS.SEQUENCIAL_ROMANEIO IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14)\n"
     " ORDER BY NF.NUMERO_DOCUMENTO, NF.ID_NOTA_FISCAL";
 
+constexpr const char* kSqlCte =
+    "SELECT /*PRG #8201*/ CASE WHEN C.SITUACAO IN ('P', 'D') AND NVL(CC.DOCUMENTO_MANUAL, 0) = 0 THEN 1 ELSE 0 END SEL,\n"
+    "       C.ID_CTE, C.NUMERO_CTE NUMERO_DOCUMENTO, C.SERIE, C.SITUACAO,\n"
+    "       NORVA_FIS.PKG_CTE.DESCRICAO_SITUACAO(C.SITUACAO) SITUACAO_CTE, CC.DESCRICAO CATEGORIA,\n"
+    "       C.VALOR_PRESTACAO_SERVICO_TOTAL, C.CHAVE_ACESSO, C.FORMA_EMISSAO, C.CODIGO_EMPRESA,\n"
+    "       NORVA.SO_NUMERO(E.CGC) CNPJ\n"
+    "  FROM NORVA_FIS.CTE C\n"
+    "  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = C.CODIGO_EMPRESA\n"
+    "  LEFT JOIN NORVA_FIS.CATEGORIA_CTE CC ON CC.ID_CATEGORIA_CTE = C.ID_CATEGORIA_CTE\n"
+    " WHERE C.FECHADO = 1 AND C.ID_CTE IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 15)\n"
+    " ORDER BY C.NUMERO_CTE, C.ID_CTE";
+
+constexpr const char* kSqlMDFe =
+    "SELECT /*PRG #8201*/ 1 SEL, M.ID_MDFE, M.NUMERO_MDFE, M.SERIE, M.SITUACAO_MDFE,\n"
+    "       NORVA_FIS.PKG_MDFE.DESCRICAO_SITUACAO(M.SITUACAO_MDFE) DESCRICAO_SITUACAO, M.TOTAL_QUANTIDADE_DOC,\n"
+    "       M.TOTAL_VALOR_MERCADORIA_TRANSP, M.CHAVE_ACESSO, M.FORMA_EMISSAO, M.EMITENTE_CNPJ, M.CODIGO_EMPRESA\n"
+    "  FROM NORVA_FIS.MDFE M\n"
+    " WHERE M.SITUACAO_FECHAMENTO = 'F' AND M.ID_MDFE IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 16)\n"
+    " ORDER BY M.NUMERO_MDFE, M.ID_MDFE";
+
 constexpr int kAlturaComando = 605;
 
 }  // namespace
@@ -197,6 +217,27 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
   auto botaoAba = [&](TTabSheet* t, const char* nome, const char* titulo, int ordem) {
     return Add<TButton>(this, nome, {.Parent = t, .Bounds = {8 + ordem * 130, 236, 124, 26}, .Caption = titulo});
   };
+  DBTVCte = Add<TDBGrid>(this, "DBTVCte", {.Parent = TabSheetCTe, .Bounds = {4, 4, 608, 226}, .DataSource = &DS_Cte});
+  SetColumns(DBTVCte, {{.FieldName = "SEL", .Title = "", .Width = 28, .Editor = ceCheckBox},
+                       {.FieldName = "ID_CTE", .Title = "ID", .Width = 60, .ReadOnly = true},
+                       {.FieldName = "NUMERO_DOCUMENTO", .Title = "Documento", .Width = 70, .ReadOnly = true},
+                       {.FieldName = "SERIE", .Title = "Série", .Width = 40, .ReadOnly = true},
+                       {.FieldName = "CATEGORIA", .Title = "Categoria", .Width = 140, .ReadOnly = true},
+                       {.FieldName = "VALOR_PRESTACAO_SERVICO_TOTAL", .Title = "Valor", .Width = 80,
+                        .Alignment = taRightJustify, .ReadOnly = true},
+                       {.FieldName = "SITUACAO_CTE", .Title = "Situação", .Width = 90, .ReadOnly = true},
+                       {.FieldName = "CHAVE_ACESSO", .Title = "Chave de Acesso", .Width = 300, .ReadOnly = true}});
+  DBTVMDFe = Add<TDBGrid>(this, "DBTVMDFe", {.Parent = TabSheetMDFe, .Bounds = {4, 4, 608, 226}, .DataSource = &DS_MDFe});
+  SetColumns(DBTVMDFe, {{.FieldName = "SEL", .Title = "", .Width = 28, .Editor = ceCheckBox},
+                        {.FieldName = "ID_MDFE", .Title = "ID", .Width = 60, .ReadOnly = true},
+                        {.FieldName = "NUMERO_MDFE", .Title = "Documento", .Width = 70, .ReadOnly = true},
+                        {.FieldName = "SERIE", .Title = "Série", .Width = 40, .ReadOnly = true},
+                        {.FieldName = "TOTAL_QUANTIDADE_DOC", .Title = "Documentos", .Width = 70,
+                         .Alignment = taRightJustify, .ReadOnly = true},
+                        {.FieldName = "TOTAL_VALOR_MERCADORIA_TRANSP", .Title = "Valor da Carga", .Width = 90,
+                         .Alignment = taRightJustify, .ReadOnly = true},
+                        {.FieldName = "DESCRICAO_SITUACAO", .Title = "Situação", .Width = 90, .ReadOnly = true},
+                        {.FieldName = "CHAVE_ACESSO", .Title = "Chave de Acesso", .Width = 300, .ReadOnly = true}});
   btnAverbarCTe = botaoAba(TabSheetCTe, "btnAverbarCTe", "Averbar Seguro", 0);
   DBTVRomaneio = Add<TDBGrid>(this, "DBTVRomaneio", {.Parent = TabSheetRomaneio, .Bounds = {4, 4, 608, 226},
                                                      .DataSource = &DS_Romaneio});
@@ -341,6 +382,8 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
                                   .AfterInsert = Bind(this, &F::Q_UsuarioPreferenciasAfterInsert)});
   Declara(Q_Romaneio, {.Sql = kSqlRomaneio, .CachedUpdates = true, .Update = &Upd_Romaneio,
                        .AfterOpen = Bind(this, &F::Q_RomaneioAfterOpen)});
+  Declara(Q_Cte, {.Sql = kSqlCte, .CachedUpdates = true, .Update = &Upd_Cte, .AfterOpen = Bind(this, &F::Q_CteAfterOpen)});
+  Declara(Q_MDFe, {.Sql = kSqlMDFe, .CachedUpdates = true, .Update = &Upd_MDFe, .AfterOpen = Bind(this, &F::Q_MDFeAfterOpen)});
   Declara(Q_NFeSelecionada, {.Sql =
       "SELECT /*PRG #8205*/ NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.CHAVE_ACESSO, NF.SITUACAO, NF.FORMA_EMISSAO,\n"
       "       NF.CODIGO_EMPRESA, NF.SEQUENCIAL_NOTA, NVL(V.NFE_TARJA_CANCELADA, 0) NFE_TARJA_CANCELADA,\n"
@@ -589,9 +632,53 @@ void TF_eDoc::gerenciarRomaneio() {
   LimpaClausulaIn(14);
 }
 void TF_eDoc::gerenciarViagem() { MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK}); }
-void TF_eDoc::gerenciarCTe() { MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK}); }
+void TF_eDoc::mostraSomente(TTabSheet* pagina) {
+  escondeTodasAsAbas();
+  TabSheetNFe->SetTabVisible(false);
+  pagina->SetTabVisible(true);
+  PageControl1->SetActivePage(pagina);
+  Panel4->SetVisible(true);
+}
+
+void TF_eDoc::gerenciarCTe() {
+  mostraSomente(TabSheetCTe);
+  Q_Cte.Close();
+  Q_Cte.Open();
+  if (Q_Cte.IsEmpty()) {
+    MessageDlg("Nenhum documento eletrônico (Próprio) a ser gerenciado", mtWarning, {mbOK});
+    return;
+  }
+  abrirParametrosVendas(empresaAtual());
+  carregarParametrosEDoc(Q_Cte.FieldByName("CNPJ").Value());
+  VerificaVencimentoCertificado("cte");
+  carregarMotivosContingencia(Texto(Q_Parametros, "EDOC_MOTIVOS_CONTINGENCIA"));
+  carregarModosCTe();
+  btnDocumentos->SetVisible(true);
+  for (TButton* b : {btnCertificados, btnTermoCompromisso, btnComprovantes}) b->SetVisible(false);
+  LblDanfeDacte->SetCaption("DACTE");
+  ShowModal();
+}
+
+void TF_eDoc::gerenciarMDFe() {
+  mostraSomente(TabSheetMDFe);
+  Q_MDFe.Close();
+  Q_MDFe.Open();
+  if (Q_MDFe.IsEmpty()) {
+    MessageDlg("Nenhum documento eletrônico (Próprio) a ser gerenciado", mtWarning, {mbOK});
+    return;
+  }
+  abrirParametrosVendas(empresaAtual());
+  carregarParametrosEDoc(Q_MDFe.FieldByName("EMITENTE_CNPJ").Value());
+  VerificaVencimentoCertificado("mdfe");
+  carregarMotivosContingencia(Texto(Q_Parametros, "EDOC_MOTIVOS_CONTINGENCIA"));
+  carregarModosMDFe();
+  for (TButton* b : {btnEncerra, btnPreview, btnExporta}) b->SetVisible(true);
+  for (TButton* b : {btnInserirCondutor, btnComprovantes, btnInutiliza, btnDocumentos, btnTermoCompromisso, btnCertificados})
+    b->SetVisible(false);
+  LblDanfeDacte->SetCaption("DAMDFE");
+  ShowModal();
+}
 void TF_eDoc::gerenciarNFSe(int) { MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK}); }
-void TF_eDoc::gerenciarMDFe() { MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK}); }
 void TF_eDoc::habilitaEdoc_Nfe_Cte(int) {}
 void TF_eDoc::habilitaEdocViagem(int, int) {}
 
@@ -675,7 +762,33 @@ void TF_eDoc::PageControl1Change(TObject*) {
     carregarParametrosEDoc(Variant());
     carregarModosNFe();
   }
-  // The trip, CT-e and MDF-e pages' configuration comes with their kinds' issues.
+  if (PageControl1->ActivePage() == TabSheetMDFe) {
+    Q_MDFe.Close();
+    Q_MDFe.Open();
+    for (TButton* b : {btnInserirCondutor, btnComprovantes, btnDocumentos, btnTermoCompromisso, btnPreview, btnInutiliza,
+                       btnCertificados})
+      b->SetVisible(false);
+    btnEncerra->SetVisible(true);
+    btnExporta->SetVisible(true);
+    LblDanfeDacte->SetCaption("DAMDFE");
+    if (!Q_MDFe.IsEmpty()) {
+      carregarParametrosEDoc(Q_MDFe.FieldByName("EMITENTE_CNPJ").Value());
+      carregarMotivosContingencia(Texto(Q_Parametros, "EDOC_MOTIVOS_CONTINGENCIA"));
+      carregarModosMDFe();
+      // The MDF-e status query comes with the MDF-e issue.
+    }
+  }
+  // The trip page's configuration comes with the trip issue.
+}
+
+void TF_eDoc::Q_CteAfterOpen(TDataSet& DataSet) {
+  for (const char* campo : {"VALOR_PREST_SERVICO_TOTAL", "VALOR_PRESTACAO_SERVICO_TOTAL", "VALOR_TOTAL_CARGA"})
+    if (TField* f = DataSet.FindField(campo)) f->DisplayFormat = "###,###,##0.00";
+}
+
+void TF_eDoc::Q_MDFeAfterOpen(TDataSet& DataSet) {
+  if (TField* f = DataSet.FindField("TOTAL_VALOR_MERCADORIA_TRANSP")) f->DisplayFormat = "###,###,##0.00";
+  if (TField* f = DataSet.FindField("TOTAL_QUANTIDADE_DOC")) f->DisplayFormat = "###,###,##0";
 }
 
 void TF_eDoc::Q_RomaneioAfterOpen(TDataSet& DataSet) {

@@ -193,12 +193,19 @@ public:
   TQuery Q_Romaneio{"Q_Romaneio"};
   TDataSource DS_Romaneio{"DS_Romaneio", &Q_Romaneio};
   TDBGrid* DBTVRomaneio = nullptr;
-  // The other grid pages' lists, declared with their entries' issues.
+  // The CT-e and MDF-e pages.
+  TUpdateSQL Upd_Cte{"Upd_Cte"};
   TQuery Q_Cte{"Q_Cte"};
+  TDataSource DS_Cte{"DS_Cte", &Q_Cte};
+  TDBGrid* DBTVCte = nullptr;
+  TUpdateSQL Upd_MDFe{"Upd_MDFe"};
+  TQuery Q_MDFe{"Q_MDFe"};
+  TDataSource DS_MDFe{"DS_MDFe", &Q_MDFe};
+  TDBGrid* DBTVMDFe = nullptr;
+  // The other grid pages' lists, declared with their entries' issues.
   TQuery Q_NFSe{"Q_NFSe"};
   TQuery Q_OrdemCompra{"Q_OrdemCompra"};
   TQuery Q_Viagem{"Q_Viagem"};
-  TQuery Q_MDFe{"Q_MDFe"};
 
   // The cancelled-stamp report of the notes under key 5 of the IN-list table.
   TppReport Relatorio;
@@ -371,6 +378,8 @@ public:
   void DBText4Click(TObject* Sender);
   void Q_NFeAfterOpen(TDataSet& DataSet);
   void Q_RomaneioAfterOpen(TDataSet& DataSet);
+  void Q_CteAfterOpen(TDataSet& DataSet);
+  void Q_MDFeAfterOpen(TDataSet& DataSet);
 
   // The entity whose preference row the form keeps (0 without a staff row).
   double idEntidadeUsuario() const { return idEntidade_; }
@@ -387,6 +396,8 @@ private:
   double empresaAtual();
   void escondeTodasAsAbas();
   void configuraDocumentoImportado();
+  // Shows only that page, as the list entries do.
+  void mostraSomente(TTabSheet* pagina);
   std::string descricaoSituacaoNFe(const std::string& letra);
 
   bool escolhaRecusada_ = false;  // the last pick was a disabled entry

@@ -787,3 +787,69 @@ TEST_F(GerenciadorTest, ACompanyWithoutNFeGetsTheConventionalPanelAndACancelledN
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GerenciadorTest, TheCTeAndMDFeEntriesOpenTheirPagesWithTheirIssuersSettings) {
+  Executa("INSERT INTO NORVA_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_MANUAL) VALUES\n"
+          "  (87001, 'TRANSPORTE DE CARGA', 0), (87002, 'CONHECIMENTO MANUAL', 1)");
+  Executa("INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, NUMERO_CTE, SERIE, SITUACAO, FECHADO, FORMA_EMISSAO,\n"
+          "  ID_CATEGORIA_CTE, VALOR_PRESTACAO_SERVICO_TOTAL) VALUES\n"
+          "  (87001, 1, 5501, '1', 'D', 1, 1, 87001, 3450.00), (87002, 1, 5502, '1', 'D', 1, 1, 87002, 820.00),\n"
+          "  (87003, 1, 5503, '1', 'D', 0, 1, 87001, 100.00)");
+  for (int id : {87001, 87002, 87003}) InsereClausulaIn(15, Variant(static_cast<double>(id)));
+  stub.LimpaPedidos();
+  ui.OnForm("F_eDoc")
+      .Do([&](TForm&) {
+        EXPECT_EQ(form->PageControl1->ActivePage(), form->TabSheetCTe);
+        EXPECT_TRUE(form->paginaCTeAtiva());
+        ASSERT_EQ(form->Q_Cte.RecordCount(), 2);  // the open CT-e is not listed
+        form->Q_Cte.First();
+        EXPECT_EQ(Inteiro(form->Q_Cte, "SEL"), 1);
+        form->Q_Cte.Next();
+        EXPECT_EQ(Inteiro(form->Q_Cte, "SEL"), 0);  // a manual document
+        EXPECT_EQ(form->LblDanfeDacte->Caption(), "DACTE");
+        ASSERT_EQ(form->comboModo->Items().Count(), 4);
+        EXPECT_EQ(form->comboModo->Items()[3], "SVC-SP");
+        EXPECT_FALSE(form->btnComprovantes->Visible());
+        ui.ExpectMessage(std::string(MensagemFuncaoIndisponivel));
+        UserInput::Click(*form->btnEnvia);
+        ui.Verify();
+      })
+      .Close();
+  form->gerenciarCTe();
+  ui.Verify();
+  EXPECT_TRUE(Pediu(stub, "/ManagerAPIWeb/cte/modo?GETVENCIMENTOCERTIFICADO&Grupo=SERRADOURADA&CNPJ=03487152000159"));
+
+  Executa("INSERT INTO NORVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, NUMERO_MDFE, SERIE, SITUACAO_MDFE, SITUACAO_FECHAMENTO,\n"
+          "  FORMA_EMISSAO, EMITENTE_CNPJ, TOTAL_VALOR_MERCADORIA_TRANSP, TOTAL_QUANTIDADE_DOC)\n"
+          "VALUES (87001, 1, 301, '1', 'A', 'F', 1, '03487152000230', 184500.00, 12)");
+  InsereClausulaIn(16, Variant(87001.0));
+  stub.EsperaCookie("");
+  stub.LimpaPedidos();
+  ComponentPtr<TF_eDoc> mdfe = MakeComponent<TF_eDoc>(nullptr);
+  ui.OnForm("F_eDoc")
+      .Do([&](TForm&) {
+        EXPECT_TRUE(mdfe->paginaMDFeAtiva());
+        EXPECT_EQ(mdfe->LblDanfeDacte->Caption(), "DAMDFE");
+        ASSERT_EQ(mdfe->comboModo->Items().Count(), 2);
+        EXPECT_EQ(mdfe->comboModo->Items()[1], "Contingência");
+        EXPECT_TRUE(mdfe->btnEncerra->Visible());
+        EXPECT_FALSE(mdfe->btnInutiliza->Visible());
+        EXPECT_EQ(mdfe->Q_MDFe.FieldByName("TOTAL_VALOR_MERCADORIA_TRANSP").DisplayText(), "184.500,00");
+      })
+      .Close();
+  mdfe->gerenciarMDFe();
+  ui.Verify();
+  ASSERT_FALSE(stub.Pedidos().empty());
+  EXPECT_NE(stub.Pedidos()[0].Cookie.find("cnpj=03487152000230&"), std::string::npos);
+  EXPECT_TRUE(Pediu(stub, "/ManagerAPIWeb/mdfe/modo?getconfig"));
+
+  LimpaClausulaIn(16);
+  ComponentPtr<TF_eDoc> vazio = MakeComponent<TF_eDoc>(nullptr);
+  ui.ExpectMessage("Nenhum documento eletrônico (Próprio) a ser gerenciado");
+  vazio->gerenciarMDFe();
+  ui.Verify();
+}
+
+}  // namespace

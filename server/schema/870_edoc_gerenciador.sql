@@ -81,3 +81,29 @@ ALTER TABLE norva_mat.nota_saida
   ADD COLUMN IF NOT EXISTS reentrada numeric(1);                    -- 1 = a redelivery
 CREATE INDEX IF NOT EXISTS nota_saida_romaneio ON norva_mat.nota_saida (sequencial_romaneio);
 CREATE INDEX IF NOT EXISTS nota_saida_id_nota_fiscal ON norva_mat.nota_saida (id_nota_fiscal);
+
+-- The CT-e and MDF-e pages' lists (the CT-e and MDF-e issues add the rest).
+ALTER TABLE norva_fis.cte
+  ADD COLUMN IF NOT EXISTS fechado numeric(1),
+  ADD COLUMN IF NOT EXISTS forma_emissao numeric(1),
+  ADD COLUMN IF NOT EXISTS id_categoria_cte numeric(10);
+CREATE TABLE IF NOT EXISTS norva_fis.categoria_cte (
+  id_categoria_cte numeric(10) NOT NULL CONSTRAINT pk_categoria_cte PRIMARY KEY
+);
+ALTER TABLE norva_fis.categoria_cte
+  ADD COLUMN IF NOT EXISTS descricao varchar(100),
+  ADD COLUMN IF NOT EXISTS documento_manual numeric(1);           -- 1 = a manual document, never sent
+CREATE TABLE IF NOT EXISTS norva_fis.mdfe (
+  id_mdfe numeric(10) NOT NULL CONSTRAINT pk_mdfe PRIMARY KEY
+);
+ALTER TABLE norva_fis.mdfe
+  ADD COLUMN IF NOT EXISTS codigo_empresa numeric(4),
+  ADD COLUMN IF NOT EXISTS numero_mdfe numeric(10),
+  ADD COLUMN IF NOT EXISTS serie varchar(3),
+  ADD COLUMN IF NOT EXISTS situacao_mdfe varchar(1),
+  ADD COLUMN IF NOT EXISTS situacao_fechamento varchar(1),       -- F closed
+  ADD COLUMN IF NOT EXISTS forma_emissao numeric(1),
+  ADD COLUMN IF NOT EXISTS chave_acesso varchar(44),
+  ADD COLUMN IF NOT EXISTS emitente_cnpj varchar(14),
+  ADD COLUMN IF NOT EXISTS total_valor_mercadoria_transp numeric(15,2),
+  ADD COLUMN IF NOT EXISTS total_quantidade_doc numeric(6);

@@ -119,6 +119,16 @@ constexpr const char* kSqlMDFe =
     " WHERE M.SITUACAO_FECHAMENTO = 'F' AND M.ID_MDFE IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 16)\n"
     " ORDER BY M.NUMERO_MDFE, M.ID_MDFE";
 
+constexpr const char* kSqlNFSe =
+    "SELECT /*PRG #8201*/ CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL, NF.ID_NOTA_FISCAL,\n"
+    "       NF.NUMERO_DOCUMENTO, NF.SERIE, NF.RAZAO_SOCIAL, NF.VALOR_TOTAL, NF.SITUACAO,\n"
+    "       NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO, 'NF') SITUACAO_NOTA, NF.CHAVE_ACESSO, NF.FORMA_EMISSAO,\n"
+    "       NF.CODIGO_EMPRESA, NS.SEQUENCIAL_NOTA_SAIDA\n"
+    "  FROM NORVA_NFE.NOTA_FISCAL NF\n"
+    "  JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL\n"
+    " WHERE NF.ID_NOTA_FISCAL IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = :CHAVE)\n"
+    " ORDER BY NF.NUMERO_DOCUMENTO, NF.ID_NOTA_FISCAL";
+
 constexpr int kAlturaComando = 605;
 
 }  // namespace
@@ -238,6 +248,15 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
                          .Alignment = taRightJustify, .ReadOnly = true},
                         {.FieldName = "DESCRICAO_SITUACAO", .Title = "Situação", .Width = 90, .ReadOnly = true},
                         {.FieldName = "CHAVE_ACESSO", .Title = "Chave de Acesso", .Width = 300, .ReadOnly = true}});
+  DBTVNFSe = Add<TDBGrid>(this, "DBTVNFSe", {.Parent = TabSheetNFSe, .Bounds = {4, 4, 608, 258}, .DataSource = &DS_NFSe});
+  SetColumns(DBTVNFSe, {{.FieldName = "SEL", .Title = "", .Width = 28, .Editor = ceCheckBox},
+                        {.FieldName = "NUMERO_DOCUMENTO", .Title = "RPS", .Width = 70, .ReadOnly = true},
+                        {.FieldName = "SERIE", .Title = "Série", .Width = 40, .ReadOnly = true},
+                        {.FieldName = "RAZAO_SOCIAL", .Title = "Tomador", .Width = 200, .ReadOnly = true},
+                        {.FieldName = "VALOR_TOTAL", .Title = "Valor", .Width = 80, .Alignment = taRightJustify,
+                         .ReadOnly = true},
+                        {.FieldName = "SITUACAO_NOTA", .Title = "Situação", .Width = 90, .ReadOnly = true},
+                        {.FieldName = "CHAVE_ACESSO", .Title = "Chave", .Width = 300, .ReadOnly = true}});
   btnAverbarCTe = botaoAba(TabSheetCTe, "btnAverbarCTe", "Averbar Seguro", 0);
   DBTVRomaneio = Add<TDBGrid>(this, "DBTVRomaneio", {.Parent = TabSheetRomaneio, .Bounds = {4, 4, 608, 226},
                                                      .DataSource = &DS_Romaneio});
@@ -384,6 +403,7 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
                        .AfterOpen = Bind(this, &F::Q_RomaneioAfterOpen)});
   Declara(Q_Cte, {.Sql = kSqlCte, .CachedUpdates = true, .Update = &Upd_Cte, .AfterOpen = Bind(this, &F::Q_CteAfterOpen)});
   Declara(Q_MDFe, {.Sql = kSqlMDFe, .CachedUpdates = true, .Update = &Upd_MDFe, .AfterOpen = Bind(this, &F::Q_MDFeAfterOpen)});
+  Declara(Q_NFSe, {.Sql = kSqlNFSe, .CachedUpdates = true, .Update = &Upd_NFSe, .AfterOpen = Bind(this, &F::Q_RomaneioAfterOpen)});
   Declara(Q_NFeSelecionada, {.Sql =
       "SELECT /*PRG #8205*/ NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.CHAVE_ACESSO, NF.SITUACAO, NF.FORMA_EMISSAO,\n"
       "       NF.CODIGO_EMPRESA, NF.SEQUENCIAL_NOTA, NVL(V.NFE_TARJA_CANCELADA, 0) NFE_TARJA_CANCELADA,\n"
@@ -678,7 +698,35 @@ void TF_eDoc::gerenciarMDFe() {
   LblDanfeDacte->SetCaption("DAMDFE");
   ShowModal();
 }
-void TF_eDoc::gerenciarNFSe(int) { MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK}); }
+void TF_eDoc::gerenciarNFSe(int id_nota_fiscal) {
+  mostraSomente(TabSheetNFSe);
+  btnExportarExcel->SetVisible(false);
+  btnComprovantes->SetVisible(false);
+  Q_NFSe.Close();
+  Q_NFSe.ParamByName("CHAVE").SetAsFloat(id_nota_fiscal);
+  Q_NFSe.Open();
+  if (Q_NFSe.IsEmpty()) {
+    MessageDlg("Nenhum documento eletrônico (Próprio) a ser gerenciado", mtWarning, {mbOK});
+    return;
+  }
+  const double empresa = empresaAtual();
+  abrirParametrosVendas(empresa);
+  carregarParametrosEDoc(Variant());
+  VerificaVencimentoCertificado("nfse");
+  carregarMotivosContingencia(Texto(Q_Parametros, "EDOC_MOTIVOS_CONTINGENCIA"));
+  carregarModosNFSe();
+  if (Inteiro(Q_ParametrosVendas, "UTILIZA_NFE") == 1) {
+    Panel1->SetVisible(true);
+    Pnl_Impressao->SetVisible(false);
+    SetHeight(600);
+  } else {
+    Panel1->SetVisible(false);
+    Pnl_Impressao->SetVisible(true);
+    SetHeight(607 - Panel1->Height());
+    btnCancelaFormulario->SetEnabled(false);
+  }
+  ShowModal();
+}
 void TF_eDoc::habilitaEdoc_Nfe_Cte(int) {}
 void TF_eDoc::habilitaEdocViagem(int, int) {}
 

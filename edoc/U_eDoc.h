@@ -202,8 +202,12 @@ public:
   TQuery Q_MDFe{"Q_MDFe"};
   TDataSource DS_MDFe{"DS_MDFe", &Q_MDFe};
   TDBGrid* DBTVMDFe = nullptr;
-  // The other grid pages' lists, declared with their entries' issues.
+  // The NFS-e page: the notes under the key its entry names (:CHAVE).
+  TUpdateSQL Upd_NFSe{"Upd_NFSe"};
   TQuery Q_NFSe{"Q_NFSe"};
+  TDataSource DS_NFSe{"DS_NFSe", &Q_NFSe};
+  TDBGrid* DBTVNFSe = nullptr;
+  // The other grid pages' lists, declared with their entries' issues.
   TQuery Q_OrdemCompra{"Q_OrdemCompra"};
   TQuery Q_Viagem{"Q_Viagem"};
 

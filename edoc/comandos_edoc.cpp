@@ -191,6 +191,12 @@ TQuery* TF_eDoc::selecionarNFe() {
   LimpaClausulaIn(10);
   if (TabSheetNFe->TabVisible() && Q_NFe.Active() && !Q_NFe.IsEmpty()) {
     InsereClausulaIn(1, Variant(Num(Q_NFe, "ID_NOTA_FISCAL")));
+  } else if (TabSheetNFSe->TabVisible() && Q_NFSe.Active() && !Q_NFSe.IsEmpty()) {
+    InsereClausulaIn(1, Variant(Num(Q_NFSe, "ID_NOTA_FISCAL")));
+    auto titulo = Consulta("SELECT /*PRG #8205*/ MIN(SEQUENCIAL_TITULO_RECEBER) FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER\n"
+                           " WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA",
+                           {{"NOTA", Q_NFSe.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value()}});
+    if (!titulo->Fields(0).IsNull()) InsereClausulaIn(10, titulo->Fields(0).Value());
   } else if (TabSheetRomaneio->TabVisible() && Q_Romaneio.Active()) {
     V_QtdeReentradaSelecionado = 0;
     const TBookmark marca = Q_Romaneio.GetBookmark();

@@ -853,3 +853,29 @@ TEST_F(GerenciadorTest, TheCTeAndMDFeEntriesOpenTheirPagesWithTheirIssuersSettin
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GerenciadorTest, TheNFSeEntryReadsItsKeyAndAsksForTheCitysCertificate) {
+  Nota(87020, "D", "", 1);
+  Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL) VALUES (87020, 87020)");
+  InsereClausulaIn(7, Variant(87020.0));
+  ui.OnForm("F_eDoc")
+      .Do([&](TForm&) {
+        EXPECT_TRUE(form->paginaNFSeAtiva());
+        EXPECT_EQ(form->Q_NFSe.RecordCount(), 1);
+        ASSERT_EQ(form->comboModo->Items().Count(), 1);
+        EXPECT_EQ(form->Height(), 600);
+        ui.ExpectMessage(std::string(MensagemFuncaoIndisponivel));
+        UserInput::Click(*form->btnResolve);
+        ui.Verify();
+        EXPECT_EQ(form->selecionarNFe()->RecordCount(), 1);
+      })
+      .Close();
+  form->gerenciarNFSe(7);
+  ui.Verify();
+  EXPECT_TRUE(Pediu(stub, "/ManagerAPIWeb/nfse/modo?GETVENCIMENTOCERTIFICADO&nomecidade=UBERL%C3%82NDIA&Grupo=SERRADOURADA"
+                          "&CNPJ=03487152000159"));
+}
+
+}  // namespace

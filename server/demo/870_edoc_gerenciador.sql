@@ -47,3 +47,35 @@ VALUES (87001, 1, 'EXPEDICAO-HP', 1007)
 ON CONFLICT (id_usuario_preferencias) DO NOTHING;
 DO $$ BEGIN PERFORM setval('norva.sq_usuario_preferencias',
   greatest((SELECT max(id_usuario_preferencias) FROM norva.usuario_preferencias), 1)::bigint); END $$;
+
+-- The day's load 87001 with its three outgoing notes (one a redelivery), a CT-e of the trip,
+-- the load's MDF-e and a service note.
+INSERT INTO norva_ven.romaneio (sequencial_romaneio, data_romaneio, placa, uf_placa)
+VALUES (87001, localtimestamp(0), 'QRX4B21', 'GO')
+ON CONFLICT (sequencial_romaneio) DO NOTHING;
+INSERT INTO norva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, chave_acesso, situacao, emitente, forma_emissao,
+  tipo_documento, numero_documento, serie, especie, data_emissao, entidade, razao_social, valor_total, origem,
+  usuario_criacao, data_criacao)
+VALUES
+  (87006, 1, NULL, 'D', 1, 1, 1, NULL, '1', 'NFSE', current_date, 1002, 'EMBALAGENS PLANALTO INDÚSTRIA E COMÉRCIO LTDA',
+   1850.00, 'V', 'MSLIMA', localtimestamp(0))
+ON CONFLICT (id_nota_fiscal) DO NOTHING;
+INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, sequencial_romaneio, reentrada, codigo_empresa,
+  valor_total)
+VALUES
+  (87001, 87001, 87001, 0, 1, 48210.50),
+  (87002, 87002, 87001, 1, 1, 12890.00),
+  (87003, 87003, 87001, 0, 1, 153420.75),
+  (87006, 87006, NULL, 0, 1, 1850.00)
+ON CONFLICT (sequencial_nota_saida) DO NOTHING;
+INSERT INTO norva_fis.categoria_cte (id_categoria_cte, descricao, documento_manual)
+VALUES (87001, 'TRANSPORTE DE CARGA PRÓPRIA', 0)
+ON CONFLICT (id_categoria_cte) DO NOTHING;
+INSERT INTO norva_fis.cte (id_cte, codigo_empresa, numero_cte, serie, situacao, fechado, forma_emissao, id_categoria_cte,
+  valor_prestacao_servico_total, data_emissao)
+VALUES (87001, 1, 5501, '1', 'D', 1, 1, 87001, 3450.00, localtimestamp(0))
+ON CONFLICT (id_cte) DO NOTHING;
+INSERT INTO norva_fis.mdfe (id_mdfe, codigo_empresa, numero_mdfe, serie, situacao_mdfe, situacao_fechamento, forma_emissao,
+  chave_acesso, emitente_cnpj, total_valor_mercadoria_transp, total_quantidade_doc)
+VALUES (87001, 1, 301, '1', 'A', 'F', 1, '52261203487152000159580010000003011000003015', '03487152000159', 214521.25, 3)
+ON CONFLICT (id_mdfe) DO NOTHING;

@@ -13,6 +13,7 @@ struct TDocumentServerStub::TEstado {
   std::string status = "AMBIENTE=2 - Homologação|MODOATUAL=Normal|SCAN=1234Inativo|NORMAL=1234Em operação|[Estatística]";
   std::string configuracao = "ModoOperacao=Normal\r\nNumeroAutomatico=0";
   std::string vencimento;
+  std::string enderecoPdf;
   std::map<std::string, std::string> documentos;
   std::map<std::string, std::pair<TFalhaStub, int>> falhas;
   std::vector<TPedidoStub> pedidos;
@@ -92,7 +93,8 @@ TDocumentServerStub::TDocumentServerStub() : estado_(std::make_unique<TEstado>()
         resposta = estado_->configuracao;
       else if (alvo.find("/imprime") != std::string::npos)
         resposta = (alvo.find("url=1") != std::string::npos || alvo.find("Url=1") != std::string::npos)
-                       ? "http://127.0.0.1:" + std::to_string(porta_) + "/pdf/documento.pdf"
+                       ? (estado_->enderecoPdf.empty() ? "http://127.0.0.1:" + std::to_string(porta_) + "/pdf/documento.pdf"
+                                                       : estado_->enderecoPdf)
                        : "";
       else if (alvo.find("/consulta") != std::string::npos) {
         for (const auto& [chave, linha] : estado_->documentos)
@@ -162,6 +164,10 @@ void TDocumentServerStub::DefineConfiguracao(std::string texto) {
 void TDocumentServerStub::DefineVencimentoCertificado(std::string texto) {
   std::lock_guard<std::mutex> lock(estado_->trava);
   estado_->vencimento = std::move(texto);
+}
+void TDocumentServerStub::DefineEnderecoPdf(std::string endereco) {
+  std::lock_guard<std::mutex> lock(estado_->trava);
+  estado_->enderecoPdf = std::move(endereco);
 }
 void TDocumentServerStub::DefineDocumento(const std::string& chave, std::string linha) {
   std::lock_guard<std::mutex> lock(estado_->trava);

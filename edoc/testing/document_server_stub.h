@@ -42,6 +42,8 @@ public:
   void DefineVencimentoCertificado(std::string texto);
   // The delimited line a consult by this key answers.
   void DefineDocumento(const std::string& chave, std::string linha);
+  // The address print requests with "url=1" answer (empty: the PDF this stub serves).
+  void DefineEnderecoPdf(std::string endereco);
   // The fault of every request whose path (without query) ends with `caminho`.
   void DefineFalha(const std::string& caminho, TFalhaStub falha, int atrasoMs = 0);
   void LimpaFalhas();

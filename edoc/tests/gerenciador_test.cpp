@@ -586,6 +586,21 @@ TEST_F(GerenciadorTest, PdfModeDownloadsTheServersFilesUnderTheFormsNamesAndMerg
     mesclados += f.path().filename().string().rfind("Danfe", 0) == 0 && f.path().extension() == ".pdf";
   EXPECT_EQ(mesclados, 1);
 
+  // An address of another scheme than http or https is not fetched: the run stops in red.
+  stub.DefineEnderecoPdf("file:///etc/passwd");
+  ComponentPtr<TF_eDoc> local = MakeComponent<TF_eDoc>(nullptr);
+  ui.OnForm("F_eDoc")
+      .Click("btnImprime")
+      .Do([&](TForm&) {
+        ASSERT_FALSE(local->Log.Linhas().empty());
+        EXPECT_EQ(local->Log.Linhas().back().Texto, "Endereço do PDF inválido devolvido pelo Manager eDoc.");
+        EXPECT_EQ(local->Log.Linhas().back().Cor, clRed);
+      })
+      .Close();
+  local->gerenciarNFe(87003);
+  ui.Verify();
+  stub.DefineEnderecoPdf("");
+
   // A typed note is not printable: the warning names no document, nothing is merged.
   ComponentPtr<TF_eDoc> outro = MakeComponent<TF_eDoc>(nullptr);
   ui.ExpectMessage("Os Documentos  não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");

@@ -129,6 +129,19 @@ constexpr const char* kSqlNFSe =
     " WHERE NF.ID_NOTA_FISCAL IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = :CHAVE)\n"
     " ORDER BY NF.NUMERO_DOCUMENTO, NF.ID_NOTA_FISCAL";
 
+constexpr const char* kSqlOrdemCompra =
+    "SELECT /*PRG #8201*/ CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL, NF.ID_NOTA_FISCAL,\n"
+    "       NF.NUMERO_DOCUMENTO, NF.SERIE, CASE WHEN NF.TIPO_DOCUMENTO = 1 THEN 'Devolução' ELSE 'Entrada' END TIPO,\n"
+    "       NF.RAZAO_SOCIAL, NF.VALOR_TOTAL, NF.SITUACAO, NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO, 'NF') SITUACAO_NOTA,\n"
+    "       NF.CHAVE_ACESSO, NF.FORMA_EMISSAO, NF.TIPO_DOCUMENTO, NF.CODIGO_EMPRESA\n"
+    "  FROM NORVA_PEC.ACERTO A\n"
+    "  JOIN NORVA_PEC.ACERTO_NOTA_FISCAL AN ON AN.ID_ACERTO = A.ID_ACERTO\n"
+    "  JOIN NORVA_NFE.NOTA_FISCAL NF ON (NF.TIPO_DOCUMENTO = 0 AND NF.SEQUENCIAL_NOTA = AN.SEQUENCIAL_NOTA_ENTRADA)\n"
+    "                               OR NF.ID_NOTA_FISCAL = AN.ID_NOTA_FISCAL_DEVOLUCAO\n"
+    " WHERE A.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO\n"
+    "   AND (NVL(A.FECHADO, 0) = 1 OR NF.SITUACAO IN ('A', 'C', 'G'))\n"
+    " ORDER BY NF.TIPO_DOCUMENTO, NF.NUMERO_DOCUMENTO, NF.ID_NOTA_FISCAL";
+
 constexpr int kAlturaComando = 605;
 
 }  // namespace
@@ -273,6 +286,18 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
                             {.FieldName = "CHAVE_ACESSO", .Title = "Chave de Acesso", .Width = 300, .ReadOnly = true}});
   btnObservacoesRomaneio = botaoAba(TabSheetRomaneio, "btnObservacoesRomaneio", "Observações", 0);
   btnDesfazerFaturamento = botaoAba(TabSheetRomaneio, "btnDesfazerFaturamento", "Desfazer Faturamento", 1);
+  DBTVOrdemCompra = Add<TDBGrid>(this, "DBTVOrdemCompra", {.Parent = TabSheetOrdemCompra, .Bounds = {4, 4, 608, 226},
+                                                           .DataSource = &DS_OrdemCompra});
+  SetColumns(DBTVOrdemCompra, {{.FieldName = "SEL", .Title = "", .Width = 28, .Editor = ceCheckBox},
+                               {.FieldName = "ID_NOTA_FISCAL", .Title = "ID", .Width = 60, .ReadOnly = true},
+                               {.FieldName = "NUMERO_DOCUMENTO", .Title = "Documento", .Width = 70, .ReadOnly = true},
+                               {.FieldName = "SERIE", .Title = "Série", .Width = 40, .ReadOnly = true},
+                               {.FieldName = "TIPO", .Title = "Tipo", .Width = 70, .ReadOnly = true},
+                               {.FieldName = "RAZAO_SOCIAL", .Title = "Razão Social", .Width = 180, .ReadOnly = true},
+                               {.FieldName = "VALOR_TOTAL", .Title = "Valor", .Width = 80, .Alignment = taRightJustify,
+                                .ReadOnly = true},
+                               {.FieldName = "SITUACAO_NOTA", .Title = "Situação", .Width = 80, .ReadOnly = true},
+                               {.FieldName = "CHAVE_ACESSO", .Title = "Chave de Acesso", .Width = 300, .ReadOnly = true}});
   btnObservacoesOrdemCompra = botaoAba(TabSheetOrdemCompra, "btnObservacoesOrdemCompra", "Observações", 0);
   btnDesfazerManifestacao = botaoAba(TabSheetViagem, "btnDesfazerManifestacao", "Desfazer Manifestação", 0);
   btnObservacoesViagem = botaoAba(TabSheetViagem, "btnObservacoesViagem", "Observações", 1);
@@ -404,6 +429,8 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
   Declara(Q_Cte, {.Sql = kSqlCte, .CachedUpdates = true, .Update = &Upd_Cte, .AfterOpen = Bind(this, &F::Q_CteAfterOpen)});
   Declara(Q_MDFe, {.Sql = kSqlMDFe, .CachedUpdates = true, .Update = &Upd_MDFe, .AfterOpen = Bind(this, &F::Q_MDFeAfterOpen)});
   Declara(Q_NFSe, {.Sql = kSqlNFSe, .CachedUpdates = true, .Update = &Upd_NFSe, .AfterOpen = Bind(this, &F::Q_RomaneioAfterOpen)});
+  Declara(Q_OrdemCompra, {.Sql = kSqlOrdemCompra, .CachedUpdates = true, .Update = &Upd_OrdemCompra,
+                          .AfterOpen = Bind(this, &F::Q_NFeAfterOpen)});
   Declara(Q_NFeSelecionada, {.Sql =
       "SELECT /*PRG #8205*/ NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.CHAVE_ACESSO, NF.SITUACAO, NF.FORMA_EMISSAO,\n"
       "       NF.CODIGO_EMPRESA, NF.SEQUENCIAL_NOTA, NVL(V.NFE_TARJA_CANCELADA, 0) NFE_TARJA_CANCELADA,\n"
@@ -608,7 +635,32 @@ void TF_eDoc::configuraDocumentoImportado() {
 }
 
 // The list entries of the other document sets come with their kinds' issues.
-void TF_eDoc::gerenciarOrdemCompra(int) { MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK}); }
+void TF_eDoc::gerenciarOrdemCompra(int id_ordem_compra) {
+  mostraSomente(TabSheetOrdemCompra);
+  btnExportarExcel->SetVisible(false);
+  btnComprovantes->SetVisible(false);
+  DBTVOrdemCompra->ColumnByFieldName("ID_NOTA_FISCAL")->SetVisible(false);
+  V_ValidaSigSifApuracaoFechamentoAbate = false;
+  V_ExistGuiaRecolhimento = false;
+  Q_OrdemCompra.Close();
+  Q_OrdemCompra.ParamByName("ID_ORDEM_COMPRA_GADO").SetAsFloat(id_ordem_compra);
+  Q_OrdemCompra.Open();
+  if (Q_OrdemCompra.IsEmpty()) {
+    MessageDlg("Nenhum documento eletrônico (Próprio) a ser gerenciado", mtWarning, {mbOK});
+    return;
+  }
+  const double empresa = empresaAtual();
+  abrirParametrosVendas(empresa);
+  carregarParametrosEDoc(Variant());
+  VerificaVencimentoCertificado("nfe");
+  carregarMotivosContingencia(Texto(Q_Parametros, "EDOC_MOTIVOS_CONTINGENCIA"));
+  carregarModosNFe();
+  V_ValidaSigSifApuracaoFechamentoAbate = apuracaoAbateFechada(id_ordem_compra);
+  V_ExistGuiaRecolhimento = existeGuiaRecolhimento(id_ordem_compra, empresa);
+  ShowModal();
+  V_ValidaSigSifApuracaoFechamentoAbate = false;
+  V_ExistGuiaRecolhimento = false;
+}
 void TF_eDoc::gerenciarRomaneio() {
   escondeTodasAsAbas();
   TabSheetNFe->SetTabVisible(false);
@@ -1048,9 +1100,17 @@ bool TF_eDoc::existeGuiaRecolhimento(double ordem, double empresa) {
   return g->Fields(0).AsInteger() > 0;
 }
 
-bool TF_eDoc::apuracaoAbateFechada(double) {
-  // The slaughter apuration tables come with the purchase-order page's issue.
-  return false;
+bool TF_eDoc::apuracaoAbateFechada(double ordem) {
+  auto q = Consulta(
+      "SELECT /*PRG #8201*/ COUNT(*) FROM NORVA_PEC.ACERTO A\n"
+      "  JOIN NORVA_PEC.ACERTO_LOTE AL ON AL.ID_ACERTO = A.ID_ACERTO\n"
+      "  JOIN NORVA_PEC.LOTE_ABATE L ON L.ID_LOTE_ABATE = AL.ID_LOTE_ABATE\n"
+      "  JOIN NORVA_PCP.SIGSIF_APURACAO_ABATE S ON S.DATA_ABATE = L.DATA_ABATE\n"
+      "  JOIN NORVA_PCP.SIGSIF_APURACAO_ABATE_LOTE SL ON SL.ID_SIGSIF_APURACAO_ABATE = S.ID_SIGSIF_APURACAO_ABATE\n"
+      "                                            AND SL.ID_LOTE_ABATE = L.ID_LOTE_ABATE\n"
+      " WHERE A.ID_ORDEM_COMPRA_GADO = :ORDEM AND S.FECHAMENTO_DATA IS NOT NULL AND NVL(S.SITUACAO, ' ') <> 'A'",
+      {{"ORDEM", Variant(ordem)}});
+  return q->Fields(0).AsInteger() > 0;
 }
 
 TDateTime TF_eDoc::ServerDate() {

@@ -207,8 +207,12 @@ public:
   TQuery Q_NFSe{"Q_NFSe"};
   TDataSource DS_NFSe{"DS_NFSe", &Q_NFSe};
   TDBGrid* DBTVNFSe = nullptr;
-  // The other grid pages' lists, declared with their entries' issues.
+  // The purchase-order page: the notes of the order's settlements.
+  TUpdateSQL Upd_OrdemCompra{"Upd_OrdemCompra"};
   TQuery Q_OrdemCompra{"Q_OrdemCompra"};
+  TDataSource DS_OrdemCompra{"DS_OrdemCompra", &Q_OrdemCompra};
+  TDBGrid* DBTVOrdemCompra = nullptr;
+  // The other grid pages' lists, declared with their entries' issues.
   TQuery Q_Viagem{"Q_Viagem"};
 
   // The cancelled-stamp report of the notes under key 5 of the IN-list table.

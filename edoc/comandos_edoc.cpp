@@ -197,6 +197,13 @@ TQuery* TF_eDoc::selecionarNFe() {
                            " WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA",
                            {{"NOTA", Q_NFSe.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value()}});
     if (!titulo->Fields(0).IsNull()) InsereClausulaIn(10, titulo->Fields(0).Value());
+  } else if (TabSheetOrdemCompra->TabVisible() && Q_OrdemCompra.Active()) {
+    const TBookmark marca = Q_OrdemCompra.GetBookmark();
+    Q_OrdemCompra.DisableControls();
+    for (Q_OrdemCompra.First(); !Q_OrdemCompra.Eof(); Q_OrdemCompra.Next())
+      if (Texto(Q_OrdemCompra, "SEL") == "1") InsereClausulaIn(1, Variant(Num(Q_OrdemCompra, "ID_NOTA_FISCAL")));
+    Q_OrdemCompra.GotoBookmark(marca);
+    Q_OrdemCompra.EnableControls();
   } else if (TabSheetRomaneio->TabVisible() && Q_Romaneio.Active()) {
     V_QtdeReentradaSelecionado = 0;
     const TBookmark marca = Q_Romaneio.GetBookmark();

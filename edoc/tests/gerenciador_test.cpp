@@ -894,3 +894,51 @@ TEST_F(GerenciadorTest, TheNFSeEntryReadsItsKeyAndAsksForTheCitysCertificate) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GerenciadorTest, ThePurchaseOrderEntryListsItsSettlementsNotesAndReadsItsCancellationFlags) {
+  Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 0, SEQUENCIAL_NOTA = 87501 WHERE ID_NOTA_FISCAL = 87001");
+  Nota(87030, "A", "52261203487152000159550010000870301000870301", 1);  // the return note
+  Executa("INSERT INTO NORVA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, FECHADO) VALUES (87001, 8700, 0)");
+  Executa("INSERT INTO NORVA_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO_NOTA_FISCAL, ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA,\n"
+          "  ID_NOTA_FISCAL_DEVOLUCAO) VALUES (87001, 87001, 87501, NULL), (87002, 87001, NULL, 87030)");
+  Executa("INSERT INTO NORVA_PEC.PARAMETRO_ORDEM_COMPRA_GADO (CODIGO_EMPRESA, INFORMAR_GUIA_RECOLHIMENTO) VALUES (1, 1)");
+  Executa("INSERT INTO NORVA_PEC.ORDEM_COMPRA_GUIA_REC_ICMS (ID_ORDEM_COMPRA_GUIA_REC_ICMS, ID_ORDEM_COMPRA_GADO, NUMERO_GUIA)\n"
+          "VALUES (87001, 8700, 'GR-2026-0117')");
+  Executa("INSERT INTO NORVA_PEC.LOTE_ABATE (ID_LOTE_ABATE, DATA_ABATE) VALUES (87001, CURRENT_DATE - 2)");
+  Executa("INSERT INTO NORVA_PEC.ACERTO_LOTE (ID_ACERTO_LOTE, ID_ACERTO, ID_LOTE_ABATE) VALUES (87001, 87001, 87001)");
+  Executa("INSERT INTO NORVA_PCP.SIGSIF_APURACAO_ABATE (ID_SIGSIF_APURACAO_ABATE, DATA_ABATE, FECHAMENTO_DATA, SITUACAO)\n"
+          "VALUES (87001, CURRENT_DATE - 2, LOCALTIMESTAMP, 'F')");
+  Executa("INSERT INTO NORVA_PCP.SIGSIF_APURACAO_ABATE_LOTE (ID_SIGSIF_APURACAO_ABATE_LOTE, ID_SIGSIF_APURACAO_ABATE,\n"
+          "  ID_LOTE_ABATE) VALUES (87001, 87001, 87001)");
+  ui.OnForm("F_eDoc")
+      .Do([&](TForm&) {
+        EXPECT_EQ(form->PageControl1->ActivePage(), form->TabSheetOrdemCompra);
+        // The entry note is typed (open settlement, situation D): only the authorised return is listed.
+        ASSERT_EQ(form->Q_OrdemCompra.RecordCount(), 1);
+        EXPECT_EQ(Texto(form->Q_OrdemCompra, "TIPO"), "Devolução");
+        EXPECT_TRUE(form->V_ValidaSigSifApuracaoFechamentoAbate);
+        EXPECT_TRUE(form->V_ExistGuiaRecolhimento);
+        EXPECT_FALSE(form->DBTVOrdemCompra->ColumnByFieldName("ID_NOTA_FISCAL")->Visible());
+      })
+      .Close();
+  form->gerenciarOrdemCompra(8700);
+  ui.Verify();
+  EXPECT_FALSE(form->V_ValidaSigSifApuracaoFechamentoAbate);
+  EXPECT_FALSE(form->V_ExistGuiaRecolhimento);
+
+  Executa("UPDATE NORVA_PEC.ACERTO SET FECHADO = 1");
+  Executa("UPDATE NORVA_PCP.SIGSIF_APURACAO_ABATE SET SITUACAO = 'A'");
+  ComponentPtr<TF_eDoc> fechada = MakeComponent<TF_eDoc>(nullptr);
+  ui.OnForm("F_eDoc")
+      .Do([&](TForm&) {
+        EXPECT_EQ(fechada->Q_OrdemCompra.RecordCount(), 2);
+        EXPECT_FALSE(fechada->V_ValidaSigSifApuracaoFechamentoAbate);
+      })
+      .Close();
+  fechada->gerenciarOrdemCompra(8700);
+  ui.Verify();
+}
+
+}  // namespace

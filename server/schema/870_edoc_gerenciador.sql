@@ -107,3 +107,37 @@ ALTER TABLE norva_fis.mdfe
   ADD COLUMN IF NOT EXISTS emitente_cnpj varchar(14),
   ADD COLUMN IF NOT EXISTS total_valor_mercadoria_transp numeric(15,2),
   ADD COLUMN IF NOT EXISTS total_quantidade_doc numeric(6);
+
+-- The purchase-order page: the notes of a cattle order's settlements (entry notes by their
+-- goods-receipt note, return notes by their NF-e) and the slaughter apuration of its batches.
+ALTER TABLE norva_pec.acerto
+  ADD COLUMN IF NOT EXISTS fechado numeric(1);                      -- 1 = a closed settlement
+ALTER TABLE norva_pec.acerto_nota_fiscal
+  ADD COLUMN IF NOT EXISTS id_nota_fiscal_devolucao numeric(10);
+CREATE INDEX IF NOT EXISTS acerto_ordem_compra_gado ON norva_pec.acerto (id_ordem_compra_gado);
+CREATE INDEX IF NOT EXISTS acerto_nota_fiscal_acerto ON norva_pec.acerto_nota_fiscal (id_acerto);
+CREATE INDEX IF NOT EXISTS nota_fiscal_sequencial_nota ON norva_nfe.nota_fiscal (sequencial_nota);
+CREATE TABLE IF NOT EXISTS norva_pec.lote_abate (
+  id_lote_abate numeric(10) NOT NULL CONSTRAINT pk_lote_abate PRIMARY KEY
+);
+ALTER TABLE norva_pec.lote_abate
+  ADD COLUMN IF NOT EXISTS data_abate date;
+CREATE TABLE IF NOT EXISTS norva_pec.acerto_lote (
+  id_acerto_lote numeric(10) NOT NULL CONSTRAINT pk_acerto_lote PRIMARY KEY
+);
+ALTER TABLE norva_pec.acerto_lote
+  ADD COLUMN IF NOT EXISTS id_acerto numeric(10),
+  ADD COLUMN IF NOT EXISTS id_lote_abate numeric(10);
+CREATE TABLE IF NOT EXISTS norva_pcp.sigsif_apuracao_abate (
+  id_sigsif_apuracao_abate numeric(10) NOT NULL CONSTRAINT pk_sigsif_apuracao_abate PRIMARY KEY
+);
+ALTER TABLE norva_pcp.sigsif_apuracao_abate
+  ADD COLUMN IF NOT EXISTS data_abate date,
+  ADD COLUMN IF NOT EXISTS fechamento_data timestamp(0),
+  ADD COLUMN IF NOT EXISTS situacao varchar(1);                     -- A open
+CREATE TABLE IF NOT EXISTS norva_pcp.sigsif_apuracao_abate_lote (
+  id_sigsif_apuracao_abate_lote numeric(10) NOT NULL CONSTRAINT pk_sigsif_apuracao_abate_lote PRIMARY KEY
+);
+ALTER TABLE norva_pcp.sigsif_apuracao_abate_lote
+  ADD COLUMN IF NOT EXISTS id_sigsif_apuracao_abate numeric(10),
+  ADD COLUMN IF NOT EXISTS id_lote_abate numeric(10);

@@ -142,6 +142,45 @@ constexpr const char* kSqlOrdemCompra =
     "   AND (NVL(A.FECHADO, 0) = 1 OR NF.SITUACAO IN ('A', 'C', 'G'))\n"
     " ORDER BY NF.TIPO_DOCUMENTO, NF.NUMERO_DOCUMENTO, NF.ID_NOTA_FISCAL";
 
+constexpr const char* kSqlViagem =
+    "SELECT /*PRG #8201*/ CASE WHEN C.SITUACAO IN ('P', 'D') AND NVL(CC.DOCUMENTO_MANUAL, 0) = 0 THEN 1 ELSE 0 END SEL,\n"
+    "       C.ID_CTE, C.NUMERO_CTE NUMERO_DOCUMENTO, C.SERIE, C.SITUACAO,\n"
+    "       NORVA_FIS.PKG_CTE.DESCRICAO_SITUACAO(C.SITUACAO) SITUACAO_CTE, CC.DESCRICAO CATEGORIA,\n"
+    "       C.VALOR_PRESTACAO_SERVICO_TOTAL, C.CHAVE_ACESSO, C.FORMA_EMISSAO, C.CODIGO_EMPRESA, C.ID_CTE_VIAGEM,\n"
+    "       NORVA.SO_NUMERO(E.CGC) CNPJ\n"
+    "  FROM NORVA_FIS.CTE C\n"
+    "  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = C.CODIGO_EMPRESA\n"
+    "  LEFT JOIN NORVA_FIS.CATEGORIA_CTE CC ON CC.ID_CATEGORIA_CTE = C.ID_CATEGORIA_CTE\n"
+    " WHERE C.FECHADO = 1 AND C.ID_CTE_VIAGEM IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14)\n"
+    " ORDER BY C.NUMERO_CTE, C.ID_CTE";
+
+constexpr const char* kSqlViagemCteNfe =
+    "SELECT /*PRG #8201*/ CASE WHEN C.SITUACAO IN ('P', 'D') AND NVL(CC.DOCUMENTO_MANUAL, 0) = 0 THEN 1 ELSE 0 END SEL,\n"
+    "       C.ID_CTE, C.NUMERO_CTE NUMERO_DOCUMENTO, C.SERIE, C.SITUACAO,\n"
+    "       NORVA_FIS.PKG_CTE.DESCRICAO_SITUACAO(C.SITUACAO) SITUACAO_CTE, CC.DESCRICAO CATEGORIA,\n"
+    "       C.VALOR_PRESTACAO_SERVICO_TOTAL, C.CHAVE_ACESSO, C.FORMA_EMISSAO, C.CODIGO_EMPRESA, C.ID_CTE_VIAGEM,\n"
+    "       NORVA.SO_NUMERO(E.CGC) CNPJ\n"
+    "  FROM NORVA_FIS.CTE C\n"
+    "  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = C.CODIGO_EMPRESA\n"
+    "  LEFT JOIN NORVA_FIS.CATEGORIA_CTE CC ON CC.ID_CATEGORIA_CTE = C.ID_CATEGORIA_CTE\n"
+    " WHERE C.FECHADO = 1\n"
+    "   AND C.ID_CTE IN (SELECT VP.ID_CTE FROM NORVA_FIS.CTE_VIAGEM_PEDIDO VP\n"
+    "                      JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_PEDIDO = VP.SEQUENCIAL_PEDIDO\n"
+    "                     WHERE NS.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO)\n"
+    " ORDER BY C.NUMERO_CTE, C.ID_CTE";
+
+constexpr const char* kSqlMDFeRomaneioViagem =
+    "SELECT /*PRG #8201*/ 1 SEL, M.ID_MDFE, M.NUMERO_MDFE, M.SERIE, M.SITUACAO_MDFE,\n"
+    "       NORVA_FIS.PKG_MDFE.DESCRICAO_SITUACAO(M.SITUACAO_MDFE) DESCRICAO_SITUACAO, M.TOTAL_QUANTIDADE_DOC,\n"
+    "       M.TOTAL_VALOR_MERCADORIA_TRANSP, M.CHAVE_ACESSO, M.FORMA_EMISSAO, M.EMITENTE_CNPJ, M.CODIGO_EMPRESA\n"
+    "  FROM NORVA_FIS.MDFE M\n"
+    " WHERE M.SITUACAO_FECHAMENTO = 'F'\n"
+    "   AND ((:SEQUENCIAL_ROMANEIO <> 0 AND M.SEQUENCIAL_ROMANEIO =\n"
+    "          NVL((SELECT R.SEQUENCIAL_ROMANEIO_MESTRE FROM NORVA_VEN.ROMANEIO R\n"
+    "                WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO), :SEQUENCIAL_ROMANEIO))\n"
+    "        OR (:ID_CTE_VIAGEM <> 0 AND M.ID_CTE_VIAGEM = :ID_CTE_VIAGEM))\n"
+    " ORDER BY M.NUMERO_MDFE, M.ID_MDFE";
+
 constexpr int kAlturaComando = 605;
 
 }  // namespace
@@ -299,6 +338,17 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
                                {.FieldName = "SITUACAO_NOTA", .Title = "Situação", .Width = 80, .ReadOnly = true},
                                {.FieldName = "CHAVE_ACESSO", .Title = "Chave de Acesso", .Width = 300, .ReadOnly = true}});
   btnObservacoesOrdemCompra = botaoAba(TabSheetOrdemCompra, "btnObservacoesOrdemCompra", "Observações", 0);
+  DBTVViagem = Add<TDBGrid>(this, "DBTVViagem", {.Parent = TabSheetViagem, .Bounds = {4, 4, 608, 226},
+                                                 .DataSource = &DS_Viagem});
+  SetColumns(DBTVViagem, {{.FieldName = "SEL", .Title = "", .Width = 28, .Editor = ceCheckBox},
+                          {.FieldName = "ID_CTE", .Title = "ID", .Width = 60, .ReadOnly = true},
+                          {.FieldName = "NUMERO_DOCUMENTO", .Title = "Documento", .Width = 70, .ReadOnly = true},
+                          {.FieldName = "SERIE", .Title = "Série", .Width = 40, .ReadOnly = true},
+                          {.FieldName = "CATEGORIA", .Title = "Categoria", .Width = 140, .ReadOnly = true},
+                          {.FieldName = "VALOR_PRESTACAO_SERVICO_TOTAL", .Title = "Valor", .Width = 80,
+                           .Alignment = taRightJustify, .ReadOnly = true},
+                          {.FieldName = "SITUACAO_CTE", .Title = "Situação", .Width = 90, .ReadOnly = true},
+                          {.FieldName = "CHAVE_ACESSO", .Title = "Chave de Acesso", .Width = 300, .ReadOnly = true}});
   btnDesfazerManifestacao = botaoAba(TabSheetViagem, "btnDesfazerManifestacao", "Desfazer Manifestação", 0);
   btnObservacoesViagem = botaoAba(TabSheetViagem, "btnObservacoesViagem", "Observações", 1);
   btnAverbarViagem = botaoAba(TabSheetViagem, "btnAverbarViagem", "Averbar Seguro", 2);
@@ -431,6 +481,10 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
   Declara(Q_NFSe, {.Sql = kSqlNFSe, .CachedUpdates = true, .Update = &Upd_NFSe, .AfterOpen = Bind(this, &F::Q_RomaneioAfterOpen)});
   Declara(Q_OrdemCompra, {.Sql = kSqlOrdemCompra, .CachedUpdates = true, .Update = &Upd_OrdemCompra,
                           .AfterOpen = Bind(this, &F::Q_NFeAfterOpen)});
+  Declara(Q_Viagem, {.Sql = kSqlViagem, .CachedUpdates = true, .Update = &Upd_Viagem,
+                     .AfterOpen = Bind(this, &F::Q_CteAfterOpen)});
+  Declara(Q_ViagemCteNfe, {.Sql = kSqlViagemCteNfe});
+  Declara(Q_MDFeRomaneioViagem, {.Sql = kSqlMDFeRomaneioViagem});
   Declara(Q_NFeSelecionada, {.Sql =
       "SELECT /*PRG #8205*/ NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.CHAVE_ACESSO, NF.SITUACAO, NF.FORMA_EMISSAO,\n"
       "       NF.CODIGO_EMPRESA, NF.SEQUENCIAL_NOTA, NVL(V.NFE_TARJA_CANCELADA, 0) NFE_TARJA_CANCELADA,\n"
@@ -694,7 +748,15 @@ void TF_eDoc::gerenciarRomaneio() {
         Pnl_Impressao->SetVisible(false);
         SetHeight(600);
       }
-      // The trip and MDF-e links of the load come with the trip and MDF-e pages' issues.
+      // The load's links: the CT-e of its trip and its MDF-e.
+      const int carga = Inteiro(Q_Romaneio, "SEQUENCIAL_ROMANEIO");
+      habilitaEdoc_Nfe_Cte(carga);
+      if (!Q_Viagem.IsEmpty()) {
+        v_sequencial_romaneio_viagem = carga;
+        v_id_viagem_romaneio = Inteiro(Q_Viagem, "ID_CTE_VIAGEM");
+      }
+      habilitaEdocViagem(carga, 0);
+      PageControl1->SetActivePage(TabSheetRomaneio);
       ShowModal();
     }
   } catch (...) {
@@ -703,7 +765,26 @@ void TF_eDoc::gerenciarRomaneio() {
   }
   LimpaClausulaIn(14);
 }
-void TF_eDoc::gerenciarViagem() { MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK}); }
+void TF_eDoc::gerenciarViagem() {
+  mostraSomente(TabSheetViagem);
+  Q_Viagem.Close();
+  Q_Viagem.SQL.SetText(kSqlViagem);
+  Q_Viagem.Open();
+  if (Q_Viagem.IsEmpty()) {
+    MessageDlg("Nenhum documento eletrônico a ser gerenciado", mtWarning, {mbOK});
+    return;
+  }
+  abrirParametrosVendas(empresaAtual());
+  carregarParametrosEDoc(Q_Viagem.FieldByName("CNPJ").Value());
+  VerificaVencimentoCertificado("cte");
+  carregarMotivosContingencia(Texto(Q_Parametros, "EDOC_MOTIVOS_CONTINGENCIA"));
+  carregarModosCTe();
+  btnDocumentos->SetVisible(true);
+  for (TButton* b : {btnCertificados, btnTermoCompromisso, btnComprovantes}) b->SetVisible(false);
+  LblDanfeDacte->SetCaption("DACTE");
+  habilitaEdocViagem(0, Inteiro(Q_Viagem, "ID_CTE_VIAGEM"));
+  ShowModal();
+}
 void TF_eDoc::mostraSomente(TTabSheet* pagina) {
   escondeTodasAsAbas();
   TabSheetNFe->SetTabVisible(false);
@@ -734,6 +815,7 @@ void TF_eDoc::gerenciarCTe() {
 void TF_eDoc::gerenciarMDFe() {
   mostraSomente(TabSheetMDFe);
   Q_MDFe.Close();
+  Q_MDFe.SQL.SetText(kSqlMDFe);
   Q_MDFe.Open();
   if (Q_MDFe.IsEmpty()) {
     MessageDlg("Nenhum documento eletrônico (Próprio) a ser gerenciado", mtWarning, {mbOK});
@@ -779,8 +861,22 @@ void TF_eDoc::gerenciarNFSe(int id_nota_fiscal) {
   }
   ShowModal();
 }
-void TF_eDoc::habilitaEdoc_Nfe_Cte(int) {}
-void TF_eDoc::habilitaEdocViagem(int, int) {}
+void TF_eDoc::habilitaEdoc_Nfe_Cte(int sequencial_romaneio) {
+  Q_Viagem.Close();
+  Q_Viagem.SQL = Q_ViagemCteNfe.SQL;
+  Q_Viagem.ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(sequencial_romaneio);
+  Q_Viagem.Open();
+  TabSheetViagem->SetTabVisible(!Q_Viagem.IsEmpty());
+}
+
+void TF_eDoc::habilitaEdocViagem(int sequencial_romaneio, int id_cte_viagem) {
+  Q_MDFe.Close();
+  Q_MDFe.SQL = Q_MDFeRomaneioViagem.SQL;
+  Q_MDFe.ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(sequencial_romaneio);
+  Q_MDFe.ParamByName("ID_CTE_VIAGEM").SetAsFloat(id_cte_viagem);
+  Q_MDFe.Open();
+  TabSheetMDFe->SetTabVisible(!Q_MDFe.IsEmpty());
+}
 
 TQuery* TF_eDoc::datasetDocumentoAtual() {
   for (TQuery* q : {&Q_NFe, &Q_Romaneio, &Q_OrdemCompra, &Q_Cte, &Q_Viagem, &Q_NFSe, &Q_MDFe})
@@ -878,7 +974,17 @@ void TF_eDoc::PageControl1Change(TObject*) {
       // The MDF-e status query comes with the MDF-e issue.
     }
   }
-  // The trip page's configuration comes with the trip issue.
+  if (PageControl1->ActivePage() == TabSheetViagem) {
+    if (v_sequencial_romaneio_viagem != 0) habilitaEdoc_Nfe_Cte(v_sequencial_romaneio_viagem);
+    if (!Q_Viagem.IsEmpty()) {
+      for (TButton* b : {btnComprovantes, btnTermoCompromisso, btnEncerra, btnCertificados}) b->SetVisible(false);
+      for (TButton* b : {btnDocumentos, btnPreview, btnExporta, btnInutiliza}) b->SetVisible(true);
+      LblDanfeDacte->SetCaption("DACTE");
+      carregarParametrosEDoc(Q_Viagem.FieldByName("CNPJ").Value());
+      carregarModosCTe();
+      // The CT-e status query comes with the CT-e issue.
+    }
+  }
 }
 
 void TF_eDoc::Q_CteAfterOpen(TDataSet& DataSet) {

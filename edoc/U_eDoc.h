@@ -212,8 +212,14 @@ public:
   TQuery Q_OrdemCompra{"Q_OrdemCompra"};
   TDataSource DS_OrdemCompra{"DS_OrdemCompra", &Q_OrdemCompra};
   TDBGrid* DBTVOrdemCompra = nullptr;
-  // The other grid pages' lists, declared with their entries' issues.
+  // The trip page: closed CT-e of the trips under key 14, or of a load's orders
+  // (Q_ViagemCteNfe's statement); the load's or trip's MDF-e (Q_MDFeRomaneioViagem's).
+  TUpdateSQL Upd_Viagem{"Upd_Viagem"};
   TQuery Q_Viagem{"Q_Viagem"};
+  TDataSource DS_Viagem{"DS_Viagem", &Q_Viagem};
+  TDBGrid* DBTVViagem = nullptr;
+  TQuery Q_ViagemCteNfe{"Q_ViagemCteNfe"};
+  TQuery Q_MDFeRomaneioViagem{"Q_MDFeRomaneioViagem"};
 
   // The cancelled-stamp report of the notes under key 5 of the IN-list table.
   TppReport Relatorio;

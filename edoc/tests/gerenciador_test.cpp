@@ -942,3 +942,66 @@ TEST_F(GerenciadorTest, ThePurchaseOrderEntryListsItsSettlementsNotesAndReadsIts
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GerenciadorTest, TheTripEntryAndTheLoadsLinksShowTheirCTeAndMDFePages) {
+  Executa("INSERT INTO NORVA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, CODIGO_EMPRESA) VALUES (8701, 1)");
+  Executa("INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, NUMERO_CTE, SERIE, SITUACAO, FECHADO, FORMA_EMISSAO, ID_CTE_VIAGEM,\n"
+          "  VALOR_PRESTACAO_SERVICO_TOTAL) VALUES (87011, 1, 5511, '1', 'A', 1, 1, 8701, 2100.00)");
+  Executa("INSERT INTO NORVA_FIS.CTE_VIAGEM_PEDIDO (ID_CTE_VIAGEM_PEDIDO, ID_CTE_VIAGEM, ID_CTE, SEQUENCIAL_PEDIDO)\n"
+          "VALUES (87001, 8701, 87011, 8750)");
+  Executa("INSERT INTO NORVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, NUMERO_MDFE, SERIE, SITUACAO_MDFE, SITUACAO_FECHAMENTO,\n"
+          "  FORMA_EMISSAO, EMITENTE_CNPJ, SEQUENCIAL_ROMANEIO, ID_CTE_VIAGEM) VALUES\n"
+          "  (87011, 1, 311, '1', 'A', 'F', 1, '03487152000159', 87002, NULL),\n"
+          "  (87012, 1, 312, '1', 'A', 'F', 1, '03487152000159', NULL, 8701)");
+  Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO)\n"
+          "VALUES (87001, 87001, 87002, 8750)");
+  InsereClausulaIn(14, Variant(87002.0));
+  ui.OnForm("F_eDoc")
+      .Do([&](TForm&) {
+        EXPECT_EQ(form->PageControl1->ActivePage(), form->TabSheetRomaneio);
+        EXPECT_TRUE(form->TabSheetViagem->TabVisible());
+        EXPECT_TRUE(form->TabSheetMDFe->TabVisible());
+        EXPECT_EQ(form->v_sequencial_romaneio_viagem, 87002);
+        EXPECT_EQ(form->v_id_viagem_romaneio, 8701);
+        EXPECT_EQ(Inteiro(form->Q_MDFe, "NUMERO_MDFE"), 311);
+      })
+      .SelectTab("PageControl1", "TabSheetViagem")
+      .Do([&](TForm&) {
+        EXPECT_TRUE(form->paginaCTeAtiva());
+        EXPECT_EQ(form->LblDanfeDacte->Caption(), "DACTE");
+        EXPECT_EQ(Inteiro(form->Q_Viagem, "NUMERO_DOCUMENTO"), 5511);
+        EXPECT_EQ(form->comboModo->Items()[3], "SVC-SP");
+      })
+      .SelectTab("PageControl1", "TabSheetMDFe")
+      .Do([&](TForm&) {
+        EXPECT_TRUE(form->paginaMDFeAtiva());
+        EXPECT_EQ(form->LblDanfeDacte->Caption(), "DAMDFE");
+        EXPECT_TRUE(form->btnEncerra->Visible());
+      })
+      .Close();
+  form->gerenciarRomaneio();
+  ui.Verify();
+
+  InsereClausulaIn(14, Variant(8701.0));
+  ComponentPtr<TF_eDoc> viagem = MakeComponent<TF_eDoc>(nullptr);
+  ui.OnForm("F_eDoc")
+      .Do([&](TForm&) {
+        EXPECT_EQ(viagem->PageControl1->ActivePage(), viagem->TabSheetViagem);
+        EXPECT_EQ(viagem->Q_Viagem.RecordCount(), 1);
+        EXPECT_TRUE(viagem->TabSheetMDFe->TabVisible());
+        EXPECT_EQ(Inteiro(viagem->Q_MDFe, "NUMERO_MDFE"), 312);
+      })
+      .Close();
+  viagem->gerenciarViagem();
+  ui.Verify();
+
+  LimpaClausulaIn(14);
+  ComponentPtr<TF_eDoc> vazio = MakeComponent<TF_eDoc>(nullptr);
+  ui.ExpectMessage("Nenhum documento eletrônico a ser gerenciado");
+  vazio->gerenciarViagem();
+  ui.Verify();
+}
+
+}  // namespace

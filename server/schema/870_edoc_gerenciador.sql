@@ -141,3 +141,21 @@ CREATE TABLE IF NOT EXISTS norva_pcp.sigsif_apuracao_abate_lote (
 ALTER TABLE norva_pcp.sigsif_apuracao_abate_lote
   ADD COLUMN IF NOT EXISTS id_sigsif_apuracao_abate numeric(10),
   ADD COLUMN IF NOT EXISTS id_lote_abate numeric(10);
+
+-- The trip page and the load's links: the CT-e of a trip, the orders a trip carries and the
+-- MDF-e of a load or trip.
+ALTER TABLE norva_fis.cte
+  ADD COLUMN IF NOT EXISTS id_cte_viagem numeric(10);
+CREATE INDEX IF NOT EXISTS cte_viagem_cte ON norva_fis.cte (id_cte_viagem);
+CREATE TABLE IF NOT EXISTS norva_fis.cte_viagem_pedido (
+  id_cte_viagem_pedido numeric(10) NOT NULL CONSTRAINT pk_cte_viagem_pedido PRIMARY KEY
+);
+ALTER TABLE norva_fis.cte_viagem_pedido
+  ADD COLUMN IF NOT EXISTS id_cte_viagem numeric(10),
+  ADD COLUMN IF NOT EXISTS id_cte numeric(10),
+  ADD COLUMN IF NOT EXISTS sequencial_pedido numeric(10);
+CREATE INDEX IF NOT EXISTS cte_viagem_pedido_pedido ON norva_fis.cte_viagem_pedido (sequencial_pedido);
+CREATE INDEX IF NOT EXISTS nota_saida_pedido ON norva_mat.nota_saida (sequencial_pedido);
+ALTER TABLE norva_fis.mdfe
+  ADD COLUMN IF NOT EXISTS sequencial_romaneio numeric(10),
+  ADD COLUMN IF NOT EXISTS id_cte_viagem numeric(10);

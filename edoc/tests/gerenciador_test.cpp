@@ -1005,3 +1005,26 @@ TEST_F(GerenciadorTest, TheTripEntryAndTheLoadsLinksShowTheirCTeAndMDFePages) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GerenciadorTest, InstallationsOfCountry5860SeeEveryLogLineInABoxAndEveryNote) {
+  Executa("UPDATE NORVA.CONFIG_NORVA SET CODIGO_PAIS_EMPRESA = 5860");
+  ui.ExpectMessage("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\rFalha X")
+      .OfType(mtWarning);
+  form->exibirLog("Falha X", clRed);
+  ui.Verify();
+  form->exibirLog("", clRed);  // an empty line shows no box
+  ui.OnForm("F_eDoc")
+      .Do([&](TForm&) {
+        EXPECT_EQ(form->DBText1->Caption(), "87009");
+        stub.LimpaPedidos();
+        UserInput::Click(*form->btnAtualizaStatus);
+        EXPECT_TRUE(stub.Pedidos().empty());  // no status query here
+      })
+      .Close();
+  form->gerenciarNFe(87009);
+  ui.Verify();
+}
+
+}  // namespace

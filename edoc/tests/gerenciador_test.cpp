@@ -169,10 +169,14 @@ TEST_F(GerenciadorTest, AnEmptyPasswordGoesAsAnEmptyValue) {
 TEST_F(GerenciadorTest, AServerOutOfReachShowsThePanelAndSendIsRefusedWithoutAPost) {
   const struct {
     TFalhaStub falha;
+    bool portaFechada;
     const char* trecho;
-  } casos[] = {{TFalhaStub::Http500, "500 Internal Server Error"}, {TFalhaStub::Atraso, "Atenção! Falha de comunicação"}};
+  } casos[] = {{TFalhaStub::Http500, false, "500 Internal Server Error"},
+               {TFalhaStub::Atraso, false, "Atenção! Falha de comunicação"},
+               {TFalhaStub::Nenhuma, true, "Atenção! Falha de comunicação"}};
   setenv("RECV_EDOC_TIMEOUT_S", "1", 1);
   for (const auto& c : casos) {
+    if (c.portaFechada) Executa("UPDATE NORVA_NFE.PARAMETROS SET EDOC_PORTA = 1 WHERE CODIGO_EMPRESA = 1");
     ComponentPtr<TF_eDoc> f = MakeComponent<TF_eDoc>(nullptr);
     stub.LimpaFalhas();
     stub.DefineFalha("/nfe/modo", c.falha, 2500);

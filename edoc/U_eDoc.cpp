@@ -934,7 +934,14 @@ void TF_eDoc::FormShow(TObject* Sender) {
   btnTermoCompromisso->SetVisible(pagina == TabSheetRomaneio);
   btnImprimeConvencional->SetEnabled(true);
   btnMonitoramento->SetVisible(utilizaSistemaMonitoramento);
-  HabilitarControleContingenciaEPEC(true);
+  try {
+    HabilitarControleContingenciaEPEC(true);
+  } catch (const EAbort&) {
+    // The EPEC control without its interval (warned): the show's remaining steps end here,
+    // the form opens with FS-DA not permitted.
+    vPermiteContigenciaFSDA = false;
+    return;
+  }
   TrataIndicadoresContingencia(formaEmissaoAtual());
   vPermiteContigenciaFSDA = permiteContingenciaFSDA(empresaAtual());
   // Lists filled before the show are marked now that the permission is known.

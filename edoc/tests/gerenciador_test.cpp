@@ -1032,3 +1032,18 @@ TEST_F(GerenciadorTest, InstallationsOfCountry5860SeeEveryLogLineInABoxAndEveryN
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GerenciadorTest, AnEpecControlWithoutIntervalWarnsAtShowAndTheFormStillOpens) {
+  Executa("UPDATE NORVA_NFE.PARAMETROS SET ATIVA_CONTROLE_EPEC = 1, CONTROLE_EPEC_INTERVALO = 0 WHERE CODIGO_EMPRESA = 1");
+  ui.ExpectMessage("Intervalo para o Controle de Contingência EPEC não configurado nos Parametros da NFe. Por favor Verique!");
+  bool aberto = false;
+  ui.OnForm("F_eDoc").Do([&](TForm&) { aberto = true; }).Close();
+  form->gerenciarNFe(87003);
+  ui.Verify();
+  EXPECT_TRUE(aberto);
+  EXPECT_FALSE(form->vPermiteContigenciaFSDA);
+}
+
+}  // namespace

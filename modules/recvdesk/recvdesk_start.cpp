@@ -3,6 +3,7 @@
 #include <span>
 
 #include "banking/entradas_banking.h"
+#include "edoc/U_eDoc.h"
 #include "integrations/entradas_integracoes.h"
 #include "modules/common/module_life.h"
 #include "payables/entradas_titulos.h"
@@ -11,8 +12,9 @@
 namespace {
 
 // The customer print layouts are exports of recvdesk2 only.
-[[maybe_unused]] const bool Iniciado = (InicializaModulo({}), RegistraEntradasTitulosPagar(), RegistraEntradasBanking(),
-                                        RegistraIntegracoes(), RegistraEntradasNotasEntradaIrma(), true);
+[[maybe_unused]] const bool Iniciado =
+    (InicializaModulo({}), RegistraEntradasTitulosPagar(), RegistraEntradasBanking(), RegistraEntradasEdoc(),
+     RegistraIntegracoes(), RegistraEntradasNotasEntradaIrma(), true);
 
 }  // namespace
 

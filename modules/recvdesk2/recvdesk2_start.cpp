@@ -3,6 +3,7 @@
 #include <array>
 
 #include "banking/entradas_banking.h"
+#include "edoc/U_eDoc.h"
 #include "integrations/entradas_integracoes.h"
 #include "modules/common/module_life.h"
 #include "payables/entradas_titulos.h"
@@ -17,7 +18,7 @@ constexpr std::array<TExportacaoImpressao, 0> ExportacoesImpressao{};
 
 [[maybe_unused]] const bool Iniciado =
     (InicializaModulo(ExportacoesImpressao), RegistraEntradas(EntradasRecepcao()), RegistraEntradas(EntradasItens()),
-     RegistraEntradasTitulosPagar(), RegistraEntradasBanking(), RegistraEntradasImportacaoXml(),
+     RegistraEntradasTitulosPagar(), RegistraEntradasBanking(), RegistraEntradasEdoc(), RegistraEntradasImportacaoXml(),
      RegistraServicosRecepcao(), RegistraIntegracoes(), true);
 
 }  // namespace

@@ -6,3 +6,10 @@
 #include <string_view>
 
 std::string UrlEncode(std::string_view text);
+
+// The document server's "arquivo" encoding: letters, digits and ! $ ' ( ) * - . _ @ stay, a
+// blank is "+", every other byte %XX (upper-case hex digits).
+std::string UrlEncodeArquivo(std::string_view text);
+// The standard form encoding of names and values (application/x-www-form-urlencoded):
+// letters, digits and * - . _ stay, a blank is "+", every other byte %XX.
+std::string UrlEncodeFormulario(std::string_view text);

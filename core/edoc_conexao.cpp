@@ -1,0 +1,48 @@
+#include "core/edoc_conexao.h"
+
+std::string MaiusculasAscii(std::string_view texto) {
+  std::string saida(texto);
+  for (char& c : saida)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return saida;
+}
+
+std::string LinhaCookieEDoc(std::string_view cnpj, std::string_view grupo, std::string_view usuario,
+                            std::string_view senha) {
+  std::string linha = "ManagerAPIWeb=cnpj=";
+  linha.append(cnpj).append("&grupo=").append(grupo).append("&usuario=").append(usuario);
+  linha.append("&senha=").append(senha).append(";");
+  return linha;
+}
+
+std::string CampoEDoc(std::string_view linha, std::string_view delimitador, int numero) {
+  if (numero < 1) return {};
+  if (delimitador.empty()) return numero == 1 ? std::string(linha) : std::string();
+  std::size_t inicio = 0;
+  for (int i = 1; i < numero; ++i) {
+    const std::size_t p = linha.find(delimitador, inicio);
+    if (p == std::string_view::npos) return {};
+    inicio = p + delimitador.size();
+  }
+  const std::size_t fim = linha.find(delimitador, inicio);
+  return std::string(linha.substr(inicio, fim == std::string_view::npos ? std::string_view::npos : fim - inicio));
+}
+
+bool ExcecaoEDoc(std::string_view resposta) {
+  return MaiusculasAscii(resposta).find("EXCEPTION") != std::string::npos;
+}
+
+std::string TextoExcecaoEDoc(std::string_view resposta, std::string_view delimitador) {
+  std::string_view resto = resposta;
+  const std::size_t primeiro = delimitador.empty() ? std::string_view::npos : resto.find(delimitador);
+  if (primeiro != std::string_view::npos) resto.remove_prefix(primeiro + delimitador.size());
+  const std::size_t segundo = delimitador.empty() ? std::string_view::npos : resto.find(delimitador);
+  if (segundo == std::string_view::npos) return " " + std::string(resto);
+  return std::string(resto.substr(0, segundo)) + " " + std::string(resto.substr(segundo + delimitador.size()));
+}
+
+std::optional<std::string> CertificadoVencidoEDoc(std::string_view resposta) {
+  const std::size_t p = MaiusculasAscii(resposta).find("CERTIFICADO VENCIDO EM");
+  if (p == std::string::npos) return std::nullopt;
+  return "Atenção! " + std::string(resposta.substr(p, 43));
+}

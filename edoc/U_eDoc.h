@@ -1,0 +1,430 @@
+#pragma once
+// The electronic-document manager "Gerenciador e-Doc" (TF_eDoc): one page per document set
+// (NF-e, CT-e, NFS-e, load, cattle purchase order, trip, MDF-e, imported supplier document),
+// the command panel whose buttons act on the shown page's kind, the progress log, the server's
+// service status and issue mode, the certificate-expiry notice and the clerk's print
+// preferences. Every document operation is a request to the company's document server
+// (Manager eDoc) over IdHTTP1, authenticated by the cookie line built from the company's
+// parameter row; the password goes nowhere else.
+//
+// The goods-receipt lists open it through core's registry ("TF_eDoc", EntradasEdoc): created,
+// `vIdentificador` set, `gerenciarNFe` run, released. While it lives it is core's F_eDoc
+// (IEDocLog), the log other libraries write to.
+#include "edoc/log_progresso.h"
+#include "edoc/tipos_edoc.h"
+#include "framework/C_Single_Form5.h"
+
+#include "core/call_registry.h"
+#include "core/edoc_log.h"
+#include "platform/base/variant.h"
+#include "platform/db/query.h"
+#include "platform/db/update_sql.h"
+#include "platform/net/screen_http.h"
+#include "platform/report/elements.h"
+#include "platform/report/report.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/check_controls.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/db_edits.h"
+#include "platform/ui/db_grid.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/edits.h"
+#include "platform/ui/labels.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/page_control.h"
+#include "platform/ui/timer.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class TF_eDoc : public TF_Single_Form5, public IEDocLog {
+public:
+  // Public state a caller may set before the entry operation.
+  std::string vIdentificador;
+  std::string vTipo;
+  int vParametroDataFaturamento = 0;
+  int vCodigoEmpresa = 0;
+  std::string vDataFaturamento;
+  // Connection state (set by carregarParametrosEDoc).
+  std::string ServerURL;
+  std::string delimitador;
+  bool FSemControle = false;
+  bool utilizaSistemaMonitoramento = false;
+  bool utilizaIntegracaoSafeTrace = false;
+  bool V_ValidaSigSifApuracaoFechamentoAbate = false;
+  bool V_ExistGuiaRecolhimento = false;
+  bool vPermiteContigenciaFSDA = false;
+  int V_QtdeReentradaSelecionado = 0;
+  std::string FSQLPlugBoleto;
+  int v_id_viagem_romaneio = 0;
+  int v_sequencial_romaneio_viagem = 0;
+  // The CT-e voiding dialog's starting emitter; nothing assigns it.
+  double FEmitente_CTe = 0;
+
+  // Top panels.
+  TPanel* pnlAlerta;
+  TLabel* lblTextoDocumentosPendentes;
+  TSpeedButton* btnContingencia;
+  TPanel* pnlVerificaCertificado;
+  TLabel* lblVerificaCertificado;
+  // Pages.
+  TPageControl* PageControl1;
+  TTabSheet* TabSheetNFe;
+  TTabSheet* TabSheetCTe;
+  TTabSheet* TabSheetNFSe;
+  TTabSheet* TabSheetRomaneio;
+  TTabSheet* TabSheetOrdemCompra;
+  TTabSheet* TabSheetViagem;
+  TTabSheet* TabSheetMDFe;
+  TTabSheet* TabSheetDFe;
+  // NF-e page: captions and values of one note.
+  TDBText* DBText1;   // ID
+  TDBText* DBText2;   // Tipo
+  TDBText* DBText3;   // Documento
+  TDBText* DBText5;   // Entidade
+  TDBText* DBText6;   // Razão Social
+  TDBText* DBText7;   // Data Emissão
+  TDBText* DBText8;   // Valor
+  TDBText* DBText4;   // Chave de Acesso (click: copy menu)
+  TDBText* DBText9;   // Situação
+  TDBText* DBText10;  // Modo
+  TDBText* DBText11;  // Protocolo
+  TDBText* DBText12;  // Feito por
+  TGroupBox* GroupBoxCancelamento;
+  TDBText* DBText13;  // cancellation protocol
+  TDBText* DBText14;  // cancellation user
+  // DFe page: the imported document.
+  TDBText* DBTextDFe1;
+  TDBText* DBTextDFe2;
+  TDBText* DBTextDFe3;
+  TDBText* DBTextDFe5;
+  TDBText* DBTextDFe6;
+  TDBText* DBTextDFe7;
+  TDBText* DBTextDFe8;
+  TDBText* DBTextDFe4;
+  TDBText* DBTextDFe9;
+  TDBText* DBTextDFe10;
+  TDBText* DBTextDFe11;
+  // Grid pages' buttons.
+  TButton* btnAverbarCTe;
+  TButton* btnObservacoesRomaneio;
+  TButton* btnDesfazerFaturamento;
+  TButton* btnObservacoesOrdemCompra;
+  TButton* btnDesfazerManifestacao;
+  TButton* btnObservacoesViagem;
+  TButton* btnAverbarViagem;
+  TButton* btnObservacoesMDFe;
+  TButton* btnInserirCondutor;
+  // Command panel.
+  TPanel* Panel1;
+  TLabel* lblOperacoes;
+  TLabel* LblDanfeDacte;
+  TLabel* lblExtras;
+  TButton* btnEnvia;
+  TButton* btnResolve;
+  TButton* btnCancela;
+  TButton* btnImprime;
+  TButton* btnPreview;
+  TButton* btnReenvia;
+  TButton* btnExporta;
+  TButton* btnInutiliza;
+  TButton* btnDocumentos;
+  TButton* btnCertificados;
+  TButton* btnComprovantes;
+  TButton* btnEncerra;
+  TButton* btnMonitoramento;
+  TButton* btnTermoCompromisso;
+  TPanel* pnlGerenciador;
+  TPanel* pnlStatusComunicacaoManager;
+  TMemo* MemoMensagemFalhaComunicacao;
+  TGroupBox* GroupBoxProgresso;
+  TMemo* RichProgresso;
+  TGroupBox* GroupBoxEdoc;
+  TLabel* lblAmbienteCaption;
+  TLabel* lblAmbiente;
+  TLabel* lblModoCaption;
+  TComboBox* comboModo;
+  TLabel* lblSefazCaption;
+  TLabel* lblSefaz;
+  TLabel* lblScanCaption;
+  TLabel* lblScan;
+  TSpeedButton* btnAtualizaStatus;
+  TGroupBox* GroupBoxMotivoContingencia;
+  TComboBox* ComboBoxMotivoContingencia;
+  TLabel* lblImpressao;
+  TCheckBox* CheckUtilizaImpressaoEdoc;
+  TComboBox* ComboBoxImpressoras;
+  // Selection buttons of the grid pages.
+  TPanel* Panel4;
+  TButton* b_InverterSelecao;
+  TButton* b_DesmarcarTodos;
+  TButton* b_SelecionarTodos;
+  TButton* btnExportarExcel;
+  // Conventional print (companies without NF-e).
+  TPanel* Pnl_Impressao;
+  TButton* btnImprimeConvencional;
+  TButton* btnCancelaIntegral;
+  TButton* btnCancelaFormulario;
+  TButton* btnComprovanteConvencional;
+  TButton* btnDocumentosConvencional;
+  TLabel* lblDataCertificado;
+  // Copy menu of the access key, timers, dialogs.
+  TPopupMenu* PopupMenuChave;
+  TMenuItem* CopiarChaveAcesso1;
+  TTimer* TimerAtualizaStatus;
+  TTimer* TimerStandBy;
+  TOpenDialog* SelecionaPasta;  // the folder browser of the XML export
+  TSaveDialog* SaveDialog1;     // the imported document's XML
+
+  TQuery Q_Parametros{"Q_Parametros"};
+  TQuery Q_ParametrosVendas{"Q_ParametrosVendas"};
+  TQuery Q_NFe{"Q_NFe"};
+  TDataSource DS_NFe{"DS_NFe", &Q_NFe};
+  TQuery Q_NotasDestinadas{"Q_NotasDestinadas"};
+  TDataSource DS_NotasDestinadas{"DS_NotasDestinadas", &Q_NotasDestinadas};
+  TUpdateSQL Upd_UsuarioPreferencias{"Upd_UsuarioPreferencias"};
+  TQuery Q_UsuarioPreferencias{"Q_UsuarioPreferencias"};
+  TQuery Q_NFeSelecionada{"Q_NFeSelecionada"};
+  TQuery Q_DanfeConferencia{"Q_DanfeConferencia"};
+  // The load page: its notes, checked in SEL (the update object writes nothing).
+  TUpdateSQL Upd_Romaneio{"Upd_Romaneio"};
+  TQuery Q_Romaneio{"Q_Romaneio"};
+  TDataSource DS_Romaneio{"DS_Romaneio", &Q_Romaneio};
+  TDBGrid* DBTVRomaneio = nullptr;
+  // The CT-e and MDF-e pages.
+  TUpdateSQL Upd_Cte{"Upd_Cte"};
+  TQuery Q_Cte{"Q_Cte"};
+  TDataSource DS_Cte{"DS_Cte", &Q_Cte};
+  TDBGrid* DBTVCte = nullptr;
+  TUpdateSQL Upd_MDFe{"Upd_MDFe"};
+  TQuery Q_MDFe{"Q_MDFe"};
+  TDataSource DS_MDFe{"DS_MDFe", &Q_MDFe};
+  TDBGrid* DBTVMDFe = nullptr;
+  // The NFS-e page: the notes under the key its entry names (:CHAVE).
+  TUpdateSQL Upd_NFSe{"Upd_NFSe"};
+  TQuery Q_NFSe{"Q_NFSe"};
+  TDataSource DS_NFSe{"DS_NFSe", &Q_NFSe};
+  TDBGrid* DBTVNFSe = nullptr;
+  // The purchase-order page: the notes of the order's settlements.
+  TUpdateSQL Upd_OrdemCompra{"Upd_OrdemCompra"};
+  TQuery Q_OrdemCompra{"Q_OrdemCompra"};
+  TDataSource DS_OrdemCompra{"DS_OrdemCompra", &Q_OrdemCompra};
+  TDBGrid* DBTVOrdemCompra = nullptr;
+  // The trip page: closed CT-e of the trips under key 14, or of a load's orders
+  // (Q_ViagemCteNfe's statement); the load's or trip's MDF-e (Q_MDFeRomaneioViagem's).
+  TUpdateSQL Upd_Viagem{"Upd_Viagem"};
+  TQuery Q_Viagem{"Q_Viagem"};
+  TDataSource DS_Viagem{"DS_Viagem", &Q_Viagem};
+  TDBGrid* DBTVViagem = nullptr;
+  TQuery Q_ViagemCteNfe{"Q_ViagemCteNfe"};
+  TQuery Q_MDFeRomaneioViagem{"Q_MDFeRomaneioViagem"};
+
+  // The cancelled-stamp report of the notes under key 5 of the IN-list table.
+  TppReport Relatorio;
+  TppImage* ppImageLogo = nullptr;
+  TppLabel* ppLabelTarja1 = nullptr;
+  TppLabel* ppLabelTarja2 = nullptr;
+  TppLabel* ppLabelTarja3 = nullptr;
+  void RelatorioBeforePrint();
+
+  // The HTTP client of every server request.
+  TIdHTTP IdHTTP1;
+  // The progress log's lines with their colour and weight.
+  TLogProgresso Log;
+
+  explicit TF_eDoc(TComponent* AOwner);
+  ~TF_eDoc() override;
+
+  // Entry operations: each shows the form modally and returns when it closed.
+  TNFe gerenciarNFe(int id_nota_fiscal);
+  void gerenciarOrdemCompra(int id_ordem_compra);
+  void gerenciarRomaneio();
+  void gerenciarViagem();
+  void gerenciarCTe();
+  void gerenciarNFSe(int id_nota_fiscal);
+  void gerenciarMDFe();
+  void habilitaEdoc_Nfe_Cte(int sequencial_romaneio);
+  void habilitaEdocViagem(int sequencial_romaneio, int id_cte_viagem);
+
+  // IEDocLog.
+  void exibirLog(const std::string& texto, TColor cor) override;
+  bool Exibindo() const override { return Visible(); }
+  bool AbaNFeVisivel() const override { return TabSheetNFe->TabVisible(); }
+  bool AbaNFSeVisivel() const override { return TabSheetNFSe->TabVisible(); }
+
+  void habilitarBotoes(bool Habilitar, bool ManterExtras);
+  void carregarMotivosContingencia(const std::string& texto);
+  void VerificaVencimentoCertificado(const std::string& tipo);
+  std::string impressoraEDocSelecionada() const;
+  void Visi();
+  bool existeGuiaRecolhimento(double ordem, double empresa);
+  bool apuracaoAbateFechada(double ordem);
+  TDateTime fDataServidor();
+  TDateTime ServerDate();
+  static std::string GetNomeDiretorioTemp();
+  double tipoDocumentoNFe(double id_nota_fiscal);
+  TQuery* datasetDocumentoAtual();
+
+  // Connection (document server protocol).
+  void carregarParametrosEDoc(const Variant& cnpj);
+  void validaException(const std::string& retorno);
+  bool validaExceptionSemRetornarExcecao(const std::string& retorno);
+  bool verificarCertificadoVencido(const std::string& retorno);
+  std::string Get(const std::string& caminho);
+  std::string Post(const std::string& caminho, const std::vector<std::string>& linhas);
+
+  // Answers shared by every kind.
+  void interpretarRetorno(const std::string& linha, TRetornoManager& result, double id_nota);
+  void montarRetornoNFe(double id_nota, const std::string& chave, TRetornoManager& result, bool consultar,
+                        const std::string& descricaoModo, const std::string& linha);
+  void exibirRetornoNFe(const TRetornoManager& r, const std::string& tipo);
+  void consultarNFe(const std::string& chave, TRetornoManager& result, double id_nota);
+  void lerModoOperacaoServidor();
+  std::string numeracaoAutomaticaManager(const std::string& Tipo);
+  // The row rule of the TX2 texts: one "COLUMN=value" line per column of the current row but
+  // the last (the row's key); NULL and empty columns omitted; lines joined and trimmed.
+  static void adicionarCamposTX2(TStringList& lista, const TDataSet& q);
+
+  // Issue modes, status and contingency.
+  void btnAtualizaStatusClick(TObject* Sender);
+  void atualizarStatusServico();
+  void consultarStatusServicoNFe();
+  std::string validarStatus(const std::string& retorno);
+  void comboModoChange(TObject* Sender);
+  void comboModoCloseUp(TObject* Sender);
+  // The clerk picks a mode: the change, then the close-up, as the list runs them.
+  void comboModoSelect(TObject* Sender);
+  void alterarModoEmissao();
+  void alterarModoNFe(const std::string& descricao);
+  void alterarModoCTe(const std::string& descricao);
+  void validarModo(const std::string& retorno);
+  TFormaEmissao formaEmissaoAtual() const;
+  void carregarModosNFe();
+  void carregarModosCTe();
+  void carregarModosMDFe();
+  void carregarModosNFSe();
+  void desabilitarItemModo(TComboBox* Combo, int Indice, bool Ativo);
+  bool itemModoDesabilitado(int Indice) const;
+  bool permiteContingenciaFSDA(double CodigoEmpresa);
+  void exibirFalhaComunicacao(bool Exibir, const std::string& Texto);
+  void HabilitarControleContingenciaEPEC(bool Habilitar);
+  void TrataIndicadoresContingencia(const TFormaEmissao& Forma_Emissao);
+  void TimerAtualizaStatusTimer(TObject* Sender);
+  void TimerStandByTimer(TObject* Sender);
+  void btnContingenciaClick(TObject* Sender);
+  void ConsultarStatusNFe(TMemo* mmFita, TStatusNFCe& result);
+  void ConsultarStatusNFeParametros(std::string& result);
+  void ValidarStatusNFeParametros(const std::string& retorno, TStatusNFCe& result);
+  void ConsultaFormaEmissaoNFE(std::string& result);
+  void ConsultaFormaEmissaoNFCE(std::string& result);
+  void AlterarModoNFeParametros(const std::string& modo);
+
+  // Command dispatch.
+  bool paginaMDFeAtiva() const;
+  bool paginaCTeAtiva() const;
+  bool paginaNFSeAtiva() const;
+  bool documentoImportado() const;
+  void btnEnviaClick(TObject* Sender);
+  void btnResolveClick(TObject* Sender);
+  void btnCancelaClick(TObject* Sender);
+  void btnInutilizaClick(TObject* Sender);
+  void btnReenviaClick(TObject* Sender);
+  void btnExportaClick(TObject* Sender);
+  void btnPreviewClick(TObject* Sender);
+  void btnImprimeClick(TObject* Sender);
+  void b_SelecionarTodosClick(TObject* Sender);
+  void b_DesmarcarTodosClick(TObject* Sender);
+  void b_InverterSelecaoClick(TObject* Sender);
+  void enviarDocumentos();
+  void resolverDocumentos();
+  void cancelarFacade();
+  void inutilizarFacade();
+  void reenviarEmailFacade();
+  void exportarXmlFacade();
+  void previewFacade();
+  void imprimeFacade();
+  TQuery* selecionarNFe();
+
+  // The kind operations, one source file each, filled by the issues of their kinds; until
+  // then each says the function is not available and changes nothing.
+  void validarDatasFaturamento();
+  void enviarNFe(TQuery* selecao);
+  void resolverNFeFacade(TQuery* Q_Notas);
+  void enviarCTe();
+  void resolverCTe();
+  void enviarMDFe();
+  void resolverMDFe();
+  void enviarNFSe();
+  void resolverNFSe();
+  void gerenciaCancelamentoNFe();
+  void cancelarCTe();
+  void cancelarMDFe();
+  void reenviarEmailNFe();
+  void reenviarEmailCTe();
+  void reenviarEmailMDFe();
+  void reenviarEmailNFSe();
+  void gerenciaExportacao();
+  void previewNFe();
+  void previewCTe();
+  void previewMDFe();
+  void previewNFSe();
+  void operacaoDocumentoImportado();
+  void imprimeCTe();
+  void imprimeMDFe();
+  void definirImpressaoUnidadeTributada(TQuery* selecao);
+  void marcarGrade(bool Marcar);
+  void inverterGrade();
+  void marcarRomaneio(int Valor);
+  void inverterRomaneio();
+  TDBGrid* gridAtiva();
+
+  // Form events.
+  void FormCreate(TObject* Sender) override;
+  void FormShow(TObject* Sender) override;
+  void FormClose(TObject* Sender, TCloseAction& Action);
+  void PageControl1Change(TObject* Sender);
+  void CheckUtilizaImpressaoEdocClick(TObject* Sender);
+  void ComboBoxImpressorasCloseUp(TObject* Sender);
+  void Q_UsuarioPreferenciasAfterInsert(TDataSet& DataSet);
+  void CopiarChaveAcesso1Click(TObject* Sender);
+  void DBText4Click(TObject* Sender);
+  void Q_NFeAfterOpen(TDataSet& DataSet);
+  void Q_RomaneioAfterOpen(TDataSet& DataSet);
+  void Q_CteAfterOpen(TDataSet& DataSet);
+  void Q_MDFeAfterOpen(TDataSet& DataSet);
+
+  // The entity whose preference row the form keeps (0 without a staff row).
+  double idEntidadeUsuario() const { return idEntidade_; }
+  // The alignment the communication memo shows its text with.
+  TAlignment alinhamentoFalhaComunicacao() const { return alinhamentoFalha_; }
+
+private:
+  void declaraRelatorio();
+  void carregarPreferenciasUsuario();
+  void salvarPreferenciasUsuario();
+  void carregarImpressorasEDoc();
+  void abrirParametrosVendas(double empresa);
+  void abrirParametros(double empresa);
+  double empresaAtual();
+  void escondeTodasAsAbas();
+  void configuraDocumentoImportado();
+  // Shows only that page, as the list entries do.
+  void mostraSomente(TTabSheet* pagina);
+  std::string descricaoSituacaoNFe(const std::string& letra);
+
+  bool escolhaRecusada_ = false;  // the last pick was a disabled entry
+  std::string ultimaConsulta_;  // the last one-document query answer
+  std::vector<int> marcadoresModo_;  // per mode entry: 1 = disabled
+  double idEntidade_ = 0;
+  TAlignment alinhamentoFalha_ = taCenter;
+  bool relatorioComLogotipo_ = false;
+  TPublicaFormulario<IEDocLog> publicacao_{F_eDoc, this};
+};
+
+// "TF_eDoc" for core's registry: creates the manager, sets vIdentificador from Documento,
+// runs the entry the kind names (the lists: gerenciarNFe with the note key) and releases it.
+std::span<const TEntradaRegistro> EntradasEdoc();
+void RegistraEntradasEdoc();
+extern "C" void RecvEntradasEdoc();

@@ -1,0 +1,226 @@
+// The document server connection of the manager: the company's settings, the requests, the
+// answer checks and the readings every kind shares.
+#include "edoc/U_eDoc.h"
+
+#include "core/edoc_conexao.h"
+#include "core/rotinas_tela.h"
+#include "core/text_routines.h"
+#include "edoc/caminhos_edoc.h"
+#include "edoc/retorno_edoc.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/text.h"
+#include "platform/db/field_values.h"
+#include "platform/net/url_encode.h"
+#include "platform/ui/application.h"
+#include "platform/ui/message_box.h"
+
+#include <array>
+#include <cstdlib>
+
+namespace {
+
+// The whole exchange's time-out in seconds (RECV_EDOC_TIMEOUT_S, default 120).
+long TempoLimiteMs() {
+  if (const char* v = std::getenv("RECV_EDOC_TIMEOUT_S")) {
+    char* fim = nullptr;
+    const long s = std::strtol(v, &fim, 10);
+    if (fim != v && *fim == '\0' && s > 0 && s <= 86400) return s * 1000;
+  }
+  return 120000;
+}
+
+TAbaRetorno AbaRetorno(const TF_eDoc& f) {
+  if (f.paginaMDFeAtiva()) return TAbaRetorno::MDFe;
+  if (f.paginaCTeAtiva()) return TAbaRetorno::CTe;
+  if (f.paginaNFSeAtiva()) return TAbaRetorno::NFSe;
+  return TAbaRetorno::Outra;
+}
+
+}  // namespace
+
+void TF_eDoc::carregarParametrosEDoc(const Variant& cnpj) {
+  IdHTTP1.ConnectTimeoutMs = 10000;
+  IdHTTP1.TimeoutMs = TempoLimiteMs();
+  try {
+    // 1.
+    Q_Parametros.Close();
+    Q_Parametros.ParamByName("CODIGO_EMPRESA").SetAsFloat(empresaAtual());
+    Q_Parametros.Open();
+    // 2. Only NULL counts: an empty text passes.
+    static constexpr std::array<std::pair<const char*, const char*>, 6> exigidos{{
+        {"EDOC_HOST", "Atenção! Host não configurado!"},
+        {"EDOC_PORTA", "Atenção! Porta não configurada!"},
+        {"EDOC_GRUPO", "Atenção! Grupo não configurado!"},
+        {"EDOC_USUARIO", "Atenção! Usuario não configurado!"},
+        {"EDOC_SENHA", "Atenção! Senha não configurada!"},
+        {"EDOC_DELIMITADOR", "Atenção! Delimitador não configurado!"},
+    }};
+    if (Q_Parametros.IsEmpty()) throw Exception(exigidos[0].second);
+    for (const auto& [coluna, mensagem] : exigidos)
+      if (Q_Parametros.FieldByName(coluna).IsNull()) throw Exception(mensagem);
+    // 3.
+    const std::string documento = cnpj.IsNull() ? Texto(Q_Parametros, "CNPJ") : cnpj.AsString();
+    // 4.
+    ServerURL = "http://" + Texto(Q_Parametros, "EDOC_HOST") + ":" + Q_Parametros.FieldByName("EDOC_PORTA").AsString();
+    // 5. The password goes into the cookie line and nowhere else.
+    IdHTTP1.SetRequestHeaders({{"Cookie", LinhaCookieEDoc(documento, Texto(Q_Parametros, "EDOC_GRUPO"),
+                                                          Texto(Q_Parametros, "EDOC_USUARIO"),
+                                                          Q_Parametros.FieldByName("EDOC_SENHA").AsString())}});
+    // 6.
+    delimitador = Q_Parametros.FieldByName("EDOC_DELIMITADOR").AsString();
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    Application->MessageBox(
+        "Ocorreu um erro ao configurar os Parâmetros do eDoc. Segue abaixo o erro retornado.\r" + std::string(e.what()),
+        Caption(), MB_OK | MB_ICONERROR);
+  }
+}
+
+std::string TF_eDoc::Get(const std::string& caminho) { return IdHTTP1.Get(ServerURL + caminho); }
+
+std::string TF_eDoc::Post(const std::string& caminho, const std::vector<std::string>& linhas) {
+  return IdHTTP1.Post(ServerURL + caminho, linhas);
+}
+
+void TF_eDoc::validaException(const std::string& retorno) {
+  if (!ExcecaoEDoc(retorno)) return;
+  throw Exception(TextoExcecaoEDoc(retorno, delimitador));
+}
+
+bool TF_eDoc::validaExceptionSemRetornarExcecao(const std::string& retorno) { return ExcecaoEDoc(retorno); }
+
+bool TF_eDoc::verificarCertificadoVencido(const std::string& retorno) {
+  if (const auto texto = CertificadoVencidoEDoc(retorno)) {
+    exibirFalhaComunicacao(true, *texto);
+    return true;
+  }
+  exibirFalhaComunicacao(false, "");
+  return false;
+}
+
+void TF_eDoc::interpretarRetorno(const std::string& linha, TRetornoManager& result, double id_nota) {
+  try {
+    const TAbaRetorno aba = AbaRetorno(*this);
+    result = LerLinhaRetorno(linha, delimitador, aba);
+    result.id_documento = id_nota;
+    result.descricaoSituacao = aba == TAbaRetorno::NFSe ? result.situacao : descricaoSituacaoNFe(result.situacao);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw Exception("Atenção! O Manager eDoc encontrou problemas com este documento! Verifique! \r" + std::string(e.what()));
+  }
+}
+
+void TF_eDoc::consultarNFe(const std::string& chave, TRetornoManager& result, double id_nota) {
+  const std::string resposta =
+      Get(CaminhoEDoc("nfe/consulta/chave", {{"campos", std::string(CamposEDoc::N2)}, {"chave", chave}}));
+  validaException(resposta);
+  ultimaConsulta_ = Trim(resposta);
+  interpretarRetorno(ultimaConsulta_, result, id_nota);
+}
+
+void TF_eDoc::montarRetornoNFe(double id_nota, const std::string& chave, TRetornoManager& result, bool consultar,
+                               const std::string& descricaoModo, const std::string& linha) {
+  try {
+    TRetornoManager lido;
+    if (consultar) {
+      if (paginaCTeAtiva() || paginaMDFeAtiva()) {
+        // The CT-e and MDF-e queries come with their kinds' issues.
+        throw Exception(std::string(MensagemFuncaoIndisponivel));
+      }
+      consultarNFe(chave, lido, id_nota);
+    } else {
+      interpretarRetorno(linha, lido, id_nota);
+    }
+    TRetornoManager r;
+    r.id_documento = id_nota;
+    r.protocolo = lido.protocolo;
+    r.chaveAcesso = lido.chaveAcesso;
+    r.digitoChaveAcesso = lido.digitoChaveAcesso;
+    r.codigoRetorno = lido.codigoRetorno;
+    r.descricaoRetorno = lido.descricaoRetorno;
+    r.situacao = lido.situacao;
+    r.descricaoSituacao = lido.descricaoSituacao;
+    r.eMailEnviado = lido.eMailEnviado;
+    r.destinatariosEmail = lido.destinatariosEmail;
+    r.descricaoFormaEmissao = lido.descricaoFormaEmissao;
+    r.dataCancelamento = lido.dataCancelamento;
+    r.dataAutorizacao = lido.dataAutorizacao;
+    r.numero_documento = lido.numero_documento;
+    r.serie_documento = lido.serie_documento;
+    r.xmlDestinatario = lido.xmlDestinatario;
+    r.EPEC = lido.EPEC;
+    if (r.EPEC && Trim(r.codigoRetorno) == "468")
+      r.descricaoRetorno += "\rPor Favor Aguarde o Compartilhamento do Evento EPEC pela Sefaz Nacional e Realize a "
+                            "Trasmissão da NFe Novamente.";
+    if (const auto modo = ContingenciaAceita(consultar ? ultimaConsulta_ : linha,
+                                             descricaoModo)) {
+      const bool registrada = *modo == "FS-DA" || *modo == "CONTINGENCIA";
+      r.codigoRetorno = registrada ? "999" : "124";
+      r.situacao = "P";
+      r.descricaoSituacao = "Processamento";
+      r.descricaoRetorno = *modo == "CONTINGENCIA" ? "MDFe emitido em Contingência" : "NFe emitida em Contingência " + *modo;
+      r.descricaoFormaEmissao = *modo;
+    }
+    result = r;
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw Exception("Atenção! O Manager eDoc encontrou problemas com esta NFe! Verifique! \r" + std::string(e.what()));
+  }
+}
+
+void TF_eDoc::exibirRetornoNFe(const TRetornoManager& r, const std::string& tipo) {
+  const std::string curta = tipo + ": " + r.numero_documento + " : " + r.descricaoRetorno;
+  const std::string longa = tipo + ": " + r.numero_documento + " : Código " + Trim(r.codigoRetorno) + "  " + r.descricaoRetorno;
+  const std::string modo = r.descricaoFormaEmissao;
+  if ((r.situacao == "P" && (modo == "FS-DA" || modo == "DPEC" || modo == "SCAN" || modo == "EPEC")) || r.situacao == "C")
+    exibirLog(curta, clGreen);
+  else if (r.situacao == "P" || r.situacao == "D" || r.situacao == "G")
+    exibirLog(longa, clRed);
+  else if (r.situacao != "A")
+    exibirLog(longa, clBlack);
+  else
+    exibirLog(curta, clGreen);
+}
+
+void TF_eDoc::lerModoOperacaoServidor() {
+  try {
+    const std::string caminho = CaminhoEDoc(paginaMDFeAtiva() ? "mdfe/modo/getconfig" : "nfe/modo/getconfig");
+    const std::string resposta = Get(caminho);
+    const int entrada = EntradaModoServidor(ValorConfiguracaoEDoc(resposta, "ModoOperacao"));
+    if (entrada >= 0 && entrada < comboModo->Items().Count()) {
+      comboModo->SetItemIndex(entrada);
+      comboModo->SetTag(entrada);
+    }
+    GroupBoxMotivoContingencia->SetVisible(comboModo->ItemIndex() != 0);
+    exibirFalhaComunicacao(false, "");
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    FSemControle = true;
+    exibirFalhaComunicacao(true, "Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo. [" +
+                                     std::string(e.what()) + "]");
+  }
+}
+
+std::string TF_eDoc::numeracaoAutomaticaManager(const std::string& Tipo) {
+  std::string tipo;
+  if (Tipo == "NFCE") tipo = "nfce";
+  else if (Tipo == "NFE") tipo = "nfe";
+  else if (Tipo == "MDFE") tipo = "mdfe";
+  else if (Tipo == "CTE") tipo = "cte";
+  else return {};
+  return ValorConfiguracaoEDoc(Get(CaminhoEDoc(tipo + "/modo/config")), "NumeroAutomatico");
+}
+
+void TF_eDoc::adicionarCamposTX2(TStringList& lista, const TDataSet& q) {
+  for (int i = 0; i + 1 < q.FieldCount(); ++i) {
+    const TField& campo = q.Fields(i);
+    if (campo.IsNull()) continue;
+    const std::string texto = campo.AsString();
+    if (texto.empty()) continue;
+    lista.Add(campo.FieldName() + "=" + Trim(JuntaLinhas(texto)));
+  }
+}

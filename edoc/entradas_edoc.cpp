@@ -1,0 +1,51 @@
+// "TF_eDoc" in core's registry: the goods-receipt lists' "e-Doc" command opens the manager on
+// the note's NF-e.
+#include "edoc/U_eDoc.h"
+
+#include "platform/base/text.h"
+#include "platform/ui/message_box.h"
+
+#include <array>
+#include <cstdlib>
+
+namespace {
+
+TForm* CriaEDoc(const TArgumentosChamada& a) {
+  ComponentPtr<TF_eDoc> f = MakeComponent<TF_eDoc>(nullptr);
+  // The unified goods-receipt list asks with the kind "NFe", the older one with "gerenciarNFe";
+  // only the unified list's call admits the imported document, so its name is the caller's
+  // when the call does not give one.
+  f->vIdentificador = !a.Documento.empty() ? a.Documento : a.Tipo == "NFe" ? "Ex_F_Nota_Entrada_Novo" : "";
+  if (a.Tipo.empty() || a.Tipo == "NFe" || a.Tipo == "gerenciarNFe") {
+    char* fim = nullptr;
+    const long id = std::strtol(a.ChaveNota.c_str(), &fim, 10);
+    if (a.ChaveNota.empty() || *fim != '\0') return nullptr;
+    f->gerenciarNFe(static_cast<int>(id));
+  } else if (a.Tipo == "gerenciarRomaneio") {
+    f->gerenciarRomaneio();
+  } else if (a.Tipo == "gerenciarViagem") {
+    f->gerenciarViagem();
+  } else if (a.Tipo == "gerenciarCTe") {
+    f->gerenciarCTe();
+  } else if (a.Tipo == "gerenciarMDFe") {
+    f->gerenciarMDFe();
+  } else if (a.Tipo == "gerenciarNFSe") {
+    f->gerenciarNFSe(std::atoi(a.ChaveNota.c_str()));
+  } else if (a.Tipo == "gerenciarOrdemCompra") {
+    f->gerenciarOrdemCompra(std::atoi(a.ChaveNota.c_str()));
+  } else {
+    MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK});
+  }
+  return nullptr;  // released here, as the callers do after the entry returns
+}
+
+}  // namespace
+
+std::span<const TEntradaRegistro> EntradasEdoc() {
+  static const std::array<TEntradaRegistro, 1> entradas{{{"TF_eDoc", &CriaEDoc}}};
+  return entradas;
+}
+
+void RegistraEntradasEdoc() { RegistraEntradas(EntradasEdoc()); }
+
+extern "C" void RecvEntradasEdoc() {}

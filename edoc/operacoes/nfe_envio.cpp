@@ -1,0 +1,9 @@
+// NF-e sending and resolving. Until its kind lands, each operation says the function is not
+// available in this version and changes nothing.
+#include "edoc/U_eDoc.h"
+
+#include "platform/ui/message_box.h"
+
+void TF_eDoc::enviarNFe(TQuery*) { MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK}); }
+
+void TF_eDoc::resolverNFeFacade(TQuery*) { MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK}); }

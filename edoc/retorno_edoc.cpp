@@ -1,0 +1,175 @@
+#include "edoc/retorno_edoc.h"
+
+#include "core/edoc_conexao.h"
+#include "platform/base/text.h"
+
+#include <vector>
+
+namespace {
+
+bool Contem(std::string_view texto, std::string_view parte) { return texto.find(parte) != std::string_view::npos; }
+
+// The fields of a line and where each begins (the XML takes the rest of the line).
+struct TCampos {
+  std::vector<std::string_view> campos;
+  std::vector<std::size_t> inicios;
+};
+
+TCampos Corta(std::string_view linha, std::string_view delimitador) {
+  TCampos c;
+  if (delimitador.empty()) {
+    c.campos.push_back(linha);
+    c.inicios.push_back(0);
+    return c;
+  }
+  std::size_t inicio = 0;
+  for (;;) {
+    const std::size_t p = linha.find(delimitador, inicio);
+    c.inicios.push_back(inicio);
+    if (p == std::string_view::npos) {
+      c.campos.push_back(linha.substr(inicio));
+      return c;
+    }
+    c.campos.push_back(linha.substr(inicio, p - inicio));
+    inicio = p + delimitador.size();
+  }
+}
+
+std::string Campo(const TCampos& c, std::size_t numero) {
+  return numero >= 1 && numero <= c.campos.size() ? std::string(c.campos[numero - 1]) : std::string();
+}
+
+std::string Limpo(std::string_view texto) {
+  std::string s(texto);
+  for (char& ch : s)
+    if (ch == '|' || ch == ';') ch = ' ';
+  return Trim(s);
+}
+
+// The text after `marcador` (plus `salto` characters) up to `fim`; nothing when either is missing.
+std::optional<std::string> Trecho(std::string_view& resto, std::string_view marcador, std::size_t salto,
+                                  std::string_view fim) {
+  const std::size_t p = resto.find(marcador);
+  if (p == std::string_view::npos) return std::nullopt;
+  const std::size_t depois = p + marcador.size() + salto;
+  resto = depois <= resto.size() ? resto.substr(depois) : std::string_view();
+  const std::size_t f = resto.find(fim);
+  if (f == std::string_view::npos) return std::nullopt;
+  return Limpo(resto.substr(0, f));
+}
+
+}  // namespace
+
+TRetornoManager LerLinhaRetorno(std::string_view linha, std::string_view delimitador, TAbaRetorno aba) {
+  TRetornoManager r;
+  const bool epecNaLinha = Contem(linha, " EPEC ");
+  const TCampos c = Corta(linha, delimitador);
+  r.protocolo = Campo(c, 1);
+  r.chaveAcesso = Campo(c, 2);
+  if (!r.chaveAcesso.empty()) r.digitoChaveAcesso = r.chaveAcesso.substr(r.chaveAcesso.size() - 1);
+  if (r.chaveAcesso.size() >= 35) r.formaEmissao = r.chaveAcesso.substr(34, 1);
+  if (r.chaveAcesso.size() >= 22) r.modeloDocumento = r.chaveAcesso.substr(20, 2);
+  r.EPEC = r.modeloDocumento == "55" && (epecNaLinha || r.formaEmissao == "4");
+  r.codigoRetorno = Campo(c, 3);
+  r.descricaoRetorno = Campo(c, 4);
+  r.situacao = Campo(c, 5);
+  r.eMailEnviado = Campo(c, 6);
+  r.destinatariosEmail = Campo(c, 7);
+  r.dataCancelamento = Campo(c, 8);
+  r.dataAutorizacao = Campo(c, 9);
+  r.numero_documento = Campo(c, 10);
+  r.serie_documento = Campo(c, 11);
+  r.protocoloCancelamento = Campo(c, 12);
+  if (aba == TAbaRetorno::MDFe) {
+    r.dataEncerramento = Campo(c, 13);
+    r.protocoloEncerramento = Campo(c, 14);
+  } else if (c.campos.size() >= 13) {
+    const std::string_view resto = linha.substr(c.inicios[12]);
+    if (!Trim(resto).empty()) {
+      const std::string_view fim = aba == TAbaRetorno::CTe ? "</cteProc>" : "</nfeProc>";
+      const std::string_view xml = resto.size() > 9 ? resto.substr(9) : std::string_view();
+      const std::size_t p = xml.find(fim);
+      if (p != std::string_view::npos) r.xmlDestinatario = std::string(xml.substr(0, p + fim.size()));
+    }
+  }
+  const std::string bruta = MaiusculasAscii(r.situacao);
+  const std::string texto = MaiusculasAscii(r.descricaoRetorno);
+  const bool autorizado = Contem(texto, "AUTORIZADO") || r.EPEC;
+  if (bruta == "ENCERRADA") r.situacao = "E";
+  else if (bruta == "AUTORIZADA") r.situacao = "A";
+  else if (bruta == "CANCELADA") r.situacao = "C";
+  else if (bruta == "DENEGADA") r.situacao = "G";
+  else if ((bruta == "REJEITADA" || bruta == "INUTILIZADA") && !autorizado) r.situacao = "D";
+  else if ((bruta == "REJEITADA" || bruta == "RECEBIDA") && autorizado) r.situacao = "P";
+  if (Contem(texto, "INDEVIDO") || Contem(texto, "EXISTE CT-E JA AUTORIZADO") || Contem(texto, "LOTE EM PROCESSAMENTO") ||
+      Contem(texto, "DUPLICIDADE") || (aba == TAbaRetorno::MDFe && Contem(texto, "POSTERIOR A DATA/HORA")))
+    r.situacao = "P";
+  return r;
+}
+
+std::optional<std::string> ContingenciaAceita(std::string_view linha, std::string_view descricaoModo) {
+  const std::string l = MaiusculasAscii(linha);
+  std::string modo = UpperCase(descricaoModo);
+  if (modo == "CONTINGÊNCIA") modo = "CONTINGENCIA";
+  if (modo == "FS-DA" && Contem(l, "REGISTRADA") && Contem(l, "999")) return modo;
+  if (modo == "CONTINGENCIA" && Contem(l, "REGISTRADA")) return modo;
+  if (modo == "DPEC" && Contem(l, "DPEC") && Contem(l, "124") && Contem(l, "RECEBIDO")) return modo;
+  if (modo == "EPEC" && Contem(l, "EPEC") && Contem(l, "124") && (Contem(l, "RECEBIDO") || Contem(l, "ENVIAD")))
+    return modo;
+  return std::nullopt;
+}
+
+TStatusServico LerStatusServico(std::string_view retorno, int salto) {
+  std::string texto(retorno);
+  for (std::size_t p = texto.find("\r\n"); p != std::string::npos; p = texto.find("\r\n", p + 1)) texto.replace(p, 2, " ");
+  texto = Trim(texto);
+  std::string_view resto = texto;
+  TStatusServico s;
+  const std::size_t passo = salto > 0 ? static_cast<std::size_t>(salto) : 0;
+  s.Ambiente = Trecho(resto, "AMBIENTE=", 0, "MODOATUAL");
+  s.Modo = Trecho(resto, "MODOATUAL=", 0, "SCAN=");
+  s.Scan = Trecho(resto, "SCAN=", passo, "NORMAL=");
+  s.Sefaz = Trecho(resto, "NORMAL=", passo, "[Estatística]");
+  return s;
+}
+
+std::string ValorConfiguracaoEDoc(std::string_view resposta, std::string_view nome) {
+  const std::string procurado = MaiusculasAscii(nome) + "=";
+  std::size_t inicio = 0;
+  while (inicio <= resposta.size()) {
+    std::size_t fim = resposta.find('\n', inicio);
+    std::string_view linha = resposta.substr(inicio, fim == std::string_view::npos ? std::string_view::npos : fim - inicio);
+    if (!linha.empty() && linha.back() == '\r') linha.remove_suffix(1);
+    if (MaiusculasAscii(linha.substr(0, procurado.size())) == procurado) return std::string(linha.substr(procurado.size()));
+    if (fim == std::string_view::npos) break;
+    inicio = fim + 1;
+  }
+  return {};
+}
+
+int EntradaModoStatus(std::string_view texto) {
+  if (texto == "Normal") return 0;
+  if (texto == "FSDA" || texto == "FS") return 1;
+  if (texto == "SVCAN" || texto == "SVCRS") return 2;
+  if (texto == "EPEC") return 3;
+  return -1;
+}
+
+int EntradaModoServidor(std::string_view modoOperacao) {
+  const std::string m = MaiusculasAscii(modoOperacao);
+  if (m == "NORMAL") return 0;
+  if (m == "FSDA" || m == "FS") return 1;
+  if (m == "SVCAN" || m == "SVCRS") return 2;
+  if (m == "EPEC") return 3;
+  return -1;
+}
+
+int CodigoModoStatus(std::string_view palavra) {
+  if (palavra == "Normal") return 0;
+  if (palavra == "FSDA" || palavra == "FS") return 1;
+  if (palavra == "DPEC") return 2;
+  if (palavra == "SCAN") return 3;
+  if (palavra == "SVCAN" || palavra == "EPEC") return 4;
+  if (palavra == "SVCRS") return 5;
+  return -1;
+}

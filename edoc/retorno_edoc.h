@@ -1,0 +1,50 @@
+#pragma once
+// The readings of the document server's answers that the document manager and its kinds
+// share: one delimited answer line into a TRetornoManager, the contingency acceptance of a
+// send answer, the service status text, configuration lines and the mode words. Pure text
+// routines: a missing marker or a short line gives an empty piece, never a read past the text.
+#include "edoc/tipos_edoc.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The page the answer is read for: the MDF-e page reads closing date and protocol after the
+// common fields; the CT-e page cuts the processed XML at "</cteProc>", the others at "</nfeProc>".
+enum class TAbaRetorno { Outra, CTe, MDFe, NFSe };
+
+// One answer line (fields: protocol, key, code, text, situation, e-mail sent, recipients,
+// cancellation date, authorisation date, number, series, cancellation protocol, then the
+// closing date and protocol on the MDF-e page or else the processed XML), with the situation
+// letter worked out. descricaoSituacao is left for the caller (a database description).
+TRetornoManager LerLinhaRetorno(std::string_view linha, std::string_view delimitador, TAbaRetorno aba);
+
+// The contingency acceptance of a send answer for the issue mode's description: "FS-DA" (line
+// holds REGISTRADA and 999), "CONTINGENCIA" (REGISTRADA), "DPEC" (DPEC, 124, RECEBIDO), "EPEC"
+// (EPEC, 124 and RECEBIDO or ENVIAD); nothing when the answer does not accept it.
+std::optional<std::string> ContingenciaAceita(std::string_view linha, std::string_view descricaoModo);
+
+// The service status answer's pieces: environment, mode text, SCAN and SEFAZ situations, each
+// cleaned ("|" and ";" as blanks, trimmed); a piece whose markers are missing is absent. The
+// status form skips `salto` characters after "SCAN=" and "NORMAL=" (4 on the form, 13 for
+// other screens).
+struct TStatusServico {
+  std::optional<std::string> Ambiente;
+  std::optional<std::string> Modo;
+  std::optional<std::string> Scan;
+  std::optional<std::string> Sefaz;
+};
+TStatusServico LerStatusServico(std::string_view retorno, int salto);
+
+// The value of `nome` (ignoring case) in name=value lines; empty when absent.
+std::string ValorConfiguracaoEDoc(std::string_view resposta, std::string_view nome);
+
+// The mode list entry of a status answer's mode text ("Normal" 0, "FSDA"/"FS" 1,
+// "SVCAN"/"SVCRS" 2, "EPEC" 3), compared as written ("NORMAL" matches nothing); -1 for any other.
+int EntradaModoStatus(std::string_view texto);
+// The entry of the configuration's "ModoOperacao", upper-cased ("NORMAL" 0, "FSDA"/"FS" 1,
+// "SVCAN"/"SVCRS" 2, "EPEC" 3); -1 for any other.
+int EntradaModoServidor(std::string_view modoOperacao);
+// The TStatusNFCe code of a mode text ("Normal" 0, "FSDA"/"FS" 1, "DPEC" 2, "SCAN" 3,
+// "SVCAN"/"EPEC" 4, "SVCRS" 5); -1 for any other.
+int CodigoModoStatus(std::string_view palavra);

@@ -1,0 +1,61 @@
+#pragma once
+// A stand-in of the document server (Manager eDoc) on 127.0.0.1 for tests and the demo
+// (edoc_stub): it checks the authentication cookie, records every request (method, path and
+// query exactly as sent, body, decoded form fields), answers each path of the manager with
+// configurable texts (status, configuration, certificate expiry, one-document queries by key,
+// print addresses of a PDF it serves) and, per path, a programmed fault.
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+
+enum class TFalhaStub { Nenhuma, Excecao, Http500, ConexaoFechada, Atraso, CertificadoVencido };
+
+struct TPedidoStub {
+  std::string Metodo;
+  std::string Alvo;  // path and query as sent
+  std::string Corpo;
+  std::string Cookie;
+  std::map<std::string, std::string> Campos;  // the body's form fields, decoded
+};
+
+class TDocumentServerStub {
+public:
+  TDocumentServerStub();
+  ~TDocumentServerStub();
+  // Binds a free port (0) or the given one on 127.0.0.1 and serves in a thread.
+  void Start(int porta = 0);
+  int Porta() const { return porta_; }
+
+  // The cookie line a request must carry (empty: any); a wrong one gets an exception answer.
+  void EsperaCookie(std::string cookie);
+  // "AMBIENTE=... MODOATUAL=... SCAN=... NORMAL=... [Estatística]" of "*/status".
+  void DefineStatus(std::string texto);
+  // The lines of "*/modo?getconfig" and "*/modo?GetConfig=1".
+  void DefineConfiguracao(std::string texto);
+  // The expiry answer of "modo?GETVENCIMENTOCERTIFICADO" ("DD/MM/YYYY HH24:MI:SS" or empty).
+  void DefineVencimentoCertificado(std::string texto);
+  // The delimited line a consult by this key answers.
+  void DefineDocumento(const std::string& chave, std::string linha);
+  // The address print requests with "url=1" answer (empty: the PDF this stub serves).
+  void DefineEnderecoPdf(std::string endereco);
+  // The fault of every request whose path (without query) ends with `caminho`.
+  void DefineFalha(const std::string& caminho, TFalhaStub falha, int atrasoMs = 0);
+  void LimpaFalhas();
+
+  std::vector<TPedidoStub> Pedidos() const;
+  void LimpaPedidos();
+
+private:
+  struct TEstado;
+  std::unique_ptr<TEstado> estado_;
+  std::unique_ptr<httplib::Server> servidor_;
+  int porta_ = 0;
+  struct TThread;
+  std::unique_ptr<TThread> thread_;
+};

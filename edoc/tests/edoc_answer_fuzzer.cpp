@@ -1,0 +1,27 @@
+// Every reader of the document server's answers on arbitrary text and delimiter: none may
+// crash or read past the text.
+#include "core/edoc_conexao.h"
+#include "edoc/retorno_edoc.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const std::size_t corte = data[0] % 4;
+  const std::string entrada(reinterpret_cast<const char*>(data + 1), size - 1);
+  const std::string delimitador = entrada.substr(0, std::min(corte, entrada.size()));
+  const std::string texto = entrada.substr(delimitador.size());
+  for (TAbaRetorno aba : {TAbaRetorno::Outra, TAbaRetorno::CTe, TAbaRetorno::MDFe, TAbaRetorno::NFSe})
+    (void)LerLinhaRetorno(texto, delimitador, aba);
+  (void)ContingenciaAceita(texto, delimitador);
+  (void)LerStatusServico(texto, 4);
+  (void)LerStatusServico(texto, 13);
+  (void)ValorConfiguracaoEDoc(texto, "ModoOperacao");
+  (void)CampoEDoc(texto, delimitador, 3);
+  (void)TextoExcecaoEDoc(texto, delimitador);
+  (void)ExcecaoEDoc(texto);
+  (void)CertificadoVencidoEDoc(texto);
+  return 0;
+}

@@ -1,0 +1,47 @@
+// The document manager drawn off screen at 1366x768 over the demo rows: the authorised demo
+// NF-e on its page, the server's status in the "Gerenciador e-Doc" group and the certificate
+// notice. The picture is kept in RECV_SCREENSHOT_DIR when that is set.
+#include "edoc/U_eDoc.h"
+#include "edoc/testing/document_server_stub.h"
+
+#include "ui_qt/tests/screenshot_fixture.h"
+
+#include "core/rotinas_tela.h"
+#include "platform/ui/application.h"
+#include "platform/ui/user_input.h"
+
+#include <QLabel>
+
+namespace {
+
+class EDocScreenshotTest : public QtScreenshotTest {};
+
+TEST_F(EDocScreenshotTest, TheNFePageShowsTheNoteAndTheServersStatus) {
+  CarregaDemo();
+  TDocumentServerStub stub;
+  stub.DefineStatus("AMBIENTE=2 - Homologação|MODOATUAL=Normal|SCAN=1234Inativo|NORMAL=1234Serviço em Operação|[Estatística]");
+  stub.DefineVencimentoCertificado("");
+  stub.Start();
+  Executa("UPDATE NORVA_NFE.PARAMETROS SET EDOC_PORTA = :PORTA WHERE CODIGO_EMPRESA = 1",
+          {{"PORTA", Variant(static_cast<double>(stub.Porta()))}});
+  auto dias = Consulta("SELECT TO_CHAR(CURRENT_DATE + 12, 'DD/MM/YYYY') || ' 23:59:59' FROM DUAL");
+  stub.DefineVencimentoCertificado(dias->Fields(0).AsString());
+  Screen->SetSize(1366, 768);
+  ComponentPtr<TF_eDoc> form = MakeComponent<TF_eDoc>(nullptr);
+  WhenShown("F_eDoc", [&](QWidget& window) {
+    form->btnAtualizaStatusClick(nullptr);
+    UserInput::Click(*form->CheckUtilizaImpressaoEdoc);
+    QApplication::processEvents();
+    EXPECT_EQ(Widget<QLabel>(window, "DBText3")->text(), "87003");
+    EXPECT_EQ(Widget<QLabel>(window, "DBText8")->text(), "153.420,75");
+    EXPECT_EQ(Widget<QLabel>(window, "lblSefaz")->text(), "Serviço em Operação");
+    EXPECT_EQ(Widget<QLabel>(window, "lblVerificaCertificado")->text(),
+              "Faltam 12 Dia(s) para vencer o Certificado Digital!");
+    EXPECT_EQ(form->ComboBoxImpressoras->Items().Count(), 3);
+    Shoot(window, "F_eDoc");
+    form->Close();
+  });
+  form->gerenciarNFe(87003);
+}
+
+}  // namespace

@@ -5,11 +5,13 @@
 #include "banking/entradas_banking.h"
 #include "modules/common/module_life.h"
 #include "payables/entradas_titulos.h"
+#include "printing/entradas_impressao.h"
 
 namespace {
 
 // The customer print layouts are exports of recvdesk2 only.
-[[maybe_unused]] const bool Iniciado = (InicializaModulo({}), RegistraEntradasTitulosPagar(), RegistraEntradasBanking(), true);
+[[maybe_unused]] const bool Iniciado = (InicializaModulo({}), RegistraEntradasTitulosPagar(), RegistraEntradasBanking(),
+                                       RegistraEntradasImpressao(), true);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "banking/entradas_banking.h"
 #include "modules/common/module_life.h"
 #include "payables/entradas_titulos.h"
+#include "printing/entradas_impressao.h"
 #include "receipt/entradas_recepcao.h"
 #include "receipt_items/entradas_itens.h"
 #include "xml_import/entradas_importacao.h"
@@ -16,7 +17,7 @@ constexpr std::array<TExportacaoImpressao, 0> ExportacoesImpressao{};
 
 [[maybe_unused]] const bool Iniciado = (InicializaModulo(ExportacoesImpressao), RegistraEntradas(EntradasRecepcao()),
                                        RegistraEntradas(EntradasItens()), RegistraEntradasTitulosPagar(), RegistraEntradasBanking(),
-                                       RegistraEntradasImportacaoXml(),
+                                       RegistraEntradasImportacaoXml(), RegistraEntradasImpressao(),
                                        RegistraServicosRecepcao(), true);
 
 }  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+// The note-printing forms other subsystems reach by class name; each module's start block
+// registers them.
+//
+// "TF_NFe": the NF-e text file of one note: Tipo the kind ("ES" from the goods-receipt
+//   lists), ChaveNota the note key; the form is shown, generates and is released.
+#include "core/call_registry.h"
+
+#include <span>
+
+std::span<const TEntradaRegistro> EntradasImpressao();
+void RegistraEntradasImpressao();
+
+// The name a module's build asks for (-Wl,--undefined=RecvEntradasImpressao) so that the
+// table is linked before the start unit that registers it.
+extern "C" void RecvEntradasImpressao();

@@ -33,12 +33,14 @@ TF_NFe_Msg::TF_NFe_Msg(TComponent* AOwner) : TForm(AOwner) {
                            {.FieldName = "SERIE", .Width = 60},
                            {.FieldName = "DESTINATARIO", .Width = 326}});
 
+  TStringList dica;
   for (const char* linha :
        {"Possivelmente as notas acima não foram geradas por ausência de dados obrigatórios para a Nota Fiscal ",
         "Eletrônica, por favor, verifique as seguintes situações:", "",
         "- No cadastro de Empresa/Cliente/Fornecedor, verifique se o campo CEP está relacionado a um CEP ",
         "cadastrado no sistema;", "", "- No cadastro de CEP verifique se o campo Cidade está preenchido;"})
-    Memo_Dica->Lines().Add(linha);
+    dica.Add(linha);
+  Memo_Dica->Lines().Assign(dica);
 }
 
 // Rows 1..mtx_linha of the matrix, columns 2, 3 and 4, one grid row each.

@@ -2,6 +2,7 @@
 
 #include "platform/base/text.h"
 #include "printing/U_NFe.h"
+#include "printing/U_Nota_Entrada_Impressao.h"
 
 #include <array>
 #include <cstdlib>
@@ -23,10 +24,19 @@ TForm* ChamaNFe(const TArgumentosChamada& Argumentos) {
   return nullptr;
 }
 
+// The print-data dialog on the calling list's note: alive after OK (the caller prints, then
+// releases it), released and nullptr after Cancel.
+TForm* ChamaNotaEntradaImpressao(const TArgumentosChamada& Argumentos) {
+  ComponentPtr<TF_Nota_Entrada_Impressao> form = MakeComponent<TF_Nota_Entrada_Impressao>(Argumentos.Owner);
+  if (form->ShowModal() != mrOk) return nullptr;
+  return form.release();
+}
+
 }  // namespace
 
 std::span<const TEntradaRegistro> EntradasImpressao() {
-  static const std::array<TEntradaRegistro, 1> entradas{{
+  static const std::array<TEntradaRegistro, 2> entradas{{
+      {"TF_Nota_Entrada_Impressao", &ChamaNotaEntradaImpressao},
       {"TF_NFe", &ChamaNFe},
   }};
   return entradas;

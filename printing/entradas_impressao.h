@@ -2,6 +2,8 @@
 // The note-printing forms other subsystems reach by class name; each module's start block
 // registers them.
 //
+// "TF_Nota_Entrada_Impressao": the print-data dialog on the current note of the list given as
+//   Owner, shown modally; the dialog after OK (the caller releases it), nullptr after Cancel.
 // "TF_NFe": the NF-e text file of one note: Tipo the kind ("ES" from the goods-receipt
 //   lists), ChaveNota the note key; the form is shown, generates and is released.
 #include "core/call_registry.h"

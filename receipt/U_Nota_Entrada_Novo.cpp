@@ -41,6 +41,7 @@ class TF_Nota_Entrada_Novo::TPublicacao final : public INotaEntradaLista {
 public:
   explicit TPublicacao(TF_Nota_Entrada_Novo& f) : f_(f), publicada_(::F_Nota_Entrada_Novo, this) {}
   TQuery& Q_Nota_Entrada() override { return f_.Q_Nota_Entrada; }
+  TDataSource* DS_Nota_Entrada() override { return &f_.DS_Nota_Entrada; }
   TQuery& Q_ConfigNorva() override { return f_.Q_ConfigNorva; }
   TQuery& Q_Empresa() override { return f_.Q_Empresa; }
   TQuery& Q_ParametrosEDoc() override { return f_.Q_ParametrosEDoc; }

@@ -3,6 +3,8 @@
 #include "platform/base/text.h"
 #include "printing/U_NFe.h"
 #include "printing/U_Nota_Entrada_Impressao.h"
+#include "printing/U_Rel_Nota_Entrada_Unica.h"
+#include "printing/U_Relatorio_Recibo_Nota.h"
 
 #include <array>
 #include <cstdlib>
@@ -32,11 +34,37 @@ TForm* ChamaNotaEntradaImpressao(const TArgumentosChamada& Argumentos) {
   return form.release();
 }
 
+// The single-note report dialog on the calling list's note, modally, released after.
+TForm* ChamaRelNotaEntradaUnica(const TArgumentosChamada& Argumentos) {
+  ComponentPtr<TF_Rel_Nota_Entrada_Unica> form = MakeComponent<TF_Rel_Nota_Entrada_Unica>(Argumentos.Owner);
+  form->ShowModal();
+  return nullptr;
+}
+
+// The receipt of note ChaveNota: the receiving user (Documento) confirmed by the caller, the
+// copies (Tipo) chosen in the caller's print dialog; printed once and released.
+TForm* ChamaRelatorioReciboNota(const TArgumentosChamada& Argumentos) {
+  ComponentPtr<TF_Relatorio_Recibo_Nota> recibo = MakeComponent<TF_Relatorio_Recibo_Nota>(Argumentos.Owner);
+  for (TppLabel* l : {recibo->QRLabel9, recibo->QRLabel20, recibo->QRLabel21, recibo->QRLabel22}) l->Caption = "";
+  const std::int64_t nota = StrToInt(Trim(Argumentos.ChaveNota));
+  for (TQuery* q : {&recibo->Q_Recibo, &recibo->Q_Ordem_Compra, &recibo->Q_Autorizante, &recibo->Q_Executor}) {
+    q->Close();
+    q->ParamByName("sequencial_nota").SetAsInteger(nota);
+    q->Open();
+  }
+  recibo->QRLabel22->Caption = Argumentos.Documento;
+  recibo->QuickRep1.PrinterSetup.Copies = static_cast<int>(StrToIntDef(Trim(Argumentos.Tipo), 1));
+  recibo->Print();
+  return nullptr;
+}
+
 }  // namespace
 
 std::span<const TEntradaRegistro> EntradasImpressao() {
-  static const std::array<TEntradaRegistro, 2> entradas{{
+  static const std::array<TEntradaRegistro, 4> entradas{{
       {"TF_Nota_Entrada_Impressao", &ChamaNotaEntradaImpressao},
+      {"TF_Rel_Nota_Entrada_Unica", &ChamaRelNotaEntradaUnica},
+      {"TF_Relatorio_Recibo_Nota", &ChamaRelatorioReciboNota},
       {"TF_NFe", &ChamaNFe},
   }};
   return entradas;

@@ -14,12 +14,9 @@
 #include "platform/ui/testing/scripted_driver.h"
 #include "tests/support/test_database.h"
 
-class ImpressaoDbTest : public testing::Test {
-protected:
-  ImpressaoDbTest() {
-    pasta = std::filesystem::temp_directory_path() / ("recv_nfe_" + server.name());
-    std::filesystem::create_directories(pasta);
-    server.exec(
+// The rows note printing reads (see ImpressaoDbTest), with `pasta` as the NF-e folder.
+inline std::string SqlImpressao(const std::string& pasta) {
+  return
         "UPDATE norva_fis.empresa SET razao_social = 'FRIGORÍFICO SERRA DOURADA LTDA', nome_fantasia = 'SERRA DOURADA',"
         " cgc = '03.487.152/0001-59', inscricao_estadual = '10.482.113-7', uf = 'GO', endereco = 'AV. BRASIL',"
         " numero = '1500', bairro = 'SETOR CENTRAL', cep = '75901000', telefone = '(64) 3621-4455'"
@@ -52,7 +49,7 @@ protected:
         "INSERT INTO norva_ven.parametros (codigo_empresa, utiliza_nfe, identificacao_ambiente_nfe, versao_xml_nfe,"
         " versao_processo_emissao_nfe, tipo_emissor, imprime_danfe_conferencia, formato_impressao_danfe,"
         " exibe_valor_frete_nfe, exibe_peso_nfe_entrada, casa_decimal_peso_nfe, pasta_destino_nfe, ip_nfe,"
-        " porta_nfe) VALUES (1, 1, 2, '4.00', 'NORVA 2.0', 2, 0, 1, 1, 1, 3, '" + pasta.string() + "',"
+        " porta_nfe) VALUES (1, 1, 2, '4.00', 'NORVA 2.0', 2, 0, 1, 1, 1, 3, '" + pasta + "',"
         " '127.0.0.1', 8080);"
         "INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor,"
         " nota_entrada, serie, especie, sequencial_categoria_entrada, situacao, data_emissao, data_entrada,"
@@ -71,7 +68,15 @@ protected:
         " valor_icms_nfe, situacao_tributaria_pis, situacao_tributaria_cofins, quantidade_conferida) VALUES"
         " (1, 88001, 501, 1, 1101, 'SC', 10, 10, 100, 1000, '000', 3, 1000, 12, 120, '07', '07', 10),"
         " (2, 88001, 502, 1, 1556, 'LT', 200, 200, 2.5, 500, '00', 3, 500, 12, 60, '07', '07', 198),"
-        " (3, 88002, 501, 1, 1101, 'SC', 1, 1, 80, 80, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1);");
+        " (3, 88002, 501, 1, 1101, 'SC', 1, 1, 80, 80, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1);";
+}
+
+class ImpressaoDbTest : public testing::Test {
+protected:
+  ImpressaoDbTest() {
+    pasta = std::filesystem::temp_directory_path() / ("recv_nfe_" + server.name());
+    std::filesystem::create_directories(pasta);
+    server.exec(SqlImpressao(pasta.string()));
     dataBase.Params.SetValue("SERVER NAME", server.conninfo());
     dataBase.Open();
     previousHandler = std::exchange(Application->OnException, nullptr);

@@ -117,10 +117,13 @@ TF_NFe::TF_NFe(TComponent* AOwner) : TForm(AOwner) {
   SetWidth(360);
   SetHeight(140);
   for (TQuery* q : {&Q_NF, &Q_NFItem, &Q_NF_Referenciadas}) q->DatabaseName = "Data_Base";
-  lblBuscandoNFs = Add<TLabel>(this, "lblBuscandoNFs", {.Caption = "Buscando dados das Notas Fiscais", .Visible = false});
-  lblMontandoNFe = Add<TLabel>(this, "lblMontandoNFe", {.Caption = "Montando estrutura do arquivo NFe", .Visible = false});
-  lblGravandoNFe = Add<TLabel>(this, "lblGravandoNFe", {.Caption = "Gravando arquivo NFe", .Visible = false});
-  GaugeProgressao = Add<TProgressBar>(this, "GaugeProgressao", {.Color = clBlue});
+  lblBuscandoNFs = Add<TLabel>(this, "lblBuscandoNFs", {.Bounds = {16, 12, 320, 16},
+                                                       .Caption = "Buscando dados das Notas Fiscais", .Visible = false});
+  lblMontandoNFe = Add<TLabel>(this, "lblMontandoNFe", {.Bounds = {16, 34, 320, 16},
+                                                       .Caption = "Montando estrutura do arquivo NFe", .Visible = false});
+  lblGravandoNFe = Add<TLabel>(this, "lblGravandoNFe",
+                               {.Bounds = {16, 56, 320, 16}, .Caption = "Gravando arquivo NFe", .Visible = false});
+  GaugeProgressao = Add<TProgressBar>(this, "GaugeProgressao", {.Bounds = {16, 86, 328, 20}});
 }
 
 void TF_NFe::gerarNFe(const TNronf& nronf, int count, const std::string& tpnf, double nfini, int funcaoEmissor) {

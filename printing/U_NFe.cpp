@@ -95,9 +95,7 @@ TParametrosNFe LeParametros() {
   return p;
 }
 
-void Negrito(TLabel* Rotulo, bool Ligado) {
-  Rotulo->Font()->SetStyle(Ligado ? TFontStyles{fsBold} : TFontStyles{});
-}
+void Negrito(TLabel* Rotulo, bool Ligado) { Rotulo->Font()->SetStyle(Ligado ? TFontStyles{fsBold} : TFontStyles{}); }
 
 std::string Inteiro64(double Valor) { return std::to_string(static_cast<long long>(std::llround(Valor))); }
 
@@ -117,10 +115,12 @@ TF_NFe::TF_NFe(TComponent* AOwner) : TForm(AOwner) {
   SetWidth(360);
   SetHeight(140);
   for (TQuery* q : {&Q_NF, &Q_NFItem, &Q_NF_Referenciadas}) q->DatabaseName = "Data_Base";
-  lblBuscandoNFs = Add<TLabel>(this, "lblBuscandoNFs", {.Bounds = {16, 12, 320, 16},
-                                                       .Caption = "Buscando dados das Notas Fiscais", .Visible = false});
-  lblMontandoNFe = Add<TLabel>(this, "lblMontandoNFe", {.Bounds = {16, 34, 320, 16},
-                                                       .Caption = "Montando estrutura do arquivo NFe", .Visible = false});
+  lblBuscandoNFs =
+      Add<TLabel>(this, "lblBuscandoNFs",
+                  {.Bounds = {16, 12, 320, 16}, .Caption = "Buscando dados das Notas Fiscais", .Visible = false});
+  lblMontandoNFe =
+      Add<TLabel>(this, "lblMontandoNFe",
+                  {.Bounds = {16, 34, 320, 16}, .Caption = "Montando estrutura do arquivo NFe", .Visible = false});
   lblGravandoNFe = Add<TLabel>(this, "lblGravandoNFe",
                                {.Bounds = {16, 56, 320, 16}, .Caption = "Gravando arquivo NFe", .Visible = false});
   GaugeProgressao = Add<TProgressBar>(this, "GaugeProgressao", {.Bounds = {16, 86, 328, 20}});
@@ -216,23 +216,31 @@ void TF_NFe::gerarNFe(const TNronf& nronf, int count, const std::string& tpnf, d
         const std::string texto = SemAcentos(EscreveNotaNFe(nota));
         Fase(" - Erro ao registro de log: ", [&] {
           const std::string tabela(tipo->TabelaCopia), chave(tipo->ColunaCopia);
-          Executa("DECLARE\n"
-                  "  CURSOR C_COPIA IS SELECT /*PRG #8110*/ 1 FROM " + tabela + " WHERE " + chave + " = :SEQUENCIAL_NOTA;\n"
+          Executa(
+              "DECLARE\n"
+              "  CURSOR C_COPIA IS SELECT /*PRG #8110*/ 1 FROM " +
+                  tabela + " WHERE " + chave +
+                  " = :SEQUENCIAL_NOTA;\n"
                   "  V_EXISTE NUMBER;\n"
                   "BEGIN\n"
                   "  OPEN C_COPIA;\n"
                   "  FETCH C_COPIA INTO V_EXISTE;\n"
                   "  IF C_COPIA%NOTFOUND THEN\n"
-                  "    INSERT INTO " + tabela + " (" + chave + ", NFE, DATA_CRIACAO, USUARIO_CRIACAO)\n"
+                  "    INSERT INTO " +
+                  tabela + " (" + chave +
+                  ", NFE, DATA_CRIACAO, USUARIO_CRIACAO)\n"
                   "    VALUES (:SEQUENCIAL_NOTA, :NOTA, SYSDATE, USER);\n"
                   "  ELSE\n"
-                  "    UPDATE " + tabela + " SET NFE = :NOTA, DATA_CRIACAO = SYSDATE, USUARIO_CRIACAO = USER\n"
-                  "     WHERE " + chave + " = :SEQUENCIAL_NOTA;\n"
+                  "    UPDATE " +
+                  tabela +
+                  " SET NFE = :NOTA, DATA_CRIACAO = SYSDATE, USUARIO_CRIACAO = USER\n"
+                  "     WHERE " +
+                  chave +
+                  " = :SEQUENCIAL_NOTA;\n"
                   "  END IF;\n"
                   "  CLOSE C_COPIA;\n"
                   "END;",
-                  {{"SEQUENCIAL_NOTA", Variant(sequencial)},
-                   {"NOTA", Variant(CabecalhoArquivoNFe(1) + texto)}});
+              {{"SEQUENCIAL_NOTA", Variant(sequencial)}, {"NOTA", Variant(CabecalhoArquivoNFe(1) + texto)}});
         });
         corpo += texto;
       }
@@ -244,15 +252,14 @@ void TF_NFe::gerarNFe(const TNronf& nronf, int count, const std::string& tpnf, d
 
     if (parametros.TipoEmissor == 2) {
       std::string romaneio;  // kind F's load number, when that kind is built
-      const std::string nome = "NFe_" + Inteiro64(menor) + "-" + Inteiro64(maior) + "_" +
-                               LimpaNomeArquivoNFe(UsuarioBanco()) + "_" +
-                               FormatDateTime("ddmmyyyyhhnnss", DataHoraServidor()) + LimpaNomeArquivoNFe(romaneio) +
-                               ".txt";
+      const std::string nome =
+          "NFe_" + Inteiro64(menor) + "-" + Inteiro64(maior) + "_" + LimpaNomeArquivoNFe(UsuarioBanco()) + "_" +
+          FormatDateTime("ddmmyyyyhhnnss", DataHoraServidor()) + LimpaNomeArquivoNFe(romaneio) + ".txt";
       // The folder as configured; a separator only where it lacks one.
       const std::string pasta = parametros.Pasta;
       const std::string caminho = pasta + (pasta.empty() || pasta.back() == '/' ? "" : "/") + nome;
-      const std::string conteudo = os::Utf8ToCodePage(
-          CabecalhoArquivoNFe(static_cast<int>(processadas.size())) + corpo, os::TCodePage::Windows1252);
+      const std::string conteudo = os::Utf8ToCodePage(CabecalhoArquivoNFe(static_cast<int>(processadas.size())) + corpo,
+                                                      os::TCodePage::Windows1252);
       os::TReplacingFile arquivo(caminho);  // a folder that cannot take it raises the system's error
       try {
         arquivo.Write(conteudo);

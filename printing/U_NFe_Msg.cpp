@@ -18,17 +18,22 @@ TF_NFe_Msg::TF_NFe_Msg(TComponent* AOwner) : TForm(AOwner) {
 
   Panel_Topo = Add<TPanel>(this, "Panel_Topo", {.Align = alTop, .Height = 40});
   Image1 = Add<TImage>(this, "Image1", {.Parent = Panel_Topo, .Bounds = {8, 4, 32, 32}});
-  Label1 = Add<TLabel>(this, "Label1", {.Parent = Panel_Topo, .Bounds = {48, 12, 520, 16},
-                                        .Caption = "Não foi gerado arquivo NF-e para a(s) nota(s) abaixo:"});
+  Label1 = Add<TLabel>(this, "Label1",
+                       {.Parent = Panel_Topo,
+                        .Bounds = {48, 12, 520, 16},
+                        .Caption = "Não foi gerado arquivo NF-e para a(s) nota(s) abaixo:"});
   Panel_Dica = Add<TPanel>(this, "Panel_Dica", {.Align = alBottom, .Height = 137});
   GroupBox_Dica = Add<TGroupBox>(this, "GroupBox_Dica", {.Parent = Panel_Dica, .Align = alClient, .Caption = "Dica"});
   Memo_Dica = Add<TMemo>(this, "Memo_Dica", {.Parent = GroupBox_Dica, .Align = alClient, .ReadOnly = true});
   Panel_Botoes = Add<TPanel>(this, "Panel_Botoes", {.Align = alBottom, .Height = 41});
-  BitBtn_Ok = Add<TBitBtn>(this, "BitBtn_Ok", {.Parent = Panel_Botoes, .Bounds = {384, 8, 90, 25}, .Caption = "OK",
-                                               .OnClick = Bind(this, &F::BitBtn_OkClick)});
-  BitBtn_Dica = Add<TBitBtn>(this, "BitBtn_Dica", {.Parent = Panel_Botoes, .Bounds = {480, 8, 90, 25},
-                                                   .Caption = "Dica >>",
-                                                   .OnClick = Bind(this, &F::BitBtn_DicaClick)});
+  BitBtn_Ok = Add<TBitBtn>(
+      this, "BitBtn_Ok",
+      {.Parent = Panel_Botoes, .Bounds = {384, 8, 90, 25}, .Caption = "OK", .OnClick = Bind(this, &F::BitBtn_OkClick)});
+  BitBtn_Dica = Add<TBitBtn>(this, "BitBtn_Dica",
+                             {.Parent = Panel_Botoes,
+                              .Bounds = {480, 8, 90, 25},
+                              .Caption = "Dica >>",
+                              .OnClick = Bind(this, &F::BitBtn_DicaClick)});
   StringGrid1 = Add<TDBGrid>(this, "StringGrid1", {.Align = alClient, .ReadOnly = true, .DataSource = &DS_Notas});
   // The widths of the original grid (100, 60, 326) clip "Nota: 000005002" in this font.
   SetColumns(StringGrid1, {{.FieldName = "NOTA", .Title = "Nota", .Width = 130},

@@ -19,27 +19,35 @@ TF_Nota_Entrada_Impressao::TF_Nota_Entrada_Impressao(TComponent* AOwner)
   TDataSource* ds = nota_.DS_Nota_Entrada;
 
   Label1 = Add<TLabel>(this, "Label1", {.Bounds = {12, 52, 90, 16}, .Caption = "Cliente"});
-  DBEdit1 = Add<TDBEdit>(this, "DBEdit1", {.Bounds = {110, 48, 80, 22}, .DataSource = ds, .DataField = "CODIGO_CLIENTE",
-                                           .OnExit = Bind(this, &F::DBEdit1Exit),
-                                           .OnKeyDown = Bind(this, &F::DBEdit1KeyDown)});
-  b_Cliente = Add<TSpeedButton>(this, "b_Cliente", {.Bounds = {192, 48, 23, 22}, .Caption = "...",
-                                                    .OnClick = Bind(this, &F::b_ClienteClick)});
-  DBText1 = Add<TDBText>(this, "DBText1", {.Bounds = {222, 52, 240, 16}, .DataSource = ds,
-                                           .DataField = "RAZAO_SOCIAL_CLIENTE"});
+  DBEdit1 = Add<TDBEdit>(this, "DBEdit1",
+                         {.Bounds = {110, 48, 80, 22},
+                          .DataSource = ds,
+                          .DataField = "CODIGO_CLIENTE",
+                          .OnExit = Bind(this, &F::DBEdit1Exit),
+                          .OnKeyDown = Bind(this, &F::DBEdit1KeyDown)});
+  b_Cliente = Add<TSpeedButton>(
+      this, "b_Cliente", {.Bounds = {192, 48, 23, 22}, .Caption = "...", .OnClick = Bind(this, &F::b_ClienteClick)});
+  DBText1 = Add<TDBText>(this, "DBText1",
+                         {.Bounds = {222, 52, 240, 16}, .DataSource = ds, .DataField = "RAZAO_SOCIAL_CLIENTE"});
   Label2 = Add<TLabel>(this, "Label2", {.Bounds = {12, 82, 90, 16}, .Caption = "Propriedade"});
-  Edit_Propriedade = Add<TEdit>(this, "Edit_Propriedade", {.Bounds = {110, 78, 80, 22},
-                                                           .OnExit = Bind(this, &F::Edit_PropriedadeExit),
-                                                           .OnKeyDown = Bind(this, &F::Edit_PropriedadeKeyDown)});
-  b_propriedade = Add<TSpeedButton>(this, "b_propriedade", {.Bounds = {192, 78, 23, 22}, .Caption = "...",
-                                                            .OnClick = Bind(this, &F::b_propriedadeClick)});
+  Edit_Propriedade = Add<TEdit>(this, "Edit_Propriedade",
+                                {.Bounds = {110, 78, 80, 22},
+                                 .OnExit = Bind(this, &F::Edit_PropriedadeExit),
+                                 .OnKeyDown = Bind(this, &F::Edit_PropriedadeKeyDown)});
+  b_propriedade =
+      Add<TSpeedButton>(this, "b_propriedade",
+                        {.Bounds = {192, 78, 23, 22}, .Caption = "...", .OnClick = Bind(this, &F::b_propriedadeClick)});
   Lb_Propriedade = Add<TLabel>(this, "Lb_Propriedade", {.Bounds = {222, 82, 240, 16}, .Caption = "-"});
   Label3 = Add<TLabel>(this, "Label3", {.Bounds = {12, 112, 90, 16}, .Caption = "Transportadora"});
-  DBEdit2 = Add<TDBEdit>(this, "DBEdit2", {.Bounds = {110, 108, 80, 22}, .DataSource = ds,
-                                           .DataField = "SEQUENCIAL_TRANSPORTADORA",
-                                           .OnExit = Bind(this, &F::DBEdit2Exit),
-                                           .OnKeyDown = Bind(this, &F::DBEdit2KeyDown)});
-  b_transportadora = Add<TSpeedButton>(this, "b_transportadora", {.Bounds = {192, 108, 23, 22}, .Caption = "...",
-                                                                  .OnClick = Bind(this, &F::b_transportadoraClick)});
+  DBEdit2 = Add<TDBEdit>(this, "DBEdit2",
+                         {.Bounds = {110, 108, 80, 22},
+                          .DataSource = ds,
+                          .DataField = "SEQUENCIAL_TRANSPORTADORA",
+                          .OnExit = Bind(this, &F::DBEdit2Exit),
+                          .OnKeyDown = Bind(this, &F::DBEdit2KeyDown)});
+  b_transportadora = Add<TSpeedButton>(
+      this, "b_transportadora",
+      {.Bounds = {192, 108, 23, 22}, .Caption = "...", .OnClick = Bind(this, &F::b_transportadoraClick)});
   Lb_Transportadora = Add<TLabel>(this, "Lb_Transportadora", {.Bounds = {222, 112, 240, 16}, .Caption = "-"});
 }
 
@@ -107,8 +115,8 @@ void TF_Nota_Entrada_Impressao::b_transportadoraClick(TObject*) {
 }
 
 void TF_Nota_Entrada_Impressao::DBEdit1Exit(TObject*) {
-  const Variant nome =
-      BuscaCampo("NORVA_FIN.CLIENTE", "Razao_Social", "CODIGO_CLIENTE", "", Nota().FieldByName("CODIGO_CLIENTE").Value());
+  const Variant nome = BuscaCampo("NORVA_FIN.CLIENTE", "Razao_Social", "CODIGO_CLIENTE", "",
+                                  Nota().FieldByName("CODIGO_CLIENTE").Value());
   if (!Editando(Nota())) Nota().Edit();
   Nota().FieldByName("RAZAO_SOCIAL_CLIENTE").SetValue(nome);
 }

@@ -21,16 +21,19 @@ TF_Rel_Nota_Entrada_Unica::TF_Rel_Nota_Entrada_Unica(TComponent* AOwner)
   NotaEntradaID = Add<TEdit>(this, "NotaEntradaID", {.Bounds = {80, 48, 90, 22}, .ReadOnly = true});
   GroupBox1 = Add<TGroupBox>(this, "GroupBox1", {.Bounds = {8, 78, 450, 80}, .Caption = "Empresa"});
   Label2 = Add<TLabel>(this, "Label2", {.Parent = GroupBox1, .Bounds = {10, 22, 60, 16}, .Caption = "&Origem"});
-  EmpresaOrigemID = Add<TEdit>(this, "EmpresaOrigemID", {.Parent = GroupBox1, .Bounds = {72, 18, 50, 22}, .ReadOnly = true});
+  EmpresaOrigemID =
+      Add<TEdit>(this, "EmpresaOrigemID", {.Parent = GroupBox1, .Bounds = {72, 18, 50, 22}, .ReadOnly = true});
   EmpresaOrigemRazaoSocial = Add<TEdit>(this, "EmpresaOrigemRazaoSocial",
                                         {.Parent = GroupBox1, .Bounds = {152, 18, 290, 22}, .ReadOnly = true});
   Label3 = Add<TLabel>(this, "Label3", {.Parent = GroupBox1, .Bounds = {10, 50, 60, 16}, .Caption = "&Destino"});
-  EmpresaDestinoID = Add<TEdit>(this, "EmpresaDestinoID", {.Parent = GroupBox1, .Bounds = {72, 46, 50, 22},
-                                                           .OnExit = Bind(this, &F::EmpresaDestinoIDExit)});
-  BtnPesquisaEmpresaDestino =
-      Add<TSpeedButton>(this, "BtnPesquisaEmpresaDestino", {.Parent = GroupBox1, .Bounds = {124, 46, 23, 22},
-                                                            .Caption = "...",
-                                                            .OnClick = Bind(this, &F::BtnPesquisaEmpresaDestinoClick)});
+  EmpresaDestinoID =
+      Add<TEdit>(this, "EmpresaDestinoID",
+                 {.Parent = GroupBox1, .Bounds = {72, 46, 50, 22}, .OnExit = Bind(this, &F::EmpresaDestinoIDExit)});
+  BtnPesquisaEmpresaDestino = Add<TSpeedButton>(this, "BtnPesquisaEmpresaDestino",
+                                                {.Parent = GroupBox1,
+                                                 .Bounds = {124, 46, 23, 22},
+                                                 .Caption = "...",
+                                                 .OnClick = Bind(this, &F::BtnPesquisaEmpresaDestinoClick)});
   EmpresaDestinoRazaoSocial = Add<TEdit>(this, "EmpresaDestinoRazaoSocial",
                                          {.Parent = GroupBox1, .Bounds = {152, 46, 290, 22}, .ReadOnly = true});
 }

@@ -89,7 +89,8 @@ TF_Relatorio_Nota_Entrada_Unica::TF_Relatorio_Nota_Entrada_Unica(TComponent* AOw
     *c.Rotulo = Rotulo(corpo, c.Nome, "", c.Left, c.Top + 5, 60, false);
   }
   Rotulo(corpo, "Titulo_Materiais", "M A T E R I A I S", 0, 38, LarguraUtil(), true, TTextAlign::Center);
-  for (const TColuna& c : kColunas) Rotulo(corpo, std::string("Titulo_") + c.Campo, c.Titulo, c.Left, 46, c.Width, true, c.Alinhamento);
+  for (const TColuna& c : kColunas)
+    Rotulo(corpo, std::string("Titulo_") + c.Campo, c.Titulo, c.Left, 46, c.Width, true, c.Alinhamento);
 
   // Materiais: one line per item.
   TppBand& materiais = QuickRep1.DetailBand();

@@ -44,17 +44,18 @@ TF_Relatorio_Recibo_Nota::TF_Relatorio_Recibo_Nota(TComponent* AOwner) : TF_Rela
   QRLabelPagina->Left = largura - 30;
   QRSysData2->Left = largura - 15;
 
-  Declara(Q_Recibo, {.Sql = "SELECT Nota_Entrada.Nota_Entrada, Nota_Entrada.Codigo_Fornecedor, Fornecedor.Razao_Social,\n"
-                            "       Nota_Entrada.Data_Entrada, Item_Entrada.Codigo_Material, Material.Nome,\n"
-                            "       Item_Entrada.Unidade_Entrada, Item_Entrada.Quantidade_Und,\n"
-                            "       Item_Entrada.Quantidade_Conferida\n"
-                            "  FROM NORVA_MAT.Item_Entrada Item_Entrada, NORVA_MAT.Nota_Entrada Nota_Entrada,\n"
-                            "       NORVA_MAT.Fornecedor Fornecedor, NORVA_MAT.Material Material\n"
-                            " WHERE Nota_Entrada.Codigo_Fornecedor = Fornecedor.Codigo_Fornecedor\n"
-                            "   AND Item_Entrada.Sequencial_Nota_Entrada = Nota_Entrada.Sequencial_Nota_Entrada\n"
-                            "   AND Item_Entrada.Codigo_Material = Material.Codigo_Material\n"
-                            "   AND Nota_Entrada.Sequencial_Nota_Entrada = :sequencial_nota\n"
-                            " ORDER BY Material.Nome"});
+  Declara(Q_Recibo,
+          {.Sql = "SELECT Nota_Entrada.Nota_Entrada, Nota_Entrada.Codigo_Fornecedor, Fornecedor.Razao_Social,\n"
+                  "       Nota_Entrada.Data_Entrada, Item_Entrada.Codigo_Material, Material.Nome,\n"
+                  "       Item_Entrada.Unidade_Entrada, Item_Entrada.Quantidade_Und,\n"
+                  "       Item_Entrada.Quantidade_Conferida\n"
+                  "  FROM NORVA_MAT.Item_Entrada Item_Entrada, NORVA_MAT.Nota_Entrada Nota_Entrada,\n"
+                  "       NORVA_MAT.Fornecedor Fornecedor, NORVA_MAT.Material Material\n"
+                  " WHERE Nota_Entrada.Codigo_Fornecedor = Fornecedor.Codigo_Fornecedor\n"
+                  "   AND Item_Entrada.Sequencial_Nota_Entrada = Nota_Entrada.Sequencial_Nota_Entrada\n"
+                  "   AND Item_Entrada.Codigo_Material = Material.Codigo_Material\n"
+                  "   AND Nota_Entrada.Sequencial_Nota_Entrada = :sequencial_nota\n"
+                  " ORDER BY Material.Nome"});
   AddFields(Q_Recibo, {{.Name = "NOTA_ENTRADA", .Type = ftFloat},
                        {.Name = "CODIGO_FORNECEDOR", .Type = ftFloat},
                        {.Name = "RAZAO_SOCIAL", .Type = ftString, .Size = 100},
@@ -91,13 +92,14 @@ TF_Relatorio_Recibo_Nota::TF_Relatorio_Recibo_Nota(TComponent* AOwner) : TF_Rela
                   " WHERE OCE.Sequencial_Nota_Entrada = :sequencial_nota\n"
                   "   AND NORVA_MAT.Tipo_Alcada(OCE.Ano_Ordem_Compra, OCE.Numero_Ordem_Compra) = 'N'\n"
                   " ORDER BY 1"});
-  Declara(Q_Executor, {.Sql = "SELECT DISTINCT IC.Usuario\n"
-                              "  FROM NORVA_MAT.Item_Compra IC\n"
-                              "  JOIN NORVA_MAT.Ordem_Compra_Entregue OCE ON OCE.Ano_Ordem_Compra = IC.Ano_Ordem_Compra\n"
-                              "   AND OCE.Numero_Ordem_Compra = IC.Numero_Ordem_Compra\n"
-                              " WHERE OCE.Sequencial_Nota_Entrada = :sequencial_nota\n"
-                              "   AND IC.Usuario IS NOT NULL\n"
-                              " ORDER BY 1"});
+  Declara(Q_Executor,
+          {.Sql = "SELECT DISTINCT IC.Usuario\n"
+                  "  FROM NORVA_MAT.Item_Compra IC\n"
+                  "  JOIN NORVA_MAT.Ordem_Compra_Entregue OCE ON OCE.Ano_Ordem_Compra = IC.Ano_Ordem_Compra\n"
+                  "   AND OCE.Numero_Ordem_Compra = IC.Numero_Ordem_Compra\n"
+                  " WHERE OCE.Sequencial_Nota_Entrada = :sequencial_nota\n"
+                  "   AND IC.Usuario IS NOT NULL\n"
+                  " ORDER BY 1"});
   QuickRep1.DataPipeline = &Q_Recibo;
 
   // QRBand1: the column header, at the top of every page.
@@ -134,7 +136,8 @@ TF_Relatorio_Recibo_Nota::TF_Relatorio_Recibo_Nota(TComponent* AOwner) : TF_Rela
                              {"Und.", "UNIDADE_ENTRADA", 158, 16, TTextAlign::Left},
                              {"Qtd. Nota", "QUANTIDADE_UND", 178, 40, TTextAlign::Right},
                              {"Qtd. Conferida", "QUANTIDADE_CONFERIDA", 222, 40, TTextAlign::Right}};
-  for (const TColuna& c : colunas) Rotulo(banda, std::string("Titulo_") + c.Campo, c.Titulo, c.Left, 51, c.Width, true, c.Alinhamento);
+  for (const TColuna& c : colunas)
+    Rotulo(banda, std::string("Titulo_") + c.Campo, c.Titulo, c.Left, 51, c.Width, true, c.Alinhamento);
   TppLine* regua2 = banda.Add<TppLine>("QRShape4", 0, 57, largura, 1);
   regua2->Position = TppLinePosition::Top;
   banda.BeforePrint = [this] { QRBand1BeforePrint(); };
@@ -150,11 +153,13 @@ void TF_Relatorio_Recibo_Nota::QRBand1BeforePrint() {
   Autorizantes.clear();
   Executores.clear();
   for (Q_Ordem_Compra.First(); !Q_Ordem_Compra.Eof(); Q_Ordem_Compra.Next())
-    OrdensCompra += Texto(Q_Ordem_Compra, "NUMERO_ORDEM_COMPRA") + "/" + Texto(Q_Ordem_Compra, "ANO_ORDEM_COMPRA") + "; ";
+    OrdensCompra +=
+        Texto(Q_Ordem_Compra, "NUMERO_ORDEM_COMPRA") + "/" + Texto(Q_Ordem_Compra, "ANO_ORDEM_COMPRA") + "; ";
   QRLabel9->Caption = OrdensCompra;
   for (Q_Autorizante.First(); !Q_Autorizante.Eof(); Q_Autorizante.Next())
     Autorizantes += Trim(Texto(Q_Autorizante, "USUARIO")) + "; ";
   QRLabel20->Caption = Autorizantes;
-  for (Q_Executor.First(); !Q_Executor.Eof(); Q_Executor.Next()) Executores += Trim(Texto(Q_Executor, "USUARIO")) + "; ";
+  for (Q_Executor.First(); !Q_Executor.Eof(); Q_Executor.Next())
+    Executores += Trim(Texto(Q_Executor, "USUARIO")) + "; ";
   QRLabel21->Caption = Executores;
 }

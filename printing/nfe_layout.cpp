@@ -17,14 +17,14 @@ enum class TRepeticao { Nota, PorItem, PorReferencia, PorTitulo, PrimeiroTitulo 
 // When a record is written.
 enum class TCondicao {
   Sempre,
-  ComChaveReferencia,    // the referenced document has an access key
-  SemChaveReferencia,    // it has none
-  LocalEntregaF,         // kind F with a delivery place
-  CriaTagO,              // IPI recovery on (CRIA_TAG_O "SIM")
-  CriaTagOTributado,     // and the IPI situation taxed
+  ComChaveReferencia,  // the referenced document has an access key
+  SemChaveReferencia,  // it has none
+  LocalEntregaF,       // kind F with a delivery place
+  CriaTagO,            // IPI recovery on (CRIA_TAG_O "SIM")
+  CriaTagOTributado,   // and the IPI situation taxed
   Pis99,
   Cofins99,
-  PisNao7,               // the PIS situation, read as a number, is not 7
+  PisNao7,  // the PIS situation, read as a number, is not 7
   SomenteF,
   SomenteFA,
 };

@@ -7,9 +7,9 @@
 #include "modules/common/module_life.h"
 
 #include "core/call_registry.h"
+#include "platform/ui/application.h"
 #include "printing/U_Relatorio_Recibo_Nota.h"
 #include "receipt/U_Nota_Entrada_Novo.h"
-#include "platform/ui/application.h"
 
 #include <cstdlib>
 #include <string>

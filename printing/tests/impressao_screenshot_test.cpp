@@ -39,12 +39,13 @@ protected:
     const char* mantida = std::getenv("RECV_SCREENSHOT_DIR");
     pasta = mantida ? fs::path(mantida) : fs::temp_directory_path() / ("impressao_" + server.name());
     fs::create_directories(pasta);
-    server.exec(SqlImpressao(pasta.string()) +
-                ";INSERT INTO norva_fin.cliente (codigo_cliente, id_entidade, razao_social, cgc) VALUES"
-                " (71, 11, 'AGROPECUÁRIA VALE D''OURO LTDA', '07621438000136');"
-                "UPDATE norva_mat.nota_entrada SET codigo_cliente = 71, sequencial_transportadora = 31"
-                " WHERE sequencial_nota_entrada = 88001;"
-                "INSERT INTO norva_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa) VALUES (1, 'GERAL', 1)");
+    server.exec(
+        SqlImpressao(pasta.string()) +
+        ";INSERT INTO norva_fin.cliente (codigo_cliente, id_entidade, razao_social, cgc) VALUES"
+        " (71, 11, 'AGROPECUÁRIA VALE D''OURO LTDA', '07621438000136');"
+        "UPDATE norva_mat.nota_entrada SET codigo_cliente = 71, sequencial_transportadora = 31"
+        " WHERE sequencial_nota_entrada = 88001;"
+        "INSERT INTO norva_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa) VALUES (1, 'GERAL', 1)");
     RegistraEntradasImpressao();
     lista = MakeComponent<TListaDeTeste>(nullptr, 88001);
   }

@@ -66,7 +66,8 @@ protected:
     return Registros({
         "A|4.00|NFe" + chave + "|",
         "B|52|000088001|COMPRA PARA INDUSTRIALIZACAO / COMPRA DE MATERIAL DE USO OU |0|55|1|5001|2026-12-10|"
-        "2026-12-11|0|5218805|1|1|" + chave.substr(43, 1) + "|2|1|3|NORVA 2.0|",
+        "2026-12-11|0|5218805|1|1|" +
+            chave.substr(43, 1) + "|2|1|3|NORVA 2.0|",
         "C|FRIGORIFICO SERRA DOURADA LTDA|SERRA DOURADA|104821137| || |",
         "C02|03487152000159|",
         "C05|AV. BRASIL|1500| |SETOR CENTRAL|5218805|Rio Verde|GO|75901000|1058|BRASIL|6436214455|",
@@ -131,7 +132,6 @@ TEST_F(NFeArquivoTest, WritesTheNoteByteForByteAndKeepsItsCopy) {
             "1 true true");
 }
 
-
 // Item 1's tax groups by its situations (and carrier records by the carrier), each against the
 // records written by hand; the rest of the block is the first test's.
 TEST_F(NFeArquivoTest, WritesEachTaxGroupByItsSituation) {
@@ -187,19 +187,21 @@ TEST_F(NFeArquivoTest, WritesEachTaxGroupByItsSituation) {
     ASSERT_NE(ate, std::string::npos);
     const std::size_t inicioItem = texto.find('\r', de) + 1;
     EXPECT_EQ(texto.substr(inicioItem, ate - inicioItem), caso.registros);
-    server.exec("UPDATE norva.config_norva SET recupera_ipi = NULL;"
-                "UPDATE norva_mat.item_entrada SET situacao_tributaria_icms = '000', situacao_tributaria_ipi = NULL,"
-                " situacao_tributaria_pis = '07', situacao_tributaria_cofins = '07', reducao_icms = NULL,"
-                " base_calculo_pis = NULL, aliquota_percentual_pis = NULL, valor_pis_nfe = NULL"
-                " WHERE sequencial_item_entrada = 1");
+    server.exec(
+        "UPDATE norva.config_norva SET recupera_ipi = NULL;"
+        "UPDATE norva_mat.item_entrada SET situacao_tributaria_icms = '000', situacao_tributaria_ipi = NULL,"
+        " situacao_tributaria_pis = '07', situacao_tributaria_cofins = '07', reducao_icms = NULL,"
+        " base_calculo_pis = NULL, aliquota_percentual_pis = NULL, valor_pis_nfe = NULL"
+        " WHERE sequencial_item_entrada = 1");
   }
 }
 
 TEST_F(NFeArquivoTest, WritesTheCarrierAndTheCharactersTheEmitterReads) {
   // A carrier registered ISENTO; a recipient with "Ü" (byte 0xDC in the file) and accents.
-  server.exec("UPDATE norva_mat.nota_entrada SET sequencial_transportadora = 31 WHERE sequencial_nota_entrada = 88001;"
-              "UPDATE norva_ven.transportadora SET inscricao_estadual = 'ISENTO';"
-              "UPDATE norva_ven.entidade SET nome = 'MÜLLER AÇÕES \"RURAIS\"' WHERE id_entidade = 11");
+  server.exec(
+      "UPDATE norva_mat.nota_entrada SET sequencial_transportadora = 31 WHERE sequencial_nota_entrada = 88001;"
+      "UPDATE norva_ven.transportadora SET inscricao_estadual = 'ISENTO';"
+      "UPDATE norva_ven.entidade SET nome = 'MÜLLER AÇÕES \"RURAIS\"' WHERE id_entidade = 11");
   ui.ExpectMessageContaining(" gerado com sucesso!");
   Gera({88001});
   const std::string texto = Le(Arquivos().at(0));
@@ -221,24 +223,27 @@ TEST_F(NFeArquivoTest, WritesTheCarrierAndTheCharactersTheEmitterReads) {
 
 TEST_F(NFeArquivoTest, ListsTheNotesWithoutTextAndCountsOnlyTheWrittenOnes) {
   // 88002's supplier has a postal code that is not registered: it drops out of the file.
-  server.exec("INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor,"
-              " nota_entrada, serie, sequencial_categoria_entrada, situacao, data_emissao, data_entrada, total_produtos,"
-              " valor_total, tipo_frete, origem) SELECT 88000 + n, 1, 21, 5000 + n, '1', 41, 'F', '2026-12-10',"
-              " '2026-12-11', 0, 0, 'C', 'M' FROM generate_series(3, 4) n");
+  server.exec(
+      "INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor,"
+      " nota_entrada, serie, sequencial_categoria_entrada, situacao, data_emissao, data_entrada, total_produtos,"
+      " valor_total, tipo_frete, origem) SELECT 88000 + n, 1, 21, 5000 + n, '1', 41, 'F', '2026-12-10',"
+      " '2026-12-11', 0, 0, 'C', 'M' FROM generate_series(3, 4) n");
   ui.ExpectMessageContaining(" gerado com sucesso!");
-  ui.OnForm("F_NFe_Msg").Do([](TForm& f) {
-    auto& msg = dynamic_cast<TF_NFe_Msg&>(f);
-    EXPECT_EQ(msg.Height(), 233);
-    EXPECT_FALSE(msg.Panel_Dica->Visible());
-    EXPECT_EQ(msg.M_Notas.RecordCount(), 1);
-    EXPECT_EQ(Texto(msg.M_Notas, "NOTA"), "Nota: 000005002");
-    EXPECT_EQ(Texto(msg.M_Notas, "SERIE"), "Série: 002");
-    EXPECT_EQ(Texto(msg.M_Notas, "DESTINATARIO"), "Destinatário: 12 - JOSÉ CARLOS PEREIRA");
-    msg.BitBtn_DicaClick(nullptr);
-    EXPECT_EQ(msg.Height(), 370);
-    EXPECT_EQ(msg.BitBtn_Dica->Caption(), "Dica <<");
-    EXPECT_EQ(msg.Memo_Dica->Lines()[6], "- No cadastro de CEP verifique se o campo Cidade está preenchido;");
-  }).Click("BitBtn_Ok");
+  ui.OnForm("F_NFe_Msg")
+      .Do([](TForm& f) {
+        auto& msg = dynamic_cast<TF_NFe_Msg&>(f);
+        EXPECT_EQ(msg.Height(), 233);
+        EXPECT_FALSE(msg.Panel_Dica->Visible());
+        EXPECT_EQ(msg.M_Notas.RecordCount(), 1);
+        EXPECT_EQ(Texto(msg.M_Notas, "NOTA"), "Nota: 000005002");
+        EXPECT_EQ(Texto(msg.M_Notas, "SERIE"), "Série: 002");
+        EXPECT_EQ(Texto(msg.M_Notas, "DESTINATARIO"), "Destinatário: 12 - JOSÉ CARLOS PEREIRA");
+        msg.BitBtn_DicaClick(nullptr);
+        EXPECT_EQ(msg.Height(), 370);
+        EXPECT_EQ(msg.BitBtn_Dica->Caption(), "Dica <<");
+        EXPECT_EQ(msg.Memo_Dica->Lines()[6], "- No cadastro de CEP verifique se o campo Cidade está preenchido;");
+      })
+      .Click("BitBtn_Ok");
   Gera({88004, 88002, 88001, 88003, 99999});
   ui.Verify();
   const std::string texto = Le(Arquivos().at(0));
@@ -295,9 +300,11 @@ TEST_F(NFeArquivoTest, FailuresNameTheirPhaseAndKeepEarlierCopies) {
   }
   EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_mat.arquivo_texto_nfe_entrada"), "1");
   // A server function that fails while the notes are read.
-  server.exec("UPDATE norva_ven.parametros SET pasta_destino_nfe = '" + pasta.string() + "';"
-              "CREATE OR REPLACE FUNCTION norva_mat.concatena_cfop_entrada(p_sequencial numeric) RETURNS text LANGUAGE plpgsql"
-              " AS $$ BEGIN RAISE EXCEPTION 'natureza indisponível'; END $$");
+  server.exec(
+      "UPDATE norva_ven.parametros SET pasta_destino_nfe = '" + pasta.string() +
+      "';"
+      "CREATE OR REPLACE FUNCTION norva_mat.concatena_cfop_entrada(p_sequencial numeric) RETURNS text LANGUAGE plpgsql"
+      " AS $$ BEGIN RAISE EXCEPTION 'natureza indisponível'; END $$");
   try {
     Gera({88001});
     FAIL() << "no error";

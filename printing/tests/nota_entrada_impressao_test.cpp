@@ -33,14 +33,17 @@ protected:
     if (F_PesquisaGlobal2) F_PesquisaGlobal2->Free();
     F_PesquisaGlobal2 = nullptr;
   }
-  void Modo(const char* valor) { server.exec(std::string("UPDATE norva.config_norva SET calculo_faturamento = ") + valor); }
+  void Modo(const char* valor) {
+    server.exec(std::string("UPDATE norva.config_norva SET calculo_faturamento = ") + valor);
+  }
   // The dialog through the registry, as the lists call it.
   ComponentPtr<TForm> Abre() {
     return ComponentPtr<TForm>(
         ChamaEntrada("TF_Nota_Entrada_Impressao", {.Owner = lista.get(), .ChaveNota = "88001", .Modal = true}));
   }
   std::string Gravado(const char* coluna) {
-    return server.scalar(std::string("SELECT ") + coluna + " FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 88001");
+    return server.scalar(std::string("SELECT ") + coluna +
+                         " FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 88001");
   }
 
   ComponentPtr<TListaDeTeste> lista;
@@ -53,13 +56,14 @@ TEST_F(ImpressaoDialogoTest, EachBillingModeShowsItsRows) {
     const char* textoPropriedade;
     const char* nomePropriedade;
   };
-  server.exec("UPDATE norva_mat.nota_entrada SET id_propriedade_rural = 12, sequencial_transportadora = 31"
-              " WHERE sequencial_nota_entrada = 88001");
+  server.exec(
+      "UPDATE norva_mat.nota_entrada SET id_propriedade_rural = 12, sequencial_transportadora = 31"
+      " WHERE sequencial_nota_entrada = 88001");
   lista->Q_Nota.Close();
   lista->Q_Nota.Open();
-  for (const Caso& caso : {Caso{"'METODO_A'", true, true, "12", "ESTRADA DO CAFEZAL KM 4"},
-                           Caso{"'METODO_C'", false, true, "12", "-"}, Caso{"NULL", true, false, "", "-"},
-                           Caso{"'METODO_M'", true, false, "", "-"}}) {
+  for (const Caso& caso :
+       {Caso{"'METODO_A'", true, true, "12", "ESTRADA DO CAFEZAL KM 4"}, Caso{"'METODO_C'", false, true, "12", "-"},
+        Caso{"NULL", true, false, "", "-"}, Caso{"'METODO_M'", true, false, "", "-"}}) {
     SCOPED_TRACE(caso.modo);
     Modo(caso.modo);
     ui.OnForm("F_Nota_Entrada_Impressao")
@@ -88,8 +92,9 @@ TEST_F(ImpressaoDialogoTest, LookupsFillTheRowAndF3ClicksOnlyAnEnabledButton) {
       .Focus("DBEdit1")
       .PressKey(VK_F3)
       .Do([](TForm& f) {
-        EXPECT_EQ(Texto(dynamic_cast<TF_Nota_Entrada_Impressao&>(f).DBEdit1->DataSource()->DataSet()[0], "CODIGO_CLIENTE"),
-                  "72");
+        EXPECT_EQ(
+            Texto(dynamic_cast<TF_Nota_Entrada_Impressao&>(f).DBEdit1->DataSource()->DataSet()[0], "CODIGO_CLIENTE"),
+            "72");
       })
       .Focus("Edit_Propriedade")
       .PressKey(VK_F3)
@@ -147,8 +152,9 @@ TEST_F(ImpressaoDialogoTest, OkRefusesAnUnknownClientAndStoresWhatWasChosen) {
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nome);
     Modo(caso.modo);
-    server.exec("UPDATE norva_mat.nota_entrada SET codigo_cliente = NULL, id_propriedade_rural = NULL"
-                " WHERE sequencial_nota_entrada = 88001");
+    server.exec(
+        "UPDATE norva_mat.nota_entrada SET codigo_cliente = NULL, id_propriedade_rural = NULL"
+        " WHERE sequencial_nota_entrada = 88001");
     lista->Q_Nota.Close();
     lista->Q_Nota.Open();
     auto& passos = ui.OnForm("F_Nota_Entrada_Impressao");
@@ -178,10 +184,11 @@ TEST_F(ImpressaoDialogoTest, OkTakesTheClientCnpjFromTheSupplierAndAFailedSaveSt
   dialogo.reset();
   // A trigger refuses the save: the error reaches the clerk, the cached change is dropped and
   // the dialog stays open.
-  server.exec("CREATE FUNCTION pg_temp_recusa() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
-              " RAISE EXCEPTION 'nota bloqueada'; END $$;"
-              "CREATE TRIGGER recusa BEFORE UPDATE ON norva_mat.nota_entrada FOR EACH ROW EXECUTE FUNCTION"
-              " pg_temp_recusa();");
+  server.exec(
+      "CREATE FUNCTION pg_temp_recusa() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+      " RAISE EXCEPTION 'nota bloqueada'; END $$;"
+      "CREATE TRIGGER recusa BEFORE UPDATE ON norva_mat.nota_entrada FOR EACH ROW EXECUTE FUNCTION"
+      " pg_temp_recusa();");
   ui.ExpectMessageContaining("nota bloqueada");
   ui.OnForm("F_Nota_Entrada_Impressao")
       .Type("DBEdit1", "71")

@@ -20,9 +20,10 @@ class RelatoriosTest : public ImpressaoDbTest {
 protected:
   RelatoriosTest() {
     RegistraEntradasImpressao();
-    server.exec("INSERT INTO norva_fis.empresa (codigo_empresa, razao_social) VALUES (2, 'FILIAL ANÁPOLIS')"
-                " ON CONFLICT DO NOTHING;"
-                "INSERT INTO norva_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa) VALUES (1, 'GERAL', 1);");
+    server.exec(
+        "INSERT INTO norva_fis.empresa (codigo_empresa, razao_social) VALUES (2, 'FILIAL ANÁPOLIS')"
+        " ON CONFLICT DO NOTHING;"
+        "INSERT INTO norva_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa) VALUES (1, 'GERAL', 1);");
     Application->CreateForm(F_PesquisaGlobal2);
     lista = MakeComponent<TListaDeTeste>(nullptr, 88001);
   }
@@ -65,10 +66,11 @@ TEST_F(RelatoriosTest, TheSingleNoteDialogWantsAnExistingDestination) {
 
 TEST_F(RelatoriosTest, TheSingleNoteReportListsItsMaterialsWithTheirMasks) {
   // An item of warehouse 0 and one of material 0 stay out.
-  server.exec("INSERT INTO norva_mat.material (codigo_material, nome) VALUES (0, 'SEM MATERIAL');"
-              "INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
-              " codigo_almoxarifado, unidade_entrada, quantidade_und, valor_total) VALUES"
-              " (4, 88001, 501, 0, 'SC', 1, 1), (5, 88001, 0, 1, 'SC', 1, 1)");
+  server.exec(
+      "INSERT INTO norva_mat.material (codigo_material, nome) VALUES (0, 'SEM MATERIAL');"
+      "INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
+      " codigo_almoxarifado, unidade_entrada, quantidade_und, valor_total) VALUES"
+      " (4, 88001, 501, 0, 'SC', 1, 1), (5, 88001, 0, 1, 'SC', 1, 1)");
   ui.OnForm("F_Rel_Nota_Entrada_Unica")
       .Click("BtnPesquisaEmpresaDestino")
       .Do([](TForm& f) {
@@ -89,9 +91,9 @@ TEST_F(RelatoriosTest, TheSingleNoteReportListsItsMaterialsWithTheirMasks) {
   const std::string texto = PdfToText(captura.PrintJobs[0].Pdf, "-layout");
   // The heading "M A T E R I A I S": pdftotext reads its spaced letters as one word.
   EXPECT_TRUE(Tem(texto, "MATERIAIS"));
-  for (const char* trecho : {"Nota de Entrada", "Número", "5001", "Empresa Destino", "Total dos Itens",
-                             "1.500,00", "C.Médio (R$)", "00501", "SAL MINERAL", "001", "10,00", "1.000,00", "00502",
-                             "ÓLEO DIESEL S10", "200,00", "500,00"})
+  for (const char* trecho :
+       {"Nota de Entrada", "Número", "5001", "Empresa Destino", "Total dos Itens", "1.500,00", "C.Médio (R$)", "00501",
+        "SAL MINERAL", "001", "10,00", "1.000,00", "00502", "ÓLEO DIESEL S10", "200,00", "500,00"})
     EXPECT_TRUE(Tem(texto, trecho)) << trecho << "\n" << texto;
   EXPECT_FALSE(Tem(texto, "SEM MATERIAL")) << texto;
   EXPECT_EQ(PdfPageTexts(captura.PrintJobs[0].Pdf).size(), 1u);
@@ -107,8 +109,8 @@ TEST_F(RelatoriosTest, TheReceiptNamesOrdersApproversExecutorsAndTheReceiver) {
   const std::string usuario = server.scalar("SELECT upper(current_user)");
   const std::string id = server.scalar("SELECT oid FROM pg_roles WHERE rolname = current_user");
   // Without orders: the three lists empty.
-  ChamaEntrada("TF_Relatorio_Recibo_Nota", {.Owner = lista.get(), .ChaveNota = "88001", .Tipo = "1",
-                                            .Documento = "MARIA"});
+  ChamaEntrada("TF_Relatorio_Recibo_Nota",
+               {.Owner = lista.get(), .ChaveNota = "88001", .Tipo = "1", .Documento = "MARIA"});
   ASSERT_EQ(captura.PrintJobs.size(), 1u);
   std::string texto = PdfToText(captura.PrintJobs[0].Pdf, "-layout");
   for (const char* trecho : {"Recibo Materiais", "Nota:", "5001", "Fornecedor:", "AGROPECUÁRIA VALE D'OURO LTDA",
@@ -116,16 +118,21 @@ TEST_F(RelatoriosTest, TheReceiptNamesOrdersApproversExecutorsAndTheReceiver) {
     EXPECT_TRUE(Tem(texto, trecho)) << trecho << "\n" << texto;
   EXPECT_FALSE(Tem(texto, ";")) << texto;
   // Two delivered orders, one approved at a special level, one at a normal level.
-  server.exec("INSERT INTO norva_mat.ordem_compra (numero_ordem_compra, ano_ordem_compra, codigo_empresa, tipo_alcada,"
-              " sequencial_alcada) VALUES (15, 2026, 1, 'E', 7), (16, 2026, 1, 'N', 8);"
-              "INSERT INTO norva_mat.ordem_compra_entregue (sequencial_nota_entrada, numero_ordem_compra,"
-              " ano_ordem_compra, codigo_empresa) VALUES (88001, 16, 2026, 1), (88001, 15, 2026, 1);"
-              "INSERT INTO norva_mat.usuario_alcada_especial (sequencial_alcada_especial, codigo_usuario) VALUES (7, " + id + ");"
-              "INSERT INTO norva_mat.usuario_alcada (sequencial_alcada, codigo_usuario) VALUES (8, " + id + "), (7, 1);"
-              "INSERT INTO norva_mat.item_compra (id_item_compra, numero_ordem_compra, ano_ordem_compra, usuario) VALUES"
-              " (1, 15, 2026, 'JOAO'), (2, 16, 2026, 'ANA'), (3, 16, 2026, 'JOAO')");
-  ChamaEntrada("TF_Relatorio_Recibo_Nota", {.Owner = lista.get(), .ChaveNota = "88001", .Tipo = "3",
-                                            .Documento = "MARIA"});
+  server.exec(
+      "INSERT INTO norva_mat.ordem_compra (numero_ordem_compra, ano_ordem_compra, codigo_empresa, tipo_alcada,"
+      " sequencial_alcada) VALUES (15, 2026, 1, 'E', 7), (16, 2026, 1, 'N', 8);"
+      "INSERT INTO norva_mat.ordem_compra_entregue (sequencial_nota_entrada, numero_ordem_compra,"
+      " ano_ordem_compra, codigo_empresa) VALUES (88001, 16, 2026, 1), (88001, 15, 2026, 1);"
+      "INSERT INTO norva_mat.usuario_alcada_especial (sequencial_alcada_especial, codigo_usuario) VALUES (7, " +
+      id +
+      ");"
+      "INSERT INTO norva_mat.usuario_alcada (sequencial_alcada, codigo_usuario) VALUES (8, " +
+      id +
+      "), (7, 1);"
+      "INSERT INTO norva_mat.item_compra (id_item_compra, numero_ordem_compra, ano_ordem_compra, usuario) VALUES"
+      " (1, 15, 2026, 'JOAO'), (2, 16, 2026, 'ANA'), (3, 16, 2026, 'JOAO')");
+  ChamaEntrada("TF_Relatorio_Recibo_Nota",
+               {.Owner = lista.get(), .ChaveNota = "88001", .Tipo = "3", .Documento = "MARIA"});
   ASSERT_EQ(captura.PrintJobs.size(), 2u);
   EXPECT_EQ(captura.PrintJobs[1].Copies, 3);
   texto = PdfToText(captura.PrintJobs[1].Pdf, "-layout");

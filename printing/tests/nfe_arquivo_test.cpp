@@ -320,4 +320,21 @@ TEST_F(NFeArquivoTest, FailuresNameTheirPhaseAndKeepEarlierCopies) {
   }
 }
 
+TEST_F(NFeArquivoTest, APersonRecipientAndHiddenWeights) {
+  // 88002's supplier is a person; with its postal code registered the note is written: E03 and
+  // 11 digits, no phone, "SN" for the missing number; weights hidden by the parameter.
+  server.exec(
+      "UPDATE norva_ven.entidade SET cep = '74000000', numero = NULL WHERE id_entidade = 12;"
+      "UPDATE norva_ven.parametros SET exibe_peso_nfe_entrada = 0");
+  ui.ExpectMessageContaining(" gerado com sucesso!");
+  Gera({88002});
+  const std::string texto = Le(Arquivos().at(0));
+  EXPECT_NE(texto.find("\rE|JOSE CARLOS PEREIRA|| |\rE03|38120576462|\r"
+                       "E05|RUA 10|SN| |CENTRO|5208707|Goiania|GO|74000000|1058|BRASIL||\r"),
+            std::string::npos)
+      << texto;
+  EXPECT_NE(texto.find("\rX|1|\rX03| | | | | |\rX05||\rX18| | | |\rX26|1| | | | | |\r"), std::string::npos) << texto;
+  EXPECT_EQ(Arquivos().at(0).filename().string().substr(0, 14), "NFe_5002-5002_");
+}
+
 }  // namespace

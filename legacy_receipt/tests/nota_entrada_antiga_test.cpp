@@ -6,6 +6,7 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
 
 #include "core/call_registry.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/user_input.h"
 
 #include <algorithm>
@@ -216,9 +217,11 @@ TEST_F(ListaAntigaTest, ThePrintHandlersOpenThePrintScreensThroughTheInterface) 
     return confirma ? NewComponent<TForm>(lista.get()) : nullptr;
   });
   std::vector<TArgumentosChamada> chamadas;
+  std::vector<std::string> usuarios;
   for (const char* nome : {"TF_NFe", "TF_Rel_Nota_Entrada_Unica", "TF_Relatorio_Recibo_Nota"})
     RegistraEntrada(nome, [&, nome](const TArgumentosChamada& a) -> TForm* {
       chamadas.push_back(a);
+      usuarios.push_back(a.Documento);
       chamadas.back().Documento = nome;
       return nullptr;
     });
@@ -241,6 +244,22 @@ TEST_F(ListaAntigaTest, ThePrintHandlersOpenThePrintScreensThroughTheInterface) 
   F_Nota_Entrada->b_reciboClick(nullptr);
   ui.Verify();
   EXPECT_EQ(chamadas.size(), 2u);
+  // Confirmed: the copies chosen in the print dialog, the receiving user named.
+  const std::string login = server.name() + "_receptor";
+  server.exec("DROP ROLE IF EXISTS " + login + "; CREATE ROLE " + login + " LOGIN PASSWORD 'segredo'");
+  ui.OnForm("F_Login_Confirmacao").Type("Usuario", login).Type("Senha", "segredo").Click("B_OK");
+  ui.ExpectDialog().Do([](TCommonDialog& d) {
+    dynamic_cast<TPrintDialog&>(d).SetCopies(3);
+    return true;
+  });
+  F_Nota_Entrada->b_reciboClick(nullptr);
+  ui.Verify();
+  server.exec("DROP ROLE IF EXISTS " + login);
+  ASSERT_EQ(chamadas.size(), 3u);
+  EXPECT_EQ(chamadas[2].Documento, "TF_Relatorio_Recibo_Nota");
+  EXPECT_EQ(chamadas[2].ChaveNota, "101");
+  EXPECT_EQ(chamadas[2].Tipo, "3");
+  EXPECT_EQ(usuarios[2], login);
   for (const char* nome : {"TF_Nota_Entrada_Impressao", "TF_NFe", "TF_Rel_Nota_Entrada_Unica", "TF_Relatorio_Recibo_Nota"})
     RemoveEntrada(nome);
 }

@@ -8,9 +8,9 @@
 
 namespace {
 
-class RotinasServidorTest : public ImpressaoDbTest {};
+class RotinasNFeTest : public ImpressaoDbTest {};
 
-TEST_F(RotinasServidorTest, TheAccessKeyAgreesWithTheNote) {
+TEST_F(RotinasNFeTest, TheAccessKeyAgreesWithTheNote) {
   const std::string chave = server.scalar("SELECT norva_mat.chave_acesso_nfe(88001, 'E')");
   ASSERT_EQ(chave.size(), 44u);
   EXPECT_EQ(chave.substr(0, 6), "522612") << "GO, December 2026";
@@ -27,7 +27,7 @@ TEST_F(RotinasServidorTest, TheAccessKeyAgreesWithTheNote) {
   EXPECT_EQ(server.scalar("SELECT coalesce(norva_mat.chave_acesso_nfe(99999, 'E'), 'nula')"), "nula");
 }
 
-TEST_F(RotinasServidorTest, RegistrationsOperationNamesAndTotals) {
+TEST_F(RotinasNFeTest, RegistrationsOperationNamesAndTotals) {
   struct Caso {
     const char* expressao;
     const char* esperado;

@@ -213,6 +213,15 @@ void TF_NFe::gerarNFe(const TNronf& nronf, int count, const std::string& tpnf, d
                       .Referencias = {},
                       .Titulos = {}};
         nota.Observacao = nota.Observacao.substr(0, std::min<std::size_t>(nota.Observacao.size(), kMaxObservacao));
+        if (!tipo->Referenciadas.empty()) {
+          Fase(" - Erro ao selecionar os dados da(s) nota(s) referenciada(s): ", [&] {
+            Q_NF_Referenciadas.Close();
+            Q_NF_Referenciadas.ParamByName("SEQUENCIAL_NOTA").SetAsFloat(sequencial);
+            Q_NF_Referenciadas.Open();
+          });
+          nota.Referencias = Linhas(Q_NF_Referenciadas);
+          nota.Observacao = ObservacaoComReferencias(tpnf, nota.Observacao, nota.Referencias);
+        }
         const std::string texto = SemAcentos(EscreveNotaNFe(nota));
         Fase(" - Erro ao registro de log: ", [&] {
           const std::string tabela(tipo->TabelaCopia), chave(tipo->ColunaCopia);

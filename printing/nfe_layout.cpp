@@ -263,4 +263,27 @@ std::string EscreveNotaNFe(const TNotaNFe& Nota) {
   return saida;
 }
 
+std::string ObservacaoComReferencias(
+    std::string_view Tipo, const std::string& Observacao,
+    const std::function<void(const std::function<void(const TColunaNFe&)>&)>& Referencias) {
+  std::string cabecalho, referencias;
+  bool primeira = true;
+  if (Referencias)
+    Referencias([&](const TColunaNFe& linha) {
+      if (primeira) {
+        const std::string tipoLinha = linha("TIPO");
+        if (Tipo == "DS")
+          cabecalho = "Entrada devolução referente a:";
+        else if (Tipo == "A" && tipoLinha == "D")
+          cabecalho = "Saída devolução referente a:";
+        else if (tipoLinha == "C")
+          cabecalho = "Nota Complementar referente a:";
+        primeira = false;
+      }
+      if (Tipo == "DS" || Tipo == "A") referencias += linha("observacao");
+    });
+  const std::string texto = Trim(Trim(Observacao) + " " + Trim(cabecalho + referencias));
+  return texto.substr(0, std::min<std::size_t>(texto.size(), 4344));
+}
+
 std::string CabecalhoArquivoNFe(int Notas) { return "NOTA FISCAL|" + std::to_string(Notas) + "|" + FimLinhaNFe; }

@@ -33,5 +33,12 @@ struct TNotaNFe {
 // The note's records, in the layout's order, each ending with FimLinhaNFe.
 std::string EscreveNotaNFe(const TNotaNFe& Nota);
 
+// The observation text once the referenced documents are read (kinds A, DE and DS): the heading
+// of the kind and of the first row's TIPO, and for kinds A and DS each row's `observacao`, after
+// the observation text; trimmed, at most 4344 characters.
+std::string ObservacaoComReferencias(
+    std::string_view Tipo, const std::string& Observacao,
+    const std::function<void(const std::function<void(const TColunaNFe&)>&)>& Referencias);
+
 // The frame line of a file of `Notas` notes: "NOTA FISCAL|" + Notas + "|" + line end.
 std::string CabecalhoArquivoNFe(int Notas);

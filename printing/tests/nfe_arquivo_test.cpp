@@ -314,19 +314,21 @@ TEST_F(NFeArquivoTest, FailuresNameTheirPhaseAndKeepEarlierCopies) {
     EXPECT_NE(m.find("natureza indisponível"), std::string::npos) << m;
   }
   EXPECT_TRUE(Arquivos().empty());
-  server.exec("CREATE OR REPLACE FUNCTION norva_mat.concatena_cfop_entrada(p_sequencial numeric) RETURNS text"
-              " LANGUAGE sql AS $$ SELECT 'COMPRA'::text $$");
+  server.exec(
+      "CREATE OR REPLACE FUNCTION norva_mat.concatena_cfop_entrada(p_sequencial numeric) RETURNS text"
+      " LANGUAGE sql AS $$ SELECT 'COMPRA'::text $$");
   // The copy of the second note refused: its phase's text, the first note's copy kept.
-  server.exec("INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor,"
-              " nota_entrada, serie, sequencial_categoria_entrada, situacao, data_emissao, data_entrada,"
-              " total_produtos, valor_total, tipo_frete, origem) VALUES (88003, 1, 21, 5003, '1', 41, 'F',"
-              " '2026-12-10', '2026-12-11', 0, 0, 'C', 'M');"
-              "DELETE FROM norva_mat.arquivo_texto_nfe_entrada;"
-              "CREATE FUNCTION public.recusa_copia() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
-              " IF NEW.sequencial_nota_entrada = 88003 THEN RAISE EXCEPTION 'copia recusada'; END IF;"
-              " RETURN NEW; END $$;"
-              "CREATE TRIGGER recusa_copia BEFORE INSERT ON norva_mat.arquivo_texto_nfe_entrada FOR EACH ROW"
-              " EXECUTE FUNCTION public.recusa_copia()");
+  server.exec(
+      "INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor,"
+      " nota_entrada, serie, sequencial_categoria_entrada, situacao, data_emissao, data_entrada,"
+      " total_produtos, valor_total, tipo_frete, origem) VALUES (88003, 1, 21, 5003, '1', 41, 'F',"
+      " '2026-12-10', '2026-12-11', 0, 0, 'C', 'M');"
+      "DELETE FROM norva_mat.arquivo_texto_nfe_entrada;"
+      "CREATE FUNCTION public.recusa_copia() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+      " IF NEW.sequencial_nota_entrada = 88003 THEN RAISE EXCEPTION 'copia recusada'; END IF;"
+      " RETURN NEW; END $$;"
+      "CREATE TRIGGER recusa_copia BEFORE INSERT ON norva_mat.arquivo_texto_nfe_entrada FOR EACH ROW"
+      " EXECUTE FUNCTION public.recusa_copia()");
   try {
     Gera({88001, 88003});
     FAIL() << "no error";
@@ -335,8 +337,9 @@ TEST_F(NFeArquivoTest, FailuresNameTheirPhaseAndKeepEarlierCopies) {
     EXPECT_EQ(m.rfind(" - Erro ao registro de log: \r", 0), 0u) << m;
     EXPECT_NE(m.find("copia recusada"), std::string::npos) << m;
   }
-  EXPECT_EQ(server.scalar("SELECT string_agg(sequencial_nota_entrada::text, ',') FROM norva_mat.arquivo_texto_nfe_entrada"),
-            "88001");
+  EXPECT_EQ(
+      server.scalar("SELECT string_agg(sequencial_nota_entrada::text, ',') FROM norva_mat.arquivo_texto_nfe_entrada"),
+      "88001");
   EXPECT_TRUE(Arquivos().empty());
   // The kinds whose queries are not built, and a kind outside the seven, fail before any note.
   for (const char* tipo : {"F", "XX"}) {

@@ -20,14 +20,14 @@ using TColunaNFe = std::function<std::string(std::string_view Coluna)>;
 // What the writer needs of one note: its kind, its header row, its NF-e number, the
 // observation text, and the rows of its items, referenced documents and instalments.
 struct TNotaNFe {
-  std::string Tipo;        // "F", "A", "DE", "DS", "FE", "ES", "EC"
-  TColunaNFe Nota;         // the header query's row
-  long long Numero = 0;    // the NF-e number chosen for the note
-  std::string Observacao;  // the tail of the Z record
+  std::string Tipo{};        // "F", "A", "DE", "DS", "FE", "ES", "EC"
+  TColunaNFe Nota{};         // the header query's row
+  long long Numero = 0;      // the NF-e number chosen for the note
+  std::string Observacao{};  // the tail of the Z record
   // Each walks its query's rows from the first, calling the row's reader once per row.
-  std::function<void(const std::function<void(const TColunaNFe&)>&)> Itens;
-  std::function<void(const std::function<void(const TColunaNFe&)>&)> Referencias;
-  std::function<void(const std::function<void(const TColunaNFe&)>&)> Titulos;
+  std::function<void(const std::function<void(const TColunaNFe&)>&)> Itens{};
+  std::function<void(const std::function<void(const TColunaNFe&)>&)> Referencias{};
+  std::function<void(const std::function<void(const TColunaNFe&)>&)> Titulos{};
 };
 
 // The note's records, in the layout's order, each ending with FimLinhaNFe.

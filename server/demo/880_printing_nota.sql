@@ -49,11 +49,11 @@ ON CONFLICT (sequencial_categoria_entrada) DO NOTHING;
 INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada, serie,
        especie, sequencial_categoria_entrada, situacao, data_emissao, data_entrada, total_produtos, descontos,
        despesas_acessorias, frete, valor_total, tipo_frete, peso_liquido, peso_bruto, especie_volumes,
-       sequencial_transportadora, observacoes, observacoes_adicionais, origem, codigo_indice)
+       sequencial_transportadora, observacoes, observacoes_adicionais, origem, codigo_indice, id_modelo_documento_efd)
 VALUES (88001, 1, 2002, 15230, '1', 'NFe', 88001, 'A', current_date - 2, current_date - 1, 2350, 0, 0, 0, 2350,
-        'F', 1234.5, 1260, 'VOLUMES', 2001, 'Mercadoria conferida na recepção', 'Pedido 63001', 'M', 1),
+        'F', 1234.5, 1260, 'VOLUMES', 2001, 'Mercadoria conferida na recepção', 'Pedido 63001', 'M', 1, 2001),
        (88002, 1, 2004, 7741, '1', 'NFe', 88001, 'A', current_date - 3, current_date - 1, 480, 0, 0, 0, 480,
-        'C', NULL, NULL, NULL, NULL, NULL, NULL, 'M', 1)
+        'C', NULL, NULL, NULL, NULL, NULL, NULL, 'M', 1, 2001)
 ON CONFLICT (sequencial_nota_entrada) DO NOTHING;
 
 INSERT INTO norva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada,

@@ -11,6 +11,7 @@
 class TObject;
 class TQuery;
 class TRDprint;
+class TDataSource;
 
 // What the unattended import of several CT-e hands each import form besides the document:
 // the parameters the clerk typed on the list's tab.
@@ -23,6 +24,9 @@ struct TParametrosMultiCTe {
 class INotaEntradaLista {
 public:
   virtual TQuery& Q_Nota_Entrada() = 0;
+  // The note query's data source, which the print-data dialog's controls are bound to (none
+  // for a stand-in list without one).
+  virtual TDataSource* DS_Nota_Entrada() { return nullptr; }
   virtual TQuery& Q_ConfigNorva() = 0;
   virtual TQuery& Q_Empresa() = 0;
   // The current company's document-server parameters, with its CNPJ digits, state and

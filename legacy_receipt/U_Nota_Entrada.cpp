@@ -18,6 +18,7 @@
 #include "platform/base/text.h"
 #include "platform/ui/application.h"
 #include "platform/ui/declare.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/message_box.h"
 
 #include <cmath>
@@ -518,19 +519,34 @@ void TF_Nota_Entrada::btnImportaXMLClick(TObject*) {
   b_executaClick(nullptr);
 }
 
+// As the unified list's: the print-data dialog first; on OK the NF-e text file for a company
+// that issues NF-e on a category that prints, the customer layout for a company without NF-e
+// or in homologation. The dialog stays owned by the list.
 void TF_Nota_Entrada::b_imprime_notaClick(TObject*) {
   if (!NotaAtual()) return;
   if (!EntradaRegistrada("TF_Nota_Entrada_Impressao")) {
     ChamaEntrada("TF_Nota_Entrada_Impressao", {});
     return;
   }
+  const bool arquivoTexto = utiliza_nfe == 1 && Q_Nota_Entrada.FieldByName("IMPRIME_NOTA").AsInteger() == 1;
+  const bool layout = utiliza_nfe == 0 || tipo_ambiente == 2;
+  if (!arquivoTexto && !layout) {
+    MessageDlg("A categoria desta nota não permite impressão.", mtInformation, {mbOK});
+    return;
+  }
+  const int empresa = static_cast<int>(Q_Nota_Entrada.FieldByName("CODIGO_EMPRESA").AsInteger());
+  const std::string chave = Q_Nota_Entrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsString();
   // The print dialog's entry answers the dialog when the clerk confirmed it.
-  TForm* confirmado = ChamaEntrada(
-      "TF_Nota_Entrada_Impressao",
-      {.Owner = this, .Empresa = static_cast<int>(Q_Nota_Entrada.FieldByName("CODIGO_EMPRESA").AsInteger()),
-       .ChaveNota = Q_Nota_Entrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsString(), .Modal = true});
-  if (!confirmado) return;
-  if (!(utiliza_nfe == 0 || (utiliza_nfe == 1 && tipo_ambiente == 2))) return;
+  TForm* confirmado =
+      ChamaEntrada("TF_Nota_Entrada_Impressao", {.Owner = this, .Empresa = empresa, .ChaveNota = chave, .Modal = true});
+  if (!confirmado) {
+    if (Q_Nota_Entrada.State() == dsEdit || Q_Nota_Entrada.State() == dsInsert) Q_Nota_Entrada.Cancel();
+    if (Q_Nota_Entrada.UpdatesPending()) Q_Nota_Entrada.CancelUpdates();
+    return;
+  }
+  if (arquivoTexto)
+    ChamaEntrada("TF_NFe", {.Owner = this, .Empresa = empresa, .ChaveNota = chave, .Tipo = "ES", .Modal = false});
+  if (!layout) return;
   try {
     TRotinaImpressao rotina = ExportacaoImpressao(Trim(RetornaConfig("IMPRIME_NOTA_ENTRADA").AsString()));
     rotina(this, &RDprint, Q_Nota_Entrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat());
@@ -539,11 +555,25 @@ void TF_Nota_Entrada::b_imprime_notaClick(TObject*) {
   }
 }
 
+// The receiving user confirms with a login, then the copies are chosen.
 void TF_Nota_Entrada::b_reciboClick(TObject*) {
   if (!NotaAtual()) return;
+  if (!EntradaRegistrada("TF_Relatorio_Recibo_Nota")) {
+    ChamaEntrada("TF_Relatorio_Recibo_Nota", {});
+    return;
+  }
+  auto* login = NewComponent<TF_Login_Confirmacao>(this);
+  login->ShowModal();
+  const bool confirmado = login->conectou == 1;
+  const std::string usuario = login->current_user;
+  login->Free();
+  if (!confirmado) return;
+  ComponentPtr<TPrintDialog> impressao = MakeComponent<TPrintDialog>(this);
+  if (!impressao->Execute()) return;
   ChamaEntrada("TF_Relatorio_Recibo_Nota",
                {.Owner = this, .Empresa = static_cast<int>(Q_Nota_Entrada.FieldByName("CODIGO_EMPRESA").AsInteger()),
-                .ChaveNota = Q_Nota_Entrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsString(), .Modal = true});
+                .ChaveNota = Q_Nota_Entrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsString(),
+                .Tipo = std::to_string(impressao->Copies()), .Documento = usuario, .Modal = true});
 }
 
 void TF_Nota_Entrada::BtnImprime1Click(TObject*) {

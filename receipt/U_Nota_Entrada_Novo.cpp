@@ -41,6 +41,7 @@ class TF_Nota_Entrada_Novo::TPublicacao final : public INotaEntradaLista {
 public:
   explicit TPublicacao(TF_Nota_Entrada_Novo& f) : f_(f), publicada_(::F_Nota_Entrada_Novo, this) {}
   TQuery& Q_Nota_Entrada() override { return f_.Q_Nota_Entrada; }
+  TDataSource* DS_Nota_Entrada() override { return &f_.DS_Nota_Entrada; }
   TQuery& Q_ConfigNorva() override { return f_.Q_ConfigNorva; }
   TQuery& Q_Empresa() override { return f_.Q_Empresa; }
   TQuery& Q_ParametrosEDoc() override { return f_.Q_ParametrosEDoc; }
@@ -668,35 +669,44 @@ void TF_Nota_Entrada_Novo::BtneDocClick(TObject*) {
   AbreNotas();
 }
 
+// The print-data dialog first; on OK the NF-e text file for a company that issues NF-e on a
+// category that prints, the customer layout for a company without NF-e or in homologation.
 void TF_Nota_Entrada_Novo::b_imprime_notaClick(TObject*) {
   if (!NotaAtual()) return;
-  if (!PrintDialog1->Execute()) return;
-  const double nota = Q_Nota_Entrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
+  if (!EntradaRegistrada("TF_Nota_Entrada_Impressao")) {
+    ChamaEntrada("TF_Nota_Entrada_Impressao", {});
+    return;
+  }
   const bool imprimeNota = Q_Nota_Entrada.FieldByName("IMPRIME_NOTA").AsInteger() == 1;
   const bool arquivoTexto = utiliza_nfe == 1 && imprimeNota;
-  const bool layout = utiliza_nfe == 0 || (utiliza_nfe == 1 && tipo_ambiente == 2);
+  const bool layout = utiliza_nfe == 0 || tipo_ambiente == 2;
   if (!arquivoTexto && !layout) {
     MessageDlg("A categoria desta nota não permite impressão.", mtInformation, {mbOK});
     return;
   }
-  if (arquivoTexto) {
-    if (!Q_ConfigNorva.Active()) Q_ConfigNorva.Open();
-    try {
-      TRotinaImpressao rotina = ExportacaoImpressao(Q_ConfigNorva.FieldByName("IMPRIME_NOTA_ENTRADA").AsString());
-      rotina(this, &RDprint, nota);
-    } catch (const ErroCarregandoDll&) {
-      MessageDlg("Não foi possível executar a impressão da nota!", mtError, {mbOK});
-      return;
-    }
-  }
-  if (layout) {
-    ChamaEntrada("TF_Nota_Entrada_Impressao",
-                 {.Owner = this, .Empresa = static_cast<int>(Q_Nota_Entrada.FieldByName("CODIGO_EMPRESA").AsInteger()),
-                  .ChaveNota = Q_Nota_Entrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsString(), .Modal = true});
-    // The layouts' lookups write into the row; what a cancelled print left there must not
+  const int empresa = static_cast<int>(Q_Nota_Entrada.FieldByName("CODIGO_EMPRESA").AsInteger());
+  const std::string chave = Q_Nota_Entrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsString();
+  const double nota = Q_Nota_Entrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
+  ComponentPtr<TForm> dialogo(
+      ChamaEntrada("TF_Nota_Entrada_Impressao", {.Owner = this, .Empresa = empresa, .ChaveNota = chave, .Modal = true}));
+  if (!dialogo) {
+    // The dialog's lookups write into the row; what a cancelled print left there must not
     // reach the next save.
     if (Editando(Q_Nota_Entrada)) Q_Nota_Entrada.Cancel();
     if (Q_Nota_Entrada.UpdatesPending()) Q_Nota_Entrada.CancelUpdates();
+    return;
+  }
+  dialogo.reset();
+  if (arquivoTexto)
+    ChamaEntrada("TF_NFe", {.Owner = this, .Empresa = empresa, .ChaveNota = chave, .Tipo = "ES", .Modal = false});
+  if (layout) {
+    if (!Q_ConfigNorva.Active()) Q_ConfigNorva.Open();
+    try {
+      TRotinaImpressao rotina = ExportacaoImpressao(Trim(Q_ConfigNorva.FieldByName("IMPRIME_NOTA_ENTRADA").AsString()));
+      rotina(this, &RDprint, nota);
+    } catch (const ErroCarregandoDll&) {
+      MessageDlg("Não foi possível executar a impressão da nota!", mtError, {mbOK});
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
 
 #include "core/call_registry.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/user_input.h"
 
 #include <algorithm>
@@ -202,6 +203,65 @@ TEST_F(ListaAntigaTest, EDocAndXmlImportRefuseOrWaitForTheirSubsystems) {
     (F_Nota_Entrada.Get()->*metodo)(nullptr);
     ui.Verify();
   }
+}
+
+TEST_F(ListaAntigaTest, ThePrintHandlersOpenThePrintScreensThroughTheInterface) {
+  server.exec("UPDATE norva_mat.categoria_nota_entrada SET imprime_nota_devolucao = 1 WHERE sequencial_categoria_entrada = 41");
+  Abre();
+  Posiciona(101);
+  bool confirma = true;
+  RegistraEntrada("TF_Nota_Entrada_Impressao", [&](const TArgumentosChamada& a) -> TForm* {
+    EXPECT_EQ(a.Owner, lista.get());
+    EXPECT_EQ(a.ChaveNota, "101");
+    // The dialog stays owned by the list.
+    return confirma ? NewComponent<TForm>(lista.get()) : nullptr;
+  });
+  std::vector<TArgumentosChamada> chamadas;
+  std::vector<std::string> usuarios;
+  for (const char* nome : {"TF_NFe", "TF_Rel_Nota_Entrada_Unica", "TF_Relatorio_Recibo_Nota"})
+    RegistraEntrada(nome, [&, nome](const TArgumentosChamada& a) -> TForm* {
+      chamadas.push_back(a);
+      usuarios.push_back(a.Documento);
+      chamadas.back().Documento = nome;
+      return nullptr;
+    });
+  // NF-e in production on a printing category: the text file of kind ES after OK.
+  F_Nota_Entrada->b_imprime_notaClick(nullptr);
+  ASSERT_EQ(chamadas.size(), 1u);
+  EXPECT_EQ(chamadas[0].Documento, "TF_NFe");
+  EXPECT_EQ(chamadas[0].Tipo, "ES");
+  EXPECT_EQ(chamadas[0].ChaveNota, "101");
+  EXPECT_FALSE(chamadas[0].Modal);
+  confirma = false;
+  F_Nota_Entrada->b_imprime_notaClick(nullptr);
+  EXPECT_EQ(chamadas.size(), 1u) << "Cancel prints nothing";
+  F_Nota_Entrada->BtnImprime1Click(nullptr);
+  ASSERT_EQ(chamadas.size(), 2u);
+  EXPECT_EQ(chamadas[1].Documento, "TF_Rel_Nota_Entrada_Unica");
+  EXPECT_EQ(chamadas[1].Owner, lista.get());
+  // The receipt waits for the receiving user's login: cancelled, nothing printed.
+  ui.OnForm("F_Login_Confirmacao").Click("B_Cancela");
+  F_Nota_Entrada->b_reciboClick(nullptr);
+  ui.Verify();
+  EXPECT_EQ(chamadas.size(), 2u);
+  // Confirmed: the copies chosen in the print dialog, the receiving user named.
+  const std::string login = server.name() + "_receptor";
+  server.exec("DROP ROLE IF EXISTS " + login + "; CREATE ROLE " + login + " LOGIN PASSWORD 'segredo'");
+  ui.OnForm("F_Login_Confirmacao").Type("Usuario", login).Type("Senha", "segredo").Click("B_OK");
+  ui.ExpectDialog().Do([](TCommonDialog& d) {
+    dynamic_cast<TPrintDialog&>(d).SetCopies(3);
+    return true;
+  });
+  F_Nota_Entrada->b_reciboClick(nullptr);
+  ui.Verify();
+  server.exec("DROP ROLE IF EXISTS " + login);
+  ASSERT_EQ(chamadas.size(), 3u);
+  EXPECT_EQ(chamadas[2].Documento, "TF_Relatorio_Recibo_Nota");
+  EXPECT_EQ(chamadas[2].ChaveNota, "101");
+  EXPECT_EQ(chamadas[2].Tipo, "3");
+  EXPECT_EQ(usuarios[2], login);
+  for (const char* nome : {"TF_Nota_Entrada_Impressao", "TF_NFe", "TF_Rel_Nota_Entrada_Unica", "TF_Relatorio_Recibo_Nota"})
+    RemoveEntrada(nome);
 }
 
 }  // namespace

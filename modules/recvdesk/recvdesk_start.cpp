@@ -7,14 +7,20 @@
 #include "integrations/entradas_integracoes.h"
 #include "modules/common/module_life.h"
 #include "payables/entradas_titulos.h"
+#include "printing/entradas_impressao.h"
 #include "sister_receipt/entradas_irma.h"
 
 namespace {
 
-// The customer print layouts are exports of recvdesk2 only.
-[[maybe_unused]] const bool Iniciado =
-    (InicializaModulo({}), RegistraEntradasTitulosPagar(), RegistraEntradasBanking(), RegistraEntradasEdoc(),
-     RegistraIntegracoes(), RegistraEntradasNotasEntradaIrma(), true);
+// The customer print layouts are exports of recvdesk2 only. One registration per line.
+[[maybe_unused]] const bool Iniciado = (InicializaModulo({}),
+                                        RegistraEntradasTitulosPagar(),
+                                        RegistraEntradasBanking(),
+                                        RegistraEntradasEdoc(),
+                                        RegistraEntradasImpressao(),
+                                        RegistraIntegracoes(),
+                                        RegistraEntradasNotasEntradaIrma(),
+                                        true);
 
 }  // namespace
 

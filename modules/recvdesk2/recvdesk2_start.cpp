@@ -7,6 +7,7 @@
 #include "integrations/entradas_integracoes.h"
 #include "modules/common/module_life.h"
 #include "payables/entradas_titulos.h"
+#include "printing/entradas_impressao.h"
 #include "receipt/entradas_recepcao.h"
 #include "receipt_items/entradas_itens.h"
 #include "xml_import/entradas_importacao.h"
@@ -16,10 +17,18 @@ namespace {
 // The customer print layouts, found by export name; each layout adds its row with its export.
 constexpr std::array<TExportacaoImpressao, 0> ExportacoesImpressao{};
 
-[[maybe_unused]] const bool Iniciado =
-    (InicializaModulo(ExportacoesImpressao), RegistraEntradas(EntradasRecepcao()), RegistraEntradas(EntradasItens()),
-     RegistraEntradasTitulosPagar(), RegistraEntradasBanking(), RegistraEntradasEdoc(), RegistraEntradasImportacaoXml(),
-     RegistraServicosRecepcao(), RegistraIntegracoes(), true);
+// One registration per line.
+[[maybe_unused]] const bool Iniciado = (InicializaModulo(ExportacoesImpressao),
+                                        RegistraEntradas(EntradasRecepcao()),
+                                        RegistraEntradas(EntradasItens()),
+                                        RegistraEntradasTitulosPagar(),
+                                        RegistraEntradasBanking(),
+                                        RegistraEntradasEdoc(),
+                                        RegistraEntradasImportacaoXml(),
+                                        RegistraEntradasImpressao(),
+                                        RegistraServicosRecepcao(),
+                                        RegistraIntegracoes(),
+                                        true);
 
 }  // namespace
 

@@ -222,57 +222,80 @@ TEST_F(ListaTest, PrintingTheNoteFollowsTheSettingAndTheCategory) {
   server.exec("UPDATE norva_mat.categoria_nota_entrada SET imprime_nota_devolucao = 1 WHERE sequencial_categoria_entrada = 41");
   Abre();
   Posiciona(101);
-  for (const char* nome : {"NULL", "'ImprimeNaoExiste'"}) {
-    SCOPED_TRACE(nome);
-    server.exec(std::string("UPDATE norva.config_norva SET imprime_nota_entrada = ") + nome);
-    lista->Q_ConfigNorva.Close();
-    ui.ExpectDialog();
-    ui.ExpectMessage("Não foi possível executar a impressão da nota!").OfType(mtError);
-    UserInput::Click(*lista->b_imprime_nota);
-    ui.Verify();
-  }
-
-  static constexpr std::array<TExportacaoImpressao, 1> exportacoes{{{"ImprimeTeste", &ImprimeTeste}}};
-  DefineExportacoesImpressao(exportacoes);
-  server.exec("UPDATE norva.config_norva SET imprime_nota_entrada = 'ImprimeTeste'");
-  lista->Q_ConfigNorva.Close();
-  ui.ExpectDialog();
-  UserInput::Click(*lista->b_imprime_nota);
-  ui.Verify();
-  DefineExportacoesImpressao({});
-  EXPECT_EQ(donoImpresso, lista.get());
-  EXPECT_EQ(impressoraUsada, &lista->RDprint);
-  EXPECT_EQ(notaImpressa, 101);
-
-  // Homologation: the layout runs too, and what it left in the row is dropped.
-  lista->tipo_ambiente = 2;
+  // The print-data dialog: OK (a form the caller releases) or Cancel (nullptr, after writing
+  // into the row as its lookups do).
+  bool confirma = true;
+  int dialogos = 0;
   RegistraEntrada("TF_Nota_Entrada_Impressao", [&](const TArgumentosChamada& a) -> TForm* {
     EXPECT_EQ(a.Owner, lista.get());
+    ++dialogos;
+    if (confirma) return NewComponent<TForm>(static_cast<TComponent*>(nullptr));
     lista->Q_Nota_Entrada.Edit();
     lista->Q_Nota_Entrada.FieldByName("OBSERVACOES").SetAsString("abandonado");
     return nullptr;
   });
+  std::vector<TArgumentosChamada> arquivos;
+  RegistraEntrada("TF_NFe", [&](const TArgumentosChamada& a) -> TForm* {
+    arquivos.push_back(a);
+    return nullptr;
+  });
+  static constexpr std::array<TExportacaoImpressao, 1> exportacoes{{{"ImprimeTeste", &ImprimeTeste}}};
   DefineExportacoesImpressao(exportacoes);
-  notaImpressa = 0;
-  ui.ExpectDialog();
+  server.exec("UPDATE norva.config_norva SET imprime_nota_entrada = 'ImprimeTeste'");
+  lista->Q_ConfigNorva.Close();
+
+  // NF-e in production on a category that prints: the text file of kind ES, no layout.
   UserInput::Click(*lista->b_imprime_nota);
   ui.Verify();
-  RemoveEntrada("TF_Nota_Entrada_Impressao");
-  DefineExportacoesImpressao({});
-  EXPECT_EQ(notaImpressa, 101) << "both the text file and the layout";
+  ASSERT_EQ(arquivos.size(), 1u);
+  EXPECT_EQ(arquivos[0].Owner, lista.get());
+  EXPECT_EQ(arquivos[0].ChaveNota, "101");
+  EXPECT_EQ(arquivos[0].Tipo, "ES");
+  EXPECT_EQ(notaImpressa, 0);
+
+  // Cancel: nothing printed, and what the dialog left in the row is dropped.
+  confirma = false;
+  UserInput::Click(*lista->b_imprime_nota);
+  EXPECT_EQ(arquivos.size(), 1u);
   EXPECT_EQ(lista->Q_Nota_Entrada.State(), dsBrowse);
   EXPECT_FALSE(lista->Q_Nota_Entrada.UpdatesPending());
   EXPECT_TRUE(lista->Q_Nota_Entrada.FieldByName("OBSERVACOES").IsNull());
-  lista->tipo_ambiente = 1;
+  confirma = true;
 
-  // Production with NF-e and a category that does not print: nothing to print.
+  // Homologation: both the text file and the layout, handed the list, its printer and the note.
+  lista->tipo_ambiente = 2;
+  UserInput::Click(*lista->b_imprime_nota);
+  EXPECT_EQ(arquivos.size(), 2u);
+  EXPECT_EQ(donoImpresso, lista.get());
+  EXPECT_EQ(impressoraUsada, &lista->RDprint);
+  EXPECT_EQ(notaImpressa, 101);
+
+  // Without NF-e: the layout only; a missing layout says so.
+  lista->utiliza_nfe = 0;
+  lista->tipo_ambiente = 1;
+  for (const char* nome : {"NULL", "'ImprimeNaoExiste'"}) {
+    SCOPED_TRACE(nome);
+    server.exec(std::string("UPDATE norva.config_norva SET imprime_nota_entrada = ") + nome);
+    lista->Q_ConfigNorva.Close();
+    ui.ExpectMessage("Não foi possível executar a impressão da nota!").OfType(mtError);
+    UserInput::Click(*lista->b_imprime_nota);
+    ui.Verify();
+  }
+  EXPECT_EQ(arquivos.size(), 2u);
+
+  // NF-e in production on a category that does not print: the message, before any dialog.
+  lista->utiliza_nfe = 1;
   server.exec("UPDATE norva_mat.categoria_nota_entrada SET imprime_nota_devolucao = 0");
   UserInput::Click(*lista->b_executa);
   Posiciona(101);
-  ui.ExpectDialog();
+  dialogos = 0;
   ui.ExpectMessage("A categoria desta nota não permite impressão.");
   UserInput::Click(*lista->b_imprime_nota);
   ui.Verify();
+  EXPECT_EQ(dialogos, 0);
+  RemoveEntrada("TF_Nota_Entrada_Impressao");
+  RemoveEntrada("TF_NFe");
+  DefineExportacoesImpressao({});
 }
 
 TEST_F(ListaTest, CancelOnlyOpenDivergentWarnedOrReleasedNotesAfterTheQuestion) {

@@ -1,0 +1,23 @@
+#pragma once
+// The NF-e text file's data sources, one row per kind of note: the found-note statement, the
+// header and item queries (every column already the text the layout writes), the
+// referenced-documents query and the table that keeps each note's copy of its text.
+#include <string_view>
+
+struct TTipoNotaNFe {
+  std::string_view Tipo;            // "F", "A", "DE", "DS", "FE", "ES", "EC"
+  std::string_view NotaEncontrada;  // :SEQUENCIAL_NOTA -> NOTA, SERIE, DESTINATARIO
+  std::string_view Cabecalho;       // Q_NF: the notes of NORVA.CLAUSULA_IN key 1
+  std::string_view Itens;           // Q_NFItem: :SEQUENCIAL_NOTA
+  std::string_view Referenciadas;   // Q_NF_Referenciadas: :SEQUENCIAL_NOTA; empty for none
+  std::string_view TabelaCopia;     // the per-note copy's table
+  std::string_view ColunaCopia;     // its key column
+  bool Entrada;                     // the kind's notes are NOTA_ENTRADA rows
+};
+
+// The kind's row; nullptr for a text that names none of the seven.
+const TTipoNotaNFe* TipoNotaNFe(std::string_view Tipo);
+
+// The header and item queries stand for kind ES only; the other kinds' found-note
+// statements and copy tables are in the table, their queries empty.
+bool FontesDisponiveis(const TTipoNotaNFe& Tipo);

@@ -1,0 +1,107 @@
+// The print screens drawn off screen on note 88001: the print-data dialog, the not-generated
+// list of the NF-e text file, and the pages of the single-note report and the receipt. The
+// pictures are kept in RECV_SCREENSHOT_DIR when that is set.
+#include "ui_qt/tests/qt_fixture.h"
+
+#include "core/call_registry.h"
+#include "framework/C_PesquisaGlobal2.h"
+#include "platform/report/document_render.h"
+#include "printing/U_NFe.h"
+#include "printing/U_Relatorio_Nota_Entrada_Unica.h"
+#include "printing/U_Relatorio_Recibo_Nota.h"
+#include "printing/entradas_impressao.h"
+#include "printing/tests/impressao_fixture.h"
+#include "printing/tests/lista_de_teste.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSet>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int Cores(const QImage& imagem) {
+  QSet<QRgb> cores;
+  for (int y = 0; y < imagem.height(); y += 3)
+    for (int x = 0; x < imagem.width(); x += 3) cores.insert(imagem.pixel(x, y));
+  return static_cast<int>(cores.size());
+}
+
+class ImpressaoScreenshotTest : public QtDriverTest {
+protected:
+  ImpressaoScreenshotTest() {
+    const char* mantida = std::getenv("RECV_SCREENSHOT_DIR");
+    pasta = mantida ? fs::path(mantida) : fs::temp_directory_path() / ("impressao_" + server.name());
+    fs::create_directories(pasta);
+    server.exec(
+        SqlImpressao(pasta.string()) +
+        ";INSERT INTO norva_fin.cliente (codigo_cliente, id_entidade, razao_social, cgc) VALUES"
+        " (71, 11, 'AGROPECUÁRIA VALE D''OURO LTDA', '07621438000136');"
+        "UPDATE norva_mat.nota_entrada SET codigo_cliente = 71, sequencial_transportadora = 31"
+        " WHERE sequencial_nota_entrada = 88001;"
+        "INSERT INTO norva_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa) VALUES (1, 'GERAL', 1)");
+    RegistraEntradasImpressao();
+    lista = MakeComponent<TListaDeTeste>(nullptr, 88001);
+  }
+  ~ImpressaoScreenshotTest() override { lista.reset(); }
+
+  fs::path pasta;
+  ComponentPtr<TListaDeTeste> lista;
+};
+
+TEST_F(ImpressaoScreenshotTest, ThePrintDataDialogShowsTheNotesClientAndCarrier) {
+  const QString arquivo = QString::fromStdString((pasta / "F_Nota_Entrada_Impressao.png").string());
+  WhenShown("F_Nota_Entrada_Impressao", [&](QWidget& janela) {
+    EXPECT_EQ(janela.windowTitle(), "Impressão");
+    EXPECT_EQ(Widget<QLineEdit>(janela, "DBEdit1")->text(), "71");
+    EXPECT_EQ(Widget<QLabel>(janela, "DBText1")->text(), "AGROPECUÁRIA VALE D'OURO LTDA");
+    EXPECT_EQ(Widget<QLabel>(janela, "Lb_Transportadora")->text(), "TRANSPORTADORA RIO VERDE LTDA");
+    const QImage imagem = janela.grab().toImage();
+    EXPECT_GT(Cores(imagem), 4);
+    EXPECT_TRUE(imagem.save(arquivo, "PNG"));
+    janela.close();
+  });
+  ChamaEntrada("TF_Nota_Entrada_Impressao", {.Owner = lista.get(), .Modal = true});
+  EXPECT_TRUE(fs::exists(arquivo.toStdString()));
+}
+
+TEST_F(ImpressaoScreenshotTest, TheNotGeneratedListNamesTheNote) {
+  const QString arquivo = QString::fromStdString((pasta / "F_NFe_Msg.png").string());
+  WhenShown("F_NFe_Msg", [&](QWidget& janela) {
+    EXPECT_EQ(janela.windowTitle(), "Atenção");
+    EXPECT_TRUE(janela.grab().save(arquivo, "PNG"));
+    janela.close();
+  });
+  ChamaEntrada("TF_NFe", {.Owner = lista.get(), .ChaveNota = "88002", .Tipo = "ES", .Modal = false});
+  EXPECT_TRUE(fs::exists(arquivo.toStdString()));
+}
+
+TEST_F(ImpressaoScreenshotTest, TheReportsPagesCarryTheirData) {
+  TF_Relatorio_Nota_Entrada_Unica unica(nullptr, lista->Q_Nota);
+  unica.EmpresaDestino = "2";
+  const std::string png = RenderPng(unica.QuickRep1.Render(), 0, 96);
+  std::ofstream(pasta / "F_Relatorio_Nota_Entrada_Unica.png", std::ios::binary) << png;
+  QImage pagina;
+  ASSERT_TRUE(pagina.loadFromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG"));
+  EXPECT_GT(pagina.width(), 700);
+  EXPECT_LT(pagina.width(), pagina.height()) << "portrait";
+
+  TF_Relatorio_Recibo_Nota recibo(nullptr);
+  for (TQuery* q : {&recibo.Q_Recibo, &recibo.Q_Ordem_Compra, &recibo.Q_Autorizante, &recibo.Q_Executor}) {
+    q->ParamByName("sequencial_nota").SetAsInteger(88001);
+    q->Open();
+  }
+  recibo.QRLabel22->Caption = "MARIA.RECEPCAO";
+  const std::string png2 = RenderPng(recibo.QuickRep1.Render(), 0, 96);
+  std::ofstream(pasta / "F_Relatorio_Recibo_Nota.png", std::ios::binary) << png2;
+  ASSERT_TRUE(pagina.loadFromData(reinterpret_cast<const uchar*>(png2.data()), static_cast<int>(png2.size()), "PNG"));
+  EXPECT_GT(pagina.width(), pagina.height()) << "landscape";
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+// The unified goods-receipt list's note print with the real print screens: the print-data
+// dialog bound to the list's note, then the NF-e text file of the note.
+#include "printing/tests/impressao_fixture.h"
+
+#include "core/call_registry.h"
+#include "platform/ui/user_input.h"
+#include "printing/U_Nota_Entrada_Impressao.h"
+#include "printing/entradas_impressao.h"
+#include "receipt/U_Nota_Entrada_Novo.h"
+
+namespace {
+
+class ListaUnificadaTest : public ImpressaoDbTest {
+protected:
+  ListaUnificadaTest() {
+    server.exec(
+        "INSERT INTO norva_fis.pais (id_pais, codigo_pais, nome) VALUES (1, 55, 'BRASIL');"
+        "UPDATE norva_fis.empresa SET id_pais = 1 WHERE codigo_empresa = 1;"
+        "INSERT INTO norva_mat.estado (uf, fuso_horario) VALUES ('GO', '-03:00');"
+        "INSERT INTO norva_fin.indice (codigo_indice, descricao) VALUES (1, 'REAL');"
+        "INSERT INTO norva_fin.cliente (codigo_cliente, id_entidade, razao_social, cgc) VALUES"
+        " (71, 11, 'AGROPECUÁRIA VALE D''OURO LTDA', '07621438000136');"
+        "UPDATE norva_mat.categoria_nota_entrada SET imprime_nota_devolucao = 1;"
+        "UPDATE norva_mat.nota_entrada SET data_entrada = current_date - 1, situacao = 'A', codigo_cliente = 71"
+        " WHERE sequencial_nota_entrada = 88001;"
+        "UPDATE norva_ven.parametros SET identificacao_ambiente_nfe = 1;"
+        "INSERT INTO norva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, eletronico)"
+        " VALUES (61, '55', 'NF-e', 1);"
+        "UPDATE norva_mat.nota_entrada SET id_modelo_documento_efd = 61 WHERE sequencial_nota_entrada = 88001");
+    RegistraEntradasImpressao();
+  }
+};
+
+TEST_F(ListaUnificadaTest, NotePrintStoresTheDialogsChoicesAndWritesTheTextFile) {
+  ComponentPtr<TF_Nota_Entrada_Novo> lista = MakeComponent<TF_Nota_Entrada_Novo>(nullptr);
+  lista->Show();
+  ASSERT_TRUE(lista->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(88001.0)));
+  ui.OnForm("F_Nota_Entrada_Impressao")
+      .Do([](TForm& f) {
+        auto& d = dynamic_cast<TF_Nota_Entrada_Impressao&>(f);
+        EXPECT_EQ(d.DBEdit1->Text(), "71") << "bound to the list's note";
+      })
+      .Type("DBEdit2", "31")
+      .Click("B_OK");
+  ui.ExpectMessageContaining(" gerado com sucesso!");
+  UserInput::Click(*lista->b_imprime_nota);
+  ui.Verify();
+  EXPECT_EQ(server.scalar(
+                "SELECT sequencial_transportadora FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 88001"),
+            "31");
+  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_mat.arquivo_texto_nfe_entrada"), "1");
+  EXPECT_NE(server.scalar("SELECT nfe FROM norva_mat.arquivo_texto_nfe_entrada").find("X04|05832016000184|"),
+            std::string::npos)
+      << "the carrier chosen reaches the file";
+}
+
+}  // namespace

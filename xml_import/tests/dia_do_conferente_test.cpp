@@ -292,3 +292,79 @@ TEST_F(DiaDoConferenteTest, TheNfeOfTheDayFromTheListToAClosedNoteAndNoSecondImp
 }
 
 }  // namespace
+
+namespace {
+
+// The afternoon: the carrier's CT-e for the morning's NF-e, from the same tab. The clerk types
+// the date and the freight category (its rule gives the freight row's CFOP and taxes, the
+// carrier's learned code its material); the detail opens closed, the clerk reopens and closes
+// it; the same XML is refused the second time.
+TEST_F(DiaDoConferenteTest, TheCteOfTheDayFollowsItsNfeAndIsImportedOnce) {
+  const std::string ontem = DateToStr(Date() - 1);
+  ImportaNfeDoDia(ontem);
+  ui.OnForm(kDetalhe).Click("B_Sair");
+  ImportaDaLista(ChaveNfe);
+
+  ui.OnForm(kImportacao)
+      .Type("edt_Data", ontem)
+      .PressKey(VK_TAB)
+      .Type("edt_CategoriaEntrada", "60002")
+      .PressKey(VK_TAB)
+      .Do([](TForm& f) {
+        TImportacao& i = Importacao(f);
+        EXPECT_FALSE(i.pnlDocRefNaoEncontrado->Visible()) << "the morning's NF-e is found";
+        TMemoryData& t = i.RxMemoryData;
+        ASSERT_EQ(t.RecordCount(), 1);
+        t.First();
+        EXPECT_EQ(t.FieldByName("ProdutoPara").AsString() + "/" + t.FieldByName("CfopPara").AsString() + "/" +
+                      t.FieldByName("IcmsPara").AsString(),
+                  "1401/1352/000");
+      })
+      .Click("B_Grava");
+  ui.ExpectMessage("Documento 84601 - Dados Importados com sucesso.");
+  ui.OnForm(kDetalhe)
+      .Do([](TForm& f) { EXPECT_EQ(Detalhe(f).b_conferir_nota->Caption(), "&Reabrir Nota"); })
+      .Click("b_conferir_nota")
+      .Do([](TForm& f) { EXPECT_EQ(Detalhe(f).MainTable->FieldByName("SITUACAO").AsString(), "A"); })
+      .Click("b_conferir_nota")
+      .Do([](TForm& f) { EXPECT_EQ(Detalhe(f).MainTable->FieldByName("SITUACAO").AsString(), "F"); })
+      .Click("B_Sair");
+  ImportaDaLista(ChaveCte);
+
+  const std::string nota = NotaDe(ChaveCte);
+  ASSERT_NE(nota, "");
+  EXPECT_EQ(Sql("SELECT especie || '/' || nota_entrada || '/' || codigo_fornecedor || '/' || sequencial_categoria_entrada"
+                " || '/' || situacao || '/' || valor_total || '/' || to_char(data_entrada, 'DD/MM/YYYY')"
+                " FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = " + nota),
+            "CTe/84601/2003/60002/F/1500.00/" + ontem);
+  // The freight's route as the CT-e states it (Rio Verde to Goiânia), its value as a service.
+  EXPECT_EQ(Sql("SELECT origem_frete || '/' || destino_frete || '/' || total_produtos || '/' || valor_servico"
+                " FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = " + nota),
+            "78001/78002/0.00/1500.00");
+  // Its one item: the freight under the freight category's rules (ICMS 12 % credited over the
+  // service's value, no IPI, PIS/COFINS credited at 1,65 % and 7,6 %).
+  EXPECT_EQ(Sql("SELECT count(*) || '|' || min(codigo_material) || '|' || min(quantidade)::numeric(15,4) || '|' ||"
+                " sum(valor_mercadoria) || '|' || min(codigo_natureza_operacao) || '|' || min(icms)::numeric(7,2) || '|' ||"
+                " min(credita_icms) || '|' || sum(base_calculo_icms) || '|' || sum(valor_ipi)::numeric(15,2) || '|' ||"
+                " min(credita_pis) || '|' || min(aliquota_pis)::numeric(7,2) || '|' || min(aliquota_cofins)::numeric(7,2)"
+                " FROM norva_mat.item_entrada WHERE sequencial_nota_entrada = " + nota),
+            "1|1401|1.0000|1500.00|1352|12.00|1|1500.00|0.00|1|1.65|7.60");
+  // The carrier's rule splits the service into three titles.
+  EXPECT_EQ(Sql("SELECT count(*) || '/' || sum(valor) FROM norva_fin.titulo_pagar WHERE sequencial_nota_entrada = " + nota),
+            "3/1500.00");
+
+  // The same XML a second time: the tab opens the form (a CT-e's key is checked by the save),
+  // and "Importar" refuses it.
+  ui.OnForm(kImportacao)
+      .Type("edt_Data", ontem)
+      .PressKey(VK_TAB)
+      .Type("edt_CategoriaEntrada", "60002")
+      .PressKey(VK_TAB)
+      .Click("B_Grava")
+      .Click("B_Sair");
+  ui.ExpectMessageContaining("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema");
+  ImportaDaLista(ChaveCte);
+  EXPECT_EQ(Sql("SELECT count(*) FROM norva_mat.nota_entrada WHERE chave_acesso_nfe = '" + std::string(ChaveCte) + "'"), "1");
+}
+
+}  // namespace

@@ -31,7 +31,27 @@
 #include <filesystem>
 #include <iterator>
 
+#include <unistd.h>
+
 namespace recv::ui_qt {
+
+void UseOffscreenDesk(int width, int height) {
+  // Qt's off-screen platform reads its screens from a JSON file named in the platform's
+  // options; one file per process, left in the temporary folder for the process's life.
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("recv_tela_" + std::to_string(::getpid()) + ".json");
+  if (std::FILE* out = std::fopen(file.c_str(), "w")) {
+    std::fprintf(out,
+                 "{\"synchronousWindowSystemEvents\": false, \"windowFrameMargins\": true, \"screens\": [{\"name\":"
+                 " \"OffscreenScreen\", \"x\": 0, \"y\": 0, \"width\": %d, \"height\": %d, \"logicalDpi\": 96,"
+                 " \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n",
+                 width, height);
+    std::fclose(out);
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QByteArray(file.c_str()));
+  } else {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+}
 
 namespace {
 

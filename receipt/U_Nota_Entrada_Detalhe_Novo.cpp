@@ -1,4 +1,5 @@
 #include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
+#include "receipt/mascara_documento.h"
 
 #include "receipt/U_Consulta_Divergencia_Detalhe.h"
 #include "receipt/U_Item_Entrada_Registro.h"
@@ -26,15 +27,6 @@ namespace {
 TF_Nota_Entrada_Detalhe_Novo* Instancia = nullptr;
 
 bool Fechada(const std::string& situacao) { return situacao == "F" || situacao == "C" || situacao == "R"; }
-
-// A partner's document kept as digits reads as a CNPJ or a CPF; kept otherwise, as it is.
-std::string MascaraDocumento(const std::string& documento) {
-  for (char c : documento)
-    if (c < '0' || c > '9') return {};
-  if (documento.size() == 14) return "99.999.999/9999-99;0;_";
-  if (documento.size() == 11) return "999.999.999-99;0;_";
-  return {};
-}
 
 // A note released after analysis ("L") still has its divergences.
 bool ComDivergencias(const std::string& situacao) { return situacao == "D" || situacao == "L"; }

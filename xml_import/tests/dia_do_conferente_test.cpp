@@ -368,3 +368,31 @@ TEST_F(DiaDoConferenteTest, TheCteOfTheDayFollowsItsNfeAndIsImportedOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every NF-e 4.00 the demo's document server delivered carries its items: a key whose check
+// digit holds (and cDV with it), and items adding up to the products' total, so that importing
+// any of them makes a whole note.
+TEST_F(DiaDoConferenteTest, EveryReceivedNfeOfTheDemoCarriesItsItems) {
+  const std::string chaves = Sql("SELECT string_agg(chave, ',' ORDER BY chave) FROM norva_fis.mde_xmlnfe"
+                                 " WHERE arquivo_xml LIKE '%<nfeProc%versao=\"4.00\"%'");
+  std::stringstream lista(chaves);
+  int documentos = 0;
+  for (std::string chave; std::getline(lista, chave, ',');) {
+    SCOPED_TRACE(chave);
+    ++documentos;
+    const std::string xml = Recebido(chave.c_str());
+    EXPECT_EQ(DigitoChave(chave.substr(0, 43)), chave[43]);
+    EXPECT_EQ(TextoDe(xml, "cDV"), chave.substr(43));
+    const std::vector<ItemDocumento> itens = ItensDoDocumento(xml);
+    EXPECT_FALSE(itens.empty());
+    double soma = 0;
+    for (const ItemDocumento& i : itens) soma += i.valor;
+    const std::string total = xml.substr(xml.find("<ICMSTot>"));
+    EXPECT_EQ(Dinheiro(soma), TextoDe(total, "vProd"));
+  }
+  EXPECT_GE(documentos, 5);
+}
+
+}  // namespace

@@ -260,7 +260,8 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
   grdXML = Add<TDBGrid>(this, "grdXML", {.Parent = TabSheetXML, .Align = alClient, .ReadOnly = true,
                                          .DataSource = &DS_XMLRecebidos, .OnDblClick = Bind(this, &F::grdXMLDblClick)});
   SetColumns(grdXML, {
-                         {.FieldName = "MARCADO", .Title = "Sel.", .Width = 32},
+                         {.FieldName = "MARCADO", .Title = "Sel.", .Width = 32, .Editor = ceCheckBox, .ValueChecked = "1",
+                          .ValueUnchecked = "0"},
                          {.FieldName = "ESPECIE", .Title = "Esp.", .Width = 40},
                          {.FieldName = "CHAVE", .Title = "Chave de Acesso", .Width = 320},
                          {.FieldName = "NOME_EMITENTE", .Title = "Emitente", .Width = 230},

@@ -139,6 +139,9 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   DBEdit31 = Add<TDBEdit>(this, "DBEdit31", {.Parent = TabSheetDados, .Bounds = {8, 68, 48, 24}, .DataSource = DS,
                                              .DataField = "CODIGO_INDICE"});
   b_indice = Add<TSpeedButton>(this, "b_indice", {.Parent = TabSheetDados, .Bounds = {58, 68, 24, 24}, .Caption = "..."});
+  // The note's nature of operation (CFOP) beside the currency, named as on the unified detail.
+  Add<TLabel>(this, "LabelNaturezaOperacao",
+              {.Parent = TabSheetDados, .Bounds = {90, 52, 120, 16}, .Caption = "Natureza Operação"});
   Edit1 = Add<TComboBox>(this, "Edit1", {.Parent = TabSheetDados, .Bounds = {90, 68, 80, 24}});
   Label32 = Add<TLabel>(this, "Label32", {.Parent = TabSheetDados, .Bounds = {176, 72, 300, 16}});
   Panel24 = Add<TPanel>(this, "Panel24", {.Parent = TabSheetDados, .Bounds = {690, 0, 300, 160}});

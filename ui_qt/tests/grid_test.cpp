@@ -10,6 +10,7 @@
 #include "platform/ui/form.h"
 
 #include <QHeaderView>
+#include <QApplication>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -158,6 +159,27 @@ TEST_F(GridForm, AClickOnAButtonAfterTheGridReachesItWhereverTheExitMovedTheFocu
     form->SetModalResult(mrOk);
   });
   form->ShowModal();
+}
+
+}  // namespace
+
+namespace {
+
+// The last column fills the room left; that stretched width is the window's, not the
+// column's: the column keeps its own for the next opening, whatever size the window had.
+TEST_F(GridForm, TheStretchedLastColumnKeepsItsOwnWidthForTheNextOpening) {
+  grid->Columns(2)->SetWidth(90);
+  for (int abertura = 0; abertura < 2; ++abertura) {
+    WhenShown("F_Lista", [&](QWidget& window) {
+      auto* table = Widget<QTableView>(window, "DBGrid1");
+      window.resize(abertura == 0 ? 300 : 700, 300);
+      QApplication::processEvents();
+      EXPECT_EQ(grid->Columns(2)->Width(), 90) << "opening " << abertura + 1;
+      EXPECT_GE(table->columnWidth(2), 90) << "opening " << abertura + 1;
+      form->SetModalResult(mrOk);
+    });
+    form->ShowModal();
+  }
 }
 
 }  // namespace

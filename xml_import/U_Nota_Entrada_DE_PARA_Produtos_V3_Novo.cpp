@@ -420,8 +420,8 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   edt_CategoriaEntrada->SetAlignment(taRightJustify);
   b_Pesquisa = Add<TSpeedButton>(this, "b_Pesquisa", {.Parent = Panel_Dados, .Bounds = {306, 48, 24, 22},
                                                       .Caption = "...", .OnClick = Bind(this, &F::b_PesquisaClick)});
-  lblCategoria = Add<TLabel>(this, "lblCategoria", {.Parent = Panel_Dados, .Bounds = {336, 52, 300, 16}});
-  btnPreview = Add<TButton>(this, "btnPreview", {.Parent = Panel_Dados, .Bounds = {644, 44, 90, 28},
+  lblCategoria = Add<TLabel>(this, "lblCategoria", {.Parent = Panel_Dados, .Bounds = {336, 52, 490, 16}});
+  btnPreview = Add<TButton>(this, "btnPreview", {.Parent = Panel_Dados, .Bounds = {644, 76, 90, 28},
                                                  .Caption = "&DANFE", .OnClick = Bind(this, &F::btnPreviewClick)});
   Label8 = Add<TLabel>(this, "Label8", {.Parent = Panel_Dados, .Bounds = {8, 80, 600, 16},
                                         .Caption = "*Agrupar Qtde: Não somar a quantidade ao fazer a importação"});

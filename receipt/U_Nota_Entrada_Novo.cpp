@@ -64,7 +64,7 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
   using F = TF_Nota_Entrada_Novo;
   SetName("F_Nota_Entrada_Novo");
   SetCaption("Notas Entrada");
-  SetBounds(0, 0, 1240, 620);
+  SetBounds(0, 0, 1340, 620);
 
   DeclaraGravacaoNotaEntrada(Upd_Nota_Entrada);
 
@@ -348,9 +348,9 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
                           {.FieldName = "NOTA_ENTRADA", .Title = "Documento", .Width = 76},
                           {.FieldName = "DESC_SITUACAO", .Title = "Situação", .Width = 90},
                           {.FieldName = "DESC_FORMA_EMISSAO", .Title = "Modo", .Width = 60},
-                          {.FieldName = "NOME_CATEGORIA", .Title = "Categoria", .Width = 170},
+                          {.FieldName = "NOME_CATEGORIA", .Title = "Categoria", .Width = 240},
                           {.FieldName = "CODIGO_CLIENTE_FORNECEDOR", .Title = "Remetente", .Width = 64},
-                          {.FieldName = "NOME_CLIENTE_FORNECEDOR", .Title = "Razão Social", .Width = 230},
+                          {.FieldName = "NOME_CLIENTE_FORNECEDOR", .Title = "Razão Social", .Width = 270},
                           {.FieldName = "DATA_EMISSAO", .Title = "Emissão", .Width = 76},
                           {.FieldName = "DATA_ENTRADA", .Title = "Entrada", .Width = 76},
                           {.FieldName = "VALOR_TOTAL", .Title = "Valor Total", .Width = 90},

@@ -3,6 +3,7 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Ordem.h"
 
 #include "receipt/U_Consulta_Divergencia_Detalhe.h"
+#include "receipt/mascara_documento.h"
 
 #include "core/audit_log.h"
 #include "core/call_registry.h"
@@ -41,7 +42,7 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   SetBounds(11, 1, 1000, 640);
   OnDestroy = Bind(this, &F::FormDestroy);
 
-  AddToolButtons(this, ToolBar1, {.Width = 76, .Height = 38, .Left = 3 * LarguraBotao},
+  AddToolButtons(this, ToolBar1, {.Width = 130, .Height = 38, .Left = 3 * LarguraBotao},
                  {
                      {&b_conferir_nota, "b_conferir_nota", "&Fechar Nota", Bind(this, &F::b_conferir_notaClick),
                       "Fecha/Reabre a Nota"},
@@ -138,6 +139,9 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   DBEdit31 = Add<TDBEdit>(this, "DBEdit31", {.Parent = TabSheetDados, .Bounds = {8, 68, 48, 24}, .DataSource = DS,
                                              .DataField = "CODIGO_INDICE"});
   b_indice = Add<TSpeedButton>(this, "b_indice", {.Parent = TabSheetDados, .Bounds = {58, 68, 24, 24}, .Caption = "..."});
+  // The note's nature of operation (CFOP) beside the currency, named as on the unified detail.
+  Add<TLabel>(this, "LabelNaturezaOperacao",
+              {.Parent = TabSheetDados, .Bounds = {90, 52, 120, 16}, .Caption = "Natureza Operação"});
   Edit1 = Add<TComboBox>(this, "Edit1", {.Parent = TabSheetDados, .Bounds = {90, 68, 80, 24}});
   Label32 = Add<TLabel>(this, "Label32", {.Parent = TabSheetDados, .Bounds = {176, 72, 300, 16}});
   Panel24 = Add<TPanel>(this, "Panel24", {.Parent = TabSheetDados, .Bounds = {690, 0, 300, 160}});
@@ -667,6 +671,11 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   AtualizaPainelChaveAcesso();
   // 36.
   V_Carrega_CPF_CNPJ = true;
+  // The partner's CNPJ or CPF, kept as digits, shows with its punctuation.
+  for (const char* campo : {"CGC_FORNECEDOR", "CGC_CLIENTE"})
+    if (TField* documento = nota.FindField(campo)) documento->EditMask = MascaraDocumento(documento->AsString());
+  nota.DisableControls();
+  nota.EnableControls();
   // 37. Compensated receivables share the financial tab with the distribution.
   const int altura = TabSheetCusto->Height();
   if (BuscaCampo("NORVA_FIN.PARAMETROS", "UTILIZA_COMPENSACAO_FINANCEIRA", "CODIGO_EMPRESA", "",

@@ -178,6 +178,9 @@ void TF_Titulo_Pagar_Detalhe::Q_Total_CustoAfterOpen(TDataSet& DataSet) {
     if (TField* f = DataSet.FindField(c))
       f->DisplayFormat = mascara.empty() ? "###,###,##0.00"
                                          : mascara;  // a currency without its own mask shows amounts as the grids do
+  // The texts over the totals were drawn when the rows arrived: drawn again in the formats.
+  DataSet.DisableControls();
+  DataSet.EnableControls();
   // Without shares the "A Distribuir" texts show the title's value.
   TDataSource* fonte = DataSet.IsEmpty() ? DS_TituloPagar : &DS_Total_Custo;
   const char* campo = DataSet.IsEmpty() ? "VALOR" : "A_DISTRIBUIR";

@@ -1,4 +1,5 @@
 #include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
+#include "receipt/mascara_documento.h"
 
 #include "receipt/U_Consulta_Divergencia_Detalhe.h"
 #include "receipt/U_Item_Entrada_Registro.h"
@@ -26,15 +27,6 @@ namespace {
 TF_Nota_Entrada_Detalhe_Novo* Instancia = nullptr;
 
 bool Fechada(const std::string& situacao) { return situacao == "F" || situacao == "C" || situacao == "R"; }
-
-// A partner's document kept as digits reads as a CNPJ or a CPF; kept otherwise, as it is.
-std::string MascaraDocumento(const std::string& documento) {
-  for (char c : documento)
-    if (c < '0' || c > '9') return {};
-  if (documento.size() == 14) return "99.999.999/9999-99;0;_";
-  if (documento.size() == 11) return "999.999.999-99;0;_";
-  return {};
-}
 
 // A note released after analysis ("L") still has its divergences.
 bool ComDivergencias(const std::string& situacao) { return situacao == "D" || situacao == "L"; }
@@ -68,7 +60,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* AOwner, T
   using F = TF_Nota_Entrada_Detalhe_Novo;
   SetName("F_Nota_Entrada_Detalhe_Novo");
   SetCaption("Detalhes Nota Entrada");
-  SetWidth(900);
+  SetWidth(1150);
   SetHeight(600);
   MainTable = &Q_Nota_Entrada;
 
@@ -207,10 +199,10 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* AOwner, T
   Label6 = Add<TLabel>(this, "Label6", {.Parent = Panel1, .Bounds = {584, 48, 60, 16}, .Caption = "Situação"});
   DBEdit6 = Add<TDBEdit>(this, "DBEdit6", {.Parent = Panel1, .Bounds = {584, 64, 158, 22}, .ReadOnly = true,
                                            .DataSource = &DS_Nota_Entrada, .DataField = "DESCRICAO_SITUACAO"});
-  PnChaveAcesso = Add<TPanel>(this, "PnChaveAcesso", {.Parent = Panel1, .Bounds = {750, 6, 140, 40}});
-  LabelChave = Add<TLabel>(this, "LabelChave", {.Parent = PnChaveAcesso, .Bounds = {0, 0, 140, 16}, .Caption = "Chave de acesso"});
+  PnChaveAcesso = Add<TPanel>(this, "PnChaveAcesso", {.Parent = Panel1, .Bounds = {750, 6, 390, 40}});
+  LabelChave = Add<TLabel>(this, "LabelChave", {.Parent = PnChaveAcesso, .Bounds = {0, 0, 390, 16}, .Caption = "Chave de acesso"});
   DBEdit_ChaveAcessoNFe = Add<TDBEdit>(this, "DBEdit_ChaveAcessoNFe",
-                                       {.Parent = PnChaveAcesso, .Bounds = {0, 16, 140, 22},
+                                       {.Parent = PnChaveAcesso, .Bounds = {0, 16, 390, 22},
                                         .DataSource = &DS_Nota_Entrada, .DataField = "CHAVE_ACESSO_NFE",
                                         .OnExit = Bind(this, &F::DBEdit_ChaveAcessoNFeExit)});
   PnConsultaChaveAcesso = Add<TPanel>(this, "PnConsultaChaveAcesso", {.Parent = Panel1, .Bounds = {750, 48, 140, 44},
@@ -600,6 +592,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
 
   for (const char* campo : {"CGC_FORNECEDOR", "CGC_CLIENTE"})
     if (TField* documento = MainTable->FindField(campo)) documento->EditMask = MascaraDocumento(documento->AsString());
+  // The access key shows whole, its 44 digits in groups of four (typed as digits).
+  if (TField* chave = MainTable->FindField("CHAVE_ACESSO_NFE"))
+    chave->EditMask = MascaraChaveAcesso(chave->AsString());
   MainTable->DisableControls();
   MainTable->EnableControls();  // the edits show the documents through their masks
 

@@ -59,7 +59,11 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
   if (MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat() != chave &&
       !MainTable->Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(chave)))
     throw Exception("Nota de entrada " + FormatFloat("0", chave) + " não encontrada!");
-  const bool fechar = b_conferir_nota->Caption() == "&Fechar Nota";
+  // Shown, the button says what the clerk asked for. Run hidden by an import, the caption is
+  // still the one of the last note the form showed: the step closes the note it was handed
+  // unless that note is closed already.
+  const bool fechar = Visible() ? b_conferir_nota->Caption() == "&Fechar Nota"
+                                : !Fechada(MainTable->FieldByName("SITUACAO").AsString());
 
   // A return that tolerates no weight loss closes only once the gate's difference is adjusted.
   if (fechar && GroupBox6->Visible()) {

@@ -65,7 +65,7 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
   using F = TF_Nota_Entrada_Novo;
   SetName("F_Nota_Entrada_Novo");
   SetCaption("Notas Entrada");
-  SetBounds(0, 0, 1240, 620);
+  SetBounds(0, 0, 1340, 620);
 
   DeclaraGravacaoNotaEntrada(Upd_Nota_Entrada);
 
@@ -261,7 +261,8 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
   grdXML = Add<TDBGrid>(this, "grdXML", {.Parent = TabSheetXML, .Align = alClient, .ReadOnly = true,
                                          .DataSource = &DS_XMLRecebidos, .OnDblClick = Bind(this, &F::grdXMLDblClick)});
   SetColumns(grdXML, {
-                         {.FieldName = "MARCADO", .Title = "Sel.", .Width = 32},
+                         {.FieldName = "MARCADO", .Title = "Sel.", .Width = 32, .Editor = ceCheckBox, .ValueChecked = "1",
+                          .ValueUnchecked = "0"},
                          {.FieldName = "ESPECIE", .Title = "Esp.", .Width = 40},
                          {.FieldName = "CHAVE", .Title = "Chave de Acesso", .Width = 320},
                          {.FieldName = "NOME_EMITENTE", .Title = "Emitente", .Width = 230},
@@ -348,9 +349,9 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
                           {.FieldName = "NOTA_ENTRADA", .Title = "Documento", .Width = 76},
                           {.FieldName = "DESC_SITUACAO", .Title = "Situação", .Width = 90},
                           {.FieldName = "DESC_FORMA_EMISSAO", .Title = "Modo", .Width = 60},
-                          {.FieldName = "NOME_CATEGORIA", .Title = "Categoria", .Width = 170},
+                          {.FieldName = "NOME_CATEGORIA", .Title = "Categoria", .Width = 240},
                           {.FieldName = "CODIGO_CLIENTE_FORNECEDOR", .Title = "Remetente", .Width = 64},
-                          {.FieldName = "NOME_CLIENTE_FORNECEDOR", .Title = "Razão Social", .Width = 230},
+                          {.FieldName = "NOME_CLIENTE_FORNECEDOR", .Title = "Razão Social", .Width = 270},
                           {.FieldName = "DATA_EMISSAO", .Title = "Emissão", .Width = 76},
                           {.FieldName = "DATA_ENTRADA", .Title = "Entrada", .Width = 76},
                           {.FieldName = "VALOR_TOTAL", .Title = "Valor Total", .Width = 90},

@@ -213,9 +213,14 @@ bool TFormView::FocusFirst(TControlBinding& binding) {
   auto* control = dynamic_cast<TWinControl*>(&binding.Control());
   if (!control || control == &form_ || control == form_.ActiveControl()) return true;
   if (!control->TabStop() || !control->CanFocus()) return true;
+  TWinControl* before = form_.ActiveControl();
   bool focused = false;
   Input([&] { focused = UserInput::Focus(*control); });
-  return focused && alive_;
+  if (!alive_) return false;
+  // The focus left the control that had it: its exit went through, even when a handler then
+  // moved the focus on (a grid's exit focusing another control), and the click goes on to the
+  // control clicked. Only an exit that kept the focus where it was stops the click.
+  return focused || form_.ActiveControl() != before;
 }
 
 bool TFormView::HandleEvent(QObject* watched, QEvent* event) {

@@ -293,7 +293,7 @@ public:
                      [this](int section, int, int width) {
                        Table()->UpdateFooter();
                        const int column = model_->GridColumn(section);
-                       if (applyingWidths_ || column < 0) return;
+                       if (applyingWidths_ || column < 0 || Stretched(section)) return;
                        applyingWidths_ = true;
                        grid_.Columns(column)->SetWidth(width);
                        applyingWidths_ = false;
@@ -383,6 +383,18 @@ public:
   TFlow Flow() const override { return TFlow::Stretch; }
 
 private:
+  // The last shown column takes the room left: its width then follows the window, not the
+  // clerk, and is not the column's own (kept for the next opening, whatever size the window
+  // had while it was laid out).
+  bool Stretched(int section) const {
+    QHeaderView* header = Table()->horizontalHeader();
+    if (!header->stretchLastSection()) return false;
+    for (int visual = header->count() - 1; visual >= 0; --visual) {
+      const int logical = header->logicalIndex(visual);
+      if (!header->isSectionHidden(logical)) return logical == section;
+    }
+    return false;
+  }
   // The dataset's row and the selected column shown as the current cell.
   void ShowCurrent() {
     TDataSet* dataSet = grid_.DataSet();

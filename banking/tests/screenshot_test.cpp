@@ -52,11 +52,16 @@ TEST_F(ModalidadeScreenshotTest, TheSlipModalityShowsItsTabAndTheMappedFields) {
   TQuery& q = modalidades->Q_Titulo_Modalidade;
   q.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetAsFloat(40001);
   q.Open();
+  // The title form's own formats of the modality's values (its Q_Titulo_ModalidadeAfterOpen).
+  for (const char* c : {"VALOR", "VALOR_DOCUMENTO", "VALOR_RECEITA_BRUTA_ACUMULADA", "VALOR_HONORARIO",
+                        "VALOR_OUTRAS_ENTIDADES"})
+    if (TField* f = q.FindField(c)) f->DisplayFormat = "##,###,##0.00";
   ASSERT_TRUE(q.Locate("ID_TITULO_PAGAR_MODALIDADE", Variant(5002.0)));
   ComponentPtr<TF_Titulo_Pagar_Detalhe_Modalidade> form = MakeComponent<TF_Titulo_Pagar_Detalhe_Modalidade>(
       modalidades.get(), &modalidades->DS_Titulo_Modalidade, &modalidades->DS_TituloPagar);
   WhenShown("F_Titulo_Pagar_Detalhe_Modalidade", [&](QWidget& window) {
     EXPECT_EQ(Widget<QLineEdit>(window, "DBEdit2")->text(), "237");
+    EXPECT_EQ(Widget<QLineEdit>(window, "DBEdit1")->text(), "980,50");
     EXPECT_EQ(Widget<QComboBox>(window, "DBCBFormaLancamentoBradesco")->currentText(),
               "Pagamento de Títulos de Outros Bancos");
     QAbstractItemModel* grade = Widget<QTableView>(window, "DBCtrlGridBradescoCNAB240")->model();

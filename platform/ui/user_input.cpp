@@ -81,8 +81,13 @@ void Type(TWinControl& control, std::string_view text) {
 
 void Click(TControl& control) {
   RequireReachable(control);
-  if (auto* win = dynamic_cast<TWinControl*>(&control); win && win->TabStop() && win->CanFocus())
-    if (!Focus(*win)) return;
+  if (auto* win = dynamic_cast<TWinControl*>(&control); win && win->TabStop() && win->CanFocus()) {
+    // An exit that kept the focus where it was stops the click; one whose handler moved the
+    // focus on to another control does not.
+    TForm& form = FormOf(*win);
+    TWinControl* before = form.ActiveControl();
+    if (!Focus(*win) && form.ActiveControl() == before) return;
+  }
   Application->Deliver(&control, [&] { control.ClickedByUser(); });
 }
 

@@ -39,8 +39,9 @@ TEST_F(QtDriverTest, NotaEntradaDetalheRendersTheNoteAndItsItems) {
       " VALUES (41, 'INSUMOS PARA INDUSTRIALIZAÇÃO', 1);"
       "INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada,"
       " serie, especie, sequencial_categoria_entrada, situacao, data_emissao, data_entrada, total_produtos,"
-      " valor_total, origem, codigo_indice) VALUES"
-      " (1, 1, 21, 48211, '1', 'NFe', 41, 'A', current_date - 2, current_date - 1, 184320, 184320, 'M', 1);"
+      " valor_total, origem, codigo_indice, chave_acesso_nfe) VALUES"
+      " (1, 1, 21, 48211, '1', 'NFe', 41, 'A', current_date - 2, current_date - 1, 184320, 184320, 'M', 1,"
+      " '52261207621438000136550010000482111104810019');"
       "INSERT INTO norva_mat.material (codigo_material, nome, codigo_unidade_medida) VALUES"
       " (501, 'BOVINO MACHO PARA ABATE', 'KG'), (502, 'SAL MINERAL BOVINO 30KG', 'SC');"
       "INSERT INTO norva_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa, ativo)"
@@ -74,6 +75,9 @@ TEST_F(QtDriverTest, NotaEntradaDetalheRendersTheNoteAndItsItems) {
     EXPECT_EQ(model->data(model->index(0, 6)).toString(), "182.400,00") << "the total with its format";
     EXPECT_EQ(Widget<QLineEdit>(window, "DBEdit4")->text(), "48211");
     EXPECT_EQ(Widget<QLineEdit>(window, "DBEdit11")->text(), "07.621.438/0001-36") << "the CNPJ with its mask";
+    EXPECT_EQ(Widget<QLineEdit>(window, "DBEdit_ChaveAcessoNFe")->text(),
+              "5226 1207 6214 3800 0136 5500 1000 0482 1111 0481 0019")
+        << "the access key whole, in groups of four";
     EXPECT_TRUE(window.grab().save(file, "PNG"));
     auto& detalhe = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(*lista->F_Nota_Entrada_Detalhe_Novo);
     UserInput::SelectTab(*detalhe.PageControl1, *detalhe.TabSheetConferencia);

@@ -118,6 +118,13 @@ TEST_F(XmlRecebidosTest, ListsTheCompanysDocumentsAndNeedsACompany) {
   EXPECT_EQ(lista->M_XMLRecebidos.FieldByName("NOTA_ENTRADA").AsString(), "5004");
   EXPECT_EQ(lista->M_XMLRecebidos.FieldByName("ESPECIE").AsString(), "NFe");
 
+  // "Sel." is a check box; a double click ticks the row.
+  TColumn* selecao = lista->grdXML->ColumnByFieldName("MARCADO");
+  EXPECT_EQ(selecao->Editor(), ceCheckBox);
+  EXPECT_FALSE(selecao->Checked());
+  Marca({Importada});
+  EXPECT_TRUE(selecao->Checked());
+
   lista->Combo_Empresa->ChooseItem(lista->Combo_Empresa->Items().IndexOf("<Todas>"));
   for (TButton* botao : {lista->btnPesquisarXML, lista->btnImportarXML, lista->btnManifestar}) {
     SCOPED_TRACE(botao->Name());

@@ -346,3 +346,32 @@ TEST_F(QtDriverTest, TheDriverAtADeskSavesWindowsAndMessageBoxesWithTheirTitle) 
 }
 
 }  // namespace
+
+namespace {
+
+// A child window opened from a button and closed by its own button: the next click on the
+// window under it reaches its button at once, every time.
+TEST_F(QtDriverTest, TheFirstClickAfterAChildWindowClosesReachesTheButton) {
+  auto form = SmallForm("F_Principal");
+  auto* abre = NewControl<TButton>(form.get(), "B_Abre", form.get());
+  abre->SetCaption("Abre");
+  int cliques = 0;
+  form->Find<TButton>("B_OK")->OnClick = [&](TObject*) { ++cliques; };
+  abre->OnClick = [&](TObject*) {
+    auto filho = SmallForm("F_Filho");
+    filho->Find<TButton>("B_OK")->SetModalResult(mrOk);
+    filho->ShowModal();
+  };
+  WhenShown("F_Principal", [&](QWidget& window) {
+    for (int vez = 0; vez < 5; ++vez) {
+      WhenShown("F_Filho", [&](QWidget& filho) { QTest::mouseClick(Widget<QPushButton>(filho, "B_OK"), Qt::LeftButton); });
+      QTest::mouseClick(Widget<QPushButton>(window, "B_Abre"), Qt::LeftButton);
+      QTest::mouseClick(Widget<QPushButton>(window, "B_OK"), Qt::LeftButton);
+      EXPECT_EQ(cliques, vez + 1) << "click " << vez + 1;
+    }
+    form->SetModalResult(mrOk);
+  });
+  form->ShowModal();
+}
+
+}  // namespace

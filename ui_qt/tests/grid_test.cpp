@@ -4,11 +4,14 @@
 
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
+#include "platform/ui/buttons.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/form.h"
 
 #include <QHeaderView>
+#include <QApplication>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
@@ -115,6 +118,68 @@ TEST_F(GridForm, TypedTextShowsInTheCellUntilTabWritesItOrEscDropsIt) {
     form->SetModalResult(mrOk);
   });
   form->ShowModal();
+}
+
+}  // namespace
+
+namespace {
+
+// A click on a button right after a grid row was clicked reaches the button, also when the
+// grid's exit handler moves the focus on to another control; only an exit that keeps the
+// focus in the grid stops the click.
+TEST_F(GridForm, AClickOnAButtonAfterTheGridReachesItWhereverTheExitMovedTheFocus) {
+  grid->SetAlign(alTop);
+  grid->SetHeight(150);
+  auto* edit = NewControl<TEdit>(form.get(), "Edit1", form.get());
+  auto* botao = NewControl<TButton>(form.get(), "B_OK", form.get());
+  botao->SetCaption("OK");
+  int cliques = 0;
+  botao->OnClick = [&](TObject*) { ++cliques; };
+  bool recusa = false;
+  grid->OnExit = [&](TObject*) {
+    if (recusa) Abort();
+    edit->SetFocus();
+  };
+  WhenShown("F_Lista", [&](QWidget& window) {
+    auto* table = Widget<QTableView>(window, "DBGrid1");
+    auto* button = Widget<QPushButton>(window, "B_OK");
+    for (int vez = 0; vez < 3; ++vez) {
+      QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(vez, 1)).center());
+      ASSERT_EQ(form->ActiveControl(), grid);
+      QTest::mouseClick(button, Qt::LeftButton);
+      EXPECT_EQ(cliques, vez + 1) << "click " << vez + 1;
+    }
+    // A refused exit keeps the grid and the click goes nowhere.
+    recusa = true;
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 1)).center());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(cliques, 3);
+    EXPECT_EQ(form->ActiveControl(), grid);
+    recusa = false;
+    form->SetModalResult(mrOk);
+  });
+  form->ShowModal();
+}
+
+}  // namespace
+
+namespace {
+
+// The last column fills the room left; that stretched width is the window's, not the
+// column's: the column keeps its own for the next opening, whatever size the window had.
+TEST_F(GridForm, TheStretchedLastColumnKeepsItsOwnWidthForTheNextOpening) {
+  grid->Columns(2)->SetWidth(90);
+  for (int abertura = 0; abertura < 2; ++abertura) {
+    WhenShown("F_Lista", [&](QWidget& window) {
+      auto* table = Widget<QTableView>(window, "DBGrid1");
+      window.resize(abertura == 0 ? 300 : 700, 300);
+      QApplication::processEvents();
+      EXPECT_EQ(grid->Columns(2)->Width(), 90) << "opening " << abertura + 1;
+      EXPECT_GE(table->columnWidth(2), 90) << "opening " << abertura + 1;
+      form->SetModalResult(mrOk);
+    });
+    form->ShowModal();
+  }
 }
 
 }  // namespace

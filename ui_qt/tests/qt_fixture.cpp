@@ -11,7 +11,7 @@ namespace {
 // One application for the whole test program, drawn off screen.
 bool StartApplication() {
   if (QApplication::instance()) return true;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  recv::ui_qt::UseOffscreenDesk();
   static int argc = 1;
   static char name[] = "ui_qt_tests";
   static char* argv[] = {name, nullptr};

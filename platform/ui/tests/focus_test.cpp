@@ -52,6 +52,30 @@ TEST_F(FocusTest, AnAbortInOnExitKeepsTheFocusWhereItWas) {
   EXPECT_EQ(form->ActiveControl(), form->edtNome);
 }
 
+// A click on a button reaches it when the exit of the control left moves the focus on to
+// another control (the focus stays where the exit put it); an exit that aborts keeps the
+// focus and drops the click.
+TEST_F(FocusTest, AClickGoesOnWhenAnExitMovesTheFocusElsewhere) {
+  form->edtCodigo->OnExit = [&](TObject*) {
+    form->log.push_back("edtCodigoExit");
+    if (form->edtCodigo->Text() == "0") Abort();
+    form->edtNome->SetFocus();
+  };
+  UserInput::Focus(*form->edtCodigo);
+  form->edtCodigo->SetText("12");
+  form->log.clear();
+  UserInput::Click(*form->B_OK);
+  EXPECT_EQ(form->log, (std::vector<std::string>{"edtCodigoExit", "B_OKClick "}));
+  EXPECT_EQ(form->ActiveControl(), form->edtNome) << "where the exit put it";
+
+  UserInput::Focus(*form->edtCodigo);
+  form->edtCodigo->SetText("0");
+  form->log.clear();
+  UserInput::Click(*form->B_OK);
+  EXPECT_EQ(form->log, (std::vector<std::string>{"edtCodigoExit"}));
+  EXPECT_EQ(form->ActiveControl(), form->edtCodigo);
+}
+
 TEST_F(FocusTest, ClearingTheActiveControlRunsItsExit) {
   UserInput::Type(*form->edtNome, "Maria");
   form->log.clear();

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "modules/common/module_abi.h"
+#include "ui_qt/offscreen_desk.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ bool HasDisplay() {
 }
 
 std::unique_ptr<QApplication> StartDesktop(const THostOptions& options, int& argc, char** argv) {
-  if (options.Offscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (options.Offscreen) recv::ui_qt::UseOffscreenDesk();
   EnsureRuntimeDir();
   auto app = std::make_unique<QApplication>(argc, argv);
   std::setlocale(LC_NUMERIC, "C");  // Qt took the user's locale; numbers keep the "." of C

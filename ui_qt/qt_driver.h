@@ -26,13 +26,11 @@ class QWidget;
 class TReportPrinter;
 class TPrinterSetupDialog;
 
+#include "ui_qt/offscreen_desk.h"
+
 namespace recv::ui_qt {
 
 class TFormView;
-
-// Before the QApplication: windows drawn off screen, on one screen of a clerk's desk
-// (1366x768), so that a form wider than Qt's default off-screen 800x600 is drawn whole.
-void UseOffscreenDesk(int width = 1366, int height = 768);
 
 struct TQtDriverOptions {
   std::string ScreenshotDir;

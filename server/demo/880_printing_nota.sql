@@ -5,7 +5,7 @@
 -- counted quantities.
 
 UPDATE norva_fin.cidade SET codigo_municipio_ibge = v.ibge
-  FROM (VALUES (55001, 5103403), (55002, 5208707), (78001, 5218805), (78002, 5208707)) AS v (cidade, ibge)
+  FROM (VALUES (55001, 5103403), (78001, 5218805), (78002, 5208707)) AS v (cidade, ibge)
  WHERE codigo_cidade = v.cidade AND codigo_municipio_ibge IS NULL;
 INSERT INTO norva_fin.cep (cep, codigo_cidade) VALUES ('75901000', 78001) ON CONFLICT DO NOTHING;
 

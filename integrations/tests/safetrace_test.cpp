@@ -9,11 +9,14 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "core/integracao_safetrace.h"
+#include "integrations/entradas_integracoes.h"
 #include "integrations/tests/integracao_fixture.h"
 #include "platform/base/exceptions.h"
 #include "platform/os/code_page.h"
 
-using namespace U_IntegracaoSafeTrace;
+using U_IntegracaoSafeTrace::GeraXmlSafeTrace;
+using U_IntegracaoSafeTrace::VariavelBibliotecaSafeTrace;
 
 namespace {
 
@@ -24,6 +27,7 @@ protected:
   void SetUp() override {
     IntegracaoTest::SetUp();
     setenv(VariavelBibliotecaSafeTrace, SAFETRACE_STAND_IN, 1);
+    RegistraIntegracoes();
     api.Resposta = TResposta(200, "Recebido");
     Exec(std::string(
              // the company, its partner account and its traceability contact
@@ -98,7 +102,8 @@ protected:
     IntegracaoTest::TearDown();
   }
 
-  // The export's failure text, empty when it went through.
+  // The export's failure text, empty when it went through; called as the document manager
+  // calls it, through the module's hook.
   std::string Exporta(double romaneio = 700) {
     std::string xml;
     try {

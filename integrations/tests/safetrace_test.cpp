@@ -14,6 +14,8 @@
 #include "integrations/tests/integracao_fixture.h"
 #include "platform/base/exceptions.h"
 #include "platform/os/code_page.h"
+#include "platform/ui/edits.h"
+#include "platform/ui/testing/scripted_driver.h"
 
 using U_IntegracaoSafeTrace::GeraXmlSafeTrace;
 using U_IntegracaoSafeTrace::VariavelBibliotecaSafeTrace;
@@ -379,6 +381,28 @@ TEST_F(SafeTraceTest, PartnersAnswerInWindows1252IsReadBack) {
   api.Resposta = TResposta(200, os::Utf8ToCodePage("Falha: não há dados", os::TCodePage::Windows1252));
   EXPECT_EQ(Exporta(), "Falha no envio do XML. Erro: Falha: não há dados Pedido: 801");
   EXPECT_NE(Scalar("SELECT mensagem FROM norva.notificacao").find("não há dados"), std::string::npos);
+}
+
+TEST_F(SafeTraceTest, NotificationThatCannotBeWrittenIsShownAndTheExportStillFails) {
+  recv::testing::ScriptedDriver ui;
+  ui.ExpectMessage("Erro ao gerar Notificação. Erro: Sequence NORVA.SQ_NOTIFICACAO não existe!").Answer(mrOk);
+  Exec("DROP SEQUENCE norva.sq_notificacao");
+  setenv(VariavelBibliotecaSafeTrace, "/nao/existe/DLLSafeTrace.so", 1);
+  EXPECT_EQ(Exporta(),
+            "Falha no envio do XML. Erro: DLLSafeTrace não localizada na raiz da aplicação! Por favor verifique.");
+  EXPECT_EQ(Scalar("SELECT situacao FROM norva_ven.safetrace"), "P");
+  EXPECT_EQ(ui.Messages().size(), 1u);
+  EXPECT_EQ(ui.Messages()[0].request.Type, mtError);
+}
+
+TEST(SafeTraceLog, EachLineIsAddedToTheManagersLog) {
+  recv::testing::ScriptedDriver ui;
+  TMemo log(nullptr);
+  AdicionaLogSafeTrace = &U_IntegracaoSafeTrace::AdicionaLog;
+  AdicionaLogSafeTrace(log, "Romaneio 700: enviando", clBlack);
+  AdicionaLogSafeTrace(log, "Romaneio 700: enviado", clGreen);
+  EXPECT_EQ(log.Lines().Count(), 2);
+  EXPECT_EQ(log.Lines()[1], "Romaneio 700: enviado");
 }
 
 TEST(SafeTraceXml, RecordIsWrittenWithoutEnvelopeAndSavedWhenAskedTo) {

@@ -1,5 +1,6 @@
 #include "integrations/monitoramento_acesso.h"
 
+#include "core/module_settings.h"
 #include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
@@ -85,7 +86,8 @@ void TAcessoMonitoramentoViagens::ResetaRequisicao() {
 }
 
 void TAcessoMonitoramentoViagens::PreparaRecurso(double AIdAPI, const std::string& ARecurso,
-                                                 const std::string& ANomeOperacao, const std::string& AEndereco) {
+                                                 const std::string& ANomeOperacao, const std::string& AEndereco,
+                                                 bool ACabecalhoTrafegus) {
   AbreParametrosIntegracao(AIdAPI, ARecurso);
   const TRecurso& r = Q_ParametrosIntegracao;
   if (r.UsuarioNulo || r.SenhaNula) {
@@ -111,6 +113,18 @@ void TAcessoMonitoramentoViagens::PreparaRecurso(double AIdAPI, const std::strin
   restClient.Authenticator = autenticador;  // the run's authentication stays on the client
   restClient.BaseURL = AEndereco.empty() ? r.Recurso : AEndereco;
   ResetaRequisicao();
+  if (ACabecalhoTrafegus) {
+    // the integration's application code is an installation setting, never a resource's
+    const std::string codigo = ConfiguracaoModulo(VariavelCodigoAplicacaoTrafegus);
+    if (codigo.empty()) {
+      vStatusCode = 999;
+      vRecurso = ANomeOperacao;
+      vJsonEnvio.clear();
+      Linha("Atenção, código de aplicação Trafegus não configurado", clRed);
+      throw EAbort();
+    }
+    restRequest.Headers.push_back({"X-App-Trafegus", codigo});
+  }
 }
 
 bool TAcessoMonitoramentoViagens::Autenticacao(double AIdAPI, const std::string& ARecurso) {
@@ -429,4 +443,289 @@ bool TAcessoMonitoramentoViagens::ReverterLiberacaoViagem(double AIdAPI, const s
   Linha("Atenção! Falha no Cancelamento da Liberação da Viagem - " + restResponse.Content, clRed);
   vErro = true;
   return false;
+}
+
+// Trafegus -----------------------------------------------------------------------------------
+
+namespace {
+
+// The reply's top-level array of that name as JSON text; the reply itself when it has none.
+std::string ArrayTopo(const std::string& Resposta, const char* Nome) {
+  try {
+    const TJSONObject json = TJSONObject::parse(Resposta);
+    if (json.is_object() && json.contains(Nome) && json[Nome].is_array())
+      return json[Nome].dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  } catch (const std::exception&) {
+  }
+  return Resposta;
+}
+
+// {"<nome>":[<objeto>]}: one record wrapped in the array the registrations take.
+std::string CorpoRegistro(const char* Nome, const TJSONObject& Objeto) {
+  return std::string("{\"") + Nome + "\":[" + Objeto.dump() + "]}";
+}
+
+}  // namespace
+
+void TAcessoMonitoramentoViagens::AbreRomaneio() {
+  auto q = Consulta(
+      "SELECT NVL(ROMANEIO.ID_VIAGEM_TRAFEGUS, 0) ID_VIAGEM_TRAFEGUS,\n"
+      "       NVL(ROMANEIO.STATUS_MONITORAMENTO, 0) STATUS_MONITORAMENTO, ROMANEIO.CODIGO_VEICULO,\n"
+      "       REPLACE(EQUIPAMENTO.NUMERO_PLACA, ' ', '') PLACA_VEICULO,\n"
+      "       DECODE(EQUIPAMENTO.TIPO_RODADO, '00', 1, '03', 2, '01', 3, '04', 5, '05', 6, '02', 7, NULL, 4, NULL) TIPO_RODADO,\n"
+      "       (SELECT E.CPF_CNPJ FROM NORVA_VEN.ENTIDADE E WHERE E.ID_ENTIDADE = MOTORISTA.ID_ENTIDADE) CPF_CNPJ_MOTORISTA,\n"
+      "       MOTORISTA.NOME, MOTORISTA.ID_ENTIDADE ID_ENTIDADE_MOTORISTA\n"
+      "  FROM NORVA_VEN.ROMANEIO ROMANEIO, NORVA_RH.FUNCIONARIO MOTORISTA, NORVA_FRO.EQUIPAMENTO EQUIPAMENTO,\n"
+      "       NORVA_VEN.PEDIDO PEDIDO\n"
+      " WHERE PEDIDO.SEQUENCIAL_ROMANEIO = ROMANEIO.SEQUENCIAL_ROMANEIO\n"
+      "   AND MOTORISTA.CODIGO_FUNCIONARIO(+) = ROMANEIO.CODIGO_MOTORISTA\n"
+      "   AND EQUIPAMENTO.CODIGO_EQUIPAMENTO = ROMANEIO.CODIGO_VEICULO\n"
+      "   AND ROMANEIO.CODIGO_EMPRESA = :CODIGO_EMPRESA AND ROMANEIO.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+      " ORDER BY PEDIDO.SEQUENCIAL_PEDIDO",
+      {{"CODIGO_EMPRESA", vCodigoEmpresa}, {"SEQUENCIAL_ROMANEIO", vSequencialRomaneio}});
+  TRomaneio r;
+  if (!q->Eof()) {
+    r.IdViagemTrafegus = q->FieldByName("ID_VIAGEM_TRAFEGUS").AsFloat();
+    r.StatusMonitoramento = q->FieldByName("STATUS_MONITORAMENTO").AsFloat();
+    r.CodigoVeiculo = q->FieldByName("CODIGO_VEICULO").AsFloat();
+    r.IdEntidadeMotorista = q->FieldByName("ID_ENTIDADE_MOTORISTA").AsFloat();
+    r.PlacaVeiculo = q->FieldByName("PLACA_VEICULO").AsString();
+    r.TipoRodado = q->FieldByName("TIPO_RODADO").AsString();
+    r.CpfCnpjMotorista = q->FieldByName("CPF_CNPJ_MOTORISTA").AsString();
+    r.Nome = q->FieldByName("NOME").AsString();
+  }
+  Q_Romaneio = r;
+}
+
+bool TAcessoMonitoramentoViagens::BuscarVeiculoTrafegus(double AIdAPI, const std::string& ARecurso) {
+  Linha("Buscando veículo", CorPadrao);
+  AbreParametrosIntegracao(AIdAPI, ARecurso);
+  const std::string endereco = Q_ParametrosIntegracao.Recurso + Q_Romaneio.PlacaVeiculo;
+  PreparaRecurso(AIdAPI, ARecurso, "BuscarVeiculo", endereco, true);
+  const std::string identificador = "BuscarVeiculo Placa: " + Q_Romaneio.PlacaVeiculo;
+  vMsgRetorno.clear();
+  try {
+    restRequest.Method = TRESTRequestMethod::rmGET;
+    restRequest.Execute();
+    ValidaStatusCode(restResponse.StatusCode);
+    const std::string codigo = getCamposJsonString(restResponse.Content, "codigo");
+    if (codigo.empty()) {
+      Linha("Veículo não encontrado, iniciando inclusão do veículo", CorPadrao);
+      return EnviarVeiculoTrafegus(AIdAPI, "EnviarVeiculo");
+    }
+    Linha("Veículo encontrado, iniciando atualização do veículo", clGreen);
+    vMsgRetorno = "Sucesso";
+    GravaLogIntegracao(ARecurso, 2, identificador, restResponse.Content, endereco, ChaveRomaneio(),
+                       restResponse.StatusCode, AIdAPI);
+    Executa("UPDATE NORVA_FRO.EQUIPAMENTO SET ID_INTEGRACAO_TRAFEGUS = :CODIGO WHERE CODIGO_EQUIPAMENTO = :VEICULO",
+            {{"CODIGO", codigo}, {"VEICULO", Q_Romaneio.CodigoVeiculo}});
+    return true;
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+    vStatusCode = restResponse.StatusCode;
+    vRecurso = "BuscarVeiculo";
+    vJsonEnvio.clear();
+    vIdentificador = identificador;
+    vMsgRetorno = "Falha";
+    Linha("Atenção! Falha na Busca de Veículo - " + restResponse.Content, clRed);
+    throw;
+  }
+}
+
+bool TAcessoMonitoramentoViagens::EnviarVeiculoTrafegus(double AIdAPI, const std::string& ARecurso) {
+  Linha("Enviando veículo", CorPadrao);
+  PreparaRecurso(AIdAPI, ARecurso, "BuscarVeiculo", {}, true);
+  TJSONObject veiculo;
+  veiculo["placa"] = Q_Romaneio.PlacaVeiculo;
+  veiculo["tipo_veiculo"] = Q_Romaneio.TipoRodado;
+  const std::string corpo = CorpoRegistro("veiculo", veiculo);
+  const std::string identificador = "EnviarVeiculo Placa: " + Q_Romaneio.PlacaVeiculo;
+  vMsgRetorno.clear();
+  try {
+    restRequest.Method = TRESTRequestMethod::rmPOST;
+    restRequest.SetBody(corpo, "application/json");
+    restRequest.Execute();
+    const std::string codigo = getCamposJsonString(restResponse.Content, "codigo_veiculo");
+    if (!codigo.empty()) {
+      Executa("UPDATE NORVA_FRO.EQUIPAMENTO SET ID_INTEGRACAO_TRAFEGUS = :CODIGO WHERE CODIGO_EQUIPAMENTO = :VEICULO",
+              {{"CODIGO", codigo}, {"VEICULO", Q_Romaneio.CodigoVeiculo}});
+      vMsgRetorno = "Sucesso";
+      GravaLogIntegracao(ARecurso, 0, identificador, restResponse.Content, corpo, ChaveRomaneio(),
+                         restResponse.StatusCode, AIdAPI);
+      Linha("Veículo enviado com sucesso!", clGreen);
+      return true;
+    }
+    Linha("Falha! " + ArrayTopo(restResponse.Content, "error"), clRed);
+    vErro = true;
+    vMsgRetorno = "Falha";
+    GravaLogIntegracao(ARecurso, 0, identificador, restResponse.Content, corpo, "Romaneio: " + ChaveRomaneio(), 999,
+                       AIdAPI);
+    return true;
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+    vStatusCode = restResponse.StatusCode;
+    vRecurso = "BuscarVeiculo";
+    vJsonEnvio = corpo;
+    vIdentificador = identificador;
+    vMsgRetorno = "Falha";
+    Linha("Atenção! Falha no Envio de Veículo - " + ArrayTopo(restResponse.Content, "error"), clRed);
+    throw EAbort();
+  }
+}
+
+bool TAcessoMonitoramentoViagens::BuscarMotorista(double AIdAPI, const std::string& ARecurso) {
+  Linha("Buscando motorista", CorPadrao);
+  AbreParametrosIntegracao(AIdAPI, ARecurso);
+  if (!Q_ParametrosIntegracao.UsuarioNulo && !Q_ParametrosIntegracao.SenhaNula &&
+      Q_ParametrosIntegracao.NomeRecurso != UpperCase(ARecurso))
+    throw Exception("Atenção, recurso " + ARecurso + " não parametrizado na API " + Decimal(AIdAPI) +
+                    ", verifique no console de Integração.");
+  const std::string endereco = Q_ParametrosIntegracao.Recurso + Q_Romaneio.CpfCnpjMotorista;
+  PreparaRecurso(AIdAPI, ARecurso, "BuscarMotorista", endereco, true);
+  const std::string identificador = "BuscarMotorista Romaneio: " + ChaveRomaneio();
+  vMsgRetorno.clear();
+  try {
+    restRequest.Method = TRESTRequestMethod::rmGET;
+    restRequest.Execute();
+    ValidaStatusCode(restResponse.StatusCode);
+    const std::string codigo = getCamposJsonString(restResponse.Content, "codigo");
+    if (codigo.empty()) {
+      Linha("Motorista não encontrado, iniciando inclusão do motorista", CorPadrao);
+      EnviarMotorista(AIdAPI, "EnviarMotorista");
+      return true;
+    }
+    Linha("Motorista encontrado, iniciando atualização do motorista", clGreen);
+    vMsgRetorno = "Sucesso";
+    GravaLogIntegracao(ARecurso, 2, identificador, restResponse.Content, endereco, Decimal(Q_Romaneio.IdEntidadeMotorista),
+                       restResponse.StatusCode, AIdAPI);
+    Executa("UPDATE NORVA_RH.FUNCIONARIO SET ID_MOTORISTA_TRAFEGUS = :CODIGO WHERE ID_ENTIDADE = :ENTIDADE",
+            {{"CODIGO", codigo}, {"ENTIDADE", Q_Romaneio.IdEntidadeMotorista}});
+    return true;
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+    vStatusCode = restResponse.StatusCode;
+    vRecurso = "BuscarMotorista";
+    vJsonEnvio.clear();
+    vIdentificador = identificador;
+    vMsgRetorno = "Falha";
+    Linha("Atenção! Falha na Busca de Motorista - " + restResponse.Content, clRed);
+    throw;
+  }
+}
+
+bool TAcessoMonitoramentoViagens::EnviarMotorista(double AIdAPI, const std::string& ARecurso) {
+  Linha("Enviando Motorista", CorPadrao);
+  PreparaRecurso(AIdAPI, ARecurso, "EnviarMotorista", {}, true);
+  TJSONObject motorista;
+  motorista["cpf_motorista"] = Q_Romaneio.CpfCnpjMotorista;
+  motorista["nome"] = Q_Romaneio.Nome;
+  const std::string corpo = CorpoRegistro("motorista", motorista);
+  const std::string identificador = "EnviarMotorista Romaneio: " + ChaveRomaneio();
+  const std::string chave = Decimal(Q_Romaneio.IdEntidadeMotorista);
+  vMsgRetorno.clear();
+  try {
+    restRequest.Method = TRESTRequestMethod::rmPOST;
+    restRequest.SetBody(corpo, "application/json");
+    restRequest.Execute();
+    const std::string codigo = getCamposJsonString(restResponse.Content, "codigo_motorista");
+    if (!codigo.empty()) {
+      Executa("UPDATE NORVA_RH.FUNCIONARIO SET ID_MOTORISTA_TRAFEGUS = :CODIGO WHERE ID_ENTIDADE = :ENTIDADE",
+              {{"CODIGO", codigo}, {"ENTIDADE", Q_Romaneio.IdEntidadeMotorista}});
+      Linha("Motorista enviado com sucesso!", clGreen);
+      vMsgRetorno = "Sucesso";
+      GravaLogIntegracao(ARecurso, 0, identificador, restResponse.Content, corpo, chave, restResponse.StatusCode,
+                         AIdAPI);
+      return true;
+    }
+    Linha("Falha! " + ArrayTopo(restResponse.Content, "error"), clRed);
+    vErro = true;
+    vMsgRetorno = "Falha";
+    GravaLogIntegracao(ARecurso, 0, identificador, restResponse.Content, corpo, chave, 999, AIdAPI);
+    return true;
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+    vStatusCode = restResponse.StatusCode;
+    vRecurso = "EnviarMotorista";
+    vJsonEnvio = corpo;
+    vIdentificador = identificador;
+    vMsgRetorno = "Falha";
+    Linha("Atenção! Falha no Envio do Motorista - " + ArrayTopo(restResponse.Content, "error"), clRed);
+    throw EAbort();
+  }
+}
+
+bool TAcessoMonitoramentoViagens::AtualizarViagem(double AIdAPI, const std::string& ARecurso) {
+  Linha("Efetivando Viagem", CorPadrao);
+  AbreParametrosIntegracao(AIdAPI, ARecurso);
+  AbreRomaneio();  // the trip code the insert wrote
+  const std::string endereco =
+      SubstituiTodos(Q_ParametrosIntegracao.Recurso, ":id_viagem", Decimal(Q_Romaneio.IdViagemTrafegus));
+  PreparaRecurso(AIdAPI, ARecurso, "efetivarviagem", endereco, true);
+  vMsgRetorno.clear();
+  try {
+    restRequest.Method = TRESTRequestMethod::rmPUT;
+    restRequest.SetBody(R"( {"status_viagem": {"id_novo_status": 1}})", "application/json");
+    restRequest.Execute();
+    if (restResponse.StatusCode == 201) {
+      vStatusCode = 201;
+      AtualizaStatusRomaneio(2);
+      Linha("Viagem Efetivada com sucesso!", clGreen);
+      vMsgRetorno = "Sucesso";
+      GravaLogIntegracao(ARecurso, 0, "Efetivando viagem", restResponse.Content, "{}", ChaveRomaneio(), 201, AIdAPI);
+    } else {
+      Linha(restResponse.Content, clRed);
+      vMsgRetorno = "Falha";
+      GravaLogIntegracao(ARecurso, 0, "Efetivando viagem", restResponse.Content, "{}", ChaveRomaneio(),
+                         restResponse.StatusCode, AIdAPI);
+    }
+    return true;
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+    vStatusCode = restResponse.StatusCode;
+    vRecurso = "efetivarviagem";
+    vJsonEnvio = "{}";
+    vIdentificador = "Efetivando viagem Pendente";
+    vMsgRetorno = "Falha";
+    Linha("Atenção! Falha na efetivação da viagem - " + restResponse.Content, clRed);
+    throw EAbort();
+  }
+}
+
+bool TAcessoMonitoramentoViagens::CancelarViagem(double AIdAPI, const std::string& ARecurso) {
+  Linha("CancelarViagem", CorPadrao);
+  AbreParametrosIntegracao(AIdAPI, ARecurso);
+  AbreRomaneio();
+  const std::string endereco =
+      SubstituiTodos(Q_ParametrosIntegracao.Recurso, ":id_viagem", Decimal(Q_Romaneio.IdViagemTrafegus));
+  PreparaRecurso(AIdAPI, ARecurso, "CancelarViagem", endereco, true);
+  try {
+    restRequest.Method = TRESTRequestMethod::rmPUT;
+    restRequest.SetBody(R"( {"status_viagem": {"id_novo_status": 2}})", "application/json");
+    restRequest.Execute();
+    if (restResponse.StatusCode == 201) {
+      vStatusCode = 201;
+      AtualizaStatusRomaneio(3);
+      Linha("Viagem Cancelada com sucesso!", clGreen);
+      GravaLogIntegracao(ARecurso, 0, "Cancelamento viagem", restResponse.Content, "{}", ChaveRomaneio(), 201,
+                         AIdAPI);
+    } else {
+      Linha(restResponse.Content, clRed);
+    }
+    return true;
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+    vStatusCode = restResponse.StatusCode;
+    vRecurso = "CancelarViagem";
+    vJsonEnvio = "{}";
+    vIdentificador = "Cancelamento viagem Pendente";
+    Linha("Atenção! Falha no cancelamento da viagem - " + restResponse.Content + ", verique no console de integração",
+          clRed);
+    return false;
+  }
 }

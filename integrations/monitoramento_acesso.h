@@ -55,6 +55,24 @@ public:
                           int AStatus, double AIdAPI);
   static double Sequence(const std::string& ANome_Sequence);
 
+  // Q_Romaneio's first row: the load with its vehicle and driver.
+  struct TRomaneio {
+    double IdViagemTrafegus = 0, StatusMonitoramento = 0, CodigoVeiculo = 0, IdEntidadeMotorista = 0;
+    std::string PlacaVeiculo, TipoRodado, CpfCnpjMotorista, Nome;
+  };
+  TRomaneio Q_Romaneio;
+  void AbreRomaneio();
+  bool vViagemFaturada = false;
+
+  // Trafegus (layout "T"): the vehicle and driver lookups with their registrations, the
+  // trip's start and its cancellation.
+  bool BuscarVeiculoTrafegus(double AIdAPI, const std::string& ARecurso);
+  bool EnviarVeiculoTrafegus(double AIdAPI, const std::string& ARecurso);
+  bool BuscarMotorista(double AIdAPI, const std::string& ARecurso);
+  bool EnviarMotorista(double AIdAPI, const std::string& ARecurso);
+  bool AtualizarViagem(double AIdAPI, const std::string& ARecurso);
+  bool CancelarViagem(double AIdAPI, const std::string& ARecurso);
+
   // The route planner (layout "P").
   bool ConfirmarCarregamento(double AIdAPI, const std::string& ARecurso);
   bool LiberarViagem(double AIdAPI, const std::string& ARecurso);
@@ -66,7 +84,7 @@ private:
   // Frame steps 2 to 5: the resource looked up and checked (the silent abort when it is not
   // configured, after its red line), the client reset to its address.
   void PreparaRecurso(double AIdAPI, const std::string& ARecurso, const std::string& ANomeOperacao,
-                      const std::string& AEndereco = {});
+                      const std::string& AEndereco = {}, bool ACabecalhoTrafegus = false);
   void ResetaRequisicao();
   std::string ChaveRomaneio() const;
   void AtualizaStatusRomaneio(int Status);

@@ -6,6 +6,8 @@
 #include "integrations/tests/integracao_fixture.h"
 #include "platform/base/exceptions.h"
 
+#include <cstdlib>
+
 namespace {
 
 constexpr const char* kUuid = "uuid-secreto-do-roteirizador";
@@ -278,6 +280,140 @@ TEST_F(MonitoramentoTest, TripReleaseQueryAndReversal) {
     if (std::string(c.resultado) != "true") {
       EXPECT_EQ(acesso.vJsonEnvio, "Apenas url: " + api.Url(c.caminho));
     }
+  }
+}
+
+class TrafegusTest : public MonitoramentoTest {
+protected:
+  void SetUp() override {
+    MonitoramentoTest::SetUp();
+    setenv("RECV_TRAFEGUS_APP_CODE", "417", 1);
+    Exec(std::string("INSERT INTO norva_mat.integracao_api (id_integracao_api, nome, url, usuario, senha)"
+                     " VALUES (8, 'Trafegus', '") +
+         api.Url() +
+         "', 'frigo', 'SenhaTrafegus');"
+         "INSERT INTO norva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso,"
+         " stored_procedure) VALUES (81, 8, 'Authenticate', '/'), (82, 8, 'BuscarVeiculo', '/veiculo/'),"
+         " (83, 8, 'EnviarVeiculo', '/veiculo'), (84, 8, 'BuscarMotorista', '/motorista/'),"
+         " (85, 8, 'EnviarMotorista', '/motorista'), (86, 8, 'AtualizarViagem', '/viagem/:id_viagem/status'),"
+         " (87, 8, 'cancelarViagem', '/viagem/:id_viagem/status');"
+         "INSERT INTO norva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj)"
+         " VALUES (980, 'Carlos Souza', 'F', '12345678909');"
+         "INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, id_entidade) VALUES (50, 'Carlos Souza', 980);"
+         "INSERT INTO norva_fro.equipamento (codigo_equipamento, numero_placa, tipo_rodado) VALUES (40, 'ABC 1D23', '00');"
+         "UPDATE norva_ven.romaneio SET codigo_veiculo = 40, codigo_motorista = 50, id_viagem_trafegus = 9911,"
+         " status_monitoramento = '1'");
+    acesso.LayoutIntegracao = "T";
+    acesso.AbreRomaneio();
+    acesso.Autenticacao(8, "Authenticate");
+  }
+  void TearDown() override {
+    unsetenv("RECV_TRAFEGUS_APP_CODE");
+    MonitoramentoTest::TearDown();
+  }
+  std::string ChamaT(bool (TAcessoMonitoramentoViagens::*operacao)(double, const std::string&), const char* recurso) {
+    try {
+      return (acesso.*operacao)(8, recurso) ? "true" : "false";
+    } catch (const EAbort&) {
+      return "abort";
+    } catch (const Exception& e) {
+      return "raise: " + e.Message();
+    }
+  }
+  std::vector<std::string> Pedidos() {
+    std::vector<std::string> feitos;
+    for (const auto& r : api.Recebidos()) feitos.push_back(r.Metodo + " " + r.Caminho);
+    return feitos;
+  }
+};
+
+TEST_F(TrafegusTest, VehicleIsFoundOrRegisteredWithTheApplicationHeader) {
+  EXPECT_EQ(acesso.Q_Romaneio.PlacaVeiculo, "ABC1D23");
+  EXPECT_EQ(acesso.Q_Romaneio.TipoRodado, "1");
+  resposta = TResposta(200, R"({"veiculo":[{"codigo":"321"}]})");
+  EXPECT_EQ(ChamaT(&TAcessoMonitoramentoViagens::BuscarVeiculoTrafegus, "BuscarVeiculo"), "true");
+  EXPECT_EQ(Pedidos(), std::vector<std::string>{"GET /veiculo/ABC1D23"});
+  EXPECT_EQ(api.Recebidos()[0].AppTrafegus, "417");
+  EXPECT_EQ(api.Recebidos()[0].Autorizacao, BasicAuthorization("frigo", "SenhaTrafegus"));
+  EXPECT_EQ(Scalar("SELECT id_integracao_trafegus FROM norva_fro.equipamento"), "321");
+  EXPECT_EQ(Scalar("SELECT identificador FROM norva_mat.integracao_log"), "BuscarVeiculo Placa: ABC1D23 CONSULTA");
+
+  // unknown: registered, and its code stored
+  api.Responde = [](const TPedidoRecebido& r) {
+    return r.Metodo == "GET" ? TResposta(200, R"({"veiculo":[]})") : TResposta(200, R"({"codigo_veiculo":"555"})");
+  };
+  EXPECT_EQ(ChamaT(&TAcessoMonitoramentoViagens::BuscarVeiculoTrafegus, "BuscarVeiculo"), "true");
+  EXPECT_EQ(api.Recebidos().back().Metodo + " " + api.Recebidos().back().Caminho, "POST /veiculo");
+  EXPECT_EQ(api.Recebidos().back().Corpo, R"({"veiculo":[{"placa":"ABC1D23","tipo_veiculo":"1"}]})");
+  EXPECT_EQ(Scalar("SELECT id_integracao_trafegus FROM norva_fro.equipamento"), "555");
+  EXPECT_FALSE(acesso.vErro);
+  // credentials travel only in the header
+  EXPECT_EQ(Scalar("SELECT count(*) FROM norva_mat.integracao_log WHERE concat(json_envio, json_retorno,"
+                   " mensagem_retorno, identificador) LIKE '%SenhaTrafegus%'"),
+            "0");
+}
+
+TEST_F(TrafegusTest, DriverKnownIsStoredAndUnknownRejectedStopsTheSend) {
+  resposta = TResposta(200, R"({"motorista":[{"codigo":"77"}]})");
+  EXPECT_EQ(ChamaT(&TAcessoMonitoramentoViagens::BuscarMotorista, "BuscarMotorista"), "true");
+  EXPECT_EQ(Pedidos(), std::vector<std::string>{"GET /motorista/12345678909"});
+  EXPECT_EQ(Scalar("SELECT id_motorista_trafegus FROM norva_rh.funcionario"), "77");
+  EXPECT_EQ(Scalar("SELECT identificador || '|' || chave FROM norva_mat.integracao_log"),
+            "BuscarMotorista Romaneio: 300 CONSULTA|980");
+
+  api.Responde = [](const TPedidoRecebido& r) {
+    return r.Metodo == "GET" ? TResposta(200, "{}") : TResposta(200, R"({"error":["CPF inválido"]})");
+  };
+  EXPECT_EQ(ChamaT(&TAcessoMonitoramentoViagens::BuscarMotorista, "BuscarMotorista"), "true");
+  EXPECT_EQ(api.Recebidos().back().Corpo, R"({"motorista":[{"cpf_motorista":"12345678909","nome":"Carlos Souza"}]})");
+  EXPECT_EQ(UltimaLinha(), R"(Falha! ["CPF inválido"])");
+  EXPECT_TRUE(acesso.vErro);
+  EXPECT_EQ(acesso.vMsgRetorno, "Falha");
+
+  // a 401 lookup raises its text after its own red line
+  resposta = TResposta(401, "nao autorizado");
+  api.Responde = nullptr;
+  api.Resposta = resposta;
+  EXPECT_EQ(ChamaT(&TAcessoMonitoramentoViagens::BuscarMotorista, "BuscarMotorista"),
+            "raise: Acesso não Autorizado, verifique as Credenciais no Cadastro de API");
+  EXPECT_EQ(UltimaLinha(), "Atenção! Falha na Busca de Motorista - nao autorizado");
+}
+
+TEST_F(TrafegusTest, MissingApplicationCodeStopsBeforeAnyRequest) {
+  unsetenv("RECV_TRAFEGUS_APP_CODE");
+  EXPECT_EQ(ChamaT(&TAcessoMonitoramentoViagens::BuscarVeiculoTrafegus, "BuscarVeiculo"), "abort");
+  EXPECT_EQ(UltimaLinha(), "Atenção, código de aplicação Trafegus não configurado");
+  EXPECT_TRUE(api.Recebidos().empty());
+}
+
+TEST_F(TrafegusTest, TripStartAndCancelMoveTheStateOnlyOn201) {
+  const struct {
+    const char* caso;
+    bool (TAcessoMonitoramentoViagens::*operacao)(double, const std::string&);
+    const char* recurso;
+    TResposta resposta;
+    const char* corpo;
+    const char* estado;
+    const char* linha;
+  } casos[] = {
+      {"efetivada", &TAcessoMonitoramentoViagens::AtualizarViagem, "AtualizarViagem", {201, "{}"},
+       R"( {"status_viagem": {"id_novo_status": 1}})", "2", "Viagem Efetivada com sucesso!"},
+      {"efetivação recusada", &TAcessoMonitoramentoViagens::AtualizarViagem, "AtualizarViagem", {400, "invalida"},
+       R"( {"status_viagem": {"id_novo_status": 1}})", "1", "invalida"},
+      {"cancelada", &TAcessoMonitoramentoViagens::CancelarViagem, "cancelarViagem", {201, "{}"},
+       R"( {"status_viagem": {"id_novo_status": 2}})", "3", "Viagem Cancelada com sucesso!"},
+      {"cancelamento recusado", &TAcessoMonitoramentoViagens::CancelarViagem, "cancelarViagem", {409, "em curso"},
+       R"( {"status_viagem": {"id_novo_status": 2}})", "1", "em curso"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    Exec("UPDATE norva_ven.romaneio SET status_monitoramento = '1'");
+    resposta = c.resposta;
+    EXPECT_EQ(ChamaT(c.operacao, c.recurso), "true");
+    EXPECT_EQ(api.Recebidos().back().Metodo + " " + api.Recebidos().back().Caminho, "PUT /viagem/9911/status");
+    EXPECT_EQ(api.Recebidos().back().Corpo, c.corpo);
+    EXPECT_EQ(Status(), c.estado);
+    EXPECT_EQ(UltimaLinha(), c.linha);
   }
 }
 

@@ -11,3 +11,13 @@ ALTER TABLE norva_ven.romaneio
 ALTER TABLE norva_ven.pedido
   ADD COLUMN IF NOT EXISTS rota_monitoramento_id varchar(60),
   ADD COLUMN IF NOT EXISTS rota_monitoramento_poi varchar(60);
+ALTER TABLE norva_ven.romaneio
+  ADD COLUMN IF NOT EXISTS id_viagem_trafegus numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_motorista numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_veiculo numeric(10),
+  ADD COLUMN IF NOT EXISTS polyline_roteirizador text;
+ALTER TABLE norva_rh.funcionario ADD COLUMN IF NOT EXISTS id_motorista_trafegus numeric(10);
+ALTER TABLE norva_fro.equipamento
+  ADD COLUMN IF NOT EXISTS tipo_rodado varchar(2),
+  ADD COLUMN IF NOT EXISTS uf_placa varchar(2),
+  ADD COLUMN IF NOT EXISTS id_integracao_trafegus numeric(10);

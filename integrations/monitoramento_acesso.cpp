@@ -474,7 +474,7 @@ void TAcessoMonitoramentoViagens::AbreRomaneio() {
       "       REPLACE(EQUIPAMENTO.NUMERO_PLACA, ' ', '') PLACA_VEICULO,\n"
       "       DECODE(EQUIPAMENTO.TIPO_RODADO, '00', 1, '03', 2, '01', 3, '04', 5, '05', 6, '02', 7, NULL, 4, NULL) TIPO_RODADO,\n"
       "       (SELECT E.CPF_CNPJ FROM NORVA_VEN.ENTIDADE E WHERE E.ID_ENTIDADE = MOTORISTA.ID_ENTIDADE) CPF_CNPJ_MOTORISTA,\n"
-      "       MOTORISTA.NOME, MOTORISTA.ID_ENTIDADE ID_ENTIDADE_MOTORISTA\n"
+      "       MOTORISTA.NOME, MOTORISTA.ID_ENTIDADE ID_ENTIDADE_MOTORISTA, MOTORISTA.ID_MOTORISTA_TRAFEGUS\n"
       "  FROM NORVA_VEN.ROMANEIO ROMANEIO, NORVA_RH.FUNCIONARIO MOTORISTA, NORVA_FRO.EQUIPAMENTO EQUIPAMENTO,\n"
       "       NORVA_VEN.PEDIDO PEDIDO\n"
       " WHERE PEDIDO.SEQUENCIAL_ROMANEIO = ROMANEIO.SEQUENCIAL_ROMANEIO\n"
@@ -493,8 +493,29 @@ void TAcessoMonitoramentoViagens::AbreRomaneio() {
     r.TipoRodado = q->FieldByName("TIPO_RODADO").AsString();
     r.CpfCnpjMotorista = q->FieldByName("CPF_CNPJ_MOTORISTA").AsString();
     r.Nome = q->FieldByName("NOME").AsString();
+    r.IdMotoristaTrafegus = q->FieldByName("ID_MOTORISTA_TRAFEGUS").AsFloat();
   }
   Q_Romaneio = r;
+}
+
+void TAcessoMonitoramentoViagens::AbreAjudante() {
+  auto q = Consulta(
+      "SELECT ENTREGADOR.ID_ENTIDADE ID_ENTIDADE_ENTREGADOR,\n"
+      "       (SELECT E.CPF_CNPJ FROM NORVA_VEN.ENTIDADE E WHERE E.ID_ENTIDADE = ENTREGADOR.ID_ENTIDADE) CPF_CNPJ_ENTREGADOR,\n"
+      "       ENTREGADOR.NOME ENTREGADOR_NOME,\n"
+      "       CASE WHEN R.CODIGO_ENTREGADOR IS NULL AND R.CODIGO_ENTREGADOR2 IS NULL THEN 0 ELSE 1 END POSSUI_ENTREGADOR\n"
+      "  FROM NORVA_VEN.ROMANEIO R, NORVA_RH.FUNCIONARIO ENTREGADOR\n"
+      " WHERE ENTREGADOR.CODIGO_FUNCIONARIO(+) = R.CODIGO_ENTREGADOR\n"
+      "   AND R.CODIGO_EMPRESA = :CODIGO_EMPRESA AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
+      {{"CODIGO_EMPRESA", vCodigoEmpresa}, {"SEQUENCIAL_ROMANEIO", vSequencialRomaneio}});
+  TAjudante a;
+  if (!q->Eof()) {
+    a.PossuiEntregador = q->FieldByName("POSSUI_ENTREGADOR").AsInteger() == 1;
+    a.IdEntidadeEntregador = q->FieldByName("ID_ENTIDADE_ENTREGADOR").AsFloat();
+    a.CpfCnpjEntregador = q->FieldByName("CPF_CNPJ_ENTREGADOR").AsString();
+    a.EntregadorNome = q->FieldByName("ENTREGADOR_NOME").AsString();
+  }
+  Q_BuscaAjudanteRomaneio = a;
 }
 
 bool TAcessoMonitoramentoViagens::BuscarVeiculoTrafegus(double AIdAPI, const std::string& ARecurso) {
@@ -727,5 +748,202 @@ bool TAcessoMonitoramentoViagens::CancelarViagem(double AIdAPI, const std::strin
     Linha("Atenção! Falha no cancelamento da viagem - " + restResponse.Content + ", verique no console de integração",
           clRed);
     return false;
+  }
+}
+
+bool TAcessoMonitoramentoViagens::BuscarAjudante(double AIdAPI, const std::string& ARecurso) {
+  Linha("Buscando Ajudante", CorPadrao);
+  AbreParametrosIntegracao(AIdAPI, ARecurso);
+  const TAjudante& a = Q_BuscaAjudanteRomaneio;
+  const std::string endereco = Q_ParametrosIntegracao.Recurso + a.CpfCnpjEntregador;
+  PreparaRecurso(AIdAPI, ARecurso, "BuscarAjudante", endereco, true);
+  // written as the installations' log rows carry it, without a blank after the colon
+  const std::string identificador = "BuscarAjudante Romaneio:" + ChaveRomaneio();
+  try {
+    restRequest.Method = TRESTRequestMethod::rmGET;
+    restRequest.Execute();
+    ValidaStatusCode(restResponse.StatusCode);
+    GravaLogIntegracao(ARecurso, 2, identificador, restResponse.Content, endereco, Decimal(a.IdEntidadeEntregador),
+                       restResponse.StatusCode, AIdAPI);
+    if (getCamposJsonString(restResponse.Content, "codigo").empty()) {
+      Linha("Ajudante não encontrado, iniciando inclusão do ajudante", clGreen);
+      EnviarAjudante(AIdAPI, "EnviarAjudante");
+      return true;
+    }
+    Linha("Ajudante encontrado, iniciando atualização do ajudante", CorPadrao);
+    std::string codigo;
+    try {
+      const TJSONObject json = TJSONObject::parse(restResponse.Content);
+      if (json.is_object() && json.contains("codigo"))
+        codigo = json["codigo"].is_string() ? json["codigo"].get<std::string>() : json["codigo"].dump();
+    } catch (const std::exception&) {
+    }
+    Executa("UPDATE NORVA_RH.FUNCIONARIO SET ID_MOTORISTA_TRAFEGUS = :CODIGO WHERE ID_ENTIDADE = :ENTIDADE",
+            {{"CODIGO", codigo.empty() ? Variant() : Variant(codigo)}, {"ENTIDADE", a.IdEntidadeEntregador}});
+    return true;
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+    vStatusCode = restResponse.StatusCode;
+    vRecurso = "BuscarAjudante";
+    vJsonEnvio = "{}";
+    vIdentificador = identificador;
+    Linha("Atenção! Falha na Busca do Ajudante - " + restResponse.Content, clRed);
+    throw;
+  }
+}
+
+bool TAcessoMonitoramentoViagens::EnviarAjudante(double AIdAPI, const std::string& ARecurso) {
+  Linha("Enviando ajudante", CorPadrao);
+  PreparaRecurso(AIdAPI, ARecurso, "EnviarAjudante", {}, true);
+  const TAjudante& a = Q_BuscaAjudanteRomaneio;
+  TJSONObject ajudante;
+  ajudante["cpf_ajudante"] = a.CpfCnpjEntregador;
+  ajudante["nome"] = a.EntregadorNome;
+  const std::string corpo = CorpoRegistro("ajudante", ajudante);
+  const std::string identificador = "EnviarAjudante Romaneio: " + ChaveRomaneio();
+  const std::string chave = Decimal(a.IdEntidadeEntregador);
+  try {
+    restRequest.Method = TRESTRequestMethod::rmPOST;
+    restRequest.SetBody(corpo, "application/json");
+    restRequest.Execute();
+    GravaLogIntegracao(ARecurso, 0, identificador, restResponse.Content, corpo, chave, restResponse.StatusCode, AIdAPI);
+    const std::string codigo = getCamposJsonString(restResponse.Content, "codigo_embarcador");
+    if (!codigo.empty()) {
+      Executa("UPDATE NORVA_RH.FUNCIONARIO SET ID_MOTORISTA_TRAFEGUS = :CODIGO WHERE ID_ENTIDADE = :ENTIDADE",
+              {{"CODIGO", codigo}, {"ENTIDADE", a.IdEntidadeEntregador}});
+      Linha("Ajudante enviado com sucesso!", clGreen);
+      return true;
+    }
+    // the assistant is not needed for the trip: its failure does not stop the send
+    const std::string erro = getCamposJsonString(restResponse.Content, "error");
+    Linha("Falha! " + (erro.empty() ? restResponse.Content : erro), clRed);
+    GravaLogIntegracao(ARecurso, 0, identificador, restResponse.Content, corpo, chave, 999, AIdAPI);
+    return true;
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+    vStatusCode = restResponse.StatusCode;
+    vRecurso = "EnviarAjudante";
+    vJsonEnvio = corpo;
+    vIdentificador = identificador;
+    const std::string erro = getCamposJsonString(restResponse.Content, "error");
+    Linha("Atenção! Falha no Envio do Ajudante - " + (erro.empty() ? restResponse.Content : erro), clRed);
+    throw EAbort();
+  }
+}
+
+namespace {
+
+// The reply's top-level field as text, empty when it has none.
+std::string CampoTopo(const std::string& Resposta, const char* Nome) {
+  try {
+    const TJSONObject json = TJSONObject::parse(Resposta);
+    if (json.is_object() && json.contains(Nome))
+      return json[Nome].is_string() ? json[Nome].get<std::string>() : json[Nome].dump();
+  } catch (const std::exception&) {
+  }
+  return {};
+}
+
+}  // namespace
+
+// The three updates: PUT of a bare object to the resource + the record's key; on 200 the code
+// the reply gives is stored and the call recorded.
+bool TAcessoMonitoramentoViagens::AtualizarMotorista(double AIdAPI, const std::string& ARecurso) {
+  Linha("Atualizando motorista", CorPadrao);
+  AbreParametrosIntegracao(AIdAPI, ARecurso);
+  PreparaRecurso(AIdAPI, ARecurso, "AtualizarMotorista",
+                 Q_ParametrosIntegracao.Recurso + Decimal(Q_Romaneio.IdMotoristaTrafegus), true);
+  TJSONObject corpo;
+  corpo["cpf_motorista"] = Q_Romaneio.CpfCnpjMotorista;
+  corpo["nome"] = Q_Romaneio.Nome;
+  try {
+    restRequest.Method = TRESTRequestMethod::rmPUT;
+    restRequest.SetBody(corpo.dump(), "application/json");
+    restRequest.Execute();
+    if (restResponse.StatusCode == 200) {
+      Linha("Atualizando motorista", CorPadrao);
+      const std::string codigo = CampoTopo(restResponse.Content, "codigo");
+      Executa("UPDATE NORVA_RH.FUNCIONARIO SET ID_MOTORISTA_TRAFEGUS = :CODIGO WHERE ID_ENTIDADE = :ENTIDADE",
+              {{"CODIGO", codigo.empty() ? Variant() : Variant(codigo)}, {"ENTIDADE", Q_Romaneio.IdEntidadeMotorista}});
+      GravaLogIntegracao(ARecurso, 1, ChaveRomaneio(), restResponse.Content, corpo.dump(),
+                         Decimal(Q_Romaneio.IdEntidadeMotorista), restResponse.StatusCode, AIdAPI);
+    }
+    return true;
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+    vStatusCode = restResponse.StatusCode;
+    vRecurso = "AtualizarMotorista";
+    vJsonEnvio = corpo.dump();
+    vIdentificador = ChaveRomaneio();
+    Linha("Atenção! Falha na Atualização do Motorista - " + restResponse.Content, clRed);
+    throw EAbort();
+  }
+}
+
+bool TAcessoMonitoramentoViagens::AtualizarAjudante(double AIdAPI, const std::string& ARecurso) {
+  Linha("Atualizando judante", CorPadrao);
+  AbreParametrosIntegracao(AIdAPI, ARecurso);
+  const TAjudante& a = Q_BuscaAjudanteRomaneio;
+  PreparaRecurso(AIdAPI, ARecurso, "AtualizarAjudante", Q_ParametrosIntegracao.Recurso + a.CpfCnpjEntregador, true);
+  TJSONObject corpo;
+  corpo["cpf_ajudante"] = a.CpfCnpjEntregador;
+  corpo["nome"] = a.EntregadorNome;
+  try {
+    restRequest.Method = TRESTRequestMethod::rmPUT;
+    restRequest.SetBody(corpo.dump(), "application/json");
+    restRequest.Execute();
+    if (restResponse.StatusCode == 200) {
+      Linha("Atualizando motorista", CorPadrao);
+      const std::string codigo = CampoTopo(restResponse.Content, "codigo_embarcador");
+      Executa("UPDATE NORVA_RH.FUNCIONARIO SET ID_MOTORISTA_TRAFEGUS = :CODIGO WHERE ID_ENTIDADE = :ENTIDADE",
+              {{"CODIGO", codigo.empty() ? Variant() : Variant(codigo)}, {"ENTIDADE", a.IdEntidadeEntregador}});
+      GravaLogIntegracao(ARecurso, 1, ChaveRomaneio(), restResponse.Content, corpo.dump(),
+                         Decimal(a.IdEntidadeEntregador), restResponse.StatusCode, AIdAPI);
+    }
+    return true;
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+    vStatusCode = restResponse.StatusCode;
+    vRecurso = "AtualizarAjudante";
+    vJsonEnvio = corpo.dump();
+    vIdentificador = ChaveRomaneio();
+    Linha("Atenção! Falha na Atualização do Ajudante - " + restResponse.Content, clRed);
+    throw EAbort();
+  }
+}
+
+bool TAcessoMonitoramentoViagens::AtualizarVeiculo(double AIdAPI, const std::string& ARecurso) {
+  Linha("Atualizando veículo", CorPadrao);
+  AbreParametrosIntegracao(AIdAPI, ARecurso);
+  PreparaRecurso(AIdAPI, ARecurso, "AtualizarVeiculo", Q_ParametrosIntegracao.Recurso + Q_Romaneio.PlacaVeiculo, true);
+  TJSONObject corpo;
+  corpo["placa"] = Q_Romaneio.PlacaVeiculo;
+  corpo["tipo_veiculo"] = Q_Romaneio.TipoRodado;
+  try {
+    restRequest.Method = TRESTRequestMethod::rmPUT;
+    restRequest.SetBody(corpo.dump(), "application/json");
+    restRequest.Execute();
+    if (restResponse.StatusCode == 200) {
+      Linha("Atualizando veículo", CorPadrao);
+      const std::string codigo = getCamposJsonString(restResponse.Content, "codigo");
+      Executa("UPDATE NORVA_FRO.EQUIPAMENTO SET ID_INTEGRACAO_TRAFEGUS = :CODIGO WHERE CODIGO_EQUIPAMENTO = :VEICULO",
+              {{"CODIGO", codigo.empty() ? Variant() : Variant(codigo)}, {"VEICULO", Q_Romaneio.CodigoVeiculo}});
+      GravaLogIntegracao(ARecurso, 1, Q_Romaneio.PlacaVeiculo, restResponse.Content, corpo.dump(), ChaveRomaneio(),
+                         restResponse.StatusCode, AIdAPI);
+    }
+    return true;
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+    vStatusCode = restResponse.StatusCode;
+    vRecurso = "AtualizarVeiculo";
+    vJsonEnvio = corpo.dump();
+    vIdentificador = ChaveRomaneio();
+    Linha("Atenção! Falha na Busca de Veículo - " + restResponse.Content, clRed);
+    throw EAbort();
   }
 }

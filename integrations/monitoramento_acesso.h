@@ -58,10 +58,19 @@ public:
   // Q_Romaneio's first row: the load with its vehicle and driver.
   struct TRomaneio {
     double IdViagemTrafegus = 0, StatusMonitoramento = 0, CodigoVeiculo = 0, IdEntidadeMotorista = 0;
+    double IdMotoristaTrafegus = 0;
     std::string PlacaVeiculo, TipoRodado, CpfCnpjMotorista, Nome;
   };
   TRomaneio Q_Romaneio;
   void AbreRomaneio();
+  // Q_BuscaAjudanteRomaneio: the load's first delivery assistant.
+  struct TAjudante {
+    bool PossuiEntregador = false;
+    double IdEntidadeEntregador = 0;
+    std::string CpfCnpjEntregador, EntregadorNome;
+  };
+  TAjudante Q_BuscaAjudanteRomaneio;
+  void AbreAjudante();
   bool vViagemFaturada = false;
 
   // Trafegus (layout "T"): the vehicle and driver lookups with their registrations, the
@@ -71,6 +80,11 @@ public:
   bool BuscarMotorista(double AIdAPI, const std::string& ARecurso);
   bool EnviarMotorista(double AIdAPI, const std::string& ARecurso);
   bool AtualizarViagem(double AIdAPI, const std::string& ARecurso);
+  bool AtualizarMotorista(double AIdAPI, const std::string& ARecurso);
+  bool AtualizarVeiculo(double AIdAPI, const std::string& ARecurso);
+  bool BuscarAjudante(double AIdAPI, const std::string& ARecurso);
+  bool EnviarAjudante(double AIdAPI, const std::string& ARecurso);
+  bool AtualizarAjudante(double AIdAPI, const std::string& ARecurso);
   bool CancelarViagem(double AIdAPI, const std::string& ARecurso);
 
   // The route planner (layout "P").

@@ -296,7 +296,9 @@ protected:
          " stored_procedure) VALUES (81, 8, 'Authenticate', '/'), (82, 8, 'BuscarVeiculo', '/veiculo/'),"
          " (83, 8, 'EnviarVeiculo', '/veiculo'), (84, 8, 'BuscarMotorista', '/motorista/'),"
          " (85, 8, 'EnviarMotorista', '/motorista'), (86, 8, 'AtualizarViagem', '/viagem/:id_viagem/status'),"
-         " (87, 8, 'cancelarViagem', '/viagem/:id_viagem/status');"
+         " (87, 8, 'cancelarViagem', '/viagem/:id_viagem/status'), (88, 8, 'BuscarAjudante', '/ajudante/'),"
+         " (89, 8, 'EnviarAjudante', '/ajudante'), (90, 8, 'AtualizarMotorista', '/motorista/'),"
+         " (91, 8, 'AtualizarVeiculo', '/veiculo/');"
          "INSERT INTO norva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj)"
          " VALUES (980, 'Carlos Souza', 'F', '12345678909');"
          "INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, id_entidade) VALUES (50, 'Carlos Souza', 980);"
@@ -415,6 +417,53 @@ TEST_F(TrafegusTest, TripStartAndCancelMoveTheStateOnlyOn201) {
     EXPECT_EQ(Status(), c.estado);
     EXPECT_EQ(UltimaLinha(), c.linha);
   }
+}
+
+TEST_F(TrafegusTest, AssistantIsLookedUpAndItsFailedRegistrationDoesNotStopTheSend) {
+  acesso.AbreAjudante();
+  EXPECT_FALSE(acesso.Q_BuscaAjudanteRomaneio.PossuiEntregador);
+  Exec("INSERT INTO norva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj)"
+       " VALUES (981, 'Pedro Lima', 'F', '98765432100');"
+       "INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, id_entidade) VALUES (51, 'Pedro Lima', 981);"
+       "UPDATE norva_ven.romaneio SET codigo_entregador = 51");
+  acesso.AbreAjudante();
+  EXPECT_TRUE(acesso.Q_BuscaAjudanteRomaneio.PossuiEntregador);
+
+  resposta = TResposta(200, R"({"codigo":"64"})");
+  EXPECT_EQ(ChamaT(&TAcessoMonitoramentoViagens::BuscarAjudante, "BuscarAjudante"), "true");
+  EXPECT_EQ(Pedidos(), std::vector<std::string>{"GET /ajudante/98765432100"});
+  EXPECT_EQ(Scalar("SELECT id_motorista_trafegus FROM norva_rh.funcionario WHERE codigo_funcionario = 51"), "64");
+  EXPECT_EQ(Scalar("SELECT identificador || '|' || chave FROM norva_mat.integracao_log"),
+            "BuscarAjudante Romaneio:300 CONSULTA|981");
+
+  Exec("DELETE FROM norva_mat.integracao_log");
+  api.Responde = [](const TPedidoRecebido& r) {
+    return r.Metodo == "GET" ? TResposta(200, "{}") : TResposta(200, R"({"status":"recusado"})");
+  };
+  EXPECT_EQ(ChamaT(&TAcessoMonitoramentoViagens::BuscarAjudante, "BuscarAjudante"), "true");
+  EXPECT_EQ(api.Recebidos().back().Corpo, R"({"ajudante":[{"cpf_ajudante":"98765432100","nome":"Pedro Lima"}]})");
+  EXPECT_EQ(UltimaLinha(), R"(Falha! {"status":"recusado"})");
+  EXPECT_FALSE(acesso.vErro);
+  EXPECT_EQ(Scalar("SELECT string_agg(situacao, ',' ORDER BY id_integracao_log) FROM norva_mat.integracao_log"
+                   " WHERE identificador LIKE 'EnviarAjudante%'"),
+            "Integração Concluida,Integração Pendente (Falha)");
+}
+
+TEST_F(TrafegusTest, UpdatesPutABareObjectAndStoreTheCodeOn200) {
+  Exec("UPDATE norva_rh.funcionario SET id_motorista_trafegus = 77");
+  acesso.AbreRomaneio();
+  resposta = TResposta(200, R"({"codigo":"78"})");
+  EXPECT_EQ(ChamaT(&TAcessoMonitoramentoViagens::AtualizarMotorista, "AtualizarMotorista"), "true");
+  EXPECT_EQ(Pedidos(), std::vector<std::string>{"PUT /motorista/77"});
+  EXPECT_EQ(api.Recebidos()[0].Corpo, R"({"cpf_motorista":"12345678909","nome":"Carlos Souza"})");
+  EXPECT_EQ(Scalar("SELECT id_motorista_trafegus FROM norva_rh.funcionario"), "78");
+  EXPECT_EQ(Scalar("SELECT identificador FROM norva_mat.integracao_log"), "300 ALTERAÇÃO");
+
+  resposta = TResposta(204, "");
+  EXPECT_EQ(ChamaT(&TAcessoMonitoramentoViagens::AtualizarVeiculo, "AtualizarVeiculo"), "true");
+  EXPECT_EQ(api.Recebidos().back().Caminho, "/veiculo/ABC1D23");
+  EXPECT_EQ(Scalar("SELECT coalesce(id_integracao_trafegus::text, 'nada') FROM norva_fro.equipamento"), "nada");
+  EXPECT_EQ(Linhas(), 1);
 }
 
 }  // namespace

@@ -21,3 +21,6 @@ ALTER TABLE norva_fro.equipamento
   ADD COLUMN IF NOT EXISTS tipo_rodado varchar(2),
   ADD COLUMN IF NOT EXISTS uf_placa varchar(2),
   ADD COLUMN IF NOT EXISTS id_integracao_trafegus numeric(10);
+ALTER TABLE norva_ven.romaneio
+  ADD COLUMN IF NOT EXISTS codigo_entregador numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_entregador2 numeric(10);

@@ -947,3 +947,109 @@ bool TAcessoMonitoramentoViagens::AtualizarVeiculo(double AIdAPI, const std::str
     throw EAbort();
   }
 }
+
+void TAcessoMonitoramentoViagens::AbreViagem() {
+  auto q = Consulta(
+      "SELECT R.SEQUENCIAL_ROMANEIO VIAG_CODIGO_EXTERNO,\n"
+      "       CASE WHEN SUM(CASE WHEN N.UF_DEST <> N.UF THEN 1 ELSE 0 END) > 0 THEN '2' ELSE '1' END VIAG_TTRA_CODIGO,\n"
+      "       PA.CODIGO_PGR_PADRAO VIAG_PGPG_CODIGO, T.CGC DOCUMENTO_TRANSPORTADOR, T.RAZAO_SOCIAL, T.ID_ENTIDADE,\n"
+      "       CAST(SUM(NVL(N.VALOR_TOTAL, 0)) AS NUMERIC(38, 2)) VIAG_VALOR_CARGA\n"
+      "  FROM NORVA_MAT.NOTA_SAIDA N, NORVA_VEN.ROMANEIO R, NORVA_VEN.PARAMETROS PA, NORVA_VEN.TRANSPORTADORA T\n"
+      " WHERE T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA\n"
+      "   AND N.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
+      "   AND R.CODIGO_EMPRESA = PA.CODIGO_EMPRESA(+)\n"
+      "   AND R.SITUACAO <> 'C'\n"
+      "   AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+      "   AND R.CODIGO_EMPRESA = DECODE(:CODIGO_EMPRESA, 0, R.CODIGO_EMPRESA, :CODIGO_EMPRESA)\n"
+      " GROUP BY R.SEQUENCIAL_ROMANEIO, PA.CODIGO_PGR_PADRAO, T.ID_ENTIDADE, T.CGC, T.RAZAO_SOCIAL",
+      {{"CODIGO_EMPRESA", vCodigoEmpresa}, {"SEQUENCIAL_ROMANEIO", vSequencialRomaneio}});
+  TViagem v;
+  if (!q->Eof()) {
+    v.Existe = true;
+    v.ViagCodigoExterno = q->FieldByName("VIAG_CODIGO_EXTERNO").AsString();
+    v.ViagTtraCodigo = q->FieldByName("VIAG_TTRA_CODIGO").AsString();
+    v.ViagPgpgCodigo = q->FieldByName("VIAG_PGPG_CODIGO").AsString();
+    v.DocumentoTransportador = q->FieldByName("DOCUMENTO_TRANSPORTADOR").AsString();
+    v.RazaoSocial = q->FieldByName("RAZAO_SOCIAL").AsString();
+    v.ViagValorCarga = q->FieldByName("VIAG_VALOR_CARGA").AsString();
+  }
+  Q_InserirViagemTrafegus = v;
+}
+
+bool TAcessoMonitoramentoViagens::BuscarTransportador(double AIdAPI, const std::string& ARecurso) {
+  Linha("Buscando Transportador", CorPadrao);
+  AbreViagem();
+  AbreParametrosIntegracao(AIdAPI, ARecurso);
+  const std::string documento = Q_InserirViagemTrafegus.DocumentoTransportador;
+  const std::string endereco = Q_ParametrosIntegracao.Recurso + documento;
+  PreparaRecurso(AIdAPI, ARecurso, "BuscarTransportador", endereco, true);
+  const std::string identificador = "BuscarTransportador Romaneio: " + ChaveRomaneio();
+  vMsgRetorno.clear();
+  try {
+    restRequest.Method = TRESTRequestMethod::rmGET;
+    restRequest.Execute();
+    ValidaStatusCode(restResponse.StatusCode);
+    if (getCamposJsonString(restResponse.Content, "codigo").empty()) {
+      Linha("Transportador não encontrado, iniciando inclusão do transportador", clGreen);
+      return EnviarTransportador(AIdAPI, "EnviarTransportador");
+    }
+    Linha("Transportador encontrado", clGreen);
+    vMsgRetorno = "Sucesso";
+    GravaLogIntegracao(ARecurso, 2, identificador, restResponse.Content, endereco, documento, restResponse.StatusCode,
+                       AIdAPI);
+    return true;
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+    vStatusCode = restResponse.StatusCode;
+    vRecurso = "BuscarTransportador";
+    vJsonEnvio = "{}";
+    vIdentificador = identificador;
+    vMsgRetorno = "Falha";
+    Linha("Atenção! Falha na Busca do Transportador - " + restResponse.Content, clRed);
+    throw;
+  }
+}
+
+bool TAcessoMonitoramentoViagens::EnviarTransportador(double AIdAPI, const std::string& ARecurso) {
+  Linha("Enviando Transportador", CorPadrao);
+  PreparaRecurso(AIdAPI, ARecurso, "EnviarTransportador", {}, true);
+  const TViagem& v = Q_InserirViagemTrafegus;
+  TJSONObject transportador;
+  transportador["documento_transportador"] = v.DocumentoTransportador;
+  transportador["tipo_pessoa"] = "pjur";
+  transportador["nome"] = v.RazaoSocial;
+  transportador["razao_social"] = v.RazaoSocial;
+  const std::string corpo = CorpoRegistro("transportador", transportador);
+  const std::string identificador = "EnviarTransportador Romaneio: " + ChaveRomaneio();
+  vMsgRetorno.clear();
+  try {
+    restRequest.Method = TRESTRequestMethod::rmPOST;
+    restRequest.SetBody(corpo, "application/json");
+    restRequest.Execute();
+    if (!getCamposJsonString(restResponse.Content, "codigo_transportador").empty()) {
+      Linha("Transportador enviado com sucesso!", clGreen);
+      vMsgRetorno = "Sucesso";
+      GravaLogIntegracao(ARecurso, 0, identificador, restResponse.Content, corpo, v.DocumentoTransportador,
+                         restResponse.StatusCode, AIdAPI);
+      return true;
+    }
+    const std::string erro = getCamposJsonString(restResponse.Content, "error");
+    Linha("Falha! " + (erro.empty() ? restResponse.Content : erro), clRed);
+    vErro = true;
+    vMsgRetorno = "Falha";
+    GravaLogIntegracao(ARecurso, 0, identificador, restResponse.Content, corpo, v.DocumentoTransportador, 999, AIdAPI);
+    return true;
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+    vStatusCode = restResponse.StatusCode;
+    vRecurso = "EnviarTransportador";
+    vJsonEnvio = corpo;
+    vIdentificador = identificador;
+    vMsgRetorno = "Falha";
+    const std::string erro = getCamposJsonString(restResponse.Content, "error");
+    Linha("Atenção! Falha no Envio do Transportador - " + (erro.empty() ? restResponse.Content : erro), clRed);
+    throw EAbort();
+  }
+}

@@ -71,6 +71,15 @@ public:
   };
   TAjudante Q_BuscaAjudanteRomaneio;
   void AbreAjudante();
+  // Q_InserirViagemTrafegus: the trip's header, one row for a load with outgoing notes and a
+  // carrier.
+  struct TViagem {
+    bool Existe = false;
+    std::string ViagCodigoExterno, ViagTtraCodigo, ViagPgpgCodigo, DocumentoTransportador, RazaoSocial,
+        ViagValorCarga;
+  };
+  TViagem Q_InserirViagemTrafegus;
+  void AbreViagem();
   bool vViagemFaturada = false;
 
   // Trafegus (layout "T"): the vehicle and driver lookups with their registrations, the
@@ -82,6 +91,8 @@ public:
   bool AtualizarViagem(double AIdAPI, const std::string& ARecurso);
   bool AtualizarMotorista(double AIdAPI, const std::string& ARecurso);
   bool AtualizarVeiculo(double AIdAPI, const std::string& ARecurso);
+  bool BuscarTransportador(double AIdAPI, const std::string& ARecurso);
+  bool EnviarTransportador(double AIdAPI, const std::string& ARecurso);
   bool BuscarAjudante(double AIdAPI, const std::string& ARecurso);
   bool EnviarAjudante(double AIdAPI, const std::string& ARecurso);
   bool AtualizarAjudante(double AIdAPI, const std::string& ARecurso);

@@ -298,7 +298,8 @@ protected:
          " (85, 8, 'EnviarMotorista', '/motorista'), (86, 8, 'AtualizarViagem', '/viagem/:id_viagem/status'),"
          " (87, 8, 'cancelarViagem', '/viagem/:id_viagem/status'), (88, 8, 'BuscarAjudante', '/ajudante/'),"
          " (89, 8, 'EnviarAjudante', '/ajudante'), (90, 8, 'AtualizarMotorista', '/motorista/'),"
-         " (91, 8, 'AtualizarVeiculo', '/veiculo/');"
+         " (91, 8, 'AtualizarVeiculo', '/veiculo/'), (92, 8, 'BuscarTransportador', '/transportador/'),"
+         " (93, 8, 'EnviarTransportador', '/transportador');"
          "INSERT INTO norva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj)"
          " VALUES (980, 'Carlos Souza', 'F', '12345678909');"
          "INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, id_entidade) VALUES (50, 'Carlos Souza', 980);"
@@ -464,6 +465,36 @@ TEST_F(TrafegusTest, UpdatesPutABareObjectAndStoreTheCodeOn200) {
   EXPECT_EQ(api.Recebidos().back().Caminho, "/veiculo/ABC1D23");
   EXPECT_EQ(Scalar("SELECT coalesce(id_integracao_trafegus::text, 'nada') FROM norva_fro.equipamento"), "nada");
   EXPECT_EQ(Linhas(), 1);
+}
+
+TEST_F(TrafegusTest, CarrierFoundStoresNothingAndUnknownIsRegistered) {
+  Exec("INSERT INTO norva_ven.transportadora (sequencial_transportadora, razao_social, cgc)"
+       " VALUES (60, 'Transportes Cerrado Ltda', '11444777000161');"
+       "INSERT INTO norva_ven.parametros (codigo_empresa, codigo_pgr_padrao) VALUES (1, '88')"
+       " ON CONFLICT (codigo_empresa) DO UPDATE SET codigo_pgr_padrao = '88';"
+       "UPDATE norva_ven.romaneio SET sequencial_transportadora = 60, situacao = 'A';"
+       "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, sequencial_romaneio, valor_total, uf, uf_dest) VALUES"
+       " (1, 300, 1500.25, 'GO', 'GO'), (2, 300, 820, 'GO', 'MT')");
+  acesso.AbreViagem();
+  EXPECT_EQ(acesso.Q_InserirViagemTrafegus.ViagTtraCodigo, "2");
+  // as the data layer gives the number (the trip document turns its first "," into ".")
+  EXPECT_EQ(acesso.Q_InserirViagemTrafegus.ViagValorCarga, "2320,25");
+  EXPECT_EQ(acesso.Q_InserirViagemTrafegus.ViagPgpgCodigo, "88");
+
+  resposta = TResposta(200, R"({"transportador":[{"codigo":"5"}]})");
+  EXPECT_EQ(ChamaT(&TAcessoMonitoramentoViagens::BuscarTransportador, "BuscarTransportador"), "true");
+  EXPECT_EQ(Pedidos(), std::vector<std::string>{"GET /transportador/11444777000161"});
+  EXPECT_EQ(UltimaLinha(), "Transportador encontrado");
+
+  api.Responde = [](const TPedidoRecebido& r) {
+    return r.Metodo == "GET" ? TResposta(500, "indisponivel") : TResposta(200, R"({"codigo_transportador":"6"})");
+  };
+  EXPECT_EQ(ChamaT(&TAcessoMonitoramentoViagens::BuscarTransportador, "BuscarTransportador"), "true");
+  EXPECT_EQ(api.Recebidos().back().Corpo,
+            R"({"transportador":[{"documento_transportador":"11444777000161","tipo_pessoa":"pjur",)"
+            R"("nome":"Transportes Cerrado Ltda","razao_social":"Transportes Cerrado Ltda"}]})");
+  EXPECT_EQ(UltimaLinha(), "Transportador enviado com sucesso!");
+  EXPECT_FALSE(acesso.vErro);
 }
 
 }  // namespace

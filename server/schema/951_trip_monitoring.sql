@@ -24,3 +24,8 @@ ALTER TABLE norva_fro.equipamento
 ALTER TABLE norva_ven.romaneio
   ADD COLUMN IF NOT EXISTS codigo_entregador numeric(10),
   ADD COLUMN IF NOT EXISTS codigo_entregador2 numeric(10);
+ALTER TABLE norva_ven.parametros ADD COLUMN IF NOT EXISTS codigo_pgr_padrao varchar(20);
+ALTER TABLE norva_ven.romaneio ADD COLUMN IF NOT EXISTS situacao varchar(1);
+ALTER TABLE norva_mat.nota_saida
+  ADD COLUMN IF NOT EXISTS uf varchar(2),
+  ADD COLUMN IF NOT EXISTS uf_dest varchar(2);

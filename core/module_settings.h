@@ -10,4 +10,8 @@ inline constexpr const char* VariavelSegmentoFirmaCargas = "RECV_CARGAS_FIRM_SEG
 // The module's own part of the key that seals texts (CriptografaTexto).
 inline constexpr const char* VariavelChaveCriptografia = "RECV_SEALING_KEY";
 
+// The application code the trip-monitoring provider Trafegus gave this integration
+// ("X-App-Trafegus").
+inline constexpr const char* VariavelCodigoAplicacaoTrafegus = "RECV_TRAFEGUS_APP_CODE";
+
 std::string ConfiguracaoModulo(const char* Variavel);

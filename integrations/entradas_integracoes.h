@@ -1,6 +1,6 @@
 #pragma once
 // The integrations' entries into the other subsystems' hooks (core/reclassificacao.h,
-// core/cielo_checkout.h), set by each module's start block.
+// core/cielo_checkout.h, core/integracao_safetrace.h), set by each module's start block.
 void RegistraIntegracoes();
 
 // The name a module's build asks for (-Wl,--undefined=RecvEntradasIntegracoes) so that this

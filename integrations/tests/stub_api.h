@@ -10,6 +10,7 @@
 
 struct TPedidoRecebido {
   std::string Metodo, Caminho, Corpo, Autorizacao, TipoConteudo;  // Caminho with its query
+  std::string AppTrafegus;                                        // the X-App-Trafegus header
 };
 
 struct TResposta {

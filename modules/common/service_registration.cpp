@@ -5,6 +5,7 @@
 #include "freight_services/ws_mdfe.h"
 #include "freight_services/ws_nfe.h"
 #include "freight_services/ws_pamcard.h"
+#include "integrations/WSIntegracaoSafeTrace.h"
 
 void RegistraServicosExternos() {
   RegisterWSCargas(TWSCargasSettings{ConfiguracaoModulo(VariavelSegmentoFirmaCargas)});
@@ -12,4 +13,5 @@ void RegistraServicosExternos() {
   RegisterWSCTe();
   RegisterWSMDFe();
   RegisterWS_PamCard();
+  RegisterLeitorCarnesWS();
 }

@@ -6,13 +6,15 @@
 
 #include "core/rotinas_tela.h"
 #include "platform/db/field_values.h"
+#include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
 
 // The withholding needs the item's tax and service types; checked before every save the
 // clerk asks for ("&Grava", "&Novo", Yes to the close question).
 void TF_Nota_Entrada_Detalhe_Item::VerificaRetencao() {
   TQuery& item = Item();
-  if (chkPossuiContribuicao->Checked() && (Num(item, "CODIGO_TIPO_IMPOSTO") == 0 || Num(item, "CODIGO_TIPO_SERVICO") == 0))
+  if (Num(item, "PREV_POSSUI_CONTRIBUICAO") == 1 &&
+      (Num(item, "CODIGO_TIPO_IMPOSTO") == 0 || Num(item, "CODIGO_TIPO_SERVICO") == 0))
     Recusa("Atenção! Esta Nota exige que seja informado o Tipo Imposto e Tipo Serviço do item da Nota de Entrada!",
            {.Tipo = mtWarning});
 }
@@ -97,12 +99,14 @@ void TF_Nota_Entrada_Detalhe_Item::FormClose(TObject*, TCloseAction& Action) {
   } else {
     switch (MessageDlg("Dados alterados. Deseja gravar o registro?", mtConfirmation, {mbYes, mbNo, mbCancel})) {
       case mrYes:
+        // A refused or failing save keeps the form open; its error reaches the error window.
         try {
           VerificaRetencao();
           Grava();
         } catch (...) {
           Action = caNone;
-          throw;
+          Application->HandleException(this);
+          return;
         }
         break;
       case mrNo: {

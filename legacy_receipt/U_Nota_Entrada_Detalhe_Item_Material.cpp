@@ -337,7 +337,7 @@ void TF_Nota_Entrada_Detalhe_Item::VerificaAplicacaoDireta() {
                     {{"CODIGO_MATERIAL", Num(item, "CODIGO_MATERIAL")}});
   if (q->IsEmpty()) return;
   const std::string tipo = Texto(*q, "TIPO_MATERIAL");
-  if (tipo == "P" && Num(item, "APLICACAO_DIRETA") == 1) {
+  if (tipo == "P" && cbTipoAplicacao->Checked()) {
     MessageDlg("ATENÇÃO! Não é possível selecionar a opção Aplicação Direta pois se trata de um produto e Aplicação "
                "Direta somente é permitido para Material e Serviço. Por favor verifique.",
                mtError, {mbOK});
@@ -369,7 +369,8 @@ void TF_Nota_Entrada_Detalhe_Item::cbTipoAplicacaoClick(TObject*) {
   TQuery& item = Item();
   // 1. The distribution rows keep the item a direct application.
   if (Q_Objeto_Custo_Empenho.Active() && !Q_Objeto_Custo_Empenho.IsEmpty() && Visible() && !Novo &&
-      Num(item, "APLICACAO_DIRETA") != 1) {
+      !cbTipoAplicacao->Checked()) {
+    cbTipoAplicacao->SetChecked(true);
     item.FieldByName("APLICACAO_DIRETA").SetAsFloat(1);
     Recusa("Não é possível desabilitar esta opção, pois existe uma ou mais distribuições financeiras relacionadas !",
            {.Tipo = mtError});
@@ -383,7 +384,7 @@ void TF_Nota_Entrada_Detalhe_Item::cbTipoAplicacaoClick(TObject*) {
   if (!porItem.IsNull() && porItem.AsFloat() != 0) {
     TabSheet2->SetTabVisible(true);
     TabSheet2Show(TabSheet2);
-  } else if (Num(item, "APLICACAO_DIRETA") == 1) {
+  } else if (cbTipoAplicacao->Checked()) {
     TabSheet2->SetTabVisible(true);
     TabSheet2Show(TabSheet2);
     DBMemo1->SetEnabled(true);

@@ -139,11 +139,12 @@ void TF_Nota_Entrada_Detalhe_Item::SaiValor(TObject* Sender) {
   }
 }
 
+// A checked box is unchecked in the row (the box follows its field); its click handler runs
+// either way.
 void TF_Nota_Entrada_Detalhe_Item::ReiniciaLiberacao(TDBCheckBox* Liberacao) {
-  if (Liberacao->Checked())
-    Liberacao->SetChecked(false);  // its click runs the handler
-  else
-    chkLiberadoICMSClick(Liberacao);
+  TQuery& item = Item();
+  if (Liberacao->Checked() && Editando(item)) item.FieldByName(Liberacao->DataField()).SetAsString(Liberacao->ValueUnchecked());
+  chkLiberadoICMSClick(Liberacao);
 }
 
 void TF_Nota_Entrada_Detalhe_Item::DBEdit13Enter(TObject* Sender) { EntraValor(Sender); }
@@ -262,6 +263,9 @@ void TF_Nota_Entrada_Detalhe_Item::Valor_Unitario(TObject*) {
     devolucao = d.IsNull() ? 0 : d.AsFloat();
   }
   double parte = devolucao != 0 ? Num(nota, "CODIGO_CLIENTE") : Num(nota, "CODIGO_FORNECEDOR");
+  // One step of a walk; a note already passed ends it (notes complementing one another in a
+  // circle would make it endless).
+  std::set<double> vistas{chave};
   const auto Passo = [&](TQuery& q) {
     q.Close();
     q.ParamByName("EMPRESA").SetAsFloat(empresa);
@@ -269,22 +273,20 @@ void TF_Nota_Entrada_Detalhe_Item::Valor_Unitario(TObject*) {
     q.ParamByName("DEVOLUCAO").SetAsFloat(devolucao);
     q.ParamByName("CLI_FOR").SetAsFloat(parte);
     q.Open();
-    if (q.IsEmpty()) return false;
+    if (q.IsEmpty() || !vistas.insert(Num(q, "SEQUENCIAL_NOTA_ENTRADA")).second) return false;
     chave = Num(q, "SEQUENCIAL_NOTA_ENTRADA");
     empresa = Num(q, "CODIGO_EMPRESA");
     parte = Num(q, "COD_CLI_FOR");
     devolucao = Num(q, "DEVOLUCAO");
     return true;
   };
-  // 2. To the last complement; a chain that comes back to a note already passed ends there.
-  std::set<double> vistas{chave};
-  while (Passo(Q_NF_Complementar) && vistas.insert(chave).second) {
+  // 2. To the last complement.
+  while (Passo(Q_NF_Complementar)) {
   }
   // 3. Back to the origin, costing the material's item of each note.
   double total = 0, divisor = 0;
-  vistas.clear();
+  vistas = {chave};
   do {
-    if (!vistas.insert(chave).second) break;
     if (chave != inicio) {
       Q_NF_Item.Close();
       Q_NF_Item.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(chave);

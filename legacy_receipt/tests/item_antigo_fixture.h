@@ -6,8 +6,9 @@
 // Registers: materials 901 CARNE BOVINA (KG), 902 SAL GROSSO (KG, bought in 25 kg bags SC;
 // two products in its own unit with one to a box), 903 FACA DE DESOSSA (blocked), 904
 // MANUTENÇÃO (service), 905 CARCAÇA (product); warehouse 1 of company 1 holding all of them,
-// warehouse 2 of company 2. Category 41 is a purchase category that moves stock. Note 108
-// holds items 1081 (10 KG of 901 at 12,50) and 1082 (4 SC of 902 at 250,00).
+// warehouse 2 of company 2. Category 41 is a purchase category that moves stock. Note 110
+// (number 5010, yesterday) holds items 1081 (10 KG of 901 at 12,50) and 1082 (4 SC of 902 at
+// 250,00).
 #include "legacy_receipt/tests/nota_entrada_detalhe_fixture.h"
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
 
@@ -16,7 +17,7 @@
 
 class ItemAntigoFixture : public DetalheTest {
 protected:
-  static constexpr int kNota = 108;
+  static constexpr int kNota = 110;
 
   ItemAntigoFixture() {
     server.exec(
@@ -48,6 +49,9 @@ protected:
         " VALUES ('000', 'TRIBUTADA', 1) ON CONFLICT (codigo_situacao_tributaria) DO NOTHING;"
         // A foreign note: the tax-code group of the checks does not apply.
         "UPDATE norva_fis.pais SET codigo_pais = 1058 WHERE id_pais = 1;"
+        "INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada,"
+        " serie, especie, sequencial_categoria_entrada, situacao, data_entrada, valor_total, origem, codigo_indice)"
+        " VALUES (110, 1, 21, 5010, '1', 'NF', 41, 'A', current_date - 1, 1125, 'M', 1);"
         "UPDATE norva_mat.categoria_nota_entrada SET descricao = 'COMPRA', estoque = 1, credita_icms = 0, credita_ipi = 0"
         " WHERE sequencial_categoria_entrada = 41");
     Item(1081, 125, "quantidade_conversao = 10, quantidade_und = 10, quantidade = 10, valor_unitario_item = 12.5", kNota);

@@ -131,10 +131,10 @@ TEST_F(ItemFormTest, TheUnitStockCostOfAComplementedItemAddsTheComplementsCost) 
   altera(60);
   EXPECT_EQ(S("SELECT valor_unitario::numeric(15,2) FROM norva_mat.item_entrada WHERE sequencial_item_entrada = 1"),
             "60.00");
-  // Notes that complement each other in a circle end the walk at a note met again.
+  // Notes that complement each other in a circle: each walk stops before a note met again.
   server.exec("UPDATE norva_mat.nota_entrada SET nota_complemento = 5021, serie_complemento = '1'"
               " WHERE sequencial_nota_entrada = 101");
-  altera(120);
+  altera(60);
 }
 
 TEST_F(ItemFormTest, TheCfopExitLoadsTheCreditBaseAndTypeAndRefusesANatureOfTheWrongPlace) {

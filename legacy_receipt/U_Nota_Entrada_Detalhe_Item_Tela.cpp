@@ -153,23 +153,23 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   TWinControl* P = TabSheet10;
   Rotulo(P, "Label21", {8, 4, 120, 16}, "Situação Tributária");
   DBEdit20 = Campo(P, "DBEdit20", {8, 20, 50, 21}, "CODIGO_SITUACAO_TRIBUTARIA", {}, Bind(this, &F::DBEdit20Exit));
-  Label4 = Rotulo(P, "Label4", {140, 4, 70, 16}, "Alíquota");
-  DBEdit4 = Campo(P, "DBEdit4", {140, 20, 60, 21}, "ICMS");
-  Rotulo(P, "Label22", {210, 4, 110, 16}, "Aliquota Redução");
-  DBEdit16 = Campo(P, "DBEdit16", {210, 20, 70, 21}, "REDUCAO_ICMS");
-  Rotulo(P, "Label24", {290, 4, 90, 16}, "Base Cálculo");
-  DBEdit43 = Campo(P, "DBEdit43", {290, 20, 90, 21}, "BASE_CALCULO_ICMS");
-  Rotulo(P, "Label25", {390, 4, 90, 16}, "Valor Imposto");
-  DBEdit44 = Campo(P, "DBEdit44", {390, 20, 90, 21}, "VALOR_ICMS_NFE");
-  Rotulo(P, "Label26", {490, 4, 90, 16}, "ICMS Diferido");
-  edtIcmsDiferido = Campo(P, "edtIcmsDiferido", {490, 20, 70, 21}, "ICMS_DIFERIDO");
-  Rotulo(P, "Label27", {570, 4, 120, 16}, "ICMS Destacado Nota");
-  Edt_ValorIcmsDestacadoNfe = Campo(P, "Edt_ValorIcmsDestacadoNfe", {570, 20, 90, 21}, "VALOR_ICMS_DESTACADO_NFE");
-  chkLiberadaBaseICMS = Caixa(P, "chkLiberadaBaseICMS", {290, 44, 90, 17}, "Libera", "TRIBUTACAO_ALTERADA_MANUAL", liberacao);
-  chkLiberadoICMS = Caixa(P, "chkLiberadoICMS", {390, 44, 90, 17}, "Libera", "LIBERADO_VALOR_ICMS_NFE1", liberacao);
+  Label4 = Rotulo(P, "Label4", {124, 4, 60, 16}, "Alíquota");
+  DBEdit4 = Campo(P, "DBEdit4", {124, 20, 60, 21}, "ICMS");
+  Rotulo(P, "Label22", {192, 4, 104, 16}, "Aliquota Redução");
+  DBEdit16 = Campo(P, "DBEdit16", {192, 20, 70, 21}, "REDUCAO_ICMS");
+  Rotulo(P, "Label24", {300, 4, 90, 16}, "Base Cálculo");
+  DBEdit43 = Campo(P, "DBEdit43", {300, 20, 90, 21}, "BASE_CALCULO_ICMS");
+  Rotulo(P, "Label25", {400, 4, 90, 16}, "Valor Imposto");
+  DBEdit44 = Campo(P, "DBEdit44", {400, 20, 90, 21}, "VALOR_ICMS_NFE");
+  Rotulo(P, "Label26", {500, 4, 90, 16}, "ICMS Diferido");
+  edtIcmsDiferido = Campo(P, "edtIcmsDiferido", {500, 20, 70, 21}, "ICMS_DIFERIDO");
+  Rotulo(P, "Label27", {500, 48, 120, 16}, "ICMS Destacado Nota");
+  Edt_ValorIcmsDestacadoNfe = Campo(P, "Edt_ValorIcmsDestacadoNfe", {500, 64, 90, 21}, "VALOR_ICMS_DESTACADO_NFE");
+  chkLiberadaBaseICMS = Caixa(P, "chkLiberadaBaseICMS", {300, 44, 90, 17}, "Libera", "TRIBUTACAO_ALTERADA_MANUAL", liberacao);
+  chkLiberadoICMS = Caixa(P, "chkLiberadoICMS", {400, 44, 90, 17}, "Libera", "LIBERADO_VALOR_ICMS_NFE1", liberacao);
   ckbBaseICMSPauta = Caixa(P, "ckbBaseICMSPauta", {8, 48, 230, 17}, "Base ICMS Calculada com Pauta", "MODALIDADE_ICMS");
   ckbBaseICMSPauta->SetEnabled(false);
-  GroupBox5 = Add<TGroupBox>(this, "GroupBox5", {.Parent = P, .Bounds = {670, 0, 310, 120}, .Caption = "Diferencial de Alíquota"});
+  GroupBox5 = Add<TGroupBox>(this, "GroupBox5", {.Parent = P, .Bounds = {610, 0, 366, 110}, .Caption = "Diferencial de Alíquota"});
   Rotulo(GroupBox5, "Label28", {8, 16, 80, 16}, "Base Cálculo");
   DBEditBASEDIFERENCIAL = Campo(GroupBox5, "DBEditBASEDIFERENCIAL", {8, 32, 90, 21}, "BASE_DIFERENCIAL_ALIQUOTA");
   CKLIBERABASEDIF = Add<TDBCheckBox>(this, "CKLIBERABASEDIF", {.Parent = GroupBox5, .Bounds = {100, 34, 20, 17},
@@ -177,15 +177,15 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
                                                                .DataSource = ds, .DataField = "LIBERA_BASE_DIF_ALIQUOTA",
                                                                .ValueChecked = "1", .ValueUnchecked = "0",
                                                                .OnClick = Bind(this, &F::CKLIBERABASEDIFClick)});
-  Rotulo(GroupBox5, "Label29", {126, 16, 110, 16}, "Diferencial Aliquota");
-  DBEdit45 = Campo(GroupBox5, "DBEdit45", {126, 32, 70, 21}, "DIFERENCIAL_ALIQUOTA");
-  Rotulo(GroupBox5, "Label30", {206, 16, 100, 16}, "Aliq. ICMS Interno");
-  DBEdit37 = Campo(GroupBox5, "DBEdit37", {206, 32, 70, 21}, "ALIQUOTA_ICMS_INTERNO");
+  Rotulo(GroupBox5, "Label29", {130, 16, 115, 16}, "Diferencial Aliquota");
+  DBEdit45 = Campo(GroupBox5, "DBEdit45", {130, 32, 70, 21}, "DIFERENCIAL_ALIQUOTA");
+  Rotulo(GroupBox5, "Label30", {250, 16, 110, 16}, "Aliq. ICMS Interno");
+  DBEdit37 = Campo(GroupBox5, "DBEdit37", {250, 32, 70, 21}, "ALIQUOTA_ICMS_INTERNO");
   Rotulo(GroupBox5, "Label31", {8, 60, 90, 16}, "Alíquota Origem");
   Edt_AliquotaEstadoOrigem = Campo(GroupBox5, "Edt_AliquotaEstadoOrigem", {8, 76, 70, 21}, "ALIQUOTA_ESTADO_ORIGEM");
-  Rotulo(GroupBox5, "Label32", {126, 60, 110, 16}, "Valor Dif. Alíquota");
+  Rotulo(GroupBox5, "Label32", {130, 60, 115, 16}, "Valor Dif. Alíquota");
   Edt_ValorDiferencialAliquota =
-      Campo(GroupBox5, "Edt_ValorDiferencialAliquota", {126, 76, 90, 21}, "VALOR_DIFERENCIAL_ALIQUOTA");
+      Campo(GroupBox5, "Edt_ValorDiferencialAliquota", {130, 76, 90, 21}, "VALOR_DIFERENCIAL_ALIQUOTA");
 
   P = TSICMSST;
   GBSemAproveitamentoCreditoICMSST = Add<TGroupBox>(
@@ -288,16 +288,16 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
                                            .Color = clMenu, .MaxLength = 255, .DataSource = ds, .DataField = "DETALHES"});
 
   // Warehouse, quantities and values.
-  pnlValores = Add<TPanel>(this, "pnlValores", {.Parent = Panel1, .Bounds = {4, 322, 680, 146}});
+  pnlValores = Add<TPanel>(this, "pnlValores", {.Parent = Panel1, .Bounds = {4, 322, 578, 146}});
   P = pnlValores;
   Label11 = Rotulo(P, "Label11", {8, 2, 90, 16}, "Almoxarifado");
   DBEdit11 = Add<TDBEdit>(this, "DBEdit11", {.Parent = P, .Bounds = {8, 18, 60, 21}, .DataSource = ds,
                                              .DataField = "CODIGO_ALMOXARIFADO", .OnExit = Bind(this, &F::DBEdit11Exit),
                                              .OnKeyDown = Bind(this, &F::DBEdit11KeyDown)});
   b_almoxarifado = Botao(P, "b_almoxarifado", {70, 18, 21, 21}, Bind(this, &F::b_almoxarifadoClick));
-  DBText3 = Texto(P, "DBText3", {96, 21, 240, 16}, "NOME_ALMOXARIFADO");
-  Label23 = Rotulo(P, "Label23", {350, 2, 160, 16}, "Quantidade Caixas / Peças");
-  DBEdit19 = Campo(P, "DBEdit19", {350, 18, 90, 21}, "QUANTIDADE_CAIXA", Bind(this, &F::DBEdit19Enter), Bind(this, &F::DBEdit19Exit));
+  DBText3 = Texto(P, "DBText3", {96, 21, 260, 16}, "NOME_ALMOXARIFADO");
+  Label23 = Rotulo(P, "Label23", {370, 2, 160, 16}, "Quantidade Caixas / Peças");
+  DBEdit19 = Campo(P, "DBEdit19", {370, 18, 90, 21}, "QUANTIDADE_CAIXA", Bind(this, &F::DBEdit19Enter), Bind(this, &F::DBEdit19Exit));
   Label13 = Rotulo(P, "Label13", {8, 46, 120, 16}, "Quantidade Compra");
   DBEdit13 = Campo(P, "DBEdit13", {8, 62, 90, 21}, "QUANTIDADE_CONVERSAO", Bind(this, &F::DBEdit13Enter), Bind(this, &F::DBEdit13Exit));
   DBLookupComboBox1 = Add<TDBLookupComboBox>(this, "DBLookupComboBox1", {.Parent = P, .Bounds = {100, 62, 70, 21}, .DataSource = ds,
@@ -322,21 +322,21 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   DBEdit14 = Campo(P, "DBEdit14", {272, 106, 110, 21}, "VALOR_MERCADORIA", Bind(this, &F::DBEdit14Enter), Bind(this, &F::DBEdit14Exit));
   Label16 = Rotulo(P, "Label16", {392, 90, 90, 16}, "Valor IPI");
   DBEdit15 = Campo(P, "DBEdit15", {392, 106, 90, 21}, "VALOR_IPI", Bind(this, &F::DBEdit15Enter), Bind(this, &F::DBEdit15Exit));
-  Label46 = Rotulo(P, "Label46", {492, 90, 90, 16}, "Frete");
-  DBEdit46 = Campo(P, "DBEdit46", {492, 106, 90, 21}, "VALOR_FRETE", Bind(this, &F::DBEdit46Enter), Bind(this, &F::DBEdit46Exit));
+  Label46 = Rotulo(P, "Label46", {490, 90, 80, 16}, "Frete");
+  DBEdit46 = Campo(P, "DBEdit46", {490, 106, 80, 21}, "VALOR_FRETE", Bind(this, &F::DBEdit46Enter), Bind(this, &F::DBEdit46Exit));
 
   // "Estoque": the credits that leave the stock cost, and the unit stock cost.
-  GroupBox2 = Add<TGroupBox>(this, "GroupBox2", {.Parent = Panel1, .Bounds = {688, 322, 316, 113}, .Caption = "Estoque"});
+  GroupBox2 = Add<TGroupBox>(this, "GroupBox2", {.Parent = Panel1, .Bounds = {586, 322, 418, 113}, .Caption = "Estoque"});
   P = GroupBox2;
   cbIcms = Caixa(P, "cbIcms", {8, 16, 80, 17}, "ICMS (-)", "CREDITA_ICMS");
-  cbIpi = Caixa(P, "cbIpi", {90, 16, 70, 17}, "IPI (-)", "CREDITA_IPI");
-  cbPis = Caixa(P, "cbPis", {162, 16, 70, 17}, "PIS (-)", "CREDITA_PIS");
-  cbCofins = Caixa(P, "cbCofins", {232, 16, 80, 17}, "COFINS (-)", "CREDITA_COFINS");
+  cbIpi = Caixa(P, "cbIpi", {96, 16, 70, 17}, "IPI (-)", "CREDITA_IPI");
+  cbPis = Caixa(P, "cbPis", {176, 16, 70, 17}, "PIS (-)", "CREDITA_PIS");
+  cbCofins = Caixa(P, "cbCofins", {256, 16, 90, 17}, "COFINS (-)", "CREDITA_COFINS");
   CBICMSST = Caixa(P, "CBICMSST", {8, 36, 100, 17}, "ICMS ST (+)", "CREDITA_ICMS_ST");
-  cbxDifAliquota = Caixa(P, "cbxDifAliquota", {110, 36, 80, 17}, "DIF (+)", "CREDITA_DIFERENCIAL_ALIQUOTA");
-  Label9 = Rotulo(P, "Label9", {8, 60, 100, 16}, "Outras Despesas");
-  DBEdit9 = Campo(P, "DBEdit9", {110, 56, 90, 21}, "VALOR_ACRESCIMO", {}, Bind(this, &F::DBEdit9Exit));
-  Label20 = Rotulo(P, "Label20", {204, 58, 110, 16}, "(Para uso exclusivo do módulo de custos)");
+  cbxDifAliquota = Caixa(P, "cbxDifAliquota", {120, 36, 80, 17}, "DIF (+)", "CREDITA_DIFERENCIAL_ALIQUOTA");
+  Label9 = Rotulo(P, "Label9", {8, 60, 95, 16}, "Outras Despesas");
+  DBEdit9 = Campo(P, "DBEdit9", {104, 56, 70, 21}, "VALOR_ACRESCIMO", {}, Bind(this, &F::DBEdit9Exit));
+  Label20 = Rotulo(P, "Label20", {178, 60, 236, 16}, "(Para uso exclusivo do módulo de custos)");
   Label10 = Rotulo(P, "Label10", {8, 84, 130, 16}, "Custo Médio Unitário");
   DBEdit10 = Add<TDBEdit>(this, "DBEdit10", {.Parent = P, .Bounds = {140, 80, 120, 21}, .Enabled = false, .Color = clMenu,
                                              .ReadOnly = true, .DataSource = ds, .DataField = "VALOR_UNITARIO"});

@@ -33,7 +33,7 @@ INSERT INTO norva_mat.nota_entrada
    id_modelo_documento_efd, tipo_frete, data_criacao, usuario)
 VALUES
   (85101, 1, 2002, 15101, '1', 'NFe', 85101, 'A', (current_date - 4)::timestamp, (current_date - 3)::timestamp, 1084.00,
-   1080.00, 4.00, 0, 0, 0, 0, 0, 'M', 'N', 1, 0, NULL, NULL, 2001, 'C', localtimestamp(0) - interval '3 day', 'MSLIMA'),
+   1084.00, 0, 0, 0, 0, 0, 0, 'M', 'N', 1, 0, NULL, NULL, 2001, 'C', localtimestamp(0) - interval '3 day', 'MSLIMA'),
   (85102, 1, 2002, 15102, '1', 'NFe', 85101, 'A', (current_date - 1)::timestamp, current_date::timestamp, 200.00,
    200.00, 0, 0, 0, 0, 0, 0, 'M', 'N', 1, 0, 15101, '1', 2001, 'C', localtimestamp(0), 'MSLIMA'),
   (85103, 1, 2002, 15103, '1', 'NFe', 85101, 'A', (current_date - 2)::timestamp, (current_date - 2)::timestamp, 600.00,
@@ -51,10 +51,10 @@ INSERT INTO norva_mat.item_entrada
    icms, credita_icms, credita_ipi, credita_pis, credita_cofins, situacao_tributaria_pis, situacao_tributaria_cofins,
    aplicacao_direta, utilizacao, sequencial_nota_saida)
 VALUES
-  -- 85101: 4 bags of salt (100 kg at 10,00) and two blocked knives with 4,00 off.
+  -- 85101: 4 bags of salt (100 kg at 10,00) and two knives, a material blocked since.
   (85101, 85101, 1402, 1401, 100, 100, 4, 'KG', 'SC', 10.00, 250.00, 1000.00, 1000.00, 0, 0, 1102, '040', 0, 0, 0, 0,
    0, '70', '70', 0, 'C', NULL),
-  (85102, 85101, 1406, 1402, 2, 2, 2, 'UN', 'UN', 40.00, 42.00, 80.00, 80.00, 0, 4.00, 1556, '040', 0, 0, 0, 0, 0,
+  (85102, 85101, 1406, 1402, 2, 2, 2, 'UN', 'UN', 42.00, 42.00, 84.00, 84.00, 0, 0, 1556, '040', 0, 0, 0, 0, 0,
    '70', '70', 0, 'C', NULL),
   -- 85102: the salt's price complement, without quantity.
   (85103, 85102, 1402, 1401, 0, 0, 0, 'KG', 'KG', 0, 0, 200.00, 200.00, 0, 0, 1102, '040', 0, 0, 0, 0, 0, '70', '70',
@@ -66,5 +66,19 @@ VALUES
   (85105, 85104, 1402, 1401, 50, 50, 2, 'KG', 'SC', 0, 0, 0, 0, 0, 0, 1101, '040', 0, 0, 0, 0, 0, '70', '70', 0, 'C',
    85101)
 ON CONFLICT (sequencial_item_entrada) DO NOTHING;
+-- The item figures the form shows as amounts: zero, not empty.
+UPDATE norva_mat.item_entrada SET despesas_acessorias = 0, desconto_nota = 0, valor_ipi = 0, valor_frete = 0,
+       base_calculo_icms = 0, valor_icms_nfe = 0, valor_icms_destacado_nfe = 0
+ WHERE sequencial_item_entrada BETWEEN 85101 AND 85199 AND despesas_acessorias IS NULL;
 DO $$ BEGIN PERFORM setval('norva_mat.sq_item_entrada',
   greatest((SELECT max(sequencial_item_entrada) FROM norva_mat.item_entrada), 1)::bigint); END $$;
+
+-- The salt is lot-controlled: its lots add up to each item's stock quantity.
+INSERT INTO norva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, quantidade, data_validade,
+  numero_lote_fabrica, etiqueta_impressa)
+VALUES (85101, 85101, 60, (current_date + 720)::timestamp, 'SG-2611', 0),
+       (85102, 85101, 40, (current_date + 730)::timestamp, 'SG-2612', 0),
+       (85103, 85105, 50, (current_date + 700)::timestamp, 'SG-2609', 0)
+ON CONFLICT (id_lote_validade) DO NOTHING;
+DO $$ BEGIN PERFORM setval('norva_mat.sq_lote_validade',
+  greatest((SELECT max(id_lote_validade) FROM norva_mat.lote_validade), 1)::bigint); END $$;

@@ -51,13 +51,14 @@ INSERT INTO norva_mat.item_entrada
    icms, credita_icms, credita_ipi, credita_pis, credita_cofins, situacao_tributaria_pis, situacao_tributaria_cofins,
    aplicacao_direta, utilizacao, sequencial_nota_saida)
 VALUES
-  -- 85101: 4 bags of salt (100 kg at 10,00) and two knives, a material blocked since.
-  (85101, 85101, 1402, 1401, 100, 100, 4, 'KG', 'SC', 10.00, 250.00, 1000.00, 1000.00, 0, 0, 1102, '040', 0, 0, 0, 0,
+  -- 85101: 4 bags of salt (100 kg at 10,00; 12,00 a kilo with the complement) and two knives, a
+  -- material blocked since.
+  (85101, 85101, 1402, 1401, 100, 100, 4, 'KG', 'SC', 12.00, 250.00, 1000.00, 1000.00, 0, 0, 1102, '040', 0, 0, 0, 0,
    0, '70', '70', 0, 'C', NULL),
   (85102, 85101, 1406, 1402, 2, 2, 2, 'UN', 'UN', 42.00, 42.00, 84.00, 84.00, 0, 0, 1556, '040', 0, 0, 0, 0, 0,
    '70', '70', 0, 'C', NULL),
-  -- 85102: the salt's price complement, without quantity.
-  (85103, 85102, 1402, 1401, 0, 0, 0, 'KG', 'KG', 0, 0, 200.00, 200.00, 0, 0, 1102, '040', 0, 0, 0, 0, 0, '70', '70',
+  -- 85102: the salt's price complement, without quantity; its cost is the bags' over their 100 kg.
+  (85103, 85102, 1402, 1401, 0, 0, 0, 'KG', 'KG', 12.00, 0, 200.00, 200.00, 0, 0, 1102, '040', 0, 0, 0, 0, 0, '70', '70',
    0, 'C', NULL),
   -- 85103: the cold room's maintenance, 50,00 off.
   (85104, 85103, 1405, 1402, 1, 1, 1, 'SV', 'SV', 550.00, 600.00, 550.00, 550.00, 0, 50.00, 1556, '090', 0, 0, 0, 0, 0,

@@ -94,8 +94,7 @@ TEST_F(ItemAntigoFixture, TheShowStepFollowsTheNoteTheCategoryAndTheSettings) {
        }},
       {"a foreign note hides the taxation", "UPDATE norva_fis.pais SET codigo_pais = 60 WHERE id_pais = 1",
        [](TF_Nota_Entrada_Detalhe_Item& f, TQuery&) { EXPECT_FALSE(f.GroupBox1->Visible()); }},
-      {"a category that moves no stock takes values only",
-       "UPDATE norva_mat.categoria_nota_entrada SET estoque = 0",
+      {"a category that moves no stock takes values only", "UPDATE norva_mat.categoria_nota_entrada SET estoque = 0",
        [](TF_Nota_Entrada_Detalhe_Item& f, TQuery& i) {
          EXPECT_FALSE(f.DBEdit13->Enabled());
          EXPECT_FALSE(f.DBEdit3->Enabled());
@@ -124,10 +123,11 @@ TEST_F(ItemAntigoFixture, TheShowStepFollowsTheNoteTheCategoryAndTheSettings) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
-    server.exec("UPDATE norva_mat.nota_entrada SET importada = 0, origem = 'M';"
-                "UPDATE norva_fis.pais SET codigo_pais = 55 WHERE id_pais = 1;"
-                "UPDATE norva.config_norva SET codigo_pais_empresa = 1058, compra_grade = 0;"
-                "UPDATE norva_mat.categoria_nota_entrada SET estoque = 1, utiliza_quantidade_caixa = 0, importacao = 0");
+    server.exec(
+        "UPDATE norva_mat.nota_entrada SET importada = 0, origem = 'M';"
+        "UPDATE norva_fis.pais SET codigo_pais = 55 WHERE id_pais = 1;"
+        "UPDATE norva.config_norva SET codigo_pais_empresa = 1058, compra_grade = 0;"
+        "UPDATE norva_mat.categoria_nota_entrada SET estoque = 1, utiliza_quantidade_caixa = 0, importacao = 0");
     if (*c.preparo) server.exec(c.preparo);
     Reabre();
     Modifica(kNota, 1081, [&](FormScript& f) {
@@ -142,7 +142,8 @@ TEST_F(ItemAntigoFixture, TheShowStepFollowsTheNoteTheCategoryAndTheSettings) {
 TEST_F(ItemAntigoFixture, TheWithholdingNeedsTheTaxAndServiceTypesBeforeEverySaveTheClerkAsksFor) {
   server.exec("UPDATE norva_mat.item_entrada SET prev_possui_contribuicao = 1 WHERE sequencial_item_entrada = 1081");
   Abre();
-  const char* aviso = "Atenção! Esta Nota exige que seja informado o Tipo Imposto e Tipo Serviço do item da Nota de Entrada!";
+  const char* aviso =
+      "Atenção! Esta Nota exige que seja informado o Tipo Imposto e Tipo Serviço do item da Nota de Entrada!";
   Modifica(kNota, 1081, [&](FormScript& f) {
     ui.ExpectMessage(aviso).OfType(mtWarning);
     ui.ExpectMessage(aviso).OfType(mtWarning);
@@ -159,8 +160,9 @@ TEST_F(ItemAntigoFixture, TheWithholdingNeedsTheTaxAndServiceTypesBeforeEverySav
         .Do([&](TForm&) { EXPECT_TRUE(Form().Visible()) << "Yes refused: the form stays"; })
         .Close();
   });
-  EXPECT_EQ(S("SELECT valor_unitario_item::numeric(15,2) FROM norva_mat.item_entrada WHERE sequencial_item_entrada = 1081"),
-            "12.50");
+  EXPECT_EQ(
+      S("SELECT valor_unitario_item::numeric(15,2) FROM norva_mat.item_entrada WHERE sequencial_item_entrada = 1081"),
+      "12.50");
 }
 
 TEST_F(ItemAntigoFixture, TheCloseQuestionSavesDropsOrKeepsTheForm) {
@@ -168,47 +170,53 @@ TEST_F(ItemAntigoFixture, TheCloseQuestionSavesDropsOrKeepsTheForm) {
   Modifica(kNota, 1081, [&](FormScript& f) {
     ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrCancel);
     ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
-    f.Type("DBEdit3", "13").Focus("DBEdit12").Close().Do([&](TForm&) {
-      EXPECT_TRUE(Form().Visible());
-      EXPECT_DOUBLE_EQ(Itens().FieldByName("VALOR_MERCADORIA").AsFloat(), 130);
-    }).Close();
+    f.Type("DBEdit3", "13")
+        .Focus("DBEdit12")
+        .Close()
+        .Do([&](TForm&) {
+          EXPECT_TRUE(Form().Visible());
+          EXPECT_DOUBLE_EQ(Itens().FieldByName("VALOR_MERCADORIA").AsFloat(), 130);
+        })
+        .Close();
   });
-  EXPECT_EQ(S("SELECT valor_mercadoria::numeric(15,2) FROM norva_mat.item_entrada WHERE sequencial_item_entrada = 1081"),
-            "125.00");
+  EXPECT_EQ(
+      S("SELECT valor_mercadoria::numeric(15,2) FROM norva_mat.item_entrada WHERE sequencial_item_entrada = 1081"),
+      "125.00");
   Modifica(kNota, 1081, [&](FormScript& f) {
     ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrYes);
     f.Type("DBEdit3", "13").Focus("DBEdit12").Close();
   });
-  EXPECT_EQ(S("SELECT valor_mercadoria::numeric(15,2) || ' ' || valor_unitario::numeric(15,2) FROM norva_mat.item_entrada"
-              " WHERE sequencial_item_entrada = 1081"),
-            "130.00 13.00");
+  EXPECT_EQ(
+      S("SELECT valor_mercadoria::numeric(15,2) || ' ' || valor_unitario::numeric(15,2) FROM norva_mat.item_entrada"
+        " WHERE sequencial_item_entrada = 1081"),
+      "130.00 13.00");
 }
 
 TEST_F(ItemAntigoFixture, ARefusedOrFailingSaveRollsBackAndKeepsTheRowInEdit) {
   Abre();
   Modifica(kNota, 1081, [&](FormScript& f) {
     ui.ExpectMessage("UF do desembaraço deve ser diferente de EX!").OfType(mtWarning);
-    f.Do([&](TForm&) { Itens().FieldByName("UF_DESEMBARACO").SetAsString("EX"); })
-        .Click("B_Grava")
-        .Do([&](TForm&) {
-          EXPECT_TRUE(Form().Visible());
-          EXPECT_EQ(Itens().State(), dsEdit);
-          Itens().FieldByName("UF_DESEMBARACO").SetAsString("GO");
-          // A value the column cannot hold fails while applying: nothing is written.
-          Itens().FieldByName("VALOR_ACRESCIMO").SetAsFloat(1e16);
-          EXPECT_ANY_THROW(Form().B_GravaClick(Form().B_Grava));
-          EXPECT_EQ(Itens().State(), dsEdit);
-          EXPECT_TRUE(Form().Visible());
-        });
+    f.Do([&](TForm&) { Itens().FieldByName("UF_DESEMBARACO").SetAsString("EX"); }).Click("B_Grava").Do([&](TForm&) {
+      EXPECT_TRUE(Form().Visible());
+      EXPECT_EQ(Itens().State(), dsEdit);
+      Itens().FieldByName("UF_DESEMBARACO").SetAsString("GO");
+      // A value the column cannot hold fails while applying: nothing is written.
+      Itens().FieldByName("VALOR_ACRESCIMO").SetAsFloat(1e16);
+      EXPECT_ANY_THROW(Form().B_GravaClick(Form().B_Grava));
+      EXPECT_EQ(Itens().State(), dsEdit);
+      EXPECT_TRUE(Form().Visible());
+    });
     Descarta(f, Itens());
   });
-  EXPECT_EQ(S("SELECT coalesce(uf_desembaraco, '-') FROM norva_mat.item_entrada WHERE sequencial_item_entrada = 1081"), "-");
+  EXPECT_EQ(S("SELECT coalesce(uf_desembaraco, '-') FROM norva_mat.item_entrada WHERE sequencial_item_entrada = 1081"),
+            "-");
 }
 
 TEST_F(ItemAntigoFixture, NovoStoresTheItemAndOpensAnotherAndALowerTabStoresANewOne) {
   // The asset tab is the lower tab shown first; the lot tab comes with the material.
-  server.exec("UPDATE norva_mat.material SET utiliza_lote_validade = 'S' WHERE codigo_material = 902;"
-              "UPDATE norva_mat.categoria_nota_entrada SET controle_patrimonial = 1");
+  server.exec(
+      "UPDATE norva_mat.material SET utiliza_lote_validade = 'S' WHERE codigo_material = 902;"
+      "UPDATE norva_mat.categoria_nota_entrada SET controle_patrimonial = 1");
   Abre();
   Modifica(kNota, 1081, [&](FormScript& f) {
     f.Type("DBEdit3", "14")
@@ -229,13 +237,17 @@ TEST_F(ItemAntigoFixture, NovoStoresTheItemAndOpensAnotherAndALowerTabStoresANew
           EXPECT_EQ(Itens().State(), dsEdit) << "stored, and back in edit";
           EXPECT_EQ(Form().Q_LoteValidadeTag, 1);
           EXPECT_DOUBLE_EQ(Itens().FieldByName("QUANTIDADE_UND").AsFloat(), 2);
-          server.exec("INSERT INTO norva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, quantidade)"
-                      " VALUES (1, " + Itens().FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsString() + ", 2)");
+          server.exec(
+              "INSERT INTO norva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, quantidade)"
+              " VALUES (1, " +
+              Itens().FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsString() + ", 2)");
         })
         .Click("B_Sair");
   });
-  EXPECT_EQ(S("SELECT string_agg(codigo_material || ':' || valor_mercadoria::numeric(15,2) || ':' || quantidade_und::numeric(15,2),"
-              " ' ' ORDER BY codigo_material, valor_mercadoria DESC) FROM norva_mat.item_entrada WHERE sequencial_nota_entrada = 110"),
+  EXPECT_EQ(S("SELECT string_agg(codigo_material || ':' || valor_mercadoria::numeric(15,2) || ':' || "
+              "quantidade_und::numeric(15,2),"
+              " ' ' ORDER BY codigo_material, valor_mercadoria DESC) FROM norva_mat.item_entrada WHERE "
+              "sequencial_nota_entrada = 110"),
             "901:140.00:10.00 902:1000.00:100.00 902:500.00:2.00");
 }
 
@@ -243,16 +255,15 @@ TEST_F(ItemAntigoFixture, AClosedNoteClosesWithoutItsChecksEvenWithLotsOutOfStep
   Item(1041, 100, "quantidade_und = 5", 104);
   server.exec("UPDATE norva_mat.material SET utiliza_lote_validade = 'S' WHERE codigo_material = 901");
   Abre();
-  Modifica(104, 1041, [&](FormScript& f) {
-    f.Do([&](TForm&) { EXPECT_FALSE(Form().B_Grava->Enabled()); }).Close();
-  });
+  Modifica(104, 1041, [&](FormScript& f) { f.Do([&](TForm&) { EXPECT_FALSE(Form().B_Grava->Enabled()); }).Close(); });
   Modifica(kNota, 1081, [&](FormScript& f) {
     ui.ExpectMessage("Quantidade da Nota divergente da Quantidade do Lote!").OfType(mtError);
     f.Close().Do([&](TForm&) {
       EXPECT_TRUE(Form().Visible()) << "an open note's lots must add up";
       EXPECT_EQ(Itens().State(), dsEdit);
-      server.exec("INSERT INTO norva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, quantidade) VALUES"
-                  " (1, 1081, 10), (2, 1081, 0)");
+      server.exec(
+          "INSERT INTO norva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, quantidade) VALUES"
+          " (1, 1081, 10), (2, 1081, 0)");
     });
     f.Click("B_Sair");
   });
@@ -262,14 +273,16 @@ TEST_F(ItemAntigoFixture, AClosedNoteClosesWithoutItsChecksEvenWithLotsOutOfStep
 // ---------------------------------------------------------------- material
 
 TEST_F(ItemAntigoFixture, TheMaterialCodeFillsTheItemOrIsRefused) {
-  server.exec("UPDATE norva_mat.material SET codigo_almoxarifado = 2 WHERE codigo_material = 902;"
-              "UPDATE norva_mat.material SET codigo_almoxarifado = NULL WHERE codigo_material = 905;"
-              "DELETE FROM norva_mat.estoque WHERE codigo_material = 905;"
-              "UPDATE norva_mat.parametro_materiais SET desconto_automatico_custo = 1, percentual_desconto_custo = 3"
-              " WHERE codigo_empresa = 1");
-  server.exec("INSERT INTO norva_mat.parametro_materiais (codigo_empresa, desconto_automatico_custo,"
-              " percentual_desconto_custo) SELECT 1, 1, 3 WHERE NOT EXISTS"
-              " (SELECT 1 FROM norva_mat.parametro_materiais WHERE codigo_empresa = 1)");
+  server.exec(
+      "UPDATE norva_mat.material SET codigo_almoxarifado = 2 WHERE codigo_material = 902;"
+      "UPDATE norva_mat.material SET codigo_almoxarifado = NULL WHERE codigo_material = 905;"
+      "DELETE FROM norva_mat.estoque WHERE codigo_material = 905;"
+      "UPDATE norva_mat.parametro_materiais SET desconto_automatico_custo = 1, percentual_desconto_custo = 3"
+      " WHERE codigo_empresa = 1");
+  server.exec(
+      "INSERT INTO norva_mat.parametro_materiais (codigo_empresa, desconto_automatico_custo,"
+      " percentual_desconto_custo) SELECT 1, 1, 3 WHERE NOT EXISTS"
+      " (SELECT 1 FROM norva_mat.parametro_materiais WHERE codigo_empresa = 1)");
   Abre();
   Adiciona(kNota, [&](FormScript& f) {
     ui.ExpectMessage("Código Informado não é um material cadastrado!").OfType(mtError);
@@ -310,11 +323,13 @@ TEST_F(ItemAntigoFixture, TheMaterialCodeFillsTheItemOrIsRefused) {
 }
 
 TEST_F(ItemAntigoFixture, DirectApplicationFollowsTheMaterialsKindAndItsDistribution) {
-  server.exec("UPDATE norva_mat.material SET aplicacao_direta = 1 WHERE codigo_material = 901;"
-              "UPDATE norva_mat.item_entrada SET codigo_material = 905 WHERE sequencial_item_entrada = 1082");
+  server.exec(
+      "UPDATE norva_mat.material SET aplicacao_direta = 1 WHERE codigo_material = 901;"
+      "UPDATE norva_mat.item_entrada SET codigo_material = 905 WHERE sequencial_item_entrada = 1082");
   Abre();
-  const char* produto = "ATENÇÃO! Não é possível selecionar a opção Aplicação Direta pois se trata de um produto e "
-                        "Aplicação Direta somente é permitido para Material e Serviço. Por favor verifique.";
+  const char* produto =
+      "ATENÇÃO! Não é possível selecionar a opção Aplicação Direta pois se trata de um produto e "
+      "Aplicação Direta somente é permitido para Material e Serviço. Por favor verifique.";
   Modifica(kNota, 1082, [&](FormScript& f) {
     ui.ExpectMessage(produto).OfType(mtError);
     f.Click("cbTipoAplicacao").Do([&](TForm&) { EXPECT_EQ(Itens().FieldByName("APLICACAO_DIRETA").AsInteger(), 0); });
@@ -330,13 +345,15 @@ TEST_F(ItemAntigoFixture, DirectApplicationFollowsTheMaterialsKindAndItsDistribu
     Descarta(f, Itens());
   });
   // With distribution rows the box cannot be unticked; without them unticking deletes them at once.
-  server.exec("UPDATE norva_mat.material SET aplicacao_direta = 0 WHERE codigo_material = 901;"
-              "UPDATE norva_mat.item_entrada SET aplicacao_direta = 1 WHERE sequencial_item_entrada = 1081;"
-              "INSERT INTO norva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada,"
-              " codigo_material, codigo_almoxarifado, valor) VALUES (1, 110, 901, 1, 125)");
+  server.exec(
+      "UPDATE norva_mat.material SET aplicacao_direta = 0 WHERE codigo_material = 901;"
+      "UPDATE norva_mat.item_entrada SET aplicacao_direta = 1 WHERE sequencial_item_entrada = 1081;"
+      "INSERT INTO norva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada,"
+      " codigo_material, codigo_almoxarifado, valor) VALUES (1, 110, 901, 1, 125)");
   Modifica(kNota, 1081, [&](FormScript& f) {
-    ui.ExpectMessage("Não é possível desabilitar esta opção, pois existe uma ou mais distribuições financeiras "
-                     "relacionadas !")
+    ui.ExpectMessage(
+          "Não é possível desabilitar esta opção, pois existe uma ou mais distribuições financeiras "
+          "relacionadas !")
         .OfType(mtError);
     f.Click("cbTipoAplicacao")
         .Do([&](TForm&) {
@@ -355,17 +372,18 @@ TEST_F(ItemAntigoFixture, DirectApplicationFollowsTheMaterialsKindAndItsDistribu
 }
 
 TEST_F(ItemAntigoFixture, TheSuppliersCodeAndTheStorageShipmentNoteAreLookedUp) {
-  server.exec("INSERT INTO norva_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor)"
-              " VALUES (902, 21, 'SAL-25');"
-              "UPDATE norva_mat.categoria_nota_entrada SET realizar_apontamento_ret_rem = 1;"
-              "INSERT INTO norva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, remessa_armazenagem)"
-              " VALUES (1, 'REMESSA PARA ARMAZENAGEM', 1);"
-              "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, nota_saida, situacao, codigo_cliente,"
-              " sequencial_categoria_pedido, data_saida, codigo_empresa) VALUES (71, 7001, 'I', 31, 1, current_date, 1),"
-              " (72, 7002, 'C', 31, 1, current_date, 1);"
-              "INSERT INTO norva_ven.item_saida_produto (sequencial_item_saida, sequencial_nota_saida, sequencial_produto,"
-              " quantidade) VALUES (1, 71, 9022, 4), (2, 72, 9022, 4);"
-              "UPDATE norva_fin.cliente SET id_entidade = 11 WHERE codigo_cliente = 31");
+  server.exec(
+      "INSERT INTO norva_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor)"
+      " VALUES (902, 21, 'SAL-25');"
+      "UPDATE norva_mat.categoria_nota_entrada SET realizar_apontamento_ret_rem = 1;"
+      "INSERT INTO norva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, remessa_armazenagem)"
+      " VALUES (1, 'REMESSA PARA ARMAZENAGEM', 1);"
+      "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, nota_saida, situacao, codigo_cliente,"
+      " sequencial_categoria_pedido, data_saida, codigo_empresa) VALUES (71, 7001, 'I', 31, 1, current_date, 1),"
+      " (72, 7002, 'C', 31, 1, current_date, 1);"
+      "INSERT INTO norva_ven.item_saida_produto (sequencial_item_saida, sequencial_nota_saida, sequencial_produto,"
+      " quantidade) VALUES (1, 71, 9022, 4), (2, 72, 9022, 4);"
+      "UPDATE norva_fin.cliente SET id_entidade = 11 WHERE codigo_cliente = 31");
   Abre();
   Adiciona(kNota, [&](FormScript& f) {
     ui.ExpectMessage("Código Material Fornecedor não Cadastrado !").OfType(mtError);
@@ -405,20 +423,82 @@ TEST_F(ItemAntigoFixture, TheSuppliersCodeAndTheStorageShipmentNoteAreLookedUp) 
 }
 
 TEST_F(ItemAntigoFixture, TheReceptionWarehouseMustMatchTheItems) {
-  server.exec("INSERT INTO norva_ven.item_recepcao_produto (id_item_recepcao_produto, almoxarifado_recepcao)"
-              " VALUES (1, 1);"
-              "UPDATE norva_mat.item_entrada SET codigo_almoxarifado = 2 WHERE sequencial_item_entrada = 1082");
+  server.exec(
+      "INSERT INTO norva_ven.item_recepcao_produto (id_item_recepcao_produto, almoxarifado_recepcao)"
+      " VALUES (1, 1);"
+      "UPDATE norva_mat.item_entrada SET codigo_almoxarifado = 2 WHERE sequencial_item_entrada = 1082");
   Abre();
   Modifica(kNota, 1081, [&](FormScript& f) {
     f.Do([&](TForm&) {
       EXPECT_TRUE(Form().ValidaNotaAlmoxarifado()) << "the stored items' warehouse";
       Itens().FieldByName("CODIGO_ALMOXARIFADO").SetAsFloat(2);
       Itens().FieldByName("NOME_ALMOXARIFADO").SetAsString("FILIAL");
-      ui.ExpectMessageContaining("está Divergente do Almoxarifado 1 - CENTRAL Informado nos Itens da Nota: 5010 Série: 1")
+      ui.ExpectMessageContaining(
+            "está Divergente do Almoxarifado 1 - CENTRAL Informado nos Itens da Nota: 5010 Série: 1")
           .OfType(mtError);
       EXPECT_THROW(Form().ValidaNotaAlmoxarifado(), EAbort);
     });
     Descarta(f, Itens());
+  });
+}
+
+TEST_F(ItemAntigoFixture, InParaguayTheMaterialBringsItsIvaParametersOrIsFlagged) {
+  server.exec(
+      "UPDATE norva.config_norva SET codigo_pais_empresa = 5860;"
+      "UPDATE norva_mat.material SET iva_codigo_cfop = 1102, iva_rubro = '000', iva_inciso = 3, iva_caixa = 12,"
+      " iva_aliquota = 10 WHERE codigo_material = 901");
+  Abre();
+  Adiciona(kNota, [&](FormScript& f) {
+    ui.ExpectMessage(
+          "ATENÇÃO! \rO Produto informado 902 - SAL GROSSO\r não possui Parametros IVA cadastrado para o mesmo! "
+          "Por favor, verifique!")
+        .OfType(mtError);
+    f.Type("DBEdit1", "901")
+        .PressKey(VK_TAB)
+        .Do([&](TForm&) {
+          EXPECT_EQ(Itens().FieldByName("CODIGO_NATUREZA_OPERACAO").AsInteger(), 1102);
+          EXPECT_EQ(Itens().FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString(), "000");
+          EXPECT_DOUBLE_EQ(Itens().FieldByName("ICMS").AsFloat(), 10);
+          EXPECT_EQ(Itens().FieldByName("IVA_CAIXA").AsInteger(), 12);
+          EXPECT_FALSE(Form().DBEdit18->Enabled());
+          EXPECT_FALSE(Form().DBEditRubro->Enabled());
+          Form().DBEdit18->SetEnabled(true);
+          Form().DBEditRubro->SetEnabled(true);
+        })
+        .Type("DBEdit1", "902")
+        .PressKey(VK_TAB)
+        .Do([&](TForm&) {
+          EXPECT_TRUE(Form().DBEdit1->Focused());
+          EXPECT_EQ(Itens().FieldByName("CODIGO_ALMOXARIFADO").AsInteger(), 1) << "the exit goes on";
+        });
+    Descarta(f, Itens());
+  });
+}
+
+TEST_F(ItemAntigoFixture, AStockQuantityTypedByHandIsKeptAndTheBoxCountGoes) {
+  server.exec("UPDATE norva_mat.categoria_nota_entrada SET utiliza_quantidade_caixa = 1");
+  Abre();
+  NaNota(kNota, [&](TQuery&) {
+    ASSERT_TRUE(Itens().Locate("SEQUENCIAL_ITEM_ENTRADA", Variant(1082.0)));
+    // What the category's "quantity typed for stock" gives the detail form.
+    detalhe->vInformarQtdeAuxMovEstoque = 1;
+    FormScript& f = ui.OnForm("F_Nota_Entrada_Detalhe_Item");
+    f.Do([&](TForm&) {
+       EXPECT_FALSE(Form().DBTxtQdtEstoque->ReadOnly());
+       EXPECT_EQ(Form().DBTxtQdtEstoque->Color(), clWindow);
+       EXPECT_FALSE(Form().DBEdit19->Visible());
+       EXPECT_FALSE(Form().vCalculaQtdeEstoque);
+     })
+        .Type("DBTxtQdtEstoque", "98")
+        .Type("DBEdit13", "5")
+        .Focus("DBEdit3")
+        .Do([&](TForm&) {
+          EXPECT_DOUBLE_EQ(Itens().FieldByName("QUANTIDADE_UND").AsFloat(), 98) << "not derived from the bags";
+          EXPECT_DOUBLE_EQ(Itens().FieldByName("VALOR_MERCADORIA").AsFloat(), 1250);
+          EXPECT_TRUE(Itens().FieldByName("QUANTIDADE_CAIXA").IsNull());
+        });
+    Descarta(f, Itens());
+    detalhe->b_modifica_itemClick(detalhe->b_modifica_item);
   });
 }
 
@@ -447,7 +527,8 @@ TEST_F(ItemAntigoFixture, TheGoodsValueAndTheUnitPriceFollowQuantityPriceAndDisc
         i.FieldByName("VALOR_DESCONTO_ITEM").SetAsFloat(c.desconto);
         i.FieldByName("VALOR_MERCADORIA").SetAsFloat(c.mercadoria);
         if (c.aviso)
-          ui.ExpectMessage("O Valor do Desconto não pode ser maior que o Total de Produtos/Serviços.").OfType(mtWarning);
+          ui.ExpectMessage("O Valor do Desconto não pode ser maior que o Total de Produtos/Serviços.")
+              .OfType(mtWarning);
         Form().Valor_Total_Item(nullptr);
         EXPECT_DOUBLE_EQ(i.FieldByName("VALOR_MERCADORIA").AsFloat(), c.esperado) << c.unitario;
         EXPECT_DOUBLE_EQ(i.FieldByName("VALOR_DESCONTO_ITEM").AsFloat(), c.descontoDepois);
@@ -455,7 +536,8 @@ TEST_F(ItemAntigoFixture, TheGoodsValueAndTheUnitPriceFollowQuantityPriceAndDisc
       struct Unitario {
         double mercadoria, percentual, desconto, quantidade, esperado;
       };
-      for (const Unitario u : {Unitario{900, 10, 0, 10, 100}, {900, 0, 50, 10, 95}, {900, 0, 0, 0, 0}, {900, 100, 0, 10, 0}}) {
+      for (const Unitario u :
+           {Unitario{900, 10, 0, 10, 100}, {900, 0, 50, 10, 95}, {900, 0, 0, 0, 0}, {900, 100, 0, 10, 0}}) {
         i.FieldByName("VALOR_UNITARIO_ITEM").SetAsFloat(0);
         i.FieldByName("VALOR_MERCADORIA").SetAsFloat(u.mercadoria);
         i.FieldByName("PERCENTUAL_DESCONTO_ITEM").SetAsFloat(u.percentual);
@@ -513,10 +595,18 @@ TEST_F(ItemAntigoFixture, TheUnitStockCostByHand) {
       nota.FieldByName("DESPESAS_ACESSORIAS").SetAsFloat(20);
       TQuery& i = Itens();
       i.Edit();
-      const std::pair<const char*, double> valores[] = {
-          {"QUANTIDADE_UND", 10}, {"VALOR_MERCADORIA", c.mercadoria}, {"VALOR_DESCONTO_ITEM", c.descontoItem},
-          {"IPI", 10}, {"VALOR_IPI", 25}, {"CREDITA_IPI", 1}, {"ICMS", 18}, {"CREDITA_ICMS", 1}, {"VALOR_FRETE", 10},
-          {"VALOR_DIFERENCIAL_ALIQUOTA", 30}, {"CREDITA_DIFERENCIAL_ALIQUOTA", c.credDif}, {"VALOR_ACRESCIMO", 99}};
+      const std::pair<const char*, double> valores[] = {{"QUANTIDADE_UND", 10},
+                                                        {"VALOR_MERCADORIA", c.mercadoria},
+                                                        {"VALOR_DESCONTO_ITEM", c.descontoItem},
+                                                        {"IPI", 10},
+                                                        {"VALOR_IPI", 25},
+                                                        {"CREDITA_IPI", 1},
+                                                        {"ICMS", 18},
+                                                        {"CREDITA_ICMS", 1},
+                                                        {"VALOR_FRETE", 10},
+                                                        {"VALOR_DIFERENCIAL_ALIQUOTA", 30},
+                                                        {"CREDITA_DIFERENCIAL_ALIQUOTA", c.credDif},
+                                                        {"VALOR_ACRESCIMO", 99}};
       for (const auto& [campo, valor] : valores) i.FieldByName(campo).SetAsFloat(valor);
       Form().MainTable = &i;
       Form().Valor_Unitario(nullptr);
@@ -530,10 +620,11 @@ TEST_F(ItemAntigoFixture, TheUnitStockCostByHand) {
 
 TEST_F(ItemAntigoFixture, TheUnitStockCostOverAComplementChainFromEitherNoteAndACycleEnds) {
   // Note 122 complements note 110 (number 5010): the salt's price, without quantity.
-  server.exec("INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor,"
-              " nota_entrada, serie, especie, sequencial_categoria_entrada, situacao, data_entrada, valor_total, origem,"
-              " codigo_indice, nota_complemento, serie_complemento) VALUES"
-              " (122, 1, 21, 5022, '1', 'NF', 41, 'A', current_date - 1, 200, 'M', 1, 5010, '1')");
+  server.exec(
+      "INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor,"
+      " nota_entrada, serie, especie, sequencial_categoria_entrada, situacao, data_entrada, valor_total, origem,"
+      " codigo_indice, nota_complemento, serie_complemento) VALUES"
+      " (122, 1, 21, 5022, '1', 'NF', 41, 'A', current_date - 1, 200, 'M', 1, 5010, '1')");
   Item(1221, 200, "codigo_material = 902, quantidade_conversao = 0, quantidade_und = 0, quantidade = 0", 122);
   Abre();
   const auto custo = [&](int nota, int item) {
@@ -552,8 +643,9 @@ TEST_F(ItemAntigoFixture, TheUnitStockCostOverAComplementChainFromEitherNoteAndA
   EXPECT_DOUBLE_EQ(custo(kNota, 1082), 12);
   EXPECT_DOUBLE_EQ(custo(122, 1221), 12);
   // Notes that complement each other in a circle end the walk at a note met again.
-  server.exec("UPDATE norva_mat.nota_entrada SET nota_complemento = 5022, serie_complemento = '1'"
-              " WHERE sequencial_nota_entrada = 110");
+  server.exec(
+      "UPDATE norva_mat.nota_entrada SET nota_complemento = 5022, serie_complemento = '1'"
+      " WHERE sequencial_nota_entrada = 110");
   EXPECT_DOUBLE_EQ(custo(kNota, 1082), 12);
 }
 
@@ -576,14 +668,16 @@ TEST_F(ItemAntigoFixture, XmlImportReachesTheUnitStockCostThroughCore) {
 // ---------------------------------------------------------------- the exit family
 
 TEST_F(ItemAntigoFixture, LeavingAValueFieldResetsTheReleaseBoxesOnlyWhenItChanged) {
-  server.exec("UPDATE norva_mat.item_entrada SET liberado_valor_icms_nfe = 1, liberado_valor_pis_nfe = 1,"
-              " tributacao_alterada_manual = 1, base_calculo_ipi = 999 WHERE sequencial_item_entrada = 1081;"
-              "UPDATE norva_mat.categoria_nota_entrada SET utiliza_quantidade_caixa = 1");
+  server.exec(
+      "UPDATE norva_mat.item_entrada SET liberado_valor_icms_nfe = 1, liberado_valor_pis_nfe = 1,"
+      " tributacao_alterada_manual = 1, base_calculo_ipi = 999 WHERE sequencial_item_entrada = 1081;"
+      "UPDATE norva_mat.categoria_nota_entrada SET utiliza_quantidade_caixa = 1");
   Abre();
   // The ICMS base, ICMS and PIS release boxes, as stored in the row.
   const auto marcadas = [this] {
     return Itens().FieldByName("TRIBUTACAO_ALTERADA_MANUAL").AsString() +
-           Itens().FieldByName("LIBERADO_VALOR_ICMS_NFE1").AsString() + Itens().FieldByName("LIBERADO_VALOR_PIS_NFE1").AsString();
+           Itens().FieldByName("LIBERADO_VALOR_ICMS_NFE1").AsString() +
+           Itens().FieldByName("LIBERADO_VALOR_PIS_NFE1").AsString();
   };
   Modifica(kNota, 1081, [&](FormScript& f) {
     f.Focus("DBEdit13")
@@ -616,7 +710,8 @@ TEST_F(ItemAntigoFixture, LeavingAValueFieldResetsTheReleaseBoxesOnlyWhenItChang
 }
 
 TEST_F(ItemAntigoFixture, AnAggregateAssetShowsForOneUnitAndTheItemDiscountBecomesTheNotes) {
-  server.exec("UPDATE norva_mat.categoria_nota_entrada SET controle_patrimonial = 1, operacao_controle_patrimonial = 'A'");
+  server.exec(
+      "UPDATE norva_mat.categoria_nota_entrada SET controle_patrimonial = 1, operacao_controle_patrimonial = 'A'");
   Abre();
   Modifica(kNota, 1081, [&](FormScript& f) {
     f.Type("DBEdit13", "1")

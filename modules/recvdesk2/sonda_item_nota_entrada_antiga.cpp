@@ -5,10 +5,10 @@
 #include "modules/common/module_life.h"
 #include "modules/common/sonda.h"
 
+#include "core/rotinas_tela.h"
 #include "legacy_receipt/U_Nota_Entrada.h"
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
-#include "core/rotinas_tela.h"
 #include "platform/db/field_values.h"
 #include "platform/ui/application.h"
 
@@ -22,9 +22,11 @@ extern "C" RECV_EXPORT void RecvSonda_ItemNotaEntradaAntiga(void*, bool) {
     lista->Show();
     const char* chaveItem = std::getenv("RECV_SONDA_ITEM");
     const double item = chaveItem ? std::atof(chaveItem) : 85101;
-    auto nota = Consulta("SELECT SEQUENCIAL_NOTA_ENTRADA FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = :ITEM",
-                         {{"ITEM", item}});
-    if (nota->IsEmpty() || !lista->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", nota->FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value()))
+    auto nota =
+        Consulta("SELECT SEQUENCIAL_NOTA_ENTRADA FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = :ITEM",
+                 {{"ITEM", item}});
+    if (nota->IsEmpty() ||
+        !lista->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", nota->FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value()))
       lista->Q_Nota_Entrada.First();
     TF_Nota_Entrada_Detalhe* detalhe = lista->F_Nota_Entrada_Detalhe;
     const char* nome = std::getenv("RECV_SONDA_ABA");

@@ -251,6 +251,35 @@ TEST_F(ItemAntigoFixture, NovoStoresTheItemAndOpensAnotherAndALowerTabStoresANew
             "901:140.00:10.00 902:1000.00:100.00 902:500.00:2.00");
 }
 
+TEST_F(ItemAntigoFixture, DroppingChangesNeedsAConsistentDistributionAndTheFormActsOnTheAnswer) {
+  // A direct application spread in full, but over a service-order quantity of 3 of the 10.
+  server.exec(
+      "UPDATE norva_mat.item_entrada SET aplicacao_direta = 1, valor_total = 125 WHERE sequencial_item_entrada = 1081;"
+      "UPDATE norva_mat.categoria_nota_entrada SET exige_os_mnt_aplicacao_direta = 1;"
+      "INSERT INTO norva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada,"
+      " codigo_material, codigo_almoxarifado, valor, quantidade_os_manutencao) VALUES (1, 110, 901, 1, 125, 3)");
+  Abre();
+  Modifica(kNota, 1081, [&](FormScript& f) {
+    ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
+    ui.ExpectMessageContaining("A quantidade ( 3").OfType(mtError);
+    ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
+    ui.ExpectMessageContaining("O total do rateio custo ( 125,00 ) não confere").OfType(mtWarning);
+    f.Type("DBEdit9", "5")
+        .Focus("DBEdit3")
+        .Close()
+        .Do([&](TForm&) {
+          EXPECT_TRUE(Form().Visible()) << "False: the changes stay";
+          EXPECT_EQ(Itens().State(), dsEdit);
+        })
+        .Type("DBEdit3", "13")
+        .Focus("DBEdit12")
+        .Close();  // True after its warning: the form closes
+  });
+  EXPECT_EQ(S("SELECT valor_mercadoria::numeric(15,2) FROM norva_mat.item_entrada WHERE sequencial_item_entrada = 1081"),
+            "125.00")
+      << "nothing written";
+}
+
 TEST_F(ItemAntigoFixture, AClosedNoteClosesWithoutItsChecksEvenWithLotsOutOfStep) {
   Item(1041, 100, "quantidade_und = 5", 104);
   server.exec("UPDATE norva_mat.material SET utiliza_lote_validade = 'S' WHERE codigo_material = 901");
@@ -369,6 +398,24 @@ TEST_F(ItemAntigoFixture, DirectApplicationFollowsTheMaterialsKindAndItsDistribu
     Descarta(f, Itens());
   });
   EXPECT_EQ(S("SELECT count(*) FROM norva_mat.objeto_custo_item_entrada"), "0") << "committed by itself";
+}
+
+TEST_F(ItemAntigoFixture, AnApprovedPurchaseOrderLeavesTheDirectApplicationAsItIs) {
+  server.exec("UPDATE norva_mat.material SET aplicacao_direta = 1 WHERE codigo_material = 901;"
+              "INSERT INTO norva_mat.ordem_compra_entregue (sequencial_nota_entrada, numero_ordem_compra,"
+              " ano_ordem_compra) VALUES (110, 77, 2026);"
+              "INSERT INTO norva_mat.item_compra (id_item_compra, numero_ordem_compra, ano_ordem_compra,"
+              " codigo_material, aprovado) VALUES (1, 77, 2026, 901, 1)");
+  Abre();
+  Modifica(kNota, 1081, [&](FormScript& f) {
+    f.Do([&](TForm&) {
+      EXPECT_TRUE(Form().ExisteItemCompraAprovado(901, kNota));
+      EXPECT_FALSE(Form().ExisteItemCompraAprovado(902, kNota));
+      EXPECT_EQ(Itens().FieldByName("APLICACAO_DIRETA").AsInteger(), 0) << "the order decides, not the material";
+      EXPECT_TRUE(Form().cbTipoAplicacao->Enabled());
+    });
+    Descarta(f, Itens());
+  });
 }
 
 TEST_F(ItemAntigoFixture, TheSuppliersCodeAndTheStorageShipmentNoteAreLookedUp) {

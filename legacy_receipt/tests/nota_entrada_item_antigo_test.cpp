@@ -3,6 +3,8 @@
 // chains.
 #include "legacy_receipt/tests/item_antigo_fixture.h"
 
+#include "framework/C_PesquisaGlobal2.h"
+
 #include "core/number_routines.h"
 #include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
@@ -275,8 +277,9 @@ TEST_F(ItemAntigoFixture, DroppingChangesNeedsAConsistentDistributionAndTheFormA
         .Focus("DBEdit12")
         .Close();  // True after its warning: the form closes
   });
-  EXPECT_EQ(S("SELECT valor_mercadoria::numeric(15,2) FROM norva_mat.item_entrada WHERE sequencial_item_entrada = 1081"),
-            "125.00")
+  EXPECT_EQ(
+      S("SELECT valor_mercadoria::numeric(15,2) FROM norva_mat.item_entrada WHERE sequencial_item_entrada = 1081"),
+      "125.00")
       << "nothing written";
 }
 
@@ -351,6 +354,36 @@ TEST_F(ItemAntigoFixture, TheMaterialCodeFillsTheItemOrIsRefused) {
   });
 }
 
+TEST_F(ItemAntigoFixture, F3InTheMaterialCodeSearchesWithTheSuppliersCodesAndPaintsTheBlockedRed) {
+  server.exec(
+      "UPDATE norva.config_norva SET utiliza_material_fornecedor = 1;"
+      "INSERT INTO norva_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor)"
+      " VALUES (902, 21, 'SAL-25'), (905, 99, 'OUTRO')");
+  Application->CreateForm(F_PesquisaGlobal2);
+  Abre();
+  Adiciona(kNota, [&](FormScript& f) {
+    ui.ExpectMessage("Código informado pertence a um material Bloqueado, verifique!").OfType(mtInformation);
+    ui.OnForm("F_PesquisaGlobal2")
+        .Do([](TForm&) {
+          TQuery& q = F_PesquisaGlobal2->Query;
+          EXPECT_TRUE(q.FindField("Código Fornecedor")) << "the supplier's own codes";
+          EXPECT_FALSE(q.Locate("Código", Variant(905.0))) << "another supplier's material";
+          EXPECT_TRUE(F_PesquisaGlobal2->DBGrid1->OnDrawColumnCell) << "lent for the call";
+          ASSERT_TRUE(q.Locate("Código", Variant(903.0)));
+          EXPECT_EQ(q.FieldByName("Situação").AsString(), "Bloqueado");
+        })
+        .Click("B_OK");
+    f.Focus("DBEdit1").PressKey(VK_F3).Do([&](TForm&) {
+      EXPECT_EQ(Itens().FieldByName("CODIGO_MATERIAL").AsInteger(), 903);
+      EXPECT_EQ(Itens().FieldByName("NOME_MATERIAL").AsString(), "FACA DE DESOSSA") << "the exit ran";
+      EXPECT_FALSE(F_PesquisaGlobal2->DBGrid1->OnDrawColumnCell) << "and given back";
+    });
+    Descarta(f, Itens());
+  });
+  F_PesquisaGlobal2->Free();
+  F_PesquisaGlobal2 = nullptr;
+}
+
 TEST_F(ItemAntigoFixture, DirectApplicationFollowsTheMaterialsKindAndItsDistribution) {
   server.exec(
       "UPDATE norva_mat.material SET aplicacao_direta = 1 WHERE codigo_material = 901;"
@@ -401,11 +434,12 @@ TEST_F(ItemAntigoFixture, DirectApplicationFollowsTheMaterialsKindAndItsDistribu
 }
 
 TEST_F(ItemAntigoFixture, AnApprovedPurchaseOrderLeavesTheDirectApplicationAsItIs) {
-  server.exec("UPDATE norva_mat.material SET aplicacao_direta = 1 WHERE codigo_material = 901;"
-              "INSERT INTO norva_mat.ordem_compra_entregue (sequencial_nota_entrada, numero_ordem_compra,"
-              " ano_ordem_compra) VALUES (110, 77, 2026);"
-              "INSERT INTO norva_mat.item_compra (id_item_compra, numero_ordem_compra, ano_ordem_compra,"
-              " codigo_material, aprovado) VALUES (1, 77, 2026, 901, 1)");
+  server.exec(
+      "UPDATE norva_mat.material SET aplicacao_direta = 1 WHERE codigo_material = 901;"
+      "INSERT INTO norva_mat.ordem_compra_entregue (sequencial_nota_entrada, numero_ordem_compra,"
+      " ano_ordem_compra) VALUES (110, 77, 2026);"
+      "INSERT INTO norva_mat.item_compra (id_item_compra, numero_ordem_compra, ano_ordem_compra,"
+      " codigo_material, aprovado) VALUES (1, 77, 2026, 901, 1)");
   Abre();
   Modifica(kNota, 1081, [&](FormScript& f) {
     f.Do([&](TForm&) {

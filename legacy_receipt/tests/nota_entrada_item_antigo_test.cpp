@@ -139,6 +139,30 @@ TEST_F(ItemAntigoFixture, TheShowStepFollowsTheNoteTheCategoryAndTheSettings) {
   }
 }
 
+TEST_F(ItemAntigoFixture, TheFormStaysOnTheScreen) {
+  Abre();
+  Modifica(kNota, 1081, [&](FormScript& f) {
+    f.Do([&](TForm&) {
+      TF_Nota_Entrada_Detalhe_Item& i = Form();
+      ASSERT_EQ(i.Height(), 510);
+      i.SetLeft(-20);
+      i.SetTop(-5);
+      i.WMMove(nullptr);
+      EXPECT_EQ(i.Left(), 0);
+      EXPECT_EQ(i.Top(), 0);
+      i.SetLeft(600);
+      i.SetTop(500);
+      i.AjustaForm();
+      EXPECT_EQ(i.Left(), 1366 - i.Width()) << "its right edge on the screen";
+      EXPECT_EQ(i.Top(), 768 - 510 - 30) << "its bottom 30 pixels above the screen's";
+      i.SetTop(400);
+      i.WMMove(nullptr);
+      EXPECT_EQ(i.Top(), 768 - 510) << "a move may reach the bottom";
+    });
+    Descarta(f, Itens());
+  });
+}
+
 // ---------------------------------------------------------------- save and close
 
 TEST_F(ItemAntigoFixture, TheWithholdingNeedsTheTaxAndServiceTypesBeforeEverySaveTheClerkAsksFor) {
@@ -382,6 +406,38 @@ TEST_F(ItemAntigoFixture, F3InTheMaterialCodeSearchesWithTheSuppliersCodesAndPai
   });
   F_PesquisaGlobal2->Free();
   F_PesquisaGlobal2 = nullptr;
+}
+
+TEST_F(ItemAntigoFixture, AnOccurrenceBulletinNamesTheMaterialAndLocksQuantityAndValues) {
+  server.exec(
+      "UPDATE norva_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = 1;"
+      "UPDATE norva_ven.produto SET descricao_exportacao = 'COARSE SALT 25KG BAG',"
+      " descricao_faturamento = 'SAL GROSSO SACO 25KG' WHERE sequencial_produto = 9022;"
+      "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, nota_saida, situacao, sequencial_pedido,"
+      " codigo_empresa) VALUES (81, 8001, 'I', 51, 1);"
+      "INSERT INTO norva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada,"
+      " sequencial_pedido, operacao, data) VALUES (1, 110, 51, 'P', current_date);"
+      "INSERT INTO norva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev_item,"
+      " id_boletim_ocorrencia_dev, sequencial_produto) VALUES (1, 1, 9022);"
+      "INSERT INTO norva_ven.container_produto (id_container_produto, sequencial_pedido, sequencial_produto)"
+      " VALUES (1, 51, 9022)");
+  Abre();
+  Adiciona(kNota, [&](FormScript& f) {
+    ui.ExpectMessage(
+          "Não é possível alterar o \"Valor Produtos\", pois existe Boletim de Ocorrencia vinculado na "
+          "Nota de Entrada ")
+        .OfType(mtWarning);
+    f.Do([&](TForm&) { ASSERT_FALSE(detalhe->Q_BO.IsEmpty()); })
+        .Type("DBEdit1", "902")
+        .Focus("DBEdit13")
+        .Do([&](TForm&) {
+          EXPECT_EQ(Itens().FieldByName("NOME_MATERIAL").AsString(), "COARSE SALT 25KG BAG") << "the bulletin's name";
+          EXPECT_FALSE(Form().DBEdit13->Enabled());
+          EXPECT_FALSE(Form().DBEdit3->Enabled());
+          EXPECT_FALSE(Form().DBEdit14->Enabled());
+        });
+    Descarta(f, Itens());
+  });
 }
 
 TEST_F(ItemAntigoFixture, DirectApplicationFollowsTheMaterialsKindAndItsDistribution) {

@@ -1,8 +1,9 @@
 #pragma once
-// What other subsystems use of the older goods-receipt screens (TF_Nota_Entrada and
-// TF_Nota_Entrada_Detalhe, in legacy_receipt/) without linking them: payables, the imports
-// and the print layouts read the list's note query and state and the detail form's record,
-// through F_Nota_Entrada and F_Nota_Entrada_Detalhe, which each form sets while it lives.
+// What other subsystems use of the older goods-receipt screens (TF_Nota_Entrada,
+// TF_Nota_Entrada_Detalhe and its item form, in legacy_receipt/) without linking them:
+// payables, the imports and the print layouts read the list's note query and state and the
+// detail form's record and items, through F_Nota_Entrada, F_Nota_Entrada_Detalhe and
+// F_Nota_Entrada_Detalhe_Item, which each form sets while it lives.
 #include "core/form_interface.h"
 
 #include <string>
@@ -39,6 +40,8 @@ class INotaEntradaDetalhe {
 public:
   // The note being edited: the list's Q_Nota_Entrada while the form is open on it.
   virtual TQuery* MainTable() = 0;
+  // The note's items (NORVA_MAT.ITEM_ENTRADA, cached updates), edited by the item form.
+  virtual TQuery* Q_Item_Entrada() { return nullptr; }
   // Post, apply, commit hook and commit of the note in one transaction.
   virtual void Grava() = 0;
   virtual std::string& flag() = 0;
@@ -49,5 +52,20 @@ protected:
   ~INotaEntradaDetalhe() = default;
 };
 
+// The older item form, made by the detail form without owner: the older XML imports point its
+// MainTable at the detail form's Q_Item_Entrada, put the imported item in edit state and
+// have it compute the item's unit stock cost.
+class INotaEntradaDetalheItemAntigo {
+public:
+  virtual TQuery*& MainTable() = 0;
+  // The unit stock cost (VALOR_UNITARIO) of MainTable's row over its chain of complementary
+  // notes; nothing unless the row is in edit or insert state.
+  virtual void Valor_Unitario(TObject* Sender) = 0;
+
+protected:
+  ~INotaEntradaDetalheItemAntigo() = default;
+};
+
 inline TReferenciaFormulario<INotaEntrada> F_Nota_Entrada;
 inline TReferenciaFormulario<INotaEntradaDetalhe> F_Nota_Entrada_Detalhe;
+inline TReferenciaFormulario<INotaEntradaDetalheItemAntigo> F_Nota_Entrada_Detalhe_Item;

@@ -25,6 +25,7 @@ class TF_Nota_Entrada_Detalhe::TPublicacao final : public INotaEntradaDetalhe {
 public:
   explicit TPublicacao(TF_Nota_Entrada_Detalhe& f) : f_(f), publicada_(::F_Nota_Entrada_Detalhe, this) {}
   TQuery* MainTable() override { return f_.MainTable; }
+  TQuery* Q_Item_Entrada() override { return &f_.Q_Item_Entrada; }
   void Grava() override { f_.Grava(); }
   std::string& flag() override { return f_.flag; }
   std::string InsereDataVencimentoTitulo() override { return f_.InsereDataVencimentoTitulo; }
@@ -368,8 +369,7 @@ void TF_Nota_Entrada_Detalhe::FormCreate(TObject* Sender) {
   TF_DetailGrid2::FormCreate(Sender);
   FreteDialogo();
   OrdemDialogo();
-  F_Nota_Entrada_Detalhe_Item = ::F_Nota_Entrada_Detalhe_Item =
-      MakeComponent<TF_Nota_Entrada_Detalhe_Item>(nullptr, this).release();
+  F_Nota_Entrada_Detalhe_Item = MakeComponent<TF_Nota_Entrada_Detalhe_Item>(nullptr, this).release();
   CriaDialogoOutraTributacao();
   F_Consulta_Divergencia_Detalhe = MakeComponent<TF_Consulta_Divergencia_Detalhe>(nullptr).release();
   CriaDialogoCusto();
@@ -388,7 +388,6 @@ void TF_Nota_Entrada_Detalhe::FormCreate(TObject* Sender) {
 }
 
 void TF_Nota_Entrada_Detalhe::FormDestroy(TObject*) {
-  if (::F_Nota_Entrada_Detalhe_Item == F_Nota_Entrada_Detalhe_Item) ::F_Nota_Entrada_Detalhe_Item = nullptr;
   for (TForm** f : {&F_Nota_Entrada_Frete, &F_Nota_Entrada_Detalhe_Ordem, &F_Nota_Entrada_Detalhe_Item,
                     &F_Nota_Entrada_Detalhe_Outra_Tributacao, &F_Consulta_Divergencia_Detalhe,
                     &F_Nota_Entrada_Detalhe_Custo, &F_Nota_Entrada_Detalhe_Historico_Equipamento,

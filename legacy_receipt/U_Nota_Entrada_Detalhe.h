@@ -240,6 +240,8 @@ public:
   TForm* F_Nota_Entrada_Frete = nullptr;
   TForm* F_Nota_Entrada_Detalhe_Ordem = nullptr;
   TForm* F_Nota_Entrada_Detalhe_Item = nullptr;
+  // The older item form (it edits Q_Item_Entrada).
+  TF_Nota_Entrada_Detalhe_Item* FormItem() const;
   TForm* F_Nota_Entrada_Detalhe_Outra_Tributacao = nullptr;
   TForm* F_Consulta_Divergencia_Detalhe = nullptr;
   TForm* F_Nota_Entrada_Detalhe_Custo = nullptr;
@@ -1013,8 +1015,6 @@ private:
   // Whether the other-tax dialog asks for a retention code.
   bool PainelCodigoRetencaoVisivel() const;
   void AbreGridTributacao();
-  // The older item form (it edits Q_Item_Entrada).
-  TF_Nota_Entrada_Detalhe_Item* FormItem() const;
   void ReabreItens();
   // The keys of the grid's selected items, in the dataset's order.
   std::vector<double> ItensSelecionados();

@@ -1,19 +1,34 @@
 #pragma once
-// The older item form (F_Nota_Entrada_Detalhe_Item): the editor of the note detail form's
-// Q_Item_Entrada. The note detail form makes it once, without owner, and drives its
-// routines from its own item handlers: the unit stock cost, the tax fields by situation,
-// the asset records and CIAP instalments, the note discount against the items' discounts
-// and the CFOP exit. Every control is bound to the detail form's DS_Item_Entrada.
+// The older item form (F_Nota_Entrada_Detalhe_Item): the modal editor of the current row of
+// the note detail form's Q_Item_Entrada. The note detail form makes it once, without owner,
+// enters it with NovoRegistro and AlteraRegistro, and drives its routines from its own item
+// handlers while it is hidden: the unit stock cost, the tax fields by situation, the asset
+// records and CIAP instalments, the note discount against the items' discounts and the CFOP
+// exit. Every control is bound to the detail form's DS_Item_Entrada. Other libraries reach
+// the form through core (INotaEntradaDetalheItemAntigo, F_Nota_Entrada_Detalhe_Item).
+//
+// The source is split by area: _Tela (the declared part), _Exibicao (show, size, layout),
+// _Gravacao (save, new, exit, close, tab changes), _Material (the code row), _Valores
+// (quantities, values, stock cost), _Impostos (CFOP and tax situations), _Patrimonio (assets
+// and CIAP).
 #include "framework/C_DetailGrid2.h"
 
+#include "core/nota_entrada_antiga.h"
 #include "platform/db/query.h"
+#include "platform/db/data_source.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/check_controls.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/db_choice_controls.h"
+#include "platform/ui/db_grid.h"
 #include "platform/ui/db_edits.h"
 #include "platform/ui/edits.h"
+#include "platform/ui/form_sizing.h"
 #include "platform/ui/labels.h"
+#include "platform/ui/menus.h"
 #include "platform/ui/page_control.h"
 
+#include <memory>
 #include <string>
 
 class TDataSource;
@@ -21,62 +36,217 @@ class TF_Nota_Entrada_Detalhe;
 
 class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
 public:
-  TPageControl* PageControl1;
-  TTabSheet* TabSheetItem;
-  TTabSheet* TabSheetIcmsSt;
-  TTabSheet* TabSheetImportacao;
-  TTabSheet* TabSheetPatrimonio;
+  // Datasets (all on "Data_Base").
+  TQuery Q_Categoria{"Q_Categoria"};
+  TQuery Q_Unidade{"Q_Unidade"};
+  TDataSource DS_Unidade{"DS_Unidade", &Q_Unidade};
+  TQuery F_UNIDADE_COMPRA{"F_UNIDADE_COMPRA"};
+  TQuery Q_NF_Complementar{"Q_NF_Complementar"};
+  TQuery Q_NF_Origem{"Q_NF_Origem"};
+  TQuery Q_NF_Item{"Q_NF_Item"};
+  TQuery Q_ValidaNotaAlmoxarifado{"Q_ValidaNotaAlmoxarifado"};
+  TQuery Q_Objeto_Custo_Empenho{"Q_Objeto_Custo_Empenho"};
+  TDataSource DS_Objeto_Custo_Empenho{"DS_Objeto_Custo_Empenho", &Q_Objeto_Custo_Empenho};
+  TQuery Q_Total_Custo{"Q_Total_Custo"};
+  TDataSource DS_Total_Custo{"DS_Total_Custo", &Q_Total_Custo};
+  TQuery Q_Viagem_Despesa{"Q_Viagem_Despesa"};
+  TQuery Q_VerificaOrdemServicoIndustrial{"Q_VerificaOrdemServicoIndustrial"};
+  TQuery Q_LoteValidade{"Q_LoteValidade"};
+  TDataSource DS_LoteValidade{"DS_LoteValidade", &Q_LoteValidade};
+  TQuery Q_TotalLote{"Q_TotalLote"};
+  TDataSource DS_TotalLote{"DS_TotalLote", &Q_TotalLote};
+  TQuery Q_Bem{"Q_Bem"};
+  TQuery Q_Bens{"Q_Bens"};
+  TQuery Q_Localizacao_Bem{"Q_Localizacao_Bem"};
+  TDataSource DS_Localizacao_Bem{"DS_Localizacao_Bem", &Q_Localizacao_Bem};
+  TQuery Q_SeriePlaca{"Q_SeriePlaca"};
+  TDataSource DS_SeriePlaca{"DS_SeriePlaca", &Q_SeriePlaca};
+  TQuery Q_CiapBem{"Q_CiapBem"};
+  TDataSource DS_CiapBem{"DS_CiapBem", &Q_CiapBem};
+  TQuery Q_FormatoICMSSTRetido{"Q_FormatoICMSSTRetido"};
+  TDataSource DS_FormatoICMSSTRetido{"DS_FormatoICMSSTRetido", &Q_FormatoICMSSTRetido};
+  TQuery Q_BaseCreditoCFOP{"Q_BaseCreditoCFOP"};
+  TQuery Q_Adicao{"Q_Adicao"};
+  TDataSource DS_Adicao{"DS_Adicao", &Q_Adicao};
 
-  // Material, warehouse and quantities.
+  TFormSizing* Sizing;
+  // Upper panel: the note's shares, taxes, code row, values and stock credits.
+  TPanel* Panel1;
+  TLabel* Label7;
+  TDBText* DBText18;  // DESPESAS_ACESSORIAS
+  TLabel* Label8;
+  TDBText* txtDescontoNota;  // DESCONTO_NOTA
+  TGroupBox* GroupBox1;  // "Tributação"
+  TLabel* Label17;
+  TDBText* DBTextNCM;  // CODIGO_NCM
+  TLabel* Label18;
+  TDBEdit* DBEdit18;  // CODIGO_NATUREZA_OPERACAO
+  TSpeedButton* b_cfop;
+  TDBText* DBText2;  // DESCRICAO_NATUREZA_OPERACAO
+  TDBCheckBox* cbNaoConsideraDesconto;
+  TPageControl* PageControl4;
+  TTabSheet* TabSheet10;
+  TTabSheet* TSICMSST;
+  TTabSheet* TabSheet12;
+  TTabSheet* TabSheet13;
+  TTabSheet* TabSheet14;
+  TTabSheet* TabIVA;
+  TTabSheet* tbDifal;
+  TTabSheet* tbPrevidencia;
+  // "ICMS".
+  TDBEdit* DBEdit20;  // CODIGO_SITUACAO_TRIBUTARIA
+  TLabel* Label4;
+  TDBEdit* DBEdit4;    // ICMS
+  TDBEdit* DBEdit16;   // REDUCAO_ICMS
+  TDBEdit* DBEdit43;   // BASE_CALCULO_ICMS
+  TDBEdit* DBEdit44;   // VALOR_ICMS_NFE
+  TDBEdit* edtIcmsDiferido;  // ICMS_DIFERIDO
+  TDBEdit* Edt_ValorIcmsDestacadoNfe;
+  TDBCheckBox* ckbBaseICMSPauta;
+  TDBCheckBox* chkLiberadaBaseICMS;
+  TDBCheckBox* chkLiberadoICMS;
+  TGroupBox* GroupBox5;  // "Diferencial de Alíquota"
+  TDBEdit* DBEditBASEDIFERENCIAL;
+  TDBCheckBox* CKLIBERABASEDIF;
+  TDBEdit* DBEdit45;   // DIFERENCIAL_ALIQUOTA
+  TDBEdit* DBEdit37;   // ALIQUOTA_ICMS_INTERNO
+  TDBEdit* Edt_AliquotaEstadoOrigem;
+  TDBEdit* Edt_ValorDiferencialAliquota;
+  // "ICMS ST".
+  TGroupBox* GBSemAproveitamentoCreditoICMSST;
+  TDBLookupComboBox* DBLCBFormatoICMSST;
+  TDBEdit* DbEdtBaseCalculoSAproveitamentoICMSST;
+  TDBEdit* DbEdtAliquotaSAproveitamentoICMSST;
+  TDBEdit* DbEdtAliquotaRedSAproveitamentoICMSST;
+  TDBEdit* DbEdtValorSAproveitamentoICMSST;
+  TGroupBox* GBAproveitamentoCreditoICMSST;
+  TDBEdit* DbEdtBaseCalculoAproveitamentoICMSST;
+  TDBEdit* DbEdtAliquotaAproveitamentoICMSST;
+  TDBEdit* DbEdtAliquotaRedAproveitamentoICMSST;
+  TDBEdit* DbEdtValorAproveitamentoICMSST;
+  TDBCheckBox* ckbBaseICMSSTPauta;
+  // "IPI".
+  TDBEdit* DBEdit38;  // SITUACAO_TRIBUTARIA_IPI
+  TLabel* Label5;
+  TDBEdit* DBEdit5;   // IPI
+  TDBEdit* DBEdit48;  // VALOR_IPI_NFE
+  TDBCheckBox* chkLiberadoIPI;
+  // "PIS/COFINS".
+  TDBEdit* DBEdit51;  // SITUACAO_TRIBUTARIA_PIS
+  TLabel* Label53;
+  TDBEdit* DBEdit53;  // ALIQUOTA_PERCENTUAL_PIS
+  TDBEdit* DBEdit56;  // VALOR_PIS_NFE
+  TDBEdit* DBEdit54;  // ALIQUOTA_PERCENTUAL_COFINS
+  TDBEdit* DBEdit57;  // VALOR_COFINS_NFE
+  TDBText* DBText14;  // credit base description
+  TDBText* DBText15;  // credit type description
+  TDBCheckBox* chkLiberadoPIS;
+  TDBCheckBox* chkLiberadoCOFINS;
+  // "ISS".
+  TDBEdit* DBEdit58;  // BASE_CALCULO_ISS
+  TDBEdit* DBEdit59;  // ALIQUOTA_ISS
+  TDBCheckBox* chkLiberadoISS;
+  // "IVA".
+  TDBEdit* DBEditRubro;
+  // "Previdência".
+  TDBCheckBox* chkPossuiContribuicao;
+
+  // Code row.
+  TPanel* pnlCodigo;
+  TPanel* pnlCodigoProduto;
   TLabel* Label1;
   TDBEdit* DBEdit1;  // CODIGO_MATERIAL
   TSpeedButton* b_fornecedor;
-  TEdit* Edit1;      // the supplier's code of the material
+  TDBText* DBText1;  // NOME_MATERIAL
+  TPanel* pnlNotaSaida;
+  TLabel* LabelNotaRemessa;
+  TDBEdit* edtNotaRemessa;  // NOTA_REMESSA
+  TSpeedButton* btnNotaRemessa;
+  TPanel* pnlFabricante;
+  TLabel* Label2;
+  TEdit* Edit1;  // the supplier's code of the material
+  TPanel* pnlAplicacaoDireta;
+  TDBCheckBox* cbTipoAplicacao;
+  TLabel* Label6;
+  TDBMemo* DBMemo1;  // DETALHES
+
+  // Values panel.
+  TPanel* pnlValores;
   TLabel* Label11;
   TDBEdit* DBEdit11;  // CODIGO_ALMOXARIFADO
   TSpeedButton* b_almoxarifado;
+  TDBText* DBText3;  // NOME_ALMOXARIFADO
+  TLabel* Label23;
+  TDBEdit* DBEdit19;  // QUANTIDADE_CAIXA
   TLabel* Label13;
   TDBEdit* DBEdit13;  // QUANTIDADE_CONVERSAO
+  TDBLookupComboBox* DBLookupComboBox1;  // CODIGO_UNIDADE_MEDIDA
+  TDBText* DBTxtDescUnidadeEntrada;
+  TLabel* Label14;
+  TDBEdit* DBTxtQdtEstoque;  // QUANTIDADE_UND
+  TLabel* Label3;
+  TDBEdit* DBEdit3;  // VALOR_UNITARIO_ITEM
   TLabel* Label12;
   TDBEdit* DBEdit12;  // PERCENTUAL_DESCONTO_ITEM
+  TLabel* Label19;
   TDBEdit* DBEdit17;  // VALOR_DESCONTO_ITEM
-  TLabel* Label18;
-  TDBEdit* DBEdit18;  // CODIGO_NATUREZA_OPERACAO
-  TLabel* LabelNotaRemessa;
-  TDBEdit* edtNotaRemessa;  // NOTA_REMESSA
+  TLabel* Label15;
+  TDBEdit* DBEdit14;  // VALOR_MERCADORIA
+  TLabel* Label16;
+  TDBEdit* DBEdit15;  // VALOR_IPI
+  TLabel* Label46;
+  TDBEdit* DBEdit46;  // VALOR_FRETE
 
-  // Taxes.
-  TLabel* Label4;
-  TDBEdit* DBEdit4;    // ICMS
-  TDBEdit* DBEdit44;   // VALOR_ICMS_NFE
-  TDBEdit* DBEdit16;   // REDUCAO_ICMS
-  TDBEdit* DBEdit37;   // ALIQUOTA_ICMS_INTERNO
-  TDBEdit* DBEdit45;   // DIFERENCIAL_ALIQUOTA
-  TDBEdit* edtIcmsDiferido;  // ICMS_DIFERIDO
-  TLabel* Label5;
-  TDBEdit* DBEdit5;    // IPI
-  TDBEdit* DBEdit48;   // VALOR_IPI_NFE
-  TLabel* Label53;
-  TDBEdit* DBEdit53;   // ALIQUOTA_PERCENTUAL_PIS
-  TDBEdit* DBEdit56;   // VALOR_PIS_NFE
-  TDBEdit* DBEdit54;   // ALIQUOTA_PERCENTUAL_COFINS
-  TDBEdit* DBEdit57;   // VALOR_COFINS_NFE
-  TDBText* DBText14;   // credit base description
-  TDBText* DBText15;   // credit type description
+  // "Estoque": the credits that leave the stock cost and the cost itself.
+  TGroupBox* GroupBox2;
+  TDBCheckBox* cbIcms;
+  TDBCheckBox* cbIpi;
+  TDBCheckBox* cbPis;
+  TDBCheckBox* cbCofins;
+  TDBCheckBox* CBICMSST;
+  TDBCheckBox* cbxDifAliquota;
+  TLabel* Label9;
+  TDBEdit* DBEdit9;  // VALOR_ACRESCIMO
+  TLabel* Label20;   // "(Para uso exclusivo do módulo de custos)"
+  TLabel* Label10;
+  TDBEdit* DBEdit10;  // VALOR_UNITARIO
 
-  // ICMS ST.
-  TGroupBox* GrAproveitamentoCredito;
-  TDBEdit* DBEditBaseST;      // BASE_CALCULO_ICMS_ST
-  TDBEdit* DBEditAliquotaST;  // ALIQUOTA_ICMS_ST
-  TDBEdit* DBEditReducaoST;   // ALIQUOTA_REDUCAO_ICMS_ST
-  TDBEdit* DBEditValorST;     // VALOR_ICMS_ST
-  TGroupBox* GrSemAproveitamentoCredito;
-  TDBLookupComboBox* DBLCBFormatoICMSST;  // FORMATO_ICMS_ST_RETIDO
-  TDBEdit* DBEditBaseSTRetido;            // BASE_CALCULO_ICMS_ST_RETIDO
-  TDBEdit* DBEditAliquotaSTRetido;        // ALIQUOTA_ICMS_ST_RETIDO
-  TDBEdit* DBEditReducaoSTRetido;         // ALIQUOTA_RED_ICMS_ST_RETIDO
-  TDBEdit* DbEdtValorSAproveitamentoICMSST;  // VALOR_ICMS_ST_RETIDO
-
+  // Lower tabs.
+  TPageControl* PageControl1;
+  TTabSheet* TabSheet2;
+  TTabSheet* TabLoteValidade;
+  TTabSheet* TabSheet1;
+  TPageControl* pcPatrimonio;
+  TTabSheet* tsSeriePlaca;
+  TTabSheet* TabSheet4;
+  TTabSheet* TabSheet5;
+  TPageControl* PageControl3;
+  TTabSheet* TabSheet9;
+  TTabSheet* TabSheet8;
+  TTabSheet* tsCiap;
+  TTabSheet* TabSheet6;
+  TTabSheet* TabSheet7;
+  TTabSheet* TS_Importacao;
+  TPageControl* PageControl2;
+  TTabSheet* TS_DeclaracaoImportacao;
+  TTabSheet* TS_Valores;
+  TTabSheet* TS_Geral;
+  TTabSheet* TS_Adicao;
+  // Distribution.
+  TButton* b_Exclui_Objeto;
+  TButton* b_Despesa;
+  // Lots.
+  TButton* b_AdicionaLote;
+  TButton* b_ModificaLote;
+  TButton* b_ExcluiLote;
+  // Assets.
+  TLabel* LabelBem;
+  TDBEdit* DBEdit29;  // CODIGO_BEM
+  TSpeedButton* SpeedButton8;
+  TPopupMenu* PopupMenuLocalizacao;
+  TMenuItem* Adiciona1;
+  TMenuItem* Exclui1;
+  TDBCheckBox* cbGerarCIAP;
   // Import.
   TLabel* LabelUfDesembaraco;
   TDBEdit* DBEdit66;  // UF_DESEMBARACO
@@ -89,58 +259,187 @@ public:
   TDBEdit* DBEdit26;               // BASE_CALCULO_IMPORTACAO
   TDBEdit* DBEdit36;               // DESPESAS_ADUANEIRAS
   TDBEdit* DBEdit64;               // IOF
+  TDBRadioGroup* rgViaTransporteIntermediador;  // TPVIA_TRANSPORTE_INTERMEDIARIO
+  TLabel* lblValorAdicionalRenovacao;
+  TDBEdit* edtValorAdicionalRenovacao;  // IMPORT_VALOR_ADICIONAL_RENOV
   TDBRadioGroup* rgTipoIntermediador;  // IMPORT_TIPO_INTERMEDIADOR
   TLabel* lblIntermediador;
-  TDBEdit* DBEdtIntermediador;     // IMPORT_ID_ENTIDADE_INTER
-  TSpeedButton* b_intermediador;
-  TDBText* DBTxtIntermediador;     // NOME_INTERMEDIADOR
+  TDBEdit* DBIntermediador;  // IMPORT_ID_ENTIDADE_INTER
+  TSpeedButton* b_Intermediador;
+  TDBText* DBTxtIntermediador;  // NOME_INTERMEDIADOR
+  // Withholding processes ("Detalhes" labels).
+  TLabel* lblPrevProcessoPrincipal;
+  TLabel* lblPrevProcessoAdicional;
 
-  // Asset.
-  TLabel* LabelBem;
-  TDBEdit* DBEditCodigoBem;  // CODIGO_BEM
-  TSpeedButton* b_bem;
-
-  TQuery Q_Categoria{"Q_Categoria"};
-  TQuery Q_TotalLote{"Q_TotalLote"};
-  TQuery Q_Bem{"Q_Bem"};
-  TQuery Q_Objeto_Custo_Empenho{"Q_Objeto_Custo_Empenho"};
-  TQuery Q_SeriePlaca{"Q_SeriePlaca"};
-
-  bool ClickAdiciona = false;  // on while the form's own add path runs
+  // Form state.
+  bool Novo = false;  // while "&Novo" saves and inserts
+  bool ClickAdiciona = false;  // on while the lot tab's own add path runs
+  bool executaVerificaSituacao = false;
+  bool vCalculaQtdeEstoque = true;
+  bool validaBaseCiap = false;
+  bool semItensPedidoBO = true;  // show step 3: the note has no bulletin order items
+  int plano_contas_unificado = 0;
   int controle_patrimonial = 0;
   std::string vOperacaoControlePatrimonial;
+  int V_CodigoTipoTributacao = -1;
+  double qtde_objeto = 0;
+  int Q_LoteValidadeTag = 0;  // 1 once a tab change has stored a new item
+  TDataSetNotifyEvent eventoBefore, eventoAfter;
+
+  // Snapshot pairs: old and new half of each value whose change recomputes taxes.
+  struct TPar {
+    const char* Coluna;
+    double TF_Nota_Entrada_Detalhe_Item::*Antigo;
+    double TF_Nota_Entrada_Detalhe_Item::*Novo;
+  };
+  double valor_total_Old = 0, valor_total_New = 0;
+  double valor_frete_Old = 0, valor_frete_New = 0;
+  double quantidade_Old = 0, quantidade_new = 0;
+  double qtd_compra_old = 0, qtd_compra_new = 0;
+  double qtd_estoque_old = 0, qtd_estoque_new = 0;
+  double valor_unitario_Old = 0, valor_unitario_new = 0;
+  double valor_ipi_Old = 0, valor_ipi_New = 0;
+  double desconto_Old = 0, desconto_New = 0;
+  double valorDescontoOld = 0, valorDescontoNew = 0;
+  double qtde_caixas_Old = 0, qtde_caixas_New = 0;
+  double base_Old = 0, base_New = 0;
+  double aliq_Old = 0, aliq_New = 0;
+  double aliq_red_Old = 0, aliq_red_New = 0;
+  std::string sit_trib_Old, sit_trib_New;
+  std::string sit_trib_pis_cofins_old, sit_trib_pis_cofins_new;
+  std::string sitTribIPIOld, sitTribIPINew;
+  double valorBaseCiapOld = 0, valorBaseCiapNew = 0;
   double Custo_medio_unit_old = 0, Custo_medio_unit_new = 0;
-  // The tax fields follow the situations only once the form has shown a row.
-  bool executaVerificaSituacao = false;
+  double aliq_estado_origem_old = 0, aliq_estado_origem_new = 0;
+  double aliq_icms_interno_old = 0, aliq_icms_interno_new = 0;
+  double Cfop_Old = 0, CFOP_new = 0;
+  double codBemOld = 0, codBemNew = 0;
 
   TF_Nota_Entrada_Detalhe_Item(TComponent* AOwner, TF_Nota_Entrada_Detalhe* Detalhe);
+  ~TF_Nota_Entrada_Detalhe_Item() override;
 
+  // Life cycle (_Gravacao, _Exibicao).
   void FormCreate(TObject* Sender) override;
+  void FormDestroy(TObject* Sender);
   void FormShow(TObject* Sender) override;
+  void B_GravaClick(TObject* Sender) override;
+  void B_NovoClick(TObject* Sender) override;
+  void B_SairClick(TObject* Sender) override;
+  void FormClose(TObject* Sender, TCloseAction& Action) override;
+  void PageControl1Change(TObject* Sender);
+  void PageControl4Change(TObject* Sender);
+  void AjustaForm();
+  void WMMove(TObject* Sender);
+  void AtualizaCreditosEstoque(bool creditaIcms, bool substituicao, bool creditaIpi, bool creditaPisCofins);
+  void PosicionaPaineisCodigo();
 
-  void DBEdit18Exit(TObject* Sender);
-  bool validaSomaParcelaCIAPBem();
-  bool GerarBem();
-  void atualizaDadosBemPatrimonio();
+  // Material entry (_Material).
+  void DBEdit1Exit(TObject* Sender);
+  void DBEdit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void b_fornecedorClick(TObject* Sender);
+  void CorGridPesquisa(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column, TGridDrawState State);
+  void Edit1Exit(TObject* Sender);
+  void b_almoxarifadoClick(TObject* Sender);
+  void DBEdit11Exit(TObject* Sender);
+  void DBEdit11KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void cbTipoAplicacaoClick(TObject* Sender);
+  void btnNotaRemessaClick(TObject* Sender);
+  void edtNotaRemessaExit(TObject* Sender);
+  void edtNotaRemessaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void verificaBoletimNotaEntrada();
+  void VerificaAplicacaoDireta();
+  bool ExisteItemCompraAprovado(double material, double notaEntrada);
+  std::string SituacaoMaterial(const std::string& codigoMaterial);
+  bool ValidaNotaAlmoxarifado();
+  bool MaterialFamiliaCombustivel();
+  double ContaProdutosCaixaUnitaria();
+  void BloqueiaColunasLote(bool bloqueia);
+
+  // Quantities, values and stock cost (_Valores).
+  void DBEdit13Enter(TObject* Sender);
+  void DBEdit13Exit(TObject* Sender);
+  void DBLookupComboBox1KeyUp(TObject* Sender, Word& Key, TShiftState Shift);
+  void DBLookupComboBox1CloseUp(TObject* Sender);
+  void DBEdit3Enter(TObject* Sender);
+  void DBEdit3Exit(TObject* Sender);
+  void DBEdit12Enter(TObject* Sender);
+  void DBEdit12Exit(TObject* Sender);
+  void DBEdit17Enter(TObject* Sender);
+  void DBEdit17Exit(TObject* Sender);
+  void DBEdit14Enter(TObject* Sender);
+  void DBEdit14Exit(TObject* Sender);
+  void DBEdit46Enter(TObject* Sender);
+  void DBEdit46Exit(TObject* Sender);
+  void DBEdit15Enter(TObject* Sender);
+  void DBEdit15Exit(TObject* Sender);
+  void DBEdit19Enter(TObject* Sender);
+  void DBEdit19Exit(TObject* Sender);
+  void DBEdit9Exit(TObject* Sender);
+  void cbNaoConsideraDescontoClick(TObject* Sender);
+  void Valor_Total_Item(TObject* Sender);
+  void Valor_Total(TObject* Sender);
+  void Valor_Unitario_Item(TObject* Sender);
   void Valor_Unitario(TObject* Sender);
+  bool configurarCampoDesconto(double sequencial_item_entrada, double desconto_item, const std::string& gravar_valor);
+
+  // CFOP and tax situations (_Impostos); the tax Parts fill the handlers declared empty.
+  void DBEdit18Exit(TObject* Sender);
   void verifica_situacao(const std::string& situacao_icms, const std::string& situacao_ipi,
                          const std::string& situacao_pis_cofins, bool pergunta, bool atualiza_base,
                          bool atualiza_valor_imposto, bool atualiza_base_ipi, bool atualiza_valor_ipi,
                          bool atualiza_base_pis_cofins, bool atualiza_base_iss, bool atualiza_valor_pis,
                          bool atualiza_valor_cofins, bool atualiza_valor_iss);
-  bool configurarCampoDesconto(double sequencial_item_entrada, double desconto_item, const std::string& gravar_valor);
+  void chkLiberadoICMSClick(TObject* Sender);
+  void CKLIBERABASEDIFClick(TObject* Sender);
+  void DBEdit20Exit(TObject* Sender);
+  void DBEdit38Exit(TObject* Sender);
+  void DBEdit51Exit(TObject* Sender);
+  void DBEditRubroExit(TObject* Sender);
+  void dbCheckImprimeObsLivrosClick(TObject* Sender);
+  void HabilitaIcmsDestacado(int CodigoTipoTributacao);
+  void HabilitaObservacaoLivros(bool Habilita);
+  void HabilitaAbaDifal();
+  void AtualizaIcmsDestacado();
+  void TotalizaPrevidencia();
+  void chkPossuiContribuicaoClick(TObject* Sender);
+  void AtualizaDiferencialAliquota();
+  void MarcaDifAutomatico();
+  void CalculaDiferencialAliquota();
+  void TabSheet2Show(TObject* Sender);
+  void Base_Depreciacao_Bem();
+
+  // Assets and CIAP (_Patrimonio).
+  bool validaSomaParcelaCIAPBem();
+  bool GerarBem();
+  void atualizaDadosBemPatrimonio();
   void excluirCiapItem(double sequencialItemEntrada);
 
-private:
-  TF_Nota_Entrada_Detalhe* Detalhe;
-  double Cfop_Old = 0;          // the CFOP the credit base and type were last read for
-  bool validaBaseCiap = false;  // the instalment check runs once the form has shown
+  // The detail form's item query and the note row.
   TQuery& Item();
   TQuery& Nota();
-  void AbreCategoria();
-  // The stock cost of one item row (the form's row or a complemented note's).
-  double CustoItemEstoque(const TDataSet& Linha, double& Divisor);
-};
+  // The detail form's flag: the note's category moves stock.
+  int Estoque() const;
+  // A column of the note's category as read on show; 0 when the category is not found.
+  double Categoria(const char* campo);
 
-// The one instance, while the note detail form lives.
-inline TF_Nota_Entrada_Detalhe_Item* F_Nota_Entrada_Detalhe_Item = nullptr;
+private:
+  class TPublicacao;
+  TF_Nota_Entrada_Detalhe* Detalhe;
+  std::unique_ptr<TPublicacao> publicacao_;
+  bool ehVisivel() const;
+  void CriaDatasets();
+  void CriaLayout();
+  void AbreCategoria();
+  std::string SituacaoNota();
+  void VerificaRetencao();
+  // Resets a release box: unchecks it (its click runs) or runs its click when unchecked.
+  void ReiniciaLiberacao(TDBCheckBox* Liberacao);
+  // The value fields' common enter and exit (the family's table is in _Valores): the enter
+  // keeps the old half of the field's pair; the exit compares the halves, recomputes, resets
+  // the release boxes and recomputes the taxes.
+  void EntraValor(TObject* Sender);
+  void SaiValor(TObject* Sender);
+  // The stock cost of one item row (the form's row or a complemented note's); Divisor gets
+  // the row's stock quantity.
+  double CustoItemEstoque(TDataSet& Linha, double& Divisor);
+};

@@ -148,9 +148,9 @@ void TF_Nota_Entrada_Detalhe::BeforePostItemEntrada() {
   // 4.
   if (formItem->controle_patrimonial == 1) {
     const bool semBem = item.FieldByName("CODIGO_BEM").IsNull();
-    formItem->DBEditCodigoBem->SetEnabled(semBem);
-    formItem->DBEditCodigoBem->SetColor(semBem ? clWindow : clMenu);
-    formItem->b_bem->SetEnabled(semBem);
+    formItem->DBEdit29->SetEnabled(semBem);
+    formItem->DBEdit29->SetColor(semBem ? clWindow : clMenu);
+    formItem->SpeedButton8->SetEnabled(semBem);
   }
   if (!item.FieldByName("ID_CATEGORIA_BEM").IsNull()) {
     const Variant calcula = BuscaCampo("NORVA_FIS.CATEGORIA", "CALCULAR_DEPRECIACAO", "ID_CATEGORIA", "",
@@ -169,10 +169,10 @@ void TF_Nota_Entrada_Detalhe::BeforePostItemEntrada() {
         BuscaCampo("NORVA_FIS.SITUACAO_TRIBUTARIA", "SUBSTITUICAO_TRIBUTARIA", "CODIGO_SITUACAO_TRIBUTARIA", "",
                    item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").Value());
     if (!substituicao.IsNull() && substituicao.AsFloat() == 1) {
-      TTabSheet* aba = formItem->TabSheetIcmsSt;
-      if (ZeroOuVazio(item, "BASE_CALCULO_ICMS_ST")) Recusa("Informe Base Calculo ICMS ST ", {.Tipo = mtError, .Foco = formItem->DBEditBaseST, .Aba = aba});
-      if (ZeroOuVazio(item, "ALIQUOTA_ICMS_ST")) Recusa("Informe Aliquota ICMS ST ", {.Tipo = mtError, .Foco = formItem->DBEditAliquotaST, .Aba = aba});
-      if (ZeroOuVazio(item, "VALOR_ICMS_ST")) Recusa("Informe Valor ICMS ST ", {.Tipo = mtError, .Foco = formItem->DBEditValorST, .Aba = aba});
+      TTabSheet* aba = formItem->TSICMSST;
+      if (ZeroOuVazio(item, "BASE_CALCULO_ICMS_ST")) Recusa("Informe Base Calculo ICMS ST ", {.Tipo = mtError, .Foco = formItem->DbEdtBaseCalculoAproveitamentoICMSST, .Aba = aba});
+      if (ZeroOuVazio(item, "ALIQUOTA_ICMS_ST")) Recusa("Informe Aliquota ICMS ST ", {.Tipo = mtError, .Foco = formItem->DbEdtAliquotaAproveitamentoICMSST, .Aba = aba});
+      if (ZeroOuVazio(item, "VALOR_ICMS_ST")) Recusa("Informe Valor ICMS ST ", {.Tipo = mtError, .Foco = formItem->DbEdtValorAproveitamentoICMSST, .Aba = aba});
       item.FieldByName("FORMATO_ICMS_ST_RETIDO").Clear();
       for (const char* campo : {"BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"})
         item.FieldByName(campo).SetAsFloat(0);
@@ -181,7 +181,7 @@ void TF_Nota_Entrada_Detalhe::BeforePostItemEntrada() {
         item.FieldByName(campo).SetAsFloat(0);
       const double formato = Num(item, "FORMATO_ICMS_ST_RETIDO");
       if (formato == 2 || item.FieldByName("VALOR_ICMS_ST").IsNull()) item.FieldByName("VALOR_ICMS_ST").SetAsFloat(0);
-      TTabSheet* aba = formItem->TabSheetIcmsSt;
+      TTabSheet* aba = formItem->TSICMSST;
       TWinControl* campo = formItem->DBLCBFormatoICMSST;
       if (Num(item, "VALOR_ICMS_ST") > 0 && formato != 1 && formato != 2)
         Recusa("Quando ICMS ST Sem Aproveitamento de Crédito e for informado o valor de ICMS ST, é Obrigatório Informar "
@@ -264,7 +264,7 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
     item->GerarBem();
   // 5.
   if (d.FieldByName("UF_DESEMBARACO").AsString() == "EX")
-    Recusa("UF do desembaraço deve ser diferente de EX!", {.Tipo = mtWarning, .Foco = item->DBEdit66, .Aba = item->TabSheetImportacao});
+    Recusa("UF do desembaraço deve ser diferente de EX!", {.Tipo = mtWarning, .Foco = item->DBEdit66, .Aba = item->TS_Importacao});
   // 6.
   item->Valor_Unitario(this);
   item->verifica_situacao(d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString(),
@@ -368,7 +368,7 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
   {
     const double intermediacao = Num(d, "IMPORT_TIPO_INTERMEDIADOR");
     if ((intermediacao == 2 || intermediacao == 3) && d.FieldByName("IMPORT_ID_ENTIDADE_INTER").IsNull())
-      Recusa("Campo Intermediador não informado.(Aba Importação / Intermediador) \rPor favor, verifique!", {.Tipo = mtWarning, .Foco = item->DBEdtIntermediador});
+      Recusa("Campo Intermediador não informado.(Aba Importação / Intermediador) \rPor favor, verifique!", {.Tipo = mtWarning, .Foco = item->DBIntermediador});
   }
   // 18.
   if (vRealizaApontamentoRetornoNotaRemessa == 1) {

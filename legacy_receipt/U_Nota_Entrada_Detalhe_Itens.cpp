@@ -320,8 +320,8 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaAfterInsert(TDataSet& d) {
   // 13. The intermediary only for imports on account and order or by order.
   const double intermediacao = d.FieldByName("IMPORT_TIPO_INTERMEDIADOR").AsFloat();
   const bool intermediador = intermediacao == 2 || intermediacao == 3;
-  for (TControl* c : std::initializer_list<TControl*>{formItem->lblIntermediador, formItem->DBEdtIntermediador,
-                                                      formItem->b_intermediador, formItem->DBTxtIntermediador})
+  for (TControl* c : std::initializer_list<TControl*>{formItem->lblIntermediador, formItem->DBIntermediador,
+                                                      formItem->b_Intermediador, formItem->DBTxtIntermediador})
     c->SetVisible(intermediador);
 }
 

@@ -47,7 +47,7 @@ TEST_F(AbasTest, TheItemsRemittanceColumnFollowsTheCategorysFlag) {
 TEST_F(AbasTest, ANoteDiscountClosesTheItemsOwnDiscountFields) {
   Abre();
   NaNota(101, [&](TQuery& nota) {
-    TF_Nota_Entrada_Detalhe_Item& item = *F_Nota_Entrada_Detalhe_Item;
+    TF_Nota_Entrada_Detalhe_Item& item = *detalhe->FormItem();
     for (double desconto : {50.0, 0.0, -1.0, 0.01}) {
       SCOPED_TRACE(desconto);
       nota.FieldByName("DESCONTOS").SetAsFloat(desconto);

@@ -1,8 +1,7 @@
 // The older item form as the note detail form drives it: adding and changing items through
 // it, the CFOP exit, the CIAP instalment check, the note discount against the items' own
 // discounts and the unit stock cost.
-#include "legacy_receipt/tests/nota_entrada_detalhe_fixture.h"
-#include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
+#include "legacy_receipt/tests/item_antigo_fixture.h"
 
 #include "platform/base/exceptions.h"
 #include "platform/db/database.h"
@@ -12,40 +11,7 @@
 
 namespace {
 
-class ItemFormTest : public DetalheTest {
-protected:
-  ItemFormTest() {
-    server.exec(
-        "INSERT INTO norva_mat.material (codigo_material, nome, codigo_unidade_medida, utiliza_lote_validade) VALUES"
-        " (901, 'CARNE BOVINA', 'KG', 'N');"
-        "INSERT INTO norva_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa, ativo) VALUES (1, 'CENTRAL', 1, 1);"
-        "INSERT INTO norva_mat.estoque (codigo_material, codigo_almoxarifado, codigo_empresa, ativo) VALUES (901, 1, 1, 1);"
-        "INSERT INTO norva_mat.natureza_operacao (codigo_natureza_operacao, descricao, operacao, tipo_natureza) VALUES"
-        " (1102, 'COMPRA PARA COMERCIALIZAÇÃO', 'E', 'DE'), (1103, 'COMPRA SEM CRÉDITO', 'E', 'DE'),"
-        " (2102, 'COMPRA DE OUTRO ESTADO', 'E', 'FE');"
-        "INSERT INTO norva_fis.base_credito_pis_cofins (codigo_base_credito, descricao) VALUES (1, 'AQUISIÇÃO')"
-        " ON CONFLICT DO NOTHING;"
-        "INSERT INTO norva_fis.tipo_credito_pis_cofins (codigo_tipo_credito, descricao) VALUES (101, 'MERCADO INTERNO')"
-        " ON CONFLICT DO NOTHING;"
-        "INSERT INTO norva_fis.base_credito_cfop (codigo_base_credito, codigo_natureza_operacao) VALUES (1, 1102), (1, 2102);"
-        "INSERT INTO norva_fis.tipo_credito_cfop (codigo_tipo_credito, codigo_natureza_operacao) VALUES (101, 1102), (101, 2102);"
-        "INSERT INTO norva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao)"
-        " VALUES ('000', 'TRIBUTADA', 1) ON CONFLICT (codigo_situacao_tributaria) DO NOTHING;"
-        // A foreign note: the tax-code group of the checks does not apply.
-        "UPDATE norva_fis.pais SET codigo_pais = 1058 WHERE id_pais = 1;"
-        "UPDATE norva_mat.categoria_nota_entrada SET credita_icms = 0, credita_ipi = 0 WHERE sequencial_categoria_entrada = 41");
-  }
-  void Item(int chave, double valor, const std::string& extra = "") {
-    server.exec("INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
-                " codigo_almoxarifado, quantidade, quantidade_und, quantidade_conversao, valor_total, valor_mercadoria,"
-                " codigo_situacao_tributaria, codigo_natureza_operacao, unidade_entrada) VALUES (" +
-                std::to_string(chave) + ", 101, 901, 1, 2, 2, 2, " + std::to_string(valor) + ", " +
-                std::to_string(valor) + ", '000', 1102, 'KG')");
-    if (!extra.empty())
-      server.exec("UPDATE norva_mat.item_entrada SET " + extra + " WHERE sequencial_item_entrada = " + std::to_string(chave));
-  }
-  TF_Nota_Entrada_Detalhe_Item& Form() { return *F_Nota_Entrada_Detalhe_Item; }
-};
+using ItemFormTest = ItemAntigoFixture;
 
 TEST_F(ItemFormTest, AnItemIsAddedThroughTheItemFormWhichTakesTheClerkToTheRefusedField) {
   Abre();
@@ -57,7 +23,7 @@ TEST_F(ItemFormTest, AnItemIsAddedThroughTheItemFormWhichTakesTheClerkToTheRefus
           EXPECT_EQ(i.State(), dsInsert);
           EXPECT_TRUE(Form().b_fornecedor->Enabled());
           EXPECT_TRUE(Form().b_almoxarifado->Enabled());
-          EXPECT_FALSE(Form().DBEdtIntermediador->Visible()) << "imported on own account";
+          EXPECT_FALSE(Form().DBIntermediador->Visible()) << "imported on own account";
           for (const auto& [campo, valor] : {std::pair{"CODIGO_MATERIAL", 901.0}, {"CODIGO_ALMOXARIFADO", 1.0},
                                              {"QUANTIDADE_CONVERSAO", 4.0}, {"QUANTIDADE_UND", 4.0},
                                              {"VALOR_MERCADORIA", 200.0}, {"VALOR_TOTAL", 200.0}})
@@ -71,7 +37,7 @@ TEST_F(ItemFormTest, AnItemIsAddedThroughTheItemFormWhichTakesTheClerkToTheRefus
         })
         .Click("B_Grava")
         .Do([&](TForm&) {
-          EXPECT_EQ(Form().PageControl1->ActivePage(), Form().TabSheetImportacao);
+          EXPECT_EQ(Form().PageControl1->ActivePage(), Form().TS_Importacao);
           EXPECT_EQ(i.State(), dsInsert) << "the item stays in the form";
           i.FieldByName("UF_DESEMBARACO").SetAsString("GO");
         })
@@ -113,7 +79,7 @@ TEST_F(ItemFormTest, ChangingAnItemKeepsItsMaterialAndChecksTheCiapInstalments) 
           EXPECT_EQ(i.State(), dsEdit);
           EXPECT_TRUE(i.FieldByName("CODIGO_MATERIAL").ReadOnly);
           EXPECT_FALSE(Form().b_fornecedor->Enabled());
-          EXPECT_TRUE(Form().b_almoxarifado->Enabled());
+          EXPECT_FALSE(Form().b_almoxarifado->Enabled()) << "a stored item keeps its warehouse";
           EXPECT_EQ(Form().controle_patrimonial, 1);
           EXPECT_EQ(Form().vOperacaoControlePatrimonial, "A");
           for (const Caso& c : casos) {
@@ -165,10 +131,10 @@ TEST_F(ItemFormTest, TheUnitStockCostOfAComplementedItemAddsTheComplementsCost) 
   altera(60);
   EXPECT_EQ(S("SELECT valor_unitario::numeric(15,2) FROM norva_mat.item_entrada WHERE sequencial_item_entrada = 1"),
             "60.00");
-  // Notes that complement each other in a circle end the walk at a note met again.
+  // Notes that complement each other in a circle: each walk stops before a note met again.
   server.exec("UPDATE norva_mat.nota_entrada SET nota_complemento = 5021, serie_complemento = '1'"
               " WHERE sequencial_nota_entrada = 101");
-  altera(120);
+  altera(60);
 }
 
 TEST_F(ItemFormTest, TheCfopExitLoadsTheCreditBaseAndTypeAndRefusesANatureOfTheWrongPlace) {

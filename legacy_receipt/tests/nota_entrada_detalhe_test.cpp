@@ -29,10 +29,12 @@ TEST_F(DetalheTest, TheFrameHasItsToolbarTabsAndTimer) {
   EXPECT_EQ(detalhe->PageControl2->PageCount(), 3);
   EXPECT_EQ(detalhe->TimerSefaz->Interval(), 6000u);
   EXPECT_FALSE(detalhe->TimerSefaz->Enabled());
-  EXPECT_EQ(detalhe->F_Nota_Entrada_Detalhe_Item, F_Nota_Entrada_Detalhe_Item);
-  ASSERT_NE(F_Nota_Entrada_Detalhe_Item, nullptr);
-  EXPECT_EQ(F_Nota_Entrada_Detalhe_Item->Owner(), nullptr);
-  EXPECT_EQ(F_Nota_Entrada_Detalhe_Item->DBEdit1->DataSource(), &detalhe->DS_Item_Entrada);
+  ASSERT_NE(detalhe->FormItem(), nullptr);
+  EXPECT_EQ(detalhe->FormItem()->Owner(), nullptr);
+  EXPECT_EQ(detalhe->FormItem()->DBEdit1->DataSource(), &detalhe->DS_Item_Entrada);
+  // Published through core for the libraries that do not link this one.
+  ASSERT_TRUE(F_Nota_Entrada_Detalhe_Item);
+  EXPECT_EQ(&F_Nota_Entrada_Detalhe_Item->MainTable(), &detalhe->FormItem()->MainTable);
 }
 
 TEST_F(DetalheTest, TheToolbarAndLocksFollowTheSituation) {

@@ -1,0 +1,434 @@
+// The older item form's declared part: its datasets and controls, top to bottom.
+#include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
+
+#include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
+
+#include "platform/ui/declare.h"
+
+void TF_Nota_Entrada_Detalhe_Item::CriaDatasets() {
+  for (TQuery* q : {&Q_Categoria, &Q_Unidade, &F_UNIDADE_COMPRA, &Q_NF_Complementar, &Q_NF_Origem, &Q_NF_Item,
+                    &Q_ValidaNotaAlmoxarifado, &Q_Objeto_Custo_Empenho, &Q_Total_Custo, &Q_Viagem_Despesa,
+                    &Q_VerificaOrdemServicoIndustrial, &Q_LoteValidade, &Q_TotalLote, &Q_Bem, &Q_Bens,
+                    &Q_Localizacao_Bem, &Q_SeriePlaca, &Q_CiapBem, &Q_FormatoICMSSTRetido, &Q_BaseCreditoCFOP, &Q_Adicao})
+    q->DatabaseName = "Data_Base";
+  Q_Categoria.SQL.SetText(
+      "SELECT /*PRG #1757*/ NVL(CONTROLE_PATRIMONIAL, 0) CONTROLE_PATRIMONIAL, OPERACAO_CONTROLE_PATRIMONIAL,\n"
+      "       NVL(SOLICITAR_BOLETIM_OCORRENCIA, 0) SOLICITAR_BOLETIM_OCORRENCIA, NVL(NOTA_COMPLEMENTO, 0) NOTA_COMPLEMENTO,\n"
+      "       NVL(IMPORTACAO, 0) IMPORTACAO, NVL(NOTA_TRANSFERENCIA_ICMS, 0) NOTA_TRANSFERENCIA_ICMS,\n"
+      "       NVL(OBJETO_CUSTO_ITEM_NOTA_ENTRADA, 0) OBJETO_CUSTO_ITEM_NOTA_ENTRADA,\n"
+      "       NVL(UTILIZA_QUANTIDADE_CAIXA, 0) UTILIZA_QUANTIDADE_CAIXA\n"
+      "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA");
+  Q_Unidade.SQL.SetText(
+      "SELECT /*PRG #1757*/ U.CODIGO_UNIDADE_MEDIDA, U.DESCRICAO\n"
+      "  FROM NORVA_MAT.UNIDADE_MEDIDA U JOIN NORVA_MAT.CONVERSAO_UNIDADE C\n"
+      "    ON C.UNIDADE_MEDIDA_CONVERSAO = U.CODIGO_UNIDADE_MEDIDA\n"
+      " WHERE C.CODIGO_MATERIAL = :MATERIAL\n"
+      " ORDER BY U.CODIGO_UNIDADE_MEDIDA");
+  F_UNIDADE_COMPRA.SQL.SetText(
+      "SELECT /*PRG #1757*/ NORVA_MAT.F_UNIDADE_COMPRA(:SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL) RESULT FROM DUAL");
+  // The notes complementing a note, and the note a note complements, of the same partner.
+  Q_NF_Complementar.SQL.SetText(
+      "SELECT /*PRG #1757*/ NE2.SEQUENCIAL_NOTA_ENTRADA, NE2.CODIGO_EMPRESA, NE2.NOTA_ENTRADA, NE2.SERIE,\n"
+      "       NE2.CODIGO_FORNECEDOR, NE2.CODIGO_CLIENTE,\n"
+      "       DECODE(NVL(C2.DEVOLUCAO, 0), 0, NE2.CODIGO_FORNECEDOR, NE2.CODIGO_CLIENTE) COD_CLI_FOR,\n"
+      "       NVL(C2.DEVOLUCAO, 0) DEVOLUCAO\n"
+      "  FROM NORVA_MAT.NOTA_ENTRADA NE\n"
+      "  JOIN NORVA_MAT.NOTA_ENTRADA NE2 ON NE2.NOTA_COMPLEMENTO = NE.NOTA_ENTRADA AND NE2.SERIE_COMPLEMENTO = NE.SERIE\n"
+      "  LEFT JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA C2 ON C2.SEQUENCIAL_CATEGORIA_ENTRADA = NE2.SEQUENCIAL_CATEGORIA_ENTRADA\n"
+      " WHERE NE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND NE.CODIGO_EMPRESA = :EMPRESA\n"
+      "   AND NE2.CODIGO_EMPRESA = NE.CODIGO_EMPRESA\n"
+      "   AND DECODE(:DEVOLUCAO, 0, NE2.CODIGO_FORNECEDOR, NE2.CODIGO_CLIENTE) = :CLI_FOR\n"
+      " ORDER BY NE2.SEQUENCIAL_NOTA_ENTRADA");
+  Q_NF_Origem.SQL.SetText(
+      "SELECT /*PRG #1757*/ NE.SEQUENCIAL_NOTA_ENTRADA, NE.CODIGO_EMPRESA, NE.NOTA_ENTRADA, NE.SERIE,\n"
+      "       DECODE(NVL(C.DEVOLUCAO, 0), 0, NE.CODIGO_FORNECEDOR, NE.CODIGO_CLIENTE) COD_CLI_FOR,\n"
+      "       NVL(C.DEVOLUCAO, 0) DEVOLUCAO\n"
+      "  FROM NORVA_MAT.NOTA_ENTRADA NE2\n"
+      "  JOIN NORVA_MAT.NOTA_ENTRADA NE ON NE.NOTA_ENTRADA = NE2.NOTA_COMPLEMENTO AND NE.SERIE = NE2.SERIE_COMPLEMENTO\n"
+      "  LEFT JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.SEQUENCIAL_CATEGORIA_ENTRADA = NE.SEQUENCIAL_CATEGORIA_ENTRADA\n"
+      " WHERE NE2.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND NE.CODIGO_EMPRESA = :EMPRESA\n"
+      "   AND DECODE(:DEVOLUCAO, 0, NE.CODIGO_FORNECEDOR, NE.CODIGO_CLIENTE) = :CLI_FOR\n"
+      " ORDER BY NE.SEQUENCIAL_NOTA_ENTRADA");
+  Q_NF_Item.SQL.SetText(
+      "SELECT /*PRG #1757*/ I.*, NE.CODIGO_INDICE, NE.DATA_EMISSAO, NE.CODIGO_EMPRESA CODIGO_EMPRESA_NOTA,\n"
+      "       NE.TOTAL_PRODUTOS TOTAL_PRODUTOS_NOTA, NE.DESCONTOS DESCONTOS_NOTA,\n"
+      "       NE.DESPESAS_ACESSORIAS DESPESAS_ACESSORIAS_NOTA, NE.FRETE FRETE_NOTA\n"
+      "  FROM NORVA_MAT.ITEM_ENTRADA I JOIN NORVA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA\n"
+      " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL\n"
+      " ORDER BY I.SEQUENCIAL_ITEM_ENTRADA");
+  // The goods reception of the same note (company, number, series, supplier) against the
+  // warehouses of its stored items.
+  Q_ValidaNotaAlmoxarifado.SQL.SetText(
+      "SELECT /*PRG #1757*/ R.ID_ITEM_RECEPCAO_PRODUTO, R.ALMOXARIFADO_RECEPCAO, A.NOME NOME_ALMOXARIFADO,\n"
+      "       N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.SERIE, N.CODIGO_EMPRESA, N.CODIGO_FORNECEDOR, N.DATA_EMISSAO,\n"
+      "       I.SEQUENCIAL_NOTA_ENTRADA SEQUENCIAL_NOTA_ITEM, I.CODIGO_MATERIAL\n"
+      "  FROM NORVA_MAT.NOTA_ENTRADA N\n"
+      "  JOIN NORVA_MAT.ITEM_ENTRADA I ON I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
+      "  JOIN NORVA_VEN.ITEM_RECEPCAO_PRODUTO R ON R.ALMOXARIFADO_RECEPCAO = I.CODIGO_ALMOXARIFADO\n"
+      "  LEFT JOIN NORVA_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = R.ALMOXARIFADO_RECEPCAO\n"
+      " WHERE N.CODIGO_EMPRESA = :CODIGO_EMPRESA AND N.NOTA_ENTRADA = :NOTA_ENTRADA AND N.SERIE = :SERIE\n"
+      "   AND N.CODIGO_FORNECEDOR = :ENTIDADE\n"
+      " ORDER BY R.ID_ITEM_RECEPCAO_PRODUTO");
+  Q_Objeto_Custo_Empenho.SQL.SetText(
+      "SELECT /*PRG #1757*/ O.* FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O\n"
+      " WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND O.CODIGO_MATERIAL = :MATERIAL\n"
+      "   AND O.CODIGO_ALMOXARIFADO = :ALMOXARIFADO");
+  Q_Total_Custo.SQL.SetText(
+      "SELECT /*PRG #1757*/ NVL(SUM(O.VALOR), 0) TOTAL_DISTRIBUIDO FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O\n"
+      " WHERE O.SEQUENCIAL_NOTA_ENTRADA = :NOTA_ENTRADA AND O.CODIGO_MATERIAL = :MATERIAL");
+  Q_LoteValidade.SQL.SetText(
+      "SELECT /*PRG #1757*/ L.* FROM NORVA_MAT.LOTE_VALIDADE L WHERE L.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA");
+  Q_TotalLote.SQL.SetText(
+      "SELECT /*PRG #1757*/ NVL(SUM(QUANTIDADE), 0) QUANTIDADE FROM NORVA_MAT.LOTE_VALIDADE\n"
+      " WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA");
+  Q_Bem.SQL.SetText("SELECT /*PRG #1757*/ DESCRICAO, ID_BEM FROM NORVA_FIS.BEM WHERE CODIGO_BEM = :CODIGO_BEM");
+  Q_SeriePlaca.SQL.SetText(
+      "SELECT /*PRG #1757*/ * FROM NORVA_MAT.ITEM_ENTRADA_BEM\n"
+      " WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA ORDER BY ID_ITEM_ENTRADA_BEM");
+  Q_FormatoICMSSTRetido.SQL.SetText(
+      "SELECT /*PRG #1757*/ CAST(NULL AS VARCHAR(2)) CODIGO, CAST(' ' AS VARCHAR(200)) DESCRICAO FROM DUAL\n"
+      "UNION ALL\n"
+      "SELECT CODIGO, DESCRICAO FROM NORVA_FIS.VW_FORMATO_ICMS_ST_RETIDO");
+}
+
+void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
+  using F = TF_Nota_Entrada_Detalhe_Item;
+  TDataSource* ds = &Detalhe->DS_Item_Entrada;
+  const auto Campo = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo, TNotifyEvent entra = {},
+                         TNotifyEvent sai = {}) {
+    return Add<TDBEdit>(this, nome, {.Parent = pai, .Bounds = b, .DataSource = ds, .DataField = campo,
+                                     .OnEnter = std::move(entra), .OnExit = std::move(sai)});
+  };
+  const auto Rotulo = [&](TWinControl* pai, const char* nome, TBounds b, const char* titulo) {
+    return Add<TLabel>(this, nome, {.Parent = pai, .Bounds = b, .Caption = titulo});
+  };
+  const auto Texto = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo) {
+    return Add<TDBText>(this, nome, {.Parent = pai, .Bounds = b, .DataSource = ds, .DataField = campo});
+  };
+  const auto Caixa = [&](TWinControl* pai, const char* nome, TBounds b, const char* titulo, const char* campo,
+                         TNotifyEvent clique = {}) {
+    return Add<TDBCheckBox>(this, nome, {.Parent = pai, .Bounds = b, .Caption = titulo, .DataSource = ds,
+                                         .DataField = campo, .ValueChecked = "1", .ValueUnchecked = "0",
+                                         .OnClick = std::move(clique)});
+  };
+  const auto Botao = [&](TWinControl* pai, const char* nome, TBounds b, TNotifyEvent clique = {}) {
+    return Add<TSpeedButton>(this, nome, {.Parent = pai, .Bounds = b, .Caption = "...", .OnClick = std::move(clique)});
+  };
+  const auto Aba = [&](TPageControl* pc, const char* nome, const char* titulo) {
+    TTabSheet* aba = Add<TTabSheet>(this, nome, {.Parent = pc, .Caption = titulo});
+    aba->SetPageControl(pc);
+    return aba;
+  };
+  const TNotifyEvent liberacao = Bind(this, &F::chkLiberadoICMSClick);
+
+  Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 472});
+  // The note's shares carried by the item.
+  Label7 = Rotulo(Panel1, "Label7", {640, 4, 118, 16}, "Despesas Acessórias");
+  DBText18 = Texto(Panel1, "DBText18", {760, 4, 80, 16}, "DESPESAS_ACESSORIAS");
+  Label8 = Rotulo(Panel1, "Label8", {846, 4, 88, 16}, "Desconto Nota");
+  txtDescontoNota = Texto(Panel1, "txtDescontoNota", {936, 4, 70, 16}, "DESCONTO_NOTA");
+
+  // Taxes.
+  GroupBox1 = Add<TGroupBox>(this, "GroupBox1", {.Parent = Panel1, .Bounds = {4, 22, 1000, 200}, .Caption = "Tributação"});
+  Label17 = Rotulo(GroupBox1, "Label17", {8, 18, 70, 16}, "Código NCM");
+  DBTextNCM = Texto(GroupBox1, "DBTextNCM", {80, 18, 100, 16}, "CODIGO_NCM");
+  Label18 = Rotulo(GroupBox1, "Label18", {190, 18, 36, 16}, "CFOP");
+  DBEdit18 = Campo(GroupBox1, "DBEdit18", {228, 14, 60, 21}, "CODIGO_NATUREZA_OPERACAO", {}, Bind(this, &F::DBEdit18Exit));
+  b_cfop = Botao(GroupBox1, "b_cfop", {290, 14, 21, 21});
+  DBText2 = Texto(GroupBox1, "DBText2", {316, 18, 330, 16}, "DESCRICAO_NATUREZA_OPERACAO");
+  cbNaoConsideraDesconto = Caixa(GroupBox1, "cbNaoConsideraDesconto", {660, 16, 300, 17},
+                                 "Não Considerar Desconto nos Impostos", "NAO_CONSIDERA_DESCONTO",
+                                 Bind(this, &F::cbNaoConsideraDescontoClick));
+  PageControl4 = Add<TPageControl>(this, "PageControl4", {.Parent = GroupBox1, .Bounds = {6, 40, 988, 154},
+                                                          .OnChange = Bind(this, &F::PageControl4Change)});
+  TabSheet10 = Aba(PageControl4, "TabSheet10", "ICMS");
+  TSICMSST = Aba(PageControl4, "TSICMSST", "ICMS ST");
+  TabSheet12 = Aba(PageControl4, "TabSheet12", "IPI");
+  TabSheet13 = Aba(PageControl4, "TabSheet13", "PIS/COFINS");
+  TabSheet14 = Aba(PageControl4, "TabSheet14", "ISS");
+  TabIVA = Aba(PageControl4, "TabIVA", "IVA");
+  tbDifal = Aba(PageControl4, "tbDifal", "DIFAL");
+  tbPrevidencia = Aba(PageControl4, "tbPrevidencia", "Previdência");
+
+  TWinControl* P = TabSheet10;
+  Rotulo(P, "Label21", {8, 4, 120, 16}, "Situação Tributária");
+  DBEdit20 = Campo(P, "DBEdit20", {8, 20, 50, 21}, "CODIGO_SITUACAO_TRIBUTARIA", {}, Bind(this, &F::DBEdit20Exit));
+  Label4 = Rotulo(P, "Label4", {124, 4, 60, 16}, "Alíquota");
+  DBEdit4 = Campo(P, "DBEdit4", {124, 20, 60, 21}, "ICMS");
+  Rotulo(P, "Label22", {192, 4, 104, 16}, "Aliquota Redução");
+  DBEdit16 = Campo(P, "DBEdit16", {192, 20, 70, 21}, "REDUCAO_ICMS");
+  Rotulo(P, "Label24", {300, 4, 90, 16}, "Base Cálculo");
+  DBEdit43 = Campo(P, "DBEdit43", {300, 20, 90, 21}, "BASE_CALCULO_ICMS");
+  Rotulo(P, "Label25", {400, 4, 90, 16}, "Valor Imposto");
+  DBEdit44 = Campo(P, "DBEdit44", {400, 20, 90, 21}, "VALOR_ICMS_NFE");
+  Rotulo(P, "Label26", {500, 4, 90, 16}, "ICMS Diferido");
+  edtIcmsDiferido = Campo(P, "edtIcmsDiferido", {500, 20, 70, 21}, "ICMS_DIFERIDO");
+  Rotulo(P, "Label27", {500, 48, 120, 16}, "ICMS Destacado Nota");
+  Edt_ValorIcmsDestacadoNfe = Campo(P, "Edt_ValorIcmsDestacadoNfe", {500, 64, 90, 21}, "VALOR_ICMS_DESTACADO_NFE");
+  chkLiberadaBaseICMS = Caixa(P, "chkLiberadaBaseICMS", {300, 44, 90, 17}, "Libera", "TRIBUTACAO_ALTERADA_MANUAL", liberacao);
+  chkLiberadoICMS = Caixa(P, "chkLiberadoICMS", {400, 44, 90, 17}, "Libera", "LIBERADO_VALOR_ICMS_NFE1", liberacao);
+  ckbBaseICMSPauta = Caixa(P, "ckbBaseICMSPauta", {8, 48, 230, 17}, "Base ICMS Calculada com Pauta", "MODALIDADE_ICMS");
+  ckbBaseICMSPauta->SetEnabled(false);
+  GroupBox5 = Add<TGroupBox>(this, "GroupBox5", {.Parent = P, .Bounds = {610, 0, 366, 110}, .Caption = "Diferencial de Alíquota"});
+  Rotulo(GroupBox5, "Label28", {8, 16, 80, 16}, "Base Cálculo");
+  DBEditBASEDIFERENCIAL = Campo(GroupBox5, "DBEditBASEDIFERENCIAL", {8, 32, 90, 21}, "BASE_DIFERENCIAL_ALIQUOTA");
+  CKLIBERABASEDIF = Add<TDBCheckBox>(this, "CKLIBERABASEDIF", {.Parent = GroupBox5, .Bounds = {100, 34, 20, 17},
+                                                               .Hint = "Alterar o valor da base de cálculo diferencial aliquota",
+                                                               .DataSource = ds, .DataField = "LIBERA_BASE_DIF_ALIQUOTA",
+                                                               .ValueChecked = "1", .ValueUnchecked = "0",
+                                                               .OnClick = Bind(this, &F::CKLIBERABASEDIFClick)});
+  Rotulo(GroupBox5, "Label29", {130, 16, 115, 16}, "Diferencial Aliquota");
+  DBEdit45 = Campo(GroupBox5, "DBEdit45", {130, 32, 70, 21}, "DIFERENCIAL_ALIQUOTA");
+  Rotulo(GroupBox5, "Label30", {250, 16, 110, 16}, "Aliq. ICMS Interno");
+  DBEdit37 = Campo(GroupBox5, "DBEdit37", {250, 32, 70, 21}, "ALIQUOTA_ICMS_INTERNO");
+  Rotulo(GroupBox5, "Label31", {8, 60, 90, 16}, "Alíquota Origem");
+  Edt_AliquotaEstadoOrigem = Campo(GroupBox5, "Edt_AliquotaEstadoOrigem", {8, 76, 70, 21}, "ALIQUOTA_ESTADO_ORIGEM");
+  Rotulo(GroupBox5, "Label32", {130, 60, 115, 16}, "Valor Dif. Alíquota");
+  Edt_ValorDiferencialAliquota =
+      Campo(GroupBox5, "Edt_ValorDiferencialAliquota", {130, 76, 90, 21}, "VALOR_DIFERENCIAL_ALIQUOTA");
+
+  P = TSICMSST;
+  GBSemAproveitamentoCreditoICMSST = Add<TGroupBox>(
+      this, "GBSemAproveitamentoCreditoICMSST", {.Parent = P, .Bounds = {4, 0, 480, 100}, .Caption = "Sem Aproveitamento de Crédito"});
+  TWinControl* G = GBSemAproveitamentoCreditoICMSST;
+  Rotulo(G, "Label33", {8, 16, 60, 16}, "Formato");
+  DBLCBFormatoICMSST = Add<TDBLookupComboBox>(this, "DBLCBFormatoICMSST", {.Parent = G, .Bounds = {8, 32, 200, 21},
+                                                                           .DataSource = ds, .DataField = "FORMATO_ICMS_ST_RETIDO"});
+  DBLCBFormatoICMSST->SetListSource(&DS_FormatoICMSSTRetido);
+  DBLCBFormatoICMSST->SetKeyField("CODIGO");
+  DBLCBFormatoICMSST->SetListField("DESCRICAO");
+  Rotulo(G, "Label34", {216, 16, 80, 16}, "Base Cálculo");
+  DbEdtBaseCalculoSAproveitamentoICMSST = Campo(G, "DbEdtBaseCalculoSAproveitamentoICMSST", {216, 32, 80, 21}, "BASE_CALCULO_ICMS_ST_RETIDO");
+  Rotulo(G, "Label35", {300, 16, 60, 16}, "Alíquota");
+  DbEdtAliquotaSAproveitamentoICMSST = Campo(G, "DbEdtAliquotaSAproveitamentoICMSST", {300, 32, 55, 21}, "ALIQUOTA_ICMS_ST_RETIDO");
+  Rotulo(G, "Label36", {360, 16, 110, 16}, "Alíquota Redução");
+  DbEdtAliquotaRedSAproveitamentoICMSST =
+      Campo(G, "DbEdtAliquotaRedSAproveitamentoICMSST", {360, 32, 55, 21}, "ALIQUOTA_RED_ICMS_ST_RETIDO");
+  Rotulo(G, "Label37", {8, 56, 60, 16}, "Valor");
+  DbEdtValorSAproveitamentoICMSST = Campo(G, "DbEdtValorSAproveitamentoICMSST", {8, 72, 80, 21}, "VALOR_ICMS_ST_RETIDO");
+  GBAproveitamentoCreditoICMSST = Add<TGroupBox>(
+      this, "GBAproveitamentoCreditoICMSST", {.Parent = P, .Bounds = {490, 0, 480, 100}, .Caption = "Aproveitamento de Crédito"});
+  G = GBAproveitamentoCreditoICMSST;
+  Rotulo(G, "Label38", {8, 16, 80, 16}, "Base Cálculo");
+  DbEdtBaseCalculoAproveitamentoICMSST = Campo(G, "DbEdtBaseCalculoAproveitamentoICMSST", {8, 32, 80, 21}, "BASE_CALCULO_ICMS_ST");
+  Rotulo(G, "Label39", {96, 16, 60, 16}, "Alíquota");
+  DbEdtAliquotaAproveitamentoICMSST = Campo(G, "DbEdtAliquotaAproveitamentoICMSST", {96, 32, 55, 21}, "ALIQUOTA_ICMS_ST");
+  Rotulo(G, "Label40", {160, 16, 110, 16}, "Alíquota Redução");
+  DbEdtAliquotaRedAproveitamentoICMSST = Campo(G, "DbEdtAliquotaRedAproveitamentoICMSST", {160, 32, 55, 21}, "ALIQUOTA_REDUCAO_ICMS_ST");
+  Rotulo(G, "Label41", {280, 16, 60, 16}, "Valor");
+  DbEdtValorAproveitamentoICMSST = Campo(G, "DbEdtValorAproveitamentoICMSST", {280, 32, 80, 21}, "VALOR_ICMS_ST");
+  ckbBaseICMSSTPauta = Caixa(P, "ckbBaseICMSSTPauta", {8, 104, 250, 17}, "Base ICMS ST Calculada com Pauta", "MODALIDADE_ICMS_ST");
+  ckbBaseICMSSTPauta->SetEnabled(false);
+
+  P = TabSheet12;
+  Rotulo(P, "Label42", {8, 4, 120, 16}, "Situação Tributária");
+  DBEdit38 = Campo(P, "DBEdit38", {8, 20, 50, 21}, "SITUACAO_TRIBUTARIA_IPI", {}, Bind(this, &F::DBEdit38Exit));
+  Label5 = Rotulo(P, "Label5", {140, 4, 60, 16}, "Alíquota");
+  DBEdit5 = Campo(P, "DBEdit5", {140, 20, 60, 21}, "IPI");
+  Rotulo(P, "Label43", {210, 4, 90, 16}, "Valor Imposto");
+  DBEdit48 = Campo(P, "DBEdit48", {210, 20, 90, 21}, "VALOR_IPI_NFE");
+  chkLiberadoIPI = Caixa(P, "chkLiberadoIPI", {210, 44, 90, 17}, "Libera", "LIBERADO_VALOR_IPI_NFE1", liberacao);
+
+  P = TabSheet13;
+  Rotulo(P, "Label44", {8, 4, 120, 16}, "Situação Tributária");
+  DBEdit51 = Campo(P, "DBEdit51", {8, 20, 50, 21}, "SITUACAO_TRIBUTARIA_PIS", {}, Bind(this, &F::DBEdit51Exit));
+  Label53 = Rotulo(P, "Label53", {140, 4, 60, 16}, "% PIS");
+  DBEdit53 = Campo(P, "DBEdit53", {140, 20, 60, 21}, "ALIQUOTA_PERCENTUAL_PIS");
+  Rotulo(P, "Label45", {210, 4, 80, 16}, "Valor PIS");
+  DBEdit56 = Campo(P, "DBEdit56", {210, 20, 80, 21}, "VALOR_PIS_NFE");
+  Rotulo(P, "Label47", {300, 4, 70, 16}, "% COFINS");
+  DBEdit54 = Campo(P, "DBEdit54", {300, 20, 60, 21}, "ALIQUOTA_PERCENTUAL_COFINS");
+  Rotulo(P, "Label48", {370, 4, 90, 16}, "Valor COFINS");
+  DBEdit57 = Campo(P, "DBEdit57", {370, 20, 80, 21}, "VALOR_COFINS_NFE");
+  chkLiberadoPIS = Caixa(P, "chkLiberadoPIS", {210, 44, 80, 17}, "Libera", "LIBERADO_VALOR_PIS_NFE1", liberacao);
+  chkLiberadoCOFINS = Caixa(P, "chkLiberadoCOFINS", {370, 44, 80, 17}, "Libera", "LIBERADO_VALOR_COFINS_NFE1", liberacao);
+  DBText14 = Texto(P, "DBText14", {8, 70, 400, 16}, "DESCRICAO_BASE_CREDITO");
+  DBText15 = Texto(P, "DBText15", {8, 90, 400, 16}, "DESCRICAO_TIPO_CREDITO");
+
+  P = TabSheet14;
+  Rotulo(P, "Label49", {8, 4, 80, 16}, "Base Cálculo");
+  DBEdit58 = Campo(P, "DBEdit58", {8, 20, 90, 21}, "BASE_CALCULO_ISS");
+  Rotulo(P, "Label50", {110, 4, 60, 16}, "Alíquota");
+  DBEdit59 = Campo(P, "DBEdit59", {110, 20, 60, 21}, "ALIQUOTA_ISS");
+  chkLiberadoISS = Caixa(P, "chkLiberadoISS", {180, 22, 80, 17}, "Libera", "LIBERADO_VALOR_ISS1", liberacao);
+
+  P = TabIVA;
+  Rotulo(P, "Label51", {8, 4, 60, 16}, "Rubro");
+  DBEditRubro = Campo(P, "DBEditRubro", {8, 20, 60, 21}, "CODIGO_SITUACAO_TRIBUTARIA", {}, Bind(this, &F::DBEditRubroExit));
+
+  P = tbPrevidencia;
+  chkPossuiContribuicao = Caixa(P, "chkPossuiContribuicao", {8, 8, 320, 17}, "Possui Retenção da Contribuição Previdenciária",
+                                "PREV_POSSUI_CONTRIBUICAO", Bind(this, &F::chkPossuiContribuicaoClick));
+  lblPrevProcessoPrincipal = Rotulo(P, "lblPrevProcessoPrincipal", {8, 34, 60, 16}, "Detalhes");
+  lblPrevProcessoAdicional = Rotulo(P, "lblPrevProcessoAdicional", {80, 34, 60, 16}, "Detalhes");
+
+  // The code row: material, storage-shipment note, supplier's code, direct application.
+  pnlCodigo = Add<TPanel>(this, "pnlCodigo", {.Parent = Panel1, .Bounds = {4, 224, 1000, 96}});
+  pnlCodigoProduto = Add<TPanel>(this, "pnlCodigoProduto", {.Parent = pnlCodigo, .Bounds = {0, 0, 440, 46}});
+  Label1 = Rotulo(pnlCodigoProduto, "Label1", {8, 2, 100, 16}, "Código Produto");
+  DBEdit1 = Add<TDBEdit>(this, "DBEdit1", {.Parent = pnlCodigoProduto, .Bounds = {8, 18, 80, 21}, .DataSource = ds,
+                                           .DataField = "CODIGO_MATERIAL", .OnExit = Bind(this, &F::DBEdit1Exit),
+                                           .OnKeyDown = Bind(this, &F::DBEdit1KeyDown)});
+  b_fornecedor = Botao(pnlCodigoProduto, "b_fornecedor", {90, 18, 21, 21}, Bind(this, &F::b_fornecedorClick));
+  DBText1 = Texto(pnlCodigoProduto, "DBText1", {116, 21, 320, 16}, "NOME_MATERIAL");
+  pnlNotaSaida = Add<TPanel>(this, "pnlNotaSaida", {.Parent = pnlCodigo, .Bounds = {440, 0, 140, 46}, .Visible = false});
+  LabelNotaRemessa = Rotulo(pnlNotaSaida, "LabelNotaRemessa", {8, 2, 100, 16}, "Nota Remessa");
+  edtNotaRemessa = Add<TDBEdit>(this, "edtNotaRemessa", {.Parent = pnlNotaSaida, .Bounds = {8, 18, 100, 21}, .DataSource = ds,
+                                                         .DataField = "NOTA_REMESSA", .OnExit = Bind(this, &F::edtNotaRemessaExit),
+                                                         .OnKeyDown = Bind(this, &F::edtNotaRemessaKeyDown)});
+  btnNotaRemessa = Botao(pnlNotaSaida, "btnNotaRemessa", {110, 18, 21, 21}, Bind(this, &F::btnNotaRemessaClick));
+  pnlFabricante = Add<TPanel>(this, "pnlFabricante", {.Parent = pnlCodigo, .Bounds = {440, 0, 160, 46}});
+  Label2 = Rotulo(pnlFabricante, "Label2", {8, 2, 120, 16}, "Código Fabricante");
+  Edit1 = Add<TEdit>(this, "Edit1", {.Parent = pnlFabricante, .Bounds = {8, 18, 140, 21}, .OnExit = Bind(this, &F::Edit1Exit)});
+  pnlAplicacaoDireta = Add<TPanel>(this, "pnlAplicacaoDireta", {.Parent = pnlCodigo, .Bounds = {600, 0, 140, 46}});
+  cbTipoAplicacao = Caixa(pnlAplicacaoDireta, "cbTipoAplicacao", {8, 20, 125, 17}, "Aplicação Direta", "APLICACAO_DIRETA",
+                          Bind(this, &F::cbTipoAplicacaoClick));
+  Label6 = Rotulo(pnlCodigo, "Label6", {8, 48, 60, 16}, "Detalhes");
+  DBMemo1 = Add<TDBMemo>(this, "DBMemo1", {.Parent = pnlCodigo, .Bounds = {70, 48, 920, 42}, .Enabled = false,
+                                           .Color = clMenu, .MaxLength = 255, .DataSource = ds, .DataField = "DETALHES"});
+
+  // Warehouse, quantities and values.
+  pnlValores = Add<TPanel>(this, "pnlValores", {.Parent = Panel1, .Bounds = {4, 322, 578, 146}});
+  P = pnlValores;
+  Label11 = Rotulo(P, "Label11", {8, 2, 90, 16}, "Almoxarifado");
+  DBEdit11 = Add<TDBEdit>(this, "DBEdit11", {.Parent = P, .Bounds = {8, 18, 60, 21}, .DataSource = ds,
+                                             .DataField = "CODIGO_ALMOXARIFADO", .OnExit = Bind(this, &F::DBEdit11Exit),
+                                             .OnKeyDown = Bind(this, &F::DBEdit11KeyDown)});
+  b_almoxarifado = Botao(P, "b_almoxarifado", {70, 18, 21, 21}, Bind(this, &F::b_almoxarifadoClick));
+  DBText3 = Texto(P, "DBText3", {96, 21, 260, 16}, "NOME_ALMOXARIFADO");
+  Label23 = Rotulo(P, "Label23", {370, 2, 160, 16}, "Quantidade Caixas / Peças");
+  DBEdit19 = Campo(P, "DBEdit19", {370, 18, 90, 21}, "QUANTIDADE_CAIXA", Bind(this, &F::DBEdit19Enter), Bind(this, &F::DBEdit19Exit));
+  Label13 = Rotulo(P, "Label13", {8, 46, 120, 16}, "Quantidade Compra");
+  DBEdit13 = Campo(P, "DBEdit13", {8, 62, 90, 21}, "QUANTIDADE_CONVERSAO", Bind(this, &F::DBEdit13Enter), Bind(this, &F::DBEdit13Exit));
+  DBLookupComboBox1 = Add<TDBLookupComboBox>(this, "DBLookupComboBox1", {.Parent = P, .Bounds = {100, 62, 70, 21}, .DataSource = ds,
+                                                                         .DataField = "CODIGO_UNIDADE_MEDIDA",
+                                                                         .OnExit = Bind(this, &F::DBEdit13Exit)});
+  DBLookupComboBox1->SetListSource(&DS_Unidade);
+  DBLookupComboBox1->SetKeyField("CODIGO_UNIDADE_MEDIDA");
+  DBLookupComboBox1->SetListField("DESCRICAO");
+  DBLookupComboBox1->OnCloseUp = Bind(this, &F::DBLookupComboBox1CloseUp);
+  DBLookupComboBox1->OnKeyUp = Bind(this, &F::DBLookupComboBox1KeyUp);
+  Label14 = Rotulo(P, "Label14", {180, 46, 120, 16}, "Quantidade Estoque");
+  DBTxtQdtEstoque = Campo(P, "DBTxtQdtEstoque", {180, 64, 90, 17}, "QUANTIDADE_UND");
+  DBTxtDescUnidadeEntrada = Texto(P, "DBTxtDescUnidadeEntrada", {274, 64, 100, 17}, "DESC_UNIDADE_ENTRADA");
+  Label3 = Rotulo(P, "Label3", {8, 90, 100, 16}, "Valor Unitário");
+  DBEdit3 = Campo(P, "DBEdit3", {8, 106, 100, 21}, "VALOR_UNITARIO_ITEM", Bind(this, &F::DBEdit3Enter), Bind(this, &F::DBEdit3Exit));
+  Label12 = Rotulo(P, "Label12", {116, 90, 60, 16}, "Desconto");
+  DBEdit12 = Campo(P, "DBEdit12", {116, 106, 50, 21}, "PERCENTUAL_DESCONTO_ITEM", Bind(this, &F::DBEdit12Enter),
+                   Bind(this, &F::DBEdit12Exit));
+  Label19 = Rotulo(P, "Label19", {168, 109, 12, 16}, "%");
+  DBEdit17 = Campo(P, "DBEdit17", {182, 106, 80, 21}, "VALOR_DESCONTO_ITEM", Bind(this, &F::DBEdit17Enter), Bind(this, &F::DBEdit17Exit));
+  Label15 = Rotulo(P, "Label15", {272, 90, 100, 16}, "Valor Total");
+  DBEdit14 = Campo(P, "DBEdit14", {272, 106, 110, 21}, "VALOR_MERCADORIA", Bind(this, &F::DBEdit14Enter), Bind(this, &F::DBEdit14Exit));
+  Label16 = Rotulo(P, "Label16", {392, 90, 90, 16}, "Valor IPI");
+  DBEdit15 = Campo(P, "DBEdit15", {392, 106, 90, 21}, "VALOR_IPI", Bind(this, &F::DBEdit15Enter), Bind(this, &F::DBEdit15Exit));
+  Label46 = Rotulo(P, "Label46", {490, 90, 80, 16}, "Frete");
+  DBEdit46 = Campo(P, "DBEdit46", {490, 106, 80, 21}, "VALOR_FRETE", Bind(this, &F::DBEdit46Enter), Bind(this, &F::DBEdit46Exit));
+
+  // "Estoque": the credits that leave the stock cost, and the unit stock cost.
+  GroupBox2 = Add<TGroupBox>(this, "GroupBox2", {.Parent = Panel1, .Bounds = {586, 322, 418, 113}, .Caption = "Estoque"});
+  P = GroupBox2;
+  cbIcms = Caixa(P, "cbIcms", {8, 16, 80, 17}, "ICMS (-)", "CREDITA_ICMS");
+  cbIpi = Caixa(P, "cbIpi", {96, 16, 70, 17}, "IPI (-)", "CREDITA_IPI");
+  cbPis = Caixa(P, "cbPis", {176, 16, 70, 17}, "PIS (-)", "CREDITA_PIS");
+  cbCofins = Caixa(P, "cbCofins", {256, 16, 90, 17}, "COFINS (-)", "CREDITA_COFINS");
+  CBICMSST = Caixa(P, "CBICMSST", {8, 36, 100, 17}, "ICMS ST (+)", "CREDITA_ICMS_ST");
+  cbxDifAliquota = Caixa(P, "cbxDifAliquota", {120, 36, 80, 17}, "DIF (+)", "CREDITA_DIFERENCIAL_ALIQUOTA");
+  Label9 = Rotulo(P, "Label9", {8, 60, 95, 16}, "Outras Despesas");
+  DBEdit9 = Campo(P, "DBEdit9", {104, 56, 70, 21}, "VALOR_ACRESCIMO", {}, Bind(this, &F::DBEdit9Exit));
+  Label20 = Rotulo(P, "Label20", {178, 60, 236, 16}, "(Para uso exclusivo do módulo de custos)");
+  Label10 = Rotulo(P, "Label10", {8, 84, 130, 16}, "Custo Médio Unitário");
+  DBEdit10 = Add<TDBEdit>(this, "DBEdit10", {.Parent = P, .Bounds = {140, 80, 120, 21}, .Enabled = false, .Color = clMenu,
+                                             .ReadOnly = true, .DataSource = ds, .DataField = "VALOR_UNITARIO"});
+
+  // Lower tabs.
+  PageControl1 = Add<TPageControl>(this, "PageControl1", {.Align = alClient, .OnChange = Bind(this, &F::PageControl1Change)});
+  TabSheet2 = Aba(PageControl1, "TabSheet2", "Distribuição Financeira");
+  TabLoteValidade = Aba(PageControl1, "TabLoteValidade", "Lote Validade");
+  TabSheet1 = Aba(PageControl1, "TabSheet1", "Patrimônio");
+  TS_Importacao = Aba(PageControl1, "TS_Importacao", "Importação");
+  b_Exclui_Objeto = Add<TButton>(this, "b_Exclui_Objeto", {.Parent = TabSheet2, .Bounds = {8, 8, 75, 25}, .Caption = "Exclui"});
+  b_Despesa = Add<TButton>(this, "b_Despesa", {.Parent = TabSheet2, .Bounds = {88, 8, 75, 25}, .Caption = "Despesa"});
+  b_AdicionaLote = Add<TButton>(this, "b_AdicionaLote", {.Parent = TabLoteValidade, .Bounds = {8, 8, 75, 25}, .Caption = "Adiciona"});
+  b_ModificaLote = Add<TButton>(this, "b_ModificaLote", {.Parent = TabLoteValidade, .Bounds = {88, 8, 75, 25}, .Caption = "Modifica"});
+  b_ExcluiLote = Add<TButton>(this, "b_ExcluiLote", {.Parent = TabLoteValidade, .Bounds = {168, 8, 75, 25}, .Caption = "Exclui"});
+
+  pcPatrimonio = Add<TPageControl>(this, "pcPatrimonio", {.Parent = TabSheet1, .Align = alClient});
+  tsSeriePlaca = Aba(pcPatrimonio, "tsSeriePlaca", "Série e Placa (Registro)");
+  TabSheet4 = Aba(pcPatrimonio, "TabSheet4", "Depreciação");
+  TabSheet5 = Aba(pcPatrimonio, "TabSheet5", "Localização");
+  PageControl3 = Add<TPageControl>(this, "PageControl3", {.Parent = TabSheet5, .Align = alClient});
+  TabSheet9 = Aba(PageControl3, "TabSheet9", "Objeto Custo");
+  TabSheet8 = Aba(PageControl3, "TabSheet8", "Geral");
+  tsCiap = Aba(pcPatrimonio, "tsCiap", "CIAP");
+  TabSheet6 = Aba(pcPatrimonio, "TabSheet6", "Complemento");
+  TabSheet7 = Aba(pcPatrimonio, "TabSheet7", "Agregado");
+  LabelBem = Rotulo(TabSheet8, "LabelBem", {8, 4, 90, 16}, "Bem");
+  DBEdit29 = Campo(TabSheet8, "DBEdit29", {8, 20, 80, 21}, "CODIGO_BEM");
+  SpeedButton8 = Botao(TabSheet8, "SpeedButton8", {90, 20, 21, 21});
+  PopupMenuLocalizacao = Add<TPopupMenu>(this, "PopupMenuLocalizacao");
+  AddMenuItems(this, PopupMenuLocalizacao->Items(), {{&Adiciona1, "Adiciona1", "Adiciona"}, {&Exclui1, "Exclui1", "Exclui"}});
+  cbGerarCIAP = Caixa(tsCiap, "cbGerarCIAP", {8, 8, 120, 17}, "Gerar CIAP", "GERAR_CIAP_BEM");
+
+  PageControl2 = Add<TPageControl>(this, "PageControl2", {.Parent = TS_Importacao, .Align = alClient});
+  TS_DeclaracaoImportacao = Aba(PageControl2, "TS_DeclaracaoImportacao", "Declaração de Importação");
+  TS_Valores = Aba(PageControl2, "TS_Valores", "Valores");
+  TS_Geral = Aba(PageControl2, "TS_Geral", "Intermediador");
+  TS_Adicao = Aba(PageControl2, "TS_Adicao", "Adição");
+  P = TS_DeclaracaoImportacao;
+  cxDBRadioGroup2 = Add<TDBRadioGroup>(this, "cxDBRadioGroup2", {.Parent = P, .Bounds = {8, 4, 300, 60}, .DataSource = ds,
+                                                                 .DataField = "TIPO_DI",
+                                                                 .Items = {"Declaração de Importação", "Declaração Simplificada de Importação"}});
+  {
+    TStringList valores;
+    valores.Add("0");
+    valores.Add("1");
+    cxDBRadioGroup2->SetValues(std::move(valores));
+  }
+  Rotulo(P, "Label52", {320, 4, 80, 16}, "Número DI");
+  DBEdit62 = Campo(P, "DBEdit62", {320, 20, 120, 21}, "NUMERO_DI");
+  Rotulo(P, "Label54", {450, 4, 90, 16}, "Data Registro");
+  cxDBDateEdit1 = Add<TDBDateEdit>(this, "cxDBDateEdit1", {.Parent = P, .Bounds = {450, 20, 100, 21}, .DataSource = ds,
+                                                           .DataField = "DATA_REGISTRO_DI"});
+  Rotulo(P, "Label55", {560, 4, 80, 16}, "Exportador");
+  DBEdtExportador = Campo(P, "DBEdtExportador", {560, 20, 80, 21}, "CODIGO_FORNECEDOR_EXPORTADOR");
+  LabelUfDesembaraco = Rotulo(P, "LabelUfDesembaraco", {320, 48, 110, 16}, "UF Desembaraço");
+  DBEdit66 = Campo(P, "DBEdit66", {320, 64, 40, 21}, "UF_DESEMBARACO");
+  Rotulo(P, "Label56", {450, 48, 120, 16}, "Local Desembaraço");
+  DBEdit67 = Campo(P, "DBEdit67", {450, 64, 190, 21}, "LOCAL_DESEMBARACO");
+  Rotulo(P, "Label57", {650, 48, 110, 16}, "Data Desembaraço");
+  cxDBDateEdit2 = Add<TDBDateEdit>(this, "cxDBDateEdit2", {.Parent = P, .Bounds = {650, 64, 100, 21}, .DataSource = ds,
+                                                           .DataField = "DATA_DESEMBARACO"});
+  P = TS_Valores;
+  Rotulo(P, "Label58", {8, 4, 150, 16}, "Base Cálculo Importação");
+  DBEdit26 = Campo(P, "DBEdit26", {8, 20, 100, 21}, "BASE_CALCULO_IMPORTACAO");
+  Rotulo(P, "Label59", {170, 4, 130, 16}, "Despesas Aduaneiras");
+  DBEdit36 = Campo(P, "DBEdit36", {170, 20, 100, 21}, "DESPESAS_ADUANEIRAS");
+  Rotulo(P, "Label60", {330, 4, 40, 16}, "IOF");
+  DBEdit64 = Campo(P, "DBEdit64", {330, 20, 100, 21}, "IOF");
+  P = TS_Geral;
+  rgViaTransporteIntermediador = Add<TDBRadioGroup>(this, "rgViaTransporteIntermediador",
+                                                    {.Parent = P, .Bounds = {8, 4, 200, 80}, .Caption = "Via Transporte Intermediador",
+                                                     .DataSource = ds, .DataField = "TPVIA_TRANSPORTE_INTERMEDIARIO",
+                                                     .Items = {"Marítima", "Fluvial", "Lacustre", "Aérea", "Postal",
+                                                               "Ferroviária", "Rodoviária"}});
+  lblValorAdicionalRenovacao =
+      Rotulo(P, "lblValorAdicionalRenovacao", {216, 4, 220, 16}, "Valor Adicional Renovação M. Mercante");
+  edtValorAdicionalRenovacao = Campo(P, "edtValorAdicionalRenovacao", {216, 20, 100, 21}, "IMPORT_VALOR_ADICIONAL_RENOV");
+  rgTipoIntermediador = Add<TDBRadioGroup>(this, "rgTipoIntermediador",
+                                           {.Parent = P, .Bounds = {450, 4, 250, 80}, .Caption = "Tipo Intermediador",
+                                            .DataSource = ds, .DataField = "IMPORT_TIPO_INTERMEDIADOR",
+                                            .Items = {"Importação por conta própria", "Importação por conta e ordem",
+                                                      "Importação por encomenda"}});
+  {
+    TStringList valores;
+    valores.Add("1");
+    valores.Add("2");
+    valores.Add("3");
+    rgTipoIntermediador->SetValues(std::move(valores));
+  }
+  lblIntermediador = Rotulo(P, "lblIntermediador", {710, 4, 90, 16}, "Intermediador");
+  DBIntermediador = Campo(P, "DBIntermediador", {710, 20, 80, 21}, "IMPORT_ID_ENTIDADE_INTER");
+  b_Intermediador = Botao(P, "b_Intermediador", {792, 20, 21, 21});
+  DBTxtIntermediador = Texto(P, "DBTxtIntermediador", {710, 46, 250, 16}, "NOME_INTERMEDIADOR");
+}

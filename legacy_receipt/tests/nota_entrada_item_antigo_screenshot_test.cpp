@@ -1,0 +1,58 @@
+// The older item form drawn off screen at 1366x768 over the demo rows: the salt bought in
+// 25 kg bags, whose price complement makes its unit stock cost 12,00, as the clerk sees it
+// after "Modifica". The picture is kept in RECV_SCREENSHOT_DIR when that is set.
+#include "ui_qt/tests/screenshot_fixture.h"
+
+#include "legacy_receipt/U_Nota_Entrada.h"
+#include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
+#include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+TEST_F(QtScreenshotTest, ItemNotaEntradaAntigaShowsTheDemoSaltWithItsUnitCost) {
+  CarregaDemo();
+  server.exec("UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 0");
+  ComponentPtr<TF_Nota_Entrada> lista = MakeComponent<TF_Nota_Entrada>(nullptr);
+  lista->Show();
+  ASSERT_TRUE(lista->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(85101.0)));
+  TF_Nota_Entrada_Detalhe* detalhe = lista->F_Nota_Entrada_Detalhe;
+  WhenShown("F_Nota_Entrada_Detalhe", [&](QWidget&) {
+    struct FechaAoFim {
+      TF_Nota_Entrada_Detalhe& f;
+      ~FechaAoFim() {
+        if (f.MainTable->State() != dsBrowse) f.MainTable->Cancel();
+        f.MainTable->CancelUpdates();
+        if (f.Visible()) f.SetModalResult(mrCancel);
+      }
+    } fecha{*detalhe};
+    ASSERT_TRUE(detalhe->Q_Item_Entrada.Locate("SEQUENCIAL_ITEM_ENTRADA", Variant(85101.0)));
+    WhenShown("F_Nota_Entrada_Detalhe_Item", [&](QWidget& janela) {
+      TF_Nota_Entrada_Detalhe_Item& item = *detalhe->FormItem();
+      struct SaiAoFim {
+        TF_Nota_Entrada_Detalhe_Item& f;
+        ~SaiAoFim() {
+          if (f.MainTable->State() != dsBrowse) f.MainTable->Cancel();
+          if (f.Visible()) f.SetModalResult(mrCancel);
+        }
+      } sai{item};
+      item.Valor_Unitario(nullptr);  // as the clerk's first value exit does
+      QApplication::processEvents();
+      EXPECT_EQ(Widget<QLineEdit>(janela, "DBEdit1")->text(), "1402");
+      EXPECT_EQ(Widget<QLabel>(janela, "DBText1")->text(), "SAL GROSSO PARA SALGA");
+      EXPECT_EQ(Widget<QLineEdit>(janela, "DBEdit13")->text(), "4,0000");
+      EXPECT_EQ(Widget<QLineEdit>(janela, "DBEdit14")->text(), "1.000,00");
+      EXPECT_EQ(Widget<QLineEdit>(janela, "DBEdit10")->text(), "12,0000000") << "bags and complement over 100 kg";
+      EXPECT_LE(janela.width(), 1366);
+      EXPECT_LE(janela.height(), 768);
+      Shoot(janela, "F_Nota_Entrada_Detalhe_Item");
+    });
+    detalhe->b_modifica_itemClick(detalhe->b_modifica_item);
+  });
+  lista->B_AlteraClick(nullptr);
+  lista.reset();
+}
+
+}  // namespace

@@ -232,6 +232,9 @@ public:
   virtual void ExecutaWS(const std::string& sEspecie);
   // The checks of the document before it is bound (both forms' ExecutaWS).
   void VerificaDocumento(const std::string& sEspecie);
+  // The issuer's CNPJ of a bound document's main element (infNFe or infCte), an NF-e's CPF
+  // when it has none; read without creating an element (the note stores the text as received).
+  static std::string LeEmitente(IXMLNode* Principal, bool CpfNaFalta);
   // The bound NF-e's infNFe element (through the form's own NF-e binding).
   virtual IXMLNode* InfNFe();
   // No clerk answers the boxes (the unattended multi-CT-e import, for a form that has the mode).

@@ -4,6 +4,7 @@
 #include "xml_import/tests/importacao_fixture.h"
 
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2.h"
+#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3.h"
 #include "xml_import/entradas_importacao.h"
 
@@ -80,6 +81,32 @@ TEST_F(ImportacaoAntigaTest, ExecutaWSHandsTheRecipientAndReadsTheIssuerAndTheTa
     auto& forma = dynamic_cast<TForma&>(*criado);
     EXPECT_EQ(forma.UfEmpresa, "GO");
     EXPECT_EQ(forma.XMLDocument1.SaveToXML(), c.xml) << "the document is read, never changed";
+  }
+}
+
+// An issuer with only a CPF: the unified forms' ExecutaWS reads it and the document the note
+// stores stays as received (no empty CNPJ element is made in it).
+TEST_F(ImportacaoAntigaTest, TheUnifiedExecutaWSReadsACpfIssuerWithoutChangingTheDocument) {
+  const std::string cpf = "52998224725";
+  struct Caso {
+    const char* nome;
+    std::string xml;
+    std::function<ComponentPtr<TForma>()> cria;
+  };
+  const Caso casos[] = {
+      {"V3_Novo", ChaveRefeita(Documento(NFe, {{"<CNPJ>22904175000166</CNPJ>", "<CPF>" + cpf + "</CPF>"}})),
+       [] { return MakeComponent<TForma>(nullptr); }},
+      {"V2_Novo",
+       ChaveRefeita(Documento("nfe310_quimica_mt.xml", {{"<CNPJ>22904175000166</CNPJ>", "<CPF>" + cpf + "</CPF>"}})),
+       [] { return ComponentPtr<TForma>(MakeComponent<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(nullptr).release()); }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    ASSERT_EQ(c.xml.find("<emit><CNPJ>"), std::string::npos);
+    ComponentPtr<TForma> f = c.cria();
+    Liga(*f, c.xml, "NFE", 0);
+    EXPECT_EQ(f->CNPJEmitente, cpf);
+    EXPECT_EQ(f->XMLDocument1.SaveToXML(), c.xml);
   }
 }
 

@@ -34,12 +34,6 @@ std::string DestinatarioDocumento(IXMLNode* Principal) {
   return cnpj.empty() ? TextoFilho(dest, "CPF") : cnpj;
 }
 
-std::string DocumentoEmitente(IXMLNode* Principal, bool CpfNaFalta) {
-  IXMLNode* emit = ElementoFilho(Principal, "emit");
-  const std::string cnpj = TextoFilho(emit, "CNPJ");
-  return cnpj.empty() && CpfNaFalta ? TextoFilho(emit, "CPF") : cnpj;
-}
-
 std::string UfEmpresaImportacao(int Empresa) {
   const Variant uf = BuscaCampo("NORVA_FIS.EMPRESA", "UF", "CODIGO_EMPRESA", "", Variant(static_cast<double>(Empresa)));
   return uf.IsNull() ? std::string() : uf.AsString();

@@ -61,8 +61,6 @@ public:
 std::string TomadorCTe(IXMLNode* InfCte, std::string& Papel);
 // The recipient's CNPJ, else CPF, of a bound document's main element (infNFe or infCte).
 std::string DestinatarioDocumento(IXMLNode* Principal);
-// The issuer's CNPJ of a bound document's main element; an NF-e's CPF when it has no CNPJ.
-std::string DocumentoEmitente(IXMLNode* Principal, bool CpfNaFalta);
 // The documents a bound CT-e (infCte) refers to, into `Documentos` (emptied first): each
 // paper note (infNF: model, series, number, day, value; "NF" for model 1, "NFP" for 4), then
 // each NF-e key (infNFe), with the day, series and number of the company's own issued NF-e of
@@ -105,16 +103,10 @@ public:
     this->nChaveAcesso = Contexto.Chave;
     this->UfEmpresa = UfEmpresaImportacao(Contexto.Empresa);
     this->nEspecie = Contexto.Cte ? "CTE" : "NFE";
-    this->VerificaDocumento(this->nEspecie);
-    IXMLNode* principal = nullptr;
-    if (Contexto.Cte) {
-      this->DocXMLCTe = procCTe_v200::GetCteProc(&this->XMLDocument1);
-      principal = static_cast<IXMLNode*>(this->DocXMLCTe->Get_CTe()->Get_infCte());
-    } else {
-      principal = this->InfNFe();
-    }
+    TBase::ExecutaWS(this->nEspecie);
+    IXMLNode* principal =
+        Contexto.Cte ? static_cast<IXMLNode*>(this->DocXMLCTe->Get_CTe()->Get_infCte()) : this->InfNFe();
     if (Contexto.CNPJDestinatario) Contexto.CNPJDestinatario(DestinatarioDocumento(principal));
-    this->CNPJEmitente = DocumentoEmitente(principal, !Contexto.Cte);
     if (Contexto.Cte) CNPJEmitenteCTe = retornaTomadorCTe();
   }
 

@@ -1,5 +1,6 @@
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3.h"
 
+#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "xml_import/documento_xml.h"
 
 #include "core/config_routines.h"

@@ -61,11 +61,6 @@ public:
 std::string TomadorCTe(IXMLNode* InfCte, std::string& Papel);
 // The recipient's CNPJ, else CPF, of a bound document's main element (infNFe or infCte).
 std::string DestinatarioDocumento(IXMLNode* Principal);
-// The documents a bound CT-e (infCte) refers to, into `Documentos` (emptied first): each
-// paper note (infNF: model, series, number, day, value; "NF" for model 1, "NFP" for 4), then
-// each NF-e key (infNFe), with the day, series and number of the company's own issued NF-e of
-// that key (`BuscaNfe`: parameters chave_acesso and codigo_empresa), "NFe" as model and kind.
-void LeDocumentosReferenciadosCTe(IXMLNode* InfCte, TMemoryData& Documentos, TQuery& BuscaNfe, double Empresa);
 // The company's state (NORVA_FIS.EMPRESA.UF), empty when it has none.
 std::string UfEmpresaImportacao(int Empresa);
 

@@ -402,4 +402,192 @@ TEST_F(ImportacaoAntigaTest, F3InTheItemGridOpensOneLookupOnAnNFeAndNoneOnACTeCo
   }
 }
 
+// The item row the lookups read: its material and supplier CFOP, set as the load leaves them
+// (the field handlers of a clerk's typing are the product tests' concern).
+void LinhaAtual(TForma& f, const std::string& material, const std::string& cfopDe = "6102") {
+  TMemoryData& t = f.RxMemoryData;
+  TField& produto = t.FieldByName("ProdutoPara");
+  auto valida = std::exchange(produto.OnValidate, nullptr);
+  auto muda = std::exchange(produto.OnChange, nullptr);
+  if (!t.Active()) t.Open();
+  t.Append();
+  produto.SetAsString(material);
+  t.FieldByName("CfopDe").SetAsString(cfopDe);
+  t.Post();
+  produto.OnValidate = valida;
+  produto.OnChange = muda;
+}
+
+// The first column of a statement's rows, sorted (a lookup's own order is not the point).
+std::vector<std::string> Codigos(const std::string& sql) {
+  std::vector<std::string> codigos;
+  TQuery q("Q");
+  q.DatabaseName = "Data_Base";
+  q.SQL.SetText(sql);
+  q.Open();
+  for (; !q.Eof(); q.Next()) codigos.push_back(q.Fields(0).AsString());
+  std::sort(codigos.begin(), codigos.end());
+  return codigos;
+}
+
+// What lookup `lista` lists (sorted), the dialog cancelled.
+std::vector<std::string> Listados(recv::testing::ScriptedDriver& ui, TForma& f, int lista) {
+  std::vector<std::string> linhas;
+  ui.OnForm("F_PesquisaGlobal5").Do(Lista(linhas)).Close();
+  EXPECT_EQ(f.montaSqlPesquisaColuna(lista), "");
+  ui.Verify();
+  std::sort(linhas.begin(), linhas.end());
+  return linhas;
+}
+
+using Codigos_t = std::vector<std::string>;
+
+// Lookup 1, the entry CFOP: by the rule of the supplier CFOP's first digit, else by the
+// issuer's supplier state against the company's (GO): inside "DE", outside or unknown "FE".
+TEST_F(ImportacaoAntigaTest, TheCfopLookupFollowsTheRuleElseTheSuppliersState) {
+  struct Caso {
+    const char* nome;
+    const char* cfopDe;
+    const char* emitente;
+    Codigos_t esperados;  // empty: the natures of that type
+    const char* tipo;
+  };
+  const Caso casos[] = {
+      {"rule 6 -> 2", "6102", "22904175000166",
+       Codigos("SELECT codigo_natureza_operacao FROM norva_mat.natureza_operacao WHERE operacao = 'E'"
+               " AND SUBSTR(codigo_natureza_operacao::text, 1, 1) = '2'"),
+       nullptr},
+      {"rule 5 -> 1", "5405", "22904175000166",
+       Codigos("SELECT codigo_natureza_operacao FROM norva_mat.natureza_operacao WHERE operacao = 'E'"
+               " AND SUBSTR(codigo_natureza_operacao::text, 1, 1) = '1'"),
+       nullptr},
+      {"no rule, supplier of MT", "1102", "22904175000166", {}, "FE"},
+      {"no rule, supplier of GO", "1102", "07621438000136", {}, "DE"},
+      {"no rule, issuer no supplier", "", "00000000000191", {}, "FE"},
+  };
+  for (const char* forma : {"V3", "V2"}) {
+    TForma* f = Cria(forma, Documento(std::string(forma) == "V3" ? NFe : "nfe310_quimica_mt.xml"), false);
+    ComponentPtr<TForm> dono(f);
+    f->TipoDocumento() = "NFe";
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(forma) + " " + c.nome);
+      f->RxMemoryData.Close();
+      LinhaAtual(*f, "1402", c.cfopDe);
+      f->CNPJEmitente = c.emitente;
+      const Codigos_t esperados =
+          c.tipo ? Codigos(std::string("SELECT codigo_natureza_operacao FROM norva_mat.natureza_operacao"
+                                       " WHERE operacao = 'E' AND tipo_natureza = '") + c.tipo + "'")
+                 : c.esperados;
+      ASSERT_FALSE(esperados.empty());
+      EXPECT_EQ(Listados(ui, *f, 1), esperados);
+    }
+  }
+}
+
+// Lookups 5, 7, 8 and 10 by the current row's material (and the issuer's supplier for 10):
+// warehouses of the company holding it, units it converts from, the ledger accounts its
+// group allows, the storage remittances to the supplier of it.
+TEST_F(ImportacaoAntigaTest, TheMaterialLookupsListWhatTheRowsMaterialAllows) {
+  const Codigos_t todasContas = Codigos(
+      "SELECT DISTINCT p.codigo_empenho FROM norva_ger.empenho p JOIN norva_ger.grupo_empenho g"
+      " ON g.codigo_grupo_empenho = p.codigo_grupo_empenho WHERE p.ativo = 1 AND g.tipo IN ('D', 'I')");
+  ASSERT_GT(todasContas.size(), 3u);
+  struct Caso {
+    int lista;
+    const char* material;
+    double fornecedor;
+    Codigos_t esperados;
+  };
+  const Caso casos[] = {
+      // 5: company 1's warehouses holding a stock row of it (1403's warehouse 1403 is company 2's).
+      {5, "1403", 2004, {"1401"}},
+      {5, "4501", 2004, {"3001"}},
+      {5, "86001", 2004, {}},
+      // 7: the units of its conversions.
+      {7, "1403", 2004, {"CX", "KG", "UN"}},
+      {7, "1402", 2004, {"KG", "SC"}},
+      {7, "86001", 2004, {}},
+      // 8: the group's own account; the family and group's list; every account.
+      {8, "4502", 2004, {"4502"}},
+      {8, "86001", 2004, {"4501", "4503"}},
+      {8, "4501", 2004, todasContas},
+      // 10: issued storage remittances of it to the supplier's client.
+      {10, "1402", 2002, {"86001"}},
+      {10, "1403", 2002, {}},
+      {10, "1402", 2004, {}},
+  };
+  TForma* f = Cria("V3", Documento(NFe), false);
+  ComponentPtr<TForm> dono(f);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.lista) + " " + c.material + " " + std::to_string(c.fornecedor));
+    f->RxMemoryData.Close();
+    LinhaAtual(*f, c.material);
+    f->codigo_fornecedor = c.fornecedor;
+    EXPECT_EQ(Listados(ui, *f, c.lista), c.esperados);
+  }
+}
+
+// Lookup 9: the login's active cost objects; only those linked to the distribution row's
+// account when it has more than one.
+TEST_F(ImportacaoAntigaTest, TheCostObjectLookupNarrowsToTheAccountsObjects) {
+  const Codigos_t doUsuario = Codigos(
+      "SELECT o.codigo_objeto_custo FROM norva_ger.objeto_custo o WHERE o.ativo = 1 AND EXISTS (SELECT 1"
+      " FROM norva_ger.objeto_custo_funcionario x JOIN norva_rh.funcionario u ON u.codigo_funcionario ="
+      " x.codigo_funcionario WHERE x.codigo_objeto_custo = o.codigo_objeto_custo AND UPPER(u.username) = UPPER(USER))");
+  ASSERT_GE(doUsuario.size(), 2u);
+  ASSERT_TRUE(std::find(doUsuario.begin(), doUsuario.end(), "4501") == doUsuario.end());
+  struct Caso {
+    double conta;
+    Codigos_t esperados;
+  };
+  const Caso casos[] = {
+      {4502, doUsuario},      // one linked object
+      {86001, {"40001"}},     // two: 4501 (not the login's) and 40001
+      {0, doUsuario},         // no account chosen
+  };
+  TForma* f = Cria("V3", Documento(NFe), false);
+  ComponentPtr<TForm> dono(f);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.conta);
+    TMemoryData& d = f->RxMDistribuicaoCusto;
+    d.Close();
+    d.Open();
+    d.Append();
+    auto muda = std::exchange(d.FieldByName("CodigoContaContabil").OnChange, nullptr);
+    if (c.conta) d.FieldByName("CodigoContaContabil").SetAsFloat(c.conta);
+    d.FieldByName("CodigoContaContabil").OnChange = muda;
+    // The row as the clerk is typing it (its value still to come).
+    EXPECT_EQ(Listados(ui, *f, 9), c.esperados);
+  }
+}
+
+// The divergence print (hidden "&Imprimir Divergencias") lists the company's divergences of
+// today whatever their hour, none of yesterday or tomorrow.
+TEST_F(ImportacaoAntigaTest, TheDivergencePreviewTakesTheDayOfTheImport) {
+  server.exec("DELETE FROM norva_mat.divergencia_xml;"
+              "INSERT INTO norva_mat.divergencia_xml (id_divergencia_xml, data_importacao, usuario_importacao, chave_nfe,"
+              " codigo_empresa, codigo_retorno_sefaz) VALUES"
+              " (1, current_date, 'MSLIMA', 'HOJE-0000', 1, 611),"
+              " (2, current_date + interval '10 hour', 'MSLIMA', 'HOJE-1000', 1, 611),"
+              " (3, current_date + interval '23 hour 59 minute 59 second', 'MSLIMA', 'HOJE-2359', 1, 539),"
+              " (4, current_date - interval '1 second', 'MSLIMA', 'ONTEM', 1, 611),"
+              " (5, current_date + 1, 'MSLIMA', 'AMANHA', 1, 611),"
+              " (6, current_date + interval '10 hour', 'MSLIMA', 'OUTRA-EMPRESA', 2, 611)");
+  for (const char* forma : {"V3", "V2"}) {
+    SCOPED_TRACE(forma);
+    TForma* f = Cria(forma, Documento(std::string(forma) == "V3" ? NFe : "nfe310_quimica_mt.xml"), false);
+    ComponentPtr<TForm> dono(f);
+    std::vector<std::string> chaves;
+    ui.OnForm("F_Preview")
+        .Do([&](TForm&) {
+          for (f->Q_Divergencia.First(); !f->Q_Divergencia.Eof(); f->Q_Divergencia.Next())
+            chaves.push_back(f->Q_Divergencia.FieldByName("CHAVE_NFE").AsString());
+        })
+        .Click("B_Sair");
+    f->B_NovoClick(f->B_Novo);
+    ui.Verify();
+    EXPECT_EQ(chaves, (std::vector<std::string>{"HOJE-0000", "HOJE-1000", "HOJE-2359"}));
+  }
+}
+
 }  // namespace

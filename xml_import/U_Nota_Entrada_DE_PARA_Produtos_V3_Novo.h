@@ -337,6 +337,9 @@ public:
   void verificaOrdemCompraDireta();
   void atualizaMemoOrdemCompra();
   void b_add_ordemClick(TObject* Sender);
+  // The open orders of the issuer's supplier family for the entry date (global search, width
+  // 750, no word search): the chosen order's document number (NUMERO_ORDEM), Null on cancel.
+  Variant PesquisaOrdemCompra();
   void b_exclui_ordemClick(TObject* Sender);
   void RxMemoryOrdemCompraAfterPost(TDataSet& DataSet);
   void RxMemoryOrdemCompraAfterDelete(TDataSet& DataSet);

@@ -107,7 +107,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::verificaOrdemCompraDireta() {
   if (!q->IsEmpty() && q->Fields(0).AsFloat() == 1) ordemCompraDireta = 1;
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_add_ordemClick(TObject*) {
+Variant TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PesquisaOrdemCompra() {
   TF_PesquisaGlobal& pesquisa = *F_PesquisaGlobal;
   pesquisa.Query.Close();
   pesquisa.Query.SQL.SetText(
@@ -145,7 +145,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_add_ordemClick(TObject*) {
   pesquisa.ResultField = 2;
   pesquisa.WordSearch = false;
   pesquisa.SetWidth(750);
-  const Variant escolhida = pesquisa.Open();
+  return pesquisa.Open();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_add_ordemClick(TObject*) {
+  const Variant escolhida = PesquisaOrdemCompra();
   if (escolhida.IsNull()) return;
   auto ordem = Abre(
       "SELECT /*PRG #1766*/ O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA, O.CODIGO_EMPENHO,\n"

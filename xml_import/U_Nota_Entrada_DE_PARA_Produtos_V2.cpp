@@ -10,7 +10,11 @@ std::string TipoDocumento;
 
 TF_Nota_Entrada_DE_PARA_Produtos_V2::TF_Nota_Entrada_DE_PARA_Produtos_V2(TComponent* AOwner)
     : TImportacaoXmlAntigaEm(AOwner) {
+  using F = TF_Nota_Entrada_DE_PARA_Produtos_V2;
   SetName("F_Nota_Entrada_DE_PARA_Produtos_V2");
+  // The older search of the purchase-order link (the unified one's).
+  B_OrdemCompra->OnClick = Bind(this, &F::B_OrdemCompraClick);
+  B_LimpaOC->OnClick = Bind(this, &F::B_LimpaOCClick);
   AjustaTelaAntiga();
 }
 

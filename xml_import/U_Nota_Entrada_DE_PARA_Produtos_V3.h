@@ -26,8 +26,6 @@ public:
   // loaded for, its row, switches and box-quantity column (the items load at the first);
   // the automatic titles; the shipment-note and ST base-reduction columns.
   void edt_CategoriaEntradaExit(TObject* Sender) override;
-  void B_OrdemCompraClick(TObject* Sender);
-  void B_LimpaOCClick(TObject* Sender);
 
 protected:
   void GuardaReferencia() override;

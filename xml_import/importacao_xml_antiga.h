@@ -127,6 +127,29 @@ public:
       this->edt_Data->SetFocus();
   }
 
+  // ---- purchase-order link (both generations)
+  // The supplier family's open orders (the unified form's search): the pick becomes the last
+  // line of the header's list and the rows are evaluated again; a cancel changes nothing.
+  void B_OrdemCompraClick(TObject*) {
+    const Variant escolhida = this->PesquisaOrdemCompra();
+    if (escolhida.IsNull()) return;
+    this->Memo_OrdemCompra->Lines().Add(escolhida.AsString());
+    this->AtualizaDadosMateriais();
+  }
+  void B_LimpaOCClick(TObject*) { this->Memo_OrdemCompra->Lines().Clear(); }
+  // The document's own orders merged into the header's list (after the first item load).
+  void incluiOrdensCompraXML() { this->AtualizaListaOrdensCompra(); }
+  std::string retornaNumeroOrdem(const std::string& Ordem) { return this->RetornaNumeroOrdem(Ordem); }
+  // The "Almox" column's button: the warehouse lookup into the current row (none without a sender).
+  void cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(TObject* Sender, int) {
+    if (Sender) this->cxGrid1DBBandedTableView1PropertiesButtonClick(5);
+  }
+  // The save's stock check of an item row: false after the box when the warehouse holds no
+  // stock row of the material.
+  bool verificaEstoqueAlmoxarifado(double Material, double Almoxarifado) {
+    return this->validaAlmoxarifadoMaterial(Almoxarifado, Material);
+  }
+
 protected:
   // The older screen's header captions beside the document's number, issuer and total; what
   // it lacks of the unified one: the document's ICMS rate and base reduction columns, the
@@ -157,6 +180,9 @@ protected:
           std::tuple{this->cxGrid1, "QtdeCxPc", 78}, std::tuple{this->cxGrid2, "DataVencimento", 104}})
       if (TColumn* c = grade->ColumnByFieldName(campo)) c->SetWidth(std::max(c->Width(), largura));
     this->btnVisualizaRegrasImpostos->SetVisible(false);
+    // The document's order rows have no grid here: only the header list's merge reads them.
+    this->RxMemoryOrdemCompra.AfterPost = nullptr;
+    this->RxMemoryOrdemCompra.AfterDelete = nullptr;
     // The unified form's own handlers show it again: it says nothing here.
     this->lbPreenchimento->SetCaption("");
     this->lbPreenchimento->SetVisible(false);

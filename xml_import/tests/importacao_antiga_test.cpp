@@ -9,6 +9,7 @@
 #include "xml_import/entradas_importacao.h"
 
 #include "core/call_registry.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "platform/ui/keys.h"
 #include "platform/xml/document.h"
 
@@ -587,6 +588,182 @@ TEST_F(ImportacaoAntigaTest, TheDivergencePreviewTakesTheDayOfTheImport) {
     f->B_NovoClick(f->B_Novo);
     ui.Verify();
     EXPECT_EQ(chaves, (std::vector<std::string>{"HOJE-0000", "HOJE-1000", "HOJE-2359"}));
+  }
+}
+
+// The MT supplier's family beyond the demo's two open orders: its Rondonópolis branch with an
+// open order in dollars, and orders the search leaves out: fully received, not sent, item not
+// approved, closed by hand, not approved, of company 2, of another supplier.
+constexpr const char* kOrdensFamilia = R"SQL(
+INSERT INTO norva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, cgc_matriz, uf)
+VALUES (86001, 'QUÍMICA SANTA LUZIA LTDA - FILIAL RONDONÓPOLIS', '22904175000247', '22904175000166', 'MT')
+ON CONFLICT (codigo_fornecedor) DO NOTHING;
+INSERT INTO norva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_empresa, codigo_fornecedor,
+  data_emissao, previsao_entrega, valor_total, codigo_indice, enviada, aprovado, direta, data_baixa)
+VALUES
+  (2026, 86001, 1, 86001, current_date - 12, current_date + 8, 200.00, 2, 1, 'S', 0, NULL),
+  (2026, 86002, 1, 2004, current_date - 40, current_date - 20, 300.00, 1, 1, 'S', 0, NULL),
+  (2026, 86003, 1, 2004, current_date - 3, current_date + 20, 300.00, 1, 0, 'S', 0, NULL),
+  (2026, 86004, 1, 2004, current_date - 3, current_date + 20, 300.00, 1, 1, 'S', 0, NULL),
+  (2026, 86005, 1, 2004, current_date - 30, current_date - 10, 300.00, 1, 1, 'S', 0, current_date - 1),
+  (2026, 86006, 1, 2004, current_date - 3, current_date + 20, 300.00, 1, 1, 'N', 0, NULL),
+  (2026, 86007, 2, 2004, current_date - 3, current_date + 20, 300.00, 1, 1, 'S', 0, NULL),
+  (2026, 86008, 1, 2001, current_date - 3, current_date + 20, 300.00, 1, 1, 'S', 0, NULL)
+ON CONFLICT DO NOTHING;
+INSERT INTO norva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material,
+  quantidade, quantidade_recebida, valor_unitario, valor_total, aprovado)
+VALUES
+  (86001, 2026, 86001, 1402, 40, 10, 5.00, 200.00, 1),
+  (86002, 2026, 86002, 1402, 60, 60, 5.00, 300.00, 1),
+  (86003, 2026, 86003, 1402, 60, 0, 5.00, 300.00, 1),
+  (86004, 2026, 86004, 1402, 60, 0, 5.00, 300.00, 0),
+  (86005, 2026, 86005, 1402, 60, 0, 5.00, 300.00, 1),
+  (86006, 2026, 86006, 1402, 60, 0, 5.00, 300.00, 1),
+  (86007, 2026, 86007, 1402, 60, 0, 5.00, 300.00, 1),
+  (86008, 2026, 86008, 1402, 60, 0, 5.00, 300.00, 1)
+ON CONFLICT DO NOTHING;
+)SQL";
+
+// Picks, in the open search, the row whose column `coluna` reads `valor`.
+std::function<void(TForm&)> EscolheOrdem(const std::string& valor) {
+  return [valor](TForm&) {
+    TQuery& q = F_PesquisaGlobal->Query;
+    for (q.First(); !q.Eof(); q.Next())
+      if (q.Fields(1).AsString() == valor) return;
+    FAIL() << valor;
+  };
+}
+
+// "..." beside the header's order list, on either older form.
+void ClicaOrdemCompra(TForma& f) {
+  if (auto* v3 = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3*>(&f))
+    v3->B_OrdemCompra->OnClick(v3->B_OrdemCompra);
+  else if (auto* v2 = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V2*>(&f))
+    v2->B_OrdemCompra->OnClick(v2->B_OrdemCompra);
+}
+
+std::string LinhasMemo(TForma& f) {
+  std::string texto;
+  for (int i = 0; i < f.Memo_OrdemCompra->Lines().Count(); ++i) texto += (i ? "," : "") + f.Memo_OrdemCompra->Lines()[i];
+  return texto;
+}
+
+class OrdemCompraAntigaTest : public ImportacaoAntigaTest {
+protected:
+  OrdemCompraAntigaTest() {
+    if (!F_PesquisaGlobal) {
+      Application->CreateForm(F_PesquisaGlobal);
+      criouGlobal = true;
+    }
+    server.exec(kOrdensFamilia);
+  }
+  ~OrdemCompraAntigaTest() override {
+    if (criouGlobal && F_PesquisaGlobal) {
+      F_PesquisaGlobal->Free();
+      F_PesquisaGlobal = nullptr;
+    }
+  }
+  bool criouGlobal = false;
+};
+
+// The search (both generations): the open orders of the issuer's supplier family (itself, its
+// head office, its branches, the head office's other branches) at the index's value of the
+// entry date, one row per order, "Documento" returned, no word search.
+TEST_F(OrdemCompraAntigaTest, TheSearchListsTheSupplierFamilysOpenOrders) {
+  struct Caso {
+    const char* emitente;
+    const char* linhas;  // order | value | pending
+  };
+  const Caso casos[] = {
+      {"22904175000166", "2026/63001|1.500,00|1.500,00; 2026/63002|900,00|900,00; 2026/86001|1.026,80|770,10"},
+      {"22904175000247", "2026/63001|1.500,00|1.500,00; 2026/63002|900,00|900,00; 2026/86001|1.026,80|770,10"},
+      {"07621438000136", "2026/86008|300,00|300,00"},
+      {"00000000000191", ""},
+  };
+  for (const char* forma : {"V3", "V2"}) {
+    TForma* f = Cria(forma, Documento(std::string(forma) == "V3" ? NFe : "nfe310_quimica_mt.xml"), false);
+    ComponentPtr<TForm> dono(f);
+    f->edt_Data->SetDate(Date());
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(forma) + " " + c.emitente);
+      f->CNPJEmitente = c.emitente;
+      ui.OnForm("F_PesquisaGlobal")
+          .Do([&](TForm&) {
+            std::string texto;
+            TQuery& q = F_PesquisaGlobal->Query;
+            for (q.First(); !q.Eof(); q.Next())
+              texto += std::string(texto.empty() ? "" : "; ") + Trim(q.Fields(0).AsString()) + "|" +
+                       Trim(q.Fields(6).AsString()) + "|" + Trim(q.Fields(7).AsString());
+            EXPECT_EQ(texto, c.linhas);
+            EXPECT_EQ(F_PesquisaGlobal->ResultField, 2);
+            EXPECT_FALSE(F_PesquisaGlobal->WordSearch);
+            EXPECT_EQ(F_PesquisaGlobal->Width(), 750);
+          })
+          .Close();
+      ClicaOrdemCompra(*f);
+      ui.Verify();
+      EXPECT_EQ(LinhasMemo(*f), "") << "a cancel adds nothing";
+    }
+  }
+  // An index without a value, or worth 0 on the day, counts the order at face value.
+  server.exec("INSERT INTO norva_fin.indice (codigo_indice, descricao) VALUES (86001, 'ÍNDICE SEM COTAÇÃO');"
+              "INSERT INTO norva_fin.valor_indice (codigo_indice, data, valor) VALUES (86001, current_date - 1, 0);"
+              "UPDATE norva_mat.ordem_compra SET codigo_indice = 86001 WHERE numero_ordem_compra = 63001;"
+              "UPDATE norva_mat.ordem_compra SET codigo_indice = NULL WHERE numero_ordem_compra = 63002");
+  TForma* f = Cria("V3", Documento(NFe), false);
+  ComponentPtr<TForm> dono(f);
+  f->edt_Data->SetDate(Date());
+  ui.OnForm("F_PesquisaGlobal")
+      .Do([&](TForm&) {
+        TQuery& q = F_PesquisaGlobal->Query;
+        q.First();
+        EXPECT_EQ(Trim(q.Fields(6).AsString()), "1.500,00");
+        q.Next();
+        EXPECT_EQ(Trim(q.Fields(6).AsString()), "900,00");
+      })
+      .Close();
+  ClicaOrdemCompra(*f);
+  ui.Verify();
+}
+
+// The clerk's picks: each appended as its document number (twice when picked twice), the
+// list cleared by "X"; the document's own orders merged once the first category loads the
+// items (distinct, an unknown reference dropped).
+TEST_F(OrdemCompraAntigaTest, PicksAreAppendedClearedAndMergedWithTheDocumentsOrders) {
+  struct Caso {
+    const char* forma;
+    std::string xml;
+    const char* depois;  // the list after the category
+  };
+  const Caso casos[] = {
+      {"V3", Documento(NFe, {{"<xPed>2026/15</xPed>", "<xPed>2026/63001</xPed>"},
+                             {"<xPed>2026/15</xPed>", "<xPed>2026/86001</xPed>"}}),
+       "2026/63001,2026/86001"},
+      {"V2", Documento("nfe310_quimica_mt.xml", {{"<xPed>2023/1540</xPed>", "<xPed>2026/63001</xPed>"}}), "2026/63001"},
+      {"V3", Documento(NFe), "2026/63001"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.forma);
+    TForma* f = Cria(c.forma, c.xml, false);
+    Mostra(f, [&](recv::testing::FormScript& s) {
+      s.Do([&](TForm&) {
+         f->edt_Data->SetDate(Date());
+         for (const char* ordem : {"2026/63002", "2026/63002"}) {
+           ui.OnForm("F_PesquisaGlobal").Do(EscolheOrdem(ordem)).Click("B_OK");
+           ClicaOrdemCompra(*f);
+         }
+         EXPECT_EQ(LinhasMemo(*f), "2026/63002,2026/63002");
+       })
+          .Click("B_LimpaOC")
+          .Do([&](TForm&) {
+            EXPECT_EQ(LinhasMemo(*f), "");
+            ui.OnForm("F_PesquisaGlobal").Do(EscolheOrdem("2026/63001")).Click("B_OK");
+            ClicaOrdemCompra(*f);
+          })
+          .Type("edt_CategoriaEntrada", "60001")
+          .Focus("edt_Data")
+          .Do([&](TForm&) { EXPECT_EQ(LinhasMemo(*f), c.depois); });
+    });
   }
 }
 

@@ -767,4 +767,44 @@ TEST_F(OrdemCompraAntigaTest, PicksAreAppendedClearedAndMergedWithTheDocumentsOr
   }
 }
 
+// What the link decides elsewhere, over the demo orders (63001 direct, 63002 not): the
+// direct flag of the first linked order, the order of a document reference, the category's
+// mandatory order, the stock check's box with the codes in plain form.
+TEST_F(OrdemCompraAntigaTest, TheLinksFlagsReferencesMandatoryOrderAndStockCheck) {
+  auto* f = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3*>(Cria("V3", Documento(NFe), false));
+  ComponentPtr<TForm> dono(f);
+  struct Direta {
+    std::vector<std::string> linhas;
+    int esperado;
+  };
+  for (const Direta& c : {Direta{{}, 0}, Direta{{"2026/63001"}, 1}, Direta{{"2026/63002"}, 0},
+                          Direta{{"2026/63002", "2026/63001"}, 1}, Direta{{"  ", "2026/99999"}, 0}}) {
+    SCOPED_TRACE(c.linhas.size());
+    f->Memo_OrdemCompra->Lines().Clear();
+    for (const auto& l : c.linhas) f->Memo_OrdemCompra->Lines().Add(l);
+    f->ordemCompraDireta = 7;
+    f->verificaOrdemCompraDireta();
+    EXPECT_EQ(f->ordemCompraDireta, c.esperado);
+  }
+  // (Two orders: the first by year and number decides, whatever the list's order.)
+  // Year in characters 1-4, number from the sixth: any separator; an unknown order gives nothing.
+  for (const auto& [referencia, ordem] : {std::pair{"2026/63002", "2026/63002"}, std::pair{"2026-63002", "2026/63002"},
+                                          std::pair{"2026", ""}, std::pair{"2026/12345", ""}, std::pair{"", ""}}) {
+    SCOPED_TRACE(referencia);
+    EXPECT_EQ(f->retornaNumeroOrdem(referencia), ordem);
+  }
+  server.exec("UPDATE norva_mat.categoria_nota_entrada SET obrigatorio_ordem_compra = 1 WHERE sequencial_categoria_entrada = 60001;"
+              "UPDATE norva_mat.categoria_nota_entrada SET obrigatorio_ordem_compra = 0 WHERE sequencial_categoria_entrada = 60002");
+  for (const auto& [categoria, exige] : {std::pair{60001.0, true}, std::pair{60002.0, false}, std::pair{60003.0, false},
+                                         std::pair{99999.0, false}}) {
+    SCOPED_TRACE(categoria);
+    EXPECT_EQ(f->categoriaExigeOrdemCompra(categoria), exige);
+  }
+  EXPECT_TRUE(f->verificaEstoqueAlmoxarifado(1403, 1401));
+  ui.ExpectMessage("ATENÇÃO: O almoxarifado 3 não está permitido para o material/produto 12!\r\n"
+                   "Verifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.");
+  EXPECT_FALSE(f->verificaEstoqueAlmoxarifado(12, 3));
+  ui.Verify();
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 // show loads, the missing issuer and the entry category typed by the clerk.
 #include "xml_import/tests/importacao_fixture.h"
 
+#include <memory>
+
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2.h"
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3.h"
@@ -805,6 +807,65 @@ TEST_F(OrdemCompraAntigaTest, TheLinksFlagsReferencesMandatoryOrderAndStockCheck
                    "Verifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.");
   EXPECT_FALSE(f->verificaEstoqueAlmoxarifado(12, 3));
   ui.Verify();
+}
+
+// A clerk at the older forms' item grid over the demo NF-e, the purchase category typed: codes
+// typed into the PARA cells and left with Tab. A refused code shows its box and the row keeps
+// what it had (the store that met it ends silently). F3 in the material cell opens its lookup.
+TEST_F(ImportacaoAntigaTest, CodesTypedIntoTheGridAreCheckedAsTheClerkLeavesTheCell) {
+  struct Caso {
+    const char* campo;
+    const char* digitado;
+    const char* caixa;  // a fragment of the refusal's box; null when accepted
+  };
+  const Caso casos[] = {
+      {"ProdutoPara", "1402", nullptr},
+      {"ProdutoPara", "999999", "Material não existe ou está bloqueado!"},
+      {"CfopPara", "2101", nullptr},
+      {"IcmsPara", "999", "ICMS inválido."},
+      {"IcmsPara", "090", nullptr},
+      {"IpiPara", "99", "IPI inválido."},
+      {"CofinsPara", "99", "PIS/Cofins inválido."},
+  };
+  for (const char* forma : {"V3", "V2"}) {
+    SCOPED_TRACE(forma);
+    TForma* f = Cria(forma, Documento(std::string(forma) == "V3" ? NFe : "nfe310_quimica_mt.xml"), false);
+    Mostra(f, [&](recv::testing::FormScript& s) {
+      s.Type("edt_Data", FormatDateTime("dd/mm/yyyy", Date()))
+          .Type("edt_CategoriaEntrada", "60001")
+          .Focus("edt_Data")
+          .Do([&](TForm&) {
+            ASSERT_GT(f->RxMemoryData.RecordCount(), 0);
+            f->RxMemoryData.First();
+          });
+      for (const Caso& c : casos) {
+        auto antes = std::make_shared<std::string>();
+        s.Do([f, antes, c](TForm&) { *antes = f->RxMemoryData.FieldByName(c.campo).AsString(); })
+            .TypeIntoCell("cxGrid1", c.campo, c.digitado)
+            .PressKey(VK_TAB);
+        if (c.caixa) {
+          ui.ExpectMessageContaining(c.caixa);
+          s.Do([f, antes, c](TForm&) {
+            TMemoryData& t = f->RxMemoryData;
+            if (t.State() == dsEdit) t.Cancel();
+            EXPECT_EQ(t.FieldByName(c.campo).AsString(), *antes) << c.campo << " " << c.digitado;
+          });
+        } else {
+          s.Do([f, c](TForm&) {
+            TMemoryData& t = f->RxMemoryData;
+            if (t.State() == dsEdit) t.Post();
+            EXPECT_EQ(t.FieldByName(c.campo).AsString(), c.digitado);
+          });
+        }
+        s.Do([f](TForm&) { f->RxMemoryData.First(); });
+      }
+      // F3 over the material cell: the material lookup, cancelled.
+      s.ClickCell("cxGrid1", "ProdutoPara").PressKey(VK_F3).Do([f](TForm&) {
+        EXPECT_EQ(f->RxMemoryData.FieldByName("ProdutoPara").AsString(), "1402");
+      });
+      ui.OnForm("F_PesquisaGlobal5").Close();
+    });
+  }
 }
 
 }  // namespace

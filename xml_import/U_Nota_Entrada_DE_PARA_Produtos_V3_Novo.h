@@ -261,7 +261,7 @@ public:
   // ---- item grid
   std::string montaSqlPesquisaColuna(int Lista);
   std::string AbrePesquisaColuna(const std::string& SQL, int CampoPadrao);
-  void DefineRegraCFOP();
+  virtual void DefineRegraCFOP();
   // The column buttons: the column's button runs the action of its lookup list.
   void cxGrid1DBBandedTableView1PropertiesButtonClick(TColumn* Column, int ButtonIndex);
   void cxGrid1DBBandedTableView1PropertiesButtonClick(int Lista);
@@ -300,6 +300,9 @@ public:
   void btnVisualizaRegrasImpostosClick(TObject* Sender);
   // The CFOP direction of the current row; raises on a wrong first digit.
   virtual void validaCfopPara();
+  // The refusal text of an own CFOP whose first digit is not `Exigido` ('1' within the state,
+  // '2' between states, '3' export), after "O CFOP informado " and the CFOP.
+  static const char* FimCfopInvalido(char Exigido);
 
   // ---- the save (B_GravaClick) and its private checks
   void B_GravaClick(TObject* Sender) override;

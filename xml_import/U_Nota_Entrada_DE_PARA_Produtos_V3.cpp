@@ -89,6 +89,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::LeDocumentosReferenciados() {
                                Q_BuscaNfe, CodigoEmpresa);
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V3::UfsTransporteCTe(std::string& Origem, std::string& Destino) {
+  Origem = UFIni;
+  Destino = UFFim;
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3::FormShow(TObject* Sender) {
   UFIni.clear();
   UFFim.clear();

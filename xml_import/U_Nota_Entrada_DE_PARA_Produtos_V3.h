@@ -28,6 +28,8 @@ public:
   void edt_CategoriaEntradaExit(TObject* Sender) override;
 
 protected:
+  // A CT-e's UFIni and UFFim.
+  void UfsTransporteCTe(std::string& Origem, std::string& Destino) override;
   void GuardaReferencia() override;
   void MostraOrdensCabecalho(bool Nfe) override;
   void LeDocumentosReferenciados() override;

@@ -11,6 +11,8 @@
 
 #include "core/call_registry.h"
 #include "platform/base/exceptions.h"
+#include "platform/base/format.h"
+#include "platform/base/text.h"
 #include "platform/net/http_client.h"
 #include "platform/ui/application.h"
 #include "platform/ui/declare.h"
@@ -126,6 +128,43 @@ public:
     else if (this->edt_Data->CanFocus())
       this->edt_Data->SetFocus();
   }
+
+  // ---- CFOP rule and first-digit check
+  // The UFs a CT-e's transport begins and ends in (each generation reads its own).
+  virtual void UfsTransporteCTe(std::string& Origem, std::string& Destino) = 0;
+  // The first digit an own CFOP must have: an NF-e's by its supplier CFOP (5, 6, 7 give 1, 2,
+  // 3; 0 for any other); a CT-e's by its transport: equal UFs 1, from abroad 3, else 2.
+  char DigitoCfopExigido() {
+    if (this->TipoDocumento() == "NFe") {
+      const std::string de = FormatFloat("0", StrToFloatDef(Trim(this->RxMemoryData.FieldByName("CfopDe").AsString()), 0));
+      return de[0] == '5' ? '1' : de[0] == '6' ? '2' : de[0] == '7' ? '3' : 0;
+    }
+    std::string origem, destino;
+    UfsTransporteCTe(origem, destino);
+    return origem == destino ? '1' : origem == "EX" ? '3' : '2';
+  }
+  // defineRegraCfop: the NF-e's as the unified form's; a CT-e's always applies. The unified
+  // lookup and check read the rule in force from the NF-e fields, so a CT-e's is put there too.
+  void DefineRegraCFOP() override {
+    if (this->TipoDocumento() == "NFe") return TBase::DefineRegraCFOP();
+    ExisteRegraCTE = true;
+    SQLRegraCFOPCTE = std::string(" SELECT CODIGO_NATUREZA_OPERACAO \"Código\", nome \"Descrição\"  FROM "
+                                  "  NORVA_MAT.NATUREZA_OPERACAO  WHERE  OPERACAO = 'E'  AND "
+                                  "SUBSTR(CODIGO_NATUREZA_OPERACAO, 1,1) = '") +
+                      DigitoCfopExigido() + "' ";
+    this->ExisteRegraNFE = true;
+    this->SQLRegraCFOPNFE = SQLRegraCFOPCTE;
+  }
+  void defineRegraCfop() { DefineRegraCFOP(); }
+  // validaCfopOperacao: a wrong first digit of the own CFOP is refused with its box.
+  void validaCfopPara() override {
+    const char exigido = DigitoCfopExigido();
+    const std::string cfop = this->RxMemoryData.FieldByName("CfopPara").AsString();
+    const std::string para = FormatFloat("0", StrToFloatDef(Trim(cfop), 0));
+    if (exigido == 0 || para[0] == exigido) return;
+    this->RecusaGrade("O CFOP informado " + cfop + TBase::FimCfopInvalido(exigido), "", mtWarning);
+  }
+  void validaCfopOperacao() { validaCfopPara(); }
 
   // ---- purchase-order link (both generations)
   // The supplier family's open orders (the unified form's search): the pick becomes the last

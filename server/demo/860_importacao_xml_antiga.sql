@@ -47,3 +47,9 @@ ON CONFLICT (sequencial_nota_saida) DO NOTHING;
 INSERT INTO norva_ven.item_saida_produto (sequencial_item_saida, sequencial_nota_saida, sequencial_produto, quantidade)
 VALUES (86001, 86001, 1401, 80), (86002, 86002, 1401, 40), (86003, 86003, 1401, 20)
 ON CONFLICT (sequencial_item_saida) DO NOTHING;
+
+-- The demo cities' municipality codes (IBGE), which a CT-e names its transport's start and end by.
+UPDATE norva_fin.cidade c
+   SET codigo_municipio_ibge = coalesce(c.codigo_municipio_ibge, m.ibge), codigo = coalesce(c.codigo, m.ibge)
+  FROM (VALUES (55001, 5103403), (55002, 5208707), (78001, 5218805), (78002, 5208707)) AS m (cidade, ibge)
+ WHERE c.codigo_cidade = m.cidade;

@@ -4,6 +4,7 @@
 #include "xml_import/tests/importacao_fixture.h"
 
 #include <memory>
+#include <tuple>
 
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2.h"
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
@@ -865,6 +866,98 @@ TEST_F(ImportacaoAntigaTest, CodesTypedIntoTheGridAreCheckedAsTheClerkLeavesTheC
       });
       ui.OnForm("F_PesquisaGlobal5").Close();
     });
+  }
+}
+
+// The own CFOP's first digit by the direction of the operation: an NF-e's by its supplier
+// CFOP; a CT-e's by where its transport begins and ends (the third generation's UFIni and
+// UFFim, the second's municipalities by ID_CIDADE, else CODIGO). The list the CFOP lookup
+// offers follows the same rule; a wrong digit is refused with its box.
+TEST_F(ImportacaoAntigaTest, TheOwnCfopFollowsTheDirectionOfTheOperation) {
+  auto texto = [](const char* onde, const std::string& cfop) {
+    return "O CFOP informado " + cfop +
+           " está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para utilização " + onde +
+           "! Por favor, verifique!";
+  };
+  struct Caso {
+    const char* forma;
+    bool cte;
+    const char* de;          // NF-e: the supplier CFOP
+    const char *ini, *fim;   // CT-e: UFs (V3) or municipality codes (V2)
+    char digito;             // the first digit required (0: none)
+    const char* onde;
+  };
+  // 5300108 is Brasília's code, which the demo has no city of; city 55001 gets ID_CIDADE 9001.
+  server.exec("UPDATE norva_fin.cidade SET id_cidade = 9001 WHERE codigo_cidade = 55001");
+  const Caso casos[] = {
+      {"V3", false, "5102", "", "", '1', "Dentro do Estado"},
+      {"V3", false, "6102", "", "", '2', "Fora do Estado"},
+      {"V3", false, "7102", "", "", '3', "em Exportação"},
+      {"V3", false, "1102", "", "", 0, ""},
+      {"V2", false, "6102", "", "", '2', "Fora do Estado"},
+      {"V3", true, "", "SP", "SP", '1', "Dentro do Estado"},
+      {"V3", true, "", "SP", "MG", '2', "Fora do Estado"},
+      {"V3", true, "", "EX", "SP", '3', "em Exportação"},
+      {"V3", true, "", "EX", "EX", '1', "Dentro do Estado"},
+      {"V2", true, "", "5218805", "5208707", '1', "Dentro do Estado"},   // by CODIGO: GO to GO
+      {"V2", true, "", "9001", "5208707", '2', "Fora do Estado"},        // by ID_CIDADE: MT to GO
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.forma) + " " + c.de + c.ini + ">" + c.fim);
+    TForma* f = Cria(c.forma, Documento(c.cte ? (std::string(c.forma) == "V3" ? CTe : "cte200_transportadora.xml")
+                                              : (std::string(c.forma) == "V3" ? NFe : "nfe310_quimica_mt.xml")),
+                     c.cte);
+    ComponentPtr<TForm> dono(f);
+    f->TipoDocumento() = c.cte ? "CTe" : "NFe";
+    if (auto* v3 = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3*>(f)) {
+      v3->UFIni = c.ini;
+      v3->UFFim = c.fim;
+    } else {
+      f->cMunicipioOrigem = c.ini;
+      f->cMunicipioDestino = c.fim;
+    }
+    for (char primeiro : {'1', '2', '3'}) {
+      const std::string cfop = std::string(1, primeiro) + "102";
+      SCOPED_TRACE(cfop);
+      f->RxMemoryData.Close();
+      LinhaAtual(*f, "1402", c.de);
+      f->RxMemoryData.Edit();
+      f->RxMemoryData.FieldByName("CfopPara").OnValidate = nullptr;
+      f->RxMemoryData.FieldByName("CfopPara").SetAsString(cfop);
+      auto valida = [&] {
+        if (auto* v3 = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3*>(f)) v3->validaCfopOperacao();
+        else dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V2&>(*f).validaCfopOperacao();
+      };
+      if (c.digito == 0 || primeiro == c.digito) {
+        EXPECT_NO_THROW(valida());
+      } else {
+        ui.ExpectMessage(texto(c.onde, cfop));
+        EXPECT_THROW(valida(), EAbort);
+        ui.Verify();
+      }
+    }
+    if (c.digito != 0) {
+      // The CFOP lookup offers the entry CFOPs of that first digit.
+      EXPECT_EQ(Listados(ui, *f, 1),
+                Codigos(std::string("SELECT codigo_natureza_operacao FROM norva_mat.natureza_operacao WHERE operacao = 'E'"
+                                    " AND SUBSTR(codigo_natureza_operacao::text, 1, 1) = '") + c.digito + "'"));
+    }
+  }
+  // A municipality the cities lack stops the check after its box, the origin first.
+  for (const auto& [ini, fim, texto2] :
+       {std::tuple{"5300108", "5208707", "UF Origem não localizado, Verifique se existe a Cidade do XML cadastrada"},
+        std::tuple{"5218805", "5300108", "UF Destino não localizado, Verifique se existe a Cidade do XML cadastrada"},
+        std::tuple{"5300108", "", "UF Origem não localizado, Verifique se existe a Cidade do XML cadastrada"}}) {
+    SCOPED_TRACE(ini);
+    auto* f = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V2*>(Cria("V2", Documento("cte200_transportadora.xml"), true));
+    ComponentPtr<TForm> dono(f);
+    f->TipoDocumento() = "CTe";
+    f->cMunicipioOrigem = ini;
+    f->cMunicipioDestino = fim;
+    LinhaAtual(*f, "1402", "");
+    ui.ExpectMessage(texto2);
+    EXPECT_THROW(f->validaCfopOperacao(), EAbort);
+    ui.Verify();
   }
 }
 

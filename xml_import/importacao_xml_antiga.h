@@ -216,7 +216,9 @@ protected:
     for (const auto& [grade, campo, largura] :
          {std::tuple{this->cxGrid1, "QuantidadeCompra", 82}, std::tuple{this->cxGrid1, "UnidadeEstoque", 82},
           std::tuple{this->cxGrid1, "QuantidadeConvertida", 82}, std::tuple{this->cxGrid1, "AgruparMaterial", 92},
-          std::tuple{this->cxGrid1, "QtdeCxPc", 78}, std::tuple{this->cxGrid2, "DataVencimento", 104}})
+          std::tuple{this->cxGrid1, "QtdeCxPc", 78}, std::tuple{this->cxGrid1, "BASE_CALCULO_ICMS_ST_RETIDO", 84},
+          std::tuple{this->cxGrid1, "AliquotaPis", 70}, std::tuple{this->cxGrid1, "AliquotaCofins", 70},
+          std::tuple{this->cxGrid2, "DataVencimento", 104}})
       if (TColumn* c = grade->ColumnByFieldName(campo)) c->SetWidth(std::max(c->Width(), largura));
     this->btnVisualizaRegrasImpostos->SetVisible(false);
     // The document's order rows have no grid here: only the header list's merge reads them.

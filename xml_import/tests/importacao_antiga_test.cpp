@@ -961,4 +961,23 @@ TEST_F(ImportacaoAntigaTest, TheOwnCfopFollowsTheDirectionOfTheOperation) {
   }
 }
 
+// retornaQtd (second generation): the document's quantity in the purchase unit by the
+// material's conversion when the category does not give it (calcula_qtd 0), else the
+// converted quantity as given.
+TEST_F(ImportacaoAntigaTest, TheSecondGenerationsQuantityInThePurchaseUnit) {
+  auto* f = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V2*>(Cria("V2", Documento("nfe310_quimica_mt.xml"), false));
+  ComponentPtr<TForm> dono(f);
+  struct Caso {
+    double calcula, material, documento, convertida;
+    const char* unidade;
+    double esperado;
+  };
+  for (const Caso& c : {Caso{0, 1403, 3, 99, "CX", 36}, Caso{0, 1402, 2, 99, "SC", 50}, Caso{0, 1403, 3, 99, "XX", 0},
+                        Caso{1, 1403, 3, 99, "CX", 99}}) {
+    SCOPED_TRACE(std::string(c.unidade) + " " + std::to_string(c.calcula));
+    f->calcula_qtd = c.calcula;
+    EXPECT_DOUBLE_EQ(f->retornaQtd(c.material, c.documento, c.convertida, c.unidade), c.esperado);
+  }
+}
+
 }  // namespace

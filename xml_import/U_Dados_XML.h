@@ -23,7 +23,7 @@ public:
   void Importar1Click(TObject* Sender) { B_ImportaClick(Sender); }
   // An answer of the document server holding "EXCEPTION" becomes an exception (the not-found
   // answer shows its help text first); any other text is the document.
-  void verificaExcecaoManager(const std::string& Texto);
+  void verificaExcecaoManager(const std::string& Texto) { verificarRetornoServidor(Texto); }
   // The import form of a CT-e's layout over the text, ExecutaWS run; null when its entry is
   // not in this module.
   IImportacaoXmlAntiga* inicializaDePara(const std::string& sXML);
@@ -31,15 +31,19 @@ public:
   // The import form of the current import (null between imports).
   IImportacaoXmlAntiga* Importacao = nullptr;
 
+protected:
+  // The older import forms, the older help text and the duplicate box's "\r" breaks.
+  std::string FormularioNFe(const std::string& Versao) const override;
+  std::string FormularioCTe(const std::string& Versao) const override;
+  const std::string& TextoNaoEncontrada() const override;
+  std::string TextoDuplicidade(const std::string& Documento, const std::string& Data) const override;
+
 private:
   std::string FCNPJDestinatario;
   // The import form `Nome` over the text, with this dialog's context; null when unregistered.
-  IImportacaoXmlAntiga* CriaImportacao(const char* Nome, const std::string& Texto);
+  IImportacaoXmlAntiga* CriaImportacao(const std::string& Nome, const std::string& Texto);
   // Frees the import form of a refused document.
   void LiberaImportacao();
-  std::string BuscaNFe(const std::string& Chave);
-  bool ConfereDuplicidade(const std::string& Chave);
-  std::string CnpjEmpresa();
 };
 
 // The dialog the older list keeps (null when there is none).

@@ -324,19 +324,19 @@ std::string TF_Dados_XML_Novo::carregarRegistro(const std::string& campo) {
 
 // The import ---------------------------------------------------------------------------------
 
-void TF_Dados_XML_Novo::B_ImportaClick(TObject*) {
-  const std::string comando = Trim(edt_ChaveAcesso->Text());
+bool TF_Dados_XML_Novo::ConfereComando() {
   // 1.
-  if (comando.empty()) {
+  if (Trim(edt_ChaveAcesso->Text()).empty()) {
     MessageDlg(!Cte()   ? "É necessário informar uma chave de acesso! Por favor Verifique!"
                : Pasta() ? "É necessário informar o caminho! Por favor Verifique!"
                          : "É necessário informar um arquivo XML CTe válido! Por favor Verifique!",
                mtWarning, {mbOK});
-    return;
+    return false;
   }
-  auto recusa = [](TEdit* edit, const char* texto) {
-    MessageDlg(texto, mtWarning, {mbOK});
+  auto recusa = [](TEdit* edit, const char* texto, TMsgDlgType tipo = mtWarning) {
+    MessageDlg(texto, tipo, {mbOK});
     if (edit->CanFocus()) edit->SetFocus();
+    return false;
   };
   if (Cte() && Pasta()) {
     // 2.
@@ -349,36 +349,81 @@ void TF_Dados_XML_Novo::B_ImportaClick(TObject*) {
   } else if (Cte()) {
     // 3.
     edt_ChaveAcesso->SetText(ComExtensaoXml(edt_ChaveAcesso->Text()));
-    if (!std::filesystem::is_regular_file(edt_ChaveAcesso->Text())) {
-      MessageDlg("Arquivo Inexistente !", mtError, {mbOK});
-      if (edt_ChaveAcesso->CanFocus()) edt_ChaveAcesso->SetFocus();
-      return;
-    }
+    if (!std::filesystem::is_regular_file(edt_ChaveAcesso->Text()))
+      return recusa(edt_ChaveAcesso, "Arquivo Inexistente !", mtError);
   } else if (!vAtivaModoDesenvolvedor) {
     // The key goes into the server's URL: only an access key is sent.
     const std::string chave = edt_ChaveAcesso->Text();
     if (chave.size() != 44 || SoDigitos(chave) != chave)
       return recusa(edt_ChaveAcesso, "Informe uma chave válida! Por favor Verifique!");
   }
+  return true;
+}
 
+std::string TF_Dados_XML_Novo::LeNFe(const std::string& Chave, std::string& Formulario) {
+  std::string texto = vAtivaModoDesenvolvedor ? LeArquivoTexto(ComExtensaoXml(Chave)) : BuscaNFe(Chave);
+  VerificaTamanhoDocumento(texto);
+  texto = StringReplace(texto, "|", "");
+  verificarRetornoServidor(texto);
+  Formulario = FormularioNFe(retornaVersao("", texto));
+  if (Formulario.empty()) {
+    MessageDlg("Versão de XML não suportada! Apenas permitida versão 2.00, 3.10 e 4.00 do layout da NFe!", mtWarning,
+               {mbOK});
+    Abort();
+  }
+  return texto;
+}
+
+std::string TF_Dados_XML_Novo::LeArquivoCTe() {
+  try {
+    return LeArquivoTexto(edt_ChaveAcesso->Text());
+  } catch (const Exception& e) {
+    Application->MessageBox(e.what(), "Erro ao Recuperar XML do Cte! ", MB_ICONERROR | MB_OK);
+    Abort();
+  }
+}
+
+bool TF_Dados_XML_Novo::LocalizaArquivoPasta() {
+  // The last match wins: in name order when PastaPorNome, else as the folder lists them.
+  const std::string procurada = edtChaveAcesso->Text();
+  std::vector<std::filesystem::path> achados;
+  std::error_code erro;
+  for (const auto& entrada : std::filesystem::directory_iterator(Trim(edt_ChaveAcesso->Text()), erro)) {
+    const std::string nome = entrada.path().filename().string();
+    if (LowerCase(entrada.path().extension().string()) != ".xml") continue;
+    if (nome.find(procurada) == std::string::npos || !entrada.is_regular_file()) continue;
+    achados.push_back(entrada.path());
+  }
+  if (achados.empty()) {
+    MessageDlg("Arquivo xml não encontrado!", mtWarning, {mbOK});
+    return false;
+  }
+  const std::filesystem::path arquivo = PastaPorNome ? *std::max_element(achados.begin(), achados.end()) : achados.back();
+  sXML = LeArquivoTexto(arquivo.string());
+  std::filesystem::create_directories(edtCaminhoBackup->Text());
+  CaminhoChaveAcesso = Trim(edt_ChaveAcesso->Text());
+  CaminhoChaveAcessoBackup = edtCaminhoBackup->Text();
+  R = arquivo.filename().string();
+  return true;
+}
+
+std::string TF_Dados_XML_Novo::FormularioNFe(const std::string& Versao) const {
+  return Versao == "2.00" ? PrimeiraGeracao : Versao == "3.10" ? ImportacaoV2 : Versao == "4.00" ? ImportacaoV3 : "";
+}
+
+std::string TF_Dados_XML_Novo::FormularioCTe(const std::string& Versao) const {
+  return Versao == "1.04" ? PrimeiraGeracao : Versao == "4.00" || Versao == "3.00" ? ImportacaoV3 : ImportacaoV2;
+}
+
+void TF_Dados_XML_Novo::B_ImportaClick(TObject*) {
+  // 1.-3.
+  if (!ConfereComando()) return;
   // 4.
   if (!Cte()) {
     const std::string chave = edt_ChaveAcesso->Text();
     std::string texto, formulario;
     try {
-      texto = vAtivaModoDesenvolvedor ? LeArquivoTexto(ComExtensaoXml(chave)) : BuscaNFe(chave);
-      VerificaTamanhoDocumento(texto);
-      texto = StringReplace(texto, "|", "");
-      verificarRetornoServidor(texto);
-      const std::string versao = retornaVersao("", texto);
-      if (versao == "2.00") formulario = PrimeiraGeracao;
-      else if (versao == "3.10") formulario = ImportacaoV2;
-      else if (versao == "4.00") formulario = ImportacaoV3;
-      else {
-        MessageDlg("Versão de XML não suportada! Apenas permitida versão 2.00, 3.10 e 4.00 do layout da NFe!", mtWarning,
-                   {mbOK});
-        Abort();
-      }
+      texto = LeNFe(chave, formulario);
     } catch (const Exception& e) {
       Application->MessageBox(e.what(), "Erro ao importar XML", MB_ICONERROR | MB_OK);
       Abort();
@@ -388,34 +433,9 @@ void TF_Dados_XML_Novo::B_ImportaClick(TObject*) {
     // 8.
     AbreImportacao(formulario, "NFE", Trim(chave), texto);
   } else if (!Pasta()) {
-    std::string texto;
-    try {
-      texto = LeArquivoTexto(edt_ChaveAcesso->Text());
-    } catch (const Exception& e) {
-      Application->MessageBox(e.what(), "Erro ao Recuperar XML do Cte! ", MB_ICONERROR | MB_OK);
-      Abort();
-    }
-    inicializaDePara(texto, "CTE");
+    inicializaDePara(LeArquivoCTe(), "CTE");
   } else {
-    const std::string procurada = edtChaveAcesso->Text();
-    const std::string backup = edtCaminhoBackup->Text();
-    bool achou = false;
-    std::error_code erro;
-    for (const auto& entrada : std::filesystem::directory_iterator(comando, erro)) {
-      const std::string nome = entrada.path().filename().string();
-      if (LowerCase(entrada.path().extension().string()) != ".xml") continue;
-      if (nome.find(procurada) == std::string::npos || !entrada.is_regular_file()) continue;
-      sXML = LeArquivoTexto(entrada.path().string());
-      std::filesystem::create_directories(backup);
-      CaminhoChaveAcesso = comando;
-      CaminhoChaveAcessoBackup = backup;
-      R = nome;
-      achou = true;
-    }
-    if (!achou) {
-      MessageDlg("Arquivo xml não encontrado!", mtWarning, {mbOK});
-      return;
-    }
+    if (!LocalizaArquivoPasta()) return;
     inicializaDePara(sXML, "CTE");
   }
   if (edt_ChaveAcesso->CanFocus()) edt_ChaveAcesso->SetFocus();
@@ -437,8 +457,8 @@ void TF_Dados_XML_Novo::verificarRetornoServidor(const std::string& Texto) {
   const std::string maiusculo = UpperCase(Texto);
   if (maiusculo.find("EXCEPTION") == std::string::npos) return;
   if (maiusculo.find("ESPDMANNFEHANDLENOTFOUNDEXCEPTION") != std::string::npos) {
-    MessageDlg(NaoEncontrada, mtWarning, {mbOK});
-    throw Exception(NaoEncontrada);
+    MessageDlg(TextoNaoEncontrada(), mtWarning, {mbOK});
+    throw Exception(TextoNaoEncontrada());
   }
   // The first two fields of the answer are its kind and code.
   std::string resto = Texto;
@@ -465,9 +485,7 @@ std::string TF_Dados_XML_Novo::retornaVersao(const std::string& sfile, const std
 
 void TF_Dados_XML_Novo::inicializaDePara(const std::string& Texto, const std::string& sEspecie) {
   const std::string versao = retornaVersao(Texto, "");
-  const std::string formulario = versao == "1.04"                     ? PrimeiraGeracao
-                                 : versao == "4.00" || versao == "3.00" ? ImportacaoV3
-                                                                        : ImportacaoV2;
+  const std::string formulario = FormularioCTe(versao);
   TXMLDocument documento;
   documento.LoadFromXML(Texto);
   IXMLNode* raiz = documento.DocumentElement();
@@ -485,11 +503,24 @@ bool TF_Dados_XML_Novo::ConfereDuplicidade(const std::string& Chave) {
   Q_ConsultaNota.ParamByName("CHAVE_ACESSO").SetAsString(Chave);
   Q_ConsultaNota.Open();
   if (Q_ConsultaNota.IsEmpty()) return true;
-  MessageDlg("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\n\r\nDocumento: " +
-                 Q_ConsultaNota.FieldByName("NOTA_ENTRADA").AsString() +
-                 "\r\nData de Entrada: " + Q_ConsultaNota.FieldByName("DATA_ENTRADA").AsString(),
+  MessageDlg(TextoDuplicidade(Q_ConsultaNota.FieldByName("NOTA_ENTRADA").AsString(),
+                              Q_ConsultaNota.FieldByName("DATA_ENTRADA").AsString()),
              mtError, {mbOK});
   return false;
+}
+
+const std::string& TF_Dados_XML_Novo::TextoNaoEncontrada() const { return NaoEncontrada; }
+
+std::string TF_Dados_XML_Novo::TextoDuplicidade(const std::string& Documento, const std::string& Data) const {
+  return "Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\n\r\nDocumento: " + Documento +
+         "\r\nData de Entrada: " + Data;
+}
+
+std::string TF_Dados_XML_Novo::CnpjEmpresa() {
+  Q_CNPJDestinatario.Close();
+  Q_CNPJDestinatario.ParamByName("CODIGO_EMPRESA").SetAsFloat(codEmpresa);
+  Q_CNPJDestinatario.Open();
+  return SoDigitos(Q_CNPJDestinatario.FieldByName("CGC").AsString());
 }
 
 bool TF_Dados_XML_Novo::ConfereNFe(const std::string& Chave, const std::string& Documento) {
@@ -499,28 +530,35 @@ bool TF_Dados_XML_Novo::ConfereNFe(const std::string& Chave, const std::string& 
   documento.LoadFromXML(Documento);
   IXMLNode* infNFe = InfNFe(documento);
   // 6. EMPRESA.CGC is stored formatted: digits are compared.
-  Q_CNPJDestinatario.Close();
-  Q_CNPJDestinatario.ParamByName("CODIGO_EMPRESA").SetAsFloat(codEmpresa);
-  Q_CNPJDestinatario.Open();
-  const std::string empresa = SoDigitos(Q_CNPJDestinatario.FieldByName("CGC").AsString());
-  if (ambiente_ == "1" && empresa != SoDigitos(DocumentoParte(infNFe, "dest"))) {
-    Application->MessageBox("CNPJ do Destinatário da Nota não confere com a Empresa selecionada.", "Erro",
-                            MB_ICONERROR | MB_OK);
-    return false;
-  }
+  const std::string empresa = CnpjEmpresa();
+  if (!ConfereDestinatario(DocumentoParte(infNFe, "dest"), empresa)) return false;
   // 7.
+  double fornecedor = 0;
+  return ConfereFornecedor(DocumentoParte(infNFe, "emit"), fornecedor);
+}
+
+bool TF_Dados_XML_Novo::ConfereDestinatario(const std::string& Destinatario, const std::string& Empresa) {
+  if (ambiente_ != "1" || Empresa == SoDigitos(Destinatario)) return true;
+  Application->MessageBox("CNPJ do Destinatário da Nota não confere com a Empresa selecionada.", "Erro",
+                          MB_ICONERROR | MB_OK);
+  return false;
+}
+
+bool TF_Dados_XML_Novo::ConfereFornecedor(const std::string& Emitente, double& Codigo) {
   TQuery fornecedor("Q_Fornecedor");
   fornecedor.DatabaseName = "Data_Base";
   fornecedor.SQL.SetText(
       "SELECT /*PRG #1753*/ F.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL, E.UF\n"
       "  FROM NORVA_MAT.FORNECEDOR F, NORVA_VEN.ENTIDADE E\n"
-      " WHERE F.ID_ENTIDADE = E.ID_ENTIDADE AND E.CPF_CNPJ = :CGC");
-  fornecedor.ParamByName("CGC").SetAsString(DocumentoParte(infNFe, "emit"));
+      " WHERE F.ID_ENTIDADE = E.ID_ENTIDADE AND E.CPF_CNPJ = :CGC\n"
+      " ORDER BY F.CODIGO_FORNECEDOR");
+  fornecedor.ParamByName("CGC").SetAsString(Emitente);
   fornecedor.Open();
   if (fornecedor.IsEmpty()) {
     Application->MessageBox("Fornecedor não cadastrado", "Importação XML", MB_ICONINFORMATION | MB_OK);
     return false;
   }
+  Codigo = fornecedor.FieldByName("CODIGO_FORNECEDOR").AsFloat();
   return true;
 }
 

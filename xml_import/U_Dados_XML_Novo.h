@@ -91,21 +91,50 @@ public:
   void FormShow(TObject* Sender) override;
   void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
 
-private:
+protected:
+  // The steps the older dialog (TF_Dados_XML) runs too.
+  // Steps 1-3: the typed command checked for the chosen kind and mode; false after its box.
+  bool ConfereComando();
+  // Step 4 of an NF-e: its text (the document server's, else the file's in developer mode),
+  // "|" removed, a server error raised; Formulario gets the import form of its layout (the
+  // box and a silent stop when the version has none). A fault raises its Exception.
+  std::string LeNFe(const std::string& Chave, std::string& Formulario);
+  // Folder mode: the last file (in name order when PastaPorNome) holding the key is read into sXML and remembered
+  // (CaminhoChaveAcesso, CaminhoChaveAcessoBackup, R), its backup folder created; false after
+  // the not-found box.
+  bool LocalizaArquivoPasta();
+  // A CT-e file's text; a fault shows "Erro ao Recuperar XML do Cte! " and stops silently.
+  std::string LeArquivoCTe();
+  // The import form of an NF-e / CT-e layout version (empty for an NF-e version it lacks).
+  virtual std::string FormularioNFe(const std::string& Versao) const;
+  virtual std::string FormularioCTe(const std::string& Versao) const;
+  // The not-found answer's help text and the duplicate note's box.
+  virtual const std::string& TextoNaoEncontrada() const;
+  virtual std::string TextoDuplicidade(const std::string& Documento, const std::string& Data) const;
   // An error answer of the document server as an exception.
   void verificarRetornoServidor(const std::string& Texto);
   std::string BuscaNFe(const std::string& Chave);
+  // False after the box when a note of the company holds the key.
+  bool ConfereDuplicidade(const std::string& Chave);
+  // Step 7 (production only): the recipient against the company's CNPJ digits; false after its box.
+  bool ConfereDestinatario(const std::string& Destinatario, const std::string& Empresa);
+  // Step 8: the issuer's lowest supplier code into Codigo; false after the not-registered box.
+  bool ConfereFornecedor(const std::string& Emitente, double& Codigo);
+  // The company's CNPJ, digits only (EMPRESA.CGC is stored formatted).
+  std::string CnpjEmpresa();
   bool Cte() const { return RGPTIPO->ItemIndex() == 1; }
   bool Pasta() const { return RGTipoImportacao->ItemIndex() == 1; }
+  bool PastaPorNome = false;
+  std::string ambiente_;  // the company's NF-e environment identification
+
+private:
   void MostraControlesPasta(bool Mostra);
   // The import form of the document, by class name.
   void AbreImportacao(const std::string& Formulario, const std::string& Especie, const std::string& Chave,
                       const std::string& Documento);
   // The NF-e's checks before its import form opens: duplicate, recipient, supplier.
   bool ConfereNFe(const std::string& Chave, const std::string& Documento);
-  bool ConfereDuplicidade(const std::string& Chave);
 
-  std::string ambiente_;  // the company's NF-e environment identification
   std::string grupo_, cnpj_;
 };
 

@@ -1,6 +1,8 @@
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2.h"
 
 #include "core/config_routines.h"
+#include "platform/base/text.h"
+#include "platform/ui/message_box.h"
 
 TF_Nota_Entrada_DE_PARA_Produtos_V2* F_Nota_Entrada_DE_PARA_Produtos_V2 = nullptr;
 
@@ -10,7 +12,11 @@ std::string TipoDocumento;
 
 TF_Nota_Entrada_DE_PARA_Produtos_V2::TF_Nota_Entrada_DE_PARA_Produtos_V2(TComponent* AOwner)
     : TImportacaoXmlAntigaEm(AOwner) {
+  using F = TF_Nota_Entrada_DE_PARA_Produtos_V2;
   SetName("F_Nota_Entrada_DE_PARA_Produtos_V2");
+  // The older search of the purchase-order link (the unified one's).
+  B_OrdemCompra->OnClick = Bind(this, &F::B_OrdemCompraClick);
+  B_LimpaOC->OnClick = Bind(this, &F::B_LimpaOCClick);
   AjustaTelaAntiga();
 }
 
@@ -28,6 +34,33 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::edt_CategoriaEntradaExit(TObject* Send
     RecusaCategoria();
   }
   TImportacaoXmlAntigaEm::edt_CategoriaEntradaExit(Sender);
+}
+
+namespace {
+
+std::string UfMunicipio(double Municipio, const char* Falta) {
+  for (const char* coluna : {"ID_CIDADE", "CODIGO"}) {
+    const Variant uf = BuscaCampo("NORVA_FIN.CIDADE", "UF", coluna, "", Variant(Municipio));
+    if (!uf.IsNull() && !uf.AsString().empty()) return uf.AsString();
+  }
+  MessageDlg(std::string("UF ") + Falta + " não localizado, Verifique se existe a Cidade do XML cadastrada", mtInformation,
+             {mbOK});
+  Abort();
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2::retornaUFOrigem(double Municipio, std::string& UF) {
+  UF = UfMunicipio(Municipio, "Origem");
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2::retornaUFDestino(double Municipio, std::string& UF) {
+  UF = UfMunicipio(Municipio, "Destino");
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2::UfsTransporteCTe(std::string& Origem, std::string& Destino) {
+  retornaUFOrigem(StrToFloatDef(Trim(cMunicipioOrigem), 0), Origem);
+  retornaUFDestino(StrToFloatDef(Trim(cMunicipioDestino), 0), Destino);
 }
 
 TF_Nota_Entrada_DE_PARA_Produtos_V2::~TF_Nota_Entrada_DE_PARA_Produtos_V2() {

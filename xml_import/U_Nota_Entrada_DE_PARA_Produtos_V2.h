@@ -17,7 +17,14 @@ public:
   // refused then); later values change the description and the automatic titles.
   void edt_CategoriaEntradaExit(TObject* Sender) override;
 
+  // The UF of a CT-e's start / end municipality (NORVA_FIN.CIDADE by ID_CIDADE, else by
+  // CODIGO); none: the "não localizado" box and a silent stop.
+  void retornaUFOrigem(double Municipio, std::string& UF);
+  void retornaUFDestino(double Municipio, std::string& UF);
+
 protected:
+  // The UFs of the CT-e's start and end municipalities, the start first.
+  void UfsTransporteCTe(std::string& Origem, std::string& Destino) override;
   void GuardaReferencia() override;
 };
 

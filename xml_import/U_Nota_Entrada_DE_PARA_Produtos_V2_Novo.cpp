@@ -118,9 +118,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ExecutaWS(const std::string& sEsp
   }
   VerificaDocumento(sEspecie);
   DocXML310 = procNFe_v310::GetNfeProc(&XMLDocument1);
-  procNFe_v310::IXMLEmit* emit = DocXML310->Get_NFe()->Get_infNFe()->Get_emit();
-  CNPJEmitente = emit->Get_CNPJ();
-  if (CNPJEmitente.empty()) CNPJEmitente = emit->Get_CPF();
+  CNPJEmitente = LeEmitente(DocXML310->Get_NFe()->Get_infNFe(), true);
 }
 
 IXMLNode* TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::InfNFe() {

@@ -65,6 +65,13 @@ protected:
 };
 
 extern const VariacaoImportacaoXml kVariacaoImportacaoV2;
+
+// The documents a bound CT-e (infCte) refers to, into `Documentos` (emptied first): each paper
+// note (infNF: model, series, number, day, value; "NF" for model 1, "NFP" for 4), then each
+// NF-e key (infNFe) completed from the company's own issued NF-e of that key (`BuscaNfe`:
+// parameters chave_acesso and codigo_empresa), "NFe" as model and kind. The older V3 form
+// reads them the same way.
+void LeDocumentosReferenciadosCTe(IXMLNode* InfCte, TMemoryData& Documentos, TQuery& BuscaNfe, double Empresa);
 // The open instance (the callers set it; cleared when it goes).
 extern TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo* F_Nota_Entrada_DE_PARA_Produtos_V2_Novo;
 

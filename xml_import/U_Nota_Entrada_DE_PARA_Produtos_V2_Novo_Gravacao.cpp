@@ -26,14 +26,14 @@ std::string Curto(double v) { return FormatFloat("0.##############", v); }
 
 }  // namespace
 
-// Paper notes as the CT-e lists them; electronic keys completed from the notes the firm
-// itself issued (nothing when it never issued the key).
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LeDocumentosReferenciados() {
-  TMemoryData& d = RxMemoryDocRelacionados;
+  LeDocumentosReferenciadosCTe(DocXMLCTe->Get_CTe()->Get_infCte(), RxMemoryDocRelacionados, Q_BuscaNfe, CodigoEmpresa);
+}
+
+void LeDocumentosReferenciadosCTe(IXMLNode* InfCte, TMemoryData& d, TQuery& BuscaNfe, double Empresa) {
   d.Close();
   d.Open();
-  IXMLNode* inf = DocXMLCTe->Get_CTe()->Get_infCte();
-  IXMLNode* infDoc = ElementoFilho(ElementoFilho(inf, "infCTeNorm"), "infDoc");
+  IXMLNode* infDoc = ElementoFilho(ElementoFilho(InfCte, "infCTeNorm"), "infDoc");
   for (IXMLNode* nf : ElementosFilhos(infDoc, "infNF")) {
     const std::string mod = TextoFilho(nf, "mod");
     d.Append();
@@ -52,15 +52,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LeDocumentosReferenciados() {
     const std::string chave = TextoFilho(nfe, "chave");
     d.Append();
     d.FieldByName("chaveacesso").SetAsString(chave);
-    Q_BuscaNfe.Close();
-    Q_BuscaNfe.ParamByName("chave_acesso").SetAsString(chave);
-    Q_BuscaNfe.ParamByName("codigo_empresa").SetAsFloat(CodigoEmpresa);
-    Q_BuscaNfe.Open();
-    if (!Q_BuscaNfe.IsEmpty()) {
-      TField& emissao = Q_BuscaNfe.FieldByName("data_emissao");
+    BuscaNfe.Close();
+    BuscaNfe.ParamByName("chave_acesso").SetAsString(chave);
+    BuscaNfe.ParamByName("codigo_empresa").SetAsFloat(Empresa);
+    BuscaNfe.Open();
+    if (!BuscaNfe.IsEmpty()) {
+      TField& emissao = BuscaNfe.FieldByName("data_emissao");
       if (!emissao.IsNull()) d.FieldByName("DataEmissao").SetAsDateTime(std::floor(emissao.AsDateTime()));
-      d.FieldByName("serie").SetAsString(Q_BuscaNfe.FieldByName("serie").AsString());
-      d.FieldByName("Nota").SetValue(Q_BuscaNfe.FieldByName("numero_documento").Value());
+      d.FieldByName("serie").SetAsString(BuscaNfe.FieldByName("serie").AsString());
+      d.FieldByName("Nota").SetValue(BuscaNfe.FieldByName("numero_documento").Value());
     }
     d.FieldByName("especie").SetAsString("NFe");
     d.FieldByName("Mod").SetAsString("NFe");

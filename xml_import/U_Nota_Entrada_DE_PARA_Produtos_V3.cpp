@@ -1,5 +1,6 @@
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3.h"
 
+#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "xml_import/documento_xml.h"
 
 #include "core/config_routines.h"
@@ -13,7 +14,7 @@ std::string TipoDocumento;
 }  // namespace U_Nota_Entrada_DE_PARA_Produtos_V3
 
 // The unified NF-e 4.00 / CT-e 3.00 form's rows, but: no advances and no unattended mode, a
-// missing issuer a box, the purchase orders in the header, no side panels of the category
+// missing issuer a box, the purchase orders in the header (the items' xPed merged into them), no side panels of the category
 // links, refusals in boxes.
 const VariacaoImportacaoXml kVariacaoImportacaoAntigaV3{
     .Nome = "F_Nota_Entrada_DE_PARA_Produtos_V3",
@@ -25,7 +26,7 @@ const VariacaoImportacaoXml kVariacaoImportacaoAntigaV3{
     .LeUfDestinatario = false,
     .Adiantamentos = false,
     .ModoSemAtendente = false,
-    .OrdemDoItem = false,
+    .OrdemDoItem = true,
     .ReducaoDoDocumento = true,
     .HistoricoIpi = true,
     .PisCofinsPadraoEmpresa = true,
@@ -88,6 +89,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::LeDocumentosReferenciados() {
                                Q_BuscaNfe, CodigoEmpresa);
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V3::UfsTransporteCTe(std::string& Origem, std::string& Destino) {
+  Origem = UFIni;
+  Destino = UFFim;
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3::FormShow(TObject* Sender) {
   UFIni.clear();
   UFFim.clear();
@@ -135,7 +141,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::edt_CategoriaEntradaExit(TObject*) {
       SeqCategoriaEntrada = Variant(categoria);
       if (old_Categoria == 0) {
         buscaDeParaCategoria();
-        AtualizaListaOrdensCompra();
+        incluiOrdensCompraXML();
       }
       vRealizaApontamentoRetornoNotaRemessa = q_CategoriaEntrada.FieldByName("REALIZAR_APONTAMENTO_RET_REM").AsInteger();
       vCategoriaServico = q_CategoriaEntrada.FieldByName("SERVICOS").AsInteger();
@@ -162,11 +168,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::edt_CategoriaEntradaExit(TObject*) {
     }
   }
 }
-
-// The purchase-order list of the header (filled by the purchase-order link of the import).
-void TF_Nota_Entrada_DE_PARA_Produtos_V3::B_OrdemCompraClick(TObject*) {}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V3::B_LimpaOCClick(TObject*) { Memo_OrdemCompra->Lines().Clear(); }
 
 TForm* CriaImportacaoXmlAntigaV3(const TArgumentosChamada& Argumentos) {
   return CriaImportacaoXmlAntiga<TF_Nota_Entrada_DE_PARA_Produtos_V3>(Argumentos);

@@ -26,10 +26,10 @@ public:
   // loaded for, its row, switches and box-quantity column (the items load at the first);
   // the automatic titles; the shipment-note and ST base-reduction columns.
   void edt_CategoriaEntradaExit(TObject* Sender) override;
-  void B_OrdemCompraClick(TObject* Sender);
-  void B_LimpaOCClick(TObject* Sender);
 
 protected:
+  // A CT-e's UFIni and UFFim.
+  void UfsTransporteCTe(std::string& Origem, std::string& Destino) override;
   void GuardaReferencia() override;
   void MostraOrdensCabecalho(bool Nfe) override;
   void LeDocumentosReferenciados() override;

@@ -234,6 +234,9 @@ public:
   virtual void ExecutaWS(const std::string& sEspecie);
   // The checks of the document before it is bound (both forms' ExecutaWS).
   void VerificaDocumento(const std::string& sEspecie);
+  // The issuer's CNPJ of a bound document's main element (infNFe or infCte), an NF-e's CPF
+  // when it has none; read without creating an element (the note stores the text as received).
+  static std::string LeEmitente(IXMLNode* Principal, bool CpfNaFalta);
   // The bound NF-e's infNFe element (through the form's own NF-e binding).
   virtual IXMLNode* InfNFe();
   // No clerk answers the boxes: an unattended run (SemInteracao, the multi-CT-e import) of a
@@ -261,7 +264,7 @@ public:
   // ---- item grid
   std::string montaSqlPesquisaColuna(int Lista);
   std::string AbrePesquisaColuna(const std::string& SQL, int CampoPadrao);
-  void DefineRegraCFOP();
+  virtual void DefineRegraCFOP();
   // The column buttons: the column's button runs the action of its lookup list.
   void cxGrid1DBBandedTableView1PropertiesButtonClick(TColumn* Column, int ButtonIndex);
   void cxGrid1DBBandedTableView1PropertiesButtonClick(int Lista);
@@ -300,6 +303,9 @@ public:
   void btnVisualizaRegrasImpostosClick(TObject* Sender);
   // The CFOP direction of the current row; raises on a wrong first digit.
   virtual void validaCfopPara();
+  // The refusal text of an own CFOP whose first digit is not `Exigido` ('1' within the state,
+  // '2' between states, '3' export), after "O CFOP informado " and the CFOP.
+  static const char* FimCfopInvalido(char Exigido);
 
   // ---- the save (B_GravaClick) and its private checks
   void B_GravaClick(TObject* Sender) override;
@@ -337,6 +343,9 @@ public:
   void verificaOrdemCompraDireta();
   void atualizaMemoOrdemCompra();
   void b_add_ordemClick(TObject* Sender);
+  // The open orders of the issuer's supplier family for the entry date (global search, width
+  // 750, no word search): the chosen order's document number (NUMERO_ORDEM), Null on cancel.
+  Variant PesquisaOrdemCompra();
   void b_exclui_ordemClick(TObject* Sender);
   void RxMemoryOrdemCompraAfterPost(TDataSet& DataSet);
   void RxMemoryOrdemCompraAfterDelete(TDataSet& DataSet);

@@ -5,6 +5,7 @@
 
 #include "receipt_items/rotinas/U_RegraImpostoEntrada.h"
 #include "xml_import/documento_xml.h"
+#include "xml_import/grupos_impostos.h"
 
 #include "core/module_query.h"
 #include "core/number_routines.h"
@@ -73,59 +74,6 @@ std::string CstIpiChave(const std::string& cst) {
   while (chave.size() < 3) chave = "0" + chave;
   return chave;
 }
-
-// Which leaf of an ICMS group feeds which out value (nullptr: left empty).
-struct GrupoIcmsNFe {
-  const char* Grupo;
-  bool Simples;  // CSOSN instead of orig + CST
-  const char *Aliquota, *Base, *Valor, *Reducao, *AliquotaST, *BaseST, *ValorST, *ReducaoST;
-};
-constexpr GrupoIcmsNFe kGruposIcmsNFe[] = {
-    {"ICMS00", false, "pICMS", "vBC", "vICMS", nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"ICMS10", false, "pICMS", "vBC", "vICMS", nullptr, "pICMSST", "vBCST", "vICMSST", "pRedBCST"},
-    {"ICMS20", false, "pICMS", "vBC", "vICMS", "pRedBC", nullptr, nullptr, nullptr, nullptr},
-    {"ICMS30", false, nullptr, nullptr, nullptr, nullptr, "pICMSST", "vBCST", "vICMSST", "pRedBCST"},
-    {"ICMS40", false, nullptr, nullptr, "vICMSDeson", nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"ICMS51", false, "pICMS", "vBC", "vICMS", nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"ICMS60", false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"ICMS70", false, "pICMS", "vBC", "vICMS", "pRedBC", "pICMSST", "vBCST", "vICMSST", "pRedBCST"},
-    {"ICMS90", false, "pICMS", "vBC", "vICMS", nullptr, "pICMSST", "vBCST", "vICMSST", "pRedBCST"},
-    {"ICMSSN101", true, "pCredSN", nullptr, "vCredICMSSN", nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"ICMSSN102", true, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"ICMSSN201", true, "pCredSN", nullptr, "vCredICMSSN", nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"ICMSSN202", true, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"ICMSSN500", true, nullptr, "vBCSTRet", nullptr, nullptr, nullptr, "vICMSSTRet", nullptr, nullptr},
-    // Read whatever it holds when no group before it has a code.
-    {"ICMSSN900", true, "pICMS", "vBC", "vICMS", nullptr, "pICMSST", "vBCST", "vICMSST", "pRedBCST"},
-};
-
-struct GrupoIcmsCTe {
-  const char* Grupo;
-  const char *Aliquota, *Base, *Valor, *AliquotaST, *BaseST, *ValorST;
-};
-// "=0" stands for the literal "0".
-constexpr GrupoIcmsCTe kGruposIcmsCTe[] = {
-    {"ICMS00", "pICMS", "vBC", "vICMS", nullptr, nullptr, nullptr},
-    {"ICMS20", "pICMS", "vBC", "vICMS", nullptr, nullptr, nullptr},
-    {"ICMS45", "=0", "=0", "=0", nullptr, nullptr, nullptr},
-    {"ICMS60", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"ICMS90", "pICMS", "vBC", "vICMS", "pRedBC", "vBC", "vCred"},
-};
-
-std::string Folha(IXMLNode* grupo, const char* nome) {
-  if (!nome) return {};
-  if (nome[0] == '=') return nome + 1;
-  return TextoFilho(grupo, nome);
-}
-
-// PIS and COFINS: the first sub-group with a CST wins, in this order.
-struct GrupoContribuicao {
-  const char* Sufixo;
-  bool Completo;     // rate, base and value
-  bool SoValor;      // value only
-};
-constexpr GrupoContribuicao kGruposContribuicao[] = {
-    {"Aliq", true, false}, {"NT", false, false}, {"Outr", true, false}, {"Qtde", false, true}};
 
 void LeContribuicao(IXMLNode* no, const std::string& imposto, std::string& Aliquota, std::string& Base,
                     std::string& Valor, std::string& CST) {
@@ -267,14 +215,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaIcmsItemNFe(
     }
   }
   if (!lido) return;
-  AliquotaICMS = Folha(grupo, lido->Aliquota);
-  BaseICMS = Folha(grupo, lido->Base);
-  ValorICMS = Folha(grupo, lido->Valor);
-  AliquotaICMSReducao = Folha(grupo, lido->Reducao);
-  AliquotaICMSST = Folha(grupo, lido->AliquotaST);
-  BaseICMSST = Folha(grupo, lido->BaseST);
-  ValorICMSST = Folha(grupo, lido->ValorST);
-  AliquotaICMSReducaoST = Folha(grupo, lido->ReducaoST);
+  AliquotaICMS = FolhaGrupo(grupo, lido->Aliquota);
+  BaseICMS = FolhaGrupo(grupo, lido->Base);
+  ValorICMS = FolhaGrupo(grupo, lido->Valor);
+  AliquotaICMSReducao = FolhaGrupo(grupo, lido->Reducao);
+  AliquotaICMSST = FolhaGrupo(grupo, lido->AliquotaST);
+  BaseICMSST = FolhaGrupo(grupo, lido->BaseST);
+  ValorICMSST = FolhaGrupo(grupo, lido->ValorST);
+  AliquotaICMSReducaoST = FolhaGrupo(grupo, lido->ReducaoST);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaIcmsCTe(procCTe_v200::IXMLImp* Imp, std::string& AliquotaICMS,
@@ -289,12 +237,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaIcmsCTe(procCTe_v200::IXML
     const std::string codigo = TextoFilho(grupo, "CST");
     if (codigo.empty()) continue;
     CST = codigo;
-    AliquotaICMS = Folha(grupo, g.Aliquota);
-    BaseICMS = Folha(grupo, g.Base);
-    ValorICMS = Folha(grupo, g.Valor);
-    AliquotaICMSST = Folha(grupo, g.AliquotaST);
-    BaseICMSST = Folha(grupo, g.BaseST);
-    ValorICMSST = Folha(grupo, g.ValorST);
+    AliquotaICMS = FolhaGrupo(grupo, g.Aliquota);
+    BaseICMS = FolhaGrupo(grupo, g.Base);
+    ValorICMS = FolhaGrupo(grupo, g.Valor);
+    AliquotaICMSST = FolhaGrupo(grupo, g.AliquotaST);
+    BaseICMSST = FolhaGrupo(grupo, g.BaseST);
+    ValorICMSST = FolhaGrupo(grupo, g.ValorST);
     return;
   }
 }

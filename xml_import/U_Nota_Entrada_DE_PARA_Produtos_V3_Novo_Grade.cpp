@@ -690,6 +690,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaCfopPara() {
     if (!excecao) exigido = UF == UfDestinatario ? '1' : '2';
   }
   if (exigido == 0 || (!para.empty() && para[0] == exigido)) return;
+  throw Exception(" - O CFOP informado " + RxMemoryData.FieldByName("CfopPara").AsString() + FimCfopInvalido(exigido));
+}
+
+const char* TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FimCfopInvalido(char Exigido) {
   static const char* const kFim[] = {
       " está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para utilização Dentro do Estado! "
       "Por favor, verifique!",
@@ -697,7 +701,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaCfopPara() {
       "Por favor, verifique!",
       " está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para utilização em Exportação! "
       "Por favor, verifique!"};
-  throw Exception(" - O CFOP informado " + RxMemoryData.FieldByName("CfopPara").AsString() + kFim[exigido - '1']);
+  return kFim[Exigido == '3' ? 2 : Exigido == '2' ? 1 : 0];
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCfopParaValidate(TField& Sender) {

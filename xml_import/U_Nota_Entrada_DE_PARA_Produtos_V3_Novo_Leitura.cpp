@@ -20,13 +20,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ExecutaWS(const std::string& sEsp
   VerificaDocumento(sEspecie);
   if (sEspecie != "NFE") {
     DocXMLCTe = procCTe_v200::GetCteProc(&XMLDocument1);
-    CNPJEmitente = DocXMLCTe->Get_CTe()->Get_infCte()->Get_emit()->Get_CNPJ();
+    CNPJEmitente = LeEmitente(DocXMLCTe->Get_CTe()->Get_infCte(), false);
   } else {
     DocXML = GetNfeProc(&XMLDocument1);
-    IXMLEmit* emit = DocXML->Get_NFe()->Get_infNFe()->Get_emit();
-    CNPJEmitente = emit->Get_CNPJ();
-    if (CNPJEmitente.empty()) CNPJEmitente = emit->Get_CPF();
+    CNPJEmitente = LeEmitente(DocXML->Get_NFe()->Get_infNFe(), true);
   }
+}
+
+std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LeEmitente(IXMLNode* Principal, bool CpfNaFalta) {
+  IXMLNode* emit = ElementoFilho(Principal, "emit");
+  const std::string cnpj = TextoFilho(emit, "CNPJ");
+  return cnpj.empty() && CpfNaFalta ? TextoFilho(emit, "CPF") : cnpj;
 }
 
 IXMLNode* TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::InfNFe() {

@@ -101,9 +101,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::verificaOrdemCompraDireta() {
   if (!q->IsEmpty() && q->Fields(0).AsFloat() == 1) ordemCompraDireta = 1;
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_add_ordemClick(TObject*) {
+Variant TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PesquisaOrdemCompra() {
   F_PesquisaGlobal->SetWidth(750);
-  const Variant escolhida = Pesquisa(
+  return Pesquisa(
       *F_PesquisaGlobal,
       "SELECT /*PRG #1766*/ SUBSTR(O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA, 1, 12) \"Ordem Compra\",\n"
       "       O.NUMERO_ORDEM \"Documento\", O.DATA_EMISSAO \"Data\",\n"
@@ -137,6 +137,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_add_ordemClick(TObject*) {
        .Parametros = {{"fornecedor", Variant(CNPJEmitente)},
                       {"data_emissao", Variant::FromDateTime(std::floor(edt_Data->Date()))},
                       {"codigo_empresa", Variant(CodigoEmpresa)}}});
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_add_ordemClick(TObject*) {
+  const Variant escolhida = PesquisaOrdemCompra();
   if (escolhida.IsNull()) return;
   auto ordem = Consulta(
       "SELECT /*PRG #1766*/ O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA, O.CODIGO_EMPENHO,\n"

@@ -34,52 +34,7 @@ std::string DestinatarioDocumento(IXMLNode* Principal) {
   return cnpj.empty() ? TextoFilho(dest, "CPF") : cnpj;
 }
 
-std::string DocumentoEmitente(IXMLNode* Principal, bool CpfNaFalta) {
-  IXMLNode* emit = ElementoFilho(Principal, "emit");
-  const std::string cnpj = TextoFilho(emit, "CNPJ");
-  return cnpj.empty() && CpfNaFalta ? TextoFilho(emit, "CPF") : cnpj;
-}
-
 std::string UfEmpresaImportacao(int Empresa) {
   const Variant uf = BuscaCampo("NORVA_FIS.EMPRESA", "UF", "CODIGO_EMPRESA", "", Variant(static_cast<double>(Empresa)));
   return uf.IsNull() ? std::string() : uf.AsString();
-}
-
-void LeDocumentosReferenciadosCTe(IXMLNode* InfCte, TMemoryData& d, TQuery& BuscaNfe, double Empresa) {
-  d.Close();
-  d.Open();
-  IXMLNode* infDoc = ElementoFilho(ElementoFilho(InfCte, "infCTeNorm"), "infDoc");
-  for (IXMLNode* nf : ElementosFilhos(infDoc, "infNF")) {
-    const std::string mod = TextoFilho(nf, "mod");
-    d.Append();
-    d.FieldByName("chaveacesso").SetAsString("");
-    const TDateTime emissao = DataDocumento(TextoFilho(nf, "dEmi"));
-    d.FieldByName("DataEmissao").SetAsString(emissao == 0 ? std::string("//") : FormatDateTime("dd/mm/yyyy", emissao));
-    d.FieldByName("serie").SetAsString(TextoFilho(nf, "serie"));
-    const std::string numero = TextoFilho(nf, "nDoc");
-    if (!numero.empty()) d.FieldByName("Nota").SetAsFloat(StrToFloatDef(numero, 0));
-    d.FieldByName("Mod").SetAsString(mod);
-    d.FieldByName("Valor").SetAsString(TextoFilho(nf, "vNF"));
-    d.FieldByName("especie").SetAsString(mod == "01" || mod == "1" ? "NF" : mod == "04" || mod == "4" ? "NFP" : "");
-    d.Post();
-  }
-  for (IXMLNode* nfe : ElementosFilhos(infDoc, "infNFe")) {
-    const std::string chave = TextoFilho(nfe, "chave");
-    d.Append();
-    d.FieldByName("chaveacesso").SetAsString(chave);
-    BuscaNfe.Close();
-    BuscaNfe.ParamByName("chave_acesso").SetAsString(chave);
-    BuscaNfe.ParamByName("codigo_empresa").SetAsFloat(Empresa);
-    BuscaNfe.Open();
-    if (!BuscaNfe.IsEmpty()) {
-      TField& emissao = BuscaNfe.FieldByName("data_emissao");
-      d.FieldByName("DataEmissao").SetAsString(emissao.IsNull() ? std::string()
-                                                                : FormatDateTime("dd/mm/yyyy", emissao.AsDateTime()));
-      d.FieldByName("serie").SetAsString(BuscaNfe.FieldByName("serie").AsString());
-      d.FieldByName("Nota").SetValue(BuscaNfe.FieldByName("numero_documento").Value());
-    }
-    d.FieldByName("especie").SetAsString("NFe");
-    d.FieldByName("Mod").SetAsString("NFe");
-    d.Post();
-  }
 }

@@ -11,6 +11,8 @@
 
 #include "core/call_registry.h"
 #include "platform/base/exceptions.h"
+#include "platform/base/format.h"
+#include "platform/base/text.h"
 #include "platform/net/http_client.h"
 #include "platform/ui/application.h"
 #include "platform/ui/declare.h"
@@ -61,13 +63,6 @@ public:
 std::string TomadorCTe(IXMLNode* InfCte, std::string& Papel);
 // The recipient's CNPJ, else CPF, of a bound document's main element (infNFe or infCte).
 std::string DestinatarioDocumento(IXMLNode* Principal);
-// The issuer's CNPJ of a bound document's main element; an NF-e's CPF when it has no CNPJ.
-std::string DocumentoEmitente(IXMLNode* Principal, bool CpfNaFalta);
-// The documents a bound CT-e (infCte) refers to, into `Documentos` (emptied first): each
-// paper note (infNF: model, series, number, day, value; "NF" for model 1, "NFP" for 4), then
-// each NF-e key (infNFe), with the day, series and number of the company's own issued NF-e of
-// that key (`BuscaNfe`: parameters chave_acesso and codigo_empresa), "NFe" as model and kind.
-void LeDocumentosReferenciadosCTe(IXMLNode* InfCte, TMemoryData& Documentos, TQuery& BuscaNfe, double Empresa);
 // The company's state (NORVA_FIS.EMPRESA.UF), empty when it has none.
 std::string UfEmpresaImportacao(int Empresa);
 
@@ -105,16 +100,10 @@ public:
     this->nChaveAcesso = Contexto.Chave;
     this->UfEmpresa = UfEmpresaImportacao(Contexto.Empresa);
     this->nEspecie = Contexto.Cte ? "CTE" : "NFE";
-    this->VerificaDocumento(this->nEspecie);
-    IXMLNode* principal = nullptr;
-    if (Contexto.Cte) {
-      this->DocXMLCTe = procCTe_v200::GetCteProc(&this->XMLDocument1);
-      principal = static_cast<IXMLNode*>(this->DocXMLCTe->Get_CTe()->Get_infCte());
-    } else {
-      principal = this->InfNFe();
-    }
+    TBase::ExecutaWS(this->nEspecie);
+    IXMLNode* principal =
+        Contexto.Cte ? static_cast<IXMLNode*>(this->DocXMLCTe->Get_CTe()->Get_infCte()) : this->InfNFe();
     if (Contexto.CNPJDestinatario) Contexto.CNPJDestinatario(DestinatarioDocumento(principal));
-    this->CNPJEmitente = DocumentoEmitente(principal, !Contexto.Cte);
     if (Contexto.Cte) CNPJEmitenteCTe = retornaTomadorCTe();
   }
 
@@ -138,6 +127,66 @@ public:
       this->edt_DataEmi->SetFocus();
     else if (this->edt_Data->CanFocus())
       this->edt_Data->SetFocus();
+  }
+
+  // ---- CFOP rule and first-digit check
+  // The UFs a CT-e's transport begins and ends in (each generation reads its own).
+  virtual void UfsTransporteCTe(std::string& Origem, std::string& Destino) = 0;
+  // The first digit an own CFOP must have: an NF-e's by its supplier CFOP (5, 6, 7 give 1, 2,
+  // 3; 0 for any other); a CT-e's by its transport: equal UFs 1, from abroad 3, else 2.
+  char DigitoCfopExigido() {
+    if (this->TipoDocumento() == "NFe") {
+      const std::string de = FormatFloat("0", StrToFloatDef(Trim(this->RxMemoryData.FieldByName("CfopDe").AsString()), 0));
+      return de[0] == '5' ? '1' : de[0] == '6' ? '2' : de[0] == '7' ? '3' : 0;
+    }
+    std::string origem, destino;
+    UfsTransporteCTe(origem, destino);
+    return origem == destino ? '1' : origem == "EX" ? '3' : '2';
+  }
+  // defineRegraCfop: the NF-e's as the unified form's; a CT-e's always applies. The unified
+  // lookup and check read the rule in force from the NF-e fields, so a CT-e's is put there too.
+  void DefineRegraCFOP() override {
+    if (this->TipoDocumento() == "NFe") return TBase::DefineRegraCFOP();
+    ExisteRegraCTE = true;
+    SQLRegraCFOPCTE = std::string(" SELECT CODIGO_NATUREZA_OPERACAO \"Código\", nome \"Descrição\"  FROM "
+                                  "  NORVA_MAT.NATUREZA_OPERACAO  WHERE  OPERACAO = 'E'  AND "
+                                  "SUBSTR(CODIGO_NATUREZA_OPERACAO, 1,1) = '") +
+                      DigitoCfopExigido() + "' ";
+    this->ExisteRegraNFE = true;
+    this->SQLRegraCFOPNFE = SQLRegraCFOPCTE;
+  }
+  void defineRegraCfop() { DefineRegraCFOP(); }
+  // validaCfopOperacao: a wrong first digit of the own CFOP is refused with its box.
+  void validaCfopPara() override {
+    const char exigido = DigitoCfopExigido();
+    const std::string cfop = this->RxMemoryData.FieldByName("CfopPara").AsString();
+    const std::string para = FormatFloat("0", StrToFloatDef(Trim(cfop), 0));
+    if (exigido == 0 || para[0] == exigido) return;
+    this->RecusaGrade("O CFOP informado " + cfop + TBase::FimCfopInvalido(exigido), "", mtWarning);
+  }
+  void validaCfopOperacao() { validaCfopPara(); }
+
+  // ---- purchase-order link (both generations)
+  // The supplier family's open orders (the unified form's search): the pick becomes the last
+  // line of the header's list and the rows are evaluated again; a cancel changes nothing.
+  void B_OrdemCompraClick(TObject*) {
+    const Variant escolhida = this->PesquisaOrdemCompra();
+    if (escolhida.IsNull()) return;
+    this->Memo_OrdemCompra->Lines().Add(escolhida.AsString());
+    this->AtualizaDadosMateriais();
+  }
+  void B_LimpaOCClick(TObject*) { this->Memo_OrdemCompra->Lines().Clear(); }
+  // The document's own orders merged into the header's list (after the first item load).
+  void incluiOrdensCompraXML() { this->AtualizaListaOrdensCompra(); }
+  std::string retornaNumeroOrdem(const std::string& Ordem) { return this->RetornaNumeroOrdem(Ordem); }
+  // The "Almox" column's button: the warehouse lookup into the current row (none without a sender).
+  void cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(TObject* Sender, int) {
+    if (Sender) this->cxGrid1DBBandedTableView1PropertiesButtonClick(5);
+  }
+  // The save's stock check of an item row: false after the box when the warehouse holds no
+  // stock row of the material.
+  bool verificaEstoqueAlmoxarifado(double Material, double Almoxarifado) {
+    return this->validaAlmoxarifadoMaterial(Almoxarifado, Material);
   }
 
 protected:
@@ -167,9 +216,14 @@ protected:
     for (const auto& [grade, campo, largura] :
          {std::tuple{this->cxGrid1, "QuantidadeCompra", 82}, std::tuple{this->cxGrid1, "UnidadeEstoque", 82},
           std::tuple{this->cxGrid1, "QuantidadeConvertida", 82}, std::tuple{this->cxGrid1, "AgruparMaterial", 92},
-          std::tuple{this->cxGrid1, "QtdeCxPc", 78}, std::tuple{this->cxGrid2, "DataVencimento", 104}})
+          std::tuple{this->cxGrid1, "QtdeCxPc", 78}, std::tuple{this->cxGrid1, "BASE_CALCULO_ICMS_ST_RETIDO", 84},
+          std::tuple{this->cxGrid1, "AliquotaPis", 70}, std::tuple{this->cxGrid1, "AliquotaCofins", 70},
+          std::tuple{this->cxGrid2, "DataVencimento", 104}})
       if (TColumn* c = grade->ColumnByFieldName(campo)) c->SetWidth(std::max(c->Width(), largura));
     this->btnVisualizaRegrasImpostos->SetVisible(false);
+    // The document's order rows have no grid here: only the header list's merge reads them.
+    this->RxMemoryOrdemCompra.AfterPost = nullptr;
+    this->RxMemoryOrdemCompra.AfterDelete = nullptr;
     // The unified form's own handlers show it again: it says nothing here.
     this->lbPreenchimento->SetCaption("");
     this->lbPreenchimento->SetVisible(false);

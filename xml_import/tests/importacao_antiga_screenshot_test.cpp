@@ -141,4 +141,34 @@ TEST_F(ImportacaoAntigaScreenshotTest, TheSecondGenerationOverTheNFe) {
       });
 }
 
+// The clerk's next step: the purchase category typed, the grid half mapped from the learned
+// mappings, the order the document's items name linked in the header's list.
+TEST_F(ImportacaoAntigaScreenshotTest, TheThirdGenerationHalfMappedWithItsOrderLinked) {
+  // The order the document's items name (xPed 2026/15), placed by phone.
+  server.exec("INSERT INTO norva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_empresa,"
+              " codigo_fornecedor, data_emissao, valor_total, codigo_indice, enviada, aprovado, direta)"
+              " VALUES (2026, 15, 1, 2004, current_date - 25, 4800.00, 1, 0, 'S', 0);"
+              "INSERT INTO norva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra,"
+              " codigo_material, quantidade, quantidade_recebida, valor_unitario, valor_total, aprovado)"
+              " VALUES (86015, 2026, 15, 1402, 400, 0, 12.00, 4800.00, 1)");
+  Desenha<TF_Nota_Entrada_DE_PARA_Produtos_V3>(
+      &CriaImportacaoXmlAntigaV3, "nfe400_quimica_mt.xml", false, "F_Nota_Entrada_DE_PARA_Produtos_V3_Itens.png",
+      [](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, QWidget& window) {
+        QLineEdit* categoria = Widget<QLineEdit>(window, "edt_CategoriaEntrada");
+        categoria->setFocus();
+        QTest::keyClicks(categoria, "60001");
+        QTest::keyClick(categoria, Qt::Key_Tab);
+        QTest::qWait(50);
+        ASSERT_GT(f.RxMemoryData.RecordCount(), 0);
+        int mapeadas = 0;
+        for (f.RxMemoryData.First(); !f.RxMemoryData.Eof(); f.RxMemoryData.Next())
+          if (!f.RxMemoryData.FieldByName("ProdutoPara").AsString().empty()) ++mapeadas;
+        EXPECT_GT(mapeadas, 0);
+        EXPECT_LT(mapeadas, f.RxMemoryData.RecordCount()) << "half mapped";
+        f.RxMemoryData.First();
+        ASSERT_EQ(f.Memo_OrdemCompra->Lines().Count(), 1);
+        EXPECT_EQ(f.Memo_OrdemCompra->Lines()[0], "2026/15");
+      });
+}
+
 }  // namespace

@@ -3,11 +3,16 @@
 // show loads, the missing issuer and the entry category typed by the clerk.
 #include "xml_import/tests/importacao_fixture.h"
 
+#include <memory>
+#include <tuple>
+
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2.h"
+#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3.h"
 #include "xml_import/entradas_importacao.h"
 
 #include "core/call_registry.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "platform/ui/keys.h"
 #include "platform/xml/document.h"
 
@@ -80,6 +85,32 @@ TEST_F(ImportacaoAntigaTest, ExecutaWSHandsTheRecipientAndReadsTheIssuerAndTheTa
     auto& forma = dynamic_cast<TForma&>(*criado);
     EXPECT_EQ(forma.UfEmpresa, "GO");
     EXPECT_EQ(forma.XMLDocument1.SaveToXML(), c.xml) << "the document is read, never changed";
+  }
+}
+
+// An issuer with only a CPF: the unified forms' ExecutaWS reads it and the document the note
+// stores stays as received (no empty CNPJ element is made in it).
+TEST_F(ImportacaoAntigaTest, TheUnifiedExecutaWSReadsACpfIssuerWithoutChangingTheDocument) {
+  const std::string cpf = "52998224725";
+  struct Caso {
+    const char* nome;
+    std::string xml;
+    std::function<ComponentPtr<TForma>()> cria;
+  };
+  const Caso casos[] = {
+      {"V3_Novo", ChaveRefeita(Documento(NFe, {{"<CNPJ>22904175000166</CNPJ>", "<CPF>" + cpf + "</CPF>"}})),
+       [] { return MakeComponent<TForma>(nullptr); }},
+      {"V2_Novo",
+       ChaveRefeita(Documento("nfe310_quimica_mt.xml", {{"<CNPJ>22904175000166</CNPJ>", "<CPF>" + cpf + "</CPF>"}})),
+       [] { return ComponentPtr<TForma>(MakeComponent<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(nullptr).release()); }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    ASSERT_EQ(c.xml.find("<emit><CNPJ>"), std::string::npos);
+    ComponentPtr<TForma> f = c.cria();
+    Liga(*f, c.xml, "NFE", 0);
+    EXPECT_EQ(f->CNPJEmitente, cpf);
+    EXPECT_EQ(f->XMLDocument1.SaveToXML(), c.xml);
   }
 }
 
@@ -372,6 +403,580 @@ TEST_F(ImportacaoAntigaTest, F3InTheItemGridOpensOneLookupOnAnNFeAndNoneOnACTeCo
           .ClickCell("cxGrid1", "ProdutoPara")
           .PressKey(VK_F3);
     });
+  }
+}
+
+// The item row the lookups read: its material and supplier CFOP, set as the load leaves them
+// (the field handlers of a clerk's typing are the product tests' concern).
+void LinhaAtual(TForma& f, const std::string& material, const std::string& cfopDe = "6102") {
+  TMemoryData& t = f.RxMemoryData;
+  TField& produto = t.FieldByName("ProdutoPara");
+  auto valida = std::exchange(produto.OnValidate, nullptr);
+  auto muda = std::exchange(produto.OnChange, nullptr);
+  if (!t.Active()) t.Open();
+  t.Append();
+  produto.SetAsString(material);
+  t.FieldByName("CfopDe").SetAsString(cfopDe);
+  t.Post();
+  produto.OnValidate = valida;
+  produto.OnChange = muda;
+}
+
+// The first column of a statement's rows, sorted (a lookup's own order is not the point).
+std::vector<std::string> Codigos(const std::string& sql) {
+  std::vector<std::string> codigos;
+  TQuery q("Q");
+  q.DatabaseName = "Data_Base";
+  q.SQL.SetText(sql);
+  q.Open();
+  for (; !q.Eof(); q.Next()) codigos.push_back(q.Fields(0).AsString());
+  std::sort(codigos.begin(), codigos.end());
+  return codigos;
+}
+
+// What lookup `lista` lists (sorted), the dialog cancelled.
+std::vector<std::string> Listados(recv::testing::ScriptedDriver& ui, TForma& f, int lista) {
+  std::vector<std::string> linhas;
+  ui.OnForm("F_PesquisaGlobal5").Do(Lista(linhas)).Close();
+  EXPECT_EQ(f.montaSqlPesquisaColuna(lista), "");
+  ui.Verify();
+  std::sort(linhas.begin(), linhas.end());
+  return linhas;
+}
+
+using Codigos_t = std::vector<std::string>;
+
+// Lookup 1, the entry CFOP: by the rule of the supplier CFOP's first digit, else by the
+// issuer's supplier state against the company's (GO): inside "DE", outside or unknown "FE".
+TEST_F(ImportacaoAntigaTest, TheCfopLookupFollowsTheRuleElseTheSuppliersState) {
+  struct Caso {
+    const char* nome;
+    const char* cfopDe;
+    const char* emitente;
+    Codigos_t esperados;  // empty: the natures of that type
+    const char* tipo;
+  };
+  const Caso casos[] = {
+      {"rule 6 -> 2", "6102", "22904175000166",
+       Codigos("SELECT codigo_natureza_operacao FROM norva_mat.natureza_operacao WHERE operacao = 'E'"
+               " AND SUBSTR(codigo_natureza_operacao::text, 1, 1) = '2'"),
+       nullptr},
+      {"rule 5 -> 1", "5405", "22904175000166",
+       Codigos("SELECT codigo_natureza_operacao FROM norva_mat.natureza_operacao WHERE operacao = 'E'"
+               " AND SUBSTR(codigo_natureza_operacao::text, 1, 1) = '1'"),
+       nullptr},
+      {"no rule, supplier of MT", "1102", "22904175000166", {}, "FE"},
+      {"no rule, supplier of GO", "1102", "07621438000136", {}, "DE"},
+      {"no rule, issuer no supplier", "", "00000000000191", {}, "FE"},
+  };
+  for (const char* forma : {"V3", "V2"}) {
+    TForma* f = Cria(forma, Documento(std::string(forma) == "V3" ? NFe : "nfe310_quimica_mt.xml"), false);
+    ComponentPtr<TForm> dono(f);
+    f->TipoDocumento() = "NFe";
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(forma) + " " + c.nome);
+      f->RxMemoryData.Close();
+      LinhaAtual(*f, "1402", c.cfopDe);
+      f->CNPJEmitente = c.emitente;
+      const Codigos_t esperados =
+          c.tipo ? Codigos(std::string("SELECT codigo_natureza_operacao FROM norva_mat.natureza_operacao"
+                                       " WHERE operacao = 'E' AND tipo_natureza = '") + c.tipo + "'")
+                 : c.esperados;
+      ASSERT_FALSE(esperados.empty());
+      EXPECT_EQ(Listados(ui, *f, 1), esperados);
+    }
+  }
+}
+
+// Lookups 5, 7, 8 and 10 by the current row's material (and the issuer's supplier for 10):
+// warehouses of the company holding it, units it converts from, the ledger accounts its
+// group allows, the storage remittances to the supplier of it.
+TEST_F(ImportacaoAntigaTest, TheMaterialLookupsListWhatTheRowsMaterialAllows) {
+  const Codigos_t todasContas = Codigos(
+      "SELECT DISTINCT p.codigo_empenho FROM norva_ger.empenho p JOIN norva_ger.grupo_empenho g"
+      " ON g.codigo_grupo_empenho = p.codigo_grupo_empenho WHERE p.ativo = 1 AND g.tipo IN ('D', 'I')");
+  ASSERT_GT(todasContas.size(), 3u);
+  struct Caso {
+    int lista;
+    const char* material;
+    double fornecedor;
+    Codigos_t esperados;
+  };
+  const Caso casos[] = {
+      // 5: company 1's warehouses holding a stock row of it (1403's warehouse 1403 is company 2's).
+      {5, "1403", 2004, {"1401"}},
+      {5, "4501", 2004, {"3001"}},
+      {5, "86001", 2004, {}},
+      // 7: the units of its conversions.
+      {7, "1403", 2004, {"CX", "KG", "UN"}},
+      {7, "1402", 2004, {"KG", "SC"}},
+      {7, "86001", 2004, {}},
+      // 8: the group's own account; the family and group's list; every account.
+      {8, "4502", 2004, {"4502"}},
+      {8, "86001", 2004, {"4501", "4503"}},
+      {8, "4501", 2004, todasContas},
+      // 10: issued storage remittances of it to the supplier's client.
+      {10, "1402", 2002, {"86001"}},
+      {10, "1403", 2002, {}},
+      {10, "1402", 2004, {}},
+  };
+  TForma* f = Cria("V3", Documento(NFe), false);
+  ComponentPtr<TForm> dono(f);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.lista) + " " + c.material + " " + std::to_string(c.fornecedor));
+    f->RxMemoryData.Close();
+    LinhaAtual(*f, c.material);
+    f->codigo_fornecedor = c.fornecedor;
+    EXPECT_EQ(Listados(ui, *f, c.lista), c.esperados);
+  }
+}
+
+// Lookup 9: the login's active cost objects; only those linked to the distribution row's
+// account when it has more than one.
+TEST_F(ImportacaoAntigaTest, TheCostObjectLookupNarrowsToTheAccountsObjects) {
+  const Codigos_t doUsuario = Codigos(
+      "SELECT o.codigo_objeto_custo FROM norva_ger.objeto_custo o WHERE o.ativo = 1 AND EXISTS (SELECT 1"
+      " FROM norva_ger.objeto_custo_funcionario x JOIN norva_rh.funcionario u ON u.codigo_funcionario ="
+      " x.codigo_funcionario WHERE x.codigo_objeto_custo = o.codigo_objeto_custo AND UPPER(u.username) = UPPER(USER))");
+  ASSERT_GE(doUsuario.size(), 2u);
+  ASSERT_TRUE(std::find(doUsuario.begin(), doUsuario.end(), "4501") == doUsuario.end());
+  struct Caso {
+    double conta;
+    Codigos_t esperados;
+  };
+  const Caso casos[] = {
+      {4502, doUsuario},      // one linked object
+      {86001, {"40001"}},     // two: 4501 (not the login's) and 40001
+      {0, doUsuario},         // no account chosen
+  };
+  TForma* f = Cria("V3", Documento(NFe), false);
+  ComponentPtr<TForm> dono(f);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.conta);
+    TMemoryData& d = f->RxMDistribuicaoCusto;
+    d.Close();
+    d.Open();
+    d.Append();
+    auto muda = std::exchange(d.FieldByName("CodigoContaContabil").OnChange, nullptr);
+    if (c.conta) d.FieldByName("CodigoContaContabil").SetAsFloat(c.conta);
+    d.FieldByName("CodigoContaContabil").OnChange = muda;
+    // The row as the clerk is typing it (its value still to come).
+    EXPECT_EQ(Listados(ui, *f, 9), c.esperados);
+  }
+}
+
+// The divergence print (hidden "&Imprimir Divergencias") lists the company's divergences of
+// today whatever their hour, none of yesterday or tomorrow.
+TEST_F(ImportacaoAntigaTest, TheDivergencePreviewTakesTheDayOfTheImport) {
+  server.exec("DELETE FROM norva_mat.divergencia_xml;"
+              "INSERT INTO norva_mat.divergencia_xml (id_divergencia_xml, data_importacao, usuario_importacao, chave_nfe,"
+              " codigo_empresa, codigo_retorno_sefaz) VALUES"
+              " (1, current_date, 'MSLIMA', 'HOJE-0000', 1, 611),"
+              " (2, current_date + interval '10 hour', 'MSLIMA', 'HOJE-1000', 1, 611),"
+              " (3, current_date + interval '23 hour 59 minute 59 second', 'MSLIMA', 'HOJE-2359', 1, 539),"
+              " (4, current_date - interval '1 second', 'MSLIMA', 'ONTEM', 1, 611),"
+              " (5, current_date + 1, 'MSLIMA', 'AMANHA', 1, 611),"
+              " (6, current_date + interval '10 hour', 'MSLIMA', 'OUTRA-EMPRESA', 2, 611)");
+  for (const char* forma : {"V3", "V2"}) {
+    SCOPED_TRACE(forma);
+    TForma* f = Cria(forma, Documento(std::string(forma) == "V3" ? NFe : "nfe310_quimica_mt.xml"), false);
+    ComponentPtr<TForm> dono(f);
+    std::vector<std::string> chaves;
+    ui.OnForm("F_Preview")
+        .Do([&](TForm&) {
+          for (f->Q_Divergencia.First(); !f->Q_Divergencia.Eof(); f->Q_Divergencia.Next())
+            chaves.push_back(f->Q_Divergencia.FieldByName("CHAVE_NFE").AsString());
+        })
+        .Click("B_Sair");
+    f->B_NovoClick(f->B_Novo);
+    ui.Verify();
+    EXPECT_EQ(chaves, (std::vector<std::string>{"HOJE-0000", "HOJE-1000", "HOJE-2359"}));
+  }
+}
+
+// The MT supplier's family beyond the demo's two open orders: its Rondonópolis branch with an
+// open order in dollars, and orders the search leaves out: fully received, not sent, item not
+// approved, closed by hand, not approved, of company 2, of another supplier.
+constexpr const char* kOrdensFamilia = R"SQL(
+INSERT INTO norva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, cgc_matriz, uf)
+VALUES (86001, 'QUÍMICA SANTA LUZIA LTDA - FILIAL RONDONÓPOLIS', '22904175000247', '22904175000166', 'MT')
+ON CONFLICT (codigo_fornecedor) DO NOTHING;
+INSERT INTO norva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_empresa, codigo_fornecedor,
+  data_emissao, previsao_entrega, valor_total, codigo_indice, enviada, aprovado, direta, data_baixa)
+VALUES
+  (2026, 86001, 1, 86001, current_date - 12, current_date + 8, 200.00, 2, 1, 'S', 0, NULL),
+  (2026, 86002, 1, 2004, current_date - 40, current_date - 20, 300.00, 1, 1, 'S', 0, NULL),
+  (2026, 86003, 1, 2004, current_date - 3, current_date + 20, 300.00, 1, 0, 'S', 0, NULL),
+  (2026, 86004, 1, 2004, current_date - 3, current_date + 20, 300.00, 1, 1, 'S', 0, NULL),
+  (2026, 86005, 1, 2004, current_date - 30, current_date - 10, 300.00, 1, 1, 'S', 0, current_date - 1),
+  (2026, 86006, 1, 2004, current_date - 3, current_date + 20, 300.00, 1, 1, 'N', 0, NULL),
+  (2026, 86007, 2, 2004, current_date - 3, current_date + 20, 300.00, 1, 1, 'S', 0, NULL),
+  (2026, 86008, 1, 2001, current_date - 3, current_date + 20, 300.00, 1, 1, 'S', 0, NULL)
+ON CONFLICT DO NOTHING;
+INSERT INTO norva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material,
+  quantidade, quantidade_recebida, valor_unitario, valor_total, aprovado)
+VALUES
+  (86001, 2026, 86001, 1402, 40, 10, 5.00, 200.00, 1),
+  (86002, 2026, 86002, 1402, 60, 60, 5.00, 300.00, 1),
+  (86003, 2026, 86003, 1402, 60, 0, 5.00, 300.00, 1),
+  (86004, 2026, 86004, 1402, 60, 0, 5.00, 300.00, 0),
+  (86005, 2026, 86005, 1402, 60, 0, 5.00, 300.00, 1),
+  (86006, 2026, 86006, 1402, 60, 0, 5.00, 300.00, 1),
+  (86007, 2026, 86007, 1402, 60, 0, 5.00, 300.00, 1),
+  (86008, 2026, 86008, 1402, 60, 0, 5.00, 300.00, 1)
+ON CONFLICT DO NOTHING;
+)SQL";
+
+// Picks, in the open search, the row whose column `coluna` reads `valor`.
+std::function<void(TForm&)> EscolheOrdem(const std::string& valor) {
+  return [valor](TForm&) {
+    TQuery& q = F_PesquisaGlobal->Query;
+    for (q.First(); !q.Eof(); q.Next())
+      if (q.Fields(1).AsString() == valor) return;
+    FAIL() << valor;
+  };
+}
+
+// "..." beside the header's order list, on either older form.
+void ClicaOrdemCompra(TForma& f) {
+  if (auto* v3 = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3*>(&f))
+    v3->B_OrdemCompra->OnClick(v3->B_OrdemCompra);
+  else if (auto* v2 = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V2*>(&f))
+    v2->B_OrdemCompra->OnClick(v2->B_OrdemCompra);
+}
+
+std::string LinhasMemo(TForma& f) {
+  std::string texto;
+  for (int i = 0; i < f.Memo_OrdemCompra->Lines().Count(); ++i) texto += (i ? "," : "") + f.Memo_OrdemCompra->Lines()[i];
+  return texto;
+}
+
+class OrdemCompraAntigaTest : public ImportacaoAntigaTest {
+protected:
+  OrdemCompraAntigaTest() {
+    if (!F_PesquisaGlobal) {
+      Application->CreateForm(F_PesquisaGlobal);
+      criouGlobal = true;
+    }
+    server.exec(kOrdensFamilia);
+  }
+  ~OrdemCompraAntigaTest() override {
+    if (criouGlobal && F_PesquisaGlobal) {
+      F_PesquisaGlobal->Free();
+      F_PesquisaGlobal = nullptr;
+    }
+  }
+  bool criouGlobal = false;
+};
+
+// The search (both generations): the open orders of the issuer's supplier family (itself, its
+// head office, its branches, the head office's other branches) at the index's value of the
+// entry date, one row per order, "Documento" returned, no word search.
+TEST_F(OrdemCompraAntigaTest, TheSearchListsTheSupplierFamilysOpenOrders) {
+  struct Caso {
+    const char* emitente;
+    const char* linhas;  // order | value | pending
+  };
+  const Caso casos[] = {
+      {"22904175000166", "2026/63001|1.500,00|1.500,00; 2026/63002|900,00|900,00; 2026/86001|1.026,80|770,10"},
+      {"22904175000247", "2026/63001|1.500,00|1.500,00; 2026/63002|900,00|900,00; 2026/86001|1.026,80|770,10"},
+      {"07621438000136", "2026/86008|300,00|300,00"},
+      {"00000000000191", ""},
+  };
+  for (const char* forma : {"V3", "V2"}) {
+    TForma* f = Cria(forma, Documento(std::string(forma) == "V3" ? NFe : "nfe310_quimica_mt.xml"), false);
+    ComponentPtr<TForm> dono(f);
+    f->edt_Data->SetDate(Date());
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(forma) + " " + c.emitente);
+      f->CNPJEmitente = c.emitente;
+      ui.OnForm("F_PesquisaGlobal")
+          .Do([&](TForm&) {
+            std::string texto;
+            TQuery& q = F_PesquisaGlobal->Query;
+            for (q.First(); !q.Eof(); q.Next())
+              texto += std::string(texto.empty() ? "" : "; ") + Trim(q.Fields(0).AsString()) + "|" +
+                       Trim(q.Fields(6).AsString()) + "|" + Trim(q.Fields(7).AsString());
+            EXPECT_EQ(texto, c.linhas);
+            EXPECT_EQ(F_PesquisaGlobal->ResultField, 2);
+            EXPECT_FALSE(F_PesquisaGlobal->WordSearch);
+            EXPECT_EQ(F_PesquisaGlobal->Width(), 750);
+          })
+          .Close();
+      ClicaOrdemCompra(*f);
+      ui.Verify();
+      EXPECT_EQ(LinhasMemo(*f), "") << "a cancel adds nothing";
+    }
+  }
+  // An index without a value, or worth 0 on the day, counts the order at face value.
+  server.exec("INSERT INTO norva_fin.indice (codigo_indice, descricao) VALUES (86001, 'ÍNDICE SEM COTAÇÃO');"
+              "INSERT INTO norva_fin.valor_indice (codigo_indice, data, valor) VALUES (86001, current_date - 1, 0);"
+              "UPDATE norva_mat.ordem_compra SET codigo_indice = 86001 WHERE numero_ordem_compra = 63001;"
+              "UPDATE norva_mat.ordem_compra SET codigo_indice = NULL WHERE numero_ordem_compra = 63002");
+  TForma* f = Cria("V3", Documento(NFe), false);
+  ComponentPtr<TForm> dono(f);
+  f->edt_Data->SetDate(Date());
+  ui.OnForm("F_PesquisaGlobal")
+      .Do([&](TForm&) {
+        TQuery& q = F_PesquisaGlobal->Query;
+        q.First();
+        EXPECT_EQ(Trim(q.Fields(6).AsString()), "1.500,00");
+        q.Next();
+        EXPECT_EQ(Trim(q.Fields(6).AsString()), "900,00");
+      })
+      .Close();
+  ClicaOrdemCompra(*f);
+  ui.Verify();
+}
+
+// The clerk's picks: each appended as its document number (twice when picked twice), the
+// list cleared by "X"; the document's own orders merged once the first category loads the
+// items (distinct, an unknown reference dropped).
+TEST_F(OrdemCompraAntigaTest, PicksAreAppendedClearedAndMergedWithTheDocumentsOrders) {
+  struct Caso {
+    const char* forma;
+    std::string xml;
+    const char* depois;  // the list after the category
+  };
+  const Caso casos[] = {
+      {"V3", Documento(NFe, {{"<xPed>2026/15</xPed>", "<xPed>2026/63001</xPed>"},
+                             {"<xPed>2026/15</xPed>", "<xPed>2026/86001</xPed>"}}),
+       "2026/63001,2026/86001"},
+      {"V2", Documento("nfe310_quimica_mt.xml", {{"<xPed>2023/1540</xPed>", "<xPed>2026/63001</xPed>"}}), "2026/63001"},
+      {"V3", Documento(NFe), "2026/63001"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.forma);
+    TForma* f = Cria(c.forma, c.xml, false);
+    Mostra(f, [&](recv::testing::FormScript& s) {
+      s.Do([&](TForm&) {
+         f->edt_Data->SetDate(Date());
+         for (const char* ordem : {"2026/63002", "2026/63002"}) {
+           ui.OnForm("F_PesquisaGlobal").Do(EscolheOrdem(ordem)).Click("B_OK");
+           ClicaOrdemCompra(*f);
+         }
+         EXPECT_EQ(LinhasMemo(*f), "2026/63002,2026/63002");
+       })
+          .Click("B_LimpaOC")
+          .Do([&](TForm&) {
+            EXPECT_EQ(LinhasMemo(*f), "");
+            ui.OnForm("F_PesquisaGlobal").Do(EscolheOrdem("2026/63001")).Click("B_OK");
+            ClicaOrdemCompra(*f);
+          })
+          .Type("edt_CategoriaEntrada", "60001")
+          .Focus("edt_Data")
+          .Do([&](TForm&) { EXPECT_EQ(LinhasMemo(*f), c.depois); });
+    });
+  }
+}
+
+// What the link decides elsewhere, over the demo orders (63001 direct, 63002 not): the
+// direct flag of the first linked order, the order of a document reference, the category's
+// mandatory order, the stock check's box with the codes in plain form.
+TEST_F(OrdemCompraAntigaTest, TheLinksFlagsReferencesMandatoryOrderAndStockCheck) {
+  auto* f = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3*>(Cria("V3", Documento(NFe), false));
+  ComponentPtr<TForm> dono(f);
+  struct Direta {
+    std::vector<std::string> linhas;
+    int esperado;
+  };
+  for (const Direta& c : {Direta{{}, 0}, Direta{{"2026/63001"}, 1}, Direta{{"2026/63002"}, 0},
+                          Direta{{"2026/63002", "2026/63001"}, 1}, Direta{{"  ", "2026/99999"}, 0}}) {
+    SCOPED_TRACE(c.linhas.size());
+    f->Memo_OrdemCompra->Lines().Clear();
+    for (const auto& l : c.linhas) f->Memo_OrdemCompra->Lines().Add(l);
+    f->ordemCompraDireta = 7;
+    f->verificaOrdemCompraDireta();
+    EXPECT_EQ(f->ordemCompraDireta, c.esperado);
+  }
+  // (Two orders: the first by year and number decides, whatever the list's order.)
+  // Year in characters 1-4, number from the sixth: any separator; an unknown order gives nothing.
+  for (const auto& [referencia, ordem] : {std::pair{"2026/63002", "2026/63002"}, std::pair{"2026-63002", "2026/63002"},
+                                          std::pair{"2026", ""}, std::pair{"2026/12345", ""}, std::pair{"", ""}}) {
+    SCOPED_TRACE(referencia);
+    EXPECT_EQ(f->retornaNumeroOrdem(referencia), ordem);
+  }
+  server.exec("UPDATE norva_mat.categoria_nota_entrada SET obrigatorio_ordem_compra = 1 WHERE sequencial_categoria_entrada = 60001;"
+              "UPDATE norva_mat.categoria_nota_entrada SET obrigatorio_ordem_compra = 0 WHERE sequencial_categoria_entrada = 60002");
+  for (const auto& [categoria, exige] : {std::pair{60001.0, true}, std::pair{60002.0, false}, std::pair{60003.0, false},
+                                         std::pair{99999.0, false}}) {
+    SCOPED_TRACE(categoria);
+    EXPECT_EQ(f->categoriaExigeOrdemCompra(categoria), exige);
+  }
+  EXPECT_TRUE(f->verificaEstoqueAlmoxarifado(1403, 1401));
+  ui.ExpectMessage("ATENÇÃO: O almoxarifado 3 não está permitido para o material/produto 12!\r\n"
+                   "Verifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.");
+  EXPECT_FALSE(f->verificaEstoqueAlmoxarifado(12, 3));
+  ui.Verify();
+}
+
+// A clerk at the older forms' item grid over the demo NF-e, the purchase category typed: codes
+// typed into the PARA cells and left with Tab. A refused code shows its box and the row keeps
+// what it had (the store that met it ends silently). F3 in the material cell opens its lookup.
+TEST_F(ImportacaoAntigaTest, CodesTypedIntoTheGridAreCheckedAsTheClerkLeavesTheCell) {
+  struct Caso {
+    const char* campo;
+    const char* digitado;
+    const char* caixa;  // a fragment of the refusal's box; null when accepted
+  };
+  const Caso casos[] = {
+      {"ProdutoPara", "1402", nullptr},
+      {"ProdutoPara", "999999", "Material não existe ou está bloqueado!"},
+      {"CfopPara", "2101", nullptr},
+      {"IcmsPara", "999", "ICMS inválido."},
+      {"IcmsPara", "090", nullptr},
+      {"IpiPara", "99", "IPI inválido."},
+      {"CofinsPara", "99", "PIS/Cofins inválido."},
+  };
+  for (const char* forma : {"V3", "V2"}) {
+    SCOPED_TRACE(forma);
+    TForma* f = Cria(forma, Documento(std::string(forma) == "V3" ? NFe : "nfe310_quimica_mt.xml"), false);
+    Mostra(f, [&](recv::testing::FormScript& s) {
+      s.Type("edt_Data", FormatDateTime("dd/mm/yyyy", Date()))
+          .Type("edt_CategoriaEntrada", "60001")
+          .Focus("edt_Data")
+          .Do([&](TForm&) {
+            ASSERT_GT(f->RxMemoryData.RecordCount(), 0);
+            f->RxMemoryData.First();
+          });
+      for (const Caso& c : casos) {
+        auto antes = std::make_shared<std::string>();
+        s.Do([f, antes, c](TForm&) { *antes = f->RxMemoryData.FieldByName(c.campo).AsString(); })
+            .TypeIntoCell("cxGrid1", c.campo, c.digitado)
+            .PressKey(VK_TAB);
+        if (c.caixa) {
+          ui.ExpectMessageContaining(c.caixa);
+          s.Do([f, antes, c](TForm&) {
+            TMemoryData& t = f->RxMemoryData;
+            if (t.State() == dsEdit) t.Cancel();
+            EXPECT_EQ(t.FieldByName(c.campo).AsString(), *antes) << c.campo << " " << c.digitado;
+          });
+        } else {
+          s.Do([f, c](TForm&) {
+            TMemoryData& t = f->RxMemoryData;
+            if (t.State() == dsEdit) t.Post();
+            EXPECT_EQ(t.FieldByName(c.campo).AsString(), c.digitado);
+          });
+        }
+        s.Do([f](TForm&) { f->RxMemoryData.First(); });
+      }
+      // F3 over the material cell: the material lookup, cancelled.
+      s.ClickCell("cxGrid1", "ProdutoPara").PressKey(VK_F3).Do([f](TForm&) {
+        EXPECT_EQ(f->RxMemoryData.FieldByName("ProdutoPara").AsString(), "1402");
+      });
+      ui.OnForm("F_PesquisaGlobal5").Close();
+    });
+  }
+}
+
+// The own CFOP's first digit by the direction of the operation: an NF-e's by its supplier
+// CFOP; a CT-e's by where its transport begins and ends (the third generation's UFIni and
+// UFFim, the second's municipalities by ID_CIDADE, else CODIGO). The list the CFOP lookup
+// offers follows the same rule; a wrong digit is refused with its box.
+TEST_F(ImportacaoAntigaTest, TheOwnCfopFollowsTheDirectionOfTheOperation) {
+  auto texto = [](const char* onde, const std::string& cfop) {
+    return "O CFOP informado " + cfop +
+           " está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para utilização " + onde +
+           "! Por favor, verifique!";
+  };
+  struct Caso {
+    const char* forma;
+    bool cte;
+    const char* de;          // NF-e: the supplier CFOP
+    const char *ini, *fim;   // CT-e: UFs (V3) or municipality codes (V2)
+    char digito;             // the first digit required (0: none)
+    const char* onde;
+  };
+  // 5300108 is Brasília's code, which the demo has no city of; city 55001 gets ID_CIDADE 9001.
+  server.exec("UPDATE norva_fin.cidade SET id_cidade = 9001 WHERE codigo_cidade = 55001");
+  const Caso casos[] = {
+      {"V3", false, "5102", "", "", '1', "Dentro do Estado"},
+      {"V3", false, "6102", "", "", '2', "Fora do Estado"},
+      {"V3", false, "7102", "", "", '3', "em Exportação"},
+      {"V3", false, "1102", "", "", 0, ""},
+      {"V2", false, "6102", "", "", '2', "Fora do Estado"},
+      {"V3", true, "", "SP", "SP", '1', "Dentro do Estado"},
+      {"V3", true, "", "SP", "MG", '2', "Fora do Estado"},
+      {"V3", true, "", "EX", "SP", '3', "em Exportação"},
+      {"V3", true, "", "EX", "EX", '1', "Dentro do Estado"},
+      {"V2", true, "", "5218805", "5208707", '1', "Dentro do Estado"},   // by CODIGO: GO to GO
+      {"V2", true, "", "9001", "5208707", '2', "Fora do Estado"},        // by ID_CIDADE: MT to GO
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.forma) + " " + c.de + c.ini + ">" + c.fim);
+    TForma* f = Cria(c.forma, Documento(c.cte ? (std::string(c.forma) == "V3" ? CTe : "cte200_transportadora.xml")
+                                              : (std::string(c.forma) == "V3" ? NFe : "nfe310_quimica_mt.xml")),
+                     c.cte);
+    ComponentPtr<TForm> dono(f);
+    f->TipoDocumento() = c.cte ? "CTe" : "NFe";
+    if (auto* v3 = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3*>(f)) {
+      v3->UFIni = c.ini;
+      v3->UFFim = c.fim;
+    } else {
+      f->cMunicipioOrigem = c.ini;
+      f->cMunicipioDestino = c.fim;
+    }
+    for (char primeiro : {'1', '2', '3'}) {
+      const std::string cfop = std::string(1, primeiro) + "102";
+      SCOPED_TRACE(cfop);
+      f->RxMemoryData.Close();
+      LinhaAtual(*f, "1402", c.de);
+      f->RxMemoryData.Edit();
+      f->RxMemoryData.FieldByName("CfopPara").OnValidate = nullptr;
+      f->RxMemoryData.FieldByName("CfopPara").SetAsString(cfop);
+      auto valida = [&] {
+        if (auto* v3 = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3*>(f)) v3->validaCfopOperacao();
+        else dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V2&>(*f).validaCfopOperacao();
+      };
+      if (c.digito == 0 || primeiro == c.digito) {
+        EXPECT_NO_THROW(valida());
+      } else {
+        ui.ExpectMessage(texto(c.onde, cfop));
+        EXPECT_THROW(valida(), EAbort);
+        ui.Verify();
+      }
+    }
+    if (c.digito != 0) {
+      // The CFOP lookup offers the entry CFOPs of that first digit.
+      EXPECT_EQ(Listados(ui, *f, 1),
+                Codigos(std::string("SELECT codigo_natureza_operacao FROM norva_mat.natureza_operacao WHERE operacao = 'E'"
+                                    " AND SUBSTR(codigo_natureza_operacao::text, 1, 1) = '") + c.digito + "'"));
+    }
+  }
+  // A municipality the cities lack stops the check after its box, the origin first.
+  for (const auto& [ini, fim, texto2] :
+       {std::tuple{"5300108", "5208707", "UF Origem não localizado, Verifique se existe a Cidade do XML cadastrada"},
+        std::tuple{"5218805", "5300108", "UF Destino não localizado, Verifique se existe a Cidade do XML cadastrada"},
+        std::tuple{"5300108", "", "UF Origem não localizado, Verifique se existe a Cidade do XML cadastrada"}}) {
+    SCOPED_TRACE(ini);
+    auto* f = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V2*>(Cria("V2", Documento("cte200_transportadora.xml"), true));
+    ComponentPtr<TForm> dono(f);
+    f->TipoDocumento() = "CTe";
+    f->cMunicipioOrigem = ini;
+    f->cMunicipioDestino = fim;
+    LinhaAtual(*f, "1402", "");
+    ui.ExpectMessage(texto2);
+    EXPECT_THROW(f->validaCfopOperacao(), EAbort);
+    ui.Verify();
+  }
+}
+
+// retornaQtd (second generation): the document's quantity in the purchase unit by the
+// material's conversion when the category does not give it (calcula_qtd 0), else the
+// converted quantity as given.
+TEST_F(ImportacaoAntigaTest, TheSecondGenerationsQuantityInThePurchaseUnit) {
+  auto* f = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V2*>(Cria("V2", Documento("nfe310_quimica_mt.xml"), false));
+  ComponentPtr<TForm> dono(f);
+  struct Caso {
+    double calcula, material, documento, convertida;
+    const char* unidade;
+    double esperado;
+  };
+  for (const Caso& c : {Caso{0, 1403, 3, 99, "CX", 36}, Caso{0, 1402, 2, 99, "SC", 50}, Caso{0, 1403, 3, 99, "XX", 0},
+                        Caso{1, 1403, 3, 99, "CX", 99}}) {
+    SCOPED_TRACE(std::string(c.unidade) + " " + std::to_string(c.calcula));
+    f->calcula_qtd = c.calcula;
+    EXPECT_DOUBLE_EQ(f->retornaQtd(c.material, c.documento, c.convertida, c.unidade), c.esperado);
   }
 }
 

@@ -49,7 +49,8 @@ VALUES (86001, 86001, 1401, 80), (86002, 86002, 1401, 40), (86003, 86003, 1401, 
 ON CONFLICT (sequencial_item_saida) DO NOTHING;
 
 -- The demo cities' municipality codes (IBGE), which a CT-e names its transport's start and end by.
+-- Goiânia's code belongs to one demo city (78002), so that a CT-e's end finds one city.
 UPDATE norva_fin.cidade c
    SET codigo_municipio_ibge = coalesce(c.codigo_municipio_ibge, m.ibge), codigo = coalesce(c.codigo, m.ibge)
-  FROM (VALUES (55001, 5103403), (55002, 5208707), (78001, 5218805), (78002, 5208707)) AS m (cidade, ibge)
+  FROM (VALUES (55001, 5103403), (78001, 5218805), (78002, 5208707)) AS m (cidade, ibge)
  WHERE c.codigo_cidade = m.cidade;

@@ -515,8 +515,9 @@ TEST_F(ImportacaoAntigaTest, TheMaterialLookupsListWhatTheRowsMaterialAllows) {
       {8, "4502", 2004, {"4502"}},
       {8, "86001", 2004, {"4501", "4503"}},
       {8, "4501", 2004, todasContas},
-      // 10: issued storage remittances of it to the supplier's client.
-      {10, "1402", 2002, {"86001"}},
+      // 10: issued storage remittances of it to the supplier's client (15201: the older items'
+      // demo return of salt).
+      {10, "1402", 2002, {"15201", "86001"}},
       {10, "1403", 2002, {}},
       {10, "1402", 2004, {}},
   };

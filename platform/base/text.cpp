@@ -3,6 +3,7 @@
 #include "platform/base/decimal.h"
 #include "platform/base/exceptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -84,12 +85,42 @@ bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 std::string UpperCase(std::string_view text) { return MapCase(text, AsciiUpper, ToUpper); }
 std::string LowerCase(std::string_view text) { return MapCase(text, AsciiLower, ToLower); }
 
+// The ASCII start of both texts is compared in place; from the first non-ASCII byte of either
+// on (a character boundary in both, since what precedes is ASCII) the rest is upper-cased and
+// compared as UpperCase would. Names of fields and parameters are ASCII, so their lookups
+// never allocate.
 bool SameText(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && UpperCase(a) == UpperCase(b);
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[i]);
+    if ((ca | cb) >= 0x80) return UpperCase(a.substr(i)) == UpperCase(b.substr(i));
+    if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
+  }
+  return true;
 }
 
 int CompareText(std::string_view a, std::string_view b) {
-  return UpperCase(a).compare(UpperCase(b));
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[i]);
+    if ((ca | cb) >= 0x80) return UpperCase(a.substr(i)).compare(UpperCase(b.substr(i)));
+    const auto ua = static_cast<unsigned char>(AsciiUpper(a[i])), ub = static_cast<unsigned char>(AsciiUpper(b[i]));
+    if (ua != ub) return ua < ub ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+std::size_t TextHash(std::string_view text) {
+  // FNV-1a over the upper-cased bytes, so texts SameText calls equal hash alike.
+  std::size_t h = 14695981039346656037ull;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (static_cast<unsigned char>(text[i]) >= 0x80) {
+      for (char c : UpperCase(text.substr(i))) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+      return h;
+    }
+    h = (h ^ static_cast<unsigned char>(AsciiUpper(text[i]))) * 1099511628211ull;
+  }
+  return h;
 }
 
 std::string Trim(std::string_view text) { return TrimLeft(TrimRight(text)); }

@@ -641,7 +641,14 @@ void TDataSet::Post() {
   modified_ = false;
   if (HasCalculated()) Calculate(*row);
   state_ = dsBrowse;
-  RebuildView(row);
+  // Without a filter a post changes no row's place in the view: the row under the cursor stays
+  // where it is (rebuilding the view on every post made a pass over the rows per post).
+  const bool unfiltered = !filtered_ || !OnFilterRecord;
+  if (!unfiltered || cursor_ < 0 || cursor_ >= static_cast<int>(view_.size()) ||
+      view_[static_cast<std::size_t>(cursor_)] != row)
+    RebuildView(row);
+  else
+    bof_ = eof_ = false;  // as a rebuilt view leaves them
   NotifyDataSources(TDataEvent::StateChange);
   NotifyDataSources(TDataEvent::DataSetChange);
   DoEvent(AfterPost);

@@ -4,9 +4,9 @@
 // `mem_ratio`, and the goal each is held to, `goal`, `goal_mem`). The queries are lists (a
 // data source shows them), opened outside a transaction as a list screen opens them:
 //   BM_NoteListFirstPage   open + first 50 rows, against bare libpq fetching one page
-//                          (BEGIN; DECLARE; FETCH 50; COMMIT), the two in turn first:
-//                          `ratio` (goal 1.5); `ratio_exec` against reading the whole
-//                          result, measured apart
+//                          (BEGIN; DECLARE; FETCH 50; COMMIT), the two in turn first after
+//                          an untimed round of each: `ratio` (goal 1.5); `ratio_exec`
+//                          against reading the whole result, measured apart
 //   BM_NoteListFullScroll  100,000 rows opened and read to the end, time and heap in use
 //                          at the end, against one PQexecParams reading the same values
 //                          (goal 1.3 for time, 2 for memory)
@@ -211,6 +211,11 @@ void BM_NoteListFirstPage(benchmark::State& state) {
     Exec(s.bare, "COMMIT");
     cursor += Ms(start);
   };
+  // One untimed round of each first: the list's first open also connects its reader (a
+  // screen does that once per session), the floor's first statements warm its connection.
+  readOurs();
+  readCursor();
+  ours = cursor = 0;
   bool oursFirst = true;
   for (auto _ : state) {
     if (oursFirst) {

@@ -4,7 +4,9 @@
 // `mem_ratio`, and the goal each is held to, `goal`, `goal_mem`). The queries are lists (a
 // data source shows them), opened outside a transaction as a list screen opens them:
 //   BM_NoteListFirstPage   open + first 50 rows, against bare libpq fetching one page
-//                          (BEGIN; DECLARE; FETCH 50; COMMIT): `ratio` (goal 1.5)
+//                          (BEGIN; DECLARE; FETCH 50; COMMIT), the two in turn first after
+//                          an untimed round of each: `ratio` (goal 1.5); `ratio_exec`
+//                          against reading the whole result, measured apart
 //   BM_NoteListFullScroll  100,000 rows opened and read to the end, time and heap in use
 //                          at the end, against one PQexecParams reading the same values
 //                          (goal 1.3 for time, 2 for memory)
@@ -187,36 +189,58 @@ void BM_NoteListFirstPage(benchmark::State& state) {
   TDataSource shown(&q);
   q.SetDatabase(&s.db);
   q.SQL.SetText(kNoteList);
+  // The two page reads run back to back, in turn first, so neither server process has sat
+  // idle through the other's work (a backend woken after a long read answers later on a busy
+  // machine); the whole-result read runs apart, after them.
   double ours = 0, exec = 0, cursor = 0, sink = 0;
-  for (auto _ : state) {
-    auto start = Clock::now();
+  auto readOurs = [&] {
+    const auto start = Clock::now();
     q.Open();
     NoteFields f(q);
     for (int i = 0; i < 50 && !q.Eof(); ++i, q.Next()) sink += f.Read();
     q.Close();
     ours += Ms(start);
-
-    start = Clock::now();
-    PGresult* r = PQexecParams(s.bare, kNoteList, 0, nullptr, nullptr, nullptr, nullptr, 0);
-    for (int i = 0; i < 50 && i < PQntuples(r); ++i) sink += ReadBare(r, i);
-    PQclear(r);
-    exec += Ms(start);
-
-    start = Clock::now();
+  };
+  auto readCursor = [&] {
+    const auto start = Clock::now();
     Exec(s.bare, "BEGIN");
     Exec(s.bare, (std::string("DECLARE c NO SCROLL CURSOR FOR ") + kNoteList).c_str());
-    r = PQexec(s.bare, "FETCH FORWARD 50 FROM c");
+    PGresult* r = PQexec(s.bare, "FETCH FORWARD 50 FROM c");
     for (int i = 0; i < PQntuples(r); ++i) sink += ReadBare(r, i);
     PQclear(r);
     Exec(s.bare, "COMMIT");
     cursor += Ms(start);
+  };
+  // One untimed round of each first: the list's first open also connects its reader (a
+  // screen does that once per session), the floor's first statements warm its connection.
+  readOurs();
+  readCursor();
+  ours = cursor = 0;
+  bool oursFirst = true;
+  for (auto _ : state) {
+    if (oursFirst) {
+      readOurs();
+      readCursor();
+    } else {
+      readCursor();
+      readOurs();
+    }
+    oursFirst = !oursFirst;
+  }
+  constexpr int kWholeReads = 2;
+  for (int k = 0; k < kWholeReads; ++k) {
+    const auto start = Clock::now();
+    PGresult* r = PQexecParams(s.bare, kNoteList, 0, nullptr, nullptr, nullptr, nullptr, 0);
+    for (int i = 0; i < 50 && i < PQntuples(r); ++i) sink += ReadBare(r, i);
+    PQclear(r);
+    exec += Ms(start);
   }
   benchmark::DoNotOptimize(sink);
   const double n = static_cast<double>(state.iterations());
   state.counters["ours_ms"] = ours / n;
-  state.counters["libpq_exec_ms"] = exec / n;
+  state.counters["libpq_exec_ms"] = exec / kWholeReads;
   state.counters["libpq_cursor_ms"] = cursor / n;
-  state.counters["ratio_exec"] = ours / exec;
+  state.counters["ratio_exec"] = (ours / n) / (exec / kWholeReads);
   state.counters["ratio"] = ours / cursor;
   state.counters["goal"] = 1.5;
 }

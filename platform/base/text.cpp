@@ -3,9 +3,11 @@
 #include "platform/base/decimal.h"
 #include "platform/base/exceptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -84,12 +86,74 @@ bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 std::string UpperCase(std::string_view text) { return MapCase(text, AsciiUpper, ToUpper); }
 std::string LowerCase(std::string_view text) { return MapCase(text, AsciiLower, ToLower); }
 
+namespace {
+
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+constexpr std::uint64_t kCaseBits = 0xDFDFDFDFDFDFDFDFull;  // ASCII letters of either case alike
+
+std::uint64_t Word(const char* p, std::size_t n) {  // up to 8 bytes, zero-padded
+  std::uint64_t w = 0;
+  std::memcpy(&w, p, n);
+  return w;
+}
+
+std::uint64_t Mix(std::uint64_t h, std::uint64_t w) {
+  h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+  return h ^ (h >> 29);
+}
+
+}  // namespace
+
+// The ASCII start of both texts is compared in place, eight bytes at a time; from the first
+// non-ASCII byte of either on (a character boundary in both, since what precedes is ASCII)
+// the rest is upper-cased and compared as UpperCase would. Names of fields and parameters are
+// ASCII, so their lookups never allocate.
 bool SameText(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && UpperCase(a) == UpperCase(b);
+  if (a.size() != b.size()) return false;
+  std::size_t i = 0;
+  for (; i + 8 <= a.size(); i += 8) {
+    const std::uint64_t wa = Word(a.data() + i, 8), wb = Word(b.data() + i, 8);
+    if ((wa | wb) & kHighBits) break;
+    if (wa == wb) continue;
+    for (std::size_t k = i; k < i + 8; ++k)
+      if (AsciiUpper(a[k]) != AsciiUpper(b[k])) return false;
+  }
+  for (; i < a.size(); ++i) {
+    const auto ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[i]);
+    if ((ca | cb) >= 0x80) return UpperCase(a.substr(i)) == UpperCase(b.substr(i));
+    if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
+  }
+  return true;
 }
 
 int CompareText(std::string_view a, std::string_view b) {
-  return UpperCase(a).compare(UpperCase(b));
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[i]);
+    if ((ca | cb) >= 0x80) return UpperCase(a.substr(i)).compare(UpperCase(b.substr(i)));
+    const auto ua = static_cast<unsigned char>(AsciiUpper(a[i])), ub = static_cast<unsigned char>(AsciiUpper(b[i]));
+    if (ua != ub) return ua < ub ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+// Eight bytes at a time with the case bit of every byte cleared, so texts SameText calls
+// equal hash alike: ASCII ones differ only in that bit; a text with a non-ASCII byte (so is
+// the other, upper-casing keeps each byte's range) is hashed as its UpperCase form.
+std::size_t TextHash(std::string_view text) {
+  std::uint64_t h = 0x9E3779B97F4A7C15ull ^ text.size();
+  for (std::size_t i = 0; i < text.size(); i += 8) {
+    const std::uint64_t w = Word(text.data() + i, std::min<std::size_t>(8, text.size() - i));
+    if (w & kHighBits) {
+      const std::string upper = UpperCase(text);
+      std::uint64_t u = 0x9E3779B97F4A7C15ull ^ upper.size();
+      for (std::size_t k = 0; k < upper.size(); k += 8)
+        u = Mix(u, Word(upper.data() + k, std::min<std::size_t>(8, upper.size() - k)) & kCaseBits);
+      return static_cast<std::size_t>(u);
+    }
+    h = Mix(h, w & kCaseBits);
+  }
+  return static_cast<std::size_t>(h);
 }
 
 std::string Trim(std::string_view text) { return TrimLeft(TrimRight(text)); }

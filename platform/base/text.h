@@ -12,6 +12,18 @@ std::string UpperCase(std::string_view text);
 std::string LowerCase(std::string_view text);
 bool SameText(std::string_view a, std::string_view b);
 int CompareText(std::string_view a, std::string_view b);  // <0, 0, >0, ignoring case
+// Hash of a text ignoring case (equal for texts SameText calls equal), and the functors of a
+// case-insensitive name index: std::unordered_map<std::string, V, TextKeyHash, TextKeyEqual>
+// looked up by string_view without building a string.
+std::size_t TextHash(std::string_view text);
+struct TextKeyHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const { return TextHash(text); }
+};
+struct TextKeyEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const { return SameText(a, b); }
+};
 
 // Removes blanks and control characters (anything up to ' ').
 std::string Trim(std::string_view text);

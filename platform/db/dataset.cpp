@@ -58,6 +58,7 @@ TField& TDataSet::AddField(std::string fieldName, TFieldType dataType, int size,
   field->persistent_ = true;
   field->slot_ = static_cast<int>(fields_.size());
   fields_.push_back(std::move(field));
+  FieldAppended();
   return *fields_.back();
 }
 
@@ -77,9 +78,13 @@ TField& TDataSet::Fields(int index) const {
 }
 
 TField* TDataSet::FindField(std::string_view fieldName) const {
-  for (const auto& f : fields_)
-    if (SameText(f->FieldName(), fieldName)) return f.get();
-  return nullptr;
+  if (!fieldIndexBuilt_) {
+    fieldIndex_.reserve(fields_.size());
+    for (const auto& f : fields_) fieldIndex_.try_emplace(f->FieldName(), f.get());
+    fieldIndexBuilt_ = true;
+  }
+  const auto it = fieldIndex_.find(fieldName);
+  return it == fieldIndex_.end() ? nullptr : it->second;
 }
 
 TField& TDataSet::FieldByName(std::string_view fieldName) const {
@@ -94,6 +99,7 @@ TField& TDataSet::AddResultField(std::string fieldName, TFieldType dataType, int
   for (int n = 1; FindField(name); ++n) name = fieldName + "_" + std::to_string(n);
   auto field = std::make_unique<TField>(*this, std::move(name), dataType, size, fkData);
   fields_.push_back(std::move(field));
+  FieldAppended();
   return *fields_.back();
 }
 
@@ -101,11 +107,13 @@ void TDataSet::FinishFields() {
   // Data fields first in the order the rows give them, then calculated and lookup fields.
   std::stable_partition(fields_.begin(), fields_.end(), [](const auto& f) { return f->FieldKind() == fkData; });
   for (std::size_t i = 0; i < fields_.size(); ++i) fields_[i]->slot_ = static_cast<int>(i);
+  FieldsChanged();
 }
 
 void TDataSet::DropAutoFields() {
   std::erase_if(fields_, [](const auto& f) { return !f->persistent_; });
   for (std::size_t i = 0; i < fields_.size(); ++i) fields_[i]->slot_ = static_cast<int>(i);
+  FieldsChanged();
 }
 
 TDataSet::Row::Row(const Row& other)
@@ -633,7 +641,14 @@ void TDataSet::Post() {
   modified_ = false;
   if (HasCalculated()) Calculate(*row);
   state_ = dsBrowse;
-  RebuildView(row);
+  // Without a filter a post changes no row's place in the view: the row under the cursor stays
+  // where it is (rebuilding the view on every post made a pass over the rows per post).
+  const bool unfiltered = !filtered_ || !OnFilterRecord;
+  if (!unfiltered || cursor_ < 0 || cursor_ >= static_cast<int>(view_.size()) ||
+      view_[static_cast<std::size_t>(cursor_)] != row)
+    RebuildView(row);
+  else
+    bof_ = eof_ = false;  // as a rebuilt view leaves them
   NotifyDataSources(TDataEvent::StateChange);
   NotifyDataSources(TDataEvent::DataSetChange);
   DoEvent(AfterPost);

@@ -17,9 +17,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/base/exceptions.h"
+#include "platform/base/text.h"
 #include "platform/base/variant.h"
 #include "platform/db/db_types.h"
 #include "platform/db/field.h"
@@ -236,6 +238,15 @@ private:
   Row* ActiveRow() const;
 
   std::vector<std::unique_ptr<TField>> fields_;
+  // Field name (any case) -> first field of that name, keyed by the field's own (never renamed)
+  // name: built on the first lookup after the fields change, kept up to date as fields are
+  // added, dropped when they are removed or reordered.
+  mutable std::unordered_map<std::string_view, TField*, TextKeyHash, TextKeyEqual> fieldIndex_;
+  mutable bool fieldIndexBuilt_ = false;
+  void FieldsChanged() { fieldIndex_.clear(); fieldIndexBuilt_ = false; }
+  void FieldAppended() {
+    if (fieldIndexBuilt_) fieldIndex_.try_emplace(fields_.back()->FieldName(), fields_.back().get());
+  }
   std::vector<std::unique_ptr<Row>> rows_;
   std::vector<Row*> view_;
   bool more_ = false;  // rows remain to be fetched

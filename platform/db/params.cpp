@@ -33,10 +33,24 @@ void TParam::SetAsDate(TDateTime value) { DataType = ftDate; value_ = Variant::F
 void TParam::SetAsBoolean(bool value) { DataType = ftBoolean; value_ = Variant(value); }
 void TParam::SetAsBlob(std::string bytes) { DataType = ftBlob; value_ = Variant::FromBlob(std::move(bytes)); }
 
-TParam* TParams::FindParam(std::string_view name) const {
+TParam* TParams::Scan(std::string_view name) const {
   for (const auto& p : items_)
     if (SameText(p->Name, name)) return p.get();
   return nullptr;
+}
+
+TParam* TParams::FindParam(std::string_view name) const {
+  if (items_.size() < 8) return Scan(name);
+  if (!indexBuilt_) {
+    index_.reserve(items_.size());
+    for (std::size_t i = 0; i < items_.size(); ++i) index_.try_emplace(items_[i]->Name, i);
+    indexBuilt_ = true;
+  }
+  if (const auto it = index_.find(name); it != index_.end()) {
+    TParam* p = items_[it->second].get();
+    if (SameText(p->Name, name)) return p;
+  }
+  return Scan(name);
 }
 
 TParam& TParams::ParamByName(std::string_view name) const {
@@ -46,6 +60,7 @@ TParam& TParams::ParamByName(std::string_view name) const {
 
 TParam& TParams::Add(std::string name, TParamType paramType) {
   items_.push_back(std::make_unique<TParam>(std::move(name), paramType));
+  if (indexBuilt_) index_.try_emplace(items_.back()->Name, items_.size() - 1);
   return *items_.back();
 }
 
@@ -60,4 +75,5 @@ void TParams::Rebuild(const std::vector<std::string>& names) {
     rebuilt.push_back(std::move(kept));
   }
   items_ = std::move(rebuilt);
+  IndexChanged();
 }

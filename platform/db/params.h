@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/base/text.h"
 #include "platform/base/variant.h"
 #include "platform/db/db_types.h"
 
@@ -47,10 +49,18 @@ public:
   // EDatabaseError "Parâmetro '<name>' não encontrado." when absent.
   TParam& ParamByName(std::string_view name) const;
   TParam& Add(std::string name, TParamType paramType = ptInput);
-  void Clear() { items_.clear(); }
+  void Clear() { items_.clear(); IndexChanged(); }
   // Rebuilds the list for new names, keeping the values and types of names still present.
   void Rebuild(const std::vector<std::string>& names);
 
 private:
+  void IndexChanged() { index_.clear(); indexBuilt_ = false; }
+  TParam* Scan(std::string_view name) const;
+
   std::vector<std::unique_ptr<TParam>> items_;
+  // Name (any case) -> position of the first parameter of that name, built on the first lookup
+  // after the list changes. Name is a public member: a hit is checked against the parameter's
+  // name now and a miss is confirmed by a scan, so a name changed in place is still found.
+  mutable std::unordered_map<std::string, std::size_t, TextKeyHash, TextKeyEqual> index_;
+  mutable bool indexBuilt_ = false;
 };

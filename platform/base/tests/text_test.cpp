@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 TEST(Text, AccentAwareCase) {
@@ -16,6 +20,30 @@ TEST(Text, AccentAwareCase) {
   EXPECT_TRUE(SameText("São Paulo", "SÃO PAULO"));
   EXPECT_FALSE(SameText("Sao", "São"));
   EXPECT_LT(CompareText("abc", "ABD"), 0);
+}
+
+// SameText, CompareText and TextHash compare in place; they must agree with comparing the
+// UpperCase forms, whatever mix of ASCII, accents and cut sequences the texts hold.
+TEST(Text, CaseInsensitiveCompareAgreesWithUpperCaseForms) {
+  const std::vector<std::pair<std::string, std::string>> pairs = {
+      {"codigo_material", "CODIGO_MATERIAL"}, {"CODIGO_MATERIAL", "CODIGO_MATERIAX"},
+      {"abc", "abcd"}, {"", ""}, {"", "a"}, {"a_1", "A_2"}, {"[", "{"}, {"a[", "A{"},
+      {"DESCRIÇÃO", "descrição"}, {"descriçÃo", "DESCRIçãO"}, {"ação", "açaõ"},
+      {"são", "sÃo"}, {"sao", "são"}, {"ÿ", "Ÿ"}, {"x\xC3", "X\xC3"}, {"\xC3" "a", "\xC3" "A"},
+      {"é1", "É2"}, {"CAFÉ", "cafe"}, {"€a", "€A"}, {"abÇ", "ABç"}, {"zé", "ZÉ "}};
+  auto sign = [](int v) { return (v > 0) - (v < 0); };
+  for (const auto& [a, b] : pairs) {
+    SCOPED_TRACE(a + " | " + b);
+    const bool same = UpperCase(a) == UpperCase(b);
+    EXPECT_EQ(SameText(a, b), same);
+    EXPECT_EQ(SameText(b, a), same);
+    EXPECT_EQ(sign(CompareText(a, b)), sign(UpperCase(a).compare(UpperCase(b))));
+    EXPECT_EQ(sign(CompareText(b, a)), sign(UpperCase(b).compare(UpperCase(a))));
+    if (same) {
+      EXPECT_EQ(TextHash(a), TextHash(b));
+    }
+  }
+  EXPECT_NE(TextHash("CODIGO"), TextHash("CODIGA"));
 }
 
 TEST(Text, TrimRemovesBlanksAndControls) {

@@ -6,6 +6,7 @@
 #include "edoc/U_eDoc.h"
 #include "integrations/entradas_integracoes.h"
 #include "modules/common/module_life.h"
+#include "modules/recvdesk2/recvdesk2.h"
 #include "payables/entradas_titulos.h"
 #include "printing/entradas_impressao.h"
 #include "receipt/entradas_recepcao.h"
@@ -15,7 +16,10 @@
 namespace {
 
 // The customer print layouts, found by export name; each layout adds its row with its export.
-constexpr std::array<TExportacaoImpressao, 0> ExportacoesImpressao{};
+constexpr std::array ExportacoesImpressao{
+    TExportacaoImpressao{"ex_imprime_nota_entrada_sarvinho_taldrem", ex_imprime_nota_entrada_sarvinho_taldrem},
+    TExportacaoImpressao{"ex_imprime_nota_entrada_sarvinho_vasquen", ex_imprime_nota_entrada_sarvinho_vasquen},
+};
 
 // One registration per line.
 [[maybe_unused]] const bool Iniciado = (InicializaModulo(ExportacoesImpressao),

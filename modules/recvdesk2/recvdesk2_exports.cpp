@@ -6,6 +6,7 @@
 
 #include "core/show_form.h"
 #include "legacy_receipt/U_Nota_Entrada.h"
+#include "printing/layouts/U_Impressao_Nota_Entrada_Lortenza.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Taldrem.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Vasquen.h"
 #include "receipt/U_Nota_Entrada_Novo.h"
@@ -30,11 +31,15 @@ extern "C" RECV_EXPORT void executa_nota_entrada(void*, bool Modal) {
 
 // The customer note layouts: each passes its three arguments on unchanged.
 extern "C" RECV_EXPORT void ex_imprime_nota_entrada_sarvinho_taldrem(TComponent* Owner, TRDprint* Impressora,
-                                                                    double Nota) {
+                                                                     double Nota) {
   imprime_nota_entrada_sarvinho_taldrem(Owner, Impressora, Nota);
 }
 
 extern "C" RECV_EXPORT void ex_imprime_nota_entrada_sarvinho_vasquen(TComponent* Owner, TRDprint* Impressora,
-                                                                    double Nota) {
+                                                                     double Nota) {
   imprime_nota_entrada_sarvinho_vasquen(Owner, Impressora, Nota);
+}
+
+extern "C" RECV_EXPORT void ex_imprime_nota_entrada_lortenza(TComponent* Owner, TRDprint* Impressora, double Nota) {
+  imprime_nota_entrada_lortenza(Owner, Impressora, Nota);
 }

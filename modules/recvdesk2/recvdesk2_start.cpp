@@ -19,20 +19,14 @@ namespace {
 constexpr std::array ExportacoesImpressao{
     TExportacaoImpressao{"ex_imprime_nota_entrada_sarvinho_taldrem", ex_imprime_nota_entrada_sarvinho_taldrem},
     TExportacaoImpressao{"ex_imprime_nota_entrada_sarvinho_vasquen", ex_imprime_nota_entrada_sarvinho_vasquen},
+    TExportacaoImpressao{"ex_imprime_nota_entrada_lortenza", ex_imprime_nota_entrada_lortenza},
 };
 
 // One registration per line.
-[[maybe_unused]] const bool Iniciado = (InicializaModulo(ExportacoesImpressao),
-                                        RegistraEntradas(EntradasRecepcao()),
-                                        RegistraEntradas(EntradasItens()),
-                                        RegistraEntradasTitulosPagar(),
-                                        RegistraEntradasBanking(),
-                                        RegistraEntradasEdoc(),
-                                        RegistraEntradasImportacaoXml(),
-                                        RegistraEntradasImpressao(),
-                                        RegistraServicosRecepcao(),
-                                        RegistraIntegracoes(),
-                                        true);
+[[maybe_unused]] const bool Iniciado =
+    (InicializaModulo(ExportacoesImpressao), RegistraEntradas(EntradasRecepcao()), RegistraEntradas(EntradasItens()),
+     RegistraEntradasTitulosPagar(), RegistraEntradasBanking(), RegistraEntradasEdoc(), RegistraEntradasImportacaoXml(),
+     RegistraEntradasImpressao(), RegistraServicosRecepcao(), RegistraIntegracoes(), true);
 
 }  // namespace
 

@@ -15,8 +15,8 @@ std::string Marca(std::string_view Tag) { return Tag.empty() ? std::string() : "
 
 std::string MascaraCpfCnpj(const std::string& Numero) {
   if (Length(Numero) > 11)
-    return Copy(Numero, 1, 2) + "." + Copy(Numero, 3, 3) + "." + Copy(Numero, 6, 3) + "/" + Copy(Numero, 9, 4) +
-           "-" + Copy(Numero, 13, 2);
+    return Copy(Numero, 1, 2) + "." + Copy(Numero, 3, 3) + "." + Copy(Numero, 6, 3) + "/" + Copy(Numero, 9, 4) + "-" +
+           Copy(Numero, 13, 2);
   return Copy(Numero, 1, 3) + "." + Copy(Numero, 4, 3) + "." + Copy(Numero, 7, 3) + "-" + Copy(Numero, 10, 2);
 }
 
@@ -33,11 +33,10 @@ std::vector<std::string> FatiasObservacao(const std::string& Texto, int Tamanho,
 }
 
 std::string SqlCabecalhoNota(const TCabecalhoNota& Cabecalho) {
-  std::string sql =
-      "SELECT " + Marca(Cabecalho.Tag) +
-      " NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA.NOTA_ENTRADA,\n"
-      "       TO_CHAR(NOTA_ENTRADA.DATA_EMISSAO,'DD/MM/YYYY') DATA_EMISSAO,\n"
-      "       TO_CHAR(NOTA_ENTRADA.DATA_ENTRADA,'DD/MM/YYYY') DATA_ENTRADA,\n";
+  std::string sql = "SELECT " + Marca(Cabecalho.Tag) +
+                    " NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA.NOTA_ENTRADA,\n"
+                    "       TO_CHAR(NOTA_ENTRADA.DATA_EMISSAO,'DD/MM/YYYY') DATA_EMISSAO,\n"
+                    "       TO_CHAR(NOTA_ENTRADA.DATA_ENTRADA,'DD/MM/YYYY') DATA_ENTRADA,\n";
   if (Cabecalho.HoraEntrada) sql += "       TO_CHAR(SYSDATE,'HH24:MI:SS') HORA_ENTRADA,\n";
   sql +=
       "       NOTA_ENTRADA.TOTAL_PRODUTOS, NOTA_ENTRADA.VALOR_TOTAL, NOTA_ENTRADA.FRETE,\n"
@@ -125,16 +124,11 @@ std::string TextoCampo(const TCampoLayout& Campo, const TDataSet& Linha) {
   const TField& campo = Linha.FieldByName(Campo.Campo);
   if (Campo.Condicao == TCondicaoCampo::MaiorQueZero && !(campo.AsFloat() > 0)) return {};
   switch (Campo.Formato) {
-    case TFormatoCampo::Texto:
-      return Campo.Largura > 0 ? Copy(campo.AsString(), 1, Campo.Largura) : campo.AsString();
-    case TFormatoCampo::Mascara:
-      return FormatFloat(Campo.Mascara, campo.AsFloat());
-    case TFormatoCampo::Direita:
-      return CompletaEsquerda(FormatFloat(Campo.Mascara, campo.AsFloat()), Campo.Largura);
-    case TFormatoCampo::CpfCnpj:
-      return MascaraCpfCnpj(campo.AsString());
-    case TFormatoCampo::Fixo:
-      break;
+    case TFormatoCampo::Texto: return Campo.Largura > 0 ? Copy(campo.AsString(), 1, Campo.Largura) : campo.AsString();
+    case TFormatoCampo::Mascara: return FormatFloat(Campo.Mascara, campo.AsFloat());
+    case TFormatoCampo::Direita: return CompletaEsquerda(FormatFloat(Campo.Mascara, campo.AsFloat()), Campo.Largura);
+    case TFormatoCampo::CpfCnpj: return MascaraCpfCnpj(campo.AsString());
+    case TFormatoCampo::Fixo: break;
   }
   return {};
 }

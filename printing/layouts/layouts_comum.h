@@ -35,7 +35,7 @@ std::vector<std::string> FatiasObservacao(const std::string& Texto, int Tamanho,
 // The note header query: one row per note with its company, category and party (inner joins),
 // the rural property, its postal code's town, the carrier and the nature of operation (outer).
 struct TCabecalhoNota {
-  std::string_view Tag;          // the program tag, as in "PRG#7783"
+  std::string_view Tag;           // the program tag, as in "PRG#7783"
   bool PelaParteCliente = false;  // the party through the note's client, else its supplier
   bool HoraEntrada = false;       // with HORA_ENTRADA, the server's time
 };

@@ -24,8 +24,8 @@ constexpr int TamanhoFatia = 122;
 }  // namespace
 
 void ImprimeNotaPlantaSarvinho(const TPlantaSarvinho& Planta, TRDprint& Impressora, double Nota) {
-  const auto cabecalho = AbreConsultaNota(
-      SqlCabecalhoNota({.Tag = Planta.Tag, .PelaParteCliente = true, .HoraEntrada = true}), Nota);
+  const auto cabecalho =
+      AbreConsultaNota(SqlCabecalhoNota({.Tag = Planta.Tag, .PelaParteCliente = true, .HoraEntrada = true}), Nota);
   const auto titulos = AbreConsultaNota(SqlTitulosNota(Planta.TagNosTitulos ? Planta.Tag : ""), Nota);
   DefineGeometria(Impressora, {96, 150, Oito, S20cpp});
   Impressora.Abrir();
@@ -61,7 +61,8 @@ void ImprimeNotaPlantaSarvinho(const TPlantaSarvinho& Planta, TRDprint& Impresso
 
     if (!Planta.ItemRepetido.empty()) {
       linha = Planta.LinhaAntesDaRepeticao;
-      for (itens->First(); !itens->Eof(); itens->Next()) ImprimeCampos(Impressora, Planta.ItemRepetido, *itens, ++linha);
+      for (itens->First(); !itens->Eof(); itens->Next())
+        ImprimeCampos(Impressora, Planta.ItemRepetido, *itens, ++linha);
     }
     impressa = true;
     cabecalho->Next();

@@ -18,9 +18,9 @@ struct TPlantaSarvinho {
   bool TagNosTitulos;  // the titles query carries the tag
   std::span<const TCampoLayout> Cabecalho;
   std::span<const TVagaTitulo> Titulos;
-  int LinhaAntesDosItens;               // the line counter before the first item
-  std::span<const TCampoLayout> Item;   // lines relative to the item's line
-  std::span<const TCampoLayout> Rodape;  // totals, carrier, the number at the foot
+  int LinhaAntesDosItens;                      // the line counter before the first item
+  std::span<const TCampoLayout> Item;          // lines relative to the item's line
+  std::span<const TCampoLayout> Rodape;        // totals, carrier, the number at the foot
   std::span<const TCampoLayout> ItemRepetido;  // empty: the items are not repeated
   int LinhaAntesDaRepeticao = 0;
 };

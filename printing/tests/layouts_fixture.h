@@ -23,11 +23,15 @@ inline const char* SqlLayouts() {
          " (91, 'TIT', 'TÍTULO'), (92, 'DUP', 'DUPLICATA');"
          "INSERT INTO norva_mat.material (codigo_material, nome, id_classificacao_fiscal) VALUES"
          " (503, 'ARAME GALVANIZADO 2,1MM', NULL), (504, 'BOTA DE BORRACHA BRANCA CANO LONGO NUMERO 42 ANTIDERRAPANTE',"
-         " NULL);";
+         " NULL);"
+         "INSERT INTO norva_mat.material (codigo_material, nome) SELECT 600 + n, 'ITEM DE ESTOQUE ' || lpad(n::text, "
+         "3, '0')"
+         " FROM generate_series(5, 250) n;";
 }
 
-// Note `chave` of company 1 with `itens` items (cycling through four materials, ICMS 12 on the
-// first), `titulos` payable titles of 'TIT' and observations of `observacao` characters.
+// Note `chave` of company 1 with `itens` items (four materials, then one material each, so the
+// order by name is fixed; ICMS 12 on the first), `titulos` payable titles of 'TIT' and observations of `observacao`
+// characters.
 inline std::string SqlNotaLayout(int chave, int itens, int titulos, int observacao, int cliente = 71) {
   std::string obs;
   for (int i = 0; i < observacao; ++i) obs += static_cast<char>('A' + i % 26);
@@ -40,26 +44,30 @@ inline std::string SqlNotaLayout(int chave, int itens, int titulos, int observac
       ", '1', 'NF', 41, 'F', '2026-12-14', '2026-12-15', 1234.5, 45, 1279.5, 980.25, 1010.5, 'CAIXA', " +
       (obs.empty() ? std::string("NULL") : "'" + obs + "'") + ", 31, 'M');";
   for (int i = 1; i <= itens; ++i) {
-    const int material = 501 + (i - 1) % 4;
-    sql += "INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
-           " codigo_natureza_operacao, unidade_entrada, quantidade_und, valor_unitario_item, valor_total, icms) VALUES (" +
-           std::to_string(chave * 100 + i) + ", " + std::to_string(chave) + ", " + std::to_string(material) +
-           ", 1101, 'UN', " + std::to_string(i) + ".5, 12.34, " + std::to_string(i * 10) + ".25, " +
-           (i == 1 ? "12" : "0") + ");";
+    const int material = i <= 4 ? 500 + i : 600 + i;
+    sql +=
+        "INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
+        " codigo_natureza_operacao, unidade_entrada, quantidade_und, valor_unitario_item, valor_total, icms) VALUES (" +
+        std::to_string(chave * 100 + i) + ", " + std::to_string(chave) + ", " + std::to_string(material) +
+        ", 1101, 'UN', " + std::to_string(i) + ".5, 12.34, " + std::to_string(i * 10) + ".25, " +
+        (i == 1 ? "12" : "0") + ");";
   }
   for (int i = 1; i <= titulos; ++i)
-    sql += "INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, numero_titulo,"
-           " sequencial_especie_titulo, data_vencimento, valor, sequencial_nota_entrada) VALUES (" +
-           std::to_string(chave * 10 + i) + ", 1, '" + std::to_string(chave - 80000) + "/" + std::to_string(i) +
-           "', 91, DATE '2027-01-10' + " + std::to_string(i * 30) + ", " + std::to_string(i * 100) + ".5, " +
-           std::to_string(chave) + ");";
-  sql += "INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, numero_titulo,"
-         " sequencial_especie_titulo, data_vencimento, valor, sequencial_nota_entrada) VALUES (" +
-         std::to_string(chave * 10 + 9) + ", 1, 'DUP-1', 92, DATE '2027-01-10', 1, " + std::to_string(chave) + ");";
-  sql += "INSERT INTO norva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada,"
-         " codigo_tipo_imposto, codigo_tipo_tributacao, base_calculo, aliquota, imposto_creditado) VALUES (" +
-         std::to_string(chave * 10) + ", " + std::to_string(chave) + ", 1, 1, 1000, 12, 120), (" +
-         std::to_string(chave * 10 + 1) + ", " + std::to_string(chave) + ", 2, 1, 1000, 5, 50);";
+    sql +=
+        "INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, numero_titulo,"
+        " sequencial_especie_titulo, data_vencimento, valor, sequencial_nota_entrada) VALUES (" +
+        std::to_string(chave * 10 + i) + ", 1, '" + std::to_string(chave - 80000) + "/" + std::to_string(i) +
+        "', 91, DATE '2027-01-10' + " + std::to_string(i * 30) + ", " + std::to_string(i * 100) + ".5, " +
+        std::to_string(chave) + ");";
+  sql +=
+      "INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, numero_titulo,"
+      " sequencial_especie_titulo, data_vencimento, valor, sequencial_nota_entrada) VALUES (" +
+      std::to_string(chave * 10 + 9) + ", 1, 'DUP-1', 92, DATE '2027-01-10', 1, " + std::to_string(chave) + ");";
+  sql +=
+      "INSERT INTO norva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada,"
+      " codigo_tipo_imposto, codigo_tipo_tributacao, base_calculo, aliquota, imposto_creditado) VALUES (" +
+      std::to_string(chave * 10) + ", " + std::to_string(chave) + ", 1, 1, 1000, 12, 120), (" +
+      std::to_string(chave * 10 + 1) + ", " + std::to_string(chave) + ", 2, 1, 1000, 5, 50);";
   return sql;
 }
 
@@ -68,8 +76,9 @@ protected:
   LayoutsDbTest() { server.exec(SqlLayouts()); }
 
   std::string UsoInterno(int chave) {
-    return server.scalar("SELECT coalesce(uso_interno, '-') FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = " +
-                         std::to_string(chave));
+    return server.scalar(
+        "SELECT coalesce(uso_interno, '-') FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = " +
+        std::to_string(chave));
   }
 
   TReportCapture capture;

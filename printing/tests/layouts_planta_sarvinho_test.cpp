@@ -1,10 +1,10 @@
 // The Sarvinho plant layouts (Taldrem, Vasquen): the printed grid against golden files, the
 // 20-line limit with the observations, the titles' slots, the mark and the printer choice.
+#include "platform/base/exceptions.h"
+#include "platform/report/tests/pdf_text.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Taldrem.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Vasquen.h"
 #include "printing/tests/layouts_fixture.h"
-#include "platform/base/exceptions.h"
-#include "platform/report/tests/pdf_text.h"
 
 namespace {
 
@@ -47,8 +47,9 @@ TEST_F(PlantaSarvinho, TaldremPrintsTheFormWithFiveTitlesAndTheItemsTwice) {
 
 TEST_F(PlantaSarvinho, VasquenPrintsFourTitlesTheDistrictAndNoRepeatedItems) {
   server.exec(SqlNotaLayout(88102, 3, 6, 0));
-  server.exec("UPDATE norva_mat.nota_entrada SET sequencial_transportadora = NULL, placa_veiculo = 'ABC1D23'"
-              " WHERE sequencial_nota_entrada = 88102");
+  server.exec(
+      "UPDATE norva_mat.nota_entrada SET sequencial_transportadora = NULL, placa_veiculo = 'ABC1D23'"
+      " WHERE sequencial_nota_entrada = 88102");
   imprime_nota_entrada_sarvinho_vasquen(nullptr, &impressora, 88102);
 
   ASSERT_EQ(capture.Grids.size(), 1u);
@@ -67,12 +68,9 @@ TEST_F(PlantaSarvinho, TwentyLinesOfItemsAndObservationsAtMost) {
     int observacao;
     bool recusada;
   } casos[] = {
-      {imprime_nota_entrada_sarvinho_taldrem, 20, 0, false},
-      {imprime_nota_entrada_sarvinho_taldrem, 21, 0, true},
-      {imprime_nota_entrada_sarvinho_vasquen, 19, 123, true},
-      {imprime_nota_entrada_sarvinho_vasquen, 19, 122, false},
-      {imprime_nota_entrada_sarvinho_taldrem, 18, 244, false},
-      {imprime_nota_entrada_sarvinho_taldrem, 18, 245, true},
+      {imprime_nota_entrada_sarvinho_taldrem, 20, 0, false},   {imprime_nota_entrada_sarvinho_taldrem, 21, 0, true},
+      {imprime_nota_entrada_sarvinho_vasquen, 19, 123, true},  {imprime_nota_entrada_sarvinho_vasquen, 19, 122, false},
+      {imprime_nota_entrada_sarvinho_taldrem, 18, 244, false}, {imprime_nota_entrada_sarvinho_taldrem, 18, 245, true},
   };
   int chave = 88110;
   for (const auto& caso : casos) {

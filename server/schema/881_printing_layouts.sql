@@ -16,3 +16,10 @@ ALTER TABLE norva.config_norva ADD COLUMN IF NOT EXISTS codigo_posto_fiscal varc
 
 CREATE INDEX IF NOT EXISTS titulo_pagar_nota ON norva_fin.titulo_pagar (sequencial_nota_entrada);
 CREATE INDEX IF NOT EXISTS conta_corrente_estoque_material ON norva_mat.conta_corrente_estoque (sequencial_material);
+
+-- The cooperative's rural property as the numbering layouts print its address block.
+ALTER TABLE norva_coop.propriedade_rural ADD COLUMN IF NOT EXISTS bairro varchar(60);
+ALTER TABLE norva_coop.propriedade_rural ADD COLUMN IF NOT EXISTS inscricao_produtor varchar(20);
+ALTER TABLE norva_coop.propriedade_rural ADD COLUMN IF NOT EXISTS cidade varchar(60);
+ALTER TABLE norva_coop.propriedade_rural ADD COLUMN IF NOT EXISTS cep varchar(9);
+ALTER TABLE norva_coop.propriedade_rural ADD COLUMN IF NOT EXISTS uf varchar(2);

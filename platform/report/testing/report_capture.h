@@ -26,7 +26,7 @@ public:
 
   std::vector<TReportDocument> Previews;
   std::vector<TPrintJob> PrintJobs;
-  std::vector<TCharGridDocument> Grids;  // each character-grid job as it was closed
+  std::vector<TCharGridDocument> Grids;          // each character-grid job as it was closed
   std::vector<TPrinterSetupChoice> SetupsShown;  // the choice as each dialog opened
   // The set-up dialog's answer; it may change the choice first.
   std::function<bool(TPrinterSetupChoice&)> OnSetup = [](TPrinterSetupChoice&) { return true; };

@@ -33,6 +33,7 @@ RECV_EXPORT void executa_nota_entrada(void* NaoUsado, bool Modal);
 RECV_EXPORT void ex_imprime_nota_entrada_sarvinho_taldrem(RecvDono Owner, RecvImpressora Impressora, double Nota);
 RECV_EXPORT void ex_imprime_nota_entrada_sarvinho_vasquen(RecvDono Owner, RecvImpressora Impressora, double Nota);
 RECV_EXPORT void ex_imprime_nota_entrada_lortenza(RecvDono Owner, RecvImpressora Impressora, double Nota);
+RECV_EXPORT void ex_ImpressaoNotaEntradaPalvorin(RecvDono Owner, RecvImpressora Impressora, double Nota);
 
 #ifdef __cplusplus
 }

@@ -6,6 +6,7 @@
 
 #include "core/show_form.h"
 #include "legacy_receipt/U_Nota_Entrada.h"
+#include "printing/layouts/U_ImpressaoNotaEntradaPalvorin.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Lortenza.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Taldrem.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Vasquen.h"
@@ -42,4 +43,8 @@ extern "C" RECV_EXPORT void ex_imprime_nota_entrada_sarvinho_vasquen(TComponent*
 
 extern "C" RECV_EXPORT void ex_imprime_nota_entrada_lortenza(TComponent* Owner, TRDprint* Impressora, double Nota) {
   imprime_nota_entrada_lortenza(Owner, Impressora, Nota);
+}
+
+extern "C" RECV_EXPORT void ex_ImpressaoNotaEntradaPalvorin(TComponent* Owner, TRDprint* Impressora, double Nota) {
+  ImpressaoNotaEntradaPalvorin(Owner, Impressora, Nota);
 }

@@ -20,6 +20,7 @@ constexpr std::array ExportacoesImpressao{
     TExportacaoImpressao{"ex_imprime_nota_entrada_sarvinho_taldrem", ex_imprime_nota_entrada_sarvinho_taldrem},
     TExportacaoImpressao{"ex_imprime_nota_entrada_sarvinho_vasquen", ex_imprime_nota_entrada_sarvinho_vasquen},
     TExportacaoImpressao{"ex_imprime_nota_entrada_lortenza", ex_imprime_nota_entrada_lortenza},
+    TExportacaoImpressao{"ex_ImpressaoNotaEntradaPalvorin", ex_ImpressaoNotaEntradaPalvorin},
 };
 
 // One registration per line.

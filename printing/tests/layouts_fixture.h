@@ -98,3 +98,17 @@ inline std::string GoldenGrid(const std::string& nome, const std::string& atual)
   texto << arquivo.rdbuf();
   return texto.str();
 }
+
+// The `tamanho` cells from (linha, coluna) of a page's grid text.
+inline std::string Celulas(const TCharGridPage& pagina, int linha, int coluna, int tamanho) {
+  const std::string texto = CharGridPageText(pagina);
+  const std::string marca = (linha < 10 ? "0" : "") + std::to_string(linha) + "|";
+  const auto inicio = texto.find(marca);
+  if (inicio == std::string::npos) return {};
+  const std::u32string celulas =
+      DecodeUtf8(texto.substr(inicio + marca.size(), texto.find('\n', inicio) - inicio - marca.size()));
+  std::string saida;
+  for (int c = coluna - 1; c < coluna - 1 + tamanho && c < static_cast<int>(celulas.size()); ++c)
+    AppendUtf8(saida, celulas[static_cast<std::size_t>(c)]);
+  return saida;
+}

@@ -33,7 +33,8 @@ TEST(ModuleExports, EachModuleExportsExactlyItsDocumentedNames) {
        {"T DBSync", "T LibExit", "T Ex_F_Nota_Entrada_Novo", "T executa_nota_entrada",
         "T ex_imprime_nota_entrada_sarvinho_taldrem", "T ex_imprime_nota_entrada_sarvinho_vasquen",
         "T ex_imprime_nota_entrada_lortenza",
-        "T ex_ImpressaoNotaEntradaPalvorin"}},
+        "T ex_ImpressaoNotaEntradaPalvorin",
+        "T ex_ImpressaoNotaEntradaFenduvalTrocabela"}},
       {"recvdesk", {"T DBSync", "T LibExit", "T Ex_F_NotasEntrada"}},
   };
   for (const Modulo& modulo : modulos) {

@@ -6,6 +6,7 @@
 
 #include "core/show_form.h"
 #include "legacy_receipt/U_Nota_Entrada.h"
+#include "printing/layouts/U_ImpressaoNotaEntradaFenduvalTrocabela.h"
 #include "printing/layouts/U_ImpressaoNotaEntradaPalvorin.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Lortenza.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Taldrem.h"
@@ -47,4 +48,9 @@ extern "C" RECV_EXPORT void ex_imprime_nota_entrada_lortenza(TComponent* Owner, 
 
 extern "C" RECV_EXPORT void ex_ImpressaoNotaEntradaPalvorin(TComponent* Owner, TRDprint* Impressora, double Nota) {
   ImpressaoNotaEntradaPalvorin(Owner, Impressora, Nota);
+}
+
+extern "C" RECV_EXPORT void ex_ImpressaoNotaEntradaFenduvalTrocabela(TComponent* Owner, TRDprint* Impressora,
+                                                                     double Nota) {
+  ImpressaoNotaEntradaFenduvalTrocabela(Owner, Impressora, Nota);
 }

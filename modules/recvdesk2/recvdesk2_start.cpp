@@ -21,6 +21,7 @@ constexpr std::array ExportacoesImpressao{
     TExportacaoImpressao{"ex_imprime_nota_entrada_sarvinho_vasquen", ex_imprime_nota_entrada_sarvinho_vasquen},
     TExportacaoImpressao{"ex_imprime_nota_entrada_lortenza", ex_imprime_nota_entrada_lortenza},
     TExportacaoImpressao{"ex_ImpressaoNotaEntradaPalvorin", ex_ImpressaoNotaEntradaPalvorin},
+    TExportacaoImpressao{"ex_ImpressaoNotaEntradaFenduvalTrocabela", ex_ImpressaoNotaEntradaFenduvalTrocabela},
 };
 
 // One registration per line.

@@ -9,6 +9,7 @@
 #include "printing/layouts/U_ImpressaoNotaEntradaFenduvalTrocabela.h"
 #include "printing/layouts/U_ImpressaoNotaEntradaPalvorin.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Lortenza.h"
+#include "printing/layouts/U_Impressao_Nota_Entrada_Nuvestra.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Taldrem.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Vasquen.h"
 #include "receipt/U_Nota_Entrada_Novo.h"
@@ -53,4 +54,8 @@ extern "C" RECV_EXPORT void ex_ImpressaoNotaEntradaPalvorin(TComponent* Owner, T
 extern "C" RECV_EXPORT void ex_ImpressaoNotaEntradaFenduvalTrocabela(TComponent* Owner, TRDprint* Impressora,
                                                                      double Nota) {
   ImpressaoNotaEntradaFenduvalTrocabela(Owner, Impressora, Nota);
+}
+
+extern "C" RECV_EXPORT void ex_imprime_nota_entrada_nuvestra(TComponent* Owner, TRDprint* Impressora, double Nota) {
+  imprime_nota_entrada_nuvestra(Owner, Impressora, Nota);
 }

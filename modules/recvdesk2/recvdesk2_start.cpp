@@ -22,6 +22,7 @@ constexpr std::array ExportacoesImpressao{
     TExportacaoImpressao{"ex_imprime_nota_entrada_lortenza", ex_imprime_nota_entrada_lortenza},
     TExportacaoImpressao{"ex_ImpressaoNotaEntradaPalvorin", ex_ImpressaoNotaEntradaPalvorin},
     TExportacaoImpressao{"ex_ImpressaoNotaEntradaFenduvalTrocabela", ex_ImpressaoNotaEntradaFenduvalTrocabela},
+    TExportacaoImpressao{"ex_imprime_nota_entrada_nuvestra", ex_imprime_nota_entrada_nuvestra},
 };
 
 // One registration per line.

@@ -97,12 +97,6 @@ void SondaNota(double Nota) {
   }
 }
 
-std::string SqlItensComQuantidade() {
-  std::string sql = SqlItensNota(Tag);
-  sql.replace(sql.find(" I.QUANTIDADE_UND,"), 0, " COUNT(1) OVER() QTD_ITENS,");
-  return sql;
-}
-
 }  // namespace
 
 void ImpressaoNotaEntradaFenduvalTrocabela(TComponent*, TRDprint* Impressora, double Nota) {
@@ -137,7 +131,7 @@ void ImpressaoNotaEntradaFenduvalTrocabela(TComponent*, TRDprint* Impressora, do
 
   while (!cabecalho->Eof()) {
     CabecalhoPagina();
-    const auto itens = AbreConsultaNota(SqlItensComQuantidade(), Nota);
+    const auto itens = AbreConsultaNota(SqlItensNota({.Tag = Tag, .QuantidadeItens = true}), Nota);
     const std::string observacao = JuntaLinhas(cabecalho->FieldByName("OBSERVACOES").AsString());
     const int linhasObservacao = (Length(observacao) + TamanhoObservacao - 1) / TamanhoObservacao;
     int impressos = 0;

@@ -87,16 +87,29 @@ std::string SqlCabecalhoNota(const TCabecalhoNota& Cabecalho) {
   return sql;
 }
 
-std::string SqlItensNota(std::string_view Tag) {
-  return "SELECT " + Marca(Tag) +
-         " I.QUANTIDADE_UND, I.UNIDADE_ENTRADA, I.VALOR_UNITARIO_ITEM VALOR_UNITARIO, I.VALOR_TOTAL,\n"
-         "       I.CODIGO_MATERIAL, DECODE(I.DETALHES,NULL,M.NOME,I.DETALHES) DESCRICAO, C.CODIGO_NCM,\n"
-         "       I.CODIGO_SITUACAO_TRIBUTARIA, 0 DESCONTO, I.ICMS ALIQUOTA_ICMS\n"
-         "  FROM NORVA_MAT.ITEM_ENTRADA I\n"
-         "  JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
-         "  LEFT JOIN NORVA_FIS.CLASSIFICACAO_FISCAL C ON C.ID_CLASSIFICACAO_FISCAL = M.ID_CLASSIFICACAO_FISCAL\n"
-         " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-         " ORDER BY M.NOME";
+std::string SqlItensNota(std::string_view Tag) { return SqlItensNota(TItensNota{.Tag = Tag}); }
+
+std::string SqlItensNota(const TItensNota& Itens) {
+  std::string sql = "SELECT " + Marca(Itens.Tag);
+  if (Itens.QuantidadeItens) sql += " COUNT(1) OVER() QTD_ITENS,";
+  sql +=
+      " I.QUANTIDADE_UND, I.UNIDADE_ENTRADA, I.VALOR_UNITARIO_ITEM VALOR_UNITARIO, I.VALOR_TOTAL,\n"
+      "       I.CODIGO_MATERIAL, ";
+  sql += Itens.DescricaoDoMaterial ? "M.NOME DESCRICAO" : "DECODE(I.DETALHES,NULL,M.NOME,I.DETALHES) DESCRICAO";
+  sql += ", C.CODIGO_NCM,\n       I.CODIGO_SITUACAO_TRIBUTARIA, 0 DESCONTO, I.ICMS ALIQUOTA_ICMS";
+  if (!Itens.TiposMaterial.empty()) sql += ", M.TIPO_MATERIAL";
+  sql +=
+      "\n  FROM NORVA_MAT.ITEM_ENTRADA I\n"
+      "  JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n";
+  sql +=
+      Itens.ClassificacaoPeloProduto
+          ? "  LEFT JOIN NORVA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
+            "  LEFT JOIN NORVA_FIS.CLASSIFICACAO_FISCAL C ON C.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL\n"
+          : "  LEFT JOIN NORVA_FIS.CLASSIFICACAO_FISCAL C ON C.ID_CLASSIFICACAO_FISCAL = M.ID_CLASSIFICACAO_FISCAL\n";
+  sql += " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n";
+  if (!Itens.TiposMaterial.empty()) sql += "   AND M.TIPO_MATERIAL IN (" + std::string(Itens.TiposMaterial) + ")\n";
+  sql += " ORDER BY M.NOME";
+  return sql;
 }
 
 std::string SqlTitulosNota(std::string_view Tag) {
@@ -128,6 +141,9 @@ std::string TextoCampo(const TCampoLayout& Campo, const TDataSet& Linha) {
     case TFormatoCampo::Mascara: return FormatFloat(Campo.Mascara, campo.AsFloat());
     case TFormatoCampo::Direita: return CompletaEsquerda(FormatFloat(Campo.Mascara, campo.AsFloat()), Campo.Largura);
     case TFormatoCampo::CpfCnpj: return MascaraCpfCnpj(campo.AsString());
+    case TFormatoCampo::Preenchida:
+      return PreencheEsquerda(Campo.Mascara.empty() ? campo.AsString() : FormatFloat(Campo.Mascara, campo.AsFloat()),
+                              Campo.Largura);
     case TFormatoCampo::Fixo: break;
   }
   return {};

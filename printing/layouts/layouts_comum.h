@@ -42,6 +42,17 @@ struct TCabecalhoNota {
 std::string SqlCabecalhoNota(const TCabecalhoNota& Cabecalho);
 // The note's items with their material and fiscal classification, by material name.
 std::string SqlItensNota(std::string_view Tag);
+// The variants: the classification through the material's product row, only materials of the
+// given types (with TIPO_MATERIAL), the description from the material alone, the item count
+// on every row (QTD_ITENS).
+struct TItensNota {
+  std::string_view Tag;
+  bool ClassificacaoPeloProduto = false;
+  std::string_view TiposMaterial = {};  // as "'P','M'"; empty: every material
+  bool DescricaoDoMaterial = false;
+  bool QuantidadeItens = false;
+};
+std::string SqlItensNota(const TItensNota& Itens);
 // The note's payable titles of species 'TIT'; without a tag, the text carries none.
 std::string SqlTitulosNota(std::string_view Tag);
 
@@ -56,6 +67,8 @@ enum class TFormatoCampo {
   Mascara,  // the number with Mascara
   Direita,  // the number with Mascara, right-aligned in Largura (CompletaEsquerda)
   CpfCnpj,  // the column's digits in the CPF/CNPJ pattern
+  Preenchida,  // the number with Mascara (the text itself when no mask) padded to Largura by
+               // PreencheEsquerda (not trimmed)
   Fixo,     // Campo itself is the text printed
 };
 enum class TCondicaoCampo { Sempre, MaiorQueZero };

@@ -35,7 +35,8 @@ TEST(ModuleExports, EachModuleExportsExactlyItsDocumentedNames) {
         "T ex_imprime_nota_entrada_lortenza",
         "T ex_ImpressaoNotaEntradaPalvorin",
         "T ex_ImpressaoNotaEntradaFenduvalTrocabela",
-        "T ex_imprime_nota_entrada_nuvestra"}},
+        "T ex_imprime_nota_entrada_nuvestra",
+        "T ex_ImprimeNotaEntradaLortenzaNovo"}},
       {"recvdesk", {"T DBSync", "T LibExit", "T Ex_F_NotasEntrada"}},
   };
   for (const Modulo& modulo : modulos) {

@@ -12,6 +12,7 @@
 #include "printing/layouts/U_Impressao_Nota_Entrada_Nuvestra.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Taldrem.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Vasquen.h"
+#include "printing/layouts/U_ImprimeNotaEntradaLortenzaNovo.h"
 #include "receipt/U_Nota_Entrada_Novo.h"
 
 // The goods-receipt list of the unified screens.
@@ -58,4 +59,8 @@ extern "C" RECV_EXPORT void ex_ImpressaoNotaEntradaFenduvalTrocabela(TComponent*
 
 extern "C" RECV_EXPORT void ex_imprime_nota_entrada_nuvestra(TComponent* Owner, TRDprint* Impressora, double Nota) {
   imprime_nota_entrada_nuvestra(Owner, Impressora, Nota);
+}
+
+extern "C" RECV_EXPORT void ex_ImprimeNotaEntradaLortenzaNovo(TComponent* Owner, TRDprint* Impressora, double Nota) {
+  ImprimeNotaEntradaLortenzaNovo(Owner, Impressora, Nota);
 }

@@ -23,6 +23,7 @@ constexpr std::array ExportacoesImpressao{
     TExportacaoImpressao{"ex_ImpressaoNotaEntradaPalvorin", ex_ImpressaoNotaEntradaPalvorin},
     TExportacaoImpressao{"ex_ImpressaoNotaEntradaFenduvalTrocabela", ex_ImpressaoNotaEntradaFenduvalTrocabela},
     TExportacaoImpressao{"ex_imprime_nota_entrada_nuvestra", ex_imprime_nota_entrada_nuvestra},
+    TExportacaoImpressao{"ex_ImprimeNotaEntradaLortenzaNovo", ex_ImprimeNotaEntradaLortenzaNovo},
 };
 
 // One registration per line.

@@ -63,13 +63,13 @@ std::unique_ptr<TQuery> AbreConsultaNota(const std::string& Sql, double Nota);
 // ---- The page as a table --------------------------------------------------------------------
 
 enum class TFormatoCampo {
-  Texto,    // the column's text, cut to Largura characters when Largura > 0
-  Mascara,  // the number with Mascara
-  Direita,  // the number with Mascara, right-aligned in Largura (CompletaEsquerda)
-  CpfCnpj,  // the column's digits in the CPF/CNPJ pattern
+  Texto,       // the column's text, cut to Largura characters when Largura > 0
+  Mascara,     // the number with Mascara
+  Direita,     // the number with Mascara, right-aligned in Largura (CompletaEsquerda)
+  CpfCnpj,     // the column's digits in the CPF/CNPJ pattern
   Preenchida,  // the number with Mascara (the text itself when no mask) padded to Largura by
                // PreencheEsquerda (not trimmed)
-  Fixo,     // Campo itself is the text printed
+  Fixo,        // Campo itself is the text printed
 };
 enum class TCondicaoCampo { Sempre, MaiorQueZero };
 

@@ -9,6 +9,7 @@
 
 #include "platform/db/query.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Lortenza.h"
+#include "printing/layouts/U_ImprimeNotaEntradaLortenzaNovo.h"
 #include "printing/layouts/numeracao_nota.h"
 #include "printing/tests/layouts_fixture.h"
 #include "printing/tests/lista_de_teste.h"
@@ -208,6 +209,18 @@ TEST_F(Lortenza, AFailureAtAnyStepOfTheNumberingLeavesEverythingAsBefore) {
         "DROP FUNCTION IF EXISTS norva_mat.tst_recusa();"
         "INSERT INTO norva_mat.nota_saida_sequencia VALUES (1, 4511) ON CONFLICT DO NOTHING");
   }
+}
+
+TEST_F(Lortenza, TheNewerFormPrintsTheIpiAndANullRateAsALonePercent) {
+  Nota(88271, 3);
+  server.exec(
+      "UPDATE norva_mat.item_entrada SET ipi = 5, valor_ipi = 1.51 WHERE sequencial_item_entrada = 8827101;"
+      "UPDATE norva_mat.item_entrada SET icms = NULL WHERE sequencial_item_entrada = 8827103");
+  ImprimeNotaEntradaLortenzaNovo(lista.get(), &lista->Impressora, 88271);
+  EXPECT_EQ(Estado(88271), "1:4512,3:77 | 4512 I - | 4512");
+  ASSERT_EQ(capture.Grids.size(), 1u);
+  const std::string texto = CharGridText(capture.Grids[0]);
+  EXPECT_EQ(texto, GoldenGrid("lortenza_novo_3_itens_ipi", texto));
 }
 
 // A second workstation that locked the sequence for its own numbering.

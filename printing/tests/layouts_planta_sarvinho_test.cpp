@@ -1,9 +1,11 @@
 // The Sarvinho plant layouts (Taldrem, Vasquen): the printed grid against golden files, the
 // 20-line limit with the observations, the titles' slots, the mark and the printer choice.
 #include "platform/base/exceptions.h"
+#include "platform/db/query.h"
 #include "platform/report/tests/pdf_text.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Taldrem.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Vasquen.h"
+#include "printing/layouts/layouts_comum.h"
 #include "printing/tests/layouts_fixture.h"
 
 namespace {
@@ -99,6 +101,53 @@ TEST_F(PlantaSarvinho, ANoteWithoutClientPrintsAndMarksNothing) {
   EXPECT_TRUE(capture.Grids.empty());
   EXPECT_TRUE(capture.PrintJobs.empty());
   EXPECT_EQ(UsoInterno(88103), "-");
+}
+
+}  // namespace
+
+namespace {
+
+TComponent* donoChamado = nullptr;
+TRDprint* impressoraChamada = nullptr;
+double notaChamada = 0;
+void LayoutDeTeste(TComponent* Owner, TRDprint* Impressora, double Nota) {
+  donoChamado = Owner;
+  impressoraChamada = Impressora;
+  notaChamada = Nota;
+}
+
+class MolduraLayouts : public LayoutsDbTest {};
+
+TEST_F(MolduraLayouts, TheCompanyDispatchCallsTheCompanysLayoutThenAbortsSilently) {
+  server.exec(SqlNotaLayout(88701, 1, 0, 0));
+  const TDespachoEmpresa tabela[] = {{4, LayoutDeTeste}, {1, LayoutDeTeste}};
+  TComponent* dono = reinterpret_cast<TComponent*>(&impressora);  // only passed on
+  EXPECT_THROW(DespachaPorEmpresa(tabela, "PRG#7783", dono, &impressora, 88701), EAbort);
+  EXPECT_EQ(donoChamado, dono);
+  EXPECT_EQ(impressoraChamada, &impressora);
+  EXPECT_EQ(notaChamada, 88701);
+
+  // Another company, or a note not found: the caller's own layout goes on.
+  notaChamada = 0;
+  const TDespachoEmpresa outra[] = {{5, LayoutDeTeste}};
+  EXPECT_NO_THROW(DespachaPorEmpresa(outra, "", nullptr, &impressora, 88701));
+  EXPECT_NO_THROW(DespachaPorEmpresa(tabela, "", nullptr, &impressora, 99999));
+  EXPECT_EQ(notaChamada, 0);
+}
+
+TEST_F(MolduraLayouts, TheMarksCommitAlsoCommitsTheCallersOpenWork) {
+  server.exec(SqlNotaLayout(88702, 1, 0, 0));
+  dataBase.StartTransaction();
+  TQuery trabalho;
+  trabalho.SetDatabase(&dataBase);
+  trabalho.SQL.SetText(
+      "UPDATE norva_mat.nota_entrada SET especie_volumes = 'FARDOS' WHERE sequencial_nota_entrada = 88702");
+  trabalho.ExecSQL();
+  MarcaNotaImpressa("PRG#7783", 88702);
+  if (dataBase.InTransaction()) dataBase.Rollback();
+  EXPECT_EQ(server.scalar("SELECT especie_volumes || ' ' || uso_interno FROM norva_mat.nota_entrada"
+                          " WHERE sequencial_nota_entrada = 88702"),
+            "FARDOS I");
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ TEST(ModuleExports, EachModuleExportsExactlyItsDocumentedNames) {
         "T ex_ImpressaoNotaEntradaPalvorin",
         "T ex_ImpressaoNotaEntradaFenduvalTrocabela",
         "T ex_imprime_nota_entrada_nuvestra",
-        "T ex_ImprimeNotaEntradaLortenzaNovo"}},
+        "T ex_ImprimeNotaEntradaLortenzaNovo",
+        "T ex_imprime_nota_entrada_pravelco"}},
       {"recvdesk", {"T DBSync", "T LibExit", "T Ex_F_NotasEntrada"}},
   };
   for (const Modulo& modulo : modulos) {

@@ -10,6 +10,7 @@
 #include "printing/layouts/U_ImpressaoNotaEntradaPalvorin.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Lortenza.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Nuvestra.h"
+#include "printing/layouts/U_Impressao_Nota_Entrada_Pravelco.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Taldrem.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Vasquen.h"
 #include "printing/layouts/U_ImprimeNotaEntradaLortenzaNovo.h"
@@ -63,4 +64,8 @@ extern "C" RECV_EXPORT void ex_imprime_nota_entrada_nuvestra(TComponent* Owner, 
 
 extern "C" RECV_EXPORT void ex_ImprimeNotaEntradaLortenzaNovo(TComponent* Owner, TRDprint* Impressora, double Nota) {
   ImprimeNotaEntradaLortenzaNovo(Owner, Impressora, Nota);
+}
+
+extern "C" RECV_EXPORT void ex_imprime_nota_entrada_pravelco(TComponent* Owner, TRDprint* Impressora, double Nota) {
+  imprime_nota_entrada_pravelco(Owner, Impressora, Nota);
 }

@@ -24,6 +24,7 @@ constexpr std::array ExportacoesImpressao{
     TExportacaoImpressao{"ex_ImpressaoNotaEntradaFenduvalTrocabela", ex_ImpressaoNotaEntradaFenduvalTrocabela},
     TExportacaoImpressao{"ex_imprime_nota_entrada_nuvestra", ex_imprime_nota_entrada_nuvestra},
     TExportacaoImpressao{"ex_ImprimeNotaEntradaLortenzaNovo", ex_ImprimeNotaEntradaLortenzaNovo},
+    TExportacaoImpressao{"ex_imprime_nota_entrada_pravelco", ex_imprime_nota_entrada_pravelco},
 };
 
 // One registration per line.

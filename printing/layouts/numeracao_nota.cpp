@@ -9,7 +9,7 @@
 
 namespace {
 
-std::string Marca(std::string_view Tag) { return "/*" + std::string(Tag) + "*/"; }
+std::string Marca(std::string_view Tag) { return Tag.empty() ? std::string() : "/*" + std::string(Tag) + "*/"; }
 
 void DesfazLista(TQuery* Lista) {
   if (!Lista) return;

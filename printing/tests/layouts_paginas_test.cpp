@@ -10,8 +10,10 @@
 #include "printing/layouts/U_ImpressaoNotaEntradaPalvorin.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Lortenza.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Nuvestra.h"
+#include "printing/layouts/U_Impressao_Nota_Entrada_Pravelco.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Taldrem.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Vasquen.h"
+#include "printing/layouts/U_ImprimeNotaEntradaLortenzaNovo.h"
 #include "printing/tests/layouts_fixture.h"
 #include "printing/tests/lista_de_teste.h"
 
@@ -44,6 +46,8 @@ TEST_F(LayoutsPaginas, EachLayoutsFirstPageHasTheFormsSizeAndItsInk) {
       {"nuvestra", imprime_nota_entrada_nuvestra, 166 / 12.0},
       {"fenduval_trocabela", ImpressaoNotaEntradaFenduvalTrocabela, 165 / 20.0},
       {"lortenza", imprime_nota_entrada_lortenza, 137 / 17.0},
+      {"lortenza_novo", ImprimeNotaEntradaLortenzaNovo, 137 / 17.0},
+      {"pravelco", imprime_nota_entrada_pravelco, 166 / 12.0},
   };
   for (const auto& layout : layouts) {
     SCOPED_TRACE(layout.nome);

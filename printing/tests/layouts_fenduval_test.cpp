@@ -1,5 +1,10 @@
 // The FenduvalTrocabela layout: 32 item lines a page with carried totals, the last item kept
 // with the observations, the mark made before the job end.
+#include <libpq-fe.h>
+
+#include <memory>
+
+#include "platform/base/exceptions.h"
 #include "printing/layouts/U_ImpressaoNotaEntradaFenduvalTrocabela.h"
 #include "printing/tests/layouts_fixture.h"
 
@@ -57,6 +62,26 @@ TEST_F(FenduvalTrocabela, ANoteNotFoundPrintsNothingAndTheJobStillEnds) {
   EXPECT_TRUE(capture.Grids.empty());
   EXPECT_FALSE(impressora.JobOpen());
   EXPECT_EQ(impressora.Tag, 1);
+}
+
+TEST_F(FenduvalTrocabela, AFailedProbeWarnsAndThePrintGoesOn) {
+  server.exec(SqlNotaLayout(88420, 2, 0, 0));
+  dataBase.Close();
+  dataBase.Params.SetValue("LOCK TIMEOUT", "1");
+  dataBase.Open();
+  // Another workstation holds the notes table: the probe gives up after the wait limit, warns,
+  // and the print goes on to its header query, which meets the same lock.
+  std::unique_ptr<PGconn, decltype(&PQfinish)> outra(PQconnectdb(server.conninfo().c_str()), &PQfinish);
+  PQclear(PQexec(outra.get(), "BEGIN; LOCK TABLE norva_mat.nota_entrada IN ACCESS EXCLUSIVE MODE"));
+  ui.ExpectMessage("Nota Fiscal não encontrada para impressão.").WithCaption(".:: Advertência ::.").OfType(mtWarning);
+  EXPECT_THROW(ImpressaoNotaEntradaFenduvalTrocabela(nullptr, &impressora, 88420), Exception);
+  PQclear(PQexec(outra.get(), "ROLLBACK"));
+  ui.Verify();
+  EXPECT_TRUE(capture.Grids.empty());
+
+  // The lock gone, the same printer prints the note.
+  ImpressaoNotaEntradaFenduvalTrocabela(nullptr, &impressora, 88420);
+  EXPECT_EQ(capture.Grids.size(), 1u);
 }
 
 }  // namespace

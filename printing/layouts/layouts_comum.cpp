@@ -1,6 +1,7 @@
 #include "printing/layouts/layouts_comum.h"
 
 #include "core/text_routines.h"
+#include "framework/Extenso.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -29,6 +30,18 @@ std::vector<std::string> FatiasObservacao(const std::string& Texto, int Tamanho,
   const std::string linha = JuntaLinhas(Texto);
   std::vector<std::string> fatias;
   for (int i = 0; i < Quantidade; ++i) fatias.push_back(Copy(linha, i * Tamanho + 1, Tamanho));
+  return fatias;
+}
+
+std::vector<std::string> ExtensoEmFatias(double Valor, int Fatias) {
+  TExtenso extenso;
+  extenso.SetValue(Valor);
+  const std::string texto = UpperCase(extenso.Text());
+  std::vector<std::string> fatias;
+  for (int i = 0; i < Fatias; ++i) {
+    const std::string fatia = Copy(texto, i * 80 + 1, 80);
+    fatias.push_back(fatia.empty() ? fatia : RemoveAcentos(fatia));
+  }
   return fatias;
 }
 

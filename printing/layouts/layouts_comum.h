@@ -30,6 +30,11 @@ std::string PreencheEsquerda(const std::string& Texto, int Tamanho);
 // characters; a slice past the text's end is empty.
 std::vector<std::string> FatiasObservacao(const std::string& Texto, int Tamanho, int Quantidade);
 
+// The note total in words for the forms that print it: TExtenso's text in capitals, cut into
+// Fatias slices of 80 characters, each without accents; an empty slice stays empty (a total of
+// zero gives no words).
+std::vector<std::string> ExtensoEmFatias(double Valor, int Fatias);
+
 // ---- Queries --------------------------------------------------------------------------------
 
 // The note header query: one row per note with its company, category and party (inner joins),

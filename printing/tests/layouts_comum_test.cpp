@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/format.h"
+#include "platform/base/text.h"
 #include "platform/report/testing/char_grid_text.h"
 #include "printing/layouts/layouts_comum.h"
 
@@ -54,6 +55,18 @@ TEST(LayoutsComum, ObservationsJoinedThenSliced) {
   EXPECT_EQ(fatias[2], "HA DOI");
   EXPECT_EQ(fatias[3], "S");
   EXPECT_EQ(FatiasObservacao("", 122, 3), (std::vector<std::string>{"", "", ""}));
+}
+
+TEST(LayoutsComum, AmountInWordsInUnaccentedCapitalSlicesOfEighty) {
+  const auto fatias = ExtensoEmFatias(1234567.89, 3);
+  ASSERT_EQ(fatias.size(), 3u);
+  const std::string inteiro = fatias[0] + fatias[1] + fatias[2];
+  EXPECT_TRUE(inteiro.starts_with("UM MILHAO, DUZENTOS E TRINTA E QUATRO MIL")) << inteiro;
+  EXPECT_EQ(Length(fatias[0]), 80);
+  EXPECT_EQ(inteiro.find_first_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos);
+  EXPECT_EQ(inteiro.find("\xC3"), std::string::npos) << "no accented letter";
+  EXPECT_NE(inteiro.find("OITENTA E NOVE CENTAVOS"), std::string::npos);
+  EXPECT_EQ(ExtensoEmFatias(0, 2), (std::vector<std::string>{"", ""}));
 }
 
 TEST(LayoutsComum, GridTextPlacesTextsAndALaterOneCoversTheCells) {

@@ -5,13 +5,18 @@
 #include "platform/base/exceptions.h"
 #include "platform/ui/component.h"
 
-TNotaChamadora NotaChamadora(TComponent* Owner) {
+std::optional<TNotaChamadora> BuscaNotaChamadora(TComponent* Owner) {
   const std::string nome = Owner ? Owner->Name() : std::string();
   if (nome == "F_Nota_Entrada_Novo" && F_Nota_Entrada_Novo && F_Nota_Entrada_Novo->DS_Nota_Entrada())
-    return {&F_Nota_Entrada_Novo->Q_Nota_Entrada(), F_Nota_Entrada_Novo->DS_Nota_Entrada(),
-            &F_Nota_Entrada_Novo->id_propriedade(), F_Nota_Entrada_Novo->RDprint()};
+    return TNotaChamadora{&F_Nota_Entrada_Novo->Q_Nota_Entrada(), F_Nota_Entrada_Novo->DS_Nota_Entrada(),
+                          &F_Nota_Entrada_Novo->id_propriedade(), F_Nota_Entrada_Novo->RDprint()};
   if (nome == "F_Nota_Entrada" && F_Nota_Entrada)
-    return {&F_Nota_Entrada->Q_Nota_Entrada(), &F_Nota_Entrada->DS_Nota_Entrada(), &F_Nota_Entrada->id_propriedade(),
-            F_Nota_Entrada->RDprint()};
+    return TNotaChamadora{&F_Nota_Entrada->Q_Nota_Entrada(), &F_Nota_Entrada->DS_Nota_Entrada(),
+                          &F_Nota_Entrada->id_propriedade(), F_Nota_Entrada->RDprint()};
+  return std::nullopt;
+}
+
+TNotaChamadora NotaChamadora(TComponent* Owner) {
+  if (auto nota = BuscaNotaChamadora(Owner)) return *nota;
   throw Exception("A impressão da nota deve ser aberta pela lista de notas de entrada.");
 }

@@ -29,12 +29,16 @@ struct Modulo {
 
 TEST(ModuleExports, EachModuleExportsExactlyItsDocumentedNames) {
   const Modulo modulos[] = {
-      {"recvdesk2", {"T DBSync", "T LibExit", "T Ex_F_Nota_Entrada_Novo", "T executa_nota_entrada"}},
+      {"recvdesk2",
+       {"T DBSync", "T LibExit", "T Ex_F_Nota_Entrada_Novo", "T executa_nota_entrada",
+        "T ex_imprime_nota_entrada_sarvinho_taldrem", "T ex_imprime_nota_entrada_sarvinho_vasquen",
+        "T ex_imprime_nota_entrada_lortenza", "T ex_ImpressaoNotaEntradaPalvorin",
+        "T ex_ImpressaoNotaEntradaFenduvalTrocabela", "T ex_imprime_nota_entrada_nuvestra",
+        "T ex_ImprimeNotaEntradaLortenzaNovo", "T ex_imprime_nota_entrada_pravelco"}},
       {"recvdesk", {"T DBSync", "T LibExit", "T Ex_F_NotasEntrada"}},
   };
   for (const Modulo& modulo : modulos) {
-    const std::string biblioteca =
-        std::string(RECV_MODULES_DIR) + "/" + modulo.nome + "/lib" + modulo.nome + ".so";
+    const std::string biblioteca = std::string(RECV_MODULES_DIR) + "/" + modulo.nome + "/lib" + modulo.nome + ".so";
     EXPECT_EQ(SimbolosDefinidos(biblioteca), modulo.exportacoes) << biblioteca;
   }
 }

@@ -6,6 +6,14 @@
 
 #include "core/show_form.h"
 #include "legacy_receipt/U_Nota_Entrada.h"
+#include "printing/layouts/U_ImpressaoNotaEntradaFenduvalTrocabela.h"
+#include "printing/layouts/U_ImpressaoNotaEntradaPalvorin.h"
+#include "printing/layouts/U_Impressao_Nota_Entrada_Lortenza.h"
+#include "printing/layouts/U_Impressao_Nota_Entrada_Nuvestra.h"
+#include "printing/layouts/U_Impressao_Nota_Entrada_Pravelco.h"
+#include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Taldrem.h"
+#include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Vasquen.h"
+#include "printing/layouts/U_ImprimeNotaEntradaLortenzaNovo.h"
 #include "receipt/U_Nota_Entrada_Novo.h"
 
 // The goods-receipt list of the unified screens.
@@ -24,4 +32,40 @@ extern "C" RECV_EXPORT void executa_nota_entrada(void*, bool Modal) {
     Application->CreateForm(F_Nota_Entrada);
     ExibeFormulario(F_Nota_Entrada, Modal);
   });
+}
+
+// The customer note layouts: each passes its three arguments on unchanged.
+extern "C" RECV_EXPORT void ex_imprime_nota_entrada_sarvinho_taldrem(TComponent* Owner, TRDprint* Impressora,
+                                                                     double Nota) {
+  imprime_nota_entrada_sarvinho_taldrem(Owner, Impressora, Nota);
+}
+
+extern "C" RECV_EXPORT void ex_imprime_nota_entrada_sarvinho_vasquen(TComponent* Owner, TRDprint* Impressora,
+                                                                     double Nota) {
+  imprime_nota_entrada_sarvinho_vasquen(Owner, Impressora, Nota);
+}
+
+extern "C" RECV_EXPORT void ex_imprime_nota_entrada_lortenza(TComponent* Owner, TRDprint* Impressora, double Nota) {
+  imprime_nota_entrada_lortenza(Owner, Impressora, Nota);
+}
+
+extern "C" RECV_EXPORT void ex_ImpressaoNotaEntradaPalvorin(TComponent* Owner, TRDprint* Impressora, double Nota) {
+  ImpressaoNotaEntradaPalvorin(Owner, Impressora, Nota);
+}
+
+extern "C" RECV_EXPORT void ex_ImpressaoNotaEntradaFenduvalTrocabela(TComponent* Owner, TRDprint* Impressora,
+                                                                     double Nota) {
+  ImpressaoNotaEntradaFenduvalTrocabela(Owner, Impressora, Nota);
+}
+
+extern "C" RECV_EXPORT void ex_imprime_nota_entrada_nuvestra(TComponent* Owner, TRDprint* Impressora, double Nota) {
+  imprime_nota_entrada_nuvestra(Owner, Impressora, Nota);
+}
+
+extern "C" RECV_EXPORT void ex_ImprimeNotaEntradaLortenzaNovo(TComponent* Owner, TRDprint* Impressora, double Nota) {
+  ImprimeNotaEntradaLortenzaNovo(Owner, Impressora, Nota);
+}
+
+extern "C" RECV_EXPORT void ex_imprime_nota_entrada_pravelco(TComponent* Owner, TRDprint* Impressora, double Nota) {
+  imprime_nota_entrada_pravelco(Owner, Impressora, Nota);
 }

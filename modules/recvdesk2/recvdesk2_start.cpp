@@ -6,6 +6,7 @@
 #include "edoc/U_eDoc.h"
 #include "integrations/entradas_integracoes.h"
 #include "modules/common/module_life.h"
+#include "modules/recvdesk2/recvdesk2.h"
 #include "payables/entradas_titulos.h"
 #include "printing/entradas_impressao.h"
 #include "receipt/entradas_recepcao.h"
@@ -15,20 +16,22 @@
 namespace {
 
 // The customer print layouts, found by export name; each layout adds its row with its export.
-constexpr std::array<TExportacaoImpressao, 0> ExportacoesImpressao{};
+constexpr std::array ExportacoesImpressao{
+    TExportacaoImpressao{"ex_imprime_nota_entrada_sarvinho_taldrem", ex_imprime_nota_entrada_sarvinho_taldrem},
+    TExportacaoImpressao{"ex_imprime_nota_entrada_sarvinho_vasquen", ex_imprime_nota_entrada_sarvinho_vasquen},
+    TExportacaoImpressao{"ex_imprime_nota_entrada_lortenza", ex_imprime_nota_entrada_lortenza},
+    TExportacaoImpressao{"ex_ImpressaoNotaEntradaPalvorin", ex_ImpressaoNotaEntradaPalvorin},
+    TExportacaoImpressao{"ex_ImpressaoNotaEntradaFenduvalTrocabela", ex_ImpressaoNotaEntradaFenduvalTrocabela},
+    TExportacaoImpressao{"ex_imprime_nota_entrada_nuvestra", ex_imprime_nota_entrada_nuvestra},
+    TExportacaoImpressao{"ex_ImprimeNotaEntradaLortenzaNovo", ex_ImprimeNotaEntradaLortenzaNovo},
+    TExportacaoImpressao{"ex_imprime_nota_entrada_pravelco", ex_imprime_nota_entrada_pravelco},
+};
 
 // One registration per line.
-[[maybe_unused]] const bool Iniciado = (InicializaModulo(ExportacoesImpressao),
-                                        RegistraEntradas(EntradasRecepcao()),
-                                        RegistraEntradas(EntradasItens()),
-                                        RegistraEntradasTitulosPagar(),
-                                        RegistraEntradasBanking(),
-                                        RegistraEntradasEdoc(),
-                                        RegistraEntradasImportacaoXml(),
-                                        RegistraEntradasImpressao(),
-                                        RegistraServicosRecepcao(),
-                                        RegistraIntegracoes(),
-                                        true);
+[[maybe_unused]] const bool Iniciado =
+    (InicializaModulo(ExportacoesImpressao), RegistraEntradas(EntradasRecepcao()), RegistraEntradas(EntradasItens()),
+     RegistraEntradasTitulosPagar(), RegistraEntradasBanking(), RegistraEntradasEdoc(), RegistraEntradasImportacaoXml(),
+     RegistraEntradasImpressao(), RegistraServicosRecepcao(), RegistraIntegracoes(), true);
 
 }  // namespace
 

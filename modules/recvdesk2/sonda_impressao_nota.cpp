@@ -2,11 +2,13 @@
 // RECV_SONDA_NOTA (its key; 88001 when unset), runs what RECV_SONDA_IMPRESSAO names:
 // "TF_Nota_Entrada_Impressao" (the list's note print: the print-data dialog, then the NF-e text
 // file or the layout; the default), "TF_Rel_Nota_Entrada_Unica" (the single-note report
-// dialog), "TF_Relatorio_Recibo_Nota" (the receipt in the preview) or "TF_NFe" (the text file).
+// dialog), "TF_Relatorio_Recibo_Nota" (the receipt in the preview), "TF_NFe" (the text file) or
+// a customer layout's export name ("ex_...": the layout on the list's printer, in the preview).
 #include "modules/common/module_abi.h"
 #include "modules/common/module_life.h"
 
 #include "core/call_registry.h"
+#include "core/print_exports.h"
 #include "platform/ui/application.h"
 #include "printing/U_Relatorio_Recibo_Nota.h"
 #include "receipt/U_Nota_Entrada_Novo.h"
@@ -24,7 +26,13 @@ extern "C" RECV_EXPORT void RecvSonda_ImpressaoNota(void*, bool) {
     const std::string chave = nota ? nota : "88001";
     const char* nome = std::getenv("RECV_SONDA_IMPRESSAO");
     const std::string impressao = nome ? nome : "TF_Nota_Entrada_Impressao";
-    if (lista->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(std::atof(chave.c_str())))) {
+    const bool naLista = lista->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(std::atof(chave.c_str())));
+    if (impressao.starts_with("ex_")) {
+      // A note of another company than the list's is printed all the same, the list's row aside.
+      TRDprint& impressora = lista->RDprint;
+      impressora.OpcoesPreview.Preview = true;
+      ExportacaoImpressao(impressao)(lista, &impressora, std::atof(chave.c_str()));
+    } else if (naLista) {
       if (impressao == "TF_Nota_Entrada_Impressao") {
         lista->b_imprime_notaClick(nullptr);
       } else if (impressao == "TF_Rel_Nota_Entrada_Unica") {

@@ -29,8 +29,8 @@ RECV_EXPORT void RecvSonda_ItemPatrimonioDistribuicao(void*, bool) {
     itens.Open();
     ::F_Nota_Entrada_Detalhe_Novo->Estoque() = 1;
     auto* detalhe = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo*>(lista->F_Nota_Entrada_Detalhe_Novo);
-    auto* item = detalhe ? dynamic_cast<TF_Nota_Entrada_Detalhe_Item_Novo*>(detalhe->F_Nota_Entrada_Detalhe_Item_Novo)
-                         : nullptr;
+    auto* item =
+        detalhe ? dynamic_cast<TF_Nota_Entrada_Detalhe_Item_Novo*>(detalhe->F_Nota_Entrada_Detalhe_Item_Novo) : nullptr;
     if (item) {
       const TNotifyEvent mostra = item->OnShow;
       item->OnShow = [item, mostra](TObject* Sender) {
@@ -41,8 +41,7 @@ RECV_EXPORT void RecvSonda_ItemPatrimonioDistribuicao(void*, bool) {
       // probe goes on to the dialogs.
       try {
         item->AlteraRegistro(itens);
-      } catch (...) {
-      }
+      } catch (...) {}
       item->OnShow = mostra;
       if (item->Visible()) item->Hide();
       item->MainTable = &itens;
@@ -55,8 +54,9 @@ RECV_EXPORT void RecvSonda_ItemPatrimonioDistribuicao(void*, bool) {
       despesas->ShowModal();
       despesas->Free();
     }
-    ComponentPtr<TF_Nota_Entrada_Detalhe_Item_Processos> processos = MakeComponent<TF_Nota_Entrada_Detalhe_Item_Processos>(
-        static_cast<TComponent*>(Application), 4503.0, std::string("P"), 1.0);
+    ComponentPtr<TF_Nota_Entrada_Detalhe_Item_Processos> processos =
+        MakeComponent<TF_Nota_Entrada_Detalhe_Item_Processos>(static_cast<TComponent*>(Application), 4503.0,
+                                                              std::string("P"), 1.0);
     processos->ShowModal();
     processos.reset();
     lista->Free();

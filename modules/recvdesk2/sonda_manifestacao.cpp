@@ -21,10 +21,11 @@ RECV_EXPORT void RecvSonda_DadosXml(void*, bool) {
 
 RECV_EXPORT void RecvSonda_ManifestacaoMde(void*, bool) {
   ExecutaExportacao([] {
-    TForm* dialogo = ChamaEntrada("TF_Notas_Destinadas_Mde",
-                                  {.Empresa = 1, .Tipo = "NFE",
-                                   .Documento = "52261207621438000136550010000482111104810019\r\n"
-                                                "52261211209347000165550020000093771220173403"});
+    TForm* dialogo =
+        ChamaEntrada("TF_Notas_Destinadas_Mde", {.Empresa = 1,
+                                                 .Tipo = "NFE",
+                                                 .Documento = "52261207621438000136550010000482111104810019\r\n"
+                                                              "52261211209347000165550020000093771220173403"});
     if (dialogo) dialogo->Free();
   });
 }

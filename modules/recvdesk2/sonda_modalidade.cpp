@@ -7,9 +7,9 @@
 
 #include "banking/U_Banco.h"
 #include "banking/U_EdocImpressaoBoleto.h"
-#include "core/clausula_in.h"
 #include "banking/modalidade_consulta.h"
 #include "core/call_registry.h"
+#include "core/clausula_in.h"
 #include "core/session_routines.h"
 #include "core/titulo_pagar_modalidade.h"
 #include "framework/C_DetailGrid2.h"

@@ -41,6 +41,7 @@ void TRDprint::Fechar() {
   job_.reset();
   while (!grid.Pages.empty() && grid.Pages.back().Texts.empty()) grid.Pages.pop_back();
   if (grid.Pages.empty()) return;
+  NotifyCharGridClosed(grid);
   const TReportDocument document = LayoutCharGrid(grid);
   if (OpcoesPreview.Preview)
     PreviewDocument(document);

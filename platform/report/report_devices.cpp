@@ -11,6 +11,7 @@ namespace {
 TReportPreviewer* installedPreviewer = nullptr;
 TReportPrinter* installedPrinter = nullptr;
 TPrinterSetupDialog* installedSetupDialog = nullptr;
+TCharGridObserver* installedGridObserver = nullptr;
 
 }  // namespace
 
@@ -22,6 +23,14 @@ TReportPrinter* SetReportPrinter(TReportPrinter* printer) { return std::exchange
 
 TPrinterSetupDialog* SetPrinterSetupDialog(TPrinterSetupDialog* dialog) {
   return std::exchange(installedSetupDialog, dialog);
+}
+
+TCharGridObserver* SetCharGridObserver(TCharGridObserver* observer) {
+  return std::exchange(installedGridObserver, observer);
+}
+
+void NotifyCharGridClosed(const TCharGridDocument& grid) {
+  if (installedGridObserver) installedGridObserver->GridClosed(grid);
 }
 
 void PreviewDocument(const TReportDocument& document) {

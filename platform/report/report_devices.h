@@ -42,10 +42,22 @@ public:
   virtual bool Execute(TPrinterSetupChoice& choice) = 0;
 };
 
+// Sees each character-grid job as it is closed (TRDprint::Fechar), before it is laid out;
+// for tests that compare what a form prints cell by cell.
+struct TCharGridDocument;
+class TCharGridObserver {
+public:
+  virtual ~TCharGridObserver() = default;
+  virtual void GridClosed(const TCharGridDocument& grid) = 0;
+};
+
 // Each returns the one installed before, so a test can put it back; nullptr uninstalls.
 TReportPreviewer* SetReportPreviewer(TReportPreviewer* previewer);
 TReportPrinter* SetReportPrinter(TReportPrinter* printer);
 TPrinterSetupDialog* SetPrinterSetupDialog(TPrinterSetupDialog* dialog);
+TCharGridObserver* SetCharGridObserver(TCharGridObserver* observer);
+// Hands the grid to the installed observer, if any.
+void NotifyCharGridClosed(const TCharGridDocument& grid);
 
 // EReportError when nothing is installed for the device.
 void PreviewDocument(const TReportDocument& document);

@@ -3,9 +3,12 @@
 #include "printing/tests/impressao_fixture.h"
 
 #include "core/call_registry.h"
+#include "core/print_exports.h"
+#include "platform/report/testing/report_capture.h"
 #include "platform/ui/user_input.h"
 #include "printing/U_Nota_Entrada_Impressao.h"
 #include "printing/entradas_impressao.h"
+#include "printing/layouts/U_Impressao_Nota_Entrada_Lortenza.h"
 #include "receipt/U_Nota_Entrada_Novo.h"
 
 namespace {
@@ -52,6 +55,37 @@ TEST_F(ListaUnificadaTest, NotePrintStoresTheDialogsChoicesAndWritesTheTextFile)
   EXPECT_NE(server.scalar("SELECT nfe FROM norva_mat.arquivo_texto_nfe_entrada").find("X04|05832016000184|"),
             std::string::npos)
       << "the carrier chosen reaches the file";
+}
+
+// A company that issues no NF-e prints through the layout that the settings name: the Lortenza
+// layout numbers the note once, the list row shows the number with nothing pending.
+TEST_F(ListaUnificadaTest, TheLortenzaLayoutNumbersTheNoteOnceFromTheList) {
+  server.exec(
+      "UPDATE norva_ven.parametros SET utiliza_nfe = 0;"
+      "UPDATE norva.config_norva SET imprime_nota_entrada = ' ex_imprime_nota_entrada_lortenza ';"
+      "INSERT INTO norva_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (1, 4511)");
+  static constexpr TExportacaoImpressao exportacoes[] = {
+      {"ex_imprime_nota_entrada_lortenza", imprime_nota_entrada_lortenza}};
+  DefineExportacoesImpressao(exportacoes);
+  TReportCapture capture;
+  ComponentPtr<TF_Nota_Entrada_Novo> lista = MakeComponent<TF_Nota_Entrada_Novo>(nullptr);
+  lista->Show();
+  for (int vez = 1; vez <= 2; ++vez) {
+    SCOPED_TRACE(vez);
+    ASSERT_TRUE(lista->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(88001.0)));
+    ui.OnForm("F_Nota_Entrada_Impressao").Click("B_OK");
+    UserInput::Click(*lista->b_imprime_nota);
+    ui.Verify();
+    EXPECT_EQ(server.scalar("SELECT nota_entrada || ' ' || uso_interno || ' ' || (SELECT sequencia_nota FROM"
+                            " norva_mat.nota_saida_sequencia) FROM norva_mat.nota_entrada"
+                            " WHERE sequencial_nota_entrada = 88001"),
+              "4512 I 4512");
+    EXPECT_EQ(lista->Q_Nota_Entrada.FieldByName("NOTA_ENTRADA").AsFloat(), 4512);
+    EXPECT_FALSE(lista->Q_Nota_Entrada.UpdatesPending());
+    ASSERT_EQ(capture.Grids.size(), static_cast<std::size_t>(vez));
+    EXPECT_EQ(capture.Grids.back().Pages[0].Texts[1].Text, "4512");
+  }
+  DefineExportacoesImpressao({});
 }
 
 }  // namespace

@@ -469,6 +469,13 @@ void TF_NotasEntradaDetalhe::CriaAbasItens() {
   SetColumns(DBGrid10, {{.FieldName = "MATERIAL", .Title = "Serviço", .Width = 320},
                         {.FieldName = "QUANTIDADE", .Title = "Quantidade", .Width = 90},
                         {.FieldName = "VALOR_TOTAL", .Title = "Valor Total", .Width = 110}});
+  // The material items open in the item form; SpeedButton1 and the grids follow b_modifica_item.
+  b_modifica_item->OnClick = Bind(this, &TF_NotasEntradaDetalhe::b_modifica_itemClick);
+  SpeedButton1->OnClick = Bind(this, &TF_NotasEntradaDetalhe::b_modifica_itemClick);
+  DBGrid3->OnDblClick = [this](TObject*) { b_modifica_item->Click(); };
+  DBGrid10->OnDblClick = [this](TObject*) { b_modifica_item->Click(); };
+  TabSheet2->OnShow = Bind(this, &TF_NotasEntradaDetalhe::TabSheet2Show);
+  DS_Item_Entrada.OnDataChange = Bind(this, &TF_NotasEntradaDetalhe::DS_Item_EntradaDataChange);
   DBGrid1 = grade("DBGrid1", TabSheet7, &DS_ItemNotaServico, "SpeedButton2", &SpeedButton2);
   SetColumns(DBGrid1, {{.FieldName = "DESCRICAO", .Title = "Descrição", .Width = 320},
                        {.FieldName = "QUANTIDADE", .Title = "Quantidade", .Width = 90},
@@ -605,7 +612,7 @@ void TF_NotasEntradaDetalhe::CriaAbaFinanceiro() {
 
 void TF_NotasEntradaDetalhe::FormCreate(TObject* Sender) {
   TF_DetailGrid2::FormCreate(Sender);
-  F_NotasEntradaDetalheItem = NewComponent<TF_NotasEntradaDetalheItem>(Application);
+  F_NotasEntradaDetalheItem = NewComponent<TF_NotasEntradaDetalheItem>(Application, &DS_Item_Entrada);
   F_NotasEntradaDetalheOutraTributacao = NewComponent<TF_NotasEntradaDetalheOutraTributacao>(Application);
   F_NotasEntradaFrete = NewComponent<TF_NotasEntradaFrete>(Application);
   F_NotasEntradaDetalheCusto = NewComponent<TF_NotasEntradaDetalheCusto>(Application, &DS_DistribuicaoCusto);

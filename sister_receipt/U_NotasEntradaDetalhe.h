@@ -8,8 +8,9 @@
 //   U_NotasEntradaDetalhe_Dados.cpp      the datasets the show opens
 //   U_NotasEntradaDetalhe_Cabecalho.cpp  header lookups, exit checks, discount re-apportionment
 //   U_NotasEntradaDetalhe_Financeiro.cpp the financial distribution
-// The items' update objects and checks and the taxes tab's commands are filled by the areas
-// that build them.
+//   U_NotasEntradaDetalhe_Itens.cpp      the material items: statements, checks, "Modifica"
+// The other items' update objects and checks and the taxes tab's commands are filled by the
+// areas that build them.
 #include "framework/C_DetailGrid2.h"
 
 #include "core/form_interface.h"
@@ -365,6 +366,19 @@ public:
   void Q_DistribuicaoCustoAfterScroll(TDataSet& DataSet);
   void AbreTotais();
 
+  // Material and service items (U_NotasEntradaDetalhe_Itens.cpp).
+  void b_modifica_itemClick(TObject* Sender);
+  void Q_Item_EntradaAfterOpen(TDataSet& DataSet);
+  void Q_Item_EntradaBeforePost(TDataSet& DataSet);
+  void Q_Item_EntradaAfterPost(TDataSet& DataSet);
+  void Q_Item_EntradaAfterScroll(TDataSet& DataSet);
+  void DS_Item_EntradaDataChange(TDataSource& Sender, TField* Field);
+  void TabSheet2Show(TObject* Sender);
+  // Accepts an NCM starting "99" or registered in the fiscal classification; refuses otherwise.
+  void validaNcm(const std::string& ncm);
+  // The note's ST total from the stored items.
+  void SOMAICMSST();
+
 private:
   TDataSource* lista_;
   bool emRateio_ = false;  // the discount's own save runs the pending exit, which is this field's
@@ -376,6 +390,7 @@ private:
   void CriaAbaImpostos();
   void CriaAbaFinanceiro();
   void DeclaraDados();
+  void DeclaraItens();
   TQuery& Nota() const;
   bool ParteCliente() const;
   void DefineParte(bool Cliente);

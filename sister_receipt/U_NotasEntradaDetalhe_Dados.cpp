@@ -1,5 +1,6 @@
-// The datasets of the note detail: what the show opens, as their statements read. The item
-// and tax datasets' update statements and checks come with the areas that edit them.
+// The datasets of the note detail: what the show opens, as their statements read. The
+// material items' dataset is declared with its checks (U_NotasEntradaDetalhe_Itens.cpp); the
+// other item and tax datasets' update statements and checks come with the areas that edit them.
 #include "sister_receipt/U_NotasEntradaDetalhe.h"
 
 #include "core/rotinas_tela.h"
@@ -69,19 +70,7 @@ void TF_NotasEntradaDetalhe::DeclaraDados() {
               "   AND T.SEQUENCIAL_TITULO_PAGAR NOT IN (SELECT V.SEQUENCIAL_TITULO_PAGAR FROM "
               "NORVA_MAT.VENCIMENTOS_NOTA V\n"
               "                                          WHERE V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)"});
-  Declara(Q_Item_Entrada,
-          {.Sql = "SELECT /*PRG# 6774*/ I.*, SUBSTR(TO_CHAR(I.CODIGO_MATERIAL, 'FM000009'), 1, 200) MATERIAL\n"
-                  "  FROM NORVA_MAT.ITEM_ENTRADA I\n"
-                  " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-                  " ORDER BY I.SEQUENCIAL_ITEM_ENTRADA",
-           .CachedUpdates = true,
-           .Update = &Upd_Item_Entrada,
-           .AfterOpen = [](TDataSet& d) {
-             for (const char* campo : {"VALOR_TOTAL", "VALOR_MERCADORIA", "DESCONTO_NOTA"})
-               if (TField* f = d.FindField(campo)) f->DisplayFormat = "###,###,##0.00";
-             if (TField* f = d.FindField("VALOR_UNITARIO")) f->DisplayFormat = "###,##0.0000000";
-             if (TField* f = d.FindField("QUANTIDADE")) f->DisplayFormat = ",0.0000";
-           }});
+  DeclaraItens();
   Declara(Q_ItemNotaServico, {.Sql = "SELECT /*PRG# 6774*/ I.* FROM NORVA_PEC.ITEM_DESCRICAO_NOTA I\n"
                                      " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
                                      " ORDER BY I.ID_ITEM_DESCRICAO_NOTA",

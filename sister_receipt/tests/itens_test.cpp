@@ -1,0 +1,171 @@
+// The note's material items over the demo day: the item form opened from "Itens" by
+// "Modifica", what its save writes, the checks a post runs with their focus, and the values
+// and average unit cost the form keeps.
+#include "sister_receipt/tests/notas_fixture.h"
+
+#include "sister_receipt/U_NotasEntradaDetalheItem.h"
+
+#include "core/number_routines.h"
+#include "platform/base/exceptions.h"
+
+#include <string>
+
+namespace {
+
+class ItensIrmaTest : public NotasIrmaTest {
+protected:
+  ItensIrmaTest() {
+    // Records the item tax recomputation the command runs after a saved change.
+    server.exec(
+        "CREATE TABLE norva_mat.chamadas_teste (rotina text, chave numeric);"
+        "GRANT ALL ON norva_mat.chamadas_teste TO PUBLIC;"
+        "CREATE OR REPLACE FUNCTION norva_mat.pkg_tributacao_entrada__gera_tributacao_item(numeric) RETURNS void"
+        " LANGUAGE sql AS $$ INSERT INTO norva_mat.chamadas_teste VALUES ('GERA_TRIBUTACAO_ITEM', $1) $$");
+  }
+  std::string Item(int chave, const std::string& colunas) {
+    return Valor("SELECT " + colunas +
+                 " FROM norva_mat.item_entrada WHERE sequencial_item_entrada = " + std::to_string(chave));
+  }
+  // On "Itens" of note `nota`, the item `item` opened by "Modifica"; `passos` drive the item
+  // form, which they end.
+  void NoItem(int nota, int item, const std::function<void(recv::testing::FormScript&)>& passos) {
+    Abre();
+    NaNota(nota, [&](recv::testing::FormScript& s) {
+      s.SelectTab("PageControl1", "TabSheet2").Do([&](TForm&) {
+        ASSERT_TRUE(Detalhe().Q_Item_Entrada.Locate("SEQUENCIAL_ITEM_ENTRADA", Variant(static_cast<double>(item))));
+      });
+      passos(ui.OnForm("F_NotasEntradaDetalheItem"));
+      s.Click("b_modifica_item").Close();
+    });
+    ui.Verify();
+  }
+};
+
+// The save writes the typed rate, stores 0 for the empty columns the statement guards and the
+// copies it makes; the tax summary is rebuilt once and the note's ST total follows the item.
+TEST_F(ItensIrmaTest, ASavedItemReachesItsTableWithItsZerosAndCopies) {
+  server.exec(
+      "UPDATE norva_mat.item_entrada SET reducao_icms = NULL, quantidade_conferida = NULL, valor_ipi = NULL,"
+      " aliquota_desoneracao = NULL, valor_desoneracao = NULL, valor_icms_destacado_nfe = NULL,"
+      " aliquota_estado_origem = NULL, valor_diferencial_aliquota = NULL, situacao_tributaria_cofins = '99',"
+      " aliquota_pis = 0, aliquota_cofins = 0 WHERE sequencial_item_entrada = 97103");
+  NoItem(89001, 97103, [&](recv::testing::FormScript& f) {
+    f.SelectTab("PageControl2", "TabSheet4")
+        .Focus("DbEdtValorAproveitamentoICMSST")
+        .Type("DbEdtValorAproveitamentoICMSST", "0")
+        .SelectTab("PageControl2", "TabSheet5")
+        .Focus("DBEdit18")
+        .Type("DBEdit18", "12")
+        .Click("B_Grava");
+  });
+  EXPECT_EQ(Item(97103,
+                 "icms || '/' || reducao_icms || '/' || quantidade_conferida || '/' || valor_ipi || '/' ||"
+                 " aliquota_desoneracao || '/' || valor_desoneracao || '/' || valor_icms_destacado_nfe || '/' ||"
+                 " aliquota_estado_origem || '/' || valor_diferencial_aliquota"),
+            "12/0/0/0/0/0/0/0/0");
+  EXPECT_EQ(Item(97103, "situacao_tributaria_cofins || '/' || aliquota_pis || '/' || aliquota_cofins"), "70/0/0");
+  EXPECT_EQ(Valor("SELECT string_agg(rotina || ' ' || chave, ', ') FROM norva_mat.chamadas_teste"),
+            "GERA_TRIBUTACAO_ITEM 89001");
+}
+
+TEST_F(ItensIrmaTest, TheSTTotalOfTheNoteIncludesTheSavedItem) {
+  NoItem(89001, 97102, [&](recv::testing::FormScript& f) {
+    f.SelectTab("PageControl2", "TabSheet4")
+        .Focus("DbEdtValorAproveitamentoICMSST")
+        .Type("DbEdtValorAproveitamentoICMSST", "12600")
+        .Focus("DbEdtAliquotaAproveitamentoICMSST")
+        .Click("B_Grava");
+  });
+  EXPECT_EQ(Item(97102, "valor_icms_st"), "12600");
+  EXPECT_EQ(Valor("SELECT substituicao_icms FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 89001"),
+            "12600");
+}
+
+// Closing without a post recomputes nothing.
+TEST_F(ItensIrmaTest, ClosingWithoutSavingRecomputesNothing) {
+  NoItem(89001, 97101, [&](recv::testing::FormScript& f) { f.Close(); });
+  EXPECT_EQ(Valor("SELECT count(*) FROM norva_mat.chamadas_teste"), "0");
+}
+
+TEST_F(ItensIrmaTest, EachCheckOfAPostRefusesWithItsMessageAndFocus) {
+  struct Caso {
+    const char* caso;
+    int item;
+    const char* preparo;
+    const char* aba;  // PageControl2's tab the clerk types on
+    const char* campo;
+    const char* texto;
+    const char* mensagem;  // empty: saved
+    const char* foco;      // the item form's control focused after the refusal
+  };
+  const Caso casos[] = {
+      {"deferral 0", 97101, "", "TabSheet5", "DBEditDiferido", "0", "", ""},
+      {"deferral 100", 97101, "", "TabSheet5", "DBEditDiferido", "100", "", ""},
+      {"deferral over 100", 97101, "", "TabSheet5", "DBEditDiferido", "100,01",
+       "Atenção! Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!", "DBEdit22"},
+      {"deferral below 0", 97101, "", "TabSheet5", "DBEditDiferido", "-0,01",
+       "Atenção! Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!", "DBEdit22"},
+      {"ST with credit, no value", 97102, "", "TabSheet4", "DbEdtAliquotaAproveitamentoICMSST", "18",
+       "Informe Valor ICMS ST ", "DbEdtValorAproveitamentoICMSST"},
+      {"ST with credit, no rate", 97102,
+       "UPDATE norva_mat.item_entrada SET valor_icms_st = 12600 WHERE sequencial_item_entrada = 97102", "TabSheet4",
+       "DbEdtAliquotaAproveitamentoICMSST", "0", "Informe Aliquota ICMS ST ", "DbEdtAliquotaAproveitamentoICMSST"},
+      {"ST without credit, value without format", 97103, "", "TabSheet4", "DbEdtValorAproveitamentoICMSST", "100",
+       "Quando ICMS ST Sem Aproveitamento de Crédito e for informado o valor de ICMS ST, é Obrigatório Informar o "
+       "Formato!",
+       "DBLCBFormatoICMSST"},
+      {"format 2 without base", 97103,
+       "UPDATE norva_mat.item_entrada SET formato_icms_st_retido = '2' WHERE sequencial_item_entrada = 97103",
+       "TabSheet4", "DbEdtValorAproveitamentoICMSST", "100",
+       "Quando ICMS ST Sem Aproveitamento de Crédito e Formato ICMS/ST Apurado no Momento da Entrada no "
+       "Estabecimento, é Obrigatório Informar Base de Calculo, Aliquota e Valor!",
+       "DBLCBFormatoICMSST"},
+      {"format 1 without retained value", 97103,
+       "UPDATE norva_mat.item_entrada SET formato_icms_st_retido = '1' WHERE sequencial_item_entrada = 97103",
+       "TabSheet4", "DbEdtValorAproveitamentoICMSST", "100",
+       "Quando ICMS ST Sem Aproveitamento de Crédito for informado o Formato, é Obrigatório Informar o valor de ICMS "
+       "ST!",
+       "DBLCBFormatoICMSST"},
+      {"NCM 99 unregistered", 97101, "", nullptr, "DBEdit24", "99887766", "", ""},
+      {"NCM unknown", 97101, "", nullptr, "DBEdit24", "12345678",
+       "NCM desconhecido! Favor informar um NCM que já esteja no cadastro de Classificação Fiscal!", "DBEdit22"},
+      {"reduction type without rate", 97101, "", "TabSheet5", "DBEdit23", "020",
+       "Atenção! Para CST de ICMS que utilize Redução da Base de Cálculo, é necessário informar a Aliquota de "
+       "Redução.",
+       "DBEdit20"},
+      {"batch total differs", 97102,
+       "UPDATE norva_mat.item_entrada SET valor_icms_st = 12600 WHERE sequencial_item_entrada = 97102;"
+       "UPDATE norva_mat.lote_validade SET quantidade = 99999.5 WHERE id_lote_validade = 97101",
+       "TabSheet5", "DBEdit18", "12", "Quantidade da Nota divergente da Quantidade do Lote!", "DBEdit22"},
+      {"shipment note required", 97101,
+       "UPDATE norva_mat.categoria_nota_entrada SET realizar_apontamento_ret_rem = 1 "
+       "WHERE sequencial_categoria_entrada = 2002",
+       "TabSheet5", "DBEdit18", "18",
+       "Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento de Retorno por "
+       "Nota de Remessa, portanto, torna-se obrigatório o preenchimento da Nota Remessa!",
+       "edtNotaRemessa"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caso);
+    if (*c.preparo) server.exec(c.preparo);
+    NoItem(89001, c.item, [&](recv::testing::FormScript& f) {
+      if (c.aba) f.SelectTab("PageControl2", c.aba);
+      f.Focus(c.campo).Type(c.campo, c.texto).Focus("DBEdit22");
+      if (*c.mensagem) {
+        ui.ExpectMessage(c.mensagem);
+        f.Click("B_Grava").Do([&](TForm& form) {
+          ASSERT_NE(form.ActiveControl(), nullptr);
+          EXPECT_EQ(form.ActiveControl()->Name(), c.foco);
+          EXPECT_EQ(F_NotasEntradaDetalheItem->MainTable->State(), dsEdit);
+        });
+        ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
+        f.Close();
+      } else {
+        f.Click("B_Grava");
+      }
+    });
+    EXPECT_EQ(Valor("SELECT count(*) FROM norva_mat.chamadas_teste"), *c.mensagem ? "0" : "1");
+    server.exec("TRUNCATE norva_mat.chamadas_teste");
+  }
+}
+}  // namespace

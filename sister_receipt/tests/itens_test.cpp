@@ -169,3 +169,146 @@ TEST_F(ItensIrmaTest, EachCheckOfAPostRefusesWithItsMessageAndFocus) {
   }
 }
 }  // namespace
+
+namespace {
+
+class ValoresIrmaTest : public ItensIrmaTest {
+protected:
+  // The item form on item `item` of note `nota`; `passo` runs while it is open with the item
+  // row; the form then closes without saving.
+  void ComItem(int nota, int item, const std::function<void(TQuery&)>& passo) {
+    NoItem(nota, item, [&](recv::testing::FormScript& f) {
+      f.Do([&](TForm&) { passo(*F_NotasEntradaDetalheItem->MainTable); });
+      ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
+      f.Close();
+    });
+  }
+};
+
+void Define(TQuery& q, const char* campo, double valor) { q.FieldByName(campo).SetAsFloat(valor); }
+
+TEST_F(ValoresIrmaTest, TheGoodsValueFollowsQuantityUnitValueAndDiscount) {
+  struct Caso {
+    double quantidade, unitario, percentual, desconto, esperado;
+  };
+  const Caso casos[] = {
+      {10, 12.345, 0, 0, 123.45},     // the gross value rounded by the server's ROUND
+      {10, 12.345, 10, 0, 111.105},   // the percentage's discount is not rounded again
+      {10, 12.345, 0, 3.45, 120.00},  // the typed discount when there is no percentage
+      {0, 12.345, 0, 0, 120.00},      // gross 0 keeps the goods value
+  };
+  ComItem(89002, 97104, [&](TQuery& item) {
+    for (const Caso& c : casos) {
+      Define(item, "QUANTIDADE_CONVERSAO", c.quantidade);
+      Define(item, "VALOR_UNITARIO_ITEM", c.unitario);
+      Define(item, "PERCENTUAL_DESCONTO_ITEM", c.percentual);
+      Define(item, "VALOR_DESCONTO_ITEM", c.desconto);
+      F_NotasEntradaDetalheItem->Valor_Total_Item(nullptr);
+      EXPECT_NEAR(Num(item, "VALOR_MERCADORIA"), c.esperado, 1e-9) << c.quantidade << " " << c.percentual;
+    }
+    // The unit value from the goods value; with a purchase quantity of 0 it stays.
+    Define(item, "VALOR_MERCADORIA", 450);
+    Define(item, "PERCENTUAL_DESCONTO_ITEM", 10);
+    Define(item, "VALOR_UNITARIO_ITEM", 0);
+    Define(item, "QUANTIDADE_CONVERSAO", 10);
+    F_NotasEntradaDetalheItem->Valor_Unitario_Item(nullptr);
+    EXPECT_NEAR(Num(item, "VALOR_UNITARIO_ITEM"), 50, 1e-9);
+    Define(item, "VALOR_UNITARIO_ITEM", 0);
+    Define(item, "QUANTIDADE_CONVERSAO", 0);
+    F_NotasEntradaDetalheItem->Valor_Unitario_Item(nullptr);
+    EXPECT_EQ(Num(item, "VALOR_UNITARIO_ITEM"), 0);
+  });
+  EXPECT_EQ(Redonda(0.125, 2), 0.13);
+  EXPECT_EQ(RedondaValores(0.125, 2), 0.12);
+}
+
+// Note 1000 with discount 50, expenses 20 and freight 10; the item's goods 250 with IPI 10 %
+// credited (25) and ICMS 18 % credited, 10 units: shares 12.50/5.00/2.50, ICMS credit 42.75,
+// cost 202.25.
+TEST_F(ValoresIrmaTest, TheAverageCostCreditsTaxesAndTakesTheNotesShares) {
+  server.exec(
+      "UPDATE norva_mat.nota_entrada SET total_produtos = 1000, descontos = 50, despesas_acessorias = 20, frete = 10"
+      " WHERE sequencial_nota_entrada = 89002;"
+      "UPDATE norva_mat.item_entrada SET valor_mercadoria = 250, ipi = 10, credita_ipi = 1, valor_ipi = 25, icms = 18,"
+      " credita_icms = 1, reducao_icms = 0, quantidade_und = 10, credita_pis = 0, credita_cofins = 0,"
+      " percentual_desconto = 0, valor_desconto = 0, percentual_acrescimo = 0, valor_acrescimo = 0,"
+      " valor_icms_st = 0, credita_diferencial_aliquota = 0 WHERE sequencial_item_entrada = 97104");
+  struct Caso {
+    const char* caso;
+    const char* campo;
+    double valor;
+    double unitario;
+  };
+  const Caso casos[] = {
+      {"hand-worked", nullptr, 0, 20.225},
+      {"ST added without its credit flag", "VALOR_ICMS_ST", 7.5, 20.975},
+      {"ST added with its credit flag", "CREDITA_ICMS_ST", 1, 20.975},
+      {"a base reduced to nothing gives no ICMS credit", "REDUCAO_ICMS", 100, 25.25},
+      {"stock 0 divides by 1", "QUANTIDADE_UND", 0, 252.5},
+  };
+  ComItem(89002, 97104, [&](TQuery& item) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.caso);
+      if (c.campo) Define(item, c.campo, c.valor);
+      F_NotasEntradaDetalheItem->Valor_Unitario(nullptr);
+      EXPECT_NEAR(Num(item, "VALOR_UNITARIO"), c.unitario, 1e-9);
+    }
+    EXPECT_EQ(Num(item, "TOTAL_PRODUTOS_NOTA"), 1000);
+    EXPECT_EQ(Num(item, "FRETE_NOTA"), 10);
+  });
+}
+
+// Note 89002's knives (1000 for 100 units) and their price complement (200, no units): 12.00
+// from either note; a chain that comes back to a note ends.
+TEST_F(ValoresIrmaTest, AComplementChainIsAveragedFromEitherNoteAndACycleEnds) {
+  server.exec(
+      "UPDATE norva_mat.nota_entrada SET total_produtos = 1000, descontos = 0, despesas_acessorias = 0, frete = 0"
+      " WHERE sequencial_nota_entrada = 89002;"
+      "UPDATE norva_mat.item_entrada SET valor_mercadoria = 1000, valor_ipi = 0, valor_icms_st = 0,"
+      " quantidade_und = 100, credita_icms = 0, credita_ipi = 0, credita_pis = 0, credita_cofins = 0"
+      " WHERE sequencial_item_entrada = 97104;"
+      "INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada,"
+      " serie, especie, sequencial_categoria_entrada, situacao, data_emissao, data_entrada, total_produtos,"
+      " valor_total, descontos, despesas_acessorias, frete, valor_ipi, substituicao_icms, valor_servico, origem,"
+      " conferida, codigo_indice, nota_complemento, serie_complemento, usuario)"
+      " VALUES (97101, 1, 2002, 9440, '2', 'NFe', 2001, 'F', current_date, current_date, 200, 200, 0, 0, 0, 0, 0, 0,"
+      " 'M', 'S', 1, 9412, '2', 'MSLIMA');"
+      "INSERT INTO norva_nfe.item_nota (id_item_nota, ncm) VALUES (97199, '82119100');"
+      "INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, id_item_nota,"
+      " codigo_material, codigo_almoxarifado, codigo_natureza_operacao, valor_mercadoria, valor_total,"
+      " quantidade_und, quantidade_conversao) VALUES (97199, 97101, 97199, 1406, 1402, 1102, 200, 200, 0, 0);"
+      "INSERT INTO norva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho,"
+      " codigo_objeto_custo, valor, origem) VALUES (97101, 97101, 41001, 4501, 200, 'M')");
+  for (int nota : {89002, 97101, 89002}) {
+    SCOPED_TRACE(nota);
+    ComItem(nota, nota == 89002 ? 97104 : 97199, [&](TQuery& item) {
+      F_NotasEntradaDetalheItem->Valor_Unitario(nullptr);
+      EXPECT_NEAR(Num(item, "VALOR_UNITARIO"), 12, 1e-9);
+    });
+    // The last round: the original note also names the complement as its own origin.
+    server.exec(
+        "UPDATE norva_mat.nota_entrada SET nota_complemento = 9440, serie_complemento = '2'"
+        " WHERE sequencial_nota_entrada = 89002");
+  }
+}
+
+// Leaving the stock quantity at 0 is refused unless the material is a service; the refused exit
+// keeps the focus in the edit.
+TEST_F(ValoresIrmaTest, AStockQuantityOfZeroIsRefusedExceptForServices) {
+  for (const char* tipo : {"M", "S"}) {
+    SCOPED_TRACE(tipo);
+    server.exec(std::string("UPDATE norva_mat.material SET tipo_material = '") + tipo +
+                "' WHERE codigo_material = 1406");
+    NoItem(89002, 97104, [&](recv::testing::FormScript& f) {
+      f.Focus("DBEdit2").Do([](TForm&) { Define(*F_NotasEntradaDetalheItem->MainTable, "QUANTIDADE_UND", 0); });
+      if (std::string(tipo) == "M") ui.ExpectMessage("Quantidade de estoque deve ser maior que ZERO !");
+      f.Focus("DBEdit3").Do([&](TForm& form) {
+        EXPECT_EQ(form.ActiveControl()->Name(), std::string(tipo) == "M" ? "DBEdit2" : "DBEdit3");
+      });
+      ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
+      f.Close();
+    });
+  }
+}
+
+}  // namespace

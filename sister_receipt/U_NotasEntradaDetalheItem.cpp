@@ -2,6 +2,7 @@
 
 #include "sister_receipt/U_NotasEntrada.h"
 #include "sister_receipt/U_NotasEntradaDetalhe.h"
+#include "sister_receipt/U_NotasEntradaDetalheItemObjetoCustoDetalhe.h"
 
 #include "core/config_routines.h"
 #include "core/control_routines.h"
@@ -22,6 +23,7 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent* AOwner, TData
   SetBounds(0, 0, 1040, 700);
   B_Novo->SetVisible(false);
   Novo1->SetVisible(false);
+  OnDestroy = Bind(this, &F::FormDestroy);
 
   Q_Unidade.DatabaseName = "Data_Base";
   Q_Unidade.SQL.SetText(
@@ -29,10 +31,6 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent* AOwner, TData
   Q_UndEquivalente.DatabaseName = "Data_Base";
   Q_UndEquivalente.SQL.SetText(
       "SELECT /*PRG# 6775*/ U.CODIGO_UNIDADE_MEDIDA FROM NORVA_MAT.UNIDADE_MEDIDA U ORDER BY U.CODIGO_UNIDADE_MEDIDA");
-  Q_TotalLote.DatabaseName = "Data_Base";
-  Q_TotalLote.SQL.SetText(
-      "SELECT /*PRG# 6775*/ NVL(SUM(L.QUANTIDADE), 0) QUANTIDADE FROM NORVA_MAT.LOTE_VALIDADE L\n"
-      " WHERE L.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA");
   Q_NF_Item.DatabaseName = "Data_Base";
   Q_NF_Item.SQL.SetText(
       "SELECT /*PRG# 6775*/ NE.CODIGO_INDICE, NE.DATA_EMISSAO, NE.CODIGO_EMPRESA, NE.TOTAL_PRODUTOS "
@@ -126,6 +124,9 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent* AOwner, TData
   Aba(PageControl1, TabSheet1, "TabSheet1", "Entrada");
   Aba(PageControl1, TabSheet2, "TabSheet2", "Distribuição Financeira");
   Aba(PageControl1, TabSheet3, "TabSheet3", "Lote Validade");
+  PageControl1->OnChange = Bind(this, &F::PageControl1Change);
+  DeclaraCusto();
+  DeclaraLote(ds);
 
   // Quantities and values.
   Panel5 = Add<TPanel>(this, "Panel5", {.Parent = TabSheet1, .Align = alTop, .Height = 96});
@@ -333,7 +334,19 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent* AOwner, TData
   FirstTabField = DBEdit13;
 }
 
+TF_NotasEntradaDetalheItem::~TF_NotasEntradaDetalheItem() = default;
+
 TQuery& TF_NotasEntradaDetalheItem::Item() const { return *MainTable; }
+
+void TF_NotasEntradaDetalheItem::FormCreate(TObject* Sender) {
+  TF_DetailGrid2::FormCreate(Sender);
+  F_ObjetoCusto = NewComponent<TF_NotasEntradaDetalheItemObjetoCustoDetalhe>(this, this);
+}
+
+void TF_NotasEntradaDetalheItem::FormDestroy(TObject*) {
+  if (F_ObjetoCusto) F_ObjetoCusto->Release();
+  F_ObjetoCusto = nullptr;
+}
 
 void TF_NotasEntradaDetalheItem::FormShow(TObject* Sender) {
   TQuery& item = Item();
@@ -386,6 +399,8 @@ void TF_NotasEntradaDetalheItem::FormShow(TObject* Sender) {
   Q_UndEquivalente.Close();
   Q_UndEquivalente.Open();
   Qtde_Old = Redonda(Num(item, "QUANTIDADE_CONVERSAO"), 4);
+  AbreObjetoCusto();
+  AbreTotalCusto();
   ValorAntigo = 0;
   LoteValidadeCompra = 0;
   // 13-16.
@@ -398,6 +413,10 @@ void TF_NotasEntradaDetalheItem::FormShow(TObject* Sender) {
   const std::string situacao = Texto(nota, "SITUACAO");
   TabSheet3->SetTabVisible(Texto(item, "UTILIZA_LOTE_VALIDADE") == "S" && Num(nota, "TRANSFERENCIA") == 0 &&
                            situacao != "C" && situacao != "R");
+  if (TabSheet3->TabVisible()) {
+    AbreLoteValidade();
+    AbreTotalLote();
+  }
   ClickAdiciona = false;
   const bool caixas = BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA", "UTILIZA_QUANTIDADE_CAIXA",
                                  "SEQUENCIAL_CATEGORIA_ENTRADA", "", categoria)
@@ -409,7 +428,17 @@ void TF_NotasEntradaDetalheItem::FormShow(TObject* Sender) {
   Panel1->SetEnabled(digitada);
   TabSheet1->SetEnabled(digitada);
   TabSheet2->SetEnabled(digitada);
+  b_ModificaLote->SetEnabled(digitada && Q_LoteValidade.Active() && !Q_LoteValidade.IsEmpty());
   plano_contas_unificado = static_cast<int>(RetornaConfig("PLANO_CONTAS_UNIFICADO").AsFloat());
+  DBGrid1->Columns(2)->SetTitleCaption(plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho");
+  // 19: a note from the reception lets only the validity date change.
+  Upd_LoteValidade.ModifySQL.SetText(
+      digitada
+          ? "UPDATE NORVA_MAT.LOTE_VALIDADE SET SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO, QUANTIDADE = :QUANTIDADE,\n"
+            "  DATA_VALIDADE = :DATA_VALIDADE, NUMERO_LOTE_FABRICA = :NUMERO_LOTE_FABRICA, DOCUMENTO = :DOCUMENTO,\n"
+            "  REFERENCIA = :REFERENCIA\n WHERE ID_LOTE_VALIDADE = :OLD_ID_LOTE_VALIDADE"
+          : "UPDATE NORVA_MAT.LOTE_VALIDADE SET DATA_VALIDADE = :DATA_VALIDADE\n"
+            " WHERE ID_LOTE_VALIDADE = :OLD_ID_LOTE_VALIDADE");
   // 20-21, 25: the tax tabs by the company's country.
   const bool paraguai = RetornaConfig("CODIGO_PAIS_EMPRESA").AsFloat() == 5860;
   for (TDBCheckBox* c : {DBCheckBox1, DBCheckBox2, DBCheckBox3, DBCheckBox4, DBCheckBox5, DBCheckBox6})
@@ -434,6 +463,32 @@ void TF_NotasEntradaDetalheItem::B_GravaClick(TObject* Sender) {
   Valor_Total(Sender);
   Valor_Unitario(Sender);
   TF_DetailGrid2::B_GravaClick(Sender);
+}
+
+// The distribution and the batches must match the item before it closes; batches left at 0 go.
+void TF_NotasEntradaDetalheItem::FormClose(TObject* Sender, TCloseAction& Action) {
+  TQuery& item = Item();
+  TQuery& nota = *F_NotasEntrada->MainTable;
+  const bool objetoCusto =
+      BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA", "NVL(OBJETO_CUSTO_ITEM_NOTA_ENTRADA, 0)",
+                 "SEQUENCIAL_CATEGORIA_ENTRADA", "", nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value())
+          .AsFloat() == 1;
+  if (objetoCusto || CheckBox1->Checked()) Verifica_Rateio();
+  const std::string situacao = Texto(nota, "SITUACAO");
+  if (Texto(item, "UTILIZA_LOTE_VALIDADE") == "S" && Num(nota, "TRANSFERENCIA") == 0 && situacao != "C" &&
+      situacao != "R") {
+    AbreTotalLote();
+    if (Num(Q_TotalLote, "QUANTIDADE") != Num(item, "QUANTIDADE_UND")) {
+      if (!Editando(item)) item.Edit();
+      Recusa("Quantidade da Nota divergente da Quantidade do Lote!");
+    }
+    if (Q_LoteValidade.Active() && Editando(Q_LoteValidade)) Q_LoteValidade.Post();
+    Executa(
+        "DELETE /*PRG# 6775*/ FROM NORVA_MAT.LOTE_VALIDADE \n"
+        " WHERE QUANTIDADE = 0 AND SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA",
+        {{"SEQUENCIAL_ITEM_ENTRADA", item.FieldByName("SEQUENCIAL_ITEM_ENTRADA").Value()}});
+  }
+  TF_DetailGrid2::FormClose(Sender, Action);
 }
 
 void TF_NotasEntradaDetalheItem::CheckBox1Click(TObject*) { TabSheet2->SetTabVisible(CheckBox1->Checked()); }

@@ -10,24 +10,38 @@
 
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
+#include "platform/db/update_sql.h"
 #include "platform/ui/check_controls.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/db_choice_controls.h"
 #include "platform/ui/db_edits.h"
+#include "platform/ui/db_grid.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/labels.h"
+#include "platform/ui/menus.h"
 #include "platform/ui/page_control.h"
 
 #include <string>
 
+class TF_NotasEntradaDetalheItemObjetoCustoDetalhe;
+
 class TF_NotasEntradaDetalheItem : public TF_DetailGrid2 {
 public:
+  TUpdateSQL UPD_Objeto_Custo_Empenho{"UPD_Objeto_Custo_Empenho"};
+  TQuery Q_Objeto_Custo_Empenho{"Q_Objeto_Custo_Empenho"};
+  TDataSource DS_Objeto_Custo_Empenho{"DS_Objeto_Custo_Empenho", &Q_Objeto_Custo_Empenho};
+  TQuery Q_Total_Custo{"Q_Total_Custo"};
+  TDataSource DS_Total_Custo{"DS_Total_Custo", &Q_Total_Custo};
+  TUpdateSQL Upd_LoteValidade{"Upd_LoteValidade"};
+  TQuery Q_LoteValidade{"Q_LoteValidade"};
+  TDataSource DS_LoteValidade{"DS_LoteValidade", &Q_LoteValidade};
   TQuery Q_Unidade{"Q_Unidade"};
   TDataSource DS_Unidade{"DS_Unidade", &Q_Unidade};
   TQuery Q_UndEquivalente{"Q_UndEquivalente"};
   TDataSource DS_UndEquivalente{"DS_UndEquivalente", &Q_UndEquivalente};
   TQuery Q_TotalLote{"Q_TotalLote"};
+  TDataSource DS_TotalLote{"DS_TotalLote", &Q_TotalLote};
   TQuery Q_NF_Item{"Q_NF_Item"};
   TQuery Q_NF_Origem{"Q_NF_Origem"};
   TQuery Q_NF_Complementar{"Q_NF_Complementar"};
@@ -56,6 +70,27 @@ public:
   TTabSheet* TabSheet1;  // "Entrada"
   TTabSheet* TabSheet2;  // "Distribuição Financeira"
   TTabSheet* TabSheet3;  // "Lote Validade"
+
+  // "Distribuição Financeira".
+  TPanel* pnlCusto;
+  TSpeedButton* b_modify_obj_custo_empenho;
+  TLabel* LabelDistribuido;
+  TDBText* DBTextDistribuido;
+  TLabel* LabelADistribuir;
+  TDBText* DBTextADistribuir;
+  TDBGrid* DBGrid1;
+  TPopupMenu* PopupMenu2;
+  TMenuItem* Modifica1;
+
+  // "Lote Validade".
+  TPanel* pnlLote;
+  TSpeedButton* b_ModificaLote;
+  TLabel* LabelTotalLote;
+  TDBText* DBTextTotalLote;
+  TDBGrid* DBGrid2;
+  TPopupMenu* PopupMenu3;
+  TMenuItem* Adiciona1;
+  TMenuItem* Exclui1;
 
   // "Entrada": quantities and values.
   TPanel* Panel5;
@@ -231,8 +266,15 @@ public:
   // `Itens` is the detail's DS_Item_Entrada, which every control shows.
   TF_NotasEntradaDetalheItem(TComponent* AOwner, TDataSource* Itens);
 
+  ~TF_NotasEntradaDetalheItem() override;
+
+  void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
+  void FormClose(TObject* Sender, TCloseAction& Action) override;
+  void FormDestroy(TObject* Sender);
   void B_GravaClick(TObject* Sender) override;
+  // The distribution must add up to the item's value; refuses the close (EAbort) otherwise.
+  void Verifica_Rateio();
   void CheckBox1Click(TObject* Sender);
   void CampoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
 
@@ -250,13 +292,40 @@ public:
   void DBEdit12Exit(TObject* Sender);
   void DBEdit14Exit(TObject* Sender);
 
+  // Batches (U_NotasEntradaDetalheItem_Lote.cpp).
+  void PageControl1Change(TObject* Sender);
+  void Q_LoteValidadeAfterOpen(TDataSet& DataSet);
+  void Q_LoteValidadeBeforePost(TDataSet& DataSet);
+  void Q_LoteValidadeAfterPost(TDataSet& DataSet);
+  void Q_TotalLoteAfterOpen(TDataSet& DataSet);
+  void DBGrid2ColExit(TObject* Sender);
+  void b_ModificaLoteClick(TObject* Sender);
+  void Adiciona1Click(TObject* Sender);
+  void Exclui1Click(TObject* Sender);
+  void AbreLoteValidade();
+  void AbreTotalLote();
+
+  // Cost distribution (U_NotasEntradaDetalheItem_Custo.cpp).
+  void Q_Objeto_Custo_EmpenhoAfterOpen(TDataSet& DataSet);
+  void Q_Objeto_Custo_EmpenhoBeforePost(TDataSet& DataSet);
+  void Q_Total_CustoAfterOpen(TDataSet& DataSet);
+  void b_modify_obj_custo_empenhoClick(TObject* Sender);
+  void Modifica1Click(TObject* Sender);
+  void DBGrid1DblClick(TObject* Sender);
+  void AbreObjetoCusto();
+  void AbreTotalCusto();
+
   // Filled by the tax area: the situation recomputation, the DIEF operation list and the
   // rate difference the average cost takes.
   void configurarDief(const std::string& Operacao, const std::string& TipoNatureza, double ValorIcmsSt);
   void CalculaDiferencialAliquota();
 
+  TF_NotasEntradaDetalheItemObjetoCustoDetalhe* F_ObjetoCusto = nullptr;
+
 private:
   TQuery& Item() const;
+  void DeclaraLote(TDataSource* Itens);
+  void DeclaraCusto();
   // Adds one item row's cost to `Total` and its stock quantity to `Quantidade`.
   void CustoItemNota(TDataSet& Linha, double& Total, double& Quantidade);
 };

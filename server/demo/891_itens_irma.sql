@@ -1,5 +1,5 @@
 -- The items of the sister module's day: note 89001 (packing film, rock salt under ST with a
--- batch, diesel for the fleet) and note 89002 (a blocked knife,
+-- batch, diesel for the fleet's maintenance with its cost distribution) and note 89002 (a blocked knife,
 -- detergent), each with its NF-e item.
 
 INSERT INTO norva_nfe.item_nota (id_item_nota, id_nota_fiscal, ncm) VALUES
@@ -55,9 +55,18 @@ INSERT INTO norva_fis.tipo_credito_cfop (codigo_tipo_credito, codigo_natureza_op
 SELECT 101, 1556 WHERE NOT EXISTS (SELECT 1 FROM norva_fis.tipo_credito_cfop WHERE codigo_tipo_credito = 101 AND codigo_natureza_operacao = 1556);
 
 -- The rock salt's batch, as the receipt generated it.
-INSERT INTO norva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, quantidade, data_validade,
-                                     numero_lote_fabrica, documento)
-VALUES (97101, 97102, 100000, current_date + 365, 'SG-2612-07', '48320')
+INSERT INTO norva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, sequencial_produto, quantidade,
+                                     data_validade, numero_lote_fabrica, documento)
+VALUES (97101, 97102, 1401, 100000, current_date + 365, 'SG-2612-07', '48320')
 ON CONFLICT (id_lote_validade) DO NOTHING;
 DO $$ BEGIN PERFORM setval('norva_mat.sq_lote_validade',
   greatest((SELECT max(id_lote_validade) FROM norva_mat.lote_validade), 1)::bigint); END $$;
+
+-- The diesel goes to the maintenance cost object.
+INSERT INTO norva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada,
+                                                 codigo_material, codigo_almoxarifado, valor, codigo_empenho,
+                                                 codigo_objeto_custo, quantidade_combustivel)
+VALUES (97101, 89001, 1404, 1402, 48000.00, 4501, 4503, 8000)
+ON CONFLICT (id_objeto_custo_item_entrada) DO NOTHING;
+DO $$ BEGIN PERFORM setval('norva_mat.sq_objeto_custo_item_entrada',
+  greatest((SELECT max(id_objeto_custo_item_entrada) FROM norva_mat.objeto_custo_item_entrada), 1)::bigint); END $$;

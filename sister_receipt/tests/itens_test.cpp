@@ -95,8 +95,9 @@ TEST_F(ItensIrmaTest, EachCheckOfAPostRefusesWithItsMessageAndFocus) {
     const char* aba;  // PageControl2's tab the clerk types on
     const char* campo;
     const char* texto;
-    const char* mensagem;  // empty: saved
-    const char* foco;      // the item form's control focused after the refusal
+    const char* mensagem;           // empty: saved
+    const char* foco;               // the item form's control focused after the refusal
+    const char* corrige = nullptr;  // what the clerk then puts right so that the form may close
   };
   const Caso casos[] = {
       {"deferral 0", 97101, "", "TabSheet5", "DBEditDiferido", "0", "", ""},
@@ -110,18 +111,18 @@ TEST_F(ItensIrmaTest, EachCheckOfAPostRefusesWithItsMessageAndFocus) {
       {"ST with credit, no rate", 97102,
        "UPDATE norva_mat.item_entrada SET valor_icms_st = 12600 WHERE sequencial_item_entrada = 97102", "TabSheet4",
        "DbEdtAliquotaAproveitamentoICMSST", "0", "Informe Aliquota ICMS ST ", "DbEdtAliquotaAproveitamentoICMSST"},
-      {"ST without credit, value without format", 97103, "", "TabSheet4", "DbEdtValorAproveitamentoICMSST", "100",
+      {"ST without credit, value without format", 97101, "", "TabSheet4", "DbEdtValorAproveitamentoICMSST", "100",
        "Quando ICMS ST Sem Aproveitamento de Crédito e for informado o valor de ICMS ST, é Obrigatório Informar o "
        "Formato!",
        "DBLCBFormatoICMSST"},
-      {"format 2 without base", 97103,
-       "UPDATE norva_mat.item_entrada SET formato_icms_st_retido = '2' WHERE sequencial_item_entrada = 97103",
+      {"format 2 without base", 97101,
+       "UPDATE norva_mat.item_entrada SET formato_icms_st_retido = '2' WHERE sequencial_item_entrada = 97101",
        "TabSheet4", "DbEdtValorAproveitamentoICMSST", "100",
        "Quando ICMS ST Sem Aproveitamento de Crédito e Formato ICMS/ST Apurado no Momento da Entrada no "
        "Estabecimento, é Obrigatório Informar Base de Calculo, Aliquota e Valor!",
        "DBLCBFormatoICMSST"},
-      {"format 1 without retained value", 97103,
-       "UPDATE norva_mat.item_entrada SET formato_icms_st_retido = '1' WHERE sequencial_item_entrada = 97103",
+      {"format 1 without retained value", 97101,
+       "UPDATE norva_mat.item_entrada SET formato_icms_st_retido = '1' WHERE sequencial_item_entrada = 97101",
        "TabSheet4", "DbEdtValorAproveitamentoICMSST", "100",
        "Quando ICMS ST Sem Aproveitamento de Crédito for informado o Formato, é Obrigatório Informar o valor de ICMS "
        "ST!",
@@ -136,7 +137,8 @@ TEST_F(ItensIrmaTest, EachCheckOfAPostRefusesWithItsMessageAndFocus) {
       {"batch total differs", 97102,
        "UPDATE norva_mat.item_entrada SET valor_icms_st = 12600 WHERE sequencial_item_entrada = 97102;"
        "UPDATE norva_mat.lote_validade SET quantidade = 99999.5 WHERE id_lote_validade = 97101",
-       "TabSheet5", "DBEdit18", "12", "Quantidade da Nota divergente da Quantidade do Lote!", "DBEdit22"},
+       "TabSheet5", "DBEdit18", "12", "Quantidade da Nota divergente da Quantidade do Lote!", "DBEdit22",
+       "UPDATE norva_mat.lote_validade SET quantidade = 100000 WHERE id_lote_validade = 97101"},
       {"shipment note required", 97101,
        "UPDATE norva_mat.categoria_nota_entrada SET realizar_apontamento_ret_rem = 1 "
        "WHERE sequencial_categoria_entrada = 2002",
@@ -147,6 +149,8 @@ TEST_F(ItensIrmaTest, EachCheckOfAPostRefusesWithItsMessageAndFocus) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.caso);
+    server.exec(
+        "UPDATE norva_mat.item_entrada SET formato_icms_st_retido = NULL WHERE sequencial_item_entrada = 97101");
     if (*c.preparo) server.exec(c.preparo);
     NoItem(89001, c.item, [&](recv::testing::FormScript& f) {
       if (c.aba) f.SelectTab("PageControl2", c.aba);
@@ -157,6 +161,7 @@ TEST_F(ItensIrmaTest, EachCheckOfAPostRefusesWithItsMessageAndFocus) {
           ASSERT_NE(form.ActiveControl(), nullptr);
           EXPECT_EQ(form.ActiveControl()->Name(), c.foco);
           EXPECT_EQ(F_NotasEntradaDetalheItem->MainTable->State(), dsEdit);
+          if (c.corrige) server.exec(c.corrige);
         });
         ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
         f.Close();

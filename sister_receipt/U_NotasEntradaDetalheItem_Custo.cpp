@@ -9,6 +9,7 @@
 #include "core/config_routines.h"
 #include "core/rotinas_tela.h"
 #include "platform/base/format.h"
+#include "platform/db/field_rows.h"
 #include "platform/db/field_values.h"
 #include "platform/ui/declare.h"
 
@@ -81,6 +82,12 @@ void TF_NotasEntradaDetalheItem::DeclaraCusto() {
            "           AND I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
            "           AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL) X",
        .AfterOpen = Bind(this, &F::Q_Total_CustoAfterOpen)});
+  AddFields(Q_Total_Custo, {{.Name = "VALOR_DISTRIBUIDO", .Type = ftFloat, .DisplayFormat = ",0.00"},
+                            {.Name = "A_DISTRIBUIR_", .Type = ftFloat, .DisplayFormat = ",0.00"},
+                            {.Name = "A_DISTRIBUIR", .Type = ftFloat, .DisplayFormat = ",0.00"},
+                            {.Name = "VALOR_TOTAL", .Type = ftFloat},
+                            {.Name = "VALOR_MERCADORIA", .Type = ftFloat},
+                            {.Name = "VLR_AUX", .Type = ftFloat}});
 
   pnlCusto = Add<TPanel>(this, "pnlCusto", {.Parent = TabSheet2, .Align = alTop, .Height = 34});
   b_modify_obj_custo_empenho = Add<TSpeedButton>(this, "b_modify_obj_custo_empenho",

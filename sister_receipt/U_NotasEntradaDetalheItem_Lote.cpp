@@ -11,6 +11,7 @@
 #include "core/session_routines.h"
 #include "platform/base/exceptions.h"
 #include "platform/db/database.h"
+#include "platform/db/field_rows.h"
 #include "platform/db/field_values.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/dialogs.h"
@@ -70,6 +71,7 @@ void TF_NotasEntradaDetalheItem::DeclaraLote(TDataSource*) {
                   "          JOIN NORVA_MAT.LOTE_VALIDADE L ON L.ID_LOTE_VALIDADE = T.ID_LOTE_VALIDADE\n"
                   "         WHERE T.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA) X",
            .AfterOpen = Bind(this, &F::Q_TotalLoteAfterOpen)});
+  AddFields(Q_TotalLote, {{.Name = "QUANTIDADE", .Type = ftFloat, .DisplayFormat = "###,###,##0.000"}});
 
   pnlLote = Add<TPanel>(this, "pnlLote", {.Parent = TabSheet3, .Align = alTop, .Height = 34});
   b_ModificaLote = Add<TSpeedButton>(this, "b_ModificaLote",
@@ -194,6 +196,8 @@ void TF_NotasEntradaDetalheItem::DBGrid2ColExit(TObject*) {
   if (coluna == ultima) {
     if (Vazio(Q_LoteValidade, "CODIGO_PRODUTO")) {
       Q_LoteValidade.Delete();
+      NaTransacao(Q_LoteValidade.Database(), [&] { Q_LoteValidade.ApplyUpdates(); });
+      Q_LoteValidade.CommitUpdates();
       Abort();
     }
     if (Editando(Q_LoteValidade)) Q_LoteValidade.Post();

@@ -8,6 +8,13 @@ ALTER TABLE norva_nfe.item_nota
   ADD COLUMN IF NOT EXISTS id_nota_fiscal numeric,
   ADD COLUMN IF NOT EXISTS ncm varchar(10);
 
+-- The material families: whether a purchase's batches carry a document and a reference.
+CREATE TABLE IF NOT EXISTS norva_mat.familia (
+  codigo_familia numeric CONSTRAINT pk_familia PRIMARY KEY);
+ALTER TABLE norva_mat.familia
+  ADD COLUMN IF NOT EXISTS descricao varchar(60),
+  ADD COLUMN IF NOT EXISTS lote_validade_compra numeric(1) DEFAULT 0;
+
 CREATE INDEX IF NOT EXISTS ix_item_entrada_nota ON norva_mat.item_entrada (sequencial_nota_entrada);
 CREATE INDEX IF NOT EXISTS ix_lote_validade_item ON norva_mat.lote_validade (sequencial_item_entrada);
 

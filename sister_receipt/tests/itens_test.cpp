@@ -317,3 +317,184 @@ TEST_F(ValoresIrmaTest, AStockQuantityOfZeroIsRefusedExceptForServices) {
 }
 
 }  // namespace
+
+namespace {
+
+class LotesIrmaTest : public ItensIrmaTest {
+protected:
+  LotesIrmaTest() {
+    // Records the generation and generates as the server does.
+    server.exec(
+        "CREATE OR REPLACE FUNCTION norva_mat.pkg_lote_validade__gera_lote_validade(p_sequencial_item numeric,"
+        " p_codigo_material numeric)"
+        " RETURNS void LANGUAGE sql AS $$"
+        " INSERT INTO norva_mat.chamadas_teste VALUES ('GERA_LOTE_VALIDADE', p_sequencial_item);"
+        " INSERT INTO norva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, sequencial_produto, "
+        "quantidade)"
+        " SELECT nextval('norva_mat.sq_lote_validade'), p_sequencial_item, 1401, 100000"
+        "  WHERE NOT EXISTS (SELECT 1 FROM norva_mat.lote_validade WHERE sequencial_item_entrada = p_sequencial_item)"
+        " $$");
+  }
+  std::string Lotes() {
+    return Valor(
+        "SELECT coalesce(string_agg(coalesce(sequencial_produto::text, '-') || '/' || quantidade || '/' ||"
+        " coalesce(numero_lote_fabrica, '-'), ', ' ORDER BY id_lote_validade), '') FROM norva_mat.lote_validade"
+        " WHERE sequencial_item_entrada = 97102");
+  }
+};
+
+TEST_F(LotesIrmaTest, TheFirstVisitGeneratesTheBatchesOnceAndTheFamilyShowsDocumentAndReference) {
+  server.exec(
+      "DELETE FROM norva_mat.lote_validade WHERE sequencial_item_entrada = 97102;"
+      "INSERT INTO norva_mat.familia (codigo_familia, descricao, lote_validade_compra) VALUES (97101, 'SAL', 1);"
+      "UPDATE norva_mat.material SET codigo_familia = 97101 WHERE codigo_material = 1402");
+  NoItem(89001, 97102, [&](recv::testing::FormScript& f) {
+    f.SelectTab("PageControl1", "TabSheet3")
+        .SelectTab("PageControl1", "TabSheet1")
+        .SelectTab("PageControl1", "TabSheet3")
+        .Do([&](TForm&) {
+          TF_NotasEntradaDetalheItem& item = *F_NotasEntradaDetalheItem;
+          EXPECT_EQ(item.Q_LoteValidade.RecordCount(), 1);
+          EXPECT_EQ(item.DBTextTotalLote->Caption(), "100.000,000");
+          EXPECT_TRUE(item.DBGrid2->Columns(7)->Visible());
+          EXPECT_TRUE(item.DBGrid2->Columns(8)->Visible());
+        })
+        .Close();
+  });
+  EXPECT_EQ(Valor("SELECT count(*) FROM norva_mat.chamadas_teste WHERE rotina = 'GERA_LOTE_VALIDADE'"), "1");
+  EXPECT_EQ(Lotes(), "1401/100000/-");
+}
+
+// The clerk completes a batch row in the grid: a validity of today and a quantity of 0 are
+// refused in their columns; a whole row is written at once.
+TEST_F(LotesIrmaTest, BatchRowsAreCheckedInTheGridAndWrittenAtOnce) {
+  const std::string hoje = Valor("SELECT to_char(current_date, 'DD/MM/YYYY')");
+  const std::string proximoAno = Valor("SELECT to_char(current_date + 365, 'DD/MM/YYYY')");
+  NoItem(89001, 97102, [&](recv::testing::FormScript& f) {
+    ui.ExpectMessage("Data de Validade tem que ser maior que a Data Atual !");
+    ui.ExpectMessage("Quantidade do Lote não pode ser zero! ");
+    f.SelectTab("PageControl1", "TabSheet3")
+        .Click("b_ModificaLote")
+        .Focus("DBGrid2")
+        .TypeIntoCell("DBGrid2", "DATA_VALIDADE", hoje)
+        .PressKey(VK_RETURN)
+        .Do([](TForm&) { EXPECT_EQ(F_NotasEntradaDetalheItem->DBGrid2->SelectedIndex(), 5); })
+        .TypeIntoCell("DBGrid2", "DATA_VALIDADE", proximoAno)
+        .ClickCell("DBGrid2", "QUANTIDADE")
+        .TypeIntoCell("DBGrid2", "QUANTIDADE", "0")
+        .PressKey(VK_RETURN)
+        .Do([](TForm&) { EXPECT_EQ(F_NotasEntradaDetalheItem->DBGrid2->SelectedIndex(), 4); })
+        .TypeIntoCell("DBGrid2", "QUANTIDADE", "100000")
+        .ClickCell("DBGrid2", "NUMERO_LOTE_FABRICA")
+        .TypeIntoCell("DBGrid2", "NUMERO_LOTE_FABRICA", "SG-2612-09")
+        .PressKey(VK_RETURN)
+        .Do([&](TForm&) { EXPECT_EQ(Lotes(), "1401/100000/SG-2612-09"); })
+        .Close();
+  });
+}
+
+// A row without product goes when its last column is left; a batch of 0 goes at the close.
+TEST_F(LotesIrmaTest, ARowWithoutProductAndBatchesOfZeroGo) {
+  server.exec(
+      "INSERT INTO norva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, sequencial_produto, quantidade)"
+      " VALUES (97102, 97102, NULL, 5), (97103, 97102, 1401, 0)");
+  NoItem(89001, 97102, [&](recv::testing::FormScript& f) {
+    f.SelectTab("PageControl1", "TabSheet3")
+        .Do([](TForm&) {
+          ASSERT_TRUE(F_NotasEntradaDetalheItem->Q_LoteValidade.Locate("ID_LOTE_VALIDADE", Variant(97102.0)));
+        })
+        .Focus("DBGrid2")
+        .ClickCell("DBGrid2", "NUMERO_LOTE_FABRICA")
+        .PressKey(VK_RETURN)
+        .Do([&](TForm&) { EXPECT_EQ(Lotes(), "1401/100000/SG-2612-07, 1401/0/-"); })
+        .Close();
+  });
+  EXPECT_EQ(Lotes(), "1401/100000/SG-2612-07");
+}
+
+class DistribuicaoIrmaTest : public ItensIrmaTest {};
+
+// Item 500 with expenses 10 and freight 5; the note's discount 100 over products of 1000 takes
+// 50 from it, unless another item carries a discount of its own.
+TEST_F(DistribuicaoIrmaTest, WhatIsLeftToDistributeTakesTheNotesDiscountShare) {
+  server.exec(
+      "UPDATE norva_mat.nota_entrada SET total_produtos = 1000, descontos = 100 WHERE sequencial_nota_entrada = 89002;"
+      "UPDATE norva_mat.item_entrada SET valor_total = 500, valor_mercadoria = 500, despesas_acessorias = 10,"
+      " valor_frete = 5, valor_desconto_item = 0 WHERE sequencial_item_entrada = 97104;"
+      "UPDATE norva_mat.item_entrada SET valor_desconto_item = 0 WHERE sequencial_item_entrada = 97105");
+  for (const char* outro : {"0", "20"}) {
+    SCOPED_TRACE(outro);
+    server.exec(std::string("UPDATE norva_mat.item_entrada SET valor_desconto_item = ") + outro +
+                " WHERE sequencial_item_entrada = 97105");
+    NoItem(89002, 97104, [&](recv::testing::FormScript& f) {
+      f.Do([&](TForm&) {
+         TF_NotasEntradaDetalheItem& item = *F_NotasEntradaDetalheItem;
+         EXPECT_EQ(Num(item.Q_Total_Custo, "A_DISTRIBUIR"), std::string(outro) == "0" ? 465 : 515);
+         EXPECT_EQ(Num(item.Q_Total_Custo, "A_DISTRIBUIR_"), 465);
+         EXPECT_EQ(item.DBTextADistribuir->Caption(), std::string(outro) == "0" ? "465,00" : "515,00");
+         EXPECT_FALSE(item.b_modify_obj_custo_empenho->Enabled());
+       }).Close();
+    });
+  }
+}
+
+// The diesel's distribution opens in the dialog, shown with the fleet group; a changed value
+// no longer matches the item and the close is refused.
+TEST_F(DistribuicaoIrmaTest, TheDialogEditsARowAndTheCloseChecksTheTotal) {
+  server.exec(
+      "UPDATE norva.config_norva SET calculo_faturamento = 'METODO_C';"
+      "UPDATE norva_mat.material SET codigo_grupo = 97101, codigo_familia = 97101 WHERE codigo_material = 1404;"
+      "INSERT INTO norva_fro.parametro_empresa (codigo_empresa, codigo_grupo_combustivel, codigo_familia_combustivel)"
+      " VALUES (1, 97101, 97101)");
+  NoItem(89001, 97103, [&](recv::testing::FormScript& f) {
+    ui.OnForm("F_NotasEntradaDetalheItemObjetoCustoDetalhe")
+        .Do([](TForm& d) { EXPECT_EQ(d.Height(), 325); })
+        .Type("DBEdit3", "47000")
+        .Focus("DBEdit6")
+        .Click("B_Grava");
+    ui.ExpectMessage("O total do rateio custo ( 47.000,00 ) não confere com o \nvalor da nota ( 48.000,00 ) !");
+    f.SelectTab("PageControl1", "TabSheet2")
+        .Click("b_modify_obj_custo_empenho")
+        .Do([](TForm&) {
+          EXPECT_EQ(F_NotasEntradaDetalheItem->ValorAntigo, 48000);
+          EXPECT_EQ(Num(F_NotasEntradaDetalheItem->Q_Total_Custo, "A_DISTRIBUIR"), 1000);
+        })
+        .Close();
+    ui.OnForm("F_NotasEntradaDetalheItemObjetoCustoDetalhe").Type("DBEdit3", "48000").Focus("DBEdit6").Click("B_Grava");
+    f.Click("b_modify_obj_custo_empenho").Close();
+  });
+  EXPECT_EQ(Valor("SELECT valor FROM norva_mat.objeto_custo_item_entrada WHERE id_objeto_custo_item_entrada = 97101"),
+            "48000");
+}
+
+// "METODO_C" only asks that the codes exist; otherwise the user's own cost objects decide.
+TEST_F(DistribuicaoIrmaTest, TheDialogsChecksFollowTheBillingMethod) {
+  struct Caso {
+    const char* metodo;
+    const char* campo;
+    const char* texto;
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {"METODO_C", "DBEdit2", "99999", "Empenho não cadastrado ou não permitido para o usuário!"},
+      {"METODO_C", "DBEdit1", "99999", "Objeto Custo não cadastrado ou não permitido para o usuário!"},
+      {"METODO_C", "DBEdit1", "4502", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.metodo) + " " + c.campo + " " + c.texto);
+    server.exec(std::string("UPDATE norva.config_norva SET calculo_faturamento = '") + c.metodo + "'");
+    NoItem(89001, 97103, [&](recv::testing::FormScript& f) {
+      auto& d = ui.OnForm("F_NotasEntradaDetalheItemObjetoCustoDetalhe");
+      d.Focus(c.campo).Type(c.campo, c.texto).Focus("DBEdit3");
+      if (*c.mensagem) {
+        ui.ExpectMessage(c.mensagem).OfType(mtWarning);
+        d.Do([&](TForm& form) { EXPECT_EQ(form.ActiveControl()->Name(), c.campo); });
+      }
+      ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
+      d.Close();
+      f.SelectTab("PageControl1", "TabSheet2").Click("b_modify_obj_custo_empenho").Close();
+    });
+  }
+}
+
+}  // namespace

@@ -27,10 +27,19 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent* AOwner, TData
 
   Q_Unidade.DatabaseName = "Data_Base";
   Q_Unidade.SQL.SetText(
-      "SELECT /*PRG# 6775*/ U.CODIGO_UNIDADE_MEDIDA FROM NORVA_MAT.UNIDADE_MEDIDA U ORDER BY U.CODIGO_UNIDADE_MEDIDA");
+      "SELECT /*PRG# 6775*/ U.CODIGO_UNIDADE_MEDIDA, U.DESCRICAO FROM NORVA_MAT.UNIDADE_MEDIDA U,\n"
+      "       NORVA_MAT.CONVERSAO_UNIDADE C\n"
+      " WHERE C.UNIDADE_MEDIDA_CONVERSAO = U.CODIGO_UNIDADE_MEDIDA AND C.CODIGO_MATERIAL = :MATERIAL\n"
+      " ORDER BY 1");
   Q_UndEquivalente.DatabaseName = "Data_Base";
   Q_UndEquivalente.SQL.SetText(
-      "SELECT /*PRG# 6775*/ U.CODIGO_UNIDADE_MEDIDA FROM NORVA_MAT.UNIDADE_MEDIDA U ORDER BY U.CODIGO_UNIDADE_MEDIDA");
+      "SELECT /*PRG# 6775*/ U.CODIGO_UNIDADE_MEDIDA, U.DESCRICAO FROM NORVA_MAT.UNIDADE_MEDIDA U,\n"
+      "       NORVA_MAT.UNIDADE_EQUIVALENTE E\n"
+      " WHERE E.CODIGO_UNIDADE_MEDIDA = U.CODIGO_UNIDADE_MEDIDA AND E.CODIGO_MATERIAL = :MATERIAL\n"
+      "UNION ALL\n"
+      "SELECT U.CODIGO_UNIDADE_MEDIDA, U.DESCRICAO FROM NORVA_MAT.UNIDADE_MEDIDA U, NORVA_MAT.CONVERSAO_UNIDADE C\n"
+      " WHERE C.UNIDADE_MEDIDA_CONVERSAO = U.CODIGO_UNIDADE_MEDIDA AND C.CODIGO_MATERIAL = :MATERIAL\n"
+      " ORDER BY 1");
   Q_NF_Item.DatabaseName = "Data_Base";
   Q_NF_Item.SQL.SetText(
       "SELECT /*PRG# 6775*/ NE.CODIGO_INDICE, NE.DATA_EMISSAO, NE.CODIGO_EMPRESA, NE.TOTAL_PRODUTOS "
@@ -96,24 +105,31 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent* AOwner, TData
   Label11 = Rotulo(Panel1, "Label11", {8, 4, 90, 16}, "Almoxarifado");
   DBEdit11 = Campo(Panel1, "DBEdit11", {8, 20, 60, 23}, "CODIGO_ALMOXARIFADO");
   DBEdit11->OnKeyDown = f3;
+  DBEdit11->OnExit = Bind(this, &F::DBEdit11Exit);
   b_almoxarifado = Botao(Panel1, "b_almoxarifado", {70, 20, 23, 23});
+  b_almoxarifado->OnClick = Bind(this, &F::b_almoxarifadoClick);
   DBText11 =
       Add<TDBText>(this, "DBText11",
                    {.Parent = Panel1, .Bounds = {98, 24, 330, 17}, .DataSource = ds, .DataField = "NOME_ALMOXARIFADO"});
   GroupBox3 = Add<TGroupBox>(this, "GroupBox3", {.Parent = Panel1, .Bounds = {4, 46, 1016, 54}, .Caption = "Material"});
   DBEdit1 = Campo(GroupBox3, "DBEdit1", {8, 20, 70, 23}, "CODIGO_MATERIAL");
   DBEdit1->OnKeyDown = f3;
+  DBEdit1->OnExit = Bind(this, &F::DBEdit1Exit);
   b_fornecedor = Botao(GroupBox3, "b_fornecedor", {80, 20, 23, 23});
+  b_fornecedor->OnClick = Bind(this, &F::b_fornecedorClick);
   DBText1 =
       Add<TDBText>(this, "DBText1",
                    {.Parent = GroupBox3, .Bounds = {108, 24, 300, 17}, .DataSource = ds, .DataField = "NOME_MATERIAL"});
   LabelCodigoFornecedor = Rotulo(GroupBox3, "LabelCodigoFornecedor", {414, 24, 100, 16}, "Cód. Fornecedor");
-  Edit1 = Add<TEdit>(this, "Edit1", {.Parent = GroupBox3, .Bounds = {516, 20, 110, 23}});
+  Edit1 = Add<TEdit>(this, "Edit1",
+                     {.Parent = GroupBox3, .Bounds = {516, 20, 110, 23}, .OnExit = Bind(this, &F::Edit1Exit)});
   pnlNotaRemessa = Add<TPanel>(this, "pnlNotaRemessa", {.Parent = GroupBox3, .Bounds = {632, 16, 230, 30}});
   LabelNotaRemessa = Rotulo(pnlNotaRemessa, "LabelNotaRemessa", {4, 8, 84, 16}, "Nota Remessa");
   edtNotaRemessa = Campo(pnlNotaRemessa, "edtNotaRemessa", {90, 4, 100, 23}, "NOTA_REMESSA");
   edtNotaRemessa->OnKeyDown = f3;
+  edtNotaRemessa->OnExit = Bind(this, &F::edtNotaRemessaExit);
   btnNotaRemessa = Botao(pnlNotaRemessa, "btnNotaRemessa", {192, 4, 23, 23});
+  btnNotaRemessa->OnClick = Bind(this, &F::btnNotaRemessaClick);
   CheckBox1 = Add<TCheckBox>(this, "CheckBox1",
                              {.Parent = GroupBox3,
                               .Bounds = {872, 24, 130, 17},
@@ -394,10 +410,7 @@ void TF_NotasEntradaDetalheItem::FormShow(TObject* Sender) {
   // 9-11.
   TF_DetailGrid2::FormShow(Sender);
   if (Vazio(item, "UTILIZACAO")) item.FieldByName("UTILIZACAO").SetAsString("C");
-  Q_Unidade.Close();
-  Q_Unidade.Open();
-  Q_UndEquivalente.Close();
-  Q_UndEquivalente.Open();
+  AbreUnidades();
   Qtde_Old = Redonda(Num(item, "QUANTIDADE_CONVERSAO"), 4);
   AbreObjetoCusto();
   AbreTotalCusto();
@@ -455,7 +468,7 @@ void TF_NotasEntradaDetalheItem::FormShow(TObject* Sender) {
   HabilitaControles(Panel1, false);
   HabilitaControles(GroupBox3, false);
   HabilitaControles(Panel5, false);
-  pnlNotaRemessa->SetVisible(F_NotasEntradaDetalhe->vRealizaApontamentoRetornoNotaRemessa == 1);
+  PosicionaPainelNotaRemessa();
   Edit1->SetText(Texto(item, "CODIGO_MATERIAL_FORNECEDOR"));
 }
 

@@ -292,6 +292,17 @@ public:
   void DBEdit12Exit(TObject* Sender);
   void DBEdit14Exit(TObject* Sender);
 
+  // Lookups (U_NotasEntradaDetalheItem_Pesquisas.cpp).
+  void b_fornecedorClick(TObject* Sender);
+  void CorGridPesquisa(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column, TGridDrawState State);
+  void DBEdit1Exit(TObject* Sender);
+  void Edit1Exit(TObject* Sender);
+  void b_almoxarifadoClick(TObject* Sender);
+  void DBEdit11Exit(TObject* Sender);
+  void PosicionaPainelNotaRemessa();
+  void btnNotaRemessaClick(TObject* Sender);
+  void edtNotaRemessaExit(TObject* Sender);
+
   // Batches (U_NotasEntradaDetalheItem_Lote.cpp).
   void PageControl1Change(TObject* Sender);
   void Q_LoteValidadeAfterOpen(TDataSet& DataSet);
@@ -326,6 +337,9 @@ private:
   TQuery& Item() const;
   void DeclaraLote(TDataSource* Itens);
   void DeclaraCusto();
+  void UnidadeCompra();
+  void AbreUnidades();
+  void FocaQuantidade();
   // Adds one item row's cost to `Total` and its stock quantity to `Quantidade`.
   void CustoItemNota(TDataSet& Linha, double& Total, double& Quantidade);
 };

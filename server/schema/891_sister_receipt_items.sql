@@ -15,6 +15,12 @@ ALTER TABLE norva_mat.familia
   ADD COLUMN IF NOT EXISTS descricao varchar(60),
   ADD COLUMN IF NOT EXISTS lote_validade_compra numeric(1) DEFAULT 0;
 
+-- The units a material may be entered in besides its conversions.
+CREATE TABLE IF NOT EXISTS norva_mat.unidade_equivalente (
+  codigo_material numeric NOT NULL,
+  codigo_unidade_medida varchar(6) NOT NULL,
+  CONSTRAINT pk_unidade_equivalente PRIMARY KEY (codigo_material, codigo_unidade_medida));
+
 CREATE INDEX IF NOT EXISTS ix_item_entrada_nota ON norva_mat.item_entrada (sequencial_nota_entrada);
 CREATE INDEX IF NOT EXISTS ix_lote_validade_item ON norva_mat.lote_validade (sequencial_item_entrada);
 

@@ -498,3 +498,64 @@ TEST_F(DistribuicaoIrmaTest, TheDialogsChecksFollowTheBillingMethod) {
 }
 
 }  // namespace
+
+namespace {
+
+class PesquisasIrmaTest : public ItensIrmaTest {};
+
+// The locked lookups still check what reaches them when the focus passes: an unknown warehouse
+// is cleared, 0 is taken as it is; an unknown supplier code is told and the clerk goes on; a
+// shipment note that is not one of this supplier's storage shipments of the material is refused.
+TEST_F(PesquisasIrmaTest, TheChecksOfTheWarehouseSupplierCodeAndShipmentNote) {
+  server.exec(
+      "UPDATE norva_mat.categoria_nota_entrada SET realizar_apontamento_ret_rem = 1 "
+      "WHERE sequencial_categoria_entrada = 2002");
+  NoItem(89001, 97101, [&](recv::testing::FormScript& f) {
+    TQuery* item = nullptr;
+    f.Do([&](TForm&) {
+       item = F_NotasEntradaDetalheItem->MainTable;
+       EXPECT_TRUE(F_NotasEntradaDetalheItem->pnlNotaRemessa->Visible());
+       EXPECT_GT(F_NotasEntradaDetalheItem->Edit1->Left(), F_NotasEntradaDetalheItem->pnlNotaRemessa->Left());
+       // The show locks the warehouse; a modify with the grid's lock lifted reaches its check.
+       F_NotasEntradaDetalheItem->DBEdit11->SetEnabled(true);
+     })
+        .Focus("DBEdit11")
+        .Do([&](TForm&) { item->FieldByName("CODIGO_ALMOXARIFADO").SetAsFloat(0); })
+        .Focus("DBEdit3")
+        .Focus("DBEdit11")
+        .Do([&](TForm&) { item->FieldByName("CODIGO_ALMOXARIFADO").SetAsFloat(9999); });
+    ui.ExpectMessage("Almoxarifado não cadastrado ou inativo no Sistema !");
+    f.Focus("DBEdit3").Do([&](TForm& form) {
+      EXPECT_TRUE(item->FieldByName("CODIGO_ALMOXARIFADO").IsNull());
+      EXPECT_EQ(form.ActiveControl()->Name(), "DBEdit11");
+    });
+    ui.ExpectMessage("Código Material Fornecedor não Cadastrado !");
+    f.Focus("Edit1")
+        .Do([](TForm&) { F_NotasEntradaDetalheItem->Edit1->SetText("XX-999"); })
+        .Focus("DBEdit3")
+        .Do([&](TForm&) {
+          EXPECT_EQ(Texto(*item, "CODIGO_MATERIAL_FORNECEDOR"), "XX-999");
+          EXPECT_EQ(Texto(*item, "UNIDADE_ENTRADA"), "KG");
+        });
+    ui.ExpectMessage("Atenção! Nota Remessa não localizada. Por favor verifique.").OfType(mtInformation);
+    // Leaving the material edit the message focused runs its own check, which moves on to the
+    // quantity; the clerk then clicks into the shipment note.
+    f.Focus("edtNotaRemessa")
+        .Focus("edtNotaRemessa")
+        .Do([&](TForm&) {
+          item->FieldByName("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(51001);
+          item->FieldByName("NOTA_REMESSA").SetAsFloat(9101);
+        })
+        .Focus("DBEdit3")
+        .Do([&](TForm& form) {
+          EXPECT_TRUE(item->FieldByName("SEQUENCIAL_NOTA_SAIDA").IsNull());
+          EXPECT_EQ(form.ActiveControl()->Name(), "edtNotaRemessa");
+          item->FieldByName("NOTA_REMESSA").Clear();
+        });
+    ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
+    f.Focus("DBEdit3").Close();
+  });
+  EXPECT_EQ(Valor("SELECT norva.verifica_bloqueio(1406, 'M') || norva.verifica_bloqueio(1401, 'M')"), "BD");
+}
+
+}  // namespace

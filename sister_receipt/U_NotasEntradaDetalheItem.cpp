@@ -8,6 +8,7 @@
 #include "core/control_routines.h"
 #include "core/number_routines.h"
 #include "core/rotinas_tela.h"
+#include "platform/base/exceptions.h"
 #include "platform/db/field_values.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/dialogs.h"
@@ -407,6 +408,11 @@ void TF_NotasEntradaDetalheItem::FormShow(TObject* Sender) {
   sitTribIPIOld = sitTribIPINew = Texto(item, "SITUACAO_TRIBUTARIA_IPI");
   sit_trib_pis_cofins_old = sit_trib_pis_cofins_new = Texto(item, "SITUACAO_TRIBUTARIA_PIS");
   V_CodigoTipoTributacao = sit_trib_Old.empty() ? -1 : static_cast<int>(Inteiro(item, "CODIGO_TIPO_TRIBUTACAO"));
+  HabilitaIcmsDestacado();
+  // 8: field enabling only.
+  if (item.State() == dsEdit)
+    verifica_situacao(sit_trib_Old, sitTribIPIOld, sit_trib_pis_cofins_old, false, false, false, false, false, false,
+                      false, false, false, false);
   // 9-11.
   TF_DetailGrid2::FormShow(Sender);
   if (Vazio(item, "UTILIZACAO")) item.FieldByName("UTILIZACAO").SetAsString("C");
@@ -468,6 +474,18 @@ void TF_NotasEntradaDetalheItem::FormShow(TObject* Sender) {
   HabilitaControles(Panel1, false);
   HabilitaControles(GroupBox3, false);
   HabilitaControles(Panel5, false);
+  HabilitaCamposDesoneracao();
+  chkLiberadoICMSClick(nullptr);
+  chkliberadifaliqClick(nullptr);
+  // 24: a situation exit that refuses ends only its own step, so that the country's layout
+  // below is laid out whatever the situations hold.
+  for (void (TF_NotasEntradaDetalheItem::*saida)(TObject*) : {&F::DBEdit23Exit, &F::DBEdit38Exit, &F::DBEdit51Exit}) {
+    try {
+      (this->*saida)(nullptr);
+    } catch (const EAbort&) {}
+  }
+  HabilitaAbaDifal();
+  CopiaIcmsDestacado();
   PosicionaPainelNotaRemessa();
   Edit1->SetText(Texto(item, "CODIGO_MATERIAL_FORNECEDOR"));
 }
@@ -517,6 +535,3 @@ void TF_NotasEntradaDetalheItem::CampoKeyDown(TObject* Sender, Word& Key, TShift
   for (const auto& [edit, botao] : pares)
     if (Sender == edit && (botao->Enabled() || edit == edtNotaRemessa)) botao->Click();
 }
-
-void TF_NotasEntradaDetalheItem::configurarDief(const std::string&, const std::string&, double) {}
-void TF_NotasEntradaDetalheItem::CalculaDiferencialAliquota() {}

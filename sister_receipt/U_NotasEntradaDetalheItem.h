@@ -326,8 +326,55 @@ public:
   void AbreObjetoCusto();
   void AbreTotalCusto();
 
-  // Filled by the tax area: the situation recomputation, the DIEF operation list and the
-  // rate difference the average cost takes.
+  // The tax area's handlers and methods (U_NotasEntradaDetalheItem_Tributacao.cpp), filled by
+  // the tax recomputation: situations, CFOP and credits, relief, rate difference.
+  void verifica_situacao(const std::string& SituacaoIcms, const std::string& SituacaoIpi,
+                         const std::string& SituacaoPisCofins, bool pergunta, bool atualiza_base,
+                         bool atualiza_valor_imposto, bool atualiza_base_ipi, bool atualiza_valor_ipi,
+                         bool atualiza_base_pis_cofins, bool atualiza_valor_pis, bool atualiza_valor_cofins,
+                         bool atualiza_base_iss, bool atualiza_valor_iss);
+  void HabilitaIcmsDestacado();
+  void CopiaIcmsDestacado();
+  void HabilitaCamposDesoneracao();
+  void CalculaDesoneracao();
+  void HabilitaAbaDifal();
+  void AtualizaDiferencialAliquota();
+  void AtualizaBasePisCofins();
+  void CalculaPartilhaDifal();
+  void RecalculaDifalSeCompleto();
+  void b_STributariaClick(TObject* Sender);
+  void DBEdit23Exit(TObject* Sender);
+  void SpeedButton11Click(TObject* Sender);
+  void DBEdit38Exit(TObject* Sender);
+  void b_sit_pis_cofinsClick(TObject* Sender);
+  void DBEdit51Exit(TObject* Sender);
+  void b_cfopClick(TObject* Sender);
+  void DBEdit22Exit(TObject* Sender);
+  void b_base_creditoClick(TObject* Sender);
+  void DBEdit49Exit(TObject* Sender);
+  void b_tipo_creditoClick(TObject* Sender);
+  void DBEdit50Exit(TObject* Sender);
+  void B_RubroClick(TObject* Sender);
+  void DBEdit4Exit(TObject* Sender);
+  void DBEdit18Exit(TObject* Sender);
+  void DBEdit20Exit(TObject* Sender);
+  void DBEdit21Exit(TObject* Sender);
+  void DBEdit52Exit(TObject* Sender);
+  void DBEdit53Exit(TObject* Sender);
+  void DBEdit54Exit(TObject* Sender);
+  void DBEdit58Exit(TObject* Sender);
+  void DBEdit5Exit(TObject* Sender);
+  void DBEdit25Enter(TObject* Sender);
+  void DBEdit25Exit(TObject* Sender);
+  void DBEdit37Enter(TObject* Sender);
+  void DBEdit37Exit(TObject* Sender);
+  void Edt_AliquotaEstadoOrigemEnter(TObject* Sender);
+  void Edt_AliquotaEstadoOrigemExit(TObject* Sender);
+  void DBEditbasedifExit(TObject* Sender);
+  void chkLiberadoICMSClick(TObject* Sender);
+  void chkliberadifaliqClick(TObject* Sender);
+  void btnCalculoDifalClick(TObject* Sender);
+  void tbDifalShow(TObject* Sender);
   void configurarDief(const std::string& Operacao, const std::string& TipoNatureza, double ValorIcmsSt);
   void CalculaDiferencialAliquota();
 

@@ -378,6 +378,12 @@ public:
   void validaNcm(const std::string& ncm);
   // The note's ST total from the stored items.
   void SOMAICMSST();
+  // The described, species and customer-return items' posts (their dialogs edit the rows).
+  void Q_ItemNotaServicoBeforePost(TDataSet& DataSet);
+  void Q_ItemEspecieNotaBeforePost(TDataSet& DataSet);
+  void Q_Item_DevolucaoBeforePost(TDataSet& DataSet);
+  // The ICMS deferral percentage lies between 0 and 100.
+  void ChecaDiferido(const TDataSet& DataSet);
 
 private:
   TDataSource* lista_;

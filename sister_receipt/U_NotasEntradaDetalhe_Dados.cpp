@@ -75,19 +75,22 @@ void TF_NotasEntradaDetalhe::DeclaraDados() {
                                      " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
                                      " ORDER BY I.ID_ITEM_DESCRICAO_NOTA",
                               .CachedUpdates = true,
-                              .Update = &Upd_ItemNota});
+                              .Update = &Upd_ItemNota,
+                              .BeforePost = Bind(this, &F::Q_ItemNotaServicoBeforePost)});
   Declara(Q_ItemEspecieNota, {.Sql = "SELECT /*PRG# 6774*/ I.* FROM NORVA_PEC.ITEM_ESPECIE_NOTA I\n"
                                      " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
                                      " ORDER BY I.ID_ITEM_ESPECIE_NOTA",
                               .CachedUpdates = true,
-                              .Update = &Upd_ItemEspecieNota});
+                              .Update = &Upd_ItemEspecieNota,
+                              .BeforePost = Bind(this, &F::Q_ItemEspecieNotaBeforePost)});
   Declara(Q_Item_Devolucao,
           {.Sql = "SELECT /*PRG# 6774*/ DI.* FROM NORVA_VEN.DEVOLUCAO_CLIENTE_ITEM DI\n"
                   "  JOIN NORVA_VEN.DEVOLUCAO_CLIENTE D ON D.ID_DEVOLUCAO_CLIENTE = DI.ID_DEVOLUCAO_CLIENTE\n"
                   " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
                   " ORDER BY DI.ID_DEVOLUCAO_CLIENTE_ITEM",
            .CachedUpdates = true,
-           .Update = &Upd_Item_Devolucao});
+           .Update = &Upd_Item_Devolucao,
+           .BeforePost = Bind(this, &F::Q_Item_DevolucaoBeforePost)});
   Declara(Q_Grid_Tributacao,
           {.Sql = "SELECT /*PRG #6774*/ T.*,\n"
                   "       DECODE(T.CODIGO_TIPO_IMPOSTO, 1, DECODE((SELECT CODIGO_PAIS_EMPRESA FROM "

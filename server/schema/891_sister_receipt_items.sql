@@ -64,3 +64,20 @@ SELECT i.*,
   LEFT JOIN norva_fis.base_credito_pis_cofins bc ON bc.codigo_base_credito = i.codigo_base_credito
   LEFT JOIN norva_fis.tipo_credito_pis_cofins tc ON tc.codigo_tipo_credito = i.codigo_tipo_credito
   LEFT JOIN norva_mat.nota_saida ns ON ns.sequencial_nota_saida = i.sequencial_nota_saida;
+
+-- What the checks of the described, species and customer-return items read and write.
+ALTER TABLE norva_pec.item_descricao_nota
+  ADD COLUMN IF NOT EXISTS ncm varchar(10),
+  ADD COLUMN IF NOT EXISTS icms_diferido numeric(7,4),
+  ADD COLUMN IF NOT EXISTS situacao_tributaria_pis varchar(3),
+  ADD COLUMN IF NOT EXISTS situacao_tributaria_cofins varchar(3);
+ALTER TABLE norva_pec.item_especie_nota
+  ADD COLUMN IF NOT EXISTS ncm varchar(10),
+  ADD COLUMN IF NOT EXISTS icms_diferido numeric(7,4),
+  ADD COLUMN IF NOT EXISTS codigo_natureza_operacao numeric;
+ALTER TABLE norva_ven.devolucao_cliente_item
+  ADD COLUMN IF NOT EXISTS ncm varchar(10),
+  ADD COLUMN IF NOT EXISTS icms_diferido numeric(7,4),
+  ADD COLUMN IF NOT EXISTS codigo_natureza_operacao numeric,
+  ADD COLUMN IF NOT EXISTS codigo_produto varchar(20),
+  ADD COLUMN IF NOT EXISTS sequencial_produto numeric;

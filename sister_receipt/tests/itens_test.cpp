@@ -559,3 +559,53 @@ TEST_F(PesquisasIrmaTest, TheChecksOfTheWarehouseSupplierCodeAndShipmentNote) {
 }
 
 }  // namespace
+
+namespace {
+
+class OutrosItensIrmaTest : public ItensIrmaTest {};
+
+// A species row is refused without NCM, with an unknown one, and without CFOP; the deferral
+// limits are those of the material items.
+TEST_F(OutrosItensIrmaTest, SpeciesRowsNeedANcmACfopAndADeferralWithinLimits) {
+  struct Caso {
+    const char* ncm;
+    const char* cfop;  // empty: none
+    double diferido;
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {"", "1102", 0, "NCM desconhecido! Favor informar um NCM que já esteja no cadastro de Classificação Fiscal!"},
+      {"12345678", "1102", 0,
+       "NCM desconhecido! Favor informar um NCM que já esteja no cadastro de Classificação Fiscal!"},
+      {"01022990", "1102", 100.01,
+       "Atenção! Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!"},
+      {"01022990", "", 0, "Atenção! Não é possível gravar sem informar o \"CFOP\", verifique. !"},
+      {"99001122", "1102", 100, ""},
+  };
+  Abre();
+  NaNota(89003, [&](recv::testing::FormScript& s) {
+    s.Do([&](TForm&) {
+       TQuery& especies = Detalhe().Q_ItemEspecieNota;
+       for (const Caso& c : casos) {
+         SCOPED_TRACE(c.ncm);
+         if (*c.mensagem) ui.ExpectMessage(c.mensagem);
+         especies.Edit();
+         especies.FieldByName("NCM").SetAsString(c.ncm);
+         if (*c.cfop)
+           especies.FieldByName("CODIGO_NATUREZA_OPERACAO").SetAsString(c.cfop);
+         else
+           especies.FieldByName("CODIGO_NATUREZA_OPERACAO").Clear();
+         especies.FieldByName("ICMS_DIFERIDO").SetAsFloat(c.diferido);
+         if (*c.mensagem) {
+           EXPECT_THROW(especies.Post(), EAbort);
+           especies.Cancel();
+         } else {
+           especies.Post();
+         }
+       }
+     }).Close();
+  });
+  ui.Verify();
+}
+
+}  // namespace

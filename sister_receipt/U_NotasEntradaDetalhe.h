@@ -231,6 +231,10 @@ public:
   TSpeedButton* SpeedButton3;
   TDBGrid* DBGrid8;
   TSpeedButton* b_modifica_item_devolucao;
+  TPopupMenu* PopupMenuItens;
+  TMenuItem* Adiciona3;
+  TMenuItem* Modifica3;
+  TMenuItem* Exclui3;
 
   // "Impostos".
   TGroupBox* GrIcmsIpi;

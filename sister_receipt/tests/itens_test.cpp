@@ -609,3 +609,31 @@ TEST_F(OutrosItensIrmaTest, SpeciesRowsNeedANcmACfopAndADeferralWithinLimits) {
 }
 
 }  // namespace
+
+namespace {
+
+// The items' grid offers "Modifica" only, orders by the clicked title, and its command does
+// nothing while disabled.
+TEST_F(ItensIrmaTest, TheItemsGridOrdersByTitleAndOffersOnlyModifica) {
+  Abre();
+  NaNota(89001, [&](recv::testing::FormScript& s) {
+    s.SelectTab("PageControl1", "TabSheet2")
+        .Do([&](TForm&) {
+          TF_NotasEntradaDetalhe& d = Detalhe();
+          EXPECT_FALSE(d.Adiciona3->Visible());
+          EXPECT_FALSE(d.Exclui3->Visible());
+          EXPECT_TRUE(d.Modifica3->Visible());
+          d.DBGrid3->OnTitleClick(d.DBGrid3->ColumnByFieldName("VALOR_TOTAL"));
+          std::string ordem;
+          for (d.Q_Item_Entrada.First(); !d.Q_Item_Entrada.Eof(); d.Q_Item_Entrada.Next())
+            ordem += Texto(d.Q_Item_Entrada, "SEQUENCIAL_ITEM_ENTRADA") + " ";
+          EXPECT_EQ(ordem, "97101 97103 97102 ");
+          d.b_modifica_item->SetEnabled(false);
+          d.b_modifica_itemClick(d.SpeedButton1);  // no item form opens
+        })
+        .Close();
+  });
+  ui.Verify();
+}
+
+}  // namespace

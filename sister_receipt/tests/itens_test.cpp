@@ -637,3 +637,28 @@ TEST_F(ItensIrmaTest, TheItemsGridOrdersByTitleAndOffersOnlyModifica) {
 }
 
 }  // namespace
+
+namespace {
+
+// 4 sacks of 25 kg entered: the post stores the stock account's 100 kg; the units offered are
+// the material's conversions.
+TEST_F(ItensIrmaTest, ThePostConvertsTheEnteredQuantityIntoTheStockUnit) {
+  server.exec(
+      "UPDATE norva_mat.material SET utiliza_lote_validade = 'N' WHERE codigo_material = 1402;"
+      "UPDATE norva_mat.item_entrada SET quantidade_und = 4, unidade_entrada = 'SC', valor_icms_st = 12600"
+      " WHERE sequencial_item_entrada = 97102");
+  NoItem(89001, 97102, [&](recv::testing::FormScript& f) {
+    f.Do([](TForm&) {
+       TQuery& unidades = F_NotasEntradaDetalheItem->Q_UndEquivalente;
+       EXPECT_EQ(unidades.RecordCount(), 2);
+       EXPECT_TRUE(unidades.Locate("CODIGO_UNIDADE_MEDIDA", Variant(std::string("KG"))));
+       EXPECT_TRUE(unidades.Locate("CODIGO_UNIDADE_MEDIDA", Variant(std::string("SC"))));
+     })
+        .Focus("DBEdit18")
+        .Type("DBEdit18", "12")
+        .Click("B_Grava");
+  });
+  EXPECT_EQ(Item(97102, "quantidade || '/' || icms"), "100/12");
+}
+
+}  // namespace

@@ -662,3 +662,54 @@ TEST_F(ItensIrmaTest, ThePostConvertsTheEnteredQuantityIntoTheStockUnit) {
 }
 
 }  // namespace
+
+namespace {
+
+// The item form's show by the company's country, the note's origin, the purchase grid setting,
+// direct application and the batch flag.
+TEST_F(ItensIrmaTest, TheShowFollowsCountryOriginSettingsAndTheItem) {
+  struct Caso {
+    const char* caso;
+    const char* preparo;
+    int item;
+    bool iva, creditos, topo, material, distribuicao, lote;
+  };
+  const Caso casos[] = {
+      {"Brazil", "", 97101, false, true, true, true, false, false},
+      {"country 5860", "UPDATE norva.config_norva SET codigo_pais_empresa = 5860", 97101, true, false, true, true,
+       false, false},
+      {"blank IPI situation, 5860", "UPDATE norva_mat.item_entrada SET situacao_tributaria_ipi = NULL", 97101, true,
+       false, true, true, false, false},
+      {"purchase grid", "UPDATE norva.config_norva SET codigo_pais_empresa = 1058, compra_grade = 1", 97101, false,
+       true, true, false, false, false},
+      {"note from the reception",
+       "UPDATE norva.config_norva SET compra_grade = 0;"
+       "UPDATE norva_mat.nota_entrada SET origem = 'R' WHERE sequencial_nota_entrada = 89001",
+       97101, false, true, false, true, false, false},
+      {"direct application with its distribution",
+       "UPDATE norva_mat.nota_entrada SET origem = 'M' WHERE sequencial_nota_entrada = 89001", 97103, false, true, true,
+       true, true, false},
+      {"batch-controlled material", "", 97102, false, true, true, true, false, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caso);
+    if (*c.preparo) server.exec(c.preparo);
+    NoItem(89001, c.item, [&](recv::testing::FormScript& f) {
+      f.Do([&](TForm&) {
+         TF_NotasEntradaDetalheItem& i = *F_NotasEntradaDetalheItem;
+         EXPECT_EQ(i.TabSheet9->TabVisible(), c.iva);
+         EXPECT_EQ(i.TabSheet5->TabVisible(), !c.iva);
+         EXPECT_EQ(i.PageControl2->ActivePage(), c.iva ? i.TabSheet9 : i.TabSheet5);
+         EXPECT_EQ(i.DBCheckBox1->Visible(), c.creditos);
+         EXPECT_EQ(i.Panel1->Enabled(), c.topo);
+         EXPECT_EQ(i.b_fornecedor->Enabled(), false);  // the group is locked after the show's choice
+         EXPECT_EQ(i.DBEdit1->Color() == clMenu, !c.material);
+         EXPECT_EQ(i.TabSheet2->TabVisible(), c.distribuicao);
+         EXPECT_EQ(i.TabSheet3->TabVisible(), c.lote);
+         EXPECT_EQ(i.Edit1->Text(), c.item == 97101 ? "STR-500-23" : "");
+       }).Close();
+    });
+  }
+}
+
+}  // namespace

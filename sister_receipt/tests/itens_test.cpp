@@ -4,6 +4,7 @@
 #include "sister_receipt/tests/notas_fixture.h"
 
 #include "sister_receipt/U_NotasEntradaDetalheItem.h"
+#include "sister_receipt/U_NotasEntradaDetalheItemObjetoCustoDetalhe.h"
 
 #include "core/number_routines.h"
 #include "platform/base/exceptions.h"
@@ -709,6 +710,47 @@ TEST_F(ItensIrmaTest, TheShowFollowsCountryOriginSettingsAndTheItem) {
          EXPECT_EQ(i.Edit1->Text(), c.item == 97101 ? "STR-500-23" : "");
        }).Close();
     });
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Under the unified chart the row's cost object must be one of the account's, and the account
+// must be visible to the financial module.
+TEST_F(DistribuicaoIrmaTest, TheUnifiedChartRefusesACostObjectOrAnAccountItDoesNotAllow) {
+  server.exec("UPDATE norva.config_norva SET plano_contas_unificado = 1, calculo_faturamento = 'METODO_C'");
+  struct Caso {
+    const char* preparo;
+    const char* objeto;
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {"", "40001", "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "},
+      {"UPDATE norva_ger.grupo_empenho SET tipo = 'R' WHERE codigo_grupo_empenho = 4501", "4503",
+       "Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de "
+       "Contas! "},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.objeto);
+    if (*c.preparo) server.exec(c.preparo);
+    NoItem(89001, 97103, [&](recv::testing::FormScript& f) {
+      auto& d = ui.OnForm("F_NotasEntradaDetalheItemObjetoCustoDetalhe");
+      d.Do([](TForm&) { EXPECT_EQ(F_NotasEntradaDetalheItem->F_ObjetoCusto->Label2->Caption(), "Conta Contábil"); })
+          .Focus("DBEdit1")
+          .Type("DBEdit1", c.objeto)
+          .Focus("DBEdit3");
+      ui.ExpectMessage(c.mensagem);
+      d.Click("B_Grava");
+      // The row as it was shown asks nothing at the close.
+      if (std::string(c.objeto) != "4503") ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
+      d.Close();
+      f.SelectTab("PageControl1", "TabSheet2").Click("b_modify_obj_custo_empenho").Close();
+    });
+    EXPECT_EQ(Valor("SELECT codigo_objeto_custo FROM norva_mat.objeto_custo_item_entrada"
+                    " WHERE id_objeto_custo_item_entrada = 97101"),
+              "4503");
   }
 }
 

@@ -10,6 +10,8 @@
 #include "sister_receipt/U_NotasEntradaDetalheTributacao.h"
 #include "sister_receipt/U_NotasEntradaFrete.h"
 
+#include "framework/ordena_grid.h"
+
 #include "core/audit_log.h"
 #include "core/call_registry.h"
 #include "core/config_routines.h"
@@ -469,6 +471,25 @@ void TF_NotasEntradaDetalhe::CriaAbasItens() {
   SetColumns(DBGrid10, {{.FieldName = "MATERIAL", .Title = "Serviço", .Width = 320},
                         {.FieldName = "QUANTIDADE", .Title = "Quantidade", .Width = 90},
                         {.FieldName = "VALOR_TOTAL", .Title = "Valor Total", .Width = 110}});
+  // The material items open in the item form; SpeedButton1 and the grids follow b_modifica_item.
+  b_modifica_item->OnClick = Bind(this, &TF_NotasEntradaDetalhe::b_modifica_itemClick);
+  SpeedButton1->OnClick = Bind(this, &TF_NotasEntradaDetalhe::b_modifica_itemClick);
+  DBGrid3->OnDblClick = [this](TObject*) { b_modifica_item->Click(); };
+  DBGrid10->OnDblClick = [this](TObject*) { b_modifica_item->Click(); };
+  DBGrid3->OnTitleClick = [this](TColumn* coluna) { OrdenaGridPeloTitulo(DBGrid3, coluna); };
+  DBGrid10->OnTitleClick = [this](TColumn* coluna) { OrdenaGridPeloTitulo(DBGrid10, coluna); };
+  // Items are neither added nor deleted here: the pop-up offers "&Modifica" only.
+  PopupMenuItens = Add<TPopupMenu>(this, "PopupMenuItens");
+  AddMenuItems(this, PopupMenuItens->Items(),
+               {{&Adiciona3, "Adiciona3", "A&diciona", "", nullptr},
+                {&Modifica3, "Modifica3", "&Modifica", "", [this](TObject*) { b_modifica_item->Click(); }},
+                {&Exclui3, "Exclui3", "&Exclui", "", nullptr}});
+  Adiciona3->SetVisible(false);
+  Exclui3->SetVisible(false);
+  DBGrid3->SetPopupMenu(PopupMenuItens);
+  DBGrid10->SetPopupMenu(PopupMenuItens);
+  TabSheet2->OnShow = Bind(this, &TF_NotasEntradaDetalhe::TabSheet2Show);
+  DS_Item_Entrada.OnDataChange = Bind(this, &TF_NotasEntradaDetalhe::DS_Item_EntradaDataChange);
   DBGrid1 = grade("DBGrid1", TabSheet7, &DS_ItemNotaServico, "SpeedButton2", &SpeedButton2);
   SetColumns(DBGrid1, {{.FieldName = "DESCRICAO", .Title = "Descrição", .Width = 320},
                        {.FieldName = "QUANTIDADE", .Title = "Quantidade", .Width = 90},
@@ -605,7 +626,7 @@ void TF_NotasEntradaDetalhe::CriaAbaFinanceiro() {
 
 void TF_NotasEntradaDetalhe::FormCreate(TObject* Sender) {
   TF_DetailGrid2::FormCreate(Sender);
-  F_NotasEntradaDetalheItem = NewComponent<TF_NotasEntradaDetalheItem>(Application);
+  F_NotasEntradaDetalheItem = NewComponent<TF_NotasEntradaDetalheItem>(Application, &DS_Item_Entrada);
   F_NotasEntradaDetalheOutraTributacao = NewComponent<TF_NotasEntradaDetalheOutraTributacao>(Application);
   F_NotasEntradaFrete = NewComponent<TF_NotasEntradaFrete>(Application);
   F_NotasEntradaDetalheCusto = NewComponent<TF_NotasEntradaDetalheCusto>(Application, &DS_DistribuicaoCusto);

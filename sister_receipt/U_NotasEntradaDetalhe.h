@@ -8,8 +8,9 @@
 //   U_NotasEntradaDetalhe_Dados.cpp      the datasets the show opens
 //   U_NotasEntradaDetalhe_Cabecalho.cpp  header lookups, exit checks, discount re-apportionment
 //   U_NotasEntradaDetalhe_Financeiro.cpp the financial distribution
-// The items' update objects and checks and the taxes tab's commands are filled by the areas
-// that build them.
+//   U_NotasEntradaDetalhe_Itens.cpp      the material items: statements, checks, "Modifica"
+// The other items' update objects and checks and the taxes tab's commands are filled by the
+// areas that build them.
 #include "framework/C_DetailGrid2.h"
 
 #include "core/form_interface.h"
@@ -230,6 +231,10 @@ public:
   TSpeedButton* SpeedButton3;
   TDBGrid* DBGrid8;
   TSpeedButton* b_modifica_item_devolucao;
+  TPopupMenu* PopupMenuItens;
+  TMenuItem* Adiciona3;
+  TMenuItem* Modifica3;
+  TMenuItem* Exclui3;
 
   // "Impostos".
   TGroupBox* GrIcmsIpi;
@@ -365,6 +370,25 @@ public:
   void Q_DistribuicaoCustoAfterScroll(TDataSet& DataSet);
   void AbreTotais();
 
+  // Material and service items (U_NotasEntradaDetalhe_Itens.cpp).
+  void b_modifica_itemClick(TObject* Sender);
+  void Q_Item_EntradaAfterOpen(TDataSet& DataSet);
+  void Q_Item_EntradaBeforePost(TDataSet& DataSet);
+  void Q_Item_EntradaAfterPost(TDataSet& DataSet);
+  void Q_Item_EntradaAfterScroll(TDataSet& DataSet);
+  void DS_Item_EntradaDataChange(TDataSource& Sender, TField* Field);
+  void TabSheet2Show(TObject* Sender);
+  // Accepts an NCM starting "99" or registered in the fiscal classification; refuses otherwise.
+  void validaNcm(const std::string& ncm);
+  // The note's ST total from the stored items.
+  void SOMAICMSST();
+  // The described, species and customer-return items' posts (their dialogs edit the rows).
+  void Q_ItemNotaServicoBeforePost(TDataSet& DataSet);
+  void Q_ItemEspecieNotaBeforePost(TDataSet& DataSet);
+  void Q_Item_DevolucaoBeforePost(TDataSet& DataSet);
+  // The ICMS deferral percentage lies between 0 and 100.
+  void ChecaDiferido(const TDataSet& DataSet);
+
 private:
   TDataSource* lista_;
   bool emRateio_ = false;  // the discount's own save runs the pending exit, which is this field's
@@ -376,6 +400,7 @@ private:
   void CriaAbaImpostos();
   void CriaAbaFinanceiro();
   void DeclaraDados();
+  void DeclaraItens();
   TQuery& Nota() const;
   bool ParteCliente() const;
   void DefineParte(bool Cliente);

@@ -1,13 +1,394 @@
 #pragma once
-// The item form of a material or service item of the note's items grid. Created by the note detail
-// with the form and released with it; its fields, checks and commands come with the area
-// that builds it. Until then the detail's command that would open it says the function is
-// not available yet.
+// The item form (F_NotasEntradaDetalheItem): edits the current row of the note detail's
+// Q_Item_Entrada, opened by the detail's "Modifica" through AlteraRegistro. The material,
+// warehouse, quantities and values are shown locked; the clerk reviews the item's fiscal
+// classification. One source file per area:
+//   U_NotasEntradaDetalheItem.cpp          declared part, creation, show, save, close
+//   U_NotasEntradaDetalheItem_Valores.cpp  quantities, values and the average unit cost
+// The tax recomputation's methods are declared here and filled by the tax area.
 #include "framework/C_DetailGrid2.h"
+
+#include "platform/db/data_source.h"
+#include "platform/db/query.h"
+#include "platform/db/update_sql.h"
+#include "platform/ui/check_controls.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/db_choice_controls.h"
+#include "platform/ui/db_edits.h"
+#include "platform/ui/db_grid.h"
+#include "platform/ui/edits.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/labels.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/page_control.h"
+
+#include <string>
+
+class TF_NotasEntradaDetalheItemObjetoCustoDetalhe;
 
 class TF_NotasEntradaDetalheItem : public TF_DetailGrid2 {
 public:
-  explicit TF_NotasEntradaDetalheItem(TComponent* AOwner);
+  TUpdateSQL UPD_Objeto_Custo_Empenho{"UPD_Objeto_Custo_Empenho"};
+  TQuery Q_Objeto_Custo_Empenho{"Q_Objeto_Custo_Empenho"};
+  TDataSource DS_Objeto_Custo_Empenho{"DS_Objeto_Custo_Empenho", &Q_Objeto_Custo_Empenho};
+  TQuery Q_Total_Custo{"Q_Total_Custo"};
+  TDataSource DS_Total_Custo{"DS_Total_Custo", &Q_Total_Custo};
+  TUpdateSQL Upd_LoteValidade{"Upd_LoteValidade"};
+  TQuery Q_LoteValidade{"Q_LoteValidade"};
+  TDataSource DS_LoteValidade{"DS_LoteValidade", &Q_LoteValidade};
+  TQuery Q_Unidade{"Q_Unidade"};
+  TDataSource DS_Unidade{"DS_Unidade", &Q_Unidade};
+  TQuery Q_UndEquivalente{"Q_UndEquivalente"};
+  TDataSource DS_UndEquivalente{"DS_UndEquivalente", &Q_UndEquivalente};
+  TQuery Q_TotalLote{"Q_TotalLote"};
+  TDataSource DS_TotalLote{"DS_TotalLote", &Q_TotalLote};
+  TQuery Q_NF_Item{"Q_NF_Item"};
+  TQuery Q_NF_Origem{"Q_NF_Origem"};
+  TQuery Q_NF_Complementar{"Q_NF_Complementar"};
+  TQuery Q_FormatoICMSSTRetido{"Q_FormatoICMSSTRetido"};
+  TDataSource DS_FormatoICMSSTRetido{"DS_FormatoICMSSTRetido", &Q_FormatoICMSSTRetido};
+
+  // Top panel: warehouse and material.
+  TPanel* Panel1;
+  TLabel* Label11;
+  TDBEdit* DBEdit11;
+  TSpeedButton* b_almoxarifado;
+  TDBText* DBText11;
+  TGroupBox* GroupBox3;
+  TDBEdit* DBEdit1;
+  TSpeedButton* b_fornecedor;
+  TDBText* DBText1;
+  TLabel* LabelCodigoFornecedor;
+  TEdit* Edit1;
+  TPanel* pnlNotaRemessa;
+  TLabel* LabelNotaRemessa;
+  TDBEdit* edtNotaRemessa;
+  TSpeedButton* btnNotaRemessa;
+  TCheckBox* CheckBox1;
+
+  TPageControl* PageControl1;
+  TTabSheet* TabSheet1;  // "Entrada"
+  TTabSheet* TabSheet2;  // "Distribuição Financeira"
+  TTabSheet* TabSheet3;  // "Lote Validade"
+
+  // "Distribuição Financeira".
+  TPanel* pnlCusto;
+  TSpeedButton* b_modify_obj_custo_empenho;
+  TLabel* LabelDistribuido;
+  TDBText* DBTextDistribuido;
+  TLabel* LabelADistribuir;
+  TDBText* DBTextADistribuir;
+  TDBGrid* DBGrid1;
+  TPopupMenu* PopupMenu2;
+  TMenuItem* Modifica1;
+
+  // "Lote Validade".
+  TPanel* pnlLote;
+  TSpeedButton* b_ModificaLote;
+  TLabel* LabelTotalLote;
+  TDBText* DBTextTotalLote;
+  TDBGrid* DBGrid2;
+  TPopupMenu* PopupMenu3;
+  TMenuItem* Adiciona1;
+  TMenuItem* Exclui1;
+
+  // "Entrada": quantities and values.
+  TPanel* Panel5;
+  TLabel* Label19;
+  TDBEdit* DBEdit19;  // QUANTIDADE_CAIXA
+  TLabel* Label13;
+  TDBEdit* DBEdit13;  // QUANTIDADE_CONVERSAO
+  TDBLookupComboBox* DBLookupComboBox1;
+  TLabel* Label2;
+  TDBEdit* DBEdit2;  // QUANTIDADE_UND
+  TDBLookupComboBox* DBLookupComboBox2;
+  TLabel* Label3;
+  TDBEdit* DBEdit3;  // VALOR_UNITARIO_ITEM
+  TLabel* Label12;
+  TDBEdit* DBEdit12;  // PERCENTUAL_DESCONTO_ITEM
+  TLabel* Label17;
+  TDBEdit* DBEdit17;  // VALOR_DESCONTO_ITEM
+  TLabel* Label14;
+  TDBEdit* DBEdit14;  // VALOR_MERCADORIA
+  TLabel* Label15;
+  TDBEdit* DBEdit15;  // VALOR_IPI
+  TLabel* Label16;
+  TDBEdit* DBEdit16;  // VALOR_FRETE
+  TLabel* Label10;
+  TDBEdit* DBEdit10;  // VALOR_TOTAL
+
+  // "Estoque".
+  TGroupBox* GroupBox1;
+  TDBCheckBox* DBCheckBox1;  // ICMS(-)
+  TDBCheckBox* DBCheckBox2;  // IPI(+)
+  TDBCheckBox* DBCheckBox3;  // PIS(-)
+  TDBCheckBox* DBCheckBox4;  // COFINS(-)
+  TDBCheckBox* DBCheckBox5;  // ICMS ST(+)
+  TDBCheckBox* DBCheckBox6;  // DIF(+)
+  TLabel* Label6;
+  TDBEdit* DBEdit6;  // PERCENTUAL_DESCONTO
+  TLabel* Label7;
+  TDBEdit* DBEdit7;  // VALOR_DESCONTO
+  TLabel* Label8;
+  TDBEdit* DBEdit8;  // PERCENTUAL_ACRESCIMO
+  TLabel* Label9;
+  TDBEdit* DBEdit9;  // VALOR_ACRESCIMO
+  TLabel* Label26;
+  TDBEdit* DBEdit26;  // VALOR_UNITARIO
+
+  // "Tributação".
+  TGroupBox* GroupBox2;
+  TLabel* Label22;
+  TDBEdit* DBEdit22;  // CODIGO_NATUREZA_OPERACAO
+  TSpeedButton* b_cfop;
+  TDBText* DBText22;
+  TLabel* Label24;
+  TDBEdit* DBEdit24;  // NCM_ITEM
+  TPageControl* PageControl2;
+  TTabSheet* TabSheet5;   // ICMS
+  TTabSheet* TabSheet4;   // ICMS ST
+  TTabSheet* TabSheet6;   // IPI
+  TTabSheet* TabSheet7;   // PIS/COFINS
+  TTabSheet* TabSheet8;   // ISS
+  TTabSheet* TabSheet9;   // IVA
+  TTabSheet* TabSheet10;  // DIFAL
+  // ICMS.
+  TLabel* Label23;
+  TDBEdit* DBEdit23;  // CODIGO_SITUACAO_TRIBUTARIA
+  TSpeedButton* b_STributaria;
+  TLabel* Label4;
+  TDBEdit* DBEdit4;  // BASE_CALCULO_ICMS
+  TLabel* Label20;
+  TDBEdit* DBEdit20;  // REDUCAO_ICMS
+  TLabel* Label18;
+  TDBEdit* DBEdit18;  // ICMS
+  TLabel* Label5;
+  TDBEdit* DBEdit5;  // VALOR_ICMS_NFE
+  TLabel* LabelDiferido;
+  TDBEdit* DBEditDiferido;  // ICMS_DIFERIDO
+  TLabel* Label25;
+  TDBEdit* DBEdit25;  // ALIQUOTA_DESONERACAO
+  // ICMS ST.
+  TLabel* LabelBaseST;
+  TDBEdit* DbEdtBaseCalculoAproveitamentoICMSST;
+  TLabel* LabelAliquotaST;
+  TDBEdit* DbEdtAliquotaAproveitamentoICMSST;
+  TLabel* LabelValorST;
+  TDBEdit* DbEdtValorAproveitamentoICMSST;
+  TLabel* LabelFormatoST;
+  TDBLookupComboBox* DBLCBFormatoICMSST;
+  TLabel* LabelBaseSTRetido;
+  TDBEdit* DbEdtBaseSAproveitamentoICMSST;
+  TLabel* LabelAliquotaSTRetido;
+  TDBEdit* DbEdtAliquotaSAproveitamentoICMSST;
+  TLabel* LabelValorSTRetido;
+  TDBEdit* DbEdtValorSAproveitamentoICMSST;
+  // IPI.
+  TLabel* Label38;
+  TDBEdit* DBEdit38;  // SITUACAO_TRIBUTARIA_IPI
+  TSpeedButton* SpeedButton11;
+  TLabel* Label47;
+  TDBEdit* DBEdit47;  // BASE_CALCULO_IPI
+  TLabel* Label21;
+  TDBEdit* DBEdit21;  // IPI
+  TLabel* LabelValorIpiNfe;
+  TDBEdit* DBEditValorIpiNfe;  // VALOR_IPI_NFE
+  // PIS/COFINS.
+  TLabel* Label51;
+  TDBEdit* DBEdit51;  // SITUACAO_TRIBUTARIA_PIS
+  TSpeedButton* b_sit_pis_cofins;
+  TLabel* Label49;
+  TDBEdit* DBEdit49;  // CODIGO_BASE_CREDITO
+  TSpeedButton* b_base_credito;
+  TDBText* DBText14;
+  TLabel* Label50;
+  TDBEdit* DBEdit50;  // CODIGO_TIPO_CREDITO
+  TSpeedButton* b_tipo_credito;
+  TDBText* DBText15;
+  TLabel* Label52;
+  TDBEdit* DBEdit52;  // BASE_CALCULO_PIS
+  TLabel* Label53;
+  TDBEdit* DBEdit53;  // ALIQUOTA_PERCENTUAL_PIS
+  TLabel* LabelValorPis;
+  TDBEdit* DBEditValorPis;  // VALOR_PIS_NFE
+  TLabel* LabelBaseCofins;
+  TDBEdit* Edt_BaseCalculoCofins;
+  TLabel* Label54;
+  TDBEdit* DBEdit54;  // ALIQUOTA_PERCENTUAL_COFINS
+  TLabel* LabelValorCofins;
+  TDBEdit* DBEditValorCofins;  // VALOR_COFINS_NFE
+  // ISS.
+  TLabel* Label58;
+  TDBEdit* DBEdit58;  // BASE_CALCULO_ISS
+  TLabel* Label59;
+  TDBEdit* DBEdit59;  // ALIQUOTA_ISS
+  TLabel* LabelValorIss;
+  TDBEdit* DBEditValorIss;  // VALOR_ISS
+  // IVA.
+  TLabel* LabelRubro;
+  TDBEdit* DBEditRubro;
+  TSpeedButton* B_Rubro;
+  TLabel* LabelBaseIVA;
+  TDBEdit* DBEditBaseIVA;
+  TLabel* LabelAliquotaIVA;
+  TDBEdit* DBEditAliquotaIVA;
+  TLabel* LabelImpostoIVA;
+  TDBEdit* DBEditImpostoIVA;
+  // DIFAL.
+  TLabel* LabelEstadoOrigem;
+  TDBEdit* Edt_AliquotaEstadoOrigem;
+  TLabel* Label37;
+  TDBEdit* DBEdit37;  // ALIQUOTA_ICMS_INTERNO
+  TLabel* Label45;
+  TDBEdit* DBEdit45;  // DIFERENCIAL_ALIQUOTA
+  TLabel* LabelValorDifal;
+  TDBEdit* Edt_ValorDiferencialAliquota;
+
+  // Form state.
+  double Qtde_Conv = 0;
+  double Qtde_Old = 0;
+  double valor_total_Old = 0, valor_total_New = 0;
+  double desconto_Old = 0, desconto_New = 0;
+  double qtde_caixas_Old = 0, qtde_caixas_New = 0;
+  double base_Old = 0, base_New = 0;
+  double aliq_Old = 0, aliq_New = 0;
+  double aliq_red_Old = 0, aliq_red_New = 0;
+  double aliq_IPI_Old = 0, aliq_IPI_New = 0;
+  double Cfop_Old = 0;
+  std::string sit_trib_Old, sit_trib_New, sitTribIPIOld, sitTribIPINew, sit_trib_pis_cofins_old,
+      sit_trib_pis_cofins_new;
+  int V_CodigoTipoTributacao = -1;
+  int LoteValidadeCompra = 0;
+  bool ClickAdiciona = false;
+  double ValorAntigo = 0;
+  int plano_contas_unificado = 0;
+
+  // `Itens` is the detail's DS_Item_Entrada, which every control shows.
+  TF_NotasEntradaDetalheItem(TComponent* AOwner, TDataSource* Itens);
+
+  ~TF_NotasEntradaDetalheItem() override;
+
+  void FormCreate(TObject* Sender) override;
+  void FormShow(TObject* Sender) override;
+  void FormClose(TObject* Sender, TCloseAction& Action) override;
+  void FormDestroy(TObject* Sender);
+  void B_GravaClick(TObject* Sender) override;
+  // The distribution must add up to the item's value; refuses the close (EAbort) otherwise.
+  void Verifica_Rateio();
+  void CheckBox1Click(TObject* Sender);
+  void CampoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+
+  // Values (U_NotasEntradaDetalheItem_Valores.cpp).
+  void Valor_Total_Item(TObject* Sender);
+  void Valor_Total(TObject* Sender);
+  void Valor_Unitario_Item(TObject* Sender);
+  void Valor_Unitario(TObject* Sender);
+  void DBEdit3Exit(TObject* Sender);
+  void DBEdit15Exit(TObject* Sender);
+  void DBEdit6Exit(TObject* Sender);
+  void DBEdit13Exit(TObject* Sender);
+  void DBEdit2Exit(TObject* Sender);
+  void DBLookupComboBox2Exit(TObject* Sender);
+  void DBEdit12Exit(TObject* Sender);
+  void DBEdit14Exit(TObject* Sender);
+
+  // Lookups (U_NotasEntradaDetalheItem_Pesquisas.cpp).
+  void b_fornecedorClick(TObject* Sender);
+  void CorGridPesquisa(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column, TGridDrawState State);
+  void DBEdit1Exit(TObject* Sender);
+  void Edit1Exit(TObject* Sender);
+  void b_almoxarifadoClick(TObject* Sender);
+  void DBEdit11Exit(TObject* Sender);
+  void PosicionaPainelNotaRemessa();
+  void btnNotaRemessaClick(TObject* Sender);
+  void edtNotaRemessaExit(TObject* Sender);
+
+  // Batches (U_NotasEntradaDetalheItem_Lote.cpp).
+  void PageControl1Change(TObject* Sender);
+  void Q_LoteValidadeAfterOpen(TDataSet& DataSet);
+  void Q_LoteValidadeBeforePost(TDataSet& DataSet);
+  void Q_LoteValidadeAfterPost(TDataSet& DataSet);
+  void Q_TotalLoteAfterOpen(TDataSet& DataSet);
+  void DBGrid2ColExit(TObject* Sender);
+  void b_ModificaLoteClick(TObject* Sender);
+  void Adiciona1Click(TObject* Sender);
+  void Exclui1Click(TObject* Sender);
+  void AbreLoteValidade();
+  void AbreTotalLote();
+
+  // Cost distribution (U_NotasEntradaDetalheItem_Custo.cpp).
+  void Q_Objeto_Custo_EmpenhoAfterOpen(TDataSet& DataSet);
+  void Q_Objeto_Custo_EmpenhoBeforePost(TDataSet& DataSet);
+  void Q_Total_CustoAfterOpen(TDataSet& DataSet);
+  void b_modify_obj_custo_empenhoClick(TObject* Sender);
+  void Modifica1Click(TObject* Sender);
+  void DBGrid1DblClick(TObject* Sender);
+  void AbreObjetoCusto();
+  void AbreTotalCusto();
+
+  // The tax area's handlers and methods (U_NotasEntradaDetalheItem_Tributacao.cpp), filled by
+  // the tax recomputation: situations, CFOP and credits, relief, rate difference.
+  void verifica_situacao(const std::string& SituacaoIcms, const std::string& SituacaoIpi,
+                         const std::string& SituacaoPisCofins, bool pergunta, bool atualiza_base,
+                         bool atualiza_valor_imposto, bool atualiza_base_ipi, bool atualiza_valor_ipi,
+                         bool atualiza_base_pis_cofins, bool atualiza_valor_pis, bool atualiza_valor_cofins,
+                         bool atualiza_base_iss, bool atualiza_valor_iss);
+  void HabilitaIcmsDestacado();
+  void CopiaIcmsDestacado();
+  void HabilitaCamposDesoneracao();
+  void CalculaDesoneracao();
+  void HabilitaAbaDifal();
+  void AtualizaDiferencialAliquota();
+  void AtualizaBasePisCofins();
+  void CalculaPartilhaDifal();
+  void RecalculaDifalSeCompleto();
+  void b_STributariaClick(TObject* Sender);
+  void DBEdit23Exit(TObject* Sender);
+  void SpeedButton11Click(TObject* Sender);
+  void DBEdit38Exit(TObject* Sender);
+  void b_sit_pis_cofinsClick(TObject* Sender);
+  void DBEdit51Exit(TObject* Sender);
+  void b_cfopClick(TObject* Sender);
+  void DBEdit22Exit(TObject* Sender);
+  void b_base_creditoClick(TObject* Sender);
+  void DBEdit49Exit(TObject* Sender);
+  void b_tipo_creditoClick(TObject* Sender);
+  void DBEdit50Exit(TObject* Sender);
+  void B_RubroClick(TObject* Sender);
+  void DBEdit4Exit(TObject* Sender);
+  void DBEdit18Exit(TObject* Sender);
+  void DBEdit20Exit(TObject* Sender);
+  void DBEdit21Exit(TObject* Sender);
+  void DBEdit52Exit(TObject* Sender);
+  void DBEdit53Exit(TObject* Sender);
+  void DBEdit54Exit(TObject* Sender);
+  void DBEdit58Exit(TObject* Sender);
+  void DBEdit5Exit(TObject* Sender);
+  void DBEdit25Enter(TObject* Sender);
+  void DBEdit25Exit(TObject* Sender);
+  void DBEdit37Enter(TObject* Sender);
+  void DBEdit37Exit(TObject* Sender);
+  void Edt_AliquotaEstadoOrigemEnter(TObject* Sender);
+  void Edt_AliquotaEstadoOrigemExit(TObject* Sender);
+  void DBEditbasedifExit(TObject* Sender);
+  void chkLiberadoICMSClick(TObject* Sender);
+  void chkliberadifaliqClick(TObject* Sender);
+  void btnCalculoDifalClick(TObject* Sender);
+  void tbDifalShow(TObject* Sender);
+  void configurarDief(const std::string& Operacao, const std::string& TipoNatureza, double ValorIcmsSt);
+  void CalculaDiferencialAliquota();
+
+  TF_NotasEntradaDetalheItemObjetoCustoDetalhe* F_ObjetoCusto = nullptr;
+
+private:
+  TQuery& Item() const;
+  void DeclaraLote(TDataSource* Itens);
+  void DeclaraCusto();
+  void UnidadeCompra();
+  void AbreUnidades();
+  void FocaQuantidade();
+  // Adds one item row's cost to `Total` and its stock quantity to `Quantidade`.
+  void CustoItemNota(TDataSet& Linha, double& Total, double& Quantidade);
 };
 
 // The instance the note detail creates at its creation and releases at its destruction.

@@ -1,5 +1,6 @@
-// The datasets of the note detail: what the show opens, as their statements read. The item
-// and tax datasets' update statements and checks come with the areas that edit them.
+// The datasets of the note detail: what the show opens, as their statements read. The
+// material items' dataset is declared with its checks (U_NotasEntradaDetalhe_Itens.cpp); the
+// other item and tax datasets' update statements and checks come with the areas that edit them.
 #include "sister_receipt/U_NotasEntradaDetalhe.h"
 
 #include "core/rotinas_tela.h"
@@ -69,36 +70,27 @@ void TF_NotasEntradaDetalhe::DeclaraDados() {
               "   AND T.SEQUENCIAL_TITULO_PAGAR NOT IN (SELECT V.SEQUENCIAL_TITULO_PAGAR FROM "
               "NORVA_MAT.VENCIMENTOS_NOTA V\n"
               "                                          WHERE V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)"});
-  Declara(Q_Item_Entrada,
-          {.Sql = "SELECT /*PRG# 6774*/ I.*, SUBSTR(TO_CHAR(I.CODIGO_MATERIAL, 'FM000009'), 1, 200) MATERIAL\n"
-                  "  FROM NORVA_MAT.ITEM_ENTRADA I\n"
-                  " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-                  " ORDER BY I.SEQUENCIAL_ITEM_ENTRADA",
-           .CachedUpdates = true,
-           .Update = &Upd_Item_Entrada,
-           .AfterOpen = [](TDataSet& d) {
-             for (const char* campo : {"VALOR_TOTAL", "VALOR_MERCADORIA", "DESCONTO_NOTA"})
-               if (TField* f = d.FindField(campo)) f->DisplayFormat = "###,###,##0.00";
-             if (TField* f = d.FindField("VALOR_UNITARIO")) f->DisplayFormat = "###,##0.0000000";
-             if (TField* f = d.FindField("QUANTIDADE")) f->DisplayFormat = ",0.0000";
-           }});
+  DeclaraItens();
   Declara(Q_ItemNotaServico, {.Sql = "SELECT /*PRG# 6774*/ I.* FROM NORVA_PEC.ITEM_DESCRICAO_NOTA I\n"
                                      " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
                                      " ORDER BY I.ID_ITEM_DESCRICAO_NOTA",
                               .CachedUpdates = true,
-                              .Update = &Upd_ItemNota});
+                              .Update = &Upd_ItemNota,
+                              .BeforePost = Bind(this, &F::Q_ItemNotaServicoBeforePost)});
   Declara(Q_ItemEspecieNota, {.Sql = "SELECT /*PRG# 6774*/ I.* FROM NORVA_PEC.ITEM_ESPECIE_NOTA I\n"
                                      " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
                                      " ORDER BY I.ID_ITEM_ESPECIE_NOTA",
                               .CachedUpdates = true,
-                              .Update = &Upd_ItemEspecieNota});
+                              .Update = &Upd_ItemEspecieNota,
+                              .BeforePost = Bind(this, &F::Q_ItemEspecieNotaBeforePost)});
   Declara(Q_Item_Devolucao,
           {.Sql = "SELECT /*PRG# 6774*/ DI.* FROM NORVA_VEN.DEVOLUCAO_CLIENTE_ITEM DI\n"
                   "  JOIN NORVA_VEN.DEVOLUCAO_CLIENTE D ON D.ID_DEVOLUCAO_CLIENTE = DI.ID_DEVOLUCAO_CLIENTE\n"
                   " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
                   " ORDER BY DI.ID_DEVOLUCAO_CLIENTE_ITEM",
            .CachedUpdates = true,
-           .Update = &Upd_Item_Devolucao});
+           .Update = &Upd_Item_Devolucao,
+           .BeforePost = Bind(this, &F::Q_Item_DevolucaoBeforePost)});
   Declara(Q_Grid_Tributacao,
           {.Sql = "SELECT /*PRG #6774*/ T.*,\n"
                   "       DECODE(T.CODIGO_TIPO_IMPOSTO, 1, DECODE((SELECT CODIGO_PAIS_EMPRESA FROM "

@@ -1,13 +1,15 @@
 // recvdesk's own probes, in its test build only: the note detail opened from the finished-note
 // list over the demo notes, at the tab named by RECV_SONDA_ABA (the component name, e.g.
 // TabSheet9; the data tab when unset), on the note whose key RECV_SONDA_NOTA names (the first
-// listed when unset), so each area's screenshot shows its tab.
+// listed when unset), so each area's screenshot shows its tab; and the item form on that
+// note's first material item, at its own tab RECV_SONDA_ABA ("Entrada" when unset).
 #include "modules/common/module_abi.h"
 #include "modules/common/module_life.h"
 
 #include "platform/ui/application.h"
 #include "sister_receipt/U_NotasEntrada.h"
 #include "sister_receipt/U_NotasEntradaDetalhe.h"
+#include "sister_receipt/U_NotasEntradaDetalheItem.h"
 
 #include <cstdlib>
 
@@ -29,5 +31,29 @@ extern "C" RECV_EXPORT void RecvSonda_NotasEntradaDetalhe(void*, bool) {
     lista->B_AlteraClick(nullptr);
     lista->Release();
     Application->ProcessMessages();  // the list goes (and clears its marks) while the connection lives
+  });
+}
+
+extern "C" RECV_EXPORT void RecvSonda_NotasEntradaItem(void*, bool) {
+  ExecutaExportacao([] {
+    TF_NotasEntrada* lista = nullptr;
+    Application->CreateForm(lista);
+    lista->Show();
+    lista->Q_Nota_Entrada.First();
+    if (const char* chave = std::getenv("RECV_SONDA_NOTA"))
+      lista->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(std::atof(chave)));
+    TF_NotasEntradaDetalhe* detalhe = lista->F_NotasEntradaDetalhe;
+    Application->Post(detalhe, [detalhe] {
+      detalhe->PageControl1->SetActivePage(detalhe->TabSheet2);
+      detalhe->Q_Item_Entrada.First();
+      TF_NotasEntradaDetalheItem* item = F_NotasEntradaDetalheItem;
+      const char* nome = std::getenv("RECV_SONDA_ABA");
+      if (auto* aba = nome ? dynamic_cast<TTabSheet*>(item->FindComponent(nome)) : nullptr)
+        Application->Post(item, [item, aba] { item->PageControl1->SetActivePage(aba); });
+      detalhe->b_modifica_itemClick(detalhe->b_modifica_item);
+    });
+    lista->B_AlteraClick(nullptr);
+    lista->Release();
+    Application->ProcessMessages();
   });
 }

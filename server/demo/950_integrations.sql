@@ -155,8 +155,8 @@ ON CONFLICT (id_pesagem_desossa) DO NOTHING;
 -- The animal: its slaughter lot, purchase, farm, carcass weighing and receipt documents.
 INSERT INTO norva_pec.qualidade_carcaca (id_qualidade_carcaca, descricao) VALUES (95011, 'MEDIANA')
 ON CONFLICT (id_qualidade_carcaca) DO NOTHING;
-INSERT INTO norva_fin.cidade (codigo_cidade, nome, descricao, uf, latitude, longitude) VALUES
-  (95011, 'NIQUELÂNDIA', 'NIQUELÂNDIA', 'GO', '-14.4738', '-48.4599')
+INSERT INTO norva_fin.cidade (codigo_cidade, nome, uf, latitude, longitude) VALUES
+  (95011, 'NIQUELÂNDIA', 'GO', '-14.4738', '-48.4599')
 ON CONFLICT (codigo_cidade) DO NOTHING;
 INSERT INTO norva_fin.cep (cep, codigo_cidade) VALUES ('76420000', 95011) ON CONFLICT (cep) DO NOTHING;
 INSERT INTO norva_pec.propriedade_rural (id_propriedade_rural, descricao, id_entidade, cep, nirf, numero_car) VALUES

@@ -292,8 +292,8 @@ ALTER TABLE norva_pec.ordem_compra_gado ADD COLUMN IF NOT EXISTS id_entidade_pro
 ALTER TABLE norva_pec.propriedade_rural
   ADD COLUMN IF NOT EXISTS nirf varchar(20),
   ADD COLUMN IF NOT EXISTS numero_car varchar(60);
+-- CIDADE.DESCRICAO is the city's name (881).
 ALTER TABLE norva_fin.cidade
-  ADD COLUMN IF NOT EXISTS descricao varchar(60),
   ADD COLUMN IF NOT EXISTS latitude varchar(20),
   ADD COLUMN IF NOT EXISTS longitude varchar(20);
 ALTER TABLE norva_pec.nota_fiscal_produtor ADD COLUMN IF NOT EXISTS id_recebimento_gado numeric(10);

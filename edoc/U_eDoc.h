@@ -39,6 +39,13 @@
 #include <string>
 #include <vector>
 
+// The FA addresses of an NF-e's destination and carrier, each list joined with ",".
+struct TEmailsNFe {
+  std::string Destinatarios;
+  std::string Transportadora;
+  std::string NumeroDocumento;
+};
+
 class TF_eDoc : public TF_Single_Form5, public IEDocLog {
 public:
   // Public state a caller may set before the entry operation.
@@ -286,6 +293,21 @@ public:
   // The row rule of the TX2 texts: one "COLUMN=value" line per column of the current row but
   // the last (the row's key); NULL and empty columns omitted; lines joined and trimmed.
   static void adicionarCamposTX2(TStringList& lista, const TDataSet& q);
+
+  // The NF-e TX2 text (operacoes/nfe_tx2.cpp).
+  void gerarTX2NFe(TNFe& nfe);
+  void validarCategoriaEstorno(int tipoDocumento, double id_nota);
+  void validarSeriePessoaFisica(int serie, bool pessoaFisica);
+  TEmailsNFe buscarEmailsNFe(double id_nota);
+  void gerarEmailTX2NFe(TNFe& nfe);
+  void gravarTX2NFe(const TNFe& nfe);
+  void gerarCobrancaTX2NFe(TStringList& lista, double id_nota);
+  void gerarItensTX2NFe(TStringList& lista, double id_nota);
+  void gerarPagamentoTX2NFe(TStringList& lista, double id_nota);
+  // "P" or "H": the first letter of the environment the server reported ("P" when none).
+  std::string ambienteEDoc() const;
+  // Base64 of the SHA-1 of the CSRT setting and the note's key; empty without the setting.
+  std::string hashCSRTNFe(const std::string& chave) const;
 
   // Issue modes, status and contingency.
   void btnAtualizaStatusClick(TObject* Sender);

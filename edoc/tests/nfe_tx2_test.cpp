@@ -1,0 +1,345 @@
+// The NF-e TX2 text: whole texts compared byte for byte with hand-written files of the layout
+// (edoc/tests/golden), each note inserted by its own fixture, and the header's rules, the mail
+// lines and the refusals on small notes.
+#include "edoc/U_eDoc.h"
+
+#include "core/rotinas_tela.h"
+#include "platform/base/exceptions.h"
+#include "platform/db/database.h"
+#include "platform/db/field_values.h"
+#include "platform/ui/testing/scripted_driver.h"
+#include "tests/support/test_database.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string Golden(const std::string& nome) {
+  const auto caminho = std::filesystem::path(EDOC_GOLDEN_DIR) / nome;
+  std::ifstream f(caminho, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+Variant N(double v) { return Variant(v); }
+
+// The first line where the composed text leaves the golden one, or "" when they are equal.
+std::string PrimeiraDiferenca(const std::string& obtido, const std::string& esperado) {
+  if (obtido == esperado) return {};
+  std::istringstream a(obtido), b(esperado);
+  std::string la, lb;
+  for (int n = 1;; ++n) {
+    const bool ta = static_cast<bool>(std::getline(a, la)), tb = static_cast<bool>(std::getline(b, lb));
+    if (!ta && !tb) return "differ only in line ends";
+    if (la != lb || ta != tb) return "line " + std::to_string(n) + ": got [" + (ta ? la : "<end>") + "] want [" + (tb ? lb : "<end>") + "]";
+  }
+}
+
+class NFeTX2Test : public testing::Test {
+protected:
+  NFeTX2Test() {
+    dataBase.Params.SetValue("SERVER NAME", server.conninfo());
+    dataBase.Open();
+    Executa("UPDATE NORVA_FIS.EMPRESA SET CGC = '03.487.152/0001-59', UF = 'MG', CIDADE = 'UBERLANDIA',\n"
+            "  RAZAO_SOCIAL = 'FRIGORIFICO SERRA DOURADA LTDA', NOME_FANTASIA = 'SERRA DOURADA',\n"
+            "  ENDERECO = 'RODOVIA BR-050 KM 12', NUMERO = 'SN', BAIRRO = 'DISTRITO INDUSTRIAL', CEP = '38402-000',\n"
+            "  TELEFONE = '(34) 3211-4000', INSCRICAO_ESTADUAL = '702.123.456.0012', CODIGO_MUNICIPIO = '3170206',\n"
+            "  REGIME_TRIBUTARIO = 3, TIPO_PESSOA = 'J', INSCRICAO_ESTADUAL_ST = NULL WHERE CODIGO_EMPRESA = 1");
+    Executa("INSERT INTO NORVA_NFE.PARAMETROS (CODIGO_EMPRESA, EDOC_DELIMITADOR) VALUES (1, '|')\n"
+            "ON CONFLICT (CODIGO_EMPRESA) DO NOTHING");
+    Executa("UPDATE NORVA_NFE.PARAMETROS SET VERSAO_XML = '4.00', VERSAO_PROCEDIMENTO = 'RECV 2.0',\n"
+            "  IDENTIFICACAO_AMBIENTE_NFE = 2, ENVIA_HASH_RESP_TECNICO = 0, REPONSAVEL_TECNICO_CNPJ = '11222333000181',\n"
+            "  REPONSAVEL_TECNICO_CONTATO = 'SUPORTE FISCAL', REPONSAVEL_TECNICO_EMAIL = 'fiscal@norva.com.br',\n"
+            "  REPONSAVEL_TECNICO_FONE = '3432114000' WHERE CODIGO_EMPRESA = 1");
+    Executa("INSERT INTO NORVA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_NFE, NAO_ENVIAR_TRANSP_OP_INTERMUN)\n"
+            "VALUES (1, 1, 0) ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET NAO_ENVIAR_TRANSP_OP_INTERMUN = 0");
+    form = MakeComponent<TF_eDoc>(nullptr);
+    form->lblAmbiente->SetCaption("2 - Homologação");
+    AbreParametros();
+  }
+
+  void AbreParametros() {
+    form->Q_Parametros.Close();
+    form->Q_Parametros.ParamByName("CODIGO_EMPRESA").SetAsFloat(1);
+    form->Q_Parametros.Open();
+    form->Q_ParametrosVendas.Close();
+    form->Q_ParametrosVendas.ParamByName("CODIGO_EMPRESA").SetAsFloat(1);
+    form->Q_ParametrosVendas.Open();
+  }
+
+  // A sale from Uberlândia (MG) to a customer in São Paulo, numbered and keyed as the send
+  // leaves it.
+  static void Nota(double id, const std::string& extra = {}) {
+    Executa("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, EMITENTE, FORMA_EMISSAO,\n"
+            "  TIPO_DOCUMENTO, NUMERO_DOCUMENTO, SERIE, ESPECIE, MODELO_DOCUMENTO, DATA_EMISSAO, DATA_SAIDA_ENTRADA,\n"
+            "  NATUREZA_OPERACAO, FINALIDADE_EMISSAO, ORIGEM, CHAVE_ACESSO, DV_CHAVE_ACESSO, SENHA_CHAVE_ACESSO,\n"
+            "  ENTIDADE, RAZAO_SOCIAL, ID_ENTIDADE_DEST, NOME_DEST, CNPJ_CPF_DEST, LOGRADOURO_DEST, NUMERO_DEST,\n"
+            "  BAIRRO_DEST, CODIGO_MUNICIPIO_DEST, MUNICIPIO_DEST, UF_DEST, CEP_DEST, CODIGO_PAIS_DEST, PAIS_DEST,\n"
+            "  TELEFONE_DEST, INSCRICAO_ESTADUAL_DEST, IDENTIFICACAO_IE_DESTINATARIO, BASE_CALCULO_ICMS, VALOR_ICMS,\n"
+            "  BASE_CALCULO_ICMS_ST, VALOR_ICMS_ST, TOTAL_PRODUTOS, VALOR_FRETE, VALOR_SEGURO, VALOR_DESCONTO,\n"
+            "  VALOR_IPI, VALOR_PIS, VALOR_COFINS, DESPESAS_ACESSORIAS, VALOR_TOTAL, VALOR_TOTAL_IMPOSTOS,\n"
+            "  MODALIDADE_FRETE, SEQUENCIAL_TRANSPORTADORA, PLACA, UF_PLACA, QUANTIDADE_VOLUMES, ESPECIE_VOLUMES,\n"
+            "  PESO_LIQUIDO, PESO_BRUTO, INFORMACOES_COMPLEMENTARES, DATA_CRIACAO)\n"
+            "VALUES (:ID, 1, 'P', 1, 1, 1, 4512, '1', 'NFE', '55', DATE '2026-12-18',\n"
+            "  TIMESTAMP '2026-12-18 09:00:00', 'VENDA DE PRODUCAO DO ESTABELECIMENTO', 1, 'F',\n"
+            "  '31261203487152000159550010000045121000871015', 5, 87101, 87150, 'CASA DE CARNES PAULISTA LTDA',\n"
+            "  87150, 'CASA DE CARNES PAULISTA LTDA', '61585865000151', 'RUA DOS AÇOUGUEIROS', '120', 'MOOCA',\n"
+            "  '3550308', 'SAO PAULO', 'SP', '03102000', '1058', 'BRASIL', '1132765400', '110042490114', 1,\n"
+            "  21000.00, 2520.00, 1450.00, 174.00, 24350.00, 0, 0, 0, 0, 401.78, 1850.60, 0, 24524.00, 4772.38, 0,\n"
+            "  87160, 'QRT4E21', 'MG', 12, 'CAIXAS', 5800.000, 6020.500,\n"
+            "  'PEDIDO 7781.\n  ENTREGA NA DOCA 3', LOCALTIMESTAMP)",
+            {{"ID", N(id)}});
+    if (!extra.empty()) Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET " + extra + " WHERE ID_NOTA_FISCAL = :ID", {{"ID", N(id)}});
+  }
+
+  static void Item(double id_item, double id_nota, int numero, const std::string& codigo, const std::string& tag,
+                   const std::string& valores) {
+    Executa("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, NUMERO_ITEM, CODIGO_PRODUTO, CST_ICMS,\n"
+            "  ORIGEM, MODALIDADE_ICMS, CST_IPI, CODIGO_ENQUADRAMENTO, CST_PIS, CST_COFINS, NCM, CFOP, UNIDADE_MEDIDA)\n"
+            "VALUES (:ID, :NOTA, :NUM, :COD, :TAG, 0, 3, '53', '999', '01', '01', '02013000', '6101', 'KG')",
+            {{"ID", N(id_item)}, {"NOTA", N(id_nota)}, {"NUM", N(numero)}, {"COD", Variant(codigo)}, {"TAG", Variant(tag)}});
+    Executa("UPDATE NORVA_NFE.ITEM_NOTA SET " + valores + " WHERE ID_ITEM_NOTA = :ID", {{"ID", N(id_item)}});
+  }
+
+  static void Duplicatas(double id_nota, double nota_saida) {
+    Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA) VALUES (:NS, :ID, 1)",
+            {{"NS", N(nota_saida)}, {"ID", N(id_nota)}});
+    const struct {
+      int titulo;
+      const char* numero;
+      const char* vencimento;
+      const char* valor;
+    } parcelas[] = {{1, "4512-3", "2027-02-16", "8174.68"}, {2, "4512-1", "2027-01-17", "8174.66"},
+                    {3, "4512-2", "2027-01-31", "8174.66"}};
+    for (const auto& p : parcelas) {
+      const double titulo = nota_saida * 10 + p.titulo;
+      Executa("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, NUMERO_TITULO,\n"
+              "  DATA_VENCIMENTO, VALOR) VALUES (:T, 1, :NUM, CAST(:VENC AS TIMESTAMP), CAST(:VALOR AS NUMERIC))",
+              {{"T", N(titulo)}, {"NUM", Variant(p.numero)}, {"VENC", Variant(p.vencimento)}, {"VALOR", Variant(p.valor)}});
+      Executa("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA)\n"
+              "VALUES (:T, :NS)",
+              {{"T", N(titulo)}, {"NS", N(nota_saida)}});
+    }
+  }
+
+  static void Transportadora(double seq, double entidade) {
+    Executa("INSERT INTO NORVA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, ID_ENTIDADE, RAZAO_SOCIAL, CPF_CNPJ,\n"
+            "  INSCRICAO_ESTADUAL, ENDERECO, NUMERO, CIDADE, UF)\n"
+            "VALUES (:S, :E, 'TRANSPORTES CERRADO LTDA', '07.526.557/0001-00', '702.555.111.0090', 'AV. JOAO NAVES',\n"
+            "  '2500', 'UBERLANDIA', 'MG')",
+            {{"S", N(seq)}, {"E", N(entidade)}});
+  }
+
+  static void Email(double id, double entidade, const std::string& email, const std::string& tipo = "FA") {
+    Executa("INSERT INTO NORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) VALUES (:I, :E, :T, :M)",
+            {{"I", N(id)}, {"E", N(entidade)}, {"T", Variant(tipo)}, {"M", Variant(email)}});
+  }
+
+  // The sale of the first golden text: three items (CST 00, 10 and 60), three instalments, a
+  // carrier, and mail addresses of customer and carrier.
+  void VendaInterestadual() {
+    Nota(87101);
+    Transportadora(87160, 87161);
+    Item(871011, 87101, 1, "10020", "000",
+         "DESCRICAO = 'CARNE BOVINA DIANTEIRO RESFRIADO', EAN = '7891234567895', QUANTIDADE = 2500.0000,\n"
+         "VALOR_UNITARIO = 4.2000000000, TOTAL_ITEM = 10500.00, BASE_CALCULO_ICMS = 10500.00, ALIQUOTA_ICMS = 12.0000,\n"
+         "VALOR_ICMS = 1260.00, BASE_CALCULO_PIS = 10500.00, ALIQUOTA_PIS = 1.6500, VALOR_PIS = 173.25,\n"
+         "BASE_CALCULO_COFINS = 10500.00, ALIQUOTA_COFINS = 7.6000, VALOR_COFINS = 798.00, VALOR_TOTAL_IMPOSTOS = 2231.25,\n"
+         "PEDIDO_CLIENTE = ' PC-2026-000781-SP ', PEDIDO_CLIENTE_ITEM = 3");
+    Item(871012, 87101, 2, "10031", "010",
+         "DESCRICAO = 'CARNE BOVINA TRASEIRO RESFRIADO', QUANTIDADE = 1500.0000, VALOR_UNITARIO = 7.0000000000,\n"
+         "TOTAL_ITEM = 10500.00, BASE_CALCULO_ICMS = 10500.00, ALIQUOTA_ICMS = 12.0000, VALOR_ICMS = 1260.00,\n"
+         "MODALIDADE_ICMS_ST = 4, MARGEM_LUCRO = 30.0000, BASE_CALCULO_ST = 13650.00, ALIQUOTA_ICMS_ST = 18.0000,\n"
+         "VALOR_ICMS_ST = 174.00, BASE_CALCULO_PIS = 10500.00, ALIQUOTA_PIS = 1.6500, VALOR_PIS = 173.25,\n"
+         "BASE_CALCULO_COFINS = 10500.00, ALIQUOTA_COFINS = 7.6000, VALOR_COFINS = 798.00, VALOR_TOTAL_IMPOSTOS = 2405.25");
+    Item(871013, 87101, 3, "20110", "060",
+         "DESCRICAO = 'MIUDOS BOVINOS CONGELADOS', QUANTIDADE = 1500.0000, VALOR_UNITARIO = 2.2333333333,\n"
+         "TOTAL_ITEM = 3350.00, BASE_CALCULO_ICMS_ST_RETIDO = 3350.00, VALOR_ICMS_ST_RETIDO = 603.00,\n"
+         "CST_PIS = '03', VALOR_PIS = 55.28, CST_COFINS = '03', VALOR_COFINS = 254.60, VALOR_TOTAL_IMPOSTOS = 135.88");
+    Duplicatas(87101, 871010);
+    Email(871001, 87150, "compras@casadecarnes.com.br");
+    Email(871002, 87150, "fiscal@casadecarnes.com.br");
+    Email(871003, 87150, "diretoria@casadecarnes.com.br", "FI");
+    Email(871004, 87161, "expedicao@transcerrado.com.br");
+  }
+
+  TNFe Compoe(double id) {
+    TNFe nfe;
+    nfe.id_nota = static_cast<int>(id);
+    form->gerarTX2NFe(nfe);
+    return nfe;
+  }
+
+  std::vector<std::string> Linhas(const TNFe& nfe) { return {nfe.NFe.begin(), nfe.NFe.end()}; }
+
+  std::string Valor(const TNFe& nfe, const std::string& id) {
+    const int i = nfe.NFe.IndexOfName(id);
+    return i < 0 ? "<ausente>" : nfe.NFe.ValueFromIndex(i);
+  }
+
+  recv::testing::TestDatabase server;
+  TDatabase dataBase{"Data_Base"};
+  recv::testing::ScriptedDriver ui;
+  ComponentPtr<TF_eDoc> form;
+};
+
+TEST_F(NFeTX2Test, SaleToAnotherStateMatchesItsGoldenTextAndIsStoredOnTheRow) {
+  VendaInterestadual();
+  const TNFe nfe = Compoe(87101);
+  EXPECT_EQ(nfe.chave_acesso, "31261203487152000159550010000045121000871015");
+  EXPECT_EQ(PrimeiraDiferenca(nfe.NFe.Text(), Golden("nfe_venda_interestadual.tx2")), "");
+  auto gravado = Consulta("SELECT ARQUIVO_TX2 FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 87101");
+  EXPECT_EQ(Texto(*gravado, "ARQUIVO_TX2"), nfe.NFe.Text());
+}
+
+TEST_F(NFeTX2Test, HeaderRules) {
+  const struct {
+    const char* caso;
+    const char* alteracao;
+    const char* identificador;
+    const char* esperado;
+  } casos[] = {
+      {"estrangeiro", "UF_DEST = 'EX', CNPJ_CPF_DEST = 'AR30712345678'", "CNPJ_E02", ""},
+      {"estrangeiro", "UF_DEST = 'EX', CNPJ_CPF_DEST = 'AR30712345678'", "idEstrangeiro_E03a", "AR30712345678"},
+      {"estrangeiro", "UF_DEST = 'EX', CNPJ_CPF_DEST = 'AR30712345678'", "idDest_B11a", "3"},
+      {"sem documento", "CNPJ_CPF_DEST = NULL", "CNPJ_E02", ""},
+      {"pessoa física", "CNPJ_CPF_DEST = '52998224725'", "CPF_E03", "52998224725"},
+      {"pessoa física", "CNPJ_CPF_DEST = '52998224725'", "CNPJ_E02", "<ausente>"},
+      {"mesma UF", "UF_DEST = 'MG'", "idDest_B11a", "1"},
+      {"outra UF", "", "idDest_B11a", "2"},
+      {"contribuinte", "", "indFinal_B25a", "0"},
+      {"isento", "IDENTIFICACAO_IE_DESTINATARIO = 2", "indFinal_B25a", "1"},
+      {"isento", "IDENTIFICACAO_IE_DESTINATARIO = 2", "IE_E17", "<ausente>"},
+      {"sem IE", "INSCRICAO_ESTADUAL_DEST = NULL", "indFinal_B25a", "1"},
+      {"difal", "VALOR_ICMS_INTER_UF_DESTINO = 10.00, VALOR_COMBATE_POBREZA = 2.00, VALOR_ICMS_INTER_UF_REM = 0",
+       "indFinal_B25a", "1"},
+      {"difal", "VALOR_ICMS_INTER_UF_DESTINO = 10.00, VALOR_COMBATE_POBREZA = 2.00, VALOR_ICMS_INTER_UF_REM = 0",
+       "vFCPUFDest_W04c", "2.00"},
+      {"base vazia", "BASE_CALCULO_ICMS = NULL", "vBC_W03", "0"},
+      {"base vazia", "BASE_CALCULO_ICMS = NULL", "vICMS_W04", "0"},
+      {"ICMS menos FCP", "VALOR_FCP = 20.50", "vICMS_W04", "2499.50"},
+      {"ICMS menos FCP", "VALOR_FCP = 20.50", "vFCP_W04h", "20.50"},
+      {"ST menos FCP ST", "VALOR_FCPST = 4.00", "vST_W06", "170.00"},
+      {"ajuste", "FINALIDADE_EMISSAO = 3", "indPres_B25b", "0"},
+      {"contingência", "DATA_CONTINGENCIA = TIMESTAMP '2026-12-18 08:40:00', JUSTIFICATIVA_CONTINGENCIA = 'SEFAZ FORA'",
+       "dhCont_B28", "2026-12-18T08:40:00-03:00"},
+      {"mesma UF com placa", "UF_DEST = 'MG'", "placa_X19", "QRT4E21"},
+      {"outra UF sem placa", "", "placa_X19", "<ausente>"},
+  };
+  double id = 87200;
+  for (const auto& c : casos) {
+    ++id;
+    Nota(id, c.alteracao);
+    const TNFe nfe = Compoe(id);
+    EXPECT_EQ(Valor(nfe, c.identificador), c.esperado) << c.caso << " / " << c.identificador;
+  }
+}
+
+TEST_F(NFeTX2Test, TrailerOfTheMasterLoadInTheSameState) {
+  Nota(87301, "UF_DEST = 'MG'");
+  Executa("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, PLACA_CARRETA, PLACA_CARRETA2, UF_PLACA, PLACA)\n"
+          "VALUES (87390, 'gkx-1a20', 'hpt 2b31', 'GO', 'HPT2B31'), (87391, 'AAA1111', NULL, 'MG', NULL)");
+  Executa("UPDATE NORVA_VEN.ROMANEIO SET TRANSBORDO_CARGA = 1, SEQUENCIAL_ROMANEIO_MESTRE = 87390 WHERE SEQUENCIAL_ROMANEIO = 87391");
+  Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO)\n"
+          "VALUES (873010, 87301, 1, 87391)");
+  const TNFe nfe = Compoe(87301);
+  EXPECT_EQ(Valor(nfe, "placa_X23"), "HPT2B31");
+  EXPECT_EQ(Valor(nfe, "UF_X24"), "GO");
+
+  Nota(87302, "UF_DEST = 'MG'");
+  Executa("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO) VALUES (87392)");
+  Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO)\n"
+          "VALUES (873020, 87302, 1, 87392)");
+  EXPECT_EQ(Valor(Compoe(87302), "placa_X23"), "") << "a load without trailer writes the identifier alone";
+}
+
+TEST_F(NFeTX2Test, MailLines) {
+  Nota(87401);
+  Transportadora(87160, 87161);
+  // No FA address: no mail line.
+  const TNFe sem = Compoe(87401);
+  EXPECT_EQ(sem.NFe.IndexOfName("EmailDestinatario"), -1);
+  EXPECT_EQ(sem.NFe.IndexOfName("Assunto"), -1);
+  // Only the carrier's: they become the recipients.
+  Email(874001, 87161, "expedicao@transcerrado.com.br");
+  const TNFe transp = Compoe(87401);
+  EXPECT_EQ(Valor(transp, "EmailDestinatario"), "expedicao@transcerrado.com.br");
+  EXPECT_EQ(transp.NFe.IndexOfName("EmailCCo"), -1);
+  EXPECT_EQ(Valor(transp, "Assunto"), "NOTA FISCAL ELETRÔNICA : 4512");
+  EXPECT_EQ(transp.NFe[transp.NFe.Count() - 2], "AnexaPDF=1");
+}
+
+TEST_F(NFeTX2Test, RefusalsOfSeriesKeyAndReversalCategory) {
+  // A natural-person issuer: series 920 to 969 only.
+  Executa("UPDATE NORVA_FIS.EMPRESA SET TIPO_PESSOA = 'F' WHERE CODIGO_EMPRESA = 1");
+  AbreParametros();
+  for (const auto& [serie, aceita] : {std::pair{"919", false}, {"920", true}, {"969", true}, {"970", false}}) {
+    const double id = 87500 + std::stoi(serie) % 100;
+    Nota(id, std::string("SERIE = '") + serie + "'");
+    if (aceita) {
+      EXPECT_NO_THROW(Compoe(id)) << serie;
+    } else {
+      try {
+        Compoe(id);
+        ADD_FAILURE() << serie;
+      } catch (const Exception& e) {
+        EXPECT_EQ(std::string(e.what()), std::string("Atenção! Série ") + serie +
+                                             " não permitida para emitente Pessoa Física. Para este tipo de emitente "
+                                             "utilize série entre 920 e 969");
+      }
+    }
+    auto gravado = Consulta("SELECT ARQUIVO_TX2 FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID", {{"ID", N(id)}});
+    EXPECT_EQ(gravado->Fields(0).IsNull(), !aceita) << "a refused note stores no text";
+  }
+  Executa("UPDATE NORVA_FIS.EMPRESA SET TIPO_PESSOA = 'J' WHERE CODIGO_EMPRESA = 1");
+  AbreParametros();
+
+  // A note without key.
+  Nota(87601, "CHAVE_ACESSO = NULL");
+  EXPECT_THROW(
+      {
+        try {
+          Compoe(87601);
+        } catch (const Exception& e) {
+          EXPECT_STREQ(e.what(), "Atenção! A Chave de acesso não foi gerada corretamente!");
+          throw;
+        }
+      },
+      Exception);
+
+  // An entry note whose category moves no stock and has no reversal movement: refused.
+  Executa("INSERT INTO NORVA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATUALIZA_ESTOQUE_ENTRADA)\n"
+          "VALUES (8761, 'DEVOLUCAO DE VASILHAME', 'N')");
+  Nota(87602, "TIPO_DOCUMENTO = 0, ORIGEM = 'ES', CATEGORIA = 8761");
+  try {
+    Compoe(87602);
+    ADD_FAILURE();
+  } catch (const Exception& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Atenção! Operação não permitida! É necessário parametrizar o Tipo de Movimentação de Estorno(Saída) na "
+              "Categoria da Nota!\rCategoria de Entrada: 8761-DEVOLUCAO DE VASILHAME");
+  }
+  EXPECT_NE(form->Log.Texto().find("Validando Categoria da Nota de Entrada"), std::string::npos);
+  // The same category on an outgoing note is not looked at.
+  Nota(87603, "TIPO_DOCUMENTO = 1, ORIGEM = 'ES', CATEGORIA = 8761");
+  EXPECT_NO_THROW(Compoe(87603));
+}
+
+TEST_F(NFeTX2Test, BillingGroupsOnlyForInstalmentsWithValue) {
+  Nota(87701);
+  Duplicatas(87701, 877010);
+  const TNFe com = Compoe(87701);
+  int grupos = 0;
+  for (const auto& l : com.NFe) grupos += l == "INCLUIRCOBRANCA";
+  EXPECT_EQ(grupos, 4);
+  Executa("UPDATE NORVA_FIN.TITULO_RECEBER SET VALOR = 0 WHERE SEQUENCIAL_TITULO_RECEBER BETWEEN 8770101 AND 8770103");
+  const TNFe sem = Compoe(87701);
+  EXPECT_EQ(sem.NFe.IndexOf("INCLUIRCOBRANCA"), -1);
+}
+
+}  // namespace

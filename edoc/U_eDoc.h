@@ -374,6 +374,39 @@ public:
   void validarDatasFaturamento();
   void enviarNFe(TQuery* selecao);
   void resolverNFeFacade(TQuery* Q_Notas);
+  // NF-e sending and resolving (operacoes/nfe_envio.cpp).
+  bool verificarSelecaoEnvio(const std::string& operacao, TQuery* selecao);
+  void enviarLoteNFe(TQuery* selecao, TRetornoManager& result);
+  void reenviarNFeIgnorandoModo(const std::string& id_nota, const std::string& chave, TRetornoManager& result);
+  void tratarRetornoNFe(TRetornoManager& r, bool reenviar);
+  void descartarNFe(const std::string& chave);
+  void setarFormaEmissaoNFe(double id_nota, int codigo);
+  void resolverNFe(double id_nota, const std::string& chave, TRetornoManager& result);
+  void atualizarSelecao(TQuery* selecao);
+  // The note's situation, committed at once; a failure is raised as erro + the database's text.
+  void setarSituacaoNFe(double id_nota, const std::string& situacao, const std::string& erro);
+  void validarRegraTransportadora(double id_nota);
+  // NF-e cancellation, e-mail and XML export (operacoes/nfe_cancelamento.cpp).
+  // The cancellation dialog hands its data over here when the clerk confirms or closes it.
+  void dadosCancelamento(const std::string& justificativa, const std::string& motivo, int reimprime,
+                         int id_recepcao_produto, int sequencial_pedido_destino, bool cancelamento_nota);
+  bool VerificaBO(int AID_NFe);
+  // The notes that may be cancelled (a note with a return occurrence is left out); refuses.
+  std::vector<double> verificaSelecaoCancelamento(TQuery& selecao);
+  // The cancellation dialog, through core's registry ("TF_eDocCancelamento").
+  void abrirDialogoCancelamento();
+  void gerenciaCancelamento(TQuery& selecao, const std::vector<double>& notas);
+  void gravarCancelamentoNota(double id_nota, const Variant& data_cancelamento);
+  void cancelarNFe(const std::string& chave, double id_nota);
+  TRetornoManager validaRetornoCancelamento(const std::string& retorno, double id_nota, const std::string& chave);
+  void setarSituacaoNFeCancelada(const std::string& chave, const std::string& protocolo, const std::string& data,
+                                 double id_nota);
+  void verificaSelecaoReenviarEmail(TQuery& selecao);
+  void gerenciaReenvioemails(TQuery& selecao);
+  void enviarEmailNFe(const std::string& chave, const std::string& destinatario, const std::string& numero,
+                      double id_entidade);
+  void verificaSelecaoExportaXml(TQuery& selecao);
+  void exportarXMLNFe(const std::string& chave, const std::string& caminho, double id_nota);
   void enviarCTe();
   void resolverCTe();
   void enviarMDFe();
@@ -436,6 +469,16 @@ private:
   void mostraSomente(TTabSheet* pagina);
   std::string descricaoSituacaoNFe(const std::string& letra);
 
+  // The pending cancellation data, from the dialog's close to the next dialog.
+  struct TDadosCancelamento {
+    std::string justificativa;
+    std::string motivo;
+    int reimprime = 0;
+    int id_recepcao_produto = 0;
+    int sequencial_pedido_destino = 0;
+    bool cancelamento_nota = false;
+  } cancelamento_;
+  std::string mensagemCancelamento_;  // the server's cancellation answer for the log
   bool escolhaRecusada_ = false;  // the last pick was a disabled entry
   std::string ultimaConsulta_;  // the last one-document query answer
   std::vector<int> marcadoresModo_;  // per mode entry: 1 = disabled

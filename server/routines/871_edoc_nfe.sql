@@ -274,3 +274,27 @@ $$;
 CREATE OR REPLACE TRIGGER nota_fiscal_numeracao
   BEFORE UPDATE OF situacao ON norva_nfe.nota_fiscal
   FOR EACH ROW EXECUTE FUNCTION norva_nfe.numera_nota_fiscal();
+
+-- NORVA_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE: records the cancellation the clerk asked for
+-- (justification, reason, day, reprint choice, product reception and destination order).
+-- A note whose cancellation is already recorded is left as it is, so the second call of a
+-- cancellation run changes nothing.
+CREATE OR REPLACE FUNCTION norva_nfe.pkg_nota_fiscal__cancelar_nfe(p_id_nota numeric, p_reimprime numeric,
+                                                                  p_justificativa text, p_data_cancelamento timestamp,
+                                                                  p_motivo text, p_id_recepcao_produto numeric,
+                                                                  p_sequencial_pedido_destino numeric)
+RETURNS void
+LANGUAGE sql
+SET search_path = pg_catalog, pg_temp
+AS $$
+  UPDATE norva_nfe.nota_fiscal
+     SET justificativa_cancelamento = coalesce(nullif(p_justificativa, ''), justificativa_cancelamento,
+                                               'Erro na Digitação da Nota Fiscal'),
+         motivo_cancelamento = p_motivo,
+         reimprime_cancelamento = p_reimprime,
+         data_cancelamento = coalesce(data_cancelamento, p_data_cancelamento),
+         id_recepcao_produto_cancelamento = nullif(p_id_recepcao_produto, 0),
+         sequencial_pedido_destino_cancelamento = nullif(p_sequencial_pedido_destino, 0),
+         data_registro_cancelamento = localtimestamp(0)
+   WHERE id_nota_fiscal = p_id_nota AND data_registro_cancelamento IS NULL
+$$;

@@ -171,3 +171,24 @@ ALTER TABLE norva_ven.romaneio
 ALTER TABLE norva_ven.categoria_pedido
   ADD COLUMN IF NOT EXISTS cnpj_intermediador varchar(18),
   ADD COLUMN IF NOT EXISTS identificacao_perfil varchar(60);
+
+-- The cancellation of an NF-e: the clerk's justification, reason and reprint choice as the
+-- note package records them, the moment it recorded them, and the tax authority's XML.
+ALTER TABLE norva_nfe.nota_fiscal
+  ADD COLUMN IF NOT EXISTS justificativa_cancelamento varchar(255),
+  ADD COLUMN IF NOT EXISTS motivo_cancelamento varchar(255),
+  ADD COLUMN IF NOT EXISTS reimprime_cancelamento numeric(1),
+  ADD COLUMN IF NOT EXISTS id_recepcao_produto_cancelamento numeric(10),
+  ADD COLUMN IF NOT EXISTS sequencial_pedido_destino_cancelamento numeric(10),
+  ADD COLUMN IF NOT EXISTS data_registro_cancelamento timestamp(0),
+  ADD COLUMN IF NOT EXISTS xml_cancelamento text;
+
+-- The documents an MDF-e carries (an NF-e or a CT-e each row).
+CREATE TABLE IF NOT EXISTS norva_fis.mdfe_documento (
+  id_mdfe_documento numeric(10) NOT NULL CONSTRAINT pk_mdfe_documento PRIMARY KEY
+);
+ALTER TABLE norva_fis.mdfe_documento
+  ADD COLUMN IF NOT EXISTS id_mdfe numeric(10),
+  ADD COLUMN IF NOT EXISTS id_nota_fiscal numeric(10),
+  ADD COLUMN IF NOT EXISTS id_cte numeric(10);
+CREATE INDEX IF NOT EXISTS mdfe_documento_nota ON norva_fis.mdfe_documento (id_nota_fiscal);

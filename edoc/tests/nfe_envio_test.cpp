@@ -1,0 +1,382 @@
+// Sending, resolving, cancelling, mailing and exporting NF-e the way a clerk works the
+// manager, against the document-server stub: the batch the server receives, the answer of
+// each note turned into its situation, and the refusals that change nothing.
+#include "edoc/U_eDoc.h"
+#include "edoc/testing/document_server_stub.h"
+
+#include "core/call_registry.h"
+#include "core/clausula_in.h"
+#include "core/rotinas_tela.h"
+#include "platform/base/exceptions.h"
+#include "platform/db/database.h"
+#include "platform/db/field_values.h"
+#include "platform/ui/testing/scripted_driver.h"
+#include "tests/support/test_database.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace {
+
+Variant N(double v) { return Variant(v); }
+
+// A valid access key of company 1 (MG), series 1, the given number and code.
+std::string Chave(int numero) {
+  std::string base = "3126120348715200015955001" + std::string(9 - std::to_string(numero).size(), '0') +
+                     std::to_string(numero) + "1" + std::string(8 - std::to_string(numero).size(), '0') +
+                     std::to_string(numero);
+  int soma = 0, peso = 2;
+  for (int i = 42; i >= 0; --i) {
+    soma += (base[i] - '0') * peso;
+    peso = peso == 9 ? 2 : peso + 1;
+  }
+  const int dv = 11 - soma % 11;
+  return base + std::to_string(dv >= 10 ? 0 : dv);
+}
+
+class NFeEnvioTest : public testing::Test {
+protected:
+  NFeEnvioTest() {
+    dataBase.Params.SetValue("SERVER NAME", server.conninfo());
+    dataBase.Open();
+    stub.Start();
+    stub.DefineVencimentoCertificado("15/12/2099 23:59:59");
+    Executa("UPDATE NORVA_FIS.EMPRESA SET CGC = '03.487.152/0001-59', UF = 'MG', CIDADE = 'UBERLANDIA',\n"
+            "  REGIME_TRIBUTARIO = 3, TIPO_PESSOA = 'J', CODIGO_MUNICIPIO = '3170206' WHERE CODIGO_EMPRESA = 1");
+    Executa("INSERT INTO NORVA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_NFE, PERMITE_CONTIGENCIA_FSDA, IMPRIME_DOCUMENTO_PDF)\n"
+            "VALUES (1, 1, 0, 0) ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET UTILIZA_NFE = 1");
+    Executa("INSERT INTO NORVA_NFE.PARAMETROS (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, EDOC_USUARIO, EDOC_SENHA,\n"
+            "  EDOC_DELIMITADOR, EDOC_MOTIVOS_CONTINGENCIA, VERSAO_XML, IDENTIFICACAO_AMBIENTE_NFE)\n"
+            "VALUES (1, '127.0.0.1', :PORTA, 'SERRADOURADA', 'serradourada', 's3gr3d0&x', '|', 'SEFAZ fora do ar;', '4.00', 2)\n"
+            "ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET EDOC_HOST = EXCLUDED.EDOC_HOST, EDOC_PORTA = EXCLUDED.EDOC_PORTA,\n"
+            "  EDOC_GRUPO = EXCLUDED.EDOC_GRUPO, EDOC_USUARIO = EXCLUDED.EDOC_USUARIO, EDOC_SENHA = EXCLUDED.EDOC_SENHA,\n"
+            "  EDOC_DELIMITADOR = '|', VERSAO_XML = '4.00', IDENTIFICACAO_AMBIENTE_NFE = 2",
+            {{"PORTA", N(stub.Porta())}});
+    form = MakeComponent<TF_eDoc>(nullptr);
+  }
+
+  // A note of company 1 to a customer in São Paulo with one item, numbered and keyed.
+  static void Nota(int id, const std::string& situacao, bool comChave = true) {
+    Executa("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, EMITENTE, FORMA_EMISSAO,\n"
+            "  TIPO_DOCUMENTO, NUMERO_DOCUMENTO, SERIE, ESPECIE, MODELO_DOCUMENTO, DATA_EMISSAO, NATUREZA_OPERACAO,\n"
+            "  FINALIDADE_EMISSAO, CHAVE_ACESSO, ENTIDADE, RAZAO_SOCIAL, ID_ENTIDADE_DEST, NOME_DEST, CNPJ_CPF_DEST, UF_DEST,\n"
+            "  VALOR_TOTAL, TOTAL_PRODUTOS, ORIGEM, DATA_CRIACAO)\n"
+            "VALUES (:ID, 1, :SITUACAO, 1, 1, 1, :NUMERO, '1', 'NFE', '55', CURRENT_DATE, 'VENDA', 1, :CHAVE, 87150,\n"
+            "  'CASA DE CARNES PAULISTA LTDA', 87150, 'CASA DE CARNES PAULISTA LTDA', '61585865000151', 'SP', 1000.00,\n"
+            "  1000.00, 'F', LOCALTIMESTAMP)",
+            {{"ID", N(id)},
+             {"SITUACAO", Variant(situacao)},
+             {"NUMERO", N(id % 100000)},
+             {"CHAVE", comChave ? Variant(Chave(id % 100000)) : Variant()}});
+  }
+
+  static std::string Situacao(int id) {
+    auto q = Consulta("SELECT SITUACAO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID", {{"ID", N(id)}});
+    return Texto(*q, "SITUACAO");
+  }
+
+  static std::string Coluna(int id, const std::string& coluna) {
+    auto q = Consulta("SELECT " + coluna + " C FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID", {{"ID", N(id)}});
+    return q->Fields(0).IsNull() ? "<nulo>" : Texto(*q, "C");
+  }
+
+  int Pedidos(const std::string& fim) const {
+    int n = 0;
+    for (const auto& p : stub.Pedidos()) {
+      const std::string caminho = p.Alvo.substr(0, p.Alvo.find('?'));
+      n += caminho.size() >= fim.size() && caminho.compare(caminho.size() - fim.size(), fim.size(), fim) == 0;
+    }
+    return n;
+  }
+
+  // The form opened on the note, the clerk's click, the log as the clerk read it, the form
+  // closed.
+  void Clica(int id, const std::string& botao) {
+    ui.OnForm("F_eDoc").Click(botao).Do([&](TForm&) { log = form->Log.Texto(); }).Close();
+    form->gerenciarNFe(id);
+  }
+
+  std::string log;
+  recv::testing::TestDatabase server;
+  TDatabase dataBase{"Data_Base"};
+  recv::testing::ScriptedDriver ui;
+  TDocumentServerStub stub;
+  ComponentPtr<TF_eDoc> form;
+};
+
+TEST_F(NFeEnvioTest, TheAnswerOfEachSentNoteDecidesItsSituation) {
+  const std::string xml = "<nfeProc versao=\"4.00\"><NFe/><protNFe/></nfeProc>";
+  const struct {
+    const char* caso;
+    std::string situacao, texto, resto;
+    const char* esperada;
+    bool descarta;
+  } casos[] = {
+      {"autorizada com XML", "AUTORIZADA", "Autorizado o uso da NF-e", "XMLDEST: " + xml + "lixo", "A", false},
+      {"autorizada sem XML", "AUTORIZADA", "Autorizado o uso da NF-e", "", "A", false},
+      {"rejeitada mas autorizada", "REJEITADA", "Rejeicao: Autorizado o uso anteriormente", "", "P", false},
+      {"rejeitada", "REJEITADA", "Rejeicao: IE do destinatario invalida", "", "D", true},
+      {"duplicidade", "AUTORIZADA", "Rejeicao: Duplicidade de NF-e", "", "P", false},
+      {"denegada", "DENEGADA", "Uso Denegado", "", "G", false},
+  };
+  int id = 87800;
+  for (const auto& c : casos) {
+    ++id;
+    SCOPED_TRACE(c.caso);
+    Nota(id, "D");
+    const std::string chave = Chave(id % 100000);
+    stub.DefineDocumento(chave, "131260000" + std::to_string(id) + "|" + chave + "|100|" + c.texto + "|" + c.situacao +
+                                    "|S|compras@casadecarnes.com.br||18/12/2026 10:15:42|" + std::to_string(id % 100000) +
+                                    "|1||" + c.resto);
+    stub.DefineXml(chave, "<nfeProc versao=\"4.00\"><NFe/>servidor</nfeProc>");
+    stub.LimpaPedidos();
+    Clica(id, "btnEnvia");
+    EXPECT_EQ(Situacao(id), c.esperada);
+    EXPECT_EQ(Pedidos("/nfe/descarta"), c.descarta ? 1 : 0);
+    EXPECT_EQ(Pedidos("/nfe/envia"), 1);
+    if (std::string(c.esperada) == "A") {
+      EXPECT_EQ(Coluna(id, "NUMERO_PROTOCOLO"), "131260000" + std::to_string(id));
+      EXPECT_EQ(Coluna(id, "TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS')"), "18/12/2026 10:15:42");
+      EXPECT_EQ(Coluna(id, "ARQUIVO_NFE"), c.resto.empty() ? "<nfeProc versao=\"4.00\"><NFe/>servidor</nfeProc>" : xml);
+      EXPECT_NE(log.find("NFe: " + std::to_string(id % 100000) + " : Autorizado o uso da NF-e"),
+                std::string::npos);
+    }
+    EXPECT_NE(Coluna(id, "ARQUIVO_TX2").find("ID_A03=NFe" + chave), std::string::npos) << "the sent text is kept";
+  }
+  ui.Verify();
+}
+
+TEST_F(NFeEnvioTest, TheBatchCarriesTheNumberTheTextsAndTheTransmittingUser) {
+  Nota(87901, "D");
+  const std::string chave = Chave(87901 % 100000);
+  stub.DefineDocumento(chave, "1|" + chave + "|100|Autorizado o uso da NF-e|AUTORIZADA|S||||87901|1||");
+  stub.DefineXml(chave, "<nfeProc/>");
+  Clica(87901, "btnEnvia");
+  ui.Verify();
+  const auto lotes = stub.Lotes();
+  ASSERT_EQ(lotes.size(), 1u);
+  const std::string& texto = lotes.begin()->second;
+  EXPECT_EQ(texto.rfind("NumLote=" + lotes.begin()->first + "\nFormato=tx2\nINCLUIR\n", 0), 0u) << texto;
+  EXPECT_NE(texto.find("\nSALVAR\n"), std::string::npos);
+  EXPECT_NE(Coluna(87901, "USUARIO_TRANSMISSAO"), "<nulo>");
+  for (const char* linha : {"Montando lote de envio NFe...", "NFe 87901 adicionado ao lote.",
+                            "Enviando Lote...aguardando retorno da SEFAZ", "Processando retorno..."})
+    EXPECT_NE(log.find(linha), std::string::npos) << linha;
+  EXPECT_EQ(log.find("s3gr3d0"), std::string::npos);
+}
+
+TEST_F(NFeEnvioTest, RefusedSelectionsChangeNothing) {
+  // A note in processing cannot be sent; a typed note cannot be resolved.
+  Nota(87911, "P");
+  ui.ExpectMessage("Atenção! Somente é permitido enviar NFe em Digitação!\rUtilize o botão resolver caso tenha NFe em "
+                   "Processamento.")
+      .OfType(mtWarning);
+  Clica(87911, "btnEnvia");
+  Nota(87912, "D");
+  ui.ExpectMessage("Atenção! Somente é permitido resolver NFe em Processamento!\rUtilize o botão enviar caso tenha NFe em "
+                   "Digitação.")
+      .OfType(mtWarning);
+  Clica(87912, "btnResolve");
+  ui.Verify();
+  EXPECT_EQ(Situacao(87911), "P");
+  EXPECT_EQ(Situacao(87912), "D");
+  EXPECT_EQ(Pedidos("/nfe/envia"), 0);
+
+  // The server numbering notes itself refuses the batch before any note is touched.
+  stub.DefineConfiguracao("ModoOperacao=Normal\r\nNumeroAutomatico=1");
+  Clica(87912, "btnEnvia");
+  ui.Verify();
+  EXPECT_EQ(Situacao(87912), "D");
+  EXPECT_NE(log.find("O ducumento NF-e está com numeração"), std::string::npos);
+}
+
+TEST_F(NFeEnvioTest, FiftyNotesGoInOneBatchAndFiftyOneAreRefused) {
+  Nota(87999, "A");
+  form->Q_NFe.ParamByName("ID_NOTA_FISCAL").SetAsFloat(87999);
+  form->Q_NFe.Open();
+  form->carregarParametrosEDoc(Variant());
+  LimpaClausulaIn(1);
+  for (int i = 0; i < 51; ++i) {
+    Nota(88000 + i, "D");
+    InsereClausulaIn(1, N(88000 + i));
+  }
+  form->Q_NFeSelecionada.Close();
+  form->Q_NFeSelecionada.Open();
+  ui.ExpectMessage("Atenção! Envio não permitido, selecione no máximo 50 NFe´s").OfType(mtWarning);
+  form->enviarNFe(&form->Q_NFeSelecionada);
+  ui.Verify();
+  EXPECT_EQ(Pedidos("/nfe/envia"), 0);
+  auto processando = Consulta("SELECT COUNT(*) FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL >= 88000 AND SITUACAO <> 'D'");
+  EXPECT_EQ(processando->Fields(0).AsInteger(), 0);
+
+  Executa("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1 AND NUMERO = 88050");
+  form->Q_NFeSelecionada.Close();
+  form->Q_NFeSelecionada.Open();
+  form->enviarNFe(&form->Q_NFeSelecionada);
+  EXPECT_EQ(Pedidos("/nfe/envia"), 1) << form->Log.Texto();
+  ASSERT_EQ(stub.Lotes().size(), 1u);
+  const std::string texto = stub.Lotes().begin()->second;
+  int documentos = 0;
+  for (std::size_t p = texto.find("\nINCLUIR\n"); p != std::string::npos; p = texto.find("\nINCLUIR\n", p + 1)) ++documentos;
+  EXPECT_EQ(documentos, 50);
+}
+
+TEST_F(NFeEnvioTest, TheDatabaseNumbersAndKeysANoteThatGoesToProcessing) {
+  Nota(87921, "D", false);
+  Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET NUMERO_DOCUMENTO = NULL WHERE ID_NOTA_FISCAL = 87921");
+  Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 87921");
+  const std::string chave = Coluna(87921, "CHAVE_ACESSO");
+  ASSERT_EQ(chave.size(), 44u);
+  EXPECT_EQ(chave, Chave(std::stoi(Coluna(87921, "NUMERO_DOCUMENTO"))).substr(0, 35) + chave.substr(35))
+      << "state, month, CNPJ, model, series, number and mode";
+  int soma = 0, peso = 2;
+  for (int i = 42; i >= 0; --i) {
+    soma += (chave[i] - '0') * peso;
+    peso = peso == 9 ? 2 : peso + 1;
+  }
+  EXPECT_EQ(chave[43] - '0', 11 - soma % 11 >= 10 ? 0 : 11 - soma % 11);
+  EXPECT_EQ(Coluna(87921, "DV_CHAVE_ACESSO"), chave.substr(43));
+}
+
+TEST_F(NFeEnvioTest, ResolveAsksTheServerAndANoteWithoutKeyGoesBackToTyping) {
+  Nota(87931, "P");
+  const std::string chave = Chave(87931 % 100000);
+  stub.DefineDocumento(chave, "1|" + chave + "|100|Autorizado o uso da NF-e|AUTORIZADA|S||||87931|1||");
+  stub.DefineXml(chave, "<nfeProc/>");
+  Clica(87931, "btnResolve");
+  EXPECT_EQ(Situacao(87931), "A");
+
+  Nota(87932, "P", false);
+  Clica(87932, "btnResolve");
+  EXPECT_EQ(Situacao(87932), "D");
+  EXPECT_NE(log.find("NFe Resolvida!!"), std::string::npos);
+
+  // An expired certificate: back to typing, nothing discarded at the server.
+  Nota(87933, "P");
+  const std::string chave3 = Chave(87933 % 100000);
+  stub.DefineDocumento(chave3, "1|" + chave3 + "|105|Lote em processamento|RECEBIDA|N||||87933|1||");
+  stub.DefineResposta("/nfe/resolve", "EXCEPTION|EspdManException|CERTIFICADO VENCIDO em 31/01/2026");
+  stub.LimpaPedidos();
+  Clica(87933, "btnResolve");
+  ui.Verify();
+  EXPECT_EQ(Situacao(87933), "D");
+  EXPECT_EQ(Pedidos("/nfe/descarta"), 0);
+}
+
+TEST_F(NFeEnvioTest, CancellationRunsOnlyAfterTheDialogConfirms) {
+  Nota(87941, "A");
+  const std::string chave = Chave(87941 % 100000);
+  // Without the dialog in this module: its message, nothing changes.
+  RemoveEntrada("TF_eDocCancelamento");
+  ui.ExpectMessage(std::string(MensagemFuncaoIndisponivel)).OfType(mtInformation);
+  Clica(87941, "btnCancela");
+  ui.Verify();
+  EXPECT_EQ(Situacao(87941), "A");
+  EXPECT_EQ(Pedidos("/nfe/cancela"), 0);
+
+  // A confirming dialog: the server cancels, the note is written cancelled.
+  RegistraEntrada("TF_eDocCancelamento", [&](const TArgumentosChamada&) -> TForm* {
+    form->dadosCancelamento("Erro na quantidade faturada ao cliente", "Erro de faturamento", 0, 0, 0, true);
+    return nullptr;
+  });
+  stub.DefineDocumento(chave, "1|" + chave + "|135|Evento registrado e vinculado a NF-e|CANCELADA|S||18/12/2026 11:20:00|"
+                                             "18/12/2026 10:15:42|87941|1|131260000999|");
+  stub.DefineResposta("/nfe/cancela", "1|" + chave + "|Cancelamento de NF-e homologado");
+  Clica(87941, "btnCancela");
+  ui.Verify();
+  EXPECT_EQ(Situacao(87941), "C");
+  EXPECT_EQ(Coluna(87941, "PROTOCOLO_CANCELAMENTO"), "131260000999");
+  EXPECT_EQ(Coluna(87941, "JUSTIFICATIVA_CANCELAMENTO"), "Erro na quantidade faturada ao cliente");
+  for (const auto& p : stub.Pedidos())
+    if (p.Alvo.find("/nfe/cancela") != std::string::npos) {
+      EXPECT_EQ(p.Campos.at("ChaveNota"), chave);
+      EXPECT_EQ(p.Campos.at("Justificativa"), "Erro na quantidade faturada ao cliente");
+      EXPECT_EQ(p.Campos.at("Grupo"), "SERRADOURADA");
+    }
+  EXPECT_NE(log.find("Cancelamento de NF-e homologado"), std::string::npos);
+  RemoveEntrada("TF_eDocCancelamento");
+}
+
+TEST_F(NFeEnvioTest, AnUnconfirmedCancellationIsRolledBackAndLeavesTheNoteInProcessing) {
+  Nota(87951, "A");
+  const std::string chave = Chave(87951 % 100000);
+  RegistraEntrada("TF_eDocCancelamento", [&](const TArgumentosChamada&) -> TForm* {
+    form->dadosCancelamento("Erro na quantidade faturada ao cliente", "Erro de faturamento", 0, 0, 0, true);
+    return nullptr;
+  });
+  stub.DefineDocumento(chave, "1|" + chave + "|100|Autorizado o uso da NF-e|AUTORIZADA|S||||87951|1||");
+  stub.DefineResposta("/nfe/cancela", "1|" + chave + "|Rejeicao: prazo de cancelamento superior");
+  Clica(87951, "btnCancela");
+  ui.Verify();
+  EXPECT_EQ(Situacao(87951), "P");
+  EXPECT_EQ(Coluna(87951, "JUSTIFICATIVA_CANCELAMENTO"), "<nulo>") << "the recorded cancellation was rolled back";
+
+  // An MDF-e that carries the note blocks it; a cancelled one does not.
+  Nota(87952, "A");
+  Executa("INSERT INTO NORVA_FIS.MDFE (ID_MDFE, SITUACAO_MDFE) VALUES (87990, 'A'), (87991, 'C')");
+  Executa("INSERT INTO NORVA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, ID_NOTA_FISCAL) VALUES (1, 87990, 87952)");
+  ui.ExpectMessage("Atenção! A Nota Fiscal não poderá ser cancelada pois está ligada a um MDFe que está com a situação "
+                   "\"Autorizado\"!")
+      .OfType(mtWarning);
+  Clica(87952, "btnCancela");
+  ui.Verify();
+  EXPECT_EQ(Situacao(87952), "A");
+  RemoveEntrada("TF_eDocCancelamento");
+}
+
+TEST_F(NFeEnvioTest, MailGoesOncePerAddressAndAMissingAddressIsNamed) {
+  Nota(87961, "A");
+  Executa("INSERT INTO NORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) VALUES\n"
+          "  (879611, 87150, 'FA', 'compras@casadecarnes.com.br'), (879612, 87150, 'FA', 'fiscal@casadecarnes.com.br'),\n"
+          "  (879613, 87150, 'FI', 'diretoria@casadecarnes.com.br')");
+  stub.DefineResposta("/nfe/email", "Email enviado com sucesso");
+  Clica(87961, "btnReenvia");
+  std::vector<std::string> enderecos;
+  for (const auto& p : stub.Pedidos())
+    if (p.Alvo.find("/nfe/email") != std::string::npos) {
+      enderecos.push_back(p.Campos.at("EmailDestinatario"));
+      EXPECT_EQ(p.Campos.at("Assunto"), "NOTA FISCAL ELETRÔNICA : 87961");
+      EXPECT_EQ(p.Campos.at("AnexaPDF"), "1");
+    }
+  EXPECT_EQ(enderecos, (std::vector<std::string>{"compras@casadecarnes.com.br", "fiscal@casadecarnes.com.br"}));
+  EXPECT_NE(log.find("Email enviado com sucesso! Nota: 87961 ! Destinatário :CASA DE CARNES PAULISTA LTDA"),
+            std::string::npos);
+
+  Executa("DELETE FROM NORVA_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = 87150");
+  stub.LimpaPedidos();
+  Clica(87961, "btnReenvia");
+  EXPECT_EQ(Pedidos("/nfe/email"), 0);
+  EXPECT_NE(log.find("Não  existe email cadastrado para destinatário: CASA DE CARNES PAULISTA LTDA, nota :87961"),
+            std::string::npos);
+
+  // A typed note is refused.
+  Nota(87962, "D");
+  ui.ExpectMessage("Para a(s) nota(s) 87962 selecionada(s) não é permitido envio de email! Somente é permitido enviar "
+                   "e-mail de notas fiscais Autorizadas ou Canceladas! ")
+      .OfType(mtWarning);
+  Clica(87962, "btnReenvia");
+  ui.Verify();
+}
+
+TEST_F(NFeEnvioTest, ExportWritesTheServersXmlUnderTheKey) {
+  Nota(87971, "A");
+  const std::string chave = Chave(87971 % 100000);
+  stub.DefineXml(chave, "<nfeProc versao=\"4.00\"><NFe>87971</NFe></nfeProc>");
+  const auto pasta = std::filesystem::temp_directory_path() / ("edoc_export_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(pasta);
+  ui.ExpectDialog().Choose(pasta.string());
+  Clica(87971, "btnExporta");
+  ui.Verify();
+  std::ifstream f(pasta / (chave + ".xml"));
+  std::stringstream s;
+  s << f.rdbuf();
+  EXPECT_EQ(s.str(), "<nfeProc versao=\"4.00\"><NFe>87971</NFe></nfeProc>");
+  std::filesystem::remove_all(pasta);
+}
+
+}  // namespace

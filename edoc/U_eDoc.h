@@ -195,6 +195,11 @@ public:
   TQuery Q_UsuarioPreferencias{"Q_UsuarioPreferencias"};
   TQuery Q_NFeSelecionada{"Q_NFeSelecionada"};
   TQuery Q_DanfeConferencia{"Q_DanfeConferencia"};
+  // The editable observation of the selected document, one row per kind ("ne", "ns", "ct",
+  // "mdf"); the observations dialog edits it.
+  TUpdateSQL Upd_Observacoes{"Upd_Observacoes"};
+  TQuery Q_Observacoes{"Q_Observacoes"};
+  TDataSource DS_Observacoes{"DS_Observacoes", &Q_Observacoes};
   // The load page: its notes, checked in SEL (the update object writes nothing).
   TUpdateSQL Upd_Romaneio{"Upd_Romaneio"};
   TQuery Q_Romaneio{"Q_Romaneio"};
@@ -407,6 +412,15 @@ public:
                       double id_entidade);
   void verificaSelecaoExportaXml(TQuery& selecao);
   void exportarXMLNFe(const std::string& chave, const std::string& caminho, double id_nota);
+  // The received document of the imported page: "Exportar", "Visualizar" or "Imprimir" (vTipo).
+  void gerenciarDocumentoDestinado();
+  // The observations dialog ("TF_eDocObservacao", through core's registry) on Q_Observacoes.
+  void verificaSelecaoObservacoes(TQuery& selecao);
+  void observacoes();
+  void btnObservacoesCompraGadoClick(TObject* Sender);
+  // One inspection-certificate dialog per selected note (Empresa, ChaveNota = the note's id).
+  void verificaSelecaoAutorizada(TQuery& selecao);
+  void BtnCertificadosClick(TObject* Sender);
   void enviarCTe();
   void resolverCTe();
   void enviarMDFe();

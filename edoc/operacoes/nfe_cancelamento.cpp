@@ -8,7 +8,10 @@
 #include "edoc/retorno_edoc.h"
 
 #include "core/call_registry.h"
+#include "core/pdf_routines.h"
+#include "core/shell_files.h"
 #include "core/rotinas_tela.h"
+#include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -451,4 +454,113 @@ void TF_eDoc::exportarXMLNFe(const std::string& chave, const std::string& caminh
   }
 }
 
-void TF_eDoc::operacaoDocumentoImportado() { MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK}); }
+// ---- Received documents ------------------------------------------------------------------
+
+void TF_eDoc::operacaoDocumentoImportado() { gerenciarDocumentoDestinado(); }
+
+void TF_eDoc::gerenciarDocumentoDestinado() {
+  // 1.
+  Log.Limpa();
+  const std::string chave = Texto(Q_NotasDestinadas, "CHAVE_ACESSO");
+  // 2. The XML the server delivered, saved where the clerk chooses.
+  if (vTipo == "Exportar") {
+    auto xml = Consulta("SELECT /*PRG #8206*/ CHAVE, ARQUIVO_ZIP_NOME, ARQUIVO_XML FROM NORVA_FIS.MDE_XMLNFE\n"
+                        " WHERE CHAVE = :CHAVE AND ARQUIVO_XML IS NOT NULL",
+                        {{"CHAVE", Variant(chave)}});
+    if (xml->IsEmpty()) {
+      exibirLog("Documento eletrônico ainda não disponibilizado pela Sefaz...", clBlack);
+      return;
+    }
+    SaveDialog1->SetFilter("Xml Files (.xml)|.xml");
+    SaveDialog1->SetFileName(Texto(*xml, "ARQUIVO_ZIP_NOME") + ".xml");
+    if (!SaveDialog1->Execute()) return;
+    std::ofstream f(SaveDialog1->FileName(), std::ios::binary | std::ios::trunc);
+    f << Texto(*xml, "ARQUIVO_XML");
+    if (!f) throw Exception("Não foi possível gravar o arquivo " + SaveDialog1->FileName());
+    exibirLog("Documento eletrônico salvo na pasta selecionada...", clBlack);
+    return;
+  }
+  // 3., 4. The DANFE or DACTE, previewed or printed by the server.
+  const std::string especie = UpperCase(Texto(Q_NotasDestinadas, "ESPECIE"));
+  const bool cte = especie == "CTE";
+  if (!cte && especie != "NFE") return;
+  exibirLog("Buscando documento eletrônico...", clBlack);
+  exibirLog(std::string(cte ? "Realizando download da CT-e " : "Realizando download da NF-e ") +
+                Texto(Q_NotasDestinadas, "NUMERO_DOCUMENTO") + " ...",
+            clBlack);
+  if (vTipo == "Visualizar") {
+    const std::string arquivo = GetNomeDiretorioTemp() + chave + ".pdf";
+    const std::string endereco = Get(CaminhoEDoc(cte ? "cte/imprime/pdf" : "nfe/imprime/pdf", {{"chave", chave}}));
+    if (UpperCase(endereco).find("EXCEPTION") != std::string::npos) {
+      exibirLog(endereco, clRed);
+      throw EAbort();
+    }
+    BaixaArquivoEDoc(endereco, arquivo, IdHTTP1.TimeoutMs);
+    exibirLog("Donwload realizado com sucesso, abrindo arquivo ...", clGreen);
+    TStringList pdfs;
+    pdfs.Add(arquivo);
+    AbreArquivo(MesclaPDF(pdfs, std::string(cte ? "Dactes" : "Danfe") + FormatDateTime("ddmmyyyyhhnnss", Now()) + ".pdf"));
+  } else if (vTipo == "Imprimir") {
+    const std::string resposta =
+        Get(cte ? CaminhoEDoc("cte/imprime/impressora", {{"chave", chave}})
+                : CaminhoEDoc("nfe/imprime/impressora", {{"chave", chave}, {"impressora", impressoraEDocSelecionada()}}));
+    if (UpperCase(resposta).find("EXCEPTION") != std::string::npos) {
+      exibirLog(resposta, clRed);
+      throw EAbort();
+    }
+    MessageDlg("Documento impresso na impressora padrão!", mtInformation, {mbOK});
+  }
+}
+
+// ---- Observations and inspection certificates ----------------------------------------------
+
+void TF_eDoc::verificaSelecaoObservacoes(TQuery& selecao) {
+  RecusaSe(selecao.IsEmpty(), "Selecione uma nota para prosseguir!", {.Tipo = mtWarning});
+  bool foraDeDigitacao = false, cancelada = false;
+  for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+    const std::string s = Texto(selecao, "SITUACAO");
+    foraDeDigitacao |= s != "D";
+    cancelada |= s == "C";
+  }
+  selecao.First();
+  RecusaSe(foraDeDigitacao && !cancelada, "Somente é permitido alterar observações de notas fiscais em digitaçao!",
+           {.Tipo = mtWarning});
+}
+
+void TF_eDoc::observacoes() {
+  TQuery* selecao = selecionarNFe();
+  verificaSelecaoObservacoes(*selecao);
+  Q_Observacoes.Close();
+  Q_Observacoes.ParamByName("ID_NOTA_FISCAL").SetAsFloat(Num(*selecao, "ID_NOTA_FISCAL"));
+  Q_Observacoes.Open();
+  ChamaEntrada("TF_eDocObservacao", {.Owner = this, .Empresa = static_cast<int>(empresaAtual()), .Modal = true});
+}
+
+void TF_eDoc::btnObservacoesCompraGadoClick(TObject*) { observacoes(); }
+
+void TF_eDoc::verificaSelecaoAutorizada(TQuery& selecao) {
+  std::string lista;
+  for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+    const std::string s = Texto(selecao, "SITUACAO");
+    const bool contingencia = (s == "D" || s == "P") && Inteiro(selecao, "FORMA_EMISSAO") != 1;
+    if (s != "A" && !contingencia) lista += (lista.empty() ? "" : ",") + Texto(selecao, "NUMERO_DOCUMENTO");
+  }
+  selecao.First();
+  RecusaSe(!lista.empty(),
+           "Não é permitido a impressão dos Documentos da(s) nota(s) " + lista +
+               " pois somente é permitido a impressão de Documentos de notas fiscais Autorizadas ou Emitidas em "
+               "Contingência! ",
+           {.Tipo = mtWarning});
+  RecusaSe(selecao.IsEmpty(), "Atenção! Selecione uma nota para prosseguir! ", {.Tipo = mtWarning});
+}
+
+void TF_eDoc::BtnCertificadosClick(TObject*) {
+  TQuery* selecao = selecionarNFe();
+  verificaSelecaoAutorizada(*selecao);
+  for (selecao->First(); !selecao->Eof(); selecao->Next())
+    ChamaEntrada("TF_Rel_Nota_Avulsa_Certificado_Inspecao",
+                 {.Owner = this,
+                  .Empresa = static_cast<int>(Inteiro(*selecao, "CODIGO_EMPRESA")),
+                  .ChaveNota = Texto(*selecao, "ID_NOTA_FISCAL"),
+                  .Modal = true});
+}

@@ -380,3 +380,63 @@ TEST_F(NFeEnvioTest, ExportWritesTheServersXmlUnderTheKey) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NFeEnvioTest, ObservationsOpenForTypedNotesAndTheirRowsWriteTheirOwnDocument) {
+  Nota(87981, "D");
+  Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA, OBSERVACOES_CORPO)\n"
+          "VALUES (879810, 87981, 1, 'ENTREGAR NA DOCA 3')");
+  bool aberto = false;
+  RegistraEntrada("TF_eDocObservacao", [&](const TArgumentosChamada& a) -> TForm* {
+    aberto = a.Owner == form.get();
+    // What the dialog does with the row: edit, post, apply and commit.
+    EXPECT_EQ(Texto(form->Q_Observacoes, "TIPO"), "ns");
+    EXPECT_EQ(Texto(form->Q_Observacoes, "OBSERVACOES"), "ENTREGAR NA DOCA 3");
+    form->Q_Observacoes.Edit();
+    form->Q_Observacoes.FieldByName("OBSERVACOES").SetAsString("ENTREGAR NA DOCA 5 ATE AS 14H");
+    form->Q_Observacoes.Post();
+    form->Q_Observacoes.ApplyUpdates();
+    form->Q_Observacoes.CommitUpdates();
+    return nullptr;
+  });
+  ui.OnForm("F_eDoc").Do([&](TForm&) { form->observacoes(); }).Close();
+  form->gerenciarNFe(87981);
+  EXPECT_TRUE(aberto);
+  auto q = Consulta("SELECT OBSERVACOES_CORPO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 879810");
+  EXPECT_EQ(Texto(*q, "OBSERVACOES_CORPO"), "ENTREGAR NA DOCA 5 ATE AS 14H");
+
+  // An authorised note is refused before anything opens.
+  aberto = false;
+  Nota(87982, "A");
+  ui.ExpectMessage("Somente é permitido alterar observações de notas fiscais em digitaçao!").OfType(mtWarning);
+  ui.OnForm("F_eDoc").Do([&](TForm&) { EXPECT_THROW(form->observacoes(), EAbort); }).Close();
+  form->gerenciarNFe(87982);
+  ui.Verify();
+  EXPECT_FALSE(aberto);
+  RemoveEntrada("TF_eDocObservacao");
+}
+
+TEST_F(NFeEnvioTest, CertificatesOpenOnePrintingDialogPerAuthorisedNote) {
+  Nota(87985, "A");
+  std::vector<std::string> chamadas;
+  RegistraEntrada("TF_Rel_Nota_Avulsa_Certificado_Inspecao", [&](const TArgumentosChamada& a) -> TForm* {
+    chamadas.push_back(std::to_string(a.Empresa) + ":" + a.ChaveNota);
+    return nullptr;
+  });
+  ui.OnForm("F_eDoc").Do([&](TForm&) { form->BtnCertificadosClick(nullptr); }).Close();
+  form->gerenciarNFe(87985);
+  EXPECT_EQ(chamadas, std::vector<std::string>{"1:87985"});
+
+  Nota(87986, "D");
+  ui.ExpectMessage("Não é permitido a impressão dos Documentos da(s) nota(s) 87986 pois somente é permitido a impressão de "
+                   "Documentos de notas fiscais Autorizadas ou Emitidas em Contingência! ")
+      .OfType(mtWarning);
+  ui.OnForm("F_eDoc").Do([&](TForm&) { EXPECT_THROW(form->BtnCertificadosClick(nullptr), EAbort); }).Close();
+  form->gerenciarNFe(87986);
+  ui.Verify();
+  EXPECT_EQ(chamadas.size(), 1u);
+  RemoveEntrada("TF_Rel_Nota_Avulsa_Certificado_Inspecao");
+}
+
+}  // namespace

@@ -192,3 +192,8 @@ ALTER TABLE norva_fis.mdfe_documento
   ADD COLUMN IF NOT EXISTS id_nota_fiscal numeric(10),
   ADD COLUMN IF NOT EXISTS id_cte numeric(10);
 CREATE INDEX IF NOT EXISTS mdfe_documento_nota ON norva_fis.mdfe_documento (id_nota_fiscal);
+
+-- The observations the manager's observations dialog edits, per kind of document.
+ALTER TABLE norva_mat.nota_saida ADD COLUMN IF NOT EXISTS observacoes_corpo varchar(4000);
+ALTER TABLE norva_fis.cte ADD COLUMN IF NOT EXISTS observacoes_gerais varchar(4000);
+ALTER TABLE norva_fis.mdfe ADD COLUMN IF NOT EXISTS informacao_complementar varchar(4000);

@@ -18,6 +18,7 @@ struct TDocumentServerStub::TEstado {
   std::map<std::string, std::string> respostas;
   std::map<std::string, std::string> xmls;
   std::map<std::string, std::string> lotes;  // batch number -> the TX2 text
+  bool autorizaLotes = false;
   std::map<std::string, std::pair<TFalhaStub, int>> falhas;
   std::vector<TPedidoStub> pedidos;
 };
@@ -103,10 +104,22 @@ TDocumentServerStub::TDocumentServerStub() : estado_(std::make_unique<TEstado>()
         // A batch consult answers the defined lines of the keys its batch carried.
         const std::string numero = alvo.substr(alvo.find("Filtro=lote=") + 12);
         const auto lote = estado_->lotes.find(numero);
-        if (lote != estado_->lotes.end())
+        if (lote != estado_->lotes.end()) {
           for (const auto& [chave, linha] : estado_->documentos)
             if (lote->second.find("ID_A03=NFe" + chave) != std::string::npos)
               resposta += (resposta.empty() ? "" : "\r\n") + linha;
+          // Each document of the batch: its key and number; authorised when no line is defined.
+          for (std::size_t pos = lote->second.find("ID_A03=NFe"); estado_->autorizaLotes && pos != std::string::npos;
+               pos = lote->second.find("ID_A03=NFe", pos + 1)) {
+            const std::string chave = lote->second.substr(pos + 10, 44);
+            if (estado_->documentos.count(chave)) continue;
+            const auto n = lote->second.find("nNF_B08=", pos);
+            const std::string numero =
+                n == std::string::npos ? "" : lote->second.substr(n + 8, lote->second.find_first_of("\r\n", n) - n - 8);
+            resposta += std::string(resposta.empty() ? "" : "\r\n") + "1" + chave.substr(25, 9) + "|" + chave +
+                        "|100|Autorizado o uso da NF-e|AUTORIZADA|N||||" + numero + "|1||";
+          }
+        }
       } else if (alvo.find("/consulta") != std::string::npos) {
         for (const auto& [chave, linha] : estado_->documentos)
           if (alvo.find(chave) != std::string::npos) resposta += (resposta.empty() ? "" : "\r\n") + linha;
@@ -225,6 +238,10 @@ void TDocumentServerStub::DefineResposta(const std::string& caminho, std::string
 void TDocumentServerStub::DefineXml(const std::string& chave, std::string texto) {
   std::lock_guard<std::mutex> lock(estado_->trava);
   estado_->xmls[chave] = std::move(texto);
+}
+void TDocumentServerStub::AutorizaLotes(bool autoriza) {
+  std::lock_guard<std::mutex> lock(estado_->trava);
+  estado_->autorizaLotes = autoriza;
 }
 std::map<std::string, std::string> TDocumentServerStub::Lotes() const {
   std::lock_guard<std::mutex> lock(estado_->trava);

@@ -47,6 +47,9 @@ public:
   void DefineResposta(const std::string& caminho, std::string texto);
   // The XML "*/xml?ChaveNota=<chave>" answers (default: empty).
   void DefineXml(const std::string& chave, std::string texto);
+  // On: a batch consult answers every note of the batch without a defined line as authorised
+  // (the demo's server); off (default): only the defined lines.
+  void AutorizaLotes(bool autoriza);
   // The TX2 texts each "*/envia" brought, by batch number ("NumLote="), as decoded.
   std::map<std::string, std::string> Lotes() const;
   // The address print requests with "url=1" answer (empty: the PDF this stub serves).

@@ -97,11 +97,15 @@ protected:
   // The form opened on the note, the clerk's click, the log as the clerk read it, the form
   // closed.
   void Clica(int id, const std::string& botao) {
-    ui.OnForm("F_eDoc").Click(botao).Do([&](TForm&) { log = form->Log.Texto(); }).Close();
+    ui.OnForm("F_eDoc").Click(botao).Do([&](TForm&) {
+          log = form->Log.Texto();
+          linhas = form->Log.Linhas();
+        }).Close();
     form->gerenciarNFe(id);
   }
 
   std::string log;
+  std::vector<TLinhaLog> linhas;
   recv::testing::TestDatabase server;
   TDatabase dataBase{"Data_Base"};
   recv::testing::ScriptedDriver ui;
@@ -437,6 +441,26 @@ TEST_F(NFeEnvioTest, CertificatesOpenOnePrintingDialogPerAuthorisedNote) {
   ui.Verify();
   EXPECT_EQ(chamadas.size(), 1u);
   RemoveEntrada("TF_Rel_Nota_Avulsa_Certificado_Inspecao");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NFeEnvioTest, ANoteWithoutNumberIsNumberedKeyedAndAuthorisedByTheDemoServer) {
+  stub.AutorizaLotes(true);
+  Nota(87991, "D", false);
+  Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET NUMERO_DOCUMENTO = NULL WHERE ID_NOTA_FISCAL = 87991");
+  Clica(87991, "btnEnvia");
+  ui.Verify();
+  EXPECT_EQ(Situacao(87991), "A");
+  const std::string numero = Coluna(87991, "NUMERO_DOCUMENTO");
+  EXPECT_NE(numero, "<nulo>");
+  EXPECT_EQ(Coluna(87991, "CHAVE_ACESSO").size(), 44u);
+  EXPECT_NE(log.find("NFe: " + numero + " : Autorizado o uso da NF-e"), std::string::npos) << log;
+  bool verde = false;
+  for (const auto& l : linhas) verde |= l.Texto.find("Autorizado o uso") != std::string::npos && l.Cor == clGreen;
+  EXPECT_TRUE(verde);
 }
 
 }  // namespace

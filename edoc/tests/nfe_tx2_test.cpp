@@ -197,6 +197,121 @@ TEST_F(NFeTX2Test, SaleToAnotherStateMatchesItsGoldenTextAndIsStoredOnTheRow) {
   EXPECT_EQ(Texto(*gravado, "ARQUIVO_TX2"), nfe.NFe.Text());
 }
 
+TEST_F(NFeTX2Test, TheSameSaleInTheLayout310MatchesItsGoldenText) {
+  VendaInterestadual();
+  Executa("UPDATE NORVA_NFE.PARAMETROS SET VERSAO_XML = '3.10' WHERE CODIGO_EMPRESA = 1");
+  AbreParametros();
+  EXPECT_EQ(PrimeiraDiferenca(Compoe(87101).NFe.Text(), Golden("nfe_venda_interestadual_310.tx2")), "");
+}
+
+// A simplified-regime company (CRT 1) in homologation: items of CSOSN 101 and 900.
+TEST_F(NFeTX2Test, SimplifiedRegimeMatchesItsGoldenText) {
+  Executa("UPDATE NORVA_FIS.EMPRESA SET REGIME_TRIBUTARIO = 1 WHERE CODIGO_EMPRESA = 1");
+  Nota(87102,
+       "BASE_CALCULO_ICMS = 1000.00, VALOR_ICMS = 120.00, BASE_CALCULO_ICMS_ST = NULL, VALOR_ICMS_ST = NULL,\n"
+       "TOTAL_PRODUTOS = 2050.00, VALOR_PIS = 0, VALOR_COFINS = 0, VALOR_TOTAL = 2050.00, VALOR_TOTAL_IMPOSTOS = 300.00,\n"
+       "SEQUENCIAL_TRANSPORTADORA = NULL,\n"
+       "INFORMACOES_COMPLEMENTARES = 'DOCUMENTO EMITIDO POR ME OU EPP OPTANTE PELO SIMPLES NACIONAL'");
+  Item(871021, 87102, 1, "30010", "101",
+       "DESCRICAO = 'LINGUICA TOSCANA CONGELADA', NCM = '16010000', MODALIDADE_ICMS = NULL, QUANTIDADE = 400.0000,\n"
+       "VALOR_UNITARIO = 2.6250000000, TOTAL_ITEM = 1050.00, ALIQUOTA_ICMS = 2.5600, VALOR_ICMS = 26.88,\n"
+       "CST_PIS = '99', BASE_CALCULO_PIS = 0, ALIQUOTA_PIS = 0, VALOR_PIS = 0, CST_COFINS = '99',\n"
+       "BASE_CALCULO_COFINS = 0, ALIQUOTA_COFINS = 0, VALOR_COFINS = 0, VALOR_TOTAL_IMPOSTOS = 150.00");
+  Item(871022, 87102, 2, "30020", "900",
+       "DESCRICAO = 'HAMBURGUER BOVINO CONGELADO', NCM = '16025000', QUANTIDADE = 200.0000,\n"
+       "VALOR_UNITARIO = 5.0000000000, TOTAL_ITEM = 1000.00, BASE_CALCULO_ICMS = 1000.00, ALIQUOTA_ICMS = 12.0000,\n"
+       "VALOR_ICMS = 120.00, CST_PIS = '99', BASE_CALCULO_PIS = 0, ALIQUOTA_PIS = 0, VALOR_PIS = 0, CST_COFINS = '99',\n"
+       "BASE_CALCULO_COFINS = 0, ALIQUOTA_COFINS = 0, VALOR_COFINS = 0, VALOR_TOTAL_IMPOSTOS = 150.00");
+  EXPECT_EQ(PrimeiraDiferenca(Compoe(87102).NFe.Text(), Golden("nfe_simples_nacional_homologacao.tx2")), "");
+}
+
+// The ICMS base and value of the header: zero for a simplified-regime company without a CSOSN
+// 900 item and for a note with a monophasic item, which carries the monophasic totals instead.
+TEST_F(NFeTX2Test, HeaderIcmsOfSimplifiedRegimeAndMonophasicNotes) {
+  const struct {
+    const char* caso;
+    int regime;
+    const char* tag;
+    const char* vBC;
+    const char* qBCMono;
+  } casos[] = {
+      {"regime normal", 3, "000", "21000.00", "<ausente>"},
+      {"simples sem 900", 1, "101", "0", "<ausente>"},
+      {"simples com 900", 1, "900", "21000.00", "<ausente>"},
+      {"monofásico", 3, "002", "0", "21000.00"},
+  };
+  double id = 87110;
+  for (const auto& c : casos) {
+    ++id;
+    Executa("UPDATE NORVA_FIS.EMPRESA SET REGIME_TRIBUTARIO = :R WHERE CODIGO_EMPRESA = 1", {{"R", N(c.regime)}});
+    Nota(id);
+    Item(id * 10, id, 1, "10020", c.tag, "QUANTIDADE = 1");
+    const TNFe nfe = Compoe(id);
+    EXPECT_EQ(Valor(nfe, "vBC_W03"), c.vBC) << c.caso;
+    EXPECT_EQ(Valor(nfe, "vICMS_W04"), std::string(c.vBC) == "0" ? "0" : "2520.00") << c.caso;
+    EXPECT_EQ(Valor(nfe, "qBCMono_W06b1"), c.qBCMono) << c.caso;
+  }
+}
+
+// A CSOSN with regime 1: origin 0, no CST, the tag in CSOSN; a CST tag with regime 3: its CST.
+TEST_F(NFeTX2Test, ItemTagRules) {
+  const struct {
+    int regime;
+    const char* tag;
+    const char* orig;
+    const char* cst;
+    const char* csosn;
+  } casos[] = {
+      {1, "102", "0", "<ausente>", "102"}, {1, "500", "0", "<ausente>", "500"},
+      {3, "101", "1", "01", "101"},        {3, "210", "2", "10", "<ausente>"},
+      {3, "941", "0", "41", "<ausente>"},
+  };
+  double id = 87120;
+  for (const auto& c : casos) {
+    ++id;
+    Executa("UPDATE NORVA_FIS.EMPRESA SET REGIME_TRIBUTARIO = :R WHERE CODIGO_EMPRESA = 1", {{"R", N(c.regime)}});
+    Nota(id);
+    Item(id * 10, id, 1, "10020", c.tag, std::string("ORIGEM = ") + c.tag[0]);
+    const TNFe nfe = Compoe(id);
+    EXPECT_EQ(Valor(nfe, "orig_N11"), c.orig) << c.tag;
+    EXPECT_EQ(Valor(nfe, "CST_N12"), c.cst) << c.tag;
+    EXPECT_EQ(Valor(nfe, "CSOSN_N12a"), c.csosn) << c.tag;
+  }
+}
+
+TEST_F(NFeTX2Test, IntermediaryIndicatorAndPaymentCodesByTheirTechnicalNotes) {
+  // Before the indicator's technical note: no indIntermed_b25c line, no YB part.
+  Nota(87131, "UTILIZA_INTERMEDIADOR = 1");
+  EXPECT_EQ(Valor(Compoe(87131), "indIntermed_b25c"), "<ausente>");
+  // In force: the indicator, and the intermediary's part for an outgoing note.
+  Executa("INSERT INTO NORVA_PDV.NOTA_TECNICA_VIGENCIA (CODIGO, VERSAO, MODELO, AMBIENTE, CODIGO_EMPRESA, DATA_VIGENCIA)\n"
+          "VALUES ('2020.006', '1.10', '55', 'H', 1, DATE '2021-04-05'), ('2020.006', '1', '55', 'H', 1, DATE '2021-04-05')");
+  Executa("INSERT INTO NORVA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, CNPJ_INTERMEDIADOR,\n"
+          "  IDENTIFICACAO_PERFIL) VALUES (87130, 'VENDA MARKETPLACE', '15.436.940/0001-03', 'FRIGOSHOP')");
+  Nota(87132, "UTILIZA_INTERMEDIADOR = 1, CATEGORIA = 87130");
+  const TNFe nfe = Compoe(87132);
+  EXPECT_EQ(Valor(nfe, "indIntermed_b25c"), "1");
+  EXPECT_EQ(Valor(nfe, "TPINTEGRA_YA04a"), "1");
+  EXPECT_EQ(Valor(nfe, "CNPJ_YA05"), "15436940000103");
+  const int yb = nfe.NFe.IndexOf("INCLUIRPARTE=YB");
+  ASSERT_GE(yb, 0);
+  EXPECT_EQ(nfe.NFe[yb + 1], "CNPJ_YB02=15436940000103");
+  EXPECT_EQ(nfe.NFe[yb + 2], "idCadIntTran_YB03=FRIGOSHOP");
+
+  // Payment code 17 before its day: a red line, the note back to typing, the send stopped.
+  Executa("UPDATE NORVA_PDV.NOTA_TECNICA_VIGENCIA SET DATA_VIGENCIA = CURRENT_DATE + 30 WHERE VERSAO = '1'");
+  Nota(87133, "FORMA_PGTO_SEFAZ = '17'");
+  EXPECT_THROW(Compoe(87133), EAbort);
+  auto q = Consulta("SELECT SITUACAO, ARQUIVO_TX2 FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 87133");
+  EXPECT_EQ(Texto(*q, "SITUACAO"), "D");
+  EXPECT_TRUE(q->FieldByName("ARQUIVO_TX2").IsNull());
+  const auto& linha = form->Log.Linhas().back();
+  EXPECT_EQ(linha.Cor, clRed);
+  EXPECT_NE(linha.Texto.find("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia "),
+            std::string::npos);
+  EXPECT_NE(linha.Texto.find(" para o ambiente de H."), std::string::npos);
+}
+
 TEST_F(NFeTX2Test, HeaderRules) {
   const struct {
     const char* caso;

@@ -8,7 +8,6 @@
 // into text by the statement itself, so the text never depends on the client's number format.
 #include "edoc/U_eDoc.h"
 
-#include "core/digests.h"
 #include "core/module_settings.h"
 #include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
@@ -16,6 +15,7 @@
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/db/field_values.h"
+#include "platform/os/crypto.h"
 
 #include <array>
 #include <cstdint>
@@ -474,8 +474,8 @@ std::string TF_eDoc::ambienteEDoc() const {
 std::string TF_eDoc::hashCSRTNFe(const std::string& chave) const {
   const std::string csrt = ConfiguracaoModulo(kVariavelCSRT);
   if (csrt.empty() || chave.empty()) return {};
-  TDigestSHA1 digest{};
-  CalculaSHA1Texto(csrt + chave, digest);
+  // The published definition: the SHA-1 of the text's bytes (not the legacy text digest).
+  const auto digest = os::Sha1(csrt + chave);
   return Base64(digest);
 }
 

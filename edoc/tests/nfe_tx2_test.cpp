@@ -16,6 +16,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <stdlib.h>
+
 namespace {
 
 std::string Golden(const std::string& nome) {
@@ -310,6 +312,29 @@ TEST_F(NFeTX2Test, IntermediaryIndicatorAndPaymentCodesByTheirTechnicalNotes) {
   EXPECT_NE(linha.Texto.find("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia "),
             std::string::npos);
   EXPECT_NE(linha.Texto.find(" para o ambiente de H."), std::string::npos);
+}
+
+// The technical responsible's CSRT digest: Base64 of the SHA-1 of the CSRT (a setting, never
+// in the database) followed by the note's own key; without the setting, or with the flag
+// off, neither line is written.
+TEST_F(NFeTX2Test, CsrtDigestOfTheNotesOwnKey) {
+  Executa("INSERT INTO NORVA_PDV.NOTA_TECNICA_VIGENCIA (CODIGO, VERSAO, MODELO, AMBIENTE, CODIGO_EMPRESA, DATA_VIGENCIA)\n"
+          "VALUES ('2020.005', '1.20', '55', 'H', NULL, DATE '2023-02-01')");
+  Executa("UPDATE NORVA_NFE.PARAMETROS SET ENVIA_HASH_RESP_TECNICO = 1, ID_CSRT_RESP_TECNICO = 1 WHERE CODIGO_EMPRESA = 1");
+  AbreParametros();
+  Nota(87141);
+  ::unsetenv("RECV_EDOC_CSRT");
+  TNFe sem = Compoe(87141);
+  EXPECT_EQ(Valor(sem, "idCSRT_ZD08"), "<ausente>");
+  EXPECT_EQ(Valor(sem, "hashCSRT_ZD09"), "<ausente>");
+  ::setenv("RECV_EDOC_CSRT", "G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO", 1);
+  TNFe com = Compoe(87141);
+  EXPECT_EQ(Valor(com, "idCSRT_ZD08"), "1");
+  EXPECT_EQ(Valor(com, "hashCSRT_ZD09"), "GflnJwhV+CpXMOL472tzLPh4N48=");
+  Executa("UPDATE NORVA_NFE.PARAMETROS SET ENVIA_HASH_RESP_TECNICO = 0 WHERE CODIGO_EMPRESA = 1");
+  AbreParametros();
+  EXPECT_EQ(Valor(Compoe(87141), "hashCSRT_ZD09"), "<ausente>");
+  ::unsetenv("RECV_EDOC_CSRT");
 }
 
 TEST_F(NFeTX2Test, HeaderRules) {

@@ -307,6 +307,9 @@ public:
   void gerarEmailTX2NFe(TNFe& nfe);
   void gravarTX2NFe(const TNFe& nfe);
   void gerarCobrancaTX2NFe(TStringList& lista, double id_nota);
+  void gerarExportacaoTX2NFe(TStringList& lista, double id_nota);
+  void gerarObsContTX2NFe(TStringList& lista, double id_nota);
+  void gerarAutXMLTX2NFe(TStringList& lista, double id_nota);
   void gerarItensTX2NFe(TStringList& lista, double id_nota);
   void gerarPagamentoTX2NFe(TStringList& lista, double id_nota);
   // "P" or "H": the first letter of the environment the server reported ("P" when none).

@@ -440,6 +440,30 @@ constexpr const char* kSqlEmails =
     " WHERE N.ID_NOTA_FISCAL = :ID_NOTA\n"
     " ORDER BY 1, 2";
 
+constexpr const char* kSqlExportacao =
+    "SELECT /*PRG #8219*/ NULL \"UFEmbarq_ZA02\", NULL \"xLocEmbarq_ZA03\", CE.UF_EMBARQUE \"UFSaidaPais_ZA02\",\n"
+    "       CE.LOCAL_EMBARQUE \"xLocExporta_ZA03\", CE.ID_NOTA\n"
+    "  FROM NORVA_NFE.VW_COMERCIO_EXTERIOR2 CE\n"
+    " WHERE CE.ID_NOTA = :ID_NOTA";
+
+// The branch observation of a billed note's order (rows with an empty text dropped).
+constexpr const char* kSqlObsCont =
+    "SELECT /*PRG #8219*/ 'Filial' \"xCampo_Z05\", TRIM(P.OBS_CONT) \"xTexto_Z06\", N.ID_NOTA_FISCAL\n"
+    "  FROM NORVA_NFE.NOTA_FISCAL N\n"
+    "  JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
+    "  JOIN NORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO\n"
+    " WHERE N.ID_NOTA_FISCAL = :ID_NOTA AND N.ORIGEM = 'F' AND COALESCE(LENGTH(TRIM(P.OBS_CONT)), 0) > 0\n"
+    " ORDER BY NS.SEQUENCIAL_NOTA_SAIDA";
+
+constexpr const char* kSqlAutXml =
+    "SELECT /*PRG #8219*/ CASE WHEN LENGTH(NORVA.SO_NUMERO(E.CPF_CNPJ)) = 14 THEN NORVA.SO_NUMERO(E.CPF_CNPJ) END \"CNPJ_GA02\",\n"
+    "       CASE WHEN LENGTH(NORVA.SO_NUMERO(E.CPF_CNPJ)) < 14 THEN NORVA.SO_NUMERO(E.CPF_CNPJ) END \"CPF_GA03\",\n"
+    "       A.ID_NOTA_FISCAL_AUTORIZA_XML\n"
+    "  FROM NORVA_NFE.NOTA_FISCAL_AUTORIZA_XML A\n"
+    "  JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = A.ID_ENTIDADE\n"
+    " WHERE A.ID_NOTA_FISCAL = :ID_NOTA\n"
+    " ORDER BY A.ID_NOTA_FISCAL_AUTORIZA_XML";
+
 std::string Base64(std::span<const std::uint8_t> dados) {
   static constexpr char kAlfabeto[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   std::string r;
@@ -524,6 +548,9 @@ void TF_eDoc::gerarTX2NFe(TNFe& nfe) {
     for (int i = inicio; i < nfe.NFe.Count(); ++i)
       if (nfe.NFe[i].rfind("IMPRESSORA=", 0) == 0) nfe.NFe.Set(i, "impressora=" + nfe.NFe[i].substr(11));
     gerarCobrancaTX2NFe(nfe.NFe, id);
+    gerarExportacaoTX2NFe(nfe.NFe, id);
+    gerarObsContTX2NFe(nfe.NFe, id);
+    gerarAutXMLTX2NFe(nfe.NFe, id);
   }
   // 5.
   cabecalho.reset();
@@ -684,5 +711,24 @@ void TF_eDoc::gerarPagamentoTX2NFe(TStringList& lista, double id_nota) {
       lista.Add("idCadIntTran_YB03=" + Trim(Texto(*intermediador, "PERFIL")));
     }
     lista.Add("SALVARPARTE=YB");
+  }
+}
+
+void TF_eDoc::gerarExportacaoTX2NFe(TStringList& lista, double id_nota) {
+  auto q = Consulta(kSqlExportacao, {{"ID_NOTA", Variant(id_nota)}});
+  if (!q->IsEmpty()) adicionarCamposTX2(lista, *q);
+}
+
+void TF_eDoc::gerarObsContTX2NFe(TStringList& lista, double id_nota) {
+  auto q = Consulta(kSqlObsCont, {{"ID_NOTA", Variant(id_nota)}});
+  if (!q->IsEmpty()) adicionarCamposTX2(lista, *q);
+}
+
+void TF_eDoc::gerarAutXMLTX2NFe(TStringList& lista, double id_nota) {
+  auto q = Consulta(kSqlAutXml, {{"ID_NOTA", Variant(id_nota)}});
+  for (q->First(); !q->Eof(); q->Next()) {
+    lista.Add("INCLUIRPARTE=AUTXML");
+    adicionarCamposTX2(lista, *q);
+    lista.Add("SALVARPARTE=AUTXML");
   }
 }

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -335,6 +336,30 @@ TEST_F(NFeTX2Test, CsrtDigestOfTheNotesOwnKey) {
   AbreParametros();
   EXPECT_EQ(Valor(Compoe(87141), "hashCSRT_ZD09"), "<ausente>");
   ::unsetenv("RECV_EDOC_CSRT");
+}
+
+// After the billing: the export place, the order's branch observation and one AUTXML part
+// per party allowed to read the XML, in that order.
+TEST_F(NFeTX2Test, ExportPlaceObservationAndAuthorisedReaders) {
+  Nota(87151, "UF_DEST = 'EX', CNPJ_CPF_DEST = 'AE100234567', UF_EMBARQUE = 'SP', LOCAL_EMBARQUE = 'PORTO DE SANTOS'");
+  Executa("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, OBS_CONT) VALUES (87151, ' FILIAL UBERLANDIA ')");
+  Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO)\n"
+          "VALUES (871510, 87151, 1, 87151)");
+  Executa("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ) VALUES (87152, 'ESCRITORIO CONTABIL', '11222333000181'),\n"
+          "  (87153, 'DESPACHANTE', '52998224725') ON CONFLICT (ID_ENTIDADE) DO NOTHING");
+  Executa("INSERT INTO NORVA_NFE.NOTA_FISCAL_AUTORIZA_XML (ID_NOTA_FISCAL_AUTORIZA_XML, ID_NOTA_FISCAL, ID_ENTIDADE)\n"
+          "VALUES (1, 87151, 87152), (2, 87151, 87153)");
+  const TNFe nfe = Compoe(87151);
+  const auto linhas = Linhas(nfe);
+  const auto de = std::find(linhas.begin(), linhas.end(), "UFSaidaPais_ZA02=SP");
+  ASSERT_NE(de, linhas.end());
+  EXPECT_EQ(std::vector<std::string>(de, de + 10),
+            (std::vector<std::string>{"UFSaidaPais_ZA02=SP", "xLocExporta_ZA03=PORTO DE SANTOS", "xCampo_Z05=Filial",
+                                      "xTexto_Z06=FILIAL UBERLANDIA", "INCLUIRPARTE=AUTXML", "CNPJ_GA02=11222333000181",
+                                      "SALVARPARTE=AUTXML", "INCLUIRPARTE=AUTXML", "CPF_GA03=52998224725",
+                                      "SALVARPARTE=AUTXML"}));
+  EXPECT_EQ(Valor(nfe, "CNPJ_E02"), "");
+  EXPECT_EQ(Valor(nfe, "idEstrangeiro_E03a"), "AE100234567");
 }
 
 TEST_F(NFeTX2Test, HeaderRules) {

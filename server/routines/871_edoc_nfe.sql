@@ -334,3 +334,9 @@ $$;
 CREATE OR REPLACE TRIGGER vw_observacoes_documento_grava
   INSTEAD OF UPDATE ON norva_nfe.vw_observacoes_documento
   FOR EACH ROW EXECUTE FUNCTION norva_nfe.grava_observacao_documento();
+
+-- NORVA_NFE.VW_COMERCIO_EXTERIOR2: the place of shipment of an export note.
+CREATE OR REPLACE VIEW norva_nfe.vw_comercio_exterior2 AS
+SELECT nf.id_nota_fiscal AS id_nota, nf.uf_embarque, nf.local_embarque
+  FROM norva_nfe.nota_fiscal nf
+ WHERE nf.uf_embarque IS NOT NULL;

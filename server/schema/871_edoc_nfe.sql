@@ -197,3 +197,17 @@ CREATE INDEX IF NOT EXISTS mdfe_documento_nota ON norva_fis.mdfe_documento (id_n
 ALTER TABLE norva_mat.nota_saida ADD COLUMN IF NOT EXISTS observacoes_corpo varchar(4000);
 ALTER TABLE norva_fis.cte ADD COLUMN IF NOT EXISTS observacoes_gerais varchar(4000);
 ALTER TABLE norva_fis.mdfe ADD COLUMN IF NOT EXISTS informacao_complementar varchar(4000);
+
+-- The parties the note's XML may be read by, the order's branch observation and the note's
+-- place of shipment abroad.
+CREATE TABLE IF NOT EXISTS norva_nfe.nota_fiscal_autoriza_xml (
+  id_nota_fiscal_autoriza_xml numeric(10) NOT NULL CONSTRAINT pk_nota_fiscal_autoriza_xml PRIMARY KEY
+);
+ALTER TABLE norva_nfe.nota_fiscal_autoriza_xml
+  ADD COLUMN IF NOT EXISTS id_nota_fiscal numeric(10),
+  ADD COLUMN IF NOT EXISTS id_entidade numeric(10);
+CREATE INDEX IF NOT EXISTS nota_fiscal_autoriza_xml_nota ON norva_nfe.nota_fiscal_autoriza_xml (id_nota_fiscal);
+ALTER TABLE norva_ven.pedido ADD COLUMN IF NOT EXISTS obs_cont varchar(60);
+ALTER TABLE norva_nfe.nota_fiscal
+  ADD COLUMN IF NOT EXISTS uf_embarque varchar(2),
+  ADD COLUMN IF NOT EXISTS local_embarque varchar(60);

@@ -310,6 +310,8 @@ public:
   void gerarExportacaoTX2NFe(TStringList& lista, double id_nota);
   void gerarObsContTX2NFe(TStringList& lista, double id_nota);
   void gerarAutXMLTX2NFe(TStringList& lista, double id_nota);
+  void gerarDITX2NFe(TStringList& lista, double id_item_nota);
+  void gerarAdicoesTX2NFe(TStringList& lista, const Variant& sequencial_item_entrada);
   void gerarItensTX2NFe(TStringList& lista, double id_nota);
   void gerarPagamentoTX2NFe(TStringList& lista, double id_nota);
   // "P" or "H": the first letter of the environment the server reported ("P" when none).

@@ -464,6 +464,32 @@ constexpr const char* kSqlAutXml =
     " WHERE A.ID_NOTA_FISCAL = :ID_NOTA\n"
     " ORDER BY A.ID_NOTA_FISCAL_AUTORIZA_XML";
 
+// The import declaration of an entry note's item, and the additions of its goods-receipt item.
+constexpr const char* kSqlDI =
+    "SELECT /*PRG #8219*/ I.NUMERO_DI \"nDI_I19\", TO_CHAR(I.DATA_DI, 'YYYY-MM-DD') \"dDI_I20\",\n"
+    "       TO_CHAR(I.DATA_DESEMBARACO, 'YYYY-MM-DD') \"dDesemb_I23\", I.LOCAL_DESEMBARACO \"xLocDesemb_I21\",\n"
+    "       I.UF_DESEMBARACO \"UFDesemb_I22\",\n"
+    "       CASE WHEN I.IMPORT_TIPO_INTERMEDIADOR = 1 THEN NULL ELSE I.UF_TERCEIRO END \"ufTerceiro_I23e\",\n"
+    "       I.VIA_TRANSPORTE::TEXT \"tpViaTransp_I23a\",\n"
+    "       CASE WHEN I.VIA_TRANSPORTE = 1 THEN " DUAS("COALESCE(I.DESPESAS_ADUANEIRAS, 0)") " END \"vAFRMM_I23b\",\n"
+    "       I.TIPO_INTERMEDIO::TEXT \"tpIntermedio_I23c\",\n"
+    "       CASE WHEN I.IMPORT_TIPO_INTERMEDIADOR = 1 THEN NULL ELSE NORVA.SO_NUMERO(EX.CPF_CNPJ) END \"cnpj_I23d\",\n"
+    "       I.ID_ENTIDADE_EXPORTADOR::TEXT \"cExportador_I24\", I.SEQUENCIAL_ITEM_ENTRADA\n"
+    "  FROM NORVA_NFE.ITEM_NOTA I\n"
+    "  JOIN NORVA_NFE.NOTA_FISCAL N ON N.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL\n"
+    "  LEFT JOIN NORVA_VEN.ENTIDADE EX ON EX.ID_ENTIDADE = I.ID_ENTIDADE_EXPORTADOR\n"
+    " WHERE I.ID_ITEM_NOTA = :ID_ITEM AND N.TIPO_DOCUMENTO = 0 AND COALESCE(LENGTH(TRIM(I.NUMERO_DI)), 0) > 0";
+
+constexpr const char* kSqlAdicoes =
+    "SELECT /*PRG #8219*/ A.NUMERO_ADICAO::TEXT \"nAdicao_I26\",\n"
+    "       (ROW_NUMBER() OVER (ORDER BY A.NUMERO_ADICAO, A.ID_ITEM_ENTRADA_ADICAO))::TEXT \"nSeqAdic_I27\",\n"
+    "       A.CODIGO_FABRICANTE::TEXT \"cFabricante_I28\",\n"
+    "       CASE WHEN COALESCE(A.DESCONTO, 0) <> 0 THEN A.DESCONTO::TEXT END \"vDescDI_I29\",\n"
+    "       A.NUMERO_ACDRAW \"nDraw_I29a\", A.ID_ITEM_ENTRADA_ADICAO\n"
+    "  FROM NORVA_MAT.ITEM_ENTRADA_ADICAO A\n"
+    " WHERE A.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
+    " ORDER BY A.NUMERO_ADICAO, A.ID_ITEM_ENTRADA_ADICAO";
+
 std::string Base64(std::span<const std::uint8_t> dados) {
   static constexpr char kAlfabeto[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   std::string r;
@@ -651,6 +677,7 @@ void TF_eDoc::gerarItensTX2NFe(TStringList& lista, double id_nota) {
   for (itens->First(); !itens->Eof(); itens->Next()) {
     lista.Add("INCLUIRITEM");
     adicionarCamposTX2(lista, *itens);
+    gerarDITX2NFe(lista, itens->Fields(itens->FieldCount() - 1).AsFloat());
     lista.Add("SALVARITEM");
   }
 }
@@ -730,5 +757,23 @@ void TF_eDoc::gerarAutXMLTX2NFe(TStringList& lista, double id_nota) {
     lista.Add("INCLUIRPARTE=AUTXML");
     adicionarCamposTX2(lista, *q);
     lista.Add("SALVARPARTE=AUTXML");
+  }
+}
+
+void TF_eDoc::gerarDITX2NFe(TStringList& lista, double id_item_nota) {
+  auto di = Consulta(kSqlDI, {{"ID_ITEM", Variant(id_item_nota)}});
+  if (di->IsEmpty()) return;
+  lista.Add("INCLUIRPARTE=DI");
+  adicionarCamposTX2(lista, *di);
+  gerarAdicoesTX2NFe(lista, di->FieldByName("SEQUENCIAL_ITEM_ENTRADA").Value());
+  lista.Add("SALVARPARTE=DI");
+}
+
+void TF_eDoc::gerarAdicoesTX2NFe(TStringList& lista, const Variant& sequencial_item_entrada) {
+  auto adicoes = Consulta(kSqlAdicoes, {{"SEQUENCIAL_ITEM_ENTRADA", sequencial_item_entrada}});
+  for (adicoes->First(); !adicoes->Eof(); adicoes->Next()) {
+    lista.Add("INCLUIRPARTE=ADI");
+    adicionarCamposTX2(lista, *adicoes);
+    lista.Add("SALVARPARTE=ADI");
   }
 }

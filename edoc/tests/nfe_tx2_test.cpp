@@ -362,6 +362,41 @@ TEST_F(NFeTX2Test, ExportPlaceObservationAndAuthorisedReaders) {
   EXPECT_EQ(Valor(nfe, "idEstrangeiro_E03a"), "AE100234567");
 }
 
+// An entry note's imported item: one DI part holding its two additions; an item without
+// declaration and an outgoing note's item carry none.
+TEST_F(NFeTX2Test, ImportDeclarationWithItsAdditions) {
+  Executa("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ) VALUES (87161, 'FRIGORIFICO DEL PLATA SA', NULL)\n"
+          "ON CONFLICT (ID_ENTIDADE) DO NOTHING");
+  Nota(87161, "TIPO_DOCUMENTO = 0, UF_DEST = 'EX'");
+  Item(871611, 87161, 1, "40010", "100",
+       "NUMERO_DI = '2612345678', DATA_DI = DATE '2026-12-10', DATA_DESEMBARACO = DATE '2026-12-14',\n"
+       "LOCAL_DESEMBARACO = 'PORTO DE SANTOS', UF_DESEMBARACO = 'SP', VIA_TRANSPORTE = 1, DESPESAS_ADUANEIRAS = 1250.5,\n"
+       "TIPO_INTERMEDIO = 1, IMPORT_TIPO_INTERMEDIADOR = 1, UF_TERCEIRO = 'PR', ID_ENTIDADE_EXPORTADOR = 87161,\n"
+       "SEQUENCIAL_ITEM_ENTRADA = 871611");
+  Item(871612, 87161, 2, "40020", "100", "QUANTIDADE = 1");
+  Executa("INSERT INTO NORVA_MAT.ITEM_ENTRADA_ADICAO (ID_ITEM_ENTRADA_ADICAO, SEQUENCIAL_ITEM_ENTRADA, NUMERO_ADICAO,\n"
+          "  CODIGO_FABRICANTE, DESCONTO, NUMERO_ACDRAW)\n"
+          "VALUES (2, 871611, '2', 5502, 0, NULL), (1, 871611, '1', 5501, 35.40, '20260001234')");
+  const TNFe nfe = Compoe(87161);
+  const auto linhas = Linhas(nfe);
+  const auto di = std::find(linhas.begin(), linhas.end(), "INCLUIRPARTE=DI");
+  ASSERT_NE(di, linhas.end());
+  EXPECT_EQ(std::vector<std::string>(di, di + 22),
+            (std::vector<std::string>{"INCLUIRPARTE=DI", "nDI_I19=2612345678", "dDI_I20=2026-12-10",
+                                      "dDesemb_I23=2026-12-14", "xLocDesemb_I21=PORTO DE SANTOS", "UFDesemb_I22=SP",
+                                      "tpViaTransp_I23a=1", "vAFRMM_I23b=1250.50", "tpIntermedio_I23c=1",
+                                      "cExportador_I24=87161", "INCLUIRPARTE=ADI", "nAdicao_I26=1", "nSeqAdic_I27=1",
+                                      "cFabricante_I28=5501", "vDescDI_I29=35.40", "nDraw_I29a=20260001234",
+                                      "SALVARPARTE=ADI", "INCLUIRPARTE=ADI", "nAdicao_I26=2", "nSeqAdic_I27=2",
+                                      "cFabricante_I28=5502", "SALVARPARTE=ADI"}));
+  EXPECT_EQ(*(di + 22), "SALVARPARTE=DI");
+  EXPECT_EQ(*(di + 23), "SALVARITEM");
+  EXPECT_EQ(std::count(linhas.begin(), linhas.end(), "INCLUIRPARTE=DI"), 1);
+
+  Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 1 WHERE ID_NOTA_FISCAL = 87161");
+  EXPECT_EQ(Compoe(87161).NFe.IndexOf("INCLUIRPARTE=DI"), -1);
+}
+
 TEST_F(NFeTX2Test, HeaderRules) {
   const struct {
     const char* caso;

@@ -211,3 +211,19 @@ ALTER TABLE norva_ven.pedido ADD COLUMN IF NOT EXISTS obs_cont varchar(60);
 ALTER TABLE norva_nfe.nota_fiscal
   ADD COLUMN IF NOT EXISTS uf_embarque varchar(2),
   ADD COLUMN IF NOT EXISTS local_embarque varchar(60);
+
+-- The import declaration of an entry note's item and the additions of its goods-receipt item.
+ALTER TABLE norva_nfe.item_nota
+  ADD COLUMN IF NOT EXISTS sequencial_item_entrada numeric(10),
+  ADD COLUMN IF NOT EXISTS numero_di varchar(15),
+  ADD COLUMN IF NOT EXISTS data_di date,
+  ADD COLUMN IF NOT EXISTS data_desembaraco date,
+  ADD COLUMN IF NOT EXISTS local_desembaraco varchar(60),
+  ADD COLUMN IF NOT EXISTS uf_desembaraco varchar(2),
+  ADD COLUMN IF NOT EXISTS via_transporte numeric(2),              -- 1 maritime, 4 air, 7 road
+  ADD COLUMN IF NOT EXISTS despesas_aduaneiras numeric(15,2),
+  ADD COLUMN IF NOT EXISTS tipo_intermedio numeric(1),             -- 1 own account, 2 by order, 3 on order
+  ADD COLUMN IF NOT EXISTS import_tipo_intermediador numeric(1),
+  ADD COLUMN IF NOT EXISTS uf_terceiro varchar(2),
+  ADD COLUMN IF NOT EXISTS id_entidade_exportador numeric(10);
+ALTER TABLE norva_mat.item_entrada_adicao ADD COLUMN IF NOT EXISTS numero_acdraw varchar(20);

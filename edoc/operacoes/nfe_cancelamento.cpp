@@ -280,9 +280,7 @@ void TF_eDoc::cancelarNFe(const std::string& chave, double id_nota) {
 
 TRetornoManager TF_eDoc::validaRetornoCancelamento(const std::string& retorno, double id_nota, const std::string& chave) {
   // The answer's first two fields are skipped; the rest is the text for the log.
-  std::size_t p = retorno.find(delimitador);
-  if (p != std::string::npos) p = retorno.find(delimitador, p + delimitador.size());
-  mensagemCancelamento_ = p == std::string::npos ? std::string() : Trim(retorno.substr(p + delimitador.size()));
+  mensagemCancelamento_ = TextoRetornoCancelamento(retorno, delimitador);
   TRetornoManager r;
   consultarNFe(chave, r, id_nota);
   return r;
@@ -296,12 +294,7 @@ void TF_eDoc::setarSituacaoNFeCancelada(const std::string& chave, const std::str
   std::string xml;
   try {
     const std::string resposta = Get(CaminhoEDoc("nfe/consulta/xmlcancelamento", {{"chave", chave}}));
-    if (!validaExceptionSemRetornarExcecao(resposta) && resposta.size() > 9) {
-      xml = resposta.substr(9);
-      const std::string fim = "</procCancNFe>";
-      const auto f = xml.find(fim);
-      if (f != std::string::npos) xml = xml.substr(0, f + fim.size());
-    }
+    if (!validaExceptionSemRetornarExcecao(resposta)) xml = XmlCancelamentoNFe(resposta);
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception&) {

@@ -397,6 +397,30 @@ TEST_F(NFeTX2Test, ImportDeclarationWithItsAdditions) {
   EXPECT_EQ(Compoe(87161).NFe.IndexOf("INCLUIRPARTE=DI"), -1);
 }
 
+// A fuel item carries its ANP lines; an inter-state sale to a final consumer the destination
+// state's share; other items neither.
+TEST_F(NFeTX2Test, FuelAndDestinationStateLinesOfAnItem) {
+  Nota(87171, "UF_DEST = 'GO'");
+  Item(871711, 87171, 1, "50010", "060",
+       "CODIGO_PRODUTO_ANP = 820101034, DESCRICAO_PRODUTO_ANP = 'OLEO DIESEL B S10 - COMUM', INDICE_MISTURA = 14,\n"
+       "ALIQ_ICMS_INTERNA_UF_DESTINO = 19, BASE_CALCULO_ICMS_UF_DESTINO = 1000.00, PERCENTUAL_COMBATE_POBREZA = 2,\n"
+       "ALIQUOTA_ICMS_INTER = 12, PERCENTUAL_ICMS_INTER_PART = 100, VALOR_COMBATE_POBREZA = 20.00,\n"
+       "VALOR_ICMS_INTER_UF_DESTINO = 70.00, VALOR_ICMS_INTER_UF_REM = 0");
+  Item(871712, 87171, 2, "10020", "000", "QUANTIDADE = 1");
+  const auto linhas = Linhas(Compoe(87171));
+  const auto total = std::find(linhas.begin(), linhas.end(), "vTotTrib_M02=0");
+  ASSERT_NE(total, linhas.end());
+  EXPECT_EQ(std::vector<std::string>(total + 1, total + 14),
+            (std::vector<std::string>{"UFCons_LA06=GO", "cProdANP_LA02=820101034", "descANP_LA03=OLEO DIESEL B S10 - COMUM",
+                                      "pBio_LA17=14.0000", "vBCUFDest_NA03=1000.00", "vBCFCPUfDest_NA04=1000.00",
+                                      "pFCPUFDest_NA05=2.0000", "pICMSUFDest_NA07=19.0000", "pICMSInter_NA09=12.0000",
+                                      "pICMSInterPart_NA11=100.0000", "vFCPUFDest_NA13=20.00", "vICMSUFDest_NA15=70.00",
+                                      "vICMSUFRemet_NA17=0.00"}));
+  const auto segundo = std::find(total + 1, linhas.end(), "vTotTrib_M02=0");
+  ASSERT_NE(segundo, linhas.end());
+  EXPECT_EQ(*(segundo + 1), "SALVARITEM");
+}
+
 TEST_F(NFeTX2Test, HeaderRules) {
   const struct {
     const char* caso;

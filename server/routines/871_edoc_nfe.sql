@@ -175,7 +175,11 @@ SELECT i.id_nota_fiscal AS id_nota, i.numero_item, i.id_item_nota, i.codigo_prod
        i.codigo_enquadramento, i.cst_ipi, i.base_calculo_ipi, i.aliquota_ipi, i.valor_ipi,
        i.cst_pis, i.base_calculo_pis, i.aliquota_pis, i.valor_pis,
        i.cst_cofins, i.base_calculo_cofins, i.aliquota_cofins, i.valor_cofins,
-       i.valor_total_impostos, i.pedido_cliente, i.pedido_cliente_item
+       i.valor_total_impostos, i.pedido_cliente, i.pedido_cliente_item,
+       i.codigo_produto_anp, i.descricao_produto_anp, i.indice_mistura, i.uf_consumo, i.numero_recopi,
+       i.base_calculo_icms_uf_destino, i.percentual_combate_pobreza, i.aliq_icms_interna_uf_destino,
+       i.aliquota_icms_inter, i.percentual_icms_inter_part, i.valor_combate_pobreza, i.valor_icms_inter_uf_destino,
+       i.valor_icms_inter_uf_rem
   FROM norva_nfe.item_nota i;
 
 -- NORVA_NFE.VW_FATURA2: the instalments of an NF-e (the receivable titles of its outgoing note).

@@ -227,3 +227,19 @@ ALTER TABLE norva_nfe.item_nota
   ADD COLUMN IF NOT EXISTS uf_terceiro varchar(2),
   ADD COLUMN IF NOT EXISTS id_entidade_exportador numeric(10);
 ALTER TABLE norva_mat.item_entrada_adicao ADD COLUMN IF NOT EXISTS numero_acdraw varchar(20);
+
+-- An item's fuel data (ANP) and its share of the ICMS due to the destination state.
+ALTER TABLE norva_nfe.item_nota
+  ADD COLUMN IF NOT EXISTS codigo_produto_anp numeric(9),
+  ADD COLUMN IF NOT EXISTS descricao_produto_anp varchar(95),
+  ADD COLUMN IF NOT EXISTS indice_mistura numeric(7,4),
+  ADD COLUMN IF NOT EXISTS uf_consumo varchar(2),
+  ADD COLUMN IF NOT EXISTS numero_recopi varchar(20),
+  ADD COLUMN IF NOT EXISTS base_calculo_icms_uf_destino numeric(15,2),
+  ADD COLUMN IF NOT EXISTS percentual_combate_pobreza numeric(7,4),
+  ADD COLUMN IF NOT EXISTS aliq_icms_interna_uf_destino numeric(7,4),
+  ADD COLUMN IF NOT EXISTS aliquota_icms_inter numeric(7,4),
+  ADD COLUMN IF NOT EXISTS percentual_icms_inter_part numeric(7,4),
+  ADD COLUMN IF NOT EXISTS valor_combate_pobreza numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_icms_inter_uf_destino numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_icms_inter_uf_rem numeric(15,2);

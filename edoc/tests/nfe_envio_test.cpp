@@ -464,3 +464,52 @@ TEST_F(NFeEnvioTest, ANoteWithoutNumberIsNumberedKeyedAndAuthorisedByTheDemoServ
 }
 
 }  // namespace
+
+namespace {
+
+// The cancellation's selection check: not authorised, SCAN outside the SCAN mode, the two
+// settlement flags the entry set; each refuses before anything is asked or written.
+TEST_F(NFeEnvioTest, CancellationSelectionRefusals) {
+  Nota(87701, "A");
+  Nota(87702, "D");
+  Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET FORMA_EMISSAO = 3 WHERE ID_NOTA_FISCAL = 87701");
+  const auto seleciona = [&](std::initializer_list<int> ids) -> TQuery& {
+    LimpaClausulaIn(1);
+    for (int id : ids) InsereClausulaIn(1, N(id));
+    form->Q_NFeSelecionada.Close();
+    form->Q_NFeSelecionada.Open();
+    return form->Q_NFeSelecionada;
+  };
+  ui.ExpectMessage("Não é permitido o cancelamento da(s) nota(s) 87702 pois somente é permitido o cancelamento de notas "
+                   "fiscais Autorizadas! ")
+      .OfType(mtWarning);
+  EXPECT_THROW(form->verificaSelecaoCancelamento(seleciona({87701, 87702})), EAbort);
+  ui.ExpectMessage("Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe NFe selecionada transmitida "
+                   "em Contigência SCAN ")
+      .OfType(mtWarning);
+  EXPECT_THROW(form->verificaSelecaoCancelamento(seleciona({87701})), EAbort);
+  Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET FORMA_EMISSAO = 1 WHERE ID_NOTA_FISCAL = 87701");
+  form->V_ValidaSigSifApuracaoFechamentoAbate = true;
+  ui.ExpectMessageContaining("Data de Abate está fechada na Apuração do Mapa de Abate SIGSIF").OfType(mtWarning);
+  EXPECT_THROW(form->verificaSelecaoCancelamento(seleciona({87701})), EAbort);
+  form->V_ValidaSigSifApuracaoFechamentoAbate = false;
+  form->V_ExistGuiaRecolhimento = true;
+  ui.ExpectMessageContaining("possui(em) Guia(s) de Recolhimento de ICMS vinculada(s)").OfType(mtWarning);
+  EXPECT_THROW(form->verificaSelecaoCancelamento(seleciona({87701})), EAbort);
+  form->V_ExistGuiaRecolhimento = false;
+  // A note whose order has a return occurrence is left out with its box; the others go on.
+  Nota(87703, "A");
+  Executa("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO) VALUES (87703)");
+  Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO)\n"
+          "VALUES (877030, 87703, 1, 87703)");
+  Executa("INSERT INTO NORVA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO) VALUES (87703, 87703)");
+  Executa("INSERT INTO NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV_ITEM, ID_BOLETIM_OCORRENCIA_DEV)\n"
+          "VALUES (87703, 87703)");
+  Nota(87704, "A");
+  ui.ExpectMessage("Nota fiscal [00087703] \rcontem Ocorrencia de Devolução não podendo ser cancelada!").OfType(mtInformation);
+  EXPECT_EQ(form->verificaSelecaoCancelamento(seleciona({87701, 87703, 87704})), (std::vector<double>{87701, 87704}));
+  ui.Verify();
+  EXPECT_EQ(Pedidos("/nfe/cancela"), 0);
+}
+
+}  // namespace

@@ -314,6 +314,9 @@ public:
   void gerarAdicoesTX2NFe(TStringList& lista, const Variant& sequencial_item_entrada);
   void gerarItensTX2NFe(TStringList& lista, double id_nota);
   void gerarPagamentoTX2NFe(TStringList& lista, double id_nota);
+  void recusaMeioPagamento(TDataSet& pagamentos, double id_nota, bool temData, TDateTime dataVigencia, TDateTime hoje,
+                           const std::string& ambiente, const char* campo);
+  void escreveIntermediador(TStringList& lista, double id_nota);
   // "P" or "H": the first letter of the environment the server reported ("P" when none).
   std::string ambienteEDoc() const;
   // Base64 of the SHA-1 of the CSRT setting and the note's key; empty without the setting.

@@ -438,6 +438,41 @@ constexpr const char* kSqlPagamento =
     " WHERE N.ID_NOTA_FISCAL = :ID_NOTA\n"
     "   AND SUBSTR(COALESCE(P.VERSAO_XML, '4.00'), 1, 1) <> '3'";
 
+// The card payment of a billed note: its order's card collection kind, the acquirer of that
+// kind's integration and the order's latest card transaction (its brand and authorisation).
+constexpr const char* kSqlCartao =
+    "SELECT /*PRG #8219*/ COALESCE(EC.FORMA_PGTO_SEFAZ, '03') \"TPAG_YA02\",\n"
+    "       CASE WHEN " VIGENTE("2020.006", "1.20") " AND COALESCE(EC.FORMA_PGTO_SEFAZ, '03') = '99'\n"
+    "            THEN EC.DESC_MEIO_PAGAMENTO_SEFAZ END \"xPag_YA02a\",\n"
+    "       " DUAS("COALESCE(N.VALOR_TOTAL, 0)") " \"VPAG_YA03\",\n"
+    "       CASE WHEN N.TIPO_DOCUMENTO = 0 THEN NULL ELSE '1' END \"TPINTEGRA_YA04A\",\n"
+    "       CASE WHEN " VIGENTE("2020.006", "1.10") "\n"
+    "            THEN CASE WHEN N.TIPO_DOCUMENTO = 1 THEN CASE WHEN :INTERMEDIADOR = '1'\n"
+    "                 THEN NORVA.SO_NUMERO(CP.CNPJ_INTERMEDIADOR) ELSE NORVA.SO_NUMERO(CR.CNPJ) END END\n"
+    "            ELSE NORVA.SO_NUMERO(CR.CNPJ) END \"CNPJ_YA05\",\n"
+    "       CASE UPPER(TRIM(H.BANDEIRA)) WHEN 'VISA' THEN '01' WHEN 'MASTERCARD' THEN '02' WHEN 'AMERICAN EXPRESS' THEN '03'\n"
+    "            WHEN 'SOROCRED' THEN '04' WHEN 'DINERS CLUB' THEN '05' WHEN 'ELO' THEN '06' WHEN 'HIPERCARD' THEN '07'\n"
+    "            WHEN 'AURA' THEN '08' WHEN 'CABAL' THEN '09' WHEN 'ALELO' THEN '10' WHEN 'BANES CARD' THEN '11'\n"
+    "            WHEN 'CALCARD' THEN '12' WHEN 'CREDZ' THEN '13' WHEN 'DISCOVER' THEN '14' WHEN 'GOODCARD' THEN '15'\n"
+    "            WHEN 'GREENCARD' THEN '16' WHEN 'HIPER' THEN '17' WHEN 'JCB' THEN '18' WHEN 'MAIS' THEN '19'\n"
+    "            WHEN 'MAXVAN' THEN '20' WHEN 'POLICARD' THEN '21' WHEN 'REDECOMPRAS' THEN '22' WHEN 'SODEXO' THEN '23'\n"
+    "            WHEN 'VALECARD' THEN '24' WHEN 'VEROCHEQUE' THEN '25' WHEN 'VR' THEN '26' WHEN 'TICKET' THEN '27'\n"
+    "            ELSE '99' END \"TBAND_YA06\",\n"
+    "       H.CODIGO_AUTORIZACAO \"CAUT_YA07\", '0.00' \"VTROCO_YA09\",\n"
+    "       CASE WHEN :INTERMEDIADOR = '1' THEN NORVA.SO_NUMERO(CP.CNPJ_INTERMEDIADOR) END \"CNPJ_YB02\",\n"
+    "       CASE WHEN :INTERMEDIADOR = '1' THEN CP.IDENTIFICACAO_PERFIL END \"idCadIntTran_YB02\",\n"
+    "       N.ID_NOTA_FISCAL\n"
+    "  FROM NORVA_NFE.NOTA_FISCAL N\n"
+    "  JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
+    "  JOIN NORVA_VEN.PEDIDO PD ON PD.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO\n"
+    "  JOIN NORVA_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = PD.ID_ESPECIE_COBRANCA AND EC.TIPO = 'CT'\n"
+    "  LEFT JOIN NORVA_FIN.CREDENCIADORA_CARTAO CR ON CR.TIPO_INTEGRACAO_API = EC.TIPO_INTEGRACAO_API\n"
+    "  LEFT JOIN NORVA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = N.CATEGORIA\n"
+    "  LEFT JOIN LATERAL (SELECT HT.BANDEIRA, HT.CODIGO_AUTORIZACAO FROM NORVA_VEN.HISTORICO_TRANSACAO_CARTAO HT\n"
+    "       WHERE HT.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+    "       ORDER BY HT.DATA DESC NULLS LAST, HT.ID_HISTORICO_TRANSACAO_CARTAO DESC LIMIT 1) H ON TRUE\n"
+    " WHERE N.ID_NOTA_FISCAL = :ID_NOTA";
+
 constexpr const char* kSqlIntermediador =
     "SELECT /*PRG #8219*/ NORVA.SO_NUMERO(CP.CNPJ_INTERMEDIADOR) CNPJ, CP.IDENTIFICACAO_PERFIL PERFIL\n"
     "  FROM NORVA_NFE.NOTA_FISCAL N\n"
@@ -721,6 +756,21 @@ void TF_eDoc::gerarPagamentoTX2NFe(TStringList& lista, double id_nota) {
   const TDateTime dataVigencia = temData ? vigencia->FieldByName("DATA_VIGENCIA").AsDateTime() : TDateTime();
   const TDateTime hoje = vigencia->IsEmpty() ? TDateTime() : vigencia->FieldByName("HOJE").AsDateTime();
   const bool saida = !vigencia->IsEmpty() && Inteiro(*vigencia, "TIPO_DOCUMENTO") == 1;
+  // 4., 5. The card payment first.
+  auto cartao = Consulta(kSqlCartao, {{"ID_NOTA", Variant(id_nota)},
+                                      {"AMBIENTE", Variant(ambiente)},
+                                      {"INTERMEDIADOR", Variant(flag)}});
+  if (!cartao->IsEmpty()) {
+    recusaMeioPagamento(*cartao, id_nota, temData, dataVigencia, hoje, ambiente, "TPAG_YA02");
+    for (cartao->First(); !cartao->Eof(); cartao->Next()) {
+      lista.Add("INCLUIRPARTE=YA");
+      adicionarCamposTX2(lista, *cartao);
+      lista.Add("SALVARPARTE=YA");
+    }
+    if (flag == "1" && saida && temData && hoje >= dataVigencia) escreveIntermediador(lista, id_nota);
+    return;
+  }
+  // 6. Without card: the flag's line stays only once its technical note is in force.
   const bool vigente = temData && dataVigencia > EncodeDate(2021, 1, 1) && hoje >= dataVigencia;
   if (!vigente) {
     if (linhaIntermediador > 0) lista.Delete(linhaIntermediador);
@@ -729,33 +779,40 @@ void TF_eDoc::gerarPagamentoTX2NFe(TStringList& lista, double id_nota) {
   auto pagamento = Consulta(kSqlPagamento, {{"ID_NOTA", Variant(id_nota)},
                                             {"AMBIENTE", Variant(ambiente)},
                                             {"INTERMEDIADOR", Variant(flag)}});
-  // 5. Payment codes 16 to 19 only from their day on.
-  for (pagamento->First(); !pagamento->Eof(); pagamento->Next()) {
-    const int codigo = static_cast<int>(Inteiro(*pagamento, "TPAG_YA02"));
-    if (codigo >= 16 && codigo <= 19 && (!temData || hoje < dataVigencia)) {
-      exibirLog("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia " +
-                    (temData ? FormatDateTime("dd/mm/yyyy", dataVigencia) : std::string()) + " para o ambiente de " +
-                    ambiente + ".",
-                clRed);
-      Executa("UPDATE /*PRG #8219*/ NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = :ID",
-              {{"ID", Variant(id_nota)}});
-      throw EAbort();
-    }
-  }
+  recusaMeioPagamento(*pagamento, id_nota, temData, dataVigencia, hoje, ambiente, "TPAG_YA02");
   for (pagamento->First(); !pagamento->Eof(); pagamento->Next()) {
     lista.Add("INCLUIRPARTE=YA");
     adicionarCamposTX2(lista, *pagamento);
     lista.Add("SALVARPARTE=YA");
   }
-  if (flag == "1" && saida) {
-    auto intermediador = Consulta(kSqlIntermediador, {{"ID_NOTA", Variant(id_nota)}});
-    lista.Add("INCLUIRPARTE=YB");
-    if (!intermediador->IsEmpty()) {
-      lista.Add("CNPJ_YB02=" + Trim(Texto(*intermediador, "CNPJ")));
-      lista.Add("idCadIntTran_YB03=" + Trim(Texto(*intermediador, "PERFIL")));
-    }
-    lista.Add("SALVARPARTE=YB");
+  if (flag == "1" && saida) escreveIntermediador(lista, id_nota);
+}
+
+void TF_eDoc::recusaMeioPagamento(TDataSet& pagamentos, double id_nota, bool temData, TDateTime dataVigencia,
+                                  TDateTime hoje, const std::string& ambiente, const char* campo) {
+  // Payment codes 16 to 19 only from their day on: the note goes back to typing and the send
+  // stops without a box.
+  for (pagamentos.First(); !pagamentos.Eof(); pagamentos.Next()) {
+    const int codigo = static_cast<int>(Inteiro(pagamentos, campo));
+    if (codigo < 16 || codigo > 19 || (temData && hoje >= dataVigencia)) continue;
+    exibirLog("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia " +
+                  (temData ? FormatDateTime("dd/mm/yyyy", dataVigencia) : std::string()) + " para o ambiente de " +
+                  ambiente + ".",
+              clRed);
+    Executa("UPDATE /*PRG #8219*/ NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = :ID",
+            {{"ID", Variant(id_nota)}});
+    throw EAbort();
   }
+}
+
+void TF_eDoc::escreveIntermediador(TStringList& lista, double id_nota) {
+  auto intermediador = Consulta(kSqlIntermediador, {{"ID_NOTA", Variant(id_nota)}});
+  lista.Add("INCLUIRPARTE=YB");
+  if (!intermediador->IsEmpty()) {
+    lista.Add("CNPJ_YB02=" + Trim(Texto(*intermediador, "CNPJ")));
+    lista.Add("idCadIntTran_YB03=" + Trim(Texto(*intermediador, "PERFIL")));
+  }
+  lista.Add("SALVARPARTE=YB");
 }
 
 void TF_eDoc::gerarExportacaoTX2NFe(TStringList& lista, double id_nota) {

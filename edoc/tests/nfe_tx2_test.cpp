@@ -421,6 +421,48 @@ TEST_F(NFeTX2Test, FuelAndDestinationStateLinesOfAnItem) {
   EXPECT_EQ(*(segundo + 1), "SALVARITEM");
 }
 
+// A sale paid by card: the YA part from the order's card kind, its acquirer and the latest
+// transaction's brand ("Elo" 06, a brand outside the table 99), then the intermediary's part.
+TEST_F(NFeTX2Test, CardPaymentWithBrandAndIntermediary) {
+  Executa("INSERT INTO NORVA_PDV.NOTA_TECNICA_VIGENCIA (CODIGO, VERSAO, MODELO, AMBIENTE, CODIGO_EMPRESA, DATA_VIGENCIA)\n"
+          "VALUES ('2020.006', '1.10', '55', 'H', NULL, DATE '2021-04-05'), ('2020.006', '1', '55', 'H', NULL, DATE '2021-04-05')");
+  Executa("INSERT INTO NORVA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, CNPJ_INTERMEDIADOR,\n"
+          "  IDENTIFICACAO_PERFIL) VALUES (87180, 'VENDA MARKETPLACE', '15436940000103', 'FRIGOSHOP')");
+  Executa("INSERT INTO NORVA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, TIPO_INTEGRACAO_API, FORMA_PGTO_SEFAZ)\n"
+          "VALUES (8718, 'CARTAO DE CREDITO', 'CT', 1, '03')");
+  Executa("INSERT INTO NORVA_FIN.CREDENCIADORA_CARTAO (ID_CREDENCIADORA_CARTAO, TIPO_INTEGRACAO_API, NOME, CNPJ)\n"
+          "VALUES (1, 1, 'REDE', '01.425.787/0001-04')");
+  const struct {
+    const char* bandeira;
+    const char* codigo;
+  } casos[] = {{"Elo", "06"}, {"NUBANK", "99"}};
+  double id = 87180;
+  for (const auto& c : casos) {
+    ++id;
+    Nota(id, "UTILIZA_INTERMEDIADOR = 1, CATEGORIA = 87180");
+    Executa("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, ID_ESPECIE_COBRANCA) VALUES (:P, 8718)", {{"P", N(id)}});
+    Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO)\n"
+            "VALUES (:NS, :ID, 1, :ID)",
+            {{"NS", N(id * 10)}, {"ID", N(id)}});
+    Executa("INSERT INTO NORVA_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO, SEQUENCIAL_PEDIDO, OPERACAO,\n"
+            "  DATA, BANDEIRA, CODIGO_AUTORIZACAO) VALUES (:H, :P, 'A', LOCALTIMESTAMP - INTERVAL '1 day', 'VISA', '000001'),\n"
+            "  (:H + 1, :P, 'V', LOCALTIMESTAMP, :B, '784512')",
+            {{"H", N(id * 10)}, {"P", N(id)}, {"B", Variant(c.bandeira)}});
+    const TNFe nfe = Compoe(id);
+    const auto linhas = Linhas(nfe);
+    const auto ya = std::find(linhas.begin(), linhas.end(), "INCLUIRPARTE=YA");
+    ASSERT_NE(ya, linhas.end());
+    EXPECT_EQ(std::vector<std::string>(ya, ya + 16),
+              (std::vector<std::string>{"INCLUIRPARTE=YA", "TPAG_YA02=03", "VPAG_YA03=24524.00", "TPINTEGRA_YA04A=1",
+                                        "CNPJ_YA05=15436940000103", std::string("TBAND_YA06=") + c.codigo,
+                                        "CAUT_YA07=784512", "VTROCO_YA09=0.00", "CNPJ_YB02=15436940000103",
+                                        "idCadIntTran_YB02=FRIGOSHOP", "SALVARPARTE=YA", "INCLUIRPARTE=YB",
+                                        "CNPJ_YB02=15436940000103", "idCadIntTran_YB03=FRIGOSHOP", "SALVARPARTE=YB",
+                                        "SALVAR"}))
+        << c.bandeira;
+  }
+}
+
 TEST_F(NFeTX2Test, HeaderRules) {
   const struct {
     const char* caso;

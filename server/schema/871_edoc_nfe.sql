@@ -243,3 +243,17 @@ ALTER TABLE norva_nfe.item_nota
   ADD COLUMN IF NOT EXISTS valor_combate_pobreza numeric(15,2),
   ADD COLUMN IF NOT EXISTS valor_icms_inter_uf_destino numeric(15,2),
   ADD COLUMN IF NOT EXISTS valor_icms_inter_uf_rem numeric(15,2);
+
+-- Card payments of an NF-e: the collection kind's payment code for the tax authority and its
+-- card acquirer (by the kind's integration).
+ALTER TABLE norva_fin.especie_cobranca
+  ADD COLUMN IF NOT EXISTS tipo_integracao_api numeric(1),
+  ADD COLUMN IF NOT EXISTS forma_pgto_sefaz varchar(2),
+  ADD COLUMN IF NOT EXISTS desc_meio_pagamento_sefaz varchar(60);
+CREATE TABLE IF NOT EXISTS norva_fin.credenciadora_cartao (
+  id_credenciadora_cartao numeric(10) NOT NULL CONSTRAINT pk_credenciadora_cartao PRIMARY KEY
+);
+ALTER TABLE norva_fin.credenciadora_cartao
+  ADD COLUMN IF NOT EXISTS tipo_integracao_api numeric(1),
+  ADD COLUMN IF NOT EXISTS nome varchar(60),
+  ADD COLUMN IF NOT EXISTS cnpj varchar(18);

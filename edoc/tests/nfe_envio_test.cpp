@@ -513,3 +513,45 @@ TEST_F(NFeEnvioTest, CancellationSelectionRefusals) {
 }
 
 }  // namespace
+
+namespace {
+
+// The NFS-e page: the cancellation goes to the NFS-e path and the note is written cancelled
+// with the server's day; the export saves the linked XML as the folder's number + ".xml".
+TEST_F(NFeEnvioTest, TheNfsePageCancelsAndExportsThroughItsOwnPaths) {
+  Nota(87601, "A");
+  Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET ESPECIE = 'NFSE' WHERE ID_NOTA_FISCAL = 87601");
+  Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA) VALUES (876010, 87601, 1)");
+  LimpaClausulaIn(87601);
+  InsereClausulaIn(87601, N(87601));
+  RegistraEntrada("TF_eDocCancelamento", [&](const TArgumentosChamada&) -> TForm* {
+    form->dadosCancelamento("Servico nao prestado ao tomador", "Erro", 0, 0, 0, true);
+    return nullptr;
+  });
+  const auto pasta = std::filesystem::temp_directory_path() / ("edoc_nfse_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(pasta);
+  stub.DefineResposta("/nfse/exportaxml", "http://127.0.0.1:" + std::to_string(stub.Porta()) + "/pdf/documento.pdf");
+  ui.ExpectDialog().Choose(pasta.string());
+  ui.OnForm("F_eDoc").Click("btnExporta").Click("btnCancela").Do([&](TForm&) { log = form->Log.Texto(); }).Close();
+  form->gerenciarNFSe(87601);
+  ui.Verify();
+  EXPECT_EQ(Situacao(87601), "C");
+  EXPECT_EQ(Coluna(87601, "PROTOCOLO_CANCELAMENTO"), "<nulo>");
+  EXPECT_NE(Coluna(87601, "DATA_CANCELAMENTO"), "<nulo>");
+  EXPECT_NE(log.find("Cancelamento de NFSe feito com sucesso!"), std::string::npos) << log;
+  bool cancelou = false;
+  for (const auto& p : stub.Pedidos())
+    if (p.Alvo.find("/nfse/cancela") != std::string::npos) {
+      cancelou = true;
+      EXPECT_EQ(p.Campos.at("NumRPS"), "87601");
+      EXPECT_EQ(p.Campos.at("IDIntegracao"), Chave(87601));
+      EXPECT_EQ(p.Campos.at("Grupo"), "SERRADOURADA");
+    }
+  EXPECT_TRUE(cancelou);
+  EXPECT_TRUE(std::filesystem::exists(pasta / "87601.xml"));
+  EXPECT_GT(std::filesystem::file_size(pasta / "87601.xml"), 0u);
+  std::filesystem::remove_all(pasta);
+  RemoveEntrada("TF_eDocCancelamento");
+}
+
+}  // namespace

@@ -156,13 +156,8 @@ void TF_eDoc::gerenciaCancelamento(TQuery& selecao, const std::vector<double>& n
     const double id = Num(selecao, "ID_NOTA_FISCAL");
     if (std::find(notas.begin(), notas.end(), id) == notas.end()) continue;
     if (Inteiro(Q_ParametrosVendas, "UTILIZA_NFE") != 0) {
-      try {
-        cancelarNFe(Texto(selecao, "CHAVE_ACESSO"), id);
-      } catch (const EAbort&) {
-        throw;
-      } catch (const std::exception&) {
-        // Shown and logged by the cancellation itself; the next note still runs.
-      }
+      // A failure has shown its box and ends the run; the facade logs it.
+      cancelarNFe(Texto(selecao, "CHAVE_ACESSO"), id);
     } else {
       MessageDlg(std::string(MensagemFuncaoIndisponivel), mtInformation, {mbOK});
     }
@@ -265,7 +260,7 @@ void TF_eDoc::cancelarNFe(const std::string& chave, double id_nota) {
     // 9.
     if (!Q_ParametrosVendas.Active()) abrirParametrosVendas(empresaAtual());
     if (Inteiro(Q_ParametrosVendas, "UTILIZA_NFE") != 0) {
-      exibirLog(e.what(), clRed);
+      // The red line is the command's own (the raised message, logged by the facade).
       MessageDlg("Ocorreu um erro durante o cancelamento da NFe.\rVerifique a mensagem destacada em vermelho no campo "
                  "\"Progresso\" !",
                  mtError, {mbOK});

@@ -555,3 +555,48 @@ TEST_F(NFeEnvioTest, TheNfsePageCancelsAndExportsThroughItsOwnPaths) {
 }
 
 }  // namespace
+
+namespace {
+
+// A server failure during the cancellation: the error box, the red line, the recorded
+// cancellation rolled back, the note left in processing.
+TEST_F(NFeEnvioTest, AServerFailureDuringTheCancellationRollsBackAndSaysSo) {
+  Nota(87955, "A");
+  RegistraEntrada("TF_eDocCancelamento", [&](const TArgumentosChamada&) -> TForm* {
+    form->dadosCancelamento("Erro na quantidade faturada ao cliente", "Erro", 0, 0, 0, true);
+    return nullptr;
+  });
+  stub.DefineFalha("/nfe/cancela", TFalhaStub::Excecao);
+  ui.ExpectMessage("Ocorreu um erro durante o cancelamento da NFe.\rVerifique a mensagem destacada em vermelho no campo "
+                   "\"Progresso\" !")
+      .OfType(mtError);
+  Clica(87955, "btnCancela");
+  ui.Verify();
+  EXPECT_EQ(Situacao(87955), "P");
+  EXPECT_EQ(Coluna(87955, "JUSTIFICATIVA_CANCELAMENTO"), "<nulo>");
+  bool vermelha = false;
+  for (const auto& l : linhas) vermelha |= l.Cor == clRed && l.Texto.find("Falha programada no servidor") != std::string::npos;
+  EXPECT_TRUE(vermelha) << log;
+  EXPECT_EQ(log.find("s3gr3d0"), std::string::npos);
+  RemoveEntrada("TF_eDocCancelamento");
+}
+
+}  // namespace
+
+namespace {
+
+// The server refusing the batch: the note stays as its last commit left it (in processing,
+// to be resolved) and the message is the run's red line.
+TEST_F(NFeEnvioTest, AServerFailureOfTheSendLeavesTheNoteInProcessing) {
+  Nota(87957, "D");
+  stub.DefineFalha("/nfe/envia", TFalhaStub::Excecao);
+  Clica(87957, "btnEnvia");
+  ui.Verify();
+  EXPECT_EQ(Situacao(87957), "P");
+  ASSERT_FALSE(linhas.empty());
+  EXPECT_EQ(linhas.back().Cor, clRed);
+  EXPECT_NE(linhas.back().Texto.find("Falha programada no servidor"), std::string::npos) << log;
+  EXPECT_EQ(log.find("s3gr3d0"), std::string::npos);
+}
+
+}  // namespace

@@ -19,6 +19,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <chrono>
+#include <thread>
+
 #include <unistd.h>
 
 namespace {
@@ -597,6 +600,80 @@ TEST_F(NFeEnvioTest, AServerFailureOfTheSendLeavesTheNoteInProcessing) {
   EXPECT_EQ(linhas.back().Cor, clRed);
   EXPECT_NE(linhas.back().Texto.find("Falha programada no servidor"), std::string::npos) << log;
   EXPECT_EQ(log.find("s3gr3d0"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A received document on its own page: its XML saved where the clerk chooses (or the line
+// saying it has not arrived, writing nothing), the DANFE downloaded, merged and handed to
+// the desktop, and the print asked of the server.
+TEST_F(NFeEnvioTest, ReceivedDocumentExportPreviewAndPrint) {
+  const auto pasta = std::filesystem::temp_directory_path() / ("edoc_dfe_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(pasta / "bin");
+  const auto registro = pasta / "xdg-open.log";
+  {
+    std::ofstream script(pasta / "bin" / "xdg-open");
+    script << "#!/bin/sh\necho \"$1\" >> " << registro.string() << "\n";
+  }
+  std::filesystem::permissions(pasta / "bin" / "xdg-open", std::filesystem::perms::owner_all);
+  const std::string caminho = std::getenv("PATH") ? std::getenv("PATH") : "";
+  const std::string tmpAntes = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+  ::setenv("PATH", ((pasta / "bin").string() + ":" + caminho).c_str(), 1);
+  ::setenv("TMPDIR", pasta.string().c_str(), 1);
+
+  const std::string chave = "52261207621438000136550010000481021104810219";
+  Executa("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE, SITUACAO,\n"
+          "  IMPORTADA, ID_NOTA_FISCAL, VALOR_TOTAL, CHAVE_ACESSO_NFE)\n"
+          "VALUES (87060, 1, 48102, '1', 'NFe', 'F', 1, 87060, 1520.00, :CHAVE)",
+          {{"CHAVE", Variant(chave)}});
+  form->vIdentificador = "Ex_F_Nota_Entrada_Novo";
+  std::vector<std::string> logs;
+  const auto guarda = [&](TForm&) { logs.push_back(form->Log.Texto()); };
+  ui.OnForm("F_eDoc").Click("btnExporta").Do(guarda).Close();
+  form->gerenciarNFe(87060);
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_NE(logs[0].find("Documento eletrônico ainda não disponibilizado pela Sefaz..."), std::string::npos) << logs[0];
+
+  Executa("INSERT INTO NORVA_FIS.MDE_XMLNFE (CHAVE, ARQUIVO_ZIP_NOME, ARQUIVO_XML) VALUES (:CHAVE, 'NFe48102', '<nfeProc/>')",
+          {{"CHAVE", Variant(chave)}});
+  ui.ExpectDialog().Do([&](TCommonDialog& d) {
+    auto& salvar = static_cast<TSaveDialog&>(d);
+    EXPECT_EQ(salvar.FileName(), "NFe48102.xml");
+    salvar.SetFileName((pasta / "salvo.xml").string());
+    return true;
+  });
+  ui.ExpectMessage("Documento impresso na impressora padrão!");
+  ui.OnForm("F_eDoc").Click("btnExporta").Do(guarda).Click("btnPreview").Do(guarda).Click("btnImprime").Close();
+  form->gerenciarNFe(87060);
+  ui.Verify();
+  ASSERT_EQ(logs.size(), 3u);
+  EXPECT_NE(logs[1].find("Documento eletrônico salvo na pasta selecionada..."), std::string::npos) << logs[1];
+  EXPECT_EQ(logs[1].find("<nfeProc/>"), std::string::npos) << "the XML itself is never logged";
+  std::ifstream salvo(pasta / "salvo.xml");
+  std::stringstream conteudo;
+  conteudo << salvo.rdbuf();
+  EXPECT_EQ(conteudo.str(), "<nfeProc/>");
+  EXPECT_NE(logs[2].find("Realizando download da NF-e 48102 ..."), std::string::npos) << logs[2];
+  EXPECT_NE(logs[2].find("Donwload realizado com sucesso, abrindo arquivo ..."), std::string::npos) << logs[2];
+  // The desktop's open runs on its own: wait for its record.
+  std::string aberto;
+  for (int i = 0; i < 100 && aberto.empty(); ++i) {
+    std::ifstream r(registro);
+    std::getline(r, aberto);
+    if (aberto.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_NE(aberto.find("Danfe"), std::string::npos) << aberto;
+  bool imprimiu = false;
+  for (const auto& p : stub.Pedidos()) imprimiu |= p.Alvo.find("/nfe/imprime?ChaveNota=" + chave + "&Impressora=") == 0 ||
+                                                   p.Alvo.find("/ManagerAPIWeb/nfe/imprime?ChaveNota=" + chave + "&Impressora=") == 0;
+  EXPECT_TRUE(imprimiu);
+
+  ::setenv("PATH", caminho.c_str(), 1);
+  if (tmpAntes.empty()) ::unsetenv("TMPDIR");
+  else ::setenv("TMPDIR", tmpAntes.c_str(), 1);
+  std::filesystem::remove_all(pasta);
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 
 #include "core/call_registry.h"
 #include "core/pdf_routines.h"
-#include "core/shell_files.h"
 #include "core/rotinas_tela.h"
+#include "core/shell_files.h"
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
@@ -47,13 +47,15 @@ void BaixaArquivoEDoc(const std::string& endereco, const std::string& arquivo, l
 
 constexpr const char* kSqlCancelamento =
     "SELECT /*PRG #8206*/ NF.CHAVE_ACESSO, NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.SITUACAO,\n"
-    "       NF.JUSTIFICATIVA_CANCELAMENTO, NF.DATA_EMISSAO, COALESCE(NF.DATA_CANCELAMENTO, LOCALTIMESTAMP(0)) DATA_CANCELAMENTO_NFE\n"
+    "       NF.JUSTIFICATIVA_CANCELAMENTO, NF.DATA_EMISSAO, COALESCE(NF.DATA_CANCELAMENTO, LOCALTIMESTAMP(0)) "
+    "DATA_CANCELAMENTO_NFE\n"
     "  FROM NORVA_NFE.NOTA_FISCAL NF\n"
     " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA";
 
 // The MDF-e that carry the note, with the text of their situation.
 constexpr const char* kSqlMDFeDocumentos =
-    "SELECT /*PRG #8206*/ M.ID_MDFE, M.SITUACAO_MDFE, NORVA_FIS.PKG_MDFE.DESCRICAO_SITUACAO(M.SITUACAO_MDFE) DESCRICAO\n"
+    "SELECT /*PRG #8206*/ M.ID_MDFE, M.SITUACAO_MDFE, NORVA_FIS.PKG_MDFE.DESCRICAO_SITUACAO(M.SITUACAO_MDFE) "
+    "DESCRICAO\n"
     "  FROM NORVA_FIS.MDFE_DOCUMENTO D\n"
     "  JOIN NORVA_FIS.MDFE M ON M.ID_MDFE = D.ID_MDFE\n"
     " WHERE D.ID_NOTA_FISCAL = :ID_NOTA\n"
@@ -85,12 +87,13 @@ void TF_eDoc::dadosCancelamento(const std::string& justificativa, const std::str
 }
 
 bool TF_eDoc::VerificaBO(int AID_NFe) {
-  auto q = Consulta("SELECT /*PRG #8206*/ COUNT(*) QTDE\n"
-                    "  FROM NORVA_MAT.NOTA_SAIDA NS\n"
-                    "  JOIN NORVA_VEN.BOLETIM_OCORRENCIA_DEV B ON B.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO\n"
-                    "  JOIN NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI ON BI.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV\n"
-                    " WHERE NS.ID_NOTA_FISCAL = :ID",
-                    {{"ID", Variant(static_cast<double>(AID_NFe))}});
+  auto q = Consulta(
+      "SELECT /*PRG #8206*/ COUNT(*) QTDE\n"
+      "  FROM NORVA_MAT.NOTA_SAIDA NS\n"
+      "  JOIN NORVA_VEN.BOLETIM_OCORRENCIA_DEV B ON B.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO\n"
+      "  JOIN NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI ON BI.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV\n"
+      " WHERE NS.ID_NOTA_FISCAL = :ID",
+      {{"ID", Variant(static_cast<double>(AID_NFe))}});
   return Inteiro(*q, "QTDE") > 0;
 }
 
@@ -126,11 +129,12 @@ std::vector<double> TF_eDoc::verificaSelecaoCancelamento(TQuery& selecao) {
            "Atenção! Operação não permitida, Data de Abate está fechada na Apuração do Mapa de Abate SIGSIF. Caso seja "
            "necessário reabra a apuração.!",
            {.Tipo = mtWarning});
-  RecusaSe(V_ExistGuiaRecolhimento,
-           "Atenção! Operação não permitida, Nota(s) de Entrada de Acerto selecionada(s) possui(em) Guia(s) de "
-           "Recolhimento de ICMS vinculada(s). Deverá excluir todas as Guia Recolhimento ICMS Antes de prosseguir com o "
-           "cancelamento.",
-           {.Tipo = mtWarning});
+  RecusaSe(
+      V_ExistGuiaRecolhimento,
+      "Atenção! Operação não permitida, Nota(s) de Entrada de Acerto selecionada(s) possui(em) Guia(s) de "
+      "Recolhimento de ICMS vinculada(s). Deverá excluir todas as Guia Recolhimento ICMS Antes de prosseguir com o "
+      "cancelamento.",
+      {.Tipo = mtWarning});
   return notas;
 }
 
@@ -167,15 +171,16 @@ void TF_eDoc::gerenciaCancelamento(TQuery& selecao, const std::vector<double>& n
 }
 
 void TF_eDoc::gravarCancelamentoNota(double id_nota, const Variant& data_cancelamento) {
-  Executa("SELECT /*PRG #8214*/ NORVA_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE(:P_ID_NOTA, :P_REIMPRIME, :P_JUSTIFICATIVA,\n"
-          "       :P_DATA_CANCELAMENTO, :P_MOTIVO, :P_ID_RECEPCAO_PRODUTO, :P_SEQUENCIAL_PEDIDO_DESTINO)",
-          {{"P_ID_NOTA", Variant(id_nota)},
-           {"P_REIMPRIME", Variant(static_cast<double>(cancelamento_.reimprime))},
-           {"P_JUSTIFICATIVA", cancelamento_.justificativa.empty() ? Variant() : Variant(cancelamento_.justificativa)},
-           {"P_DATA_CANCELAMENTO", data_cancelamento},
-           {"P_MOTIVO", Variant(cancelamento_.motivo)},
-           {"P_ID_RECEPCAO_PRODUTO", Variant(static_cast<double>(cancelamento_.id_recepcao_produto))},
-           {"P_SEQUENCIAL_PEDIDO_DESTINO", Variant(static_cast<double>(cancelamento_.sequencial_pedido_destino))}});
+  Executa(
+      "SELECT /*PRG #8214*/ NORVA_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE(:P_ID_NOTA, :P_REIMPRIME, :P_JUSTIFICATIVA,\n"
+      "       :P_DATA_CANCELAMENTO, :P_MOTIVO, :P_ID_RECEPCAO_PRODUTO, :P_SEQUENCIAL_PEDIDO_DESTINO)",
+      {{"P_ID_NOTA", Variant(id_nota)},
+       {"P_REIMPRIME", Variant(static_cast<double>(cancelamento_.reimprime))},
+       {"P_JUSTIFICATIVA", cancelamento_.justificativa.empty() ? Variant() : Variant(cancelamento_.justificativa)},
+       {"P_DATA_CANCELAMENTO", data_cancelamento},
+       {"P_MOTIVO", Variant(cancelamento_.motivo)},
+       {"P_ID_RECEPCAO_PRODUTO", Variant(static_cast<double>(cancelamento_.id_recepcao_produto))},
+       {"P_SEQUENCIAL_PEDIDO_DESTINO", Variant(static_cast<double>(cancelamento_.sequencial_pedido_destino))}});
 }
 
 void TF_eDoc::cancelarNFe(const std::string& chave, double id_nota) {
@@ -184,8 +189,8 @@ void TF_eDoc::cancelarNFe(const std::string& chave, double id_nota) {
     // 1.
     auto nota = Consulta(kSqlCancelamento, {{"ID_NOTA", Variant(id_nota)}});
     if (nota->IsEmpty() || Texto(*nota, "SITUACAO") != "A") {
-      MessageDlg("Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação \"Autorizada\"!", mtWarning,
-                 {mbOK});
+      MessageDlg("Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação \"Autorizada\"!",
+                 mtWarning, {mbOK});
       return;
     }
     // 2.
@@ -193,9 +198,10 @@ void TF_eDoc::cancelarNFe(const std::string& chave, double id_nota) {
     for (mdfe->First(); !mdfe->Eof(); mdfe->Next()) {
       const std::string s = Texto(*mdfe, "SITUACAO_MDFE");
       if (s == "D" || s == "C") continue;
-      MessageDlg("Atenção! A Nota Fiscal não poderá ser cancelada pois está ligada a um MDFe que está com a situação \"" +
-                     Texto(*mdfe, "DESCRICAO") + "\"!",
-                 mtWarning, {mbOK});
+      MessageDlg(
+          "Atenção! A Nota Fiscal não poderá ser cancelada pois está ligada a um MDFe que está com a situação \"" +
+              Texto(*mdfe, "DESCRICAO") + "\"!",
+          mtWarning, {mbOK});
       return;
     }
     // 3.
@@ -213,13 +219,13 @@ void TF_eDoc::cancelarNFe(const std::string& chave, double id_nota) {
     // 6.
     TRetornoManager r;
     if (paginaNFSeAtiva()) {
-      const std::string resposta = Post(
-          CaminhoEDoc("nfse/cancela"),
-          {"NomeCidade=" + UrlEncodeFormulario(Texto(Q_Parametros, "CIDADE")),
-           "SerieRPS=" + UrlEncodeFormulario(Texto(*nota, "SERIE")),
-           "NumRPS=" + UrlEncodeFormulario(Texto(*nota, "NUMERO_DOCUMENTO")), "IDIntegracao=" + UrlEncodeFormulario(chave),
-           "CNPJ=" + UrlEncodeFormulario(Texto(Q_Parametros, "CNPJ")),
-           "Grupo=" + UrlEncodeFormulario(Texto(Q_Parametros, "EDOC_GRUPO"))});
+      const std::string resposta =
+          Post(CaminhoEDoc("nfse/cancela"), {"NomeCidade=" + UrlEncodeFormulario(Texto(Q_Parametros, "CIDADE")),
+                                             "SerieRPS=" + UrlEncodeFormulario(Texto(*nota, "SERIE")),
+                                             "NumRPS=" + UrlEncodeFormulario(Texto(*nota, "NUMERO_DOCUMENTO")),
+                                             "IDIntegracao=" + UrlEncodeFormulario(chave),
+                                             "CNPJ=" + UrlEncodeFormulario(Texto(Q_Parametros, "CNPJ")),
+                                             "Grupo=" + UrlEncodeFormulario(Texto(Q_Parametros, "EDOC_GRUPO"))});
       validaException(resposta);
       r = validaRetornoCancelamento(resposta, id_nota, chave);
       r.situacao = "C";
@@ -243,11 +249,13 @@ void TF_eDoc::cancelarNFe(const std::string& chave, double id_nota) {
       exibirLog("", clGreen);
     } else {
       base.Commit();
-      if (!paginaNFSeAtiva()) setarSituacaoNFeCancelada(chave, r.protocoloCancelamento, r.dataCancelamento, id_nota);
+      if (!paginaNFSeAtiva())
+        setarSituacaoNFeCancelada(chave, r.protocoloCancelamento, r.dataCancelamento, id_nota);
       else
-        Executa("UPDATE /*PRG #8206*/ NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'C', PROTOCOLO_CANCELAMENTO = NULL,\n"
-                "       DATA_CANCELAMENTO = TO_TIMESTAMP(:DATA, 'DD/MM/YYYY HH24:MI:SS') WHERE ID_NOTA_FISCAL = :ID",
-                {{"DATA", Variant(r.dataCancelamento)}, {"ID", Variant(id_nota)}});
+        Executa(
+            "UPDATE /*PRG #8206*/ NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'C', PROTOCOLO_CANCELAMENTO = NULL,\n"
+            "       DATA_CANCELAMENTO = TO_TIMESTAMP(:DATA, 'DD/MM/YYYY HH24:MI:SS') WHERE ID_NOTA_FISCAL = :ID",
+            {{"DATA", Variant(r.dataCancelamento)}, {"ID", Variant(id_nota)}});
       exibirLog("", clGreen);
     }
     // 8.
@@ -261,19 +269,22 @@ void TF_eDoc::cancelarNFe(const std::string& chave, double id_nota) {
     if (!Q_ParametrosVendas.Active()) abrirParametrosVendas(empresaAtual());
     if (Inteiro(Q_ParametrosVendas, "UTILIZA_NFE") != 0) {
       // The red line is the command's own (the raised message, logged by the facade).
-      MessageDlg("Ocorreu um erro durante o cancelamento da NFe.\rVerifique a mensagem destacada em vermelho no campo "
-                 "\"Progresso\" !",
-                 mtError, {mbOK});
+      MessageDlg(
+          "Ocorreu um erro durante o cancelamento da NFe.\rVerifique a mensagem destacada em vermelho no campo "
+          "\"Progresso\" !",
+          mtError, {mbOK});
     } else {
-      MessageDlg("Ocorreu um erro durante o cancelamento da NFe.\rSegue abaixo o erro retornado.\r" + std::string(e.what()),
-                 mtError, {mbOK});
+      MessageDlg(
+          "Ocorreu um erro durante o cancelamento da NFe.\rSegue abaixo o erro retornado.\r" + std::string(e.what()),
+          mtError, {mbOK});
     }
     if (base.InTransaction()) base.Rollback();
     throw;
   }
 }
 
-TRetornoManager TF_eDoc::validaRetornoCancelamento(const std::string& retorno, double id_nota, const std::string& chave) {
+TRetornoManager TF_eDoc::validaRetornoCancelamento(const std::string& retorno, double id_nota,
+                                                   const std::string& chave) {
   // The answer's first two fields are skipped; the rest is the text for the log.
   mensagemCancelamento_ = TextoRetornoCancelamento(retorno, delimitador);
   TRetornoManager r;
@@ -302,13 +313,15 @@ void TF_eDoc::setarSituacaoNFeCancelada(const std::string& chave, const std::str
     NaTransacao(Base(), [&] {
       Executa("SELECT NORVA.PKG_RPL.ENABLE_REPLICATION_MODE()");
       try {
-        Executa("UPDATE /*PRG #8206*/ NORVA_NFE.NOTA_FISCAL SET XML_CANCELAMENTO = :XML, PROTOCOLO_CANCELAMENTO = :PROTOCOLO,\n"
-                "       SITUACAO = 'C', DATA_CANCELAMENTO = TO_TIMESTAMP(:DATA, 'DD/MM/YYYY HH24:MI:SS')\n"
-                " WHERE ID_NOTA_FISCAL = :ID",
-                {{"XML", xml.empty() ? Variant() : Variant(xml)},
-                 {"PROTOCOLO", protocolo.empty() ? Variant() : Variant(protocolo)},
-                 {"DATA", data.empty() ? Variant() : Variant(data)},
-                 {"ID", Variant(id_nota)}});
+        Executa(
+            "UPDATE /*PRG #8206*/ NORVA_NFE.NOTA_FISCAL SET XML_CANCELAMENTO = :XML, PROTOCOLO_CANCELAMENTO = "
+            ":PROTOCOLO,\n"
+            "       SITUACAO = 'C', DATA_CANCELAMENTO = TO_TIMESTAMP(:DATA, 'DD/MM/YYYY HH24:MI:SS')\n"
+            " WHERE ID_NOTA_FISCAL = :ID",
+            {{"XML", xml.empty() ? Variant() : Variant(xml)},
+             {"PROTOCOLO", protocolo.empty() ? Variant() : Variant(protocolo)},
+             {"DATA", data.empty() ? Variant() : Variant(data)},
+             {"ID", Variant(id_nota)}});
       } catch (...) {
         Executa("SELECT NORVA.PKG_RPL.DISABLE_REPLICATION_MODE()");
         throw;
@@ -389,11 +402,12 @@ void TF_eDoc::enviarEmailNFe(const std::string& chave, const std::string& destin
 
 void TF_eDoc::verificaSelecaoExportaXml(TQuery& selecao) {
   const std::string lista = NaoAutorizadasOuCanceladas(selecao);
-  RecusaSe(!lista.empty(),
-           "A(s) nota(s) " + lista +
-               " selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de notas fiscais Autorizadas "
-               "ou Canceladas! ",
-           {.Tipo = mtWarning});
+  RecusaSe(
+      !lista.empty(),
+      "A(s) nota(s) " + lista +
+          " selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de notas fiscais Autorizadas "
+          "ou Canceladas! ",
+      {.Tipo = mtWarning});
   RecusaSe(selecao.IsEmpty(), "Atenção! Selecione uma nota para prosseguir! ", {.Tipo = mtWarning});
 }
 
@@ -409,17 +423,17 @@ void TF_eDoc::gerenciaExportacao() {
 void TF_eDoc::exportarXMLNFe(const std::string& chave, const std::string& caminho, double id_nota) {
   try {
     if (paginaNFSeAtiva()) {
-      auto nota = Consulta("SELECT /*PRG #8206*/ TO_CHAR(DATA_EMISSAO, 'DD/MM/YYYY') DATA, NUMERO_DOCUMENTO\n"
-                           "  FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID",
-                           {{"ID", Variant(id_nota)}});
+      auto nota = Consulta(
+          "SELECT /*PRG #8206*/ TO_CHAR(DATA_EMISSAO, 'DD/MM/YYYY') DATA, NUMERO_DOCUMENTO\n"
+          "  FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID",
+          {{"ID", Variant(id_nota)}});
       const std::string data = Texto(*nota, "DATA");
       const std::string numero = Texto(*nota, "NUMERO_DOCUMENTO");
-      const std::string endereco =
-          Trim(Post(CaminhoEDoc("nfse/exportaxml"),
-                    {"DtInicial=" + UrlEncodeFormulario(data), "DtFinal=" + UrlEncodeFormulario(data),
-                     "NInicial=" + numero, "NFinal=" + numero, "Tipo=EMISSAO",
-                     "NomeCidade=" + UrlEncodeFormulario(Texto(Q_Parametros, "CIDADE")), "URL=1",
-                     "CNPJ=" + UrlEncodeFormulario(Texto(Q_Parametros, "CNPJ"))}));
+      const std::string endereco = Trim(
+          Post(CaminhoEDoc("nfse/exportaxml"),
+               {"DtInicial=" + UrlEncodeFormulario(data), "DtFinal=" + UrlEncodeFormulario(data), "NInicial=" + numero,
+                "NFinal=" + numero, "Tipo=EMISSAO", "NomeCidade=" + UrlEncodeFormulario(Texto(Q_Parametros, "CIDADE")),
+                "URL=1", "CNPJ=" + UrlEncodeFormulario(Texto(Q_Parametros, "CNPJ"))}));
       validaException(endereco);
       // The link is fetched only over http or https, into the folder as number + ".xml".
       const std::string arquivo = (std::filesystem::path(caminho) / (numero + ".xml")).string();
@@ -452,9 +466,10 @@ void TF_eDoc::gerenciarDocumentoDestinado() {
   const std::string chave = Texto(Q_NotasDestinadas, "CHAVE_ACESSO");
   // 2. The XML the server delivered, saved where the clerk chooses.
   if (vTipo == "Exportar") {
-    auto xml = Consulta("SELECT /*PRG #8206*/ CHAVE, ARQUIVO_ZIP_NOME, ARQUIVO_XML FROM NORVA_FIS.MDE_XMLNFE\n"
-                        " WHERE CHAVE = :CHAVE AND ARQUIVO_XML IS NOT NULL",
-                        {{"CHAVE", Variant(chave)}});
+    auto xml = Consulta(
+        "SELECT /*PRG #8206*/ CHAVE, ARQUIVO_ZIP_NOME, ARQUIVO_XML FROM NORVA_FIS.MDE_XMLNFE\n"
+        " WHERE CHAVE = :CHAVE AND ARQUIVO_XML IS NOT NULL",
+        {{"CHAVE", Variant(chave)}});
     if (xml->IsEmpty()) {
       exibirLog("Documento eletrônico ainda não disponibilizado pela Sefaz...", clBlack);
       return;
@@ -487,11 +502,12 @@ void TF_eDoc::gerenciarDocumentoDestinado() {
     exibirLog("Donwload realizado com sucesso, abrindo arquivo ...", clGreen);
     TStringList pdfs;
     pdfs.Add(arquivo);
-    AbreArquivo(MesclaPDF(pdfs, std::string(cte ? "Dactes" : "Danfe") + FormatDateTime("ddmmyyyyhhnnss", Now()) + ".pdf"));
+    AbreArquivo(
+        MesclaPDF(pdfs, std::string(cte ? "Dactes" : "Danfe") + FormatDateTime("ddmmyyyyhhnnss", Now()) + ".pdf"));
   } else if (vTipo == "Imprimir") {
-    const std::string resposta =
-        Get(cte ? CaminhoEDoc("cte/imprime/impressora", {{"chave", chave}})
-                : CaminhoEDoc("nfe/imprime/impressora", {{"chave", chave}, {"impressora", impressoraEDocSelecionada()}}));
+    const std::string resposta = Get(
+        cte ? CaminhoEDoc("cte/imprime/impressora", {{"chave", chave}})
+            : CaminhoEDoc("nfe/imprime/impressora", {{"chave", chave}, {"impressora", impressoraEDocSelecionada()}}));
     if (UpperCase(resposta).find("EXCEPTION") != std::string::npos) {
       exibirLog(resposta, clRed);
       throw EAbort();

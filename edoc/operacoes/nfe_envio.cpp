@@ -56,9 +56,10 @@ std::vector<std::string> LinhasResposta(const std::string& resposta) {
 void TF_eDoc::setarSituacaoNFe(double id_nota, const std::string& situacao, const std::string& erro) {
   try {
     if (situacao == "P")
-      ExecutaComCommit("UPDATE /*PRG #8205*/ NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'P', USUARIO_TRANSMISSAO = TRIM(USER)\n"
-                       " WHERE ID_NOTA_FISCAL = :ID",
-                       {{"ID", Variant(id_nota)}});
+      ExecutaComCommit(
+          "UPDATE /*PRG #8205*/ NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'P', USUARIO_TRANSMISSAO = TRIM(USER)\n"
+          " WHERE ID_NOTA_FISCAL = :ID",
+          {{"ID", Variant(id_nota)}});
     else
       ExecutaComCommit("UPDATE /*PRG #8205*/ NORVA_NFE.NOTA_FISCAL SET SITUACAO = :SITUACAO WHERE ID_NOTA_FISCAL = :ID",
                        {{"SITUACAO", Variant(situacao)}, {"ID", Variant(id_nota)}});
@@ -83,10 +84,12 @@ void TF_eDoc::validarRegraTransportadora(double id_nota) {
 void TF_eDoc::setarFormaEmissaoNFe(double id_nota, int codigo) {
   try {
     NaTransacao(Base(), [&] {
-      Executa("SELECT /*PRG #8205*/ NORVA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO(:P_ID_NOTA, :P_FORMA_EMISSAO, :P_JUSTIFICATIVA)",
-              {{"P_ID_NOTA", Variant(id_nota)},
-               {"P_FORMA_EMISSAO", Variant(static_cast<double>(codigo))},
-               {"P_JUSTIFICATIVA", Variant(ComboBoxMotivoContingencia->Text())}});
+      Executa(
+          "SELECT /*PRG #8205*/ NORVA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO(:P_ID_NOTA, :P_FORMA_EMISSAO, "
+          ":P_JUSTIFICATIVA)",
+          {{"P_ID_NOTA", Variant(id_nota)},
+           {"P_FORMA_EMISSAO", Variant(static_cast<double>(codigo))},
+           {"P_JUSTIFICATIVA", Variant(ComboBoxMotivoContingencia->Text())}});
     });
   } catch (const EAbort&) {
     throw;
@@ -115,15 +118,17 @@ bool TF_eDoc::verificarSelecaoEnvio(const std::string& operacao, TQuery* selecao
     if (Texto(*selecao, "SITUACAO") != exigida) outra = true;
   selecao->First();
   if (outra) {
-    MessageDlg(operacao == "E" ? "Atenção! Somente é permitido enviar NFe em Digitação!\rUtilize o botão resolver caso tenha "
-                                 "NFe em Processamento."
-                               : "Atenção! Somente é permitido resolver NFe em Processamento!\rUtilize o botão enviar caso "
-                                 "tenha NFe em Digitação.",
+    MessageDlg(operacao == "E"
+                   ? "Atenção! Somente é permitido enviar NFe em Digitação!\rUtilize o botão resolver caso tenha "
+                     "NFe em Processamento."
+                   : "Atenção! Somente é permitido resolver NFe em Processamento!\rUtilize o botão enviar caso "
+                     "tenha NFe em Digitação.",
                mtWarning, {mbOK});
     aceita = false;
   }
   // 4.
-  if (aceita && operacao == "E" && formaEmissaoAtual().codigo != 1 && Trim(ComboBoxMotivoContingencia->Text()).empty()) {
+  if (aceita && operacao == "E" && formaEmissaoAtual().codigo != 1 &&
+      Trim(ComboBoxMotivoContingencia->Text()).empty()) {
     MessageDlg("Atenção! Informe o motivo da Contingência para prosseguir! ", mtWarning, {mbOK});
     aceita = false;
   }
@@ -155,15 +160,17 @@ void TF_eDoc::enviarNFe(TQuery* selecao) {
 void TF_eDoc::enviarLoteNFe(TQuery* selecao, TRetornoManager& result) {
   // 1.
   if (Trim(numeracaoAutomaticaManager("NFE")) == "1")
-    throw Exception("Atenção! Operação não permitida!\r    O ducumento NF-e está com numeração\r      automática ativa no "
-                    "ManagerEdoc.");
+    throw Exception(
+        "Atenção! Operação não permitida!\r    O ducumento NF-e está com numeração\r      automática ativa no "
+        "ManagerEdoc.");
   // 2.
   if (TabSheetOrdemCompra->TabVisible()) {
     bool entrada = false, saida = false;
     for (selecao->First(); !selecao->Eof(); selecao->Next())
       (Inteiro(*selecao, "TIPO_DOCUMENTO") == 0 ? entrada : saida) = true;
     if (entrada && saida) {
-      MessageDlg("Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!", mtError, {mbOK});
+      MessageDlg("Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!", mtError,
+                 {mbOK});
       return;
     }
   }
@@ -191,9 +198,10 @@ void TF_eDoc::enviarLoteNFe(TQuery* selecao, TRetornoManager& result) {
     }
     setarSituacaoNFe(id, "P", "Problemas ao setar a NFe em processamento\r");
     validarRegraTransportadora(id);
-    auto nota = Consulta("SELECT /*PRG #8205*/ NUMERO_DOCUMENTO, SERIE, CHAVE_ACESSO FROM NORVA_NFE.NOTA_FISCAL\n"
-                         " WHERE ID_NOTA_FISCAL = :ID",
-                         {{"ID", Variant(id)}});
+    auto nota = Consulta(
+        "SELECT /*PRG #8205*/ NUMERO_DOCUMENTO, SERIE, CHAVE_ACESSO FROM NORVA_NFE.NOTA_FISCAL\n"
+        " WHERE ID_NOTA_FISCAL = :ID",
+        {{"ID", Variant(id)}});
     gerarTX2NFe(nfe);
     for (const auto& linha : nfe.NFe) texto.Add(linha);
     notas.push_back({id, Texto(*nota, "CHAVE_ACESSO")});
@@ -270,12 +278,13 @@ void TF_eDoc::tratarRetornoNFe(TRetornoManager& r, bool reenviar) {
   const double id = r.id_documento;
   if (r.situacao == "A") {
     try {
-      ExecutaComCommit("UPDATE /*PRG #8205*/ NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'A',\n"
-                       "       DATA_AUTORIZACAO = TO_TIMESTAMP(:DATA, 'DD/MM/YYYY HH24:MI:SS'), NUMERO_PROTOCOLO = :PROTOCOLO\n"
-                       " WHERE ID_NOTA_FISCAL = :ID",
-                       {{"DATA", r.dataAutorizacao.empty() ? Variant() : Variant(r.dataAutorizacao)},
-                        {"PROTOCOLO", Variant(r.protocolo)},
-                        {"ID", Variant(id)}});
+      ExecutaComCommit(
+          "UPDATE /*PRG #8205*/ NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'A',\n"
+          "       DATA_AUTORIZACAO = TO_TIMESTAMP(:DATA, 'DD/MM/YYYY HH24:MI:SS'), NUMERO_PROTOCOLO = :PROTOCOLO\n"
+          " WHERE ID_NOTA_FISCAL = :ID",
+          {{"DATA", r.dataAutorizacao.empty() ? Variant() : Variant(r.dataAutorizacao)},
+           {"PROTOCOLO", Variant(r.protocolo)},
+           {"ID", Variant(id)}});
     } catch (const EAbort&) {
       throw;
     } catch (const std::exception& e) {
@@ -291,7 +300,8 @@ void TF_eDoc::tratarRetornoNFe(TRetornoManager& r, bool reenviar) {
   } else if (r.situacao == "G") {
     try {
       NaTransacao(Base(), [&] {
-        Executa("SELECT /*PRG #8205*/ NORVA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE(:ID_NOTA)", {{"ID_NOTA", Variant(id)}});
+        Executa("SELECT /*PRG #8205*/ NORVA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE(:ID_NOTA)",
+                {{"ID_NOTA", Variant(id)}});
       });
     } catch (const EAbort&) {
       throw;
@@ -395,10 +405,14 @@ void TF_eDoc::atualizarSelecao(TQuery* selecao) {
     if (selecao && selecao->Active())
       for (selecao->First(); !selecao->Eof(); selecao->Next()) ids.push_back(Num(*selecao, "ID_NOTA_FISCAL"));
     TQuery* grade = nullptr;
-    if (TabSheetNFe->TabVisible()) grade = &Q_NFe;
-    else if (TabSheetNFSe->TabVisible()) grade = &Q_NFSe;
-    else if (TabSheetOrdemCompra->TabVisible()) grade = &Q_OrdemCompra;
-    else if (TabSheetRomaneio->TabVisible()) grade = &Q_Romaneio;
+    if (TabSheetNFe->TabVisible())
+      grade = &Q_NFe;
+    else if (TabSheetNFSe->TabVisible())
+      grade = &Q_NFSe;
+    else if (TabSheetOrdemCompra->TabVisible())
+      grade = &Q_OrdemCompra;
+    else if (TabSheetRomaneio->TabVisible())
+      grade = &Q_Romaneio;
     if (!grade) return;
     grade->Close();
     grade->Open();

@@ -10,8 +10,8 @@
 
 #include "core/module_settings.h"
 #include "core/rotinas_tela.h"
-#include "platform/base/exceptions.h"
 #include "platform/base/datetime.h"
+#include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/db/field_values.h"
@@ -56,15 +56,17 @@ std::string DuasVersoes(std::span<const TCampoTX2> campos, std::string_view de, 
 #define DUAS(x) "TO_CHAR(" x ", 'FM999999999999990.00')"
 #define QUATRO(x) "TO_CHAR(" x ", 'FM999999999999990.0000')"
 // A technical note's version in force today for the note's company, model and environment.
-#define VIGENTE(codigo, versao)                                                                          \
-  "COALESCE(CURRENT_DATE >= NORVA_PDV.DATAVIGENCIANOTATECNICA('" codigo "', N.CODIGO_EMPRESA, "         \
+#define VIGENTE(codigo, versao)                                         \
+  "COALESCE(CURRENT_DATE >= NORVA_PDV.DATAVIGENCIANOTATECNICA('" codigo \
+  "', N.CODIGO_EMPRESA, "                                               \
   "COALESCE(N.MODELO_DOCUMENTO, '55'), '" versao "', :AMBIENTE), FALSE)"
 
-#define ZERA_ICMS                                                                                        \
+#define ZERA_ICMS \
   "(N.BASE_CALCULO_ICMS IS NULL OR (E.REGIME_TRIBUTARIO = 1 AND :EXISTE_CST900 = 0) OR :EXISTE_MONO = 1)"
 #define MESMA_UF "(N.UF_DEST = N.UF_EMIT)"
-#define MOSTRA_VEICULO                                                                                   \
-  "((:NAO_ENVIA_TRANSP = 0 AND (N.UF_DEST = 'EX' OR " MESMA_UF "))"                                      \
+#define MOSTRA_VEICULO                                         \
+  "((:NAO_ENVIA_TRANSP = 0 AND (N.UF_DEST = 'EX' OR " MESMA_UF \
+  "))"                                                         \
   " OR (:NAO_ENVIA_TRANSP <> 0 AND " MESMA_UF " AND N.CODIGO_MUNICIPIO_DEST = N.CODIGO_MUNICIPIO_EMIT))"
 #define ID_DEST "CASE WHEN N.UF_DEST = 'EX' THEN 3 WHEN " MESMA_UF " THEN 1 ELSE 2 END"
 #define TEM_DOC_TRANSP "(COALESCE(LENGTH(N.CPF_CNPJ_TRANS), 0) > 0 OR N.UF_TRANS = 'EX')"
@@ -102,10 +104,13 @@ const TCampoTX2 kCabecalho[] = {
     {"indPres_B25b", "CASE WHEN N.FINALIDADE_EMISSAO IN (2, 3) THEN '0' ELSE '9' END"},
     {"indIntermed_b25c",
      "CASE WHEN " VIGENTE("2020.006", "1.10") " AND COALESCE(N.FINALIDADE_EMISSAO, 1) NOT IN (2, 3)\n"
-     "  THEN CASE WHEN N.TIPO_DOCUMENTO = 1 THEN COALESCE(N.UTILIZA_INTERMEDIADOR, 0)::TEXT ELSE '0' END END",
-     "CASE WHEN (" VIGENTE("2020.006", "1.10") " OR " VIGENTE("2020.006", "1.00") ")\n"
-     "  AND COALESCE(N.FINALIDADE_EMISSAO, 1) NOT IN (2, 3)\n"
-     "  THEN CASE WHEN N.TIPO_DOCUMENTO = 1 THEN COALESCE(N.UTILIZA_INTERMEDIADOR, 0)::TEXT ELSE '0' END END"},
+                                              "  THEN CASE WHEN N.TIPO_DOCUMENTO = 1 THEN "
+                                              "COALESCE(N.UTILIZA_INTERMEDIADOR, 0)::TEXT ELSE '0' END END",
+     "CASE WHEN (" VIGENTE("2020.006", "1.10") " OR " VIGENTE(
+         "2020.006", "1.00") ")\n"
+                             "  AND COALESCE(N.FINALIDADE_EMISSAO, 1) NOT IN (2, 3)\n"
+                             "  THEN CASE WHEN N.TIPO_DOCUMENTO = 1 THEN COALESCE(N.UTILIZA_INTERMEDIADOR, 0)::TEXT "
+                             "ELSE '0' END END"},
     {"procEmi_B26", "'0'"},
     {"verProc_B27", "P.VERSAO_PROCEDIMENTO"},
     {"dhCont_B28", "N.DATA_CONTINGENCIA"},
@@ -131,7 +136,8 @@ const TCampoTX2 kCabecalho[] = {
     {"CNPJ_E02",
      "CASE WHEN COALESCE(LENGTH(N.CNPJ_CPF_DEST), 0) = 0 OR N.UF_DEST = 'EX' THEN ' '\n"
      "  WHEN LENGTH(N.CNPJ_CPF_DEST) = 14 THEN N.CNPJ_CPF_DEST END"},
-    {"CPF_E03", "CASE WHEN LENGTH(N.CNPJ_CPF_DEST) < 14 AND COALESCE(N.UF_DEST, 'XX') <> 'EX' THEN N.CNPJ_CPF_DEST END"},
+    {"CPF_E03",
+     "CASE WHEN LENGTH(N.CNPJ_CPF_DEST) < 14 AND COALESCE(N.UF_DEST, 'XX') <> 'EX' THEN N.CNPJ_CPF_DEST END"},
     {"idEstrangeiro_E03a", "CASE WHEN N.UF_DEST = 'EX' THEN N.CNPJ_CPF_DEST END"},
     {"xNome_E04",
      "CASE WHEN COALESCE(P.IDENTIFICACAO_AMBIENTE_NFE, 2) = 2\n"
@@ -185,8 +191,10 @@ const TCampoTX2 kCabecalho[] = {
     {"vNF_W16", ZERO_OU("N.VALOR_TOTAL")},
     {"vTotTrib_W16a", ZERO_OU("N.VALOR_TOTAL_IMPOSTOS")},
     {"modFrete_X02", "N.MODALIDADE_FRETE::TEXT"},
-    {"CNPJ_X04", "CASE WHEN LENGTH(N.CPF_CNPJ_TRANS) = 14 AND COALESCE(N.UF_TRANS, 'XX') <> 'EX' THEN N.CPF_CNPJ_TRANS END"},
-    {"CPF_X05", "CASE WHEN LENGTH(N.CPF_CNPJ_TRANS) < 14 AND COALESCE(N.UF_TRANS, 'XX') <> 'EX' THEN N.CPF_CNPJ_TRANS END"},
+    {"CNPJ_X04",
+     "CASE WHEN LENGTH(N.CPF_CNPJ_TRANS) = 14 AND COALESCE(N.UF_TRANS, 'XX') <> 'EX' THEN N.CPF_CNPJ_TRANS END"},
+    {"CPF_X05",
+     "CASE WHEN LENGTH(N.CPF_CNPJ_TRANS) < 14 AND COALESCE(N.UF_TRANS, 'XX') <> 'EX' THEN N.CPF_CNPJ_TRANS END"},
     {"xNome_X06", "CASE WHEN " TEM_DOC_TRANSP " THEN N.XNOME_TRANS END"},
     {"IE_X07", "CASE WHEN " TEM_DOC_TRANSP " THEN N.IE_TRANS END"},
     {"xEnder_X08", "CASE WHEN " TEM_DOC_TRANSP " THEN N.XENDER_TRANS END"},
@@ -197,8 +205,7 @@ const TCampoTX2 kCabecalho[] = {
      "CASE WHEN COALESCE(LENGTH(TRIM(N.PLACA)), 0) > 0 THEN N.UF_PLACA END"},
     {"RNTC_X21", "CASE WHEN " MOSTRA_VEICULO " THEN N.RNTC END", "N.RNTC"},
     {"placa_X23", COM_CARRETA(CARRETA), CARRETA},
-    {"UF_X24", COM_CARRETA("N.UF_PLACA_CARRETA"),
-     "CASE WHEN N.PLACA_CARRETA IS NOT NULL THEN N.UF_PLACA_CARRETA END"},
+    {"UF_X24", COM_CARRETA("N.UF_PLACA_CARRETA"), "CASE WHEN N.PLACA_CARRETA IS NOT NULL THEN N.UF_PLACA_CARRETA END"},
     {"qVol_X27", "N.QUANTIDADE_VOLUMES::TEXT"},
     {"esp_X28", "N.ESPECIE_VOLUMES"},
     {"marca_X29", "N.MARCA"},
@@ -215,10 +222,14 @@ const TCampoTX2 kCabecalho[] = {
      "CASE WHEN (C.CONSUMIDOR_FINAL = 1 AND N.IDENTIFICACAO_IE_DESTINATARIO = 9 AND " ID_DEST " = 2) THEN '0'\n"
      "  ELSE " DUAS("COALESCE(N.VALOR_FCP, 0)") " END",
      "NULL"},
-    {"vServ_X12", "CASE WHEN COALESCE(N.TRANSP_VALOR_ICMS_RETENCAO, 0) <> 0 THEN N.TRANSP_VALOR_SERVICO_RETENCAO::TEXT END"},
-    {"vBCRet_X13", "CASE WHEN COALESCE(N.TRANSP_VALOR_ICMS_RETENCAO, 0) <> 0 THEN N.TRANSP_BASE_ICMS_RETENCAO::TEXT END"},
-    {"pICMSRet_X14", "CASE WHEN COALESCE(N.TRANSP_VALOR_ICMS_RETENCAO, 0) <> 0 THEN N.TRANSP_ALIQUOTA_ICMS_RETENCAO::TEXT END"},
-    {"vICMSRet_X15", "CASE WHEN COALESCE(N.TRANSP_VALOR_ICMS_RETENCAO, 0) <> 0 THEN N.TRANSP_VALOR_ICMS_RETENCAO::TEXT END"},
+    {"vServ_X12",
+     "CASE WHEN COALESCE(N.TRANSP_VALOR_ICMS_RETENCAO, 0) <> 0 THEN N.TRANSP_VALOR_SERVICO_RETENCAO::TEXT END"},
+    {"vBCRet_X13",
+     "CASE WHEN COALESCE(N.TRANSP_VALOR_ICMS_RETENCAO, 0) <> 0 THEN N.TRANSP_BASE_ICMS_RETENCAO::TEXT END"},
+    {"pICMSRet_X14",
+     "CASE WHEN COALESCE(N.TRANSP_VALOR_ICMS_RETENCAO, 0) <> 0 THEN N.TRANSP_ALIQUOTA_ICMS_RETENCAO::TEXT END"},
+    {"vICMSRet_X15",
+     "CASE WHEN COALESCE(N.TRANSP_VALOR_ICMS_RETENCAO, 0) <> 0 THEN N.TRANSP_VALOR_ICMS_RETENCAO::TEXT END"},
     {"CFOP_X16", "CASE WHEN COALESCE(N.TRANSP_VALOR_ICMS_RETENCAO, 0) <> 0 THEN N.TRANSP_CFOP_RETENCAO END"},
     {"cMunFG_X17", "CASE WHEN COALESCE(N.TRANSP_VALOR_ICMS_RETENCAO, 0) <> 0 THEN N.CODIGO_MUNICIPIO_EMIT END"},
     {"CNPJ_ZD02", "P.REPONSAVEL_TECNICO_CNPJ", "NULL"},
@@ -226,12 +237,12 @@ const TCampoTX2 kCabecalho[] = {
     {"EMAIL_ZD05", "P.REPONSAVEL_TECNICO_EMAIL", "NULL"},
     {"FONE_ZD06", "P.REPONSAVEL_TECNICO_FONE", "NULL"},
     {"idCSRT_ZD08",
-     "CASE WHEN P.ENVIA_HASH_RESP_TECNICO = 1 AND COALESCE(LENGTH(CAST(:HASH_CSRT AS TEXT)), 0) > 0 AND " VIGENTE("2020.005", "1.20")
-     " THEN P.ID_CSRT_RESP_TECNICO::TEXT END",
+     "CASE WHEN P.ENVIA_HASH_RESP_TECNICO = 1 AND COALESCE(LENGTH(CAST(:HASH_CSRT AS TEXT)), 0) > 0 AND " VIGENTE(
+         "2020.005", "1.20") " THEN P.ID_CSRT_RESP_TECNICO::TEXT END",
      "NULL"},
     {"hashCSRT_ZD09",
-     "CASE WHEN P.ENVIA_HASH_RESP_TECNICO = 1 AND COALESCE(LENGTH(CAST(:HASH_CSRT AS TEXT)), 0) > 0 AND " VIGENTE("2020.005", "1.20")
-     " THEN :HASH_CSRT END",
+     "CASE WHEN P.ENVIA_HASH_RESP_TECNICO = 1 AND COALESCE(LENGTH(CAST(:HASH_CSRT AS TEXT)), 0) > 0 AND " VIGENTE(
+         "2020.005", "1.20") " THEN :HASH_CSRT END",
      "NULL"},
     {"id_nota", "N.ID_NOTA"},
 };
@@ -258,7 +269,8 @@ const std::string kDeCabecalho = std::string(
 const TCampoTX2 kItens[] = {
     {"nItem_H02", "ROW_NUMBER() OVER (ORDER BY I.NUMERO_ITEM, I.ID_ITEM_NOTA)::TEXT"},
     {"cProd_I02", "I.CODIGO_PRODUTO"},
-    {"cEAN_I03", "CASE WHEN COALESCE(LENGTH(TRIM(I.EAN)), 0) > 0 THEN TRIM(I.EAN) ELSE 'SEM GTIN' END", "CASE WHEN COALESCE(LENGTH(TRIM(I.EAN)), 0) > 0 THEN TRIM(I.EAN) ELSE ' ' END"},
+    {"cEAN_I03", "CASE WHEN COALESCE(LENGTH(TRIM(I.EAN)), 0) > 0 THEN TRIM(I.EAN) ELSE 'SEM GTIN' END",
+     "CASE WHEN COALESCE(LENGTH(TRIM(I.EAN)), 0) > 0 THEN TRIM(I.EAN) ELSE ' ' END"},
     {"cBarra_I03a", "NULL"},
     {"xProd_I04", "I.DESCRICAO"},
     {"NCM_I05", "I.NCM"},
@@ -270,10 +282,10 @@ const TCampoTX2 kItens[] = {
     {"uCom_I09", "I.UNIDADE_MEDIDA"},
     {"qCom_I10", "I.QUANTIDADE::TEXT"},
     {"vUnCom_I10a", "I.VALOR_UNITARIO::TEXT"},
-    {"vProd_I11",
-     "CASE WHEN NF.ORIGEM = 'A' AND COALESCE(I.VALOR_DESCONTO, 0) > 0 THEN " DUAS("I.QUANTIDADE * I.VALOR_UNITARIO")
-     " ELSE I.TOTAL_ITEM::TEXT END"},
-    {"cEANTrib_I12", "CASE WHEN COALESCE(LENGTH(TRIM(I.EAN)), 0) > 0 THEN TRIM(I.EAN) ELSE 'SEM GTIN' END", "CASE WHEN COALESCE(LENGTH(TRIM(I.EAN)), 0) > 0 THEN TRIM(I.EAN) ELSE ' ' END"},
+    {"vProd_I11", "CASE WHEN NF.ORIGEM = 'A' AND COALESCE(I.VALOR_DESCONTO, 0) > 0 THEN " DUAS(
+                      "I.QUANTIDADE * I.VALOR_UNITARIO") " ELSE I.TOTAL_ITEM::TEXT END"},
+    {"cEANTrib_I12", "CASE WHEN COALESCE(LENGTH(TRIM(I.EAN)), 0) > 0 THEN TRIM(I.EAN) ELSE 'SEM GTIN' END",
+     "CASE WHEN COALESCE(LENGTH(TRIM(I.EAN)), 0) > 0 THEN TRIM(I.EAN) ELSE ' ' END"},
     {"uTrib_I13", "I.UNIDADE_MEDIDA"},
     {"qTrib_I14", "I.QUANTIDADE::TEXT"},
     {"vUnTrib_I14a", "I.VALOR_UNITARIO::TEXT"},
@@ -288,68 +300,74 @@ const TCampoTX2 kItens[] = {
     {"orig_N11",
      "CASE WHEN I.ORIGEM = 9 THEN '0' WHEN " CSOSN " AND " REGIME1 " THEN '0' ELSE COALESCE(I.ORIGEM, 0)::TEXT END"},
     {"CST_N12", "CASE WHEN " CSOSN " AND " REGIME1 " THEN NULL ELSE I.CST_ICMS END"},
-    {"CSOSN_N12a", "CASE WHEN " TAG " IN ('101','102','201','202','900') OR (" CSOSN " AND " REGIME1 ") THEN " TAG " END"},
-    {"modBC_N13",
-     "CASE WHEN " CST_EM("'30','40','41','50','60'") " OR " TAG " IN ('002','015','053','061') THEN NULL\n"
-     "  ELSE I.MODALIDADE_ICMS::TEXT END"},
+    {"CSOSN_N12a",
+     "CASE WHEN " TAG " IN ('101','102','201','202','900') OR (" CSOSN " AND " REGIME1 ") THEN " TAG " END"},
+    {"modBC_N13", "CASE WHEN " CST_EM("'30','40','41','50','60'") " OR " TAG " IN ('002','015','053','061') THEN NULL\n"
+                                                                  "  ELSE I.MODALIDADE_ICMS::TEXT END"},
     {"vBC_N15",
      "CASE WHEN (" CST_EM("'00','10','20','51','70','90'") " OR " TAG " = '900')\n"
-     "  AND NOT (SUBSTR(" TAG ", 2, 2) = '51' AND COALESCE(I.BASE_CALCULO_ICMS, 0) = 0) THEN I.BASE_CALCULO_ICMS::TEXT END"},
+                                                           "  AND NOT (SUBSTR(" TAG
+                                                           ", 2, 2) = '51' AND COALESCE(I.BASE_CALCULO_ICMS, 0) = 0) "
+                                                           "THEN I.BASE_CALCULO_ICMS::TEXT END"},
     {"pICMS_N16",
      "CASE WHEN (" CST_EM("'00','10','20','51','70','90'") " OR " TAG " = '900')\n"
-     "  AND NOT (SUBSTR(" TAG ", 2, 2) = '51' AND COALESCE(I.BASE_CALCULO_ICMS, 0) = 0)\n"
-     "  THEN " QUATRO("I.ALIQUOTA_ICMS - COALESCE(I.PERC_FCP, 0)") " END",
+                                                           "  AND NOT (SUBSTR(" TAG
+                                                           ", 2, 2) = '51' AND COALESCE(I.BASE_CALCULO_ICMS, 0) = 0)\n"
+                                                           "  THEN " QUATRO(
+                                                               "I.ALIQUOTA_ICMS - COALESCE(I.PERC_FCP, 0)") " END",
      "CASE WHEN (" CST_EM("'00','10','20','51','70','90'") " OR " TAG " = '900')\n"
-     "  AND NOT (SUBSTR(" TAG ", 2, 2) = '51' AND COALESCE(I.BASE_CALCULO_ICMS, 0) = 0) THEN I.ALIQUOTA_ICMS::TEXT END"},
+                                                           "  AND NOT (SUBSTR(" TAG
+                                                           ", 2, 2) = '51' AND COALESCE(I.BASE_CALCULO_ICMS, 0) = 0) "
+                                                           "THEN I.ALIQUOTA_ICMS::TEXT END"},
     {"vICMS_N17",
      "CASE WHEN (" CST_EM("'00','10','20','51','70','90'") " OR " TAG " = '900')\n"
-     "  AND NOT (SUBSTR(" TAG ", 2, 2) = '51' AND COALESCE(I.BASE_CALCULO_ICMS, 0) = 0)\n"
-     "  THEN " DUAS("I.VALOR_ICMS - COALESCE(I.VALOR_FCP, 0)") " END",
+                                                           "  AND NOT (SUBSTR(" TAG
+                                                           ", 2, 2) = '51' AND COALESCE(I.BASE_CALCULO_ICMS, 0) = 0)\n"
+                                                           "  THEN " DUAS(
+                                                               "I.VALOR_ICMS - COALESCE(I.VALOR_FCP, 0)") " END",
      "CASE WHEN (" CST_EM("'00','10','20','51','70','90'") " OR " TAG " = '900')\n"
-     "  AND NOT (SUBSTR(" TAG ", 2, 2) = '51' AND COALESCE(I.BASE_CALCULO_ICMS, 0) = 0) THEN I.VALOR_ICMS::TEXT END"},
+                                                           "  AND NOT (SUBSTR(" TAG
+                                                           ", 2, 2) = '51' AND COALESCE(I.BASE_CALCULO_ICMS, 0) = 0) "
+                                                           "THEN I.VALOR_ICMS::TEXT END"},
     {"vBCFCP_N17a",
      "CASE WHEN " CST_EM("'10','20','51','70','90'") " AND COALESCE(I.PERC_FCP, 0) <> 0 AND NOT " FCP_DEST_FINAL
-     " THEN I.BASE_FCP::TEXT END",
+                                                     " THEN I.BASE_FCP::TEXT END",
      "NULL"},
     {"pFCP_N17b",
      "CASE WHEN " CST_EM("'00','10','20','51','70','90'") " AND COALESCE(I.PERC_FCP, 0) <> 0 AND NOT " FCP_DEST_FINAL
-     " THEN I.PERC_FCP::TEXT END",
+                                                          " THEN I.PERC_FCP::TEXT END",
      "NULL"},
     {"vFCP_N17c",
      "CASE WHEN " CST_EM("'00','10','20','51','70','90'") " AND COALESCE(I.PERC_FCP, 0) <> 0 AND NOT " FCP_DEST_FINAL
-     " THEN I.VALOR_FCP::TEXT END",
+                                                          " THEN I.VALOR_FCP::TEXT END",
      "NULL"},
     {"modBCST_N18",
      "CASE WHEN " CST_EM("'10','30','70','90'") " OR " TAG " IN ('203','900') THEN I.MODALIDADE_ICMS_ST::TEXT END"},
     {"pMVAST_N19",
      "CASE WHEN (" CST_EM("'10','30','70','90'") " OR " TAG " IN ('203','900')) AND I.MODALIDADE_ICMS_ST = 4\n"
-     "  AND I.MARGEM_LUCRO IS NOT NULL THEN I.MARGEM_LUCRO::TEXT END",
+                                                 "  AND I.MARGEM_LUCRO IS NOT NULL THEN I.MARGEM_LUCRO::TEXT END",
      "NULL"},
     {"pRedBCST_N20", "NULL"},
     {"vBCST_N21",
      "CASE WHEN (" CST_EM("'10','30','70','90'") " OR " TAG " IN ('203','900')) AND I.VALOR_ICMS_ST IS NOT NULL\n"
-     "  THEN I.BASE_CALCULO_ST::TEXT END"},
+                                                 "  THEN I.BASE_CALCULO_ST::TEXT END"},
     {"pICMSST_N22",
      "CASE WHEN (" CST_EM("'10','30','70','90'") " OR " TAG " IN ('203','900')) AND I.VALOR_ICMS_ST IS NOT NULL\n"
-     "  THEN I.ALIQUOTA_ICMS_ST::TEXT END"},
+                                                 "  THEN I.ALIQUOTA_ICMS_ST::TEXT END"},
     {"vICMSST_N23",
      "CASE WHEN " CST_EM("'10','30','70','90'") " OR " TAG " IN ('203','900') THEN I.VALOR_ICMS_ST::TEXT END"},
     {"pRedBC_N14",
-     "CASE WHEN " CST_EM("'20','51','70','90'") " OR " TAG " = '900' THEN NULLIF(I.ALIQUOTA_REDUCAO::TEXT, '0.0000') END"},
-    {"vBCSTRet_N26",
-     "CASE WHEN " CST_EM("'60'") " THEN COALESCE(I.BASE_CALCULO_ICMS_ST_RETIDO::TEXT, '0.00') END",
+     "CASE WHEN " CST_EM("'20','51','70','90'") " OR " TAG
+                                                " = '900' THEN NULLIF(I.ALIQUOTA_REDUCAO::TEXT, '0.0000') END"},
+    {"vBCSTRet_N26", "CASE WHEN " CST_EM("'60'") " THEN COALESCE(I.BASE_CALCULO_ICMS_ST_RETIDO::TEXT, '0.00') END",
      "CASE WHEN " CST_EM("'60'") " THEN COALESCE(I.BASE_CALCULO_ST::TEXT, '0.00') END"},
-    {"vICMSSTRet_N27",
-     "CASE WHEN " CST_EM("'60'") " THEN COALESCE(I.VALOR_ICMS_ST_RETIDO::TEXT, '0.00') END",
+    {"vICMSSTRet_N27", "CASE WHEN " CST_EM("'60'") " THEN COALESCE(I.VALOR_ICMS_ST_RETIDO::TEXT, '0.00') END",
      "CASE WHEN " CST_EM("'60'") " THEN COALESCE(I.VALOR_ICMS_ST::TEXT, '0.00') END"},
-    {"vBCSTDest_N31",
-     "CASE WHEN " CST_EM("'60'") " THEN COALESCE(I.BASE_CALCULO_ST::TEXT, '0.00') END",
+    {"vBCSTDest_N31", "CASE WHEN " CST_EM("'60'") " THEN COALESCE(I.BASE_CALCULO_ST::TEXT, '0.00') END",
      "CASE WHEN " CST_EM("'60'") " THEN '0.00' END"},
-    {"vICMSSTDest_N32",
-     "CASE WHEN " CST_EM("'60'") " THEN COALESCE(I.VALOR_ICMS_ST::TEXT, '0.00') END",
+    {"vICMSSTDest_N32", "CASE WHEN " CST_EM("'60'") " THEN COALESCE(I.VALOR_ICMS_ST::TEXT, '0.00') END",
      "CASE WHEN " CST_EM("'60'") " THEN '0.00' END"},
-    {"pCredSN_N29",
-     "CASE WHEN " TAG " IN ('101','201','900') THEN NULLIF(I.ALIQUOTA_ICMS::TEXT, '0.0000') END"},
+    {"pCredSN_N29", "CASE WHEN " TAG " IN ('101','201','900') THEN NULLIF(I.ALIQUOTA_ICMS::TEXT, '0.0000') END"},
     {"vCredICMSSN_N30", "CASE WHEN " TAG " IN ('101','201','900') THEN NULLIF(I.VALOR_ICMS::TEXT, '0.00') END"},
     {"cEnq_O06", "LPAD(I.CODIGO_ENQUADRAMENTO, 3, '0')"},
     {"CST_O09", "I.CST_IPI"},
@@ -376,7 +394,8 @@ const TCampoTX2 kItens[] = {
     {"nRECOPI_LB01", "I.NUMERO_RECOPI"},
     {"vBCUFDest_NA03", DIFAL("I.BASE_CALCULO_ICMS_UF_DESTINO::TEXT")},
     {"vBCFCPUfDest_NA04",
-     DIFAL("CASE WHEN COALESCE(I.VALOR_COMBATE_POBREZA, 0) <> 0 THEN I.BASE_CALCULO_ICMS_UF_DESTINO::TEXT END"), "NULL"},
+     DIFAL("CASE WHEN COALESCE(I.VALOR_COMBATE_POBREZA, 0) <> 0 THEN I.BASE_CALCULO_ICMS_UF_DESTINO::TEXT END"),
+     "NULL"},
     {"pFCPUFDest_NA05", DIFAL("I.PERCENTUAL_COMBATE_POBREZA::TEXT")},
     {"pICMSUFDest_NA07", DIFAL("I.ALIQ_ICMS_INTERNA_UF_DESTINO::TEXT")},
     {"pICMSInter_NA09", DIFAL("I.ALIQUOTA_ICMS_INTER::TEXT")},
@@ -508,7 +527,8 @@ constexpr const char* kSqlObsCont =
     " ORDER BY NS.SEQUENCIAL_NOTA_SAIDA";
 
 constexpr const char* kSqlAutXml =
-    "SELECT /*PRG #8219*/ CASE WHEN LENGTH(NORVA.SO_NUMERO(E.CPF_CNPJ)) = 14 THEN NORVA.SO_NUMERO(E.CPF_CNPJ) END \"CNPJ_GA02\",\n"
+    "SELECT /*PRG #8219*/ CASE WHEN LENGTH(NORVA.SO_NUMERO(E.CPF_CNPJ)) = 14 THEN NORVA.SO_NUMERO(E.CPF_CNPJ) END "
+    "\"CNPJ_GA02\",\n"
     "       CASE WHEN LENGTH(NORVA.SO_NUMERO(E.CPF_CNPJ)) < 14 THEN NORVA.SO_NUMERO(E.CPF_CNPJ) END \"CPF_GA03\",\n"
     "       A.ID_NOTA_FISCAL_AUTORIZA_XML\n"
     "  FROM NORVA_NFE.NOTA_FISCAL_AUTORIZA_XML A\n"
@@ -546,8 +566,8 @@ std::string Base64(std::span<const std::uint8_t> dados) {
   static constexpr char kAlfabeto[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   std::string r;
   for (std::size_t i = 0; i < dados.size(); i += 3) {
-    const std::uint32_t b = (dados[i] << 16) | ((i + 1 < dados.size() ? dados[i + 1] : 0) << 8) |
-                            (i + 2 < dados.size() ? dados[i + 2] : 0);
+    const std::uint32_t b =
+        (dados[i] << 16) | ((i + 1 < dados.size() ? dados[i + 1] : 0) << 8) | (i + 2 < dados.size() ? dados[i + 2] : 0);
     r += kAlfabeto[(b >> 18) & 63];
     r += kAlfabeto[(b >> 12) & 63];
     r += i + 1 < dados.size() ? kAlfabeto[(b >> 6) & 63] : '=';
@@ -557,9 +577,11 @@ std::string Base64(std::span<const std::uint8_t> dados) {
 }
 
 int ExisteCST(double id_nota, const char* lista) {
-  auto q = Consulta(std::string("SELECT /*PRG #8204*/ COUNT(*) FROM NORVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = :ID_NOTA\n"
-                                "   AND CST_ICMS IN (") + lista + ")",
-                    {{"ID_NOTA", Variant(id_nota)}});
+  auto q =
+      Consulta(std::string("SELECT /*PRG #8204*/ COUNT(*) FROM NORVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = :ID_NOTA\n"
+                           "   AND CST_ICMS IN (") +
+                   lista + ")",
+               {{"ID_NOTA", Variant(id_nota)}});
   return q->Fields(0).AsInteger() > 0 ? 1 : 0;
 }
 
@@ -614,8 +636,8 @@ void TF_eDoc::gerarTX2NFe(TNFe& nfe) {
   nfe.chave_acesso = idA03.size() > 3 ? idA03.substr(3, 44) : std::string();
   if (Trim(nfe.chave_acesso).empty()) throw Exception("Atenção! A Chave de acesso não foi gerada corretamente!");
   // 4.
-  const bool pessoaFisica = Q_ParametrosVendas.Active() && !Q_ParametrosVendas.IsEmpty() &&
-                            Texto(Q_ParametrosVendas, "TIPO_PESSOA") == "F";
+  const bool pessoaFisica =
+      Q_ParametrosVendas.Active() && !Q_ParametrosVendas.IsEmpty() && Texto(Q_ParametrosVendas, "TIPO_PESSOA") == "F";
   for (cabecalho->First(); !cabecalho->Eof(); cabecalho->Next()) {
     validarCategoriaEstorno(static_cast<int>(Inteiro(*cabecalho, "tpNF_B11")), id);
     validarSeriePessoaFisica(static_cast<int>(Inteiro(*cabecalho, "serie_B07")), pessoaFisica);
@@ -661,8 +683,9 @@ void TF_eDoc::validarCategoriaEstorno(int tipoDocumento, double id_nota) {
 
 void TF_eDoc::validarSeriePessoaFisica(int serie, bool pessoaFisica) {
   if (pessoaFisica && (serie < 920 || serie > 969))
-    throw Exception("Atenção! Série " + std::to_string(serie) +
-                    " não permitida para emitente Pessoa Física. Para este tipo de emitente utilize série entre 920 e 969");
+    throw Exception(
+        "Atenção! Série " + std::to_string(serie) +
+        " não permitida para emitente Pessoa Física. Para este tipo de emitente utilize série entre 920 e 969");
 }
 
 TEmailsNFe TF_eDoc::buscarEmailsNFe(double id_nota) {
@@ -709,7 +732,8 @@ void TF_eDoc::gravarTX2NFe(const TNFe& nfe) {
 }
 
 void TF_eDoc::gerarCobrancaTX2NFe(TStringList& lista, double id_nota) {
-  const Variant ambiente(static_cast<double>(Q_Parametros.Active() ? Inteiro(Q_Parametros, "IDENTIFICACAO_AMBIENTE_NFE") : 2));
+  const Variant ambiente(
+      static_cast<double>(Q_Parametros.Active() ? Inteiro(Q_Parametros, "IDENTIFICACAO_AMBIENTE_NFE") : 2));
   auto fatura = Consulta(kSqlFatura, {{"ID_NOTA", Variant(id_nota)}, {"AMBIENTE_NUM", ambiente}});
   if (fatura->IsEmpty()) return;
   lista.Add("INCLUIRCOBRANCA");
@@ -724,8 +748,7 @@ void TF_eDoc::gerarCobrancaTX2NFe(TStringList& lista, double id_nota) {
 }
 
 void TF_eDoc::gerarItensTX2NFe(TStringList& lista, double id_nota) {
-  auto itens = Consulta(DuasVersoes(kItens, kDeItens, "(\"nItem_H02\")::INTEGER"),
-                        {{"ID_NOTA", Variant(id_nota)}});
+  auto itens = Consulta(DuasVersoes(kItens, kDeItens, "(\"nItem_H02\")::INTEGER"), {{"ID_NOTA", Variant(id_nota)}});
   for (itens->First(); !itens->Eof(); itens->Next()) {
     lista.Add("INCLUIRITEM");
     adicionarCamposTX2(lista, *itens);
@@ -757,9 +780,8 @@ void TF_eDoc::gerarPagamentoTX2NFe(TStringList& lista, double id_nota) {
   const TDateTime hoje = vigencia->IsEmpty() ? TDateTime() : vigencia->FieldByName("HOJE").AsDateTime();
   const bool saida = !vigencia->IsEmpty() && Inteiro(*vigencia, "TIPO_DOCUMENTO") == 1;
   // 4., 5. The card payment first.
-  auto cartao = Consulta(kSqlCartao, {{"ID_NOTA", Variant(id_nota)},
-                                      {"AMBIENTE", Variant(ambiente)},
-                                      {"INTERMEDIADOR", Variant(flag)}});
+  auto cartao = Consulta(
+      kSqlCartao, {{"ID_NOTA", Variant(id_nota)}, {"AMBIENTE", Variant(ambiente)}, {"INTERMEDIADOR", Variant(flag)}});
   if (!cartao->IsEmpty()) {
     recusaMeioPagamento(*cartao, id_nota, temData, dataVigencia, hoje, ambiente, "TPAG_YA02");
     for (cartao->First(); !cartao->Eof(); cartao->Next()) {
@@ -776,9 +798,9 @@ void TF_eDoc::gerarPagamentoTX2NFe(TStringList& lista, double id_nota) {
     if (linhaIntermediador > 0) lista.Delete(linhaIntermediador);
     flag = "0";
   }
-  auto pagamento = Consulta(kSqlPagamento, {{"ID_NOTA", Variant(id_nota)},
-                                            {"AMBIENTE", Variant(ambiente)},
-                                            {"INTERMEDIADOR", Variant(flag)}});
+  auto pagamento =
+      Consulta(kSqlPagamento,
+               {{"ID_NOTA", Variant(id_nota)}, {"AMBIENTE", Variant(ambiente)}, {"INTERMEDIADOR", Variant(flag)}});
   recusaMeioPagamento(*pagamento, id_nota, temData, dataVigencia, hoje, ambiente, "TPAG_YA02");
   for (pagamento->First(); !pagamento->Eof(); pagamento->Next()) {
     lista.Add("INCLUIRPARTE=YA");

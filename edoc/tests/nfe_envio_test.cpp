@@ -49,33 +49,41 @@ protected:
     dataBase.Open();
     stub.Start();
     stub.DefineVencimentoCertificado("15/12/2099 23:59:59");
-    Executa("UPDATE NORVA_FIS.EMPRESA SET CGC = '03.487.152/0001-59', UF = 'MG', CIDADE = 'UBERLANDIA',\n"
-            "  REGIME_TRIBUTARIO = 3, TIPO_PESSOA = 'J', CODIGO_MUNICIPIO = '3170206' WHERE CODIGO_EMPRESA = 1");
-    Executa("INSERT INTO NORVA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_NFE, PERMITE_CONTIGENCIA_FSDA, IMPRIME_DOCUMENTO_PDF)\n"
-            "VALUES (1, 1, 0, 0) ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET UTILIZA_NFE = 1");
-    Executa("INSERT INTO NORVA_NFE.PARAMETROS (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, EDOC_USUARIO, EDOC_SENHA,\n"
-            "  EDOC_DELIMITADOR, EDOC_MOTIVOS_CONTINGENCIA, VERSAO_XML, IDENTIFICACAO_AMBIENTE_NFE)\n"
-            "VALUES (1, '127.0.0.1', :PORTA, 'SERRADOURADA', 'serradourada', 's3gr3d0&x', '|', 'SEFAZ fora do ar;', '4.00', 2)\n"
-            "ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET EDOC_HOST = EXCLUDED.EDOC_HOST, EDOC_PORTA = EXCLUDED.EDOC_PORTA,\n"
-            "  EDOC_GRUPO = EXCLUDED.EDOC_GRUPO, EDOC_USUARIO = EXCLUDED.EDOC_USUARIO, EDOC_SENHA = EXCLUDED.EDOC_SENHA,\n"
-            "  EDOC_DELIMITADOR = '|', VERSAO_XML = '4.00', IDENTIFICACAO_AMBIENTE_NFE = 2",
-            {{"PORTA", N(stub.Porta())}});
+    Executa(
+        "UPDATE NORVA_FIS.EMPRESA SET CGC = '03.487.152/0001-59', UF = 'MG', CIDADE = 'UBERLANDIA',\n"
+        "  REGIME_TRIBUTARIO = 3, TIPO_PESSOA = 'J', CODIGO_MUNICIPIO = '3170206' WHERE CODIGO_EMPRESA = 1");
+    Executa(
+        "INSERT INTO NORVA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_NFE, PERMITE_CONTIGENCIA_FSDA, "
+        "IMPRIME_DOCUMENTO_PDF)\n"
+        "VALUES (1, 1, 0, 0) ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET UTILIZA_NFE = 1");
+    Executa(
+        "INSERT INTO NORVA_NFE.PARAMETROS (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, EDOC_USUARIO, "
+        "EDOC_SENHA,\n"
+        "  EDOC_DELIMITADOR, EDOC_MOTIVOS_CONTINGENCIA, VERSAO_XML, IDENTIFICACAO_AMBIENTE_NFE)\n"
+        "VALUES (1, '127.0.0.1', :PORTA, 'SERRADOURADA', 'serradourada', 's3gr3d0&x', '|', 'SEFAZ fora do ar;', "
+        "'4.00', 2)\n"
+        "ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET EDOC_HOST = EXCLUDED.EDOC_HOST, EDOC_PORTA = EXCLUDED.EDOC_PORTA,\n"
+        "  EDOC_GRUPO = EXCLUDED.EDOC_GRUPO, EDOC_USUARIO = EXCLUDED.EDOC_USUARIO, EDOC_SENHA = EXCLUDED.EDOC_SENHA,\n"
+        "  EDOC_DELIMITADOR = '|', VERSAO_XML = '4.00', IDENTIFICACAO_AMBIENTE_NFE = 2",
+        {{"PORTA", N(stub.Porta())}});
     form = MakeComponent<TF_eDoc>(nullptr);
   }
 
   // A note of company 1 to a customer in São Paulo with one item, numbered and keyed.
   static void Nota(int id, const std::string& situacao, bool comChave = true) {
-    Executa("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, EMITENTE, FORMA_EMISSAO,\n"
-            "  TIPO_DOCUMENTO, NUMERO_DOCUMENTO, SERIE, ESPECIE, MODELO_DOCUMENTO, DATA_EMISSAO, NATUREZA_OPERACAO,\n"
-            "  FINALIDADE_EMISSAO, CHAVE_ACESSO, ENTIDADE, RAZAO_SOCIAL, ID_ENTIDADE_DEST, NOME_DEST, CNPJ_CPF_DEST, UF_DEST,\n"
-            "  VALOR_TOTAL, TOTAL_PRODUTOS, ORIGEM, DATA_CRIACAO)\n"
-            "VALUES (:ID, 1, :SITUACAO, 1, 1, 1, :NUMERO, '1', 'NFE', '55', CURRENT_DATE, 'VENDA', 1, :CHAVE, 87150,\n"
-            "  'CASA DE CARNES PAULISTA LTDA', 87150, 'CASA DE CARNES PAULISTA LTDA', '61585865000151', 'SP', 1000.00,\n"
-            "  1000.00, 'F', LOCALTIMESTAMP)",
-            {{"ID", N(id)},
-             {"SITUACAO", Variant(situacao)},
-             {"NUMERO", N(id % 100000)},
-             {"CHAVE", comChave ? Variant(Chave(id % 100000)) : Variant()}});
+    Executa(
+        "INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, EMITENTE, FORMA_EMISSAO,\n"
+        "  TIPO_DOCUMENTO, NUMERO_DOCUMENTO, SERIE, ESPECIE, MODELO_DOCUMENTO, DATA_EMISSAO, NATUREZA_OPERACAO,\n"
+        "  FINALIDADE_EMISSAO, CHAVE_ACESSO, ENTIDADE, RAZAO_SOCIAL, ID_ENTIDADE_DEST, NOME_DEST, CNPJ_CPF_DEST, "
+        "UF_DEST,\n"
+        "  VALOR_TOTAL, TOTAL_PRODUTOS, ORIGEM, DATA_CRIACAO)\n"
+        "VALUES (:ID, 1, :SITUACAO, 1, 1, 1, :NUMERO, '1', 'NFE', '55', CURRENT_DATE, 'VENDA', 1, :CHAVE, 87150,\n"
+        "  'CASA DE CARNES PAULISTA LTDA', 87150, 'CASA DE CARNES PAULISTA LTDA', '61585865000151', 'SP', 1000.00,\n"
+        "  1000.00, 'F', LOCALTIMESTAMP)",
+        {{"ID", N(id)},
+         {"SITUACAO", Variant(situacao)},
+         {"NUMERO", N(id % 100000)},
+         {"CHAVE", comChave ? Variant(Chave(id % 100000)) : Variant()}});
   }
 
   static std::string Situacao(int id) {
@@ -100,10 +108,13 @@ protected:
   // The form opened on the note, the clerk's click, the log as the clerk read it, the form
   // closed.
   void Clica(int id, const std::string& botao) {
-    ui.OnForm("F_eDoc").Click(botao).Do([&](TForm&) {
+    ui.OnForm("F_eDoc")
+        .Click(botao)
+        .Do([&](TForm&) {
           log = form->Log.Texto();
           linhas = form->Log.Linhas();
-        }).Close();
+        })
+        .Close();
     form->gerenciarNFe(id);
   }
 
@@ -138,8 +149,8 @@ TEST_F(NFeEnvioTest, TheAnswerOfEachSentNoteDecidesItsSituation) {
     Nota(id, "D");
     const std::string chave = Chave(id % 100000);
     stub.DefineDocumento(chave, "131260000" + std::to_string(id) + "|" + chave + "|100|" + c.texto + "|" + c.situacao +
-                                    "|S|compras@casadecarnes.com.br||18/12/2026 10:15:42|" + std::to_string(id % 100000) +
-                                    "|1||" + c.resto);
+                                    "|S|compras@casadecarnes.com.br||18/12/2026 10:15:42|" +
+                                    std::to_string(id % 100000) + "|1||" + c.resto);
     stub.DefineXml(chave, "<nfeProc versao=\"4.00\"><NFe/>servidor</nfeProc>");
     stub.LimpaPedidos();
     Clica(id, "btnEnvia");
@@ -150,8 +161,7 @@ TEST_F(NFeEnvioTest, TheAnswerOfEachSentNoteDecidesItsSituation) {
       EXPECT_EQ(Coluna(id, "NUMERO_PROTOCOLO"), "131260000" + std::to_string(id));
       EXPECT_EQ(Coluna(id, "TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS')"), "18/12/2026 10:15:42");
       EXPECT_EQ(Coluna(id, "ARQUIVO_NFE"), c.resto.empty() ? "<nfeProc versao=\"4.00\"><NFe/>servidor</nfeProc>" : xml);
-      EXPECT_NE(log.find("NFe: " + std::to_string(id % 100000) + " : Autorizado o uso da NF-e"),
-                std::string::npos);
+      EXPECT_NE(log.find("NFe: " + std::to_string(id % 100000) + " : Autorizado o uso da NF-e"), std::string::npos);
     }
     EXPECT_NE(Coluna(id, "ARQUIVO_TX2").find("ID_A03=NFe" + chave), std::string::npos) << "the sent text is kept";
   }
@@ -180,13 +190,15 @@ TEST_F(NFeEnvioTest, TheBatchCarriesTheNumberTheTextsAndTheTransmittingUser) {
 TEST_F(NFeEnvioTest, RefusedSelectionsChangeNothing) {
   // A note in processing cannot be sent; a typed note cannot be resolved.
   Nota(87911, "P");
-  ui.ExpectMessage("Atenção! Somente é permitido enviar NFe em Digitação!\rUtilize o botão resolver caso tenha NFe em "
-                   "Processamento.")
+  ui.ExpectMessage(
+        "Atenção! Somente é permitido enviar NFe em Digitação!\rUtilize o botão resolver caso tenha NFe em "
+        "Processamento.")
       .OfType(mtWarning);
   Clica(87911, "btnEnvia");
   Nota(87912, "D");
-  ui.ExpectMessage("Atenção! Somente é permitido resolver NFe em Processamento!\rUtilize o botão enviar caso tenha NFe em "
-                   "Digitação.")
+  ui.ExpectMessage(
+        "Atenção! Somente é permitido resolver NFe em Processamento!\rUtilize o botão enviar caso tenha NFe em "
+        "Digitação.")
       .OfType(mtWarning);
   Clica(87912, "btnResolve");
   ui.Verify();
@@ -218,7 +230,8 @@ TEST_F(NFeEnvioTest, FiftyNotesGoInOneBatchAndFiftyOneAreRefused) {
   form->enviarNFe(&form->Q_NFeSelecionada);
   ui.Verify();
   EXPECT_EQ(Pedidos("/nfe/envia"), 0);
-  auto processando = Consulta("SELECT COUNT(*) FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL >= 88000 AND SITUACAO <> 'D'");
+  auto processando =
+      Consulta("SELECT COUNT(*) FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL >= 88000 AND SITUACAO <> 'D'");
   EXPECT_EQ(processando->Fields(0).AsInteger(), 0);
 
   Executa("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1 AND NUMERO = 88050");
@@ -229,7 +242,8 @@ TEST_F(NFeEnvioTest, FiftyNotesGoInOneBatchAndFiftyOneAreRefused) {
   ASSERT_EQ(stub.Lotes().size(), 1u);
   const std::string texto = stub.Lotes().begin()->second;
   int documentos = 0;
-  for (std::size_t p = texto.find("\nINCLUIR\n"); p != std::string::npos; p = texto.find("\nINCLUIR\n", p + 1)) ++documentos;
+  for (std::size_t p = texto.find("\nINCLUIR\n"); p != std::string::npos; p = texto.find("\nINCLUIR\n", p + 1))
+    ++documentos;
   EXPECT_EQ(documentos, 50);
 }
 
@@ -291,8 +305,9 @@ TEST_F(NFeEnvioTest, CancellationRunsOnlyAfterTheDialogConfirms) {
     form->dadosCancelamento("Erro na quantidade faturada ao cliente", "Erro de faturamento", 0, 0, 0, true);
     return nullptr;
   });
-  stub.DefineDocumento(chave, "1|" + chave + "|135|Evento registrado e vinculado a NF-e|CANCELADA|S||18/12/2026 11:20:00|"
-                                             "18/12/2026 10:15:42|87941|1|131260000999|");
+  stub.DefineDocumento(chave, "1|" + chave +
+                                  "|135|Evento registrado e vinculado a NF-e|CANCELADA|S||18/12/2026 11:20:00|"
+                                  "18/12/2026 10:15:42|87941|1|131260000999|");
   stub.DefineResposta("/nfe/cancela", "1|" + chave + "|Cancelamento de NF-e homologado");
   Clica(87941, "btnCancela");
   ui.Verify();
@@ -327,8 +342,9 @@ TEST_F(NFeEnvioTest, AnUnconfirmedCancellationIsRolledBackAndLeavesTheNoteInProc
   Nota(87952, "A");
   Executa("INSERT INTO NORVA_FIS.MDFE (ID_MDFE, SITUACAO_MDFE) VALUES (87990, 'A'), (87991, 'C')");
   Executa("INSERT INTO NORVA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, ID_NOTA_FISCAL) VALUES (1, 87990, 87952)");
-  ui.ExpectMessage("Atenção! A Nota Fiscal não poderá ser cancelada pois está ligada a um MDFe que está com a situação "
-                   "\"Autorizado\"!")
+  ui.ExpectMessage(
+        "Atenção! A Nota Fiscal não poderá ser cancelada pois está ligada a um MDFe que está com a situação "
+        "\"Autorizado\"!")
       .OfType(mtWarning);
   Clica(87952, "btnCancela");
   ui.Verify();
@@ -338,9 +354,10 @@ TEST_F(NFeEnvioTest, AnUnconfirmedCancellationIsRolledBackAndLeavesTheNoteInProc
 
 TEST_F(NFeEnvioTest, MailGoesOncePerAddressAndAMissingAddressIsNamed) {
   Nota(87961, "A");
-  Executa("INSERT INTO NORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) VALUES\n"
-          "  (879611, 87150, 'FA', 'compras@casadecarnes.com.br'), (879612, 87150, 'FA', 'fiscal@casadecarnes.com.br'),\n"
-          "  (879613, 87150, 'FI', 'diretoria@casadecarnes.com.br')");
+  Executa(
+      "INSERT INTO NORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) VALUES\n"
+      "  (879611, 87150, 'FA', 'compras@casadecarnes.com.br'), (879612, 87150, 'FA', 'fiscal@casadecarnes.com.br'),\n"
+      "  (879613, 87150, 'FI', 'diretoria@casadecarnes.com.br')");
   stub.DefineResposta("/nfe/email", "Email enviado com sucesso");
   Clica(87961, "btnReenvia");
   std::vector<std::string> enderecos;
@@ -363,8 +380,9 @@ TEST_F(NFeEnvioTest, MailGoesOncePerAddressAndAMissingAddressIsNamed) {
 
   // A typed note is refused.
   Nota(87962, "D");
-  ui.ExpectMessage("Para a(s) nota(s) 87962 selecionada(s) não é permitido envio de email! Somente é permitido enviar "
-                   "e-mail de notas fiscais Autorizadas ou Canceladas! ")
+  ui.ExpectMessage(
+        "Para a(s) nota(s) 87962 selecionada(s) não é permitido envio de email! Somente é permitido enviar "
+        "e-mail de notas fiscais Autorizadas ou Canceladas! ")
       .OfType(mtWarning);
   Clica(87962, "btnReenvia");
   ui.Verify();
@@ -392,8 +410,9 @@ namespace {
 
 TEST_F(NFeEnvioTest, ObservationsOpenForTypedNotesAndTheirRowsWriteTheirOwnDocument) {
   Nota(87981, "D");
-  Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA, OBSERVACOES_CORPO)\n"
-          "VALUES (879810, 87981, 1, 'ENTREGAR NA DOCA 3')");
+  Executa(
+      "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA, OBSERVACOES_CORPO)\n"
+      "VALUES (879810, 87981, 1, 'ENTREGAR NA DOCA 3')");
   bool aberto = false;
   RegistraEntrada("TF_eDocObservacao", [&](const TArgumentosChamada& a) -> TForm* {
     aberto = a.Owner == form.get();
@@ -436,8 +455,9 @@ TEST_F(NFeEnvioTest, CertificatesOpenOnePrintingDialogPerAuthorisedNote) {
   EXPECT_EQ(chamadas, std::vector<std::string>{"1:87985"});
 
   Nota(87986, "D");
-  ui.ExpectMessage("Não é permitido a impressão dos Documentos da(s) nota(s) 87986 pois somente é permitido a impressão de "
-                   "Documentos de notas fiscais Autorizadas ou Emitidas em Contingência! ")
+  ui.ExpectMessage(
+        "Não é permitido a impressão dos Documentos da(s) nota(s) 87986 pois somente é permitido a impressão de "
+        "Documentos de notas fiscais Autorizadas ou Emitidas em Contingência! ")
       .OfType(mtWarning);
   ui.OnForm("F_eDoc").Do([&](TForm&) { EXPECT_THROW(form->BtnCertificadosClick(nullptr), EAbort); }).Close();
   form->gerenciarNFe(87986);
@@ -483,12 +503,14 @@ TEST_F(NFeEnvioTest, CancellationSelectionRefusals) {
     form->Q_NFeSelecionada.Open();
     return form->Q_NFeSelecionada;
   };
-  ui.ExpectMessage("Não é permitido o cancelamento da(s) nota(s) 87702 pois somente é permitido o cancelamento de notas "
-                   "fiscais Autorizadas! ")
+  ui.ExpectMessage(
+        "Não é permitido o cancelamento da(s) nota(s) 87702 pois somente é permitido o cancelamento de notas "
+        "fiscais Autorizadas! ")
       .OfType(mtWarning);
   EXPECT_THROW(form->verificaSelecaoCancelamento(seleciona({87701, 87702})), EAbort);
-  ui.ExpectMessage("Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe NFe selecionada transmitida "
-                   "em Contigência SCAN ")
+  ui.ExpectMessage(
+        "Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe NFe selecionada transmitida "
+        "em Contigência SCAN ")
       .OfType(mtWarning);
   EXPECT_THROW(form->verificaSelecaoCancelamento(seleciona({87701})), EAbort);
   Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET FORMA_EMISSAO = 1 WHERE ID_NOTA_FISCAL = 87701");
@@ -503,13 +525,18 @@ TEST_F(NFeEnvioTest, CancellationSelectionRefusals) {
   // A note whose order has a return occurrence is left out with its box; the others go on.
   Nota(87703, "A");
   Executa("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO) VALUES (87703)");
-  Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO)\n"
-          "VALUES (877030, 87703, 1, 87703)");
-  Executa("INSERT INTO NORVA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO) VALUES (87703, 87703)");
-  Executa("INSERT INTO NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV_ITEM, ID_BOLETIM_OCORRENCIA_DEV)\n"
-          "VALUES (87703, 87703)");
+  Executa(
+      "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO)\n"
+      "VALUES (877030, 87703, 1, 87703)");
+  Executa(
+      "INSERT INTO NORVA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO) VALUES (87703, "
+      "87703)");
+  Executa(
+      "INSERT INTO NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV_ITEM, ID_BOLETIM_OCORRENCIA_DEV)\n"
+      "VALUES (87703, 87703)");
   Nota(87704, "A");
-  ui.ExpectMessage("Nota fiscal [00087703] \rcontem Ocorrencia de Devolução não podendo ser cancelada!").OfType(mtInformation);
+  ui.ExpectMessage("Nota fiscal [00087703] \rcontem Ocorrencia de Devolução não podendo ser cancelada!")
+      .OfType(mtInformation);
   EXPECT_EQ(form->verificaSelecaoCancelamento(seleciona({87701, 87703, 87704})), (std::vector<double>{87701, 87704}));
   ui.Verify();
   EXPECT_EQ(Pedidos("/nfe/cancela"), 0);
@@ -524,7 +551,9 @@ namespace {
 TEST_F(NFeEnvioTest, TheNfsePageCancelsAndExportsThroughItsOwnPaths) {
   Nota(87601, "A");
   Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET ESPECIE = 'NFSE' WHERE ID_NOTA_FISCAL = 87601");
-  Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA) VALUES (876010, 87601, 1)");
+  Executa(
+      "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA) VALUES (876010, 87601, "
+      "1)");
   LimpaClausulaIn(87601);
   InsereClausulaIn(87601, N(87601));
   RegistraEntrada("TF_eDocCancelamento", [&](const TArgumentosChamada&) -> TForm* {
@@ -570,15 +599,17 @@ TEST_F(NFeEnvioTest, AServerFailureDuringTheCancellationRollsBackAndSaysSo) {
     return nullptr;
   });
   stub.DefineFalha("/nfe/cancela", TFalhaStub::Excecao);
-  ui.ExpectMessage("Ocorreu um erro durante o cancelamento da NFe.\rVerifique a mensagem destacada em vermelho no campo "
-                   "\"Progresso\" !")
+  ui.ExpectMessage(
+        "Ocorreu um erro durante o cancelamento da NFe.\rVerifique a mensagem destacada em vermelho no campo "
+        "\"Progresso\" !")
       .OfType(mtError);
   Clica(87955, "btnCancela");
   ui.Verify();
   EXPECT_EQ(Situacao(87955), "P");
   EXPECT_EQ(Coluna(87955, "JUSTIFICATIVA_CANCELAMENTO"), "<nulo>");
   bool vermelha = false;
-  for (const auto& l : linhas) vermelha |= l.Cor == clRed && l.Texto.find("Falha programada no servidor") != std::string::npos;
+  for (const auto& l : linhas)
+    vermelha |= l.Cor == clRed && l.Texto.find("Falha programada no servidor") != std::string::npos;
   EXPECT_TRUE(vermelha) << log;
   EXPECT_EQ(log.find("s3gr3d0"), std::string::npos);
   RemoveEntrada("TF_eDocCancelamento");
@@ -624,10 +655,12 @@ TEST_F(NFeEnvioTest, ReceivedDocumentExportPreviewAndPrint) {
   ::setenv("TMPDIR", pasta.string().c_str(), 1);
 
   const std::string chave = "52261207621438000136550010000481021104810219";
-  Executa("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE, SITUACAO,\n"
-          "  IMPORTADA, ID_NOTA_FISCAL, VALOR_TOTAL, CHAVE_ACESSO_NFE)\n"
-          "VALUES (87060, 1, 48102, '1', 'NFe', 'F', 1, 87060, 1520.00, :CHAVE)",
-          {{"CHAVE", Variant(chave)}});
+  Executa(
+      "INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE, "
+      "SITUACAO,\n"
+      "  IMPORTADA, ID_NOTA_FISCAL, VALOR_TOTAL, CHAVE_ACESSO_NFE)\n"
+      "VALUES (87060, 1, 48102, '1', 'NFe', 'F', 1, 87060, 1520.00, :CHAVE)",
+      {{"CHAVE", Variant(chave)}});
   form->vIdentificador = "Ex_F_Nota_Entrada_Novo";
   std::vector<std::string> logs;
   const auto guarda = [&](TForm&) { logs.push_back(form->Log.Texto()); };
@@ -636,8 +669,10 @@ TEST_F(NFeEnvioTest, ReceivedDocumentExportPreviewAndPrint) {
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_NE(logs[0].find("Documento eletrônico ainda não disponibilizado pela Sefaz..."), std::string::npos) << logs[0];
 
-  Executa("INSERT INTO NORVA_FIS.MDE_XMLNFE (CHAVE, ARQUIVO_ZIP_NOME, ARQUIVO_XML) VALUES (:CHAVE, 'NFe48102', '<nfeProc/>')",
-          {{"CHAVE", Variant(chave)}});
+  Executa(
+      "INSERT INTO NORVA_FIS.MDE_XMLNFE (CHAVE, ARQUIVO_ZIP_NOME, ARQUIVO_XML) VALUES (:CHAVE, 'NFe48102', "
+      "'<nfeProc/>')",
+      {{"CHAVE", Variant(chave)}});
   ui.ExpectDialog().Do([&](TCommonDialog& d) {
     auto& salvar = static_cast<TSaveDialog&>(d);
     EXPECT_EQ(salvar.FileName(), "NFe48102.xml");
@@ -666,13 +701,16 @@ TEST_F(NFeEnvioTest, ReceivedDocumentExportPreviewAndPrint) {
   }
   EXPECT_NE(aberto.find("Danfe"), std::string::npos) << aberto;
   bool imprimiu = false;
-  for (const auto& p : stub.Pedidos()) imprimiu |= p.Alvo.find("/nfe/imprime?ChaveNota=" + chave + "&Impressora=") == 0 ||
-                                                   p.Alvo.find("/ManagerAPIWeb/nfe/imprime?ChaveNota=" + chave + "&Impressora=") == 0;
+  for (const auto& p : stub.Pedidos())
+    imprimiu |= p.Alvo.find("/nfe/imprime?ChaveNota=" + chave + "&Impressora=") == 0 ||
+                p.Alvo.find("/ManagerAPIWeb/nfe/imprime?ChaveNota=" + chave + "&Impressora=") == 0;
   EXPECT_TRUE(imprimiu);
 
   ::setenv("PATH", caminho.c_str(), 1);
-  if (tmpAntes.empty()) ::unsetenv("TMPDIR");
-  else ::setenv("TMPDIR", tmpAntes.c_str(), 1);
+  if (tmpAntes.empty())
+    ::unsetenv("TMPDIR");
+  else
+    ::setenv("TMPDIR", tmpAntes.c_str(), 1);
   std::filesystem::remove_all(pasta);
 }
 

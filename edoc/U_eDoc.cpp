@@ -485,14 +485,34 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
                      .AfterOpen = Bind(this, &F::Q_CteAfterOpen)});
   Declara(Q_ViagemCteNfe, {.Sql = kSqlViagemCteNfe});
   Declara(Q_MDFeRomaneioViagem, {.Sql = kSqlMDFeRomaneioViagem});
+  // The working columns at the end come back as 0; only the cancellation dialog writes them.
   Declara(Q_NFeSelecionada, {.Sql =
       "SELECT /*PRG #8205*/ NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.CHAVE_ACESSO, NF.SITUACAO, NF.FORMA_EMISSAO,\n"
       "       NF.CODIGO_EMPRESA, NF.SEQUENCIAL_NOTA, NVL(V.NFE_TARJA_CANCELADA, 0) NFE_TARJA_CANCELADA,\n"
-      "       NVL(V.IMPRIME_DOCUMENTO_PDF, 0) IMPRIME_DOCUMENTO_PDF\n"
+      "       NVL(V.IMPRIME_DOCUMENTO_PDF, 0) IMPRIME_DOCUMENTO_PDF, NF.ESPECIE, NF.TIPO_DOCUMENTO,\n"
+      "       NF.ID_ENTIDADE_DEST, NF.NOME_DEST, NS.SEQUENCIAL_PEDIDO,\n"
+      "       (SELECT COUNT(DISTINCT IP.SEQUENCIAL_PEDIDO) FROM NORVA_VEN.ITEM_PEDIDO IP\n"
+      "         WHERE IP.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO AND IP.MODO_EMBARQUE = 'L') QTD_ITENS_LEITOR,\n"
+      "       0 ID_RECEPCAO_PRODUTO, 0 SEQUENCIAL_PEDIDO_DESTINO, 0 FINALIZADA_TRANFERENCIA_PEDIDO,\n"
+      "       0 BOTAO_TRANFERENCIA_PEDIDO\n"
       "  FROM NORVA_NFE.NOTA_FISCAL NF\n"
       "  LEFT JOIN NORVA_VEN.PARAMETROS V ON V.CODIGO_EMPRESA = NF.CODIGO_EMPRESA\n"
+      "  LEFT JOIN LATERAL (SELECT S.SEQUENCIAL_PEDIDO FROM NORVA_MAT.NOTA_SAIDA S\n"
+      "       WHERE S.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL ORDER BY S.SEQUENCIAL_NOTA_SAIDA LIMIT 1) NS ON TRUE\n"
       " WHERE NF.ID_NOTA_FISCAL IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1)\n"
-      " ORDER BY NF.DATA_CRIACAO, NF.SERIE, NF.ESPECIE, NF.NUMERO_DOCUMENTO"});
+      " ORDER BY NF.DATA_CRIACAO, NF.SERIE, NF.ESPECIE, NF.NUMERO_DOCUMENTO",
+      .CachedUpdates = true});
+  // The view writes each row into its own kind of document.
+  Upd_Observacoes.ModifySQL.SetText(
+      "UPDATE NORVA_NFE.VW_OBSERVACOES_DOCUMENTO SET OBSERVACOES = :OBSERVACOES\n"
+      " WHERE TIPO = :OLD_TIPO AND CHAVE = :OLD_CHAVE");
+  // The NF-e's own rows: only the note's id is bound.
+  Declara(Q_Observacoes, {.Sql =
+      "SELECT /*PRG #8206*/ O.TIPO, O.OBSERVACOES, O.CHAVE\n"
+      "  FROM NORVA_NFE.VW_OBSERVACOES_DOCUMENTO O\n"
+      " WHERE O.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND O.TIPO IN ('ne', 'ns')\n"
+      " ORDER BY O.TIPO, O.CHAVE",
+      .CachedUpdates = true, .Update = &Upd_Observacoes});
   Declara(Q_DanfeConferencia, {.Sql =
       "SELECT /*PRG #8216*/ NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.RAZAO_SOCIAL, NF.VALOR_TOTAL,\n"
       "       NF.CHAVE_ACESSO, V.CNPJ_EMIT\n"

@@ -39,6 +39,13 @@
 #include <string>
 #include <vector>
 
+// The FA addresses of an NF-e's destination and carrier, each list joined with ",".
+struct TEmailsNFe {
+  std::string Destinatarios;
+  std::string Transportadora;
+  std::string NumeroDocumento;
+};
+
 class TF_eDoc : public TF_Single_Form5, public IEDocLog {
 public:
   // Public state a caller may set before the entry operation.
@@ -188,6 +195,11 @@ public:
   TQuery Q_UsuarioPreferencias{"Q_UsuarioPreferencias"};
   TQuery Q_NFeSelecionada{"Q_NFeSelecionada"};
   TQuery Q_DanfeConferencia{"Q_DanfeConferencia"};
+  // The editable observation of the selected document, one row per kind ("ne", "ns", "ct",
+  // "mdf"); the observations dialog edits it.
+  TUpdateSQL Upd_Observacoes{"Upd_Observacoes"};
+  TQuery Q_Observacoes{"Q_Observacoes"};
+  TDataSource DS_Observacoes{"DS_Observacoes", &Q_Observacoes};
   // The load page: its notes, checked in SEL (the update object writes nothing).
   TUpdateSQL Upd_Romaneio{"Upd_Romaneio"};
   TQuery Q_Romaneio{"Q_Romaneio"};
@@ -287,6 +299,29 @@ public:
   // the last (the row's key); NULL and empty columns omitted; lines joined and trimmed.
   static void adicionarCamposTX2(TStringList& lista, const TDataSet& q);
 
+  // The NF-e TX2 text (operacoes/nfe_tx2.cpp).
+  void gerarTX2NFe(TNFe& nfe);
+  void validarCategoriaEstorno(int tipoDocumento, double id_nota);
+  void validarSeriePessoaFisica(int serie, bool pessoaFisica);
+  TEmailsNFe buscarEmailsNFe(double id_nota);
+  void gerarEmailTX2NFe(TNFe& nfe);
+  void gravarTX2NFe(const TNFe& nfe);
+  void gerarCobrancaTX2NFe(TStringList& lista, double id_nota);
+  void gerarExportacaoTX2NFe(TStringList& lista, double id_nota);
+  void gerarObsContTX2NFe(TStringList& lista, double id_nota);
+  void gerarAutXMLTX2NFe(TStringList& lista, double id_nota);
+  void gerarDITX2NFe(TStringList& lista, double id_item_nota);
+  void gerarAdicoesTX2NFe(TStringList& lista, const Variant& sequencial_item_entrada);
+  void gerarItensTX2NFe(TStringList& lista, double id_nota);
+  void gerarPagamentoTX2NFe(TStringList& lista, double id_nota);
+  void recusaMeioPagamento(TDataSet& pagamentos, double id_nota, bool temData, TDateTime dataVigencia, TDateTime hoje,
+                           const std::string& ambiente, const char* campo);
+  void escreveIntermediador(TStringList& lista, double id_nota);
+  // "P" or "H": the first letter of the environment the server reported ("P" when none).
+  std::string ambienteEDoc() const;
+  // Base64 of the SHA-1 of the CSRT setting and the note's key; empty without the setting.
+  std::string hashCSRTNFe(const std::string& chave) const;
+
   // Issue modes, status and contingency.
   void btnAtualizaStatusClick(TObject* Sender);
   void atualizarStatusServico();
@@ -352,6 +387,48 @@ public:
   void validarDatasFaturamento();
   void enviarNFe(TQuery* selecao);
   void resolverNFeFacade(TQuery* Q_Notas);
+  // NF-e sending and resolving (operacoes/nfe_envio.cpp).
+  bool verificarSelecaoEnvio(const std::string& operacao, TQuery* selecao);
+  void enviarLoteNFe(TQuery* selecao, TRetornoManager& result);
+  void reenviarNFeIgnorandoModo(const std::string& id_nota, const std::string& chave, TRetornoManager& result);
+  void tratarRetornoNFe(TRetornoManager& r, bool reenviar);
+  void descartarNFe(const std::string& chave);
+  void setarFormaEmissaoNFe(double id_nota, int codigo);
+  void resolverNFe(double id_nota, const std::string& chave, TRetornoManager& result);
+  void atualizarSelecao(TQuery* selecao);
+  // The note's situation, committed at once; a failure is raised as erro + the database's text.
+  void setarSituacaoNFe(double id_nota, const std::string& situacao, const std::string& erro);
+  void validarRegraTransportadora(double id_nota);
+  // NF-e cancellation, e-mail and XML export (operacoes/nfe_cancelamento.cpp).
+  // The cancellation dialog hands its data over here when the clerk confirms or closes it.
+  void dadosCancelamento(const std::string& justificativa, const std::string& motivo, int reimprime,
+                         int id_recepcao_produto, int sequencial_pedido_destino, bool cancelamento_nota);
+  bool VerificaBO(int AID_NFe);
+  // The notes that may be cancelled (a note with a return occurrence is left out); refuses.
+  std::vector<double> verificaSelecaoCancelamento(TQuery& selecao);
+  // The cancellation dialog, through core's registry ("TF_eDocCancelamento").
+  void abrirDialogoCancelamento();
+  void gerenciaCancelamento(TQuery& selecao, const std::vector<double>& notas);
+  void gravarCancelamentoNota(double id_nota, const Variant& data_cancelamento);
+  void cancelarNFe(const std::string& chave, double id_nota);
+  TRetornoManager validaRetornoCancelamento(const std::string& retorno, double id_nota, const std::string& chave);
+  void setarSituacaoNFeCancelada(const std::string& chave, const std::string& protocolo, const std::string& data,
+                                 double id_nota);
+  void verificaSelecaoReenviarEmail(TQuery& selecao);
+  void gerenciaReenvioemails(TQuery& selecao);
+  void enviarEmailNFe(const std::string& chave, const std::string& destinatario, const std::string& numero,
+                      double id_entidade);
+  void verificaSelecaoExportaXml(TQuery& selecao);
+  void exportarXMLNFe(const std::string& chave, const std::string& caminho, double id_nota);
+  // The received document of the imported page: "Exportar", "Visualizar" or "Imprimir" (vTipo).
+  void gerenciarDocumentoDestinado();
+  // The observations dialog ("TF_eDocObservacao", through core's registry) on Q_Observacoes.
+  void verificaSelecaoObservacoes(TQuery& selecao);
+  void observacoes();
+  void btnObservacoesCompraGadoClick(TObject* Sender);
+  // One inspection-certificate dialog per selected note (Empresa, ChaveNota = the note's id).
+  void verificaSelecaoAutorizada(TQuery& selecao);
+  void BtnCertificadosClick(TObject* Sender);
   void enviarCTe();
   void resolverCTe();
   void enviarMDFe();
@@ -414,6 +491,16 @@ private:
   void mostraSomente(TTabSheet* pagina);
   std::string descricaoSituacaoNFe(const std::string& letra);
 
+  // The pending cancellation data, from the dialog's close to the next dialog.
+  struct TDadosCancelamento {
+    std::string justificativa;
+    std::string motivo;
+    int reimprime = 0;
+    int id_recepcao_produto = 0;
+    int sequencial_pedido_destino = 0;
+    bool cancelamento_nota = false;
+  } cancelamento_;
+  std::string mensagemCancelamento_;  // the server's cancellation answer for the log
   bool escolhaRecusada_ = false;  // the last pick was a disabled entry
   std::string ultimaConsulta_;  // the last one-document query answer
   std::vector<int> marcadoresModo_;  // per mode entry: 1 = disabled

@@ -93,6 +93,7 @@ constexpr TCaminhoEDoc kCaminhos[] = {
     {"nfse/consulta/idintegracao", "nfse/consulta?Campos={campos}&visao=TspdNFSe&Filtro=idintegracao={idintegracao}"},
     {"nfse/descarta", "nfse/descarta"},
     {"nfse/cancela", "nfse/cancela"},
+    {"nfse/exportaxml", "nfse/exportaxml"},
     {"nfse/email", "nfse/email"},
     {"nfse/exportaxml", "nfse/exportaxml"},
     {"nfse/imprime/impressora",

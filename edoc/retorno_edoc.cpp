@@ -173,3 +173,20 @@ int CodigoModoStatus(std::string_view palavra) {
   if (palavra == "SVCRS") return 5;
   return -1;
 }
+
+std::string TextoRetornoCancelamento(std::string_view retorno, std::string_view delimitador) {
+  if (delimitador.empty()) return {};
+  std::size_t p = retorno.find(delimitador);
+  if (p != std::string_view::npos) p = retorno.find(delimitador, p + delimitador.size());
+  if (p == std::string_view::npos) return {};
+  return Trim(std::string(retorno.substr(p + delimitador.size())));
+}
+
+std::string XmlCancelamentoNFe(std::string_view resposta) {
+  if (resposta.size() <= 9) return {};
+  std::string_view xml = resposta.substr(9);
+  constexpr std::string_view fim = "</procCancNFe>";
+  const auto f = xml.find(fim);
+  if (f != std::string_view::npos) xml = xml.substr(0, f + fim.size());
+  return std::string(xml);
+}

@@ -48,3 +48,10 @@ int EntradaModoServidor(std::string_view modoOperacao);
 // The TStatusNFCe code of a mode text ("Normal" 0, "FSDA"/"FS" 1, "DPEC" 2, "SCAN" 3,
 // "SVCAN"/"EPEC" 4, "SVCRS" 5); -1 for any other.
 int CodigoModoStatus(std::string_view palavra);
+
+// The text of a cancellation answer for the log: what follows its first two delimited fields,
+// trimmed; empty when the answer has fewer fields or the delimiter is empty.
+std::string TextoRetornoCancelamento(std::string_view retorno, std::string_view delimitador);
+// The cancellation XML of a consult answer: its first 9 characters dropped, cut after the
+// closing "</procCancNFe>" when present; empty for an answer of 9 characters or fewer.
+std::string XmlCancelamentoNFe(std::string_view resposta);

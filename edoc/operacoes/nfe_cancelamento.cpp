@@ -1,13 +1,570 @@
-// NF-e cancellation, e-mail, XML export and the imported document. Until its kind lands, each operation says the function is not
-// available in this version and changes nothing.
+// NF-e cancellation, e-mail and XML export. A cancellation records the clerk's data with the
+// note package and asks the server in one transaction, committed only when the server answers
+// with the note cancelled; the "P" mark before it is committed apart, so an unanswered
+// cancellation leaves the note in processing, to be resolved.
 #include "edoc/U_eDoc.h"
 
+#include "edoc/caminhos_edoc.h"
+#include "edoc/retorno_edoc.h"
+
+#include "core/call_registry.h"
+#include "core/pdf_routines.h"
+#include "core/rotinas_tela.h"
+#include "core/shell_files.h"
+#include "platform/base/datetime.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/format.h"
+#include "platform/base/text.h"
+#include "platform/db/database.h"
+#include "platform/db/field_values.h"
+#include "platform/net/http_client.h"
+#include "platform/net/url_encode.h"
 #include "platform/ui/message_box.h"
 
-void TF_eDoc::gerenciaCancelamentoNFe() { MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK}); }
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 
-void TF_eDoc::reenviarEmailNFe() { MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK}); }
+namespace {
 
-void TF_eDoc::gerenciaExportacao() { MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK}); }
+TDatabase& Base() { return *TDatabase::FindDatabase("Data_Base"); }
 
-void TF_eDoc::operacaoDocumentoImportado() { MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK}); }
+// A server-given file address: only http and https are fetched; the file name is the form's.
+void BaixaArquivoEDoc(const std::string& endereco, const std::string& arquivo, long tempoMs) {
+  const std::string url = Trim(endereco);
+  if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0)
+    throw Exception("Endereço do XML inválido devolvido pelo Manager eDoc.");
+  THttpRequest pedido;
+  pedido.Url = url;
+  pedido.TimeoutMs = tempoMs;
+  const THttpResponse resposta = THttpClient().Send(pedido);
+  if (!resposta.IsSuccess())
+    throw ENetError(std::to_string(resposta.StatusCode) + " " + resposta.ReasonPhrase, resposta.StatusCode);
+  std::ofstream saida(arquivo, std::ios::binary | std::ios::trunc);
+  saida << resposta.Body;
+  if (!saida) throw Exception("Não foi possível gravar o arquivo " + arquivo);
+}
+
+constexpr const char* kSqlCancelamento =
+    "SELECT /*PRG #8206*/ NF.CHAVE_ACESSO, NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.SITUACAO,\n"
+    "       NF.JUSTIFICATIVA_CANCELAMENTO, NF.DATA_EMISSAO, COALESCE(NF.DATA_CANCELAMENTO, LOCALTIMESTAMP(0)) "
+    "DATA_CANCELAMENTO_NFE\n"
+    "  FROM NORVA_NFE.NOTA_FISCAL NF\n"
+    " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA";
+
+// The MDF-e that carry the note, with the text of their situation.
+constexpr const char* kSqlMDFeDocumentos =
+    "SELECT /*PRG #8206*/ M.ID_MDFE, M.SITUACAO_MDFE, NORVA_FIS.PKG_MDFE.DESCRICAO_SITUACAO(M.SITUACAO_MDFE) "
+    "DESCRICAO\n"
+    "  FROM NORVA_FIS.MDFE_DOCUMENTO D\n"
+    "  JOIN NORVA_FIS.MDFE M ON M.ID_MDFE = D.ID_MDFE\n"
+    " WHERE D.ID_NOTA_FISCAL = :ID_NOTA\n"
+    " ORDER BY M.ID_MDFE";
+
+constexpr const char* kSqlEmail =
+    "SELECT /*PRG #8206*/ ID_ENTIDADE, EMAIL, TIPO_MAIL, ID_ENTIDADE_EMAIL ID_CLIENTE_MAIL\n"
+    "  FROM NORVA_VEN.ENTIDADE_EMAIL\n"
+    " WHERE ID_ENTIDADE = :ID_ENTIDADE AND TIPO_MAIL = 'FA'\n"
+    " ORDER BY ID_ENTIDADE_EMAIL";
+
+// The numbers of the selected notes whose situation does not begin with A or C.
+std::string NaoAutorizadasOuCanceladas(TQuery& selecao) {
+  std::string lista;
+  for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+    const std::string s = Texto(selecao, "SITUACAO");
+    if (!s.empty() && (s[0] == 'A' || s[0] == 'C')) continue;
+    lista += (lista.empty() ? "" : ",") + Texto(selecao, "NUMERO_DOCUMENTO");
+  }
+  selecao.First();
+  return lista;
+}
+
+}  // namespace
+
+void TF_eDoc::dadosCancelamento(const std::string& justificativa, const std::string& motivo, int reimprime,
+                                int id_recepcao_produto, int sequencial_pedido_destino, bool cancelamento_nota) {
+  cancelamento_ = {justificativa, motivo, reimprime, id_recepcao_produto, sequencial_pedido_destino, cancelamento_nota};
+}
+
+bool TF_eDoc::VerificaBO(int AID_NFe) {
+  auto q = Consulta(
+      "SELECT /*PRG #8206*/ COUNT(*) QTDE\n"
+      "  FROM NORVA_MAT.NOTA_SAIDA NS\n"
+      "  JOIN NORVA_VEN.BOLETIM_OCORRENCIA_DEV B ON B.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO\n"
+      "  JOIN NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI ON BI.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV\n"
+      " WHERE NS.ID_NOTA_FISCAL = :ID",
+      {{"ID", Variant(static_cast<double>(AID_NFe))}});
+  return Inteiro(*q, "QTDE") > 0;
+}
+
+std::vector<double> TF_eDoc::verificaSelecaoCancelamento(TQuery& selecao) {
+  std::vector<double> notas;
+  std::string lista;
+  int scan = 0;
+  // 1.
+  for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+    const double id = Num(selecao, "ID_NOTA_FISCAL");
+    if (VerificaBO(static_cast<int>(id))) {
+      MessageDlg("Nota fiscal [" + FormatFloat("00000000", Num(selecao, "NUMERO_DOCUMENTO")) +
+                     "] \rcontem Ocorrencia de Devolução não podendo ser cancelada!",
+                 mtInformation, {mbOK});
+      continue;
+    }
+    if (Texto(selecao, "SITUACAO") != "A") lista += (lista.empty() ? "" : ",") + Texto(selecao, "NUMERO_DOCUMENTO");
+    notas.push_back(id);
+    if (Inteiro(selecao, "FORMA_EMISSAO") == 3) ++scan;
+  }
+  selecao.First();
+  // 2.-5.
+  RecusaSe(!lista.empty(),
+           "Não é permitido o cancelamento da(s) nota(s) " + lista +
+               " pois somente é permitido o cancelamento de notas fiscais Autorizadas! ",
+           {.Tipo = mtWarning});
+  RecusaSe(notas.empty(), "Atenção! Selecione uma nota para prosseguir! ", {.Tipo = mtWarning});
+  RecusaSe(scan > 0 && formaEmissaoAtual().codigo != 3,
+           "Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe NFe selecionada transmitida em "
+           "Contigência SCAN ",
+           {.Tipo = mtWarning});
+  RecusaSe(V_ValidaSigSifApuracaoFechamentoAbate,
+           "Atenção! Operação não permitida, Data de Abate está fechada na Apuração do Mapa de Abate SIGSIF. Caso seja "
+           "necessário reabra a apuração.!",
+           {.Tipo = mtWarning});
+  RecusaSe(
+      V_ExistGuiaRecolhimento,
+      "Atenção! Operação não permitida, Nota(s) de Entrada de Acerto selecionada(s) possui(em) Guia(s) de "
+      "Recolhimento de ICMS vinculada(s). Deverá excluir todas as Guia Recolhimento ICMS Antes de prosseguir com o "
+      "cancelamento.",
+      {.Tipo = mtWarning});
+  return notas;
+}
+
+void TF_eDoc::gerenciaCancelamentoNFe() {
+  TQuery* selecao = selecionarNFe();
+  const std::vector<double> notas = verificaSelecaoCancelamento(*selecao);
+  gerenciaCancelamento(*selecao, notas);
+}
+
+void TF_eDoc::abrirDialogoCancelamento() {
+  cancelamento_ = {};
+  ChamaEntrada("TF_eDocCancelamento", {.Owner = this, .Empresa = static_cast<int>(empresaAtual()), .Modal = true});
+}
+
+void TF_eDoc::gerenciaCancelamento(TQuery& selecao, const std::vector<double>& notas) {
+  // 1.
+  abrirParametrosVendas(empresaAtual());
+  abrirDialogoCancelamento();
+  // 2. Without confirmation nothing changes.
+  if (!cancelamento_.cancelamento_nota) return;
+  // 3.
+  for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+    const double id = Num(selecao, "ID_NOTA_FISCAL");
+    if (std::find(notas.begin(), notas.end(), id) == notas.end()) continue;
+    if (Inteiro(Q_ParametrosVendas, "UTILIZA_NFE") != 0) {
+      // A failure has shown its box and ends the run; the facade logs it.
+      cancelarNFe(Texto(selecao, "CHAVE_ACESSO"), id);
+    } else {
+      MessageDlg(std::string(MensagemFuncaoIndisponivel), mtInformation, {mbOK});
+    }
+  }
+  // 4.
+  atualizarSelecao(&selecao);
+}
+
+void TF_eDoc::gravarCancelamentoNota(double id_nota, const Variant& data_cancelamento) {
+  Executa(
+      "SELECT /*PRG #8214*/ NORVA_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE(:P_ID_NOTA, :P_REIMPRIME, :P_JUSTIFICATIVA,\n"
+      "       :P_DATA_CANCELAMENTO, :P_MOTIVO, :P_ID_RECEPCAO_PRODUTO, :P_SEQUENCIAL_PEDIDO_DESTINO)",
+      {{"P_ID_NOTA", Variant(id_nota)},
+       {"P_REIMPRIME", Variant(static_cast<double>(cancelamento_.reimprime))},
+       {"P_JUSTIFICATIVA", cancelamento_.justificativa.empty() ? Variant() : Variant(cancelamento_.justificativa)},
+       {"P_DATA_CANCELAMENTO", data_cancelamento},
+       {"P_MOTIVO", Variant(cancelamento_.motivo)},
+       {"P_ID_RECEPCAO_PRODUTO", Variant(static_cast<double>(cancelamento_.id_recepcao_produto))},
+       {"P_SEQUENCIAL_PEDIDO_DESTINO", Variant(static_cast<double>(cancelamento_.sequencial_pedido_destino))}});
+}
+
+void TF_eDoc::cancelarNFe(const std::string& chave, double id_nota) {
+  TDatabase& base = Base();
+  try {
+    // 1.
+    auto nota = Consulta(kSqlCancelamento, {{"ID_NOTA", Variant(id_nota)}});
+    if (nota->IsEmpty() || Texto(*nota, "SITUACAO") != "A") {
+      MessageDlg("Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação \"Autorizada\"!",
+                 mtWarning, {mbOK});
+      return;
+    }
+    // 2.
+    auto mdfe = Consulta(kSqlMDFeDocumentos, {{"ID_NOTA", Variant(id_nota)}});
+    for (mdfe->First(); !mdfe->Eof(); mdfe->Next()) {
+      const std::string s = Texto(*mdfe, "SITUACAO_MDFE");
+      if (s == "D" || s == "C") continue;
+      MessageDlg(
+          "Atenção! A Nota Fiscal não poderá ser cancelada pois está ligada a um MDFe que está com a situação \"" +
+              Texto(*mdfe, "DESCRICAO") + "\"!",
+          mtWarning, {mbOK});
+      return;
+    }
+    // 3.
+    setarSituacaoNFe(id_nota, "P", "Problemas ao setar a NFe em processamento\r");
+    mensagemCancelamento_.clear();
+    if (!cancelamento_.cancelamento_nota) return;
+    // 4.
+    exibirLog("Configurando Cancelamento...", clBlack);
+    if (!base.InTransaction()) base.StartTransaction();
+    // 5.
+    const Variant data = nota->FieldByName("DATA_CANCELAMENTO_NFE").Value();
+    gravarCancelamentoNota(id_nota, data);
+    const std::string justificativa =
+        cancelamento_.justificativa.empty() ? Texto(*nota, "JUSTIFICATIVA_CANCELAMENTO") : cancelamento_.justificativa;
+    // 6.
+    TRetornoManager r;
+    if (paginaNFSeAtiva()) {
+      const std::string resposta =
+          Post(CaminhoEDoc("nfse/cancela"), {"NomeCidade=" + UrlEncodeFormulario(Texto(Q_Parametros, "CIDADE")),
+                                             "SerieRPS=" + UrlEncodeFormulario(Texto(*nota, "SERIE")),
+                                             "NumRPS=" + UrlEncodeFormulario(Texto(*nota, "NUMERO_DOCUMENTO")),
+                                             "IDIntegracao=" + UrlEncodeFormulario(chave),
+                                             "CNPJ=" + UrlEncodeFormulario(Texto(Q_Parametros, "CNPJ")),
+                                             "Grupo=" + UrlEncodeFormulario(Texto(Q_Parametros, "EDOC_GRUPO"))});
+      validaException(resposta);
+      r = validaRetornoCancelamento(resposta, id_nota, chave);
+      r.situacao = "C";
+      r.protocoloCancelamento.clear();
+      r.dataCancelamento = FormatDateTime("dd/mm/yyyy hh:nn:ss", ServerDate());
+      mensagemCancelamento_ = "Cancelamento de NFSe feito com sucesso!";
+    } else {
+      exibirLog("Carregando dados Cancelamento...", clBlack);
+      exibirLog("Recebendo Retorno...", clBlack);
+      const std::string resposta =
+          Post(CaminhoEDoc("nfe/cancela"),
+               {"ChaveNota=" + UrlEncodeFormulario(chave), "Justificativa=" + UrlEncodeFormulario(justificativa),
+                "CNPJ=" + UrlEncodeFormulario(Texto(Q_Parametros, "CNPJ")),
+                "Grupo=" + UrlEncodeFormulario(Texto(Q_Parametros, "EDOC_GRUPO"))});
+      validaException(resposta);
+      r = validaRetornoCancelamento(resposta, id_nota, chave);
+    }
+    // 7.
+    if (r.situacao != "C") {
+      if (base.InTransaction()) base.Rollback();
+      exibirLog("", clGreen);
+    } else {
+      base.Commit();
+      if (!paginaNFSeAtiva())
+        setarSituacaoNFeCancelada(chave, r.protocoloCancelamento, r.dataCancelamento, id_nota);
+      else
+        Executa(
+            "UPDATE /*PRG #8206*/ NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'C', PROTOCOLO_CANCELAMENTO = NULL,\n"
+            "       DATA_CANCELAMENTO = TO_TIMESTAMP(:DATA, 'DD/MM/YYYY HH24:MI:SS') WHERE ID_NOTA_FISCAL = :ID",
+            {{"DATA", Variant(r.dataCancelamento)}, {"ID", Variant(id_nota)}});
+      exibirLog("", clGreen);
+    }
+    // 8.
+    exibirLog(mensagemCancelamento_, clGreen);
+    mensagemCancelamento_.clear();
+  } catch (const EAbort&) {
+    if (base.InTransaction()) base.Rollback();
+    throw;
+  } catch (const std::exception& e) {
+    // 9.
+    if (!Q_ParametrosVendas.Active()) abrirParametrosVendas(empresaAtual());
+    if (Inteiro(Q_ParametrosVendas, "UTILIZA_NFE") != 0) {
+      // The red line is the command's own (the raised message, logged by the facade).
+      MessageDlg(
+          "Ocorreu um erro durante o cancelamento da NFe.\rVerifique a mensagem destacada em vermelho no campo "
+          "\"Progresso\" !",
+          mtError, {mbOK});
+    } else {
+      MessageDlg(
+          "Ocorreu um erro durante o cancelamento da NFe.\rSegue abaixo o erro retornado.\r" + std::string(e.what()),
+          mtError, {mbOK});
+    }
+    if (base.InTransaction()) base.Rollback();
+    throw;
+  }
+}
+
+TRetornoManager TF_eDoc::validaRetornoCancelamento(const std::string& retorno, double id_nota,
+                                                   const std::string& chave) {
+  // The answer's first two fields are skipped; the rest is the text for the log.
+  mensagemCancelamento_ = TextoRetornoCancelamento(retorno, delimitador);
+  TRetornoManager r;
+  consultarNFe(chave, r, id_nota);
+  return r;
+}
+
+void TF_eDoc::setarSituacaoNFeCancelada(const std::string& chave, const std::string& protocolo, const std::string& data,
+                                        double id_nota) {
+  // 1.
+  auto nota = Consulta(kSqlCancelamento, {{"ID_NOTA", Variant(id_nota)}});
+  // 2. The cancellation XML; none when the server fails.
+  std::string xml;
+  try {
+    const std::string resposta = Get(CaminhoEDoc("nfe/consulta/xmlcancelamento", {{"chave", chave}}));
+    if (!validaExceptionSemRetornarExcecao(resposta)) xml = XmlCancelamentoNFe(resposta);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+    xml.clear();
+  }
+  try {
+    // 3.
+    gravarCancelamentoNota(id_nota, nota->IsEmpty() ? Variant() : nota->FieldByName("DATA_CANCELAMENTO_NFE").Value());
+    // 4.
+    NaTransacao(Base(), [&] {
+      Executa("SELECT NORVA.PKG_RPL.ENABLE_REPLICATION_MODE()");
+      try {
+        Executa(
+            "UPDATE /*PRG #8206*/ NORVA_NFE.NOTA_FISCAL SET XML_CANCELAMENTO = :XML, PROTOCOLO_CANCELAMENTO = "
+            ":PROTOCOLO,\n"
+            "       SITUACAO = 'C', DATA_CANCELAMENTO = TO_TIMESTAMP(:DATA, 'DD/MM/YYYY HH24:MI:SS')\n"
+            " WHERE ID_NOTA_FISCAL = :ID",
+            {{"XML", xml.empty() ? Variant() : Variant(xml)},
+             {"PROTOCOLO", protocolo.empty() ? Variant() : Variant(protocolo)},
+             {"DATA", data.empty() ? Variant() : Variant(data)},
+             {"ID", Variant(id_nota)}});
+      } catch (...) {
+        Executa("SELECT NORVA.PKG_RPL.DISABLE_REPLICATION_MODE()");
+        throw;
+      }
+      Executa("SELECT NORVA.PKG_RPL.DISABLE_REPLICATION_MODE()");
+    });
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw Exception(e.what());
+  }
+}
+
+// ---- E-mail ------------------------------------------------------------------------------
+
+void TF_eDoc::verificaSelecaoReenviarEmail(TQuery& selecao) {
+  const std::string lista = NaoAutorizadasOuCanceladas(selecao);
+  RecusaSe(!lista.empty(),
+           "Para a(s) nota(s) " + lista +
+               " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de notas fiscais "
+               "Autorizadas ou Canceladas! ",
+           {.Tipo = mtWarning});
+  RecusaSe(selecao.IsEmpty(), "Atenção! Selecione uma nota para prosseguir! ", {.Tipo = mtWarning});
+}
+
+void TF_eDoc::reenviarEmailNFe() {
+  TQuery* selecao = selecionarNFe();
+  verificaSelecaoReenviarEmail(*selecao);
+  gerenciaReenvioemails(*selecao);
+}
+
+void TF_eDoc::gerenciaReenvioemails(TQuery& selecao) {
+  for (selecao.First(); !selecao.Eof(); selecao.Next())
+    enviarEmailNFe(Texto(selecao, "CHAVE_ACESSO"), Texto(selecao, "NOME_DEST"), Texto(selecao, "NUMERO_DOCUMENTO"),
+                   Num(selecao, "ID_ENTIDADE_DEST"));
+}
+
+void TF_eDoc::enviarEmailNFe(const std::string& chave, const std::string& destinatario, const std::string& numero,
+                             double id_entidade) {
+  try {
+    // 1.
+    const std::string assunto = "NOTA FISCAL ELETRÔNICA : " + numero;
+    const std::string texto = "Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica";
+    exibirLog("Configurando envio de email...", clBlack);
+    exibirLog("Carregando parâmetros...", clBlack);
+    // 2.
+    auto emails = Consulta(kSqlEmail, {{"ID_ENTIDADE", Variant(id_entidade)}});
+    if (emails->IsEmpty()) {
+      exibirLog("Não  existe email cadastrado para destinatário: " + destinatario + ", nota :" + numero, clRed);
+      return;
+    }
+    // 3. One request per address.
+    for (emails->First(); !emails->Eof(); emails->Next()) {
+      const std::vector<std::string> campos = {"EmailDestinatario=" + UrlEncodeFormulario(Texto(*emails, "EMAIL")),
+                                               "ChaveNota=" + UrlEncodeFormulario(chave),
+                                               "EmailCCo=",
+                                               "EmailCC=",
+                                               "Assunto=" + UrlEncodeFormulario(assunto),
+                                               "Texto=" + UrlEncodeFormulario(texto),
+                                               "AnexaPDF=1"};
+      exibirLog("Enviando email...", clBlack);
+      const std::string resposta = Post(CaminhoEDoc("nfe/email"), campos);
+      exibirLog("Recuperando retorno...", clBlack);
+      validaException(resposta);
+      exibirLog(Trim(resposta) + "! Nota: " + numero + " ! Destinatário :" + destinatario, clGreen);
+    }
+  } catch (const EAbort&) {
+    habilitarBotoes(true, false);
+    throw;
+  } catch (const std::exception& e) {
+    // 4.
+    habilitarBotoes(true, false);
+    exibirLog(e.what(), clRed);
+  }
+}
+
+// ---- XML export --------------------------------------------------------------------------
+
+void TF_eDoc::verificaSelecaoExportaXml(TQuery& selecao) {
+  const std::string lista = NaoAutorizadasOuCanceladas(selecao);
+  RecusaSe(
+      !lista.empty(),
+      "A(s) nota(s) " + lista +
+          " selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de notas fiscais Autorizadas "
+          "ou Canceladas! ",
+      {.Tipo = mtWarning});
+  RecusaSe(selecao.IsEmpty(), "Atenção! Selecione uma nota para prosseguir! ", {.Tipo = mtWarning});
+}
+
+void TF_eDoc::gerenciaExportacao() {
+  TQuery* selecao = selecionarNFe();
+  verificaSelecaoExportaXml(*selecao);
+  if (!SelecionaPasta->Execute()) return;
+  const std::string caminho = SelecionaPasta->FileName();
+  for (selecao->First(); !selecao->Eof(); selecao->Next())
+    exportarXMLNFe(Texto(*selecao, "CHAVE_ACESSO"), caminho, Num(*selecao, "ID_NOTA_FISCAL"));
+}
+
+void TF_eDoc::exportarXMLNFe(const std::string& chave, const std::string& caminho, double id_nota) {
+  try {
+    if (paginaNFSeAtiva()) {
+      auto nota = Consulta(
+          "SELECT /*PRG #8206*/ TO_CHAR(DATA_EMISSAO, 'DD/MM/YYYY') DATA, NUMERO_DOCUMENTO\n"
+          "  FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID",
+          {{"ID", Variant(id_nota)}});
+      const std::string data = Texto(*nota, "DATA");
+      const std::string numero = Texto(*nota, "NUMERO_DOCUMENTO");
+      const std::string endereco = Trim(
+          Post(CaminhoEDoc("nfse/exportaxml"),
+               {"DtInicial=" + UrlEncodeFormulario(data), "DtFinal=" + UrlEncodeFormulario(data), "NInicial=" + numero,
+                "NFinal=" + numero, "Tipo=EMISSAO", "NomeCidade=" + UrlEncodeFormulario(Texto(Q_Parametros, "CIDADE")),
+                "URL=1", "CNPJ=" + UrlEncodeFormulario(Texto(Q_Parametros, "CNPJ"))}));
+      validaException(endereco);
+      // The link is fetched only over http or https, into the folder as number + ".xml".
+      const std::string arquivo = (std::filesystem::path(caminho) / (numero + ".xml")).string();
+      BaixaArquivoEDoc(endereco, arquivo, IdHTTP1.TimeoutMs);
+      return;
+    }
+    exibirLog("Recuperando XML", clBlack);
+    const std::string xml = Get(CaminhoEDoc("nfe/xml", {{"chave", chave}}));
+    validaException(xml);
+    std::ofstream f(std::filesystem::path(caminho) / (chave + ".xml"), std::ios::binary);
+    f << xml;
+    if (!f) throw Exception("Não foi possível gravar o arquivo " + chave + ".xml");
+  } catch (const EAbort&) {
+    habilitarBotoes(true, false);
+    throw;
+  } catch (const std::exception& e) {
+    MessageDlg("Problemas ao exportar XML!\r" + std::string(e.what()), mtError, {mbOK});
+    habilitarBotoes(true, false);
+    throw Exception("Problemas ao exportar XML!\r" + std::string(e.what()));
+  }
+}
+
+// ---- Received documents ------------------------------------------------------------------
+
+void TF_eDoc::operacaoDocumentoImportado() { gerenciarDocumentoDestinado(); }
+
+void TF_eDoc::gerenciarDocumentoDestinado() {
+  // 1.
+  Log.Limpa();
+  const std::string chave = Texto(Q_NotasDestinadas, "CHAVE_ACESSO");
+  // 2. The XML the server delivered, saved where the clerk chooses.
+  if (vTipo == "Exportar") {
+    auto xml = Consulta(
+        "SELECT /*PRG #8206*/ CHAVE, ARQUIVO_ZIP_NOME, ARQUIVO_XML FROM NORVA_FIS.MDE_XMLNFE\n"
+        " WHERE CHAVE = :CHAVE AND ARQUIVO_XML IS NOT NULL",
+        {{"CHAVE", Variant(chave)}});
+    if (xml->IsEmpty()) {
+      exibirLog("Documento eletrônico ainda não disponibilizado pela Sefaz...", clBlack);
+      return;
+    }
+    SaveDialog1->SetFilter("Xml Files (.xml)|.xml");
+    SaveDialog1->SetFileName(Texto(*xml, "ARQUIVO_ZIP_NOME") + ".xml");
+    if (!SaveDialog1->Execute()) return;
+    std::ofstream f(SaveDialog1->FileName(), std::ios::binary | std::ios::trunc);
+    f << Texto(*xml, "ARQUIVO_XML");
+    if (!f) throw Exception("Não foi possível gravar o arquivo " + SaveDialog1->FileName());
+    exibirLog("Documento eletrônico salvo na pasta selecionada...", clBlack);
+    return;
+  }
+  // 3., 4. The DANFE or DACTE, previewed or printed by the server.
+  const std::string especie = UpperCase(Texto(Q_NotasDestinadas, "ESPECIE"));
+  const bool cte = especie == "CTE";
+  if (!cte && especie != "NFE") return;
+  exibirLog("Buscando documento eletrônico...", clBlack);
+  exibirLog(std::string(cte ? "Realizando download da CT-e " : "Realizando download da NF-e ") +
+                Texto(Q_NotasDestinadas, "NUMERO_DOCUMENTO") + " ...",
+            clBlack);
+  if (vTipo == "Visualizar") {
+    const std::string arquivo = GetNomeDiretorioTemp() + chave + ".pdf";
+    const std::string endereco = Get(CaminhoEDoc(cte ? "cte/imprime/pdf" : "nfe/imprime/pdf", {{"chave", chave}}));
+    if (UpperCase(endereco).find("EXCEPTION") != std::string::npos) {
+      exibirLog(endereco, clRed);
+      throw EAbort();
+    }
+    BaixaArquivoEDoc(endereco, arquivo, IdHTTP1.TimeoutMs);
+    exibirLog("Donwload realizado com sucesso, abrindo arquivo ...", clGreen);
+    TStringList pdfs;
+    pdfs.Add(arquivo);
+    AbreArquivo(
+        MesclaPDF(pdfs, std::string(cte ? "Dactes" : "Danfe") + FormatDateTime("ddmmyyyyhhnnss", Now()) + ".pdf"));
+  } else if (vTipo == "Imprimir") {
+    const std::string resposta = Get(
+        cte ? CaminhoEDoc("cte/imprime/impressora", {{"chave", chave}})
+            : CaminhoEDoc("nfe/imprime/impressora", {{"chave", chave}, {"impressora", impressoraEDocSelecionada()}}));
+    if (UpperCase(resposta).find("EXCEPTION") != std::string::npos) {
+      exibirLog(resposta, clRed);
+      throw EAbort();
+    }
+    MessageDlg("Documento impresso na impressora padrão!", mtInformation, {mbOK});
+  }
+}
+
+// ---- Observations and inspection certificates ----------------------------------------------
+
+void TF_eDoc::verificaSelecaoObservacoes(TQuery& selecao) {
+  RecusaSe(selecao.IsEmpty(), "Selecione uma nota para prosseguir!", {.Tipo = mtWarning});
+  bool foraDeDigitacao = false, cancelada = false;
+  for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+    const std::string s = Texto(selecao, "SITUACAO");
+    foraDeDigitacao |= s != "D";
+    cancelada |= s == "C";
+  }
+  selecao.First();
+  RecusaSe(foraDeDigitacao && !cancelada, "Somente é permitido alterar observações de notas fiscais em digitaçao!",
+           {.Tipo = mtWarning});
+}
+
+void TF_eDoc::observacoes() {
+  TQuery* selecao = selecionarNFe();
+  verificaSelecaoObservacoes(*selecao);
+  Q_Observacoes.Close();
+  Q_Observacoes.ParamByName("ID_NOTA_FISCAL").SetAsFloat(Num(*selecao, "ID_NOTA_FISCAL"));
+  Q_Observacoes.Open();
+  ChamaEntrada("TF_eDocObservacao", {.Owner = this, .Empresa = static_cast<int>(empresaAtual()), .Modal = true});
+}
+
+void TF_eDoc::btnObservacoesCompraGadoClick(TObject*) { observacoes(); }
+
+void TF_eDoc::verificaSelecaoAutorizada(TQuery& selecao) {
+  std::string lista;
+  for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+    const std::string s = Texto(selecao, "SITUACAO");
+    const bool contingencia = (s == "D" || s == "P") && Inteiro(selecao, "FORMA_EMISSAO") != 1;
+    if (s != "A" && !contingencia) lista += (lista.empty() ? "" : ",") + Texto(selecao, "NUMERO_DOCUMENTO");
+  }
+  selecao.First();
+  RecusaSe(!lista.empty(),
+           "Não é permitido a impressão dos Documentos da(s) nota(s) " + lista +
+               " pois somente é permitido a impressão de Documentos de notas fiscais Autorizadas ou Emitidas em "
+               "Contingência! ",
+           {.Tipo = mtWarning});
+  RecusaSe(selecao.IsEmpty(), "Atenção! Selecione uma nota para prosseguir! ", {.Tipo = mtWarning});
+}
+
+void TF_eDoc::BtnCertificadosClick(TObject*) {
+  TQuery* selecao = selecionarNFe();
+  verificaSelecaoAutorizada(*selecao);
+  for (selecao->First(); !selecao->Eof(); selecao->Next())
+    ChamaEntrada("TF_Rel_Nota_Avulsa_Certificado_Inspecao",
+                 {.Owner = this,
+                  .Empresa = static_cast<int>(Inteiro(*selecao, "CODIGO_EMPRESA")),
+                  .ChaveNota = Texto(*selecao, "ID_NOTA_FISCAL"),
+                  .Modal = true});
+}

@@ -1,9 +1,435 @@
-// NF-e sending and resolving. Until its kind lands, each operation says the function is not
-// available in this version and changes nothing.
+// NF-e sending and resolving: the selection checks, one batch of TX2 texts per send, the
+// server's answer per note turned into the note's situation, and the resolve of notes left in
+// processing. The "P" mark of a note is committed on its own before its text goes out, so a
+// failure later in the batch leaves the note in processing, to be resolved.
 #include "edoc/U_eDoc.h"
 
+#include "edoc/caminhos_edoc.h"
+#include "edoc/retorno_edoc.h"
+
+#include "core/rotinas_tela.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/text.h"
+#include "platform/db/database.h"
+#include "platform/db/field_values.h"
+#include "platform/net/url_encode.h"
 #include "platform/ui/message_box.h"
 
-void TF_eDoc::enviarNFe(TQuery*) { MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK}); }
+#include <algorithm>
 
-void TF_eDoc::resolverNFeFacade(TQuery*) { MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK}); }
+namespace {
+
+TDatabase& Base() { return *TDatabase::FindDatabase("Data_Base"); }
+
+// A statement committed at once (inside an open transaction, that transaction is committed).
+void ExecutaComCommit(const std::string& sql, const TParametros& parametros) {
+  TDatabase& base = Base();
+  if (base.InTransaction()) {
+    Executa(sql, parametros);
+    base.Commit();
+  } else {
+    NaTransacao(base, [&] { Executa(sql, parametros); });
+  }
+}
+
+std::string CampoDelimitado(const std::string& linha, const std::string& delimitador, int indice) {
+  std::size_t inicio = 0;
+  for (int i = 0; i < indice; ++i) {
+    const auto p = linha.find(delimitador, inicio);
+    if (p == std::string::npos) return {};
+    inicio = p + delimitador.size();
+  }
+  return linha.substr(inicio, linha.find(delimitador, inicio) - inicio);
+}
+
+std::vector<std::string> LinhasResposta(const std::string& resposta) {
+  std::vector<std::string> linhas;
+  TStringList lista;
+  lista.SetText(resposta);
+  for (const auto& l : lista)
+    if (!Trim(l).empty()) linhas.push_back(Trim(l));
+  return linhas;
+}
+
+}  // namespace
+
+void TF_eDoc::setarSituacaoNFe(double id_nota, const std::string& situacao, const std::string& erro) {
+  try {
+    if (situacao == "P")
+      ExecutaComCommit(
+          "UPDATE /*PRG #8205*/ NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'P', USUARIO_TRANSMISSAO = TRIM(USER)\n"
+          " WHERE ID_NOTA_FISCAL = :ID",
+          {{"ID", Variant(id_nota)}});
+    else
+      ExecutaComCommit("UPDATE /*PRG #8205*/ NORVA_NFE.NOTA_FISCAL SET SITUACAO = :SITUACAO WHERE ID_NOTA_FISCAL = :ID",
+                       {{"SITUACAO", Variant(situacao)}, {"ID", Variant(id_nota)}});
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw Exception(erro + e.what());
+  }
+}
+
+void TF_eDoc::validarRegraTransportadora(double id_nota) {
+  try {
+    Executa("SELECT /*PRG #8205*/ NORVA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA(:ID_NOTA)",
+            {{"ID_NOTA", Variant(id_nota)}});
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw Exception("Problemas na Validação\r" + std::string(e.what()));
+  }
+}
+
+void TF_eDoc::setarFormaEmissaoNFe(double id_nota, int codigo) {
+  try {
+    NaTransacao(Base(), [&] {
+      Executa(
+          "SELECT /*PRG #8205*/ NORVA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO(:P_ID_NOTA, :P_FORMA_EMISSAO, "
+          ":P_JUSTIFICATIVA)",
+          {{"P_ID_NOTA", Variant(id_nota)},
+           {"P_FORMA_EMISSAO", Variant(static_cast<double>(codigo))},
+           {"P_JUSTIFICATIVA", Variant(ComboBoxMotivoContingencia->Text())}});
+    });
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw Exception("Problemas ao setar a forma de Emissão para Contingência! " + std::string(e.what()));
+  }
+}
+
+bool TF_eDoc::verificarSelecaoEnvio(const std::string& operacao, TQuery* selecao) {
+  bool aceita = true;
+  // 1.
+  if (!selecao || selecao->IsEmpty()) {
+    MessageDlg("Atenção! Selecione uma nota para prosseguir! ", mtWarning, {mbOK});
+    aceita = false;
+  }
+  if (!selecao) return false;
+  // 2.
+  if (operacao == "E" && selecao->RecordCount() > 50) {
+    MessageDlg("Atenção! Envio não permitido, selecione no máximo 50 NFe´s", mtWarning, {mbOK});
+    return false;
+  }
+  // 3.
+  const std::string exigida = operacao == "E" ? "D" : "P";
+  bool outra = false;
+  for (selecao->First(); !selecao->Eof(); selecao->Next())
+    if (Texto(*selecao, "SITUACAO") != exigida) outra = true;
+  selecao->First();
+  if (outra) {
+    MessageDlg(operacao == "E"
+                   ? "Atenção! Somente é permitido enviar NFe em Digitação!\rUtilize o botão resolver caso tenha "
+                     "NFe em Processamento."
+                   : "Atenção! Somente é permitido resolver NFe em Processamento!\rUtilize o botão enviar caso "
+                     "tenha NFe em Digitação.",
+               mtWarning, {mbOK});
+    aceita = false;
+  }
+  // 4.
+  if (aceita && operacao == "E" && formaEmissaoAtual().codigo != 1 &&
+      Trim(ComboBoxMotivoContingencia->Text()).empty()) {
+    MessageDlg("Atenção! Informe o motivo da Contingência para prosseguir! ", mtWarning, {mbOK});
+    aceita = false;
+  }
+  return aceita;
+}
+
+void TF_eDoc::enviarNFe(TQuery* selecao) {
+  // 1.
+  if (!verificarSelecaoEnvio("E", selecao)) return;
+  try {
+    // 2.-4. (the load page's financing and card steps come with their own operations)
+    Log.Limpa();
+    TRetornoManager retorno;
+    enviarLoteNFe(selecao, retorno);
+    // 5.
+    exibirLog("", clBlack);
+    atualizarSelecao(selecao);
+  } catch (const EAbort&) {
+    atualizarSelecao(selecao);
+    throw;
+  } catch (const std::exception& e) {
+    // 7.
+    atualizarSelecao(selecao);
+    exibirLog("", clRed);
+    exibirLog(e.what(), clRed);
+  }
+}
+
+void TF_eDoc::enviarLoteNFe(TQuery* selecao, TRetornoManager& result) {
+  // 1.
+  if (Trim(numeracaoAutomaticaManager("NFE")) == "1")
+    throw Exception(
+        "Atenção! Operação não permitida!\r    O ducumento NF-e está com numeração\r      automática ativa no "
+        "ManagerEdoc.");
+  // 2.
+  if (TabSheetOrdemCompra->TabVisible()) {
+    bool entrada = false, saida = false;
+    for (selecao->First(); !selecao->Eof(); selecao->Next())
+      (Inteiro(*selecao, "TIPO_DOCUMENTO") == 0 ? entrada : saida) = true;
+    if (entrada && saida) {
+      MessageDlg("Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!", mtError,
+                 {mbOK});
+      return;
+    }
+  }
+  // 3.
+  exibirLog("Montando lote de envio NFe...", clBlack);
+  auto lote = Consulta("SELECT /*PRG #8205*/ NEXTVAL('NORVA_NFE.SQ_NUMERO_LOTE') NUMERO");
+  const std::string numeroLote = Texto(*lote, "NUMERO");
+  TStringList texto;
+  texto.Add("NumLote=" + numeroLote);
+  texto.Add("Formato=tx2");
+  // 4.
+  const TFormaEmissao modo = formaEmissaoAtual();
+  struct TNotaLote {
+    double id;
+    std::string chave;
+  };
+  std::vector<TNotaLote> notas;
+  for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+    const double id = Num(*selecao, "ID_NOTA_FISCAL");
+    TNFe nfe;
+    nfe.id_nota = static_cast<int>(id);
+    if (Inteiro(*selecao, "FORMA_EMISSAO") == 1) {
+      nfe.descricaoFormaEmissao = modo.descricao;
+      setarFormaEmissaoNFe(id, modo.codigo);
+    }
+    setarSituacaoNFe(id, "P", "Problemas ao setar a NFe em processamento\r");
+    validarRegraTransportadora(id);
+    auto nota = Consulta(
+        "SELECT /*PRG #8205*/ NUMERO_DOCUMENTO, SERIE, CHAVE_ACESSO FROM NORVA_NFE.NOTA_FISCAL\n"
+        " WHERE ID_NOTA_FISCAL = :ID",
+        {{"ID", Variant(id)}});
+    gerarTX2NFe(nfe);
+    for (const auto& linha : nfe.NFe) texto.Add(linha);
+    notas.push_back({id, Texto(*nota, "CHAVE_ACESSO")});
+    exibirLog("NFe " + Texto(*nota, "NUMERO_DOCUMENTO") + " adicionado ao lote.", clBlack);
+  }
+  // 5.
+  exibirLog("Enviando Lote...aguardando retorno da SEFAZ", clBlack);
+  const std::string resposta = Post(CaminhoEDoc("nfe/envia"), {"arquivo=" + UrlEncodeArquivo(texto.Text())});
+  validaException(resposta);
+  // 6.
+  exibirLog("Processando retorno...", clBlack);
+  const std::string consulta =
+      Get(CaminhoEDoc("nfe/consulta/lote", {{"campos", std::string(CamposEDoc::N1)}, {"lote", numeroLote}}));
+  validaException(consulta);
+  // 7.
+  for (const std::string& linha : LinhasResposta(consulta)) {
+    const std::string chave = CampoDelimitado(linha, delimitador, 1);
+    for (const auto& n : notas) {
+      if (n.chave != chave) continue;
+      try {
+        TRetornoManager r;
+        montarRetornoNFe(n.id, chave, r, false, modo.descricao, linha);
+        tratarRetornoNFe(r, true);
+        exibirRetornoNFe(r, "NFe");
+        result = r;
+      } catch (const EAbort&) {
+        throw;
+      } catch (const std::exception& e) {
+        throw Exception(e.what());
+      }
+    }
+  }
+}
+
+void TF_eDoc::reenviarNFeIgnorandoModo(const std::string& id_nota, const std::string& chave, TRetornoManager& result) {
+  exibirLog("Envio NFe...", clBlack);
+  auto lote = Consulta("SELECT /*PRG #8205*/ NEXTVAL('NORVA_NFE.SQ_NUMERO_LOTE') NUMERO");
+  const std::string numeroLote = Texto(*lote, "NUMERO");
+  TStringList texto;
+  texto.Add("NumLote=" + numeroLote);
+  texto.Add("Formato=tx2");
+  const double id = std::stod(id_nota);
+  setarSituacaoNFe(id, "P", "Problemas ao setar a NFe em processamento\r");
+  TNFe nfe;
+  nfe.id_nota = static_cast<int>(id);
+  gerarTX2NFe(nfe);
+  for (const auto& linha : nfe.NFe) texto.Add(linha);
+  texto.Add("ignorarmodo=true");
+  exibirLog("Enviando NFe...aguardando retorno da SEFAZ", clBlack);
+  validaException(Post(CaminhoEDoc("nfe/envia"), {"arquivo=" + UrlEncodeArquivo(texto.Text())}));
+  exibirLog("Processando retorno...", clBlack);
+  const std::string consulta =
+      Get(CaminhoEDoc("nfe/consulta/lote", {{"campos", std::string(CamposEDoc::N1)}, {"lote", numeroLote}}));
+  validaException(consulta);
+  const auto linhas = LinhasResposta(consulta);
+  TRetornoManager r;
+  montarRetornoNFe(id, chave, r, false, formaEmissaoAtual().descricao, linhas.empty() ? std::string() : linhas.front());
+  tratarRetornoNFe(r, false);
+  exibirRetornoNFe(r, "NFe");
+  result = r;
+}
+
+void TF_eDoc::descartarNFe(const std::string& chave) {
+  try {
+    validaException(Post(CaminhoEDoc("nfe/descarta"), {"chaveNota=" + UrlEncodeFormulario(chave)}));
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw Exception("Problemas ao descartar NFe do Manager e-Doc!" + std::string(e.what()));
+  }
+}
+
+void TF_eDoc::tratarRetornoNFe(TRetornoManager& r, bool reenviar) {
+  const double id = r.id_documento;
+  if (r.situacao == "A") {
+    try {
+      ExecutaComCommit(
+          "UPDATE /*PRG #8205*/ NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'A',\n"
+          "       DATA_AUTORIZACAO = TO_TIMESTAMP(:DATA, 'DD/MM/YYYY HH24:MI:SS'), NUMERO_PROTOCOLO = :PROTOCOLO\n"
+          " WHERE ID_NOTA_FISCAL = :ID",
+          {{"DATA", r.dataAutorizacao.empty() ? Variant() : Variant(r.dataAutorizacao)},
+           {"PROTOCOLO", Variant(r.protocolo)},
+           {"ID", Variant(id)}});
+    } catch (const EAbort&) {
+      throw;
+    } catch (const std::exception& e) {
+      throw Exception("Problemas ao setar a NFe para Autorizada\r" + std::string(e.what()));
+    }
+    std::string xml = r.xmlDestinatario;
+    if (xml.empty()) {
+      xml = Get(CaminhoEDoc("nfe/xml", {{"chave", r.chaveAcesso}}));
+      if (validaExceptionSemRetornarExcecao(xml)) xml = "  ";
+    }
+    ExecutaComCommit("UPDATE /*PRG #8205*/ NORVA_NFE.NOTA_FISCAL SET ARQUIVO_NFE = :XML WHERE ID_NOTA_FISCAL = :ID",
+                     {{"XML", Variant(xml)}, {"ID", Variant(id)}});
+  } else if (r.situacao == "G") {
+    try {
+      NaTransacao(Base(), [&] {
+        Executa("SELECT /*PRG #8205*/ NORVA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE(:ID_NOTA)",
+                {{"ID_NOTA", Variant(id)}});
+      });
+    } catch (const EAbort&) {
+      throw;
+    } catch (const std::exception& e) {
+      throw Exception("Problemas ao setar a situação da NFe para Denegada!\r" + std::string(e.what()));
+    }
+  } else if (r.situacao == "C") {
+    setarSituacaoNFeCancelada(r.chaveAcesso, r.protocoloCancelamento, r.dataCancelamento, id);
+  } else if (r.situacao == "P") {
+    setarSituacaoNFe(id, "P", "Problemas ao setar a NFe em processamento\r");
+    validarRegraTransportadora(id);
+    if (r.EPEC && reenviar) {
+      descartarNFe(r.chaveAcesso);
+      reenviarNFeIgnorandoModo(std::to_string(static_cast<long long>(id)), r.chaveAcesso, r);
+    }
+  } else if (r.situacao == "D") {
+    descartarNFe(r.chaveAcesso);
+    setarSituacaoNFe(id, "D", "Problemas ao setar a NFe em digitação\r");
+    setarFormaEmissaoNFe(id, 1);
+  }
+}
+
+void TF_eDoc::resolverNFeFacade(TQuery* Q_Notas) {
+  // 1.
+  Log.Limpa();
+  const int codigo = formaEmissaoAtual().codigo;
+  if (codigo != 1 && codigo != 3) {
+    MessageDlg("Atenção! Somente é possível utilizar o Resolve no modo Normal!", mtWarning, {mbOK});
+    return;
+  }
+  // 2.
+  if (!verificarSelecaoEnvio("R", Q_Notas)) return;
+  try {
+    // 3.
+    for (Q_Notas->First(); !Q_Notas->Eof(); Q_Notas->Next()) {
+      const double id = Num(*Q_Notas, "ID_NOTA_FISCAL");
+      const std::string chave = Trim(Texto(*Q_Notas, "CHAVE_ACESSO"));
+      if (!chave.empty()) {
+        TRetornoManager r;
+        resolverNFe(id, chave, r);
+      } else {
+        exibirLog("Resolvendo NFe...", clBlack);
+        setarSituacaoNFe(id, "D", "Problemas ao setar a NFe em digitação\r");
+        exibirLog("NFe Resolvida!!", clBlack);
+      }
+      exibirLog("", clBlack);
+    }
+    // 4.
+    atualizarSelecao(Q_Notas);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    atualizarSelecao(Q_Notas);
+    exibirLog(e.what(), clRed);
+  }
+}
+
+void TF_eDoc::resolverNFe(double id_nota, const std::string& chave, TRetornoManager& result) {
+  try {
+    // 1.
+    exibirLog("Consultando NFe ...", clBlack);
+    TRetornoManager consulta;
+    consultarNFe(chave, consulta, id_nota);
+    // 2.
+    const std::string s = consulta.situacao;
+    if (s == "P" || s.empty() || s == "REGISTRADA" || s == "ENVIADA" || s == "RECEBIDA") {
+      exibirLog("Setando parâmetros ...", clBlack);
+      exibirLog("Resolvendo NFe...", clBlack);
+      try {
+        validaException(Post(CaminhoEDoc("nfe/resolve"), {"chaveNota=" + UrlEncodeFormulario(chave)}));
+      } catch (const EAbort&) {
+        throw;
+      } catch (const std::exception& e) {
+        const std::string mensagem = e.what();
+        if (mensagem.find("EspdManNFeHandleNotFoundException") == std::string::npos &&
+            UpperCase(mensagem).find("CERTIFICADO VENCIDO") == std::string::npos) {
+          descartarNFe(chave);
+          setarFormaEmissaoNFe(id_nota, 1);
+        }
+        setarSituacaoNFe(id_nota, "D", "Problemas ao setar a NFe em digitação\r");
+        throw;
+      }
+      montarRetornoNFe(id_nota, chave, result, true, formaEmissaoAtual().descricao, "");
+    } else {
+      montarRetornoNFe(id_nota, chave, result, false, formaEmissaoAtual().descricao, ultimaConsulta_);
+    }
+    // 3.
+    exibirLog("Processando retorno...", clBlack);
+    tratarRetornoNFe(result, true);
+    exibirRetornoNFe(result, "NFe");
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    exibirLog(e.what(), clRed);
+  }
+}
+
+void TF_eDoc::atualizarSelecao(TQuery* selecao) {
+  try {
+    std::vector<double> ids;
+    if (selecao && selecao->Active())
+      for (selecao->First(); !selecao->Eof(); selecao->Next()) ids.push_back(Num(*selecao, "ID_NOTA_FISCAL"));
+    TQuery* grade = nullptr;
+    if (TabSheetNFe->TabVisible())
+      grade = &Q_NFe;
+    else if (TabSheetNFSe->TabVisible())
+      grade = &Q_NFSe;
+    else if (TabSheetOrdemCompra->TabVisible())
+      grade = &Q_OrdemCompra;
+    else if (TabSheetRomaneio->TabVisible())
+      grade = &Q_Romaneio;
+    if (!grade) return;
+    grade->Close();
+    grade->Open();
+    if (grade == &Q_NFe) {
+      GroupBoxCancelamento->SetVisible(!Q_NFe.IsEmpty() && Texto(Q_NFe, "SITUACAO") == "C");
+      return;
+    }
+    for (grade->First(); !grade->Eof(); grade->Next()) {
+      if (std::find(ids.begin(), ids.end(), Num(*grade, "ID_NOTA_FISCAL")) == ids.end()) continue;
+      grade->Edit();
+      grade->FieldByName("SEL").SetAsInteger(1);
+      grade->Post();
+    }
+    grade->First();
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    exibirLog(e.what(), clBlack);
+  }
+}

@@ -15,6 +15,10 @@ struct TDocumentServerStub::TEstado {
   std::string vencimento;
   std::string enderecoPdf;
   std::map<std::string, std::string> documentos;
+  std::map<std::string, std::string> respostas;
+  std::map<std::string, std::string> xmls;
+  std::map<std::string, std::string> lotes;  // batch number -> the TX2 text
+  bool autorizaLotes = false;
   std::map<std::string, std::pair<TFalhaStub, int>> falhas;
   std::vector<TPedidoStub> pedidos;
 };
@@ -54,15 +58,15 @@ std::string Caminho(const std::string& alvo) { return alvo.substr(0, alvo.find('
 }  // namespace
 
 TDocumentServerStub::TDocumentServerStub() : estado_(std::make_unique<TEstado>()), servidor_(std::make_unique<httplib::Server>()) {
-  auto trata = [this](const httplib::Request& req, httplib::Response& res) {
+  auto trata = [this](const httplib::Request& req, const std::string& corpo, httplib::Response& res) {
     TPedidoStub p;
     p.Metodo = req.method;
     p.Alvo = req.target;
-    p.Corpo = req.body;
+    p.Corpo = corpo;
     p.Cookie = req.get_header_value("Cookie");
     if (req.method == "POST") {
       httplib::Params campos;
-      httplib::detail::parse_query_text(req.body, campos);
+      httplib::detail::parse_query_text(corpo, campos);
       for (const auto& [k, v] : campos) p.Campos.emplace(k, v);
     }
     TFalhaStub falha = TFalhaStub::Nenhuma;
@@ -96,13 +100,50 @@ TDocumentServerStub::TDocumentServerStub() : estado_(std::make_unique<TEstado>()
                        ? (estado_->enderecoPdf.empty() ? "http://127.0.0.1:" + std::to_string(porta_) + "/pdf/documento.pdf"
                                                        : estado_->enderecoPdf)
                        : "";
-      else if (alvo.find("/consulta") != std::string::npos) {
+      else if (alvo.find("/consulta") != std::string::npos && alvo.find("Filtro=lote=") != std::string::npos) {
+        // A batch consult answers the defined lines of the keys its batch carried.
+        const std::string numero = alvo.substr(alvo.find("Filtro=lote=") + 12);
+        const auto lote = estado_->lotes.find(numero);
+        if (lote != estado_->lotes.end()) {
+          for (const auto& [chave, linha] : estado_->documentos)
+            if (lote->second.find("ID_A03=NFe" + chave) != std::string::npos)
+              resposta += (resposta.empty() ? "" : "\r\n") + linha;
+          // Each document of the batch: its key and number; authorised when no line is defined.
+          for (std::size_t pos = lote->second.find("ID_A03=NFe"); estado_->autorizaLotes && pos != std::string::npos;
+               pos = lote->second.find("ID_A03=NFe", pos + 1)) {
+            const std::string chave = lote->second.substr(pos + 10, 44);
+            if (estado_->documentos.count(chave)) continue;
+            const auto n = lote->second.find("nNF_B08=", pos);
+            const std::string numero =
+                n == std::string::npos ? "" : lote->second.substr(n + 8, lote->second.find_first_of("\r\n", n) - n - 8);
+            resposta += std::string(resposta.empty() ? "" : "\r\n") + "1" + chave.substr(25, 9) + "|" + chave +
+                        "|100|Autorizado o uso da NF-e|AUTORIZADA|N||||" + numero + "|1||";
+          }
+        }
+      } else if (alvo.find("/consulta") != std::string::npos) {
         for (const auto& [chave, linha] : estado_->documentos)
           if (alvo.find(chave) != std::string::npos) resposta += (resposta.empty() ? "" : "\r\n") + linha;
+      } else if (caminho.size() >= 4 && caminho.compare(caminho.size() - 4, 4, "/xml") == 0) {
+        const auto pos = alvo.find("ChaveNota=");
+        const auto x = pos == std::string::npos ? estado_->xmls.end() : estado_->xmls.find(alvo.substr(pos + 10, 44));
+        resposta = x == estado_->xmls.end() ? "" : x->second;
       } else if (alvo.find("/modo?Modo=") != std::string::npos) {
         resposta = "0|Modo alterado para " + alvo.substr(alvo.find("Modo=") + 5);
       } else {
         resposta = "0|OK";
+        for (const auto& [fim, texto] : estado_->respostas)
+          if (caminho.size() >= fim.size() && caminho.compare(caminho.size() - fim.size(), fim.size(), fim) == 0)
+            resposta = texto;
+      }
+      if (caminho.size() >= 6 && caminho.compare(caminho.size() - 6, 6, "/envia") == 0) {
+        const auto arquivo = p.Campos.find("arquivo");
+        if (arquivo != p.Campos.end()) {
+          const auto inicio = arquivo->second.find("NumLote=");
+          if (inicio != std::string::npos) {
+            const auto fim = arquivo->second.find_first_of("\r\n", inicio);
+            estado_->lotes[arquivo->second.substr(inicio + 8, fim - inicio - 8)] = arquivo->second;
+          }
+        }
       }
     }
     switch (falha) {
@@ -127,8 +168,17 @@ TDocumentServerStub::TDocumentServerStub() : estado_(std::make_unique<TEstado>()
     }
     res.set_content(resposta, "text/plain; charset=utf-8");
   };
-  servidor_->Get(".*", trata);
-  servidor_->Post(".*", trata);
+  servidor_->Get(".*", [trata](const httplib::Request& req, httplib::Response& res) { trata(req, req.body, res); });
+  // Posts are read through a content reader: a batch of fifty notes is larger than the
+  // library's limit for form bodies read whole.
+  servidor_->Post(".*", [trata](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& leitor) {
+    std::string corpo;
+    leitor([&](const char* dados, size_t tamanho) {
+      corpo.append(dados, tamanho);
+      return true;
+    });
+    trata(req, corpo, res);
+  });
 }
 
 TDocumentServerStub::~TDocumentServerStub() {
@@ -180,6 +230,22 @@ void TDocumentServerStub::DefineFalha(const std::string& caminho, TFalhaStub fal
 void TDocumentServerStub::LimpaFalhas() {
   std::lock_guard<std::mutex> lock(estado_->trava);
   estado_->falhas.clear();
+}
+void TDocumentServerStub::DefineResposta(const std::string& caminho, std::string texto) {
+  std::lock_guard<std::mutex> lock(estado_->trava);
+  estado_->respostas[caminho] = std::move(texto);
+}
+void TDocumentServerStub::DefineXml(const std::string& chave, std::string texto) {
+  std::lock_guard<std::mutex> lock(estado_->trava);
+  estado_->xmls[chave] = std::move(texto);
+}
+void TDocumentServerStub::AutorizaLotes(bool autoriza) {
+  std::lock_guard<std::mutex> lock(estado_->trava);
+  estado_->autorizaLotes = autoriza;
+}
+std::map<std::string, std::string> TDocumentServerStub::Lotes() const {
+  std::lock_guard<std::mutex> lock(estado_->trava);
+  return estado_->lotes;
 }
 std::vector<TPedidoStub> TDocumentServerStub::Pedidos() const {
   std::lock_guard<std::mutex> lock(estado_->trava);

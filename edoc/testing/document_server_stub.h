@@ -42,6 +42,16 @@ public:
   void DefineVencimentoCertificado(std::string texto);
   // The delimited line a consult by this key answers.
   void DefineDocumento(const std::string& chave, std::string linha);
+  // The answer of every request whose path (without query) ends with `caminho`, in place of
+  // the default "0|OK" (the consults, status and mode paths keep their own answers).
+  void DefineResposta(const std::string& caminho, std::string texto);
+  // The XML "*/xml?ChaveNota=<chave>" answers (default: empty).
+  void DefineXml(const std::string& chave, std::string texto);
+  // On: a batch consult answers every note of the batch without a defined line as authorised
+  // (the demo's server); off (default): only the defined lines.
+  void AutorizaLotes(bool autoriza);
+  // The TX2 texts each "*/envia" brought, by batch number ("NumLote="), as decoded.
+  std::map<std::string, std::string> Lotes() const;
   // The address print requests with "url=1" answer (empty: the PDF this stub serves).
   void DefineEnderecoPdf(std::string endereco);
   // The fault of every request whose path (without query) ends with `caminho`.

@@ -1,5 +1,5 @@
 // edoc_stub: the document-server stand-in the demo talks to, on 127.0.0.1 and the port given
-// (default 8091), until it is stopped.
+// (default 8091), until it is stopped. Every NF-e sent to it is authorised.
 #include "edoc/testing/document_server_stub.h"
 
 #include <chrono>
@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   const int porta = argc > 1 ? std::atoi(argv[1]) : 8091;
   TDocumentServerStub stub;
   stub.DefineVencimentoCertificado("15/12/2027 23:59:59");
+  stub.AutorizaLotes(true);
   try {
     stub.Start(porta);
   } catch (const std::exception& e) {

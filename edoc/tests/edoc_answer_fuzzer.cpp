@@ -23,5 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)TextoExcecaoEDoc(texto, delimitador);
   (void)ExcecaoEDoc(texto);
   (void)CertificadoVencidoEDoc(texto);
+  (void)TextoRetornoCancelamento(texto, delimitador);
+  (void)XmlCancelamentoNFe(texto);
   return 0;
 }

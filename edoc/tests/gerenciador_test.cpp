@@ -751,19 +751,30 @@ TEST_F(GerenciadorTest, TheLoadPageSelectsAllNoneOrTheInverseAndAsksBeforeMoreTh
 
 namespace {
 
-TEST_F(GerenciadorTest, EveryCommandOfTheNFePageReachesItsKindOperationAndPostsNothingYet) {
+TEST_F(GerenciadorTest, EveryCommandOfTheNFePageReachesItsKindOperationAndPostsNothingUnasked) {
+  RemoveEntrada("TF_eDocCancelamento");
   ui.OnForm("F_eDoc")
       .Do([&](TForm&) {
         EXPECT_FALSE(form->paginaCTeAtiva());
         EXPECT_FALSE(form->paginaMDFeAtiva());
         EXPECT_FALSE(form->paginaNFSeAtiva());
         stub.LimpaPedidos();
-        for (const char* botao : {"btnEnvia", "btnResolve", "btnCancela", "btnInutiliza", "btnReenvia", "btnExporta", "btnPreview"}) {
+        // Operations still to come, and the cancellation without its dialog in this module.
+        for (const char* botao : {"btnCancela", "btnInutiliza", "btnPreview"}) {
           ui.ExpectMessage(std::string(MensagemFuncaoIndisponivel)).OfType(mtInformation);
           UserInput::Click(*static_cast<TButton*>(form->FindComponent(botao)));
           ui.Verify();
           EXPECT_TRUE(form->btnEnvia->Enabled()) << botao;
         }
+        // An authorised note is neither sent nor resolved; the export stops when no folder is chosen.
+        ui.ExpectMessageContaining("Somente é permitido enviar NFe em Digitação!").OfType(mtWarning);
+        UserInput::Click(*form->btnEnvia);
+        ui.ExpectMessageContaining("Somente é permitido resolver NFe em Processamento!").OfType(mtWarning);
+        UserInput::Click(*form->btnResolve);
+        ui.ExpectDialog().Cancel();
+        UserInput::Click(*form->btnExporta);
+        ui.Verify();
+        EXPECT_TRUE(form->btnEnvia->Enabled());
         for (const auto& p : stub.Pedidos()) ADD_FAILURE() << p.Metodo << " " << p.Alvo;
       })
       .Close();

@@ -159,3 +159,18 @@ TEST(CaminhosEDoc, SamplePathsGoOutByteExactAndVariablesEncoded) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RetornoCancelamentoTest, TheLogTextFollowsTheFirstTwoFieldsAndTheXmlIsCut) {
+  EXPECT_EQ(TextoRetornoCancelamento("1|52261203487152000159550010000870031000870035| Cancelamento homologado \r\n", "|"),
+            "Cancelamento homologado");
+  EXPECT_EQ(TextoRetornoCancelamento("1|chave", "|"), "");
+  EXPECT_EQ(TextoRetornoCancelamento("1|chave|a|b", ""), "");
+  EXPECT_EQ(XmlCancelamentoNFe("xmlcanc: <procCancNFe versao=\"4.00\"/></procCancNFe>resto"),
+            "<procCancNFe versao=\"4.00\"/></procCancNFe>");
+  EXPECT_EQ(XmlCancelamentoNFe("123456789"), "");
+  EXPECT_EQ(XmlCancelamentoNFe("123456789<semfim"), "<semfim");
+}
+
+}  // namespace

@@ -359,7 +359,7 @@ public:
   // then each says the function is not available and changes nothing.
   void validarDatasFaturamento();
   void enviarNFe(TQuery* selecao);
-  void resolverNFeFacade(TQuery* Q_Notas);
+  virtual void resolverNFeFacade(TQuery* Q_Notas);
   void enviarCTe();
   void resolverCTe();
   void enviarMDFe();

@@ -7,6 +7,7 @@
 #include "core/rotinas_tela.h"
 #include "platform/base/text.h"
 #include "platform/db/database.h"
+#include "platform/db/field_rows.h"
 #include "platform/db/field_values.h"
 #include "platform/ui/application.h"
 #include "platform/ui/declare.h"
@@ -68,10 +69,11 @@ TF_eDocContingenciaEPEC::TF_eDocContingenciaEPEC(TComponent* AOwner) : TF_Detail
   using F = TF_eDocContingenciaEPEC;
   SetName("F_eDocContingenciaEPEC");
   SetCaption("Documentos em Contingência EPEC não Autorizados");
-  SetWidth(1100);
-  SetHeight(600);
+  SetWidth(1340);
+  SetHeight(660);
   Declara(Q_Nota, {.Sql = kSqlNota, .CachedUpdates = true, .AfterOpen = Bind(this, &F::Q_NotaAfterOpen),
                    .AfterScroll = Bind(this, &F::Q_NotaAfterScroll)});
+  AddFields(Q_Nota, {{.Name = "VALOR_TOTAL", .Type = ftFloat, .DisplayFormat = "###,###,##0.00"}});
 
   B_Grava->SetCaption("&Transmitir");
   B_Grava->SetHint("Transmitir NFe");
@@ -110,7 +112,7 @@ TF_eDocContingenciaEPEC::TF_eDocContingenciaEPEC(TComponent* AOwner) : TF_Detail
   Progresso.Vincula(RichProgresso);
   cxGridNFe = Add<TDBGrid>(this, "cxGridNFe", {.Align = alClient, .DataSource = &DS_Nota});
   SetColumns(cxGridNFe,
-             {{.FieldName = "SEL", .Title = "", .Width = 28, .Editor = ceCheckBox, .ValueChecked = "1", .ValueUnchecked = "0"},
+             {{.FieldName = "SEL", .Title = " ", .Width = 28, .Editor = ceCheckBox, .ValueChecked = "1", .ValueUnchecked = "0"},
               {.FieldName = "MODELO", .Title = "Mod.", .Width = 36, .ReadOnly = true},
               {.FieldName = "ESPECIE", .Title = "Esp.", .Width = 40, .ReadOnly = true},
               {.FieldName = "SERIE", .Title = "Serie ", .Width = 40, .ReadOnly = true},

@@ -502,17 +502,6 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
       " WHERE NF.ID_NOTA_FISCAL IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1)\n"
       " ORDER BY NF.DATA_CRIACAO, NF.SERIE, NF.ESPECIE, NF.NUMERO_DOCUMENTO",
       .CachedUpdates = true});
-  // The view writes each row into its own kind of document.
-  Upd_Observacoes.ModifySQL.SetText(
-      "UPDATE NORVA_NFE.VW_OBSERVACOES_DOCUMENTO SET OBSERVACOES = :OBSERVACOES\n"
-      " WHERE TIPO = :OLD_TIPO AND CHAVE = :OLD_CHAVE");
-  // The NF-e's own rows: only the note's id is bound.
-  Declara(Q_Observacoes, {.Sql =
-      "SELECT /*PRG #8206*/ O.TIPO, O.OBSERVACOES, O.CHAVE\n"
-      "  FROM NORVA_NFE.VW_OBSERVACOES_DOCUMENTO O\n"
-      " WHERE O.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND O.TIPO IN ('ne', 'ns')\n"
-      " ORDER BY O.TIPO, O.CHAVE",
-      .CachedUpdates = true, .Update = &Upd_Observacoes});
   Declara(Q_DanfeConferencia, {.Sql =
       "SELECT /*PRG #8216*/ NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.RAZAO_SOCIAL, NF.VALOR_TOTAL,\n"
       "       NF.CHAVE_ACESSO, V.CNPJ_EMIT\n"

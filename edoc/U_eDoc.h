@@ -194,12 +194,10 @@ public:
   TUpdateSQL Upd_UsuarioPreferencias{"Upd_UsuarioPreferencias"};
   TQuery Q_UsuarioPreferencias{"Q_UsuarioPreferencias"};
   TQuery Q_NFeSelecionada{"Q_NFeSelecionada"};
-  TQuery Q_DanfeConferencia{"Q_DanfeConferencia"};
-  // The editable observation of the selected document, one row per kind ("ne", "ns", "ct",
-  // "mdf"); the observations dialog edits it.
-  TUpdateSQL Upd_Observacoes{"Upd_Observacoes"};
+  // The observations of the current document, one row per kind (abrirObservacoes).
   TQuery Q_Observacoes{"Q_Observacoes"};
   TDataSource DS_Observacoes{"DS_Observacoes", &Q_Observacoes};
+  TQuery Q_DanfeConferencia{"Q_DanfeConferencia"};
   // The load page: its notes, checked in SEL (the update object writes nothing).
   TUpdateSQL Upd_Romaneio{"Upd_Romaneio"};
   TQuery Q_Romaneio{"Q_Romaneio"};
@@ -381,12 +379,17 @@ public:
   void previewFacade();
   void imprimeFacade();
   TQuery* selecionarNFe();
+  // The CT-e selection (field ID_CTE); its kind's issue fills it, until then it is not available.
+  virtual TQuery* selecionarCTe();
+  // Reopens Q_Observacoes on the document: the incoming and outgoing note of an NF-e, a CT-e,
+  // an MDF-e (0 where the kind does not apply).
+  void abrirObservacoes(double id_nota_fiscal, double id_cte, double id_mdfe);
 
   // The kind operations, one source file each, filled by the issues of their kinds; until
   // then each says the function is not available and changes nothing.
   void validarDatasFaturamento();
   void enviarNFe(TQuery* selecao);
-  void resolverNFeFacade(TQuery* Q_Notas);
+  virtual void resolverNFeFacade(TQuery* Q_Notas);
   // NF-e sending and resolving (operacoes/nfe_envio.cpp).
   bool verificarSelecaoEnvio(const std::string& operacao, TQuery* selecao);
   void enviarLoteNFe(TQuery* selecao, TRetornoManager& result);

@@ -1,6 +1,7 @@
 // "TF_eDoc" in core's registry: the goods-receipt lists' "e-Doc" command opens the manager on
 // the note's NF-e.
 #include "edoc/U_eDoc.h"
+#include "edoc/U_eDocObservacao.h"
 
 #include "platform/base/text.h"
 #include "platform/ui/message_box.h"
@@ -39,10 +40,17 @@ TForm* CriaEDoc(const TArgumentosChamada& a) {
   return nullptr;  // released here, as the callers do after the entry returns
 }
 
+// The observations dialog over its manager's Q_Observacoes (opened by abrirObservacoes).
+TForm* CriaObservacao(const TArgumentosChamada& a) {
+  if (auto* gerenciador = dynamic_cast<TF_eDoc*>(a.Owner)) MostraObservacoesEDoc(*gerenciador);
+  return nullptr;
+}
+
 }  // namespace
 
 std::span<const TEntradaRegistro> EntradasEdoc() {
-  static const std::array<TEntradaRegistro, 1> entradas{{{"TF_eDoc", &CriaEDoc}}};
+  static const std::array<TEntradaRegistro, 2> entradas{
+      {{"TF_eDoc", &CriaEDoc}, {"TF_eDocObservacao", &CriaObservacao}}};
   return entradas;
 }
 

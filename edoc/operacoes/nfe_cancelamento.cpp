@@ -534,9 +534,7 @@ void TF_eDoc::verificaSelecaoObservacoes(TQuery& selecao) {
 void TF_eDoc::observacoes() {
   TQuery* selecao = selecionarNFe();
   verificaSelecaoObservacoes(*selecao);
-  Q_Observacoes.Close();
-  Q_Observacoes.ParamByName("ID_NOTA_FISCAL").SetAsFloat(Num(*selecao, "ID_NOTA_FISCAL"));
-  Q_Observacoes.Open();
+  abrirObservacoes(Num(*selecao, "ID_NOTA_FISCAL"), 0, 0);
   ChamaEntrada("TF_eDocObservacao", {.Owner = this, .Empresa = static_cast<int>(empresaAtual()), .Modal = true});
 }
 

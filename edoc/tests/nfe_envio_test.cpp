@@ -408,7 +408,7 @@ TEST_F(NFeEnvioTest, ExportWritesTheServersXmlUnderTheKey) {
 
 namespace {
 
-TEST_F(NFeEnvioTest, ObservationsOpenForTypedNotesAndTheirRowsWriteTheirOwnDocument) {
+TEST_F(NFeEnvioTest, ObservationsOpenForTypedNotesWithTheirRows) {
   Nota(87981, "D");
   Executa(
       "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA, OBSERVACOES_CORPO)\n"
@@ -416,21 +416,14 @@ TEST_F(NFeEnvioTest, ObservationsOpenForTypedNotesAndTheirRowsWriteTheirOwnDocum
   bool aberto = false;
   RegistraEntrada("TF_eDocObservacao", [&](const TArgumentosChamada& a) -> TForm* {
     aberto = a.Owner == form.get();
-    // What the dialog does with the row: edit, post, apply and commit.
+    // The dialog (its own tests write through it) gets the note's rows: here its outgoing note.
     EXPECT_EQ(Texto(form->Q_Observacoes, "TIPO"), "ns");
     EXPECT_EQ(Texto(form->Q_Observacoes, "OBSERVACOES"), "ENTREGAR NA DOCA 3");
-    form->Q_Observacoes.Edit();
-    form->Q_Observacoes.FieldByName("OBSERVACOES").SetAsString("ENTREGAR NA DOCA 5 ATE AS 14H");
-    form->Q_Observacoes.Post();
-    form->Q_Observacoes.ApplyUpdates();
-    form->Q_Observacoes.CommitUpdates();
     return nullptr;
   });
   ui.OnForm("F_eDoc").Do([&](TForm&) { form->observacoes(); }).Close();
   form->gerenciarNFe(87981);
   EXPECT_TRUE(aberto);
-  auto q = Consulta("SELECT OBSERVACOES_CORPO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 879810");
-  EXPECT_EQ(Texto(*q, "OBSERVACOES_CORPO"), "ENTREGAR NA DOCA 5 ATE AS 14H");
 
   // An authorised note is refused before anything opens.
   aberto = false;

@@ -303,42 +303,6 @@ AS $$
    WHERE id_nota_fiscal = p_id_nota AND data_registro_cancelamento IS NULL
 $$;
 
--- NORVA_NFE.VW_OBSERVACOES_DOCUMENTO: the editable observation of each document, by kind
--- ("ne" entry note, "ns" outgoing note, "ct" CT-e, "mdf" MDF-e) and the note's NF-e; an update
--- of a row writes its own document's table.
-CREATE OR REPLACE VIEW norva_nfe.vw_observacoes_documento AS
-SELECT 'ne'::text AS tipo, ne.observacoes_adicionais::text AS observacoes, ne.sequencial_nota_entrada AS chave,
-       ne.id_nota_fiscal
-  FROM norva_mat.nota_entrada ne
-UNION ALL
-SELECT 'ns', ns.observacoes_corpo::text, ns.sequencial_nota_saida, ns.id_nota_fiscal FROM norva_mat.nota_saida ns
-UNION ALL
-SELECT 'ct', c.observacoes_gerais::text, c.id_cte, c.id_cte FROM norva_fis.cte c
-UNION ALL
-SELECT 'mdf', m.informacao_complementar::text, m.id_mdfe, m.id_mdfe FROM norva_fis.mdfe m;
-
-CREATE OR REPLACE FUNCTION norva_nfe.grava_observacao_documento()
-RETURNS trigger
-LANGUAGE plpgsql
-SET search_path = pg_catalog, pg_temp
-AS $$
-BEGIN
-  IF OLD.tipo = 'ne' THEN
-    UPDATE norva_mat.nota_entrada SET observacoes_adicionais = NEW.observacoes WHERE sequencial_nota_entrada = OLD.chave;
-  ELSIF OLD.tipo = 'ns' THEN
-    UPDATE norva_mat.nota_saida SET observacoes_corpo = NEW.observacoes WHERE sequencial_nota_saida = OLD.chave;
-  ELSIF OLD.tipo = 'ct' THEN
-    UPDATE norva_fis.cte SET observacoes_gerais = NEW.observacoes WHERE id_cte = OLD.chave;
-  ELSIF OLD.tipo = 'mdf' THEN
-    UPDATE norva_fis.mdfe SET informacao_complementar = NEW.observacoes WHERE id_mdfe = OLD.chave;
-  END IF;
-  RETURN NEW;
-END
-$$;
-CREATE OR REPLACE TRIGGER vw_observacoes_documento_grava
-  INSTEAD OF UPDATE ON norva_nfe.vw_observacoes_documento
-  FOR EACH ROW EXECUTE FUNCTION norva_nfe.grava_observacao_documento();
-
 -- NORVA_NFE.VW_COMERCIO_EXTERIOR2: the place of shipment of an export note.
 CREATE OR REPLACE VIEW norva_nfe.vw_comercio_exterior2 AS
 SELECT nf.id_nota_fiscal AS id_nota, nf.uf_embarque, nf.local_embarque

@@ -28,6 +28,7 @@ constexpr std::array<TExportacaoImpressao, 0> ExportacoesImpressao{};
                                         RegistraEntradasImpressao(),
                                         RegistraServicosRecepcao(),
                                         RegistraIntegracoes(),
+                                        RegistraEntradas(EntradasIntegracoes()),
                                         true);
 
 }  // namespace

@@ -108,7 +108,7 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
                                                            .OnClick = Bind(this, &F::btnEnviaPedidosClick)});
 
   gbProgresso = Add<TGroupBox>(this, "gbProgresso", {.Align = alClient, .Caption = " Progresso ", .Color = clWhite});
-  memoRetorno = Add<TMemo>(this, "memoRetorno", {.Parent = gbProgresso, .Align = alClient, .ReadOnly = true,
+  memoRetorno = Add<TMemo>(this, "memoRetorno", {.Parent = gbProgresso, .Align = alClient, .Color = clWhite, .ReadOnly = true,
                                                  .OnChange = Bind(this, &F::memoRetornoPropertiesChange)});
 
   Acesso.Log = [this](const std::string& Texto, TColor Cor) { exibirLog(Texto, Cor); };

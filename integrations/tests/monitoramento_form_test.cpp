@@ -323,4 +323,45 @@ TEST_F(MonitoramentoFormTest, FailureLinesByButtonAndStatusWithTheirRecord) {
             "300|Integração Pendente (Cliente)");
 }
 
+TEST_F(MonitoramentoFormTest, UnknownDriverRejectedStopsTheSendBeforeTheCarrier) {
+  api.Responde = [](const TPedidoRecebido& r) {
+    if (r.Caminho.rfind("/motorista", 0) == 0)
+      return r.Metodo == "GET" ? TResposta(200, "{}") : TResposta(200, R"({"error":["CPF inválido"]})");
+    return Aceita(r);
+  };
+  auto form = Abre();
+  form->btn_EnviaClick(nullptr);
+  EXPECT_EQ(Pedidos(), (std::vector<std::string>{"GET /veiculo/ABC1D23", "GET /motorista/12345678909", "POST /motorista"}));
+  EXPECT_EQ(Textos(*form).back(), R"(Falha! ["CPF inválido"])");
+  EXPECT_EQ(Estado(), "-");
+  EXPECT_FALSE(form->vViagemFaturada());
+}
+
+TEST_F(MonitoramentoFormTest, RoutePlannerSendConfirmsTheLoadingAndAsksForTheRelease) {
+  Exec(std::string("INSERT INTO norva_mat.integracao_api (id_integracao_api, nome, dominio, url, usuario, senha)"
+                   " VALUES (7, 'PathFind', 'OPER9', '") +
+       api.Url() +
+       "', 'roteiro', 'uuid-secreto');"
+       "INSERT INTO norva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso,"
+       " stored_procedure) VALUES (71, 7, 'Authenticate', '/auth'), (72, 7, 'confirmarCarregamento', '/rotas/confirmar'),"
+       " (73, 7, 'consultarliberacaoViagem', '/rotas/:idRoute/liberar');"
+       "UPDATE norva_ven.parametros SET layout_integracao = 'P', id_api_carga_pathfind = 7 WHERE codigo_empresa = 1;"
+       "UPDATE norva_ven.pedido SET rota_monitoramento_id = 'R-77', rota_monitoramento_poi = 'POI-1'");
+  api.Responde = [](const TPedidoRecebido& r) {
+    if (r.Caminho == "/auth") return TResposta(200, R"({"token":"tok-1"})");
+    if (r.Caminho == "/rotas/confirmar") return TResposta(200, "{}");
+    return TResposta(202, "{}");
+  };
+  auto form = Abre();
+  EXPECT_EQ(form->vIdApi, 7);
+  EXPECT_EQ(form->dbCodTransportador->Caption(), "50");  // the driver's code on the route planner's loads
+  form->btn_EnviaClick(nullptr);
+  EXPECT_EQ(Pedidos(), (std::vector<std::string>{"POST /auth", "POST /rotas/confirmar", "POST /rotas/R-77/liberar"}));
+  EXPECT_EQ(api.Recebidos()[1].Autorizacao, "Bearer tok-1");
+  EXPECT_EQ(api.Recebidos()[1].Corpo, R"([{"idRoute":"R-77","pois":["POI-1"]}])");
+  EXPECT_EQ(Estado(), "2");
+  EXPECT_FALSE(form->vViagemFaturada());  // the release is only requested
+  EXPECT_EQ(Textos(*form).front(), "Integração Monitoramento de Viagens..");
+}
+
 }  // namespace

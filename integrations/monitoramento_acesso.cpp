@@ -7,6 +7,10 @@
 #include "platform/base/text.h"
 #include "platform/net/json_values.h"
 
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
 namespace {
 
 constexpr TColor CorPadrao = clBlack;
@@ -474,7 +478,8 @@ void TAcessoMonitoramentoViagens::AbreRomaneio() {
       "       REPLACE(EQUIPAMENTO.NUMERO_PLACA, ' ', '') PLACA_VEICULO,\n"
       "       DECODE(EQUIPAMENTO.TIPO_RODADO, '00', 1, '03', 2, '01', 3, '04', 5, '05', 6, '02', 7, NULL, 4, NULL) TIPO_RODADO,\n"
       "       (SELECT E.CPF_CNPJ FROM NORVA_VEN.ENTIDADE E WHERE E.ID_ENTIDADE = MOTORISTA.ID_ENTIDADE) CPF_CNPJ_MOTORISTA,\n"
-      "       MOTORISTA.NOME, MOTORISTA.ID_ENTIDADE ID_ENTIDADE_MOTORISTA, MOTORISTA.ID_MOTORISTA_TRAFEGUS\n"
+      "       MOTORISTA.NOME, MOTORISTA.ID_ENTIDADE ID_ENTIDADE_MOTORISTA, MOTORISTA.ID_MOTORISTA_TRAFEGUS,\n"
+      "       ROMANEIO.POLYLINE_ROTEIRIZADOR\n"
       "  FROM NORVA_VEN.ROMANEIO ROMANEIO, NORVA_RH.FUNCIONARIO MOTORISTA, NORVA_FRO.EQUIPAMENTO EQUIPAMENTO,\n"
       "       NORVA_VEN.PEDIDO PEDIDO\n"
       " WHERE PEDIDO.SEQUENCIAL_ROMANEIO = ROMANEIO.SEQUENCIAL_ROMANEIO\n"
@@ -494,6 +499,7 @@ void TAcessoMonitoramentoViagens::AbreRomaneio() {
     r.CpfCnpjMotorista = q->FieldByName("CPF_CNPJ_MOTORISTA").AsString();
     r.Nome = q->FieldByName("NOME").AsString();
     r.IdMotoristaTrafegus = q->FieldByName("ID_MOTORISTA_TRAFEGUS").AsFloat();
+    r.PolylineRoteirizador = q->FieldByName("POLYLINE_ROTEIRIZADOR").AsString();
   }
   Q_Romaneio = r;
 }
@@ -1051,5 +1057,286 @@ bool TAcessoMonitoramentoViagens::EnviarTransportador(double AIdAPI, const std::
     const std::string erro = getCamposJsonString(restResponse.Content, "error");
     Linha("Atenção! Falha no Envio do Transportador - " + (erro.empty() ? restResponse.Content : erro), clRed);
     throw EAbort();
+  }
+}
+
+// The trip insert -----------------------------------------------------------------------------
+
+namespace {
+
+// Now plus the seconds, in ISO 8601 local time with milliseconds and the local offset ("Z"
+// when it is zero).
+std::string DataIsoLocal(int Segundos) {
+  using namespace std::chrono;
+  const auto instante = system_clock::now() + seconds(Segundos);
+  const std::time_t t = system_clock::to_time_t(instante);
+  const int ms = static_cast<int>(duration_cast<milliseconds>(instante.time_since_epoch()).count() % 1000);
+  std::tm local{};
+  localtime_r(&t, &local);
+  char data[32], desvio[8];
+  std::strftime(data, sizeof data, "%Y-%m-%dT%H:%M:%S", &local);
+  std::strftime(desvio, sizeof desvio, "%z", &local);
+  std::string texto = data;
+  char milesimos[8];
+  std::snprintf(milesimos, sizeof milesimos, ".%03d", ms);
+  texto += milesimos;
+  const std::string z = desvio;  // "+hhmm"
+  if (z.size() != 5 || z.substr(1) == "0000") return texto + "Z";
+  return texto + z.substr(0, 3) + ":" + z.substr(3);
+}
+
+std::string Campo(TQuery& Q, const char* Nome) { return Q.FieldByName(Nome).AsString(); }
+
+// A delivery place's fields, the same in `locais` and in `destino`.
+TJSONObject Local(TQuery& Q) {
+  TJSONObject local;
+  local["vloc_descricao"] = Campo(Q, "NOME_FANTASIA");
+  local["logradouro"] = Campo(Q, "ENDERECO");
+  local["complemento"] = "";
+  local["cep"] = Campo(Q, "CEP");
+  local["numero"] = Campo(Q, "NUMERO");
+  local["bairro"] = Campo(Q, "BAIRRO");
+  local["cida_descricao_ibge"] = Campo(Q, "CODIGO_MUNICIPIO_IBGE");
+  local["sigla_estado"] = Campo(Q, "ESTADO");
+  local["pais"] = "";
+  local["refe_latitude"] = Campo(Q, "LATITUDE");
+  local["refe_longitude"] = Campo(Q, "LONGITUDE");
+  return local;
+}
+
+// The load's delivery places: the order's delivery place when it has one, else the customer
+// (the order's shipping customer first); places abroad ("EX") left out.
+constexpr const char* kLocaisEntrega =
+    "SELECT P.ORDEM_CARREGAMENTO, CLI.CODIGO_CLIENTE,\n"
+    "       SUBSTR(TRANSLATE(CLI.NOME_FANTAZIA, 'ÇÃÕ', 'CAO'), 1, 30) NOME_FANTASIA, CLI.NOME_FANTAZIA,\n"
+    "       TRIM(TRANSLATE(NVL(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.ENDERECO ELSE CLI.ENDERECO END, ' '),\n"
+    "                      'ÇÃÕ', 'CAO')) RUA,\n"
+    "       TRIM(NVL(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.NUMERO ELSE CLI.NUMERO END, ' ')) NUMERO,\n"
+    "       SUBSTR(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.CIDADE ELSE CLI.CIDADE END, 1, 30) MUNICIPIO,\n"
+    "       SUBSTR(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.BAIRRO ELSE CLI.BAIRRO END, 1, 30) BAIRRO,\n"
+    "       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.UF ELSE CLI.UF END ESTADO,\n"
+    "       NORVA.SO_NUMERO(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.CEP ELSE CLI.CEP END) CEP,\n"
+    "       SUBSTR(CAST(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.LATITUDE ELSE CLI.REFE_LATITUDE END AS VARCHAR(40)), 1, 10) LATITUDE,\n"
+    "       SUBSTR(CAST(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.LONGITUDE ELSE CLI.REFE_LONGITUDE END AS VARCHAR(40)), 1, 10) LONGITUDE,\n"
+    "       SUBSTR(REPLACE(REPLACE(REPLACE(CLI.CGC, '.', ''), '/', ''), '-', ''), 1, 14) CNPJ,\n"
+    "       (SELECT MIN(CID.CODIGO_MUNICIPIO_IBGE) FROM NORVA_FIN.CIDADE CID\n"
+    "         WHERE UPPER(CID.NOME) = UPPER(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.CIDADE ELSE CLI.CIDADE END)\n"
+    "           AND CID.UF = CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.UF ELSE CLI.UF END) CODIGO_MUNICIPIO_IBGE\n"
+    "  FROM NORVA_VEN.PEDIDO P\n"
+    "  JOIN NORVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO\n"
+    "  JOIN NORVA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = NVL(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE)\n"
+    "  LEFT JOIN NORVA_FIN.LOCAL_ENTREGA LE ON LE.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA\n"
+    " WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+    "   AND R.CODIGO_EMPRESA = DECODE(:CODIGO_EMPRESA, 0, R.CODIGO_EMPRESA, :CODIGO_EMPRESA)\n"
+    "   AND UPPER(NVL(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.UF ELSE CLI.UF END, ' ')) <> 'EX'";
+
+}  // namespace
+
+std::string TAcessoMonitoramentoViagens::DocumentoViagem() {
+  const TParametros carga{{"CODIGO_EMPRESA", vCodigoEmpresa}, {"SEQUENCIAL_ROMANEIO", vSequencialRomaneio}};
+  AbreViagem();
+  AbreRomaneio();
+  auto viagem = Consulta(
+      "SELECT R.SEQUENCIAL_ROMANEIO VIAG_CODIGO_EXTERNO,\n"
+      "       CASE WHEN SUM(CASE WHEN N.UF_DEST <> N.UF THEN 1 ELSE 0 END) > 0 THEN '2' ELSE '1' END VIAG_TTRA_CODIGO,\n"
+      "       PA.CODIGO_PGR_PADRAO VIAG_PGPG_CODIGO, T.CGC DOCUMENTO_TRANSPORTADOR, T.RAZAO_SOCIAL, T.ID_ENTIDADE,\n"
+      "       CAST(SUM(NVL(N.VALOR_TOTAL, 0)) AS NUMERIC(38, 2)) VIAG_VALOR_CARGA\n"
+      "  FROM NORVA_MAT.NOTA_SAIDA N, NORVA_VEN.ROMANEIO R, NORVA_VEN.PARAMETROS PA, NORVA_VEN.TRANSPORTADORA T\n"
+      " WHERE T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA\n"
+      "   AND N.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
+      "   AND R.CODIGO_EMPRESA = PA.CODIGO_EMPRESA(+)\n"
+      "   AND R.SITUACAO <> 'C'\n"
+      "   AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+      "   AND R.CODIGO_EMPRESA = DECODE(:CODIGO_EMPRESA, 0, R.CODIGO_EMPRESA, :CODIGO_EMPRESA)\n"
+      " GROUP BY R.SEQUENCIAL_ROMANEIO, PA.CODIGO_PGR_PADRAO, T.ID_ENTIDADE, T.CGC, T.RAZAO_SOCIAL",
+      carga);
+  auto veiculo = Consulta(
+      "SELECT E.NUMERO_PLACA PLACA, E.UF_PLACA\n"
+      "  FROM NORVA_FRO.EQUIPAMENTO E, NORVA_VEN.ROMANEIO R\n"
+      " WHERE E.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO AND R.CODIGO_VEICULO IS NOT NULL\n"
+      "   AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+      "   AND R.CODIGO_EMPRESA = DECODE(:CODIGO_EMPRESA, 0, R.CODIGO_EMPRESA, :CODIGO_EMPRESA)",
+      carga);
+  auto motorista = Consulta(
+      "SELECT M.NOME MOTORISTA_NOME, E.CPF_CNPJ CPF_MOTO\n"
+      "  FROM NORVA_VEN.ROMANEIO R, NORVA_RH.FUNCIONARIO M, NORVA_VEN.ENTIDADE E\n"
+      " WHERE M.CODIGO_FUNCIONARIO = R.CODIGO_MOTORISTA AND E.ID_ENTIDADE = M.ID_ENTIDADE\n"
+      "   AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+      "   AND R.CODIGO_EMPRESA = DECODE(:CODIGO_EMPRESA, 0, R.CODIGO_EMPRESA, :CODIGO_EMPRESA)",
+      carga);
+  auto origem = Consulta(
+      "SELECT E.NOME_FANTASIA, E.ENDERECO, E.CEP, E.NUMERO, E.BAIRRO, E.CIDADE, E.UF,\n"
+      "       (SELECT MIN(C.REFE_LATITUDE) FROM NORVA_FIN.CLIENTE C WHERE C.CGC = E.CGC) REFE_LATITUDE,\n"
+      "       (SELECT MIN(C.REFE_LONGITUDE) FROM NORVA_FIN.CLIENTE C WHERE C.CGC = E.CGC) REFE_LONGITUDE,\n"
+      "       (SELECT MIN(C.CODIGO_CLIENTE) FROM NORVA_FIN.CLIENTE C WHERE C.CGC = E.CGC) CODIGO_CLIENTE\n"
+      "  FROM NORVA_FIS.EMPRESA E, NORVA_VEN.ROMANEIO R\n"
+      " WHERE E.CODIGO_EMPRESA = R.CODIGO_EMPRESA\n"
+      "   AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+      "   AND R.CODIGO_EMPRESA = DECODE(:CODIGO_EMPRESA, 0, R.CODIGO_EMPRESA, :CODIGO_EMPRESA)",
+      carga);
+  // street, comma and number in 50 characters: the street cut first
+  const std::string enderecoCompleto =
+      "CASE WHEN LENGTH(X.RUA) + 1 + LENGTH(X.NUMERO) > 50\n"
+      "     THEN SUBSTR(X.RUA, 1, LEAST(LENGTH(X.RUA), 49) - LENGTH(X.NUMERO)) ELSE X.RUA END || ',' || X.NUMERO";
+  auto ultimaEntrega = Consulta(
+      "SELECT X.NOME_FANTAZIA, X.NOME_FANTASIA, X.RUA ENDERECO, X.NUMERO, X.MUNICIPIO, X.BAIRRO, X.ESTADO, X.CEP,\n"
+      "       X.LATITUDE, X.LONGITUDE, X.CNPJ, X.CODIGO_MUNICIPIO_IBGE\n"
+      "  FROM (" + std::string(kLocaisEntrega) + ") X\n"
+      " ORDER BY X.ORDEM_CARREGAMENTO",
+      carga);
+  const auto conhecimentos = [&](const std::string& filtro, const TParametros& parametros) {
+    return Consulta(
+        "SELECT C.NUMERO_CTE NUMERO_DOCUMENTO, C.VALOR_PRESTACAO_SERVICO_TOTAL, C.ID_CTE, MIN(P.ORDEM_CARREGAMENTO) ORDEM\n"
+        "  FROM NORVA_FIS.CTE C, NORVA_FIS.CTE_VIAGEM V, NORVA_FIS.CTE_VIAGEM_PEDIDO VP, NORVA_MAT.NOTA_SAIDA NS,\n"
+        "       NORVA_VEN.PEDIDO P\n"
+        " WHERE C.SITUACAO = 'A' AND C.ID_CTE_VIAGEM = V.ID_CTE_VIAGEM\n"
+        "   AND VP.ID_CTE_VIAGEM = V.ID_CTE_VIAGEM AND VP.ID_CTE = C.ID_CTE\n"
+        "   AND NS.SEQUENCIAL_PEDIDO = VP.SEQUENCIAL_PEDIDO AND P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO\n"
+        "   AND NS.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO" +
+            filtro +
+            "\n GROUP BY C.NUMERO_CTE, C.VALOR_PRESTACAO_SERVICO_TOTAL, C.ID_CTE\n"
+            " ORDER BY MIN(P.ORDEM_CARREGAMENTO), C.NUMERO_CTE",
+        parametros);
+  };
+  const auto Conhecimentos = [&](TQuery& Q, bool Primeiro) {
+    TJSONObject lista = TJSONObject::array();
+    for (Q.First(); !Q.Eof(); Q.Next()) {
+      TJSONObject cte;
+      cte["vlco_numero"] = Campo(Q, "NUMERO_DOCUMENTO");
+      cte["vlco_valor"] = Campo(Q, "VALOR_PRESTACAO_SERVICO_TOTAL");
+      auto notas = Consulta(
+          "SELECT NFE.NUMERO_DOCUMENTO VNFI_NUMERO, NS.SEQUENCIAL_PEDIDO VNFI_PEDIDO, NFE.VALOR_TOTAL VNFI_VALOR\n"
+          "  FROM NORVA_NFE.NOTA_FISCAL NFE, NORVA_MAT.NOTA_SAIDA NS, NORVA_FIS.CTE_VIAGEM_PEDIDO VP\n"
+          " WHERE NFE.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL AND NS.SEQUENCIAL_PEDIDO = VP.SEQUENCIAL_PEDIDO\n"
+          "   AND VP.ID_CTE = :ID_CTE AND NS.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+          "   AND NS.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+          " ORDER BY NFE.NUMERO_DOCUMENTO",
+          {{"ID_CTE", Q.FieldByName("ID_CTE").AsFloat()},
+           {"SEQUENCIAL_ROMANEIO", vSequencialRomaneio},
+           {"CODIGO_EMPRESA", vCodigoEmpresa}});
+      TJSONObject nfes = TJSONObject::array();
+      for (; !notas->Eof(); notas->Next()) {
+        TJSONObject nfe;
+        nfe["vnfi_numero"] = Campo(*notas, "VNFI_NUMERO");
+        nfe["vnfi_pedido"] = Campo(*notas, "VNFI_PEDIDO");
+        nfe["vnfi_valor"] = Campo(*notas, "VNFI_VALOR");
+        nfes.push_back(nfe);
+      }
+      cte["notas_fiscais"] = nfes;
+      lista.push_back(cte);
+      if (Primeiro) break;
+    }
+    return lista;
+  };
+
+  TJSONObject documento;
+  documento["viagem"] = TJSONObject::array();
+  bool primeiraViagem = true;
+  for (; !viagem->Eof(); viagem->Next()) {
+    TJSONObject v;
+    v["viag_codigo_externo"] = Campo(*viagem, "VIAG_CODIGO_EXTERNO");
+    v["viag_ttra_codigo"] = Campo(*viagem, "VIAG_TTRA_CODIGO");
+    v["viag_pgpg_codigo"] = Campo(*viagem, "VIAG_PGPG_CODIGO");
+    v["documento_transportador"] = Campo(*viagem, "DOCUMENTO_TRANSPORTADOR");
+    // the data layer writes the value with a decimal comma; the provider reads a point
+    std::string valor = Campo(*viagem, "VIAG_VALOR_CARGA");
+    if (const auto virgula = valor.find(','); virgula != std::string::npos) valor[virgula] = '.';
+    v["viag_valor_carga"] = valor;
+    TJSONObject veiculos = TJSONObject::array(), motoristas = TJSONObject::array();
+    if (primeiraViagem) {
+      for (; !veiculo->Eof(); veiculo->Next()) veiculos.push_back(TJSONObject{{"placa", Campo(*veiculo, "PLACA")}});
+      for (; !motorista->Eof(); motorista->Next())
+        motoristas.push_back(TJSONObject{{"cpf_moto", Campo(*motorista, "CPF_MOTO")}});
+    }
+    primeiraViagem = false;
+    v["veiculos"] = veiculos;
+    v["motoristas"] = motoristas;
+    v["viag_previsao_inicio"] = DataIsoLocal(600);
+    v["viag_previsao_fim"] = DataIsoLocal(24 * 3600);
+    v["coordenadas"] = Q_Romaneio.PolylineRoteirizador;
+    TJSONObject o;
+    if (!origem->Eof()) {
+      o["vloc_descricao"] = Campo(*origem, "NOME_FANTASIA");
+      o["logradouro"] = Campo(*origem, "ENDERECO");
+      o["complemento"] = "";
+      o["cep"] = Campo(*origem, "CEP");
+      o["numero"] = Campo(*origem, "NUMERO");
+      o["bairro"] = Campo(*origem, "BAIRRO");
+      o["cida_descricao_ibge"] = Campo(*origem, "CIDADE");
+      o["sigla_estado"] = Campo(*origem, "UF");
+      o["pais"] = "";
+      o["refe_latitude"] = Campo(*origem, "REFE_LATITUDE");
+      o["refe_longitude"] = Campo(*origem, "REFE_LONGITUDE");
+    }
+    v["origem"] = o;
+    auto locais = Consulta("SELECT X.CODIGO_CLIENTE, X.NOME_FANTASIA, " + enderecoCompleto +
+                               " ENDERECO, X.NUMERO, X.MUNICIPIO, X.BAIRRO, X.ESTADO, X.CEP, X.LATITUDE, X.LONGITUDE,\n"
+                               "       X.CNPJ, X.CODIGO_MUNICIPIO_IBGE\n"
+                               "  FROM (SELECT DISTINCT * FROM (" +
+                               std::string(kLocaisEntrega) +
+                               ") L) X\n"
+                               " ORDER BY X.ORDEM_CARREGAMENTO, X.CODIGO_CLIENTE",
+                           carga);
+    TJSONObject listaLocais = TJSONObject::array();
+    for (; !locais->Eof(); locais->Next()) {
+      TJSONObject local = Local(*locais);
+      auto ctes = conhecimentos("\n   AND NS.CODIGO_CLIENTE = :CODIGO_CLIENTE",
+                                {{"SEQUENCIAL_ROMANEIO", vSequencialRomaneio},
+                                 {"CODIGO_CLIENTE", locais->FieldByName("CODIGO_CLIENTE").AsFloat()}});
+      if (!ctes->Eof()) local["conhecimentos"] = Conhecimentos(*ctes, false);
+      listaLocais.push_back(local);
+    }
+    v["locais"] = listaLocais;
+    TJSONObject destino;
+    if (!ultimaEntrega->Eof()) {
+      destino = Local(*ultimaEntrega);
+      auto cte = conhecimentos("", {{"SEQUENCIAL_ROMANEIO", vSequencialRomaneio}});
+      if (!cte->Eof()) destino["conhecimentos"] = Conhecimentos(*cte, true);
+    }
+    v["destino"] = destino;
+    documento["viagem"].push_back(v);
+  }
+  return documento.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+bool TAcessoMonitoramentoViagens::InserirViagem(double AIdAPI, const std::string& ARecurso) {
+  Linha("Enviando Viagem", CorPadrao);
+  PreparaRecurso(AIdAPI, ARecurso, "enviarViagem", {}, true);
+  const std::string documento = DocumentoViagem();
+  const std::string identificador = "InserirViagem Romaneio: " + ChaveRomaneio();
+  vMsgRetorno.clear();
+  try {
+    restRequest.Method = TRESTRequestMethod::rmPOST;
+    restRequest.SetBody(documento, "application/json");
+    restRequest.Execute();
+    ValidaStatusCode(restResponse.StatusCode);
+    const std::string codigo = getCamposJsonString(restResponse.Content, "cod_viagem");
+    if (!codigo.empty()) {
+      vStatusCode = restResponse.StatusCode;
+      Executa("UPDATE NORVA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = 1, ID_VIAGEM_TRAFEGUS = :CODIGO\n"
+              " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
+              {{"CODIGO", codigo}, {"SEQUENCIAL_ROMANEIO", vSequencialRomaneio}});
+      Linha("Viagem enviado com sucesso!", clGreen);
+      vMsgRetorno = "Sucesso";
+      vViagemFaturada = true;
+      GravaLogIntegracao(ARecurso, 0, identificador, restResponse.Content, documento, ChaveRomaneio(),
+                         restResponse.StatusCode, AIdAPI);
+      return true;
+    }
+    Linha(ArrayTopo(restResponse.Content, "mensagem"), clRed);
+    vErro = true;
+    vMsgRetorno = "Falha";
+    GravaLogIntegracao(ARecurso, 0, identificador, restResponse.Content, documento, ChaveRomaneio(), 999, AIdAPI);
+    return true;
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+    vStatusCode = restResponse.StatusCode;
+    vRecurso = "enviarViagem";
+    vJsonEnvio = documento;
+    vIdentificador = identificador;
+    vMsgRetorno = "Falha";
+    Linha("Atenção! Falha no Envio de Viagem - " + ArrayTopo(restResponse.Content, "mensagem"), clRed);
+    throw;
   }
 }

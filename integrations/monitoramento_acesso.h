@@ -59,7 +59,7 @@ public:
   struct TRomaneio {
     double IdViagemTrafegus = 0, StatusMonitoramento = 0, CodigoVeiculo = 0, IdEntidadeMotorista = 0;
     double IdMotoristaTrafegus = 0;
-    std::string PlacaVeiculo, TipoRodado, CpfCnpjMotorista, Nome;
+    std::string PlacaVeiculo, TipoRodado, CpfCnpjMotorista, Nome, PolylineRoteirizador;
   };
   TRomaneio Q_Romaneio;
   void AbreRomaneio();
@@ -97,6 +97,10 @@ public:
   bool EnviarAjudante(double AIdAPI, const std::string& ARecurso);
   bool AtualizarAjudante(double AIdAPI, const std::string& ARecurso);
   bool CancelarViagem(double AIdAPI, const std::string& ARecurso);
+  // The trip insert: the trip document posted, the trip code and state 1 stored on the load.
+  bool InserirViagem(double AIdAPI, const std::string& ARecurso);
+  // The trip document of the load as InserirViagem posts it.
+  std::string DocumentoViagem();
 
   // The route planner (layout "P").
   bool ConfirmarCarregamento(double AIdAPI, const std::string& ARecurso);

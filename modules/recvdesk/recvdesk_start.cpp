@@ -19,6 +19,7 @@ namespace {
                                         RegistraEntradasEdoc(),
                                         RegistraEntradasImpressao(),
                                         RegistraIntegracoes(),
+                                        RegistraEntradas(EntradasIntegracoes()),
                                         RegistraEntradasNotasEntradaIrma(),
                                         true);
 

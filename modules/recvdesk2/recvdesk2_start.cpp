@@ -27,11 +27,21 @@ constexpr std::array ExportacoesImpressao{
     TExportacaoImpressao{"ex_imprime_nota_entrada_pravelco", ex_imprime_nota_entrada_pravelco},
 };
 
-// One registration per line.
-[[maybe_unused]] const bool Iniciado =
-    (InicializaModulo(ExportacoesImpressao), RegistraEntradas(EntradasRecepcao()), RegistraEntradas(EntradasItens()),
-     RegistraEntradasTitulosPagar(), RegistraEntradasBanking(), RegistraEntradasEdoc(), RegistraEntradasImportacaoXml(),
-     RegistraEntradasImpressao(), RegistraServicosRecepcao(), RegistraIntegracoes(), true);
+// One registration per line (clang-format off keeps them so).
+// clang-format off
+[[maybe_unused]] const bool Iniciado = (InicializaModulo(ExportacoesImpressao),
+                                        RegistraEntradas(EntradasRecepcao()),
+                                        RegistraEntradas(EntradasItens()),
+                                        RegistraEntradasTitulosPagar(),
+                                        RegistraEntradasBanking(),
+                                        RegistraEntradasEdoc(),
+                                        RegistraEntradasImportacaoXml(),
+                                        RegistraEntradasImpressao(),
+                                        RegistraServicosRecepcao(),
+                                        RegistraIntegracoes(),
+                                        RegistraEntradas(EntradasIntegracoes()),
+                                        true);
+// clang-format on
 
 }  // namespace
 

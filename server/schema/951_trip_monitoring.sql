@@ -29,3 +29,27 @@ ALTER TABLE norva_ven.romaneio ADD COLUMN IF NOT EXISTS situacao varchar(1);
 ALTER TABLE norva_mat.nota_saida
   ADD COLUMN IF NOT EXISTS uf varchar(2),
   ADD COLUMN IF NOT EXISTS uf_dest varchar(2);
+-- The Ravex API of the company and the trip document's delivery places, coordinates and order.
+ALTER TABLE norva_ven.parametros
+  ADD COLUMN IF NOT EXISTS id_api_ravex numeric(10),
+  ADD COLUMN IF NOT EXISTS id_empresa_ravex numeric(10),
+  ADD COLUMN IF NOT EXISTS id_embarcador_ravex numeric(10);
+ALTER TABLE norva_fin.cliente
+  ADD COLUMN IF NOT EXISTS refe_latitude numeric(11,8),
+  ADD COLUMN IF NOT EXISTS refe_longitude numeric(11,8);
+CREATE TABLE IF NOT EXISTS norva_fin.local_entrega (
+  sequencial_local_entrega numeric(10) CONSTRAINT pk_local_entrega PRIMARY KEY);
+ALTER TABLE norva_fin.local_entrega
+  ADD COLUMN IF NOT EXISTS codigo_cliente numeric(10),
+  ADD COLUMN IF NOT EXISTS endereco varchar(100),
+  ADD COLUMN IF NOT EXISTS numero varchar(20),
+  ADD COLUMN IF NOT EXISTS bairro varchar(60),
+  ADD COLUMN IF NOT EXISTS cidade varchar(60),
+  ADD COLUMN IF NOT EXISTS uf varchar(2),
+  ADD COLUMN IF NOT EXISTS cep varchar(10),
+  ADD COLUMN IF NOT EXISTS latitude numeric(11,8),
+  ADD COLUMN IF NOT EXISTS longitude numeric(11,8);
+ALTER TABLE norva_ven.pedido
+  ADD COLUMN IF NOT EXISTS ordem_carregamento numeric(5),
+  ADD COLUMN IF NOT EXISTS codigo_cliente_remessa numeric(10),
+  ADD COLUMN IF NOT EXISTS sequencial_local_entrega numeric(10);

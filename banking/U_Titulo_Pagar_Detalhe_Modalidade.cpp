@@ -20,7 +20,8 @@ using F = TF_Titulo_Pagar_Detalhe_Modalidade;
 TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponent* AOwner,
                                                                        TDataSource* DS_Titulo_Modalidade,
                                                                        TDataSource* DS_TituloPagar)
-    : TF_DetailGrid2(AOwner), DS_Titulo_Modalidade(DS_Titulo_Modalidade), DS_TituloPagar(DS_TituloPagar) {
+    : TF_DetailGrid2(AOwner), DS_Titulo_Modalidade(DS_Titulo_Modalidade), DS_TituloPagar(DS_TituloPagar),
+      MascarasDocumento(DS_Titulo_Modalidade, {"CNPJ_CPF_FAVORECIDO", "CNPJ_CPF_PAGADOR", "CNPJ_CPF_SACADOR"}) {
   SetName("F_Titulo_Pagar_Detalhe_Modalidade");
   SetCaption("Modalidade de Pagamento");
   SetBounds(0, 0, 920, 780);
@@ -224,6 +225,8 @@ void F::FormShow(TObject* Sender) {
   if (q.State() == dsEdit) leiaute_pagfor = Trim(q.FieldByName("LEIAUTE_PAGFOR").AsString());
   if (pnlPagadorItau) pnlPagadorItau->SetVisible(false);
   MostraTabBanco();
+  q.DisableControls();
+  q.EnableControls();  // the documents' masks set, the edits show them
   TF_DetailGrid2::FormShow(Sender);
   Q_Grid.Close();
   mostrando_ = true;

@@ -10,6 +10,7 @@
 // from tables (the tabs, the field groups, the slip and bills pages), so each bank's
 // components carry their own names.
 #include "banking/codigo_barras.h"
+#include "core/mascara_documento.h"
 #include "core/titulo_pagar_modalidade.h"
 #include "framework/C_DetailGrid2.h"
 
@@ -148,6 +149,8 @@ public:
 
   TDataSource* DS_Titulo_Modalidade;  // F_Titulo_Pagar_Detalhe.DS_Titulo_Modalidade
   TDataSource* DS_TituloPagar;        // F_Titulo_Pagar.DS_TituloPagar
+  // The payee's, payer's and drawer's CNPJ or CPF shown with their punctuation.
+  TMascarasDocumento MascarasDocumento;
 
   TPanel* Panel1;
   TLabel* Label1;

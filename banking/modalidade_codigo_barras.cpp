@@ -27,6 +27,19 @@ std::string TextoDoCampo(const TField& campo) {
   return campo.AsString();
 }
 
+// The value of a column as the grid shows it: a number with the decimals of its display
+// format ("980,50" for "##,###,##0.00") but no grouping, since the cell's text goes back into
+// the column as it stands; without a format as the split appends to it.
+std::string TextoNaGrade(const TField& campo) {
+  const std::string positivo = campo.DisplayFormat.substr(0, campo.DisplayFormat.find(';'));
+  const std::size_t ponto = positivo.rfind('.');
+  if (campo.DataType() != ftFloat || campo.IsNull() || ponto == std::string::npos) return TextoDoCampo(campo);
+  std::string casas;
+  for (std::size_t i = ponto + 1; i < positivo.size() && (positivo[i] == '0' || positivo[i] == '#'); ++i)
+    casas += positivo[i];
+  return FormatFloat(casas.empty() ? "0" : "0." + casas, campo.AsFloat());
+}
+
 double LeNumero(const std::string& texto) {
   double valor = 0;
   const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
@@ -167,7 +180,7 @@ void F::MontaGradeCamposBoleto() {
   montando_ = true;
   for (; !q.Eof(); q.Next()) {
     const std::string nome = q.FieldByName("NOME_CAMPO").AsString();
-    std::string valor = TextoDoCampo(Campo(UpperCase(Trim(nome)).c_str()));
+    std::string valor = TextoNaGrade(Campo(UpperCase(Trim(nome)).c_str()));
     if (valor.empty()) valor = " ";
     Q_Grid.Append();
     Q_Grid.FieldByName("DESCRICAO_CAMPO").SetAsString(q.FieldByName("DESCRICAO").AsString());

@@ -1,5 +1,5 @@
 #include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
-#include "receipt/mascara_documento.h"
+#include "core/mascara_documento.h"
 
 #include "receipt/U_Consulta_Divergencia_Detalhe.h"
 #include "receipt/U_Item_Entrada_Registro.h"

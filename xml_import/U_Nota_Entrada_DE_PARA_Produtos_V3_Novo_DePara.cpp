@@ -627,6 +627,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LinhaCTe(double Categoria, const 
     const auto& cfopPara = cfop.Busca({{"DE", Variant(StrToFloatDef(cfopDe, 0))}, {"CATEGORIA", categoria}});
     retornaIcmsCTe(imp, AliquotaICMS, AliquotaICMSST, BaseICMS, BaseICMSST, ValorICMS, ValorICMSST, CstICMS);
     CstICMS = SemMenosUm(CstICMS);
+    // The ICMS the document states, whatever the automatic switch says (the switch decides the
+    // credit): its rate, and its base and value, of which a component's row takes its share.
+    GravaNumero(t, "AliquotaIcmsDocumento", AliquotaICMS);
+    const std::string totalTexto = TextoFilho(ElementoFilho(inf, "vPrest"), "vTPrest");
+    const double total = totalTexto.empty() ? 0 : ValorDocumento(totalTexto);
+    auto parte = [&](const char* campo, const std::string& texto) {
+      if (texto.empty()) return;
+      const double valor = ValorDocumento(texto);
+      t.FieldByName(campo).SetAsFloat(total > 0 && prestacao != total ? RoundHalfEven(valor * prestacao / total, 2)
+                                                                      : valor);
+    };
+    parte("BaseCalculoIcms", BaseICMS);
+    parte("ValorIcmsDocumento", ValorICMS);
     t.FieldByName("IcmsDe").SetAsString(CstICMS);
     const auto& icmsPara = icms.Busca({{"DE", Variant(CstICMS)}, {"CATEGORIA", categoria}});
     return std::make_pair(CodigoNaLinha(cfopPara, 0), TextoNaLinha(icmsPara, 0));

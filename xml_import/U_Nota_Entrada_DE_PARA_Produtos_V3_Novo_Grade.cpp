@@ -869,7 +869,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataBeforeEdit(TDataSet&)
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataBeforeDelete(TDataSet&) {}
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataAfterOpen(TDataSet& DataSet) {
-  for (const char* campo : {"AliquotaIcms", "AliquotaIPI"}) DataSet.FieldByName(campo).DisplayFormat = ",00.00";
+  for (const char* campo : {"AliquotaIcms", "AliquotaIcmsDocumento", "AliquotaIPI"})
+    DataSet.FieldByName(campo).DisplayFormat = ",00.00";
   for (const char* campo : {"AliquotaPis", "AliquotaCofins"}) DataSet.FieldByName(campo).DisplayFormat = ",00.0000";
 }
 

@@ -1097,15 +1097,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
                                    " WHERE CODIGO_SITUACAO_TRIBUTARIA = :C",
                                    Tres(a.FieldByName("IcmsPara").AsString()));
     // Automatic entry taxes: the item's ICMS computed from its own values (the item's discount
-    // and expenses are its whole shares) goes into the item before the decision. A CT-e keeps
-    // the base of its header.
-    if (vImpostoEntradaAutomatico && !cte) {
+    // and expenses are its whole shares) goes into the item before the decision. A CT-e's
+    // freight is credited at its rule's rate over the ICMS base the CT-e states (its service
+    // value when it states none): the carrier's base is the one the credit may take.
+    if (vImpostoEntradaAutomatico) {
       double aliquota = Num(a.FieldByName("AliquotaIcms")), reducao = Num(a.FieldByName("ReducaoIcms"));
       double baseIcms = base("BaseCalculoIcms"), descontoItem = 0, despesasItem = 0, valorIcms = 0;
       const double tipo = icmsSit.empty() || icmsSit[0].IsNull() ? 1 : icmsSit[0].AsFloat();
       CalculaIcmsItem(aliquota, reducao, baseIcms, desconto, valor - desconto, valor,
                       Num(a.FieldByName("DespesasAcessorias")), Num(a.FieldByName("ValorFrete")), 0, tipo, 0,
-                      descontoItem, despesasItem, valorIcms, 1, 1, ChaveNota, chaveItem, 0, 0, 0, desconto, 0, 0);
+                      descontoItem, despesasItem, valorIcms, cte ? 0 : 1, 1, ChaveNota, chaveItem, 0, 0, 0, desconto,
+                      0, 0);
       a.FieldByName("BaseCalculoIcms").SetAsFloat(baseIcms);
       a.FieldByName("ValorIcms").SetAsFloat(valorIcms);
     }
@@ -1122,14 +1124,20 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
     const bool creditaSt = !icmsSit.empty() && !icmsSit[1].IsNull() && icmsSit[1].AsInteger() == 1;
     if (creditaSt) geraCustoMedio = true;
     p("CREDITA_ICMS_ST", Variant(creditaSt ? 1.0 : 0.0));
-    p("BASE_CALCULO_ICMS", Variant(cte ? ValorTotalNota : base("BaseCalculoIcms")));
+    // Without automatic entry taxes a CT-e's ICMS base is its header's total.
+    p("BASE_CALCULO_ICMS", Variant(cte && !vImpostoEntradaAutomatico ? ValorTotalNota : base("BaseCalculoIcms")));
     // PIS/COFINS.
     const auto& pcSit = situacao("SELECT CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO FROM"
                                  " NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE CODIGO_SITUACAO_PIS_COFINS = :C",
                                  a.FieldByName("CofinsPara").AsString());
     const bool creditaPc = pcSit.empty() || (!pcSit[0].IsNull() && pcSit[0].AsInteger() == 1 &&
                                              (pcSit[1].IsNull() || pcSit[1].AsInteger() != 1));
-    const double basePis = base("BaseCalculoPIS"), baseCofins = base("BaseCalculoCofins");
+    // A CT-e's row comes without PIS/COFINS bases: its service value is the base its rates apply to.
+    auto basePisCofins = [&](const char* campo) {
+      if (cte && Num(a.FieldByName(campo)) == 0) a.FieldByName(campo).SetAsFloat(RoundHalfEven(valor - desconto, 2));
+      return base(campo);
+    };
+    const double basePis = basePisCofins("BaseCalculoPIS"), baseCofins = basePisCofins("BaseCalculoCofins");
     const double aliqPis = creditaPc ? Num(a.FieldByName("AliquotaPis")) : 0;
     const double aliqCofins = creditaPc ? Num(a.FieldByName("AliquotaCofins")) : 0;
     if (aliqPis > 0) a.FieldByName("ValorPIS").SetAsFloat(aliqPis * basePis / 100);
@@ -1184,8 +1192,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
     p("ID_PISCOFINS",
       vImpostoEntradaAutomatico ? NumeroOuNulo(a.FieldByName("id_parametro_imp_ent_PISCOFINS")) : Variant());
     p("IMPOSTO_AUTOMATICO", Variant(vImpostoEntradaAutomatico ? 0.0 : 1.0));
-    // What the document states, beside the credit above (a CT-e states its ICMS in its header).
-    p("VALOR_ICMS_DESTACADO_NFE", cte ? Variant() : NumeroOuNulo(a.FieldByName("ValorIcmsDocumento")));
+    // What the document states, beside the credit above (a CT-e's row holds its share of the
+    // ICMS its header states).
+    p("VALOR_ICMS_DESTACADO_NFE", NumeroOuNulo(a.FieldByName("ValorIcmsDocumento")));
     a.Post();
     lote.Add(textoInsere, insere->Params());
     chaveItemGravado_ = chaveItem;

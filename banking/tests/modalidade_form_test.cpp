@@ -198,6 +198,34 @@ TEST_F(ModalidadeFormTest, AClosedNoteLocksTheFormAndAFavouredPartyLocksThePayee
   form->AlteraRegistro(detalhe->Q_Titulo_Modalidade);
 }
 
+// The payee's document shows with its punctuation whatever it holds: the supplier's CNPJ as
+// the row opens, a CPF or a CNPJ typed by the clerk once the edit is left; the edit gives the
+// digits while it is being typed into, and the row keeps the digits.
+TEST_F(ModalidadeFormTest, ThePayeesDocumentShowsWithItsMaskAndIsKeptAsDigits) {
+  const std::string edit = "edtCNPJ_CPF_FAVORECIDOBradescoCNAB240";
+  const auto texto = [&] { return form->Find<TDBEdit>(edit)->Text(); };
+  struct Caso {
+    const char* digitado;
+    const char* mostrado;
+  } casos[] = {{"12345678909", "123.456.789-09"}, {"11209347000165", "11.209.347/0001-65"}, {"1234-5", "1234-5"}};
+  Altera(40001, 5002);
+  auto& script = ui.OnForm(kNome).Do([&](TForm&) {
+    EXPECT_EQ(texto(), "07.621.438/0001-36");
+    EXPECT_EQ(Campo("CNPJ_CPF_FAVORECIDO").AsString(), "07621438000136");
+  });
+  for (const Caso& c : casos)
+    script.Focus(edit)
+        .Do([&](TForm&) { EXPECT_EQ(texto(), Campo("CNPJ_CPF_FAVORECIDO").AsString()) << "digits while typing"; })
+        .Type(edit, c.digitado)
+        .Focus("DBEdit1")
+        .Do([&, c](TForm&) {
+          EXPECT_EQ(texto(), c.mostrado);
+          EXPECT_EQ(Campo("CNPJ_CPF_FAVORECIDO").AsString(), c.digitado);
+        });
+  script.Do(Descarta);
+  form->AlteraRegistro(detalhe->Q_Titulo_Modalidade);
+}
+
 TEST_F(ModalidadeFormTest, TheRegistryCreatesTheFormOwnedByTheDetailForm) {
   RegistraEntradasBanking();
   EXPECT_TRUE(EntradaRegistrada("TF_Titulo_Pagar_Detalhe_Modalidade"));

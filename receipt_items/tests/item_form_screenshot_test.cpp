@@ -77,6 +77,11 @@ TEST_F(QtDriverTest, ItemFormRendersTheItemWithItsTaxes) {
     EXPECT_EQ(Widget<QLineEdit>(window, "DBEdit18")->text(), "1102");
     EXPECT_EQ(Widget<QLineEdit>(window, "DBEdit20")->text(), "000");
     EXPECT_EQ(Widget<QLineEdit>(window, "DBEdit44")->text(), "225,00");  // the amount in its format
+    // The disabled edits of an item without deferral, rate difference or remarks for the books
+    // show their zeros in their formats.
+    for (const auto& [edit, texto] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"edtIcmsDiferido", "0,0000"}, {"DBEdit45", "0,00"}, {"DBEditObsAliq", "0,00"}})
+      EXPECT_EQ(Widget<QLineEdit>(window, edit)->text().toStdString(), texto) << edit;
     EXPECT_TRUE(window.grab().save(file, "PNG"));
     item->MainTable->Cancel();  // leaves without the save question
     QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);

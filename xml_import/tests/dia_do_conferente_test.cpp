@@ -319,6 +319,10 @@ TEST_F(DiaDoConferenteTest, TheCteOfTheDayFollowsItsNfeAndIsImportedOnce) {
         EXPECT_EQ(t.FieldByName("ProdutoPara").AsString() + "/" + t.FieldByName("CfopPara").AsString() + "/" +
                       t.FieldByName("IcmsPara").AsString(),
                   "1401/1352/000");
+        // The rule's rate beside the one the CT-e states.
+        EXPECT_EQ(i.cxGrid1->ColumnByFieldName("AliquotaIcms")->DisplayText() + "/" +
+                      i.cxGrid1->ColumnByFieldName("AliquotaIcmsDocumento")->DisplayText(),
+                  "12,00/12,00");
       })
       .Click("B_Grava");
   ui.ExpectMessage("Documento 84601 - Dados Importados com sucesso.");
@@ -342,13 +346,24 @@ TEST_F(DiaDoConferenteTest, TheCteOfTheDayFollowsItsNfeAndIsImportedOnce) {
                 " FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = " + nota),
             "78001/78002/0.00/1500.00");
   // Its one item: the freight under the freight category's rules (ICMS 12 % credited over the
-  // service's value, no IPI, PIS/COFINS credited at 1,65 % and 7,6 %).
+  // base the CT-e states, no IPI, PIS/COFINS credited at 1,65 % and 7,6 % over the service's
+  // value), the ICMS the CT-e states kept beside the credit (ICMS90: base 1.200,00 after its
+  // 20 % reduction, 12 %, 144,00).
   EXPECT_EQ(Sql("SELECT count(*) || '|' || min(codigo_material) || '|' || min(quantidade)::numeric(15,4) || '|' ||"
                 " sum(valor_mercadoria) || '|' || min(codigo_natureza_operacao) || '|' || min(icms)::numeric(7,2) || '|' ||"
-                " min(credita_icms) || '|' || sum(base_calculo_icms) || '|' || sum(valor_ipi)::numeric(15,2) || '|' ||"
+                " min(credita_icms) || '|' || sum(valor_ipi)::numeric(15,2) || '|' ||"
                 " min(credita_pis) || '|' || min(aliquota_pis)::numeric(7,2) || '|' || min(aliquota_cofins)::numeric(7,2)"
                 " FROM norva_mat.item_entrada WHERE sequencial_nota_entrada = " + nota),
-            "1|1401|1.0000|1500.00|1352|12.00|1|1500.00|0.00|1|1.65|7.60");
+            "1|1401|1.0000|1500.00|1352|12.00|1|0.00|1|1.65|7.60");
+  EXPECT_EQ(Sql("SELECT base_calculo_icms::numeric(15,2) || '|' || valor_icms_nfe::numeric(15,2) || '|' ||"
+                " valor_icms_destacado_nfe::numeric(15,2) || '|' || base_calculo_pis::numeric(15,2) || '|' ||"
+                " valor_pis_nfe::numeric(15,2) || '|' || base_calculo_cofins::numeric(15,2) || '|' ||"
+                " valor_cofins_nfe::numeric(15,2) || '|' || liberado_valor_icms_nfe"
+                " FROM norva_mat.item_entrada WHERE sequencial_nota_entrada = " + nota),
+            "1200.00|144.00|144.00|1500.00|24.75|1500.00|114.00|0");
+  // The credit agrees with what the CT-e states: the note has no ICMS divergence.
+  EXPECT_EQ(Sql("SELECT count(*) FROM norva_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = " + nota),
+            "0");
   // The carrier's rule splits the service into three titles.
   EXPECT_EQ(Sql("SELECT count(*) || '/' || sum(valor) FROM norva_fin.titulo_pagar WHERE sequencial_nota_entrada = " + nota),
             "3/1500.00");

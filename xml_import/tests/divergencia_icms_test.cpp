@@ -53,3 +53,53 @@ TEST_F(DivergenciaIcmsTest, ARuleRateOtherThanTheDocumentsGivesOneLinePerItem) {
 }
 
 }  // namespace
+
+namespace {
+
+// A CT-e's freight is credited at its rule's rate over the ICMS base the CT-e states (ICMS90:
+// 1.200,00 after its 20 % reduction, 12 %, 144,00): a rule at the document's rate agrees with
+// it, a rule at another rate gives the item's line.
+TEST_F(DivergenciaIcmsTest, ACTesCreditFollowsItsRuleRateOverTheBaseItStates) {
+  struct Caso {
+    const char* aliquotaRegra;
+    const char* item;   // base|credited|stated
+    const char* linha;  // the divergence line, "" for none
+  } casos[] = {
+      {"12", "1200.00|144.00|144.00", ""},
+      {"7", "1200.00|84.00|144.00",
+       "ICMS da regra de entrada (alíquota 7,00%) difere do ICMS destacado no documento (material 1401). 84.00/144.00"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.aliquotaRegra);
+    server.exec(std::string("UPDATE norva.config_norva SET inicio_imposto_entrada_auto = DATE '2024-01-01';"
+                            "UPDATE norva_fis.parametro_imp_ent_icms SET aliquota = ") +
+                c.aliquotaRegra + " WHERE sequencial_categoria_entrada = 60002;"
+                "UPDATE norva_mat.nota_entrada SET situacao = 'C' WHERE especie = 'CTe' AND importada = 1;"
+                "INSERT INTO norva_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao)"
+                " VALUES (1401, 'UN', 1) ON CONFLICT DO NOTHING");
+    form.reset();
+    Carrega(Documento(CTe), "CTE");
+    form->edt_Data->SetDate(Date());
+    form->edt_DataEmi->SetDate(Date());
+    form->edt_DataPropertiesEditValueChanged(form->edt_Data);
+    ASSERT_TRUE(form->vImpostoEntradaAutomatico);
+    Categoria(60002);
+    TMemoryData& t = form->RxMemoryData;
+    t.First();
+    t.Edit();
+    t.FieldByName("QuantidadeConvertida").SetAsFloat(1);
+    t.Post();
+    DescartaDocumentosNaoEncontrados();
+    ui.ExpectMessageContaining("Documento ").Answer(mrOk);
+    ASSERT_EQ(Gravar(), "");
+    const std::string nota = Conta("SELECT max(sequencial_nota_entrada) FROM norva_mat.nota_entrada"
+                                   " WHERE especie = 'CTe' AND importada = 1");
+    EXPECT_EQ(Conta("SELECT base_calculo_icms::numeric(15,2) || '|' || valor_icms_nfe::numeric(15,2) || '|' ||"
+                    " valor_icms_destacado_nfe::numeric(15,2) FROM norva_mat.item_entrada"
+                    " WHERE sequencial_nota_entrada = " + nota),
+              c.item);
+    EXPECT_EQ(Linhas(nota), c.linha);
+  }
+}
+
+}  // namespace

@@ -68,7 +68,7 @@ protected:
             "  TIPO_DOCUMENTO, NUMERO_DOCUMENTO, SERIE, ESPECIE, DATA_EMISSAO, DATA_SAIDA_ENTRADA, ID_ENTIDADE_DEST, RAZAO_SOCIAL,\n"
             "  VALOR_TOTAL, ORIGEM, CATEGORIA, USUARIO_CRIACAO, DATA_CRIACAO)\n"
             "VALUES (:ID, :ID, 1, :SITUACAO, 1, :FORMA, 1, :ID, '1', 'NFE', DATE '2026-12-17', DATE '2026-12-17', 87601,\n"
-            "  'SUPERMERCADO BOA COMPRA LTDA', 18450.9, :ORIGEM, 'VENDA MERCADO INTERNO', 'FATURAMENTO',\n"
+            "  'SUPERMERCADO BOA COMPRA LTDA', 18450.9, :ORIGEM, 86002, 'FATURAMENTO',\n"
             "  TIMESTAMP '2026-12-17 08:15:00')",
             {{"ID", Variant(static_cast<double>(id))}, {"SITUACAO", Variant(situacao)},
              {"FORMA", Variant(static_cast<double>(forma))}, {"ORIGEM", Variant(origem)}});

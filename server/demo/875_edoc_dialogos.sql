@@ -8,18 +8,18 @@ INSERT INTO norva_nfe.nota_fiscal (id_nota_fiscal, sequencial_nota, codigo_empre
   id_entidade_dest, razao_social, valor_total, peso_bruto, origem, categoria, usuario_criacao, data_criacao)
 VALUES
   (87501, 87501, 1, '52261203487152000159554010000875011000875013', 'P', 1, 4, 1, 87501, '1', 'NFE', current_date,
-   current_date, 1001, 1001, 'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', 86340.20, 4210.500, 'F', 'VENDA MERCADO INTERNO',
+   current_date, 1001, 1001, 'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', 86340.20, 4210.500, 'F', 86002,
    'MSLIMA', localtimestamp(0)),
   (87502, 87502, 1, '52261203487152000159554010000875021000875028', 'R', 1, 4, 1, 87502, '1', 'NFE', current_date,
-   current_date, 1001, 1001, 'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', 12975.00, 612.000, 'F', 'VENDA MERCADO INTERNO',
+   current_date, 1001, 1001, 'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', 12975.00, 612.000, 'F', 86002,
    'MSLIMA', localtimestamp(0)),
   (87503, 87503, 1, NULL, 'D', 1, 4, 1, 87503, '1', 'NFE', current_date, current_date, 1001, 1001,
-   'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', 4380.45, 198.300, 'F', 'VENDA MERCADO INTERNO', 'RCOSTA', localtimestamp(0)),
+   'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', 4380.45, 198.300, 'F', 86002, 'RCOSTA', localtimestamp(0)),
   (87504, 87504, 1, '52261203487152000159554010000875041000875044', 'A', 1, 4, 1, 87504, '1', 'NFE', current_date,
-   current_date, 1001, 1001, 'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', 231004.90, 10880.000, 'F', 'VENDA MERCADO INTERNO',
+   current_date, 1001, 1001, 'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', 231004.90, 10880.000, 'F', 86002,
    'MSLIMA', localtimestamp(0)),
   (87505, 87505, 1, NULL, 'D', 1, 1, 1, 87505, '1', 'NFE', current_date, current_date, 1001, 1001,
-   'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', 9120.00, 402.000, 'F', 'VENDA MERCADO INTERNO', 'RCOSTA', localtimestamp(0))
+   'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', 9120.00, 402.000, 'F', 86002, 'RCOSTA', localtimestamp(0))
 ON CONFLICT (id_nota_fiscal) DO NOTHING;
 
 INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, reentrada, codigo_empresa, valor_total,

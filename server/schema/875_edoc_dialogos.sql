@@ -10,7 +10,6 @@ ALTER TABLE norva_nfe.nota_fiscal
   ADD COLUMN IF NOT EXISTS id_entidade_dest numeric(10),
   ADD COLUMN IF NOT EXISTS data_saida_entrada date,
   ADD COLUMN IF NOT EXISTS peso_bruto numeric(15,3),
-  ADD COLUMN IF NOT EXISTS categoria varchar(100),
   ADD COLUMN IF NOT EXISTS id_modelo_documento_efd numeric(10),
   ADD COLUMN IF NOT EXISTS data_geracao_nfe timestamp(0);   -- set by each regeneration
 CREATE INDEX IF NOT EXISTS nota_fiscal_forma_emissao ON norva_nfe.nota_fiscal (forma_emissao, situacao);

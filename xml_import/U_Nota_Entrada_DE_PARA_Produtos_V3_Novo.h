@@ -471,6 +471,9 @@ protected:
   virtual std::string TextoFalhaGravacao(const std::string& Mensagem);
   // S3 to S5: what the category links require before the transaction.
   virtual void VerificaVinculos();
+  // A code the DE-PARA lookup reads from the document (an item's cProd, uCom and CFOP, a
+  // CT-e's CFOP and component names) as the grid takes it: unchanged here.
+  virtual std::string TextoCodigo(const std::string& Texto) const { return Texto; }
   // The NF-e and CT-e branches of the DE-PARA lookup.
   void buscaDeParaNFe(double Categoria);
   void buscaDeParaCTe(double Categoria);

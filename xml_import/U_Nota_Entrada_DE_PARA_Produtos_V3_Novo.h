@@ -263,6 +263,8 @@ public:
 
   // ---- item grid
   std::string montaSqlPesquisaColuna(int Lista);
+  // Lookup 1 finds the issuer's supplier through its entity's CPF_CNPJ (else by its own CGC).
+  virtual bool CfopPorEntidade() const { return true; }
   std::string AbrePesquisaColuna(const std::string& SQL, int CampoPadrao);
   virtual void DefineRegraCFOP();
   // The column buttons: the column's button runs the action of its lookup list.

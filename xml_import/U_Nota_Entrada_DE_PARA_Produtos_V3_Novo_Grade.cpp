@@ -187,7 +187,7 @@ std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::montaSqlPesquisaColuna(int
     }
     case 1:
       DefineRegraCFOP();
-      sql = ExisteRegraNFE ? SQLRegraCFOPNFE : SqlCfopPadrao(*this, true);
+      sql = ExisteRegraNFE ? SQLRegraCFOPNFE : SqlCfopPadrao(*this, CfopPorEntidade());
       break;
     case 2:
       sql = "SELECT codigo_situacao_tributaria \"Código\", descricao \"Descrição\" FROM norva_fis.situacao_tributaria"

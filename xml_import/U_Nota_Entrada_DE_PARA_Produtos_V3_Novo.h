@@ -283,7 +283,9 @@ public:
   void RxMemoryDataBeforeEdit(TDataSet& DataSet);
   void RxMemoryDataBeforeDelete(TDataSet& DataSet);
   void RxMemoryDataAfterOpen(TDataSet& DataSet);
-  void RxMemoryDataProdutoParaValidate(TField& Sender);
+  // The direct-application flag and distribution panel of the material about to be stored
+  // (MarcaAplicacaoDireta); the older NF-e 3.10 form's does nothing.
+  virtual void RxMemoryDataProdutoParaValidate(TField& Sender);
   void rxmDataProdutoChange(TField& Sender);
   void RxMemoryDataCfopParaValidate(TField& Sender);
   void RxMemoryDataIcmsParaValidate(TField& Sender);
@@ -417,6 +419,10 @@ public:
 protected:
   // Filters the cost distribution to a material and shows GBDistribuicao for direct application.
   void MostraDistribuicao(const std::string& Material, int AplicacaoDireta);
+  // The row's AplicacaoDireta from the material's own flag, and the panel by it.
+  void MarcaAplicacaoDireta(const std::string& Material);
+  // The title of the unknown PIS/COFINS situation's box.
+  virtual const char* TituloPisCofins() const { return "PIS/COFINS"; }
   // Steps 3.1 and 3.3 to 3.6 of the material data for the current row; false when the
   // material is not active (the caller decides what that means).
   bool CarregaMaterialLinha(bool TodasLinhas);

@@ -31,6 +31,7 @@ const VariacaoImportacaoXml kVariacaoImportacaoV2{
     .HistoricoIpi = false,
     .PisCofinsPadraoEmpresa = false,
     .IpiNoLiquido = false,
+    .FreteNoLiquido = false,
     .RetidoSt = false,
     .LinhaPorComponente = true,
     .ParametroCteAntesDasRegras = true,

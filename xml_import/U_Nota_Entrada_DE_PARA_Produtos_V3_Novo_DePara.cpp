@@ -578,6 +578,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
         if (Num(t.FieldByName("BaseCalculoPIS")) != 0)
           t.FieldByName("BaseCalculoPIS").SetAsFloat(Num(t.FieldByName("BaseCalculoPIS")) + valorIpi);
       }
+      if (Variacao.FreteNoLiquido && Num(t.FieldByName("ValorFrete")) > 0)
+        t.FieldByName("ProdutoValorLiquido").SetAsFloat(Num(t.FieldByName("ProdutoValorLiquido")) + Num(t.FieldByName("ValorFrete")));
       btnVisualizaRegrasImpostos->SetVisible(false);
     }
     // 9.

@@ -482,6 +482,10 @@ protected:
   // A code the DE-PARA lookup reads from the document (an item's cProd, uCom and CFOP, a
   // CT-e's CFOP and component names) as the grid takes it: unchanged here.
   virtual std::string TextoCodigo(const std::string& Texto) const { return Texto; }
+  // The IPI situation a CT-e row without parameter takes as its supplier's side (IpiDe) and
+  // looks its own one up by; none here: the form's current one, looked up before it becomes
+  // "053".
+  virtual const char* IpiDeCteSemParametro() const { return nullptr; }
   // The NF-e and CT-e branches of the DE-PARA lookup.
   void buscaDeParaNFe(double Categoria);
   void buscaDeParaCTe(double Categoria);

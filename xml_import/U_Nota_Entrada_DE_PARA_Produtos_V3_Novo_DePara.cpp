@@ -669,6 +669,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LinhaCTe(double Categoria, const 
   // 4.2
   const auto [cfopPara, icmsPara] = leIcms();
   // 4.3
+  if (const char* ipiDe = IpiDeCteSemParametro()) CstIPI = ipiDe;
   t.FieldByName("IpiDe").SetAsString(CstIPI);
   const auto& ipiPara = ipi.Busca({{"DE", Variant(CstIpiChave(CstIPI))}, {"CATEGORIA", categoria}});
   if (vImpostoEntradaAutomatico) {

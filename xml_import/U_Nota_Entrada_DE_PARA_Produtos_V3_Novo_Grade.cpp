@@ -775,6 +775,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCofinsParaValidate(TF
       "  FROM norva_fis.situacao_tributaria_pis_cofins WHERE CODIGO_SITUACAO_PIS_COFINS = :C AND Operacao = 'E'",
       {{"C", Variant(Sender.AsString())}});
   if (q.IsEmpty()) RecusaGrade("PIS/Cofins inválido.", TituloPisCofins());
+  // The NF-e 3.10 forms check the situation only: the rates and bases stay as they are.
+  if (!Variacao.PisCofinsPadraoEmpresa) return;
   TMemoryData& t = RxMemoryData;
   auto padrao = [&](const char* coluna, const char* aliquota, const char* base) {
     if (q.FieldByName(coluna).IsNull()) return;

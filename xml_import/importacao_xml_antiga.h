@@ -197,6 +197,7 @@ public:
 protected:
   std::string TextoCodigo(const std::string& Texto) const override { return TextoCodigoAntigo(Texto); }
   const char* TituloPisCofins() const override { return "PIS/Cofins"; }
+  const char* IpiDeCteSemParametro() const override { return "053"; }
 
   // The older screen's header captions beside the document's number, issuer and total; what
   // it lacks of the unified one: the document's ICMS rate and base reduction columns, the

@@ -487,6 +487,20 @@ TEST_F(ImportacaoAntigaTest, TheCfopLookupFollowsTheRuleElseTheSuppliersState) {
       EXPECT_EQ(Listados(ui, *f, 1), esperados);
     }
   }
+  // The GO supplier's entity under another CNPJ: the third generation finds the supplier
+  // through the entity (none: "FE"), the second by the supplier's own CGC ("DE").
+  server.exec("UPDATE norva_ven.entidade SET cpf_cnpj = '99888777000166' WHERE cpf_cnpj = '07621438000136'");
+  for (const auto& [forma, tipo] : {std::pair{"V3", "FE"}, std::pair{"V2", "DE"}}) {
+    SCOPED_TRACE(forma);
+    TForma* f = Cria(forma, Documento(std::string(forma) == "V3" ? NFe : "nfe310_quimica_mt.xml"), false);
+    ComponentPtr<TForm> dono(f);
+    f->TipoDocumento() = "NFe";
+    LinhaAtual(*f, "1402", "1102");
+    f->CNPJEmitente = "07621438000136";
+    EXPECT_EQ(Listados(ui, *f, 1),
+              Codigos(std::string("SELECT codigo_natureza_operacao FROM norva_mat.natureza_operacao"
+                                  " WHERE operacao = 'E' AND tipo_natureza = '") + tipo + "'"));
+  }
 }
 
 // Lookups 5, 7, 8 and 10 by the current row's material (and the issuer's supplier for 10):

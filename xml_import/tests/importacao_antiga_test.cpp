@@ -1329,3 +1329,76 @@ TEST_F(ImportacaoAntigaTest, TheReducedRateCellTakesAValueOnlyUnder020And070) {
 }
 
 }  // namespace
+
+namespace {
+
+// A material stored into a row without one (only that row loads): its name, the unit of
+// entry (the supplier's when the material converts from it, else the main one), the factor
+// and the quantities. Material 1403 is kept in UN and converts from CX (12), not from PC;
+// 1401, whose conversions are gone here, from no unit at all (a factor without a conversion
+// row stays as it was).
+TEST_F(ImportacaoAntigaTest, AMaterialStoredLoadsItsUnitsAndFactorByGeneration) {
+  struct Caso {
+    const char* forma;
+    const char* unidadeDoc;
+    const char* material;
+    const char* unidade;  // UnidadeMaterial after; null: the load refused
+    double fator;
+  };
+  const Caso casos[] = {
+      {"V3", "CX", "1403", "CX", 12}, {"V3", "cx", "1403", "CX", 12}, {"V2", "cx", "1403", "UN", 1},
+      {"V3", "PC", "1403", "UN", 1},  {"V2", "CX", "1403", "CX", 12}, {"V3", "KG", "1401", nullptr, 7},
+      {"V2", "KG", "1401", "KG", 7},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.forma) + " " + c.unidadeDoc + " " + c.material);
+    TForma* f = Cria(c.forma, Documento(std::string(c.forma) == "V3" ? NFe : "nfe310_quimica_mt.xml"), false);
+    auto dono = Preenchida(f, "60001");
+    // (Gone after the fill only: a learned 1401 would stop the third generation's fill, below.)
+    server.exec("CREATE TABLE IF NOT EXISTS conversoes_1401 AS SELECT codigo_material, codigo_unidade_medida,"
+                " fator_conversao FROM norva_mat.conversao_unidade WHERE codigo_material = 1401;"
+                "DELETE FROM norva_mat.conversao_unidade WHERE codigo_material = 1401");
+    TMemoryData& t = f->RxMemoryData;
+    t.First();
+    t.Edit();
+    t.FieldByName("ProdutoPara").SetAsString("");
+    auto valida = std::exchange(t.FieldByName("UnidadeMaterial").OnValidate, nullptr);
+    t.FieldByName("UnidadeMaterial").SetAsString("ZZ");
+    t.FieldByName("ProdutoQtde").SetAsFloat(3);
+    t.FieldByName("FatorConversao").SetAsFloat(7);
+    t.FieldByName("UnidadeMedida").SetAsString(c.unidadeDoc);
+    t.FieldByName("UnidadeMaterial").OnValidate = valida;
+    if (!c.unidade) {
+      ui.ExpectMessage(" - Unidade de Medida não cadastrada para este material!").WithCaption("Atenção");
+      EXPECT_THROW(t.FieldByName("ProdutoPara").SetAsString(c.material), EAbort);
+      ui.Verify();
+      EXPECT_FALSE(t.FieldByName("DescricaoProdutoPara").AsString().empty()) << "named before the unit is refused";
+      EXPECT_EQ(t.FieldByName("UnidadeMaterial").AsString(), "ZZ");
+    } else {
+      t.FieldByName("ProdutoPara").SetAsString(c.material);
+      EXPECT_EQ(t.FieldByName("UnidadeMaterial").AsString(), c.unidade);
+      EXPECT_DOUBLE_EQ(t.FieldByName("QuantidadeConvertida").AsFloat(), 3 * c.fator);
+    }
+    EXPECT_DOUBLE_EQ(t.FieldByName("FatorConversao").AsFloat(), c.fator);
+    if (Editando(t)) t.Cancel();
+    server.exec("INSERT INTO norva_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao)"
+                " SELECT * FROM conversoes_1401");
+  }
+  // The converted quantity is rounded to 3 places; an empty factor leaves both quantities.
+  TForma* f = Cria("V3", Documento(NFe), false);
+  auto dono = Preenchida(f, "60001");
+  TMemoryData& t = f->RxMemoryData;
+  t.First();
+  t.Edit();
+  t.FieldByName("ProdutoQtde").SetAsFloat(3.3333);
+  t.FieldByName("FatorConversao").SetAsFloat(2.5);
+  EXPECT_DOUBLE_EQ(t.FieldByName("QuantidadeConvertida").AsFloat(), 8.333);
+  EXPECT_DOUBLE_EQ(t.FieldByName("QuantidadeCompra").AsFloat(), 3.3333);
+  t.FieldByName("ProdutoQtde").SetAsFloat(5);
+  t.FieldByName("FatorConversao").Clear();
+  EXPECT_DOUBLE_EQ(t.FieldByName("QuantidadeConvertida").AsFloat(), 8.333);
+  EXPECT_DOUBLE_EQ(t.FieldByName("QuantidadeCompra").AsFloat(), 3.3333);
+  t.Cancel();
+}
+
+}  // namespace

@@ -189,6 +189,8 @@ public:
   int EnquadramentoCliente = 0;
   std::string EnquadramentoFornecedorDescricao, EnquadramentoClienteDescricao;
   double old_Categoria = 0;
+  // The DE-PARA lookup ran to its end (a refused value or an error stops it midway, for good).
+  bool BuscaDeParaConcluida = false;
   bool permiteAlterarAliqPISCOFINS = false;
   int vRealizaApontamentoRetornoNotaRemessa = 0;
   int vCategoriaServico = 0;

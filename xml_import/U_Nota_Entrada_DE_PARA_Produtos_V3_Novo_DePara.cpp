@@ -281,11 +281,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria() {
   const double categoria = TextoParaValor(edt_CategoriaEntrada->Text(), 0);
   if (categoria <= 0) return;
   old_Categoria = categoria;
+  BuscaDeParaConcluida = false;
   if (!RxMemoryData.Active()) RxMemoryData.Open();
   if (TipoDocumento() == "NFe")
     buscaDeParaNFe(categoria);
   else
     buscaDeParaCTe(categoria);
+  BuscaDeParaConcluida = true;
 }
 
 namespace {

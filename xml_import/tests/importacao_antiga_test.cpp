@@ -1402,3 +1402,35 @@ TEST_F(ImportacaoAntigaTest, AMaterialStoredLoadsItsUnitsAndFactorByGeneration) 
 }
 
 }  // namespace
+
+namespace {
+
+// A learned ICMS situation that no longer exists stops the fill at its row with the check's
+// box: the rows before stay, the form records the fill as unfinished, and it never runs again.
+TEST_F(ImportacaoAntigaTest, ARefusedLearnedSituationStopsTheFillForGood) {
+  server.exec("UPDATE norva_mat.depara_situacao_tributaria SET codigo_st_para = '999'"
+              " WHERE codigo_st_de = '010' AND sequencial_categoria_entrada = 60001");
+  TForma* f = Cria("V3", Documento(NFe), false);
+  ComponentPtr<TForm> dono(f);
+  f->edt_Data->SetDate(Date());
+  f->CarregaDadosNotaFiscal();
+  f->edt_CategoriaEntrada->SetText("60001");
+  ui.ExpectMessage(" - ICMS inválido.").WithCaption("ICMS");
+  EXPECT_THROW(f->edt_CategoriaEntradaExit(f->edt_CategoriaEntrada), EAbort);
+  ui.Verify();
+  EXPECT_FALSE(f->BuscaDeParaConcluida);
+  EXPECT_EQ(f->RxMemoryData.RecordCount(), 2) << "item 2 (ICMS 10) stays where it stopped";
+  EXPECT_DOUBLE_EQ(f->old_Categoria, 60001);
+  f->edt_CategoriaEntradaExit(f->edt_CategoriaEntrada);
+  EXPECT_EQ(f->RxMemoryData.RecordCount(), 2);
+  EXPECT_FALSE(f->BuscaDeParaConcluida);
+
+  // Without the refusal the fill ends.
+  TForma* g = Cria("V3", Documento(NFe), false);
+  server.exec("UPDATE norva_mat.depara_situacao_tributaria SET codigo_st_para = '010' WHERE codigo_st_para = '999'");
+  auto outro = Preenchida(g, "60001");
+  EXPECT_TRUE(g->BuscaDeParaConcluida);
+  EXPECT_GT(g->RxMemoryData.RecordCount(), 2);
+}
+
+}  // namespace

@@ -1434,3 +1434,48 @@ TEST_F(ImportacaoAntigaTest, ARefusedLearnedSituationStopsTheFillForGood) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the fill meets in the learned materials: a blocked one shows its box for each row it
+// was learned for, clears it there and the fill goes on; two suppliers with the issuer's CGC
+// make the server refuse the material lookup, which stops the fill unfinished.
+TEST_F(ImportacaoAntigaTest, TheFillOverABlockedLearnedMaterialAndTwoSuppliersOfTheIssuer) {
+  server.exec("UPDATE norva_mat.material SET situacao = 'I' WHERE codigo_material = 1403");
+  TForma* f = Cria("V3", Documento(NFe), false);
+  ComponentPtr<TForm> dono(f);
+  f->edt_Data->SetDate(Date());
+  f->CarregaDadosNotaFiscal();
+  f->edt_CategoriaEntrada->SetText("60001");
+  for (int i = 0; i < 2; ++i) ui.ExpectMessage(" - Material não existe ou está bloqueado!").WithCaption("Material");
+  f->edt_CategoriaEntradaExit(f->edt_CategoriaEntrada);
+  ui.Verify();
+  EXPECT_TRUE(f->BuscaDeParaConcluida);
+  TMemoryData& t = f->RxMemoryData;
+  EXPECT_EQ(t.RecordCount(), 8);
+  for (t.First(); !t.Eof(); t.Next()) {
+    const std::string de = t.FieldByName("ProdutoDe").AsString();
+    if (de == "AB-12" || de == "HIPO-12") {
+      EXPECT_EQ(t.FieldByName("ProdutoPara").AsString(), "") << de;
+    } else if (de == "FITA-48") {
+      EXPECT_EQ(t.FieldByName("ProdutoPara").AsString(), "1401");
+    }
+  }
+
+  server.exec("INSERT INTO norva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, uf)"
+              " VALUES (86099, 'QUÍMICA SANTA LUZIA (CADASTRO REPETIDO)', '22904175000166', 'MT')");
+  TForma* g = Cria("V3", Documento(NFe), false);
+  ComponentPtr<TForm> outro(g);
+  g->edt_Data->SetDate(Date());
+  try {
+    g->CarregaDadosNotaFiscal();
+  } catch (const EAbort&) {
+  }
+  g->Confere = true;
+  g->edt_CategoriaEntrada->SetText("60001");
+  EXPECT_ANY_THROW(g->edt_CategoriaEntradaExit(g->edt_CategoriaEntrada));
+  EXPECT_FALSE(g->BuscaDeParaConcluida);
+  EXPECT_DOUBLE_EQ(g->old_Categoria, 60001);
+}
+
+}  // namespace

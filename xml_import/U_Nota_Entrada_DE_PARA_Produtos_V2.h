@@ -26,6 +26,8 @@ protected:
   // The UFs of the CT-e's start and end municipalities, the start first.
   void UfsTransporteCTe(std::string& Origem, std::string& Destino) override;
   void GuardaReferencia() override;
+  // Lookup 1 reads the issuer's supplier by FORNECEDOR.CGC.
+  bool CfopPorEntidade() const override { return false; }
 };
 
 // The open instance (set at creation; cleared when it goes).

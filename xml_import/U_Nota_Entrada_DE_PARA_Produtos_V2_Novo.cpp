@@ -31,6 +31,7 @@ const VariacaoImportacaoXml kVariacaoImportacaoV2{
     .HistoricoIpi = false,
     .PisCofinsPadraoEmpresa = false,
     .IpiNoLiquido = false,
+    .FreteNoLiquido = false,
     .RetidoSt = false,
     .LinhaPorComponente = true,
     .ParametroCteAntesDasRegras = true,
@@ -134,17 +135,26 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MostraOrdensCabecalho(bool Nfe) {
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::edt_CategoriaEntradaExit(TObject* Sender) {
   // The category's quantity rule, read once before the first build (an NF-e only).
   if (old_Categoria == 0 && TipoDocumento() == "NFe" && TextoParaValor(edt_CategoriaEntrada->Text(), 0) > 0) {
-    auto q = NovaConsulta("SELECT INFORMAR_QTDE_AUX_MOV_ESTOQUE FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA"
-                          " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C");
-    q->ParamByName("C").SetValue(Variant(TextoParaValor(edt_CategoriaEntrada->Text(), 0)));
-    q->Open();
-    calcula_qtd = q->IsEmpty() || q->Fields(0).IsNull() ? 0 : q->Fields(0).AsFloat();
+    calcula_qtd = CalculaQtdCategoria(TextoParaValor(edt_CategoriaEntrada->Text(), 0));
   }
   TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(Sender);
 }
 
+double CalculaQtdCategoria(double Categoria) {
+  auto q = NovaConsulta("SELECT INFORMAR_QTDE_AUX_MOV_ESTOQUE FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA"
+                        " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C");
+  q->ParamByName("C").SetValue(Variant(Categoria));
+  q->Open();
+  return q->IsEmpty() || q->Fields(0).IsNull() ? 0 : q->Fields(0).AsFloat();
+}
+
 double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::retornaQtd(double codigoMaterial, double produtoQtde,
                                                             double qtdeConvertida, const std::string& unidade) {
+  return QuantidadeUnidadeCompra(calcula_qtd, codigoMaterial, produtoQtde, qtdeConvertida, unidade);
+}
+
+double QuantidadeUnidadeCompra(double calcula_qtd, double codigoMaterial, double produtoQtde, double qtdeConvertida,
+                               const std::string& unidade) {
   if (calcula_qtd != 0) return qtdeConvertida;
   auto q = NovaConsulta(
       "SELECT norva_mat.f_fator_conversao_compra(:cod_material,:unidade) FATOR_CONVERSAO FROM Dual");

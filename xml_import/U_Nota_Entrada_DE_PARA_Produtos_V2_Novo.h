@@ -66,6 +66,14 @@ protected:
 
 extern const VariacaoImportacaoXml kVariacaoImportacaoV2;
 
+// A category's INFORMAR_QTDE_AUX_MOV_ESTOQUE (0 when it has none or no such category).
+double CalculaQtdCategoria(double Categoria);
+// retornaQtd of a form whose category switch is calcula_qtd: the purchase conversion of the
+// material's unit (norva_mat.f_fator_conversao_compra) times the document's quantity, not
+// rounded, when the switch is 0; else the converted quantity as given.
+double QuantidadeUnidadeCompra(double calcula_qtd, double codigoMaterial, double produtoQtde, double qtdeConvertida,
+                               const std::string& unidade);
+
 // The documents a bound CT-e (infCte) refers to, into `Documentos` (emptied first): each paper
 // note (infNF: model, series, number, day, value; "NF" for model 1, "NFP" for 4), then each
 // NF-e key (infNFe) completed from the company's own issued NF-e of that key (`BuscaNfe`:

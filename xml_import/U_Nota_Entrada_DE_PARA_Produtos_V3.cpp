@@ -31,8 +31,9 @@ const VariacaoImportacaoXml kVariacaoImportacaoAntigaV3{
     .HistoricoIpi = true,
     .PisCofinsPadraoEmpresa = true,
     .IpiNoLiquido = true,
+    .FreteNoLiquido = true,
     .RetidoSt = true,
-    .LinhaPorComponente = false,
+    .LinhaPorComponente = true,
     .ParametroCteAntesDasRegras = false,
     .RecusaEmCaixa = true,
     .VinculosCategoria = false,
@@ -68,6 +69,9 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3::TF_Nota_Entrada_DE_PARA_Produtos_V3(TCompon
   Memo_OrdemCompra->SetBounds(760, 24, 236, 90);
   Memo_OrdemCompra->SetVisible(true);
   Memo_OrdemCompra->SetReadOnly(true);
+  // "Alíq Red." of the retained ST takes a value only for the reduced ICMS situations.
+  if (TColumn* c = Coluna("ALIQUOTA_RED_ICMS_ST_RETIDO"))
+    c->OnValidate = Bind(this, &F::cxGrid1DBBandedTableView1ReducaoIcmsPropertiesValidate);
   AjustaTelaAntiga();
 }
 
@@ -140,6 +144,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::edt_CategoriaEntradaExit(TObject*) {
       if (q_CategoriaEntrada.IsEmpty()) RecusaCategoria();
       SeqCategoriaEntrada = Variant(categoria);
       if (old_Categoria == 0) {
+        if (TipoDocumento() == "NFe") calcula_qtd = CalculaQtdCategoria(StrToFloatDef(edt_CategoriaEntrada->Text(), 0));
         buscaDeParaCategoria();
         incluiOrdensCompraXML();
       }
@@ -167,6 +172,20 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::edt_CategoriaEntradaExit(TObject*) {
       RxMemoryData.FieldByName("ReducaoIcms").SetAsFloat(0);
     }
   }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3::RxMemoryDataProdutoParaValidate(TField& Sender) {
+  MarcaAplicacaoDireta(Sender.AsString());
+}
+
+double TF_Nota_Entrada_DE_PARA_Produtos_V3::retornaQtd(double codigoMaterial, double produtoQtde, double qtdeConvertida,
+                                                       const std::string& unidade) {
+  return QuantidadeUnidadeCompra(calcula_qtd, codigoMaterial, produtoQtde, qtdeConvertida, unidade);
+}
+
+double TF_Nota_Entrada_DE_PARA_Produtos_V3::QuantidadeUnidade(double Material, double QuantidadeDocumento,
+                                                              double Quantidade, const std::string& Unidade) {
+  return retornaQtd(Material, QuantidadeDocumento, Quantidade, Unidade);
 }
 
 TForm* CriaImportacaoXmlAntigaV3(const TArgumentosChamada& Argumentos) {

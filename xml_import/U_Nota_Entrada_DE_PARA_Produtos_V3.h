@@ -15,6 +15,9 @@ public:
   TSpeedButton* B_LimpaOC;
 
   std::string UFIni, UFFim;  // a CT-e's start and end states
+  // The entry category's INFORMAR_QTDE_AUX_MOV_ESTOQUE, read when the items load (an NF-e's;
+  // 0 for a CT-e).
+  double calcula_qtd = 0;
   TQuery Q_BuscaNfe{"Q_BuscaNfe"};  // the company's own issued NF-e by access key
 
   explicit TF_Nota_Entrada_DE_PARA_Produtos_V3(TComponent* AOwner);
@@ -26,6 +29,11 @@ public:
   // loaded for, its row, switches and box-quantity column (the items load at the first);
   // the automatic titles; the shipment-note and ST base-reduction columns.
   void edt_CategoriaEntradaExit(TObject* Sender) override;
+  // The material about to be stored in ProdutoPara: its direct-application flag and the
+  // distribution panel (the change that follows works the flag out again from the orders).
+  void RxMemoryDataProdutoParaValidate(TField& Sender) override;
+  // The quantity the save writes in the purchase unit (QuantidadeUnidadeCompra by calcula_qtd).
+  double retornaQtd(double codigoMaterial, double produtoQtde, double qtdeConvertida, const std::string& unidade);
 
 protected:
   // A CT-e's UFIni and UFFim.
@@ -33,6 +41,8 @@ protected:
   void GuardaReferencia() override;
   void MostraOrdensCabecalho(bool Nfe) override;
   void LeDocumentosReferenciados() override;
+  double QuantidadeUnidade(double Material, double QuantidadeDocumento, double Quantidade,
+                           const std::string& Unidade) override;
 };
 
 extern const VariacaoImportacaoXml kVariacaoImportacaoAntigaV3;

@@ -31,6 +31,7 @@ const VariacaoImportacaoXml kVariacaoImportacaoV3{
     .HistoricoIpi = true,
     .PisCofinsPadraoEmpresa = true,
     .IpiNoLiquido = true,
+    .FreteNoLiquido = false,
     .RetidoSt = true,
     .LinhaPorComponente = false,
     .ParametroCteAntesDasRegras = false,

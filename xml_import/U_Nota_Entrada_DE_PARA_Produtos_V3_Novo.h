@@ -189,6 +189,8 @@ public:
   int EnquadramentoCliente = 0;
   std::string EnquadramentoFornecedorDescricao, EnquadramentoClienteDescricao;
   double old_Categoria = 0;
+  // The DE-PARA lookup ran to its end (a refused value or an error stops it midway, for good).
+  bool BuscaDeParaConcluida = false;
   bool permiteAlterarAliqPISCOFINS = false;
   int vRealizaApontamentoRetornoNotaRemessa = 0;
   int vCategoriaServico = 0;
@@ -263,6 +265,8 @@ public:
 
   // ---- item grid
   std::string montaSqlPesquisaColuna(int Lista);
+  // Lookup 1 finds the issuer's supplier through its entity's CPF_CNPJ (else by its own CGC).
+  virtual bool CfopPorEntidade() const { return true; }
   std::string AbrePesquisaColuna(const std::string& SQL, int CampoPadrao);
   virtual void DefineRegraCFOP();
   // The column buttons: the column's button runs the action of its lookup list.
@@ -281,7 +285,9 @@ public:
   void RxMemoryDataBeforeEdit(TDataSet& DataSet);
   void RxMemoryDataBeforeDelete(TDataSet& DataSet);
   void RxMemoryDataAfterOpen(TDataSet& DataSet);
-  void RxMemoryDataProdutoParaValidate(TField& Sender);
+  // The direct-application flag and distribution panel of the material about to be stored
+  // (MarcaAplicacaoDireta); the older NF-e 3.10 form's does nothing.
+  virtual void RxMemoryDataProdutoParaValidate(TField& Sender);
   void rxmDataProdutoChange(TField& Sender);
   void RxMemoryDataCfopParaValidate(TField& Sender);
   void RxMemoryDataIcmsParaValidate(TField& Sender);
@@ -415,6 +421,10 @@ public:
 protected:
   // Filters the cost distribution to a material and shows GBDistribuicao for direct application.
   void MostraDistribuicao(const std::string& Material, int AplicacaoDireta);
+  // The row's AplicacaoDireta from the material's own flag, and the panel by it.
+  void MarcaAplicacaoDireta(const std::string& Material);
+  // The title of the unknown PIS/COFINS situation's box.
+  virtual const char* TituloPisCofins() const { return "PIS/COFINS"; }
   // Steps 3.1 and 3.3 to 3.6 of the material data for the current row; false when the
   // material is not active (the caller decides what that means).
   bool CarregaMaterialLinha(bool TodasLinhas);
@@ -471,6 +481,13 @@ protected:
   virtual std::string TextoFalhaGravacao(const std::string& Mensagem);
   // S3 to S5: what the category links require before the transaction.
   virtual void VerificaVinculos();
+  // A code the DE-PARA lookup reads from the document (an item's cProd, uCom and CFOP, a
+  // CT-e's CFOP and component names) as the grid takes it: unchanged here.
+  virtual std::string TextoCodigo(const std::string& Texto) const { return Texto; }
+  // The IPI situation a CT-e row without parameter takes as its supplier's side (IpiDe) and
+  // looks its own one up by; none here: the form's current one, looked up before it becomes
+  // "053".
+  virtual const char* IpiDeCteSemParametro() const { return nullptr; }
   // The NF-e and CT-e branches of the DE-PARA lookup.
   void buscaDeParaNFe(double Categoria);
   void buscaDeParaCTe(double Categoria);

@@ -281,11 +281,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria() {
   const double categoria = TextoParaValor(edt_CategoriaEntrada->Text(), 0);
   if (categoria <= 0) return;
   old_Categoria = categoria;
+  BuscaDeParaConcluida = false;
   if (!RxMemoryData.Active()) RxMemoryData.Open();
   if (TipoDocumento() == "NFe")
     buscaDeParaNFe(categoria);
   else
     buscaDeParaCTe(categoria);
+  BuscaDeParaConcluida = true;
 }
 
 namespace {
@@ -401,7 +403,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
   std::string codigos;
   std::vector<std::string> lista;
   for (IXMLNode* det : itens)
-    if (std::string codigo = TextoFilho(ElementoFilho(det, "prod"), "cProd"); !codigo.empty()) {
+    if (std::string codigo = TextoCodigo(TextoFilho(ElementoFilho(det, "prod"), "cProd")); !codigo.empty()) {
       codigos += (codigos.empty() ? "" : "\x1f") + codigo;
       lista.push_back(std::move(codigo));
     }
@@ -424,18 +426,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
     IXMLNode* imposto = ElementoFilho(det, "imposto");
     // 1.
     t.Append();
-    t.FieldByName("ProdutoDe").SetAsString(TextoFilho(prod, "cProd"));
+    const std::string codigoDe = TextoCodigo(TextoFilho(prod, "cProd"));
+    t.FieldByName("ProdutoDe").SetAsString(codigoDe);
     t.FieldByName("ProdutoDescricao").SetAsString(TextoFilho(prod, "xProd"));
     t.FieldByName("id_item").SetAsInteger(static_cast<int>(ValorDocumento(det->GetAttribute("nItem"))));
     t.FieldByName("ProdutoQtde").SetAsFloat(ValorDocumento(TextoFilho(prod, "qCom")));
-    t.FieldByName("UnidadeMedida").SetAsString(TextoFilho(prod, "uCom"));
+    t.FieldByName("UnidadeMedida").SetAsString(TextoCodigo(TextoFilho(prod, "uCom")));
     t.FieldByName("ProdutoUnitario").SetAsFloat(ValorDocumento(TextoFilho(prod, "vUnCom")));
     t.FieldByName("ProdutoValor").SetAsFloat(ValorDocumento(TextoFilho(prod, "vProd")));
     if (ElementoFilho(prod, "vFrete")) t.FieldByName("ValorFrete").SetAsFloat(ValorDocumento(TextoFilho(prod, "vFrete")));
     if (ElementoFilho(prod, "vDesc")) t.FieldByName("DescontoItem").SetAsFloat(ValorDocumento(TextoFilho(prod, "vDesc")));
     if (ElementoFilho(prod, "vOutro"))
       t.FieldByName("DespesasAcessorias").SetAsFloat(ValorDocumento(TextoFilho(prod, "vOutro")));
-    const std::string cfopDe = TextoFilho(prod, "CFOP");
+    const std::string cfopDe = TextoCodigo(TextoFilho(prod, "CFOP"));
     t.FieldByName("CfopDe").SetAsString(cfopDe);
     // 2.
     double liquido = Num(t.FieldByName("ProdutoValor"));
@@ -451,7 +454,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
       }
     }
     // 3.
-    const auto& mat = material.Busca({{"CODIGO", Variant(TextoFilho(prod, "cProd"))}, {"CNPJ", Variant(CNPJEmitente)}});
+    const auto& mat = material.Busca({{"CODIGO", Variant(codigoDe)}, {"CNPJ", Variant(CNPJEmitente)}});
     std::string fornecedorMaterial;
     if (!mat.empty()) {
       IdClassificacaoFiscal = mat[1].IsNull() ? 0 : mat[1].AsInteger();
@@ -577,6 +580,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
         if (Num(t.FieldByName("BaseCalculoPIS")) != 0)
           t.FieldByName("BaseCalculoPIS").SetAsFloat(Num(t.FieldByName("BaseCalculoPIS")) + valorIpi);
       }
+      if (Variacao.FreteNoLiquido && Num(t.FieldByName("ValorFrete")) > 0)
+        t.FieldByName("ProdutoValorLiquido").SetAsFloat(Num(t.FieldByName("ProdutoValorLiquido")) + Num(t.FieldByName("ValorFrete")));
       btnVisualizaRegrasImpostos->SetVisible(false);
     }
     // 9.
@@ -595,8 +600,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCTe(double Categoria) 
     return;
   }
   for (size_t i = 0; i < componentes.size(); ++i)
-    LinhaCTe(Categoria, TextoFilho(componentes[i], "xNome"), TextoFilho(componentes[i], "vComp"), static_cast<int>(i),
-             parametroCte, cfop, icms, ipi);
+    LinhaCTe(Categoria, TextoCodigo(TextoFilho(componentes[i], "xNome")), TextoFilho(componentes[i], "vComp"),
+             static_cast<int>(i), parametroCte, cfop, icms, ipi);
 }
 
 // One row of a CT-e: its description and value (a component's, or the freight's), then the
@@ -619,7 +624,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LinhaCTe(double Categoria, const 
     t.FieldByName(campo).SetAsFloat(prestacao);
   // 2.
   const auto& parametro = parametroCte.Busca({{"CATEGORIA", categoria}, {"DESCRICAO", Variant(UpperCase(Descricao))}});
-  const std::string cfopDe = TextoFilho(ElementoFilho(inf, "ide"), "CFOP");
+  const std::string cfopDe = TextoCodigo(TextoFilho(ElementoFilho(inf, "ide"), "CFOP"));
   procCTe_v200::IXMLImp* imp = ElementoFilho(inf, "imp") ? inf->Get_imp() : nullptr;
   auto leIcms = [&] {
     if (!Editando(t)) t.Edit();
@@ -679,6 +684,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LinhaCTe(double Categoria, const 
   // 4.2
   const auto [cfopPara, icmsPara] = leIcms();
   // 4.3
+  if (const char* ipiDe = IpiDeCteSemParametro()) CstIPI = ipiDe;
   t.FieldByName("IpiDe").SetAsString(CstIPI);
   const auto& ipiPara = ipi.Busca({{"DE", Variant(CstIpiChave(CstIPI))}, {"CATEGORIA", categoria}});
   if (vImpostoEntradaAutomatico) {

@@ -187,7 +187,7 @@ std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::montaSqlPesquisaColuna(int
     }
     case 1:
       DefineRegraCFOP();
-      sql = ExisteRegraNFE ? SQLRegraCFOPNFE : SqlCfopPadrao(*this, true);
+      sql = ExisteRegraNFE ? SQLRegraCFOPNFE : SqlCfopPadrao(*this, CfopPorEntidade());
       break;
     case 2:
       sql = "SELECT codigo_situacao_tributaria \"Código\", descricao \"Descrição\" FROM norva_fis.situacao_tributaria"
@@ -411,9 +411,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MostraDistribuicao(const std::str
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataProdutoParaValidate(TField& Sender) {
-  const std::string material = Sender.AsString();
   // The older form does nothing here.
-  if (material.empty() || Variacao.RecusaEmCaixa) return;
+  if (!Variacao.RecusaEmCaixa) MarcaAplicacaoDireta(Sender.AsString());
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MarcaAplicacaoDireta(const std::string& material) {
+  if (material.empty()) return;
   int aplicacao = 0;
   if (const TMaterialLido* lido = MaterialLido(material)) {
     aplicacao = lido->AplicacaoDireta.IsNull() ? 0 : static_cast<int>(lido->AplicacaoDireta.AsFloat());
@@ -629,13 +632,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataUnidadeMaterialValida
   const std::string material = RxMemoryData.FieldByName("ProdutoPara").AsString();
   if (unidade.empty() || material.empty() || Variacao.ConversaoAprendida) return;
   if (const TMaterialLido* lido = MaterialLido(material)) {
-    if (!lido->Fatores.count(unidade)) throw Exception("Unidade de Medida não cadastrada para este material!");
+    if (!lido->Fatores.count(unidade)) RecusaGrade("Unidade de Medida não cadastrada para este material!", "Atenção");
     return;
   }
   auto q = Consulta("SELECT 1 FROM NORVA_MAT.Conversao_Unidade WHERE Codigo_Material = :MATERIAL"
                     " AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE",
                     {{"MATERIAL", Variant(StrToFloatDef(material, -1))}, {"UNIDADE", Variant(unidade)}});
-  if (q->IsEmpty()) throw Exception("Unidade de Medida não cadastrada para este material!");
+  if (q->IsEmpty()) RecusaGrade("Unidade de Medida não cadastrada para este material!", "Atenção");
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaFatorConversao(const std::string& CodigoMaterial,
@@ -771,7 +774,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCofinsParaValidate(TF
       "       NVL(NVL(ALIQ_COFINS_NAO_CUMULATIVO, ALIQ_COFINS_CUMULATIVO), DECODE(CODIGO_TIPO_TRIBUTACAO, 1, NULL, 0)) COFINS\n"
       "  FROM norva_fis.situacao_tributaria_pis_cofins WHERE CODIGO_SITUACAO_PIS_COFINS = :C AND Operacao = 'E'",
       {{"C", Variant(Sender.AsString())}});
-  if (q.IsEmpty()) RecusaGrade("PIS/Cofins inválido.", "PIS/COFINS");
+  if (q.IsEmpty()) RecusaGrade("PIS/Cofins inválido.", TituloPisCofins());
+  // The NF-e 3.10 forms check the situation only: the rates and bases stay as they are.
+  if (!Variacao.PisCofinsPadraoEmpresa) return;
   TMemoryData& t = RxMemoryData;
   auto padrao = [&](const char* coluna, const char* aliquota, const char* base) {
     if (q.FieldByName(coluna).IsNull()) return;
@@ -841,7 +846,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataNotaRemessaValidate(T
                      {"NOTA_SAIDA", Variant(StrToFloatDef(nota, -1))}});
   if (q->IsEmpty()) {
     t.FieldByName("SequencialNotaSaida").Clear();
-    throw Exception("Nota Remessa inválido ou não localizada.");
+    RecusaGrade("Nota Remessa inválido ou não localizada.", "Nota Remessa");
   }
   t.FieldByName("SequencialNotaSaida").SetValue(q->Fields(0).Value());
 }

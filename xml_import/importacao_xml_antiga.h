@@ -65,6 +65,11 @@ std::string TomadorCTe(IXMLNode* InfCte, std::string& Papel);
 std::string DestinatarioDocumento(IXMLNode* Principal);
 // The company's state (NORVA_FIS.EMPRESA.UF), empty when it has none.
 std::string UfEmpresaImportacao(int Empresa);
+// A code the older forms read from the document (an item's cProd, uCom and CFOP, a CT-e's
+// CFOP and component names): a text encoded twice over (its UTF-8 bytes read as Windows-1252
+// and encoded again, "SERVIÃ‡O") decoded once more ("SERVIÇO"). Any other text, ASCII or
+// correctly encoded ("PEDÁGIO"), stays as it is.
+std::string TextoCodigoAntigo(const std::string& Texto);
 
 // The older forms over the unified form TBase (its creation arguments passed on).
 template <class TBase>
@@ -190,6 +195,10 @@ public:
   }
 
 protected:
+  std::string TextoCodigo(const std::string& Texto) const override { return TextoCodigoAntigo(Texto); }
+  const char* TituloPisCofins() const override { return "PIS/Cofins"; }
+  const char* IpiDeCteSemParametro() const override { return "053"; }
+
   // The older screen's header captions beside the document's number, issuer and total; what
   // it lacks of the unified one: the document's ICMS rate and base reduction columns, the
   // advances' note of the payables, the referenced documents' value, the tax-rule viewer and the fill-in hint.

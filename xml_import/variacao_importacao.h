@@ -20,6 +20,7 @@ struct VariacaoImportacaoXml {
   bool HistoricoIpi;                // an NF-e item without IPI takes the last entry's situation
   bool PisCofinsPadraoEmpresa;      // the learned PIS/COFINS situation is the company's, with its default rates
   bool IpiNoLiquido;                // the item's IPI is added to its net value and PIS base
+  bool FreteNoLiquido;              // the item's freight is added to its net value (after its IPI)
   bool RetidoSt;                    // the retained-ICMS-ST columns are read and written
   bool LinhaPorComponente;          // a CT-e gives one row per vPrest/Comp
   bool ParametroCteAntesDasRegras;  // a CT-e parameter row's situations go in before the rules overwrite them

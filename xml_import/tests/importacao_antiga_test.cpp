@@ -13,6 +13,7 @@
 
 #include "core/call_registry.h"
 #include "framework/C_PesquisaGlobal.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/keys.h"
 #include "platform/xml/document.h"
 
@@ -485,6 +486,20 @@ TEST_F(ImportacaoAntigaTest, TheCfopLookupFollowsTheRuleElseTheSuppliersState) {
       ASSERT_FALSE(esperados.empty());
       EXPECT_EQ(Listados(ui, *f, 1), esperados);
     }
+  }
+  // The GO supplier's entity under another CNPJ: the third generation finds the supplier
+  // through the entity (none: "FE"), the second by the supplier's own CGC ("DE").
+  server.exec("UPDATE norva_ven.entidade SET cpf_cnpj = '99888777000166' WHERE cpf_cnpj = '07621438000136'");
+  for (const auto& [forma, tipo] : {std::pair{"V3", "FE"}, std::pair{"V2", "DE"}}) {
+    SCOPED_TRACE(forma);
+    TForma* f = Cria(forma, Documento(std::string(forma) == "V3" ? NFe : "nfe310_quimica_mt.xml"), false);
+    ComponentPtr<TForm> dono(f);
+    f->TipoDocumento() = "NFe";
+    LinhaAtual(*f, "1402", "1102");
+    f->CNPJEmitente = "07621438000136";
+    EXPECT_EQ(Listados(ui, *f, 1),
+              Codigos(std::string("SELECT codigo_natureza_operacao FROM norva_mat.natureza_operacao"
+                                  " WHERE operacao = 'E' AND tipo_natureza = '") + tipo + "'"));
   }
 }
 
@@ -979,6 +994,488 @@ TEST_F(ImportacaoAntigaTest, TheSecondGenerationsQuantityInThePurchaseUnit) {
     f->calcula_qtd = c.calcula;
     EXPECT_DOUBLE_EQ(f->retornaQtd(c.material, c.documento, c.convertida, c.unidade), c.esperado);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Codes read from the document: a text encoded twice over is decoded once more; ASCII and a
+// correctly encoded text stay as they are.
+TEST(TextoCodigoAntigo, DecodesOnlyATextEncodedTwice) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"AB-12", "AB-12"},       {"SERVIÃ‡O", "SERVIÇO"}, {"PEDÁGIO", "PEDÁGIO"},
+      {"", ""},                 {"AÃ§O Ã‰", "AçO É"},   {"ÃO", "ÃO"},  // "Ã" then "O": not UTF-8 once more
+      {"Ã‡ ≠", "Ã‡ ≠"},  // a character Windows-1252 lacks: never encoded twice
+  };
+  for (const auto& [de, para] : casos) EXPECT_EQ(TextoCodigoAntigo(de), para) << de;
+}
+
+// The rows the first category builds out of an NF-e, by generation, over the first item as
+// each case rewrites it (category 60001 maps COFINS "01" to "050": PIS 1.65, COFINS 7.6 by
+// default; IPI "050" to "000" and "053" to "003").
+TEST_F(ImportacaoAntigaTest, TheNFeFillTakesTheItemsAmountsAndTheLearnedDefaults) {
+  using Trocas = std::vector<std::pair<std::string, std::string>>;
+  const Trocas v3 = {{"<cProd>AB-12</cProd>", "<cProd>AÃ‡O-12</cProd>"},
+                     {"<vProd>2500.00</vProd>", "<vProd>100.00</vProd>"},
+                     {"<vDesc>10.00</vDesc>", "<vFrete>3.00</vFrete><vDesc>10.00</vDesc>"},
+                     {"<vOutro>2.50</vOutro>", "<vOutro>5.00</vOutro>"}};
+  const std::string pisV3 = "<PISAliq><CST>01</CST><vBC>2492.50</vBC><pPIS>1.65</pPIS><vPIS>41.13</vPIS></PISAliq>";
+  const std::string ipiV3 = "<IPITrib><CST>50</CST><vBC>2500.00</vBC><pIPI>5.00</pIPI><vIPI>125.00</vIPI></IPITrib>";
+  auto mais = [](Trocas t, const Trocas& outras) {
+    t.insert(t.end(), outras.begin(), outras.end());
+    return t;
+  };
+  struct Caso {
+    const char* nome;
+    const char* forma;
+    Trocas trocas;
+    const char* produtoDe;
+    double liquido;
+    double desconto, outras, frete;  // -1: null
+    const char *ipiDe, *ipiPara;
+    double aliquotaPis, basePis, valorPis;
+  };
+  const Caso casos[] = {
+      {"all amounts, IPI 9.50, no PIS base", "V3",
+       mais(v3, {{"<vIPI>125.00</vIPI>", "<vIPI>9.50</vIPI>"}, {pisV3, "<PISNT><CST>07</CST></PISNT>"}}), "AÇO-12",
+       107.50, 10, 5, 3, "50", "000", 1.65, 104.50, 1.57},
+      {"no IPI, no PIS base", "V3", mais(v3, {{ipiV3, "<IPINT><CST>53</CST></IPINT>"}, {pisV3, "<PISNT><CST>07</CST></PISNT>"}}),
+       "AÇO-12", 98.00, 10, 5, 3, "53", "003", 1.65, 95.00, 1.57},
+      {"the document's PIS base kept", "V3", mais(v3, {{"<vIPI>125.00</vIPI>", "<vIPI>9.50</vIPI>"}}), "AÇO-12", 107.50,
+       10, 5, 3, "50", "000", 1.65, 2502.00, 41.13},
+      {"no discount, no other amounts", "V3",
+       {{"<cProd>AB-12</cProd>", "<cProd>PEDÁGIO</cProd>"}, {"<vDesc>10.00</vDesc>", "<vDesc>0.00</vDesc>"},
+        {"<vOutro>2.50</vOutro>", ""}},
+       "PEDÁGIO", 2625.00, 0, -1, -1, "50", "000", 1.65, 2617.50, 41.13},
+      {"all amounts, second generation", "V2",
+       {{"<cProd>AB-12</cProd>", "<cProd>AÃ‡O-12</cProd>"},
+        {"<vDesc>10.00</vDesc>", "<vFrete>3.00</vFrete><vDesc>10.00</vDesc>"},
+        {"<vOutro>2.50</vOutro>", "<vOutro>5.00</vOutro>"},
+        {"<vIPI>5.00</vIPI>", "<vIPI>9.50</vIPI>"},
+        {"<PISAliq><CST>01</CST><vBC>92.50</vBC><pPIS>1.65</pPIS><vPIS>1.53</vPIS></PISAliq>", "<PISNT><CST>07</CST></PISNT>"}},
+       "AÇO-12", 95.00, 10, 5, 3, "50", "000", 0, 0, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const bool v3f = std::string(c.forma) == "V3";
+    TForma* f = Cria(c.forma, ChaveRefeita(Documento(v3f ? NFe : "nfe310_quimica_mt.xml", c.trocas)), false);
+    Mostra(f, [&](recv::testing::FormScript& s) {
+      s.Type("edt_Data", FormatDateTime("dd/mm/yyyy", Date()))
+          .Type("edt_CategoriaEntrada", "60001")
+          .Focus("edt_Data")
+          .Do([&](TForm&) {
+            TMemoryData& t = f->RxMemoryData;
+            ASSERT_GT(t.RecordCount(), 1);
+            t.First();
+            auto num = [&](const char* campo) { return t.FieldByName(campo).IsNull() ? -1.0 : t.FieldByName(campo).AsFloat(); };
+            EXPECT_EQ(t.FieldByName("ProdutoDe").AsString(), c.produtoDe);
+            EXPECT_EQ(t.FieldByName("id_item").AsInteger(), 1);
+            EXPECT_NEAR(num("ProdutoValorLiquido"), c.liquido, 1e-9);
+            EXPECT_NEAR(num("DescontoItem"), c.desconto, 1e-9);
+            EXPECT_NEAR(num("DespesasAcessorias"), c.outras, 1e-9);
+            EXPECT_NEAR(num("ValorFrete"), c.frete, 1e-9);
+            EXPECT_EQ(t.FieldByName("IpiDe").AsString(), c.ipiDe);
+            EXPECT_EQ(t.FieldByName("IpiPara").AsString(), c.ipiPara);
+            EXPECT_EQ(t.FieldByName("CofinsPara").AsString(), "050");
+            EXPECT_NEAR(Num(t.FieldByName("AliquotaPis")), c.aliquotaPis, 1e-9);
+            EXPECT_NEAR(Num(t.FieldByName("BaseCalculoPIS")), c.basePis, 1e-9);
+            EXPECT_NEAR(Num(t.FieldByName("ValorPIS")), c.valorPis, 1e-9);
+            EXPECT_EQ(f->permiteAlterarAliqPISCOFINS, v3f);
+          });
+    });
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// An older form over a document, its header loaded and the category's items filled, as the
+// show and the clerk's category leave it (Confere on), outside a modal run.
+ComponentPtr<TForm> Preenchida(TForma* f, const char* categoria) {
+  ComponentPtr<TForm> dono(f);
+  f->edt_Data->SetDate(Date());
+  f->CarregaDadosNotaFiscal();
+  f->edt_CategoriaEntrada->SetText(categoria);
+  f->edt_CategoriaEntradaExit(f->edt_CategoriaEntrada);
+  return dono;
+}
+
+// The rows a CT-e gives: one per component of the price (0, 1, ...), else one "FRETE"; the
+// category's parameter by the component's name in any case, its ICMS situation replaced by
+// the learned one (90 -> 090, not taxed: the parameter's rate zeroed); without a parameter IPI
+// "053" and no PIS/COFINS. Both generations alike.
+TEST_F(ImportacaoAntigaTest, TheCTeFillGivesARowPerComponentAndTakesTheCategorysParameter) {
+  struct Caso {
+    const char* forma;
+    const char* documento;
+    std::vector<std::pair<std::string, std::string>> trocas;
+    std::vector<std::tuple<std::string, double, std::string>> linhas;  // description, value, own material
+    const char* icmsPara;
+  };
+  const Caso casos[] = {
+      {"V3", CTe, {}, {{"FRETE PESO", 1350, ""}, {"PEDAGIO", 150, ""}}, "090"},
+      {"V3", CTe, {{"<xNome>PEDAGIO</xNome>", "<xNome>frete</xNome>"}}, {{"FRETE PESO", 1350, ""}, {"frete", 150, "1401"}}, "090"},
+      {"V3", CTe,
+       {{"<Comp><xNome>FRETE PESO</xNome><vComp>1350.00</vComp></Comp><Comp><xNome>PEDAGIO</xNome><vComp>150.00</vComp></Comp>",
+         ""}},
+       {{"FRETE", 1500, "1401"}}, "090"},
+      {"V2", "cte200_transportadora.xml", {{"<xNome>PEDAGIO</xNome>", "<xNome>SERVIÃ‡O</xNome>"}},
+       {{"FRETE PESO", 100, ""}, {"SERVIÇO", 12.5, ""}, {"GRIS", 3, ""}}, ""},  // ICMS "00": not learned for 60002
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.forma) + " " + std::to_string(c.linhas.size()));
+    TForma* f = Cria(c.forma, Documento(c.documento, c.trocas), true);
+    auto dono = Preenchida(f, "60002");
+    TMemoryData& t = f->RxMemoryData;
+    ASSERT_EQ(t.RecordCount(), static_cast<int>(c.linhas.size()));
+    int k = 0;
+    for (t.First(); !t.Eof(); t.Next(), ++k) {
+      const auto& [descricao, valor, material] = c.linhas[k];
+      SCOPED_TRACE(descricao);
+      EXPECT_EQ(t.FieldByName("id_item").AsInteger(), k);
+      EXPECT_EQ(t.FieldByName("ProdutoDescricao").AsString(), descricao);
+      EXPECT_DOUBLE_EQ(t.FieldByName("ProdutoValorLiquido").AsFloat(), valor);
+      EXPECT_DOUBLE_EQ(t.FieldByName("ProdutoQtde").AsFloat(), 1);
+      EXPECT_EQ(t.FieldByName("ProdutoPara").AsString(), material);
+      EXPECT_EQ(t.FieldByName("IcmsPara").AsString(), c.icmsPara);
+      if (material.empty()) {
+        EXPECT_EQ(t.FieldByName("IpiDe").AsString(), "053");
+        EXPECT_EQ(t.FieldByName("CofinsPara").AsString(), "");
+        EXPECT_DOUBLE_EQ(Num(t.FieldByName("AliquotaPis")), 0);
+      } else {
+        EXPECT_EQ(t.FieldByName("DescricaoProdutoPara").AsString(), "FRETE");
+        EXPECT_EQ(t.FieldByName("UnidadeMedida").AsString(), "UN");
+        EXPECT_EQ(t.FieldByName("IpiPara").AsString(), "003");
+        EXPECT_EQ(t.FieldByName("CofinsPara").AsString(), "050");
+        EXPECT_DOUBLE_EQ(Num(t.FieldByName("AliquotaPis")), 1.65);
+        EXPECT_DOUBLE_EQ(Num(t.FieldByName("AliquotaIcms")), 0) << "090 is not taxed: the parameter's 12 zeroed";
+      }
+    }
+  }
+}
+
+// The own tax situations stored into a row (third generation unless said): the PIS/COFINS
+// rates the situation brings, the rate cells each situation locks or frees for the whole
+// column, and the shipment-note check.
+TEST_F(ImportacaoAntigaTest, TheOwnTaxSituationsBringTheirRatesAndLockTheirCells) {
+  server.exec(
+      "INSERT INTO norva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, descricao, operacao,"
+      " codigo_tipo_tributacao, aliq_pis_nao_cumulativo, aliq_pis_cumulativo, aliq_cofins_nao_cumulativo,"
+      " aliq_cofins_cumulativo) VALUES"
+      " ('091', 'AMBAS', 'E', 1, 1.65, 0.65, 7.6, 3), ('092', 'CUMULATIVA', 'E', 1, NULL, 0.65, NULL, 3),"
+      " ('093', 'NENHUMA, OUTRO TIPO', 'E', 2, NULL, NULL, NULL, NULL), ('094', 'NENHUMA, TRIBUTADA', 'E', 1, NULL, NULL, NULL, NULL)");
+  struct Taxa {
+    const char* forma;
+    const char* situacao;
+    double base;  // BaseCalculoPIS before
+    double pis, cofins, baseDepois;  // -1 for the base: the row's net value
+  };
+  const Taxa taxas[] = {
+      {"V3", "091", 0, 1.65, 7.6, -1}, {"V3", "092", 0, 0.65, 3, -1},   {"V3", "093", 0, 0, 0, 0},
+      {"V3", "094", 0, 9, 9, 0},      {"V3", "091", 50, 1.65, 7.6, 50}, {"V2", "091", 0, 9, 9, 0},
+  };
+  for (const Taxa& c : taxas) {
+    SCOPED_TRACE(std::string(c.forma) + " " + c.situacao + " " + std::to_string(c.base));
+    TForma* f = Cria(c.forma, Documento(std::string(c.forma) == "V3" ? NFe : "nfe310_quimica_mt.xml"), false);
+    auto dono = Preenchida(f, "60001");
+    TMemoryData& t = f->RxMemoryData;
+    t.First();
+    t.Edit();
+    for (const char* campo : {"AliquotaPis", "AliquotaCofins"}) t.FieldByName(campo).SetAsFloat(9);
+    t.FieldByName("BaseCalculoPIS").SetAsFloat(c.base);
+    t.FieldByName("CofinsPara").SetAsString(c.situacao);
+    EXPECT_DOUBLE_EQ(Num(t.FieldByName("AliquotaPis")), c.pis);
+    EXPECT_DOUBLE_EQ(Num(t.FieldByName("AliquotaCofins")), c.cofins);
+    EXPECT_DOUBLE_EQ(Num(t.FieldByName("BaseCalculoPIS")),
+                     c.baseDepois < 0 ? Num(t.FieldByName("ProdutoValorLiquido")) : c.baseDepois);
+    t.Cancel();
+  }
+
+  // Locks: an NF-e's cells are read-only once a situation is stored (the PIS/COFINS ones free
+  // while default rates were applied); a CT-e's follow the situation's tax type.
+  struct Trava {
+    const char* documento;
+    const char* campo;
+    const char* situacao;
+    bool padrao;  // permiteAlterarAliqPISCOFINS
+    const char* coluna;
+    bool somenteLeitura;
+    bool zerada;
+  };
+  const Trava travas[] = {
+      {"NFe", "IcmsPara", "000", false, "AliquotaIcms", true, false},
+      {"CTe", "IcmsPara", "000", false, "AliquotaIcms", false, false},
+      {"CTe", "IcmsPara", "090", false, "AliquotaIcms", true, true},
+      {"NFe", "IpiPara", "000", false, "AliquotaIPI", true, false},
+      {"CTe", "IpiPara", "003", false, "AliquotaIPI", true, true},
+      {"NFe", "CofinsPara", "050", false, "AliquotaPis", true, false},
+      {"NFe", "CofinsPara", "050", true, "AliquotaPis", false, false},
+      {"CTe", "CofinsPara", "050", false, "AliquotaCofins", false, false},
+      {"CTe", "CofinsPara", "070", false, "AliquotaCofins", true, true},
+      {"CTe", "CofinsPara", "070", true, "AliquotaPis", false, true},
+  };
+  TForma* f = Cria("V3", Documento(NFe), false);
+  auto dono = Preenchida(f, "60001");
+  TMemoryData& t = f->RxMemoryData;
+  for (const Trava& c : travas) {
+    SCOPED_TRACE(std::string(c.documento) + " " + c.campo + " " + c.situacao + (c.padrao ? " padrão" : ""));
+    f->TipoDocumento() = c.documento;
+    f->permiteAlterarAliqPISCOFINS = c.padrao;
+    t.First();
+    t.Edit();
+    t.FieldByName(c.campo).SetAsString("");
+    t.FieldByName(c.coluna).SetAsFloat(4);
+    t.FieldByName(c.campo).SetAsString(c.situacao);
+    EXPECT_EQ(f->cxGrid1->ColumnByFieldName(c.coluna)->ReadOnly(), c.somenteLeitura);
+    if (c.zerada) {
+      EXPECT_DOUBLE_EQ(Num(t.FieldByName(c.coluna)), 0);
+    }
+    t.Cancel();
+  }
+  f->TipoDocumento() = "NFe";
+
+  // The shipment note of the row's material (1402) from the supplier (2002): an issued storage
+  // remittance to the same entity holding the material; anything else is refused.
+  struct Remessa {
+    double fornecedor;
+    const char* material;
+    const char* nota;
+    Variant sequencial;  // Null: refused
+  };
+  const Remessa remessas[] = {
+      {2002, "1402", "86001", Variant(86001.0)}, {2002, "1402", "86002", Variant::Null()},  // not a storage remittance
+      {2002, "1402", "86003", Variant::Null()},                                              // cancelled
+      {2001, "1402", "86001", Variant::Null()},                                              // another entity
+      {2002, "1403", "86001", Variant::Null()},                                              // without the material
+  };
+  for (const Remessa& c : remessas) {
+    SCOPED_TRACE(std::string(c.nota) + " " + c.material + " " + std::to_string(c.fornecedor));
+    f->codigo_fornecedor = c.fornecedor;
+    t.First();
+    t.Edit();
+    TField& produto = t.FieldByName("ProdutoPara");
+    auto valida = std::exchange(produto.OnValidate, nullptr);
+    auto muda = std::exchange(produto.OnChange, nullptr);
+    produto.SetAsString(c.material);
+    produto.OnValidate = valida;
+    produto.OnChange = muda;
+    t.FieldByName("NotaRemessa").SetAsString("");
+    t.FieldByName("SequencialNotaSaida").SetAsFloat(1);
+    if (c.sequencial.IsNull()) {
+      ui.ExpectMessage(" - Nota Remessa inválido ou não localizada.").WithCaption("Nota Remessa");
+      EXPECT_THROW(t.FieldByName("NotaRemessa").SetAsString(c.nota), EAbort);
+      EXPECT_EQ(t.FieldByName("NotaRemessa").AsString(), "");
+      EXPECT_TRUE(t.FieldByName("SequencialNotaSaida").IsNull());
+      ui.Verify();
+    } else {
+      t.FieldByName("NotaRemessa").SetAsString(c.nota);
+      EXPECT_DOUBLE_EQ(t.FieldByName("SequencialNotaSaida").AsFloat(), c.sequencial.AsFloat());
+      t.FieldByName("NotaRemessa").SetAsString("");
+      EXPECT_TRUE(t.FieldByName("SequencialNotaSaida").IsNull()) << "cleared with the number";
+    }
+    t.Cancel();
+  }
+}
+
+// "Alíq Red." of the retained ST typed by the clerk: only under ICMS "020" or "070"; else the
+// box, the row's reduction cleared, the ICMS cell selected and the value refused.
+TEST_F(ImportacaoAntigaTest, TheReducedRateCellTakesAValueOnlyUnder020And070) {
+  struct Caso {
+    const char* icms;
+    const char* caixa;  // null: accepted
+  };
+  const Caso casos[] = {
+      {"020", nullptr},
+      {"070", nullptr},
+      {"040", "Não é possível informar o % Redução para o ICMS Informado. Por Favor, Verifique!"},
+      {"", "Para informar uma % Redução é necessário informar o ICMS. Por Favor, Verifique!"},
+  };
+  TForma* f = Cria("V3", Documento(NFe), false);
+  Mostra(f, [&](recv::testing::FormScript& s) {
+    s.Type("edt_Data", FormatDateTime("dd/mm/yyyy", Date()))
+        .Type("edt_CategoriaEntrada", "60001")
+        .Focus("edt_Data")
+        .Do([f](TForm&) { f->cxGrid1->ColumnByFieldName("ALIQUOTA_RED_ICMS_ST_RETIDO")->SetVisible(true); });
+    for (const Caso& c : casos) {
+      s.Do([f, c](TForm&) {
+        TMemoryData& t = f->RxMemoryData;
+        t.First();
+        t.Edit();
+        t.FieldByName("IcmsPara").OnValidate = nullptr;
+        t.FieldByName("IcmsPara").SetAsString(c.icms);
+        t.FieldByName("ReducaoIcms").SetAsFloat(33);
+        t.FieldByName("ALIQUOTA_RED_ICMS_ST_RETIDO").SetAsFloat(5);
+        t.Post();
+      });
+      s.TypeIntoCell("cxGrid1", "ALIQUOTA_RED_ICMS_ST_RETIDO", "12").PressKey(VK_TAB);
+      if (c.caixa) ui.ExpectMessage(c.caixa);
+      s.Do([f, c](TForm&) {
+        SCOPED_TRACE(c.icms);
+        TMemoryData& t = f->RxMemoryData;
+        if (c.caixa) {
+          EXPECT_TRUE(t.FieldByName("ReducaoIcms").IsNull());
+          EXPECT_DOUBLE_EQ(t.FieldByName("ALIQUOTA_RED_ICMS_ST_RETIDO").AsFloat(), 5);
+          EXPECT_EQ(f->cxGrid1->SelectedColumn()->FieldName(), "IcmsPara");
+          if (t.State() == dsEdit) t.Cancel();
+        } else {
+          if (t.State() == dsEdit) t.Post();
+          EXPECT_DOUBLE_EQ(t.FieldByName("ALIQUOTA_RED_ICMS_ST_RETIDO").AsFloat(), 12);
+        }
+      });
+    }
+  });
+}
+
+}  // namespace
+
+namespace {
+
+// A material stored into a row without one (only that row loads): its name, the unit of
+// entry (the supplier's when the material converts from it, else the main one), the factor
+// and the quantities. Material 1403 is kept in UN and converts from CX (12), not from PC;
+// 1401, whose conversions are gone here, from no unit at all (a factor without a conversion
+// row stays as it was).
+TEST_F(ImportacaoAntigaTest, AMaterialStoredLoadsItsUnitsAndFactorByGeneration) {
+  struct Caso {
+    const char* forma;
+    const char* unidadeDoc;
+    const char* material;
+    const char* unidade;  // UnidadeMaterial after; null: the load refused
+    double fator;
+  };
+  const Caso casos[] = {
+      {"V3", "CX", "1403", "CX", 12}, {"V3", "cx", "1403", "CX", 12}, {"V2", "cx", "1403", "UN", 1},
+      {"V3", "PC", "1403", "UN", 1},  {"V2", "CX", "1403", "CX", 12}, {"V3", "KG", "1401", nullptr, 7},
+      {"V2", "KG", "1401", "KG", 7},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.forma) + " " + c.unidadeDoc + " " + c.material);
+    TForma* f = Cria(c.forma, Documento(std::string(c.forma) == "V3" ? NFe : "nfe310_quimica_mt.xml"), false);
+    auto dono = Preenchida(f, "60001");
+    // (Gone after the fill only: a learned 1401 would stop the third generation's fill, below.)
+    server.exec("CREATE TABLE IF NOT EXISTS conversoes_1401 AS SELECT codigo_material, codigo_unidade_medida,"
+                " fator_conversao FROM norva_mat.conversao_unidade WHERE codigo_material = 1401;"
+                "DELETE FROM norva_mat.conversao_unidade WHERE codigo_material = 1401");
+    TMemoryData& t = f->RxMemoryData;
+    t.First();
+    t.Edit();
+    t.FieldByName("ProdutoPara").SetAsString("");
+    auto valida = std::exchange(t.FieldByName("UnidadeMaterial").OnValidate, nullptr);
+    t.FieldByName("UnidadeMaterial").SetAsString("ZZ");
+    t.FieldByName("ProdutoQtde").SetAsFloat(3);
+    t.FieldByName("FatorConversao").SetAsFloat(7);
+    t.FieldByName("UnidadeMedida").SetAsString(c.unidadeDoc);
+    t.FieldByName("UnidadeMaterial").OnValidate = valida;
+    if (!c.unidade) {
+      ui.ExpectMessage(" - Unidade de Medida não cadastrada para este material!").WithCaption("Atenção");
+      EXPECT_THROW(t.FieldByName("ProdutoPara").SetAsString(c.material), EAbort);
+      ui.Verify();
+      EXPECT_FALSE(t.FieldByName("DescricaoProdutoPara").AsString().empty()) << "named before the unit is refused";
+      EXPECT_EQ(t.FieldByName("UnidadeMaterial").AsString(), "ZZ");
+    } else {
+      t.FieldByName("ProdutoPara").SetAsString(c.material);
+      EXPECT_EQ(t.FieldByName("UnidadeMaterial").AsString(), c.unidade);
+      EXPECT_DOUBLE_EQ(t.FieldByName("QuantidadeConvertida").AsFloat(), 3 * c.fator);
+    }
+    EXPECT_DOUBLE_EQ(t.FieldByName("FatorConversao").AsFloat(), c.fator);
+    if (Editando(t)) t.Cancel();
+    server.exec("INSERT INTO norva_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao)"
+                " SELECT * FROM conversoes_1401");
+  }
+  // The converted quantity is rounded to 3 places; an empty factor leaves both quantities.
+  TForma* f = Cria("V3", Documento(NFe), false);
+  auto dono = Preenchida(f, "60001");
+  TMemoryData& t = f->RxMemoryData;
+  t.First();
+  t.Edit();
+  t.FieldByName("ProdutoQtde").SetAsFloat(3.3333);
+  t.FieldByName("FatorConversao").SetAsFloat(2.5);
+  EXPECT_DOUBLE_EQ(t.FieldByName("QuantidadeConvertida").AsFloat(), 8.333);
+  EXPECT_DOUBLE_EQ(t.FieldByName("QuantidadeCompra").AsFloat(), 3.3333);
+  t.FieldByName("ProdutoQtde").SetAsFloat(5);
+  t.FieldByName("FatorConversao").Clear();
+  EXPECT_DOUBLE_EQ(t.FieldByName("QuantidadeConvertida").AsFloat(), 8.333);
+  EXPECT_DOUBLE_EQ(t.FieldByName("QuantidadeCompra").AsFloat(), 3.3333);
+  t.Cancel();
+}
+
+}  // namespace
+
+namespace {
+
+// A learned ICMS situation that no longer exists stops the fill at its row with the check's
+// box: the rows before stay, the form records the fill as unfinished, and it never runs again.
+TEST_F(ImportacaoAntigaTest, ARefusedLearnedSituationStopsTheFillForGood) {
+  server.exec("UPDATE norva_mat.depara_situacao_tributaria SET codigo_st_para = '999'"
+              " WHERE codigo_st_de = '010' AND sequencial_categoria_entrada = 60001");
+  TForma* f = Cria("V3", Documento(NFe), false);
+  ComponentPtr<TForm> dono(f);
+  f->edt_Data->SetDate(Date());
+  f->CarregaDadosNotaFiscal();
+  f->edt_CategoriaEntrada->SetText("60001");
+  ui.ExpectMessage(" - ICMS inválido.").WithCaption("ICMS");
+  EXPECT_THROW(f->edt_CategoriaEntradaExit(f->edt_CategoriaEntrada), EAbort);
+  ui.Verify();
+  EXPECT_FALSE(f->BuscaDeParaConcluida);
+  EXPECT_EQ(f->RxMemoryData.RecordCount(), 2) << "item 2 (ICMS 10) stays where it stopped";
+  EXPECT_DOUBLE_EQ(f->old_Categoria, 60001);
+  f->edt_CategoriaEntradaExit(f->edt_CategoriaEntrada);
+  EXPECT_EQ(f->RxMemoryData.RecordCount(), 2);
+  EXPECT_FALSE(f->BuscaDeParaConcluida);
+
+  // Without the refusal the fill ends.
+  TForma* g = Cria("V3", Documento(NFe), false);
+  server.exec("UPDATE norva_mat.depara_situacao_tributaria SET codigo_st_para = '010' WHERE codigo_st_para = '999'");
+  auto outro = Preenchida(g, "60001");
+  EXPECT_TRUE(g->BuscaDeParaConcluida);
+  EXPECT_GT(g->RxMemoryData.RecordCount(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// What the fill meets in the learned materials: a blocked one shows its box for each row it
+// was learned for, clears it there and the fill goes on; two suppliers with the issuer's CGC
+// make the server refuse the material lookup, which stops the fill unfinished.
+TEST_F(ImportacaoAntigaTest, TheFillOverABlockedLearnedMaterialAndTwoSuppliersOfTheIssuer) {
+  server.exec("UPDATE norva_mat.material SET situacao = 'I' WHERE codigo_material = 1403");
+  TForma* f = Cria("V3", Documento(NFe), false);
+  ComponentPtr<TForm> dono(f);
+  f->edt_Data->SetDate(Date());
+  f->CarregaDadosNotaFiscal();
+  f->edt_CategoriaEntrada->SetText("60001");
+  for (int i = 0; i < 2; ++i) ui.ExpectMessage(" - Material não existe ou está bloqueado!").WithCaption("Material");
+  f->edt_CategoriaEntradaExit(f->edt_CategoriaEntrada);
+  ui.Verify();
+  EXPECT_TRUE(f->BuscaDeParaConcluida);
+  TMemoryData& t = f->RxMemoryData;
+  EXPECT_EQ(t.RecordCount(), 8);
+  for (t.First(); !t.Eof(); t.Next()) {
+    const std::string de = t.FieldByName("ProdutoDe").AsString();
+    if (de == "AB-12" || de == "HIPO-12") {
+      EXPECT_EQ(t.FieldByName("ProdutoPara").AsString(), "") << de;
+    } else if (de == "FITA-48") {
+      EXPECT_EQ(t.FieldByName("ProdutoPara").AsString(), "1401");
+    }
+  }
+
+  server.exec("INSERT INTO norva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, uf)"
+              " VALUES (86099, 'QUÍMICA SANTA LUZIA (CADASTRO REPETIDO)', '22904175000166', 'MT')");
+  TForma* g = Cria("V3", Documento(NFe), false);
+  ComponentPtr<TForm> outro(g);
+  g->edt_Data->SetDate(Date());
+  try {
+    g->CarregaDadosNotaFiscal();
+  } catch (const EAbort&) {
+  }
+  g->Confere = true;
+  g->edt_CategoriaEntrada->SetText("60001");
+  EXPECT_ANY_THROW(g->edt_CategoriaEntradaExit(g->edt_CategoriaEntrada));
+  EXPECT_FALSE(g->BuscaDeParaConcluida);
+  EXPECT_DOUBLE_EQ(g->old_Categoria, 60001);
 }
 
 }  // namespace

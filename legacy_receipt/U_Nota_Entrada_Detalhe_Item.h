@@ -150,6 +150,20 @@ public:
   TDBEdit* DBEditRubro;
   // "Previdência".
   TDBCheckBox* chkPossuiContribuicao;
+  // Tax controls declared by the tax areas (_Icms).
+  TSpeedButton* b_STributaria;
+  TDBText* DBText19;  // DESCRICAO_SITUACAO_TRIBUTARIA
+  TGroupBox* GPObsIcms;  // "Imprime na OBS. dos Livros"
+  TDBCheckBox* dbCheckImprimeObsLivros;
+  TDBEdit* DBEditCSTOBS;
+  TSpeedButton* b_cst_obsicms;
+  TDBText* DBText20ObsCst;
+  TDBEdit* DBEditObsAliq;
+  TDBEdit* DBEditObsAliqRed;
+  TDBEdit* DBEditObsBase;
+  TDBEdit* DBEditObsValor;
+  TDBEdit* DBEdit47;  // BASE_CALCULO_IPI
+  TDBEdit* DBEdit60;  // VALOR_ISS
 
   // Code row.
   TPanel* pnlCodigo;
@@ -397,6 +411,22 @@ public:
   void DBEditRubroExit(TObject* Sender);
   void dbCheckImprimeObsLivrosClick(TObject* Sender);
   void HabilitaIcmsDestacado(int CodigoTipoTributacao);
+  void DBEdit20Enter(TObject* Sender);
+  void DBEdit20KeyPress(TObject* Sender, char32_t& Key);
+  void DBEdit20KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void b_STributariaClick(TObject* Sender);
+  void DBEdit44Change(TObject* Sender);
+  void cbIcmsClick(TObject* Sender);
+  void cbIpiClick(TObject* Sender);
+  void cbPisClick(TObject* Sender);
+  void cbCofinsClick(TObject* Sender);
+  void CBICMSSTClick(TObject* Sender);
+  void b_cst_obsicmsClick(TObject* Sender);
+  void DBEditCSTOBSKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void DBEditCSTOBSExit(TObject* Sender);
+  int BuscaCreditaIcmsCategoria(double Sequencial);
+  bool BuscaBaseICMS();
+  int BuscaLiminarFornecedor(double CodigoFornecedor);
   void HabilitaObservacaoLivros(bool Habilita);
   void HabilitaAbaDifal();
   void AtualizaIcmsDestacado();
@@ -432,6 +462,13 @@ private:
   void AbreCategoria();
   std::string SituacaoNota();
   void VerificaRetencao();
+  // The tax controls the constructor adds to the tax tabs (_Icms).
+  void DeclaraImpostos();
+  Variant PesquisaSituacaoIcms();
+  void AjustaObservacaoLivros(bool mudou, const std::string& anterior, TDBEdit* Aliquota);
+  void CreditoEstoqueClick(TObject* Sender);
+  void DeduzIcmsBasePisCofins(double ValorMercadoria, double Despesas, double Desconto, double Frete);
+  void VerificaCalculoDiferencial();
   // Resets a release box: unchecks it (its click runs) or runs its click when unchecked.
   void ReiniciaLiberacao(TDBCheckBox* Liberacao);
   // The value fields' common enter and exit (the family's table is in _Valores): the enter

@@ -152,7 +152,11 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
 
   TWinControl* P = TabSheet10;
   Rotulo(P, "Label21", {8, 4, 120, 16}, "Situação Tributária");
-  DBEdit20 = Campo(P, "DBEdit20", {8, 20, 50, 21}, "CODIGO_SITUACAO_TRIBUTARIA", {}, Bind(this, &F::DBEdit20Exit));
+  DBEdit20 = Add<TDBEdit>(this, "DBEdit20", {.Parent = P, .Bounds = {8, 20, 50, 21}, .DataSource = ds,
+                                             .DataField = "CODIGO_SITUACAO_TRIBUTARIA", .OnEnter = Bind(this, &F::DBEdit20Enter),
+                                             .OnExit = Bind(this, &F::DBEdit20Exit),
+                                             .OnKeyPress = Bind(this, &F::DBEdit20KeyPress),
+                                             .OnKeyDown = Bind(this, &F::DBEdit20KeyDown)});
   Label4 = Rotulo(P, "Label4", {124, 4, 60, 16}, "Alíquota");
   DBEdit4 = Campo(P, "DBEdit4", {124, 20, 60, 21}, "ICMS");
   Rotulo(P, "Label22", {192, 4, 104, 16}, "Aliquota Redução");
@@ -160,7 +164,8 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   Rotulo(P, "Label24", {300, 4, 90, 16}, "Base Cálculo");
   DBEdit43 = Campo(P, "DBEdit43", {300, 20, 90, 21}, "BASE_CALCULO_ICMS");
   Rotulo(P, "Label25", {400, 4, 90, 16}, "Valor Imposto");
-  DBEdit44 = Campo(P, "DBEdit44", {400, 20, 90, 21}, "VALOR_ICMS_NFE");
+  DBEdit44 = Add<TDBEdit>(this, "DBEdit44", {.Parent = P, .Bounds = {400, 20, 90, 21}, .DataSource = ds,
+                                             .DataField = "VALOR_ICMS_NFE", .OnChange = Bind(this, &F::DBEdit44Change)});
   Rotulo(P, "Label26", {500, 4, 90, 16}, "ICMS Diferido");
   edtIcmsDiferido = Campo(P, "edtIcmsDiferido", {500, 20, 70, 21}, "ICMS_DIFERIDO");
   Rotulo(P, "Label27", {500, 48, 120, 16}, "ICMS Destacado Nota");
@@ -328,11 +333,11 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   // "Estoque": the credits that leave the stock cost, and the unit stock cost.
   GroupBox2 = Add<TGroupBox>(this, "GroupBox2", {.Parent = Panel1, .Bounds = {586, 322, 418, 113}, .Caption = "Estoque"});
   P = GroupBox2;
-  cbIcms = Caixa(P, "cbIcms", {8, 16, 80, 17}, "ICMS (-)", "CREDITA_ICMS");
-  cbIpi = Caixa(P, "cbIpi", {96, 16, 70, 17}, "IPI (-)", "CREDITA_IPI");
-  cbPis = Caixa(P, "cbPis", {176, 16, 70, 17}, "PIS (-)", "CREDITA_PIS");
-  cbCofins = Caixa(P, "cbCofins", {256, 16, 90, 17}, "COFINS (-)", "CREDITA_COFINS");
-  CBICMSST = Caixa(P, "CBICMSST", {8, 36, 100, 17}, "ICMS ST (+)", "CREDITA_ICMS_ST");
+  cbIcms = Caixa(P, "cbIcms", {8, 16, 80, 17}, "ICMS (-)", "CREDITA_ICMS", Bind(this, &F::cbIcmsClick));
+  cbIpi = Caixa(P, "cbIpi", {96, 16, 70, 17}, "IPI (-)", "CREDITA_IPI", Bind(this, &F::cbIpiClick));
+  cbPis = Caixa(P, "cbPis", {176, 16, 70, 17}, "PIS (-)", "CREDITA_PIS", Bind(this, &F::cbPisClick));
+  cbCofins = Caixa(P, "cbCofins", {256, 16, 90, 17}, "COFINS (-)", "CREDITA_COFINS", Bind(this, &F::cbCofinsClick));
+  CBICMSST = Caixa(P, "CBICMSST", {8, 36, 100, 17}, "ICMS ST (+)", "CREDITA_ICMS_ST", Bind(this, &F::CBICMSSTClick));
   cbxDifAliquota = Caixa(P, "cbxDifAliquota", {120, 36, 80, 17}, "DIF (+)", "CREDITA_DIFERENCIAL_ALIQUOTA");
   Label9 = Rotulo(P, "Label9", {8, 60, 95, 16}, "Outras Despesas");
   DBEdit9 = Campo(P, "DBEdit9", {104, 56, 70, 21}, "VALOR_ACRESCIMO", {}, Bind(this, &F::DBEdit9Exit));

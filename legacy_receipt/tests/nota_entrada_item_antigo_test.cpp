@@ -807,7 +807,7 @@ TEST_F(ItemAntigoFixture, XmlImportReachesTheUnitStockCostThroughCore) {
 TEST_F(ItemAntigoFixture, LeavingAValueFieldResetsTheReleaseBoxesOnlyWhenItChanged) {
   server.exec(
       "UPDATE norva_mat.item_entrada SET liberado_valor_icms_nfe = 1, liberado_valor_pis_nfe = 1,"
-      " tributacao_alterada_manual = 1, base_calculo_ipi = 999 WHERE sequencial_item_entrada = 1081;"
+      " tributacao_alterada_manual = 1, base_calculo_ipi = 999, situacao_tributaria_pis = '50' WHERE sequencial_item_entrada = 1081;"
       "UPDATE norva_mat.categoria_nota_entrada SET utiliza_quantidade_caixa = 1");
   Abre();
   // The ICMS base, ICMS and PIS release boxes, as stored in the row.

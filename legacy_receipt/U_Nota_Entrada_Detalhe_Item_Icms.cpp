@@ -1,0 +1,97 @@
+// The tab "ICMS" beyond the declared part: the situation's search and description, the IPI
+// base, the ISS value and the group that prints the supplier's ICMS in the books'
+// observation when the item's own ICMS is not taxed.
+#include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
+
+#include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
+
+#include "core/config_routines.h"
+#include "core/rotinas_tela.h"
+#include "platform/base/exceptions.h"
+#include "platform/db/field_values.h"
+#include "platform/ui/declare.h"
+#include "platform/ui/keys.h"
+
+void TF_Nota_Entrada_Detalhe_Item::DeclaraImpostos() {
+  using F = TF_Nota_Entrada_Detalhe_Item;
+  TDataSource* ds = &Detalhe->DS_Item_Entrada;
+  const auto Campo = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo) {
+    return Add<TDBEdit>(this, nome, {.Parent = pai, .Bounds = b, .DataSource = ds, .DataField = campo});
+  };
+  b_STributaria = Add<TSpeedButton>(this, "b_STributaria", {.Parent = TabSheet10, .Bounds = {60, 20, 21, 21}, .Caption = "...",
+                                                            .OnClick = Bind(this, &F::b_STributariaClick)});
+  DBText19 = Add<TDBText>(this, "DBText19", {.Parent = TabSheet10, .Bounds = {8, 100, 480, 16}, .DataSource = ds,
+                                             .DataField = "DESCRICAO_SITUACAO_TRIBUTARIA"});
+  // The books' observation.
+  GPObsIcms = Add<TGroupBox>(this, "GPObsIcms", {.Parent = TabSheet10, .Bounds = {8, 68, 480, 30}});
+  dbCheckImprimeObsLivros = Add<TDBCheckBox>(
+      this, "dbCheckImprimeObsLivros",
+      {.Parent = GPObsIcms, .Bounds = {4, 8, 150, 17}, .Caption = "Imprime na OBS. dos Livros", .DataSource = ds,
+       .DataField = "IMPRIME_OBS_LIVROS", .ValueChecked = "1", .ValueUnchecked = "0",
+       .OnClick = Bind(this, &F::dbCheckImprimeObsLivrosClick)});
+  DBEditCSTOBS = Add<TDBEdit>(this, "DBEditCSTOBS", {.Parent = GPObsIcms, .Bounds = {156, 6, 36, 21}, .DataSource = ds,
+                                                     .DataField = "IMPRIME_OBS_CST_ICMS_NOTA",
+                                                     .OnExit = Bind(this, &F::DBEditCSTOBSExit),
+                                                     .OnKeyDown = Bind(this, &F::DBEditCSTOBSKeyDown)});
+  b_cst_obsicms = Add<TSpeedButton>(this, "b_cst_obsicms", {.Parent = GPObsIcms, .Bounds = {193, 6, 21, 21}, .Caption = "...",
+                                                            .OnClick = Bind(this, &F::b_cst_obsicmsClick)});
+  DBText20ObsCst = Add<TDBText>(this, "DBText20ObsCst", {.Parent = GPObsIcms, .Bounds = {216, 0, 0, 0}, .Visible = false,
+                                                         .DataSource = ds, .DataField = "DESC_CST_OBS_ICMS"});
+  DBEditObsAliq = Campo(GPObsIcms, "DBEditObsAliq", {218, 6, 50, 21}, "IMPRIME_OBS_ALIQUOTA_ICMS");
+  DBEditObsAliqRed = Campo(GPObsIcms, "DBEditObsAliqRed", {270, 6, 50, 21}, "IMPRIME_OBS_ALIQUOTA_REDUCAO");
+  DBEditObsBase = Campo(GPObsIcms, "DBEditObsBase", {322, 6, 76, 21}, "IMPRIME_OBS_BASE_CALCULO_ICMS");
+  DBEditObsValor = Campo(GPObsIcms, "DBEditObsValor", {400, 6, 76, 21}, "IMPRIME_OBS_VALOR_ICMS");
+  // "IPI" and "ISS".
+  Add<TLabel>(this, "Label61", {.Parent = TabSheet12, .Bounds = {310, 4, 90, 16}, .Caption = "Base Cálculo"});
+  DBEdit47 = Campo(TabSheet12, "DBEdit47", {310, 20, 90, 21}, "BASE_CALCULO_IPI");
+  Add<TLabel>(this, "Label62", {.Parent = TabSheet14, .Bounds = {270, 4, 80, 16}, .Caption = "Valor ISS"});
+  DBEdit60 = Campo(TabSheet14, "DBEdit60", {270, 20, 90, 21}, "VALOR_ISS");
+}
+
+// The observation group is typed only while its box is ticked; unticked, it is emptied.
+void TF_Nota_Entrada_Detalhe_Item::dbCheckImprimeObsLivrosClick(TObject*) {
+  if (!Visible()) return;
+  HabilitaObservacaoLivros(dbCheckImprimeObsLivros->Checked());
+}
+
+void TF_Nota_Entrada_Detalhe_Item::HabilitaObservacaoLivros(bool Habilita) {
+  for (TDBEdit* e : {DBEditObsAliq, DBEditCSTOBS, DBEditObsAliqRed, DBEditObsBase, DBEditObsValor}) {
+    e->SetEnabled(Habilita);
+    e->SetColor(Habilita ? clWindow : clMenu);
+  }
+  b_cst_obsicms->SetEnabled(Habilita);
+  if (Habilita) return;
+  TQuery& item = Item();
+  if (!Editando(item)) return;
+  if (TField* f = item.FindField("DESC_CST_OBS_ICMS")) f->Clear();
+  for (const char* campo : {"IMPRIME_OBS_ALIQUOTA_ICMS", "IMPRIME_OBS_VALOR_ICMS", "IMPRIME_OBS_BASE_CALCULO_ICMS",
+                            "IMPRIME_OBS_ALIQUOTA_REDUCAO", "IMPRIME_OBS_LIVROS"})
+    item.FieldByName(campo).SetAsFloat(0);
+  item.FieldByName("IMPRIME_OBS_CST_ICMS_NOTA").Clear();
+}
+
+void TF_Nota_Entrada_Detalhe_Item::b_cst_obsicmsClick(TObject*) {
+  if (DBEditCSTOBS->CanFocus()) DBEditCSTOBS->SetFocus();
+  const Variant codigo = PesquisaSituacaoIcms();
+  if (codigo.IsNull()) return;
+  TQuery& item = Item();
+  if (!Editando(item)) item.Edit();
+  item.FieldByName("IMPRIME_OBS_CST_ICMS_NOTA").SetValue(codigo);
+  DBEditCSTOBSExit(DBEditCSTOBS);
+}
+
+void TF_Nota_Entrada_Detalhe_Item::DBEditCSTOBSKeyDown(TObject*, Word& Key, TShiftState) {
+  if (Key == VK_F3 && b_cst_obsicms->Enabled()) b_cst_obsicmsClick(b_cst_obsicms);
+}
+
+void TF_Nota_Entrada_Detalhe_Item::DBEditCSTOBSExit(TObject*) {
+  TQuery& item = Item();
+  TField* descricao = item.FindField("DESC_CST_OBS_ICMS");
+  if (Vazio(item, "IMPRIME_OBS_CST_ICMS_NOTA")) {
+    if (descricao && Editando(item)) descricao->Clear();
+    Abort();
+  }
+  if (descricao && Editando(item))
+    descricao->SetValue(BuscaCampo("Norva_fis.Situacao_tributaria", "descricao", "codigo_situacao_tributaria", "",
+                                   item.FieldByName("IMPRIME_OBS_CST_ICMS_NOTA").Value()));
+}

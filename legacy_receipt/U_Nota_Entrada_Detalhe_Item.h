@@ -411,6 +411,8 @@ public:
   void DBEditRubroExit(TObject* Sender);
   void dbCheckImprimeObsLivrosClick(TObject* Sender);
   void HabilitaIcmsDestacado(int CodigoTipoTributacao);
+  void DBEdit4Enter(TObject* Sender);
+  void DBEdit4Exit(TObject* Sender);
   void DBEdit20Enter(TObject* Sender);
   void DBEdit20KeyPress(TObject* Sender, char32_t& Key);
   void DBEdit20KeyDown(TObject* Sender, Word& Key, TShiftState Shift);

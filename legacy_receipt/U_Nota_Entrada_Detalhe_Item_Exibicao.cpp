@@ -292,7 +292,7 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
   CKLIBERABASEDIFClick(CKLIBERABASEDIF);
   Foca(DBEdit1);
   // 38.
-  DBEdit20Exit(DBEdit20);
+  DBEdit20Exit(nullptr);
   DBEdit38Exit(DBEdit38);
   DBEdit51Exit(DBEdit51);
   HabilitaAbaDifal();

@@ -95,3 +95,24 @@ void TF_Nota_Entrada_Detalhe_Item::DBEditCSTOBSExit(TObject*) {
     descricao->SetValue(BuscaCampo("Norva_fis.Situacao_tributaria", "descricao", "codigo_situacao_tributaria", "",
                                    item.FieldByName("IMPRIME_OBS_CST_ICMS_NOTA").Value()));
 }
+
+// The ICMS rate: leaving it always recomputes the value (unless released); a transfer note's
+// "090" keeps rate, base and release box open whatever the recomputation locked.
+void TF_Nota_Entrada_Detalhe_Item::DBEdit4Enter(TObject*) { aliq_Old = Num(Item(), "ICMS"); }
+
+void TF_Nota_Entrada_Detalhe_Item::DBEdit4Exit(TObject*) {
+  TQuery& item = Item();
+  Valor_Unitario(this);
+  aliq_New = Num(item, "ICMS");
+  if (aliq_New != aliq_Old) ReiniciaLiberacao(chkLiberadoICMS);
+  verifica_situacao(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(item, "SITUACAO_TRIBUTARIA_IPI"),
+                    Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false, false, !chkLiberadoICMS->Checked(), false, false,
+                    false, false, false, false, false);
+  if (Categoria("NOTA_TRANSFERENCIA_ICMS") == 1 && Texto(item, "CODIGO_SITUACAO_TRIBUTARIA") == "090") {
+    for (TDBEdit* e : {DBEdit4, DBEdit43}) {
+      e->SetEnabled(true);
+      e->SetColor(clWindow);
+    }
+    chkLiberadoICMS->SetEnabled(true);
+  }
+}

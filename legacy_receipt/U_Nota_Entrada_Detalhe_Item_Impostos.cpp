@@ -412,7 +412,7 @@ Variant TF_Nota_Entrada_Detalhe_Item::PesquisaSituacaoIcms() {
       2, 1, 1, pgWordSearch);
 }
 
-void TF_Nota_Entrada_Detalhe_Item::DBEdit20Exit(TObject*) {
+void TF_Nota_Entrada_Detalhe_Item::DBEdit20Exit(TObject* Sender) {
   TQuery& item = Item();
   TQuery& nota = Nota();
   // 1.
@@ -436,6 +436,8 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit20Exit(TObject*) {
              RetornaConfig("CODIGO_PAIS_EMPRESA").AsFloat() != 5860) {
     PageControl4->SetActivePage(TabSheet10);
     if (DBEdit20->CanFocus()) DBEdit20->SetFocus();
+    // Leaving the field stays in it; the show step (no sender) goes on.
+    if (Sender) Abort();
     return;
   }
   // 5.

@@ -158,7 +158,7 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
                                              .OnKeyPress = Bind(this, &F::DBEdit20KeyPress),
                                              .OnKeyDown = Bind(this, &F::DBEdit20KeyDown)});
   Label4 = Rotulo(P, "Label4", {124, 4, 60, 16}, "Alíquota");
-  DBEdit4 = Campo(P, "DBEdit4", {124, 20, 60, 21}, "ICMS");
+  DBEdit4 = Campo(P, "DBEdit4", {124, 20, 60, 21}, "ICMS", Bind(this, &F::DBEdit4Enter), Bind(this, &F::DBEdit4Exit));
   Rotulo(P, "Label22", {192, 4, 104, 16}, "Aliquota Redução");
   DBEdit16 = Campo(P, "DBEdit16", {192, 20, 70, 21}, "REDUCAO_ICMS");
   Rotulo(P, "Label24", {300, 4, 90, 16}, "Base Cálculo");

@@ -437,6 +437,14 @@ public:
   void AtualizaDiferencialAliquota();
   void MarcaDifAutomatico();
   void CalculaDiferencialAliquota();
+  bool MarcarAutoDifal(double CodigoEmpresa);
+  void cbxDifAliquotaClick(TObject* Sender);
+  std::string FormaCalculoDifal();
+  void DBEdit37Enter(TObject* Sender);
+  void DBEdit37Exit(TObject* Sender);
+  void Edt_AliquotaEstadoOrigemEnter(TObject* Sender);
+  void Edt_AliquotaEstadoOrigemExit(TObject* Sender);
+  void DBEditBASEDIFERENCIALExit(TObject* Sender);
   void TabSheet2Show(TObject* Sender);
   void Base_Depreciacao_Bem();
 

@@ -272,15 +272,11 @@ void TF_Nota_Entrada_Detalhe_Item::verifica_situacao(const std::string& situacao
   sitTribIPIOld = sitTribIPINew;
 }
 
-void TF_Nota_Entrada_Detalhe_Item::CKLIBERABASEDIFClick(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item::DBEdit38Exit(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item::DBEdit51Exit(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item::DBEditRubroExit(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item::TotalizaPrevidencia() {}
 void TF_Nota_Entrada_Detalhe_Item::chkPossuiContribuicaoClick(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item::AtualizaDiferencialAliquota() {}
-void TF_Nota_Entrada_Detalhe_Item::MarcaDifAutomatico() {}
-void TF_Nota_Entrada_Detalhe_Item::CalculaDiferencialAliquota() {}
 void TF_Nota_Entrada_Detalhe_Item::TabSheet2Show(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item::Base_Depreciacao_Bem() {}
 

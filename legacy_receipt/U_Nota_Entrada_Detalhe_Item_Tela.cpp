@@ -176,7 +176,8 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   ckbBaseICMSPauta->SetEnabled(false);
   GroupBox5 = Add<TGroupBox>(this, "GroupBox5", {.Parent = P, .Bounds = {610, 0, 366, 110}, .Caption = "Diferencial de Alíquota"});
   Rotulo(GroupBox5, "Label28", {8, 16, 80, 16}, "Base Cálculo");
-  DBEditBASEDIFERENCIAL = Campo(GroupBox5, "DBEditBASEDIFERENCIAL", {8, 32, 90, 21}, "BASE_DIFERENCIAL_ALIQUOTA");
+  DBEditBASEDIFERENCIAL = Campo(GroupBox5, "DBEditBASEDIFERENCIAL", {8, 32, 90, 21}, "BASE_DIFERENCIAL_ALIQUOTA", {},
+                                Bind(this, &F::DBEditBASEDIFERENCIALExit));
   CKLIBERABASEDIF = Add<TDBCheckBox>(this, "CKLIBERABASEDIF", {.Parent = GroupBox5, .Bounds = {100, 34, 20, 17},
                                                                .Hint = "Alterar o valor da base de cálculo diferencial aliquota",
                                                                .DataSource = ds, .DataField = "LIBERA_BASE_DIF_ALIQUOTA",
@@ -185,9 +186,11 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   Rotulo(GroupBox5, "Label29", {130, 16, 115, 16}, "Diferencial Aliquota");
   DBEdit45 = Campo(GroupBox5, "DBEdit45", {130, 32, 70, 21}, "DIFERENCIAL_ALIQUOTA");
   Rotulo(GroupBox5, "Label30", {250, 16, 110, 16}, "Aliq. ICMS Interno");
-  DBEdit37 = Campo(GroupBox5, "DBEdit37", {250, 32, 70, 21}, "ALIQUOTA_ICMS_INTERNO");
+  DBEdit37 = Campo(GroupBox5, "DBEdit37", {250, 32, 70, 21}, "ALIQUOTA_ICMS_INTERNO", Bind(this, &F::DBEdit37Enter),
+                   Bind(this, &F::DBEdit37Exit));
   Rotulo(GroupBox5, "Label31", {8, 60, 90, 16}, "Alíquota Origem");
-  Edt_AliquotaEstadoOrigem = Campo(GroupBox5, "Edt_AliquotaEstadoOrigem", {8, 76, 70, 21}, "ALIQUOTA_ESTADO_ORIGEM");
+  Edt_AliquotaEstadoOrigem = Campo(GroupBox5, "Edt_AliquotaEstadoOrigem", {8, 76, 70, 21}, "ALIQUOTA_ESTADO_ORIGEM",
+                                   Bind(this, &F::Edt_AliquotaEstadoOrigemEnter), Bind(this, &F::Edt_AliquotaEstadoOrigemExit));
   Rotulo(GroupBox5, "Label32", {130, 60, 115, 16}, "Valor Dif. Alíquota");
   Edt_ValorDiferencialAliquota =
       Campo(GroupBox5, "Edt_ValorDiferencialAliquota", {130, 76, 90, 21}, "VALOR_DIFERENCIAL_ALIQUOTA");
@@ -338,7 +341,8 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   cbPis = Caixa(P, "cbPis", {176, 16, 70, 17}, "PIS (-)", "CREDITA_PIS", Bind(this, &F::cbPisClick));
   cbCofins = Caixa(P, "cbCofins", {256, 16, 90, 17}, "COFINS (-)", "CREDITA_COFINS", Bind(this, &F::cbCofinsClick));
   CBICMSST = Caixa(P, "CBICMSST", {8, 36, 100, 17}, "ICMS ST (+)", "CREDITA_ICMS_ST", Bind(this, &F::CBICMSSTClick));
-  cbxDifAliquota = Caixa(P, "cbxDifAliquota", {120, 36, 80, 17}, "DIF (+)", "CREDITA_DIFERENCIAL_ALIQUOTA");
+  cbxDifAliquota = Caixa(P, "cbxDifAliquota", {120, 36, 80, 17}, "DIF (+)", "CREDITA_DIFERENCIAL_ALIQUOTA",
+                         Bind(this, &F::cbxDifAliquotaClick));
   Label9 = Rotulo(P, "Label9", {8, 60, 95, 16}, "Outras Despesas");
   DBEdit9 = Campo(P, "DBEdit9", {104, 56, 70, 21}, "VALOR_ACRESCIMO", {}, Bind(this, &F::DBEdit9Exit));
   Label20 = Rotulo(P, "Label20", {178, 60, 236, 16}, "(Para uso exclusivo do módulo de custos)");

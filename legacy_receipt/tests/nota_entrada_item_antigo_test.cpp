@@ -741,7 +741,10 @@ TEST_F(ItemAntigoFixture, TheUnitStockCostByHand) {
                                                         {"ICMS", 18},
                                                         {"CREDITA_ICMS", 1},
                                                         {"VALOR_FRETE", 10},
-                                                        {"VALOR_DIFERENCIAL_ALIQUOTA", 30},
+                                                        // the differential of 6 % on a typed base of 500
+                                                        {"LIBERA_BASE_DIF_ALIQUOTA", 1},
+                                                        {"BASE_DIFERENCIAL_ALIQUOTA", 500},
+                                                        {"DIFERENCIAL_ALIQUOTA", 6},
                                                         {"CREDITA_DIFERENCIAL_ALIQUOTA", c.credDif},
                                                         {"VALOR_ACRESCIMO", 99}};
       for (const auto& [campo, valor] : valores) i.FieldByName(campo).SetAsFloat(valor);

@@ -324,3 +324,37 @@ TEST_F(ImpostosItemAntigoTest, AReleaseBoxOpensItsValueAndUntickedByTheClerkReco
 }
 
 }  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- rate differential
+
+TEST_F(ImpostosItemAntigoTest, TheDifferentialRateAndTheDifBoxFollowTheTypedRates) {
+  struct Caso {
+    const char* parametro;  // the company's MARCAR_AUTO_NOTA_ENTRADA_DIFAL
+    const char* origem;
+    const char* interno;
+    double diferencial;
+    bool marcada;
+  };
+  Abre();
+  for (const Caso c : {Caso{"1", "12", "18", 6, true}, {"1", "18", "12", 6, true}, {"1", "", "18", 18, true},
+                       {"1", "18", "18", 0, false}, {"0", "12", "18", 6, false}}) {
+    SCOPED_TRACE(std::string(c.parametro) + " " + c.origem + "/" + c.interno);
+    server.exec(std::string("DELETE FROM norva_mat.parametro_materiais WHERE codigo_empresa = 1;"
+                            "INSERT INTO norva_mat.parametro_materiais (codigo_empresa, marcar_auto_nota_entrada_difal)"
+                            " VALUES (1, ") + c.parametro + ");"
+                "UPDATE norva_mat.item_entrada SET aliquota_estado_origem = 1, credita_diferencial_aliquota = 1,"
+                " aliquota_icms_interno = " + (*c.interno ? c.interno : "NULL") + " WHERE sequencial_item_entrada = 1201");
+    Modifica(kNotaImpostos, kItem, [&](FormScript& f) {
+      f.Focus("Edt_AliquotaEstadoOrigem").Type("Edt_AliquotaEstadoOrigem", c.origem).Focus("DBEdit3").Do([&](TForm&) {
+        EXPECT_DOUBLE_EQ(V("DIFERENCIAL_ALIQUOTA"), c.diferencial);
+        EXPECT_EQ(Form().cbxDifAliquota->Checked(), c.marcada) << "the parameter off unticks a clerk's tick";
+        EXPECT_DOUBLE_EQ(V("CREDITA_DIFERENCIAL_ALIQUOTA"), c.marcada ? 1 : 0);
+      });
+      Descarta(f, Itens());
+    });
+  }
+}
+
+}  // namespace

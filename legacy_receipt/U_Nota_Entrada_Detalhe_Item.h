@@ -164,6 +164,10 @@ public:
   TDBEdit* DBEditObsValor;
   TDBEdit* DBEdit47;  // BASE_CALCULO_IPI
   TDBEdit* DBEdit60;  // VALOR_ISS
+  TSpeedButton* SpeedButton11;
+  TDBText* DBText13;  // DESCRICAO_SITUACAO_IPI
+  double aliq_IPI_Old = 0, aliq_IPI_New = 0;
+  double base_ipi_old = 0, base_ipi_New = 0;
 
   // Code row.
   TPanel* pnlCodigo;
@@ -411,6 +415,13 @@ public:
   void DBEditRubroExit(TObject* Sender);
   void dbCheckImprimeObsLivrosClick(TObject* Sender);
   void HabilitaIcmsDestacado(int CodigoTipoTributacao);
+  void DBEdit38Enter(TObject* Sender);
+  void DBEdit38KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void SpeedButton11Click(TObject* Sender);
+  void DBEdit5Enter(TObject* Sender);
+  void DBEdit5Exit(TObject* Sender);
+  void DBEdit47Enter(TObject* Sender);
+  void DBEdit47Exit(TObject* Sender);
   void DBEdit4Enter(TObject* Sender);
   void DBEdit4Exit(TObject* Sender);
   void DBEdit20Enter(TObject* Sender);
@@ -477,6 +488,7 @@ private:
   Variant PesquisaSituacaoIcms();
   void AjustaObservacaoLivros(bool mudou, const std::string& anterior, TDBEdit* Aliquota);
   void CreditoEstoqueClick(TObject* Sender);
+  void RecalculaIpi(bool base);
   void DeduzIcmsBasePisCofins(double ValorMercadoria, double Despesas, double Desconto, double Frete);
   void VerificaCalculoDiferencial();
   // Resets a release box: unchecks it (its click runs) or runs its click when unchecked.

@@ -293,7 +293,7 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
   Foca(DBEdit1);
   // 38.
   DBEdit20Exit(nullptr);
-  DBEdit38Exit(DBEdit38);
+  DBEdit38Exit(nullptr);
   DBEdit51Exit(DBEdit51);
   HabilitaAbaDifal();
   AtualizaIcmsDestacado();

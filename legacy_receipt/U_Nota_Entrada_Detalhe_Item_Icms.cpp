@@ -6,6 +6,8 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
 
 #include "core/config_routines.h"
+#include "framework/C_PesquisaGlobal2.h"
+#include "receipt_items/rotinas/U_NotaEntradaRotinas.h"
 #include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
 #include "platform/db/field_values.h"
@@ -43,7 +45,13 @@ void TF_Nota_Entrada_Detalhe_Item::DeclaraImpostos() {
   DBEditObsValor = Campo(GPObsIcms, "DBEditObsValor", {400, 6, 76, 21}, "IMPRIME_OBS_VALOR_ICMS");
   // "IPI" and "ISS".
   Add<TLabel>(this, "Label61", {.Parent = TabSheet12, .Bounds = {310, 4, 90, 16}, .Caption = "Base Cálculo"});
-  DBEdit47 = Campo(TabSheet12, "DBEdit47", {310, 20, 90, 21}, "BASE_CALCULO_IPI");
+  DBEdit47 = Add<TDBEdit>(this, "DBEdit47", {.Parent = TabSheet12, .Bounds = {310, 20, 90, 21}, .DataSource = ds,
+                                             .DataField = "BASE_CALCULO_IPI", .OnEnter = Bind(this, &F::DBEdit47Enter),
+                                             .OnExit = Bind(this, &F::DBEdit47Exit)});
+  SpeedButton11 = Add<TSpeedButton>(this, "SpeedButton11", {.Parent = TabSheet12, .Bounds = {60, 20, 21, 21}, .Caption = "...",
+                                                            .OnClick = Bind(this, &F::SpeedButton11Click)});
+  DBText13 = Add<TDBText>(this, "DBText13", {.Parent = TabSheet12, .Bounds = {8, 70, 480, 16}, .DataSource = ds,
+                                             .DataField = "DESCRICAO_SITUACAO_IPI"});
   Add<TLabel>(this, "Label62", {.Parent = TabSheet14, .Bounds = {270, 4, 80, 16}, .Caption = "Valor ISS"});
   DBEdit60 = Campo(TabSheet14, "DBEdit60", {270, 20, 90, 21}, "VALOR_ISS");
 }
@@ -115,4 +123,72 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit4Exit(TObject*) {
     }
     chkLiberadoICMS->SetEnabled(true);
   }
+}
+
+// The IPI: its situation (checked, described, recomputed), its rate and its base.
+void TF_Nota_Entrada_Detalhe_Item::RecalculaIpi(bool base) {
+  TQuery& item = Item();
+  verifica_situacao(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(item, "SITUACAO_TRIBUTARIA_IPI"),
+                    Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false, false, false, base, !chkLiberadoIPI->Checked(), false,
+                    false, false, false, false);
+}
+
+void TF_Nota_Entrada_Detalhe_Item::DBEdit38Enter(TObject*) { sitTribIPIOld = Texto(Item(), "SITUACAO_TRIBUTARIA_IPI"); }
+
+void TF_Nota_Entrada_Detalhe_Item::DBEdit38KeyDown(TObject*, Word& Key, TShiftState) {
+  if (Key == VK_F3 && SpeedButton11->Enabled()) SpeedButton11Click(SpeedButton11);
+}
+
+void TF_Nota_Entrada_Detalhe_Item::SpeedButton11Click(TObject*) {
+  if (DBEdit38->CanFocus()) DBEdit38->SetFocus();
+  const Variant codigo = F_PesquisaGlobal2->Open(
+      "SELECT /*PRG #1757*/ Descricao \"Descrição\", Codigo_situacao_ipi \"Código\"\n"
+      "  FROM NORVA_FIS.Situacao_Tributaria_ipi WHERE OPERACAO = 'E' ORDER BY Descricao",
+      2, 1, 1, pgWordSearch);
+  if (codigo.IsNull()) return;
+  TQuery& item = Item();
+  if (!Editando(item)) item.Edit();
+  item.FieldByName("SITUACAO_TRIBUTARIA_IPI").SetValue(codigo);
+  DBEdit38Exit(DBEdit38);
+}
+
+void TF_Nota_Entrada_Detalhe_Item::DBEdit38Exit(TObject* Sender) {
+  TQuery& item = Item();
+  // 1.-2.
+  sitTribIPINew = Texto(item, "SITUACAO_TRIBUTARIA_IPI");
+  if (sitTribIPINew.empty()) {
+    if (TField* f = item.FindField("DESCRICAO_SITUACAO_IPI"); f && Editando(item)) f->Clear();
+    return;
+  }
+  if (!Editando(item)) return;
+  // 3.
+  const bool mudou = sitTribIPINew != sitTribIPIOld;
+  if (mudou) ReiniciaLiberacao(chkLiberadoIPI);
+  // 4.
+  if (!ValidaCstIpi(sitTribIPINew, false, DBEdit5, DBEdit48, chkLiberadoIPI) &&
+      RetornaConfig("CODIGO_PAIS_EMPRESA").AsFloat() != 5860) {
+    PageControl4->SetActivePage(TabSheet12);
+    if (DBEdit38->CanFocus()) DBEdit38->SetFocus();
+    if (Sender) Abort();
+    return;
+  }
+  // 5.-6.
+  if (TField* f = item.FindField("DESCRICAO_SITUACAO_IPI"))
+    f->SetValue(BuscaCampo("NORVA_FIS.SITUACAO_TRIBUTARIA_IPI", "DESCRICAO", "CODIGO_SITUACAO_IPI", "", Variant(sitTribIPINew)));
+  sitTribIPINew = Texto(item, "SITUACAO_TRIBUTARIA_IPI");
+  RecalculaIpi(mudou);
+}
+
+void TF_Nota_Entrada_Detalhe_Item::DBEdit5Enter(TObject*) { aliq_IPI_Old = Num(Item(), "IPI"); }
+void TF_Nota_Entrada_Detalhe_Item::DBEdit5Exit(TObject*) {
+  aliq_IPI_New = Num(Item(), "IPI");
+  if (aliq_IPI_New != aliq_IPI_Old) ReiniciaLiberacao(chkLiberadoIPI);
+  RecalculaIpi(false);
+  Valor_Unitario(this);
+}
+void TF_Nota_Entrada_Detalhe_Item::DBEdit47Enter(TObject*) { base_ipi_old = Num(Item(), "BASE_CALCULO_IPI"); }
+void TF_Nota_Entrada_Detalhe_Item::DBEdit47Exit(TObject*) {
+  base_ipi_New = Num(Item(), "BASE_CALCULO_IPI");
+  if (base_ipi_New != base_ipi_old) ReiniciaLiberacao(chkLiberadoIPI);
+  RecalculaIpi(false);
 }

@@ -33,6 +33,11 @@ void Habilita(TWinControl* c, bool habilita, TColor desabilitada = clInactiveBor
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Item::DBEdit18Exit(TObject*) {
+  // The DIFAL tab follows the CFOP also when the exit is refused.
+  struct TAbaDifal {
+    TF_Nota_Entrada_Detalhe_Item* f;
+    ~TAbaDifal() { f->HabilitaAbaDifal(); }
+  } abaDifal{this};
   TQuery& item = Item();
   TQuery& nota = Nota();
   TField& cfop = item.FieldByName("CODIGO_NATUREZA_OPERACAO");
@@ -272,7 +277,6 @@ void TF_Nota_Entrada_Detalhe_Item::verifica_situacao(const std::string& situacao
   sitTribIPIOld = sitTribIPINew;
 }
 
-void TF_Nota_Entrada_Detalhe_Item::DBEdit38Exit(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item::DBEdit51Exit(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item::DBEditRubroExit(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item::TotalizaPrevidencia() {}

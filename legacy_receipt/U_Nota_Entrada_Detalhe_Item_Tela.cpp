@@ -230,9 +230,12 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
 
   P = TabSheet12;
   Rotulo(P, "Label42", {8, 4, 120, 16}, "Situação Tributária");
-  DBEdit38 = Campo(P, "DBEdit38", {8, 20, 50, 21}, "SITUACAO_TRIBUTARIA_IPI", {}, Bind(this, &F::DBEdit38Exit));
+  DBEdit38 = Add<TDBEdit>(this, "DBEdit38", {.Parent = P, .Bounds = {8, 20, 50, 21}, .DataSource = ds,
+                                             .DataField = "SITUACAO_TRIBUTARIA_IPI", .OnEnter = Bind(this, &F::DBEdit38Enter),
+                                             .OnExit = Bind(this, &F::DBEdit38Exit),
+                                             .OnKeyDown = Bind(this, &F::DBEdit38KeyDown)});
   Label5 = Rotulo(P, "Label5", {140, 4, 60, 16}, "Alíquota");
-  DBEdit5 = Campo(P, "DBEdit5", {140, 20, 60, 21}, "IPI");
+  DBEdit5 = Campo(P, "DBEdit5", {140, 20, 60, 21}, "IPI", Bind(this, &F::DBEdit5Enter), Bind(this, &F::DBEdit5Exit));
   Rotulo(P, "Label43", {210, 4, 90, 16}, "Valor Imposto");
   DBEdit48 = Campo(P, "DBEdit48", {210, 20, 90, 21}, "VALOR_IPI_NFE");
   chkLiberadoIPI = Caixa(P, "chkLiberadoIPI", {210, 44, 90, 17}, "Libera", "LIBERADO_VALOR_IPI_NFE1", liberacao);

@@ -358,3 +358,73 @@ TEST_F(ImpostosItemAntigoTest, TheDifferentialRateAndTheDifBoxFollowTheTypedRate
 }
 
 }  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- IPI
+
+TEST_F(ImpostosItemAntigoTest, TheIpiSituationRateAndBaseRecomputeTheIpi) {
+  Abre();
+  Modifica(kNotaImpostos, kItem, [&](FormScript& f) {
+    f.Do([&](TForm&) { Form().PageControl4->SetActivePage(Form().TabSheet12); })
+        .Focus("DBEdit38")
+        .Type("DBEdit38", "02")
+        .Focus("DBEdit3")
+        .Do([&](TForm&) {
+          EXPECT_EQ(Itens().FieldByName("DESCRICAO_SITUACAO_IPI").AsString(), "ENTRADA ISENTA");
+          EXPECT_DOUBLE_EQ(V("IPI"), 0);
+          EXPECT_DOUBLE_EQ(V("BASE_CALCULO_IPI"), 1010) << "a changed situation rebuilds the base";
+          EXPECT_FALSE(Form().cbIpi->Checked());
+        })
+        .Focus("DBEdit38")
+        .Type("DBEdit38", "00")
+        .Focus("DBEdit3")
+        .Type("DBEdit5", "5")
+        .Focus("DBEdit3")
+        .Do([&](TForm&) {
+          EXPECT_DOUBLE_EQ(V("BASE_CALCULO_IPI"), 980);
+          EXPECT_NEAR(V("VALOR_IPI_NFE"), 49, 1e-9);
+          EXPECT_TRUE(Form().cbIpi->Checked());
+        })
+        .Type("DBEdit47", "500")
+        .Focus("DBEdit3")
+        .Do([&](TForm&) { EXPECT_NEAR(V("VALOR_IPI_NFE"), 25, 1e-9) << "a typed base stays"; });
+    Descarta(f, Itens());
+  });
+  // A situation of exits is refused: the IPI tab and its field keep the focus.
+  ui.ExpectMessage("Código Situação Tributária de IPI informado não é de operações de entrada. Por Favor verifique!")
+      .OfType(mtError);
+  ui.ExpectMessage("Código Situação Tributária de IPI informado não é de operações de entrada. Por Favor verifique!")
+      .OfType(mtError);
+  Modifica(kNotaImpostos, kItem, [&](FormScript& f) {
+    f.Do([&](TForm&) { Form().PageControl4->SetActivePage(Form().TabSheet12); })
+        .Focus("DBEdit38")
+        .Type("DBEdit38", "50")
+        .Focus("DBEdit3")
+        .Do([&](TForm&) {
+          EXPECT_EQ(Form().PageControl4->ActivePage(), Form().TabSheet12);
+          EXPECT_EQ(Form().ActiveControl(), Form().DBEdit38);
+        })
+        .Type("DBEdit38", "00")
+        .Focus("DBEdit3");
+    Descarta(f, Itens());
+  });
+}
+
+TEST_F(ImpostosItemAntigoTest, TheDifalTabFollowsTheCfopEvenWhenTheCfopIsRefused) {
+  Abre();
+  Modifica(kNotaImpostos, kItem, [&](FormScript& f) {
+    f.Do([&](TForm&) { EXPECT_FALSE(Form().tbDifal->TabVisible()) << "1102"; });
+    // 2102 is from another state: the GO supplier's note to a GO company refuses it, and the
+    // tab follows the typed CFOP all the same.
+    ui.ExpectMessage("Não pode utilizar este CFOP, pois não é de Dentro do Estado!").OfType(mtError);
+    f.Type("DBEdit18", "2102").Focus("DBEdit3").Do([&](TForm&) {
+      EXPECT_TRUE(Form().tbDifal->TabVisible());
+      EXPECT_EQ(Form().ActiveControl(), Form().DBEdit18);
+    });
+    f.Type("DBEdit18", "1102").Focus("DBEdit3").Do([&](TForm&) { EXPECT_FALSE(Form().tbDifal->TabVisible()); });
+    Descarta(f, Itens());
+  });
+}
+
+}  // namespace

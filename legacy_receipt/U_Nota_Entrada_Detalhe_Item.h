@@ -167,6 +167,7 @@ public:
   TSpeedButton* SpeedButton11;
   TDBText* DBText13;  // DESCRICAO_SITUACAO_IPI
   double aliq_IPI_Old = 0, aliq_IPI_New = 0;
+  double Valor_Icms_Destacado_Nfe_Old = 0, Valor_Icms_Destacado_Nfe_New = 0;
   double base_ipi_old = 0, base_ipi_New = 0;
 
   // Code row.
@@ -415,6 +416,13 @@ public:
   void DBEditRubroExit(TObject* Sender);
   void dbCheckImprimeObsLivrosClick(TObject* Sender);
   void HabilitaIcmsDestacado(int CodigoTipoTributacao);
+  void DBEdit16Enter(TObject* Sender);
+  void DBEdit16Exit(TObject* Sender);
+  void DBEdit43Enter(TObject* Sender);
+  void DBEdit43Exit(TObject* Sender);
+  void edtIcmsDiferidoExit(TObject* Sender);
+  void Edt_ValorIcmsDestacadoNfeEnter(TObject* Sender);
+  void Edt_ValorIcmsDestacadoNfeExit(TObject* Sender);
   void DBEdit38Enter(TObject* Sender);
   void DBEdit38KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   void SpeedButton11Click(TObject* Sender);
@@ -489,6 +497,7 @@ private:
   void AjustaObservacaoLivros(bool mudou, const std::string& anterior, TDBEdit* Aliquota);
   void CreditoEstoqueClick(TObject* Sender);
   void RecalculaIpi(bool base);
+  void RecalculaIcms(bool base, bool basePisCofins);
   void DeduzIcmsBasePisCofins(double ValorMercadoria, double Despesas, double Desconto, double Frete);
   void VerificaCalculoDiferencial();
   // Resets a release box: unchecks it (its click runs) or runs its click when unchecked.

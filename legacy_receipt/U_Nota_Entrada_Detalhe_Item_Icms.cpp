@@ -192,3 +192,42 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit47Exit(TObject*) {
   if (base_ipi_New != base_ipi_old) ReiniciaLiberacao(chkLiberadoIPI);
   RecalculaIpi(false);
 }
+
+// The ICMS reduction, base, deferral and the ICMS highlighted on the supplier's invoice.
+void TF_Nota_Entrada_Detalhe_Item::RecalculaIcms(bool base, bool basePisCofins) {
+  TQuery& item = Item();
+  verifica_situacao(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(item, "SITUACAO_TRIBUTARIA_IPI"),
+                    Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false, base, !chkLiberadoICMS->Checked(), false, false,
+                    basePisCofins, false, basePisCofins, basePisCofins, false);
+}
+
+void TF_Nota_Entrada_Detalhe_Item::DBEdit16Enter(TObject*) { aliq_red_Old = Num(Item(), "REDUCAO_ICMS"); }
+void TF_Nota_Entrada_Detalhe_Item::DBEdit16Exit(TObject*) {
+  aliq_red_New = Num(Item(), "REDUCAO_ICMS");
+  if (aliq_red_New != aliq_red_Old) ReiniciaLiberacao(chkLiberadoICMS);
+  RecalculaIcms(!chkLiberadaBaseICMS->Checked(), false);
+}
+
+void TF_Nota_Entrada_Detalhe_Item::DBEdit43Enter(TObject*) { base_Old = Num(Item(), "BASE_CALCULO_ICMS"); }
+void TF_Nota_Entrada_Detalhe_Item::DBEdit43Exit(TObject*) {
+  base_New = Num(Item(), "BASE_CALCULO_ICMS");
+  const bool mudou = base_New != base_Old;
+  if (mudou)
+    for (TDBCheckBox* c : {chkLiberadoICMS, chkLiberadoPIS, chkLiberadoCOFINS}) ReiniciaLiberacao(c);
+  RecalculaIcms(false, mudou);
+  if (Editando(Item())) CalculaDiferencialAliquota();
+}
+
+void TF_Nota_Entrada_Detalhe_Item::edtIcmsDiferidoExit(TObject*) { RecalculaIcms(false, false); }
+
+void TF_Nota_Entrada_Detalhe_Item::Edt_ValorIcmsDestacadoNfeEnter(TObject*) {
+  Valor_Icms_Destacado_Nfe_Old = Num(Item(), "VALOR_ICMS_DESTACADO_NFE");
+}
+void TF_Nota_Entrada_Detalhe_Item::Edt_ValorIcmsDestacadoNfeExit(TObject*) {
+  TQuery& item = Item();
+  Valor_Icms_Destacado_Nfe_New = Num(item, "VALOR_ICMS_DESTACADO_NFE");
+  if (Valor_Icms_Destacado_Nfe_New == Valor_Icms_Destacado_Nfe_Old) return;
+  verifica_situacao(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(item, "SITUACAO_TRIBUTARIA_IPI"),
+                    Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false, false, false, false, false, true, false,
+                    !chkLiberadoPIS->Checked(), !chkLiberadoCOFINS->Checked(), false);
+}

@@ -160,16 +160,17 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   Label4 = Rotulo(P, "Label4", {124, 4, 60, 16}, "Alíquota");
   DBEdit4 = Campo(P, "DBEdit4", {124, 20, 60, 21}, "ICMS", Bind(this, &F::DBEdit4Enter), Bind(this, &F::DBEdit4Exit));
   Rotulo(P, "Label22", {192, 4, 104, 16}, "Aliquota Redução");
-  DBEdit16 = Campo(P, "DBEdit16", {192, 20, 70, 21}, "REDUCAO_ICMS");
+  DBEdit16 = Campo(P, "DBEdit16", {192, 20, 70, 21}, "REDUCAO_ICMS", Bind(this, &F::DBEdit16Enter), Bind(this, &F::DBEdit16Exit));
   Rotulo(P, "Label24", {300, 4, 90, 16}, "Base Cálculo");
-  DBEdit43 = Campo(P, "DBEdit43", {300, 20, 90, 21}, "BASE_CALCULO_ICMS");
+  DBEdit43 = Campo(P, "DBEdit43", {300, 20, 90, 21}, "BASE_CALCULO_ICMS", Bind(this, &F::DBEdit43Enter), Bind(this, &F::DBEdit43Exit));
   Rotulo(P, "Label25", {400, 4, 90, 16}, "Valor Imposto");
   DBEdit44 = Add<TDBEdit>(this, "DBEdit44", {.Parent = P, .Bounds = {400, 20, 90, 21}, .DataSource = ds,
                                              .DataField = "VALOR_ICMS_NFE", .OnChange = Bind(this, &F::DBEdit44Change)});
   Rotulo(P, "Label26", {500, 4, 90, 16}, "ICMS Diferido");
-  edtIcmsDiferido = Campo(P, "edtIcmsDiferido", {500, 20, 70, 21}, "ICMS_DIFERIDO");
+  edtIcmsDiferido = Campo(P, "edtIcmsDiferido", {500, 20, 70, 21}, "ICMS_DIFERIDO", {}, Bind(this, &F::edtIcmsDiferidoExit));
   Rotulo(P, "Label27", {500, 48, 120, 16}, "ICMS Destacado Nota");
-  Edt_ValorIcmsDestacadoNfe = Campo(P, "Edt_ValorIcmsDestacadoNfe", {500, 64, 90, 21}, "VALOR_ICMS_DESTACADO_NFE");
+  Edt_ValorIcmsDestacadoNfe = Campo(P, "Edt_ValorIcmsDestacadoNfe", {500, 64, 90, 21}, "VALOR_ICMS_DESTACADO_NFE",
+                                    Bind(this, &F::Edt_ValorIcmsDestacadoNfeEnter), Bind(this, &F::Edt_ValorIcmsDestacadoNfeExit));
   chkLiberadaBaseICMS = Caixa(P, "chkLiberadaBaseICMS", {300, 44, 90, 17}, "Libera", "TRIBUTACAO_ALTERADA_MANUAL", liberacao);
   chkLiberadoICMS = Caixa(P, "chkLiberadoICMS", {400, 44, 90, 17}, "Libera", "LIBERADO_VALOR_ICMS_NFE1", liberacao);
   ckbBaseICMSPauta = Caixa(P, "ckbBaseICMSPauta", {8, 48, 230, 17}, "Base ICMS Calculada com Pauta", "MODALIDADE_ICMS");

@@ -428,3 +428,30 @@ TEST_F(ImpostosItemAntigoTest, TheDifalTabFollowsTheCfopEvenWhenTheCfopIsRefused
 }
 
 }  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- court order
+
+TEST_F(ImpostosItemAntigoTest, ACourtOrderTakesTheHighlightedIcmsOutOfThePisBaseByTheCompanysFlags) {
+  server.exec(
+      "UPDATE norva_mat.fornecedor SET liminar_excluir_icms_base_pis = 1 WHERE codigo_fornecedor = 21;"
+      "UPDATE norva_fis.empresa SET deduz_icms_pis = 1, deduz_icms_cofins = 0, deduz_fecp_base_pis = 0,"
+      " deduz_fecp_base_cofins = 0 WHERE codigo_empresa = 1;"
+      "UPDATE norva_mat.item_entrada SET codigo_situacao_tributaria = '040' WHERE sequencial_item_entrada = 1201");
+  Abre();
+  Modifica(kNotaImpostos, kItem, [&](FormScript& f) {
+    f.Type("Edt_ValorIcmsDestacadoNfe", "100").Focus("DBEdit3").Do([&](TForm&) {
+      EXPECT_DOUBLE_EQ(V("BASE_CALCULO_PIS"), 880) << "980 less the highlighted 100";
+      EXPECT_DOUBLE_EQ(V("BASE_CALCULO_COFINS"), 980);
+      EXPECT_NEAR(V("VALOR_PIS_NFE"), 880 * 1.65 / 100, 1e-9);
+      EXPECT_NEAR(V("VALOR_COFINS_NFE"), 980 * 7.6 / 100, 1e-9) << "also after the COFINS value";
+    });
+    f.Type("Edt_ValorIcmsDestacadoNfe", "1200").Focus("DBEdit3").Do([&](TForm&) {
+      EXPECT_DOUBLE_EQ(V("BASE_CALCULO_PIS"), 0) << "never below 0";
+    });
+    Descarta(f, Itens());
+  });
+}
+
+}  // namespace

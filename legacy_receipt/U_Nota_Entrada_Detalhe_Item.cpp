@@ -27,6 +27,7 @@ TF_Nota_Entrada_Detalhe_Item::TF_Nota_Entrada_Detalhe_Item(TComponent* AOwner, T
   OnDestroy = Bind(this, &F::FormDestroy);
   CriaDatasets();
   CriaLayout();
+  DeclaraImpostos();
   Sizing = NewComponent<TFormSizing>(static_cast<TComponent*>(this));
   Sizing->OnMove = Bind(this, &F::WMMove);
   FirstTabField = DBEdit1;

@@ -150,6 +150,25 @@ public:
   TDBEdit* DBEditRubro;
   // "Previdência".
   TDBCheckBox* chkPossuiContribuicao;
+  // Tax controls declared by the tax areas (_Icms).
+  TSpeedButton* b_STributaria;
+  TDBText* DBText19;  // DESCRICAO_SITUACAO_TRIBUTARIA
+  TGroupBox* GPObsIcms;  // "Imprime na OBS. dos Livros"
+  TDBCheckBox* dbCheckImprimeObsLivros;
+  TDBEdit* DBEditCSTOBS;
+  TSpeedButton* b_cst_obsicms;
+  TDBText* DBText20ObsCst;
+  TDBEdit* DBEditObsAliq;
+  TDBEdit* DBEditObsAliqRed;
+  TDBEdit* DBEditObsBase;
+  TDBEdit* DBEditObsValor;
+  TDBEdit* DBEdit47;  // BASE_CALCULO_IPI
+  TDBEdit* DBEdit60;  // VALOR_ISS
+  TSpeedButton* SpeedButton11;
+  TDBText* DBText13;  // DESCRICAO_SITUACAO_IPI
+  double aliq_IPI_Old = 0, aliq_IPI_New = 0;
+  double Valor_Icms_Destacado_Nfe_Old = 0, Valor_Icms_Destacado_Nfe_New = 0;
+  double base_ipi_old = 0, base_ipi_New = 0;
 
   // Code row.
   TPanel* pnlCodigo;
@@ -397,6 +416,38 @@ public:
   void DBEditRubroExit(TObject* Sender);
   void dbCheckImprimeObsLivrosClick(TObject* Sender);
   void HabilitaIcmsDestacado(int CodigoTipoTributacao);
+  void DBEdit16Enter(TObject* Sender);
+  void DBEdit16Exit(TObject* Sender);
+  void DBEdit43Enter(TObject* Sender);
+  void DBEdit43Exit(TObject* Sender);
+  void edtIcmsDiferidoExit(TObject* Sender);
+  void Edt_ValorIcmsDestacadoNfeEnter(TObject* Sender);
+  void Edt_ValorIcmsDestacadoNfeExit(TObject* Sender);
+  void DBEdit38Enter(TObject* Sender);
+  void DBEdit38KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void SpeedButton11Click(TObject* Sender);
+  void DBEdit5Enter(TObject* Sender);
+  void DBEdit5Exit(TObject* Sender);
+  void DBEdit47Enter(TObject* Sender);
+  void DBEdit47Exit(TObject* Sender);
+  void DBEdit4Enter(TObject* Sender);
+  void DBEdit4Exit(TObject* Sender);
+  void DBEdit20Enter(TObject* Sender);
+  void DBEdit20KeyPress(TObject* Sender, char32_t& Key);
+  void DBEdit20KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void b_STributariaClick(TObject* Sender);
+  void DBEdit44Change(TObject* Sender);
+  void cbIcmsClick(TObject* Sender);
+  void cbIpiClick(TObject* Sender);
+  void cbPisClick(TObject* Sender);
+  void cbCofinsClick(TObject* Sender);
+  void CBICMSSTClick(TObject* Sender);
+  void b_cst_obsicmsClick(TObject* Sender);
+  void DBEditCSTOBSKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void DBEditCSTOBSExit(TObject* Sender);
+  int BuscaCreditaIcmsCategoria(double Sequencial);
+  bool BuscaBaseICMS();
+  int BuscaLiminarFornecedor(double CodigoFornecedor);
   void HabilitaObservacaoLivros(bool Habilita);
   void HabilitaAbaDifal();
   void AtualizaIcmsDestacado();
@@ -405,6 +456,14 @@ public:
   void AtualizaDiferencialAliquota();
   void MarcaDifAutomatico();
   void CalculaDiferencialAliquota();
+  bool MarcarAutoDifal(double CodigoEmpresa);
+  void cbxDifAliquotaClick(TObject* Sender);
+  std::string FormaCalculoDifal();
+  void DBEdit37Enter(TObject* Sender);
+  void DBEdit37Exit(TObject* Sender);
+  void Edt_AliquotaEstadoOrigemEnter(TObject* Sender);
+  void Edt_AliquotaEstadoOrigemExit(TObject* Sender);
+  void DBEditBASEDIFERENCIALExit(TObject* Sender);
   void TabSheet2Show(TObject* Sender);
   void Base_Depreciacao_Bem();
 
@@ -432,6 +491,15 @@ private:
   void AbreCategoria();
   std::string SituacaoNota();
   void VerificaRetencao();
+  // The tax controls the constructor adds to the tax tabs (_Icms).
+  void DeclaraImpostos();
+  Variant PesquisaSituacaoIcms();
+  void AjustaObservacaoLivros(bool mudou, const std::string& anterior, TDBEdit* Aliquota);
+  void CreditoEstoqueClick(TObject* Sender);
+  void RecalculaIpi(bool base);
+  void RecalculaIcms(bool base, bool basePisCofins);
+  void DeduzIcmsBasePisCofins(double ValorMercadoria, double Despesas, double Desconto, double Frete);
+  void VerificaCalculoDiferencial();
   // Resets a release box: unchecks it (its click runs) or runs its click when unchecked.
   void ReiniciaLiberacao(TDBCheckBox* Liberacao);
   // The value fields' common enter and exit (the family's table is in _Valores): the enter

@@ -292,8 +292,8 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
   CKLIBERABASEDIFClick(CKLIBERABASEDIF);
   Foca(DBEdit1);
   // 38.
-  DBEdit20Exit(DBEdit20);
-  DBEdit38Exit(DBEdit38);
+  DBEdit20Exit(nullptr);
+  DBEdit38Exit(nullptr);
   DBEdit51Exit(DBEdit51);
   HabilitaAbaDifal();
   AtualizaIcmsDestacado();

@@ -152,26 +152,33 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
 
   TWinControl* P = TabSheet10;
   Rotulo(P, "Label21", {8, 4, 120, 16}, "Situação Tributária");
-  DBEdit20 = Campo(P, "DBEdit20", {8, 20, 50, 21}, "CODIGO_SITUACAO_TRIBUTARIA", {}, Bind(this, &F::DBEdit20Exit));
+  DBEdit20 = Add<TDBEdit>(this, "DBEdit20", {.Parent = P, .Bounds = {8, 20, 50, 21}, .DataSource = ds,
+                                             .DataField = "CODIGO_SITUACAO_TRIBUTARIA", .OnEnter = Bind(this, &F::DBEdit20Enter),
+                                             .OnExit = Bind(this, &F::DBEdit20Exit),
+                                             .OnKeyPress = Bind(this, &F::DBEdit20KeyPress),
+                                             .OnKeyDown = Bind(this, &F::DBEdit20KeyDown)});
   Label4 = Rotulo(P, "Label4", {124, 4, 60, 16}, "Alíquota");
-  DBEdit4 = Campo(P, "DBEdit4", {124, 20, 60, 21}, "ICMS");
+  DBEdit4 = Campo(P, "DBEdit4", {124, 20, 60, 21}, "ICMS", Bind(this, &F::DBEdit4Enter), Bind(this, &F::DBEdit4Exit));
   Rotulo(P, "Label22", {192, 4, 104, 16}, "Aliquota Redução");
-  DBEdit16 = Campo(P, "DBEdit16", {192, 20, 70, 21}, "REDUCAO_ICMS");
+  DBEdit16 = Campo(P, "DBEdit16", {192, 20, 70, 21}, "REDUCAO_ICMS", Bind(this, &F::DBEdit16Enter), Bind(this, &F::DBEdit16Exit));
   Rotulo(P, "Label24", {300, 4, 90, 16}, "Base Cálculo");
-  DBEdit43 = Campo(P, "DBEdit43", {300, 20, 90, 21}, "BASE_CALCULO_ICMS");
+  DBEdit43 = Campo(P, "DBEdit43", {300, 20, 90, 21}, "BASE_CALCULO_ICMS", Bind(this, &F::DBEdit43Enter), Bind(this, &F::DBEdit43Exit));
   Rotulo(P, "Label25", {400, 4, 90, 16}, "Valor Imposto");
-  DBEdit44 = Campo(P, "DBEdit44", {400, 20, 90, 21}, "VALOR_ICMS_NFE");
+  DBEdit44 = Add<TDBEdit>(this, "DBEdit44", {.Parent = P, .Bounds = {400, 20, 90, 21}, .DataSource = ds,
+                                             .DataField = "VALOR_ICMS_NFE", .OnChange = Bind(this, &F::DBEdit44Change)});
   Rotulo(P, "Label26", {500, 4, 90, 16}, "ICMS Diferido");
-  edtIcmsDiferido = Campo(P, "edtIcmsDiferido", {500, 20, 70, 21}, "ICMS_DIFERIDO");
+  edtIcmsDiferido = Campo(P, "edtIcmsDiferido", {500, 20, 70, 21}, "ICMS_DIFERIDO", {}, Bind(this, &F::edtIcmsDiferidoExit));
   Rotulo(P, "Label27", {500, 48, 120, 16}, "ICMS Destacado Nota");
-  Edt_ValorIcmsDestacadoNfe = Campo(P, "Edt_ValorIcmsDestacadoNfe", {500, 64, 90, 21}, "VALOR_ICMS_DESTACADO_NFE");
+  Edt_ValorIcmsDestacadoNfe = Campo(P, "Edt_ValorIcmsDestacadoNfe", {500, 64, 90, 21}, "VALOR_ICMS_DESTACADO_NFE",
+                                    Bind(this, &F::Edt_ValorIcmsDestacadoNfeEnter), Bind(this, &F::Edt_ValorIcmsDestacadoNfeExit));
   chkLiberadaBaseICMS = Caixa(P, "chkLiberadaBaseICMS", {300, 44, 90, 17}, "Libera", "TRIBUTACAO_ALTERADA_MANUAL", liberacao);
   chkLiberadoICMS = Caixa(P, "chkLiberadoICMS", {400, 44, 90, 17}, "Libera", "LIBERADO_VALOR_ICMS_NFE1", liberacao);
   ckbBaseICMSPauta = Caixa(P, "ckbBaseICMSPauta", {8, 48, 230, 17}, "Base ICMS Calculada com Pauta", "MODALIDADE_ICMS");
   ckbBaseICMSPauta->SetEnabled(false);
   GroupBox5 = Add<TGroupBox>(this, "GroupBox5", {.Parent = P, .Bounds = {610, 0, 366, 110}, .Caption = "Diferencial de Alíquota"});
   Rotulo(GroupBox5, "Label28", {8, 16, 80, 16}, "Base Cálculo");
-  DBEditBASEDIFERENCIAL = Campo(GroupBox5, "DBEditBASEDIFERENCIAL", {8, 32, 90, 21}, "BASE_DIFERENCIAL_ALIQUOTA");
+  DBEditBASEDIFERENCIAL = Campo(GroupBox5, "DBEditBASEDIFERENCIAL", {8, 32, 90, 21}, "BASE_DIFERENCIAL_ALIQUOTA", {},
+                                Bind(this, &F::DBEditBASEDIFERENCIALExit));
   CKLIBERABASEDIF = Add<TDBCheckBox>(this, "CKLIBERABASEDIF", {.Parent = GroupBox5, .Bounds = {100, 34, 20, 17},
                                                                .Hint = "Alterar o valor da base de cálculo diferencial aliquota",
                                                                .DataSource = ds, .DataField = "LIBERA_BASE_DIF_ALIQUOTA",
@@ -180,9 +187,11 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   Rotulo(GroupBox5, "Label29", {130, 16, 115, 16}, "Diferencial Aliquota");
   DBEdit45 = Campo(GroupBox5, "DBEdit45", {130, 32, 70, 21}, "DIFERENCIAL_ALIQUOTA");
   Rotulo(GroupBox5, "Label30", {250, 16, 110, 16}, "Aliq. ICMS Interno");
-  DBEdit37 = Campo(GroupBox5, "DBEdit37", {250, 32, 70, 21}, "ALIQUOTA_ICMS_INTERNO");
+  DBEdit37 = Campo(GroupBox5, "DBEdit37", {250, 32, 70, 21}, "ALIQUOTA_ICMS_INTERNO", Bind(this, &F::DBEdit37Enter),
+                   Bind(this, &F::DBEdit37Exit));
   Rotulo(GroupBox5, "Label31", {8, 60, 90, 16}, "Alíquota Origem");
-  Edt_AliquotaEstadoOrigem = Campo(GroupBox5, "Edt_AliquotaEstadoOrigem", {8, 76, 70, 21}, "ALIQUOTA_ESTADO_ORIGEM");
+  Edt_AliquotaEstadoOrigem = Campo(GroupBox5, "Edt_AliquotaEstadoOrigem", {8, 76, 70, 21}, "ALIQUOTA_ESTADO_ORIGEM",
+                                   Bind(this, &F::Edt_AliquotaEstadoOrigemEnter), Bind(this, &F::Edt_AliquotaEstadoOrigemExit));
   Rotulo(GroupBox5, "Label32", {130, 60, 115, 16}, "Valor Dif. Alíquota");
   Edt_ValorDiferencialAliquota =
       Campo(GroupBox5, "Edt_ValorDiferencialAliquota", {130, 76, 90, 21}, "VALOR_DIFERENCIAL_ALIQUOTA");
@@ -222,9 +231,12 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
 
   P = TabSheet12;
   Rotulo(P, "Label42", {8, 4, 120, 16}, "Situação Tributária");
-  DBEdit38 = Campo(P, "DBEdit38", {8, 20, 50, 21}, "SITUACAO_TRIBUTARIA_IPI", {}, Bind(this, &F::DBEdit38Exit));
+  DBEdit38 = Add<TDBEdit>(this, "DBEdit38", {.Parent = P, .Bounds = {8, 20, 50, 21}, .DataSource = ds,
+                                             .DataField = "SITUACAO_TRIBUTARIA_IPI", .OnEnter = Bind(this, &F::DBEdit38Enter),
+                                             .OnExit = Bind(this, &F::DBEdit38Exit),
+                                             .OnKeyDown = Bind(this, &F::DBEdit38KeyDown)});
   Label5 = Rotulo(P, "Label5", {140, 4, 60, 16}, "Alíquota");
-  DBEdit5 = Campo(P, "DBEdit5", {140, 20, 60, 21}, "IPI");
+  DBEdit5 = Campo(P, "DBEdit5", {140, 20, 60, 21}, "IPI", Bind(this, &F::DBEdit5Enter), Bind(this, &F::DBEdit5Exit));
   Rotulo(P, "Label43", {210, 4, 90, 16}, "Valor Imposto");
   DBEdit48 = Campo(P, "DBEdit48", {210, 20, 90, 21}, "VALOR_IPI_NFE");
   chkLiberadoIPI = Caixa(P, "chkLiberadoIPI", {210, 44, 90, 17}, "Libera", "LIBERADO_VALOR_IPI_NFE1", liberacao);
@@ -328,12 +340,13 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   // "Estoque": the credits that leave the stock cost, and the unit stock cost.
   GroupBox2 = Add<TGroupBox>(this, "GroupBox2", {.Parent = Panel1, .Bounds = {586, 322, 418, 113}, .Caption = "Estoque"});
   P = GroupBox2;
-  cbIcms = Caixa(P, "cbIcms", {8, 16, 80, 17}, "ICMS (-)", "CREDITA_ICMS");
-  cbIpi = Caixa(P, "cbIpi", {96, 16, 70, 17}, "IPI (-)", "CREDITA_IPI");
-  cbPis = Caixa(P, "cbPis", {176, 16, 70, 17}, "PIS (-)", "CREDITA_PIS");
-  cbCofins = Caixa(P, "cbCofins", {256, 16, 90, 17}, "COFINS (-)", "CREDITA_COFINS");
-  CBICMSST = Caixa(P, "CBICMSST", {8, 36, 100, 17}, "ICMS ST (+)", "CREDITA_ICMS_ST");
-  cbxDifAliquota = Caixa(P, "cbxDifAliquota", {120, 36, 80, 17}, "DIF (+)", "CREDITA_DIFERENCIAL_ALIQUOTA");
+  cbIcms = Caixa(P, "cbIcms", {8, 16, 80, 17}, "ICMS (-)", "CREDITA_ICMS", Bind(this, &F::cbIcmsClick));
+  cbIpi = Caixa(P, "cbIpi", {96, 16, 70, 17}, "IPI (-)", "CREDITA_IPI", Bind(this, &F::cbIpiClick));
+  cbPis = Caixa(P, "cbPis", {176, 16, 70, 17}, "PIS (-)", "CREDITA_PIS", Bind(this, &F::cbPisClick));
+  cbCofins = Caixa(P, "cbCofins", {256, 16, 90, 17}, "COFINS (-)", "CREDITA_COFINS", Bind(this, &F::cbCofinsClick));
+  CBICMSST = Caixa(P, "CBICMSST", {8, 36, 100, 17}, "ICMS ST (+)", "CREDITA_ICMS_ST", Bind(this, &F::CBICMSSTClick));
+  cbxDifAliquota = Caixa(P, "cbxDifAliquota", {120, 36, 80, 17}, "DIF (+)", "CREDITA_DIFERENCIAL_ALIQUOTA",
+                         Bind(this, &F::cbxDifAliquotaClick));
   Label9 = Rotulo(P, "Label9", {8, 60, 95, 16}, "Outras Despesas");
   DBEdit9 = Campo(P, "DBEdit9", {104, 56, 70, 21}, "VALOR_ACRESCIMO", {}, Bind(this, &F::DBEdit9Exit));
   Label20 = Rotulo(P, "Label20", {178, 60, 236, 16}, "(Para uso exclusivo do módulo de custos)");

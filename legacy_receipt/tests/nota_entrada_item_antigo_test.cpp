@@ -741,7 +741,10 @@ TEST_F(ItemAntigoFixture, TheUnitStockCostByHand) {
                                                         {"ICMS", 18},
                                                         {"CREDITA_ICMS", 1},
                                                         {"VALOR_FRETE", 10},
-                                                        {"VALOR_DIFERENCIAL_ALIQUOTA", 30},
+                                                        // the differential of 6 % on a typed base of 500
+                                                        {"LIBERA_BASE_DIF_ALIQUOTA", 1},
+                                                        {"BASE_DIFERENCIAL_ALIQUOTA", 500},
+                                                        {"DIFERENCIAL_ALIQUOTA", 6},
                                                         {"CREDITA_DIFERENCIAL_ALIQUOTA", c.credDif},
                                                         {"VALOR_ACRESCIMO", 99}};
       for (const auto& [campo, valor] : valores) i.FieldByName(campo).SetAsFloat(valor);
@@ -807,7 +810,7 @@ TEST_F(ItemAntigoFixture, XmlImportReachesTheUnitStockCostThroughCore) {
 TEST_F(ItemAntigoFixture, LeavingAValueFieldResetsTheReleaseBoxesOnlyWhenItChanged) {
   server.exec(
       "UPDATE norva_mat.item_entrada SET liberado_valor_icms_nfe = 1, liberado_valor_pis_nfe = 1,"
-      " tributacao_alterada_manual = 1, base_calculo_ipi = 999 WHERE sequencial_item_entrada = 1081;"
+      " tributacao_alterada_manual = 1, base_calculo_ipi = 999, situacao_tributaria_pis = '50' WHERE sequencial_item_entrada = 1081;"
       "UPDATE norva_mat.categoria_nota_entrada SET utiliza_quantidade_caixa = 1");
   Abre();
   // The ICMS base, ICMS and PIS release boxes, as stored in the row.

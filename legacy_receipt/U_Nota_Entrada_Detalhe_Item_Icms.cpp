@@ -1,0 +1,233 @@
+// The tab "ICMS" beyond the declared part: the situation's search and description, the IPI
+// base, the ISS value and the group that prints the supplier's ICMS in the books'
+// observation when the item's own ICMS is not taxed.
+#include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
+
+#include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
+
+#include "core/config_routines.h"
+#include "framework/C_PesquisaGlobal2.h"
+#include "receipt_items/rotinas/U_NotaEntradaRotinas.h"
+#include "core/rotinas_tela.h"
+#include "platform/base/exceptions.h"
+#include "platform/db/field_values.h"
+#include "platform/ui/declare.h"
+#include "platform/ui/keys.h"
+
+void TF_Nota_Entrada_Detalhe_Item::DeclaraImpostos() {
+  using F = TF_Nota_Entrada_Detalhe_Item;
+  TDataSource* ds = &Detalhe->DS_Item_Entrada;
+  const auto Campo = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo) {
+    return Add<TDBEdit>(this, nome, {.Parent = pai, .Bounds = b, .DataSource = ds, .DataField = campo});
+  };
+  b_STributaria = Add<TSpeedButton>(this, "b_STributaria", {.Parent = TabSheet10, .Bounds = {60, 20, 21, 21}, .Caption = "...",
+                                                            .OnClick = Bind(this, &F::b_STributariaClick)});
+  DBText19 = Add<TDBText>(this, "DBText19", {.Parent = TabSheet10, .Bounds = {8, 100, 480, 16}, .DataSource = ds,
+                                             .DataField = "DESCRICAO_SITUACAO_TRIBUTARIA"});
+  // The books' observation.
+  GPObsIcms = Add<TGroupBox>(this, "GPObsIcms", {.Parent = TabSheet10, .Bounds = {8, 68, 480, 30}});
+  dbCheckImprimeObsLivros = Add<TDBCheckBox>(
+      this, "dbCheckImprimeObsLivros",
+      {.Parent = GPObsIcms, .Bounds = {4, 8, 150, 17}, .Caption = "Imprime na OBS. dos Livros", .DataSource = ds,
+       .DataField = "IMPRIME_OBS_LIVROS", .ValueChecked = "1", .ValueUnchecked = "0",
+       .OnClick = Bind(this, &F::dbCheckImprimeObsLivrosClick)});
+  DBEditCSTOBS = Add<TDBEdit>(this, "DBEditCSTOBS", {.Parent = GPObsIcms, .Bounds = {156, 6, 36, 21}, .DataSource = ds,
+                                                     .DataField = "IMPRIME_OBS_CST_ICMS_NOTA",
+                                                     .OnExit = Bind(this, &F::DBEditCSTOBSExit),
+                                                     .OnKeyDown = Bind(this, &F::DBEditCSTOBSKeyDown)});
+  b_cst_obsicms = Add<TSpeedButton>(this, "b_cst_obsicms", {.Parent = GPObsIcms, .Bounds = {193, 6, 21, 21}, .Caption = "...",
+                                                            .OnClick = Bind(this, &F::b_cst_obsicmsClick)});
+  DBText20ObsCst = Add<TDBText>(this, "DBText20ObsCst", {.Parent = GPObsIcms, .Bounds = {216, 0, 0, 0}, .Visible = false,
+                                                         .DataSource = ds, .DataField = "DESC_CST_OBS_ICMS"});
+  DBEditObsAliq = Campo(GPObsIcms, "DBEditObsAliq", {218, 6, 50, 21}, "IMPRIME_OBS_ALIQUOTA_ICMS");
+  DBEditObsAliqRed = Campo(GPObsIcms, "DBEditObsAliqRed", {270, 6, 50, 21}, "IMPRIME_OBS_ALIQUOTA_REDUCAO");
+  DBEditObsBase = Campo(GPObsIcms, "DBEditObsBase", {322, 6, 76, 21}, "IMPRIME_OBS_BASE_CALCULO_ICMS");
+  DBEditObsValor = Campo(GPObsIcms, "DBEditObsValor", {400, 6, 76, 21}, "IMPRIME_OBS_VALOR_ICMS");
+  // "IPI" and "ISS".
+  Add<TLabel>(this, "Label61", {.Parent = TabSheet12, .Bounds = {310, 4, 90, 16}, .Caption = "Base Cálculo"});
+  DBEdit47 = Add<TDBEdit>(this, "DBEdit47", {.Parent = TabSheet12, .Bounds = {310, 20, 90, 21}, .DataSource = ds,
+                                             .DataField = "BASE_CALCULO_IPI", .OnEnter = Bind(this, &F::DBEdit47Enter),
+                                             .OnExit = Bind(this, &F::DBEdit47Exit)});
+  SpeedButton11 = Add<TSpeedButton>(this, "SpeedButton11", {.Parent = TabSheet12, .Bounds = {60, 20, 21, 21}, .Caption = "...",
+                                                            .OnClick = Bind(this, &F::SpeedButton11Click)});
+  DBText13 = Add<TDBText>(this, "DBText13", {.Parent = TabSheet12, .Bounds = {8, 70, 480, 16}, .DataSource = ds,
+                                             .DataField = "DESCRICAO_SITUACAO_IPI"});
+  Add<TLabel>(this, "Label62", {.Parent = TabSheet14, .Bounds = {270, 4, 80, 16}, .Caption = "Valor ISS"});
+  DBEdit60 = Campo(TabSheet14, "DBEdit60", {270, 20, 90, 21}, "VALOR_ISS");
+}
+
+// The observation group is typed only while its box is ticked; unticked, it is emptied.
+void TF_Nota_Entrada_Detalhe_Item::dbCheckImprimeObsLivrosClick(TObject*) {
+  if (!Visible()) return;
+  HabilitaObservacaoLivros(dbCheckImprimeObsLivros->Checked());
+}
+
+void TF_Nota_Entrada_Detalhe_Item::HabilitaObservacaoLivros(bool Habilita) {
+  for (TDBEdit* e : {DBEditObsAliq, DBEditCSTOBS, DBEditObsAliqRed, DBEditObsBase, DBEditObsValor}) {
+    e->SetEnabled(Habilita);
+    e->SetColor(Habilita ? clWindow : clMenu);
+  }
+  b_cst_obsicms->SetEnabled(Habilita);
+  if (Habilita) return;
+  TQuery& item = Item();
+  if (!Editando(item)) return;
+  if (TField* f = item.FindField("DESC_CST_OBS_ICMS")) f->Clear();
+  for (const char* campo : {"IMPRIME_OBS_ALIQUOTA_ICMS", "IMPRIME_OBS_VALOR_ICMS", "IMPRIME_OBS_BASE_CALCULO_ICMS",
+                            "IMPRIME_OBS_ALIQUOTA_REDUCAO", "IMPRIME_OBS_LIVROS"})
+    item.FieldByName(campo).SetAsFloat(0);
+  item.FieldByName("IMPRIME_OBS_CST_ICMS_NOTA").Clear();
+}
+
+void TF_Nota_Entrada_Detalhe_Item::b_cst_obsicmsClick(TObject*) {
+  if (DBEditCSTOBS->CanFocus()) DBEditCSTOBS->SetFocus();
+  const Variant codigo = PesquisaSituacaoIcms();
+  if (codigo.IsNull()) return;
+  TQuery& item = Item();
+  if (!Editando(item)) item.Edit();
+  item.FieldByName("IMPRIME_OBS_CST_ICMS_NOTA").SetValue(codigo);
+  DBEditCSTOBSExit(DBEditCSTOBS);
+}
+
+void TF_Nota_Entrada_Detalhe_Item::DBEditCSTOBSKeyDown(TObject*, Word& Key, TShiftState) {
+  if (Key == VK_F3 && b_cst_obsicms->Enabled()) b_cst_obsicmsClick(b_cst_obsicms);
+}
+
+void TF_Nota_Entrada_Detalhe_Item::DBEditCSTOBSExit(TObject*) {
+  TQuery& item = Item();
+  TField* descricao = item.FindField("DESC_CST_OBS_ICMS");
+  if (Vazio(item, "IMPRIME_OBS_CST_ICMS_NOTA")) {
+    if (descricao && Editando(item)) descricao->Clear();
+    Abort();
+  }
+  if (descricao && Editando(item))
+    descricao->SetValue(BuscaCampo("Norva_fis.Situacao_tributaria", "descricao", "codigo_situacao_tributaria", "",
+                                   item.FieldByName("IMPRIME_OBS_CST_ICMS_NOTA").Value()));
+}
+
+// The ICMS rate: leaving it always recomputes the value (unless released); a transfer note's
+// "090" keeps rate, base and release box open whatever the recomputation locked.
+void TF_Nota_Entrada_Detalhe_Item::DBEdit4Enter(TObject*) { aliq_Old = Num(Item(), "ICMS"); }
+
+void TF_Nota_Entrada_Detalhe_Item::DBEdit4Exit(TObject*) {
+  TQuery& item = Item();
+  Valor_Unitario(this);
+  aliq_New = Num(item, "ICMS");
+  if (aliq_New != aliq_Old) ReiniciaLiberacao(chkLiberadoICMS);
+  verifica_situacao(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(item, "SITUACAO_TRIBUTARIA_IPI"),
+                    Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false, false, !chkLiberadoICMS->Checked(), false, false,
+                    false, false, false, false, false);
+  if (Categoria("NOTA_TRANSFERENCIA_ICMS") == 1 && Texto(item, "CODIGO_SITUACAO_TRIBUTARIA") == "090") {
+    for (TDBEdit* e : {DBEdit4, DBEdit43}) {
+      e->SetEnabled(true);
+      e->SetColor(clWindow);
+    }
+    chkLiberadoICMS->SetEnabled(true);
+  }
+}
+
+// The IPI: its situation (checked, described, recomputed), its rate and its base.
+void TF_Nota_Entrada_Detalhe_Item::RecalculaIpi(bool base) {
+  TQuery& item = Item();
+  verifica_situacao(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(item, "SITUACAO_TRIBUTARIA_IPI"),
+                    Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false, false, false, base, !chkLiberadoIPI->Checked(), false,
+                    false, false, false, false);
+}
+
+void TF_Nota_Entrada_Detalhe_Item::DBEdit38Enter(TObject*) { sitTribIPIOld = Texto(Item(), "SITUACAO_TRIBUTARIA_IPI"); }
+
+void TF_Nota_Entrada_Detalhe_Item::DBEdit38KeyDown(TObject*, Word& Key, TShiftState) {
+  if (Key == VK_F3 && SpeedButton11->Enabled()) SpeedButton11Click(SpeedButton11);
+}
+
+void TF_Nota_Entrada_Detalhe_Item::SpeedButton11Click(TObject*) {
+  if (DBEdit38->CanFocus()) DBEdit38->SetFocus();
+  const Variant codigo = F_PesquisaGlobal2->Open(
+      "SELECT /*PRG #1757*/ Descricao \"Descrição\", Codigo_situacao_ipi \"Código\"\n"
+      "  FROM NORVA_FIS.Situacao_Tributaria_ipi WHERE OPERACAO = 'E' ORDER BY Descricao",
+      2, 1, 1, pgWordSearch);
+  if (codigo.IsNull()) return;
+  TQuery& item = Item();
+  if (!Editando(item)) item.Edit();
+  item.FieldByName("SITUACAO_TRIBUTARIA_IPI").SetValue(codigo);
+  DBEdit38Exit(DBEdit38);
+}
+
+void TF_Nota_Entrada_Detalhe_Item::DBEdit38Exit(TObject* Sender) {
+  TQuery& item = Item();
+  // 1.-2.
+  sitTribIPINew = Texto(item, "SITUACAO_TRIBUTARIA_IPI");
+  if (sitTribIPINew.empty()) {
+    if (TField* f = item.FindField("DESCRICAO_SITUACAO_IPI"); f && Editando(item)) f->Clear();
+    return;
+  }
+  if (!Editando(item)) return;
+  // 3.
+  const bool mudou = sitTribIPINew != sitTribIPIOld;
+  if (mudou) ReiniciaLiberacao(chkLiberadoIPI);
+  // 4.
+  if (!ValidaCstIpi(sitTribIPINew, false, DBEdit5, DBEdit48, chkLiberadoIPI) &&
+      RetornaConfig("CODIGO_PAIS_EMPRESA").AsFloat() != 5860) {
+    PageControl4->SetActivePage(TabSheet12);
+    if (DBEdit38->CanFocus()) DBEdit38->SetFocus();
+    if (Sender) Abort();
+    return;
+  }
+  // 5.-6.
+  if (TField* f = item.FindField("DESCRICAO_SITUACAO_IPI"))
+    f->SetValue(BuscaCampo("NORVA_FIS.SITUACAO_TRIBUTARIA_IPI", "DESCRICAO", "CODIGO_SITUACAO_IPI", "", Variant(sitTribIPINew)));
+  sitTribIPINew = Texto(item, "SITUACAO_TRIBUTARIA_IPI");
+  RecalculaIpi(mudou);
+}
+
+void TF_Nota_Entrada_Detalhe_Item::DBEdit5Enter(TObject*) { aliq_IPI_Old = Num(Item(), "IPI"); }
+void TF_Nota_Entrada_Detalhe_Item::DBEdit5Exit(TObject*) {
+  aliq_IPI_New = Num(Item(), "IPI");
+  if (aliq_IPI_New != aliq_IPI_Old) ReiniciaLiberacao(chkLiberadoIPI);
+  RecalculaIpi(false);
+  Valor_Unitario(this);
+}
+void TF_Nota_Entrada_Detalhe_Item::DBEdit47Enter(TObject*) { base_ipi_old = Num(Item(), "BASE_CALCULO_IPI"); }
+void TF_Nota_Entrada_Detalhe_Item::DBEdit47Exit(TObject*) {
+  base_ipi_New = Num(Item(), "BASE_CALCULO_IPI");
+  if (base_ipi_New != base_ipi_old) ReiniciaLiberacao(chkLiberadoIPI);
+  RecalculaIpi(false);
+}
+
+// The ICMS reduction, base, deferral and the ICMS highlighted on the supplier's invoice.
+void TF_Nota_Entrada_Detalhe_Item::RecalculaIcms(bool base, bool basePisCofins) {
+  TQuery& item = Item();
+  verifica_situacao(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(item, "SITUACAO_TRIBUTARIA_IPI"),
+                    Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false, base, !chkLiberadoICMS->Checked(), false, false,
+                    basePisCofins, false, basePisCofins, basePisCofins, false);
+}
+
+void TF_Nota_Entrada_Detalhe_Item::DBEdit16Enter(TObject*) { aliq_red_Old = Num(Item(), "REDUCAO_ICMS"); }
+void TF_Nota_Entrada_Detalhe_Item::DBEdit16Exit(TObject*) {
+  aliq_red_New = Num(Item(), "REDUCAO_ICMS");
+  if (aliq_red_New != aliq_red_Old) ReiniciaLiberacao(chkLiberadoICMS);
+  RecalculaIcms(!chkLiberadaBaseICMS->Checked(), false);
+}
+
+void TF_Nota_Entrada_Detalhe_Item::DBEdit43Enter(TObject*) { base_Old = Num(Item(), "BASE_CALCULO_ICMS"); }
+void TF_Nota_Entrada_Detalhe_Item::DBEdit43Exit(TObject*) {
+  base_New = Num(Item(), "BASE_CALCULO_ICMS");
+  const bool mudou = base_New != base_Old;
+  if (mudou)
+    for (TDBCheckBox* c : {chkLiberadoICMS, chkLiberadoPIS, chkLiberadoCOFINS}) ReiniciaLiberacao(c);
+  RecalculaIcms(false, mudou);
+  if (Editando(Item())) CalculaDiferencialAliquota();
+}
+
+void TF_Nota_Entrada_Detalhe_Item::edtIcmsDiferidoExit(TObject*) { RecalculaIcms(false, false); }
+
+void TF_Nota_Entrada_Detalhe_Item::Edt_ValorIcmsDestacadoNfeEnter(TObject*) {
+  Valor_Icms_Destacado_Nfe_Old = Num(Item(), "VALOR_ICMS_DESTACADO_NFE");
+}
+void TF_Nota_Entrada_Detalhe_Item::Edt_ValorIcmsDestacadoNfeExit(TObject*) {
+  TQuery& item = Item();
+  Valor_Icms_Destacado_Nfe_New = Num(item, "VALOR_ICMS_DESTACADO_NFE");
+  if (Valor_Icms_Destacado_Nfe_New == Valor_Icms_Destacado_Nfe_Old) return;
+  verifica_situacao(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(item, "SITUACAO_TRIBUTARIA_IPI"),
+                    Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false, false, false, false, false, true, false,
+                    !chkLiberadoPIS->Checked(), !chkLiberadoCOFINS->Checked(), false);
+}

@@ -855,7 +855,32 @@ std::string CampoTopo(const std::string& Resposta, const char* Nome) {
 }  // namespace
 
 // The three updates: PUT of a bare object to the resource + the record's key; on 200 the code
-// the reply gives is stored and the call recorded.
+// the reply gives is stored and the call recorded (`grava`); a failure is recorded for the
+// caller and ends the chain with the red line.
+bool TAcessoMonitoramentoViagens::AtualizaCadastro(const char* ARecurso, const TJSONObject& corpo,
+                                                   const std::string& progresso, const std::string& falha,
+                                                   const std::function<void()>& grava) {
+  try {
+    restRequest.Method = TRESTRequestMethod::rmPUT;
+    restRequest.SetBody(corpo.dump(), "application/json");
+    restRequest.Execute();
+    if (restResponse.StatusCode == 200) {
+      Linha(progresso, CorPadrao);
+      grava();
+    }
+    return true;
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+    vStatusCode = restResponse.StatusCode;
+    vRecurso = ARecurso;
+    vJsonEnvio = corpo.dump();
+    vIdentificador = ChaveRomaneio();
+    Linha(falha + restResponse.Content, clRed);
+    throw EAbort();
+  }
+}
+
 bool TAcessoMonitoramentoViagens::AtualizarMotorista(double AIdAPI, const std::string& ARecurso) {
   Linha("Atualizando motorista", CorPadrao);
   AbreParametrosIntegracao(AIdAPI, ARecurso);
@@ -864,29 +889,14 @@ bool TAcessoMonitoramentoViagens::AtualizarMotorista(double AIdAPI, const std::s
   TJSONObject corpo;
   corpo["cpf_motorista"] = Q_Romaneio.CpfCnpjMotorista;
   corpo["nome"] = Q_Romaneio.Nome;
-  try {
-    restRequest.Method = TRESTRequestMethod::rmPUT;
-    restRequest.SetBody(corpo.dump(), "application/json");
-    restRequest.Execute();
-    if (restResponse.StatusCode == 200) {
-      Linha("Atualizando motorista", CorPadrao);
-      const std::string codigo = CampoTopo(restResponse.Content, "codigo");
-      Executa("UPDATE NORVA_RH.FUNCIONARIO SET ID_MOTORISTA_TRAFEGUS = :CODIGO WHERE ID_ENTIDADE = :ENTIDADE",
-              {{"CODIGO", codigo.empty() ? Variant() : Variant(codigo)}, {"ENTIDADE", Q_Romaneio.IdEntidadeMotorista}});
-      GravaLogIntegracao(ARecurso, 1, ChaveRomaneio(), restResponse.Content, corpo.dump(),
-                         Decimal(Q_Romaneio.IdEntidadeMotorista), restResponse.StatusCode, AIdAPI);
-    }
-    return true;
-  } catch (const EAbort&) {
-    throw;
-  } catch (const std::exception&) {
-    vStatusCode = restResponse.StatusCode;
-    vRecurso = "AtualizarMotorista";
-    vJsonEnvio = corpo.dump();
-    vIdentificador = ChaveRomaneio();
-    Linha("Atenção! Falha na Atualização do Motorista - " + restResponse.Content, clRed);
-    throw EAbort();
-  }
+  return AtualizaCadastro("AtualizarMotorista", corpo, "Atualizando motorista",
+                          "Atenção! Falha na Atualização do Motorista - ", [&] {
+    const std::string codigo = CampoTopo(restResponse.Content, "codigo");
+    Executa("UPDATE NORVA_RH.FUNCIONARIO SET ID_MOTORISTA_TRAFEGUS = :CODIGO WHERE ID_ENTIDADE = :ENTIDADE",
+            {{"CODIGO", codigo.empty() ? Variant() : Variant(codigo)}, {"ENTIDADE", Q_Romaneio.IdEntidadeMotorista}});
+    GravaLogIntegracao(ARecurso, 1, ChaveRomaneio(), restResponse.Content, corpo.dump(),
+                       Decimal(Q_Romaneio.IdEntidadeMotorista), restResponse.StatusCode, AIdAPI);
+  });
 }
 
 bool TAcessoMonitoramentoViagens::AtualizarAjudante(double AIdAPI, const std::string& ARecurso) {
@@ -897,29 +907,14 @@ bool TAcessoMonitoramentoViagens::AtualizarAjudante(double AIdAPI, const std::st
   TJSONObject corpo;
   corpo["cpf_ajudante"] = a.CpfCnpjEntregador;
   corpo["nome"] = a.EntregadorNome;
-  try {
-    restRequest.Method = TRESTRequestMethod::rmPUT;
-    restRequest.SetBody(corpo.dump(), "application/json");
-    restRequest.Execute();
-    if (restResponse.StatusCode == 200) {
-      Linha("Atualizando motorista", CorPadrao);
-      const std::string codigo = CampoTopo(restResponse.Content, "codigo_embarcador");
-      Executa("UPDATE NORVA_RH.FUNCIONARIO SET ID_MOTORISTA_TRAFEGUS = :CODIGO WHERE ID_ENTIDADE = :ENTIDADE",
-              {{"CODIGO", codigo.empty() ? Variant() : Variant(codigo)}, {"ENTIDADE", a.IdEntidadeEntregador}});
-      GravaLogIntegracao(ARecurso, 1, ChaveRomaneio(), restResponse.Content, corpo.dump(),
-                         Decimal(a.IdEntidadeEntregador), restResponse.StatusCode, AIdAPI);
-    }
-    return true;
-  } catch (const EAbort&) {
-    throw;
-  } catch (const std::exception&) {
-    vStatusCode = restResponse.StatusCode;
-    vRecurso = "AtualizarAjudante";
-    vJsonEnvio = corpo.dump();
-    vIdentificador = ChaveRomaneio();
-    Linha("Atenção! Falha na Atualização do Ajudante - " + restResponse.Content, clRed);
-    throw EAbort();
-  }
+  return AtualizaCadastro("AtualizarAjudante", corpo, "Atualizando motorista",
+                          "Atenção! Falha na Atualização do Ajudante - ", [&] {
+    const std::string codigo = CampoTopo(restResponse.Content, "codigo_embarcador");
+    Executa("UPDATE NORVA_RH.FUNCIONARIO SET ID_MOTORISTA_TRAFEGUS = :CODIGO WHERE ID_ENTIDADE = :ENTIDADE",
+            {{"CODIGO", codigo.empty() ? Variant() : Variant(codigo)}, {"ENTIDADE", a.IdEntidadeEntregador}});
+    GravaLogIntegracao(ARecurso, 1, ChaveRomaneio(), restResponse.Content, corpo.dump(),
+                       Decimal(a.IdEntidadeEntregador), restResponse.StatusCode, AIdAPI);
+  });
 }
 
 bool TAcessoMonitoramentoViagens::AtualizarVeiculo(double AIdAPI, const std::string& ARecurso) {
@@ -929,29 +924,13 @@ bool TAcessoMonitoramentoViagens::AtualizarVeiculo(double AIdAPI, const std::str
   TJSONObject corpo;
   corpo["placa"] = Q_Romaneio.PlacaVeiculo;
   corpo["tipo_veiculo"] = Q_Romaneio.TipoRodado;
-  try {
-    restRequest.Method = TRESTRequestMethod::rmPUT;
-    restRequest.SetBody(corpo.dump(), "application/json");
-    restRequest.Execute();
-    if (restResponse.StatusCode == 200) {
-      Linha("Atualizando veículo", CorPadrao);
-      const std::string codigo = getCamposJsonString(restResponse.Content, "codigo");
-      Executa("UPDATE NORVA_FRO.EQUIPAMENTO SET ID_INTEGRACAO_TRAFEGUS = :CODIGO WHERE CODIGO_EQUIPAMENTO = :VEICULO",
-              {{"CODIGO", codigo.empty() ? Variant() : Variant(codigo)}, {"VEICULO", Q_Romaneio.CodigoVeiculo}});
-      GravaLogIntegracao(ARecurso, 1, Q_Romaneio.PlacaVeiculo, restResponse.Content, corpo.dump(), ChaveRomaneio(),
-                         restResponse.StatusCode, AIdAPI);
-    }
-    return true;
-  } catch (const EAbort&) {
-    throw;
-  } catch (const std::exception&) {
-    vStatusCode = restResponse.StatusCode;
-    vRecurso = "AtualizarVeiculo";
-    vJsonEnvio = corpo.dump();
-    vIdentificador = ChaveRomaneio();
-    Linha("Atenção! Falha na Busca de Veículo - " + restResponse.Content, clRed);
-    throw EAbort();
-  }
+  return AtualizaCadastro("AtualizarVeiculo", corpo, "Atualizando veículo", "Atenção! Falha na Busca de Veículo - ", [&] {
+    const std::string codigo = getCamposJsonString(restResponse.Content, "codigo");
+    Executa("UPDATE NORVA_FRO.EQUIPAMENTO SET ID_INTEGRACAO_TRAFEGUS = :CODIGO WHERE CODIGO_EQUIPAMENTO = :VEICULO",
+            {{"CODIGO", codigo.empty() ? Variant() : Variant(codigo)}, {"VEICULO", Q_Romaneio.CodigoVeiculo}});
+    GravaLogIntegracao(ARecurso, 1, Q_Romaneio.PlacaVeiculo, restResponse.Content, corpo.dump(), ChaveRomaneio(),
+                       restResponse.StatusCode, AIdAPI);
+  });
 }
 
 void TAcessoMonitoramentoViagens::AbreViagem() {

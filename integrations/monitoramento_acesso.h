@@ -109,6 +109,9 @@ public:
   bool ReverterLiberacaoViagem(double AIdAPI, const std::string& ARecurso);
 
 private:
+  // The PUT exchange the three updates share (AtualizarMotorista, _Ajudante, _Veiculo).
+  bool AtualizaCadastro(const char* ARecurso, const TJSONObject& corpo, const std::string& progresso,
+                        const std::string& falha, const std::function<void()>& grava);
   void Linha(const std::string& Texto, TColor Cor);
   // Frame steps 2 to 5: the resource looked up and checked (the silent abort when it is not
   // configured, after its red line), the client reset to its address.

@@ -511,8 +511,9 @@ TEST_F(PesquisasIrmaTest, TheChecksOfTheWarehouseSupplierCodeAndShipmentNote) {
   server.exec(
       "UPDATE norva_mat.categoria_nota_entrada SET realizar_apontamento_ret_rem = 1 "
       "WHERE sequencial_categoria_entrada = 2002");
+  // Set by the first step, read by the later ones: it lives as long as the whole script runs.
+  TQuery* item = nullptr;
   NoItem(89001, 97101, [&](recv::testing::FormScript& f) {
-    TQuery* item = nullptr;
     f.Do([&](TForm&) {
        item = F_NotasEntradaDetalheItem->MainTable;
        EXPECT_TRUE(F_NotasEntradaDetalheItem->pnlNotaRemessa->Visible());

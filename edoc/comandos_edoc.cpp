@@ -81,32 +81,39 @@ void TF_eDoc::b_SelecionarTodosClick(TObject*) { marcarGrade(true); }
 void TF_eDoc::b_DesmarcarTodosClick(TObject*) { marcarGrade(false); }
 void TF_eDoc::b_InverterSelecaoClick(TObject*) { inverterGrade(); }
 
-void TF_eDoc::enviarDocumentos() {
-  habilitarBotoes(false, false);
+namespace {
+
+// The buttons stay off while a send or resolve runs and come back however it ends.
+template <class TCorpo>
+void ComBotoesDesligados(TF_eDoc& f, TCorpo&& corpo) {
+  f.habilitarBotoes(false, false);
   try {
+    corpo();
+  } catch (...) {
+    f.habilitarBotoes(true, false);
+    throw;
+  }
+  f.habilitarBotoes(true, false);
+}
+
+}  // namespace
+
+void TF_eDoc::enviarDocumentos() {
+  ComBotoesDesligados(*this, [this] {
     if (paginaMDFeAtiva()) enviarMDFe();
     else if (paginaCTeAtiva()) enviarCTe();
     else if (paginaNFSeAtiva()) enviarNFSe();
     else enviarNFe(selecionarNFe());
-  } catch (...) {
-    habilitarBotoes(true, false);
-    throw;
-  }
-  habilitarBotoes(true, false);
+  });
 }
 
 void TF_eDoc::resolverDocumentos() {
-  habilitarBotoes(false, false);
-  try {
+  ComBotoesDesligados(*this, [this] {
     if (paginaMDFeAtiva()) resolverMDFe();
     else if (paginaCTeAtiva()) resolverCTe();
     else if (paginaNFSeAtiva()) resolverNFSe();
     else resolverNFeFacade(selecionarNFe());
-  } catch (...) {
-    habilitarBotoes(true, false);
-    throw;
-  }
-  habilitarBotoes(true, false);
+  });
 }
 
 void TF_eDoc::cancelarFacade() {

@@ -4,7 +4,7 @@
 #include "sister_receipt/U_NotasEntradaDetalheCusto.h"
 #include "sister_receipt/U_NotasEntradaDetalheItem.h"
 #include "sister_receipt/U_NotasEntradaDetalheItemDevolucao.h"
-#include "sister_receipt/U_NotasEntradaDetalheItemEspecie.h"
+#include "sister_receipt/U_NotasEntradaDetalheItemGado.h"
 #include "sister_receipt/U_NotasEntradaDetalheItemNota.h"
 #include "sister_receipt/U_NotasEntradaDetalheOutraTributacao.h"
 #include "sister_receipt/U_NotasEntradaDetalheTributacao.h"

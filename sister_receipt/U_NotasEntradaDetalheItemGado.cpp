@@ -1,4 +1,4 @@
-#include "sister_receipt/U_NotasEntradaDetalheItemEspecie.h"
+#include "sister_receipt/U_NotasEntradaDetalheItemGado.h"
 
 TF_NotasEntradaDetalheItemEspecie::TF_NotasEntradaDetalheItemEspecie(TComponent* AOwner) : TF_DetailGrid2(AOwner) {
   SetName("F_NotasEntradaDetalheItemEspecie");

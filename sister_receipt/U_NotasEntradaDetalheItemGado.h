@@ -1,5 +1,5 @@
 #pragma once
-// The dialog of one livestock species item. Created by the note detail
+// The dialog of one livestock item (the unit is named after the cattle it holds). Created by the note detail
 // with the form and released with it; its fields, checks and commands come with the area
 // that builds it. Until then the detail's command that would open it says the function is
 // not available yet.

@@ -2,6 +2,7 @@
 
 #include "platform/db/dataset.h"
 #include "platform/report/report.h"
+#include "platform/report/subreport.h"
 #include "platform/report/text_layout.h"
 
 #include <algorithm>
@@ -133,6 +134,28 @@ void Fire(TppBand& band) {
   if (band.BeforePrint) band.BeforePrint();
 }
 
+// Where an item starts down its band.
+double ItemTop(const TDocItem& item) {
+  return std::visit(
+      [](const auto& value) {
+        using T = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<T, TDocLine>)
+          return std::min(value.Y1, value.Y2);
+        else
+          return value.Box.Top;
+      },
+      item);
+}
+
+// The band's visible sub-reports, top first.
+std::vector<TppSubReport*> SubReports(const TppBand& band) {
+  std::vector<TppSubReport*> found;
+  for (const auto& element : band.Elements())
+    if (auto* sub = dynamic_cast<TppSubReport*>(element.get()); sub && sub->Visible) found.push_back(sub);
+  std::stable_sort(found.begin(), found.end(), [](const TppSubReport* a, const TppSubReport* b) { return a->Top < b->Top; });
+  return found;
+}
+
 class Pager {
 public:
   explicit Pager(TppReport& report) : report_(report) {
@@ -149,7 +172,7 @@ public:
     document_.Title = report_.PrinterSetup.DocumentName;
     OpenPage();
     if (TDataSet* dataSet = report_.DataPipeline)
-      PrintRows(*dataSet);
+      WithRowsOf(*dataSet, [&] { WalkRows(*dataSet); });
     else
       Flow(report_.DetailBand());
     Flow(report_.SummaryBand());
@@ -159,14 +182,15 @@ public:
   }
 
 private:
-  void PrintRows(TDataSet& source) {
+  template <class Walk>
+  void WithRowsOf(TDataSet& source, Walk walk) {
     if (!source.Active()) return;
     // The walk is the report's: the screen's controls do not follow it, and its row is
     // current again afterwards.
     source.DisableControls();
     const TBookmark start = source.GetBookmark();
     try {
-      WalkRows(source);
+      walk();
     } catch (...) {
       Restore(source, start);
       throw;
@@ -234,9 +258,13 @@ private:
     Emit(prepared, paperHeight_ - report_.PrinterSetup.MarginBottom - footer.Height);
   }
 
+  // The page's own bands read the report's rows, also when a sub-report breaks the page.
   void NewPage() {
+    TDataSet* const rows = info_.DataPipeline;
+    info_.DataPipeline = report_.DataPipeline;
     ClosePage();
     OpenPage();
+    info_.DataPipeline = rows;
   }
 
   // A band printed where the page puts it, whatever room is left.
@@ -249,8 +277,8 @@ private:
   }
 
   // A band that goes to the next page when it does not fit; a band taller than an empty page
-  // prints anyway and is cut at the page's end.
-  void Flow(TppBand& band) {
+  // prints anyway and is cut at the page's end. Left: a sub-report's offset.
+  void Flow(TppBand& band, double left = 0) {
     Fire(band);
     if (!band.Visible || band.Height <= 0) return;
     PreparedBand prepared = Prepare(band, info_);
@@ -258,15 +286,61 @@ private:
       NewPage();
       prepared = Prepare(band, info_);  // its texts may show the page number
     }
-    Emit(prepared, y_);
-    y_ += prepared.Height;
     bodyStarted_ = true;
+    const std::vector<TppSubReport*> subReports = SubReports(band);
+    if (subReports.empty()) {
+      Emit(prepared, y_, left);
+      y_ += prepared.Height;
+      return;
+    }
+    // Each sub-report prints from its box's top; what lies below its box follows where it
+    // ended (on the page it ended on), never higher than the box would have put it.
+    std::vector<PreparedBand> segments(subReports.size() + 1);
+    for (PreparedItem& item : prepared.Items) {
+      std::size_t segment = 0;
+      while (segment < subReports.size() && ItemTop(item.Item) >= subReports[segment]->Top + subReports[segment]->Height)
+        ++segment;
+      segments[segment].Items.push_back(std::move(item));
+    }
+    double origin = y_;  // the page position of the band's top for what prints next
+    for (std::size_t i = 0; i < subReports.size(); ++i) {
+      TppSubReport& sub = *subReports[i];
+      const double bottom = sub.Top + sub.Height;
+      Emit(segments[i], origin, left);
+      const int page = document_.PageCount();
+      y_ = origin + sub.Top;
+      PrintSubReport(sub, left + sub.Left);
+      origin = document_.PageCount() == page ? std::max(origin, y_ - bottom) : y_ - bottom;
+    }
+    Emit(segments.back(), origin, left);
+    y_ = origin + prepared.Height;
   }
 
-  void Emit(PreparedBand& prepared, double top) {
+  void PrintSubReport(TppSubReport& sub, double left) {
+    if (sub.BeforePrint) sub.BeforePrint();
+    TDataSet* const outer = info_.DataPipeline;
+    info_.DataPipeline = sub.DataPipeline;
+    try {
+      Flow(sub.TitleBand(), left);
+      if (TDataSet* rows = sub.DataPipeline)
+        WithRowsOf(*rows, [&] {
+          for (rows->First(); !rows->Eof(); rows->Next()) Flow(sub.DetailBand(), left);
+        });
+      else
+        Flow(sub.DetailBand(), left);
+      Flow(sub.SummaryBand(), left);
+    } catch (...) {
+      info_.DataPipeline = outer;
+      throw;
+    }
+    info_.DataPipeline = outer;
+  }
+
+  // The band's items, placed from the band's corner at (left, top).
+  void Emit(PreparedBand& prepared, double top, double left = 0) {
     TDocPage& page = document_.Pages.back();
     for (auto& [item, deferred] : prepared.Items) {
-      Offset(item, report_.PrinterSetup.MarginLeft, top);
+      Offset(item, report_.PrinterSetup.MarginLeft + left, top);
       if (deferred) deferred_.push_back({document_.PageCount() - 1, page.Items.size(), deferred});
       page.Items.push_back(std::move(item));
     }

@@ -1,6 +1,7 @@
 #include "platform/report/document_render.h"
 #include "platform/report/report.h"
 #include "platform/report/report_error.h"
+#include "platform/report/subreport.h"
 #include "platform/report/testing/report_capture.h"
 #include "pdf_text.h"
 #include "memory_rows.h"
@@ -10,7 +11,9 @@
 #include <cairo.h>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -164,6 +167,100 @@ TEST(BandedReport, StretchingMemoPushesTheNextBandDown) {
   EXPECT_EQ(memoText.Text, "A T E N Ç Ã O\nlinha 2\nlinha 3\nlinha 4");
   EXPECT_GT(memoText.Box.Height, 4 * 3.0);  // four lines of a 10 pt font
   EXPECT_NEAR(after.Box.Top, memoText.Box.Bottom(), 1e-9);
+}
+
+// Notes and their items: a note's line, its items as a sub-report (reopened per note by the
+// sub-report's event, as a detail query is) and its total below them.
+struct NotesWithItems {
+  std::unique_ptr<TMemoryData> notes = MakeRows({"NOTA", "TOTAL"}, {{"N1", "10,00"}, {"N2", "0,00"}, {"N3", "7,50"}});
+  std::unique_ptr<TMemoryData> items = MakeRows({"NOTA", "ITEM"}, {});
+  std::map<std::string, std::vector<std::string>> itemsOf{{"N1", {"i1", "i2", "i3"}}, {"N3", {"i4"}}};
+  TppReport report;
+  TppSubReport* sub = nullptr;
+
+  NotesWithItems() {
+    report.DataPipeline = notes.get();
+    report.PrinterSetup.MarginTop = report.PrinterSetup.MarginBottom = 10;
+    TppBand& header = report.HeaderBand();
+    header.Height = 10;
+    header.Add<TppDBText>("cabecalho", 0, 0, 40, 6)->DataField = "NOTA";  // the report's row
+    TppBand& detail = report.DetailBand();
+    detail.Height = 20;
+    detail.Add<TppDBText>("nota", 0, 0, 40, 5)->DataField = "NOTA";
+    detail.Add<TppLabel>("ao_lado", 120, 6, 40, 5)->Caption = "ao lado";
+    sub = detail.Add<TppSubReport>("itens", 10, 6, 100, 6);
+    detail.Add<TppDBText>("total", 0, 14, 40, 5)->DataField = "TOTAL";
+    sub->DataPipeline = items.get();
+    sub->DetailBand().Height = 6;
+    sub->DetailBand().Add<TppDBText>("item", 0, 0, 40, 5)->DataField = "ITEM";
+    sub->BeforePrint = [this] {
+      items->Close();
+      items->Open();
+      for (const std::string& item : itemsOf[notes->FieldByName("NOTA").AsString()]) AppendRow(*items, {"", item});
+      items->First();
+    };
+  }
+};
+
+const TDocText& TextAt(const TDocPage& page, const std::string& text) {
+  for (const TDocItem& item : page.Items)
+    if (const auto* found = std::get_if<TDocText>(&item); found && found->Text == text) return *found;
+  throw std::runtime_error("no text " + text);
+}
+
+TEST(SubReport, PrintsItsRowsInTheBandAndPushesWhatLiesBelowItsBox) {
+  NotesWithItems r;
+  const TReportDocument document = r.report.Render();
+  ASSERT_EQ(document.PageCount(), 1);
+  const TDocPage& page = document.Pages[0];
+  EXPECT_EQ(PageText(page), "N1\nN1\nao lado\ni1\ni2\ni3\n10,00\nN2\nao lado\n0,00\nN3\nao lado\ni4\n7,50\n");
+
+  // N1 starts below the 10 mm header; its items from the box's top, 6 mm apart, 10 mm in.
+  EXPECT_NEAR(TextAt(page, "i1").Box.Top, 10 + 10 + 6, 1e-9);
+  EXPECT_NEAR(TextAt(page, "i1").Box.Left, 6.35 + 10, 1e-9);
+  EXPECT_NEAR(TextAt(page, "i3").Box.Top, 10 + 10 + 6 + 12, 1e-9);
+  // Three rows took 18 mm of a 6 mm box: the total moves 12 mm down, the band grows with it.
+  EXPECT_NEAR(TextAt(page, "10,00").Box.Top, 20 + 14 + 12, 1e-9);
+  EXPECT_NEAR(TextAt(page, "N2").Box.Top, 20 + 20 + 12, 1e-9);
+  // No items: the box keeps its room, the band its height.
+  EXPECT_NEAR(TextAt(page, "0,00").Box.Top, 52 + 14, 1e-9);
+  EXPECT_NEAR(TextAt(page, "N3").Box.Top, 52 + 20, 1e-9);
+  // The main rows are walked once and the sub-report's row put back.
+  EXPECT_EQ(r.notes->RecNo(), 1);
+}
+
+TEST(SubReport, BreaksThePageInsideItsRowsAndTheRestFollowsOnTheNewPage) {
+  NotesWithItems r;
+  std::vector<std::string>& many = r.itemsOf["N1"];
+  many.clear();
+  for (int i = 1; i <= 50; ++i) many.push_back("item " + std::to_string(i));
+  const TReportDocument document = r.report.Render();
+  ASSERT_EQ(document.PageCount(), 2);
+  const std::string first = PageText(document.Pages[0]), second = PageText(document.Pages[1]);
+  // A4 with 10 mm margins: the body runs from 20 to 287 mm; the items from 26, 6 mm each.
+  EXPECT_TRUE(Has(first, "item 43\n") && !Has(first, "item 44\n"));
+  EXPECT_TRUE(Has(second, "item 44\n") && Has(second, "item 50\n"));
+  // The page header reads the report's row, not the sub-report's.
+  EXPECT_EQ(second.substr(0, 3), "N1\n");
+  // The note's total follows its last item on the new page; the next note comes after it.
+  const TDocPage& page = document.Pages[1];
+  EXPECT_NEAR(TextAt(page, "10,00").Box.Top, TextAt(page, "item 50").Box.Top + 6 + 2, 1e-9);
+  EXPECT_NEAR(TextAt(page, "N2").Box.Top, TextAt(page, "10,00").Box.Top + 6, 1e-9);
+  EXPECT_FALSE(Has(second, "ao lado\nitem"));  // the side label stayed with the first rows
+}
+
+TEST(SubReport, TitleAndSummaryAroundItsRowsAndHiddenSubReportsPrintNothing) {
+  NotesWithItems r;
+  r.sub->TitleBand().Height = 5;
+  r.sub->TitleBand().Add<TppLabel>("titulo", 0, 0, 40, 5)->Caption = "Itens";
+  r.sub->SummaryBand().Height = 5;
+  r.sub->SummaryBand().Add<TppLabel>("fim", 0, 0, 40, 5)->Caption = "fim dos itens";
+  const std::string text = PageText(r.report.Render().Pages[0]);
+  EXPECT_TRUE(Has(text, "N1\nN1\nao lado\nItens\ni1\ni2\ni3\nfim dos itens\n10,00\n"));
+  EXPECT_TRUE(Has(text, "N2\nao lado\nItens\nfim dos itens\n0,00\n"));
+
+  r.sub->Visible = false;
+  EXPECT_EQ(PageText(r.report.Render().Pages[0]), "N1\nN1\nao lado\n10,00\nN2\nao lado\n0,00\nN3\nao lado\n7,50\n");
 }
 
 std::string RedPng(int width, int height) {

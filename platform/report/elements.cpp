@@ -6,7 +6,13 @@
 std::string TppDBText::DisplayText(const TPrintInfo& info) const {
   const TDataSet* dataSet = DataPipeline ? DataPipeline : info.DataPipeline;
   if (!dataSet || DataField.empty() || !dataSet->Active() || dataSet->IsEmpty()) return {};
-  return dataSet->FieldByName(DataField).DisplayText();
+  const TField& field = dataSet->FieldByName(DataField);
+  if (DisplayFormat.empty() || field.IsNull()) return field.DisplayText();
+  switch (field.DataType()) {
+    case ftSmallint: case ftInteger: case ftLargeint: case ftFloat: return FormatFloat(DisplayFormat, field.AsFloat());
+    case ftDate: case ftTime: case ftDateTime: return FormatDateTime(DisplayFormat, field.AsDateTime());
+    default: return field.DisplayText();
+  }
 }
 
 std::string TppSystemVariable::DisplayText(const TPrintInfo& info) const {

@@ -49,11 +49,13 @@ public:
 };
 
 // The display text of a field of the dataset's current row; nothing while the dataset is
-// closed or empty. Without a dataset of its own it reads the report's.
+// closed or empty. Without a dataset of its own it reads the report's. DisplayFormat, when
+// given, formats a number (FormatFloat) or a date (FormatDateTime) in place of the field's own.
 class TppDBText : public TppTextElement {
 public:
   TDataSet* DataPipeline = nullptr;
   std::string DataField;
+  std::string DisplayFormat;
   std::string DisplayText(const TPrintInfo& info) const override;
 };
 

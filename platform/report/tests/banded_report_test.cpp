@@ -169,6 +169,39 @@ TEST(BandedReport, StretchingMemoPushesTheNextBandDown) {
   EXPECT_NEAR(after.Box.Top, memoText.Box.Bottom(), 1e-9);
 }
 
+TEST(BandedReport, DataTextsFormatNumbersAndDatesByTheirDisplayFormat) {
+  TMemoryData rows;
+  rows.AddField("VALOR", ftFloat, 0);
+  rows.AddField("DATA", ftDateTime, 0);
+  rows.AddField("NOME", ftString, 20);
+  rows.Open();
+  rows.Append();
+  rows.FieldByName("VALOR").SetAsFloat(1500.5);
+  rows.FieldByName("DATA").SetAsDateTime(EncodeDate(2026, 12, 19));
+  rows.FieldByName("NOME").SetAsString("12,5");
+  rows.Post();
+  rows.Append();  // a row of NULLs
+  rows.Post();
+  rows.First();
+  TppDBText text;
+  text.DataPipeline = &rows;
+  struct Case {
+    const char* field;
+    const char* format;
+    const char* first;
+  };
+  for (const Case& c : {Case{"VALOR", "###,###,##0.00", "1.500,50"}, Case{"VALOR", "", "1500,5"},
+                        Case{"DATA", "dd/mm/yyyy", "19/12/2026"}, Case{"NOME", "###,##0.00", "12,5"}}) {
+    SCOPED_TRACE(std::string(c.field) + " " + c.format);
+    text.DataField = c.field;
+    text.DisplayFormat = c.format;
+    rows.First();
+    EXPECT_EQ(text.DisplayText({}), c.first);
+    rows.Next();
+    EXPECT_EQ(text.DisplayText({}), "");
+  }
+}
+
 // Notes and their items: a note's line, its items as a sub-report (reopened per note by the
 // sub-report's event, as a detail query is) and its total below them.
 struct NotesWithItems {

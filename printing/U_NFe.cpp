@@ -124,6 +124,7 @@ TF_NFe::TF_NFe(TComponent* AOwner) : TForm(AOwner) {
   lblGravandoNFe = Add<TLabel>(this, "lblGravandoNFe",
                                {.Bounds = {16, 56, 320, 16}, .Caption = "Gravando arquivo NFe", .Visible = false});
   GaugeProgressao = Add<TProgressBar>(this, "GaugeProgressao", {.Bounds = {16, 86, 328, 20}});
+  DeclaraRelatorio();
 }
 
 void TF_NFe::gerarNFe(const TNronf& nronf, int count, const std::string& tpnf, double nfini, int funcaoEmissor) {
@@ -304,5 +305,9 @@ void TF_NFe::gerarNFe(const TNronf& nronf, int count, const std::string& tpnf, d
 
   // 8.
   if (F_NFe) F_NFe->Close();
+  // 9, 10.
+  ConferenciaETransmissao(parametros.Ip, parametros.Porta, parametros.TipoEmissor, parametros.ImprimeConferencia,
+                          funcaoEmissor);
+  // 11.
   LimpaClausulaIn(2);
 }

@@ -3,6 +3,8 @@
 #include "platform/os/errors.h"
 #include "platform/os/process.h"
 
+#include <cctype>
+
 namespace os {
 
 namespace {
@@ -19,6 +21,18 @@ std::string Argument(const std::filesystem::path& file) {
 bool ShellOpen(const std::filesystem::path& file) {
   try {
     Start({"xdg-open", Argument(file)});
+    return true;
+  } catch (const EOSError&) {
+    return false;
+  }
+}
+
+bool ShellOpenUrl(const std::string& url) {
+  std::string scheme = url.substr(0, url.find(':'));
+  for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if ((scheme != "http" && scheme != "https") || url.compare(scheme.size(), 3, "://") != 0) return false;
+  try {
+    Start({"xdg-open", url});
     return true;
   } catch (const EOSError&) {
     return false;

@@ -73,6 +73,35 @@ inline std::string SqlImpressao(const std::string& pasta) {
          " (3, 88002, 501, 1, 1101, 'SC', 1, 1, 80, 80, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1);";
 }
 
+// Note 88001 behind its NF-e 7001 (two items, two instalments); 88002 behind 7002 (one item).
+inline std::string SqlNFeConferencia() {
+  return
+         "UPDATE norva_ven.entidade SET cep = '74000000' WHERE id_entidade = 12;"  // both notes take part
+         "UPDATE norva_mat.nota_entrada SET id_nota_fiscal = 7000 + sequencial_nota_entrada - 88000;"
+         "INSERT INTO norva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero_documento, serie, tipo_documento,"
+         " chave_acesso, natureza_operacao, data_emissao, data_saida_entrada, nome_dest, cnpj_cpf_dest,"
+         " logradouro_dest, numero_dest, bairro_dest, municipio_dest, uf_dest, cep_dest, base_calculo_icms, valor_icms,"
+         " total_produtos, valor_total, modalidade_frete, quantidade_volumes, especie_volumes, peso_bruto,"
+         " informacoes_complementares) VALUES"
+         " (7001, 1, 5001, '1', 0, '52261203487152000159550010000050011000880015', 'COMPRA PARA INDUSTRIALIZACAO',"
+         "  '2026-12-10 08:30', '2026-12-11 10:00', 'AGROPECUARIA VALE D OURO LTDA', '07621438000136',"
+         "  'RODOVIA GO-174 KM 12', 'SN', 'ZONA RURAL', 'Goiania', 'GO', '74000000', 1500, 180, 1500, 1500, 0, 210,"
+         "  'CAIXA', 1250, 'Entrega conferida'),"
+         " (7002, 1, 5002, '2', 0, NULL, 'COMPRA', '2026-12-10', '2026-12-11', 'JOSE CARLOS PEREIRA', '38120576462',"
+         "  'RUA 10', '45', 'CENTRO', 'Goiania', 'GO', '74999999', 0, 0, 80, 80, 1, NULL, NULL, NULL, NULL);"
+         "INSERT INTO norva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, descricao, ncm,"
+         " cst_icms, cfop, unidade_medida, quantidade, valor_unitario, total_item, base_calculo_icms, aliquota_icms,"
+         " valor_icms) VALUES"
+         " (1, 7001, 1, '501', 'SAL MINERAL', '25010090', '000', '1101', 'SC', 10, 100, 1000, 1000, 12, 120),"
+         " (2, 7001, 2, '502', 'OLEO DIESEL S10', NULL, '000', '1556', 'LT', 200, 2.5, 500, 500, 12, 60),"
+         " (3, 7002, 1, '501', 'SAL MINERAL', '25010090', '040', '1101', 'SC', 1, 80, 80, 0, 0, 0);"
+         "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal) VALUES (99001, 7001);"
+         "INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, data_vencimento, valor) VALUES"
+         " (1, '5001-1', '2027-01-10', 750), (2, '5001-2', '2027-02-10', 750);"
+         "INSERT INTO norva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)"
+         " VALUES (1, 99001), (2, 99001);";
+}
+
 class ImpressaoDbTest : public testing::Test {
 protected:
   ImpressaoDbTest() {

@@ -4,6 +4,7 @@
 #include "ui_qt/tests/qt_fixture.h"
 
 #include "core/call_registry.h"
+#include "core/clausula_in.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "platform/report/document_render.h"
 #include "printing/U_NFe.h"
@@ -102,6 +103,30 @@ TEST_F(ImpressaoScreenshotTest, TheReportsPagesCarryTheirData) {
   std::ofstream(pasta / "F_Relatorio_Recibo_Nota.png", std::ios::binary) << png2;
   ASSERT_TRUE(pagina.loadFromData(reinterpret_cast<const uchar*>(png2.data()), static_cast<int>(png2.size()), "PNG"));
   EXPECT_GT(pagina.width(), pagina.height()) << "landscape";
+}
+
+TEST_F(ImpressaoScreenshotTest, TheConferencePrintShowsTheNotesNFe) {
+  server.exec(SqlNFeConferencia() + "UPDATE norva_ven.parametros SET imprime_danfe_conferencia = 1, tipo_emissor = 0");
+  const QString arquivo = QString::fromStdString((pasta / "F_NFe_Conferencia.png").string());
+  WhenShown("F_Preview", [&](QWidget& janela) {
+    EXPECT_TRUE(janela.grab().save(arquivo, "PNG"));
+    janela.close();
+  });
+  ComponentPtr<TF_NFe> form = MakeComponent<TF_NFe>(nullptr);
+  F_NFe = form.get();
+  TNronf nronf;
+  nronf[1] = 88001;
+  form->gerarNFe(nronf, 1, "ES", -1, 1);
+  F_NFe = nullptr;
+  EXPECT_TRUE(fs::exists(arquivo.toStdString()));
+  // The first page at print size, to read its fields.
+  LimpaClausulaIn(2);
+  InsereClausulaIn(2, Variant(7001.0));
+  const std::string png = RenderPng(form->Relatorio.Render(), 0, 110);
+  std::ofstream(pasta / "F_NFe_Conferencia_pagina.png", std::ios::binary) << png;
+  QImage pagina;
+  ASSERT_TRUE(pagina.loadFromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG"));
+  EXPECT_LT(pagina.width(), pagina.height()) << "portrait";
 }
 
 }  // namespace

@@ -47,7 +47,19 @@ TEST_F(ShellTest, OpenAndPrintPassTheAbsoluteFileName) {
   EXPECT_EQ(Log("lp"), "--\n" + (folder_ / "-d x.pdf").string() + "\n");
 }
 
+TEST_F(ShellTest, OnlyWebAddressesReachTheBrowser) {
+  Install("xdg-open", 0);
+  EXPECT_TRUE(os::ShellOpenUrl("HTTP://127.0.0.1:8080/norva-nfe/"));
+  EXPECT_EQ(Log("xdg-open"), "HTTP://127.0.0.1:8080/norva-nfe/\n");
+  std::filesystem::remove(folder_ / "xdg-open.log");
+  for (const char* refused : {"file:///etc/passwd", "/usr/bin/xterm", "-h", "javascript:alert(1)", "https:x", ""})
+    EXPECT_FALSE(os::ShellOpenUrl(refused)) << refused;
+  EXPECT_TRUE(os::ShellOpenUrl("https://emissor.local/"));
+  EXPECT_EQ(Log("xdg-open"), "https://emissor.local/\n");  // none of the refused ones ran it
+}
+
 TEST_F(ShellTest, FailuresAnswerFalse) {
+  EXPECT_FALSE(os::ShellOpenUrl("http://127.0.0.1/"));  // no xdg-open installed
   EXPECT_FALSE(os::ShellOpen(folder_ / "a.pdf"));  // no xdg-open installed
   EXPECT_FALSE(os::ShellPrint(folder_ / "a.pdf"));  // no lp installed
   Install("lp", 1);                                  // lp refuses the job

@@ -66,12 +66,13 @@ TF_Relatorio_Nota_Entrada_Unica::TF_Relatorio_Nota_Entrada_Unica(TComponent* AOw
                              {.Name = "UNIDADE_ENTRADA", .Type = ftString, .Size = 5},
                              {.Name = "VALOR_TOTAL", .Type = ftFloat, .DisplayFormat = "###,##0.00"},
                              {.Name = "CUSTO_MEDIO", .Type = ftFloat, .DisplayFormat = "###,##0.00"}});
-  QuickRep1.DataPipeline = &Q_Item_Entrada;
+  Declara(Query1, {.Sql = "SELECT 1 FROM DUAL"});
+  QuickRep1.DataPipeline = &Query1;
 
-  // Corpo: the note, the heading and the column titles.
-  TppBand& corpo = QuickRep1.TitleBand();
+  // Corpo: the note, the heading, the column titles and the materials under them.
+  TppBand& corpo = QuickRep1.DetailBand();
   corpo.Name = "Corpo";
-  corpo.Height = 52;
+  corpo.Height = 57;
   struct TCampo {
     TppLabel** Rotulo;
     const char* Nome;
@@ -93,8 +94,9 @@ TF_Relatorio_Nota_Entrada_Unica::TF_Relatorio_Nota_Entrada_Unica(TComponent* AOw
     Rotulo(corpo, std::string("Titulo_") + c.Campo, c.Titulo, c.Left, 46, c.Width, true, c.Alinhamento);
 
   // Materiais: one line per item.
-  TppBand& materiais = QuickRep1.DetailBand();
-  materiais.Name = "Materiais";
+  Materiais = corpo.Add<TppSubReport>("Materiais", 0, 52, LarguraUtil(), 5);
+  Materiais->DataPipeline = &Q_Item_Entrada;
+  TppBand& materiais = Materiais->DetailBand();
   materiais.Height = 5;
   for (const TColuna& c : kColunas) {
     TppDBText* campo = materiais.Add<TppDBText>(c.Campo, c.Left, 0, c.Width, 5);
@@ -108,6 +110,8 @@ TF_Relatorio_Nota_Entrada_Unica::TF_Relatorio_Nota_Entrada_Unica(TComponent* AOw
 
 // In place of the base's step: no logo.
 void TF_Relatorio_Nota_Entrada_Unica::QuickRep1BeforePrint() {
+  Query1.Close();
+  Query1.Open();
   Q_Item_Entrada.Close();
   Q_Item_Entrada.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsInteger(Inteiro(nota_, "SEQUENCIAL_NOTA_ENTRADA"));
   Q_Item_Entrada.Open();

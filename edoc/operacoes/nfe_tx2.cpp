@@ -592,14 +592,33 @@ constexpr const char* kSqlExportacao =
     "  FROM NORVA_NFE.VW_COMERCIO_EXTERIOR2 CE\n"
     " WHERE CE.ID_NOTA = :ID_NOTA";
 
-// The branch observation of a billed note's order (rows with an empty text dropped).
+// The contributor observation: the branch observation of a billed note's order, the
+// early-slaughter incentive map of the livestock settlement of an entry note whose own livestock
+// items carry the incentive, the containers' insured value (rows with an empty text dropped).
 constexpr const char* kSqlObsCont =
-    "SELECT /*PRG #8219*/ 'Filial' \"xCampo_Z05\", TRIM(P.OBS_CONT) \"xTexto_Z06\", N.ID_NOTA_FISCAL\n"
+    "SELECT /*PRG #8219*/ O.CAMPO \"xCampo_Z05\", O.TEXTO \"xTexto_Z06\", O.ORDEM FROM (\n"
+    "SELECT 'Filial' CAMPO, TRIM(P.OBS_CONT) TEXTO, NS.SEQUENCIAL_NOTA_SAIDA ORDEM\n"
     "  FROM NORVA_NFE.NOTA_FISCAL N\n"
     "  JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
     "  JOIN NORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO\n"
-    " WHERE N.ID_NOTA_FISCAL = :ID_NOTA AND N.ORIGEM = 'F' AND COALESCE(LENGTH(TRIM(P.OBS_CONT)), 0) > 0\n"
-    " ORDER BY NS.SEQUENCIAL_NOTA_SAIDA";
+    " WHERE N.ID_NOTA_FISCAL = :ID_NOTA AND N.ORIGEM = 'F'\n"
+    "UNION ALL\n"
+    "SELECT 'Precoce_MS', TRIM(NORVA_PEC.PKG_ACERTO.NUMERO_MAPA_INCENTIVO_PRECOCE(N.CODIGO_EMPRESA, A.ID_ACERTO, 0)),\n"
+    "       1E10 + A.ID_ACERTO\n"
+    "  FROM NORVA_NFE.NOTA_FISCAL N\n"
+    "  JOIN NORVA_MAT.NOTA_ENTRADA NE ON NE.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
+    "  JOIN NORVA_PEC.ACERTO A ON A.ID_ORDEM_COMPRA_GADO = NE.ID_ORDEM_COMPRA_GADO\n"
+    " WHERE N.ID_NOTA_FISCAL = :ID_NOTA\n"
+    "   AND EXISTS (SELECT 1 FROM NORVA_PEC.ITEM_ESPECIE_NOTA IE\n"
+    "                WHERE IE.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA AND IE.INCENTIVO_PRECOCE = 1)\n"
+    "UNION ALL\n"
+    "SELECT 'ValorContainer', TO_CHAR(N.VALOR_COBERTURA_CONTAINER, 'FM9999999999990.00'), 2E10\n"
+    "  FROM NORVA_NFE.NOTA_FISCAL N\n"
+    "  JOIN NORVA_NFE.PARAMETROS PA ON PA.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
+    " WHERE N.ID_NOTA_FISCAL = :ID_NOTA AND N.ORIGEM = 'F' AND PA.INCLUI_VALOR_CONTAINER_XML = 1\n"
+    "   AND N.VALOR_COBERTURA_CONTAINER > 0) O\n"
+    " WHERE COALESCE(LENGTH(O.TEXTO), 0) > 0\n"
+    " ORDER BY O.ORDEM";
 
 constexpr const char* kSqlAutXml =
     "SELECT /*PRG #8219*/ CASE WHEN LENGTH(NORVA.SO_NUMERO(E.CPF_CNPJ)) = 14 THEN NORVA.SO_NUMERO(E.CPF_CNPJ) END "

@@ -1036,3 +1036,29 @@ TEST_F(NFeTX2PartesTest, BoxRuleOfAnItem) {
   EXPECT_EQ(Valor(devolucao, "qCom_I10"), "0");
   EXPECT_EQ(Valor(devolucao, "qTrib_I14"), "0");
 }
+
+// The contributor observation of an entry note's early-slaughter incentive comes only from the
+// note's own livestock items; the containers' insured value only when the company asks for it.
+TEST_F(NFeTX2PartesTest, IncentiveAndContainerValueObservations) {
+  Nota(87971, "TIPO_DOCUMENTO = 0, ORIGEM = 'ES'");
+  NotaEntrada(87971, 8797, "", "ID_NOTA_FISCAL = 87971, ID_ORDEM_COMPRA_GADO = 87971");
+  NotaEntrada(87972, 8797, "");
+  Executa(
+      "INSERT INTO NORVA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, NUMERO_MAPA_INCENTIVO_PRECOCE)\n"
+      "VALUES (87971, 87971, ' MAPA 2026/118 ')");
+  Executa(
+      "INSERT INTO NORVA_PEC.ITEM_ESPECIE_NOTA (ID_ITEM_ESPECIE_NOTA, SEQUENCIAL_NOTA_ENTRADA, INCENTIVO_PRECOCE)\n"
+      "VALUES (87972, 87972, 1), (87971, 87971, 0)");
+  EXPECT_EQ(Valor(Compoe(87971), "xCampo_Z05"), "<ausente>") << "another note's incentive item";
+  Executa("UPDATE NORVA_PEC.ITEM_ESPECIE_NOTA SET INCENTIVO_PRECOCE = 1 WHERE ID_ITEM_ESPECIE_NOTA = 87971");
+  const TNFe precoce = Compoe(87971);
+  EXPECT_EQ(Valor(precoce, "xCampo_Z05"), "Precoce_MS");
+  EXPECT_EQ(Valor(precoce, "xTexto_Z06"), "MAPA 2026/118");
+
+  Nota(87973, "VALOR_COBERTURA_CONTAINER = 1520.5");
+  EXPECT_EQ(Valor(Compoe(87973), "xCampo_Z05"), "<ausente>");
+  Executa("UPDATE NORVA_NFE.PARAMETROS SET INCLUI_VALOR_CONTAINER_XML = 1 WHERE CODIGO_EMPRESA = 1");
+  const TNFe container = Compoe(87973);
+  EXPECT_EQ(Valor(container, "xCampo_Z05"), "ValorContainer");
+  EXPECT_EQ(Valor(container, "xTexto_Z06"), "1520.50");
+}

@@ -21,3 +21,14 @@ SELECT ne.id_nota_fiscal AS id_nota,
   JOIN norva_pec.nota_fiscal_produtor np ON np.id_nota_fiscal_produtor = d.id_nota_fiscal_produtor
   LEFT JOIN norva_ven.entidade e ON e.id_entidade = np.id_entidade
  WHERE ne.id_nota_fiscal IS NOT NULL AND d.tipo = 'P';
+
+-- NORVA_PEC.PKG_ACERTO.NUMERO_MAPA_INCENTIVO_PRECOCE: the early-slaughter incentive map of a
+-- livestock settlement (empty when it has none).
+CREATE OR REPLACE FUNCTION norva_pec.pkg_acerto__numero_mapa_incentivo_precoce(p_empresa numeric, p_acerto numeric,
+                                                                              p_opcao numeric)
+RETURNS text
+LANGUAGE sql STABLE
+SET search_path = pg_catalog, pg_temp
+AS $$
+  SELECT coalesce(max(a.numero_mapa_incentivo_precoce), '') FROM norva_pec.acerto a WHERE a.id_acerto = p_acerto
+$$;

@@ -151,3 +151,15 @@ ALTER TABLE norva_nfe.item_nota
   ADD COLUMN IF NOT EXISTS adremicmsret numeric(15,4),
   ADD COLUMN IF NOT EXISTS vicmsmonoret numeric(15,2);
 CREATE INDEX IF NOT EXISTS item_nota_item_pedido ON norva_nfe.item_nota (sequencial_item_pedido);
+
+-- The contributor observations of a note: the containers' insured value (written when the
+-- company's parameter asks for it) and the early-slaughter incentive map of a livestock
+-- settlement.
+ALTER TABLE norva_nfe.nota_fiscal ADD COLUMN IF NOT EXISTS valor_cobertura_container numeric(15,2);
+ALTER TABLE norva_nfe.parametros ADD COLUMN IF NOT EXISTS inclui_valor_container_xml numeric(1);
+CREATE TABLE IF NOT EXISTS norva_pec.item_especie_nota (
+  id_item_especie_nota numeric CONSTRAINT pk_item_especie_nota PRIMARY KEY);
+ALTER TABLE norva_pec.item_especie_nota
+  ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric,
+  ADD COLUMN IF NOT EXISTS incentivo_precoce numeric(1);
+ALTER TABLE norva_pec.acerto ADD COLUMN IF NOT EXISTS numero_mapa_incentivo_precoce varchar(30);

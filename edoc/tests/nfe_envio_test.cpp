@@ -11,6 +11,7 @@
 #include "platform/db/database.h"
 #include "platform/db/field_values.h"
 #include "platform/ui/testing/scripted_driver.h"
+#include "platform/ui/user_input.h"
 #include "tests/support/test_database.h"
 
 #include <gtest/gtest.h>
@@ -708,3 +709,71 @@ TEST_F(NFeEnvioTest, ReceivedDocumentExportPreviewAndPrint) {
 }
 
 }  // namespace
+
+// In EPEC mode: without a contingency reason the send is refused; an EPEC answer of code 124
+// "ENVIADO" is the contingency accepted, discarded at the server and sent once more with
+// "ignorarmodo=true"; code 468 carries the waiting sentence. An authorised note whose XML the
+// server answers with an exception keeps two blanks in its place.
+TEST_F(NFeEnvioTest, EpecAnswersAreResentIgnoringTheModeAndAnExceptionXmlIsStoredAsTwoBlanks) {
+  stub.DefineConfiguracao("ModoOperacao=EPEC");
+  Nota(87961, "D");
+  ui.OnForm("F_eDoc")
+      .Do([&](TForm&) {
+        ui.ExpectMessage("Atenção! Informe o motivo da Contingência para prosseguir! ").OfType(mtWarning);
+      })
+      .Click("btnEnvia")
+      .Close();
+  form->gerenciarNFe(87961);
+  ui.Verify();
+  EXPECT_EQ(Pedidos("/nfe/envia"), 0);
+  EXPECT_EQ(Situacao(87961), "D");
+
+  const struct {
+    const char* caso;
+    const char* codigo;
+    const char* texto;
+    const char* situacao;
+    const char* log;
+  } casos[] = {
+      {"124 enviado", "124", "Evento EPEC ENVIADO ao Ambiente Nacional", "ENVIADA", "NFe emitida em Contingência EPEC"},
+      {"468", "468", "Rejeicao: NF-e com Evento EPEC pendente", "REJEITADA",
+       "Por Favor Aguarde o Compartilhamento do Evento EPEC pela Sefaz Nacional e Realize a Trasmissão da NFe "
+       "Novamente."},
+  };
+  int id = 87961;
+  for (const auto& c : casos) {
+    ++id;
+    SCOPED_TRACE(c.caso);
+    Nota(id, "D");
+    const std::string chave = Chave(id % 100000);
+    stub.DefineDocumento(chave, "131260000" + std::to_string(id) + "|" + chave + "|" + c.codigo + "|" + c.texto + "|" +
+                                    c.situacao + "|N|||||1||");
+    stub.LimpaPedidos();
+    ui.OnForm("F_eDoc")
+        .Do([&](TForm&) { UserInput::ChooseItem(*form->ComboBoxMotivoContingencia, "SEFAZ fora do ar"); })
+        .Click("btnEnvia")
+        .Do([&](TForm&) { log = form->Log.Texto(); })
+        .Close();
+    form->gerenciarNFe(id);
+    EXPECT_EQ(Situacao(id), "P");
+    EXPECT_EQ(Pedidos("/nfe/descarta"), 1);
+    EXPECT_EQ(Pedidos("/nfe/envia"), 2);
+    int ignorando = 0;
+    for (const auto& [lote, texto] : stub.Lotes()) ignorando += texto.find("ignorarmodo=true") != std::string::npos;
+    EXPECT_GE(ignorando, 1);
+    EXPECT_NE(log.find(c.log), std::string::npos) << log;
+  }
+  ui.Verify();
+
+  // Back in Normal mode: the XML the server answers with an exception is stored as two blanks.
+  stub.DefineConfiguracao("ModoOperacao=Normal");
+  Nota(87969, "D");
+  const std::string chave = Chave(87969);
+  stub.DefineDocumento(chave, "131260000087969|" + chave +
+                                  "|100|Autorizado o uso da NF-e|AUTORIZADA|N|||18/12/2026 10:15:42|87969|1||");
+  stub.DefineXml(chave, "EXCEPTION|EspdManException|Documento nao encontrado");
+  Clica(87969, "btnEnvia");
+  EXPECT_EQ(Situacao(87969), "A");
+  EXPECT_EQ(Coluna(87969, "ARQUIVO_NFE"), "  ");
+  ui.Verify();
+}

@@ -405,6 +405,12 @@ public:
   void validarDatasFaturamento();
   void enviarNFe(TQuery* selecao);
   virtual void resolverNFeFacade(TQuery* Q_Notas);
+  // The steps around a send and resolve (operacoes/nfe_passos_envio.cpp): the card checkout
+  // of the load page's notes, the traceability send and the numbered-state trip monitoring.
+  void consultarPagamentoCartao();
+  void capturarTransacaoCartao();
+  void enviarXMLSafeTrace();
+  void integrarMonitoramentoViagens();
   // NF-e sending and resolving (operacoes/nfe_envio.cpp).
   bool verificarSelecaoEnvio(const std::string& operacao, TQuery* selecao);
   void enviarLoteNFe(TQuery* selecao, TRetornoManager& result);

@@ -5,6 +5,9 @@
 #include "edoc/testing/document_server_stub.h"
 
 #include "core/call_registry.h"
+#include "core/cielo_checkout.h"
+#include "core/integracao_safetrace.h"
+#include "core/monitoramento_viagens_form.h"
 #include "core/clausula_in.h"
 #include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
@@ -776,4 +779,133 @@ TEST_F(NFeEnvioTest, EpecAnswersAreResentIgnoringTheModeAndAnExceptionXmlIsStore
   EXPECT_EQ(Situacao(87969), "A");
   EXPECT_EQ(Coluna(87969, "ARQUIVO_NFE"), "  ");
   ui.Verify();
+}
+
+namespace {
+
+// The checkout client of the tests: every call answers OK and is counted.
+struct TCheckoutTeste : ICieloCheckout {
+  std::vector<std::string>* chamadas;
+  explicit TCheckoutTeste(std::vector<std::string>* c) : chamadas(c) {}
+  std::string CapturarTransacao(const std::string& pedido, std::string&) override {
+    chamadas->push_back("captura " + pedido);
+    return "OK";
+  }
+  std::string ConsultarPagamentoCheckoutOrderNumber(const std::string& pedido, std::string&) override {
+    chamadas->push_back("consulta " + pedido);
+    return "OK";
+  }
+};
+
+// The monitoring form as the registry entry leaves it after its send.
+struct TMonitoramentoTeste : TForm, IResultadoMonitoramentoViagens {
+  bool faturada;
+  explicit TMonitoramentoTeste(TComponent* owner, bool f) : TForm(owner), faturada(f) {}
+  bool ViagemFaturada() const override { return faturada; }
+  std::string TextoRetorno() const override { return faturada ? "Viagem 5521 criada" : "Motorista sem cadastro"; }
+};
+
+}  // namespace
+
+// Around a send: the card pre-authorisations of the selected notes checked (expired, refused
+// status, value above it), the authorised ones captured; the traceability send per load, a
+// failing load leaving no line; the numbered-state monitoring of pending-free loads in state
+// "P" or 0 through the registry's form, read back.
+TEST_F(NFeEnvioTest, SideStepsOfTheSendCardTraceabilityAndTripMonitoring) {
+  Nota(87970, "A");
+  form->Q_NFe.ParamByName("ID_NOTA_FISCAL").SetAsFloat(87970);
+  form->Q_NFe.Open();
+  Executa("INSERT INTO NORVA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, TIPO_INTEGRACAO_API) "
+          "VALUES (8797, 'CARTAO', 'CT', 1)");
+  const struct {
+    int id;
+    const char* vigencia;
+    int status;
+    const char* valor;
+    const char* linha;
+  } casos[] = {
+      {87971, "LOCALTIMESTAMP + INTERVAL '2 days'", 7, "1500.00", ""},
+      {87972, "LOCALTIMESTAMP - INTERVAL '1 hour'", 7, "1500.00", "A Pré Autorização do Cartão de Crédito do Pedido 87972 expirou!"},
+      {87973, "LOCALTIMESTAMP + INTERVAL '2 days'", 3, "1500.00",
+       "A Pré Autorização do Cartão de Crédito do Pedido 87973 está com status (Negado)"},
+      {87974, "LOCALTIMESTAMP + INTERVAL '2 days'", 2, "900.50",
+       "O Valor da Nota Fiscal (1.000,00) ultrapassa o valor Pré Autorizado no Cartão de Crédito (900,50)"},
+  };
+  LimpaClausulaIn(1);
+  for (const auto& c : casos) {
+    Nota(c.id, "D");
+    Executa("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, ID_ESPECIE_COBRANCA) VALUES (:P, 8797)", {{"P", N(c.id)}});
+    Executa(
+        "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO,\n"
+        "  SITUACAO, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO) VALUES (:ID, :ID, 1, :ID, 'I', 87975, 87975 + :ID % 2)",
+        {{"ID", N(c.id)}});
+    Executa("INSERT INTO NORVA_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO, SEQUENCIAL_PEDIDO,\n"
+            "  OPERACAO, DATA, VIGENCIA_AUTORIZACAO, VALOR, STATUS) VALUES (:ID, :ID, 'F', LOCALTIMESTAMP, " +
+                std::string(c.vigencia) + ", CAST(:V AS NUMERIC), :S)",
+            {{"ID", N(c.id)}, {"V", Variant(c.valor)}, {"S", N(c.status)}});
+    InsereClausulaIn(1, N(c.id));
+  }
+  std::vector<std::string> chamadas;
+  CriaCieloCheckout = [&] { return std::make_unique<TCheckoutTeste>(&chamadas); };
+  form->consultarPagamentoCartao();
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(Situacao(c.id), *c.linha ? "P" : "D");
+    if (*c.linha) {
+      EXPECT_NE(form->Log.Texto().find(c.linha), std::string::npos) << form->Log.Texto();
+    }
+  }
+  EXPECT_EQ(chamadas.size(), 4u);
+  Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = 87971");
+  chamadas.clear();
+  form->capturarTransacaoCartao();
+  EXPECT_EQ(chamadas, (std::vector<std::string>{"captura 87971"}));
+  EXPECT_NE(form->Log.Texto().find("Integração Vendas Cartão - Transação OK"), std::string::npos);
+  CriaCieloCheckout = nullptr;
+
+  // Traceability: loads 87975 and 87976 of an active customer; the second fails silently.
+  Executa("INSERT INTO NORVA_FIN.CLIENTE (CODIGO_CLIENTE, ATIVO_SAFE_TRACE) VALUES (87975, 1)");
+  std::vector<double> enviados;
+  EnviaRomaneioSafeTrace = [&](std::string&, bool opcao, double empresa, double romaneio) {
+    EXPECT_TRUE(opcao);
+    EXPECT_EQ(empresa, 1);
+    enviados.push_back(romaneio);
+    if (romaneio == 87976) throw Exception("Parceiro fora do ar");
+  };
+  form->Log.Limpa();
+  form->enviarXMLSafeTrace();
+  EnviaRomaneioSafeTrace = nullptr;
+  EXPECT_EQ(enviados, (std::vector<double>{87975, 87976}));
+  const std::string rastreio = form->Log.Texto();
+  const auto linhasRastreio = form->Log.Linhas();
+  EXPECT_EQ(std::count_if(linhasRastreio.begin(), linhasRastreio.end(),
+                          [](const TLinhaLog& l) { return l.Texto == "Envio do XML Concluído!" && l.Cor == clGreen; }),
+            1)
+      << rastreio;
+  EXPECT_EQ(rastreio.find("Parceiro fora do ar"), std::string::npos);
+
+  // Numbered-state monitoring: load 87980 in state 0 goes, 87981 in "A" and 87982 with a
+  // pending note do not.
+  Executa("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'T' WHERE "
+          "CODIGO_EMPRESA = 1");
+  Executa("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, STATUS_MONITORAMENTO) VALUES (87980, '0'), "
+          "(87981, 'A'), (87982, NULL)");
+  Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_ROMANEIO, SITUACAO) VALUES "
+          "(879820, 87982, 'G')");
+  LimpaClausulaIn(14);
+  for (double r : {87980, 87981, 87982}) InsereClausulaIn(14, N(r));
+  std::vector<std::string> cargas;
+  RegistraEntrada("TF_IntegracaoMonitoramentoViagens", [&](const TArgumentosChamada& a) -> TForm* {
+    cargas.push_back(a.ChaveNota);
+    EXPECT_EQ(a.Owner, form.get());
+    return new TMonitoramentoTeste(a.Owner, true);
+  });
+  form->Log.Limpa();
+  form->integrarMonitoramentoViagens();
+  RemoveEntrada("TF_IntegracaoMonitoramentoViagens");
+  EXPECT_EQ(cargas, (std::vector<std::string>{"87980"}));
+  const std::string monitoramento = form->Log.Texto();
+  EXPECT_NE(monitoramento.find("Iniciando Integração Trafegus"), std::string::npos);
+  EXPECT_NE(monitoramento.find("Envio da Integração da Viagem Concluída!"), std::string::npos);
+  EXPECT_NE(monitoramento.find("Viagem 5521 criada"), std::string::npos);
 }

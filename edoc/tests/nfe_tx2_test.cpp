@@ -1062,3 +1062,22 @@ TEST_F(NFeTX2PartesTest, IncentiveAndContainerValueObservations) {
   EXPECT_EQ(Valor(container, "xCampo_Z05"), "ValorContainer");
   EXPECT_EQ(Valor(container, "xTexto_Z06"), "1520.50");
 }
+
+// The clerk's day of the demo rows: the export sale references the three entry notes its
+// containers carry and splits its item over them; the import waits with its declaration.
+TEST_F(NFeTX2PartesTest, TheDemoExportSaleAndImportComposeTheirParts) {
+  const std::string demo = "bash '" RECV_SOURCE_DIR "/server/server' demo '" + server.conninfo() + "' >/dev/null";
+  ASSERT_EQ(std::system(demo.c_str()), 0) << "the demo rows did not load";
+  Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET CHAVE_ACESSO = :C WHERE ID_NOTA_FISCAL IN (86502, 86509)",
+          {{"C", Variant("52261203487152000159550010000865021000865024")}});
+  AbreParametros();
+  const TNFe exportacao = Compoe(86502);
+  EXPECT_EQ(Referencias(exportacao).size(), 3u);
+  std::vector<std::string> quantidades;
+  for (const auto& l : exportacao.NFe)
+    if (l.rfind("qExport_I55=", 0) == 0) quantidades.push_back(l.substr(12));
+  EXPECT_EQ(quantidades, (std::vector<std::string>{"8000.0000", "8000.0000", "8000.0000"}));
+  const auto importacao = Linhas(Compoe(86509));
+  EXPECT_EQ(std::count(importacao.begin(), importacao.end(), "INCLUIRPARTE=DI"), 1);
+  EXPECT_EQ(std::count(importacao.begin(), importacao.end(), "INCLUIRPARTE=ADI"), 2);
+}

@@ -590,7 +590,12 @@ constexpr const char* kSqlExportacao =
     "SELECT /*PRG #8219*/ NULL \"UFEmbarq_ZA02\", NULL \"xLocEmbarq_ZA03\", CE.UF_EMBARQUE \"UFSaidaPais_ZA02\",\n"
     "       CE.LOCAL_EMBARQUE \"xLocExporta_ZA03\", CE.ID_NOTA\n"
     "  FROM NORVA_NFE.VW_COMERCIO_EXTERIOR2 CE\n"
-    " WHERE CE.ID_NOTA = :ID_NOTA";
+    " WHERE CE.ID_NOTA = :ID_NOTA\n"
+    // A container invoiced under a sales order of type "FE" leaves the place to that order.
+    "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_SAIDA NS\n"
+    "         JOIN NORVA_VEN.CONTAINER CT ON CT.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO\n"
+    "         JOIN NORVA_VEN.ORDEM_VENDA OV ON OV.ID_ORDEM_VENDA = CT.ID_ORDEM_VENDA\n"
+    "        WHERE NS.ID_NOTA_FISCAL = CE.ID_NOTA AND OV.TIPO = 'FE')";
 
 // The contributor observation: the branch observation of a billed note's order, the
 // early-slaughter incentive map of the livestock settlement of an entry note whose own livestock

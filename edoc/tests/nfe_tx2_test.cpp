@@ -745,6 +745,11 @@ TEST_F(NFeTX2PartesTest, ExportSaleOverThreeContainersMatchesItsGoldenText) {
         {{"C", N(87521 + i)}, {"E", N(87511 + i)}, {"R", Variant("2612345" + std::to_string(i + 1))}});
   }
   ConfereGolden(87501, "nfe_exportacao_conteineres.tx2");
+  // A container invoiced under a sales order of type "FE": no export place.
+  Executa("INSERT INTO NORVA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, CODIGO_EMPRESA, TIPO) VALUES (87531, 1, 'FE')");
+  Executa("UPDATE NORVA_VEN.CONTAINER SET ID_ORDEM_VENDA = 87531 WHERE ID_CONTAINER = 87523");
+  EXPECT_EQ(Valor(Compoe(87501), "UFSaidaPais_ZA02"), "<ausente>");
+  Executa("UPDATE NORVA_VEN.CONTAINER SET ID_ORDEM_VENDA = NULL WHERE ID_CONTAINER = 87523");
   // The split: 10000 over three containers, the remainder on the first.
   const TNFe nfe = Compoe(87501);
   std::vector<std::string> quantidades;

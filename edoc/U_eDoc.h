@@ -312,6 +312,21 @@ public:
   void gerarAdicoesTX2NFe(TStringList& lista, const Variant& sequencial_item_entrada);
   void gerarItensTX2NFe(TStringList& lista, double id_nota);
   void gerarPagamentoTX2NFe(TStringList& lista, double id_nota);
+  // The reference parts, the item's export fields, export details and fuel origins
+  // (operacoes/nfe_tx2_partes.cpp), and the lookups the items and payments bind.
+  void gerarReferenciasTX2NFe(TStringList& lista, double id_nota);
+  void gerarExportacaoItemTX2NFe(TStringList& lista, double id_item_nota);
+  void gerarDetExportTX2NFe(TStringList& lista, double id_item_nota);
+  void gerarOrigemCombustivelTX2NFe(TStringList& lista, double id_item_nota);
+  void escreverPartesTX2(TStringList& lista, TDataSet& q, const std::string& parte);
+  // "2", "3" or "4": the first character of the note's company's layout version.
+  std::string layoutNFe(double id_nota);
+  std::string modeloDocumentoNFe(double id_nota);
+  double empresaNFe(double id_nota);
+  std::string cnpjIntermediadorNFe(double id_nota);
+  std::string perfilIntermediadorNFe(double id_nota);
+  Variant vigenciaNotaTecnica(const std::string& codigo, const std::string& modelo, const std::string& ambiente,
+                              const std::string& versao, double empresa);
   void recusaMeioPagamento(TDataSet& pagamentos, double id_nota, bool temData, TDateTime dataVigencia, TDateTime hoje,
                            const std::string& ambiente, const char* campo);
   void escreveIntermediador(TStringList& lista, double id_nota);
@@ -390,6 +405,12 @@ public:
   void validarDatasFaturamento();
   void enviarNFe(TQuery* selecao);
   virtual void resolverNFeFacade(TQuery* Q_Notas);
+  // The steps around a send and resolve (operacoes/nfe_passos_envio.cpp): the card checkout
+  // of the load page's notes, the traceability send and the numbered-state trip monitoring.
+  void consultarPagamentoCartao();
+  void capturarTransacaoCartao();
+  void enviarXMLSafeTrace();
+  void integrarMonitoramentoViagens();
   // NF-e sending and resolving (operacoes/nfe_envio.cpp).
   bool verificarSelecaoEnvio(const std::string& operacao, TQuery* selecao);
   void enviarLoteNFe(TQuery* selecao, TRetornoManager& result);

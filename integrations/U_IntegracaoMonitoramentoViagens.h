@@ -6,6 +6,7 @@
 #include "integrations/monitoramento_acesso.h"
 
 #include "core/call_registry.h"
+#include "core/monitoramento_viagens_form.h"
 
 #include "platform/db/query.h"
 #include "platform/ui/buttons.h"
@@ -18,7 +19,7 @@
 #include <string>
 #include <vector>
 
-class TF_IntegracaoMonitoramentoViagens : public TForm {
+class TF_IntegracaoMonitoramentoViagens : public TForm, public IResultadoMonitoramentoViagens {
 public:
   TQuery Q_Parametros{"Q_Parametros"};
   TQuery Q_Romaneio{"Q_Romaneio"};
@@ -70,7 +71,8 @@ public:
 
   // What the opener reads after the send.
   bool vViagemFaturada() const { return Acesso.vViagemFaturada; }
-  std::string TextoRetorno() const;
+  bool ViagemFaturada() const override { return vViagemFaturada(); }
+  std::string TextoRetorno() const override;
 
   void FormShow(TObject* Sender);
   void CarregaDadosRomaneio(double CodigoEmpresa, double SequencialRomaneio);

@@ -139,13 +139,21 @@ void TF_eDoc::enviarNFe(TQuery* selecao) {
   // 1.
   if (!verificarSelecaoEnvio("E", selecao)) return;
   try {
-    // 2.-4. (the load page's financing and card steps come with their own operations)
+    // 2. (the buyer-financing steps come with their operations)
     Log.Limpa();
+    const bool romaneio = TabSheetRomaneio->TabVisible();
+    if (romaneio) consultarPagamentoCartao();
+    // 3.
     TRetornoManager retorno;
     enviarLoteNFe(selecao, retorno);
+    // 4.
+    if (romaneio) capturarTransacaoCartao();
     // 5.
     exibirLog("", clBlack);
     atualizarSelecao(selecao);
+    // 6.
+    if (utilizaIntegracaoSafeTrace) enviarXMLSafeTrace();
+    integrarMonitoramentoViagens();
   } catch (const EAbort&) {
     atualizarSelecao(selecao);
     throw;
@@ -351,6 +359,7 @@ void TF_eDoc::resolverNFeFacade(TQuery* Q_Notas) {
     }
     // 4.
     atualizarSelecao(Q_Notas);
+    capturarTransacaoCartao();
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {

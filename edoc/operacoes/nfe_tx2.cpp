@@ -265,30 +265,54 @@ const std::string kDeCabecalho = std::string(
 // The destination state's share of an inter-state sale to a final consumer.
 #define DIFAL(x) "CASE WHEN I.ALIQ_ICMS_INTERNA_UF_DESTINO > 0 THEN " x " END"
 #define PIS_VALOR(cst) "(" cst " IN ('01','02','03') OR " cst " NOT IN ('01','02','03','04','06','07','08','09'))"
+// A technical note's version in force today for the bound company, model and environment.
+#define VIGENTE_ITEM(codigo, versao)                                                                       \
+  "COALESCE(CURRENT_DATE >= NORVA_PDV.DATAVIGENCIANOTATECNICA('" codigo "', CAST(:EMPRESA AS NUMERIC), " \
+  "CAST(:MODELO_DOC AS TEXT), '" versao "', CAST(:AMBIENTE AS TEXT)), FALSE)"
+// The box rule: a product counted in boxes at the shipment, of the one installation that sells so.
+#define CAIXA                                                                                     \
+  "(COALESCE(PR.APURACAO_QUANTIDADE_EXPEDIDA, 0) > 0 AND COALESCE(PR.QUANTIDADE_EMBALAGEM, 0) > 1 " \
+  "AND (SELECT MAX(PA.NAME) FROM NORVA.PARAMETERS PA) = 'DROSTELBEEF')"
+#define MONO(tag) "(" TAG " = '" tag "' AND IT.TRIBUTACAO_MONOFASICA = 1)"
+#define SE(cond, x) "CASE WHEN " cond " THEN " x " END"
 
 const TCampoTX2 kItens[] = {
     {"nItem_H02", "ROW_NUMBER() OVER (ORDER BY I.NUMERO_ITEM, I.ID_ITEM_NOTA)::TEXT"},
     {"cProd_I02", "I.CODIGO_PRODUTO"},
-    {"cEAN_I03", "CASE WHEN COALESCE(LENGTH(TRIM(I.EAN)), 0) > 0 THEN TRIM(I.EAN) ELSE 'SEM GTIN' END",
-     "CASE WHEN COALESCE(LENGTH(TRIM(I.EAN)), 0) > 0 THEN TRIM(I.EAN) ELSE ' ' END"},
-    {"cBarra_I03a", "NULL"},
-    {"xProd_I04", "I.DESCRICAO"},
+    {"cEAN_I03",
+     "CASE WHEN " CAIXA " AND NORVA.VALIDA_GTIN(PE.EAN14) = 1 THEN PE.EAN14\n"
+     "  WHEN " CAIXA " THEN COALESCE(NULLIF(TRIM(I.EAN), ''), 'SEM GTIN')\n"
+     "  ELSE COALESCE(NULLIF(TRIM(PR.DUN14_COMERCIAL), ''), NULLIF(TRIM(I.EAN), ''), 'SEM GTIN') END",
+     "CASE WHEN COALESCE(LENGTH(TRIM(I.EAN)), 0) > 0 THEN I.EAN ELSE ' ' END"},
+    {"cBarra_I03a", SE(VIGENTE_ITEM("2020.005", "1.00"), "IT.CODIGO_BARRAS")},
+    {"xProd_I04",
+     "CASE WHEN COALESCE(LENGTH(IT.PEDIDO_CLIENTE_ITEM_PRODUTO), 0) > 0\n"
+     "  THEN IT.PEDIDO_CLIENTE_ITEM_PRODUTO || ' - ' || I.DESCRICAO ELSE I.DESCRICAO END"},
     {"NCM_I05", "I.NCM"},
     {"CEST_I05c", "I.CODIGO_CEST"},
     {"indEscala_I05d", "CASE WHEN COALESCE(LENGTH(I.CODIGO_CEST), 0) > 0 THEN 'S' END", "NULL"},
     {"CNPJFab_I05e", "NULL"},
+    {"cBenef_I05f", "IT.CODIGO_BENEFICIO_ICMS", "NULL"},
     {"EXTIPI_I06", "NULL"},
     {"CFOP_I08", "I.CFOP"},
-    {"uCom_I09", "I.UNIDADE_MEDIDA"},
-    {"qCom_I10", "I.QUANTIDADE::TEXT"},
-    {"vUnCom_I10a", "I.VALOR_UNITARIO::TEXT"},
+    {"uCom_I09", "CASE WHEN " CAIXA " THEN 'CX' ELSE COALESCE(IT.UNIDADE_COMERCIAL, I.UNIDADE_MEDIDA) END",
+     "I.UNIDADE_MEDIDA"},
+    {"qCom_I10",
+     "CASE WHEN IT.TIPO_DEVOLUCAO = 'V' THEN '0'\n"
+     "  WHEN " CAIXA " THEN " QUATRO("I.QUANTIDADE / PR.QUANTIDADE_EMBALAGEM") "\n"
+     "  ELSE COALESCE(IT.QUANTIDADE_COMERCIAL, I.QUANTIDADE)::TEXT END"},
+    {"vUnCom_I10a",
+     "CASE WHEN " CAIXA " THEN TO_CHAR(I.VALOR_UNITARIO * PR.QUANTIDADE_EMBALAGEM, 'FM99999999990.0000000000')\n"
+     "  ELSE COALESCE(IT.VALOR_UNITARIO_COMERCIAL, I.VALOR_UNITARIO)::TEXT END"},
     {"vProd_I11", "CASE WHEN NF.ORIGEM = 'A' AND COALESCE(I.VALOR_DESCONTO, 0) > 0 THEN " DUAS(
                       "I.QUANTIDADE * I.VALOR_UNITARIO") " ELSE I.TOTAL_ITEM::TEXT END"},
     {"cEANTrib_I12", "CASE WHEN COALESCE(LENGTH(TRIM(I.EAN)), 0) > 0 THEN TRIM(I.EAN) ELSE 'SEM GTIN' END",
      "CASE WHEN COALESCE(LENGTH(TRIM(I.EAN)), 0) > 0 THEN TRIM(I.EAN) ELSE ' ' END"},
-    {"uTrib_I13", "I.UNIDADE_MEDIDA"},
-    {"qTrib_I14", "I.QUANTIDADE::TEXT"},
-    {"vUnTrib_I14a", "I.VALOR_UNITARIO::TEXT"},
+    {"cBarraTrib_I71", SE(VIGENTE_ITEM("2020.005", "1.00"), "TRIM(IT.CODIGO_BARRAS)")},
+    {"uTrib_I13", "COALESCE(IT.UNIDADE_TRIBUTAVEL, I.UNIDADE_MEDIDA)"},
+    {"qTrib_I14",
+     "CASE WHEN IT.TIPO_DEVOLUCAO = 'V' THEN '0' ELSE COALESCE(IT.QUANTIDADE_TRIBUTAVEL, I.QUANTIDADE)::TEXT END"},
+    {"vUnTrib_I14a", "COALESCE(IT.VALOR_UNITARIO_TRIBUTAVEL, I.VALOR_UNITARIO)::TEXT"},
     {"vFrete_I15", "NULLIF(I.VALOR_FRETE::TEXT, '0.00')"},
     {"vSeg_I16", "I.VALOR_SEGURO::TEXT"},
     {"vDesc_I17", "I.VALOR_DESCONTO::TEXT"},
@@ -341,13 +365,32 @@ const TCampoTX2 kItens[] = {
      "CASE WHEN " CST_EM("'00','10','20','51','70','90'") " AND COALESCE(I.PERC_FCP, 0) <> 0 AND NOT " FCP_DEST_FINAL
                                                           " THEN I.VALOR_FCP::TEXT END",
      "NULL"},
+    {"vBCFCPST_N23a", SE(CST_EM("'10','30','70','90'"), "IT.BASE_FCPST::TEXT"), "NULL"},
+    {"pFCPST_N23b", SE(CST_EM("'10','30','70','90'"), "IT.PERC_FCPST::TEXT"), "NULL"},
+    {"vFCPST_N23d", SE(CST_EM("'10','30','70','90'"), "IT.VALOR_FCPST::TEXT"), "NULL"},
+    {"pST_N26a", SE(CST_EM("'60'"), "IT.ALIQUOTA_ICMS_ST_CF::TEXT"), "NULL"},
+    {"vICMSSubstituto_N26b", SE(CST_EM("'60'"), "IT.VALOR_ICMS_SUBSTITUTO::TEXT"), "NULL"},
+    {"vBCFCPSTRet_N27a", SE(CST_EM("'60'"), "IT.BASE_FCPSTRET::TEXT"), "NULL"},
+    {"pFCPSTRet_N27b", SE(CST_EM("'60'"), "IT.PERC_FCPSTRET::TEXT"), "NULL"},
+    {"vFCPSTRet_N27d", SE(CST_EM("'60'"), "IT.VALOR_FCPSTRET::TEXT"), "NULL"},
+    {"vICMSDeson_N28a", SE(CST_EM("'20','30','40','41','50','70','90'"), "IT.VALOR_DESONERACAO_ICMS::TEXT"), "NULL"},
+    {"qBCMono_N37a",
+     SE("(" TAG " IN ('002','015','053') AND IT.TRIBUTACAO_MONOFASICA = 1 AND IT.VALOR_ICMS_MONOFASICA IS NOT NULL)",
+        "IT.BASE_CALCULO_ICMS_MONOFASICA::TEXT")},
+    {"adRemICMS_N38",
+     SE("(" TAG " IN ('002','015','053') AND IT.TRIBUTACAO_MONOFASICA = 1 AND IT.VALOR_ICMS_MONOFASICA IS NOT NULL)",
+        "IT.ALIQUOTA_ICMS_MONOFASICA::TEXT")},
+    {"vICMSMono_N39",
+     SE("(" TAG " IN ('002','015','053') AND IT.TRIBUTACAO_MONOFASICA = 1 AND IT.VALOR_ICMS_MONOFASICA IS NOT NULL)",
+        "IT.VALOR_ICMS_MONOFASICA::TEXT")},
     {"modBCST_N18",
      "CASE WHEN " CST_EM("'10','30','70','90'") " OR " TAG " IN ('203','900') THEN I.MODALIDADE_ICMS_ST::TEXT END"},
     {"pMVAST_N19",
      "CASE WHEN (" CST_EM("'10','30','70','90'") " OR " TAG " IN ('203','900')) AND I.MODALIDADE_ICMS_ST = 4\n"
                                                  "  AND I.MARGEM_LUCRO IS NOT NULL THEN I.MARGEM_LUCRO::TEXT END",
      "NULL"},
-    {"pRedBCST_N20", "NULL"},
+    {"pRedBCST_N20",
+     SE("(" CST_EM("'30','70','90'") " OR " TAG " = '900')", "NULLIF(IT.ALIQUOTA_REDUCAO_ST::TEXT, '0.0000')")},
     {"vBCST_N21",
      "CASE WHEN (" CST_EM("'10','30','70','90'") " OR " TAG " IN ('203','900')) AND I.VALOR_ICMS_ST IS NOT NULL\n"
                                                  "  THEN I.BASE_CALCULO_ST::TEXT END"},
@@ -359,6 +402,25 @@ const TCampoTX2 kItens[] = {
     {"pRedBC_N14",
      "CASE WHEN " CST_EM("'20','51','70','90'") " OR " TAG
                                                 " = '900' THEN NULLIF(I.ALIQUOTA_REDUCAO::TEXT, '0.0000') END"},
+    {"qBCMonoReten_N39a", SE("(" MONO("015") " AND IT.VICMSMONORETEN IS NOT NULL)", "IT.QBCMONORETEN::TEXT")},
+    {"adRemICMSReten_N40", SE("(" MONO("015") " AND IT.VICMSMONORETEN IS NOT NULL)", "IT.ADREMICMSRETEN::TEXT")},
+    {"vICMSMonoReten_N41", SE("(" MONO("015") " AND IT.VICMSMONORETEN IS NOT NULL)", "IT.VICMSMONORETEN::TEXT")},
+    {"pRedAdRem_N47", SE("(" MONO("015") " AND IT.VICMSMONORETEN IS NOT NULL)", "IT.PREDADREM::TEXT")},
+    {"motRedAdRem_N48", SE("(" MONO("015") " AND IT.VICMSMONORETEN IS NOT NULL)", "IT.MOTREDADREM::TEXT")},
+    {"motDesICMS_N28",
+     "CASE WHEN IT.VALOR_DESONERACAO_ICMS IS NOT NULL AND (" CST_EM("'30','40','41','51'") " OR " TAG " = '090')\n"
+     "  OR (COALESCE(LENGTH(IT.CODIGO_BENEFICIO_ICMS), 0) > 0 AND IT.VALOR_DESONERACAO_ICMS IS NOT NULL\n"
+     "      AND IT.MOTIVO_DESONERACAO_ICMS IS NOT NULL) THEN IT.MOTIVO_DESONERACAO_ICMS::TEXT END",
+     SE("(IT.VALOR_DESONERACAO_ICMS IS NOT NULL AND " CST_EM("'20','30','40','41','50','51','70','90'") ")",
+        "IT.MOTIVO_DESONERACAO_ICMS::TEXT")},
+    {"VICMSOP_N16A", SE("(" TAG " = '051' AND IT.ICMS_DIFERIDO > 0)", "COALESCE(IT.VALOR_ICMS_OPERACAO, 0)::TEXT"),
+     "NULL"},
+    {"PDIF_N16B", SE("(" TAG " = '051' AND IT.ICMS_DIFERIDO > 0)", "COALESCE(IT.PDIF_N16B, 0)::TEXT"), "NULL"},
+    {"VICMSDIF_N16C", SE("(" TAG " = '051' AND IT.ICMS_DIFERIDO > 0)", "COALESCE(IT.VALOR_ICMS_DIFERIDO, 0)::TEXT"),
+     "NULL"},
+    {"vICMSMonoOP_N41a", SE(MONO("053"), "IT.VICMSMONOOP::TEXT")},
+    {"pDif_n42", SE(MONO("053"), "IT.PDIF::TEXT")},
+    {"vICMSMonoDif_N43", SE(MONO("053"), "IT.VICMSMONODIF::TEXT")},
     {"vBCSTRet_N26", "CASE WHEN " CST_EM("'60'") " THEN COALESCE(I.BASE_CALCULO_ICMS_ST_RETIDO::TEXT, '0.00') END",
      "CASE WHEN " CST_EM("'60'") " THEN COALESCE(I.BASE_CALCULO_ST::TEXT, '0.00') END"},
     {"vICMSSTRet_N27", "CASE WHEN " CST_EM("'60'") " THEN COALESCE(I.VALOR_ICMS_ST_RETIDO::TEXT, '0.00') END",
@@ -367,13 +429,21 @@ const TCampoTX2 kItens[] = {
      "CASE WHEN " CST_EM("'60'") " THEN '0.00' END"},
     {"vICMSSTDest_N32", "CASE WHEN " CST_EM("'60'") " THEN COALESCE(I.VALOR_ICMS_ST::TEXT, '0.00') END",
      "CASE WHEN " CST_EM("'60'") " THEN '0.00' END"},
+    {"vICMSDeson_N27a", "NULL", "IT.VALOR_DESONERACAO_ICMS::TEXT"},
+    {"qBCMonoRet_N43a", SE(MONO("061"), "IT.QBCMONORET::TEXT")},
+    {"adRemICMSRet_N44", SE(MONO("061"), "IT.ADREMICMSRET::TEXT")},
+    {"vICMSMonoRet_N45", SE(MONO("061"), "IT.VICMSMONORET::TEXT")},
     {"pCredSN_N29", "CASE WHEN " TAG " IN ('101','201','900') THEN NULLIF(I.ALIQUOTA_ICMS::TEXT, '0.0000') END"},
     {"vCredICMSSN_N30", "CASE WHEN " TAG " IN ('101','201','900') THEN NULLIF(I.VALOR_ICMS::TEXT, '0.00') END"},
     {"cEnq_O06", "LPAD(I.CODIGO_ENQUADRAMENTO, 3, '0')"},
     {"CST_O09", "I.CST_IPI"},
-    {"vBC_O10", "CASE WHEN I.CST_IPI IN ('00','49','50','99') THEN I.BASE_CALCULO_IPI::TEXT END"},
-    {"pIPI_O13", "CASE WHEN I.CST_IPI IN ('00','49','50','99') THEN I.ALIQUOTA_IPI::TEXT END"},
-    {"vIPI_O14", "CASE WHEN I.CST_IPI IN ('00','49','50','99') THEN I.VALOR_IPI::TEXT END"},
+    {"vBC_O10", SE("IT.TAG_IPI = '07'", "I.BASE_CALCULO_IPI::TEXT")},
+    {"pIPI_O13", SE("IT.TAG_IPI = '07'", "I.ALIQUOTA_IPI::TEXT")},
+    {"vIPI_O14", SE("IT.TAG_IPI = '07'", "I.VALOR_IPI::TEXT")},
+    {"vBC_P02", SE("COALESCE(IT.VALOR_IMPOSTO_IMPORTACAO, 0) <> 0", "IT.BASE_CALCULO_IMPORTACAO::TEXT")},
+    {"vDespAdu_P03", SE("COALESCE(IT.VALOR_IMPOSTO_IMPORTACAO, 0) <> 0", "IT.DESPESAS_ADUANEIRAS::TEXT")},
+    {"vII_P04", SE("COALESCE(IT.VALOR_IMPOSTO_IMPORTACAO, 0) <> 0", "IT.VALOR_IMPOSTO_IMPORTACAO::TEXT")},
+    {"vIOF_P05", SE("COALESCE(IT.VALOR_IMPOSTO_IMPORTACAO, 0) <> 0", "IT.IOF::TEXT")},
     {"CST_Q06", "I.CST_PIS"},
     {"vBC_Q07", "CASE WHEN " PIS_BASE("I.CST_PIS") " THEN I.BASE_CALCULO_PIS::TEXT END"},
     {"pPis_Q08", "CASE WHEN " PIS_BASE("I.CST_PIS") " THEN I.ALIQUOTA_PIS::TEXT END"},
@@ -417,6 +487,11 @@ const std::string kDeItens =
     "  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA\n"
     "  LEFT JOIN LATERAL (SELECT CL.CONSUMIDOR_FINAL FROM NORVA_FIN.CLIENTE CL\n"
     "       WHERE CL.ID_ENTIDADE = NF.ID_ENTIDADE_DEST ORDER BY CL.CODIGO_CLIENTE LIMIT 1) C ON TRUE\n"
+    "  JOIN NORVA_NFE.ITEM_NOTA IT ON IT.ID_ITEM_NOTA = I.ID_ITEM_NOTA\n"
+    "  LEFT JOIN NORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO\n"
+    "  LEFT JOIN LATERAL (SELECT MAX(PE.CODIGO_EAN) EAN14 FROM NORVA_VEN.PRODUTO_EAN PE\n"
+    "       WHERE PE.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO AND PE.PADRAO = '14'\n"
+    "         AND PE.CODIGO_EMPRESA = NF.CODIGO_EMPRESA) PE ON TRUE\n"
     " WHERE I.ID_NOTA = :ID_NOTA";
 
 constexpr const char* kSqlFatura =
@@ -515,16 +590,40 @@ constexpr const char* kSqlExportacao =
     "SELECT /*PRG #8219*/ NULL \"UFEmbarq_ZA02\", NULL \"xLocEmbarq_ZA03\", CE.UF_EMBARQUE \"UFSaidaPais_ZA02\",\n"
     "       CE.LOCAL_EMBARQUE \"xLocExporta_ZA03\", CE.ID_NOTA\n"
     "  FROM NORVA_NFE.VW_COMERCIO_EXTERIOR2 CE\n"
-    " WHERE CE.ID_NOTA = :ID_NOTA";
+    " WHERE CE.ID_NOTA = :ID_NOTA\n"
+    // A container invoiced under a sales order of type "FE" leaves the place to that order.
+    "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_SAIDA NS\n"
+    "         JOIN NORVA_VEN.CONTAINER CT ON CT.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO\n"
+    "         JOIN NORVA_VEN.ORDEM_VENDA OV ON OV.ID_ORDEM_VENDA = CT.ID_ORDEM_VENDA\n"
+    "        WHERE NS.ID_NOTA_FISCAL = CE.ID_NOTA AND OV.TIPO = 'FE')";
 
-// The branch observation of a billed note's order (rows with an empty text dropped).
+// The contributor observation: the branch observation of a billed note's order, the
+// early-slaughter incentive map of the livestock settlement of an entry note whose own livestock
+// items carry the incentive, the containers' insured value (rows with an empty text dropped).
 constexpr const char* kSqlObsCont =
-    "SELECT /*PRG #8219*/ 'Filial' \"xCampo_Z05\", TRIM(P.OBS_CONT) \"xTexto_Z06\", N.ID_NOTA_FISCAL\n"
+    "SELECT /*PRG #8219*/ O.CAMPO \"xCampo_Z05\", O.TEXTO \"xTexto_Z06\", O.ORDEM FROM (\n"
+    "SELECT 'Filial' CAMPO, TRIM(P.OBS_CONT) TEXTO, NS.SEQUENCIAL_NOTA_SAIDA ORDEM\n"
     "  FROM NORVA_NFE.NOTA_FISCAL N\n"
     "  JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
     "  JOIN NORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO\n"
-    " WHERE N.ID_NOTA_FISCAL = :ID_NOTA AND N.ORIGEM = 'F' AND COALESCE(LENGTH(TRIM(P.OBS_CONT)), 0) > 0\n"
-    " ORDER BY NS.SEQUENCIAL_NOTA_SAIDA";
+    " WHERE N.ID_NOTA_FISCAL = :ID_NOTA AND N.ORIGEM = 'F'\n"
+    "UNION ALL\n"
+    "SELECT 'Precoce_MS', TRIM(NORVA_PEC.PKG_ACERTO.NUMERO_MAPA_INCENTIVO_PRECOCE(N.CODIGO_EMPRESA, A.ID_ACERTO, 0)),\n"
+    "       1E10 + A.ID_ACERTO\n"
+    "  FROM NORVA_NFE.NOTA_FISCAL N\n"
+    "  JOIN NORVA_MAT.NOTA_ENTRADA NE ON NE.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
+    "  JOIN NORVA_PEC.ACERTO A ON A.ID_ORDEM_COMPRA_GADO = NE.ID_ORDEM_COMPRA_GADO\n"
+    " WHERE N.ID_NOTA_FISCAL = :ID_NOTA\n"
+    "   AND EXISTS (SELECT 1 FROM NORVA_PEC.ITEM_ESPECIE_NOTA IE\n"
+    "                WHERE IE.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA AND IE.INCENTIVO_PRECOCE = 1)\n"
+    "UNION ALL\n"
+    "SELECT 'ValorContainer', TO_CHAR(N.VALOR_COBERTURA_CONTAINER, 'FM9999999999990.00'), 2E10\n"
+    "  FROM NORVA_NFE.NOTA_FISCAL N\n"
+    "  JOIN NORVA_NFE.PARAMETROS PA ON PA.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
+    " WHERE N.ID_NOTA_FISCAL = :ID_NOTA AND N.ORIGEM = 'F' AND PA.INCLUI_VALOR_CONTAINER_XML = 1\n"
+    "   AND N.VALOR_COBERTURA_CONTAINER > 0) O\n"
+    " WHERE COALESCE(LENGTH(O.TEXTO), 0) > 0\n"
+    " ORDER BY O.ORDEM";
 
 constexpr const char* kSqlAutXml =
     "SELECT /*PRG #8219*/ CASE WHEN LENGTH(NORVA.SO_NUMERO(E.CPF_CNPJ)) = 14 THEN NORVA.SO_NUMERO(E.CPF_CNPJ) END "
@@ -647,6 +746,7 @@ void TF_eDoc::gerarTX2NFe(TNFe& nfe) {
     // gives such names in capitals, so it is written back as the server reads it.
     for (int i = inicio; i < nfe.NFe.Count(); ++i)
       if (nfe.NFe[i].rfind("IMPRESSORA=", 0) == 0) nfe.NFe.Set(i, "impressora=" + nfe.NFe[i].substr(11));
+    gerarReferenciasTX2NFe(nfe.NFe, id);
     gerarCobrancaTX2NFe(nfe.NFe, id);
     gerarExportacaoTX2NFe(nfe.NFe, id);
     gerarObsContTX2NFe(nfe.NFe, id);
@@ -748,11 +848,21 @@ void TF_eDoc::gerarCobrancaTX2NFe(TStringList& lista, double id_nota) {
 }
 
 void TF_eDoc::gerarItensTX2NFe(TStringList& lista, double id_nota) {
-  auto itens = Consulta(DuasVersoes(kItens, kDeItens, "(\"nItem_H02\")::INTEGER"), {{"ID_NOTA", Variant(id_nota)}});
+  // 1.
+  auto itens = Consulta(DuasVersoes(kItens, kDeItens, "(\"nItem_H02\")::INTEGER"),
+                        {{"ID_NOTA", Variant(id_nota)},
+                         {"MODELO_DOC", Variant(modeloDocumentoNFe(id_nota))},
+                         {"EMPRESA", Variant(empresaNFe(id_nota))},
+                         {"AMBIENTE", Variant(ambienteEDoc())}});
+  // 2.
   for (itens->First(); !itens->Eof(); itens->Next()) {
+    const double id_item = itens->Fields(itens->FieldCount() - 1).AsFloat();
     lista.Add("INCLUIRITEM");
     adicionarCamposTX2(lista, *itens);
-    gerarDITX2NFe(lista, itens->Fields(itens->FieldCount() - 1).AsFloat());
+    gerarDITX2NFe(lista, id_item);
+    gerarExportacaoItemTX2NFe(lista, id_item);
+    gerarDetExportTX2NFe(lista, id_item);
+    gerarOrigemCombustivelTX2NFe(lista, id_item);
     lista.Add("SALVARITEM");
   }
 }

@@ -5,12 +5,16 @@
 #include "edoc/testing/document_server_stub.h"
 
 #include "core/call_registry.h"
+#include "core/cielo_checkout.h"
+#include "core/integracao_safetrace.h"
+#include "core/monitoramento_viagens_form.h"
 #include "core/clausula_in.h"
 #include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
 #include "platform/db/database.h"
 #include "platform/db/field_values.h"
 #include "platform/ui/testing/scripted_driver.h"
+#include "platform/ui/user_input.h"
 #include "tests/support/test_database.h"
 
 #include <gtest/gtest.h>
@@ -708,3 +712,200 @@ TEST_F(NFeEnvioTest, ReceivedDocumentExportPreviewAndPrint) {
 }
 
 }  // namespace
+
+// In EPEC mode: without a contingency reason the send is refused; an EPEC answer of code 124
+// "ENVIADO" is the contingency accepted, discarded at the server and sent once more with
+// "ignorarmodo=true"; code 468 carries the waiting sentence. An authorised note whose XML the
+// server answers with an exception keeps two blanks in its place.
+TEST_F(NFeEnvioTest, EpecAnswersAreResentIgnoringTheModeAndAnExceptionXmlIsStoredAsTwoBlanks) {
+  stub.DefineConfiguracao("ModoOperacao=EPEC");
+  Nota(87961, "D");
+  ui.OnForm("F_eDoc")
+      .Do([&](TForm&) {
+        ui.ExpectMessage("Atenção! Informe o motivo da Contingência para prosseguir! ").OfType(mtWarning);
+      })
+      .Click("btnEnvia")
+      .Close();
+  form->gerenciarNFe(87961);
+  ui.Verify();
+  EXPECT_EQ(Pedidos("/nfe/envia"), 0);
+  EXPECT_EQ(Situacao(87961), "D");
+
+  const struct {
+    const char* caso;
+    const char* codigo;
+    const char* texto;
+    const char* situacao;
+    const char* log;
+  } casos[] = {
+      {"124 enviado", "124", "Evento EPEC ENVIADO ao Ambiente Nacional", "ENVIADA", "NFe emitida em Contingência EPEC"},
+      {"468", "468", "Rejeicao: NF-e com Evento EPEC pendente", "REJEITADA",
+       "Por Favor Aguarde o Compartilhamento do Evento EPEC pela Sefaz Nacional e Realize a Trasmissão da NFe "
+       "Novamente."},
+  };
+  int id = 87961;
+  for (const auto& c : casos) {
+    ++id;
+    SCOPED_TRACE(c.caso);
+    Nota(id, "D");
+    const std::string chave = Chave(id % 100000);
+    stub.DefineDocumento(chave, "131260000" + std::to_string(id) + "|" + chave + "|" + c.codigo + "|" + c.texto + "|" +
+                                    c.situacao + "|N|||||1||");
+    stub.LimpaPedidos();
+    ui.OnForm("F_eDoc")
+        .Do([&](TForm&) { UserInput::ChooseItem(*form->ComboBoxMotivoContingencia, "SEFAZ fora do ar"); })
+        .Click("btnEnvia")
+        .Do([&](TForm&) { log = form->Log.Texto(); })
+        .Close();
+    form->gerenciarNFe(id);
+    EXPECT_EQ(Situacao(id), "P");
+    EXPECT_EQ(Pedidos("/nfe/descarta"), 1);
+    EXPECT_EQ(Pedidos("/nfe/envia"), 2);
+    int ignorando = 0;
+    for (const auto& [lote, texto] : stub.Lotes()) ignorando += texto.find("ignorarmodo=true") != std::string::npos;
+    EXPECT_GE(ignorando, 1);
+    EXPECT_NE(log.find(c.log), std::string::npos) << log;
+  }
+  ui.Verify();
+
+  // Back in Normal mode: the XML the server answers with an exception is stored as two blanks.
+  stub.DefineConfiguracao("ModoOperacao=Normal");
+  Nota(87969, "D");
+  const std::string chave = Chave(87969);
+  stub.DefineDocumento(chave, "131260000087969|" + chave +
+                                  "|100|Autorizado o uso da NF-e|AUTORIZADA|N|||18/12/2026 10:15:42|87969|1||");
+  stub.DefineXml(chave, "EXCEPTION|EspdManException|Documento nao encontrado");
+  Clica(87969, "btnEnvia");
+  EXPECT_EQ(Situacao(87969), "A");
+  EXPECT_EQ(Coluna(87969, "ARQUIVO_NFE"), "  ");
+  ui.Verify();
+}
+
+namespace {
+
+// The checkout client of the tests: every call answers OK and is counted.
+struct TCheckoutTeste : ICieloCheckout {
+  std::vector<std::string>* chamadas;
+  explicit TCheckoutTeste(std::vector<std::string>* c) : chamadas(c) {}
+  std::string CapturarTransacao(const std::string& pedido, std::string&) override {
+    chamadas->push_back("captura " + pedido);
+    return "OK";
+  }
+  std::string ConsultarPagamentoCheckoutOrderNumber(const std::string& pedido, std::string&) override {
+    chamadas->push_back("consulta " + pedido);
+    return "OK";
+  }
+};
+
+// The monitoring form as the registry entry leaves it after its send.
+struct TMonitoramentoTeste : TForm, IResultadoMonitoramentoViagens {
+  bool faturada;
+  explicit TMonitoramentoTeste(TComponent* owner, bool f) : TForm(owner), faturada(f) {}
+  bool ViagemFaturada() const override { return faturada; }
+  std::string TextoRetorno() const override { return faturada ? "Viagem 5521 criada" : "Motorista sem cadastro"; }
+};
+
+}  // namespace
+
+// Around a send: the card pre-authorisations of the selected notes checked (expired, refused
+// status, value above it), the authorised ones captured; the traceability send per load, a
+// failing load leaving no line; the numbered-state monitoring of pending-free loads in state
+// "P" or 0 through the registry's form, read back.
+TEST_F(NFeEnvioTest, SideStepsOfTheSendCardTraceabilityAndTripMonitoring) {
+  Nota(87970, "A");
+  form->Q_NFe.ParamByName("ID_NOTA_FISCAL").SetAsFloat(87970);
+  form->Q_NFe.Open();
+  Executa("INSERT INTO NORVA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, TIPO_INTEGRACAO_API) "
+          "VALUES (8797, 'CARTAO', 'CT', 1)");
+  const struct {
+    int id;
+    const char* vigencia;
+    int status;
+    const char* valor;
+    const char* linha;
+  } casos[] = {
+      {87971, "LOCALTIMESTAMP + INTERVAL '2 days'", 7, "1500.00", ""},
+      {87972, "LOCALTIMESTAMP - INTERVAL '1 hour'", 7, "1500.00", "A Pré Autorização do Cartão de Crédito do Pedido 87972 expirou!"},
+      {87973, "LOCALTIMESTAMP + INTERVAL '2 days'", 3, "1500.00",
+       "A Pré Autorização do Cartão de Crédito do Pedido 87973 está com status (Negado)"},
+      {87974, "LOCALTIMESTAMP + INTERVAL '2 days'", 2, "900.50",
+       "O Valor da Nota Fiscal (1.000,00) ultrapassa o valor Pré Autorizado no Cartão de Crédito (900,50)"},
+  };
+  LimpaClausulaIn(1);
+  for (const auto& c : casos) {
+    Nota(c.id, "D");
+    Executa("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, ID_ESPECIE_COBRANCA) VALUES (:P, 8797)", {{"P", N(c.id)}});
+    Executa(
+        "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO,\n"
+        "  SITUACAO, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO) VALUES (:ID, :ID, 1, :ID, 'I', 87975, 87975 + :ID % 2)",
+        {{"ID", N(c.id)}});
+    Executa("INSERT INTO NORVA_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO, SEQUENCIAL_PEDIDO,\n"
+            "  OPERACAO, DATA, VIGENCIA_AUTORIZACAO, VALOR, STATUS) VALUES (:ID, :ID, 'F', LOCALTIMESTAMP, " +
+                std::string(c.vigencia) + ", CAST(:V AS NUMERIC), :S)",
+            {{"ID", N(c.id)}, {"V", Variant(c.valor)}, {"S", N(c.status)}});
+    InsereClausulaIn(1, N(c.id));
+  }
+  std::vector<std::string> chamadas;
+  CriaCieloCheckout = [&] { return std::make_unique<TCheckoutTeste>(&chamadas); };
+  form->consultarPagamentoCartao();
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(Situacao(c.id), *c.linha ? "P" : "D");
+    if (*c.linha) {
+      EXPECT_NE(form->Log.Texto().find(c.linha), std::string::npos) << form->Log.Texto();
+    }
+  }
+  EXPECT_EQ(chamadas.size(), 4u);
+  Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = 87971");
+  chamadas.clear();
+  form->capturarTransacaoCartao();
+  EXPECT_EQ(chamadas, (std::vector<std::string>{"captura 87971"}));
+  EXPECT_NE(form->Log.Texto().find("Integração Vendas Cartão - Transação OK"), std::string::npos);
+  CriaCieloCheckout = nullptr;
+
+  // Traceability: loads 87975 and 87976 of an active customer; the second fails silently.
+  Executa("INSERT INTO NORVA_FIN.CLIENTE (CODIGO_CLIENTE, ATIVO_SAFE_TRACE) VALUES (87975, 1)");
+  std::vector<double> enviados;
+  EnviaRomaneioSafeTrace = [&](std::string&, bool opcao, double empresa, double romaneio) {
+    EXPECT_TRUE(opcao);
+    EXPECT_EQ(empresa, 1);
+    enviados.push_back(romaneio);
+    if (romaneio == 87976) throw Exception("Parceiro fora do ar");
+  };
+  form->Log.Limpa();
+  form->enviarXMLSafeTrace();
+  EnviaRomaneioSafeTrace = nullptr;
+  EXPECT_EQ(enviados, (std::vector<double>{87975, 87976}));
+  const std::string rastreio = form->Log.Texto();
+  const auto linhasRastreio = form->Log.Linhas();
+  EXPECT_EQ(std::count_if(linhasRastreio.begin(), linhasRastreio.end(),
+                          [](const TLinhaLog& l) { return l.Texto == "Envio do XML Concluído!" && l.Cor == clGreen; }),
+            1)
+      << rastreio;
+  EXPECT_EQ(rastreio.find("Parceiro fora do ar"), std::string::npos);
+
+  // Numbered-state monitoring: load 87980 in state 0 goes, 87981 in "A" and 87982 with a
+  // pending note do not.
+  Executa("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'T' WHERE "
+          "CODIGO_EMPRESA = 1");
+  Executa("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, STATUS_MONITORAMENTO) VALUES (87980, '0'), "
+          "(87981, 'A'), (87982, NULL)");
+  Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_ROMANEIO, SITUACAO) VALUES "
+          "(879820, 87982, 'G')");
+  LimpaClausulaIn(14);
+  for (double r : {87980, 87981, 87982}) InsereClausulaIn(14, N(r));
+  std::vector<std::string> cargas;
+  RegistraEntrada("TF_IntegracaoMonitoramentoViagens", [&](const TArgumentosChamada& a) -> TForm* {
+    cargas.push_back(a.ChaveNota);
+    EXPECT_EQ(a.Owner, form.get());
+    return new TMonitoramentoTeste(a.Owner, true);
+  });
+  form->Log.Limpa();
+  form->integrarMonitoramentoViagens();
+  RemoveEntrada("TF_IntegracaoMonitoramentoViagens");
+  EXPECT_EQ(cargas, (std::vector<std::string>{"87980"}));
+  const std::string monitoramento = form->Log.Texto();
+  EXPECT_NE(monitoramento.find("Iniciando Integração Trafegus"), std::string::npos);
+  EXPECT_NE(monitoramento.find("Envio da Integração da Viagem Concluída!"), std::string::npos);
+  EXPECT_NE(monitoramento.find("Viagem 5521 criada"), std::string::npos);
+}

@@ -677,3 +677,412 @@ TEST_F(NFeTX2Test, BillingGroupsOnlyForInstalmentsWithValue) {
 }
 
 }  // namespace
+
+// The golden texts of the note's parts: an indirect export split over three containers, an
+// imported entry note complementing another, a card sale through a marketplace and a fuel
+// sale with monophasic items. A missing golden file is written (RECV_GOLDEN_WRITE=1) for review.
+class NFeTX2PartesTest : public NFeTX2Test {
+protected:
+  void ConfereGolden(double id, const std::string& arquivo) {
+    const std::string texto = Compoe(id).NFe.Text();
+    if (std::getenv("RECV_GOLDEN_WRITE")) {
+      std::ofstream(std::filesystem::path(EDOC_GOLDEN_DIR) / arquivo, std::ios::binary) << texto;
+      return;
+    }
+    EXPECT_EQ(PrimeiraDiferenca(texto, Golden(arquivo)), "") << arquivo;
+  }
+
+  // Entry notes of goods bought from a trading company's suppliers, closed, with their keys.
+  static void NotaEntrada(double seq, double fornecedor, const std::string& chave, const std::string& extra = {}) {
+    Executa(
+        "INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_FORNECEDOR, NOTA_ENTRADA,\n"
+        "  SERIE, DATA_EMISSAO, SITUACAO, CHAVE_ACESSO_NFE, UF)\n"
+        "VALUES (:S, 1, :F, :S, '1', TIMESTAMP '2026-11-20 10:00:00', 'F', NULLIF(:C, ''), 'MG')",
+        {{"S", N(seq)}, {"F", N(fornecedor)}, {"C", Variant(chave)}});
+    if (!extra.empty())
+      Executa("UPDATE NORVA_MAT.NOTA_ENTRADA SET " + extra + " WHERE SEQUENCIAL_NOTA_ENTRADA = :S", {{"S", N(seq)}});
+  }
+};
+
+TEST_F(NFeTX2PartesTest, ExportSaleOverThreeContainersMatchesItsGoldenText) {
+  Executa(
+      "INSERT INTO NORVA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, SUB_OPERACAO,\n"
+      "  VENDA_EXPORTACAO_INDIRETA) VALUES (87500, 'EXPORTACAO INDIRETA', 'EXP', 1)");
+  Nota(87501,
+       "NATUREZA_OPERACAO = 'VENDA PARA O EXTERIOR', CATEGORIA = 87500, NOME_DEST = 'AL KHALEEJ FOOD TRADING LLC',\n"
+       "CNPJ_CPF_DEST = 'AE100234567', LOGRADOURO_DEST = 'JEBEL ALI FREE ZONE', NUMERO_DEST = 'LOB 15',\n"
+       "BAIRRO_DEST = 'JAFZA', CODIGO_MUNICIPIO_DEST = '9999999', MUNICIPIO_DEST = 'EXTERIOR', UF_DEST = 'EX',\n"
+       "CEP_DEST = NULL, CODIGO_PAIS_DEST = '2445', PAIS_DEST = 'EMIRADOS ARABES UNIDOS', TELEFONE_DEST = NULL,\n"
+       "INSCRICAO_ESTADUAL_DEST = NULL, IDENTIFICACAO_IE_DESTINATARIO = 9, BASE_CALCULO_ICMS = NULL, VALOR_ICMS = NULL,\n"
+       "BASE_CALCULO_ICMS_ST = NULL, VALOR_ICMS_ST = NULL, TOTAL_PRODUTOS = 40000.00, VALOR_PIS = 0, VALOR_COFINS = 0,\n"
+       "VALOR_TOTAL = 40000.00, VALOR_TOTAL_IMPOSTOS = 0, SEQUENCIAL_TRANSPORTADORA = NULL, PLACA = NULL,\n"
+       "QUANTIDADE_VOLUMES = 400, PESO_LIQUIDO = 10000.000, PESO_BRUTO = 10480.000,\n"
+       "UF_EMBARQUE = 'SP', LOCAL_EMBARQUE = 'PORTO DE SANTOS', INFORMACOES_COMPLEMENTARES = 'EXPORTACAO INDIRETA'");
+  Executa("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO) VALUES (87501)");
+  Executa(
+      "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO)\n"
+      "VALUES (875010, 87501, 1, 87501)");
+  Executa(
+      "INSERT INTO NORVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, QUANTIDADE) VALUES (875011, "
+      "87501, 10000)");
+  Executa(
+      "INSERT INTO NORVA_VEN.CONTAINER_PRODUTO (ID_CONTAINER_PRODUTO, SEQUENCIAL_PEDIDO, SEQUENCIAL_ITEM_PEDIDO,\n"
+      "  NUMERO_RE) VALUES (875011, 87501, 875011, '261234567001')");
+  Item(875011, 87501, 1, "10020", "041",
+       "DESCRICAO = 'CARNE BOVINA DESOSSADA CONGELADA', NCM = '02023000', CFOP = '7501', MODALIDADE_ICMS = NULL,\n"
+       "QUANTIDADE = 10000.0000, VALOR_UNITARIO = 4.0000000000, TOTAL_ITEM = 40000.00, CST_PIS = '08',\n"
+       "CST_COFINS = '08', VALOR_TOTAL_IMPOSTOS = 0, SEQUENCIAL_ITEM_PEDIDO = 875011");
+  const char* chaves[] = {"31261107526557000100550010000123451000123450", "31261107526557000100550010000123461000123461",
+                          "31261107526557000100550010000123471000123472"};
+  for (int i = 0; i < 3; ++i) {
+    NotaEntrada(87511 + i, 8751, chaves[i]);
+    Executa(
+        "INSERT INTO NORVA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO, NUMERO_CONTAINER) VALUES (:C, 87501, :N)",
+        {{"C", N(87521 + i)}, {"N", Variant("MSKU447112" + std::to_string(i))}});
+    Executa(
+        "INSERT INTO NORVA_VEN.CONTAINER_EXPORT_INDIRETA (ID_CONTAINER_EXPORT_INDIRETA, ID_CONTAINER,\n"
+        "  SEQUENCIAL_NOTA_ENTRADA, NUMERO_REGISTRO_EXPORTACAO, EXPORTACAO_INDIRETA) VALUES (:C, :C, :E, :R, 1)",
+        {{"C", N(87521 + i)}, {"E", N(87511 + i)}, {"R", Variant("2612345" + std::to_string(i + 1))}});
+  }
+  ConfereGolden(87501, "nfe_exportacao_conteineres.tx2");
+  // A container invoiced under a sales order of type "FE": no export place.
+  Executa("INSERT INTO NORVA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, CODIGO_EMPRESA, TIPO) VALUES (87531, 1, 'FE')");
+  Executa("UPDATE NORVA_VEN.CONTAINER SET ID_ORDEM_VENDA = 87531 WHERE ID_CONTAINER = 87523");
+  EXPECT_EQ(Valor(Compoe(87501), "UFSaidaPais_ZA02"), "<ausente>");
+  Executa("UPDATE NORVA_VEN.CONTAINER SET ID_ORDEM_VENDA = NULL WHERE ID_CONTAINER = 87523");
+  // The split: 10000 over three containers, the remainder on the first.
+  const TNFe nfe = Compoe(87501);
+  std::vector<std::string> quantidades;
+  for (const auto& l : nfe.NFe)
+    if (l.rfind("qExport_I55=", 0) == 0) quantidades.push_back(l.substr(12));
+  EXPECT_EQ(quantidades, (std::vector<std::string>{"3333.3334", "3333.3333", "3333.3333"}));
+}
+
+TEST_F(NFeTX2PartesTest, ImportedEntryNoteComplementingAnotherMatchesItsGoldenText) {
+  Executa(
+      "INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ) VALUES (87661, 'FRIGORIFICO DEL PLATA SA', NULL)\n"
+      "ON CONFLICT (ID_ENTIDADE) DO NOTHING");
+  Nota(87601,
+       "TIPO_DOCUMENTO = 0, ORIGEM = 'ES', FINALIDADE_EMISSAO = 2, NATUREZA_OPERACAO = 'COMPLEMENTO DE IMPORTACAO',\n"
+       "NOME_DEST = 'FRIGORIFICO DEL PLATA SA', CNPJ_CPF_DEST = 'AR30712345678', LOGRADOURO_DEST = 'AV. CORRIENTES',\n"
+       "NUMERO_DEST = '1500', BAIRRO_DEST = 'CENTRO', CODIGO_MUNICIPIO_DEST = '9999999', MUNICIPIO_DEST = 'EXTERIOR',\n"
+       "UF_DEST = 'EX', CEP_DEST = NULL, CODIGO_PAIS_DEST = '0639', PAIS_DEST = 'ARGENTINA', TELEFONE_DEST = NULL,\n"
+       "INSCRICAO_ESTADUAL_DEST = NULL, IDENTIFICACAO_IE_DESTINATARIO = 9, BASE_CALCULO_ICMS = NULL, VALOR_ICMS = NULL,\n"
+       "BASE_CALCULO_ICMS_ST = NULL, VALOR_ICMS_ST = NULL, TOTAL_PRODUTOS = 0, VALOR_IMPOSTO_IMPORTACAO = 1800.00,\n"
+       "VALOR_PIS = 0, VALOR_COFINS = 0, VALOR_TOTAL = 1800.00, VALOR_TOTAL_IMPOSTOS = 1800.00,\n"
+       "SEQUENCIAL_TRANSPORTADORA = NULL, PLACA = NULL, QUANTIDADE_VOLUMES = NULL, ESPECIE_VOLUMES = NULL,\n"
+       "PESO_LIQUIDO = NULL, PESO_BRUTO = NULL, INFORMACOES_COMPLEMENTARES = 'COMPLEMENTO DO IMPOSTO DE IMPORTACAO'");
+  // The goods-receipt note of this NF-e complements note 5120 of the same supplier.
+  NotaEntrada(87611, 8761, "", "ID_NOTA_FISCAL = 87601, NOTA_COMPLEMENTO = 87612, SERIE_COMPLEMENTO = '1'");
+  NotaEntrada(87612, 8761, "35261107526557000100550010000051201000051207");
+  Item(876011, 87601, 1, "40010", "100",
+       "DESCRICAO = 'CARNE BOVINA DESOSSADA IMPORTADA', NCM = '02023000', CFOP = '3949', QUANTIDADE = 0,\n"
+       "VALOR_UNITARIO = 0, TOTAL_ITEM = 0, ORIGEM = 1, MODALIDADE_ICMS = NULL, CST_PIS = '98', CST_COFINS = '98',\n"
+       "BASE_CALCULO_IMPORTACAO = 0, VALOR_IMPOSTO_IMPORTACAO = 1800.00, IOF = 0, VALOR_TOTAL_IMPOSTOS = 1800.00,\n"
+       "NUMERO_DI = '2612345678', DATA_DI = DATE '2026-12-10', DATA_DESEMBARACO = DATE '2026-12-14',\n"
+       "LOCAL_DESEMBARACO = 'PORTO DE SANTOS', UF_DESEMBARACO = 'SP', VIA_TRANSPORTE = 1, DESPESAS_ADUANEIRAS = 1250.5,\n"
+       "TIPO_INTERMEDIO = 1, IMPORT_TIPO_INTERMEDIADOR = 1, ID_ENTIDADE_EXPORTADOR = 87661,\n"
+       "SEQUENCIAL_ITEM_ENTRADA = 876011");
+  Executa(
+      "INSERT INTO NORVA_MAT.ITEM_ENTRADA_ADICAO (ID_ITEM_ENTRADA_ADICAO, SEQUENCIAL_ITEM_ENTRADA, NUMERO_ADICAO,\n"
+      "  CODIGO_FABRICANTE, DESCONTO, NUMERO_ACDRAW)\n"
+      "VALUES (87602, 876011, '2', 5502, 0, NULL), (87601, 876011, '1', 5501, 35.40, '20260001234')");
+  ConfereGolden(87601, "nfe_entrada_importacao_complemento.tx2");
+}
+
+TEST_F(NFeTX2PartesTest, CardSaleThroughAMarketplaceMatchesItsGoldenText) {
+  Executa(
+      "INSERT INTO NORVA_PDV.NOTA_TECNICA_VIGENCIA (CODIGO, VERSAO, MODELO, AMBIENTE, CODIGO_EMPRESA, DATA_VIGENCIA)\n"
+      "VALUES ('2020.006', '1.10', '55', 'H', NULL, DATE '2021-04-05'), ('2020.006', '1', '55', 'H', NULL, DATE "
+      "'2021-04-05')");
+  Executa(
+      "INSERT INTO NORVA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, CNPJ_INTERMEDIADOR,\n"
+      "  IDENTIFICACAO_PERFIL) VALUES (87700, 'VENDA MARKETPLACE', '15.436.940/0001-03', 'FRIGOSHOP')");
+  Executa(
+      "INSERT INTO NORVA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, TIPO_INTEGRACAO_API, "
+      "FORMA_PGTO_SEFAZ)\n"
+      "VALUES (8770, 'CARTAO DE CREDITO', 'CT', 1, '03')");
+  Executa(
+      "INSERT INTO NORVA_FIN.CREDENCIADORA_CARTAO (ID_CREDENCIADORA_CARTAO, TIPO_INTEGRACAO_API, NOME, CNPJ)\n"
+      "VALUES (8770, 1, 'REDE', '01.425.787/0001-04')");
+  Nota(87701,
+       "UTILIZA_INTERMEDIADOR = 1, CATEGORIA = 87700, UF_DEST = 'MG', CODIGO_MUNICIPIO_DEST = '3170206',\n"
+       "MUNICIPIO_DEST = 'UBERLANDIA', CEP_DEST = '38400100', SEQUENCIAL_TRANSPORTADORA = NULL, PLACA = NULL,\n"
+       "BASE_CALCULO_ICMS = 1000.00, VALOR_ICMS = 120.00, BASE_CALCULO_ICMS_ST = NULL, VALOR_ICMS_ST = NULL,\n"
+       "TOTAL_PRODUTOS = 1000.00, VALOR_PIS = 16.50, VALOR_COFINS = 76.00, VALOR_TOTAL = 1000.00,\n"
+       "VALOR_TOTAL_IMPOSTOS = 212.50, QUANTIDADE_VOLUMES = 4, PESO_LIQUIDO = 40.000, PESO_BRUTO = 42.000,\n"
+       "INFORMACOES_COMPLEMENTARES = 'PEDIDO FRIGOSHOP 55120'");
+  Executa("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, ID_ESPECIE_COBRANCA) VALUES (87701, 8770)");
+  Executa(
+      "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO)\n"
+      "VALUES (877010, 87701, 1, 87701)");
+  Executa(
+      "INSERT INTO NORVA_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO, SEQUENCIAL_PEDIDO, OPERACAO,\n"
+      "  DATA, BANDEIRA, CODIGO_AUTORIZACAO) VALUES (87701, 87701, 'V', LOCALTIMESTAMP, 'ELO', '784512')");
+  Item(877011, 87701, 1, "60010", "000",
+       "DESCRICAO = 'KIT CHURRASCO PREMIUM', NCM = '02013000', CFOP = '5102', QUANTIDADE = 40.0000,\n"
+       "VALOR_UNITARIO = 25.0000000000, TOTAL_ITEM = 1000.00, BASE_CALCULO_ICMS = 1000.00, ALIQUOTA_ICMS = 12.0000,\n"
+       "VALOR_ICMS = 120.00, BASE_CALCULO_PIS = 1000.00, ALIQUOTA_PIS = 1.6500, VALOR_PIS = 16.50,\n"
+       "BASE_CALCULO_COFINS = 1000.00, ALIQUOTA_COFINS = 7.6000, VALOR_COFINS = 76.00, VALOR_TOTAL_IMPOSTOS = 212.50");
+  ConfereGolden(87701, "nfe_cartao_intermediador.tx2");
+}
+
+TEST_F(NFeTX2PartesTest, FuelSaleWithMonophasicItemsMatchesItsGoldenText) {
+  Executa(
+      "INSERT INTO NORVA_MAT.ESTADO (UF, DESCRICAO, CODIGO_ORGAO_SEFAZ)\n"
+      "SELECT V.UF, V.D, V.C FROM (VALUES ('MG', 'MINAS GERAIS', 31), ('SP', 'SAO PAULO', 35)) V(UF, D, C)\n"
+      " WHERE NOT EXISTS (SELECT 1 FROM NORVA_MAT.ESTADO E WHERE E.UF = V.UF)");
+  Executa(
+      "INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (87801, '50010', 'OLEO "
+      "DIESEL B S10')");
+  Executa(
+      "INSERT INTO NORVA_VEN.PRODUTO_ORIGEM_COMBUSTIVEL (ID_PRODUTO_ORIGEM_COMBUSTIVEL, SEQUENCIAL_PRODUTO,\n"
+      "  INDICADOR_EXPORTACAO, UF_ORIGEM, PERCENTUAL_ORIGEM_UF)\n"
+      "VALUES (87802, 87801, 1, 'SP', 40), (87801, 87801, NULL, 'MG', 60)");
+  Nota(87801,
+       "NATUREZA_OPERACAO = 'VENDA DE COMBUSTIVEL', UF_DEST = 'MG', CODIGO_MUNICIPIO_DEST = '3170206',\n"
+       "MUNICIPIO_DEST = 'UBERLANDIA', CEP_DEST = '38400100', SEQUENCIAL_TRANSPORTADORA = NULL, PLACA = NULL,\n"
+       "BASE_CALCULO_ICMS = 3000.0000, VALOR_ICMS = 3765.00, BASE_CALCULO_ICMS_ST = NULL, VALOR_ICMS_ST = NULL,\n"
+       "TOTAL_PRODUTOS = 18000.00, VALOR_PIS = 0, VALOR_COFINS = 0, VALOR_TOTAL = 18000.00,\n"
+       "VALOR_TOTAL_IMPOSTOS = 3765.00, QUANTIDADE_VOLUMES = NULL, ESPECIE_VOLUMES = NULL,\n"
+       "INFORMACOES_COMPLEMENTARES = 'ICMS MONOFASICO'");
+  const char* comuns =
+      "NCM = '27101921', CFOP = '5656', UNIDADE_MEDIDA = 'L', QUANTIDADE = 1000.0000, VALOR_UNITARIO = 6.0000000000,\n"
+      "TOTAL_ITEM = 6000.00, MODALIDADE_ICMS = NULL, CST_PIS = '04', CST_COFINS = '04', TRIBUTACAO_MONOFASICA = 1,\n"
+      "CODIGO_PRODUTO_ANP = 820101034, DESCRICAO_PRODUTO_ANP = 'OLEO DIESEL B S10 - COMUM', INDICE_MISTURA = 14,\n"
+      "SEQUENCIAL_PRODUTO = 87801, ";
+  Item(878011, 87801, 1, "50010", "002",
+       std::string(comuns) +
+           "DESCRICAO = 'OLEO DIESEL B S10', BASE_CALCULO_ICMS_MONOFASICA = 1000.0000,\n"
+           "ALIQUOTA_ICMS_MONOFASICA = 1.2550, VALOR_ICMS_MONOFASICA = 1255.00, VALOR_TOTAL_IMPOSTOS = 1255.00");
+  Item(878012, 87801, 2, "50010", "015",
+       std::string(comuns) +
+           "DESCRICAO = 'OLEO DIESEL B S10 RETIDO', BASE_CALCULO_ICMS_MONOFASICA = 1000.0000,\n"
+           "ALIQUOTA_ICMS_MONOFASICA = 1.2550, VALOR_ICMS_MONOFASICA = 1255.00, QBCMONORETEN = 1000.0000,\n"
+           "ADREMICMSRETEN = 1.2550, VICMSMONORETEN = 1255.00, VALOR_TOTAL_IMPOSTOS = 1255.00");
+  Item(878013, 87801, 3, "50010", "061",
+       std::string(comuns) +
+           "DESCRICAO = 'OLEO DIESEL B S10 COBRADO ANTERIORMENTE', QBCMONORET = 1000.0000, ADREMICMSRET = 1.2550,\n"
+           "VICMSMONORET = 1255.00, VALOR_TOTAL_IMPOSTOS = 1255.00");
+  ConfereGolden(87801, "nfe_combustivel_monofasico.tx2");
+  const auto linhas = Linhas(Compoe(87801));
+  EXPECT_EQ(std::count(linhas.begin(), linhas.end(), "INCLUIRPARTE=LA18"), 6) << "two origins on each of three items";
+}
+
+// A referenced document: an NF-e row of its own model, situation and key.
+void Documento(double id, const std::string& modelo, const std::string& situacao, const std::string& chave,
+               const std::string& extra = {}) {
+  Executa(
+      "INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, MODELO_DOCUMENTO, CHAVE_ACESSO,\n"
+      "  SERIE, NUMERO_DOCUMENTO, DATA_EMISSAO, UF_DEST, CNPJ_CPF_DEST, TIPO_DEST, EMITENTE, ORIGEM, ESPECIE)\n"
+      "VALUES (:ID, 1, :S, :M, NULLIF(:C, ''), '2', 3310, DATE '2026-10-05', 'SP', '61585865000151', 'J', 0, 'DI', "
+      "'NF')",
+      {{"ID", N(id)}, {"S", Variant(situacao)}, {"M", Variant(modelo)}, {"C", Variant(chave)}});
+  if (!extra.empty())
+    Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET " + extra + " WHERE ID_NOTA_FISCAL = :ID", {{"ID", N(id)}});
+}
+
+void Referencia(double id, double nota, double referenciada) {
+  Executa(
+      "INSERT INTO NORVA_NFE.NOTA_FISCAL_DEVOLUCAO (ID_NOTA_FISCAL_DEVOLUCAO, ID_NOTA_FISCAL, "
+      "ID_NOTA_FISCAL_REFERENCIADA)\n"
+      "VALUES (:I, :N, :R)",
+      {{"I", N(id)}, {"N", N(nota)}, {"R", N(referenciada)}});
+}
+
+// The "Nref" parts of a text, each as its lines joined by blanks.
+std::vector<std::string> Referencias(const TNFe& nfe) {
+  std::vector<std::string> partes;
+  std::string atual;
+  bool dentro = false;
+  for (const auto& l : nfe.NFe) {
+    if (l == "INCLUIRPARTE=Nref") {
+      dentro = true;
+      atual.clear();
+    } else if (l == "SALVARPARTE=Nref") {
+      dentro = false;
+      partes.push_back(atual);
+    } else if (dentro) {
+      atual += (atual.empty() ? "" : " ") + l;
+    }
+  }
+  return partes;
+}
+
+// A return note: the authorised NF-e by its key, a paper note by its model-01 parts, a cancelled
+// note left out, then the outgoing note's related key, the coupon equipment and the electronic
+// coupon, in the statements' order; in layout 2.00 the 2.00 names and no coupon equipment.
+TEST_F(NFeTX2PartesTest, ReferencesOfAReturnNoteInTheStatementsOrder) {
+  Nota(87901, "FINALIDADE_EMISSAO = 4");
+  Documento(87911, "55", "A", "35261061585865000151550020000033101000033105");
+  Documento(87912, "01", "F", "");
+  Documento(87913, "55", "C", "35261061585865000151550020000033111000033116");
+  Documento(87914, "2D", "F", "", "SERIE = '7'");
+  Documento(87915, "65", "A", "35261061585865000151650020000033101000033101");
+  Referencia(87921, 87901, 87911);
+  Referencia(87922, 87901, 87912);
+  Referencia(87923, 87901, 87913);
+  Referencia(87924, 87901, 87914);
+  Referencia(87925, 87901, 87915);
+  Executa(
+      "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA) VALUES (879010, "
+      "87901, 1)");
+  Executa(
+      "INSERT INTO NORVA_MAT.NOTA_SAIDA_DOCUMENTOS (ID_NOTA_SAIDA_DOCUMENTOS, SEQUENCIAL_NOTA_SAIDA, CHAVE_ACESSO)\n"
+      "VALUES (87931, 879010, '31261003487152000159550010000040011000040012')");
+  EXPECT_EQ(Referencias(Compoe(87901)),
+            (std::vector<std::string>{"refNFe_BA02=35261061585865000151550020000033101000033105",
+                                      "cUF_BA04=35 AAMM_BA05=2610 CNPJ_BA06=61585865000151 mod_BA07=01 serie_BA08=2 "
+                                      "nNF_BA09=3310",
+                                      "refNFe_BA02=31261003487152000159550010000040011000040012",
+                                      "mod_BA21=2D nECF_BA22=007 nCOO_BA23=3310",
+                                      "refNFe_BA02=35261061585865000151650020000033101000033101"}));
+  Executa("UPDATE NORVA_NFE.PARAMETROS SET VERSAO_XML = '2.00' WHERE CODIGO_EMPRESA = 1");
+  EXPECT_EQ(Referencias(Compoe(87901)),
+            (std::vector<std::string>{"refNFe_B13=35261061585865000151550020000033101000033105",
+                                      "cUF_B15=35 AAMM_B16=2610 CNPJ_B17=61585865000151 mod_B18=01 serie_B19=2 "
+                                      "nNF_B20=3310",
+                                      "refNFe_BA02=31261003487152000159550010000040011000040012",
+                                      "refNFe_BA02=35261061585865000151650020000033101000033101"}));
+  // A normal sale references none of them.
+  Executa("UPDATE NORVA_NFE.PARAMETROS SET VERSAO_XML = '4.00' WHERE CODIGO_EMPRESA = 1");
+  Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET FINALIDADE_EMISSAO = 1 WHERE ID_NOTA_FISCAL = 87901");
+  EXPECT_EQ(Referencias(Compoe(87901)).size(), 3u);
+}
+
+// An entry note: the outgoing note it relates to (once, not again when also returned), a typed
+// producer note by its parts and key, a producer note of the view by its key, and the indirect
+// export entry notes of the order its return report names.
+TEST_F(NFeTX2PartesTest, ReferencesOfAnEntryNote) {
+  Executa(
+      "INSERT INTO NORVA_MAT.ESTADO (UF, DESCRICAO, CODIGO_ORGAO_SEFAZ)\n"
+      "SELECT 'GO', 'GOIAS', 52 WHERE NOT EXISTS (SELECT 1 FROM NORVA_MAT.ESTADO WHERE UF = 'GO')");
+  Nota(87951, "TIPO_DOCUMENTO = 0, ORIGEM = 'ES'");
+  NotaEntrada(87951, 8795, "", "ID_NOTA_FISCAL = 87951, ID_BOLETIM_OCORRENCIA_DEV = 87951");
+  Documento(87952, "55", "A", "31261203487152000159550010000045001000045006");
+  Executa(
+      "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO)\n"
+      "VALUES (879520, 87952, 1, 87952)");
+  Executa(
+      "INSERT INTO NORVA_FIN.CIDADE (CODIGO_CIDADE, NOME, UF) VALUES (87951, 'RIO VERDE', 'GO')");
+  Executa(
+      "INSERT INTO NORVA_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('75900000', 87951)");
+  Executa(
+      "INSERT INTO NORVA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, DESCRICAO, CEP, CNPJ_PROPRIEDADE,\n"
+      "  INSCRICAO_PRODUTOR) VALUES (87951, 'FAZENDA SANTA FE', '75900000', NULL, '10.456.789-3')");
+  Executa(
+      "INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ) VALUES (87951, 'JOAO PEREIRA', '529.982.247-25')\n"
+      "  ON CONFLICT (ID_ENTIDADE) DO NOTHING");
+  Executa(
+      "INSERT INTO NORVA_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR, ESPECIE, NUMERO_NOTA_FISCAL_PRODUTOR, "
+      "SERIE,\n"
+      "  DATA_EMISSAO, CHAVE_ACESSO, ID_ENTIDADE)\n"
+      "VALUES (87951, 'NFP', 771, '1', DATE '2026-12-01', '52261252998224725001550010000007711000007718', 87951)");
+  Executa(
+      "INSERT INTO NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, TIPO,\n"
+      "  NOTA_SAIDA_RELACIONADA, ID_NOTA_FISCAL_PRODUTOR, NP_MODELO_DOCUMENTO_FISCAL, NP_NUMERO_NOTA_FISCAL_PRODUTOR,\n"
+      "  NP_SERIE, NP_ID_PROPRIEDADE_RURAL, NP_ID_ENTIDADE, NP_DATA_EMISSAO, NP_CHAVE_ACESSO)\n"
+      "VALUES (87951, 87951, 'S', 879520, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),\n"
+      "       (87952, 87951, 'P', NULL, NULL, 6, 1520, 'A-3', 87951, 87951, DATE '2026-11-28', NULL),\n"
+      "       (87953, 87951, 'P', NULL, 87951, NULL, NULL, NULL, NULL, NULL, NULL, NULL)");
+  // The return report names the export order whose container carried an indirect export.
+  Executa(
+      "INSERT INTO NORVA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO) VALUES (87951, "
+      "87955)");
+  Executa("INSERT INTO NORVA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO) VALUES (87955, 87955)");
+  Executa(
+      "INSERT INTO NORVA_VEN.CONTAINER_EXPORT_INDIRETA (ID_CONTAINER_EXPORT_INDIRETA, ID_CONTAINER,\n"
+      "  SEQUENCIAL_NOTA_ENTRADA, EXPORTACAO_INDIRETA) VALUES (87955, 87955, 87956, 1)");
+  NotaEntrada(87956, 8796, "31261107526557000100550010000879561000879560");
+  const std::vector<std::string> esperadas = {
+      "refNFe_BA02=31261203487152000159550010000045001000045006",
+      "REFNFE_BA02=52261252998224725001550010000007711000007718",
+      "cUF_BA11=52 AAMM_BA12=2611 CPF_BA14=52998224725 IE_BA15=104567893 mod_BA16=04 serie_BA17=3 nNF_BA18=1520",
+      "refNFe_BA02=31261107526557000100550010000879561000879560"};
+  EXPECT_EQ(Referencias(Compoe(87951)), esperadas);
+  // Referenced also as returned: statement 3 gives it (by key), statement 4 no longer does.
+  Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET FINALIDADE_EMISSAO = 4 WHERE ID_NOTA_FISCAL = 87951");
+  Referencia(87957, 87951, 87952);
+  EXPECT_EQ(Referencias(Compoe(87951)), esperadas);
+}
+
+// The box rule of the one installation that ships in boxes: the product's valid GTIN-14, "CX",
+// the quantity in boxes and the box's value; elsewhere the item's own unit and quantity.
+TEST_F(NFeTX2PartesTest, BoxRuleOfAnItem) {
+  Executa(
+      "INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, APURACAO_QUANTIDADE_EXPEDIDA,\n"
+      "  QUANTIDADE_EMBALAGEM, DUN14_COMERCIAL) VALUES (87961, '10020', 'PICANHA', 1, 12, '17891234567892')");
+  Executa(
+      "INSERT INTO NORVA_VEN.PRODUTO_EAN (ID_PRODUTO_EAN, SEQUENCIAL_PRODUTO, CODIGO_EMPRESA, CODIGO_EAN, PADRAO)\n"
+      "VALUES (87961, 87961, 1, '17891234567892', '14'), (87962, 87961, 1, '17891234567893', '13')");
+  Nota(87961);
+  Item(879611, 87961, 1, "10020", "000",
+       "EAN = '7891234567895', QUANTIDADE = 120.0000, VALOR_UNITARIO = 45.5000000000, SEQUENCIAL_PRODUTO = 87961");
+  const struct {
+    const char* instalacao;
+    const char* cEAN;
+    const char* uCom;
+    const char* qCom;
+    const char* vUnCom;
+  } casos[] = {{"DROSTELBEEF", "17891234567892", "CX", "10.0000", "546.0000000000"},
+               {"SERRA DOURADA", "17891234567892", "KG", "120.0000", "45.5000000000"}};
+  for (const auto& c : casos) {
+    Executa("DELETE FROM NORVA.PARAMETERS");
+    Executa("INSERT INTO NORVA.PARAMETERS (NAME) VALUES (:N)", {{"N", Variant(c.instalacao)}});
+    const TNFe nfe = Compoe(87961);
+    EXPECT_EQ(Valor(nfe, "cEAN_I03"), c.cEAN) << c.instalacao;
+    EXPECT_EQ(Valor(nfe, "uCom_I09"), c.uCom) << c.instalacao;
+    EXPECT_EQ(Valor(nfe, "qCom_I10"), c.qCom) << c.instalacao;
+    EXPECT_EQ(Valor(nfe, "vUnCom_I10a"), c.vUnCom) << c.instalacao;
+  }
+  // A value-only return: no quantity.
+  Executa("UPDATE NORVA_NFE.ITEM_NOTA SET TIPO_DEVOLUCAO = 'V' WHERE ID_ITEM_NOTA = 879611");
+  const TNFe devolucao = Compoe(87961);
+  EXPECT_EQ(Valor(devolucao, "qCom_I10"), "0");
+  EXPECT_EQ(Valor(devolucao, "qTrib_I14"), "0");
+}
+
+// The contributor observation of an entry note's early-slaughter incentive comes only from the
+// note's own livestock items; the containers' insured value only when the company asks for it.
+TEST_F(NFeTX2PartesTest, IncentiveAndContainerValueObservations) {
+  Nota(87971, "TIPO_DOCUMENTO = 0, ORIGEM = 'ES'");
+  NotaEntrada(87971, 8797, "", "ID_NOTA_FISCAL = 87971, ID_ORDEM_COMPRA_GADO = 87971");
+  NotaEntrada(87972, 8797, "");
+  Executa(
+      "INSERT INTO NORVA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, NUMERO_MAPA_INCENTIVO_PRECOCE)\n"
+      "VALUES (87971, 87971, ' MAPA 2026/118 ')");
+  Executa(
+      "INSERT INTO NORVA_PEC.ITEM_ESPECIE_NOTA (ID_ITEM_ESPECIE_NOTA, SEQUENCIAL_NOTA_ENTRADA, INCENTIVO_PRECOCE)\n"
+      "VALUES (87972, 87972, 1), (87971, 87971, 0)");
+  EXPECT_EQ(Valor(Compoe(87971), "xCampo_Z05"), "<ausente>") << "another note's incentive item";
+  Executa("UPDATE NORVA_PEC.ITEM_ESPECIE_NOTA SET INCENTIVO_PRECOCE = 1 WHERE ID_ITEM_ESPECIE_NOTA = 87971");
+  const TNFe precoce = Compoe(87971);
+  EXPECT_EQ(Valor(precoce, "xCampo_Z05"), "Precoce_MS");
+  EXPECT_EQ(Valor(precoce, "xTexto_Z06"), "MAPA 2026/118");
+
+  Nota(87973, "VALOR_COBERTURA_CONTAINER = 1520.5");
+  EXPECT_EQ(Valor(Compoe(87973), "xCampo_Z05"), "<ausente>");
+  Executa("UPDATE NORVA_NFE.PARAMETROS SET INCLUI_VALOR_CONTAINER_XML = 1 WHERE CODIGO_EMPRESA = 1");
+  const TNFe container = Compoe(87973);
+  EXPECT_EQ(Valor(container, "xCampo_Z05"), "ValorContainer");
+  EXPECT_EQ(Valor(container, "xTexto_Z06"), "1520.50");
+}
+
+// The clerk's day of the demo rows: the export sale references the three entry notes its
+// containers carry and splits its item over them; the import waits with its declaration.
+TEST_F(NFeTX2PartesTest, TheDemoExportSaleAndImportComposeTheirParts) {
+  const std::string demo = "bash '" RECV_SOURCE_DIR "/server/server' demo '" + server.conninfo() + "' >/dev/null";
+  ASSERT_EQ(std::system(demo.c_str()), 0) << "the demo rows did not load";
+  Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET CHAVE_ACESSO = :C WHERE ID_NOTA_FISCAL IN (86502, 86509)",
+          {{"C", Variant("52261203487152000159550010000865021000865024")}});
+  AbreParametros();
+  const TNFe exportacao = Compoe(86502);
+  EXPECT_EQ(Referencias(exportacao).size(), 3u);
+  std::vector<std::string> quantidades;
+  for (const auto& l : exportacao.NFe)
+    if (l.rfind("qExport_I55=", 0) == 0) quantidades.push_back(l.substr(12));
+  EXPECT_EQ(quantidades, (std::vector<std::string>{"8000.0000", "8000.0000", "8000.0000"}));
+  const auto importacao = Linhas(Compoe(86509));
+  EXPECT_EQ(std::count(importacao.begin(), importacao.end(), "INCLUIRPARTE=DI"), 1);
+  EXPECT_EQ(std::count(importacao.begin(), importacao.end(), "INCLUIRPARTE=ADI"), 2);
+}

@@ -2,11 +2,12 @@
 -- customer return's values carried into its note. None of them commits: the callers' blocks
 -- and saves do.
 
--- The note's automatic tax lines (origin A) rebuilt from its species items (p_especies true)
--- or its described NF-e items: one line per CFOP, tax (1 ICMS, 2 IPI, 3 PIS, 4 COFINS),
+-- The note's automatic tax lines (origin A) rebuilt from its species items and, for a
+-- customer-return note, its returned items (p_especies true), or from its described NF-e
+-- items: one line per CFOP, tax (1 ICMS, 2 IPI, 3 PIS, 4 COFINS),
 -- taxation kind of the item's situation (3 "other" when the situation is unknown) and rate,
 -- with the bases and values summed; the values count as credited.
-CREATE OR REPLACE FUNCTION norva_mat.tributacao_resumida_itens_gado(p_nota numeric, p_especies boolean)
+CREATE OR REPLACE FUNCTION norva_mat.tributacao_resumida_itens(p_nota numeric, p_especies boolean)
 RETURNS void
 LANGUAGE sql
 SET search_path = pg_catalog, pg_temp
@@ -30,7 +31,20 @@ AS $$
            coalesce(i.base_calculo_pis, 0), i.aliquota_percentual_pis, i.aliquota_percentual_cofins,
            i.valor_pis_nfe, i.valor_cofins_nfe
       FROM norva_pec.item_descricao_nota i
-     WHERE NOT p_especies AND i.sequencial_nota_entrada = p_nota),
+     WHERE NOT p_especies AND i.sequencial_nota_entrada = p_nota
+    UNION ALL
+    SELECT i.codigo_natureza_operacao, i.situacao_tributaria_icms, i.situacao_tributaria_ipi,
+           i.situacao_tributaria_pis,
+           round(coalesce(i.valor_unitario, 0) *
+                 CASE WHEN p.codigo_unidade_medida = 'KG' AND coalesce(i.peso, 0) <> 0 THEN i.peso
+                      ELSE coalesce(i.quantidade, 0) END, 2),
+           i.base_calculo_icms, i.aliquota_icms_nfe, i.valor_icms_nfe, i.base_calculo_ipi, i.aliquota_ipi_nfe,
+           i.valor_ipi_nfe, i.base_calculo_pis, i.aliquota_percentual_pis, i.aliquota_percentual_cofins,
+           i.valor_pis_nfe, i.valor_cofins_nfe
+      FROM norva_ven.devolucao_cliente d
+      JOIN norva_ven.devolucao_cliente_item i ON i.id_devolucao_cliente = d.id_devolucao_cliente
+      LEFT JOIN norva_ven.produto p ON p.sequencial_produto = i.sequencial_produto
+     WHERE p_especies AND d.sequencial_nota_entrada = p_nota),
   impostos AS (
     SELECT i.codigo_natureza_operacao::text AS cfop, x.tipo,
            coalesce(x.tributacao, 3) AS tributacao, coalesce(x.aliquota, 0) AS aliquota,
@@ -56,12 +70,13 @@ AS $$
    ORDER BY l.cfop, l.tipo, l.tributacao, l.aliquota;
 $$;
 
--- NORVA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_RESUMIDA(note): from the species items.
+-- NORVA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_RESUMIDA(note): from the species items, or
+-- the returned items of a customer-return note.
 CREATE OR REPLACE FUNCTION norva_mat.pkg_tributacao_entrada__gera_tributacao_resumida(p_sequencial_nota_entrada numeric)
 RETURNS void
 LANGUAGE sql
 SET search_path = pg_catalog, pg_temp
-AS $$ SELECT norva_mat.tributacao_resumida_itens_gado(p_sequencial_nota_entrada, true) $$;
+AS $$ SELECT norva_mat.tributacao_resumida_itens(p_sequencial_nota_entrada, true) $$;
 
 -- NORVA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIB_GADO_AVULSA(note, company): from the described
 -- items; the company names the note's owner and changes nothing in the lines.
@@ -70,7 +85,7 @@ CREATE OR REPLACE FUNCTION norva_mat.pkg_tributacao_entrada__gera_trib_gado_avul
 RETURNS void
 LANGUAGE sql
 SET search_path = pg_catalog, pg_temp
-AS $$ SELECT norva_mat.tributacao_resumida_itens_gado(p_sequencial_nota_entrada, false) $$;
+AS $$ SELECT norva_mat.tributacao_resumida_itens(p_sequencial_nota_entrada, false) $$;
 
 -- NORVA_VEN.PKG_DEVOLUCAO_CLIENTE.ATUALIZAR_NOTA(return, note): the note's goods, IPI, ST and
 -- total from the return's items, with the return's freight and insurance.

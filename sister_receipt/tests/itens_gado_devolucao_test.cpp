@@ -222,3 +222,25 @@ TEST_F(ItensGadoDevolucaoTest, EachCheckOfAReturnItemRefusesWithItsMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tabs' "Modifica" does nothing while disabled and aborts silently without a row.
+TEST_F(ItensGadoDevolucaoTest, ModificaDoesNothingWhileDisabledAndAbortsWithoutARow) {
+  Abre();
+  NaNota(89003, [&](recv::testing::FormScript& s) {
+    s.Do([&](TForm&) {
+       TF_NotasEntradaDetalhe& d = Detalhe();
+       d.SpeedButton3->SetEnabled(false);
+       d.SpeedButton3Click(nullptr);  // no dialog opens: the script expects none
+       d.SpeedButton3->SetEnabled(true);
+       d.Q_ItemEspecieNota.Close();
+       EXPECT_THROW(d.SpeedButton3Click(nullptr), EAbort);
+       EXPECT_THROW(d.SpeedButton2Click(nullptr), EAbort);
+       EXPECT_THROW(d.b_modifica_item_devolucaoClick(nullptr), EAbort);
+     }).Close();
+  });
+  ui.Verify();
+}
+
+}  // namespace

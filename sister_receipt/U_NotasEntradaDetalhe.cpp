@@ -495,11 +495,38 @@ void TF_NotasEntradaDetalhe::CriaAbasItens() {
                        {.FieldName = "QUANTIDADE", .Title = "Quantidade", .Width = 90},
                        {.FieldName = "VALOR_UNITARIO", .Title = "Valor Unitário", .Width = 110}});
   DBGrid2 = grade("DBGrid2", TabSheet8, &DS_ItemEspecieNota, "SpeedButton3", &SpeedButton3);
-  SetColumns(DBGrid2, {{.FieldName = "ID_ITEM_ESPECIE_NOTA", .Title = "Item", .Width = 80}});
-  DBGrid8 = grade("DBGrid8", TabSheet4, &DS_Item_Devolucao, "b_modifica_item_devolucao", &b_modifica_item_devolucao);
-  SetColumns(DBGrid8, {{.FieldName = "ID_DEVOLUCAO_CLIENTE_ITEM", .Title = "Item", .Width = 80},
+  SetColumns(DBGrid2, {{.FieldName = "DESCRICAO", .Title = "Espécie", .Width = 200},
                        {.FieldName = "QUANTIDADE", .Title = "Quantidade", .Width = 90},
-                       {.FieldName = "VALOR_UNITARIO", .Title = "Valor Unitário", .Width = 110}});
+                       {.FieldName = "VALOR_UNITARIO", .Title = "Valor Unitário", .Width = 110},
+                       {.FieldName = "TOTAL DOS PRODUTOS", .Title = "Total dos Produtos", .Width = 120},
+                       {.FieldName = "CODIGO_NATUREZA_OPERACAO", .Title = "CFOP", .Width = 60},
+                       {.FieldName = "NCM", .Title = "NCM", .Width = 90},
+                       {.FieldName = "CODIGO_SITUACAO_TRIBUTARIA", .Title = "CST", .Width = 50},
+                       {.FieldName = "ICMS_DIFERIDO", .Title = "% Diferido", .Width = 80}});
+  DBGrid8 = grade("DBGrid8", TabSheet4, &DS_Item_Devolucao, "b_modifica_item_devolucao", &b_modifica_item_devolucao);
+  SetColumns(DBGrid8, {{.FieldName = "NOTA_SAIDA", .Title = "Nota Venda", .Width = 80},
+                       {.FieldName = "CODIGO_PRODUTO", .Title = "Produto", .Width = 70},
+                       {.FieldName = "DESCRICAO_PRODUTO", .Title = "Descrição", .Width = 240},
+                       {.FieldName = "QUANTIDADE", .Title = "Quantidade", .Width = 100},
+                       {.FieldName = "PESO", .Title = "Peso", .Width = 90},
+                       {.FieldName = "VALOR_UNITARIO", .Title = "Valor Unitário", .Width = 100},
+                       {.FieldName = "VALOR_TOTAL", .Title = "Valor Total", .Width = 100},
+                       {.FieldName = "CODIGO_NATUREZA_OPERACAO", .Title = "CFOP", .Width = 60},
+                       {.FieldName = "VALOR_FRETE", .Title = "Frete", .Width = 80}});
+  // Each tab's "Modifica" opens its row in its dialog; the grids and pop-ups follow it.
+  SpeedButton2->OnClick = Bind(this, &TF_NotasEntradaDetalhe::SpeedButton2Click);
+  SpeedButton3->OnClick = Bind(this, &TF_NotasEntradaDetalhe::SpeedButton3Click);
+  b_modifica_item_devolucao->OnClick = Bind(this, &TF_NotasEntradaDetalhe::b_modifica_item_devolucaoClick);
+  DBGrid8->OnDblClick = [this](TObject*) { b_modifica_item_devolucao->Click(); };
+  PopupMenuEspecie = Add<TPopupMenu>(this, "PopupMenuEspecie");
+  AddMenuItems(this, PopupMenuEspecie->Items(),
+               {{&Modifica6, "Modifica6", "&Modifica", "Enter", [this](TObject*) { SpeedButton3->Click(); }}});
+  DBGrid2->SetPopupMenu(PopupMenuEspecie);
+  PopupMenuDevolucao = Add<TPopupMenu>(this, "PopupMenuDevolucao");
+  AddMenuItems(
+      this, PopupMenuDevolucao->Items(),
+      {{&MenuItem4, "MenuItem4", "&Modifica", "Enter", [this](TObject*) { b_modifica_item_devolucao->Click(); }}});
+  DBGrid8->SetPopupMenu(PopupMenuDevolucao);
 }
 
 void TF_NotasEntradaDetalhe::CriaAbaImpostos() {
@@ -630,9 +657,10 @@ void TF_NotasEntradaDetalhe::FormCreate(TObject* Sender) {
   F_NotasEntradaDetalheOutraTributacao = NewComponent<TF_NotasEntradaDetalheOutraTributacao>(Application);
   F_NotasEntradaFrete = NewComponent<TF_NotasEntradaFrete>(Application);
   F_NotasEntradaDetalheCusto = NewComponent<TF_NotasEntradaDetalheCusto>(Application, &DS_DistribuicaoCusto);
-  F_NotasEntradaDetalheItemNota = NewComponent<TF_NotasEntradaDetalheItemNota>(Application);
-  F_NotasEntradaDetalheItemEspecie = NewComponent<TF_NotasEntradaDetalheItemEspecie>(Application);
-  F_NotasEntradaDetalheItemDevolucao = NewComponent<TF_NotasEntradaDetalheItemDevolucao>(Application);
+  F_NotasEntradaDetalheItemNota = NewComponent<TF_NotasEntradaDetalheItemNota>(Application, &DS_ItemNotaServico);
+  F_NotasEntradaDetalheItemEspecie = NewComponent<TF_NotasEntradaDetalheItemEspecie>(Application, &DS_ItemEspecieNota);
+  F_NotasEntradaDetalheItemDevolucao =
+      NewComponent<TF_NotasEntradaDetalheItemDevolucao>(Application, &DS_Item_Devolucao);
   F_NotasEntradaDetalheTributacao = NewComponent<TF_NotasEntradaDetalheTributacao>(this);
 }
 
@@ -685,6 +713,7 @@ void TF_NotasEntradaDetalhe::FormShow(TObject* Sender) {
   Q_Parametros.Open();
   GERAR_ITEM_ENTRADA = static_cast<int>(RetornaConfig("GERAR_ITEM_ENTRADA").AsInteger());
   alterou_tributacao = false;
+  notaForaDaLista_ = false;
   // 6.
   DefineParte(devolucao);
   if (devolucao) B_Sair->SetEnabled(true);
@@ -1073,7 +1102,7 @@ void TF_NotasEntradaDetalhe::B_GravaClick(TObject* Sender) {
 
 void TF_NotasEntradaDetalhe::FormClose(TObject* Sender, TCloseAction& Action) {
   TF_DetailGrid2::FormClose(Sender, Action);
-  if (Action == caNone) return;
+  if (Action == caNone || notaForaDaLista_) return;
   if (alterou_tributacao)
     Executa("BEGIN\n NORVA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA_IMPOSTO(:SEQUENCIAL_NOTA);\nEND;",
             {{"SEQUENCIAL_NOTA", Nota().FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value()}});

@@ -9,8 +9,9 @@
 //   U_NotasEntradaDetalhe_Cabecalho.cpp  header lookups, exit checks, discount re-apportionment
 //   U_NotasEntradaDetalhe_Financeiro.cpp the financial distribution
 //   U_NotasEntradaDetalhe_Itens.cpp      the material items: statements, checks, "Modifica"
-// The other items' update objects and checks and the taxes tab's commands are filled by the
-// areas that build them.
+//   U_NotasEntradaDetalhe_OutrosItens.cpp described, species and return items: the same, and
+//                                        the return's values carried into the note
+// The taxes tab's commands are filled by the area that builds them.
 #include "framework/C_DetailGrid2.h"
 
 #include "core/form_interface.h"
@@ -235,6 +236,10 @@ public:
   TMenuItem* Adiciona3;
   TMenuItem* Modifica3;
   TMenuItem* Exclui3;
+  TPopupMenu* PopupMenuEspecie;
+  TMenuItem* Modifica6;
+  TPopupMenu* PopupMenuDevolucao;
+  TMenuItem* MenuItem4;
 
   // "Impostos".
   TGroupBox* GrIcmsIpi;
@@ -382,16 +387,31 @@ public:
   void validaNcm(const std::string& ncm);
   // The note's ST total from the stored items.
   void SOMAICMSST();
-  // The described, species and customer-return items' posts (their dialogs edit the rows).
+
+  // Described, species and customer-return items (U_NotasEntradaDetalhe_OutrosItens.cpp);
+  // their dialogs edit the rows.
   void Q_ItemNotaServicoBeforePost(TDataSet& DataSet);
   void Q_ItemEspecieNotaBeforePost(TDataSet& DataSet);
   void Q_Item_DevolucaoBeforePost(TDataSet& DataSet);
   // The ICMS deferral percentage lies between 0 and 100.
   void ChecaDiferido(const TDataSet& DataSet);
+  void SpeedButton2Click(TObject* Sender);
+  void SpeedButton3Click(TObject* Sender);
+  void b_modifica_item_devolucaoClick(TObject* Sender);
+  // The described item dialog's commit hook: the note's tax lines from its described items.
+  void GeraTributacaoGadoAvulsa(int Operacao);
+  // The note's tax lines from its species items; Confirma commits them.
+  void GeraTributacaoResumida(bool Confirma);
+  // A return's freight and insurance from its items into the note and the return.
+  void AtualizaValorNota();
+  // After the return dialog, saved or not: the return's values carried into the note, the
+  // list read again and the tax lines rebuilt.
+  void CalculaValores();
 
 private:
   TDataSource* lista_;
-  bool emRateio_ = false;  // the discount's own save runs the pending exit, which is this field's
+  bool emRateio_ = false;         // the discount's own save runs the pending exit, which is this field's
+  bool notaForaDaLista_ = false;  // the reopened list no longer holds the note: closing checks nothing
   TPublicaFormulario<TF_NotasEntradaDetalhe> publicada_;
 
   void CriaCabecalho();
@@ -401,6 +421,7 @@ private:
   void CriaAbaFinanceiro();
   void DeclaraDados();
   void DeclaraItens();
+  void DeclaraOutrosItens();
   TQuery& Nota() const;
   bool ParteCliente() const;
   void DefineParte(bool Cliente);

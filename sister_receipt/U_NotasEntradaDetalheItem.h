@@ -41,6 +41,7 @@ public:
   TQuery Q_UndEquivalente{"Q_UndEquivalente"};
   TDataSource DS_UndEquivalente{"DS_UndEquivalente", &Q_UndEquivalente};
   TQuery Q_TotalLote{"Q_TotalLote"};
+  TQuery Q_Verifica_Lote_Compra{"Q_Verifica_Lote_Compra"};
   TDataSource DS_TotalLote{"DS_TotalLote", &Q_TotalLote};
   TQuery Q_NF_Item{"Q_NF_Item"};
   TQuery Q_NF_Origem{"Q_NF_Origem"};
@@ -315,6 +316,8 @@ public:
   void Exclui1Click(TObject* Sender);
   void AbreLoteValidade();
   void AbreTotalLote();
+  // How many products of the material come in the material's own unit, one to the box.
+  int ContaProdutosEmbalagemUnitaria(const Variant& CodigoMaterial);
 
   // Cost distribution (U_NotasEntradaDetalheItem_Custo.cpp).
   void Q_Objeto_Custo_EmpenhoAfterOpen(TDataSet& DataSet);

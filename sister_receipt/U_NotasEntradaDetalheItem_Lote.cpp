@@ -6,6 +6,7 @@
 
 #include "framework/C_PesquisaGlobal.h"
 
+#include "core/clausula_in.h"
 #include "core/config_routines.h"
 #include "core/rotinas_tela.h"
 #include "core/session_routines.h"
@@ -72,6 +73,16 @@ void TF_NotasEntradaDetalheItem::DeclaraLote(TDataSource*) {
                   "         WHERE T.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA) X",
            .AfterOpen = Bind(this, &F::Q_TotalLoteAfterOpen)});
   AddFields(Q_TotalLote, {{.Name = "QUANTIDADE", .Type = ftFloat, .DisplayFormat = "###,###,##0.000"}});
+  // The batches that came with the note's delivered purchase orders for the item's material
+  // and belong to no item yet.
+  Declara(Q_Verifica_Lote_Compra,
+          {.Sql = "SELECT /*PRG# 6775*/ L.ID_LOTE_VALIDADE FROM NORVA_MAT.LOTE_VALIDADE L\n"
+                  "  JOIN NORVA_MAT.ITEM_COMPRA IC ON IC.ID_ITEM_COMPRA = L.ID_ITEM_COMPRA\n"
+                  "  JOIN NORVA_MAT.ORDEM_COMPRA_ENTREGUE OE ON OE.NUMERO_ORDEM_COMPRA = IC.NUMERO_ORDEM_COMPRA\n"
+                  "                                         AND OE.ANO_ORDEM_COMPRA = IC.ANO_ORDEM_COMPRA\n"
+                  " WHERE OE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+                  "   AND IC.CODIGO_MATERIAL = :CODIGO_MATERIAL AND L.SEQUENCIAL_ITEM_ENTRADA IS NULL\n"
+                  " ORDER BY L.ID_LOTE_VALIDADE"});
 
   pnlLote = Add<TPanel>(this, "pnlLote", {.Parent = TabSheet3, .Align = alTop, .Height = 34});
   b_ModificaLote = Add<TSpeedButton>(this, "b_ModificaLote",
@@ -214,45 +225,93 @@ void TF_NotasEntradaDetalheItem::b_ModificaLoteClick(TObject*) {
   if (Q_LoteValidade.Active() && !Q_LoteValidade.IsEmpty()) Q_LoteValidade.Edit();
 }
 
-// A second batch for the item: a product of the material, a row of quantity 0 the clerk then
-// completes.
+int TF_NotasEntradaDetalheItem::ContaProdutosEmbalagemUnitaria(const Variant& CodigoMaterial) {
+  auto q = Consulta(
+      "SELECT /*PRG# 6775*/ COUNT(*) QTDE FROM NORVA_VEN.PRODUTO P, NORVA_MAT.MATERIAL M\n"
+      " WHERE M.CODIGO_MATERIAL = P.CODIGO_MATERIAL AND P.CODIGO_MATERIAL = :CODIGO_MATERIAL\n"
+      "   AND P.CODIGO_UNIDADE_MEDIDA = M.CODIGO_UNIDADE_MEDIDA AND NVL(P.QUANTIDADE_CAIXA, 0) = 1",
+      {{"CODIGO_MATERIAL", CodigoMaterial}});
+  return static_cast<int>(Inteiro(*q, "QTDE"));
+}
+
+// A second batch for the item: one that came with a delivered purchase order, when there is
+// such a batch still free, else a product of the material in a row of quantity 0 the clerk
+// then completes.
 void TF_NotasEntradaDetalheItem::Adiciona1Click(TObject*) {
   TQuery& item = Item();
   if (!Editando(item) || !TabSheet3->TabVisible()) return;
   ClickAdiciona = true;
   Grava();
   item.Edit();
-  const Variant codigo =
-      Pesquisa(*F_PesquisaGlobal,
-               "SELECT /*PRG# 6775*/ P.CODIGO_PRODUTO \"Código\", P.DESCRICAO \"Descrição\", U.DESCRICAO \"Unidade\"\n"
-               "  FROM NORVA_VEN.PRODUTO P\n"
-               "  LEFT JOIN NORVA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = P.CODIGO_UNIDADE_MEDIDA\n"
-               " WHERE P.CODIGO_MATERIAL = :CODIGO_MATERIAL AND UPPER(P.DESCRICAO) LIKE :WordSearch\n"
-               " ORDER BY P.DESCRICAO",
-               {.ResultField = 1,
-                .WordSearch = true,
-                .Parametros = {{"CODIGO_MATERIAL", item.FieldByName("CODIGO_MATERIAL").Value()}}});
-  if (!codigo.IsNull()) {
-    auto p = Consulta(
-        "SELECT /*PRG# 6775*/ P.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO, U.DESCRICAO "
-        "DESCRICAO_UNIDADE_MEDIDA\n"
+  const Variant material = item.FieldByName("CODIGO_MATERIAL").Value();
+  const Variant itemEntrada = item.FieldByName("SEQUENCIAL_ITEM_ENTRADA").Value();
+  Q_Verifica_Lote_Compra.Close();
+  Q_Verifica_Lote_Compra.ParamByName("SEQUENCIAL_NOTA_ENTRADA")
+      .SetValue(F_NotasEntrada->MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
+  Q_Verifica_Lote_Compra.ParamByName("CODIGO_MATERIAL").SetValue(material);
+  Q_Verifica_Lote_Compra.Open();
+  if (!Q_Verifica_Lote_Compra.IsEmpty()) {
+    LimpaClausulaIn(0);
+    for (Q_Verifica_Lote_Compra.First(); !Q_Verifica_Lote_Compra.Eof(); Q_Verifica_Lote_Compra.Next())
+      InsereClausulaIn(0, Q_Verifica_Lote_Compra.FieldByName("ID_LOTE_VALIDADE").Value());
+    const Variant lote = Pesquisa(
+        *F_PesquisaGlobal,
+        "SELECT /*PRG# 6775*/ P.CODIGO_PRODUTO \"Código\", P.DESCRICAO \"Descrição\", U.DESCRICAO \"Unidade\",\n"
+        "       L.DOCUMENTO \"Documento\", L.REFERENCIA \"Referência\", L.ID_LOTE_VALIDADE \"Nº Lote\"\n"
+        "  FROM NORVA_MAT.LOTE_VALIDADE L\n"
+        "  JOIN NORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO\n"
+        "  LEFT JOIN NORVA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = P.CODIGO_UNIDADE_MEDIDA\n"
+        " WHERE L.ID_LOTE_VALIDADE IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0)\n"
+        "   AND UPPER(P.DESCRICAO) LIKE :WordSearch\n"
+        " ORDER BY L.ID_LOTE_VALIDADE",
+        {.ResultField = 6, .WordSearch = true});
+    if (!lote.IsNull()) {
+      NaTransacao(Q_LoteValidade.Database(), [&] {
+        Executa(
+            "update /*PRG# 6775*/ norva_mat.lote_validade  \n   set sequencial_item_entrada = :sequencial_item_entrada "
+            "\n"
+            " where id_lote_validade = :id_lote_validade ",
+            {{"sequencial_item_entrada", itemEntrada}, {"id_lote_validade", lote}});
+      });
+      AbreLoteValidade();
+      AbreTotalLote();
+    }
+  } else {
+    const bool todos = ContaProdutosEmbalagemUnitaria(material) <= 1;
+    const Variant codigo = Pesquisa(
+        *F_PesquisaGlobal,
+        "SELECT /*PRG# 6775*/ P.CODIGO_PRODUTO \"Código\", P.DESCRICAO \"Descrição\", U.DESCRICAO \"Unidade\"\n"
         "  FROM NORVA_VEN.PRODUTO P\n"
         "  LEFT JOIN NORVA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = P.CODIGO_UNIDADE_MEDIDA\n"
-        " WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO AND P.CODIGO_MATERIAL = :CODIGO_MATERIAL",
-        {{"CODIGO_PRODUTO", codigo}, {"CODIGO_MATERIAL", item.FieldByName("CODIGO_MATERIAL").Value()}});
-    if (!p->IsEmpty()) {
-      if (!Q_LoteValidade.Active()) AbreLoteValidade();
-      Q_LoteValidade.Insert();
-      Q_LoteValidade.FieldByName("ID_LOTE_VALIDADE").SetAsFloat(ProximaSequencia("norva_mat.sq_lote_validade"));
-      Q_LoteValidade.FieldByName("SEQUENCIAL_ITEM_ENTRADA")
-          .SetValue(item.FieldByName("SEQUENCIAL_ITEM_ENTRADA").Value());
-      for (const char* campo : {"SEQUENCIAL_PRODUTO", "CODIGO_PRODUTO", "DESCRICAO", "DESCRICAO_UNIDADE_MEDIDA"})
-        Q_LoteValidade.FieldByName(campo).SetValue(p->FieldByName(campo).Value());
-      Q_LoteValidade.FieldByName("QUANTIDADE").SetAsFloat(0);
-      Q_LoteValidade.Post();
-      AbreLoteValidade();
-      Q_LoteValidade.Locate("SEQUENCIAL_PRODUTO", p->FieldByName("SEQUENCIAL_PRODUTO").Value());
-      Q_LoteValidade.Edit();
+        " WHERE P.CODIGO_MATERIAL = :CODIGO_MATERIAL AND UPPER(P.DESCRICAO) LIKE :WordSearch\n"
+        "   AND (:TODOS = 1 OR NVL(P.CODIGO_UNIDADE_MEDIDA, ' ') <>\n"
+        "        (SELECT NVL(M.CODIGO_UNIDADE_MEDIDA, ' ') FROM NORVA_MAT.MATERIAL M\n"
+        "          WHERE M.CODIGO_MATERIAL = P.CODIGO_MATERIAL))\n"
+        " ORDER BY P.DESCRICAO",
+        {.ResultField = 1,
+         .WordSearch = true,
+         .Parametros = {{"CODIGO_MATERIAL", material}, {"TODOS", Variant(todos ? 1.0 : 0.0)}}});
+    if (!codigo.IsNull()) {
+      auto p = Consulta(
+          "SELECT /*PRG# 6775*/ P.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO, U.DESCRICAO "
+          "DESCRICAO_UNIDADE_MEDIDA\n"
+          "  FROM NORVA_VEN.PRODUTO P\n"
+          "  LEFT JOIN NORVA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = P.CODIGO_UNIDADE_MEDIDA\n"
+          " WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO AND P.CODIGO_MATERIAL = :CODIGO_MATERIAL",
+          {{"CODIGO_PRODUTO", codigo}, {"CODIGO_MATERIAL", material}});
+      if (!p->IsEmpty()) {
+        if (!Q_LoteValidade.Active()) AbreLoteValidade();
+        Q_LoteValidade.Insert();
+        Q_LoteValidade.FieldByName("ID_LOTE_VALIDADE").SetAsFloat(ProximaSequencia("norva_mat.sq_lote_validade"));
+        Q_LoteValidade.FieldByName("SEQUENCIAL_ITEM_ENTRADA").SetValue(itemEntrada);
+        for (const char* campo : {"SEQUENCIAL_PRODUTO", "CODIGO_PRODUTO", "DESCRICAO", "DESCRICAO_UNIDADE_MEDIDA"})
+          Q_LoteValidade.FieldByName(campo).SetValue(p->FieldByName(campo).Value());
+        Q_LoteValidade.FieldByName("QUANTIDADE").SetAsFloat(0);
+        Q_LoteValidade.Post();
+        AbreLoteValidade();
+        Q_LoteValidade.Locate("SEQUENCIAL_PRODUTO", p->FieldByName("SEQUENCIAL_PRODUTO").Value());
+        Q_LoteValidade.Edit();
+      }
     }
   }
   ClickAdiciona = false;

@@ -1,6 +1,7 @@
-// The datasets of the note detail: what the show opens, as their statements read. The
-// material items' dataset is declared with its checks (U_NotasEntradaDetalhe_Itens.cpp); the
-// other item and tax datasets' update statements and checks come with the areas that edit them.
+// The datasets of the note detail: what the show opens, as their statements read. The item
+// datasets are declared with their checks (U_NotasEntradaDetalhe_Itens.cpp for the material
+// items, U_NotasEntradaDetalhe_OutrosItens.cpp for the others); the tax datasets' update
+// statements come with the area that edits them.
 #include "sister_receipt/U_NotasEntradaDetalhe.h"
 
 #include "core/rotinas_tela.h"
@@ -71,26 +72,7 @@ void TF_NotasEntradaDetalhe::DeclaraDados() {
               "NORVA_MAT.VENCIMENTOS_NOTA V\n"
               "                                          WHERE V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)"});
   DeclaraItens();
-  Declara(Q_ItemNotaServico, {.Sql = "SELECT /*PRG# 6774*/ I.* FROM NORVA_PEC.ITEM_DESCRICAO_NOTA I\n"
-                                     " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-                                     " ORDER BY I.ID_ITEM_DESCRICAO_NOTA",
-                              .CachedUpdates = true,
-                              .Update = &Upd_ItemNota,
-                              .BeforePost = Bind(this, &F::Q_ItemNotaServicoBeforePost)});
-  Declara(Q_ItemEspecieNota, {.Sql = "SELECT /*PRG# 6774*/ I.* FROM NORVA_PEC.ITEM_ESPECIE_NOTA I\n"
-                                     " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-                                     " ORDER BY I.ID_ITEM_ESPECIE_NOTA",
-                              .CachedUpdates = true,
-                              .Update = &Upd_ItemEspecieNota,
-                              .BeforePost = Bind(this, &F::Q_ItemEspecieNotaBeforePost)});
-  Declara(Q_Item_Devolucao,
-          {.Sql = "SELECT /*PRG# 6774*/ DI.* FROM NORVA_VEN.DEVOLUCAO_CLIENTE_ITEM DI\n"
-                  "  JOIN NORVA_VEN.DEVOLUCAO_CLIENTE D ON D.ID_DEVOLUCAO_CLIENTE = DI.ID_DEVOLUCAO_CLIENTE\n"
-                  " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-                  " ORDER BY DI.ID_DEVOLUCAO_CLIENTE_ITEM",
-           .CachedUpdates = true,
-           .Update = &Upd_Item_Devolucao,
-           .BeforePost = Bind(this, &F::Q_Item_DevolucaoBeforePost)});
+  DeclaraOutrosItens();
   Declara(Q_Grid_Tributacao,
           {.Sql = "SELECT /*PRG #6774*/ T.*,\n"
                   "       DECODE(T.CODIGO_TIPO_IMPOSTO, 1, DECODE((SELECT CODIGO_PAIS_EMPRESA FROM "

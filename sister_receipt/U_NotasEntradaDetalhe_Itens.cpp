@@ -333,34 +333,3 @@ void TF_NotasEntradaDetalhe::b_modifica_itemClick(TObject*) {
     Q_Grid_Tributacao.Open();
   }
 }
-
-void TF_NotasEntradaDetalhe::ChecaDiferido(const TDataSet& d) {
-  const double diferido = Num(d, "ICMS_DIFERIDO");
-  RecusaSe(diferido > 100, "Atenção! Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!",
-           {.Titulo = "Atenção"});
-  RecusaSe(diferido < 0, "Atenção! Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!",
-           {.Titulo = "Atenção"});
-}
-
-void TF_NotasEntradaDetalhe::Q_ItemNotaServicoBeforePost(TDataSet& d) {
-  validaNcm(Texto(d, "NCM"));
-  d.FieldByName("SITUACAO_TRIBUTARIA_COFINS").SetValue(d.FieldByName("SITUACAO_TRIBUTARIA_PIS").Value());
-  ChecaDiferido(d);
-}
-
-void TF_NotasEntradaDetalhe::Q_ItemEspecieNotaBeforePost(TDataSet& d) {
-  validaNcm(Texto(d, "NCM"));
-  ChecaDiferido(d);
-  RecusaSe(Vazio(d, "CODIGO_NATUREZA_OPERACAO"),
-           "Atenção! Não é possível gravar sem informar o \"CFOP\", verifique. !");
-}
-
-// The CST and credit checks of a return item take the return dialog's edits and come with it.
-void TF_NotasEntradaDetalhe::Q_Item_DevolucaoBeforePost(TDataSet& d) {
-  if (!ValidaCfopEntrada(Num(d, "CODIGO_NATUREZA_OPERACAO"))) Abort();
-  ChecaDiferido(d);
-  d.FieldByName("SEQUENCIAL_PRODUTO")
-      .SetValue(BuscaCampo("NORVA_VEN.Produto", "Sequencial_Produto", "Codigo_Produto", "",
-                           d.FieldByName("CODIGO_PRODUTO").Value()));
-  validaNcm(Texto(d, "NCM"));
-}

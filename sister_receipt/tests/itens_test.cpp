@@ -6,6 +6,8 @@
 #include "sister_receipt/U_NotasEntradaDetalheItem.h"
 #include "sister_receipt/U_NotasEntradaDetalheItemObjetoCustoDetalhe.h"
 
+#include "framework/C_PesquisaGlobal.h"
+
 #include "core/number_routines.h"
 #include "platform/base/exceptions.h"
 
@@ -411,6 +413,69 @@ TEST_F(LotesIrmaTest, ARowWithoutProductAndBatchesOfZeroGo) {
         .Close();
   });
   EXPECT_EQ(Lotes(), "1401/100000/SG-2612-07");
+}
+
+// "Adiciona" offers the batches that came with the note's delivered purchase orders and are
+// still free; the chosen one is attached to the item. "Exclui" only detaches such a batch.
+TEST_F(LotesIrmaTest, AddingAttachesAFreePurchaseOrderBatchAndDeletingDetachesIt) {
+  server.exec(
+      "UPDATE norva_mat.item_entrada SET valor_icms_st = 12600 WHERE sequencial_item_entrada = 97102;"
+      "UPDATE norva_mat.nota_entrada SET substituicao_icms = 12600 WHERE sequencial_nota_entrada = 89001;"
+      "UPDATE norva_ven.produto SET descricao = descricao_faturamento WHERE sequencial_produto = 1401;"
+      "INSERT INTO norva_mat.item_compra (id_item_compra, numero_ordem_compra, ano_ordem_compra, codigo_material)"
+      " VALUES (89201, 8920, 2026, 1402), (89202, 8921, 2026, 1402);"
+      "INSERT INTO norva_mat.ordem_compra_entregue (sequencial_nota_entrada, numero_ordem_compra, ano_ordem_compra)"
+      " VALUES (89001, 8920, 2026);"
+      "INSERT INTO norva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, sequencial_produto, quantidade,"
+      " data_validade, numero_lote_fabrica, id_item_compra) VALUES"
+      " (89201, NULL, 1401, 500, current_date + 200, 'SG-OC-01', 89201),"
+      " (89202, NULL, 1401, 700, current_date + 200, 'SG-OC-02', 89202)");
+  Application->CreateForm(F_PesquisaGlobal);
+  ui.OnForm("F_PesquisaGlobal")
+      .Do([](TForm&) {
+        EXPECT_EQ(F_PesquisaGlobal->Query.RecordCount(), 1);  // the other order was not delivered by the note
+      })
+      .Click("B_OK");
+  ui.ExpectMessage("Deseja excluir registro?").Answer(mrYes);
+  NoItem(89001, 97102, [&](recv::testing::FormScript& f) {
+    f.SelectTab("PageControl1", "TabSheet3")
+        .ChooseMenuItem("Adiciona1")
+        .Do([&](TForm&) {
+          EXPECT_EQ(Lotes(), "1401/500/SG-OC-01, 1401/100000/SG-2612-07");
+          ASSERT_TRUE(F_NotasEntradaDetalheItem->Q_LoteValidade.Locate("ID_LOTE_VALIDADE", Variant(89201.0)));
+        })
+        .ChooseMenuItem("Exclui1")
+        .Close();
+  });
+  EXPECT_EQ(Lotes(), "1401/100000/SG-2612-07");
+  EXPECT_EQ(Valor("SELECT count(*) FROM norva_mat.lote_validade WHERE id_lote_validade = 89201"), "1");
+  F_PesquisaGlobal->Free();
+  F_PesquisaGlobal = nullptr;
+}
+
+// Without a free purchase-order batch the clerk picks a product of the material: all of them
+// while at most one comes in the material's unit one to the box, else only the other units.
+TEST_F(LotesIrmaTest, AddingWithoutPurchaseOrderBatchesOffersTheMaterialsProducts) {
+  server.exec(
+      "UPDATE norva_mat.item_entrada SET valor_icms_st = 12600 WHERE sequencial_item_entrada = 97102;"
+      "UPDATE norva_mat.nota_entrada SET substituicao_icms = 12600 WHERE sequencial_nota_entrada = 89001;"
+      "UPDATE norva_ven.produto SET descricao = descricao_faturamento WHERE codigo_material = 1402");
+  Application->CreateForm(F_PesquisaGlobal);
+  for (const auto& [outro, produtos] : {std::pair{"", 2}, std::pair{"KG", 1}}) {
+    SCOPED_TRACE(outro);
+    if (*outro)
+      server.exec(
+          "INSERT INTO norva_ven.produto (sequencial_produto, codigo_produto, codigo_material, codigo_unidade_medida,"
+          " quantidade_caixa, descricao) VALUES (89201, '9003', 1402, 'KG', 1, 'SAL GROSSO BALDE')");
+    ui.OnForm("F_PesquisaGlobal")
+        .Do([&](TForm&) { EXPECT_EQ(F_PesquisaGlobal->Query.RecordCount(), produtos); })
+        .Click("B_Cancela");
+    NoItem(89001, 97102, [&](recv::testing::FormScript& f) {
+      f.SelectTab("PageControl1", "TabSheet3").ChooseMenuItem("Adiciona1").Close();
+    });
+  }
+  F_PesquisaGlobal->Free();
+  F_PesquisaGlobal = nullptr;
 }
 
 class DistribuicaoIrmaTest : public ItensIrmaTest {};

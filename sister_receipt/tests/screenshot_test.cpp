@@ -59,4 +59,49 @@ TEST_F(NotasIrmaDesenhoTest, TheListShowsTheDaysFinishedNotesAndTheDetailItsHead
   lista->ShowModal();
 }
 
+// A note's items tab drawn with its first row's value in column `coluna`.
+struct AbaItens {
+  double nota;
+  const char* aba;
+  const char* grade;
+  int coluna;
+  const char* valor;
+  const char* foto;
+};
+
+class AbaIrmaDesenhoTest : public NotasIrmaDesenhoTest {
+protected:
+  void Desenha(const AbaItens& a) {
+    ComponentPtr<TF_NotasEntrada> lista = MakeComponent<TF_NotasEntrada>(nullptr);
+    bool desenhada = false;
+    WhenShown("F_NotasEntradaDetalhe", [&](QWidget& window) {
+      TF_NotasEntradaDetalhe& detalhe = *lista->F_NotasEntradaDetalhe;
+      detalhe.PageControl1->SetActivePage(detalhe.Find<TTabSheet>(a.aba));
+      QTest::qWait(50);
+      QAbstractItemModel* itens = Widget<QTableView>(window, a.grade)->model();
+      EXPECT_GE(itens->rowCount(), 1);
+      EXPECT_EQ(itens->data(itens->index(0, a.coluna)).toString(), a.valor);
+      Shoot(window, a.foto);
+      desenhada = true;
+      QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
+    });
+    WhenShown("F_NotasEntrada", [&](QWidget& window) {
+      lista->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(a.nota));
+      QTest::mouseClick(Widget<QToolButton>(window, "B_Altera"), Qt::LeftButton);
+      QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
+    });
+    lista->ShowModal();
+    EXPECT_TRUE(desenhada);
+  }
+};
+
+// The livestock purchase's species lines and the customer return's items on their tabs.
+TEST_F(AbaIrmaDesenhoTest, TheSpeciesTabShowsTheCattleFormatted) {
+  Desenha({89003, "TabSheet8", "DBGrid2", 3, "237.500,00", "F_NotasEntradaDetalhe_Especies"});
+}
+
+TEST_F(AbaIrmaDesenhoTest, TheReturnTabShowsTheReturnedItemsFormatted) {
+  Desenha({89010, "TabSheet4", "DBGrid8", 6, "720,00", "F_NotasEntradaDetalhe_Devolucao"});
+}
+
 }  // namespace

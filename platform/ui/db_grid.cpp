@@ -283,6 +283,19 @@ void TDBGrid::SetCurrentRowSelected(bool selected) {
   Changed("SelectedRows");
 }
 
+void TDBGrid::ClickRow(int recNo, TShiftState shift) {
+  TDataSet* dataSet = DataSet();
+  if (!dataSet || !dataSet->Active() || dataSet->IsEmpty()) return;
+  if (dataSet->RecNo() != recNo) dataSet->SetRecNo(recNo);
+  if (!options_.Contains(dgMultiSelect)) return;
+  if (shift.Contains(ssCtrl)) {
+    SetCurrentRowSelected(!CurrentRowSelected());
+    return;
+  }
+  selectedRows_.clear();
+  SetCurrentRowSelected(true);
+}
+
 void TDBGrid::DefaultDrawColumnCell(const TRect&, int, TColumn*, TGridDrawState) {}
 
 void TCanvas::Draw(int, int, const TImage* image) {

@@ -254,6 +254,11 @@ public:
   bool CurrentRowSelected() const;
   void SetCurrentRowSelected(bool selected);
   void ClearSelectedRows() { selectedRows_.clear(); }
+  // The marked rows in the order they were marked.
+  const std::vector<TBookmark>& SelectedRows() const { return selectedRows_; }
+  // The clerk clicks row `recNo` (1-based): the dataset moves there; in a multi-select grid
+  // Ctrl toggles the row's mark and keeps the others, a plain click marks it alone.
+  void ClickRow(int recNo, TShiftState shift = {});
 
   TDBGridClickEvent OnTitleClick;
   TDBGridClickEvent OnCellClick;

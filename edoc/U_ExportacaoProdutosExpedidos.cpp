@@ -219,13 +219,13 @@ TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(TComponent* AOwne
   const auto grade = [this](TWinControl* pai, const char* nome, TDataSource* fonte) {
     TDBGrid* g = Add<TDBGrid>(this, nome, {.Parent = pai, .Align = alClient, .ReadOnly = true, .DataSource = fonte});
     g->SetOptions(g->Options() + dgMultiSelect + dgRowSelect);
-    SetColumns(g, {{.FieldName = "NUMERO_CAIXA", .Title = "Número Caixa", .Width = 110},
-                   {.FieldName = "PRODUTO", .Title = "Produto", .Width = 250},
+    SetColumns(g, {{.FieldName = "NUMERO_CAIXA", .Title = "Número Caixa", .Width = 100},
+                   {.FieldName = "PRODUTO", .Title = "Produto", .Width = 215},
                    {.FieldName = "DATA_PRODUCAO", .Title = "Data Produção", .Width = 90},
-                   {.FieldName = "PESO", .Title = "Peso", .Width = 70},
-                   {.FieldName = "QUANTIDADE", .Title = "Qtde", .Width = 50},
-                   {.FieldName = "CODIGO_SIF", .Title = "SIF", .Width = 50},
-                   {.FieldName = "ID_ITEM_PEDIDO_LOTE", .Title = "Seq Item Lote", .Width = 90}});
+                   {.FieldName = "PESO", .Title = "Peso", .Width = 60},
+                   {.FieldName = "QUANTIDADE", .Title = "Qtde", .Width = 45},
+                   {.FieldName = "CODIGO_SIF", .Title = "SIF", .Width = 45},
+                   {.FieldName = "ID_ITEM_PEDIDO_LOTE", .Title = "Seq Item Lote", .Width = 85}});
     return g;
   };
   const auto numero = [this](TWinControl* pai, const char* nome, TBounds onde, TNotifyEvent saida) {
@@ -235,7 +235,7 @@ TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(TComponent* AOwne
     return e;
   };
 
-  GroupBoxOrigem = Add<TGroupBox>(this, "GroupBoxOrigem", {.Align = alLeft, .Width = 620, .Caption = " Origem "});
+  GroupBoxOrigem = Add<TGroupBox>(this, "GroupBoxOrigem", {.Align = alLeft, .Width = 660, .Caption = " Origem "});
   TPanel* cabecalhoOrigem = Add<TPanel>(this, "PanelCabecalhoOrigem", {.Parent = GroupBoxOrigem, .Align = alTop,
                                                                        .Height = 62, .BevelOuter = bvNone});
   LabelPedOrigem = Add<TLabel>(this, "LabelPedOrigem", {.Parent = cabecalhoOrigem, .Bounds = {8, 10, 40, 16}, .Caption = "Pedido"});
@@ -250,9 +250,9 @@ TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(TComponent* AOwne
   lb_ItemOrigem = Add<TLabel>(this, "lb_ItemOrigem", {.Parent = cabecalhoOrigem, .Bounds = {176, 38, 420, 16}, .Caption = "<Todos>"});
   cxGridOrigem = grade(GroupBoxOrigem, "cxGridOrigem", &DS_Origem);
 
-  PanelMeio = Add<TPanel>(this, "PanelMeio", {.Align = alLeft, .Width = 60, .BevelOuter = bvNone});
+  PanelMeio = Add<TPanel>(this, "PanelMeio", {.Align = alLeft, .Width = 46, .BevelOuter = bvNone});
   const auto seta = [&](TButton** b, const char* nome, int topo, const char* texto, const char* dica, TNotifyEvent clique) {
-    *b = Add<TButton>(this, nome, {.Parent = PanelMeio, .Bounds = {10, topo, 40, 30}, .Caption = texto, .Hint = dica,
+    *b = Add<TButton>(this, nome, {.Parent = PanelMeio, .Bounds = {4, topo, 38, 30}, .Caption = texto, .Hint = dica,
                                    .OnClick = std::move(clique)});
     (*b)->SetShowHint(true);
   };

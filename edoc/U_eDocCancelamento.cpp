@@ -54,9 +54,11 @@ TF_eDocCancelamento::TF_eDocCancelamento(TComponent* AOwner) : TF_Single_Form5(A
 
   B_Sair->SetCaption("&OK");
   B_Sair->SetHint("Confirma os dados");
+  B_Sair->SetIconName("emblem-default");
   B_Sair->OnClick = Bind(this, &F::SpeedButton3Click);
   SpeedButton3 = NovoBotao("SpeedButton3", "&Sair", 1);
   SpeedButton3->SetHint("Fecha a tela");
+  SpeedButton3->SetIconName("application-exit");
   SpeedButton3->OnClick = Bind(this, &F::B_SairClick);
 
   pnlJustificativa = Add<TPanel>(this, "pnlJustificativa", {.Align = alTop, .Height = 120, .BevelOuter = bvNone});
@@ -109,8 +111,9 @@ TF_eDocCancelamento::TF_eDocCancelamento(TComponent* AOwner) : TF_Single_Form5(A
                .OnButtonClick = Bind(this, &F::cxGrid2Level1NotasFatPedidoDestinoButtonClick)},
               {.FieldName = "FINALIZADA_TRANFERENCIA_PEDIDO", .Title = "Transferência Expedição", .Width = 150,
                .ReadOnly = true, .Editor = ceCheckBox, .ValueChecked = "1", .ValueUnchecked = "0"},
-              {.FieldName = "BOTAO_TRANFERENCIA_PEDIDO", .Title = "", .Width = 40, .Editor = ceLookupButton,
-               .OnButtonClick = Bind(this, &F::cxGrid2Level1NotasFatbotaoTranferenciaExpedicaoButtonClick)}});
+              {.FieldName = "BOTAO_TRANFERENCIA_PEDIDO", .Title = " ", .Width = 40, .Editor = ceLookupButton,
+               .OnButtonClick = Bind(this, &F::cxGrid2Level1NotasFatbotaoTranferenciaExpedicaoButtonClick),
+               .OnGetDisplayText = [](TColumn*, std::string& texto) { texto.clear(); }}});
   cxGrid2Level1NotasFat->OnInitEdit = Bind(this, &F::cxGrid2Level1NotasFatInitEdit);
   cxGrid2Level1NotasFat->OnEditKeyDown = Bind(this, &F::cxGrid2Level1NotasFatEditKeyDown);
   pnlRealizouTransferencia = Add<TPanel>(this, "pnlRealizouTransferencia", {.Align = alTop, .Height = 30, .BevelOuter = bvNone});

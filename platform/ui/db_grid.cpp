@@ -201,6 +201,12 @@ TDBGrid::TDBGrid(TComponent* owner) : TWinControl(owner), link_([this] { DataCha
 
 TDBGrid::~TDBGrid() = default;
 
+void TColumn::SetVisible(bool visible) {
+  if (visible_ == visible) return;
+  visible_ = visible;
+  grid_.Changed("Columns");
+}
+
 void TColumn::SetWidth(int width) {
   if (width_ == width) return;
   width_ = width;

@@ -86,7 +86,8 @@ public:
   int Width() const { return width_; }
   void SetWidth(int width);
   bool Visible() const { return visible_; }
-  void SetVisible(bool visible) { visible_ = visible; }
+  // Showing or hiding a column redraws the grid.
+  void SetVisible(bool visible);
   // Visible, and under a visible band (or none).
   bool Shown() const;
   bool ReadOnly() const { return readOnly_; }

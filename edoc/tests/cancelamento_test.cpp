@@ -7,6 +7,8 @@
 
 #include "core/clausula_in.h"
 #include "core/rotinas_tela.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "platform/ui/application.h"
 #include "platform/db/database.h"
 #include "platform/db/field_values.h"
 #include "platform/ui/keys.h"
@@ -386,6 +388,49 @@ TEST_F(CancelamentoTest, SeveralNotesWorkInTheGrid) {
   EXPECT_FALSE(form->dadosCancelamentoRecebidos().cancelamento_nota);
   EXPECT_EQ(Caixas(86111), "CX86111");
   EXPECT_EQ(Caixas(86112), "CX86112");
+}
+
+}  // namespace
+
+namespace {
+
+// F3 in the reception and destination fields opens their searches; a choice fills the field
+// and runs its exit.
+TEST_F(CancelamentoTest, F3SearchesTheNotesReceptionsAndTheFreeDestinationOrders) {
+  Application->CreateForm(F_PesquisaGlobal5);
+  Seleciona({86101});
+  ui.OnForm("F_PesquisaGlobal5")
+      .Do([](TForm&) {
+        EXPECT_EQ(F_PesquisaGlobal5->Query.RecordCount(), 1);
+        EXPECT_EQ(F_PesquisaGlobal5->Query.FieldByName("Nº Recepção Física").AsInteger(), 86101);
+      })
+      .Click("B_OK");
+  ui.OnForm("F_PesquisaGlobal5")
+      .Do([](TForm&) {
+        std::vector<int> pedidos;
+        for (TQuery& q = F_PesquisaGlobal5->Query; !q.Eof(); q.Next())
+          pedidos.push_back(static_cast<int>(q.FieldByName("Nº Pedido Destino").AsInteger()));
+        EXPECT_EQ(pedidos, (std::vector<int>{86121, 86120, 86119, 86116, 86113}));
+        EXPECT_EQ(F_PesquisaGlobal5->Query.FieldByName("Nome Fantasia").AsString(), "BOA CARNE");
+        ASSERT_TRUE(F_PesquisaGlobal5->Query.Locate("Nº Pedido Destino", Variant(86113.0)));
+      })
+      .Click("B_OK");
+  ui.OnForm("F_eDocCancelamento")
+      .Focus("edtRecepcaoFisica")
+      .PressKey(VK_F3)
+      .Do([](TForm& f) { EXPECT_EQ(Dialogo(f).edtRecepcaoFisica->Text(), "86101"); })
+      .Click("rdbNovoFaturamento")
+      .Focus("edtPedidoDestino")
+      .PressKey(VK_F3)
+      .Do([](TForm& f) {
+        EXPECT_EQ(Dialogo(f).edtPedidoDestino->Text(), "86113");
+        EXPECT_EQ(Dialogo(f).oldPedido, 86113);
+      })
+      .Click("SpeedButton3");
+  MostraCancelamentoEDoc(*form);
+  ui.Verify();
+  F_PesquisaGlobal5->Free();
+  F_PesquisaGlobal5 = nullptr;
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include "edoc/U_ExportacaoProdutosExpedidos.h"
 
 #include "core/rotinas_tela.h"
+#include "framework/C_PesquisaGlobal.h"
+#include "platform/ui/application.h"
+#include "platform/ui/keys.h"
 #include "platform/db/database.h"
 #include "platform/db/field_values.h"
 #include "platform/ui/testing/scripted_driver.h"
@@ -349,6 +352,47 @@ TEST_F(ExportacaoTest, AFailureOnTheSecondBoxRollsTheWholeMoveBack) {
   EXPECT_EQ(Controles(), 0);
   EXPECT_EQ(Numero("SELECT COUNT(*) FROM NORVA.CLAUSULA_IN WHERE CHAVE IN (2, 11)"), 0);
   EXPECT_FALSE(dataBase.InTransaction());
+}
+
+}  // namespace
+
+namespace {
+
+// F3 in the order and item edits opens their searches; a choice fills the edit and runs its exit.
+TEST_F(ExportacaoTest, F3SearchesTheOrdersAndTheItemsOfTheOrder) {
+  Application->CreateForm(F_PesquisaGlobal);
+  ui.OnForm("F_PesquisaGlobal")
+      .Do([](TForm&) {
+        EXPECT_FALSE(F_PesquisaGlobal->Query.Locate("Pedido", Variant(86106.0)));  // invoiced
+        ASSERT_TRUE(F_PesquisaGlobal->Query.Locate("Pedido", Variant(86101.0)));
+        EXPECT_EQ(F_PesquisaGlobal->Query.FieldByName("Cliente").AsString(), "ATACADÃO BOA CARNE LTDA");
+      })
+      .Click("B_OK");
+  ui.OnForm("F_PesquisaGlobal")
+      .Do([](TForm&) {
+        EXPECT_EQ(F_PesquisaGlobal->Query.RecordCount(), 3);
+        ASSERT_TRUE(F_PesquisaGlobal->Query.Locate("Produto", Variant("86102")));
+      })
+      .Click("B_OK");
+  ui.OnForm("F_ExportacaoProdutosExpedidos")
+      .Focus("nedtPedOrigem")
+      .PressKey(VK_F3)
+      .Do([&](TForm&) {
+        EXPECT_EQ(form->nedtPedOrigem->Value(), 86101);
+        EXPECT_EQ(form->link_PedidoOrigem, "LOCAL");
+      })
+      .Focus("Edt_ItemOrigem")
+      .PressKey(VK_F3)
+      .Do([&](TForm&) {
+        EXPECT_EQ(form->lb_ItemOrigem->Caption(), "ALCATRA BOVINA RESFRIADA");
+        EXPECT_EQ(form->nSeqItemPedidoOrigem, 86102);
+        EXPECT_EQ(form->Q_Origem.RecordCount(), 1);
+      })
+      .Click("B_Sair");
+  form->ShowModal();
+  ui.Verify();
+  F_PesquisaGlobal->Free();
+  F_PesquisaGlobal = nullptr;
 }
 
 }  // namespace

@@ -26,11 +26,15 @@ constexpr const char* kLocal = "LOCAL";
 constexpr const char* kRemoto = "REMOTO";
 constexpr const char* kTituloConfirmacao = ".:: Confirmação ::.";
 
+// The boxes of an order; a product code of digits shows with the database mask, any other
+// code as it stands.
 std::string SqlPedido(bool remoto) {
   const std::string m = remoto ? "@MASTER" : "";
   return std::string("SELECT /*PRG #8102*/ '") + (remoto ? kRemoto : kLocal) +
          "' TIPO, L.ID_ITEM_PEDIDO_LOTE, L.SEQUENCIAL_ITEM_PEDIDO, L.NUMERO_CAIXA, L.SEQUENCIAL_PRODUTO,\n"
-         "       SUBSTR(TO_CHAR(TO_NUMBER(PE.CODIGO_PRODUTO), '00000000') || ' - ' || PE.DESCRICAO, 1, 250) PRODUTO,\n"
+         "       SUBSTR(CASE WHEN NVL(LENGTH(LTRIM(PE.CODIGO_PRODUTO, '0123456789')), 0) = 0\n"
+         "                   THEN TO_CHAR(TO_NUMBER(PE.CODIGO_PRODUTO), '00000000') ELSE PE.CODIGO_PRODUTO END\n"
+         "              || ' - ' || PE.DESCRICAO, 1, 250) PRODUTO,\n"
          "       L.PESO, L.DATA_PRODUCAO, L.QUANTIDADE, IP.SEQUENCIAL_PRODUTO PRODUTO_PEDIDO,\n"
          "       L.SEQUENCIAL_PRODUTO PRODUTO_EXPEDIDO,\n"
          "       (SELECT MAX(NVL(IT.CODIGO_SIF, LE.CODIGO_SIF)) FROM NORVA_PCP.LOTE_ENTRADA LE\n"

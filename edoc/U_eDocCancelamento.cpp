@@ -177,7 +177,12 @@ void TF_eDocCancelamento::FormShow(TObject* Sender) {
 }
 
 void TF_eDocCancelamento::FormClose(TObject*, TCloseAction& Action) {
-  if (!DesfazTransferencias()) Action = caNone;
+  if (!DesfazTransferencias()) {
+    Action = caNone;
+    return;
+  }
+  // Closed by the window's box too: the manager gets its whole selection back.
+  Documentos().SetFiltered(false);
 }
 
 // The form is as tall as its visible panels.

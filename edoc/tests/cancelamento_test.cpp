@@ -434,3 +434,35 @@ TEST_F(CancelamentoTest, F3SearchesTheNotesReceptionsAndTheFreeDestinationOrders
 }
 
 }  // namespace
+
+namespace {
+
+// Several notes under "Desistência da Venda": a reception typed into a row is checked as the
+// row's data changes (one of another note is refused with the row's number); with a closed
+// reception of its own in every row OK confirms.
+TEST_F(CancelamentoTest, EveryRowsReceptionIsCheckedAsItsDataChanges) {
+  Executa("UPDATE NORVA_VEN.RECEPCAO_PRODUTO SET DATA_ENCERRAMENTO = CURRENT_DATE WHERE ID_RECEPCAO_PRODUTO = 86102");
+  Seleciona({86101, 86102});
+  ui.OnForm("F_eDocCancelamento")
+      .Type("MemoJustificativaCancelamento", kJustificativa)
+      .TypeIntoCell("cxGrid2Level1NotasFat", "ID_RECEPCAO_PRODUTO", "86102")
+      .PressKey(VK_RETURN)
+      .Do([](TForm& f) {
+        TDataSet& d = *Dialogo(f).cxGrid2Level1NotasFat->DataSet();
+        EXPECT_EQ(d.RecNo(), 1);
+      })
+      .TypeIntoCell("cxGrid2Level1NotasFat", "ID_RECEPCAO_PRODUTO", "86101")
+      .PressKey(VK_RETURN)
+      .TypeIntoCell("cxGrid2Level1NotasFat", "ID_RECEPCAO_PRODUTO", "86102")
+      .PressKey(VK_RETURN)
+      .Click("B_Sair");
+  ui.ExpectMessage("Documento Nº 6101, não será possível cancelar a Nota porque a Recepção Física informada não foi "
+                   "Encerrado! Por favor, verifique!")
+      .OfType(mtWarning);
+  MostraCancelamentoEDoc(*form);
+  ui.Verify();
+  EXPECT_TRUE(form->dadosCancelamentoRecebidos().cancelamento_nota);
+  EXPECT_EQ(form->dadosCancelamentoRecebidos().motivo, "D");
+}
+
+}  // namespace

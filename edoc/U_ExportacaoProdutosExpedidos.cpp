@@ -41,10 +41,18 @@ std::string SqlPedido(bool remoto) {
          "          LEFT JOIN NORVA_PCP.ITEM_TABELA_PCP IT ON IT.ID_TABELA_PCP = LE.ID_TABELA_PCP\n"
          "                                               AND IT.SEQUENCIAL_PRODUTO = LE.SEQUENCIAL_PRODUTO\n"
          "         WHERE LE.NUMERO_CAIXA = L.NUMERO_CAIXA) CODIGO_SIF\n"
-         "  FROM NORVA_VEN.ITEM_PEDIDO_LOTE" + m + " L\n"
-         "  JOIN NORVA_VEN.ITEM_PEDIDO" + m + " IP ON IP.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO\n"
-         "  JOIN NORVA_VEN.PRODUTO" + m + " PP ON PP.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
-         "  JOIN NORVA_VEN.PRODUTO" + m + " PE ON PE.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO\n"
+         "  FROM NORVA_VEN.ITEM_PEDIDO_LOTE" +
+         m +
+         " L\n"
+         "  JOIN NORVA_VEN.ITEM_PEDIDO" +
+         m +
+         " IP ON IP.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO\n"
+         "  JOIN NORVA_VEN.PRODUTO" +
+         m +
+         " PP ON PP.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+         "  JOIN NORVA_VEN.PRODUTO" +
+         m +
+         " PE ON PE.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO\n"
          " WHERE IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
          "   AND (:CODIGO_PRODUTO = '0' OR PP.CODIGO_PRODUTO = :CODIGO_PRODUTO)\n"
          " ORDER BY L.NUMERO_CAIXA, L.ID_ITEM_PEDIDO_LOTE";
@@ -60,13 +68,21 @@ std::string SqlItemDestino(bool remoto) {
   return "SELECT /*PRG #8102*/ IP.SEQUENCIAL_ITEM_PEDIDO FROM NORVA_VEN.ITEM_PEDIDO" + m + " IP\n" + filtro +
          "   AND IP.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO_EXPEDIDO\n"
          "UNION\n"
-         "SELECT IP.SEQUENCIAL_ITEM_PEDIDO FROM NORVA_VEN.ITEM_PEDIDO" + m + " IP\n"
-         "  JOIN NORVA_VEN.COMPOSICAO" + m + " C ON C.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n" + filtro +
+         "SELECT IP.SEQUENCIAL_ITEM_PEDIDO FROM NORVA_VEN.ITEM_PEDIDO" +
+         m +
+         " IP\n"
+         "  JOIN NORVA_VEN.COMPOSICAO" +
+         m + " C ON C.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n" + filtro +
          "   AND C.SEQUENCIAL_PRODUTO_ITEM = :SEQUENCIAL_PRODUTO_EXPEDIDO\n"
          "UNION\n"
-         "SELECT IP.SEQUENCIAL_ITEM_PEDIDO FROM NORVA_VEN.ITEM_PEDIDO" + m + " IP\n"
-         "  JOIN NORVA_VEN.COMPOSICAO" + m + " C1 ON C1.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
-         "  JOIN NORVA_VEN.COMPOSICAO" + m + " C2 ON C2.SEQUENCIAL_PRODUTO = C1.SEQUENCIAL_PRODUTO_ITEM\n" + filtro +
+         "SELECT IP.SEQUENCIAL_ITEM_PEDIDO FROM NORVA_VEN.ITEM_PEDIDO" +
+         m +
+         " IP\n"
+         "  JOIN NORVA_VEN.COMPOSICAO" +
+         m +
+         " C1 ON C1.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+         "  JOIN NORVA_VEN.COMPOSICAO" +
+         m + " C2 ON C2.SEQUENCIAL_PRODUTO = C1.SEQUENCIAL_PRODUTO_ITEM\n" + filtro +
          "   AND C2.SEQUENCIAL_PRODUTO_ITEM = :SEQUENCIAL_PRODUTO_EXPEDIDO\n"
          " ORDER BY 1";
 }
@@ -75,22 +91,35 @@ std::string SqlItemDestino(bool remoto) {
 std::string SqlComposto(bool remoto) {
   const std::string m = remoto ? "@MASTER" : "";
   return "SELECT /*PRG #8102*/ PR.SEQUENCIAL_PRODUTO, PR.ROMANEIO_COMPOSICAO,\n"
-         "       NORVA_MAT.COMPOSICAO_VIRTUAL" + m + "(PR.CODIGO_MATERIAL) COMPOSICAO_VIRTUAL\n"
-         "  FROM NORVA_VEN.ITEM_PEDIDO" + m + " IP\n"
-         "  JOIN NORVA_VEN.PRODUTO" + m + " PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+         "       NORVA_MAT.COMPOSICAO_VIRTUAL" +
+         m +
+         "(PR.CODIGO_MATERIAL) COMPOSICAO_VIRTUAL\n"
+         "  FROM NORVA_VEN.ITEM_PEDIDO" +
+         m +
+         " IP\n"
+         "  JOIN NORVA_VEN.PRODUTO" +
+         m +
+         " PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
          " WHERE IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
-         " ORDER BY GREATEST(NVL(PR.ROMANEIO_COMPOSICAO, 0), NORVA_MAT.COMPOSICAO_VIRTUAL" + m +
-         "(PR.CODIGO_MATERIAL)) DESC";
+         " ORDER BY GREATEST(NVL(PR.ROMANEIO_COMPOSICAO, 0), NORVA_MAT.COMPOSICAO_VIRTUAL" +
+         m + "(PR.CODIGO_MATERIAL)) DESC";
 }
 
 std::string SqlSimilar(bool remoto) {
   const std::string m = remoto ? "@MASTER" : "";
-  return "SELECT /*PRG #8102*/ IP.SEQUENCIAL_PRODUTO FROM NORVA_VEN.ITEM_PEDIDO" + m + " IP\n"
-         "  JOIN NORVA_VEN.GRUPO_PRODUTO" + m + " G ON G.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+  return "SELECT /*PRG #8102*/ IP.SEQUENCIAL_PRODUTO FROM NORVA_VEN.ITEM_PEDIDO" + m +
+         " IP\n"
+         "  JOIN NORVA_VEN.GRUPO_PRODUTO" +
+         m +
+         " G ON G.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
          " WHERE IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
          "UNION\n"
-         "SELECT IP.SEQUENCIAL_PRODUTO FROM NORVA_VEN.ITEM_PEDIDO" + m + " IP\n"
-         "  JOIN NORVA_VEN.GRUPO_PRODUTO" + m + " G ON G.PRODUTO_SUBSTITUIDO = IP.SEQUENCIAL_PRODUTO\n"
+         "SELECT IP.SEQUENCIAL_PRODUTO FROM NORVA_VEN.ITEM_PEDIDO" +
+         m +
+         " IP\n"
+         "  JOIN NORVA_VEN.GRUPO_PRODUTO" +
+         m +
+         " G ON G.PRODUTO_SUBSTITUIDO = IP.SEQUENCIAL_PRODUTO\n"
          " WHERE IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO";
 }
 
@@ -98,8 +127,11 @@ std::string SqlSimilar(bool remoto) {
 // destination order is never invoiced nor cancelled.
 std::string SqlBuscaPedido(bool remoto, bool origem) {
   const std::string m = remoto ? "@MASTER" : "";
-  return "SELECT /*PRG #8102*/ P.SEQUENCIAL_PEDIDO, C.RAZAO_SOCIAL FROM NORVA_VEN.PEDIDO" + m + " P\n"
-         "  LEFT JOIN NORVA_FIN.CLIENTE" + m + " C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
+  return "SELECT /*PRG #8102*/ P.SEQUENCIAL_PEDIDO, C.RAZAO_SOCIAL FROM NORVA_VEN.PEDIDO" + m +
+         " P\n"
+         "  LEFT JOIN NORVA_FIN.CLIENTE" +
+         m +
+         " C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
          " WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n" +
          (origem ? std::string("   AND (:CANCELAMENTO = 1 OR NVL(P.SITUACAO, ' ') <> 'F')")
                  : std::string("   AND NVL(P.SITUACAO, ' ') NOT IN ('F', 'C')"));
@@ -119,8 +151,12 @@ std::string SqlBuscaItem(bool remoto, bool externo) {
            "   AND (:CODIGO_PRODUTO = '0' OR PR.CODIGO_PRODUTO IS NOT NULL OR IP.SEQUENCIAL_ITEM_PEDIDO IS NULL)\n"
            " ORDER BY PR.CODIGO_PRODUTO NULLS LAST, IP.SEQUENCIAL_ITEM_PEDIDO";
   return "SELECT /*PRG #8102*/ IP.SEQUENCIAL_ITEM_PEDIDO, PR.CODIGO_PRODUTO, PR.DESCRICAO\n"
-         "  FROM NORVA_VEN.ITEM_PEDIDO" + m + " IP\n"
-         "  JOIN NORVA_VEN.PRODUTO" + m + " PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+         "  FROM NORVA_VEN.ITEM_PEDIDO" +
+         m +
+         " IP\n"
+         "  JOIN NORVA_VEN.PRODUTO" +
+         m +
+         " PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
          " WHERE IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
          "   AND (:CODIGO_PRODUTO = '0' OR PR.CODIGO_PRODUTO = :CODIGO_PRODUTO)\n"
          " ORDER BY IP.SEQUENCIAL_ITEM_PEDIDO";
@@ -155,20 +191,22 @@ std::string SqlMovimento(const std::string& origem, const std::string& destino) 
            "  NORVA.PKG_RPL.DISABLE_REPLICATION_MODE@MASTER;\n"
            "END;";
   if (origem == kLocal)
-    return std::string("BEGIN\n"
-                       "  NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
-                       "  NORVA.PKG_RPL.ENABLE_REPLICATION_MODE@MASTER;\n"
-                       "  INSERT INTO ITEM_PEDIDO_LOTE@MASTER (") +
+    return std::string(
+               "BEGIN\n"
+               "  NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
+               "  NORVA.PKG_RPL.ENABLE_REPLICATION_MODE@MASTER;\n"
+               "  INSERT INTO ITEM_PEDIDO_LOTE@MASTER (") +
            kColunasCopia + ")\n  SELECT SQ_ITEM_PEDIDO_LOTE.NEXTVAL@MASTER, " + kValoresCopia +
            "\n    FROM NORVA_VEN.ITEM_PEDIDO_LOTE WHERE ID_ITEM_PEDIDO_LOTE = :ID_ITEM_PEDIDO_LOTE;\n"
            "  DELETE FROM NORVA_VEN.ITEM_PEDIDO_LOTE WHERE ID_ITEM_PEDIDO_LOTE = :ID_ITEM_PEDIDO_LOTE;\n"
            "  NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
            "  NORVA.PKG_RPL.DISABLE_REPLICATION_MODE@MASTER;\n"
            "END;";
-  return std::string("BEGIN\n"
-                     "  NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
-                     "  NORVA.PKG_RPL.ENABLE_REPLICATION_MODE@MASTER;\n"
-                     "  INSERT INTO NORVA_VEN.ITEM_PEDIDO_LOTE (") +
+  return std::string(
+             "BEGIN\n"
+             "  NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
+             "  NORVA.PKG_RPL.ENABLE_REPLICATION_MODE@MASTER;\n"
+             "  INSERT INTO NORVA_VEN.ITEM_PEDIDO_LOTE (") +
          kColunasCopia + ")\n  SELECT NORVA_VEN.SQ_ITEM_PEDIDO_LOTE.NEXTVAL, " + kValoresCopia +
          "\n    FROM NORVA_VEN.ITEM_PEDIDO_LOTE@MASTER WHERE ID_ITEM_PEDIDO_LOTE = :ID_ITEM_PEDIDO_LOTE;\n"
          "  DELETE FROM NORVA_VEN.ITEM_PEDIDO_LOTE@MASTER WHERE ID_ITEM_PEDIDO_LOTE = :ID_ITEM_PEDIDO_LOTE;\n"
@@ -197,9 +235,11 @@ TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(TComponent* AOwne
   SetHeight(740);
   Declara(Q_Pedido_Normal, {.Sql = SqlPedido(false)});
   Declara(Q_Pedido_DBLink, {.Sql = SqlPedido(true)});
-  Declara(Q_Origem, {.Sql = SqlPedido(false), .AfterOpen = Bind(this, &F::Q_OrigemAfterOpen),
+  Declara(Q_Origem, {.Sql = SqlPedido(false),
+                     .AfterOpen = Bind(this, &F::Q_OrigemAfterOpen),
                      .AfterScroll = Bind(this, &F::Q_OrigemAfterScroll)});
-  Declara(Q_Destino, {.Sql = SqlPedido(false), .AfterOpen = Bind(this, &F::Q_DestinoAfterOpen),
+  Declara(Q_Destino, {.Sql = SqlPedido(false),
+                      .AfterOpen = Bind(this, &F::Q_DestinoAfterOpen),
                       .AfterScroll = Bind(this, &F::Q_DestinoAfterScroll)});
   for (TQuery* lista : {&Q_Origem, &Q_Destino})
     AddFields(*lista, {{.Name = "PESO", .Type = ftFloat, .DisplayFormat = "##,###,##0.0"}});
@@ -210,13 +250,15 @@ TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(TComponent* AOwne
   Declara(Q_Verifica_Composto_DBLink, {.Sql = SqlComposto(true)});
   Declara(Q_Verifica_Similar, {.Sql = SqlSimilar(false)});
   Declara(Q_Verifica_Similar_DBLink, {.Sql = SqlSimilar(true)});
-  Declara(Q_Controle, {.Sql =
-      "BEGIN\n"
-      "  INSERT INTO NORVA_VEN.CONTROLE_ETIQUETA (ID_CONTROLE_ETIQUETA, NUMERO_CAIXA, SEQUENCIAL_PEDIDO_ORIGEM,\n"
-      "    SEQUENCIAL_PEDIDO_DESTINO, DATA_TRANSFERENCIA, USUARIO_TRANSFERENCIA)\n"
-      "  VALUES (NORVA_VEN.SQ_CONTROLE_ETIQUETA.NEXTVAL, :NUMERO_CAIXA, :SEQUENCIAL_PEDIDO_ORIGEM,\n"
-      "    :SEQUENCIAL_PEDIDO_DESTINO, :DATA_TRANSFERENCIA, USER);\n"
-      "END;"});
+  Declara(
+      Q_Controle,
+      {.Sql =
+           "BEGIN\n"
+           "  INSERT INTO NORVA_VEN.CONTROLE_ETIQUETA (ID_CONTROLE_ETIQUETA, NUMERO_CAIXA, SEQUENCIAL_PEDIDO_ORIGEM,\n"
+           "    SEQUENCIAL_PEDIDO_DESTINO, DATA_TRANSFERENCIA, USUARIO_TRANSFERENCIA)\n"
+           "  VALUES (NORVA_VEN.SQ_CONTROLE_ETIQUETA.NEXTVAL, :NUMERO_CAIXA, :SEQUENCIAL_PEDIDO_ORIGEM,\n"
+           "    :SEQUENCIAL_PEDIDO_DESTINO, :DATA_TRANSFERENCIA, USER);\n"
+           "END;"});
   Declara(Query2, {});
   Declara(Query3, {});
 
@@ -233,53 +275,83 @@ TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(TComponent* AOwne
     return g;
   };
   const auto numero = [this](TWinControl* pai, const char* nome, TBounds onde, TNotifyEvent saida) {
-    TNumEdit* e = Add<TNumEdit>(this, nome, {.Parent = pai, .Bounds = onde, .OnExit = std::move(saida),
-                                             .OnKeyDown = Bind(this, &TF_ExportacaoProdutosExpedidos::EdicaoKeyDown)});
+    TNumEdit* e = Add<TNumEdit>(this, nome,
+                                {.Parent = pai,
+                                 .Bounds = onde,
+                                 .OnExit = std::move(saida),
+                                 .OnKeyDown = Bind(this, &TF_ExportacaoProdutosExpedidos::EdicaoKeyDown)});
     e->SetDecimals(0);
     return e;
   };
 
   GroupBoxOrigem = Add<TGroupBox>(this, "GroupBoxOrigem", {.Align = alLeft, .Width = 660, .Caption = " Origem "});
-  TPanel* cabecalhoOrigem = Add<TPanel>(this, "PanelCabecalhoOrigem", {.Parent = GroupBoxOrigem, .Align = alTop,
-                                                                       .Height = 62, .BevelOuter = bvNone});
-  LabelPedOrigem = Add<TLabel>(this, "LabelPedOrigem", {.Parent = cabecalhoOrigem, .Bounds = {8, 10, 40, 16}, .Caption = "Pedido"});
+  TPanel* cabecalhoOrigem = Add<TPanel>(this, "PanelCabecalhoOrigem",
+                                        {.Parent = GroupBoxOrigem, .Align = alTop, .Height = 62, .BevelOuter = bvNone});
+  LabelPedOrigem =
+      Add<TLabel>(this, "LabelPedOrigem", {.Parent = cabecalhoOrigem, .Bounds = {8, 10, 40, 16}, .Caption = "Pedido"});
   nedtPedOrigem = numero(cabecalhoOrigem, "nedtPedOrigem", {52, 6, 90, 24}, Bind(this, &F::nedtPedOrigemExit));
-  btnPsqPedOrigem = Add<TSpeedButton>(this, "btnPsqPedOrigem", {.Parent = cabecalhoOrigem, .Bounds = {144, 6, 24, 24},
-                                                                .Caption = "...", .OnClick = Bind(this, &F::btnPsqPedOrigemClick)});
-  lblPedidoOrigem = Add<TLabel>(this, "lblPedidoOrigem", {.Parent = cabecalhoOrigem, .Bounds = {176, 10, 420, 16}, .Caption = "-"});
-  LabelItemOrigem = Add<TLabel>(this, "LabelItemOrigem", {.Parent = cabecalhoOrigem, .Bounds = {8, 38, 40, 16}, .Caption = "Item"});
+  btnPsqPedOrigem = Add<TSpeedButton>(this, "btnPsqPedOrigem",
+                                      {.Parent = cabecalhoOrigem,
+                                       .Bounds = {144, 6, 24, 24},
+                                       .Caption = "...",
+                                       .OnClick = Bind(this, &F::btnPsqPedOrigemClick)});
+  lblPedidoOrigem =
+      Add<TLabel>(this, "lblPedidoOrigem", {.Parent = cabecalhoOrigem, .Bounds = {176, 10, 420, 16}, .Caption = "-"});
+  LabelItemOrigem =
+      Add<TLabel>(this, "LabelItemOrigem", {.Parent = cabecalhoOrigem, .Bounds = {8, 38, 40, 16}, .Caption = "Item"});
   Edt_ItemOrigem = numero(cabecalhoOrigem, "Edt_ItemOrigem", {52, 34, 90, 24}, Bind(this, &F::Edt_ItemOrigemExit));
-  b_item_origem = Add<TSpeedButton>(this, "b_item_origem", {.Parent = cabecalhoOrigem, .Bounds = {144, 34, 24, 24},
-                                                            .Caption = "...", .OnClick = Bind(this, &F::b_item_origemClick)});
-  lb_ItemOrigem = Add<TLabel>(this, "lb_ItemOrigem", {.Parent = cabecalhoOrigem, .Bounds = {176, 38, 420, 16}, .Caption = "<Todos>"});
+  b_item_origem = Add<TSpeedButton>(this, "b_item_origem",
+                                    {.Parent = cabecalhoOrigem,
+                                     .Bounds = {144, 34, 24, 24},
+                                     .Caption = "...",
+                                     .OnClick = Bind(this, &F::b_item_origemClick)});
+  lb_ItemOrigem = Add<TLabel>(this, "lb_ItemOrigem",
+                              {.Parent = cabecalhoOrigem, .Bounds = {176, 38, 420, 16}, .Caption = "<Todos>"});
   cxGridOrigem = grade(GroupBoxOrigem, "cxGridOrigem", &DS_Origem);
 
   PanelMeio = Add<TPanel>(this, "PanelMeio", {.Align = alLeft, .Width = 46, .BevelOuter = bvNone});
-  const auto seta = [&](TButton** b, const char* nome, int topo, const char* texto, const char* dica, TNotifyEvent clique) {
-    *b = Add<TButton>(this, nome, {.Parent = PanelMeio, .Bounds = {4, topo, 38, 30}, .Caption = texto, .Hint = dica,
-                                   .OnClick = std::move(clique)});
+  const auto seta = [&](TButton** b, const char* nome, int topo, const char* texto, const char* dica,
+                        TNotifyEvent clique) {
+    *b = Add<TButton>(this, nome,
+                      {.Parent = PanelMeio,
+                       .Bounds = {4, topo, 38, 30},
+                       .Caption = texto,
+                       .Hint = dica,
+                       .OnClick = std::move(clique)});
     (*b)->SetShowHint(true);
   };
-  seta(&btnOrigemDestino, "btnOrigemDestino", 160, ">", "Insere o registro selecionado", Bind(this, &F::btnOrigemDestinoClick));
+  seta(&btnOrigemDestino, "btnOrigemDestino", 160, ">", "Insere o registro selecionado",
+       Bind(this, &F::btnOrigemDestinoClick));
   seta(&btnOrigemDestinoTodos, "btnOrigemDestinoTodos", 200, ">>", "Insere todos registros",
        Bind(this, &F::btnOrigemDestinoTodosClick));
-  seta(&btnDestinoOrigem, "btnDestinoOrigem", 260, "<", "Retorna o registro selecionado", Bind(this, &F::btnDestinoOrigemClick));
+  seta(&btnDestinoOrigem, "btnDestinoOrigem", 260, "<", "Retorna o registro selecionado",
+       Bind(this, &F::btnDestinoOrigemClick));
   seta(&btnDestinoOrigemTodos, "btnDestinoOrigemTodos", 300, "<<", "Retorna todos registros",
        Bind(this, &F::btnDestinoOrigemTodosClick));
 
   GroupBoxDestino = Add<TGroupBox>(this, "GroupBoxDestino", {.Align = alClient, .Caption = " Destino "});
-  TPanel* cabecalhoDestino = Add<TPanel>(this, "PanelCabecalhoDestino", {.Parent = GroupBoxDestino, .Align = alTop,
-                                                                         .Height = 62, .BevelOuter = bvNone});
-  LabelPedDestino = Add<TLabel>(this, "LabelPedDestino", {.Parent = cabecalhoDestino, .Bounds = {8, 10, 40, 16}, .Caption = "Pedido"});
+  TPanel* cabecalhoDestino = Add<TPanel>(
+      this, "PanelCabecalhoDestino", {.Parent = GroupBoxDestino, .Align = alTop, .Height = 62, .BevelOuter = bvNone});
+  LabelPedDestino = Add<TLabel>(this, "LabelPedDestino",
+                                {.Parent = cabecalhoDestino, .Bounds = {8, 10, 40, 16}, .Caption = "Pedido"});
   nedtPedDestino = numero(cabecalhoDestino, "nedtPedDestino", {52, 6, 90, 24}, Bind(this, &F::nedtPedDestinoExit));
-  btnPsqPedDestino = Add<TSpeedButton>(this, "btnPsqPedDestino", {.Parent = cabecalhoDestino, .Bounds = {144, 6, 24, 24},
-                                                                  .Caption = "...", .OnClick = Bind(this, &F::btnPsqPedDestinoClick)});
-  lblPedidoDestino = Add<TLabel>(this, "lblPedidoDestino", {.Parent = cabecalhoDestino, .Bounds = {176, 10, 420, 16}, .Caption = "-"});
-  LabelItemDestino = Add<TLabel>(this, "LabelItemDestino", {.Parent = cabecalhoDestino, .Bounds = {8, 38, 40, 16}, .Caption = "Item"});
+  btnPsqPedDestino = Add<TSpeedButton>(this, "btnPsqPedDestino",
+                                       {.Parent = cabecalhoDestino,
+                                        .Bounds = {144, 6, 24, 24},
+                                        .Caption = "...",
+                                        .OnClick = Bind(this, &F::btnPsqPedDestinoClick)});
+  lblPedidoDestino =
+      Add<TLabel>(this, "lblPedidoDestino", {.Parent = cabecalhoDestino, .Bounds = {176, 10, 420, 16}, .Caption = "-"});
+  LabelItemDestino =
+      Add<TLabel>(this, "LabelItemDestino", {.Parent = cabecalhoDestino, .Bounds = {8, 38, 40, 16}, .Caption = "Item"});
   Edt_ItemDestino = numero(cabecalhoDestino, "Edt_ItemDestino", {52, 34, 90, 24}, Bind(this, &F::Edt_ItemDestinoExit));
-  b_item_destino = Add<TSpeedButton>(this, "b_item_destino", {.Parent = cabecalhoDestino, .Bounds = {144, 34, 24, 24},
-                                                              .Caption = "...", .OnClick = Bind(this, &F::b_item_destinoClick)});
-  Lb_ItemDestino = Add<TLabel>(this, "Lb_ItemDestino", {.Parent = cabecalhoDestino, .Bounds = {176, 38, 420, 16}, .Caption = "<Todos>"});
+  b_item_destino = Add<TSpeedButton>(this, "b_item_destino",
+                                     {.Parent = cabecalhoDestino,
+                                      .Bounds = {144, 34, 24, 24},
+                                      .Caption = "...",
+                                      .OnClick = Bind(this, &F::b_item_destinoClick)});
+  Lb_ItemDestino = Add<TLabel>(this, "Lb_ItemDestino",
+                               {.Parent = cabecalhoDestino, .Bounds = {176, 38, 420, 16}, .Caption = "<Todos>"});
   cxGridDestino = grade(GroupBoxDestino, "cxGridDestino", &DS_Destino);
 
   B_Sair->SetHint("Fechar a tela");
@@ -303,7 +375,8 @@ void TF_ExportacaoProdutosExpedidos::FormCreate(TObject* Sender) {
 
 void TF_ExportacaoProdutosExpedidos::FormShow(TObject* Sender) {
   TF_Single_Form::FormShow(Sender);
-  for (TButton* b : {btnOrigemDestino, btnOrigemDestinoTodos, btnDestinoOrigem, btnDestinoOrigemTodos}) b->SetEnabled(false);
+  for (TButton* b : {btnOrigemDestino, btnOrigemDestinoTodos, btnDestinoOrigem, btnDestinoOrigemTodos})
+    b->SetEnabled(false);
   if (nedtPedOrigem->Value() != 0) {
     nedtPedOrigemExit(nedtPedOrigem);
     nedtPedOrigem->SetEnabled(false);
@@ -321,10 +394,9 @@ void TF_ExportacaoProdutosExpedidos::FormShow(TObject* Sender) {
     Edt_ItemDestino->SetEnabled(true);
     Edt_ItemDestinoExit(Edt_ItemDestino);
   }
-  for (TControl* c : std::initializer_list<TControl*>{nedtPedOrigem, nedtPedDestino, Edt_ItemOrigem, Edt_ItemDestino,
-                                                      GroupBoxOrigem, PanelMeio, GroupBoxDestino, btnDestinoOrigemTodos,
-                                                      btnDestinoOrigem, btnOrigemDestinoTodos, b_item_origem,
-                                                      b_item_destino})
+  for (TControl* c : std::initializer_list<TControl*>{
+           nedtPedOrigem, nedtPedDestino, Edt_ItemOrigem, Edt_ItemDestino, GroupBoxOrigem, PanelMeio, GroupBoxDestino,
+           btnDestinoOrigemTodos, btnDestinoOrigem, btnOrigemDestinoTodos, b_item_origem, b_item_destino})
     c->SetEnabled(vSimilarComposicao);
   btnPsqPedOrigem->SetEnabled(false);
   btnPsqPedDestino->SetEnabled(false);
@@ -344,8 +416,7 @@ void TF_ExportacaoProdutosExpedidos::FormClose(TObject*, TCloseAction&) {
       Edt_ItemOrigem->SetText(codigo);
       try {
         Edt_ItemOrigemExit(Edt_ItemOrigem);
-      } catch (const EAbort&) {
-      }
+      } catch (const EAbort&) {}
       vazio = vazio && Q_Origem.Active() && Q_Origem.IsEmpty();
     }
     vFinalizadaTransferencia = vazio;
@@ -366,8 +437,9 @@ void TF_ExportacaoProdutosExpedidos::SetarPedidoOrigemDestino(double AOrigem, do
   Edt_ItemOrigem->SetValue(0);
   Edt_ItemDestino->SetValue(0);
   // Where the origin lives decides which copy of the checks runs.
-  const bool local = !Consulta(SqlBuscaPedido(false, true), {{"SEQUENCIAL_PEDIDO", Variant(AOrigem)},
-                                                             {"CANCELAMENTO", Variant(1.0)}})->IsEmpty();
+  const bool local =
+      !Consulta(SqlBuscaPedido(false, true), {{"SEQUENCIAL_PEDIDO", Variant(AOrigem)}, {"CANCELAMENTO", Variant(1.0)}})
+           ->IsEmpty();
   vSimilarComposicao = !ComposicaoOuSimilar(AOrigem, local ? kLocal : kRemoto).empty();
   if (!vDesfazerTransferenciaPedido) F_ExportacaoProdutosExpedidos->ShowModal();
 }
@@ -388,18 +460,22 @@ bool TF_ExportacaoProdutosExpedidos::DesfazerTransferenciaPedidoOrigemDestino(do
   FormShow(this);
   // 3.
   if (vSimilarComposicao) {
-    const bool restam = !Consulta(std::string("SELECT /*PRG #8102*/ L.ID_ITEM_PEDIDO_LOTE FROM NORVA_VEN.ITEM_PEDIDO_LOTE") +
-                                      (link_PedidoDestino == kRemoto ? "@MASTER" : "") + " L\n"
-                                      "  JOIN NORVA_VEN.ITEM_PEDIDO" + (link_PedidoDestino == kRemoto ? "@MASTER" : "") +
-                                      " IP ON IP.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO\n"
-                                      " WHERE IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
-                                  {{"SEQUENCIAL_PEDIDO", Variant(ADestino)}})
-                             ->IsEmpty();
+    const bool restam =
+        !Consulta(std::string("SELECT /*PRG #8102*/ L.ID_ITEM_PEDIDO_LOTE FROM NORVA_VEN.ITEM_PEDIDO_LOTE") +
+                      (link_PedidoDestino == kRemoto ? "@MASTER" : "") +
+                      " L\n"
+                      "  JOIN NORVA_VEN.ITEM_PEDIDO" +
+                      (link_PedidoDestino == kRemoto ? "@MASTER" : "") +
+                      " IP ON IP.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO\n"
+                      " WHERE IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
+                  {{"SEQUENCIAL_PEDIDO", Variant(ADestino)}})
+             ->IsEmpty();
     if (restam) {
-      MessageDlg("Não é possível prosseguir com o Cancelamento porque restaram itens da expedição pra serem "
-                 "transferidos para o Pedido de Destino! Por favor, clique novamente em \"Transferência Expedição\" "
-                 "de todos os Pedidos de Destino",
-                 mtError, {mbOK});
+      MessageDlg(
+          "Não é possível prosseguir com o Cancelamento porque restaram itens da expedição pra serem "
+          "transferidos para o Pedido de Destino! Por favor, clique novamente em \"Transferência Expedição\" "
+          "de todos os Pedidos de Destino",
+          mtError, {mbOK});
       return false;
     }
     return true;
@@ -489,7 +565,8 @@ void TF_ExportacaoProdutosExpedidos::SaiItem(bool origem) {
   double& item = origem ? nSeqItemPedidoOrigem : nSeqItemPedidoDestino;
   std::string& link = origem ? link_PedidoOrigem : link_PedidoDestino;
   const double codigo = edit->Value();
-  const TParametros parametros{{"SEQUENCIAL_PEDIDO", Variant(pedido)}, {"CODIGO_PRODUTO", Variant(TextoCodigo(codigo))}};
+  const TParametros parametros{{"SEQUENCIAL_PEDIDO", Variant(pedido)},
+                               {"CODIGO_PRODUTO", Variant(TextoCodigo(codigo))}};
   // 1.
   auto itens = Consulta(SqlBuscaItem(false, !origem), parametros);
   if (!itens->IsEmpty()) {
@@ -535,7 +612,8 @@ void TF_ExportacaoProdutosExpedidos::btnPsqPedOrigemClick(TObject*) {
                   "       P.DATA_EMISSAO \"Data Emissão\", C.RAZAO_SOCIAL \"Cliente\"\n"
                   "  FROM NORVA_VEN.PEDIDO P LEFT JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
                   " WHERE UPPER(C.RAZAO_SOCIAL) LIKE UPPER(:WordSearch)\n") +
-          (executandoCancelamentoNFe ? "" : "   AND NVL(P.SITUACAO, ' ') <> 'F'\n") + " ORDER BY P.SEQUENCIAL_PEDIDO DESC",
+          (executandoCancelamentoNFe ? "" : "   AND NVL(P.SITUACAO, ' ') <> 'F'\n") +
+          " ORDER BY P.SEQUENCIAL_PEDIDO DESC",
       {.ResultField = 1, .WordSearch = true});
   if (escolhido.IsNull()) return;
   nedtPedOrigem->SetValue(escolhido.AsFloat());
@@ -543,14 +621,15 @@ void TF_ExportacaoProdutosExpedidos::btnPsqPedOrigemClick(TObject*) {
 }
 
 void TF_ExportacaoProdutosExpedidos::btnPsqPedDestinoClick(TObject*) {
-  const Variant escolhido = Pesquisa(
-      *F_PesquisaGlobal,
-      "SELECT /*PRG #8102*/ P.SEQUENCIAL_PEDIDO \"Pedido\", P.DATA_EMISSAO \"Data Emissão\", C.RAZAO_SOCIAL \"Cliente\"\n"
-      "  FROM NORVA_VEN.PEDIDO P LEFT JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
-      " WHERE UPPER(C.RAZAO_SOCIAL) LIKE UPPER(:WordSearch)\n"
-      "   AND NVL(P.SITUACAO, ' ') <> 'F'\n"
-      " ORDER BY P.SEQUENCIAL_PEDIDO DESC",
-      {.ResultField = 1, .WordSearch = true});
+  const Variant escolhido =
+      Pesquisa(*F_PesquisaGlobal,
+               "SELECT /*PRG #8102*/ P.SEQUENCIAL_PEDIDO \"Pedido\", P.DATA_EMISSAO \"Data Emissão\", C.RAZAO_SOCIAL "
+               "\"Cliente\"\n"
+               "  FROM NORVA_VEN.PEDIDO P LEFT JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
+               " WHERE UPPER(C.RAZAO_SOCIAL) LIKE UPPER(:WordSearch)\n"
+               "   AND NVL(P.SITUACAO, ' ') <> 'F'\n"
+               " ORDER BY P.SEQUENCIAL_PEDIDO DESC",
+               {.ResultField = 1, .WordSearch = true});
   if (escolhido.IsNull()) return;
   nedtPedDestino->SetValue(escolhido.AsFloat());
   nedtPedDestinoExit(nedtPedDestino);
@@ -560,12 +639,13 @@ namespace {
 
 // The items of the order in the neighbouring order edit (bound as a number).
 Variant PesquisaItem(double pedido) {
-  return Pesquisa(*F_PesquisaGlobal,
-                  "SELECT /*PRG #8102*/ PR.CODIGO_PRODUTO \"Produto\", PR.DESCRICAO \"Descrição\"\n"
-                  "  FROM NORVA_VEN.ITEM_PEDIDO IP JOIN NORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
-                  " WHERE IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND UPPER(PR.DESCRICAO) LIKE UPPER(:WordSearch)\n"
-                  " ORDER BY PR.CODIGO_PRODUTO",
-                  {.ResultField = 1, .WordSearch = true, .Parametros = {{"SEQUENCIAL_PEDIDO", Variant(pedido)}}});
+  return Pesquisa(
+      *F_PesquisaGlobal,
+      "SELECT /*PRG #8102*/ PR.CODIGO_PRODUTO \"Produto\", PR.DESCRICAO \"Descrição\"\n"
+      "  FROM NORVA_VEN.ITEM_PEDIDO IP JOIN NORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+      " WHERE IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND UPPER(PR.DESCRICAO) LIKE UPPER(:WordSearch)\n"
+      " ORDER BY PR.CODIGO_PRODUTO",
+      {.ResultField = 1, .WordSearch = true, .Parametros = {{"SEQUENCIAL_PEDIDO", Variant(pedido)}}});
 }
 
 }  // namespace
@@ -614,13 +694,14 @@ void TF_ExportacaoProdutosExpedidos::Transfere(bool paraDestino, bool todos) {
   if (!todos || !executandoCancelamentoNFe) {
     const std::string pergunta =
         todos ? "Deseja transferir todas caixas e atualizar as quantidades dos itens de pedido origem/destino ?"
-              : "Deseja transferir as caixas selecionadas e atualizar as quantidades dos itens de pedido origem/destino ?";
+              : "Deseja transferir as caixas selecionadas e atualizar as quantidades dos itens de pedido "
+                "origem/destino ?";
     if (Application->MessageBox(pergunta, kTituloConfirmacao, MB_YESNO | MB_ICONQUESTION) != mrYes) return;
   }
   nTodos = !todos ? 0 : paraDestino ? 1 : 2;
   if (paraDestino)
-    TransferirCaixas(cxGridOrigem, cxGridDestino, nedtPedOrigem->Value(), nedtPedDestino->Value(), nSeqItemPedidoDestino,
-                     link_PedidoOrigem, link_PedidoDestino, todos);
+    TransferirCaixas(cxGridOrigem, cxGridDestino, nedtPedOrigem->Value(), nedtPedDestino->Value(),
+                     nSeqItemPedidoDestino, link_PedidoOrigem, link_PedidoDestino, todos);
   else
     TransferirCaixas(cxGridDestino, cxGridOrigem, nedtPedDestino->Value(), nedtPedOrigem->Value(), nSeqItemPedidoOrigem,
                      link_PedidoDestino, link_PedidoOrigem, todos);
@@ -687,8 +768,11 @@ void TF_ExportacaoProdutosExpedidos::TransferirCaixas(TDBGrid* Origem, TDBGrid*,
   try {
     // 7.
     auto categoria = Consulta(std::string("SELECT /*PRG #8102*/ NVL(C.GERA_CONSISTENCIA_ENTRADA, 0) GERA\n"
-                                          "  FROM NORVA_VEN.PEDIDO") + (LinkOrigem == kRemoto ? "@MASTER" : "") + " P\n"
-                                  "  JOIN NORVA_VEN.CATEGORIA_PEDIDO" + (LinkOrigem == kRemoto ? "@MASTER" : "") +
+                                          "  FROM NORVA_VEN.PEDIDO") +
+                                  (LinkOrigem == kRemoto ? "@MASTER" : "") +
+                                  " P\n"
+                                  "  JOIN NORVA_VEN.CATEGORIA_PEDIDO" +
+                                  (LinkOrigem == kRemoto ? "@MASTER" : "") +
                                   " C ON C.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
                                   " WHERE P.SEQUENCIAL_PEDIDO = :P",
                               {{"P", Variant(PedidoOrigem)}});
@@ -719,9 +803,10 @@ void TF_ExportacaoProdutosExpedidos::TransferirCaixas(TDBGrid* Origem, TDBGrid*,
       InsereClausulaIn(kChaveItensDestino, Variant(itemNovo));
       movidas.push_back(Texto(*lista, "NUMERO_CAIXA"));
       if (consistencia)
-        Executa("DELETE /*PRG #8102*/ FROM NORVA_VEN.CONSISTENCIA_ITEM_RECEPCAO\n"
-                " WHERE ID_ITEM_PEDIDO_LOTE = :CAIXA AND SEQUENCIAL_PEDIDO = :PEDIDO",
-                {{"CAIXA", Variant(caixa)}, {"PEDIDO", Variant(PedidoOrigem)}});
+        Executa(
+            "DELETE /*PRG #8102*/ FROM NORVA_VEN.CONSISTENCIA_ITEM_RECEPCAO\n"
+            " WHERE ID_ITEM_PEDIDO_LOTE = :CAIXA AND SEQUENCIAL_PEDIDO = :PEDIDO",
+            {{"CAIXA", Variant(caixa)}, {"PEDIDO", Variant(PedidoOrigem)}});
     }
     Q_Item_Pedido_Destino.Close();
     // 8.
@@ -742,7 +827,8 @@ void TF_ExportacaoProdutosExpedidos::TransferirCaixas(TDBGrid* Origem, TDBGrid*,
           parametros.emplace_back(nome, Variant(item));
         }
       const std::string m = LinkDestino == kRemoto ? "@MASTER" : "";
-      bloco += "  UPDATE NORVA_VEN.ITEM_PEDIDO" + m + " SET EXPEDIDO = 1\n"
+      bloco += "  UPDATE NORVA_VEN.ITEM_PEDIDO" + m +
+               " SET EXPEDIDO = 1\n"
                "   WHERE SEQUENCIAL_ITEM_PEDIDO IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 2);\n";
       for (double item : itens(kChaveItensDestino)) {
         const std::string nome = "D" + std::to_string(parametros.size());
@@ -779,7 +865,7 @@ void TF_ExportacaoProdutosExpedidos::TransferirCaixas(TDBGrid* Origem, TDBGrid*,
 }
 
 bool TF_ExportacaoProdutosExpedidos::DesfazerControleEtiqueta(const std::string& NumeroCaixa, double PedidoOrigem,
-                                                             double PedidoDestino) {
+                                                              double PedidoDestino) {
   Query3.Close();
   Query3.SQL.SetText(
       "SELECT /*PRG #8102*/ ID_CONTROLE_ETIQUETA, SEQUENCIAL_PEDIDO_ORIGEM, SEQUENCIAL_PEDIDO_DESTINO\n"

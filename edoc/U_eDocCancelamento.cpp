@@ -1,7 +1,7 @@
 #include "edoc/U_eDocCancelamento.h"
 
-#include "edoc/U_eDoc.h"
 #include "edoc/U_ExportacaoProdutosExpedidos.h"
+#include "edoc/U_eDoc.h"
 
 #include "core/rotinas_tela.h"
 #include "framework/C_PesquisaGlobal5.h"
@@ -62,64 +62,100 @@ TF_eDocCancelamento::TF_eDocCancelamento(TComponent* AOwner) : TF_Single_Form5(A
   SpeedButton3->OnClick = Bind(this, &F::B_SairClick);
 
   pnlJustificativa = Add<TPanel>(this, "pnlJustificativa", {.Align = alTop, .Height = 120, .BevelOuter = bvNone});
-  lblJustificativa = Add<TLabel>(this, "lblJustificativa", {.Parent = pnlJustificativa, .Bounds = {8, 6, 200, 16},
-                                                            .Caption = "Justificativa"});
-  MemoJustificativaCancelamento = Add<TMemo>(this, "MemoJustificativaCancelamento",
-                                             {.Parent = pnlJustificativa, .Bounds = {8, 24, 616, 88}});
-  pnlMotivoCancelamento = Add<TPanel>(this, "pnlMotivoCancelamento", {.Align = alTop, .Height = 36, .BevelOuter = bvNone});
-  lblMotivo = Add<TLabel>(this, "lblMotivo", {.Parent = pnlMotivoCancelamento, .Bounds = {8, 10, 60, 16}, .Caption = "Motivo"});
+  lblJustificativa = Add<TLabel>(this, "lblJustificativa",
+                                 {.Parent = pnlJustificativa, .Bounds = {8, 6, 200, 16}, .Caption = "Justificativa"});
+  MemoJustificativaCancelamento =
+      Add<TMemo>(this, "MemoJustificativaCancelamento", {.Parent = pnlJustificativa, .Bounds = {8, 24, 616, 88}});
+  pnlMotivoCancelamento =
+      Add<TPanel>(this, "pnlMotivoCancelamento", {.Align = alTop, .Height = 36, .BevelOuter = bvNone});
+  lblMotivo =
+      Add<TLabel>(this, "lblMotivo", {.Parent = pnlMotivoCancelamento, .Bounds = {8, 10, 60, 16}, .Caption = "Motivo"});
   rdbDesistenciaVenda = Add<TRadioButton>(this, "rdbDesistenciaVenda",
-                                          {.Parent = pnlMotivoCancelamento, .Bounds = {80, 8, 180, 20},
-                                           .Caption = "Desistência da Venda", .OnClick = Bind(this, &F::rdbDesistenciaVendaClick)});
+                                          {.Parent = pnlMotivoCancelamento,
+                                           .Bounds = {80, 8, 180, 20},
+                                           .Caption = "Desistência da Venda",
+                                           .OnClick = Bind(this, &F::rdbDesistenciaVendaClick)});
   rdbNovoFaturamento = Add<TRadioButton>(this, "rdbNovoFaturamento",
-                                         {.Parent = pnlMotivoCancelamento, .Bounds = {280, 8, 180, 20},
-                                          .Caption = "Novo Faturamento", .OnClick = Bind(this, &F::rdbNovoFaturamentoClick)});
+                                         {.Parent = pnlMotivoCancelamento,
+                                          .Bounds = {280, 8, 180, 20},
+                                          .Caption = "Novo Faturamento",
+                                          .OnClick = Bind(this, &F::rdbNovoFaturamentoClick)});
   pnlRecepcaoFisica = Add<TPanel>(this, "pnlRecepcaoFisica", {.Align = alTop, .Height = 36, .BevelOuter = bvNone});
-  lblRecepcaoFisica = Add<TLabel>(this, "lblRecepcaoFisica", {.Parent = pnlRecepcaoFisica, .Bounds = {8, 10, 110, 16},
-                                                              .Caption = "Recepção Física"});
-  edtRecepcaoFisica = Add<TEdit>(this, "edtRecepcaoFisica", {.Parent = pnlRecepcaoFisica, .Bounds = {120, 6, 100, 24},
-                                                             .OnExit = Bind(this, &F::edtRecepcaoFisicaExit),
-                                                             .OnKeyDown = Bind(this, &F::edtRecepcaoFisicaKeyDown)});
+  lblRecepcaoFisica =
+      Add<TLabel>(this, "lblRecepcaoFisica",
+                  {.Parent = pnlRecepcaoFisica, .Bounds = {8, 10, 110, 16}, .Caption = "Recepção Física"});
+  edtRecepcaoFisica = Add<TEdit>(this, "edtRecepcaoFisica",
+                                 {.Parent = pnlRecepcaoFisica,
+                                  .Bounds = {120, 6, 100, 24},
+                                  .OnExit = Bind(this, &F::edtRecepcaoFisicaExit),
+                                  .OnKeyDown = Bind(this, &F::edtRecepcaoFisicaKeyDown)});
   spBtnPesquisaRecepFisica = Add<TSpeedButton>(this, "spBtnPesquisaRecepFisica",
-                                               {.Parent = pnlRecepcaoFisica, .Bounds = {222, 6, 24, 24}, .Caption = "...",
+                                               {.Parent = pnlRecepcaoFisica,
+                                                .Bounds = {222, 6, 24, 24},
+                                                .Caption = "...",
                                                 .OnClick = Bind(this, &F::spBtnPesquisaRecepFisicaClick)});
   pnlPedidoDestino = Add<TPanel>(this, "pnlPedidoDestino", {.Align = alTop, .Height = 36, .BevelOuter = bvNone});
-  lblPedidoDestino = Add<TLabel>(this, "lblPedidoDestino", {.Parent = pnlPedidoDestino, .Bounds = {8, 10, 110, 16},
-                                                            .Caption = "Pedido Destino"});
-  edtPedidoDestino = Add<TEdit>(this, "edtPedidoDestino", {.Parent = pnlPedidoDestino, .Bounds = {120, 6, 100, 24},
-                                                           .OnExit = Bind(this, &F::edtPedidoDestinoExit),
-                                                           .OnKeyDown = Bind(this, &F::edtPedidoDestinoKeyDown)});
+  lblPedidoDestino = Add<TLabel>(this, "lblPedidoDestino",
+                                 {.Parent = pnlPedidoDestino, .Bounds = {8, 10, 110, 16}, .Caption = "Pedido Destino"});
+  edtPedidoDestino = Add<TEdit>(this, "edtPedidoDestino",
+                                {.Parent = pnlPedidoDestino,
+                                 .Bounds = {120, 6, 100, 24},
+                                 .OnExit = Bind(this, &F::edtPedidoDestinoExit),
+                                 .OnKeyDown = Bind(this, &F::edtPedidoDestinoKeyDown)});
   spBtnPesquisaPedidoDestino = Add<TSpeedButton>(this, "spBtnPesquisaPedidoDestino",
-                                                 {.Parent = pnlPedidoDestino, .Bounds = {222, 6, 24, 24}, .Caption = "...",
+                                                 {.Parent = pnlPedidoDestino,
+                                                  .Bounds = {222, 6, 24, 24},
+                                                  .Caption = "...",
                                                   .OnClick = Bind(this, &F::spBtnPesquisaPedidoDestinoClick)});
   btnTranferenciaExpedicao = Add<TButton>(this, "btnTranferenciaExpedicao",
-                                          {.Parent = pnlPedidoDestino, .Bounds = {260, 5, 160, 26}, .Caption = "Transferir Expedição",
+                                          {.Parent = pnlPedidoDestino,
+                                           .Bounds = {260, 5, 160, 26},
+                                           .Caption = "Transferir Expedição",
                                            .Hint = "Transferir Expedição do Pedido Origem para o Pedido Destino",
                                            .OnClick = Bind(this, &F::btnTranferenciaExpedicaoClick)});
-  pnlDocumentosItensLeitor = Add<TPanel>(this, "pnlDocumentosItensLeitor", {.Align = alTop, .Height = 180, .BevelOuter = bvNone});
-  grpBoxVariasNotasSelecionadas = Add<TGroupBox>(this, "grpBoxVariasNotasSelecionadas",
-                                                 {.Parent = pnlDocumentosItensLeitor, .Align = alClient,
-                                                  .Caption = " Documentos com Leitor "});
-  cxGrid2Level1NotasFat = Add<TDBGrid>(this, "cxGrid2Level1NotasFat", {.Parent = grpBoxVariasNotasSelecionadas,
-                                                                      .Align = alClient, .DataSource = &dtsDocumentosComLeitor});
+  pnlDocumentosItensLeitor =
+      Add<TPanel>(this, "pnlDocumentosItensLeitor", {.Align = alTop, .Height = 180, .BevelOuter = bvNone});
+  grpBoxVariasNotasSelecionadas =
+      Add<TGroupBox>(this, "grpBoxVariasNotasSelecionadas",
+                     {.Parent = pnlDocumentosItensLeitor, .Align = alClient, .Caption = " Documentos com Leitor "});
+  cxGrid2Level1NotasFat =
+      Add<TDBGrid>(this, "cxGrid2Level1NotasFat",
+                   {.Parent = grpBoxVariasNotasSelecionadas, .Align = alClient, .DataSource = &dtsDocumentosComLeitor});
   cxGrid2Level1NotasFat->SetOptions(cxGrid2Level1NotasFat->Options() + dgMultiSelect);
   SetColumns(cxGrid2Level1NotasFat,
              {{.FieldName = "NUMERO_DOCUMENTO", .Title = "Documento", .Width = 100, .ReadOnly = true},
-              {.FieldName = "ID_RECEPCAO_PRODUTO", .Title = "Recepção Física", .Width = 130, .Editor = ceButton,
+              {.FieldName = "ID_RECEPCAO_PRODUTO",
+               .Title = "Recepção Física",
+               .Width = 130,
+               .Editor = ceButton,
                .OnButtonClick = Bind(this, &F::cxGrid2Level1NotasFatRecepcaoFisicaButtonClick)},
-              {.FieldName = "SEQUENCIAL_PEDIDO_DESTINO", .Title = "Pedido Destino", .Width = 130, .Editor = ceButton,
+              {.FieldName = "SEQUENCIAL_PEDIDO_DESTINO",
+               .Title = "Pedido Destino",
+               .Width = 130,
+               .Editor = ceButton,
                .OnButtonClick = Bind(this, &F::cxGrid2Level1NotasFatPedidoDestinoButtonClick)},
-              {.FieldName = "FINALIZADA_TRANFERENCIA_PEDIDO", .Title = "Transferência Expedição", .Width = 150,
-               .ReadOnly = true, .Editor = ceCheckBox, .ValueChecked = "1", .ValueUnchecked = "0"},
-              {.FieldName = "BOTAO_TRANFERENCIA_PEDIDO", .Title = " ", .Width = 40, .Editor = ceLookupButton,
+              {.FieldName = "FINALIZADA_TRANFERENCIA_PEDIDO",
+               .Title = "Transferência Expedição",
+               .Width = 150,
+               .ReadOnly = true,
+               .Editor = ceCheckBox,
+               .ValueChecked = "1",
+               .ValueUnchecked = "0"},
+              {.FieldName = "BOTAO_TRANFERENCIA_PEDIDO",
+               .Title = " ",
+               .Width = 40,
+               .Editor = ceLookupButton,
                .OnButtonClick = Bind(this, &F::cxGrid2Level1NotasFatbotaoTranferenciaExpedicaoButtonClick),
                .OnGetDisplayText = [](TColumn*, std::string& texto) { texto.clear(); }}});
   cxGrid2Level1NotasFat->OnInitEdit = Bind(this, &F::cxGrid2Level1NotasFatInitEdit);
   cxGrid2Level1NotasFat->OnEditKeyDown = Bind(this, &F::cxGrid2Level1NotasFatEditKeyDown);
-  pnlRealizouTransferencia = Add<TPanel>(this, "pnlRealizouTransferencia", {.Align = alTop, .Height = 30, .BevelOuter = bvNone});
+  pnlRealizouTransferencia =
+      Add<TPanel>(this, "pnlRealizouTransferencia", {.Align = alTop, .Height = 30, .BevelOuter = bvNone});
   ckbRealizaTransferencia = Add<TCheckBox>(this, "ckbRealizaTransferencia",
-                                           {.Parent = pnlRealizouTransferencia, .Bounds = {8, 6, 340, 20},
-                                            .Caption = "Realizou Transferência dos Produtos Expedidos", .Enabled = false});
+                                           {.Parent = pnlRealizouTransferencia,
+                                            .Bounds = {8, 6, 340, 20},
+                                            .Caption = "Realizou Transferência dos Produtos Expedidos",
+                                            .Enabled = false});
   rdbDesistenciaVenda->SetChecked(true);
   OnClose = Bind(this, &F::FormClose);
 }
@@ -225,12 +261,14 @@ void TF_eDocCancelamento::ConfiguraPaineis() {
   const bool R = vExistePedidoItensLeitor;
   const int L = vQtdNfeSelecComLeitor;
   if (d.Active()) {
-    auto parametros = Consulta("SELECT /*PRG #8104*/ NVL(EXIGE_RECEPCAO_CANCELAMENTO, 0) EXIGE_RECEPCAO_CANCELAMENTO,\n"
-                               "       NVL(REALIZA_RECEPCAO_AUTO, 0) REALIZA_RECEPCAO_AUTO\n"
-                               "  FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA",
-                               {{"CODIGO_EMPRESA", Variant(Num(d, "CODIGO_EMPRESA"))}});
+    auto parametros = Consulta(
+        "SELECT /*PRG #8104*/ NVL(EXIGE_RECEPCAO_CANCELAMENTO, 0) EXIGE_RECEPCAO_CANCELAMENTO,\n"
+        "       NVL(REALIZA_RECEPCAO_AUTO, 0) REALIZA_RECEPCAO_AUTO\n"
+        "  FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA",
+        {{"CODIGO_EMPRESA", Variant(Num(d, "CODIGO_EMPRESA"))}});
     vNotaFaturamento = Gerenciador().TabSheetRomaneio->TabVisible();
-    vExigeRecepcaoFisicaDesistencia = !parametros->IsEmpty() && Inteiro(*parametros, "EXIGE_RECEPCAO_CANCELAMENTO") == 1;
+    vExigeRecepcaoFisicaDesistencia =
+        !parametros->IsEmpty() && Inteiro(*parametros, "EXIGE_RECEPCAO_CANCELAMENTO") == 1;
     vRecepcaoAutomatica = !parametros->IsEmpty() && Inteiro(*parametros, "REALIZA_RECEPCAO_AUTO") == 1;
     const bool E = vExigeRecepcaoFisicaDesistencia;
     const bool recepcao = E && R && L == 1;
@@ -329,11 +367,15 @@ void TF_eDocCancelamento::ValidarRecepcaoFisica() {
       "SELECT /*PRG #8104*/ COUNT(*) TOTAL FROM NORVA_VEN.RECEPCAO_PRODUTO RP\n"
       " WHERE RP.ID_RECEPCAO_PRODUTO = :ID_RECEPCAO_PRODUTO AND RP.TIPO_RECEPCAO = 'N'\n"
       "   AND RP.DATA_ENCERRAMENTO IS NOT NULL AND RP.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-      "   AND EXISTS (SELECT 1 FROM NORVA_VEN.ITEM_RECEPCAO_PRODUTO I WHERE I.ID_RECEPCAO_PRODUTO = RP.ID_RECEPCAO_PRODUTO)\n"
-      "   AND EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_SAIDA N JOIN NORVA_VEN.ITEM_PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
-      "                WHERE N.SEQUENCIAL_NOTA_SAIDA = RP.SEQUENCIAL_NOTA_SAIDA AND N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA\n"
+      "   AND EXISTS (SELECT 1 FROM NORVA_VEN.ITEM_RECEPCAO_PRODUTO I WHERE I.ID_RECEPCAO_PRODUTO = "
+      "RP.ID_RECEPCAO_PRODUTO)\n"
+      "   AND EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_SAIDA N JOIN NORVA_VEN.ITEM_PEDIDO P ON P.SEQUENCIAL_PEDIDO = "
+      "N.SEQUENCIAL_PEDIDO\n"
+      "                WHERE N.SEQUENCIAL_NOTA_SAIDA = RP.SEQUENCIAL_NOTA_SAIDA AND N.SEQUENCIAL_NOTA_SAIDA = "
+      ":SEQUENCIAL_NOTA\n"
       "                  AND P.MODO_EMBARQUE = 'L')",
-      {{"ID_RECEPCAO_PRODUTO", Variant(recepcao)}, {"CODIGO_EMPRESA", Variant(Num(d, "CODIGO_EMPRESA"))},
+      {{"ID_RECEPCAO_PRODUTO", Variant(recepcao)},
+       {"CODIGO_EMPRESA", Variant(Num(d, "CODIGO_EMPRESA"))},
        {"SEQUENCIAL_NOTA", Variant(Num(d, "SEQUENCIAL_NOTA"))}});
   // 6.3
   if (Num(*conta, "TOTAL") == 0)
@@ -352,7 +394,8 @@ std::unique_ptr<TQuery> TF_eDocCancelamento::SituacaoPedido(double pedido) {
       "       MAX((SELECT COUNT(*) FROM NORVA_VEN.ITEM_PEDIDO_LOTE L\n"
       "              JOIN NORVA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO\n"
       "              JOIN NORVA_VEN.PEDIDO O ON O.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
-      "             WHERE O.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO AND O.SEQUENCIAL_PEDIDO <> P.SEQUENCIAL_PEDIDO))\n"
+      "             WHERE O.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO AND O.SEQUENCIAL_PEDIDO <> "
+      "P.SEQUENCIAL_PEDIDO))\n"
       "         EXPEDIDO_PEDIDO,\n"
       "       MAX((SELECT COUNT(*) FROM NORVA_VEN.ITEM_PEDIDO_LOTE L\n"
       "              JOIN NORVA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO\n"
@@ -398,7 +441,8 @@ void TF_eDocCancelamento::ValidaPedidoDestino() {
     Abort();
   };
   if (Num(*situacao, "EXPEDIDO") == 1 && Num(*situacao, "EXPEDIDO_PEDIDO") > 0)
-    recusaEsvazia("Não é possível cancelar a Nota porque o Pedido informado possui Romaneio Expedido! Por favor, verifique!");
+    recusaEsvazia(
+        "Não é possível cancelar a Nota porque o Pedido informado possui Romaneio Expedido! Por favor, verifique!");
   if (Num(*situacao, "EXPEDIDO") == 1 && Num(*situacao, "EXPEDIDO_PEDIDO_ATUAL") > 0)
     recusaEsvazia("Não é possível cancelar a Nota porque o Pedido informado possui expedição! Por favor, verifique!");
   // 9.7
@@ -416,16 +460,18 @@ void TF_eDocCancelamento::ValidaPedidoDestino() {
            "transferência de produtos Expedidos manualmente! ",
            {.Tipo = mtWarning});
   // 9.8 Composite products first, so that the first row tells.
-  auto composto = Consulta("SELECT /*PRG #8104*/ NVL(PR.ROMANEIO_COMPOSICAO, 0) ROMANEIO_COMPOSICAO,\n"
-                           "       NORVA_MAT.COMPOSICAO_VIRTUAL(PR.CODIGO_MATERIAL) COMPOSICAO_VIRTUAL\n"
-                           "  FROM NORVA_VEN.ITEM_PEDIDO IP JOIN NORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
-                           " WHERE IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
-                           " ORDER BY GREATEST(NVL(PR.ROMANEIO_COMPOSICAO, 0), NORVA_MAT.COMPOSICAO_VIRTUAL(PR.CODIGO_MATERIAL)) DESC",
-                           pedidoParametro);
-  RecusaSe(!composto->IsEmpty() && (Num(*composto, "ROMANEIO_COMPOSICAO") == 1 || Num(*composto, "COMPOSICAO_VIRTUAL") == 1),
-           "O Pedido de Destino informado possui itens de Composição ou Similares e será obrigado a fazer a "
-           "transferência de produtos Expedidos manualmente!",
-           {.Tipo = mtWarning});
+  auto composto = Consulta(
+      "SELECT /*PRG #8104*/ NVL(PR.ROMANEIO_COMPOSICAO, 0) ROMANEIO_COMPOSICAO,\n"
+      "       NORVA_MAT.COMPOSICAO_VIRTUAL(PR.CODIGO_MATERIAL) COMPOSICAO_VIRTUAL\n"
+      "  FROM NORVA_VEN.ITEM_PEDIDO IP JOIN NORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+      " WHERE IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+      " ORDER BY GREATEST(NVL(PR.ROMANEIO_COMPOSICAO, 0), NORVA_MAT.COMPOSICAO_VIRTUAL(PR.CODIGO_MATERIAL)) DESC",
+      pedidoParametro);
+  RecusaSe(
+      !composto->IsEmpty() && (Num(*composto, "ROMANEIO_COMPOSICAO") == 1 || Num(*composto, "COMPOSICAO_VIRTUAL") == 1),
+      "O Pedido de Destino informado possui itens de Composição ou Similares e será obrigado a fazer a "
+      "transferência de produtos Expedidos manualmente!",
+      {.Tipo = mtWarning});
 }
 
 bool TF_eDocCancelamento::ValidaPedido(double vOrigem, double vDestino, double vOldDestino) {
@@ -449,7 +495,8 @@ void TF_eDocCancelamento::edtPedidoDestinoExit(TObject*) {
   // 10.2
   newPedido = Inteiro0(edtPedidoDestino->Text());
   // 10.3
-  if (newPedido > 0 && !ValidaPedido(Num(Documentos(), "SEQUENCIAL_PEDIDO"), newPedido, oldPedido)) newPedido = oldPedido;
+  if (newPedido > 0 && !ValidaPedido(Num(Documentos(), "SEQUENCIAL_PEDIDO"), newPedido, oldPedido))
+    newPedido = oldPedido;
   // 10.4
   if (oldPedido > 0 && oldPedido != newPedido && !DesfazTransferencias()) {
     edtPedidoDestino->SetText(Inteiro(oldPedido));
@@ -471,11 +518,17 @@ std::string TF_eDocCancelamento::SQLPesquisaRecepcao() {
   return "SELECT /*PRG #8104*/ RP.ID_RECEPCAO_PRODUTO \"Nº Recepção Física\", RP.DATA_RECEPCAO \"Data Recepção\"\n"
          "  FROM NORVA_VEN.RECEPCAO_PRODUTO RP\n"
          " WHERE RP.TIPO_RECEPCAO = 'N' AND RP.DATA_ENCERRAMENTO IS NOT NULL\n"
-         "   AND RP.CODIGO_EMPRESA = " + Inteiro(Num(d, "CODIGO_EMPRESA")) + "\n"
-         "   AND EXISTS (SELECT 1 FROM NORVA_VEN.ITEM_RECEPCAO_PRODUTO I WHERE I.ID_RECEPCAO_PRODUTO = RP.ID_RECEPCAO_PRODUTO)\n"
-         "   AND EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_SAIDA N JOIN NORVA_VEN.ITEM_PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+         "   AND RP.CODIGO_EMPRESA = " +
+         Inteiro(Num(d, "CODIGO_EMPRESA")) +
+         "\n"
+         "   AND EXISTS (SELECT 1 FROM NORVA_VEN.ITEM_RECEPCAO_PRODUTO I WHERE I.ID_RECEPCAO_PRODUTO = "
+         "RP.ID_RECEPCAO_PRODUTO)\n"
+         "   AND EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_SAIDA N JOIN NORVA_VEN.ITEM_PEDIDO P ON P.SEQUENCIAL_PEDIDO = "
+         "N.SEQUENCIAL_PEDIDO\n"
          "                WHERE N.SEQUENCIAL_NOTA_SAIDA = RP.SEQUENCIAL_NOTA_SAIDA\n"
-         "                  AND N.SEQUENCIAL_NOTA_SAIDA = " + Inteiro(Num(d, "SEQUENCIAL_NOTA")) + " AND P.MODO_EMBARQUE = 'L')\n"
+         "                  AND N.SEQUENCIAL_NOTA_SAIDA = " +
+         Inteiro(Num(d, "SEQUENCIAL_NOTA")) +
+         " AND P.MODO_EMBARQUE = 'L')\n"
          " ORDER BY RP.ID_RECEPCAO_PRODUTO DESC";
 }
 
@@ -484,7 +537,9 @@ std::string TF_eDocCancelamento::SQLPesquisaPedidoDestino() {
          "       E.FANTASIA \"Nome Fantasia\", P.DATA_EMISSAO \"Data Emissao\"\n"
          "  FROM NORVA_VEN.PEDIDO P JOIN NORVA_VEN.ENTIDADE E ON P.CODIGO_CLIENTE = E.CODIGO_ENTIDADE\n"
          " WHERE P.SITUACAO = 'A' AND P.SEQUENCIAL_ROMANEIO IS NOT NULL\n"
-         "   AND P.CODIGO_EMPRESA = " + Inteiro(Num(Documentos(), "CODIGO_EMPRESA")) + "\n"
+         "   AND P.CODIGO_EMPRESA = " +
+         Inteiro(Num(Documentos(), "CODIGO_EMPRESA")) +
+         "\n"
          "   AND NOT EXISTS (SELECT 1 FROM NORVA_VEN.ITEM_PEDIDO_LOTE L\n"
          "                     JOIN NORVA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO\n"
          "                    WHERE IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)\n"
@@ -613,7 +668,8 @@ bool TF_eDocCancelamento::DesfazTransferenciaPedido(double destino, double orige
 }
 
 void TF_eDocCancelamento::cxGrid2Level1NotasFatInitEdit(TColumn* Column) {
-  if (Column->FieldName() == "SEQUENCIAL_PEDIDO_DESTINO") destinoAntesDaEdicao_ = Num(Documentos(), "SEQUENCIAL_PEDIDO_DESTINO");
+  if (Column->FieldName() == "SEQUENCIAL_PEDIDO_DESTINO")
+    destinoAntesDaEdicao_ = Num(Documentos(), "SEQUENCIAL_PEDIDO_DESTINO");
 }
 
 // 14. Enter in the column of the chosen motive.
@@ -650,7 +706,8 @@ void TF_eDocCancelamento::cxGrid2Level1NotasFatEditKeyDown(TColumn* Column, Word
 bool TF_eDocCancelamento::TransferenciaConcluida() {
   if (pnlRealizouTransferencia->Visible()) return ckbRealizaTransferencia->Checked();
   TQuery& d = Documentos();
-  if (!(vVariosDocumentosComLeitor && pnlDocumentosItensLeitor->Visible() && rdbNovoFaturamento->Checked() && d.Active()))
+  if (!(vVariosDocumentosComLeitor && pnlDocumentosItensLeitor->Visible() && rdbNovoFaturamento->Checked() &&
+        d.Active()))
     return true;
   try {
     for (d.First(); !d.Eof(); d.Next())
@@ -680,19 +737,24 @@ void TF_eDocCancelamento::SpeedButton3Click(TObject*) {
       for (d.First(); !d.Eof(); d.Next()) {
         const std::string documento = Texto(d, "NUMERO_DOCUMENTO");
         if (desistencia && vExigeRecepcaoFisicaDesistencia && Num(d, "ID_RECEPCAO_PRODUTO") == 0)
-          Recusa("ATENÇÃO!\rPara o motivo \"Desistência da Venda\" é obrigatório informar uma Recepção Física encerrada "
-                 "para Documento Nº " + documento + ",\r e a mesma se encontra sem preenchimento! Por favor, verifique!",
-                 {.Tipo = mtWarning});
+          Recusa(
+              "ATENÇÃO!\rPara o motivo \"Desistência da Venda\" é obrigatório informar uma Recepção Física encerrada "
+              "para Documento Nº " +
+                  documento + ",\r e a mesma se encontra sem preenchimento! Por favor, verifique!",
+              {.Tipo = mtWarning});
         if (!desistencia && Num(d, "SEQUENCIAL_PEDIDO_DESTINO") == 0)
-          Recusa("ATENÇÃO!\rPara o motivo \"Novo Faturamento\" é obrigatório informar um Pedido de Destino para "
-                 "Documento Nº " + documento + ",\r e o mesmo se encontra sem preenchimento! Por favor, verifique!",
-                 {.Tipo = mtWarning});
+          Recusa(
+              "ATENÇÃO!\rPara o motivo \"Novo Faturamento\" é obrigatório informar um Pedido de Destino para "
+              "Documento Nº " +
+                  documento + ",\r e o mesmo se encontra sem preenchimento! Por favor, verifique!",
+              {.Tipo = mtWarning});
       }
     } else if (desistencia) {
-      RecusaSe(vExistePedidoItensLeitor && vExigeRecepcaoFisicaDesistencia && Trim(edtRecepcaoFisica->Text()).empty(),
-               "ATENÇÃO! Para o motivo \"Desistência da Venda\" é obrigatório informar uma Recepção Física encerrada e a "
-               "mesma se encontra sem preenchimento! Por favor, verifique!",
-               {.Tipo = mtWarning, .Foco = edtRecepcaoFisica});
+      RecusaSe(
+          vExistePedidoItensLeitor && vExigeRecepcaoFisicaDesistencia && Trim(edtRecepcaoFisica->Text()).empty(),
+          "ATENÇÃO! Para o motivo \"Desistência da Venda\" é obrigatório informar uma Recepção Física encerrada e a "
+          "mesma se encontra sem preenchimento! Por favor, verifique!",
+          {.Tipo = mtWarning, .Foco = edtRecepcaoFisica});
     } else {
       RecusaSe(Trim(edtPedidoDestino->Text()).empty(),
                "ATENÇÃO! Para o motivo \"Novo Faturamento\" é obrigatório informar uma Pedido de Destino e o mesmo se "

@@ -1,16 +1,16 @@
 // The cancellation dialog the way a clerk works it over the real manager's selection: the
 // notes of a load shipped with the bar-code reader, the motive, the physical reception, the
 // destination order and the transfer of the boxes; what the manager receives.
+#include "edoc/U_ExportacaoProdutosExpedidos.h"
 #include "edoc/U_eDoc.h"
 #include "edoc/U_eDocCancelamento.h"
-#include "edoc/U_ExportacaoProdutosExpedidos.h"
 
 #include "core/clausula_in.h"
 #include "core/rotinas_tela.h"
 #include "framework/C_PesquisaGlobal5.h"
-#include "platform/ui/application.h"
 #include "platform/db/database.h"
 #include "platform/db/field_values.h"
+#include "platform/ui/application.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/testing/scripted_driver.h"
 #include "platform/ui/user_input.h"
@@ -30,18 +30,29 @@ protected:
   CancelamentoTest() {
     dataBase.Params.SetValue("SERVER NAME", server.conninfo());
     dataBase.Open();
-    Executa("INSERT INTO NORVA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_NFE, EXIGE_RECEPCAO_CANCELAMENTO, REALIZA_RECEPCAO_AUTO)\n"
-            "VALUES (1, 0, 1, 0) ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET UTILIZA_NFE = 0, EXIGE_RECEPCAO_CANCELAMENTO = 1,\n"
-            "  REALIZA_RECEPCAO_AUTO = 0");
+    Executa(
+        "INSERT INTO NORVA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_NFE, EXIGE_RECEPCAO_CANCELAMENTO, "
+        "REALIZA_RECEPCAO_AUTO)\n"
+        "VALUES (1, 0, 1, 0) ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET UTILIZA_NFE = 0, EXIGE_RECEPCAO_CANCELAMENTO = "
+        "1,\n"
+        "  REALIZA_RECEPCAO_AUTO = 0");
     Executa("INSERT INTO NORVA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL) VALUES (86101, 'ATACADÃO BOA CARNE LTDA')");
-    Executa("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CODIGO_ENTIDADE, FANTASIA) VALUES\n"
-            "  (86101, 'ATACADÃO BOA CARNE LTDA', 86101, 'BOA CARNE')");
-    Executa("INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_MATERIAL) VALUES\n"
-            "  (86101, '86101', 'PICANHA BOVINA RESFRIADA', 86101), (86103, '86103', 'KIT CHURRASCO', 86103),\n"
-            "  (86105, '86105', 'FRALDINHA BOVINA', 86105)");
-    Executa("INSERT INTO NORVA_VEN.COMPOSICAO (ID_COMPOSICAO, SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_ITEM) VALUES (86101, 86103, 86101)");
-    Executa("INSERT INTO NORVA_VEN.GRUPO_PRODUTO (ID_GRUPO_PRODUTO, SEQUENCIAL_PRODUTO, PRODUTO_SUBSTITUIDO) VALUES (86101, 86105, 86104)");
-    Executa("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, EXPEDIDO) VALUES (86101, 1, 0), (86102, 1, 1)");
+    Executa(
+        "INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CODIGO_ENTIDADE, FANTASIA) VALUES\n"
+        "  (86101, 'ATACADÃO BOA CARNE LTDA', 86101, 'BOA CARNE')");
+    Executa(
+        "INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_MATERIAL) VALUES\n"
+        "  (86101, '86101', 'PICANHA BOVINA RESFRIADA', 86101), (86103, '86103', 'KIT CHURRASCO', 86103),\n"
+        "  (86105, '86105', 'FRALDINHA BOVINA', 86105)");
+    Executa(
+        "INSERT INTO NORVA_VEN.COMPOSICAO (ID_COMPOSICAO, SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_ITEM) VALUES (86101, "
+        "86103, 86101)");
+    Executa(
+        "INSERT INTO NORVA_VEN.GRUPO_PRODUTO (ID_GRUPO_PRODUTO, SEQUENCIAL_PRODUTO, PRODUTO_SUBSTITUIDO) VALUES "
+        "(86101, 86105, 86104)");
+    Executa(
+        "INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, EXPEDIDO) VALUES (86101, 1, 0), (86102, "
+        "1, 1)");
     // The notes' orders (86111, 86112) on load 86101 with reader-shipped boxes; the
     // destinations: 86113 and 86121 free, 86114 invoiced, 86115 without a load, 86116 and
     // 86117 on the shipped load (86117 with boxes), 86119 with a similar product, 86120
@@ -57,23 +68,29 @@ protected:
     Pedido(86119, "A", 86101, 86105, {});
     Pedido(86120, "A", 86101, 86103, {});
     for (int id : {86101, 86102, 86103}) {
-      Executa("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SEQUENCIAL_NOTA, CODIGO_EMPRESA, SITUACAO, EMITENTE,\n"
-              "  FORMA_EMISSAO, TIPO_DOCUMENTO, NUMERO_DOCUMENTO, SERIE, ESPECIE, DATA_EMISSAO, ENTIDADE, RAZAO_SOCIAL,\n"
-              "  VALOR_TOTAL, ORIGEM, DATA_CRIACAO)\n"
-              "VALUES (:ID, :ID, 1, 'A', 1, 1, 1, :ID - 80000, '1', 'NFE', CURRENT_DATE, 86101, 'ATACADÃO BOA CARNE LTDA',\n"
-              "  4200, 'F', LOCALTIMESTAMP + (:ID - 86100) * INTERVAL '1 minute')",
-              {{"ID", Variant(static_cast<double>(id))}});
-      Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, SEQUENCIAL_ROMANEIO, REENTRADA,\n"
-              "  SEQUENCIAL_PEDIDO, CODIGO_EMPRESA) VALUES (:ID, :ID, 86101, 0, :PEDIDO, 1)",
-              {{"ID", Variant(static_cast<double>(id))},
-               {"PEDIDO", id == 86103 ? Variant() : Variant(static_cast<double>(id + 10))}});
+      Executa(
+          "INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SEQUENCIAL_NOTA, CODIGO_EMPRESA, SITUACAO, EMITENTE,\n"
+          "  FORMA_EMISSAO, TIPO_DOCUMENTO, NUMERO_DOCUMENTO, SERIE, ESPECIE, DATA_EMISSAO, ENTIDADE, RAZAO_SOCIAL,\n"
+          "  VALOR_TOTAL, ORIGEM, DATA_CRIACAO)\n"
+          "VALUES (:ID, :ID, 1, 'A', 1, 1, 1, :ID - 80000, '1', 'NFE', CURRENT_DATE, 86101, 'ATACADÃO BOA CARNE "
+          "LTDA',\n"
+          "  4200, 'F', LOCALTIMESTAMP + (:ID - 86100) * INTERVAL '1 minute')",
+          {{"ID", Variant(static_cast<double>(id))}});
+      Executa(
+          "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, SEQUENCIAL_ROMANEIO, REENTRADA,\n"
+          "  SEQUENCIAL_PEDIDO, CODIGO_EMPRESA) VALUES (:ID, :ID, 86101, 0, :PEDIDO, 1)",
+          {{"ID", Variant(static_cast<double>(id))},
+           {"PEDIDO", id == 86103 ? Variant() : Variant(static_cast<double>(id + 10))}});
     }
     // Note 86101's goods came back: a closed reception; 86102 has one still open.
-    Executa("INSERT INTO NORVA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA, TIPO_RECEPCAO, DATA_RECEPCAO,\n"
-            "  DATA_ENCERRAMENTO, SEQUENCIAL_NOTA_SAIDA) VALUES (86101, 1, 'N', CURRENT_DATE, CURRENT_DATE, 86101),\n"
-            "  (86102, 1, 'N', CURRENT_DATE, NULL, 86102)");
-    Executa("INSERT INTO NORVA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, ID_RECEPCAO_PRODUTO, SEQUENCIAL_PRODUTO)\n"
-            "VALUES (86101, 86101, 86101), (86102, 86102, 86101)");
+    Executa(
+        "INSERT INTO NORVA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA, TIPO_RECEPCAO, DATA_RECEPCAO,\n"
+        "  DATA_ENCERRAMENTO, SEQUENCIAL_NOTA_SAIDA) VALUES (86101, 1, 'N', CURRENT_DATE, CURRENT_DATE, 86101),\n"
+        "  (86102, 1, 'N', CURRENT_DATE, NULL, 86102)");
+    Executa(
+        "INSERT INTO NORVA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, ID_RECEPCAO_PRODUTO, "
+        "SEQUENCIAL_PRODUTO)\n"
+        "VALUES (86101, 86101, 86101), (86102, 86102, 86101)");
     form = MakeComponent<TF_eDoc>(nullptr);
     Executa("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_NFE = 0 WHERE CODIGO_EMPRESA = 1");
     form->Q_ParametrosVendas.ParamByName("CODIGO_EMPRESA").SetAsFloat(1);
@@ -82,17 +99,22 @@ protected:
 
   // An order with one item of the product and a box on it for each given box id.
   static void Pedido(int pedido, const char* situacao, int romaneio, int produto, const std::vector<int>& caixas) {
-    Executa("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_CLIENTE, CODIGO_EMPRESA, SITUACAO,\n"
-            "  DATA_EMISSAO, SEQUENCIAL_ROMANEIO) VALUES (:P, :P, 86101, 1, :S, CURRENT_DATE, :R)",
-            {{"P", Variant(static_cast<double>(pedido))}, {"S", Variant(situacao)},
-             {"R", romaneio ? Variant(static_cast<double>(romaneio)) : Variant()}});
-    Executa("INSERT INTO NORVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, MODO_EMBARQUE)\n"
-            "VALUES (:P, :P, :PR, 'L')",
-            {{"P", Variant(static_cast<double>(pedido))}, {"PR", Variant(static_cast<double>(produto))}});
+    Executa(
+        "INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_CLIENTE, CODIGO_EMPRESA, SITUACAO,\n"
+        "  DATA_EMISSAO, SEQUENCIAL_ROMANEIO) VALUES (:P, :P, 86101, 1, :S, CURRENT_DATE, :R)",
+        {{"P", Variant(static_cast<double>(pedido))},
+         {"S", Variant(situacao)},
+         {"R", romaneio ? Variant(static_cast<double>(romaneio)) : Variant()}});
+    Executa(
+        "INSERT INTO NORVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, "
+        "MODO_EMBARQUE)\n"
+        "VALUES (:P, :P, :PR, 'L')",
+        {{"P", Variant(static_cast<double>(pedido))}, {"PR", Variant(static_cast<double>(produto))}});
     for (int caixa : caixas)
-      Executa("INSERT INTO NORVA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO,\n"
-              "  NUMERO_CAIXA, PESO, QUANTIDADE) VALUES (:C, :P, 86101, 'CX' || :C, 24.5, 1)",
-              {{"C", Variant(static_cast<double>(caixa))}, {"P", Variant(static_cast<double>(pedido))}});
+      Executa(
+          "INSERT INTO NORVA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO,\n"
+          "  NUMERO_CAIXA, PESO, QUANTIDADE) VALUES (:C, :P, 86101, 'CX' || :C, 24.5, 1)",
+          {{"C", Variant(static_cast<double>(caixa))}, {"P", Variant(static_cast<double>(pedido))}});
   }
 
   // The load page with these notes ticked, as the clerk leaves it; `carga` false hides the
@@ -118,9 +140,10 @@ protected:
   }
 
   static std::string Caixas(int pedido) {
-    auto q = Consulta("SELECT L.NUMERO_CAIXA FROM NORVA_VEN.ITEM_PEDIDO_LOTE L JOIN NORVA_VEN.ITEM_PEDIDO IP\n"
-                      "  ON IP.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO WHERE IP.SEQUENCIAL_PEDIDO = :P ORDER BY 1",
-                      {{"P", Variant(static_cast<double>(pedido))}});
+    auto q = Consulta(
+        "SELECT L.NUMERO_CAIXA FROM NORVA_VEN.ITEM_PEDIDO_LOTE L JOIN NORVA_VEN.ITEM_PEDIDO IP\n"
+        "  ON IP.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO WHERE IP.SEQUENCIAL_PEDIDO = :P ORDER BY 1",
+        {{"P", Variant(static_cast<double>(pedido))}});
     std::string caixas;
     for (; !q->Eof(); q->Next()) caixas += (caixas.empty() ? "" : " ") + Texto(*q, "NUMERO_CAIXA");
     return caixas;
@@ -147,32 +170,35 @@ TEST_F(CancelamentoTest, PanelsFollowTheNotesTheLoadPageAndTheCompanysFlags) {
     std::vector<bool> paineis;
     bool recepcaoHabilitada;
   };
-  for (const Caso& c : {Caso{"sem leitor", {86103}, true, 1, 0, {false, false, false, false, false}, false},
-                        Caso{"página da carga oculta", {86101}, false, 1, 0, {false, false, false, false, false}, false},
-                        Caso{"uma nota, exige", {86101, 86103}, true, 1, 0, {true, true, true, false, false}, true},
-                        Caso{"uma nota, não exige", {86101}, true, 0, 0, {true, true, true, false, false}, false},
-                        Caso{"duas notas, exige", {86101, 86102}, true, 1, 0, {true, false, false, true, false}, false},
-                        Caso{"duas notas, nada exigido", {86101, 86102}, true, 0, 0, {true, false, false, false, false}, false}}) {
+  for (const Caso& c :
+       {Caso{"sem leitor", {86103}, true, 1, 0, {false, false, false, false, false}, false},
+        Caso{"página da carga oculta", {86101}, false, 1, 0, {false, false, false, false, false}, false},
+        Caso{"uma nota, exige", {86101, 86103}, true, 1, 0, {true, true, true, false, false}, true},
+        Caso{"uma nota, não exige", {86101}, true, 0, 0, {true, true, true, false, false}, false},
+        Caso{"duas notas, exige", {86101, 86102}, true, 1, 0, {true, false, false, true, false}, false},
+        Caso{"duas notas, nada exigido", {86101, 86102}, true, 0, 0, {true, false, false, false, false}, false}}) {
     SCOPED_TRACE(c.nome);
-    Executa("UPDATE NORVA_VEN.PARAMETROS SET EXIGE_RECEPCAO_CANCELAMENTO = :E, REALIZA_RECEPCAO_AUTO = :A WHERE CODIGO_EMPRESA = 1",
-            {{"E", Variant(static_cast<double>(c.exige))}, {"A", Variant(static_cast<double>(c.automatica))}});
+    Executa(
+        "UPDATE NORVA_VEN.PARAMETROS SET EXIGE_RECEPCAO_CANCELAMENTO = :E, REALIZA_RECEPCAO_AUTO = :A WHERE "
+        "CODIGO_EMPRESA = 1",
+        {{"E", Variant(static_cast<double>(c.exige))}, {"A", Variant(static_cast<double>(c.automatica))}});
     Seleciona(c.notas, c.carga);
     auto& script = ui.OnForm("F_eDocCancelamento");
     script.Do([&](TForm& f) {
-          auto& d = Dialogo(f);
-          EXPECT_EQ(std::vector<bool>({d.pnlMotivoCancelamento->Visible(), d.pnlRecepcaoFisica->Visible(),
-                                       d.pnlPedidoDestino->Visible(), d.pnlDocumentosItensLeitor->Visible(),
-                                       d.pnlRealizouTransferencia->Visible()}),
-                    c.paineis);
-          EXPECT_EQ(d.edtRecepcaoFisica->Enabled(), c.recepcaoHabilitada);
-          EXPECT_TRUE(d.rdbDesistenciaVenda->Checked());
-          EXPECT_FALSE(d.btnTranferenciaExpedicao->Visible());
-          if (d.pnlDocumentosItensLeitor->Visible()) {
-            EXPECT_TRUE(d.cxGrid2Level1NotasFat->ColumnByFieldName("ID_RECEPCAO_PRODUTO")->Visible());
-            EXPECT_FALSE(d.cxGrid2Level1NotasFat->ColumnByFieldName("SEQUENCIAL_PEDIDO_DESTINO")->Visible());
-            EXPECT_EQ(d.cxGrid2Level1NotasFat->DataSet()->RecordCount(), 2);
-          }
-        });
+      auto& d = Dialogo(f);
+      EXPECT_EQ(std::vector<bool>({d.pnlMotivoCancelamento->Visible(), d.pnlRecepcaoFisica->Visible(),
+                                   d.pnlPedidoDestino->Visible(), d.pnlDocumentosItensLeitor->Visible(),
+                                   d.pnlRealizouTransferencia->Visible()}),
+                c.paineis);
+      EXPECT_EQ(d.edtRecepcaoFisica->Enabled(), c.recepcaoHabilitada);
+      EXPECT_TRUE(d.rdbDesistenciaVenda->Checked());
+      EXPECT_FALSE(d.btnTranferenciaExpedicao->Visible());
+      if (d.pnlDocumentosItensLeitor->Visible()) {
+        EXPECT_TRUE(d.cxGrid2Level1NotasFat->ColumnByFieldName("ID_RECEPCAO_PRODUTO")->Visible());
+        EXPECT_FALSE(d.cxGrid2Level1NotasFat->ColumnByFieldName("SEQUENCIAL_PEDIDO_DESTINO")->Visible());
+        EXPECT_EQ(d.cxGrid2Level1NotasFat->DataSet()->RecordCount(), 2);
+      }
+    });
     if (c.paineis[0])
       script.Click("rdbNovoFaturamento").Do([&](TForm& f) {
         auto& d = Dialogo(f);
@@ -228,10 +254,12 @@ TEST_F(CancelamentoTest, GivingUpNeedsAClosedReceptionOfTheNote) {
       .Focus("MemoJustificativaCancelamento")
       .Type("edtRecepcaoFisica", "86101")
       .Click("B_Sair");
-  ui.ExpectMessage("ATENÇÃO! Para o motivo \"Desistência da Venda\" é obrigatório informar uma Recepção Física "
-                   "encerrada e a mesma se encontra sem preenchimento! Por favor, verifique!")
+  ui.ExpectMessage(
+        "ATENÇÃO! Para o motivo \"Desistência da Venda\" é obrigatório informar uma Recepção Física "
+        "encerrada e a mesma se encontra sem preenchimento! Por favor, verifique!")
       .OfType(mtWarning);
-  ui.ExpectMessage("Não é possível cancelar a Nota porque a Recepção Física informada não foi Encerrado! Por favor, verifique!")
+  ui.ExpectMessage(
+        "Não é possível cancelar a Nota porque a Recepção Física informada não foi Encerrado! Por favor, verifique!")
       .OfType(mtWarning);
   MostraCancelamentoEDoc(*form);
   ui.Verify();
@@ -254,8 +282,11 @@ TEST_F(CancelamentoTest, DestinationOrdersAreCheckedAgainstTheirLoad) {
   };
   for (const Caso& c :
        {Caso{"86114", invalido, "86114"}, Caso{"86115", invalido, "86115"},
-        Caso{"86116", "Não é possível cancelar a Nota porque o Pedido informado possui Romaneio Expedido! Por favor, verifique!", ""},
-        Caso{"86117", "Não é possível cancelar a Nota porque o Pedido informado possui expedição! Por favor, verifique!", ""},
+        Caso{"86116",
+             "Não é possível cancelar a Nota porque o Pedido informado possui Romaneio Expedido! Por favor, verifique!",
+             ""},
+        Caso{"86117",
+             "Não é possível cancelar a Nota porque o Pedido informado possui expedição! Por favor, verifique!", ""},
         Caso{"86119", similar + " ", "86119"}, Caso{"86120", similar, "86120"},
         Caso{"86111", "O Pedido de Destino informado não pode ser o mesmo que o Pedido Origem! ", "86111"}}) {
     SCOPED_TRACE(c.pedido);
@@ -292,8 +323,9 @@ TEST_F(CancelamentoTest, NewInvoicingTransfersTheBoxesAndSairUndoesIt) {
         EXPECT_EQ(Dialogo(f).oldPedido, 86113);
       })
       .Click("SpeedButton3");
-  ui.ExpectMessage("ATENÇÃO! Para o motivo \"Novo Faturamento\" é obrigatório informar uma Pedido de Destino e o mesmo se "
-                   "encontra sem preenchimento! Por favor, verifique!");
+  ui.ExpectMessage(
+      "ATENÇÃO! Para o motivo \"Novo Faturamento\" é obrigatório informar uma Pedido de Destino e o mesmo se "
+      "encontra sem preenchimento! Por favor, verifique!");
   ui.ExpectMessage("Transferência Concluída").OfType(mtInformation);
   MostraCancelamentoEDoc(*form);
   ui.Verify();
@@ -378,11 +410,13 @@ TEST_F(CancelamentoTest, SeveralNotesWorkInTheGrid) {
       .PressKey(VK_RETURN)
       .Click("B_Sair")
       .Click("SpeedButton3");
-  ui.ExpectMessage("ATENÇÃO!\rPara o motivo \"Desistência da Venda\" é obrigatório informar uma Recepção Física encerrada "
-                   "para Documento Nº 6101,\r e a mesma se encontra sem preenchimento! Por favor, verifique!");
+  ui.ExpectMessage(
+      "ATENÇÃO!\rPara o motivo \"Desistência da Venda\" é obrigatório informar uma Recepção Física encerrada "
+      "para Documento Nº 6101,\r e a mesma se encontra sem preenchimento! Por favor, verifique!");
   ui.ExpectMessage("Transferência Concluída");
-  ui.ExpectMessage("ATENÇÃO!\rNão é possível prosseguir com o Cancelamento porque restaram itens da expedição pra serem "
-                   "transferidos para o Pedido de Destino! Por favor, clique novamente em \"Transferência Expedição.");
+  ui.ExpectMessage(
+      "ATENÇÃO!\rNão é possível prosseguir com o Cancelamento porque restaram itens da expedição pra serem "
+      "transferidos para o Pedido de Destino! Por favor, clique novamente em \"Transferência Expedição.");
   MostraCancelamentoEDoc(*form);
   ui.Verify();
   EXPECT_FALSE(form->dadosCancelamentoRecebidos().cancelamento_nota);
@@ -456,8 +490,9 @@ TEST_F(CancelamentoTest, EveryRowsReceptionIsCheckedAsItsDataChanges) {
       .TypeIntoCell("cxGrid2Level1NotasFat", "ID_RECEPCAO_PRODUTO", "86102")
       .PressKey(VK_RETURN)
       .Click("B_Sair");
-  ui.ExpectMessage("Documento Nº 6101, não será possível cancelar a Nota porque a Recepção Física informada não foi "
-                   "Encerrado! Por favor, verifique!")
+  ui.ExpectMessage(
+        "Documento Nº 6101, não será possível cancelar a Nota porque a Recepção Física informada não foi "
+        "Encerrado! Por favor, verifique!")
       .OfType(mtWarning);
   MostraCancelamentoEDoc(*form);
   ui.Verify();

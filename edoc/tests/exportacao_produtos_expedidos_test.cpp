@@ -6,10 +6,10 @@
 
 #include "core/rotinas_tela.h"
 #include "framework/C_PesquisaGlobal.h"
-#include "platform/ui/application.h"
-#include "platform/ui/keys.h"
 #include "platform/db/database.h"
 #include "platform/db/field_values.h"
+#include "platform/ui/application.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/testing/scripted_driver.h"
 #include "platform/ui/user_input.h"
 #include "tests/support/test_database.h"
@@ -34,13 +34,18 @@ protected:
     for (const char* esquema : {"NORVA", "MASTER_NORVA"}) {
       const std::string v = std::string(esquema) == "NORVA" ? "NORVA_VEN" : "MASTER_NORVA_VEN";
       const std::string f = std::string(esquema) == "NORVA" ? "NORVA_FIN" : "MASTER_NORVA_FIN";
-      Executa("INSERT INTO " + f + ".CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL) VALUES\n"
+      Executa("INSERT INTO " + f +
+              ".CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL) VALUES\n"
               "  (86101, 'ATACADÃO BOA CARNE LTDA'), (86102, 'CASA DE CARNES SÃO JORGE')");
-      Executa("INSERT INTO " + v + ".PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_MATERIAL) VALUES\n"
-              "  (86101, '86101', 'PICANHA BOVINA RESFRIADA', 86101), (86102, '86102', 'ALCATRA BOVINA RESFRIADA', 86102),\n"
+      Executa("INSERT INTO " + v +
+              ".PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_MATERIAL) VALUES\n"
+              "  (86101, '86101', 'PICANHA BOVINA RESFRIADA', 86101), (86102, '86102', 'ALCATRA BOVINA RESFRIADA', "
+              "86102),\n"
               "  (86103, '86103', 'KIT CHURRASCO', 86103), (86104, '86104', 'COSTELA BOVINA', 86104)");
-      Executa("INSERT INTO " + v + ".COMPOSICAO (ID_COMPOSICAO, SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_ITEM) VALUES (86101, 86103, 86101)");
-      Executa("INSERT INTO " + v + ".CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, GERA_CONSISTENCIA_ENTRADA) VALUES (86101, 1)");
+      Executa("INSERT INTO " + v +
+              ".COMPOSICAO (ID_COMPOSICAO, SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_ITEM) VALUES (86101, 86103, 86101)");
+      Executa("INSERT INTO " + v +
+              ".CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, GERA_CONSISTENCIA_ENTRADA) VALUES (86101, 1)");
     }
     // Local: 86101 (picanha, alcatra, costela; boxes), 86102 (picanha, alcatra; empty),
     // 86105 (a composite product), 86106 invoiced, 86107 (picanha only). Master: 86103
@@ -63,29 +68,37 @@ protected:
     Caixa("NORVA_VEN", 86109, 86109, 86101, 20.0);
     Caixa("MASTER_NORVA_VEN", 86121, 86108, 86101, 26.0);
     Caixa("MASTER_NORVA_VEN", 86122, 86108, 86101, 27.0);
-    Executa("INSERT INTO NORVA_VEN.CONSISTENCIA_ITEM_RECEPCAO (ID_CONSISTENCIA_ITEM_RECEPCAO, ID_ITEM_PEDIDO_LOTE,\n"
-            "  SEQUENCIAL_PEDIDO, SEQUENCIAL_ITEM_PEDIDO) VALUES (86101, 86101, 86101, 86101), (86102, 86105, 86101, 86103)");
+    Executa(
+        "INSERT INTO NORVA_VEN.CONSISTENCIA_ITEM_RECEPCAO (ID_CONSISTENCIA_ITEM_RECEPCAO, ID_ITEM_PEDIDO_LOTE,\n"
+        "  SEQUENCIAL_PEDIDO, SEQUENCIAL_ITEM_PEDIDO) VALUES (86101, 86101, 86101, 86101), (86102, 86105, 86101, "
+        "86103)");
     form = MakeComponent<TF_ExportacaoProdutosExpedidos>(nullptr);
     F_ExportacaoProdutosExpedidos = form.get();
   }
 
   static void Pedido(const std::string& esquema, int pedido, const char* situacao,
                      const std::vector<std::pair<int, int>>& itens) {
-    Executa("INSERT INTO " + esquema + ".PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_CLIENTE, CODIGO_EMPRESA, SITUACAO,\n"
-            "  DATA_EMISSAO, SEQUENCIAL_CATEGORIA_PEDIDO) VALUES (:P, :P, 86101, 1, :S, CURRENT_DATE, 86101)",
+    Executa("INSERT INTO " + esquema +
+                ".PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_CLIENTE, CODIGO_EMPRESA, SITUACAO,\n"
+                "  DATA_EMISSAO, SEQUENCIAL_CATEGORIA_PEDIDO) VALUES (:P, :P, 86101, 1, :S, CURRENT_DATE, 86101)",
             {{"P", Variant(static_cast<double>(pedido))}, {"S", Variant(situacao)}});
     for (auto [item, produto] : itens)
-      Executa("INSERT INTO " + esquema + ".ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO,\n"
-              "  QUANTIDADE, MODO_EMBARQUE) VALUES (:I, :P, :PR, 10, 'L')",
-              {{"I", Variant(static_cast<double>(item))}, {"P", Variant(static_cast<double>(pedido))},
+      Executa("INSERT INTO " + esquema +
+                  ".ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO,\n"
+                  "  QUANTIDADE, MODO_EMBARQUE) VALUES (:I, :P, :PR, 10, 'L')",
+              {{"I", Variant(static_cast<double>(item))},
+               {"P", Variant(static_cast<double>(pedido))},
                {"PR", Variant(static_cast<double>(produto))}});
   }
   static void Caixa(const std::string& esquema, int id, int item, int produto, double peso) {
-    Executa("INSERT INTO " + esquema + ".ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO,\n"
-            "  NUMERO_CAIXA, PESO, QUANTIDADE, ID_LOTE, DATA_PRODUCAO, LIBERADO, USUARIO_CRIACAO)\n"
-            "VALUES (:ID, :I, :PR, 'CX' || :ID, :PESO, 1, 7001, DATE '2026-12-14', 0, 'EXPEDICAO')",
-            {{"ID", Variant(static_cast<double>(id))}, {"I", Variant(static_cast<double>(item))},
-             {"PR", Variant(static_cast<double>(produto))}, {"PESO", Variant(peso)}});
+    Executa("INSERT INTO " + esquema +
+                ".ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO,\n"
+                "  NUMERO_CAIXA, PESO, QUANTIDADE, ID_LOTE, DATA_PRODUCAO, LIBERADO, USUARIO_CRIACAO)\n"
+                "VALUES (:ID, :I, :PR, 'CX' || :ID, :PESO, 1, 7001, DATE '2026-12-14', 0, 'EXPEDICAO')",
+            {{"ID", Variant(static_cast<double>(id))},
+             {"I", Variant(static_cast<double>(item))},
+             {"PR", Variant(static_cast<double>(produto))},
+             {"PESO", Variant(peso)}});
   }
   static double Numero(const std::string& sql) {
     auto q = Consulta(sql);
@@ -93,8 +106,8 @@ protected:
   }
   static std::string CaixasDoPedido(const std::string& esquema, int pedido) {
     auto q = Consulta("SELECT L.NUMERO_CAIXA FROM " + esquema + ".ITEM_PEDIDO_LOTE L JOIN " + esquema +
-                      ".ITEM_PEDIDO IP ON IP.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO\n"
-                      " WHERE IP.SEQUENCIAL_PEDIDO = :P ORDER BY L.NUMERO_CAIXA",
+                          ".ITEM_PEDIDO IP ON IP.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO\n"
+                          " WHERE IP.SEQUENCIAL_PEDIDO = :P ORDER BY L.NUMERO_CAIXA",
                       {{"P", Variant(static_cast<double>(pedido))}});
     std::string caixas;
     for (; !q->Eof(); q->Next()) caixas += (caixas.empty() ? "" : " ") + Texto(*q, "NUMERO_CAIXA");
@@ -163,8 +176,8 @@ TEST_F(ExportacaoTest, OneMarkedBoxMovesInEveryPairOfLocalAndMasterOrders) {
       EXPECT_EQ(idDepois, idAntes);
     else
       EXPECT_NE(idDepois, idAntes);
-    EXPECT_EQ(Numero(std::string("SELECT COUNT(*) FROM ") + c.esquemaOrigem + ".ITEM_PEDIDO_LOTE WHERE NUMERO_CAIXA = '" +
-                     c.caixa + "'"),
+    EXPECT_EQ(Numero(std::string("SELECT COUNT(*) FROM ") + c.esquemaOrigem +
+                     ".ITEM_PEDIDO_LOTE WHERE NUMERO_CAIXA = '" + c.caixa + "'"),
               std::string(c.esquemaOrigem) == c.esquemaDestino ? 1 : 0);
     EXPECT_EQ(Numero("SELECT LIBERADO FROM " + onde), std::string(c.esquemaOrigem) == c.esquemaDestino ? 0 : 1);
     EXPECT_EQ(Numero(std::string("SELECT EXPEDIDO FROM ") + c.esquemaDestino +
@@ -175,7 +188,8 @@ TEST_F(ExportacaoTest, OneMarkedBoxMovesInEveryPairOfLocalAndMasterOrders) {
               20.0);
     EXPECT_EQ(Numero(std::string("SELECT COUNT(*) FROM NORVA_VEN.CONTROLE_ETIQUETA WHERE NUMERO_CAIXA = '") + c.caixa +
                      "' AND SEQUENCIAL_PEDIDO_ORIGEM = " + std::to_string(c.origem) +
-                     " AND SEQUENCIAL_PEDIDO_DESTINO = " + std::to_string(c.destino) + " AND USUARIO_TRANSFERENCIA IS NOT NULL"),
+                     " AND SEQUENCIAL_PEDIDO_DESTINO = " + std::to_string(c.destino) +
+                     " AND USUARIO_TRANSFERENCIA IS NOT NULL"),
               1);
     EXPECT_EQ(Numero("SELECT CASE WHEN current_setting('norva.replication_mode', true) = '1' THEN 1 ELSE 0 END"), 0);
   }
@@ -213,8 +227,9 @@ TEST_F(ExportacaoTest, ThreeBoxesThereAndBackLeaveNoControlRow) {
 TEST_F(ExportacaoTest, AllBoxesReportTheProductsTheDestinationLacksAndRecordTheMovedOnes) {
   AbrePedidos(ui.OnForm("F_ExportacaoProdutosExpedidos"), 86101, 86102).Click("btnOrigemDestinoTodos").Click("B_Sair");
   ui.ExpectMessage(kPerguntaTodas).Answer(mrYes);
-  ui.ExpectMessage("Os seguintes produtos não estão cadastrados no pedido destino e não puderam ser transferidos.\r"
-                   " 00086104 - COSTELA BOVINA")
+  ui.ExpectMessage(
+        "Os seguintes produtos não estão cadastrados no pedido destino e não puderam ser transferidos.\r"
+        " 00086104 - COSTELA BOVINA")
       .OfType(mtInformation);
   form->ShowModal();
   ui.Verify();
@@ -239,19 +254,28 @@ TEST_F(ExportacaoTest, RefusalsOfTheEditsAndOfTheMove) {
        "Pedido Inexistente ou já Faturado!"},
       {"destino faturado", [](auto& s) { s.Type("nedtPedDestino", "86106").Focus("Edt_ItemDestino"); },
        "Pedido Inexistente, Cancelado ou já Faturado!"},
-      {"destino igual", [](auto& s) { s.Type("nedtPedOrigem", "86101").Type("nedtPedDestino", "86101").Focus("Edt_ItemDestino"); },
+      {"destino igual",
+       [](auto& s) { s.Type("nedtPedOrigem", "86101").Type("nedtPedDestino", "86101").Focus("Edt_ItemDestino"); },
        "Pedido de Origem e Destino iguais, verifique!"},
       {"ambos vazios", [](auto& s) { s.Focus("nedtPedDestino").Focus("Edt_ItemDestino"); },
        "Pedido de Origem e Destino iguais, verifique!"},
-      {"item inexistente", [](auto& s) { s.Type("nedtPedOrigem", "86101").Type("Edt_ItemOrigem", "1403").Focus("nedtPedDestino"); },
+      {"item inexistente",
+       [](auto& s) { s.Type("nedtPedOrigem", "86101").Type("Edt_ItemOrigem", "1403").Focus("nedtPedDestino"); },
        "Item Pedido inexistente!"},
-      {"origem composta", [](auto& s) { s.Type("nedtPedOrigem", "86105").Type("Edt_ItemOrigem", "0").Focus("nedtPedDestino"); },
+      {"origem composta",
+       [](auto& s) { s.Type("nedtPedOrigem", "86105").Type("Edt_ItemOrigem", "0").Focus("nedtPedDestino"); },
        "O Pedido Origem possui itens com produto composto! É necessário transferir item a item!"},
       {"nada marcado", [](auto& s) { AbrePedidos(s, 86101, 86102).Click("btnOrigemDestino"); },
        "Selecione a(s) etiqueta(s) mantendo a tecla CTRL pressionada e clicando na linha desejada !", true},
-      {"item de destino", [](auto& s) {
-         s.Type("nedtPedOrigem", "86101").Type("Edt_ItemOrigem", "86101").Type("nedtPedDestino", "86102")
-             .Type("Edt_ItemDestino", "0").Focus("cxGridOrigem").ClickRow("cxGridOrigem", 1).Click("btnOrigemDestino");
+      {"item de destino",
+       [](auto& s) {
+         s.Type("nedtPedOrigem", "86101")
+             .Type("Edt_ItemOrigem", "86101")
+             .Type("nedtPedDestino", "86102")
+             .Type("Edt_ItemDestino", "0")
+             .Focus("cxGridOrigem")
+             .ClickRow("cxGridOrigem", 1)
+             .Click("btnOrigemDestino");
        },
        "Selecione o item de destino!", true},
   };
@@ -278,9 +302,9 @@ TEST_F(ExportacaoTest, CancellationModeMovesEverythingAtShowAndTheUndoBringsItBa
       .Do([&](TForm&) {
         EXPECT_TRUE(form->Q_Origem.IsEmpty());
         EXPECT_EQ(form->Q_Destino.RecordCount(), 1);
-        for (TControl* c : std::initializer_list<TControl*>{form->nedtPedOrigem, form->Edt_ItemDestino,
-                                                            form->btnDestinoOrigemTodos, form->btnPsqPedOrigem,
-                                                            form->GroupBoxOrigem})
+        for (TControl* c :
+             std::initializer_list<TControl*>{form->nedtPedOrigem, form->Edt_ItemDestino, form->btnDestinoOrigemTodos,
+                                              form->btnPsqPedOrigem, form->GroupBoxOrigem})
           EXPECT_FALSE(c->Enabled()) << c->Name();
       })
       .Click("B_Sair");
@@ -320,9 +344,10 @@ TEST_F(ExportacaoTest, CompositeOriginIsLeftOpenAndItsUndoIsRefused) {
 
   form = MakeComponent<TF_ExportacaoProdutosExpedidos>(nullptr);
   F_ExportacaoProdutosExpedidos = form.get();
-  ui.ExpectMessage("Não é possível prosseguir com o Cancelamento porque restaram itens da expedição pra serem "
-                   "transferidos para o Pedido de Destino! Por favor, clique novamente em \"Transferência Expedição\" "
-                   "de todos os Pedidos de Destino")
+  ui.ExpectMessage(
+        "Não é possível prosseguir com o Cancelamento porque restaram itens da expedição pra serem "
+        "transferidos para o Pedido de Destino! Por favor, clique novamente em \"Transferência Expedição\" "
+        "de todos os Pedidos de Destino")
       .OfType(mtError);
   EXPECT_FALSE(form->DesfazerTransferenciaPedidoOrigemDestino(86105, 86101));
   ui.Verify();
@@ -330,10 +355,12 @@ TEST_F(ExportacaoTest, CompositeOriginIsLeftOpenAndItsUndoIsRefused) {
 
 // A failure on the second box rolls every move of the run back, and both lists open again.
 TEST_F(ExportacaoTest, AFailureOnTheSecondBoxRollsTheWholeMoveBack) {
-  Executa("CREATE FUNCTION public.falha_caixa() RETURNS trigger LANGUAGE plpgsql AS $$\n"
-          "BEGIN IF NEW.id_item_pedido_lote = 86102 THEN RAISE EXCEPTION 'falha injetada'; END IF; RETURN NEW; END $$");
-  Executa("CREATE TRIGGER falha_caixa BEFORE UPDATE ON norva_ven.item_pedido_lote FOR EACH ROW\n"
-          "  EXECUTE FUNCTION public.falha_caixa()");
+  Executa(
+      "CREATE FUNCTION public.falha_caixa() RETURNS trigger LANGUAGE plpgsql AS $$\n"
+      "BEGIN IF NEW.id_item_pedido_lote = 86102 THEN RAISE EXCEPTION 'falha injetada'; END IF; RETURN NEW; END $$");
+  Executa(
+      "CREATE TRIGGER falha_caixa BEFORE UPDATE ON norva_ven.item_pedido_lote FOR EACH ROW\n"
+      "  EXECUTE FUNCTION public.falha_caixa()");
   AbrePedidos(ui.OnForm("F_ExportacaoProdutosExpedidos"), 86101, 86102)
       .ClickRow("cxGridOrigem", 1)
       .ClickRow("cxGridOrigem", 2, {ssCtrl})

@@ -6,9 +6,9 @@
 #include "modules/common/module_life.h"
 #include "modules/common/sonda.h"
 
+#include "edoc/U_ExportacaoProdutosExpedidos.h"
 #include "edoc/U_eDoc.h"
 #include "edoc/U_eDocCancelamento.h"
-#include "edoc/U_ExportacaoProdutosExpedidos.h"
 
 #include "core/clausula_in.h"
 #include "platform/ui/application.h"

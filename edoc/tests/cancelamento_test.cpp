@@ -376,9 +376,11 @@ TEST_F(CancelamentoTest, ChangingTheDestinationOrTheMotiveUndoesTheEarlierTransf
 }
 
 // Several notes: the grid's destination typed and Enter (checked, next row), the row's
-// transfer button, a changed destination undoing the row's transfer, and OK's demands.
+// transfer button, a changed destination undoing the row's transfer, OK's demands, and Sair
+// moving back what is still transferred.
 TEST_F(CancelamentoTest, SeveralNotesWorkInTheGrid) {
   Seleciona({86101, 86102});
+  FechaTransferencia();
   FechaTransferencia();
   ui.OnForm("F_eDocCancelamento")
       .Type("MemoJustificativaCancelamento", kJustificativa)
@@ -408,11 +410,14 @@ TEST_F(CancelamentoTest, SeveralNotesWorkInTheGrid) {
       })
       .TypeIntoCell("cxGrid2Level1NotasFat", "SEQUENCIAL_PEDIDO_DESTINO", "86113")
       .PressKey(VK_RETURN)
+      .ClickCellButton("cxGrid2Level1NotasFat", "BOTAO_TRANFERENCIA_PEDIDO")
+      .Do([](TForm&) { EXPECT_EQ(Caixas(86113), "CX86112"); })
       .Click("B_Sair")
       .Click("SpeedButton3");
   ui.ExpectMessage(
       "ATENÇÃO!\rPara o motivo \"Desistência da Venda\" é obrigatório informar uma Recepção Física encerrada "
       "para Documento Nº 6101,\r e a mesma se encontra sem preenchimento! Por favor, verifique!");
+  ui.ExpectMessage("Transferência Concluída");
   ui.ExpectMessage("Transferência Concluída");
   ui.ExpectMessage(
       "ATENÇÃO!\rNão é possível prosseguir com o Cancelamento porque restaram itens da expedição pra serem "

@@ -524,6 +524,12 @@ private:
     int sequencial_pedido_destino = 0;
     bool cancelamento_nota = false;
   } cancelamento_;
+
+public:
+  // What the cancellation dialog handed over last.
+  const TDadosCancelamento& dadosCancelamentoRecebidos() const { return cancelamento_; }
+
+private:
   std::string mensagemCancelamento_;  // the server's cancellation answer for the log
   bool escolhaRecusada_ = false;  // the last pick was a disabled entry
   std::string ultimaConsulta_;  // the last one-document query answer

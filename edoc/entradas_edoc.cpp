@@ -1,6 +1,7 @@
 // "TF_eDoc" in core's registry: the goods-receipt lists' "e-Doc" command opens the manager on
 // the note's NF-e.
 #include "edoc/U_eDoc.h"
+#include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_eDocObservacao.h"
 
 #include "platform/base/text.h"
@@ -46,11 +47,18 @@ TForm* CriaObservacao(const TArgumentosChamada& a) {
   return nullptr;
 }
 
+// The cancellation dialog over its manager's selection.
+TForm* CriaCancelamento(const TArgumentosChamada& a) {
+  if (auto* gerenciador = dynamic_cast<TF_eDoc*>(a.Owner)) MostraCancelamentoEDoc(*gerenciador);
+  return nullptr;
+}
+
 }  // namespace
 
 std::span<const TEntradaRegistro> EntradasEdoc() {
-  static const std::array<TEntradaRegistro, 2> entradas{
-      {{"TF_eDoc", &CriaEDoc}, {"TF_eDocObservacao", &CriaObservacao}}};
+  static const std::array entradas{TEntradaRegistro{"TF_eDoc", &CriaEDoc},
+                                   TEntradaRegistro{"TF_eDocObservacao", &CriaObservacao},
+                                   TEntradaRegistro{"TF_eDocCancelamento", &CriaCancelamento}};
   return entradas;
 }
 

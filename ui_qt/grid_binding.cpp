@@ -6,6 +6,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/user_input.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
@@ -320,6 +321,13 @@ public:
     QObject::connect(Table()->selectionModel(), &QItemSelectionModel::currentChanged, Guard(),
                      [this](const QModelIndex& index) { Moved(index); });
     QObject::connect(Table(), &QTableView::clicked, Guard(), [this](const QModelIndex& index) {
+      // A multi-select grid marks the row clicked, Ctrl keeping the rows marked before.
+      if (const int master = model_->MasterRow(index.row()); master >= 0 && grid_.Options().Contains(dgMultiSelect)) {
+        TShiftState shift;
+        if (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) shift = shift + ssCtrl;
+        view_.Input([&] { Application->Deliver(&grid_, [&] { grid_.ClickRow(master + 1, shift); }); });
+        if (!view_.Alive()) return;
+      }
       const int column = model_->GridColumn(index.column());
       if (column < 0 || !grid_.OnCellClick || model_->MasterRow(index.row()) < 0) return;
       view_.Input([&] { Application->Deliver(&grid_, [&] { grid_.OnCellClick(grid_.Columns(column)); }); });
@@ -375,6 +383,8 @@ public:
       Table()->setShowGrid(options.Contains(dgColLines) || options.Contains(dgRowLines));
       Table()->setSelectionBehavior(options.Contains(dgRowSelect) ? QAbstractItemView::SelectRows
                                                                   : QAbstractItemView::SelectItems);
+      Table()->setSelectionMode(options.Contains(dgMultiSelect) ? QAbstractItemView::ExtendedSelection
+                                                                : QAbstractItemView::SingleSelection);
     }
     if (all || layout || property == "Data" || property == "Expanded") Table()->UpdateFooter();
     ShowCurrent();

@@ -201,6 +201,12 @@ TDBGrid::TDBGrid(TComponent* owner) : TWinControl(owner), link_([this] { DataCha
 
 TDBGrid::~TDBGrid() = default;
 
+void TColumn::SetVisible(bool visible) {
+  if (visible_ == visible) return;
+  visible_ = visible;
+  grid_.Changed("Columns");
+}
+
 void TColumn::SetWidth(int width) {
   if (width_ == width) return;
   width_ = width;
@@ -281,6 +287,19 @@ void TDBGrid::SetCurrentRowSelected(bool selected) {
   else
     std::erase(selectedRows_, dataSet->GetBookmark());
   Changed("SelectedRows");
+}
+
+void TDBGrid::ClickRow(int recNo, TShiftState shift) {
+  TDataSet* dataSet = DataSet();
+  if (!dataSet || !dataSet->Active() || dataSet->IsEmpty()) return;
+  if (dataSet->RecNo() != recNo) dataSet->SetRecNo(recNo);
+  if (!options_.Contains(dgMultiSelect)) return;
+  if (shift.Contains(ssCtrl)) {
+    SetCurrentRowSelected(!CurrentRowSelected());
+    return;
+  }
+  selectedRows_.clear();
+  SetCurrentRowSelected(true);
 }
 
 void TDBGrid::DefaultDrawColumnCell(const TRect&, int, TColumn*, TGridDrawState) {}

@@ -86,7 +86,8 @@ public:
   int Width() const { return width_; }
   void SetWidth(int width);
   bool Visible() const { return visible_; }
-  void SetVisible(bool visible) { visible_ = visible; }
+  // Showing or hiding a column redraws the grid.
+  void SetVisible(bool visible);
   // Visible, and under a visible band (or none).
   bool Shown() const;
   bool ReadOnly() const { return readOnly_; }
@@ -254,6 +255,11 @@ public:
   bool CurrentRowSelected() const;
   void SetCurrentRowSelected(bool selected);
   void ClearSelectedRows() { selectedRows_.clear(); }
+  // The marked rows in the order they were marked.
+  const std::vector<TBookmark>& SelectedRows() const { return selectedRows_; }
+  // The clerk clicks row `recNo` (1-based): the dataset moves there; in a multi-select grid
+  // Ctrl toggles the row's mark and keeps the others, a plain click marks it alone.
+  void ClickRow(int recNo, TShiftState shift = {});
 
   TDBGridClickEvent OnTitleClick;
   TDBGridClickEvent OnCellClick;

@@ -175,6 +175,14 @@ void EditCellMemo(TDBGrid& grid, TColumn& column, std::string_view text) {
   if (FocusCell(grid, column, ceMemo, true)) Application->Deliver(&grid, [&] { grid.SetCellText(text); });
 }
 
+void ClickRow(TDBGrid& grid, int recNo, TShiftState shift) {
+  TDataSet* dataSet = grid.DataSet();
+  if (!dataSet || !dataSet->Active() || recNo < 1 || recNo > dataSet->RecordCount())
+    throw EUiInputRefused(Describe(grid) + " não tem a linha " + std::to_string(recNo));
+  if (!Focus(grid)) return;
+  Application->Deliver(&grid, [&] { grid.ClickRow(recNo, shift); });
+}
+
 void ClickCell(TDBGrid& grid, TColumn& column) { FocusCell(grid, column, column.Editor(), false); }
 
 void TypeIntoCell(TDBGrid& grid, TColumn& column, std::string_view text) {

@@ -66,6 +66,9 @@ void ClickCell(TDBGrid& grid, TColumn& column);
 // The cell clicked, then `text` typed into it key by key; the text stays pending in the
 // cell until it is left (Tab, Enter, an arrow, a click elsewhere).
 void TypeIntoCell(TDBGrid& grid, TColumn& column, std::string_view text);
+// A click on row `recNo` (1-based) of a grid, with Ctrl or not: the grid is focused first,
+// then the row becomes current and, in a multi-select grid, is marked (TDBGrid::ClickRow).
+void ClickRow(TDBGrid& grid, int recNo, TShiftState shift = {});
 // Expands or collapses the current master row of a grid with a detail level.
 void ToggleExpanded(TDBGrid& grid);
 // Chooses an item of a popup menu that is shown.

@@ -246,11 +246,12 @@ TEST(ServerTool, UpgradeGrantsTheApplicationRoleWhatAnAreaAdded) {
 
 TEST(ServerTool, UpgradeGrantsTheDatabaseLinkStandIns) {
     TestDatabase db;
-    db.exec("CREATE SCHEMA master_norva_ven; CREATE TABLE master_norva_ven.pedido (x int);"
-            "CREATE SCHEMA master_public; CREATE SEQUENCE master_public.sq_pedido;"
+    // The area files create some stand-ins already; a table added to them later is granted too.
+    db.exec("CREATE SCHEMA IF NOT EXISTS master_norva_ven; CREATE TABLE master_norva_ven.pedido_avulso (x int);"
+            "CREATE SCHEMA IF NOT EXISTS master_public; CREATE SEQUENCE master_public.sq_pedido;"
             "CREATE SCHEMA alheio; CREATE TABLE alheio.t (x int)");
     ASSERT_EQ(runServer("upgrade", db), 0);
-    EXPECT_EQ(db.scalar("SELECT has_table_privilege('norva_user', 'master_norva_ven.pedido', 'UPDATE')"
+    EXPECT_EQ(db.scalar("SELECT has_table_privilege('norva_user', 'master_norva_ven.pedido_avulso', 'UPDATE')"
                         " AND has_sequence_privilege('norva_user', 'master_public.sq_pedido', 'USAGE')"
                         " AND NOT has_schema_privilege('norva_user', 'alheio', 'USAGE')"),
               "t");

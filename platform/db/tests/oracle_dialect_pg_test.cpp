@@ -252,7 +252,7 @@ TEST_F(OracleOnPostgres, AddMonthsTakesAFloatMonthCount) {
 
 TEST_F(OracleOnPostgres, DatabaseLinkReadsTheStandInSchemasInTheSameTransaction) {
   server.exec(
-      "CREATE SCHEMA master_tst; CREATE SCHEMA master_public;"
+      "CREATE SCHEMA master_tst; CREATE SCHEMA IF NOT EXISTS master_public;"
       "CREATE TABLE master_tst.pedido (id numeric, cliente text);"
       "CREATE SEQUENCE master_public.sq_pedido START 500;"
       "INSERT INTO master_tst.pedido VALUES (1, 'remoto')");

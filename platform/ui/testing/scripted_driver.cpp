@@ -167,6 +167,12 @@ FormScript& FormScript::ChooseCellItem(std::string grid, std::string field, std:
   });
 }
 
+FormScript& FormScript::ClickRow(std::string grid, int recNo, TShiftState shift) {
+  return Add("ClickRow " + std::to_string(recNo) + " of " + grid, [grid, recNo, shift](TForm& f) {
+    UserInput::ClickRow(Named<TDBGrid>(f, grid), recNo, shift);
+  });
+}
+
 FormScript& FormScript::ClickCell(std::string grid, std::string field) {
   return Add("ClickCell " + grid + "." + field, [grid, field](TForm& f) {
     TDBGrid& g = Named<TDBGrid>(f, grid);

@@ -52,6 +52,9 @@ public:
   // the cell is left: `.TypeIntoCell("cxGrid1", "ProdutoPara", "60001").PressKey(VK_TAB)`
   // (or Enter, an arrow, a click elsewhere).
   FormScript& ClickCell(std::string grid, std::string field);
+  // A click on a grid's row (1-based), Ctrl held or not: `.ClickRow("cxGridOrigem", 1)
+  // .ClickRow("cxGridOrigem", 3, {ssCtrl})` marks rows 1 and 3 of a multi-select grid.
+  FormScript& ClickRow(std::string grid, int recNo, TShiftState shift = {});
   FormScript& TypeIntoCell(std::string grid, std::string field, std::string text);
   // Anything else, e.g. checks made while the form is open.
   FormScript& Do(std::function<void(TForm&)> step);

@@ -488,3 +488,31 @@ TEST_F(GridDetailLevel, MasterRowsExpandToTheDetailRowsOfTheirKey) {
 }
 
 }  // namespace
+
+// A multi-select grid marks the rows the clerk clicks: a plain click marks that row alone,
+// Ctrl adds or removes one; the marks read back in the order they were made.
+TEST_F(GridFeatures, ClickedRowsAreMarkedInTheOrderTheClerkMarksThem) {
+  grid.SetOptions(grid.Options() + dgMultiSelect);
+  ui.OnForm("F_Itens")
+      .ClickRow("DBGrid1", 2)
+      .ClickRow("DBGrid1", 3)
+      .ClickRow("DBGrid1", 1, {ssCtrl})
+      .ClickRow("DBGrid1", 2, {ssCtrl})
+      .ClickRow("DBGrid1", 1, {ssCtrl})
+      .ClickRow("DBGrid1", 1, {ssCtrl});
+  Show();
+  std::vector<int> marcados;
+  for (TBookmark marca : grid.SelectedRows()) {
+    itens.GotoBookmark(marca);
+    marcados.push_back(static_cast<int>(itens.FieldByName("CODIGO").AsInteger()));
+  }
+  EXPECT_EQ(marcados, (std::vector<int>{3, 2, 1}));
+  // A grid without multiple selection only moves.
+  grid.ClearSelectedRows();
+  grid.SetOptions(grid.Options() - dgMultiSelect);
+  UserInput::ClickRow(grid, 3);
+  EXPECT_EQ(itens.RecNo(), 3);
+  EXPECT_EQ(grid.SelectedRowCount(), 0);
+  EXPECT_THROW(UserInput::ClickRow(grid, 4), EUiInputRefused);
+  form->Close();
+}

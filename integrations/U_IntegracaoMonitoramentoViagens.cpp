@@ -298,13 +298,13 @@ std::string TF_IntegracaoMonitoramentoViagens::OperacaoCancela(double AIdAPI, co
 }
 
 std::string TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorRetorno(double AIdAPI, const std::string& AIntegracao) {
-  Verifica(AIdAPI, AIntegracao);
+  if (Verifica(AIdAPI, AIntegracao)) Ravex.obterRotas(AIdAPI, "obterRotas");
   return {};
 }
 
 std::string TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaRotas(double AIdAPI,
                                                                                 const std::string& AIntegracao) {
-  Verifica(AIdAPI, AIntegracao);
+  if (Verifica(AIdAPI, AIntegracao)) Ravex.cancelarRota(AIdAPI, "cancelarRota");
   return {};
 }
 

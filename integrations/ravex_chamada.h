@@ -58,6 +58,10 @@ struct TChamadaRavex {
   bool ExcecaoPropria = false;                           // ModoExcecao applies
 };
 
+// The frame's checks: the request is ready, the checks refused it (vErro set), or no request
+// is made because the run has already failed.
+enum class TPreparoRavex { Pronto, Recusado, SemChamada };
+
 // ", verifique no console de integração", the end of most red lines.
 inline const std::string kVerifiqueConsole = ", verifique no console de integração";
 // The end of the order, trip, delivery and invoice sends' red lines, as their texts have it.

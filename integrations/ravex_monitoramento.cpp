@@ -251,7 +251,7 @@ void TRavexMonitoramento::AbrePeso() {
   Q_Peso = Consulta(kSqlPeso, {{"CODIGO_EMPRESA", Acesso.vCodigoEmpresa}, {"SEQUENCIAL_PEDIDO", vSequencialPedido}});
 }
 
-bool TRavexMonitoramento::Chama(double AIdAPI, const std::string& ARecurso, const TChamadaRavex& C) {
+TPreparoRavex TRavexMonitoramento::Prepara(double AIdAPI, const std::string& ARecurso, const TChamadaRavex& C) {
   TAcessoMonitoramentoViagens& a = Acesso;
   if (!C.Progresso.empty() && !C.ProgressoAposVerificar) Linha(C.Progresso, clBlack);
   a.AbreParametrosIntegracao(AIdAPI, ARecurso);
@@ -276,10 +276,9 @@ bool TRavexMonitoramento::Chama(double AIdAPI, const std::string& ARecurso, cons
   }
   if (semLogin || semRecurso) {
     a.vErro = true;
-    return false;
+    return TPreparoRavex::Recusado;
   }
-  // the state and city look-ups make no request once the run has failed
-  if (C.SemChamadaComErro && a.vErro) return true;
+  if (C.SemChamadaComErro && a.vErro) return TPreparoRavex::SemChamada;
   if (!C.Progresso.empty() && C.ProgressoAposVerificar) Linha(C.Progresso, clBlack);
 
   const TCustomAuthenticator* autenticador = a.restClient.Authenticator;
@@ -289,7 +288,24 @@ bool TRavexMonitoramento::Chama(double AIdAPI, const std::string& ARecurso, cons
   a.restRequest.ResetToDefaults();
   a.restRequest.TimeoutMs = a.TempoLimiteMs;
   a.restResponse.ResetToDefaults();
+  return TPreparoRavex::Pronto;
+}
 
+bool TRavexMonitoramento::Requisita(const TChamadaRavex& C) {
+  TAcessoMonitoramentoViagens& a = Acesso;
+  a.restRequest.Method = C.Metodo;
+  a.restRequest.SetBody(C.Corpo, "application/json");
+  a.restRequest.Execute();
+  return a.restResponse.StatusCode == 200 && getCamposJsonString(a.restResponse.Content, "success") == "true";
+}
+
+bool TRavexMonitoramento::Chama(double AIdAPI, const std::string& ARecurso, const TChamadaRavex& C) {
+  TAcessoMonitoramentoViagens& a = Acesso;
+  switch (Prepara(AIdAPI, ARecurso, C)) {
+    case TPreparoRavex::Recusado: return false;
+    case TPreparoRavex::SemChamada: return true;
+    case TPreparoRavex::Pronto: break;
+  }
   const auto Falha = [&](TModoFalhaRavex Modo) {
     a.vStatusCode = a.restResponse.StatusCode;
     a.vRecurso = C.Nome;
@@ -301,11 +317,9 @@ bool TRavexMonitoramento::Chama(double AIdAPI, const std::string& ARecurso, cons
     return false;
   };
   try {
-    a.restRequest.Method = C.Metodo;
-    a.restRequest.SetBody(C.Corpo, "application/json");
-    a.restRequest.Execute();
+    const bool aceito = Requisita(C);
     const std::string& resposta = a.restResponse.Content;
-    if (a.restResponse.StatusCode == 200 && getCamposJsonString(resposta, "success") == "true") {
+    if (aceito) {
       a.vStatusCode = 200;
       const std::string id = C.Campo.empty() ? std::string() : getCamposJsonString(resposta, C.Campo);
       if (C.AoAceitar) C.AoAceitar();

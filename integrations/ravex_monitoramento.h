@@ -9,6 +9,7 @@
 
 #include "platform/db/query.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -60,14 +61,37 @@ public:
   bool enviarItensNotasFiscais(double AIdAPI, const std::string& ARecurso);
   bool cancelarViagemFaturada(double AIdAPI, const std::string& ARecurso);
 
+  // The route import and cancellation.
+  std::string vIdRota;              // the Ravex id of the route being imported
+  double vidRetornoRoteirizador = 0;  // the route reference the cancellations send
+  bool obterRotas(double AIdAPI, const std::string& ARecurso);
+  bool obterItensRota(double AIdAPI, const std::string& ARecurso, const std::string& APlaca,
+                      double idRetornoRoterizador);
+  // The active equipment of the plate; none: the inconsistency row committed, then the
+  // silent abort.
+  double ObterEquipamentoPlaca(const std::string& APlaca, double CodigoEmpresa, double SequencialRomaneio);
+  // True when the order must not be linked (its red line written).
+  bool PedidoDeOutraEmpresa(const std::string& APlaca, double CodigoEmpresa, double SequencialPedido);
+  bool PedidoVinculadoRomaneio(const std::string& APlaca, double CodigoEmpresa, double SequencialPedido);
+  bool PedidoCancelado(const std::string& APlaca, double CodigoEmpresa, double SequencialPedido);
+  bool cancelarRota(double AIdAPI, const std::string& ARecurso);
+  bool cancelarPedido(double AIdAPI, const std::string& ARecurso);
+
   // The invoiced-trip document enviarViagemFaturada posts, from Q_ViagemFaturada's row.
   std::string DocumentoViagemFaturada();
 
-  // The frame every member runs.
+  // The frame every member runs: the checks and the client set to the address (a check that
+  // fails aborts silently unless ConfiguracaoComErro), the request and its success test, then
+  // the outcome of the row.
   bool Chama(double AIdAPI, const std::string& ARecurso, const TChamadaRavex& Chamada);
+  TPreparoRavex Prepara(double AIdAPI, const std::string& ARecurso, const TChamadaRavex& Chamada);
+  bool Requisita(const TChamadaRavex& Chamada);  // true: status 200 and "success" "true"
 
 private:
   void Linha(const std::string& Texto, TColor Cor);
   // The state and city write-back: the delivery place's row or the customer's.
   void GravaLocalidade(const char* Coluna, const std::string& Id);
+  // The PUT both cancellations make; Depois runs after an accepted reply.
+  bool CancelaRoteirizacao(double AIdAPI, const std::string& ARecurso, const char* Nome, const char* Progresso,
+                           const std::string& FalhaLinha, const std::function<bool()>& Depois);
 };

@@ -39,7 +39,10 @@ protected:
          " (105, 9, 'enviarNotasFiscais', '/vf/:id_viagem_monitoramento/entrega/:id_entrega_monitoramento/nf'),"
          " (106, 9, 'enviarItensNotasFiscais',"
          "  '/vf/:id_viagem_monitoramento/entrega/:id_entrega_monitoramento/nf/:id_integracao_monitoramento_nota/item'),"
-         " (107, 9, 'cancelarViagemFaturada', '/vf/:id_viagem_monitoramento/cancelar');"
+         " (107, 9, 'cancelarViagemFaturada', '/vf/:id_viagem_monitoramento/cancelar'),"
+         " (108, 9, 'obterRotas', '/rotas?'), (109, 9, 'obterItensRota', '/rotas/:id_rota/itens'),"
+         " (110, 9, 'cancelarRota', '/rota/:roteiro_integracao_ravex/cancelar'),"
+         " (111, 9, 'cancelarPedido', '/rota/:roteiro_integracao_ravex/pedidos');"
          "INSERT INTO norva_ven.parametros (codigo_empresa, layout_integracao, id_api_ravex, id_empresa_ravex,"
          " id_embarcador_ravex) VALUES (1, 'X', 9, 77, 55) ON CONFLICT (codigo_empresa) DO UPDATE SET"
          " layout_integracao = 'X', id_api_ravex = 9, id_empresa_ravex = 77, id_embarcador_ravex = 55;"
@@ -435,6 +438,141 @@ TEST_F(RavexTest, RefusedTripStopsTheSendWithTheRawReply) {
   EXPECT_FALSE(form->vViagemFaturada());
   EXPECT_EQ(Feitos("POST /vf/").size(), 0u);
   EXPECT_EQ(Scalar("SELECT coalesce(id_viagem_monitoramento, '-') FROM norva_ven.romaneio"), "-");
+}
+
+// The route import: orders 310 and 311 of company 1 still without a load, 312 of another
+// company, 313 cancelled; load 300 holds 301 and 302.
+class RavexRotasTest : public RavexTest {
+protected:
+  void SetUp() override {
+    RavexTest::SetUp();
+    Exec("INSERT INTO norva_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, situacao) VALUES"
+         " (310, 1, 701, 'A'), (311, 1, 702, 'A'), (312, 2, 701, 'A'), (313, 1, 701, 'C');"
+         "UPDATE norva_ven.parametros SET frete_padrao = '1' WHERE codigo_empresa = 1");
+  }
+  static std::string Rota(const std::string& id, const std::string& placa, const std::string& metros) {
+    return R"({"id":")" + id + R"(","veiculo":{"Placa":")" + placa + R"("},"distanciaAjustadaemMetros":)" + metros + "}";
+  }
+  static std::string Itens(std::initializer_list<std::pair<int, const char*>> pedidos) {
+    std::string itens;
+    for (const auto& [pedido, ordem] : pedidos)
+      itens += std::string(itens.empty() ? "" : ",") + R"({"id":"IT-)" + std::to_string(pedido) +
+               R"(","pedido":{"numero":)" + std::to_string(pedido) + R"(},"ordemCarregamento":)" + ordem + "}";
+    return R"({"success":true,"data":[)" + itens + "]}";
+  }
+  std::string Ponteiro() {
+    return Scalar("SELECT coalesce(ponteiro_integracao, '-') FROM norva_mat.integracao_recurso WHERE id_integracao_recurso = 108");
+  }
+  std::string Cargas() {
+    return Scalar("SELECT coalesce(string_agg(r.id_integracao_ravex || ':' || r.km_final || ':' || r.codigo_veiculo || ':' ||"
+                  " r.codigo_modalidade_frete || ':' || (SELECT coalesce(string_agg(p.sequencial_pedido::text, '+' ORDER BY"
+                  " p.sequencial_pedido), '') FROM norva_ven.pedido p WHERE p.sequencial_romaneio = r.sequencial_romaneio),"
+                  " ',' ORDER BY r.id_integracao_ravex), '-') FROM norva_ven.romaneio r WHERE r.id_integracao_ravex IS NOT NULL");
+  }
+};
+
+TEST_F(RavexRotasTest, ImportCreatesLoadsLinksOrdersAndMovesThePointer) {
+  Exec("INSERT INTO norva_ven.romaneio (sequencial_romaneio, codigo_empresa, id_integracao_ravex) VALUES (299, 1, 'RT-0')");
+  respostas = {{"GET /rotas?", {200, R"({"success":true,"data":[)" + Rota("RT-0", "ABC1D23", "1") + "," +
+                                         Rota("RT-1", "ABC-1D23", "12500") + "]}"}},
+               {"GET /rotas/RT-1/itens", {200, Itens({{310, "null"}, {311, "4"}})}}};
+  auto form = Abre();
+  form->btnProcessaRetornoClick(nullptr);
+  EXPECT_EQ(Textos(*form), (std::vector<std::string>{"Localizando Rotas", "Rotas Localizadas", "Iniciando Roteirização",
+                                                     "Roteirização id: RT-0 já importada", "Iniciando Roteirização",
+                                                     "Localizando Ítens Rotas...", "Roteirização id: RT-1 concluída..."}));
+  // no pointer yet: the day after 1899-12-30
+  EXPECT_EQ(Feitos("GET /rotas?").front().Caminho,
+            "/rotas?pDataInicial=1899-12-30T00:00:00.000Z&pDataFinal=1899-12-31T00:00:00.000Z");
+  EXPECT_EQ(Cargas(), "RT-1:12.500:40:1:310+311");
+  EXPECT_EQ(Scalar("SELECT string_agg(sequencial_pedido || '@' || ordem_carregamento || '@' || placa, ',' ORDER BY"
+                   " sequencial_pedido) FROM norva_ven.retorno_roteirizador_pedido"),
+            "310@1@ABC-1D23,311@4@ABC-1D23");
+  EXPECT_EQ(Scalar("SELECT nome_arquivo || situacao FROM norva_ven.retorno_roteirizador"), "Retorno Integração RAVEXF");
+  EXPECT_NE(Ponteiro(), "-");
+  EXPECT_EQ(Log("Roteirização id: RT-1 concluída..."), "RT-0");
+  EXPECT_FALSE(dataBase->InTransaction());
+}
+
+TEST_F(RavexRotasTest, EmptyDayStillCommitsAndMovesThePointer) {
+  Exec("UPDATE norva_mat.integracao_recurso SET ponteiro_integracao = '05/03/2026 14:07:09' WHERE id_integracao_recurso = 108");
+  respostas = {{"GET /rotas?", {200, R"({"success":true,"data":[]})"}}};
+  auto form = Abre();
+  form->btnProcessaRetornoClick(nullptr);
+  EXPECT_EQ(Textos(*form).back(), "Nenhuma Roteirização Disponível...");
+  EXPECT_EQ(Feitos("GET /rotas?").front().Caminho,
+            "/rotas?pDataInicial=2026-03-05T14:07:09.000Z&pDataFinal=2026-03-06T14:07:09.000Z");
+  EXPECT_NE(Ponteiro(), "05/03/2026 14:07:09");
+  EXPECT_EQ(Scalar("SELECT count(*) FROM norva_mat.integracao_log WHERE identificador = 'Roteirização id:  concluída... INCLUSÃO'"),
+            "1");
+}
+
+TEST_F(RavexRotasTest, UnknownPlateKeepsItsInconsistencyAndStopsTheImport) {
+  respostas = {{"GET /rotas?", {200, R"({"success":true,"data":[)" + Rota("RT-1", "ZZZ9Z99", "100") + "]}"}}};
+  auto form = Abre();
+  form->btnProcessaRetornoClick(nullptr);
+  const auto textos = Textos(*form);
+  ASSERT_GE(textos.size(), 3u);
+  EXPECT_EQ(textos[textos.size() - 3], "Atenção! Veículo não cadastrado, verifique no console de integração");
+  EXPECT_EQ(textos[textos.size() - 2], "Atenção! Falha na Atualização de Rotas");
+  EXPECT_EQ(textos.back(), "");
+  EXPECT_EQ(Scalar("SELECT descricao_inconsistencia || '|' || placa || '|' || sequencial_pedido FROM"
+                   " norva_ven.retorno_roteirizador_inconsis"),
+            "Veículo não cadastrado.|ZZZ9Z99|0");
+  EXPECT_EQ(Cargas(), "-");
+  EXPECT_EQ(Ponteiro(), "-");  // the failure row the button writes does not move it either
+  EXPECT_EQ(form->Acesso.vIdentificador, "Atualização de Rotas Pendente");
+}
+
+TEST_F(RavexRotasTest, RefusedOrdersAreSkippedAndThePointerStays) {
+  respostas = {{"GET /rotas?", {200, R"({"success":true,"data":[)" + Rota("RT-1", "ABC1D23", "1000") + "]}"}},
+               {"GET /rotas/RT-1/itens", {200, Itens({{312, "1"}, {301, "2"}, {313, "3"}, {310, "4"}})}}};
+  auto form = Abre();
+  form->btnProcessaRetornoClick(nullptr);
+  const auto textos = Textos(*form);
+  EXPECT_EQ(std::vector<std::string>(textos.begin() + 4, textos.end()),
+            (std::vector<std::string>{"Pedido não é da empresa corrente", "Pedido já está vinculado a um romaneio",
+                                      "Pedido cancelado"}));
+  EXPECT_EQ(Cargas(), "RT-1:1.000:40:1:310");
+  EXPECT_EQ(Ponteiro(), "-");
+  EXPECT_EQ(Log("Atualização de Ítens Rotas Pendente"), "IT-312,IT-312,IT-312");
+}
+
+TEST_F(RavexRotasTest, FailureMidwayKeepsTheCommittedLoads) {
+  respostas = {{"GET /rotas?", {200, R"({"success":true,"data":[)" + Rota("RT-1", "ABC1D23", "1000") + "," +
+                                         Rota("RT-2", "XYZ9K87", "2000") + "]}"}},
+               {"GET /rotas/RT-1/itens", {200, Itens({{310, "1"}})}},
+               {"GET /rotas/RT-2/itens", {500, "indisponivel"}}};
+  auto form = Abre();
+  form->btnProcessaRetornoClick(nullptr);
+  const auto textos = Textos(*form);
+  EXPECT_EQ(textos[textos.size() - 3],
+            "Atenção! Falha na Atualização de Ítens Rotas - indisponivel, verifique no console de integração");
+  // the second route's load goes with the failure, so a later import brings it whole
+  EXPECT_EQ(Cargas(), "RT-1:1.000:40:1:310");
+  EXPECT_EQ(Ponteiro(), "-");
+  // a refused reply: the pending row stays after the roll-back
+  respostas = {{"GET /rotas?", {200, R"({"success":false})"}}};
+  form->btnProcessaRetornoClick(nullptr);
+  EXPECT_EQ(Scalar("SELECT count(*) FROM norva_mat.integracao_log WHERE identificador = 'Rotas Pendente INCLUSÃO'"), "1");
+  EXPECT_EQ(Ponteiro(), "-");
+}
+
+TEST_F(RavexRotasTest, RouteCancellationCancelsItsOrdersToo) {
+  respostas = {{"PUT /rota/8801/cancelar", {200, R"({"success":true,"data":"cancelada"})"}}};
+  auto form = Abre();
+  form->Ravex.vidRetornoRoteirizador = 8801;
+  form->btnCancelaRotaClick(nullptr);
+  EXPECT_EQ(Textos(*form), (std::vector<std::string>{"Cancelando Rota...", "Cancelando Pedidos...",
+                                                     "Roteirização Cancelada com sucesso..."}));
+  EXPECT_EQ(Feitos("PUT /rota/8801/pedidos").size(), 1u);
+  EXPECT_EQ(Log("cancelada"), "8801");  // the route's row; the orders' names their own reply
+  respostas = {{"PUT /rota/8801/pedidos", {400, R"({"success":false})"}}};
+  form->btnCancelaRotaClick(nullptr);
+  const auto textos = Textos(*form);
+  EXPECT_EQ(textos[textos.size() - 2],
+            R"(Atenção! Falha no Cancelamento dos Pedidos da Roteirização - {"success":false}, verifique no console de integração)");
+  EXPECT_EQ(form->Acesso.vIdentificador, "Cancelamento da Roteirização Pendente");
 }
 
 }  // namespace

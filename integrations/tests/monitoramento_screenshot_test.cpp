@@ -50,8 +50,8 @@ TEST_F(MonitoramentoScreenshotTest, TheDemoLoadShowsItsPlateDriverAndTheSendsLin
 // that knows neither the trip nor its deliveries.
 TEST_F(MonitoramentoScreenshotTest, TheRavexBranchLoadShowsItsTripDeliveriesAndInvoicesSent) {
   CarregaDemo();
+  int gerado = 0;  // outlives the stub that counts with it
   TStubApi api;
-  int gerado = 0;
   api.Responde = [&gerado](const TPedidoRecebido& r) {
     if (r.Caminho == "/oauth/token") return TResposta(200, R"({"access_token":"demo"})");
     if (r.Metodo == "GET") return TResposta(404, R"({"success":false})");

@@ -42,7 +42,8 @@ protected:
          " (107, 9, 'cancelarViagemFaturada', '/vf/:id_viagem_monitoramento/cancelar'),"
          " (108, 9, 'obterRotas', '/rotas?'), (109, 9, 'obterItensRota', '/rotas/:id_rota/itens'),"
          " (110, 9, 'cancelarRota', '/rota/:roteiro_integracao_ravex/cancelar'),"
-         " (111, 9, 'cancelarPedido', '/rota/:roteiro_integracao_ravex/pedidos');"
+         " (111, 9, 'cancelarPedido', '/rota/:roteiro_integracao_ravex/pedidos'),"
+         " (112, 9, 'AlterarPontoReferencia', '/ponto/'), (113, 9, 'alterarVeiculo', '/veiculo/');"
          "INSERT INTO norva_ven.parametros (codigo_empresa, layout_integracao, id_api_ravex, id_empresa_ravex,"
          " id_embarcador_ravex) VALUES (1, 'X', 9, 77, 55) ON CONFLICT (codigo_empresa) DO UPDATE SET"
          " layout_integracao = 'X', id_api_ravex = 9, id_empresa_ravex = 77, id_embarcador_ravex = 55;"
@@ -271,6 +272,13 @@ TEST_F(RavexTest, VehicleBodiesKeepTheCommaOnlyInTheVolumeAndCountTheAxles) {
   EXPECT_EQ(Feitos("POST /tipo").back().Corpo,
             R"({"nome":"Transportes Cerrado","peso":"45,5","cubagem":"12000,75","tara":"9100","descricao":"","ehCavalo":false})");
   EXPECT_EQ(Scalar("SELECT id_integracao_ravex FROM norva_fro.tipo_frota"), "R-3");
+  // the update: PUT to the owner's Ravex id, every capacity as rendered, a spot vehicle
+  Exec("UPDATE norva_fro.proprietario SET id_integracao_ravex = 'T-20'");
+  r.AbreVeiculo(41);
+  EXPECT_EQ(Resultado([&] { return r.alterarVeiculoRavex(9, "alterarVeiculo"); }), "true");
+  EXPECT_EQ(Feitos("PUT /veiculo/T-20").back().Corpo,
+            R"({"tipoVeiculoId":"R-3","frota":"F-13","peso":"45,5","cubagem":"12000,75","tara":"9100","spot":true})");
+  EXPECT_EQ(Scalar("SELECT id_integracao_ravex FROM norva_fro.equipamento WHERE codigo_equipamento = 41"), "R-4");
 }
 
 TEST_F(RavexTest, LoadVehicleDriverRegistersTypeAndVehicleUnlessTheCarrierIsKnown) {
@@ -427,6 +435,85 @@ TEST_F(RavexTest, SendPostsTheTripItsDeliveriesInvoicesAndItems) {
   EXPECT_EQ(Scalar("SELECT count(*) FROM norva_ven.pedido WHERE id_entrega_monitoramento IS NOT NULL"), "0");
   EXPECT_EQ(Scalar("SELECT count(*) FROM norva_nfe.nota_fiscal WHERE id_integracao_monitoramento IS NOT NULL"), "0");
   EXPECT_EQ(Scalar("SELECT count(*) FROM norva_nfe.item_nota WHERE id_integracao_monitoramento IS NOT NULL"), "0");
+}
+
+TEST_F(RavexTest, WithoutAReplyEachMemberFailsItsOwnWay) {
+  Exec("UPDATE norva_mat.integracao_api SET url = 'http://127.0.0.1:" + std::to_string(PortaFechada()) + "'");
+  auto form = Abre();
+  auto& r = form->Ravex;
+  r.vSequencialPedido = 301;
+  r.openQuerys("EnviaPedidoRavex");
+  r.AbreItemPedido();
+  r.AbreTipoVeiculo(40);
+  r.AbreVeiculo(40);
+  r.openQuerys("MonitoramentoRavex");
+  r.AbreItensNotasFiscais();
+  using M = bool (TRavexMonitoramento::*)(double, const std::string&);
+  const struct {
+    M membro;
+    const char* recurso;
+    const char* resultado;
+    const char* linha;
+    const char* pendente;
+    bool erro;
+  } casos[] = {
+      {&TRavexMonitoramento::enviarGrupoReferencia, "enviarGrupoReferencia", "abort",
+       "Atenção! Falha no Envio do Grupo de Referência - , verifique no console de integração",
+       "Envio de Grupo de Referência Pendente", false},
+      {&TRavexMonitoramento::enviarPontoReferencia, "enviarPontoReferencia", "abort",
+       "Atenção! Falha no Envio do Ponto de Referência - , verifique no console de integração",
+       "Envio de Ponto de Referência Pendente", false},
+      {&TRavexMonitoramento::alterarPontoReferencia, "AlterarPontoReferencia", "abort",
+       "Atenção! Falha na Alteração do Ponto de Referência - ", "300", false},
+      {&TRavexMonitoramento::enviarProdutos, "enviarProdutos", "false",
+       "Atenção! Falha no Envio do Produto - , verifique no console de integração", "Envio de Produto Pendente", false},
+      {&TRavexMonitoramento::enviarTipoVeiculo, "enviarTipoVeiculo", "abort",
+       "Atenção! Falha no Envio do Tipo Veículo - , verifique no console de integração", "Envio de Tipo Veículo Pendente",
+       false},
+      {&TRavexMonitoramento::localizarTransportadora, "localizarTransportadora", "abort",
+       "Atenção! Falha na Consulta da Transportadora - , verifique no console de integração",
+       "Consulta de Transportadora Pendente", false},
+      {&TRavexMonitoramento::enviarVeiculoRavex, "enviarVeiculo", "abort",
+       "Atenção! Falha no Envio do Veículo - , verifique no console de integração", "Envio de Veículo Pendente", false},
+      {&TRavexMonitoramento::alterarVeiculoRavex, "alterarVeiculo", "abort",
+       "Atenção! Falha na Atualização do Veículo - , verifique no console de integração",
+       "Atualização de Veículo Pendente", false},
+      {&TRavexMonitoramento::enviarPedido, "enviarPedido", "false",
+       "Atenção! Falha no Envio do Pedido - , verique no console de integração", "Envio de Pedido Pendente", false},
+      {&TRavexMonitoramento::enviarItensPedido, "enviarItensPedido", "false",
+       "Atenção! Falha no Envio de Itens do Pedido - , verifique no console de integração",
+       "Envio de Itens do Pedido Pendente", false},
+      {&TRavexMonitoramento::localizarViagemFaturadaIdentificador, "localizarViagemFaturadaIdentificador", "false",
+       "Atenção! Falha no Localiza Viagem Faturada - , verifique no console de integração",
+       "Localiza Viagem Faturada Pendente", true},
+      {&TRavexMonitoramento::enviarViagemFaturada, "enviarViagemFaturada", "false",
+       "Atenção! Falha no Envio de Viagem Faturada - , verique no console de integração",
+       "Envio de Viagem Faturada Pendente", true},
+      {&TRavexMonitoramento::localizarEntrega, "localizarEntrega", "false",
+       "Atenção! Falha no Localiza Entrega - , verifique no console de integração", "Localiza Entrega Pendente", true},
+      {&TRavexMonitoramento::enviarEntrega, "enviarEntregas", "false",
+       "Atenção! Falha no Envio de Entrega - , verique no console de integração", "Envio de Entrega Pendente", true},
+      {&TRavexMonitoramento::enviarNotasFiscais, "enviarNotasFiscais", "false",
+       "Atenção! Falha no Envio de Notas Fiscais - , verique no console de integração",
+       "Envio de Notas Fiscais Pendente", false},
+      {&TRavexMonitoramento::cancelarViagemFaturada, "cancelarViagemFaturada", "false",
+       "Atenção! Falha no Cancelamento da Viagem Faturada - , verique no console de integração",
+       "Cancelamento de Viagem Faturada Pendente", false},
+  };
+  for (const auto& c : casos) {
+    form->Acesso.vErro = false;
+    form->Linhas.clear();
+    EXPECT_EQ(Resultado([&] { return (r.*c.membro)(9, c.recurso); }), c.resultado) << c.recurso;
+    ASSERT_FALSE(form->Linhas.empty());
+    EXPECT_EQ(Textos(*form).back(), c.linha);
+    EXPECT_EQ(form->Linhas[form->Linhas.size() - 2].Cor, clRed);
+    EXPECT_EQ(form->Acesso.vIdentificador, c.pendente) << c.recurso;
+    EXPECT_EQ(form->Acesso.vStatusCode, 0);
+    EXPECT_EQ(form->Acesso.vErro, c.erro) << c.recurso;
+  }
+  // the invoice items' member leaves the exception to its caller
+  EXPECT_THROW(r.enviarItensNotasFiscais(9, "enviarItensNotasFiscais"), std::exception);
+  EXPECT_EQ(form->Acesso.vRecurso, "cancelarViagemFaturada");
 }
 
 TEST_F(RavexTest, RefusedTripStopsTheSendWithTheRawReply) {

@@ -8,6 +8,7 @@
 #include "core/monitoramento_viagem.h"
 #include "integrations/entradas_integracoes.h"
 #include "integrations/tests/integracao_fixture.h"
+#include "platform/base/exceptions.h"
 #include "platform/soap/envelope.h"
 #include "platform/soap/xs_types.h"
 
@@ -135,6 +136,27 @@ TEST_F(RavexMensagens, ReturnWithoutMessageLeavesItEmpty) {
   EXPECT_EQ(retorno->GetInteger("Id"), 77);
   EXPECT_EQ(retorno->GetString("Mensagem"), "");
   EXPECT_FALSE(retorno->IsStored("Mensagem"));
+}
+
+TEST_F(RavexMensagens, ProxyTakesTheDefaultAddressAndRefusesToCallThroughTheWsdl) {
+  setenv(VariavelEnderecoRavex, "http://127.0.0.1:9/Sivira.asmx", 1);
+  const auto direto = GetSiviraFullWebServiceSoap(false, "", interfaces, types);
+  EXPECT_EQ(direto->URL, "http://127.0.0.1:9/Sivira.asmx");
+  const auto wsdl = GetSiviraFullWebServiceSoap(true, "", interfaces, types);
+  unsetenv(VariavelEnderecoRavex);
+  EXPECT_EQ(wsdl->WSDLLocation, "http://127.0.0.1:9/Sivira.asmx?WSDL");
+  EXPECT_EQ(wsdl->Service, "SiviraFullWebService");
+  EXPECT_EQ(wsdl->Port, "SiviraFullWebServiceSoap12");
+  auto viagem = WSIntegracaoRavexTypes().Class("Viagem").Create();
+  try {
+    (void)wsdl->ImportarViagem("frigo", "s", *viagem);
+    ADD_FAILURE() << "a call through the WSDL went out";
+  } catch (const Exception& e) {
+    EXPECT_NE(e.Message().find("WSDL"), std::string::npos) << e.Message();
+  }
+  // without the namespace setting nothing is registered: no proxy
+  TInvokableClassRegistry vazio;
+  EXPECT_THROW(GetSiviraFullWebServiceSoap(false, "http://127.0.0.1:9", vazio, types), Exception);
 }
 
 // The service's answer to one operation.

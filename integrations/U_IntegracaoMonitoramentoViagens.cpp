@@ -156,9 +156,7 @@ void TF_IntegracaoMonitoramentoViagens::CarregaDadosRomaneio(double, double) {
   }
 }
 
-void TF_IntegracaoMonitoramentoViagens::openQuerys(const std::string&) {
-  // Ravex's order and trip queries come with its resources.
-}
+void TF_IntegracaoMonitoramentoViagens::openQuerys(const std::string& vProcesso) { Ravex.openQuerys(vProcesso); }
 
 void TF_IntegracaoMonitoramentoViagens::Recusa(const std::string& Recurso, const std::string& Identificador,
                                                const std::string& Mensagem, bool& Resultado) {
@@ -269,8 +267,9 @@ std::string TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(double AIdAPI, cons
     if (!Segue(a.BuscarTransportador(AIdAPI, "BuscarTransportador"))) return {};
     if (!Segue(a.InserirViagem(AIdAPI, "InserirViagem"))) return {};
     a.AtualizarViagem(AIdAPI, "AtualizarViagem");
+  } else if (AIntegracao == "X") {
+    EnviaRavex(AIdAPI);
   }
-  // "X": Ravex's trip, deliveries and invoices come with its resources.
   return {};
 }
 
@@ -293,29 +292,19 @@ std::string TF_IntegracaoMonitoramentoViagens::OperacaoCancela(double AIdAPI, co
     Acesso.ReverterLiberacaoViagem(AIdAPI, "reverterliberacaoViagem");
   else if (AIntegracao == "T" && (vEstado == 1 || vEstado == 2))
     Acesso.CancelarViagem(AIdAPI, "cancelarViagem");
-  // "X": Ravex's invoiced-trip cancellation comes with its resources.
-  return {};
-}
-
-// The Ravex drivers make their checks; their resources come with Ravex's.
-std::string TF_IntegracaoMonitoramentoViagens::OperacaoEnviaCarga(double AIdAPI, const std::string& AIntegracao) {
-  Verifica(AIdAPI, AIntegracao);
-  return {};
-}
-
-std::string TF_IntegracaoMonitoramentoViagens::OperacaoEnviaPedido(double AIdAPI, const std::string& AIntegracao) {
-  Verifica(AIdAPI, AIntegracao);
+  else if (AIntegracao == "X")
+    Ravex.cancelarViagemFaturada(AIdAPI, "cancelarViagemFaturada");
   return {};
 }
 
 std::string TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorRetorno(double AIdAPI, const std::string& AIntegracao) {
-  Verifica(AIdAPI, AIntegracao);
+  if (Verifica(AIdAPI, AIntegracao)) Ravex.obterRotas(AIdAPI, "obterRotas");
   return {};
 }
 
 std::string TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaRotas(double AIdAPI,
                                                                                 const std::string& AIntegracao) {
-  Verifica(AIdAPI, AIntegracao);
+  if (Verifica(AIdAPI, AIntegracao)) Ravex.cancelarRota(AIdAPI, "cancelarRota");
   return {};
 }
 

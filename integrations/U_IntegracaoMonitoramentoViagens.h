@@ -4,6 +4,7 @@
 // creates it unshown per load, runs FormShow and the send button and reads the result; the
 // REST calls are its access object's (integrations/monitoramento_acesso.h).
 #include "integrations/monitoramento_acesso.h"
+#include "integrations/ravex_monitoramento.h"
 
 #include "core/call_registry.h"
 #include "core/monitoramento_viagens_form.h"
@@ -51,6 +52,10 @@ public:
 
   // The REST client, request, response, authenticators, failure fields and resources.
   TAcessoMonitoramentoViagens Acesso;
+  // Ravex's queries and members (layout "X"), on the same access.
+  TRavexMonitoramento Ravex{Acesso};
+  // The vehicle "Envia Carga" registers: the load's unless set.
+  double vCodigoVeiculoCarga = 0;
 
   int vCodigoEmpresa = 0;
   double vSequencialRomaneio = 0;
@@ -76,7 +81,6 @@ public:
 
   void FormShow(TObject* Sender);
   void CarregaDadosRomaneio(double CodigoEmpresa, double SequencialRomaneio);
-  // Ravex's order and trip queries: Integrations 3.
   void openQuerys(const std::string& vProcesso);
   bool ValidaParametrizacao(double AIdAPI, const std::string& AIntegracao);
 
@@ -108,6 +112,8 @@ private:
                     TLinhaFalha Falha);
   void Recusa(const std::string& Recurso, const std::string& Identificador, const std::string& Mensagem, bool& Resultado);
   bool Verifica(double AIdAPI, const std::string& AIntegracao);
+  // Ravex's send after the checks: the trip, its deliveries, its invoices and their items.
+  void EnviaRavex(double AIdAPI);
 };
 
 // The registry entry the document manager calls (core/call_registry.h): created unshown for

@@ -1,6 +1,7 @@
 #include "integrations/entradas_integracoes.h"
 
 #include "integrations/Cielo_API_Checkout.h"
+#include "integrations/U_IntegracaoMonitoramento.h"
 #include "integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "integrations/U_IntegracaoSafeTrace.h"
 #include "integrations/Webhooks_API_Reclassificacao.h"
@@ -11,6 +12,7 @@ void RegistraIntegracoes() {
   RegistraReclassificacao();
   RegistraCieloCheckout();
   RegistraSafeTrace();
+  RegistraMonitoramentoViagem();
 }
 
 std::span<const TEntradaRegistro> EntradasIntegracoes() {

@@ -4,7 +4,8 @@
 #include <span>
 
 // The integrations' entries into the other subsystems' hooks (core/reclassificacao.h,
-// core/cielo_checkout.h, core/integracao_safetrace.h), set by each module's start block.
+// core/cielo_checkout.h, core/integracao_safetrace.h,
+// core/monitoramento_viagem.h), set by each module's start block.
 void RegistraIntegracoes();
 
 // The creation entries of the integrations' forms other subsystems reach by class name

@@ -269,7 +269,7 @@ void TAcessoMonitoramentoViagens::GravaLogIntegracao(const std::string& ARecurso
        {"RETORNO", ARetorno},
        {"MENSAGEM", mensagem},
        {"RESOLVE", situacao.Resolve}});
-  if (ARecurso != "obterRotas")
+  if (!SameText(ARecurso, "obterRotas"))  // the failure row of a button names it in upper case
     Executa("UPDATE NORVA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = :PONTEIRO WHERE ID_INTEGRACAO_RECURSO = :ID",
             {{"PONTEIRO", agora}, {"ID", Q_ParametrosIntegracao.IdIntegracaoRecurso}});
 }

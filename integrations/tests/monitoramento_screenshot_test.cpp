@@ -46,4 +46,35 @@ TEST_F(MonitoramentoScreenshotTest, TheDemoLoadShowsItsPlateDriverAndTheSendsLin
   unsetenv("RECV_TRAFEGUS_APP_CODE");
 }
 
+// The Ravex branch's load (company 9521) opened for its invoicing and sent to a Ravex stub
+// that knows neither the trip nor its deliveries.
+TEST_F(MonitoramentoScreenshotTest, TheRavexBranchLoadShowsItsTripDeliveriesAndInvoicesSent) {
+  CarregaDemo();
+  int gerado = 0;  // outlives the stub that counts with it
+  TStubApi api;
+  api.Responde = [&gerado](const TPedidoRecebido& r) {
+    if (r.Caminho == "/oauth/token") return TResposta(200, R"({"access_token":"demo"})");
+    if (r.Metodo == "GET") return TResposta(404, R"({"success":false})");
+    return TResposta(200, R"({"success":true,"data":")" + std::to_string(70000 + ++gerado) + "\"}");
+  };
+  Executa("UPDATE NORVA_MAT.INTEGRACAO_API SET URL = :URL WHERE ID_INTEGRACAO_API = 95201", {{"URL", api.Url()}});
+  Screen->SetSize(1366, 768);
+  ComponentPtr<TF_IntegracaoMonitoramentoViagens> form = MakeComponent<TF_IntegracaoMonitoramentoViagens>(nullptr);
+  form->vCodigoEmpresa = 9521;
+  form->vSequencialRomaneio = 95201;
+  form->vForm = "Faturamento";
+  form->FormShow(nullptr);
+  WhenShown("F_IntegracaoMonitoramentoViagens", [&](QWidget& window) {
+    form->btn_EnviaClick(nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(Widget<QLabel>(window, "dbRomaneio")->text(), "95201");
+    EXPECT_EQ(Widget<QLabel>(window, "dbPlaca")->text(), "RVX1A23");
+    EXPECT_NE(form->TextoRetorno().find("Viagem Faturada enviada com sucesso"), std::string::npos);
+    EXPECT_NE(form->TextoRetorno().find("Notas Fiscal Concluída"), std::string::npos) << form->TextoRetorno();
+    Shoot(window, "F_IntegracaoMonitoramentoViagens_Ravex");
+    form->Close();
+  });
+  form->ShowModal();
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 struct TPedidoRecebido {
   std::string Metodo, Caminho, Corpo, Autorizacao, TipoConteudo;  // Caminho with its query
   std::string AppTrafegus;                                        // the X-App-Trafegus header
+  std::string SoapAction;                                         // the SOAPAction header
 };
 
 struct TResposta {
@@ -20,6 +21,7 @@ struct TResposta {
   std::string Corpo;
   int AtrasoMs;
   std::string Redireciona;  // Location of a 302
+  std::string Tipo = "application/json";
 };
 
 class TStubApi {

@@ -5,6 +5,7 @@
 #include "freight_services/ws_mdfe.h"
 #include "freight_services/ws_nfe.h"
 #include "freight_services/ws_pamcard.h"
+#include "integrations/WSIntegracaoRavex.h"
 #include "integrations/WSIntegracaoSafeTrace.h"
 
 void RegistraServicosExternos() {
@@ -14,4 +15,5 @@ void RegistraServicosExternos() {
   RegisterWSMDFe();
   RegisterWS_PamCard();
   RegisterLeitorCarnesWS();
+  RegisterWSIntegracaoRavex();
 }

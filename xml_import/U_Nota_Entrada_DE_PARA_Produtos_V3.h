@@ -36,6 +36,7 @@ public:
   double retornaQtd(double codigoMaterial, double produtoQtde, double qtdeConvertida, const std::string& unidade);
 
 protected:
+  bool ExigeOrdemNoMemo() const override { return true; }
   // A CT-e's UFIni and UFFim.
   void UfsTransporteCTe(std::string& Origem, std::string& Destino) override;
   void GuardaReferencia() override;

@@ -324,6 +324,8 @@ public:
   void distribuiCustoFrete();
   bool boletimPedidoCartao(double SequencialNotaEntrada);
   void gravaParametrosCte();
+  // The module-wide "a CT-e parameter row was learned" of the form's unit.
+  virtual bool& ParametroCteDaUnidade();
   void gravaDocumentosReferenciados();
   // The document's text on the note, inside the save's transaction.
   virtual void gravaArquivoXml();
@@ -479,6 +481,10 @@ protected:
   virtual void EntregaNota(TObject* Sender, double ChaveNota);
   // The text of a failed save, around the caught message.
   virtual std::string TextoFalhaGravacao(const std::string& Mensagem);
+  // What a failed save raises once it has rolled back (called inside its handler): that text.
+  [[noreturn]] virtual void FalhaGravacao(const std::exception& Falha);
+  // A title's cost rows (the server's package) and, pre-approved, its approval (S22).
+  virtual void GravaCustoTitulo(double Titulo, const Variant& Vencimento, bool Aprovado);
   // S3 to S5: what the category links require before the transaction.
   virtual void VerificaVinculos();
   // A code the DE-PARA lookup reads from the document (an item's cProd, uCom and CFOP, a

@@ -231,6 +231,12 @@ protected:
             {{"SEQUENCIAL_NOTA_ENTRADA", Variant(this->chaveNotaGravacao_)},
              {"SEQUENCIAL_TITULO_PAGAR", Variant(Titulo)}});
   }
+  // The DANFE asks the document server through the caller's prepared client.
+  const THttpRequest* ServidorDocumentos(std::string& Endereco) override {
+    if (Contexto.ServerURL.empty()) return nullptr;
+    Endereco = Contexto.ServerURL;
+    return &Contexto.ServidorDocumentos;
+  }
   // Each generation's own flag, for the module's life.
   bool& ParametroCteDaUnidade() override { return parametroCteGravado; }
   // After the commit (the document is stored inside the transaction): a CT-e read from a

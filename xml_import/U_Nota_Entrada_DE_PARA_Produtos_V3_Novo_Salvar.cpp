@@ -596,7 +596,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaLinhas() {
         Recusa(" - O Campo CFOP Para " + cfop + " não pode ser menor que 4 dígitos.", "", nullptr, mtWarning);
     }
     if (vRealizaApontamentoRetornoNotaRemessa == 1 && t.FieldByName("SequencialNotaSaida").IsNull())
-      throw Exception(" - Existe campo Nota Remessa que deve ser informado.");
+      Recusa(" - Existe campo Nota Remessa que deve ser informado.", "Informação");
   }
 }
 

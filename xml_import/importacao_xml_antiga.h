@@ -217,14 +217,15 @@ protected:
   // Rolled back: a check's box has stopped the save silently; any other failure reaches the
   // module's error window as raised.
   [[noreturn]] void FalhaGravacao(const std::exception&) override { throw; }
-  // The older package's two-argument form, then the approval between the replication switches.
+  // The older package's two-argument form, then the approval between the replication switches
+  // (a title without an approval situation yet is approved too).
   void GravaCustoTitulo(double Titulo, const Variant&, bool Aprovado) override {
     Executa(std::string("BEGIN \n"
                         "  NORVA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:SEQUENCIAL_NOTA_ENTRADA,"
                         ":SEQUENCIAL_TITULO_PAGAR); \n") +
                 (Aprovado ? "   NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;   \n"
                             "   UPDATE NORVA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A' WHERE "
-                            "SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR AND SITUACAO_APROVACAO <> 'A' ; \n"
+                            "SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR AND NVL(SITUACAO_APROVACAO, ' ') <> 'A' ; \n"
                             "   NORVA.PKG_RPL.DISABLE_REPLICATION_MODE; \n"
                           : "") +
                 "END; ",

@@ -10,8 +10,11 @@
 
 #include "platform/base/datetime.h"
 #include "platform/db/field_values.h"
+#include "platform/base/format.h"
+#include "platform/base/text.h"
 
 #include <functional>
+#include <tuple>
 #include <map>
 #include <string>
 #include <vector>
@@ -229,6 +232,340 @@ TEST_F(GravacaoAntigaTest, AFaultInAnyWriteRollsEverythingBackAndTheRetryWritesO
     }
   }
   EXPECT_EQ(salvos.size(), 4u);
+}
+
+
+// Each check stops the save after its box, before anything is written; the form keeps the
+// clerk's input and can save again at once.
+TEST_F(GravacaoAntigaTest, EachCheckStopsTheSaveAfterItsBoxAndWritesNothing) {
+  auto linha = [](TForma& f, const char* campo, const std::string& valor) {
+    TMemoryData& t = f.RxMemoryData;
+    t.First();
+    t.Edit();
+    t.FieldByName(campo).SetAsString(valor);
+    t.Post();
+  };
+  struct Caso {
+    const char* nome;
+    const Cenario* cenario;
+    std::function<void(TForma&)> prepara;
+    std::string texto, titulo;
+    TMsgDlgType tipo = mtInformation;
+  };
+  const std::string info = ".:: Informação ::.";
+  const Caso casos[] = {
+      {"no entry date", &kNFeV3, [](TForma& f) { f.edt_Data->SetText(""); },
+       " - Operação não realizada! Data Entrada deve ser informada", info},
+      {"entry date tomorrow", &kNFeV2, [](TForma& f) { f.edt_Data->SetDate(Date() + 1); },
+       " - Operação não realizada! Data Entrada não pode ser superior a data atual.", info},
+      {"no emission date", &kCTeV3, [](TForma& f) { f.edt_DataEmi->SetText(""); },
+       " - Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada.", info},
+      {"no category", &kNFeV3, [](TForma& f) { f.edt_CategoriaEntrada->SetText(""); },
+       " - Operação não realizada! Categoria de Entrada deve ser informada.", info},
+      {"mandatory order, empty list", &kNFeV3,
+       [this](TForma& f) {
+         server.exec("UPDATE norva_mat.categoria_nota_entrada SET obrigatorio_ordem_compra = 1"
+                     " WHERE sequencial_categoria_entrada = 60001");
+         f.Memo_OrdemCompra->Lines().Clear();
+       },
+       " - Operação não realizada! Ordem de Compra deve ser preenchida, pois na Categoria Informada é Obrigatório.",
+       info},
+      {"unfinished fill", &kNFeV2, [](TForma& f) { f.BuscaDeParaConcluida = false; },
+       " - Operação não realizada! Os itens do documento não foram carregados por completo. Feche a tela e importe "
+       "novamente.",
+       "Informação"},
+      {"empty own material", &kNFeV3, [&](TForma& f) { linha(f, "ProdutoPara", ""); },
+       " - Existe campo Para do produto que deve ser informado.", "informação"},
+      {"empty own ICMS", &kCTeV2, [&](TForma& f) { linha(f, "IcmsPara", ""); },
+       " - Existe campo Para do ICMS que deve ser informado.", "Informação"},
+      {"empty own PIS/COFINS", &kNFeV3, [&](TForma& f) { linha(f, "CofinsPara", ""); },
+       " - Existe campo Para do Pis/Cofins que deve ser informado.", "Informação"},
+      {"shipment note", &kNFeV3, [](TForma& f) { f.vRealizaApontamentoRetornoNotaRemessa = 1; },
+       " - Existe campo Nota Remessa que deve ser informado.", "Informação"},
+      {"V2's 3-digit CFOP", &kNFeV2,
+       [&](TForma& f) {
+         f.RxMemoryData.FieldByName("CfopPara").OnValidate = nullptr;
+         linha(f, "CfopPara", "210");
+       },
+       " - O Campo CFOP Para 210 não pode ser menor que 4 dígitos.", "", mtWarning},
+      {"titles over the note", &kNFeV3,
+       [](TForma& f) {
+         f.RxMTitulos.First();
+         f.RxMTitulos.Edit();
+         f.RxMTitulos.FieldByName("Valor").SetAsFloat(f.RxMTitulos.FieldByName("Valor").AsFloat() + 0.01);
+         f.RxMTitulos.Post();
+       },
+       " - Valor dos Títulos não confere com os itens da nota.", "Informação"},
+      {"inactive issuer", &kNFeV3,
+       [this](TForma& f) {
+         server.exec("UPDATE norva_ven.entidade SET ativa = 0 WHERE id_entidade = " + FormatFloat("0", f.IdEntidade));
+       },
+       "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", "", mtError},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    TForma& f = Pronta(*c.cenario);
+    c.prepara(f);
+    const std::string antes = Estado(server);
+    if (c.titulo.empty())
+      ui.ExpectMessage(c.texto).OfType(c.tipo).Answer(mrOk);
+    else
+      ui.ExpectMessage(c.texto).WithCaption(c.titulo).Answer(mrOk);
+    EXPECT_EQ(Gravar(), "<parada>");
+    ui.Verify();
+    EXPECT_EQ(Estado(server), antes);
+    EXPECT_EQ(chavesLimpas + arquivosMovidos, 0);
+    server.exec("UPDATE norva_mat.categoria_nota_entrada SET obrigatorio_ordem_compra = 0;"
+                "UPDATE norva_ven.entidade SET ativa = 1 WHERE id_entidade = " + FormatFloat("0", f.IdEntidade));
+  }
+  // The mandatory order with the list hidden (a CT-e) passes.
+  server.exec("UPDATE norva_mat.categoria_nota_entrada SET obrigatorio_ordem_compra = 1"
+              " WHERE sequencial_categoria_entrada = 60002");
+  Pronta(kCTeV3);
+  ui.ExpectMessage("Dados Importados com sucesso.").Answer(mrOk);
+  EXPECT_EQ(Gravar(), "");
+  ui.Verify();
+}
+
+// The titles' total against the note's: to cents in the third generation, to whole units in
+// the second.
+TEST_F(GravacaoAntigaTest, TheTitlesTotalIsComparedToCentsOrToWholeUnits) {
+  for (const auto& [cenario, valor, passa] : {std::tuple{&kNFeV3, 100.004, true}, std::tuple{&kNFeV3, 100.006, false},
+                                              std::tuple{&kNFeV2, 100.004, true}, std::tuple{&kNFeV2, 100.006, true}}) {
+    SCOPED_TRACE(std::string(cenario->nome) + " " + FormatFloat("0.000", valor));
+    TForma& f = Pronta(*cenario);
+    f.ValorTotal = "100.00";
+    TMemoryData& t = f.RxMTitulos;
+    while (t.RecordCount() > 1) {
+      t.Last();
+      t.Delete();
+    }
+    t.First();
+    t.Edit();
+    t.FieldByName("Valor").SetAsFloat(valor);
+    t.Post();
+    if (passa) {
+      ui.ExpectMessage("Dados Importados com sucesso.").Answer(mrOk);
+      EXPECT_EQ(Gravar(), "");
+      EXPECT_EQ(Notas(), "1");
+      Cancela();
+    } else {
+      ui.ExpectMessage(" - Valor dos Títulos não confere com os itens da nota.").Answer(mrOk);
+      EXPECT_EQ(Gravar(), "<parada>");
+      EXPECT_EQ(Notas(), "0");
+    }
+    ui.Verify();
+  }
+}
+
+// After the commit: the file moved, the average-cost pass when a tax was credited, the box,
+// the caller's key cleared, the form closed for good; a failure there keeps the note and says
+// so instead of the box.
+TEST_F(GravacaoAntigaTest, AfterTheCommitTheFileMovesThePassRunsAndTheFormCloses) {
+  // No credited tax: no pass.
+  TForma& f = Pronta(kNFeV3);
+  ui.ExpectMessage("Dados Importados com sucesso.").WithCaption("Informação").Answer(mrOk);
+  EXPECT_EQ(Gravar(), "");
+  ui.Verify();
+  EXPECT_EQ(chavesLimpas, 1);
+  EXPECT_EQ(arquivosMovidos, 1);
+  const std::string nota = Valor("SELECT sequencial_nota_entrada FROM norva_mat.nota_entrada WHERE nota_entrada = '" +
+                                 f.NumeroNota + "' AND situacao = 'A'");
+  EXPECT_EQ(passesCustoMedio.size(), f.geraCustoMedio ? 1u : 0u);
+  EXPECT_EQ(Gravar(), "") << "once committed, a second click writes nothing";
+  EXPECT_EQ(Notas(), "1");
+  EXPECT_EQ(Valor("SELECT especie || '/' || tipo_frete || '/' || chave_acesso_nfe || '/' || situacao || '/' || origem ||"
+                  " '/' || importada || '/' || conferida FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = " +
+                  nota),
+            std::string("NFe/C/") + ChaveNFe400 + "/A/M/1/N");
+  Cancela();
+
+  // A credited ICMS: the pass runs on the note just written.
+  TForma& g = Pronta(kNFeV3);
+  TMemoryData& t = g.RxMemoryData;
+  for (t.First(); !t.Eof(); t.Next()) {
+    t.Edit();
+    t.FieldByName("IcmsPara").SetAsString("000");
+    t.Post();
+  }
+  passesCustoMedio.clear();
+  ui.ExpectMessage("Dados Importados com sucesso.").Answer(mrOk);
+  EXPECT_EQ(Gravar(), "");
+  ui.Verify();
+  ASSERT_EQ(passesCustoMedio.size(), 1u);
+  EXPECT_EQ(FormatFloat("0", passesCustoMedio[0]),
+            Valor("SELECT sequencial_nota_entrada FROM norva_mat.nota_entrada WHERE nota_entrada = '" + g.NumeroNota +
+                  "' AND situacao = 'A'"));
+  Cancela();
+
+  // A failing pass: the note stays, the clerk reads the inconsistency, the key is cleared.
+  TForma& h = Pronta(kNFeV3);
+  dynamic_cast<IImportacaoXmlAntiga&>(h).Contexto.MoverXML = [] { throw Exception("pasta de backup inacessível"); };
+  chavesLimpas = 0;
+  EXPECT_EQ(Gravar(), "Documento 123456 - Importado com inconsistências!\rpasta de backup inacessível");
+  ui.Verify();
+  EXPECT_EQ(Notas(), "1");
+  EXPECT_EQ(chavesLimpas, 1);
+  EXPECT_EQ(Gravar(), "");
+  EXPECT_EQ(Notas(), "1");
+}
+
+// The items' credit flags: the third generation's by its category (no ST, PIS or COFINS
+// credit), the second's by the situations; the own ICMS situation on the third's item.
+TEST_F(GravacaoAntigaTest, TheItemsCreditByCategoryInTheThirdGenerationAndBySituationsInTheSecond) {
+  server.exec("UPDATE norva_mat.categoria_nota_entrada SET credita_icms = 1, credita_ipi = 0"
+              " WHERE sequencial_categoria_entrada = 60001");
+  for (const Cenario* c : {&kNFeV3, &kNFeV2}) {
+    SCOPED_TRACE(c->nome);
+    TForma& f = Pronta(*c);
+    TMemoryData& t = f.RxMemoryData;
+    for (t.First(); !t.Eof(); t.Next()) {
+      t.Edit();
+      t.FieldByName("IcmsPara").SetAsString("010");
+      t.FieldByName("IpiPara").SetAsString("000");
+      t.Post();
+    }
+    ui.ExpectMessage("Dados Importados com sucesso.").Answer(mrOk);
+    EXPECT_EQ(Gravar(), "");
+    ui.Verify();
+    const std::string flags = Valor(
+        "SELECT string_agg(DISTINCT credita_icms || '/' || credita_ipi || '/' || credita_icms_st || '/' || credita_pis"
+        " || '/' || credita_cofins || '/' || coalesce(situacao_tributaria_icms, '-'), ',') FROM norva_mat.item_entrada i"
+        " JOIN norva_mat.nota_entrada n USING (sequencial_nota_entrada) WHERE n.nota_entrada = '" + f.NumeroNota +
+        "' AND n.situacao = 'A'");
+    if (c == &kNFeV3)
+      EXPECT_EQ(flags, "1/0/0/0/0/010");
+    else
+      EXPECT_EQ(flags.substr(0, 6), "1/1/1/");
+    EXPECT_TRUE(f.geraCustoMedio);
+    Cancela();
+  }
+}
+
+// Titles numbered by due date, a pre-approved one approved, each charged to the clerk's
+// collection place (the second generation falls back to the financial parameters).
+TEST_F(GravacaoAntigaTest, TitlesAreNumberedByDueDateApprovedAndChargedToTheCollectionPlace) {
+  server.exec("DELETE FROM norva_fin.parametro_local_cobranca WHERE codigo_empresa = 1;"
+              "UPDATE norva_fin.parametros SET codigo_empresa_local_tit_pagar = 3 WHERE codigo_empresa = 1");
+  auto titulos = [this](TForma& f) {
+    return Valor("SELECT string_agg(numero_titulo || ':' || to_char(data_vencimento, 'DD/MM') || ':' ||"
+                 " coalesce(situacao_aprovacao, '-') || ':' || codigo_empresa_local, ',' ORDER BY numero_titulo)"
+                 " FROM norva_fin.titulo_pagar t JOIN norva_mat.nota_entrada n USING (sequencial_nota_entrada)"
+                 " WHERE n.nota_entrada = '" + f.NumeroNota + "' AND n.situacao = 'A'");
+  };
+  for (const Cenario* c : {&kNFeV3, &kNFeV2}) {
+    SCOPED_TRACE(c->nome);
+    TForma& f = Pronta(*c);
+    TMemoryData& t = f.RxMTitulos;
+    const int dias[] = {20, 10, 30};
+    const double total = std::stod(f.ValorTotal);
+    while (t.RecordCount() < 3) {
+      t.Append();
+      t.FieldByName("Fornecedor").SetAsFloat(f.codFornec);
+      t.Post();
+    }
+    int i = 0;
+    for (t.First(); !t.Eof(); t.Next(), ++i) {
+      t.Edit();
+      t.FieldByName("DataVencimento").SetAsDateTime(EncodeDate(2027, 5, dias[i]));
+      t.FieldByName("Valor").SetAsFloat(i < 2 ? 1 : total - 2);
+      t.FieldByName("Aprovado").SetAsInteger(i == 2 ? 1 : 0);
+      t.Post();
+    }
+    ui.ExpectMessage("Dados Importados com sucesso.").Answer(mrOk);
+    EXPECT_EQ(Gravar(), "");
+    ui.Verify();
+    const std::string local = c == &kNFeV3 ? "1" : "3";
+    EXPECT_EQ(titulos(f), f.NumeroNota + "-1:10/05:-:" + local + "," + f.NumeroNota + "-2:20/05:-:" + local + "," +
+                              f.NumeroNota + "-3:30/05:A:" + local);
+    Cancela();
+  }
+  // The clerk's own collection place wins in both.
+  server.exec("INSERT INTO norva_fin.parametro_local_cobranca (id_parametro_local_cobranca, codigo_empresa,"
+              " codigo_empresa_local, usuario) VALUES (85699, 1, 4, upper(session_user::text))");
+  for (const Cenario* c : {&kNFeV3, &kNFeV2}) {
+    SCOPED_TRACE(c->nome);
+    TForma& f = Pronta(*c);
+    ui.ExpectMessage("Dados Importados com sucesso.").Answer(mrOk);
+    EXPECT_EQ(Gravar(), "");
+    ui.Verify();
+    EXPECT_EQ(Valor("SELECT string_agg(DISTINCT codigo_empresa_local::text, ',') FROM norva_fin.titulo_pagar t JOIN"
+                    " norva_mat.nota_entrada n USING (sequencial_nota_entrada) WHERE n.nota_entrada = '" + f.NumeroNota +
+                    "' AND n.situacao = 'A'"),
+              "4");
+    Cancela();
+  }
+  // A title whose supplier's entity is inactive stops the save, whatever its place.
+  TForma& f = Pronta(kNFeV3);
+  f.RxMTitulos.Last();
+  f.RxMTitulos.Edit();
+  f.RxMTitulos.FieldByName("Fornecedor").SetAsFloat(2003);
+  f.RxMTitulos.Post();
+  server.exec("UPDATE norva_ven.entidade SET ativa = 0 WHERE id_entidade = (SELECT id_entidade FROM"
+              " norva_mat.fornecedor WHERE codigo_fornecedor = 2003)");
+  ui.ExpectMessage("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ")
+      .OfType(mtError)
+      .Answer(mrOk);
+  EXPECT_EQ(Gravar(), "<parada>");
+  ui.Verify();
+  EXPECT_EQ(Notas(), "0");
+}
+
+// A CT-e's freight parameter is learned once per generation while the module lives, from
+// the item just written under its own component's name; a rolled-back save learns nothing.
+TEST_F(GravacaoAntigaTest, TheCTeParameterIsLearnedOncePerGenerationFromTheItemJustWritten) {
+  server.exec("UPDATE norva_mat.categoria_nota_entrada SET relacionar_documentos = 0 WHERE sequencial_categoria_entrada = 60002;"
+              "CREATE FUNCTION public.falha_injetada() RETURNS trigger LANGUAGE plpgsql AS"
+              " $$ BEGIN RAISE EXCEPTION 'falha injetada'; END $$");
+  auto aprendidos = [this] {
+    return Valor("SELECT coalesce(string_agg(material_descricao_de || ':' || codigo_material, ',' ORDER BY"
+                 " id_parametro_import_xml_cte), '') FROM norva_mat.parametro_import_xml_cte"
+                 " WHERE sequencial_categoria_entrada = 60002");
+  };
+  for (const Cenario* c : {&kCTeV3, &kCTeV2}) {
+    SCOPED_TRACE(c->nome);
+    server.exec("DELETE FROM norva_mat.parametro_import_xml_cte WHERE sequencial_categoria_entrada = 60002");
+    TForma& f = Pronta(*c);
+    f.ParametroCteDaUnidade() = false;
+    // Rolled back: nothing learned, the flag unchanged.
+    server.exec("CREATE TRIGGER f BEFORE INSERT ON norva_fin.titulo_pagar FOR EACH ROW EXECUTE FUNCTION"
+                " public.falha_injetada()");
+    EXPECT_NE(Gravar().find("falha injetada"), std::string::npos);
+    server.exec("DROP TRIGGER f ON norva_fin.titulo_pagar");
+    EXPECT_EQ(aprendidos(), "");
+    EXPECT_FALSE(f.ParametroCteDaUnidade());
+    ui.ExpectMessage("Dados Importados com sucesso.").Answer(mrOk);
+    EXPECT_EQ(Gravar(), "");
+    ui.Verify();
+    // One row, the first component's own name (the items are written in material order).
+    EXPECT_EQ(aprendidos(), "FRETE PESO:1401");
+    EXPECT_TRUE(f.ParametroCteDaUnidade());
+    Cancela();
+    // The next save of the same generation learns nothing.
+    server.exec("DELETE FROM norva_mat.parametro_import_xml_cte WHERE sequencial_categoria_entrada = 60002");
+    Pronta(*c);
+    ui.ExpectMessage("Dados Importados com sucesso.").Answer(mrOk);
+    EXPECT_EQ(Gravar(), "");
+    ui.Verify();
+    EXPECT_EQ(aprendidos(), "");
+    Cancela();
+  }
+}
+
+// The CT-e's referenced documents, each with what the company knows of it: the own NF-e
+// keys, the paper notes by their producer invoice or as not found.
+TEST_F(GravacaoAntigaTest, TheReferencedDocumentsOfACTeAreWritten) {
+  server.exec("UPDATE norva_mat.categoria_nota_entrada SET relacionar_documentos = 1 WHERE sequencial_categoria_entrada = 60002");
+  TForma& f = Pronta(kCTeV2);
+  ui.ExpectMessage("Dados Importados com sucesso.").Answer(mrOk);
+  EXPECT_EQ(Gravar(), "");
+  ui.Verify();
+  EXPECT_EQ(Valor("SELECT string_agg(coalesce(tipo, '-') || ':' || coalesce(modelo, '-') || ':' ||"
+                  " coalesce(id_nota_fiscal_produtor::text, '-') || ':' || coalesce(numero_documento::text, '-'), ','"
+                  " ORDER BY id_nota_entrada_documentos) FROM norva_mat.nota_entrada_documentos d JOIN"
+                  " norva_mat.nota_entrada n USING (sequencial_nota_entrada) WHERE n.nota_entrada = '" + f.NumeroNota +
+                  "' AND n.situacao = 'A'"),
+            "I:NF:-:1201,R:NFP:85601:-,-:-:-:-,I:NFE:-:-");
 }
 
 }  // namespace

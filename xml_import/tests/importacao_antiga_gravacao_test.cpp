@@ -3,7 +3,7 @@
 // in any write leaves every table as it was and the form open with the clerk's input), and
 // what follows the commit through the caller's context (file moved, average-cost pass, key
 // cleared, the form closed).
-#include "xml_import/tests/importacao_fixture.h"
+#include "xml_import/tests/importacao_antiga_fixture.h"
 
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2.h"
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3.h"
@@ -24,92 +24,7 @@ using namespace xml_import_testing;
 namespace {
 
 using TForma = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
-constexpr const char* ChaveNFe400 = "51261222904175000166550010001234561482130571";
-
-// A document the older dialog hands over: the generation's form, the kind, the category.
-struct Cenario {
-  const char* nome;
-  const char* forma;  // "V3" or "V2"
-  const char* documento;
-  bool cte;
-  int categoria;
-};
-const Cenario kNFeV3{"V3 NF-e", "V3", NFe, false, 60001};
-const Cenario kCTeV3{"V3 CT-e", "V3", CTe, true, 60002};
-const Cenario kNFeV2{"V2 NF-e", "V2", "nfe310_quimica_mt.xml", false, 60001};
-const Cenario kCTeV2{"V2 CT-e", "V2", "cte200_transportadora.xml", true, 60002};
-
-class GravacaoAntigaTest : public ImportacaoXmlTest {
-protected:
-  GravacaoAntigaTest() {
-    server.exec("INSERT INTO norva_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao)"
-                " SELECT m, u, 1 FROM (VALUES (1401), (1403)) AS a (m), (VALUES ('KG'), ('UN'), ('PAR')) AS b (u)"
-                " ON CONFLICT DO NOTHING");
-  }
-
-  // The form made as the dialog makes it, shown (header, issuer, payables), under the
-  // scenario's category with dates of today and every PARA column filled as a clerk would.
-  TForma& Pronta(const Cenario& c, const std::function<void(TForma&)>& antes = {}) {
-    form.reset();
-    const std::string xml = Documento(c.documento);
-    TForm* f = (std::string(c.forma) == "V3" ? CriaImportacaoXmlAntigaV3 : CriaImportacaoXmlAntigaV2)(
-        {.Empresa = 1, .ChaveNota = c.cte ? "" : ChaveNFe400, .Tipo = c.cte ? "CTE" : "NFE", .Documento = xml});
-    form.reset(dynamic_cast<TForma*>(f));
-    IImportacaoXmlAntiga& antiga = dynamic_cast<IImportacaoXmlAntiga&>(*form);
-    antiga.Contexto.LimpaChave = [this] { ++chavesLimpas; };
-    antiga.Contexto.MoverXML = [this] { ++arquivosMovidos; };
-    antiga.Contexto.AtualizaCustoMedio = [this](double nota) { passesCustoMedio.push_back(nota); };
-    form->FormShow(form.get());
-    form->edt_Data->SetDate(Date());
-    form->edt_DataEmi->SetDate(Date());
-    if (antes) antes(*form);
-    form->edt_CategoriaEntrada->SetText(std::to_string(c.categoria));
-    form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
-    form->Confere = false;
-    TMemoryData& t = form->RxMemoryData;
-    for (t.First(); !t.Eof(); t.Next()) {
-      t.Edit();
-      if (t.FieldByName("ProdutoPara").AsString().empty()) t.FieldByName("ProdutoPara").SetAsString("1401");
-      t.Edit();
-      const bool dentro = c.cte || t.FieldByName("CfopDe").AsString().starts_with("5");
-      for (auto [campo, valor] : {std::pair{"CfopPara", c.cte ? "1102" : dentro ? "1353" : "2102"}, {"IcmsPara", "090"},
-                                  {"IpiPara", "049"}, {"CofinsPara", "070"}})
-        if (t.FieldByName(campo).AsString().empty()) t.FieldByName(campo).SetAsString(valor);
-      if (t.FieldByName("CodigoAlmoxarifado").IsNull() || t.FieldByName("CodigoAlmoxarifado").AsFloat() == 0)
-        t.FieldByName("CodigoAlmoxarifado").SetAsFloat(t.FieldByName("ProdutoPara").AsFloat());
-      t.FieldByName("AplicacaoDireta").SetAsInteger(0);
-      if (t.FieldByName("QuantidadeConvertida").IsNull() || t.FieldByName("QuantidadeConvertida").AsFloat() == 0)
-        t.FieldByName("QuantidadeConvertida").SetAsFloat(c.cte ? 1 : t.FieldByName("ProdutoQtde").AsFloat());
-      t.Post();
-    }
-    form->Confere = true;
-    return *form;
-  }
-  // "" when the save went through, "<parada>" after a check's box, else the raised text.
-  std::string Gravar() {
-    try {
-      form->B_GravaClick(form.get());
-      return "";
-    } catch (const EAbort&) {
-      return "<parada>";
-    } catch (const std::exception& e) {
-      return e.what();
-    }
-  }
-  std::string Valor(const std::string& sql) { return server.scalar(sql); }
-  std::string Notas() {
-    return Valor("SELECT count(*) FROM norva_mat.nota_entrada WHERE nota_entrada = '" + form->NumeroNota +
-                 "' AND coalesce(situacao, ' ') <> 'C'");
-  }
-  // The note written last, set aside (cancelled) so the same document can be saved again.
-  void Cancela() {
-    server.exec("UPDATE norva_mat.nota_entrada SET situacao = 'C' WHERE nota_entrada = '" + form->NumeroNota + "'");
-  }
-
-  int chavesLimpas = 0;
-  int arquivosMovidos = 0;
-  std::vector<double> passesCustoMedio;
-};
+constexpr const char* ChaveNFe400 = ChaveNFe400Antiga;
 
 // Every table the save writes, with a digest of its rows (sequences are not rolled back by
 // the server and are left out).

@@ -261,6 +261,16 @@ protected:
   }
 
 public:
+  // The older names of the unified routines the older Parts call.
+  // The current item's distribution from the linked orders' requests (once per material).
+  void geraDistribuicaoCustoItem(double Material) { this->DistribuiCustoOrdemCompra(FormatFloat("0", Material)); }
+  // The whole note's distribution from the linked orders, when the clerk left it empty.
+  void geraDistribuicaoCustoNota() { this->rateiaCustoOrdensCompra(); }
+  // The document's text on the note (the save stores it inside its transaction).
+  void gravaArquivoXML(double Nota) {
+    this->chaveNotaGravacao_ = Nota;
+    this->gravaArquivoXml();
+  }
   // The average-cost pass of a written note (the caller's; nothing unless the save credited a tax).
   void atualizaDadosCustoMedioUnitario(double SQ_NotaEntrada) {
     if (this->geraCustoMedio && Contexto.AtualizaCustoMedio) Contexto.AtualizaCustoMedio(SQ_NotaEntrada);

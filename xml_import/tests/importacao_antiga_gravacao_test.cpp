@@ -483,4 +483,60 @@ TEST_F(GravacaoAntigaTest, TheReferencedDocumentsOfACTeAreWritten) {
             "I:NF:-:1201,R:NFP:85601:-,-:-:-:-,I:NFE:-:-");
 }
 
+
+// The payables grid: an NF-e's duplicatas (no hand rows); a freight CT-e's carrier rule with
+// its buttons and popup items off; a CT-e of another category its invoice and hand rows.
+TEST_F(GravacaoAntigaTest, ThePayablesGridByDocumentKindAndTheCarriersRule) {
+  auto linhas = [](TForma& f) {
+    std::vector<std::string> r;
+    TMemoryData& t = f.RxMTitulos;
+    for (t.First(); !t.Eof(); t.Next())
+      r.push_back(FormatFloat("0.00", t.FieldByName("Valor").AsFloat()) + "/" + t.FieldByName("NumeroDuplicata").AsString() +
+                  "/" + t.FieldByName("DataVencimento").AsString() + "/" + t.FieldByName("Aprovado").AsString());
+    return r;
+  };
+  TForma& f = Pronta(kNFeV3);
+  EXPECT_EQ(linhas(f), (std::vector<std::string>{"3938,07/001/09/01/2027/0", "3938,07/002/08/02/2027/0",
+                                                 "3938,08/003/10/03/2027/0"}));
+  f.sbInserirTituloClick(nullptr);
+  f.Adiciona1Click(nullptr);
+  EXPECT_EQ(f.RxMTitulos.RecordCount(), 3) << "no hand rows on an NF-e";
+
+  TForma& g = Pronta(kCTeV3);
+  const std::string emissao = g.edt_DataEmi->Text();
+  EXPECT_EQ(linhas(g).size(), 3u);
+  EXPECT_FALSE(g.sbInserirTitulo->Enabled());
+  EXPECT_FALSE(g.sbExcluirTitulo->Enabled());
+  g.Adiciona1Click(nullptr);
+  g.Exclui1Click(nullptr);
+  EXPECT_EQ(g.RxMTitulos.RecordCount(), 3) << "the popup items act only while their buttons do";
+  double soma = 0;
+  for (g.RxMTitulos.First(); !g.RxMTitulos.Eof(); g.RxMTitulos.Next()) soma += g.RxMTitulos.FieldByName("Valor").AsFloat();
+  EXPECT_DOUBLE_EQ(soma, 1500);
+  g.RxMTitulos.First();
+  EXPECT_EQ(g.RxMTitulos.FieldByName("Aprovado").AsInteger(), 1);
+
+  // Under the purchase category the CT-e's invoice, and rows the clerk adds and deletes.
+  TForma& h = Pronta(Cenario{"V3 CT-e compra", "V3", CTe, true, 60001});
+  const int antes = h.RxMTitulos.RecordCount();
+  EXPECT_TRUE(h.sbInserirTitulo->Enabled());
+  h.Adiciona1Click(nullptr);
+  EXPECT_EQ(h.RxMTitulos.RecordCount(), antes + 1);
+  h.RxMTitulos.Last();
+  EXPECT_EQ(h.RxMTitulos.FieldByName("NumeroDuplicata").AsString(), "0");
+  EXPECT_DOUBLE_EQ(h.RxMTitulos.FieldByName("Fornecedor").AsFloat(), h.codFornec);
+  h.Exclui1Click(nullptr);
+  EXPECT_EQ(h.RxMTitulos.RecordCount(), antes);
+  // A supplier code that does not exist: the box, the name unchanged.
+  h.RxMTitulos.First();
+  const std::string nome = h.RxMTitulos.FieldByName("RazaoSocial").AsString();
+  ui.ExpectMessage(" - Fornecedor não existe!").WithCaption("Títulos").Answer(mrOk);
+  h.RxMTitulos.Edit();
+  EXPECT_ANY_THROW(h.RxMTitulos.FieldByName("Fornecedor").SetAsFloat(999999));
+  ui.Verify();
+  h.RxMTitulos.Cancel();
+  EXPECT_EQ(h.RxMTitulos.FieldByName("RazaoSocial").AsString(), nome);
+  (void)emissao;
+}
+
 }  // namespace

@@ -33,6 +33,8 @@ inline const Cenario kNFeV3{"V3 NF-e", "V3", NFe, false, 60001};
 inline const Cenario kCTeV3{"V3 CT-e", "V3", CTe, true, 60002};
 inline const Cenario kNFeV2{"V2 NF-e", "V2", "nfe310_quimica_mt.xml", false, 60001};
 inline const Cenario kCTeV2{"V2 CT-e", "V2", "cte200_transportadora.xml", true, 60002};
+// A return of the chemical supplier as a customer (the test makes its entity one).
+inline const Cenario kDevolucaoV3{"V3 return", "V3", NFe, false, 60003};
 
 class GravacaoAntigaTest : public ImportacaoXmlTest {
 protected:
@@ -92,6 +94,11 @@ protected:
     }
   }
   std::string Valor(const std::string& sql) { return server.scalar(sql); }
+  // The chemical supplier's entity as a customer too (a return's issuer).
+  void FornecedorTambemCliente() {
+    server.exec("INSERT INTO norva_fin.cliente (codigo_cliente, id_entidade, razao_social, cgc, uf)"
+                " VALUES (85650, 1004, 'QUÍMICA SANTA LUZIA LTDA', '22904175000166', 'MT') ON CONFLICT DO NOTHING");
+  }
   std::string Notas() {
     return Valor("SELECT count(*) FROM norva_mat.nota_entrada WHERE nota_entrada = '" + form->NumeroNota +
                  "' AND coalesce(situacao, ' ') <> 'C'");

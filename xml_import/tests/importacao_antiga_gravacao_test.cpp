@@ -82,8 +82,9 @@ TEST_F(GravacaoAntigaTest, AFaultInAnyWriteRollsEverythingBackAndTheRetryWritesO
     // Run once the form is ready, before the state is taken: what makes the save write there.
     std::string prepara = {};
   };
-  const std::vector<const Cenario*> todos{&kNFeV3, &kCTeV3, &kNFeV2, &kCTeV2};
-  const std::vector<const Cenario*> nfe{&kNFeV3, &kNFeV2};
+  FornecedorTambemCliente();
+  const std::vector<const Cenario*> todos{&kNFeV3, &kCTeV3, &kNFeV2, &kCTeV2, &kDevolucaoV3};
+  const std::vector<const Cenario*> nfe{&kNFeV3, &kNFeV2, &kDevolucaoV3};
   const std::vector<const Cenario*> cte{&kCTeV3, &kCTeV2};
   const Falha falhas[] = {
       {"header", Gatilho("norva_mat.nota_entrada", "INSERT"), SemGatilho("norva_mat.nota_entrada"), todos},
@@ -146,7 +147,11 @@ TEST_F(GravacaoAntigaTest, AFaultInAnyWriteRollsEverythingBackAndTheRetryWritesO
       chavesLimpas = arquivosMovidos = 0;
     }
   }
-  EXPECT_EQ(salvos.size(), 4u);
+  EXPECT_EQ(salvos.size(), 5u);
+  // The return names its customer, no supplier.
+  EXPECT_EQ(Valor("SELECT string_agg(DISTINCT coalesce(codigo_fornecedor::text, '-') || '/' || codigo_cliente, ',')"
+                  " FROM norva_mat.nota_entrada WHERE nota_entrada = '123456' AND sequencial_categoria_entrada = 60003"),
+            "-/85650");
 }
 
 
@@ -211,6 +216,8 @@ TEST_F(GravacaoAntigaTest, EachCheckStopsTheSaveAfterItsBoxAndWritesNothing) {
          f.RxMTitulos.Post();
        },
        " - Valor dos Títulos não confere com os itens da nota.", "Informação"},
+      {"return from a non-customer", &kDevolucaoV3, [](TForma&) {},
+       " - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.", "Informação"},
       {"inactive issuer", &kNFeV3,
        [this](TForma& f) {
          server.exec("UPDATE norva_ven.entidade SET ativa = 0 WHERE id_entidade = " + FormatFloat("0", f.IdEntidade));
@@ -537,6 +544,62 @@ TEST_F(GravacaoAntigaTest, ThePayablesGridByDocumentKindAndTheCarriersRule) {
   h.RxMTitulos.Cancel();
   EXPECT_EQ(h.RxMTitulos.FieldByName("RazaoSocial").AsString(), nome);
   (void)emissao;
+}
+
+
+// The note's header by what the document and the category say: the kind of document, the
+// freight type, the model's connection type and voltage group, the route's cities, the
+// products or the service value.
+TEST_F(GravacaoAntigaTest, TheHeaderRowFollowsTheDocumentModelCitiesAndCategory) {
+  server.exec("INSERT INTO norva_mat.parametro_materiais (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING;"
+              "UPDATE norva_mat.parametro_materiais SET codigo_tipo_ligacao = 3, codigo_grupo_tensao = 2"
+              " WHERE codigo_empresa = 1");
+  struct Caso {
+    const char* nome;
+    const Cenario* cenario;
+    std::function<void(TForma&)> prepara;
+    std::string esperado;  // especie/tipo_frete/modelo/ligacao/tensao/origem/destino/produtos/servico
+  };
+  auto especie = [](const char* e) { return [e](TForma& f) { f.Especie = e; }; };
+  const Caso casos[] = {
+      {"NF-e", &kNFeV3, {}, "NFe/C/2001/-/-/-/-/11000.00/0.00"},
+      {"model 65", &kNFeV3, especie("65"), "NF/C/0/-/-/-/-/11000.00/0.00"},
+      {"model 06", &kNFeV3, especie("06"), "NF/C/89001/3/2/-/-/11000.00/0.00"},
+      // The freight category is a service one.
+      {"CT-e", &kCTeV3, {}, "CTe/C/2002/-/-/78001/78002/0.00/1500.00"},
+      {"cities absent and empty", &kCTeV3,
+       [](TForma& f) {
+         f.cMunicipioOrigem = "9999999";
+         f.cMunicipioDestino = "";
+       },
+       "CTe/C/2002/-/-/-/-/0.00/1500.00"},
+      {"V3 service category", &kNFeV3,
+       [this](TForma& f) {
+         server.exec("UPDATE norva_mat.categoria_nota_entrada SET servicos = 1 WHERE sequencial_categoria_entrada = 60001");
+         f.vCategoriaServico = 1;
+       },
+       "NFe/C/2001/-/-/-/-/0.00/" },
+      {"V2 CT-e is a service", &kCTeV2, {}, "CTe/C/2002/-/-/78001/78002/0.00/115.50"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    TForma& f = Pronta(*c.cenario);
+    if (c.prepara) c.prepara(f);
+    ui.ExpectMessage("Dados Importados com sucesso.").Answer(mrOk);
+    EXPECT_EQ(Gravar(), "");
+    ui.Verify();
+    const std::string linha = Valor(
+        "SELECT concat_ws('/', especie, tipo_frete, id_modelo_documento_efd, coalesce(codigo_tipo_ligacao, '-'),"
+        " coalesce(codigo_grupo_tensao, '-'), coalesce(origem_frete::text, '-'), coalesce(destino_frete::text, '-'),"
+        " to_char(total_produtos, 'FM999999990.00'), to_char(valor_servico, 'FM999999990.00'))"
+        " FROM norva_mat.nota_entrada WHERE nota_entrada = '" + f.NumeroNota + "' AND situacao = 'A'");
+    if (std::string(c.nome) == "V3 service category")
+      EXPECT_EQ(linha, c.esperado + Valor("SELECT to_char(" + f.TotalProdutos + "::numeric, 'FM999999990.00')"));
+    else
+      EXPECT_EQ(linha, c.esperado);
+    Cancela();
+    server.exec("UPDATE norva_mat.categoria_nota_entrada SET servicos = 0 WHERE sequencial_categoria_entrada = 60001");
+  }
 }
 
 }  // namespace

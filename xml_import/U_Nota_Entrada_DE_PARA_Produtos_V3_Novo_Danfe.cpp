@@ -112,14 +112,15 @@ struct TColunaDivergencia {
   const char* Titulo;
   const char* Campo;
   double Left, Width;
+  bool Quebra;  // wraps and grows the line down
 };
-// The description is the widest column, the key the next.
+// The key's 44 digits whole, the date and time whole; the user and the description wrap.
 constexpr TColunaDivergencia kColunas[] = {
-    {"Data Importação", "DATA_IMPORTACAO", 0, 30},
-    {"Usuário", "USUARIO_IMPORTACAO", 31, 25},
-    {"Cód. Divergencia", "CODIGO_RETORNO_SEFAZ", 57, 20},
-    {"Descrição Divergencia", "DESCRICAO_SEFAZ", 78, 72},
-    {"Chave NFe", "CHAVE_NFE", 151, 47},
+    {"Data Importação", "DATA_IMPORTACAO", 0, 30, false},
+    {"Usuário", "USUARIO_IMPORTACAO", 31, 17, true},
+    {"Cód. Divergencia", "CODIGO_RETORNO_SEFAZ", 49, 26, false},
+    {"Descrição Divergencia", "DESCRICAO_SEFAZ", 76, 40, true},
+    {"Chave NFe", "CHAVE_NFE", 117, 80.3, false},
 };
 
 }  // namespace
@@ -151,6 +152,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::DeclaraRelatorioDivergencia() {
     t->DataPipeline = &Q_Divergencia;
     t->DataField = c.Campo;
     t->Font.Size = 8;
+    t->WordWrap = t->Stretch = c.Quebra;
   }
   Regua(cabecalho, 31);
   TppBand& rodape = r.FooterBand();

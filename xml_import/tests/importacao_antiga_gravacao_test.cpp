@@ -11,6 +11,7 @@
 #include "platform/base/datetime.h"
 #include "platform/db/field_values.h"
 #include "platform/base/format.h"
+#include "platform/base/rounding.h"
 #include "platform/base/text.h"
 
 #include <functional>
@@ -600,6 +601,71 @@ TEST_F(GravacaoAntigaTest, TheHeaderRowFollowsTheDocumentModelCitiesAndCategory)
     Cancela();
     server.exec("UPDATE norva_mat.categoria_nota_entrada SET servicos = 0 WHERE sequencial_categoria_entrada = 60001");
   }
+}
+
+
+// A direct-application item's cost distribution: the group box by item, the clerk's shares
+// with their account and amount checks, the check of the shares against the items at save
+// (V3: to the last digit), the cost rows written.
+TEST_F(GravacaoAntigaTest, TheCostDistributionOfADirectApplicationItem) {
+  TForma& f = Pronta(kNFeV3);
+  TMemoryData& t = f.RxMemoryData;
+  TMemoryData& d = f.RxMDistribuicaoCusto;
+  t.First();
+  const std::string material = t.FieldByName("ProdutoPara").AsString();
+  double itens = 0;
+  for (t.First(); !t.Eof(); t.Next()) {
+    if (t.FieldByName("ProdutoPara").AsString() != material) continue;
+    t.Edit();
+    t.FieldByName("AplicacaoDireta").SetAsInteger(1);
+    t.Post();
+    itens += t.FieldByName("ProdutoValorLiquido").AsFloat() + t.FieldByName("ValorIcmsST").AsFloat();
+  }
+  // Only a direct-application item shows the box.
+  for (t.First(); !t.Eof() && t.FieldByName("ProdutoPara").AsString() == material; t.Next()) {}
+  if (!t.Eof()) {
+    f.RxMemoryDataAfterScroll(t);
+    EXPECT_FALSE(f.GBDistribuicao->Visible());
+  }
+  t.First();
+  f.RxMemoryDataAfterScroll(t);
+  EXPECT_TRUE(f.GBDistribuicao->Visible());
+
+  f.BIncluirDistribuicaoClick(f.BIncluirDistribuicao);
+  ASSERT_EQ(d.RecordCount(), 1);
+  EXPECT_EQ(d.FieldByName("ProdutoPara").AsString(), material);
+  // An account that does not exist; then one of the company.
+  ui.ExpectMessage(" - Conta Contábil não existe!").WithCaption("Distribuição de Custo").Answer(mrOk);
+  d.Edit();
+  EXPECT_THROW(d.FieldByName("CodigoContaContabil").SetAsFloat(999999), EAbort);
+  ui.Verify();
+  d.Cancel();
+  d.Edit();
+  d.FieldByName("CodigoContaContabil").SetAsFloat(101);
+  EXPECT_NE(d.FieldByName("ContaContabil").AsString(), "");
+  // With an account the amount must be given.
+  ui.ExpectMessage("É necessário informar o Valor! ").OfType(mtError).Answer(mrOk);
+  EXPECT_THROW(d.Post(), EAbort);
+  ui.Verify();
+  d.FieldByName("Valor").SetAsFloat(RoundHalfEven(itens, 2) - 0.001);
+  d.Post();
+  // Off by 0.001: the save stops after the warning, nothing written.
+  ui.ExpectMessageContaining(" - Valor da Distribuição Financeira ").OfType(mtWarning).Answer(mrOk);
+  EXPECT_EQ(Gravar(), "<parada>");
+  ui.Verify();
+  EXPECT_EQ(Notas(), "0");
+  EXPECT_EQ(d.RecordCount(), 1) << "the clerk's share stays";
+  d.Edit();
+  d.FieldByName("Valor").SetAsFloat(itens);
+  d.Post();
+  ui.ExpectMessage("Dados Importados com sucesso.").Answer(mrOk);
+  EXPECT_EQ(Gravar(), "");
+  ui.Verify();
+  EXPECT_EQ(Valor("SELECT string_agg(o.codigo_material || '/' || o.codigo_empenho || '/' ||"
+                  " coalesce(o.codigo_objeto_custo::text, '-') || '/' || o.valor, ',')"
+                  " FROM norva_mat.objeto_custo_item_entrada o JOIN norva_mat.nota_entrada n"
+                  " USING (sequencial_nota_entrada) WHERE n.nota_entrada = '123456' AND n.situacao = 'A'"),
+            material + "/101/-/" + StringReplace(FormatFloat("0.00", RoundHalfEven(itens, 2)), ",", "."));
 }
 
 }  // namespace

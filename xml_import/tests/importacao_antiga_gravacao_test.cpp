@@ -84,6 +84,15 @@ TEST_F(GravacaoAntigaTest, AFaultInAnyWriteRollsEverythingBackAndTheRetryWritesO
     std::string prepara = {};
   };
   FornecedorTambemCliente();
+  // The order the NF-e's items name (xPed 2026/15): its list links it, the save records the delivery.
+  server.exec("INSERT INTO norva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_empresa,"
+              " codigo_fornecedor, data_emissao, valor_total, codigo_indice, enviada, aprovado, direta)"
+              " VALUES (2026, 15, 1, 2004, current_date - 25, 4800.00, 1, 0, 'S', 0);"
+              "INSERT INTO norva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra,"
+              " codigo_material, quantidade, quantidade_recebida, valor_unitario, valor_total, aprovado)"
+              " VALUES (85601, 2026, 15, 1402, 400, 0, 12.00, 4800.00, 1)");
+  const std::string entregas = "norva_mat.pkg_nota_entrada__atualizaordemcompra";
+  const std::string replicacao = "norva.pkg_rpl__enable_replication_mode";
   const std::vector<const Cenario*> todos{&kNFeV3, &kCTeV3, &kNFeV2, &kCTeV2, &kDevolucaoV3};
   const std::vector<const Cenario*> nfe{&kNFeV3, &kNFeV2, &kDevolucaoV3};
   const std::vector<const Cenario*> cte{&kCTeV3, &kCTeV2};
@@ -103,6 +112,12 @@ TEST_F(GravacaoAntigaTest, AFaultInAnyWriteRollsEverythingBackAndTheRetryWritesO
       {"payable titles", Gatilho("norva_fin.titulo_pagar", "INSERT"), SemGatilho("norva_fin.titulo_pagar"), todos},
       {"title costs", Substitui(custo, "numeric, numeric", "p_nota numeric, p_titulo numeric"),
        Restaura(custo, "numeric, numeric"), todos},
+      {"order links", Gatilho("norva_mat.ordem_compra_entregue", "INSERT"),
+       SemGatilho("norva_mat.ordem_compra_entregue"), {&kNFeV3}},
+      {"order settling", Substitui(entregas, "numeric", "p_sequencial_nota_entrada numeric"),
+       Restaura(entregas, "numeric"), {&kNFeV3}},
+      // The carrier's first instalment is pre-approved.
+      {"approval", Substitui(replicacao, "", ""), Restaura(replicacao, ""), {&kCTeV3}},
       {"referenced documents", Gatilho("norva_mat.nota_entrada_documentos", "INSERT"),
        SemGatilho("norva_mat.nota_entrada_documentos"), {&kCTeV3}},
       {"CT-e parameter", Gatilho("norva_mat.parametro_import_xml_cte", "INSERT"),
@@ -141,6 +156,11 @@ TEST_F(GravacaoAntigaTest, AFaultInAnyWriteRollsEverythingBackAndTheRetryWritesO
       EXPECT_EQ(Gravar(), "");
       ui.Verify();
       EXPECT_EQ(Notas(), "1");
+      if (c == &kNFeV3) {
+        EXPECT_EQ(Valor("SELECT count(*) FROM norva_mat.ordem_compra_entregue e JOIN norva_mat.nota_entrada n USING"
+                        " (sequencial_nota_entrada) WHERE n.nota_entrada = '123456' AND n.situacao = 'A'"),
+                  "1");
+      }
       EXPECT_EQ(chavesLimpas, 1);
       EXPECT_EQ(arquivosMovidos, 1);
       ++salvos[c->nome];

@@ -321,6 +321,12 @@ TEST_F(GravacaoAntigaTest, AfterTheCommitTheFileMovesThePassRunsAndTheFormCloses
                   " '/' || importada || '/' || conferida FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = " +
                   nota),
             std::string("NFe/C/") + ChaveNFe400 + "/A/M/1/N");
+  // The document is stored whole, however long (inside the transaction).
+  EXPECT_EQ(Valor("SELECT arquivo_xml = " + std::string("$doc$") + Documento(NFe) +
+                  "$doc$ FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = " + nota),
+            "t");
+  EXPECT_EQ(Valor("SELECT length(arquivo_xml) > 5000 FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = " + nota),
+            "t");
   Cancela();
 
   // A credited ICMS: the pass runs on the note just written.

@@ -261,7 +261,7 @@ protected:
   }
 
 public:
-  // The older names of the unified routines the older Parts call.
+  // The older forms' own names of routines the unified form has under others.
   // The current item's distribution from the linked orders' requests (once per material).
   void geraDistribuicaoCustoItem(double Material) { this->DistribuiCustoOrdemCompra(FormatFloat("0", Material)); }
   // The whole note's distribution from the linked orders, when the clerk left it empty.

@@ -42,6 +42,10 @@ public:
   virtual TQuery* MainTable() = 0;
   // The note's items (NORVA_MAT.ITEM_ENTRADA, cached updates), edited by the item form.
   virtual TQuery* Q_Item_Entrada() { return nullptr; }
+  // The older XML imports' average-cost pass points the form at the list's note query and
+  // clears the category's police-report flag before it posts the imported items again.
+  virtual void DefineMainTable(TQuery*) {}
+  virtual void DefineBoletimOcorrencia(int) {}
   // Post, apply, commit hook and commit of the note in one transaction.
   virtual void Grava() = 0;
   virtual std::string& flag() = 0;

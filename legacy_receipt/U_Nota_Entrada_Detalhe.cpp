@@ -26,6 +26,8 @@ public:
   explicit TPublicacao(TF_Nota_Entrada_Detalhe& f) : f_(f), publicada_(::F_Nota_Entrada_Detalhe, this) {}
   TQuery* MainTable() override { return f_.MainTable; }
   TQuery* Q_Item_Entrada() override { return &f_.Q_Item_Entrada; }
+  void DefineMainTable(TQuery* Nota) override { f_.MainTable = Nota; }
+  void DefineBoletimOcorrencia(int Valor) override { f_.solicita_boletim_ocorrencia = Valor; }
   void Grava() override { f_.Grava(); }
   std::string& flag() override { return f_.flag; }
   std::string InsereDataVencimentoTitulo() override { return f_.InsereDataVencimentoTitulo; }

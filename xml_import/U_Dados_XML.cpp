@@ -181,7 +181,7 @@ IImportacaoXmlAntiga* TF_Dados_XML::CriaImportacao(const std::string& Nome, cons
   c.MoverXML = [this] { moverXML(); };
   c.ServerURL = ServerURL;
   c.ServidorDocumentos = IdHTTP1;
-  c.AtualizaCustoMedio = &AtualizaCustoMedioUnitario;
+  c.AtualizaCustoMedio = [empresa = c.Empresa](double Nota) { AtualizaCustoMedioUnitarioAntigo(Nota, empresa); };
   Importacao->CarregaDocumento(Texto);
   Importacao->ExecutaWS();
   return Importacao;

@@ -45,6 +45,8 @@ const VariacaoImportacaoXml kVariacaoImportacaoV2{
     .ConversaoAprendida = true,
     .ItemComoAgrupado = true,
     .CobrancaComParametros = true,
+    .CreditoPelaCategoria = false,
+    .SituacaoIcmsNoItem = false,
     .RegraCfopEmTodaLinha = true,
     .FocoNaGradeAoIncluir = false,
     .ListaMaterialComCodigoProduto = false,

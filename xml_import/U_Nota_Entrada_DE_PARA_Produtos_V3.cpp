@@ -15,7 +15,8 @@ std::string TipoDocumento;
 
 // The unified NF-e 4.00 / CT-e 3.00 form's rows, but: no advances and no unattended mode, a
 // missing issuer a box, the purchase orders in the header (the items' xPed merged into them), no side panels of the category
-// links, refusals in boxes.
+// links, refusals in boxes; the missing-quantity check for returns too, the credit of ICMS and IPI by the category and
+// the own ICMS situation on the item.
 const VariacaoImportacaoXml kVariacaoImportacaoAntigaV3{
     .Nome = "F_Nota_Entrada_DE_PARA_Produtos_V3",
     .Titulo = "Importação de XML CTe 3.00 e NFe 4.00",
@@ -41,10 +42,12 @@ const VariacaoImportacaoXml kVariacaoImportacaoAntigaV3{
     .DistribuicaoMultiCteEFrete = false,
     .TitulosEmUnidades = false,
     .ValoresPorEspecie = false,
-    .QuantidadeTambemEmDevolucao = false,
+    .QuantidadeTambemEmDevolucao = true,
     .ConversaoAprendida = false,
     .ItemComoAgrupado = false,
     .CobrancaComParametros = false,
+    .CreditoPelaCategoria = true,
+    .SituacaoIcmsNoItem = true,
     .RegraCfopEmTodaLinha = false,
     .FocoNaGradeAoIncluir = true,
     .ListaMaterialComCodigoProduto = false,

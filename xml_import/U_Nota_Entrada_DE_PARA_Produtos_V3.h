@@ -32,10 +32,13 @@ public:
   // The material about to be stored in ProdutoPara: its direct-application flag and the
   // distribution panel (the change that follows works the flag out again from the orders).
   void RxMemoryDataProdutoParaValidate(TField& Sender) override;
+  // The item grid's "Nota Remessa" column, shown while the category records shipment returns.
+  void exibeColunaNotaRemessa() { AtualizaColunaNotaRemessa(); }
   // The quantity the save writes in the purchase unit (QuantidadeUnidadeCompra by calcula_qtd).
   double retornaQtd(double codigoMaterial, double produtoQtde, double qtdeConvertida, const std::string& unidade);
 
 protected:
+  bool ExigeOrdemNoMemo() const override { return true; }
   // A CT-e's UFIni and UFFim.
   void UfsTransporteCTe(std::string& Origem, std::string& Destino) override;
   void GuardaReferencia() override;

@@ -45,6 +45,8 @@ const VariacaoImportacaoXml kVariacaoImportacaoV3{
     .ConversaoAprendida = false,
     .ItemComoAgrupado = false,
     .CobrancaComParametros = false,
+    .CreditoPelaCategoria = false,
+    .SituacaoIcmsNoItem = false,
     .RegraCfopEmTodaLinha = false,
     .FocoNaGradeAoIncluir = true,
     .ListaMaterialComCodigoProduto = true,
@@ -169,7 +171,8 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
       "       NVL(C.CONTRATO_DESPESA, 0) CONTRATO_DESPESA, NVL(C.EXIGE_ORDEM_COMPRA_ANIMAIS, 0) EXIGE_ORDEM_COMPRA_ANIMAIS,\n"
       "       NVL(C.RELACIONAR_DOCUMENTOS, 0) RELACIONAR_DOCUMENTOS, NVL(C.IMPRIME_NOTA_DEVOLUCAO, 0) IMPRIME_NOTA_DEVOLUCAO,\n"
       "       NVL(C.FRETE, 0) FRETE, C.EMPENHO_FRETE, C.OBJETO_CUSTO_FRETE,\n"
-      "       NVL(C.OBTER_CONTA_DOC_REFERENCIADO, 0) OBTER_CONTA_DOC_REFERENCIADO\n"
+      "       NVL(C.OBTER_CONTA_DOC_REFERENCIADO, 0) OBTER_CONTA_DOC_REFERENCIADO, NVL(C.CREDITA_ICMS, 0) CREDITA_ICMS,\n"
+      "       NVL(C.CREDITA_IPI, 0) CREDITA_IPI\n"
       "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA C\n"
       " WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA"});
   Declara(Q_ParametrosMateriais, {.Sql =

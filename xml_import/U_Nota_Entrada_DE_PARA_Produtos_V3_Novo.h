@@ -24,6 +24,7 @@
 #include "platform/db/data_source.h"
 #include "platform/db/memory_data.h"
 #include "platform/db/query.h"
+#include "platform/net/http_client.h"
 #include "platform/report/report.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/check_controls.h"
@@ -324,6 +325,8 @@ public:
   void distribuiCustoFrete();
   bool boletimPedidoCartao(double SequencialNotaEntrada);
   void gravaParametrosCte();
+  // The module-wide "a CT-e parameter row was learned" of the form's unit.
+  virtual bool& ParametroCteDaUnidade();
   void gravaDocumentosReferenciados();
   // The document's text on the note, inside the save's transaction.
   virtual void gravaArquivoXml();
@@ -402,6 +405,9 @@ public:
   void RxMDistribuicaoCustoBeforeEdit(TDataSet& DataSet);
   void RxMDistribuicaoCustoBeforeDelete(TDataSet& DataSet);
   void btnPreviewClick(TObject* Sender);
+  // The document server's request as the caller prepared it (headers, authentication) and its
+  // address; none without one.
+  virtual const THttpRequest* ServidorDocumentos(std::string& Endereco);
   void ppRDivergenciaBeforePrint(TObject* Sender);
   // The layout of ppRDivergencia (called once, at creation).
   void DeclaraRelatorioDivergencia();
@@ -479,6 +485,10 @@ protected:
   virtual void EntregaNota(TObject* Sender, double ChaveNota);
   // The text of a failed save, around the caught message.
   virtual std::string TextoFalhaGravacao(const std::string& Mensagem);
+  // What a failed save raises once it has rolled back (called inside its handler): that text.
+  [[noreturn]] virtual void FalhaGravacao(const std::exception& Falha);
+  // A title's cost rows (the server's package) and, pre-approved, its approval (S22).
+  virtual void GravaCustoTitulo(double Titulo, const Variant& Vencimento, bool Aprovado);
   // S3 to S5: what the category links require before the transaction.
   virtual void VerificaVinculos();
   // A code the DE-PARA lookup reads from the document (an item's cProd, uCom and CFOP, a

@@ -22,10 +22,10 @@ namespace {
 
 // The PDF of the key into `arquivo`; the reason when it could not be had. Private: only this
 // button asks the document server for a DANFE.
-std::string BaixaDanfe(const std::string& chave, const std::string& arquivo) {
-  THttpRequest pedido = F_Nota_Entrada_Novo->IdHTTP1();
+std::string BaixaDanfe(THttpRequest pedido, const std::string& servidor, const std::string& chave,
+                       const std::string& arquivo) {
   pedido.Method = "GET";
-  pedido.Url = F_Nota_Entrada_Novo->ServerURL() + "/ManagerAPIWeb/nfe/imprime?ChaveNota=" + chave + "&Url=1";
+  pedido.Url = servidor + "/ManagerAPIWeb/nfe/imprime?ChaveNota=" + chave + "&Url=1";
   pedido.Body.clear();
   const THttpResponse resposta = THttpClient().Send(pedido);
   if (!resposta.IsSuccess())
@@ -47,6 +47,12 @@ std::string BaixaDanfe(const std::string& chave, const std::string& arquivo) {
 
 }  // namespace
 
+const THttpRequest* TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ServidorDocumentos(std::string& Endereco) {
+  if (!F_Nota_Entrada_Novo) return nullptr;
+  Endereco = F_Nota_Entrada_Novo->ServerURL();
+  return &F_Nota_Entrada_Novo->IdHTTP1();
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(TObject*) {
   const std::string chave = ApenasDigitos(nChaveAcesso);  // the key names a file
   // The user's own temporary folder: in the shared one a name can be a link someone left.
@@ -54,12 +60,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(TObject*) {
   // An earlier copy is never opened in place of this one.
   std::error_code erro;
   std::filesystem::remove(arquivo, erro);
-  std::string falha;
-  if (!F_Nota_Entrada_Novo) {
+  std::string falha, servidor;
+  const THttpRequest* pedido = ServidorDocumentos(servidor);
+  if (!pedido) {
     falha = "o servidor de documentos não está configurado";
   } else {
     try {
-      falha = BaixaDanfe(chave, arquivo);
+      falha = BaixaDanfe(*pedido, servidor, chave, arquivo);
     } catch (const ENetError& e) {
       falha = e.what();
     }
@@ -105,14 +112,15 @@ struct TColunaDivergencia {
   const char* Titulo;
   const char* Campo;
   double Left, Width;
+  bool Quebra;  // wraps and grows the line down
 };
-// The description is the widest column, the key the next.
+// The key's 44 digits whole, the date and time whole; the user and the description wrap.
 constexpr TColunaDivergencia kColunas[] = {
-    {"Data Importação", "DATA_IMPORTACAO", 0, 30},
-    {"Usuário", "USUARIO_IMPORTACAO", 31, 25},
-    {"Cód. Divergencia", "CODIGO_RETORNO_SEFAZ", 57, 20},
-    {"Descrição Divergencia", "DESCRICAO_SEFAZ", 78, 72},
-    {"Chave NFe", "CHAVE_NFE", 151, 47},
+    {"Data Importação", "DATA_IMPORTACAO", 0, 30, false},
+    {"Usuário", "USUARIO_IMPORTACAO", 31, 17, true},
+    {"Cód. Divergencia", "CODIGO_RETORNO_SEFAZ", 49, 26, false},
+    {"Descrição Divergencia", "DESCRICAO_SEFAZ", 76, 40, true},
+    {"Chave NFe", "CHAVE_NFE", 117, 80.3, false},
 };
 
 }  // namespace
@@ -144,6 +152,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::DeclaraRelatorioDivergencia() {
     t->DataPipeline = &Q_Divergencia;
     t->DataField = c.Campo;
     t->Font.Size = 8;
+    t->WordWrap = t->Stretch = c.Quebra;
   }
   Regua(cabecalho, 31);
   TppBand& rodape = r.FooterBand();

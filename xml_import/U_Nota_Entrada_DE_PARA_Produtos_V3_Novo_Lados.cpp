@@ -123,15 +123,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaTitulos() {
                {"EMPRESA_LOCAL", empresaLocal}});
     }
     // An advance gets its own cost rows and approval.
-    Executa(std::string("BEGIN\n NORVA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:NOTA, :TITULO, :VENCIMENTO);\n") +
-                (l.aprovado ? " NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
-                              " UPDATE NORVA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A'\n"
-                              "  WHERE SEQUENCIAL_TITULO_PAGAR = :TITULO AND NVL(SITUACAO_APROVACAO, ' ') <> 'A';\n"
-                              " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
-                            : "") +
-                "END;",
-            {{"NOTA", Variant(chaveNotaGravacao_)}, {"TITULO", Variant(titulo)}, {"VENCIMENTO", vencimento}});
+    GravaCustoTitulo(titulo, vencimento, l.aprovado);
   }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaCustoTitulo(double Titulo, const Variant& Vencimento, bool Aprovado) {
+  Executa(std::string("BEGIN\n NORVA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:NOTA, :TITULO, :VENCIMENTO);\n") +
+              (Aprovado ? " NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
+                          " UPDATE NORVA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A'\n"
+                          "  WHERE SEQUENCIAL_TITULO_PAGAR = :TITULO AND NVL(SITUACAO_APROVACAO, ' ') <> 'A';\n"
+                          " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
+                        : "") +
+              "END;",
+          {{"NOTA", Variant(chaveNotaGravacao_)}, {"TITULO", Variant(Titulo)}, {"VENCIMENTO", Vencimento}});
 }
 
 // ---- S9: what the distribution is filled with before its check

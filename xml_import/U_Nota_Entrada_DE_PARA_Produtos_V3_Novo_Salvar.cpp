@@ -155,7 +155,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender) {
     ImportadoComInconsistencia = false;
     NotaImportadaXML = true;
     if (propria && db.InTransaction()) db.Commit();
-    if (parametroCteAprendido_) ParametroCteGravado = true;
+    if (parametroCteAprendido_) ParametroCteDaUnidade() = true;
   } catch (const std::exception& e) {
     EscondeProgresso();
     if (db.InTransaction()) db.Rollback();
@@ -167,11 +167,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender) {
         RxMDistribuicaoCusto.Delete();
       }
     }
-    throw Exception(TextoFalhaGravacao(e.what()));
+    FalhaGravacao(e);
   }
   // Once written the note is never saved again from this form.
   Gravada = true;
   EntregaNota(Sender, chaveNota);
+}
+
+bool& TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ParametroCteDaUnidade() { return ParametroCteGravado; }
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FalhaGravacao(const std::exception& Falha) {
+  throw Exception(TextoFalhaGravacao(Falha.what()));
 }
 
 std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TextoFalhaGravacao(const std::string& Mensagem) {
@@ -479,8 +485,10 @@ void GravaDocumento(const std::string& Original, double ChaveNota) {
 // A CT-e whose freight had no parameter row teaches one from the item just written (once
 // per module life, counted only when the save commits).
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaParametrosCte() {
-  if (ParametroCteGravado) return;
-  const std::string descricao = UpperCase(RxMemoryData.FieldByName("ProdutoDescricao").AsString());
+  // Once per module life (counted when its save commits), at most one row per save.
+  if (ParametroCteDaUnidade() || parametroCteAprendido_) return;
+  // The description of the item just written (its group's first row), not the grid's current row.
+  const std::string descricao = UpperCase(RxMemoryDataAux.FieldByName("ProdutoDescricao").AsString());
   auto existe = Consulta("SELECT 1 FROM NORVA_MAT.PARAMETRO_IMPORT_XML_CTE P\n"
                          "  JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL\n"
                          " WHERE P.SEQUENCIAL_CATEGORIA_ENTRADA = :C AND UPPER(P.MATERIAL_DESCRICAO_DE) = :D",
@@ -588,7 +596,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaLinhas() {
         Recusa(" - O Campo CFOP Para " + cfop + " não pode ser menor que 4 dígitos.", "", nullptr, mtWarning);
     }
     if (vRealizaApontamentoRetornoNotaRemessa == 1 && t.FieldByName("SequencialNotaSaida").IsNull())
-      throw Exception(" - Existe campo Nota Remessa que deve ser informado.");
+      Recusa(" - Existe campo Nota Remessa que deve ser informado.", "Informação");
   }
 }
 
@@ -632,8 +640,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaDistribuicao() {
     for (aux.First(); !aux.Eof(); aux.Next()) dist += Num(aux.FieldByName("Valor"));
     aux.SetFiltered(false);
     if (FormatFloat("0.##############", dist) != FormatFloat("0.##############", itens))
-      throw Exception(" - Valor da Distribuição Financeira " + Curto(dist) + " não confere com os itens da nota. Item:" +
-                      m + " = " + Curto(itens));
+      Recusa(" - Valor da Distribuição Financeira " + Curto(dist) + " não confere com os itens da nota. Item:" + m +
+                 " = " + Curto(itens),
+             "", nullptr, mtWarning);
   }
 }
 
@@ -731,8 +740,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AgrupaItens() {
              "Informação");
     // 2.
     a.Append();
-    for (const char* c : {"id_item", "ProdutoPara", "DescricaoProdutoPara", "FatorConversao", "QuantidadeCompra",
-                          "AplicacaoDireta", "QtdeCxPc"})
+    for (const char* c : {"id_item", "ProdutoPara", "DescricaoProdutoPara", "ProdutoDescricao", "FatorConversao",
+                          "QuantidadeCompra", "AplicacaoDireta", "QtdeCxPc"})
       copia(c);
     if (vImpostoEntradaAutomatico)
       for (const char* c : {"id_parametro_imp_ent_ICMS", "id_parametro_imp_ent_IPI", "id_parametro_imp_ent_PISCOFINS"})
@@ -1175,7 +1184,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
     p("CODIGO_NATUREZA_OPERACAO", Variant(StrToFloatDef(a.FieldByName("CfopPara").AsString(), 0)));
     p("CODIGO_SITUACAO_TRIBUTARIA", Variant(a.FieldByName("IcmsPara").AsString()));
     p("SITUACAO_TRIBUTARIA_IPI", Variant(a.FieldByName("IpiPara").AsString()));
-    p("SITUACAO_TRIBUTARIA_ICMS", agrupado ? Variant(a.FieldByName("IcmsPara").AsString()) : Variant());
+    p("SITUACAO_TRIBUTARIA_ICMS",
+      agrupado || Variacao.SituacaoIcmsNoItem ? Variant(a.FieldByName("IcmsPara").AsString()) : Variant());
+    // The older third generation credits what its category says and nothing of ST, PIS or COFINS.
+    if (Variacao.CreditoPelaCategoria) {
+      const bool categoria = q_CategoriaEntrada.Active() && !q_CategoriaEntrada.IsEmpty();
+      p("CREDITA_ICMS", Variant(categoria ? Num(q_CategoriaEntrada.FieldByName("CREDITA_ICMS")) : 0.0));
+      p("CREDITA_IPI", Variant(categoria ? Num(q_CategoriaEntrada.FieldByName("CREDITA_IPI")) : 0.0));
+      p("CREDITA_ICMS_ST", Variant(0.0));
+      p("CREDITA_PIS", Variant(0.0));
+    }
     p("SITUACAO_TRIBUTARIA_PIS", Variant(a.FieldByName("CofinsPara").AsString()));
     p("REDUCAO_ICMS", NumeroOuNulo(a.FieldByName("ReducaoIcms")));
     p("BASE_CALCULO_ICMS_ST", Variant(Num(a.FieldByName("BaseCalculoIcmsST"))));

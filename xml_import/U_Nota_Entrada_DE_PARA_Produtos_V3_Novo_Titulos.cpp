@@ -77,8 +77,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbExcluirTituloClick(TObject*) {
   if (RxMTitulos.Active() && !RxMTitulos.IsEmpty()) RxMTitulos.Delete();
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Adiciona1Click(TObject*) { sbInserirTitulo->Click(); }
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Exclui1Click(TObject*) { sbExcluirTitulo->Click(); }
+// The popup's items act as their buttons do, and only while those are enabled (not in the
+// carrier's automatic mode).
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Adiciona1Click(TObject*) {
+  if (sbInserirTitulo->Enabled()) sbInserirTitulo->Click();
+}
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Exclui1Click(TObject*) {
+  if (sbExcluirTitulo->Enabled()) sbExcluirTitulo->Click();
+}
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid2DBTableView1FornedeorPropertiesButtonClick(TColumn*, int) {
   if (!RxMTitulos.Active() || RxMTitulos.IsEmpty()) return;

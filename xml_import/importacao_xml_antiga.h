@@ -10,6 +10,8 @@
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
 #include "core/call_registry.h"
+#include "core/number_routines.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -36,7 +38,7 @@ struct TContextoImportacaoXml {
   // The document server's request as the caller prepared it (address, headers, authentication).
   std::string ServerURL;
   THttpRequest ServidorDocumentos;
-  // The average-cost pass over a written note (the unified detail's; none when empty).
+  // The average-cost pass over a written note (the older screens'; none when empty).
   std::function<void(double)> AtualizaCustoMedio;
 };
 
@@ -195,6 +197,87 @@ public:
   }
 
 protected:
+  // ---- the save (the unified B_GravaClick with these steps)
+  // The third generation's mandatory order of the header's list.
+  virtual bool ExigeOrdemNoMemo() const { return false; }
+  // Before the transaction: the mandatory order (its box), and a grid whose fill stopped
+  // unfinished (a refused learned value) is never saved; none of the unified form's links.
+  void VerificaVinculos() override {
+    if (ExigeOrdemNoMemo() && this->Memo_OrdemCompra->Visible() &&
+        this->categoriaExigeOrdemCompra(TextoParaValor(this->edt_CategoriaEntrada->Text(), 0)) &&
+        Trim(this->Memo_OrdemCompra->Text()).empty())
+      this->Recusa(" - Operação não realizada! Ordem de Compra deve ser preenchida, pois na Categoria Informada é "
+                   "Obrigatório.",
+                   ".:: Informação ::.");
+    if (!this->BuscaDeParaConcluida)
+      this->Recusa(" - Operação não realizada! Os itens do documento não foram carregados por completo. Feche a tela "
+                   "e importe novamente.",
+                   "Informação");
+  }
+  // Rolled back: a check's box has stopped the save silently; any other failure reaches the
+  // module's error window as raised.
+  [[noreturn]] void FalhaGravacao(const std::exception&) override { throw; }
+  // The older package's two-argument form, then the approval between the replication switches
+  // (a title without an approval situation yet is approved too).
+  void GravaCustoTitulo(double Titulo, const Variant&, bool Aprovado) override {
+    Executa(std::string("BEGIN \n"
+                        "  NORVA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:SEQUENCIAL_NOTA_ENTRADA,"
+                        ":SEQUENCIAL_TITULO_PAGAR); \n") +
+                (Aprovado ? "   NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;   \n"
+                            "   UPDATE NORVA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A' WHERE "
+                            "SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR AND NVL(SITUACAO_APROVACAO, ' ') <> 'A' ; \n"
+                            "   NORVA.PKG_RPL.DISABLE_REPLICATION_MODE; \n"
+                          : "") +
+                "END; ",
+            {{"SEQUENCIAL_NOTA_ENTRADA", Variant(this->chaveNotaGravacao_)},
+             {"SEQUENCIAL_TITULO_PAGAR", Variant(Titulo)}});
+  }
+  // The DANFE asks the document server through the caller's prepared client.
+  const THttpRequest* ServidorDocumentos(std::string& Endereco) override {
+    if (Contexto.ServerURL.empty()) return nullptr;
+    Endereco = Contexto.ServerURL;
+    return &Contexto.ServidorDocumentos;
+  }
+  // Each generation's own flag, for the module's life.
+  bool& ParametroCteDaUnidade() override { return parametroCteGravado; }
+  // After the commit (the document is stored inside the transaction): a CT-e read from a
+  // folder moves to the backup folder and, when the save credited a tax, the older screens'
+  // average-cost pass runs; then the success box, the caller's key cleared and the form
+  // closed. A failure there leaves the note committed: the form closes all the same and the
+  // clerk reads "Documento N - Importado com inconsistências!" with the failure.
+  void EntregaNota(TObject*, double ChaveNota) override {
+    std::string falha;
+    try {
+      if (Contexto.MoverXML) Contexto.MoverXML();
+      atualizaDadosCustoMedioUnitario(ChaveNota);
+    } catch (const std::exception& e) {
+      falha = e.what();
+    }
+    if (falha.empty())
+      Application->MessageBox("Dados Importados com sucesso.", "Informação", MB_OK | MB_ICONINFORMATION);
+    if (Contexto.LimpaChave) Contexto.LimpaChave();
+    this->Close();
+    if (!falha.empty()) throw Exception("Documento " + this->NumeroNota + " - Importado com inconsistências!\r" + falha);
+  }
+
+public:
+  // The older forms' own names of routines the unified form has under others.
+  // The current item's distribution from the linked orders' requests (once per material).
+  void geraDistribuicaoCustoItem(double Material) { this->DistribuiCustoOrdemCompra(FormatFloat("0", Material)); }
+  // The whole note's distribution from the linked orders, when the clerk left it empty.
+  void geraDistribuicaoCustoNota() { this->rateiaCustoOrdensCompra(); }
+  // The document's text on the note (the save stores it inside its transaction).
+  void gravaArquivoXML(double Nota) {
+    this->chaveNotaGravacao_ = Nota;
+    this->gravaArquivoXml();
+  }
+  // The average-cost pass of a written note (the caller's; nothing unless the save credited a tax).
+  void atualizaDadosCustoMedioUnitario(double SQ_NotaEntrada) {
+    if (this->geraCustoMedio && Contexto.AtualizaCustoMedio) Contexto.AtualizaCustoMedio(SQ_NotaEntrada);
+  }
+
+protected:
+  static inline bool parametroCteGravado = false;
   std::string TextoCodigo(const std::string& Texto) const override { return TextoCodigoAntigo(Texto); }
   const char* TituloPisCofins() const override { return "PIS/Cofins"; }
   const char* IpiDeCteSemParametro() const override { return "053"; }

@@ -36,6 +36,8 @@ struct VariacaoImportacaoXml {
                                     // learned (else refused, in upper case)
   bool ItemComoAgrupado;            // quantities as grouped, the ICMS situation written, no IPI in the total
   bool CobrancaComParametros;       // the payables company falls back to the financial parameters
+  bool CreditoPelaCategoria;        // an item credits ICMS and IPI as its category says (else by its situations)
+  bool SituacaoIcmsNoItem;          // SITUACAO_TRIBUTARIA_ICMS takes the own ICMS situation (grouped items do too)
   // ---- item grid
   bool RegraCfopEmTodaLinha;        // the CFOP digit rule offers the entry CFOPs of a CT-e row too
   bool FocoNaGradeAoIncluir;        // adding a title or a distribution row gives its grid the focus

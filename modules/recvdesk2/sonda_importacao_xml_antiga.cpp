@@ -64,6 +64,19 @@ RECV_EXPORT void RecvSonda_ImportacaoXmlAntigaV3(void*, bool) {
       [] { MostraImportacao(&CriaImportacaoXmlAntigaV3, "nfe400_quimica_mt.xml", "cte300_transportadora.xml"); });
 }
 
+// The third generation's divergence report (its hidden "&Imprimir Divergencias") over the
+// demo's divergences of company 1 today, in the preview.
+RECV_EXPORT void RecvSonda_RelatorioDivergenciaXmlAntigo(void*, bool) {
+  ExecutaExportacao([] {
+    TForm* criado = CriaImportacaoXmlAntigaV3(
+        {.Owner = Application, .Empresa = 1, .Tipo = "NFE", .Documento = DocumentoDemo("nfe400_quimica_mt.xml")});
+    auto* f = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo*>(criado);
+    if (!f) return;
+    f->B_NovoClick(f->B_Novo);
+    f->Release();
+  });
+}
+
 RECV_EXPORT void RecvSonda_ImportacaoXmlAntigaV2(void*, bool) {
   ExecutaExportacao(
       [] { MostraImportacao(&CriaImportacaoXmlAntigaV2, "nfe310_quimica_mt.xml", "cte200_transportadora.xml"); });

@@ -171,4 +171,43 @@ TEST_F(ImportacaoAntigaScreenshotTest, TheThirdGenerationHalfMappedWithItsOrderL
       });
 }
 
+
+// The freight CT-e under its freight category: the carrier's three instalments in the
+// payables, the first pre-approved, the buttons off.
+TEST_F(ImportacaoAntigaScreenshotTest, TheThirdGenerationsFreightTitlesByTheCarriersRule) {
+  Desenha<TF_Nota_Entrada_DE_PARA_Produtos_V3>(
+      &CriaImportacaoXmlAntigaV3, "cte300_transportadora.xml", true, "F_Nota_Entrada_DE_PARA_Produtos_V3_Titulos.png",
+      [](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, QWidget& window) {
+        QLineEdit* categoria = Widget<QLineEdit>(window, "edt_CategoriaEntrada");
+        categoria->setFocus();
+        QTest::keyClicks(categoria, "60002");
+        QTest::keyClick(categoria, Qt::Key_Tab);
+        QTest::qWait(50);
+        EXPECT_EQ(f.RxMTitulos.RecordCount(), 3);
+        EXPECT_FALSE(f.sbInserirTitulo->Enabled());
+      });
+}
+
+// The divergence report of the older form (its hidden "&Imprimir Divergencias") in the preview.
+TEST_F(ImportacaoAntigaScreenshotTest, TheDivergenceReportOfTheOlderForm) {
+  TForm* f = CriaImportacaoXmlAntigaV3({.Empresa = 1, .Tipo = "NFE",
+                                         .Documento = Le(std::string(RECV_SOURCE_DIR) +
+                                                         "/xml_import/tests/fixtures/nfe400_quimica_mt.xml")});
+  ASSERT_NE(f, nullptr);
+  ComponentPtr<TForm> dono(f);
+  auto& forma = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&>(*f);
+  bool mostrado = false;
+  WhenShown("F_Preview", [&](QWidget& window) {
+    mostrado = true;
+    window.showNormal();
+    window.resize(1366, 768);
+    QTest::qWait(50);
+    Grava(window, Arquivo("F_Nota_Entrada_DE_PARA_Produtos_V3_Divergencias.png"));
+    QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
+  });
+  forma.B_NovoClick(forma.B_Novo);
+  Application->ProcessMessages();
+  EXPECT_TRUE(mostrado);
+}
+
 }  // namespace

@@ -246,9 +246,9 @@ TEST_F(GravacaoV2Test, ACTeIsAServiceWithoutWeightsWhateverItsCategory) {
 // number, series and value), a note nobody holds is kept with its own day.
 TEST_F(GravacaoV2Test, TheCTesPaperNotesAreKeptWithTheirIssueDays) {
   server.exec("UPDATE norva_mat.categoria_nota_entrada SET relacionar_documentos = 1 WHERE sequencial_categoria_entrada = 60001;"
+              // The demo's producer invoice 85601 is the paper note's (16/06/2015); this one is a day later.
               "INSERT INTO norva_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, especie, numero_nota_fiscal_produtor,"
-              " serie, data_emissao, valor_total) VALUES (6601, 'NFP', 88, '2', '2015-06-16', 12000),"
-              " (6602, 'NFP', 88, '2', '2015-06-17', 12000)");
+              " serie, data_emissao, valor_total) VALUES (6602, 'NFP', 88, '2', '2015-06-17', 12000)");
   ProntaV2(Documento(CTe200), "CTE");
   ui.ExpectMessage("Documento 4421 - Dados Importados com sucesso.").Answer(mrOk);
   ASSERT_EQ(GravarV2(), "");
@@ -256,7 +256,7 @@ TEST_F(GravacaoV2Test, TheCTesPaperNotesAreKeptWithTheirIssueDays) {
                   " d.id_nota_fiscal_produtor), ';' ORDER BY d.id_nota_entrada_documentos)"
                   " FROM norva_mat.nota_entrada_documentos d JOIN norva_mat.nota_entrada n USING (sequencial_nota_entrada)"
                   " WHERE n.nota_entrada = '4421' AND d.modelo IN ('NF', 'NFP')"),
-            "NF/I/1201/1/2015-06-15;NFP/R/6601");
+            "NF/I/1201/1/2015-06-15;NFP/R/85601");
 }
 
 // With automatic entry taxes every item carries its rules' keys and is not released by hand.

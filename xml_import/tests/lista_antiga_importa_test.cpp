@@ -2,11 +2,12 @@
 // the dialog at its creation and keeps it; the button runs ImportaXML for the chosen company
 // on it; the clerk types the key and imports; the NF-e 4.00 form shows over the demo
 // document; the list reopens itself; closing the list releases the dialog.
-#include "xml_import/tests/importacao_fixture.h"
+#include "xml_import/tests/importacao_antiga_fixture.h"
 #include "xml_import/tests/stub_servidor_edoc.h"
 
 #include "xml_import/U_Dados_XML.h"
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3.h"
+#include "xml_import/custo_medio_unitario.h"
 #include "xml_import/entradas_importacao.h"
 
 #include "legacy_receipt/U_Nota_Entrada.h"
@@ -89,6 +90,75 @@ TEST_F(ListaAntigaImportaTest, ImportaXmlOpensTheKeptDialogAndTheFormOfTheLayout
   lista.reset();
   Application->ProcessMessages();
   EXPECT_EQ(F_Dados_XML, nullptr);
+}
+
+// The average-cost pass of an older import: the older list reopened on the imported note
+// alone (it showed another one), the note's items posted again through the older detail and
+// item forms, whose save regenerates the note's automatic tax lines; without a credited tax
+// it does not run.
+class CustoMedioAntigoTest : public GravacaoAntigaTest {
+protected:
+  CustoMedioAntigoTest() { server.exec("UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 0"); }
+  ~CustoMedioAntigoTest() override {
+    form.reset();
+    lista.reset();
+    Application->ProcessMessages();
+  }
+  std::string Linhas(const std::string& nota) {
+    return Valor("SELECT count(*) FROM norva_mat.tributacao_entrada WHERE sequencial_nota_entrada = " + nota +
+                 " AND coalesce(origem, 'A') = 'A'");
+  }
+  ComponentPtr<TF_Nota_Entrada> lista;
+};
+
+TEST_F(CustoMedioAntigoTest, ThePassPostsTheImportedNotesItemsThroughTheOlderScreens) {
+  lista = MakeComponent<TF_Nota_Entrada>(nullptr);
+  lista->Show();
+  Application->ProcessMessages();
+  ASSERT_TRUE(F_Nota_Entrada_Detalhe);
+  for (const bool credita : {true, false}) {
+    SCOPED_TRACE(credita ? "credited ICMS" : "no credited tax");
+    TFormaAntiga& f = Pronta(kNFeV3);
+    dynamic_cast<IImportacaoXmlAntiga&>(f).Contexto.AtualizaCustoMedio = [](double nota) {
+      AtualizaCustoMedioUnitarioAntigo(nota, 1);
+    };
+    TMemoryData& t = f.RxMemoryData;
+    for (t.First(); !t.Eof(); t.Next()) {
+      t.Edit();
+      t.FieldByName("IcmsPara").SetAsString(credita ? "000" : "040");
+      if (credita) {
+        // A taxed ICMS with its rate, as the older item checks ask.
+        t.FieldByName("AliquotaIcms").SetAsFloat(12);
+        t.FieldByName("BaseCalculoIcms").SetAsFloat(t.FieldByName("ProdutoValor").AsFloat());
+        t.FieldByName("ValorIcms").SetAsFloat(t.FieldByName("ProdutoValor").AsFloat() * 0.12);
+      }
+      t.FieldByName("IpiPara").SetAsString("049");
+      t.FieldByName("CofinsPara").SetAsString("070");
+      t.Post();
+    }
+    const double antes = lista->Q_Nota_Entrada.Active() && !lista->Q_Nota_Entrada.IsEmpty()
+                             ? lista->Q_Nota_Entrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat()
+                             : 0;
+    ui.ExpectMessage("Dados Importados com sucesso.").Answer(mrOk);
+    EXPECT_EQ(Gravar(), "");
+    ui.Verify();
+    const std::string nota = Valor("SELECT sequencial_nota_entrada FROM norva_mat.nota_entrada WHERE nota_entrada = '" +
+                                   f.NumeroNota + "' AND situacao = 'A'");
+    EXPECT_EQ(f.geraCustoMedio, credita);
+    if (credita) {
+      EXPECT_NE(Linhas(nota), "0");
+      ASSERT_TRUE(lista->Q_Nota_Entrada.Active());
+      EXPECT_EQ(lista->Q_Nota_Entrada.RecordCount(), 1);
+      EXPECT_EQ(FormatFloat("0", lista->Q_Nota_Entrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat()), nota);
+    } else {
+      EXPECT_EQ(Linhas(nota), "0");
+      const double depois = lista->Q_Nota_Entrada.Active() && !lista->Q_Nota_Entrada.IsEmpty()
+                                ? lista->Q_Nota_Entrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat()
+                                : 0;
+      EXPECT_EQ(depois, antes) << "the list is left as it was";
+    }
+    Cancela();
+  }
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ TF_Nota_Entrada_Detalhe_Item::TF_Nota_Entrada_Detalhe_Item(TComponent* AOwner, T
   CriaDatasets();
   CriaLayout();
   DeclaraImpostos();
+  DeclaraDifal();
   Sizing = NewComponent<TFormSizing>(static_cast<TComponent*>(this));
   Sizing->OnMove = Bind(this, &F::WMMove);
   FirstTabField = DBEdit1;

@@ -150,6 +150,17 @@ public:
   TDBEdit* DBEditRubro;
   // "Previdência".
   TDBCheckBox* chkPossuiContribuicao;
+  // "DIFAL" (_Difal).
+  TDBEdit* edtDifaBaseCalcUFTermino;      // DIFAL_BASE_ICMS_DESTINO
+  TDBEdit* edtDifaAliquotaUFDestino;      // DIFAL_ALIQUOTA_ICMS_DESTINO
+  TDBEdit* edtDifaAliquotaInterestadual;  // DIFAL_ALIQUOTA_INTERESTADUAL
+  TDBEdit* edtDifaAliquotaReducaoDestino; // DIFAL_ALIQUOTA_REDUCAO_DESTINO
+  TDBEdit* edtDifaPercentualPartilha;     // DIFAL_PERCENTUAL_PARTILHA
+  TDBEdit* edtDifaPercentualPobreza;      // DIFAL_PERCENTUAL_POBREZA
+  TDBEdit* edtDifaValorCombatePobreza;    // DIFAL_VALOR_COMBATE_POBREZA
+  TDBEdit* edtDifaValorIcmsInicio;        // DIFAL_VALOR_ICMS_INICIO
+  TDBEdit* edtDifaValorIcmsDestino;       // DIFAL_VALOR_ICMS_DESTINO
+  TButton* btnCalculoDifal;               // "Calcular"
   // Tax controls declared by the tax areas (_Icms).
   TSpeedButton* b_STributaria;
   TDBText* DBText19;  // DESCRICAO_SITUACAO_TRIBUTARIA
@@ -464,6 +475,11 @@ public:
   void Edt_AliquotaEstadoOrigemEnter(TObject* Sender);
   void Edt_AliquotaEstadoOrigemExit(TObject* Sender);
   void DBEditBASEDIFERENCIALExit(TObject* Sender);
+  void DBEdit45Exit(TObject* Sender);
+  void CalculaDifalItem();
+  void btnCalculoDifalClick(TObject* Sender);
+  void edtDifaValorCombatePobrezaExit(TObject* Sender);
+  void tbDifalShow(TObject* Sender);
   void TabSheet2Show(TObject* Sender);
   void Base_Depreciacao_Bem();
 
@@ -493,6 +509,10 @@ private:
   void VerificaRetencao();
   // The tax controls the constructor adds to the tax tabs (_Icms).
   void DeclaraImpostos();
+  void DeclaraDifal();
+  // The PIS/COFINS bases again for a court-order supplier with a highlighted ICMS (the DIFAL
+  // page's poverty fund leaves them).
+  void RecalculaPisCofinsLiminar();
   Variant PesquisaSituacaoIcms();
   void AjustaObservacaoLivros(bool mudou, const std::string& anterior, TDBEdit* Aliquota);
   void CreditoEstoqueClick(TObject* Sender);

@@ -29,6 +29,7 @@ TF_Nota_Entrada_Detalhe_Item::TF_Nota_Entrada_Detalhe_Item(TComponent* AOwner, T
   CriaLayout();
   DeclaraImpostos();
   DeclaraDifal();
+  DeclaraPisCofins();
   Sizing = NewComponent<TFormSizing>(static_cast<TComponent*>(this));
   Sizing->OnMove = Bind(this, &F::WMMove);
   FirstTabField = DBEdit1;

@@ -148,6 +148,29 @@ public:
   TDBCheckBox* chkLiberadoISS;
   // "IVA".
   TDBEdit* DBEditRubro;
+  // PIS/COFINS, ISS and IVA controls declared by their area (_PisCofins).
+  TDBEdit* DBEdit49;  // CODIGO_BASE_CREDITO
+  TSpeedButton* b_base_credito;
+  TDBEdit* DBEdit50;  // CODIGO_TIPO_CREDITO
+  TSpeedButton* b_tipo_credito;
+  TSpeedButton* b_sit_pis_cofins;
+  TDBText* DBText16;  // DESCRICAO_SITUACAO_PIS_COFINS
+  TDBEdit* DBEdit52;  // BASE_CALCULO_PIS
+  TDBEdit* Edt_BaseCalculoCofins;  // BASE_CALCULO_COFINS
+  TDBEdit* DBEdit55;  // CREDITO_PRESUMIDO_PIS_COFINS
+  TSpeedButton* B_Rubro;
+  TDBText* DBText20;  // DESCRICAO_SITUACAO_TRIBUTARIA
+  TDBEdit* DBEditAliquotaIVA;  // ICMS
+  TDBEdit* DBEditBaseIVA;      // BASE_CALCULO_ICMS
+  TDBEdit* DBEditImpostoIVA;   // VALOR_ICMS_NFE
+  TDBEdit* DBEditInciso;       // IVA_INCISO
+  TDBEdit* DBEditCasilla;      // IVA_CAIXA
+  double base_pis_cofins_old = 0, base_pis_cofins_new = 0;
+  double Base_Calculo_Cofins_old = 0, Base_Calculo_Cofins_new = 0;
+  double aliq_pis_old = 0, aliq_pis_new = 0;
+  double aliq_cofins_old = 0, aliq_cofins_new = 0;
+  double base_iss_old = 0, base_iss_new = 0;
+  double aliq_iss_old = 0, aliq_iss_new = 0;
   // "Previdência".
   TDBCheckBox* chkPossuiContribuicao;
   // "DIFAL" (_Difal).
@@ -180,6 +203,7 @@ public:
   double aliq_IPI_Old = 0, aliq_IPI_New = 0;
   double Valor_Icms_Destacado_Nfe_Old = 0, Valor_Icms_Destacado_Nfe_New = 0;
   double base_ipi_old = 0, base_ipi_New = 0;
+  double valor_icms_old = 0, valor_icms_new = 0;
 
   // Code row.
   TPanel* pnlCodigo;
@@ -414,6 +438,9 @@ public:
 
   // CFOP and tax situations (_Impostos); the tax Parts fill the handlers declared empty.
   void DBEdit18Exit(TObject* Sender);
+  void DBEdit18Enter(TObject* Sender);
+  void DBEdit18KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void b_cfopClick(TObject* Sender);
   void verifica_situacao(const std::string& situacao_icms, const std::string& situacao_ipi,
                          const std::string& situacao_pis_cofins, bool pergunta, bool atualiza_base,
                          bool atualiza_valor_imposto, bool atualiza_base_ipi, bool atualiza_valor_ipi,
@@ -424,7 +451,31 @@ public:
   void DBEdit20Exit(TObject* Sender);
   void DBEdit38Exit(TObject* Sender);
   void DBEdit51Exit(TObject* Sender);
+  void DBEdit51Enter(TObject* Sender);
+  void DBEdit51KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void b_sit_pis_cofinsClick(TObject* Sender);
+  void DBEdit49Exit(TObject* Sender);
+  void DBEdit49KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void b_base_creditoClick(TObject* Sender);
+  void DBEdit50Exit(TObject* Sender);
+  void DBEdit50KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void b_tipo_creditoClick(TObject* Sender);
+  // The PIS/COFINS bases and rates and the ISS base and rate share one enter and one exit
+  // (their table is in _PisCofins).
+  void TributoEnter(TObject* Sender);
+  void TributoExit(TObject* Sender);
   void DBEditRubroExit(TObject* Sender);
+  void DBEditRubroEnter(TObject* Sender);
+  void DBEditRubroKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void B_RubroClick(TObject* Sender);
+  void DBEditAliquotaIVAEnter(TObject* Sender);
+  void DBEditAliquotaIVAExit(TObject* Sender);
+  void DBEditBaseIVAEnter(TObject* Sender);
+  void DBEditBaseIVAExit(TObject* Sender);
+  void DBEditImpostoIVAEnter(TObject* Sender);
+  void DBEditImpostoIVAExit(TObject* Sender);
+  // The rate of the PIS (Imposto 3) or COFINS (4) stock credit, as a fraction.
+  double BuscaAliquotaPisCofins(TDataSet& QueryItem, int Imposto);
   void dbCheckImprimeObsLivrosClick(TObject* Sender);
   void HabilitaIcmsDestacado(int CodigoTipoTributacao);
   void DBEdit16Enter(TObject* Sender);
@@ -448,6 +499,10 @@ public:
   void DBEdit20KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   void b_STributariaClick(TObject* Sender);
   void DBEdit44Change(TObject* Sender);
+  void DBEdit44Enter(TObject* Sender);
+  void DBEdit44Exit(TObject* Sender);
+  void DBLCBFormatoICMSSTCloseUp(TObject* Sender);
+  void DbEdtValorSAproveitamentoICMSSTExit(TObject* Sender);
   void cbIcmsClick(TObject* Sender);
   void cbIpiClick(TObject* Sender);
   void cbPisClick(TObject* Sender);
@@ -510,6 +565,14 @@ private:
   // The tax controls the constructor adds to the tax tabs (_Icms).
   void DeclaraImpostos();
   void DeclaraDifal();
+  void DeclaraPisCofins();
+  double BuscaAliquotaObservacao(double CodigoEmpresa, double CodigoNatureza, double TipoImposto);
+  // verifica_situacao with the item's three situations and the flags named.
+  struct TFlags {
+    bool base = false, valorIcms = false, baseIpi = false, valorIpi = false, basePisCofins = false, baseIss = false,
+         valorPis = false, valorCofins = false, valorIss = false;
+  };
+  void Recalcula(const TFlags& f);
   // The PIS/COFINS bases again for a court-order supplier with a highlighted ICMS (the DIFAL
   // page's poverty fund leaves them).
   void RecalculaPisCofinsLiminar();

@@ -54,6 +54,16 @@ void TF_Nota_Entrada_Detalhe_Item::DeclaraImpostos() {
                                              .DataField = "DESCRICAO_SITUACAO_IPI"});
   Add<TLabel>(this, "Label62", {.Parent = TabSheet14, .Bounds = {270, 4, 80, 16}, .Caption = "Valor ISS"});
   DBEdit60 = Campo(TabSheet14, "DBEdit60", {270, 20, 90, 21}, "VALOR_ISS");
+  // The CFOP's entry, F3 and search.
+  DBEdit18->OnEnter = Bind(this, &F::DBEdit18Enter);
+  DBEdit18->OnKeyDown = Bind(this, &F::DBEdit18KeyDown);
+  b_cfop->OnClick = Bind(this, &F::b_cfopClick);
+  // The ICMS value's pair and the ST value rule.
+  DBEdit44->OnEnter = Bind(this, &F::DBEdit44Enter);
+  DBEdit44->OnExit = Bind(this, &F::DBEdit44Exit);
+  DBLCBFormatoICMSST->OnCloseUp = Bind(this, &F::DBLCBFormatoICMSSTCloseUp);
+  DbEdtValorSAproveitamentoICMSST->OnExit = Bind(this, &F::DbEdtValorSAproveitamentoICMSSTExit);
+  DbEdtValorAproveitamentoICMSST->OnExit = Bind(this, &F::DbEdtValorSAproveitamentoICMSSTExit);
 }
 
 // The observation group is typed only while its box is ticked; unticked, it is emptied.
@@ -230,4 +240,30 @@ void TF_Nota_Entrada_Detalhe_Item::Edt_ValorIcmsDestacadoNfeExit(TObject*) {
   verifica_situacao(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(item, "SITUACAO_TRIBUTARIA_IPI"),
                     Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false, false, false, false, false, true, false,
                     !chkLiberadoPIS->Checked(), !chkLiberadoCOFINS->Checked(), false);
+}
+
+void TF_Nota_Entrada_Detalhe_Item::DBEdit44Enter(TObject*) { valor_icms_old = Num(Item(), "VALOR_ICMS_NFE"); }
+void TF_Nota_Entrada_Detalhe_Item::DBEdit44Exit(TObject*) {
+  valor_icms_new = Num(Item(), "VALOR_ICMS_NFE");
+  if (valor_icms_new != valor_icms_old) AtualizaIcmsDestacado();
+}
+
+// The retained ST's format: the ST groups follow it again, then the ST value rule.
+void TF_Nota_Entrada_Detalhe_Item::DBLCBFormatoICMSSTCloseUp(TObject*) {
+  TQuery& item = Item();
+  verifica_situacao(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(item, "SITUACAO_TRIBUTARIA_IPI"),
+                    Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false, false, false, false, false, false, false, false,
+                    false, false);
+  DbEdtValorSAproveitamentoICMSSTExit(DbEdtValorSAproveitamentoICMSST);
+}
+
+// With a retained format (1 or 2) the retained value is the item's ST value; the item total
+// and the unit stock cost follow it.
+void TF_Nota_Entrada_Detalhe_Item::DbEdtValorSAproveitamentoICMSSTExit(TObject*) {
+  TQuery& item = Item();
+  if (!Editando(item)) return;
+  const int formato = Vazio(item, "FORMATO_ICMS_ST_RETIDO") ? 0 : static_cast<int>(Num(item, "FORMATO_ICMS_ST_RETIDO"));
+  if (formato == 1 || formato == 2) item.FieldByName("VALOR_ICMS_ST").SetAsFloat(Num(item, "VALOR_ICMS_ST_RETIDO"));
+  Valor_Total(this);
+  Valor_Unitario(this);
 }

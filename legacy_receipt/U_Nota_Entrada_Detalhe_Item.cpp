@@ -30,6 +30,7 @@ TF_Nota_Entrada_Detalhe_Item::TF_Nota_Entrada_Detalhe_Item(TComponent* AOwner, T
   DeclaraImpostos();
   DeclaraDifal();
   DeclaraPisCofins();
+  DeclaraPrevidencia();
   Sizing = NewComponent<TFormSizing>(static_cast<TComponent*>(this));
   Sizing->OnMove = Bind(this, &F::WMMove);
   FirstTabField = DBEdit1;

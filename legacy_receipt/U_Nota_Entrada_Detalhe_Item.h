@@ -171,8 +171,36 @@ public:
   double aliq_cofins_old = 0, aliq_cofins_new = 0;
   double base_iss_old = 0, base_iss_new = 0;
   double aliq_iss_old = 0, aliq_iss_new = 0;
-  // "Previdência".
+  // "Previdência" (_Previdencia).
   TDBCheckBox* chkPossuiContribuicao;
+  TQuery strprcdCalculaPrevidencia{"strprcdCalculaPrevidencia"};
+  TPanel* pnlPrevClient;
+  TPanel* pnlTotalPrev;
+  TDBEdit* edtTipoImposto;  // CODIGO_TIPO_IMPOSTO
+  TSpeedButton* btnTipoImposto;
+  TDBEdit* edtTipoServico;  // CODIGO_TIPO_SERVICO
+  TSpeedButton* btnTipoServico;
+  TPageControl* pgctrlPrevidRetencoes;
+  TTabSheet* tbPrincipal;
+  TTabSheet* tbAdicional;
+  TDBEdit* edtPrevBaseCalculo;
+  TDBEdit* edtPrincipalAliq;
+  TDBEdit* edtPrincipalRetApurada;
+  TDBCheckBox* chkLiberaRetencaoPrincipal;
+  TDBEdit* edtPrincipalSub;
+  TDBEdit* edtPrincipalRetido;
+  TDBEdit* edtPrincipalTotal;
+  TDBEdit* edt15Anos;
+  TDBEdit* edtAliq15Anos;
+  TDBEdit* edt20anos;
+  TDBEdit* edtAliq20Anos;
+  TDBEdit* edt25Anos;
+  TDBEdit* edtAliq25Anos;
+  TDBEdit* edtAdicionalApurada;
+  TDBCheckBox* chkLiberaRetencaoAdicional;
+  TDBEdit* edtValorProcessoAdicional;
+  TDBEdit* edtAdicionalTotal;
+  TDBEdit* edtTotalGeralPrevidencia;
   // "DIFAL" (_Difal).
   TDBEdit* edtDifaBaseCalcUFTermino;      // DIFAL_BASE_ICMS_DESTINO
   TDBEdit* edtDifaAliquotaUFDestino;      // DIFAL_ALIQUOTA_ICMS_DESTINO
@@ -519,6 +547,27 @@ public:
   void AtualizaIcmsDestacado();
   void TotalizaPrevidencia();
   void chkPossuiContribuicaoClick(TObject* Sender);
+  void CalculaRetencaoPrevidencia();
+  void HabilitaPrevidencia(bool Habilita);
+  void AbreProcessosRetencao(int Tipo, const std::string& Campo, double SequencialItem, double CodigoEmpresa);
+  static std::string TipoProcessoRetencao(int Tipo);
+  void btnTipoImpostoClick(TObject* Sender);
+  void edtTipoImpostoExit(TObject* Sender);
+  void edtTipoImpostoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void btnTipoServicoClick(TObject* Sender);
+  void edtTipoServicoExit(TObject* Sender);
+  void edtTipoServicoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void chkLiberaRetencaoPrincipalClick(TObject* Sender);
+  void chkLiberaRetencaoAdicionalClick(TObject* Sender);
+  void edtPrevBaseCalculoExit(TObject* Sender);
+  void edtPrincipalAliqExit(TObject* Sender);
+  void edtPrincipalRetApuradaExit(TObject* Sender);
+  void edtAdicionalApuradaExit(TObject* Sender);
+  void lblPrevProcessoPrincipalClick(TObject* Sender);
+  void lblPrevProcessoAdicionalClick(TObject* Sender);
+  void tbPrevidenciaShow(TObject* Sender);
+  // The show step's part of the page: totals, the principal sub-page, the contribution box.
+  void MostraPrevidencia();
   void AtualizaDiferencialAliquota();
   void MarcaDifAutomatico();
   void CalculaDiferencialAliquota();
@@ -566,6 +615,8 @@ private:
   void DeclaraImpostos();
   void DeclaraDifal();
   void DeclaraPisCofins();
+  void DeclaraPrevidencia();
+  std::string SqlTiposImposto(bool Pesquisa);
   double BuscaAliquotaObservacao(double CodigoEmpresa, double CodigoNatureza, double TipoImposto);
   // verifica_situacao with the item's three situations and the flags named.
   struct TFlags {

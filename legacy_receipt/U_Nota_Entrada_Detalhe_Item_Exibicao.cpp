@@ -297,9 +297,8 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
   DBEdit51Exit(DBEdit51);
   HabilitaAbaDifal();
   AtualizaIcmsDestacado();
-  TotalizaPrevidencia();
   // 39.
-  chkPossuiContribuicaoClick(chkPossuiContribuicao);
+  MostraPrevidencia();
   // 40.
   Habilita(Edt_ValorDiferencialAliquota, false, clInactiveBorder);
   AtualizaDiferencialAliquota();

@@ -399,6 +399,3 @@ void TF_Nota_Entrada_Detalhe_Item::DBEditImpostoIVAExit(TObject*) {
   valor_icms_new = Num(item, "VALOR_ICMS_NFE");
   if (valor_icms_new != valor_icms_old && Editando(item)) item.FieldByName("TRIBUTACAO_ALTERADA_MANUAL").SetAsFloat(1);
 }
-
-void TF_Nota_Entrada_Detalhe_Item::TotalizaPrevidencia() {}
-void TF_Nota_Entrada_Detalhe_Item::chkPossuiContribuicaoClick(TObject*) {}

@@ -488,10 +488,23 @@ public:
   void DBEdit50Exit(TObject* Sender);
   void DBEdit50KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   void b_tipo_creditoClick(TObject* Sender);
-  // The PIS/COFINS bases and rates and the ISS base and rate share one enter and one exit
-  // (their table is in _PisCofins).
-  void TributoEnter(TObject* Sender);
-  void TributoExit(TObject* Sender);
+  // Every field whose change recomputes a tax keeps its pair through one enter and one exit
+  // over one table (_Saidas): the pair, the release boxes a change resets, the recomputation's
+  // flags and what follows. The named handlers below are those two for their fields.
+  void EntraImposto(TObject* Sender);
+  void SaiImposto(TObject* Sender);
+  // verifica_situacao with the item's three situations and the flags named.
+  struct TFlags {
+    bool base = false, valorIcms = false, baseIpi = false, valorIpi = false, basePisCofins = false, baseIss = false,
+         valorPis = false, valorCofins = false, valorIss = false;
+  };
+  void Recalcula(const TFlags& f);
+  // The end of the ICMS rate's exit: a transfer note's "090" keeps rate, base and the ICMS
+  // release box open whatever the recomputation locked.
+  void RegraTransferenciaIcms();
+  // The differential's guard: an open note's item in edit with material, classification,
+  // CFOP and situation all given.
+  void VerificaCalculoDiferencial();
   void DBEditRubroExit(TObject* Sender);
   void DBEditRubroEnter(TObject* Sender);
   void DBEditRubroKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
@@ -618,12 +631,6 @@ private:
   void DeclaraPrevidencia();
   std::string SqlTiposImposto(bool Pesquisa);
   double BuscaAliquotaObservacao(double CodigoEmpresa, double CodigoNatureza, double TipoImposto);
-  // verifica_situacao with the item's three situations and the flags named.
-  struct TFlags {
-    bool base = false, valorIcms = false, baseIpi = false, valorIpi = false, basePisCofins = false, baseIss = false,
-         valorPis = false, valorCofins = false, valorIss = false;
-  };
-  void Recalcula(const TFlags& f);
   // The PIS/COFINS bases again for a court-order supplier with a highlighted ICMS (the DIFAL
   // page's poverty fund leaves them).
   void RecalculaPisCofinsLiminar();
@@ -631,9 +638,7 @@ private:
   void AjustaObservacaoLivros(bool mudou, const std::string& anterior, TDBEdit* Aliquota);
   void CreditoEstoqueClick(TObject* Sender);
   void RecalculaIpi(bool base);
-  void RecalculaIcms(bool base, bool basePisCofins);
   void DeduzIcmsBasePisCofins(double ValorMercadoria, double Despesas, double Desconto, double Frete);
-  void VerificaCalculoDiferencial();
   // Resets a release box: unchecks it (its click runs) or runs its click when unchecked.
   void ReiniciaLiberacao(TDBCheckBox* Liberacao);
   // The value fields' common enter and exit (the family's table is in _Valores): the enter

@@ -83,24 +83,7 @@ void TF_Nota_Entrada_Detalhe_Item::CKLIBERABASEDIFClick(TObject*) {
   HabilitaCampoPorCheck(DBEditBASEDIFERENCIAL, CKLIBERABASEDIF);
 }
 
-// The internal and origin rates: a change recomputes the differential rate and, through the
-// guard, its base and value; the typed base does so on every exit.
-void TF_Nota_Entrada_Detalhe_Item::DBEdit37Enter(TObject*) { aliq_icms_interno_old = Num(Item(), "ALIQUOTA_ICMS_INTERNO"); }
-void TF_Nota_Entrada_Detalhe_Item::DBEdit37Exit(TObject*) {
-  aliq_icms_interno_new = Num(Item(), "ALIQUOTA_ICMS_INTERNO");
-  if (aliq_icms_interno_new == aliq_icms_interno_old) return;
-  AtualizaDiferencialAliquota();
-  VerificaCalculoDiferencial();
-}
-void TF_Nota_Entrada_Detalhe_Item::Edt_AliquotaEstadoOrigemEnter(TObject*) {
-  aliq_estado_origem_old = Num(Item(), "ALIQUOTA_ESTADO_ORIGEM");
-}
-void TF_Nota_Entrada_Detalhe_Item::Edt_AliquotaEstadoOrigemExit(TObject*) {
-  aliq_estado_origem_new = Num(Item(), "ALIQUOTA_ESTADO_ORIGEM");
-  if (aliq_estado_origem_new == aliq_estado_origem_old) return;
-  AtualizaDiferencialAliquota();
-  VerificaCalculoDiferencial();
-}
+// The typed differential base recomputes on every exit (the rates' pairs are in _Saidas).
 void TF_Nota_Entrada_Detalhe_Item::DBEditBASEDIFERENCIALExit(TObject*) {
   AtualizaDiferencialAliquota();
   VerificaCalculoDiferencial();

@@ -17,41 +17,8 @@
 #include "platform/ui/declare.h"
 #include "platform/ui/keys.h"
 
-#include <vector>
-
-namespace {
 
 using F = TF_Nota_Entrada_Detalhe_Item;
-
-// A field whose change recomputes a tax value: its pair, the release boxes a change resets
-// (in order), the values recomputed unless released, and whether the unit stock cost follows.
-struct TSaidaTributo {
-  TDBEdit* F::*Edit;
-  const char* Coluna;
-  double F::*Antigo;
-  double F::*Novo;
-  std::vector<TDBCheckBox* F::*> Reinicia;
-  bool Pis, Cofins, Iss, ValorUnitario;
-};
-
-const std::vector<TSaidaTributo>& SaidasTributo() {
-  static const std::vector<TSaidaTributo> saidas = {
-      {&F::DBEdit52, "BASE_CALCULO_PIS", &F::base_pis_cofins_old, &F::base_pis_cofins_new,
-       {&F::chkLiberadoPIS, &F::chkLiberadoCOFINS}, true, true, false, false},
-      {&F::Edt_BaseCalculoCofins, "BASE_CALCULO_COFINS", &F::Base_Calculo_Cofins_old, &F::Base_Calculo_Cofins_new,
-       {&F::chkLiberadoCOFINS}, true, true, false, false},
-      {&F::DBEdit53, "ALIQUOTA_PERCENTUAL_PIS", &F::aliq_pis_old, &F::aliq_pis_new, {&F::chkLiberadoPIS}, true, false,
-       false, true},
-      {&F::DBEdit54, "ALIQUOTA_PERCENTUAL_COFINS", &F::aliq_cofins_old, &F::aliq_cofins_new, {&F::chkLiberadoCOFINS},
-       false, true, false, true},
-      {&F::DBEdit58, "BASE_CALCULO_ISS", &F::base_iss_old, &F::base_iss_new, {&F::chkLiberadoISS}, false, false, true,
-       false},
-      {&F::DBEdit59, "ALIQUOTA_ISS", &F::aliq_iss_old, &F::aliq_iss_new, {&F::chkLiberadoISS}, false, false, true, false},
-  };
-  return saidas;
-}
-
-}  // namespace
 
 void TF_Nota_Entrada_Detalhe_Item::DeclaraPisCofins() {
   TDataSource* ds = &Detalhe->DS_Item_Entrada;
@@ -91,9 +58,9 @@ void TF_Nota_Entrada_Detalhe_Item::DeclaraPisCofins() {
   b_tipo_credito = Botao(P, "b_tipo_credito", {622, 64, 21, 21}, &F::b_tipo_creditoClick);
   DBText14->SetBounds(470, 90, 250, 16);
   DBText15->SetBounds(470, 108, 250, 16);
-  for (const TSaidaTributo& s : SaidasTributo()) {
-    (this->*s.Edit)->OnEnter = Bind(this, &F::TributoEnter);
-    (this->*s.Edit)->OnExit = Bind(this, &F::TributoExit);
+  for (TDBEdit* e : {DBEdit52, Edt_BaseCalculoCofins, DBEdit53, DBEdit54, DBEdit58, DBEdit59}) {
+    e->OnEnter = Bind(this, &F::EntraImposto);
+    e->OnExit = Bind(this, &F::SaiImposto);
   }
   // "IVA": the "Rubro" and the ICMS columns under the IVA's captions.
   P = TabIVA;
@@ -269,26 +236,6 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit50Exit(TObject*) {
   Abort();
 }
 
-// ---------------------------------------------------------------- bases and rates
-
-void TF_Nota_Entrada_Detalhe_Item::TributoEnter(TObject* Sender) {
-  for (const TSaidaTributo& s : SaidasTributo())
-    if (Sender == this->*s.Edit) this->*s.Antigo = Num(Item(), s.Coluna);
-}
-
-void TF_Nota_Entrada_Detalhe_Item::TributoExit(TObject* Sender) {
-  for (const TSaidaTributo& s : SaidasTributo()) {
-    if (Sender != this->*s.Edit) continue;
-    this->*s.Novo = Num(Item(), s.Coluna);
-    if (this->*s.Novo != this->*s.Antigo)
-      for (TDBCheckBox* F::*caixa : s.Reinicia) ReiniciaLiberacao(this->*caixa);
-    Recalcula({.valorPis = s.Pis && !chkLiberadoPIS->Checked(),
-               .valorCofins = s.Cofins && !chkLiberadoCOFINS->Checked(),
-               .valorIss = s.Iss && !chkLiberadoISS->Checked()});
-    if (s.ValorUnitario) Valor_Unitario(this);
-  }
-}
-
 // ---------------------------------------------------------------- stock-credit rate
 
 // The observation rate of the CFOP, lessened by the presumed credit of the material's
@@ -369,33 +316,4 @@ void TF_Nota_Entrada_Detalhe_Item::DBEditRubroExit(TObject*) {
     Recalcula({});
   // 5.
   Valor_Unitario(this);
-}
-
-void TF_Nota_Entrada_Detalhe_Item::DBEditAliquotaIVAEnter(TObject*) { aliq_Old = Num(Item(), "ICMS"); }
-void TF_Nota_Entrada_Detalhe_Item::DBEditAliquotaIVAExit(TObject*) {
-  Valor_Unitario(this);
-  aliq_New = Num(Item(), "ICMS");
-  if (aliq_New != aliq_Old)
-    Recalcula({.base = true, .valorIcms = true});
-  else
-    Recalcula({});
-}
-
-void TF_Nota_Entrada_Detalhe_Item::DBEditBaseIVAEnter(TObject*) { base_Old = Num(Item(), "BASE_CALCULO_ICMS"); }
-void TF_Nota_Entrada_Detalhe_Item::DBEditBaseIVAExit(TObject*) {
-  TQuery& item = Item();
-  base_New = Num(item, "BASE_CALCULO_ICMS");
-  if (base_New == base_Old) {
-    Recalcula({});
-    return;
-  }
-  Recalcula({.valorIcms = true});
-  if (Editando(item)) item.FieldByName("TRIBUTACAO_ALTERADA_MANUAL").SetAsFloat(1);
-}
-
-void TF_Nota_Entrada_Detalhe_Item::DBEditImpostoIVAEnter(TObject*) { valor_icms_old = Num(Item(), "VALOR_ICMS_NFE"); }
-void TF_Nota_Entrada_Detalhe_Item::DBEditImpostoIVAExit(TObject*) {
-  TQuery& item = Item();
-  valor_icms_new = Num(item, "VALOR_ICMS_NFE");
-  if (valor_icms_new != valor_icms_old && Editando(item)) item.FieldByName("TRIBUTACAO_ALTERADA_MANUAL").SetAsFloat(1);
 }

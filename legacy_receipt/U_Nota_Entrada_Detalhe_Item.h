@@ -581,6 +581,7 @@ public:
   void tbPrevidenciaShow(TObject* Sender);
   // The show step's part of the page: totals, the principal sub-page, the contribution box.
   void MostraPrevidencia();
+  void FormataPrevidencia();
   void AtualizaDiferencialAliquota();
   void MarcaDifAutomatico();
   void CalculaDiferencialAliquota();

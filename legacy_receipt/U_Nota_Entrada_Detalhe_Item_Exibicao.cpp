@@ -33,6 +33,7 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
   const bool fechada = situacao == "C" || situacao == "F" || situacao == "R";
   const bool paraguai = RetornaConfig("CODIGO_PAIS_EMPRESA").AsFloat() == 5860;
   // 1.
+  FormataPrevidencia();
   AbreCategoria();
   Q_FormatoICMSSTRetido.Close();
   Q_FormatoICMSSTRetido.Open();

@@ -39,25 +39,25 @@ void TF_Nota_Entrada_Detalhe_Item::DeclaraPisCofins() {
   DBEdit51->OnEnter = Bind(this, &F::DBEdit51Enter);
   DBEdit51->OnKeyDown = Bind(this, &F::DBEdit51KeyDown);
   b_sit_pis_cofins = Botao(P, "b_sit_pis_cofins", {60, 20, 21, 21}, &F::b_sit_pis_cofinsClick);
-  DBText16 = Texto(P, "DBText16", {8, 110, 400, 16}, "DESCRICAO_SITUACAO_PIS_COFINS");
+  DBText16 = Texto(P, "DBText16", {8, 108, 950, 16}, "DESCRICAO_SITUACAO_PIS_COFINS");
   Rotulo(P, "Label63", {470, 4, 100, 16}, "Base Cálculo Pis");
   DBEdit52 = Campo(P, "DBEdit52", {470, 20, 90, 21}, "BASE_CALCULO_PIS");
-  Rotulo(P, "Label64", {570, 4, 120, 16}, "Base Cálculo COFINS");
-  Edt_BaseCalculoCofins = Campo(P, "Edt_BaseCalculoCofins", {570, 20, 90, 21}, "BASE_CALCULO_COFINS");
-  Rotulo(P, "Label65", {670, 4, 110, 16}, "Crédito Presumido");
-  DBEdit55 = Campo(P, "DBEdit55", {670, 20, 70, 21}, "CREDITO_PRESUMIDO_PIS_COFINS");
-  Rotulo(P, "Label66", {470, 48, 100, 16}, "Base de Crédito");
-  DBEdit49 = Add<TDBEdit>(this, "DBEdit49", {.Parent = P, .Bounds = {470, 64, 50, 21}, .DataSource = ds,
+  Rotulo(P, "Label64", {580, 4, 130, 16}, "Base Cálculo COFINS");
+  Edt_BaseCalculoCofins = Campo(P, "Edt_BaseCalculoCofins", {580, 20, 90, 21}, "BASE_CALCULO_COFINS");
+  Rotulo(P, "Label65", {720, 4, 120, 16}, "Crédito Presumido");
+  DBEdit55 = Campo(P, "DBEdit55", {720, 20, 70, 21}, "CREDITO_PRESUMIDO_PIS_COFINS");
+  Rotulo(P, "Label66", {470, 51, 100, 16}, "Base de Crédito");
+  DBEdit49 = Add<TDBEdit>(this, "DBEdit49", {.Parent = P, .Bounds = {580, 48, 50, 21}, .DataSource = ds,
                                              .DataField = "CODIGO_BASE_CREDITO", .OnExit = Bind(this, &F::DBEdit49Exit),
                                              .OnKeyDown = Bind(this, &F::DBEdit49KeyDown)});
-  b_base_credito = Botao(P, "b_base_credito", {522, 64, 21, 21}, &F::b_base_creditoClick);
-  Rotulo(P, "Label67", {570, 48, 100, 16}, "Tipo de Crédito");
-  DBEdit50 = Add<TDBEdit>(this, "DBEdit50", {.Parent = P, .Bounds = {570, 64, 50, 21}, .DataSource = ds,
+  b_base_credito = Botao(P, "b_base_credito", {632, 48, 21, 21}, &F::b_base_creditoClick);
+  Rotulo(P, "Label67", {470, 77, 100, 16}, "Tipo de Crédito");
+  DBEdit50 = Add<TDBEdit>(this, "DBEdit50", {.Parent = P, .Bounds = {580, 74, 50, 21}, .DataSource = ds,
                                              .DataField = "CODIGO_TIPO_CREDITO", .OnExit = Bind(this, &F::DBEdit50Exit),
                                              .OnKeyDown = Bind(this, &F::DBEdit50KeyDown)});
-  b_tipo_credito = Botao(P, "b_tipo_credito", {622, 64, 21, 21}, &F::b_tipo_creditoClick);
-  DBText14->SetBounds(470, 90, 250, 16);
-  DBText15->SetBounds(470, 108, 250, 16);
+  b_tipo_credito = Botao(P, "b_tipo_credito", {632, 74, 21, 21}, &F::b_tipo_creditoClick);
+  DBText14->SetBounds(658, 51, 300, 16);
+  DBText15->SetBounds(658, 77, 300, 16);
   for (TDBEdit* e : {DBEdit52, Edt_BaseCalculoCofins, DBEdit53, DBEdit54, DBEdit58, DBEdit59}) {
     e->OnEnter = Bind(this, &F::EntraImposto);
     e->OnExit = Bind(this, &F::SaiImposto);

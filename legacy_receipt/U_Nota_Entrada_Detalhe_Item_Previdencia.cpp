@@ -59,72 +59,72 @@ void TF_Nota_Entrada_Detalhe_Item::DeclaraPrevidencia() {
   const auto CalculaAliquota = Bind(this, &F::edtPrincipalAliqExit);
   tbPrevidencia->OnShow = Bind(this, &F::tbPrevidenciaShow);
 
-  pnlPrevClient = Add<TPanel>(this, "pnlPrevClient", {.Parent = tbPrevidencia, .Bounds = {0, 26, 820, 100},
+  pnlPrevClient = Add<TPanel>(this, "pnlPrevClient", {.Parent = tbPrevidencia, .Bounds = {0, 22, 820, 106},
                                                       .BevelOuter = bvNone});
-  pnlTotalPrev = Add<TPanel>(this, "pnlTotalPrev", {.Parent = tbPrevidencia, .Bounds = {822, 26, 150, 100},
+  pnlTotalPrev = Add<TPanel>(this, "pnlTotalPrev", {.Parent = tbPrevidencia, .Bounds = {822, 22, 150, 106},
                                                     .BevelOuter = bvNone});
   TWinControl* P = pnlPrevClient;
-  edtTipoImposto = Edit(P, "edtTipoImposto", {8, 16, 50, 21}, "Tipo Imposto", "CODIGO_TIPO_IMPOSTO", 1);
+  edtTipoImposto = Edit(P, "edtTipoImposto", {8, 14, 50, 21}, "Tipo Imposto", "CODIGO_TIPO_IMPOSTO", 1);
   edtTipoImposto->OnExit = Bind(this, &F::edtTipoImpostoExit);
   edtTipoImposto->OnKeyDown = Bind(this, &F::edtTipoImpostoKeyDown);
-  btnTipoImposto = Add<TSpeedButton>(this, "btnTipoImposto", {.Parent = P, .Bounds = {60, 16, 21, 21}, .Caption = "...",
+  btnTipoImposto = Add<TSpeedButton>(this, "btnTipoImposto", {.Parent = P, .Bounds = {60, 14, 21, 21}, .Caption = "...",
                                                               .Tag = 1});
-  Add<TDBText>(this, "DBTextTipoImposto", {.Parent = P, .Bounds = {86, 19, 300, 16}, .DataSource = ds,
+  Add<TDBText>(this, "DBTextTipoImposto", {.Parent = P, .Bounds = {86, 17, 300, 16}, .DataSource = ds,
                                            .DataField = "DESCRICAO_TIPO_IMPOSTO"});
-  edtTipoServico = Edit(P, "edtTipoServico", {400, 16, 70, 21}, "Tipo Serviço", "CODIGO_TIPO_SERVICO", 1);
+  edtTipoServico = Edit(P, "edtTipoServico", {400, 14, 70, 21}, "Tipo Serviço", "CODIGO_TIPO_SERVICO", 1);
   edtTipoServico->OnExit = Bind(this, &F::edtTipoServicoExit);
   edtTipoServico->OnKeyDown = Bind(this, &F::edtTipoServicoKeyDown);
-  btnTipoServico = Add<TSpeedButton>(this, "btnTipoServico", {.Parent = P, .Bounds = {472, 16, 21, 21}, .Caption = "...",
+  btnTipoServico = Add<TSpeedButton>(this, "btnTipoServico", {.Parent = P, .Bounds = {472, 14, 21, 21}, .Caption = "...",
                                                               .Tag = 1});
-  Add<TDBText>(this, "DBTextTipoServico", {.Parent = P, .Bounds = {498, 19, 320, 16}, .DataSource = ds,
+  Add<TDBText>(this, "DBTextTipoServico", {.Parent = P, .Bounds = {498, 17, 320, 16}, .DataSource = ds,
                                            .DataField = "DESCRICAO_TIPO_SERVICO"});
 
-  pgctrlPrevidRetencoes = Add<TPageControl>(this, "pgctrlPrevidRetencoes", {.Parent = P, .Bounds = {4, 40, 812, 58}});
+  pgctrlPrevidRetencoes = Add<TPageControl>(this, "pgctrlPrevidRetencoes", {.Parent = P, .Bounds = {4, 38, 812, 68}});
   tbPrincipal = Add<TTabSheet>(this, "tbPrincipal", {.Parent = pgctrlPrevidRetencoes, .Caption = "Retenção Principal"});
   tbPrincipal->SetPageControl(pgctrlPrevidRetencoes);
   tbAdicional = Add<TTabSheet>(this, "tbAdicional", {.Parent = pgctrlPrevidRetencoes, .Caption = "Retenção Adicional"});
   tbAdicional->SetPageControl(pgctrlPrevidRetencoes);
 
   P = tbPrincipal;
-  edtPrevBaseCalculo = Edit(P, "edtPrevBaseCalculo", {4, 18, 90, 21}, "Base Retenção", "PREV_BASE_CALCULO", 1);
+  edtPrevBaseCalculo = Edit(P, "edtPrevBaseCalculo", {4, 17, 90, 21}, "Base Retenção", "PREV_BASE_CALCULO", 1);
   edtPrevBaseCalculo->OnExit = Calcula;
-  edtPrincipalAliq = Edit(P, "edtPrincipalAliq", {98, 18, 60, 21}, "Alíquota", "PREV_ALIQUOTA");
+  edtPrincipalAliq = Edit(P, "edtPrincipalAliq", {98, 17, 60, 21}, "Alíquota", "PREV_ALIQUOTA");
   edtPrincipalAliq->OnExit = CalculaAliquota;
-  edtPrincipalRetApurada = Edit(P, "edtPrincipalRetApurada", {162, 18, 90, 21}, "Retenção Apurada (+)",
+  edtPrincipalRetApurada = Edit(P, "edtPrincipalRetApurada", {162, 17, 90, 21}, "Retenção Apurada (+)",
                                 "PREV_RETENCAO_PRINCIPAL");
   edtPrincipalRetApurada->OnExit = Bind(this, &F::edtPrincipalRetApuradaExit);
   chkLiberaRetencaoPrincipal =
-      Libera(P, "chkLiberaRetencaoPrincipal", {256, 20, 60, 17}, "LIBERA_RETENCAO_PRINCIPAL", &F::chkLiberaRetencaoPrincipalClick);
-  edtPrincipalSub = Edit(P, "edtPrincipalSub", {320, 18, 100, 21}, "Ret. Subcontratados (-)", "PREV_RETENCAO_SUBCONTRATADO", 1);
+      Libera(P, "chkLiberaRetencaoPrincipal", {256, 19, 60, 17}, "LIBERA_RETENCAO_PRINCIPAL", &F::chkLiberaRetencaoPrincipalClick);
+  edtPrincipalSub = Edit(P, "edtPrincipalSub", {320, 17, 100, 21}, "Ret. Subcontratados (-)", "PREV_RETENCAO_SUBCONTRATADO", 1);
   edtPrincipalSub->OnExit = Calcula;
-  edtPrincipalRetido = Edit(P, "edtPrincipalRetido", {460, 18, 100, 21}, "Não Retidos por Processos (-)",
+  edtPrincipalRetido = Edit(P, "edtPrincipalRetido", {460, 17, 100, 21}, "Não Retidos por Processos (-)",
                             "PREV_VALOR_PROCESSO_PRINCIPAL");
   lblPrevProcessoPrincipal->SetParent(P);
-  lblPrevProcessoPrincipal->SetBounds(564, 22, 50, 16);
+  lblPrevProcessoPrincipal->SetBounds(564, 20, 50, 16);
   lblPrevProcessoPrincipal->SetTag(1);
-  edtPrincipalTotal = Edit(P, "edtPrincipalTotal", {660, 18, 100, 21}, "TOTAL   = ", "PREV_TOTAL_PRINCIPAL");
+  edtPrincipalTotal = Edit(P, "edtPrincipalTotal", {660, 17, 100, 21}, "TOTAL   = ", "PREV_TOTAL_PRINCIPAL");
 
   P = tbAdicional;
-  edt15Anos = Edit(P, "edt15Anos", {4, 18, 80, 21}, "15 anos", "PREV_BASE_15_ANOS", 1);
-  edtAliq15Anos = Edit(P, "edtAliq15Anos", {86, 18, 50, 21}, "%", "PREV_ALIQUOTA_15_ANOS");
-  edt20anos = Edit(P, "edt20anos", {140, 18, 80, 21}, "20 anos", "PREV_BASE_20_ANOS", 1);
-  edtAliq20Anos = Edit(P, "edtAliq20Anos", {222, 18, 50, 21}, "%", "PREV_ALIQUOTA_20_ANOS");
-  edt25Anos = Edit(P, "edt25Anos", {276, 18, 80, 21}, "25 anos", "PREV_BASE_25_ANOS", 1);
-  edtAliq25Anos = Edit(P, "edtAliq25Anos", {358, 18, 50, 21}, "%", "PREV_ALIQUOTA_25_ANOS");
+  edt15Anos = Edit(P, "edt15Anos", {4, 17, 80, 21}, "15 anos", "PREV_BASE_15_ANOS", 1);
+  edtAliq15Anos = Edit(P, "edtAliq15Anos", {86, 17, 50, 21}, "%", "PREV_ALIQUOTA_15_ANOS");
+  edt20anos = Edit(P, "edt20anos", {140, 17, 80, 21}, "20 anos", "PREV_BASE_20_ANOS", 1);
+  edtAliq20Anos = Edit(P, "edtAliq20Anos", {222, 17, 50, 21}, "%", "PREV_ALIQUOTA_20_ANOS");
+  edt25Anos = Edit(P, "edt25Anos", {276, 17, 80, 21}, "25 anos", "PREV_BASE_25_ANOS", 1);
+  edtAliq25Anos = Edit(P, "edtAliq25Anos", {358, 17, 50, 21}, "%", "PREV_ALIQUOTA_25_ANOS");
   for (TDBEdit* e : {edt15Anos, edt20anos, edt25Anos}) e->OnExit = Calcula;
   for (TDBEdit* e : {edtAliq15Anos, edtAliq20Anos, edtAliq25Anos}) e->OnExit = CalculaAliquota;
-  edtAdicionalApurada = Edit(P, "edtAdicionalApurada", {412, 18, 90, 21}, "Retenção Apurada (+)", "PREV_RETENCAO_ADICIONAL");
+  edtAdicionalApurada = Edit(P, "edtAdicionalApurada", {412, 17, 90, 21}, "Retenção Apurada (+)", "PREV_RETENCAO_ADICIONAL");
   edtAdicionalApurada->OnExit = Bind(this, &F::edtAdicionalApuradaExit);
   chkLiberaRetencaoAdicional =
-      Libera(P, "chkLiberaRetencaoAdicional", {506, 20, 60, 17}, "LIBERA_RETENCAO_ADICIONAL", &F::chkLiberaRetencaoAdicionalClick);
-  edtValorProcessoAdicional = Edit(P, "edtValorProcessoAdicional", {570, 18, 100, 21}, "Não Retido por Processo (-)",
+      Libera(P, "chkLiberaRetencaoAdicional", {506, 19, 60, 17}, "LIBERA_RETENCAO_ADICIONAL", &F::chkLiberaRetencaoAdicionalClick);
+  edtValorProcessoAdicional = Edit(P, "edtValorProcessoAdicional", {570, 17, 100, 21}, "Não Retido por Processo (-)",
                                    "PREV_VALOR_PROCESSO_ADICIONAL");
   lblPrevProcessoAdicional->SetParent(P);
-  lblPrevProcessoAdicional->SetBounds(674, 22, 50, 16);
+  lblPrevProcessoAdicional->SetBounds(674, 20, 50, 16);
   lblPrevProcessoAdicional->SetTag(1);
-  edtAdicionalTotal = Edit(P, "edtAdicionalTotal", {730, 18, 76, 21}, "TOTAL    =", "PREV_TOTAL_ADICIONAL");
+  edtAdicionalTotal = Edit(P, "edtAdicionalTotal", {730, 17, 76, 21}, "TOTAL    =", "PREV_TOTAL_ADICIONAL");
 
-  edtTotalGeralPrevidencia = Edit(pnlTotalPrev, "edtTotalGeralPrevidencia", {8, 56, 110, 21}, "Total Retenção", "PREV_TOTAL_GERAL");
+  edtTotalGeralPrevidencia = Edit(pnlTotalPrev, "edtTotalGeralPrevidencia", {8, 60, 110, 21}, "Total Retenção", "PREV_TOTAL_GERAL");
   for (TDBEdit* e : {edtPrincipalRetido, edtPrincipalTotal, edtValorProcessoAdicional, edtAdicionalTotal, edtTotalGeralPrevidencia})
     e->SetReadOnly(true);
 }
@@ -315,6 +315,20 @@ void TF_Nota_Entrada_Detalhe_Item::tbPrevidenciaShow(TObject*) {
     e->SetReadOnly(!diversas);
     e->SetColor(diversas ? clWindow : clBtnFace);
   }
+}
+
+// The page's amounts and rates as the clerk reads them (the item query names the others).
+void TF_Nota_Entrada_Detalhe_Item::FormataPrevidencia() {
+  TQuery& item = Item();
+  for (const char* campo : {"PREV_BASE_CALCULO", "PREV_RETENCAO_PRINCIPAL", "PREV_RETENCAO_SUBCONTRATADO",
+                            "PREV_VALOR_PROCESSO_PRINCIPAL", "PREV_TOTAL_PRINCIPAL", "PREV_BASE_15_ANOS",
+                            "PREV_BASE_20_ANOS", "PREV_BASE_25_ANOS", "PREV_RETENCAO_ADICIONAL",
+                            "PREV_VALOR_PROCESSO_ADICIONAL", "PREV_TOTAL_ADICIONAL", "PREV_TOTAL_GERAL"})
+    if (TField* f = item.FindField(campo)) f->DisplayFormat = "###,###,##0.00";
+  for (const char* campo : {"PREV_ALIQUOTA", "PREV_ALIQUOTA_15_ANOS", "PREV_ALIQUOTA_20_ANOS", "PREV_ALIQUOTA_25_ANOS"})
+    if (TField* f = item.FindField(campo)) f->DisplayFormat = ",0.00 %";
+  // The page's edits show the row again in its formats.
+  item.NotifyDataSources(TDataEvent::DataSetChange);
 }
 
 // A cancelled, closed or returned note keeps the page locked as the show left it.

@@ -1,8 +1,8 @@
--- The older item form's taxes on a day's purchases: chemicals bought from the MT supplier
+-- The older item form's taxes on a day's purchases: detergent bought from the MT supplier
 -- (CFOP 2102, rates 12/18, poverty fund 2, double base: destination 80,00, fund 20,00), an
--- ST purchase whose retained ICMS is the item's ST, packaging from a supplier with a court
--- order that takes the highlighted ICMS out of its PIS base, a "090" transfer between
--- branches at the rate typed, and a cold-room cleaning service with its social-security
+-- ST purchase of stretch film whose retained ICMS is the item's ST, film from a supplier with a
+-- court order that takes the highlighted ICMS out of its PIS base, a "090" transfer of film
+-- between branches at the rate typed, and a cold-room cleaning service with its social-security
 -- withholding and a suspension process.
 
 -- The supplier with the court order.
@@ -42,17 +42,17 @@ INSERT INTO norva_mat.item_entrada
    aliquota_percentual_cofins, base_calculo_pis, base_calculo_cofins, valor_pis_nfe, valor_cofins_nfe,
    aplicacao_direta, utilizacao)
 VALUES
-  -- 85201: 100 kg of salt from Mato Grosso, ICMS 12 % and the DIFAL of Goiás.
-  (85201, 85201, 1402, 1401, 100, 100, 4, 'KG', 'SC', 10.00, 250.00, 1000.00, 1000.00, 0, 0, 2102, '000', 12, 1000.00,
+  -- 85201: 100 cans of detergent from Mato Grosso, ICMS 12 % and the DIFAL of Goiás.
+  (85201, 85201, 1403, 1401, 100, 100, 100, 'UN', 'UN', 10.00, 10.00, 1000.00, 1000.00, 0, 0, 2102, '000', 12, 1000.00,
    120.00, '50', '50', 1.65, 7.60, 1000.00, 1000.00, 16.50, 76.00, 0, 'C'),
-  -- 85202: salt bought under tax substitution: the retained ICMS (format 1) is the item's ST.
-  (85202, 85201, 1402, 1401, 60, 60, 60, 'KG', 'KG', 10.67, 10.00, 640.00, 600.00, 0, 0, 2102, '010', 12, 600.00, 72.00,
+  -- 85202: film bought under tax substitution: the retained ICMS (format 1) is the item's ST.
+  (85202, 85201, 1401, 1401, 60, 60, 60, 'KG', 'KG', 10.67, 10.00, 640.00, 600.00, 0, 0, 2102, '010', 12, 600.00, 72.00,
    '70', '70', 0, 0, 0, 0, 0, 0, 0, 'C'),
-  -- 85203: packaging of the court-order supplier, its ICMS highlighted on the invoice.
-  (85203, 85202, 1402, 1401, 100, 100, 100, 'KG', 'KG', 10.00, 10.00, 1000.00, 1000.00, 0, 0, 1102, '040', 0, 0, 0,
+  -- 85203: film of the court-order supplier, its ICMS highlighted on the invoice.
+  (85203, 85202, 1401, 1401, 100, 100, 100, 'KG', 'KG', 10.00, 10.00, 1000.00, 1000.00, 0, 0, 1102, '040', 0, 0, 0,
    '50', '50', 1.65, 7.60, 880.00, 1000.00, 14.52, 76.00, 0, 'C'),
-  -- 85204: salt transferred from the other branch: "090" at the rate the clerk typed.
-  (85204, 85203, 1402, 1401, 50, 50, 50, 'KG', 'KG', 10.00, 10.00, 500.00, 500.00, 0, 0, 1102, '090', 12, 500.00, 60.00,
+  -- 85204: film transferred from the other branch: "090" at the rate the clerk typed.
+  (85204, 85203, 1401, 1401, 50, 50, 50, 'KG', 'KG', 10.00, 10.00, 500.00, 500.00, 0, 0, 1102, '090', 12, 500.00, 60.00,
    '70', '70', 0, 0, 0, 0, 0, 0, 0, 'C'),
   -- 85205: the cold room's cleaning, INSS withheld at 11 %, 20,00 of it suspended by a process.
   (85205, 85204, 1405, 1402, 1, 1, 1, 'SV', 'SV', 1000.00, 1000.00, 1000.00, 1000.00, 0, 0, 1556, '090', 0, 0, 0,
@@ -83,6 +83,9 @@ UPDATE norva_mat.item_entrada
        prev_aliquota_15_anos = 4, prev_aliquota_20_anos = 3, prev_aliquota_25_anos = 2, prev_retencao_adicional = 0,
        libera_retencao_principal = 0, libera_retencao_adicional = 0
  WHERE sequencial_item_entrada = 85205 AND prev_possui_contribuicao IS NULL;
+-- The CFOPs' credit base and type, as their exits fill them.
+UPDATE norva_mat.item_entrada SET codigo_base_credito = 1, codigo_tipo_credito = 101
+ WHERE sequencial_item_entrada IN (85201, 85202, 85203, 85204) AND codigo_base_credito IS NULL;
 DO $$ BEGIN PERFORM setval('norva_mat.sq_item_entrada',
   greatest((SELECT max(sequencial_item_entrada) FROM norva_mat.item_entrada), 1)::bigint); END $$;
 

@@ -4,6 +4,12 @@
 // values; the stock-credit rate; the IVA's typed base and tax mark the item as changed by hand.
 #include "legacy_receipt/tests/item_antigo_tributos_fixture.h"
 
+#include "framework/C_PesquisaGlobal2.h"
+#include "platform/ui/application.h"
+
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using recv::testing::FormScript;
@@ -204,6 +210,52 @@ TEST_F(PisCofinsItemAntigoTest, TheIvasTypedBaseAndTaxMarkTheItemAsChangedByHand
     });
     Descarta(f);
   });
+}
+
+// The CFOP's search offers the entry CFOPs of the note's states (any on a freight note); the
+// credit base's search those the item's CFOP allows.
+TEST_F(PisCofinsItemAntigoTest, TheSearchesOfferWhatTheStatesAndTheCfopAllow) {
+  server.exec("INSERT INTO norva_fis.base_credito_pis_cofins (codigo_base_credito, descricao) VALUES (2, 'OUTRA')"
+              " ON CONFLICT DO NOTHING");
+  Application->CreateForm(F_PesquisaGlobal2);
+  Abre();
+  const auto codigos = [] {
+    std::vector<double> v;
+    TQuery& q = F_PesquisaGlobal2->Query;
+    for (q.First(); !q.Eof(); q.Next()) v.push_back(q.FieldByName("Código").AsFloat());
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  for (const bool frete : {false, true}) {
+    SCOPED_TRACE(frete);
+    server.exec(std::string("UPDATE norva_mat.categoria_nota_entrada SET frete = ") + (frete ? "1" : "0") +
+                " WHERE sequencial_categoria_entrada = 41");
+    Reabre();
+    NoItem([&](FormScript& f) {
+      ui.OnForm("F_PesquisaGlobal2")
+          .Do([&](TForm&) {
+            const std::vector<double> esperados =
+                frete ? std::vector<double>{1102, 1103, 2102} : std::vector<double>{1102, 1103};
+            EXPECT_EQ(codigos(), esperados) << "a supplier of the company's state";
+            ASSERT_TRUE(F_PesquisaGlobal2->Query.Locate("Código", Variant(1102.0)));
+          })
+          .Click("B_OK");
+      ui.OnForm("F_PesquisaGlobal2")
+          .Do([&](TForm&) { EXPECT_EQ(codigos(), (std::vector<double>{1})) << "the bases of CFOP 1102"; })
+          .Click("B_OK");
+      f.Do([&](TForm&) {
+        Form().b_cfopClick(Form().b_cfop);
+        EXPECT_DOUBLE_EQ(V("CODIGO_NATUREZA_OPERACAO"), 1102);
+        EXPECT_EQ(T("DESCRICAO_BASE_CREDITO"), "AQUISIÇÃO");
+        Form().PageControl4->SetActivePage(Form().TabSheet13);
+        Form().b_base_creditoClick(Form().b_base_credito);
+        EXPECT_DOUBLE_EQ(V("CODIGO_BASE_CREDITO"), 1);
+      });
+      Descarta(f);
+    });
+  }
+  F_PesquisaGlobal2->Free();
+  F_PesquisaGlobal2 = nullptr;
 }
 
 }  // namespace

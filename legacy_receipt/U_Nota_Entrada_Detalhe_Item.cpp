@@ -28,6 +28,9 @@ TF_Nota_Entrada_Detalhe_Item::TF_Nota_Entrada_Detalhe_Item(TComponent* AOwner, T
   CriaDatasets();
   CriaLayout();
   DeclaraImpostos();
+  DeclaraDifal();
+  DeclaraPisCofins();
+  DeclaraPrevidencia();
   Sizing = NewComponent<TFormSizing>(static_cast<TComponent*>(this));
   Sizing->OnMove = Bind(this, &F::WMMove);
   FirstTabField = DBEdit1;

@@ -148,8 +148,70 @@ public:
   TDBCheckBox* chkLiberadoISS;
   // "IVA".
   TDBEdit* DBEditRubro;
-  // "Previdência".
+  // PIS/COFINS, ISS and IVA controls declared by their area (_PisCofins).
+  TDBEdit* DBEdit49;  // CODIGO_BASE_CREDITO
+  TSpeedButton* b_base_credito;
+  TDBEdit* DBEdit50;  // CODIGO_TIPO_CREDITO
+  TSpeedButton* b_tipo_credito;
+  TSpeedButton* b_sit_pis_cofins;
+  TDBText* DBText16;  // DESCRICAO_SITUACAO_PIS_COFINS
+  TDBEdit* DBEdit52;  // BASE_CALCULO_PIS
+  TDBEdit* Edt_BaseCalculoCofins;  // BASE_CALCULO_COFINS
+  TDBEdit* DBEdit55;  // CREDITO_PRESUMIDO_PIS_COFINS
+  TSpeedButton* B_Rubro;
+  TDBText* DBText20;  // DESCRICAO_SITUACAO_TRIBUTARIA
+  TDBEdit* DBEditAliquotaIVA;  // ICMS
+  TDBEdit* DBEditBaseIVA;      // BASE_CALCULO_ICMS
+  TDBEdit* DBEditImpostoIVA;   // VALOR_ICMS_NFE
+  TDBEdit* DBEditInciso;       // IVA_INCISO
+  TDBEdit* DBEditCasilla;      // IVA_CAIXA
+  double base_pis_cofins_old = 0, base_pis_cofins_new = 0;
+  double Base_Calculo_Cofins_old = 0, Base_Calculo_Cofins_new = 0;
+  double aliq_pis_old = 0, aliq_pis_new = 0;
+  double aliq_cofins_old = 0, aliq_cofins_new = 0;
+  double base_iss_old = 0, base_iss_new = 0;
+  double aliq_iss_old = 0, aliq_iss_new = 0;
+  // "Previdência" (_Previdencia).
   TDBCheckBox* chkPossuiContribuicao;
+  TQuery strprcdCalculaPrevidencia{"strprcdCalculaPrevidencia"};
+  TPanel* pnlPrevClient;
+  TPanel* pnlTotalPrev;
+  TDBEdit* edtTipoImposto;  // CODIGO_TIPO_IMPOSTO
+  TSpeedButton* btnTipoImposto;
+  TDBEdit* edtTipoServico;  // CODIGO_TIPO_SERVICO
+  TSpeedButton* btnTipoServico;
+  TPageControl* pgctrlPrevidRetencoes;
+  TTabSheet* tbPrincipal;
+  TTabSheet* tbAdicional;
+  TDBEdit* edtPrevBaseCalculo;
+  TDBEdit* edtPrincipalAliq;
+  TDBEdit* edtPrincipalRetApurada;
+  TDBCheckBox* chkLiberaRetencaoPrincipal;
+  TDBEdit* edtPrincipalSub;
+  TDBEdit* edtPrincipalRetido;
+  TDBEdit* edtPrincipalTotal;
+  TDBEdit* edt15Anos;
+  TDBEdit* edtAliq15Anos;
+  TDBEdit* edt20anos;
+  TDBEdit* edtAliq20Anos;
+  TDBEdit* edt25Anos;
+  TDBEdit* edtAliq25Anos;
+  TDBEdit* edtAdicionalApurada;
+  TDBCheckBox* chkLiberaRetencaoAdicional;
+  TDBEdit* edtValorProcessoAdicional;
+  TDBEdit* edtAdicionalTotal;
+  TDBEdit* edtTotalGeralPrevidencia;
+  // "DIFAL" (_Difal).
+  TDBEdit* edtDifaBaseCalcUFTermino;      // DIFAL_BASE_ICMS_DESTINO
+  TDBEdit* edtDifaAliquotaUFDestino;      // DIFAL_ALIQUOTA_ICMS_DESTINO
+  TDBEdit* edtDifaAliquotaInterestadual;  // DIFAL_ALIQUOTA_INTERESTADUAL
+  TDBEdit* edtDifaAliquotaReducaoDestino; // DIFAL_ALIQUOTA_REDUCAO_DESTINO
+  TDBEdit* edtDifaPercentualPartilha;     // DIFAL_PERCENTUAL_PARTILHA
+  TDBEdit* edtDifaPercentualPobreza;      // DIFAL_PERCENTUAL_POBREZA
+  TDBEdit* edtDifaValorCombatePobreza;    // DIFAL_VALOR_COMBATE_POBREZA
+  TDBEdit* edtDifaValorIcmsInicio;        // DIFAL_VALOR_ICMS_INICIO
+  TDBEdit* edtDifaValorIcmsDestino;       // DIFAL_VALOR_ICMS_DESTINO
+  TButton* btnCalculoDifal;               // "Calcular"
   // Tax controls declared by the tax areas (_Icms).
   TSpeedButton* b_STributaria;
   TDBText* DBText19;  // DESCRICAO_SITUACAO_TRIBUTARIA
@@ -169,6 +231,7 @@ public:
   double aliq_IPI_Old = 0, aliq_IPI_New = 0;
   double Valor_Icms_Destacado_Nfe_Old = 0, Valor_Icms_Destacado_Nfe_New = 0;
   double base_ipi_old = 0, base_ipi_New = 0;
+  double valor_icms_old = 0, valor_icms_new = 0;
 
   // Code row.
   TPanel* pnlCodigo;
@@ -403,6 +466,9 @@ public:
 
   // CFOP and tax situations (_Impostos); the tax Parts fill the handlers declared empty.
   void DBEdit18Exit(TObject* Sender);
+  void DBEdit18Enter(TObject* Sender);
+  void DBEdit18KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void b_cfopClick(TObject* Sender);
   void verifica_situacao(const std::string& situacao_icms, const std::string& situacao_ipi,
                          const std::string& situacao_pis_cofins, bool pergunta, bool atualiza_base,
                          bool atualiza_valor_imposto, bool atualiza_base_ipi, bool atualiza_valor_ipi,
@@ -413,7 +479,44 @@ public:
   void DBEdit20Exit(TObject* Sender);
   void DBEdit38Exit(TObject* Sender);
   void DBEdit51Exit(TObject* Sender);
+  void DBEdit51Enter(TObject* Sender);
+  void DBEdit51KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void b_sit_pis_cofinsClick(TObject* Sender);
+  void DBEdit49Exit(TObject* Sender);
+  void DBEdit49KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void b_base_creditoClick(TObject* Sender);
+  void DBEdit50Exit(TObject* Sender);
+  void DBEdit50KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void b_tipo_creditoClick(TObject* Sender);
+  // Every field whose change recomputes a tax keeps its pair through one enter and one exit
+  // over one table (_Saidas): the pair, the release boxes a change resets, the recomputation's
+  // flags and what follows. The named handlers below are those two for their fields.
+  void EntraImposto(TObject* Sender);
+  void SaiImposto(TObject* Sender);
+  // verifica_situacao with the item's three situations and the flags named.
+  struct TFlags {
+    bool base = false, valorIcms = false, baseIpi = false, valorIpi = false, basePisCofins = false, baseIss = false,
+         valorPis = false, valorCofins = false, valorIss = false;
+  };
+  void Recalcula(const TFlags& f);
+  // The end of the ICMS rate's exit: a transfer note's "090" keeps rate, base and the ICMS
+  // release box open whatever the recomputation locked.
+  void RegraTransferenciaIcms();
+  // The differential's guard: an open note's item in edit with material, classification,
+  // CFOP and situation all given.
+  void VerificaCalculoDiferencial();
   void DBEditRubroExit(TObject* Sender);
+  void DBEditRubroEnter(TObject* Sender);
+  void DBEditRubroKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void B_RubroClick(TObject* Sender);
+  void DBEditAliquotaIVAEnter(TObject* Sender);
+  void DBEditAliquotaIVAExit(TObject* Sender);
+  void DBEditBaseIVAEnter(TObject* Sender);
+  void DBEditBaseIVAExit(TObject* Sender);
+  void DBEditImpostoIVAEnter(TObject* Sender);
+  void DBEditImpostoIVAExit(TObject* Sender);
+  // The rate of the PIS (Imposto 3) or COFINS (4) stock credit, as a fraction.
+  double BuscaAliquotaPisCofins(TDataSet& QueryItem, int Imposto);
   void dbCheckImprimeObsLivrosClick(TObject* Sender);
   void HabilitaIcmsDestacado(int CodigoTipoTributacao);
   void DBEdit16Enter(TObject* Sender);
@@ -437,6 +540,10 @@ public:
   void DBEdit20KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   void b_STributariaClick(TObject* Sender);
   void DBEdit44Change(TObject* Sender);
+  void DBEdit44Enter(TObject* Sender);
+  void DBEdit44Exit(TObject* Sender);
+  void DBLCBFormatoICMSSTCloseUp(TObject* Sender);
+  void DbEdtValorSAproveitamentoICMSSTExit(TObject* Sender);
   void cbIcmsClick(TObject* Sender);
   void cbIpiClick(TObject* Sender);
   void cbPisClick(TObject* Sender);
@@ -453,6 +560,28 @@ public:
   void AtualizaIcmsDestacado();
   void TotalizaPrevidencia();
   void chkPossuiContribuicaoClick(TObject* Sender);
+  void CalculaRetencaoPrevidencia();
+  void HabilitaPrevidencia(bool Habilita);
+  void AbreProcessosRetencao(int Tipo, const std::string& Campo, double SequencialItem, double CodigoEmpresa);
+  static std::string TipoProcessoRetencao(int Tipo);
+  void btnTipoImpostoClick(TObject* Sender);
+  void edtTipoImpostoExit(TObject* Sender);
+  void edtTipoImpostoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void btnTipoServicoClick(TObject* Sender);
+  void edtTipoServicoExit(TObject* Sender);
+  void edtTipoServicoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void chkLiberaRetencaoPrincipalClick(TObject* Sender);
+  void chkLiberaRetencaoAdicionalClick(TObject* Sender);
+  void edtPrevBaseCalculoExit(TObject* Sender);
+  void edtPrincipalAliqExit(TObject* Sender);
+  void edtPrincipalRetApuradaExit(TObject* Sender);
+  void edtAdicionalApuradaExit(TObject* Sender);
+  void lblPrevProcessoPrincipalClick(TObject* Sender);
+  void lblPrevProcessoAdicionalClick(TObject* Sender);
+  void tbPrevidenciaShow(TObject* Sender);
+  // The show step's part of the page: totals, the principal sub-page, the contribution box.
+  void MostraPrevidencia();
+  void FormataPrevidencia();
   void AtualizaDiferencialAliquota();
   void MarcaDifAutomatico();
   void CalculaDiferencialAliquota();
@@ -464,6 +593,11 @@ public:
   void Edt_AliquotaEstadoOrigemEnter(TObject* Sender);
   void Edt_AliquotaEstadoOrigemExit(TObject* Sender);
   void DBEditBASEDIFERENCIALExit(TObject* Sender);
+  void DBEdit45Exit(TObject* Sender);
+  void CalculaDifalItem();
+  void btnCalculoDifalClick(TObject* Sender);
+  void edtDifaValorCombatePobrezaExit(TObject* Sender);
+  void tbDifalShow(TObject* Sender);
   void TabSheet2Show(TObject* Sender);
   void Base_Depreciacao_Bem();
 
@@ -493,13 +627,19 @@ private:
   void VerificaRetencao();
   // The tax controls the constructor adds to the tax tabs (_Icms).
   void DeclaraImpostos();
+  void DeclaraDifal();
+  void DeclaraPisCofins();
+  void DeclaraPrevidencia();
+  std::string SqlTiposImposto(bool Pesquisa);
+  double BuscaAliquotaObservacao(double CodigoEmpresa, double CodigoNatureza, double TipoImposto);
+  // The PIS/COFINS bases again for a court-order supplier with a highlighted ICMS (the DIFAL
+  // page's poverty fund leaves them).
+  void RecalculaPisCofinsLiminar();
   Variant PesquisaSituacaoIcms();
   void AjustaObservacaoLivros(bool mudou, const std::string& anterior, TDBEdit* Aliquota);
   void CreditoEstoqueClick(TObject* Sender);
   void RecalculaIpi(bool base);
-  void RecalculaIcms(bool base, bool basePisCofins);
   void DeduzIcmsBasePisCofins(double ValorMercadoria, double Despesas, double Desconto, double Frete);
-  void VerificaCalculoDiferencial();
   // Resets a release box: unchecks it (its click runs) or runs its click when unchecked.
   void ReiniciaLiberacao(TDBCheckBox* Liberacao);
   // The value fields' common enter and exit (the family's table is in _Valores): the enter

@@ -1,6 +1,7 @@
 // The rate differential of the tab "ICMS": the differential rate of the origin and internal
 // rates, the "DIF (+)" box that adds it to the stock cost, and its base and value from the
-// item package's DIFAL functions.
+// item package's DIFAL functions; and the page "DIFAL": the destination's ICMS of an
+// interstate purchase split between the two states, with the poverty fund.
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
 
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
@@ -8,7 +9,10 @@
 #include "receipt_items/rotinas/U_NotaEntradaRotinas.h"
 
 #include "core/rotinas_tela.h"
+#include "platform/base/exceptions.h"
 #include "platform/db/field_values.h"
+#include "platform/ui/declare.h"
+#include "platform/ui/message_box.h"
 
 namespace {
 
@@ -79,25 +83,97 @@ void TF_Nota_Entrada_Detalhe_Item::CKLIBERABASEDIFClick(TObject*) {
   HabilitaCampoPorCheck(DBEditBASEDIFERENCIAL, CKLIBERABASEDIF);
 }
 
-// The internal and origin rates: a change recomputes the differential rate and, through the
-// guard, its base and value; the typed base does so on every exit.
-void TF_Nota_Entrada_Detalhe_Item::DBEdit37Enter(TObject*) { aliq_icms_interno_old = Num(Item(), "ALIQUOTA_ICMS_INTERNO"); }
-void TF_Nota_Entrada_Detalhe_Item::DBEdit37Exit(TObject*) {
-  aliq_icms_interno_new = Num(Item(), "ALIQUOTA_ICMS_INTERNO");
-  if (aliq_icms_interno_new == aliq_icms_interno_old) return;
-  AtualizaDiferencialAliquota();
-  VerificaCalculoDiferencial();
-}
-void TF_Nota_Entrada_Detalhe_Item::Edt_AliquotaEstadoOrigemEnter(TObject*) {
-  aliq_estado_origem_old = Num(Item(), "ALIQUOTA_ESTADO_ORIGEM");
-}
-void TF_Nota_Entrada_Detalhe_Item::Edt_AliquotaEstadoOrigemExit(TObject*) {
-  aliq_estado_origem_new = Num(Item(), "ALIQUOTA_ESTADO_ORIGEM");
-  if (aliq_estado_origem_new == aliq_estado_origem_old) return;
-  AtualizaDiferencialAliquota();
-  VerificaCalculoDiferencial();
-}
+// The typed differential base recomputes on every exit (the rates' pairs are in _Saidas).
 void TF_Nota_Entrada_Detalhe_Item::DBEditBASEDIFERENCIALExit(TObject*) {
   AtualizaDiferencialAliquota();
   VerificaCalculoDiferencial();
+}
+
+void TF_Nota_Entrada_Detalhe_Item::DBEdit45Exit(TObject*) { Valor_Unitario(this); }
+
+void TF_Nota_Entrada_Detalhe_Item::DeclaraDifal() {
+  using F = TF_Nota_Entrada_Detalhe_Item;
+  TDataSource* ds = &Detalhe->DS_Item_Entrada;
+  const auto Campo = [&](const char* nome, int x, int y, const char* titulo, const char* campo) {
+    Add<TLabel>(this, std::string("lbl") + nome, {.Parent = tbDifal, .Bounds = {x, y, 140, 16}, .Caption = titulo});
+    return Add<TDBEdit>(this, nome, {.Parent = tbDifal, .Bounds = {x, y + 16, 110, 21}, .DataSource = ds, .DataField = campo});
+  };
+  edtDifaBaseCalcUFTermino = Campo("edtDifaBaseCalcUFTermino", 8, 4, "Base Calc. UF Término", "DIFAL_BASE_ICMS_DESTINO");
+  edtDifaAliquotaUFDestino = Campo("edtDifaAliquotaUFDestino", 156, 4, "Alíquota UF Término", "DIFAL_ALIQUOTA_ICMS_DESTINO");
+  edtDifaAliquotaInterestadual =
+      Campo("edtDifaAliquotaInterestadual", 304, 4, "Alíquota InterEstadual", "DIFAL_ALIQUOTA_INTERESTADUAL");
+  edtDifaAliquotaReducaoDestino =
+      Campo("edtDifaAliquotaReducaoDestino", 452, 4, "Alíq. Redução UF Término", "DIFAL_ALIQUOTA_REDUCAO_DESTINO");
+  edtDifaPercentualPartilha = Campo("edtDifaPercentualPartilha", 600, 4, "Percentual Partilha", "DIFAL_PERCENTUAL_PARTILHA");
+  edtDifaPercentualPobreza = Campo("edtDifaPercentualPobreza", 8, 48, "% Combate Pobreza", "DIFAL_PERCENTUAL_POBREZA");
+  edtDifaValorCombatePobreza =
+      Campo("edtDifaValorCombatePobreza", 156, 48, "Valor Combate Pobreza", "DIFAL_VALOR_COMBATE_POBREZA");
+  edtDifaValorCombatePobreza->OnExit = Bind(this, &F::edtDifaValorCombatePobrezaExit);
+  edtDifaValorIcmsInicio = Campo("edtDifaValorIcmsInicio", 304, 48, "Valor ICMS Início", "DIFAL_VALOR_ICMS_INICIO");
+  edtDifaValorIcmsDestino = Campo("edtDifaValorIcmsDestino", 452, 48, "Valor ICMS Término", "DIFAL_VALOR_ICMS_DESTINO");
+  btnCalculoDifal = Add<TButton>(this, "btnCalculoDifal", {.Parent = tbDifal, .Bounds = {600, 63, 110, 25},
+                                                           .Caption = "Calcular", .OnClick = Bind(this, &F::btnCalculoDifalClick)});
+  tbDifal->OnShow = Bind(this, &F::tbDifalShow);
+  DBEdit45->OnExit = Bind(this, &F::DBEdit45Exit);
+}
+
+// The page's split: the item's form, the server's base and value, then the share, the
+// reduction and the poverty fund (PartilhaDifal, shared with the unified item form). The form
+// found is written back whatever follows, a database error included.
+void TF_Nota_Entrada_Detalhe_Item::CalculaDifalItem() {
+  TQuery& item = Item();
+  std::string forma;
+  struct TEscreveForma {
+    TQuery& item;
+    std::string& forma;
+    ~TEscreveForma() {
+      try {
+        if (Editando(item)) item.FieldByName("FORMA_CALCULO_DIFAL").SetAsString(forma);
+      } catch (const Exception&) {
+        // the error that is already on its way is the one the clerk sees
+      }
+    }
+  } escreveForma{item, forma};
+  forma = FormaCalculoDifal();
+  const auto grava = [&](const char* campo, double v) { item.FieldByName(campo).SetAsFloat(v); };
+  const double destino = Num(item, "DIFAL_ALIQUOTA_ICMS_DESTINO");
+  TPartilhaDifal p;
+  const TResultadoPartilhaDifal r =
+      PartilhaDifal(forma, Num(item, "VALOR_MERCADORIA"), Num(item, "BASE_CALCULO_ICMS"),
+                    Num(item, "DIFAL_ALIQUOTA_INTERESTADUAL"), destino, Num(item, "DIFAL_ALIQUOTA_REDUCAO_DESTINO"),
+                    Num(item, "DIFAL_PERCENTUAL_POBREZA"), Num(item, "DIFAL_PERCENTUAL_PARTILHA"), p);
+  // The share and poverty percentage as used are stored, so the row shows them.
+  grava("DIFAL_PERCENTUAL_PARTILHA", p.Partilha);
+  grava("DIFAL_PERCENTUAL_POBREZA", p.Pobreza);
+  if (r == TResultadoPartilhaDifal::SemMercadoria) return;
+  grava("DIFAL_BASE_ICMS_DESTINO", p.BaseDestino);
+  grava("DIFAL_VALOR_ICMS_DESTINO", p.ValorDestino);
+  grava("DIFAL_VALOR_ICMS_INICIO", p.ValorInicio);
+  grava("DIFAL_VALOR_COMBATE_POBREZA", p.ValorPobreza);
+  if (r == TResultadoPartilhaDifal::Calculada) return;
+  if (destino <= 0) MessageDlg("A Alíquota UF Término não foi informada.\rPor Favor Verifique!", mtWarning, {mbOK});
+  if ((destino <= 0 || destino >= 100) && edtDifaAliquotaUFDestino->CanFocus()) edtDifaAliquotaUFDestino->SetFocus();
+}
+
+void TF_Nota_Entrada_Detalhe_Item::RecalculaPisCofinsLiminar() {
+  TQuery& item = Item();
+  if (BuscaLiminarFornecedor(Num(Nota(), "CODIGO_FORNECEDOR")) != 1 || Num(item, "VALOR_ICMS_DESTACADO_NFE") <= 0) return;
+  verifica_situacao(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(item, "SITUACAO_TRIBUTARIA_IPI"),
+                    Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false, false, false, false, false, true, false,
+                    !chkLiberadoPIS->Checked(), !chkLiberadoCOFINS->Checked(), false);
+}
+
+void TF_Nota_Entrada_Detalhe_Item::btnCalculoDifalClick(TObject*) {
+  if (!Editando(Item())) return;
+  CalculaDifalItem();
+  RecalculaPisCofinsLiminar();
+}
+
+void TF_Nota_Entrada_Detalhe_Item::edtDifaValorCombatePobrezaExit(TObject*) {
+  if (!Editando(Item())) return;
+  RecalculaPisCofinsLiminar();
+}
+
+void TF_Nota_Entrada_Detalhe_Item::tbDifalShow(TObject*) {
+  if (edtDifaBaseCalcUFTermino->CanFocus()) edtDifaBaseCalcUFTermino->SetFocus();
 }

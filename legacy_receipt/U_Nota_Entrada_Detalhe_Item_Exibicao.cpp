@@ -33,6 +33,7 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
   const bool fechada = situacao == "C" || situacao == "F" || situacao == "R";
   const bool paraguai = RetornaConfig("CODIGO_PAIS_EMPRESA").AsFloat() == 5860;
   // 1.
+  FormataPrevidencia();
   AbreCategoria();
   Q_FormatoICMSSTRetido.Close();
   Q_FormatoICMSSTRetido.Open();
@@ -297,9 +298,8 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
   DBEdit51Exit(DBEdit51);
   HabilitaAbaDifal();
   AtualizaIcmsDestacado();
-  TotalizaPrevidencia();
   // 39.
-  chkPossuiContribuicaoClick(chkPossuiContribuicao);
+  MostraPrevidencia();
   // 40.
   Habilita(Edt_ValorDiferencialAliquota, false, clInactiveBorder);
   AtualizaDiferencialAliquota();

@@ -54,6 +54,16 @@ void TF_Nota_Entrada_Detalhe_Item::DeclaraImpostos() {
                                              .DataField = "DESCRICAO_SITUACAO_IPI"});
   Add<TLabel>(this, "Label62", {.Parent = TabSheet14, .Bounds = {270, 4, 80, 16}, .Caption = "Valor ISS"});
   DBEdit60 = Campo(TabSheet14, "DBEdit60", {270, 20, 90, 21}, "VALOR_ISS");
+  // The CFOP's entry, F3 and search.
+  DBEdit18->OnEnter = Bind(this, &F::DBEdit18Enter);
+  DBEdit18->OnKeyDown = Bind(this, &F::DBEdit18KeyDown);
+  b_cfop->OnClick = Bind(this, &F::b_cfopClick);
+  // The ICMS value's pair and the ST value rule.
+  DBEdit44->OnEnter = Bind(this, &F::DBEdit44Enter);
+  DBEdit44->OnExit = Bind(this, &F::DBEdit44Exit);
+  DBLCBFormatoICMSST->OnCloseUp = Bind(this, &F::DBLCBFormatoICMSSTCloseUp);
+  DbEdtValorSAproveitamentoICMSST->OnExit = Bind(this, &F::DbEdtValorSAproveitamentoICMSSTExit);
+  DbEdtValorAproveitamentoICMSST->OnExit = Bind(this, &F::DbEdtValorSAproveitamentoICMSSTExit);
 }
 
 // The observation group is typed only while its box is ticked; unticked, it is emptied.
@@ -102,27 +112,6 @@ void TF_Nota_Entrada_Detalhe_Item::DBEditCSTOBSExit(TObject*) {
   if (descricao && Editando(item))
     descricao->SetValue(BuscaCampo("Norva_fis.Situacao_tributaria", "descricao", "codigo_situacao_tributaria", "",
                                    item.FieldByName("IMPRIME_OBS_CST_ICMS_NOTA").Value()));
-}
-
-// The ICMS rate: leaving it always recomputes the value (unless released); a transfer note's
-// "090" keeps rate, base and release box open whatever the recomputation locked.
-void TF_Nota_Entrada_Detalhe_Item::DBEdit4Enter(TObject*) { aliq_Old = Num(Item(), "ICMS"); }
-
-void TF_Nota_Entrada_Detalhe_Item::DBEdit4Exit(TObject*) {
-  TQuery& item = Item();
-  Valor_Unitario(this);
-  aliq_New = Num(item, "ICMS");
-  if (aliq_New != aliq_Old) ReiniciaLiberacao(chkLiberadoICMS);
-  verifica_situacao(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(item, "SITUACAO_TRIBUTARIA_IPI"),
-                    Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false, false, !chkLiberadoICMS->Checked(), false, false,
-                    false, false, false, false, false);
-  if (Categoria("NOTA_TRANSFERENCIA_ICMS") == 1 && Texto(item, "CODIGO_SITUACAO_TRIBUTARIA") == "090") {
-    for (TDBEdit* e : {DBEdit4, DBEdit43}) {
-      e->SetEnabled(true);
-      e->SetColor(clWindow);
-    }
-    chkLiberadoICMS->SetEnabled(true);
-  }
 }
 
 // The IPI: its situation (checked, described, recomputed), its rate and its base.
@@ -179,55 +168,25 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit38Exit(TObject* Sender) {
   RecalculaIpi(mudou);
 }
 
-void TF_Nota_Entrada_Detalhe_Item::DBEdit5Enter(TObject*) { aliq_IPI_Old = Num(Item(), "IPI"); }
-void TF_Nota_Entrada_Detalhe_Item::DBEdit5Exit(TObject*) {
-  aliq_IPI_New = Num(Item(), "IPI");
-  if (aliq_IPI_New != aliq_IPI_Old) ReiniciaLiberacao(chkLiberadoIPI);
-  RecalculaIpi(false);
+// The deferred ICMS has no pair: every exit recomputes the value unless released.
+void TF_Nota_Entrada_Detalhe_Item::edtIcmsDiferidoExit(TObject*) { Recalcula({.valorIcms = !chkLiberadoICMS->Checked()}); }
+
+// The retained ST's format: the ST groups follow it again, then the ST value rule.
+void TF_Nota_Entrada_Detalhe_Item::DBLCBFormatoICMSSTCloseUp(TObject*) {
+  TQuery& item = Item();
+  verifica_situacao(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(item, "SITUACAO_TRIBUTARIA_IPI"),
+                    Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false, false, false, false, false, false, false, false,
+                    false, false);
+  DbEdtValorSAproveitamentoICMSSTExit(DbEdtValorSAproveitamentoICMSST);
+}
+
+// With a retained format (1 or 2) the retained value is the item's ST value; the item total
+// and the unit stock cost follow it.
+void TF_Nota_Entrada_Detalhe_Item::DbEdtValorSAproveitamentoICMSSTExit(TObject*) {
+  TQuery& item = Item();
+  if (!Editando(item)) return;
+  const int formato = Vazio(item, "FORMATO_ICMS_ST_RETIDO") ? 0 : static_cast<int>(Num(item, "FORMATO_ICMS_ST_RETIDO"));
+  if (formato == 1 || formato == 2) item.FieldByName("VALOR_ICMS_ST").SetAsFloat(Num(item, "VALOR_ICMS_ST_RETIDO"));
+  Valor_Total(this);
   Valor_Unitario(this);
-}
-void TF_Nota_Entrada_Detalhe_Item::DBEdit47Enter(TObject*) { base_ipi_old = Num(Item(), "BASE_CALCULO_IPI"); }
-void TF_Nota_Entrada_Detalhe_Item::DBEdit47Exit(TObject*) {
-  base_ipi_New = Num(Item(), "BASE_CALCULO_IPI");
-  if (base_ipi_New != base_ipi_old) ReiniciaLiberacao(chkLiberadoIPI);
-  RecalculaIpi(false);
-}
-
-// The ICMS reduction, base, deferral and the ICMS highlighted on the supplier's invoice.
-void TF_Nota_Entrada_Detalhe_Item::RecalculaIcms(bool base, bool basePisCofins) {
-  TQuery& item = Item();
-  verifica_situacao(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(item, "SITUACAO_TRIBUTARIA_IPI"),
-                    Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false, base, !chkLiberadoICMS->Checked(), false, false,
-                    basePisCofins, false, basePisCofins, basePisCofins, false);
-}
-
-void TF_Nota_Entrada_Detalhe_Item::DBEdit16Enter(TObject*) { aliq_red_Old = Num(Item(), "REDUCAO_ICMS"); }
-void TF_Nota_Entrada_Detalhe_Item::DBEdit16Exit(TObject*) {
-  aliq_red_New = Num(Item(), "REDUCAO_ICMS");
-  if (aliq_red_New != aliq_red_Old) ReiniciaLiberacao(chkLiberadoICMS);
-  RecalculaIcms(!chkLiberadaBaseICMS->Checked(), false);
-}
-
-void TF_Nota_Entrada_Detalhe_Item::DBEdit43Enter(TObject*) { base_Old = Num(Item(), "BASE_CALCULO_ICMS"); }
-void TF_Nota_Entrada_Detalhe_Item::DBEdit43Exit(TObject*) {
-  base_New = Num(Item(), "BASE_CALCULO_ICMS");
-  const bool mudou = base_New != base_Old;
-  if (mudou)
-    for (TDBCheckBox* c : {chkLiberadoICMS, chkLiberadoPIS, chkLiberadoCOFINS}) ReiniciaLiberacao(c);
-  RecalculaIcms(false, mudou);
-  if (Editando(Item())) CalculaDiferencialAliquota();
-}
-
-void TF_Nota_Entrada_Detalhe_Item::edtIcmsDiferidoExit(TObject*) { RecalculaIcms(false, false); }
-
-void TF_Nota_Entrada_Detalhe_Item::Edt_ValorIcmsDestacadoNfeEnter(TObject*) {
-  Valor_Icms_Destacado_Nfe_Old = Num(Item(), "VALOR_ICMS_DESTACADO_NFE");
-}
-void TF_Nota_Entrada_Detalhe_Item::Edt_ValorIcmsDestacadoNfeExit(TObject*) {
-  TQuery& item = Item();
-  Valor_Icms_Destacado_Nfe_New = Num(item, "VALOR_ICMS_DESTACADO_NFE");
-  if (Valor_Icms_Destacado_Nfe_New == Valor_Icms_Destacado_Nfe_Old) return;
-  verifica_situacao(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(item, "SITUACAO_TRIBUTARIA_IPI"),
-                    Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false, false, false, false, false, true, false,
-                    !chkLiberadoPIS->Checked(), !chkLiberadoCOFINS->Checked(), false);
 }

@@ -32,6 +32,34 @@ void Habilita(TWinControl* c, bool habilita, TColor desabilitada = clInactiveBor
 
 }  // namespace
 
+// The CFOP: its old half on entry, F3 and the search of the entry CFOPs the note's states
+// allow (any on a freight note).
+void TF_Nota_Entrada_Detalhe_Item::DBEdit18Enter(TObject*) { Cfop_Old = Num(Item(), "CODIGO_NATUREZA_OPERACAO"); }
+
+void TF_Nota_Entrada_Detalhe_Item::DBEdit18KeyDown(TObject*, Word& Key, TShiftState) {
+  if (Key == VK_F3 && b_cfop->Enabled()) b_cfopClick(b_cfop);
+}
+
+void TF_Nota_Entrada_Detalhe_Item::b_cfopClick(TObject*) {
+  if (DBEdit18->CanFocus()) DBEdit18->SetFocus();
+  TQuery& nota = Nota();
+  std::string natureza;
+  if (Num(nota, "EH_FRETE") != 1) {
+    const std::string ufEmpresa = Texto(nota, "UF_EMPRESA"), ufParte = Texto(nota, "UF_CLIENTE_FORNECEDOR");
+    natureza = ufParte == ufEmpresa ? "DE" : ufParte == "EX" ? "EI" : "FE";
+  }
+  const Variant codigo = F_PesquisaGlobal2->Open(
+      "SELECT /*PRG #1757*/ NOME \"Descrição\", CODIGO_NATUREZA_OPERACAO \"Código\"\n"
+      "  FROM NORVA_MAT.NATUREZA_OPERACAO WHERE OPERACAO = 'E'" +
+          (natureza.empty() ? std::string() : " AND TIPO_NATUREZA = '" + natureza + "'") + "\n ORDER BY NOME",
+      2, 1, 1, pgWordSearch);
+  if (codigo.IsNull()) return;
+  TQuery& item = Item();
+  if (!Editando(item)) item.Edit();
+  item.FieldByName("CODIGO_NATUREZA_OPERACAO").SetValue(codigo);
+  DBEdit18Exit(DBEdit18);
+}
+
 void TF_Nota_Entrada_Detalhe_Item::DBEdit18Exit(TObject*) {
   // The DIFAL tab follows the CFOP also when the exit is refused.
   struct TAbaDifal {
@@ -277,10 +305,13 @@ void TF_Nota_Entrada_Detalhe_Item::verifica_situacao(const std::string& situacao
   sitTribIPIOld = sitTribIPINew;
 }
 
-void TF_Nota_Entrada_Detalhe_Item::DBEdit51Exit(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item::DBEditRubroExit(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item::TotalizaPrevidencia() {}
-void TF_Nota_Entrada_Detalhe_Item::chkPossuiContribuicaoClick(TObject*) {}
+void TF_Nota_Entrada_Detalhe_Item::Recalcula(const TFlags& f) {
+  TQuery& item = Item();
+  verifica_situacao(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(item, "SITUACAO_TRIBUTARIA_IPI"),
+                    Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false, f.base, f.valorIcms, f.baseIpi, f.valorIpi,
+                    f.basePisCofins, f.baseIss, f.valorPis, f.valorCofins, f.valorIss);
+}
+
 void TF_Nota_Entrada_Detalhe_Item::TabSheet2Show(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item::Base_Depreciacao_Bem() {}
 

@@ -5,7 +5,6 @@
 #include "receipt_items/rotinas/U_NotaEntradaRotinas.h"
 
 #include "core/nota_entrada_detalhe.h"
-#include "platform/base/rounding.h"
 #include "platform/base/text.h"
 #include "platform/db/field_values.h"
 #include "platform/ui/message_box.h"
@@ -133,64 +132,24 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaPartilhaDifal() {
   AoSair escreveForma{[&] { item.FieldByName("FORMA_CALCULO_DIFAL").SetAsString(forma); }};
   forma = FormaCalculoDifalItem();
 
-  const auto rv = [](double x) { return RedondaValores(x, 2); };
-  const auto rt = [](double x) { return RoundHalfEven(x, 2); };
-  const auto rd = [this](double x) { return Redonda(x, 2); };
   const auto grava = [&](const char* campo, double v) { item.FieldByName(campo).SetAsFloat(v); };
-
-  double P = Num(item, "DIFAL_PERCENTUAL_PARTILHA");
-  if (P == 0) grava("DIFAL_PERCENTUAL_PARTILHA", P = 100);
-  double F = Num(item, "DIFAL_PERCENTUAL_POBREZA");
-  if (item.FieldByName("DIFAL_PERCENTUAL_POBREZA").IsNull() || F <= 0) grava("DIFAL_PERCENTUAL_POBREZA", F = 0);
-  const double A = Num(item, "BASE_CALCULO_ICMS");
-  const double d = Num(item, "DIFAL_ALIQUOTA_ICMS_DESTINO");
-  const double i = Num(item, "DIFAL_ALIQUOTA_INTERESTADUAL");
-  const double R = Num(item, "DIFAL_ALIQUOTA_REDUCAO_DESTINO");
-
-  // A destination rate of 100 or more leaves no base to gross up.
-  if (d > 0 && d < 100 && i > 0 && P > 0) {
-    if (Num(item, "VALOR_MERCADORIA") <= 0) return;
-    const double dif = DiferencialAliquota(Variant(i), Variant(d));
-    const double base0 = CalculaBaseDifal(forma, A, dif, i, d, 0, 0);
-    const double valor0 = CalculaValorDifal(forma, A, dif, i, d, base0);
-    const double proprio = rt(i * A / 100);
-    if (forma != "U") {
-      double B;
-      if (R <= 0 && F <= 0) {
-        grava("DIFAL_BASE_ICMS_DESTINO", base0);
-        B = valor0;
-      } else {
-        double G = rv(A - proprio);
-        if (R > 0) G = rv(G - R * G / 100);
-        double J = (F + d) / 100;
-        if (J >= 1) J = d / 100;
-        const double L = rv(G / (1 - J));
-        grava("DIFAL_BASE_ICMS_DESTINO", L);
-        B = rv(J * L) - proprio;
-      }
-      const double fcp = F <= 0 ? 0 : rv(F / 100 * A);
-      grava("DIFAL_VALOR_COMBATE_POBREZA", fcp);
-      const double destino = rv((B - fcp) * P / 100);
-      grava("DIFAL_VALOR_ICMS_DESTINO", destino);
-      grava("DIFAL_VALOR_ICMS_INICIO", rv(B - fcp - destino));
-    } else {
-      grava("DIFAL_BASE_ICMS_DESTINO", base0);
-      double r = base0, B = valor0;
-      if (R > 0) {
-        r = rd(base0 - R * base0 / 100);
-        B = rt(d / 100 * r) - proprio;
-      }
-      grava("DIFAL_VALOR_ICMS_DESTINO", rt(P / 100 * B));
-      grava("DIFAL_VALOR_ICMS_INICIO", rt(B * (100 - P) / 100));
-      grava("DIFAL_VALOR_COMBATE_POBREZA", F <= 0 ? 0 : rt(F / 100 * r));
-    }
-    return;
-  }
-  for (const char* campo : {"DIFAL_BASE_ICMS_DESTINO", "DIFAL_VALOR_ICMS_INICIO", "DIFAL_VALOR_ICMS_DESTINO",
-                            "DIFAL_VALOR_COMBATE_POBREZA"})
-    grava(campo, 0);
-  if (d <= 0) MessageDlg("A Alíquota UF Término não foi informada.\rPor Favor Verifique!", mtWarning, {mbOK});
-  if ((d <= 0 || d >= 100) && edtDifaAliquotaUFDestino->CanFocus()) edtDifaAliquotaUFDestino->SetFocus();
+  TPartilhaDifal p;
+  const double destino = Num(item, "DIFAL_ALIQUOTA_ICMS_DESTINO");
+  const TResultadoPartilhaDifal r =
+      PartilhaDifal(forma, Num(item, "VALOR_MERCADORIA"), Num(item, "BASE_CALCULO_ICMS"),
+                    Num(item, "DIFAL_ALIQUOTA_INTERESTADUAL"), destino, Num(item, "DIFAL_ALIQUOTA_REDUCAO_DESTINO"),
+                    Num(item, "DIFAL_PERCENTUAL_POBREZA"), Num(item, "DIFAL_PERCENTUAL_PARTILHA"), p);
+  if (Num(item, "DIFAL_PERCENTUAL_PARTILHA") != p.Partilha) grava("DIFAL_PERCENTUAL_PARTILHA", p.Partilha);
+  if (item.FieldByName("DIFAL_PERCENTUAL_POBREZA").IsNull() || Num(item, "DIFAL_PERCENTUAL_POBREZA") != p.Pobreza)
+    grava("DIFAL_PERCENTUAL_POBREZA", p.Pobreza);
+  if (r == TResultadoPartilhaDifal::SemMercadoria) return;
+  grava("DIFAL_BASE_ICMS_DESTINO", p.BaseDestino);
+  grava("DIFAL_VALOR_ICMS_DESTINO", p.ValorDestino);
+  grava("DIFAL_VALOR_ICMS_INICIO", p.ValorInicio);
+  grava("DIFAL_VALOR_COMBATE_POBREZA", p.ValorPobreza);
+  if (r == TResultadoPartilhaDifal::Calculada) return;
+  if (destino <= 0) MessageDlg("A Alíquota UF Término não foi informada.\rPor Favor Verifique!", mtWarning, {mbOK});
+  if ((destino <= 0 || destino >= 100) && edtDifaAliquotaUFDestino->CanFocus()) edtDifaAliquotaUFDestino->SetFocus();
 }
 
 // The PIS/COFINS bases leave out the poverty-fund value for a supplier with the injunction.

@@ -55,4 +55,61 @@ TEST_F(QtScreenshotTest, ItemNotaEntradaAntigaShowsTheDemoSaltWithItsUnitCost) {
   lista.reset();
 }
 
+// The tax pages over the demo of the day's purchases: the MT salt's DIFAL, the packaging of
+// the court-order supplier on "PIS/COFINS" and the cleaning service's withholding.
+TEST_F(QtScreenshotTest, ItemNotaEntradaAntigaShowsTheDemoTaxPages) {
+  CarregaDemo();
+  server.exec("UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 0");
+  struct Caso {
+    double nota, item;
+    const char* aba;
+    const char* campo;
+    const char* texto;
+  } casos[] = {
+      {85201, 85201, "tbDifal", "edtDifaValorIcmsDestino", "80,00"},
+      {85202, 85203, "TabSheet13", "DBEdit52", "880,00"},
+      {85204, 85205, "tbPrevidencia", "edtPrincipalTotal", "90,00"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.aba);
+    ComponentPtr<TF_Nota_Entrada> lista = MakeComponent<TF_Nota_Entrada>(nullptr);
+    lista->Show();
+    ASSERT_TRUE(lista->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(c.nota)));
+    TF_Nota_Entrada_Detalhe* detalhe = lista->F_Nota_Entrada_Detalhe;
+    WhenShown("F_Nota_Entrada_Detalhe", [&](QWidget&) {
+      struct FechaAoFim {
+        TF_Nota_Entrada_Detalhe& f;
+        ~FechaAoFim() {
+          if (f.MainTable->State() != dsBrowse) f.MainTable->Cancel();
+          f.MainTable->CancelUpdates();
+          if (f.Visible()) f.SetModalResult(mrCancel);
+        }
+      } fecha{*detalhe};
+      ASSERT_TRUE(detalhe->Q_Item_Entrada.Locate("SEQUENCIAL_ITEM_ENTRADA", Variant(c.item)));
+      WhenShown("F_Nota_Entrada_Detalhe_Item", [&](QWidget& janela) {
+        TF_Nota_Entrada_Detalhe_Item& item = *detalhe->FormItem();
+        struct SaiAoFim {
+          TF_Nota_Entrada_Detalhe_Item& f;
+          ~SaiAoFim() {
+            if (f.MainTable->State() != dsBrowse) f.MainTable->Cancel();
+            if (f.Visible()) f.SetModalResult(mrCancel);
+          }
+        } sai{item};
+        auto* aba = dynamic_cast<TTabSheet*>(item.FindComponent(c.aba));
+        ASSERT_NE(aba, nullptr);
+        ASSERT_TRUE(aba->TabVisible());
+        item.PageControl4->SetActivePage(aba);
+        QApplication::processEvents();
+        EXPECT_EQ(Widget<QLineEdit>(janela, c.campo)->text(), c.texto);
+        EXPECT_LE(janela.width(), 1366);
+        EXPECT_LE(janela.height(), 768);
+        Shoot(janela, std::string("F_Nota_Entrada_Detalhe_Item_") + c.aba);
+      });
+      detalhe->b_modifica_itemClick(detalhe->b_modifica_item);
+    });
+    lista->B_AlteraClick(nullptr);
+    lista.reset();
+  }
+}
+
 }  // namespace

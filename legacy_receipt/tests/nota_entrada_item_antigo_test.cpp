@@ -29,7 +29,8 @@ void Descarta(FormScript& f, TQuery& itens) {
 
 TEST_F(ItemAntigoFixture, TheNoteSituationLocksTheFormAndTheSameInstanceOpensAgain) {
   // Decision: "C", "F" and "R" lock alike, and an open note after them is editable again.
-  for (int nota : {101, 104, 105, 106}) Item(nota * 10 + 1, 100, "", nota);
+  // Items with withholding: the processes' "Detalhes" open only on an open note.
+  for (int nota : {101, 104, 105, 106}) Item(nota * 10 + 1, 100, "prev_possui_contribuicao = 1", nota);
   Abre();
   struct Caso {
     int nota;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/module_query.h"
+#include "core/number_routines.h"
 #include "platform/base/rounding.h"
 #include "platform/base/text.h"
 #include "platform/db/field.h"
@@ -448,4 +449,53 @@ void CalculaDifal(const std::string& Forma, double& Valor, double& Base, double 
   Base = CalculaBaseDifal(Forma, ValorMercadoria, Diferencial, AliquotaOrigem, AliquotaInterna, LiberaBase,
                           BaseDigitada);
   Valor = CalculaValorDifal(Forma, ValorMercadoria, Diferencial, AliquotaOrigem, AliquotaInterna, Base);
+}
+
+TResultadoPartilhaDifal PartilhaDifal(const std::string& Forma, double ValorMercadoria, double Base,
+                                      double AliquotaInterestadual, double AliquotaDestino, double Reducao,
+                                      double Pobreza, double Partilha, TPartilhaDifal& Valores) {
+  const double A = Base, i = AliquotaInterestadual, d = AliquotaDestino, R = Reducao;
+  Valores = TPartilhaDifal{};
+  Valores.Partilha = Partilha == 0 ? 100 : Partilha;
+  Valores.Pobreza = Pobreza <= 0 ? 0 : Pobreza;
+  const double P = Valores.Partilha, F = Valores.Pobreza;
+  if (d <= 0 || d >= 100 || i <= 0 || P <= 0) return TResultadoPartilhaDifal::SemAliquotas;
+  if (ValorMercadoria <= 0) return TResultadoPartilhaDifal::SemMercadoria;
+
+  // The double base rounds as the forms' RedondaValores, the interstate ICMS and the single
+  // base by a two-digit step; both send halves to the even cent.
+  const auto cents = [](double x) { return RedondaValores(x, 2); };
+  const auto centsUnica = [](double x) { return RoundHalfEven(x, 2); };
+  const double dif = DiferencialAliquota(Variant(i), Variant(d));
+  const double base0 = CalculaBaseDifal(Forma, A, dif, i, d, 0, 0);
+  const double valor0 = CalculaValorDifal(Forma, A, dif, i, d, base0);
+  const double proprio = centsUnica(i * A / 100);  // the interstate ICMS
+  if (Forma == "U") {
+    Valores.BaseDestino = base0;
+    double r = base0, B = valor0;
+    if (R > 0) {
+      r = Redonda(base0 - R * base0 / 100, 2);
+      B = centsUnica(d / 100 * r) - proprio;
+    }
+    Valores.ValorDestino = centsUnica(P / 100 * B);
+    Valores.ValorInicio = centsUnica(B * (100 - P) / 100);
+    Valores.ValorPobreza = F <= 0 ? 0 : centsUnica(F / 100 * r);
+    return TResultadoPartilhaDifal::Calculada;
+  }
+  double B = valor0;
+  if (R <= 0 && F <= 0) {
+    Valores.BaseDestino = base0;
+  } else {
+    double G = cents(A - proprio);
+    if (R > 0) G = cents(G - R * G / 100);
+    double J = (F + d) / 100;
+    if (J >= 1) J = d / 100;
+    const double L = cents(G / (1 - J));
+    Valores.BaseDestino = L;
+    B = cents(J * L) - proprio;
+  }
+  Valores.ValorPobreza = F <= 0 ? 0 : cents(F / 100 * A);
+  Valores.ValorDestino = cents((B - Valores.ValorPobreza) * P / 100);
+  Valores.ValorInicio = cents(B - Valores.ValorPobreza - Valores.ValorDestino);
+  return TResultadoPartilhaDifal::Calculada;
 }

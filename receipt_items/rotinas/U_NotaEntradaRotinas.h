@@ -65,3 +65,23 @@ double CalculaValorDifal(const std::string& Forma, double ValorMercadoria, doubl
 void CalculaDifal(const std::string& Forma, double& Valor, double& Base, double ValorMercadoria,
                   double Diferencial, double AliquotaOrigem, double AliquotaInterna, double LiberaBase,
                   double BaseDigitada);
+
+// The DIFAL split of an interstate item between the state of origin and the destination, with
+// the poverty fund: the server's base and value for the form (Forma "U" single base, any other
+// letter double base), then the destination's reduction, the share and the poverty percentage
+// worked in memory (cents, halves to even; the single base's reduced base by the database's
+// ROUND). Partilha 0 counts as 100 and a Pobreza not above 0 as 0; both come back as used, so
+// the row shows what the split took.
+struct TPartilhaDifal {
+  double BaseDestino = 0, ValorDestino = 0, ValorInicio = 0, ValorPobreza = 0;
+  double Partilha = 100, Pobreza = 0;
+};
+enum class TResultadoPartilhaDifal {
+  Calculada,
+  SemAliquotas,    // destination or interstate rate not above 0, share below 0, or a destination
+                   // rate of 100 or more (nothing to gross up by): the four values 0
+  SemMercadoria,   // the rates allow a split but the goods value is not above 0: nothing computed
+};
+TResultadoPartilhaDifal PartilhaDifal(const std::string& Forma, double ValorMercadoria, double Base,
+                                      double AliquotaInterestadual, double AliquotaDestino, double Reducao,
+                                      double Pobreza, double Partilha, TPartilhaDifal& Valores);

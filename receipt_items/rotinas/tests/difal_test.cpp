@@ -120,4 +120,43 @@ TEST_F(DifalTest, RulesCountOnlyWithTheUnifiedScreensAndAStartDate) {
   EXPECT_EQ(forma(), "U");  // no test of the entry date against the start date
 }
 
+TEST_F(DifalTest, SplitByFormPovertyFundReductionAndShare) {
+  struct Caso {
+    const char* forma;
+    double mercadoria, i, d, R, F, P;
+    TResultadoPartilhaDifal resultado;
+    double base, destino, inicio, pobreza;
+  } casos[] = {
+      {"D", 1000, 12, 18, 0, 2, 100, TResultadoPartilhaDifal::Calculada, 1100.00, 80.00, 0.00, 20.00},
+      {"D", 1000, 12, 18, 0, 2, 60, TResultadoPartilhaDifal::Calculada, 1100.00, 48.00, 32.00, 20.00},
+      {"D", 1000, 12, 18, 10, 2, 100, TResultadoPartilhaDifal::Calculada, 990.00, 58.00, 0.00, 20.00},
+      {"D", 1000, 12, 18, 0, 0, 100, TResultadoPartilhaDifal::Calculada, 1073.17, 73.17, 0.00, 0.00},
+      {"U", 1000, 12, 18, 0, 2, 100, TResultadoPartilhaDifal::Calculada, 1000.00, 60.00, 0.00, 20.00},
+      {"U", 1000, 12, 18, 0, 2, 60, TResultadoPartilhaDifal::Calculada, 1000.00, 36.00, 24.00, 20.00},
+      {"U", 1000, 12, 18, 10, 2, 100, TResultadoPartilhaDifal::Calculada, 1000.00, 42.00, 0.00, 18.00},
+      {"U", 1000, 12, 18, 0, 2, 0, TResultadoPartilhaDifal::Calculada, 1000.00, 60.00, 0.00, 20.00},  // share 0 = 100
+      {"D", 1000, 12, 18, 0, -5, 100, TResultadoPartilhaDifal::Calculada, 1073.17, 73.17, 0.00, 0.00},  // poverty < 0 = 0
+      {"D", 1000, 12, 0, 0, 2, 100, TResultadoPartilhaDifal::SemAliquotas, 0, 0, 0, 0},
+      {"D", 1000, 0, 18, 0, 2, 100, TResultadoPartilhaDifal::SemAliquotas, 0, 0, 0, 0},
+      {"U", 1000, 12, 18, 0, 2, -1, TResultadoPartilhaDifal::SemAliquotas, 0, 0, 0, 0},
+      {"D", 1000, 12, 100, 0, 2, 100, TResultadoPartilhaDifal::SemAliquotas, 0, 0, 0, 0},  // no divisor
+      {"D", 0, 12, 18, 0, 2, 100, TResultadoPartilhaDifal::SemMercadoria, 0, 0, 0, 0},
+      {"D", 0, 12, 0, 0, 2, 100, TResultadoPartilhaDifal::SemAliquotas, 0, 0, 0, 0},  // the rates first
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.forma) + " i" + std::to_string(c.i) + " d" + std::to_string(c.d) + " R" +
+                 std::to_string(c.R) + " F" + std::to_string(c.F) + " P" + std::to_string(c.P) + " A" +
+                 std::to_string(c.mercadoria));
+    TPartilhaDifal p;
+    p.BaseDestino = -1;
+    EXPECT_EQ(PartilhaDifal(c.forma, c.mercadoria, 1000, c.i, c.d, c.R, c.F, c.P, p), c.resultado);
+    EXPECT_NEAR(p.BaseDestino, c.base, 1e-9);
+    EXPECT_NEAR(p.ValorDestino, c.destino, 1e-9);
+    EXPECT_NEAR(p.ValorInicio, c.inicio, 1e-9);
+    EXPECT_NEAR(p.ValorPobreza, c.pobreza, 1e-9);
+    EXPECT_EQ(p.Partilha, c.P == 0 ? 100 : c.P);
+    EXPECT_EQ(p.Pobreza, c.F <= 0 ? 0 : c.F);
+  }
+}
+
 }  // namespace

@@ -38,6 +38,7 @@ RECV_EXPORT void ex_ImpressaoNotaEntradaFenduvalTrocabela(RecvDono Owner, RecvIm
 RECV_EXPORT void ex_imprime_nota_entrada_nuvestra(RecvDono Owner, RecvImpressora Impressora, double Nota);
 RECV_EXPORT void ex_ImprimeNotaEntradaLortenzaNovo(RecvDono Owner, RecvImpressora Impressora, double Nota);
 RECV_EXPORT void ex_imprime_nota_entrada_pravelco(RecvDono Owner, RecvImpressora Impressora, double Nota);
+RECV_EXPORT void ex_imprime_nota_entrada_sarvinho(RecvDono Owner, RecvImpressora Impressora, double Nota);
 
 #ifdef __cplusplus
 }

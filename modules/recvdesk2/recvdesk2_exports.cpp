@@ -11,6 +11,7 @@
 #include "printing/layouts/U_Impressao_Nota_Entrada_Lortenza.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Nuvestra.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Pravelco.h"
+#include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Taldrem.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Vasquen.h"
 #include "printing/layouts/U_ImprimeNotaEntradaLortenzaNovo.h"
@@ -43,6 +44,10 @@ extern "C" RECV_EXPORT void ex_imprime_nota_entrada_sarvinho_taldrem(TComponent*
 extern "C" RECV_EXPORT void ex_imprime_nota_entrada_sarvinho_vasquen(TComponent* Owner, TRDprint* Impressora,
                                                                      double Nota) {
   imprime_nota_entrada_sarvinho_vasquen(Owner, Impressora, Nota);
+}
+
+extern "C" RECV_EXPORT void ex_imprime_nota_entrada_sarvinho(TComponent* Owner, TRDprint* Impressora, double Nota) {
+  imprime_nota_entrada_sarvinho(Owner, Impressora, Nota);
 }
 
 extern "C" RECV_EXPORT void ex_imprime_nota_entrada_lortenza(TComponent* Owner, TRDprint* Impressora, double Nota) {

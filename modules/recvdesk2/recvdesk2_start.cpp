@@ -25,6 +25,7 @@ constexpr std::array ExportacoesImpressao{
     TExportacaoImpressao{"ex_imprime_nota_entrada_nuvestra", ex_imprime_nota_entrada_nuvestra},
     TExportacaoImpressao{"ex_ImprimeNotaEntradaLortenzaNovo", ex_ImprimeNotaEntradaLortenzaNovo},
     TExportacaoImpressao{"ex_imprime_nota_entrada_pravelco", ex_imprime_nota_entrada_pravelco},
+    TExportacaoImpressao{"ex_imprime_nota_entrada_sarvinho", ex_imprime_nota_entrada_sarvinho},
 };
 
 // One registration per line (clang-format off keeps them so).

@@ -91,7 +91,11 @@ const TGeometriaRotina kGeometrias[] = {
     {0,
      {"ex_impressao_guia_transito_sarvinho", "ex_ImpressaoGuiaTransitoSarvinhoLumbraz",
       "ex_impressao_guia_transito_sarvinho_murtavel"},
-     kQualquer, 57, 155, Oito, S20cpp},
+     kQualquer,
+     57,
+     155,
+     Oito,
+     S20cpp},
     {0, {kRotinaLumbraz}, kQualquer, 44, 136, Seis, S20cpp},
     {0, {"ex_impressao_guia_transito_ondramar"}, kQualquer, 64, 160, Oito, S17cpp},
     {0, {"ex_impressao_guia_transito_tervanil"}, kQualquer, 51, 136, Seis, S17cpp},
@@ -104,12 +108,20 @@ const TGeometriaRotina kGeometrias[] = {
     {0, {}, kQualquer, 44, 136, {}, {}},
     {1,
      {"ex_impressao_certificado_sanitario_caldemor", "ex_impressao_certificado_sanitario_calbrino_para"},
-     kQualquer, 51, 0, {}, {}},
+     kQualquer,
+     51,
+     0,
+     {},
+     {}},
     {1,
      {"ex_impressao_certificado_sanitario_sarvinho", "ex_impressao_certificado_sanitario_bresquel",
       "ex_impressao_certificado_sanitario_sarvinho_murtavel", "ex_ImpressaoCertificadoSanitarioSarvinhoLumbraz",
       "ex_impressao_certificado_sanitario_sarvinho_corumel"},
-     kQualquer, 57, 155, Oito, S20cpp},
+     kQualquer,
+     57,
+     155,
+     Oito,
+     S20cpp},
     {1, {"ex_impressao_certificado_sanitario_ondramar"}, kQualquer, 64, 160, Oito, S17cpp},
     {1, {"ex_ImpressaoCertificadoSanitarioVestrigo"}, kQualquer, 48, 133, Seis, S17cpp},
     {1, {"ex_impressao_certificado_sanitario_melcora"}, kQualquer, 64, 133, Oito, S17cpp},
@@ -357,9 +369,8 @@ const TItemFecho kGuiaTervanil[] = {
 
 void ImprimeFecho(F& d, std::span<const TItemFecho> Itens) {
   const bool metodoC = Trim(RetornaConfig("calculo_faturamento").AsString()) == "METODO_C";
-  const bool dados =
-      d.Q_Verifica_Imprime_Dados.Active() && !d.Q_Verifica_Imprime_Dados.IsEmpty() &&
-      Inteiro(d.Q_Verifica_Imprime_Dados, "IMPRIME_DADOS_CERTIFICADO") == 1;
+  const bool dados = d.Q_Verifica_Imprime_Dados.Active() && !d.Q_Verifica_Imprime_Dados.IsEmpty() &&
+                     Inteiro(d.Q_Verifica_Imprime_Dados, "IMPRIME_DADOS_CERTIFICADO") == 1;
   for (const TItemFecho& item : Itens) {
     const int linha = metodoC ? item.LinhaC : item.Linha;
     const int coluna = metodoC ? item.ColunaC : item.Coluna;
@@ -413,10 +424,9 @@ TF_Rel_Nota_Avulsa_Certificado_Inspecao::TF_Rel_Nota_Avulsa_Certificado_Inspecao
                                          " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"});
   RDprint1.Name = "RDprint1";
 
-  rgTipoDocumento = Add<TRadioGroup>(this, "rgTipoDocumento",
-                                     {.Bounds = {12, 48, 530, 44},
-                                      .Caption = "Tipo Documento",
-                                      .Items = {"Guia Trânsito", "Certificado Sanitário"}});
+  rgTipoDocumento = Add<TRadioGroup>(
+      this, "rgTipoDocumento",
+      {.Bounds = {12, 48, 530, 44}, .Caption = "Tipo Documento", .Items = {"Guia Trânsito", "Certificado Sanitário"}});
   rgTipoDocumento->SetColumns(2);
   Label1 = Add<TLabel>(this, "Label1", {.Bounds = {12, 104, 40, 16}, .Caption = "Série"});
   edSerie = Add<TEdit>(this, "edSerie", {.Bounds = {12, 120, 60, 22}});

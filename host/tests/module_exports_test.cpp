@@ -35,7 +35,10 @@ TEST(ModuleExports, EachModuleExportsExactlyItsDocumentedNames) {
         "T ex_imprime_nota_entrada_lortenza", "T ex_ImpressaoNotaEntradaPalvorin",
         "T ex_ImpressaoNotaEntradaFenduvalTrocabela", "T ex_imprime_nota_entrada_nuvestra",
         "T ex_ImprimeNotaEntradaLortenzaNovo", "T ex_imprime_nota_entrada_pravelco",
-        "T ex_imprime_nota_entrada_sarvinho"}},
+        "T ex_imprime_nota_entrada_sarvinho",
+        "T ex_imprime_nota_entrada_sarvinho_continuo",
+        "T ex_imprime_nota_entrada_sarvinho_murtavel",
+        "T ex_imprime_nota_entrada_sarvinho_corumel"}},
       {"recvdesk", {"T DBSync", "T LibExit", "T Ex_F_NotasEntrada"}},
   };
   for (const Modulo& modulo : modulos) {

@@ -39,6 +39,9 @@ RECV_EXPORT void ex_imprime_nota_entrada_nuvestra(RecvDono Owner, RecvImpressora
 RECV_EXPORT void ex_ImprimeNotaEntradaLortenzaNovo(RecvDono Owner, RecvImpressora Impressora, double Nota);
 RECV_EXPORT void ex_imprime_nota_entrada_pravelco(RecvDono Owner, RecvImpressora Impressora, double Nota);
 RECV_EXPORT void ex_imprime_nota_entrada_sarvinho(RecvDono Owner, RecvImpressora Impressora, double Nota);
+RECV_EXPORT void ex_imprime_nota_entrada_sarvinho_continuo(RecvDono Owner, RecvImpressora Impressora, double Nota);
+RECV_EXPORT void ex_imprime_nota_entrada_sarvinho_murtavel(RecvDono Owner, RecvImpressora Impressora, double Nota);
+RECV_EXPORT void ex_imprime_nota_entrada_sarvinho_corumel(RecvDono Owner, RecvImpressora Impressora, double Nota);
 
 #ifdef __cplusplus
 }

@@ -12,6 +12,9 @@
 #include "printing/layouts/U_Impressao_Nota_Entrada_Nuvestra.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Pravelco.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho.h"
+#include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Continuo.h"
+#include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Corumel.h"
+#include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Murtavel.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Taldrem.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Vasquen.h"
 #include "printing/layouts/U_ImprimeNotaEntradaLortenzaNovo.h"
@@ -48,6 +51,21 @@ extern "C" RECV_EXPORT void ex_imprime_nota_entrada_sarvinho_vasquen(TComponent*
 
 extern "C" RECV_EXPORT void ex_imprime_nota_entrada_sarvinho(TComponent* Owner, TRDprint* Impressora, double Nota) {
   imprime_nota_entrada_sarvinho(Owner, Impressora, Nota);
+}
+
+extern "C" RECV_EXPORT void ex_imprime_nota_entrada_sarvinho_continuo(TComponent* Owner, TRDprint* Impressora,
+                                                                      double Nota) {
+  imprime_nota_entrada_sarvinho_continuo(Owner, Impressora, Nota);
+}
+
+extern "C" RECV_EXPORT void ex_imprime_nota_entrada_sarvinho_murtavel(TComponent* Owner, TRDprint* Impressora,
+                                                                      double Nota) {
+  imprime_nota_entrada_sarvinho_murtavel(Owner, Impressora, Nota);
+}
+
+extern "C" RECV_EXPORT void ex_imprime_nota_entrada_sarvinho_corumel(TComponent* Owner, TRDprint* Impressora,
+                                                                     double Nota) {
+  imprime_nota_entrada_sarvinho_corumel(Owner, Impressora, Nota);
 }
 
 extern "C" RECV_EXPORT void ex_imprime_nota_entrada_lortenza(TComponent* Owner, TRDprint* Impressora, double Nota) {

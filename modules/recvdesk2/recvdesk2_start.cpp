@@ -26,6 +26,9 @@ constexpr std::array ExportacoesImpressao{
     TExportacaoImpressao{"ex_ImprimeNotaEntradaLortenzaNovo", ex_ImprimeNotaEntradaLortenzaNovo},
     TExportacaoImpressao{"ex_imprime_nota_entrada_pravelco", ex_imprime_nota_entrada_pravelco},
     TExportacaoImpressao{"ex_imprime_nota_entrada_sarvinho", ex_imprime_nota_entrada_sarvinho},
+    TExportacaoImpressao{"ex_imprime_nota_entrada_sarvinho_continuo", ex_imprime_nota_entrada_sarvinho_continuo},
+    TExportacaoImpressao{"ex_imprime_nota_entrada_sarvinho_murtavel", ex_imprime_nota_entrada_sarvinho_murtavel},
+    TExportacaoImpressao{"ex_imprime_nota_entrada_sarvinho_corumel", ex_imprime_nota_entrada_sarvinho_corumel},
 };
 
 // One registration per line (clang-format off keeps them so).

@@ -85,7 +85,8 @@ constexpr int TitulosImpressos = 3;
 
 void imprime_nota_entrada_sarvinho(TComponent* Owner, TRDprint* Impressora, double Nota) {
   DespachaPorEmpresa(Plantas, {}, Owner, Impressora, Nota);
-  const auto cabecalho = AbreConsultaNota(SqlCabecalhoNota({.Tag = Tag, .PelaParteCliente = true, .HoraEntrada = true}), Nota);
+  const auto cabecalho =
+      AbreConsultaNota(SqlCabecalhoNota({.Tag = Tag, .PelaParteCliente = true, .HoraEntrada = true}), Nota);
   const auto titulos = AbreConsultaNota(SqlTitulosNota({}), Nota);
   DefineGeometria(*Impressora, {86, 160, Oito, S20cpp});
   Impressora->Abrir();

@@ -88,19 +88,30 @@ void Substituta(TComponent* Dialogo) {
 }
 
 // Every name of the geometry table, plus one that no row names.
-constexpr std::array<std::string_view, 24> kNomes{
-    "ex_impressao_guia_transito_calbrino_para", "ex_impressao_guia_transito_sarvinho",
-    "ex_ImpressaoGuiaTransitoSarvinhoLumbraz", "ex_impressao_guia_transito_sarvinho_murtavel",
-    "ex_impressao_guia_transito_lumbraz", "ex_impressao_guia_transito_ondramar",
-    "ex_impressao_guia_transito_tervanil", "ex_ImpressaoGuiaTransitoVestrigo",
-    "ex_impressao_guia_transito_melcora", "ex_impressao_guia_transito_tesquira_tirvana",
-    "ex_impressao_guia_transito_drostel_beef", "ex_impressao_guia_transito_parvessa_alimentos",
-    "ex_impressao_certificado_sanitario_caldemor", "ex_impressao_certificado_sanitario_calbrino_para",
-    "ex_impressao_certificado_sanitario_sarvinho", "ex_impressao_certificado_sanitario_bresquel",
-    "ex_impressao_certificado_sanitario_sarvinho_murtavel", "ex_ImpressaoCertificadoSanitarioSarvinhoLumbraz",
-    "ex_impressao_certificado_sanitario_sarvinho_corumel", "ex_impressao_certificado_sanitario_ondramar",
-    "ex_ImpressaoCertificadoSanitarioVestrigo", "ex_impressao_certificado_sanitario_melcora",
-    "ex_impressao_certificado_sanitario_drostel_beef", "ex_impressao_outro_cliente"};
+constexpr std::array<std::string_view, 24> kNomes{"ex_impressao_guia_transito_calbrino_para",
+                                                  "ex_impressao_guia_transito_sarvinho",
+                                                  "ex_ImpressaoGuiaTransitoSarvinhoLumbraz",
+                                                  "ex_impressao_guia_transito_sarvinho_murtavel",
+                                                  "ex_impressao_guia_transito_lumbraz",
+                                                  "ex_impressao_guia_transito_ondramar",
+                                                  "ex_impressao_guia_transito_tervanil",
+                                                  "ex_ImpressaoGuiaTransitoVestrigo",
+                                                  "ex_impressao_guia_transito_melcora",
+                                                  "ex_impressao_guia_transito_tesquira_tirvana",
+                                                  "ex_impressao_guia_transito_drostel_beef",
+                                                  "ex_impressao_guia_transito_parvessa_alimentos",
+                                                  "ex_impressao_certificado_sanitario_caldemor",
+                                                  "ex_impressao_certificado_sanitario_calbrino_para",
+                                                  "ex_impressao_certificado_sanitario_sarvinho",
+                                                  "ex_impressao_certificado_sanitario_bresquel",
+                                                  "ex_impressao_certificado_sanitario_sarvinho_murtavel",
+                                                  "ex_ImpressaoCertificadoSanitarioSarvinhoLumbraz",
+                                                  "ex_impressao_certificado_sanitario_sarvinho_corumel",
+                                                  "ex_impressao_certificado_sanitario_ondramar",
+                                                  "ex_ImpressaoCertificadoSanitarioVestrigo",
+                                                  "ex_impressao_certificado_sanitario_melcora",
+                                                  "ex_impressao_certificado_sanitario_drostel_beef",
+                                                  "ex_impressao_outro_cliente"};
 
 template <std::size_t... I>
 std::array<TExportacaoImpressaoDialogo, sizeof...(I) + 1> TabelaSubstitutas(std::index_sequence<I...>) {
@@ -158,8 +169,9 @@ TEST_F(Certificado, TheRegistryEntryOpensTheDialogOnTheNfesOutgoingNote) {
       {"parâmetros e SIF", "", "2", "12", "3", true, "1473"},
       {"SIF não informado", "UPDATE norva_ven.parametros SET informar_numero_sif = 0 WHERE codigo_empresa = 1", "2",
        "12", "3", false, ""},
-      {"empresa sem SIF", "UPDATE norva_ven.parametros SET informar_numero_sif = 1 WHERE codigo_empresa = 1;"
-                          "UPDATE norva_fis.empresa SET sif = NULL WHERE codigo_empresa = 1",
+      {"empresa sem SIF",
+       "UPDATE norva_ven.parametros SET informar_numero_sif = 1 WHERE codigo_empresa = 1;"
+       "UPDATE norva_fis.empresa SET sif = NULL WHERE codigo_empresa = 1",
        "2", "12", "3", true, ""},
       {"sem parâmetros", "DELETE FROM norva_ven.parametros WHERE codigo_empresa = 1", "", "", "", false, ""},
   };
@@ -459,8 +471,7 @@ TEST_F(Certificado, ClosingBlocksAgainstGoldenGrids) {
       {"certificado_sanitario", &TDialogo::ImprimeTotaisCertificadoSanitario, false, false, false, 34, 94, 135},
       {"certificado_sanitario_dados_diversos", &TDialogo::ImprimeTotaisCertificadoSanitario, false, true, true, 34, 94,
        135},
-      {"certificado_sanitario_metodo_c", &TDialogo::ImprimeTotaisCertificadoSanitario, true, false, false, 34, 87,
-       122},
+      {"certificado_sanitario_metodo_c", &TDialogo::ImprimeTotaisCertificadoSanitario, true, false, false, 34, 87, 122},
       {"certificado_sanitario_metodo_c_dados_diversos", &TDialogo::ImprimeTotaisCertificadoSanitario, true, true, true,
        34, 87, 122},
       {"guia_tesquira_metodo_c", &TDialogo::ImprimeTotaisGuiaTransitoTesquira, true, true, false, 32, 87, 122},
@@ -501,7 +512,8 @@ TEST_F(Certificado, ClosingBlocksAgainstGoldenGrids) {
     d->RDprint1.Fechar();
     ASSERT_EQ(capture.Grids.size(), 1u);
     const TCharGridPage& pagina = capture.Grids[0].Pages[0];
-    const TDateTime dia = caso.bloco == &TDialogo::ImprimeTotaisGuiaTransitoTervanil ? EncodeDate(2026, 12, 18) : Date();
+    const TDateTime dia =
+        caso.bloco == &TDialogo::ImprimeTotaisGuiaTransitoTervanil ? EncodeDate(2026, 12, 18) : Date();
     EXPECT_EQ(Celulas(pagina, caso.linhaData, caso.colunaDia + 2, 2), FormatDateTime("dd", dia));
     const std::string ano = caso.bloco == &TDialogo::ImprimeTotaisGuiaTransitoTesquiraTirvana && caso.metodoC
                                 ? FormatDateTime("yy", dia)

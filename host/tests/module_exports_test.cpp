@@ -38,7 +38,8 @@ TEST(ModuleExports, EachModuleExportsExactlyItsDocumentedNames) {
         "T ex_imprime_nota_entrada_sarvinho",
         "T ex_imprime_nota_entrada_sarvinho_continuo",
         "T ex_imprime_nota_entrada_sarvinho_murtavel",
-        "T ex_imprime_nota_entrada_sarvinho_corumel"}},
+        "T ex_imprime_nota_entrada_sarvinho_corumel",
+        "T ex_imprime_nota_entrada_belquino"}},
       {"recvdesk", {"T DBSync", "T LibExit", "T Ex_F_NotasEntrada"}},
   };
   for (const Modulo& modulo : modulos) {

@@ -42,6 +42,7 @@ RECV_EXPORT void ex_imprime_nota_entrada_sarvinho(RecvDono Owner, RecvImpressora
 RECV_EXPORT void ex_imprime_nota_entrada_sarvinho_continuo(RecvDono Owner, RecvImpressora Impressora, double Nota);
 RECV_EXPORT void ex_imprime_nota_entrada_sarvinho_murtavel(RecvDono Owner, RecvImpressora Impressora, double Nota);
 RECV_EXPORT void ex_imprime_nota_entrada_sarvinho_corumel(RecvDono Owner, RecvImpressora Impressora, double Nota);
+RECV_EXPORT void ex_imprime_nota_entrada_belquino(RecvDono Owner, RecvImpressora Impressora, double Nota);
 
 #ifdef __cplusplus
 }

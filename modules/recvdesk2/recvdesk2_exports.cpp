@@ -8,6 +8,7 @@
 #include "legacy_receipt/U_Nota_Entrada.h"
 #include "printing/layouts/U_ImpressaoNotaEntradaFenduvalTrocabela.h"
 #include "printing/layouts/U_ImpressaoNotaEntradaPalvorin.h"
+#include "printing/layouts/U_Impressao_Nota_Entrada_Belquino.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Lortenza.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Nuvestra.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Pravelco.h"
@@ -66,6 +67,10 @@ extern "C" RECV_EXPORT void ex_imprime_nota_entrada_sarvinho_murtavel(TComponent
 extern "C" RECV_EXPORT void ex_imprime_nota_entrada_sarvinho_corumel(TComponent* Owner, TRDprint* Impressora,
                                                                      double Nota) {
   imprime_nota_entrada_sarvinho_corumel(Owner, Impressora, Nota);
+}
+
+extern "C" RECV_EXPORT void ex_imprime_nota_entrada_belquino(TComponent* Owner, TRDprint* Impressora, double Nota) {
+  imprime_nota_entrada_belquino(Owner, Impressora, Nota);
 }
 
 extern "C" RECV_EXPORT void ex_imprime_nota_entrada_lortenza(TComponent* Owner, TRDprint* Impressora, double Nota) {

@@ -29,6 +29,7 @@ constexpr std::array ExportacoesImpressao{
     TExportacaoImpressao{"ex_imprime_nota_entrada_sarvinho_continuo", ex_imprime_nota_entrada_sarvinho_continuo},
     TExportacaoImpressao{"ex_imprime_nota_entrada_sarvinho_murtavel", ex_imprime_nota_entrada_sarvinho_murtavel},
     TExportacaoImpressao{"ex_imprime_nota_entrada_sarvinho_corumel", ex_imprime_nota_entrada_sarvinho_corumel},
+    TExportacaoImpressao{"ex_imprime_nota_entrada_belquino", ex_imprime_nota_entrada_belquino},
 };
 
 // One registration per line (clang-format off keeps them so).

@@ -48,6 +48,7 @@ std::vector<std::string> ExtensoEmFatias(double Valor, int Fatias) {
 std::string SqlCabecalhoNota(const TCabecalhoNota& Cabecalho) {
   std::string sql = "SELECT " + Marca(Cabecalho.Tag) +
                     " NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA.NOTA_ENTRADA,\n"
+                    "       NOTA_ENTRADA.CODIGO_EMPRESA, NOTA_ENTRADA.USO_INTERNO,\n"
                     "       TO_CHAR(NOTA_ENTRADA.DATA_EMISSAO,'DD/MM/YYYY') DATA_EMISSAO,\n"
                     "       TO_CHAR(NOTA_ENTRADA.DATA_ENTRADA,'DD/MM/YYYY') DATA_ENTRADA,\n";
   if (Cabecalho.HoraEntrada) sql += "       TO_CHAR(SYSDATE,'HH24:MI:SS') HORA_ENTRADA,\n";

@@ -39,7 +39,9 @@ TEST(ModuleExports, EachModuleExportsExactlyItsDocumentedNames) {
         "T ex_imprime_nota_entrada_sarvinho_continuo",
         "T ex_imprime_nota_entrada_sarvinho_murtavel",
         "T ex_imprime_nota_entrada_sarvinho_corumel",
-        "T ex_imprime_nota_entrada_belquino"}},
+        "T ex_imprime_nota_entrada_belquino",
+        "T ex_imprime_nota_entrada_dulvastro",
+        "T ex_ImprimeNotaEntradaQuelmor"}},
       {"recvdesk", {"T DBSync", "T LibExit", "T Ex_F_NotasEntrada"}},
   };
   for (const Modulo& modulo : modulos) {

@@ -43,6 +43,8 @@ RECV_EXPORT void ex_imprime_nota_entrada_sarvinho_continuo(RecvDono Owner, RecvI
 RECV_EXPORT void ex_imprime_nota_entrada_sarvinho_murtavel(RecvDono Owner, RecvImpressora Impressora, double Nota);
 RECV_EXPORT void ex_imprime_nota_entrada_sarvinho_corumel(RecvDono Owner, RecvImpressora Impressora, double Nota);
 RECV_EXPORT void ex_imprime_nota_entrada_belquino(RecvDono Owner, RecvImpressora Impressora, double Nota);
+RECV_EXPORT void ex_imprime_nota_entrada_dulvastro(RecvDono Owner, RecvImpressora Impressora, double Nota);
+RECV_EXPORT void ex_ImprimeNotaEntradaQuelmor(RecvDono Owner, RecvImpressora Impressora, double Nota);
 
 #ifdef __cplusplus
 }

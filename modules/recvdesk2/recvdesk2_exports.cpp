@@ -9,6 +9,7 @@
 #include "printing/layouts/U_ImpressaoNotaEntradaFenduvalTrocabela.h"
 #include "printing/layouts/U_ImpressaoNotaEntradaPalvorin.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Belquino.h"
+#include "printing/layouts/U_Impressao_Nota_Entrada_Dulvastro.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Lortenza.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Nuvestra.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Pravelco.h"
@@ -19,6 +20,7 @@
 #include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Taldrem.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Vasquen.h"
 #include "printing/layouts/U_ImprimeNotaEntradaLortenzaNovo.h"
+#include "printing/layouts/U_ImprimeNotaEntradaQuelmor.h"
 #include "receipt/U_Nota_Entrada_Novo.h"
 
 // The goods-receipt list of the unified screens.
@@ -71,6 +73,14 @@ extern "C" RECV_EXPORT void ex_imprime_nota_entrada_sarvinho_corumel(TComponent*
 
 extern "C" RECV_EXPORT void ex_imprime_nota_entrada_belquino(TComponent* Owner, TRDprint* Impressora, double Nota) {
   imprime_nota_entrada_belquino(Owner, Impressora, Nota);
+}
+
+extern "C" RECV_EXPORT void ex_imprime_nota_entrada_dulvastro(TComponent* Owner, TRDprint* Impressora, double Nota) {
+  imprime_nota_entrada_dulvastro(Owner, Impressora, Nota);
+}
+
+extern "C" RECV_EXPORT void ex_ImprimeNotaEntradaQuelmor(TComponent* Owner, TRDprint* Impressora, double Nota) {
+  ImprimeNotaEntradaQuelmor(Owner, Impressora, Nota);
 }
 
 extern "C" RECV_EXPORT void ex_imprime_nota_entrada_lortenza(TComponent* Owner, TRDprint* Impressora, double Nota) {

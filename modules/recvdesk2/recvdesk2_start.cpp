@@ -30,6 +30,8 @@ constexpr std::array ExportacoesImpressao{
     TExportacaoImpressao{"ex_imprime_nota_entrada_sarvinho_murtavel", ex_imprime_nota_entrada_sarvinho_murtavel},
     TExportacaoImpressao{"ex_imprime_nota_entrada_sarvinho_corumel", ex_imprime_nota_entrada_sarvinho_corumel},
     TExportacaoImpressao{"ex_imprime_nota_entrada_belquino", ex_imprime_nota_entrada_belquino},
+    TExportacaoImpressao{"ex_imprime_nota_entrada_dulvastro", ex_imprime_nota_entrada_dulvastro},
+    TExportacaoImpressao{"ex_ImprimeNotaEntradaQuelmor", ex_ImprimeNotaEntradaQuelmor},
 };
 
 // One registration per line (clang-format off keeps them so).

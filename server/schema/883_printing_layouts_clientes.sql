@@ -8,3 +8,6 @@ ALTER TABLE norva_ven.parametros ADD COLUMN IF NOT EXISTS imprime_tipo_nota nume
 
 -- The next-number query's maxima run over a company's notes of one species.
 CREATE INDEX IF NOT EXISTS nota_entrada_empresa_especie ON norva_mat.nota_entrada (codigo_empresa, especie, serie);
+
+-- The fiscal classification's own code, which company 3's form prints beside the item.
+ALTER TABLE norva_fis.classificacao_fiscal ADD COLUMN IF NOT EXISTS codigo_classificacao varchar(20);

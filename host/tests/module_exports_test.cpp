@@ -41,7 +41,8 @@ TEST(ModuleExports, EachModuleExportsExactlyItsDocumentedNames) {
         "T ex_imprime_nota_entrada_sarvinho_corumel",
         "T ex_imprime_nota_entrada_belquino",
         "T ex_imprime_nota_entrada_dulvastro",
-        "T ex_ImprimeNotaEntradaQuelmor"}},
+        "T ex_ImprimeNotaEntradaQuelmor",
+        "T ex_imprime_nota_entrada_tesquira"}},
       {"recvdesk", {"T DBSync", "T LibExit", "T Ex_F_NotasEntrada"}},
   };
   for (const Modulo& modulo : modulos) {

@@ -45,6 +45,7 @@ RECV_EXPORT void ex_imprime_nota_entrada_sarvinho_corumel(RecvDono Owner, RecvIm
 RECV_EXPORT void ex_imprime_nota_entrada_belquino(RecvDono Owner, RecvImpressora Impressora, double Nota);
 RECV_EXPORT void ex_imprime_nota_entrada_dulvastro(RecvDono Owner, RecvImpressora Impressora, double Nota);
 RECV_EXPORT void ex_ImprimeNotaEntradaQuelmor(RecvDono Owner, RecvImpressora Impressora, double Nota);
+RECV_EXPORT void ex_imprime_nota_entrada_tesquira(RecvDono Owner, RecvImpressora Impressora, double Nota);
 
 #ifdef __cplusplus
 }

@@ -19,6 +19,7 @@
 #include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Murtavel.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Taldrem.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Vasquen.h"
+#include "printing/layouts/U_Impressao_Nota_Entrada_Tesquira.h"
 #include "printing/layouts/U_ImprimeNotaEntradaLortenzaNovo.h"
 #include "printing/layouts/U_ImprimeNotaEntradaQuelmor.h"
 #include "receipt/U_Nota_Entrada_Novo.h"
@@ -81,6 +82,10 @@ extern "C" RECV_EXPORT void ex_imprime_nota_entrada_dulvastro(TComponent* Owner,
 
 extern "C" RECV_EXPORT void ex_ImprimeNotaEntradaQuelmor(TComponent* Owner, TRDprint* Impressora, double Nota) {
   ImprimeNotaEntradaQuelmor(Owner, Impressora, Nota);
+}
+
+extern "C" RECV_EXPORT void ex_imprime_nota_entrada_tesquira(TComponent* Owner, TRDprint* Impressora, double Nota) {
+  imprime_nota_entrada_tesquira(Owner, Impressora, Nota);
 }
 
 extern "C" RECV_EXPORT void ex_imprime_nota_entrada_lortenza(TComponent* Owner, TRDprint* Impressora, double Nota) {

@@ -32,6 +32,7 @@ constexpr std::array ExportacoesImpressao{
     TExportacaoImpressao{"ex_imprime_nota_entrada_belquino", ex_imprime_nota_entrada_belquino},
     TExportacaoImpressao{"ex_imprime_nota_entrada_dulvastro", ex_imprime_nota_entrada_dulvastro},
     TExportacaoImpressao{"ex_ImprimeNotaEntradaQuelmor", ex_ImprimeNotaEntradaQuelmor},
+    TExportacaoImpressao{"ex_imprime_nota_entrada_tesquira", ex_imprime_nota_entrada_tesquira},
 };
 
 // One registration per line (clang-format off keeps them so).

@@ -42,7 +42,9 @@ TEST(ModuleExports, EachModuleExportsExactlyItsDocumentedNames) {
         "T ex_imprime_nota_entrada_belquino",
         "T ex_imprime_nota_entrada_dulvastro",
         "T ex_ImprimeNotaEntradaQuelmor",
-        "T ex_imprime_nota_entrada_tesquira"}},
+        "T ex_imprime_nota_entrada_tesquira",
+        "T ex_imprime_nota_entrada_varnesca",
+        "T ex_imprime_nota_entrada_morvanta"}},
       {"recvdesk", {"T DBSync", "T LibExit", "T Ex_F_NotasEntrada"}},
   };
   for (const Modulo& modulo : modulos) {

@@ -46,6 +46,8 @@ RECV_EXPORT void ex_imprime_nota_entrada_belquino(RecvDono Owner, RecvImpressora
 RECV_EXPORT void ex_imprime_nota_entrada_dulvastro(RecvDono Owner, RecvImpressora Impressora, double Nota);
 RECV_EXPORT void ex_ImprimeNotaEntradaQuelmor(RecvDono Owner, RecvImpressora Impressora, double Nota);
 RECV_EXPORT void ex_imprime_nota_entrada_tesquira(RecvDono Owner, RecvImpressora Impressora, double Nota);
+RECV_EXPORT void ex_imprime_nota_entrada_varnesca(RecvDono Owner, RecvImpressora Impressora, double Nota);
+RECV_EXPORT void ex_imprime_nota_entrada_morvanta(RecvDono Owner, RecvImpressora Impressora, double Nota);
 
 #ifdef __cplusplus
 }

@@ -11,6 +11,7 @@
 #include "printing/layouts/U_Impressao_Nota_Entrada_Belquino.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Dulvastro.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Lortenza.h"
+#include "printing/layouts/U_Impressao_Nota_Entrada_Morvanta.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Nuvestra.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Pravelco.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho.h"
@@ -20,6 +21,7 @@
 #include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Taldrem.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Vasquen.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Tesquira.h"
+#include "printing/layouts/U_Impressao_Nota_Entrada_Varnesca.h"
 #include "printing/layouts/U_ImprimeNotaEntradaLortenzaNovo.h"
 #include "printing/layouts/U_ImprimeNotaEntradaQuelmor.h"
 #include "receipt/U_Nota_Entrada_Novo.h"
@@ -86,6 +88,14 @@ extern "C" RECV_EXPORT void ex_ImprimeNotaEntradaQuelmor(TComponent* Owner, TRDp
 
 extern "C" RECV_EXPORT void ex_imprime_nota_entrada_tesquira(TComponent* Owner, TRDprint* Impressora, double Nota) {
   imprime_nota_entrada_tesquira(Owner, Impressora, Nota);
+}
+
+extern "C" RECV_EXPORT void ex_imprime_nota_entrada_varnesca(TComponent* Owner, TRDprint* Impressora, double Nota) {
+  imprime_nota_entrada_varnesca(Owner, Impressora, Nota);
+}
+
+extern "C" RECV_EXPORT void ex_imprime_nota_entrada_morvanta(TComponent* Owner, TRDprint* Impressora, double Nota) {
+  imprime_nota_entrada_morvanta(Owner, Impressora, Nota);
 }
 
 extern "C" RECV_EXPORT void ex_imprime_nota_entrada_lortenza(TComponent* Owner, TRDprint* Impressora, double Nota) {

@@ -33,6 +33,8 @@ constexpr std::array ExportacoesImpressao{
     TExportacaoImpressao{"ex_imprime_nota_entrada_dulvastro", ex_imprime_nota_entrada_dulvastro},
     TExportacaoImpressao{"ex_ImprimeNotaEntradaQuelmor", ex_ImprimeNotaEntradaQuelmor},
     TExportacaoImpressao{"ex_imprime_nota_entrada_tesquira", ex_imprime_nota_entrada_tesquira},
+    TExportacaoImpressao{"ex_imprime_nota_entrada_varnesca", ex_imprime_nota_entrada_varnesca},
+    TExportacaoImpressao{"ex_imprime_nota_entrada_morvanta", ex_imprime_nota_entrada_morvanta},
 };
 
 // One registration per line (clang-format off keeps them so).

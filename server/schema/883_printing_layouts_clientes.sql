@@ -11,3 +11,8 @@ CREATE INDEX IF NOT EXISTS nota_entrada_empresa_especie ON norva_mat.nota_entrad
 
 -- The fiscal classification's own code, which company 3's form prints beside the item.
 ALTER TABLE norva_fis.classificacao_fiscal ADD COLUMN IF NOT EXISTS codigo_classificacao varchar(20);
+
+-- Read by the note queries of the forms (the Morvanta and Varnesca forms select them).
+ALTER TABLE norva_mat.nota_entrada ADD COLUMN IF NOT EXISTS sequencial_lancamento numeric(10);
+ALTER TABLE norva_ven.entidade ADD COLUMN IF NOT EXISTS regime_especial numeric(1);
+ALTER TABLE norva_ven.transportadora ADD COLUMN IF NOT EXISTS bairro varchar(60);

@@ -402,7 +402,7 @@ TF_Rel_Nota_Avulsa_Certificado_Inspecao::TF_Rel_Nota_Avulsa_Certificado_Inspecao
   SetName("F_Rel_Nota_Avulsa_Certificado_Inspecao");
   SetCaption("Parâmetros de Impressão do Certificado / Guia");
   SetWidth(560);
-  SetHeight(420);
+  SetHeight(436);
 
   Declara(Q_Relatorio, {.Sql = SqlRelatorio(false), .OnCalcFields = Bind(this, &F::Q_RelatorioCalcFields)});
   AddFields(Q_Relatorio, {{.Name = "NOTAS", .Size = 40, .Kind = fkCalculated},
@@ -426,32 +426,32 @@ TF_Rel_Nota_Avulsa_Certificado_Inspecao::TF_Rel_Nota_Avulsa_Certificado_Inspecao
 
   rgTipoDocumento = Add<TRadioGroup>(
       this, "rgTipoDocumento",
-      {.Bounds = {12, 48, 530, 44}, .Caption = "Tipo Documento", .Items = {"Guia Trânsito", "Certificado Sanitário"}});
+      {.Bounds = {12, 48, 530, 60}, .Caption = "Tipo Documento", .Items = {"Guia Trânsito", "Certificado Sanitário"}});
   rgTipoDocumento->SetColumns(2);
-  Label1 = Add<TLabel>(this, "Label1", {.Bounds = {12, 104, 40, 16}, .Caption = "Série"});
-  edSerie = Add<TEdit>(this, "edSerie", {.Bounds = {12, 120, 60, 22}});
-  Label2 = Add<TLabel>(this, "Label2", {.Bounds = {84, 104, 60, 16}, .Caption = "Graus"});
-  edGrau1 = Add<TEdit>(this, "edGrau1", {.Bounds = {84, 120, 60, 22}});
-  edGrau2 = Add<TEdit>(this, "edGrau2", {.Bounds = {148, 120, 80, 22}});
+  Label1 = Add<TLabel>(this, "Label1", {.Bounds = {12, 120, 40, 16}, .Caption = "Série"});
+  edSerie = Add<TEdit>(this, "edSerie", {.Bounds = {12, 136, 60, 22}});
+  Label2 = Add<TLabel>(this, "Label2", {.Bounds = {84, 120, 60, 16}, .Caption = "Graus"});
+  edGrau1 = Add<TEdit>(this, "edGrau1", {.Bounds = {84, 136, 60, 22}});
+  edGrau2 = Add<TEdit>(this, "edGrau2", {.Bounds = {148, 136, 80, 22}});
   edGrau2->SetText("GRAUS");
-  Label3 = Add<TLabel>(this, "Label3", {.Bounds = {240, 104, 40, 16}, .Caption = "Vias"});
-  edVias = Add<TNumEdit>(this, "edVias", {.Bounds = {240, 120, 50, 22}});
+  Label3 = Add<TLabel>(this, "Label3", {.Bounds = {240, 120, 40, 16}, .Caption = "Vias"});
+  edVias = Add<TNumEdit>(this, "edVias", {.Bounds = {240, 136, 50, 22}});
   edVias->SetDecimals(0);
-  Label4 = Add<TLabel>(this, "Label4", {.Bounds = {302, 104, 80, 16}, .Caption = "Hora Lacre"});
-  AdrockDateTimeEdit3 = Add<TTimeEdit>(this, "AdrockDateTimeEdit3", {.Bounds = {302, 120, 70, 22}});
-  Label5 = Add<TLabel>(this, "Label5", {.Bounds = {384, 104, 100, 16}, .Caption = "Número Lacre"});
-  edNumeroLacre = Add<TEdit>(this, "edNumeroLacre", {.Bounds = {384, 120, 158, 22}});
-  Label6 = Add<TLabel>(this, "Label6", {.Bounds = {12, 150, 120, 16}, .Caption = "Meio Transporte"});
-  edMeioTransporte = Add<TEdit>(this, "edMeioTransporte", {.Bounds = {12, 166, 280, 22}});
-  Label7 = Add<TLabel>(this, "Label7", {.Bounds = {302, 150, 60, 16}, .Caption = "Placa"});
-  edPlaca = Add<TEdit>(this, "edPlaca", {.Bounds = {302, 166, 100, 22}});
-  Label8 = Add<TLabel>(this, "Label8", {.Bounds = {12, 196, 200, 16}, .Caption = "Estabelecimento de Origem"});
-  edtEstabelecimentoOrigem = Add<TEdit>(this, "edtEstabelecimentoOrigem", {.Bounds = {12, 212, 390, 22}});
-  LblSIF = Add<TLabel>(this, "LblSIF", {.Bounds = {414, 196, 40, 16}, .Caption = "SIF"});
-  EdtSif = Add<TEdit>(this, "EdtSif", {.Bounds = {414, 212, 128, 22}});
+  Label4 = Add<TLabel>(this, "Label4", {.Bounds = {302, 120, 80, 16}, .Caption = "Hora Lacre"});
+  AdrockDateTimeEdit3 = Add<TTimeEdit>(this, "AdrockDateTimeEdit3", {.Bounds = {302, 136, 70, 22}});
+  Label5 = Add<TLabel>(this, "Label5", {.Bounds = {384, 120, 100, 16}, .Caption = "Número Lacre"});
+  edNumeroLacre = Add<TEdit>(this, "edNumeroLacre", {.Bounds = {384, 136, 158, 22}});
+  Label6 = Add<TLabel>(this, "Label6", {.Bounds = {12, 166, 120, 16}, .Caption = "Meio Transporte"});
+  edMeioTransporte = Add<TEdit>(this, "edMeioTransporte", {.Bounds = {12, 182, 280, 22}});
+  Label7 = Add<TLabel>(this, "Label7", {.Bounds = {302, 166, 60, 16}, .Caption = "Placa"});
+  edPlaca = Add<TEdit>(this, "edPlaca", {.Bounds = {302, 182, 100, 22}});
+  Label8 = Add<TLabel>(this, "Label8", {.Bounds = {12, 212, 200, 16}, .Caption = "Estabelecimento de Origem"});
+  edtEstabelecimentoOrigem = Add<TEdit>(this, "edtEstabelecimentoOrigem", {.Bounds = {12, 228, 390, 22}});
+  LblSIF = Add<TLabel>(this, "LblSIF", {.Bounds = {414, 212, 40, 16}, .Caption = "SIF"});
+  EdtSif = Add<TEdit>(this, "EdtSif", {.Bounds = {414, 228, 128, 22}});
   for (TEdit* e : {edMeioTransporte, edPlaca, edtEstabelecimentoOrigem}) e->SetCharCase(ecUpperCase);
-  Label9 = Add<TLabel>(this, "Label9", {.Bounds = {12, 242, 120, 16}, .Caption = "Observações"});
-  Memo1 = Add<TMemo>(this, "Memo1", {.Bounds = {12, 258, 530, 110}});
+  Label9 = Add<TLabel>(this, "Label9", {.Bounds = {12, 258, 120, 16}, .Caption = "Observações"});
+  Memo1 = Add<TMemo>(this, "Memo1", {.Bounds = {12, 274, 530, 110}});
 }
 
 void TF_Rel_Nota_Avulsa_Certificado_Inspecao::FormShow(TObject* Sender) {

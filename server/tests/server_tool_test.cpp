@@ -272,7 +272,8 @@ TEST(ServerTool, DemoRowsLoadAndLaterUpgradesKeepThem) {
     TestDatabase db;
     ASSERT_EQ(runServer("demo", db), 0);
     ASSERT_EQ(runServer("upgrade", db), 0);
-    EXPECT_EQ(db.scalar("SELECT count(*) FROM norva_fis.empresa"), "2");
+    // The head office and its branch (the layouts' demo adds the plants 3 and 4 besides).
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM norva_fis.empresa WHERE codigo_empresa IN (1, 2)"), "2");
     EXPECT_EQ(db.scalar("SELECT razao_social FROM norva_fis.empresa WHERE codigo_empresa = 1"),
               "FRIGORÍFICO SERRA DOURADA LTDA");
     EXPECT_EQ(db.scalar("SELECT count(*) FROM norva_ven.entidade WHERE ativa = 1"), "6");

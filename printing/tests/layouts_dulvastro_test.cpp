@@ -109,6 +109,36 @@ TEST_F(Dulvastro, CompanyThreesNotesPrintOnItsOwnForm) {
   EXPECT_EQ(UsoInterno(88631), "I");
 }
 
+// Only company 3 leaves these forms: the plants 4 and 5 and any other company print here; a key
+// without a note prints nothing.
+TEST_F(Dulvastro, OnlyCompanyThreeIsSentAway) {
+  server.exec(
+      "INSERT INTO norva_fis.empresa (codigo_empresa, razao_social, uf) VALUES (4, 'PLANTA 4', 'GO'),"
+      " (5, 'PLANTA 5', 'MT') ON CONFLICT DO NOTHING");
+  const struct {
+    void (*imprime)(TComponent*, TRDprint*, double);
+    int linhas;
+  } formas[] = {{&imprime_nota_entrada_dulvastro, 86}, {&ImprimeNotaEntradaQuelmor, 100}};
+  int chave = 88650;
+  for (const auto& forma : formas)
+    for (int empresa : {4, 5, 1, 0}) {
+      SCOPED_TRACE(std::to_string(forma.linhas) + " empresa " + std::to_string(empresa));
+      ++chave;
+      if (empresa) {
+        server.exec(SqlNotaLayout(chave, 2, 0, 0));
+        server.exec("UPDATE norva_mat.nota_entrada SET codigo_empresa = " + std::to_string(empresa) +
+                    " WHERE sequencial_nota_entrada = " + std::to_string(chave));
+      }
+      capture.Grids.clear();
+      forma.imprime(nullptr, &impressora, chave);
+      EXPECT_TRUE(ui.Messages().empty());
+      ASSERT_EQ(capture.Grids.size(), empresa ? 1u : 0u);
+      if (empresa) {
+        EXPECT_EQ(capture.Grids[0].Setup.Lines, forma.linhas);
+      }
+    }
+}
+
 TEST_F(Dulvastro, CompanyThreesWordsAreCutAtEightyInPlainCapitals) {
   const struct {
     double total;

@@ -34,7 +34,9 @@ std::span<const TExportacaoImpressaoDialogo>& TabelaDialogo() {
 
 }  // namespace
 
-void DefineExportacoesImpressaoDialogo(std::span<const TExportacaoImpressaoDialogo> tabela) { TabelaDialogo() = tabela; }
+void DefineExportacoesImpressaoDialogo(std::span<const TExportacaoImpressaoDialogo> tabela) {
+  TabelaDialogo() = tabela;
+}
 
 TRotinaImpressaoDialogo BuscaExportacaoImpressaoDialogo(std::string_view Nome) {
   for (const TExportacaoImpressaoDialogo& exportacao : TabelaDialogo())

@@ -24,3 +24,28 @@ TRotinaImpressao ExportacaoImpressao(std::string_view Nome) {
   if (!rotina) throw ErroCarregandoDll("erro tratado");
   return rotina;
 }
+
+namespace {
+
+std::span<const TExportacaoImpressaoDialogo>& TabelaDialogo() {
+  static std::span<const TExportacaoImpressaoDialogo> tabela;
+  return tabela;
+}
+
+}  // namespace
+
+void DefineExportacoesImpressaoDialogo(std::span<const TExportacaoImpressaoDialogo> tabela) {
+  TabelaDialogo() = tabela;
+}
+
+TRotinaImpressaoDialogo BuscaExportacaoImpressaoDialogo(std::string_view Nome) {
+  for (const TExportacaoImpressaoDialogo& exportacao : TabelaDialogo())
+    if (exportacao.Nome == Nome) return exportacao.Rotina;
+  return nullptr;
+}
+
+TRotinaImpressaoDialogo ExportacaoImpressaoDialogo(std::string_view Nome) {
+  TRotinaImpressaoDialogo rotina = Nome.empty() ? nullptr : BuscaExportacaoImpressaoDialogo(Nome);
+  if (!rotina) throw ErroCarregandoDll("erro tratado");
+  return rotina;
+}

@@ -25,3 +25,18 @@ TRotinaImpressao BuscaExportacaoImpressao(std::string_view Nome);
 
 // The same, raising ErroCarregandoDll("erro tratado") for an empty or unknown name.
 TRotinaImpressao ExportacaoImpressao(std::string_view Nome);
+
+// The print routines that take the calling print dialog instead (the certificate and transit
+// guide forms): the same lookup by exact name over a second table, which the module leaves
+// empty; the routine prints through the dialog's printer and reads its fields.
+using TRotinaImpressaoDialogo = void (*)(TComponent* Dialogo);
+
+struct TExportacaoImpressaoDialogo {
+  std::string_view Nome;
+  TRotinaImpressaoDialogo Rotina;
+};
+
+void DefineExportacoesImpressaoDialogo(std::span<const TExportacaoImpressaoDialogo> Tabela);
+TRotinaImpressaoDialogo BuscaExportacaoImpressaoDialogo(std::string_view Nome);
+// Raises ErroCarregandoDll("erro tratado") for an empty or unknown name.
+TRotinaImpressaoDialogo ExportacaoImpressaoDialogo(std::string_view Nome);

@@ -1,8 +1,11 @@
 #include "printing/entradas_impressao.h"
 
+#include "core/rotinas_tela.h"
 #include "platform/base/text.h"
+#include "platform/db/field_values.h"
 #include "printing/U_NFe.h"
 #include "printing/U_Nota_Entrada_Impressao.h"
+#include "printing/U_Rel_Nota_Avulsa_Certificado.h"
 #include "printing/U_Rel_Nota_Entrada_Unica.h"
 #include "printing/U_Relatorio_Recibo_Nota.h"
 
@@ -58,14 +61,44 @@ TForm* ChamaRelatorioReciboNota(const TArgumentosChamada& Argumentos) {
   return nullptr;
 }
 
+// The certificate and guide dialog for the NF-e ChaveNota (its ID_NOTA_FISCAL) of company
+// Empresa: the outgoing note that NF-e belongs to (none for another kind of note: key 0, so
+// the print finds no products) and the company's city and name, shown modally, released.
+TForm* ChamaRelNotaAvulsaCertificadoInspecao(const TArgumentosChamada& Argumentos) {
+  ComponentPtr<TF_Rel_Nota_Avulsa_Certificado_Inspecao> form =
+      MakeComponent<TF_Rel_Nota_Avulsa_Certificado_Inspecao>(Argumentos.Owner);
+  form->CodigoEmpresa = Argumentos.Empresa;
+  auto nota = Consulta(
+      "SELECT NOTA.SEQUENCIAL_NOTA_SAIDA, NOTA.NOTA_SAIDA\n"
+      "  FROM NORVA_MAT.NOTA_SAIDA NOTA\n"
+      " WHERE NOTA.ID_NOTA_FISCAL = :ID_NOTA_FISCAL",
+      {{"ID_NOTA_FISCAL", Variant(StrToFloat(Trim(Argumentos.ChaveNota)))}});
+  if (!nota->IsEmpty()) {
+    form->SequencialNotaSaida = Num(*nota, "SEQUENCIAL_NOTA_SAIDA");
+    form->NotaSaida = Num(*nota, "NOTA_SAIDA");
+  }
+  auto empresa = Consulta(
+      "SELECT CIDADE || ' - ' || UF CIDADE, RAZAO_SOCIAL NOME_EMPRESA\n"
+      "  FROM NORVA_FIS.EMPRESA\n"
+      " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA",
+      {{"CODIGO_EMPRESA", Argumentos.Empresa}});
+  if (!empresa->IsEmpty()) {
+    form->CIDADE = Texto(*empresa, "CIDADE");
+    form->NOME_EMPRESA = Texto(*empresa, "NOME_EMPRESA");
+  }
+  form->ShowModal();
+  return nullptr;
+}
+
 }  // namespace
 
 std::span<const TEntradaRegistro> EntradasImpressao() {
-  static const std::array<TEntradaRegistro, 4> entradas{{
+  static const std::array<TEntradaRegistro, 5> entradas{{
       {"TF_Nota_Entrada_Impressao", &ChamaNotaEntradaImpressao},
       {"TF_Rel_Nota_Entrada_Unica", &ChamaRelNotaEntradaUnica},
       {"TF_Relatorio_Recibo_Nota", &ChamaRelatorioReciboNota},
       {"TF_NFe", &ChamaNFe},
+      {"TF_Rel_Nota_Avulsa_Certificado_Inspecao", &ChamaRelNotaAvulsaCertificadoInspecao},
   }};
   return entradas;
 }

@@ -9,6 +9,8 @@
 //   the receiving user, Tipo the copies.
 // "TF_NFe": the NF-e text file of one note: Tipo the kind ("ES" from the goods-receipt
 //   lists), ChaveNota the note key; the form is shown, generates and is released.
+// "TF_Rel_Nota_Avulsa_Certificado_Inspecao": the certificate and transit guide dialog for the
+//   NF-e whose ID_NOTA_FISCAL is ChaveNota, of company Empresa; modally, released after.
 #include "core/call_registry.h"
 
 #include <span>

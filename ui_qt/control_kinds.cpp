@@ -5,6 +5,7 @@
 #include "ui_qt/report_output.h"
 #include "ui_qt/vertical_grid_binding.h"
 
+#include "platform/base/text.h"
 #include "platform/ui/application.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/check_controls.h"
@@ -42,6 +43,7 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimeEdit>
 #include <QTableView>
 #include <QToolButton>
 
@@ -406,6 +408,30 @@ private:
   TCustomEdit& edit_;
 };
 
+// The time edit as a QTimeEdit of hours and minutes; the keys go to the model, whose text it
+// shows (a text that is no time yet shows 00:00).
+class TTimeEditBinding : public TControlBinding {
+public:
+  TTimeEditBinding(TFormView& view, TTimeEdit& edit) : TControlBinding(view, edit, new QTimeEdit), edit_(edit) {
+    Time()->setDisplayFormat(QStringLiteral("HH:mm"));
+  }
+  QTimeEdit* Time() const { return static_cast<QTimeEdit*>(Widget()); }
+  void Apply(std::string_view property) override {
+    TControlBinding::Apply(property);
+    const bool all = property.empty();
+    if (all || property == "Text")
+      Quietly(Time(), [&](QTimeEdit* time) {
+        const QTime hora = QTime::fromString(Q(Trim(edit_.Text())), QStringLiteral("H:m"));
+        time->setTime(hora.isValid() ? hora : QTime(0, 0));
+      });
+    if (all || property == "ReadOnly") Time()->setReadOnly(edit_.ReadOnly());
+  }
+  TFlow Flow() const override { return TFlow::Field; }
+
+private:
+  TTimeEdit& edit_;
+};
+
 class TMemoBinding : public TControlBinding {
 public:
   TMemoBinding(TFormView& view, TMemo& memo) : TControlBinding(view, memo, new QPlainTextEdit), memo_(memo) {}
@@ -697,6 +723,7 @@ const std::vector<TKind>& Kinds() {
       Kind<TRadioButton, TRadioButtonBinding>(),
       Kind<TCheckBox, TCheckBoxBinding>(),
       Kind<TMemo, TMemoBinding>(),
+      Kind<TTimeEdit, TTimeEditBinding>(),
       Kind<TCustomEdit, TEditBinding>(),
       Kind<TSpeedButton, TSpeedButtonBinding>(),
       Kind<TButton, TButtonBinding>(),

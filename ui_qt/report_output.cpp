@@ -4,6 +4,7 @@
 #include "platform/report/report_error.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -85,9 +86,14 @@ bool TQtPrinterSetupDialog::Execute(TPrinterSetupChoice& choice) {
   QPrinter printer;
   if (!choice.PrinterName.empty()) printer.setPrinterName(QString::fromStdString(choice.PrinterName));
   printer.setCopyCount(choice.Copies);
-  QPrintDialog box(&printer, QApplication::activeWindow());
-  box.setWindowTitle(QStringLiteral("Configurar impressão"));
-  if (box.exec() != QDialog::Accepted) return false;
+  // On the heap and watched: the window it is shown over may be deleted while it runs (the
+  // off-screen desk closes its windows by itself), and takes the dialog with it.
+  QPointer<QPrintDialog> box = new QPrintDialog(&printer, QApplication::activeWindow());
+  box->setWindowTitle(QStringLiteral("Configurar impressão"));
+  const int resultado = box->exec();
+  if (!box) return false;
+  delete box.data();
+  if (resultado != QDialog::Accepted) return false;
   choice.PrinterName = printer.printerName().toStdString();
   choice.Copies = printer.copyCount();
   return true;

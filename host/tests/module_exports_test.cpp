@@ -34,7 +34,17 @@ TEST(ModuleExports, EachModuleExportsExactlyItsDocumentedNames) {
         "T ex_imprime_nota_entrada_sarvinho_taldrem", "T ex_imprime_nota_entrada_sarvinho_vasquen",
         "T ex_imprime_nota_entrada_lortenza", "T ex_ImpressaoNotaEntradaPalvorin",
         "T ex_ImpressaoNotaEntradaFenduvalTrocabela", "T ex_imprime_nota_entrada_nuvestra",
-        "T ex_ImprimeNotaEntradaLortenzaNovo", "T ex_imprime_nota_entrada_pravelco"}},
+        "T ex_ImprimeNotaEntradaLortenzaNovo", "T ex_imprime_nota_entrada_pravelco",
+        "T ex_imprime_nota_entrada_sarvinho",
+        "T ex_imprime_nota_entrada_sarvinho_continuo",
+        "T ex_imprime_nota_entrada_sarvinho_murtavel",
+        "T ex_imprime_nota_entrada_sarvinho_corumel",
+        "T ex_imprime_nota_entrada_belquino",
+        "T ex_imprime_nota_entrada_dulvastro",
+        "T ex_ImprimeNotaEntradaQuelmor",
+        "T ex_imprime_nota_entrada_tesquira",
+        "T ex_imprime_nota_entrada_varnesca",
+        "T ex_imprime_nota_entrada_morvanta"}},
       {"recvdesk", {"T DBSync", "T LibExit", "T Ex_F_NotasEntrada"}},
   };
   for (const Modulo& modulo : modulos) {

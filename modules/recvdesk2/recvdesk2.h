@@ -38,6 +38,16 @@ RECV_EXPORT void ex_ImpressaoNotaEntradaFenduvalTrocabela(RecvDono Owner, RecvIm
 RECV_EXPORT void ex_imprime_nota_entrada_nuvestra(RecvDono Owner, RecvImpressora Impressora, double Nota);
 RECV_EXPORT void ex_ImprimeNotaEntradaLortenzaNovo(RecvDono Owner, RecvImpressora Impressora, double Nota);
 RECV_EXPORT void ex_imprime_nota_entrada_pravelco(RecvDono Owner, RecvImpressora Impressora, double Nota);
+RECV_EXPORT void ex_imprime_nota_entrada_sarvinho(RecvDono Owner, RecvImpressora Impressora, double Nota);
+RECV_EXPORT void ex_imprime_nota_entrada_sarvinho_continuo(RecvDono Owner, RecvImpressora Impressora, double Nota);
+RECV_EXPORT void ex_imprime_nota_entrada_sarvinho_murtavel(RecvDono Owner, RecvImpressora Impressora, double Nota);
+RECV_EXPORT void ex_imprime_nota_entrada_sarvinho_corumel(RecvDono Owner, RecvImpressora Impressora, double Nota);
+RECV_EXPORT void ex_imprime_nota_entrada_belquino(RecvDono Owner, RecvImpressora Impressora, double Nota);
+RECV_EXPORT void ex_imprime_nota_entrada_dulvastro(RecvDono Owner, RecvImpressora Impressora, double Nota);
+RECV_EXPORT void ex_ImprimeNotaEntradaQuelmor(RecvDono Owner, RecvImpressora Impressora, double Nota);
+RECV_EXPORT void ex_imprime_nota_entrada_tesquira(RecvDono Owner, RecvImpressora Impressora, double Nota);
+RECV_EXPORT void ex_imprime_nota_entrada_varnesca(RecvDono Owner, RecvImpressora Impressora, double Nota);
+RECV_EXPORT void ex_imprime_nota_entrada_morvanta(RecvDono Owner, RecvImpressora Impressora, double Nota);
 
 #ifdef __cplusplus
 }

@@ -8,12 +8,22 @@
 #include "legacy_receipt/U_Nota_Entrada.h"
 #include "printing/layouts/U_ImpressaoNotaEntradaFenduvalTrocabela.h"
 #include "printing/layouts/U_ImpressaoNotaEntradaPalvorin.h"
+#include "printing/layouts/U_Impressao_Nota_Entrada_Belquino.h"
+#include "printing/layouts/U_Impressao_Nota_Entrada_Dulvastro.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Lortenza.h"
+#include "printing/layouts/U_Impressao_Nota_Entrada_Morvanta.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Nuvestra.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Pravelco.h"
+#include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho.h"
+#include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Continuo.h"
+#include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Corumel.h"
+#include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Murtavel.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Taldrem.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Vasquen.h"
+#include "printing/layouts/U_Impressao_Nota_Entrada_Tesquira.h"
+#include "printing/layouts/U_Impressao_Nota_Entrada_Varnesca.h"
 #include "printing/layouts/U_ImprimeNotaEntradaLortenzaNovo.h"
+#include "printing/layouts/U_ImprimeNotaEntradaQuelmor.h"
 #include "receipt/U_Nota_Entrada_Novo.h"
 
 // The goods-receipt list of the unified screens.
@@ -43,6 +53,49 @@ extern "C" RECV_EXPORT void ex_imprime_nota_entrada_sarvinho_taldrem(TComponent*
 extern "C" RECV_EXPORT void ex_imprime_nota_entrada_sarvinho_vasquen(TComponent* Owner, TRDprint* Impressora,
                                                                      double Nota) {
   imprime_nota_entrada_sarvinho_vasquen(Owner, Impressora, Nota);
+}
+
+extern "C" RECV_EXPORT void ex_imprime_nota_entrada_sarvinho(TComponent* Owner, TRDprint* Impressora, double Nota) {
+  imprime_nota_entrada_sarvinho(Owner, Impressora, Nota);
+}
+
+extern "C" RECV_EXPORT void ex_imprime_nota_entrada_sarvinho_continuo(TComponent* Owner, TRDprint* Impressora,
+                                                                      double Nota) {
+  imprime_nota_entrada_sarvinho_continuo(Owner, Impressora, Nota);
+}
+
+extern "C" RECV_EXPORT void ex_imprime_nota_entrada_sarvinho_murtavel(TComponent* Owner, TRDprint* Impressora,
+                                                                      double Nota) {
+  imprime_nota_entrada_sarvinho_murtavel(Owner, Impressora, Nota);
+}
+
+extern "C" RECV_EXPORT void ex_imprime_nota_entrada_sarvinho_corumel(TComponent* Owner, TRDprint* Impressora,
+                                                                     double Nota) {
+  imprime_nota_entrada_sarvinho_corumel(Owner, Impressora, Nota);
+}
+
+extern "C" RECV_EXPORT void ex_imprime_nota_entrada_belquino(TComponent* Owner, TRDprint* Impressora, double Nota) {
+  imprime_nota_entrada_belquino(Owner, Impressora, Nota);
+}
+
+extern "C" RECV_EXPORT void ex_imprime_nota_entrada_dulvastro(TComponent* Owner, TRDprint* Impressora, double Nota) {
+  imprime_nota_entrada_dulvastro(Owner, Impressora, Nota);
+}
+
+extern "C" RECV_EXPORT void ex_ImprimeNotaEntradaQuelmor(TComponent* Owner, TRDprint* Impressora, double Nota) {
+  ImprimeNotaEntradaQuelmor(Owner, Impressora, Nota);
+}
+
+extern "C" RECV_EXPORT void ex_imprime_nota_entrada_tesquira(TComponent* Owner, TRDprint* Impressora, double Nota) {
+  imprime_nota_entrada_tesquira(Owner, Impressora, Nota);
+}
+
+extern "C" RECV_EXPORT void ex_imprime_nota_entrada_varnesca(TComponent* Owner, TRDprint* Impressora, double Nota) {
+  imprime_nota_entrada_varnesca(Owner, Impressora, Nota);
+}
+
+extern "C" RECV_EXPORT void ex_imprime_nota_entrada_morvanta(TComponent* Owner, TRDprint* Impressora, double Nota) {
+  imprime_nota_entrada_morvanta(Owner, Impressora, Nota);
 }
 
 extern "C" RECV_EXPORT void ex_imprime_nota_entrada_lortenza(TComponent* Owner, TRDprint* Impressora, double Nota) {

@@ -25,6 +25,16 @@ constexpr std::array ExportacoesImpressao{
     TExportacaoImpressao{"ex_imprime_nota_entrada_nuvestra", ex_imprime_nota_entrada_nuvestra},
     TExportacaoImpressao{"ex_ImprimeNotaEntradaLortenzaNovo", ex_ImprimeNotaEntradaLortenzaNovo},
     TExportacaoImpressao{"ex_imprime_nota_entrada_pravelco", ex_imprime_nota_entrada_pravelco},
+    TExportacaoImpressao{"ex_imprime_nota_entrada_sarvinho", ex_imprime_nota_entrada_sarvinho},
+    TExportacaoImpressao{"ex_imprime_nota_entrada_sarvinho_continuo", ex_imprime_nota_entrada_sarvinho_continuo},
+    TExportacaoImpressao{"ex_imprime_nota_entrada_sarvinho_murtavel", ex_imprime_nota_entrada_sarvinho_murtavel},
+    TExportacaoImpressao{"ex_imprime_nota_entrada_sarvinho_corumel", ex_imprime_nota_entrada_sarvinho_corumel},
+    TExportacaoImpressao{"ex_imprime_nota_entrada_belquino", ex_imprime_nota_entrada_belquino},
+    TExportacaoImpressao{"ex_imprime_nota_entrada_dulvastro", ex_imprime_nota_entrada_dulvastro},
+    TExportacaoImpressao{"ex_ImprimeNotaEntradaQuelmor", ex_ImprimeNotaEntradaQuelmor},
+    TExportacaoImpressao{"ex_imprime_nota_entrada_tesquira", ex_imprime_nota_entrada_tesquira},
+    TExportacaoImpressao{"ex_imprime_nota_entrada_varnesca", ex_imprime_nota_entrada_varnesca},
+    TExportacaoImpressao{"ex_imprime_nota_entrada_morvanta", ex_imprime_nota_entrada_morvanta},
 };
 
 // One registration per line (clang-format off keeps them so).

@@ -3,12 +3,14 @@
 // "TF_Nota_Entrada_Impressao" (the list's note print: the print-data dialog, then the NF-e text
 // file or the layout; the default), "TF_Rel_Nota_Entrada_Unica" (the single-note report
 // dialog), "TF_Relatorio_Recibo_Nota" (the receipt in the preview), "TF_NFe" (the text file) or
-// a customer layout's export name ("ex_...": the layout on the list's printer, in the preview).
+// a customer layout's export name ("ex_...": the layout on the list's printer, in the preview);
+// "TF_Rel_Nota_Avulsa_Certificado_Inspecao" takes RECV_SONDA_NOTA as the NF-e's ID_NOTA_FISCAL.
 #include "modules/common/module_abi.h"
 #include "modules/common/module_life.h"
 
 #include "core/call_registry.h"
 #include "core/print_exports.h"
+#include "core/rotinas_tela.h"
 #include "platform/ui/application.h"
 #include "printing/U_Relatorio_Recibo_Nota.h"
 #include "receipt/U_Nota_Entrada_Novo.h"
@@ -32,6 +34,12 @@ extern "C" RECV_EXPORT void RecvSonda_ImpressaoNota(void*, bool) {
       TRDprint& impressora = lista->RDprint;
       impressora.OpcoesPreview.Preview = true;
       ExportacaoImpressao(impressao)(lista, &impressora, std::atof(chave.c_str()));
+    } else if (impressao == "TF_Rel_Nota_Avulsa_Certificado_Inspecao") {
+      // The certificate dialog of an NF-e, as the document manager opens it.
+      auto nfe = Consulta("SELECT CODIGO_EMPRESA FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID_NOTA_FISCAL",
+                          {{"ID_NOTA_FISCAL", Variant(std::atof(chave.c_str()))}});
+      const int empresa = nfe->IsEmpty() ? 0 : static_cast<int>(nfe->FieldByName("CODIGO_EMPRESA").AsFloat());
+      ChamaEntrada(impressao, {.Owner = lista, .Empresa = empresa, .ChaveNota = chave, .Modal = true});
     } else if (naLista) {
       if (impressao == "TF_Nota_Entrada_Impressao") {
         lista->b_imprime_notaClick(nullptr);

@@ -164,6 +164,12 @@ void TCustomEdit::DefaultKeyPress(char32_t& key) {
     return;
   }
   if (maxLength_ > 0 && Length(Text()) - selLength_ >= maxLength_) return;
+  if (charCase_ == ecUpperCase) {
+    std::string letra;
+    AppendUtf8(letra, key);
+    const std::u32string maiuscula = DecodeUtf8(UpperCase(letra));
+    if (maiuscula.size() == 1) key = maiuscula[0];
+  }
   ReplaceSelection(std::u32string_view(&key, 1));
 }
 

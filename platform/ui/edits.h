@@ -13,6 +13,9 @@
 #include <string>
 #include <string_view>
 
+// Letters typed into an edit of ecUpperCase go in as capitals.
+enum TEditCharCase { ecNormal, ecUpperCase };
+
 class TCustomEdit : public TWinControl {
 public:
   explicit TCustomEdit(TComponent* owner);
@@ -24,6 +27,8 @@ public:
   void SetMaxLength(int maxLength);
   char PasswordChar() const { return passwordChar_; }
   void SetPasswordChar(char passwordChar);
+  TEditCharCase CharCase() const { return charCase_; }
+  void SetCharCase(TEditCharCase charCase) { charCase_ = charCase; }
 
   // The button that F3 clicks while this edit has the focus (the lookup of a code field).
   TControl* SearchButton() const { return searchButton_; }
@@ -66,6 +71,7 @@ private:
   bool readOnly_ = false;
   int maxLength_ = 0;
   char passwordChar_ = 0;
+  TEditCharCase charCase_ = ecNormal;
   int selStart_ = 0;
   int selLength_ = 0;
   int anchor_ = 0;  // where a Shift selection started

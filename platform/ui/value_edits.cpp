@@ -1,5 +1,6 @@
 #include "platform/ui/value_edits.h"
 
+#include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 
@@ -17,6 +18,39 @@ void TDateEdit::DefaultKeyPress(char32_t& key) {
     return;
   }
   TCustomEdit::DefaultKeyPress(key);
+}
+
+TTimeEdit::TTimeEdit(TComponent* owner) : TCustomEdit(owner) { SetTime(0); }
+
+TDateTime TTimeEdit::Time() const {
+  const std::string text = Trim(Text());
+  if (text.empty()) return 0;
+  const TDateTime time = StrToTime(text);
+  if (time < 0 || time >= 1) throw EConvertError("'" + text + "' não é uma hora válida");
+  return time;
+}
+
+void TTimeEdit::SetTime(TDateTime time) { SetText(FormatDateTime("hh:nn", time)); }
+
+void TTimeEdit::DefaultKeyPress(char32_t& key) {
+  if (key >= U' ' && key != U':' && (key < U'0' || key > U'9')) {
+    key = 0;
+    return;
+  }
+  TCustomEdit::DefaultKeyPress(key);
+}
+
+// Left, the typed time shows as "hh:nn"; a text that is no time stays for the clerk to mend.
+void TTimeEdit::DoExit() {
+  TDateTime time = 0;
+  try {
+    time = Time();
+  } catch (const EConvertError&) {
+    TCustomEdit::DoExit();
+    return;
+  }
+  SetTime(time);
+  TCustomEdit::DoExit();
 }
 
 TCurrencyEdit::TCurrencyEdit(TComponent* owner) : TCustomEdit(owner) { SetText(FormatFloat(displayFormat_, 0)); }

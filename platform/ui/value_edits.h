@@ -16,6 +16,19 @@ public:
   void DefaultKeyPress(char32_t& key) override;
 };
 
+// A time of day in hours and minutes ("hh:nn"); takes digits, ":" and Backspace. An empty
+// text is 00:00.
+class TTimeEdit : public TCustomEdit {
+public:
+  explicit TTimeEdit(TComponent* owner);
+
+  // The time as a fraction of a day; EConvertError when the text is not a time.
+  TDateTime Time() const;
+  void SetTime(TDateTime time);
+  void DefaultKeyPress(char32_t& key) override;
+  void DoExit() override;
+};
+
 // An amount edit: takes digits, the decimal comma, a minus sign and Backspace; shows the
 // value with DisplayFormat once left.
 class TCurrencyEdit : public TCustomEdit {

@@ -6,7 +6,7 @@
 #include "platform/db/query.h"
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
-#include "printing/layouts/layouts_comum.h"
+#include "printing/layouts/forma_continua.h"
 
 namespace {
 
@@ -15,7 +15,6 @@ using enum TCondicaoCampo;
 
 constexpr std::string_view Tag = "PRG #7955";
 constexpr int MaximoLinhas = 32;
-constexpr int TamanhoObservacao = 130;
 
 constexpr TCampoLayout Cabecalho[] = {
     {2, 147, "NOTA_ENTRADA", Mascara, "000000", 0, {negrito, comp12}},
@@ -81,89 +80,28 @@ constexpr TCampoLayout UltimaPagina[] = {
     {68, 149, "PESO_LIQUIDO", Direita, MascaraValor, 10},
 };
 
-// The probe on the note: its failure is only reported, the print goes on.
-void SondaNota(double Nota) {
-  try {
-    TQuery sonda;
-    sonda.DatabaseName = "Data_Base";
-    sonda.SQL.Add(" SELECT /*" + std::string(Tag) + "*/ codigo_empresa");
-    sonda.SQL.Add("   FROM norva_mat.nota_entrada");
-    sonda.SQL.Add("  WHERE sequencial_nota_entrada = :nota_entrada");
-    sonda.ParamByName("nota_entrada").SetAsFloat(Nota);
-    sonda.Open();
-  } catch (const Exception&) {
-    Application->MessageBox("Nota Fiscal não encontrada para impressão.", ".:: Advertência ::.",
-                            MB_OK | MB_ICONWARNING);
-  }
+// The client and the note total under the form.
+void ClienteEValor(TRDprint& Impressora, const TDataSet& Nota) {
+  Impressora.Imp(83, 35, Copy("Cliente: " + Nota.FieldByName("RAZAO_SOCIAL_FORNECEDOR").AsString(), 1, 60));
+  Impressora.Imp(83, 100, "Valor Total: " + Nota.FieldByName("VALOR_TOTAL").AsString());
 }
+
+constexpr TFormaContinua Forma{
+    .Tag = Tag,
+    .Geometria = {88, 165, Oito, S20cpp},
+    .Plantas = {},
+    .LinhaAntesDosItens = 23,
+    .ItensPorPagina = MaximoLinhas,
+    .ColunaObservacao = 11,
+    .Cabecalho = Cabecalho,
+    .Item = Item,
+    .Preenchimento = Preenchimento,
+    .UltimaPagina = UltimaPagina,
+    .Rodape = &ClienteEValor,
+};
 
 }  // namespace
 
-void ImpressaoNotaEntradaFenduvalTrocabela(TComponent*, TRDprint* Impressora, double Nota) {
-  SondaNota(Nota);
-  const auto cabecalho =
-      AbreConsultaNota(SqlCabecalhoNota({.Tag = Tag, .PelaParteCliente = true, .HoraEntrada = true}), Nota);
-  DefineGeometria(*Impressora, {88, 165, Oito, S20cpp});
-  Impressora->Abrir();
-
-  // The job end runs in every case once the header query is open.
-  struct TFimDoTrabalho {
-    TRDprint& Impressora;
-    ~TFimDoTrabalho() noexcept(false) {
-      if (std::uncaught_exceptions() == 0) {
-        EscolheImpressoraEFecha(Impressora);
-        return;
-      }
-      try {
-        EscolheImpressoraEFecha(Impressora);
-      } catch (...) {  // the first error is the one the caller sees
-      }
-    }
-  } fimDoTrabalho{*Impressora};
-
-  int linha = 0;
-  int linhasNaPagina = 0;
-  const auto CabecalhoPagina = [&] {
-    ImprimeCampos(*Impressora, Cabecalho, *cabecalho);
-    linha = 23;
-    linhasNaPagina = 0;
-  };
-
-  while (!cabecalho->Eof()) {
-    CabecalhoPagina();
-    const auto itens = AbreConsultaNota(SqlItensNota({.Tag = Tag, .QuantidadeItens = true}), Nota);
-    const std::string observacao = JuntaLinhas(cabecalho->FieldByName("OBSERVACOES").AsString());
-    const int linhasObservacao = (Length(observacao) + TamanhoObservacao - 1) / TamanhoObservacao;
-    int impressos = 0;
-    double soma = 0;
-    for (; !itens->Eof(); itens->Next()) {
-      ++linha;
-      ++impressos;
-      ++linhasNaPagina;
-      const bool ultimo = impressos == static_cast<int>(itens->FieldByName("QTD_ITENS").AsFloat());
-      if (linhasNaPagina > MaximoLinhas || (ultimo && linhasNaPagina + linhasObservacao > MaximoLinhas)) {
-        Impressora->Imp(linha, 10, "A TRANSPORTAR....           " + FormatFloat("##,###,##0.00", soma));
-        ImprimeCampos(*Impressora, Preenchimento, *cabecalho);
-        Impressora->Novapagina();
-        CabecalhoPagina();
-        ++linha;
-        Impressora->Imp(linha, 10, "DE TRANSPORTE....           " + FormatFloat("##,###,##0.00", soma));
-        linhasNaPagina = 2;
-        ++linha;
-      }
-      ImprimeCampos(*Impressora, Item, *itens, linha);
-      soma += itens->FieldByName("VALOR_TOTAL").AsFloat();
-      if (ultimo)
-        for (int inicio = 1; !Trim(Copy(observacao, inicio, Length(observacao))).empty(); inicio += TamanhoObservacao)
-          Impressora->Imp(++linha, 11, Copy(observacao, inicio, TamanhoObservacao));
-    }
-
-    ImprimeCampos(*Impressora, UltimaPagina, *cabecalho);
-    Impressora->Imp(83, 35, Copy("Cliente: " + cabecalho->FieldByName("RAZAO_SOCIAL_FORNECEDOR").AsString(), 1, 60));
-    Impressora->Imp(83, 100, "Valor Total: " + cabecalho->FieldByName("VALOR_TOTAL").AsString());
-    MarcaNotaImpressa(Tag, Nota);
-
-    cabecalho->Next();
-    if (!cabecalho->Eof()) Impressora->Novapagina();
-  }
+void ImpressaoNotaEntradaFenduvalTrocabela(TComponent* Owner, TRDprint* Impressora, double Nota) {
+  ImprimeNotaFormaContinua(Forma, Owner, *Impressora, Nota);
 }

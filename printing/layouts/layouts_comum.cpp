@@ -48,6 +48,7 @@ std::vector<std::string> ExtensoEmFatias(double Valor, int Fatias) {
 std::string SqlCabecalhoNota(const TCabecalhoNota& Cabecalho) {
   std::string sql = "SELECT " + Marca(Cabecalho.Tag) +
                     " NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA.NOTA_ENTRADA,\n"
+                    "       NOTA_ENTRADA.CODIGO_EMPRESA, NOTA_ENTRADA.USO_INTERNO,\n"
                     "       TO_CHAR(NOTA_ENTRADA.DATA_EMISSAO,'DD/MM/YYYY') DATA_EMISSAO,\n"
                     "       TO_CHAR(NOTA_ENTRADA.DATA_ENTRADA,'DD/MM/YYYY') DATA_ENTRADA,\n";
   if (Cabecalho.HoraEntrada) sql += "       TO_CHAR(SYSDATE,'HH24:MI:SS') HORA_ENTRADA,\n";
@@ -109,7 +110,9 @@ std::string SqlItensNota(const TItensNota& Itens) {
       " I.QUANTIDADE_UND, I.UNIDADE_ENTRADA, I.VALOR_UNITARIO_ITEM VALOR_UNITARIO, I.VALOR_TOTAL,\n"
       "       I.CODIGO_MATERIAL, ";
   sql += Itens.DescricaoDoMaterial ? "M.NOME DESCRICAO" : "DECODE(I.DETALHES,NULL,M.NOME,I.DETALHES) DESCRICAO";
-  sql += ", C.CODIGO_NCM,\n       I.CODIGO_SITUACAO_TRIBUTARIA, 0 DESCONTO, I.ICMS ALIQUOTA_ICMS";
+  sql += ", C.CODIGO_NCM,\n       I.CODIGO_SITUACAO_TRIBUTARIA, ";
+  if (Itens.CodigoClassificacao) sql += "C.CODIGO_CLASSIFICACAO, ";
+  sql += "0 DESCONTO, I.ICMS ALIQUOTA_ICMS";
   if (!Itens.TiposMaterial.empty()) sql += ", M.TIPO_MATERIAL";
   sql +=
       "\n  FROM NORVA_MAT.ITEM_ENTRADA I\n"

@@ -56,6 +56,7 @@ struct TItensNota {
   std::string_view TiposMaterial = {};  // as "'P','M'"; empty: every material
   bool DescricaoDoMaterial = false;
   bool QuantidadeItens = false;
+  bool CodigoClassificacao = false;  // with C.CODIGO_CLASSIFICACAO after the tax situation
 };
 std::string SqlItensNota(const TItensNota& Itens);
 // The note's payable titles of species 'TIT'; without a tag, the text carries none.

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSet>
+#include <QTimeEdit>
 
 #include <cstdlib>
 #include <filesystem>
@@ -69,6 +70,29 @@ TEST_F(ImpressaoScreenshotTest, ThePrintDataDialogShowsTheNotesClientAndCarrier)
     janela.close();
   });
   ChamaEntrada("TF_Nota_Entrada_Impressao", {.Owner = lista.get(), .Modal = true});
+  EXPECT_TRUE(fs::exists(arquivo.toStdString()));
+}
+
+TEST_F(ImpressaoScreenshotTest, TheCertificateDialogShowsTheCompanysParameters) {
+  server.exec(
+      "UPDATE norva_fis.empresa SET cidade = 'RIO VERDE', sif = '1473' WHERE codigo_empresa = 1;"
+      "UPDATE norva_ven.parametros SET serie_certificado = 1, graus_certificado = 0, vias_certificado = 3,"
+      " informar_numero_sif = 1 WHERE codigo_empresa = 1;"
+      "INSERT INTO norva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao) VALUES (88201, 1, 'A');"
+      "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, nota_saida, codigo_empresa,"
+      " codigo_cliente, situacao) VALUES (88201, 88201, 88201, 1, 71, 'I')");
+  const QString arquivo = QString::fromStdString((pasta / "F_Rel_Nota_Avulsa_Certificado_Inspecao.png").string());
+  WhenShown("F_Rel_Nota_Avulsa_Certificado_Inspecao", [&](QWidget& janela) {
+    EXPECT_EQ(janela.windowTitle(), "Parâmetros de Impressão do Certificado / Guia");
+    EXPECT_EQ(Widget<QLineEdit>(janela, "EdtSif")->text(), "1473");
+    EXPECT_EQ(Widget<QLineEdit>(janela, "edVias")->text(), "3");
+    EXPECT_NE(Widget<QTimeEdit>(janela, "AdrockDateTimeEdit3"), nullptr);
+    const QImage imagem = janela.grab().toImage();
+    EXPECT_GT(Cores(imagem), 4);
+    EXPECT_TRUE(imagem.save(arquivo, "PNG"));
+    janela.close();
+  });
+  ChamaEntrada("TF_Rel_Nota_Avulsa_Certificado_Inspecao", {.Empresa = 1, .ChaveNota = "88201"});
   EXPECT_TRUE(fs::exists(arquivo.toStdString()));
 }
 

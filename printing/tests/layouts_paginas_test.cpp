@@ -8,12 +8,23 @@
 #include "platform/report/tests/pdf_text.h"
 #include "printing/layouts/U_ImpressaoNotaEntradaFenduvalTrocabela.h"
 #include "printing/layouts/U_ImpressaoNotaEntradaPalvorin.h"
+#include "printing/layouts/U_Impressao_Nota_Entrada_Belquino.h"
+#include "printing/layouts/U_Impressao_Nota_Entrada_Dulvastro.h"
+#include "printing/layouts/U_Impressao_Nota_Entrada_Empresa_3.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Lortenza.h"
+#include "printing/layouts/U_Impressao_Nota_Entrada_Morvanta.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Nuvestra.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Pravelco.h"
+#include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho.h"
+#include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Continuo.h"
+#include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Corumel.h"
+#include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Murtavel.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Taldrem.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Sarvinho_Vasquen.h"
+#include "printing/layouts/U_Impressao_Nota_Entrada_Tesquira.h"
+#include "printing/layouts/U_Impressao_Nota_Entrada_Varnesca.h"
 #include "printing/layouts/U_ImprimeNotaEntradaLortenzaNovo.h"
+#include "printing/layouts/U_ImprimeNotaEntradaQuelmor.h"
 #include "printing/tests/layouts_fixture.h"
 #include "printing/tests/lista_de_teste.h"
 
@@ -48,6 +59,17 @@ TEST_F(LayoutsPaginas, EachLayoutsFirstPageHasTheFormsSizeAndItsInk) {
       {"lortenza", imprime_nota_entrada_lortenza, 137 / 17.0},
       {"lortenza_novo", ImprimeNotaEntradaLortenzaNovo, 137 / 17.0},
       {"pravelco", imprime_nota_entrada_pravelco, 166 / 12.0},
+      {"sarvinho", imprime_nota_entrada_sarvinho, 160 / 20.0},
+      {"sarvinho_continuo", imprime_nota_entrada_sarvinho_continuo, 160 / 20.0},
+      {"sarvinho_murtavel", imprime_nota_entrada_sarvinho_murtavel, 165 / 20.0},
+      {"sarvinho_corumel", imprime_nota_entrada_sarvinho_corumel, 165 / 20.0},
+      {"belquino", imprime_nota_entrada_belquino, 160 / 20.0},
+      {"dulvastro", imprime_nota_entrada_dulvastro, 160 / 20.0},
+      {"empresa_3", imprime_nota_entrada_empresa_3, 160 / 20.0},
+      {"quelmor", ImprimeNotaEntradaQuelmor, 160 / 20.0},
+      {"varnesca", imprime_nota_entrada_varnesca, 83 / 10.0},
+      {"morvanta", imprime_nota_entrada_morvanta, 175 / 20.0},
+      {"tesquira", imprime_nota_entrada_tesquira, 170 / 20.0},
   };
   for (const auto& layout : layouts) {
     SCOPED_TRACE(layout.nome);

@@ -273,7 +273,7 @@ TEST(ServerTool, DemoRowsLoadAndLaterUpgradesKeepThem) {
     TestDatabase db;
     ASSERT_EQ(runServer("demo", db), 0);
     ASSERT_EQ(runServer("upgrade", db), 0);
-    // the head office and its branch (the integrations add branches of their own)
+    // The head office and its branch (the layouts and the integrations add companies of their own).
     EXPECT_EQ(db.scalar("SELECT count(*) FROM norva_fis.empresa WHERE codigo_empresa IN (1, 2)"), "2");
     EXPECT_EQ(db.scalar("SELECT razao_social FROM norva_fis.empresa WHERE codigo_empresa = 1"),
               "FRIGORÍFICO SERRA DOURADA LTDA");

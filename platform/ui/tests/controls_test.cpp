@@ -128,6 +128,26 @@ TEST_F(ControlsTest, AmountEditsTakeOnlyNumbersAndShowTheirFormatWhenLeft) {
   EXPECT_EQ(data->Text(), "29/02/2024");
   data->SetText("31/02/2024");
   EXPECT_THROW(data->Date(), EConvertError);
+
+  auto* hora = NewControl<TTimeEdit>(form.get(), "edtHora", form.get());
+  EXPECT_EQ(hora->Text(), "00:00");
+  hora->SetText("");
+  UserInput::Type(*hora, "7a:5");
+  EXPECT_EQ(hora->Text(), "7:5");
+  UserInput::Focus(*form->edtNome);
+  EXPECT_EQ(hora->Text(), "07:05");
+  EXPECT_DOUBLE_EQ(hora->Time(), EncodeTime(7, 5, 0));
+  hora->SetText("25:10");
+  EXPECT_THROW(hora->Time(), EConvertError);
+}
+
+TEST_F(ControlsTest, AnUpperCaseEditTakesLettersAsCapitals) {
+  TEdit& nome = *form->edtNome;
+  nome.SetCharCase(ecUpperCase);
+  UserInput::Type(nome, "rodoviário 2b");
+  EXPECT_EQ(nome.Text(), "RODOVIÁRIO 2B");
+  nome.SetText("já digitado");
+  EXPECT_EQ(nome.Text(), "já digitado");  // only typing is changed
 }
 
 // The caret moves inside the text and a selection is replaced by what is typed.

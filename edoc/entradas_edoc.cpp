@@ -2,6 +2,8 @@
 // the note's NF-e.
 #include "edoc/U_eDoc.h"
 #include "edoc/U_eDocObservacao.h"
+#include "edoc/U_Inutilizacao_CTe.h"
+#include "edoc/U_Inutilizacao_eDoc.h"
 
 #include "platform/base/text.h"
 #include "platform/ui/message_box.h"
@@ -46,11 +48,24 @@ TForm* CriaObservacao(const TArgumentosChamada& a) {
   return nullptr;
 }
 
+// The voiding dialogs of the manager's voiding action ("1": its NFS-e page).
+TForm* CriaInutilizacaoEDoc(const TArgumentosChamada& a) {
+  MostraInutilizacaoEDoc(a.Owner, a.Tipo == "1" ? 1 : 0);
+  return nullptr;
+}
+
+TForm* CriaInutilizacaoCTe(const TArgumentosChamada& a) {
+  MostraInutilizacaoCTe(a.Owner);
+  return nullptr;
+}
+
 }  // namespace
 
 std::span<const TEntradaRegistro> EntradasEdoc() {
-  static const std::array<TEntradaRegistro, 2> entradas{
-      {{"TF_eDoc", &CriaEDoc}, {"TF_eDocObservacao", &CriaObservacao}}};
+  static const std::array<TEntradaRegistro, 4> entradas{
+      {{"TF_eDoc", &CriaEDoc}, {"TF_eDocObservacao", &CriaObservacao},
+       {"TF_Inutilizacao_eDoc", &CriaInutilizacaoEDoc},
+       {"TF_Inutilizacao_CTe", &CriaInutilizacaoCTe}}};
   return entradas;
 }
 

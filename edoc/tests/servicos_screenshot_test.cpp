@@ -1,0 +1,45 @@
+// The manager's side dialogs drawn off screen at 1366x768 over the demo rows: the NF-e and the
+// CT-e voiding with their histories. The pictures are kept in RECV_SCREENSHOT_DIR when set.
+#include "edoc/U_Inutilizacao_CTe.h"
+#include "edoc/U_Inutilizacao_eDoc.h"
+
+#include "ui_qt/tests/screenshot_fixture.h"
+
+#include <QAbstractItemModel>
+#include <QLabel>
+#include <QTableView>
+
+namespace {
+
+class EDocServicosScreenshotTest : public QtScreenshotTest {};
+
+TEST_F(EDocServicosScreenshotTest, TheNFeVoidingListsTheCompanysVoidedRanges) {
+  CarregaDemo();
+  Screen->SetSize(1366, 768);
+  WhenShown("F_Inutilizacao_eDoc", [&](QWidget& window) {
+    QAbstractItemModel* model = Widget<QTableView>(window, "cxGrid1")->model();
+    ASSERT_EQ(model->rowCount(), 3);
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), "Faixa Inicial");
+    EXPECT_EQ(model->data(model->index(0, 0)).toString(), "900");
+    EXPECT_EQ(model->data(model->index(0, 5)).toString(), "152260000861203");
+    Shoot(window, "F_Inutilizacao_eDoc");
+    window.close();
+  });
+  MostraInutilizacaoEDoc(nullptr, 0);
+}
+
+TEST_F(EDocServicosScreenshotTest, TheCTeVoidingProposesTheFirmsOwnCarrier) {
+  CarregaDemo();
+  Screen->SetSize(1366, 768);
+  WhenShown("F_Inutilizacao_CTe", [&](QWidget& window) {
+    EXPECT_EQ(Widget<QLabel>(window, "lblEmitente")->text(), "SERRA DOURADA TRANSPORTES");
+    QAbstractItemModel* model = Widget<QTableView>(window, "cxGrid1")->model();
+    ASSERT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(model->data(model->index(0, 1)).toString(), "3310");
+    Shoot(window, "F_Inutilizacao_CTe");
+    window.close();
+  });
+  MostraInutilizacaoCTe(nullptr);
+}
+
+}  // namespace

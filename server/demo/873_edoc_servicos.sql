@@ -1,0 +1,75 @@
+-- The manager's side services over company 1: its RPS series, the NF-e, NFS-e and CT-e ranges
+-- voided earlier this year, the firm's own carrier (company 1's CNPJ) beside Transportadora Rio
+-- Verde, and two CT-e insured by the carrier itself, at an insurer that takes endorsements
+-- through its web service and at one that does not.
+UPDATE norva_ven.parametros SET serie_nfse = '900' WHERE codigo_empresa = 1 AND serie_nfse IS NULL;
+
+INSERT INTO norva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf, ativa, codigo_entidade)
+VALUES (86201, 'SERRA DOURADA TRANSPORTES', 'J', '03487152000159', '10.482.113-7', 'GO', 1, 86201)
+ON CONFLICT (id_entidade) DO NOTHING;
+DO $$ BEGIN PERFORM setval('norva_ven.sq_entidade', (SELECT max(id_entidade) FROM norva_ven.entidade)::bigint); END $$;
+UPDATE norva_ven.entidade SET codigo_entidade = 1003 WHERE id_entidade = 1003 AND codigo_entidade IS NULL;
+
+INSERT INTO norva_ven.transportadora (sequencial_transportadora, id_entidade, razao_social, cgc,
+  gerar_conhecimento_transporte)
+VALUES (86201, 86201, 'SERRA DOURADA TRANSPORTES', '03487152000159', 1)
+ON CONFLICT (sequencial_transportadora) DO NOTHING;
+UPDATE norva_ven.transportadora SET gerar_conhecimento_transporte = 1
+ WHERE sequencial_transportadora = 2001 AND gerar_conhecimento_transporte IS NULL;
+
+INSERT INTO norva_mat.inutilizacao_nfe (id_inutilizacao_nfe, serie, numero_inicial, numero_final, motivo, data_criacao,
+  usuario_criacao, codigo_empresa, numero_protocolo, indicador_operacao)
+VALUES
+  (86201, '1', 86980, 86984, 'Numeração pulada por queda do sistema durante o faturamento',
+   localtimestamp(0) - interval '20 day', 'MSLIMA', 1, '152260000861201', 1),
+  (86202, '1', 86990, 86990, 'Nota de entrada não emitida: devolução desfeita pelo fornecedor',
+   localtimestamp(0) - interval '6 day', 'MSLIMA', 1, '152260000861202', 0),
+  (86203, '900', 412, 415, 'RPS cancelados antes do envio à prefeitura',
+   localtimestamp(0) - interval '3 day', 'MSLIMA', 1, '152260000861203', 1)
+ON CONFLICT (id_inutilizacao_nfe) DO NOTHING;
+DO $$ BEGIN PERFORM setval('norva_mat.sq_inutilizacao_nfe', (SELECT max(id_inutilizacao_nfe) FROM norva_mat.inutilizacao_nfe)::bigint); END $$;
+
+INSERT INTO norva_fis.cte_inutilizacao (id_cte_inutilizacao, serie, numero_inicial, numero_final, motivo, data_criacao,
+  usuario_criacao, codigo_empresa, numero_protocolo, id_entidade_emit)
+VALUES
+  (86201, '1', 3301, 3304, 'CT-e pulados na troca do certificado digital', localtimestamp(0) - interval '12 day',
+   'MSLIMA', 1, '152260000862201', 86201),
+  (86202, '1', 3310, 3310, 'CT-e não emitido: carga transferida para outro carro', localtimestamp(0) - interval '2 day',
+   'MSLIMA', 1, '152260000862202', 86201)
+ON CONFLICT (id_cte_inutilizacao) DO NOTHING;
+DO $$ BEGIN PERFORM setval('norva_fis.sq_cte_inutilizacao', (SELECT max(id_cte_inutilizacao) FROM norva_fis.cte_inutilizacao)::bigint); END $$;
+
+-- Cargo insurance: the firm's own carrier endorses at Seguradora Cerrado (web service) and, for
+-- the second CT-e, at Seguros Planalto (endorsed by hand); the third CT-e is insured by the
+-- shipper and needs no endorsement.
+INSERT INTO norva_fis.seguradora (id_seguradora, nome, utiliza_web_service, codigo_atm, usuario_web_service,
+  senha_web_service)
+VALUES
+  (86201, 'SEGURADORA CERRADO S.A.', 1, '86201ATM', 'serradourada.atm', 'demo-atm'),
+  (86202, 'SEGUROS PLANALTO S.A.', 0, NULL, NULL, NULL)
+ON CONFLICT (id_seguradora) DO NOTHING;
+
+INSERT INTO norva_fis.cte (id_cte, codigo_empresa, numero_cte, serie, especie, chave_acesso, data_emissao, situacao,
+  valor_prestacao_servico_total, id_entidade_emitente, tipo_cte, arquivo_cte, xml_cancelamento)
+VALUES
+  (86201, 1, 3320, '1', 'CTe', '52261203487152000159570010000033201000033206', localtimestamp(0) - interval '1 day',
+   'A', 2840.00, 86201, 0,
+   '<cteProc versao="3.00"><CTe><infCte Id="CTe52261203487152000159570010000033201000033206"><ide><nCT>3320</nCT>'
+   '</ide></infCte></CTe></cteProc>', NULL),
+  (86202, 1, 3321, '1', 'CTe', '52261203487152000159570010000033211000033211', localtimestamp(0) - interval '1 day',
+   'C', 1960.00, 86201, 0,
+   '<cteProc versao="3.00"><CTe><infCte Id="CTe52261203487152000159570010000033211000033211"><ide><nCT>3321</nCT>'
+   '</ide></infCte></CTe></cteProc>',
+   '<procEventoCTe versao="3.00"><eventoCTe><infEvento><chCTe>52261203487152000159570010000033211000033211</chCTe>'
+   '<tpEvento>110111</tpEvento></infEvento></eventoCTe></procEventoCTe>'),
+  (86203, 1, 3322, '1', 'CTe', '52261203487152000159570010000033221000033227', localtimestamp(0),
+   'A', 1120.00, 86201, 0, NULL, NULL)
+ON CONFLICT (id_cte) DO NOTHING;
+
+INSERT INTO norva_fis.cte_seguro (id_cte_seguro, id_cte, id_seguradora, responsavel_seguro, situacao_averbacao)
+VALUES
+  (86201, 86201, 86201, 4, 'P'),
+  (86202, 86202, 86202, 4, NULL),
+  (86203, 86203, 86201, 0, 'P')
+ON CONFLICT (id_cte_seguro) DO NOTHING;
+DO $$ BEGIN PERFORM setval('norva_fis.sq_cte_seguro', (SELECT max(id_cte_seguro) FROM norva_fis.cte_seguro)::bigint); END $$;

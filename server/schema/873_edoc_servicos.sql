@@ -1,0 +1,71 @@
+-- The manager's side services: voided NF-e, NFS-e and CT-e number ranges, the RPS series of
+-- each company, the carriers that issue CT-e, and the cargo insurance of a CT-e with its
+-- insurers (the endorsement client reads the CT-e's XML and the insurer's web-service login).
+
+-- Voided NF-e and NFS-e ranges, one row per range the document server voided.
+CREATE SEQUENCE IF NOT EXISTS norva_mat.sq_inutilizacao_nfe;
+CREATE TABLE IF NOT EXISTS norva_mat.inutilizacao_nfe (
+  id_inutilizacao_nfe numeric(10) NOT NULL CONSTRAINT pk_inutilizacao_nfe PRIMARY KEY
+);
+ALTER TABLE norva_mat.inutilizacao_nfe
+  ADD COLUMN IF NOT EXISTS serie varchar(5),
+  ADD COLUMN IF NOT EXISTS numero_inicial numeric(10),
+  ADD COLUMN IF NOT EXISTS numero_final numeric(10),
+  ADD COLUMN IF NOT EXISTS motivo varchar(500),
+  ADD COLUMN IF NOT EXISTS data_criacao timestamp(0),
+  ADD COLUMN IF NOT EXISTS usuario_criacao varchar(30),
+  ADD COLUMN IF NOT EXISTS codigo_empresa numeric(4),
+  ADD COLUMN IF NOT EXISTS numero_protocolo varchar(60),
+  ADD COLUMN IF NOT EXISTS indicador_operacao numeric(1);           -- 0 entrada, 1 saída
+CREATE INDEX IF NOT EXISTS inutilizacao_nfe_empresa ON norva_mat.inutilizacao_nfe (codigo_empresa, data_criacao);
+
+-- Voided CT-e ranges of one emitter (a carrier entity of the firm).
+CREATE SEQUENCE IF NOT EXISTS norva_fis.sq_cte_inutilizacao;
+CREATE TABLE IF NOT EXISTS norva_fis.cte_inutilizacao (
+  id_cte_inutilizacao numeric(10) NOT NULL CONSTRAINT pk_cte_inutilizacao PRIMARY KEY
+);
+ALTER TABLE norva_fis.cte_inutilizacao
+  ADD COLUMN IF NOT EXISTS serie varchar(3),
+  ADD COLUMN IF NOT EXISTS numero_inicial numeric(10),
+  ADD COLUMN IF NOT EXISTS numero_final numeric(10),
+  ADD COLUMN IF NOT EXISTS motivo varchar(500),
+  ADD COLUMN IF NOT EXISTS data_criacao timestamp(0),
+  ADD COLUMN IF NOT EXISTS usuario_criacao varchar(30),
+  ADD COLUMN IF NOT EXISTS codigo_empresa numeric(4),              -- NULL: no carrier of the company's own
+  ADD COLUMN IF NOT EXISTS numero_protocolo varchar(60),
+  ADD COLUMN IF NOT EXISTS id_entidade_emit numeric(10);
+CREATE INDEX IF NOT EXISTS cte_inutilizacao_emitente ON norva_fis.cte_inutilizacao (id_entidade_emit, data_criacao);
+
+-- The RPS series of the company's service notes; carriers that issue transport documents.
+ALTER TABLE norva_ven.parametros ADD COLUMN IF NOT EXISTS serie_nfse varchar(5);
+ALTER TABLE norva_ven.transportadora ADD COLUMN IF NOT EXISTS gerar_conhecimento_transporte numeric(1);
+CREATE INDEX IF NOT EXISTS transportadora_entidade ON norva_ven.transportadora (id_entidade);
+CREATE INDEX IF NOT EXISTS entidade_codigo_entidade ON norva_ven.entidade (codigo_entidade);
+
+-- The CT-e's kind (0 normal), its XML and its cancellation's XML.
+ALTER TABLE norva_fis.cte
+  ADD COLUMN IF NOT EXISTS tipo_cte numeric(1),
+  ADD COLUMN IF NOT EXISTS arquivo_cte text,
+  ADD COLUMN IF NOT EXISTS xml_cancelamento text;
+
+-- Insurers and the insurance rows of a CT-e. The web-service password is a setting the
+-- insurer gave; it is sent to the insurer's service only.
+CREATE TABLE IF NOT EXISTS norva_fis.seguradora (
+  id_seguradora numeric(10) NOT NULL CONSTRAINT pk_seguradora PRIMARY KEY
+);
+ALTER TABLE norva_fis.seguradora
+  ADD COLUMN IF NOT EXISTS nome varchar(100),
+  ADD COLUMN IF NOT EXISTS utiliza_web_service numeric(1),          -- 1 = endorsements through the web service
+  ADD COLUMN IF NOT EXISTS codigo_atm varchar(30),
+  ADD COLUMN IF NOT EXISTS usuario_web_service varchar(60),
+  ADD COLUMN IF NOT EXISTS senha_web_service varchar(60);
+CREATE SEQUENCE IF NOT EXISTS norva_fis.sq_cte_seguro;
+CREATE TABLE IF NOT EXISTS norva_fis.cte_seguro (
+  id_cte_seguro numeric(10) NOT NULL CONSTRAINT pk_cte_seguro PRIMARY KEY
+);
+ALTER TABLE norva_fis.cte_seguro
+  ADD COLUMN IF NOT EXISTS id_cte numeric(10),
+  ADD COLUMN IF NOT EXISTS id_seguradora numeric(10),
+  ADD COLUMN IF NOT EXISTS responsavel_seguro numeric(1),          -- 4 = the carrier's own
+  ADD COLUMN IF NOT EXISTS situacao_averbacao varchar(1);           -- P pending (NULL too), A endorsed, C cancelled
+CREATE INDEX IF NOT EXISTS cte_seguro_cte ON norva_fis.cte_seguro (id_cte);

@@ -1,12 +1,15 @@
 // The manager's side dialogs drawn off screen at 1366x768 over the demo rows: the NF-e and the
-// CT-e voiding with their histories. The pictures are kept in RECV_SCREENSHOT_DIR when set.
+// CT-e voiding with their histories, the note-number confirmation and the manual NFS-e key. The pictures are kept in RECV_SCREENSHOT_DIR when set.
 #include "edoc/U_Inutilizacao_CTe.h"
 #include "edoc/U_Inutilizacao_eDoc.h"
+#include "edoc/U_eDocSetaChaveNFSe.h"
+#include "edoc/U_eDocValidaNumeroNota.h"
 
 #include "ui_qt/tests/screenshot_fixture.h"
 
 #include <QAbstractItemModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableView>
 
 namespace {
@@ -40,6 +43,23 @@ TEST_F(EDocServicosScreenshotTest, TheCTeVoidingProposesTheFirmsOwnCarrier) {
     window.close();
   });
   MostraInutilizacaoCTe(nullptr);
+}
+
+TEST_F(EDocServicosScreenshotTest, TheNumberConfirmationAndTheNFSeKeyDialogs) {
+  Screen->SetSize(1366, 768);
+  WhenShown("F_eDocValidaNumeroNota", [&](QWidget& window) {
+    Widget<QLineEdit>(window, "Edit1")->setText("87003");
+    Shoot(window, "F_eDocValidaNumeroNota");
+    window.close();
+  });
+  ConfirmaNumeroNota(nullptr, 87003);
+  WhenShown("F_eDocSetaChaveNFSe", [&](QWidget& window) {
+    EXPECT_EQ(Widget<QLineEdit>(window, "edNFSe")->text(), "412");
+    EXPECT_TRUE(Widget<QLabel>(window, "Label2")->wordWrap());
+    Shoot(window, "F_eDocSetaChaveNFSe");
+    window.close();
+  });
+  InformaChaveNFSe(nullptr, "412");
 }
 
 }  // namespace

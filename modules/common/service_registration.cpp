@@ -1,5 +1,6 @@
 #include "modules/common/service_registration.h"
 
+#include "edoc/U_Averbacao.h"
 #include "freight_services/ws_cargas.h"
 #include "freight_services/ws_cte.h"
 #include "freight_services/ws_mdfe.h"
@@ -14,4 +15,5 @@ void RegistraServicosExternos() {
   RegisterWSMDFe();
   RegisterWS_PamCard();
   RegisterLeitorCarnesWS();
+  RegisterATMWebSvr();
 }

@@ -73,3 +73,26 @@ VALUES
   (86203, 86203, 86201, 0, 'P')
 ON CONFLICT (id_cte_seguro) DO NOTHING;
 DO $$ BEGIN PERFORM setval('norva_fis.sq_cte_seguro', (SELECT max(id_cte_seguro) FROM norva_fis.cte_seguro)::bigint); END $$;
+
+-- The butcher shop's counter PDV with its SAT service on the document server of the demo
+-- (edoc_stub, port 8091), a coupon to a registered customer and one to an unnamed buyer.
+INSERT INTO norva_pdv.parametros (codigo_empresa, sat_delimitador, identificacao_ambiente_nfce)
+VALUES (1, '|', 2) ON CONFLICT (codigo_empresa) DO NOTHING;
+INSERT INTO norva_pdv.parametro_empresa (codigo_empresa, cnpj_software_house, tipo_emissao_nfce)
+VALUES (1, '16716114000172', 1) ON CONFLICT (codigo_empresa) DO NOTHING;
+INSERT INTO norva_pdv.pdv (sequencial_pdv, codigo_empresa, numero_pdv, sat_ip, sat_porta, sat_serie, sat_versao,
+  sat_id_modelo_documento, sat_sign_ac, nfce_impressora, forma_impressao)
+VALUES (86201, 1, 1, '127.0.0.1', 8091, '900123456', '0.07', 59, 'SGR-SAT-ASSINATURA-DEMO', 'BALCAO 1', 'E')
+ON CONFLICT (sequencial_pdv) DO NOTHING;
+INSERT INTO norva_pdv.cidade (id_cidade, nome, uf) VALUES (86201, 'GOIÂNIA', 'GO') ON CONFLICT (id_cidade) DO NOTHING;
+INSERT INTO norva_pdv.cep (codigo_cep, id_cidade) VALUES ('74015010', 86201) ON CONFLICT (codigo_cep) DO NOTHING;
+INSERT INTO norva_pdv.cliente (codigo_cliente, razao_social, endereco, numero, bairro, codigo_cep)
+VALUES (86201, 'JOSÉ CARLOS PEREIRA DA SILVA', 'RUA 7', '120', 'SETOR CENTRAL', '74015010')
+ON CONFLICT (codigo_cliente) DO NOTHING;
+INSERT INTO norva_pdv.cupom (id_cupom, sequencial_pdv, codigo_empresa, numero_cupom, codigo_cliente, cpf, criacao_user,
+  situacao)
+VALUES
+  (86201, 86201, 1, 86201, 86201, '38120576462', 'MSLIMA', 'P'),
+  (86202, 86201, 1, 86202, NULL, '00000000000', 'MSLIMA', 'P')
+ON CONFLICT (id_cupom) DO NOTHING;
+DO $$ BEGIN PERFORM setval('norva_pdv.sq_cupom', (SELECT max(id_cupom) FROM norva_pdv.cupom)::bigint); END $$;

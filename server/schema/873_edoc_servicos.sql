@@ -69,3 +69,79 @@ ALTER TABLE norva_fis.cte_seguro
   ADD COLUMN IF NOT EXISTS responsavel_seguro numeric(1),          -- 4 = the carrier's own
   ADD COLUMN IF NOT EXISTS situacao_averbacao varchar(1);           -- P pending (NULL too), A endorsed, C cancelled
 CREATE INDEX IF NOT EXISTS cte_seguro_cte ON norva_fis.cte_seguro (id_cte);
+
+-- Point of sale: the PDV with its SAT service, the company's SAT parameters, the CF-e SAT
+-- coupon and its buyer (a customer, or a rural property) with their CEP and city.
+CREATE TABLE IF NOT EXISTS norva_pdv.pdv (
+  sequencial_pdv numeric(10) NOT NULL CONSTRAINT pk_pdv PRIMARY KEY
+);
+ALTER TABLE norva_pdv.pdv
+  ADD COLUMN IF NOT EXISTS codigo_empresa numeric(4),
+  ADD COLUMN IF NOT EXISTS numero_pdv numeric(3),
+  ADD COLUMN IF NOT EXISTS sat_ip varchar(60),
+  ADD COLUMN IF NOT EXISTS sat_porta numeric(5),
+  ADD COLUMN IF NOT EXISTS sat_serie varchar(10),
+  ADD COLUMN IF NOT EXISTS sat_versao varchar(10),
+  ADD COLUMN IF NOT EXISTS sat_id_modelo_documento numeric(10),
+  ADD COLUMN IF NOT EXISTS sat_sign_ac varchar(400),
+  ADD COLUMN IF NOT EXISTS nfce_impressora varchar(100),
+  ADD COLUMN IF NOT EXISTS forma_impressao varchar(1);           -- E printer, else PDF
+CREATE TABLE IF NOT EXISTS norva_pdv.parametros (
+  codigo_empresa numeric(4) NOT NULL CONSTRAINT pk_parametros_pdv PRIMARY KEY
+);
+ALTER TABLE norva_pdv.parametros
+  ADD COLUMN IF NOT EXISTS sat_delimitador varchar(1),
+  ADD COLUMN IF NOT EXISTS identificacao_ambiente_nfce numeric(1); -- 1 production, 2 test
+CREATE TABLE IF NOT EXISTS norva_pdv.parametro_empresa (
+  codigo_empresa numeric(4) NOT NULL CONSTRAINT pk_parametro_empresa_pdv PRIMARY KEY
+);
+ALTER TABLE norva_pdv.parametro_empresa
+  ADD COLUMN IF NOT EXISTS cnpj_software_house varchar(14),
+  ADD COLUMN IF NOT EXISTS tipo_emissao_nfce numeric(1);
+CREATE TABLE IF NOT EXISTS norva_pdv.cidade (
+  id_cidade numeric(10) NOT NULL CONSTRAINT pk_cidade_pdv PRIMARY KEY
+);
+ALTER TABLE norva_pdv.cidade
+  ADD COLUMN IF NOT EXISTS nome varchar(100),
+  ADD COLUMN IF NOT EXISTS uf varchar(2);
+CREATE TABLE IF NOT EXISTS norva_pdv.cep (
+  codigo_cep varchar(8) NOT NULL CONSTRAINT pk_cep_pdv PRIMARY KEY
+);
+ALTER TABLE norva_pdv.cep ADD COLUMN IF NOT EXISTS id_cidade numeric(10);
+CREATE TABLE IF NOT EXISTS norva_pdv.cliente (
+  codigo_cliente numeric(10) NOT NULL CONSTRAINT pk_cliente_pdv PRIMARY KEY
+);
+ALTER TABLE norva_pdv.cliente
+  ADD COLUMN IF NOT EXISTS razao_social varchar(100),
+  ADD COLUMN IF NOT EXISTS endereco varchar(100),
+  ADD COLUMN IF NOT EXISTS numero varchar(10),
+  ADD COLUMN IF NOT EXISTS bairro varchar(60),
+  ADD COLUMN IF NOT EXISTS codigo_cep varchar(8);
+CREATE TABLE IF NOT EXISTS norva_pdv.propriedade_rural (
+  id_propriedade_rural numeric(10) NOT NULL CONSTRAINT pk_propriedade_rural_pdv PRIMARY KEY
+);
+ALTER TABLE norva_pdv.propriedade_rural
+  ADD COLUMN IF NOT EXISTS cnpj varchar(14),
+  ADD COLUMN IF NOT EXISTS endereco varchar(100),
+  ADD COLUMN IF NOT EXISTS numero varchar(10),
+  ADD COLUMN IF NOT EXISTS bairro varchar(60),
+  ADD COLUMN IF NOT EXISTS codigo_cep varchar(8);
+CREATE SEQUENCE IF NOT EXISTS norva_pdv.sq_cupom;
+CREATE TABLE IF NOT EXISTS norva_pdv.cupom (
+  id_cupom numeric(10) NOT NULL CONSTRAINT pk_cupom PRIMARY KEY
+);
+ALTER TABLE norva_pdv.cupom
+  ADD COLUMN IF NOT EXISTS sequencial_pdv numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_empresa numeric(4),
+  ADD COLUMN IF NOT EXISTS numero_cupom numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_cliente numeric(10),
+  ADD COLUMN IF NOT EXISTS id_propriedade_rural numeric(10),
+  ADD COLUMN IF NOT EXISTS cpf varchar(14),
+  ADD COLUMN IF NOT EXISTS criacao_user varchar(30),
+  ADD COLUMN IF NOT EXISTS txt2 text,
+  ADD COLUMN IF NOT EXISTS situacao varchar(1),
+  ADD COLUMN IF NOT EXISTS chave_acesso varchar(44),
+  ADD COLUMN IF NOT EXISTS numero_documento numeric(10),
+  ADD COLUMN IF NOT EXISTS serie_nfe varchar(10),
+  ADD COLUMN IF NOT EXISTS data_autorizacao timestamp(0);
+CREATE INDEX IF NOT EXISTS cupom_pdv ON norva_pdv.cupom (sequencial_pdv);

@@ -1,5 +1,7 @@
 #include "edoc/U_SAT.h"
 
+#include "edoc/sat_tags.h"
+
 #include "core/global_library.h"
 #include "core/module_settings.h"
 #include "core/edoc_conexao.h"
@@ -72,6 +74,9 @@ void LiberaHolder() {
   F_SAT->Q_PDV_CUPOM.Close();
   F_SAT->Q_PDV_CUPOM_DBE.Close();
   F_SAT->Q_PARAMETRO_PDV.Close();
+  F_SAT->Q_TagsSAT.Close();
+  F_SAT->Q_TagsSatItem.Close();
+  F_SAT->Q_TagsRecebCupom.Close();
   F_SAT->Free();
   F_SAT = nullptr;
 }
@@ -97,6 +102,9 @@ TF_SAT::TF_SAT(TComponent* AOwner) : TForm(AOwner) {
   Q_PDV_CUPOM_DBE.DatabaseName = "Data_Base";
   Q_PDV_CUPOM_DBE.SQL.SetText(kSqlCupom);
   Q_PARAMETRO_PDV.SQL.SetText(kSqlParametroPdv);
+  Q_TagsSAT.SQL.SetText(kSqlTagsSAT);
+  Q_TagsSatItem.SQL.SetText(kSqlTagsSatItem);
+  Q_TagsRecebCupom.SQL.SetText(kSqlTagsRecebCupom);
   IdHTTP1.ConnectTimeoutMs = 10000;
   IdHTTP1.TimeoutMs = 120000;
 }
@@ -215,6 +223,14 @@ void TSAT::VerificaExcecao(const std::string& retorno) {
   throw Exception(" " + resto);
 }
 
+void TSAT::LeRetornoEnvio(std::string retorno) {
+  ExigeDelimitador(retorno);
+  FProtocolo = CampoRetorno(retorno);
+  FChave = CampoRetorno(retorno);
+  FStat = CampoRetorno(retorno);
+  FDescricao = retorno;
+}
+
 void TSAT::LeRetornoCancelamento(std::string retorno) {
   ExigeDelimitador(retorno);
   FProtocolo = CampoRetorno(retorno);
@@ -236,6 +252,93 @@ void TSAT::LeRetornoConsulta(std::string retorno) {
   CampoRetorno(retorno);
   CampoRetorno(retorno);
   FDescricao = CampoRetorno(retorno);
+}
+
+void TSAT::GerarTX2Sat(int, TNFCe& rCFe, const TDataSet& q_Parametros) {
+  TQuery& cabecalho = F_SAT->Q_TagsSAT;
+  try {
+    TStringList tx2;
+    tx2.Add("Formato=tx2");
+    tx2.Add("IdIntegracao=" + FIdCupom);
+    tx2.Add("INCLUIR");
+    cabecalho.Close();
+    cabecalho.DatabaseName = DBX();
+    cabecalho.ParamByName("ID_CUPOM").SetAsFloat(rCFe.id_NFCe);
+    cabecalho.Open();
+    F_SAT->GerarTags(tx2, cabecalho);
+    const double cupom = StrToFloat(FIdCupom);
+    TQuery& itens = F_SAT->Q_TagsSatItem;
+    itens.Close();
+    itens.DatabaseName = DBX();
+    itens.ParamByName("ID_CUPOM").SetAsFloat(cupom);
+    itens.Open();
+    for (; !itens.Eof(); itens.Next()) {
+      tx2.Add("INCLUIRITEM");
+      F_SAT->GerarTags(tx2, itens);
+      tx2.Add("SALVARITEM");
+    }
+    itens.Close();
+    TQuery& pagamentos = F_SAT->Q_TagsRecebCupom;
+    pagamentos.Close();
+    pagamentos.DatabaseName = DBX();
+    for (const char* p : {"ID_CUPOM", "ID_CUPOM_MANUAL", "ID_CUPOM_DINHEIRO"}) pagamentos.ParamByName(p).SetAsFloat(cupom);
+    pagamentos.Open();
+    for (; !pagamentos.Eof(); pagamentos.Next()) {
+      tx2.Add("INCLUIRPARTE=PAGAMENTO");
+      F_SAT->GerarTags(tx2, pagamentos);
+      tx2.Add("SALVARPARTE=PAGAMENTO");
+    }
+    pagamentos.Close();
+    if (Texto(q_Parametros, "FORMA_IMPRESSAO") == "E" && !Texto(q_Parametros, "NFCE_IMPRESSORA").empty())
+      tx2.Add("Impressora=" + Texto(q_Parametros, "NFCE_IMPRESSORA"));
+    tx2.Add("SALVAR");
+    rCFe.NFCe = tx2;
+  } catch (const std::exception& e) {
+    cabecalho.Close();
+    throw Exception(e.what());
+  }
+  cabecalho.Close();
+}
+
+void TSAT::GravaTX2(const std::string& texto) {
+  try {
+    TQuery q("Q_GravaTX2");
+    q.DatabaseName = DBX();
+    q.SQL.SetText("UPDATE /*PRG #8108*/ NORVA_PDV.CUPOM SET TXT2 = :TXT2 WHERE ID_CUPOM = :ID_CUPOM");
+    q.ParamByName("TXT2").SetAsString(texto);
+    q.ParamByName("ID_CUPOM").SetAsFloat(StrToFloat(FIdCupom));
+    q.ExecSQL();
+  } catch (const std::exception& e) {
+    throw Exception("Erro ao atualizar o TX2!\r" + std::string(e.what()));
+  }
+}
+
+TRetornoManager TSAT::enviarCFESat(int vExisteCST900, TNFCe& rCFe, const TDataSet& q_Parametros) {
+  try {
+    // 1.
+    GerarTX2Sat(vExisteCST900, rCFe, q_Parametros);
+    // 2. The whole body is the TX2 text in the server's encoding.
+    std::string texto;
+    for (int i = 0; i < rCFe.NFCe.Count(); ++i) texto += (i ? "\r\n" : "") + rCFe.NFCe[i];
+    PreparaHttp();
+    const std::string retorno = F_SAT->IdHTTP1.Post(Endereco() + "/ManagerAPIWeb/nfce/envia", {UrlEncodeArquivo(texto)});
+    // 3.
+    GravaTX2(texto);
+    // 4.
+    VerificaExcecao(retorno);
+    // 5.
+    if (retorno.empty()) throw Exception("Problema ao Enviar CFe ao SAT: O retorno não foi preenchido pelo SAT");
+    // 6.
+    LeRetornoEnvio(retorno);
+    if (FStat != "06000") throw Exception("Problema ao Enviar CFe ao SAT: " + retorno);
+    // 7.
+    const std::string chave = FChave;
+    TRetornoManager r = ConsultarCFeSAT();
+    ImprimirCFE(chave);
+    return r;
+  } catch (const std::exception& e) {
+    throw Exception("Ocorreu um erro ao enviar o CF-e ao SAT. Segue abaixo o erro retornado.\r" + std::string(e.what()));
+  }
 }
 
 TRetornoManager TSAT::ConsultarCFeSAT() {

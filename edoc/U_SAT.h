@@ -34,6 +34,9 @@ class TF_SAT : public TForm {
 public:
   TQuery Q_PDV_CUPOM{"Q_PDV_CUPOM"};
   TQuery Q_PDV_CUPOM_DBE{"Q_PDV_CUPOM_DBE"};
+  TQuery Q_TagsSAT{"Q_TagsSAT"};
+  TQuery Q_TagsSatItem{"Q_TagsSatItem"};
+  TQuery Q_TagsRecebCupom{"Q_TagsRecebCupom"};
   TQuery Q_PARAMETRO_PDV{"Q_PARAMETRO_PDV"};
   TIdHTTP IdHTTP1;
 
@@ -67,6 +70,11 @@ public:
   const std::string& NomeImpressora() const { return FNomeImpressora; }
   const std::string& Serie() const { return FSerie; }
 
+  // The coupon's TX2 text into rCFe.NFCe; q_Parametros gives FORMA_IMPRESSAO and
+  // NFCE_IMPRESSORA. vExisteCST900 is accepted and not used.
+  void GerarTX2Sat(int vExisteCST900, TNFCe& rCFe, const TDataSet& q_Parametros);
+  // Sends the coupon, then queries and prints it.
+  TRetornoManager enviarCFESat(int vExisteCST900, TNFCe& rCFe, const TDataSet& q_Parametros);
   TRetornoManager ConsultarCFeSAT();
   // The justification is not sent.
   TRetornoManager CancelarCFESAT(const std::string& Chave_Acesso, const std::string& justificativa);
@@ -77,6 +85,8 @@ private:
   void LeParametrosCupom(double id_cupom, TTipoConexao tipoConexao);
   void LeParametrosPdv(double sequencialPDV);
   void AtualizaCupom(const std::string& situacao);
+  void GravaTX2(const std::string& texto);
+  void LeRetornoEnvio(std::string retorno);
   void LeRetornoCancelamento(std::string retorno);
   void LeRetornoConsulta(std::string retorno);
   void VerificaExcecao(const std::string& retorno);

@@ -259,4 +259,123 @@ TEST_F(SATTest, PrintingGoesToThePrinterOrAsThePdfToLp) {
   std::filesystem::remove_all(pasta);
 }
 
+// The coupon of a day at the counter: picanha (ICMS 000, PIS/COFINS 01) and charcoal (CSOSN 102,
+// PIS/COFINS 03), paid by a TEF card, a cancelled TEF card, a TEF cash line, a manual card
+// and cash with change.
+void VendaDoBalcao() {
+  Executa("UPDATE NORVA_FIS.EMPRESA SET CGC = '03.487.152/0001-59', INSCRICAO_ESTADUAL = '10.482.113-7' WHERE CODIGO_EMPRESA = 1");
+  Executa("INSERT INTO NORVA_PDV.NCM (ID_NCM, CODIGO) VALUES (1, '0201.30.00'), (2, '4402.90.00')");
+  Executa("INSERT INTO NORVA_PDV.CEST (ID_CEST, CODIGO) VALUES (1, '17.084.00')");
+  Executa("INSERT INTO NORVA_PDV.PRODUTO (CODIGO_PRODUTO, DESCRICAO, UNIDADE, ID_NCM, ID_CEST) VALUES\n"
+          "  (5010, 'PICANHA BOVINA MATURADA\r\n  peça', 'KG', 1, 1), (7020, 'CARVÃO VEGETAL 5 KG', 'UN', 2, NULL)");
+  Executa("UPDATE NORVA_PDV.CUPOM SET VALOR_APROXIMADO_TRIBUTOS = 0, VALOR_TOTAL_TRIBUTOS = 21.37, VALOR_TROCO = 2.50\n"
+          " WHERE ID_CUPOM = 86101");
+  Executa("INSERT INTO NORVA_PDV.CUPOM_ITEM (ID_CUPOM, SEQUENCIAL_INS, CODIGO_PRODUTO, QUANTIDADE, VALOR_UNITARIO,\n"
+          "  VALOR_DESCONTO, VALOR_DESCONTO_RATEADO, VALOR_ACRESCIMO, VALOR_ACRESCIMO_RATEADO, VALOR_APROXIMADO_TRIBUTOS,\n"
+          "  VALOR_TOTAL_TRIBUTOS, CODIGO_NATUREZA_OPERACAO, ORIGEM, ICMS_CST, ICMS_ALIQUOTA, PIS_CST, PIS_BASE, PIS_ALIQUOTA,\n"
+          "  PIS_VALOR, COFINS_CST, COFINS_BASE, COFINS_ALIQUOTA, COFINS_VALOR) VALUES\n"
+          "  (86101, 1, 5010, 1.254, 69.9, 0, 0, 0, 0, 18.20, 0, 5102, 0, '000', 12, '01', 87.65, 1.65, 1.45, '01', 87.65,\n"
+          "   7.6, 6.66),\n"
+          "  (86101, 2, 7020, 2, 19.9, 1.5, 0.3, 0, 0, 0, 3.17, 5102, 9, '102', 0, '03', 0, 0, 0.25, '03', 0, 0, 1.15)");
+  Executa("INSERT INTO NORVA_PDV.FORMA_PAGAMENTO (ID_FORMA_PAGAMENTO, DESCRICAO, CODIGO_FORMA_PGTO_SEFAZ) VALUES\n"
+          "  (1, 'DINHEIRO', '01'), (3, 'CARTÃO DE CRÉDITO', '03'), (4, 'CARTÃO DE DÉBITO', '04')");
+  Executa("INSERT INTO NORVA_PDV.CUPOM_RECEBIMENTO (ID_CUPOM_RECEBIMENTO, ID_CUPOM, ID_FORMA_PAGAMENTO, ORIGEM, VALOR_RECEBIDO)\n"
+          "VALUES (1, 86101, 1, 'M', 20.00), (2, 86101, 4, 'T', 50.00), (3, 86101, 3, 'T', 30.00), (4, 86101, 3, 'M', 15.47),\n"
+          "  (5, 86101, 1, 'T', 9.99), (6, 86101, 4, NULL, 5.00)");
+  Executa("INSERT INTO NORVA_PDV.TEF_OPERACAO (ID_TEF_OPERACAO, ID_CUPOM_RECEBIMENTO, TIPO_OPERACAO) VALUES\n"
+          "  (1, 2, 'CRT'), (2, 3, 'CRT'), (3, 3, 'CNC'), (4, 5, 'CRT')");
+}
+
+std::string Golden(const std::string& nome) {
+  std::ifstream f(std::string(EDOC_GOLDEN_DIR) + "/" + nome, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+std::string Linhas(const TStringList& l) {
+  std::string t;
+  for (int i = 0; i < l.Count(); ++i) t += l[i] + "\n";
+  return t;
+}
+
+TEST_F(SATTest, TheCouponsTX2InTheTestEnvironmentAndInProduction) {
+  VendaDoBalcao();
+  TMemoryData parametros{"Q_Parametros"};
+  AddFields(parametros, {{.Name = "FORMA_IMPRESSAO", .Type = ftString, .Size = 1},
+                         {.Name = "NFCE_IMPRESSORA", .Type = ftString, .Size = 60}});
+  parametros.Open();
+  parametros.Append();
+  parametros.FieldByName("FORMA_IMPRESSAO").SetAsString("E");
+  parametros.FieldByName("NFCE_IMPRESSORA").SetAsString("BALCAO 1");
+  parametros.Post();
+  TNFCe cfe;
+  cfe.id_NFCe = 86101;
+  {
+    TSAT sat(86101, tcDBE);
+    sat.GerarTX2Sat(0, cfe, parametros);
+  }
+  EXPECT_EQ(Linhas(cfe.NFCe), Golden("sat_86101_homologacao.tx2"));
+  Executa("UPDATE NORVA_PDV.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFCE = 1");
+  parametros.Edit();
+  parametros.FieldByName("FORMA_IMPRESSAO").SetAsString("P");
+  parametros.Post();
+  {
+    TSAT sat(86101, tcDBE);
+    sat.GerarTX2Sat(0, cfe, parametros);
+  }
+  EXPECT_EQ(Linhas(cfe.NFCe), Golden("sat_86101_producao.tx2"));
+  // The unnamed buyer sends no address; a foreign customer no document.
+  cfe.id_NFCe = 86102;
+  {
+    TSAT sat(86102, tcDBE);
+    sat.GerarTX2Sat(0, cfe, parametros);
+  }
+  const std::string anonimo = Linhas(cfe.NFCe);
+  EXPECT_NE(anonimo.find("\nCNPJ_E02=\n"), std::string::npos) << anonimo;
+  for (const char* tag : {"CPF_E03", "XLGR_G02", "NRO_G03", "XMUN_G06", "UF_G07", "INCLUIRITEM", "Impressora"})
+    EXPECT_EQ(anonimo.find(tag), std::string::npos) << tag;
+}
+
+TEST_F(SATTest, SendingPostsTheTX2KeepsItOnTheCouponAndQueriesAndPrints) {
+  VendaDoBalcao();
+  TMemoryData parametros{"Q_Parametros"};
+  AddFields(parametros, {{.Name = "FORMA_IMPRESSAO", .Type = ftString, .Size = 1},
+                         {.Name = "NFCE_IMPRESSORA", .Type = ftString, .Size = 60}});
+  parametros.Open();
+  TNFCe cfe;
+  cfe.id_NFCe = 86101;
+  stub.DefineResposta("/nfce/envia", "135260000456|" + kChave + "|06000|Emitido com sucesso");
+  stub.DefineDocumento("86101", kChave + "|x|06000|y|2026-12-18|10:42:07|5101|a|b|Autorizado o uso do CF-e");
+  TRetornoManager r;
+  {
+    TSAT sat(86101, tcDBE);
+    r = sat.enviarCFESat(0, cfe, parametros);
+  }
+  EXPECT_EQ(r.situacao, "A");
+  const auto pedidos = stub.Pedidos();
+  ASSERT_EQ(pedidos.size(), 3u);
+  EXPECT_EQ(pedidos[0].Alvo, "/ManagerAPIWeb/nfce/envia");
+  EXPECT_EQ(pedidos[0].Corpo.substr(0, 47), "Formato%3Dtx2%0D%0AIdIntegracao%3D86101%0D%0AIN");
+  EXPECT_NE(pedidos[1].Alvo.find("consultaoffline"), std::string::npos);
+  EXPECT_NE(pedidos[2].Alvo.find("/imprime?ChaveNota=" + kChave), std::string::npos);
+  EXPECT_EQ(Cupom(86101, "SUBSTR(TXT2, 1, 33)"), "Formato=tx2\r\nIdIntegracao=86101\r\n");
+  EXPECT_EQ(Cupom(86101, "SITUACAO"), "A");
+
+  // A refused send: wrapped, and the TX2 is kept all the same.
+  stub.DefineResposta("/nfce/envia", "0|" + kChave + "|06010|Rejeicao: CNPJ do emitente invalido");
+  EXPECT_EQ(Mensagem([&] {
+              TSAT sat(86101, tcDBE);
+              sat.enviarCFESat(0, cfe, parametros);
+            }),
+            "Ocorreu um erro ao enviar o CF-e ao SAT. Segue abaixo o erro retornado.\rProblema ao Enviar CFe ao SAT: 0|" +
+                kChave + "|06010|Rejeicao: CNPJ do emitente invalido");
+  stub.DefineResposta("/nfce/envia", "EXCEPTION|EspdNeverStop|SAT bloqueado");
+  EXPECT_EQ(Mensagem([&] {
+              TSAT sat(86101, tcDBE);
+              sat.enviarCFESat(0, cfe, parametros);
+            }),
+            "Ocorreu um erro ao enviar o CF-e ao SAT. Segue abaixo o erro retornado.\r SAT bloqueado");
+}
+
 }  // namespace

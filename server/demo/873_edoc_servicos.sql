@@ -96,3 +96,30 @@ VALUES
   (86202, 86201, 1, 86202, NULL, '00000000000', 'MSLIMA', 'P')
 ON CONFLICT (id_cupom) DO NOTHING;
 DO $$ BEGIN PERFORM setval('norva_pdv.sq_cupom', (SELECT max(id_cupom) FROM norva_pdv.cupom)::bigint); END $$;
+
+-- The registered customer's coupon: picanha (ICMS 000, PIS/COFINS 01) and charcoal (CSOSN 102,
+-- PIS/COFINS 03), paid by a TEF debit card, a manual credit card and cash with change.
+UPDATE norva_pdv.cupom SET valor_aproximado_tributos = 0, valor_total_tributos = 21.37, valor_troco = 2.50
+ WHERE id_cupom = 86201 AND valor_total_tributos IS NULL;
+INSERT INTO norva_pdv.ncm (id_ncm, codigo) VALUES (86201, '0201.30.00'), (86202, '4402.90.00')
+ON CONFLICT (id_ncm) DO NOTHING;
+INSERT INTO norva_pdv.cest (id_cest, codigo) VALUES (86201, '17.084.00') ON CONFLICT (id_cest) DO NOTHING;
+INSERT INTO norva_pdv.produto (codigo_produto, descricao, unidade, id_ncm, id_cest)
+VALUES (86201, 'PICANHA BOVINA MATURADA', 'KG', 86201, 86201), (86202, 'CARVÃO VEGETAL 5 KG', 'UN', 86202, NULL)
+ON CONFLICT (codigo_produto) DO NOTHING;
+INSERT INTO norva_pdv.cupom_item (id_cupom, sequencial_ins, codigo_produto, quantidade, valor_unitario, valor_desconto,
+  valor_desconto_rateado, valor_acrescimo, valor_acrescimo_rateado, valor_aproximado_tributos, valor_total_tributos,
+  codigo_natureza_operacao, origem, icms_cst, icms_aliquota, pis_cst, pis_base, pis_aliquota, pis_valor, cofins_cst,
+  cofins_base, cofins_aliquota, cofins_valor)
+VALUES
+  (86201, 1, 86201, 1.254, 69.90, 0, 0, 0, 0, 18.20, 0, 5102, 0, '000', 12, '01', 87.65, 1.65, 1.45, '01', 87.65, 7.6, 6.66),
+  (86201, 2, 86202, 2, 19.90, 1.50, 0.30, 0, 0, 0, 3.17, 5102, 0, '102', 0, '03', 0, 0, 0.25, '03', 0, 0, 1.15)
+ON CONFLICT (id_cupom, sequencial_ins) DO NOTHING;
+INSERT INTO norva_pdv.forma_pagamento (id_forma_pagamento, descricao, codigo_forma_pgto_sefaz)
+VALUES (86201, 'DINHEIRO', '01'), (86203, 'CARTÃO DE CRÉDITO', '03'), (86204, 'CARTÃO DE DÉBITO', '04')
+ON CONFLICT (id_forma_pagamento) DO NOTHING;
+INSERT INTO norva_pdv.cupom_recebimento (id_cupom_recebimento, id_cupom, id_forma_pagamento, origem, valor_recebido)
+VALUES (86201, 86201, 86204, 'T', 80.00), (86202, 86201, 86203, 'M', 15.47), (86203, 86201, 86201, 'M', 20.00)
+ON CONFLICT (id_cupom_recebimento) DO NOTHING;
+INSERT INTO norva_pdv.tef_operacao (id_tef_operacao, id_cupom_recebimento, tipo_operacao)
+VALUES (86201, 86201, 'CRT') ON CONFLICT (id_tef_operacao) DO NOTHING;

@@ -145,3 +145,75 @@ ALTER TABLE norva_pdv.cupom
   ADD COLUMN IF NOT EXISTS serie_nfe varchar(10),
   ADD COLUMN IF NOT EXISTS data_autorizacao timestamp(0);
 CREATE INDEX IF NOT EXISTS cupom_pdv ON norva_pdv.cupom (sequencial_pdv);
+
+-- The coupon's items with their products and fiscal classification, its receipts by payment
+-- method and the TEF operations of a card receipt; the coupon's tax estimate and change.
+ALTER TABLE norva_pdv.cupom
+  ADD COLUMN IF NOT EXISTS valor_aproximado_tributos numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_total_tributos numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_troco numeric(15,2);
+CREATE TABLE IF NOT EXISTS norva_pdv.ncm (
+  id_ncm numeric(10) NOT NULL CONSTRAINT pk_ncm_pdv PRIMARY KEY
+);
+ALTER TABLE norva_pdv.ncm ADD COLUMN IF NOT EXISTS codigo varchar(10);           -- with dots, as registered
+CREATE TABLE IF NOT EXISTS norva_pdv.cest (
+  id_cest numeric(10) NOT NULL CONSTRAINT pk_cest_pdv PRIMARY KEY
+);
+ALTER TABLE norva_pdv.cest ADD COLUMN IF NOT EXISTS codigo varchar(9);
+CREATE TABLE IF NOT EXISTS norva_pdv.produto (
+  codigo_produto numeric(10) NOT NULL CONSTRAINT pk_produto_pdv PRIMARY KEY
+);
+ALTER TABLE norva_pdv.produto
+  ADD COLUMN IF NOT EXISTS descricao varchar(120),
+  ADD COLUMN IF NOT EXISTS unidade varchar(6),
+  ADD COLUMN IF NOT EXISTS id_ncm numeric(10),
+  ADD COLUMN IF NOT EXISTS id_cest numeric(10);
+CREATE TABLE IF NOT EXISTS norva_pdv.cupom_item (
+  id_cupom numeric(10) NOT NULL,
+  sequencial_ins numeric(5) NOT NULL,
+  CONSTRAINT pk_cupom_item PRIMARY KEY (id_cupom, sequencial_ins)
+);
+ALTER TABLE norva_pdv.cupom_item
+  ADD COLUMN IF NOT EXISTS codigo_produto numeric(10),
+  ADD COLUMN IF NOT EXISTS quantidade numeric(15,4),
+  ADD COLUMN IF NOT EXISTS valor_unitario numeric(15,4),
+  ADD COLUMN IF NOT EXISTS valor_desconto numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_desconto_rateado numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_acrescimo numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_acrescimo_rateado numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_aproximado_tributos numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_total_tributos numeric(15,2),
+  ADD COLUMN IF NOT EXISTS codigo_natureza_operacao numeric(5),
+  ADD COLUMN IF NOT EXISTS origem numeric(1),
+  ADD COLUMN IF NOT EXISTS icms_cst varchar(3),
+  ADD COLUMN IF NOT EXISTS icms_aliquota numeric(7,2),
+  ADD COLUMN IF NOT EXISTS pis_cst varchar(2),
+  ADD COLUMN IF NOT EXISTS pis_base numeric(15,2),
+  ADD COLUMN IF NOT EXISTS pis_aliquota numeric(9,4),
+  ADD COLUMN IF NOT EXISTS pis_valor numeric(15,2),
+  ADD COLUMN IF NOT EXISTS cofins_cst varchar(2),
+  ADD COLUMN IF NOT EXISTS cofins_base numeric(15,2),
+  ADD COLUMN IF NOT EXISTS cofins_aliquota numeric(9,4),
+  ADD COLUMN IF NOT EXISTS cofins_valor numeric(15,2);
+CREATE TABLE IF NOT EXISTS norva_pdv.forma_pagamento (
+  id_forma_pagamento numeric(10) NOT NULL CONSTRAINT pk_forma_pagamento_pdv PRIMARY KEY
+);
+ALTER TABLE norva_pdv.forma_pagamento
+  ADD COLUMN IF NOT EXISTS descricao varchar(60),
+  ADD COLUMN IF NOT EXISTS codigo_forma_pgto_sefaz varchar(2);           -- 01 cash
+CREATE TABLE IF NOT EXISTS norva_pdv.cupom_recebimento (
+  id_cupom_recebimento numeric(10) NOT NULL CONSTRAINT pk_cupom_recebimento PRIMARY KEY
+);
+ALTER TABLE norva_pdv.cupom_recebimento
+  ADD COLUMN IF NOT EXISTS id_cupom numeric(10),
+  ADD COLUMN IF NOT EXISTS id_forma_pagamento numeric(10),
+  ADD COLUMN IF NOT EXISTS origem varchar(1),                             -- T TEF, M (or empty) manual
+  ADD COLUMN IF NOT EXISTS valor_recebido numeric(15,2);
+CREATE INDEX IF NOT EXISTS cupom_recebimento_cupom ON norva_pdv.cupom_recebimento (id_cupom);
+CREATE TABLE IF NOT EXISTS norva_pdv.tef_operacao (
+  id_tef_operacao numeric(10) NOT NULL CONSTRAINT pk_tef_operacao PRIMARY KEY
+);
+ALTER TABLE norva_pdv.tef_operacao
+  ADD COLUMN IF NOT EXISTS id_cupom_recebimento numeric(10),
+  ADD COLUMN IF NOT EXISTS tipo_operacao varchar(3);                      -- CRT sale, CNC cancelled
+CREATE INDEX IF NOT EXISTS tef_operacao_recebimento ON norva_pdv.tef_operacao (id_cupom_recebimento);

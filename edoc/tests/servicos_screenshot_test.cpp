@@ -35,7 +35,7 @@ TEST_F(EDocServicosScreenshotTest, TheCTeVoidingProposesTheFirmsOwnCarrier) {
   CarregaDemo();
   Screen->SetSize(1366, 768);
   WhenShown("F_Inutilizacao_CTe", [&](QWidget& window) {
-    EXPECT_EQ(Widget<QLabel>(window, "lblEmitente")->text(), "SERRA DOURADA TRANSPORTES");
+    EXPECT_EQ(Widget<QLabel>(window, "lblEmitente")->text(), "TRANSPORTES SERRA DOURADA LTDA");
     QAbstractItemModel* model = Widget<QTableView>(window, "cxGrid1")->model();
     ASSERT_EQ(model->rowCount(), 2);
     EXPECT_EQ(model->data(model->index(0, 1)).toString(), "3310");

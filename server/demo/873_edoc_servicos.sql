@@ -5,17 +5,17 @@
 UPDATE norva_ven.parametros SET serie_nfse = '900' WHERE codigo_empresa = 1 AND serie_nfse IS NULL;
 
 INSERT INTO norva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf, ativa, codigo_entidade)
-VALUES (86201, 'SERRA DOURADA TRANSPORTES', 'J', '03487152000159', '10.482.113-7', 'GO', 1, 86201)
+VALUES (86201, 'TRANSPORTES SERRA DOURADA LTDA', 'J', '03487152000159', '10.482.113-7', 'GO', 1, 86201)
 ON CONFLICT (id_entidade) DO NOTHING;
 DO $$ BEGIN PERFORM setval('norva_ven.sq_entidade', (SELECT max(id_entidade) FROM norva_ven.entidade)::bigint); END $$;
 UPDATE norva_ven.entidade SET codigo_entidade = 1003 WHERE id_entidade = 1003 AND codigo_entidade IS NULL;
 
-INSERT INTO norva_ven.transportadora (sequencial_transportadora, id_entidade, razao_social, cgc,
-  gerar_conhecimento_transporte)
-VALUES (86201, 86201, 'SERRA DOURADA TRANSPORTES', '03487152000159', 1)
-ON CONFLICT (sequencial_transportadora) DO NOTHING;
 UPDATE norva_ven.transportadora SET gerar_conhecimento_transporte = 1
  WHERE sequencial_transportadora = 2001 AND gerar_conhecimento_transporte IS NULL;
+INSERT INTO norva_ven.transportadora (sequencial_transportadora, id_entidade, razao_social, cgc,
+  gerar_conhecimento_transporte)
+VALUES (86201, 86201, 'TRANSPORTES SERRA DOURADA LTDA', '03487152000159', 1)
+ON CONFLICT (sequencial_transportadora) DO NOTHING;
 
 INSERT INTO norva_mat.inutilizacao_nfe (id_inutilizacao_nfe, serie, numero_inicial, numero_final, motivo, data_criacao,
   usuario_criacao, codigo_empresa, numero_protocolo, indicador_operacao)

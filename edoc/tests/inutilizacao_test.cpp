@@ -226,6 +226,24 @@ TEST_F(InutilizacaoTest, AFailedAnswerOrExchangeWritesNothingAndKeepsTheTypedRow
   for (const auto& m : ui.Messages()) EXPECT_EQ(m.request.Text.find("s3gr3d0"), std::string::npos) << m.request.Text;
 }
 
+// The server voided the range but the row cannot be stored: the message keeps the protocol.
+TEST_F(InutilizacaoTest, AFailedInsertAfterTheVoidingShowsTheServersProtocol) {
+  server.exec("CREATE FUNCTION public.recusa_inutilizacao() RETURNS trigger LANGUAGE plpgsql AS $$\n"
+              "BEGIN RAISE EXCEPTION 'gravação recusada'; END $$;\n"
+              "CREATE TRIGGER recusa BEFORE INSERT ON norva_mat.inutilizacao_nfe\n"
+              "  FOR EACH ROW EXECUTE FUNCTION public.recusa_inutilizacao();");
+  auto& s = ui.OnForm("F_Inutilizacao_eDoc");
+  Digita(s, "1", "400", "401", "Numeração pulada na emissão");
+  s.Click("B_Grava").Close();
+  ui.ExpectMessage(kPergunta).Answer(mrYes);
+  ui.ExpectMessageContaining("\rProtocolo: 152260000990001").OfType(mtError);
+  MostraInutilizacaoEDoc(nullptr, 0);
+  ui.Verify();
+  ASSERT_FALSE(ui.Messages().empty());
+  EXPECT_EQ(ui.Messages().back().request.Text.rfind(kFalha, 0), 0u);
+  EXPECT_EQ(Conta("NORVA_MAT.INUTILIZACAO_NFE"), 0);
+}
+
 TEST_F(InutilizacaoTest, ACompanyWithoutParametersFailsAtTheTransportAndWritesNothing) {
   Executa("DELETE FROM NORVA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 1");
   auto& s = ui.OnForm("F_Inutilizacao_eDoc");

@@ -337,6 +337,51 @@ TEST_F(SATTest, TheCouponsTX2InTheTestEnvironmentAndInProduction) {
     EXPECT_EQ(anonimo.find(tag), std::string::npos) << tag;
 }
 
+// The buyer's document by its length and the customer's state; a rural property sends its CNPJ.
+TEST_F(SATTest, TheBuyersDocumentTagsFollowTheCpfLengthTheStateAndTheProperty) {
+  struct Caso {
+    const char* cpf;
+    const char* uf;
+    bool propriedade;
+    const char* cnpj;  // CNPJ_E02's line
+    const char* cpfTag;  // CPF_E03's line, "" when none
+  };
+  const Caso casos[] = {
+      {"38120576462", "GO", false, "CNPJ_E02=", "CPF_E03=38120576462"},
+      {"07621438000136", "GO", false, "CNPJ_E02=07621438000136", ""},
+      {"38120576462", "EX", false, "CNPJ_E02=", ""},
+      {"07621438000136", "EX", false, "CNPJ_E02=", ""},
+      {"38120576462", "GO", true, "CNPJ_E02=11209347000165", ""},
+  };
+  Executa("INSERT INTO NORVA_PDV.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, CNPJ, ENDERECO, NUMERO, BAIRRO, CODIGO_CEP)\n"
+          "VALUES (1, '11209347000165', 'FAZENDA BOA VISTA', NULL, 'ZONA RURAL', '74000000')");
+  TMemoryData parametros{"Q_Parametros"};
+  AddFields(parametros, {{.Name = "FORMA_IMPRESSAO", .Type = ftString, .Size = 1},
+                         {.Name = "NFCE_IMPRESSORA", .Type = ftString, .Size = 60}});
+  parametros.Open();
+  for (const Caso& c : casos) {
+    Executa("UPDATE NORVA_PDV.CUPOM SET CPF = :CPF, ID_PROPRIEDADE_RURAL = :P WHERE ID_CUPOM = 86101",
+            {{"CPF", Variant(c.cpf)}, {"P", c.propriedade ? Variant(1.0) : Variant()}});
+    Executa("UPDATE NORVA_PDV.CIDADE SET UF = :UF", {{"UF", Variant(c.uf)}});
+    TNFCe cfe;
+    cfe.id_NFCe = 86101;
+    {
+      TSAT sat(86101, tcDBE);
+      sat.GerarTX2Sat(0, cfe, parametros);
+    }
+    const std::string tx2 = Linhas(cfe.NFCe);
+    EXPECT_NE(tx2.find(std::string("\n") + c.cnpj + "\n"), std::string::npos) << c.cpf << " " << c.uf << "\n" << tx2;
+    if (*c.cpfTag) {
+      EXPECT_NE(tx2.find(std::string("\n") + c.cpfTag + "\n"), std::string::npos) << c.cpf;
+    } else {
+      EXPECT_EQ(tx2.find("CPF_E03"), std::string::npos) << c.cpf << " " << c.uf;
+    }
+    if (c.propriedade) {
+      EXPECT_NE(tx2.find("\nXLGR_G02=FAZENDA BOA VISTA\nNRO_G03=S/N\nXBAIRRO_G05=ZONA RURAL\n"), std::string::npos) << tx2;
+    }
+  }
+}
+
 TEST_F(SATTest, SendingPostsTheTX2KeepsItOnTheCouponAndQueriesAndPrints) {
   VendaDoBalcao();
   TMemoryData parametros{"Q_Parametros"};

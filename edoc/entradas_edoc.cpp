@@ -3,6 +3,8 @@
 #include "edoc/U_eDoc.h"
 #include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_eDocObservacao.h"
+#include "edoc/U_Inutilizacao_CTe.h"
+#include "edoc/U_Inutilizacao_eDoc.h"
 
 #include "platform/base/text.h"
 #include "platform/ui/message_box.h"
@@ -53,12 +55,25 @@ TForm* CriaCancelamento(const TArgumentosChamada& a) {
   return nullptr;
 }
 
+// The voiding dialogs of the manager's voiding action ("1": its NFS-e page).
+TForm* CriaInutilizacaoEDoc(const TArgumentosChamada& a) {
+  MostraInutilizacaoEDoc(a.Owner, a.Tipo == "1" ? 1 : 0);
+  return nullptr;
+}
+
+TForm* CriaInutilizacaoCTe(const TArgumentosChamada& a) {
+  MostraInutilizacaoCTe(a.Owner);
+  return nullptr;
+}
+
 }  // namespace
 
 std::span<const TEntradaRegistro> EntradasEdoc() {
   static const std::array entradas{TEntradaRegistro{"TF_eDoc", &CriaEDoc},
                                    TEntradaRegistro{"TF_eDocObservacao", &CriaObservacao},
-                                   TEntradaRegistro{"TF_eDocCancelamento", &CriaCancelamento}};
+                                   TEntradaRegistro{"TF_eDocCancelamento", &CriaCancelamento},
+                                   TEntradaRegistro{"TF_Inutilizacao_eDoc", &CriaInutilizacaoEDoc},
+                                   TEntradaRegistro{"TF_Inutilizacao_CTe", &CriaInutilizacaoCTe}};
   return entradas;
 }
 

@@ -64,6 +64,7 @@ TDocumentServerStub::TDocumentServerStub() : estado_(std::make_unique<TEstado>()
     p.Alvo = req.target;
     p.Corpo = corpo;
     p.Cookie = req.get_header_value("Cookie");
+    p.TipoConteudo = req.get_header_value("Content-Type");
     if (req.method == "POST") {
       httplib::Params campos;
       httplib::detail::parse_query_text(corpo, campos);
@@ -130,7 +131,8 @@ TDocumentServerStub::TDocumentServerStub() : estado_(std::make_unique<TEstado>()
       } else if (alvo.find("/modo?Modo=") != std::string::npos) {
         resposta = "0|Modo alterado para " + alvo.substr(alvo.find("Modo=") + 5);
       } else {
-        resposta = "0|OK";
+        const bool inutiliza = caminho.size() >= 10 && caminho.compare(caminho.size() - 10, 10, "/inutiliza") == 0;
+        resposta = inutiliza ? "152260000990001|102|Inutilizacao de numero homologado" : "0|OK";
         for (const auto& [fim, texto] : estado_->respostas)
           if (caminho.size() >= fim.size() && caminho.compare(caminho.size() - fim.size(), fim.size(), fim) == 0)
             resposta = texto;

@@ -21,6 +21,7 @@ struct TPedidoStub {
   std::string Alvo;  // path and query as sent
   std::string Corpo;
   std::string Cookie;
+  std::string TipoConteudo;  // the Content-Type header
   std::map<std::string, std::string> Campos;  // the body's form fields, decoded
 };
 
@@ -43,7 +44,8 @@ public:
   // The delimited line a consult by this key answers.
   void DefineDocumento(const std::string& chave, std::string linha);
   // The answer of every request whose path (without query) ends with `caminho`, in place of
-  // the default "0|OK" (the consults, status and mode paths keep their own answers).
+  // the default "0|OK" (the voiding paths "*/inutiliza": a protocol, "|102|" and the voided
+  // text; the consults, status and mode paths keep their own answers).
   void DefineResposta(const std::string& caminho, std::string texto);
   // The XML "*/xml?ChaveNota=<chave>" answers (default: empty).
   void DefineXml(const std::string& chave, std::string texto);

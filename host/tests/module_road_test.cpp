@@ -127,7 +127,7 @@ TEST_P(ModuleRoad, RegistersTheFreightPlatformClientsAtLoad) {
   setenv("RECV_CARGAS_FIRM_SEGMENT", "Parceiro", 1);
   Sonda modulo(GetParam());
   unsetenv("RECV_CARGAS_FIRM_SEGMENT");
-  for (const char* interface : {"ICargas", "INFe", "ICTe", "IMDFe", "WSTransacional"})
+  for (const char* interface : {"ICargas", "INFe", "ICTe", "IMDFe", "WSTransacional", "ATMWebSvrPortType"})
     EXPECT_TRUE(modulo.Funcao<bool(const char*)>("RecvSonda_InterfaceRegistrada")(interface)) << interface;
   std::string ns;
   modulo.Funcao<void(const char*, std::string*)>("RecvSonda_NamespaceTipo")("Stage2", &ns);

@@ -1,5 +1,6 @@
 #include "modules/common/service_registration.h"
 
+#include "edoc/U_Averbacao.h"
 #include "freight_services/ws_cargas.h"
 #include "freight_services/ws_cte.h"
 #include "freight_services/ws_mdfe.h"
@@ -16,4 +17,5 @@ void RegistraServicosExternos() {
   RegisterWS_PamCard();
   RegisterLeitorCarnesWS();
   RegisterWSIntegracaoRavex();
+  RegisterATMWebSvr();
 }

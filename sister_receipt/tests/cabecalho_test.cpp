@@ -307,7 +307,10 @@ TEST_F(CabecalhoIrmaTest, F3SearchesAndTabLeavesTheMemo) {
   Application->CreateForm(F_PesquisaGlobal5);
   server.exec("UPDATE norva_mat.categoria_nota_entrada SET importacao = 1 WHERE sequencial_categoria_entrada = 2002");
   Abre();
-  ui.OnForm("F_PesquisaGlobal5").Click("B_OK");
+  // The carrier list has no order: the clerk picks Rio Verde's row.
+  ui.OnForm("F_PesquisaGlobal5")
+      .Do([](TForm& f) { ASSERT_TRUE(static_cast<TF_PesquisaGlobal5&>(f).Query.Locate("Código", Variant(2001.0))); })
+      .Click("B_OK");
   ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
   NaNota(89001, [&](recv::testing::FormScript& s) {
     s.Focus("DBEdit52")

@@ -411,6 +411,25 @@ public:
   void capturarTransacaoCartao();
   void enviarXMLSafeTrace();
   void integrarMonitoramentoViagens();
+  // The expedition file of the load page's notes in each customer's layout, queued by e-mail
+  // (operacoes/arquivo_expedicao.cpp, the writers in arquivo_expedicao_escritores.cpp).
+  void enviarArquivoExpedicao(TQuery* selecao);
+  void gerarArquivoExpedicaoNota(TQuery& campos, const std::string& numero, double empresa,
+                                 const std::string& nomeDestino, double idLayout, double idNota, double idEntidade);
+  void formatoLayoutExpedicao(double idLayout, std::string& formato);
+  void gravarArquivoTextoExpedicao(TQuery& dados, const std::string& formato, double idLayout,
+                                   const std::string& arquivo);
+  void gravarArquivoJsonExpedicao(TQuery& dados, double idLayout, const std::string& arquivo);
+  void notificarArquivoExpedicao(const std::string& arquivo, const std::string& email, double empresa,
+                                 const std::string& numero, const std::string& idNota);
+  std::string formatarNumeroExpedicao(const std::string& formato, double valor);
+  std::string formatarHoraExpedicao(const std::string& valor, const std::string& formato);
+  std::string completarTextoExpedicao(const std::string& formato, const std::string& valor);
+  // The run's state: 1 once the current note produced its file, the field being written
+  // (position - description) and whether the last notification found its auto text.
+  int vArquivoExpedicaoGerado = 0;
+  std::string vCampoExpedicao;
+  bool vAutoTextoExpedicao = false;
   // NF-e sending and resolving (operacoes/nfe_envio.cpp).
   bool verificarSelecaoEnvio(const std::string& operacao, TQuery* selecao);
   void enviarLoteNFe(TQuery* selecao, TRetornoManager& result);

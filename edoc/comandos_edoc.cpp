@@ -51,6 +51,7 @@ void TF_eDoc::btnEnviaClick(TObject*) {
   if (FSemControle)
     Recusa("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle.", {.Tipo = mtWarning});
   enviarDocumentos();
+  if (TabSheetRomaneio->TabVisible()) enviarArquivoExpedicao(selecionarNFe());
 }
 
 void TF_eDoc::btnResolveClick(TObject*) {
@@ -73,7 +74,10 @@ void TF_eDoc::btnInutilizaClick(TObject*) {
   inutilizarFacade();
 }
 
-void TF_eDoc::btnReenviaClick(TObject*) { reenviarEmailFacade(); }
+void TF_eDoc::btnReenviaClick(TObject*) {
+  reenviarEmailFacade();
+  if (TabSheetRomaneio->TabVisible()) enviarArquivoExpedicao(selecionarNFe());
+}
 void TF_eDoc::btnExportaClick(TObject*) { exportarXmlFacade(); }
 void TF_eDoc::btnPreviewClick(TObject*) { previewFacade(); }
 void TF_eDoc::btnImprimeClick(TObject*) { imprimeFacade(); }

@@ -403,6 +403,15 @@ public:
   // The kind operations, one source file each, filled by the issues of their kinds; until
   // then each says the function is not available and changes nothing.
   void validarDatasFaturamento();
+  // Billing dates and undo billing (operacoes/datas_faturamento.cpp, desfazer_faturamento.cpp).
+  void validarDataFaturamento(const std::string& DataFaturamento, const std::string& DataSaida, double CodigoEmpresa);
+  void verificaSelecaoFaturamento(TQuery& query);
+  void btnDesfazerClick(TObject* Sender);
+  void recalcularControleICMSST(const std::string& SequencialNotaSaida);
+  void excluirControleICMSST(double SequencialNotaSaida);
+  void enviarWebhookReclassificacao(const std::string& AId_Reclassificacao, const std::string& AOperacao);
+  // Whether an order of the load has an item drawn from a stock-account entry with a batch.
+  bool romaneioPossuiItemLote(double romaneio);
   void enviarNFe(TQuery* selecao);
   virtual void resolverNFeFacade(TQuery* Q_Notas);
   // The steps around a send and resolve (operacoes/nfe_passos_envio.cpp): the card checkout

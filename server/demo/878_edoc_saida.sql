@@ -69,3 +69,39 @@ VALUES
 ON CONFLICT (id_expedicao_leitora) DO NOTHING;
 DO $$ BEGIN PERFORM setval('norva_ven.sq_expedicao_leitora',
   greatest((SELECT max(id_expedicao_leitora) FROM norva_ven.expedicao_leitora), 1)::bigint); END $$;
+
+-- Billing on load 86601: today's billing date open, yesterday's closed, tomorrow's pending;
+-- two typed notes beside the authorised one, the first a redelivery, the second drawing
+-- retained ICMS-ST units from entry note 2001 (whose units load 87001's first note uses too).
+INSERT INTO norva_fis.controle_data_faturamento (id_controle_data_faturamento, codigo_empresa, data_faturamento,
+  situacao)
+VALUES (86601, 1, current_date, 'A'), (86602, 1, current_date - 1, 'F'), (86603, 1, current_date + 1, 'P')
+ON CONFLICT (id_controle_data_faturamento) DO NOTHING;
+DO $$ BEGIN PERFORM setval('norva_fis.sq_controle_data_faturamento',
+  greatest((SELECT max(id_controle_data_faturamento) FROM norva_fis.controle_data_faturamento), 1)::bigint); END $$;
+UPDATE norva_nfe.nota_fiscal SET data_saida_entrada = localtimestamp(0) WHERE id_nota_fiscal = 86601;
+INSERT INTO norva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, sequencial_romaneio)
+VALUES (86601, 55101, 1, 86601), (86602, 55102, 1, 86601), (86603, 55103, 1, 86601)
+ON CONFLICT (sequencial_pedido) DO NOTHING;
+UPDATE norva_mat.nota_saida SET sequencial_pedido = 86601 WHERE sequencial_nota_saida = 86601 AND sequencial_pedido IS NULL;
+INSERT INTO norva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, emitente, forma_emissao, tipo_documento,
+  numero_documento, serie, especie, modelo_documento, data_emissao, data_saida_entrada, entidade, razao_social,
+  id_entidade_dest, nome_dest, cnpj_cpf_dest, valor_total, origem, usuario_criacao, data_criacao)
+VALUES
+  (86602, 1, 'D', 1, 1, 1, NULL, '1', 'NFE', '55', current_date, localtimestamp(0), 1001,
+   'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', 1001, 'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', '07621438000136', 6420.00, 'F',
+   'MSLIMA', localtimestamp(0)),
+  (86603, 1, 'D', 1, 1, 1, NULL, '1', 'NFE', '55', current_date, localtimestamp(0), 1001,
+   'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', 1001, 'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', '07621438000136', 15880.00, 'F',
+   'MSLIMA', localtimestamp(0))
+ON CONFLICT (id_nota_fiscal) DO NOTHING;
+INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, sequencial_romaneio, reentrada, codigo_empresa,
+  valor_total, sequencial_pedido)
+VALUES (86602, 86602, 86601, 1, 1, 6420.00, 86602), (86603, 86603, 86601, 0, 1, 15880.00, 86603)
+ON CONFLICT (sequencial_nota_saida) DO NOTHING;
+INSERT INTO norva_ven.controle_icmsst_retido (id_controle_icmsst_retido, sequencial_nota_saida, sequencial_nota_entrada,
+  codigo_material, unidades_utilizadas, unidades_disponiveis)
+VALUES (86601, 86603, 2001, 3002, 1200, 1300), (86602, 87001, 2001, 3002, 1500, 2500)
+ON CONFLICT (id_controle_icmsst_retido) DO NOTHING;
+DO $$ BEGIN PERFORM setval('norva_ven.sq_controle_icmsst_retido',
+  greatest((SELECT max(id_controle_icmsst_retido) FROM norva_ven.controle_icmsst_retido), 1)::bigint); END $$;

@@ -28,3 +28,16 @@ SELECT el.id_nota_fiscal, NULL::varchar(1) AS texto_fixo, NULL::varchar(1) AS ze
        el.peso_bruto, el.data_validade, el.codigo_sif, el.id_expedicao_leitora
   FROM norva_ven.expedicao_leitora el
   JOIN norva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = el.id_nota_fiscal;
+
+-- NORVA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(load, order): the sales side of undoing a
+-- load's billing. A callable stand-in: the document manager relies on no effect of it.
+CREATE OR REPLACE FUNCTION norva_ven.pkg_nota_saida__desfazer_faturamento(p_seq_romaneio numeric,
+                                                                          p_sequencial_pedido numeric)
+RETURNS void
+LANGUAGE plpgsql
+SET search_path = pg_catalog, pg_temp
+AS $$
+BEGIN
+  NULL;
+END;
+$$;

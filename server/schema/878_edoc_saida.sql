@@ -53,3 +53,34 @@ ALTER TABLE norva_ven.expedicao_leitora
   ADD COLUMN IF NOT EXISTS data_validade timestamp(0),
   ADD COLUMN IF NOT EXISTS codigo_sif varchar(20);
 CREATE INDEX IF NOT EXISTS expedicao_leitora_nota ON norva_ven.expedicao_leitora (id_nota_fiscal);
+
+-- The billing dates of each company: "P" pending (not opened yet), "F" closed, any other
+-- situation an open date the loads may be billed on.
+CREATE SEQUENCE IF NOT EXISTS norva_fis.sq_controle_data_faturamento;
+CREATE TABLE IF NOT EXISTS norva_fis.controle_data_faturamento (
+  id_controle_data_faturamento numeric(10) NOT NULL CONSTRAINT pk_controle_data_faturamento PRIMARY KEY
+);
+ALTER TABLE norva_fis.controle_data_faturamento
+  ADD COLUMN IF NOT EXISTS codigo_empresa numeric(4),
+  ADD COLUMN IF NOT EXISTS data_faturamento timestamp(0),
+  ADD COLUMN IF NOT EXISTS situacao varchar(1);
+CREATE INDEX IF NOT EXISTS controle_data_faturamento_data
+  ON norva_fis.controle_data_faturamento (codigo_empresa, data_faturamento);
+
+-- The retained ICMS-ST units an outgoing note drew from an entry note's material.
+CREATE SEQUENCE IF NOT EXISTS norva_ven.sq_controle_icmsst_retido;
+CREATE TABLE IF NOT EXISTS norva_ven.controle_icmsst_retido (
+  id_controle_icmsst_retido numeric(10) NOT NULL CONSTRAINT pk_controle_icmsst_retido PRIMARY KEY
+);
+ALTER TABLE norva_ven.controle_icmsst_retido
+  ADD COLUMN IF NOT EXISTS sequencial_nota_saida numeric(10),
+  ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_material numeric(10),
+  ADD COLUMN IF NOT EXISTS unidades_utilizadas numeric(15,4),
+  ADD COLUMN IF NOT EXISTS unidades_disponiveis numeric(15,4);
+CREATE INDEX IF NOT EXISTS controle_icmsst_retido_saida ON norva_ven.controle_icmsst_retido (sequencial_nota_saida);
+CREATE INDEX IF NOT EXISTS controle_icmsst_retido_entrada
+  ON norva_ven.controle_icmsst_retido (sequencial_nota_entrada, codigo_material);
+
+-- The order an outgoing note was billed under (0 or none: not billed).
+ALTER TABLE norva_mat.nota_saida ADD COLUMN IF NOT EXISTS sequencial_pedido_faturado numeric(10);

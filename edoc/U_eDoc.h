@@ -420,6 +420,9 @@ public:
   void capturarTransacaoCartao();
   void enviarXMLSafeTrace();
   void integrarMonitoramentoViagens();
+  // The carrier's e-mail of the loads of the selection's authorised notes, queued per address
+  // (operacoes/email_transportadora.cpp).
+  void EnviarEmailTransportadora(TQuery* selecao);
   // The expedition file of the load page's notes in each customer's layout, queued by e-mail
   // (operacoes/arquivo_expedicao.cpp, the writers in arquivo_expedicao_escritores.cpp).
   void enviarArquivoExpedicao(TQuery* selecao);

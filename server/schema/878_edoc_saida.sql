@@ -84,3 +84,11 @@ CREATE INDEX IF NOT EXISTS controle_icmsst_retido_entrada
 
 -- The order an outgoing note was billed under (0 or none: not billed).
 ALTER TABLE norva_mat.nota_saida ADD COLUMN IF NOT EXISTS sequencial_pedido_faturado numeric(10);
+
+-- The carrier's e-mail of a load's authorised notes: whether the carrier takes it and the
+-- auto text it is written from; the company's sender of outgoing billing mail.
+ALTER TABLE norva_ven.transportadora
+  ADD COLUMN IF NOT EXISTS enviar_email_transportadora numeric(1),
+  ADD COLUMN IF NOT EXISTS id_auto_texto numeric(10),
+  ADD COLUMN IF NOT EXISTS e_mail varchar(200);
+ALTER TABLE norva_ven.parametros ADD COLUMN IF NOT EXISTS mail_faturamento_saida varchar(200);

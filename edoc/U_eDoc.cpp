@@ -93,7 +93,12 @@ constexpr const char* kSqlRomaneio =
     "       NF.NUMERO_DOCUMENTO, NF.SERIE, NF.RAZAO_SOCIAL, NF.VALOR_TOTAL, NF.SITUACAO,\n"
     "       NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO, 'NF') SITUACAO_NOTA, NF.CHAVE_ACESSO, NF.FORMA_EMISSAO,\n"
     "       NF.CODIGO_EMPRESA, NS.SEQUENCIAL_NOTA_SAIDA, NS.SEQUENCIAL_ROMANEIO,\n"
-    "       CASE WHEN NVL(NS.REENTRADA, 0) = 1 THEN 'Sim' ELSE 'Não' END REENTRADA\n"
+    "       CASE WHEN NVL(NS.REENTRADA, 0) = 1 THEN 'Sim' ELSE 'Não' END REENTRADA,\n"
+    "       (SELECT P.NUMERO_PEDIDO FROM NORVA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO) NUMERO_PEDIDO,\n"
+    "       NS.SEQUENCIAL_PEDIDO, TO_CHAR(NF.DATA_SAIDA_ENTRADA, 'DD/MM/YYYY') DATA_SAIDA_ENTRADA,\n"
+    "       CASE WHEN NVL(NS.REENTRADA, 0) = 1 THEN 'Sim' ELSE 'Não' END REENTREGA,\n"
+    "       (SELECT COUNT(*) FROM NORVA_MAT.NOTA_SAIDA R WHERE R.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO\n"
+    "           AND NVL(R.REENTRADA, 0) = 1) QTDE_REENTREGA\n"
     "  FROM NORVA_MAT.NOTA_SAIDA NS\n"
     "  JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"
     " WHERE NS.SEQUENCIAL_ROMANEIO IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14)\n"
@@ -325,6 +330,7 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
                             {.FieldName = "CHAVE_ACESSO", .Title = "Chave de Acesso", .Width = 300, .ReadOnly = true}});
   btnObservacoesRomaneio = botaoAba(TabSheetRomaneio, "btnObservacoesRomaneio", "Observações", 0);
   btnDesfazerFaturamento = botaoAba(TabSheetRomaneio, "btnDesfazerFaturamento", "Desfazer Faturamento", 1);
+  btnDesfazerFaturamento->OnClick = Bind(this, &F::btnDesfazerClick);
   DBTVOrdemCompra = Add<TDBGrid>(this, "DBTVOrdemCompra", {.Parent = TabSheetOrdemCompra, .Bounds = {4, 4, 608, 226},
                                                            .DataSource = &DS_OrdemCompra});
   SetColumns(DBTVOrdemCompra, {{.FieldName = "SEL", .Title = "", .Width = 28, .Editor = ceCheckBox},

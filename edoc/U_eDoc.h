@@ -403,6 +403,15 @@ public:
   // The kind operations, one source file each, filled by the issues of their kinds; until
   // then each says the function is not available and changes nothing.
   void validarDatasFaturamento();
+  // Billing dates and undo billing (operacoes/datas_faturamento.cpp, desfazer_faturamento.cpp).
+  void validarDataFaturamento(const std::string& DataFaturamento, const std::string& DataSaida, double CodigoEmpresa);
+  void verificaSelecaoFaturamento(TQuery& query);
+  void btnDesfazerClick(TObject* Sender);
+  void recalcularControleICMSST(const std::string& SequencialNotaSaida);
+  void excluirControleICMSST(double SequencialNotaSaida);
+  void enviarWebhookReclassificacao(const std::string& AId_Reclassificacao, const std::string& AOperacao);
+  // Whether an order of the load has an item drawn from a stock-account entry with a batch.
+  bool romaneioPossuiItemLote(double romaneio);
   void enviarNFe(TQuery* selecao);
   virtual void resolverNFeFacade(TQuery* Q_Notas);
   // The steps around a send and resolve (operacoes/nfe_passos_envio.cpp): the card checkout
@@ -411,6 +420,28 @@ public:
   void capturarTransacaoCartao();
   void enviarXMLSafeTrace();
   void integrarMonitoramentoViagens();
+  // The carrier's e-mail of the loads of the selection's authorised notes, queued per address
+  // (operacoes/email_transportadora.cpp).
+  void EnviarEmailTransportadora(TQuery* selecao);
+  // The expedition file of the load page's notes in each customer's layout, queued by e-mail
+  // (operacoes/arquivo_expedicao.cpp, the writers in arquivo_expedicao_escritores.cpp).
+  void enviarArquivoExpedicao(TQuery* selecao);
+  void gerarArquivoExpedicaoNota(TQuery& campos, const std::string& numero, double empresa,
+                                 const std::string& nomeDestino, double idLayout, double idNota, double idEntidade);
+  void formatoLayoutExpedicao(double idLayout, std::string& formato);
+  void gravarArquivoTextoExpedicao(TQuery& dados, const std::string& formato, double idLayout,
+                                   const std::string& arquivo);
+  void gravarArquivoJsonExpedicao(TQuery& dados, double idLayout, const std::string& arquivo);
+  void notificarArquivoExpedicao(const std::string& arquivo, const std::string& email, double empresa,
+                                 const std::string& numero, const std::string& idNota);
+  std::string formatarNumeroExpedicao(const std::string& formato, double valor);
+  std::string formatarHoraExpedicao(const std::string& valor, const std::string& formato);
+  std::string completarTextoExpedicao(const std::string& formato, const std::string& valor);
+  // The run's state: 1 once the current note produced its file, the field being written
+  // (position - description) and whether the last notification found its auto text.
+  int vArquivoExpedicaoGerado = 0;
+  std::string vCampoExpedicao;
+  bool vAutoTextoExpedicao = false;
   // NF-e sending and resolving (operacoes/nfe_envio.cpp).
   bool verificarSelecaoEnvio(const std::string& operacao, TQuery* selecao);
   void enviarLoteNFe(TQuery* selecao, TRetornoManager& result);

@@ -36,6 +36,14 @@ void BaixaPdf(const std::string& endereco, const std::string& arquivo, long temp
   if (!saida) throw Exception("Não foi possível gravar o arquivo " + arquivo);
 }
 
+// After a send or an e-mail resend from the load page: the carrier's e-mail and the
+// expedition file of the same selection.
+void enviarEmailEArquivoExpedicao(TF_eDoc& f) {
+  TQuery* selecao = f.selecionarNFe();
+  f.EnviarEmailTransportadora(selecao);
+  f.enviarArquivoExpedicao(selecao);
+}
+
 }  // namespace
 
 bool TF_eDoc::paginaMDFeAtiva() const { return PageControl1->ActivePage() == TabSheetMDFe && Visible(); }
@@ -51,6 +59,7 @@ void TF_eDoc::btnEnviaClick(TObject*) {
   if (FSemControle)
     Recusa("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle.", {.Tipo = mtWarning});
   enviarDocumentos();
+  if (TabSheetRomaneio->TabVisible()) enviarEmailEArquivoExpedicao(*this);
 }
 
 void TF_eDoc::btnResolveClick(TObject*) {
@@ -73,7 +82,10 @@ void TF_eDoc::btnInutilizaClick(TObject*) {
   inutilizarFacade();
 }
 
-void TF_eDoc::btnReenviaClick(TObject*) { reenviarEmailFacade(); }
+void TF_eDoc::btnReenviaClick(TObject*) {
+  reenviarEmailFacade();
+  if (TabSheetRomaneio->TabVisible()) enviarEmailEArquivoExpedicao(*this);
+}
 void TF_eDoc::btnExportaClick(TObject*) { exportarXmlFacade(); }
 void TF_eDoc::btnPreviewClick(TObject*) { previewFacade(); }
 void TF_eDoc::btnImprimeClick(TObject*) { imprimeFacade(); }

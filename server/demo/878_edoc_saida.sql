@@ -1,0 +1,107 @@
+-- The expedition file of a day's load: load 86601 with its authorised note 86601 to the
+-- customer Vale do Araguaia (entity 1001), whose preferences ask for the CSV layout; the
+-- layouts of each file kind with their fields; the boxes the loading-bay readers recorded;
+-- and the auto text of the expedition e-mail (process 7).
+INSERT INTO norva.processo_notificacao (id_processo_notificacao, descricao, remetente_default) VALUES
+  (7, 'ARQUIVO EXPEDIÇÃO FATURAMENTO', 'faturamento@serradourada.com.br')
+ON CONFLICT (id_processo_notificacao) DO NOTHING;
+INSERT INTO norva.auto_texto (id_auto_texto, id_processo_notificacao, codigo_empresa, assunto, mensagem) VALUES
+  (86601, 7, 1, 'Arquivo de expedição do pedido <NUMERO_PEDIDO>',
+   'Prezado cliente, segue em anexo o arquivo de expedição do pedido <NUMERO_PEDIDO>.')
+ON CONFLICT (id_auto_texto) DO NOTHING;
+UPDATE norva_ven.parametros SET id_auto_texto_exped_fat_email = 86601
+ WHERE codigo_empresa = 1 AND id_auto_texto_exped_fat_email IS NULL;
+
+INSERT INTO norva_ven.layout_arquivo_exp_rec (id_layout_arquivo_exp_rec, descricao, ativo, expedicao, formato) VALUES
+  (86601, 'POSICIONAL ATACADÃO', 1, 1, 'F'),
+  (86602, 'PONTO E VÍRGULA', 1, 1, 'P'),
+  (86603, 'PIPE', 1, 1, 'I'),
+  (86604, 'VÍRGULA', 1, 1, 'T'),
+  (86605, 'CSV VALE DO ARAGUAIA', 1, 1, 'E'),
+  (86606, 'JSON INTEGRAÇÃO', 1, 1, 'J'),
+  (86607, 'RECEPÇÃO DE FORNECEDOR', 1, 0, 'P'),
+  (86608, 'LAYOUT ANTIGO', 0, 1, 'F')
+ON CONFLICT (id_layout_arquivo_exp_rec) DO NOTHING;
+INSERT INTO norva_ven.layout_exp_rec_campos (id_layout_exp_rec_campos, id_layout_arquivo_exp_rec, ordem, campo, formato)
+SELECT 86610 + (l.id - 86601) * 7 + c.ordem, l.id, c.ordem, c.campo, c.formato
+  FROM (VALUES (86601), (86602), (86603), (86604), (86605), (86606), (86607), (86608)) l (id)
+ CROSS JOIN (VALUES (1, 'NUMERO_NOTA', '000000000'), (2, 'DATA_EXPEDICAO', 'DD/MM/YYYY'),
+                    (3, 'HORA_EXPEDICAO', 'HH24:MI'), (4, 'ETIQUETA', 'XXXXXXXXXXXXXXXXXXXX'),
+                    (5, 'CODIGO_PRODUTO', '000000'), (6, 'QUANTIDADE_CAIXAS', '0000'),
+                    (7, 'PESO_LIQUIDO', '000000000,000')) c (ordem, campo, formato)
+ON CONFLICT (id_layout_exp_rec_campos) DO NOTHING;
+DO $$ BEGIN
+  PERFORM setval('norva_ven.sq_layout_arquivo_exp_rec',
+    greatest((SELECT max(id_layout_arquivo_exp_rec) FROM norva_ven.layout_arquivo_exp_rec), 1)::bigint);
+  PERFORM setval('norva_ven.sq_layout_exp_rec_campos',
+    greatest((SELECT max(id_layout_exp_rec_campos) FROM norva_ven.layout_exp_rec_campos), 1)::bigint);
+END $$;
+
+INSERT INTO norva_fin.cliente (codigo_cliente, id_entidade, razao_social, nome_fantazia, cgc, uf,
+  enviar_arquivo_expedicao_email, id_layout_arquivo_exp_rec)
+VALUES (86601, 1001, 'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', 'VALE DO ARAGUAIA', '07621438000136', 'GO', 1, 86605)
+ON CONFLICT (codigo_cliente) DO NOTHING;
+
+INSERT INTO norva_ven.romaneio (sequencial_romaneio, data_romaneio, placa, uf_placa)
+VALUES (86601, localtimestamp(0), 'RBK7C42', 'GO')
+ON CONFLICT (sequencial_romaneio) DO NOTHING;
+INSERT INTO norva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, chave_acesso, situacao, emitente, forma_emissao,
+  tipo_documento, numero_documento, serie, especie, modelo_documento, data_emissao, entidade, razao_social,
+  id_entidade_dest, nome_dest, cnpj_cpf_dest, valor_total, origem, usuario_criacao, data_criacao)
+VALUES
+  (86601, 1, '52261203487152000159550010000866011000866017', 'A', 1, 1, 1, 86601, '1', 'NFE', '55', current_date,
+   1001, 'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', 1001, 'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', '07621438000136',
+   38640.00, 'V', 'MSLIMA', localtimestamp(0))
+ON CONFLICT (id_nota_fiscal) DO NOTHING;
+INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, sequencial_romaneio, reentrada, codigo_empresa,
+  valor_total)
+VALUES (86601, 86601, 86601, 0, 1, 38640.00)
+ON CONFLICT (sequencial_nota_saida) DO NOTHING;
+INSERT INTO norva_ven.expedicao_leitora (id_expedicao_leitora, id_nota_fiscal, sequencial_romaneio, codigo_produto,
+  descricao_produto, etiqueta, quantidade_caixas, peso_liquido, peso_bruto, data_leitura, data_validade, codigo_sif)
+VALUES
+  (86601, 86601, 86601, 10020, 'CARNE BOVINA DIANTEIRO RESFRIADO', '7891234567895001', 40, 1212.400, 1260.400,
+   date_trunc('day', localtimestamp(0)) + interval '6 hour 12 minute', current_date + 30, '2231'),
+  (86602, 86601, 86601, 10031, 'CARNE BOVINA TRASEIRO RESFRIADO', '7891234567895002', 36, 1088.150, 1131.350,
+   date_trunc('day', localtimestamp(0)) + interval '6 hour 25 minute', current_date + 30, '2231'),
+  (86603, 86601, 86601, 20110, 'MIUDOS BOVINOS CONGELADOS', '7891234567895003', 25, 499.450, 529.450,
+   date_trunc('day', localtimestamp(0)) + interval '6 hour 41 minute', current_date + 180, '2231')
+ON CONFLICT (id_expedicao_leitora) DO NOTHING;
+DO $$ BEGIN PERFORM setval('norva_ven.sq_expedicao_leitora',
+  greatest((SELECT max(id_expedicao_leitora) FROM norva_ven.expedicao_leitora), 1)::bigint); END $$;
+
+-- Billing on load 86601: today's billing date open, yesterday's closed, tomorrow's pending;
+-- two typed notes beside the authorised one, the first a redelivery, the second drawing
+-- retained ICMS-ST units from entry note 2001 (whose units load 87001's first note uses too).
+INSERT INTO norva_fis.controle_data_faturamento (id_controle_data_faturamento, codigo_empresa, data_faturamento,
+  situacao)
+VALUES (86601, 1, current_date, 'A'), (86602, 1, current_date - 1, 'F'), (86603, 1, current_date + 1, 'P')
+ON CONFLICT (id_controle_data_faturamento) DO NOTHING;
+DO $$ BEGIN PERFORM setval('norva_fis.sq_controle_data_faturamento',
+  greatest((SELECT max(id_controle_data_faturamento) FROM norva_fis.controle_data_faturamento), 1)::bigint); END $$;
+UPDATE norva_nfe.nota_fiscal SET data_saida_entrada = localtimestamp(0) WHERE id_nota_fiscal = 86601;
+INSERT INTO norva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, sequencial_romaneio)
+VALUES (86601, 55101, 1, 86601), (86602, 55102, 1, 86601), (86603, 55103, 1, 86601)
+ON CONFLICT (sequencial_pedido) DO NOTHING;
+UPDATE norva_mat.nota_saida SET sequencial_pedido = 86601 WHERE sequencial_nota_saida = 86601 AND sequencial_pedido IS NULL;
+INSERT INTO norva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, emitente, forma_emissao, tipo_documento,
+  numero_documento, serie, especie, modelo_documento, data_emissao, data_saida_entrada, entidade, razao_social,
+  id_entidade_dest, nome_dest, cnpj_cpf_dest, valor_total, origem, usuario_criacao, data_criacao)
+VALUES
+  (86602, 1, 'D', 1, 1, 1, NULL, '1', 'NFE', '55', current_date, localtimestamp(0), 1001,
+   'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', 1001, 'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', '07621438000136', 6420.00, 'F',
+   'MSLIMA', localtimestamp(0)),
+  (86603, 1, 'D', 1, 1, 1, NULL, '1', 'NFE', '55', current_date, localtimestamp(0), 1001,
+   'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', 1001, 'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', '07621438000136', 15880.00, 'F',
+   'MSLIMA', localtimestamp(0))
+ON CONFLICT (id_nota_fiscal) DO NOTHING;
+INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, sequencial_romaneio, reentrada, codigo_empresa,
+  valor_total, sequencial_pedido)
+VALUES (86602, 86602, 86601, 1, 1, 6420.00, 86602), (86603, 86603, 86601, 0, 1, 15880.00, 86603)
+ON CONFLICT (sequencial_nota_saida) DO NOTHING;
+INSERT INTO norva_ven.controle_icmsst_retido (id_controle_icmsst_retido, sequencial_nota_saida, sequencial_nota_entrada,
+  codigo_material, unidades_utilizadas, unidades_disponiveis)
+VALUES (86601, 86603, 2001, 3002, 1200, 1300), (86602, 87001, 2001, 3002, 1500, 2500)
+ON CONFLICT (id_controle_icmsst_retido) DO NOTHING;
+DO $$ BEGIN PERFORM setval('norva_ven.sq_controle_icmsst_retido',
+  greatest((SELECT max(id_controle_icmsst_retido) FROM norva_ven.controle_icmsst_retido), 1)::bigint); END $$;

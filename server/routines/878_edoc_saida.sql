@@ -1,0 +1,43 @@
+-- The expedition file's views: the catalogue of the fields a layout may name, a layout's
+-- fields in order with their descriptions, and the data rows of a note (one per box read).
+
+-- NORVA_VEN.V_EXP_EXPEDICAO_CAMPOS_DISP: CAMPO (a column of the data view), DESCRICAO.
+CREATE OR REPLACE VIEW norva_ven.v_exp_expedicao_campos_disp AS
+SELECT c.campo::varchar(30) AS campo, c.descricao::varchar(60) AS descricao
+  FROM (VALUES ('TEXTO_FIXO', 'Texto Fixo'), ('ZEROS', 'Zeros'), ('NUMERO_NOTA', 'Número Nota'),
+               ('SERIE_NOTA', 'Série Nota'), ('CNPJ_CLIENTE', 'CNPJ Cliente'),
+               ('DATA_EXPEDICAO', 'Data Expedição'), ('HORA_EXPEDICAO', 'Hora Expedição'),
+               ('CODIGO_PRODUTO', 'Código Produto'), ('DESCRICAO_PRODUTO', 'Descrição Produto'),
+               ('ETIQUETA', 'Etiqueta'), ('QUANTIDADE_CAIXAS', 'Quantidade Caixas'),
+               ('PESO_LIQUIDO', 'Peso Líquido'), ('PESO_BRUTO', 'Peso Bruto'),
+               ('DATA_VALIDADE', 'Data Validade'), ('CODIGO_SIF', 'SIF')) AS c (campo, descricao);
+
+-- NORVA_VEN.V_ARQUIVO_EXPEDICAO: a layout's fields (CAMPO, DESCRICAO, FORMATO) by ORDEM.
+CREATE OR REPLACE VIEW norva_ven.v_arquivo_expedicao AS
+SELECT lc.id_layout_arquivo_exp_rec, lc.ordem, lc.campo, d.descricao, lc.formato
+  FROM norva_ven.layout_exp_rec_campos lc
+  JOIN norva_ven.v_exp_expedicao_campos_disp d ON d.campo = lc.campo;
+
+-- NORVA_VEN.V_DADOS_LAYOUT_ARQUIVO_EXP_REC: the boxes read for a note; the fixed-text and
+-- zeros fields take their formats, so their columns are empty.
+CREATE OR REPLACE VIEW norva_ven.v_dados_layout_arquivo_exp_rec AS
+SELECT el.id_nota_fiscal, NULL::varchar(1) AS texto_fixo, NULL::varchar(1) AS zeros,
+       nf.numero_documento AS numero_nota, nf.serie AS serie_nota, nf.cnpj_cpf_dest AS cnpj_cliente,
+       el.data_leitura AS data_expedicao, to_char(el.data_leitura, 'DD/MM/YYYY HH24:MI:SS') AS hora_expedicao,
+       el.codigo_produto, el.descricao_produto, el.etiqueta, el.quantidade_caixas, el.peso_liquido,
+       el.peso_bruto, el.data_validade, el.codigo_sif, el.id_expedicao_leitora
+  FROM norva_ven.expedicao_leitora el
+  JOIN norva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = el.id_nota_fiscal;
+
+-- NORVA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(load, order): the sales side of undoing a
+-- load's billing. A callable stand-in: the document manager relies on no effect of it.
+CREATE OR REPLACE FUNCTION norva_ven.pkg_nota_saida__desfazer_faturamento(p_seq_romaneio numeric,
+                                                                          p_sequencial_pedido numeric)
+RETURNS void
+LANGUAGE plpgsql
+SET search_path = pg_catalog, pg_temp
+AS $$
+BEGIN
+  NULL;
+END;
+$$;

@@ -117,9 +117,11 @@ constexpr std::string_view kTotaisEntrada =
 #define RECV_NFE_TRANS_MUN "NVL(TRANS.CIDADE, ' ')"
 #define RECV_NFE_TRANS_UF "NVL(TRANS.UF, ' ')"
 #define RECV_NFE_TRANS_IE \
-  "CASE WHEN ENT_TRANS.TIPO_ENTIDADE = 'J' THEN NORVA.COMPLETAR_IE(TRANS.INSCRICAO_ESTADUAL, TRANS.UF, 'J') ELSE ' ' END"
+  "CASE WHEN ENT_TRANS.TIPO_ENTIDADE = 'J' THEN NORVA.COMPLETAR_IE(TRANS.INSCRICAO_ESTADUAL, TRANS.UF, 'J')" \
+  " ELSE ' ' END"
 #define RECV_NFE_TRANS_ENDER \
-  "CASE WHEN TRANS.ENDERECO IS NULL AND TRANS.NUMERO IS NULL THEN ' ' ELSE TRIM(TRANS.ENDERECO || ' ' || TRANS.NUMERO) END"
+  "CASE WHEN TRANS.ENDERECO IS NULL AND TRANS.NUMERO IS NULL THEN ' '" \
+  " ELSE TRIM(TRANS.ENDERECO || ' ' || TRANS.NUMERO) END"
 constexpr std::string_view kTransportadora =
     "\n       " RECV_NFE_TRANS_CNPJ " CPF_CNPJ_TRANS,\n"
     "       " RECV_NFE_TRANS_NOME " xNome_TRANS,\n"
@@ -130,7 +132,9 @@ constexpr std::string_view kTransportadora =
 
 // A carrier without a tax id gives way to the recipient (freight "F") or to the issuing
 // company (freight "C") in every carrier column.
-#define RECV_NFE_SEM_CNPJ "TRANS.SEQUENCIAL_TRANSPORTADORA IS NOT NULL AND NORVA.SO_NUMERO(NVL(TRANS.CGC, ENT_TRANS.CPF_CNPJ)) IS NULL"
+#define RECV_NFE_SEM_CNPJ                      \
+  "TRANS.SEQUENCIAL_TRANSPORTADORA IS NOT NULL" \
+  " AND NORVA.SO_NUMERO(NVL(TRANS.CGC, ENT_TRANS.CPF_CNPJ)) IS NULL"
 #define RECV_NFE_TRANS_OU(transportadora, destinatario, empresa)                                       \
   "CASE WHEN " RECV_NFE_SEM_CNPJ " AND NE.TIPO_FRETE = 'F' THEN " destinatario                    \
   "\n            WHEN " RECV_NFE_SEM_CNPJ " AND NE.TIPO_FRETE = 'C' THEN " empresa "\n            ELSE " \
@@ -140,8 +144,10 @@ constexpr std::string_view kTransportadoraOuSubstituto =
         RECV_NFE_TRANS_CNPJ,
         "CASE WHEN ENT_FOR.TIPO_ENTIDADE = 'J' THEN 'X04|' ELSE 'X05|' END || " RECV_NFE_CNPJ_DEST,
         "'X04|' || LPAD(NORVA.SO_NUMERO(E.CGC), 14, '0')") " CPF_CNPJ_TRANS,\n"
-    "       " RECV_NFE_TRANS_OU(RECV_NFE_TRANS_NOME, "TRIM(SUBSTR(ENT_FOR.NOME, 1, 60))", "TRIM(E.RAZAO_SOCIAL)") " xNome_TRANS,\n"
-    "       " RECV_NFE_TRANS_OU(RECV_NFE_TRANS_MUN, "NVL(INITCAP(TRIM(CID2.NOME)), ENT_FOR.CIDADE)", "INITCAP(TRIM(CID.NOME))") " xMun_TRANS,\n"
+    "       " RECV_NFE_TRANS_OU(RECV_NFE_TRANS_NOME, "TRIM(SUBSTR(ENT_FOR.NOME, 1, 60))",
+                               "TRIM(E.RAZAO_SOCIAL)") " xNome_TRANS,\n"
+    "       " RECV_NFE_TRANS_OU(RECV_NFE_TRANS_MUN, "NVL(INITCAP(TRIM(CID2.NOME)), ENT_FOR.CIDADE)",
+                               "INITCAP(TRIM(CID.NOME))") " xMun_TRANS,\n"
     "       " RECV_NFE_TRANS_OU(RECV_NFE_TRANS_UF, "ENT_FOR.UF", "E.UF") " UF_TRANS,\n"
     "       " RECV_NFE_TRANS_OU(RECV_NFE_TRANS_IE,
                                "NORVA.COMPLETAR_IE(ENT_FOR.RG_INSCRICAO, ENT_FOR.UF, ENT_FOR.TIPO_ENTIDADE)",

@@ -16,7 +16,25 @@ constexpr std::string_view kNotaEncontradaES = R"(SELECT /*PRG #8110*/ TO_CHAR(N
   LEFT JOIN NORVA_VEN.ENTIDADE ENT ON ENT.ID_ENTIDADE = F.ID_ENTIDADE
  WHERE NE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA)";
 
-constexpr std::string_view kCabecalhoES = R"(SELECT /*PRG #8110*/
+// Statements are joined from shared fragments at compile time: Junta<a, b, ...>::Texto.
+template <const std::string_view&... Partes>
+struct Junta {
+  static constexpr auto Bytes = [] {
+    std::array<char, (Partes.size() + ... + 0) + 1> a{};
+    std::size_t i = 0;
+    for (std::string_view p : {Partes...})
+      for (char c : p) a[i++] = c;
+    return a;
+  }();
+  static constexpr std::string_view Texto{Bytes.data(), Bytes.size() - 1};
+};
+
+// Header fragments of the kinds whose notes are goods-receipt notes (NE): the issuer and the
+// note's identification, the recipient ENT_FOR (or its property PR), the totals, the carrier
+// TRANS with its entity ENT_TRANS, the volumes and weights. Each ends with a comma.
+#define RECV_NFE_VALOR(expr) "TO_CHAR(NVL(" expr ", 0), 'FM999999999999990.00')"
+
+constexpr std::string_view kEmitenteEntrada = R"(SELECT /*PRG #8110*/
        NE.CODIGO_EMPRESA, NE.SEQUENCIAL_NOTA_ENTRADA SEQUENCIAL_NOTA, NE.ID_NOTA_FISCAL,
        TRIM(P.VERSAO_XML_NFE) versao,
        'NFe' || NORVA_MAT.CHAVE_ACESSO_NFE(NE.SEQUENCIAL_NOTA_ENTRADA, 'E') id,
@@ -53,87 +71,287 @@ constexpr std::string_view kCabecalhoES = R"(SELECT /*PRG #8110*/
        CASE WHEN PR.ID_PROPRIEDADE_RURAL IS NULL
             THEN NORVA.COMPLETAR_IE(ENT_FOR.RG_INSCRICAO, ENT_FOR.UF, ENT_FOR.TIPO_ENTIDADE)
             ELSE NORVA.COMPLETAR_IE(PR.INSCRICAO_PRODUTOR, NVL(CID2.UF, ENT_FOR.UF), 'P') END IEdest,
-       ' ' ISUF,
-       CASE WHEN ENT_FOR.TIPO_ENTIDADE = 'J' THEN '02' ELSE '03' END TAG_E02_03,
-       LPAD(NORVA.SO_NUMERO(ENT_FOR.CPF_CNPJ), CASE WHEN ENT_FOR.TIPO_ENTIDADE = 'J' THEN 14 ELSE 11 END, '0') CNPJdest,
+)";
+
+// The recipient's tax id and address up to its district; the town, the country and the phone
+// follow in each kind's own fragments.
+#define RECV_NFE_CNPJ_DEST \
+  "LPAD(NORVA.SO_NUMERO(ENT_FOR.CPF_CNPJ), CASE WHEN ENT_FOR.TIPO_ENTIDADE = 'J' THEN 14 ELSE 11 END, '0')"
+constexpr std::string_view kEnderecoDestinatario = R"(
        NVL(PR.ENDERECO, ENT_FOR.ENDERECO) xLgrdest,
        CASE WHEN PR.ENDERECO IS NULL THEN NVL(ENT_FOR.NUMERO, 'SN') ELSE 'SN' END nrodest,
        ' ' xCpldest,
-       CASE WHEN PR.ENDERECO IS NULL THEN ENT_FOR.BAIRRO ELSE NVL(PR.BAIRRO, ' ') END xBairrodest,
+       CASE WHEN PR.ENDERECO IS NULL THEN ENT_FOR.BAIRRO ELSE NVL(PR.BAIRRO, ' ') END xBairrodest,)";
+constexpr std::string_view kCepFoneDestinatario = R"(
+       REPLACE(NVL(PR.CEP, ENT_FOR.CEP), '-', '') CEPdest,
+       REPLACE(SUBSTR(LPAD(NORVA.SO_NUMERO(NVL(ENT_FOR.TELEFONE, PR.TELEFONE)), 11, ' '), 2, 10), ' ', '') fonedest,)";
+
+// The totals of a goods-receipt note: the entry functions and the credited tax lines.
+#define RECV_NFE_SOMA_IMPOSTO(tipo)                                                                          \
+  "TO_CHAR(NVL((SELECT SUM(TE.IMPOSTO_CREDITADO) FROM NORVA_MAT.TRIBUTACAO_ENTRADA TE\n"                       \
+  "                     WHERE TE.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA AND TE.CODIGO_TIPO_IMPOSTO = " \
+  tipo "), 0), 'FM999999999999990.00')"
+constexpr std::string_view kTotaisEntrada =
+    "\n       " RECV_NFE_VALOR("NORVA_MAT.F_BASE_ICMS(NE.SEQUENCIAL_NOTA_ENTRADA)") " vBC_ICMS,\n"
+    "       " RECV_NFE_VALOR("NORVA_MAT.F_VALOR_ICMS(NE.SEQUENCIAL_NOTA_ENTRADA)") " vICMS,\n"
+    "       " RECV_NFE_VALOR("NORVA_FIS.BASE_ICMS_SUBSTITUICAO_ENTR(NE.SEQUENCIAL_NOTA_ENTRADA)") " vBCST_ICMS,\n"
+    "       " RECV_NFE_VALOR("NORVA_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR(NE.SEQUENCIAL_NOTA_ENTRADA)") " vST,\n"
+    "       " RECV_NFE_VALOR("NE.TOTAL_PRODUTOS") " vProd,\n"
+    "       CASE WHEN P.EXIBE_VALOR_FRETE_NFE = 0 THEN ' ' ELSE " RECV_NFE_VALOR("NE.FRETE") " END vFrete,\n"
+    "       ' ' vSeg,\n"
+    "       " RECV_NFE_VALOR("NE.DESCONTOS") " vDesc,\n"
+    "       ' ' vII,\n"
+    "       " RECV_NFE_SOMA_IMPOSTO("2") " vIPI,\n"
+    "       " RECV_NFE_SOMA_IMPOSTO("3") " vPIS,\n"
+    "       " RECV_NFE_SOMA_IMPOSTO("4") " vCOFINS,\n"
+    "       " RECV_NFE_VALOR("NE.DESPESAS_ACESSORIAS") " vOutro,\n"
+    "       " RECV_NFE_VALOR("NE.VALOR_TOTAL") " vNF,\n"
+    "       CASE WHEN NE.TIPO_FRETE = 'C' THEN '0' ELSE '1' END modFrete,";
+
+// The carrier's columns, each from TRANS and ENT_TRANS.
+#define RECV_NFE_TRANS_CNPJ                                                                                 \
+  "CASE WHEN TRANS.SEQUENCIAL_TRANSPORTADORA IS NULL THEN 'X05|'"                                          \
+  " WHEN ENT_TRANS.TIPO_ENTIDADE = 'J' THEN 'X04|' || LPAD(NORVA.SO_NUMERO(TRANS.CGC), 14, '0')"            \
+  " ELSE 'X05|' || LPAD(NORVA.SO_NUMERO(ENT_TRANS.CPF_CNPJ), 11, '0') END"
+#define RECV_NFE_TRANS_NOME "NVL(TRANS.RAZAO_SOCIAL, ' ')"
+#define RECV_NFE_TRANS_MUN "NVL(TRANS.CIDADE, ' ')"
+#define RECV_NFE_TRANS_UF "NVL(TRANS.UF, ' ')"
+#define RECV_NFE_TRANS_IE \
+  "CASE WHEN ENT_TRANS.TIPO_ENTIDADE = 'J' THEN NORVA.COMPLETAR_IE(TRANS.INSCRICAO_ESTADUAL, TRANS.UF, 'J')" \
+  " ELSE ' ' END"
+#define RECV_NFE_TRANS_ENDER \
+  "CASE WHEN TRANS.ENDERECO IS NULL AND TRANS.NUMERO IS NULL THEN ' '" \
+  " ELSE TRIM(TRANS.ENDERECO || ' ' || TRANS.NUMERO) END"
+constexpr std::string_view kTransportadora =
+    "\n       " RECV_NFE_TRANS_CNPJ " CPF_CNPJ_TRANS,\n"
+    "       " RECV_NFE_TRANS_NOME " xNome_TRANS,\n"
+    "       " RECV_NFE_TRANS_MUN " xMun_TRANS,\n"
+    "       " RECV_NFE_TRANS_UF " UF_TRANS,\n"
+    "       " RECV_NFE_TRANS_IE " IE_TRANS,\n"
+    "       " RECV_NFE_TRANS_ENDER " xEnder_TRANS,";
+
+// A carrier without a tax id gives way to the recipient (freight "F") or to the issuing
+// company (freight "C") in every carrier column.
+#define RECV_NFE_SEM_CNPJ                      \
+  "TRANS.SEQUENCIAL_TRANSPORTADORA IS NOT NULL" \
+  " AND NORVA.SO_NUMERO(NVL(TRANS.CGC, ENT_TRANS.CPF_CNPJ)) IS NULL"
+#define RECV_NFE_TRANS_OU(transportadora, destinatario, empresa)                                       \
+  "CASE WHEN " RECV_NFE_SEM_CNPJ " AND NE.TIPO_FRETE = 'F' THEN " destinatario                    \
+  "\n            WHEN " RECV_NFE_SEM_CNPJ " AND NE.TIPO_FRETE = 'C' THEN " empresa "\n            ELSE " \
+  transportadora " END"
+constexpr std::string_view kTransportadoraOuSubstituto =
+    "\n       " RECV_NFE_TRANS_OU(
+        RECV_NFE_TRANS_CNPJ,
+        "CASE WHEN ENT_FOR.TIPO_ENTIDADE = 'J' THEN 'X04|' ELSE 'X05|' END || " RECV_NFE_CNPJ_DEST,
+        "'X04|' || LPAD(NORVA.SO_NUMERO(E.CGC), 14, '0')") " CPF_CNPJ_TRANS,\n"
+    "       " RECV_NFE_TRANS_OU(RECV_NFE_TRANS_NOME, "TRIM(SUBSTR(ENT_FOR.NOME, 1, 60))",
+                               "TRIM(E.RAZAO_SOCIAL)") " xNome_TRANS,\n"
+    "       " RECV_NFE_TRANS_OU(RECV_NFE_TRANS_MUN, "NVL(INITCAP(TRIM(CID2.NOME)), ENT_FOR.CIDADE)",
+                               "INITCAP(TRIM(CID.NOME))") " xMun_TRANS,\n"
+    "       " RECV_NFE_TRANS_OU(RECV_NFE_TRANS_UF, "ENT_FOR.UF", "E.UF") " UF_TRANS,\n"
+    "       " RECV_NFE_TRANS_OU(RECV_NFE_TRANS_IE,
+                               "NORVA.COMPLETAR_IE(ENT_FOR.RG_INSCRICAO, ENT_FOR.UF, ENT_FOR.TIPO_ENTIDADE)",
+                               "NORVA.COMPLETAR_IE(E.INSCRICAO_ESTADUAL, E.UF, 'J')") " IE_TRANS,\n"
+    "       " RECV_NFE_TRANS_OU(RECV_NFE_TRANS_ENDER, "TRIM(ENT_FOR.ENDERECO || ' ' || NVL(ENT_FOR.NUMERO, 'SN'))",
+                               "TRIM(E.ENDERECO || ' ' || NVL(E.NUMERO, 'SN'))") " xEnder_TRANS,";
+
+// The volumes' kind and the weights of a goods-receipt note.
+#define RECV_NFE_PESO(coluna)                                                                       \
+  "CASE WHEN P.EXIBE_PESO_NFE_ENTRADA = 0 THEN ' ' ELSE TO_CHAR(ROUND(NVL(NE." coluna              \
+  ", 0), CAST(NVL(P.CASA_DECIMAL_PESO_NFE, 3) AS INTEGER)), 'FM999999999999990.000') END"
+constexpr std::string_view kEspeciePesosEntrada =
+    "\n       NVL(NE.ESPECIE_VOLUMES, ' ') esp,\n"
+    "       " RECV_NFE_PESO("PESO_LIQUIDO") " pesoL,\n"
+    "       " RECV_NFE_PESO("PESO_BRUTO") " pesoB,";
+
+// The issuing company E and its town CID; the company's parameters P; the entry category CAT
+// and its model MD; the selection of the notes of key 1.
+constexpr std::string_view kJuncaoEmpresa = R"(
+  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = NE.CODIGO_EMPRESA
+  JOIN NORVA_FIN.CEP CEP ON CEP.CEP = E.CEP
+  JOIN NORVA_FIN.CIDADE CID ON CID.CODIGO_CIDADE = CEP.CODIGO_CIDADE)";
+constexpr std::string_view kJuncaoParametrosCategoria = R"(
+  JOIN NORVA_VEN.PARAMETROS P ON P.CODIGO_EMPRESA = NE.CODIGO_EMPRESA
+  JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA CAT ON CAT.SEQUENCIAL_CATEGORIA_ENTRADA = NE.SEQUENCIAL_CATEGORIA_ENTRADA
+  LEFT JOIN NORVA_FIS.MODELO_DOCUMENTO_EFD MD ON MD.ID_MODELO_DOCUMENTO_EFD = CAT.ID_MODELO_DOCUMENTO_EFD
+  LEFT JOIN NORVA_VEN.ENTIDADE ENT_TRANS ON ENT_TRANS.ID_ENTIDADE = TRANS.ID_ENTIDADE
+ WHERE NE.SEQUENCIAL_NOTA_ENTRADA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1))";
+
+// Kind ES's own columns and joins.
+constexpr std::string_view kDestinatarioES = R"(
+       ' ' ISUF,
+       CASE WHEN ENT_FOR.TIPO_ENTIDADE = 'J' THEN '02' ELSE '03' END TAG_E02_03,
+       )" RECV_NFE_CNPJ_DEST R"( CNPJdest,)";
+constexpr std::string_view kMunicipioES = R"(
        TO_CHAR(CID2.CODIGO_MUNICIPIO_IBGE, 'FM9999999') cMundest,
        NVL(INITCAP(TRIM(CID2.NOME)), ENT_FOR.CIDADE) xMundest,
        NVL(CID2.UF, ENT_FOR.UF) UFdest,
-       REPLACE(NVL(PR.CEP, ENT_FOR.CEP), '-', '') CEPdest,
-       '1058' cPaisdest, 'BRASIL' xPaisdest,
-       REPLACE(SUBSTR(LPAD(NORVA.SO_NUMERO(NVL(ENT_FOR.TELEFONE, PR.TELEFONE)), 11, ' '), 2, 10), ' ', '') fonedest,
-       TO_CHAR(NVL(NORVA_MAT.F_BASE_ICMS(NE.SEQUENCIAL_NOTA_ENTRADA), 0), 'FM999999999999990.00') vBC_ICMS,
-       TO_CHAR(NVL(NORVA_MAT.F_VALOR_ICMS(NE.SEQUENCIAL_NOTA_ENTRADA), 0), 'FM999999999999990.00') vICMS,
-       TO_CHAR(NVL(NORVA_FIS.BASE_ICMS_SUBSTITUICAO_ENTR(NE.SEQUENCIAL_NOTA_ENTRADA), 0), 'FM999999999999990.00') vBCST_ICMS,
-       TO_CHAR(NVL(NORVA_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR(NE.SEQUENCIAL_NOTA_ENTRADA), 0), 'FM999999999999990.00') vST,
-       TO_CHAR(NVL(NE.TOTAL_PRODUTOS, 0), 'FM999999999999990.00') vProd,
-       CASE WHEN P.EXIBE_VALOR_FRETE_NFE = 0 THEN ' ' ELSE TO_CHAR(NVL(NE.FRETE, 0), 'FM999999999999990.00') END vFrete,
-       ' ' vSeg,
-       TO_CHAR(NVL(NE.DESCONTOS, 0), 'FM999999999999990.00') vDesc,
-       ' ' vII,
-       TO_CHAR(NVL((SELECT SUM(TE.IMPOSTO_CREDITADO) FROM NORVA_MAT.TRIBUTACAO_ENTRADA TE
-                     WHERE TE.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA AND TE.CODIGO_TIPO_IMPOSTO = 2), 0),
-               'FM999999999999990.00') vIPI,
-       TO_CHAR(NVL((SELECT SUM(TE.IMPOSTO_CREDITADO) FROM NORVA_MAT.TRIBUTACAO_ENTRADA TE
-                     WHERE TE.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA AND TE.CODIGO_TIPO_IMPOSTO = 3), 0),
-               'FM999999999999990.00') vPIS,
-       TO_CHAR(NVL((SELECT SUM(TE.IMPOSTO_CREDITADO) FROM NORVA_MAT.TRIBUTACAO_ENTRADA TE
-                     WHERE TE.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA AND TE.CODIGO_TIPO_IMPOSTO = 4), 0),
-               'FM999999999999990.00') vCOFINS,
-       TO_CHAR(NVL(NE.DESPESAS_ACESSORIAS, 0), 'FM999999999999990.00') vOutro,
-       TO_CHAR(NVL(NE.VALOR_TOTAL, 0), 'FM999999999999990.00') vNF,
-       CASE WHEN NE.TIPO_FRETE = 'C' THEN '0' ELSE '1' END modFrete,
-       CASE WHEN TRANS.SEQUENCIAL_TRANSPORTADORA IS NULL THEN 'X05|'
-            WHEN ENT_TRANS.TIPO_ENTIDADE = 'J' THEN 'X04|' || LPAD(NORVA.SO_NUMERO(TRANS.CGC), 14, '0')
-            ELSE 'X05|' || LPAD(NORVA.SO_NUMERO(ENT_TRANS.CPF_CNPJ), 11, '0') END CPF_CNPJ_TRANS,
-       NVL(TRANS.RAZAO_SOCIAL, ' ') xNome_TRANS,
-       NVL(TRANS.CIDADE, ' ') xMun_TRANS,
-       NVL(TRANS.UF, ' ') UF_TRANS,
-       CASE WHEN ENT_TRANS.TIPO_ENTIDADE = 'J' THEN NORVA.COMPLETAR_IE(TRANS.INSCRICAO_ESTADUAL, TRANS.UF, 'J')
-            ELSE ' ' END IE_TRANS,
-       CASE WHEN TRANS.ENDERECO IS NULL AND TRANS.NUMERO IS NULL THEN ' '
-            ELSE TRIM(TRANS.ENDERECO || ' ' || TRANS.NUMERO) END xEnder_TRANS,
+       '1058' cPaisdest, 'BRASIL' xPaisdest,)";
+constexpr std::string_view kVolumesES = R"(
        NVL(REPLACE(REPLACE(REPLACE(NVL(TRANS.PLACA_VEICULO, NE.PLACA_VEICULO), ' ', ''), '-', ''), '.', ''), ' ') placa,
        NVL(NVL(TRANS.UF_PLACA, NE.UF_PLACA), ' ') UF_placa,
        ' ' RNTC, ' ' marca, ' ' nVol, ' ' nLacre, ' ' infAdFisco,
        TO_CHAR(NVL((SELECT SUM(IE.QUANTIDADE_UND) FROM NORVA_MAT.ITEM_ENTRADA IE
-                     WHERE IE.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA), 0), 'FM999999999999999') qVol,
-       NVL(NE.ESPECIE_VOLUMES, ' ') esp,
-       CASE WHEN P.EXIBE_PESO_NFE_ENTRADA = 0 THEN ' '
-            ELSE TO_CHAR(ROUND(NVL(NE.PESO_LIQUIDO, 0), CAST(NVL(P.CASA_DECIMAL_PESO_NFE, 3) AS INTEGER)),
-                         'FM999999999999990.000') END pesoL,
-       CASE WHEN P.EXIBE_PESO_NFE_ENTRADA = 0 THEN ' '
-            ELSE TO_CHAR(ROUND(NVL(NE.PESO_BRUTO, 0), CAST(NVL(P.CASA_DECIMAL_PESO_NFE, 3) AS INTEGER)),
-                         'FM999999999999990.000') END pesoB,
+                     WHERE IE.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA), 0), 'FM999999999999999') qVol,)";
+constexpr std::string_view kObservacaoES = R"(
        TRIM(REPLACE(REPLACE(CASE WHEN TRIM(NE.OBSERVACOES_ADICIONAIS) IS NULL THEN NULL
                                  ELSE NE.OBSERVACOES_ADICIONAIS || '. ' END
                             || SUBSTR(TRIM(NE.OBSERVACOES), 1, 255), CHR(13), ''), CHR(10), '')) infCpl
-  FROM NORVA_MAT.NOTA_ENTRADA NE
-  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = NE.CODIGO_EMPRESA
-  JOIN NORVA_FIN.CEP CEP ON CEP.CEP = E.CEP
-  JOIN NORVA_FIN.CIDADE CID ON CID.CODIGO_CIDADE = CEP.CODIGO_CIDADE
+  FROM NORVA_MAT.NOTA_ENTRADA NE)";
+constexpr std::string_view kJuncaoDestinatarioES = R"(
   LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = NE.CODIGO_FORNECEDOR
   LEFT JOIN NORVA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = NE.CODIGO_CLIENTE
   JOIN NORVA_VEN.ENTIDADE ENT_FOR ON ENT_FOR.ID_ENTIDADE = NVL(F.ID_ENTIDADE, CL.ID_ENTIDADE)
   JOIN NORVA_FIN.CEP CEP2 ON CEP2.CEP = ENT_FOR.CEP
   JOIN NORVA_FIN.CIDADE CID2 ON CID2.CODIGO_CIDADE = CEP2.CODIGO_CIDADE
   LEFT JOIN NORVA_PEC.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = NE.ID_PROPRIEDADE_RURAL
-  JOIN NORVA_VEN.PARAMETROS P ON P.CODIGO_EMPRESA = NE.CODIGO_EMPRESA
-  LEFT JOIN NORVA_VEN.TRANSPORTADORA TRANS ON TRANS.SEQUENCIAL_TRANSPORTADORA = NE.SEQUENCIAL_TRANSPORTADORA
-  LEFT JOIN NORVA_VEN.ENTIDADE ENT_TRANS ON ENT_TRANS.ID_ENTIDADE = TRANS.ID_ENTIDADE
-  JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA CAT ON CAT.SEQUENCIAL_CATEGORIA_ENTRADA = NE.SEQUENCIAL_CATEGORIA_ENTRADA
-  LEFT JOIN NORVA_FIS.MODELO_DOCUMENTO_EFD MD ON MD.ID_MODELO_DOCUMENTO_EFD = CAT.ID_MODELO_DOCUMENTO_EFD
- WHERE NE.SEQUENCIAL_NOTA_ENTRADA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1)
+  LEFT JOIN NORVA_VEN.TRANSPORTADORA TRANS ON TRANS.SEQUENCIAL_TRANSPORTADORA = NE.SEQUENCIAL_TRANSPORTADORA)";
+constexpr std::string_view kOrdemEntrada = R"(
  ORDER BY NE.NOTA_ENTRADA)";
 
-// A situation code: the stored code left-padded with zeros to 3 characters, characters 2 and 3.
+constexpr std::string_view kCabecalhoES =
+    Junta<kEmitenteEntrada, kDestinatarioES, kEnderecoDestinatario, kMunicipioES, kCepFoneDestinatario,
+          kTotaisEntrada, kTransportadora, kVolumesES, kEspeciePesosEntrada, kObservacaoES, kJuncaoEmpresa,
+          kJuncaoDestinatarioES, kJuncaoParametrosCategoria, kOrdemEntrada>::Texto;
+
+// Kind DS, a customer's return of a sale (NORVA_VEN.DEVOLUCAO_CLIENTE, which also names the
+// carrier): the recipient is the customer's entity, or the customer's rural property when the
+// issuing company is agricultural; a foreign customer (entity type "E") has no tax id, town
+// "9999999" "Exterior", state "EX" and its own country.
+constexpr std::string_view kNotaEncontradaDS = R"(SELECT /*PRG #8110*/ TO_CHAR(NE.NOTA_ENTRADA, 'FM000000000') NOTA,
+       LPAD(NE.SERIE, 3, '0') SERIE,
+       SUBSTR(TO_CHAR(CL.CODIGO_CLIENTE, 'FM9999999999') || ' - ' || CL.RAZAO_SOCIAL, 1, 40) DESTINATARIO
+  FROM NORVA_MAT.NOTA_ENTRADA NE
+  JOIN NORVA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = NE.CODIGO_CLIENTE
+ WHERE NE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA)";
+constexpr std::string_view kDestinatarioExterior = R"(
+       NVL(CL.SUFRAMA, ' ') ISUF,
+       CASE WHEN ENT_FOR.TIPO_ENTIDADE = 'J' THEN '02' ELSE '03' END TAG_E02_03,
+       CASE WHEN ENT_FOR.TIPO_ENTIDADE = 'E' THEN ' ' ELSE )" RECV_NFE_CNPJ_DEST R"( END CNPJdest,)";
+constexpr std::string_view kMunicipioExterior = R"(
+       CASE WHEN ENT_FOR.TIPO_ENTIDADE = 'E' THEN '9999999' ELSE TO_CHAR(CID2.CODIGO_MUNICIPIO_IBGE, 'FM9999999') END cMundest,
+       CASE WHEN ENT_FOR.TIPO_ENTIDADE = 'E' THEN 'Exterior' ELSE NVL(INITCAP(TRIM(CID2.NOME)), ENT_FOR.CIDADE) END xMundest,
+       CASE WHEN ENT_FOR.TIPO_ENTIDADE = 'E' THEN 'EX' ELSE NVL(CID2.UF, ENT_FOR.UF) END UFdest,
+       CASE WHEN NVL(PA.CODIGO_PAIS, -1) = -1 THEN '1058' ELSE TO_CHAR(PA.CODIGO_PAIS, 'FM99999') END cPaisdest,
+       CASE WHEN NVL(PA.CODIGO_PAIS, -1) = -1 THEN 'BRASIL' ELSE PA.NOME END xPaisdest,)";
+constexpr std::string_view kVolumesDS = R"(
+       ' ' placa, ' ' UF_placa,
+       ' ' RNTC, ' ' marca, ' ' nVol, ' ' nLacre,
+       NVL(SUBSTR(NE.OBSERVACOES, 1, 255), ' ') infAdFisco,
+       TO_CHAR(NVL((SELECT SUM(DI.QUANTIDADE) FROM NORVA_VEN.DEVOLUCAO_CLIENTE_ITEM DI
+                     WHERE DI.ID_DEVOLUCAO_CLIENTE = DC.ID_DEVOLUCAO_CLIENTE), 0), 'FM999999999999999') qVol,)";
+constexpr std::string_view kObservacaoDS = R"(
+       NE.OBSERVACOES_ADICIONAIS infCpl
+  FROM NORVA_MAT.NOTA_ENTRADA NE
+  JOIN NORVA_VEN.DEVOLUCAO_CLIENTE DC ON DC.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA)";
+constexpr std::string_view kJuncaoClienteDS = R"(
+  JOIN NORVA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = NE.CODIGO_CLIENTE
+  JOIN NORVA_VEN.ENTIDADE ENT_FOR ON ENT_FOR.ID_ENTIDADE = CL.ID_ENTIDADE
+  LEFT JOIN NORVA_FIN.CEP CEP2 ON CEP2.CEP = ENT_FOR.CEP
+  LEFT JOIN NORVA_FIN.CIDADE CID2 ON CID2.CODIGO_CIDADE = CEP2.CODIGO_CIDADE
+  LEFT JOIN NORVA_FIS.PAIS PA ON PA.CODIGO_PAIS = CL.CODIGO_PAIS
+  LEFT JOIN NORVA_AGR.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = NE.ID_PROPRIEDADE_RURAL AND E.RAMO_ATIVIDADE = 'AGRI'
+  LEFT JOIN NORVA_VEN.TRANSPORTADORA TRANS ON TRANS.SEQUENCIAL_TRANSPORTADORA = DC.SEQUENCIAL_TRANSPORTADORA)";
+// A national customer's postal code and town are inner joins, as for kind ES.
+constexpr std::string_view kDestinatarioLocalizado = R"(
+   AND (CID2.CODIGO_CIDADE IS NOT NULL OR ENT_FOR.TIPO_ENTIDADE = 'E'))";
+
+constexpr std::string_view kCabecalhoDS =
+    Junta<kEmitenteEntrada, kDestinatarioExterior, kEnderecoDestinatario, kMunicipioExterior, kCepFoneDestinatario,
+          kTotaisEntrada, kTransportadoraOuSubstituto, kVolumesDS, kEspeciePesosEntrada, kObservacaoDS,
+          kJuncaoEmpresa, kJuncaoClienteDS, kJuncaoParametrosCategoria, kDestinatarioLocalizado,
+          kOrdemEntrada>::Texto;
+
+// The outgoing notes the customer return sends back: the stored access key or, without one,
+// the note's identification; the customer's tax id for a company customer, else the issuer's.
+constexpr std::string_view kReferenciadasDS = R"(SELECT /*PRG #8110*/
+       NF.CHAVE_ACESSO refNFe,
+       NORVA.CODIGO_UF_IBGE(E.UF) cUF,
+       TO_CHAR(NS.DATA_EMISSAO, 'YYMM') AAMM,
+       CASE WHEN ENT.TIPO_ENTIDADE = 'J' THEN LPAD(NORVA.SO_NUMERO(ENT.CPF_CNPJ), 14, '0')
+            ELSE LPAD(NORVA.SO_NUMERO(E.CGC), 14, '0') END CNPJ,
+       '01' mod,
+       NVL(NORVA.SO_NUMERO(NS.SERIE), '1') serie,
+       TO_CHAR(NS.NOTA_SAIDA, 'FM999999999999') nNF,
+       ' Nota fiscal Nro. ' || TO_CHAR(NS.NOTA_SAIDA, 'FM999999999999') || ' emitida em: ' ||
+         TO_CHAR(NS.DATA_EMISSAO, 'DD/MM/YYYY') observacao,
+       NS.ID_NOTA_FISCAL, 'D' TIPO
+  FROM NORVA_VEN.DEVOLUCAO_CLIENTE DC
+  JOIN NORVA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN ON DCN.ID_DEVOLUCAO_CLIENTE = DC.ID_DEVOLUCAO_CLIENTE
+  JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA
+  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = NS.CODIGO_EMPRESA
+  LEFT JOIN NORVA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = NS.CODIGO_CLIENTE
+  LEFT JOIN NORVA_VEN.ENTIDADE ENT ON ENT.ID_ENTIDADE = CL.ID_ENTIDADE
+  LEFT JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL
+ WHERE DC.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA
+ ORDER BY NS.NOTA_SAIDA)";
+
+#undef RECV_NFE_PESO
+#undef RECV_NFE_TRANS_OU
+#undef RECV_NFE_SEM_CNPJ
+#undef RECV_NFE_TRANS_ENDER
+#undef RECV_NFE_TRANS_IE
+#undef RECV_NFE_TRANS_UF
+#undef RECV_NFE_TRANS_MUN
+#undef RECV_NFE_TRANS_NOME
+#undef RECV_NFE_TRANS_CNPJ
+#undef RECV_NFE_SOMA_IMPOSTO
+#undef RECV_NFE_CNPJ_DEST
+
+// Item fragments. A situation code: the stored code left-padded with zeros to 3 characters,
+// characters 2 and 3.
 #define RECV_SITUACAO(coluna) "SUBSTR(LPAD(TRIM(I." coluna "), 3, '0'), 2, 2)"
 
-constexpr std::string_view kItensES = "SELECT /*PRG #8110*/\n"
+// The tax columns of an item row I (same column names in every kind's item table): `nota` the
+// note key, `modalidade` the ICMS base modality, `reducao` the ICMS base reduction, `base` the
+// quantity of the PIS and COFINS bases.
+#define RECV_NFE_IMPOSTOS_ITEM(nota, modalidade, reducao, base)                                                   \
+  "       '0' orig,\n"                                                                                             \
+  "       NVL(" RECV_SITUACAO("SITUACAO_TRIBUTARIA_ICMS") ", '40') CST,\n"                                          \
+  "       CASE " RECV_SITUACAO("SITUACAO_TRIBUTARIA_ICMS") " WHEN '00' THEN '02' WHEN '10' THEN '03'\n"             \
+  "            WHEN '20' THEN '04' WHEN '30' THEN '05' WHEN '40' THEN '06' WHEN '51' THEN '07'\n"                   \
+  "            WHEN '60' THEN '08' WHEN '70' THEN '09' WHEN '90' THEN '10' ELSE '06' END TAG_N,\n"                  \
+  "       NVL(TO_CHAR(" modalidade ", 'FM9'), '3') modBC,\n"                                                       \
+  "       CASE WHEN NVL(NORVA_MAT.F_BASE_ICMS(" nota "), 0) = 0 THEN '0.00'\n"                                      \
+  "            ELSE TO_CHAR(NVL(I.BASE_CALCULO_ICMS, 0), 'FM999999999999990.00') END vBC,\n"                       \
+  "       TO_CHAR(NVL(I.ALIQUOTA_ICMS_NFE, 0), 'FM99990.00') pICMS,\n"                                             \
+  "       TO_CHAR(NVL(I.VALOR_ICMS_NFE, 0), 'FM999999999999990.00') vICMS,\n"                                      \
+  "       CASE WHEN NVL(" reducao ", 0) = 0 THEN ' ' ELSE TO_CHAR(" reducao ", 'FM99990.00') END pRedBC,\n"         \
+  "       '3' modBCST, ' ' pMVast,\n"                                                                               \
+  "       CASE WHEN NVL(I.ALIQUOTA_REDUCAO_ICMS_ST, 0) = 0 THEN ' '\n"                                              \
+  "            ELSE TO_CHAR(I.ALIQUOTA_REDUCAO_ICMS_ST, 'FM99990.00') END pRedBCST,\n"                              \
+  "       TO_CHAR(NVL(I.BASE_CALCULO_ICMS_ST, 0), 'FM999999999999990.00') vBCST,\n"                                \
+  "       TO_CHAR(NVL(I.ALIQUOTA_ICMS_ST, 0), 'FM99990.00') pICMSST,\n"                                            \
+  "       TO_CHAR(NVL(I.VALOR_ICMS_ST, 0), 'FM999999999999990.00') vICMSST,\n"                                     \
+  "       NVL(" RECV_SITUACAO("SITUACAO_TRIBUTARIA_IPI") ", '52') CST_IPI,\n"                                       \
+  "       CASE WHEN " RECV_SITUACAO("SITUACAO_TRIBUTARIA_IPI") " IN ('00', '49', '50', '99') THEN '07' ELSE '08' END\n" \
+  "         TAG_O07_O08,\n"                                                                                         \
+  "       TO_CHAR(NVL(I.VALOR_IPI_NFE, 0), 'FM999999999999990.00') vIPI,\n"                                        \
+  "       TO_CHAR(NVL(I.BASE_CALCULO_IPI, 0), 'FM999999999999990.00') vBCIPI,\n"                                   \
+  "       TO_CHAR(NVL(I.ALIQUOTA_IPI_NFE, 0), 'FM99990.00') pIPI,\n"                                               \
+  "       NVL(" RECV_SITUACAO("SITUACAO_TRIBUTARIA_PIS") ", '07') CST_PIS,\n"                                       \
+  "       CASE WHEN " RECV_SITUACAO("SITUACAO_TRIBUTARIA_PIS") " IN ('01', '02') THEN '02'\n"                       \
+  "            WHEN " RECV_SITUACAO("SITUACAO_TRIBUTARIA_PIS") " = '03' THEN '03'\n"                                \
+  "            WHEN " RECV_SITUACAO("SITUACAO_TRIBUTARIA_PIS") " = '99' THEN '05' ELSE '04' END TAG_Q,\n"           \
+  "       TO_CHAR(NVL(I.BASE_CALCULO_PIS, 0), 'FM999999999999990.00') vBC_PIS,\n"                                  \
+  "       TO_CHAR(NVL(I.ALIQUOTA_PERCENTUAL_PIS, 0), 'FM99990.00') pPIS,\n"                                        \
+  "       TO_CHAR(NVL(I.VALOR_PIS_NFE, 0), 'FM999999999999990.00') vPIS,\n"                                        \
+  "       TO_CHAR(NVL(" base ", 0), 'FM9999999999999990.0000') qBCProd,\n"                                         \
+  "       TO_CHAR(NVL(I.VALOR_PIS_NFE, 0), 'FM9999999999999990.0000') vAliqProd,\n"                                \
+  "       NVL(" RECV_SITUACAO("SITUACAO_TRIBUTARIA_COFINS") ", '07') CST_CONFINS,\n"                                \
+  "       CASE WHEN " RECV_SITUACAO("SITUACAO_TRIBUTARIA_COFINS") " IN ('01', '02') THEN '02'\n"                    \
+  "            WHEN " RECV_SITUACAO("SITUACAO_TRIBUTARIA_COFINS") " = '03' THEN '03'\n"                             \
+  "            WHEN " RECV_SITUACAO("SITUACAO_TRIBUTARIA_COFINS") " = '99' THEN '05' ELSE '04' END TAG_S,\n"        \
+  "       TO_CHAR(NVL(I.BASE_CALCULO_COFINS, 0), 'FM999999999999990.00') vBC_COFINS,\n"                            \
+  "       TO_CHAR(NVL(I.ALIQUOTA_PERCENTUAL_COFINS, 0), 'FM99990.00') pCOFINS,\n"                                  \
+  "       TO_CHAR(NVL(I.VALOR_COFINS_NFE, 0), 'FM999999999999990.00') vCOFINS,\n"                                  \
+  "       TO_CHAR(NVL(" base ", 0), 'FM9999999999999990.0000') qBCProd_COFINS,\n"                                   \
+  "       TO_CHAR(NVL(I.VALOR_COFINS_NFE, 0), 'FM9999999999999990.0000') vAliqProd_COFINS,\n"                      \
+  "       CASE WHEN CFG.RECUPERA_IPI = 1 THEN 'SIM' ELSE 'NAO' END CRIA_TAG_O,\n"                                  \
+  "       ' ' clEnq, ' ' CNPJProd, ' ' cSelo, ' ' qSelo, '999' cEnq\n"
+
+constexpr std::string_view kItensES =
+    "SELECT /*PRG #8110*/\n"
     "       TO_CHAR(ROW_NUMBER() OVER (ORDER BY I.SEQUENCIAL_ITEM_ENTRADA), 'FM99999') nItem,\n"
     "       ' ' infAdProd, TO_CHAR(M.CODIGO_MATERIAL, 'FM999999999999') cProd, ' ' cEAN,\n"
     "       SUBSTR(NVL(I.DETALHES, M.NOME), 1, 120) xProd,\n"
@@ -145,50 +363,8 @@ constexpr std::string_view kItensES = "SELECT /*PRG #8110*/\n"
     "       TO_CHAR(I.VALOR_TOTAL, 'FM999999999999990.00') vProd,\n"
     "       ' ' cEANtrib, I.UNIDADE_ENTRADA uTrib, TO_CHAR(I.QUANTIDADE, 'FM999999999990.0000') qTrib,\n"
     "       TO_CHAR(I.VALOR_UNITARIO, 'FM99999999990.0000') vUnTrib,\n"
-    "       ' ' vFrete, ' ' vSeg, ' ' vDesc,\n"
-    "       '0' orig,\n"
-    "       NVL(" RECV_SITUACAO("SITUACAO_TRIBUTARIA_ICMS") ", '40') CST,\n"
-    "       CASE " RECV_SITUACAO("SITUACAO_TRIBUTARIA_ICMS") " WHEN '00' THEN '02' WHEN '10' THEN '03'\n"
-    "            WHEN '20' THEN '04' WHEN '30' THEN '05' WHEN '40' THEN '06' WHEN '51' THEN '07'\n"
-    "            WHEN '60' THEN '08' WHEN '70' THEN '09' WHEN '90' THEN '10' ELSE '06' END TAG_N,\n"
-    "       NVL(TO_CHAR(I.MODALIDADE_ICMS, 'FM9'), '3') modBC,\n"
-    "       CASE WHEN NVL(NORVA_MAT.F_BASE_ICMS(I.SEQUENCIAL_NOTA_ENTRADA), 0) = 0 THEN '0.00'\n"
-    "            ELSE TO_CHAR(NVL(I.BASE_CALCULO_ICMS, 0), 'FM999999999999990.00') END vBC,\n"
-    "       TO_CHAR(NVL(I.ALIQUOTA_ICMS_NFE, 0), 'FM99990.00') pICMS,\n"
-    "       TO_CHAR(NVL(I.VALOR_ICMS_NFE, 0), 'FM999999999999990.00') vICMS,\n"
-    "       CASE WHEN NVL(I.REDUCAO_ICMS, 0) = 0 THEN ' ' ELSE TO_CHAR(I.REDUCAO_ICMS, 'FM99990.00') END pRedBC,\n"
-    "       '3' modBCST, ' ' pMVast,\n"
-    "       CASE WHEN NVL(I.ALIQUOTA_REDUCAO_ICMS_ST, 0) = 0 THEN ' '\n"
-    "            ELSE TO_CHAR(I.ALIQUOTA_REDUCAO_ICMS_ST, 'FM99990.00') END pRedBCST,\n"
-    "       TO_CHAR(NVL(I.BASE_CALCULO_ICMS_ST, 0), 'FM999999999999990.00') vBCST,\n"
-    "       TO_CHAR(NVL(I.ALIQUOTA_ICMS_ST, 0), 'FM99990.00') pICMSST,\n"
-    "       TO_CHAR(NVL(I.VALOR_ICMS_ST, 0), 'FM999999999999990.00') vICMSST,\n"
-    "       NVL(" RECV_SITUACAO("SITUACAO_TRIBUTARIA_IPI") ", '52') CST_IPI,\n"
-    "       CASE WHEN " RECV_SITUACAO("SITUACAO_TRIBUTARIA_IPI") " IN ('00', '49', '50', '99') THEN '07' ELSE '08' END\n"
-    "         TAG_O07_O08,\n"
-    "       TO_CHAR(NVL(I.VALOR_IPI_NFE, 0), 'FM999999999999990.00') vIPI,\n"
-    "       TO_CHAR(NVL(I.BASE_CALCULO_IPI, 0), 'FM999999999999990.00') vBCIPI,\n"
-    "       TO_CHAR(NVL(I.ALIQUOTA_IPI_NFE, 0), 'FM99990.00') pIPI,\n"
-    "       NVL(" RECV_SITUACAO("SITUACAO_TRIBUTARIA_PIS") ", '07') CST_PIS,\n"
-    "       CASE WHEN " RECV_SITUACAO("SITUACAO_TRIBUTARIA_PIS") " IN ('01', '02') THEN '02'\n"
-    "            WHEN " RECV_SITUACAO("SITUACAO_TRIBUTARIA_PIS") " = '03' THEN '03'\n"
-    "            WHEN " RECV_SITUACAO("SITUACAO_TRIBUTARIA_PIS") " = '99' THEN '05' ELSE '04' END TAG_Q,\n"
-    "       TO_CHAR(NVL(I.BASE_CALCULO_PIS, 0), 'FM999999999999990.00') vBC_PIS,\n"
-    "       TO_CHAR(NVL(I.ALIQUOTA_PERCENTUAL_PIS, 0), 'FM99990.00') pPIS,\n"
-    "       TO_CHAR(NVL(I.VALOR_PIS_NFE, 0), 'FM999999999999990.00') vPIS,\n"
-    "       TO_CHAR(NVL(I.QUANTIDADE, 0), 'FM9999999999999990.0000') qBCProd,\n"
-    "       TO_CHAR(NVL(I.VALOR_PIS_NFE, 0), 'FM9999999999999990.0000') vAliqProd,\n"
-    "       NVL(" RECV_SITUACAO("SITUACAO_TRIBUTARIA_COFINS") ", '07') CST_CONFINS,\n"
-    "       CASE WHEN " RECV_SITUACAO("SITUACAO_TRIBUTARIA_COFINS") " IN ('01', '02') THEN '02'\n"
-    "            WHEN " RECV_SITUACAO("SITUACAO_TRIBUTARIA_COFINS") " = '03' THEN '03'\n"
-    "            WHEN " RECV_SITUACAO("SITUACAO_TRIBUTARIA_COFINS") " = '99' THEN '05' ELSE '04' END TAG_S,\n"
-    "       TO_CHAR(NVL(I.BASE_CALCULO_COFINS, 0), 'FM999999999999990.00') vBC_COFINS,\n"
-    "       TO_CHAR(NVL(I.ALIQUOTA_PERCENTUAL_COFINS, 0), 'FM99990.00') pCOFINS,\n"
-    "       TO_CHAR(NVL(I.VALOR_COFINS_NFE, 0), 'FM999999999999990.00') vCOFINS,\n"
-    "       TO_CHAR(NVL(I.QUANTIDADE, 0), 'FM9999999999999990.0000') qBCProd_COFINS,\n"
-    "       TO_CHAR(NVL(I.VALOR_COFINS_NFE, 0), 'FM9999999999999990.0000') vAliqProd_COFINS,\n"
-    "       CASE WHEN CFG.RECUPERA_IPI = 1 THEN 'SIM' ELSE 'NAO' END CRIA_TAG_O,\n"
-    "       ' ' clEnq, ' ' CNPJProd, ' ' cSelo, ' ' qSelo, '999' cEnq\n"
+    "       ' ' vFrete, ' ' vSeg, ' ' vDesc,\n" RECV_NFE_IMPOSTOS_ITEM(
+        "I.SEQUENCIAL_NOTA_ENTRADA", "I.MODALIDADE_ICMS", "I.REDUCAO_ICMS", "I.QUANTIDADE")
     "  FROM NORVA_MAT.ITEM_ENTRADA I\n"
     "  JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
     "  LEFT JOIN NORVA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = M.ID_CLASSIFICACAO_FISCAL\n"
@@ -196,14 +372,42 @@ constexpr std::string_view kItensES = "SELECT /*PRG #8110*/\n"
     " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA\n"
     " ORDER BY I.SEQUENCIAL_ITEM_ENTRADA";
 
-#undef RECV_SITUACAO
+// Kind DS's items: the returned rows with their product, counted by the returned weight in the
+// product's weight unit (KG when it has none).
+constexpr std::string_view kItensDS =
+    "SELECT /*PRG #8110*/\n"
+    "       TO_CHAR(ROW_NUMBER() OVER (ORDER BY I.ID_DEVOLUCAO_CLIENTE_ITEM), 'FM99999') nItem,\n"
+    "       ' ' infAdProd, NVL(I.CODIGO_PRODUTO, PROD.CODIGO_PRODUTO) cProd, ' ' cEAN,\n"
+    "       SUBSTR(NVL(PROD.DESCRICAO_FATURAMENTO, PROD.DESCRICAO), 1, 120) xProd,\n"
+    "       LPAD(REPLACE(NVL(I.NCM, CF.CODIGO_NCM), '.', ''), 8, '0') NCM,\n"
+    "       ' ' EX_TIPI, ' ' genero,\n"
+    "       TO_CHAR(I.CODIGO_NATUREZA_OPERACAO, 'FM0000') CFOP,\n"
+    "       NVL(PROD.CODIGO_UNIDADE_PESO, 'KG') uCom, TO_CHAR(I.PESO, 'FM999999999990.0000') qCom,\n"
+    "       TO_CHAR(I.VALOR_UNITARIO, 'FM99999999990.0000') vUnCom,\n"
+    "       TO_CHAR(ROUND(I.PESO * I.VALOR_UNITARIO, 2), 'FM999999999999990.00') vProd,\n"
+    "       ' ' cEANtrib, NVL(PROD.CODIGO_UNIDADE_PESO, 'KG') uTrib, TO_CHAR(I.PESO, 'FM999999999990.0000') qTrib,\n"
+    "       TO_CHAR(I.VALOR_UNITARIO, 'FM99999999990.0000') vUnTrib,\n"
+    "       ' ' vFrete, ' ' vSeg, ' ' vDesc,\n" RECV_NFE_IMPOSTOS_ITEM(
+        "DC.SEQUENCIAL_NOTA_ENTRADA", "CAST(NULL AS NUMERIC)", "I.REDUCAO_BASE_ICMS", "I.PESO")
+    "  FROM NORVA_VEN.DEVOLUCAO_CLIENTE DC\n"
+    "  JOIN NORVA_VEN.DEVOLUCAO_CLIENTE_ITEM I ON I.ID_DEVOLUCAO_CLIENTE = DC.ID_DEVOLUCAO_CLIENTE\n"
+    "  JOIN NORVA_VEN.PRODUTO PROD ON PROD.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+    "  LEFT JOIN NORVA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = PROD.ID_CLASSIFICACAO_FISCAL\n"
+    "  CROSS JOIN NORVA.CONFIG_NORVA CFG\n"
+    " WHERE DC.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA\n"
+    " ORDER BY I.ID_DEVOLUCAO_CLIENTE_ITEM";
 
-// The other six kinds keep their copy tables; their statements are not built yet.
+#undef RECV_NFE_IMPOSTOS_ITEM
+#undef RECV_SITUACAO
+#undef RECV_NFE_VALOR
+
+// Kinds F, A, DE, FE and EC keep their copy tables; their statements are not built yet.
 constexpr std::array<TTipoNotaNFe, 7> kTiposNFe{{
     {"F", "", "", "", "", "NORVA_MAT.ARQUIVO_TEXTO_NFE", "SEQUENCIAL_NOTA_SAIDA", false},
     {"A", "", "", "", "", "NORVA_MAT.ARQUIVO_TEXTO_NFE", "SEQUENCIAL_NOTA_SAIDA", false},
     {"DE", "", "", "", "", "NORVA_MAT.ARQUIVO_TEXTO_NFE", "SEQUENCIAL_NOTA_SAIDA", false},
-    {"DS", "", "", "", "", "NORVA_MAT.ARQUIVO_TEXTO_NFE_ENTRADA", "SEQUENCIAL_NOTA_ENTRADA", true},
+    {"DS", kNotaEncontradaDS, kCabecalhoDS, kItensDS, kReferenciadasDS, "NORVA_MAT.ARQUIVO_TEXTO_NFE_ENTRADA",
+     "SEQUENCIAL_NOTA_ENTRADA", true},
     {"FE", "", "", "", "", "NORVA_MAT.ARQUIVO_TEXTO_NFE_ENTRADA", "SEQUENCIAL_NOTA_ENTRADA", true},
     {"ES", kNotaEncontradaES, kCabecalhoES, kItensES, "", "NORVA_MAT.ARQUIVO_TEXTO_NFE_ENTRADA",
      "SEQUENCIAL_NOTA_ENTRADA", true},

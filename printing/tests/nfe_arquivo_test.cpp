@@ -1,7 +1,7 @@
 // The NF-e text file of goods-receipt notes (kind ES): the file byte for byte against blocks
 // written by hand from the record layout, the per-note copy, the not-generated list, the
 // behaviour by emitter type, and the failures of each phase.
-#include "printing/tests/impressao_fixture.h"
+#include "printing/tests/nfe_fixture.h"
 
 #include "core/call_registry.h"
 #include "platform/db/field_values.h"
@@ -18,46 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Records joined as the file writes them: each ends with a carriage return alone.
-std::string Registros(std::initializer_list<std::string> linhas) {
-  std::string texto;
-  for (const std::string& l : linhas) texto += l + "\r";
-  return texto;
-}
-
-class NFeArquivoTest : public ImpressaoDbTest {
+class NFeArquivoTest : public NFeDbTest {
 protected:
   NFeArquivoTest() {
     RegistraEntradasImpressao();
     chave = server.scalar("SELECT norva_mat.chave_acesso_nfe(88001, 'E')");
-  }
-
-  // The run the goods-receipt lists make: the form shown, one call, the form released.
-  void Gera(std::vector<std::int64_t> notas, const std::string& tipo = "ES") {
-    ComponentPtr<TF_NFe> form = MakeComponent<TF_NFe>(nullptr);
-    F_NFe = form.get();
-    form->Show();
-    TNronf nronf;
-    for (std::size_t i = 0; i < notas.size(); ++i) nronf[static_cast<int>(i + 1)] = notas[i];
-    try {
-      form->gerarNFe(nronf, static_cast<int>(notas.size()), tipo, -1, 1);
-    } catch (...) {
-      F_NFe = nullptr;
-      throw;
-    }
-    F_NFe = nullptr;
-  }
-
-  std::vector<fs::path> Arquivos() {
-    std::vector<fs::path> arquivos;
-    for (const auto& e : fs::directory_iterator(pasta)) arquivos.push_back(e.path());
-    return arquivos;
-  }
-  static std::string Le(const fs::path& arquivo) {
-    std::ifstream in(arquivo, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
   }
 
   // Note 88001 as the layout writes it: two items, ICMS 00, IPI recovery off, PIS and COFINS

@@ -76,19 +76,6 @@ BEGIN
 END
 $$;
 
--- NORVA_MAT.CONCATENA_CFOP_ENTRADA: the names of the distinct operation codes of a note's
--- items, in code order, joined by " / ".
-CREATE OR REPLACE FUNCTION norva_mat.concatena_cfop_entrada(p_sequencial numeric)
-RETURNS text
-LANGUAGE sql STABLE
-SET search_path = pg_catalog, pg_temp
-AS $$
-  SELECT string_agg(coalesce(n.nome, n.descricao), ' / ' ORDER BY n.codigo_natureza_operacao)
-    FROM norva_mat.natureza_operacao n
-   WHERE n.codigo_natureza_operacao IN (SELECT i.codigo_natureza_operacao FROM norva_mat.item_entrada i
-                                         WHERE i.sequencial_nota_entrada = p_sequencial)
-$$;
-
 -- The ICMS totals of an entry note: base and value from its ICMS tax lines (type 1), the
 -- substitution base and value from its items.
 CREATE OR REPLACE FUNCTION norva_mat.f_base_icms(p_sequencial numeric)

@@ -21,7 +21,7 @@ TEST(Schema, HasEveryNorvaSchema) {
     TestDatabase db;
     EXPECT_EQ(db.scalar("SELECT string_agg(nspname, ' ' ORDER BY nspname) FROM pg_namespace"
                         " WHERE nspname = 'norva' OR nspname LIKE 'norva\\_%'"),
-              "norva norva_acad norva_coop norva_fin norva_fis norva_fro norva_ger norva_man norva_mat norva_nfe norva_pcp norva_pdv "
+              "norva norva_acad norva_agr norva_coop norva_fin norva_fis norva_fro norva_ger norva_man norva_mat norva_nfe norva_pcp norva_pdv "
               "norva_pec norva_rh norva_ven");
 }
 

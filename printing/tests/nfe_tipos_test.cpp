@@ -1,0 +1,125 @@
+// The NF-e text file of the note kinds other than the goods receipt of supplies: one note of
+// each kind, its block byte for byte against the record layout.
+#include "printing/tests/nfe_fixture.h"
+
+#include "platform/os/code_page.h"
+
+namespace {
+
+class NFeTiposTest : public NFeDbTest {
+protected:
+  // The file of one run of `tipo` on `nota`, with its success box.
+  std::string Arquivo(std::int64_t nota, const std::string& tipo) {
+    ui.ExpectMessageContaining(" gerado com sucesso!");
+    Gera({nota}, tipo);
+    ui.Verify();
+    const auto arquivos = Arquivos();
+    EXPECT_EQ(arquivos.size(), 1u);
+    return arquivos.empty() ? std::string() : Le(arquivos[0]);
+  }
+  std::string Chave(std::int64_t nota, const char* tipo) {
+    return server.scalar("SELECT norva_mat.chave_acesso_nfe(" + std::to_string(nota) + ", '" + tipo + "')");
+  }
+  // Note 88010, the customer's return 81 of 30 kg of product 1001 against the customer's sale
+  // 4501, carried by carrier 32, which has no tax id.
+  static std::string DevolucaoCliente() {
+    return "INSERT INTO norva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf, endereco,"
+           " numero, bairro, cep, telefone) VALUES (14, 'MERCADO BOM PREÇO LTDA', 'J', '11222333000181',"
+           " '10.555.666-7', 'GO', 'RUA 7', '100', 'CENTRO', '74000000', '(62) 3200-1100');"
+           "INSERT INTO norva_fin.cliente (codigo_cliente, id_entidade, razao_social, cgc, uf)"
+           " VALUES (71, 14, 'MERCADO BOM PREÇO LTDA', '11222333000181', 'GO');"
+           "INSERT INTO norva_ven.transportadora (sequencial_transportadora, razao_social, cidade, uf)"
+           " VALUES (32, 'FRETE PRÓPRIO', 'Goiania', 'GO');"
+           "INSERT INTO norva_ven.produto (sequencial_produto, codigo_produto, descricao, descricao_faturamento,"
+           " codigo_unidade_peso, id_classificacao_fiscal) VALUES (91, '1001', 'CARNE', 'CARNE BOVINA RESFRIADA', "
+           "'KG', 61);"
+           "INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_cliente, nota_entrada,"
+           " serie, especie, sequencial_categoria_entrada, situacao, data_emissao, data_entrada, total_produtos, "
+           "descontos,"
+           " despesas_acessorias, frete, valor_total, tipo_frete, peso_liquido, peso_bruto, especie_volumes, "
+           "observacoes,"
+           " observacoes_adicionais, origem, codigo_indice) VALUES (88010, 1, 71, 6001, '1', 'NFe', 41, 'F', "
+           "'2026-12-12',"
+           " '2026-12-12', 300, 0, 0, 0, 300, 'F', 30, 31, 'CAIXA', 'Devolução parcial', 'Produto avariado', 'M', 1);"
+           "INSERT INTO norva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada,"
+           " codigo_tipo_imposto, codigo_tipo_tributacao, base_calculo, aliquota, imposto_creditado)"
+           " VALUES (2, 88010, 1, 1, 300, 12, 36);"
+           "INSERT INTO norva_mat.natureza_operacao (codigo_natureza_operacao, descricao)"
+           " VALUES (1202, 'DEVOLUÇÃO DE VENDA DE MERCADORIA') ON CONFLICT DO NOTHING;"
+           "INSERT INTO norva_ven.devolucao_cliente (id_devolucao_cliente, sequencial_nota_entrada,"
+           " sequencial_transportadora) VALUES (81, 88010, 32);"
+           "INSERT INTO norva_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente,"
+           " sequencial_produto, codigo_natureza_operacao, quantidade, peso, valor_unitario, situacao_tributaria_icms,"
+           " base_calculo_icms, aliquota_icms_nfe, valor_icms_nfe, situacao_tributaria_pis, situacao_tributaria_cofins)"
+           " VALUES (1, 81, 91, 1202, 2, 30, 10, '000', 300, 12, 36, '07', '07');"
+           "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, codigo_cliente, codigo_empresa,"
+           " data_emissao) VALUES (99010, 4501, '1', 71, 1, '2026-11-20');"
+           "INSERT INTO norva_ven.devolucao_cliente_nota (id_devolucao_cliente_nota, id_devolucao_cliente,"
+           " sequencial_nota_saida) VALUES (1, 81, 99010);";
+  }
+};
+
+// A customer's return of 30 kg of one product, sent back against the customer's sale 4501
+// (no access key stored: B14), carried by a carrier without a tax id on freight "F", so that
+// the customer fills the carrier's records. The Z record runs infCpl into the reference text.
+// natOp names the returned items' operation, the note having no goods-receipt items.
+TEST_F(NFeTiposTest, WritesACustomerReturn) {
+  server.exec(DevolucaoCliente());
+  const std::string chave = Chave(88010, "E");
+  ASSERT_EQ(chave.size(), 44u);
+  const std::string esperado =
+      "NOTA FISCAL|1|\r" +
+      Registros({
+          "A|4.00|NFe" + chave + "|",
+          "B|52|000088010|DEVOLUCAO DE VENDA DE MERCADORIA|0|55|1|6001|2026-12-12|2026-12-12|0|5218805|1|1|" + chave.substr(43, 1) +
+              "|2|1|3|NORVA 2.0|",
+          "B14|52|2611|11222333000181|01|1|4501|",
+          "C|FRIGORIFICO SERRA DOURADA LTDA|SERRA DOURADA|104821137| || |",
+          "C02|03487152000159|",
+          "C05|AV. BRASIL|1500| |SETOR CENTRAL|5218805|Rio Verde|GO|75901000|1058|BRASIL|6436214455|",
+          "E|MERCADO BOM PRECO LTDA|105556667| |",
+          "E02|11222333000181|",
+          "E05|RUA 7|100| |CENTRO|5208707|Goiania|GO|74000000|1058|BRASIL|6232001100|",
+          "H|1| |",
+          "I|1001| |CARNE BOVINA RESFRIADA|25010090| | |1202|KG|30.0000|10.0000|300.00| |KG|30.0000|10.0000| | | |",
+          "M|",
+          "N|",
+          "N02|0|00|3|300.00|12.00|36.00|",
+          "Q|",
+          "Q04|07|",
+          "S|",
+          "S04|07|",
+          "W|",
+          "W02|300.00|36.00|0.00|0.00|300.00|0.00| |0.00| |0.00|0.00|0.00|0.00|300.00|",
+          "X|1|",
+          "X03|MERCADO BOM PRECO LTDA|105556667|RUA 7 100|GO|Goiania|",
+          "X04|11222333000181|",
+          "X18| | | |",
+          "X26|2|CAIXA| | |30.000|31.000|",
+          "Z|Devolucao parcial|Produto avariadoEntrada devolucao referente a: Nota fiscal Nro. 4501 emitida em: "
+          "20/11/2026|",
+      });
+  EXPECT_EQ(Arquivo(88010, "DS"), os::Utf8ToCodePage(esperado, os::TCodePage::Windows1252));
+  EXPECT_EQ(
+      server.scalar("SELECT count(*) FROM norva_mat.arquivo_texto_nfe_entrada WHERE sequencial_nota_entrada = 88010"),
+      "1");
+}
+
+// A foreign customer: no tax id, town "9999999" "Exterior", state "EX" and the customer's
+// country; standing in for the carrier, its own town and state.
+TEST_F(NFeTiposTest, WritesACustomerReturnFromAbroad) {
+  server.exec(DevolucaoCliente() +
+              "UPDATE norva_ven.entidade SET tipo_entidade = 'E', cpf_cnpj = NULL, rg_inscricao = NULL, cep = NULL,"
+              " uf = 'EX', cidade = 'ASUNCIÓN' WHERE id_entidade = 14;"
+              "INSERT INTO norva_fis.pais (id_pais, codigo_pais, nome) VALUES (90501, 5860, 'PARAGUAI');"
+              "UPDATE norva_fin.cliente SET codigo_pais = 5860 WHERE codigo_cliente = 71;");
+  const std::string texto = Arquivo(88010, "DS");
+  const std::string esperado =
+      os::Utf8ToCodePage(Registros({"E|MERCADO BOM PRECO LTDA|| |", "E03| |",
+                                    "E05|RUA 7|100| |CENTRO|9999999|Exterior|EX||5860|PARAGUAI|6232001100|"}),
+                         os::TCodePage::Windows1252);
+  EXPECT_NE(texto.find(esperado), std::string::npos) << texto;
+  EXPECT_NE(texto.find("\rX03|MERCADO BOM PRECO LTDA||RUA 7 100|EX|ASUNCION|\rX05||\r"), std::string::npos) << texto;
+}
+
+}  // namespace

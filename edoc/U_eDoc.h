@@ -335,6 +335,14 @@ public:
   // Base64 of the SHA-1 of the CSRT setting and the note's key; empty without the setting.
   std::string hashCSRTNFe(const std::string& chave) const;
 
+  // The MDF-e TX2 text (operacoes/mdfe_tx2.cpp): one manifest's blocks under the batch number,
+  // stored on the manifest; the technical notes that switch its optional fields.
+  void gerarTX2MDFe(TMDFe& mdfe, double numeroLote);
+  void gravarTX2MDFe(const TMDFe& mdfe);
+  bool notaTecnicaVigente(const std::string& codigo, const std::string& versao, double id_mdfe);
+  TDateTime dataVigenciaNotaTecnica(const std::string& codigo, const std::string& versao, double id_mdfe);
+  bool lerEmpresaModeloMDFe(double id_mdfe, double& codigoEmpresa, std::string& modelo);
+
   // Issue modes, status and contingency.
   void btnAtualizaStatusClick(TObject* Sender);
   void atualizarStatusServico();

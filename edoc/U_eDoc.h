@@ -210,6 +210,7 @@ public:
   TDBGrid* DBTVCte = nullptr;
   TUpdateSQL Upd_MDFe{"Upd_MDFe"};
   TQuery Q_MDFe{"Q_MDFe"};
+  TQuery Q_MDFeSelecionado{"Q_MDFeSelecionado"};
   TDataSource DS_MDFe{"DS_MDFe", &Q_MDFe};
   TDBGrid* DBTVMDFe = nullptr;
   // The NFS-e page: the notes under the key its entry names (:CHAVE).
@@ -342,6 +343,25 @@ public:
   bool notaTecnicaVigente(const std::string& codigo, const std::string& versao, double id_mdfe);
   TDateTime dataVigenciaNotaTecnica(const std::string& codigo, const std::string& versao, double id_mdfe);
   bool lerEmpresaModeloMDFe(double id_mdfe, double& codigoEmpresa, std::string& modelo);
+  // MDF-e sending and resolving (operacoes/mdfe_envio.cpp).
+  TQuery* selecionarMDFe();
+  TFormaEmissao formaEmissaoMDFe() const;
+  std::string motivoContingencia() const;
+  bool validaSelecaoMDFe(const std::string& operacao, TQuery* selecao);
+  void enviarLoteMDFe(TQuery* selecao, TRetornoManager& result);
+  void gravarFormaEmissaoMDFe(TMDFe& mdfe);
+  void setarSituacaoMDFeProcessamento(double id_mdfe);
+  void setarSituacaoMDFeAutorizado(const TRetornoManager& r);
+  void setarSituacaoMDFeEncerrado(const TRetornoManager& r);
+  void setarSituacaoMDFeDenegado(double id_mdfe);
+  void setarSituacaoMDFeDigitacao(double id_mdfe);
+  void gravarXMLMDFe(const TRetornoManager& r);
+  void atualizarSituacaoMDFe(const TRetornoManager& r, int resolve);
+  void descartarMDFe(const std::string& chave);
+  void exibirRetornoMDFe(const TRetornoManager& r);
+  void consultarMDFe(const std::string& chave, double id_mdfe, TRetornoManager& result);
+  void resolverDocumentoMDFe(double id_mdfe, const std::string& chave, TRetornoManager& result);
+  void restaurarSelecaoMDFe(TQuery* selecao);
 
   // Issue modes, status and contingency.
   void btnAtualizaStatusClick(TObject* Sender);

@@ -362,6 +362,12 @@ public:
   void consultarMDFe(const std::string& chave, double id_mdfe, TRetornoManager& result);
   void resolverDocumentoMDFe(double id_mdfe, const std::string& chave, TRetornoManager& result);
   void restaurarSelecaoMDFe(TQuery* selecao);
+  // The MDF-e status, mode and selection marks (operacoes/mdfe_status.cpp).
+  void consultarStatusMDFe();
+  void lerStatusMDFe(const std::string& retorno);
+  void alterarModoMDFe(const std::string& descricao);
+  void marcarTodosMDFe(int valor);
+  void inverterSelecaoMDFe();
 
   // Issue modes, status and contingency.
   void btnAtualizaStatusClick(TObject* Sender);

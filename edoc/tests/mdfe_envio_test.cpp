@@ -233,4 +233,71 @@ TEST_F(MDFeEnvioTest, ResolveOnlyInTheNormalMode) {
   EXPECT_EQ(Coluna(87717, "SITUACAO_MDFE"), "P");
 }
 
+// The status answer: the environment, the mode (only the exact "Normal" is the normal item) and
+// the authority's text; the status button asks the server once, while it is enabled.
+TEST_F(MDFeEnvioTest, StatusFillsTheDisplayAndOnlyTheExactNormalSelectsTheNormalMode) {
+  Manifesto(87718, 328, "D");
+  const std::string normal =
+      "AMBIENTE=2 - Homologação|MODOATUAL=Normal|NORMAL=107 |Serviço em Operação|[Estatística]|Tempo=1";
+  const std::string maiusculas =
+      "AMBIENTE=2 - Homologação|MODOATUAL=NORMAL|NORMAL=107 |Serviço em Operação|[Estatística]|Tempo=1";
+  const std::string contingencia =
+      "AMBIENTE=1 - Produção;MODOATUAL=Contingência|NORMAL=108 |Serviço Paralisado|[Estatística]";
+  ui.OnForm("F_eDoc")
+      .Do([&](TForm&) {
+        form->lerStatusMDFe(normal);
+        EXPECT_EQ(form->lblAmbiente->Caption(), "2 - Homologação");
+        EXPECT_EQ(form->comboModo->ItemIndex(), 0);
+        EXPECT_FALSE(form->GroupBoxMotivoContingencia->Visible());
+        EXPECT_EQ(form->lblSefaz->Caption(), "Serviço em Operação");
+        form->lerStatusMDFe(maiusculas);
+        EXPECT_EQ(form->comboModo->ItemIndex(), 1);
+        EXPECT_TRUE(form->GroupBoxMotivoContingencia->Visible());
+        form->lerStatusMDFe(contingencia);
+        EXPECT_EQ(form->lblAmbiente->Caption(), "1 - Produção");
+        EXPECT_EQ(form->comboModo->ItemIndex(), 1);
+        EXPECT_EQ(form->lblSefaz->Caption(), "Serviço Paralisado");
+        stub.DefineStatus(normal);
+        form->btnAtualizaStatus->SetEnabled(true);
+        stub.LimpaPedidos();
+        UserInput::Click(*form->btnAtualizaStatus);
+        EXPECT_EQ(Pedidos("/mdfe/status").size(), 1u);
+        EXPECT_EQ(form->comboModo->ItemIndex(), 0);
+        // While the button is disabled the query is skipped.
+        form->btnAtualizaStatus->SetEnabled(false);
+        form->consultarStatusMDFe();
+        EXPECT_EQ(Pedidos("/mdfe/status").size(), 1u);
+      })
+      .Close();
+  form->gerenciarMDFe();
+  ui.Verify();
+}
+
+// Select all, none and invert on the page's list.
+TEST_F(MDFeEnvioTest, SelectionMarks) {
+  Manifesto(87719, 329, "D");
+  Manifesto(87720, 330, "D");
+  ui.OnForm("F_eDoc")
+      .Do([&](TForm&) {
+        auto marcas = [&] {
+          std::string m;
+          for (form->Q_MDFe.First(); !form->Q_MDFe.Eof(); form->Q_MDFe.Next()) m += Texto(form->Q_MDFe, "SEL");
+          return m;
+        };
+        form->marcarTodosMDFe(0);
+        EXPECT_EQ(marcas(), "00");
+        form->Q_MDFe.First();
+        form->Q_MDFe.Edit();
+        form->Q_MDFe.FieldByName("SEL").SetAsInteger(1);
+        form->Q_MDFe.Post();
+        form->inverterSelecaoMDFe();
+        EXPECT_EQ(marcas(), "01");
+        form->marcarTodosMDFe(1);
+        EXPECT_EQ(marcas(), "11");
+      })
+      .Close();
+  form->gerenciarMDFe();
+  ui.Verify();
+}
+
 }  // namespace

@@ -160,6 +160,7 @@ void TF_eDoc::enviarMDFe() {
   // 2.
   if (!validaSelecaoMDFe("E", selecao)) return;
   try {
+    if (!selecao->IsEmpty()) consultarStatusMDFe();
     Log.Limpa();
     TRetornoManager retorno;
     enviarLoteMDFe(selecao, retorno);
@@ -401,6 +402,7 @@ void TF_eDoc::resolverMDFe() {
   // 2.
   if (!validaSelecaoMDFe("R", selecao)) return;
   try {
+    if (!selecao->IsEmpty()) consultarStatusMDFe();
     for (selecao->First(); !selecao->Eof(); selecao->Next()) {
       TRetornoManager r;
       resolverDocumentoMDFe(Num(*selecao, "ID_MDFE"), Trim(Texto(*selecao, "CHAVE_ACESSO")), r);

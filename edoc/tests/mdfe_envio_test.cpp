@@ -43,6 +43,7 @@ protected:
     Executa("SET TIME ZONE 'America/Sao_Paulo'");
     stub.Start();
     stub.DefineVencimentoCertificado("15/12/2099 23:59:59");
+    stub.DefineStatus("AMBIENTE=2 - Homologação|MODOATUAL=Normal|NORMAL=107 |Serviço em Operação|[Estatística]");
     Executa(
         "UPDATE NORVA_FIS.EMPRESA SET CGC = '03.487.152/0001-59', UF = 'MG', CIDADE = 'UBERLANDIA',\n"
         "  RAZAO_SOCIAL = 'FRIGORIFICO SERRA DOURADA LTDA', ENDERECO = 'RODOVIA BR-050 KM 12', NUMERO = 'SN',\n"
@@ -153,6 +154,7 @@ TEST_F(MDFeEnvioTest, TwoManifestsGoInOneBatchAndEachAnswerDecidesItsSituation) 
 TEST_F(MDFeEnvioTest, ContingencyRecordsItsReasonAndARegisteredAnswerStaysInProcessing) {
   Manifesto(87713, 323, "D");
   stub.DefineResposta("/mdfe/envia", "0|" + Chave(323) + "|Lote recebido");
+  stub.DefineStatus("AMBIENTE=2 - Homologação|MODOATUAL=Contingência|NORMAL=108 |Serviço Paralisado|[Estatística]");
   stub.DefineDocumento(Chave(323),
                        "|" + Chave(323) + "|MDF-e registrado em contingencia|REGISTRADA|N||||323|1||||4472");
   Clica(&TF_eDoc::btnEnvia, [&] {

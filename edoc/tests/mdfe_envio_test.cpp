@@ -302,4 +302,35 @@ TEST_F(MDFeEnvioTest, SelectionMarks) {
   ui.Verify();
 }
 
+// The mode change asks the server for the mode and shows or hides the reason; a failure says
+// so and reads the status again.
+TEST_F(MDFeEnvioTest, ModeChange) {
+  Manifesto(87721, 331, "D");
+  ui.OnForm("F_eDoc")
+      .Do([&](TForm&) {
+        stub.LimpaPedidos();
+        ui.ExpectMessage("Modo de Emissão alterado com sucesso para Contingência \rInforme o Motivo da Contingência.");
+        form->alterarModoMDFe("CONTINGENCIA");
+        ui.Verify();
+        EXPECT_EQ(stub.Pedidos().at(0).Alvo, "/ManagerAPIWeb/mdfe/modo?Modo=CONTINGENCIA");
+        EXPECT_TRUE(form->GroupBoxMotivoContingencia->Visible());
+        ui.ExpectMessage("Modo de Emissão alterado com sucesso para Normal");
+        form->alterarModoMDFe("NORMAL");
+        ui.Verify();
+        EXPECT_FALSE(form->GroupBoxMotivoContingencia->Visible());
+        stub.DefineFalha("/mdfe/modo", TFalhaStub::Excecao);
+        form->btnAtualizaStatus->SetEnabled(true);
+        stub.LimpaPedidos();
+        ui.ExpectMessage(
+            "Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\rEspdManException Falha "
+            "programada no servidor");
+        form->alterarModoMDFe("CONTINGENCIA");
+        ui.Verify();
+        EXPECT_EQ(Pedidos("/mdfe/status").size(), 1u);
+      })
+      .Close();
+  form->gerenciarMDFe();
+  ui.Verify();
+}
+
 }  // namespace

@@ -210,6 +210,7 @@ public:
   TDBGrid* DBTVCte = nullptr;
   TUpdateSQL Upd_MDFe{"Upd_MDFe"};
   TQuery Q_MDFe{"Q_MDFe"};
+  TQuery Q_MDFeSelecionado{"Q_MDFeSelecionado"};
   TDataSource DS_MDFe{"DS_MDFe", &Q_MDFe};
   TDBGrid* DBTVMDFe = nullptr;
   // The NFS-e page: the notes under the key its entry names (:CHAVE).
@@ -334,6 +335,39 @@ public:
   std::string ambienteEDoc() const;
   // Base64 of the SHA-1 of the CSRT setting and the note's key; empty without the setting.
   std::string hashCSRTNFe(const std::string& chave) const;
+
+  // The MDF-e TX2 text (operacoes/mdfe_tx2.cpp): one manifest's blocks under the batch number,
+  // stored on the manifest; the technical notes that switch its optional fields.
+  void gerarTX2MDFe(TMDFe& mdfe, double numeroLote);
+  void gravarTX2MDFe(const TMDFe& mdfe);
+  bool notaTecnicaVigente(const std::string& codigo, const std::string& versao, double id_mdfe);
+  TDateTime dataVigenciaNotaTecnica(const std::string& codigo, const std::string& versao, double id_mdfe);
+  bool lerEmpresaModeloMDFe(double id_mdfe, double& codigoEmpresa, std::string& modelo);
+  // MDF-e sending and resolving (operacoes/mdfe_envio.cpp).
+  TQuery* selecionarMDFe();
+  TFormaEmissao formaEmissaoMDFe() const;
+  std::string motivoContingencia() const;
+  bool validaSelecaoMDFe(const std::string& operacao, TQuery* selecao);
+  void enviarLoteMDFe(TQuery* selecao, TRetornoManager& result);
+  void gravarFormaEmissaoMDFe(TMDFe& mdfe);
+  void setarSituacaoMDFeProcessamento(double id_mdfe);
+  void setarSituacaoMDFeAutorizado(const TRetornoManager& r);
+  void setarSituacaoMDFeEncerrado(const TRetornoManager& r);
+  void setarSituacaoMDFeDenegado(double id_mdfe);
+  void setarSituacaoMDFeDigitacao(double id_mdfe);
+  void gravarXMLMDFe(const TRetornoManager& r);
+  void atualizarSituacaoMDFe(const TRetornoManager& r, int resolve);
+  void descartarMDFe(const std::string& chave);
+  void exibirRetornoMDFe(const TRetornoManager& r);
+  void consultarMDFe(const std::string& chave, double id_mdfe, TRetornoManager& result);
+  void resolverDocumentoMDFe(double id_mdfe, const std::string& chave, TRetornoManager& result);
+  void restaurarSelecaoMDFe(TQuery* selecao);
+  // The MDF-e status, mode and selection marks (operacoes/mdfe_status.cpp).
+  void consultarStatusMDFe();
+  void lerStatusMDFe(const std::string& retorno);
+  void alterarModoMDFe(const std::string& descricao);
+  void marcarTodosMDFe(int valor);
+  void inverterSelecaoMDFe();
 
   // Issue modes, status and contingency.
   void btnAtualizaStatusClick(TObject* Sender);

@@ -120,7 +120,7 @@ void TF_eDoc::alterarModoEmissao() {
   if (paginaCTeAtiva()) {
     MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK});
   } else if (paginaMDFeAtiva()) {
-    MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK});
+    alterarModoMDFe(formaEmissaoMDFe().descricao);
   } else {
     const TFormaEmissao forma = formaEmissaoAtual();
     try {
@@ -202,7 +202,9 @@ void TF_eDoc::btnAtualizaStatusClick(TObject*) { atualizarStatusServico(); }
 void TF_eDoc::atualizarStatusServico() {
   if (PaisSemStatus()) return;
   try {
-    if (paginaMDFeAtiva() || paginaCTeAtiva() || paginaNFSeAtiva())
+    if (paginaMDFeAtiva())
+      consultarStatusMDFe();
+    else if (paginaCTeAtiva() || paginaNFSeAtiva())
       MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK});
     else
       consultarStatusServicoNFe();

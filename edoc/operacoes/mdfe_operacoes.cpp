@@ -1,12 +1,8 @@
-// MDF-e sending, resolving, cancellation, e-mail, preview and print. Until its kind lands, each operation says the function is not
+// MDF-e cancellation, e-mail, preview and print. Until its kind lands, each operation says the function is not
 // available in this version and changes nothing.
 #include "edoc/U_eDoc.h"
 
 #include "platform/ui/message_box.h"
-
-void TF_eDoc::enviarMDFe() { MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK}); }
-
-void TF_eDoc::resolverMDFe() { MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK}); }
 
 void TF_eDoc::cancelarMDFe() { MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK}); }
 

@@ -10,11 +10,13 @@ TDBGrid* TF_eDoc::gridAtiva() { return PageControl1->ActivePage() == TabSheetRom
 
 void TF_eDoc::marcarGrade(bool Marcar) {
   if (PageControl1->ActivePage() == TabSheetRomaneio) marcarRomaneio(Marcar ? 1 : 0);
+  else if (paginaMDFeAtiva()) marcarTodosMDFe(Marcar ? 1 : 0);
   else MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK});
 }
 
 void TF_eDoc::inverterGrade() {
   if (PageControl1->ActivePage() == TabSheetRomaneio) inverterRomaneio();
+  else if (paginaMDFeAtiva()) inverterSelecaoMDFe();
   else MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK});
 }
 

@@ -121,6 +121,11 @@ TDocumentServerStub::TDocumentServerStub() : estado_(std::make_unique<TEstado>()
                         "|100|Autorizado o uso da NF-e|AUTORIZADA|N||||" + numero + "|1||";
           }
         }
+      } else if (alvo.find("/consulta") != std::string::npos && alvo.find("Campos=xml&") != std::string::npos) {
+        // An XML consult by key (the MDF-e's) answers the defined XML of that key.
+        const auto pos = alvo.find("chave=");
+        const auto x = pos == std::string::npos ? estado_->xmls.end() : estado_->xmls.find(alvo.substr(pos + 6, 44));
+        resposta = x == estado_->xmls.end() ? "" : x->second;
       } else if (alvo.find("/consulta") != std::string::npos) {
         for (const auto& [chave, linha] : estado_->documentos)
           if (alvo.find(chave) != std::string::npos) resposta += (resposta.empty() ? "" : "\r\n") + linha;

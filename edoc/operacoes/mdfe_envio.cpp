@@ -1,0 +1,491 @@
+// MDF-e sending and resolving: the tab's selection and its checks, one batch of TX2 texts per
+// send, each key of the server's answer consulted and its line turned into the manifest's
+// situation, and the resolve of manifests left in processing. Every situation change of a
+// manifest is committed on its own, so a failure later in the batch leaves it to be resolved.
+#include "edoc/U_eDoc.h"
+
+#include "edoc/caminhos_edoc.h"
+
+#include "core/clausula_in.h"
+#include "core/config_routines.h"
+#include "core/rotinas_tela.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/format.h"
+#include "platform/base/text.h"
+#include "platform/db/database.h"
+#include "platform/db/field_values.h"
+#include "platform/net/url_encode.h"
+#include "platform/ui/message_box.h"
+
+namespace {
+
+TDatabase& Base() { return *TDatabase::FindDatabase("Data_Base"); }
+
+// One statement committed on its own (an open transaction is committed with it).
+void ExecutaComCommit(const std::string& sql, const TParametros& parametros) {
+  TDatabase& base = Base();
+  if (base.InTransaction()) {
+    Executa(sql, parametros);
+    base.Commit();
+  } else {
+    NaTransacao(base, [&] { Executa(sql, parametros); });
+  }
+}
+
+// A setter's statement; a failure is raised with its prefix and the database's message.
+void Grava(const std::string& sql, const TParametros& parametros, const std::string& prefixo) {
+  try {
+    ExecutaComCommit(sql, parametros);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw Exception(prefixo + e.what());
+  }
+}
+
+std::string Campo(const std::string& linha, const std::string& delimitador, int indice) {
+  std::size_t inicio = 0;
+  for (int i = 0; i < indice; ++i) {
+    const auto p = delimitador.empty() ? std::string::npos : linha.find(delimitador, inicio);
+    if (p == std::string::npos) return {};
+    inicio = p + delimitador.size();
+  }
+  const auto fim = delimitador.empty() ? std::string::npos : linha.find(delimitador, inicio);
+  return linha.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio);
+}
+
+// The send's consult lists no return code after the key; an empty one is put in its place, so
+// the shared answer reader finds every field where a one-manifest consult has it.
+std::string ComCodigoVazio(const std::string& linha, const std::string& delimitador) {
+  if (delimitador.empty()) return linha;
+  const auto primeiro = linha.find(delimitador);
+  if (primeiro == std::string::npos) return linha;
+  const auto segundo = linha.find(delimitador, primeiro + delimitador.size());
+  if (segundo == std::string::npos) return linha + delimitador;
+  return linha.substr(0, segundo) + delimitador + linha.substr(segundo);
+}
+
+std::vector<std::string> Linhas(const std::string& resposta) {
+  TStringList lista;
+  lista.SetText(resposta);
+  std::vector<std::string> linhas;
+  for (const auto& l : lista)
+    if (!Trim(l).empty()) linhas.push_back(Trim(l));
+  return linhas;
+}
+
+constexpr const char* kSqlMDFeSelecionado =
+    "SELECT /*PRG #8213*/ M.*, 1 SEL, 'MDF' ESPECIE,\n"
+    "       SUBSTR(NORVA_FIS.PKG_MDFE.DESCRICAO_SITUACAO(M.SITUACAO_MDFE), 1, 100) DESCRICAO_SITUACAO,\n"
+    "       COALESCE(M.TOTAL_QUANTIDADE_CTE, 0) + COALESCE(M.TOTAL_QUANTIDADE_CT, 0) + "
+    "COALESCE(M.TOTAL_QUANTIDADE_NFE, 0)\n"
+    "         + COALESCE(M.TOTAL_QUANTIDADE_NF, 0) TOTAL_QUANTIDADE_DOCUMENTOS,\n"
+    "       TO_CHAR(M.DATA_AUTORIZACAO, 'YYYY-MM-DD\"T\"HH24:MI:SS') DATA_HORA_EVENTO\n"
+    "  FROM NORVA_FIS.MDFE M\n"
+    " WHERE M.ID_MDFE IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1)\n"
+    " ORDER BY M.NUMERO_MDFE, M.ID_MDFE";
+
+}  // namespace
+
+TQuery* TF_eDoc::selecionarMDFe() {
+  LimpaClausulaIn(1);
+  if (Q_MDFe.Active()) {
+    const TBookmark marca = Q_MDFe.GetBookmark();
+    Q_MDFe.DisableControls();
+    for (Q_MDFe.First(); !Q_MDFe.Eof(); Q_MDFe.Next())
+      if (Texto(Q_MDFe, "SEL") == "1") InsereClausulaIn(1, Variant(Num(Q_MDFe, "ID_MDFE")));
+    Q_MDFe.GotoBookmark(marca);
+    Q_MDFe.EnableControls();
+  }
+  Q_MDFeSelecionado.Close();
+  Q_MDFeSelecionado.SQL.SetText(kSqlMDFeSelecionado);
+  Q_MDFeSelecionado.Open();
+  return &Q_MDFeSelecionado;
+}
+
+TFormaEmissao TF_eDoc::formaEmissaoMDFe() const {
+  if (comboModo->ItemIndex() == 1) return {2, "CONTINGENCIA", ""};
+  return {1, "NORMAL", ""};
+}
+
+std::string TF_eDoc::motivoContingencia() const { return ComboBoxMotivoContingencia->Text(); }
+
+bool TF_eDoc::validaSelecaoMDFe(const std::string& operacao, TQuery* selecao) {
+  bool aceita = true;
+  // 1.
+  if (selecao->IsEmpty()) {
+    MessageDlg("Atenção! Selecione um MDFe para prosseguir! ", mtWarning, {mbOK});
+    aceita = false;
+  }
+  // 2.
+  const std::string exigida = operacao == "E" ? "D" : "P";
+  bool outra = false;
+  for (selecao->First(); !selecao->Eof(); selecao->Next())
+    if (Texto(*selecao, "SITUACAO_MDFE") != exigida) outra = true;
+  selecao->First();
+  if (outra) {
+    MessageDlg(operacao == "E"
+                   ? "Atenção! Somente é permitido enviar MDFe em Digitação!\rUtilize o botão resolver caso "
+                     "tenha MDFe em Processamento."
+                   : "Atenção! Somente é permitido resolver MDFe em Processamento!\rUtilize o botão enviar "
+                     "caso tenha MDFe em Digitação.",
+               mtWarning, {mbOK});
+    return false;
+  }
+  // 3.
+  if (operacao == "E" && formaEmissaoMDFe().codigo == 2 && Trim(motivoContingencia()).empty()) {
+    MessageDlg("Atenção! Informe o motivo da Contingência para prosseguir! ", mtWarning, {mbOK});
+    return false;
+  }
+  return aceita;
+}
+
+void TF_eDoc::enviarMDFe() {
+  TQuery* selecao = selecionarMDFe();
+  // 1. The notes of the current manifest's load must all be authorised, cancelled or in contingency.
+  if (!selecao->IsEmpty()) {
+    auto notas = Consulta(
+        "SELECT /*PRG #8213*/ COUNT(*) FROM NORVA_MAT.NOTA_SAIDA NS\n"
+        "  JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"
+        " WHERE NS.SEQUENCIAL_ROMANEIO = :ROMANEIO AND NF.SITUACAO NOT IN ('A', 'T', 'C')\n"
+        "   AND NOT (NF.SITUACAO = 'D' AND NF.FORMA_EMISSAO = 2)",
+        {{"ROMANEIO", selecao->FieldByName("SEQUENCIAL_ROMANEIO").Value()}});
+    if (notas->Fields(0).AsInteger() > 0) {
+      MessageDlg("Atenção! Não foi possível transmitir MDFe: Documento " + Texto(*selecao, "NUMERO_MDFE") +
+                     "\rPossui nota(s) em que a situação não está Autorizada, Cancelada ou Contingência.",
+                 mtWarning, {mbOK});
+      return;
+    }
+  }
+  // 2.
+  if (!validaSelecaoMDFe("E", selecao)) return;
+  try {
+    if (!selecao->IsEmpty()) consultarStatusMDFe();
+    Log.Limpa();
+    TRetornoManager retorno;
+    enviarLoteMDFe(selecao, retorno);
+    exibirLog("", clBlack);
+    restaurarSelecaoMDFe(selecao);
+  } catch (const EAbort&) {
+    restaurarSelecaoMDFe(selecao);
+    throw;
+  } catch (const std::exception& e) {
+    // 3.
+    restaurarSelecaoMDFe(selecao);
+    exibirLog(e.what(), clRed);
+  }
+}
+
+void TF_eDoc::enviarLoteMDFe(TQuery* selecao, TRetornoManager& result) {
+  // 1.
+  if (Trim(numeracaoAutomaticaManager("MDFE")) == "1")
+    throw Exception(
+        "Atenção! Operação não permitida!\r    O ducumento MDF-e está com numeração\r      automática ativa no "
+        "ManagerEdoc.");
+  // 2.
+  exibirLog("Montando lote de envio MDFe...", clBlack);
+  const double numeroLote = ProximaSequencia("NORVA_FIS.SQ_MDFE_NUMERO_LOTE");
+  TStringList lote;
+  lote.Add("Formato=tx2");
+  // 3.
+  struct TManifesto {
+    double id;
+    std::string chave;
+  };
+  std::vector<TManifesto> manifestos;
+  for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+    TMDFe mdfe;
+    mdfe.id_mdfe = static_cast<int>(Num(*selecao, "ID_MDFE"));
+    gravarFormaEmissaoMDFe(mdfe);
+    setarSituacaoMDFeProcessamento(mdfe.id_mdfe);
+    gerarTX2MDFe(mdfe, numeroLote);
+    for (const auto& linha : mdfe.MDFe) lote.Add(linha);
+    manifestos.push_back({static_cast<double>(mdfe.id_mdfe), mdfe.chave_acesso});
+    exibirLog("MDFe " + Texto(*selecao, "NUMERO_MDFE") + " adicionado ao lote.", clBlack);
+  }
+  // 4.
+  exibirLog("Enviando Lote...aguardando retorno da SEFAZ", clBlack);
+  const std::string resposta = Post(CaminhoEDoc("mdfe/envia"), {"arquivo=" + UrlEncodeArquivo(lote.Text())});
+  validaException(resposta);
+  // 5. Each answered key consulted; lines of a rejection code 999 or a contingency stay whole.
+  std::vector<std::string> consultas;
+  for (const std::string& original : Linhas(resposta)) {
+    std::string linha = original;
+    if (linha.find("999") == std::string::npos && UpperCase(linha).find("CONTINGÊNCIA") == std::string::npos) {
+      const auto p = delimitador.empty() ? std::string::npos : linha.find(delimitador);
+      linha = p == std::string::npos ? std::string() : linha.substr(p + delimitador.size());
+    }
+    const std::string chave = Trim(Campo(linha, delimitador, 0));
+    if (chave.empty()) continue;
+    const std::string consulta =
+        Get(CaminhoEDoc("mdfe/consulta/chave", {{"campos", std::string(CamposEDoc::M1)}, {"chave", chave}}));
+    for (const auto& l : Linhas(consulta)) consultas.push_back(l);
+  }
+  // 6.
+  const TFormaEmissao modo = formaEmissaoMDFe();
+  for (const std::string& linha : consultas) {
+    const std::string chave = Trim(Campo(linha, delimitador, 1));
+    for (const auto& m : manifestos) {
+      if (m.chave != chave) continue;
+      try {
+        TRetornoManager r;
+        montarRetornoNFe(m.id, chave, r, false, modo.descricao, ComCodigoVazio(linha, delimitador));
+        atualizarSituacaoMDFe(r, 0);
+        exibirRetornoMDFe(r);
+        result = r;
+      } catch (const EAbort&) {
+        throw;
+      } catch (const std::exception& e) {
+        try {
+          TMDFe mdfe;
+          mdfe.id_mdfe = static_cast<int>(m.id);
+          gravarFormaEmissaoMDFe(mdfe);
+        } catch (const EAbort&) {
+          throw;
+        } catch (const std::exception&) {}
+        exibirLog(e.what(), clRed);
+      }
+    }
+  }
+}
+
+void TF_eDoc::gravarFormaEmissaoMDFe(TMDFe& mdfe) {
+  // Contingency (form 2) records the server's date and the reason; the normal form empties them.
+  const TFormaEmissao forma = formaEmissaoMDFe();
+  mdfe.descricaoFormaEmissao = forma.descricao;
+  try {
+    ExecutaComCommit(
+        "UPDATE /*PRG #8213*/ NORVA_FIS.MDFE SET FORMA_EMISSAO = :FORMA,\n"
+        "       CONTINGENCIA_DATA = CASE WHEN :FORMA = 2 THEN LOCALTIMESTAMP(0) END,\n"
+        "       CONTINGENCIA_JUSTIFICATIVA = CASE WHEN :FORMA = 2 THEN :MOTIVO END\n"
+        " WHERE ID_MDFE = :ID",
+        {{"FORMA", Variant(static_cast<double>(forma.codigo))},
+         {"MOTIVO", Variant(Trim(motivoContingencia()))},
+         {"ID", Variant(static_cast<double>(mdfe.id_mdfe))}});
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw Exception("Problemas ao setar a forma de Emissão do MDFe! " + std::string(e.what()));
+  }
+}
+
+void TF_eDoc::setarSituacaoMDFeProcessamento(double id_mdfe) {
+  Grava(
+      "UPDATE /*PRG #8213*/ NORVA_FIS.MDFE SET SITUACAO_MDFE = 'P', USUARIO_TRANSMISSAO = TRIM(USER)\n"
+      " WHERE ID_MDFE = :ID",
+      {{"ID", Variant(id_mdfe)}}, "Problemas ao setar a MDFe em processamento\r");
+}
+
+void TF_eDoc::setarSituacaoMDFeAutorizado(const TRetornoManager& r) {
+  if (r.situacao != "A") return;
+  Grava(
+      "UPDATE /*PRG #8213*/ NORVA_FIS.MDFE SET SITUACAO_MDFE = 'A',\n"
+      "       DATA_AUTORIZACAO = TO_TIMESTAMP(:DATA, 'DD/MM/YYYY HH24:MI:SS'), NUMERO_PROTOCOLO = :PROTOCOLO\n"
+      " WHERE ID_MDFE = :ID",
+      {{"DATA", Variant(r.dataAutorizacao)}, {"PROTOCOLO", Variant(r.protocolo)}, {"ID", Variant(r.id_documento)}},
+      "Problemas ao setar a MDFe para Autorizada\r");
+}
+
+void TF_eDoc::setarSituacaoMDFeEncerrado(const TRetornoManager& r) {
+  if (r.situacao != "E") return;
+  Grava(
+      "UPDATE /*PRG #8213*/ NORVA_FIS.MDFE SET SITUACAO_MDFE = 'E',\n"
+      "       DATA_ENCERRAMENTO = TO_TIMESTAMP(:DATA, 'DD/MM/YYYY HH24:MI:SS'),\n"
+      "       NUMERO_PROTOCOLO_ENCERRAMENTO = :PROTOCOLO, USUARIO_ENCERRAMENTO = TRIM(USER)\n"
+      " WHERE ID_MDFE = :ID",
+      {{"DATA", Variant(r.dataEncerramento)},
+       {"PROTOCOLO", Variant(r.protocoloEncerramento)},
+       {"ID", Variant(r.id_documento)}},
+      "Problemas ao setar a MDFe para Encerrada\r");
+}
+
+void TF_eDoc::setarSituacaoMDFeDenegado(double id_mdfe) {
+  TDatabase& base = Base();
+  try {
+    NaTransacao(base, [&] {
+      Executa("SELECT /*PRG #8213*/ NORVA.PKG_RPL__ENABLE_REPLICATION_MODE()");
+      Executa("UPDATE /*PRG #8213*/ NORVA_FIS.MDFE SET SITUACAO_MDFE = 'G' WHERE ID_MDFE = :ID",
+              {{"ID", Variant(id_mdfe)}});
+      Executa("SELECT /*PRG #8213*/ NORVA.PKG_RPL__DISABLE_REPLICATION_MODE()");
+    });
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    // The replication mode is switched off again before the database's message goes up.
+    try {
+      Executa("SELECT /*PRG #8213*/ NORVA.PKG_RPL__DISABLE_REPLICATION_MODE()");
+    } catch (const std::exception&) {}
+    throw Exception(e.what());
+  }
+}
+
+void TF_eDoc::setarSituacaoMDFeDigitacao(double id_mdfe) {
+  Grava("UPDATE /*PRG #8213*/ NORVA_FIS.MDFE SET SITUACAO_MDFE = 'D', FORMA_EMISSAO = 1 WHERE ID_MDFE = :ID",
+        {{"ID", Variant(id_mdfe)}}, "Problemas ao setar a MDFe em digitação\r");
+}
+
+void TF_eDoc::gravarXMLMDFe(const TRetornoManager& r) {
+  std::string xml = r.xmlDestinatario;
+  if (xml.empty()) {
+    try {
+      xml = Trim(Get(CaminhoEDoc("mdfe/consulta/xml", {{"chave", r.chaveAcesso}})));
+    } catch (const EAbort&) {
+      throw;
+    } catch (const std::exception&) {
+      xml.clear();
+    }
+  }
+  if (UpperCase(xml).find("EXCEPTION") != std::string::npos) xml = "  ";
+  if (xml.empty()) return;
+  Grava("UPDATE /*PRG #8213*/ NORVA_FIS.MDFE SET ARQUIVO_MDFE = :XML WHERE ID_MDFE = :ID",
+        {{"XML", Variant(xml)}, {"ID", Variant(r.id_documento)}}, "Problemas ao setar o XML no MDFe!\r");
+}
+
+void TF_eDoc::atualizarSituacaoMDFe(const TRetornoManager& r, int resolve) {
+  // 1.
+  gravarXMLMDFe(r);
+  // 2.
+  if (r.situacao == "E")
+    setarSituacaoMDFeEncerrado(r);
+  else if (r.situacao == "A")
+    setarSituacaoMDFeAutorizado(r);
+  else if (r.situacao == "G")
+    setarSituacaoMDFeDenegado(r.id_documento);
+  else if (r.situacao == "P")
+    setarSituacaoMDFeProcessamento(r.id_documento);
+  else if (r.situacao == "D" && resolve == 1) {
+    setarSituacaoMDFeDigitacao(r.id_documento);
+    descartarMDFe(r.chaveAcesso);
+  }
+}
+
+void TF_eDoc::descartarMDFe(const std::string& chave) {
+  try {
+    validaException(Post(CaminhoEDoc("mdfe/descarta"), {"chaveNota=" + UrlEncodeFormulario(chave)}));
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw Exception("Problemas ao descartar MDFe do Manager e-Doc!" + std::string(e.what()));
+  }
+}
+
+void TF_eDoc::exibirRetornoMDFe(const TRetornoManager& r) {
+  const std::string curta = "MDFe: " + r.numero_documento + " : Resultado: " + r.descricaoRetorno;
+  const std::string longa =
+      "MDFe: " + r.numero_documento + " : Resultado: " + Trim(r.codigoRetorno) + "  " + r.descricaoRetorno;
+  if ((r.situacao == "P" && r.descricaoFormaEmissao == "CONTINGENCIA") || r.situacao == "C")
+    exibirLog(curta, clGreen);
+  else if (r.situacao == "P" || r.situacao == "D" || r.situacao == "G")
+    exibirLog(longa, clRed);
+  else if (r.situacao == "A" || r.situacao == "E")
+    exibirLog(longa, clGreen);
+  else
+    exibirLog(longa, clBlack);
+}
+
+void TF_eDoc::consultarMDFe(const std::string& chave, double id_mdfe, TRetornoManager& result) {
+  const std::string resposta =
+      Get(CaminhoEDoc("mdfe/consulta/chave/limite", {{"campos", std::string(CamposEDoc::M2)}, {"chave", chave}}));
+  validaException(resposta);
+  ultimaConsulta_ = Trim(resposta);
+  interpretarRetorno(ultimaConsulta_, result, id_mdfe);
+}
+
+void TF_eDoc::resolverMDFe() {
+  // 1.
+  Log.Limpa();
+  if (formaEmissaoMDFe().codigo != 1) {
+    MessageDlg("Atenção! Somente é possível utilizar o Resolve no modo Normal!", mtWarning, {mbOK});
+    return;
+  }
+  TQuery* selecao = selecionarMDFe();
+  // 2.
+  if (!validaSelecaoMDFe("R", selecao)) return;
+  try {
+    if (!selecao->IsEmpty()) consultarStatusMDFe();
+    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+      TRetornoManager r;
+      resolverDocumentoMDFe(Num(*selecao, "ID_MDFE"), Trim(Texto(*selecao, "CHAVE_ACESSO")), r);
+      exibirLog("", clBlack);
+    }
+    restaurarSelecaoMDFe(selecao);
+  } catch (const EAbort&) {
+    restaurarSelecaoMDFe(selecao);
+    throw;
+  } catch (const std::exception& e) {
+    // 3.
+    restaurarSelecaoMDFe(selecao);
+    exibirLog(e.what(), clRed);
+  }
+}
+
+void TF_eDoc::resolverDocumentoMDFe(double id_mdfe, const std::string& chave, TRetornoManager& result) {
+  try {
+    // 1.
+    exibirLog("Consultando MDFe ...", clBlack);
+    TRetornoManager consulta;
+    consultarMDFe(chave, id_mdfe, consulta);
+    const std::string s = consulta.situacao;
+    const std::string modo = formaEmissaoMDFe().descricao;
+    if (s == "P" || s.empty() || s == "REGISTRADA" || s == "ENVIADA" || s == "REJEITADA") {
+      // 3.
+      exibirLog("Setando parâmetros ...", clBlack);
+      exibirLog("Resolvendo MDFe...", clBlack);
+      try {
+        validaException(Post(CaminhoEDoc("mdfe/resolve"), {"chaveNota=" + UrlEncodeFormulario(chave)}));
+      } catch (const EAbort&) {
+        throw;
+      } catch (const std::exception& e) {
+        const std::string mensagem = e.what();
+        setarSituacaoMDFeDigitacao(id_mdfe);
+        if (mensagem.find("EspdManCTeHandleNotFoundException") == std::string::npos) descartarMDFe(chave);
+        throw;
+      }
+      // The answer rebuilt from the server's data after the resolve.
+      TRetornoManager depois;
+      consultarMDFe(chave, id_mdfe, depois);
+      montarRetornoNFe(id_mdfe, chave, result, false, modo, ultimaConsulta_);
+    } else {
+      // 2. Nothing to resolve: the server's own answer is processed.
+      montarRetornoNFe(id_mdfe, chave, result, false, modo, ultimaConsulta_);
+      if (Trim(result.descricaoRetorno).empty())
+        result.descricaoRetorno = "MDFe Resolvido, faça as correções e transmita novamente";
+    }
+    // 4.
+    exibirLog("Processando retorno...", clBlack);
+    atualizarSituacaoMDFe(result, 1);
+    exibirRetornoMDFe(result);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    // 5.
+    exibirLog(e.what(), clRed);
+  }
+}
+
+void TF_eDoc::restaurarSelecaoMDFe(TQuery* selecao) {
+  try {
+    std::vector<double> ids;
+    if (selecao && selecao->Active())
+      for (selecao->First(); !selecao->Eof(); selecao->Next()) ids.push_back(Num(*selecao, "ID_MDFE"));
+    if (Base().InTransaction()) Base().Rollback();
+    Q_MDFe.Close();
+    Q_MDFe.Open();
+    try {
+      for (const double id : ids) {
+        if (!Q_MDFe.Locate("ID_MDFE", Variant(id), {})) continue;
+        Q_MDFe.Edit();
+        Q_MDFe.FieldByName("SEL").SetAsInteger(1);
+        Q_MDFe.Post();
+      }
+    } catch (const EAbort&) {
+      throw;
+    } catch (const std::exception&) {
+      // The marks stop where marking failed.
+    }
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    exibirLog(e.what(), clBlack);
+  }
+}

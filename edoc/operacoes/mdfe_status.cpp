@@ -1,0 +1,125 @@
+// The MDF-e service status and issue mode, and the selection marks of the MDF-e page.
+#include "edoc/U_eDoc.h"
+
+#include "edoc/caminhos_edoc.h"
+
+#include "core/rotinas_tela.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/text.h"
+#include "platform/db/field_values.h"
+#include "platform/ui/message_box.h"
+
+namespace {
+
+// What follows `marcador` (the whole text when it is missing).
+std::string Depois(const std::string& texto, const std::string& marcador) {
+  const auto p = texto.find(marcador);
+  return p == std::string::npos ? texto : texto.substr(p + marcador.size());
+}
+
+// The text before `fim`, with "|" and ";" as blanks, trimmed.
+std::string Antes(const std::string& texto, const std::string& fim) {
+  std::string s = texto.substr(0, texto.find(fim));
+  for (char& c : s)
+    if (c == '|' || c == ';') c = ' ';
+  return Trim(s);
+}
+
+}  // namespace
+
+void TF_eDoc::consultarStatusMDFe() {
+  if (!btnAtualizaStatus->Enabled()) return;
+  try {
+    // 1.
+    btnAtualizaStatus->SetEnabled(false);
+    exibirLog("Consultando Status do Serviço...", clBlack);
+    const std::string resposta = Get(CaminhoEDoc("mdfe/status"));
+    // 2. The status timer enables the button again.
+    if (!verificarCertificadoVencido(resposta)) {
+      validaException(resposta);
+      lerStatusMDFe(resposta);
+      Log.Limpa();
+      TimerAtualizaStatus->SetEnabled(true);
+    }
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    // 3.
+    throw Exception(e.what());
+  }
+}
+
+void TF_eDoc::lerStatusMDFe(const std::string& retorno) {
+  // 1.
+  std::string resto = Depois(retorno, "AMBIENTE=");
+  lblAmbiente->SetCaption(Antes(resto, "MODOATUAL"));
+  // 2. Only the exact "Normal" is the normal mode.
+  resto = Depois(resto, "MODOATUAL=");
+  const std::string modo =
+      Trim(resto.substr(0, UpperCase(resto.substr(0, 10)).find("NORMAL") != std::string::npos ? 6 : 12));
+  comboModo->SetItemIndex(modo == "Normal" ? 0 : 1);
+  comboModo->SetTag(comboModo->ItemIndex());
+  GroupBoxMotivoContingencia->SetVisible(comboModo->ItemIndex() == 1);
+  // 3. "NORMAL=" and the four characters behind it go.
+  const auto p = resto.find("NORMAL=");
+  if (p != std::string::npos) resto = p + 11 <= resto.size() ? resto.substr(p + 11) : std::string();
+  lblSefaz->SetCaption(Antes(resto, "[Estatística]"));
+}
+
+void TF_eDoc::alterarModoMDFe(const std::string& descricao) {
+  try {
+    // 1.
+    Log.Limpa();
+    exibirLog("Solicitando alteração de modo ...", clBlack);
+    const std::string resposta = Get(CaminhoEDoc("mdfe/modo", {{"modo", descricao}}));
+    exibirLog("recuperando retorno ...", clBlack);
+    validaException(resposta);
+    validarModo(resposta);
+    // 2.
+    if (UpperCase(descricao) != "NORMAL") {
+      GroupBoxMotivoContingencia->SetVisible(true);
+      MessageDlg("Modo de Emissão alterado com sucesso para Contingência \rInforme o Motivo da Contingência.",
+                 mtInformation, {mbOK});
+    } else {
+      GroupBoxMotivoContingencia->SetVisible(false);
+      MessageDlg("Modo de Emissão alterado com sucesso para Normal", mtInformation, {mbOK});
+    }
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    // 3.
+    MessageDlg(
+        "Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r" + std::string(e.what()),
+        mtError, {mbOK});
+    consultarStatusMDFe();
+  }
+}
+
+// The grid has no grouping: the rows it shows are the list's, in its order and filter; each
+// shown number is located in the list (a repeated number resolves to its first row).
+void TF_eDoc::marcarTodosMDFe(int valor) {
+  Q_MDFe.Close();
+  Q_MDFe.Open();
+  std::vector<Variant> numeros;
+  for (Q_MDFe.First(); !Q_MDFe.Eof(); Q_MDFe.Next()) numeros.push_back(Q_MDFe.FieldByName("NUMERO_MDFE").Value());
+  for (const auto& numero : numeros) {
+    if (!Q_MDFe.Locate("NUMERO_MDFE", numero, {})) continue;
+    Q_MDFe.Edit();
+    Q_MDFe.FieldByName("SEL").SetAsInteger(valor);
+    Q_MDFe.Post();
+  }
+  Q_MDFe.First();
+}
+
+void TF_eDoc::inverterSelecaoMDFe() {
+  std::vector<Variant> numeros;
+  for (Q_MDFe.First(); !Q_MDFe.Eof(); Q_MDFe.Next()) numeros.push_back(Q_MDFe.FieldByName("NUMERO_MDFE").Value());
+  for (const auto& numero : numeros) {
+    if (!Q_MDFe.Locate("NUMERO_MDFE", numero, {})) continue;
+    const bool marcado = Inteiro(Q_MDFe, "SEL") == 1;
+    Q_MDFe.Edit();
+    Q_MDFe.FieldByName("SEL").SetAsInteger(marcado ? 0 : 1);
+    Q_MDFe.Post();
+  }
+  Q_MDFe.First();
+}

@@ -103,11 +103,11 @@ TEST_F(ItensIrmaTest, EachCheckOfAPostRefusesWithItsMessageAndFocus) {
     const char* corrige = nullptr;  // what the clerk then puts right so that the form may close
   };
   const Caso casos[] = {
-      {"deferral 0", 97101, "", "TabSheet5", "DBEditDiferido", "0", "", ""},
-      {"deferral 100", 97101, "", "TabSheet5", "DBEditDiferido", "100", "", ""},
-      {"deferral over 100", 97101, "", "TabSheet5", "DBEditDiferido", "100,01",
+      {"deferral 0", 97101, "", "TabSheet5", "edtIcmsDiferido", "0", "", ""},
+      {"deferral 100", 97101, "", "TabSheet5", "edtIcmsDiferido", "100", "", ""},
+      {"deferral over 100", 97101, "", "TabSheet5", "edtIcmsDiferido", "100,01",
        "Atenção! Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!", "DBEdit22"},
-      {"deferral below 0", 97101, "", "TabSheet5", "DBEditDiferido", "-0,01",
+      {"deferral below 0", 97101, "", "TabSheet5", "edtIcmsDiferido", "-0,01",
        "Atenção! Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!", "DBEdit22"},
       {"ST with credit, no value", 97102, "", "TabSheet4", "DbEdtAliquotaAproveitamentoICMSST", "18",
        "Informe Valor ICMS ST ", "DbEdtValorAproveitamentoICMSST"},
@@ -767,7 +767,7 @@ TEST_F(ItensIrmaTest, TheShowFollowsCountryOriginSettingsAndTheItem) {
          EXPECT_EQ(i.TabSheet9->TabVisible(), c.iva);
          EXPECT_EQ(i.TabSheet5->TabVisible(), !c.iva);
          EXPECT_EQ(i.PageControl2->ActivePage(), c.iva ? i.TabSheet9 : i.TabSheet5);
-         EXPECT_EQ(i.DBCheckBox1->Visible(), c.creditos);
+         EXPECT_EQ(i.cbIcms->Visible(), c.creditos);
          EXPECT_EQ(i.Panel1->Enabled(), c.topo);
          EXPECT_EQ(i.b_fornecedor->Enabled(), false);  // the group is locked after the show's choice
          EXPECT_EQ(i.DBEdit1->Color() == clMenu, !c.material);

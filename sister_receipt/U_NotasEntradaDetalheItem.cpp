@@ -8,11 +8,11 @@
 #include "core/control_routines.h"
 #include "core/number_routines.h"
 #include "core/rotinas_tela.h"
-#include "receipt_items/rotinas/U_NotaEntradaRotinas.h"
 #include "platform/base/exceptions.h"
 #include "platform/db/field_values.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/dialogs.h"
+#include "receipt_items/rotinas/U_NotaEntradaRotinas.h"
 
 namespace {
 using F = TF_NotasEntradaDetalheItem;
@@ -333,8 +333,8 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent* AOwner, TData
   DBEditValorCofins = Campo(TabSheet7, "DBEditValorCofins", {516, 66, 100, 23}, "VALOR_COFINS_NFE");
   chkLiberadoPIS =
       Credito(TabSheet7, "chkLiberadoPIS", {624, 60, 150, 17}, "Liberar Valor PIS", "LIBERADO_VALOR_PIS_NFE");
-  chkLiberadoCOFINS = Credito(TabSheet7, "chkLiberadoCOFINS", {624, 80, 150, 17}, "Liberar Valor COFINS",
-                              "LIBERADO_VALOR_COFINS_NFE");
+  chkLiberadoCOFINS =
+      Credito(TabSheet7, "chkLiberadoCOFINS", {624, 80, 150, 17}, "Liberar Valor COFINS", "LIBERADO_VALOR_COFINS_NFE");
 
   Label58 = Rotulo(TabSheet8, "Label58", {8, 4, 90, 16}, "Base ISS");
   DBEdit58 = Campo(TabSheet8, "DBEdit58", {8, 20, 110, 23}, "BASE_CALCULO_ISS");
@@ -371,10 +371,32 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent* AOwner, TData
       Campo(TabSheet10, "edtDifaValorCombatePobreza", {470, 20, 110, 23}, "DIFAL_VALOR_COMBATE_POBREZA");
 
   // The tax edits' entries, exits and the release and credit boxes.
-  for (TDBEdit* e : {DBEdit4, DBEditBaseIVA, DBEdit12, DBEdit14, DBEdit18, DBEditAliquotaIVA, DBEdit19, DBEdit20,
-                     DBEdit21, DBEdit22, DBEdit24, DBEdit23, DBEditRubro, DBEdit25, DBEdit37, DBEdit38, DBEdit47,
-                     DBEdit51, DBEdit52, DBEdit53, DBEdit54, DBEdit58, DBEdit59, Edt_AliquotaEstadoOrigem,
-                     Edt_BaseCalculoCofins, Edt_ValorIcmsDestacadoNfe})
+  for (TDBEdit* e : {DBEdit4,
+                     DBEditBaseIVA,
+                     DBEdit12,
+                     DBEdit14,
+                     DBEdit18,
+                     DBEditAliquotaIVA,
+                     DBEdit19,
+                     DBEdit20,
+                     DBEdit21,
+                     DBEdit22,
+                     DBEdit24,
+                     DBEdit23,
+                     DBEditRubro,
+                     DBEdit25,
+                     DBEdit37,
+                     DBEdit38,
+                     DBEdit47,
+                     DBEdit51,
+                     DBEdit52,
+                     DBEdit53,
+                     DBEdit54,
+                     DBEdit58,
+                     DBEdit59,
+                     Edt_AliquotaEstadoOrigem,
+                     Edt_BaseCalculoCofins,
+                     Edt_ValorIcmsDestacadoNfe})
     e->OnEnter = Bind(this, &F::CampoEnter);
   DBEdit4->OnExit = Bind(this, &F::DBEdit4Exit);
   DBEdit18->OnExit = Bind(this, &F::DBEdit18Exit);
@@ -520,8 +542,7 @@ void TF_NotasEntradaDetalheItem::FormShow(TObject* Sender) {
             " WHERE ID_LOTE_VALIDADE = :OLD_ID_LOTE_VALIDADE");
   // 20-21, 25: the tax tabs by the company's country.
   const bool paraguai = RetornaConfig("CODIGO_PAIS_EMPRESA").AsFloat() == 5860;
-  for (TDBCheckBox* c : {cbIcms, cbIpi, cbPis, cbCofins, CBICMSST, cbxDifAliquota})
-    c->SetVisible(!paraguai);
+  for (TDBCheckBox* c : {cbIcms, cbIpi, cbPis, cbCofins, CBICMSST, cbxDifAliquota}) c->SetVisible(!paraguai);
   for (TControl* c :
        std::initializer_list<TControl*>{Label6, DBEdit6, Label7, DBEdit7, Label8, DBEdit8, Label9, DBEdit9})
     c->SetVisible(!paraguai);

@@ -202,7 +202,7 @@ public:
   TLabel* Label21;
   TDBEdit* DBEdit21;  // IPI
   TLabel* LabelValorIpiNfe;
-  TDBEdit* DBEditValorIpiNfe;  // VALOR_IPI_NFE
+  TDBEdit* DBEditValorIpiNfe;   // VALOR_IPI_NFE
   TDBCheckBox* chkLiberadoIPI;  // LIBERADO_VALOR_IPI_NFE
   // PIS/COFINS.
   TLabel* Label51;
@@ -227,7 +227,7 @@ public:
   TLabel* Label54;
   TDBEdit* DBEdit54;  // ALIQUOTA_PERCENTUAL_COFINS
   TLabel* LabelValorCofins;
-  TDBEdit* DBEditValorCofins;  // VALOR_COFINS_NFE
+  TDBEdit* DBEditValorCofins;      // VALOR_COFINS_NFE
   TDBCheckBox* chkLiberadoPIS;     // LIBERADO_VALOR_PIS_NFE
   TDBCheckBox* chkLiberadoCOFINS;  // LIBERADO_VALOR_COFINS_NFE
   // ISS.
@@ -236,7 +236,7 @@ public:
   TLabel* Label59;
   TDBEdit* DBEdit59;  // ALIQUOTA_ISS
   TLabel* LabelValorIss;
-  TDBEdit* DBEditValorIss;  // VALOR_ISS
+  TDBEdit* DBEditValorIss;      // VALOR_ISS
   TDBCheckBox* chkLiberadoISS;  // LIBERADO_VALOR_ISS
   // IVA.
   TLabel* LabelRubro;
@@ -399,7 +399,8 @@ public:
   void CalculaDesoneracao();
   void HabilitaAbaDifal();
   void AtualizaDiferencialAliquota();
-  // A court order keeps ICMS (and the poverty fund) out of the PIS/COFINS bases: Total less them.
+  // A court order keeps ICMS (and the poverty fund) out of the PIS/COFINS bases: Total less
+  // them, as the PIS/COFINS situation's exception or else the company deducts them.
   void AtualizaBasePisCofins(double Total);
   void CalculaPartilhaDifal();
   void RecalculaDifalSeCompleto();

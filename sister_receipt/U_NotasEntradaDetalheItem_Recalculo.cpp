@@ -90,15 +90,16 @@ void TF_NotasEntradaDetalheItem::Recalcula(const TRecalculo& f) {
   verifica_situacao(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(item, "SITUACAO_TRIBUTARIA_IPI"),
                     Texto(item, "SITUACAO_TRIBUTARIA_PIS"), f.pergunta, f.atualiza_base, f.atualiza_valor_imposto,
                     f.atualiza_base_ipi, f.atualiza_valor_ipi, f.atualiza_base_pis_cofins, f.atualiza_base_iss,
-                    f.atualiza_valor_pis, f.atualiza_valor_cofins, f.atualiza_valor_iss,
-                    f.atualiza_valor_desoneracao);
+                    f.atualiza_valor_pis, f.atualiza_valor_cofins, f.atualiza_valor_iss, f.atualiza_valor_desoneracao);
 }
 
-void TF_NotasEntradaDetalheItem::verifica_situacao(
-    const std::string& situacao_icms, const std::string& situacao_ipi, const std::string& situacao_pis_cofins,
-    bool pergunta, bool atualiza_base, bool atualiza_valor_imposto, bool atualiza_base_ipi, bool atualiza_valor_ipi,
-    bool atualiza_base_pis_cofins, bool atualiza_base_iss, bool atualiza_valor_pis, bool atualiza_valor_cofins,
-    bool atualiza_valor_iss, bool atualiza_valor_desoneracao) {
+void TF_NotasEntradaDetalheItem::verifica_situacao(const std::string& situacao_icms, const std::string& situacao_ipi,
+                                                   const std::string& situacao_pis_cofins, bool pergunta,
+                                                   bool atualiza_base, bool atualiza_valor_imposto,
+                                                   bool atualiza_base_ipi, bool atualiza_valor_ipi,
+                                                   bool atualiza_base_pis_cofins, bool atualiza_base_iss,
+                                                   bool atualiza_valor_pis, bool atualiza_valor_cofins,
+                                                   bool atualiza_valor_iss, bool atualiza_valor_desoneracao) {
   TQuery& item = Item();
   TQuery& nota = *F_NotasEntrada->MainTable;
   const TF_NotasEntradaDetalhe& detalhe = *F_NotasEntrada->F_NotasEntradaDetalhe;
@@ -126,14 +127,14 @@ void TF_NotasEntradaDetalheItem::verifica_situacao(
     V_Diferimento = static_cast<int>(Primeira(*q, 3));
     V_CodigoSituacaoTributaria = situacao_icms;
   }
-  const int tipoIpi = static_cast<int>(Primeira(*Consulta(
-      "SELECT /*PRG# 6775*/ CODIGO_TIPO_TRIBUTACAO FROM NORVA_FIS.SITUACAO_TRIBUTARIA_IPI\n"
-      " WHERE CODIGO_SITUACAO_IPI = :CST",
-      {{"CST", Variant(situacao_ipi)}})));
-  const int tipoPisCofins = static_cast<int>(Primeira(*Consulta(
-      "SELECT /*PRG# 6775*/ CODIGO_TIPO_TRIBUTACAO FROM NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS\n"
-      " WHERE CODIGO_SITUACAO_PIS_COFINS = :CST",
-      {{"CST", Variant(situacao_pis_cofins)}})));
+  const int tipoIpi = static_cast<int>(
+      Primeira(*Consulta("SELECT /*PRG# 6775*/ CODIGO_TIPO_TRIBUTACAO FROM NORVA_FIS.SITUACAO_TRIBUTARIA_IPI\n"
+                         " WHERE CODIGO_SITUACAO_IPI = :CST",
+                         {{"CST", Variant(situacao_ipi)}})));
+  const int tipoPisCofins = static_cast<int>(
+      Primeira(*Consulta("SELECT /*PRG# 6775*/ CODIGO_TIPO_TRIBUTACAO FROM NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS\n"
+                         " WHERE CODIGO_SITUACAO_PIS_COFINS = :CST",
+                         {{"CST", Variant(situacao_pis_cofins)}})));
 
   // 2. The internal rate is typed only for an out-of-state CFOP.
   std::string natureza;
@@ -151,7 +152,12 @@ void TF_NotasEntradaDetalheItem::verifica_situacao(
                            ? Redonda(Num(item, "VALOR_UNITARIO_PAUTA") * Num(item, "QUANTIDADE_CONVERSAO"), 2)
                            : 0;
   // 4.
-  HabilitaDiferimento(situacao_icms, edtIcmsDiferido, V_Diferimento);
+  if (!abrindo_) {
+    HabilitaDiferimento(situacao_icms, edtIcmsDiferido, V_Diferimento);
+  } else {
+    edtIcmsDiferido->SetEnabled(V_Diferimento == 1);
+    edtIcmsDiferido->SetColor(V_Diferimento == 1 ? clWhite : clMenu);
+  }
 
   // 5. The item's share of the note's discounts, expenses and freight; a note without goods
   // (or services) shares nothing rather than dividing by zero.
@@ -162,7 +168,8 @@ void TF_NotasEntradaDetalheItem::verifica_situacao(
     return total > 0 && sobre != 0 ? total * (mercadoria * 100 / sobre) / 100 : 0;
   };
   const double desconto = Parte(Num(nota, "DESCONTOS"), produtosServicos);
-  const double despesas = Parte(Num(nota, "DESPESAS_ACESSORIAS"), produtosServicos) + Parte(Num(nota, "FRETE"), produtos);
+  const double despesas =
+      Parte(Num(nota, "DESPESAS_ACESSORIAS"), produtosServicos) + Parte(Num(nota, "FRETE"), produtos);
   const double liquido = mercadoria + despesas - desconto;
   const auto BaseIcms = [&] {
     const double reducao = Num(item, "REDUCAO_ICMS");
@@ -231,8 +238,8 @@ void TF_NotasEntradaDetalheItem::verifica_situacao(
     Limpa("FORMATO_ICMS_ST_RETIDO");
     for (const char* c : {"BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"})
       Define(c, 0);
-    for (TDBEdit* e : {DbEdtBaseSAproveitamentoICMSST, DbEdtAliquotaSAproveitamentoICMSST,
-                       DbEdtValorSAproveitamentoICMSST})
+    for (TDBEdit* e :
+         {DbEdtBaseSAproveitamentoICMSST, DbEdtAliquotaSAproveitamentoICMSST, DbEdtValorSAproveitamentoICMSST})
       Habilita(e, false);
   } else {
     for (const char* c : {"BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST"}) Define(c, 0);
@@ -240,8 +247,8 @@ void TF_NotasEntradaDetalheItem::verifica_situacao(
     if (item.FindField("ANULACAO_PROPORCIONAL")) Define("ANULACAO_PROPORCIONAL", 0);
     const std::string formato = Texto(item, "FORMATO_ICMS_ST_RETIDO");
     const bool retido = formato == "1" || formato == "2";
-    for (TDBEdit* e : {DbEdtBaseSAproveitamentoICMSST, DbEdtAliquotaSAproveitamentoICMSST,
-                       DbEdtValorSAproveitamentoICMSST})
+    for (TDBEdit* e :
+         {DbEdtBaseSAproveitamentoICMSST, DbEdtAliquotaSAproveitamentoICMSST, DbEdtValorSAproveitamentoICMSST})
       Habilita(e, retido);
     if (formato == "1" && Num(item, "VALOR_ICMS_ST_RETIDO") == 0) Define("VALOR_ICMS_ST", 0);
   }
@@ -318,27 +325,24 @@ void TF_NotasEntradaDetalheItem::AtualizaBasePisCofins(double Total) {
   TQuery& item = Item();
   TQuery& nota = *F_NotasEntrada->MainTable;
   if (Num(nota, "LIMINAR_EXCLUIR_ICMS_BASE_PIS") != 1 || !Editando(item)) return;
-  double icmsPis = 0, icmsCofins = 0, fcpPis = 0, fcpCofins = 0;
-  if (Num(item, "POSSUI_EXCECAO_BASE_PIS_COFINS") == 1) {
-    icmsPis = Num(item, "DEDUZ_ICMS_BASE_PIS");
-    icmsCofins = Num(item, "DEDUZ_ICMS_BASE_COFINS");
-    fcpPis = Num(item, "DEDUZ_FECP_BASE_PIS");
-    fcpCofins = Num(item, "DEDUZ_FECP_BASE_COFINS");
-  } else {
-    auto q = Consulta(
-        "SELECT /*PRG# 6775*/ NVL(DEDUZ_ICMS_PIS, 0), NVL(DEDUZ_ICMS_COFINS, 0), NVL(DEDUZ_FECP_BASE_PIS, 0),\n"
-        "       NVL(DEDUZ_FECP_BASE_COFINS, 0)\n"
-        "  FROM NORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :EMPRESA",
-        {{"EMPRESA", nota.FieldByName("CODIGO_EMPRESA").Value()}});
-    icmsPis = Primeira(*q, 0);
-    icmsCofins = Primeira(*q, 1);
-    fcpPis = Primeira(*q, 2);
-    fcpCofins = Primeira(*q, 3);
-  }
+  // The exception to the company's rule is kept with the item's PIS/COFINS situation.
+  auto excecao = Consulta(
+      "SELECT /*PRG# 6775*/ NVL(POSSUI_EXCECAO_BASE_PIS_COFINS, 0), NVL(DEDUZ_ICMS_BASE_PIS, 0),\n"
+      "       NVL(DEDUZ_ICMS_BASE_COFINS, 0), NVL(DEDUZ_FECP_BASE_PIS, 0), NVL(DEDUZ_FECP_BASE_COFINS, 0)\n"
+      "  FROM NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE CODIGO_SITUACAO_PIS_COFINS = :CST",
+      {{"CST", Variant(Texto(item, "SITUACAO_TRIBUTARIA_PIS"))}});
+  auto deducoes = Primeira(*excecao, 0) == 1
+                      ? std::move(excecao)
+                      : Consulta(
+                            "SELECT /*PRG# 6775*/ 1, NVL(DEDUZ_ICMS_PIS, 0), NVL(DEDUZ_ICMS_COFINS, 0),\n"
+                            "       NVL(DEDUZ_FECP_BASE_PIS, 0), NVL(DEDUZ_FECP_BASE_COFINS, 0)\n"
+                            "  FROM NORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :EMPRESA",
+                            {{"EMPRESA", nota.FieldByName("CODIGO_EMPRESA").Value()}});
+  const double icmsPis = Primeira(*deducoes, 1), icmsCofins = Primeira(*deducoes, 2);
+  const double fcpPis = Primeira(*deducoes, 3), fcpCofins = Primeira(*deducoes, 4);
   const double destacado = Num(item, "VALOR_ICMS_DESTACADO_NFE");
   const double pobreza = Num(item, "DIFAL_VALOR_COMBATE_POBREZA");
-  item.FieldByName("BASE_CALCULO_PIS")
-      .SetAsFloat(Total - (icmsPis == 1 ? destacado : 0) - (fcpPis == 1 ? pobreza : 0));
+  item.FieldByName("BASE_CALCULO_PIS").SetAsFloat(Total - (icmsPis == 1 ? destacado : 0) - (fcpPis == 1 ? pobreza : 0));
   item.FieldByName("BASE_CALCULO_COFINS")
       .SetAsFloat(Total - (icmsCofins == 1 ? destacado : 0) - (fcpCofins == 1 ? pobreza : 0));
 }
@@ -365,6 +369,8 @@ bool TF_NotasEntradaDetalheItem::EditandoNaTela() const { return MainTable && Vi
 void TF_NotasEntradaDetalheItem::chkLiberadoICMSClick(TObject* Sender) {
   auto* caixa = dynamic_cast<TDBCheckBox*>(static_cast<TComponent*>(Sender));
   if (!caixa || !EditandoNaTela()) return;
+  // At the opening the boxes only show the row: the edits take the boxes' looks, the
+  // situation checks that rewrite rates and flags wait for the clerk.
   TQuery& item = Item();
   const auto Grava = [&](TDBCheckBox* c) {
     const double marca = c->Checked() ? 1 : 0;
@@ -395,10 +401,12 @@ void TF_NotasEntradaDetalheItem::chkLiberadoICMSClick(TObject* Sender) {
     if (Vazio(item, "CODIGO_SITUACAO_TRIBUTARIA")) {
       caixa->SetChecked(false);
       Retido(DBEdit5);
+    } else if (abrindo_) {
+      HabilitaCampoPorCheck(DBEdit5, caixa);
     } else {
       const TF_NotasEntradaDetalhe& detalhe = *F_NotasEntrada->F_NotasEntradaDetalhe;
-      ValidaCstIcms(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), false, DBEdit18, detalhe.vnotaTransferenciaICMS,
-                    DBEdit5, caixa, "", detalhe.V_PossuiRegimeEspecial);
+      ValidaCstIcms(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), false, DBEdit18, detalhe.vnotaTransferenciaICMS, DBEdit5,
+                    caixa, "", detalhe.V_PossuiRegimeEspecial);
     }
     if (caixa->Checked()) Foca(DBEdit5);
     if (!caixa->Checked() && ativa) Recalcula({.atualiza_valor_imposto = true});
@@ -407,6 +415,8 @@ void TF_NotasEntradaDetalheItem::chkLiberadoICMSClick(TObject* Sender) {
     if (Vazio(item, "SITUACAO_TRIBUTARIA_IPI")) {
       caixa->SetChecked(false);
       Retido(DBEdit21);
+    } else if (abrindo_) {
+      HabilitaCampoPorCheck(DBEditValorIpiNfe, caixa);
     } else {
       ValidaCstIpi(Texto(item, "SITUACAO_TRIBUTARIA_IPI"), false, DBEdit21, DBEditValorIpiNfe, caixa);
     }
@@ -417,6 +427,8 @@ void TF_NotasEntradaDetalheItem::chkLiberadoICMSClick(TObject* Sender) {
     if (Num(item, "BASE_CALCULO_ISS") <= 0 || Num(item, "ALIQUOTA_ISS") <= 0) {
       caixa->SetChecked(false);
       Retido(DBEditValorIss);
+    } else if (abrindo_) {
+      HabilitaCampoPorCheck(DBEditValorIss, caixa);
     } else {
       HabilitaCampoPorValores(DBEdit58, DBEdit59, DBEditValorIss, caixa);
     }
@@ -430,6 +442,9 @@ void TF_NotasEntradaDetalheItem::chkLiberadoICMSClick(TObject* Sender) {
       Retido(DBEditValorPis);
       chkLiberadoCOFINS->SetChecked(false);
       Retido(DBEditValorCofins);
+    } else if (abrindo_) {
+      HabilitaCampoPorCheck(DBEditValorPis, chkLiberadoPIS);
+      HabilitaCampoPorCheck(DBEditValorCofins, chkLiberadoCOFINS);
     } else {
       ValidaCstPisCofins(Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false, DBEdit53, DBEditValorPis, DBEdit54,
                          DBEditValorCofins, chkLiberadoPIS, chkLiberadoCOFINS);

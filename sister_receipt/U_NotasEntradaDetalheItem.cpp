@@ -12,6 +12,7 @@
 #include "platform/db/field_values.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/dialogs.h"
+#include "receipt_items/rotinas/U_NotaEntradaRotinas.h"
 
 namespace {
 using F = TF_NotasEntradaDetalheItem;
@@ -193,12 +194,12 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent* AOwner, TData
   // Stock: what the average cost credits and adds.
   GroupBox1 =
       Add<TGroupBox>(this, "GroupBox1", {.Parent = TabSheet1, .Bounds = {4, 100, 1016, 96}, .Caption = "Estoque"});
-  DBCheckBox1 = Credito(GroupBox1, "DBCheckBox1", {8, 20, 80, 17}, "ICMS(-)", "CREDITA_ICMS");
-  DBCheckBox2 = Credito(GroupBox1, "DBCheckBox2", {96, 20, 80, 17}, "IPI(+)", "CREDITA_IPI");
-  DBCheckBox3 = Credito(GroupBox1, "DBCheckBox3", {184, 20, 80, 17}, "PIS(-)", "CREDITA_PIS");
-  DBCheckBox4 = Credito(GroupBox1, "DBCheckBox4", {272, 20, 90, 17}, "COFINS(-)", "CREDITA_COFINS");
-  DBCheckBox5 = Credito(GroupBox1, "DBCheckBox5", {370, 20, 100, 17}, "ICMS ST(+)", "CREDITA_ICMS_ST");
-  DBCheckBox6 = Credito(GroupBox1, "DBCheckBox6", {478, 20, 80, 17}, "DIF(+)", "CREDITA_DIFERENCIAL_ALIQUOTA");
+  cbIcms = Credito(GroupBox1, "cbIcms", {8, 20, 80, 17}, "ICMS(-)", "CREDITA_ICMS");
+  cbIpi = Credito(GroupBox1, "cbIpi", {96, 20, 80, 17}, "IPI(+)", "CREDITA_IPI");
+  cbPis = Credito(GroupBox1, "cbPis", {184, 20, 80, 17}, "PIS(-)", "CREDITA_PIS");
+  cbCofins = Credito(GroupBox1, "cbCofins", {272, 20, 90, 17}, "COFINS(-)", "CREDITA_COFINS");
+  CBICMSST = Credito(GroupBox1, "CBICMSST", {370, 20, 100, 17}, "ICMS ST(+)", "CREDITA_ICMS_ST");
+  cbxDifAliquota = Credito(GroupBox1, "cbxDifAliquota", {478, 20, 80, 17}, "DIF(+)", "CREDITA_DIFERENCIAL_ALIQUOTA");
   Label6 = Rotulo(GroupBox1, "Label6", {8, 44, 80, 16}, "% Desconto");
   DBEdit6 = Campo(GroupBox1, "DBEdit6", {8, 60, 80, 23}, "PERCENTUAL_DESCONTO");
   Label7 = Rotulo(GroupBox1, "Label7", {96, 44, 100, 16}, "Valor Desconto");
@@ -208,7 +209,7 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent* AOwner, TData
   Label9 = Rotulo(GroupBox1, "Label9", {292, 44, 100, 16}, "Valor Acréscimo");
   DBEdit9 = Campo(GroupBox1, "DBEdit9", {292, 60, 100, 23}, "VALOR_ACRESCIMO");
   Label26 = Rotulo(GroupBox1, "Label26", {600, 44, 140, 16}, "Custo Médio Unitário");
-  DBEdit26 = Campo(GroupBox1, "DBEdit26", {600, 60, 130, 23}, "VALOR_UNITARIO");
+  DBEditCustoMedio = Campo(GroupBox1, "DBEditCustoMedio", {600, 60, 130, 23}, "VALOR_UNITARIO");
   for (TDBEdit* e : {DBEdit6, DBEdit7, DBEdit8, DBEdit9}) e->OnExit = Bind(this, &F::DBEdit6Exit);
 
   // Taxation.
@@ -246,9 +247,20 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent* AOwner, TData
   Label5 = Rotulo(TabSheet5, "Label5", {380, 4, 80, 16}, "Valor ICMS");
   DBEdit5 = Campo(TabSheet5, "DBEdit5", {380, 20, 110, 23}, "VALOR_ICMS_NFE");
   LabelDiferido = Rotulo(TabSheet5, "LabelDiferido", {498, 4, 90, 16}, "% Diferido");
-  DBEditDiferido = Campo(TabSheet5, "DBEditDiferido", {498, 20, 80, 23}, "ICMS_DIFERIDO");
+  edtIcmsDiferido = Campo(TabSheet5, "edtIcmsDiferido", {498, 20, 80, 23}, "ICMS_DIFERIDO");
   Label25 = Rotulo(TabSheet5, "Label25", {586, 4, 110, 16}, "% Desoneração");
   DBEdit25 = Campo(TabSheet5, "DBEdit25", {586, 20, 80, 23}, "ALIQUOTA_DESONERACAO");
+  LabelValorDesoneracao = Rotulo(TabSheet5, "LabelValorDesoneracao", {674, 4, 120, 16}, "Valor Desoneração");
+  DBEdit26 = Campo(TabSheet5, "DBEdit26", {674, 20, 110, 23}, "VALOR_DESONERACAO");
+  LabelIcmsDestacado = Rotulo(TabSheet5, "LabelIcmsDestacado", {8, 50, 150, 16}, "ICMS Destacado NF-e");
+  Edt_ValorIcmsDestacadoNfe =
+      Campo(TabSheet5, "Edt_ValorIcmsDestacadoNfe", {8, 66, 110, 23}, "VALOR_ICMS_DESTACADO_NFE");
+  chkLiberadaBaseICMS =
+      Credito(TabSheet5, "chkLiberadaBaseICMS", {130, 70, 140, 17}, "Liberar Base ICMS", "TRIBUTACAO_ALTERADA_MANUAL");
+  chkLiberadoICMS =
+      Credito(TabSheet5, "chkLiberadoICMS", {280, 70, 140, 17}, "Liberar Valor ICMS", "LIBERADO_VALOR_ICMS_NFE");
+  chkLiberadaValorDesoneracao = Credito(TabSheet5, "chkLiberadaValorDesoneracao", {430, 70, 190, 17},
+                                        "Liberar Valor Desoneração", "LIBERA_VALOR_DESONERACAO");
 
   LabelBaseST = Rotulo(TabSheet4, "LabelBaseST", {8, 4, 110, 16}, "Base Cálculo ST");
   DbEdtBaseCalculoAproveitamentoICMSST =
@@ -286,6 +298,8 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent* AOwner, TData
   DBEdit21 = Campo(TabSheet6, "DBEdit21", {214, 20, 70, 23}, "IPI");
   LabelValorIpiNfe = Rotulo(TabSheet6, "LabelValorIpiNfe", {292, 4, 80, 16}, "Valor IPI");
   DBEditValorIpiNfe = Campo(TabSheet6, "DBEditValorIpiNfe", {292, 20, 110, 23}, "VALOR_IPI_NFE");
+  chkLiberadoIPI =
+      Credito(TabSheet6, "chkLiberadoIPI", {410, 24, 140, 17}, "Liberar Valor IPI", "LIBERADO_VALOR_IPI_NFE");
 
   Label51 = Rotulo(TabSheet7, "Label51", {8, 4, 60, 16}, "CST");
   DBEdit51 = Campo(TabSheet7, "DBEdit51", {8, 20, 50, 23}, "SITUACAO_TRIBUTARIA_PIS");
@@ -317,6 +331,10 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent* AOwner, TData
   DBEdit54 = Campo(TabSheet7, "DBEdit54", {438, 66, 70, 23}, "ALIQUOTA_PERCENTUAL_COFINS");
   LabelValorCofins = Rotulo(TabSheet7, "LabelValorCofins", {516, 50, 90, 16}, "Valor COFINS");
   DBEditValorCofins = Campo(TabSheet7, "DBEditValorCofins", {516, 66, 100, 23}, "VALOR_COFINS_NFE");
+  chkLiberadoPIS =
+      Credito(TabSheet7, "chkLiberadoPIS", {624, 60, 150, 17}, "Liberar Valor PIS", "LIBERADO_VALOR_PIS_NFE");
+  chkLiberadoCOFINS =
+      Credito(TabSheet7, "chkLiberadoCOFINS", {624, 80, 150, 17}, "Liberar Valor COFINS", "LIBERADO_VALOR_COFINS_NFE");
 
   Label58 = Rotulo(TabSheet8, "Label58", {8, 4, 90, 16}, "Base ISS");
   DBEdit58 = Campo(TabSheet8, "DBEdit58", {8, 20, 110, 23}, "BASE_CALCULO_ISS");
@@ -324,6 +342,7 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent* AOwner, TData
   DBEdit59 = Campo(TabSheet8, "DBEdit59", {126, 20, 70, 23}, "ALIQUOTA_ISS");
   LabelValorIss = Rotulo(TabSheet8, "LabelValorIss", {204, 4, 80, 16}, "Valor ISS");
   DBEditValorIss = Campo(TabSheet8, "DBEditValorIss", {204, 20, 100, 23}, "VALOR_ISS");
+  chkLiberadoISS = Credito(TabSheet8, "chkLiberadoISS", {312, 24, 140, 17}, "Liberar Valor ISS", "LIBERADO_VALOR_ISS");
 
   LabelRubro = Rotulo(TabSheet9, "LabelRubro", {8, 4, 60, 16}, "Rubro");
   DBEditRubro = Campo(TabSheet9, "DBEditRubro", {8, 20, 50, 23}, "CODIGO_SITUACAO_TRIBUTARIA");
@@ -347,6 +366,61 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent* AOwner, TData
   LabelValorDifal = Rotulo(TabSheet10, "LabelValorDifal", {352, 4, 100, 16}, "Valor Diferencial");
   Edt_ValorDiferencialAliquota =
       Campo(TabSheet10, "Edt_ValorDiferencialAliquota", {352, 20, 110, 23}, "VALOR_DIFERENCIAL_ALIQUOTA");
+  LabelCombatePobreza = Rotulo(TabSheet10, "LabelCombatePobreza", {470, 4, 120, 16}, "Valor FCP");
+  edtDifaValorCombatePobreza =
+      Campo(TabSheet10, "edtDifaValorCombatePobreza", {470, 20, 110, 23}, "DIFAL_VALOR_COMBATE_POBREZA");
+
+  // The tax edits' entries, exits and the release and credit boxes.
+  for (TDBEdit* e : {DBEdit4,
+                     DBEditBaseIVA,
+                     DBEdit12,
+                     DBEdit14,
+                     DBEdit18,
+                     DBEditAliquotaIVA,
+                     DBEdit19,
+                     DBEdit20,
+                     DBEdit21,
+                     DBEdit22,
+                     DBEdit24,
+                     DBEdit23,
+                     DBEditRubro,
+                     DBEdit25,
+                     DBEdit37,
+                     DBEdit38,
+                     DBEdit47,
+                     DBEdit51,
+                     DBEdit52,
+                     DBEdit53,
+                     DBEdit54,
+                     DBEdit58,
+                     DBEdit59,
+                     Edt_AliquotaEstadoOrigem,
+                     Edt_BaseCalculoCofins,
+                     Edt_ValorIcmsDestacadoNfe})
+    e->OnEnter = Bind(this, &F::CampoEnter);
+  DBEdit4->OnExit = Bind(this, &F::DBEdit4Exit);
+  DBEdit18->OnExit = Bind(this, &F::DBEdit18Exit);
+  DBEdit20->OnExit = Bind(this, &F::DBEdit20Exit);
+  edtIcmsDiferido->OnExit = Bind(this, &F::edtIcmsDiferidoExit);
+  DBEdit21->OnExit = Bind(this, &F::DBEdit21Exit);
+  DBEdit47->OnExit = Bind(this, &F::DBEdit47Exit);
+  DBEdit52->OnExit = Bind(this, &F::DBEdit52Exit);
+  DBEdit53->OnExit = Bind(this, &F::DBEdit53Exit);
+  DBEdit54->OnExit = Bind(this, &F::DBEdit54Exit);
+  Edt_BaseCalculoCofins->OnExit = Bind(this, &F::Edt_BaseCalculoCofinsExit);
+  Edt_ValorIcmsDestacadoNfe->OnExit = Bind(this, &F::Edt_ValorIcmsDestacadoNfeExit);
+  edtDifaValorCombatePobreza->OnExit = Bind(this, &F::edtDifaValorCombatePobrezaExit);
+  DBEdit58->OnExit = Bind(this, &F::DBEdit58Exit);
+  DBEdit59->OnExit = Bind(this, &F::DBEdit59Exit);
+  DBLCBFormatoICMSST->OnCloseUp = Bind(this, &F::DBLCBFormatoICMSSTCloseUp);
+  DBEdit19->OnExit = Bind(this, &F::DBEdit19Exit);
+  DBEdit5->OnExit = Bind(this, &F::DBEdit5Exit);
+  DBEdit5->OnChange = Bind(this, &F::DBEdit5Change);
+  for (TDBCheckBox* c : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoPIS, chkLiberadoCOFINS,
+                         chkLiberadoISS, chkLiberadaValorDesoneracao})
+    c->OnClick = Bind(this, &F::chkLiberadoICMSClick);
+  for (TDBCheckBox* c : {cbIcms, cbIpi, cbPis, cbCofins, CBICMSST, cbxDifAliquota})
+    c->OnClick = Bind(this, &F::cbIcmsClick);
 
   FirstTabField = DBEdit13;
 }
@@ -366,6 +440,11 @@ void TF_NotasEntradaDetalheItem::FormDestroy(TObject*) {
 }
 
 void TF_NotasEntradaDetalheItem::FormShow(TObject* Sender) {
+  abrindo_ = true;
+  struct TFimAbertura {
+    bool& abrindo;
+    ~TFimAbertura() { abrindo = false; }
+  } fimAbertura{abrindo_};
   TQuery& item = Item();
   TQuery& nota = *F_NotasEntrada->MainTable;
   // 1-2.
@@ -404,6 +483,9 @@ void TF_NotasEntradaDetalheItem::FormShow(TObject* Sender) {
   aliq_Old = aliq_New = Num(item, "ICMS");
   aliq_red_Old = aliq_red_New = Num(item, "REDUCAO_ICMS");
   aliq_IPI_Old = aliq_IPI_New = Num(item, "IPI");
+  aliq_Desoneracao_Old = aliq_Desoneracao_New = Num(item, "ALIQUOTA_DESONERACAO");
+  aliq_estado_origem_old = aliq_estado_origem_new = Num(item, "ALIQUOTA_ESTADO_ORIGEM");
+  aliq_icms_interno_old = aliq_icms_interno_new = Num(item, "ALIQUOTA_ICMS_INTERNO");
   sit_trib_Old = sit_trib_New = Texto(item, "CODIGO_SITUACAO_TRIBUTARIA");
   sitTribIPIOld = sitTribIPINew = Texto(item, "SITUACAO_TRIBUTARIA_IPI");
   sit_trib_pis_cofins_old = sit_trib_pis_cofins_new = Texto(item, "SITUACAO_TRIBUTARIA_PIS");
@@ -412,7 +494,7 @@ void TF_NotasEntradaDetalheItem::FormShow(TObject* Sender) {
   // 8: field enabling only.
   if (item.State() == dsEdit)
     verifica_situacao(sit_trib_Old, sitTribIPIOld, sit_trib_pis_cofins_old, false, false, false, false, false, false,
-                      false, false, false, false);
+                      false, false, false, false, false);
   // 9-11.
   TF_DetailGrid2::FormShow(Sender);
   if (Vazio(item, "UTILIZACAO")) item.FieldByName("UTILIZACAO").SetAsString("C");
@@ -460,13 +542,12 @@ void TF_NotasEntradaDetalheItem::FormShow(TObject* Sender) {
             " WHERE ID_LOTE_VALIDADE = :OLD_ID_LOTE_VALIDADE");
   // 20-21, 25: the tax tabs by the company's country.
   const bool paraguai = RetornaConfig("CODIGO_PAIS_EMPRESA").AsFloat() == 5860;
-  for (TDBCheckBox* c : {DBCheckBox1, DBCheckBox2, DBCheckBox3, DBCheckBox4, DBCheckBox5, DBCheckBox6})
-    c->SetVisible(!paraguai);
+  for (TDBCheckBox* c : {cbIcms, cbIpi, cbPis, cbCofins, CBICMSST, cbxDifAliquota}) c->SetVisible(!paraguai);
   for (TControl* c :
        std::initializer_list<TControl*>{Label6, DBEdit6, Label7, DBEdit7, Label8, DBEdit8, Label9, DBEdit9})
     c->SetVisible(!paraguai);
   Label26->SetTop(paraguai ? 19 : 44);
-  DBEdit26->SetTop(paraguai ? 35 : 60);
+  DBEditCustoMedio->SetTop(paraguai ? 35 : 60);
   GroupBox1->SetHeight(paraguai ? 70 : 96);
   for (TTabSheet* t : {TabSheet5, TabSheet4, TabSheet6, TabSheet7, TabSheet8}) t->SetTabVisible(!paraguai);
   TabSheet9->SetTabVisible(paraguai);
@@ -475,8 +556,11 @@ void TF_NotasEntradaDetalheItem::FormShow(TObject* Sender) {
   HabilitaControles(GroupBox3, false);
   HabilitaControles(Panel5, false);
   HabilitaCamposDesoneracao();
-  chkLiberadoICMSClick(nullptr);
+  for (TDBCheckBox* c :
+       {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoPIS, chkLiberadoCOFINS, chkLiberadoISS})
+    chkLiberadoICMSClick(c);
   chkliberadifaliqClick(nullptr);
+  chkLiberadoICMSClick(chkLiberadaValorDesoneracao);
   // 24: a situation exit that refuses ends only its own step, so that the country's layout
   // below is laid out whatever the situations hold.
   for (void (TF_NotasEntradaDetalheItem::*saida)(TObject*) : {&F::DBEdit23Exit, &F::DBEdit38Exit, &F::DBEdit51Exit}) {
@@ -487,6 +571,8 @@ void TF_NotasEntradaDetalheItem::FormShow(TObject* Sender) {
   HabilitaAbaDifal();
   CopiaIcmsDestacado();
   PosicionaPainelNotaRemessa();
+  // 28.
+  HabilitaCampoPorCheck(DBEdit26, chkLiberadaValorDesoneracao);
   Edit1->SetText(Texto(item, "CODIGO_MATERIAL_FORNECEDOR"));
 }
 

@@ -5,7 +5,8 @@
 // classification. One source file per area:
 //   U_NotasEntradaDetalheItem.cpp          declared part, creation, show, save, close
 //   U_NotasEntradaDetalheItem_Valores.cpp  quantities, values and the average unit cost
-// The tax recomputation's methods are declared here and filled by the tax area.
+//   U_NotasEntradaDetalheItem_Recalculo.cpp the tax recomputation, release and credit boxes
+//   U_NotasEntradaDetalheItem_Tributacao.cpp situations, CFOP, relief and rate difference
 #include "framework/C_DetailGrid2.h"
 
 #include "platform/db/data_source.h"
@@ -120,12 +121,12 @@ public:
 
   // "Estoque".
   TGroupBox* GroupBox1;
-  TDBCheckBox* DBCheckBox1;  // ICMS(-)
-  TDBCheckBox* DBCheckBox2;  // IPI(+)
-  TDBCheckBox* DBCheckBox3;  // PIS(-)
-  TDBCheckBox* DBCheckBox4;  // COFINS(-)
-  TDBCheckBox* DBCheckBox5;  // ICMS ST(+)
-  TDBCheckBox* DBCheckBox6;  // DIF(+)
+  TDBCheckBox* cbIcms;          // ICMS(-)
+  TDBCheckBox* cbIpi;           // IPI(+)
+  TDBCheckBox* cbPis;           // PIS(-)
+  TDBCheckBox* cbCofins;        // COFINS(-)
+  TDBCheckBox* CBICMSST;        // ICMS ST(+)
+  TDBCheckBox* cbxDifAliquota;  // DIF(+)
   TLabel* Label6;
   TDBEdit* DBEdit6;  // PERCENTUAL_DESCONTO
   TLabel* Label7;
@@ -135,7 +136,7 @@ public:
   TLabel* Label9;
   TDBEdit* DBEdit9;  // VALOR_ACRESCIMO
   TLabel* Label26;
-  TDBEdit* DBEdit26;  // VALOR_UNITARIO
+  TDBEdit* DBEditCustoMedio;  // VALOR_UNITARIO
 
   // "Tributação".
   TGroupBox* GroupBox2;
@@ -166,9 +167,17 @@ public:
   TLabel* Label5;
   TDBEdit* DBEdit5;  // VALOR_ICMS_NFE
   TLabel* LabelDiferido;
-  TDBEdit* DBEditDiferido;  // ICMS_DIFERIDO
+  TDBEdit* edtIcmsDiferido;  // ICMS_DIFERIDO
   TLabel* Label25;
   TDBEdit* DBEdit25;  // ALIQUOTA_DESONERACAO
+  TLabel* LabelValorDesoneracao;
+  TDBEdit* DBEdit26;  // VALOR_DESONERACAO
+  TLabel* LabelIcmsDestacado;
+  TDBEdit* Edt_ValorIcmsDestacadoNfe;  // VALOR_ICMS_DESTACADO_NFE
+  // The manual-release boxes: ticked, the clerk's value stands and recomputation leaves it.
+  TDBCheckBox* chkLiberadaBaseICMS;          // TRIBUTACAO_ALTERADA_MANUAL
+  TDBCheckBox* chkLiberadoICMS;              // LIBERADO_VALOR_ICMS_NFE
+  TDBCheckBox* chkLiberadaValorDesoneracao;  // LIBERA_VALOR_DESONERACAO
   // ICMS ST.
   TLabel* LabelBaseST;
   TDBEdit* DbEdtBaseCalculoAproveitamentoICMSST;
@@ -193,7 +202,8 @@ public:
   TLabel* Label21;
   TDBEdit* DBEdit21;  // IPI
   TLabel* LabelValorIpiNfe;
-  TDBEdit* DBEditValorIpiNfe;  // VALOR_IPI_NFE
+  TDBEdit* DBEditValorIpiNfe;   // VALOR_IPI_NFE
+  TDBCheckBox* chkLiberadoIPI;  // LIBERADO_VALOR_IPI_NFE
   // PIS/COFINS.
   TLabel* Label51;
   TDBEdit* DBEdit51;  // SITUACAO_TRIBUTARIA_PIS
@@ -217,14 +227,17 @@ public:
   TLabel* Label54;
   TDBEdit* DBEdit54;  // ALIQUOTA_PERCENTUAL_COFINS
   TLabel* LabelValorCofins;
-  TDBEdit* DBEditValorCofins;  // VALOR_COFINS_NFE
+  TDBEdit* DBEditValorCofins;      // VALOR_COFINS_NFE
+  TDBCheckBox* chkLiberadoPIS;     // LIBERADO_VALOR_PIS_NFE
+  TDBCheckBox* chkLiberadoCOFINS;  // LIBERADO_VALOR_COFINS_NFE
   // ISS.
   TLabel* Label58;
   TDBEdit* DBEdit58;  // BASE_CALCULO_ISS
   TLabel* Label59;
   TDBEdit* DBEdit59;  // ALIQUOTA_ISS
   TLabel* LabelValorIss;
-  TDBEdit* DBEditValorIss;  // VALOR_ISS
+  TDBEdit* DBEditValorIss;      // VALOR_ISS
+  TDBCheckBox* chkLiberadoISS;  // LIBERADO_VALOR_ISS
   // IVA.
   TLabel* LabelRubro;
   TDBEdit* DBEditRubro;
@@ -244,6 +257,8 @@ public:
   TDBEdit* DBEdit45;  // DIFERENCIAL_ALIQUOTA
   TLabel* LabelValorDifal;
   TDBEdit* Edt_ValorDiferencialAliquota;
+  TLabel* LabelCombatePobreza;
+  TDBEdit* edtDifaValorCombatePobreza;  // DIFAL_VALOR_COMBATE_POBREZA
 
   // Form state.
   double Qtde_Conv = 0;
@@ -255,10 +270,25 @@ public:
   double aliq_Old = 0, aliq_New = 0;
   double aliq_red_Old = 0, aliq_red_New = 0;
   double aliq_IPI_Old = 0, aliq_IPI_New = 0;
+  double base_ipi_old = 0, base_ipi_New = 0;
+  double base_pis_cofins_old = 0, base_pis_cofins_new = 0;
+  double aliq_pis_old = 0, aliq_pis_new = 0;
+  double aliq_cofins_old = 0, aliq_cofins_new = 0;
+  double Base_Calculo_Cofins_old = 0, Base_Calculo_Cofins_new = 0;
+  double base_iss_old = 0, base_iss_new = 0;
+  double aliq_iss_old = 0, aliq_iss_new = 0;
+  double aliq_Desoneracao_Old = 0, aliq_Desoneracao_New = 0;
+  double aliq_estado_origem_old = 0, aliq_estado_origem_new = 0;
+  double aliq_icms_interno_old = 0, aliq_icms_interno_new = 0;
+  double Valor_Icms_Destacado_Nfe_Old = 0, Valor_Icms_Destacado_Nfe_New = 0;
   double Cfop_Old = 0;
   std::string sit_trib_Old, sit_trib_New, sitTribIPIOld, sitTribIPINew, sit_trib_pis_cofins_old,
       sit_trib_pis_cofins_new;
   int V_CodigoTipoTributacao = -1;
+  // What the recomputation last read of the ICMS situation, and the relief it computed.
+  int V_Codigo_TipoTributacao = 0, V_Diferimento = 0, V_CodigoTipoReducao = 0;
+  std::string V_CodigoSituacaoTributaria;
+  double V_Valor_ICMS = 0, V_Valor_Desonerado = 0;
   int LoteValidadeCompra = 0;
   bool ClickAdiciona = false;
   double ValorAntigo = 0;
@@ -329,20 +359,49 @@ public:
   void AbreObjetoCusto();
   void AbreTotalCusto();
 
-  // The tax area's handlers and methods (U_NotasEntradaDetalheItem_Tributacao.cpp), filled by
-  // the tax recomputation: situations, CFOP and credits, relief, rate difference.
-  void verifica_situacao(const std::string& SituacaoIcms, const std::string& SituacaoIpi,
-                         const std::string& SituacaoPisCofins, bool pergunta, bool atualiza_base,
+  // The tax recomputation (U_NotasEntradaDetalheItem_Recalculo.cpp): rewrites the bases and
+  // values the flags allow, unrounded; asks first (pergunta) before reprocessing a typed base.
+  void verifica_situacao(const std::string& situacao_icms, const std::string& situacao_ipi,
+                         const std::string& situacao_pis_cofins, bool pergunta, bool atualiza_base,
                          bool atualiza_valor_imposto, bool atualiza_base_ipi, bool atualiza_valor_ipi,
-                         bool atualiza_base_pis_cofins, bool atualiza_valor_pis, bool atualiza_valor_cofins,
-                         bool atualiza_base_iss, bool atualiza_valor_iss);
+                         bool atualiza_base_pis_cofins, bool atualiza_base_iss, bool atualiza_valor_pis,
+                         bool atualiza_valor_cofins, bool atualiza_valor_iss, bool atualiza_valor_desoneracao);
+  // The flags by name, for the callers: Recalcula({.atualiza_valor_imposto = true}).
+  struct TRecalculo {
+    bool pergunta = false, atualiza_base = false, atualiza_valor_imposto = false, atualiza_base_ipi = false,
+         atualiza_valor_ipi = false, atualiza_base_pis_cofins = false, atualiza_base_iss = false,
+         atualiza_valor_pis = false, atualiza_valor_cofins = false, atualiza_valor_iss = false,
+         atualiza_valor_desoneracao = false;
+  };
+  void Recalcula(const TRecalculo& Flags);
+  // Enter family: the edit's field value (Null as 0) kept in its old-value field.
+  void CampoEnter(TObject* Sender);
+  // Release box X: unticked when ticked (its click runs), else its click run once.
+  void Libera(TDBCheckBox* Marca);
+  // The six value boxes in their order.
+  void LiberaTodos();
+  // Credit boxes: cbIcms, cbIpi, CBICMSST, cbxDifAliquota, cbPis, cbCofins.
+  void cbIcmsClick(TObject* Sender);
+  // PIS/COFINS credit boxes by the PIS situation's type and average-cost incidence.
+  void MarcaCreditoPisCofins();
+  void edtIcmsDiferidoExit(TObject* Sender);
+  void DBEdit47Exit(TObject* Sender);
+  void DBEdit59Exit(TObject* Sender);
+  void DBEdit19Exit(TObject* Sender);
+  void Edt_BaseCalculoCofinsExit(TObject* Sender);
+  void Edt_ValorIcmsDestacadoNfeExit(TObject* Sender);
+  void edtDifaValorCombatePobrezaExit(TObject* Sender);
+  void DBLCBFormatoICMSSTCloseUp(TObject* Sender);
+  void DBEdit5Change(TObject* Sender);
   void HabilitaIcmsDestacado();
   void CopiaIcmsDestacado();
   void HabilitaCamposDesoneracao();
   void CalculaDesoneracao();
   void HabilitaAbaDifal();
   void AtualizaDiferencialAliquota();
-  void AtualizaBasePisCofins();
+  // A court order keeps ICMS (and the poverty fund) out of the PIS/COFINS bases: Total less
+  // them, as the PIS/COFINS situation's exception or else the company deducts them.
+  void AtualizaBasePisCofins(double Total);
   void CalculaPartilhaDifal();
   void RecalculaDifalSeCompleto();
   void b_STributariaClick(TObject* Sender);
@@ -392,6 +451,13 @@ private:
   void FocaQuantidade();
   // Adds one item row's cost to `Total` and its stock quantity to `Quantidade`.
   void CustoItemNota(TDataSet& Linha, double& Total, double& Quantidade);
+  // The edit's field differs from the value kept on entering it (Null as 0).
+  bool Mudou(const TDBEdit* Campo, double Antigo) const;
+  // The recomputation after a goods value, discount or box-count change (Mudou: it changed).
+  void RecalculaTudo(bool Mudou);
+  bool EditandoNaTela() const;
+  bool copiandoIcms_ = false;
+  bool abrindo_ = false;  // FormShow is running: the tax area shows, it does not rewrite
 };
 
 // The instance the note detail creates at its creation and releases at its destruction.

@@ -1,18 +1,13 @@
-// The tax area of the item form: its handlers and methods are declared with the form and stay
-// empty until the tax recomputation fills them; the form's show and exits already call them.
+// The item form's situations, CFOP and credit checks, relief and rate difference: declared with
+// the form and still empty; the form's show and the recomputation already call them.
 #include "sister_receipt/U_NotasEntradaDetalheItem.h"
 
-void TF_NotasEntradaDetalheItem::verifica_situacao(const std::string&, const std::string&, const std::string&, bool,
-                                                   bool, bool, bool, bool, bool, bool, bool, bool, bool) {}
 void TF_NotasEntradaDetalheItem::configurarDief(const std::string&, const std::string&, double) {}
 void TF_NotasEntradaDetalheItem::CalculaDiferencialAliquota() {}
-void TF_NotasEntradaDetalheItem::HabilitaIcmsDestacado() {}
-void TF_NotasEntradaDetalheItem::CopiaIcmsDestacado() {}
 void TF_NotasEntradaDetalheItem::HabilitaCamposDesoneracao() {}
 void TF_NotasEntradaDetalheItem::CalculaDesoneracao() {}
 void TF_NotasEntradaDetalheItem::HabilitaAbaDifal() {}
 void TF_NotasEntradaDetalheItem::AtualizaDiferencialAliquota() {}
-void TF_NotasEntradaDetalheItem::AtualizaBasePisCofins() {}
 void TF_NotasEntradaDetalheItem::CalculaPartilhaDifal() {}
 void TF_NotasEntradaDetalheItem::RecalculaDifalSeCompleto() {}
 void TF_NotasEntradaDetalheItem::b_STributariaClick(TObject*) {}
@@ -28,15 +23,6 @@ void TF_NotasEntradaDetalheItem::DBEdit49Exit(TObject*) {}
 void TF_NotasEntradaDetalheItem::b_tipo_creditoClick(TObject*) {}
 void TF_NotasEntradaDetalheItem::DBEdit50Exit(TObject*) {}
 void TF_NotasEntradaDetalheItem::B_RubroClick(TObject*) {}
-void TF_NotasEntradaDetalheItem::DBEdit4Exit(TObject*) {}
-void TF_NotasEntradaDetalheItem::DBEdit18Exit(TObject*) {}
-void TF_NotasEntradaDetalheItem::DBEdit20Exit(TObject*) {}
-void TF_NotasEntradaDetalheItem::DBEdit21Exit(TObject*) {}
-void TF_NotasEntradaDetalheItem::DBEdit52Exit(TObject*) {}
-void TF_NotasEntradaDetalheItem::DBEdit53Exit(TObject*) {}
-void TF_NotasEntradaDetalheItem::DBEdit54Exit(TObject*) {}
-void TF_NotasEntradaDetalheItem::DBEdit58Exit(TObject*) {}
-void TF_NotasEntradaDetalheItem::DBEdit5Exit(TObject*) {}
 void TF_NotasEntradaDetalheItem::DBEdit25Enter(TObject*) {}
 void TF_NotasEntradaDetalheItem::DBEdit25Exit(TObject*) {}
 void TF_NotasEntradaDetalheItem::DBEdit37Enter(TObject*) {}
@@ -44,7 +30,6 @@ void TF_NotasEntradaDetalheItem::DBEdit37Exit(TObject*) {}
 void TF_NotasEntradaDetalheItem::Edt_AliquotaEstadoOrigemEnter(TObject*) {}
 void TF_NotasEntradaDetalheItem::Edt_AliquotaEstadoOrigemExit(TObject*) {}
 void TF_NotasEntradaDetalheItem::DBEditbasedifExit(TObject*) {}
-void TF_NotasEntradaDetalheItem::chkLiberadoICMSClick(TObject*) {}
 void TF_NotasEntradaDetalheItem::chkliberadifaliqClick(TObject*) {}
 void TF_NotasEntradaDetalheItem::btnCalculoDifalClick(TObject*) {}
 void TF_NotasEntradaDetalheItem::tbDifalShow(TObject*) {}

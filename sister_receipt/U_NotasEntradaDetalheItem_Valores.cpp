@@ -189,15 +189,3 @@ void TF_NotasEntradaDetalheItem::DBLookupComboBox2Exit(TObject* Sender) {
   Define(item, "QUANTIDADE", q->IsEmpty() ? Num(item, "QUANTIDADE_CONVERSAO") : Num(*q, "QTDE"));
   Valor_Total_Item(Sender);
 }
-
-void TF_NotasEntradaDetalheItem::DBEdit12Exit(TObject* Sender) {
-  Valor_Total_Item(Sender);
-  Valor_Total(Sender);
-  Valor_Unitario(Sender);
-}
-
-void TF_NotasEntradaDetalheItem::DBEdit14Exit(TObject* Sender) {
-  Valor_Total(Sender);
-  Valor_Unitario(Sender);
-  Valor_Unitario_Item(Sender);
-}

@@ -51,7 +51,8 @@ TEST_F(ItensIrmaTest, ASavedItemReachesItsTableWithItsZerosAndCopies) {
       "UPDATE norva_mat.item_entrada SET reducao_icms = NULL, quantidade_conferida = NULL, valor_ipi = NULL,"
       " aliquota_desoneracao = NULL, valor_desoneracao = NULL, valor_icms_destacado_nfe = NULL,"
       " aliquota_estado_origem = NULL, valor_diferencial_aliquota = NULL, situacao_tributaria_cofins = '99',"
-      " aliquota_pis = 0, aliquota_cofins = 0 WHERE sequencial_item_entrada = 97103");
+      " aliquota_pis = 0, aliquota_cofins = 0, codigo_situacao_tributaria = '000' WHERE sequencial_item_entrada = "
+      "97103");
   NoItem(89001, 97103, [&](recv::testing::FormScript& f) {
     f.SelectTab("PageControl2", "TabSheet4")
         .Focus("DbEdtValorAproveitamentoICMSST")
@@ -63,9 +64,10 @@ TEST_F(ItensIrmaTest, ASavedItemReachesItsTableWithItsZerosAndCopies) {
   });
   EXPECT_EQ(Item(97103,
                  "icms || '/' || reducao_icms || '/' || quantidade_conferida || '/' || valor_ipi || '/' ||"
-                 " aliquota_desoneracao || '/' || valor_desoneracao || '/' || valor_icms_destacado_nfe || '/' ||"
+                 " aliquota_desoneracao || '/' || valor_desoneracao || '/' ||"
+                 " (valor_icms_destacado_nfe = valor_icms_nfe AND valor_icms_nfe > 0)::int || '/' ||"
                  " aliquota_estado_origem || '/' || valor_diferencial_aliquota"),
-            "12/0/0/0/0/0/0/0/0");
+            "12/0/0/0/0/0/1/0/0");
   EXPECT_EQ(Item(97103, "situacao_tributaria_cofins || '/' || aliquota_pis || '/' || aliquota_cofins"), "70/0/0");
   EXPECT_EQ(Valor("SELECT string_agg(rotina || ' ' || chave, ', ') FROM norva_mat.chamadas_teste"),
             "GERA_TRIBUTACAO_ITEM 89001");
@@ -102,12 +104,15 @@ TEST_F(ItensIrmaTest, EachCheckOfAPostRefusesWithItsMessageAndFocus) {
     const char* foco;               // the item form's control focused after the refusal
     const char* corrige = nullptr;  // what the clerk then puts right so that the form may close
   };
+  // The deferral edit is open only for a situation that allows deferral.
+  static constexpr const char* kDiferimento =
+      "UPDATE norva_mat.item_entrada SET codigo_situacao_tributaria = '051' WHERE sequencial_item_entrada = 97101";
   const Caso casos[] = {
-      {"deferral 0", 97101, "", "TabSheet5", "DBEditDiferido", "0", "", ""},
-      {"deferral 100", 97101, "", "TabSheet5", "DBEditDiferido", "100", "", ""},
-      {"deferral over 100", 97101, "", "TabSheet5", "DBEditDiferido", "100,01",
+      {"deferral 0", 97101, kDiferimento, "TabSheet5", "edtIcmsDiferido", "0", "", ""},
+      {"deferral 100", 97101, kDiferimento, "TabSheet5", "edtIcmsDiferido", "100", "", ""},
+      {"deferral over 100", 97101, kDiferimento, "TabSheet5", "edtIcmsDiferido", "100,01",
        "Atenção! Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!", "DBEdit22"},
-      {"deferral below 0", 97101, "", "TabSheet5", "DBEditDiferido", "-0,01",
+      {"deferral below 0", 97101, kDiferimento, "TabSheet5", "edtIcmsDiferido", "-0,01",
        "Atenção! Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!", "DBEdit22"},
       {"ST with credit, no value", 97102, "", "TabSheet4", "DbEdtAliquotaAproveitamentoICMSST", "18",
        "Informe Valor ICMS ST ", "DbEdtValorAproveitamentoICMSST"},
@@ -133,7 +138,9 @@ TEST_F(ItensIrmaTest, EachCheckOfAPostRefusesWithItsMessageAndFocus) {
       {"NCM 99 unregistered", 97101, "", nullptr, "DBEdit24", "99887766", "", ""},
       {"NCM unknown", 97101, "", nullptr, "DBEdit24", "12345678",
        "NCM desconhecido! Favor informar um NCM que já esteja no cadastro de Classificação Fiscal!", "DBEdit22"},
-      {"reduction type without rate", 97101, "", "TabSheet5", "DBEdit23", "020",
+      {"reduction type without rate", 97101,
+       "UPDATE norva_mat.item_entrada SET codigo_situacao_tributaria = '020' WHERE sequencial_item_entrada = 97101",
+       "TabSheet5", "DBEdit23", "020",
        "Atenção! Para CST de ICMS que utilize Redução da Base de Cálculo, é necessário informar a Aliquota de "
        "Redução.",
        "DBEdit20"},
@@ -153,7 +160,8 @@ TEST_F(ItensIrmaTest, EachCheckOfAPostRefusesWithItsMessageAndFocus) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.caso);
     server.exec(
-        "UPDATE norva_mat.item_entrada SET formato_icms_st_retido = NULL WHERE sequencial_item_entrada = 97101");
+        "UPDATE norva_mat.item_entrada SET formato_icms_st_retido = NULL, codigo_situacao_tributaria = '000',"
+        " icms_diferido = 0, valor_icms_nfe = 3321 WHERE sequencial_item_entrada = 97101");
     if (*c.preparo) server.exec(c.preparo);
     NoItem(89001, c.item, [&](recv::testing::FormScript& f) {
       if (c.aba) f.SelectTab("PageControl2", c.aba);
@@ -767,7 +775,7 @@ TEST_F(ItensIrmaTest, TheShowFollowsCountryOriginSettingsAndTheItem) {
          EXPECT_EQ(i.TabSheet9->TabVisible(), c.iva);
          EXPECT_EQ(i.TabSheet5->TabVisible(), !c.iva);
          EXPECT_EQ(i.PageControl2->ActivePage(), c.iva ? i.TabSheet9 : i.TabSheet5);
-         EXPECT_EQ(i.DBCheckBox1->Visible(), c.creditos);
+         EXPECT_EQ(i.cbIcms->Visible(), c.creditos);
          EXPECT_EQ(i.Panel1->Enabled(), c.topo);
          EXPECT_EQ(i.b_fornecedor->Enabled(), false);  // the group is locked after the show's choice
          EXPECT_EQ(i.DBEdit1->Color() == clMenu, !c.material);

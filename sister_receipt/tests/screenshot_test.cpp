@@ -3,6 +3,7 @@
 // when that is set.
 #include "sister_receipt/U_NotasEntrada.h"
 #include "sister_receipt/U_NotasEntradaDetalhe.h"
+#include "sister_receipt/U_NotasEntradaDetalheItem.h"
 
 #include "ui_qt/tests/screenshot_fixture.h"
 
@@ -57,6 +58,39 @@ TEST_F(NotasIrmaDesenhoTest, TheListShowsTheDaysFinishedNotesAndTheDetailItsHead
     QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
   });
   lista->ShowModal();
+}
+
+// The stretch film of note 89001 in the item form: its ICMS tab with the release boxes and the
+// PIS/COFINS tab with their values formatted.
+TEST_F(NotasIrmaDesenhoTest, TheItemFormShowsItsTaxTabsWithTheReleaseBoxes) {
+  ComponentPtr<TF_NotasEntrada> lista = MakeComponent<TF_NotasEntrada>(nullptr);
+  bool desenhada = false;
+  WhenShown("F_NotasEntradaDetalheItem", [&](QWidget& window) {
+    EXPECT_LE(window.width(), 1366);
+    EXPECT_LE(window.height(), 768);
+    EXPECT_EQ(Widget<QLineEdit>(window, "DBEdit4")->text(), "18.450,00");
+    Shoot(window, "F_NotasEntradaDetalheItem_ICMS");
+    F_NotasEntradaDetalheItem->PageControl2->SetActivePage(F_NotasEntradaDetalheItem->TabSheet7);
+    QTest::qWait(50);
+    Shoot(window, "F_NotasEntradaDetalheItem_PisCofins");
+    desenhada = true;
+    QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
+  });
+  WhenShown("F_NotasEntradaDetalhe", [&](QWidget& window) {
+    TF_NotasEntradaDetalhe& detalhe = *lista->F_NotasEntradaDetalhe;
+    detalhe.PageControl1->SetActivePage(detalhe.TabSheet2);
+    QTest::qWait(50);
+    detalhe.Q_Item_Entrada.Locate("SEQUENCIAL_ITEM_ENTRADA", Variant(97101.0));
+    QTest::mouseClick(Widget<QToolButton>(window, "b_modifica_item"), Qt::LeftButton);
+    QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
+  });
+  WhenShown("F_NotasEntrada", [&](QWidget& window) {
+    lista->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(89001.0));
+    QTest::mouseClick(Widget<QToolButton>(window, "B_Altera"), Qt::LeftButton);
+    QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
+  });
+  lista->ShowModal();
+  EXPECT_TRUE(desenhada);
 }
 
 // A note's items tab drawn with its first row's value in column `coluna`.

@@ -1,0 +1,155 @@
+// The first-generation import form (NF-e 2.00, CT-e 1.04): its own reading of the NF-e 2.00
+// (binding and issue date), the save that leaves the CT-e file where it was, and the one
+// registry entry its three callers reach (the older dialog, the unified dialog, the list's
+// import of several CT-e).
+#include "xml_import/tests/importacao_antiga_fixture.h"
+
+#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
+#include "xml_import/entradas_importacao.h"
+
+#include "core/call_registry.h"
+#include "core/rotinas_tela.h"
+#include "platform/base/datetime.h"
+#include "platform/base/format.h"
+
+#include <string>
+
+using namespace xml_import_testing;
+
+namespace {
+
+constexpr const char* Entrada = "TF_Nota_Entrada_DE_PARA_Produtos";
+constexpr const char* ChaveNFe200 = "51150622904175000166550020000654321654321091";
+constexpr const char* ChaveCTe104 = "52150605832016000184570010000044211442100019";
+
+using TPrimeira = TF_Nota_Entrada_DE_PARA_Produtos;
+
+class PrimeiraGeracaoTest : public GravacaoAntigaTest {
+protected:
+  ~PrimeiraGeracaoTest() override {
+    RemoveEntrada(Entrada);
+    ModoMultiCTe = false;
+  }
+  std::string Titulos(TForm& f) {
+    TMemoryData& t = dynamic_cast<TPrimeira&>(f).RxMTitulos;
+    std::string texto;
+    for (t.First(); !t.Eof(); t.Next())
+      texto += FormatDateTime("yyyy-mm-dd", t.FieldByName("DataVencimento").AsDateTime()) + "=" +
+               FormatFloat("0.00", t.FieldByName("Valor").AsFloat()) + ";";
+    return texto;
+  }
+};
+
+// The NF-e 2.00 is bound by its own layout: the issue date from dEmi, the items, the
+// duplicatas as titles; the form is this generation's by name, caption and unit.
+TEST_F(PrimeiraGeracaoTest, TheNFe200LoadsByItsOwnLayout) {
+  TForma& f = Pronta(kNFeV1);
+  auto& primeira = dynamic_cast<TPrimeira&>(f);
+  EXPECT_EQ(f.Name(), "F_Nota_Entrada_DE_PARA_Produtos");
+  EXPECT_EQ(f.Caption(), "Importação de XML");
+  EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos, &primeira);
+  EXPECT_EQ(U_Nota_Entrada_DE_PARA_Produtos::vTipoDocumento, "NFe");
+  EXPECT_NE(primeira.DocXML200, nullptr);
+  EXPECT_EQ(FormatDateTime("yyyy-mm-dd", f.DataEmissao), "2015-06-18") << "read from dEmi";
+  EXPECT_EQ(f.NumeroNota, "65432");
+  EXPECT_EQ(f.ValorTotal, "197.50");
+  EXPECT_EQ(f.RxMemoryData.RecordCount(), 2);
+  EXPECT_EQ(Titulos(f), "2015-07-18=98.75;2015-08-17=98.75;");
+  EXPECT_EQ(primeira.Emitente(), "22904175000166");
+  form.reset();
+  EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos, nullptr) << "cleared when it goes";
+}
+
+// Both documents save in one transaction; the CT-e file is not moved, the key is cleared
+// and the form closes.
+TEST_F(PrimeiraGeracaoTest, EitherDocumentSavesAndNoFileMoves) {
+  for (const Cenario* c : {&kNFeV1, &kCTeV1}) {
+    SCOPED_TRACE(c->nome);
+    TForma& f = Pronta(*c);
+    ui.ExpectMessage("Dados Importados com sucesso.").WithCaption("Informação").Answer(mrOk);
+    EXPECT_EQ(Gravar(), "");
+    ui.Verify();
+    EXPECT_EQ(Notas(), "1");
+    EXPECT_EQ(Valor("SELECT count(*) FROM norva_mat.item_entrada i JOIN norva_mat.nota_entrada n USING"
+                    " (sequencial_nota_entrada) WHERE n.nota_entrada = '" + f.NumeroNota + "' AND n.situacao = 'A'"),
+              c->cte ? "1" : "2");
+    EXPECT_EQ(Valor("SELECT arquivo_xml = $doc$" + Documento(c->documento) +
+                    "$doc$ FROM norva_mat.nota_entrada WHERE nota_entrada = '" + f.NumeroNota + "' AND situacao = 'A'"),
+              "t");
+    EXPECT_EQ(chavesLimpas, 1);
+    EXPECT_EQ(arquivosMovidos, 0);
+    Cancela();
+    chavesLimpas = 0;
+  }
+}
+
+// The older dialog's protocol: without a document the entry gives the form unshown, which
+// the dialog drives through the older forms' interface.
+TEST_F(PrimeiraGeracaoTest, TheOlderDialogGetsTheFormUnshown) {
+  RegistraEntradasImportacaoXml();
+  ASSERT_TRUE(EntradaRegistrada(Entrada));
+  TForm* f = CriaEntrada(Entrada, {.Modal = false});
+  ASSERT_NE(f, nullptr);
+  form.reset(dynamic_cast<TForma*>(f));
+  auto* antiga = dynamic_cast<IImportacaoXmlAntiga*>(f);
+  ASSERT_NE(antiga, nullptr);
+  antiga->Contexto.Empresa = 1;
+  antiga->Contexto.Chave = ChaveNFe200;
+  antiga->CarregaDocumento(Documento(kNFeV1.documento));
+  antiga->ExecutaWS();
+  EXPECT_EQ(antiga->Emitente(), "22904175000166");
+  EXPECT_TRUE(ui.OpenedForms().empty());
+}
+
+// The unified dialog's protocol: the form opens modally over either document, its supplier
+// found; "Sair" writes nothing.
+TEST_F(PrimeiraGeracaoTest, TheUnifiedDialogOpensTheFormOverEitherDocument) {
+  RegistraEntradasImportacaoXml();
+  struct Caso {
+    const char* tipo;
+    const char* documento;
+    const char* chave;
+    const char* tipoDocumento;
+    const char* numero;
+  } casos[] = {{"NFE", kNFeV1.documento, ChaveNFe200, "NFe", "65432"},
+               {"CTE", kCTeV1.documento, ChaveCTe104, "CTe", "4421"}};
+  const std::string antes = Valor("SELECT count(*) FROM norva_mat.nota_entrada");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tipo);
+    ui.OnForm("F_Nota_Entrada_DE_PARA_Produtos")
+        .Do([&](TForm& f) {
+          auto& primeira = dynamic_cast<TPrimeira&>(f);
+          EXPECT_EQ(primeira.nEspecie, c.tipo);
+          EXPECT_EQ(primeira.nChaveAcesso, c.chave);
+          EXPECT_EQ(primeira.UfEmpresa, "GO");
+          EXPECT_EQ(primeira.NumeroNota, c.numero);
+          EXPECT_EQ(primeira.TipoDocumento(), c.tipoDocumento);
+          if (std::string(c.tipo) == "NFE") EXPECT_DOUBLE_EQ(primeira.codigo_fornecedor, 2004);
+        })
+        .Click("B_Sair");
+    ChamaEntrada(Entrada, {.Empresa = 1, .ChaveNota = c.chave, .Tipo = c.tipo, .Documento = Documento(c.documento)});
+    ui.Verify();
+    Application->ProcessMessages();
+    EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos, nullptr) << "freed when it closed";
+  }
+  EXPECT_EQ(Valor("SELECT count(*) FROM norva_mat.nota_entrada"), antes);
+}
+
+// Under the list's import of several CT-e the form is never shown; its boxes are, and a
+// refusal reaches the list as the call's end.
+TEST_F(PrimeiraGeracaoTest, TheMultiImportDrivesTheFormUnshown) {
+  RegistraEntradasImportacaoXml();
+  ModoMultiCTe = true;
+  TSemInteracao lote;
+  ui.ExpectMessage(" - Operação não realizada! Categoria de Entrada deve ser informada.")
+      .WithCaption(".:: Informação ::.")
+      .Answer(mrOk);
+  EXPECT_THROW(ChamaEntrada(Entrada, {.Empresa = 1, .ChaveNota = ChaveCTe104, .Tipo = "CTE",
+                                      .Documento = Documento(kCTeV1.documento)}),
+               EAbort);
+  ui.Verify();
+  EXPECT_TRUE(ui.OpenedForms().empty()) << "never shown";
+  ModoMultiCTe = false;
+}
+
+}  // namespace

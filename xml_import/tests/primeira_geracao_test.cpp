@@ -43,7 +43,7 @@ protected:
 // The NF-e 2.00 is bound by its own layout: the issue date from dEmi, the items, the
 // duplicatas as titles; the form is this generation's by name, caption and unit.
 TEST_F(PrimeiraGeracaoTest, TheNFe200LoadsByItsOwnLayout) {
-  TForma& f = Pronta(kNFeV1);
+  TFormaAntiga& f = Pronta(kNFeV1);
   auto& primeira = dynamic_cast<TPrimeira&>(f);
   EXPECT_EQ(f.Name(), "F_Nota_Entrada_DE_PARA_Produtos");
   EXPECT_EQ(f.Caption(), "Importação de XML");
@@ -54,7 +54,7 @@ TEST_F(PrimeiraGeracaoTest, TheNFe200LoadsByItsOwnLayout) {
   EXPECT_EQ(f.NumeroNota, "65432");
   EXPECT_EQ(f.ValorTotal, "197.50");
   EXPECT_EQ(f.RxMemoryData.RecordCount(), 2);
-  EXPECT_EQ(Titulos(f), "2015-07-18=98.75;2015-08-17=98.75;");
+  EXPECT_EQ(Titulos(f), "2015-07-18=98,75;2015-08-17=98,75;");
   EXPECT_EQ(primeira.Emitente(), "22904175000166");
   form.reset();
   EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos, nullptr) << "cleared when it goes";
@@ -65,7 +65,7 @@ TEST_F(PrimeiraGeracaoTest, TheNFe200LoadsByItsOwnLayout) {
 TEST_F(PrimeiraGeracaoTest, EitherDocumentSavesAndNoFileMoves) {
   for (const Cenario* c : {&kNFeV1, &kCTeV1}) {
     SCOPED_TRACE(c->nome);
-    TForma& f = Pronta(*c);
+    TFormaAntiga& f = Pronta(*c);
     ui.ExpectMessage("Dados Importados com sucesso.").WithCaption("Informação").Answer(mrOk);
     EXPECT_EQ(Gravar(), "");
     ui.Verify();
@@ -90,7 +90,7 @@ TEST_F(PrimeiraGeracaoTest, TheOlderDialogGetsTheFormUnshown) {
   ASSERT_TRUE(EntradaRegistrada(Entrada));
   TForm* f = CriaEntrada(Entrada, {.Modal = false});
   ASSERT_NE(f, nullptr);
-  form.reset(dynamic_cast<TForma*>(f));
+  form.reset(dynamic_cast<TFormaAntiga*>(f));
   auto* antiga = dynamic_cast<IImportacaoXmlAntiga*>(f);
   ASSERT_NE(antiga, nullptr);
   antiga->Contexto.Empresa = 1;
@@ -124,7 +124,9 @@ TEST_F(PrimeiraGeracaoTest, TheUnifiedDialogOpensTheFormOverEitherDocument) {
           EXPECT_EQ(primeira.UfEmpresa, "GO");
           EXPECT_EQ(primeira.NumeroNota, c.numero);
           EXPECT_EQ(primeira.TipoDocumento(), c.tipoDocumento);
-          if (std::string(c.tipo) == "NFE") EXPECT_DOUBLE_EQ(primeira.codigo_fornecedor, 2004);
+          if (std::string(c.tipo) == "NFE") {
+            EXPECT_DOUBLE_EQ(primeira.codigo_fornecedor, 2004);
+          }
         })
         .Click("B_Sair");
     ChamaEntrada(Entrada, {.Empresa = 1, .ChaveNota = c.chave, .Tipo = c.tipo, .Documento = Documento(c.documento)});

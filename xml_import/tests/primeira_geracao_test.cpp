@@ -155,3 +155,61 @@ TEST_F(PrimeiraGeracaoTest, TheMultiImportDrivesTheFormUnshown) {
 }
 
 }  // namespace
+
+#include "receipt/U_Nota_Entrada_Novo.h"
+#include "receipt/entradas_recepcao.h"
+#include "platform/ui/user_input.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+// The list's import of several CT-e sends a CT-e 1.04 to this form by its registry entry:
+// never shown, its box answered, the note written and the row "Importado".
+TEST_F(PrimeiraGeracaoTest, TheListsMultiImportWritesACTe104) {
+  server.exec("UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 1;"
+              "DELETE FROM norva_mat.parametro_import_xml_cte WHERE sequencial_categoria_entrada = 60002;"
+              "INSERT INTO norva_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, sequencial_categoria_entrada,"
+              " material_descricao_de, codigo_material, unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi,"
+              " cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES"
+              " (6521, 60002, 'FRETE PESO', 1401, 'KG', '090', 0, '049', 0, '070', 0, 0),"
+              " (6522, 60002, 'PEDAGIO', 1401, 'KG', '090', 0, '049', 0, '070', 0, 0),"
+              " (6523, 60002, 'GRIS', 1401, 'KG', '090', 0, '049', 0, '070', 0, 0);"
+              "INSERT INTO norva_mat.depara_natureza_operacao (id_depara_natureza_operacao, codigo_natureza_operacao_de,"
+              " codigo_natureza_operacao_para, sequencial_categoria_entrada)"
+              " SELECT 6521, 5353, 1102, 60002 WHERE NOT EXISTS (SELECT 1 FROM norva_mat.depara_natureza_operacao"
+              " WHERE codigo_natureza_operacao_de = 5353 AND sequencial_categoria_entrada = 60002)");
+  RegistraEntradasImportacaoXml();
+  RegistraEntradas(EntradasRecepcao());
+  const std::filesystem::path pasta = std::filesystem::temp_directory_path() / ("multi_v1_" + server.name());
+  std::filesystem::create_directories(pasta);
+  const std::string arquivo = (pasta / "cte104.xml").string();
+  std::ofstream(arquivo) << Documento(kCTeV1.documento);
+
+  ComponentPtr<TF_Nota_Entrada_Novo> lista = MakeComponent<TF_Nota_Entrada_Novo>(nullptr);
+  lista->Show();
+  lista->PageControl1->SelectTab(lista->TabSheetMultiCTe);
+  ui.ExpectDialog().Choose(std::vector<std::string>{arquivo});
+  UserInput::Click(*lista->btnSelecionarCTe);
+  lista->edtCategoriaEntrada->SetText("60002");
+  ui.ExpectMessage("Dados Importados com sucesso.").WithCaption("Informação").Answer(mrOk);
+  UserInput::Click(*lista->btnImportarCTe);
+  ui.Verify();
+  for (const auto& f : ui.OpenedForms()) EXPECT_NE(f, "F_Nota_Entrada_DE_PARA_Produtos") << "never shown";
+  lista->M_MultiCTe.First();
+  EXPECT_EQ(lista->M_MultiCTe.FieldByName("RESULTADO").AsString(), "Importado");
+  EXPECT_EQ(Valor("SELECT count(*) FROM norva_mat.item_entrada i JOIN norva_mat.nota_entrada n USING"
+                  " (sequencial_nota_entrada) WHERE n.nota_entrada = '4421' AND n.situacao = 'A'"),
+            "1")
+      << "the three components of one material grouped";
+  EXPECT_TRUE(std::filesystem::exists(arquivo)) << "the file stays where it was";
+  EXPECT_FALSE(ModoMultiCTe);
+  lista.reset();
+  Application->ProcessMessages();
+  std::filesystem::remove_all(pasta);
+  for (const char* nome : {"TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo", "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"})
+    RemoveEntrada(nome);
+}
+
+}  // namespace

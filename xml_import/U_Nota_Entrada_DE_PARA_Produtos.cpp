@@ -1,5 +1,9 @@
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 
+#include "core/config_routines.h"
+#include "platform/base/text.h"
+#include "platform/ui/declare.h"
+
 TF_Nota_Entrada_DE_PARA_Produtos* F_Nota_Entrada_DE_PARA_Produtos = nullptr;
 
 namespace U_Nota_Entrada_DE_PARA_Produtos {
@@ -10,6 +14,15 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(TComponent* A
     : TF_Nota_Entrada_DE_PARA_Produtos_V2(AOwner) {
   SetName("F_Nota_Entrada_DE_PARA_Produtos");
   SetCaption("Importação de XML");
+  RxMemoryData.FieldByName("CfopPara").OnValidate = Bind(this, &TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataCfopParaValidate);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataCfopParaValidate(TField& Sender) {
+  TF_Nota_Entrada_DE_PARA_Produtos_V2::RxMemoryDataCfopParaValidate(Sender);
+  if (!Confere || Sender.AsString().empty()) return;
+  const Variant padrao = BuscaCampo("NORVA_MAT.NATUREZA_OPERACAO", "CST_PADRAO_IPI", "CODIGO_NATUREZA_OPERACAO", "",
+                                    Variant(StrToFloatDef(Sender.AsString(), -1)));
+  if (!padrao.IsNull() && !padrao.AsString().empty()) RxMemoryData.FieldByName("IpiPara").SetAsString(padrao.AsString());
 }
 
 TF_Nota_Entrada_DE_PARA_Produtos::~TF_Nota_Entrada_DE_PARA_Produtos() { FormDestroy(this); }

@@ -21,6 +21,9 @@ public:
   IXMLNode* InfNFe() override;
   std::string& TipoDocumento() override;
   void FormDestroy(TObject* Sender);
+  // The own CFOP's check, then its default IPI situation (NATUREZA_OPERACAO.CST_PADRAO_IPI),
+  // when it has one, as the row's IpiPara.
+  void RxMemoryDataCfopParaValidate(TField& Sender);
 
 protected:
   const char* ElementoDataEmissaoNFe() const override { return "dEmi"; }

@@ -60,6 +60,29 @@ TEST_F(PrimeiraGeracaoTest, TheNFe200LoadsByItsOwnLayout) {
   EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos, nullptr) << "cleared when it goes";
 }
 
+// An accepted CFOP with a default IPI situation sets the row's own IPI to it; one without
+// leaves it; a refused CFOP changes nothing.
+TEST_F(PrimeiraGeracaoTest, AnAcceptedCFOPBringsItsDefaultIPISituation) {
+  server.exec("UPDATE norva_mat.natureza_operacao SET cst_padrao_ipi = CASE codigo_natureza_operacao"
+              " WHEN 2102 THEN '003' ELSE NULL END WHERE codigo_natureza_operacao IN (2101, 2102)");
+  TFormaAntiga& f = Pronta(kNFeV1);
+  TMemoryData& t = f.RxMemoryData;
+  const struct {
+    const char* cfop;
+    const char* ipi;
+  } casos[] = {{"2102", "003"}, {"2101", "049"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.cfop);
+    t.First();
+    t.Edit();
+    t.FieldByName("IpiPara").SetAsString("049");
+    t.FieldByName("CfopPara").SetAsString(c.cfop);
+    t.Post();
+    EXPECT_EQ(t.FieldByName("CfopPara").AsString(), c.cfop);
+    EXPECT_EQ(t.FieldByName("IpiPara").AsString(), c.ipi);
+  }
+}
+
 // Both documents save in one transaction; the CT-e file is not moved, the key is cleared
 // and the form closes.
 TEST_F(PrimeiraGeracaoTest, EitherDocumentSavesAndNoFileMoves) {

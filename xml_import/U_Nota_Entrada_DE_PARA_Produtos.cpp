@@ -10,10 +10,26 @@ namespace U_Nota_Entrada_DE_PARA_Produtos {
 std::string vTipoDocumento;
 }  // namespace U_Nota_Entrada_DE_PARA_Produtos
 
+namespace {
+
+// The second generation's row with this generation's name, caption and titles total compared
+// in cents (as the newer forms do: whole units let a note save with titles up to 50 cents off).
+const VariacaoImportacaoXml& VariacaoPrimeiraGeracao() {
+  static const VariacaoImportacaoXml variacao = [] {
+    VariacaoImportacaoXml v = kVariacaoImportacaoV2;
+    v.Nome = "F_Nota_Entrada_DE_PARA_Produtos";
+    v.Titulo = "Importação de XML";
+    v.TitulosEmUnidades = false;
+    return v;
+  }();
+  return variacao;
+}
+
+}  // namespace
+
 TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(TComponent* AOwner)
-    : TF_Nota_Entrada_DE_PARA_Produtos_V2(AOwner) {
-  SetName("F_Nota_Entrada_DE_PARA_Produtos");
-  SetCaption("Importação de XML");
+    : TF_Nota_Entrada_DE_PARA_Produtos_V2(AOwner, VariacaoPrimeiraGeracao()) {
+  SetName(Variacao.Nome);
   RxMemoryData.FieldByName("CfopPara").OnValidate = Bind(this, &TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataCfopParaValidate);
 }
 

@@ -271,11 +271,12 @@ TEST_F(GravacaoAntigaTest, EachCheckStopsTheSaveAfterItsBoxAndWritesNothing) {
   ui.Verify();
 }
 
-// The titles' total against the note's: to cents in the third generation, to whole units in
-// the second.
+// The titles' total against the note's: to cents in the third and first generations, to whole
+// units in the second.
 TEST_F(GravacaoAntigaTest, TheTitlesTotalIsComparedToCentsOrToWholeUnits) {
-  for (const auto& [cenario, valor, passa] : {std::tuple{&kNFeV3, 100.004, true}, std::tuple{&kNFeV3, 100.006, false},
-                                              std::tuple{&kNFeV2, 100.004, true}, std::tuple{&kNFeV2, 100.006, true}}) {
+  for (const auto& [cenario, valor, passa] :
+       {std::tuple{&kNFeV3, 100.004, true}, std::tuple{&kNFeV3, 100.006, false}, std::tuple{&kNFeV2, 100.004, true},
+        std::tuple{&kNFeV2, 100.006, true}, std::tuple{&kNFeV1, 100.004, true}, std::tuple{&kNFeV1, 100.006, false}}) {
     SCOPED_TRACE(std::string(cenario->nome) + " " + FormatFloat("0.000", valor));
     TForma& f = Pronta(*cenario);
     f.ValorTotal = "100.00";

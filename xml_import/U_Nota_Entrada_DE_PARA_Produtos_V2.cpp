@@ -11,7 +11,11 @@ std::string TipoDocumento;
 }  // namespace U_Nota_Entrada_DE_PARA_Produtos_V2
 
 TF_Nota_Entrada_DE_PARA_Produtos_V2::TF_Nota_Entrada_DE_PARA_Produtos_V2(TComponent* AOwner)
-    : TImportacaoXmlAntigaEm(AOwner) {
+    : TF_Nota_Entrada_DE_PARA_Produtos_V2(AOwner, kVariacaoImportacaoV2) {}
+
+TF_Nota_Entrada_DE_PARA_Produtos_V2::TF_Nota_Entrada_DE_PARA_Produtos_V2(TComponent* AOwner,
+                                                                         const VariacaoImportacaoXml& Variacao)
+    : TImportacaoXmlAntigaEm(AOwner, Variacao) {
   using F = TF_Nota_Entrada_DE_PARA_Produtos_V2;
   SetName("F_Nota_Entrada_DE_PARA_Produtos_V2");
   // The older search of the purchase-order link (the unified one's).

@@ -10,6 +10,7 @@
 class TF_Nota_Entrada_DE_PARA_Produtos_V2 : public TImportacaoXmlAntigaEm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo> {
 public:
   explicit TF_Nota_Entrada_DE_PARA_Produtos_V2(TComponent* AOwner);
+  TF_Nota_Entrada_DE_PARA_Produtos_V2(TComponent* AOwner, const VariacaoImportacaoXml& Variacao);
   ~TF_Nota_Entrada_DE_PARA_Produtos_V2() override;
 
   std::string& TipoDocumento() override;

@@ -53,7 +53,11 @@ const VariacaoImportacaoXml kVariacaoImportacaoV2{
 };
 
 TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(TComponent* AOwner)
-    : TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(AOwner, kVariacaoImportacaoV2) {
+    : TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(AOwner, kVariacaoImportacaoV2) {}
+
+TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(
+    TComponent* AOwner, const VariacaoImportacaoXml& Variacao)
+    : TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(AOwner, Variacao) {
   using F = TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo;
   Declara(Q_BuscaNfe, {.Sql =
       "SELECT /*PRG #1766*/ id_nota_fiscal, tipo_documento, sequencial_nota, especie, serie, numero_documento,\n"

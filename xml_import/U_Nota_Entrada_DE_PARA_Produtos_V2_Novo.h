@@ -32,6 +32,8 @@ public:
   std::string nNF;
 
   explicit TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(TComponent* AOwner);
+  // A form that runs this one's steps with a row of its own (the first generation's).
+  TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(TComponent* AOwner, const VariacaoImportacaoXml& Variacao);
   ~TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo() override;
 
   void ExecutaWS(const std::string& sEspecie) override;

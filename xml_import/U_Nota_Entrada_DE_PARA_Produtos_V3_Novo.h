@@ -242,6 +242,8 @@ public:
   static std::string LeEmitente(IXMLNode* Principal, bool CpfNaFalta);
   // The bound NF-e's infNFe element (through the form's own NF-e binding).
   virtual IXMLNode* InfNFe();
+  // The element of the NF-e's ide that holds its issue date (layout 2.00 has its own).
+  virtual const char* ElementoDataEmissaoNFe() const { return "dhEmi"; }
   // No clerk answers the boxes: an unattended run (SemInteracao, the multi-CT-e import) of a
   // form that has the mode.
   bool SemAtendente() const;

@@ -44,7 +44,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LeCabecalhoDocumento() {
     IXMLNode* inf = InfNFe();
     ChaveAcessoNFe = inf->GetAttribute("Id");
     IXMLNode* ide = ElementoFilho(inf, "ide");
-    DataEmissao = DataDocumento(TextoFilho(ide, "dhEmi"));
+    DataEmissao = DataDocumento(TextoFilho(ide, ElementoDataEmissaoNFe()));
     NumeroNota = TextoFilho(ide, "nNF");
     Serie = TextoFilho(ide, "serie");
     Especie = TextoFilho(ide, "mod");

@@ -3,6 +3,7 @@
 #include "xml_import/U_Dados_XML.h"
 #include "xml_import/U_Dados_XML_Novo.h"
 #include "xml_import/U_HistoricoManifesto.h"
+#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2.h"
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3.h"
@@ -55,6 +56,17 @@ TParametrosMultiCTe DatasECategoria(TImportacao& f) {
   return parametros;
 }
 
+// The issuer's supplier (the lowest code of its entity), 0 when it has none.
+double FornecedorDoEmitente(const std::string& Documento) {
+  auto fornecedor = NovaConsulta(
+      "SELECT /*PRG #1753*/ F.CODIGO_FORNECEDOR FROM NORVA_MAT.FORNECEDOR F"
+      " JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE WHERE E.CPF_CNPJ = :DOCUMENTO"
+      " ORDER BY F.CODIGO_FORNECEDOR");
+  fornecedor->ParamByName("DOCUMENTO").SetAsString(Documento);
+  fornecedor->Open();
+  return fornecedor->IsEmpty() ? 0 : fornecedor->Fields(0).AsFloat();
+}
+
 TForm* Despacha(const TArgumentosChamada& a) {
   if (ModoMultiCTe) return ImportaMultiCTe(a);
   return a.Tipo == "NFE" ? ImportaNFe(a) : ImportaCTe(a);
@@ -81,13 +93,7 @@ TForm* ImportaNFeEm(const TArgumentosChamada& a) {
   f->nChaveAcesso = a.ChaveNota;
   CarregaDocumento(*f, a.Documento);
   f->ExecutaWS("NFE");
-  auto fornecedor = NovaConsulta(
-      "SELECT /*PRG #1753*/ F.CODIGO_FORNECEDOR FROM NORVA_MAT.FORNECEDOR F"
-      " JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE WHERE E.CPF_CNPJ = :DOCUMENTO"
-      " ORDER BY F.CODIGO_FORNECEDOR");
-  fornecedor->ParamByName("DOCUMENTO").SetAsString(f->CNPJEmitente);
-  fornecedor->Open();
-  f->codigo_fornecedor = fornecedor->IsEmpty() ? 0 : fornecedor->Fields(0).AsFloat();
+  f->codigo_fornecedor = FornecedorDoEmitente(f->CNPJEmitente);
   f->CodigoEmpresa = a.Empresa;
   f->nChaveAcesso = a.ChaveNota;
   f->nEspecie = "NFE";
@@ -149,8 +155,25 @@ TForm* ImportaMultiCTeV2(const TArgumentosChamada& a) {
   return nullptr;
 }
 
+TForm* ImportaPrimeiraGeracao(const TArgumentosChamada& a) {
+  using TPrimeira = TF_Nota_Entrada_DE_PARA_Produtos;
+  // The older dialog creates the form unshown and drives it itself.
+  if (a.Documento.empty()) return CriaImportacaoXmlAntiga<TPrimeira>(a);
+  auto* f = static_cast<TPrimeira*>(CriaImportacaoXmlAntiga<TPrimeira>(a));
+  TLiberaFormulario libera{f};
+  if (ModoMultiCTe) {
+    f->FormShow(f);
+    DatasECategoria(*f);
+    f->B_GravaClick(f);
+    return nullptr;
+  }
+  if (!f->Contexto.Cte) f->DefineFornecedor(FornecedorDoEmitente(f->Emitente()));
+  f->ShowModal();
+  return nullptr;
+}
+
 std::span<const TEntradaRegistro> EntradasImportacaoXml() {
-  static const std::array<TEntradaRegistro, 9> entradas{{
+  static const std::array<TEntradaRegistro, 10> entradas{{
       {"TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo", &Despacha},
       {"TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo", &DespachaV2},
       {"TF_Notas_Destinadas_Mde", &ManifestaDestinatario},
@@ -161,6 +184,8 @@ std::span<const TEntradaRegistro> EntradasImportacaoXml() {
       {"TF_Dados_XML", &EntradaDadosXml},
       {"TF_Nota_Entrada_DE_PARA_Produtos_V3", &CriaImportacaoXmlAntigaV3},
       {"TF_Nota_Entrada_DE_PARA_Produtos_V2", &CriaImportacaoXmlAntigaV2},
+      // The first generation (NF-e 2.00, CT-e 1.04), for the older dialog and both unified callers.
+      {"TF_Nota_Entrada_DE_PARA_Produtos", &ImportaPrimeiraGeracao},
   }};
   return entradas;
 }

@@ -9,6 +9,7 @@
 #include "core/config_routines.h"
 #include "platform/ui/application.h"
 #include "xml_import/U_Dados_XML.h"
+#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2.h"
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3.h"
 
@@ -80,5 +81,13 @@ RECV_EXPORT void RecvSonda_RelatorioDivergenciaXmlAntigo(void*, bool) {
 RECV_EXPORT void RecvSonda_ImportacaoXmlAntigaV2(void*, bool) {
   ExecutaExportacao(
       [] { MostraImportacao(&CriaImportacaoXmlAntigaV2, "nfe310_quimica_mt.xml", "cte200_transportadora.xml"); });
+}
+
+// The first generation over the demo NF-e 2.00 (RECV_SONDA_DOCUMENTO=cte: the CT-e 1.04).
+RECV_EXPORT void RecvSonda_ImportacaoXmlPrimeiraGeracao(void*, bool) {
+  ExecutaExportacao([] {
+    MostraImportacao(&CriaImportacaoXmlAntiga<TF_Nota_Entrada_DE_PARA_Produtos>, "nfe200_quimica_mt.xml",
+                     "cte104_transportadora.xml");
+  });
 }
 }

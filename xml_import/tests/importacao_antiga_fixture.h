@@ -5,6 +5,7 @@
 // what runs after the commit.
 #include "xml_import/tests/importacao_fixture.h"
 
+#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2.h"
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3.h"
 
@@ -24,7 +25,7 @@ inline constexpr const char* ChaveNFe400Antiga = "512612229041750001665500100012
 // A document the older dialog hands over: the generation's form, the kind, the category.
 struct Cenario {
   const char* nome;
-  const char* forma;  // "V3" or "V2"
+  const char* forma;  // "V3", "V2" or "V1" (the first generation)
   const char* documento;
   bool cte;
   int categoria;
@@ -33,6 +34,8 @@ inline const Cenario kNFeV3{"V3 NF-e", "V3", NFe, false, 60001};
 inline const Cenario kCTeV3{"V3 CT-e", "V3", CTe, true, 60002};
 inline const Cenario kNFeV2{"V2 NF-e", "V2", "nfe310_quimica_mt.xml", false, 60001};
 inline const Cenario kCTeV2{"V2 CT-e", "V2", "cte200_transportadora.xml", true, 60002};
+inline const Cenario kNFeV1{"V1 NF-e", "V1", "nfe200_quimica_mt.xml", false, 60001};
+inline const Cenario kCTeV1{"V1 CT-e", "V1", "cte104_transportadora.xml", true, 60002};
 // A return of the chemical supplier as a customer (the test makes its entity one).
 inline const Cenario kDevolucaoV3{"V3 return", "V3", NFe, false, 60003};
 
@@ -49,7 +52,10 @@ protected:
   TFormaAntiga& Pronta(const Cenario& c, const std::function<void(TFormaAntiga&)>& antes = {}) {
     form.reset();
     const std::string xml = Documento(c.documento);
-    TForm* f = (std::string(c.forma) == "V3" ? CriaImportacaoXmlAntigaV3 : CriaImportacaoXmlAntigaV2)(
+    const std::string forma = c.forma;
+    TForm* f = (forma == "V3"   ? CriaImportacaoXmlAntigaV3
+                : forma == "V2" ? CriaImportacaoXmlAntigaV2
+                                : CriaImportacaoXmlAntiga<TF_Nota_Entrada_DE_PARA_Produtos>)(
         {.Empresa = 1, .ChaveNota = c.cte ? "" : ChaveNFe400Antiga, .Tipo = c.cte ? "CTE" : "NFE", .Documento = xml});
     form.reset(dynamic_cast<TFormaAntiga*>(f));
     IImportacaoXmlAntiga& antiga = dynamic_cast<IImportacaoXmlAntiga&>(*form);

@@ -93,9 +93,9 @@ TEST_F(GravacaoAntigaTest, AFaultInAnyWriteRollsEverythingBackAndTheRetryWritesO
               " VALUES (85601, 2026, 15, 1402, 400, 0, 12.00, 4800.00, 1)");
   const std::string entregas = "norva_mat.pkg_nota_entrada__atualizaordemcompra";
   const std::string replicacao = "norva.pkg_rpl__enable_replication_mode";
-  const std::vector<const Cenario*> todos{&kNFeV3, &kCTeV3, &kNFeV2, &kCTeV2, &kDevolucaoV3};
-  const std::vector<const Cenario*> nfe{&kNFeV3, &kNFeV2, &kDevolucaoV3};
-  const std::vector<const Cenario*> cte{&kCTeV3, &kCTeV2};
+  const std::vector<const Cenario*> todos{&kNFeV3, &kCTeV3, &kNFeV2, &kCTeV2, &kDevolucaoV3, &kNFeV1, &kCTeV1};
+  const std::vector<const Cenario*> nfe{&kNFeV3, &kNFeV2, &kDevolucaoV3, &kNFeV1};
+  const std::vector<const Cenario*> cte{&kCTeV3, &kCTeV2, &kCTeV1};
   const Falha falhas[] = {
       {"header", Gatilho("norva_mat.nota_entrada", "INSERT"), SemGatilho("norva_mat.nota_entrada"), todos},
       {"items", Gatilho("norva_mat.item_entrada", "INSERT"), SemGatilho("norva_mat.item_entrada"), todos},
@@ -162,13 +162,14 @@ TEST_F(GravacaoAntigaTest, AFaultInAnyWriteRollsEverythingBackAndTheRetryWritesO
                   "1");
       }
       EXPECT_EQ(chavesLimpas, 1);
-      EXPECT_EQ(arquivosMovidos, 1);
+      // The first generation leaves the file where it was read.
+      EXPECT_EQ(arquivosMovidos, std::string(c->forma) == "V1" ? 0 : 1);
       ++salvos[c->nome];
       Cancela();
       chavesLimpas = arquivosMovidos = 0;
     }
   }
-  EXPECT_EQ(salvos.size(), 5u);
+  EXPECT_EQ(salvos.size(), 7u);
   // The return names its customer, no supplier.
   EXPECT_EQ(Valor("SELECT string_agg(DISTINCT coalesce(codigo_fornecedor::text, '-') || '/' || codigo_cliente, ',')"
                   " FROM norva_mat.nota_entrada WHERE nota_entrada = '123456' AND sequencial_categoria_entrada = 60003"),
@@ -270,11 +271,12 @@ TEST_F(GravacaoAntigaTest, EachCheckStopsTheSaveAfterItsBoxAndWritesNothing) {
   ui.Verify();
 }
 
-// The titles' total against the note's: to cents in the third generation, to whole units in
-// the second.
+// The titles' total against the note's: to cents in the third and first generations, to whole
+// units in the second.
 TEST_F(GravacaoAntigaTest, TheTitlesTotalIsComparedToCentsOrToWholeUnits) {
-  for (const auto& [cenario, valor, passa] : {std::tuple{&kNFeV3, 100.004, true}, std::tuple{&kNFeV3, 100.006, false},
-                                              std::tuple{&kNFeV2, 100.004, true}, std::tuple{&kNFeV2, 100.006, true}}) {
+  for (const auto& [cenario, valor, passa] :
+       {std::tuple{&kNFeV3, 100.004, true}, std::tuple{&kNFeV3, 100.006, false}, std::tuple{&kNFeV2, 100.004, true},
+        std::tuple{&kNFeV2, 100.006, true}, std::tuple{&kNFeV1, 100.004, true}, std::tuple{&kNFeV1, 100.006, false}}) {
     SCOPED_TRACE(std::string(cenario->nome) + " " + FormatFloat("0.000", valor));
     TForma& f = Pronta(*cenario);
     f.ValorTotal = "100.00";

@@ -4,6 +4,7 @@
 // typed). The pictures are kept in RECV_SCREENSHOT_DIR when that is set.
 // The forms' headers before Qt's: the XML layer names a member "slots".
 #include "xml_import/U_Dados_XML.h"
+#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2.h"
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3.h"
 
@@ -138,6 +139,30 @@ TEST_F(ImportacaoAntigaScreenshotTest, TheSecondGenerationOverTheNFe) {
       [](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&, QWidget& window) {
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Importação de XML CTe 2.00 e NFe 3.10"));
         EXPECT_EQ(Widget<QLabel>(window, "L_Documento")->text(), QStringLiteral("65432"));
+      });
+}
+
+// The first generation: its caption over the NF-e 2.00 (date from dEmi, the duplicatas as
+// titles, the items loaded under the purchase category), and the CT-e 1.04.
+TEST_F(ImportacaoAntigaScreenshotTest, TheFirstGenerationOverBothDocuments) {
+  Desenha<TF_Nota_Entrada_DE_PARA_Produtos>(
+      &CriaImportacaoXmlAntiga<TF_Nota_Entrada_DE_PARA_Produtos>, "nfe200_quimica_mt.xml", false,
+      "F_Nota_Entrada_DE_PARA_Produtos_NFe.png", [](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, QWidget& window) {
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Importação de XML"));
+        EXPECT_EQ(Widget<QLabel>(window, "L_Valor")->text(), QStringLiteral("197,50"));
+        QLineEdit* categoria = Widget<QLineEdit>(window, "edt_CategoriaEntrada");
+        categoria->setFocus();
+        QTest::keyClicks(categoria, "60001");
+        QTest::keyClick(categoria, Qt::Key_Tab);
+        QTest::qWait(50);
+        EXPECT_EQ(f.RxMemoryData.RecordCount(), 2);
+        EXPECT_EQ(f.RxMTitulos.RecordCount(), 2);
+      });
+  Desenha<TF_Nota_Entrada_DE_PARA_Produtos>(
+      &CriaImportacaoXmlAntiga<TF_Nota_Entrada_DE_PARA_Produtos>, "cte104_transportadora.xml", true,
+      "F_Nota_Entrada_DE_PARA_Produtos_CTe.png", [](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, QWidget& window) {
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Importação de XML"));
+        EXPECT_EQ(f.nEspecie, "CTE");
       });
 }
 

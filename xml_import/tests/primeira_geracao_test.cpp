@@ -1,0 +1,238 @@
+// The first-generation import form (NF-e 2.00, CT-e 1.04): its own reading of the NF-e 2.00
+// (binding and issue date), the save that leaves the CT-e file where it was, and the one
+// registry entry its three callers reach (the older dialog, the unified dialog, the list's
+// import of several CT-e).
+#include "xml_import/tests/importacao_antiga_fixture.h"
+
+#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
+#include "xml_import/entradas_importacao.h"
+
+#include "core/call_registry.h"
+#include "core/rotinas_tela.h"
+#include "platform/base/datetime.h"
+#include "platform/base/format.h"
+
+#include <string>
+
+using namespace xml_import_testing;
+
+namespace {
+
+constexpr const char* Entrada = "TF_Nota_Entrada_DE_PARA_Produtos";
+constexpr const char* ChaveNFe200 = "51150622904175000166550020000654321654321091";
+constexpr const char* ChaveCTe104 = "52150605832016000184570010000044211442100019";
+
+using TPrimeira = TF_Nota_Entrada_DE_PARA_Produtos;
+
+class PrimeiraGeracaoTest : public GravacaoAntigaTest {
+protected:
+  ~PrimeiraGeracaoTest() override {
+    RemoveEntrada(Entrada);
+    ModoMultiCTe = false;
+  }
+  std::string Titulos(TForm& f) {
+    TMemoryData& t = dynamic_cast<TPrimeira&>(f).RxMTitulos;
+    std::string texto;
+    for (t.First(); !t.Eof(); t.Next())
+      texto += FormatDateTime("yyyy-mm-dd", t.FieldByName("DataVencimento").AsDateTime()) + "=" +
+               FormatFloat("0.00", t.FieldByName("Valor").AsFloat()) + ";";
+    return texto;
+  }
+};
+
+// The NF-e 2.00 is bound by its own layout: the issue date from dEmi, the items, the
+// duplicatas as titles; the form is this generation's by name, caption and unit.
+TEST_F(PrimeiraGeracaoTest, TheNFe200LoadsByItsOwnLayout) {
+  TFormaAntiga& f = Pronta(kNFeV1);
+  auto& primeira = dynamic_cast<TPrimeira&>(f);
+  EXPECT_EQ(f.Name(), "F_Nota_Entrada_DE_PARA_Produtos");
+  EXPECT_EQ(f.Caption(), "Importação de XML");
+  EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos, &primeira);
+  EXPECT_EQ(U_Nota_Entrada_DE_PARA_Produtos::vTipoDocumento, "NFe");
+  EXPECT_NE(primeira.DocXML200, nullptr);
+  EXPECT_EQ(FormatDateTime("yyyy-mm-dd", f.DataEmissao), "2015-06-18") << "read from dEmi";
+  EXPECT_EQ(f.NumeroNota, "65432");
+  EXPECT_EQ(f.ValorTotal, "197.50");
+  EXPECT_EQ(f.RxMemoryData.RecordCount(), 2);
+  EXPECT_EQ(Titulos(f), "2015-07-18=98,75;2015-08-17=98,75;");
+  EXPECT_EQ(primeira.Emitente(), "22904175000166");
+  form.reset();
+  EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos, nullptr) << "cleared when it goes";
+}
+
+// An accepted CFOP with a default IPI situation sets the row's own IPI to it; one without
+// leaves it; a refused CFOP changes nothing.
+TEST_F(PrimeiraGeracaoTest, AnAcceptedCFOPBringsItsDefaultIPISituation) {
+  server.exec("UPDATE norva_mat.natureza_operacao SET cst_padrao_ipi = CASE codigo_natureza_operacao"
+              " WHEN 2102 THEN '003' ELSE NULL END WHERE codigo_natureza_operacao IN (2101, 2102)");
+  TFormaAntiga& f = Pronta(kNFeV1);
+  TMemoryData& t = f.RxMemoryData;
+  const struct {
+    const char* cfop;
+    const char* ipi;
+  } casos[] = {{"2102", "003"}, {"2101", "049"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.cfop);
+    t.First();
+    t.Edit();
+    t.FieldByName("IpiPara").SetAsString("049");
+    t.FieldByName("CfopPara").SetAsString(c.cfop);
+    t.Post();
+    EXPECT_EQ(t.FieldByName("CfopPara").AsString(), c.cfop);
+    EXPECT_EQ(t.FieldByName("IpiPara").AsString(), c.ipi);
+  }
+}
+
+// Both documents save in one transaction; the CT-e file is not moved, the key is cleared
+// and the form closes.
+TEST_F(PrimeiraGeracaoTest, EitherDocumentSavesAndNoFileMoves) {
+  for (const Cenario* c : {&kNFeV1, &kCTeV1}) {
+    SCOPED_TRACE(c->nome);
+    TFormaAntiga& f = Pronta(*c);
+    ui.ExpectMessage("Dados Importados com sucesso.").WithCaption("Informação").Answer(mrOk);
+    EXPECT_EQ(Gravar(), "");
+    ui.Verify();
+    EXPECT_EQ(Notas(), "1");
+    EXPECT_EQ(Valor("SELECT count(*) FROM norva_mat.item_entrada i JOIN norva_mat.nota_entrada n USING"
+                    " (sequencial_nota_entrada) WHERE n.nota_entrada = '" + f.NumeroNota + "' AND n.situacao = 'A'"),
+              c->cte ? "1" : "2");
+    EXPECT_EQ(Valor("SELECT arquivo_xml = $doc$" + Documento(c->documento) +
+                    "$doc$ FROM norva_mat.nota_entrada WHERE nota_entrada = '" + f.NumeroNota + "' AND situacao = 'A'"),
+              "t");
+    EXPECT_EQ(chavesLimpas, 1);
+    EXPECT_EQ(arquivosMovidos, 0);
+    Cancela();
+    chavesLimpas = 0;
+  }
+}
+
+// The older dialog's protocol: without a document the entry gives the form unshown, which
+// the dialog drives through the older forms' interface.
+TEST_F(PrimeiraGeracaoTest, TheOlderDialogGetsTheFormUnshown) {
+  RegistraEntradasImportacaoXml();
+  ASSERT_TRUE(EntradaRegistrada(Entrada));
+  TForm* f = CriaEntrada(Entrada, {.Modal = false});
+  ASSERT_NE(f, nullptr);
+  form.reset(dynamic_cast<TFormaAntiga*>(f));
+  auto* antiga = dynamic_cast<IImportacaoXmlAntiga*>(f);
+  ASSERT_NE(antiga, nullptr);
+  antiga->Contexto.Empresa = 1;
+  antiga->Contexto.Chave = ChaveNFe200;
+  antiga->CarregaDocumento(Documento(kNFeV1.documento));
+  antiga->ExecutaWS();
+  EXPECT_EQ(antiga->Emitente(), "22904175000166");
+  EXPECT_TRUE(ui.OpenedForms().empty());
+}
+
+// The unified dialog's protocol: the form opens modally over either document, its supplier
+// found; "Sair" writes nothing.
+TEST_F(PrimeiraGeracaoTest, TheUnifiedDialogOpensTheFormOverEitherDocument) {
+  RegistraEntradasImportacaoXml();
+  struct Caso {
+    const char* tipo;
+    const char* documento;
+    const char* chave;
+    const char* tipoDocumento;
+    const char* numero;
+  } casos[] = {{"NFE", kNFeV1.documento, ChaveNFe200, "NFe", "65432"},
+               {"CTE", kCTeV1.documento, ChaveCTe104, "CTe", "4421"}};
+  const std::string antes = Valor("SELECT count(*) FROM norva_mat.nota_entrada");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tipo);
+    ui.OnForm("F_Nota_Entrada_DE_PARA_Produtos")
+        .Do([&](TForm& f) {
+          auto& primeira = dynamic_cast<TPrimeira&>(f);
+          EXPECT_EQ(primeira.nEspecie, c.tipo);
+          EXPECT_EQ(primeira.nChaveAcesso, c.chave);
+          EXPECT_EQ(primeira.UfEmpresa, "GO");
+          EXPECT_EQ(primeira.NumeroNota, c.numero);
+          EXPECT_EQ(primeira.TipoDocumento(), c.tipoDocumento);
+          if (std::string(c.tipo) == "NFE") {
+            EXPECT_DOUBLE_EQ(primeira.codigo_fornecedor, 2004);
+          }
+        })
+        .Click("B_Sair");
+    ChamaEntrada(Entrada, {.Empresa = 1, .ChaveNota = c.chave, .Tipo = c.tipo, .Documento = Documento(c.documento)});
+    ui.Verify();
+    Application->ProcessMessages();
+    EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos, nullptr) << "freed when it closed";
+  }
+  EXPECT_EQ(Valor("SELECT count(*) FROM norva_mat.nota_entrada"), antes);
+}
+
+// Under the list's import of several CT-e the form is never shown; its boxes are, and a
+// refusal reaches the list as the call's end.
+TEST_F(PrimeiraGeracaoTest, TheMultiImportDrivesTheFormUnshown) {
+  RegistraEntradasImportacaoXml();
+  ModoMultiCTe = true;
+  TSemInteracao lote;
+  ui.ExpectMessage(" - Operação não realizada! Categoria de Entrada deve ser informada.")
+      .WithCaption(".:: Informação ::.")
+      .Answer(mrOk);
+  EXPECT_THROW(ChamaEntrada(Entrada, {.Empresa = 1, .ChaveNota = ChaveCTe104, .Tipo = "CTE",
+                                      .Documento = Documento(kCTeV1.documento)}),
+               EAbort);
+  ui.Verify();
+  EXPECT_TRUE(ui.OpenedForms().empty()) << "never shown";
+  ModoMultiCTe = false;
+}
+
+}  // namespace
+
+#include "receipt/U_Nota_Entrada_Novo.h"
+#include "receipt/entradas_recepcao.h"
+#include "platform/ui/user_input.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+// The list's import of several CT-e sends a CT-e 1.04 to this form by its registry entry:
+// never shown, its box answered, the note written and the row "Importado".
+TEST_F(PrimeiraGeracaoTest, TheListsMultiImportWritesACTe104) {
+  server.exec("UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 1;"
+              "DELETE FROM norva_mat.parametro_import_xml_cte WHERE sequencial_categoria_entrada = 60002;"
+              "INSERT INTO norva_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, sequencial_categoria_entrada,"
+              " material_descricao_de, codigo_material, unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi,"
+              " cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES"
+              " (6521, 60002, 'FRETE PESO', 1401, 'KG', '090', 0, '049', 0, '070', 0, 0),"
+              " (6522, 60002, 'PEDAGIO', 1401, 'KG', '090', 0, '049', 0, '070', 0, 0),"
+              " (6523, 60002, 'GRIS', 1401, 'KG', '090', 0, '049', 0, '070', 0, 0);"
+              "INSERT INTO norva_mat.depara_natureza_operacao (id_depara_natureza_operacao, codigo_natureza_operacao_de,"
+              " codigo_natureza_operacao_para, sequencial_categoria_entrada)"
+              " SELECT 6521, 5353, 1102, 60002 WHERE NOT EXISTS (SELECT 1 FROM norva_mat.depara_natureza_operacao"
+              " WHERE codigo_natureza_operacao_de = 5353 AND sequencial_categoria_entrada = 60002)");
+  RegistraEntradasImportacaoXml();
+  RegistraEntradas(EntradasRecepcao());
+  const std::filesystem::path pasta = std::filesystem::temp_directory_path() / ("multi_v1_" + server.name());
+  std::filesystem::create_directories(pasta);
+  const std::string arquivo = (pasta / "cte104.xml").string();
+  std::ofstream(arquivo) << Documento(kCTeV1.documento);
+
+  ComponentPtr<TF_Nota_Entrada_Novo> lista = MakeComponent<TF_Nota_Entrada_Novo>(nullptr);
+  lista->Show();
+  lista->PageControl1->SelectTab(lista->TabSheetMultiCTe);
+  ui.ExpectDialog().Choose(std::vector<std::string>{arquivo});
+  UserInput::Click(*lista->btnSelecionarCTe);
+  lista->edtCategoriaEntrada->SetText("60002");
+  ui.ExpectMessage("Dados Importados com sucesso.").WithCaption("Informação").Answer(mrOk);
+  UserInput::Click(*lista->btnImportarCTe);
+  ui.Verify();
+  for (const auto& f : ui.OpenedForms()) EXPECT_NE(f, "F_Nota_Entrada_DE_PARA_Produtos") << "never shown";
+  lista->M_MultiCTe.First();
+  EXPECT_EQ(lista->M_MultiCTe.FieldByName("RESULTADO").AsString(), "Importado");
+  EXPECT_EQ(Valor("SELECT count(*) FROM norva_mat.item_entrada i JOIN norva_mat.nota_entrada n USING"
+                  " (sequencial_nota_entrada) WHERE n.nota_entrada = '4421' AND n.situacao = 'A'"),
+            "1")
+      << "the three components of one material grouped";
+  EXPECT_TRUE(std::filesystem::exists(arquivo)) << "the file stays where it was";
+  EXPECT_FALSE(ModoMultiCTe);
+  lista.reset();
+  Application->ProcessMessages();
+  std::filesystem::remove_all(pasta);
+  for (const char* nome : {"TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo", "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"})
+    RemoveEntrada(nome);
+}
+
+}  // namespace

@@ -16,6 +16,7 @@
 
 #include "core/call_registry.h"
 #include "core/edoc_log.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/variant.h"
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
@@ -334,6 +335,30 @@ public:
   std::string ambienteEDoc() const;
   // Base64 of the SHA-1 of the CSRT setting and the note's key; empty without the setting.
   std::string hashCSRTNFe(const std::string& chave) const;
+
+  // The CT-e TX2 text (operacoes/cte_tx2.cpp).
+  TFormaEmissao formaEmissaoCTe() const;
+  void setarFormaEmissaoCTe(TCTe& cte);
+  void setarCTeProcessamento(int id_cte);
+  bool validarCTeEnvio(const std::string& documento, int id_cte);
+  static bool ufValida(const std::string& uf);
+  void gerarTX2CTe(TCTe& cte);
+  double gerarLoteEnvioCTe(TStringList& lote);
+  void gerarEmailTX2CTe(TCTe& cte);
+  void gravarTX2CTe(const TCTe& cte);
+  // 2, 3 or 4: the generation a CT-e's layout version is composed in (2 for any other version).
+  int layoutCTe(int id_cte);
+  std::unique_ptr<TQuery> abrirTagsCTe(int id_cte, const std::string& hash);
+  void gerarDocAnteriorTX2CTe(TStringList& lista, const TParametros& parametros);
+  void gerarComplementoTX2CTe(TStringList& lista, const TParametros& parametros);
+  // One group block per row ("incluir" + group, the row rule, "salvar" + group).
+  static void escreverGrupoTX2(TStringList& lista, const TDataSet& q, const std::string& grupo);
+  static void escreverGruposTX2(TStringList& lista, const char* sql, const TParametros& parametros,
+                                const std::string& grupo);
+  // The row rule up to the column `ultimo` (the columns from it on are not the text's).
+  static void adicionarCamposTX2Ate(TStringList& lista, const TDataSet& q, const std::string& ultimo);
+  // The lines joined by CR LF, as the row keeps them.
+  static std::string TextoTX2CTe(const TStringList& linhas);
 
   // Issue modes, status and contingency.
   void btnAtualizaStatusClick(TObject* Sender);

@@ -360,6 +360,27 @@ public:
   // The lines joined by CR LF, as the row keeps them.
   static std::string TextoTX2CTe(const TStringList& linhas);
 
+  // The server's answers about one CT-e (operacoes/cte_retorno.cpp).
+  void consultarCTe(const std::string& chave, TRetornoManager& result, double id_cte);
+  std::string extrairXMLProcessado(const std::string& campo);
+  static std::string extrairXMLEventoCTe(const std::string& campo);
+  bool servicoParalisado(const std::string& resposta);
+  void descartarCTe(const std::string& chave);
+  void gravarXMLCTe(const TRetornoManager& r);
+  void setarCTeAutorizada(const TRetornoManager& r);
+  void setarSituacaoCTeDigitacao(double id_cte);
+  void setarSituacaoCTeDenegado(double id_cte);
+  void setarSituacaoCTeCancelado(double id_cte, const std::string& chave, const std::string& tipo);
+  std::string buscarXMLCancelamentoCTe(const std::string& chave);
+  void tratarRetornoCTe(TRetornoManager& r, bool descartar);
+  void exibirRetornoCTe(const TRetornoManager& r);
+  void resolverCTe(double id_cte, const std::string& chave, TRetornoManager& result);
+  int validaRetornoCancelamentoCTe(const std::string& retorno, double id_cte, std::string& result);
+  void cancelarCTeBanco(double id_cte, const std::string& dataCancelamento);
+  bool cteEmitidoForaSistema(double id_cte);
+  bool existeTituloRecebidoCTe(double id_cte);
+  bool titulosReceberBaixados();
+
   // Issue modes, status and contingency.
   void btnAtualizaStatusClick(TObject* Sender);
   void atualizarStatusServico();

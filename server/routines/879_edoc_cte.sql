@@ -24,3 +24,27 @@ CREATE OR REPLACE VIEW norva_fis.v_cte_tipo_medida AS
 SELECT u.unidade, u.tipo_medida
   FROM (VALUES ('00', 'M3'), ('01', 'PESO BRUTO'), ('02', 'TONELADA'), ('03', 'UNIDADE'), ('04', 'LITROS'),
                ('05', 'MMBTU')) AS u (unidade, tipo_medida);
+
+-- NORVA_FIS.PKG_CTE.CANCELAR_CTE: the database side of a cancelled ("C") or denied ("G") CT-e:
+-- its receivable titles cancelled on the date given and its trip order released.
+CREATE OR REPLACE FUNCTION norva_fis.pkg_cte__cancelar_cte(p_id_cte numeric, p_data text, p_tipo text)
+RETURNS void LANGUAGE plpgsql AS $$
+DECLARE
+  v_data date := COALESCE(to_date(substr(p_data, 1, 10), 'DD/MM/YYYY'), current_date);
+BEGIN
+  IF p_tipo NOT IN ('C', 'G') THEN
+    RAISE EXCEPTION 'Tipo de cancelamento de CTe inválido: %', p_tipo;
+  END IF;
+  UPDATE norva_fin.titulo_receber t SET data_cancelamento = v_data
+   WHERE t.sequencial_titulo_receber IN (SELECT r.sequencial_titulo_receber FROM norva_fis.cte_titulo_receber r
+                                          WHERE r.id_cte = p_id_cte)
+     AND t.data_cancelamento IS NULL;
+  UPDATE norva_fis.cte_viagem_pedido SET id_cte = NULL WHERE id_cte = p_id_cte;
+END
+$$;
+
+-- NORVA_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS: what a receivable title has received.
+CREATE OR REPLACE FUNCTION norva_fin.pkg_titulo_receber__valor_recebido_todos(p_sequencial numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT COALESCE(SUM(t.valor_recebido), 0) FROM norva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_sequencial
+$$;

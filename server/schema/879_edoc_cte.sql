@@ -344,3 +344,26 @@ ALTER TABLE norva_fis.cte_motorista
   ADD COLUMN IF NOT EXISTS nome varchar(60),
   ADD COLUMN IF NOT EXISTS cpf varchar(14);
 CREATE INDEX IF NOT EXISTS cte_motorista_cte ON norva_fis.cte_motorista (id_cte);
+
+-- The answers of the document server kept on the CT-e: the processed XML and the cancellation.
+ALTER TABLE norva_fis.cte
+  ADD COLUMN IF NOT EXISTS arquivo_cte text,
+  ADD COLUMN IF NOT EXISTS xml_cancelamento text,
+  ADD COLUMN IF NOT EXISTS data_cancelamento timestamp(0),
+  ADD COLUMN IF NOT EXISTS numero_protocolo_cancelamento varchar(20),
+  ADD COLUMN IF NOT EXISTS justificativa_cancelamento varchar(255),
+  ADD COLUMN IF NOT EXISTS usuario_cancelamento varchar(30);
+ALTER TABLE norva_fis.categoria_cte
+  ADD COLUMN IF NOT EXISTS documento_emitido_fora_sistema numeric(1);  -- 1 = issued elsewhere, cancelled here only
+
+-- The receivable titles a CT-e's billing created.
+CREATE TABLE IF NOT EXISTS norva_fis.cte_titulo_receber (
+  id_cte_titulo_receber numeric(10) NOT NULL CONSTRAINT pk_cte_titulo_receber PRIMARY KEY
+);
+ALTER TABLE norva_fis.cte_titulo_receber
+  ADD COLUMN IF NOT EXISTS id_cte numeric(10),
+  ADD COLUMN IF NOT EXISTS sequencial_titulo_receber numeric(10);
+CREATE INDEX IF NOT EXISTS cte_titulo_receber_cte ON norva_fis.cte_titulo_receber (id_cte);
+ALTER TABLE norva_fin.titulo_receber
+  ADD COLUMN IF NOT EXISTS valor_recebido numeric(15,2),
+  ADD COLUMN IF NOT EXISTS data_cancelamento date;

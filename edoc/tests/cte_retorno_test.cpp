@@ -1,0 +1,217 @@
+// The server's answers about one CT-e against the document-server stub: the query by key, the
+// situation each answer writes (with the database cancellation of a cancelled or denied CT-e),
+// the resolve of one CT-e, the stopped service, the discard, the cancellation answer and the
+// XML cut out of an answer field.
+#include "edoc/U_eDoc.h"
+#include "edoc/testing/document_server_stub.h"
+
+#include "core/rotinas_tela.h"
+#include "platform/base/exceptions.h"
+#include "platform/db/database.h"
+#include "platform/db/field_values.h"
+#include "platform/ui/testing/scripted_driver.h"
+#include "tests/support/test_database.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Variant N(double v) { return Variant(v); }
+
+std::string Chave(int numero) {
+  const std::string n = std::to_string(numero);
+  return "3126120348715200015957001" + std::string(9 - n.size(), '0') + n + "1" + std::string(8 - n.size(), '0') + n +
+         "0";
+}
+
+class CTeRetornoTest : public testing::Test {
+protected:
+  CTeRetornoTest() {
+    dataBase.Params.SetValue("SERVER NAME", server.conninfo());
+    dataBase.Open();
+    stub.Start();
+    stub.DefineVencimentoCertificado("15/12/2099 23:59:59");
+    Executa(
+        "INSERT INTO NORVA_NFE.PARAMETROS (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, EDOC_USUARIO,\n"
+        "  EDOC_SENHA, EDOC_DELIMITADOR, VERSAO_CTE_MODAL)\n"
+        "VALUES (1, '127.0.0.1', :PORTA, 'SERRADOURADA', 'serradourada', 's3gr3d0&x', '|', '4.00')\n"
+        "ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET EDOC_HOST = EXCLUDED.EDOC_HOST, EDOC_PORTA = EXCLUDED.EDOC_PORTA,\n"
+        "  EDOC_GRUPO = EXCLUDED.EDOC_GRUPO, EDOC_USUARIO = EXCLUDED.EDOC_USUARIO, EDOC_SENHA = EXCLUDED.EDOC_SENHA,\n"
+        "  EDOC_DELIMITADOR = '|', VERSAO_CTE_MODAL = '4.00'",
+        {{"PORTA", N(stub.Porta())}});
+    form = MakeComponent<TF_eDoc>(nullptr);
+    form->ServerURL = "http://127.0.0.1:" + std::to_string(stub.Porta());
+    form->delimitador = "|";
+    form->PageControl1->SetActivePage(form->TabSheetCTe);
+    form->carregarModosCTe();
+  }
+
+  // A CT-e of company 1 on a trip order, with a receivable title of its billing.
+  static void CTe(int id, const std::string& situacao) {
+    Executa(
+        "INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SITUACAO, FECHADO, ESPECIE, SERIE, NUMERO_DOCUMENTO,\n"
+        "  CHAVE_ACESSO, FORMA_EMISSAO, VERSAO_MODAL) VALUES (:ID, 1, :SITUACAO, 1, 'CTe', '1', :NUMERO, :CHAVE, 1, '4.00')",
+        {{"ID", N(id)}, {"SITUACAO", Variant(situacao)}, {"NUMERO", N(id % 100000)}, {"CHAVE", Variant(Chave(id % 100000))}});
+    Executa("INSERT INTO NORVA_FIS.CTE_VIAGEM_PEDIDO (ID_CTE_VIAGEM_PEDIDO, ID_CTE) VALUES (:ID, :ID)", {{"ID", N(id)}});
+    Executa("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, VALOR) VALUES (:ID, 3850.00)",
+            {{"ID", N(id)}});
+    Executa(
+        "INSERT INTO NORVA_FIS.CTE_TITULO_RECEBER (ID_CTE_TITULO_RECEBER, ID_CTE, SEQUENCIAL_TITULO_RECEBER)\n"
+        "VALUES (:ID, :ID, :ID)",
+        {{"ID", N(id)}});
+  }
+
+  void Responde(int id, const std::string& situacao, const std::string& texto, const std::string& resto = {}) {
+    const std::string chave = Chave(id % 100000);
+    stub.DefineDocumento(chave, "1312600000" + std::to_string(id) + "|" + chave + "|100|" + texto + "|" + situacao +
+                                    "|S|||18/12/2026 10:15:42|" + std::to_string(id % 100000) + "|1" + resto);
+  }
+
+  static std::string Coluna(int id, const std::string& coluna) {
+    auto q = Consulta("SELECT " + coluna + " C FROM NORVA_FIS.CTE WHERE ID_CTE = :ID", {{"ID", N(id)}});
+    return q->Fields(0).IsNull() ? "<nulo>" : Texto(*q, "C");
+  }
+
+  int Pedidos(const std::string& fim) const {
+    int n = 0;
+    for (const auto& p : stub.Pedidos()) {
+      const std::string caminho = p.Alvo.substr(0, p.Alvo.find('?'));
+      n += caminho.size() >= fim.size() && caminho.compare(caminho.size() - fim.size(), fim.size(), fim) == 0;
+    }
+    return n;
+  }
+
+  recv::testing::TestDatabase server;
+  TDatabase dataBase{"Data_Base"};
+  recv::testing::ScriptedDriver ui;
+  TDocumentServerStub stub;
+  ComponentPtr<TF_eDoc> form;
+};
+
+// Resolve of a CT-e the server already authorised: no resolve request, the row in "A" with its
+// protocol, date and XML, the green line.
+TEST_F(CTeRetornoTest, ResolveOfAnAuthorisedCTeWritesItWithoutAResolveRequest) {
+  CTe(87941, "P");
+  Responde(87941, "AUTORIZADA", "Autorizado o uso do CT-e");
+  stub.DefineXml(Chave(87941), "<cteProc versao=\"4.00\"><CTe/></cteProc>");
+  TRetornoManager r;
+  form->resolverCTe(87941, Chave(87941), r);
+  EXPECT_EQ(Pedidos("/cte/resolve"), 0);
+  EXPECT_EQ(Coluna(87941, "SITUACAO"), "A");
+  EXPECT_EQ(Coluna(87941, "NUMERO_PROTOCOLO"), "131260000087941");
+  EXPECT_EQ(Coluna(87941, "TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS')"), "18/12/2026 10:15:42");
+  EXPECT_EQ(Coluna(87941, "ARQUIVO_CTE"), "<cteProc versao=\"4.00\"><CTe/></cteProc>");
+  ASSERT_FALSE(form->Log.Linhas().empty());
+  EXPECT_EQ(form->Log.Linhas().back().Texto, "CTe: 87941 : Resultado: 100  Autorizado o uso do CT-e");
+  EXPECT_EQ(form->Log.Linhas().back().Cor, clGreen);
+}
+
+// A stopped tax-authority service during the resolve: the red stop line, the CT-e discarded at
+// the server and back in "D".
+TEST_F(CTeRetornoTest, StoppedServiceDiscardsTheCTeAndSetsItBackToTyping) {
+  CTe(87942, "P");
+  Responde(87942, "REGISTRADA", "Lote em processamento");
+  stub.DefineResposta("/cte/resolve", "108|Servico Paralisado Momentaneamente");
+  TRetornoManager r;
+  form->resolverCTe(87942, Chave(87942), r);
+  EXPECT_EQ(Pedidos("/cte/resolve"), 1);
+  EXPECT_EQ(Pedidos("/cte/descarta"), 1);
+  EXPECT_EQ(Coluna(87942, "SITUACAO"), "D");
+  EXPECT_EQ(Coluna(87942, "FORMA_EMISSAO"), "1");
+  bool vermelha = false;
+  for (const auto& l : form->Log.Linhas())
+    vermelha |= l.Texto == "SEFAZ: Serviço paralizado Momentaneamente" && l.Cor == clRed;
+  EXPECT_TRUE(vermelha);
+}
+
+TEST_F(CTeRetornoTest, StoppedServiceTexts) {
+  const std::pair<const char*, bool> casos[] = {{"108|Servico PARALISADO momentaneamente", true},
+                                                {"109|servico paralisado sem previsao", true},
+                                                {"108|Servico em operacao", false},
+                                                {"135|Evento registrado", false}};
+  for (const auto& [texto, parado] : casos) EXPECT_EQ(form->servicoParalisado(texto), parado) << texto;
+}
+
+// The answers by situation: "G" and "C" also cancel in the database (titles and trip order),
+// "D" is written only when discarding is allowed, another word writes nothing.
+TEST_F(CTeRetornoTest, EachAnswerWritesItsSituation) {
+  const struct {
+    int id;
+    const char* situacao;
+    bool descartar;
+    const char* esperada;
+    bool cancelaNoBanco;
+  } casos[] = {
+      {87951, "G", false, "G", true}, {87952, "C", false, "C", true}, {87953, "D", false, "A", false},
+      {87954, "D", true, "D", false}, {87955, "REGISTRADA", true, "A", false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.situacao);
+    CTe(c.id, "A");
+    Responde(c.id, "CANCELADA", "Cancelamento homologado", "||");
+    stub.DefineXml(Chave(c.id % 100000), "<cteProc/>");
+    TRetornoManager r;
+    r.id_documento = c.id;
+    r.chaveAcesso = Chave(c.id % 100000);
+    r.situacao = c.situacao;
+    form->tratarRetornoCTe(r, c.descartar);
+    EXPECT_EQ(Coluna(c.id, "SITUACAO"), c.esperada);
+    auto titulo = Consulta("SELECT DATA_CANCELAMENTO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :ID",
+                           {{"ID", N(c.id)}});
+    EXPECT_EQ(!titulo->Fields(0).IsNull(), c.cancelaNoBanco);
+    EXPECT_EQ(Coluna(c.id, "(SELECT COUNT(*) FROM NORVA_FIS.CTE_VIAGEM_PEDIDO V WHERE V.ID_CTE = " +
+                               std::to_string(c.id) + ")"),
+              c.cancelaNoBanco ? "0" : "1");
+    EXPECT_EQ(Coluna(c.id, "ARQUIVO_CTE"), "<cteProc/>");
+  }
+}
+
+// The cancellation answer: "135" and "101" write the cancellation data, others raise the message.
+TEST_F(CTeRetornoTest, CancellationAnswerCodes) {
+  CTe(87961, "P");
+  form->dadosCancelamento("Frete lancado em duplicidade", "1", 0, 0, 0, false);
+  std::string codigo;
+  EXPECT_EQ(form->validaRetornoCancelamentoCTe("131260000099|135|Evento registrado e vinculado a CT-e", 87961, codigo),
+            135);
+  EXPECT_EQ(codigo, "135");
+  EXPECT_EQ(Coluna(87961, "SITUACAO"), "C");
+  EXPECT_EQ(Coluna(87961, "NUMERO_PROTOCOLO_CANCELAMENTO"), "131260000099");
+  EXPECT_EQ(Coluna(87961, "JUSTIFICATIVA_CANCELAMENTO"), "Frete lancado em duplicidade");
+  EXPECT_EQ(form->Log.Linhas().back().Texto, "Evento registrado e vinculado a CT-e");
+  EXPECT_EQ(form->validaRetornoCancelamentoCTe("1|101|Cancelamento homologado", 87961, codigo), 101);
+  try {
+    form->validaRetornoCancelamentoCTe("|573|Rejeicao: Duplicidade de evento", 87961, codigo);
+    ADD_FAILURE() << "accepted code 573";
+  } catch (const Exception& e) {
+    EXPECT_STREQ(e.what(), "Rejeicao: Duplicidade de evento");
+  }
+}
+
+TEST_F(CTeRetornoTest, XmlCutOutOfAnAnswerField) {
+  EXPECT_EQ(form->extrairXMLProcessado("XMLDEST: <cteProc><CTe/></cteProc>resto"), "<cteProc><CTe/></cteProc>");
+  EXPECT_EQ(form->extrairXMLProcessado("XMLDEST: <cteProc>sem fim"), "");
+  EXPECT_EQ(TF_eDoc::extrairXMLEventoCTe("XMLCANC: <procEventoCTe><x/></procEventoCTe>|"),
+            "<procEventoCTe><x/></procEventoCTe>");
+  EXPECT_EQ(TF_eDoc::extrairXMLEventoCTe("curto"), "");
+}
+
+// Outside-system category, received titles and the settled titles of the notes under key 9.
+TEST_F(CTeRetornoTest, CancellationLookups) {
+  CTe(87971, "A");
+  EXPECT_FALSE(form->cteEmitidoForaSistema(87971));
+  Executa("INSERT INTO NORVA_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_EMITIDO_FORA_SISTEMA)\n"
+          "VALUES (87971, 'CTE DE TERCEIRO', 1)");
+  Executa("UPDATE NORVA_FIS.CTE SET ID_CATEGORIA_CTE = 87971 WHERE ID_CTE = 87971");
+  EXPECT_TRUE(form->cteEmitidoForaSistema(87971));
+  EXPECT_FALSE(form->existeTituloRecebidoCTe(87971));
+  Executa("UPDATE NORVA_FIN.TITULO_RECEBER SET VALOR_RECEBIDO = 100 WHERE SEQUENCIAL_TITULO_RECEBER = 87971");
+  EXPECT_TRUE(form->existeTituloRecebidoCTe(87971));
+  Executa("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA)\n"
+          "VALUES (87971, 87971)");
+  Executa("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (9, 87971)");
+  EXPECT_FALSE(form->titulosReceberBaixados());
+  Executa("UPDATE NORVA_FIN.TITULO_RECEBER SET DATA_BAIXA = CURRENT_DATE WHERE SEQUENCIAL_TITULO_RECEBER = 87971");
+  EXPECT_TRUE(form->titulosReceberBaixados());
+}
+
+}  // namespace

@@ -380,6 +380,10 @@ public:
   bool cteEmitidoForaSistema(double id_cte);
   bool existeTituloRecebidoCTe(double id_cte);
   bool titulosReceberBaixados();
+  // The CT-e service status and the server's CT-e mode (operacoes/cte_status.cpp).
+  void consultarStatusCTe();
+  void interpretarStatusCTe(const std::string& retorno);
+  std::string retornaModoCTe();
 
   // Issue modes, status and contingency.
   void btnAtualizaStatusClick(TObject* Sender);

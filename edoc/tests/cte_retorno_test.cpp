@@ -214,4 +214,34 @@ TEST_F(CTeRetornoTest, CancellationLookups) {
   EXPECT_TRUE(form->titulosReceberBaixados());
 }
 
+// The status text fills the labels and moves the mode list; a text without a known mode word
+// leaves the list as it was.
+TEST_F(CTeRetornoTest, StatusTextAndTheServersMode) {
+  stub.DefineStatus(
+      "AMBIENTE=2 - Homologação|MODOATUAL=SVCRS;SCAN=0000Inativo|NORMAL=0000Em operação;[Estatística]");
+  form->btnAtualizaStatus->SetEnabled(true);
+  form->consultarStatusCTe();
+  EXPECT_EQ(form->comboModo->ItemIndex(), 2);
+  EXPECT_FALSE(form->GroupBoxMotivoContingencia->Visible());
+  EXPECT_EQ(form->lblSefaz->Caption(), "Em operação");
+  EXPECT_EQ(form->lblScan->Caption(), "Inativo");
+  EXPECT_TRUE(form->Log.Linhas().empty());
+  form->interpretarStatusCTe("AMBIENTE=2|MODOATUAL=FSDA;SCAN=0000x|NORMAL=0000y;[Estatística]");
+  EXPECT_EQ(form->comboModo->ItemIndex(), 1);
+  EXPECT_TRUE(form->GroupBoxMotivoContingencia->Visible());
+  form->interpretarStatusCTe("AMBIENTE=2|MODOATUAL=EPEC;SCAN=0000x|NORMAL=0000y;[Estatística]");
+  EXPECT_EQ(form->comboModo->ItemIndex(), 1);
+  form->interpretarStatusCTe("AMBIENTE=2|MODOATUAL=Normal;SCAN=0000x|NORMAL=0000y;[Estatística]");
+  EXPECT_EQ(form->comboModo->ItemIndex(), 0);
+
+  stub.DefineConfiguracao("ModoOperacao=Normal\r\nAmbiente=2");
+  EXPECT_EQ(form->retornaModoCTe(), "NORMAL");
+  EXPECT_EQ(form->comboModo->ItemIndex(), 0);
+  stub.DefineConfiguracao("ModoOperacao=FSDA|AMBIENTE=2#$Versao=4.00");
+  EXPECT_EQ(form->retornaModoCTe(), "CONTINGENCIA");
+  EXPECT_EQ(form->lblAmbiente->Caption(), "Homologação");
+  EXPECT_EQ(form->comboModo->ItemIndex(), 1);
+  EXPECT_TRUE(form->GroupBoxMotivoContingencia->Visible());
+}
+
 }  // namespace

@@ -384,6 +384,18 @@ public:
   void consultarStatusCTe();
   void interpretarStatusCTe(const std::string& retorno);
   std::string retornaModoCTe();
+  // Sending and resolving the marked CT-e (operacoes/cte_envio.cpp).
+  TQuery Q_CTeSelecionado{"Q_CTeSelecionado"};
+  void coletarSelecaoGradeCTe(TQuery& grade);
+  void coletarSelecaoCTe();
+  void coletarSelecaoViagem();
+  // Key 1 filled with the marked CT-e of the shown grid; Q_CTeSelecionado reopened on it.
+  TQuery* selecionarCTeMarcados();
+  bool verificarSelecaoEnvioCTe(const std::string& operacao, TQuery& selecao);
+  void enviarSelecaoCTe(TQuery& selecao);
+  void enviarLoteCTe(TQuery& selecao, TRetornoManager& result);
+  void resolverSelecaoCTe(TQuery& selecao);
+  void atualizarSelecaoCTe(TQuery& selecao);
 
   // Issue modes, status and contingency.
   void btnAtualizaStatusClick(TObject* Sender);

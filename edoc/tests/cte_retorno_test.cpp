@@ -5,6 +5,7 @@
 #include "edoc/U_eDoc.h"
 #include "edoc/testing/document_server_stub.h"
 
+#include "core/clausula_in.h"
 #include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
 #include "platform/db/database.h"
@@ -242,6 +243,80 @@ TEST_F(CTeRetornoTest, StatusTextAndTheServersMode) {
   EXPECT_EQ(form->lblAmbiente->Caption(), "Homologação");
   EXPECT_EQ(form->comboModo->ItemIndex(), 1);
   EXPECT_TRUE(form->GroupBoxMotivoContingencia->Visible());
+}
+
+// The marked CT-e through key 1, as the grids hand them over.
+TQuery& Selecao(TF_eDoc& form, std::initializer_list<int> ids) {
+  LimpaClausulaIn(1);
+  for (int id : ids) InsereClausulaIn(1, Variant(static_cast<double>(id)));
+  form.Q_CTeSelecionado.Close();
+  form.PageControl1->SetActivePage(form.TabSheetViagem);
+  TQuery* q = form.selecionarCTeMarcados();
+  q->Close();
+  LimpaClausulaIn(1);
+  for (int id : ids) InsereClausulaIn(1, Variant(static_cast<double>(id)));
+  q->Open();
+  return *q;
+}
+
+// The batch of an older layout: the header once before "Formato=tx2", a CT-e failing the
+// pre-send check left out and in "D", the others in processing until their answer.
+TEST_F(CTeRetornoTest, BatchSendOfTheOlderLayoutLeavesOutTheCTeThatFailsItsCheck) {
+  Executa("UPDATE NORVA_NFE.PARAMETROS SET VERSAO_CTE_MODAL = '3.00' WHERE CODIGO_EMPRESA = 1");
+  CTe(87981, "D");
+  CTe(87982, "D");
+  Executa("UPDATE NORVA_FIS.CTE SET VERSAO_MODAL = '3.00' WHERE ID_CTE IN (87981, 87982)");
+  Executa(
+      "INSERT INTO NORVA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA_VEICULO, CAPACIDADE_KG, UF_VEICULO) VALUES\n"
+      "  (879811, 87981, 'QRT4E21', 30000, 'MG'), (879821, 87982, 'QRT4F55', 1250000, 'MG')");
+  TQuery& selecao = Selecao(*form, {87981, 87982});
+  ASSERT_EQ(selecao.RecordCount(), 2);
+  form->Q_Parametros.Close();
+  TRetornoManager r;
+  form->enviarLoteCTe(selecao, r);
+  EXPECT_EQ(Coluna(87981, "SITUACAO"), "P");
+  EXPECT_EQ(Coluna(87982, "SITUACAO"), "D");
+  ASSERT_EQ(Pedidos("/cte/envia"), 1);
+  std::string arquivo;
+  for (const auto& p : stub.Pedidos())
+    if (p.Alvo.find("/cte/envia") != std::string::npos) arquivo = p.Campos.at("arquivo");
+  EXPECT_EQ(arquivo.find("incluirenviCTe\r\nidLote="), 0u);
+  EXPECT_NE(arquivo.find("\r\nversao=3.00\r\nsalvarenviCTe\r\nFormato=tx2\r\nincluirCTe\r\n"), std::string::npos);
+  EXPECT_EQ(arquivo.find("incluirenviCTe", 1), std::string::npos);
+  EXPECT_NE(arquivo.find("ID_3=CTe" + Chave(87981)), std::string::npos);
+  EXPECT_EQ(arquivo.find("ID_3=CTe" + Chave(87982)), std::string::npos);
+  EXPECT_EQ(Pedidos("/cte/consulta"), 1);
+}
+
+// The selection checks: nothing marked, a CT-e not in typing or not closed, FS-DA without a
+// reason; resolve only in the Normal mode and only of CT-e in processing.
+TEST_F(CTeRetornoTest, SelectionChecksOfSendAndResolve) {
+  CTe(87991, "P");
+  CTe(87992, "D");
+  Executa("UPDATE NORVA_FIS.CTE SET FECHADO = 0 WHERE ID_CTE = 87992");
+  ui.ExpectMessage("Atenção! Selecione um CTe para prosseguir! ").OfType(mtWarning);
+  EXPECT_FALSE(form->verificarSelecaoEnvioCTe("E", Selecao(*form, {})));
+  ui.ExpectMessage("Atenção! Somente é permitido enviar CTe fechado e em Digitação!\r"
+                   "Utilize o botão resolver caso tenha CTe em Processamento.")
+      .OfType(mtWarning);
+  EXPECT_FALSE(form->verificarSelecaoEnvioCTe("E", Selecao(*form, {87991})));
+  ui.ExpectMessage("Atenção! Somente é permitido enviar CTe fechado e em Digitação!\r"
+                   "Utilize o botão resolver caso tenha CTe em Processamento.")
+      .OfType(mtWarning);
+  EXPECT_FALSE(form->verificarSelecaoEnvioCTe("E", Selecao(*form, {87992})));
+  EXPECT_TRUE(form->verificarSelecaoEnvioCTe("R", Selecao(*form, {87991})));
+  ui.ExpectMessage("Atenção! Somente é permitido resolver CTe em Processamento!\r"
+                   "Utilize o botão enviar caso tenha CTe em Digitação.")
+      .OfType(mtWarning);
+  EXPECT_FALSE(form->verificarSelecaoEnvioCTe("R", Selecao(*form, {87991, 87992})));
+  Executa("UPDATE NORVA_FIS.CTE SET FECHADO = 1 WHERE ID_CTE = 87992");
+  form->comboModo->SetItemIndex(1);
+  ui.ExpectMessage("Atenção! Informe o motivo da Contingência para prosseguir! ").OfType(mtWarning);
+  EXPECT_FALSE(form->verificarSelecaoEnvioCTe("E", Selecao(*form, {87992})));
+  ui.ExpectMessage("Atenção! Somente é possível utilizar o Resolve no modo Normal!").OfType(mtWarning);
+  form->resolverSelecaoCTe(Selecao(*form, {87991}));
+  EXPECT_TRUE(stub.Pedidos().empty());
+  ui.Verify();
 }
 
 }  // namespace

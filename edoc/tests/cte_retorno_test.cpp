@@ -50,7 +50,7 @@ protected:
   // A CT-e of company 1 on a trip order, with a receivable title of its billing.
   static void CTe(int id, const std::string& situacao) {
     Executa(
-        "INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SITUACAO, FECHADO, ESPECIE, SERIE, NUMERO_DOCUMENTO,\n"
+        "INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SITUACAO, FECHADO, ESPECIE, SERIE, NUMERO_CTE,\n"
         "  CHAVE_ACESSO, FORMA_EMISSAO, VERSAO_MODAL) VALUES (:ID, 1, :SITUACAO, 1, 'CTe', '1', :NUMERO, :CHAVE, 1, '4.00')",
         {{"ID", N(id)}, {"SITUACAO", Variant(situacao)}, {"NUMERO", N(id % 100000)}, {"CHAVE", Variant(Chave(id % 100000))}});
     Executa("INSERT INTO NORVA_FIS.CTE_VIAGEM_PEDIDO (ID_CTE_VIAGEM_PEDIDO, ID_CTE) VALUES (:ID, :ID)", {{"ID", N(id)}});

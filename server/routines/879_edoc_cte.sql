@@ -4,7 +4,7 @@
 DROP VIEW IF EXISTS norva_fis.v_cte;
 CREATE VIEW norva_fis.v_cte AS
 SELECT c.*,
-       c.id_entidade_tomador AS tomador_id_entidade,
+       c.numero_cte AS numero_documento, c.id_entidade_tomador AS tomador_id_entidade,
        TO_CHAR(c.data_emissao, 'YYYY-MM-DD"T"HH24:MI:SS') AS data_emissao_formatada,
        '-03:00'::varchar(6) AS fuso_horario,
        c.cidade_inicio_codigo_ibge AS cidade_ini_cmun, c.cidade_inicio AS cidade_ini_xmun, c.uf_inicio AS cidade_ini_uf,

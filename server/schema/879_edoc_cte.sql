@@ -9,7 +9,6 @@ ALTER TABLE norva_fis.cte
   ADD COLUMN IF NOT EXISTS cfop_descricao varchar(60),
   ADD COLUMN IF NOT EXISTS forma_pagamento numeric(1),
   ADD COLUMN IF NOT EXISTS modelo_documento_fiscal varchar(2),
-  ADD COLUMN IF NOT EXISTS numero_documento numeric(10),
   ADD COLUMN IF NOT EXISTS tipo_impressao numeric(1),
   ADD COLUMN IF NOT EXISTS chave_acesso_dv numeric(1),
   ADD COLUMN IF NOT EXISTS tipo_ambiente numeric(1),

@@ -16,6 +16,7 @@
 
 #include "core/call_registry.h"
 #include "core/edoc_log.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/variant.h"
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
@@ -368,6 +369,66 @@ public:
   void alterarModoMDFe(const std::string& descricao);
   void marcarTodosMDFe(int valor);
   void inverterSelecaoMDFe();
+  // The CT-e TX2 text (operacoes/cte_tx2.cpp).
+  TFormaEmissao formaEmissaoCTe() const;
+  void setarFormaEmissaoCTe(TCTe& cte);
+  void setarCTeProcessamento(int id_cte);
+  bool validarCTeEnvio(const std::string& documento, int id_cte);
+  static bool ufValida(const std::string& uf);
+  void gerarTX2CTe(TCTe& cte);
+  double gerarLoteEnvioCTe(TStringList& lote);
+  void gerarEmailTX2CTe(TCTe& cte);
+  void gravarTX2CTe(const TCTe& cte);
+  // 2, 3 or 4: the generation a CT-e's layout version is composed in (2 for any other version).
+  int layoutCTe(int id_cte);
+  std::unique_ptr<TQuery> abrirTagsCTe(int id_cte, const std::string& hash);
+  void gerarDocAnteriorTX2CTe(TStringList& lista, const TParametros& parametros);
+  void gerarComplementoTX2CTe(TStringList& lista, const TParametros& parametros);
+  // One group block per row ("incluir" + group, the row rule, "salvar" + group).
+  static void escreverGrupoTX2(TStringList& lista, const TDataSet& q, const std::string& grupo);
+  static void escreverGruposTX2(TStringList& lista, const char* sql, const TParametros& parametros,
+                                const std::string& grupo);
+  // The row rule up to the column `ultimo` (the columns from it on are not the text's).
+  static void adicionarCamposTX2Ate(TStringList& lista, const TDataSet& q, const std::string& ultimo);
+  // The lines joined by CR LF, as the row keeps them.
+  static std::string TextoTX2CTe(const TStringList& linhas);
+
+  // The server's answers about one CT-e (operacoes/cte_retorno.cpp).
+  void consultarCTe(const std::string& chave, TRetornoManager& result, double id_cte);
+  std::string extrairXMLProcessado(const std::string& campo);
+  static std::string extrairXMLEventoCTe(const std::string& campo);
+  bool servicoParalisado(const std::string& resposta);
+  void descartarCTe(const std::string& chave);
+  void gravarXMLCTe(const TRetornoManager& r);
+  void setarCTeAutorizada(const TRetornoManager& r);
+  void setarSituacaoCTeDigitacao(double id_cte);
+  void setarSituacaoCTeDenegado(double id_cte);
+  void setarSituacaoCTeCancelado(double id_cte, const std::string& chave, const std::string& tipo);
+  std::string buscarXMLCancelamentoCTe(const std::string& chave);
+  void tratarRetornoCTe(TRetornoManager& r, bool descartar);
+  void exibirRetornoCTe(const TRetornoManager& r);
+  void resolverCTe(double id_cte, const std::string& chave, TRetornoManager& result);
+  int validaRetornoCancelamentoCTe(const std::string& retorno, double id_cte, std::string& result);
+  void cancelarCTeBanco(double id_cte, const std::string& dataCancelamento);
+  bool cteEmitidoForaSistema(double id_cte);
+  bool existeTituloRecebidoCTe(double id_cte);
+  bool titulosReceberBaixados();
+  // The CT-e service status and the server's CT-e mode (operacoes/cte_status.cpp).
+  void consultarStatusCTe();
+  void interpretarStatusCTe(const std::string& retorno);
+  std::string retornaModoCTe();
+  // Sending and resolving the marked CT-e (operacoes/cte_envio.cpp).
+  TQuery Q_CTeSelecionado{"Q_CTeSelecionado"};
+  void coletarSelecaoGradeCTe(TQuery& grade);
+  void coletarSelecaoCTe();
+  void coletarSelecaoViagem();
+  // Key 1 filled with the marked CT-e of the shown grid; Q_CTeSelecionado reopened on it.
+  TQuery* selecionarCTeMarcados();
+  bool verificarSelecaoEnvioCTe(const std::string& operacao, TQuery& selecao);
+  void enviarSelecaoCTe(TQuery& selecao);
+  void enviarLoteCTe(TQuery& selecao, TRetornoManager& result);
+  void resolverSelecaoCTe(TQuery& selecao);
+  void atualizarSelecaoCTe(TQuery& selecao);
 
   // Issue modes, status and contingency.
   void btnAtualizaStatusClick(TObject* Sender);

@@ -23,10 +23,7 @@ constexpr const char* kSqlObservacoes =
 
 }  // namespace
 
-TQuery* TF_eDoc::selecionarCTe() {
-  MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK});
-  Abort();
-}
+TQuery* TF_eDoc::selecionarCTe() { return selecionarCTeMarcados(); }
 
 void TF_eDoc::abrirObservacoes(double id_nota_fiscal, double id_cte, double id_mdfe) {
   Q_Observacoes.Close();

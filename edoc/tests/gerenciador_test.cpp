@@ -842,8 +842,9 @@ TEST_F(GerenciadorTest, TheCTeAndMDFeEntriesOpenTheirPagesWithTheirIssuersSettin
         ASSERT_EQ(form->comboModo->Items().Count(), 4);
         EXPECT_EQ(form->comboModo->Items()[3], "SVC-SP");
         EXPECT_FALSE(form->btnComprovantes->Visible());
-        ui.ExpectMessage(std::string(MensagemFuncaoIndisponivel));
+        // The page's send runs on its marked CT-e.
         UserInput::Click(*form->btnEnvia);
+        EXPECT_NE(form->Log.Texto().find("ERRO CTE: 5501. É necessário informar um veículo."), std::string::npos);
         ui.Verify();
       })
       .Close();

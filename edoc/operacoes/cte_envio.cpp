@@ -1,0 +1,280 @@
+// Sending and resolving the CT-e marked in the CT-e or trip grid: the selection, its check, the
+// batch of the older layouts or one request per CT-e for 4.00, and the resolve of each CT-e.
+#include "edoc/U_eDoc.h"
+
+#include "edoc/caminhos_edoc.h"
+#include "core/clausula_in.h"
+#include "core/rotinas_tela.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/text.h"
+#include "platform/db/field_values.h"
+#include "platform/net/url_encode.h"
+#include "platform/ui/message_box.h"
+
+namespace {
+
+constexpr const char* kSqlCTeSelecionado =
+    "SELECT /*PRG #8208*/ C.ID_CTE, C.SERIE, C.ESPECIE, C.NUMERO_CTE NUMERO_DOCUMENTO, C.SITUACAO, C.CHAVE_ACESSO,\n"
+    "       SUBSTR(NORVA_FIS.PKG_CTE__DESCRICAO_SITUACAO(C.SITUACAO), 1, 100) SITUACAO_NOTA,\n"
+    "       C.FORMA_EMISSAO, C.TOMADOR_PAPEL, C.FECHADO, C.VERSAO_MODAL,\n"
+    "       CASE C.TOMADOR_PAPEL WHEN 0 THEN C.ID_ENTIDADE_REMETENTE WHEN 1 THEN C.ID_ENTIDADE_EXPEDIDOR\n"
+    "         WHEN 2 THEN C.ID_ENTIDADE_RECEBEDOR WHEN 3 THEN C.ID_ENTIDADE_DESTINATARIO\n"
+    "         ELSE C.ID_ENTIDADE_TOMADOR END ID_ENTIDADE_EMAIL,\n"
+    "       COALESCE(G.DOCUMENTO_MANUAL, 0) DOCUMENTO_MANUAL,\n"
+    "       COALESCE(G.DOCUMENTO_EMITIDO_FORA_SISTEMA, 0) DOCUMENTO_EMITIDO_FORA_SISTEMA\n"
+    "  FROM NORVA_FIS.CTE C\n"
+    "  LEFT JOIN NORVA_FIS.CATEGORIA_CTE G ON G.ID_CATEGORIA_CTE = C.ID_CATEGORIA_CTE\n"
+    " WHERE C.ID_CTE IN (SELECT I.NUMERO FROM NORVA.CLAUSULA_IN I WHERE I.CHAVE = 1)\n"
+    " ORDER BY C.NUMERO_CTE";
+
+std::string CampoDelimitadoCTe(const std::string& linha, const std::string& delimitador, int indice) {
+  std::size_t inicio = 0;
+  for (int i = 0; i < indice; ++i) {
+    const auto p = linha.find(delimitador, inicio);
+    if (p == std::string::npos) return {};
+    inicio = p + delimitador.size();
+  }
+  return linha.substr(inicio, linha.find(delimitador, inicio) - inicio);
+}
+
+std::vector<std::string> LinhasRespostaCTe(const std::string& resposta) {
+  std::vector<std::string> linhas;
+  TStringList lista;
+  lista.SetText(resposta);
+  for (const auto& l : lista)
+    if (!Trim(l).empty()) linhas.push_back(Trim(l));
+  return linhas;
+}
+
+void Avisa(const std::string& texto) { MessageDlg(texto, mtWarning, {mbOK}); }
+
+}  // namespace
+
+void TF_eDoc::coletarSelecaoGradeCTe(TQuery& grade) {
+  if (!grade.Active()) return;
+  for (grade.First(); !grade.Eof(); grade.Next())
+    if (Texto(grade, "SEL") == "1") InsereClausulaIn(1, Variant(Num(grade, "ID_CTE")));
+}
+
+void TF_eDoc::coletarSelecaoCTe() { coletarSelecaoGradeCTe(Q_Cte); }
+
+void TF_eDoc::coletarSelecaoViagem() { coletarSelecaoGradeCTe(Q_Viagem); }
+
+TQuery* TF_eDoc::selecionarCTeMarcados() {
+  LimpaClausulaIn(1);
+  if (PageControl1->ActivePage() == TabSheetCTe) coletarSelecaoCTe();
+  else coletarSelecaoViagem();
+  Q_CTeSelecionado.Close();
+  if (Q_CTeSelecionado.SQL.Text().empty()) {
+    Q_CTeSelecionado.DatabaseName = "Data_Base";
+    Q_CTeSelecionado.SQL.SetText(kSqlCTeSelecionado);
+  }
+  Q_CTeSelecionado.Open();
+  return &Q_CTeSelecionado;
+}
+
+bool TF_eDoc::verificarSelecaoEnvioCTe(const std::string& operacao, TQuery& selecao) {
+  bool result = true;
+  // 1.
+  if (selecao.IsEmpty()) {
+    Avisa("Atenção! Selecione um CTe para prosseguir! ");
+    result = false;
+  }
+  // 2.
+  const std::string situacao = operacao == "E" ? "D" : "P";
+  bool fora = false;
+  for (selecao.First(); !selecao.Eof(); selecao.Next())
+    fora |= Texto(selecao, "SITUACAO") != situacao || Inteiro(selecao, "FECHADO") == 0;
+  if (fora) {
+    Avisa(operacao == "E" ? "Atenção! Somente é permitido enviar CTe fechado e em Digitação!\r"
+                            "Utilize o botão resolver caso tenha CTe em Processamento."
+                          : "Atenção! Somente é permitido resolver CTe em Processamento!\r"
+                            "Utilize o botão enviar caso tenha CTe em Digitação.");
+    result = false;
+  }
+  // 4.
+  if (operacao == "E" && formaEmissaoCTe().codigo == 5 && Trim(ComboBoxMotivoContingencia->Text()).empty()) {
+    Avisa("Atenção! Informe o motivo da Contingência para prosseguir! ");
+    result = false;
+  }
+  return result;
+}
+
+void TF_eDoc::enviarSelecaoCTe(TQuery& selecao) {
+  try {
+    // 1.
+    if (!verificarSelecaoEnvioCTe("E", selecao)) return;
+    // 2.
+    if (!selecao.IsEmpty()) consultarStatusCTe();
+    // 3.
+    Log.Limpa();
+    TRetornoManager r;
+    enviarLoteCTe(selecao, r);
+    exibirLog("", clBlack);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    // 4.
+    atualizarSelecaoCTe(selecao);
+    exibirLog(e.what(), clRed);
+  }
+}
+
+void TF_eDoc::enviarLoteCTe(TQuery& selecao, TRetornoManager& result) {
+  // 1.
+  if (Trim(numeracaoAutomaticaManager("CTE")) == "1")
+    throw Exception(
+        "Atenção! Operação não permitida!\r    O ducumento CT-e está com numeração\r      automática ativa no "
+        "ManagerEdoc.");
+  if (!Q_Parametros.Active()) abrirParametros(1);
+  const TFormaEmissao modo = formaEmissaoCTe();
+  if (Trim(Texto(Q_Parametros, "VERSAO_CTE_MODAL")) != "4.00") {
+    // 2.
+    exibirLog("Montando lote de envio CTe...", clBlack);
+    TStringList texto;
+    const double numero = gerarLoteEnvioCTe(texto);
+    texto.Add("Formato=tx2");
+    bool algum = false;
+    for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+      const std::string documento = Texto(selecao, "NUMERO_DOCUMENTO");
+      TCTe cte;
+      cte.id_cte = static_cast<int>(Num(selecao, "ID_CTE"));
+      if (!validarCTeEnvio(documento, cte.id_cte)) continue;
+      try {
+        setarFormaEmissaoCTe(cte);
+        setarCTeProcessamento(cte.id_cte);
+        gerarTX2CTe(cte);
+      } catch (const EAbort&) {
+        throw;
+      } catch (const std::exception& e) {
+        exibirLog(e.what(), clRed);
+        continue;
+      }
+      for (const auto& linha : cte.CTe) texto.Add(linha);
+      exibirLog("CTe " + documento + " adicionado ao lote.", clBlack);
+      algum = true;
+    }
+    if (algum) exibirLog("Enviando Lote...aguardando retorno da SEFAZ", clBlack);
+    validaException(Post(CaminhoEDoc("cte/envia"), {"arquivo=" + UrlEncodeArquivo(TextoTX2CTe(texto))}));
+    const std::string lote = std::to_string(static_cast<long long>(numero));
+    const std::string consulta =
+        Get(CaminhoEDoc("cte/consulta/lote", {{"campos", std::string(CamposEDoc::C1)}, {"lote", lote}}));
+    selecao.Close();
+    selecao.Open();
+    for (const std::string& linha : LinhasRespostaCTe(consulta)) {
+      const std::string chave = CampoDelimitadoCTe(linha, delimitador, 1);
+      for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+        if (Texto(selecao, "CHAVE_ACESSO") != chave || chave.empty()) continue;
+        TCTe cte;
+        cte.id_cte = static_cast<int>(Num(selecao, "ID_CTE"));
+        try {
+          TRetornoManager r;
+          montarRetornoNFe(cte.id_cte, chave, r, false, modo.descricao, linha);
+          tratarRetornoCTe(r, false);
+          exibirRetornoCTe(r);
+          result = r;
+        } catch (const EAbort&) {
+          throw;
+        } catch (const std::exception& e) {
+          setarFormaEmissaoCTe(cte);
+          exibirLog(e.what(), clRed);
+        }
+        break;
+      }
+    }
+    return;
+  }
+  // 3. One request per CT-e, in the order of the shown grid.
+  TQuery& grade = PageControl1->ActivePage() == TabSheetViagem ? Q_Viagem : Q_Cte;
+  if (!grade.Active()) return;
+  for (grade.First(); !grade.Eof(); grade.Next()) {
+    const std::string numeroGrade = Texto(grade, "NUMERO_DOCUMENTO");
+    bool achou = false;
+    for (selecao.First(); !selecao.Eof(); selecao.Next())
+      if (Texto(selecao, "NUMERO_DOCUMENTO") == numeroGrade) {
+        achou = true;
+        break;
+      }
+    if (!achou) continue;
+    TStringList texto;
+    texto.Add("Formato=tx2");
+    TCTe cte;
+    cte.id_cte = static_cast<int>(Num(selecao, "ID_CTE"));
+    cte.chave_acesso = Texto(selecao, "CHAVE_ACESSO");
+    const std::string documento = Texto(selecao, "NUMERO_DOCUMENTO");
+    if (!validarCTeEnvio(cte.chave_acesso, cte.id_cte)) continue;
+    setarFormaEmissaoCTe(cte);
+    setarCTeProcessamento(cte.id_cte);
+    gerarTX2CTe(cte);
+    for (const auto& linha : cte.CTe) texto.Add(linha);
+    exibirLog("CTe " + documento + " enviado a SEFAZ.", clBlack);
+    exibirLog("CTe " + documento + " aguardando retorno da SEFAZ", clBlack);
+    validaException(Post(CaminhoEDoc("cte/envia"), {"arquivo=" + UrlEncodeArquivo(TextoTX2CTe(texto))}));
+    TRetornoManager r;
+    consultarCTe(cte.chave_acesso, r, cte.id_cte);
+    if (r.situacao == "A") {
+      try {
+        r.descricaoFormaEmissao = modo.descricao;
+        tratarRetornoCTe(r, false);
+        exibirRetornoCTe(r);
+        exibirLog("", clBlack);
+      } catch (const EAbort&) {
+        throw;
+      } catch (const std::exception& e) {
+        setarFormaEmissaoCTe(cte);
+        exibirLog(e.what(), clRed);
+      }
+    }
+    result = r;
+  }
+}
+
+void TF_eDoc::resolverSelecaoCTe(TQuery& selecao) {
+  try {
+    // 1.
+    Log.Limpa();
+    if (formaEmissaoCTe().codigo != 1) {
+      Avisa("Atenção! Somente é possível utilizar o Resolve no modo Normal!");
+      return;
+    }
+    // 2.
+    if (!verificarSelecaoEnvioCTe("R", selecao)) return;
+    // 3.
+    if (!selecao.IsEmpty()) consultarStatusCTe();
+    // 4.
+    for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+      TRetornoManager r;
+      resolverCTe(Num(selecao, "ID_CTE"), Texto(selecao, "CHAVE_ACESSO"), r);
+      exibirLog("", clBlack);
+    }
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    // 6.
+    atualizarSelecaoCTe(selecao);
+    exibirLog(e.what(), clRed);
+  }
+}
+
+void TF_eDoc::atualizarSelecaoCTe(TQuery& selecao) {
+  try {
+    std::vector<double> ids;
+    if (selecao.Active())
+      for (selecao.First(); !selecao.Eof(); selecao.Next()) ids.push_back(Num(selecao, "ID_CTE"));
+    TQuery* grade = datasetDocumentoAtual();
+    if (!grade) return;
+    grade->Close();
+    grade->Open();
+    for (grade->First(); !grade->Eof(); grade->Next())
+      for (double id : ids)
+        if (Num(*grade, "ID_CTE") == id) {
+          grade->Edit();
+          grade->FieldByName("SEL").SetAsInteger(1);
+          grade->Post();
+        }
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    exibirLog(e.what(), clBlack);
+  }
+}

@@ -1,0 +1,75 @@
+// The CT-e service status as the document server reports it, and the server's CT-e mode.
+#include "edoc/U_eDoc.h"
+
+#include "edoc/caminhos_edoc.h"
+#include "edoc/retorno_edoc.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/text.h"
+
+void TF_eDoc::consultarStatusCTe() {
+  if (!btnAtualizaStatus->Enabled()) return;
+  try {
+    btnAtualizaStatus->SetEnabled(false);
+    exibirLog("Consultando Status do Serviço...", clBlack);
+    const std::string resposta = Get(CaminhoEDoc("cte/status"));
+    if (verificarCertificadoVencido(resposta)) return;
+    validaException(resposta);
+    interpretarStatusCTe(resposta);
+    Log.Limpa();
+    TimerAtualizaStatus->SetEnabled(true);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw Exception(e.what());
+  }
+}
+
+void TF_eDoc::interpretarStatusCTe(const std::string& retorno) {
+  const TStatusServico s = LerStatusServico(retorno, 4);
+  if (s.Ambiente) lblAmbiente->SetCaption(*s.Ambiente);
+  if (s.Scan) lblScan->SetCaption(*s.Scan);
+  if (s.Sefaz) lblSefaz->SetCaption(*s.Sefaz);
+  // The mode word after "MODOATUAL=", as long as the mode its first characters name.
+  const std::size_t p = retorno.find("MODOATUAL=");
+  if (p == std::string::npos) return;
+  const std::string resto = retorno.substr(p + 10);
+  const std::string inicio = UpperCase(resto.substr(0, 10));
+  std::size_t tamanho = 0;
+  if (inicio.find("NORMAL") != std::string::npos) tamanho = 6;
+  else if (inicio.find("FSDA") != std::string::npos) tamanho = 4;
+  else if (inicio.find("SVCRS") != std::string::npos || inicio.find("SVCSP") != std::string::npos) tamanho = 5;
+  const std::string palavra = Trim(resto.substr(0, tamanho));
+  int entrada = -1;
+  if (palavra == "Normal") entrada = 0;
+  else if (palavra == "FSDA") entrada = 1;
+  else if (palavra == "SVCRS") entrada = 2;
+  else if (palavra == "SVCSP") entrada = 3;
+  if (entrada >= 0 && entrada < comboModo->Items().Count()) {
+    comboModo->SetItemIndex(entrada);
+    comboModo->SetTag(entrada);
+  }
+  GroupBoxMotivoContingencia->SetVisible(comboModo->ItemIndex() == 1);
+}
+
+std::string TF_eDoc::retornaModoCTe() {
+  const std::string resposta = Get(CaminhoEDoc("cte/modo/getconfig"));
+  validaException(resposta);
+  if (UpperCase(resposta).find("MODOOPERACAO=FSDA") == std::string::npos) return "NORMAL";
+  // "|" and "#$" read as blanks.
+  std::string texto;
+  for (std::size_t i = 0; i < resposta.size(); ++i) {
+    if (resposta[i] == '#' && i + 1 < resposta.size() && resposta[i + 1] == '$') {
+      texto += ' ';
+      ++i;
+    } else {
+      texto += resposta[i] == '|' ? ' ' : resposta[i];
+    }
+  }
+  const std::size_t a = texto.find("AMBIENTE=");
+  const char ambiente = a != std::string::npos && a + 9 < texto.size() ? texto[a + 9] : ' ';
+  lblAmbiente->SetCaption(ambiente == '2' ? "Homologação" : "Produção");
+  comboModo->SetItemIndex(1);
+  comboModo->SetTag(1);
+  GroupBoxMotivoContingencia->SetVisible(true);
+  return "CONTINGENCIA";
+}

@@ -1,0 +1,322 @@
+// The server's answers about one CT-e against the document-server stub: the query by key, the
+// situation each answer writes (with the database cancellation of a cancelled or denied CT-e),
+// the resolve of one CT-e, the stopped service, the discard, the cancellation answer and the
+// XML cut out of an answer field.
+#include "edoc/U_eDoc.h"
+#include "edoc/testing/document_server_stub.h"
+
+#include "core/clausula_in.h"
+#include "core/rotinas_tela.h"
+#include "platform/base/exceptions.h"
+#include "platform/db/database.h"
+#include "platform/db/field_values.h"
+#include "platform/ui/testing/scripted_driver.h"
+#include "tests/support/test_database.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Variant N(double v) { return Variant(v); }
+
+std::string Chave(int numero) {
+  const std::string n = std::to_string(numero);
+  return "3126120348715200015957001" + std::string(9 - n.size(), '0') + n + "1" + std::string(8 - n.size(), '0') + n +
+         "0";
+}
+
+class CTeRetornoTest : public testing::Test {
+protected:
+  CTeRetornoTest() {
+    dataBase.Params.SetValue("SERVER NAME", server.conninfo());
+    dataBase.Open();
+    stub.Start();
+    stub.DefineVencimentoCertificado("15/12/2099 23:59:59");
+    Executa(
+        "INSERT INTO NORVA_NFE.PARAMETROS (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, EDOC_USUARIO,\n"
+        "  EDOC_SENHA, EDOC_DELIMITADOR, VERSAO_CTE_MODAL)\n"
+        "VALUES (1, '127.0.0.1', :PORTA, 'SERRADOURADA', 'serradourada', 's3gr3d0&x', '|', '4.00')\n"
+        "ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET EDOC_HOST = EXCLUDED.EDOC_HOST, EDOC_PORTA = EXCLUDED.EDOC_PORTA,\n"
+        "  EDOC_GRUPO = EXCLUDED.EDOC_GRUPO, EDOC_USUARIO = EXCLUDED.EDOC_USUARIO, EDOC_SENHA = EXCLUDED.EDOC_SENHA,\n"
+        "  EDOC_DELIMITADOR = '|', VERSAO_CTE_MODAL = '4.00'",
+        {{"PORTA", N(stub.Porta())}});
+    form = MakeComponent<TF_eDoc>(nullptr);
+    form->ServerURL = "http://127.0.0.1:" + std::to_string(stub.Porta());
+    form->delimitador = "|";
+    form->PageControl1->SetActivePage(form->TabSheetCTe);
+    form->carregarModosCTe();
+  }
+
+  // A CT-e of company 1 on a trip order, with a receivable title of its billing.
+  static void CTe(int id, const std::string& situacao) {
+    Executa(
+        "INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SITUACAO, FECHADO, ESPECIE, SERIE, NUMERO_CTE,\n"
+        "  CHAVE_ACESSO, FORMA_EMISSAO, VERSAO_MODAL) VALUES (:ID, 1, :SITUACAO, 1, 'CTe', '1', :NUMERO, :CHAVE, 1, '4.00')",
+        {{"ID", N(id)}, {"SITUACAO", Variant(situacao)}, {"NUMERO", N(id % 100000)}, {"CHAVE", Variant(Chave(id % 100000))}});
+    Executa("INSERT INTO NORVA_FIS.CTE_VIAGEM_PEDIDO (ID_CTE_VIAGEM_PEDIDO, ID_CTE) VALUES (:ID, :ID)", {{"ID", N(id)}});
+    Executa("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, VALOR) VALUES (:ID, 3850.00)",
+            {{"ID", N(id)}});
+    Executa(
+        "INSERT INTO NORVA_FIS.CTE_TITULO_RECEBER (ID_CTE_TITULO_RECEBER, ID_CTE, SEQUENCIAL_TITULO_RECEBER)\n"
+        "VALUES (:ID, :ID, :ID)",
+        {{"ID", N(id)}});
+  }
+
+  void Responde(int id, const std::string& situacao, const std::string& texto, const std::string& resto = {}) {
+    const std::string chave = Chave(id % 100000);
+    stub.DefineDocumento(chave, "1312600000" + std::to_string(id) + "|" + chave + "|100|" + texto + "|" + situacao +
+                                    "|S|||18/12/2026 10:15:42|" + std::to_string(id % 100000) + "|1" + resto);
+  }
+
+  static std::string Coluna(int id, const std::string& coluna) {
+    auto q = Consulta("SELECT " + coluna + " C FROM NORVA_FIS.CTE WHERE ID_CTE = :ID", {{"ID", N(id)}});
+    return q->Fields(0).IsNull() ? "<nulo>" : Texto(*q, "C");
+  }
+
+  int Pedidos(const std::string& fim) const {
+    int n = 0;
+    for (const auto& p : stub.Pedidos()) {
+      const std::string caminho = p.Alvo.substr(0, p.Alvo.find('?'));
+      n += caminho.size() >= fim.size() && caminho.compare(caminho.size() - fim.size(), fim.size(), fim) == 0;
+    }
+    return n;
+  }
+
+  recv::testing::TestDatabase server;
+  TDatabase dataBase{"Data_Base"};
+  recv::testing::ScriptedDriver ui;
+  TDocumentServerStub stub;
+  ComponentPtr<TF_eDoc> form;
+};
+
+// Resolve of a CT-e the server already authorised: no resolve request, the row in "A" with its
+// protocol, date and XML, the green line.
+TEST_F(CTeRetornoTest, ResolveOfAnAuthorisedCTeWritesItWithoutAResolveRequest) {
+  CTe(87941, "P");
+  Responde(87941, "AUTORIZADA", "Autorizado o uso do CT-e");
+  stub.DefineXml(Chave(87941), "<cteProc versao=\"4.00\"><CTe/></cteProc>");
+  TRetornoManager r;
+  form->resolverCTe(87941, Chave(87941), r);
+  EXPECT_EQ(Pedidos("/cte/resolve"), 0);
+  EXPECT_EQ(Coluna(87941, "SITUACAO"), "A");
+  EXPECT_EQ(Coluna(87941, "NUMERO_PROTOCOLO"), "131260000087941");
+  EXPECT_EQ(Coluna(87941, "TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS')"), "18/12/2026 10:15:42");
+  EXPECT_EQ(Coluna(87941, "ARQUIVO_CTE"), "<cteProc versao=\"4.00\"><CTe/></cteProc>");
+  ASSERT_FALSE(form->Log.Linhas().empty());
+  EXPECT_EQ(form->Log.Linhas().back().Texto, "CTe: 87941 : Resultado: 100  Autorizado o uso do CT-e");
+  EXPECT_EQ(form->Log.Linhas().back().Cor, clGreen);
+}
+
+// A stopped tax-authority service during the resolve: the red stop line, the CT-e discarded at
+// the server and back in "D".
+TEST_F(CTeRetornoTest, StoppedServiceDiscardsTheCTeAndSetsItBackToTyping) {
+  CTe(87942, "P");
+  Responde(87942, "REGISTRADA", "Lote em processamento");
+  stub.DefineResposta("/cte/resolve", "108|Servico Paralisado Momentaneamente");
+  TRetornoManager r;
+  form->resolverCTe(87942, Chave(87942), r);
+  EXPECT_EQ(Pedidos("/cte/resolve"), 1);
+  EXPECT_EQ(Pedidos("/cte/descarta"), 1);
+  EXPECT_EQ(Coluna(87942, "SITUACAO"), "D");
+  EXPECT_EQ(Coluna(87942, "FORMA_EMISSAO"), "1");
+  bool vermelha = false;
+  for (const auto& l : form->Log.Linhas())
+    vermelha |= l.Texto == "SEFAZ: Serviço paralizado Momentaneamente" && l.Cor == clRed;
+  EXPECT_TRUE(vermelha);
+}
+
+TEST_F(CTeRetornoTest, StoppedServiceTexts) {
+  const std::pair<const char*, bool> casos[] = {{"108|Servico PARALISADO momentaneamente", true},
+                                                {"109|servico paralisado sem previsao", true},
+                                                {"108|Servico em operacao", false},
+                                                {"135|Evento registrado", false}};
+  for (const auto& [texto, parado] : casos) EXPECT_EQ(form->servicoParalisado(texto), parado) << texto;
+}
+
+// The answers by situation: "G" and "C" also cancel in the database (titles and trip order),
+// "D" is written only when discarding is allowed, another word writes nothing.
+TEST_F(CTeRetornoTest, EachAnswerWritesItsSituation) {
+  const struct {
+    int id;
+    const char* situacao;
+    bool descartar;
+    const char* esperada;
+    bool cancelaNoBanco;
+  } casos[] = {
+      {87951, "G", false, "G", true}, {87952, "C", false, "C", true}, {87953, "D", false, "A", false},
+      {87954, "D", true, "D", false}, {87955, "REGISTRADA", true, "A", false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.situacao);
+    CTe(c.id, "A");
+    Responde(c.id, "CANCELADA", "Cancelamento homologado", "||");
+    stub.DefineXml(Chave(c.id % 100000), "<cteProc/>");
+    TRetornoManager r;
+    r.id_documento = c.id;
+    r.chaveAcesso = Chave(c.id % 100000);
+    r.situacao = c.situacao;
+    form->tratarRetornoCTe(r, c.descartar);
+    EXPECT_EQ(Coluna(c.id, "SITUACAO"), c.esperada);
+    auto titulo = Consulta("SELECT DATA_CANCELAMENTO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :ID",
+                           {{"ID", N(c.id)}});
+    EXPECT_EQ(!titulo->Fields(0).IsNull(), c.cancelaNoBanco);
+    EXPECT_EQ(Coluna(c.id, "(SELECT COUNT(*) FROM NORVA_FIS.CTE_VIAGEM_PEDIDO V WHERE V.ID_CTE = " +
+                               std::to_string(c.id) + ")"),
+              c.cancelaNoBanco ? "0" : "1");
+    EXPECT_EQ(Coluna(c.id, "ARQUIVO_CTE"), "<cteProc/>");
+  }
+}
+
+// The cancellation answer: "135" and "101" write the cancellation data, others raise the message.
+TEST_F(CTeRetornoTest, CancellationAnswerCodes) {
+  CTe(87961, "P");
+  form->dadosCancelamento("Frete lancado em duplicidade", "1", 0, 0, 0, false);
+  std::string codigo;
+  EXPECT_EQ(form->validaRetornoCancelamentoCTe("131260000099|135|Evento registrado e vinculado a CT-e", 87961, codigo),
+            135);
+  EXPECT_EQ(codigo, "135");
+  EXPECT_EQ(Coluna(87961, "SITUACAO"), "C");
+  EXPECT_EQ(Coluna(87961, "NUMERO_PROTOCOLO_CANCELAMENTO"), "131260000099");
+  EXPECT_EQ(Coluna(87961, "JUSTIFICATIVA_CANCELAMENTO"), "Frete lancado em duplicidade");
+  EXPECT_EQ(form->Log.Linhas().back().Texto, "Evento registrado e vinculado a CT-e");
+  EXPECT_EQ(form->validaRetornoCancelamentoCTe("1|101|Cancelamento homologado", 87961, codigo), 101);
+  try {
+    form->validaRetornoCancelamentoCTe("|573|Rejeicao: Duplicidade de evento", 87961, codigo);
+    ADD_FAILURE() << "accepted code 573";
+  } catch (const Exception& e) {
+    EXPECT_STREQ(e.what(), "Rejeicao: Duplicidade de evento");
+  }
+}
+
+TEST_F(CTeRetornoTest, XmlCutOutOfAnAnswerField) {
+  EXPECT_EQ(form->extrairXMLProcessado("XMLDEST: <cteProc><CTe/></cteProc>resto"), "<cteProc><CTe/></cteProc>");
+  EXPECT_EQ(form->extrairXMLProcessado("XMLDEST: <cteProc>sem fim"), "");
+  EXPECT_EQ(TF_eDoc::extrairXMLEventoCTe("XMLCANC: <procEventoCTe><x/></procEventoCTe>|"),
+            "<procEventoCTe><x/></procEventoCTe>");
+  EXPECT_EQ(TF_eDoc::extrairXMLEventoCTe("curto"), "");
+}
+
+// Outside-system category, received titles and the settled titles of the notes under key 9.
+TEST_F(CTeRetornoTest, CancellationLookups) {
+  CTe(87971, "A");
+  EXPECT_FALSE(form->cteEmitidoForaSistema(87971));
+  Executa("INSERT INTO NORVA_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_EMITIDO_FORA_SISTEMA)\n"
+          "VALUES (87971, 'CTE DE TERCEIRO', 1)");
+  Executa("UPDATE NORVA_FIS.CTE SET ID_CATEGORIA_CTE = 87971 WHERE ID_CTE = 87971");
+  EXPECT_TRUE(form->cteEmitidoForaSistema(87971));
+  EXPECT_FALSE(form->existeTituloRecebidoCTe(87971));
+  Executa("UPDATE NORVA_FIN.TITULO_RECEBER SET VALOR_RECEBIDO = 100 WHERE SEQUENCIAL_TITULO_RECEBER = 87971");
+  EXPECT_TRUE(form->existeTituloRecebidoCTe(87971));
+  Executa("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA)\n"
+          "VALUES (87971, 87971)");
+  Executa("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (9, 87971)");
+  EXPECT_FALSE(form->titulosReceberBaixados());
+  Executa("UPDATE NORVA_FIN.TITULO_RECEBER SET DATA_BAIXA = CURRENT_DATE WHERE SEQUENCIAL_TITULO_RECEBER = 87971");
+  EXPECT_TRUE(form->titulosReceberBaixados());
+}
+
+// The status text fills the labels and moves the mode list; a text without a known mode word
+// leaves the list as it was.
+TEST_F(CTeRetornoTest, StatusTextAndTheServersMode) {
+  stub.DefineStatus(
+      "AMBIENTE=2 - Homologação|MODOATUAL=SVCRS;SCAN=0000Inativo|NORMAL=0000Em operação;[Estatística]");
+  form->btnAtualizaStatus->SetEnabled(true);
+  form->consultarStatusCTe();
+  EXPECT_EQ(form->comboModo->ItemIndex(), 2);
+  EXPECT_FALSE(form->GroupBoxMotivoContingencia->Visible());
+  EXPECT_EQ(form->lblSefaz->Caption(), "Em operação");
+  EXPECT_EQ(form->lblScan->Caption(), "Inativo");
+  EXPECT_TRUE(form->Log.Linhas().empty());
+  form->interpretarStatusCTe("AMBIENTE=2|MODOATUAL=FSDA;SCAN=0000x|NORMAL=0000y;[Estatística]");
+  EXPECT_EQ(form->comboModo->ItemIndex(), 1);
+  EXPECT_TRUE(form->GroupBoxMotivoContingencia->Visible());
+  form->interpretarStatusCTe("AMBIENTE=2|MODOATUAL=EPEC;SCAN=0000x|NORMAL=0000y;[Estatística]");
+  EXPECT_EQ(form->comboModo->ItemIndex(), 1);
+  form->interpretarStatusCTe("AMBIENTE=2|MODOATUAL=Normal;SCAN=0000x|NORMAL=0000y;[Estatística]");
+  EXPECT_EQ(form->comboModo->ItemIndex(), 0);
+
+  stub.DefineConfiguracao("ModoOperacao=Normal\r\nAmbiente=2");
+  EXPECT_EQ(form->retornaModoCTe(), "NORMAL");
+  EXPECT_EQ(form->comboModo->ItemIndex(), 0);
+  stub.DefineConfiguracao("ModoOperacao=FSDA|AMBIENTE=2#$Versao=4.00");
+  EXPECT_EQ(form->retornaModoCTe(), "CONTINGENCIA");
+  EXPECT_EQ(form->lblAmbiente->Caption(), "Homologação");
+  EXPECT_EQ(form->comboModo->ItemIndex(), 1);
+  EXPECT_TRUE(form->GroupBoxMotivoContingencia->Visible());
+}
+
+// The marked CT-e through key 1, as the grids hand them over.
+TQuery& Selecao(TF_eDoc& form, std::initializer_list<int> ids) {
+  LimpaClausulaIn(1);
+  for (int id : ids) InsereClausulaIn(1, Variant(static_cast<double>(id)));
+  form.Q_CTeSelecionado.Close();
+  form.PageControl1->SetActivePage(form.TabSheetViagem);
+  TQuery* q = form.selecionarCTeMarcados();
+  q->Close();
+  LimpaClausulaIn(1);
+  for (int id : ids) InsereClausulaIn(1, Variant(static_cast<double>(id)));
+  q->Open();
+  return *q;
+}
+
+// The batch of an older layout: the header once before "Formato=tx2", a CT-e failing the
+// pre-send check left out and in "D", the others in processing until their answer.
+TEST_F(CTeRetornoTest, BatchSendOfTheOlderLayoutLeavesOutTheCTeThatFailsItsCheck) {
+  Executa("UPDATE NORVA_NFE.PARAMETROS SET VERSAO_CTE_MODAL = '3.00' WHERE CODIGO_EMPRESA = 1");
+  CTe(87981, "D");
+  CTe(87982, "D");
+  Executa("UPDATE NORVA_FIS.CTE SET VERSAO_MODAL = '3.00' WHERE ID_CTE IN (87981, 87982)");
+  Executa(
+      "INSERT INTO NORVA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA_VEICULO, CAPACIDADE_KG, UF_VEICULO) VALUES\n"
+      "  (879811, 87981, 'QRT4E21', 30000, 'MG'), (879821, 87982, 'QRT4F55', 1250000, 'MG')");
+  TQuery& selecao = Selecao(*form, {87981, 87982});
+  ASSERT_EQ(selecao.RecordCount(), 2);
+  form->Q_Parametros.Close();
+  TRetornoManager r;
+  form->enviarLoteCTe(selecao, r);
+  EXPECT_EQ(Coluna(87981, "SITUACAO"), "P");
+  EXPECT_EQ(Coluna(87982, "SITUACAO"), "D");
+  ASSERT_EQ(Pedidos("/cte/envia"), 1);
+  std::string arquivo;
+  for (const auto& p : stub.Pedidos())
+    if (p.Alvo.find("/cte/envia") != std::string::npos) arquivo = p.Campos.at("arquivo");
+  EXPECT_EQ(arquivo.find("incluirenviCTe\r\nidLote="), 0u);
+  EXPECT_NE(arquivo.find("\r\nversao=3.00\r\nsalvarenviCTe\r\nFormato=tx2\r\nincluirCTe\r\n"), std::string::npos);
+  EXPECT_EQ(arquivo.find("incluirenviCTe", 1), std::string::npos);
+  EXPECT_NE(arquivo.find("ID_3=CTe" + Chave(87981)), std::string::npos);
+  EXPECT_EQ(arquivo.find("ID_3=CTe" + Chave(87982)), std::string::npos);
+  EXPECT_EQ(Pedidos("/cte/consulta"), 1);
+}
+
+// The selection checks: nothing marked, a CT-e not in typing or not closed, FS-DA without a
+// reason; resolve only in the Normal mode and only of CT-e in processing.
+TEST_F(CTeRetornoTest, SelectionChecksOfSendAndResolve) {
+  CTe(87991, "P");
+  CTe(87992, "D");
+  Executa("UPDATE NORVA_FIS.CTE SET FECHADO = 0 WHERE ID_CTE = 87992");
+  ui.ExpectMessage("Atenção! Selecione um CTe para prosseguir! ").OfType(mtWarning);
+  EXPECT_FALSE(form->verificarSelecaoEnvioCTe("E", Selecao(*form, {})));
+  ui.ExpectMessage("Atenção! Somente é permitido enviar CTe fechado e em Digitação!\r"
+                   "Utilize o botão resolver caso tenha CTe em Processamento.")
+      .OfType(mtWarning);
+  EXPECT_FALSE(form->verificarSelecaoEnvioCTe("E", Selecao(*form, {87991})));
+  ui.ExpectMessage("Atenção! Somente é permitido enviar CTe fechado e em Digitação!\r"
+                   "Utilize o botão resolver caso tenha CTe em Processamento.")
+      .OfType(mtWarning);
+  EXPECT_FALSE(form->verificarSelecaoEnvioCTe("E", Selecao(*form, {87992})));
+  EXPECT_TRUE(form->verificarSelecaoEnvioCTe("R", Selecao(*form, {87991})));
+  ui.ExpectMessage("Atenção! Somente é permitido resolver CTe em Processamento!\r"
+                   "Utilize o botão enviar caso tenha CTe em Digitação.")
+      .OfType(mtWarning);
+  EXPECT_FALSE(form->verificarSelecaoEnvioCTe("R", Selecao(*form, {87991, 87992})));
+  Executa("UPDATE NORVA_FIS.CTE SET FECHADO = 1 WHERE ID_CTE = 87992");
+  form->comboModo->SetItemIndex(1);
+  ui.ExpectMessage("Atenção! Informe o motivo da Contingência para prosseguir! ").OfType(mtWarning);
+  EXPECT_FALSE(form->verificarSelecaoEnvioCTe("E", Selecao(*form, {87992})));
+  ui.ExpectMessage("Atenção! Somente é possível utilizar o Resolve no modo Normal!").OfType(mtWarning);
+  form->resolverSelecaoCTe(Selecao(*form, {87991}));
+  EXPECT_TRUE(stub.Pedidos().empty());
+  ui.Verify();
+}
+
+}  // namespace

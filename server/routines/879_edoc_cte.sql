@@ -1,0 +1,50 @@
+-- The CT-e as its TX2 text reads it: the row's own columns, then the emission date in the
+-- layout's format with the time zone apart, the state and town of the service's start and end,
+-- and the interstate-difference amounts as text with two decimals.
+DROP VIEW IF EXISTS norva_fis.v_cte;
+CREATE VIEW norva_fis.v_cte AS
+SELECT c.*,
+       c.numero_cte AS numero_documento, c.id_entidade_tomador AS tomador_id_entidade,
+       TO_CHAR(c.data_emissao, 'YYYY-MM-DD"T"HH24:MI:SS') AS data_emissao_formatada,
+       '-03:00'::varchar(6) AS fuso_horario,
+       c.cidade_inicio_codigo_ibge AS cidade_ini_cmun, c.cidade_inicio AS cidade_ini_xmun, c.uf_inicio AS cidade_ini_uf,
+       c.cidade_fim_codigo_ibge AS cidade_fim_cmun, c.cidade_fim AS cidade_fim_xmun, c.uf_fim AS cidade_fim_uf,
+       TO_CHAR(c.difal_base_calculo_uf_destino, 'FM9999999999990.00') AS difa_base_calc_uf_destino,
+       TO_CHAR(c.difal_aliquota_uf_destino, 'FM990.00') AS difa_aliquota_uf_destino,
+       TO_CHAR(c.difal_aliquota_interestadual, 'FM990.00') AS difa_aliquota_interestadual,
+       TO_CHAR(c.difal_percentual_partilha, 'FM990.00') AS difa_percentual_partilha,
+       TO_CHAR(c.difal_valor_icms_uf_destino, 'FM9999999999990.00') AS difa_valor_icms_uf_destino,
+       TO_CHAR(c.difal_valor_icms_uf_inicio, 'FM9999999999990.00') AS difa_valor_icms_uf_inicio,
+       TO_CHAR(c.difal_percentual_combate_pobre, 'FM990.00') AS difa_percentual_combate_pobre,
+       TO_CHAR(c.difal_valor_combate_pobreza, 'FM9999999999990.00') AS difa_valor_combate_pobreza
+  FROM norva_fis.cte c;
+
+-- The measure type the layout names for each cargo unit.
+CREATE OR REPLACE VIEW norva_fis.v_cte_tipo_medida AS
+SELECT u.unidade, u.tipo_medida
+  FROM (VALUES ('00', 'M3'), ('01', 'PESO BRUTO'), ('02', 'TONELADA'), ('03', 'UNIDADE'), ('04', 'LITROS'),
+               ('05', 'MMBTU')) AS u (unidade, tipo_medida);
+
+-- NORVA_FIS.PKG_CTE.CANCELAR_CTE: the database side of a cancelled ("C") or denied ("G") CT-e:
+-- its receivable titles cancelled on the date given and its trip order released.
+CREATE OR REPLACE FUNCTION norva_fis.pkg_cte__cancelar_cte(p_id_cte numeric, p_data text, p_tipo text)
+RETURNS void LANGUAGE plpgsql AS $$
+DECLARE
+  v_data date := COALESCE(to_date(substr(p_data, 1, 10), 'DD/MM/YYYY'), current_date);
+BEGIN
+  IF p_tipo NOT IN ('C', 'G') THEN
+    RAISE EXCEPTION 'Tipo de cancelamento de CTe inválido: %', p_tipo;
+  END IF;
+  UPDATE norva_fin.titulo_receber t SET data_cancelamento = v_data
+   WHERE t.sequencial_titulo_receber IN (SELECT r.sequencial_titulo_receber FROM norva_fis.cte_titulo_receber r
+                                          WHERE r.id_cte = p_id_cte)
+     AND t.data_cancelamento IS NULL;
+  UPDATE norva_fis.cte_viagem_pedido SET id_cte = NULL WHERE id_cte = p_id_cte;
+END
+$$;
+
+-- NORVA_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS: what a receivable title has received.
+CREATE OR REPLACE FUNCTION norva_fin.pkg_titulo_receber__valor_recebido_todos(p_sequencial numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT COALESCE(SUM(t.valor_recebido), 0) FROM norva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_sequencial
+$$;

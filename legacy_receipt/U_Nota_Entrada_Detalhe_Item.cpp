@@ -27,6 +27,7 @@ TF_Nota_Entrada_Detalhe_Item::TF_Nota_Entrada_Detalhe_Item(TComponent* AOwner, T
   OnDestroy = Bind(this, &F::FormDestroy);
   CriaDatasets();
   CriaLayout();
+  CriaLote();
   DeclaraImpostos();
   DeclaraDifal();
   DeclaraPisCofins();

@@ -28,6 +28,7 @@ TF_Nota_Entrada_Detalhe_Item::TF_Nota_Entrada_Detalhe_Item(TComponent* AOwner, T
   CriaDatasets();
   CriaLayout();
   CriaLote();
+  CriaImportacao();
   DeclaraImpostos();
   DeclaraDifal();
   DeclaraPisCofins();

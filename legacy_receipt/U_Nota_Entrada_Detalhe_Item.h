@@ -337,9 +337,15 @@ public:
   TMenuItem* Adiciona1;
   TMenuItem* Exclui1;
   TDBCheckBox* cbGerarCIAP;
-  // Import.
+  // Import (_Importacao).
   TLabel* LabelUfDesembaraco;
   TDBEdit* DBEdit66;  // UF_DESEMBARACO
+  TSpeedButton* B_UF_Desembaracao;
+  TDBText* DBTextUFDesembaraco;  // UF_DESEMBARACO_DESCRICAO
+  TDBEdit* DBEdit61;  // NUMERO_ACDRAW
+  TSpeedButton* B_exportador;
+  TDBText* DBTextExportador;  // RAZAO_FORNECEDOR_EXPORTADOR
+  TDBEdit* DBEdit69;  // VALOR_IMPOSTO_IMPORTACAO
   TDBRadioGroup* cxDBRadioGroup2;  // TIPO_DI
   TDBEdit* DBEdit62;               // NUMERO_DI
   TDBDateEdit* cxDBDateEdit1;      // DATA_REGISTRO_DI
@@ -630,6 +636,22 @@ public:
   // The show step by the note's origin: a note of origin 'R' changes only the validity.
   void LayoutLote(bool Retorno);
 
+  // Import declaration and intermediary (_Importacao).
+  void B_UF_DesembaracaoClick(TObject* Sender);
+  void DBEdit66Exit(TObject* Sender);
+  void DBEdit66KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void B_exportadorClick(TObject* Sender);
+  void DBEdtExportadorExit(TObject* Sender);
+  void DBEdtExportadorKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void b_IntermediadorClick(TObject* Sender);
+  void DBIntermediadorExit(TObject* Sender);
+  void DBIntermediadorKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void rgTipoIntermediadorClick(TObject* Sender);
+  void rgViaTransporteIntermediadorClick(TObject* Sender);
+  // The intermediary's and the surcharge's visibility by the two radio groups; with Limpa the
+  // hidden values are cleared (the clicks), without it only shown or hidden (the show step).
+  void LayoutImportacao(bool Limpa);
+
   // Assets and CIAP (_Patrimonio).
   bool validaSomaParcelaCIAPBem();
   bool GerarBem();
@@ -652,6 +674,7 @@ private:
   void CriaDatasets();
   void CriaLayout();
   void CriaLote();
+  void CriaImportacao();
   void GravaLote();
   void AbreCategoria();
   std::string SituacaoNota();

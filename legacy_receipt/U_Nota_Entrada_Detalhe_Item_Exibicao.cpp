@@ -254,8 +254,7 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
   AjustaForm();
   validaBaseCiap = true;
   // 35. A discount is typed on the note or on its items, never on both.
-  lblValorAdicionalRenovacao->SetVisible(rgViaTransporteIntermediador->ItemIndex() == 0);
-  edtValorAdicionalRenovacao->SetVisible(rgViaTransporteIntermediador->ItemIndex() == 0);
+  LayoutImportacao(false);
   const bool descontoItem = !d.DBEdit8->Enabled() || Num(nota, "DESCONTOS") == 0;
   if (!somenteValor)
     for (TWinControl* c : std::initializer_list<TWinControl*>{DBEdit12, DBEdit17}) Habilita(c, descontoItem);

@@ -154,13 +154,16 @@ void TF_Nota_Entrada_Detalhe_Item::LayoutImportacao(bool Limpa) {
   const bool maritima = rgViaTransporteIntermediador->ItemIndex() == 0;
   lblValorAdicionalRenovacao->SetVisible(maritima);
   edtValorAdicionalRenovacao->SetVisible(maritima);
+  // The groups also click when they show another row: only a value still there is cleared,
+  // and only on the form's own row.
+  if (!Limpa || !MainTable || !Editando(*MainTable)) return;
   TQuery& item = *MainTable;
-  if (!Limpa || !Editando(item)) return;
-  if (!intermediador) {
+  if (!intermediador && !item.FieldByName("IMPORT_ID_ENTIDADE_INTER").IsNull()) {
     item.FieldByName("NOME_INTERMEDIADOR").Clear();
     item.FieldByName("IMPORT_ID_ENTIDADE_INTER").Clear();
   }
-  if (!maritima) item.FieldByName("IMPORT_VALOR_ADICIONAL_RENOV").SetAsFloat(0);
+  if (!maritima && item.FieldByName("IMPORT_VALOR_ADICIONAL_RENOV").AsFloat() != 0)
+    item.FieldByName("IMPORT_VALOR_ADICIONAL_RENOV").SetAsFloat(0);
 }
 
 void TF_Nota_Entrada_Detalhe_Item::rgTipoIntermediadorClick(TObject*) { LayoutImportacao(true); }

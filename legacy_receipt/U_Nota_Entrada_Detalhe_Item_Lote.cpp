@@ -110,7 +110,7 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLote() {
   SetColumns(DBGrid2, {{.FieldName = "ID_LOTE_VALIDADE", .Title = "Nº Lote", .Width = 60, .ReadOnly = true},
                        {.FieldName = "CODIGO_PRODUTO", .Title = "Código", .Width = 70, .ReadOnly = true},
                        {.FieldName = "DESCRICAO", .Title = "Produto", .Width = 220, .ReadOnly = true},
-                       {.FieldName = "DESCRICAO_UNIDADE_MEDIDA", .Title = "Unidade", .Width = 80},
+                       {.FieldName = "DESCRICAO_UNIDADE_MEDIDA", .Title = "Unidade", .Width = 100},
                        {.FieldName = "QUANTIDADE", .Title = "Qtde", .Width = 90},
                        {.FieldName = "DATA_VALIDADE", .Title = "Validade", .Width = 80},
                        {.FieldName = "NUMERO_LOTE_FABRICA", .Title = "N° Lote Fábrica", .Width = 110},

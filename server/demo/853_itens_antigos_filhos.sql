@@ -3,6 +3,8 @@
 -- and their total agrees with the item. The earlier salt lots name their product (salt in kg),
 -- which the lot total converts into the stock unit.
 
+UPDATE norva_ven.produto SET descricao = descricao_faturamento
+ WHERE sequencial_produto IN (1401, 1402) AND descricao IS NULL;
 UPDATE norva_mat.lote_validade SET sequencial_produto = 1401
  WHERE id_lote_validade BETWEEN 85101 AND 85103 AND sequencial_produto IS NULL;
 

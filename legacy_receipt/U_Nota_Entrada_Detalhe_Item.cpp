@@ -27,6 +27,8 @@ TF_Nota_Entrada_Detalhe_Item::TF_Nota_Entrada_Detalhe_Item(TComponent* AOwner, T
   OnDestroy = Bind(this, &F::FormDestroy);
   CriaDatasets();
   CriaLayout();
+  CriaLote();
+  CriaImportacao();
   DeclaraImpostos();
   DeclaraDifal();
   DeclaraPisCofins();

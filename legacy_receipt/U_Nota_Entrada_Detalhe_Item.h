@@ -16,6 +16,7 @@
 #include "core/nota_entrada_antiga.h"
 #include "platform/db/query.h"
 #include "platform/db/data_source.h"
+#include "platform/db/update_sql.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/check_controls.h"
 #include "platform/ui/containers.h"
@@ -53,6 +54,7 @@ public:
   TQuery Q_VerificaOrdemServicoIndustrial{"Q_VerificaOrdemServicoIndustrial"};
   TQuery Q_LoteValidade{"Q_LoteValidade"};
   TDataSource DS_LoteValidade{"DS_LoteValidade", &Q_LoteValidade};
+  TUpdateSQL Upd_LoteValidade{"Upd_LoteValidade"};
   TQuery Q_TotalLote{"Q_TotalLote"};
   TDataSource DS_TotalLote{"DS_TotalLote", &Q_TotalLote};
   TQuery Q_Bem{"Q_Bem"};
@@ -317,10 +319,16 @@ public:
   // Distribution.
   TButton* b_Exclui_Objeto;
   TButton* b_Despesa;
-  // Lots.
+  // Lots (_Lote).
+  TPanel* pnlBotoesLote;
   TButton* b_AdicionaLote;
   TButton* b_ModificaLote;
   TButton* b_ExcluiLote;
+  TLabel* lblTotalLote;  // "Total do Lote" in the item's unit
+  TPopupMenu* PopupMenu3;
+  TMenuItem* Adiciona2;
+  TMenuItem* Exclui2;
+  TDBGrid* DBGrid2;
   // Assets.
   TLabel* LabelBem;
   TDBEdit* DBEdit29;  // CODIGO_BEM
@@ -329,9 +337,15 @@ public:
   TMenuItem* Adiciona1;
   TMenuItem* Exclui1;
   TDBCheckBox* cbGerarCIAP;
-  // Import.
+  // Import (_Importacao).
   TLabel* LabelUfDesembaraco;
   TDBEdit* DBEdit66;  // UF_DESEMBARACO
+  TSpeedButton* B_UF_Desembaracao;
+  TDBText* DBTextUFDesembaraco;  // UF_DESEMBARACO_DESCRICAO
+  TDBEdit* DBEdit61;  // NUMERO_ACDRAW
+  TSpeedButton* B_exportador;
+  TDBText* DBTextExportador;  // RAZAO_FORNECEDOR_EXPORTADOR
+  TDBEdit* DBEdit69;  // VALOR_IMPOSTO_IMPORTACAO
   TDBRadioGroup* cxDBRadioGroup2;  // TIPO_DI
   TDBEdit* DBEdit62;               // NUMERO_DI
   TDBDateEdit* cxDBDateEdit1;      // DATA_REGISTRO_DI
@@ -601,6 +615,43 @@ public:
   void TabSheet2Show(TObject* Sender);
   void Base_Depreciacao_Bem();
 
+  // Lots and validity (_Lote).
+  void b_AdicionaLoteClick(TObject* Sender);
+  void b_ModificaLoteClick(TObject* Sender);
+  void b_ExcluiLoteClick(TObject* Sender);
+  void Adiciona2Click(TObject* Sender);
+  void Exclui2Click(TObject* Sender);
+  void Q_LoteValidadeBeforeInsert(TDataSet& DataSet);
+  void Q_LoteValidadeBeforePost(TDataSet& DataSet);
+  void Q_LoteValidadeAfterPost(TDataSet& DataSet);
+  void Q_LoteValidadeAfterDelete(TDataSet& DataSet);
+  void Q_LoteValidadeAfterOpen(TDataSet& DataSet);
+  void Q_TotalLoteAfterOpen(TDataSet& DataSet);
+  void DBGrid2ColExit(TObject* Sender);
+  void AbreLoteValidade();
+  void AbreTotalLote();
+  // The tab's opening on a page change: grid and buttons, the lots generated when there are
+  // none yet.
+  void AtivaLoteValidade();
+  // The show step by the note's origin: a note of origin 'R' changes only the validity.
+  void LayoutLote(bool Retorno);
+
+  // Import declaration and intermediary (_Importacao).
+  void B_UF_DesembaracaoClick(TObject* Sender);
+  void DBEdit66Exit(TObject* Sender);
+  void DBEdit66KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void B_exportadorClick(TObject* Sender);
+  void DBEdtExportadorExit(TObject* Sender);
+  void DBEdtExportadorKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void b_IntermediadorClick(TObject* Sender);
+  void DBIntermediadorExit(TObject* Sender);
+  void DBIntermediadorKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void rgTipoIntermediadorClick(TObject* Sender);
+  void rgViaTransporteIntermediadorClick(TObject* Sender);
+  // The intermediary's and the surcharge's visibility by the two radio groups; with Limpa the
+  // hidden values are cleared (the clicks), without it only shown or hidden (the show step).
+  void LayoutImportacao(bool Limpa);
+
   // Assets and CIAP (_Patrimonio).
   bool validaSomaParcelaCIAPBem();
   bool GerarBem();
@@ -622,6 +673,9 @@ private:
   bool ehVisivel() const;
   void CriaDatasets();
   void CriaLayout();
+  void CriaLote();
+  void CriaImportacao();
+  void GravaLote();
   void AbreCategoria();
   std::string SituacaoNota();
   void VerificaRetencao();

@@ -201,7 +201,8 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
   TabSheet2->SetTabVisible(distribuicao);
   if (distribuicao) TabSheet2Show(TabSheet2);
   // 21.
-  TabLoteValidade->SetTabVisible(Texto(item, "UTILIZA_LOTE_VALIDADE") == "S" && Num(nota, "TRANSFERENCIA") == 0);
+  TabLoteValidade->SetTabVisible(Texto(item, "UTILIZA_LOTE_VALIDADE") == "S" && Num(nota, "TRANSFERENCIA") == 0 &&
+                                 SituacaoNota() != "C" && SituacaoNota() != "R");
   ClickAdiciona = false;
   // 22.
   Label23->SetVisible(Categoria("UTILIZA_QUANTIDADE_CAIXA") == 1);
@@ -210,8 +211,7 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
   const bool retorno = Texto(nota, "ORIGEM") == "R";
   Panel1->SetEnabled(!retorno);
   TabSheet2->SetEnabled(!retorno);
-  for (TControl* b : std::initializer_list<TControl*>{b_AdicionaLote, b_ModificaLote, b_ExcluiLote}) b->SetEnabled(!retorno);
-  BloqueiaColunasLote(retorno);
+  LayoutLote(retorno);
   // 24.
   if (item.State() == dsEdit) {
     const Variant tipo = BuscaCampo("NORVA_MAT.MATERIAL", "TIPO_MATERIAL", "CODIGO_MATERIAL", "",
@@ -254,8 +254,7 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
   AjustaForm();
   validaBaseCiap = true;
   // 35. A discount is typed on the note or on its items, never on both.
-  lblValorAdicionalRenovacao->SetVisible(rgViaTransporteIntermediador->ItemIndex() == 0);
-  edtValorAdicionalRenovacao->SetVisible(rgViaTransporteIntermediador->ItemIndex() == 0);
+  LayoutImportacao(false);
   const bool descontoItem = !d.DBEdit8->Enabled() || Num(nota, "DESCONTOS") == 0;
   if (!somenteValor)
     for (TWinControl* c : std::initializer_list<TWinControl*>{DBEdit12, DBEdit17}) Habilita(c, descontoItem);

@@ -137,6 +137,7 @@ void TF_Nota_Entrada_Detalhe_Item::PageControl1Change(TObject*) {
     item.Edit();
     Q_LoteValidadeTag = 1;
   }
+  AtivaLoteValidade();
 }
 
 void TF_Nota_Entrada_Detalhe_Item::PageControl4Change(TObject*) {

@@ -516,9 +516,10 @@ double TF_Nota_Entrada_Detalhe_Item::ContaProdutosCaixaUnitaria() {
   return q->Fields(0).AsFloat();
 }
 
-// The lot grid belongs to the lot tab; with True only the validity stays writable.
+// With True only the validity column of the lot grid stays writable; False gives back the
+// grid's own read-only columns (lot, code, product).
 void TF_Nota_Entrada_Detalhe_Item::BloqueiaColunasLote(bool bloqueia) {
-  if (!bloqueia) return;
-  for (int i = 0; Q_LoteValidade.Active() && i < Q_LoteValidade.FieldCount(); ++i)
-    Q_LoteValidade.Fields(i).ReadOnly = Q_LoteValidade.Fields(i).FieldName() != "DATA_VALIDADE";
+  constexpr int ColunaValidade = 5, UltimaSoLeitura = 2;
+  for (int i = 0; i < DBGrid2->ColumnCount(); ++i)
+    DBGrid2->Columns(i)->SetReadOnly(bloqueia ? i != ColunaValidade : i <= UltimaSoLeitura);
 }

@@ -76,11 +76,6 @@ void TF_Nota_Entrada_Detalhe_Item::CriaDatasets() {
   Q_Total_Custo.SQL.SetText(
       "SELECT /*PRG #1757*/ NVL(SUM(O.VALOR), 0) TOTAL_DISTRIBUIDO FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O\n"
       " WHERE O.SEQUENCIAL_NOTA_ENTRADA = :NOTA_ENTRADA AND O.CODIGO_MATERIAL = :MATERIAL");
-  Q_LoteValidade.SQL.SetText(
-      "SELECT /*PRG #1757*/ L.* FROM NORVA_MAT.LOTE_VALIDADE L WHERE L.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA");
-  Q_TotalLote.SQL.SetText(
-      "SELECT /*PRG #1757*/ NVL(SUM(QUANTIDADE), 0) QUANTIDADE FROM NORVA_MAT.LOTE_VALIDADE\n"
-      " WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA");
   Q_Bem.SQL.SetText("SELECT /*PRG #1757*/ DESCRICAO, ID_BEM FROM NORVA_FIS.BEM WHERE CODIGO_BEM = :CODIGO_BEM");
   Q_SeriePlaca.SQL.SetText(
       "SELECT /*PRG #1757*/ * FROM NORVA_MAT.ITEM_ENTRADA_BEM\n"
@@ -362,9 +357,6 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   TS_Importacao = Aba(PageControl1, "TS_Importacao", "Importação");
   b_Exclui_Objeto = Add<TButton>(this, "b_Exclui_Objeto", {.Parent = TabSheet2, .Bounds = {8, 8, 75, 25}, .Caption = "Exclui"});
   b_Despesa = Add<TButton>(this, "b_Despesa", {.Parent = TabSheet2, .Bounds = {88, 8, 75, 25}, .Caption = "Despesa"});
-  b_AdicionaLote = Add<TButton>(this, "b_AdicionaLote", {.Parent = TabLoteValidade, .Bounds = {8, 8, 75, 25}, .Caption = "Adiciona"});
-  b_ModificaLote = Add<TButton>(this, "b_ModificaLote", {.Parent = TabLoteValidade, .Bounds = {88, 8, 75, 25}, .Caption = "Modifica"});
-  b_ExcluiLote = Add<TButton>(this, "b_ExcluiLote", {.Parent = TabLoteValidade, .Bounds = {168, 8, 75, 25}, .Caption = "Exclui"});
 
   pcPatrimonio = Add<TPageControl>(this, "pcPatrimonio", {.Parent = TabSheet1, .Align = alClient});
   tsSeriePlaca = Aba(pcPatrimonio, "tsSeriePlaca", "Série e Placa (Registro)");

@@ -113,3 +113,50 @@ TEST_F(QtScreenshotTest, ItemNotaEntradaAntigaShowsTheDemoTaxPages) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lot tab over the demo salt bought today: its own lot of 60 kg and 40 kg handed to it
+// from the day before's lot, which together agree with the item's 100 kg.
+TEST_F(QtScreenshotTest, ItemNotaEntradaAntigaShowsTheDemoLotsOwnAndHanded) {
+  CarregaDemo();
+  server.exec("UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 0");
+  ComponentPtr<TF_Nota_Entrada> lista = MakeComponent<TF_Nota_Entrada>(nullptr);
+  lista->Show();
+  ASSERT_TRUE(lista->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(85301.0)));
+  TF_Nota_Entrada_Detalhe* detalhe = lista->F_Nota_Entrada_Detalhe;
+  WhenShown("F_Nota_Entrada_Detalhe", [&](QWidget&) {
+    struct FechaAoFim {
+      TF_Nota_Entrada_Detalhe& f;
+      ~FechaAoFim() {
+        if (f.MainTable->State() != dsBrowse) f.MainTable->Cancel();
+        f.MainTable->CancelUpdates();
+        if (f.Visible()) f.SetModalResult(mrCancel);
+      }
+    } fecha{*detalhe};
+    ASSERT_TRUE(detalhe->Q_Item_Entrada.Locate("SEQUENCIAL_ITEM_ENTRADA", Variant(85301.0)));
+    WhenShown("F_Nota_Entrada_Detalhe_Item", [&](QWidget& janela) {
+      TF_Nota_Entrada_Detalhe_Item& item = *detalhe->FormItem();
+      struct SaiAoFim {
+        TF_Nota_Entrada_Detalhe_Item& f;
+        ~SaiAoFim() {
+          if (f.MainTable->State() != dsBrowse) f.MainTable->Cancel();
+          if (f.Visible()) f.SetModalResult(mrCancel);
+        }
+      } sai{item};
+      ASSERT_EQ(item.PageControl1->ActivePage(), item.TabLoteValidade);
+      item.AtivaLoteValidade();  // as opening the tab does
+      QApplication::processEvents();
+      EXPECT_EQ(item.Q_LoteValidade.RecordCount(), 2);
+      EXPECT_EQ(Widget<QLabel>(janela, "lblTotalLote")->text(), "Total do Lote: 100,000 KG");
+      EXPECT_LE(janela.width(), 1366);
+      EXPECT_LE(janela.height(), 768);
+      Shoot(janela, "F_Nota_Entrada_Detalhe_Item_Lote");
+    });
+    detalhe->b_modifica_itemClick(detalhe->b_modifica_item);
+  });
+  lista->B_AlteraClick(nullptr);
+  lista.reset();
+}
+
+}  // namespace

@@ -264,10 +264,8 @@ TEST_F(ItemAntigoFixture, NovoStoresTheItemAndOpensAnotherAndALowerTabStoresANew
           EXPECT_EQ(Itens().State(), dsEdit) << "stored, and back in edit";
           EXPECT_EQ(Form().Q_LoteValidadeTag, 1);
           EXPECT_DOUBLE_EQ(Itens().FieldByName("QUANTIDADE_UND").AsFloat(), 2);
-          server.exec(
-              "INSERT INTO norva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, quantidade)"
-              " VALUES (1, " +
-              Itens().FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsString() + ", 2)");
+          ASSERT_EQ(Form().Q_LoteValidade.RecordCount(), 1) << "the tab generates the item's lot";
+          EXPECT_DOUBLE_EQ(Form().Q_TotalLote.FieldByName("QUANTIDADE").AsFloat(), 2);
         })
         .Click("B_Sair");
   });
@@ -310,7 +308,9 @@ TEST_F(ItemAntigoFixture, DroppingChangesNeedsAConsistentDistributionAndTheFormA
 
 TEST_F(ItemAntigoFixture, AClosedNoteClosesWithoutItsChecksEvenWithLotsOutOfStep) {
   Item(1041, 100, "quantidade_und = 5", 104);
-  server.exec("UPDATE norva_mat.material SET utiliza_lote_validade = 'S' WHERE codigo_material = 901");
+  server.exec("UPDATE norva_mat.material SET utiliza_lote_validade = 'S' WHERE codigo_material = 901;"
+              "INSERT INTO norva_ven.produto (sequencial_produto, codigo_produto, codigo_material, codigo_unidade_medida,"
+              " quantidade_caixa) VALUES (9011, '9011', 901, 'KG', 1)");
   Abre();
   Modifica(104, 1041, [&](FormScript& f) { f.Do([&](TForm&) { EXPECT_FALSE(Form().B_Grava->Enabled()); }).Close(); });
   Modifica(kNota, 1081, [&](FormScript& f) {
@@ -319,8 +319,8 @@ TEST_F(ItemAntigoFixture, AClosedNoteClosesWithoutItsChecksEvenWithLotsOutOfStep
       EXPECT_TRUE(Form().Visible()) << "an open note's lots must add up";
       EXPECT_EQ(Itens().State(), dsEdit);
       server.exec(
-          "INSERT INTO norva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, quantidade) VALUES"
-          " (1, 1081, 10), (2, 1081, 0)");
+          "INSERT INTO norva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, sequencial_produto,"
+          " quantidade) VALUES (1, 1081, 9011, 10), (2, 1081, 9011, 0)");
     });
     f.Click("B_Sair");
   });

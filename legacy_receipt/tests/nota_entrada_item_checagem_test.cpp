@@ -112,8 +112,10 @@ TEST_F(ItemChecagemTest, SubstitutionNeedsItsBaseRateAndValueAndOtherwiseTheReta
   }
   // The stock quantity, the lot total and PIS into COFINS.
   server.exec("UPDATE norva_mat.item_entrada SET codigo_material = 902;"
-              "INSERT INTO norva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, quantidade)"
-              " VALUES (1, 1, 9.5)");
+              "INSERT INTO norva_ven.produto (sequencial_produto, codigo_produto, codigo_material, codigo_unidade_medida)"
+              " VALUES (9021, '9021', 902, 'KG');"
+              "INSERT INTO norva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, sequencial_produto, quantidade)"
+              " VALUES (1, 1, 9021, 9.5)");
   NoItem([&](TQuery& item) {
     item.FieldByName("SITUACAO_TRIBUTARIA_PIS").SetAsString("50");
     item.FieldByName("ALIQUOTA_PERCENTUAL_PIS").SetAsFloat(1.65);

@@ -1,0 +1,311 @@
+// The "Lote Validade" tab: the item's lots (its own and those handed to it by transfer), each
+// row stored as soon as it is posted or deleted, and their total in the stock unit, which
+// must match the item's stock quantity when the item is saved or the form closes.
+#include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
+
+#include "framework/C_PesquisaGlobal.h"
+
+#include "core/rotinas_tela.h"
+#include "core/session_routines.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/format.h"
+#include "platform/db/database.h"
+#include "platform/db/field_values.h"
+#include "platform/ui/declare.h"
+#include "platform/ui/message_box.h"
+
+namespace {
+
+constexpr int ColunaLote = 0;
+constexpr int ColunaQtde = 4;
+constexpr int ColunaValidade = 5;
+constexpr int ColunaLoteFabrica = 6;
+constexpr int ColunaGerminacao = 9;
+
+constexpr const char* ModificaLote =
+    "UPDATE /*PRG #1757*/ NORVA_MAT.LOTE_VALIDADE SET SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO, QUANTIDADE = :QUANTIDADE,\n"
+    "       DATA_VALIDADE = :DATA_VALIDADE, NUMERO_LOTE_FABRICA = :NUMERO_LOTE_FABRICA, DOCUMENTO = :DOCUMENTO,\n"
+    "       REFERENCIA = :REFERENCIA, REFERENCIA2 = :REFERENCIA2\n"
+    " WHERE ID_LOTE_VALIDADE = :OLD_ID_LOTE_VALIDADE";
+// A note of origin 'R': only the validity can change.
+constexpr const char* ModificaLoteValidade =
+    "UPDATE /*PRG #1757*/ NORVA_MAT.LOTE_VALIDADE SET DATA_VALIDADE = :DATA_VALIDADE\n"
+    " WHERE ID_LOTE_VALIDADE = :OLD_ID_LOTE_VALIDADE";
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Item::CriaLote() {
+  using F = TF_Nota_Entrada_Detalhe_Item;
+  // The item's own lots not handed to it, and the lots handed to it with the handed quantity.
+  Q_LoteValidade.SQL.SetText(
+      "SELECT /*PRG #1757*/ L.ID_LOTE_VALIDADE, L.SEQUENCIAL_ITEM_ENTRADA, L.SEQUENCIAL_PRODUTO, L.QUANTIDADE,\n"
+      "       L.DATA_VALIDADE, L.NUMERO_LOTE_FABRICA, L.DOCUMENTO, L.REFERENCIA, L.REFERENCIA2, L.ID_ITEM_COMPRA,\n"
+      "       L.ID_DEVOLUCAO_CLIENTE_ITEM, L.ETIQUETA_IMPRESSA, P.CODIGO_PRODUTO, P.DESCRICAO,\n"
+      "       U.DESCRICAO DESCRICAO_UNIDADE_MEDIDA\n"
+      "  FROM NORVA_MAT.LOTE_VALIDADE L\n"
+      "  LEFT JOIN NORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO\n"
+      "  LEFT JOIN NORVA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = P.CODIGO_UNIDADE_MEDIDA\n"
+      " WHERE L.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
+      "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.LOTE_VALIDADE_TRANSFERENCIA T\n"
+      "                    WHERE T.ID_LOTE_VALIDADE = L.ID_LOTE_VALIDADE\n"
+      "                      AND T.SEQUENCIAL_ITEM_ENTRADA = L.SEQUENCIAL_ITEM_ENTRADA)\n"
+      "UNION ALL\n"
+      "SELECT L.ID_LOTE_VALIDADE, NVL(L.SEQUENCIAL_ITEM_ENTRADA, T.SEQUENCIAL_ITEM_ENTRADA), L.SEQUENCIAL_PRODUTO,\n"
+      "       T.QUANTIDADE, L.DATA_VALIDADE, L.NUMERO_LOTE_FABRICA, L.DOCUMENTO, L.REFERENCIA, L.REFERENCIA2,\n"
+      "       L.ID_ITEM_COMPRA, L.ID_DEVOLUCAO_CLIENTE_ITEM, L.ETIQUETA_IMPRESSA, P.CODIGO_PRODUTO, P.DESCRICAO,\n"
+      "       U.DESCRICAO\n"
+      "  FROM NORVA_MAT.LOTE_VALIDADE_TRANSFERENCIA T\n"
+      "  JOIN NORVA_MAT.LOTE_VALIDADE L ON L.ID_LOTE_VALIDADE = T.ID_LOTE_VALIDADE\n"
+      "  LEFT JOIN NORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO\n"
+      "  LEFT JOIN NORVA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = P.CODIGO_UNIDADE_MEDIDA\n"
+      " WHERE T.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
+      " ORDER BY 1");
+  // The same two sets the list shows, each converted to the stock unit: a lot both the item's
+  // own and handed to it counts once, from the transfer.
+  Q_TotalLote.SQL.SetText(
+      "SELECT /*PRG #1757*/ NVL(SUM(NORVA_VEN.PKG_CONTA_CORRENTE_PRODUTO.QUANTIDADE_CONVERTIDA(X.SEQUENCIAL_PRODUTO,\n"
+      "                                                                                     X.QUANTIDADE)), 0) QUANTIDADE\n"
+      "  FROM (SELECT L.SEQUENCIAL_PRODUTO, L.QUANTIDADE FROM NORVA_MAT.LOTE_VALIDADE L\n"
+      "         WHERE L.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
+      "           AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.LOTE_VALIDADE_TRANSFERENCIA T\n"
+      "                            WHERE T.ID_LOTE_VALIDADE = L.ID_LOTE_VALIDADE\n"
+      "                              AND T.SEQUENCIAL_ITEM_ENTRADA = L.SEQUENCIAL_ITEM_ENTRADA)\n"
+      "        UNION ALL\n"
+      "        SELECT L.SEQUENCIAL_PRODUTO, T.QUANTIDADE FROM NORVA_MAT.LOTE_VALIDADE_TRANSFERENCIA T\n"
+      "          JOIN NORVA_MAT.LOTE_VALIDADE L ON L.ID_LOTE_VALIDADE = T.ID_LOTE_VALIDADE\n"
+      "         WHERE T.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA) X");
+  Upd_LoteValidade.InsertSQL.SetText(
+      "INSERT /*PRG #1757*/ INTO NORVA_MAT.LOTE_VALIDADE (ID_LOTE_VALIDADE, SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_PRODUTO,\n"
+      "       QUANTIDADE, DATA_VALIDADE, NUMERO_LOTE_FABRICA, DOCUMENTO, REFERENCIA, REFERENCIA2)\n"
+      "VALUES (:ID_LOTE_VALIDADE, :SEQUENCIAL_ITEM_ENTRADA, :SEQUENCIAL_PRODUTO, :QUANTIDADE, :DATA_VALIDADE,\n"
+      "       :NUMERO_LOTE_FABRICA, :DOCUMENTO, :REFERENCIA, :REFERENCIA2)");
+  Upd_LoteValidade.ModifySQL.SetText(ModificaLote);
+  Upd_LoteValidade.DeleteSQL.SetText(
+      "DELETE /*PRG #1757*/ FROM NORVA_MAT.LOTE_VALIDADE WHERE ID_LOTE_VALIDADE = :OLD_ID_LOTE_VALIDADE");
+  Q_LoteValidade.CachedUpdates = true;
+  Q_LoteValidade.UpdateObject = &Upd_LoteValidade;
+  Q_LoteValidade.BeforeInsert = Bind(this, &F::Q_LoteValidadeBeforeInsert);
+  Q_LoteValidade.BeforePost = Bind(this, &F::Q_LoteValidadeBeforePost);
+  Q_LoteValidade.AfterPost = Bind(this, &F::Q_LoteValidadeAfterPost);
+  Q_LoteValidade.AfterDelete = Bind(this, &F::Q_LoteValidadeAfterDelete);
+  Q_LoteValidade.AfterOpen = Bind(this, &F::Q_LoteValidadeAfterOpen);
+  Q_LoteValidade.AfterInsert = Bind(this, &F::Q_LoteValidadeAfterOpen);
+  Q_TotalLote.AfterOpen = Bind(this, &F::Q_TotalLoteAfterOpen);
+
+  pnlBotoesLote = Add<TPanel>(this, "pnlBotoesLote", {.Parent = TabLoteValidade, .Align = alTop, .Height = 34});
+  b_AdicionaLote = Add<TButton>(this, "b_AdicionaLote", {.Parent = pnlBotoesLote, .Bounds = {8, 4, 75, 25},
+                                                        .Caption = "Adiciona", .OnClick = Bind(this, &F::b_AdicionaLoteClick)});
+  b_ModificaLote = Add<TButton>(this, "b_ModificaLote", {.Parent = pnlBotoesLote, .Bounds = {88, 4, 75, 25},
+                                                        .Caption = "Modifica", .OnClick = Bind(this, &F::b_ModificaLoteClick)});
+  b_ExcluiLote = Add<TButton>(this, "b_ExcluiLote", {.Parent = pnlBotoesLote, .Bounds = {168, 4, 75, 25},
+                                                    .Caption = "Exclui", .OnClick = Bind(this, &F::b_ExcluiLoteClick)});
+  lblTotalLote = Add<TLabel>(this, "lblTotalLote", {.Parent = pnlBotoesLote, .Bounds = {300, 9, 320, 16}, .Caption = ""});
+  PopupMenu3 = Add<TPopupMenu>(this, "PopupMenu3");
+  AddMenuItems(this, PopupMenu3->Items(),
+               {{&Adiciona2, "Adiciona2", "Adiciona", "Ins", Bind(this, &F::Adiciona2Click)},
+                {&Exclui2, "Exclui2", "Exclui", "Ctrl+Del", Bind(this, &F::Exclui2Click)}});
+  DBGrid2 = Add<TDBGrid>(this, "DBGrid2", {.Parent = TabLoteValidade, .Align = alClient, .PopupMenu = PopupMenu3});
+  DBGrid2->SetDataSource(&DS_LoteValidade);
+  DBGrid2->OnColExit = Bind(this, &F::DBGrid2ColExit);
+  SetColumns(DBGrid2, {{.FieldName = "ID_LOTE_VALIDADE", .Title = "Nº Lote", .Width = 60, .ReadOnly = true},
+                       {.FieldName = "CODIGO_PRODUTO", .Title = "Código", .Width = 70, .ReadOnly = true},
+                       {.FieldName = "DESCRICAO", .Title = "Produto", .Width = 220, .ReadOnly = true},
+                       {.FieldName = "DESCRICAO_UNIDADE_MEDIDA", .Title = "Unidade", .Width = 100},
+                       {.FieldName = "QUANTIDADE", .Title = "Qtde", .Width = 90},
+                       {.FieldName = "DATA_VALIDADE", .Title = "Validade", .Width = 80},
+                       {.FieldName = "NUMERO_LOTE_FABRICA", .Title = "N° Lote Fábrica", .Width = 110},
+                       {.FieldName = "DOCUMENTO", .Title = "At./Cert.", .Width = 80},
+                       {.FieldName = "REFERENCIA", .Title = "Pureza", .Width = 70},
+                       {.FieldName = "REFERENCIA2", .Title = "Germinação", .Width = 80}});
+}
+
+void TF_Nota_Entrada_Detalhe_Item::Q_LoteValidadeAfterOpen(TDataSet& DataSet) {
+  DataSet.FieldByName("QUANTIDADE").DisplayFormat = "###,###,##0.000";
+  DataSet.FieldByName("DATA_VALIDADE").EditMask = "!99/99/0000;1;_";
+}
+
+void TF_Nota_Entrada_Detalhe_Item::Q_TotalLoteAfterOpen(TDataSet& DataSet) {
+  DataSet.FieldByName("QUANTIDADE").DisplayFormat = "###,###,##0.000";
+  lblTotalLote->SetCaption("Total do Lote: " + FormatFloat("###,###,##0.000", DataSet.FieldByName("QUANTIDADE").AsFloat()) +
+                           " " + (MainTable ? Texto(*MainTable, "CODIGO_UNIDADE_MEDIDA") : std::string()));
+}
+
+// A lot joins an item only once the item is stored ("Adiciona" or a tab change arms the list).
+void TF_Nota_Entrada_Detalhe_Item::Q_LoteValidadeBeforeInsert(TDataSet&) {
+  if (Q_LoteValidadeTag != 1) Abort();
+}
+
+void TF_Nota_Entrada_Detalhe_Item::Q_LoteValidadeBeforePost(TDataSet& DataSet) {
+  const auto Recusa = [&](const char* mensagem, int coluna) {
+    MessageDlg(mensagem, mtError, {mbOK});
+    DBGrid2->SetSelectedIndex(coluna);
+    if (DBGrid2->CanFocus()) DBGrid2->SetFocus();
+    Abort();
+  };
+  if (!ClickAdiciona) {
+    if (DataSet.FieldByName("QUANTIDADE").AsFloat() == 0) Recusa("Quantidade do Lote não pode ser zero! ", ColunaQtde);
+    if (DataSet.FieldByName("DATA_VALIDADE").IsNull()) Recusa("Data de Validade não pode ser nula! ", ColunaValidade);
+    if (DataSet.FieldByName("NUMERO_LOTE_FABRICA").IsNull())
+      Recusa("Número do Lote não pode ser nulo! ", ColunaLoteFabrica);
+    if (!(DataHoraServidor() < DataSet.FieldByName("DATA_VALIDADE").AsDateTime()))
+      Recusa("Data de Validade tem que ser maior que a Data Atual !", ColunaValidade);
+  }
+  if (DataSet.FieldByName("SEQUENCIAL_ITEM_ENTRADA").IsNull()) {
+    MessageDlg("Sequencial Item Entrada não pode ser nulo !", mtError, {mbOK});
+    Abort();
+  }
+}
+
+// Each lot is stored at once; the posted row stays stored even when the total passes the
+// item's quantity (the close refuses until it matches).
+void TF_Nota_Entrada_Detalhe_Item::Q_LoteValidadeAfterPost(TDataSet& DataSet) {
+  if (DataSet.FieldByName("CODIGO_PRODUTO").IsNull()) {
+    DataSet.Delete();
+    Abort();
+  }
+  GravaLote();
+  AbreTotalLote();
+  if (Num(*MainTable, "QUANTIDADE_UND") < Q_TotalLote.FieldByName("QUANTIDADE").AsFloat()) {
+    MessageDlg("Quantidade do Lote não pode ser maior que a Quantidade da Nota !", mtError, {mbOK});
+    Abort();
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Item::Q_LoteValidadeAfterDelete(TDataSet&) { GravaLote(); }
+
+void TF_Nota_Entrada_Detalhe_Item::GravaLote() {
+  NaTransacao(Q_LoteValidade.Database(), [&] { Q_LoteValidade.ApplyUpdates(); });
+  Q_LoteValidade.CommitUpdates();
+}
+
+void TF_Nota_Entrada_Detalhe_Item::AbreLoteValidade() {
+  Q_LoteValidade.Close();
+  Q_LoteValidade.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
+  Q_LoteValidade.Open();
+}
+
+void TF_Nota_Entrada_Detalhe_Item::AbreTotalLote() {
+  Q_TotalLote.Close();
+  Q_TotalLote.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
+  Q_TotalLote.Open();
+}
+
+// Rows are added unchecked until "Modifica"; the product comes from a search over the
+// material's products (only those of another unit when it has several in its own unit).
+void TF_Nota_Entrada_Detalhe_Item::b_AdicionaLoteClick(TObject*) {
+  TQuery& item = *MainTable;
+  ClickAdiciona = true;
+  if (!Editando(item)) return;
+  Grava();
+  item.Edit();
+  Q_LoteValidadeTag = 1;
+  const bool todos = ContaProdutosCaixaUnitaria() <= 1;
+  std::string sql = std::string("SELECT /*PRG #1757*/ P.CODIGO_PRODUTO ") + (todos ? "\"Código\"" : "\"Codigo\"") +
+                    ", P.DESCRICAO \"Descrição\", U.DESCRICAO \"Unidade Medida\"\n"
+                    "  FROM NORVA_VEN.PRODUTO P\n"
+                    "  JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL\n"
+                    "  LEFT JOIN NORVA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = P.CODIGO_UNIDADE_MEDIDA\n"
+                    " WHERE P.CODIGO_MATERIAL = :CODIGO_MATERIAL AND UPPER(P.DESCRICAO) LIKE :WordSearch";
+  if (!todos) sql += "\n   AND P.CODIGO_UNIDADE_MEDIDA <> M.CODIGO_UNIDADE_MEDIDA";
+  sql += "\n ORDER BY P.DESCRICAO";
+  const Variant codigo =
+      Pesquisa(*F_PesquisaGlobal, sql,
+               {.ResultField = 1,
+                .WordSearch = true,
+                .Parametros = {{"CODIGO_MATERIAL", Variant(static_cast<double>(Num(item, "CODIGO_MATERIAL")))}}});
+  if (!codigo.IsNull()) {
+    auto q = Consulta("SELECT /*PRG #1757*/ P.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO,"
+                      " U.DESCRICAO DESCRICAO_UNIDADE_MEDIDA, NORVA_MAT.SQ_LOTE_VALIDADE.NEXTVAL ID_LOTE_VALIDADE\n"
+                      "  FROM NORVA_VEN.PRODUTO P\n"
+                      "  LEFT JOIN NORVA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = P.CODIGO_UNIDADE_MEDIDA\n"
+                      " WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO AND P.CODIGO_MATERIAL = :CODIGO_MATERIAL",
+                      {{"CODIGO_PRODUTO", codigo}, {"CODIGO_MATERIAL", Num(item, "CODIGO_MATERIAL")}});
+    if (!q->IsEmpty()) {
+      if (!Q_LoteValidade.Active()) AbreLoteValidade();
+      Q_LoteValidade.Last();
+      Q_LoteValidade.Insert();
+      Q_LoteValidade.FieldByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(item, "SEQUENCIAL_ITEM_ENTRADA"));
+      for (const char* campo :
+           {"ID_LOTE_VALIDADE", "SEQUENCIAL_PRODUTO", "CODIGO_PRODUTO", "DESCRICAO", "DESCRICAO_UNIDADE_MEDIDA"})
+        Q_LoteValidade.FieldByName(campo).SetValue(q->FieldByName(campo).Value());
+      Q_LoteValidade.FieldByName("QUANTIDADE").SetAsFloat(0);
+      Q_LoteValidade.Post();
+      AbreLoteValidade();
+      Q_LoteValidade.Last();
+      if (DBGrid2->CanFocus()) DBGrid2->SetFocus();
+    }
+  }
+  if (Q_LoteValidade.Active() && !Q_LoteValidade.IsEmpty()) {
+    DBGrid2->SetSelectedIndex(ColunaQtde);
+    if (DBGrid2->CanFocus()) DBGrid2->SetFocus();
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Item::b_ModificaLoteClick(TObject*) {
+  ClickAdiciona = false;
+  if (Q_LoteValidade.Active() && !Q_LoteValidade.IsEmpty()) Q_LoteValidade.Edit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item::b_ExcluiLoteClick(TObject*) {
+  if (!Q_LoteValidade.Active() || Q_LoteValidade.IsEmpty()) return;
+  if (MessageDlg("Deseja excluir registro?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
+  Q_LoteValidade.Delete();
+  AbreTotalLote();
+}
+
+void TF_Nota_Entrada_Detalhe_Item::Adiciona2Click(TObject* Sender) {
+  if (b_AdicionaLote->Enabled()) b_AdicionaLoteClick(Sender);
+}
+
+void TF_Nota_Entrada_Detalhe_Item::Exclui2Click(TObject* Sender) {
+  if (b_ExcluiLote->Enabled()) b_ExcluiLoteClick(Sender);
+}
+
+// Leaving a column of the lot grid (the column left is the selected one).
+void TF_Nota_Entrada_Detalhe_Item::DBGrid2ColExit(TObject*) {
+  TQuery& lote = Q_LoteValidade;
+  if (!lote.Active() || lote.IsEmpty()) Abort();
+  const int coluna = DBGrid2->SelectedIndex();
+  if (coluna == ColunaLoteFabrica || coluna == ColunaGerminacao) {
+    if (lote.FieldByName("CODIGO_PRODUTO").IsNull()) {
+      lote.Delete();
+      Abort();
+    }
+    if (Editando(lote)) lote.Post();
+  } else if ((coluna == ColunaQtde || coluna == ColunaValidade) && lote.State() == dsEdit) {
+    if (!lote.FieldByName("DATA_VALIDADE").IsNull() && !lote.FieldByName("QUANTIDADE").IsNull() &&
+        !lote.FieldByName("NUMERO_LOTE_FABRICA").IsNull())
+      lote.Post();
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Item::AtivaLoteValidade() {
+  TQuery& item = *MainTable;
+  TQuery& nota = Nota();
+  const std::string situacao = SituacaoNota();
+  if (PageControl1->ActivePage() != TabLoteValidade || Texto(item, "UTILIZA_LOTE_VALIDADE") != "S" ||
+      Num(nota, "TRANSFERENCIA") != 0 || situacao == "C" || situacao == "R")
+    return;
+  DBGrid2->SetEnabled(true);
+  if (Texto(nota, "ORIGEM") != "R")
+    for (TControl* b : std::initializer_list<TControl*>{b_AdicionaLote, b_ModificaLote, b_ExcluiLote}) b->SetEnabled(true);
+  AbreLoteValidade();
+  AbreTotalLote();
+  if (!Q_LoteValidade.IsEmpty()) return;
+  Executa("BEGIN norva_mat.pkg_lote_validade.gera_lote_validade(:sequencial_item, :codigo_material); COMMIT; END;",
+          {{"sequencial_item", Num(item, "SEQUENCIAL_ITEM_ENTRADA")}, {"codigo_material", Num(item, "CODIGO_MATERIAL")}});
+  AbreLoteValidade();
+  AbreTotalLote();
+  if (!Q_LoteValidade.IsEmpty()) {
+    DBGrid2->SetSelectedIndex(ColunaLote);
+    if (DBGrid2->CanFocus()) DBGrid2->SetFocus();
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Item::LayoutLote(bool Retorno) {
+  b_AdicionaLote->SetEnabled(!Retorno);
+  b_ExcluiLote->SetEnabled(!Retorno);
+  b_ModificaLote->SetEnabled(true);
+  BloqueiaColunasLote(Retorno);
+  Upd_LoteValidade.ModifySQL.SetText(Retorno ? ModificaLoteValidade : ModificaLote);
+}

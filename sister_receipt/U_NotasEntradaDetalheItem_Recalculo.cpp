@@ -300,8 +300,9 @@ void TF_NotasEntradaDetalheItem::verifica_situacao(const std::string& situacao_i
 }
 
 void TF_NotasEntradaDetalheItem::CopiaIcmsDestacado() {
-  TQuery& item = Item();
+  // The edit changes while the form is being built too, before it has its item row.
   if (!EditandoNaTela() || abrindo_ || V_CodigoTipoTributacao != 1 || copiandoIcms_) return;
+  TQuery& item = Item();
   copiandoIcms_ = true;
   try {
     item.FieldByName("VALOR_ICMS_DESTACADO_NFE").SetAsFloat(Num(item, "VALOR_ICMS_NFE"));

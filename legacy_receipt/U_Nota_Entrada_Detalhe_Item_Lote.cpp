@@ -13,6 +13,7 @@
 #include "platform/db/field_values.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
+#include "receipt_items/rotinas/lote_validade_sql.h"
 
 namespace {
 
@@ -22,68 +23,11 @@ constexpr int ColunaValidade = 5;
 constexpr int ColunaLoteFabrica = 6;
 constexpr int ColunaGerminacao = 9;
 
-constexpr const char* ModificaLote =
-    "UPDATE /*PRG #1757*/ NORVA_MAT.LOTE_VALIDADE SET SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO, QUANTIDADE = :QUANTIDADE,\n"
-    "       DATA_VALIDADE = :DATA_VALIDADE, NUMERO_LOTE_FABRICA = :NUMERO_LOTE_FABRICA, DOCUMENTO = :DOCUMENTO,\n"
-    "       REFERENCIA = :REFERENCIA, REFERENCIA2 = :REFERENCIA2\n"
-    " WHERE ID_LOTE_VALIDADE = :OLD_ID_LOTE_VALIDADE";
-// A note of origin 'R': only the validity can change.
-constexpr const char* ModificaLoteValidade =
-    "UPDATE /*PRG #1757*/ NORVA_MAT.LOTE_VALIDADE SET DATA_VALIDADE = :DATA_VALIDADE\n"
-    " WHERE ID_LOTE_VALIDADE = :OLD_ID_LOTE_VALIDADE";
-
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Item::CriaLote() {
   using F = TF_Nota_Entrada_Detalhe_Item;
-  // The item's own lots not handed to it, and the lots handed to it with the handed quantity.
-  Q_LoteValidade.SQL.SetText(
-      "SELECT /*PRG #1757*/ L.ID_LOTE_VALIDADE, L.SEQUENCIAL_ITEM_ENTRADA, L.SEQUENCIAL_PRODUTO, L.QUANTIDADE,\n"
-      "       L.DATA_VALIDADE, L.NUMERO_LOTE_FABRICA, L.DOCUMENTO, L.REFERENCIA, L.REFERENCIA2, L.ID_ITEM_COMPRA,\n"
-      "       L.ID_DEVOLUCAO_CLIENTE_ITEM, L.ETIQUETA_IMPRESSA, P.CODIGO_PRODUTO, P.DESCRICAO,\n"
-      "       U.DESCRICAO DESCRICAO_UNIDADE_MEDIDA\n"
-      "  FROM NORVA_MAT.LOTE_VALIDADE L\n"
-      "  LEFT JOIN NORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO\n"
-      "  LEFT JOIN NORVA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = P.CODIGO_UNIDADE_MEDIDA\n"
-      " WHERE L.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
-      "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.LOTE_VALIDADE_TRANSFERENCIA T\n"
-      "                    WHERE T.ID_LOTE_VALIDADE = L.ID_LOTE_VALIDADE\n"
-      "                      AND T.SEQUENCIAL_ITEM_ENTRADA = L.SEQUENCIAL_ITEM_ENTRADA)\n"
-      "UNION ALL\n"
-      "SELECT L.ID_LOTE_VALIDADE, NVL(L.SEQUENCIAL_ITEM_ENTRADA, T.SEQUENCIAL_ITEM_ENTRADA), L.SEQUENCIAL_PRODUTO,\n"
-      "       T.QUANTIDADE, L.DATA_VALIDADE, L.NUMERO_LOTE_FABRICA, L.DOCUMENTO, L.REFERENCIA, L.REFERENCIA2,\n"
-      "       L.ID_ITEM_COMPRA, L.ID_DEVOLUCAO_CLIENTE_ITEM, L.ETIQUETA_IMPRESSA, P.CODIGO_PRODUTO, P.DESCRICAO,\n"
-      "       U.DESCRICAO\n"
-      "  FROM NORVA_MAT.LOTE_VALIDADE_TRANSFERENCIA T\n"
-      "  JOIN NORVA_MAT.LOTE_VALIDADE L ON L.ID_LOTE_VALIDADE = T.ID_LOTE_VALIDADE\n"
-      "  LEFT JOIN NORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO\n"
-      "  LEFT JOIN NORVA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = P.CODIGO_UNIDADE_MEDIDA\n"
-      " WHERE T.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
-      " ORDER BY 1");
-  // The same two sets the list shows, each converted to the stock unit: a lot both the item's
-  // own and handed to it counts once, from the transfer.
-  Q_TotalLote.SQL.SetText(
-      "SELECT /*PRG #1757*/ NVL(SUM(NORVA_VEN.PKG_CONTA_CORRENTE_PRODUTO.QUANTIDADE_CONVERTIDA(X.SEQUENCIAL_PRODUTO,\n"
-      "                                                                                     X.QUANTIDADE)), 0) QUANTIDADE\n"
-      "  FROM (SELECT L.SEQUENCIAL_PRODUTO, L.QUANTIDADE FROM NORVA_MAT.LOTE_VALIDADE L\n"
-      "         WHERE L.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
-      "           AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.LOTE_VALIDADE_TRANSFERENCIA T\n"
-      "                            WHERE T.ID_LOTE_VALIDADE = L.ID_LOTE_VALIDADE\n"
-      "                              AND T.SEQUENCIAL_ITEM_ENTRADA = L.SEQUENCIAL_ITEM_ENTRADA)\n"
-      "        UNION ALL\n"
-      "        SELECT L.SEQUENCIAL_PRODUTO, T.QUANTIDADE FROM NORVA_MAT.LOTE_VALIDADE_TRANSFERENCIA T\n"
-      "          JOIN NORVA_MAT.LOTE_VALIDADE L ON L.ID_LOTE_VALIDADE = T.ID_LOTE_VALIDADE\n"
-      "         WHERE T.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA) X");
-  Upd_LoteValidade.InsertSQL.SetText(
-      "INSERT /*PRG #1757*/ INTO NORVA_MAT.LOTE_VALIDADE (ID_LOTE_VALIDADE, SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_PRODUTO,\n"
-      "       QUANTIDADE, DATA_VALIDADE, NUMERO_LOTE_FABRICA, DOCUMENTO, REFERENCIA, REFERENCIA2)\n"
-      "VALUES (:ID_LOTE_VALIDADE, :SEQUENCIAL_ITEM_ENTRADA, :SEQUENCIAL_PRODUTO, :QUANTIDADE, :DATA_VALIDADE,\n"
-      "       :NUMERO_LOTE_FABRICA, :DOCUMENTO, :REFERENCIA, :REFERENCIA2)");
-  Upd_LoteValidade.ModifySQL.SetText(ModificaLote);
-  Upd_LoteValidade.DeleteSQL.SetText(
-      "DELETE /*PRG #1757*/ FROM NORVA_MAT.LOTE_VALIDADE WHERE ID_LOTE_VALIDADE = :OLD_ID_LOTE_VALIDADE");
-  Q_LoteValidade.CachedUpdates = true;
-  Q_LoteValidade.UpdateObject = &Upd_LoteValidade;
+  lote_validade::Declara(Q_LoteValidade, Q_TotalLote, Upd_LoteValidade);
   Q_LoteValidade.BeforeInsert = Bind(this, &F::Q_LoteValidadeBeforeInsert);
   Q_LoteValidade.BeforePost = Bind(this, &F::Q_LoteValidadeBeforePost);
   Q_LoteValidade.AfterPost = Bind(this, &F::Q_LoteValidadeAfterPost);
@@ -307,5 +251,5 @@ void TF_Nota_Entrada_Detalhe_Item::LayoutLote(bool Retorno) {
   b_ExcluiLote->SetEnabled(!Retorno);
   b_ModificaLote->SetEnabled(true);
   BloqueiaColunasLote(Retorno);
-  Upd_LoteValidade.ModifySQL.SetText(Retorno ? ModificaLoteValidade : ModificaLote);
+  Upd_LoteValidade.ModifySQL.SetText(Retorno ? lote_validade::ModificaValidade : lote_validade::Modifica);
 }

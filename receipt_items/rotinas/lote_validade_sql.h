@@ -1,0 +1,79 @@
+#pragma once
+// The statements of an entry item's lots ("Lote Validade"), one text for both item forms: the
+// list of the item's own lots not handed to it plus the lots handed to it (with the handed
+// quantity), their total converted to the stock unit over the same two sets, and the update
+// object's statements, with the narrower change a note made outside these screens allows.
+#include "platform/db/query.h"
+#include "platform/db/update_sql.h"
+
+namespace lote_validade {
+
+inline constexpr const char* Lista =
+    "SELECT /*PRG #1757*/ L.ID_LOTE_VALIDADE, L.SEQUENCIAL_ITEM_ENTRADA, L.SEQUENCIAL_PRODUTO, L.QUANTIDADE,\n"
+    "       L.DATA_VALIDADE, L.NUMERO_LOTE_FABRICA, L.DOCUMENTO, L.REFERENCIA, L.REFERENCIA2, L.ID_ITEM_COMPRA,\n"
+    "       L.ID_DEVOLUCAO_CLIENTE_ITEM, L.ETIQUETA_IMPRESSA, P.CODIGO_PRODUTO, P.DESCRICAO,\n"
+    "       U.DESCRICAO DESCRICAO_UNIDADE_MEDIDA\n"
+    "  FROM NORVA_MAT.LOTE_VALIDADE L\n"
+    "  LEFT JOIN NORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO\n"
+    "  LEFT JOIN NORVA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = P.CODIGO_UNIDADE_MEDIDA\n"
+    " WHERE L.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
+    "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.LOTE_VALIDADE_TRANSFERENCIA T\n"
+    "                    WHERE T.ID_LOTE_VALIDADE = L.ID_LOTE_VALIDADE\n"
+    "                      AND T.SEQUENCIAL_ITEM_ENTRADA = L.SEQUENCIAL_ITEM_ENTRADA)\n"
+    "UNION ALL\n"
+    "SELECT L.ID_LOTE_VALIDADE, NVL(L.SEQUENCIAL_ITEM_ENTRADA, T.SEQUENCIAL_ITEM_ENTRADA), L.SEQUENCIAL_PRODUTO,\n"
+    "       T.QUANTIDADE, L.DATA_VALIDADE, L.NUMERO_LOTE_FABRICA, L.DOCUMENTO, L.REFERENCIA, L.REFERENCIA2,\n"
+    "       L.ID_ITEM_COMPRA, L.ID_DEVOLUCAO_CLIENTE_ITEM, L.ETIQUETA_IMPRESSA, P.CODIGO_PRODUTO, P.DESCRICAO,\n"
+    "       U.DESCRICAO\n"
+    "  FROM NORVA_MAT.LOTE_VALIDADE_TRANSFERENCIA T\n"
+    "  JOIN NORVA_MAT.LOTE_VALIDADE L ON L.ID_LOTE_VALIDADE = T.ID_LOTE_VALIDADE\n"
+    "  LEFT JOIN NORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO\n"
+    "  LEFT JOIN NORVA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = P.CODIGO_UNIDADE_MEDIDA\n"
+    " WHERE T.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
+    " ORDER BY 1";
+
+inline constexpr const char* Total =
+    "SELECT /*PRG #1757*/ NVL(SUM(NORVA_VEN.PKG_CONTA_CORRENTE_PRODUTO.QUANTIDADE_CONVERTIDA(X.SEQUENCIAL_PRODUTO,\n"
+    "                                                                                     X.QUANTIDADE)), 0) QUANTIDADE\n"
+    "  FROM (SELECT L.SEQUENCIAL_PRODUTO, L.QUANTIDADE FROM NORVA_MAT.LOTE_VALIDADE L\n"
+    "         WHERE L.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
+    "           AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.LOTE_VALIDADE_TRANSFERENCIA T\n"
+    "                            WHERE T.ID_LOTE_VALIDADE = L.ID_LOTE_VALIDADE\n"
+    "                              AND T.SEQUENCIAL_ITEM_ENTRADA = L.SEQUENCIAL_ITEM_ENTRADA)\n"
+    "        UNION ALL\n"
+    "        SELECT L.SEQUENCIAL_PRODUTO, T.QUANTIDADE FROM NORVA_MAT.LOTE_VALIDADE_TRANSFERENCIA T\n"
+    "          JOIN NORVA_MAT.LOTE_VALIDADE L ON L.ID_LOTE_VALIDADE = T.ID_LOTE_VALIDADE\n"
+    "         WHERE T.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA) X";
+
+inline constexpr const char* Insere =
+    "INSERT /*PRG #1757*/ INTO NORVA_MAT.LOTE_VALIDADE (ID_LOTE_VALIDADE, SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_PRODUTO,\n"
+    "       QUANTIDADE, DATA_VALIDADE, NUMERO_LOTE_FABRICA, DOCUMENTO, REFERENCIA, REFERENCIA2)\n"
+    "VALUES (:ID_LOTE_VALIDADE, :SEQUENCIAL_ITEM_ENTRADA, :SEQUENCIAL_PRODUTO, :QUANTIDADE, :DATA_VALIDADE,\n"
+    "       :NUMERO_LOTE_FABRICA, :DOCUMENTO, :REFERENCIA, :REFERENCIA2)";
+
+inline constexpr const char* Modifica =
+    "UPDATE /*PRG #1757*/ NORVA_MAT.LOTE_VALIDADE SET SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO, QUANTIDADE = :QUANTIDADE,\n"
+    "       DATA_VALIDADE = :DATA_VALIDADE, NUMERO_LOTE_FABRICA = :NUMERO_LOTE_FABRICA, DOCUMENTO = :DOCUMENTO,\n"
+    "       REFERENCIA = :REFERENCIA, REFERENCIA2 = :REFERENCIA2\n"
+    " WHERE ID_LOTE_VALIDADE = :OLD_ID_LOTE_VALIDADE";
+
+// Only the validity can change.
+inline constexpr const char* ModificaValidade =
+    "UPDATE /*PRG #1757*/ NORVA_MAT.LOTE_VALIDADE SET DATA_VALIDADE = :DATA_VALIDADE\n"
+    " WHERE ID_LOTE_VALIDADE = :OLD_ID_LOTE_VALIDADE";
+
+inline constexpr const char* Exclui =
+    "DELETE /*PRG #1757*/ FROM NORVA_MAT.LOTE_VALIDADE WHERE ID_LOTE_VALIDADE = :OLD_ID_LOTE_VALIDADE";
+
+// The list, its total and its update object, the list in cached updates.
+inline void Declara(TQuery& Lotes, TQuery& Total_, TUpdateSQL& Atualiza) {
+  Lotes.SQL.SetText(Lista);
+  Total_.SQL.SetText(Total);
+  Atualiza.InsertSQL.SetText(Insere);
+  Atualiza.ModifySQL.SetText(Modifica);
+  Atualiza.DeleteSQL.SetText(Exclui);
+  Lotes.CachedUpdates = true;
+  Lotes.UpdateObject = &Atualiza;
+}
+
+}  // namespace lote_validade

@@ -67,11 +67,18 @@ constexpr std::string_view kEmitenteEntrada = R"(SELECT /*PRG #8110*/
        REPLACE(E.CEP, '-', '') CEP,
        '1058' cPais, 'BRASIL' xPais,
        REPLACE(SUBSTR(LPAD(NORVA.SO_NUMERO(E.TELEFONE), 11, ' '), 2, 10), ' ', '') fone,
-       TRIM(SUBSTR(ENT_FOR.NOME, 1, 60)) xNomedest,
-       CASE WHEN PR.ID_PROPRIEDADE_RURAL IS NULL
-            THEN NORVA.COMPLETAR_IE(ENT_FOR.RG_INSCRICAO, ENT_FOR.UF, ENT_FOR.TIPO_ENTIDADE)
-            ELSE NORVA.COMPLETAR_IE(PR.INSCRICAO_PRODUTOR, NVL(CID2.UF, ENT_FOR.UF), 'P') END IEdest,
 )";
+
+// The recipient's name and state registration: the entity's, or the property's registration
+// column `inscricao` (the producer's or the state one) when the note names a property PR.
+#define RECV_NFE_NOME_IE_DEST(inscricao)                                                             \
+  "       TRIM(SUBSTR(ENT_FOR.NOME, 1, 60)) xNomedest,\n"                                          \
+  "       CASE WHEN PR.ID_PROPRIEDADE_RURAL IS NULL\n"                                             \
+  "            THEN NORVA.COMPLETAR_IE(ENT_FOR.RG_INSCRICAO, ENT_FOR.UF, ENT_FOR.TIPO_ENTIDADE)\n" \
+  "            ELSE NORVA.COMPLETAR_IE(PR." inscricao ", NVL(CID2.UF, ENT_FOR.UF), 'P') END IEdest,\n"
+constexpr std::string_view kNomeIeProdutor = RECV_NFE_NOME_IE_DEST("INSCRICAO_PRODUTOR");
+constexpr std::string_view kNomeIeCooperado = RECV_NFE_NOME_IE_DEST("INSCRICAO_ESTADUAL");
+#undef RECV_NFE_NOME_IE_DEST
 
 // The recipient's tax id and address up to its district; the town, the country and the phone
 // follow in each kind's own fragments.
@@ -82,9 +89,13 @@ constexpr std::string_view kEnderecoDestinatario = R"(
        CASE WHEN PR.ENDERECO IS NULL THEN NVL(ENT_FOR.NUMERO, 'SN') ELSE 'SN' END nrodest,
        ' ' xCpldest,
        CASE WHEN PR.ENDERECO IS NULL THEN ENT_FOR.BAIRRO ELSE NVL(PR.BAIRRO, ' ') END xBairrodest,)";
-constexpr std::string_view kCepFoneDestinatario = R"(
-       REPLACE(NVL(PR.CEP, ENT_FOR.CEP), '-', '') CEPdest,
-       REPLACE(SUBSTR(LPAD(NORVA.SO_NUMERO(NVL(ENT_FOR.TELEFONE, PR.TELEFONE)), 11, ' '), 2, 10), ' ', '') fonedest,)";
+#define RECV_NFE_CEP_FONE_DEST(fone)                                 \
+  "\n       REPLACE(NVL(PR.CEP, ENT_FOR.CEP), '-', '') CEPdest,\n" \
+  "       REPLACE(SUBSTR(LPAD(NORVA.SO_NUMERO(" fone "), 11, ' '), 2, 10), ' ', '') fonedest,"
+constexpr std::string_view kCepFoneDestinatario = RECV_NFE_CEP_FONE_DEST("NVL(ENT_FOR.TELEFONE, PR.TELEFONE)");
+// A cooperative member's property phone comes first.
+constexpr std::string_view kCepFonePropriedade = RECV_NFE_CEP_FONE_DEST("NVL(PR.TELEFONE, ENT_FOR.TELEFONE)");
+#undef RECV_NFE_CEP_FONE_DEST
 
 // The totals of a goods-receipt note: the entry functions and the credited tax lines.
 #define RECV_NFE_SOMA_IMPOSTO(tipo)                                                                          \
@@ -187,9 +198,12 @@ constexpr std::string_view kMunicipioES = R"(
        NVL(INITCAP(TRIM(CID2.NOME)), ENT_FOR.CIDADE) xMundest,
        NVL(CID2.UF, ENT_FOR.UF) UFdest,
        '1058' cPaisdest, 'BRASIL' xPaisdest,)";
-constexpr std::string_view kVolumesES = R"(
+constexpr std::string_view kPlacaES = R"(
        NVL(REPLACE(REPLACE(REPLACE(NVL(TRANS.PLACA_VEICULO, NE.PLACA_VEICULO), ' ', ''), '-', ''), '.', ''), ' ') placa,
-       NVL(NVL(TRANS.UF_PLACA, NE.UF_PLACA), ' ') UF_placa,
+       NVL(NVL(TRANS.UF_PLACA, NE.UF_PLACA), ' ') UF_placa,)";
+constexpr std::string_view kSemPlaca = R"(
+       ' ' placa, ' ' UF_placa,)";
+constexpr std::string_view kVolumesES = R"(
        ' ' RNTC, ' ' marca, ' ' nVol, ' ' nLacre, ' ' infAdFisco,
        TO_CHAR(NVL((SELECT SUM(IE.QUANTIDADE_UND) FROM NORVA_MAT.ITEM_ENTRADA IE
                      WHERE IE.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA), 0), 'FM999999999999999') qVol,)";
@@ -198,21 +212,41 @@ constexpr std::string_view kObservacaoES = R"(
                                  ELSE NE.OBSERVACOES_ADICIONAIS || '. ' END
                             || SUBSTR(TRIM(NE.OBSERVACOES), 1, 255), CHR(13), ''), CHR(10), '')) infCpl
   FROM NORVA_MAT.NOTA_ENTRADA NE)";
-constexpr std::string_view kJuncaoDestinatarioES = R"(
+constexpr std::string_view kJuncaoFornecedorCliente = R"(
   LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = NE.CODIGO_FORNECEDOR
   LEFT JOIN NORVA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = NE.CODIGO_CLIENTE
   JOIN NORVA_VEN.ENTIDADE ENT_FOR ON ENT_FOR.ID_ENTIDADE = NVL(F.ID_ENTIDADE, CL.ID_ENTIDADE)
   JOIN NORVA_FIN.CEP CEP2 ON CEP2.CEP = ENT_FOR.CEP
-  JOIN NORVA_FIN.CIDADE CID2 ON CID2.CODIGO_CIDADE = CEP2.CODIGO_CIDADE
-  LEFT JOIN NORVA_PEC.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = NE.ID_PROPRIEDADE_RURAL
+  JOIN NORVA_FIN.CIDADE CID2 ON CID2.CODIGO_CIDADE = CEP2.CODIGO_CIDADE)";
+constexpr std::string_view kJuncaoProdutorES = R"(
+  LEFT JOIN NORVA_PEC.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = NE.ID_PROPRIEDADE_RURAL)";
+constexpr std::string_view kJuncaoTransportadoraNota = R"(
   LEFT JOIN NORVA_VEN.TRANSPORTADORA TRANS ON TRANS.SEQUENCIAL_TRANSPORTADORA = NE.SEQUENCIAL_TRANSPORTADORA)";
 constexpr std::string_view kOrdemEntrada = R"(
  ORDER BY NE.NOTA_ENTRADA)";
 
 constexpr std::string_view kCabecalhoES =
-    Junta<kEmitenteEntrada, kDestinatarioES, kEnderecoDestinatario, kMunicipioES, kCepFoneDestinatario,
-          kTotaisEntrada, kTransportadora, kVolumesES, kEspeciePesosEntrada, kObservacaoES, kJuncaoEmpresa,
-          kJuncaoDestinatarioES, kJuncaoParametrosCategoria, kOrdemEntrada>::Texto;
+    Junta<kEmitenteEntrada, kNomeIeProdutor, kDestinatarioES, kEnderecoDestinatario, kMunicipioES,
+          kCepFoneDestinatario, kTotaisEntrada, kTransportadora, kPlacaES, kVolumesES, kEspeciePesosEntrada,
+          kObservacaoES, kJuncaoEmpresa, kJuncaoFornecedorCliente, kJuncaoProdutorES, kJuncaoTransportadoraNota,
+          kJuncaoParametrosCategoria, kOrdemEntrada>::Texto;
+
+// Kind EC, a cooperative member's milk delivery: as ES, the recipient's property being the
+// member's cooperative property, whose tax id (a company's, then E02) and state registration
+// stand for the member's; its phone first; no plate.
+constexpr std::string_view kDestinatarioEC = R"(
+       ' ' ISUF,
+       CASE WHEN NORVA.SO_NUMERO(PR.CNPJ) IS NOT NULL OR ENT_FOR.TIPO_ENTIDADE = 'J' THEN '02' ELSE '03' END TAG_E02_03,
+       CASE WHEN NORVA.SO_NUMERO(PR.CNPJ) IS NOT NULL THEN LPAD(NORVA.SO_NUMERO(PR.CNPJ), 14, '0')
+            ELSE )" RECV_NFE_CNPJ_DEST R"( END CNPJdest,)";
+constexpr std::string_view kJuncaoCooperadoEC = R"(
+  LEFT JOIN NORVA_COOP.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = NE.ID_PROPRIEDADE_RURAL)";
+
+constexpr std::string_view kCabecalhoEC =
+    Junta<kEmitenteEntrada, kNomeIeCooperado, kDestinatarioEC, kEnderecoDestinatario, kMunicipioES,
+          kCepFonePropriedade, kTotaisEntrada, kTransportadora, kSemPlaca, kVolumesES, kEspeciePesosEntrada,
+          kObservacaoES, kJuncaoEmpresa, kJuncaoFornecedorCliente, kJuncaoCooperadoEC, kJuncaoTransportadoraNota,
+          kJuncaoParametrosCategoria, kOrdemEntrada>::Texto;
 
 // Kind DS, a customer's return of a sale (NORVA_VEN.DEVOLUCAO_CLIENTE, which also names the
 // carrier): the recipient is the customer's entity, or the customer's rural property when the
@@ -235,7 +269,6 @@ constexpr std::string_view kMunicipioExterior = R"(
        CASE WHEN NVL(PA.CODIGO_PAIS, -1) = -1 THEN '1058' ELSE TO_CHAR(PA.CODIGO_PAIS, 'FM99999') END cPaisdest,
        CASE WHEN NVL(PA.CODIGO_PAIS, -1) = -1 THEN 'BRASIL' ELSE PA.NOME END xPaisdest,)";
 constexpr std::string_view kVolumesDS = R"(
-       ' ' placa, ' ' UF_placa,
        ' ' RNTC, ' ' marca, ' ' nVol, ' ' nLacre,
        NVL(SUBSTR(NE.OBSERVACOES, 1, 255), ' ') infAdFisco,
        TO_CHAR(NVL((SELECT SUM(DI.QUANTIDADE) FROM NORVA_VEN.DEVOLUCAO_CLIENTE_ITEM DI
@@ -257,8 +290,8 @@ constexpr std::string_view kDestinatarioLocalizado = R"(
    AND (CID2.CODIGO_CIDADE IS NOT NULL OR ENT_FOR.TIPO_ENTIDADE = 'E'))";
 
 constexpr std::string_view kCabecalhoDS =
-    Junta<kEmitenteEntrada, kDestinatarioExterior, kEnderecoDestinatario, kMunicipioExterior, kCepFoneDestinatario,
-          kTotaisEntrada, kTransportadoraOuSubstituto, kVolumesDS, kEspeciePesosEntrada, kObservacaoDS,
+    Junta<kEmitenteEntrada, kNomeIeProdutor, kDestinatarioExterior, kEnderecoDestinatario, kMunicipioExterior,
+          kCepFoneDestinatario, kTotaisEntrada, kTransportadoraOuSubstituto, kSemPlaca, kVolumesDS, kEspeciePesosEntrada, kObservacaoDS,
           kJuncaoEmpresa, kJuncaoClienteDS, kJuncaoParametrosCategoria, kDestinatarioLocalizado,
           kOrdemEntrada>::Texto;
 
@@ -301,6 +334,11 @@ constexpr std::string_view kReferenciadasDS = R"(SELECT /*PRG #8110*/
 // Item fragments. A situation code: the stored code left-padded with zeros to 3 characters,
 // characters 2 and 3.
 #define RECV_SITUACAO(coluna) "SUBSTR(LPAD(TRIM(I." coluna "), 3, '0'), 2, 2)"
+
+// The IPI recovery switch and the IPI framing columns, the same for every item.
+#define RECV_NFE_ENQUADRAMENTO                                                     \
+  "       CASE WHEN CFG.RECUPERA_IPI = 1 THEN 'SIM' ELSE 'NAO' END CRIA_TAG_O,\n" \
+  "       ' ' clEnq, ' ' CNPJProd, ' ' cSelo, ' ' qSelo, '999' cEnq\n"
 
 // The tax columns of an item row I (same column names in every kind's item table): `nota` the
 // note key, `modalidade` the ICMS base modality, `reducao` the ICMS base reduction, `base` the
@@ -347,8 +385,7 @@ constexpr std::string_view kReferenciadasDS = R"(SELECT /*PRG #8110*/
   "       TO_CHAR(NVL(I.VALOR_COFINS_NFE, 0), 'FM999999999999990.00') vCOFINS,\n"                                  \
   "       TO_CHAR(NVL(" base ", 0), 'FM9999999999999990.0000') qBCProd_COFINS,\n"                                   \
   "       TO_CHAR(NVL(I.VALOR_COFINS_NFE, 0), 'FM9999999999999990.0000') vAliqProd_COFINS,\n"                      \
-  "       CASE WHEN CFG.RECUPERA_IPI = 1 THEN 'SIM' ELSE 'NAO' END CRIA_TAG_O,\n"                                  \
-  "       ' ' clEnq, ' ' CNPJProd, ' ' cSelo, ' ' qSelo, '999' cEnq\n"
+  RECV_NFE_ENQUADRAMENTO
 
 constexpr std::string_view kItensES =
     "SELECT /*PRG #8110*/\n"
@@ -397,11 +434,49 @@ constexpr std::string_view kItensDS =
     " WHERE DC.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA\n"
     " ORDER BY I.ID_DEVOLUCAO_CLIENTE_ITEM";
 
+// Kind EC's items: the milk received on the note and its components, those whose type prints
+// on the note and whose converted quantity is positive, in litres, each component after its
+// milk. No tax falls on them: ICMS 40, IPI 52, PIS and COFINS 07, every value zero.
+constexpr std::string_view kItensEC =
+    "SELECT /*PRG #8110*/\n"
+    "       TO_CHAR(ROW_NUMBER() OVER (ORDER BY L.ID_RECEPCAO_LEITE, L.ORDEM), 'FM99999') nItem,\n"
+    "       ' ' infAdProd, TO_CHAR(L.ID_TIPO_LEITE, 'FM999999999999') cProd, ' ' cEAN,\n"
+    "       SUBSTR(T.DESCRICAO, 1, 120) xProd,\n"
+    "       LPAD(REPLACE(CF.CODIGO_NCM, '.', ''), 8, '0') NCM,\n"
+    "       ' ' EX_TIPI, ' ' genero,\n"
+    "       TO_CHAR(L.CODIGO_NATUREZA_OPERACAO, 'FM0000') CFOP,\n"
+    "       'LT' uCom, TO_CHAR(L.QUANTIDADE_CONVERTIDA, 'FM999999999990.0000') qCom,\n"
+    "       TO_CHAR(L.VALOR_UNITARIO, 'FM99999999990.0000') vUnCom,\n"
+    "       TO_CHAR(ROUND(ROUND(L.QUANTIDADE_CONVERTIDA) * L.VALOR_UNITARIO, 2), 'FM999999999999990.00') vProd,\n"
+    "       ' ' cEANtrib, 'LT' uTrib, TO_CHAR(L.QUANTIDADE_CONVERTIDA, 'FM999999999990.0000') qTrib,\n"
+    "       TO_CHAR(L.VALOR_UNITARIO, 'FM99999999990.0000') vUnTrib,\n"
+    "       ' ' vFrete, ' ' vSeg, ' ' vDesc,\n"
+    "       '0' orig, '40' CST, '06' TAG_N, '3' modBC, '0.00' vBC, '0.00' pICMS, '0.00' vICMS, ' ' pRedBC,\n"
+    "       '3' modBCST, ' ' pMVast, ' ' pRedBCST, '0.00' vBCST, '0.00' pICMSST, '0.00' vICMSST,\n"
+    "       '52' CST_IPI, '08' TAG_O07_O08, '0.00' vIPI, '0.00' vBCIPI, '0.00' pIPI,\n"
+    "       '07' CST_PIS, '04' TAG_Q, '0.00' vBC_PIS, '0.00' pPIS, '0.00' vPIS, '0.0000' qBCProd, '0.0000' vAliqProd,\n"
+    "       '07' CST_CONFINS, '04' TAG_S, '0.00' vBC_COFINS, '0.00' pCOFINS, '0.00' vCOFINS,\n"
+    "       '0.0000' qBCProd_COFINS, '0.0000' vAliqProd_COFINS,\n" RECV_NFE_ENQUADRAMENTO
+    "  FROM (SELECT R.SEQUENCIAL_NOTA_ENTRADA, R.ID_RECEPCAO_LEITE, 0 ORDEM, R.ID_TIPO_LEITE,\n"
+    "               R.CODIGO_NATUREZA_OPERACAO, R.QUANTIDADE_CONVERTIDA, R.VALOR_UNITARIO\n"
+    "          FROM NORVA_COOP.RECEPCAO_LEITE R\n"
+    "        UNION ALL\n"
+    "        SELECT R.SEQUENCIAL_NOTA_ENTRADA, R.ID_RECEPCAO_LEITE, C.ID_RECEPCAO_LEITE_COMPONENTE, C.ID_TIPO_LEITE,\n"
+    "               R.CODIGO_NATUREZA_OPERACAO, C.QUANTIDADE_CONVERTIDA, C.VALOR_UNITARIO\n"
+    "          FROM NORVA_COOP.RECEPCAO_LEITE_COMPONENTE C\n"
+    "          JOIN NORVA_COOP.RECEPCAO_LEITE R ON R.ID_RECEPCAO_LEITE = C.ID_RECEPCAO_LEITE) L\n"
+    "  JOIN NORVA_COOP.TIPO_LEITE T ON T.ID_TIPO_LEITE = L.ID_TIPO_LEITE\n"
+    "  LEFT JOIN NORVA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = T.ID_CLASSIFICACAO_FISCAL\n"
+    "  CROSS JOIN NORVA.CONFIG_NORVA CFG\n"
+    " WHERE L.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA AND T.IMPRIME_NOTA = 1 AND L.QUANTIDADE_CONVERTIDA > 0\n"
+    " ORDER BY L.ID_RECEPCAO_LEITE, L.ORDEM";
+
+#undef RECV_NFE_ENQUADRAMENTO
 #undef RECV_NFE_IMPOSTOS_ITEM
 #undef RECV_SITUACAO
 #undef RECV_NFE_VALOR
 
-// Kinds F, A, DE, FE and EC keep their copy tables; their statements are not built yet.
+// Kinds F, A, DE and FE keep their copy tables; their statements are not built yet.
 constexpr std::array<TTipoNotaNFe, 7> kTiposNFe{{
     {"F", "", "", "", "", "NORVA_MAT.ARQUIVO_TEXTO_NFE", "SEQUENCIAL_NOTA_SAIDA", false},
     {"A", "", "", "", "", "NORVA_MAT.ARQUIVO_TEXTO_NFE", "SEQUENCIAL_NOTA_SAIDA", false},
@@ -411,7 +486,8 @@ constexpr std::array<TTipoNotaNFe, 7> kTiposNFe{{
     {"FE", "", "", "", "", "NORVA_MAT.ARQUIVO_TEXTO_NFE_ENTRADA", "SEQUENCIAL_NOTA_ENTRADA", true},
     {"ES", kNotaEncontradaES, kCabecalhoES, kItensES, "", "NORVA_MAT.ARQUIVO_TEXTO_NFE_ENTRADA",
      "SEQUENCIAL_NOTA_ENTRADA", true},
-    {"EC", "", "", "", "", "NORVA_MAT.ARQUIVO_TEXTO_NFE_ENTRADA", "SEQUENCIAL_NOTA_ENTRADA", true},
+    {"EC", kNotaEncontradaES, kCabecalhoEC, kItensEC, "", "NORVA_MAT.ARQUIVO_TEXTO_NFE_ENTRADA",
+     "SEQUENCIAL_NOTA_ENTRADA", true},
 }};
 
 }  // namespace

@@ -57,7 +57,90 @@ protected:
            "INSERT INTO norva_ven.devolucao_cliente_nota (id_devolucao_cliente_nota, id_devolucao_cliente,"
            " sequencial_nota_saida) VALUES (1, 81, 99010);";
   }
+  // Note 88020, member José's milk delivery of the day from his cooperative property 95: 1498.6
+  // litres of chilled raw milk with 45.3 of fat paid on top; the bonus component does not print
+  // and a fat line without quantity neither.
+  static std::string LeiteCooperado() {
+    return "UPDATE norva_ven.entidade SET cep = '74000000' WHERE id_entidade = 12;"
+           "INSERT INTO norva_coop.propriedade_rural (id_propriedade_rural, id_entidade, endereco, bairro, cep,"
+           " telefone, inscricao_estadual, uf) VALUES (95, 12, 'FAZENDA BOA ÁGUA', 'ZONA RURAL', '75901000',"
+           " '(64) 3622-1188', '11.223.344-5', 'GO');"
+           "INSERT INTO norva_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm) VALUES (62, '0401.10.10');"
+           "INSERT INTO norva_coop.tipo_leite (id_tipo_leite, descricao, id_classificacao_fiscal, imprime_nota) VALUES"
+           " (1, 'LEITE CRU REFRIGERADO', 62, 1), (2, 'GORDURA', 62, 1), (3, 'BONIFICAÇÃO CCS', NULL, 0);"
+           "INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada,"
+           " serie, especie, sequencial_categoria_entrada, situacao, data_emissao, data_entrada, total_produtos,"
+           " descontos, despesas_acessorias, frete, valor_total, tipo_frete, observacoes, origem, codigo_indice,"
+           " id_propriedade_rural) VALUES (88020, 1, 22, 7020, '1', 'NFe', 41, 'F', '2026-12-15', '2026-12-15',"
+           " 3245.35, 0, 0, 0, 3245.35, 'C', 'Coleta de 01 a 15/12', 'M', 1, 95);"
+           "INSERT INTO norva_coop.recepcao_leite (id_recepcao_leite, sequencial_nota_entrada, id_tipo_leite,"
+           " codigo_natureza_operacao, quantidade, quantidade_convertida, valor_unitario)"
+           " VALUES (1, 88020, 1, 1101, 1500, 1498.6, 2.15);"
+           "INSERT INTO norva_coop.recepcao_leite_componente (id_recepcao_leite_componente, id_recepcao_leite,"
+           " id_tipo_leite, quantidade_convertida, valor_unitario) VALUES"
+           " (1, 1, 2, 45.3, 0.5), (2, 1, 3, 10, 0.1), (3, 1, 2, 0, 0.5);";
+  }
 };
+
+// A member's milk delivery: the recipient's registration, address and phone are the
+// cooperative property's; the milk and its printed component are items in litres, the value
+// on the rounded litres, untaxed (ICMS 40, PIS and COFINS 07); no plate, no observation tail.
+TEST_F(NFeTiposTest, WritesAMembersMilkDelivery) {
+  server.exec(LeiteCooperado());
+  const std::string chave = Chave(88020, "E");
+  ASSERT_EQ(chave.size(), 44u);
+  const std::string esperado =
+      "NOTA FISCAL|1|\r" +
+      Registros({
+          "A|4.00|NFe" + chave + "|",
+          "B|52|000088020|COMPRA PARA INDUSTRIALIZACAO|0|55|1|7020|2026-12-15|2026-12-15|0|5218805|1|1|" +
+              chave.substr(43, 1) + "|2|1|3|NORVA 2.0|",
+          "C|FRIGORIFICO SERRA DOURADA LTDA|SERRA DOURADA|104821137| || |",
+          "C02|03487152000159|",
+          "C05|AV. BRASIL|1500| |SETOR CENTRAL|5218805|Rio Verde|GO|75901000|1058|BRASIL|6436214455|",
+          "E|JOSE CARLOS PEREIRA|112233445| |",
+          "E03|38120576462|",
+          "E05|FAZENDA BOA AGUA|SN| |ZONA RURAL|5208707|Goiania|GO|75901000|1058|BRASIL|6436221188|",
+          "H|1| |",
+          "I|1| |LEITE CRU REFRIGERADO|04011010| | |1101|LT|1498.6000|2.1500|3222.85| |LT|1498.6000|2.1500| | | |",
+          "M|",
+          "N|",
+          "N06|0|40|",
+          "Q|",
+          "Q04|07|",
+          "S|",
+          "S04|07|",
+          "H|2| |",
+          "I|2| |GORDURA|04011010| | |1101|LT|45.3000|0.5000|22.50| |LT|45.3000|0.5000| | | |",
+          "M|",
+          "N|",
+          "N06|0|40|",
+          "Q|",
+          "Q04|07|",
+          "S|",
+          "S04|07|",
+          "W|",
+          "W02|0.00|0.00|0.00|0.00|3245.35|0.00| |0.00| |0.00|0.00|0.00|0.00|3245.35|",
+          "X|0|",
+          "X03| | | | | |",
+          "X05||",
+          "X18| | | |",
+          "X26|0| | | |0.000|0.000|",
+          "Z| |Coleta de 01 a 15/12|",
+      });
+  EXPECT_EQ(Arquivo(88020, "EC"), os::Utf8ToCodePage(esperado, os::TCodePage::Windows1252));
+  EXPECT_EQ(
+      server.scalar("SELECT count(*) FROM norva_mat.arquivo_texto_nfe_entrada WHERE sequencial_nota_entrada = 88020"),
+      "1");
+}
+
+// A property with its own company tax id stands for the member: E02 with its 14 digits.
+TEST_F(NFeTiposTest, WritesAMilkDeliveryFromAPropertyWithATaxId) {
+  server.exec(LeiteCooperado() +
+              "UPDATE norva_coop.propriedade_rural SET cnpj = '12.345.678/0001-95' WHERE id_propriedade_rural = 95;");
+  const std::string texto = Arquivo(88020, "EC");
+  EXPECT_NE(texto.find("\rE|JOSE CARLOS PEREIRA|112233445| |\rE02|12345678000195|\r"), std::string::npos) << texto;
+}
 
 // A customer's return of 30 kg of one product, sent back against the customer's sale 4501
 // (no access key stored: B14), carried by a carrier without a tax id on freight "F", so that

@@ -34,7 +34,7 @@ struct Junta {
 // TRANS with its entity ENT_TRANS, the volumes and weights. Each ends with a comma.
 #define RECV_NFE_VALOR(expr) "TO_CHAR(NVL(" expr ", 0), 'FM999999999999990.00')"
 
-constexpr std::string_view kEmitenteEntrada = R"(SELECT /*PRG #8110*/
+constexpr std::string_view kIdentificacaoEntrada = R"(SELECT /*PRG #8110*/
        NE.CODIGO_EMPRESA, NE.SEQUENCIAL_NOTA_ENTRADA SEQUENCIAL_NOTA, NE.ID_NOTA_FISCAL,
        TRIM(P.VERSAO_XML_NFE) versao,
        'NFe' || NORVA_MAT.CHAVE_ACESSO_NFE(NE.SEQUENCIAL_NOTA_ENTRADA, 'E') id,
@@ -48,12 +48,16 @@ constexpr std::string_view kEmitenteEntrada = R"(SELECT /*PRG #8110*/
        TO_CHAR(NE.DATA_EMISSAO, 'YYYY-MM-DD') dEmi,
        TO_CHAR(NE.DATA_ENTRADA, 'YYYY-MM-DD') dSaiEnt,
        '0' tpNF,
+       SUBSTR(NORVA_MAT.CHAVE_ACESSO_NFE(NE.SEQUENCIAL_NOTA_ENTRADA, 'E'), 44, 1) cDV,
+       '1' finNFe,)";
+
+// The issuing company E (its town CID) and the NF-e parameters P, the same for every kind.
+constexpr std::string_view kEmitente = R"(
        TO_CHAR(CID.CODIGO_MUNICIPIO_IBGE, 'FM9999999') cMunFG,
        TO_CHAR(NVL(P.FORMATO_IMPRESSAO_DANFE, 1), 'FM9') tpImp,
        '1' tpEmis,
-       SUBSTR(NORVA_MAT.CHAVE_ACESSO_NFE(NE.SEQUENCIAL_NOTA_ENTRADA, 'E'), 44, 1) cDV,
        TO_CHAR(NVL(P.IDENTIFICACAO_AMBIENTE_NFE, 2), 'FM9') tpAmb,
-       '1' finNFe, '3' procEmi,
+       '3' procEmi,
        TRIM(P.VERSAO_PROCESSO_EMISSAO_NFE) verProc,
        TRIM(E.RAZAO_SOCIAL) xNome, TRIM(E.NOME_FANTASIA) xFant,
        NORVA.COMPLETAR_IE(E.INSCRICAO_ESTADUAL, E.UF, 'J') IE,
@@ -147,40 +151,49 @@ constexpr std::string_view kTransportadora =
   "TRANS.SEQUENCIAL_TRANSPORTADORA IS NOT NULL" \
   " AND NORVA.SO_NUMERO(NVL(TRANS.CGC, ENT_TRANS.CPF_CNPJ)) IS NULL"
 #define RECV_NFE_TRANS_OU(transportadora, destinatario, empresa)                                       \
-  "CASE WHEN " RECV_NFE_SEM_CNPJ " AND NE.TIPO_FRETE = 'F' THEN " destinatario                    \
-  "\n            WHEN " RECV_NFE_SEM_CNPJ " AND NE.TIPO_FRETE = 'C' THEN " empresa "\n            ELSE " \
+  "CASE WHEN " RECV_NFE_SEM_CNPJ " AND " RECV_NFE_FRETE " = 'F' THEN " destinatario                  \
+  "\n            WHEN " RECV_NFE_SEM_CNPJ " AND " RECV_NFE_FRETE " = 'C' THEN " empresa "\n            ELSE " \
   transportadora " END"
-constexpr std::string_view kTransportadoraOuSubstituto =
-    "\n       " RECV_NFE_TRANS_OU(
-        RECV_NFE_TRANS_CNPJ,
-        "CASE WHEN ENT_FOR.TIPO_ENTIDADE = 'J' THEN 'X04|' ELSE 'X05|' END || " RECV_NFE_CNPJ_DEST,
-        "'X04|' || LPAD(NORVA.SO_NUMERO(E.CGC), 14, '0')") " CPF_CNPJ_TRANS,\n"
-    "       " RECV_NFE_TRANS_OU(RECV_NFE_TRANS_NOME, "TRIM(SUBSTR(ENT_FOR.NOME, 1, 60))",
-                               "TRIM(E.RAZAO_SOCIAL)") " xNome_TRANS,\n"
-    "       " RECV_NFE_TRANS_OU(RECV_NFE_TRANS_MUN, "NVL(INITCAP(TRIM(CID2.NOME)), ENT_FOR.CIDADE)",
-                               "INITCAP(TRIM(CID.NOME))") " xMun_TRANS,\n"
-    "       " RECV_NFE_TRANS_OU(RECV_NFE_TRANS_UF, "ENT_FOR.UF", "E.UF") " UF_TRANS,\n"
-    "       " RECV_NFE_TRANS_OU(RECV_NFE_TRANS_IE,
-                               "NORVA.COMPLETAR_IE(ENT_FOR.RG_INSCRICAO, ENT_FOR.UF, ENT_FOR.TIPO_ENTIDADE)",
-                               "NORVA.COMPLETAR_IE(E.INSCRICAO_ESTADUAL, E.UF, 'J')") " IE_TRANS,\n"
-    "       " RECV_NFE_TRANS_OU(RECV_NFE_TRANS_ENDER, "TRIM(ENT_FOR.ENDERECO || ' ' || NVL(ENT_FOR.NUMERO, 'SN'))",
-                               "TRIM(E.ENDERECO || ' ' || NVL(E.NUMERO, 'SN'))") " xEnder_TRANS,";
+#define RECV_NFE_TRANSPORTADORA_OU_SUBSTITUTO \
+    "\n       " RECV_NFE_TRANS_OU( \
+        RECV_NFE_TRANS_CNPJ, \
+        "CASE WHEN ENT_FOR.TIPO_ENTIDADE = 'J' THEN 'X04|' ELSE 'X05|' END || " RECV_NFE_CNPJ_DEST, \
+        "'X04|' || LPAD(NORVA.SO_NUMERO(E.CGC), 14, '0')") " CPF_CNPJ_TRANS,\n" \
+    "       " RECV_NFE_TRANS_OU(RECV_NFE_TRANS_NOME, "TRIM(SUBSTR(ENT_FOR.NOME, 1, 60))", \
+                               "TRIM(E.RAZAO_SOCIAL)") " xNome_TRANS,\n" \
+    "       " RECV_NFE_TRANS_OU(RECV_NFE_TRANS_MUN, "NVL(INITCAP(TRIM(CID2.NOME)), ENT_FOR.CIDADE)", \
+                               "INITCAP(TRIM(CID.NOME))") " xMun_TRANS,\n" \
+    "       " RECV_NFE_TRANS_OU(RECV_NFE_TRANS_UF, "ENT_FOR.UF", "E.UF") " UF_TRANS,\n" \
+    "       " RECV_NFE_TRANS_OU(RECV_NFE_TRANS_IE, \
+                               "NORVA.COMPLETAR_IE(ENT_FOR.RG_INSCRICAO, ENT_FOR.UF, ENT_FOR.TIPO_ENTIDADE)", \
+                               "NORVA.COMPLETAR_IE(E.INSCRICAO_ESTADUAL, E.UF, 'J')") " IE_TRANS,\n" \
+    "       " RECV_NFE_TRANS_OU(RECV_NFE_TRANS_ENDER, "TRIM(ENT_FOR.ENDERECO || ' ' || NVL(ENT_FOR.NUMERO, 'SN'))", \
+                               "TRIM(E.ENDERECO || ' ' || NVL(E.NUMERO, 'SN'))") " xEnder_TRANS,"
+// The freight mode, on the note itself or (a return to a supplier) on its return record ND.
+#define RECV_NFE_FRETE "NE.TIPO_FRETE"
+constexpr std::string_view kTransportadoraOuSubstituto = RECV_NFE_TRANSPORTADORA_OU_SUBSTITUTO;
+#undef RECV_NFE_FRETE
+#define RECV_NFE_FRETE "ND.TIPO_FRETE"
+constexpr std::string_view kTransportadoraOuSubstitutoDevolucao = RECV_NFE_TRANSPORTADORA_OU_SUBSTITUTO;
+#undef RECV_NFE_FRETE
+#undef RECV_NFE_TRANSPORTADORA_OU_SUBSTITUTO
 
 // The volumes' kind and the weights of a goods-receipt note.
-#define RECV_NFE_PESO(coluna)                                                                       \
-  "CASE WHEN P.EXIBE_PESO_NFE_ENTRADA = 0 THEN ' ' ELSE TO_CHAR(ROUND(NVL(NE." coluna              \
+#define RECV_NFE_PESO(nota, coluna)                                                                  \
+  "CASE WHEN P.EXIBE_PESO_NFE_ENTRADA = 0 THEN ' ' ELSE TO_CHAR(ROUND(NVL(" nota "." coluna        \
   ", 0), CAST(NVL(P.CASA_DECIMAL_PESO_NFE, 3) AS INTEGER)), 'FM999999999999990.000') END"
 constexpr std::string_view kEspeciePesosEntrada =
     "\n       NVL(NE.ESPECIE_VOLUMES, ' ') esp,\n"
-    "       " RECV_NFE_PESO("PESO_LIQUIDO") " pesoL,\n"
-    "       " RECV_NFE_PESO("PESO_BRUTO") " pesoB,";
+    "       " RECV_NFE_PESO("NE", "PESO_LIQUIDO") " pesoL,\n"
+    "       " RECV_NFE_PESO("NE", "PESO_BRUTO") " pesoB,";
 
 // The issuing company E and its town CID; the company's parameters P; the entry category CAT
 // and its model MD; the selection of the notes of key 1.
-constexpr std::string_view kJuncaoEmpresa = R"(
-  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = NE.CODIGO_EMPRESA
-  JOIN NORVA_FIN.CEP CEP ON CEP.CEP = E.CEP
-  JOIN NORVA_FIN.CIDADE CID ON CID.CODIGO_CIDADE = CEP.CODIGO_CIDADE)";
+#define RECV_NFE_JUNCAO_EMPRESA(nota)                                                    \
+  "\n  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = " nota ".CODIGO_EMPRESA"               \
+  "\n  JOIN NORVA_FIN.CEP CEP ON CEP.CEP = E.CEP"                                            \
+  "\n  JOIN NORVA_FIN.CIDADE CID ON CID.CODIGO_CIDADE = CEP.CODIGO_CIDADE"
+constexpr std::string_view kJuncaoEmpresa = RECV_NFE_JUNCAO_EMPRESA("NE");
 constexpr std::string_view kJuncaoParametrosCategoria = R"(
   JOIN NORVA_VEN.PARAMETROS P ON P.CODIGO_EMPRESA = NE.CODIGO_EMPRESA
   JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA CAT ON CAT.SEQUENCIAL_CATEGORIA_ENTRADA = NE.SEQUENCIAL_CATEGORIA_ENTRADA
@@ -198,9 +211,11 @@ constexpr std::string_view kMunicipioES = R"(
        NVL(INITCAP(TRIM(CID2.NOME)), ENT_FOR.CIDADE) xMundest,
        NVL(CID2.UF, ENT_FOR.UF) UFdest,
        '1058' cPaisdest, 'BRASIL' xPaisdest,)";
-constexpr std::string_view kPlacaES = R"(
-       NVL(REPLACE(REPLACE(REPLACE(NVL(TRANS.PLACA_VEICULO, NE.PLACA_VEICULO), ' ', ''), '-', ''), '.', ''), ' ') placa,
-       NVL(NVL(TRANS.UF_PLACA, NE.UF_PLACA), ' ') UF_placa,)";
+#define RECV_NFE_PLACA(nota)                                                                                     \
+  "\n       NVL(REPLACE(REPLACE(REPLACE(NVL(TRANS.PLACA_VEICULO, " nota ".PLACA_VEICULO), ' ', ''), '-', ''), '.', ''), ' ')" \
+  " placa,\n"                                                                                                    \
+  "       NVL(NVL(TRANS.UF_PLACA, " nota ".UF_PLACA), ' ') UF_placa,"
+constexpr std::string_view kPlacaES = RECV_NFE_PLACA("NE");
 constexpr std::string_view kSemPlaca = R"(
        ' ' placa, ' ' UF_placa,)";
 constexpr std::string_view kVolumesES = R"(
@@ -226,7 +241,7 @@ constexpr std::string_view kOrdemEntrada = R"(
  ORDER BY NE.NOTA_ENTRADA)";
 
 constexpr std::string_view kCabecalhoES =
-    Junta<kEmitenteEntrada, kNomeIeProdutor, kDestinatarioES, kEnderecoDestinatario, kMunicipioES,
+    Junta<kIdentificacaoEntrada, kEmitente, kNomeIeProdutor, kDestinatarioES, kEnderecoDestinatario, kMunicipioES,
           kCepFoneDestinatario, kTotaisEntrada, kTransportadora, kPlacaES, kVolumesES, kEspeciePesosEntrada,
           kObservacaoES, kJuncaoEmpresa, kJuncaoFornecedorCliente, kJuncaoProdutorES, kJuncaoTransportadoraNota,
           kJuncaoParametrosCategoria, kOrdemEntrada>::Texto;
@@ -243,7 +258,7 @@ constexpr std::string_view kJuncaoCooperadoEC = R"(
   LEFT JOIN NORVA_COOP.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = NE.ID_PROPRIEDADE_RURAL)";
 
 constexpr std::string_view kCabecalhoEC =
-    Junta<kEmitenteEntrada, kNomeIeCooperado, kDestinatarioEC, kEnderecoDestinatario, kMunicipioES,
+    Junta<kIdentificacaoEntrada, kEmitente, kNomeIeCooperado, kDestinatarioEC, kEnderecoDestinatario, kMunicipioES,
           kCepFonePropriedade, kTotaisEntrada, kTransportadora, kSemPlaca, kVolumesES, kEspeciePesosEntrada,
           kObservacaoES, kJuncaoEmpresa, kJuncaoFornecedorCliente, kJuncaoCooperadoEC, kJuncaoTransportadoraNota,
           kJuncaoParametrosCategoria, kOrdemEntrada>::Texto;
@@ -290,7 +305,7 @@ constexpr std::string_view kDestinatarioLocalizado = R"(
    AND (CID2.CODIGO_CIDADE IS NOT NULL OR ENT_FOR.TIPO_ENTIDADE = 'E'))";
 
 constexpr std::string_view kCabecalhoDS =
-    Junta<kEmitenteEntrada, kNomeIeProdutor, kDestinatarioExterior, kEnderecoDestinatario, kMunicipioExterior,
+    Junta<kIdentificacaoEntrada, kEmitente, kNomeIeProdutor, kDestinatarioExterior, kEnderecoDestinatario, kMunicipioExterior,
           kCepFoneDestinatario, kTotaisEntrada, kTransportadoraOuSubstituto, kSemPlaca, kVolumesDS, kEspeciePesosEntrada, kObservacaoDS,
           kJuncaoEmpresa, kJuncaoClienteDS, kJuncaoParametrosCategoria, kDestinatarioLocalizado,
           kOrdemEntrada>::Texto;
@@ -319,6 +334,122 @@ constexpr std::string_view kReferenciadasDS = R"(SELECT /*PRG #8110*/
  WHERE DC.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA
  ORDER BY NS.NOTA_SAIDA)";
 
+// The outgoing kinds' notes (NS, NORVA_MAT.NOTA_SAIDA): the note's identification, with the
+// outgoing key kind "S", the outgoing operation names and "1" for an outgoing note.
+constexpr std::string_view kIdentificacaoSaida = R"(SELECT /*PRG #8110*/
+       NS.CODIGO_EMPRESA, NS.SEQUENCIAL_NOTA_SAIDA SEQUENCIAL_NOTA, NS.ID_NOTA_FISCAL,
+       TRIM(P.VERSAO_XML_NFE) versao,
+       'NFe' || NORVA_MAT.CHAVE_ACESSO_NFE(NS.SEQUENCIAL_NOTA_SAIDA, 'S') id,
+       NORVA.CODIGO_UF_IBGE(E.UF) cUF,
+       LPAD(TO_CHAR(NS.SEQUENCIAL_NOTA_SAIDA, 'FM999999999999'), 9, '0') cNF,
+       SUBSTR(NORVA_VEN.CONCATENA_CFOP_SAIDA(NS.SEQUENCIAL_NOTA_SAIDA), 1, 60) natOp,
+       '55' mod,
+       NVL(NORVA.SO_NUMERO(NS.SERIE), '1') serie,
+       TO_CHAR(NS.NOTA_SAIDA, 'FM999999999999') nNF,
+       TO_CHAR(NS.DATA_EMISSAO, 'YYYY-MM-DD') dEmi,
+       TO_CHAR(NS.DATA_SAIDA, 'YYYY-MM-DD') dSaiEnt,
+       '1' tpNF,
+       SUBSTR(NORVA_MAT.CHAVE_ACESSO_NFE(NS.SEQUENCIAL_NOTA_SAIDA, 'S'), 44, 1) cDV,)";
+
+// The totals of an outgoing note: the outgoing functions and the debited tax lines; the
+// freight mode from `frete`.
+#define RECV_NFE_DEBITO(tipo)                                                                                \
+  "TO_CHAR(NVL((SELECT SUM(TS.IMPOSTO_DEBITADO) FROM NORVA_FIS.TRIBUTACAO_SAIDA TS\n"                         \
+  "                     WHERE TS.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND TS.CODIGO_TIPO_IMPOSTO = " \
+  tipo "), 0), 'FM999999999999990.00')"
+#define RECV_NFE_TOTAIS_SAIDA(frete)                                                                              \
+  "\n       " RECV_NFE_VALOR("NORVA_FIS.BASE_ICMS(NS.SEQUENCIAL_NOTA_SAIDA)") " vBC_ICMS,\n"                     \
+  "       " RECV_NFE_VALOR("NORVA_FIS.VALOR_ICMS(NS.SEQUENCIAL_NOTA_SAIDA)") " vICMS,\n"                         \
+  "       " RECV_NFE_VALOR("NORVA_FIS.BASE_ICMS_SUBSTITUICAO(NS.SEQUENCIAL_NOTA_SAIDA)") " vBCST_ICMS,\n"        \
+  "       " RECV_NFE_VALOR("NORVA_FIS.VALOR_ICMS_SUBSTITUICAO(NS.SEQUENCIAL_NOTA_SAIDA)") " vST,\n"              \
+  "       " RECV_NFE_VALOR("NS.TOTAL_PRODUTOS") " vProd,\n"                                                      \
+  "       CASE WHEN P.EXIBE_VALOR_FRETE_NFE = 0 THEN ' ' ELSE " RECV_NFE_VALOR("NS.FRETE") " END vFrete,\n"     \
+  "       ' ' vSeg,\n"                                                                                          \
+  "       " RECV_NFE_VALOR("NS.DESCONTOS") " vDesc,\n"                                                           \
+  "       ' ' vII,\n"                                                                                           \
+  "       " RECV_NFE_DEBITO("2") " vIPI,\n"                                                                      \
+  "       " RECV_NFE_DEBITO("3") " vPIS,\n"                                                                      \
+  "       " RECV_NFE_DEBITO("4") " vCOFINS,\n"                                                                   \
+  "       " RECV_NFE_VALOR("NS.DESPESAS_ACESSORIAS") " vOutro,\n"                                                \
+  "       " RECV_NFE_VALOR("NS.VALOR_TOTAL") " vNF,\n"                                                           \
+  "       CASE WHEN " frete " = 'C' THEN '0' ELSE '1' END modFrete,"
+
+// Kind DE, goods returned to a supplier: the outgoing note with its return record ND, which
+// holds the operation, the freight mode, the carrier, the plate and the volumes; the recipient
+// the supplier's entity or the note's rural property (the livestock one, else the
+// agricultural one).
+constexpr std::string_view kNotaEncontradaDE = R"(SELECT /*PRG #8110*/ TO_CHAR(NS.NOTA_SAIDA, 'FM000000000') NOTA,
+       LPAD(NS.SERIE, 3, '0') SERIE,
+       SUBSTR(TO_CHAR(F.CODIGO_FORNECEDOR, 'FM9999999999') || ' - ' || F.RAZAO_SOCIAL, 1, 40) DESTINATARIO
+  FROM NORVA_MAT.NOTA_SAIDA NS
+  JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = NS.CODIGO_FORNECEDOR
+ WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA)";
+constexpr std::string_view kPagamentoDE = R"(
+       '0' indPag, '1' finNFe,)";
+constexpr std::string_view kTotaisDE = RECV_NFE_TOTAIS_SAIDA("ND.TIPO_FRETE");
+constexpr std::string_view kPlacaDE = RECV_NFE_PLACA("ND");
+constexpr std::string_view kVolumesDE = R"(
+       ' ' RNTC, ' ' marca, ' ' nVol, ' ' nLacre, ' ' infAdFisco,
+       TO_CHAR(NVL(ND.QUANTIDADE_VOLUMES, 0), 'FM999999999999999') qVol,
+       NVL(ND.ESPECIE_VOLUMES, ' ') esp,)";
+constexpr std::string_view kPesosSaida =
+    "\n       " RECV_NFE_PESO("NS", "PESO_LIQUIDO") " pesoL,\n"
+    "       " RECV_NFE_PESO("NS", "PESO_BRUTO") " pesoB,";
+constexpr std::string_view kObservacaoDE = R"(
+       NS.OBSERVACOES_CORPO || '. ' || NS.OBSERVACOES_ADICIONAIS || '.' infCpl
+  FROM NORVA_MAT.NOTA_SAIDA NS
+  JOIN NORVA_MAT.NOTA_DEVOLUCAO ND ON ND.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA)";
+constexpr std::string_view kJuncaoEmpresaSaida = RECV_NFE_JUNCAO_EMPRESA("NS");
+constexpr std::string_view kJuncaoFornecedorDE = R"(
+  JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = NS.CODIGO_FORNECEDOR
+  JOIN NORVA_VEN.ENTIDADE ENT_FOR ON ENT_FOR.ID_ENTIDADE = F.ID_ENTIDADE
+  JOIN NORVA_FIN.CEP CEP2 ON CEP2.CEP = ENT_FOR.CEP
+  JOIN NORVA_FIN.CIDADE CID2 ON CID2.CODIGO_CIDADE = CEP2.CODIGO_CIDADE
+  LEFT JOIN (SELECT PP.ID_PROPRIEDADE_RURAL, PP.INSCRICAO_PRODUTOR, PP.ENDERECO, PP.BAIRRO, PP.CEP, PP.TELEFONE
+               FROM NORVA_PEC.PROPRIEDADE_RURAL PP
+             UNION ALL
+             SELECT PA.ID_PROPRIEDADE_RURAL, PA.INSCRICAO_PRODUTOR, PA.ENDERECO, PA.BAIRRO, PA.CEP, PA.TELEFONE
+               FROM NORVA_AGR.PROPRIEDADE_RURAL PA
+              WHERE NOT EXISTS (SELECT 1 FROM NORVA_PEC.PROPRIEDADE_RURAL PP
+                                 WHERE PP.ID_PROPRIEDADE_RURAL = PA.ID_PROPRIEDADE_RURAL)) PR
+    ON PR.ID_PROPRIEDADE_RURAL = NS.ID_PROPRIEDADE_RURAL
+  LEFT JOIN NORVA_VEN.TRANSPORTADORA TRANS ON TRANS.SEQUENCIAL_TRANSPORTADORA = ND.SEQUENCIAL_TRANSPORTADORA)";
+constexpr std::string_view kJuncaoParametrosSaida = R"(
+  JOIN NORVA_VEN.PARAMETROS P ON P.CODIGO_EMPRESA = NS.CODIGO_EMPRESA
+  LEFT JOIN NORVA_VEN.ENTIDADE ENT_TRANS ON ENT_TRANS.ID_ENTIDADE = TRANS.ID_ENTIDADE
+ WHERE NS.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1))";
+constexpr std::string_view kOrdemSaida = R"(
+ ORDER BY NS.NOTA_SAIDA)";
+
+constexpr std::string_view kCabecalhoDE =
+    Junta<kIdentificacaoSaida, kPagamentoDE, kEmitente, kNomeIeProdutor, kDestinatarioES, kEnderecoDestinatario,
+          kMunicipioES, kCepFoneDestinatario, kTotaisDE, kTransportadoraOuSubstitutoDevolucao, kPlacaDE, kVolumesDE,
+          kPesosSaida, kObservacaoDE, kJuncaoEmpresaSaida, kJuncaoFornecedorDE, kJuncaoParametrosSaida,
+          kOrdemSaida>::Texto;
+
+// The entry notes the return sends goods back from: their stored access key or, without one,
+// their identification under the supplier that issued them.
+constexpr std::string_view kReferenciadasDE = R"(SELECT /*PRG #8110*/
+       NE.CHAVE_ACESSO_NFE refNFe,
+       NORVA.CODIGO_UF_IBGE(NVL(ENT.UF, F.UF)) cUF,
+       TO_CHAR(NE.DATA_EMISSAO, 'YYMM') AAMM,
+       LPAD(NORVA.SO_NUMERO(NVL(ENT.CPF_CNPJ, F.CGC)), 14, '0') CNPJ,
+       '01' mod,
+       NVL(NORVA.SO_NUMERO(NE.SERIE), '1') serie,
+       TO_CHAR(NE.NOTA_ENTRADA, 'FM999999999999') nNF,
+       NE.ID_NOTA_FISCAL, 'D' TIPO
+  FROM NORVA_MAT.NOTA_DEVOLUCAO ND
+  JOIN NORVA_MAT.ENTRADA_NOTA_DEVOLUCAO ENDV ON ENDV.ID_NOTA_DEVOLUCAO = ND.ID_NOTA_DEVOLUCAO
+  JOIN NORVA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = ENDV.SEQUENCIAL_NOTA_ENTRADA
+  LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = NE.CODIGO_FORNECEDOR
+  LEFT JOIN NORVA_VEN.ENTIDADE ENT ON ENT.ID_ENTIDADE = F.ID_ENTIDADE
+ WHERE ND.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA
+ ORDER BY NE.NOTA_ENTRADA)";
+
+#undef RECV_NFE_TOTAIS_SAIDA
+#undef RECV_NFE_DEBITO
+#undef RECV_NFE_PLACA
+#undef RECV_NFE_JUNCAO_EMPRESA
 #undef RECV_NFE_PESO
 #undef RECV_NFE_TRANS_OU
 #undef RECV_NFE_SEM_CNPJ
@@ -343,14 +474,14 @@ constexpr std::string_view kReferenciadasDS = R"(SELECT /*PRG #8110*/
 // The tax columns of an item row I (same column names in every kind's item table): `nota` the
 // note key, `modalidade` the ICMS base modality, `reducao` the ICMS base reduction, `base` the
 // quantity of the PIS and COFINS bases.
-#define RECV_NFE_IMPOSTOS_ITEM(nota, modalidade, reducao, base)                                                   \
+#define RECV_NFE_IMPOSTOS_ITEM(base_nota, modalidade, reducao, base)                                                   \
   "       '0' orig,\n"                                                                                             \
   "       NVL(" RECV_SITUACAO("SITUACAO_TRIBUTARIA_ICMS") ", '40') CST,\n"                                          \
   "       CASE " RECV_SITUACAO("SITUACAO_TRIBUTARIA_ICMS") " WHEN '00' THEN '02' WHEN '10' THEN '03'\n"             \
   "            WHEN '20' THEN '04' WHEN '30' THEN '05' WHEN '40' THEN '06' WHEN '51' THEN '07'\n"                   \
   "            WHEN '60' THEN '08' WHEN '70' THEN '09' WHEN '90' THEN '10' ELSE '06' END TAG_N,\n"                  \
   "       NVL(TO_CHAR(" modalidade ", 'FM9'), '3') modBC,\n"                                                       \
-  "       CASE WHEN NVL(NORVA_MAT.F_BASE_ICMS(" nota "), 0) = 0 THEN '0.00'\n"                                      \
+  "       CASE WHEN NVL(" base_nota ", 0) = 0 THEN '0.00'\n"                                                     \
   "            ELSE TO_CHAR(NVL(I.BASE_CALCULO_ICMS, 0), 'FM999999999999990.00') END vBC,\n"                       \
   "       TO_CHAR(NVL(I.ALIQUOTA_ICMS_NFE, 0), 'FM99990.00') pICMS,\n"                                             \
   "       TO_CHAR(NVL(I.VALOR_ICMS_NFE, 0), 'FM999999999999990.00') vICMS,\n"                                      \
@@ -401,7 +532,7 @@ constexpr std::string_view kItensES =
     "       ' ' cEANtrib, I.UNIDADE_ENTRADA uTrib, TO_CHAR(I.QUANTIDADE, 'FM999999999990.0000') qTrib,\n"
     "       TO_CHAR(I.VALOR_UNITARIO, 'FM99999999990.0000') vUnTrib,\n"
     "       ' ' vFrete, ' ' vSeg, ' ' vDesc,\n" RECV_NFE_IMPOSTOS_ITEM(
-        "I.SEQUENCIAL_NOTA_ENTRADA", "I.MODALIDADE_ICMS", "I.REDUCAO_ICMS", "I.QUANTIDADE")
+        "NORVA_MAT.F_BASE_ICMS(I.SEQUENCIAL_NOTA_ENTRADA)", "I.MODALIDADE_ICMS", "I.REDUCAO_ICMS", "I.QUANTIDADE")
     "  FROM NORVA_MAT.ITEM_ENTRADA I\n"
     "  JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
     "  LEFT JOIN NORVA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = M.ID_CLASSIFICACAO_FISCAL\n"
@@ -425,7 +556,7 @@ constexpr std::string_view kItensDS =
     "       ' ' cEANtrib, NVL(PROD.CODIGO_UNIDADE_PESO, 'KG') uTrib, TO_CHAR(I.PESO, 'FM999999999990.0000') qTrib,\n"
     "       TO_CHAR(I.VALOR_UNITARIO, 'FM99999999990.0000') vUnTrib,\n"
     "       ' ' vFrete, ' ' vSeg, ' ' vDesc,\n" RECV_NFE_IMPOSTOS_ITEM(
-        "DC.SEQUENCIAL_NOTA_ENTRADA", "CAST(NULL AS NUMERIC)", "I.REDUCAO_BASE_ICMS", "I.PESO")
+        "NORVA_MAT.F_BASE_ICMS(DC.SEQUENCIAL_NOTA_ENTRADA)", "CAST(NULL AS NUMERIC)", "I.REDUCAO_BASE_ICMS", "I.PESO")
     "  FROM NORVA_VEN.DEVOLUCAO_CLIENTE DC\n"
     "  JOIN NORVA_VEN.DEVOLUCAO_CLIENTE_ITEM I ON I.ID_DEVOLUCAO_CLIENTE = DC.ID_DEVOLUCAO_CLIENTE\n"
     "  JOIN NORVA_VEN.PRODUTO PROD ON PROD.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
@@ -433,6 +564,56 @@ constexpr std::string_view kItensDS =
     "  CROSS JOIN NORVA.CONFIG_NORVA CFG\n"
     " WHERE DC.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA\n"
     " ORDER BY I.ID_DEVOLUCAO_CLIENTE_ITEM";
+
+// Kind DE's items: first the returned cattle, by the entry note they came in on (coded "CFOP"
+// and the return's operation, under the highest operation of the note's tax lines, counted by
+// head), then the returned materials (the material and its name, without NCM, under the
+// return's operation).
+#define RECV_NFE_COLUNAS_IMPOSTO(t)                                                                             \
+  t ".MODALIDADE_ICMS, " t ".REDUCAO_ICMS, " t ".SITUACAO_TRIBUTARIA_ICMS, " t ".BASE_CALCULO_ICMS, "          \
+  t ".ALIQUOTA_ICMS_NFE, " t ".VALOR_ICMS_NFE, " t ".ALIQUOTA_REDUCAO_ICMS_ST, " t ".BASE_CALCULO_ICMS_ST, "   \
+  t ".ALIQUOTA_ICMS_ST, " t ".VALOR_ICMS_ST, " t ".SITUACAO_TRIBUTARIA_IPI, " t ".VALOR_IPI_NFE, "             \
+  t ".BASE_CALCULO_IPI, " t ".ALIQUOTA_IPI_NFE, " t ".SITUACAO_TRIBUTARIA_PIS, " t ".BASE_CALCULO_PIS, "       \
+  t ".ALIQUOTA_PERCENTUAL_PIS, " t ".VALOR_PIS_NFE, " t ".SITUACAO_TRIBUTARIA_COFINS, " t ".BASE_CALCULO_COFINS, " \
+  t ".ALIQUOTA_PERCENTUAL_COFINS, " t ".VALOR_COFINS_NFE"
+constexpr std::string_view kItensDE =
+    "SELECT /*PRG #8110*/\n"
+    "       TO_CHAR(ROW_NUMBER() OVER (ORDER BY I.PARTE, I.CHAVE), 'FM99999') nItem,\n"
+    "       ' ' infAdProd, I.PRODUTO cProd, ' ' cEAN,\n"
+    "       SUBSTR(I.DESCRICAO, 1, 120) xProd,\n"
+    "       NVL(LPAD(REPLACE(I.NCM, '.', ''), 8, '0'), ' ') NCM,\n"
+    "       ' ' EX_TIPI, ' ' genero,\n"
+    "       TO_CHAR(I.CODIGO_NATUREZA_OPERACAO, 'FM0000') CFOP,\n"
+    "       I.UNIDADE uCom, TO_CHAR(I.QUANTIDADE, 'FM999999999990.0000') qCom,\n"
+    "       TO_CHAR(I.VALOR_UNITARIO, 'FM99999999990.0000') vUnCom,\n"
+    "       TO_CHAR(I.VALOR_TOTAL, 'FM999999999999990.00') vProd,\n"
+    "       ' ' cEANtrib, I.UNIDADE uTrib, TO_CHAR(I.QUANTIDADE, 'FM999999999990.0000') qTrib,\n"
+    "       TO_CHAR(I.VALOR_UNITARIO, 'FM99999999990.0000') vUnTrib,\n"
+    "       ' ' vFrete, ' ' vSeg, ' ' vDesc,\n" RECV_NFE_IMPOSTOS_ITEM(
+        "NORVA_FIS.BASE_ICMS(I.SEQUENCIAL_NOTA_SAIDA)", "I.MODALIDADE_ICMS", "I.REDUCAO_ICMS", "I.QUANTIDADE")
+    "  FROM (SELECT 1 PARTE, G.ID_ITEM_NOTA_DEVOLUCAO CHAVE, ND.SEQUENCIAL_NOTA_SAIDA,\n"
+    "               'CFOP' || TO_CHAR(ND.CODIGO_NATUREZA_OPERACAO, 'FM0000') PRODUTO, EG.DESCRICAO, G.NCM,\n"
+    "               (SELECT MAX(TS.CODIGO_NATUREZA_OPERACAO) FROM NORVA_FIS.TRIBUTACAO_SAIDA TS\n"
+    "                 WHERE TS.SEQUENCIAL_NOTA_SAIDA = ND.SEQUENCIAL_NOTA_SAIDA) CODIGO_NATUREZA_OPERACAO,\n"
+    "               NVL(G.CODIGO_UNIDADE_MEDIDA, 'CB') UNIDADE, G.QUANTIDADE, G.VALOR_UNITARIO, G.VALOR_TOTAL,\n"
+    "               " RECV_NFE_COLUNAS_IMPOSTO("G") "\n"
+    "          FROM NORVA_MAT.NOTA_DEVOLUCAO ND\n"
+    "          JOIN NORVA_MAT.ENTRADA_NOTA_DEVOLUCAO ENDV ON ENDV.ID_NOTA_DEVOLUCAO = ND.ID_NOTA_DEVOLUCAO\n"
+    "          JOIN NORVA_PEC.ITEM_NOTA_DEVOLUCAO G ON G.ID_NOTA_DEVOLUCAO = ENDV.ID_NOTA_DEVOLUCAO\n"
+    "                                             AND G.SEQUENCIAL_NOTA_ENTRADA = ENDV.SEQUENCIAL_NOTA_ENTRADA\n"
+    "          LEFT JOIN NORVA_PEC.ESPECIE_GADO EG ON EG.ID_ESPECIE_GADO = G.ID_ESPECIE_GADO\n"
+    "        UNION ALL\n"
+    "        SELECT 2, MI.ID_ITEM_NOTA_DEVOLUCAO, ND.SEQUENCIAL_NOTA_SAIDA,\n"
+    "               TO_CHAR(M.CODIGO_MATERIAL, 'FM999999999999'), M.NOME, NULL, ND.CODIGO_NATUREZA_OPERACAO,\n"
+    "               NVL(M.CODIGO_UNIDADE_MEDIDA, 'UN'), MI.QUANTIDADE_DIGITADA, MI.VALOR_UNITARIO, MI.VALOR_TOTAL,\n"
+    "               " RECV_NFE_COLUNAS_IMPOSTO("MI") "\n"
+    "          FROM NORVA_MAT.NOTA_DEVOLUCAO ND\n"
+    "          JOIN NORVA_MAT.ITEM_NOTA_DEVOLUCAO MI ON MI.ID_NOTA_DEVOLUCAO = ND.ID_NOTA_DEVOLUCAO\n"
+    "          JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = MI.CODIGO_MATERIAL) I\n"
+    "  CROSS JOIN NORVA.CONFIG_NORVA CFG\n"
+    " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA\n"
+    " ORDER BY I.PARTE, I.CHAVE";
+#undef RECV_NFE_COLUNAS_IMPOSTO
 
 // Kind EC's items: the milk received on the note and its components, those whose type prints
 // on the note and whose converted quantity is positive, in litres, each component after its
@@ -476,11 +657,12 @@ constexpr std::string_view kItensEC =
 #undef RECV_SITUACAO
 #undef RECV_NFE_VALOR
 
-// Kinds F, A, DE and FE keep their copy tables; their statements are not built yet.
+// Kinds F, A and FE keep their copy tables; their statements are not built yet.
 constexpr std::array<TTipoNotaNFe, 7> kTiposNFe{{
     {"F", "", "", "", "", "NORVA_MAT.ARQUIVO_TEXTO_NFE", "SEQUENCIAL_NOTA_SAIDA", false},
     {"A", "", "", "", "", "NORVA_MAT.ARQUIVO_TEXTO_NFE", "SEQUENCIAL_NOTA_SAIDA", false},
-    {"DE", "", "", "", "", "NORVA_MAT.ARQUIVO_TEXTO_NFE", "SEQUENCIAL_NOTA_SAIDA", false},
+    {"DE", kNotaEncontradaDE, kCabecalhoDE, kItensDE, kReferenciadasDE, "NORVA_MAT.ARQUIVO_TEXTO_NFE",
+     "SEQUENCIAL_NOTA_SAIDA", false},
     {"DS", kNotaEncontradaDS, kCabecalhoDS, kItensDS, kReferenciadasDS, "NORVA_MAT.ARQUIVO_TEXTO_NFE_ENTRADA",
      "SEQUENCIAL_NOTA_ENTRADA", true},
     {"FE", "", "", "", "", "NORVA_MAT.ARQUIVO_TEXTO_NFE_ENTRADA", "SEQUENCIAL_NOTA_ENTRADA", true},

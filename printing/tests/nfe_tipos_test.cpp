@@ -80,7 +80,100 @@ protected:
            " id_tipo_leite, quantidade_convertida, valor_unitario) VALUES"
            " (1, 1, 2, 45.3, 0.5), (2, 1, 3, 10, 0.1), (3, 1, 2, 0, 0.5);";
   }
+  // Outgoing note 99020 (number 3020), the return 41 to supplier 21 of two fat steers that came
+  // in on note 88001 (whose access key is stored) and of 5 bags of mineral salt from note 88002
+  // (no key), carried by carrier 31 on the company's freight.
+  static std::string DevolucaoFornecedor() {
+    return "INSERT INTO norva_mat.natureza_operacao (codigo_natureza_operacao, descricao) VALUES"
+           " (5201, 'DEV. COMPRA INDUSTRIALIZAÇÃO'), (5202, 'DEV. COMPRA COMERCIALIZAÇÃO') ON CONFLICT DO NOTHING;"
+           "INSERT INTO norva_pec.especie_gado (id_especie_gado, descricao, sexo) VALUES (71, 'BOI GORDO', 'M');"
+           "UPDATE norva_mat.nota_entrada SET chave_acesso_nfe = '52261207621438000136550010000050011000880019'"
+           " WHERE sequencial_nota_entrada = 88001;"
+           "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, codigo_empresa,"
+           " codigo_fornecedor, data_emissao, data_saida, total_produtos, descontos, despesas_acessorias, frete,"
+           " valor_total, peso_liquido, peso_bruto, observacoes_corpo, observacoes_adicionais) VALUES"
+           " (99020, 3020, '1', 1, 21, '2026-12-16', '2026-12-16', 1150, 0, 0, 0, 1150, 1030.25, 1052,"
+           " 'Devolução por divergência de qualidade', 'Laudo 77/2026');"
+           "INSERT INTO norva_mat.nota_devolucao (id_nota_devolucao, sequencial_nota_saida, codigo_natureza_operacao,"
+           " tipo_frete, sequencial_transportadora, quantidade_volumes, especie_volumes)"
+           " VALUES (41, 99020, 5201, 'C', 31, 7, 'DIVERSOS');"
+           "INSERT INTO norva_mat.entrada_nota_devolucao (sequencial_nota_entrada, id_nota_devolucao) VALUES"
+           " (88001, 41), (88002, 41);"
+           "INSERT INTO norva_pec.item_nota_devolucao (id_item_nota_devolucao, id_nota_devolucao,"
+           " sequencial_nota_entrada, id_especie_gado, ncm, quantidade, valor_unitario, valor_total,"
+           " situacao_tributaria_icms, situacao_tributaria_pis, situacao_tributaria_cofins)"
+           " VALUES (1, 41, 88001, 71, '0102.29.90', 2, 300, 600, '040', '08', '08');"
+           "INSERT INTO norva_mat.item_nota_devolucao (id_item_nota_devolucao, id_nota_devolucao, codigo_material,"
+           " quantidade_digitada, valor_unitario, valor_total, situacao_tributaria_icms, modalidade_icms,"
+           " base_calculo_icms, aliquota_icms_nfe, valor_icms_nfe, situacao_tributaria_pis, base_calculo_pis,"
+           " aliquota_percentual_pis, valor_pis_nfe, situacao_tributaria_cofins, base_calculo_cofins,"
+           " aliquota_percentual_cofins, valor_cofins_nfe)"
+           " VALUES (1, 41, 501, 5, 110, 550, '000', 3, 550, 12, 66, '01', 550, 1.65, 9.08, '01', 550, 7.6, 41.8);"
+           "INSERT INTO norva_fis.tributacao_saida (sequencial_tributacao_saida, sequencial_nota_saida,"
+           " codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota,"
+           " imposto_debitado) VALUES (1, 99020, 1, 1, 5201, 550, 12, 66), (2, 99020, 3, 1, 5201, 550, 1.65, 9.08),"
+           " (3, 99020, 4, 1, 5202, 550, 7.6, 41.8);";
+  }
 };
+
+// A return to a supplier: an outgoing note (tpNF 1, key kind "S") naming its return's and
+// tax lines' operations; the entry notes it returns from as B13 (stored key) and B14; the
+// cattle first, coded by the return's operation under the highest tax-line operation, then
+// the material without NCM; totals from the debited tax lines; freight, carrier, volumes and
+// kind from the return record; no heading for the references.
+TEST_F(NFeTiposTest, WritesAReturnToASupplier) {
+  server.exec(DevolucaoFornecedor());
+  const std::string chave = Chave(99020, "S");
+  ASSERT_EQ(chave.size(), 44u);
+  EXPECT_EQ(chave.substr(0, 43), "5226120348715200015955001000003020100099020");
+  const std::string esperado =
+      "NOTA FISCAL|1|\r" +
+      Registros({
+          "A|4.00|NFe" + chave + "|",
+          "B|52|000099020|DEV. COMPRA INDUSTRIALIZACAO / DEV. COMPRA COMERCIALIZACAO|0|55|1|3020|2026-12-16|"
+          "2026-12-16|1|5218805|1|1|" + chave.substr(43, 1) + "|2|1|3|NORVA 2.0|",
+          "B13|52261207621438000136550010000050011000880019|",
+          "B14|52|2612|00038120576462|01|2|5002|",
+          "C|FRIGORIFICO SERRA DOURADA LTDA|SERRA DOURADA|104821137| || |",
+          "C02|03487152000159|",
+          "C05|AV. BRASIL|1500| |SETOR CENTRAL|5218805|Rio Verde|GO|75901000|1058|BRASIL|6436214455|",
+          "E|AGROPECUARIA VALE D OURO LTDA|103912274| |",
+          "E02|07621438000136|",
+          "E05|RODOVIA GO-174 KM 12|SN| |ZONA RURAL|5208707|Goiania|GO|74000000|1058|BRASIL|6232129988|",
+          "H|1| |",
+          "I|CFOP5201| |BOI GORDO|01022990| | |5202|CB|2.0000|300.0000|600.00| |CB|2.0000|300.0000| | | |",
+          "M|",
+          "N|",
+          "N06|0|40|",
+          "Q|",
+          "Q04|08|",
+          "R|0.00|",
+          "R02|0.00|0.00|",
+          "S|",
+          "S04|08|",
+          "H|2| |",
+          "I|501| |SAL MINERAL| | | |5201|UN|5.0000|110.0000|550.00| |UN|5.0000|110.0000| | | |",
+          "M|",
+          "N|",
+          "N02|0|00|3|550.00|12.00|66.00|",
+          "Q|",
+          "Q02|01|550.00|1.65|9.08|",
+          "R|9.08|",
+          "R02|550.00|1.65|",
+          "S|",
+          "S02|01|550.00|7.60|41.80|",
+          "W|",
+          "W02|550.00|66.00|0.00|0.00|1150.00|0.00| |0.00| |0.00|9.08|41.80|0.00|1150.00|",
+          "X|0|",
+          "X03|TRANSPORTADORA RIO VERDE LTDA|102256309|RUA DAS PALMEIRAS 80|GO|Rio Verde|",
+          "X04|05832016000184|",
+          "X18|KDJ4521|GO| |",
+          "X26|7|DIVERSOS| | |1030.250|1052.000|",
+          "Z| |Devolucao por divergencia de qualidade. Laudo 77/2026.|",
+      });
+  EXPECT_EQ(Arquivo(99020, "DE"), os::Utf8ToCodePage(esperado, os::TCodePage::Windows1252));
+  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_mat.arquivo_texto_nfe WHERE sequencial_nota_saida = 99020"), "1");
+}
 
 // A member's milk delivery: the recipient's registration, address and phone are the
 // cooperative property's; the milk and its printed component are items in litres, the value

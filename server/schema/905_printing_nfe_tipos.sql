@@ -40,3 +40,101 @@ CREATE TABLE IF NOT EXISTS norva_coop.recepcao_leite_componente (
   quantidade_convertida numeric(15,4),
   valor_unitario numeric(15,6));
 CREATE INDEX IF NOT EXISTS ix_recepcao_leite_componente ON norva_coop.recepcao_leite_componente (id_recepcao_leite);
+
+-- An outgoing note's tax lines (ICMS type 1, IPI 2, PIS 3, COFINS 4...), the debited side of
+-- the entry notes' NORVA_MAT.TRIBUTACAO_ENTRADA.
+CREATE TABLE IF NOT EXISTS norva_fis.tributacao_saida (
+  sequencial_tributacao_saida numeric(10) NOT NULL CONSTRAINT pk_tributacao_saida PRIMARY KEY,
+  sequencial_nota_saida numeric(10) NOT NULL,
+  codigo_tipo_imposto numeric(10) NOT NULL,
+  codigo_tipo_tributacao numeric(1),
+  codigo_natureza_operacao numeric(5),
+  base_calculo numeric(15,2),
+  aliquota numeric(9,4),
+  imposto_debitado numeric(15,2),
+  observacoes varchar(200));
+CREATE INDEX IF NOT EXISTS ix_tributacao_saida_nota ON norva_fis.tributacao_saida (sequencial_nota_saida);
+
+-- What the NF-e text reads of an outgoing note returning goods to a supplier: the note's
+-- recipient, totals and observations; the return record's operation, freight, carrier, plate
+-- and volumes.
+ALTER TABLE norva_mat.nota_saida
+  ADD COLUMN IF NOT EXISTS codigo_fornecedor numeric(10),
+  ADD COLUMN IF NOT EXISTS id_propriedade_rural numeric(10),
+  ADD COLUMN IF NOT EXISTS total_produtos numeric(15,2),
+  ADD COLUMN IF NOT EXISTS descontos numeric(15,2),
+  ADD COLUMN IF NOT EXISTS despesas_acessorias numeric(15,2),
+  ADD COLUMN IF NOT EXISTS frete numeric(15,2),
+  ADD COLUMN IF NOT EXISTS observacoes varchar(2000);
+ALTER TABLE norva_mat.nota_devolucao
+  ADD COLUMN IF NOT EXISTS codigo_natureza_operacao numeric(5),
+  ADD COLUMN IF NOT EXISTS tipo_frete varchar(1),
+  ADD COLUMN IF NOT EXISTS sequencial_transportadora numeric(10),
+  ADD COLUMN IF NOT EXISTS placa_veiculo varchar(10),
+  ADD COLUMN IF NOT EXISTS uf_placa varchar(2),
+  ADD COLUMN IF NOT EXISTS quantidade_volumes numeric(10),
+  ADD COLUMN IF NOT EXISTS especie_volumes varchar(30);
+CREATE INDEX IF NOT EXISTS ix_nota_devolucao_saida ON norva_mat.nota_devolucao (sequencial_nota_saida);
+
+-- The returned cattle of a return to a supplier, by the entry note they came in on.
+CREATE TABLE IF NOT EXISTS norva_pec.item_nota_devolucao (
+  id_item_nota_devolucao numeric(10) NOT NULL CONSTRAINT pk_item_nota_devolucao_pec PRIMARY KEY,
+  id_nota_devolucao numeric(10) NOT NULL,
+  sequencial_nota_entrada numeric(10) NOT NULL,
+  id_especie_gado numeric(10),
+  ncm varchar(10),
+  codigo_unidade_medida varchar(6),
+  quantidade numeric(15,4));
+CREATE INDEX IF NOT EXISTS ix_item_nota_devolucao_pec ON norva_pec.item_nota_devolucao (id_nota_devolucao);
+
+-- Both returned-item tables carry their values and taxes as the goods-receipt items do.
+ALTER TABLE norva_mat.item_nota_devolucao
+  ADD COLUMN IF NOT EXISTS valor_unitario numeric(15,6),
+  ADD COLUMN IF NOT EXISTS valor_total numeric(15,2),
+  ADD COLUMN IF NOT EXISTS situacao_tributaria_icms varchar(3),
+  ADD COLUMN IF NOT EXISTS modalidade_icms numeric(1),
+  ADD COLUMN IF NOT EXISTS reducao_icms numeric(9,4),
+  ADD COLUMN IF NOT EXISTS base_calculo_icms numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota_icms_nfe numeric(9,4),
+  ADD COLUMN IF NOT EXISTS valor_icms_nfe numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota_reducao_icms_st numeric(9,4),
+  ADD COLUMN IF NOT EXISTS base_calculo_icms_st numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota_icms_st numeric(9,4),
+  ADD COLUMN IF NOT EXISTS valor_icms_st numeric(15,2),
+  ADD COLUMN IF NOT EXISTS situacao_tributaria_ipi varchar(3),
+  ADD COLUMN IF NOT EXISTS base_calculo_ipi numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota_ipi_nfe numeric(9,4),
+  ADD COLUMN IF NOT EXISTS valor_ipi_nfe numeric(15,2),
+  ADD COLUMN IF NOT EXISTS situacao_tributaria_pis varchar(3),
+  ADD COLUMN IF NOT EXISTS base_calculo_pis numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota_percentual_pis numeric(9,4),
+  ADD COLUMN IF NOT EXISTS valor_pis_nfe numeric(15,2),
+  ADD COLUMN IF NOT EXISTS situacao_tributaria_cofins varchar(3),
+  ADD COLUMN IF NOT EXISTS base_calculo_cofins numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota_percentual_cofins numeric(9,4),
+  ADD COLUMN IF NOT EXISTS valor_cofins_nfe numeric(15,2);
+ALTER TABLE norva_pec.item_nota_devolucao
+  ADD COLUMN IF NOT EXISTS valor_unitario numeric(15,6),
+  ADD COLUMN IF NOT EXISTS valor_total numeric(15,2),
+  ADD COLUMN IF NOT EXISTS situacao_tributaria_icms varchar(3),
+  ADD COLUMN IF NOT EXISTS modalidade_icms numeric(1),
+  ADD COLUMN IF NOT EXISTS reducao_icms numeric(9,4),
+  ADD COLUMN IF NOT EXISTS base_calculo_icms numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota_icms_nfe numeric(9,4),
+  ADD COLUMN IF NOT EXISTS valor_icms_nfe numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota_reducao_icms_st numeric(9,4),
+  ADD COLUMN IF NOT EXISTS base_calculo_icms_st numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota_icms_st numeric(9,4),
+  ADD COLUMN IF NOT EXISTS valor_icms_st numeric(15,2),
+  ADD COLUMN IF NOT EXISTS situacao_tributaria_ipi varchar(3),
+  ADD COLUMN IF NOT EXISTS base_calculo_ipi numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota_ipi_nfe numeric(9,4),
+  ADD COLUMN IF NOT EXISTS valor_ipi_nfe numeric(15,2),
+  ADD COLUMN IF NOT EXISTS situacao_tributaria_pis varchar(3),
+  ADD COLUMN IF NOT EXISTS base_calculo_pis numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota_percentual_pis numeric(9,4),
+  ADD COLUMN IF NOT EXISTS valor_pis_nfe numeric(15,2),
+  ADD COLUMN IF NOT EXISTS situacao_tributaria_cofins varchar(3),
+  ADD COLUMN IF NOT EXISTS base_calculo_cofins numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota_percentual_cofins numeric(9,4),
+  ADD COLUMN IF NOT EXISTS valor_cofins_nfe numeric(15,2);

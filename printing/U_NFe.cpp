@@ -114,7 +114,8 @@ TF_NFe::TF_NFe(TComponent* AOwner) : TForm(AOwner) {
   SetPosition(poScreenCenter);
   SetWidth(360);
   SetHeight(140);
-  for (TQuery* q : {&Q_NF, &Q_NFItem, &Q_NF_Referenciadas}) q->DatabaseName = "Data_Base";
+  for (TQuery* q : {&Q_NF, &Q_NFItem, &Q_NF_Referenciadas, &Q_infCpl, &Q_Titulo}) q->DatabaseName = "Data_Base";
+  Q_infCpl.SQL.SetText(ObservacoesNFe());
   lblBuscandoNFs =
       Add<TLabel>(this, "lblBuscandoNFs",
                   {.Bounds = {16, 12, 320, 16}, .Caption = "Buscando dados das Notas Fiscais", .Visible = false});
@@ -164,6 +165,8 @@ void TF_NFe::gerarNFe(const TNronf& nronf, int count, const std::string& tpnf, d
   Q_NFItem.SQL.SetText(tipo->Itens);
   Q_NF_Referenciadas.Close();
   Q_NF_Referenciadas.SQL.SetText(tipo->Referenciadas);
+  Q_Titulo.Close();
+  Q_Titulo.SQL.SetText(tipo->Titulos);
 
   // 5.
   Negrito(lblBuscandoNFs, true);
@@ -194,6 +197,19 @@ void TF_NFe::gerarNFe(const TNronf& nronf, int count, const std::string& tpnf, d
         const double sequencial = Num(Q_NF, "SEQUENCIAL_NOTA");
         processadas.push_back(Inteiro64(sequencial));
 
+        // The observation text: each observation followed by a blank.
+        std::string observacao;
+        if (tipo->Observacoes)
+          Fase(" - Erro ao selecionar as informações adicionais da nota: ", [&] {
+            Q_infCpl.Close();
+            Q_infCpl.ParamByName("SEQUENCIAL_NOTA").SetAsFloat(sequencial);
+            Q_infCpl.ParamByName("CODIGO_EMPRESA").SetAsFloat(Num(Q_NF, "CODIGO_EMPRESA"));
+            Q_infCpl.ParamByName("TPNF").SetAsString(tpnf);
+            Q_infCpl.Open();
+            for (Q_infCpl.First(); !Q_infCpl.Eof(); Q_infCpl.Next()) observacao += Texto(Q_infCpl, "OBSERVACAO") + " ";
+          });
+        observacao = observacao.substr(0, std::min<std::size_t>(observacao.size(), kMaxObservacao));
+
         // The NF-e number: kind F's forced numbering in homologation, else the note's.
         double numero = Num(Q_NF, "nNF");
         if (tpnf == "F" && nfini > -1 && parametros.Ambiente == 2) numero = nfini++;
@@ -209,11 +225,19 @@ void TF_NFe::gerarNFe(const TNronf& nronf, int count, const std::string& tpnf, d
         TNotaNFe nota{.Tipo = tpnf,
                       .Nota = Colunas(Q_NF),
                       .Numero = std::llround(numero),
-                      .Observacao = {},
+                      .Observacao = observacao,
                       .Itens = Linhas(Q_NFItem),
                       .Referencias = {},
                       .Titulos = {}};
-        nota.Observacao = nota.Observacao.substr(0, std::min<std::size_t>(nota.Observacao.size(), kMaxObservacao));
+        if (!tipo->Titulos.empty()) {
+          Fase(" - Erro ao selecionar as informações do(s) título(s): ", [&] {
+            Q_Titulo.Close();
+            Q_Titulo.ParamByName("SEQUENCIAL_NOTA").SetAsFloat(sequencial);
+            Q_Titulo.ParamByName("NFAT").SetAsFloat(numero);
+            Q_Titulo.Open();
+          });
+          nota.Titulos = Linhas(Q_Titulo);
+        }
         if (!tipo->Referenciadas.empty()) {
           Fase(" - Erro ao selecionar os dados da(s) nota(s) referenciada(s): ", [&] {
             Q_NF_Referenciadas.Close();

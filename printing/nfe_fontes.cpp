@@ -33,6 +33,8 @@ struct Junta {
 // note's identification, the recipient ENT_FOR (or its property PR), the totals, the carrier
 // TRANS with its entity ENT_TRANS, the volumes and weights. Each ends with a comma.
 #define RECV_NFE_VALOR(expr) "TO_CHAR(NVL(" expr ", 0), 'FM999999999999990.00')"
+// An amount in the observations: "." between thousands, "," before the two decimals.
+#define RECV_NFE_VALOR_BR(expr) "TRANSLATE(TO_CHAR(" expr ", 'FM999,999,999,999,990.00'), ',.', '.,')"
 
 constexpr std::string_view kIdentificacaoEntrada = R"(SELECT /*PRG #8110*/
        NE.CODIGO_EMPRESA, NE.SEQUENCIAL_NOTA_ENTRADA SEQUENCIAL_NOTA, NE.ID_NOTA_FISCAL,
@@ -357,7 +359,7 @@ constexpr std::string_view kIdentificacaoSaida = R"(SELECT /*PRG #8110*/
   "TO_CHAR(NVL((SELECT SUM(TS.IMPOSTO_DEBITADO) FROM NORVA_FIS.TRIBUTACAO_SAIDA TS\n"                         \
   "                     WHERE TS.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND TS.CODIGO_TIPO_IMPOSTO = " \
   tipo "), 0), 'FM999999999999990.00')"
-#define RECV_NFE_TOTAIS_SAIDA(frete)                                                                              \
+#define RECV_NFE_TOTAIS_SAIDA(desconto, frete)                                                                              \
   "\n       " RECV_NFE_VALOR("NORVA_FIS.BASE_ICMS(NS.SEQUENCIAL_NOTA_SAIDA)") " vBC_ICMS,\n"                     \
   "       " RECV_NFE_VALOR("NORVA_FIS.VALOR_ICMS(NS.SEQUENCIAL_NOTA_SAIDA)") " vICMS,\n"                         \
   "       " RECV_NFE_VALOR("NORVA_FIS.BASE_ICMS_SUBSTITUICAO(NS.SEQUENCIAL_NOTA_SAIDA)") " vBCST_ICMS,\n"        \
@@ -365,7 +367,7 @@ constexpr std::string_view kIdentificacaoSaida = R"(SELECT /*PRG #8110*/
   "       " RECV_NFE_VALOR("NS.TOTAL_PRODUTOS") " vProd,\n"                                                      \
   "       CASE WHEN P.EXIBE_VALOR_FRETE_NFE = 0 THEN ' ' ELSE " RECV_NFE_VALOR("NS.FRETE") " END vFrete,\n"     \
   "       ' ' vSeg,\n"                                                                                          \
-  "       " RECV_NFE_VALOR("NS.DESCONTOS") " vDesc,\n"                                                           \
+  "       " RECV_NFE_VALOR(desconto) " vDesc,\n"                                                                 \
   "       ' ' vII,\n"                                                                                           \
   "       " RECV_NFE_DEBITO("2") " vIPI,\n"                                                                      \
   "       " RECV_NFE_DEBITO("3") " vPIS,\n"                                                                      \
@@ -386,7 +388,7 @@ constexpr std::string_view kNotaEncontradaDE = R"(SELECT /*PRG #8110*/ TO_CHAR(N
  WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA)";
 constexpr std::string_view kPagamentoDE = R"(
        '0' indPag, '1' finNFe,)";
-constexpr std::string_view kTotaisDE = RECV_NFE_TOTAIS_SAIDA("ND.TIPO_FRETE");
+constexpr std::string_view kTotaisDE = RECV_NFE_TOTAIS_SAIDA("NS.DESCONTOS", "ND.TIPO_FRETE");
 constexpr std::string_view kPlacaDE = RECV_NFE_PLACA("ND");
 constexpr std::string_view kVolumesDE = R"(
        ' ' RNTC, ' ' marca, ' ' nVol, ' ' nLacre, ' ' infAdFisco,
@@ -404,7 +406,9 @@ constexpr std::string_view kJuncaoFornecedorDE = R"(
   JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = NS.CODIGO_FORNECEDOR
   JOIN NORVA_VEN.ENTIDADE ENT_FOR ON ENT_FOR.ID_ENTIDADE = F.ID_ENTIDADE
   JOIN NORVA_FIN.CEP CEP2 ON CEP2.CEP = ENT_FOR.CEP
-  JOIN NORVA_FIN.CIDADE CID2 ON CID2.CODIGO_CIDADE = CEP2.CODIGO_CIDADE
+  JOIN NORVA_FIN.CIDADE CID2 ON CID2.CODIGO_CIDADE = CEP2.CODIGO_CIDADE)";
+// An outgoing note's rural property: the livestock one, else the agricultural one.
+constexpr std::string_view kJuncaoPropriedadeSaida = R"(
   LEFT JOIN (SELECT PP.ID_PROPRIEDADE_RURAL, PP.INSCRICAO_PRODUTOR, PP.ENDERECO, PP.BAIRRO, PP.CEP, PP.TELEFONE
                FROM NORVA_PEC.PROPRIEDADE_RURAL PP
              UNION ALL
@@ -412,7 +416,8 @@ constexpr std::string_view kJuncaoFornecedorDE = R"(
                FROM NORVA_AGR.PROPRIEDADE_RURAL PA
               WHERE NOT EXISTS (SELECT 1 FROM NORVA_PEC.PROPRIEDADE_RURAL PP
                                  WHERE PP.ID_PROPRIEDADE_RURAL = PA.ID_PROPRIEDADE_RURAL)) PR
-    ON PR.ID_PROPRIEDADE_RURAL = NS.ID_PROPRIEDADE_RURAL
+    ON PR.ID_PROPRIEDADE_RURAL = NS.ID_PROPRIEDADE_RURAL)";
+constexpr std::string_view kJuncaoTransportadoraDE = R"(
   LEFT JOIN NORVA_VEN.TRANSPORTADORA TRANS ON TRANS.SEQUENCIAL_TRANSPORTADORA = ND.SEQUENCIAL_TRANSPORTADORA)";
 constexpr std::string_view kJuncaoParametrosSaida = R"(
   JOIN NORVA_VEN.PARAMETROS P ON P.CODIGO_EMPRESA = NS.CODIGO_EMPRESA
@@ -424,7 +429,8 @@ constexpr std::string_view kOrdemSaida = R"(
 constexpr std::string_view kCabecalhoDE =
     Junta<kIdentificacaoSaida, kPagamentoDE, kEmitente, kNomeIeProdutor, kDestinatarioES, kEnderecoDestinatario,
           kMunicipioES, kCepFoneDestinatario, kTotaisDE, kTransportadoraOuSubstitutoDevolucao, kPlacaDE, kVolumesDE,
-          kPesosSaida, kObservacaoDE, kJuncaoEmpresaSaida, kJuncaoFornecedorDE, kJuncaoParametrosSaida,
+          kPesosSaida, kObservacaoDE, kJuncaoEmpresaSaida, kJuncaoFornecedorDE, kJuncaoPropriedadeSaida,
+          kJuncaoTransportadoraDE, kJuncaoParametrosSaida,
           kOrdemSaida>::Texto;
 
 // The entry notes the return sends goods back from: their stored access key or, without one,
@@ -445,6 +451,138 @@ constexpr std::string_view kReferenciadasDE = R"(SELECT /*PRG #8110*/
   LEFT JOIN NORVA_VEN.ENTIDADE ENT ON ENT.ID_ENTIDADE = F.ID_ENTIDADE
  WHERE ND.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA
  ORDER BY NE.NOTA_ENTRADA)";
+
+// Kind A, a stand-alone outgoing note under its order category CP: the recipient the customer's
+// entity or the note's rural property; the payment indicator from its payment condition; a
+// complementary note (the category's NOTA_COMPLEMENTO) has purpose "2"; the discount the sum
+// of the note's discount lines; its own carrier and plate; the weights always written.
+constexpr std::string_view kNotaEncontradaCliente = R"(SELECT /*PRG #8110*/ TO_CHAR(NS.NOTA_SAIDA, 'FM000000000') NOTA,
+       LPAD(NS.SERIE, 3, '0') SERIE,
+       SUBSTR(TO_CHAR(CL.CODIGO_CLIENTE, 'FM9999999999') || ' - ' || CL.RAZAO_SOCIAL, 1, 40) DESTINATARIO
+  FROM NORVA_MAT.NOTA_SAIDA NS
+  JOIN NORVA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = NS.CODIGO_CLIENTE
+ WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA)";
+constexpr std::string_view kPagamentoA = R"(
+       TO_CHAR(NVL(CP_PAG.TIPO_CONDICAO, 0), 'FM9') indPag,
+       CASE WHEN CP.NOTA_COMPLEMENTO = 1 THEN '2' ELSE '1' END finNFe,)";
+#define RECV_NFE_DESCONTO_LINHAS                                                            \
+  "(SELECT SUM(DNS.VALOR) FROM NORVA_MAT.DESCONTO_NOTA_SAIDA DNS\n"                        \
+  "                     WHERE DNS.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA)"
+constexpr std::string_view kTotaisA = RECV_NFE_TOTAIS_SAIDA(RECV_NFE_DESCONTO_LINHAS, "NS.TIPO_FRETE");
+#undef RECV_NFE_DESCONTO_LINHAS
+constexpr std::string_view kPlacaA = RECV_NFE_PLACA("NS");
+constexpr std::string_view kVolumesA = R"(
+       ' ' RNTC, NVL(NS.MARCA, ' ') marca, ' ' nVol, ' ' nLacre, ' ' infAdFisco,
+       TO_CHAR(NVL(NS.QUANTIDADE_VOLUMES, 0), 'FM999999999999999') qVol,
+       NVL(NS.ESPECIE_VOLUMES, ' ') esp,
+       TO_CHAR(ROUND(NVL(NS.PESO_LIQUIDO, 0), CAST(NVL(P.CASA_DECIMAL_PESO_NFE, 3) AS INTEGER)), 'FM999999999999990.000') pesoL,
+       TO_CHAR(ROUND(NVL(NS.PESO_BRUTO, 0), CAST(NVL(P.CASA_DECIMAL_PESO_NFE, 3) AS INTEGER)), 'FM999999999999990.000') pesoB,)";
+constexpr std::string_view kObservacaoA =
+    "\n       REPLACE(REPLACE(REPLACE(CASE WHEN NVL(NS.FRETE, 0) > 0 AND P.EXIBE_VALOR_FRETE_NFE <> 0\n"
+    "                                    THEN 'Vlr frete: ' || " RECV_NFE_VALOR_BR("NS.FRETE") " || '. ' END\n"
+    "                               || NS.OBSERVACOES_CORPO || '. ' || NS.OBSERVACOES_ADICIONAIS || '. ',\n"
+    "                               CHR(13), ''), CHR(10), ''), CHR(9), '') infCpl\n"
+    "  FROM NORVA_MAT.NOTA_SAIDA NS\n"
+    "  JOIN NORVA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "  LEFT JOIN NORVA_VEN.CONDICAO_PAGAMENTO CP_PAG ON CP_PAG.CODIGO_CONDICAO_PAGAMENTO = NS.CODIGO_CONDICAO_PAGAMENTO";
+constexpr std::string_view kJuncaoClienteSaida = R"(
+  LEFT JOIN NORVA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = NS.CODIGO_CLIENTE
+  JOIN NORVA_VEN.ENTIDADE ENT_FOR ON ENT_FOR.ID_ENTIDADE = CL.ID_ENTIDADE
+  JOIN NORVA_FIN.CEP CEP2 ON CEP2.CEP = ENT_FOR.CEP
+  JOIN NORVA_FIN.CIDADE CID2 ON CID2.CODIGO_CIDADE = CEP2.CODIGO_CIDADE)";
+constexpr std::string_view kJuncaoTransportadoraSaida = R"(
+  LEFT JOIN NORVA_VEN.TRANSPORTADORA TRANS ON TRANS.SEQUENCIAL_TRANSPORTADORA = NS.SEQUENCIAL_TRANSPORTADORA)";
+
+constexpr std::string_view kCabecalhoA =
+    Junta<kIdentificacaoSaida, kPagamentoA, kEmitente, kNomeIeProdutor, kDestinatarioES, kEnderecoDestinatario,
+          kMunicipioES, kCepFoneDestinatario, kTotaisA, kTransportadora, kPlacaA, kVolumesA, kObservacaoA,
+          kJuncaoEmpresaSaida, kJuncaoClienteSaida, kJuncaoPropriedadeSaida, kJuncaoTransportadoraSaida,
+          kJuncaoParametrosSaida, kOrdemSaida>::Texto;
+
+// The documents a stand-alone note refers to: the NF-e a complementary note complements ("C")
+// and the entry notes of a cattle settlement this note returns ("D"), each with its sentence.
+constexpr std::string_view kReferenciadasA = R"(SELECT /*PRG #8110*/
+       NF.CHAVE_ACESSO refNFe,
+       NORVA.CODIGO_UF_IBGE(E.UF) cUF,
+       TO_CHAR(NF.DATA_EMISSAO, 'YYMM') AAMM,
+       LPAD(NORVA.SO_NUMERO(E.CGC), 14, '0') CNPJ,
+       '01' mod,
+       NVL(NORVA.SO_NUMERO(NF.SERIE), '1') serie,
+       TO_CHAR(NF.NUMERO_DOCUMENTO, 'FM999999999999') nNF,
+       ' Nota fiscal Nro. ' || TO_CHAR(NF.NUMERO_DOCUMENTO, 'FM999999999999') || ' emitida em: ' ||
+         TO_CHAR(NF.DATA_EMISSAO, 'DD/MM/YYYY') observacao,
+       NF.ID_NOTA_FISCAL, 'C' TIPO, 1 ORDEM, NF.NUMERO_DOCUMENTO NUMERO
+  FROM NORVA_MAT.NOTA_SAIDA NS
+  JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL_REFERENCIA
+  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA
+ WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA
+UNION ALL
+SELECT NE.CHAVE_ACESSO_NFE,
+       NORVA.CODIGO_UF_IBGE(E.UF),
+       TO_CHAR(NE.DATA_EMISSAO, 'YYMM'),
+       LPAD(NORVA.SO_NUMERO(E.CGC), 14, '0'),
+       '01',
+       NVL(NORVA.SO_NUMERO(NE.SERIE), '1'),
+       TO_CHAR(NE.NOTA_ENTRADA, 'FM999999999999'),
+       ' Nota fiscal Nro. ' || TO_CHAR(NE.NOTA_ENTRADA, 'FM999999999999') || ' emitida em: ' ||
+         TO_CHAR(NE.DATA_EMISSAO, 'DD/MM/YYYY'),
+       NE.ID_NOTA_FISCAL, 'D', 2, NE.NOTA_ENTRADA
+  FROM NORVA_MAT.NOTA_SAIDA NS
+  JOIN NORVA_PEC.ACERTO_NOTA_FISCAL ANF ON ANF.ID_NOTA_FISCAL_DEVOLUCAO = NS.ID_NOTA_FISCAL
+  JOIN NORVA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = ANF.SEQUENCIAL_NOTA_ENTRADA
+  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = NE.CODIGO_EMPRESA
+ WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA
+ ORDER BY 11, 12)";
+
+// The observations of a note (Q_infCpl), for the kind :TPNF: for kinds F and A, one sentence
+// per ICMS, PIS or COFINS tax line taxed in full, unless the order category taxes the freight
+// or is the serosa one.
+constexpr std::string_view kObservacoes =
+    "SELECT /*PRG#8110*/ 'Nat. Op.: ' || TO_CHAR(TS.CODIGO_NATUREZA_OPERACAO, 'FM0000') ||\n"
+    "       ' Base Calc. Prod.: ' || " RECV_NFE_VALOR_BR("TS.BASE_CALCULO") " ||\n"
+    "       ' Valor ' || CASE TS.CODIGO_TIPO_IMPOSTO WHEN 1 THEN 'ICMS' WHEN 3 THEN 'PIS' ELSE 'COFINS' END ||\n"
+    "       ' Prod.: ' || " RECV_NFE_VALOR_BR("TS.IMPOSTO_DEBITADO") " ||\n"
+    "       ' Aliq.: ' || " RECV_NFE_VALOR_BR("TS.ALIQUOTA") " || ' ' || SUBSTR(TS.OBSERVACOES, 1, 20) || '; ' OBSERVACAO\n"
+    "  FROM NORVA_FIS.TRIBUTACAO_SAIDA TS\n"
+    "  JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = TS.SEQUENCIAL_NOTA_SAIDA\n"
+    "  JOIN NORVA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    " WHERE CAST(:TPNF AS VARCHAR(2)) IN ('F', 'A') AND TS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA\n"
+    "   AND NS.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+    "   AND TS.CODIGO_TIPO_IMPOSTO IN (1, 3, 4) AND TS.CODIGO_TIPO_TRIBUTACAO = 1\n"
+    "   AND NVL(CP.CALCULA_ICMS_SOBRE_FRETE, 0) = 0 AND NVL(CP.CATEGORIA_SEROSA, 0) = 0\n"
+    " ORDER BY TS.SEQUENCIAL_TRIBUTACAO_SAIDA";
+
+// The instalments of an outgoing note (Q_Titulo): its receivable titles, related to the note or
+// to its order, with a representative whose commission kind is not composed on receipt; each
+// value converted by its index at the note's emission; the total, the discount (the total by
+// the titles' summed discount percentages) and the net total on every row.
+constexpr std::string_view kTitulos = R"(SELECT /*PRG #8110*/
+       TO_CHAR(CAST(:NFAT AS NUMERIC), 'FM999999999999') NFAT,
+       TO_CHAR(T.TOTAL, 'FM999999999999990.00') VOrig,
+       CASE WHEN ROUND(T.TOTAL * T.DESCONTOS / 100, 2) = 0 THEN ' '
+            ELSE TO_CHAR(ROUND(T.TOTAL * T.DESCONTOS / 100, 2), 'FM999999999999990.00') END VDesc,
+       TO_CHAR(T.TOTAL - ROUND(T.TOTAL * T.DESCONTOS / 100, 2), 'FM999999999999990.00') VLiq,
+       T.NUMERO_TITULO NDup,
+       TO_CHAR(T.VENCIMENTO, 'YYYY-MM-DD') DVenc,
+       TO_CHAR(T.VALOR_CONVERTIDO, 'FM999999999999990.00') VDup
+  FROM (SELECT TR.NUMERO_TITULO, C.VENCIMENTO, C.VALOR_CONVERTIDO,
+               SUM(C.VALOR_CONVERTIDO) OVER () TOTAL, SUM(NVL(TR.DESCONTO, 0)) OVER () DESCONTOS
+          FROM NORVA_MAT.NOTA_SAIDA NS
+          JOIN NORVA_FIN.TITULO_RECEBER TR
+            ON EXISTS (SELECT 1 FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RTR
+                        WHERE RTR.SEQUENCIAL_TITULO_RECEBER = TR.SEQUENCIAL_TITULO_RECEBER
+                          AND (RTR.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA
+                               OR RTR.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO))
+          JOIN NORVA_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = TR.CODIGO_REPRESENTANTE
+          LEFT JOIN NORVA_FIN.ESPECIE_COMISSAO EC ON EC.ID_ESPECIE_COMISSAO = R.ID_ESPECIE_COMISSAO
+          LEFT JOIN NORVA_FIN.ESPECIE_COBRANCA COB ON COB.ID_ESPECIE_COBRANCA = TR.ID_ESPECIE_COBRANCA
+          CROSS JOIN LATERAL (SELECT CASE WHEN COB.IMPRESSAO_VENCIMENTO_FAT = 'O' THEN TR.DATA_VENCIMENTO_ORIGINAL
+                                          ELSE TR.DATA_VENCIMENTO END VENCIMENTO,
+                                     ROUND(TR.VALOR * NORVA_FIN.VALOR_INDICE(TR.CODIGO_INDICE, NS.DATA_EMISSAO), 2)
+                                       VALOR_CONVERTIDO) C
+         WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA
+           AND NVL(EC.COMPOSICAO, ' ') <> 'R') T
+ ORDER BY T.VENCIMENTO, T.NUMERO_TITULO)";
 
 #undef RECV_NFE_TOTAIS_SAIDA
 #undef RECV_NFE_DEBITO
@@ -615,6 +753,37 @@ constexpr std::string_view kItensDE =
     " ORDER BY I.PARTE, I.CHAVE";
 #undef RECV_NFE_COLUNAS_IMPOSTO
 
+// Kind A's items, numbered in their key's order: the item's product or "CFOP" and the note's
+// operation, the description with the quantity, counted by weight when the unit (the
+// product's weight unit, else the item's, else "UN") is "KG".
+constexpr std::string_view kItensA =
+    "SELECT /*PRG #8110*/\n"
+    "       TO_CHAR(ROW_NUMBER() OVER (ORDER BY I.SEQUENCIAL_ITEM_NOTA_SERVICO), 'FM99999') nItem,\n"
+    "       ' ' infAdProd,\n"
+    "       NVL(I.CODIGO_PRODUTO, 'CFOP' || TO_CHAR(I.CFOP_NOTA, 'FM0000')) cProd, ' ' cEAN,\n"
+    "       SUBSTR(I.DESCRICAO || ' (' || RTRIM(RTRIM(TO_CHAR(I.QTD, 'FM999999999990.9999'), '0'), '.') || ')', 1, 120)"
+    " xProd,\n"
+    "       NVL(LPAD(REPLACE(I.CODIGO_NCM, '.', ''), 8, '0'), ' ') NCM,\n"
+    "       ' ' EX_TIPI, ' ' genero,\n"
+    "       TO_CHAR(I.CFOP_NOTA, 'FM0000') CFOP,\n"
+    "       I.UNIDADE uCom, TO_CHAR(I.QTD, 'FM999999999990.0000') qCom,\n"
+    "       TO_CHAR(I.VALOR_UNITARIO, 'FM99999999990.0000') vUnCom,\n"
+    "       TO_CHAR(I.VALOR_TOTAL, 'FM999999999999990.00') vProd,\n"
+    "       ' ' cEANtrib, I.UNIDADE uTrib, TO_CHAR(I.QTD, 'FM999999999990.0000') qTrib,\n"
+    "       TO_CHAR(I.VALOR_UNITARIO, 'FM99999999990.0000') vUnTrib,\n"
+    "       ' ' vFrete, ' ' vSeg, ' ' vDesc,\n" RECV_NFE_IMPOSTOS_ITEM(
+        "NORVA_FIS.BASE_ICMS(I.SEQUENCIAL_NOTA_SAIDA)", "I.MODALIDADE_ICMS", "I.REDUCAO_ICMS", "I.QTD")
+    "  FROM (SELECT S.*, U.UNIDADE, CASE WHEN U.UNIDADE = 'KG' THEN S.PESO ELSE S.QUANTIDADE END QTD,\n"
+    "               NS.CODIGO_NATUREZA_OPERACAO CFOP_NOTA, CF.CODIGO_NCM\n"
+    "          FROM NORVA_MAT.ITEM_NOTA_SERVICO S\n"
+    "          JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = S.SEQUENCIAL_NOTA_SAIDA\n"
+    "          LEFT JOIN NORVA_VEN.PRODUTO PROD ON PROD.CODIGO_PRODUTO = S.CODIGO_PRODUTO\n"
+    "          LEFT JOIN NORVA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = PROD.ID_CLASSIFICACAO_FISCAL\n"
+    "          CROSS JOIN LATERAL (SELECT NVL(PROD.CODIGO_UNIDADE_PESO, NVL(S.CODIGO_UNIDADE_MEDIDA, 'UN')) UNIDADE) U) I\n"
+    "  CROSS JOIN NORVA.CONFIG_NORVA CFG\n"
+    " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA\n"
+    " ORDER BY I.SEQUENCIAL_ITEM_NOTA_SERVICO";
+
 // Kind EC's items: the milk received on the note and its components, those whose type prints
 // on the note and whose converted quantity is positive, in litres, each component after its
 // milk. No tax falls on them: ICMS 40, IPI 52, PIS and COFINS 07, every value zero.
@@ -657,14 +826,15 @@ constexpr std::string_view kItensEC =
 #undef RECV_SITUACAO
 #undef RECV_NFE_VALOR
 
-// Kinds F, A and FE keep their copy tables; their statements are not built yet.
+// Kinds F and FE keep their copy tables; their statements are not built yet.
 constexpr std::array<TTipoNotaNFe, 7> kTiposNFe{{
     {"F", "", "", "", "", "NORVA_MAT.ARQUIVO_TEXTO_NFE", "SEQUENCIAL_NOTA_SAIDA", false},
-    {"A", "", "", "", "", "NORVA_MAT.ARQUIVO_TEXTO_NFE", "SEQUENCIAL_NOTA_SAIDA", false},
+    {"A", kNotaEncontradaCliente, kCabecalhoA, kItensA, kReferenciadasA, "NORVA_MAT.ARQUIVO_TEXTO_NFE",
+     "SEQUENCIAL_NOTA_SAIDA", false, kTitulos, true},
     {"DE", kNotaEncontradaDE, kCabecalhoDE, kItensDE, kReferenciadasDE, "NORVA_MAT.ARQUIVO_TEXTO_NFE",
-     "SEQUENCIAL_NOTA_SAIDA", false},
+     "SEQUENCIAL_NOTA_SAIDA", false, "", true},
     {"DS", kNotaEncontradaDS, kCabecalhoDS, kItensDS, kReferenciadasDS, "NORVA_MAT.ARQUIVO_TEXTO_NFE_ENTRADA",
-     "SEQUENCIAL_NOTA_ENTRADA", true},
+     "SEQUENCIAL_NOTA_ENTRADA", true, "", true},
     {"FE", "", "", "", "", "NORVA_MAT.ARQUIVO_TEXTO_NFE_ENTRADA", "SEQUENCIAL_NOTA_ENTRADA", true},
     {"ES", kNotaEncontradaES, kCabecalhoES, kItensES, "", "NORVA_MAT.ARQUIVO_TEXTO_NFE_ENTRADA",
      "SEQUENCIAL_NOTA_ENTRADA", true},
@@ -679,5 +849,7 @@ const TTipoNotaNFe* TipoNotaNFe(std::string_view Tipo) {
     if (t.Tipo == Tipo) return &t;
   return nullptr;
 }
+
+std::string_view ObservacoesNFe() { return kObservacoes; }
 
 bool FontesDisponiveis(const TTipoNotaNFe& Tipo) { return !Tipo.Cabecalho.empty() && !Tipo.Itens.empty(); }

@@ -114,7 +114,145 @@ protected:
            " imposto_debitado) VALUES (1, 99020, 1, 1, 5201, 550, 12, 66), (2, 99020, 3, 1, 5201, 550, 1.65, 9.08),"
            " (3, 99020, 4, 1, 5202, 550, 7.6, 41.8);";
   }
+  // Stand-alone outgoing note 99030 (number 3030, NF-e 7030) to customer 72: 400 kg of tallow
+  // and a service line without product, freight 150 shown, a discount line of 50, two
+  // instalments (one related through the order, due on its original date) and a third of a
+  // representative paid on receipt; it returns the cattle settlement of entry note 88001.
+  static std::string NotaAvulsa() {
+    return "INSERT INTO norva_mat.natureza_operacao (codigo_natureza_operacao, descricao)"
+           " VALUES (5949, 'OUTRAS SAÍDAS') ON CONFLICT DO NOTHING;"
+           "INSERT INTO norva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf, endereco,"
+           " numero, bairro, cep, telefone) VALUES (16, 'INDÚSTRIA DE SABÕES CERRADO LTDA', 'J', '44555666000172',"
+           " '10.777.888-9', 'GO', 'AV. GOIÁS', '900', 'CENTRO', '74000000', '(62) 3300-4400');"
+           "INSERT INTO norva_fin.cliente (codigo_cliente, id_entidade, razao_social, cgc, uf)"
+           " VALUES (72, 16, 'INDÚSTRIA DE SABÕES CERRADO LTDA', '44555666000172', 'GO');"
+           "INSERT INTO norva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_peso,"
+           " id_classificacao_fiscal) VALUES (92, '2001', 'SEBO BOVINO', 'KG', 61);"
+           "INSERT INTO norva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, nota_complemento,"
+           " calcula_icms_sobre_frete, categoria_serosa) VALUES (51, 'VENDA AVULSA', 0, 0, 0);"
+           "INSERT INTO norva_ven.condicao_pagamento (codigo_condicao_pagamento, descricao, tipo_condicao)"
+           " VALUES (61, '30/60 DIAS', 1);"
+           "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, codigo_empresa, codigo_cliente,"
+           " id_nota_fiscal, sequencial_pedido, sequencial_categoria_pedido, codigo_condicao_pagamento,"
+           " codigo_natureza_operacao, data_emissao, data_saida, total_produtos, despesas_acessorias, frete,"
+           " valor_total, tipo_frete, sequencial_transportadora, placa_veiculo, uf_placa, quantidade_volumes,"
+           " especie_volumes, marca, peso_liquido, peso_bruto, observacoes_corpo, observacoes_adicionais) VALUES"
+           " (99030, 3030, '1', 1, 72, 7030, 55030, 51, 61, 5949, '2026-12-17', '2026-12-17', 1300, 0, 150, 1400,"
+           " 'F', 31, 'ABC-1234', 'MT', 12, 'CAIXA', 'SERRA', 400, 412.5, 'Venda de subprodutos', 'Pedido 55030');"
+           "INSERT INTO norva_mat.desconto_nota_saida (id_desconto_nota_saida, sequencial_nota_saida, descricao, valor)"
+           " VALUES (1, 99030, 'ACORDO COMERCIAL', 50);"
+           "INSERT INTO norva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, descricao,"
+           " codigo_unidade_medida, codigo_produto, quantidade, peso, valor_unitario, valor_total,"
+           " situacao_tributaria_icms, modalidade_icms, base_calculo_icms, aliquota_icms_nfe, valor_icms_nfe,"
+           " situacao_tributaria_pis, situacao_tributaria_cofins) VALUES"
+           " (1, 99030, 'SEBO BOVINO INDUSTRIAL', 'SC', '2001', 10, 400, 2.5, 1000, '000', 3, 1000, 12, 120, '07', '07'),"
+           " (2, 99030, 'FRETE DE RETORNO DE EMBALAGENS', NULL, NULL, 3, NULL, 100, 300, '041', NULL, NULL, NULL,"
+           " NULL, '08', '08');"
+           "INSERT INTO norva_fis.tributacao_saida (sequencial_tributacao_saida, sequencial_nota_saida,"
+           " codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota,"
+           " imposto_debitado, observacoes) VALUES (11, 99030, 1, 1, 5949, 1000, 12, 120, 'Operação normal'),"
+           " (12, 99030, 3, 2, 5949, 1000, 1.65, 0, NULL);"
+           "INSERT INTO norva_fin.especie_comissao (id_especie_comissao, descricao, composicao) VALUES"
+           " (91, 'SOBRE VENDA', 'V'), (92, 'SOBRE RECEBIMENTO', 'R');"
+           "INSERT INTO norva_fin.representante (codigo_representante, razao_social, id_especie_comissao) VALUES"
+           " (81, 'REPRESENTAÇÕES CENTRO-OESTE', 91), (82, 'AGENTE AUTÔNOMO', 92);"
+           "INSERT INTO norva_fin.especie_cobranca (id_especie_cobranca, descricao, impressao_vencimento_fat)"
+           " VALUES (71, 'CARTEIRA', 'O');"
+           "INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente,"
+           " numero_titulo, data_vencimento, data_vencimento_original, valor, desconto, codigo_indice,"
+           " codigo_representante, id_especie_cobranca) VALUES"
+           " (93001, 1, 72, '3030/1', '2027-01-16', '2027-01-16', 700, 2, 1, 81, NULL),"
+           " (93002, 1, 72, '3030/2', '2027-02-15', '2027-02-10', 700, 0, 1, 81, 71),"
+           " (93003, 1, 72, '3030/3', '2027-03-15', '2027-03-15', 100, 0, 1, 82, NULL);"
+           "INSERT INTO norva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber,"
+           " sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido) VALUES"
+           " (1, 93001, 99030, NULL), (2, 93002, NULL, 55030), (3, 93003, 99030, NULL);"
+           "INSERT INTO norva_pec.acerto_nota_fiscal (id_acerto_nota_fiscal, id_acerto, sequencial_nota_entrada,"
+           " id_nota_fiscal_devolucao) VALUES (1, 5, 88001, 7030);";
+  }
 };
+
+// A stand-alone note: payment indicator from its condition, the customer's records, the
+// service line coded by the note's operation, the tallow counted by weight; the discount
+// lines' sum; the note's carrier with the carrier's plate; the instalments with their totals;
+// the freight sentence and the tax line's sentence in the observations, under the heading of
+// the settlement it returns.
+TEST_F(NFeTiposTest, WritesAStandAloneNote) {
+  server.exec(NotaAvulsa());
+  const std::string chave = Chave(99030, "S");
+  ASSERT_EQ(chave.size(), 44u);
+  const std::string esperado =
+      "NOTA FISCAL|1|\r" +
+      Registros({
+          "A|4.00|NFe" + chave + "|",
+          "B|52|000099030|OUTRAS SAIDAS|1|55|1|3030|2026-12-17|2026-12-17|1|5218805|1|1|" + chave.substr(43, 1) +
+              "|2|1|3|NORVA 2.0|",
+          "B14|52|2612|03487152000159|01|1|5001|",
+          "C|FRIGORIFICO SERRA DOURADA LTDA|SERRA DOURADA|104821137| || |",
+          "C02|03487152000159|",
+          "C05|AV. BRASIL|1500| |SETOR CENTRAL|5218805|Rio Verde|GO|75901000|1058|BRASIL|6436214455|",
+          "E|INDUSTRIA DE SABOES CERRADO LTDA|107778889| |",
+          "E02|44555666000172|",
+          "E05|AV. GOIAS|900| |CENTRO|5208707|Goiania|GO|74000000|1058|BRASIL|6233004400|",
+          "H|1| |",
+          "I|2001| |SEBO BOVINO INDUSTRIAL (400)|25010090| | |5949|KG|400.0000|2.5000|1000.00| |KG|400.0000|2.5000| | | |",
+          "M|",
+          "N|",
+          "N02|0|00|3|1000.00|12.00|120.00|",
+          "Q|",
+          "Q04|07|",
+          "S|",
+          "S04|07|",
+          "H|2| |",
+          "I|CFOP5949| |FRETE DE RETORNO DE EMBALAGENS (3)| | | |5949|UN|3.0000|100.0000|300.00| |UN|3.0000|100.0000| | | |",
+          "M|",
+          "N|",
+          "N06|0|41|",
+          "Q|",
+          "Q04|08|",
+          "R|0.00|",
+          "R02|0.00|0.00|",
+          "S|",
+          "S04|08|",
+          "W|",
+          "W02|1000.00|120.00|0.00|0.00|1300.00|150.00| |50.00| |0.00|0.00|0.00|0.00|1400.00|",
+          "X|1|",
+          "X03|TRANSPORTADORA RIO VERDE LTDA|102256309|RUA DAS PALMEIRAS 80|GO|Rio Verde|",
+          "X04|05832016000184|",
+          "X18|KDJ4521|GO| |",
+          "X26|12|CAIXA|SERRA| |400.000|412.500|",
+          "Y|",
+          "Y02|3030|1400.00|28.00|1372.00|",
+          "Y07|3030/1|2027-01-16|700.00|",
+          "Y07|3030/2|2027-02-10|700.00|",
+          "Z| |Vlr frete: 150,00. Venda de subprodutos. Pedido 55030. Nat. Op.: 5949 Base Calc. Prod.: 1.000,00 "
+          "Valor ICMS Prod.: 120,00 Aliq.: 12,00 Operacao normal; Saida devolucao referente a: Nota fiscal Nro. 5001 "
+          "emitida em: 10/12/2026|",
+      });
+  EXPECT_EQ(Arquivo(99030, "A"), os::Utf8ToCodePage(esperado, os::TCodePage::Windows1252));
+}
+
+// A complementary note: purpose 2, the complemented NF-e's key as B13 under the complement's
+// heading; without instalments the Y02 record stands with empty fields; a category that taxes
+// the freight describes no tax line.
+TEST_F(NFeTiposTest, WritesAComplementaryNote) {
+  server.exec(NotaAvulsa() +
+              "UPDATE norva_ven.categoria_pedido SET nota_complemento = 1, calcula_icms_sobre_frete = 1"
+              " WHERE sequencial_categoria_pedido = 51;"
+              "DELETE FROM norva_pec.acerto_nota_fiscal; DELETE FROM norva_fin.relacionamento_titulo_receber;"
+              "INSERT INTO norva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero_documento, serie, data_emissao,"
+              " chave_acesso) VALUES (7031, 1, 2990, '1', '2026-12-01', '52261203487152000159550010000029901000990290');"
+              "UPDATE norva_mat.nota_saida SET id_nota_fiscal_referencia = 7031 WHERE sequencial_nota_saida = 99030;");
+  const std::string texto = Arquivo(99030, "A");
+  EXPECT_NE(texto.find("|1|5218805|1|1|"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("|2|2|3|NORVA 2.0|\rB13|52261203487152000159550010000029901000990290|\rC|"),
+            std::string::npos)
+      << texto;
+  EXPECT_NE(texto.find("\rY|\rY02|||||\rZ| |Vlr frete: 150,00. Venda de subprodutos. Pedido 55030. Nota Complementar "
+                       "referente a: Nota fiscal Nro. 2990 emitida em: 01/12/2026|\r"),
+            std::string::npos)
+      << texto;
+}
 
 // A return to a supplier: an outgoing note (tpNF 1, key kind "S") naming its return's and
 // tax lines' operations; the entry notes it returns from as B13 (stored key) and B14; the

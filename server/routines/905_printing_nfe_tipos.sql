@@ -22,7 +22,8 @@ AS $$
 $$;
 
 -- NORVA_VEN.CONCATENA_CFOP_SAIDA: the names of the distinct operation codes of an outgoing
--- note, in code order, joined by " / ": those of its tax lines and of its return record.
+-- note, in code order, joined by " / ": its own, those of its tax lines and of its return
+-- record.
 CREATE OR REPLACE FUNCTION norva_ven.concatena_cfop_saida(p_sequencial numeric)
 RETURNS text
 LANGUAGE sql STABLE
@@ -30,7 +31,10 @@ SET search_path = pg_catalog, pg_temp
 AS $$
   SELECT string_agg(coalesce(n.nome, n.descricao), ' / ' ORDER BY n.codigo_natureza_operacao)
     FROM norva_mat.natureza_operacao n
-   WHERE n.codigo_natureza_operacao IN (SELECT t.codigo_natureza_operacao FROM norva_fis.tributacao_saida t
+   WHERE n.codigo_natureza_operacao IN (SELECT s.codigo_natureza_operacao FROM norva_mat.nota_saida s
+                                         WHERE s.sequencial_nota_saida = p_sequencial
+                                        UNION
+                                        SELECT t.codigo_natureza_operacao FROM norva_fis.tributacao_saida t
                                          WHERE t.sequencial_nota_saida = p_sequencial
                                         UNION
                                         SELECT d.codigo_natureza_operacao FROM norva_mat.nota_devolucao d

@@ -138,3 +138,64 @@ ALTER TABLE norva_pec.item_nota_devolucao
   ADD COLUMN IF NOT EXISTS base_calculo_cofins numeric(15,2),
   ADD COLUMN IF NOT EXISTS aliquota_percentual_cofins numeric(9,4),
   ADD COLUMN IF NOT EXISTS valor_cofins_nfe numeric(15,2);
+
+-- A stand-alone outgoing note: its operation, payment condition, freight, carrier, plate and
+-- volumes, and the NF-e a complementary note complements; its order category says whether it
+-- complements and whether its tax lines are described in the observations; the payment
+-- condition's kind gives the NF-e's payment indicator.
+ALTER TABLE norva_mat.nota_saida
+  ADD COLUMN IF NOT EXISTS codigo_natureza_operacao numeric(5),
+  ADD COLUMN IF NOT EXISTS codigo_condicao_pagamento numeric(10),
+  ADD COLUMN IF NOT EXISTS tipo_frete varchar(1),
+  ADD COLUMN IF NOT EXISTS sequencial_transportadora numeric(10),
+  ADD COLUMN IF NOT EXISTS placa_veiculo varchar(10),
+  ADD COLUMN IF NOT EXISTS uf_placa varchar(2),
+  ADD COLUMN IF NOT EXISTS especie_volumes varchar(30),
+  ADD COLUMN IF NOT EXISTS id_nota_fiscal_referencia numeric(10);
+ALTER TABLE norva_ven.categoria_pedido
+  ADD COLUMN IF NOT EXISTS nota_complemento numeric(1),
+  ADD COLUMN IF NOT EXISTS calcula_icms_sobre_frete numeric(1),
+  ADD COLUMN IF NOT EXISTS categoria_serosa numeric(1);
+ALTER TABLE norva_ven.condicao_pagamento
+  ADD COLUMN IF NOT EXISTS tipo_condicao numeric(1);
+-- A note's discount lines.
+CREATE TABLE IF NOT EXISTS norva_mat.desconto_nota_saida (
+  id_desconto_nota_saida numeric(10) NOT NULL CONSTRAINT pk_desconto_nota_saida PRIMARY KEY,
+  sequencial_nota_saida numeric(10) NOT NULL,
+  descricao varchar(60),
+  valor numeric(15,2));
+CREATE INDEX IF NOT EXISTS ix_desconto_nota_saida ON norva_mat.desconto_nota_saida (sequencial_nota_saida);
+-- The service and stand-alone items carry their values and taxes as the goods-receipt items do.
+ALTER TABLE norva_mat.item_nota_servico
+  ADD COLUMN IF NOT EXISTS valor_unitario numeric(15,6),
+  ADD COLUMN IF NOT EXISTS valor_total numeric(15,2),
+  ADD COLUMN IF NOT EXISTS situacao_tributaria_icms varchar(3),
+  ADD COLUMN IF NOT EXISTS modalidade_icms numeric(1),
+  ADD COLUMN IF NOT EXISTS reducao_icms numeric(9,4),
+  ADD COLUMN IF NOT EXISTS base_calculo_icms numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota_icms_nfe numeric(9,4),
+  ADD COLUMN IF NOT EXISTS valor_icms_nfe numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota_reducao_icms_st numeric(9,4),
+  ADD COLUMN IF NOT EXISTS base_calculo_icms_st numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota_icms_st numeric(9,4),
+  ADD COLUMN IF NOT EXISTS valor_icms_st numeric(15,2),
+  ADD COLUMN IF NOT EXISTS situacao_tributaria_ipi varchar(3),
+  ADD COLUMN IF NOT EXISTS base_calculo_ipi numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota_ipi_nfe numeric(9,4),
+  ADD COLUMN IF NOT EXISTS valor_ipi_nfe numeric(15,2),
+  ADD COLUMN IF NOT EXISTS situacao_tributaria_pis varchar(3),
+  ADD COLUMN IF NOT EXISTS base_calculo_pis numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota_percentual_pis numeric(9,4),
+  ADD COLUMN IF NOT EXISTS valor_pis_nfe numeric(15,2),
+  ADD COLUMN IF NOT EXISTS situacao_tributaria_cofins varchar(3),
+  ADD COLUMN IF NOT EXISTS base_calculo_cofins numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota_percentual_cofins numeric(9,4),
+  ADD COLUMN IF NOT EXISTS valor_cofins_nfe numeric(15,2);
+CREATE INDEX IF NOT EXISTS ix_item_nota_servico_nota ON norva_mat.item_nota_servico (sequencial_nota_saida);
+
+-- The instalments of an outgoing note leave out the titles of a representative whose
+-- commission kind is composed on receipt ("R").
+ALTER TABLE norva_fin.representante
+  ADD COLUMN IF NOT EXISTS id_especie_comissao numeric(10);
+ALTER TABLE norva_fin.especie_comissao
+  ADD COLUMN IF NOT EXISTS composicao varchar(1);

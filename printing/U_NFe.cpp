@@ -114,8 +114,11 @@ TF_NFe::TF_NFe(TComponent* AOwner) : TForm(AOwner) {
   SetPosition(poScreenCenter);
   SetWidth(360);
   SetHeight(140);
-  for (TQuery* q : {&Q_NF, &Q_NFItem, &Q_NF_Referenciadas, &Q_infCpl, &Q_Titulo}) q->DatabaseName = "Data_Base";
+  for (TQuery* q : {&Q_NF, &Q_NFItem, &Q_NF_Referenciadas, &Q_infCpl, &Q_Titulo, &Q_TotalNFP, &Q_NPR})
+    q->DatabaseName = "Data_Base";
   Q_infCpl.SQL.SetText(ObservacoesNFe());
+  Q_TotalNFP.SQL.SetText(TotalNotasProdutorNFe());
+  Q_NPR.SQL.SetText(PagamentosAcertoNFe());
   lblBuscandoNFs =
       Add<TLabel>(this, "lblBuscandoNFs",
                   {.Bounds = {16, 12, 320, 16}, .Caption = "Buscando dados das Notas Fiscais", .Visible = false});
@@ -207,6 +210,16 @@ void TF_NFe::gerarNFe(const TNronf& nronf, int count, const std::string& tpnf, d
             Q_infCpl.ParamByName("TPNF").SetAsString(tpnf);
             Q_infCpl.Open();
             for (Q_infCpl.First(); !Q_infCpl.Eof(); Q_infCpl.Next()) observacao += Texto(Q_infCpl, "OBSERVACAO") + " ";
+            if (!tipo->NotasProdutor) return;
+            Q_TotalNFP.Close();
+            Q_TotalNFP.ParamByName("ID_ORDEM_COMPRA_GADO").SetAsFloat(Num(Q_NF, "ID_ORDEM_COMPRA_GADO"));
+            Q_TotalNFP.Open();
+            if (!Q_TotalNFP.IsEmpty()) observacao += Texto(Q_TotalNFP, "NFP_VALOR_TOTAL");
+            Q_NPR.Close();
+            Q_NPR.ParamByName("ID_ACERTO").SetAsFloat(Num(Q_NF, "ID_ACERTO"));
+            Q_NPR.Open();
+            if (!Q_NPR.IsEmpty()) observacao += " Desdobramento da(s) NPR(s).:";
+            for (Q_NPR.First(); !Q_NPR.Eof(); Q_NPR.Next()) observacao += Texto(Q_NPR, "NPR");
           });
         observacao = observacao.substr(0, std::min<std::size_t>(observacao.size(), kMaxObservacao));
 

@@ -36,22 +36,26 @@ struct Junta {
 // An amount in the observations: "." between thousands, "," before the two decimals.
 #define RECV_NFE_VALOR_BR(expr) "TRANSLATE(TO_CHAR(" expr ", 'FM999,999,999,999,990.00'), ',.', '.,')"
 
-constexpr std::string_view kIdentificacaoEntrada = R"(SELECT /*PRG #8110*/
-       NE.CODIGO_EMPRESA, NE.SEQUENCIAL_NOTA_ENTRADA SEQUENCIAL_NOTA, NE.ID_NOTA_FISCAL,
-       TRIM(P.VERSAO_XML_NFE) versao,
-       'NFe' || NORVA_MAT.CHAVE_ACESSO_NFE(NE.SEQUENCIAL_NOTA_ENTRADA, 'E') id,
-       NORVA.CODIGO_UF_IBGE(E.UF) cUF,
-       LPAD(TO_CHAR(NE.SEQUENCIAL_NOTA_ENTRADA, 'FM999999999999'), 9, '0') cNF,
-       SUBSTR(NORVA_MAT.CONCATENA_CFOP_ENTRADA(NE.SEQUENCIAL_NOTA_ENTRADA), 1, 60) natOp,
-       '0' indPag,
-       NVL(MD.CODIGO, '55') mod,
-       NVL(NORVA.SO_NUMERO(NE.SERIE), '1') serie,
-       TO_CHAR(NE.NOTA_ENTRADA, 'FM999999999999') nNF,
-       TO_CHAR(NE.DATA_EMISSAO, 'YYYY-MM-DD') dEmi,
-       TO_CHAR(NE.DATA_ENTRADA, 'YYYY-MM-DD') dSaiEnt,
-       '0' tpNF,
-       SUBSTR(NORVA_MAT.CHAVE_ACESSO_NFE(NE.SEQUENCIAL_NOTA_ENTRADA, 'E'), 44, 1) cDV,
-       '1' finNFe,)";
+// The identification of an entry note: `chave` its access key kind, `natOp` and `indPag`.
+#define RECV_NFE_IDENTIFICACAO_ENTRADA(chave, natOp, indPag)                                         \
+  "SELECT /*PRG #8110*/\n"                                                                          \
+  "       NE.CODIGO_EMPRESA, NE.SEQUENCIAL_NOTA_ENTRADA SEQUENCIAL_NOTA, NE.ID_NOTA_FISCAL,\n"      \
+  "       TRIM(P.VERSAO_XML_NFE) versao,\n"                                                        \
+  "       'NFe' || NORVA_MAT.CHAVE_ACESSO_NFE(NE.SEQUENCIAL_NOTA_ENTRADA, '" chave "') id,\n"      \
+  "       NORVA.CODIGO_UF_IBGE(E.UF) cUF,\n"                                                       \
+  "       LPAD(TO_CHAR(NE.SEQUENCIAL_NOTA_ENTRADA, 'FM999999999999'), 9, '0') cNF,\n"             \
+  "       SUBSTR(" natOp ", 1, 60) natOp,\n"                                                        \
+  "       " indPag " indPag,\n"                                                                     \
+  "       NVL(MD.CODIGO, '55') mod,\n"                                                             \
+  "       NVL(NORVA.SO_NUMERO(NE.SERIE), '1') serie,\n"                                            \
+  "       TO_CHAR(NE.NOTA_ENTRADA, 'FM999999999999') nNF,\n"                                       \
+  "       TO_CHAR(NE.DATA_EMISSAO, 'YYYY-MM-DD') dEmi,\n"                                          \
+  "       TO_CHAR(NE.DATA_ENTRADA, 'YYYY-MM-DD') dSaiEnt,\n"                                       \
+  "       '0' tpNF,\n"                                                                              \
+  "       SUBSTR(NORVA_MAT.CHAVE_ACESSO_NFE(NE.SEQUENCIAL_NOTA_ENTRADA, '" chave "'), 44, 1) cDV,\n" \
+  "       '1' finNFe,"
+constexpr std::string_view kIdentificacaoEntrada =
+    RECV_NFE_IDENTIFICACAO_ENTRADA("E", "NORVA_MAT.CONCATENA_CFOP_ENTRADA(NE.SEQUENCIAL_NOTA_ENTRADA)", "'0'");
 
 // The issuing company E (its town CID) and the NF-e parameters P, the same for every kind.
 constexpr std::string_view kEmitente = R"(
@@ -59,13 +63,18 @@ constexpr std::string_view kEmitente = R"(
        TO_CHAR(NVL(P.FORMATO_IMPRESSAO_DANFE, 1), 'FM9') tpImp,
        '1' tpEmis,
        TO_CHAR(NVL(P.IDENTIFICACAO_AMBIENTE_NFE, 2), 'FM9') tpAmb,
-       '3' procEmi,
+       '3' procEmi,)";
+// The company's municipal registration and activity code; kind FE writes neither.
+constexpr std::string_view kInscricaoMunicipal = R"(
+       E.INSCRICAO_MUNICIPAL IM,
+       CASE WHEN E.INSCRICAO_MUNICIPAL IS NULL THEN ' ' ELSE E.CNAE END CNAE,)";
+constexpr std::string_view kSemInscricaoMunicipal = R"(
+       ' ' IM, ' ' CNAE,)";
+constexpr std::string_view kEmitenteEndereco = R"(
        TRIM(P.VERSAO_PROCESSO_EMISSAO_NFE) verProc,
        TRIM(E.RAZAO_SOCIAL) xNome, TRIM(E.NOME_FANTASIA) xFant,
        NORVA.COMPLETAR_IE(E.INSCRICAO_ESTADUAL, E.UF, 'J') IE,
        ' ' IEST,
-       E.INSCRICAO_MUNICIPAL IM,
-       CASE WHEN E.INSCRICAO_MUNICIPAL IS NULL THEN ' ' ELSE E.CNAE END CNAE,
        LPAD(NORVA.SO_NUMERO(E.CGC), 14, '0') CNPJ,
        E.ENDERECO xLgr, NVL(E.NUMERO, 'SN') nro, ' ' xCpl, E.BAIRRO xBairro,
        TO_CHAR(CID.CODIGO_MUNICIPIO_IBGE, 'FM9999999') cMun,
@@ -139,13 +148,20 @@ constexpr std::string_view kTotaisEntrada =
 #define RECV_NFE_TRANS_ENDER \
   "CASE WHEN TRANS.ENDERECO IS NULL AND TRANS.NUMERO IS NULL THEN ' '" \
   " ELSE TRIM(TRANS.ENDERECO || ' ' || TRANS.NUMERO) END"
+#define RECV_NFE_TRANSPORTADORA_NOME                  \
+  "       " RECV_NFE_TRANS_NOME " xNome_TRANS,\n"      \
+  "       " RECV_NFE_TRANS_MUN " xMun_TRANS,\n"        \
+  "       " RECV_NFE_TRANS_UF " UF_TRANS,\n"           \
+  "       " RECV_NFE_TRANS_IE " IE_TRANS,\n"           \
+  "       " RECV_NFE_TRANS_ENDER " xEnder_TRANS,"
+// A cattle settlement's note: the carrier's own tax id kind ("X05| " without a carrier).
+constexpr std::string_view kTransportadoraFE =
+    "\n       CASE WHEN TRANS.SEQUENCIAL_TRANSPORTADORA IS NULL THEN 'X05| '\n"
+    "            WHEN ENT_TRANS.TIPO_ENTIDADE = 'J' THEN 'X04|' || LPAD(NORVA.SO_NUMERO(TRANS.CGC), 14, '0')\n"
+    "            ELSE 'X05|' || LPAD(NORVA.SO_NUMERO(TRANS.CGC), 11, '0') END CPF_CNPJ_TRANS,\n" RECV_NFE_TRANSPORTADORA_NOME;
 constexpr std::string_view kTransportadora =
-    "\n       " RECV_NFE_TRANS_CNPJ " CPF_CNPJ_TRANS,\n"
-    "       " RECV_NFE_TRANS_NOME " xNome_TRANS,\n"
-    "       " RECV_NFE_TRANS_MUN " xMun_TRANS,\n"
-    "       " RECV_NFE_TRANS_UF " UF_TRANS,\n"
-    "       " RECV_NFE_TRANS_IE " IE_TRANS,\n"
-    "       " RECV_NFE_TRANS_ENDER " xEnder_TRANS,";
+    "\n       " RECV_NFE_TRANS_CNPJ " CPF_CNPJ_TRANS,\n" RECV_NFE_TRANSPORTADORA_NOME;
+#undef RECV_NFE_TRANSPORTADORA_NOME
 
 // A carrier without a tax id gives way to the recipient (freight "F") or to the issuing
 // company (freight "C") in every carrier column.
@@ -181,13 +197,13 @@ constexpr std::string_view kTransportadoraOuSubstitutoDevolucao = RECV_NFE_TRANS
 #undef RECV_NFE_TRANSPORTADORA_OU_SUBSTITUTO
 
 // The volumes' kind and the weights of a goods-receipt note.
-#define RECV_NFE_PESO(nota, coluna)                                                                  \
-  "CASE WHEN P.EXIBE_PESO_NFE_ENTRADA = 0 THEN ' ' ELSE TO_CHAR(ROUND(NVL(" nota "." coluna        \
+#define RECV_NFE_PESO(valor)                                                                         \
+  "CASE WHEN P.EXIBE_PESO_NFE_ENTRADA = 0 THEN ' ' ELSE TO_CHAR(ROUND(NVL(" valor                  \
   ", 0), CAST(NVL(P.CASA_DECIMAL_PESO_NFE, 3) AS INTEGER)), 'FM999999999999990.000') END"
 constexpr std::string_view kEspeciePesosEntrada =
     "\n       NVL(NE.ESPECIE_VOLUMES, ' ') esp,\n"
-    "       " RECV_NFE_PESO("NE", "PESO_LIQUIDO") " pesoL,\n"
-    "       " RECV_NFE_PESO("NE", "PESO_BRUTO") " pesoB,";
+    "       " RECV_NFE_PESO("NE.PESO_LIQUIDO") " pesoL,\n"
+    "       " RECV_NFE_PESO("NE.PESO_BRUTO") " pesoB,";
 
 // The issuing company E and its town CID; the company's parameters P; the entry category CAT
 // and its model MD; the selection of the notes of key 1.
@@ -243,7 +259,7 @@ constexpr std::string_view kOrdemEntrada = R"(
  ORDER BY NE.NOTA_ENTRADA)";
 
 constexpr std::string_view kCabecalhoES =
-    Junta<kIdentificacaoEntrada, kEmitente, kNomeIeProdutor, kDestinatarioES, kEnderecoDestinatario, kMunicipioES,
+    Junta<kIdentificacaoEntrada, kEmitente, kInscricaoMunicipal, kEmitenteEndereco, kNomeIeProdutor, kDestinatarioES, kEnderecoDestinatario, kMunicipioES,
           kCepFoneDestinatario, kTotaisEntrada, kTransportadora, kPlacaES, kVolumesES, kEspeciePesosEntrada,
           kObservacaoES, kJuncaoEmpresa, kJuncaoFornecedorCliente, kJuncaoProdutorES, kJuncaoTransportadoraNota,
           kJuncaoParametrosCategoria, kOrdemEntrada>::Texto;
@@ -260,7 +276,7 @@ constexpr std::string_view kJuncaoCooperadoEC = R"(
   LEFT JOIN NORVA_COOP.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = NE.ID_PROPRIEDADE_RURAL)";
 
 constexpr std::string_view kCabecalhoEC =
-    Junta<kIdentificacaoEntrada, kEmitente, kNomeIeCooperado, kDestinatarioEC, kEnderecoDestinatario, kMunicipioES,
+    Junta<kIdentificacaoEntrada, kEmitente, kInscricaoMunicipal, kEmitenteEndereco, kNomeIeCooperado, kDestinatarioEC, kEnderecoDestinatario, kMunicipioES,
           kCepFonePropriedade, kTotaisEntrada, kTransportadora, kSemPlaca, kVolumesES, kEspeciePesosEntrada,
           kObservacaoES, kJuncaoEmpresa, kJuncaoFornecedorCliente, kJuncaoCooperadoEC, kJuncaoTransportadoraNota,
           kJuncaoParametrosCategoria, kOrdemEntrada>::Texto;
@@ -307,7 +323,7 @@ constexpr std::string_view kDestinatarioLocalizado = R"(
    AND (CID2.CODIGO_CIDADE IS NOT NULL OR ENT_FOR.TIPO_ENTIDADE = 'E'))";
 
 constexpr std::string_view kCabecalhoDS =
-    Junta<kIdentificacaoEntrada, kEmitente, kNomeIeProdutor, kDestinatarioExterior, kEnderecoDestinatario, kMunicipioExterior,
+    Junta<kIdentificacaoEntrada, kEmitente, kInscricaoMunicipal, kEmitenteEndereco, kNomeIeProdutor, kDestinatarioExterior, kEnderecoDestinatario, kMunicipioExterior,
           kCepFoneDestinatario, kTotaisEntrada, kTransportadoraOuSubstituto, kSemPlaca, kVolumesDS, kEspeciePesosEntrada, kObservacaoDS,
           kJuncaoEmpresa, kJuncaoClienteDS, kJuncaoParametrosCategoria, kDestinatarioLocalizado,
           kOrdemEntrada>::Texto;
@@ -335,6 +351,134 @@ constexpr std::string_view kReferenciadasDS = R"(SELECT /*PRG #8110*/
   LEFT JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL
  WHERE DC.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA
  ORDER BY NS.NOTA_SAIDA)";
+
+// Kind FE, the company's own entry note of a cattle purchase (the settlement A when the note is
+// one's, through ACERTO_NOTA_FISCAL; the purchase order OC, the settlement's or the note's):
+// the recipient the supplier's entity as producer PEC, with the note's property PR; a foreign
+// supplier (state "EX") keeps its own address, town "9999999" "EXTERIOR" and its country.
+// The carrier TC: the carriers of the order's cattle receptions for a settlement's note, else
+// the note's own; carriers that disagree leave none and make the payment indicator "2".
+#define RECV_NFE_CFOP_MAIOR(nota)                                                                    \
+  "(SELECT MAX(CAST(TE.CODIGO_NATUREZA_OPERACAO AS NUMERIC)) FROM NORVA_MAT.TRIBUTACAO_ENTRADA TE\n"   \
+  "                     WHERE TE.SEQUENCIAL_NOTA_ENTRADA = " nota ")"
+constexpr std::string_view kIdentificacaoFE = RECV_NFE_IDENTIFICACAO_ENTRADA(
+    "EG",
+    "(SELECT TO_CHAR(N.CODIGO_NATUREZA_OPERACAO, 'FM0000') || ' - ' || N.DESCRICAO FROM NORVA_MAT.NATUREZA_OPERACAO N\n"
+    "               WHERE N.CODIGO_NATUREZA_OPERACAO = " RECV_NFE_CFOP_MAIOR("NE.SEQUENCIAL_NOTA_ENTRADA") ")",
+    "CASE WHEN TC.TRANSPORTADORAS > 1 THEN '2'\n"
+    "            ELSE (SELECT CASE WHEN COUNT(*) = 0 THEN '2' WHEN SUM(NVL(D.DIAS, 0)) = 0 THEN '0' ELSE '1' END\n"
+    "                    FROM (SELECT AFP.QUANTIDADE_DIAS DIAS FROM NORVA_PEC.ACERTO_FORMA_PAGAMENTO AFP\n"
+    "                           WHERE A.ID_ACERTO IS NOT NULL AND AFP.ID_ACERTO = A.ID_ACERTO\n"
+    "                          UNION ALL\n"
+    "                          SELECT PC.QUANTIDADE_DIAS FROM NORVA_VEN.PARCELA_CONDICAO PC\n"
+    "                           WHERE A.ID_ACERTO IS NULL\n"
+    "                             AND PC.CODIGO_CONDICAO_PAGAMENTO = NE.SEQUENCIAL_CONDICAO_PAGAMENTO) D) END");
+constexpr std::string_view kDestinatarioFE = R"(
+       ' ' ISUF,
+       CASE WHEN PEC.POSSUI_CNPJ = 1 OR ENT_FOR.TIPO_ENTIDADE = 'J' THEN '02' ELSE '03' END TAG_E02_03,
+       CASE WHEN ENT_FOR.UF = 'EX' THEN ' '
+            WHEN PEC.POSSUI_CNPJ = 1 THEN LPAD(NORVA.SO_NUMERO(PEC.CNPJ), 14, '0')
+            ELSE LPAD(NORVA.SO_NUMERO(NVL(PEC.CPF_CNPJ, ENT_FOR.CPF_CNPJ)),
+                      CASE WHEN ENT_FOR.TIPO_ENTIDADE = 'J' THEN 14 ELSE 11 END, '0') END CNPJdest,
+       CASE WHEN ENT_FOR.UF = 'EX' THEN F.ENDERECO ELSE NVL(PR.ENDERECO, ENT_FOR.ENDERECO) END xLgrdest,
+       CASE WHEN ENT_FOR.UF = 'EX' THEN NVL(F.NUMERO, 'SN') WHEN PR.ENDERECO IS NULL THEN NVL(ENT_FOR.NUMERO, 'SN')
+            ELSE 'SN' END nrodest,
+       ' ' xCpldest,
+       CASE WHEN ENT_FOR.UF = 'EX' THEN NVL(F.BAIRRO, ' ') WHEN PR.ENDERECO IS NULL THEN ENT_FOR.BAIRRO
+            ELSE NVL(PR.BAIRRO, ' ') END xBairrodest,
+       CASE WHEN ENT_FOR.UF = 'EX' THEN '9999999' ELSE TO_CHAR(CID2.CODIGO_MUNICIPIO_IBGE, 'FM9999999') END cMundest,
+       CASE WHEN ENT_FOR.UF = 'EX' THEN 'EXTERIOR' ELSE NVL(INITCAP(TRIM(CID2.NOME)), ENT_FOR.CIDADE) END xMundest,
+       CASE WHEN ENT_FOR.UF = 'EX' THEN 'EX' ELSE NVL(CID2.UF, ENT_FOR.UF) END UFdest,
+       CASE WHEN NVL(PA.CODIGO_PAIS, -1) = -1 THEN '1058' ELSE TO_CHAR(PA.CODIGO_PAIS, 'FM99999') END cPaisdest,
+       CASE WHEN NVL(PA.CODIGO_PAIS, -1) = -1 THEN 'BRASIL' ELSE PA.NOME END xPaisdest,)";
+constexpr std::string_view kVolumesFE = R"(
+       NVL((SELECT REPLACE(REPLACE(PG.PLACA_CAMINHAO, '-', ''), ' ', '') FROM NORVA_PEC.PESAGEM_GADO PG
+             WHERE PG.ID_ORDEM_COMPRA_GADO = OC.ID_ORDEM_COMPRA_GADO AND TRIM(PG.PLACA_CAMINHAO) IS NOT NULL
+             ORDER BY PG.DATA_PESAGEM, PG.ID_PESAGEM_GADO FETCH FIRST 1 ROWS ONLY),
+           NVL(REPLACE(REPLACE(NE.PLACA_VEICULO, '-', ''), ' ', ''), ' ')) placa,
+       NVL(NE.UF_PLACA, ' ') UF_placa,
+       ' ' RNTC, ' ' marca, ' ' nVol, ' ' nLacre, ' ' infAdFisco,
+       TO_CHAR(NVL(NVL((SELECT SUM(IEN.QUANTIDADE) FROM NORVA_PEC.ITEM_ESPECIE_NOTA IEN
+                         WHERE IEN.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA),
+                       (SELECT SUM(IDN.QUANTIDADE) FROM NORVA_PEC.ITEM_DESCRICAO_NOTA IDN
+                         WHERE IDN.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA)), 0), 'FM999999999999999') qVol,
+       NVL((SELECT MIN(GE.DESCRICAO) FROM NORVA_PEC.ITEM_ESPECIE_NOTA IEN
+              JOIN NORVA_PEC.ESPECIE_GADO EG ON EG.ID_ESPECIE_GADO = IEN.ID_ESPECIE_GADO
+              JOIN NORVA_PEC.GRUPO_ESPECIE GE ON GE.ID_GRUPO_ESPECIE = EG.ID_GRUPO_ESPECIE
+             WHERE IEN.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA), ' ') esp,)";
+#define RECV_NFE_PESAGEM(coluna)                                                          \
+  "NVL((SELECT SUM(PG." coluna ") FROM NORVA_PEC.PESAGEM_GADO PG\n"                       \
+  "                  WHERE PG.ID_ORDEM_COMPRA_GADO = OC.ID_ORDEM_COMPRA_GADO), NE." coluna ")"
+constexpr std::string_view kPesosFE =
+    "\n       " RECV_NFE_PESO(RECV_NFE_PESAGEM("PESO_LIQUIDO")) " pesoL,\n"
+    "       " RECV_NFE_PESO(RECV_NFE_PESAGEM("PESO_BRUTO")) " pesoB,";
+#undef RECV_NFE_PESAGEM
+#define RECV_NFE_CREDITO(tipo)                                                                   \
+  "(SELECT SUM(TE.IMPOSTO_CREDITADO) FROM NORVA_MAT.TRIBUTACAO_ENTRADA TE\n"                      \
+  "                 WHERE TE.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA AND TE.CODIGO_TIPO_IMPOSTO = " tipo ")"
+#define RECV_NFE_PARTE(rotulo, valor) \
+  "CASE WHEN NVL(" valor ", 0) > 0 THEN '" rotulo "' || " RECV_NFE_VALOR_BR(valor) " || '. ' END"
+// Kind FE's observations: the discount, the producer tax, the ICMS collected at origin, the
+// advance, the withheld taxes, the order's producer notes (the lowest number, " e " or " a "
+// the highest, the latest emission, " ENTRADA PARCIAL" for a settlement of one batch taken in
+// part), the additional observations.
+constexpr std::string_view kObservacaoFE =
+    "\n       A.ID_ACERTO, NE.ID_PROPRIEDADE_RURAL, OC.ID_ORDEM_COMPRA_GADO,\n"
+    "       REPLACE(REPLACE(\n"
+    "         " RECV_NFE_PARTE("Desconto: ", "NE.DESCONTOS") " ||\n"
+    "         CASE WHEN PEC.DESTACA_FUNRURAL = 1 AND A.VALOR_FUNRURAL IS NOT NULL\n"
+    "              THEN PPEC.DESCRICAO_FUNRURAL || ' ' || " RECV_NFE_VALOR_BR("PPEC.PERCENTUAL_FUNRURAL") " || '% : ' ||\n"
+    "                   " RECV_NFE_VALOR_BR("A.VALOR_FUNRURAL") " || '. ' END ||\n"
+    "         " RECV_NFE_PARTE("ICMS rec. na origem: ", "A.ICMS_REC_ORIGEM") " ||\n"
+    "         " RECV_NFE_PARTE("Adiantamento: ", "A.VALOR_ADIANTAMENTO") " ||\n"
+    "         " RECV_NFE_PARTE("IRRF: ", RECV_NFE_CREDITO("5")) " ||\n"
+    "         " RECV_NFE_PARTE("INSS: ", RECV_NFE_CREDITO("6")) " ||\n"
+    "         " RECV_NFE_PARTE("CSLL: ", RECV_NFE_CREDITO("11")) " ||\n"
+    "         (SELECT 'NFP n. ' || TO_CHAR(MIN(N.NUMERO_NOTA_FISCAL_PRODUTOR), 'FM999999999999') ||\n"
+    "                 CASE WHEN MAX(N.NUMERO_NOTA_FISCAL_PRODUTOR) <> MIN(N.NUMERO_NOTA_FISCAL_PRODUTOR)\n"
+    "                      THEN CASE WHEN COUNT(DISTINCT N.NUMERO_NOTA_FISCAL_PRODUTOR) = 2 THEN ' e ' ELSE ' a ' END ||\n"
+    "                           TO_CHAR(MAX(N.NUMERO_NOTA_FISCAL_PRODUTOR), 'FM999999999999') END ||\n"
+    "                 ' de ' || TO_CHAR(MAX(N.DATA_EMISSAO), 'DD/MM/YYYY') ||\n"
+    "                 CASE WHEN (SELECT COUNT(*) FROM NORVA_PEC.ACERTO_LOTE AL WHERE AL.ID_ACERTO = A.ID_ACERTO) = 1\n"
+    "                       AND (SELECT MIN(NVL(LA.LOTE_INTEIRO, 1)) FROM NORVA_PEC.ACERTO_LOTE AL\n"
+    "                              JOIN NORVA_PEC.LOTE_ABATE LA ON LA.ID_LOTE_ABATE = AL.ID_LOTE_ABATE\n"
+    "                             WHERE AL.ID_ACERTO = A.ID_ACERTO) = 0 THEN ' ENTRADA PARCIAL' END || '; '\n"
+    "            FROM NORVA_PEC.NOTA_FISCAL_PRODUTOR N WHERE N.ID_ORDEM_COMPRA_GADO = OC.ID_ORDEM_COMPRA_GADO\n"
+    "          HAVING COUNT(*) > 0) ||\n"
+    "         CASE WHEN TRIM(NE.OBSERVACOES_ADICIONAIS) IS NOT NULL THEN NE.OBSERVACOES_ADICIONAIS || '. ' END,\n"
+    "         CHR(13), ''), CHR(10), '') infCpl\n"
+    "  FROM NORVA_MAT.NOTA_ENTRADA NE\n"
+    "  LEFT JOIN NORVA_PEC.ACERTO_NOTA_FISCAL ANF ON ANF.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA\n"
+    "  LEFT JOIN NORVA_PEC.ACERTO A ON A.ID_ACERTO = ANF.ID_ACERTO\n"
+    "  CROSS JOIN LATERAL (SELECT NVL(A.ID_ORDEM_COMPRA_GADO, NE.ID_ORDEM_COMPRA_GADO) ID_ORDEM_COMPRA_GADO FROM DUAL) OC\n"
+    "  LEFT JOIN NORVA_PEC.PARAMETRO_ORDEM_COMPRA_GADO PPEC ON PPEC.CODIGO_EMPRESA = NE.CODIGO_EMPRESA";
+#undef RECV_NFE_PARTE
+#undef RECV_NFE_CREDITO
+constexpr std::string_view kJuncaoProdutorFE = R"(
+  JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = NE.CODIGO_FORNECEDOR
+  JOIN NORVA_VEN.ENTIDADE ENT_FOR ON ENT_FOR.ID_ENTIDADE = F.ID_ENTIDADE
+  LEFT JOIN NORVA_FIN.CEP CEP2 ON CEP2.CEP = ENT_FOR.CEP
+  LEFT JOIN NORVA_FIN.CIDADE CID2 ON CID2.CODIGO_CIDADE = CEP2.CODIGO_CIDADE
+  LEFT JOIN NORVA_FIS.PAIS PA ON PA.ID_PAIS = ENT_FOR.ID_PAIS AND ENT_FOR.UF = 'EX'
+  LEFT JOIN NORVA_PEC.PECUARISTA PEC ON PEC.ID_ENTIDADE = ENT_FOR.ID_ENTIDADE
+  LEFT JOIN NORVA_PEC.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = NE.ID_PROPRIEDADE_RURAL
+  CROSS JOIN LATERAL (
+    SELECT CASE WHEN COUNT(DISTINCT X.SEQUENCIAL_TRANSPORTADORA) = 1 THEN MAX(X.SEQUENCIAL_TRANSPORTADORA) END
+             SEQUENCIAL_TRANSPORTADORA,
+           COUNT(DISTINCT X.SEQUENCIAL_TRANSPORTADORA) TRANSPORTADORAS
+      FROM (SELECT RG.SEQUENCIAL_TRANSPORTADORA FROM NORVA_PEC.RECEBIMENTO_GADO RG
+             WHERE A.ID_ACERTO IS NOT NULL AND RG.ID_ORDEM_COMPRA_GADO = OC.ID_ORDEM_COMPRA_GADO
+            UNION ALL
+            SELECT NE.SEQUENCIAL_TRANSPORTADORA FROM DUAL WHERE A.ID_ACERTO IS NULL) X) TC
+  LEFT JOIN NORVA_VEN.TRANSPORTADORA TRANS ON TRANS.SEQUENCIAL_TRANSPORTADORA = TC.SEQUENCIAL_TRANSPORTADORA)";
+constexpr std::string_view kDestinatarioLocalizadoFE = R"(
+   AND (CID2.CODIGO_CIDADE IS NOT NULL OR ENT_FOR.UF = 'EX'))";
+
+constexpr std::string_view kCabecalhoFE =
+    Junta<kIdentificacaoFE, kEmitente, kSemInscricaoMunicipal, kEmitenteEndereco, kNomeIeProdutor, kDestinatarioFE,
+          kCepFoneDestinatario, kTotaisEntrada, kTransportadoraFE, kVolumesFE, kPesosFE, kObservacaoFE,
+          kJuncaoEmpresa, kJuncaoProdutorFE, kJuncaoParametrosCategoria, kDestinatarioLocalizadoFE,
+          kOrdemEntrada>::Texto;
 
 // The outgoing kinds' notes (NS, NORVA_MAT.NOTA_SAIDA): the note's identification, with the
 // outgoing key kind "S", the outgoing operation names and "1" for an outgoing note.
@@ -395,8 +539,8 @@ constexpr std::string_view kVolumesDE = R"(
        TO_CHAR(NVL(ND.QUANTIDADE_VOLUMES, 0), 'FM999999999999999') qVol,
        NVL(ND.ESPECIE_VOLUMES, ' ') esp,)";
 constexpr std::string_view kPesosSaida =
-    "\n       " RECV_NFE_PESO("NS", "PESO_LIQUIDO") " pesoL,\n"
-    "       " RECV_NFE_PESO("NS", "PESO_BRUTO") " pesoB,";
+    "\n       " RECV_NFE_PESO("NS.PESO_LIQUIDO") " pesoL,\n"
+    "       " RECV_NFE_PESO("NS.PESO_BRUTO") " pesoB,";
 constexpr std::string_view kObservacaoDE = R"(
        NS.OBSERVACOES_CORPO || '. ' || NS.OBSERVACOES_ADICIONAIS || '.' infCpl
   FROM NORVA_MAT.NOTA_SAIDA NS
@@ -427,7 +571,7 @@ constexpr std::string_view kOrdemSaida = R"(
  ORDER BY NS.NOTA_SAIDA)";
 
 constexpr std::string_view kCabecalhoDE =
-    Junta<kIdentificacaoSaida, kPagamentoDE, kEmitente, kNomeIeProdutor, kDestinatarioES, kEnderecoDestinatario,
+    Junta<kIdentificacaoSaida, kPagamentoDE, kEmitente, kInscricaoMunicipal, kEmitenteEndereco, kNomeIeProdutor, kDestinatarioES, kEnderecoDestinatario,
           kMunicipioES, kCepFoneDestinatario, kTotaisDE, kTransportadoraOuSubstitutoDevolucao, kPlacaDE, kVolumesDE,
           kPesosSaida, kObservacaoDE, kJuncaoEmpresaSaida, kJuncaoFornecedorDE, kJuncaoPropriedadeSaida,
           kJuncaoTransportadoraDE, kJuncaoParametrosSaida,
@@ -494,7 +638,7 @@ constexpr std::string_view kJuncaoTransportadoraSaida = R"(
   LEFT JOIN NORVA_VEN.TRANSPORTADORA TRANS ON TRANS.SEQUENCIAL_TRANSPORTADORA = NS.SEQUENCIAL_TRANSPORTADORA)";
 
 constexpr std::string_view kCabecalhoA =
-    Junta<kIdentificacaoSaida, kPagamentoA, kEmitente, kNomeIeProdutor, kDestinatarioES, kEnderecoDestinatario,
+    Junta<kIdentificacaoSaida, kPagamentoA, kEmitente, kInscricaoMunicipal, kEmitenteEndereco, kNomeIeProdutor, kDestinatarioES, kEnderecoDestinatario,
           kMunicipioES, kCepFoneDestinatario, kTotaisA, kTransportadora, kPlacaA, kVolumesA, kObservacaoA,
           kJuncaoEmpresaSaida, kJuncaoClienteSaida, kJuncaoPropriedadeSaida, kJuncaoTransportadoraSaida,
           kJuncaoParametrosSaida, kOrdemSaida>::Texto;
@@ -583,6 +727,20 @@ constexpr std::string_view kTitulos = R"(SELECT /*PRG #8110*/
          WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA
            AND NVL(EC.COMPOSICAO, ' ') <> 'R') T
  ORDER BY T.VENCIMENTO, T.NUMERO_TITULO)";
+
+// Kind FE's producer notes: the total of the purchase order's distinct producer notes
+// (Q_TotalNFP), and the settlement's payments in date order (Q_NPR).
+constexpr std::string_view kTotalNotasProdutor =
+    "SELECT /*PRG#8110*/ 'Total NFP.: ' || " RECV_NFE_VALOR_BR("SUM(N.VALOR_TOTAL)") " || ';' NFP_VALOR_TOTAL\n"
+    "  FROM (SELECT DISTINCT N.ID_NOTA_FISCAL_PRODUTOR, N.VALOR_TOTAL FROM NORVA_PEC.NOTA_FISCAL_PRODUTOR N\n"
+    "         WHERE N.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO) N\n"
+    "HAVING COUNT(*) > 0";
+constexpr std::string_view kPagamentosAcerto =
+    "SELECT /*PRG#8110*/ ' Vlr.: ' || " RECV_NFE_VALOR_BR("AFP.VALOR") " || ' Venc.: ' ||\n"
+    "       TO_CHAR(AFP.DATA_VENCIMENTO, 'DD/MM/YYYY') || ';' NPR\n"
+    "  FROM NORVA_PEC.ACERTO_FORMA_PAGAMENTO AFP\n"
+    " WHERE AFP.ID_ACERTO = :ID_ACERTO\n"
+    " ORDER BY AFP.DATA_VENCIMENTO, AFP.ID_ACERTO_FORMA_PAGAMENTO";
 
 #undef RECV_NFE_TOTAIS_SAIDA
 #undef RECV_NFE_DEBITO
@@ -784,6 +942,52 @@ constexpr std::string_view kItensA =
     " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA\n"
     " ORDER BY I.SEQUENCIAL_ITEM_NOTA_SERVICO";
 
+// Kind FE's items: the cattle species lines, then the described lines, under the highest
+// operation of the note's tax lines; counted by head ("CB") when the line has no unit.
+#define RECV_NFE_NULO "CAST(NULL AS NUMERIC)"
+constexpr std::string_view kItensFE =
+    "SELECT /*PRG #8110*/\n"
+    "       TO_CHAR(ROW_NUMBER() OVER (ORDER BY I.PARTE, I.CHAVE), 'FM99999') nItem,\n"
+    "       ' ' infAdProd, I.PRODUTO cProd, ' ' cEAN,\n"
+    "       SUBSTR(I.DESCRICAO, 1, 120) xProd,\n"
+    "       NVL(LPAD(REPLACE(I.NCM, '.', ''), 8, '0'), ' ') NCM,\n"
+    "       ' ' EX_TIPI, ' ' genero,\n"
+    "       TO_CHAR(" RECV_NFE_CFOP_MAIOR("I.SEQUENCIAL_NOTA_ENTRADA") ", 'FM0000') CFOP,\n"
+    "       NVL(I.UNIDADE, 'CB') uCom, TO_CHAR(I.QUANTIDADE, 'FM999999999990.0000') qCom,\n"
+    "       TO_CHAR(I.VALOR_UNITARIO, 'FM99999999990.0000') vUnCom,\n"
+    "       TO_CHAR(I.VALOR_TOTAL, 'FM999999999999990.00') vProd,\n"
+    "       ' ' cEANtrib, NVL(I.UNIDADE, 'CB') uTrib, TO_CHAR(I.QUANTIDADE, 'FM999999999990.0000') qTrib,\n"
+    "       TO_CHAR(I.VALOR_UNITARIO, 'FM99999999990.0000') vUnTrib,\n"
+    "       ' ' vFrete, ' ' vSeg, ' ' vDesc,\n" RECV_NFE_IMPOSTOS_ITEM(
+        "NORVA_MAT.F_BASE_ICMS(I.SEQUENCIAL_NOTA_ENTRADA)", RECV_NFE_NULO, "I.REDUCAO_ICMS", "I.QUANTIDADE")
+    "  FROM (SELECT 1 PARTE, G.ID_ITEM_ESPECIE_NOTA CHAVE, G.SEQUENCIAL_NOTA_ENTRADA,\n"
+    "               TO_CHAR(G.ID_ESPECIE_GADO, 'FM9999999999') PRODUTO, EG.DESCRICAO, G.NCM,\n"
+    "               G.CODIGO_UNIDADE_MEDIDA UNIDADE, G.QUANTIDADE, G.VALOR_UNITARIO, G.VALOR_TOTAL,\n"
+    "               G.REDUCAO_BASE_ICMS REDUCAO_ICMS, G.SITUACAO_TRIBUTARIA_ICMS, G.BASE_CALCULO_ICMS,\n"
+    "               G.ALIQUOTA_ICMS ALIQUOTA_ICMS_NFE, G.VALOR_ICMS_NFE,\n"
+    "               " RECV_NFE_NULO " ALIQUOTA_REDUCAO_ICMS_ST, " RECV_NFE_NULO " BASE_CALCULO_ICMS_ST,\n"
+    "               " RECV_NFE_NULO " ALIQUOTA_ICMS_ST, " RECV_NFE_NULO " VALOR_ICMS_ST,\n"
+    "               G.SITUACAO_TRIBUTARIA_IPI, G.VALOR_IPI_NFE, G.BASE_CALCULO_IPI, G.ALIQUOTA_IPI_NFE,\n"
+    "               G.SITUACAO_TRIBUTARIA_PIS, G.BASE_CALCULO_PIS, G.ALIQUOTA_PERCENTUAL_PIS, G.VALOR_PIS_NFE,\n"
+    "               G.SITUACAO_TRIBUTARIA_COFINS, G.BASE_CALCULO_PIS BASE_CALCULO_COFINS,\n"
+    "               G.ALIQUOTA_PERCENTUAL_COFINS, G.VALOR_COFINS_NFE\n"
+    "          FROM NORVA_PEC.ITEM_ESPECIE_NOTA G\n"
+    "          LEFT JOIN NORVA_PEC.ESPECIE_GADO EG ON EG.ID_ESPECIE_GADO = G.ID_ESPECIE_GADO\n"
+    "        UNION ALL\n"
+    "        SELECT 2, D.ID_ITEM_DESCRICAO_NOTA, D.SEQUENCIAL_NOTA_ENTRADA,\n"
+    "               TO_CHAR(D.ID_ITEM_DESCRICAO_NOTA, 'FM9999999999'), D.DESCRICAO, D.NCM,\n"
+    "               D.CODIGO_UNIDADE_MEDIDA, D.QUANTIDADE, D.VALOR_UNITARIO, D.VALOR_TOTAL_ITEM,\n"
+    "               D.REDUCAO_ICMS, D.CODIGO_SITUACAO_TRIBUTARIA, " RECV_NFE_NULO ", D.ALIQUOTA_ICMS, D.VALOR_ICMS_NFE,\n"
+    "               " RECV_NFE_NULO ", " RECV_NFE_NULO ", " RECV_NFE_NULO ", " RECV_NFE_NULO ",\n"
+    "               D.SITUACAO_TRIBUTARIA_IPI, D.VALOR_IPI, " RECV_NFE_NULO ", D.ALIQUOTA_IPI,\n"
+    "               D.SITUACAO_TRIBUTARIA_PIS, D.BASE_CALCULO_PIS, D.ALIQUOTA_PERCENTUAL_PIS, D.VALOR_PIS_NFE,\n"
+    "               D.SITUACAO_TRIBUTARIA_COFINS, D.BASE_CALCULO_PIS, D.ALIQUOTA_PERCENTUAL_COFINS, D.VALOR_COFINS_NFE\n"
+    "          FROM NORVA_PEC.ITEM_DESCRICAO_NOTA D) I\n"
+    "  CROSS JOIN NORVA.CONFIG_NORVA CFG\n"
+    " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA\n"
+    " ORDER BY I.PARTE, I.CHAVE";
+#undef RECV_NFE_NULO
+
 // Kind EC's items: the milk received on the note and its components, those whose type prints
 // on the note and whose converted quantity is positive, in litres, each component after its
 // milk. No tax falls on them: ICMS 40, IPI 52, PIS and COFINS 07, every value zero.
@@ -822,11 +1026,12 @@ constexpr std::string_view kItensEC =
     " ORDER BY L.ID_RECEPCAO_LEITE, L.ORDEM";
 
 #undef RECV_NFE_ENQUADRAMENTO
+#undef RECV_NFE_CFOP_MAIOR
 #undef RECV_NFE_IMPOSTOS_ITEM
 #undef RECV_SITUACAO
 #undef RECV_NFE_VALOR
 
-// Kinds F and FE keep their copy tables; their statements are not built yet.
+// Kind F keeps its copy table; its statements are not built yet.
 constexpr std::array<TTipoNotaNFe, 7> kTiposNFe{{
     {"F", "", "", "", "", "NORVA_MAT.ARQUIVO_TEXTO_NFE", "SEQUENCIAL_NOTA_SAIDA", false},
     {"A", kNotaEncontradaCliente, kCabecalhoA, kItensA, kReferenciadasA, "NORVA_MAT.ARQUIVO_TEXTO_NFE",
@@ -835,7 +1040,8 @@ constexpr std::array<TTipoNotaNFe, 7> kTiposNFe{{
      "SEQUENCIAL_NOTA_SAIDA", false, "", true},
     {"DS", kNotaEncontradaDS, kCabecalhoDS, kItensDS, kReferenciadasDS, "NORVA_MAT.ARQUIVO_TEXTO_NFE_ENTRADA",
      "SEQUENCIAL_NOTA_ENTRADA", true, "", true},
-    {"FE", "", "", "", "", "NORVA_MAT.ARQUIVO_TEXTO_NFE_ENTRADA", "SEQUENCIAL_NOTA_ENTRADA", true},
+    {"FE", kNotaEncontradaES, kCabecalhoFE, kItensFE, "", "NORVA_MAT.ARQUIVO_TEXTO_NFE_ENTRADA",
+     "SEQUENCIAL_NOTA_ENTRADA", true, "", true, true},
     {"ES", kNotaEncontradaES, kCabecalhoES, kItensES, "", "NORVA_MAT.ARQUIVO_TEXTO_NFE_ENTRADA",
      "SEQUENCIAL_NOTA_ENTRADA", true},
     {"EC", kNotaEncontradaES, kCabecalhoEC, kItensEC, "", "NORVA_MAT.ARQUIVO_TEXTO_NFE_ENTRADA",
@@ -851,5 +1057,7 @@ const TTipoNotaNFe* TipoNotaNFe(std::string_view Tipo) {
 }
 
 std::string_view ObservacoesNFe() { return kObservacoes; }
+std::string_view TotalNotasProdutorNFe() { return kTotalNotasProdutor; }
+std::string_view PagamentosAcertoNFe() { return kPagamentosAcerto; }
 
 bool FontesDisponiveis(const TTipoNotaNFe& Tipo) { return !Tipo.Cabecalho.empty() && !Tipo.Itens.empty(); }

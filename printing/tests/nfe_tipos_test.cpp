@@ -170,7 +170,113 @@ protected:
            "INSERT INTO norva_pec.acerto_nota_fiscal (id_acerto_nota_fiscal, id_acerto, sequencial_nota_entrada,"
            " id_nota_fiscal_devolucao) VALUES (1, 5, 88001, 7030);";
   }
+  // Note 88040 (number 8040), the company's own entry note of settlement 51: 20 fat steers
+  // bought from producer José on his property 41 under purchase order 61, received in two
+  // trucks of carrier 31 and weighed; three producer notes, two payments, one batch taken in
+  // part; the producer tax shown.
+  static std::string AcertoGado() {
+    return "UPDATE norva_ven.entidade SET cep = '74000000' WHERE id_entidade = 12;"
+           "INSERT INTO norva_pec.pecuarista (codigo_pecuarista, id_entidade, possui_cnpj, cpf_cnpj, nome,"
+           " destaca_funrural) VALUES (31, 12, 0, '381.205.764-62', 'JOSÉ CARLOS PEREIRA', 1);"
+           "INSERT INTO norva_pec.propriedade_rural (id_propriedade_rural, codigo_pecuarista, inscricao_produtor,"
+           " endereco, bairro, cep) VALUES (41, 31, '11.222.333-4', 'FAZENDA SANTA LUZIA', 'ZONA RURAL', '75901000');"
+           "INSERT INTO norva_pec.parametro_ordem_compra_gado (codigo_empresa, descricao_funrural, percentual_funrural)"
+           " VALUES (1, 'FUNRURAL', 1.5);"
+           "INSERT INTO norva_pec.grupo_especie (id_grupo_especie, descricao) VALUES (81, 'BOVINOS');"
+           "INSERT INTO norva_pec.especie_gado (id_especie_gado, descricao, sexo, id_grupo_especie)"
+           " VALUES (71, 'BOI GORDO', 'M', 81);"
+           "INSERT INTO norva_pec.ordem_compra_gado (id_ordem_compra_gado, id_propriedade_rural) VALUES (61, 41);"
+           "INSERT INTO norva_pec.acerto (id_acerto, id_ordem_compra_gado, valor_adiantamento, valor_funrural)"
+           " VALUES (51, 61, 1000, 150);"
+           "INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada,"
+           " serie, especie, sequencial_categoria_entrada, situacao, data_emissao, data_entrada, total_produtos,"
+           " descontos, despesas_acessorias, valor_total, tipo_frete, observacoes_adicionais, origem, codigo_indice,"
+           " id_propriedade_rural) VALUES (88040, 1, 22, 8040, '1', 'NFe', 41, 'F', '2026-12-18', '2026-12-18', 10000,"
+           " 0, 0, 10000, 'C', 'GTA 123456', 'M', 1, 41);"
+           "INSERT INTO norva_pec.acerto_nota_fiscal (id_acerto_nota_fiscal, id_acerto, sequencial_nota_entrada)"
+           " VALUES (2, 51, 88040);"
+           "INSERT INTO norva_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto, quantidade_dias, valor,"
+           " data_vencimento) VALUES (1, 51, 60, 4000, '2027-02-14'), (2, 51, 30, 4000, '2027-01-15');"
+           "INSERT INTO norva_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, sequencial_transportadora)"
+           " VALUES (1, 61, 31), (2, 61, 31);"
+           "INSERT INTO norva_pec.pesagem_gado (id_pesagem_gado, id_ordem_compra_gado, data_pesagem, placa_caminhao,"
+           " peso_bruto, peso_liquido) VALUES (1, 61, '2026-12-18 06:40', NULL, 5200, 4950),"
+           " (2, 61, '2026-12-18 07:10', 'QWE-9876', 5300, 5050);"
+           "INSERT INTO norva_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, numero_nota_fiscal_produtor,"
+           " data_emissao, valor_total, id_ordem_compra_gado) VALUES (1, 1502, '2026-12-17', 5000, 61),"
+           " (2, 1501, '2026-12-17', 5000, 61), (3, 1504, '2026-12-18', 0, 61);"
+           "INSERT INTO norva_pec.lote_abate (id_lote_abate, lote_inteiro) VALUES (71, 0);"
+           "INSERT INTO norva_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) VALUES (1, 51, 71);"
+           "INSERT INTO norva_pec.item_especie_nota (id_item_especie_nota, sequencial_nota_entrada, id_especie_gado,"
+           " ncm, quantidade, valor_unitario, valor_total, situacao_tributaria_icms, situacao_tributaria_pis,"
+           " situacao_tributaria_cofins) VALUES (1, 88040, 71, '0102.29.90', 20, 500, 10000, '041', '50', '50');"
+           "INSERT INTO norva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada,"
+           " codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota,"
+           " imposto_creditado) VALUES (41, 88040, 1, 1, '1101', 0, 0, 0), (42, 88040, 6, 1, '1101', 10000, 2.3, 230);";
+  }
 };
+
+// A cattle settlement's note: key kind "EG", the operation's code and name, the payment
+// indicator from the settlement's payments, no municipal registration; the producer's CPF and
+// his property; the cattle by head under the tax line's operation; the receptions' carrier,
+// the first plated weighing, the weighings' weights, the head count and the cattle group; the
+// observations with the producer tax, the advance, the withheld INSS, the producer notes
+// taken in part, then their total and the payments.
+TEST_F(NFeTiposTest, WritesACattleSettlementNote) {
+  server.exec(AcertoGado());
+  const std::string chave = Chave(88040, "EG");
+  ASSERT_EQ(chave.size(), 44u);
+  const std::string esperado =
+      "NOTA FISCAL|1|\r" +
+      Registros({
+          "A|4.00|NFe" + chave + "|",
+          "B|52|000088040|1101 - COMPRA PARA INDUSTRIALIZACAO|1|55|1|8040|2026-12-18|2026-12-18|0|5218805|1|1|" +
+              chave.substr(43, 1) + "|2|1|3|NORVA 2.0|",
+          "C|FRIGORIFICO SERRA DOURADA LTDA|SERRA DOURADA|104821137| | | |",
+          "C02|03487152000159|",
+          "C05|AV. BRASIL|1500| |SETOR CENTRAL|5218805|Rio Verde|GO|75901000|1058|BRASIL|6436214455|",
+          "E|JOSE CARLOS PEREIRA|112223334| |",
+          "E03|38120576462|",
+          "E05|FAZENDA SANTA LUZIA|SN| |ZONA RURAL|5208707|Goiania|GO|75901000|1058|BRASIL||",
+          "H|1| |",
+          "I|71| |BOI GORDO|01022990| | |1101|CB|20.0000|500.0000|10000.00| |CB|20.0000|500.0000| | | |",
+          "M|",
+          "N|",
+          "N06|0|41|",
+          "Q|",
+          "Q04|50|",
+          "R|0.00|",
+          "R02|0.00|0.00|",
+          "S|",
+          "S04|50|",
+          "W|",
+          "W02|0.00|0.00|0.00|0.00|10000.00|0.00| |0.00| |0.00|0.00|0.00|0.00|10000.00|",
+          "X|0|",
+          "X03|TRANSPORTADORA RIO VERDE LTDA|102256309|RUA DAS PALMEIRAS 80|GO|Rio Verde|",
+          "X04|05832016000184|",
+          "X18|QWE9876| | |",
+          "X26|20|BOVINOS| | |10000.000|10500.000|",
+          "Z| |FUNRURAL 1,50% : 150,00. Adiantamento: 1.000,00. INSS: 230,00. NFP n. 1501 a 1504 de 18/12/2026 "
+          "ENTRADA PARCIAL; GTA 123456. Total NFP.: 10.000,00; Desdobramento da(s) NPR(s).: Vlr.: 4.000,00 Venc.: "
+          "15/01/2027; Vlr.: 4.000,00 Venc.: 14/02/2027;|",
+      });
+  EXPECT_EQ(Arquivo(88040, "FE"), os::Utf8ToCodePage(esperado, os::TCodePage::Windows1252));
+}
+
+// Receptions by two carriers: no carrier (its records blank, "X05| ") and payment indicator 2.
+// Two producer notes join with " e "; a whole batch is no partial entry.
+TEST_F(NFeTiposTest, WritesACattleSettlementNoteOfTwoCarriers) {
+  server.exec(AcertoGado() +
+              "INSERT INTO norva_ven.transportadora (sequencial_transportadora, razao_social) VALUES (33, 'FRETE BOI');"
+              "UPDATE norva_pec.recebimento_gado SET sequencial_transportadora = 33 WHERE id_recebimento_gado = 2;"
+              "DELETE FROM norva_pec.nota_fiscal_produtor WHERE id_nota_fiscal_produtor = 3;"
+              "UPDATE norva_pec.lote_abate SET lote_inteiro = 1;");
+  const std::string texto = Arquivo(88040, "FE");
+  EXPECT_NE(texto.find("|1101 - COMPRA PARA INDUSTRIALIZACAO|2|55|"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("\rX03| | | | | |\rX05| |\r"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("NFP n. 1501 e 1502 de 17/12/2026; GTA 123456. Total NFP.: 10.000,00;"), std::string::npos)
+      << texto;
+}
 
 // A stand-alone note: payment indicator from its condition, the customer's records, the
 // service line coded by the note's operation, the tallow counted by weight; the discount

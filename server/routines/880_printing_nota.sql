@@ -33,7 +33,8 @@ AS $$
               ELSE nullif(regexp_replace(coalesce(p_ie, ''), '[^0-9]', '', 'g'), '') END
 $$;
 
--- NORVA_MAT.CHAVE_ACESSO_NFE: the 44-digit access key of a note ('E' entry, 'S' outgoing):
+-- NORVA_MAT.CHAVE_ACESSO_NFE: the 44-digit access key of a note ('E' entry, 'EG' a cattle
+-- settlement's entry, 'S' outgoing):
 -- state, YYMM of emission, issuer CNPJ, model, series (3), number (9), issue mode 1, the last
 -- 8 digits of the note key, and the modulo-11 check digit.
 CREATE OR REPLACE FUNCTION norva_mat.chave_acesso_nfe(p_sequencial numeric, p_tipo text)
@@ -61,7 +62,7 @@ BEGIN
       FROM norva_mat.nota_saida ns
       JOIN norva_fis.empresa e ON e.codigo_empresa = ns.codigo_empresa
      WHERE ns.sequencial_nota_saida = p_sequencial;
-  ELSIF upper(p_tipo) <> 'E' THEN
+  ELSIF upper(p_tipo) NOT IN ('E', 'EG') THEN
     RETURN NULL;
   ELSE
   SELECT coalesce(norva.codigo_uf_ibge(e.uf), '00')

@@ -199,3 +199,32 @@ ALTER TABLE norva_fin.representante
   ADD COLUMN IF NOT EXISTS id_especie_comissao numeric(10);
 ALTER TABLE norva_fin.especie_comissao
   ADD COLUMN IF NOT EXISTS composicao varchar(1);
+
+-- A cattle purchase settlement's own entry note: the producer-tax figures of the settlement,
+-- the producer and the company's livestock parameters; the settlement's payments (their days,
+-- values and due dates); the receptions' carriers; the slaughter batch taken whole or in part;
+-- the weighings of the purchase order, with the truck's plate.
+ALTER TABLE norva_pec.acerto
+  ADD COLUMN IF NOT EXISTS valor_funrural numeric(15,2),
+  ADD COLUMN IF NOT EXISTS icms_rec_origem numeric(15,2);
+ALTER TABLE norva_pec.acerto_forma_pagamento
+  ADD COLUMN IF NOT EXISTS quantidade_dias numeric(5),
+  ADD COLUMN IF NOT EXISTS valor numeric(15,2),
+  ADD COLUMN IF NOT EXISTS data_vencimento timestamp;
+ALTER TABLE norva_pec.pecuarista
+  ADD COLUMN IF NOT EXISTS destaca_funrural numeric(1);
+ALTER TABLE norva_pec.parametro_ordem_compra_gado
+  ADD COLUMN IF NOT EXISTS descricao_funrural varchar(60),
+  ADD COLUMN IF NOT EXISTS percentual_funrural numeric(9,4);
+ALTER TABLE norva_pec.recebimento_gado
+  ADD COLUMN IF NOT EXISTS sequencial_transportadora numeric(10);
+ALTER TABLE norva_pec.lote_abate
+  ADD COLUMN IF NOT EXISTS lote_inteiro numeric(1);
+CREATE TABLE IF NOT EXISTS norva_pec.pesagem_gado (
+  id_pesagem_gado numeric(10) NOT NULL CONSTRAINT pk_pesagem_gado PRIMARY KEY,
+  id_ordem_compra_gado numeric(10) NOT NULL,
+  data_pesagem timestamp,
+  placa_caminhao varchar(10),
+  peso_bruto numeric(15,3),
+  peso_liquido numeric(15,3));
+CREATE INDEX IF NOT EXISTS ix_pesagem_gado_ordem ON norva_pec.pesagem_gado (id_ordem_compra_gado);

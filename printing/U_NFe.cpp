@@ -134,7 +134,6 @@ TF_NFe::TF_NFe(TComponent* AOwner) : TForm(AOwner) {
 void TF_NFe::gerarNFe(const TNronf& nronf, int count, const std::string& tpnf, double nfini, int funcaoEmissor) {
   const TTipoNotaNFe* tipo = TipoNotaNFe(tpnf);
   if (!tipo) throw Exception("Tipo de nota fiscal desconhecido: " + tpnf);
-  if (!FontesDisponiveis(*tipo)) throw Exception(std::string(MensagemFuncaoIndisponivel));
   count = std::min(count, 200);
 
   // 1.
@@ -189,6 +188,7 @@ void TF_NFe::gerarNFe(const TNronf& nronf, int count, const std::string& tpnf, d
       Application->ProcessMessages();
     }
     std::string corpo;
+    std::string romaneio;  // kind F: the last processed note's load
     double menor = 999999999, maior = 0;
     LimpaClausulaIn(2);
     if (parametros.TipoEmissor == 1) {
@@ -199,6 +199,7 @@ void TF_NFe::gerarNFe(const TNronf& nronf, int count, const std::string& tpnf, d
         GaugeProgressao->StepIt();
         const double sequencial = Num(Q_NF, "SEQUENCIAL_NOTA");
         processadas.push_back(Inteiro64(sequencial));
+        if (tpnf == "F") romaneio = "(Romaneio_" + Texto(Q_NF, "SEQUENCIAL_ROMANEIO") + ")";
 
         // The observation text: each observation followed by a blank.
         std::string observacao;
@@ -298,7 +299,6 @@ void TF_NFe::gerarNFe(const TNronf& nronf, int count, const std::string& tpnf, d
     Application->ProcessMessages();
 
     if (parametros.TipoEmissor == 2) {
-      std::string romaneio;  // kind F's load number, when that kind is built
       const std::string nome =
           "NFe_" + Inteiro64(menor) + "-" + Inteiro64(maior) + "_" + LimpaNomeArquivoNFe(UsuarioBanco()) + "_" +
           FormatDateTime("ddmmyyyyhhnnss", DataHoraServidor()) + LimpaNomeArquivoNFe(romaneio) + ".txt";

@@ -194,6 +194,9 @@ constexpr std::string_view kTransportadoraOuSubstituto = RECV_NFE_TRANSPORTADORA
 #define RECV_NFE_FRETE "ND.TIPO_FRETE"
 constexpr std::string_view kTransportadoraOuSubstitutoDevolucao = RECV_NFE_TRANSPORTADORA_OU_SUBSTITUTO;
 #undef RECV_NFE_FRETE
+#define RECV_NFE_FRETE "NS.TIPO_FRETE"
+constexpr std::string_view kTransportadoraOuSubstitutoSaida = RECV_NFE_TRANSPORTADORA_OU_SUBSTITUTO;
+#undef RECV_NFE_FRETE
 #undef RECV_NFE_TRANSPORTADORA_OU_SUBSTITUTO
 
 // The volumes' kind and the weights of a goods-receipt note.
@@ -292,7 +295,7 @@ constexpr std::string_view kNotaEncontradaDS = R"(SELECT /*PRG #8110*/ TO_CHAR(N
   JOIN NORVA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = NE.CODIGO_CLIENTE
  WHERE NE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA)";
 constexpr std::string_view kDestinatarioExterior = R"(
-       NVL(CL.SUFRAMA, ' ') ISUF,
+       NVL(SUBSTR(CL.SUFRAMA, 1, 9), ' ') ISUF,
        CASE WHEN ENT_FOR.TIPO_ENTIDADE = 'J' THEN '02' ELSE '03' END TAG_E02_03,
        CASE WHEN ENT_FOR.TIPO_ENTIDADE = 'E' THEN ' ' ELSE )" RECV_NFE_CNPJ_DEST R"( END CNPJdest,)";
 constexpr std::string_view kMunicipioExterior = R"(
@@ -503,7 +506,7 @@ constexpr std::string_view kIdentificacaoSaida = R"(SELECT /*PRG #8110*/
   "TO_CHAR(NVL((SELECT SUM(TS.IMPOSTO_DEBITADO) FROM NORVA_FIS.TRIBUTACAO_SAIDA TS\n"                         \
   "                     WHERE TS.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND TS.CODIGO_TIPO_IMPOSTO = " \
   tipo "), 0), 'FM999999999999990.00')"
-#define RECV_NFE_TOTAIS_SAIDA(desconto, frete)                                                                              \
+#define RECV_NFE_TOTAIS_SAIDA(desconto, ipi, frete)                                                                              \
   "\n       " RECV_NFE_VALOR("NORVA_FIS.BASE_ICMS(NS.SEQUENCIAL_NOTA_SAIDA)") " vBC_ICMS,\n"                     \
   "       " RECV_NFE_VALOR("NORVA_FIS.VALOR_ICMS(NS.SEQUENCIAL_NOTA_SAIDA)") " vICMS,\n"                         \
   "       " RECV_NFE_VALOR("NORVA_FIS.BASE_ICMS_SUBSTITUICAO(NS.SEQUENCIAL_NOTA_SAIDA)") " vBCST_ICMS,\n"        \
@@ -513,7 +516,7 @@ constexpr std::string_view kIdentificacaoSaida = R"(SELECT /*PRG #8110*/
   "       ' ' vSeg,\n"                                                                                          \
   "       " RECV_NFE_VALOR(desconto) " vDesc,\n"                                                                 \
   "       ' ' vII,\n"                                                                                           \
-  "       " RECV_NFE_DEBITO("2") " vIPI,\n"                                                                      \
+  "       " ipi " vIPI,\n"                                                                                    \
   "       " RECV_NFE_DEBITO("3") " vPIS,\n"                                                                      \
   "       " RECV_NFE_DEBITO("4") " vCOFINS,\n"                                                                   \
   "       " RECV_NFE_VALOR("NS.DESPESAS_ACESSORIAS") " vOutro,\n"                                                \
@@ -532,7 +535,7 @@ constexpr std::string_view kNotaEncontradaDE = R"(SELECT /*PRG #8110*/ TO_CHAR(N
  WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA)";
 constexpr std::string_view kPagamentoDE = R"(
        '0' indPag, '1' finNFe,)";
-constexpr std::string_view kTotaisDE = RECV_NFE_TOTAIS_SAIDA("NS.DESCONTOS", "ND.TIPO_FRETE");
+constexpr std::string_view kTotaisDE = RECV_NFE_TOTAIS_SAIDA("NS.DESCONTOS", RECV_NFE_DEBITO("2"), "ND.TIPO_FRETE");
 constexpr std::string_view kPlacaDE = RECV_NFE_PLACA("ND");
 constexpr std::string_view kVolumesDE = R"(
        ' ' RNTC, ' ' marca, ' ' nVol, ' ' nLacre, ' ' infAdFisco,
@@ -612,7 +615,7 @@ constexpr std::string_view kPagamentoA = R"(
 #define RECV_NFE_DESCONTO_LINHAS                                                            \
   "(SELECT SUM(DNS.VALOR) FROM NORVA_MAT.DESCONTO_NOTA_SAIDA DNS\n"                        \
   "                     WHERE DNS.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA)"
-constexpr std::string_view kTotaisA = RECV_NFE_TOTAIS_SAIDA(RECV_NFE_DESCONTO_LINHAS, "NS.TIPO_FRETE");
+constexpr std::string_view kTotaisA = RECV_NFE_TOTAIS_SAIDA(RECV_NFE_DESCONTO_LINHAS, RECV_NFE_DEBITO("2"), "NS.TIPO_FRETE");
 #undef RECV_NFE_DESCONTO_LINHAS
 constexpr std::string_view kPlacaA = RECV_NFE_PLACA("NS");
 constexpr std::string_view kVolumesA = R"(
@@ -678,15 +681,114 @@ SELECT NE.CHAVE_ACESSO_NFE,
  WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA
  ORDER BY 11, 12)";
 
-// The observations of a note (Q_infCpl), for the kind :TPNF: for kinds F and A, one sentence
+// Kind F, the billing of a sale: the outgoing note NS of its load R (and driver MOT), its order
+// PED (payment condition, delivery place LE, loading order) and category CP; the recipient the
+// customer, or its rural property for an agricultural company, with the foreign customer's
+// rules of kind DS. In production a category that makes documents without fiscal validity
+// makes no NF-e.
+constexpr std::string_view kNotaEncontradaF = kNotaEncontradaCliente;
+constexpr std::string_view kPagamentoF = R"(
+       TO_CHAR(NVL(CP_PAG.TIPO_CONDICAO, 0), 'FM9') indPag, '1' finNFe,
+       NS.SEQUENCIAL_ROMANEIO,)";
+constexpr std::string_view kTotaisF =
+    RECV_NFE_TOTAIS_SAIDA("NS.DESCONTO_VALOR", RECV_NFE_VALOR("NS.VALOR_IPI"), "NS.TIPO_FRETE");
+// The order's delivery place, with the customer's tax id.
+constexpr std::string_view kLocalEntregaF = R"(
+       PED.SEQUENCIAL_LOCAL_ENTREGA sequencial_local_entrega,
+       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN ' ' ELSE )" RECV_NFE_CNPJ_DEST R"( END CNPJentr,
+       NVL(LE.ENDERECO, ' ') xLgrentr, NVL(LE.NUMERO, 'SN') nroentr, ' ' xCplentr, NVL(LE.BAIRRO, ' ') xBairroentr,
+       NVL(TO_CHAR(CID3.CODIGO_MUNICIPIO_IBGE, 'FM9999999'), ' ') cMunentr,
+       NVL(INITCAP(TRIM(NVL(CID3.NOME, LE.CIDADE))), ' ') xMunentr, NVL(LE.UF, ' ') UFentr,)";
+constexpr std::string_view kVolumesF = R"(
+       NVL(REPLACE(REPLACE(REPLACE(R.PLACA, ' ', ''), '-', ''), '.', ''), ' ') placa,
+       NVL(R.UF_PLACA, ' ') UF_placa,
+       ' ' RNTC, NVL(NS.MARCA, ' ') marca, ' ' nVol, NVL(R.NUMERO_LACRE, ' ') nLacre,
+       NVL(SUBSTR(NS.OBSERVACOES, 1, 255), ' ') infAdFisco,
+       TO_CHAR(NVL(NS.QUANTIDADE_VOLUMES, 0), 'FM999999999999999') qVol,
+       NVL(NS.ESPECIE_VOLUMES, ' ') esp,
+       CASE WHEN P.EXIBE_PESO_NFE_SAIDA = 0 THEN ' ' ELSE TO_CHAR(ROUND(NVL(NS.PESO_LIQUIDO, 0),
+         CAST(NVL(P.CASA_DECIMAL_PESO_NFE, 3) AS INTEGER)), 'FM999999999999990.000') END pesoL,
+       CASE WHEN P.EXIBE_PESO_NFE_SAIDA = 0 THEN ' ' ELSE TO_CHAR(ROUND(NVL(NS.PESO_BRUTO, 0),
+         CAST(NVL(P.CASA_DECIMAL_PESO_NFE, 3) AS INTEGER)), 'FM999999999999990.000') END pesoB,)";
+#define RECV_NFE_PARTE_F(condicao, texto) "CASE WHEN " condicao " THEN " texto " || '. ' END"
+// Kind F's observations, each part only with its data and ending with ". ".
+constexpr std::string_view kObservacaoF =
+    "\n       REPLACE(REPLACE(\n"
+    "         " RECV_NFE_PARTE_F("EP.CNPJ IS NOT NULL AND TRIM(E.SIF) IS NOT NULL", "EP.TEXTO || ' ' || TRIM(E.SIF)") " ||\n"
+    "         " RECV_NFE_PARTE_F("ENT_FOR.TIPO_ENTIDADE = 'E' AND PA.NOME IS NOT NULL", "'País destino: ' || PA.NOME") " ||\n"
+    "         " RECV_NFE_PARTE_F("NS.SEQUENCIAL_ROMANEIO IS NOT NULL",
+                              "'Romaneio: ' || TO_CHAR(NS.SEQUENCIAL_ROMANEIO, 'FM9999999999')") " ||\n"
+    "         " RECV_NFE_PARTE_F("PED.NUMERO_PEDIDO IS NOT NULL",
+                              "'Nro pedido: ' || TO_CHAR(PED.NUMERO_PEDIDO, 'FM9999999999')") " ||\n"
+    "         " RECV_NFE_PARTE_F("PED.ORDEM_CARREGAMENTO IS NOT NULL",
+                              "'Seq.: ' || TO_CHAR(PED.ORDEM_CARREGAMENTO, 'FM9999999999')") " ||\n"
+    "         " RECV_NFE_PARTE_F("TRIM(MOT.NOME) IS NOT NULL", "'Motorista: ' || TRIM(MOT.NOME)") " ||\n"
+    "         " RECV_NFE_PARTE_F("NVL(NS.FRETE, 0) > 0 AND P.EXIBE_VALOR_FRETE_NFE <> 0",
+                              "'Valor frete: ' || " RECV_NFE_VALOR_BR("NS.FRETE")) " ||\n"
+    "         " RECV_NFE_PARTE_F("P.IMPRIME_ICMS_FRETE_NOTA = 1 AND NVL(NS.VALOR_ICMS_FRETE, 0) > 0",
+                              "' Base Cálculo Frete: ' || " RECV_NFE_VALOR_BR("NS.BASE_ICMS_FRETE")
+                              " || ' Valor ICMS frete: ' || " RECV_NFE_VALOR_BR("NS.VALOR_ICMS_FRETE")
+                              " || ' Aliq.: ' || " RECV_NFE_VALOR_BR("NS.ALIQUOTA_ICMS_FRETE")) " ||\n"
+    "         " RECV_NFE_PARTE_F("TRIM(R.NUMERO_LACRE) IS NOT NULL", "'Nro lacre: ' || TRIM(R.NUMERO_LACRE)") " ||\n"
+    "         " RECV_NFE_PARTE_F("TRIM(NS.OBSERVACOES_CORPO) IS NOT NULL", "NS.OBSERVACOES_CORPO") " ||\n"
+    "         " RECV_NFE_PARTE_F("CP.VALIDA_SUFRAMA = 1 AND TRIM(CL.SUFRAMA) IS NOT NULL"
+                              " AND CL.DATA_VALIDADE_SUFRAMA >= TRUNC(NS.DATA_EMISSAO)",
+                              "'Cadastro SUFRAMA nro: ' || TRIM(CL.SUFRAMA) || ' Validade: ' ||"
+                              " TO_CHAR(CL.DATA_VALIDADE_SUFRAMA, 'DD/MM/YYYY')") " ||\n"
+    "         " RECV_NFE_PARTE_F("P.UTILIZA_SELO_FISCAL = 1 AND TRIM(NS.SELO_FISCAL) IS NOT NULL",
+                              "'Esta NF-e acompanha selo fiscal nro. ' || TRIM(NS.SELO_FISCAL)") " ||\n"
+    "         " RECV_NFE_PARTE_F("TRIM(NS.OBSERVACOES_ADICIONAIS) IS NOT NULL", "NS.OBSERVACOES_ADICIONAIS") ",\n"
+    "         CHR(13), ''), CHR(10), '') infCpl\n"
+    "  FROM NORVA_MAT.NOTA_SAIDA NS\n"
+    "  JOIN NORVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO\n"
+    "  LEFT JOIN NORVA_RH.FUNCIONARIO MOT ON MOT.CODIGO_FUNCIONARIO = R.CODIGO_MOTORISTA\n"
+    "  LEFT JOIN NORVA_VEN.PEDIDO PED ON PED.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO\n"
+    "  LEFT JOIN NORVA_VEN.CONDICAO_PAGAMENTO CP_PAG ON CP_PAG.CODIGO_CONDICAO_PAGAMENTO = PED.CODIGO_CONDICAO_PAGAMENTO\n"
+    "  JOIN NORVA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO";
+#undef RECV_NFE_PARTE_F
+constexpr std::string_view kJuncaoClienteF = R"(
+  JOIN NORVA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = NS.CODIGO_CLIENTE
+  JOIN NORVA_VEN.ENTIDADE ENT_FOR ON ENT_FOR.ID_ENTIDADE = CL.ID_ENTIDADE
+  LEFT JOIN NORVA_FIN.CEP CEP2 ON CEP2.CEP = ENT_FOR.CEP
+  LEFT JOIN NORVA_FIN.CIDADE CID2 ON CID2.CODIGO_CIDADE = CEP2.CODIGO_CIDADE
+  LEFT JOIN NORVA_FIS.PAIS PA ON PA.CODIGO_PAIS = CL.CODIGO_PAIS
+  LEFT JOIN NORVA_AGR.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = NS.ID_PROPRIEDADE_RURAL AND E.RAMO_ATIVIDADE = 'AGRI'
+  LEFT JOIN NORVA_FIN.LOCAL_ENTREGA LE ON LE.SEQUENCIAL_LOCAL_ENTREGA = PED.SEQUENCIAL_LOCAL_ENTREGA
+  LEFT JOIN NORVA_FIN.CEP CEP3 ON CEP3.CEP = LE.CEP
+  LEFT JOIN NORVA_FIN.CIDADE CID3 ON CID3.CODIGO_CIDADE = CEP3.CODIGO_CIDADE
+  LEFT JOIN NORVA_VEN.NFE_ESTABELECIMENTO_PRODUTOR EP ON EP.CNPJ = NORVA.SO_NUMERO(E.CGC))";
+constexpr std::string_view kSelecaoF = R"(
+   AND (CID2.CODIGO_CIDADE IS NOT NULL OR ENT_FOR.TIPO_ENTIDADE = 'E')
+   AND (NVL(P.IDENTIFICACAO_AMBIENTE_NFE, 2) <> 1 OR NVL(CP.GERA_DOC_SEM_VALIDADE_FISCAL, 0) <> 1))";
+
+constexpr std::string_view kCabecalhoF =
+    Junta<kIdentificacaoSaida, kPagamentoF, kEmitente, kInscricaoMunicipal, kEmitenteEndereco, kNomeIeProdutor,
+          kDestinatarioExterior, kEnderecoDestinatario, kMunicipioExterior, kCepFoneDestinatario,
+          kTotaisF, kLocalEntregaF, kTransportadoraOuSubstitutoSaida, kVolumesF, kObservacaoF, kJuncaoEmpresaSaida,
+          kJuncaoClienteF, kJuncaoTransportadoraSaida, kJuncaoParametrosSaida, kSelecaoF, kOrdemSaida>::Texto;
+
+// The observations of a note (Q_infCpl), for the kind :TPNF: for kind F sold to a public body,
+// the ICMS the body is discounted, recomputed item by item; for kinds F and A, one sentence
 // per ICMS, PIS or COFINS tax line taxed in full, unless the order category taxes the freight
 // or is the serosa one.
 constexpr std::string_view kObservacoes =
-    "SELECT /*PRG#8110*/ 'Nat. Op.: ' || TO_CHAR(TS.CODIGO_NATUREZA_OPERACAO, 'FM0000') ||\n"
+    "SELECT /*PRG#8110*/ 'VALOR DO ICMS DESCONTADO R$ ' ||\n"
+    "       " RECV_NFE_VALOR_BR("SUM(ROUND((NVL(I.BASE_CALCULO_ICMS, 0) - NVL(I.BASE_CALCULO_ICMS, 0) *"
+                                " NVL(I.REDUCAO_ICMS, 0) / 100) * NVL(I.ALIQUOTA_ICMS_NFE, 0) / 100, 2))") " OBSERVACAO,\n"
+    "       0 PARTE, 0 ORDEM\n"
+    "  FROM NORVA_VEN.ITEM_SAIDA_PRODUTO I\n"
+    "  JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+    "  JOIN NORVA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    " WHERE CAST(:TPNF AS VARCHAR(2)) = 'F' AND NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA\n"
+    "   AND NS.CODIGO_EMPRESA = :CODIGO_EMPRESA AND CP.VENDA_ORGAO_PUBLICO = 1\n"
+    "HAVING COUNT(*) > 0\n"
+    "UNION ALL\n"
+    "SELECT 'Nat. Op.: ' || TO_CHAR(TS.CODIGO_NATUREZA_OPERACAO, 'FM0000') ||\n"
     "       ' Base Calc. Prod.: ' || " RECV_NFE_VALOR_BR("TS.BASE_CALCULO") " ||\n"
     "       ' Valor ' || CASE TS.CODIGO_TIPO_IMPOSTO WHEN 1 THEN 'ICMS' WHEN 3 THEN 'PIS' ELSE 'COFINS' END ||\n"
     "       ' Prod.: ' || " RECV_NFE_VALOR_BR("TS.IMPOSTO_DEBITADO") " ||\n"
-    "       ' Aliq.: ' || " RECV_NFE_VALOR_BR("TS.ALIQUOTA") " || ' ' || SUBSTR(TS.OBSERVACOES, 1, 20) || '; ' OBSERVACAO\n"
+    "       ' Aliq.: ' || " RECV_NFE_VALOR_BR("TS.ALIQUOTA") " || ' ' || SUBSTR(TS.OBSERVACOES, 1, 20) || '; ' OBSERVACAO,\n"
+    "       1, TS.SEQUENCIAL_TRIBUTACAO_SAIDA\n"
     "  FROM NORVA_FIS.TRIBUTACAO_SAIDA TS\n"
     "  JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = TS.SEQUENCIAL_NOTA_SAIDA\n"
     "  JOIN NORVA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO\n"
@@ -694,7 +796,7 @@ constexpr std::string_view kObservacoes =
     "   AND NS.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
     "   AND TS.CODIGO_TIPO_IMPOSTO IN (1, 3, 4) AND TS.CODIGO_TIPO_TRIBUTACAO = 1\n"
     "   AND NVL(CP.CALCULA_ICMS_SOBRE_FRETE, 0) = 0 AND NVL(CP.CATEGORIA_SEROSA, 0) = 0\n"
-    " ORDER BY TS.SEQUENCIAL_TRIBUTACAO_SAIDA";
+    " ORDER BY 2, 3";
 
 // The instalments of an outgoing note (Q_Titulo): its receivable titles, related to the note or
 // to its order, with a representative whose commission kind is not composed on receipt; each
@@ -988,6 +1090,53 @@ constexpr std::string_view kItensFE =
     " ORDER BY I.PARTE, I.CHAVE";
 #undef RECV_NFE_NULO
 
+// Kind F's items: the sold products, described for billing (for export to a foreign
+// customer) with the quantity, counted by weight ("P") or by units as the item says, the value
+// net of the item's discount; the ST columns only for an item with an ST modality.
+#define RECV_NFE_ST(coluna) "CASE WHEN S.MODALIDADE_ICMS_ST IS NULL THEN CAST(NULL AS NUMERIC) ELSE S." coluna " END"
+constexpr std::string_view kItensF =
+    "SELECT /*PRG #8110*/\n"
+    "       TO_CHAR(ROW_NUMBER() OVER (ORDER BY I.SEQUENCIAL_ITEM_SAIDA), 'FM99999') nItem,\n"
+    "       ' ' infAdProd, I.CODIGO_PRODUTO cProd, ' ' cEAN,\n"
+    "       SUBSTR(I.DESCRICAO || ' (' || RTRIM(RTRIM(TO_CHAR(I.QTD, 'FM999999999990.9999'), '0'), '.') || ')', 1, 120)"
+    " xProd,\n"
+    "       NVL(LPAD(REPLACE(I.CODIGO_NCM, '.', ''), 8, '0'), ' ') NCM,\n"
+    "       ' ' EX_TIPI, ' ' genero,\n"
+    "       TO_CHAR(I.CODIGO_NATUREZA_OPERACAO, 'FM0000') CFOP,\n"
+    "       I.UNIDADE uCom, TO_CHAR(I.QTD, 'FM999999999990.0000') qCom,\n"
+    "       TO_CHAR(I.VALOR_UNITARIO, 'FM99999999990.0000') vUnCom,\n"
+    "       TO_CHAR(ROUND(I.QTD * I.VALOR_UNITARIO * (1 - NVL(I.PERCENTUAL_DESCONTO, 0) / 100), 2),"
+    " 'FM999999999999990.00') vProd,\n"
+    "       ' ' cEANtrib, I.UNIDADE uTrib, TO_CHAR(I.QTD, 'FM999999999990.0000') qTrib,\n"
+    "       TO_CHAR(I.VALOR_UNITARIO, 'FM99999999990.0000') vUnTrib,\n"
+    "       ' ' vFrete, ' ' vSeg, ' ' vDesc,\n" RECV_NFE_IMPOSTOS_ITEM(
+        "NORVA_FIS.BASE_ICMS(I.SEQUENCIAL_NOTA_SAIDA)", "I.MODALIDADE_ICMS", "I.REDUCAO_ICMS", "I.QTD")
+    "  FROM (SELECT S.SEQUENCIAL_ITEM_SAIDA, S.SEQUENCIAL_NOTA_SAIDA, S.CODIGO_NATUREZA_OPERACAO, S.VALOR_UNITARIO,\n"
+    "               S.PERCENTUAL_DESCONTO, S.MODALIDADE_ICMS, S.REDUCAO_ICMS, S.SITUACAO_TRIBUTARIA_ICMS,\n"
+    "               S.BASE_CALCULO_ICMS, S.ALIQUOTA_ICMS_NFE, S.VALOR_ICMS_NFE,\n"
+    "               " RECV_NFE_ST("ALIQUOTA_REDUCAO_ICMS_ST") " ALIQUOTA_REDUCAO_ICMS_ST,\n"
+    "               " RECV_NFE_ST("BASE_CALCULO_ICMS_ST") " BASE_CALCULO_ICMS_ST,\n"
+    "               " RECV_NFE_ST("ALIQUOTA_ICMS_ST") " ALIQUOTA_ICMS_ST,\n"
+    "               " RECV_NFE_ST("VALOR_ICMS_ST") " VALOR_ICMS_ST,\n"
+    "               S.SITUACAO_TRIBUTARIA_IPI, S.VALOR_IPI_NFE, S.BASE_CALCULO_IPI, S.ALIQUOTA_IPI_NFE,\n"
+    "               S.SITUACAO_TRIBUTARIA_PIS, S.BASE_CALCULO_PIS, S.ALIQUOTA_PERCENTUAL_PIS, S.VALOR_PIS_NFE,\n"
+    "               S.SITUACAO_TRIBUTARIA_COFINS, S.BASE_CALCULO_COFINS, S.ALIQUOTA_PERCENTUAL_COFINS, S.VALOR_COFINS_NFE,\n"
+    "               PROD.CODIGO_PRODUTO, CF.CODIGO_NCM,\n"
+    "               CASE WHEN ENT.TIPO_ENTIDADE = 'E' THEN NVL(PROD.DESCRICAO_EXPORTACAO, PROD.DESCRICAO_FATURAMENTO)\n"
+    "                    ELSE NVL(PROD.DESCRICAO_FATURAMENTO, PROD.DESCRICAO) END DESCRICAO,\n"
+    "               NVL(S.CODIGO_UNIDADE_MEDIDA, NVL(PROD.CODIGO_UNIDADE_MEDIDA, 'UN')) UNIDADE,\n"
+    "               CASE WHEN S.TIPO_UNIDADE = 'P' THEN S.PESO ELSE S.QUANTIDADE END QTD\n"
+    "          FROM NORVA_VEN.ITEM_SAIDA_PRODUTO S\n"
+    "          JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = S.SEQUENCIAL_NOTA_SAIDA\n"
+    "          JOIN NORVA_VEN.PRODUTO PROD ON PROD.SEQUENCIAL_PRODUTO = S.SEQUENCIAL_PRODUTO\n"
+    "          LEFT JOIN NORVA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = PROD.ID_CLASSIFICACAO_FISCAL\n"
+    "          LEFT JOIN NORVA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = NS.CODIGO_CLIENTE\n"
+    "          LEFT JOIN NORVA_VEN.ENTIDADE ENT ON ENT.ID_ENTIDADE = CL.ID_ENTIDADE) I\n"
+    "  CROSS JOIN NORVA.CONFIG_NORVA CFG\n"
+    " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA\n"
+    " ORDER BY I.SEQUENCIAL_ITEM_SAIDA";
+#undef RECV_NFE_ST
+
 // Kind EC's items: the milk received on the note and its components, those whose type prints
 // on the note and whose converted quantity is positive, in litres, each component after its
 // milk. No tax falls on them: ICMS 40, IPI 52, PIS and COFINS 07, every value zero.
@@ -1031,9 +1180,9 @@ constexpr std::string_view kItensEC =
 #undef RECV_SITUACAO
 #undef RECV_NFE_VALOR
 
-// Kind F keeps its copy table; its statements are not built yet.
 constexpr std::array<TTipoNotaNFe, 7> kTiposNFe{{
-    {"F", "", "", "", "", "NORVA_MAT.ARQUIVO_TEXTO_NFE", "SEQUENCIAL_NOTA_SAIDA", false},
+    {"F", kNotaEncontradaF, kCabecalhoF, kItensF, "", "NORVA_MAT.ARQUIVO_TEXTO_NFE", "SEQUENCIAL_NOTA_SAIDA", false,
+     kTitulos, true},
     {"A", kNotaEncontradaCliente, kCabecalhoA, kItensA, kReferenciadasA, "NORVA_MAT.ARQUIVO_TEXTO_NFE",
      "SEQUENCIAL_NOTA_SAIDA", false, kTitulos, true},
     {"DE", kNotaEncontradaDE, kCabecalhoDE, kItensDE, kReferenciadasDE, "NORVA_MAT.ARQUIVO_TEXTO_NFE",
@@ -1059,5 +1208,3 @@ const TTipoNotaNFe* TipoNotaNFe(std::string_view Tipo) {
 std::string_view ObservacoesNFe() { return kObservacoes; }
 std::string_view TotalNotasProdutorNFe() { return kTotalNotasProdutor; }
 std::string_view PagamentosAcertoNFe() { return kPagamentosAcerto; }
-
-bool FontesDisponiveis(const TTipoNotaNFe& Tipo) { return !Tipo.Cabecalho.empty() && !Tipo.Itens.empty(); }

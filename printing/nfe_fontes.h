@@ -28,6 +28,3 @@ std::string_view ObservacoesNFe();
 std::string_view TotalNotasProdutorNFe();
 std::string_view PagamentosAcertoNFe();
 
-// The header and item queries stand for every kind but F, whose found-note statement and
-// copy table are in the table, its queries empty.
-bool FontesDisponiveis(const TTipoNotaNFe& Tipo);

@@ -306,8 +306,8 @@ TEST_F(NFeArquivoTest, FailuresNameTheirPhaseAndKeepEarlierCopies) {
       server.scalar("SELECT string_agg(sequencial_nota_entrada::text, ',') FROM norva_mat.arquivo_texto_nfe_entrada"),
       "88001");
   EXPECT_TRUE(Arquivos().empty());
-  // The kinds whose queries are not built, and a kind outside the seven, fail before any note.
-  for (const char* tipo : {"F", "XX"}) {
+  // A kind outside the seven fails before any note.
+  for (const char* tipo : {"XX", "es", ""}) {
     EXPECT_THROW(Gera({88001}, tipo), Exception) << tipo;
   }
 }

@@ -114,14 +114,10 @@ protected:
            " imposto_debitado) VALUES (1, 99020, 1, 1, 5201, 550, 12, 66), (2, 99020, 3, 1, 5201, 550, 1.65, 9.08),"
            " (3, 99020, 4, 1, 5202, 550, 7.6, 41.8);";
   }
-  // Stand-alone outgoing note 99030 (number 3030, NF-e 7030) to customer 72: 400 kg of tallow
-  // and a service line without product, freight 150 shown, a discount line of 50, two
-  // instalments (one related through the order, due on its original date) and a third of a
-  // representative paid on receipt; it returns the cattle settlement of entry note 88001.
-  static std::string NotaAvulsa() {
-    return "INSERT INTO norva_mat.natureza_operacao (codigo_natureza_operacao, descricao)"
-           " VALUES (5949, 'OUTRAS SAÍDAS') ON CONFLICT DO NOTHING;"
-           "INSERT INTO norva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf, endereco,"
+  // Customer 72 (a soap maker in Goiânia), its tallow product 92, the stand-alone sale category
+  // 51 and the payment condition 61 on instalments.
+  static std::string Cliente() {
+    return "INSERT INTO norva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf, endereco,"
            " numero, bairro, cep, telefone) VALUES (16, 'INDÚSTRIA DE SABÕES CERRADO LTDA', 'J', '44555666000172',"
            " '10.777.888-9', 'GO', 'AV. GOIÁS', '900', 'CENTRO', '74000000', '(62) 3300-4400');"
            "INSERT INTO norva_fin.cliente (codigo_cliente, id_entidade, razao_social, cgc, uf)"
@@ -131,7 +127,16 @@ protected:
            "INSERT INTO norva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, nota_complemento,"
            " calcula_icms_sobre_frete, categoria_serosa) VALUES (51, 'VENDA AVULSA', 0, 0, 0);"
            "INSERT INTO norva_ven.condicao_pagamento (codigo_condicao_pagamento, descricao, tipo_condicao)"
-           " VALUES (61, '30/60 DIAS', 1);"
+           " VALUES (61, '30/60 DIAS', 1);";
+  }
+  // Stand-alone outgoing note 99030 (number 3030, NF-e 7030) to customer 72: 400 kg of tallow
+  // and a service line without product, freight 150 shown, a discount line of 50, two
+  // instalments (one related through the order, due on its original date) and a third of a
+  // representative paid on receipt; it returns the cattle settlement of entry note 88001.
+  static std::string NotaAvulsa() {
+    return Cliente() +
+           "INSERT INTO norva_mat.natureza_operacao (codigo_natureza_operacao, descricao)"
+           " VALUES (5949, 'OUTRAS SAÍDAS') ON CONFLICT DO NOTHING;"
            "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, codigo_empresa, codigo_cliente,"
            " id_nota_fiscal, sequencial_pedido, sequencial_categoria_pedido, codigo_condicao_pagamento,"
            " codigo_natureza_operacao, data_emissao, data_saida, total_produtos, despesas_acessorias, frete,"
@@ -214,7 +219,135 @@ protected:
            " codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota,"
            " imposto_creditado) VALUES (41, 88040, 1, 1, '1101', 0, 0, 0), (42, 88040, 6, 1, '1101', 10000, 2.3, 230);";
   }
+  // Billed sale 99040 (number 4040) of load 77, driven by Antônio with seal L-9981, on order 4040
+  // (third to load, delivered at the customer's port warehouse): 800 kg of tallow in 40 boxes,
+  // ICMS 00 and PIS/COFINS 01, one instalment. Notes 99041 and 99042 are the load's next two.
+  static std::string Faturamento() {
+    return Cliente() +
+           "INSERT INTO norva_mat.natureza_operacao (codigo_natureza_operacao, descricao)"
+           " VALUES (5101, 'VENDA DE PRODUÇÃO DO ESTABELECIMENTO') ON CONFLICT DO NOTHING;"
+           "INSERT INTO norva_rh.funcionario (codigo_funcionario, nome) VALUES (501, 'ANTÔNIO MOTORISTA');"
+           "INSERT INTO norva_ven.romaneio (sequencial_romaneio, codigo_empresa, placa, uf_placa, numero_lacre,"
+           " codigo_motorista) VALUES (77, 1, 'MNO-4455', 'GO', 'L-9981', 501);"
+           "INSERT INTO norva_fin.local_entrega (sequencial_local_entrega, codigo_cliente, endereco, numero, bairro,"
+           " cidade, uf, cep) VALUES (21, 72, 'RUA DO PORTO', '55', 'DISTRITO INDUSTRIAL', 'GOIÂNIA', 'GO', '74000000');"
+           "INSERT INTO norva_ven.pedido (sequencial_pedido, numero_pedido, codigo_cliente, codigo_empresa,"
+           " codigo_condicao_pagamento, sequencial_local_entrega, ordem_carregamento)"
+           " VALUES (55040, 4040, 72, 1, 61, 21, 3);"
+           "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, codigo_empresa, codigo_cliente,"
+           " sequencial_romaneio, sequencial_pedido, sequencial_categoria_pedido, codigo_natureza_operacao,"
+           " data_emissao, data_saida, total_produtos, desconto_valor, valor_ipi, despesas_acessorias, frete,"
+           " valor_total, tipo_frete, sequencial_transportadora, quantidade_volumes, especie_volumes, marca,"
+           " peso_liquido, peso_bruto, observacoes_adicionais) SELECT 99040 + n, 4040 + n, '1', 1, 72, 77, 55040,"
+           " 51, 5101, '2026-12-18', '2026-12-18', 2000, 0, 0, 0, 0, 2000, 'C', 31, 40, 'CAIXA', 'SERRA DOURADA',"
+           " 800, 840, 'Entregar na doca 2' FROM generate_series(0, 2) n;"
+           "INSERT INTO norva_ven.item_saida_produto (sequencial_item_saida, sequencial_nota_saida, sequencial_produto,"
+           " codigo_natureza_operacao, quantidade, peso, tipo_unidade, codigo_unidade_medida, valor_unitario,"
+           " situacao_tributaria_icms, modalidade_icms, base_calculo_icms, aliquota_icms_nfe, valor_icms_nfe,"
+           " situacao_tributaria_pis, base_calculo_pis, aliquota_percentual_pis, valor_pis_nfe,"
+           " situacao_tributaria_cofins, base_calculo_cofins, aliquota_percentual_cofins, valor_cofins_nfe)"
+           " VALUES (1, 99040, 92, 5101, 40, 800, 'P', 'KG', 2.5, '000', 3, 2000, 12, 240, '01', 2000, 1.65, 33,"
+           " '01', 2000, 7.6, 152);"
+           "INSERT INTO norva_fis.tributacao_saida (sequencial_tributacao_saida, sequencial_nota_saida,"
+           " codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota,"
+           " imposto_debitado) VALUES (21, 99040, 1, 1, 5101, 2000, 12, 240), (22, 99040, 3, 1, 5101, 2000, 1.65, 33),"
+           " (23, 99040, 4, 1, 5101, 2000, 7.6, 152);"
+           "INSERT INTO norva_fin.representante (codigo_representante, razao_social) VALUES (81, 'REPRESENTANTE');"
+           "INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente,"
+           " numero_titulo, data_vencimento, valor, desconto, codigo_indice, codigo_representante) VALUES"
+           " (94001, 1, 72, '4040/1', '2027-01-17', 2000, 0, 1, 81);"
+           "INSERT INTO norva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber,"
+           " sequencial_titulo_receber, sequencial_nota_saida) VALUES (11, 94001, 99040);";
+  }
 };
+
+// A billed sale: payment indicator from the order's condition; the delivery place (G); the
+// load's plate and seal (X33); the instalment (Y, Y02, Y07); the observations name the load,
+// the order, its loading turn, the driver and the seal, then the tax lines' sentences; the
+// PIS and COFINS totals from the debited tax lines.
+TEST_F(NFeTiposTest, WritesABilledSale) {
+  server.exec(Faturamento());
+  const std::string chave = Chave(99040, "S");
+  ASSERT_EQ(chave.size(), 44u);
+  const std::string esperado =
+      "NOTA FISCAL|1|\r" +
+      Registros({
+          "A|4.00|NFe" + chave + "|",
+          "B|52|000099040|VENDA DE PRODUCAO DO ESTABELECIMENTO|1|55|1|4040|2026-12-18|2026-12-18|1|5218805|1|1|" +
+              chave.substr(43, 1) + "|2|1|3|NORVA 2.0|",
+          "C|FRIGORIFICO SERRA DOURADA LTDA|SERRA DOURADA|104821137| || |",
+          "C02|03487152000159|",
+          "C05|AV. BRASIL|1500| |SETOR CENTRAL|5218805|Rio Verde|GO|75901000|1058|BRASIL|6436214455|",
+          "E|INDUSTRIA DE SABOES CERRADO LTDA|107778889| |",
+          "E02|44555666000172|",
+          "E05|AV. GOIAS|900| |CENTRO|5208707|Goiania|GO|74000000|1058|BRASIL|6233004400|",
+          "G|44555666000172|RUA DO PORTO|55| |DISTRITO INDUSTRIAL|5208707|Goiania|GO|",
+          "H|1| |",
+          "I|2001| |SEBO BOVINO (800)|25010090| | |5101|KG|800.0000|2.5000|2000.00| |KG|800.0000|2.5000| | | |",
+          "M|",
+          "N|",
+          "N02|0|00|3|2000.00|12.00|240.00|",
+          "Q|",
+          "Q02|01|2000.00|1.65|33.00|",
+          "R|33.00|",
+          "R02|2000.00|1.65|",
+          "S|",
+          "S02|01|2000.00|7.60|152.00|",
+          "W|",
+          "W02|2000.00|240.00|0.00|0.00|2000.00|0.00| |0.00| |0.00|33.00|152.00|0.00|2000.00|",
+          "X|0|",
+          "X03|TRANSPORTADORA RIO VERDE LTDA|102256309|RUA DAS PALMEIRAS 80|GO|Rio Verde|",
+          "X04|05832016000184|",
+          "X18|MNO4455|GO| |",
+          "X26|40|CAIXA|SERRA DOURADA| |800.000|840.000|",
+          "X33|L-9981|",
+          "Y|",
+          "Y02|4040|2000.00| |2000.00|",
+          "Y07|4040/1|2027-01-17|2000.00|",
+          "Z| |Romaneio: 77. Nro pedido: 4040. Seq.: 3. Motorista: ANTONIO MOTORISTA. Nro lacre: L-9981. Entregar na "
+          "doca 2. Nat. Op.: 5101 Base Calc. Prod.: 2.000,00 Valor ICMS Prod.: 240,00 Aliq.: 12,00 ;  Nat. Op.: 5101 "
+          "Base Calc. Prod.: 2.000,00 Valor PIS Prod.: 33,00 Aliq.: 1,65 ;  Nat. Op.: 5101 Base Calc. Prod.: 2.000,00 "
+          "Valor COFINS Prod.: 152,00 Aliq.: 7,60 ;  |",
+      });
+  const std::string texto = Arquivo(99040, "F");
+  EXPECT_EQ(texto, os::Utf8ToCodePage(esperado, os::TCodePage::Windows1252));
+  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_mat.arquivo_texto_nfe WHERE sequencial_nota_saida = 99040"), "1");
+}
+
+// In homologation the first number 500 numbers the load's three notes 500, 501 and 502 in
+// note order; the file name carries them and the load; production keeps the notes' numbers.
+// A public-body sale states the ICMS it is discounted.
+TEST_F(NFeTiposTest, ForcesTheBilledSalesNumbersInHomologation) {
+  server.exec(Faturamento() +
+              "UPDATE norva_ven.categoria_pedido SET venda_orgao_publico = 1 WHERE sequencial_categoria_pedido = 51;");
+  ui.ExpectMessageContaining(" gerado com sucesso!");
+  Gera({99042, 99040, 99041}, "F", 500);
+  ui.Verify();
+  auto arquivos = Arquivos();
+  ASSERT_EQ(arquivos.size(), 1u);
+  const std::string nome = arquivos[0].filename().string();
+  EXPECT_EQ(nome.substr(0, 12), "NFe_500-502_") << nome;
+  EXPECT_EQ(nome.substr(nome.size() - 17), "(Romaneio_77).txt") << nome;
+  const std::string texto = Le(arquivos[0]);
+  EXPECT_EQ(texto.substr(0, 15), "NOTA FISCAL|3|\r");
+  const std::size_t a = texto.find("|000099040|"), b = texto.find("|000099041|"), c = texto.find("|000099042|");
+  ASSERT_TRUE(a < b && b < c) << texto;
+  EXPECT_EQ(texto.substr(texto.find("|1|55|1|", a) + 8, 4), "500|");
+  EXPECT_EQ(texto.substr(texto.find("|1|55|1|", b) + 8, 4), "501|");
+  EXPECT_EQ(texto.substr(texto.find("|1|55|1|", c) + 8, 4), "502|");
+  EXPECT_NE(texto.find("\rY02|500|2000.00| |2000.00|\r"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("Entregar na doca 2. VALOR DO ICMS DESCONTADO R$ 240,00 Nat. Op.: 5101 "), std::string::npos)
+      << texto;
+
+  std::filesystem::remove(arquivos[0]);
+  server.exec("UPDATE norva_ven.parametros SET identificacao_ambiente_nfe = 1 WHERE codigo_empresa = 1;");
+  ui.ExpectMessageContaining(" gerado com sucesso!");
+  Gera({99040}, "F", 500);
+  ui.Verify();
+  arquivos = Arquivos();
+  ASSERT_EQ(arquivos.size(), 1u);
+  EXPECT_EQ(arquivos[0].filename().string().substr(0, 14), "NFe_4040-4040_");
+}
 
 // A cattle settlement's note: key kind "EG", the operation's code and name, the payment
 // indicator from the settlement's payments, no municipal registration; the producer's CPF and

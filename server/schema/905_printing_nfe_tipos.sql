@@ -228,3 +228,57 @@ CREATE TABLE IF NOT EXISTS norva_pec.pesagem_gado (
   peso_bruto numeric(15,3),
   peso_liquido numeric(15,3));
 CREATE INDEX IF NOT EXISTS ix_pesagem_gado_ordem ON norva_pec.pesagem_gado (id_ordem_compra_gado);
+
+-- A billed sale's note: its discount, IPI, freight ICMS and fiscal seal; its items' operation,
+-- unit kind (P by weight, U by units), discount and taxes; the category's fiscal-validity,
+-- public-body and SUFRAMA rules; the company parameters of the outgoing notes.
+ALTER TABLE norva_mat.nota_saida
+  ADD COLUMN IF NOT EXISTS desconto_valor numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_ipi numeric(15,2),
+  ADD COLUMN IF NOT EXISTS base_icms_frete numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_icms_frete numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota_icms_frete numeric(9,4),
+  ADD COLUMN IF NOT EXISTS selo_fiscal varchar(30);
+ALTER TABLE norva_ven.romaneio
+  ADD COLUMN IF NOT EXISTS numero_lacre varchar(60);
+ALTER TABLE norva_ven.categoria_pedido
+  ADD COLUMN IF NOT EXISTS gera_doc_sem_validade_fiscal numeric(1),
+  ADD COLUMN IF NOT EXISTS venda_orgao_publico numeric(1),
+  ADD COLUMN IF NOT EXISTS valida_suframa numeric(1);
+ALTER TABLE norva_ven.parametros
+  ADD COLUMN IF NOT EXISTS exibe_peso_nfe_saida numeric(1),
+  ADD COLUMN IF NOT EXISTS imprime_icms_frete_nota numeric(1),
+  ADD COLUMN IF NOT EXISTS utiliza_selo_fiscal numeric(1);
+ALTER TABLE norva_ven.item_saida_produto
+  ADD COLUMN IF NOT EXISTS codigo_natureza_operacao numeric(5),
+  ADD COLUMN IF NOT EXISTS tipo_unidade varchar(1),
+  ADD COLUMN IF NOT EXISTS percentual_desconto numeric(9,4),
+  ADD COLUMN IF NOT EXISTS situacao_tributaria_icms varchar(3),
+  ADD COLUMN IF NOT EXISTS modalidade_icms numeric(1),
+  ADD COLUMN IF NOT EXISTS modalidade_icms_st numeric(1),
+  ADD COLUMN IF NOT EXISTS reducao_icms numeric(9,4),
+  ADD COLUMN IF NOT EXISTS base_calculo_icms numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota_icms_nfe numeric(9,4),
+  ADD COLUMN IF NOT EXISTS valor_icms_nfe numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota_reducao_icms_st numeric(9,4),
+  ADD COLUMN IF NOT EXISTS base_calculo_icms_st numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota_icms_st numeric(9,4),
+  ADD COLUMN IF NOT EXISTS valor_icms_st numeric(15,2),
+  ADD COLUMN IF NOT EXISTS situacao_tributaria_ipi varchar(3),
+  ADD COLUMN IF NOT EXISTS base_calculo_ipi numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota_ipi_nfe numeric(9,4),
+  ADD COLUMN IF NOT EXISTS valor_ipi_nfe numeric(15,2),
+  ADD COLUMN IF NOT EXISTS situacao_tributaria_pis varchar(3),
+  ADD COLUMN IF NOT EXISTS base_calculo_pis numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota_percentual_pis numeric(9,4),
+  ADD COLUMN IF NOT EXISTS valor_pis_nfe numeric(15,2),
+  ADD COLUMN IF NOT EXISTS situacao_tributaria_cofins varchar(3),
+  ADD COLUMN IF NOT EXISTS base_calculo_cofins numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota_percentual_cofins numeric(9,4),
+  ADD COLUMN IF NOT EXISTS valor_cofins_nfe numeric(15,2);
+
+-- The producing establishments whose issuing companies name them, with their inspection
+-- number, on their billed notes: one wording per company tax id (customer configuration).
+CREATE TABLE IF NOT EXISTS norva_ven.nfe_estabelecimento_produtor (
+  cnpj varchar(14) NOT NULL CONSTRAINT pk_nfe_estabelecimento_produtor PRIMARY KEY,
+  texto varchar(200) NOT NULL);

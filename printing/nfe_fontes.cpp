@@ -770,7 +770,11 @@ constexpr std::string_view kCabecalhoF =
 // The observations of a note (Q_infCpl), for the kind :TPNF: for kind F sold to a public body,
 // the ICMS the body is discounted, recomputed item by item; for kinds F and A, one sentence
 // per ICMS, PIS or COFINS tax line taxed in full, unless the order category taxes the freight
-// or is the serosa one.
+// or is the serosa one; for kinds F, A and DE, the distinct observations of the ICMS groups of
+// the note's products (materials for DE) for the recipient's state; for kind FE, the
+// observation of the livestock parameters' group for the supplier's state, with "; "; for kind
+// DS, those of the products of the outgoing notes the return sends back, for the customer's
+// state.
 constexpr std::string_view kObservacoes =
     "SELECT /*PRG#8110*/ 'VALOR DO ICMS DESCONTADO R$ ' ||\n"
     "       " RECV_NFE_VALOR_BR("SUM(ROUND((NVL(I.BASE_CALCULO_ICMS, 0) - NVL(I.BASE_CALCULO_ICMS, 0) *"
@@ -796,6 +800,48 @@ constexpr std::string_view kObservacoes =
     "   AND NS.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
     "   AND TS.CODIGO_TIPO_IMPOSTO IN (1, 3, 4) AND TS.CODIGO_TIPO_TRIBUTACAO = 1\n"
     "   AND NVL(CP.CALCULA_ICMS_SOBRE_FRETE, 0) = 0 AND NVL(CP.CATEGORIA_SEROSA, 0) = 0\n"
+    "UNION ALL\n"
+    "SELECT G.OBSERVACAO, 2, ROW_NUMBER() OVER (ORDER BY G.OBSERVACAO)\n"
+    "  FROM (SELECT DISTINCT GU.OBSERVACAO\n"
+    "          FROM (SELECT PROD.ID_GRUPO_ICMS, NS.SEQUENCIAL_NOTA_SAIDA FROM NORVA_VEN.ITEM_SAIDA_PRODUTO I\n"
+    "                  JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+    "                  JOIN NORVA_VEN.PRODUTO PROD ON PROD.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+    "                 WHERE CAST(:TPNF AS VARCHAR(2)) = 'F'\n"
+    "                UNION\n"
+    "                SELECT PROD.ID_GRUPO_ICMS, I.SEQUENCIAL_NOTA_SAIDA FROM NORVA_MAT.ITEM_NOTA_SERVICO I\n"
+    "                  JOIN NORVA_VEN.PRODUTO PROD ON PROD.CODIGO_PRODUTO = I.CODIGO_PRODUTO\n"
+    "                 WHERE CAST(:TPNF AS VARCHAR(2)) = 'A'\n"
+    "                UNION\n"
+    "                SELECT M.ID_GRUPO_ICMS, ND.SEQUENCIAL_NOTA_SAIDA FROM NORVA_MAT.NOTA_DEVOLUCAO ND\n"
+    "                  JOIN NORVA_MAT.ITEM_NOTA_DEVOLUCAO MI ON MI.ID_NOTA_DEVOLUCAO = ND.ID_NOTA_DEVOLUCAO\n"
+    "                  JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = MI.CODIGO_MATERIAL\n"
+    "                 WHERE CAST(:TPNF AS VARCHAR(2)) = 'DE') PG\n"
+    "          JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = PG.SEQUENCIAL_NOTA_SAIDA\n"
+    "          LEFT JOIN NORVA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = NS.CODIGO_CLIENTE\n"
+    "          LEFT JOIN NORVA_MAT.FORNECEDOR FO ON FO.CODIGO_FORNECEDOR = NS.CODIGO_FORNECEDOR\n"
+    "          JOIN NORVA_FIS.GRUPO_ICMS_UF GU ON GU.ID_GRUPO_ICMS = PG.ID_GRUPO_ICMS\n"
+    "                                         AND GU.UF = CASE WHEN CAST(:TPNF AS VARCHAR(2)) = 'DE' THEN FO.UF ELSE CL.UF END\n"
+    "         WHERE PG.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA AND TRIM(GU.OBSERVACAO) IS NOT NULL) G\n"
+    "UNION ALL\n"
+    "SELECT GU.OBSERVACAO || '; ', 3, 0\n"
+    "  FROM NORVA_MAT.NOTA_ENTRADA NE\n"
+    "  JOIN NORVA_PEC.PARAMETRO_ORDEM_COMPRA_GADO PPEC ON PPEC.CODIGO_EMPRESA = NE.CODIGO_EMPRESA\n"
+    "  JOIN NORVA_MAT.FORNECEDOR FO ON FO.CODIGO_FORNECEDOR = NE.CODIGO_FORNECEDOR\n"
+    "  JOIN NORVA_FIS.GRUPO_ICMS_UF GU ON GU.ID_GRUPO_ICMS = PPEC.ID_GRUPO_ICMS_DEVOLUCAO AND GU.UF = FO.UF\n"
+    " WHERE CAST(:TPNF AS VARCHAR(2)) = 'FE' AND NE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA\n"
+    "   AND TRIM(GU.OBSERVACAO) IS NOT NULL\n"
+    "UNION ALL\n"
+    "SELECT G.OBSERVACAO, 4, ROW_NUMBER() OVER (ORDER BY G.OBSERVACAO)\n"
+    "  FROM (SELECT DISTINCT GU.OBSERVACAO\n"
+    "          FROM NORVA_VEN.DEVOLUCAO_CLIENTE DC\n"
+    "          JOIN NORVA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN ON DCN.ID_DEVOLUCAO_CLIENTE = DC.ID_DEVOLUCAO_CLIENTE\n"
+    "          JOIN NORVA_VEN.ITEM_SAIDA_PRODUTO I ON I.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA\n"
+    "          JOIN NORVA_VEN.PRODUTO PROD ON PROD.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+    "          JOIN NORVA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = DC.SEQUENCIAL_NOTA_ENTRADA\n"
+    "          JOIN NORVA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = NE.CODIGO_CLIENTE\n"
+    "          JOIN NORVA_FIS.GRUPO_ICMS_UF GU ON GU.ID_GRUPO_ICMS = PROD.ID_GRUPO_ICMS AND GU.UF = CL.UF\n"
+    "         WHERE CAST(:TPNF AS VARCHAR(2)) = 'DS' AND DC.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA\n"
+    "           AND TRIM(GU.OBSERVACAO) IS NOT NULL) G\n"
     " ORDER BY 2, 3";
 
 // The instalments of an outgoing note (Q_Titulo): its receivable titles, related to the note or

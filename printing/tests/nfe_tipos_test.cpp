@@ -349,6 +349,60 @@ TEST_F(NFeTiposTest, ForcesTheBilledSalesNumbersInHomologation) {
   EXPECT_EQ(arquivos[0].filename().string().substr(0, 14), "NFe_4040-4040_");
 }
 
+// The observations of the ICMS groups for the recipient's state, after each kind's own
+// observations: the products of a sale or a stand-alone note, the materials of a return to a
+// supplier, the products of the sales a customer returns, the livestock parameters' group of
+// a cattle settlement ("; " after it). A group without an observation for the state adds none.
+struct CasoGrupoIcms {
+  std::string (*Dados)();
+  std::int64_t Nota;
+  const char* Tipo;
+  const char* Trecho;
+};
+
+void PrintTo(const CasoGrupoIcms& c, std::ostream* os) { *os << c.Tipo; }
+
+class NFeGruposIcmsTest : public NFeTiposTest, public ::testing::WithParamInterface<CasoGrupoIcms> {
+public:
+  static std::string DevolucaoClienteVendida() {
+    return DevolucaoCliente() +
+           "INSERT INTO norva_ven.item_saida_produto (sequencial_item_saida, sequencial_nota_saida, sequencial_produto)"
+           " VALUES (9, 99010, 91);";
+  }
+  static std::string AcertoGadoComGrupo() {
+    return AcertoGado() + "UPDATE norva_pec.parametro_ordem_compra_gado SET id_grupo_icms_devolucao = 1;";
+  }
+  static std::string DadosFaturamento() { return Faturamento(); }
+  static std::string DadosNotaAvulsa() { return NotaAvulsa(); }
+  static std::string DadosDevolucaoFornecedor() { return DevolucaoFornecedor(); }
+};
+
+TEST_P(NFeGruposIcmsTest, AddsTheIcmsGroupsObservations) {
+  const CasoGrupoIcms& c = GetParam();
+  server.exec(c.Dados() +
+              "INSERT INTO norva_fis.grupo_icms (id_grupo_icms, descricao) VALUES (1, 'DIFERIDO'), (2, 'ISENTO');"
+              "INSERT INTO norva_fis.grupo_icms_uf (id_grupo_icms, uf, observacao) VALUES"
+              " (1, 'GO', 'ICMS DIFERIDO CONFORME RCTE-GO'), (1, 'MT', 'ICMS DIFERIDO NO MT'), (2, 'MT', 'ISENTO NO MT');"
+              "UPDATE norva_ven.produto SET id_grupo_icms = 1; UPDATE norva_mat.material SET id_grupo_icms = 2;"
+              "UPDATE norva_mat.material SET id_grupo_icms = 1 WHERE codigo_material = 501;");
+  const std::string texto = Arquivo(c.Nota, c.Tipo);
+  EXPECT_NE(texto.find(c.Trecho), std::string::npos) << texto;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tipos, NFeGruposIcmsTest,
+    ::testing::Values(
+        CasoGrupoIcms{&NFeGruposIcmsTest::DadosFaturamento, 99040, "F", "Aliq.: 7,60 ;  ICMS DIFERIDO CONFORME RCTE-GO |"},
+        CasoGrupoIcms{&NFeGruposIcmsTest::DadosNotaAvulsa, 99030, "A",
+                      "Operacao normal;  ICMS DIFERIDO CONFORME RCTE-GO Saida devolucao referente a:"},
+        CasoGrupoIcms{&NFeGruposIcmsTest::DadosDevolucaoFornecedor, 99020, "DE",
+                      "Laudo 77/2026.ICMS DIFERIDO CONFORME RCTE-GO|"},
+        CasoGrupoIcms{&NFeGruposIcmsTest::DevolucaoClienteVendida, 88010, "DS",
+                      "Produto avariadoICMS DIFERIDO CONFORME RCTE-GO Entrada devolucao referente a:"},
+        CasoGrupoIcms{&NFeGruposIcmsTest::AcertoGadoComGrupo, 88040, "FE",
+                      "GTA 123456. ICMS DIFERIDO CONFORME RCTE-GO;  Total NFP.: 10.000,00;"}),
+    [](const ::testing::TestParamInfo<CasoGrupoIcms>& i) { return std::string(i.param.Tipo); });
+
 // A cattle settlement's note: key kind "EG", the operation's code and name, the payment
 // indicator from the settlement's payments, no municipal registration; the producer's CPF and
 // his property; the cattle by head under the tax line's operation; the receptions' carrier,

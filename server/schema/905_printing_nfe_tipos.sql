@@ -282,3 +282,21 @@ ALTER TABLE norva_ven.item_saida_produto
 CREATE TABLE IF NOT EXISTS norva_ven.nfe_estabelecimento_produtor (
   cnpj varchar(14) NOT NULL CONSTRAINT pk_nfe_estabelecimento_produtor PRIMARY KEY,
   texto varchar(200) NOT NULL);
+
+-- ICMS groups: a product or material falls into a group whose observation, for the recipient's
+-- state, goes into the note's observations; the livestock parameters name the group of the
+-- cattle settlements' notes.
+CREATE TABLE IF NOT EXISTS norva_fis.grupo_icms (
+  id_grupo_icms numeric(10) NOT NULL CONSTRAINT pk_grupo_icms PRIMARY KEY,
+  descricao varchar(60));
+CREATE TABLE IF NOT EXISTS norva_fis.grupo_icms_uf (
+  id_grupo_icms numeric(10) NOT NULL,
+  uf varchar(2) NOT NULL,
+  observacao varchar(500),
+  CONSTRAINT pk_grupo_icms_uf PRIMARY KEY (id_grupo_icms, uf));
+ALTER TABLE norva_ven.produto
+  ADD COLUMN IF NOT EXISTS id_grupo_icms numeric(10);
+ALTER TABLE norva_mat.material
+  ADD COLUMN IF NOT EXISTS id_grupo_icms numeric(10);
+ALTER TABLE norva_pec.parametro_ordem_compra_gado
+  ADD COLUMN IF NOT EXISTS id_grupo_icms_devolucao numeric(10);

@@ -114,7 +114,11 @@ TF_NFe::TF_NFe(TComponent* AOwner) : TForm(AOwner) {
   SetPosition(poScreenCenter);
   SetWidth(360);
   SetHeight(140);
-  for (TQuery* q : {&Q_NF, &Q_NFItem, &Q_NF_Referenciadas}) q->DatabaseName = "Data_Base";
+  for (TQuery* q : {&Q_NF, &Q_NFItem, &Q_NF_Referenciadas, &Q_infCpl, &Q_Titulo, &Q_TotalNFP, &Q_NPR})
+    q->DatabaseName = "Data_Base";
+  Q_infCpl.SQL.SetText(ObservacoesNFe());
+  Q_TotalNFP.SQL.SetText(TotalNotasProdutorNFe());
+  Q_NPR.SQL.SetText(PagamentosAcertoNFe());
   lblBuscandoNFs =
       Add<TLabel>(this, "lblBuscandoNFs",
                   {.Bounds = {16, 12, 320, 16}, .Caption = "Buscando dados das Notas Fiscais", .Visible = false});
@@ -130,7 +134,6 @@ TF_NFe::TF_NFe(TComponent* AOwner) : TForm(AOwner) {
 void TF_NFe::gerarNFe(const TNronf& nronf, int count, const std::string& tpnf, double nfini, int funcaoEmissor) {
   const TTipoNotaNFe* tipo = TipoNotaNFe(tpnf);
   if (!tipo) throw Exception("Tipo de nota fiscal desconhecido: " + tpnf);
-  if (!FontesDisponiveis(*tipo)) throw Exception(std::string(MensagemFuncaoIndisponivel));
   count = std::min(count, 200);
 
   // 1.
@@ -164,6 +167,8 @@ void TF_NFe::gerarNFe(const TNronf& nronf, int count, const std::string& tpnf, d
   Q_NFItem.SQL.SetText(tipo->Itens);
   Q_NF_Referenciadas.Close();
   Q_NF_Referenciadas.SQL.SetText(tipo->Referenciadas);
+  Q_Titulo.Close();
+  Q_Titulo.SQL.SetText(tipo->Titulos);
 
   // 5.
   Negrito(lblBuscandoNFs, true);
@@ -183,6 +188,7 @@ void TF_NFe::gerarNFe(const TNronf& nronf, int count, const std::string& tpnf, d
       Application->ProcessMessages();
     }
     std::string corpo;
+    std::string romaneio;  // kind F: the last processed note's load
     double menor = 999999999, maior = 0;
     LimpaClausulaIn(2);
     if (parametros.TipoEmissor == 1) {
@@ -193,6 +199,30 @@ void TF_NFe::gerarNFe(const TNronf& nronf, int count, const std::string& tpnf, d
         GaugeProgressao->StepIt();
         const double sequencial = Num(Q_NF, "SEQUENCIAL_NOTA");
         processadas.push_back(Inteiro64(sequencial));
+        if (tpnf == "F") romaneio = "(Romaneio_" + Texto(Q_NF, "SEQUENCIAL_ROMANEIO") + ")";
+
+        // The observation text: each observation followed by a blank.
+        std::string observacao;
+        if (tipo->Observacoes)
+          Fase(" - Erro ao selecionar as informações adicionais da nota: ", [&] {
+            Q_infCpl.Close();
+            Q_infCpl.ParamByName("SEQUENCIAL_NOTA").SetAsFloat(sequencial);
+            Q_infCpl.ParamByName("CODIGO_EMPRESA").SetAsFloat(Num(Q_NF, "CODIGO_EMPRESA"));
+            Q_infCpl.ParamByName("TPNF").SetAsString(tpnf);
+            Q_infCpl.Open();
+            for (Q_infCpl.First(); !Q_infCpl.Eof(); Q_infCpl.Next()) observacao += Texto(Q_infCpl, "OBSERVACAO") + " ";
+            if (!tipo->NotasProdutor) return;
+            Q_TotalNFP.Close();
+            Q_TotalNFP.ParamByName("ID_ORDEM_COMPRA_GADO").SetAsFloat(Num(Q_NF, "ID_ORDEM_COMPRA_GADO"));
+            Q_TotalNFP.Open();
+            if (!Q_TotalNFP.IsEmpty()) observacao += Texto(Q_TotalNFP, "NFP_VALOR_TOTAL");
+            Q_NPR.Close();
+            Q_NPR.ParamByName("ID_ACERTO").SetAsFloat(Num(Q_NF, "ID_ACERTO"));
+            Q_NPR.Open();
+            if (!Q_NPR.IsEmpty()) observacao += " Desdobramento da(s) NPR(s).:";
+            for (Q_NPR.First(); !Q_NPR.Eof(); Q_NPR.Next()) observacao += Texto(Q_NPR, "NPR");
+          });
+        observacao = observacao.substr(0, std::min<std::size_t>(observacao.size(), kMaxObservacao));
 
         // The NF-e number: kind F's forced numbering in homologation, else the note's.
         double numero = Num(Q_NF, "nNF");
@@ -209,11 +239,19 @@ void TF_NFe::gerarNFe(const TNronf& nronf, int count, const std::string& tpnf, d
         TNotaNFe nota{.Tipo = tpnf,
                       .Nota = Colunas(Q_NF),
                       .Numero = std::llround(numero),
-                      .Observacao = {},
+                      .Observacao = observacao,
                       .Itens = Linhas(Q_NFItem),
                       .Referencias = {},
                       .Titulos = {}};
-        nota.Observacao = nota.Observacao.substr(0, std::min<std::size_t>(nota.Observacao.size(), kMaxObservacao));
+        if (!tipo->Titulos.empty()) {
+          Fase(" - Erro ao selecionar as informações do(s) título(s): ", [&] {
+            Q_Titulo.Close();
+            Q_Titulo.ParamByName("SEQUENCIAL_NOTA").SetAsFloat(sequencial);
+            Q_Titulo.ParamByName("NFAT").SetAsFloat(numero);
+            Q_Titulo.Open();
+          });
+          nota.Titulos = Linhas(Q_Titulo);
+        }
         if (!tipo->Referenciadas.empty()) {
           Fase(" - Erro ao selecionar os dados da(s) nota(s) referenciada(s): ", [&] {
             Q_NF_Referenciadas.Close();
@@ -261,7 +299,6 @@ void TF_NFe::gerarNFe(const TNronf& nronf, int count, const std::string& tpnf, d
     Application->ProcessMessages();
 
     if (parametros.TipoEmissor == 2) {
-      std::string romaneio;  // kind F's load number, when that kind is built
       const std::string nome =
           "NFe_" + Inteiro64(menor) + "-" + Inteiro64(maior) + "_" + LimpaNomeArquivoNFe(UsuarioBanco()) + "_" +
           FormatDateTime("ddmmyyyyhhnnss", DataHoraServidor()) + LimpaNomeArquivoNFe(romaneio) + ".txt";

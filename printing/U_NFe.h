@@ -27,6 +27,10 @@ public:
   TQuery Q_NF{"Q_NF"};
   TQuery Q_NFItem{"Q_NFItem"};
   TQuery Q_NF_Referenciadas{"Q_NF_Referenciadas"};
+  TQuery Q_infCpl{"Q_infCpl"};
+  TQuery Q_Titulo{"Q_Titulo"};
+  TQuery Q_TotalNFP{"Q_TotalNFP"};
+  TQuery Q_NPR{"Q_NPR"};
   // The conference print: the NF-e rows of the notes registered in key 2, a page per note,
   // its instalments and items as sub-reports.
   TQuery Q_Relatorio{"Q_Relatorio"};

@@ -1,6 +1,5 @@
 #include "printing/U_NFe_Msg.h"
 
-#include "platform/db/field_rows.h"
 #include "platform/ui/declare.h"
 
 TF_NFe_Msg::TF_NFe_Msg(TComponent* AOwner) : TForm(AOwner) {
@@ -11,10 +10,6 @@ TF_NFe_Msg::TF_NFe_Msg(TComponent* AOwner) : TForm(AOwner) {
   SetWidth(580);
   SetHeight(233);
   OnShow = Bind(this, &F::FormShow);
-
-  AddFields(M_Notas, {{.Name = "NOTA", .Type = ftString, .Size = 60},
-                      {.Name = "SERIE", .Type = ftString, .Size = 60},
-                      {.Name = "DESTINATARIO", .Type = ftString, .Size = 100}});
 
   Panel_Topo = Add<TPanel>(this, "Panel_Topo", {.Align = alTop, .Height = 40});
   Image1 = Add<TImage>(this, "Image1", {.Parent = Panel_Topo, .Bounds = {8, 4, 32, 32}});
@@ -34,11 +29,12 @@ TF_NFe_Msg::TF_NFe_Msg(TComponent* AOwner) : TForm(AOwner) {
                               .Bounds = {480, 8, 90, 25},
                               .Caption = "Dica >>",
                               .OnClick = Bind(this, &F::BitBtn_DicaClick)});
-  StringGrid1 = Add<TDBGrid>(this, "StringGrid1", {.Align = alClient, .ReadOnly = true, .DataSource = &DS_Notas});
-  // The widths of the original grid (100, 60, 326) clip "Nota: 000005002" in this font.
-  SetColumns(StringGrid1, {{.FieldName = "NOTA", .Title = "Nota", .Width = 130},
-                           {.FieldName = "SERIE", .Title = "Série", .Width = 80},
-                           {.FieldName = "DESTINATARIO", .Title = "Destinatário", .Width = 326}});
+  StringGrid1 = Add<TStringGrid>(this, "StringGrid1", {.Align = alClient});
+  StringGrid1->SetColCount(3);
+  StringGrid1->SetFixedCols(0);
+  StringGrid1->SetFixedRows(0);
+  StringGrid1->SetDefaultRowHeight(18);
+  StringGrid1->SetRowSelect(true);
 
   TStringList dica;
   for (const char* linha :
@@ -52,16 +48,12 @@ TF_NFe_Msg::TF_NFe_Msg(TComponent* AOwner) : TForm(AOwner) {
 
 // Rows 1..mtx_linha of the matrix, columns 2, 3 and 4, one grid row each.
 void TF_NFe_Msg::preencher_grid(const TMnota& mtx_nota, short mtx_linha) {
-  if (M_Notas.Active()) M_Notas.Close();
-  M_Notas.Open();
-  for (int linha = 1; linha <= mtx_linha; ++linha) {
-    M_Notas.Append();
-    M_Notas.FieldByName("NOTA").SetAsString(mtx_nota.At(linha, 2));
-    M_Notas.FieldByName("SERIE").SetAsString(mtx_nota.At(linha, 3));
-    M_Notas.FieldByName("DESTINATARIO").SetAsString(mtx_nota.At(linha, 4));
-    M_Notas.Post();
-  }
-  M_Notas.First();
+  StringGrid1->SetRowCount(mtx_linha);
+  // The original widths (100, 60, 326) clip "Nota: 000005002" in this font.
+  const int larguras[] = {130, 80, 326};
+  for (int coluna = 0; coluna < 3; ++coluna) StringGrid1->SetColWidths(coluna, larguras[coluna]);
+  for (int linha = 1; linha <= mtx_linha; ++linha)
+    for (int coluna = 0; coluna < 3; ++coluna) StringGrid1->SetCells(coluna, linha - 1, mtx_nota.At(linha, coluna + 2));
 }
 
 void TF_NFe_Msg::FormShow(TObject*) {

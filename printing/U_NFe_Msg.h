@@ -1,15 +1,12 @@
 #pragma once
 // "Atenção": the notes for which the NF-e text file wrote nothing, with a hint of the master
 // data to check. The grid lists "Nota: ...", "Série: ..." and "Destinatário: ..." per note.
-// The three-column text grid is a read-only data grid over a memory table.
-#include "platform/db/data_source.h"
-#include "platform/db/memory_data.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
-#include "platform/ui/db_grid.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/form.h"
 #include "platform/ui/labels.h"
+#include "platform/ui/string_grid.h"
 
 #include <array>
 #include <string>
@@ -23,12 +20,10 @@ struct TMnota {
 
 class TF_NFe_Msg : public TForm {
 public:
-  TMemoryData M_Notas{"M_Notas"};
-  TDataSource DS_Notas{"DS_Notas", &M_Notas};
   TPanel* Panel_Topo;
   TImage* Image1;
   TLabel* Label1;
-  TDBGrid* StringGrid1;
+  TStringGrid* StringGrid1;
   TPanel* Panel_Botoes;
   TBitBtn* BitBtn_Ok;
   TBitBtn* BitBtn_Dica;

@@ -13,11 +13,18 @@ struct TTipoNotaNFe {
   std::string_view TabelaCopia;     // the per-note copy's table
   std::string_view ColunaCopia;     // its key column
   bool Entrada;                     // the kind's notes are NOTA_ENTRADA rows
+  std::string_view Titulos = {};    // Q_Titulo: :SEQUENCIAL_NOTA, :NFAT; empty for none
+  bool Observacoes = false;         // the note's observation text comes from Q_infCpl
+  bool NotasProdutor = false;       // and from Q_TotalNFP and Q_NPR
 };
 
 // The kind's row; nullptr for a text that names none of the seven.
 const TTipoNotaNFe* TipoNotaNFe(std::string_view Tipo);
 
-// The header and item queries stand for kind ES only; the other kinds' found-note
-// statements and copy tables are in the table, their queries empty.
-bool FontesDisponiveis(const TTipoNotaNFe& Tipo);
+// Q_infCpl: the observations of a note (:SEQUENCIAL_NOTA, :CODIGO_EMPRESA, :TPNF), one
+// OBSERVACAO per row.
+std::string_view ObservacoesNFe();
+// Q_TotalNFP (:ID_ORDEM_COMPRA_GADO) -> NFP_VALOR_TOTAL; Q_NPR (:ID_ACERTO) -> NPR.
+std::string_view TotalNotasProdutorNFe();
+std::string_view PagamentosAcertoNFe();
+

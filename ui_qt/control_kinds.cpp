@@ -18,6 +18,7 @@
 #include "platform/ui/page_control.h"
 #include "platform/ui/page_view.h"
 #include "platform/ui/progress_bar.h"
+#include "platform/ui/string_grid.h"
 #include "platform/ui/user_input.h"
 #include "platform/ui/value_edits.h"
 
@@ -43,6 +44,7 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimeEdit>
 #include <QTableView>
 #include <QToolButton>
@@ -321,6 +323,50 @@ public:
 
 private:
   TProgressBar& bar_;
+};
+
+// A grid of texts: read-only cells, no headers (fixed rows are rows of the grid), whole rows
+// selected when the grid says so; a row the user selects goes back to the grid's Row.
+class TStringGridBinding : public TControlBinding {
+public:
+  TStringGridBinding(TFormView& view, TStringGrid& grid) : TControlBinding(view, grid, new QTableWidget), grid_(grid) {
+    Table()->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table()->horizontalHeader()->hide();
+    Table()->verticalHeader()->hide();
+    Table()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QObject::connect(Table(), &QTableWidget::currentCellChanged, Table(), [this](int row, int, int, int) {
+      if (row >= 0 && row != grid_.Row()) view_.Input([&] { grid_.SetRow(row); });
+    });
+  }
+  void Apply(std::string_view property) override {
+    TControlBinding::Apply(property);
+    QTableWidget* table = Table();
+    const QSignalBlocker quiet(table);
+    if (property.empty() || property == "Layout") {
+      table->setColumnCount(grid_.ColCount());
+      table->setRowCount(grid_.RowCount());
+      for (int c = 0; c < grid_.ColCount(); ++c) table->setColumnWidth(c, grid_.ColWidths(c));
+      table->verticalHeader()->setDefaultSectionSize(grid_.DefaultRowHeight());
+      table->verticalHeader()->setMinimumSectionSize(1);
+      table->setSelectionBehavior(grid_.RowSelect() ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    }
+    if (property.empty() || property == "Layout" || property == "Cells")
+      for (int r = 0; r < grid_.RowCount(); ++r)
+        for (int c = 0; c < grid_.ColCount(); ++c) {
+          const QString text = QString::fromStdString(grid_.Cells(c, r));
+          if (QTableWidgetItem* item = table->item(r, c))
+            item->setText(text);
+          else
+            table->setItem(r, c, new QTableWidgetItem(text));
+        }
+    if ((property.empty() || property == "Layout" || property == "Row") && grid_.Row() < grid_.RowCount())
+      table->setCurrentCell(grid_.Row(), 0);
+  }
+  TFlow Flow() const override { return TFlow::Stretch; }
+
+private:
+  QTableWidget* Table() const { return static_cast<QTableWidget*>(Widget()); }
+  TStringGrid& grid_;
 };
 
 // The characters an edit mask shows: its first part, without the case and blank marks;
@@ -730,6 +776,7 @@ const std::vector<TKind>& Kinds() {
       Kind<TLabel, TLabelBinding>(),
       Kind<TImage, TImageBinding>(),
       Kind<TProgressBar, TProgressBarBinding>(),
+      Kind<TStringGrid, TStringGridBinding>(),
       Kind<TToolBar, TToolBarBinding>(),
       Kind<TStatusBar, TStatusBarBinding>(),
       Kind<TGroupBox, TGroupBoxBinding>(),

@@ -14,7 +14,9 @@
 #include "printing/tests/impressao_fixture.h"
 #include "printing/tests/lista_de_teste.h"
 
+#include <QHeaderView>
 #include <QImage>
+#include <QTableWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSet>
@@ -100,6 +102,15 @@ TEST_F(ImpressaoScreenshotTest, TheNotGeneratedListNamesTheNote) {
   const QString arquivo = QString::fromStdString((pasta / "F_NFe_Msg.png").string());
   WhenShown("F_NFe_Msg", [&](QWidget& janela) {
     EXPECT_EQ(janela.windowTitle(), "Atenção");
+    // The grid of texts shows the note's three texts on one row, without headers.
+    auto* grade = janela.findChild<QTableWidget*>();
+    ASSERT_NE(grade, nullptr);
+    EXPECT_EQ(grade->rowCount(), 1);
+    EXPECT_EQ(grade->columnCount(), 3);
+    ASSERT_NE(grade->item(0, 0), nullptr);
+    EXPECT_EQ(grade->item(0, 0)->text(), "Nota: 000005002");
+    EXPECT_EQ(grade->item(0, 2)->text(), "Destinatário: 12 - JOSÉ CARLOS PEREIRA");
+    EXPECT_FALSE(grade->horizontalHeader()->isVisible());
     EXPECT_TRUE(janela.grab().save(arquivo, "PNG"));
     janela.close();
   });

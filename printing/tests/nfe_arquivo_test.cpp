@@ -199,10 +199,10 @@ TEST_F(NFeArquivoTest, ListsTheNotesWithoutTextAndCountsOnlyTheWrittenOnes) {
         auto& msg = dynamic_cast<TF_NFe_Msg&>(f);
         EXPECT_EQ(msg.Height(), 233);
         EXPECT_FALSE(msg.Panel_Dica->Visible());
-        EXPECT_EQ(msg.M_Notas.RecordCount(), 1);
-        EXPECT_EQ(Texto(msg.M_Notas, "NOTA"), "Nota: 000005002");
-        EXPECT_EQ(Texto(msg.M_Notas, "SERIE"), "Série: 002");
-        EXPECT_EQ(Texto(msg.M_Notas, "DESTINATARIO"), "Destinatário: 12 - JOSÉ CARLOS PEREIRA");
+        EXPECT_EQ(msg.StringGrid1->RowCount(), 1);
+        EXPECT_EQ(msg.StringGrid1->Cells(0, 0), "Nota: 000005002");
+        EXPECT_EQ(msg.StringGrid1->Cells(1, 0), "Série: 002");
+        EXPECT_EQ(msg.StringGrid1->Cells(2, 0), "Destinatário: 12 - JOSÉ CARLOS PEREIRA");
         msg.BitBtn_DicaClick(nullptr);
         EXPECT_EQ(msg.Height(), 370);
         EXPECT_EQ(msg.BitBtn_Dica->Caption(), "Dica <<");
@@ -306,8 +306,8 @@ TEST_F(NFeArquivoTest, FailuresNameTheirPhaseAndKeepEarlierCopies) {
       server.scalar("SELECT string_agg(sequencial_nota_entrada::text, ',') FROM norva_mat.arquivo_texto_nfe_entrada"),
       "88001");
   EXPECT_TRUE(Arquivos().empty());
-  // The kinds whose queries are not built, and a kind outside the seven, fail before any note.
-  for (const char* tipo : {"F", "XX"}) {
+  // A kind outside the seven fails before any note.
+  for (const char* tipo : {"XX", "es", ""}) {
     EXPECT_THROW(Gera({88001}, tipo), Exception) << tipo;
   }
 }

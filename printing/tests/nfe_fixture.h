@@ -21,14 +21,14 @@ inline std::string Registros(std::initializer_list<std::string> linhas) {
 
 class NFeDbTest : public ImpressaoDbTest {
 protected:
-  void Gera(std::vector<std::int64_t> notas, const std::string& tipo = "ES") {
+  void Gera(std::vector<std::int64_t> notas, const std::string& tipo = "ES", double nfini = -1) {
     ComponentPtr<TF_NFe> form = MakeComponent<TF_NFe>(nullptr);
     F_NFe = form.get();
     form->Show();
     TNronf nronf;
     for (std::size_t i = 0; i < notas.size(); ++i) nronf[static_cast<int>(i + 1)] = notas[i];
     try {
-      form->gerarNFe(nronf, static_cast<int>(notas.size()), tipo, -1, 1);
+      form->gerarNFe(nronf, static_cast<int>(notas.size()), tipo, nfini, 1);
     } catch (...) {
       F_NFe = nullptr;
       throw;

@@ -27,6 +27,24 @@ TEST_F(RotinasNFeTest, TheAccessKeyAgreesWithTheNote) {
   EXPECT_EQ(server.scalar("SELECT coalesce(norva_mat.chave_acesso_nfe(99999, 'E'), 'nula')"), "nula");
 }
 
+// An outgoing note's key ("S") is always of model 55; a cattle settlement's own entry note
+// ("EG") takes the entry note's; a kind of key outside them has none.
+TEST_F(RotinasNFeTest, TheOutgoingAndSettlementKeysAgreeWithTheirNotes) {
+  server.exec(
+      "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, codigo_empresa, data_emissao)"
+      " VALUES (99050, 4050, '3', 1, '2026-11-30');");
+  const std::string saida = server.scalar("SELECT norva_mat.chave_acesso_nfe(99050, 's')");
+  EXPECT_EQ(ValidaChaveAcesso(saida, 52, "03487152000159", EncodeDate(2026, 11, 30), 55, 3, 4050, "03487152000159"),
+            "")
+      << saida;
+  EXPECT_EQ(saida.substr(35, 8), "00099050");
+  EXPECT_EQ(server.scalar("SELECT norva_mat.chave_acesso_nfe(88001, 'EG')"),
+            server.scalar("SELECT norva_mat.chave_acesso_nfe(88001, 'E')"));
+  EXPECT_EQ(server.scalar("SELECT coalesce(norva_mat.chave_acesso_nfe(99050, 'X'), 'nula')"), "nula");
+  EXPECT_EQ(server.scalar("SELECT coalesce(norva_mat.chave_acesso_nfe(88001, 'S'), 'nula')"), "nula")
+      << "no outgoing note of that key";
+}
+
 TEST_F(RotinasNFeTest, RegistrationsOperationNamesAndTotals) {
   struct Caso {
     const char* expressao;
@@ -40,6 +58,10 @@ TEST_F(RotinasNFeTest, RegistrationsOperationNamesAndTotals) {
                 "COMPRA PARA INDUSTRIALIZAÇÃO / COMPRA DE MATERIAL DE USO OU CONSUMO"},
            Caso{"norva_mat.f_base_icms(88001) || '/' || norva_mat.f_valor_icms(88001)", "1500.00/180.00"},
            Caso{"norva.codigo_uf_ibge('mt')", "51"},
+           Caso{"coalesce(norva_ven.concatena_cfop_saida(99999), 'nula')", "nula"},
+           Caso{"norva_fis.base_icms(99999) || '/' || norva_fis.valor_icms(99999) || '/' ||"
+                " norva_fis.base_icms_substituicao(99999) || '/' || norva_fis.valor_icms_substituicao(99999)",
+                "0/0/0/0"},
        }) {
     EXPECT_EQ(server.scalar(std::string("SELECT ") + caso.expressao), caso.esperado) << caso.expressao;
   }

@@ -33,7 +33,8 @@ AS $$
               ELSE nullif(regexp_replace(coalesce(p_ie, ''), '[^0-9]', '', 'g'), '') END
 $$;
 
--- NORVA_MAT.CHAVE_ACESSO_NFE: the 44-digit access key of a note ('E' entry, 'S' outgoing):
+-- NORVA_MAT.CHAVE_ACESSO_NFE: the 44-digit access key of a note ('E' entry, 'EG' a cattle
+-- settlement's entry, 'S' outgoing):
 -- state, YYMM of emission, issuer CNPJ, model, series (3), number (9), issue mode 1, the last
 -- 8 digits of the note key, and the modulo-11 check digit.
 CREATE OR REPLACE FUNCTION norva_mat.chave_acesso_nfe(p_sequencial numeric, p_tipo text)
@@ -47,9 +48,23 @@ DECLARE
   v_peso integer := 2;
   v_resto integer;
 BEGIN
-  IF upper(p_tipo) <> 'E' THEN
+  IF upper(p_tipo) = 'S' THEN
+    -- An outgoing note, always of model 55.
+    SELECT coalesce(norva.codigo_uf_ibge(e.uf), '00')
+           || to_char(ns.data_emissao, 'YYMM')
+           || lpad(coalesce(norva.so_numero(e.cgc), ''), 14, '0')
+           || '55'
+           || lpad(right(coalesce(norva.so_numero(ns.serie), '1'), 3), 3, '0')
+           || lpad(right(to_char(ns.nota_saida, 'FM999999999999'), 9), 9, '0')
+           || '1'
+           || lpad(right(to_char(ns.sequencial_nota_saida, 'FM999999999999'), 8), 8, '0')
+      INTO v_base
+      FROM norva_mat.nota_saida ns
+      JOIN norva_fis.empresa e ON e.codigo_empresa = ns.codigo_empresa
+     WHERE ns.sequencial_nota_saida = p_sequencial;
+  ELSIF upper(p_tipo) NOT IN ('E', 'EG') THEN
     RETURN NULL;
-  END IF;
+  ELSE
   SELECT coalesce(norva.codigo_uf_ibge(e.uf), '00')
          || to_char(ne.data_emissao, 'YYMM')
          || lpad(coalesce(norva.so_numero(e.cgc), ''), 14, '0')
@@ -64,6 +79,7 @@ BEGIN
     LEFT JOIN norva_mat.categoria_nota_entrada c ON c.sequencial_categoria_entrada = ne.sequencial_categoria_entrada
     LEFT JOIN norva_fis.modelo_documento_efd md ON md.id_modelo_documento_efd = c.id_modelo_documento_efd
    WHERE ne.sequencial_nota_entrada = p_sequencial;
+  END IF;
   IF v_base IS NULL OR length(v_base) <> 43 THEN
     RETURN v_base;
   END IF;

@@ -449,7 +449,7 @@ void TF_eDoc::setarNFCeAutorizada(const TRetornoManager& r) {
         "         CHAVE_ACESSO = :CHAVE WHERE ID_CUPOM = :ID;\n"
         "  COMMIT;\n"
         "END;",
-        {{"PROTOCOLO", Variant(r.protocolo)}, {"DATA", Variant(data)}, {"CHAVE", Variant(r.chaveAcesso)},
+        {{"PROTOCOLO", Variant(r.protocolo)}, {"DATA", Variant::FromDateTime(data)}, {"CHAVE", Variant(r.chaveAcesso)},
          {"ID", Id(r.id_documento)}});
   } catch (const std::exception& e) {
     throw Exception("Ocorreu o seguinte erro ao atualizar a NFCe com autorizada: " + std::string(e.what()));

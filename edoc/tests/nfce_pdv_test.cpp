@@ -1,0 +1,365 @@
+// The point-of-sale coupons of the demo day (server/demo/869) driven as a point-of-sale host
+// drives the manager: the TX2 bodies composed byte for byte, the answer readers, the send
+// against the document-server stub, the cancellation's transaction, the PDVs' emission type
+// and the CF-e reconcile; every coupon statement on the point-of-sale connection.
+#include "edoc/U_eDoc.h"
+
+#include "core/global_library.h"
+#include "core/rotinas_tela.h"
+#include "edoc/testing/document_server_stub.h"
+#include "platform/db/database.h"
+#include "platform/db/field_values.h"
+#include "platform/ui/testing/scripted_driver.h"
+#include "tests/support/test_database.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iostream>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string Arquivo(const std::filesystem::path& caminho) {
+  std::ifstream f(caminho, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+std::string Golden(const std::string& nome) { return Arquivo(std::filesystem::path(EDOC_GOLDEN_DIR) / nome); }
+
+const std::string kChaveDinheiro = "52261203487152000159650010000869011000869015";
+const std::string kChaveCartao = "52261203487152000159650010000869021000869020";
+const std::string kChave55 = "52261203487152000159550020000869031000869030";
+const std::string kChaveAutorizada = "52261203487152000159650010000869041000869041";
+const std::string kChaveOffline = "52261203487152000159650010000869059000869052";
+
+class PDVTest : public testing::Test {
+protected:
+  PDVTest() {
+    dataBase.Params.SetValue("SERVER NAME", server.conninfo());
+    dataBase.Open();
+    dbx.Params.SetValue("SERVER NAME", server.conninfo());
+    Global_Library.DefineDBXConnection(&dbx);
+    server.exec(Arquivo(std::filesystem::path(RECV_SERVER_DIR) / "demo" / "869_edoc_pdv.sql"));
+    stub.Start();
+    stub.EsperaCookie("ManagerAPIWeb=cnpj=03487152000159&grupo=SERRADOURADA&usuario=serradourada&senha=demo-pdv;");
+    stub.DefineStatus("AMBIENTE=1 - Produção|MODOATUAL=Normal|SCAN=Inativo|NORMAL=107 |Serviço em Operação|[Estatística]");
+    server.exec("UPDATE norva_pdv.parametros SET edoc_porta = " + std::to_string(stub.Porta()) +
+                " WHERE codigo_empresa = 1");
+    // The coupons' emission time, fixed for the texts.
+    server.exec("UPDATE norva_pdv.cupom SET data_emissao = TIMESTAMP '2026-12-19 10:15:00'");
+    SQLDBX("SET TIME ZONE 'America/Sao_Paulo'");
+    form = MakeComponent<TF_eDoc>(nullptr);
+    form->lblAmbiente->SetCaption("Produção");
+    form->setarParametrosEDocNFCe(1, tcDBE, 86901, oePDV);
+    fita = MakeComponent<TRichEdit>(nullptr);
+  }
+  ~PDVTest() override {
+    // A failed case shows the tape it left.
+    if (HasFailure())
+      for (const auto& l : fita->Linhas()) std::cerr << "fita: " << l.Texto << "\n";
+    Global_Library.DefineDBXConnection(nullptr);
+  }
+
+  void SQLDBX(const std::string& sql) {
+    TQuery q;
+    q.DatabaseName = "DBXConnection";
+    q.SQL.SetText(sql);
+    q.ExecSQL();
+  }
+  std::string Cupom(int id, const std::string& coluna) {
+    return server.scalar("SELECT coalesce(" + coluna + "::text, '<nulo>') FROM norva_pdv.cupom WHERE id_cupom = " +
+                         std::to_string(id));
+  }
+  std::string Corpo(int id, TTipoEnvioNFCe tipo = teNFCE) {
+    TNFCe c;
+    c.id_NFCe = id;
+    c.TipoEnvio = tipo;
+    form->gerarTX2NFCe(c, fita.get());
+    return c.NFCe.Text();
+  }
+  std::vector<TPedidoStub> Pedidos(const std::string& fim) const {
+    std::vector<TPedidoStub> r;
+    for (const auto& p : stub.Pedidos()) {
+      const std::string caminho = p.Alvo.substr(0, p.Alvo.find('?'));
+      if (caminho.size() >= fim.size() && caminho.compare(caminho.size() - fim.size(), fim.size(), fim) == 0)
+        r.push_back(p);
+    }
+    return r;
+  }
+  // The logged line (the log puts three blanks before every line it appends).
+  bool NaFita(const std::string& texto, TColor cor) const {
+    for (const auto& l : fita->Linhas())
+      if (l.Texto == "   " + texto && l.Cor == cor) return true;
+    return false;
+  }
+
+  recv::testing::TestDatabase server;
+  TDatabase dataBase{"Data_Base"};
+  TDatabase dbx{"DBXConnection"};
+  recv::testing::ScriptedDriver ui;
+  TDocumentServerStub stub;
+  ComponentPtr<TF_eDoc> form;
+  ComponentPtr<TRichEdit> fita;
+};
+
+TFormaEmissao Normal() { return {1, "Normal", ""}; }
+
+// Cash with change (vPag = value + change, vTroco), the ICMS 000 and 060 items, the customer's
+// address and the server printer's line.
+TEST_F(PDVTest, TheCashCouponsBodyCarriesTheChangeAndThePrinter) {
+  EXPECT_EQ(Corpo(86901), Golden("nfce_dinheiro_troco.tx2"));
+}
+
+// A meal-voucher card through the terminal: brand "ALELO" falls under "%ELO%" (06); the
+// unidentified consumer writes no recipient lines.
+TEST_F(PDVTest, TheTerminalCardOfAnUnidentifiedConsumer) {
+  EXPECT_EQ(Corpo(86902), Golden("nfce_cartao_alelo.tx2"));
+}
+
+// Homologation: the first item's and the identified buyer's homologation texts.
+TEST_F(PDVTest, HomologationNamesTheFirstItemAndTheBuyer) {
+  server.exec("UPDATE norva_pdv.parametros SET identificacao_ambiente_nfce = 2");
+  const std::string corpo = Corpo(86901);
+  EXPECT_NE(corpo.find("XNOME_E04=NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL\n"), std::string::npos);
+  EXPECT_NE(corpo.find("XPROD_I04=NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL\n"),
+            std::string::npos);
+  EXPECT_NE(corpo.find("XPROD_I04=CARVÃO VEGETAL 5 KG\n"), std::string::npos);  // only the first item
+}
+
+// Layout 3.10: the change goes after "SALVAR"; no vTroco in the payment.
+TEST_F(PDVTest, Layout310PutsTheChangeAfterSalvar) {
+  server.exec("UPDATE norva_pdv.parametros SET versao_xml_nfce = '3.10', versao_xml = '3.10'");
+  form->setarParametrosEDocNFCe(1, tcDBE, 86901, oePDV);
+  const std::string corpo = Corpo(86901);
+  EXPECT_NE(corpo.find("SALVAR\nValorTroco=22.58\n"), std::string::npos);
+  EXPECT_EQ(corpo.find("vTroco_YA09"), std::string::npos);
+  EXPECT_NE(corpo.find("vPag_YA03=177.42\n"), std::string::npos);
+}
+
+// The model-55 coupon: its e-mail lines and the NF-e header.
+TEST_F(PDVTest, TheModel55CouponWithItsEmail) {
+  EXPECT_EQ(Corpo(86903, TeNFE), Golden("nfe_pdv_modelo55.tx2"));
+}
+
+// The card brands in the order of their patterns.
+TEST_F(PDVTest, CardBrandsFollowThePatternOrder) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"ALELO REFEIÇÃO", "06"}, {"HIPERCARD", "07"}, {"HIPER", "17"}, {"VISA ELECTRON", "01"},
+      {"AMERICAN EXPRESS", "03"}, {"TICKET", "27"}, {"TICKET RESTAURANTE", "08"}, {"BANRICOMPRAS", "99"}};
+  for (const auto& [nome, codigo] : casos) {
+    server.exec(std::string("UPDATE norva_pdv.cartao_operadora SET descricao = '") + nome + "'");
+    EXPECT_NE(Corpo(86902).find(std::string("tBand_YA06=") + codigo + "\n"), std::string::npos) << nome;
+  }
+}
+
+TEST_F(PDVTest, ConsultAnswersBecomeSituations) {
+  struct Caso {
+    const char* resposta;
+    const char* situacao;
+  };
+  const Caso casos[] = {
+      {"1|K|100|Autorizado o uso|AUTORIZADA|||||1|1|", "A"},
+      {"1|K|101|Cancelamento|cancelada|||||1|1|", "C"},
+      {"1|K|301|Uso denegado|DENEGADA|||||1|1|", "G"},
+      {"1|K|225|Rejeicao: falha no schema|REJEITADA|||||1|1|", "D"},
+      {"1|K|204|Rejeicao: Duplicidade de NF-e|REJEITADA|||||1|1|", "P"},
+      {"1|K|105|lote em processamento|RECEBIDA|||||1|1|", "P"},
+      {"1|K||null|AUTORIZADA|||||1|1|", "A"},
+      {"1|K||NULL|REGISTRADA|||||1|1|", "P"},
+      {"1|K|999|Registrada|REGISTRADA|||||1|1|", "REGISTRADA"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(form->lerRetornoConsultaNFCe(c.resposta, 86901).situacao, c.situacao) << c.resposta;
+  const TRetornoManager r = form->lerRetornoConsultaNFCe("135|" + kChaveDinheiro +
+                                                             "|100|Autorizado|AUTORIZADA|S|a@b.c|||86901|1|77|<xml/>",
+                                                         86901);
+  EXPECT_EQ(r.digitoChaveAcesso, "5");
+  EXPECT_EQ(r.protocoloCancelamento, "77");
+  EXPECT_EQ(r.xmlDestinatario, "<xml/>");
+  EXPECT_EQ(r.descricaoSituacao, "Autorizada");
+}
+
+TEST_F(PDVTest, ContingencyMarksRewriteTheAnswer) {
+  struct Caso {
+    const char* forma;
+    const char* resposta;
+    const char* situacao;
+    const char* codigo;
+  };
+  const Caso casos[] = {
+      {"FS-DA", "1|K|999|Registrada|REGISTRADA|||||1|1|", "REGISTRADA", "999"},
+      {"DPEC", "1|K|124|DPEC recebido|RECEBIDA|||||1|1|", "RECEBIDA", "124"},
+      {"OFFLINE", "1|K|999|x|REGISTRADA|||||1|1|", "R", "999"},
+      {"FSDA", "1|K|1|x|ENVIADA|||||1|1|", "P", "1"},
+      {"Contingencia Offline", "1|K|999|x|REGISTRADA|||||1|1|", "REGISTRADA", "999"},
+      {"Normal", "1|K|100|Autorizado|AUTORIZADA|||||1|1|", "A", "100"},
+  };
+  for (const auto& c : casos) {
+    const TRetornoManager r = form->tratarRetornoContingenciaNFCe(c.resposta, c.forma, teNFCE, 86901);
+    EXPECT_EQ(r.situacao, c.situacao) << c.forma;
+    EXPECT_EQ(r.codigoRetorno, c.codigo) << c.forma;
+    if (std::string(c.forma) != "Normal") {
+      EXPECT_EQ(r.descricaoRetorno, std::string("NFCe emitida em Contingência ") + c.forma);
+    }
+  }
+}
+
+TEST_F(PDVTest, AuthorisationCodesGetTheirTexts) {
+  stub.DefineDocumento(kChaveDinheiro, "135|" + kChaveDinheiro + "|150|Autorizado fora de prazo|AUTORIZADA|||||1|1|");
+  EXPECT_EQ(form->consultarChaveNFCe(kChaveDinheiro, 86901, teNFCE).descricaoRetorno,
+            "Autorizado o uso da NFCe, Autorização Fora Do Prazo");
+  stub.DefineDocumento(kChaveDinheiro, "135|" + kChaveDinheiro + "|100|Autorizado|AUTORIZADA|||||1|1|");
+  EXPECT_EQ(form->consultarChaveNFCe(kChaveDinheiro, 86901, teNFCE).descricaoRetorno, "Autorizado o uso da NFCe");
+  EXPECT_EQ(form->consultarChaveNFCe(kChaveDinheiro, 86901, TeNFE).descricaoRetorno, "Autorizado o uso da NFe");
+}
+
+TEST_F(PDVTest, RemoverCDATATakesTheMarkersOff) {
+  const std::pair<std::string, std::string> casos[] = {
+      {"<![CDATA[<nfeProc/>]]>", "<nfeProc/>"},
+      {"<![cdata[<nfeProc/>\\\\linedelimiter]]>", "<nfeProc/>"},
+      {"<nfeProc/>", "<nfeProc/>"},
+      {"", ""},
+  };
+  for (const auto& [entrada, saida] : casos) EXPECT_EQ(TF_eDoc::removerCDATA(entrada), saida) << entrada;
+}
+
+TEST_F(PDVTest, StatusAnswerAndModes) {
+  TStatusNFCe s = TF_eDoc::ValidarStatusNFCe(
+      "AMBIENTE=2 - Homologação|MODOATUAL=FSDA|NORMAL=107 |Serviço em Operação|[Estatística]");
+  EXPECT_EQ(s.Ambiente, "2 - Homologação");
+  EXPECT_EQ(s.Modo, 1);
+  EXPECT_EQ(s.SitSefaz, "Serviço em Operação");
+  s = TF_eDoc::ValidarStatusNFCe("AMBIENTE=1|MODOATUAL=NORMAL|SCAN=Inativo|NORMAL=107 |ok|[Estatística]");
+  EXPECT_EQ(s.Modo, 0);  // "NORMAL" is not "Normal": the mode stays as it was
+  for (const auto& [modo, enviado] :
+       std::vector<std::pair<std::string, std::string>>{{"1", "modo=1"}, {"5", "modo=FSDA"}, {"9", "modo=10"}, {"3", "modo="}}) {
+    stub.LimpaPedidos();
+    form->SetarModoManagerNFCe(modo);
+    const auto pedidos = Pedidos("/nfce/modo");
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos[0].Alvo, "/ManagerAPIWeb/nfce/modo?" + enviado) << modo;
+  }
+}
+
+// A send outside typing, a contingency without reason and automatic numbering post nothing.
+TEST_F(PDVTest, RefusedSendsPostNothing) {
+  ui.ExpectMessageContaining("Somente é permitido enviar NFCe em Digitação!").Answer(mrOk);
+  EXPECT_THROW(form->EnviarNFCe(86905, fita.get(), Normal(), teNFCE), EAbort);
+  ui.ExpectMessage("Atenção! Informe o motivo da Contingência para prosseguir! ").Answer(mrOk);
+  EXPECT_THROW(form->EnviarNFCe(86901, fita.get(), TFormaEmissao{9, "OFFLINE", "  "}, teNFCE), EAbort);
+  stub.DefineConfiguracao("NumeroAutomatico=1");
+  const std::string lote = server.scalar("SELECT last_value FROM norva_pdv.sq_numero_lote_nfce");
+  EXPECT_FALSE(form->EnviarNFCe(86901, fita.get(), Normal(), teNFCE));
+  EXPECT_TRUE(Pedidos("/envia").empty());
+  EXPECT_EQ(server.scalar("SELECT last_value FROM norva_pdv.sq_numero_lote_nfce"), lote);
+  ui.Verify();
+}
+
+// The authorised send: the batch's text, the key's consult, the situation, protocol, XML and
+// the first print; the tape's green line and its copy in the coupon row.
+TEST_F(PDVTest, AnAuthorisedSend) {
+  stub.DefineConfiguracao("NumeroAutomatico=0");
+  stub.DefineDocumento(kChaveDinheiro, "152260000869011|" + kChaveDinheiro +
+                                           "|100|Autorizado o uso da NF-e|AUTORIZADA|N||||86901|1||<![CDATA[<nfeProc/>]]>");
+  EXPECT_TRUE(form->EnviarNFCe(86901, fita.get(), Normal(), teNFCE));
+  const auto envios = Pedidos("/nfce/envia");
+  ASSERT_EQ(envios.size(), 1u);
+  const std::string texto = envios[0].Campos.at("arquivo");
+  EXPECT_EQ(texto.rfind("Formato=tx2\nNumLote=", 0), 0u);
+  EXPECT_EQ(texto.find("ignorarmodo"), std::string::npos);
+  EXPECT_EQ(Cupom(86901, "situacao"), "A");
+  EXPECT_EQ(Cupom(86901, "numero_protocolo"), "152260000869011");
+  EXPECT_EQ(Cupom(86901, "xml_sefaz"), "<nfeProc/>");
+  EXPECT_EQ(Cupom(86901, "txt2"), texto);
+  EXPECT_TRUE(NaFita("   Autorizado o uso da NFCe", clGreen));
+  EXPECT_NE(Cupom(86901, "log_operacao_venda").find("Início do Envio da NFCe a SEFAZ"), std::string::npos);
+  EXPECT_EQ(Pedidos("/nfce/imprime").size(), 0u);  // the server printer prints the first copy itself
+}
+
+// Key digit 35 "9" with the normal form asks the server to ignore its mode; with form 9 not.
+TEST_F(PDVTest, AnOfflineKeyIgnoresTheServersMode) {
+  stub.DefineConfiguracao("NumeroAutomatico=0");
+  for (const auto& [forma, ignora] : std::vector<std::pair<TFormaEmissao, bool>>{
+           {Normal(), true}, {TFormaEmissao{9, "OFFLINE", "Sem internet"}, false}}) {
+    server.exec("UPDATE norva_pdv.cupom SET situacao = 'D' WHERE id_cupom = 86905");
+    stub.LimpaPedidos();
+    form->EnviarNFCe(86905, fita.get(), forma, teNFCE);
+    const auto envios = Pedidos("/nfce/envia");
+    ASSERT_EQ(envios.size(), 1u);
+    EXPECT_EQ(envios[0].Campos.at("arquivo").find("ignorarmodo=true") != std::string::npos, ignora) << forma.codigo;
+  }
+}
+
+TEST_F(PDVTest, DeniedWritesTheAuthorisationThenG) {
+  TRetornoManager r = form->lerRetornoConsultaNFCe("301990|" + kChaveDinheiro + "|301|Uso denegado|DENEGADA||||||1|",
+                                                    86901);
+  form->atualizarSituacaoNFCe(r, fita.get(), teNFCE);
+  EXPECT_EQ(Cupom(86901, "situacao"), "G");
+  EXPECT_EQ(Cupom(86901, "numero_protocolo"), "301990");
+}
+
+// Cancellation: after the cash closing the coupon stays "A"; a server that does not confirm
+// rolls the row back; a confirmed one commits "C" with the protocol.
+TEST_F(PDVTest, CancellationHoldsItsTransaction) {
+  server.exec("UPDATE norva_pdv.cupom SET criacao_data = localtimestamp(0) - interval '2 day' WHERE id_cupom = 86904");
+  ui.ExpectMessageContaining("Fechamento de caixa já realizado.").Answer(mrOk);
+  EXPECT_THROW(form->CancelarNFCe(86904, kChaveAutorizada, "Cliente desistiu da compra", fita.get(), "CAIXA01", teNFCE),
+               EAbort);
+  EXPECT_EQ(Cupom(86904, "situacao"), "A");
+  EXPECT_TRUE(Pedidos("/cancela").empty());
+
+  server.exec("UPDATE norva_pdv.cupom SET criacao_data = localtimestamp(0) WHERE id_cupom = 86904");
+  stub.DefineResposta("/nfce/cancela", "|573|Rejeicao: prazo de cancelamento superior");
+  stub.DefineDocumento(kChaveAutorizada, "1|" + kChaveAutorizada + "|100|Autorizado|AUTORIZADA|||||86904|1|");
+  form->CancelarNFCe(86904, kChaveAutorizada, "Cliente desistiu da compra", fita.get(), "CAIXA01", teNFCE);
+  EXPECT_EQ(Cupom(86904, "situacao"), "A");
+  EXPECT_TRUE(NaFita("   Rejeicao: prazo de cancelamento superior", clRed));
+
+  stub.DefineResposta("/nfce/cancela", "152260000869099|135|Evento registrado");
+  stub.DefineDocumento(kChaveAutorizada,
+                       "1|" + kChaveAutorizada + "|101|Cancelamento homologado|CANCELADA|||||86904|1|152260000869099");
+  form->CancelarNFCe(86904, kChaveAutorizada, "Cliente desistiu da compra", fita.get(), "CAIXA01", teNFCE);
+  EXPECT_EQ(Cupom(86904, "situacao"), "C");
+  EXPECT_EQ(Cupom(86904, "cancelamento_protocolo"), "152260000869099");
+  EXPECT_EQ(Cupom(86904, "situacao_ws_offline"), "P");
+  const auto cancela = Pedidos("/nfce/cancela");
+  ASSERT_FALSE(cancela.empty());
+  EXPECT_EQ(cancela.back().Campos.at("Justificativa"), "Cliente desistiu da compra");
+  ui.Verify();
+}
+
+TEST_F(PDVTest, VoidingRaisesRejectionsWhenAsked) {
+  for (const char* resposta : {"0|102|Inutilizacao de numero homologado", "0|241|REJEIÇÃO: Um numero da faixa ja foi utilizado"}) {
+    stub.DefineResposta("/nfce/inutiliza", resposta);
+    const TRetornoManager r = form->InutilizarNFCe("1", "86910", "86912", "Falha na impressora", false, teNFCE);
+    EXPECT_EQ(r.retorno_completo, resposta);
+    try {
+      form->InutilizarNFCe("1", "86910", "86912", "Falha na impressora", true, teNFCE);
+      ADD_FAILURE() << resposta;
+    } catch (const Exception& e) {
+      EXPECT_EQ(std::string(e.what()), std::string(resposta).substr(std::string(resposta).find('|', 2) + 1));
+    }
+  }
+}
+
+// The emission type goes to the active PDVs only; the log gives the changing PDV its reason
+// and the other active online ones the cut text, each row its own key.
+TEST_F(PDVTest, EmissionTypeOnActivePDVsAndItsLog) {
+  form->AtualizarTipoEmissaoPDVs("9", tcDBE, 1, "Queda da internet do caixa", EncodeDateTime(2026, 12, 19, 9, 30, 0, 0));
+  EXPECT_EQ(server.scalar("SELECT string_agg(sequencial_pdv || ':' || tipo_emissao, ',' ORDER BY sequencial_pdv) FROM norva_pdv.pdv"),
+            "86901:9,86902:9,86903:1");
+  EXPECT_EQ(server.scalar("SELECT contingencia_data::text FROM norva_pdv.pdv WHERE sequencial_pdv = 86901"),
+            "2026-12-19 09:30:00");
+  server.exec("UPDATE norva_pdv.pdv SET modo_integracao = 'ONLINE' WHERE sequencial_pdv = 86902");
+  const std::string motivo(300, 'x');
+  form->InserirLogTipoEmissao(86901, 9, 17, 1, motivo, "CAIXA01", "OFFLINE", tcDBE);
+  EXPECT_EQ(server.scalar("SELECT count(DISTINCT id_pdv_log_tipo_emissao) FROM norva_pdv.pdv_log_tipo_emissao"), "2");
+  EXPECT_EQ(server.scalar("SELECT motivo FROM norva_pdv.pdv_log_tipo_emissao WHERE sequencial_pdv = 86901"),
+            motivo.substr(0, 256));
+  EXPECT_EQ(server.scalar("SELECT motivo FROM norva_pdv.pdv_log_tipo_emissao WHERE sequencial_pdv = 86902"),
+            ("Tipo Emissão Alterado pelo PDV:  86901 Motivo: " + motivo).substr(0, 257));  // 256 letters, "ã" in two bytes
+}
+
+}  // namespace

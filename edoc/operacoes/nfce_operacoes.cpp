@@ -5,6 +5,7 @@
 // on the point-of-sale connection (tcDBE) or on "Data_Base" (tcBDE), in a query of its own.
 #include "edoc/U_eDoc.h"
 #include "edoc/U_SAT.h"
+#include "edoc/retorno_nfce.h"
 
 #include "core/edoc_conexao.h"
 #include "core/global_library.h"
@@ -56,21 +57,6 @@ bool Contem(const std::string& texto, const std::string& parte) { return Pos(Upp
 const char* kCamposConsulta =
     "Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nnf,serie,nprotcanc,"
     "xmldestinatario";
-
-// The next field of an answer: the text up to the delimiter, removed with it (all of it when
-// no delimiter follows).
-std::string Campo(std::string& resto, const std::string& delimitador) {
-  const auto pos = delimitador.empty() ? std::string::npos : resto.find(delimitador);
-  std::string campo;
-  if (pos == std::string::npos) {
-    campo = resto;
-    resto.clear();
-  } else {
-    campo = resto.substr(0, pos);
-    resto.erase(0, pos + delimitador.size());
-  }
-  return campo;
-}
 
 }  // namespace
 
@@ -255,6 +241,13 @@ TRetornoManager TF_eDoc::transmitirNFCe(TNFCe& rNFCe, TRichEdit* mmFita, const T
     } else {
       logNFCe("   " + r.descricaoRetorno, mmFita, id, clRed);
     }
+  } catch (const EAbort&) {
+    // A payment code not yet in force: nothing was posted, the coupon goes back to typing.
+    setarNFCeDigitacao(id);
+    logNFCe(" ", mmFita, id, clBlack);
+    logNFCe("Término do Envio da NFCe a SEFAZ", mmFita, id, clBlack);
+    logNFCe(kTracos, mmFita, id, clBlack);
+    throw;
   } catch (const std::exception& e) {
     const std::string mensagem = e.what();
     try {
@@ -307,6 +300,12 @@ TRetornoManager TF_eDoc::transmitirNFePDV(TNFCe& rNFCe, TRichEdit* mmFita, const
     } else {
       logNFCe("   " + r.descricaoRetorno, mmFita, id, clRed);
     }
+  } catch (const EAbort&) {
+    setarNFCeDigitacao(id);
+    logNFCe(" ", mmFita, id, clBlack);
+    logNFCe("Término do Envio da NFe a SEFAZ", mmFita, id, clBlack);
+    logNFCe(kTracos, mmFita, id, clBlack);
+    throw;
   } catch (const std::exception& e) {
     r = TRetornoManager{};
     r.descricaoRetorno = e.what();
@@ -345,38 +344,7 @@ TRetornoManager TF_eDoc::consultarChaveNFCe(const std::string& chave, double idC
 }
 
 TRetornoManager TF_eDoc::lerRetornoConsultaNFCe(const std::string& retorno, double idCupom) {
-  TRetornoManager r;
-  std::string resto = retorno;
-  r.protocolo = Campo(resto, delimitador);
-  r.chaveAcesso = Campo(resto, delimitador);
-  r.digitoChaveAcesso = r.chaveAcesso.empty() ? std::string() : r.chaveAcesso.substr(r.chaveAcesso.size() - 1);
-  r.codigoRetorno = Campo(resto, delimitador);
-  r.descricaoRetorno = Campo(resto, delimitador);
-  r.situacao = Campo(resto, delimitador);
-  r.eMailEnviado = Campo(resto, delimitador);
-  r.destinatariosEmail = Campo(resto, delimitador);
-  r.dataCancelamento = Campo(resto, delimitador);
-  r.dataAutorizacao = Campo(resto, delimitador);
-  r.numero_documento = Campo(resto, delimitador);
-  r.serie_documento = Campo(resto, delimitador);
-  r.protocoloCancelamento = Campo(resto, delimitador);
-  if (!Trim(resto).empty()) r.xmlDestinatario = resto;
-  r.id_documento = idCupom;
-  const std::string situacao = UpperCase(r.situacao);
-  if (situacao == "AUTORIZADA") r.situacao = "A";
-  else if (situacao == "CANCELADA") r.situacao = "C";
-  else if (situacao == "DENEGADA") r.situacao = "G";
-  else if (situacao == "REJEITADA" || situacao == "INUTILIZADA") r.situacao = "D";
-  static constexpr std::array<const char*, 10> emProcessamento{
-      "INDEVIDO", "EXISTE NFe JA AUTORIZADO", "LOTE EM PROCESSAMENTO", "DUPLICIDADE", "INVALIDCONTENTTYPE",
-      "OPERATION TIMED OUT", "NAO CONSTA NA BASE DE DADOS DA SEFAZ", "NÃO CONSTA NA BASE DE DADOS DA SEFAZ", "ENVIADA",
-      "ENVIADO"};
-  bool processando = false;
-  for (const char* palavra : emProcessamento) processando = processando || Contem(r.descricaoRetorno, palavra);
-  if (processando) r.situacao = "P";
-  else if (Contem(r.descricaoRetorno, "NULL") &&
-           (r.situacao.empty() || (r.situacao[0] != 'A' && r.situacao[0] != 'C' && r.situacao[0] != 'G')))
-    r.situacao = "P";
+  TRetornoManager r = LerRetornoConsultaNFCe(retorno, delimitador, idCupom);
   if (!r.situacao.empty()) r.descricaoSituacao = descricaoSituacaoNFCe(r.situacao);
   return r;
 }
@@ -395,27 +363,8 @@ std::string TF_eDoc::descricaoSituacaoNFCe(const std::string& situacao) {
 TRetornoManager TF_eDoc::tratarRetornoContingenciaNFCe(const std::string& retorno, const std::string& forma,
                                                        TTipoEnvioNFCe TipoEnvio, double idCupom) {
   try {
-    const std::string resposta = UpperCase(retorno);
-    const auto tem = [&](const char* parte) { return resposta.find(parte) != std::string::npos; };
-    bool marca = false;
-    if (forma == "FS-DA") marca = tem("REGISTRADA") && tem("999");
-    else if (forma == "DPEC") marca = tem("DPEC") && tem("124") && tem("RECEBIDO");
-    else if (forma == "OFFLINE") marca = tem("REGISTRADA");
-    else if (forma == "FSDA" || forma == "Contingencia Offline") marca = true;
-    TRetornoManager r = lerRetornoConsultaNFCe(retorno, idCupom);
-    if (marca) {
-      if (forma == "FS-DA") r.codigoRetorno = "999";
-      else if (forma == "DPEC") r.codigoRetorno = "124";
-      else if (forma == "OFFLINE") {
-        r.situacao = "R";
-        r.descricaoSituacao = "Em Digitação";
-      } else if (r.situacao != "REGISTRADA") {
-        r.situacao = "P";
-        r.descricaoSituacao = "Processamento";
-      }
-      r.descricaoRetorno = (TipoEnvio == TeNFE ? "NFe emitida em Contingência " : "NFCe emitida em Contingência ") + forma;
-      r.descricaoFormaEmissao = forma;
-    }
+    TRetornoManager r = LerRetornoContingenciaNFCe(retorno, forma, TipoEnvio == TeNFE, delimitador, idCupom);
+    if (!r.situacao.empty() && r.descricaoSituacao.empty()) r.descricaoSituacao = descricaoSituacaoNFCe(r.situacao);
     return r;
   } catch (const std::exception& e) {
     throw Exception("Atenção! O Manager eDoc encontrou problemas com esta NFCe! Verifique! \n" + std::string(e.what()));
@@ -518,14 +467,7 @@ void TF_eDoc::GravarXMLRetornoSefaz(const std::string& XMLEnvio_RetornadoSEFAZ, 
   }
 }
 
-std::string TF_eDoc::removerCDATA(const std::string& texto) {
-  std::string s = texto;
-  if (UpperCase(s).find("<![CDATA[<") != std::string::npos) s.erase(0, std::min<std::size_t>(9, s.size()));
-  const std::string marcador = "\\\\linedelimiter]]>";
-  if (const auto p = s.find(marcador); p != std::string::npos) s.erase(p, marcador.size());
-  if (const auto p = s.find("]]>"); p != std::string::npos) s.erase(p, 3);
-  return s;
-}
+std::string TF_eDoc::removerCDATA(const std::string& texto) { return RemoverCDATA(texto); }
 
 std::string TF_eDoc::resolverManagerNFCe(const std::string& chave, TTipoEnvioNFCe TipoEnvio) {
   return Post(Caminho(TipoEnvio, "resolve"), {"chaveNota=" + UrlEncode(chave)});

@@ -3,6 +3,7 @@
 // authorised XML, the NFC-e service status and mode, the contingency reasons and the PDVs'
 // emission type with its change log.
 #include "edoc/U_eDoc.h"
+#include "edoc/retorno_nfce.h"
 
 #include "core/shell_files.h"
 #include "platform/base/datetime.h"
@@ -25,22 +26,9 @@ std::string Caminho(TTipoEnvioNFCe tipo, const std::string& resto) {
 std::string Especie(TTipoEnvioNFCe tipo) { return tipo == TeNFE ? "NFe" : "NFCe"; }
 bool Contem(const std::string& texto, const std::string& parte) { return Pos(UpperCase(parte), UpperCase(texto)) > 0; }
 
-// The answer's first two fields and the rest.
-void TresCampos(std::string retorno, const std::string& delimitador, std::string& primeiro, std::string& segundo,
+void TresCampos(const std::string& retorno, const std::string& delimitador, std::string& primeiro, std::string& segundo,
                 std::string& resto) {
-  const auto corta = [&](std::string& campo) {
-    const auto p = delimitador.empty() ? std::string::npos : retorno.find(delimitador);
-    if (p == std::string::npos) {
-      campo = retorno;
-      retorno.clear();
-    } else {
-      campo = retorno.substr(0, p);
-      retorno.erase(0, p + delimitador.size());
-    }
-  };
-  corta(primeiro);
-  corta(segundo);
-  resto = retorno;
+  CamposRetornoNFCe(retorno, delimitador, primeiro, segundo, resto);
 }
 
 }  // namespace
@@ -121,12 +109,7 @@ TRetornoManager TF_eDoc::InutilizarNFCe(const std::string& Serie, const std::str
 }
 
 void TF_eDoc::validarRetornoInutilizacaoNFCe(const std::string& retorno) {
-  if (!Contem(retorno, "EXCEPTION") && !Contem(retorno, "REJEICAO") && !Contem(retorno, "Rejeição") &&
-      !Contem(retorno, "REJEIÇÃO") && retorno.find("|102|") == std::string::npos)
-    return;
-  std::string primeiro, segundo, resto;
-  TresCampos(retorno, delimitador, primeiro, segundo, resto);
-  throw Exception(resto);
+  if (const auto texto = RejeicaoInutilizacaoNFCe(retorno, delimitador)) throw Exception(*texto);
 }
 
 void TF_eDoc::EnviarEmailNFCe(double idCupom, const std::string& Emails, const std::string& Chave_Acesso,
@@ -186,37 +169,7 @@ TStatusNFCe TF_eDoc::ConsultarStatusNFCe(TRichEdit* mmFita) {
   }
 }
 
-TStatusNFCe TF_eDoc::ValidarStatusNFCe(const std::string& retorno) {
-  TStatusNFCe s;
-  std::string t = StringReplace(StringReplace(retorno, "\r\n", " ", rfReplaceAll), "\n", " ", rfReplaceAll);
-  t = Trim(StringReplace(t, "\r", " ", rfReplaceAll));
-  const auto antes = [](const std::string& texto, const std::string& marca) {
-    const auto p = texto.find(marca);
-    return p == std::string::npos ? texto : texto.substr(0, p);
-  };
-  const auto depois = [](std::string& texto, const std::string& marca, std::size_t extra) {
-    const auto p = texto.find(marca);
-    if (p == std::string::npos) return;
-    texto.erase(0, std::min(texto.size(), p + marca.size() + extra));
-  };
-  const auto limpa = [](std::string peca) {
-    peca = StringReplace(StringReplace(peca, "|", " ", rfReplaceAll), ";", " ", rfReplaceAll);
-    return Trim(peca);
-  };
-  depois(t, "AMBIENTE=", 0);
-  s.Ambiente = limpa(antes(t, "MODOATUAL"));
-  depois(t, "MODOATUAL=", 0);
-  const std::string modo = limpa(antes(t, "NORMAL="));
-  depois(t, "SCAN=", 4);
-  s.SitScan = limpa(antes(t, "NORMAL="));
-  depois(t, "NORMAL=", 4);
-  s.SitSefaz = limpa(antes(t, "[Estatística]"));
-  if (modo == "Normal") s.Modo = 0;
-  else if (modo == "FSDA" || modo == "FS") s.Modo = 1;
-  else if (modo == "DPEC") s.Modo = 2;
-  else if (modo == "SCAN") s.Modo = 3;
-  return s;
-}
+TStatusNFCe TF_eDoc::ValidarStatusNFCe(const std::string& retorno) { return LerStatusNFCe(retorno); }
 
 bool TF_eDoc::verificarManagerAtivoNFCe() { return !Contem(Get("/ManagerAPIWeb/nfce/modo"), "EXCEPTION"); }
 

@@ -362,4 +362,189 @@ TEST_F(PDVTest, EmissionTypeOnActivePDVsAndItsLog) {
             ("Tipo Emissão Alterado pelo PDV:  86901 Motivo: " + motivo).substr(0, 257));  // 256 letters, "ã" in two bytes
 }
 
+// A payment code 17 before its day stops the send silently: nothing posted, the red line on
+// the form's log, the coupon back in typing.
+TEST_F(PDVTest, PaymentCode17BeforeItsDayPostsNothing) {
+  stub.DefineConfiguracao("NumeroAutomatico=0");
+  server.exec("UPDATE norva_pdv.forma_pagamento SET codigo_forma_pgto_sefaz = '17' WHERE id_forma_pagamento = 86901");
+  server.exec("UPDATE norva_pdv.nota_tecnica_vigencia SET data_vigencia = DATE '2099-01-01' "
+              "WHERE modelo = '65' AND versao = '1'");
+  EXPECT_THROW(form->EnviarNFCe(86901, fita.get(), Normal(), teNFCE), EAbort);
+  EXPECT_TRUE(Pedidos("/envia").empty());
+  EXPECT_EQ(Cupom(86901, "situacao"), "D");
+  bool vermelha = false;
+  for (const auto& l : form->Log.Linhas())
+    vermelha = vermelha || (l.Cor == clRed && l.Texto == "Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) "
+                                                         "só estarão válidos a partir do dia 01/01/2099 para o "
+                                                         "ambiente de Produção.");
+  EXPECT_TRUE(vermelha);
+}
+
+// Resolve: a situation outside the list asks nothing; a stand-by or unknown handle keeps the
+// server's document (no discard) and puts the coupon back in typing; another failure discards.
+TEST_F(PDVTest, ResolveRefusesAndRecovers) {
+  stub.DefineDocumento(kChaveOffline, "|" + kChaveOffline + "|100|Autorizado|AUTORIZADA|||||86905|1|");
+  EXPECT_EQ(form->ResolverNFCe(86905, kChaveOffline, fita.get(), teNFCE), "");
+  EXPECT_TRUE(Pedidos("/resolve").empty());
+  EXPECT_TRUE(NaFita("Somente os Cupons com a situação em: Processamento, Registrado, Enviado ou Recebido podem ser "
+                     "resolvidos!",
+                     clBlack));
+  stub.DefineDocumento(kChaveOffline, "|" + kChaveOffline + "|999|Registrada|REGISTRADA|||||86905|1|");
+  struct Caso {
+    const char* resposta;
+    bool descarta;
+  };
+  for (const Caso& c : {Caso{"EXCEPTION|EspdManNFCeStandByException|Servidor em stand-by", false},
+                        Caso{"EXCEPTION|EspdManNFCeHandleNotFoundException|Handle não encontrado", false},
+                        Caso{"EXCEPTION|EspdManNFCeException|Falha de schema", true}}) {
+    server.exec("UPDATE norva_pdv.cupom SET situacao = 'P' WHERE id_cupom = 86905");
+    stub.LimpaPedidos();
+    stub.DefineResposta("/nfce/resolve", c.resposta);
+    form->ResolverNFCe(86905, kChaveOffline, fita.get(), teNFCE);
+    EXPECT_EQ(Cupom(86905, "situacao"), "D") << c.resposta;
+    EXPECT_EQ(Pedidos("/nfce/descarta").size(), c.descarta ? 1u : 0u) << c.resposta;
+  }
+  EXPECT_TRUE(form->exceptionStandBy);
+}
+
+// Reconcile against the server's situation.
+TEST_F(PDVTest, ReconcileFollowsTheServer) {
+  // Authorised on the server while the coupon is in processing.
+  stub.DefineDocumento(kChaveOffline, "152260000869052|" + kChaveOffline + "|100|Autorizado|AUTORIZADA|||||86905|1|");
+  EXPECT_TRUE(form->ReenviarNFCe(86905, fita.get(), Normal(), "CAIXA01", teNFCE, 0));
+  EXPECT_EQ(Cupom(86905, "situacao"), "A");
+  EXPECT_EQ(Cupom(86905, "numero_protocolo"), "152260000869052");
+  // Cancelled on the server.
+  stub.DefineDocumento(kChaveAutorizada, "1|" + kChaveAutorizada +
+                                             "|101|Cancelado|CANCELADA|||19/12/2026 09:10:00||86904|1|");
+  EXPECT_FALSE(form->ReenviarNFCe(86904, fita.get(), Normal(), "CAIXA01", teNFCE, 0));
+  EXPECT_EQ(Cupom(86904, "situacao"), "C");
+  EXPECT_EQ(Cupom(86904, "cancelamento_motivo"), "Cancelamento da NFCe");
+  EXPECT_EQ(Cupom(86904, "cancelamento_data"), "2026-12-19 09:10:00");
+  // Unknown key: an ignored coupon not yet voided becomes "B"; a coupon in typing is sent again.
+  server.exec("UPDATE norva_pdv.cupom SET situacao = 'I', situacao_cupom_ignorado = 'N' WHERE id_cupom = 86901");
+  EXPECT_FALSE(form->ReenviarNFCe(86901, fita.get(), Normal(), "CAIXA01", teNFCE, 0));
+  EXPECT_EQ(Cupom(86901, "situacao"), "B");
+  EXPECT_TRUE(Pedidos("/nfce/envia").empty());
+  stub.DefineConfiguracao("NumeroAutomatico=0");
+  EXPECT_FALSE(form->ReenviarNFCe(86902, fita.get(), Normal(), "CAIXA01", teNFCE, 0));
+  EXPECT_EQ(Pedidos("/nfce/envia").size(), 1u);
+}
+
+// The e-mail: nothing without addresses; a refused one is not reported as sent.
+TEST_F(PDVTest, EmailIsReportedAsTheServerAnswered) {
+  form->EnviarEmailNFCe(86904, "", kChaveAutorizada, fita.get(), teNFCE);
+  EXPECT_TRUE(Pedidos("/email").empty());
+  form->EnviarEmailNFCe(86904, "ana@brasaviva.com.br", kChaveAutorizada, fita.get(), teNFCE);
+  const auto email = Pedidos("/nfce/email");
+  ASSERT_EQ(email.size(), 1u);
+  EXPECT_EQ(email[0].Campos.at("EmailDestinatario"), "ana@brasaviva.com.br");
+  EXPECT_EQ(email[0].Campos.at("ChaveNota"), kChaveAutorizada);
+  EXPECT_TRUE(NaFita("   E-mail enviado para: ana@brasaviva.com.br", clBlack));
+  stub.DefineResposta("/nfce/email", "EXCEPTION|EspdManNFCeException|Servidor de e-mail indisponível");
+  form->EnviarEmailNFCe(86904, "ana@brasaviva.com.br", kChaveAutorizada, fita.get(), teNFCE);
+  EXPECT_TRUE(NaFita("   E-mail não enviado para: ana@brasaviva.com.br", clBlack));
+}
+
+TEST_F(PDVTest, TheAuthorisedXmlOrItsAbsence) {
+  form->RecuperarXMLNFCe(kChaveAutorizada, fita.get(), 86904, teNFCE);
+  EXPECT_TRUE(NaFita("  Não foi possível recuperar o xml.", clBlack));
+  // The stub answers the key's XML consult with the key's line.
+  stub.DefineDocumento(kChaveAutorizada, "<![CDATA[<nfeProc versao=\"4.00\"/>]]>");
+  ui.ExpectMessage("Deseja visualizar o arquivo XML referente ao cupom nº 86904?").Answer(mrNo);
+  form->RecuperarXMLNFCe(kChaveAutorizada, fita.get(), 86904, teNFCE);
+  const auto arquivo = std::filesystem::path(TF_eDoc::GetNomeDiretorioTemp()) / (kChaveAutorizada + ".xml");
+  EXPECT_EQ(Arquivo(arquivo), "<nfeProc versao=\"4.00\"/>");
+  std::filesystem::remove(arquivo);
+  ui.Verify();
+}
+
+// With tcBDE the coupon statements run on "Data_Base": the point-of-sale connection is not
+// opened.
+TEST_F(PDVTest, TheBDEConnectionRunsOnDataBase) {
+  Global_Library.DefineDBXConnection(nullptr);
+  dbx.Close();
+  form->setarParametrosEDocNFCe(1, tcBDE, 86901, oePDV);
+  form->setarNFCeProcessamento(86902);
+  EXPECT_EQ(Cupom(86902, "situacao"), "P");
+  EXPECT_FALSE(dbx.Connected());
+}
+
+// The log: the stored copy is the tape before the new line; "Gravar" from the manager
+// appends the tape to what the row holds; without a tape the line goes to the send log.
+TEST_F(PDVTest, TheLogKeepsTheTapeBeforeEachLine) {
+  form->RegistrarLogNFCe("primeira", fita.get(), 86901);
+  form->RegistrarLogNFCe("segunda", fita.get(), 86901);
+  EXPECT_EQ(Cupom(86901, "log_operacao_venda"), "   primeira");
+  form->RegistrarLogNFCe("sem fita", nullptr, 86901);
+  EXPECT_EQ(Cupom(86901, "log_operacao_envio"), "sem fita");
+  form->fOrigemEnvioNota = oeGerenciadoreDOC;
+  form->RegistrarLogNFCe("terceira", fita.get(), 86901);
+  EXPECT_EQ(Cupom(86901, "log_operacao_venda"), "   primeira");
+  form->RegistrarLogNFCe("Gravar", fita.get(), 86901);
+  EXPECT_EQ(Cupom(86901, "log_operacao_venda"), "   primeira\n   primeira\n   segunda\n   terceira");
+}
+
+// CF-e SAT through the SAT stub at the PDV's address.
+class CFeTest : public PDVTest {
+protected:
+  CFeTest() {
+    sat.Start();
+    server.exec("UPDATE norva_pdv.pdv SET sat_ip = '127.0.0.1', sat_porta = " + std::to_string(sat.Porta()) +
+                ", sat_serie = '900123456', sat_versao = '0.07', sat_id_modelo_documento = 59, "
+                "sat_sign_ac = 'SGR-SAT' WHERE sequencial_pdv = 86901");
+    server.exec("INSERT INTO norva_pdv.parametro_empresa (codigo_empresa, cnpj_software_house) "
+                "VALUES (1, '16716114000172') ON CONFLICT DO NOTHING");
+    server.exec("UPDATE norva_pdv.cupom SET cpf = '00000000000', situacao = 'P' WHERE id_cupom = 86902");
+  }
+  TDocumentServerStub sat;
+};
+
+TEST_F(CFeTest, ARejectedSendStaysInProcessing) {
+  sat.DefineResposta("/nfce/envia", "0|" + kChaveCartao + "|06010|Rejeicao: CNPJ do emitente invalido");
+  server.exec("UPDATE norva_pdv.cupom SET situacao = 'D' WHERE id_cupom = 86902");
+  const TRetornoManager r = form->EnviarCFeSAT(86902, fita.get(), Normal(), TeCFE);
+  EXPECT_NE(r.descricaoRetorno.find("06010"), std::string::npos);
+  EXPECT_EQ(Cupom(86902, "situacao"), "P");
+  EXPECT_TRUE(NaFita("   " + r.descricaoRetorno, clRed));
+  EXPECT_TRUE(NaFita("Término do Envio da CFe ao SAT", clBlack));
+}
+
+TEST_F(CFeTest, ReconcileSendsAnUnknownCouponAgain) {
+  sat.DefineDocumento("86902", "Nenhum registro foi encontrado");
+  sat.DefineResposta("/nfce/envia", "0|" + kChaveCartao + "|06010|Rejeicao");
+  EXPECT_FALSE(form->ReenviarCFe(86902, fita.get(), Normal(), "CAIXA01", TeCFE));
+  EXPECT_EQ(Pedidos("/nfce/envia").size(), 0u);  // not the document server's
+  bool enviou = false;
+  for (const auto& p : sat.Pedidos()) enviou = enviou || p.Alvo.find("/nfce/envia") != std::string::npos;
+  EXPECT_TRUE(enviou);
+  EXPECT_EQ(Cupom(86902, "situacao"), "P");  // typed again, then back in processing for the new send
+}
+
+TEST_F(CFeTest, ReconcileBringsACancelledCouponInLine) {
+  server.exec("UPDATE norva_pdv.cupom SET situacao = 'A' WHERE id_cupom = 86902");
+  sat.DefineDocumento("86902", kChaveCartao + "|x|07000|y|2026-12-19|08:00:00|86902|a|b|Cancelado");
+  EXPECT_TRUE(form->ReenviarCFe(86902, fita.get(), Normal(), "CAIXA01", TeCFE));
+  EXPECT_EQ(Cupom(86902, "situacao"), "C");
+  EXPECT_TRUE(NaFita("Atualização realizada!", clBlack));
+}
+
+TEST_F(CFeTest, CancellationAfterTheClosingIsRefused) {
+  server.exec("UPDATE norva_pdv.cupom SET situacao = 'A', criacao_data = localtimestamp(0) - interval '2 day' "
+              "WHERE id_cupom = 86902");
+  ui.ExpectMessageContaining("Ocorreu um erro durante o cancelamento do Cupom! Fechamento de caixa já realizado.")
+      .Answer(mrOk);
+  EXPECT_THROW(form->CancelarCFe(86902, kChaveCartao, "Desistência", fita.get(), "CAIXA01", TeCFE), EAbort);
+  EXPECT_EQ(Cupom(86902, "situacao"), "A");
+  server.exec("UPDATE norva_pdv.cupom SET criacao_data = localtimestamp(0) WHERE id_cupom = 86902");
+  sat.DefineResposta("/nfce/cancela", "0|07007||Cupom fora do prazo de cancelamento");
+  form->CancelarCFe(86902, kChaveCartao, "Desistência", fita.get(), "CAIXA01", TeCFE);
+  EXPECT_EQ(Cupom(86902, "situacao"), "A");
+  sat.DefineResposta("/nfce/cancela", "135260000123|07000||Cancelamento de CF-e-SAT realizado com sucesso");
+  form->CancelarCFe(86902, kChaveCartao, "Desistência", fita.get(), "CAIXA01", TeCFE);
+  EXPECT_EQ(Cupom(86902, "situacao"), "C");
+  EXPECT_EQ(Cupom(86902, "cancelamento_motivo"), "Desistência");
+  ui.Verify();
+}
+
 }  // namespace

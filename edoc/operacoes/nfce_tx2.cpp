@@ -349,6 +349,13 @@ constexpr const char* kSqlExtra =
 
 Variant Id(double id) { return Variant(id); }
 
+// "P" or "H": the first letter of the environment's name ("1 - Produção" or "Produção").
+std::string LetraAmbiente(const std::string& texto) {
+  const std::string t = Trim(texto);
+  const auto pos = t.find_first_not_of("0123456789 -");
+  return pos == std::string::npos ? std::string() : UpperCase(t.substr(pos, 1));
+}
+
 }  // namespace
 
 void TF_eDoc::adicionarCamposTX2PDV(TStringList& lista, const TDataSet& q) { adicionarCamposTX2(lista, q); }
@@ -407,7 +414,7 @@ std::string TF_eDoc::ambienteNFCe() {
 void TF_eDoc::gerarTX2NFCe(TNFCe& rNFCe, TRichEdit* mmFita) {
   const double id = rNFCe.id_NFCe;
   const std::string ambiente = ambienteNFCe();
-  const std::string letraAmbiente = ambiente.substr(0, 1);
+  const std::string letraAmbiente = LetraAmbiente(ambiente);
   if (Q_Parametros_NFCe_DBE.Active() == false) throw Exception("Atenção! Parâmetros do PDV não carregados!");
   const std::string versaoNFCe = Q_Parametros_NFCe_DBE.FieldByName("VERSAO_XML_NFCE").AsString();
   const std::string versaoNFe = Q_Parametros_NFCe_DBE.FieldByName("VERSAO_XML").AsString();
@@ -468,7 +475,7 @@ void TF_eDoc::gerarPagamentoTX2NFCe(TStringList& lista, double idCupom, const st
   const double categoria = categoriaCupom(idCupom);
   const double empresa = empresaCupom(idCupom);
   const std::string modelo = modeloDocumentoCupom(idCupom);
-  const std::string letraAmbiente = ambiente.empty() ? "P" : ambiente.substr(0, 1);
+  const std::string letraAmbiente = ambiente.empty() ? "P" : LetraAmbiente(ambiente);
   const Variant vigencia = vigenciaNotaTecnicaPDV("2020.006", modelo.empty() ? "65" : modelo, letraAmbiente, "1", empresa);
   const bool temData = !vigencia.IsNull();
   const TDateTime dataVigencia = temData ? vigencia.AsDateTime() : TDateTime(0);

@@ -107,10 +107,19 @@ protected:
 
 TFormaEmissao Normal() { return {1, "Normal", ""}; }
 
-// Cash with change (vPag = value + change, vTroco), the ICMS 000 and 060 items, the customer's
-// address and the server printer's line.
+// Cash with change (vPag = value + change, vTroco), an item of each ICMS family (000, 060,
+// ST 010, base reduction 020, exemption 040 with the relieved ICMS), the customer's address and
+// the server printer's line.
 TEST_F(PDVTest, TheCashCouponsBodyCarriesTheChangeAndThePrinter) {
   EXPECT_EQ(Corpo(86901), Golden("nfce_dinheiro_troco.tx2"));
+}
+
+// Without the status label the environment comes from the server's NFC-e status ("1 -
+// Produção": "P").
+TEST_F(PDVTest, TheEnvironmentComesFromTheServerWithoutTheLabel) {
+  form->lblAmbiente->SetCaption("");
+  EXPECT_EQ(Corpo(86901), Golden("nfce_dinheiro_troco.tx2"));
+  EXPECT_EQ(Pedidos("/nfce/status").size(), 1u);
 }
 
 // A meal-voucher card through the terminal: brand "ALELO" falls under "%ELO%" (06); the
@@ -134,14 +143,25 @@ TEST_F(PDVTest, Layout310PutsTheChangeAfterSalvar) {
   server.exec("UPDATE norva_pdv.parametros SET versao_xml_nfce = '3.10', versao_xml = '3.10'");
   form->setarParametrosEDocNFCe(1, tcDBE, 86901, oePDV);
   const std::string corpo = Corpo(86901);
-  EXPECT_NE(corpo.find("SALVAR\nValorTroco=22.58\n"), std::string::npos);
+  EXPECT_NE(corpo.find("SALVAR\nValorTroco=18.54\n"), std::string::npos);
   EXPECT_EQ(corpo.find("vTroco_YA09"), std::string::npos);
-  EXPECT_NE(corpo.find("vPag_YA03=177.42\n"), std::string::npos);
+  EXPECT_NE(corpo.find("vPag_YA03=331.46\n"), std::string::npos);
 }
 
 // The model-55 coupon: its e-mail lines and the NF-e header.
 TEST_F(PDVTest, TheModel55CouponWithItsEmail) {
   EXPECT_EQ(Corpo(86903, TeNFE), Golden("nfe_pdv_modelo55.tx2"));
+}
+
+// A Simples company's item codes: the CSOSN and its credit, no CST.
+TEST_F(PDVTest, SimplesItemsCarryTheirCSOSN) {
+  server.exec("UPDATE norva_pdv.empresa SET regime_tributario = 1");
+  server.exec("UPDATE norva_pdv.cupom_item SET icms_cst = '101', icms_aliquota = 2.56, icms_valor = 1.66 "
+              "WHERE id_cupom = 86902");
+  const std::string corpo = Corpo(86902);
+  EXPECT_NE(corpo.find("ORIG_N11=0\nCSOSN_N12A=101\nPCREDSN_N29=2.56\nVCREDICMSSN_N30=1.66\n"), std::string::npos);
+  EXPECT_EQ(corpo.find("CST_N12="), std::string::npos);
+  EXPECT_NE(corpo.find("VBC_W03=0.00\n"), std::string::npos);  // regime 1 without a CST 900 item
 }
 
 // The card brands in the order of their patterns.
@@ -290,6 +310,30 @@ TEST_F(PDVTest, AnOfflineKeyIgnoresTheServersMode) {
     ASSERT_EQ(envios.size(), 1u);
     EXPECT_EQ(envios[0].Campos.at("arquivo").find("ignorarmodo=true") != std::string::npos, ignora) << forma.codigo;
   }
+  // The offline form's REGISTRADA answer: back in typing, logged green as a contingency issue.
+  stub.DefineDocumento(kChaveOffline, "|" + kChaveOffline + "|999|Registrada em contingencia|REGISTRADA|||||86905|1|");
+  server.exec("UPDATE norva_pdv.cupom SET situacao = 'D' WHERE id_cupom = 86905");
+  EXPECT_TRUE(form->EnviarNFCe(86905, fita.get(), TFormaEmissao{9, "OFFLINE", "Sem internet"}, teNFCE));
+  EXPECT_EQ(Cupom(86905, "situacao"), "D");
+  EXPECT_TRUE(NaFita("   NFCe emitida em Contingência OFFLINE", clGreen));
+}
+
+// Each answer situation and what it does to the coupon (and to the server's document).
+TEST_F(PDVTest, AnswerSituationsMoveTheCoupon) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"P", "P"}, {"R", "D"}, {"ENVIADA", "D"}, {"RECEBIDA", "D"}, {"REGISTRADA", "D"}, {"", "D"}, {"C", "X"},
+      {"D", "D"}};
+  for (const auto& [situacao, cupom] : casos) {
+    server.exec("UPDATE norva_pdv.cupom SET situacao = 'X' WHERE id_cupom = 86905");
+    stub.LimpaPedidos();
+    TRetornoManager r;
+    r.id_documento = 86905;
+    r.chaveAcesso = kChaveOffline;
+    r.situacao = situacao;
+    form->atualizarSituacaoNFCe(r, fita.get(), teNFCE);
+    EXPECT_EQ(Cupom(86905, "situacao"), cupom) << situacao;
+    EXPECT_EQ(Pedidos("/nfce/descarta").size(), std::string(situacao) == "D" ? 1u : 0u) << situacao;
+  }
 }
 
 TEST_F(PDVTest, DeniedWritesTheAuthorisationThenG) {
@@ -303,6 +347,11 @@ TEST_F(PDVTest, DeniedWritesTheAuthorisationThenG) {
 // Cancellation: after the cash closing the coupon stays "A"; a server that does not confirm
 // rolls the row back; a confirmed one commits "C" with the protocol.
 TEST_F(PDVTest, CancellationHoldsItsTransaction) {
+  ui.ExpectMessage("Atenção! Somente é permitido cancelar uma nota fiscal de consumidor eletrônica na situação "
+                   "\"Autorizada\"!")
+      .Answer(mrOk);
+  form->CancelarNFCe(86905, kChaveOffline, "Cliente desistiu da compra", fita.get(), "CAIXA01", teNFCE);
+  EXPECT_EQ(Cupom(86905, "situacao"), "P");
   server.exec("UPDATE norva_pdv.cupom SET criacao_data = localtimestamp(0) - interval '2 day' WHERE id_cupom = 86904");
   ui.ExpectMessageContaining("Fechamento de caixa já realizado.").Answer(mrOk);
   EXPECT_THROW(form->CancelarNFCe(86904, kChaveAutorizada, "Cliente desistiu da compra", fita.get(), "CAIXA01", teNFCE),

@@ -33,11 +33,13 @@ VALUES (5102, 'VENDA DE MERCADORIA ADQUIRIDA OU RECEBIDA DE TERCEIROS'),
        (5405, 'VENDA DE MERCADORIA COM SUBSTITUIÇÃO TRIBUTÁRIA, NA CONDIÇÃO DE SUBSTITUÍDO')
 ON CONFLICT (codigo_natureza_operacao) DO NOTHING;
 INSERT INTO norva_pdv.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm, codigo_cest)
-VALUES (86901, '0201.30.00', NULL), (86902, '4402.90.00', NULL), (86903, '1601.00.00', '17.077.00')
+VALUES (86901, '0201.30.00', NULL), (86902, '4402.90.00', NULL), (86903, '1601.00.00', '17.077.00'),
+       (86904, '0407.21.00', NULL)
 ON CONFLICT (id_classificacao_fiscal) DO NOTHING;
 INSERT INTO norva_pdv.produto (codigo_produto, descricao, codigo_unidade_medida, id_classificacao_fiscal)
 VALUES (86901, 'PICANHA BOVINA MATURADA', 'KG', 86901), (86902, 'CARVÃO VEGETAL 5 KG', 'UN', 86902),
-       (86903, 'LINGUIÇA TOSCANA', 'KG', 86903)
+       (86903, 'LINGUIÇA TOSCANA', 'KG', 86903), (86904, 'COSTELA BOVINA JANELA', 'KG', 86901),
+       (86905, 'OVOS BRANCOS DÚZIA', 'DZ', 86904)
 ON CONFLICT (codigo_produto) DO NOTHING;
 INSERT INTO norva_pdv.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao)
 VALUES (86965, '65', 'NOTA FISCAL DE CONSUMIDOR ELETRÔNICA'), (86955, '55', 'NOTA FISCAL ELETRÔNICA')
@@ -69,7 +71,7 @@ INSERT INTO norva_pdv.cupom (id_cupom, sequencial_pdv, codigo_empresa, numero_cu
 VALUES
   (86901, 86901, 1, 86901, 86901, '38120576462', 'CAIXA01', localtimestamp(0) - interval '2 hour', 'D',
    '52261203487152000159650010000869011000869015', 1, localtimestamp(0) - interval '2 hour', '65', '1', NULL, NULL,
-   'NFCE', 86965, 86901, 22.58, NULL, 'Volte sempre!', NULL, NULL),
+   'NFCE', 86965, 86901, 18.54, NULL, 'Volte sempre!', NULL, NULL),
   (86902, 86901, 1, 86902, NULL, '00000000000', 'CAIXA01', localtimestamp(0) - interval '1 hour', 'D',
    '52261203487152000159650010000869021000869020', 1, localtimestamp(0) - interval '1 hour', '65', '1', NULL, NULL,
    'NFCE', 86965, 86901, NULL, NULL, NULL, NULL, NULL),
@@ -94,6 +96,12 @@ VALUES
    '01', 152.52, 1.65, 2.52, '01', 152.52, 7.6, 11.59, 0, 38.13),
   (86901, 2, 86902, 1, 24.90, 24.90, 'SEM GTIN', 5405, 0, '060', NULL, NULL, NULL, NULL, NULL,
    '04', NULL, NULL, NULL, '04', NULL, NULL, NULL, 6.22, 6.22),
+  (86901, 3, 86903, 1.2, 29.90, 35.88, 'SEM GTIN', 5405, 0, '010', 35.88, 12, 4.31, 43.06, 0.86,
+   '01', 35.88, 1.65, 0.59, '01', 35.88, 7.6, 2.73, 0, 8.97),
+  (86901, 4, 86904, 3, 32.50, 97.50, 'SEM GTIN', 5102, 0, '020', 65.00, 12, 7.80, NULL, NULL,
+   '01', 97.50, 1.65, 1.61, '01', 97.50, 7.6, 7.41, 0, 24.38),
+  (86901, 5, 86905, 2, 9.90, 19.80, '7896004000011', 5102, 0, '040', NULL, NULL, NULL, NULL, NULL,
+   '06', NULL, NULL, NULL, '06', NULL, NULL, NULL, 0, 2.18),
   (86902, 1, 86901, 1, 64.90, 64.90, '7891234560017', 5102, 0, '000', 64.90, 12, 7.79, NULL, NULL,
    '01', 64.90, 1.65, 1.07, '01', 64.90, 7.6, 4.93, 0, 16.23),
   (86903, 1, 86902, 10, 24.90, 249.00, 'SEM GTIN', 5102, 0, '000', 249.00, 12, 29.88, NULL, NULL,
@@ -103,9 +111,16 @@ VALUES
   (86905, 1, 86903, 0.8, 29.90, 23.92, 'SEM GTIN', 5405, 0, '060', NULL, NULL, NULL, NULL, NULL,
    '04', NULL, NULL, NULL, '04', NULL, NULL, NULL, 5.98, 5.98)
 ON CONFLICT (id_cupom, sequencial_ins) DO NOTHING;
+-- The cash coupon's ST item carries its margin and modality, the rib its base reduction, the eggs
+-- their exemption with the relieved ICMS.
+UPDATE norva_pdv.cupom_item SET icms_modalidade = 4 WHERE id_cupom = 86901 AND sequencial_ins = 3 AND icms_modalidade IS NULL;
+UPDATE norva_pdv.cupom_item SET icms_aliquota_reducao = 33.33, icms_modalidade = 3
+ WHERE id_cupom = 86901 AND sequencial_ins = 4 AND icms_aliquota_reducao IS NULL;
+UPDATE norva_pdv.cupom_item SET valor_desoneracao_beneficio = 2.38, icms_modalidade = 9, codigo_beneficio_icms = 'GO811006'
+ WHERE id_cupom = 86901 AND sequencial_ins = 5 AND valor_desoneracao_beneficio IS NULL;
 INSERT INTO norva_pdv.cupom_recebimento (id_cupom_recebimento, id_cupom, id_forma_pagamento, origem, valor,
   id_cartao_operadora, nome_adm_cartao, protocolo_autorizacao)
-VALUES (86901, 86901, 86901, 'M', 177.42, NULL, NULL, NULL),
+VALUES (86901, 86901, 86901, 'M', 331.46, NULL, NULL, NULL),
        (86902, 86902, 86910, 'T', 64.90, 86901, 'ALELO', 'A8F3K2'),
        (86903, 86903, 86903, 'M', 249.00, NULL, NULL, NULL),
        (86904, 86904, 86901, 'M', 44.85, NULL, NULL, NULL),

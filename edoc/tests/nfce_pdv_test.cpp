@@ -14,10 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -391,6 +393,63 @@ TEST_F(PDVTest, VoidingRaisesRejectionsWhenAsked) {
       EXPECT_EQ(std::string(e.what()), std::string(resposta).substr(std::string(resposta).find('|', 2) + 1));
     }
   }
+}
+
+// Printing by the PDV's print form: the server printer's second copy, the print manager's
+// post, the local PDF fetched and handed to a recording lp, the preview through the NF-e path.
+TEST_F(PDVTest, PrintingFollowsThePDVsForm) {
+  form->ImprimirNFCe(kChaveAutorizada, fita.get());
+  auto impressao = Pedidos("/nfce/imprime");
+  ASSERT_EQ(impressao.size(), 1u);
+  EXPECT_EQ(impressao[0].Alvo, "/ManagerAPIWeb/nfce/imprime?ChaveNota=" + kChaveAutorizada +
+                                   "&Url=0&ModoImpressao=impressora&Impressora=CAIXA%2001&quantidade=1"
+                                   "&TextoLivre=SEGUNDA%20VIA");
+  EXPECT_EQ(form->ImprimirNFe_NFCeManagerEdoc("86904", kChaveAutorizada, teNFCE, "I"), "");
+  EXPECT_EQ(Pedidos("/nfce/imprime").size(), 1u);  // the first copy is the server's own
+
+  server.exec("UPDATE norva_pdv.pdv SET forma_impressao = 'P' WHERE sequencial_pdv = 86901");
+  form->setarParametrosEDocNFCe(1, tcDBE, 86901, oePDV);
+  form->ImprimirNFCe(kChaveAutorizada, fita.get());
+  const auto gerenciador = Pedidos("/printmanager");
+  ASSERT_EQ(gerenciador.size(), 1u);
+  EXPECT_EQ(gerenciador[0].Campos.at("chave"), kChaveAutorizada);
+  EXPECT_EQ(gerenciador[0].Campos.at("Visao"), "TspdNFCe");
+  EXPECT_EQ(gerenciador[0].Campos.at("cnpj"), "03487152000159");
+  EXPECT_EQ(gerenciador[0].Campos.at("grupo"), "SERRADOURADA");
+
+  const std::filesystem::path pasta = std::filesystem::temp_directory_path() / ("pdv_lp_" + server.name());
+  std::filesystem::create_directories(pasta);
+  const std::filesystem::path registro = pasta / "lp.log";
+  for (const char* programa : {"lp", "xdg-open"}) {
+    std::ofstream script(pasta / programa);
+    script << "#!/bin/sh\necho " << programa << " \"$@\" >> '" << registro.string() << "'\n";
+    script.close();
+    std::filesystem::permissions(pasta / programa, std::filesystem::perms::owner_all);
+  }
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", (pasta.string() + ":" + path).c_str(), 1);
+  server.exec("UPDATE norva_pdv.pdv SET forma_impressao = 'L' WHERE sequencial_pdv = 86901");
+  form->setarParametrosEDocNFCe(1, tcDBE, 86901, oePDV);
+  stub.LimpaPedidos();
+  form->ImprimirNFCe(kChaveAutorizada, fita.get());
+  form->PreviewNFCe(kChaveAutorizada, fita.get());
+  setenv("PATH", path.c_str(), 1);
+  // The viewer starts on its own: its line comes when it has run.
+  std::string gravado = Arquivo(registro);
+  for (int i = 0; i < 100 && gravado.find("xdg-open ") == std::string::npos; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    gravado = Arquivo(registro);
+  }
+  EXPECT_NE(gravado.find("lp "), std::string::npos) << gravado;
+  EXPECT_NE(gravado.find("xdg-open "), std::string::npos) << gravado;
+  EXPECT_NE(gravado.find(kChaveAutorizada + ".pdf"), std::string::npos) << gravado;
+  ASSERT_GE(stub.Pedidos().size(), 2u);
+  EXPECT_EQ(Pedidos("/nfce/imprime")[0].Alvo,
+            "/ManagerAPIWeb/nfce/imprime?chavenota=" + kChaveAutorizada + "&url=1&TextoLivre=SEGUNDA%20VIA");
+  EXPECT_EQ(Pedidos("/nfe/imprime")[0].Alvo,
+            "/ManagerAPIWeb/nfe/imprime?chavenota=" + kChaveAutorizada + "&url=1&ModoImpressao=PDF");
+  std::filesystem::remove_all(pasta);
+  std::filesystem::remove(std::filesystem::path(TF_eDoc::GetNomeDiretorioTemp()) / (kChaveAutorizada + ".pdf"));
 }
 
 // The emission type goes to the active PDVs only; the log gives the changing PDV its reason

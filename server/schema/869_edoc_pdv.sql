@@ -271,11 +271,7 @@ CREATE TABLE IF NOT EXISTS norva_pdv.categoria_pedido (
 ALTER TABLE norva_pdv.categoria_pedido
   ADD COLUMN IF NOT EXISTS descricao varchar(100),
   ADD COLUMN IF NOT EXISTS utiliza_intermediador numeric(1),
-  ADD COLUMN IF NOT EXISTS cnpj_intermediador varchar(14),
-  ADD COLUMN IF NOT EXISTS identificacao_perfil varchar(60);
--- The sales side's order category also names the intermediary of a sale made through one.
-ALTER TABLE norva_ven.categoria_pedido
-  ADD COLUMN IF NOT EXISTS cnpj_intermediador varchar(14),
+  ADD COLUMN IF NOT EXISTS cnpj_intermediador varchar(18),
   ADD COLUMN IF NOT EXISTS identificacao_perfil varchar(60);
 
 -- Cash closings: a coupon created before its PDV's last closing can no longer be cancelled.

@@ -7,8 +7,10 @@
 #include "core/global_library.h"
 #include "core/rotinas_tela.h"
 #include "edoc/testing/document_server_stub.h"
+#include "platform/base/format.h"
 #include "platform/db/database.h"
 #include "platform/db/field_values.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/testing/scripted_driver.h"
 #include "tests/support/test_database.h"
 
@@ -59,6 +61,10 @@ protected:
     fita = MakeComponent<TRichEdit>(nullptr);
   }
   ~PDVTest() override {
+    if (!pasta.empty()) {
+      setenv("PATH", pathAnterior.c_str(), 1);
+      std::filesystem::remove_all(pasta);
+    }
     // A failed case shows the tape it left.
     if (HasFailure())
       for (const auto& l : fita->Linhas()) std::cerr << "fita: " << l.Texto << "\n";
@@ -92,6 +98,34 @@ protected:
     return r;
   }
   // The logged line (the log puts three blanks before every line it appends).
+  // lp and xdg-open in front of PATH, each writing its arguments to the returned file; PATH
+  // goes back when the test ends.
+  std::filesystem::path GravaProgramas() {
+    pasta = std::filesystem::temp_directory_path() / ("pdv_lp_" + server.name());
+    std::filesystem::create_directories(pasta);
+    const std::filesystem::path registro = pasta / "lp.log";
+    for (const char* programa : {"lp", "xdg-open"}) {
+      std::ofstream script(pasta / programa);
+      script << "#!/bin/sh\necho " << programa << " \"$@\" >> '" << registro.string() << "'\n";
+      script.close();
+      std::filesystem::permissions(pasta / programa, std::filesystem::perms::owner_all);
+    }
+    pathAnterior = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (pasta.string() + ":" + pathAnterior).c_str(), 1);
+    return registro;
+  }
+  // What the recorders wrote once `texto` is there (the viewer starts on its own).
+  static std::string Gravado(const std::filesystem::path& registro, const std::string& texto) {
+    std::string gravado = Arquivo(registro);
+    for (int i = 0; i < 100 && gravado.find(texto) == std::string::npos; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      gravado = Arquivo(registro);
+    }
+    return gravado;
+  }
+  std::filesystem::path pasta;
+  std::string pathAnterior;
+
   bool NaFita(const std::string& texto, TColor cor) const {
     for (const auto& l : fita->Linhas())
       if (l.Texto == "   " + texto && l.Cor == cor) return true;
@@ -265,6 +299,28 @@ TEST_F(PDVTest, StatusAnswerAndModes) {
   }
 }
 
+// The service status and whether the server runs; the contingency reasons after the items the
+// combo already has, none picked.
+TEST_F(PDVTest, StatusServerAndContingencyReasons) {
+  const TStatusNFCe s = form->ConsultarStatusNFCe(fita.get());
+  EXPECT_EQ(s.Ambiente, "1 - Produção");
+  EXPECT_EQ(s.SitSefaz, "Serviço em Operação");
+  EXPECT_TRUE(form->verificarManagerAtivoNFCe());
+  stub.DefineResposta("/nfce/modo", "EXCEPTION|EspdManNFCeException|Serviço parado");
+  EXPECT_FALSE(form->verificarManagerAtivoNFCe());
+
+  ComponentPtr<TComboBox> combo = MakeComponent<TComboBox>(nullptr);
+  TStringList itens;
+  itens.Add("Outro motivo");
+  combo->SetItems(itens);
+  combo->SetItemIndex(0);
+  form->CarregarMotivosContingenciaNFCe(combo.get());
+  ASSERT_EQ(combo->Items().Count(), 3);
+  EXPECT_EQ(combo->Items()[1], "Sem comunicação com a SEFAZ");
+  EXPECT_EQ(combo->Items()[2], "Queda da internet do caixa");
+  EXPECT_EQ(combo->ItemIndex(), -1);
+}
+
 // A send outside typing, a contingency without reason and automatic numbering post nothing.
 TEST_F(PDVTest, RefusedSendsPostNothing) {
   ui.ExpectMessageContaining("Somente é permitido enviar NFCe em Digitação!").Answer(mrOk);
@@ -417,29 +473,13 @@ TEST_F(PDVTest, PrintingFollowsThePDVsForm) {
   EXPECT_EQ(gerenciador[0].Campos.at("cnpj"), "03487152000159");
   EXPECT_EQ(gerenciador[0].Campos.at("grupo"), "SERRADOURADA");
 
-  const std::filesystem::path pasta = std::filesystem::temp_directory_path() / ("pdv_lp_" + server.name());
-  std::filesystem::create_directories(pasta);
-  const std::filesystem::path registro = pasta / "lp.log";
-  for (const char* programa : {"lp", "xdg-open"}) {
-    std::ofstream script(pasta / programa);
-    script << "#!/bin/sh\necho " << programa << " \"$@\" >> '" << registro.string() << "'\n";
-    script.close();
-    std::filesystem::permissions(pasta / programa, std::filesystem::perms::owner_all);
-  }
-  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
-  setenv("PATH", (pasta.string() + ":" + path).c_str(), 1);
+  const std::filesystem::path registro = GravaProgramas();
   server.exec("UPDATE norva_pdv.pdv SET forma_impressao = 'L' WHERE sequencial_pdv = 86901");
   form->setarParametrosEDocNFCe(1, tcDBE, 86901, oePDV);
   stub.LimpaPedidos();
   form->ImprimirNFCe(kChaveAutorizada, fita.get());
   form->PreviewNFCe(kChaveAutorizada, fita.get());
-  setenv("PATH", path.c_str(), 1);
-  // The viewer starts on its own: its line comes when it has run.
-  std::string gravado = Arquivo(registro);
-  for (int i = 0; i < 100 && gravado.find("xdg-open ") == std::string::npos; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    gravado = Arquivo(registro);
-  }
+  const std::string gravado = Gravado(registro, "xdg-open ");
   EXPECT_NE(gravado.find("lp "), std::string::npos) << gravado;
   EXPECT_NE(gravado.find("xdg-open "), std::string::npos) << gravado;
   EXPECT_NE(gravado.find(kChaveAutorizada + ".pdf"), std::string::npos) << gravado;
@@ -448,8 +488,42 @@ TEST_F(PDVTest, PrintingFollowsThePDVsForm) {
             "/ManagerAPIWeb/nfce/imprime?chavenota=" + kChaveAutorizada + "&url=1&TextoLivre=SEGUNDA%20VIA");
   EXPECT_EQ(Pedidos("/nfe/imprime")[0].Alvo,
             "/ManagerAPIWeb/nfe/imprime?chavenota=" + kChaveAutorizada + "&url=1&ModoImpressao=PDF");
-  std::filesystem::remove_all(pasta);
   std::filesystem::remove(std::filesystem::path(TF_eDoc::GetNomeDiretorioTemp()) / (kChaveAutorizada + ".pdf"));
+}
+
+// The model-55 road: the NF-e paths and batch sequence (a new number per batch), the outcome
+// line and the first print through the NF-e's PDF.
+TEST_F(PDVTest, TheModel55SendTakesTheNFePaths) {
+  const std::filesystem::path registro = GravaProgramas();
+  stub.DefineConfiguracao("NumeroAutomatico=0");
+  const double lote = form->GerarNFCeNumeroLote(TeNFE);
+  EXPECT_EQ(form->GerarNFCeNumeroLote(TeNFE), lote + 1);
+  stub.DefineDocumento(kChave55, "152260000869031|" + kChave55 + "|100|Autorizado o uso da NF-e|AUTORIZADA|S|"
+                                 "compras@brasaviva.com.br|||86903|2||");
+  EXPECT_TRUE(form->EnviarNFCe(86903, fita.get(), Normal(), TeNFE));
+  const auto envios = Pedidos("/nfe/envia");
+  ASSERT_EQ(envios.size(), 1u);
+  EXPECT_NE(envios[0].Campos.at("arquivo").find("NumLote=" + FloatToStr(lote + 2) + "\n"), std::string::npos);
+  EXPECT_TRUE(Pedidos("/nfce/envia").empty());
+  EXPECT_EQ(Cupom(86903, "situacao"), "A");
+  EXPECT_TRUE(NaFita("   Autorizado o uso da NFe", clGreen));
+  EXPECT_NE(Gravado(registro, "xdg-open ").find(kChave55 + ".pdf"), std::string::npos);
+  std::filesystem::remove(std::filesystem::path(TF_eDoc::GetNomeDiretorioTemp()) / (kChave55 + ".pdf"));
+}
+
+// A late or stand-by rejection clears the coupon's offline resolve mark; other answers leave it.
+TEST_F(PDVTest, LateRejectionsClearTheOfflineMark) {
+  for (const auto& [resposta, marca] : std::vector<std::pair<std::string, std::string>>{
+           {"Rejeicao: Data-Hora de Emissao atrasada", "0"},
+           {"EXCEPTION|espdmannfcestandbyexception|stand-by", "0"},
+           {"Rejeicao: CNPJ invalido", "1"}}) {
+    server.exec("UPDATE norva_pdv.cupom SET resolver_contingencia_offline = 1 WHERE id_cupom = 86905");
+    form->TratarRejeicaoManagerNFCe(resposta, 86905);
+    EXPECT_EQ(Cupom(86905, "resolver_contingencia_offline"), marca) << resposta;
+  }
+  stub.DefineDocumento(kChaveOffline, "1|" + kChaveOffline + "|999|Registrada|REGISTRADA|||||86905|1|");
+  EXPECT_EQ(form->ConsultarNFCe(86905, kChaveOffline, fita.get(), teNFCE).situacao, "REGISTRADA");
+  EXPECT_TRUE(NaFita("Término da Consulta.", clBlack));
 }
 
 // The emission type goes to the active PDVs only; the log gives the changing PDV its reason

@@ -45,17 +45,28 @@ TRetornoManager LerRetornoConsultaNFCe(std::string_view retorno, std::string_vie
   if (!Trim(resto).empty()) r.xmlDestinatario = resto;
   r.id_documento = idCupom;
   const std::string situacao = UpperCase(r.situacao);
-  if (situacao == "AUTORIZADA") r.situacao = "A";
-  else if (situacao == "CANCELADA") r.situacao = "C";
-  else if (situacao == "DENEGADA") r.situacao = "G";
-  else if (situacao == "REJEITADA" || situacao == "INUTILIZADA") r.situacao = "D";
-  static constexpr std::array<std::string_view, 10> emProcessamento{
-      "INDEVIDO", "EXISTE NFe JA AUTORIZADO", "LOTE EM PROCESSAMENTO", "DUPLICIDADE", "INVALIDCONTENTTYPE",
-      "OPERATION TIMED OUT", "NAO CONSTA NA BASE DE DADOS DA SEFAZ", "NÃO CONSTA NA BASE DE DADOS DA SEFAZ", "ENVIADA",
-      "ENVIADO"};
+  if (situacao == "AUTORIZADA")
+    r.situacao = "A";
+  else if (situacao == "CANCELADA")
+    r.situacao = "C";
+  else if (situacao == "DENEGADA")
+    r.situacao = "G";
+  else if (situacao == "REJEITADA" || situacao == "INUTILIZADA")
+    r.situacao = "D";
+  static constexpr std::array<std::string_view, 10> emProcessamento{"INDEVIDO",
+                                                                    "EXISTE NFe JA AUTORIZADO",
+                                                                    "LOTE EM PROCESSAMENTO",
+                                                                    "DUPLICIDADE",
+                                                                    "INVALIDCONTENTTYPE",
+                                                                    "OPERATION TIMED OUT",
+                                                                    "NAO CONSTA NA BASE DE DADOS DA SEFAZ",
+                                                                    "NÃO CONSTA NA BASE DE DADOS DA SEFAZ",
+                                                                    "ENVIADA",
+                                                                    "ENVIADO"};
   const bool processando = std::any_of(emProcessamento.begin(), emProcessamento.end(),
                                        [&](std::string_view p) { return Contem(r.descricaoRetorno, p); });
-  if (processando) r.situacao = "P";
+  if (processando)
+    r.situacao = "P";
   else if (Contem(r.descricaoRetorno, "NULL") &&
            (r.situacao.empty() || (r.situacao[0] != 'A' && r.situacao[0] != 'C' && r.situacao[0] != 'G')))
     r.situacao = "P";
@@ -66,10 +77,14 @@ TRetornoManager LerRetornoContingenciaNFCe(std::string_view retorno, std::string
                                            std::string_view delimitador, double idCupom) {
   const auto tem = [&](std::string_view parte) { return Contem(retorno, parte); };
   bool marca = false;
-  if (forma == "FS-DA") marca = tem("REGISTRADA") && tem("999");
-  else if (forma == "DPEC") marca = tem("DPEC") && tem("124") && tem("RECEBIDO");
-  else if (forma == "OFFLINE") marca = tem("REGISTRADA");
-  else if (forma == "FSDA" || forma == "Contingencia Offline") marca = true;
+  if (forma == "FS-DA")
+    marca = tem("REGISTRADA") && tem("999");
+  else if (forma == "DPEC")
+    marca = tem("DPEC") && tem("124") && tem("RECEBIDO");
+  else if (forma == "OFFLINE")
+    marca = tem("REGISTRADA");
+  else if (forma == "FSDA" || forma == "Contingencia Offline")
+    marca = true;
   TRetornoManager r = LerRetornoConsultaNFCe(retorno, delimitador, idCupom);
   if (!marca) return r;
   if (forma == "FS-DA") {
@@ -112,10 +127,14 @@ TStatusNFCe LerStatusNFCe(std::string_view retorno, int modo) {
   s.SitScan = limpa(antes(t, "NORMAL="));
   corta(t, "NORMAL=", 4);
   s.SitSefaz = limpa(antes(t, "[Estatística]"));
-  if (textoModo == "Normal") s.Modo = 0;
-  else if (textoModo == "FSDA" || textoModo == "FS") s.Modo = 1;
-  else if (textoModo == "DPEC") s.Modo = 2;
-  else if (textoModo == "SCAN") s.Modo = 3;
+  if (textoModo == "Normal")
+    s.Modo = 0;
+  else if (textoModo == "FSDA" || textoModo == "FS")
+    s.Modo = 1;
+  else if (textoModo == "DPEC")
+    s.Modo = 2;
+  else if (textoModo == "SCAN")
+    s.Modo = 3;
   return s;
 }
 

@@ -2,13 +2,13 @@
 // the SAT does not hold, and the cancellation inside a transaction on the point-of-sale
 // connection (the row marked "C" before the SAT is asked, committed only on its "C"). Every
 // step is logged on the caller's tape and in the coupon row.
-#include "edoc/U_eDoc.h"
 #include "edoc/U_SAT.h"
+#include "edoc/U_eDoc.h"
 
 #include "platform/base/exceptions.h"
-#include "platform/ui/application.h"
 #include "platform/base/format.h"
 #include "platform/db/field_values.h"
+#include "platform/ui/application.h"
 
 namespace {
 const std::string kTracos(40, '-');
@@ -32,9 +32,10 @@ TRetornoManager TF_eDoc::EnviarCFeSAT(double id_Cupom, TRichEdit* mmFita, const 
     logNFCe("Início do Envio da CFe ao SAT", mmFita, id_Cupom, clBlack);
     logNFCe(" ", mmFita, id_Cupom, clBlack);
     setarNFCeProcessamento(id_Cupom);
-    auto cst900 = consultaPDV("SELECT MAX(ID_CUPOM) EXISTE FROM NORVA_PDV.CUPOM_ITEM WHERE ID_CUPOM = :P_ID_CUPOM "
-                              "AND ICMS_CST = '900'",
-                              {{"P_ID_CUPOM", Variant(id_Cupom)}});
+    auto cst900 = consultaPDV(
+        "SELECT MAX(ID_CUPOM) EXISTE FROM NORVA_PDV.CUPOM_ITEM WHERE ID_CUPOM = :P_ID_CUPOM "
+        "AND ICMS_CST = '900'",
+        {{"P_ID_CUPOM", Variant(id_Cupom)}});
     const int existe = !cst900->Eof() && !cst900->Fields(0).IsNull() ? 1 : 0;
     try {
       logNFCe("   Enviando arquivo...", mmFita, id_Cupom, clBlack);
@@ -42,17 +43,18 @@ TRetornoManager TF_eDoc::EnviarCFeSAT(double id_Cupom, TRichEdit* mmFita, const 
       logNFCe("   Aguardando retorno do SAT...", mmFita, id_Cupom, clBlack);
       logNFCe("   Processando retorno do SAT...", mmFita, id_Cupom, clBlack);
       const std::string& s = r.situacao;
-      if (s == "A") logNFCe("   Autorizado o uso da CFe", mmFita, id_Cupom, clGreen);
+      if (s == "A")
+        logNFCe("   Autorizado o uso da CFe", mmFita, id_Cupom, clGreen);
       else if (FormaEmissaoSelecionada.codigo == 1 || (s != "R" && s != "A" && s != "C"))
         logNFCe("   " + r.descricaoRetorno, mmFita, id_Cupom, clRed);
-      else logNFCe("   " + r.descricaoRetorno, mmFita, id_Cupom, clGreen);
+      else
+        logNFCe("   " + r.descricaoRetorno, mmFita, id_Cupom, clGreen);
       if (mmFita) mmFita->SelColor = clBlack;
     } catch (const std::exception& e) {
       r.descricaoRetorno = e.what();
       try {
         logNFCe("   " + r.descricaoRetorno, mmFita, id_Cupom, clRed);
-      } catch (const std::exception&) {
-      }
+      } catch (const std::exception&) {}
     }
   } catch (...) {
     fecha();

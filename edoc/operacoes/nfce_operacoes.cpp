@@ -3,8 +3,8 @@
 // send, the coupon's situation setters, resolve, reconcile and re-send, consult, discard,
 // printing and the log on the caller's tape and in the coupon row. Every coupon statement runs
 // on the point-of-sale connection (tcDBE) or on "Data_Base" (tcBDE), in a query of its own.
-#include "edoc/U_eDoc.h"
 #include "edoc/U_SAT.h"
+#include "edoc/U_eDoc.h"
 #include "edoc/retorno_nfce.h"
 
 #include "core/edoc_conexao.h"
@@ -13,12 +13,12 @@
 #include "core/text_routines.h"
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
-#include "platform/ui/application.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/db/field_values.h"
 #include "platform/net/url_encode.h"
 #include "platform/os/download.h"
+#include "platform/ui/application.h"
 
 #include <array>
 #include <filesystem>
@@ -30,7 +30,8 @@ const std::string kTracos(40, '-');
 constexpr const char* kSqlParametrosNFCe =
     "SELECT /*PRG #8211*/ P.EDOC_USUARIO, P.EDOC_HOST, P.EDOC_PORTA, P.EDOC_GRUPO, P.EDOC_SENHA, P.EDOC_SERIE_SCAN,\n"
     "       P.EDOC_MOTIVOS_CONTINGENCIA, P.EDOC_DELIMITADOR, P.VERSAO_XML_NFCE, P.VERSAO_XML,\n"
-    "       NORVA_PDV.SO_NUMERO(E.CGC) CNPJ, P.IMPRESSORAS_EDOC, PDV.NFCE_IMPRESSORA, PDV.FORMA_IMPRESSAO, PDV.SERIE_NOTA,\n"
+    "       NORVA_PDV.SO_NUMERO(E.CGC) CNPJ, P.IMPRESSORAS_EDOC, PDV.NFCE_IMPRESSORA, PDV.FORMA_IMPRESSAO, "
+    "PDV.SERIE_NOTA,\n"
     "       VE.SERIE SERIE_NFE, PDV.CONTINGENCIA_FORMA,\n"
     "       CASE WHEN COALESCE(PDV.TIPO_EMISSAO_CONTINGENCIA, 0) = 0 THEN 9 ELSE PDV.TIPO_EMISSAO_CONTINGENCIA END\n"
     "         TIPO_EMISSAO_CONTINGENCIA,\n"
@@ -44,7 +45,8 @@ constexpr const char* kSqlParametrosNFCe =
     " ORDER BY PDV.SEQUENCIAL_PDV";
 
 constexpr const char* kSqlNFCe =
-    "SELECT /*PRG #8211*/ SITUACAO, CHAVE_ACESSO, NUMERO_CUPOM, CRIACAO_USER, TIPO_EMISSAO_NFCE, SITUACAO_CUPOM_IGNORADO\n"
+    "SELECT /*PRG #8211*/ SITUACAO, CHAVE_ACESSO, NUMERO_CUPOM, CRIACAO_USER, TIPO_EMISSAO_NFCE, "
+    "SITUACAO_CUPOM_IGNORADO\n"
     "  FROM NORVA_PDV.CUPOM WHERE ID_CUPOM = :P_ID_CUPOM";
 
 // The path under the kind's folder: the NF-e's for a model-55 send, the NFC-e's otherwise.
@@ -105,10 +107,9 @@ void TF_eDoc::setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, dou
     if (Trim(q.FieldByName(coluna).AsString()).empty()) throw Exception(mensagem);
   ServerURL = "http://" + q.FieldByName("EDOC_HOST").AsString() + ":" + q.FieldByName("EDOC_PORTA").AsString();
   // The password goes into the cookie line and nowhere else.
-  IdHTTP1.SetRequestHeaders({{"Cookie", LinhaCookieEDoc(q.FieldByName("CNPJ").AsString(),
-                                                        q.FieldByName("EDOC_GRUPO").AsString(),
-                                                        q.FieldByName("EDOC_USUARIO").AsString(),
-                                                        q.FieldByName("EDOC_SENHA").AsString())}});
+  IdHTTP1.SetRequestHeaders(
+      {{"Cookie", LinhaCookieEDoc(q.FieldByName("CNPJ").AsString(), q.FieldByName("EDOC_GRUPO").AsString(),
+                                  q.FieldByName("EDOC_USUARIO").AsString(), q.FieldByName("EDOC_SENHA").AsString())}});
   delimitador = q.FieldByName("EDOC_DELIMITADOR").AsString();
   fOrigemEnvioNota = Origem_Envio_log;
 }
@@ -133,7 +134,8 @@ void TF_eDoc::RegistrarLogNFCe(const std::string& Ocorrencia, TRichEdit* mmFita,
         if (mmFita) {
           std::string conteudo = mmFita->Conteudo();
           if (fOrigemEnvioNota == oeGerenciadoreDOC && grava) {
-            auto q = consultaPDV("SELECT LOG_OPERACAO_VENDA FROM NORVA_PDV.CUPOM WHERE ID_CUPOM = :ID", {{"ID", Id(idCupom)}});
+            auto q = consultaPDV("SELECT LOG_OPERACAO_VENDA FROM NORVA_PDV.CUPOM WHERE ID_CUPOM = :ID",
+                                 {{"ID", Id(idCupom)}});
             const std::string anterior = q->Eof() ? std::string() : q->Fields(0).AsString();
             if (!anterior.empty()) conteudo = anterior + "\n" + conteudo;
           }
@@ -166,13 +168,15 @@ void TF_eDoc::validarSituacaoEnvioNFCe(const TDataSet& q_nfce, const std::string
                                        const TFormaEmissao& forma) {
   const std::string situacao = q_nfce.FieldByName("SITUACAO").AsString();
   if (operacao == "E" && situacao != "D")
-    Recusa("Atenção! Somente é permitido enviar NFCe em Digitação!\nUtilize o botão resolver caso tenha NFCe em "
-           "Processamento.",
-           {.Tipo = mtWarning});
+    Recusa(
+        "Atenção! Somente é permitido enviar NFCe em Digitação!\nUtilize o botão resolver caso tenha NFCe em "
+        "Processamento.",
+        {.Tipo = mtWarning});
   if (operacao == "R" && situacao != "P")
-    Recusa("Atenção! Somente é permitido resolver NFCe em Processamento!\nUtilize o botão enviar caso tenha NFCe em "
-           "Digitação.",
-           {.Tipo = mtWarning});
+    Recusa(
+        "Atenção! Somente é permitido resolver NFCe em Processamento!\nUtilize o botão enviar caso tenha NFCe em "
+        "Digitação.",
+        {.Tipo = mtWarning});
   if (operacao == "E" && forma.codigo != 1 && Trim(forma.MotivoContingencia).empty())
     Recusa("Atenção! Informe o motivo da Contingência para prosseguir! ", {.Tipo = mtWarning});
 }
@@ -181,8 +185,9 @@ bool TF_eDoc::EnviarNFCe(double idCupom, TRichEdit* mmFita, const TFormaEmissao&
                          TTipoEnvioNFCe TipoEnvio) {
   auto nfce = consultaPDV(kSqlNFCe, {{"P_ID_CUPOM", Id(idCupom)}});
   if (nfce->FieldByName("TIPO_EMISSAO_NFCE").AsInteger() != FormaEmissaoSelecionada.codigo)
-    executaPDV("UPDATE NORVA_PDV.CUPOM SET TIPO_EMISSAO_NFCE = :CODIGO WHERE ID_CUPOM = :ID AND NVL(ID_TRANSMITIDO, 0) = 0",
-               {{"CODIGO", Variant(static_cast<double>(FormaEmissaoSelecionada.codigo))}, {"ID", Id(idCupom)}});
+    executaPDV(
+        "UPDATE NORVA_PDV.CUPOM SET TIPO_EMISSAO_NFCE = :CODIGO WHERE ID_CUPOM = :ID AND NVL(ID_TRANSMITIDO, 0) = 0",
+        {{"CODIGO", Variant(static_cast<double>(FormaEmissaoSelecionada.codigo))}, {"ID", Id(idCupom)}});
   atualizarDataEmissaoNFCe(idCupom);
   validarSituacaoEnvioNFCe(*nfce, "E", FormaEmissaoSelecionada);
   TNFCe rNFCe;
@@ -190,8 +195,10 @@ bool TF_eDoc::EnviarNFCe(double idCupom, TRichEdit* mmFita, const TFormaEmissao&
   rNFCe.TipoEnvio = TipoEnvio;
   rNFCe.chave_acesso = nfce->FieldByName("CHAVE_ACESSO").AsString();
   TRetornoManager r;
-  if (TipoEnvio == TeNFE) r = transmitirNFePDV(rNFCe, mmFita, FormaEmissaoSelecionada);
-  else if (TipoEnvio == teNFCE) r = transmitirNFCe(rNFCe, mmFita, FormaEmissaoSelecionada);
+  if (TipoEnvio == TeNFE)
+    r = transmitirNFePDV(rNFCe, mmFita, FormaEmissaoSelecionada);
+  else if (TipoEnvio == teNFCE)
+    r = transmitirNFCe(rNFCe, mmFita, FormaEmissaoSelecionada);
   if (Pos("Exception", r.descricaoRetorno) > 0) return false;
   auto depois = consultaPDV(kSqlNFCe, {{"P_ID_CUPOM", Id(idCupom)}});
   const std::string situacao = depois->FieldByName("SITUACAO").AsString();
@@ -203,8 +210,9 @@ TRetornoManager TF_eDoc::transmitirNFCe(TNFCe& rNFCe, TRichEdit* mmFita, const T
   TRetornoManager r;
   try {
     if (numeracaoAutomaticaManager("NFCE") == "1")
-      throw Exception("Atenção! Operação não permitida!\n    O ducumento NFC-e está com numeração\n      automática "
-                      "ativa no ManagerEdoc.");
+      throw Exception(
+          "Atenção! Operação não permitida!\n    O ducumento NFC-e está com numeração\n      automática "
+          "ativa no ManagerEdoc.");
     TStringList envio;
     envio.Add("Formato=tx2");
     envio.Add("NumLote=" + FloatToStr(GerarNFCeNumeroLote(teNFCE)));
@@ -224,9 +232,8 @@ TRetornoManager TF_eDoc::transmitirNFCe(TNFCe& rNFCe, TRichEdit* mmFita, const T
     logNFCe("   Enviando arquivo...", mmFita, id, clBlack);
     logNFCe("   Aguardando retorno da SEFAZ...", mmFita, id, clBlack);
     const std::string resposta = Post(Caminho(teNFCE, "envia"), {"arquivo=" + UrlEncodeArquivo(envio.Text())});
-    const std::string consulta =
-        Get(Caminho(teNFCE, "consulta?&") + kCamposConsulta + "&Visao=TspdNFCe&Filtro=chave=" +
-            UrlEncode(rNFCe.chave_acesso) + "&Ordem=handle%20desc");
+    const std::string consulta = Get(Caminho(teNFCE, "consulta?&") + kCamposConsulta + "&Visao=TspdNFCe&Filtro=chave=" +
+                                     UrlEncode(rNFCe.chave_acesso) + "&Ordem=handle%20desc");
     logNFCe("   Processando retorno da SEFAZ...", mmFita, id, clBlack);
     r = tratarRetornoContingenciaNFCe(consulta, forma.descricao, teNFCE, id);
     GravarXMLRetornoSefaz(r.xmlDestinatario, consulta, id);
@@ -252,8 +259,7 @@ TRetornoManager TF_eDoc::transmitirNFCe(TNFCe& rNFCe, TRichEdit* mmFita, const T
     const std::string mensagem = e.what();
     try {
       logNFCe("   " + mensagem, mmFita, id, clRed);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     if (Contem(mensagem, "EspdManNFCeStandByException")) exceptionStandBy = true;
   }
   logNFCe(" ", mmFita, id, clBlack);
@@ -268,8 +274,9 @@ TRetornoManager TF_eDoc::transmitirNFePDV(TNFCe& rNFCe, TRichEdit* mmFita, const
   Log.Limpa();
   try {
     if (numeracaoAutomaticaManager("NFE") == "1")
-      throw Exception("Atenção! Operação não permitida!\n    O ducumento NF-e está com numeração\n      automática "
-                      "ativa no ManagerEdoc.");
+      throw Exception(
+          "Atenção! Operação não permitida!\n    O ducumento NF-e está com numeração\n      automática "
+          "ativa no ManagerEdoc.");
     TStringList envio;
     envio.Add("Formato=tx2");
     envio.Add("NumLote=" + FloatToStr(GerarNFCeNumeroLote(TeNFE)));
@@ -311,8 +318,7 @@ TRetornoManager TF_eDoc::transmitirNFePDV(TNFCe& rNFCe, TRichEdit* mmFita, const
     r.descricaoRetorno = e.what();
     try {
       logNFCe("   " + r.descricaoRetorno, mmFita, id, clRed);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     if (Contem(r.descricaoRetorno, "EspdManNFCeStandByException")) exceptionStandBy = true;
   }
   logNFCe(" ", mmFita, id, clBlack);
@@ -336,9 +342,12 @@ TRetornoManager TF_eDoc::consultarChaveNFCe(const std::string& chave, double idC
       Get(Caminho(TipoEnvio, "consulta?limite=1&") + kCamposConsulta + visao + "&Filtro=chave=" + UrlEncode(chave)),
       idCupom);
   if (r.descricaoRetorno == "100" || r.codigoRetorno == "100" || r.codigoRetorno == "150") {
-    if (TipoEnvio == TeNFE) r.descricaoRetorno = "Autorizado o uso da NFe";
-    else if (r.codigoRetorno == "150") r.descricaoRetorno = "Autorizado o uso da NFCe, Autorização Fora Do Prazo";
-    else r.descricaoRetorno = "Autorizado o uso da NFCe";
+    if (TipoEnvio == TeNFE)
+      r.descricaoRetorno = "Autorizado o uso da NFe";
+    else if (r.codigoRetorno == "150")
+      r.descricaoRetorno = "Autorizado o uso da NFCe, Autorização Fora Do Prazo";
+    else
+      r.descricaoRetorno = "Autorizado o uso da NFCe";
   }
   return r;
 }
@@ -398,7 +407,9 @@ void TF_eDoc::setarNFCeAutorizada(const TRetornoManager& r) {
         "         CHAVE_ACESSO = :CHAVE WHERE ID_CUPOM = :ID;\n"
         "  COMMIT;\n"
         "END;",
-        {{"PROTOCOLO", Variant(r.protocolo)}, {"DATA", Variant::FromDateTime(data)}, {"CHAVE", Variant(r.chaveAcesso)},
+        {{"PROTOCOLO", Variant(r.protocolo)},
+         {"DATA", Variant::FromDateTime(data)},
+         {"CHAVE", Variant(r.chaveAcesso)},
          {"ID", Id(r.id_documento)}});
   } catch (const std::exception& e) {
     throw Exception("Ocorreu o seguinte erro ao atualizar a NFCe com autorizada: " + std::string(e.what()));
@@ -440,16 +451,18 @@ void TF_eDoc::setarNFCeCancelada(double idCupom, const std::string& data, const 
       "   WHERE ID_CUPOM = :ID;\n"
       "  UPDATE NORVA_PDV.CUPOM_RECEBIMENTO SET RECEBIMENTO_ENVIADO = 0\n"
       "   WHERE ID_CUPOM = :ID\n"
-      "     AND EXISTS (SELECT 1 FROM NORVA_PDV.FORMA_PAGAMENTO F WHERE F.ATIVO = 1 AND F.CODIGO_FORMA_PGTO_SEFAZ = '05');\n"
+      "     AND EXISTS (SELECT 1 FROM NORVA_PDV.FORMA_PAGAMENTO F WHERE F.ATIVO = 1 AND F.CODIGO_FORMA_PGTO_SEFAZ = "
+      "'05');\n"
       "END;",
       {{"DATA", Variant(data)}, {"MOTIVO", Variant(motivo)}, {"USUARIO", Variant(usuario)}, {"ID", Id(idCupom)}});
 }
 
 void TF_eDoc::gravarProtocoloCancelamentoNFCe(double idCupom, const std::string& protocolo) {
   try {
-    executaPDV("BEGIN\n  UPDATE NORVA_PDV.CUPOM SET CANCELAMENTO_PROTOCOLO = :PROTOCOLO WHERE ID_CUPOM = :ID;\n"
-               "  COMMIT;\nEND;",
-               {{"PROTOCOLO", Variant(protocolo)}, {"ID", Id(idCupom)}});
+    executaPDV(
+        "BEGIN\n  UPDATE NORVA_PDV.CUPOM SET CANCELAMENTO_PROTOCOLO = :PROTOCOLO WHERE ID_CUPOM = :ID;\n"
+        "  COMMIT;\nEND;",
+        {{"PROTOCOLO", Variant(protocolo)}, {"ID", Id(idCupom)}});
   } catch (const std::exception& e) {
     throw Exception("Ocorreu o seguinte erro ao atualizar no banco de dados o XML de cancelamento: " +
                     std::string(e.what()));
@@ -460,7 +473,8 @@ void TF_eDoc::GravarXMLRetornoSefaz(const std::string& XMLEnvio_RetornadoSEFAZ, 
                                     double id_cupom) {
   try {
     executaPDV("UPDATE NORVA_PDV.CUPOM SET XML_SEFAZ = :XML, RETORNO_SEFAZ = :RETORNO WHERE ID_CUPOM = :ID",
-               {{"XML", Variant(removerCDATA(XMLEnvio_RetornadoSEFAZ))}, {"RETORNO", Variant(RetornoSEFAZ)},
+               {{"XML", Variant(removerCDATA(XMLEnvio_RetornadoSEFAZ))},
+                {"RETORNO", Variant(RetornoSEFAZ)},
                 {"ID", Id(id_cupom)}});
   } catch (const std::exception& e) {
     throw Exception("Ocorreu o seguinte erro ao gravar o XML de retorno: " + std::string(e.what()));
@@ -482,8 +496,9 @@ std::string TF_eDoc::ResolverNFCe(double id_cupom, const std::string& chave_Aces
     TRetornoManager r = consultarChaveNFCe(chave_Acesso, id_cupom, TipoEnvio);
     const std::string& s = r.situacao;
     if (s != "P" && s != "REGISTRADA" && s != "ENVIADA" && s != "RECEBIDA" && s != "REJEITADA") {
-      logNFCe("Somente os Cupons com a situação em: Processamento, Registrado, Enviado ou Recebido podem ser resolvidos!",
-              mmFita, id_cupom, clBlack);
+      logNFCe(
+          "Somente os Cupons com a situação em: Processamento, Registrado, Enviado ou Recebido podem ser resolvidos!",
+          mmFita, id_cupom, clBlack);
       logNFCe(kTracos, mmFita, id_cupom, clBlack);
       return {};
     }
@@ -565,9 +580,10 @@ bool TF_eDoc::ReenviarNFCe(double idCupom, TRichEdit* mmFita, const TFormaEmissa
 
 void TF_eDoc::TratarRejeicaoManagerNFCe(const std::string& retorno, double idCupom) {
   if (!Contem(retorno, "DATA-HORA DE EMISSAO ATRASADA") && !Contem(retorno, "EspdManNFCeStandByException")) return;
-  executaPDV("UPDATE NORVA_PDV.CUPOM SET RESOLVER_CONTINGENCIA_OFFLINE = 0 WHERE ID_CUPOM = :ID "
-             "AND RESOLVER_CONTINGENCIA_OFFLINE = 1",
-             {{"ID", Id(idCupom)}});
+  executaPDV(
+      "UPDATE NORVA_PDV.CUPOM SET RESOLVER_CONTINGENCIA_OFFLINE = 0 WHERE ID_CUPOM = :ID "
+      "AND RESOLVER_CONTINGENCIA_OFFLINE = 1",
+      {{"ID", Id(idCupom)}});
 }
 
 TRetornoManager TF_eDoc::ConsultarNFCe(double id_Cupom, const std::string& chave_Acesso, TRichEdit* mmFita,

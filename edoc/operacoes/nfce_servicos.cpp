@@ -8,11 +8,11 @@
 #include "core/shell_files.h"
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
-#include "platform/ui/application.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/db/field_values.h"
 #include "platform/net/url_encode.h"
+#include "platform/ui/application.h"
 
 #include <filesystem>
 #include <fstream>
@@ -50,9 +50,10 @@ void TF_eDoc::CancelarNFCe(double id_Cupom, const std::string& chave_Acesso, con
       "  FROM NORVA_PDV.CUPOM WHERE ID_CUPOM = :P_ID_CUPOM",
       {{"P_ID_CUPOM", Variant(id_Cupom)}});
   if (cupom->FieldByName("SITUACAO").AsString() != "A") {
-    MessageDlg("Atenção! Somente é permitido cancelar uma nota fiscal de consumidor eletrônica na situação "
-               "\"Autorizada\"!",
-               mtWarning, {mbOK});
+    MessageDlg(
+        "Atenção! Somente é permitido cancelar uma nota fiscal de consumidor eletrônica na situação "
+        "\"Autorizada\"!",
+        mtWarning, {mbOK});
     logNFCe(kTracos, mmFita, id_Cupom, clBlack);
     return;
   }
@@ -120,8 +121,8 @@ void TF_eDoc::EnviarEmailNFCe(double idCupom, const std::string& Emails, const s
   std::string resposta;
   bool falhou = false;
   try {
-    resposta = Post(Caminho(TipoEnvio, "email"),
-                    {"EmailDestinatario=" + UrlEncodeFormulario(Emails), "ChaveNota=" + UrlEncodeFormulario(Chave_Acesso)});
+    resposta = Post(Caminho(TipoEnvio, "email"), {"EmailDestinatario=" + UrlEncodeFormulario(Emails),
+                                                  "ChaveNota=" + UrlEncodeFormulario(Chave_Acesso)});
     validaException(resposta);
   } catch (const std::exception& e) {
     falhou = true;
@@ -234,9 +235,11 @@ void TF_eDoc::InserirLogTipoEmissao(double SequencialPDV, double TipoEmissao, do
         "BEGIN\n"
         "  INSERT INTO NORVA_PDV.PDV_LOG_TIPO_EMISSAO (ID_PDV_LOG_TIPO_EMISSAO, SEQUENCIAL_PDV, DATA, MOTIVO,\n"
         "         TIPO_EMISSAO, USUARIO, ID_USUARIO, CONTINGENCIA_FORMA)\n"
-        "  SELECT NORVA_PDV.SQ_PDV_LOG_TIPO_EMISSAO.NEXTVAL, P.SEQUENCIAL_PDV, NVL(P.CONTINGENCIA_DATA, LOCALTIMESTAMP(0)),\n"
+        "  SELECT NORVA_PDV.SQ_PDV_LOG_TIPO_EMISSAO.NEXTVAL, P.SEQUENCIAL_PDV, NVL(P.CONTINGENCIA_DATA, "
+        "LOCALTIMESTAMP(0)),\n"
         "         CASE WHEN P.SEQUENCIAL_PDV = :SEQUENCIAL_PDV THEN SUBSTR(:MOTIVO, 1, 256)\n"
-        "              ELSE SUBSTR('Tipo Emissão Alterado pelo PDV:  ' || :PDV_TEXTO || ' Motivo: ' || :MOTIVO, 1, 256) END,\n"
+        "              ELSE SUBSTR('Tipo Emissão Alterado pelo PDV:  ' || :PDV_TEXTO || ' Motivo: ' || :MOTIVO, 1, "
+        "256) END,\n"
         "         :TIPO_EMISSAO, :USUARIO, :ID_USUARIO, :CONTINGENCIA_FORMA\n"
         "    FROM NORVA_PDV.PDV P\n"
         "   WHERE P.ATIVO = 1 AND P.MODO_INTEGRACAO = 'ONLINE' AND P.CODIGO_EMPRESA = :EMPRESA;\n"

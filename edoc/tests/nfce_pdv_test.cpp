@@ -18,8 +18,8 @@
 
 #include <chrono>
 #include <filesystem>
-#include <iostream>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <thread>
 
@@ -49,7 +49,8 @@ protected:
     server.exec(Arquivo(std::filesystem::path(RECV_SERVER_DIR) / "demo" / "869_edoc_pdv.sql"));
     stub.Start();
     stub.EsperaCookie("ManagerAPIWeb=cnpj=03487152000159&grupo=SERRADOURADA&usuario=serradourada&senha=demo-pdv;");
-    stub.DefineStatus("AMBIENTE=1 - Produção|MODOATUAL=Normal|SCAN=Inativo|NORMAL=107 |Serviço em Operação|[Estatística]");
+    stub.DefineStatus(
+        "AMBIENTE=1 - Produção|MODOATUAL=Normal|SCAN=Inativo|NORMAL=107 |Serviço em Operação|[Estatística]");
     server.exec("UPDATE norva_pdv.parametros SET edoc_porta = " + std::to_string(stub.Porta()) +
                 " WHERE codigo_empresa = 1");
     // The coupons' emission time, fixed for the texts.
@@ -78,8 +79,8 @@ protected:
     q.ExecSQL();
   }
   std::string Cupom(int id, const std::string& coluna) {
-    return server.scalar("SELECT coalesce(" + coluna + "::text, '<nulo>') FROM norva_pdv.cupom WHERE id_cupom = " +
-                         std::to_string(id));
+    return server.scalar("SELECT coalesce(" + coluna +
+                         "::text, '<nulo>') FROM norva_pdv.cupom WHERE id_cupom = " + std::to_string(id));
   }
   std::string Corpo(int id, TTipoEnvioNFCe tipo = teNFCE) {
     TNFCe c;
@@ -160,9 +161,7 @@ TEST_F(PDVTest, TheEnvironmentComesFromTheServerWithoutTheLabel) {
 
 // A meal-voucher card through the terminal: brand "ALELO" falls under "%ELO%" (06); the
 // unidentified consumer writes no recipient lines.
-TEST_F(PDVTest, TheTerminalCardOfAnUnidentifiedConsumer) {
-  EXPECT_EQ(Corpo(86902), Golden("nfce_cartao_alelo.tx2"));
-}
+TEST_F(PDVTest, TheTerminalCardOfAnUnidentifiedConsumer) { EXPECT_EQ(Corpo(86902), Golden("nfce_cartao_alelo.tx2")); }
 
 // Homologation: the first item's and the identified buyer's homologation texts.
 TEST_F(PDVTest, HomologationNamesTheFirstItemAndTheBuyer) {
@@ -185,15 +184,14 @@ TEST_F(PDVTest, Layout310PutsTheChangeAfterSalvar) {
 }
 
 // The model-55 coupon: its e-mail lines and the NF-e header.
-TEST_F(PDVTest, TheModel55CouponWithItsEmail) {
-  EXPECT_EQ(Corpo(86903, TeNFE), Golden("nfe_pdv_modelo55.tx2"));
-}
+TEST_F(PDVTest, TheModel55CouponWithItsEmail) { EXPECT_EQ(Corpo(86903, TeNFE), Golden("nfe_pdv_modelo55.tx2")); }
 
 // A Simples company's item codes: the CSOSN and its credit, no CST.
 TEST_F(PDVTest, SimplesItemsCarryTheirCSOSN) {
   server.exec("UPDATE norva_pdv.empresa SET regime_tributario = 1");
-  server.exec("UPDATE norva_pdv.cupom_item SET icms_cst = '101', icms_aliquota = 2.56, icms_valor = 1.66 "
-              "WHERE id_cupom = 86902");
+  server.exec(
+      "UPDATE norva_pdv.cupom_item SET icms_cst = '101', icms_aliquota = 2.56, icms_valor = 1.66 "
+      "WHERE id_cupom = 86902");
   const std::string corpo = Corpo(86902);
   EXPECT_NE(corpo.find("ORIG_N11=0\nCSOSN_N12A=101\nPCREDSN_N29=2.56\nVCREDICMSSN_N30=1.66\n"), std::string::npos);
   EXPECT_EQ(corpo.find("CST_N12="), std::string::npos);
@@ -203,8 +201,9 @@ TEST_F(PDVTest, SimplesItemsCarryTheirCSOSN) {
 // The card brands in the order of their patterns.
 TEST_F(PDVTest, CardBrandsFollowThePatternOrder) {
   const std::pair<const char*, const char*> casos[] = {
-      {"ALELO REFEIÇÃO", "06"}, {"HIPERCARD", "07"}, {"HIPER", "17"}, {"VISA ELECTRON", "01"},
-      {"AMERICAN EXPRESS", "03"}, {"TICKET", "27"}, {"TICKET RESTAURANTE", "08"}, {"BANRICOMPRAS", "99"}};
+      {"ALELO REFEIÇÃO", "06"},     {"HIPERCARD", "07"},        {"HIPER", "17"},
+      {"VISA ELECTRON", "01"},      {"AMERICAN EXPRESS", "03"}, {"TICKET", "27"},
+      {"TICKET RESTAURANTE", "08"}, {"BANRICOMPRAS", "99"}};
   for (const auto& [nome, codigo] : casos) {
     server.exec(std::string("UPDATE norva_pdv.cartao_operadora SET descricao = '") + nome + "'");
     EXPECT_NE(Corpo(86902).find(std::string("tBand_YA06=") + codigo + "\n"), std::string::npos) << nome;
@@ -227,10 +226,10 @@ TEST_F(PDVTest, ConsultAnswersBecomeSituations) {
       {"1|K||NULL|REGISTRADA|||||1|1|", "P"},
       {"1|K|999|Registrada|REGISTRADA|||||1|1|", "REGISTRADA"},
   };
-  for (const auto& c : casos) EXPECT_EQ(form->lerRetornoConsultaNFCe(c.resposta, 86901).situacao, c.situacao) << c.resposta;
-  const TRetornoManager r = form->lerRetornoConsultaNFCe("135|" + kChaveDinheiro +
-                                                             "|100|Autorizado|AUTORIZADA|S|a@b.c|||86901|1|77|<xml/>",
-                                                         86901);
+  for (const auto& c : casos)
+    EXPECT_EQ(form->lerRetornoConsultaNFCe(c.resposta, 86901).situacao, c.situacao) << c.resposta;
+  const TRetornoManager r = form->lerRetornoConsultaNFCe(
+      "135|" + kChaveDinheiro + "|100|Autorizado|AUTORIZADA|S|a@b.c|||86901|1|77|<xml/>", 86901);
   EXPECT_EQ(r.digitoChaveAcesso, "5");
   EXPECT_EQ(r.protocoloCancelamento, "77");
   EXPECT_EQ(r.xmlDestinatario, "<xml/>");
@@ -289,8 +288,8 @@ TEST_F(PDVTest, StatusAnswerAndModes) {
   EXPECT_EQ(s.SitSefaz, "Serviço em Operação");
   s = TF_eDoc::ValidarStatusNFCe("AMBIENTE=1|MODOATUAL=NORMAL|SCAN=Inativo|NORMAL=107 |ok|[Estatística]");
   EXPECT_EQ(s.Modo, 0);  // "NORMAL" is not "Normal": the mode stays as it was
-  for (const auto& [modo, enviado] :
-       std::vector<std::pair<std::string, std::string>>{{"1", "modo=1"}, {"5", "modo=FSDA"}, {"9", "modo=10"}, {"3", "modo="}}) {
+  for (const auto& [modo, enviado] : std::vector<std::pair<std::string, std::string>>{
+           {"1", "modo=1"}, {"5", "modo=FSDA"}, {"9", "modo=10"}, {"3", "modo="}}) {
     stub.LimpaPedidos();
     form->SetarModoManagerNFCe(modo);
     const auto pedidos = Pedidos("/nfce/modo");
@@ -339,8 +338,9 @@ TEST_F(PDVTest, RefusedSendsPostNothing) {
 // the first print; the tape's green line and its copy in the coupon row.
 TEST_F(PDVTest, AnAuthorisedSend) {
   stub.DefineConfiguracao("NumeroAutomatico=0");
-  stub.DefineDocumento(kChaveDinheiro, "152260000869011|" + kChaveDinheiro +
-                                           "|100|Autorizado o uso da NF-e|AUTORIZADA|N||||86901|1||<![CDATA[<nfeProc/>]]>");
+  stub.DefineDocumento(kChaveDinheiro,
+                       "152260000869011|" + kChaveDinheiro +
+                           "|100|Autorizado o uso da NF-e|AUTORIZADA|N||||86901|1||<![CDATA[<nfeProc/>]]>");
   EXPECT_TRUE(form->EnviarNFCe(86901, fita.get(), Normal(), teNFCE));
   const auto envios = Pedidos("/nfce/envia");
   ASSERT_EQ(envios.size(), 1u);
@@ -378,9 +378,9 @@ TEST_F(PDVTest, AnOfflineKeyIgnoresTheServersMode) {
 
 // Each answer situation and what it does to the coupon (and to the server's document).
 TEST_F(PDVTest, AnswerSituationsMoveTheCoupon) {
-  const std::pair<const char*, const char*> casos[] = {
-      {"P", "P"}, {"R", "D"}, {"ENVIADA", "D"}, {"RECEBIDA", "D"}, {"REGISTRADA", "D"}, {"", "D"}, {"C", "X"},
-      {"D", "D"}};
+  const std::pair<const char*, const char*> casos[] = {{"P", "P"},        {"R", "D"},          {"ENVIADA", "D"},
+                                                       {"RECEBIDA", "D"}, {"REGISTRADA", "D"}, {"", "D"},
+                                                       {"C", "X"},        {"D", "D"}};
   for (const auto& [situacao, cupom] : casos) {
     server.exec("UPDATE norva_pdv.cupom SET situacao = 'X' WHERE id_cupom = 86905");
     stub.LimpaPedidos();
@@ -395,8 +395,8 @@ TEST_F(PDVTest, AnswerSituationsMoveTheCoupon) {
 }
 
 TEST_F(PDVTest, DeniedWritesTheAuthorisationThenG) {
-  TRetornoManager r = form->lerRetornoConsultaNFCe("301990|" + kChaveDinheiro + "|301|Uso denegado|DENEGADA||||||1|",
-                                                    86901);
+  TRetornoManager r =
+      form->lerRetornoConsultaNFCe("301990|" + kChaveDinheiro + "|301|Uso denegado|DENEGADA||||||1|", 86901);
   form->atualizarSituacaoNFCe(r, fita.get(), teNFCE);
   EXPECT_EQ(Cupom(86901, "situacao"), "G");
   EXPECT_EQ(Cupom(86901, "numero_protocolo"), "301990");
@@ -405,8 +405,9 @@ TEST_F(PDVTest, DeniedWritesTheAuthorisationThenG) {
 // Cancellation: after the cash closing the coupon stays "A"; a server that does not confirm
 // rolls the row back; a confirmed one commits "C" with the protocol.
 TEST_F(PDVTest, CancellationHoldsItsTransaction) {
-  ui.ExpectMessage("Atenção! Somente é permitido cancelar uma nota fiscal de consumidor eletrônica na situação "
-                   "\"Autorizada\"!")
+  ui.ExpectMessage(
+        "Atenção! Somente é permitido cancelar uma nota fiscal de consumidor eletrônica na situação "
+        "\"Autorizada\"!")
       .Answer(mrOk);
   form->CancelarNFCe(86905, kChaveOffline, "Cliente desistiu da compra", fita.get(), "CAIXA01", teNFCE);
   EXPECT_EQ(Cupom(86905, "situacao"), "P");
@@ -438,7 +439,8 @@ TEST_F(PDVTest, CancellationHoldsItsTransaction) {
 }
 
 TEST_F(PDVTest, VoidingRaisesRejectionsWhenAsked) {
-  for (const char* resposta : {"0|102|Inutilizacao de numero homologado", "0|241|REJEIÇÃO: Um numero da faixa ja foi utilizado"}) {
+  for (const char* resposta :
+       {"0|102|Inutilizacao de numero homologado", "0|241|REJEIÇÃO: Um numero da faixa ja foi utilizado"}) {
     stub.DefineResposta("/nfce/inutiliza", resposta);
     const TRetornoManager r = form->InutilizarNFCe("1", "86910", "86912", "Falha na impressora", false, teNFCE);
     EXPECT_EQ(r.retorno_completo, resposta);
@@ -498,8 +500,9 @@ TEST_F(PDVTest, TheModel55SendTakesTheNFePaths) {
   stub.DefineConfiguracao("NumeroAutomatico=0");
   const double lote = form->GerarNFCeNumeroLote(TeNFE);
   EXPECT_EQ(form->GerarNFCeNumeroLote(TeNFE), lote + 1);
-  stub.DefineDocumento(kChave55, "152260000869031|" + kChave55 + "|100|Autorizado o uso da NF-e|AUTORIZADA|S|"
-                                 "compras@brasaviva.com.br|||86903|2||");
+  stub.DefineDocumento(kChave55, "152260000869031|" + kChave55 +
+                                     "|100|Autorizado o uso da NF-e|AUTORIZADA|S|"
+                                     "compras@brasaviva.com.br|||86903|2||");
   EXPECT_TRUE(form->EnviarNFCe(86903, fita.get(), Normal(), TeNFE));
   const auto envios = Pedidos("/nfe/envia");
   ASSERT_EQ(envios.size(), 1u);
@@ -513,10 +516,10 @@ TEST_F(PDVTest, TheModel55SendTakesTheNFePaths) {
 
 // A late or stand-by rejection clears the coupon's offline resolve mark; other answers leave it.
 TEST_F(PDVTest, LateRejectionsClearTheOfflineMark) {
-  for (const auto& [resposta, marca] : std::vector<std::pair<std::string, std::string>>{
-           {"Rejeicao: Data-Hora de Emissao atrasada", "0"},
-           {"EXCEPTION|espdmannfcestandbyexception|stand-by", "0"},
-           {"Rejeicao: CNPJ invalido", "1"}}) {
+  for (const auto& [resposta, marca] :
+       std::vector<std::pair<std::string, std::string>>{{"Rejeicao: Data-Hora de Emissao atrasada", "0"},
+                                                        {"EXCEPTION|espdmannfcestandbyexception|stand-by", "0"},
+                                                        {"Rejeicao: CNPJ invalido", "1"}}) {
     server.exec("UPDATE norva_pdv.cupom SET resolver_contingencia_offline = 1 WHERE id_cupom = 86905");
     form->TratarRejeicaoManagerNFCe(resposta, 86905);
     EXPECT_EQ(Cupom(86905, "resolver_contingencia_offline"), marca) << resposta;
@@ -529,9 +532,12 @@ TEST_F(PDVTest, LateRejectionsClearTheOfflineMark) {
 // The emission type goes to the active PDVs only; the log gives the changing PDV its reason
 // and the other active online ones the cut text, each row its own key.
 TEST_F(PDVTest, EmissionTypeOnActivePDVsAndItsLog) {
-  form->AtualizarTipoEmissaoPDVs("9", tcDBE, 1, "Queda da internet do caixa", EncodeDateTime(2026, 12, 19, 9, 30, 0, 0));
-  EXPECT_EQ(server.scalar("SELECT string_agg(sequencial_pdv || ':' || tipo_emissao, ',' ORDER BY sequencial_pdv) FROM norva_pdv.pdv"),
-            "86901:9,86902:9,86903:1");
+  form->AtualizarTipoEmissaoPDVs("9", tcDBE, 1, "Queda da internet do caixa",
+                                 EncodeDateTime(2026, 12, 19, 9, 30, 0, 0));
+  EXPECT_EQ(
+      server.scalar(
+          "SELECT string_agg(sequencial_pdv || ':' || tipo_emissao, ',' ORDER BY sequencial_pdv) FROM norva_pdv.pdv"),
+      "86901:9,86902:9,86903:1");
   EXPECT_EQ(server.scalar("SELECT contingencia_data::text FROM norva_pdv.pdv WHERE sequencial_pdv = 86901"),
             "2026-12-19 09:30:00");
   server.exec("UPDATE norva_pdv.pdv SET modo_integracao = 'ONLINE' WHERE sequencial_pdv = 86902");
@@ -540,8 +546,9 @@ TEST_F(PDVTest, EmissionTypeOnActivePDVsAndItsLog) {
   EXPECT_EQ(server.scalar("SELECT count(DISTINCT id_pdv_log_tipo_emissao) FROM norva_pdv.pdv_log_tipo_emissao"), "2");
   EXPECT_EQ(server.scalar("SELECT motivo FROM norva_pdv.pdv_log_tipo_emissao WHERE sequencial_pdv = 86901"),
             motivo.substr(0, 256));
-  EXPECT_EQ(server.scalar("SELECT motivo FROM norva_pdv.pdv_log_tipo_emissao WHERE sequencial_pdv = 86902"),
-            ("Tipo Emissão Alterado pelo PDV:  86901 Motivo: " + motivo).substr(0, 257));  // 256 letters, "ã" in two bytes
+  EXPECT_EQ(
+      server.scalar("SELECT motivo FROM norva_pdv.pdv_log_tipo_emissao WHERE sequencial_pdv = 86902"),
+      ("Tipo Emissão Alterado pelo PDV:  86901 Motivo: " + motivo).substr(0, 257));  // 256 letters, "ã" in two bytes
 }
 
 // A payment code 17 before its day stops the send silently: nothing posted, the red line on
@@ -549,16 +556,18 @@ TEST_F(PDVTest, EmissionTypeOnActivePDVsAndItsLog) {
 TEST_F(PDVTest, PaymentCode17BeforeItsDayPostsNothing) {
   stub.DefineConfiguracao("NumeroAutomatico=0");
   server.exec("UPDATE norva_pdv.forma_pagamento SET codigo_forma_pgto_sefaz = '17' WHERE id_forma_pagamento = 86901");
-  server.exec("UPDATE norva_pdv.nota_tecnica_vigencia SET data_vigencia = DATE '2099-01-01' "
-              "WHERE modelo = '65' AND versao = '1'");
+  server.exec(
+      "UPDATE norva_pdv.nota_tecnica_vigencia SET data_vigencia = DATE '2099-01-01' "
+      "WHERE modelo = '65' AND versao = '1'");
   EXPECT_THROW(form->EnviarNFCe(86901, fita.get(), Normal(), teNFCE), EAbort);
   EXPECT_TRUE(Pedidos("/envia").empty());
   EXPECT_EQ(Cupom(86901, "situacao"), "D");
   bool vermelha = false;
   for (const auto& l : form->Log.Linhas())
-    vermelha = vermelha || (l.Cor == clRed && l.Texto == "Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) "
-                                                         "só estarão válidos a partir do dia 01/01/2099 para o "
-                                                         "ambiente de Produção.");
+    vermelha = vermelha || (l.Cor == clRed && l.Texto ==
+                                                  "Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) "
+                                                  "só estarão válidos a partir do dia 01/01/2099 para o "
+                                                  "ambiente de Produção.");
   EXPECT_TRUE(vermelha);
 }
 
@@ -568,9 +577,10 @@ TEST_F(PDVTest, ResolveRefusesAndRecovers) {
   stub.DefineDocumento(kChaveOffline, "|" + kChaveOffline + "|100|Autorizado|AUTORIZADA|||||86905|1|");
   EXPECT_EQ(form->ResolverNFCe(86905, kChaveOffline, fita.get(), teNFCE), "");
   EXPECT_TRUE(Pedidos("/resolve").empty());
-  EXPECT_TRUE(NaFita("Somente os Cupons com a situação em: Processamento, Registrado, Enviado ou Recebido podem ser "
-                     "resolvidos!",
-                     clBlack));
+  EXPECT_TRUE(
+      NaFita("Somente os Cupons com a situação em: Processamento, Registrado, Enviado ou Recebido podem ser "
+             "resolvidos!",
+             clBlack));
   stub.DefineDocumento(kChaveOffline, "|" + kChaveOffline + "|999|Registrada|REGISTRADA|||||86905|1|");
   struct Caso {
     const char* resposta;
@@ -597,8 +607,8 @@ TEST_F(PDVTest, ReconcileFollowsTheServer) {
   EXPECT_EQ(Cupom(86905, "situacao"), "A");
   EXPECT_EQ(Cupom(86905, "numero_protocolo"), "152260000869052");
   // Cancelled on the server.
-  stub.DefineDocumento(kChaveAutorizada, "1|" + kChaveAutorizada +
-                                             "|101|Cancelado|CANCELADA|||19/12/2026 09:10:00||86904|1|");
+  stub.DefineDocumento(kChaveAutorizada,
+                       "1|" + kChaveAutorizada + "|101|Cancelado|CANCELADA|||19/12/2026 09:10:00||86904|1|");
   EXPECT_FALSE(form->ReenviarNFCe(86904, fita.get(), Normal(), "CAIXA01", teNFCE, 0));
   EXPECT_EQ(Cupom(86904, "situacao"), "C");
   EXPECT_EQ(Cupom(86904, "cancelamento_motivo"), "Cancelamento da NFCe");
@@ -675,8 +685,9 @@ protected:
     server.exec("UPDATE norva_pdv.pdv SET sat_ip = '127.0.0.1', sat_porta = " + std::to_string(sat.Porta()) +
                 ", sat_serie = '900123456', sat_versao = '0.07', sat_id_modelo_documento = 59, "
                 "sat_sign_ac = 'SGR-SAT' WHERE sequencial_pdv = 86901");
-    server.exec("INSERT INTO norva_pdv.parametro_empresa (codigo_empresa, cnpj_software_house) "
-                "VALUES (1, '16716114000172') ON CONFLICT DO NOTHING");
+    server.exec(
+        "INSERT INTO norva_pdv.parametro_empresa (codigo_empresa, cnpj_software_house) "
+        "VALUES (1, '16716114000172') ON CONFLICT DO NOTHING");
     server.exec("UPDATE norva_pdv.cupom SET cpf = '00000000000', situacao = 'P' WHERE id_cupom = 86902");
   }
   TDocumentServerStub sat;
@@ -712,8 +723,9 @@ TEST_F(CFeTest, ReconcileBringsACancelledCouponInLine) {
 }
 
 TEST_F(CFeTest, CancellationAfterTheClosingIsRefused) {
-  server.exec("UPDATE norva_pdv.cupom SET situacao = 'A', criacao_data = localtimestamp(0) - interval '2 day' "
-              "WHERE id_cupom = 86902");
+  server.exec(
+      "UPDATE norva_pdv.cupom SET situacao = 'A', criacao_data = localtimestamp(0) - interval '2 day' "
+      "WHERE id_cupom = 86902");
   ui.ExpectMessageContaining("Ocorreu um erro durante o cancelamento do Cupom! Fechamento de caixa já realizado.")
       .Answer(mrOk);
   EXPECT_THROW(form->CancelarCFe(86902, kChaveCartao, "Desistência", fita.get(), "CAIXA01", TeCFE), EAbort);

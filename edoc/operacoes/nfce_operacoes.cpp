@@ -627,9 +627,9 @@ std::string TF_eDoc::ImprimirNFe_NFCeManagerEdoc(const std::string&, const std::
     }
     if (forma == "P" && TipoImpressao == "R")
       return Post("/ManagerAPIWeb/printmanager",
-                  {"chave=" + chave_acesso, "Visao=TspdNFCe", "sincronizadopm=0",
-                   "cnpj=" + Q_Parametros_NFCe_DBE.FieldByName("CNPJ").AsString(),
-                   "grupo=" + Q_Parametros_NFCe_DBE.FieldByName("EDOC_GRUPO").AsString()});
+                  {"chave=" + UrlEncodeFormulario(chave_acesso), "Visao=TspdNFCe", "sincronizadopm=0",
+                   "cnpj=" + UrlEncodeFormulario(Q_Parametros_NFCe_DBE.FieldByName("CNPJ").AsString()),
+                   "grupo=" + UrlEncodeFormulario(Q_Parametros_NFCe_DBE.FieldByName("EDOC_GRUPO").AsString())});
     return {};
   } catch (const std::exception& e) {
     throw Exception(e.what());

@@ -64,9 +64,10 @@ void TF_eDoc::CancelarNFCe(double id_Cupom, const std::string& chave_Acesso, con
     setarNFCeCancelada(id_Cupom, FormatDateTime("dd/mm/yyyy hh:nn:ss", fDataServidor()), Justificativa, UserName);
     const std::string resposta =
         Post(Caminho(TipoEnvio, "cancela"),
-             {"ChaveNota=" + cupom->FieldByName("CHAVE_ACESSO").AsString(), "Justificativa=" + Justificativa,
+             {"ChaveNota=" + UrlEncodeFormulario(cupom->FieldByName("CHAVE_ACESSO").AsString()),
+              "Justificativa=" + UrlEncodeFormulario(Justificativa),
               "CNPJ=" + Q_Parametros_NFCe_DBE.FieldByName("CNPJ").AsString(),
-              "Grupo=" + Q_Parametros_NFCe_DBE.FieldByName("EDOC_GRUPO").AsString()});
+              "Grupo=" + UrlEncodeFormulario(Q_Parametros_NFCe_DBE.FieldByName("EDOC_GRUPO").AsString())});
     validaException(resposta);
     TRetornoManager r;
     TresCampos(resposta, delimitador, r.protocoloCancelamento, r.codigoRetorno, r.descricaoRetorno);
@@ -100,8 +101,10 @@ TRetornoManager TF_eDoc::InutilizarNFCe(const std::string& Serie, const std::str
   const std::string ano = FormatDateTime("yy", fDataServidor());
   const std::string resposta =
       Post(Caminho(TipoEnvio, "inutiliza"),
-           {"Ano=" + ano, "Serie=" + Serie, "NFIni=" + NotaIni, "NFFin=" + NotaFin,
-            "CNPJ=" + Q_Parametros_NFCe_DBE.FieldByName("CNPJ").AsString(), "Justificativa=" + motivo});
+           {"Ano=" + ano, "Serie=" + UrlEncodeFormulario(Serie), "NFIni=" + UrlEncodeFormulario(NotaIni),
+            "NFFin=" + UrlEncodeFormulario(NotaFin),
+            "CNPJ=" + UrlEncodeFormulario(Q_Parametros_NFCe_DBE.FieldByName("CNPJ").AsString()),
+            "Justificativa=" + UrlEncodeFormulario(motivo)});
   TRetornoManager r;
   TresCampos(resposta, delimitador, r.protocolo, r.codigoRetorno, r.descricaoRetorno);
   r.retorno_completo = resposta;

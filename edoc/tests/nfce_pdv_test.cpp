@@ -428,13 +428,15 @@ TEST_F(PDVTest, CancellationHoldsItsTransaction) {
   stub.DefineResposta("/nfce/cancela", "152260000869099|135|Evento registrado");
   stub.DefineDocumento(kChaveAutorizada,
                        "1|" + kChaveAutorizada + "|101|Cancelamento homologado|CANCELADA|||||86904|1|152260000869099");
-  form->CancelarNFCe(86904, kChaveAutorizada, "Cliente desistiu da compra", fita.get(), "CAIXA01", teNFCE);
+  form->CancelarNFCe(86904, kChaveAutorizada, "Troca: pedido & cupom duplicados", fita.get(), "CAIXA01", teNFCE);
   EXPECT_EQ(Cupom(86904, "situacao"), "C");
   EXPECT_EQ(Cupom(86904, "cancelamento_protocolo"), "152260000869099");
   EXPECT_EQ(Cupom(86904, "situacao_ws_offline"), "P");
   const auto cancela = Pedidos("/nfce/cancela");
   ASSERT_FALSE(cancela.empty());
-  EXPECT_EQ(cancela.back().Campos.at("Justificativa"), "Cliente desistiu da compra");
+  // The typed justification is one field, whatever it holds.
+  EXPECT_EQ(cancela.back().Campos.at("Justificativa"), "Troca: pedido & cupom duplicados");
+  EXPECT_EQ(Cupom(86904, "cancelamento_motivo"), "Troca: pedido & cupom duplicados");
   ui.Verify();
 }
 

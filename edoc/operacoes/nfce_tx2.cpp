@@ -35,11 +35,11 @@ namespace {
 #define FONE12(x) "SUBSTR(LPAD(" SN(x) ", 12, '0'), 2, 11)"
 
 constexpr const char* kSqlExisteCST900 =
-    "SELECT /*PRG #8225*/ MAX(ID_CUPOM) EXISTE FROM NORVA_PDV.CUPOM_ITEM WHERE ID_CUPOM = :P_ID_CUPOM AND ICMS_CST = '900'";
+    "SELECT MAX(ID_CUPOM) EXISTE FROM NORVA_PDV.CUPOM_ITEM WHERE ID_CUPOM = :P_ID_CUPOM AND ICMS_CST = '900'";
 
 // The header: the coupon, its company, buyer (customer or rural property) and parameters.
 constexpr const char* kSqlTagsNFCe =
-    "SELECT /*PRG #8225*/ :PTIPO_ENVIO || C.CHAVE_ACESSO \"ID_A03\",\n"
+    "SELECT :PTIPO_ENVIO || C.CHAVE_ACESSO \"ID_A03\",\n"
     "       CASE WHEN :PTIPO_ENVIO = 'NFE' THEN PNFE.VERSAO_XML ELSE PNFE.VERSAO_XML_NFCE END \"VERSAO_A02\",\n"
     "       SUBSTR(CIDE.CODIGO_IBGE, 1, 2) \"CUF_B02\",\n"
     "       COALESCE(C.SENHA_CHAVE_ACESSO, TO_CHAR(C.ID_CUPOM, 'FM9999999999')) \"CNF_B03\",\n"
@@ -147,7 +147,7 @@ constexpr const char* kSqlTagsNFCe =
 #define SE_310(x) "CASE WHEN COALESCE(:PVERSAO_XML_NFE, '-') <> '3.10' THEN " x " END"
 
 constexpr const char* kSqlTotais =
-    "SELECT /*PRG #8225*/\n"
+    "SELECT\n"
     "       CASE WHEN COALESCE(SUM(CI.ICMS_BASE_CALCULO), 0) = 0 OR (MAX(E.REGIME_TRIBUTARIO) = 1 AND :PEXISTECST900 = 0)\n"
     "            THEN '0.00' ELSE " SOMA("CASE WHEN CI.ICMS_CST IN " BASE " THEN CI.ICMS_BASE_CALCULO END") " END \"VBC_W03\",\n"
     "       " SOMA("CASE WHEN CI.ICMS_CST IN " BASE " THEN CI.ICMS_VALOR END") " \"VICMS_W04\",\n"
@@ -198,7 +198,7 @@ constexpr const char* kSqlTotais =
 
 // The items in insertion order, in the layout-3 or the current form.
 constexpr const char* kSqlItens =
-    "SELECT /*PRG #8225*/ TO_CHAR(X.NITEM, 'FM999') \"NITEM_H02\",\n"
+    "SELECT TO_CHAR(X.NITEM, 'FM999') \"NITEM_H02\",\n"
     "       CASE WHEN " L3 " THEN ' ' ELSE X.CODIGO_BARRA END \"CEAN_I03\",\n"
     "       TO_CHAR(X.CODIGO_PRODUTO, 'FM9999999999') \"CPROD_I02\",\n"
     "       CASE WHEN X.IDENTIFICACAO_AMBIENTE_NFCE = 2 AND X.SEQUENCIAL_INS = X.PRIMEIRO\n"
@@ -294,7 +294,7 @@ constexpr const char* kSqlItens =
 #define V3_PAG "(SUBSTR(COALESCE(:PVERSAO_XML, '4.00'), 1, 1) = '3')"
 
 constexpr const char* kSqlParteNFCe =
-    "SELECT /*PRG #8225*/ X.CODIGO_FORMA_PGTO_SEFAZ \"tPag_YA02\",\n"
+    "SELECT X.CODIGO_FORMA_PGTO_SEFAZ \"tPag_YA02\",\n"
     "       CASE WHEN " VIGENTE("1.20") " AND X.CODIGO_FORMA_PGTO_SEFAZ = '99'\n"
     "            THEN COALESCE(X.DESC_CUPOM, X.DESC_FORMA) END \"xPag_YA02a\",\n"
     "       CASE WHEN " V3_PAG " THEN " V2("X.VALOR") "\n"
@@ -338,13 +338,13 @@ constexpr const char* kSqlParteNFCe =
     " ORDER BY X.TERMINAL DESC, X.ID_CUPOM_RECEBIMENTO";
 
 constexpr const char* kSqlParteYB =
-    "SELECT /*PRG #8225*/ CASE WHEN :ENVIOU_B25C = '1' THEN :CNPJ_INTERMED END \"CNPJ_YB02\",\n"
+    "SELECT CASE WHEN :ENVIOU_B25C = '1' THEN :CNPJ_INTERMED END \"CNPJ_YB02\",\n"
     "       CASE WHEN :ENVIOU_B25C = '1' THEN :ID_PERFIL END \"idCadIntTran_YB03\",\n"
     "       1 CHAVE\n"
     "  FROM DUAL";
 
 constexpr const char* kSqlExtra =
-    "SELECT /*PRG #8225*/ " V2("C.VALOR_TROCO") " \"ValorTroco\", C.ID_CUPOM FROM NORVA_PDV.CUPOM C\n"
+    "SELECT " V2("C.VALOR_TROCO") " \"ValorTroco\", C.ID_CUPOM FROM NORVA_PDV.CUPOM C\n"
     " WHERE C.ID_CUPOM = :P_ID_CUPOM";
 
 Variant Id(double id) { return Variant(id); }

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <stdexcept>
@@ -129,6 +130,19 @@ TDocumentServerStub::TDocumentServerStub() : estado_(std::make_unique<TEstado>()
       } else if (alvo.find("/consulta") != std::string::npos) {
         for (const auto& [chave, linha] : estado_->documentos)
           if (alvo.find(chave) != std::string::npos) resposta += (resposta.empty() ? "" : "\r\n") + linha;
+        // The demo's server: a point-of-sale coupon ("ID_A03=NFCE" or "ID_A03=NFE" and its key) a
+        // batch brought is authorised when no line is defined for its key.
+        for (const auto& [numero, texto] : estado_->lotes) {
+          if (!resposta.empty() || !estado_->autorizaLotes) break;
+          for (const std::string marca : {"ID_A03=NFCE", "ID_A03=NFE"}) {
+            const auto pos = texto.find(marca);
+            const std::string chave = pos == std::string::npos ? "" : texto.substr(pos + marca.size(), 44);
+            if (chave.size() == 44 && std::isdigit(static_cast<unsigned char>(chave[0])) &&
+                alvo.find(chave) != std::string::npos)
+              resposta = "1" + chave.substr(25, 9) + "|" + chave + "|100|Autorizado o uso da NF-e|AUTORIZADA|N||||" +
+                         chave.substr(25, 9) + "|1||";
+          }
+        }
       } else if (caminho.size() >= 4 && caminho.compare(caminho.size() - 4, 4, "/xml") == 0) {
         const auto pos = alvo.find("ChaveNota=");
         const auto x = pos == std::string::npos ? estado_->xmls.end() : estado_->xmls.find(alvo.substr(pos + 10, 44));

@@ -2,6 +2,7 @@
 // crash or read past the text.
 #include "core/edoc_conexao.h"
 #include "edoc/retorno_edoc.h"
+#include "edoc/retorno_nfce.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,5 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)CertificadoVencidoEDoc(texto);
   (void)TextoRetornoCancelamento(texto, delimitador);
   (void)XmlCancelamentoNFe(texto);
+  (void)LerRetornoConsultaNFCe(texto, delimitador, 1);
+  for (const char* forma : {"FS-DA", "DPEC", "OFFLINE", "FSDA", "Contingencia Offline", "Normal"})
+    (void)LerRetornoContingenciaNFCe(texto, forma, false, delimitador, 1);
+  (void)LerStatusNFCe(texto);
+  (void)RejeicaoInutilizacaoNFCe(texto, delimitador);
+  (void)RemoverCDATA(texto);
   return 0;
 }

@@ -355,6 +355,8 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
                            .Alignment = taRightJustify, .ReadOnly = true},
                           {.FieldName = "SITUACAO_CTE", .Title = "Situação", .Width = 90, .ReadOnly = true},
                           {.FieldName = "CHAVE_ACESSO", .Title = "Chave de Acesso", .Width = 300, .ReadOnly = true}});
+  DBTVCte->ColumnByFieldName("SEL")->OnChange = Bind(this, &F::cxGridDBTCTeAvulsoSelPropertiesEditValueChanged);
+  DBTVViagem->ColumnByFieldName("SEL")->OnChange = Bind(this, &F::cxGridDBTViagemSelPropertiesEditValueChanged);
   btnDesfazerManifestacao = botaoAba(TabSheetViagem, "btnDesfazerManifestacao", "Desfazer Manifestação", 0);
   btnObservacoesViagem = botaoAba(TabSheetViagem, "btnObservacoesViagem", "Observações", 1);
   btnAverbarViagem = botaoAba(TabSheetViagem, "btnAverbarViagem", "Averbar Seguro", 2);
@@ -766,11 +768,7 @@ void TF_eDoc::gerenciarRomaneio() {
       }
       // The load's links: the CT-e of its trip and its MDF-e.
       const int carga = Inteiro(Q_Romaneio, "SEQUENCIAL_ROMANEIO");
-      habilitaEdoc_Nfe_Cte(carga);
-      if (!Q_Viagem.IsEmpty()) {
-        v_sequencial_romaneio_viagem = carga;
-        v_id_viagem_romaneio = Inteiro(Q_Viagem, "ID_CTE_VIAGEM");
-      }
+      verificarViagemRomaneio(carga);
       habilitaEdocViagem(carga, 0);
       PageControl1->SetActivePage(TabSheetRomaneio);
       ShowModal();

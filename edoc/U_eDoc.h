@@ -424,11 +424,27 @@ public:
   void coletarSelecaoViagem();
   // Key 1 filled with the marked CT-e of the shown grid; Q_CTeSelecionado reopened on it.
   TQuery* selecionarCTeMarcados();
+  // Q_CTeSelecionado reopened on what key 1 holds.
+  TQuery* selecionarCTeMarcadosSemColeta();
   bool verificarSelecaoEnvioCTe(const std::string& operacao, TQuery& selecao);
   void enviarSelecaoCTe(TQuery& selecao);
   void enviarLoteCTe(TQuery& selecao, TRetornoManager& result);
   void resolverSelecaoCTe(TQuery& selecao);
   void atualizarSelecaoCTe(TQuery& selecao);
+  // The trips of the load's trip orders that have a CT-e; verificarViagemRomaneio leaves it
+  // open and the send checks the NF-e of the load while it holds a row.
+  TQuery Q_VerificaFat_NFe_CTe{"Q_VerificaFat_NFe_CTe"};
+  // Trips and loads (operacoes/cte_viagem.cpp).
+  void verificarViagemRomaneio(int sequencial_romaneio);
+  // Cancelling the marked CT-e (operacoes/cte_cancelamento.cpp).
+  void verificarSelecaoCancelamentoCTe(TQuery& selecao);
+  void gerenciarCancelamentoCTe(TQuery& selecao);
+  void cancelarCTe(double id_cte);
+  // A SEL box of the CT-e or trip grid changed (operacoes/cte_marcacao.cpp): the row posted
+  // at once, the command buttons set by the species of the selection's last CT-e.
+  void cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(TColumn* Sender);
+  void cxGridDBTViagemSelPropertiesEditValueChanged(TColumn* Sender);
+  void habilitarBotoesSelecaoCTe(TQuery& grade);
 
   // Issue modes, status and contingency.
   void btnAtualizaStatusClick(TObject* Sender);

@@ -27,6 +27,16 @@ constexpr const char* kSqlCTeSelecionado =
     " WHERE C.ID_CTE IN (SELECT I.NUMERO FROM NORVA.CLAUSULA_IN I WHERE I.CHAVE = 1)\n"
     " ORDER BY C.NUMERO_CTE";
 
+// The outgoing NF-e a CT-e carries, through its trip order (the first one).
+constexpr const char* kSqlNotaDoCTe =
+    "SELECT /*PRG #8208*/ NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SITUACAO\n"
+    "  FROM NORVA_FIS.CTE_VIAGEM_PEDIDO VP\n"
+    "  JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_PEDIDO = VP.SEQUENCIAL_PEDIDO\n"
+    "  JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"
+    " WHERE VP.ID_CTE = :ID_CTE\n"
+    " ORDER BY NS.SEQUENCIAL_NOTA_SAIDA, NF.ID_NOTA_FISCAL\n"
+    " LIMIT 1";
+
 std::string CampoDelimitadoCTe(const std::string& linha, const std::string& delimitador, int indice) {
   std::size_t inicio = 0;
   for (int i = 0; i < indice; ++i) {
@@ -64,6 +74,10 @@ TQuery* TF_eDoc::selecionarCTeMarcados() {
   LimpaClausulaIn(1);
   if (PageControl1->ActivePage() == TabSheetCTe) coletarSelecaoCTe();
   else coletarSelecaoViagem();
+  return selecionarCTeMarcadosSemColeta();
+}
+
+TQuery* TF_eDoc::selecionarCTeMarcadosSemColeta() {
   Q_CTeSelecionado.Close();
   if (Q_CTeSelecionado.SQL.Text().empty()) {
     Q_CTeSelecionado.DatabaseName = "Data_Base";
@@ -91,6 +105,20 @@ bool TF_eDoc::verificarSelecaoEnvioCTe(const std::string& operacao, TQuery& sele
                           : "Atenção! Somente é permitido resolver CTe em Processamento!\r"
                             "Utilize o botão enviar caso tenha CTe em Digitação.");
     result = false;
+  }
+  // 3. The load's CT-e carry its NF-e: each must be authorised before its CT-e goes.
+  if (Q_VerificaFat_NFe_CTe.Active() && !Q_VerificaFat_NFe_CTe.IsEmpty()) {
+    std::string lista;
+    for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+      auto nota = Consulta(kSqlNotaDoCTe, {{"ID_CTE", Variant(Num(selecao, "ID_CTE"))}});
+      if (nota->IsEmpty() || Texto(*nota, "SITUACAO") == "A") continue;
+      lista += (lista.empty() ? "" : ",") + std::string("CTe ") + Texto(selecao, "NUMERO_DOCUMENTO") + " - NFe " +
+               Texto(*nota, "NUMERO_DOCUMENTO");
+    }
+    if (operacao == "E" && !lista.empty()) {
+      Avisa("Atenção! O(s) CTe(s) possuem NFe(s) que ainda não foram Autorizadas!\rVerifique: \r" + lista);
+      result = false;
+    }
   }
   // 4.
   if (operacao == "E" && formaEmissaoCTe().codigo == 5 && Trim(ComboBoxMotivoContingencia->Text()).empty()) {

@@ -1,16 +1,21 @@
 // The server's answers about one CT-e against the document-server stub: the query by key, the
 // situation each answer writes (with the database cancellation of a cancelled or denied CT-e),
 // the resolve of one CT-e, the stopped service, the discard, the cancellation answer and the
-// XML cut out of an answer field.
+// XML cut out of an answer field; the clerk's cancellation of marked CT-e and the buttons a
+// mark in the CT-e grid leaves.
 #include "edoc/U_eDoc.h"
 #include "edoc/testing/document_server_stub.h"
 
 #include "core/clausula_in.h"
 #include "core/rotinas_tela.h"
+#include "core/session_routines.h"
+#include "platform/base/text.h"
 #include "platform/base/exceptions.h"
 #include "platform/db/database.h"
 #include "platform/db/field_values.h"
+#include "core/call_registry.h"
 #include "platform/ui/testing/scripted_driver.h"
+#include "platform/ui/user_input.h"
 #include "tests/support/test_database.h"
 
 #include <gtest/gtest.h>
@@ -317,6 +322,254 @@ TEST_F(CTeRetornoTest, SelectionChecksOfSendAndResolve) {
   form->resolverSelecaoCTe(Selecao(*form, {87991}));
   EXPECT_TRUE(stub.Pedidos().empty());
   ui.Verify();
+}
+
+
+// A load whose trip CT-e carry an NF-e not yet authorised: the send is refused with the list;
+// the resolve is not held by it.
+TEST_F(CTeRetornoTest, LoadCTeWithAnUnauthorisedNFeIsNotSent) {
+  CTe(87921, "D");
+  CTe(87922, "D");
+  Executa("UPDATE NORVA_FIS.CTE SET ID_CTE_VIAGEM = 87920 WHERE ID_CTE IN (87921, 87922)");
+  Executa("UPDATE NORVA_FIS.CTE_VIAGEM_PEDIDO SET SEQUENCIAL_PEDIDO = ID_CTE, ID_CTE_VIAGEM = 87920\n"
+          " WHERE ID_CTE IN (87921, 87922)");
+  Executa("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, NUMERO_DOCUMENTO, SERIE, SITUACAO)\n"
+          "VALUES (879211, 1, 4411, '1', 'A'), (879221, 1, 4412, '1', 'P')");
+  Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, ID_NOTA_FISCAL, SEQUENCIAL_ROMANEIO)\n"
+          "VALUES (879211, 87921, 879211, 87920), (879221, 87922, 879221, 87920)");
+  // Without the load's trips the check does not run.
+  EXPECT_TRUE(form->verificarSelecaoEnvioCTe("E", Selecao(*form, {87921, 87922})));
+  form->verificarViagemRomaneio(87920);
+  EXPECT_EQ(form->v_id_viagem_romaneio, 87920);
+  EXPECT_EQ(form->v_sequencial_romaneio_viagem, 87920);
+  EXPECT_TRUE(form->TabSheetViagem->TabVisible());
+  ui.ExpectMessage("Atenção! O(s) CTe(s) possuem NFe(s) que ainda não foram Autorizadas!\rVerifique: \rCTe 87922 - NFe 4412")
+      .OfType(mtWarning);
+  EXPECT_FALSE(form->verificarSelecaoEnvioCTe("E", Selecao(*form, {87921, 87922})));
+  Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = 879211");
+  ui.ExpectMessage("Atenção! O(s) CTe(s) possuem NFe(s) que ainda não foram Autorizadas!\r"
+                   "Verifique: \rCTe 87921 - NFe 4411,CTe 87922 - NFe 4412")
+      .OfType(mtWarning);
+  EXPECT_FALSE(form->verificarSelecaoEnvioCTe("E", Selecao(*form, {87921, 87922})));
+  Executa("UPDATE NORVA_FIS.CTE SET SITUACAO = 'P' WHERE ID_CTE IN (87921, 87922)");
+  EXPECT_TRUE(form->verificarSelecaoEnvioCTe("R", Selecao(*form, {87921, 87922})));
+  // A load without trip CT-e leaves the statement empty: no check.
+  form->verificarViagemRomaneio(87999);
+  Executa("UPDATE NORVA_FIS.CTE SET SITUACAO = 'D' WHERE ID_CTE IN (87921, 87922)");
+  EXPECT_TRUE(form->verificarSelecaoEnvioCTe("E", Selecao(*form, {87921, 87922})));
+  ui.Verify();
+}
+
+// The clerk's cancellation on the CT-e page: the question, the dialog's data, one event per
+// CT-e with the issuer, group and time zone; "135" and "101" commit the cancellation, another
+// code rolls it back and leaves the CT-e in processing, its text in red.
+class CTeCancelamentoTest : public CTeRetornoTest {
+protected:
+  CTeCancelamentoTest() {
+    RegistraEntrada("TF_eDocCancelamento", [&](const TArgumentosChamada&) -> TForm* {
+      ++dialogos;
+      form->dadosCancelamento(justificativa, "Erro de faturamento", 0, 0, 0, confirma);
+      return nullptr;
+    });
+  }
+  ~CTeCancelamentoTest() override { RemoveEntrada("TF_eDocCancelamento"); }
+
+  static void Autorizado(int id) {
+    CTe(id, "A");
+    Executa("UPDATE NORVA_FIS.CTE SET EMITENTE_CNPJ = '03487152000159' WHERE ID_CTE = :ID", {{"ID", N(id)}});
+    InsereClausulaIn(15, Variant(static_cast<double>(id)));
+  }
+
+  // The CT-e page opened on key 15, the rows the clerk ticks, the cancel button, the log read.
+  // `aviso`: the warning a CT-e gets after the question.
+  void Cancela(std::initializer_list<int> linhas, bool sim = true, const std::string& aviso = {}) {
+    auto& script = ui.OnForm("F_eDoc");
+    for (int linha : linhas) script.ClickRow("DBTVCte", linha).ToggleCheck("DBTVCte", "SEL");
+    script.Click("btnCancela").Do([&](TForm&) { linhasLog = form->Log.Linhas(); }).Close();
+    ui.ExpectMessage("Deseja realmente Cancelar esta(s) CTe(s)?").Answer(sim ? mrYes : mrNo);
+    if (!aviso.empty()) ui.ExpectMessage(aviso).OfType(mtWarning);
+    form->gerenciarCTe();
+    ui.Verify();
+  }
+
+  std::string Log() const {
+    std::string texto;
+    for (const auto& l : linhasLog) texto += l.Texto + "\n";
+    return texto;
+  }
+
+  std::string justificativa = "Frete lancado em duplicidade";
+  bool confirma = true;
+  int dialogos = 0;
+  std::vector<TLinhaLog> linhasLog;
+};
+
+TEST_F(CTeCancelamentoTest, AcceptedCodesCommitTheCancellationOthersRollItBack) {
+  struct Caso {
+    int id;
+    std::string codigo;
+    std::string situacao;
+    bool titulosCancelados;
+  };
+  for (const Caso& c : {Caso{87931, "135", "C", true}, Caso{87932, "101", "C", true},
+                        Caso{87933, "573", "P", false}}) {
+    SCOPED_TRACE(c.codigo);
+    LimpaClausulaIn(15);
+    Autorizado(c.id);
+    const std::string chave = Chave(c.id % 100000);
+    stub.DefineDocumento(chave, "1|" + chave + "|135|Evento registrado|CANCELADA|S||18/12/2026 11:20:00|"
+                                "18/12/2026 10:15:42|" + std::to_string(c.id % 100000) + "|1");
+    stub.DefineResposta("/cte/cancela", "131260000111|" + c.codigo + "|Resposta " + c.codigo + " do evento");
+    stub.LimpaPedidos();
+    Cancela({1});
+    EXPECT_EQ(Coluna(c.id, "SITUACAO"), c.situacao);
+    ASSERT_EQ(Pedidos("/cte/cancela"), 1);
+    for (const auto& p : stub.Pedidos())
+      if (p.Alvo.find("/cte/cancela") != std::string::npos) {
+        EXPECT_EQ(p.Campos.at("ChaveNota"), chave);
+        EXPECT_EQ(p.Campos.at("Justificativa"), "Frete lancado em duplicidade");
+        EXPECT_EQ(p.Campos.at("fuso"), "-03:00");
+        EXPECT_EQ(p.Campos.at("CNPJ"), "03487152000159");
+        EXPECT_EQ(p.Campos.at("Grupo"), "SERRADOURADA");
+      }
+    auto titulo = Consulta("SELECT DATA_CANCELAMENTO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :ID",
+                           {{"ID", N(c.id)}});
+    EXPECT_EQ(!titulo->Fields(0).IsNull(), c.titulosCancelados);
+    EXPECT_NE(Log().find("Resposta " + c.codigo + " do evento"), std::string::npos) << Log();
+    if (c.situacao == "C") {
+      EXPECT_EQ(Coluna(c.id, "NUMERO_PROTOCOLO_CANCELAMENTO"), "131260000111");
+      EXPECT_EQ(Coluna(c.id, "USUARIO_CANCELAMENTO"), Trim(UsuarioBanco()));
+      EXPECT_EQ(Coluna(c.id, "TO_CHAR(DATA_CANCELAMENTO, 'DD/MM/YYYY HH24:MI:SS')"), "18/12/2026 11:20:00");
+    } else {
+      EXPECT_EQ(Coluna(c.id, "NUMERO_PROTOCOLO_CANCELAMENTO"), "<nulo>");
+      EXPECT_EQ(Coluna(c.id, "JUSTIFICATIVA_CANCELAMENTO"), "<nulo>") << "the recorded cancellation was rolled back";
+      EXPECT_EQ(linhasLog.back().Texto, "Resposta 573 do evento");
+      EXPECT_EQ(linhasLog.back().Cor, clRed);
+    }
+  }
+}
+
+// The checks before anything changes: a CT-e not authorised, nothing marked, a SCAN CT-e out of
+// the SCAN mode, the No answer, a dialog closed without confirming, an MDF-e that carries the
+// CT-e, a received title.
+TEST_F(CTeCancelamentoTest, NothingChangesUntilTheChecksAndTheDialogAllowIt) {
+  Autorizado(87941);
+  CTe(87942, "D");
+  InsereClausulaIn(15, Variant(87942.0));
+  // Row 2 (87942, in typing) comes marked: marking 87941 too lists 87942.
+  ui.ExpectMessage("Não é permitido o cancelamento da(s) CTe(s) 87942 pois somente é permitido o cancelamento de CTe "
+                   "Autorizadas! ")
+      .OfType(mtWarning);
+  ui.OnForm("F_eDoc").ClickRow("DBTVCte", 1).ToggleCheck("DBTVCte", "SEL").Click("btnCancela").Close();
+  form->gerenciarCTe();
+  ui.Verify();
+  Executa("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 15 AND NUMERO = 87942");
+
+  ui.ExpectMessage("Atenção! Selecione uma CTe para prosseguir! ").OfType(mtWarning);
+  ui.OnForm("F_eDoc").Click("btnCancela").Close();
+  form->gerenciarCTe();
+  ui.Verify();
+
+  Executa("UPDATE NORVA_FIS.CTE SET FORMA_EMISSAO = 3 WHERE ID_CTE = 87941");
+  ui.ExpectMessage("Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe CTe selecionada "
+                   "transmitida em Contigência SCAN ")
+      .OfType(mtWarning);
+  ui.OnForm("F_eDoc").ClickRow("DBTVCte", 1).ToggleCheck("DBTVCte", "SEL").Click("btnCancela").Close();
+  form->gerenciarCTe();
+  ui.Verify();
+  Executa("UPDATE NORVA_FIS.CTE SET FORMA_EMISSAO = 1 WHERE ID_CTE = 87941");
+
+  Cancela({1}, false);
+  EXPECT_EQ(dialogos, 0);
+  confirma = false;
+  Cancela({1});
+  EXPECT_EQ(dialogos, 1);
+  EXPECT_EQ(Coluna(87941, "SITUACAO"), "A") << "nothing changes without the dialog's confirmation";
+
+  confirma = true;
+  Executa("INSERT INTO NORVA_FIS.MDFE (ID_MDFE, SITUACAO_MDFE) VALUES (87940, 'C'), (87943, 'A')");
+  Executa("INSERT INTO NORVA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, CHAVE_ACESSO) VALUES (1, 87940, :CHAVE)",
+          {{"CHAVE", Variant(Chave(87941))}});
+  Executa("UPDATE NORVA_FIN.TITULO_RECEBER SET VALOR_RECEBIDO = 100 WHERE SEQUENCIAL_TITULO_RECEBER = 87941");
+  Cancela({1}, true,
+          "Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. Por favor cancele a baixa do "
+          "Titulo se quiser continuar o Cancelamento!\"Cancelado\"!");
+  Executa("INSERT INTO NORVA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, CHAVE_ACESSO) VALUES (2, 87943, :CHAVE)",
+          {{"CHAVE", Variant(Chave(87941))}});
+  Cancela({1}, true,
+          "Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com a situação \"Autorizado\"!");
+  EXPECT_EQ(Coluna(87941, "SITUACAO"), "A");
+  EXPECT_EQ(Pedidos("/cte/cancela"), 0);
+}
+
+// A CT-e of a category issued outside the system: cancelled in the database only, committed,
+// no request to the server.
+TEST_F(CTeCancelamentoTest, ACTeIssuedOutsideTheSystemIsCancelledInTheDatabaseOnly) {
+  Autorizado(87951);
+  Executa("INSERT INTO NORVA_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_EMITIDO_FORA_SISTEMA)\n"
+          "VALUES (87951, 'CTE DE TERCEIRO', 1)");
+  Executa("UPDATE NORVA_FIS.CTE SET ID_CATEGORIA_CTE = 87951 WHERE ID_CTE = 87951");
+  justificativa.clear();
+  Cancela({1});
+  EXPECT_EQ(Coluna(87951, "SITUACAO"), "C");
+  EXPECT_EQ(Coluna(87951, "JUSTIFICATIVA_CANCELAMENTO"), "Erro na Digitação da Nota Fiscal");
+  EXPECT_NE(Coluna(87951, "DATA_CANCELAMENTO"), "<nulo>");
+  EXPECT_EQ(Coluna(87951, "(SELECT COUNT(*) FROM NORVA_FIS.CTE_VIAGEM_PEDIDO V WHERE V.ID_CTE = 87951)"), "0");
+  EXPECT_EQ(Pedidos("/cte/cancela"), 0);
+  EXPECT_EQ(Pedidos("/cte/consulta"), 0);
+  EXPECT_EQ(linhasLog.back().Texto, "CTe 87951 cancelado.");
+  EXPECT_EQ(linhasLog.back().Cor, clGreen);
+}
+
+// A tick in the CT-e grid posts the row and sets the buttons by the species of the last marked
+// CT-e: an electronic one enables all, a conventional one only printing, none disables them;
+// a category issued outside the system keeps "Cancela".
+TEST_F(CTeCancelamentoTest, AMarkSetsTheButtonsByTheSpeciesOfTheLastMarkedCTe) {
+  Autorizado(87961);
+  Autorizado(87962);
+  Executa("UPDATE NORVA_FIS.CTE SET ESPECIE = 'CT' WHERE ID_CTE = 87962");
+  struct Estado {
+    bool envia, imprime, cancela, termoVisivel;
+  };
+  auto estado = [&] {
+    return Estado{form->btnEnvia->Enabled(), form->btnImprime->Enabled(), form->btnCancela->Enabled(),
+                  form->btnTermoCompromisso->Visible()};
+  };
+  Estado aposCTe{}, aposCT{}, aposNada{}, aposFora{};
+  std::string gravado;
+  ui.OnForm("F_eDoc")
+      .ClickRow("DBTVCte", 1)
+      .ToggleCheck("DBTVCte", "SEL")
+      .Do([&](TForm&) {
+        aposCTe = estado();
+        gravado = form->Q_Cte.State() == dsBrowse ? "posted" : "editing";
+      })
+      .ClickRow("DBTVCte", 2)
+      .ToggleCheck("DBTVCte", "SEL")
+      .Do([&](TForm&) { aposCT = estado(); })
+      .ToggleCheck("DBTVCte", "SEL")
+      .ClickRow("DBTVCte", 1)
+      .ToggleCheck("DBTVCte", "SEL")
+      .Do([&](TForm&) {
+        aposNada = estado();
+        Executa("INSERT INTO NORVA_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_EMITIDO_FORA_SISTEMA)\n"
+                "VALUES (87962, 'CT DE TERCEIRO', 1)");
+        Executa("UPDATE NORVA_FIS.CTE SET ID_CATEGORIA_CTE = 87962 WHERE ID_CTE = 87962");
+      })
+      .ClickRow("DBTVCte", 2)
+      .ToggleCheck("DBTVCte", "SEL")
+      .Do([&](TForm&) { aposFora = estado(); })
+      .Close();
+  form->gerenciarCTe();
+  ui.Verify();
+  EXPECT_EQ(gravado, "posted");
+  EXPECT_TRUE(aposCTe.envia && aposCTe.imprime && aposCTe.cancela);
+  EXPECT_FALSE(aposCT.envia || aposCT.cancela);
+  EXPECT_TRUE(aposCT.imprime);
+  EXPECT_FALSE(aposCT.termoVisivel);
+  EXPECT_FALSE(aposNada.envia || aposNada.imprime || aposNada.cancela);
+  EXPECT_FALSE(aposFora.envia);
+  EXPECT_TRUE(aposFora.imprime && aposFora.cancela);
 }
 
 }  // namespace

@@ -366,3 +366,6 @@ CREATE INDEX IF NOT EXISTS cte_titulo_receber_cte ON norva_fis.cte_titulo_recebe
 ALTER TABLE norva_fin.titulo_receber
   ADD COLUMN IF NOT EXISTS valor_recebido numeric(15,2),
   ADD COLUMN IF NOT EXISTS data_cancelamento date;
+
+-- The send's NF-e check and the load's trips reach the trip order by its CT-e.
+CREATE INDEX IF NOT EXISTS cte_viagem_pedido_cte ON norva_fis.cte_viagem_pedido (id_cte);

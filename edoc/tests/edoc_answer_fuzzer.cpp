@@ -2,6 +2,7 @@
 // crash or read past the text.
 #include "core/edoc_conexao.h"
 #include "edoc/retorno_edoc.h"
+#include "edoc/operacoes/cte_leitura.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,5 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)CertificadoVencidoEDoc(texto);
   (void)TextoRetornoCancelamento(texto, delimitador);
   (void)XmlCancelamentoNFe(texto);
+  (void)CortaXMLCampo(texto, "</cteProc>");
+  (void)CortaXMLCampo(texto, "</procEventoCTe>");
+  (void)EntradaModoStatusCTe(texto);
+  (void)CodigoServicoParalisado(texto);
+  (void)LerRetornoCancelamentoCTe(texto, delimitador).Aceito();
   return 0;
 }

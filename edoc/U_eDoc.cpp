@@ -315,6 +315,7 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
                         {.FieldName = "SITUACAO_NOTA", .Title = "Situação", .Width = 90, .ReadOnly = true},
                         {.FieldName = "CHAVE_ACESSO", .Title = "Chave", .Width = 300, .ReadOnly = true}});
   btnAverbarCTe = botaoAba(TabSheetCTe, "btnAverbarCTe", "Averbar Seguro", 0);
+  btnAverbarCTe->OnClick = Bind(this, &F::btnAverbarSeguroClick);
   DBTVRomaneio = Add<TDBGrid>(this, "DBTVRomaneio", {.Parent = TabSheetRomaneio, .Bounds = {4, 4, 608, 226},
                                                      .DataSource = &DS_Romaneio});
   SetColumns(DBTVRomaneio, {{.FieldName = "SEL", .Title = "", .Width = 28, .Editor = ceCheckBox, .ValueChecked = "1",
@@ -360,6 +361,7 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
   btnDesfazerManifestacao = botaoAba(TabSheetViagem, "btnDesfazerManifestacao", "Desfazer Manifestação", 0);
   btnObservacoesViagem = botaoAba(TabSheetViagem, "btnObservacoesViagem", "Observações", 1);
   btnAverbarViagem = botaoAba(TabSheetViagem, "btnAverbarViagem", "Averbar Seguro", 2);
+  btnAverbarViagem->OnClick = Bind(this, &F::btnAverbarSeguroClick);
   btnObservacoesMDFe = botaoAba(TabSheetMDFe, "btnObservacoesMDFe", "Observações", 0);
   btnInserirCondutor = botaoAba(TabSheetMDFe, "btnInserirCondutor", "Inserir Condutor", 1);
 

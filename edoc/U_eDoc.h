@@ -40,6 +40,8 @@
 #include <string>
 #include <vector>
 
+struct TXMLAverbacao;  // the insurer's endorsement answer (edoc/U_Averbacao.h)
+
 // The FA addresses of an NF-e's destination and carrier, each list joined with ",".
 struct TEmailsNFe {
   std::string Destinatarios;
@@ -440,6 +442,12 @@ public:
   void verificarSelecaoCancelamentoCTe(TQuery& selecao);
   void gerenciarCancelamentoCTe(TQuery& selecao);
   void cancelarCTe(double id_cte);
+  // The cargo-insurance endorsement (operacoes/cte_averbacao.cpp).
+  void btnAverbarSeguroClick(TObject* Sender);
+  void averbarSeguroCTe(TQuery& selecao);
+  TQuery* selecionarCTeAverbacaoPendente();
+  void processarAverbacaoCTe(TQuery& ctes);
+  void gravarAverbacaoCTe(const TXMLAverbacao& r, bool cancela, double id_cte);
   // A SEL box of the CT-e or trip grid changed (operacoes/cte_marcacao.cpp): the row posted
   // at once, the command buttons set by the species of the selection's last CT-e.
   void cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(TColumn* Sender);

@@ -49,14 +49,18 @@ void TF_eDoc::cancelarCTe() {
   Log.Limpa();
   cancelamento_ = {};
   habilitarBotoes(false, false);
+  // The endorsement follows the cancellation, also a failed one.
   try {
     gerenciarCancelamentoCTe(selecao);
   } catch (const EAbort&) {
+    averbarSeguroCTe(selecao);
     throw;
   } catch (const std::exception&) {
+    averbarSeguroCTe(selecao);
     atualizarSelecaoCTe(selecao);
     throw;
   }
+  averbarSeguroCTe(selecao);
 }
 
 void TF_eDoc::verificarSelecaoCancelamentoCTe(TQuery& selecao) {

@@ -139,6 +139,7 @@ void TF_eDoc::enviarSelecaoCTe(TQuery& selecao) {
     TRetornoManager r;
     enviarLoteCTe(selecao, r);
     exibirLog("", clBlack);
+    averbarSeguroCTe(selecao);
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {
@@ -275,6 +276,8 @@ void TF_eDoc::resolverSelecaoCTe(TQuery& selecao) {
       resolverCTe(Num(selecao, "ID_CTE"), Texto(selecao, "CHAVE_ACESSO"), r);
       exibirLog("", clBlack);
     }
+    // 5.
+    averbarSeguroCTe(selecao);
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {

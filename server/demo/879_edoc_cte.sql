@@ -35,3 +35,19 @@ ON CONFLICT (id_cte_veiculo) DO NOTHING;
 INSERT INTO norva_fis.cte_motorista (id_cte_motorista, id_cte, nome, cpf)
 VALUES (87901, 87001, 'JOSE APARECIDO DA SILVA', '12345678909')
 ON CONFLICT (id_cte_motorista) DO NOTHING;
+
+-- Its cargo insured by the carrier itself at Seguradora Cerrado (web service on), which also
+-- sends pending cancellations within five days; the trip order's insurance at the same insurer.
+UPDATE norva_fis.seguradora SET bo_enviar_averbacao_pendente = 1, numero_dia_envio = 5
+ WHERE id_seguradora = 86201 AND bo_enviar_averbacao_pendente IS NULL;
+INSERT INTO norva_fis.cte_seguro (id_cte_seguro, id_cte, id_seguradora, responsavel_seguro, situacao_averbacao,
+  nome_seguradora, numero_apolice, valor_carga)
+VALUES (87901, 87001, 86201, 4, 'P', 'SEGURADORA CERRADO S.A.', 'AP-862010', 214521.25)
+ON CONFLICT (id_cte_seguro) DO NOTHING;
+INSERT INTO norva_fis.cte_viagem_pedido_seguro (id_cte_viagem_pedido_seguro, id_cte_viagem_pedido, id_seguradora)
+SELECT 87901, vp.id_cte_viagem_pedido, 86201 FROM norva_fis.cte_viagem_pedido vp WHERE vp.id_cte = 87001
+ ORDER BY vp.id_cte_viagem_pedido LIMIT 1
+ON CONFLICT (id_cte_viagem_pedido_seguro) DO NOTHING;
+DO $$ BEGIN PERFORM setval('norva_fis.sq_cte_seguro', (SELECT max(id_cte_seguro) FROM norva_fis.cte_seguro)::bigint); END $$;
+DO $$ BEGIN PERFORM setval('norva_fis.sq_mdfe_seguro_averbacao',
+  greatest((SELECT max(id_mdfe_seguro_averbacao) FROM norva_fis.mdfe_seguro_averbacao), 1)::bigint); END $$;

@@ -369,3 +369,30 @@ ALTER TABLE norva_fin.titulo_receber
 
 -- The send's NF-e check and the load's trips reach the trip order by its CT-e.
 CREATE INDEX IF NOT EXISTS cte_viagem_pedido_cte ON norva_fis.cte_viagem_pedido (id_cte);
+
+-- The cargo-insurance endorsement: the answer, user and moment of the endorsement and of its
+-- cancellation on each insurance row; the insurers that send pending cancellations within a
+-- number of days; the endorsement number on the trip orders' insurance; the MDF-e list's ids.
+ALTER TABLE norva_fis.cte_seguro
+  ADD COLUMN IF NOT EXISTS origem_averbacao varchar(1),
+  ADD COLUMN IF NOT EXISTS xml_retorno_averbacao text,
+  ADD COLUMN IF NOT EXISTS usuario_averbacao varchar(30),
+  ADD COLUMN IF NOT EXISTS data_averbacao timestamp(0),
+  ADD COLUMN IF NOT EXISTS xml_retorno_cancelamento text,
+  ADD COLUMN IF NOT EXISTS usuario_cancelamento varchar(30),
+  ADD COLUMN IF NOT EXISTS data_cancelamento timestamp(0);
+ALTER TABLE norva_fis.seguradora
+  ADD COLUMN IF NOT EXISTS bo_enviar_averbacao_pendente numeric(1),
+  ADD COLUMN IF NOT EXISTS numero_dia_envio numeric(3);
+CREATE TABLE IF NOT EXISTS norva_fis.cte_viagem_pedido_seguro (
+  id_cte_viagem_pedido_seguro numeric(10) NOT NULL CONSTRAINT pk_cte_viagem_pedido_seguro PRIMARY KEY
+);
+ALTER TABLE norva_fis.cte_viagem_pedido_seguro
+  ADD COLUMN IF NOT EXISTS id_cte_viagem_pedido numeric(10),
+  ADD COLUMN IF NOT EXISTS id_seguradora numeric(10),
+  ADD COLUMN IF NOT EXISTS numero_averbacao varchar(40);
+CREATE INDEX IF NOT EXISTS cte_viagem_pedido_seguro_pedido
+  ON norva_fis.cte_viagem_pedido_seguro (id_cte_viagem_pedido);
+CREATE SEQUENCE IF NOT EXISTS norva_fis.sq_mdfe_seguro_averbacao;
+CREATE INDEX IF NOT EXISTS cte_situacao ON norva_fis.cte (situacao);
+CREATE INDEX IF NOT EXISTS mdfe_documento_chave_acesso ON norva_fis.mdfe_documento (chave_acesso);

@@ -359,6 +359,7 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
   DBTVCte->ColumnByFieldName("SEL")->OnChange = Bind(this, &F::cxGridDBTCTeAvulsoSelPropertiesEditValueChanged);
   DBTVViagem->ColumnByFieldName("SEL")->OnChange = Bind(this, &F::cxGridDBTViagemSelPropertiesEditValueChanged);
   btnDesfazerManifestacao = botaoAba(TabSheetViagem, "btnDesfazerManifestacao", "Desfazer Manifestação", 0);
+  btnDesfazerManifestacao->OnClick = Bind(this, &F::btnDesfazerFaturamentoCTeClick);
   btnObservacoesViagem = botaoAba(TabSheetViagem, "btnObservacoesViagem", "Observações", 1);
   btnAverbarViagem = botaoAba(TabSheetViagem, "btnAverbarViagem", "Averbar Seguro", 2);
   btnAverbarViagem->OnClick = Bind(this, &F::btnAverbarSeguroClick);

@@ -23,6 +23,7 @@
 #include "platform/net/screen_http.h"
 #include "platform/report/elements.h"
 #include "platform/report/report.h"
+#include "platform/report/subreport.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/check_controls.h"
 #include "platform/ui/combo_box.h"
@@ -448,6 +449,37 @@ public:
   TQuery* selecionarCTeAverbacaoPendente();
   void processarAverbacaoCTe(TQuery& ctes);
   void gravarAverbacaoCTe(const TXMLAverbacao& r, bool cancela, double id_cte);
+  // XML export, e-mail, DACTE preview and billing undo of CT-e (operacoes/cte_documentos.cpp).
+  void verificaSelecaoExportaXMLCTe(TQuery& query);
+  void gerenciaExportacaoCTe();
+  void exportarXMLCTe(const std::string& chave, const std::string& caminho);
+  void verificaSelecaoReenviarEmailCTe(TQuery& query);
+  void gerenciaReenvioEmailsCte(TQuery& query);
+  void enviarEmailCTe(const std::string& chave, const std::string& nome, const std::string& numero,
+                      double id_entidade);
+  void btnDesfazerFaturamentoCTeClick(TObject* Sender);
+  void desfazerFaturamentoCTe(double id_cte_viagem, double id_cte);
+  // The DACTE conference prints (operacoes/cte_dacte.cpp): the CT-e of key 5 (manual 0) or of
+  // key 25 (manual 1), one a page, declared on first use.
+  TQuery Q_DacteConferencia{"Q_DacteConferencia"};
+  TQuery Q_DocDacte{"Q_DocDacte"};
+  TQuery Q_ServicoDacte{"Q_ServicoDacte"};
+  TQuery Q_DacteTransportador{"Q_DacteTransportador"};
+  TppReport DacteConferencia;
+  TppReport ppRCT;
+  TppImage* ppImageDacte = nullptr;
+  TppImage* ppImageRCT = nullptr;
+  TppLabel* ppLabelPagina = nullptr;
+  TppLabel* ppLabelPaginaRCT = nullptr;
+  void declararConferenciaDacte();
+  void declararRelatorioDacte(TppReport& relatorio, const std::string& titulo, TppImage*& logo, TppLabel*& pagina);
+  void mostrarConferenciaDacte(int manual);
+  void carregarLogotipoDacte();
+  void DacteConferenciaBeforePrint();
+  void ppHeaderBand1BeforePrint();
+  void ppDetailBand4BeforePrint();
+  void Q_DacteConferenciaAfterOpen(TDataSet& DataSet);
+  int paginaDacte_ = 0;  // the preview's page counter
   // A SEL box of the CT-e or trip grid changed (operacoes/cte_marcacao.cpp): the row posted
   // at once, the command buttons set by the species of the selection's last CT-e.
   void cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(TColumn* Sender);
@@ -689,6 +721,9 @@ private:
   bool relatorioComLogotipo_ = false;
   TPublicaFormulario<IEDocLog> publicacao_{F_eDoc, this};
 };
+
+// Fetches a file address the document server handed out (http or https only) into `arquivo`.
+void BaixaArquivoEDoc(const std::string& endereco, const std::string& arquivo, long tempoMs);
 
 // "TF_eDoc" for core's registry: creates the manager, sets vIdentificador from Documento,
 // runs the entry the kind names (the lists: gerenciarNFe with the note key) and releases it.

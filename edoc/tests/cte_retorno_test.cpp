@@ -16,9 +16,16 @@
 #include "core/call_registry.h"
 #include "platform/ui/testing/scripted_driver.h"
 #include "platform/ui/user_input.h"
+#include "platform/report/testing/report_capture.h"
 #include "tests/support/test_database.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
 
 namespace {
 
@@ -570,6 +577,173 @@ TEST_F(CTeCancelamentoTest, AMarkSetsTheButtonsByTheSpeciesOfTheLastMarkedCTe) {
   EXPECT_FALSE(aposNada.envia || aposNada.imprime || aposNada.cancela);
   EXPECT_FALSE(aposFora.envia);
   EXPECT_TRUE(aposFora.imprime && aposFora.cancela);
+}
+
+
+// The XML export and the e-mail of the marked CT-e on the CT-e page: a CT-e not authorised
+// nor cancelled refuses both; the XML saved under its key; one e-mail per billing address of
+// the taker by role, the answer without its "OK,"; a taker without an address gets the red line.
+TEST_F(CTeCancelamentoTest, ExportAndMailOfTheMarkedCTe) {
+  Autorizado(87971);
+  CTe(87972, "P");
+  InsereClausulaIn(15, Variant(87972.0));
+  Executa("UPDATE NORVA_FIS.CTE SET TOMADOR_PAPEL = 4, ID_ENTIDADE_TOMADOR = 87971,\n"
+          "  TOMADOR_RAZAO_SOCIAL = 'ATACADO BOI GORDO LTDA' WHERE ID_CTE = 87971");
+  // Row 2 (in processing) comes marked.
+  for (const char* botao : {"btnExporta", "btnReenvia"}) {
+    SCOPED_TRACE(botao);
+    ui.ExpectMessage(std::string(botao) == "btnExporta"
+                         ? "A(s) CTe(s) 87972 selecionada(s) não podem ser exportadas! Somente é permitido exportar "
+                           "XML de CTes Autorizadas ou Canceladas! "
+                         : "Para a(s) cte(s) 87972 selecionada(s) não é permitido envio de email! Somente é permitido "
+                           "enviar e-mail de CTes Autorizadas ou Canceladas! ")
+        .OfType(mtWarning);
+    ui.OnForm("F_eDoc").ClickRow("DBTVCte", 1).ToggleCheck("DBTVCte", "SEL").Click(botao).Close();
+    form->gerenciarCTe();
+    ui.Verify();
+  }
+  Executa("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 15 AND NUMERO = 87972");
+
+  const std::string chave = Chave(87971);
+  stub.DefineXml(chave, "<cteProc versao=\"4.00\"><CTe>87971</CTe></cteProc>");
+  const auto pasta = std::filesystem::temp_directory_path() / ("cte_export_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(pasta);
+  ui.ExpectDialog().Choose(pasta.string());
+  stub.LimpaPedidos();
+  ui.OnForm("F_eDoc").ClickRow("DBTVCte", 1).ToggleCheck("DBTVCte", "SEL").Click("btnExporta").Close();
+  form->gerenciarCTe();
+  ui.Verify();
+  std::ifstream f(pasta / (chave + ".xml"));
+  std::stringstream conteudo;
+  conteudo << f.rdbuf();
+  EXPECT_EQ(conteudo.str(), "<cteProc versao=\"4.00\"><CTe>87971</CTe></cteProc>");
+  std::filesystem::remove_all(pasta);
+  bool agrupado = false;
+  for (const auto& p : stub.Pedidos())
+    agrupado |= p.Alvo.find("/cte/xml?Grupo=SERRADOURADA&CNPJ=") != std::string::npos &&
+                p.Alvo.find("&chavenota=" + chave) != std::string::npos;
+  EXPECT_TRUE(agrupado);
+
+  // The taker has no billing address yet: the red line, no request.
+  stub.LimpaPedidos();
+  ui.OnForm("F_eDoc")
+      .ClickRow("DBTVCte", 1)
+      .ToggleCheck("DBTVCte", "SEL")
+      .Click("btnReenvia")
+      .Do([&](TForm&) { linhasLog = form->Log.Linhas(); })
+      .Close();
+  form->gerenciarCTe();
+  ui.Verify();
+  EXPECT_EQ(Pedidos("/cte/email"), 0);
+  EXPECT_EQ(linhasLog.back().Texto, "Não existe email cadastrado para destinatário: ATACADO BOI GORDO LTDA, cte :87971");
+  EXPECT_EQ(linhasLog.back().Cor, clRed);
+
+  Executa("INSERT INTO NORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, EMAIL, TIPO_MAIL) VALUES\n"
+          "  (879711, 87971, 'fiscal@boigordo.com.br', 'FA'), (879712, 87971, 'compras@boigordo.com.br', 'CO'),\n"
+          "  (879713, 87971, 'financeiro@boigordo.com.br', 'FA')");
+  stub.DefineResposta("/cte/email", "OK,Email enviado com sucesso");
+  stub.LimpaPedidos();
+  ui.OnForm("F_eDoc")
+      .ClickRow("DBTVCte", 1)
+      .ToggleCheck("DBTVCte", "SEL")
+      .Click("btnReenvia")
+      .Do([&](TForm&) { linhasLog = form->Log.Linhas(); })
+      .Close();
+  form->gerenciarCTe();
+  ui.Verify();
+  std::vector<std::string> enderecos;
+  for (const auto& p : stub.Pedidos())
+    if (p.Alvo.find("/cte/email") != std::string::npos) {
+      enderecos.push_back(p.Campos.at("EmailDestinatario"));
+      EXPECT_EQ(p.Campos.at("ChaveNota"), chave);
+      EXPECT_EQ(p.Campos.at("Assunto"), "Envio de Conhecimento Transporte Eletrônico CT-e: 87971");
+      EXPECT_EQ(p.Campos.at("AnexaPDF"), "1");
+    }
+  EXPECT_EQ(enderecos, (std::vector<std::string>{"fiscal@boigordo.com.br", "financeiro@boigordo.com.br"}));
+  EXPECT_EQ(linhasLog.back().Texto, "Email enviado com sucesso! CTe: 87971 ! Destinatário :ATACADO BOI GORDO LTDA");
+  EXPECT_EQ(linhasLog.back().Cor, clGreen);
+}
+
+// The DACTE preview: the CT-e in typing go to the conference prints, the electronic ones and
+// the manual documents each in their own report, one CT-e a page, the page label "1/" and the
+// counter; an authorised CT-e whose PDF cannot be fetched is left out without a message.
+TEST_F(CTeCancelamentoTest, PreviewShowsTheConferencePrintsOfTheCTeTheServerHasNot) {
+  TReportCapture captura;
+  CTe(87981, "D");
+  CTe(87982, "D");
+  CTe(87983, "D");
+  Autorizado(87984);
+  for (int id : {87981, 87982, 87983}) InsereClausulaIn(15, Variant(static_cast<double>(id)));
+  Executa("INSERT INTO NORVA_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_MANUAL) VALUES (87983, 'MANUAL', 1)");
+  Executa("UPDATE NORVA_FIS.CTE SET ID_CATEGORIA_CTE = 87983 WHERE ID_CTE = 87983");
+  Executa("UPDATE NORVA_FIS.CTE SET EMITENTE_RAZAO_SOCIAL = 'FRIGORIFICO SERRA DOURADA LTDA',\n"
+          "  PRODUTO_PREDOMINANTE = 'CARNE BOVINA', VALOR_TOTAL_CARGA = 214521.25 WHERE ID_CTE IN (87981, 87982, 87983)");
+  Executa("INSERT INTO NORVA_FIS.CTE_DOCUMENTO (ID_CTE_DOCUMENTO, ID_CTE, MODELO, NFE_CHAVE_ACESSO) VALUES\n"
+          "  (879811, 87981, 55, '31261203487152000159550010000045121000871015')");
+  Executa("INSERT INTO NORVA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA_VEICULO, TIPO_RODADO, UF_VEICULO) VALUES\n"
+          "  (879821, 87982, 'QRT4E21', '03', 'MG'), (879822, 87982, 'QRT5A10', '00', 'MG')");
+  Executa("INSERT INTO NORVA_FIS.CTE_SERVICO_COMPONENTE (ID_CTE_SERVICO_COMPONENTE, ID_CTE, VALOR) VALUES\n"
+          "  (879811, 87981, 3000.00)");
+  Executa("INSERT INTO NORVA_FIS.CTE_CARGA (ID_CTE_CARGA, ID_CTE, CODIGO_UNIDADE_MEDIDA, TIPO_MEDIDA, QUANTIDADE)\n"
+          "VALUES (879811, 87981, '01', 'PESO BRUTO', 24000)");
+  stub.DefineEnderecoPdf("http://127.0.0.1:1/nada.pdf");
+  // The manual document and the authorised CT-e come unmarked.
+  ui.OnForm("F_eDoc")
+      .ClickRow("DBTVCte", 3)
+      .ToggleCheck("DBTVCte", "SEL")
+      .ClickRow("DBTVCte", 4)
+      .ToggleCheck("DBTVCte", "SEL")
+      .Click("btnPreview")
+      .Close();
+  form->gerenciarCTe();
+  ui.Verify();
+  ASSERT_EQ(captura.Previews.size(), 2u);
+  const TReportDocument& eletronicos = captura.Previews[0];
+  ASSERT_EQ(eletronicos.PageCount(), 2);
+  const std::string pagina1 = PageText(eletronicos.Pages[0]);
+  const std::string pagina2 = PageText(eletronicos.Pages[1]);
+  EXPECT_NE(pagina1.find("DACTE - Documento Auxiliar do Conhecimento de Transporte Eletrônico"), std::string::npos);
+  EXPECT_NE(pagina1.find("1/1"), std::string::npos);
+  EXPECT_NE(pagina2.find("1/2"), std::string::npos);
+  EXPECT_NE(pagina1.find("CHAVE: 31261203487152000159550010000045121000871015 NF 000004512"), std::string::npos)
+      << pagina1;
+  EXPECT_NE(pagina1.find("TARIFA"), std::string::npos);
+  EXPECT_NE(pagina1.find("125,00"), std::string::npos) << "3000.00 over 24 thousand kg";
+  EXPECT_NE(pagina1.find("214.521,25"), std::string::npos);
+  EXPECT_LT(pagina2.find("Tração"), pagina2.find("Reboque")) << "wheel types descending";
+  EXPECT_EQ(pagina2.find("CHAVE: "), std::string::npos);
+  const std::string manual = PageText(captura.Previews[1].Pages.at(0));
+  EXPECT_NE(manual.find("Conhecimento de Transporte Rodoviário de Cargas"), std::string::npos);
+  EXPECT_NE(manual.find("87983"), std::string::npos);
+  EXPECT_EQ(Pedidos("/cte/imprime"), 1);
+}
+
+// The billing undo of the trip page: refused before anything without the right; with it, the
+// marked CT-e in typing unlinked from the trip order.
+TEST_F(CTeCancelamentoTest, BillingUndoNeedsTheRightAndUnlinksTheMarkedCTe) {
+  CTe(87991, "D");
+  Executa("UPDATE NORVA_FIS.CTE SET ID_CTE_VIAGEM = 87991 WHERE ID_CTE = 87991");
+  Executa("UPDATE NORVA_FIS.CTE_VIAGEM_PEDIDO SET ID_CTE_VIAGEM = 87991 WHERE ID_CTE = 87991");
+  Executa("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 87991)");
+  Executa("INSERT INTO NORVA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, CTE_PERMITIR_FATURAR)\n"
+          "VALUES (87991, 'EXPEDICAO', :USUARIO, 0)",
+          {{"USUARIO", Variant(Trim(UsuarioBanco()))}});
+  ui.ExpectMessage("O seu Usuário não tem Permissão para Manifestar um CTe (Cadastro de Funcionário aba \"Permissões\""
+                   " sub-aba \"CTe\". Por Favor Verifique!")
+      .OfType(mtWarning);
+  ui.OnForm("F_eDoc").Click("btnDesfazerManifestacao").Close();
+  form->gerenciarViagem();
+  ui.Verify();
+  EXPECT_EQ(Coluna(87991, "(SELECT COUNT(*) FROM NORVA_FIS.CTE_VIAGEM_PEDIDO V WHERE V.ID_CTE = 87991)"), "1");
+
+  Executa("UPDATE NORVA_RH.FUNCIONARIO SET CTE_PERMITIR_FATURAR = 1 WHERE CODIGO_FUNCIONARIO = 87991");
+  ui.ExpectMessage("Deseja desfazer o faturamento do(s) CTe(s) selecionado(s)?").Answer(mrYes);
+  ui.ExpectMessage("Processamento Concluído!").OfType(mtInformation);
+  ui.OnForm("F_eDoc").Click("btnDesfazerManifestacao").Close();
+  form->gerenciarViagem();
+  ui.Verify();
+  EXPECT_EQ(Coluna(87991, "(SELECT COUNT(*) FROM NORVA_FIS.CTE_VIAGEM_PEDIDO V WHERE V.ID_CTE = 87991)"), "0");
+  EXPECT_EQ(Coluna(87991, "SITUACAO"), "D");
 }
 
 }  // namespace

@@ -48,3 +48,22 @@ CREATE OR REPLACE FUNCTION norva_fin.pkg_titulo_receber__valor_recebido_todos(p_
 RETURNS numeric LANGUAGE sql STABLE AS $$
   SELECT COALESCE(SUM(t.valor_recebido), 0) FROM norva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_sequencial
 $$;
+
+-- NORVA_FIS.PKG_CTE.DESFATURAR_CTE and DESFATURAR_CTE_ROMANEIO: the billing of a trip's CT-e
+-- undone: the CT-e unlinked from its trip order (of that trip; any trip when it is 0) and back
+-- in typing.
+CREATE OR REPLACE FUNCTION norva_fis.pkg_cte__desfaturar_cte(p_id_cte_viagem numeric, p_id_cte numeric)
+RETURNS void LANGUAGE plpgsql AS $$
+BEGIN
+  UPDATE norva_fis.cte_viagem_pedido SET id_cte = NULL
+   WHERE id_cte = p_id_cte AND (COALESCE(p_id_cte_viagem, 0) = 0 OR id_cte_viagem = p_id_cte_viagem);
+  UPDATE norva_fis.cte SET situacao = 'D' WHERE id_cte = p_id_cte;
+END
+$$;
+
+CREATE OR REPLACE FUNCTION norva_fis.pkg_cte__desfaturar_cte_romaneio(p_sequencial_romaneio numeric, p_id_cte numeric)
+RETURNS void LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM norva_fis.pkg_cte__desfaturar_cte(0, p_id_cte);
+END
+$$;

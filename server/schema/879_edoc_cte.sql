@@ -396,3 +396,6 @@ CREATE INDEX IF NOT EXISTS cte_viagem_pedido_seguro_pedido
 CREATE SEQUENCE IF NOT EXISTS norva_fis.sq_mdfe_seguro_averbacao;
 CREATE INDEX IF NOT EXISTS cte_situacao ON norva_fis.cte (situacao);
 CREATE INDEX IF NOT EXISTS mdfe_documento_chave_acesso ON norva_fis.mdfe_documento (chave_acesso);
+
+-- A CT-e read from a third party's XML (the billing undo passes it whatever its situation).
+ALTER TABLE norva_fis.cte ADD COLUMN IF NOT EXISTS cte_importado_terceiro numeric(1);

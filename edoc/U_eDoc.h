@@ -438,7 +438,17 @@ public:
   // open and the send checks the NF-e of the load while it holds a row.
   TQuery Q_VerificaFat_NFe_CTe{"Q_VerificaFat_NFe_CTe"};
   // Trips and loads (operacoes/cte_viagem.cpp).
+  int v_sequencial_romaneio_selecionado = 0;
+  int v_sequencial_viagem_selecionada = 0;
   void verificarViagemRomaneio(int sequencial_romaneio);
+  void verificarMDFeRomaneioViagem(int sequencial_romaneio, int id_cte_viagem);
+  void Q_RomaneioAfterScroll(TDataSet& DataSet);
+  void Q_ViagemAfterScroll(TDataSet& DataSet);
+  void validarSelecaoObservacaoCTe(TQuery& selecao);
+  void btnObservacoesViagemClick(TObject* Sender);
+  void btnObservacoesRomaneioClick(TObject* Sender);
+  void btnExportaRomaneioExcelClick(TObject* Sender);
+  void btnTermoCompromissoClick(TObject* Sender);
   // Cancelling the marked CT-e (operacoes/cte_cancelamento.cpp).
   void verificarSelecaoCancelamentoCTe(TQuery& selecao);
   void gerenciarCancelamentoCTe(TQuery& selecao);

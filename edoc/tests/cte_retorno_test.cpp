@@ -746,4 +746,58 @@ TEST_F(CTeCancelamentoTest, BillingUndoNeedsTheRightAndUnlinksTheMarkedCTe) {
   EXPECT_EQ(Coluna(87991, "SITUACAO"), "D");
 }
 
+
+// The trip page's observations: nothing marked or a CT-e not in typing refuses; a CT-e in typing
+// opens the dialog on its observations.
+TEST_F(CTeCancelamentoTest, TripObservationsOnlyOfCTeInTyping) {
+  CTe(87995, "D");
+  CTe(87996, "P");
+  ui.ExpectMessage("Selecione um conhecimento para prosseguir!").OfType(mtWarning);
+  EXPECT_THROW(form->validarSelecaoObservacaoCTe(Selecao(*form, {})), EAbort);
+  ui.ExpectMessage("Somente é permitido alterar observações de conhecimento de transporte em digitaçao!")
+      .OfType(mtWarning);
+  EXPECT_THROW(form->validarSelecaoObservacaoCTe(Selecao(*form, {87995, 87996})), EAbort);
+  ui.Verify();
+
+  Executa("UPDATE NORVA_FIS.CTE SET ID_CTE_VIAGEM = 87995 WHERE ID_CTE IN (87995, 87996)");
+  Executa("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 87995)");
+  double aberto = 0;
+  RegistraEntrada("TF_eDocObservacao", [&](const TArgumentosChamada&) -> TForm* {
+    aberto = form->Q_Observacoes.ParamByName("ID_CTE").AsFloat();
+    return nullptr;
+  });
+  // Both rows come marked (typing and processing): the one in processing is unticked.
+  ui.OnForm("F_eDoc").ClickRow("DBTVViagem", 2).ToggleCheck("DBTVViagem", "SEL").Click("btnObservacoesViagem").Close();
+  form->gerenciarViagem();
+  ui.Verify();
+  RemoveEntrada("TF_eDocObservacao");
+  EXPECT_EQ(aberto, 87995);
+}
+
+// The commitment term: refused without the document parameter; with it and no load row marked
+// nothing is printed.
+TEST_F(CTeCancelamentoTest, CommitmentTermNeedsItsDocumentParameter) {
+  int chamadas = 0;
+  RegistraEntrada("TF_ImprimeDocumento", [&](const TArgumentosChamada&) -> TForm* {
+    ++chamadas;
+    return nullptr;
+  });
+  Executa("INSERT INTO NORVA_VEN.PARAMETROS (CODIGO_EMPRESA) VALUES (1) ON CONFLICT DO NOTHING");
+  Executa("UPDATE NORVA_VEN.PARAMETROS SET ID_DOCUMENTO_TERMO_COMPROMISSO = NULL WHERE CODIGO_EMPRESA = 1");
+  form->Q_ParametrosVendas.Close();
+  form->Q_ParametrosVendas.ParamByName("CODIGO_EMPRESA").SetAsFloat(1);
+  form->Q_ParametrosVendas.Open();
+  ui.ExpectMessage("É necessário parametrizar o documento referente ao Termo de Compromisso nos Parâmetros Comerciais "
+                   "aba Faturamento. Verifique!")
+      .OfType(mtWarning);
+  EXPECT_THROW(form->btnTermoCompromissoClick(nullptr), EAbort);
+  ui.Verify();
+  Executa("UPDATE NORVA_VEN.PARAMETROS SET ID_DOCUMENTO_TERMO_COMPROMISSO = 86001 WHERE CODIGO_EMPRESA = 1");
+  form->Q_ParametrosVendas.Close();
+  form->Q_ParametrosVendas.Open();
+  form->btnTermoCompromissoClick(nullptr);
+  EXPECT_EQ(chamadas, 0);
+  RemoveEntrada("TF_ImprimeDocumento");
+}
+
 }  // namespace

@@ -490,6 +490,13 @@ public:
   void ppDetailBand4BeforePrint();
   void Q_DacteConferenciaAfterOpen(TDataSet& DataSet);
   int paginaDacte_ = 0;  // the preview's page counter
+  // The fuel orders of the marked CT-e's trips (operacoes/cte_abastecimento.cpp).
+  TQuery Q_CTE_Viagem_Abastecimento{"Q_CTE_Viagem_Abastecimento"};
+  TppReport ppRViagemAbastecimento;
+  TppImage* ppImage1 = nullptr;
+  void declararRelatorioAbastecimento();
+  void previewAbastecimentoViagem(bool p_imprimir);
+  void ppRViagemAbastecimentoBeforePrint();
   // A SEL box of the CT-e or trip grid changed (operacoes/cte_marcacao.cpp): the row posted
   // at once, the command buttons set by the species of the selection's last CT-e.
   void cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(TColumn* Sender);

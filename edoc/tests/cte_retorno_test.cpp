@@ -800,4 +800,60 @@ TEST_F(CTeCancelamentoTest, CommitmentTermNeedsItsDocumentParameter) {
   RemoveEntrada("TF_ImprimeDocumento");
 }
 
+
+// The fuel orders of the marked CT-e's trip: only the open ones (not cancelled, without a
+// goods-receipt note), the issuer, station, vehicle, fuel, driver and manager; none left warns.
+TEST_F(CTeCancelamentoTest, FuelOrdersOfTheTripsOfTheMarkedCTe) {
+  TReportCapture captura;
+  CTe(87997, "A");
+  Executa("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, TIPO_ENTIDADE, CPF_CNPJ, RG_INSCRICAO, UF, ENDERECO,\n"
+          "  NUMERO, BAIRRO, CIDADE, FONE) VALUES\n"
+          "  (879971, 'FRIGORIFICO SERRA DOURADA LTDA', 'J', '03487152000159', '7021234560012', 'MG',\n"
+          "   'RODOVIA BR-050 KM 12', 'SN', 'DISTRITO INDUSTRIAL', 'UBERLANDIA', '3432101000'),\n"
+          "  (879972, 'MARCOS GERENTE DE FROTA', 'F', '11122233396', NULL, 'MG', NULL, NULL, NULL, NULL, NULL)");
+  Executa("INSERT INTO NORVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CIDADE, UF)\n"
+          "VALUES (879971, 'POSTO TREVO LTDA', 'ARAGUARI', 'MG')");
+  Executa("INSERT INTO NORVA_MAT.MATERIAL (CODIGO_MATERIAL, NOME) VALUES (879971, 'OLEO DIESEL S10')");
+  Executa("INSERT INTO NORVA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, NUMERO_PLACA, CODIGO_MATERIAL)\n"
+          "VALUES (879971, 'QRT4E21', 879971)");
+  Executa("INSERT INTO NORVA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, CODIGO_EMPRESA, ID_EMITENTE, CODIGO_VEICULO)\n"
+          "VALUES (87997, 1, 879971, 879971)");
+  Executa("UPDATE NORVA_FIS.CTE_VIAGEM_PEDIDO SET ID_CTE_VIAGEM = 87997 WHERE ID_CTE = 87997");
+  Executa("INSERT INTO NORVA_FIS.CTE_VIAGEM_MOTORISTA (ID_CTE_VIAGEM_MOTORISTA, ID_CTE_VIAGEM, NOME, CPF) VALUES\n"
+          "  (879972, 87997, 'PEDRO RESERVA', '98765432100'), (879971, 87997, 'JOSE APARECIDO DA SILVA', '12345678909')");
+  Executa("INSERT INTO NORVA_FIS.CTE_VIAGEM_ABASTECIMENTO (ID_CTE_VIAGEM_ABASTECIMENTO, CODIGO_ORDEM_ABASTECIMENTO,\n"
+          "  ID_CTE_VIAGEM, CODIGO_FORNECEDOR, ID_ENTIDADE_GERENTE, COMPLETAR_TANQUE, QUANTIDADE, DATA_CANCELAMENTO,\n"
+          "  SEQUENCIAL_NOTA_ENTRADA) VALUES\n"
+          "  (879971, 5501, 87997, 879971, 879972, 1, NULL, NULL, NULL),\n"
+          "  (879972, 5502, 87997, 879971, 879972, 0, 350, NULL, NULL),\n"
+          "  (879973, 5503, 87997, 879971, 879972, 0, 100, CURRENT_DATE, NULL),\n"
+          "  (879974, 5504, 87997, 879971, 879972, 0, 100, NULL, 12345)");
+  Selecao(*form, {87997});
+  form->PageControl1->SetActivePage(form->TabSheetCTe);
+  form->Q_Cte.Close();
+  InsereClausulaIn(15, Variant(87997.0));
+  form->Q_Cte.Open();
+  form->Q_Cte.Edit();
+  form->Q_Cte.FieldByName("SEL").SetAsInteger(1);
+  form->Q_Cte.Post();
+  form->previewAbastecimentoViagem(false);
+  ASSERT_EQ(captura.Previews.size(), 1u);
+  const std::string texto = PageText(captura.Previews[0].Pages.at(0));
+  for (const char* parte : {"ORDEM DE ABASTECIMENTO", "5501", "COMPLETAR O TANQUE", "5502", "350 LITROS",
+                            "POSTO TREVO LTDA", "ARAGUARI - MG", "QRT4E21", "OLEO DIESEL S10",
+                            "Motorista: JOSE APARECIDO DA SILVA", "CPF: 123.456.789-09", "MARCOS GERENTE DE FROTA",
+                            "CNPJ: 03.487.152/0001-59 Insc. Estadual: ",
+                            "RODOVIA BR-050 KM 12, SN, DISTRITO INDUSTRIAL, UBERLANDIA - MG.", "Fone: 3432101000"})
+    EXPECT_NE(texto.find(parte), std::string::npos) << parte << "\n" << texto;
+  EXPECT_EQ(texto.find("5503"), std::string::npos);
+  EXPECT_EQ(texto.find("5504"), std::string::npos);
+  form->previewAbastecimentoViagem(true);
+  EXPECT_EQ(captura.PrintJobs.size(), 1u);
+
+  Executa("UPDATE NORVA_FIS.CTE_VIAGEM_ABASTECIMENTO SET SEQUENCIAL_NOTA_ENTRADA = 1 WHERE ID_CTE_VIAGEM = 87997");
+  ui.ExpectMessage("Não foi Encontrado Dados para a Impressão!").OfType(mtWarning);
+  form->previewAbastecimentoViagem(false);
+  ui.Verify();
+}
+
 }  // namespace

@@ -399,3 +399,26 @@ CREATE INDEX IF NOT EXISTS mdfe_documento_chave_acesso ON norva_fis.mdfe_documen
 
 -- A CT-e read from a third party's XML (the billing undo passes it whatever its situation).
 ALTER TABLE norva_fis.cte ADD COLUMN IF NOT EXISTS cte_importado_terceiro numeric(1);
+
+-- The trip's issuer and vehicles, its drivers (the lowest id is the trip's driver), the fuel
+-- orders' manager, full-tank mark and cancelling user, and the fuel an equipment burns.
+ALTER TABLE norva_fis.cte_viagem
+  ADD COLUMN IF NOT EXISTS id_emitente numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_veiculo numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_veiculo2 numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_veiculo3 numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_veiculo4 numeric(10);
+CREATE TABLE IF NOT EXISTS norva_fis.cte_viagem_motorista (
+  id_cte_viagem_motorista numeric(10) NOT NULL CONSTRAINT pk_cte_viagem_motorista PRIMARY KEY
+);
+ALTER TABLE norva_fis.cte_viagem_motorista
+  ADD COLUMN IF NOT EXISTS id_cte_viagem numeric(10),
+  ADD COLUMN IF NOT EXISTS nome varchar(60),
+  ADD COLUMN IF NOT EXISTS cpf varchar(11);
+CREATE INDEX IF NOT EXISTS cte_viagem_motorista_viagem ON norva_fis.cte_viagem_motorista (id_cte_viagem);
+ALTER TABLE norva_fis.cte_viagem_abastecimento
+  ADD COLUMN IF NOT EXISTS id_entidade_gerente numeric(10),
+  ADD COLUMN IF NOT EXISTS completar_tanque numeric(1),
+  ADD COLUMN IF NOT EXISTS usuario_cancelamento varchar(30);
+CREATE INDEX IF NOT EXISTS cte_viagem_abastecimento_viagem ON norva_fis.cte_viagem_abastecimento (id_cte_viagem);
+ALTER TABLE norva_fro.equipamento ADD COLUMN IF NOT EXISTS codigo_material numeric(10);

@@ -497,6 +497,36 @@ public:
   void declararRelatorioAbastecimento();
   void previewAbastecimentoViagem(bool p_imprimir);
   void ppRViagemAbastecimentoBeforePrint();
+  // Freight letters (operacoes/cte_carta_frete.cpp): Q_CartaFrete the letters never printed
+  // (key 6), Q_CartaFreteImpressa those printed before (key 5); each counted print a row.
+  TQuery Q_CartaFrete{"Q_CartaFrete"};
+  TQuery Q_CartaFreteImpressa{"Q_CartaFreteImpressa"};
+  TUpdateSQL updImpressaoCartaFrete{"updImpressaoCartaFrete"};
+  TQuery qryImpressaocartaFrete{"qryImpressaocartaFrete"};
+  TppReport ppCartaFrete;
+  struct TViaCartaFrete {
+    TppImage* logo = nullptr;
+    std::vector<TppElement*> cabecalho;  // the issuer's name, CNPJ, registration, address, CEP
+    TppMemo* memo = nullptr;
+    TppLabel* semValor = nullptr;
+  };
+  TViaCartaFrete viasCartaFrete_[3];
+  TppLabel* pplblcontrato = nullptr;
+  TppLabel* ppLabel278 = nullptr;
+  TppLabel* ppLabel153 = nullptr;
+  TppLabel* ppLabel218 = nullptr;
+  void declararCartaFrete();
+  void Q_CartaFreteAfterOpen(TDataSet& DataSet);
+  void abrirCartasFrete();
+  void imprimeCartaFrete(bool p_imprimir);
+  void registrarEmissaoCartaFrete(double sequencial_carta_frete);
+  void confirmarReimpressaoCartaFrete(bool p_imprimir);
+  void imprimirReimpressaoCartaFrete(bool p_imprimir, bool semValor);
+  void saidaCartaFrete(TQuery& cartas, bool p_imprimir, bool semValor);
+  void ppCartaFreteBeforePrint();
+  void verificarCabecalhoCartaFrete(bool ciot);
+  void exibirCabecalhoCartaFrete(bool exibir);
+  void geraNotaEntradaCartaFrete();
   // A SEL box of the CT-e or trip grid changed (operacoes/cte_marcacao.cpp): the row posted
   // at once, the command buttons set by the species of the selection's last CT-e.
   void cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(TColumn* Sender);

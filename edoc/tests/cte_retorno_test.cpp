@@ -16,6 +16,8 @@
 #include "core/call_registry.h"
 #include "platform/ui/testing/scripted_driver.h"
 #include "platform/ui/user_input.h"
+#include "platform/ui/check_controls.h"
+#include "platform/ui/labels.h"
 #include "platform/report/testing/report_capture.h"
 #include "tests/support/test_database.h"
 
@@ -854,6 +856,108 @@ TEST_F(CTeCancelamentoTest, FuelOrdersOfTheTripsOfTheMarkedCTe) {
   ui.ExpectMessage("Não foi Encontrado Dados para a Impressão!").OfType(mtWarning);
   form->previewAbastecimentoViagem(false);
   ui.Verify();
+}
+
+
+// The freight letters of the marked CT-e: an unauthorised normal-mode CT-e warned and left out;
+// a new letter recorded and output first, with its CIOT texts; the question names only the
+// letter printed before, and No outputs nothing more; without the second-copy right the reprint
+// comes at once marked "Sem Valor" and uncounted; Yes with the draft box cleared counts it.
+TEST_F(CTeCancelamentoTest, FreightLettersCountEveryPrintAndAskBeforeAReprint) {
+  TReportCapture captura;
+  Executa("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, TIPO_ENTIDADE, CPF_CNPJ, CIDADE, UF)\n"
+          "VALUES (879301, 'TRANSPORTES RIO PARANAIBA LTDA', 'J', '22333444000155', 'ARAGUARI', 'MG')");
+  Executa("INSERT INTO NORVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (879301, 'TRANSPORTES RIO PARANAIBA LTDA', 879301)");
+  for (int id : {87931, 87932, 87933}) {
+    Autorizado(id);
+    Executa("UPDATE NORVA_FIS.CTE SET SUBCONTRATADO_ID_ENTIDADE = 879301, SUBCONTRATADO_ADIANTAMENTO = 100,\n"
+            "  EMITENTE_RAZAO_SOCIAL = 'FRIGORIFICO SERRA DOURADA LTDA' WHERE ID_CTE = :ID",
+            {{"ID", N(id)}});
+    Executa("INSERT INTO NORVA_FIS.CTE_CARTA_FRETE (ID_CTE_CARTA_FRETE, ID_CTE, TOTAL_SUBCONTRATACAO,\n"
+            "  VALOR_SUBCONTRATACAO, OUTROS_DESCONTOS) VALUES (:ID, :ID, 1000, 950, 99)",
+            {{"ID", N(id)}});
+    Executa("UPDATE NORVA_FIS.CTE_VIAGEM_PEDIDO SET VALOR_INSS_SUBCONTRATADO = 10, VALOR_SEST_SENAT_SUBCONTRATADO = 5,\n"
+            "  CARTA_FRETE_PEDAGIO_VALOR = 20, VALOR_IRRF_SUBCONTRATADO = 15, CARTA_FRETE_SEGURO_VALOR = 50\n"
+            " WHERE ID_CTE = :ID",
+            {{"ID", N(id)}});
+  }
+  Executa("UPDATE NORVA_FIS.CTE_VIAGEM_PEDIDO SET REGISTRO_CIOT = '123456789012' WHERE ID_CTE = 87931");
+  Executa("UPDATE NORVA_FIS.CTE SET SITUACAO = 'D' WHERE ID_CTE = 87933");
+  Executa("INSERT INTO NORVA_FIS.CTE_CARTA_FRETE_EMISSAO (ID_CTE_CARTA_FRETE_EMISSAO, ID_CTE_CARTA_FRETE, USUARIO, DATA)\n"
+          "VALUES (879320, 87932, 'outro', LOCALTIMESTAMP(0))");
+  Executa("INSERT INTO NORVA_FIS.PARAMETROS_USUARIO_2VIA (USUARIO) VALUES (:USUARIO)",
+          {{"USUARIO", Variant(Trim(UsuarioBanco()))}});
+  auto impressoes = [](int id) {
+    return Consulta("SELECT COUNT(*) FROM NORVA_FIS.CTE_CARTA_FRETE_EMISSAO WHERE ID_CTE_CARTA_FRETE = :ID", {{"ID", N(id)}})
+        ->Fields(0)
+        .AsInteger();
+  };
+  auto marca = [&] {
+    form->PageControl1->SetActivePage(form->TabSheetCTe);
+    form->Q_Cte.Close();
+    form->Q_Cte.Open();
+    for (form->Q_Cte.First(); !form->Q_Cte.Eof(); form->Q_Cte.Next()) {
+      form->Q_Cte.Edit();
+      form->Q_Cte.FieldByName("SEL").SetAsInteger(1);
+      form->Q_Cte.Post();
+    }
+  };
+  marca();
+  ui.ExpectMessage("O CT-e 87933 Não esta com situação Autorizada! Por favor Verifique.").OfType(mtWarning);
+  std::string pergunta;
+  ui.OnForm("MessageDlgComCaixa")
+      .Do([&](TForm& f) {
+        pergunta = static_cast<TLabel*>(f.FindComponent("Texto"))->Caption();
+        EXPECT_EQ(f.Caption(), "Reimpressão de Carta frete");
+        EXPECT_TRUE(static_cast<TCheckBox*>(f.FindComponent("Caixa"))->Checked());
+      })
+      .Click("Nao");
+  form->imprimeCartaFrete(false);
+  ui.Verify();
+  EXPECT_EQ(pergunta, "Carta Frete  Nº [187932] já impressa.\rDeseja reimprimir?");
+  EXPECT_EQ(impressoes(87931), 1);
+  EXPECT_EQ(impressoes(87932), 1);
+  EXPECT_EQ(impressoes(87933), 0);
+  ASSERT_EQ(captura.Previews.size(), 1u);
+  std::string carta = PageText(captura.Previews[0].Pages.at(0));
+  for (const char* parte : {"CONTRATO DE TRANSPORTES", "RODOVIÁRIO DE BENS", "REGISTRO NO CIOT: 123456789012",
+                            "NÃO NEGOGIAVEL EM POSTOS DE COMBUSTÍVEIS", "0000000187931", "TRANSPORTES RIO PARANAIBA LTDA",
+                            "800,00", "ADIANTAMENTO DE FRETE", "MOTORISTA"})
+    EXPECT_NE(carta.find(parte), std::string::npos) << parte << "\n" << carta;
+  EXPECT_EQ(carta.find("Sem Valor"), std::string::npos);
+
+  // The goods-receipt note of each printed letter, once.
+  form->geraNotaEntradaCartaFrete();
+  form->geraNotaEntradaCartaFrete();
+  EXPECT_EQ(Consulta("SELECT COUNT(*) FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_CARTA_FRETE = 87931")->Fields(0).AsInteger(), 1);
+  EXPECT_EQ(Consulta("SELECT COUNT(*) FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_CARTA_FRETE = 87932")->Fields(0).AsInteger(), 1)
+      << "the reprinted letter without a note gets one";
+
+  // Without the second-copy right: the reprint at once, "Sem Valor", no print row.
+  Executa("DELETE FROM NORVA_FIS.PARAMETROS_USUARIO_2VIA");
+  Executa("UPDATE NORVA_FIS.CTE SET SITUACAO = 'A' WHERE ID_CTE = 87933");
+  Executa("UPDATE NORVA_FIS.CTE_CARTA_FRETE_EMISSAO SET ID_CTE_CARTA_FRETE = ID_CTE_CARTA_FRETE");
+  marca();
+  Executa("INSERT INTO NORVA_FIS.CTE_CARTA_FRETE_EMISSAO (ID_CTE_CARTA_FRETE_EMISSAO, ID_CTE_CARTA_FRETE, USUARIO, DATA)\n"
+          "VALUES (879330, 87933, 'outro', LOCALTIMESTAMP(0))");
+  form->imprimeCartaFrete(false);
+  ASSERT_EQ(captura.Previews.size(), 2u);
+  EXPECT_EQ(captura.Previews[1].PageCount(), 3);
+  const std::string reimpressa = PageText(captura.Previews[1].Pages.at(1));
+  EXPECT_NE(reimpressa.find("Sem Valor"), std::string::npos);
+  EXPECT_NE(reimpressa.find("CARTA FRETE"), std::string::npos);
+  EXPECT_NE(reimpressa.find("VALIDO PARA TROCA EM POSTOS DE COMBUSTÍVEIS"), std::string::npos);
+  EXPECT_EQ(impressoes(87931) + impressoes(87932) + impressoes(87933), 3);
+
+  // With the right, Yes and the draft box cleared: every reprinted letter counted, no marks.
+  Executa("INSERT INTO NORVA_FIS.PARAMETROS_USUARIO_2VIA (USUARIO) VALUES (:USUARIO)",
+          {{"USUARIO", Variant(Trim(UsuarioBanco()))}});
+  marca();
+  ui.OnForm("MessageDlgComCaixa").Click("Caixa").Click("Sim");
+  form->imprimeCartaFrete(true);
+  ui.Verify();
+  EXPECT_EQ(impressoes(87931) + impressoes(87932) + impressoes(87933), 6);
+  ASSERT_EQ(captura.PrintJobs.size(), 1u);
 }
 
 }  // namespace

@@ -422,3 +422,41 @@ ALTER TABLE norva_fis.cte_viagem_abastecimento
   ADD COLUMN IF NOT EXISTS usuario_cancelamento varchar(30);
 CREATE INDEX IF NOT EXISTS cte_viagem_abastecimento_viagem ON norva_fis.cte_viagem_abastecimento (id_cte_viagem);
 ALTER TABLE norva_fro.equipamento ADD COLUMN IF NOT EXISTS codigo_material numeric(10);
+
+-- Freight letters of subcontracted CT-e: the letter's amounts, the trip order's CIOT and
+-- deductions, the subcontractor and its advance on the CT-e, each counted print, the users who
+-- may print counted second copies, the carriers' header switch and the goods-receipt note a
+-- letter made.
+ALTER TABLE norva_fis.cte_carta_frete
+  ADD COLUMN IF NOT EXISTS total_subcontratacao numeric(15,2),
+  ADD COLUMN IF NOT EXISTS quantidade_entregue numeric(15,4),
+  ADD COLUMN IF NOT EXISTS percentual_tolerancia numeric(7,2),
+  ADD COLUMN IF NOT EXISTS tipo_tolerancia varchar(1),
+  ADD COLUMN IF NOT EXISTS outros_descontos numeric(15,2);
+CREATE INDEX IF NOT EXISTS cte_carta_frete_cte ON norva_fis.cte_carta_frete (id_cte);
+ALTER TABLE norva_fis.cte_viagem_pedido
+  ADD COLUMN IF NOT EXISTS id_categoria_cte numeric(10),
+  ADD COLUMN IF NOT EXISTS registro_ciot varchar(12),
+  ADD COLUMN IF NOT EXISTS carta_frete_seguro_valor numeric(15,2),
+  ADD COLUMN IF NOT EXISTS carta_frete_pedagio_valor numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_inss_subcontratado numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_sest_senat_subcontratado numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_irrf_subcontratado numeric(15,2);
+ALTER TABLE norva_fis.cte
+  ADD COLUMN IF NOT EXISTS subcontratado_id_entidade numeric(10),
+  ADD COLUMN IF NOT EXISTS subcontratado_adiantamento numeric(15,2);
+CREATE SEQUENCE IF NOT EXISTS norva_fis.sq_cte_carta_frete_emissao;
+CREATE TABLE IF NOT EXISTS norva_fis.cte_carta_frete_emissao (
+  id_cte_carta_frete_emissao numeric(10) NOT NULL CONSTRAINT pk_cte_carta_frete_emissao PRIMARY KEY
+);
+ALTER TABLE norva_fis.cte_carta_frete_emissao
+  ADD COLUMN IF NOT EXISTS id_cte_carta_frete numeric(10),
+  ADD COLUMN IF NOT EXISTS usuario varchar(30),
+  ADD COLUMN IF NOT EXISTS data timestamp(0);
+CREATE INDEX IF NOT EXISTS cte_carta_frete_emissao_carta ON norva_fis.cte_carta_frete_emissao (id_cte_carta_frete);
+CREATE TABLE IF NOT EXISTS norva_fis.parametros_usuario_2via (
+  usuario varchar(30) NOT NULL CONSTRAINT pk_parametros_usuario_2via PRIMARY KEY
+);
+ALTER TABLE norva_ven.parametros ADD COLUMN IF NOT EXISTS retirar_cabecalho_carta_frete numeric(1);
+ALTER TABLE norva_mat.nota_entrada ADD COLUMN IF NOT EXISTS sequencial_carta_frete numeric(10);
+CREATE INDEX IF NOT EXISTS nota_entrada_carta_frete ON norva_mat.nota_entrada (sequencial_carta_frete);

@@ -914,7 +914,7 @@ TEST_F(CTeCancelamentoTest, FreightLettersCountEveryPrintAndAskBeforeAReprint) {
       .Click("Nao");
   form->imprimeCartaFrete(false);
   ui.Verify();
-  EXPECT_EQ(pergunta, "Carta Frete  Nº [187932] já impressa.\rDeseja reimprimir?");
+  EXPECT_EQ(pergunta, "Carta Frete  Nº [187932] já impressa.\nDeseja reimprimir?");
   EXPECT_EQ(impressoes(87931), 1);
   EXPECT_EQ(impressoes(87932), 1);
   EXPECT_EQ(impressoes(87933), 0);

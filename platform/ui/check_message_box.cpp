@@ -15,8 +15,18 @@ TModalResult MessageDlgWithCheck(TCheckMessageBox& box) {
   form->SetPosition(poScreenCenter);
   const int largura = std::max(box.CheckLeft + box.CheckWidth + 16, 360);
   form->SetBounds(0, 0, largura, box.Height);
+  // A carriage return breaks the line, as in the message boxes.
+  std::string linhas;
+  for (std::size_t i = 0; i < box.Text.size(); ++i) {
+    if (box.Text[i] == '\r') {
+      linhas += '\n';
+      if (i + 1 < box.Text.size() && box.Text[i + 1] == '\n') ++i;
+    } else {
+      linhas += box.Text[i];
+    }
+  }
   TLabel* texto = Add<TLabel>(form.get(), "Texto", {.Parent = form.get(), .Bounds = {8, 8, largura - 16, 48},
-                                                    .Caption = box.Text});
+                                                    .Caption = linhas});
   texto->SetWordWrap(true);
   TCheckBox* caixa = Add<TCheckBox>(form.get(), "Caixa", {.Parent = form.get(),
                                                           .Bounds = {box.CheckLeft, box.CheckTop, box.CheckWidth, 20},

@@ -315,6 +315,7 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
                         {.FieldName = "SITUACAO_NOTA", .Title = "Situação", .Width = 90, .ReadOnly = true},
                         {.FieldName = "CHAVE_ACESSO", .Title = "Chave", .Width = 300, .ReadOnly = true}});
   btnAverbarCTe = botaoAba(TabSheetCTe, "btnAverbarCTe", "Averbar Seguro", 0);
+  btnAverbarCTe->OnClick = Bind(this, &F::btnAverbarSeguroClick);
   DBTVRomaneio = Add<TDBGrid>(this, "DBTVRomaneio", {.Parent = TabSheetRomaneio, .Bounds = {4, 4, 608, 226},
                                                      .DataSource = &DS_Romaneio});
   SetColumns(DBTVRomaneio, {{.FieldName = "SEL", .Title = "", .Width = 28, .Editor = ceCheckBox, .ValueChecked = "1",
@@ -329,6 +330,7 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
                             {.FieldName = "REENTRADA", .Title = "Reentrada", .Width = 60, .ReadOnly = true},
                             {.FieldName = "CHAVE_ACESSO", .Title = "Chave de Acesso", .Width = 300, .ReadOnly = true}});
   btnObservacoesRomaneio = botaoAba(TabSheetRomaneio, "btnObservacoesRomaneio", "Observações", 0);
+  btnObservacoesRomaneio->OnClick = Bind(this, &F::btnObservacoesRomaneioClick);
   btnDesfazerFaturamento = botaoAba(TabSheetRomaneio, "btnDesfazerFaturamento", "Desfazer Faturamento", 1);
   btnDesfazerFaturamento->OnClick = Bind(this, &F::btnDesfazerClick);
   DBTVOrdemCompra = Add<TDBGrid>(this, "DBTVOrdemCompra", {.Parent = TabSheetOrdemCompra, .Bounds = {4, 4, 608, 226},
@@ -355,9 +357,14 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
                            .Alignment = taRightJustify, .ReadOnly = true},
                           {.FieldName = "SITUACAO_CTE", .Title = "Situação", .Width = 90, .ReadOnly = true},
                           {.FieldName = "CHAVE_ACESSO", .Title = "Chave de Acesso", .Width = 300, .ReadOnly = true}});
+  DBTVCte->ColumnByFieldName("SEL")->OnChange = Bind(this, &F::cxGridDBTCTeAvulsoSelPropertiesEditValueChanged);
+  DBTVViagem->ColumnByFieldName("SEL")->OnChange = Bind(this, &F::cxGridDBTViagemSelPropertiesEditValueChanged);
   btnDesfazerManifestacao = botaoAba(TabSheetViagem, "btnDesfazerManifestacao", "Desfazer Manifestação", 0);
+  btnDesfazerManifestacao->OnClick = Bind(this, &F::btnDesfazerFaturamentoCTeClick);
   btnObservacoesViagem = botaoAba(TabSheetViagem, "btnObservacoesViagem", "Observações", 1);
+  btnObservacoesViagem->OnClick = Bind(this, &F::btnObservacoesViagemClick);
   btnAverbarViagem = botaoAba(TabSheetViagem, "btnAverbarViagem", "Averbar Seguro", 2);
+  btnAverbarViagem->OnClick = Bind(this, &F::btnAverbarSeguroClick);
   btnObservacoesMDFe = botaoAba(TabSheetMDFe, "btnObservacoesMDFe", "Observações", 0);
   btnInserirCondutor = botaoAba(TabSheetMDFe, "btnInserirCondutor", "Inserir Condutor", 1);
 
@@ -369,7 +376,8 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
   b_SelecionarTodos = Add<TButton>(this, "b_SelecionarTodos", {.Parent = Panel4, .Bounds = {252, 3, 120, 26}, .Caption = "Selecionar Todos",
                                                                .OnClick = Bind(this, &F::b_SelecionarTodosClick)});
   btnExportarExcel = Add<TButton>(this, "btnExportarExcel", {.Parent = Panel4, .Bounds = {376, 3, 130, 26},
-                                                             .Caption = "Exportar para Excel", .Visible = false});
+                                                             .Caption = "Exportar para Excel", .Visible = false,
+                                                             .OnClick = Bind(this, &F::btnExportaRomaneioExcelClick)});
 
   // The command panel: operations, print, extras; the server group and the log below.
   Panel1 = Add<TPanel>(this, "Panel1", {.Bounds = {632, 28, 364, 546}});
@@ -399,7 +407,8 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
       {&btnCertificados, "btnCertificados", "Certificados", 2, 1, {}, true},
       {&btnComprovantes, "btnComprovantes", "Comprovantes", 2, 2, {}, true},
       {&btnMonitoramento, "btnMonitoramento", "Monitoramento", 2, 3, {}, true},
-      {&btnTermoCompromisso, "btnTermoCompromisso", "Termo Compromisso", 2, 4, {}, true},
+      {&btnTermoCompromisso, "btnTermoCompromisso", "Termo Compromisso", 2, 4, Bind(this, &F::btnTermoCompromissoClick),
+       true},
   };
   for (const TLinhaBotao& b : botoes)
     *b.Botao = Add<TButton>(this, b.Nome, {.Parent = Panel1, .Bounds = {6 + b.Coluna * 119, 24 + b.Linha * 30, 114, 27},
@@ -481,14 +490,15 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
   Declara(Q_UsuarioPreferencias, {.Sql = kSqlPreferencias, .CachedUpdates = true, .Update = &Upd_UsuarioPreferencias,
                                   .AfterInsert = Bind(this, &F::Q_UsuarioPreferenciasAfterInsert)});
   Declara(Q_Romaneio, {.Sql = kSqlRomaneio, .CachedUpdates = true, .Update = &Upd_Romaneio,
-                       .AfterOpen = Bind(this, &F::Q_RomaneioAfterOpen)});
+                       .AfterOpen = Bind(this, &F::Q_RomaneioAfterOpen),
+                       .AfterScroll = Bind(this, &F::Q_RomaneioAfterScroll)});
   Declara(Q_Cte, {.Sql = kSqlCte, .CachedUpdates = true, .Update = &Upd_Cte, .AfterOpen = Bind(this, &F::Q_CteAfterOpen)});
   Declara(Q_MDFe, {.Sql = kSqlMDFe, .CachedUpdates = true, .Update = &Upd_MDFe, .AfterOpen = Bind(this, &F::Q_MDFeAfterOpen)});
   Declara(Q_NFSe, {.Sql = kSqlNFSe, .CachedUpdates = true, .Update = &Upd_NFSe, .AfterOpen = Bind(this, &F::Q_RomaneioAfterOpen)});
   Declara(Q_OrdemCompra, {.Sql = kSqlOrdemCompra, .CachedUpdates = true, .Update = &Upd_OrdemCompra,
                           .AfterOpen = Bind(this, &F::Q_NFeAfterOpen)});
   Declara(Q_Viagem, {.Sql = kSqlViagem, .CachedUpdates = true, .Update = &Upd_Viagem,
-                     .AfterOpen = Bind(this, &F::Q_CteAfterOpen)});
+                     .AfterOpen = Bind(this, &F::Q_CteAfterOpen), .AfterScroll = Bind(this, &F::Q_ViagemAfterScroll)});
   Declara(Q_ViagemCteNfe, {.Sql = kSqlViagemCteNfe});
   Declara(Q_MDFeRomaneioViagem, {.Sql = kSqlMDFeRomaneioViagem});
   // The working columns at the end come back as 0; only the cancellation dialog writes them.
@@ -766,11 +776,7 @@ void TF_eDoc::gerenciarRomaneio() {
       }
       // The load's links: the CT-e of its trip and its MDF-e.
       const int carga = Inteiro(Q_Romaneio, "SEQUENCIAL_ROMANEIO");
-      habilitaEdoc_Nfe_Cte(carga);
-      if (!Q_Viagem.IsEmpty()) {
-        v_sequencial_romaneio_viagem = carga;
-        v_id_viagem_romaneio = Inteiro(Q_Viagem, "ID_CTE_VIAGEM");
-      }
+      verificarViagemRomaneio(carga);
       habilitaEdocViagem(carga, 0);
       PageControl1->SetActivePage(TabSheetRomaneio);
       ShowModal();

@@ -25,6 +25,7 @@
 #include "platform/net/screen_http.h"
 #include "platform/report/elements.h"
 #include "platform/report/report.h"
+#include "platform/report/subreport.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/check_controls.h"
 #include "platform/ui/combo_box.h"
@@ -41,6 +42,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+struct TXMLAverbacao;  // the insurer's endorsement answer (edoc/U_Averbacao.h)
 
 // The FA addresses of an NF-e's destination and carrier, each list joined with ",".
 struct TEmailsNFe {
@@ -426,11 +429,111 @@ public:
   void coletarSelecaoViagem();
   // Key 1 filled with the marked CT-e of the shown grid; Q_CTeSelecionado reopened on it.
   TQuery* selecionarCTeMarcados();
+  // Q_CTeSelecionado reopened on what key 1 holds.
+  TQuery* selecionarCTeMarcadosSemColeta();
   bool verificarSelecaoEnvioCTe(const std::string& operacao, TQuery& selecao);
   void enviarSelecaoCTe(TQuery& selecao);
   void enviarLoteCTe(TQuery& selecao, TRetornoManager& result);
   void resolverSelecaoCTe(TQuery& selecao);
   void atualizarSelecaoCTe(TQuery& selecao);
+  // The trips of the load's trip orders that have a CT-e; verificarViagemRomaneio leaves it
+  // open and the send checks the NF-e of the load while it holds a row.
+  TQuery Q_VerificaFat_NFe_CTe{"Q_VerificaFat_NFe_CTe"};
+  // Trips and loads (operacoes/cte_viagem.cpp).
+  int v_sequencial_romaneio_selecionado = 0;
+  int v_sequencial_viagem_selecionada = 0;
+  void verificarViagemRomaneio(int sequencial_romaneio);
+  void verificarMDFeRomaneioViagem(int sequencial_romaneio, int id_cte_viagem);
+  void Q_RomaneioAfterScroll(TDataSet& DataSet);
+  void Q_ViagemAfterScroll(TDataSet& DataSet);
+  void validarSelecaoObservacaoCTe(TQuery& selecao);
+  void btnObservacoesViagemClick(TObject* Sender);
+  void btnObservacoesRomaneioClick(TObject* Sender);
+  void btnExportaRomaneioExcelClick(TObject* Sender);
+  void btnTermoCompromissoClick(TObject* Sender);
+  // Cancelling the marked CT-e (operacoes/cte_cancelamento.cpp).
+  void verificarSelecaoCancelamentoCTe(TQuery& selecao);
+  void gerenciarCancelamentoCTe(TQuery& selecao);
+  void cancelarCTe(double id_cte);
+  // The cargo-insurance endorsement (operacoes/cte_averbacao.cpp).
+  void btnAverbarSeguroClick(TObject* Sender);
+  void averbarSeguroCTe(TQuery& selecao);
+  TQuery* selecionarCTeAverbacaoPendente();
+  void processarAverbacaoCTe(TQuery& ctes);
+  void gravarAverbacaoCTe(const TXMLAverbacao& r, bool cancela, double id_cte);
+  // XML export, e-mail, DACTE preview and billing undo of CT-e (operacoes/cte_documentos.cpp).
+  void verificaSelecaoExportaXMLCTe(TQuery& query);
+  void gerenciaExportacaoCTe();
+  void exportarXMLCTe(const std::string& chave, const std::string& caminho);
+  void verificaSelecaoReenviarEmailCTe(TQuery& query);
+  void gerenciaReenvioEmailsCte(TQuery& query);
+  void enviarEmailCTe(const std::string& chave, const std::string& nome, const std::string& numero,
+                      double id_entidade);
+  void btnDesfazerFaturamentoCTeClick(TObject* Sender);
+  void desfazerFaturamentoCTe(double id_cte_viagem, double id_cte);
+  // The DACTE conference prints (operacoes/cte_dacte.cpp): the CT-e of key 5 (manual 0) or of
+  // key 25 (manual 1), one a page, declared on first use.
+  TQuery Q_DacteConferencia{"Q_DacteConferencia"};
+  TQuery Q_DocDacte{"Q_DocDacte"};
+  TQuery Q_ServicoDacte{"Q_ServicoDacte"};
+  TQuery Q_DacteTransportador{"Q_DacteTransportador"};
+  TppReport DacteConferencia;
+  TppReport ppRCT;
+  TppImage* ppImageDacte = nullptr;
+  TppImage* ppImageRCT = nullptr;
+  TppLabel* ppLabelPagina = nullptr;
+  TppLabel* ppLabelPaginaRCT = nullptr;
+  void declararConferenciaDacte();
+  void declararRelatorioDacte(TppReport& relatorio, const std::string& titulo, TppImage*& logo, TppLabel*& pagina);
+  void mostrarConferenciaDacte(int manual);
+  void carregarLogotipoDacte();
+  void DacteConferenciaBeforePrint();
+  void ppHeaderBand1BeforePrint();
+  void ppDetailBand4BeforePrint();
+  void Q_DacteConferenciaAfterOpen(TDataSet& DataSet);
+  int paginaDacte_ = 0;  // the preview's page counter
+  // The fuel orders of the marked CT-e's trips (operacoes/cte_abastecimento.cpp).
+  TQuery Q_CTE_Viagem_Abastecimento{"Q_CTE_Viagem_Abastecimento"};
+  TppReport ppRViagemAbastecimento;
+  TppImage* ppImage1 = nullptr;
+  void declararRelatorioAbastecimento();
+  void previewAbastecimentoViagem(bool p_imprimir);
+  void ppRViagemAbastecimentoBeforePrint();
+  // Freight letters (operacoes/cte_carta_frete.cpp): Q_CartaFrete the letters never printed
+  // (key 6), Q_CartaFreteImpressa those printed before (key 5); each counted print a row.
+  TQuery Q_CartaFrete{"Q_CartaFrete"};
+  TQuery Q_CartaFreteImpressa{"Q_CartaFreteImpressa"};
+  TUpdateSQL updImpressaoCartaFrete{"updImpressaoCartaFrete"};
+  TQuery qryImpressaocartaFrete{"qryImpressaocartaFrete"};
+  TppReport ppCartaFrete;
+  struct TViaCartaFrete {
+    TppImage* logo = nullptr;
+    std::vector<TppElement*> cabecalho;  // the issuer's name, CNPJ, registration, address, CEP
+    TppMemo* memo = nullptr;
+    TppLabel* semValor = nullptr;
+  };
+  TViaCartaFrete viasCartaFrete_[3];
+  TppLabel* pplblcontrato = nullptr;
+  TppLabel* ppLabel278 = nullptr;
+  TppLabel* ppLabel153 = nullptr;
+  TppLabel* ppLabel218 = nullptr;
+  void declararCartaFrete();
+  void Q_CartaFreteAfterOpen(TDataSet& DataSet);
+  void abrirCartasFrete();
+  void imprimeCartaFrete(bool p_imprimir);
+  void registrarEmissaoCartaFrete(double sequencial_carta_frete);
+  void confirmarReimpressaoCartaFrete(bool p_imprimir);
+  void imprimirReimpressaoCartaFrete(bool p_imprimir, bool semValor);
+  void saidaCartaFrete(TQuery& cartas, bool p_imprimir, bool semValor);
+  void ppCartaFreteBeforePrint();
+  void verificarCabecalhoCartaFrete(bool ciot);
+  void exibirCabecalhoCartaFrete(bool exibir);
+  void geraNotaEntradaCartaFrete();
+  // A SEL box of the CT-e or trip grid changed (operacoes/cte_marcacao.cpp): the row posted
+  // at once, the command buttons set by the species of the selection's last CT-e.
+  void cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(TColumn* Sender);
+  void cxGridDBTViagemSelPropertiesEditValueChanged(TColumn* Sender);
+  void habilitarBotoesSelecaoCTe(TQuery& grade);
 
   // Issue modes, status and contingency.
   void btnAtualizaStatusClick(TObject* Sender);
@@ -764,6 +867,9 @@ private:
   bool relatorioComLogotipo_ = false;
   TPublicaFormulario<IEDocLog> publicacao_{F_eDoc, this};
 };
+
+// Fetches a file address the document server handed out (http or https only) into `arquivo`.
+void BaixaArquivoEDoc(const std::string& endereco, const std::string& arquivo, long tempoMs);
 
 // "TF_eDoc" for core's registry: creates the manager, sets vIdentificador from Documento,
 // runs the entry the kind names (the lists: gerenciarNFe with the note key) and releases it.

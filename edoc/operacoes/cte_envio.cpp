@@ -21,11 +21,36 @@ constexpr const char* kSqlCTeSelecionado =
     "         WHEN 2 THEN C.ID_ENTIDADE_RECEBEDOR WHEN 3 THEN C.ID_ENTIDADE_DESTINATARIO\n"
     "         ELSE C.ID_ENTIDADE_TOMADOR END ID_ENTIDADE_EMAIL,\n"
     "       COALESCE(G.DOCUMENTO_MANUAL, 0) DOCUMENTO_MANUAL,\n"
-    "       COALESCE(G.DOCUMENTO_EMITIDO_FORA_SISTEMA, 0) DOCUMENTO_EMITIDO_FORA_SISTEMA\n"
+    "       COALESCE(G.DOCUMENTO_EMITIDO_FORA_SISTEMA, 0) DOCUMENTO_EMITIDO_FORA_SISTEMA,\n"
+    "       C.ID_ENTIDADE_REMETENTE REMETENTE_ID_ENTIDADE, C.REMETENTE_RAZAO_SOCIAL,\n"
+    "       C.ID_ENTIDADE_EXPEDIDOR EXPEDIDOR_ID_ENTIDADE, C.EXPEDIDOR_RAZAO_SOCIAL,\n"
+    "       C.ID_ENTIDADE_RECEBEDOR RECEBEDOR_ID_ENTIDADE, C.RECEBEDOR_RAZAO_SOCIAL,\n"
+    "       C.ID_ENTIDADE_DESTINATARIO DESTINATARIO_ID_ENTIDADE, C.DESTINATARIO_RAZAO_SOCIAL,\n"
+    "       C.ID_ENTIDADE_TOMADOR TOMADOR_ID_ENTIDADE, C.TOMADOR_RAZAO_SOCIAL,\n"
+    "       (SELECT NS.ID_NOTA_FISCAL FROM NORVA_FIS.CTE_VIAGEM_PEDIDO VP\n"
+    "          JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_PEDIDO = VP.SEQUENCIAL_PEDIDO\n"
+    "         WHERE VP.ID_CTE = C.ID_CTE ORDER BY NS.SEQUENCIAL_NOTA_SAIDA LIMIT 1) ID_NOTA_FISCAL,\n"
+    "       COALESCE(C.CTE_IMPORTADO_TERCEIRO, 0) CTE_IMPORTADO_TERCEIRO, '' LINHA_DIGITAVEL,\n"
+    "       C.ID_ENTIDADE_EMITENTE EMITENTE_ID_ENTIDADE,\n"
+    "       (SELECT MIN(CF.ID_CTE_CARTA_FRETE) FROM NORVA_FIS.CTE_CARTA_FRETE CF WHERE CF.ID_CTE = C.ID_CTE)\n"
+    "         SEQUENCIAL_CARTA_FRETE,\n"
+    "       CASE WHEN EXISTS (SELECT 1 FROM NORVA_FIS.CTE_CARTA_FRETE CF\n"
+    "                           JOIN NORVA_FIS.CTE_CARTA_FRETE_EMISSAO E ON E.ID_CTE_CARTA_FRETE = CF.ID_CTE_CARTA_FRETE\n"
+    "                          WHERE CF.ID_CTE = C.ID_CTE) THEN 1 ELSE 0 END IMPRESSA\n"
     "  FROM NORVA_FIS.CTE C\n"
     "  LEFT JOIN NORVA_FIS.CATEGORIA_CTE G ON G.ID_CATEGORIA_CTE = C.ID_CATEGORIA_CTE\n"
     " WHERE C.ID_CTE IN (SELECT I.NUMERO FROM NORVA.CLAUSULA_IN I WHERE I.CHAVE = 1)\n"
     " ORDER BY C.NUMERO_CTE";
+
+// The outgoing NF-e a CT-e carries, through its trip order (the first one).
+constexpr const char* kSqlNotaDoCTe =
+    "SELECT /*PRG #8208*/ NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SITUACAO\n"
+    "  FROM NORVA_FIS.CTE_VIAGEM_PEDIDO VP\n"
+    "  JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_PEDIDO = VP.SEQUENCIAL_PEDIDO\n"
+    "  JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"
+    " WHERE VP.ID_CTE = :ID_CTE\n"
+    " ORDER BY NS.SEQUENCIAL_NOTA_SAIDA, NF.ID_NOTA_FISCAL\n"
+    " LIMIT 1";
 
 std::string CampoDelimitadoCTe(const std::string& linha, const std::string& delimitador, int indice) {
   std::size_t inicio = 0;
@@ -64,6 +89,10 @@ TQuery* TF_eDoc::selecionarCTeMarcados() {
   LimpaClausulaIn(1);
   if (PageControl1->ActivePage() == TabSheetCTe) coletarSelecaoCTe();
   else coletarSelecaoViagem();
+  return selecionarCTeMarcadosSemColeta();
+}
+
+TQuery* TF_eDoc::selecionarCTeMarcadosSemColeta() {
   Q_CTeSelecionado.Close();
   if (Q_CTeSelecionado.SQL.Text().empty()) {
     Q_CTeSelecionado.DatabaseName = "Data_Base";
@@ -92,6 +121,20 @@ bool TF_eDoc::verificarSelecaoEnvioCTe(const std::string& operacao, TQuery& sele
                             "Utilize o botão enviar caso tenha CTe em Digitação.");
     result = false;
   }
+  // 3. The load's CT-e carry its NF-e: each must be authorised before its CT-e goes.
+  if (Q_VerificaFat_NFe_CTe.Active() && !Q_VerificaFat_NFe_CTe.IsEmpty()) {
+    std::string lista;
+    for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+      auto nota = Consulta(kSqlNotaDoCTe, {{"ID_CTE", Variant(Num(selecao, "ID_CTE"))}});
+      if (nota->IsEmpty() || Texto(*nota, "SITUACAO") == "A") continue;
+      lista += (lista.empty() ? "" : ",") + std::string("CTe ") + Texto(selecao, "NUMERO_DOCUMENTO") + " - NFe " +
+               Texto(*nota, "NUMERO_DOCUMENTO");
+    }
+    if (operacao == "E" && !lista.empty()) {
+      Avisa("Atenção! O(s) CTe(s) possuem NFe(s) que ainda não foram Autorizadas!\rVerifique: \r" + lista);
+      result = false;
+    }
+  }
   // 4.
   if (operacao == "E" && formaEmissaoCTe().codigo == 5 && Trim(ComboBoxMotivoContingencia->Text()).empty()) {
     Avisa("Atenção! Informe o motivo da Contingência para prosseguir! ");
@@ -111,6 +154,7 @@ void TF_eDoc::enviarSelecaoCTe(TQuery& selecao) {
     TRetornoManager r;
     enviarLoteCTe(selecao, r);
     exibirLog("", clBlack);
+    averbarSeguroCTe(selecao);
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {
@@ -247,6 +291,8 @@ void TF_eDoc::resolverSelecaoCTe(TQuery& selecao) {
       resolverCTe(Num(selecao, "ID_CTE"), Texto(selecao, "CHAVE_ACESSO"), r);
       exibirLog("", clBlack);
     }
+    // 5.
+    averbarSeguroCTe(selecao);
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {

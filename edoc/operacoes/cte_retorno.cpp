@@ -4,6 +4,8 @@
 // of a cancellation answer and the lookups the cancellation relies on.
 #include "edoc/U_eDoc.h"
 
+#include "edoc/operacoes/cte_leitura.h"
+
 #include "edoc/caminhos_edoc.h"
 #include "core/rotinas_tela.h"
 #include "core/session_routines.h"
@@ -47,34 +49,25 @@ void ExecutaReplicando(const std::string& sql, const TParametros& parametros) {
 
 std::string DataServidorTexto() { return FormatDateTime("dd/mm/yyyy hh:nn:ss", DataHoraServidor()); }
 
-// The text after the field's first 9 characters up to and including `fim` ("" without it).
-std::string CortaXML(const std::string& campo, const std::string& fim) {
-  if (campo.size() <= 9) return {};
-  const std::string resto = campo.substr(9);
-  const auto p = resto.find(fim);
-  return p == std::string::npos ? std::string() : resto.substr(0, p + fim.size());
-}
-
 }  // namespace
 
 std::string TF_eDoc::extrairXMLProcessado(const std::string& campo) {
-  return CortaXML(campo, paginaCTeAtiva() || (PageControl1->ActivePage() == TabSheetViagem) ? "</cteProc>" : "</nfeProc>");
+  return CortaXMLCampo(campo, paginaCTeAtiva() || (PageControl1->ActivePage() == TabSheetViagem) ? "</cteProc>" : "</nfeProc>");
 }
 
-std::string TF_eDoc::extrairXMLEventoCTe(const std::string& campo) { return CortaXML(campo, "</procEventoCTe>"); }
+std::string TF_eDoc::extrairXMLEventoCTe(const std::string& campo) { return CortaXMLCampo(campo, "</procEventoCTe>"); }
 
 bool TF_eDoc::servicoParalisado(const std::string& resposta) {
-  const bool paralisado = UpperCase(resposta).find("PARALISADO") != std::string::npos;
-  if (!paralisado) return false;
-  if (resposta.find("108") != std::string::npos) {
-    exibirLog("SEFAZ: Serviço paralizado Momentaneamente", clRed);
-    return true;
+  switch (CodigoServicoParalisado(resposta)) {
+    case 108:
+      exibirLog("SEFAZ: Serviço paralizado Momentaneamente", clRed);
+      return true;
+    case 109:
+      exibirLog("SEFAZ: Serviço paralizado sem Previsão", clRed);
+      return true;
+    default:
+      return false;
   }
-  if (resposta.find("109") != std::string::npos) {
-    exibirLog("SEFAZ: Serviço paralizado sem Previsão", clRed);
-    return true;
-  }
-  return false;
 }
 
 void TF_eDoc::consultarCTe(const std::string& chave, TRetornoManager& result, double id_cte) {
@@ -256,13 +249,11 @@ void TF_eDoc::resolverCTe(double id_cte, const std::string& chave, TRetornoManag
 }
 
 int TF_eDoc::validaRetornoCancelamentoCTe(const std::string& retorno, double id_cte, std::string& result) {
-  const std::size_t p1 = retorno.find(delimitador);
-  const std::string protocolo = p1 == std::string::npos ? retorno : retorno.substr(0, p1);
-  const std::string resto = p1 == std::string::npos ? std::string() : retorno.substr(p1 + delimitador.size());
-  const std::size_t p2 = resto.find(delimitador);
-  const std::string codigo = Trim(p2 == std::string::npos ? resto : resto.substr(0, p2));
-  mensagemCancelamento_ = p2 == std::string::npos ? std::string() : resto.substr(p2 + delimitador.size());
-  if (codigo != "101" && codigo != "135") throw Exception(mensagemCancelamento_);
+  const TRetornoCancelamentoCTe lido = LerRetornoCancelamentoCTe(retorno, delimitador);
+  mensagemCancelamento_ = lido.Mensagem;
+  if (!lido.Aceito()) throw Exception(mensagemCancelamento_);
+  const std::string& protocolo = lido.Protocolo;
+  const std::string& codigo = lido.Codigo;
   Executa(
       "UPDATE /*PRG #8208*/ NORVA_FIS.CTE SET NUMERO_PROTOCOLO_CANCELAMENTO = :PROTOCOLO,\n"
       "       JUSTIFICATIVA_CANCELAMENTO = :JUSTIFICATIVA, USUARIO_CANCELAMENTO = :USUARIO, SITUACAO = 'C'\n"

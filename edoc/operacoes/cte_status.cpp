@@ -3,6 +3,7 @@
 
 #include "edoc/caminhos_edoc.h"
 #include "edoc/retorno_edoc.h"
+#include "edoc/operacoes/cte_leitura.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 
@@ -29,21 +30,7 @@ void TF_eDoc::interpretarStatusCTe(const std::string& retorno) {
   if (s.Ambiente) lblAmbiente->SetCaption(*s.Ambiente);
   if (s.Scan) lblScan->SetCaption(*s.Scan);
   if (s.Sefaz) lblSefaz->SetCaption(*s.Sefaz);
-  // The mode word after "MODOATUAL=", as long as the mode its first characters name.
-  const std::size_t p = retorno.find("MODOATUAL=");
-  if (p == std::string::npos) return;
-  const std::string resto = retorno.substr(p + 10);
-  const std::string inicio = UpperCase(resto.substr(0, 10));
-  std::size_t tamanho = 0;
-  if (inicio.find("NORMAL") != std::string::npos) tamanho = 6;
-  else if (inicio.find("FSDA") != std::string::npos) tamanho = 4;
-  else if (inicio.find("SVCRS") != std::string::npos || inicio.find("SVCSP") != std::string::npos) tamanho = 5;
-  const std::string palavra = Trim(resto.substr(0, tamanho));
-  int entrada = -1;
-  if (palavra == "Normal") entrada = 0;
-  else if (palavra == "FSDA") entrada = 1;
-  else if (palavra == "SVCRS") entrada = 2;
-  else if (palavra == "SVCSP") entrada = 3;
+  const int entrada = EntradaModoStatusCTe(retorno);
   if (entrada >= 0 && entrada < comboModo->Items().Count()) {
     comboModo->SetItemIndex(entrada);
     comboModo->SetTag(entrada);

@@ -4,6 +4,8 @@
 // manifest is committed on its own, so a failure later in the batch leaves it to be resolved.
 #include "edoc/U_eDoc.h"
 
+#include "edoc/operacoes/mdfe_leitura.h"
+
 #include "edoc/caminhos_edoc.h"
 
 #include "core/clausula_in.h"
@@ -41,28 +43,6 @@ void Grava(const std::string& sql, const TParametros& parametros, const std::str
   } catch (const std::exception& e) {
     throw Exception(prefixo + e.what());
   }
-}
-
-std::string Campo(const std::string& linha, const std::string& delimitador, int indice) {
-  std::size_t inicio = 0;
-  for (int i = 0; i < indice; ++i) {
-    const auto p = delimitador.empty() ? std::string::npos : linha.find(delimitador, inicio);
-    if (p == std::string::npos) return {};
-    inicio = p + delimitador.size();
-  }
-  const auto fim = delimitador.empty() ? std::string::npos : linha.find(delimitador, inicio);
-  return linha.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio);
-}
-
-// The send's consult lists no return code after the key; an empty one is put in its place, so
-// the shared answer reader finds every field where a one-manifest consult has it.
-std::string ComCodigoVazio(const std::string& linha, const std::string& delimitador) {
-  if (delimitador.empty()) return linha;
-  const auto primeiro = linha.find(delimitador);
-  if (primeiro == std::string::npos) return linha;
-  const auto segundo = linha.find(delimitador, primeiro + delimitador.size());
-  if (segundo == std::string::npos) return linha + delimitador;
-  return linha.substr(0, segundo) + delimitador + linha.substr(segundo);
 }
 
 std::vector<std::string> Linhas(const std::string& resposta) {
@@ -210,12 +190,7 @@ void TF_eDoc::enviarLoteMDFe(TQuery* selecao, TRetornoManager& result) {
   // 5. Each answered key consulted; lines of a rejection code 999 or a contingency stay whole.
   std::vector<std::string> consultas;
   for (const std::string& original : Linhas(resposta)) {
-    std::string linha = original;
-    if (linha.find("999") == std::string::npos && UpperCase(linha).find("CONTINGÊNCIA") == std::string::npos) {
-      const auto p = delimitador.empty() ? std::string::npos : linha.find(delimitador);
-      linha = p == std::string::npos ? std::string() : linha.substr(p + delimitador.size());
-    }
-    const std::string chave = Trim(Campo(linha, delimitador, 0));
+    const std::string chave = ChaveRespostaEnvioMDFe(original, delimitador);
     if (chave.empty()) continue;
     const std::string consulta =
         Get(CaminhoEDoc("mdfe/consulta/chave", {{"campos", std::string(CamposEDoc::M1)}, {"chave", chave}}));
@@ -224,7 +199,7 @@ void TF_eDoc::enviarLoteMDFe(TQuery* selecao, TRetornoManager& result) {
   // 6.
   const TFormaEmissao modo = formaEmissaoMDFe();
   for (const std::string& linha : consultas) {
-    const std::string chave = Trim(Campo(linha, delimitador, 1));
+    const std::string chave = Trim(CampoMDFe(linha, delimitador, 1));
     for (const auto& m : manifestos) {
       if (m.chave != chave) continue;
       try {

@@ -2,6 +2,7 @@
 #include "edoc/U_eDoc.h"
 
 #include "edoc/caminhos_edoc.h"
+#include "edoc/operacoes/mdfe_leitura.h"
 
 #include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
@@ -9,23 +10,6 @@
 #include "platform/db/field_values.h"
 #include "platform/ui/message_box.h"
 
-namespace {
-
-// What follows `marcador` (the whole text when it is missing).
-std::string Depois(const std::string& texto, const std::string& marcador) {
-  const auto p = texto.find(marcador);
-  return p == std::string::npos ? texto : texto.substr(p + marcador.size());
-}
-
-// The text before `fim`, with "|" and ";" as blanks, trimmed.
-std::string Antes(const std::string& texto, const std::string& fim) {
-  std::string s = texto.substr(0, texto.find(fim));
-  for (char& c : s)
-    if (c == '|' || c == ';') c = ' ';
-  return Trim(s);
-}
-
-}  // namespace
 
 void TF_eDoc::consultarStatusMDFe() {
   if (!btnAtualizaStatus->Enabled()) return;
@@ -50,20 +34,12 @@ void TF_eDoc::consultarStatusMDFe() {
 }
 
 void TF_eDoc::lerStatusMDFe(const std::string& retorno) {
-  // 1.
-  std::string resto = Depois(retorno, "AMBIENTE=");
-  lblAmbiente->SetCaption(Antes(resto, "MODOATUAL"));
-  // 2. Only the exact "Normal" is the normal mode.
-  resto = Depois(resto, "MODOATUAL=");
-  const std::string modo =
-      Trim(resto.substr(0, UpperCase(resto.substr(0, 10)).find("NORMAL") != std::string::npos ? 6 : 12));
-  comboModo->SetItemIndex(modo == "Normal" ? 0 : 1);
+  const TStatusMDFe status = LerTextoStatusMDFe(retorno);
+  lblAmbiente->SetCaption(status.Ambiente);
+  comboModo->SetItemIndex(status.Normal ? 0 : 1);
   comboModo->SetTag(comboModo->ItemIndex());
   GroupBoxMotivoContingencia->SetVisible(comboModo->ItemIndex() == 1);
-  // 3. "NORMAL=" and the four characters behind it go.
-  const auto p = resto.find("NORMAL=");
-  if (p != std::string::npos) resto = p + 11 <= resto.size() ? resto.substr(p + 11) : std::string();
-  lblSefaz->SetCaption(Antes(resto, "[Estatística]"));
+  lblSefaz->SetCaption(status.Sefaz);
 }
 
 void TF_eDoc::alterarModoMDFe(const std::string& descricao) {

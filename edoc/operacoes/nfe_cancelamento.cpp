@@ -25,10 +25,6 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
-
-TDatabase& Base() { return *TDatabase::FindDatabase("Data_Base"); }
-
 // A server-given file address: only http and https are fetched; the file name is the form's.
 void BaixaArquivoEDoc(const std::string& endereco, const std::string& arquivo, long tempoMs) {
   const std::string url = Trim(endereco);
@@ -44,6 +40,10 @@ void BaixaArquivoEDoc(const std::string& endereco, const std::string& arquivo, l
   saida << resposta.Body;
   if (!saida) throw Exception("Não foi possível gravar o arquivo " + arquivo);
 }
+
+namespace {
+
+TDatabase& Base() { return *TDatabase::FindDatabase("Data_Base"); }
 
 constexpr const char* kSqlCancelamento =
     "SELECT /*PRG #8206*/ NF.CHAVE_ACESSO, NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.SITUACAO,\n"
@@ -412,6 +412,7 @@ void TF_eDoc::verificaSelecaoExportaXml(TQuery& selecao) {
 }
 
 void TF_eDoc::gerenciaExportacao() {
+  if (paginaCTeAtiva()) return gerenciaExportacaoCTe();
   TQuery* selecao = selecionarNFe();
   verificaSelecaoExportaXml(*selecao);
   if (!SelecionaPasta->Execute()) return;

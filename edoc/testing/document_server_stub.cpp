@@ -144,7 +144,9 @@ TDocumentServerStub::TDocumentServerStub() : estado_(std::make_unique<TEstado>()
           }
         }
       } else if (caminho.size() >= 4 && caminho.compare(caminho.size() - 4, 4, "/xml") == 0) {
-        const auto pos = alvo.find("ChaveNota=");
+        // "ChaveNota=" or, in the grouped form, "chavenota=".
+        auto pos = alvo.find("ChaveNota=");
+        if (pos == std::string::npos) pos = alvo.find("chavenota=");
         const auto x = pos == std::string::npos ? estado_->xmls.end() : estado_->xmls.find(alvo.substr(pos + 10, 44));
         resposta = x == estado_->xmls.end() ? "" : x->second;
       } else if (alvo.find("/modo?Modo=") != std::string::npos) {

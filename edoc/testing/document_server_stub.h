@@ -47,7 +47,7 @@ public:
   // the default "0|OK" (the voiding paths "*/inutiliza": a protocol, "|102|" and the voided
   // text; the consults, status and mode paths keep their own answers).
   void DefineResposta(const std::string& caminho, std::string texto);
-  // The XML "*/xml?ChaveNota=<chave>" and "*/consulta?...Campos=xml&...chave=<chave>" answer
+  // The XML "*/xml?ChaveNota=<chave>" ("chavenota=" too) and "*/consulta?...Campos=xml&...chave=<chave>" answer
   // (default: empty).
   void DefineXml(const std::string& chave, std::string texto);
   // On: a batch consult answers every note of the batch without a defined line as authorised

@@ -1,19 +1,33 @@
 // The server's answers about one CT-e against the document-server stub: the query by key, the
 // situation each answer writes (with the database cancellation of a cancelled or denied CT-e),
 // the resolve of one CT-e, the stopped service, the discard, the cancellation answer and the
-// XML cut out of an answer field.
+// XML cut out of an answer field; the clerk's cancellation of marked CT-e and the buttons a
+// mark in the CT-e grid leaves.
 #include "edoc/U_eDoc.h"
 #include "edoc/testing/document_server_stub.h"
 
 #include "core/clausula_in.h"
 #include "core/rotinas_tela.h"
+#include "core/session_routines.h"
+#include "platform/base/text.h"
 #include "platform/base/exceptions.h"
 #include "platform/db/database.h"
 #include "platform/db/field_values.h"
+#include "core/call_registry.h"
 #include "platform/ui/testing/scripted_driver.h"
+#include "platform/ui/user_input.h"
+#include "platform/ui/check_controls.h"
+#include "platform/ui/labels.h"
+#include "platform/report/testing/report_capture.h"
 #include "tests/support/test_database.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
 
 namespace {
 
@@ -317,6 +331,633 @@ TEST_F(CTeRetornoTest, SelectionChecksOfSendAndResolve) {
   form->resolverSelecaoCTe(Selecao(*form, {87991}));
   EXPECT_TRUE(stub.Pedidos().empty());
   ui.Verify();
+}
+
+
+// A load whose trip CT-e carry an NF-e not yet authorised: the send is refused with the list;
+// the resolve is not held by it.
+TEST_F(CTeRetornoTest, LoadCTeWithAnUnauthorisedNFeIsNotSent) {
+  CTe(87921, "D");
+  CTe(87922, "D");
+  Executa("UPDATE NORVA_FIS.CTE SET ID_CTE_VIAGEM = 87920 WHERE ID_CTE IN (87921, 87922)");
+  Executa("UPDATE NORVA_FIS.CTE_VIAGEM_PEDIDO SET SEQUENCIAL_PEDIDO = ID_CTE, ID_CTE_VIAGEM = 87920\n"
+          " WHERE ID_CTE IN (87921, 87922)");
+  Executa("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, NUMERO_DOCUMENTO, SERIE, SITUACAO)\n"
+          "VALUES (879211, 1, 4411, '1', 'A'), (879221, 1, 4412, '1', 'P')");
+  Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, ID_NOTA_FISCAL, SEQUENCIAL_ROMANEIO)\n"
+          "VALUES (879211, 87921, 879211, 87920), (879221, 87922, 879221, 87920)");
+  // Without the load's trips the check does not run.
+  EXPECT_TRUE(form->verificarSelecaoEnvioCTe("E", Selecao(*form, {87921, 87922})));
+  form->verificarViagemRomaneio(87920);
+  EXPECT_EQ(form->v_id_viagem_romaneio, 87920);
+  EXPECT_EQ(form->v_sequencial_romaneio_viagem, 87920);
+  EXPECT_TRUE(form->TabSheetViagem->TabVisible());
+  ui.ExpectMessage("Atenção! O(s) CTe(s) possuem NFe(s) que ainda não foram Autorizadas!\rVerifique: \rCTe 87922 - NFe 4412")
+      .OfType(mtWarning);
+  EXPECT_FALSE(form->verificarSelecaoEnvioCTe("E", Selecao(*form, {87921, 87922})));
+  Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = 879211");
+  ui.ExpectMessage("Atenção! O(s) CTe(s) possuem NFe(s) que ainda não foram Autorizadas!\r"
+                   "Verifique: \rCTe 87921 - NFe 4411,CTe 87922 - NFe 4412")
+      .OfType(mtWarning);
+  EXPECT_FALSE(form->verificarSelecaoEnvioCTe("E", Selecao(*form, {87921, 87922})));
+  Executa("UPDATE NORVA_FIS.CTE SET SITUACAO = 'P' WHERE ID_CTE IN (87921, 87922)");
+  EXPECT_TRUE(form->verificarSelecaoEnvioCTe("R", Selecao(*form, {87921, 87922})));
+  // A load without trip CT-e leaves the statement empty: no check.
+  form->verificarViagemRomaneio(87999);
+  Executa("UPDATE NORVA_FIS.CTE SET SITUACAO = 'D' WHERE ID_CTE IN (87921, 87922)");
+  EXPECT_TRUE(form->verificarSelecaoEnvioCTe("E", Selecao(*form, {87921, 87922})));
+  ui.Verify();
+}
+
+// The clerk's cancellation on the CT-e page: the question, the dialog's data, one event per
+// CT-e with the issuer, group and time zone; "135" and "101" commit the cancellation, another
+// code rolls it back and leaves the CT-e in processing, its text in red.
+class CTeCancelamentoTest : public CTeRetornoTest {
+protected:
+  CTeCancelamentoTest() {
+    RegistraEntrada("TF_eDocCancelamento", [&](const TArgumentosChamada&) -> TForm* {
+      ++dialogos;
+      form->dadosCancelamento(justificativa, "Erro de faturamento", 0, 0, 0, confirma);
+      return nullptr;
+    });
+  }
+  ~CTeCancelamentoTest() override { RemoveEntrada("TF_eDocCancelamento"); }
+
+  static void Autorizado(int id) {
+    CTe(id, "A");
+    Executa("UPDATE NORVA_FIS.CTE SET EMITENTE_CNPJ = '03487152000159' WHERE ID_CTE = :ID", {{"ID", N(id)}});
+    InsereClausulaIn(15, Variant(static_cast<double>(id)));
+  }
+
+  // The CT-e page opened on key 15, the rows the clerk ticks, the cancel button, the log read.
+  // `aviso`: the warning a CT-e gets after the question.
+  void Cancela(std::initializer_list<int> linhas, bool sim = true, const std::string& aviso = {}) {
+    auto& script = ui.OnForm("F_eDoc");
+    for (int linha : linhas) script.ClickRow("DBTVCte", linha).ToggleCheck("DBTVCte", "SEL");
+    script.Click("btnCancela").Do([&](TForm&) { linhasLog = form->Log.Linhas(); }).Close();
+    ui.ExpectMessage("Deseja realmente Cancelar esta(s) CTe(s)?").Answer(sim ? mrYes : mrNo);
+    if (!aviso.empty()) ui.ExpectMessage(aviso).OfType(mtWarning);
+    form->gerenciarCTe();
+    ui.Verify();
+  }
+
+  std::string Log() const {
+    std::string texto;
+    for (const auto& l : linhasLog) texto += l.Texto + "\n";
+    return texto;
+  }
+
+  std::string justificativa = "Frete lancado em duplicidade";
+  bool confirma = true;
+  int dialogos = 0;
+  std::vector<TLinhaLog> linhasLog;
+};
+
+TEST_F(CTeCancelamentoTest, AcceptedCodesCommitTheCancellationOthersRollItBack) {
+  struct Caso {
+    int id;
+    std::string codigo;
+    std::string situacao;
+    bool titulosCancelados;
+  };
+  for (const Caso& c : {Caso{87931, "135", "C", true}, Caso{87932, "101", "C", true},
+                        Caso{87933, "573", "P", false}}) {
+    SCOPED_TRACE(c.codigo);
+    LimpaClausulaIn(15);
+    Autorizado(c.id);
+    const std::string chave = Chave(c.id % 100000);
+    stub.DefineDocumento(chave, "1|" + chave + "|135|Evento registrado|CANCELADA|S||18/12/2026 11:20:00|"
+                                "18/12/2026 10:15:42|" + std::to_string(c.id % 100000) + "|1");
+    stub.DefineResposta("/cte/cancela", "131260000111|" + c.codigo + "|Resposta " + c.codigo + " do evento");
+    stub.LimpaPedidos();
+    Cancela({1});
+    EXPECT_EQ(Coluna(c.id, "SITUACAO"), c.situacao);
+    ASSERT_EQ(Pedidos("/cte/cancela"), 1);
+    for (const auto& p : stub.Pedidos())
+      if (p.Alvo.find("/cte/cancela") != std::string::npos) {
+        EXPECT_EQ(p.Campos.at("ChaveNota"), chave);
+        EXPECT_EQ(p.Campos.at("Justificativa"), "Frete lancado em duplicidade");
+        EXPECT_EQ(p.Campos.at("fuso"), "-03:00");
+        EXPECT_EQ(p.Campos.at("CNPJ"), "03487152000159");
+        EXPECT_EQ(p.Campos.at("Grupo"), "SERRADOURADA");
+      }
+    auto titulo = Consulta("SELECT DATA_CANCELAMENTO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :ID",
+                           {{"ID", N(c.id)}});
+    EXPECT_EQ(!titulo->Fields(0).IsNull(), c.titulosCancelados);
+    EXPECT_NE(Log().find("Resposta " + c.codigo + " do evento"), std::string::npos) << Log();
+    if (c.situacao == "C") {
+      EXPECT_EQ(Coluna(c.id, "NUMERO_PROTOCOLO_CANCELAMENTO"), "131260000111");
+      EXPECT_EQ(Coluna(c.id, "USUARIO_CANCELAMENTO"), Trim(UsuarioBanco()));
+      EXPECT_EQ(Coluna(c.id, "TO_CHAR(DATA_CANCELAMENTO, 'DD/MM/YYYY HH24:MI:SS')"), "18/12/2026 11:20:00");
+    } else {
+      EXPECT_EQ(Coluna(c.id, "NUMERO_PROTOCOLO_CANCELAMENTO"), "<nulo>");
+      EXPECT_EQ(Coluna(c.id, "JUSTIFICATIVA_CANCELAMENTO"), "<nulo>") << "the recorded cancellation was rolled back";
+      EXPECT_EQ(linhasLog.back().Texto, "Resposta 573 do evento");
+      EXPECT_EQ(linhasLog.back().Cor, clRed);
+    }
+  }
+}
+
+// The checks before anything changes: a CT-e not authorised, nothing marked, a SCAN CT-e out of
+// the SCAN mode, the No answer, a dialog closed without confirming, an MDF-e that carries the
+// CT-e, a received title.
+TEST_F(CTeCancelamentoTest, NothingChangesUntilTheChecksAndTheDialogAllowIt) {
+  Autorizado(87941);
+  CTe(87942, "D");
+  InsereClausulaIn(15, Variant(87942.0));
+  // Row 2 (87942, in typing) comes marked: marking 87941 too lists 87942.
+  ui.ExpectMessage("Não é permitido o cancelamento da(s) CTe(s) 87942 pois somente é permitido o cancelamento de CTe "
+                   "Autorizadas! ")
+      .OfType(mtWarning);
+  ui.OnForm("F_eDoc").ClickRow("DBTVCte", 1).ToggleCheck("DBTVCte", "SEL").Click("btnCancela").Close();
+  form->gerenciarCTe();
+  ui.Verify();
+  Executa("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 15 AND NUMERO = 87942");
+
+  ui.ExpectMessage("Atenção! Selecione uma CTe para prosseguir! ").OfType(mtWarning);
+  ui.OnForm("F_eDoc").Click("btnCancela").Close();
+  form->gerenciarCTe();
+  ui.Verify();
+
+  Executa("UPDATE NORVA_FIS.CTE SET FORMA_EMISSAO = 3 WHERE ID_CTE = 87941");
+  ui.ExpectMessage("Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe CTe selecionada "
+                   "transmitida em Contigência SCAN ")
+      .OfType(mtWarning);
+  ui.OnForm("F_eDoc").ClickRow("DBTVCte", 1).ToggleCheck("DBTVCte", "SEL").Click("btnCancela").Close();
+  form->gerenciarCTe();
+  ui.Verify();
+  Executa("UPDATE NORVA_FIS.CTE SET FORMA_EMISSAO = 1 WHERE ID_CTE = 87941");
+
+  Cancela({1}, false);
+  EXPECT_EQ(dialogos, 0);
+  confirma = false;
+  Cancela({1});
+  EXPECT_EQ(dialogos, 1);
+  EXPECT_EQ(Coluna(87941, "SITUACAO"), "A") << "nothing changes without the dialog's confirmation";
+
+  confirma = true;
+  Executa("INSERT INTO NORVA_FIS.MDFE (ID_MDFE, SITUACAO_MDFE) VALUES (87940, 'C'), (87943, 'A')");
+  Executa("INSERT INTO NORVA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, CHAVE_ACESSO) VALUES (1, 87940, :CHAVE)",
+          {{"CHAVE", Variant(Chave(87941))}});
+  Executa("UPDATE NORVA_FIN.TITULO_RECEBER SET VALOR_RECEBIDO = 100 WHERE SEQUENCIAL_TITULO_RECEBER = 87941");
+  Cancela({1}, true,
+          "Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. Por favor cancele a baixa do "
+          "Titulo se quiser continuar o Cancelamento!\"Cancelado\"!");
+  Executa("INSERT INTO NORVA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, CHAVE_ACESSO) VALUES (2, 87943, :CHAVE)",
+          {{"CHAVE", Variant(Chave(87941))}});
+  Cancela({1}, true,
+          "Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com a situação \"Autorizado\"!");
+  EXPECT_EQ(Coluna(87941, "SITUACAO"), "A");
+  EXPECT_EQ(Pedidos("/cte/cancela"), 0);
+}
+
+// A CT-e of a category issued outside the system: cancelled in the database only, committed,
+// no request to the server.
+TEST_F(CTeCancelamentoTest, ACTeIssuedOutsideTheSystemIsCancelledInTheDatabaseOnly) {
+  Autorizado(87951);
+  Executa("INSERT INTO NORVA_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_EMITIDO_FORA_SISTEMA)\n"
+          "VALUES (87951, 'CTE DE TERCEIRO', 1)");
+  Executa("UPDATE NORVA_FIS.CTE SET ID_CATEGORIA_CTE = 87951 WHERE ID_CTE = 87951");
+  justificativa.clear();
+  Cancela({1});
+  EXPECT_EQ(Coluna(87951, "SITUACAO"), "C");
+  EXPECT_EQ(Coluna(87951, "JUSTIFICATIVA_CANCELAMENTO"), "Erro na Digitação da Nota Fiscal");
+  EXPECT_NE(Coluna(87951, "DATA_CANCELAMENTO"), "<nulo>");
+  EXPECT_EQ(Coluna(87951, "(SELECT COUNT(*) FROM NORVA_FIS.CTE_VIAGEM_PEDIDO V WHERE V.ID_CTE = 87951)"), "0");
+  EXPECT_EQ(Pedidos("/cte/cancela"), 0);
+  EXPECT_EQ(Pedidos("/cte/consulta"), 0);
+  EXPECT_EQ(linhasLog.back().Texto, "CTe 87951 cancelado.");
+  EXPECT_EQ(linhasLog.back().Cor, clGreen);
+}
+
+// A tick in the CT-e grid posts the row and sets the buttons by the species of the last marked
+// CT-e: an electronic one enables all, a conventional one only printing, none disables them;
+// a category issued outside the system keeps "Cancela".
+TEST_F(CTeCancelamentoTest, AMarkSetsTheButtonsByTheSpeciesOfTheLastMarkedCTe) {
+  Autorizado(87961);
+  Autorizado(87962);
+  Executa("UPDATE NORVA_FIS.CTE SET ESPECIE = 'CT' WHERE ID_CTE = 87962");
+  struct Estado {
+    bool envia, imprime, cancela, termoVisivel;
+  };
+  auto estado = [&] {
+    return Estado{form->btnEnvia->Enabled(), form->btnImprime->Enabled(), form->btnCancela->Enabled(),
+                  form->btnTermoCompromisso->Visible()};
+  };
+  Estado aposCTe{}, aposCT{}, aposNada{}, aposFora{};
+  std::string gravado;
+  ui.OnForm("F_eDoc")
+      .ClickRow("DBTVCte", 1)
+      .ToggleCheck("DBTVCte", "SEL")
+      .Do([&](TForm&) {
+        aposCTe = estado();
+        gravado = form->Q_Cte.State() == dsBrowse ? "posted" : "editing";
+      })
+      .ClickRow("DBTVCte", 2)
+      .ToggleCheck("DBTVCte", "SEL")
+      .Do([&](TForm&) { aposCT = estado(); })
+      .ToggleCheck("DBTVCte", "SEL")
+      .ClickRow("DBTVCte", 1)
+      .ToggleCheck("DBTVCte", "SEL")
+      .Do([&](TForm&) {
+        aposNada = estado();
+        Executa("INSERT INTO NORVA_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_EMITIDO_FORA_SISTEMA)\n"
+                "VALUES (87962, 'CT DE TERCEIRO', 1)");
+        Executa("UPDATE NORVA_FIS.CTE SET ID_CATEGORIA_CTE = 87962 WHERE ID_CTE = 87962");
+      })
+      .ClickRow("DBTVCte", 2)
+      .ToggleCheck("DBTVCte", "SEL")
+      .Do([&](TForm&) { aposFora = estado(); })
+      .Close();
+  form->gerenciarCTe();
+  ui.Verify();
+  EXPECT_EQ(gravado, "posted");
+  EXPECT_TRUE(aposCTe.envia && aposCTe.imprime && aposCTe.cancela);
+  EXPECT_FALSE(aposCT.envia || aposCT.cancela);
+  EXPECT_TRUE(aposCT.imprime);
+  EXPECT_FALSE(aposCT.termoVisivel);
+  EXPECT_FALSE(aposNada.envia || aposNada.imprime || aposNada.cancela);
+  EXPECT_FALSE(aposFora.envia);
+  EXPECT_TRUE(aposFora.imprime && aposFora.cancela);
+}
+
+
+// The XML export and the e-mail of the marked CT-e on the CT-e page: a CT-e not authorised
+// nor cancelled refuses both; the XML saved under its key; one e-mail per billing address of
+// the taker by role, the answer without its "OK,"; a taker without an address gets the red line.
+TEST_F(CTeCancelamentoTest, ExportAndMailOfTheMarkedCTe) {
+  Autorizado(87971);
+  CTe(87972, "P");
+  InsereClausulaIn(15, Variant(87972.0));
+  Executa("UPDATE NORVA_FIS.CTE SET TOMADOR_PAPEL = 4, ID_ENTIDADE_TOMADOR = 87971,\n"
+          "  TOMADOR_RAZAO_SOCIAL = 'ATACADO BOI GORDO LTDA' WHERE ID_CTE = 87971");
+  // Row 2 (in processing) comes marked.
+  for (const char* botao : {"btnExporta", "btnReenvia"}) {
+    SCOPED_TRACE(botao);
+    ui.ExpectMessage(std::string(botao) == "btnExporta"
+                         ? "A(s) CTe(s) 87972 selecionada(s) não podem ser exportadas! Somente é permitido exportar "
+                           "XML de CTes Autorizadas ou Canceladas! "
+                         : "Para a(s) cte(s) 87972 selecionada(s) não é permitido envio de email! Somente é permitido "
+                           "enviar e-mail de CTes Autorizadas ou Canceladas! ")
+        .OfType(mtWarning);
+    ui.OnForm("F_eDoc").ClickRow("DBTVCte", 1).ToggleCheck("DBTVCte", "SEL").Click(botao).Close();
+    form->gerenciarCTe();
+    ui.Verify();
+  }
+  Executa("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 15 AND NUMERO = 87972");
+
+  const std::string chave = Chave(87971);
+  stub.DefineXml(chave, "<cteProc versao=\"4.00\"><CTe>87971</CTe></cteProc>");
+  const auto pasta = std::filesystem::temp_directory_path() / ("cte_export_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(pasta);
+  ui.ExpectDialog().Choose(pasta.string());
+  stub.LimpaPedidos();
+  ui.OnForm("F_eDoc").ClickRow("DBTVCte", 1).ToggleCheck("DBTVCte", "SEL").Click("btnExporta").Close();
+  form->gerenciarCTe();
+  ui.Verify();
+  std::ifstream f(pasta / (chave + ".xml"));
+  std::stringstream conteudo;
+  conteudo << f.rdbuf();
+  EXPECT_EQ(conteudo.str(), "<cteProc versao=\"4.00\"><CTe>87971</CTe></cteProc>");
+  std::filesystem::remove_all(pasta);
+  bool agrupado = false;
+  for (const auto& p : stub.Pedidos())
+    agrupado |= p.Alvo.find("/cte/xml?Grupo=SERRADOURADA&CNPJ=") != std::string::npos &&
+                p.Alvo.find("&chavenota=" + chave) != std::string::npos;
+  EXPECT_TRUE(agrupado);
+
+  // The taker has no billing address yet: the red line, no request.
+  stub.LimpaPedidos();
+  ui.OnForm("F_eDoc")
+      .ClickRow("DBTVCte", 1)
+      .ToggleCheck("DBTVCte", "SEL")
+      .Click("btnReenvia")
+      .Do([&](TForm&) { linhasLog = form->Log.Linhas(); })
+      .Close();
+  form->gerenciarCTe();
+  ui.Verify();
+  EXPECT_EQ(Pedidos("/cte/email"), 0);
+  EXPECT_EQ(linhasLog.back().Texto, "Não existe email cadastrado para destinatário: ATACADO BOI GORDO LTDA, cte :87971");
+  EXPECT_EQ(linhasLog.back().Cor, clRed);
+
+  Executa("INSERT INTO NORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, EMAIL, TIPO_MAIL) VALUES\n"
+          "  (879711, 87971, 'fiscal@boigordo.com.br', 'FA'), (879712, 87971, 'compras@boigordo.com.br', 'CO'),\n"
+          "  (879713, 87971, 'financeiro@boigordo.com.br', 'FA')");
+  stub.DefineResposta("/cte/email", "OK,Email enviado com sucesso");
+  stub.LimpaPedidos();
+  ui.OnForm("F_eDoc")
+      .ClickRow("DBTVCte", 1)
+      .ToggleCheck("DBTVCte", "SEL")
+      .Click("btnReenvia")
+      .Do([&](TForm&) { linhasLog = form->Log.Linhas(); })
+      .Close();
+  form->gerenciarCTe();
+  ui.Verify();
+  std::vector<std::string> enderecos;
+  for (const auto& p : stub.Pedidos())
+    if (p.Alvo.find("/cte/email") != std::string::npos) {
+      enderecos.push_back(p.Campos.at("EmailDestinatario"));
+      EXPECT_EQ(p.Campos.at("ChaveNota"), chave);
+      EXPECT_EQ(p.Campos.at("Assunto"), "Envio de Conhecimento Transporte Eletrônico CT-e: 87971");
+      EXPECT_EQ(p.Campos.at("AnexaPDF"), "1");
+    }
+  EXPECT_EQ(enderecos, (std::vector<std::string>{"fiscal@boigordo.com.br", "financeiro@boigordo.com.br"}));
+  EXPECT_EQ(linhasLog.back().Texto, "Email enviado com sucesso! CTe: 87971 ! Destinatário :ATACADO BOI GORDO LTDA");
+  EXPECT_EQ(linhasLog.back().Cor, clGreen);
+}
+
+// The DACTE preview: the CT-e in typing go to the conference prints, the electronic ones and
+// the manual documents each in their own report, one CT-e a page, the page label "1/" and the
+// counter; an authorised CT-e whose PDF cannot be fetched is left out without a message.
+TEST_F(CTeCancelamentoTest, PreviewShowsTheConferencePrintsOfTheCTeTheServerHasNot) {
+  TReportCapture captura;
+  CTe(87981, "D");
+  CTe(87982, "D");
+  CTe(87983, "D");
+  Autorizado(87984);
+  for (int id : {87981, 87982, 87983}) InsereClausulaIn(15, Variant(static_cast<double>(id)));
+  Executa("INSERT INTO NORVA_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_MANUAL) VALUES (87983, 'MANUAL', 1)");
+  Executa("UPDATE NORVA_FIS.CTE SET ID_CATEGORIA_CTE = 87983 WHERE ID_CTE = 87983");
+  Executa("UPDATE NORVA_FIS.CTE SET EMITENTE_RAZAO_SOCIAL = 'FRIGORIFICO SERRA DOURADA LTDA',\n"
+          "  PRODUTO_PREDOMINANTE = 'CARNE BOVINA', VALOR_TOTAL_CARGA = 214521.25 WHERE ID_CTE IN (87981, 87982, 87983)");
+  Executa("INSERT INTO NORVA_FIS.CTE_DOCUMENTO (ID_CTE_DOCUMENTO, ID_CTE, MODELO, NFE_CHAVE_ACESSO) VALUES\n"
+          "  (879811, 87981, 55, '31261203487152000159550010000045121000871015')");
+  Executa("INSERT INTO NORVA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA_VEICULO, TIPO_RODADO, UF_VEICULO) VALUES\n"
+          "  (879821, 87982, 'QRT4E21', '03', 'MG'), (879822, 87982, 'QRT5A10', '00', 'MG')");
+  Executa("INSERT INTO NORVA_FIS.CTE_SERVICO_COMPONENTE (ID_CTE_SERVICO_COMPONENTE, ID_CTE, VALOR) VALUES\n"
+          "  (879811, 87981, 3000.00)");
+  Executa("INSERT INTO NORVA_FIS.CTE_CARGA (ID_CTE_CARGA, ID_CTE, CODIGO_UNIDADE_MEDIDA, TIPO_MEDIDA, QUANTIDADE)\n"
+          "VALUES (879811, 87981, '01', 'PESO BRUTO', 24000)");
+  stub.DefineEnderecoPdf("http://127.0.0.1:1/nada.pdf");
+  // The manual document and the authorised CT-e come unmarked.
+  ui.OnForm("F_eDoc")
+      .ClickRow("DBTVCte", 3)
+      .ToggleCheck("DBTVCte", "SEL")
+      .ClickRow("DBTVCte", 4)
+      .ToggleCheck("DBTVCte", "SEL")
+      .Click("btnPreview")
+      .Close();
+  form->gerenciarCTe();
+  ui.Verify();
+  ASSERT_EQ(captura.Previews.size(), 2u);
+  const TReportDocument& eletronicos = captura.Previews[0];
+  ASSERT_EQ(eletronicos.PageCount(), 2);
+  const std::string pagina1 = PageText(eletronicos.Pages[0]);
+  const std::string pagina2 = PageText(eletronicos.Pages[1]);
+  EXPECT_NE(pagina1.find("DACTE - Documento Auxiliar do Conhecimento de Transporte Eletrônico"), std::string::npos);
+  EXPECT_NE(pagina1.find("1/1"), std::string::npos);
+  EXPECT_NE(pagina2.find("1/2"), std::string::npos);
+  EXPECT_NE(pagina1.find("CHAVE: 31261203487152000159550010000045121000871015 NF 000004512"), std::string::npos)
+      << pagina1;
+  EXPECT_NE(pagina1.find("TARIFA"), std::string::npos);
+  EXPECT_NE(pagina1.find("125,00"), std::string::npos) << "3000.00 over 24 thousand kg";
+  EXPECT_NE(pagina1.find("214.521,25"), std::string::npos);
+  EXPECT_LT(pagina2.find("Tração"), pagina2.find("Reboque")) << "wheel types descending";
+  EXPECT_EQ(pagina2.find("CHAVE: "), std::string::npos);
+  const std::string manual = PageText(captura.Previews[1].Pages.at(0));
+  EXPECT_NE(manual.find("Conhecimento de Transporte Rodoviário de Cargas"), std::string::npos);
+  EXPECT_NE(manual.find("87983"), std::string::npos);
+  EXPECT_EQ(Pedidos("/cte/imprime"), 1);
+}
+
+// The billing undo of the trip page: refused before anything without the right; with it, the
+// marked CT-e in typing unlinked from the trip order.
+TEST_F(CTeCancelamentoTest, BillingUndoNeedsTheRightAndUnlinksTheMarkedCTe) {
+  CTe(87991, "D");
+  Executa("UPDATE NORVA_FIS.CTE SET ID_CTE_VIAGEM = 87991 WHERE ID_CTE = 87991");
+  Executa("UPDATE NORVA_FIS.CTE_VIAGEM_PEDIDO SET ID_CTE_VIAGEM = 87991 WHERE ID_CTE = 87991");
+  Executa("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 87991)");
+  Executa("INSERT INTO NORVA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, CTE_PERMITIR_FATURAR)\n"
+          "VALUES (87991, 'EXPEDICAO', :USUARIO, 0)",
+          {{"USUARIO", Variant(Trim(UsuarioBanco()))}});
+  ui.ExpectMessage("O seu Usuário não tem Permissão para Manifestar um CTe (Cadastro de Funcionário aba \"Permissões\""
+                   " sub-aba \"CTe\". Por Favor Verifique!")
+      .OfType(mtWarning);
+  ui.OnForm("F_eDoc").Click("btnDesfazerManifestacao").Close();
+  form->gerenciarViagem();
+  ui.Verify();
+  EXPECT_EQ(Coluna(87991, "(SELECT COUNT(*) FROM NORVA_FIS.CTE_VIAGEM_PEDIDO V WHERE V.ID_CTE = 87991)"), "1");
+
+  Executa("UPDATE NORVA_RH.FUNCIONARIO SET CTE_PERMITIR_FATURAR = 1 WHERE CODIGO_FUNCIONARIO = 87991");
+  ui.ExpectMessage("Deseja desfazer o faturamento do(s) CTe(s) selecionado(s)?").Answer(mrYes);
+  ui.ExpectMessage("Processamento Concluído!").OfType(mtInformation);
+  ui.OnForm("F_eDoc").Click("btnDesfazerManifestacao").Close();
+  form->gerenciarViagem();
+  ui.Verify();
+  EXPECT_EQ(Coluna(87991, "(SELECT COUNT(*) FROM NORVA_FIS.CTE_VIAGEM_PEDIDO V WHERE V.ID_CTE = 87991)"), "0");
+  EXPECT_EQ(Coluna(87991, "SITUACAO"), "D");
+}
+
+
+// The trip page's observations: nothing marked or a CT-e not in typing refuses; a CT-e in typing
+// opens the dialog on its observations.
+TEST_F(CTeCancelamentoTest, TripObservationsOnlyOfCTeInTyping) {
+  CTe(87995, "D");
+  CTe(87996, "P");
+  ui.ExpectMessage("Selecione um conhecimento para prosseguir!").OfType(mtWarning);
+  EXPECT_THROW(form->validarSelecaoObservacaoCTe(Selecao(*form, {})), EAbort);
+  ui.ExpectMessage("Somente é permitido alterar observações de conhecimento de transporte em digitaçao!")
+      .OfType(mtWarning);
+  EXPECT_THROW(form->validarSelecaoObservacaoCTe(Selecao(*form, {87995, 87996})), EAbort);
+  ui.Verify();
+
+  Executa("UPDATE NORVA_FIS.CTE SET ID_CTE_VIAGEM = 87995 WHERE ID_CTE IN (87995, 87996)");
+  Executa("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 87995)");
+  double aberto = 0;
+  RegistraEntrada("TF_eDocObservacao", [&](const TArgumentosChamada&) -> TForm* {
+    aberto = form->Q_Observacoes.ParamByName("ID_CTE").AsFloat();
+    return nullptr;
+  });
+  // Both rows come marked (typing and processing): the one in processing is unticked.
+  ui.OnForm("F_eDoc").ClickRow("DBTVViagem", 2).ToggleCheck("DBTVViagem", "SEL").Click("btnObservacoesViagem").Close();
+  form->gerenciarViagem();
+  ui.Verify();
+  RemoveEntrada("TF_eDocObservacao");
+  EXPECT_EQ(aberto, 87995);
+}
+
+// The commitment term: refused without the document parameter; with it and no load row marked
+// nothing is printed.
+TEST_F(CTeCancelamentoTest, CommitmentTermNeedsItsDocumentParameter) {
+  int chamadas = 0;
+  RegistraEntrada("TF_ImprimeDocumento", [&](const TArgumentosChamada&) -> TForm* {
+    ++chamadas;
+    return nullptr;
+  });
+  Executa("INSERT INTO NORVA_VEN.PARAMETROS (CODIGO_EMPRESA) VALUES (1) ON CONFLICT DO NOTHING");
+  Executa("UPDATE NORVA_VEN.PARAMETROS SET ID_DOCUMENTO_TERMO_COMPROMISSO = NULL WHERE CODIGO_EMPRESA = 1");
+  form->Q_ParametrosVendas.Close();
+  form->Q_ParametrosVendas.ParamByName("CODIGO_EMPRESA").SetAsFloat(1);
+  form->Q_ParametrosVendas.Open();
+  ui.ExpectMessage("É necessário parametrizar o documento referente ao Termo de Compromisso nos Parâmetros Comerciais "
+                   "aba Faturamento. Verifique!")
+      .OfType(mtWarning);
+  EXPECT_THROW(form->btnTermoCompromissoClick(nullptr), EAbort);
+  ui.Verify();
+  Executa("UPDATE NORVA_VEN.PARAMETROS SET ID_DOCUMENTO_TERMO_COMPROMISSO = 86001 WHERE CODIGO_EMPRESA = 1");
+  form->Q_ParametrosVendas.Close();
+  form->Q_ParametrosVendas.Open();
+  form->btnTermoCompromissoClick(nullptr);
+  EXPECT_EQ(chamadas, 0);
+  RemoveEntrada("TF_ImprimeDocumento");
+}
+
+
+// The fuel orders of the marked CT-e's trip: only the open ones (not cancelled, without a
+// goods-receipt note), the issuer, station, vehicle, fuel, driver and manager; none left warns.
+TEST_F(CTeCancelamentoTest, FuelOrdersOfTheTripsOfTheMarkedCTe) {
+  TReportCapture captura;
+  CTe(87997, "A");
+  Executa("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, TIPO_ENTIDADE, CPF_CNPJ, RG_INSCRICAO, UF, ENDERECO,\n"
+          "  NUMERO, BAIRRO, CIDADE, FONE) VALUES\n"
+          "  (879971, 'FRIGORIFICO SERRA DOURADA LTDA', 'J', '03487152000159', '7021234560012', 'MG',\n"
+          "   'RODOVIA BR-050 KM 12', 'SN', 'DISTRITO INDUSTRIAL', 'UBERLANDIA', '3432101000'),\n"
+          "  (879972, 'MARCOS GERENTE DE FROTA', 'F', '11122233396', NULL, 'MG', NULL, NULL, NULL, NULL, NULL)");
+  Executa("INSERT INTO NORVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CIDADE, UF)\n"
+          "VALUES (879971, 'POSTO TREVO LTDA', 'ARAGUARI', 'MG')");
+  Executa("INSERT INTO NORVA_MAT.MATERIAL (CODIGO_MATERIAL, NOME) VALUES (879971, 'OLEO DIESEL S10')");
+  Executa("INSERT INTO NORVA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, NUMERO_PLACA, CODIGO_MATERIAL)\n"
+          "VALUES (879971, 'QRT4E21', 879971)");
+  Executa("INSERT INTO NORVA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, CODIGO_EMPRESA, ID_EMITENTE, CODIGO_VEICULO)\n"
+          "VALUES (87997, 1, 879971, 879971)");
+  Executa("UPDATE NORVA_FIS.CTE_VIAGEM_PEDIDO SET ID_CTE_VIAGEM = 87997 WHERE ID_CTE = 87997");
+  Executa("INSERT INTO NORVA_FIS.CTE_VIAGEM_MOTORISTA (ID_CTE_VIAGEM_MOTORISTA, ID_CTE_VIAGEM, NOME, CPF) VALUES\n"
+          "  (879972, 87997, 'PEDRO RESERVA', '98765432100'), (879971, 87997, 'JOSE APARECIDO DA SILVA', '12345678909')");
+  Executa("INSERT INTO NORVA_FIS.CTE_VIAGEM_ABASTECIMENTO (ID_CTE_VIAGEM_ABASTECIMENTO, CODIGO_ORDEM_ABASTECIMENTO,\n"
+          "  ID_CTE_VIAGEM, CODIGO_FORNECEDOR, ID_ENTIDADE_GERENTE, COMPLETAR_TANQUE, QUANTIDADE, DATA_CANCELAMENTO,\n"
+          "  SEQUENCIAL_NOTA_ENTRADA) VALUES\n"
+          "  (879971, 5501, 87997, 879971, 879972, 1, NULL, NULL, NULL),\n"
+          "  (879972, 5502, 87997, 879971, 879972, 0, 350, NULL, NULL),\n"
+          "  (879973, 5503, 87997, 879971, 879972, 0, 100, CURRENT_DATE, NULL),\n"
+          "  (879974, 5504, 87997, 879971, 879972, 0, 100, NULL, 12345)");
+  Selecao(*form, {87997});
+  form->PageControl1->SetActivePage(form->TabSheetCTe);
+  form->Q_Cte.Close();
+  InsereClausulaIn(15, Variant(87997.0));
+  form->Q_Cte.Open();
+  form->Q_Cte.Edit();
+  form->Q_Cte.FieldByName("SEL").SetAsInteger(1);
+  form->Q_Cte.Post();
+  form->previewAbastecimentoViagem(false);
+  ASSERT_EQ(captura.Previews.size(), 1u);
+  const std::string texto = PageText(captura.Previews[0].Pages.at(0));
+  for (const char* parte : {"ORDEM DE ABASTECIMENTO", "5501", "COMPLETAR O TANQUE", "5502", "350 LITROS",
+                            "POSTO TREVO LTDA", "ARAGUARI - MG", "QRT4E21", "OLEO DIESEL S10",
+                            "Motorista: JOSE APARECIDO DA SILVA", "CPF: 123.456.789-09", "MARCOS GERENTE DE FROTA",
+                            "CNPJ: 03.487.152/0001-59 Insc. Estadual: ",
+                            "RODOVIA BR-050 KM 12, SN, DISTRITO INDUSTRIAL, UBERLANDIA - MG.", "Fone: 3432101000"})
+    EXPECT_NE(texto.find(parte), std::string::npos) << parte << "\n" << texto;
+  EXPECT_EQ(texto.find("5503"), std::string::npos);
+  EXPECT_EQ(texto.find("5504"), std::string::npos);
+  form->previewAbastecimentoViagem(true);
+  EXPECT_EQ(captura.PrintJobs.size(), 1u);
+
+  Executa("UPDATE NORVA_FIS.CTE_VIAGEM_ABASTECIMENTO SET SEQUENCIAL_NOTA_ENTRADA = 1 WHERE ID_CTE_VIAGEM = 87997");
+  ui.ExpectMessage("Não foi Encontrado Dados para a Impressão!").OfType(mtWarning);
+  form->previewAbastecimentoViagem(false);
+  ui.Verify();
+}
+
+
+// The freight letters of the marked CT-e: an unauthorised normal-mode CT-e warned and left out;
+// a new letter recorded and output first, with its CIOT texts; the question names only the
+// letter printed before, and No outputs nothing more; without the second-copy right the reprint
+// comes at once marked "Sem Valor" and uncounted; Yes with the draft box cleared counts it.
+TEST_F(CTeCancelamentoTest, FreightLettersCountEveryPrintAndAskBeforeAReprint) {
+  TReportCapture captura;
+  Executa("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, TIPO_ENTIDADE, CPF_CNPJ, CIDADE, UF)\n"
+          "VALUES (879301, 'TRANSPORTES RIO PARANAIBA LTDA', 'J', '22333444000155', 'ARAGUARI', 'MG')");
+  Executa("INSERT INTO NORVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (879301, 'TRANSPORTES RIO PARANAIBA LTDA', 879301)");
+  for (int id : {87931, 87932, 87933}) {
+    Autorizado(id);
+    Executa("UPDATE NORVA_FIS.CTE SET SUBCONTRATADO_ID_ENTIDADE = 879301, SUBCONTRATADO_ADIANTAMENTO = 100,\n"
+            "  EMITENTE_RAZAO_SOCIAL = 'FRIGORIFICO SERRA DOURADA LTDA' WHERE ID_CTE = :ID",
+            {{"ID", N(id)}});
+    Executa("INSERT INTO NORVA_FIS.CTE_CARTA_FRETE (ID_CTE_CARTA_FRETE, ID_CTE, TOTAL_SUBCONTRATACAO,\n"
+            "  VALOR_SUBCONTRATACAO, OUTROS_DESCONTOS) VALUES (:ID, :ID, 1000, 950, 99)",
+            {{"ID", N(id)}});
+    Executa("UPDATE NORVA_FIS.CTE_VIAGEM_PEDIDO SET VALOR_INSS_SUBCONTRATADO = 10, VALOR_SEST_SENAT_SUBCONTRATADO = 5,\n"
+            "  CARTA_FRETE_PEDAGIO_VALOR = 20, VALOR_IRRF_SUBCONTRATADO = 15, CARTA_FRETE_SEGURO_VALOR = 50\n"
+            " WHERE ID_CTE = :ID",
+            {{"ID", N(id)}});
+  }
+  Executa("UPDATE NORVA_FIS.CTE_VIAGEM_PEDIDO SET REGISTRO_CIOT = '123456789012' WHERE ID_CTE = 87931");
+  Executa("UPDATE NORVA_FIS.CTE SET SITUACAO = 'D' WHERE ID_CTE = 87933");
+  Executa("INSERT INTO NORVA_FIS.CTE_CARTA_FRETE_EMISSAO (ID_CTE_CARTA_FRETE_EMISSAO, ID_CTE_CARTA_FRETE, USUARIO, DATA)\n"
+          "VALUES (879320, 87932, 'outro', LOCALTIMESTAMP(0))");
+  Executa("INSERT INTO NORVA_FIS.PARAMETROS_USUARIO_2VIA (USUARIO) VALUES (:USUARIO)",
+          {{"USUARIO", Variant(Trim(UsuarioBanco()))}});
+  auto impressoes = [](int id) {
+    return Consulta("SELECT COUNT(*) FROM NORVA_FIS.CTE_CARTA_FRETE_EMISSAO WHERE ID_CTE_CARTA_FRETE = :ID", {{"ID", N(id)}})
+        ->Fields(0)
+        .AsInteger();
+  };
+  auto marca = [&] {
+    form->PageControl1->SetActivePage(form->TabSheetCTe);
+    form->Q_Cte.Close();
+    form->Q_Cte.Open();
+    for (form->Q_Cte.First(); !form->Q_Cte.Eof(); form->Q_Cte.Next()) {
+      form->Q_Cte.Edit();
+      form->Q_Cte.FieldByName("SEL").SetAsInteger(1);
+      form->Q_Cte.Post();
+    }
+  };
+  marca();
+  ui.ExpectMessage("O CT-e 87933 Não esta com situação Autorizada! Por favor Verifique.").OfType(mtWarning);
+  std::string pergunta;
+  ui.OnForm("MessageDlgComCaixa")
+      .Do([&](TForm& f) {
+        pergunta = static_cast<TLabel*>(f.FindComponent("Texto"))->Caption();
+        EXPECT_EQ(f.Caption(), "Reimpressão de Carta frete");
+        EXPECT_TRUE(static_cast<TCheckBox*>(f.FindComponent("Caixa"))->Checked());
+      })
+      .Click("Nao");
+  form->imprimeCartaFrete(false);
+  ui.Verify();
+  EXPECT_EQ(pergunta, "Carta Frete  Nº [187932] já impressa.\nDeseja reimprimir?");
+  EXPECT_EQ(impressoes(87931), 1);
+  EXPECT_EQ(impressoes(87932), 1);
+  EXPECT_EQ(impressoes(87933), 0);
+  ASSERT_EQ(captura.Previews.size(), 1u);
+  std::string carta = PageText(captura.Previews[0].Pages.at(0));
+  for (const char* parte : {"CONTRATO DE TRANSPORTES", "RODOVIÁRIO DE BENS", "REGISTRO NO CIOT: 123456789012",
+                            "NÃO NEGOGIAVEL EM POSTOS DE COMBUSTÍVEIS", "0000000187931", "TRANSPORTES RIO PARANAIBA LTDA",
+                            "800,00", "ADIANTAMENTO DE FRETE", "MOTORISTA"})
+    EXPECT_NE(carta.find(parte), std::string::npos) << parte << "\n" << carta;
+  EXPECT_EQ(carta.find("Sem Valor"), std::string::npos);
+
+  // The goods-receipt note of each printed letter, once.
+  form->geraNotaEntradaCartaFrete();
+  form->geraNotaEntradaCartaFrete();
+  EXPECT_EQ(Consulta("SELECT COUNT(*) FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_CARTA_FRETE = 87931")->Fields(0).AsInteger(), 1);
+  EXPECT_EQ(Consulta("SELECT COUNT(*) FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_CARTA_FRETE = 87932")->Fields(0).AsInteger(), 1)
+      << "the reprinted letter without a note gets one";
+
+  // Without the second-copy right: the reprint at once, "Sem Valor", no print row.
+  Executa("DELETE FROM NORVA_FIS.PARAMETROS_USUARIO_2VIA");
+  Executa("UPDATE NORVA_FIS.CTE SET SITUACAO = 'A' WHERE ID_CTE = 87933");
+  Executa("UPDATE NORVA_FIS.CTE_CARTA_FRETE_EMISSAO SET ID_CTE_CARTA_FRETE = ID_CTE_CARTA_FRETE");
+  marca();
+  Executa("INSERT INTO NORVA_FIS.CTE_CARTA_FRETE_EMISSAO (ID_CTE_CARTA_FRETE_EMISSAO, ID_CTE_CARTA_FRETE, USUARIO, DATA)\n"
+          "VALUES (879330, 87933, 'outro', LOCALTIMESTAMP(0))");
+  form->imprimeCartaFrete(false);
+  ASSERT_EQ(captura.Previews.size(), 2u);
+  EXPECT_EQ(captura.Previews[1].PageCount(), 3);
+  const std::string reimpressa = PageText(captura.Previews[1].Pages.at(1));
+  EXPECT_NE(reimpressa.find("Sem Valor"), std::string::npos);
+  EXPECT_NE(reimpressa.find("CARTA FRETE"), std::string::npos);
+  EXPECT_NE(reimpressa.find("VALIDO PARA TROCA EM POSTOS DE COMBUSTÍVEIS"), std::string::npos);
+  EXPECT_EQ(impressoes(87931) + impressoes(87932) + impressoes(87933), 3);
+
+  // With the right, Yes and the draft box cleared: every reprinted letter counted, no marks.
+  Executa("INSERT INTO NORVA_FIS.PARAMETROS_USUARIO_2VIA (USUARIO) VALUES (:USUARIO)",
+          {{"USUARIO", Variant(Trim(UsuarioBanco()))}});
+  marca();
+  ui.OnForm("MessageDlgComCaixa").Click("Caixa").Click("Sim");
+  form->imprimeCartaFrete(true);
+  ui.Verify();
+  EXPECT_EQ(impressoes(87931) + impressoes(87932) + impressoes(87933), 6);
+  ASSERT_EQ(captura.PrintJobs.size(), 1u);
 }
 
 }  // namespace

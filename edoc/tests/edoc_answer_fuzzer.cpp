@@ -3,6 +3,8 @@
 #include "core/edoc_conexao.h"
 #include "edoc/retorno_edoc.h"
 #include "edoc/retorno_nfce.h"
+#include "edoc/operacoes/cte_leitura.h"
+#include "edoc/operacoes/mdfe_leitura.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -32,5 +34,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)LerStatusNFCe(texto);
   (void)RejeicaoInutilizacaoNFCe(texto, delimitador);
   (void)RemoverCDATA(texto);
+  (void)CortaXMLCampo(texto, "</cteProc>");
+  (void)CortaXMLCampo(texto, "</procEventoCTe>");
+  (void)EntradaModoStatusCTe(texto);
+  (void)CodigoServicoParalisado(texto);
+  (void)LerRetornoCancelamentoCTe(texto, delimitador).Aceito();
+  (void)LerTextoStatusMDFe(texto);
+  (void)ChaveRespostaEnvioMDFe(texto, delimitador);
+  (void)ComCodigoVazio(texto, delimitador);
+  (void)CampoMDFe(texto, delimitador, 3);
   return 0;
 }

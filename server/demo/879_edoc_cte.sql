@@ -35,3 +35,70 @@ ON CONFLICT (id_cte_veiculo) DO NOTHING;
 INSERT INTO norva_fis.cte_motorista (id_cte_motorista, id_cte, nome, cpf)
 VALUES (87901, 87001, 'JOSE APARECIDO DA SILVA', '12345678909')
 ON CONFLICT (id_cte_motorista) DO NOTHING;
+
+-- Its cargo insured by the carrier itself at Seguradora Cerrado (web service on), which also
+-- sends pending cancellations within five days (the trip order's insurance at the same insurer below).
+UPDATE norva_fis.seguradora SET bo_enviar_averbacao_pendente = 1, numero_dia_envio = 5
+ WHERE id_seguradora = 86201 AND bo_enviar_averbacao_pendente IS NULL;
+INSERT INTO norva_fis.cte_seguro (id_cte_seguro, id_cte, id_seguradora, responsavel_seguro, situacao_averbacao,
+  nome_seguradora, numero_apolice, valor_carga)
+VALUES (87901, 87001, 86201, 4, 'P', 'SEGURADORA CERRADO S.A.', 'AP-862010', 214521.25)
+ON CONFLICT (id_cte_seguro) DO NOTHING;
+DO $$ BEGIN PERFORM setval('norva_fis.sq_cte_seguro', (SELECT max(id_cte_seguro) FROM norva_fis.cte_seguro)::bigint); END $$;
+DO $$ BEGIN PERFORM setval('norva_fis.sq_mdfe_seguro_averbacao',
+  greatest((SELECT max(id_mdfe_seguro_averbacao) FROM norva_fis.mdfe_seguro_averbacao), 1)::bigint); END $$;
+
+-- The demo trip 87901 of load 87001: the tractor 300 and its driver; CT-e 87001 (layout 4.00)
+-- and a second CT-e 87902 in layout 3.00 on it; an authorised CT-e 87903 subcontracted to a
+-- third-party carrier (Transportadora Rio Verde) with its freight letter and CIOT; two open fuel orders and a cancelled
+-- one; a manual-document category; the clerk MSLIMA may print counted second copies.
+UPDATE norva_ven.entidade SET endereco = 'RODOVIA BR-050 KM 12', numero = 'SN', bairro = 'DISTRITO INDUSTRIAL',
+  cidade = 'UBERLANDIA', fone = '3432101000'
+ WHERE id_entidade = 86201 AND endereco IS NULL;
+INSERT INTO norva_fis.categoria_cte (id_categoria_cte, descricao, documento_manual, documento_emitido_fora_sistema)
+VALUES (87901, 'CONHECIMENTO MANUAL', 1, 0)
+ON CONFLICT (id_categoria_cte) DO NOTHING;
+INSERT INTO norva_fis.cte_viagem (id_cte_viagem, codigo_empresa, data_emissao)
+VALUES (87901, 1, localtimestamp(0))
+ON CONFLICT (id_cte_viagem) DO NOTHING;
+UPDATE norva_fis.cte_viagem SET id_emitente = 86201, codigo_veiculo = 300 WHERE id_cte_viagem = 87901 AND id_emitente IS NULL;
+INSERT INTO norva_fis.cte_viagem_motorista (id_cte_viagem_motorista, id_cte_viagem, nome, cpf)
+VALUES (87901, 87901, 'JOSE APARECIDO DA SILVA', '12345678909')
+ON CONFLICT (id_cte_viagem_motorista) DO NOTHING;
+INSERT INTO norva_fis.cte (id_cte, codigo_empresa, numero_cte, serie, especie, situacao, fechado, forma_emissao,
+  id_categoria_cte, versao_modal, tipo_cte, valor_prestacao_servico_total, data_emissao, chave_acesso)
+VALUES
+  (87902, 1, 5502, '1', 'CTe', 'D', 1, 1, 87001, '3.00', 0, 2150.00, localtimestamp(0),
+   '31261203487152000159570010000055021000879022'),
+  (87903, 1, 5503, '1', 'CTe', 'A', 1, 1, 87001, '4.00', 0, 4100.00, localtimestamp(0),
+   '31261203487152000159570010000055031000879038')
+ON CONFLICT (id_cte) DO NOTHING;
+UPDATE norva_fis.cte SET id_cte_viagem = 87901 WHERE id_cte IN (87001, 87902, 87903) AND id_cte_viagem IS NULL;
+UPDATE norva_fis.cte SET subcontratado_id_entidade = 1003, subcontratado_adiantamento = 800.00,
+  emitente_razao_social = 'FRIGORIFICO SERRA DOURADA LTDA', emitente_cnpj = '03487152000159',
+  produto_predominante = 'CARNE BOVINA CONGELADA', valor_total_carga = 98400.00
+ WHERE id_cte = 87903 AND subcontratado_id_entidade IS NULL;
+INSERT INTO norva_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte_viagem, id_cte)
+VALUES (87901, 87901, 87001), (87902, 87901, 87902), (87903, 87901, 87903)
+ON CONFLICT (id_cte_viagem_pedido) DO NOTHING;
+UPDATE norva_fis.cte_viagem_pedido SET registro_ciot = '123456789012', carta_frete_pedagio_valor = 120.00,
+  valor_inss_subcontratado = 45.10, valor_sest_senat_subcontratado = 6.77, valor_irrf_subcontratado = 0,
+  carta_frete_seguro_valor = 18.00
+ WHERE id_cte_viagem_pedido = 87903 AND registro_ciot IS NULL;
+INSERT INTO norva_fis.cte_carta_frete (id_cte_carta_frete, id_cte, serie, numero_documento, valor_subcontratacao,
+  total_subcontratacao, outros_descontos)
+VALUES (87901, 87903, '1', 5503, 3600.00, 3600.00, 25.00)
+ON CONFLICT (id_cte_carta_frete) DO NOTHING;
+INSERT INTO norva_fis.cte_viagem_abastecimento (id_cte_viagem_abastecimento, codigo_ordem_abastecimento, id_cte_viagem,
+  codigo_fornecedor, quantidade, completar_tanque, data_cancelamento)
+VALUES (87901, 8790101, 87901, NULL, NULL, 1, NULL), (87902, 8790102, 87901, NULL, 300, 0, NULL),
+  (87903, 8790103, 87901, NULL, 150, 0, current_date)
+ON CONFLICT (id_cte_viagem_abastecimento) DO NOTHING;
+INSERT INTO norva_fis.parametros_usuario_2via (usuario) VALUES ('MSLIMA') ON CONFLICT (usuario) DO NOTHING;
+DO $$ BEGIN PERFORM setval('norva_fis.sq_cte_carta_frete_emissao',
+  greatest((SELECT max(id_cte_carta_frete_emissao) FROM norva_fis.cte_carta_frete_emissao), 1)::bigint); END $$;
+-- The trip order of CT-e 87001 insured at the same insurer.
+INSERT INTO norva_fis.cte_viagem_pedido_seguro (id_cte_viagem_pedido_seguro, id_cte_viagem_pedido, id_seguradora)
+SELECT 87901, vp.id_cte_viagem_pedido, 86201 FROM norva_fis.cte_viagem_pedido vp WHERE vp.id_cte = 87001
+ ORDER BY vp.id_cte_viagem_pedido LIMIT 1
+ON CONFLICT (id_cte_viagem_pedido_seguro) DO NOTHING;

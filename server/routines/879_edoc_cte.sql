@@ -48,3 +48,50 @@ CREATE OR REPLACE FUNCTION norva_fin.pkg_titulo_receber__valor_recebido_todos(p_
 RETURNS numeric LANGUAGE sql STABLE AS $$
   SELECT COALESCE(SUM(t.valor_recebido), 0) FROM norva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_sequencial
 $$;
+
+-- NORVA_FIS.PKG_CTE.DESFATURAR_CTE and DESFATURAR_CTE_ROMANEIO: the billing of a trip's CT-e
+-- undone: the CT-e unlinked from its trip order (of that trip; any trip when it is 0) and back
+-- in typing.
+CREATE OR REPLACE FUNCTION norva_fis.pkg_cte__desfaturar_cte(p_id_cte_viagem numeric, p_id_cte numeric)
+RETURNS void LANGUAGE plpgsql AS $$
+BEGIN
+  UPDATE norva_fis.cte_viagem_pedido SET id_cte = NULL
+   WHERE id_cte = p_id_cte AND (COALESCE(p_id_cte_viagem, 0) = 0 OR id_cte_viagem = p_id_cte_viagem);
+  UPDATE norva_fis.cte SET situacao = 'D' WHERE id_cte = p_id_cte;
+END
+$$;
+
+CREATE OR REPLACE FUNCTION norva_fis.pkg_cte__desfaturar_cte_romaneio(p_sequencial_romaneio numeric, p_id_cte numeric)
+RETURNS void LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM norva_fis.pkg_cte__desfaturar_cte(0, p_id_cte);
+END
+$$;
+
+-- NORVA_FIS.PKG_CTE.GERAR_NOTA_ENTRADA_CARTA_FRETE: the goods-receipt note of a subcontracted
+-- freight, made once per letter: the subcontractor's supplier row, the CT-e's series and number,
+-- the letter's total as the service value, in typing ("D") for the clerk to complete.
+CREATE OR REPLACE FUNCTION norva_fis.pkg_cte__gerar_nota_entrada_carta_frete(p_id_cte numeric)
+RETURNS void LANGUAGE plpgsql AS $$
+DECLARE
+  v_carta record;
+BEGIN
+  SELECT cf.id_cte_carta_frete, c.codigo_empresa, c.serie, c.numero_cte, c.data_emissao,
+         COALESCE(cf.total_subcontratacao, cf.valor_subcontratacao, 0) AS valor,
+         (SELECT f.codigo_fornecedor FROM norva_mat.fornecedor f
+           WHERE f.id_entidade = c.subcontratado_id_entidade ORDER BY f.codigo_fornecedor LIMIT 1) AS fornecedor
+    INTO v_carta
+    FROM norva_fis.cte c JOIN norva_fis.cte_carta_frete cf ON cf.id_cte = c.id_cte
+   WHERE c.id_cte = p_id_cte
+   ORDER BY cf.id_cte_carta_frete LIMIT 1;
+  IF NOT FOUND OR EXISTS (SELECT 1 FROM norva_mat.nota_entrada n
+                           WHERE n.sequencial_carta_frete = v_carta.id_cte_carta_frete) THEN
+    RETURN;
+  END IF;
+  INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada, serie,
+    especie, data_emissao, data_entrada, valor_servico, valor_total, origem, situacao, sequencial_carta_frete)
+  VALUES (nextval('norva_mat.sq_nota_entrada'), v_carta.codigo_empresa, v_carta.fornecedor, v_carta.numero_cte,
+    v_carta.serie, 'CTE', v_carta.data_emissao, localtimestamp(0), v_carta.valor, v_carta.valor, 'C', 'D',
+    v_carta.id_cte_carta_frete);
+END
+$$;

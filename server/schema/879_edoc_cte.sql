@@ -366,3 +366,97 @@ CREATE INDEX IF NOT EXISTS cte_titulo_receber_cte ON norva_fis.cte_titulo_recebe
 ALTER TABLE norva_fin.titulo_receber
   ADD COLUMN IF NOT EXISTS valor_recebido numeric(15,2),
   ADD COLUMN IF NOT EXISTS data_cancelamento date;
+
+-- The send's NF-e check and the load's trips reach the trip order by its CT-e.
+CREATE INDEX IF NOT EXISTS cte_viagem_pedido_cte ON norva_fis.cte_viagem_pedido (id_cte);
+
+-- The cargo-insurance endorsement: the answer, user and moment of the endorsement and of its
+-- cancellation on each insurance row; the insurers that send pending cancellations within a
+-- number of days; the endorsement number on the trip orders' insurance; the MDF-e list's ids.
+ALTER TABLE norva_fis.cte_seguro
+  ADD COLUMN IF NOT EXISTS origem_averbacao varchar(1),
+  ADD COLUMN IF NOT EXISTS xml_retorno_averbacao text,
+  ADD COLUMN IF NOT EXISTS usuario_averbacao varchar(30),
+  ADD COLUMN IF NOT EXISTS data_averbacao timestamp(0),
+  ADD COLUMN IF NOT EXISTS xml_retorno_cancelamento text,
+  ADD COLUMN IF NOT EXISTS usuario_cancelamento varchar(30),
+  ADD COLUMN IF NOT EXISTS data_cancelamento timestamp(0);
+ALTER TABLE norva_fis.seguradora
+  ADD COLUMN IF NOT EXISTS bo_enviar_averbacao_pendente numeric(1),
+  ADD COLUMN IF NOT EXISTS numero_dia_envio numeric(3);
+CREATE TABLE IF NOT EXISTS norva_fis.cte_viagem_pedido_seguro (
+  id_cte_viagem_pedido_seguro numeric(10) NOT NULL CONSTRAINT pk_cte_viagem_pedido_seguro PRIMARY KEY
+);
+ALTER TABLE norva_fis.cte_viagem_pedido_seguro
+  ADD COLUMN IF NOT EXISTS id_cte_viagem_pedido numeric(10),
+  ADD COLUMN IF NOT EXISTS id_seguradora numeric(10),
+  ADD COLUMN IF NOT EXISTS numero_averbacao varchar(40);
+CREATE INDEX IF NOT EXISTS cte_viagem_pedido_seguro_pedido
+  ON norva_fis.cte_viagem_pedido_seguro (id_cte_viagem_pedido);
+CREATE SEQUENCE IF NOT EXISTS norva_fis.sq_mdfe_seguro_averbacao;
+CREATE INDEX IF NOT EXISTS cte_situacao ON norva_fis.cte (situacao);
+CREATE INDEX IF NOT EXISTS mdfe_documento_chave_acesso ON norva_fis.mdfe_documento (chave_acesso);
+
+-- A CT-e read from a third party's XML (the billing undo passes it whatever its situation).
+ALTER TABLE norva_fis.cte ADD COLUMN IF NOT EXISTS cte_importado_terceiro numeric(1);
+
+-- The trip's issuer and vehicles, its drivers (the lowest id is the trip's driver), the fuel
+-- orders' manager, full-tank mark and cancelling user, and the fuel an equipment burns.
+ALTER TABLE norva_fis.cte_viagem
+  ADD COLUMN IF NOT EXISTS id_emitente numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_veiculo numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_veiculo2 numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_veiculo3 numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_veiculo4 numeric(10);
+CREATE TABLE IF NOT EXISTS norva_fis.cte_viagem_motorista (
+  id_cte_viagem_motorista numeric(10) NOT NULL CONSTRAINT pk_cte_viagem_motorista PRIMARY KEY
+);
+ALTER TABLE norva_fis.cte_viagem_motorista
+  ADD COLUMN IF NOT EXISTS id_cte_viagem numeric(10),
+  ADD COLUMN IF NOT EXISTS nome varchar(60),
+  ADD COLUMN IF NOT EXISTS cpf varchar(11);
+CREATE INDEX IF NOT EXISTS cte_viagem_motorista_viagem ON norva_fis.cte_viagem_motorista (id_cte_viagem);
+ALTER TABLE norva_fis.cte_viagem_abastecimento
+  ADD COLUMN IF NOT EXISTS id_entidade_gerente numeric(10),
+  ADD COLUMN IF NOT EXISTS completar_tanque numeric(1),
+  ADD COLUMN IF NOT EXISTS usuario_cancelamento varchar(30);
+CREATE INDEX IF NOT EXISTS cte_viagem_abastecimento_viagem ON norva_fis.cte_viagem_abastecimento (id_cte_viagem);
+ALTER TABLE norva_fro.equipamento ADD COLUMN IF NOT EXISTS codigo_material numeric(10);
+
+-- Freight letters of subcontracted CT-e: the letter's amounts, the trip order's CIOT and
+-- deductions, the subcontractor and its advance on the CT-e, each counted print, the users who
+-- may print counted second copies, the carriers' header switch and the goods-receipt note a
+-- letter made.
+ALTER TABLE norva_fis.cte_carta_frete
+  ADD COLUMN IF NOT EXISTS total_subcontratacao numeric(15,2),
+  ADD COLUMN IF NOT EXISTS quantidade_entregue numeric(15,4),
+  ADD COLUMN IF NOT EXISTS percentual_tolerancia numeric(7,2),
+  ADD COLUMN IF NOT EXISTS tipo_tolerancia varchar(1),
+  ADD COLUMN IF NOT EXISTS outros_descontos numeric(15,2);
+CREATE INDEX IF NOT EXISTS cte_carta_frete_cte ON norva_fis.cte_carta_frete (id_cte);
+ALTER TABLE norva_fis.cte_viagem_pedido
+  ADD COLUMN IF NOT EXISTS id_categoria_cte numeric(10),
+  ADD COLUMN IF NOT EXISTS registro_ciot varchar(12),
+  ADD COLUMN IF NOT EXISTS carta_frete_seguro_valor numeric(15,2),
+  ADD COLUMN IF NOT EXISTS carta_frete_pedagio_valor numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_inss_subcontratado numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_sest_senat_subcontratado numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_irrf_subcontratado numeric(15,2);
+ALTER TABLE norva_fis.cte
+  ADD COLUMN IF NOT EXISTS subcontratado_id_entidade numeric(10),
+  ADD COLUMN IF NOT EXISTS subcontratado_adiantamento numeric(15,2);
+CREATE SEQUENCE IF NOT EXISTS norva_fis.sq_cte_carta_frete_emissao;
+CREATE TABLE IF NOT EXISTS norva_fis.cte_carta_frete_emissao (
+  id_cte_carta_frete_emissao numeric(10) NOT NULL CONSTRAINT pk_cte_carta_frete_emissao PRIMARY KEY
+);
+ALTER TABLE norva_fis.cte_carta_frete_emissao
+  ADD COLUMN IF NOT EXISTS id_cte_carta_frete numeric(10),
+  ADD COLUMN IF NOT EXISTS usuario varchar(30),
+  ADD COLUMN IF NOT EXISTS data timestamp(0);
+CREATE INDEX IF NOT EXISTS cte_carta_frete_emissao_carta ON norva_fis.cte_carta_frete_emissao (id_cte_carta_frete);
+CREATE TABLE IF NOT EXISTS norva_fis.parametros_usuario_2via (
+  usuario varchar(30) NOT NULL CONSTRAINT pk_parametros_usuario_2via PRIMARY KEY
+);
+ALTER TABLE norva_ven.parametros ADD COLUMN IF NOT EXISTS retirar_cabecalho_carta_frete numeric(1);
+ALTER TABLE norva_mat.nota_entrada ADD COLUMN IF NOT EXISTS sequencial_carta_frete numeric(10);
+CREATE INDEX IF NOT EXISTS nota_entrada_carta_frete ON norva_mat.nota_entrada (sequencial_carta_frete);

@@ -1,0 +1,41 @@
+// The MDF-e answer readings on short, odd and well-formed texts.
+#include "edoc/operacoes/mdfe_leitura.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(MDFeLeituraTest, StatusTextPieces) {
+  struct Caso {
+    const char* texto;
+    const char* ambiente;
+    bool normal;
+    const char* sefaz;
+  };
+  for (const Caso& c : {Caso{"AMBIENTE=2 - Homologação|MODOATUAL=Normal;NORMAL=0000Em operação;[Estatística]x",
+                             "2 - Homologação", true, "Em operação"},
+                        Caso{"AMBIENTE=1|MODOATUAL=NORMAL;NORMAL=0000Ativo[Estatística]", "1", false, "Ativo"},
+                        Caso{"AMBIENTE=1|MODOATUAL=Contingência;", "1", false, "Contingência"},
+                        Caso{"MODOATUAL=Normal", "", true, "Normal"}, Caso{"", "", false, ""}}) {
+    SCOPED_TRACE(c.texto);
+    const TStatusMDFe s = LerTextoStatusMDFe(c.texto);
+    EXPECT_EQ(s.Ambiente, c.ambiente);
+    EXPECT_EQ(s.Normal, c.normal);
+    EXPECT_EQ(s.Sefaz, c.sefaz);
+  }
+}
+
+TEST(MDFeLeituraTest, KeyOfABatchAnswerLine) {
+  const std::string chave = "52261203487152000159580010000003011000003015";
+  EXPECT_EQ(ChaveRespostaEnvioMDFe("1|" + chave + "|100|Autorizado", "|"), chave);
+  EXPECT_EQ(ChaveRespostaEnvioMDFe(chave + "|999|Rejeicao", "|"), chave) << "a 999 line stays whole";
+  EXPECT_EQ(ChaveRespostaEnvioMDFe(chave + "|MDFe emitido em CONTINGÊNCIA", "|"), chave);
+  EXPECT_EQ(ChaveRespostaEnvioMDFe("sem delimitador", "|"), "");
+  EXPECT_EQ(ChaveRespostaEnvioMDFe("1|", "|"), "");
+  EXPECT_EQ(ComCodigoVazio("1|" + chave + "|Autorizado", "|"), "1|" + chave + "||Autorizado");
+  EXPECT_EQ(ComCodigoVazio("1|" + chave, "|"), "1|" + chave + "|");
+  EXPECT_EQ(CampoMDFe("a|b|c", "|", 2), "c");
+  EXPECT_EQ(CampoMDFe("a|b|c", "|", 3), "");
+}
+
+}  // namespace

@@ -398,7 +398,7 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
       {&btnDocumentos, "btnDocumentos", "Documentos", 2, 0, {}, true},
       {&btnCertificados, "btnCertificados", "Certificados", 2, 1, {}, true},
       {&btnComprovantes, "btnComprovantes", "Comprovantes", 2, 2, {}, true},
-      {&btnMonitoramento, "btnMonitoramento", "Monitoramento", 2, 3, {}, true},
+      {&btnMonitoramento, "btnMonitoramento", "Monitoramento", 2, 3, Bind(this, &F::BtnMonitoramentoClick), true},
       {&btnTermoCompromisso, "btnTermoCompromisso", "Termo Compromisso", 2, 4, {}, true},
   };
   for (const TLinhaBotao& b : botoes)

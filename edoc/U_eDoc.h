@@ -515,6 +515,13 @@ public:
   void capturarTransacaoCartao();
   void enviarXMLSafeTrace();
   void integrarMonitoramentoViagens();
+  // The trips of the selected notes' loads at the fleet-tracking partner: sent, cancelled, and
+  // the "Monitoramento" button (operacoes/monitoramento_viagem.cpp).
+  void enviarXMLViagemMonitoramento();
+  void cancelarIntegracaoViagem();
+  void BtnMonitoramentoClick(TObject* Sender);
+  // One line of the progress log in its colour, without exibirLog's warning box.
+  void logMonitoramento(const std::string& texto, TColor cor);
   // The carrier's e-mail of the loads of the selection's authorised notes, queued per address
   // (operacoes/email_transportadora.cpp).
   void EnviarEmailTransportadora(TQuery* selecao);

@@ -142,6 +142,7 @@ void TF_eDoc::gerenciaCancelamentoNFe() {
   TQuery* selecao = selecionarNFe();
   const std::vector<double> notas = verificaSelecaoCancelamento(*selecao);
   gerenciaCancelamento(*selecao, notas);
+  if (utilizaSistemaMonitoramento) cancelarIntegracaoViagem();
 }
 
 void TF_eDoc::abrirDialogoCancelamento() {

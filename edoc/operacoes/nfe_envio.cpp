@@ -152,6 +152,7 @@ void TF_eDoc::enviarNFe(TQuery* selecao) {
     exibirLog("", clBlack);
     atualizarSelecao(selecao);
     // 6.
+    if (utilizaSistemaMonitoramento) enviarXMLViagemMonitoramento();
     if (utilizaIntegracaoSafeTrace) enviarXMLSafeTrace();
     integrarMonitoramentoViagens();
   } catch (const EAbort&) {

@@ -92,3 +92,6 @@ ALTER TABLE norva_ven.transportadora
   ADD COLUMN IF NOT EXISTS id_auto_texto numeric(10),
   ADD COLUMN IF NOT EXISTS e_mail varchar(200);
 ALTER TABLE norva_ven.parametros ADD COLUMN IF NOT EXISTS mail_faturamento_saida varchar(200);
+
+-- The carrier's trips are followed by the fleet-tracking partner (1).
+ALTER TABLE norva_ven.transportadora ADD COLUMN IF NOT EXISTS utiliza_sistema_monitoramento numeric(1);

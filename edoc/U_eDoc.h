@@ -513,6 +513,12 @@ public:
   // of the load page's notes, the traceability send and the numbered-state trip monitoring.
   void consultarPagamentoCartao();
   void capturarTransacaoCartao();
+  // The buyer-financing steps of the selected notes (operacoes/supplier_pay.cpp): before a send
+  // (raises), after it, and the note's billing cancelled (raises after setting it to "P").
+  void validarPreAutorizacaoSupplier();
+  void enviarFaturamentoSupplier();
+  void solicitarBoletosSupplier();
+  void cancelarFaturamentoSupplier(double id_nota);
   void enviarXMLSafeTrace();
   void integrarMonitoramentoViagens();
   // The trips of the selected notes' loads at the fleet-tracking partner: sent, cancelled, and

@@ -250,9 +250,10 @@ void TF_eDoc::cancelarNFe(const std::string& chave, double id_nota) {
       exibirLog("", clGreen);
     } else {
       base.Commit();
-      if (!paginaNFSeAtiva())
+      if (!paginaNFSeAtiva()) {
         setarSituacaoNFeCancelada(chave, r.protocoloCancelamento, r.dataCancelamento, id_nota);
-      else
+        cancelarFaturamentoSupplier(id_nota);
+      } else
         Executa(
             "UPDATE /*PRG #8206*/ NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'C', PROTOCOLO_CANCELAMENTO = NULL,\n"
             "       DATA_CANCELAMENTO = TO_TIMESTAMP(:DATA, 'DD/MM/YYYY HH24:MI:SS') WHERE ID_NOTA_FISCAL = :ID",

@@ -95,3 +95,18 @@ ALTER TABLE norva_ven.parametros ADD COLUMN IF NOT EXISTS mail_faturamento_saida
 
 -- The carrier's trips are followed by the fleet-tracking partner (1).
 ALTER TABLE norva_ven.transportadora ADD COLUMN IF NOT EXISTS utiliza_sistema_monitoramento numeric(1);
+
+-- Buyer financing (Supplier Pay): a customer financed through it (credit-analysis form 2) and
+-- its credit-analysis type, which says whether notes issued in FS-DA are billed while still
+-- in processing (1); the order's transaction, and when the note's cancellation was told.
+CREATE TABLE IF NOT EXISTS norva_fin.tipo_analise_credito (
+  id_tipo_analise_credito numeric(10) NOT NULL CONSTRAINT pk_tipo_analise_credito PRIMARY KEY
+);
+ALTER TABLE norva_fin.tipo_analise_credito
+  ADD COLUMN IF NOT EXISTS descricao varchar(60),
+  ADD COLUMN IF NOT EXISTS supplier_envio_nfe_fsda numeric(1);
+ALTER TABLE norva_fin.cliente
+  ADD COLUMN IF NOT EXISTS forma_analise_credito numeric(1),
+  ADD COLUMN IF NOT EXISTS id_tipo_analise_credito numeric(10);
+ALTER TABLE norva_ven.pedido ADD COLUMN IF NOT EXISTS supplier_codigo_transacao varchar(60);
+ALTER TABLE norva_nfe.nota_fiscal ADD COLUMN IF NOT EXISTS supplier_pay_data_cancelada timestamp;

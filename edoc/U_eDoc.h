@@ -614,6 +614,8 @@ public:
   void imprimeCTe();
   void imprimeMDFe();
   void definirImpressaoUnidadeTributada(TQuery* selecao);
+  // Whether the note's sales-order category makes documents without fiscal validity.
+  bool notaSemValidadeFiscal(double id_nota);
   void marcarGrade(bool Marcar);
   void inverterGrade();
   void marcarRomaneio(int Valor);

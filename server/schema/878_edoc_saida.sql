@@ -110,3 +110,6 @@ ALTER TABLE norva_fin.cliente
   ADD COLUMN IF NOT EXISTS id_tipo_analise_credito numeric(10);
 ALTER TABLE norva_ven.pedido ADD COLUMN IF NOT EXISTS supplier_codigo_transacao varchar(60);
 ALTER TABLE norva_nfe.nota_fiscal ADD COLUMN IF NOT EXISTS supplier_pay_data_cancelada timestamp;
+
+-- The sales-order category prints its notes' proofs as documents without fiscal validity (1).
+ALTER TABLE norva_ven.categoria_pedido ADD COLUMN IF NOT EXISTS gera_doc_sem_validade_fiscal numeric(1);

@@ -3,6 +3,7 @@
 #include "banking/U_EdocImpressaoBoleto.h"
 #include "banking/U_PlugBoleto.h"
 #include "banking/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "banking/textos_boleto.h"
 #include "core/impressao_boleto_edoc.h"
 #include "payables/U_Titulo_Pagar.h"
 
@@ -38,6 +39,7 @@ TForm* CriaImpressaoBoleto(const TArgumentosChamada& a) {
 
 // The slip-registration calls the document manager makes through core.
 void RegistraPlugBoletoEDoc() {
+  TextoDadosBoletoEDoc = kTextoBoletoLaser;
   IncluiBoletosPlugBoletoEDoc = &IncluiBoletosPlugBoleto;
   ConsultaBoletoPlugBoletoEDoc = &ConsultaBoletoPlugBoleto;
   ImprimeBoletosPlugBoletoEDoc = &ImprimeBoletosPlugBoleto;

@@ -29,6 +29,11 @@ public:
   virtual TppReport& RelatorioDuplicata() = 0;
 };
 
+// The slip run's statement of its rows (one per open title of a collection species), with the
+// switchable blocks "CRITERIO-00" (the titles under key 10) and "CRITERIO-01" (the outgoing
+// notes under key 9) and the parameters OPCAO_VALOR and DATA_BASE.
+inline std::string TextoDadosBoletoEDoc;
+
 // (Form, Titulos, Dados, Log): registers the titles at the service, each outcome in the log.
 inline std::function<void(TComponent* Form, TDataSet& Titulos, TQuery& Dados, IEDocLog* Log)> IncluiBoletosPlugBoletoEDoc;
 // (Form, Titulos, Modulo, Origem, Justificativa): fetches the registered slips; False when

@@ -492,6 +492,7 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
   Declara(Q_ViagemCteNfe, {.Sql = kSqlViagemCteNfe});
   Declara(Q_MDFeRomaneioViagem, {.Sql = kSqlMDFeRomaneioViagem});
   // The working columns at the end come back as 0; only the cancellation dialog writes them.
+  Declara(Q_ParametrosPlugBoleto, {});  // its statement is the slip run's (abrirParametrosPlugBoleto)
   Declara(Q_MDFeSelecionado, {});  // its statement is set by selecionarMDFe
   Declara(Q_NFeSelecionada, {.Sql =
       "SELECT /*PRG #8205*/ NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.CHAVE_ACESSO, NF.SITUACAO, NF.FORMA_EMISSAO,\n"

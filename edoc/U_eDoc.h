@@ -199,6 +199,8 @@ public:
   TQuery Q_Observacoes{"Q_Observacoes"};
   TDataSource DS_Observacoes{"DS_Observacoes", &Q_Observacoes};
   TQuery Q_DanfeConferencia{"Q_DanfeConferencia"};
+  // The slip rows of the shown tab's notes or titles (abrirParametrosPlugBoleto).
+  TQuery Q_ParametrosPlugBoleto{"Q_ParametrosPlugBoleto"};
   // The load page: its notes, checked in SEL (the update object writes nothing).
   TUpdateSQL Upd_Romaneio{"Upd_Romaneio"};
   TQuery Q_Romaneio{"Q_Romaneio"};
@@ -519,6 +521,13 @@ public:
   void enviarFaturamentoSupplier();
   void solicitarBoletosSupplier();
   void cancelarFaturamentoSupplier(double id_nota);
+  // The bank slips of the outgoing notes (operacoes/boletos_saida.cpp).
+  void abrirParametrosPlugBoleto();
+  std::string modoRemessaBoleto();
+  bool verificarHomologacaoBoletos();
+  void registrarBoletosPlugBoleto();
+  void gerarBoletosNFe(TQuery* selecao, int operacao);
+  void gerarBoletosAposEnvio(TQuery* selecao);
   void enviarXMLSafeTrace();
   void integrarMonitoramentoViagens();
   // The trips of the selected notes' loads at the fleet-tracking partner: sent, cancelled, and

@@ -5,6 +5,7 @@
 #include "banking/U_PlugBoleto.h"
 #include "banking/entradas_banking.h"
 #include "core/impressao_boleto_edoc.h"
+#include "core/sql_blocks.h"
 
 #include "core/session_routines.h"
 #include "platform/base/exceptions.h"
@@ -304,6 +305,32 @@ TEST_F(GeracaoBoletoTest, TheRegistryEntryGivesTheRunToTheDocumentManager) {
   EXPECT_EQ(*IncluiBoletosPlugBoletoEDoc.target<TInclui>(), &IncluiBoletosPlugBoleto);
   EXPECT_EQ(*ConsultaBoletoPlugBoletoEDoc.target<TConsulta>(), &ConsultaBoletoPlugBoleto);
   EXPECT_EQ(*ImprimeBoletosPlugBoletoEDoc.target<TImprime>(), &ImprimeBoletosPlugBoleto);
+}
+
+// The slip rows the document manager reads for registration are the run's own statement: with
+// the note block switched on and its order appended, the notes under key 9 give their titles
+// with the account the mode is read from.
+TEST_F(GeracaoBoletoTest, TheManagersSlipRowsAreTheRunsStatement) {
+  RegistraEntradasBanking();
+  TQuery linhas{"Q_ParametrosPlugBoleto"};
+  linhas.DatabaseName = "Data_Base";
+  linhas.SQL.SetText(TextoDadosBoletoEDoc);
+  AtivaBlocoSQL(linhas, {"CRITERIO-00", "CRITERIO-01"}, false);
+  AtivaBlocoSQL(linhas, {"CRITERIO-01"}, true);
+  linhas.SQL.SetText(linhas.SQL.Text() + " ORDER BY T.NOTA_SAIDA, T.SEQUENCIAL_TITULO_RECEBER ");
+  linhas.ParamByName("OPCAO_VALOR").SetAsFloat(0);
+  linhas.ParamByName("DATA_BASE").SetAsDateTime(Date());
+  linhas.Open();
+  std::string lidas;
+  for (linhas.First(); !linhas.Eof(); linhas.Next())
+    lidas += linhas.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsString() + "/" +
+             linhas.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT").AsString() + "/" +
+             linhas.FieldByName("NOTA_SAIDA").AsString() + " ";
+  EXPECT_EQ(lidas, "9001/62/4711 9002/61/4711 ");
+  LimpaClausulaIn(9);
+  linhas.Close();
+  linhas.Open();
+  EXPECT_TRUE(linhas.IsEmpty());
 }
 
 // A species not billed by slip at invoicing: its slip is stored but left out of the print.

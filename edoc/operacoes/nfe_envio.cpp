@@ -157,6 +157,7 @@ void TF_eDoc::enviarNFe(TQuery* selecao) {
     }
     // 5.
     exibirLog("", clBlack);
+    gerarBoletosAposEnvio(selecao);
     atualizarSelecao(selecao);
     // 6.
     if (utilizaSistemaMonitoramento) enviarXMLViagemMonitoramento();

@@ -113,3 +113,8 @@ ALTER TABLE norva_nfe.nota_fiscal ADD COLUMN IF NOT EXISTS supplier_pay_data_can
 
 -- The sales-order category prints its notes' proofs as documents without fiscal validity (1).
 ALTER TABLE norva_ven.categoria_pedido ADD COLUMN IF NOT EXISTS gera_doc_sem_validade_fiscal numeric(1);
+
+-- The outgoing note's own collection species (the order's comes first) and how the load is
+-- distributed ("C" counts apart for the duplicates).
+ALTER TABLE norva_mat.nota_saida ADD COLUMN IF NOT EXISTS id_especie_cobranca numeric(10);
+ALTER TABLE norva_ven.romaneio ADD COLUMN IF NOT EXISTS distribuir varchar(1);

@@ -518,6 +518,7 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
       " WHERE NF.ID_NOTA_FISCAL IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 5)\n"
       " ORDER BY NF.NUMERO_DOCUMENTO"});
   declaraRelatorio();
+  declaraRelatorioConferencia();
   OnClose = Bind(this, &F::FormClose);
 }
 

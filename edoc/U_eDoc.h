@@ -201,6 +201,9 @@ public:
   TQuery Q_DanfeConferencia{"Q_DanfeConferencia"};
   // The slip rows of the shown tab's notes or titles (abrirParametrosPlugBoleto).
   TQuery Q_ParametrosPlugBoleto{"Q_ParametrosPlugBoleto"};
+  // The checking document's items and instalments of its current note (declaraRelatorioConferencia).
+  TQuery Q_DanfeConferenciaItem{"Q_DanfeConferenciaItem"};
+  TQuery Q_DanfeConferenciaFatura{"Q_DanfeConferenciaFatura"};
   // The load page: its notes, checked in SEL (the update object writes nothing).
   TUpdateSQL Upd_Romaneio{"Upd_Romaneio"};
   TQuery Q_Romaneio{"Q_Romaneio"};
@@ -653,6 +656,8 @@ public:
 
 private:
   void declaraRelatorio();
+  // The checking document's items and instalments as sub-reports (operacoes/impressao_nfe.cpp).
+  void declaraRelatorioConferencia();
   void carregarPreferenciasUsuario();
   void salvarPreferenciasUsuario();
   void carregarImpressorasEDoc();

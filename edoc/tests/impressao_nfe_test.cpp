@@ -8,12 +8,17 @@
 #include "platform/base/exceptions.h"
 #include "platform/db/database.h"
 #include "platform/db/field_values.h"
+#include "platform/os/tests/temp_folder.h"
+#include "platform/report/testing/report_capture.h"
 #include "platform/ui/testing/scripted_driver.h"
 #include "tests/support/test_database.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -25,6 +30,7 @@ protected:
     dataBase.Params.SetValue("SERVER NAME", server.conninfo());
     dataBase.Open();
     stub.Start();
+    stub.DefineVencimentoCertificado("15/12/2099 23:59:59");
     Executa(
         "INSERT INTO NORVA_NFE.PARAMETROS (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, EDOC_USUARIO, EDOC_SENHA,\n"
         "  EDOC_DELIMITADOR, VERSAO_XML, IDENTIFICACAO_AMBIENTE_NFE)\n"
@@ -118,4 +124,113 @@ TEST_F(ImpressaoNFeTest, TheOrderCategoryDecidesANoteWithoutFiscalValidity) {
     EXPECT_EQ(form->notaSemValidadeFiscal(c.nota), c.esperado) << c.nota;
   }
   EXPECT_FALSE(form->notaSemValidadeFiscal(878819)) << "a note without outgoing note";
+}
+
+namespace {
+
+// The preview of the load page and of the NF-e page: the clerk's click, the merged file the
+// shell was asked to open, the checking document the previewer got.
+class PreviewNFeTest : public ImpressaoNFeTest {
+protected:
+  PreviewNFeTest() {
+    Executa("INSERT INTO NORVA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_NFE, NFE_TARJA_CANCELADA) VALUES (1, 1, 0)\n"
+            "ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET UTILIZA_NFE = 1, NFE_TARJA_CANCELADA = 0");
+    const auto script = pasta.Path() / "xdg-open";
+    WriteFile(script, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + (pasta.Path() / "abertos.log").string() + "'\n");
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+  }
+  // A note of company 1 in the situation; with a key it is the server's, else typed only.
+  void NotaCompleta(int id, const std::string& situacao, const std::string& chave, int romaneio = 0) {
+    Executa("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, NUMERO_DOCUMENTO, SERIE,\n"
+            "  CHAVE_ACESSO, FORMA_EMISSAO, RAZAO_SOCIAL, VALOR_TOTAL, DATA_CRIACAO)\n"
+            "VALUES (:ID, 1, :S, :ID - 870000, '1', :C, 1, 'CASA DE CARNES BOI GORDO LTDA', 2450.75, LOCALTIMESTAMP)",
+            {{"ID", N(id)}, {"S", Variant(situacao)}, {"C", chave.empty() ? Variant() : Variant(chave)}});
+    Executa("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, NUMERO_ITEM, CODIGO_PRODUTO, DESCRICAO, NCM,\n"
+            "  CFOP, UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO, TOTAL_ITEM, UNIDADE_COMERCIAL, QUANTIDADE_COMERCIAL)\n"
+            "VALUES (:ID, :ID, 1, '1040', 'PICANHA BOVINA RESFRIADA', '02013000', '5101', 'KG', 98.5, 24.88, 2450.68,\n"
+            "  'CX', 7)",
+            {{"ID", N(id)}});
+    Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO)"
+            " VALUES (:ID, :ID, 1, :R)",
+            {{"ID", N(id)}, {"R", romaneio ? N(romaneio) : Variant()}});
+    Executa("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, DATA_VENCIMENTO, VALOR)"
+            " VALUES (:ID, :ID - 870000 || '-1', DATE '2027-01-17', 2450.75)",
+            {{"ID", N(id)}});
+    Executa("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA)"
+            " VALUES (:ID, :ID)",
+            {{"ID", N(id)}});
+  }
+  std::string Abertos() {
+    const auto log = pasta.Path() / "abertos.log";
+    for (int i = 0; i < 500 && !std::filesystem::exists(log); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return std::filesystem::exists(log) ? ReadFile(log) : std::string();
+  }
+
+  TTestFolder pasta;
+  TScopedEnv temporario{"TMPDIR", pasta.Path().string()};
+  TScopedEnv caminho{"PATH", pasta.Path().string() + ":/usr/bin:/bin"};
+  TReportCapture captura;
+};
+
+}  // namespace
+
+// Load page, every note ticked: the two authorised notes come from the server merged into one
+// "Danfe" file the shell opens; the typed one is shown as the document for checking with its
+// number, item and instalment.
+TEST_F(PreviewNFeTest, AuthorisedNotesAreMergedAndOpenedTheTypedOneIsShownForChecking) {
+  Executa("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO) VALUES (878950)");
+  NotaCompleta(878951, "A", "31261203487152000159550010000089511000089514", 878950);
+  NotaCompleta(878952, "D", "", 878950);
+  NotaCompleta(878953, "A", "31261203487152000159550010000089531000089530", 878950);
+  InsereClausulaIn(14, N(878950));
+  std::string log;
+  ui.OnForm("F_eDoc")
+      .SelectTab("PageControl1", "TabSheetRomaneio")
+      .Click("b_SelecionarTodos")
+      .Click("btnPreview")
+      .Do([&](TForm&) { log = form->Log.Texto(); })
+      .Close();
+  form->gerenciarRomaneio();
+  ui.Verify();
+
+  int downloads = 0;
+  for (const auto& p : stub.Pedidos()) downloads += p.Alvo.find("/nfe/imprime?ChaveNota=") != std::string::npos;
+  EXPECT_EQ(downloads, 2);
+  const std::string abertos = Abertos();
+  EXPECT_NE(abertos.find("/Danfe"), std::string::npos) << abertos;
+  EXPECT_EQ(abertos.find('\n'), abertos.size() - 1) << "one merged file opened: " << abertos;
+  EXPECT_NE(log.find("Realizando download da NF-e 8951 ..."), std::string::npos) << log;
+  EXPECT_NE(log.find("Donwload realizado com sucesso, abrindo arquivo ..."), std::string::npos) << log;
+
+  ASSERT_EQ(captura.Previews.size(), 1u);
+  ASSERT_EQ(captura.Previews[0].PageCount(), 1);
+  const std::string texto = PageText(captura.Previews[0].Pages[0]);
+  for (const char* trecho : {"Documento", "para", "Conferência", "8952", "CASA DE CARNES BOI GORDO LTDA",
+                             "PICANHA BOVINA RESFRIADA", "CX", "8952-1", "17/01/2027", "2.450,75"})
+    EXPECT_NE(texto.find(trecho), std::string::npos) << trecho << "\n" << texto;
+  EXPECT_EQ(texto.find("8951"), std::string::npos) << "the server's notes are not checked";
+  EXPECT_TRUE(form->btnEnvia->Enabled());
+}
+
+// A cancelled note never authorised: with the stamp parameter on it is shown stamped
+// "Cancelado"; off, the preview refuses it.
+TEST_F(PreviewNFeTest, ACancelledNoteIsStampedOrRefusedByTheStampParameter) {
+  NotaCompleta(878961, "C", "");
+  Executa("UPDATE NORVA_VEN.PARAMETROS SET NFE_TARJA_CANCELADA = 1 WHERE CODIGO_EMPRESA = 1");
+  ui.OnForm("F_eDoc").Click("btnPreview").Close();
+  form->gerenciarNFe(878961);
+  ui.Verify();
+  ASSERT_EQ(captura.Previews.size(), 1u);
+  const std::string texto = PageText(captura.Previews[0].Pages[0]);
+  EXPECT_NE(texto.find("Cancelado"), std::string::npos) << texto;
+  EXPECT_EQ(texto.find("Conferência"), std::string::npos) << texto;
+
+  Executa("UPDATE NORVA_VEN.PARAMETROS SET NFE_TARJA_CANCELADA = 0 WHERE CODIGO_EMPRESA = 1");
+  ComponentPtr<TF_eDoc> outro = MakeComponent<TF_eDoc>(nullptr);
+  ui.OnForm("F_eDoc").Click("btnPreview").Close();
+  ui.ExpectMessage("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!").OfType(mtWarning);
+  outro->gerenciarNFe(878961);
+  ui.Verify();
+  EXPECT_EQ(captura.Previews.size(), 1u);
 }

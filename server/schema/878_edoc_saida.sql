@@ -118,3 +118,6 @@ ALTER TABLE norva_ven.categoria_pedido ADD COLUMN IF NOT EXISTS gera_doc_sem_val
 -- distributed ("C" counts apart for the duplicates).
 ALTER TABLE norva_mat.nota_saida ADD COLUMN IF NOT EXISTS id_especie_cobranca numeric(10);
 ALTER TABLE norva_ven.romaneio ADD COLUMN IF NOT EXISTS distribuir varchar(1);
+
+-- The decimals of the item quantities on the NF-e checking document (4 when empty).
+ALTER TABLE norva_ven.parametros ADD COLUMN IF NOT EXISTS casa_decimal_quantidade_nfe numeric(2);

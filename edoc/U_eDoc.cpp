@@ -395,7 +395,7 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
       {&btnPreview, "btnPreview", "Preview", 1, 1, Bind(this, &F::btnPreviewClick), true},
       {&btnReenvia, "btnReenvia", "Reenvia Email", 1, 2, Bind(this, &F::btnReenviaClick), true},
       {&btnExporta, "btnExporta", "Exporta XML", 1, 3, Bind(this, &F::btnExportaClick), true},
-      {&btnDocumentos, "btnDocumentos", "Documentos", 2, 0, {}, true},
+      {&btnDocumentos, "btnDocumentos", "Documentos", 2, 0, Bind(this, &F::btnDocumentosClick), true},
       {&btnCertificados, "btnCertificados", "Certificados", 2, 1, {}, true},
       {&btnComprovantes, "btnComprovantes", "Comprovantes", 2, 2, {}, true},
       {&btnMonitoramento, "btnMonitoramento", "Monitoramento", 2, 3, Bind(this, &F::BtnMonitoramentoClick), true},

@@ -531,6 +531,10 @@ public:
   void registrarBoletosPlugBoleto();
   void gerarBoletosNFe(TQuery* selecao, int operacao);
   void gerarBoletosAposEnvio(TQuery* selecao);
+  // "Documentos" (operacoes/documentos_financeiros.cpp): the slips by mode, the duplicates and
+  // slips of the selection, or the trip documents of the selected CT-e.
+  void btnDocumentosClick(TObject* Sender);
+  void documentosFinanceiros();
   void enviarXMLSafeTrace();
   void integrarMonitoramentoViagens();
   // The trips of the selected notes' loads at the fleet-tracking partner: sent, cancelled, and

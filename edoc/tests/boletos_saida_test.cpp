@@ -13,6 +13,7 @@
 #include "platform/db/database.h"
 #include "platform/db/field_values.h"
 #include "platform/report/report.h"
+#include "platform/report/testing/report_capture.h"
 #include "platform/ui/testing/scripted_driver.h"
 #include "tests/support/test_database.h"
 
@@ -53,7 +54,14 @@ struct TRegistroBoleto {
 
 class TBoletoTeste : public TForm, public IImpressaoBoletoEDoc {
 public:
-  TBoletoTeste(TComponent* owner, TRegistroBoleto& r) : TForm(owner), r_(r) {}
+  TBoletoTeste(TComponent* owner, TRegistroBoleto& r) : TForm(owner), r_(r) {
+    // The standard duplicate: one line per outgoing note under key 8.
+    duplicata_.DatabaseName = "Data_Base";
+    duplicata_.SQL.SetText("SELECT 'DUPLICATA ' || NUMERO LINHA FROM NORVA.CLAUSULA_IN WHERE CHAVE = 8 ORDER BY NUMERO");
+    relatorio_.DataPipeline = &duplicata_;
+    relatorio_.DetailBand().Height = 6;
+    relatorio_.DetailBand().Add<TppDBText>("LINHA", 0, 0, 100, 5)->DataField = "LINHA";
+  }
   void DefineEmpresa(double e) override { r_.empresa = e; }
   void DefineEnviaBoletoApenasSeNaoExistir(int v) override { r_.enviaApenasSeNaoExistir = v; }
   bool GerenciarGeracaoBoleto(TOperacaoBoleto op, bool enviar, bool linha) override {
@@ -258,5 +266,80 @@ TEST_F(BoletosSaidaTest, WithoutTheBankingSubsystemTheSlipStepSaysSo) {
   NaAbaNFe(878901);
   form->gerarBoletosAposEnvio(Selecao({878901}).get());
   EXPECT_TRUE(TemLinha(std::string(MensagemFuncaoIndisponivel), clRed));
+  EXPECT_TRUE(registro.chamadas.empty());
+}
+
+// "Documentos" in the slip run's mode over a load of a duplicate note and a slip note: the
+// duplicate by the installation's layout (none, the standard one previewed, a customer layout
+// the module does not have, one not homologated, which stops everything), then the slips for
+// viewing; settled titles only warn.
+TEST_F(BoletosSaidaTest, TheDocumentsButtonPrintsTheDuplicatesByTheLayoutThenTheSlips) {
+  Executa("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO) VALUES (878900)");
+  Nota(878901, "A", 1, 62);
+  Nota(878902, "A", 2, 62);
+  Executa("UPDATE NORVA_MAT.NOTA_SAIDA SET SEQUENCIAL_ROMANEIO = 878900");
+  Executa("INSERT INTO NORVA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_NFE) VALUES (1, 1) ON CONFLICT (CODIGO_EMPRESA) "
+          "DO NOTHING");
+  form->TabSheetNFe->SetTabVisible(false);
+  form->TabSheetRomaneio->SetTabVisible(true);
+  form->PageControl1->SetActivePage(form->TabSheetRomaneio);
+  LimpaClausulaIn(14);
+  InsereClausulaIn(14, N(878900));
+  TReportCapture captura;
+  const struct {
+    const char* layout;
+    const char* mensagem;
+    size_t previas;
+    size_t boletos;
+  } casos[] = {
+      {"", nullptr, 0, 1},
+      {"padrao", nullptr, 1, 1},
+      {"EX_EDOC_IMPRESSAO_DUPLICATA_LORTENZA", "Não foi possível executar a impressão da(s) duplicata(s)!", 0, 1},
+      {"DUPLICATA_PROPRIA",
+       "Layout de Duplicata (DUPLICATA_PROPRIA) não homologado para o eDoc! Verifique os parametros de configuração do "
+       "sistema.",
+       0, 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.layout);
+    Executa("UPDATE NORVA.CONFIG_NORVA SET IMPRIME_DUPLICATA = :L", {{"L", *c.layout ? Variant(c.layout) : Variant()}});
+    form->Q_Romaneio.Close();
+    form->Q_Romaneio.Open();
+    form->marcarGrade(true);
+    registro.chamadas.clear();
+    captura.Previews.clear();
+    if (c.mensagem) ui.ExpectMessage(c.mensagem);
+    try {
+      form->btnDocumentosClick(nullptr);
+    } catch (const EAbort&) {
+      EXPECT_EQ(c.boletos, 0u) << "only the layout refusal stops the button";
+    }
+    ui.Verify();
+    EXPECT_EQ(captura.Previews.size(), c.previas);
+    if (c.previas) {
+      EXPECT_NE(PageText(captura.Previews[0].Pages[0]).find("DUPLICATA 878902"), std::string::npos);
+      EXPECT_EQ(PageText(captura.Previews[0].Pages[0]).find("DUPLICATA 878901"), std::string::npos);
+    }
+    EXPECT_EQ(registro.chamadas.size(), c.boletos);
+    if (c.boletos) {
+      EXPECT_EQ(registro.chamadas[0], "2 notas 878901");
+      EXPECT_EQ(registro.enviaApenasSeNaoExistir, 0);
+    }
+    EXPECT_TRUE(form->btnEnvia->Enabled());
+    for (int chave : {7, 8, 9})
+      EXPECT_TRUE(Consulta("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = " + std::to_string(chave))->IsEmpty());
+  }
+
+  // Every slip title settled: a warning in place of the slips.
+  Executa("UPDATE NORVA.CONFIG_NORVA SET IMPRIME_DUPLICATA = NULL");
+  Executa("UPDATE NORVA_FIN.TITULO_RECEBER SET DATA_BAIXA = DATE '2026-12-18' WHERE SEQUENCIAL_TITULO_RECEBER = 8789011");
+  form->Q_Romaneio.Close();
+  form->Q_Romaneio.Open();
+  form->marcarGrade(true);
+  registro.chamadas.clear();
+  ui.ExpectMessage("Os Títulos a Receber estão baixados! Para reimprimir os boletos precisa ser feito direto no programa "
+                   "de Títulos a Receber.");
+  form->btnDocumentosClick(nullptr);
+  ui.Verify();
   EXPECT_TRUE(registro.chamadas.empty());
 }

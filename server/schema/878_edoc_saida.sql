@@ -121,3 +121,7 @@ ALTER TABLE norva_ven.romaneio ADD COLUMN IF NOT EXISTS distribuir varchar(1);
 
 -- The decimals of the item quantities on the NF-e checking document (4 when empty).
 ALTER TABLE norva_ven.parametros ADD COLUMN IF NOT EXISTS casa_decimal_quantidade_nfe numeric(2);
+
+-- The installation's duplicate layout for the document manager: empty (none), "PADRAO" (the
+-- slip run's standard duplicate) or a customer layout's routine name.
+ALTER TABLE norva.config_norva ADD COLUMN IF NOT EXISTS imprime_duplicata varchar(60);

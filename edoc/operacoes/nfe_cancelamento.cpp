@@ -10,6 +10,7 @@
 #include "core/call_registry.h"
 #include "core/pdf_routines.h"
 #include "core/rotinas_tela.h"
+#include "core/session_routines.h"
 #include "core/shell_files.h"
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
@@ -172,16 +173,41 @@ void TF_eDoc::gerenciaCancelamento(TQuery& selecao, const std::vector<double>& n
 }
 
 void TF_eDoc::gravarCancelamentoNota(double id_nota, const Variant& data_cancelamento) {
-  Executa(
-      "SELECT /*PRG #8214*/ NORVA_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE(:P_ID_NOTA, :P_REIMPRIME, :P_JUSTIFICATIVA,\n"
-      "       :P_DATA_CANCELAMENTO, :P_MOTIVO, :P_ID_RECEPCAO_PRODUTO, :P_SEQUENCIAL_PEDIDO_DESTINO)",
-      {{"P_ID_NOTA", Variant(id_nota)},
-       {"P_REIMPRIME", Variant(static_cast<double>(cancelamento_.reimprime))},
-       {"P_JUSTIFICATIVA", cancelamento_.justificativa.empty() ? Variant() : Variant(cancelamento_.justificativa)},
-       {"P_DATA_CANCELAMENTO", data_cancelamento},
-       {"P_MOTIVO", Variant(cancelamento_.motivo)},
-       {"P_ID_RECEPCAO_PRODUTO", Variant(static_cast<double>(cancelamento_.id_recepcao_produto))},
-       {"P_SEQUENCIAL_PEDIDO_DESTINO", Variant(static_cast<double>(cancelamento_.sequencial_pedido_destino))}});
+  // 1. Without the dialog's justification, the note's own, else the typing error's text.
+  std::string justificativa = Trim(cancelamento_.justificativa);
+  if (justificativa.empty()) {
+    auto nota = Consulta(kSqlCancelamento, {{"ID_NOTA", Variant(id_nota)}});
+    justificativa = nota->IsEmpty() ? std::string() : Trim(Texto(*nota, "JUSTIFICATIVA_CANCELAMENTO"));
+    if (justificativa.empty()) justificativa = "Erro na Digitação da Nota Fiscal";
+  }
+  // 3. The physical reception and the destination order: none when neither the dialog nor the
+  // selected note names one.
+  double recepcaoNota = 0, pedidoNota = 0;
+  if (Q_NFeSelecionada.Active() && Q_NFeSelecionada.Locate("ID_NOTA_FISCAL", {Variant(id_nota)})) {
+    recepcaoNota = Num(Q_NFeSelecionada, "ID_RECEPCAO_PRODUTO");
+    pedidoNota = Num(Q_NFeSelecionada, "SEQUENCIAL_PEDIDO_DESTINO");
+  }
+  const auto regra = [](int dialogo, double nota) {
+    return dialogo < 1 && nota < 1 ? Variant() : Variant(static_cast<double>(dialogo));
+  };
+  // 2., 4.
+  try {
+    Executa("SELECT /*PRG #8214*/ NORVA.PKG_NORVA__SET_USUARIO(:USUARIO)", {{"USUARIO", Variant(Trim(UsuarioBanco()))}});
+    Executa(
+        "SELECT /*PRG #8214*/ NORVA_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE(:P_ID_NOTA, :P_REIMPRIME, :P_JUSTIFICATIVA,\n"
+        "       :P_DATA_CANCELAMENTO, :P_MOTIVO, :P_ID_RECEPCAO_PRODUTO, :P_SEQUENCIAL_PEDIDO_DESTINO)",
+        {{"P_ID_NOTA", Variant(id_nota)},
+         {"P_REIMPRIME", Variant(static_cast<double>(cancelamento_.reimprime))},
+         {"P_JUSTIFICATIVA", Variant(justificativa)},
+         {"P_DATA_CANCELAMENTO", data_cancelamento},
+         {"P_MOTIVO", Variant(cancelamento_.motivo)},
+         {"P_ID_RECEPCAO_PRODUTO", regra(cancelamento_.id_recepcao_produto, recepcaoNota)},
+         {"P_SEQUENCIAL_PEDIDO_DESTINO", regra(cancelamento_.sequencial_pedido_destino, pedidoNota)}});
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw Exception(MensagemServidor(e.what()));
+  }
 }
 
 void TF_eDoc::cancelarNFe(const std::string& chave, double id_nota) {

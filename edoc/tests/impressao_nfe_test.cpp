@@ -234,3 +234,45 @@ TEST_F(PreviewNFeTest, ACancelledNoteIsStampedOrRefusedByTheStampParameter) {
   ui.Verify();
   EXPECT_EQ(captura.Previews.size(), 1u);
 }
+
+// The database step of a cancellation: the dialog's justification, else the note's, else the
+// typing error's text; no physical reception or destination order when neither the dialog nor
+// the note names one; a failing package raises the server's text.
+TEST_F(ImpressaoNFeTest, TheCancellationStepKeepsTheJustificationAndTheReceptionRule) {
+  const struct {
+    int nota;
+    const char* dialogo;
+    const char* daNota;
+    int recepcao;
+    const char* justificativa;
+    const char* recepcaoGravada;
+  } casos[] = {
+      {878831, "Cliente desistiu da compra do lote", nullptr, 0, "Cliente desistiu da compra do lote", "<nulo>"},
+      {878832, "", "Nota emitida em duplicidade", 0, "Nota emitida em duplicidade", "<nulo>"},
+      {878833, "", nullptr, 0, "Erro na Digitação da Nota Fiscal", "<nulo>"},
+      {878834, "Mercadoria devolvida na portaria", nullptr, 4417, "Mercadoria devolvida na portaria", "4417"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nota);
+    Executa("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, JUSTIFICATIVA_CANCELAMENTO)"
+            " VALUES (:ID, 1, 'A', :J)",
+            {{"ID", N(c.nota)}, {"J", c.daNota ? Variant(c.daNota) : Variant()}});
+    form->dadosCancelamento(c.dialogo, "1", 0, c.recepcao, 0, true);
+    form->gravarCancelamentoNota(c.nota, Variant());
+    auto q = Consulta("SELECT JUSTIFICATIVA_CANCELAMENTO, COALESCE(ID_RECEPCAO_PRODUTO_CANCELAMENTO::TEXT, '<nulo>') R\n"
+                      "  FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID",
+                      {{"ID", N(c.nota)}});
+    EXPECT_EQ(Texto(*q, "JUSTIFICATIVA_CANCELAMENTO"), c.justificativa);
+    EXPECT_EQ(Texto(*q, "R"), c.recepcaoGravada);
+  }
+  server.exec("CREATE OR REPLACE FUNCTION norva_nfe.pkg_nota_fiscal__cancelar_nfe(p_id_nota numeric, p_reimprime numeric,"
+              " p_justificativa text, p_data_cancelamento timestamp, p_motivo text, p_id_recepcao_produto numeric,"
+              " p_sequencial_pedido_destino numeric) RETURNS void LANGUAGE plpgsql AS $$ BEGIN"
+              " RAISE EXCEPTION 'Nota com título recebido não pode ser cancelada'; END $$");
+  try {
+    form->gravarCancelamentoNota(878831, Variant());
+    ADD_FAILURE() << "the package's failure is raised";
+  } catch (const Exception& e) {
+    EXPECT_NE(std::string(e.what()).find("Nota com título recebido não pode ser cancelada"), std::string::npos) << e.what();
+  }
+}

@@ -450,8 +450,10 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
 
   Pnl_Impressao = Add<TPanel>(this, "Pnl_Impressao", {.Bounds = {632, 28, 364, 60}, .Visible = false});
   btnImprimeConvencional = Add<TButton>(this, "btnImprimeConvencional", {.Parent = Pnl_Impressao, .Bounds = {4, 4, 70, 26}, .Caption = "Imprime"});
-  btnCancelaIntegral = Add<TButton>(this, "btnCancelaIntegral", {.Parent = Pnl_Impressao, .Bounds = {78, 4, 70, 26}, .Caption = "Integral"});
-  btnCancelaFormulario = Add<TButton>(this, "btnCancelaFormulario", {.Parent = Pnl_Impressao, .Bounds = {152, 4, 80, 26}, .Caption = "Formulário"});
+  btnCancelaIntegral = Add<TButton>(this, "btnCancelaIntegral", {.Parent = Pnl_Impressao, .Bounds = {78, 4, 70, 26}, .Caption = "Integral",
+                                                                 .OnClick = Bind(this, &F::BtnCancelaIntegralClick)});
+  btnCancelaFormulario = Add<TButton>(this, "btnCancelaFormulario", {.Parent = Pnl_Impressao, .Bounds = {152, 4, 80, 26}, .Caption = "Formulário",
+                                                                     .OnClick = Bind(this, &F::BtnCancelaFormularioClick)});
   btnComprovanteConvencional = Add<TButton>(this, "btnComprovanteConvencional", {.Parent = Pnl_Impressao, .Bounds = {236, 4, 90, 26}, .Caption = "Comprovante"});
   btnDocumentosConvencional = Add<TButton>(this, "btnDocumentosConvencional", {.Parent = Pnl_Impressao, .Bounds = {4, 32, 90, 26}, .Caption = "Documentos"});
   lblDataCertificado = Add<TLabel>(this, "lblDataCertificado", {.Parent = Pnl_Impressao, .Bounds = {100, 36, 200, 16}});

@@ -589,6 +589,14 @@ public:
   void abrirDialogoCancelamento();
   void gerenciaCancelamento(TQuery& selecao, const std::vector<double>& notas);
   void gravarCancelamentoNota(double id_nota, const Variant& data_cancelamento);
+  // The conventional (printed) notes' cancellation (operacoes/cancelamento_convencional.cpp).
+  void cancelaNotaConvencional(double id_nota);
+  void cancelarImpressao(int pImprime);
+  void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
+  void BtnCancelaIntegralClick(TObject* Sender);
+  void BtnCancelaFormularioClick(TObject* Sender);
+  // The reprint flag the cancellation dialog is opened with (1 while "Formulário" runs).
+  int vImprimeCancelamento = 0;
   void cancelarNFe(const std::string& chave, double id_nota);
   TRetornoManager validaRetornoCancelamento(const std::string& retorno, double id_nota, const std::string& chave);
   void setarSituacaoNFeCancelada(const std::string& chave, const std::string& protocolo, const std::string& data,

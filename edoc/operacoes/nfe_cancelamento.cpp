@@ -8,6 +8,7 @@
 #include "edoc/retorno_edoc.h"
 
 #include "core/call_registry.h"
+#include "core/config_routines.h"
 #include "core/pdf_routines.h"
 #include "core/rotinas_tela.h"
 #include "core/session_routines.h"
@@ -20,6 +21,7 @@
 #include "platform/db/field_values.h"
 #include "platform/net/http_client.h"
 #include "platform/net/url_encode.h"
+#include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
 
 #include <algorithm>
@@ -148,7 +150,9 @@ void TF_eDoc::gerenciaCancelamentoNFe() {
 
 void TF_eDoc::abrirDialogoCancelamento() {
   cancelamento_ = {};
-  ChamaEntrada("TF_eDocCancelamento", {.Owner = this, .Empresa = static_cast<int>(empresaAtual()), .Modal = true});
+  // The reprint flag of a conventional cancellation ("1": the note is printed again).
+  ChamaEntrada("TF_eDocCancelamento", {.Owner = this, .Empresa = static_cast<int>(empresaAtual()),
+                                       .Tipo = std::to_string(vImprimeCancelamento), .Modal = true});
 }
 
 void TF_eDoc::gerenciaCancelamento(TQuery& selecao, const std::vector<double>& notas) {
@@ -165,7 +169,7 @@ void TF_eDoc::gerenciaCancelamento(TQuery& selecao, const std::vector<double>& n
       // A failure has shown its box and ends the run; the facade logs it.
       cancelarNFe(Texto(selecao, "CHAVE_ACESSO"), id);
     } else {
-      MessageDlg(std::string(MensagemFuncaoIndisponivel), mtInformation, {mbOK});
+      cancelaNotaConvencional(id);
     }
   }
   // 4.
@@ -207,6 +211,35 @@ void TF_eDoc::gravarCancelamentoNota(double id_nota, const Variant& data_cancela
     throw;
   } catch (const std::exception& e) {
     throw Exception(MensagemServidor(e.what()));
+  }
+}
+
+void TF_eDoc::cancelaNotaConvencional(double id_nota) {
+  TDatabase& base = Base();
+  try {
+    // 1.
+    auto nota = Consulta(kSqlCancelamento, {{"ID_NOTA", Variant(id_nota)}});
+    if (nota->IsEmpty() || Texto(*nota, "SITUACAO") != "A") {
+      MessageDlg("Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação \"Impressa\"!", mtWarning,
+                 {mbOK});
+      return;
+    }
+    // 2.
+    if (!cancelamento_.cancelamento_nota) return;
+    if (!base.InTransaction()) base.StartTransaction();
+    gravarCancelamentoNota(id_nota, nota->FieldByName("DATA_CANCELAMENTO_NFE").Value());
+    base.Commit();
+  } catch (const EAbort&) {
+    if (base.InTransaction()) base.Rollback();
+    throw;
+  } catch (const std::exception& e) {
+    // 3.
+    if (RetornaConfig("CODIGO_PAIS_EMPRESA").AsInteger() != 5860)
+      Application->MessageBox("Ocorreu um erro durante o cancelamento da Nota.\rVerifique a mensagem destacada em "
+                              "vermelho no campo \"\"Progresso\"\" !",
+                              Caption(), MB_OK | MB_ICONERROR);
+    if (base.InTransaction()) base.Rollback();
+    throw Exception(e.what());
   }
 }
 

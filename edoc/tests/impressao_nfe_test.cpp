@@ -276,3 +276,64 @@ TEST_F(ImpressaoNFeTest, TheCancellationStepKeepsTheJustificationAndTheReception
     EXPECT_NE(std::string(e.what()).find("Nota com título recebido não pode ser cancelada"), std::string::npos) << e.what();
   }
 }
+
+#include "core/call_registry.h"
+
+namespace {
+
+// The printing panel of a company without NF-e: on a load, a typed note in the selection is
+// refused; then "Formulário" (the load page's, enabled once a run ended) opens the dialog with
+// reprint and records both printed notes; on one note's page "Integral" opens it without.
+TEST_F(ImpressaoNFeTest, PrintedNotesAreCancelledIntegralOrForReprint) {
+  Executa("INSERT INTO NORVA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_NFE) VALUES (1, 0)\n"
+          "ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET UTILIZA_NFE = 0");
+  Executa("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO) VALUES (878840)");
+  for (int id : {878841, 878842, 878843}) {
+    Executa("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, NUMERO_DOCUMENTO, SERIE,\n"
+            "  FORMA_EMISSAO) VALUES (:ID, 1, :S, :ID - 870000, '1', 1)",
+            {{"ID", N(id)}, {"S", Variant(id == 878842 ? "D" : "A")}});
+    Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA, "
+            "SEQUENCIAL_ROMANEIO) VALUES (:ID, :ID, 1, :R)",
+            {{"ID", N(id)}, {"R", id == 878843 ? Variant() : N(878840)}});
+  }
+  std::vector<std::string> dialogos;
+  RegistraEntrada("TF_eDocCancelamento", [&](const TArgumentosChamada& a) -> TForm* {
+    dialogos.push_back(a.Tipo);
+    dynamic_cast<TF_eDoc&>(*a.Owner).dadosCancelamento("Nota impressa com o endereço errado", "2", a.Tipo == "1" ? 1 : 0, 0, 0, true);
+    return nullptr;
+  });
+  InsereClausulaIn(14, N(878840));
+  ui.OnForm("F_eDoc")
+      .Do([&](TForm&) {
+        EXPECT_TRUE(form->Pnl_Impressao->Visible());
+        EXPECT_FALSE(form->btnCancelaFormulario->Enabled());
+      })
+      .Click("b_SelecionarTodos")
+      .Click("btnCancelaIntegral")
+      .Do([&](TForm&) {
+        EXPECT_TRUE(form->btnCancelaFormulario->Enabled()) << "the load page's";
+        Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = 878842");
+      })
+      .Click("b_SelecionarTodos")
+      .Click("btnCancelaFormulario")
+      .Close();
+  ui.ExpectMessage("Não é permitido o cancelamento da(s) nota(s) 8842 pois somente é permitido o cancelamento de notas "
+                   "fiscais Autorizadas! ");
+  ui.ExpectMessage("Deseja realmente Cancelar esta(s) Nota(s)?").Answer(mrYes);
+  form->gerenciarRomaneio();
+  ui.Verify();
+  EXPECT_EQ(dialogos, (std::vector<std::string>{"1"}));
+
+  ComponentPtr<TF_eDoc> nota = MakeComponent<TF_eDoc>(nullptr);
+  ui.OnForm("F_eDoc").Click("btnCancelaIntegral").Close();
+  ui.ExpectMessage("Deseja realmente Cancelar esta(s) Nota(s)?").Answer(mrYes);
+  nota->gerenciarNFe(878843);
+  ui.Verify();
+  RemoveEntrada("TF_eDocCancelamento");
+  EXPECT_EQ(dialogos, (std::vector<std::string>{"1", "0"}));
+  auto q = Consulta("SELECT STRING_AGG(ID_NOTA_FISCAL || ':' || COALESCE(REIMPRIME_CANCELAMENTO::TEXT, '-'), ' '\n"
+                    "       ORDER BY ID_NOTA_FISCAL) R FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL BETWEEN 878841 AND 878843");
+  EXPECT_EQ(Texto(*q, "R"), "878841:1 878842:1 878843:0");
+}
+
+}  // namespace

@@ -397,7 +397,7 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
       {&btnExporta, "btnExporta", "Exporta XML", 1, 3, Bind(this, &F::btnExportaClick), true},
       {&btnDocumentos, "btnDocumentos", "Documentos", 2, 0, Bind(this, &F::btnDocumentosClick), true},
       {&btnCertificados, "btnCertificados", "Certificados", 2, 1, {}, true},
-      {&btnComprovantes, "btnComprovantes", "Comprovantes", 2, 2, {}, true},
+      {&btnComprovantes, "btnComprovantes", "Comprovantes", 2, 2, Bind(this, &F::btnComprovanteClick), true},
       {&btnMonitoramento, "btnMonitoramento", "Monitoramento", 2, 3, Bind(this, &F::BtnMonitoramentoClick), true},
       {&btnTermoCompromisso, "btnTermoCompromisso", "Termo Compromisso", 2, 4, {}, true},
   };
@@ -454,7 +454,8 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
                                                                  .OnClick = Bind(this, &F::BtnCancelaIntegralClick)});
   btnCancelaFormulario = Add<TButton>(this, "btnCancelaFormulario", {.Parent = Pnl_Impressao, .Bounds = {152, 4, 80, 26}, .Caption = "Formulário",
                                                                      .OnClick = Bind(this, &F::BtnCancelaFormularioClick)});
-  btnComprovanteConvencional = Add<TButton>(this, "btnComprovanteConvencional", {.Parent = Pnl_Impressao, .Bounds = {236, 4, 90, 26}, .Caption = "Comprovante"});
+  btnComprovanteConvencional = Add<TButton>(this, "btnComprovanteConvencional", {.Parent = Pnl_Impressao, .Bounds = {236, 4, 90, 26}, .Caption = "Comprovante",
+                                                                                 .OnClick = Bind(this, &F::btnComprovanteClick)});
   btnDocumentosConvencional = Add<TButton>(this, "btnDocumentosConvencional", {.Parent = Pnl_Impressao, .Bounds = {4, 32, 90, 26}, .Caption = "Documentos"});
   lblDataCertificado = Add<TLabel>(this, "lblDataCertificado", {.Parent = Pnl_Impressao, .Bounds = {100, 36, 200, 16}});
 
@@ -521,6 +522,7 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
       " ORDER BY NF.NUMERO_DOCUMENTO"});
   declaraRelatorio();
   declaraRelatorioConferencia();
+  declaraComprovantes();
   OnClose = Bind(this, &F::FormClose);
 }
 

@@ -204,6 +204,15 @@ public:
   // The checking document's items and instalments of its current note (declaraRelatorioConferencia).
   TQuery Q_DanfeConferenciaItem{"Q_DanfeConferenciaItem"};
   TQuery Q_DanfeConferenciaFatura{"Q_DanfeConferenciaFatura"};
+  // The proofs (declaraComprovantes): the blocks of the delivery proof, a block's item lines,
+  // the stub list's notes, and their reports.
+  TQuery Q_ComprovanteQuebra{"Q_ComprovanteQuebra"};
+  TQuery Q_Comprovante{"Q_Comprovante"};
+  TQuery Q_Canhotos{"Q_Canhotos"};
+  TppReport ppComprovante;
+  TppReport ppCanhotos;
+  TppDBText* ppLabel368 = nullptr;  // the block number
+  TppDBText* ppLabel415 = nullptr;  // the note's number of blocks
   // The load page: its notes, checked in SEL (the update object writes nothing).
   TUpdateSQL Upd_Romaneio{"Upd_Romaneio"};
   TQuery Q_Romaneio{"Q_Romaneio"};
@@ -640,6 +649,11 @@ public:
   void definirImpressaoUnidadeTributada(TQuery* selecao);
   // Whether the note's sales-order category makes documents without fiscal validity.
   bool notaSemValidadeFiscal(double id_nota);
+  // The proofs (operacoes/comprovantes.cpp): "Comprovantes", the delivery proof in blocks of
+  // `linhas` item lines, the stub list.
+  void btnComprovanteClick(TObject* Sender);
+  void imprimeComprovante(int linhas, bool Visualiza);
+  void imprimirCanhotos(bool previa);
   void marcarGrade(bool Marcar);
   void inverterGrade();
   void marcarRomaneio(int Valor);
@@ -670,6 +684,7 @@ private:
   void declaraRelatorio();
   // The checking document's items and instalments as sub-reports (operacoes/impressao_nfe.cpp).
   void declaraRelatorioConferencia();
+  void declaraComprovantes();
   void carregarPreferenciasUsuario();
   void salvarPreferenciasUsuario();
   void carregarImpressorasEDoc();

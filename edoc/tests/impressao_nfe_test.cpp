@@ -1,6 +1,7 @@
 // The print helpers of the NF-e: the taxed-unit option the document server is given before it
 // prints the selection, and the sales-order category's documents without fiscal validity.
 #include "edoc/U_eDoc.h"
+#include "edoc/U_eDoc_Impressao_Comprovantes.h"
 #include "edoc/testing/document_server_stub.h"
 
 #include "core/clausula_in.h"
@@ -334,6 +335,83 @@ TEST_F(ImpressaoNFeTest, PrintedNotesAreCancelledIntegralOrForReprint) {
   auto q = Consulta("SELECT STRING_AGG(ID_NOTA_FISCAL || ':' || COALESCE(REIMPRIME_CANCELAMENTO::TEXT, '-'), ' '\n"
                     "       ORDER BY ID_NOTA_FISCAL) R FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL BETWEEN 878841 AND 878843");
   EXPECT_EQ(Texto(*q, "R"), "878841:1 878842:1 878843:0");
+}
+
+}  // namespace
+
+namespace {
+
+// The proofs of an authorised note of 27 item lines, on screen: blocks 1 to 3 (13, 13 and 1
+// lines), each block twice, two copies a page; then the stub list. A typed note is refused
+// unless its order category makes documents without fiscal validity; the dialog wants a box.
+TEST_F(PreviewNFeTest, TheDeliveryProofPrintsBlocksOfThirteenLinesTwiceThenTheStubList) {
+  NotaCompleta(878871, "A", "31261203487152000159550010000088711000088710");
+  Executa("DELETE FROM NORVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = 878871");
+  for (int i = 1; i <= 27; ++i)
+    Executa("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, NUMERO_ITEM, CODIGO_PRODUTO, DESCRICAO,\n"
+            "  UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO, TOTAL_ITEM)\n"
+            "VALUES (:ID, 878871, :N, '10' || :N, 'CORTE BOVINO ' || LPAD(:N::TEXT, 2, '0'), 'KG', 10, 25, 250)",
+            {{"ID", N(8788710 + i)}, {"N", N(i)}});
+  ui.OnForm("F_eDoc").Click("btnComprovantes").Close();
+  ui.OnForm("F_eDoc_Impressao_Comprovantes")
+      .Do([](TForm& f) {
+        auto& d = static_cast<TF_eDoc_Impressao_Comprovantes&>(f);
+        EXPECT_TRUE(d.cbxComprovanteEntrega->Checked());
+        EXPECT_TRUE(d.cbxRelacaoCanhotos->Checked());
+      })
+      .Click("B_Visualiza");
+  form->gerenciarNFe(878871);
+  ui.Verify();
+  ASSERT_EQ(captura.Previews.size(), 2u);
+  const TReportDocument& prova = captura.Previews[0];
+  ASSERT_EQ(prova.PageCount(), 3);
+  const std::string p1 = PageText(prova.Pages[0]), p2 = PageText(prova.Pages[1]), p3 = PageText(prova.Pages[2]);
+  for (const char* trecho : {"COMPROVANTE DE ENTREGA", "1a. Via", "2a. Via", "8871", "CASA DE CARNES BOI GORDO LTDA",
+                             "CORTE BOVINO 01", "CORTE BOVINO 13"})
+    EXPECT_NE(p1.find(trecho), std::string::npos) << trecho << "\n" << p1;
+  EXPECT_EQ(p1.find("CORTE BOVINO 14"), std::string::npos);
+  EXPECT_NE(p2.find("CORTE BOVINO 14"), std::string::npos) << p2;
+  EXPECT_NE(p2.find("CORTE BOVINO 26"), std::string::npos) << p2;
+  EXPECT_NE(p3.find("CORTE BOVINO 27"), std::string::npos) << p3;
+  EXPECT_EQ(p3.find("CORTE BOVINO 26"), std::string::npos) << p3;
+  size_t vias = 0;
+  for (size_t p = p3.find("a. Via"); p != std::string::npos; p = p3.find("a. Via", p + 1)) ++vias;
+  EXPECT_EQ(vias, 2u) << "the last block twice";
+  const std::string canhotos = PageText(captura.Previews[1].Pages[0]);
+  EXPECT_NE(canhotos.find("RELAÇÃO DE CANHOTOS"), std::string::npos) << canhotos;
+  EXPECT_NE(canhotos.find("8871"), std::string::npos) << canhotos;
+}
+
+TEST_F(PreviewNFeTest, ATypedNoteHasProofsOnlyInACategoryWithoutFiscalValidity) {
+  NotaCompleta(878872, "D", "");
+  ui.OnForm("F_eDoc").Click("btnComprovantes").Close();
+  ui.ExpectMessage("Os Documentos 8872 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!")
+      .OfType(mtWarning);
+  form->gerenciarNFe(878872);
+  ui.Verify();
+  EXPECT_TRUE(captura.Previews.empty());
+
+  Executa("INSERT INTO NORVA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, GERA_DOC_SEM_VALIDADE_FISCAL)"
+          " VALUES (878872, 'VENDA BALCÃO', 1)");
+  Executa("UPDATE NORVA_MAT.NOTA_SAIDA SET SEQUENCIAL_CATEGORIA_PEDIDO = 878872 WHERE ID_NOTA_FISCAL = 878872");
+  ComponentPtr<TF_eDoc> outro = MakeComponent<TF_eDoc>(nullptr);
+  ui.OnForm("F_eDoc").Click("btnComprovantes").Close();
+  ui.OnForm("F_eDoc_Impressao_Comprovantes")
+      .Do([](TForm& f) {
+        auto& d = static_cast<TF_eDoc_Impressao_Comprovantes&>(f);
+        d.cbxComprovanteEntrega->SetChecked(false);
+        d.cbxRelacaoCanhotos->SetChecked(false);
+      })
+      .Click("B_Imprime")
+      .Do([](TForm& f) {
+        static_cast<TF_eDoc_Impressao_Comprovantes&>(f).cbxRelacaoCanhotos->SetChecked(true);
+      })
+      .Click("B_Imprime");
+  ui.ExpectMessage("Não foi selecionado uma opção para impressão!");
+  outro->gerenciarNFe(878872);
+  ui.Verify();
+  EXPECT_TRUE(captura.Previews.empty()) << "printed, not shown";
+  ASSERT_EQ(captura.PrintJobs.size(), 1u) << "only the stub list";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/report/report.h"
 
 #include "banking/automacao.h"
+#include "core/impressao_boleto_edoc.h"
 #include "banking/gb_titulo.h"
 #include "platform/base/string_list.h"
 #include "platform/base/variant.h"
@@ -15,8 +16,6 @@
 
 #include <string>
 #include <vector>
-
-enum TOperacaoBoleto { opEnviar, opReenviar, opVisualizar };
 
 class TF_eDocImpressaoBoleto : public TFilter {
 public:

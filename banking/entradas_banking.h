@@ -9,6 +9,9 @@
 // payable detail form (Argumentos.Owner) and bound to its published modality data source and
 // to the payable list's title. The caller keeps the returned form and opens it through the
 // record-form entry points with its modality query.
+// "TF_eDocImpressaoBoleto": the slip run (never shown) of the company Argumentos.Empresa,
+// owned by Argumentos.Owner, offering IImpressaoBoletoEDoc (core/impressao_boleto_edoc.h).
+// The registration also sets core's slip-registration calls.
 std::span<const TEntradaRegistro> EntradasBanking();
 void RegistraEntradasBanking();
 

@@ -403,10 +403,10 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
       {&btnPreview, "btnPreview", "Preview", 1, 1, Bind(this, &F::btnPreviewClick), true},
       {&btnReenvia, "btnReenvia", "Reenvia Email", 1, 2, Bind(this, &F::btnReenviaClick), true},
       {&btnExporta, "btnExporta", "Exporta XML", 1, 3, Bind(this, &F::btnExportaClick), true},
-      {&btnDocumentos, "btnDocumentos", "Documentos", 2, 0, {}, true},
+      {&btnDocumentos, "btnDocumentos", "Documentos", 2, 0, Bind(this, &F::btnDocumentosClick), true},
       {&btnCertificados, "btnCertificados", "Certificados", 2, 1, {}, true},
-      {&btnComprovantes, "btnComprovantes", "Comprovantes", 2, 2, {}, true},
-      {&btnMonitoramento, "btnMonitoramento", "Monitoramento", 2, 3, {}, true},
+      {&btnComprovantes, "btnComprovantes", "Comprovantes", 2, 2, Bind(this, &F::btnComprovanteClick), true},
+      {&btnMonitoramento, "btnMonitoramento", "Monitoramento", 2, 3, Bind(this, &F::BtnMonitoramentoClick), true},
       {&btnTermoCompromisso, "btnTermoCompromisso", "Termo Compromisso", 2, 4, Bind(this, &F::btnTermoCompromissoClick),
        true},
   };
@@ -459,9 +459,12 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
 
   Pnl_Impressao = Add<TPanel>(this, "Pnl_Impressao", {.Bounds = {632, 28, 364, 60}, .Visible = false});
   btnImprimeConvencional = Add<TButton>(this, "btnImprimeConvencional", {.Parent = Pnl_Impressao, .Bounds = {4, 4, 70, 26}, .Caption = "Imprime"});
-  btnCancelaIntegral = Add<TButton>(this, "btnCancelaIntegral", {.Parent = Pnl_Impressao, .Bounds = {78, 4, 70, 26}, .Caption = "Integral"});
-  btnCancelaFormulario = Add<TButton>(this, "btnCancelaFormulario", {.Parent = Pnl_Impressao, .Bounds = {152, 4, 80, 26}, .Caption = "Formulário"});
-  btnComprovanteConvencional = Add<TButton>(this, "btnComprovanteConvencional", {.Parent = Pnl_Impressao, .Bounds = {236, 4, 90, 26}, .Caption = "Comprovante"});
+  btnCancelaIntegral = Add<TButton>(this, "btnCancelaIntegral", {.Parent = Pnl_Impressao, .Bounds = {78, 4, 70, 26}, .Caption = "Integral",
+                                                                 .OnClick = Bind(this, &F::BtnCancelaIntegralClick)});
+  btnCancelaFormulario = Add<TButton>(this, "btnCancelaFormulario", {.Parent = Pnl_Impressao, .Bounds = {152, 4, 80, 26}, .Caption = "Formulário",
+                                                                     .OnClick = Bind(this, &F::BtnCancelaFormularioClick)});
+  btnComprovanteConvencional = Add<TButton>(this, "btnComprovanteConvencional", {.Parent = Pnl_Impressao, .Bounds = {236, 4, 90, 26}, .Caption = "Comprovante",
+                                                                                 .OnClick = Bind(this, &F::btnComprovanteClick)});
   btnDocumentosConvencional = Add<TButton>(this, "btnDocumentosConvencional", {.Parent = Pnl_Impressao, .Bounds = {4, 32, 90, 26}, .Caption = "Documentos"});
   lblDataCertificado = Add<TLabel>(this, "lblDataCertificado", {.Parent = Pnl_Impressao, .Bounds = {100, 36, 200, 16}});
 
@@ -502,6 +505,7 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
   Declara(Q_ViagemCteNfe, {.Sql = kSqlViagemCteNfe});
   Declara(Q_MDFeRomaneioViagem, {.Sql = kSqlMDFeRomaneioViagem});
   // The working columns at the end come back as 0; only the cancellation dialog writes them.
+  Declara(Q_ParametrosPlugBoleto, {});  // its statement is the slip run's (abrirParametrosPlugBoleto)
   Declara(Q_MDFeSelecionado, {});  // its statement is set by selecionarMDFe
   Declara(Q_NFeSelecionada, {.Sql =
       "SELECT /*PRG #8205*/ NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.CHAVE_ACESSO, NF.SITUACAO, NF.FORMA_EMISSAO,\n"
@@ -527,6 +531,8 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
       " WHERE NF.ID_NOTA_FISCAL IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 5)\n"
       " ORDER BY NF.NUMERO_DOCUMENTO"});
   declaraRelatorio();
+  declaraRelatorioConferencia();
+  declaraComprovantes();
   OnClose = Bind(this, &F::FormClose);
 }
 

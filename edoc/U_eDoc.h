@@ -204,6 +204,20 @@ public:
   TQuery Q_Observacoes{"Q_Observacoes"};
   TDataSource DS_Observacoes{"DS_Observacoes", &Q_Observacoes};
   TQuery Q_DanfeConferencia{"Q_DanfeConferencia"};
+  // The slip rows of the shown tab's notes or titles (abrirParametrosPlugBoleto).
+  TQuery Q_ParametrosPlugBoleto{"Q_ParametrosPlugBoleto"};
+  // The checking document's items and instalments of its current note (declaraRelatorioConferencia).
+  TQuery Q_DanfeConferenciaItem{"Q_DanfeConferenciaItem"};
+  TQuery Q_DanfeConferenciaFatura{"Q_DanfeConferenciaFatura"};
+  // The proofs (declaraComprovantes): the blocks of the delivery proof, a block's item lines,
+  // the stub list's notes, and their reports.
+  TQuery Q_ComprovanteQuebra{"Q_ComprovanteQuebra"};
+  TQuery Q_Comprovante{"Q_Comprovante"};
+  TQuery Q_Canhotos{"Q_Canhotos"};
+  TppReport ppComprovante;
+  TppReport ppCanhotos;
+  TppDBText* ppLabel368 = nullptr;  // the block number
+  TppDBText* ppLabel415 = nullptr;  // the note's number of blocks
   // The load page: its notes, checked in SEL (the update object writes nothing).
   TUpdateSQL Upd_Romaneio{"Upd_Romaneio"};
   TQuery Q_Romaneio{"Q_Romaneio"};
@@ -618,8 +632,32 @@ public:
   // of the load page's notes, the traceability send and the numbered-state trip monitoring.
   void consultarPagamentoCartao();
   void capturarTransacaoCartao();
+  // The buyer-financing steps of the selected notes (operacoes/supplier_pay.cpp): before a send
+  // (raises), after it, and the note's billing cancelled (raises after setting it to "P").
+  void validarPreAutorizacaoSupplier();
+  void enviarFaturamentoSupplier();
+  void solicitarBoletosSupplier();
+  void cancelarFaturamentoSupplier(double id_nota);
+  // The bank slips of the outgoing notes (operacoes/boletos_saida.cpp).
+  void abrirParametrosPlugBoleto();
+  std::string modoRemessaBoleto();
+  bool verificarHomologacaoBoletos();
+  void registrarBoletosPlugBoleto();
+  void gerarBoletosNFe(TQuery* selecao, int operacao);
+  void gerarBoletosAposEnvio(TQuery* selecao);
+  // "Documentos" (operacoes/documentos_financeiros.cpp): the slips by mode, the duplicates and
+  // slips of the selection, or the trip documents of the selected CT-e.
+  void btnDocumentosClick(TObject* Sender);
+  void documentosFinanceiros();
   void enviarXMLSafeTrace();
   void integrarMonitoramentoViagens();
+  // The trips of the selected notes' loads at the fleet-tracking partner: sent, cancelled, and
+  // the "Monitoramento" button (operacoes/monitoramento_viagem.cpp).
+  void enviarXMLViagemMonitoramento();
+  void cancelarIntegracaoViagem();
+  void BtnMonitoramentoClick(TObject* Sender);
+  // One line of the progress log in its colour, without exibirLog's warning box.
+  void logMonitoramento(const std::string& texto, TColor cor);
   // The carrier's e-mail of the loads of the selection's authorised notes, queued per address
   // (operacoes/email_transportadora.cpp).
   void EnviarEmailTransportadora(TQuery* selecao);
@@ -665,6 +703,14 @@ public:
   void abrirDialogoCancelamento();
   void gerenciaCancelamento(TQuery& selecao, const std::vector<double>& notas);
   void gravarCancelamentoNota(double id_nota, const Variant& data_cancelamento);
+  // The conventional (printed) notes' cancellation (operacoes/cancelamento_convencional.cpp).
+  void cancelaNotaConvencional(double id_nota);
+  void cancelarImpressao(int pImprime);
+  void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
+  void BtnCancelaIntegralClick(TObject* Sender);
+  void BtnCancelaFormularioClick(TObject* Sender);
+  // The reprint flag the cancellation dialog is opened with (1 while "Formulário" runs).
+  int vImprimeCancelamento = 0;
   void cancelarNFe(const std::string& chave, double id_nota);
   TRetornoManager validaRetornoCancelamento(const std::string& retorno, double id_nota, const std::string& chave);
   void setarSituacaoNFeCancelada(const std::string& chave, const std::string& protocolo, const std::string& data,
@@ -706,6 +752,13 @@ public:
   void imprimeCTe();
   void imprimeMDFe();
   void definirImpressaoUnidadeTributada(TQuery* selecao);
+  // Whether the note's sales-order category makes documents without fiscal validity.
+  bool notaSemValidadeFiscal(double id_nota);
+  // The proofs (operacoes/comprovantes.cpp): "Comprovantes", the delivery proof in blocks of
+  // `linhas` item lines, the stub list.
+  void btnComprovanteClick(TObject* Sender);
+  void imprimeComprovante(int linhas, bool Visualiza);
+  void imprimirCanhotos(bool previa);
   void marcarGrade(bool Marcar);
   void inverterGrade();
   void marcarRomaneio(int Valor);
@@ -831,6 +884,9 @@ public:
 
 private:
   void declaraRelatorio();
+  // The checking document's items and instalments as sub-reports (operacoes/impressao_nfe.cpp).
+  void declaraRelatorioConferencia();
+  void declaraComprovantes();
   void carregarPreferenciasUsuario();
   void salvarPreferenciasUsuario();
   void carregarImpressorasEDoc();

@@ -6,6 +6,7 @@
 #include "core/rotinas_tela.h"
 #include "core/pdf_routines.h"
 #include "core/shell_files.h"
+#include "edoc/baixa_pdf.h"
 #include "edoc/caminhos_edoc.h"
 #include "platform/base/datetime.h"
 #include "platform/base/format.h"
@@ -19,22 +20,6 @@
 #include <fstream>
 
 namespace {
-
-// A server-given PDF address: only http and https are fetched; the file name is the form's.
-void BaixaPdf(const std::string& endereco, const std::string& arquivo, long tempoMs) {
-  const std::string url = Trim(endereco);
-  if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0)
-    throw Exception("Endereço do PDF inválido devolvido pelo Manager eDoc.");
-  THttpRequest pedido;
-  pedido.Url = url;
-  pedido.TimeoutMs = tempoMs;
-  const THttpResponse resposta = THttpClient().Send(pedido);
-  if (!resposta.IsSuccess())
-    throw ENetError(std::to_string(resposta.StatusCode) + " " + resposta.ReasonPhrase, resposta.StatusCode);
-  std::ofstream saida(arquivo, std::ios::binary | std::ios::trunc);
-  saida << resposta.Body;
-  if (!saida) throw Exception("Não foi possível gravar o arquivo " + arquivo);
-}
 
 // After a send or an e-mail resend from the load page: the carrier's e-mail and the
 // expedition file of the same selection.

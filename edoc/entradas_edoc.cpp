@@ -51,7 +51,7 @@ TForm* CriaObservacao(const TArgumentosChamada& a) {
 
 // The cancellation dialog over its manager's selection.
 TForm* CriaCancelamento(const TArgumentosChamada& a) {
-  if (auto* gerenciador = dynamic_cast<TF_eDoc*>(a.Owner)) MostraCancelamentoEDoc(*gerenciador);
+  if (auto* gerenciador = dynamic_cast<TF_eDoc*>(a.Owner)) MostraCancelamentoEDoc(*gerenciador, a.Tipo == "1" ? 1 : 0);
   return nullptr;
 }
 

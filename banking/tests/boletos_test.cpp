@@ -2,6 +2,10 @@
 // account's counter, the stored slip with the title's line, the newest slip written back, and
 // the merged file opened or printed by the user's mode.
 #include "banking/U_EdocImpressaoBoleto.h"
+#include "banking/U_PlugBoleto.h"
+#include "banking/entradas_banking.h"
+#include "core/impressao_boleto_edoc.h"
+#include "core/sql_blocks.h"
 
 #include "core/session_routines.h"
 #include "platform/base/exceptions.h"
@@ -265,6 +269,68 @@ TEST_F(GeracaoBoletoTest, TheUpdatedValueOptionPrintsTheValueOnTheBaseDate) {
   const std::string linha = server.scalar(
       "SELECT linha_digitavel_boleto FROM norva_fin.titulo_receber WHERE sequencial_titulo_receber = 9002");
   EXPECT_EQ(linha.substr(33), "10200000100211") << linha;
+}
+
+// The document manager's way in: the registry entry gives the run of the company named, driven
+// through core's interface (company, send-once switch, run, duplicate query and report); the
+// same registration sets core's slip-registration calls to the service client's.
+TEST_F(GeracaoBoletoTest, TheRegistryEntryGivesTheRunToTheDocumentManager) {
+  Instala("xdg-open");
+  TScopedEnv caminho{"PATH", pasta.Path().string() + ":/usr/bin:/bin"};
+  RegistraEntradasBanking();
+  TForm* criado = CriaEntrada("TF_eDocImpressaoBoleto", {.Empresa = 1});
+  ASSERT_NE(criado, nullptr);
+  ComponentPtr<TForm> dono(criado);
+  auto* run = dynamic_cast<IImpressaoBoletoEDoc*>(criado);
+  ASSERT_NE(run, nullptr);
+  auto& dialogo = dynamic_cast<TF_eDocImpressaoBoleto&>(*criado);
+  EXPECT_EQ(dialogo.Empresa, 1);
+  run->DefineEmpresa(2);
+  run->DefineEnviaBoletoApenasSeNaoExistir(1);
+  EXPECT_EQ(dialogo.Empresa, 2);
+  EXPECT_EQ(dialogo.EnviaBoletoApenasSeNaoExistir, 1);
+  EXPECT_EQ(&run->Duplicata(), &dialogo.Q_Duplicata);
+  EXPECT_EQ(&run->RelatorioDuplicata(), &dialogo.ppRpDuplicata);
+  run->DefineEmpresa(1);
+  EXPECT_TRUE(run->GerenciarGeracaoBoleto(opVisualizar, true, false));
+  EXPECT_EQ(Linhas(), std::string(casos::kLinhaBB) + "," + casos::kLinhaBradesco);
+  EXPECT_NE(Log("xdg-open").find("Merge.pdf"), std::string::npos);
+
+  using TInclui = void (*)(TComponent*, TDataSet&, TQuery&, IEDocLog*);
+  using TConsulta = bool (*)(TComponent*, TDataSet&, const std::string&, const std::string&, const std::string&);
+  using TImprime = std::string (*)(TComponent*, TDataSet&, const std::string&, IEDocLog*, const std::string&);
+  ASSERT_NE(IncluiBoletosPlugBoletoEDoc.target<TInclui>(), nullptr);
+  ASSERT_NE(ConsultaBoletoPlugBoletoEDoc.target<TConsulta>(), nullptr);
+  ASSERT_NE(ImprimeBoletosPlugBoletoEDoc.target<TImprime>(), nullptr);
+  EXPECT_EQ(*IncluiBoletosPlugBoletoEDoc.target<TInclui>(), &IncluiBoletosPlugBoleto);
+  EXPECT_EQ(*ConsultaBoletoPlugBoletoEDoc.target<TConsulta>(), &ConsultaBoletoPlugBoleto);
+  EXPECT_EQ(*ImprimeBoletosPlugBoletoEDoc.target<TImprime>(), &ImprimeBoletosPlugBoleto);
+}
+
+// The slip rows the document manager reads for registration are the run's own statement: with
+// the note block switched on and its order appended, the notes under key 9 give their titles
+// with the account the mode is read from.
+TEST_F(GeracaoBoletoTest, TheManagersSlipRowsAreTheRunsStatement) {
+  RegistraEntradasBanking();
+  TQuery linhas{"Q_ParametrosPlugBoleto"};
+  linhas.DatabaseName = "Data_Base";
+  linhas.SQL.SetText(TextoDadosBoletoEDoc);
+  AtivaBlocoSQL(linhas, {"CRITERIO-00", "CRITERIO-01"}, false);
+  AtivaBlocoSQL(linhas, {"CRITERIO-01"}, true);
+  linhas.SQL.SetText(linhas.SQL.Text() + " ORDER BY T.NOTA_SAIDA, T.SEQUENCIAL_TITULO_RECEBER ");
+  linhas.ParamByName("OPCAO_VALOR").SetAsFloat(0);
+  linhas.ParamByName("DATA_BASE").SetAsDateTime(Date());
+  linhas.Open();
+  std::string lidas;
+  for (linhas.First(); !linhas.Eof(); linhas.Next())
+    lidas += linhas.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsString() + "/" +
+             linhas.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT").AsString() + "/" +
+             linhas.FieldByName("NOTA_SAIDA").AsString() + " ";
+  EXPECT_EQ(lidas, "9001/62/4711 9002/61/4711 ");
+  LimpaClausulaIn(9);
+  linhas.Close();
+  linhas.Open();
+  EXPECT_TRUE(linhas.IsEmpty());
 }
 
 // A species not billed by slip at invoicing: its slip is stored but left out of the print.

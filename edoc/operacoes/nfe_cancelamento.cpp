@@ -8,8 +8,10 @@
 #include "edoc/retorno_edoc.h"
 
 #include "core/call_registry.h"
+#include "core/config_routines.h"
 #include "core/pdf_routines.h"
 #include "core/rotinas_tela.h"
+#include "core/session_routines.h"
 #include "core/shell_files.h"
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
@@ -19,6 +21,7 @@
 #include "platform/db/field_values.h"
 #include "platform/net/http_client.h"
 #include "platform/net/url_encode.h"
+#include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
 
 #include <algorithm>
@@ -142,11 +145,14 @@ void TF_eDoc::gerenciaCancelamentoNFe() {
   TQuery* selecao = selecionarNFe();
   const std::vector<double> notas = verificaSelecaoCancelamento(*selecao);
   gerenciaCancelamento(*selecao, notas);
+  if (utilizaSistemaMonitoramento) cancelarIntegracaoViagem();
 }
 
 void TF_eDoc::abrirDialogoCancelamento() {
   cancelamento_ = {};
-  ChamaEntrada("TF_eDocCancelamento", {.Owner = this, .Empresa = static_cast<int>(empresaAtual()), .Modal = true});
+  // The reprint flag of a conventional cancellation ("1": the note is printed again).
+  ChamaEntrada("TF_eDocCancelamento", {.Owner = this, .Empresa = static_cast<int>(empresaAtual()),
+                                       .Tipo = std::to_string(vImprimeCancelamento), .Modal = true});
 }
 
 void TF_eDoc::gerenciaCancelamento(TQuery& selecao, const std::vector<double>& notas) {
@@ -163,7 +169,7 @@ void TF_eDoc::gerenciaCancelamento(TQuery& selecao, const std::vector<double>& n
       // A failure has shown its box and ends the run; the facade logs it.
       cancelarNFe(Texto(selecao, "CHAVE_ACESSO"), id);
     } else {
-      MessageDlg(std::string(MensagemFuncaoIndisponivel), mtInformation, {mbOK});
+      cancelaNotaConvencional(id);
     }
   }
   // 4.
@@ -171,16 +177,70 @@ void TF_eDoc::gerenciaCancelamento(TQuery& selecao, const std::vector<double>& n
 }
 
 void TF_eDoc::gravarCancelamentoNota(double id_nota, const Variant& data_cancelamento) {
-  Executa(
-      "SELECT /*PRG #8214*/ NORVA_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE(:P_ID_NOTA, :P_REIMPRIME, :P_JUSTIFICATIVA,\n"
-      "       :P_DATA_CANCELAMENTO, :P_MOTIVO, :P_ID_RECEPCAO_PRODUTO, :P_SEQUENCIAL_PEDIDO_DESTINO)",
-      {{"P_ID_NOTA", Variant(id_nota)},
-       {"P_REIMPRIME", Variant(static_cast<double>(cancelamento_.reimprime))},
-       {"P_JUSTIFICATIVA", cancelamento_.justificativa.empty() ? Variant() : Variant(cancelamento_.justificativa)},
-       {"P_DATA_CANCELAMENTO", data_cancelamento},
-       {"P_MOTIVO", Variant(cancelamento_.motivo)},
-       {"P_ID_RECEPCAO_PRODUTO", Variant(static_cast<double>(cancelamento_.id_recepcao_produto))},
-       {"P_SEQUENCIAL_PEDIDO_DESTINO", Variant(static_cast<double>(cancelamento_.sequencial_pedido_destino))}});
+  // 1. Without the dialog's justification, the note's own, else the typing error's text.
+  std::string justificativa = Trim(cancelamento_.justificativa);
+  if (justificativa.empty()) {
+    auto nota = Consulta(kSqlCancelamento, {{"ID_NOTA", Variant(id_nota)}});
+    justificativa = nota->IsEmpty() ? std::string() : Trim(Texto(*nota, "JUSTIFICATIVA_CANCELAMENTO"));
+    if (justificativa.empty()) justificativa = "Erro na Digitação da Nota Fiscal";
+  }
+  // 3. The physical reception and the destination order: none when neither the dialog nor the
+  // selected note names one.
+  double recepcaoNota = 0, pedidoNota = 0;
+  if (Q_NFeSelecionada.Active() && Q_NFeSelecionada.Locate("ID_NOTA_FISCAL", {Variant(id_nota)})) {
+    recepcaoNota = Num(Q_NFeSelecionada, "ID_RECEPCAO_PRODUTO");
+    pedidoNota = Num(Q_NFeSelecionada, "SEQUENCIAL_PEDIDO_DESTINO");
+  }
+  const auto regra = [](int dialogo, double nota) {
+    return dialogo < 1 && nota < 1 ? Variant() : Variant(static_cast<double>(dialogo));
+  };
+  // 2., 4.
+  try {
+    Executa("SELECT /*PRG #8214*/ NORVA.PKG_NORVA__SET_USUARIO(:USUARIO)", {{"USUARIO", Variant(Trim(UsuarioBanco()))}});
+    Executa(
+        "SELECT /*PRG #8214*/ NORVA_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE(:P_ID_NOTA, :P_REIMPRIME, :P_JUSTIFICATIVA,\n"
+        "       :P_DATA_CANCELAMENTO, :P_MOTIVO, :P_ID_RECEPCAO_PRODUTO, :P_SEQUENCIAL_PEDIDO_DESTINO)",
+        {{"P_ID_NOTA", Variant(id_nota)},
+         {"P_REIMPRIME", Variant(static_cast<double>(cancelamento_.reimprime))},
+         {"P_JUSTIFICATIVA", Variant(justificativa)},
+         {"P_DATA_CANCELAMENTO", data_cancelamento},
+         {"P_MOTIVO", Variant(cancelamento_.motivo)},
+         {"P_ID_RECEPCAO_PRODUTO", regra(cancelamento_.id_recepcao_produto, recepcaoNota)},
+         {"P_SEQUENCIAL_PEDIDO_DESTINO", regra(cancelamento_.sequencial_pedido_destino, pedidoNota)}});
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw Exception(MensagemServidor(e.what()));
+  }
+}
+
+void TF_eDoc::cancelaNotaConvencional(double id_nota) {
+  TDatabase& base = Base();
+  try {
+    // 1.
+    auto nota = Consulta(kSqlCancelamento, {{"ID_NOTA", Variant(id_nota)}});
+    if (nota->IsEmpty() || Texto(*nota, "SITUACAO") != "A") {
+      MessageDlg("Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação \"Impressa\"!", mtWarning,
+                 {mbOK});
+      return;
+    }
+    // 2.
+    if (!cancelamento_.cancelamento_nota) return;
+    if (!base.InTransaction()) base.StartTransaction();
+    gravarCancelamentoNota(id_nota, nota->FieldByName("DATA_CANCELAMENTO_NFE").Value());
+    base.Commit();
+  } catch (const EAbort&) {
+    if (base.InTransaction()) base.Rollback();
+    throw;
+  } catch (const std::exception& e) {
+    // 3.
+    if (RetornaConfig("CODIGO_PAIS_EMPRESA").AsInteger() != 5860)
+      Application->MessageBox("Ocorreu um erro durante o cancelamento da Nota.\rVerifique a mensagem destacada em "
+                              "vermelho no campo \"\"Progresso\"\" !",
+                              Caption(), MB_OK | MB_ICONERROR);
+    if (base.InTransaction()) base.Rollback();
+    throw Exception(e.what());
+  }
 }
 
 void TF_eDoc::cancelarNFe(const std::string& chave, double id_nota) {
@@ -249,9 +309,10 @@ void TF_eDoc::cancelarNFe(const std::string& chave, double id_nota) {
       exibirLog("", clGreen);
     } else {
       base.Commit();
-      if (!paginaNFSeAtiva())
+      if (!paginaNFSeAtiva()) {
         setarSituacaoNFeCancelada(chave, r.protocoloCancelamento, r.dataCancelamento, id_nota);
-      else
+        cancelarFaturamentoSupplier(id_nota);
+      } else
         Executa(
             "UPDATE /*PRG #8206*/ NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'C', PROTOCOLO_CANCELAMENTO = NULL,\n"
             "       DATA_CANCELAMENTO = TO_TIMESTAMP(:DATA, 'DD/MM/YYYY HH24:MI:SS') WHERE ID_NOTA_FISCAL = :ID",

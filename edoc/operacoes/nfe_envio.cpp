@@ -139,19 +139,28 @@ void TF_eDoc::enviarNFe(TQuery* selecao) {
   // 1.
   if (!verificarSelecaoEnvio("E", selecao)) return;
   try {
-    // 2. (the buyer-financing steps come with their operations)
+    // 2.
     Log.Limpa();
     const bool romaneio = TabSheetRomaneio->TabVisible();
-    if (romaneio) consultarPagamentoCartao();
+    if (romaneio) {
+      validarPreAutorizacaoSupplier();
+      consultarPagamentoCartao();
+    }
     // 3.
     TRetornoManager retorno;
     enviarLoteNFe(selecao, retorno);
     // 4.
-    if (romaneio) capturarTransacaoCartao();
+    if (romaneio) {
+      enviarFaturamentoSupplier();
+      solicitarBoletosSupplier();
+      capturarTransacaoCartao();
+    }
     // 5.
     exibirLog("", clBlack);
+    gerarBoletosAposEnvio(selecao);
     atualizarSelecao(selecao);
     // 6.
+    if (utilizaSistemaMonitoramento) enviarXMLViagemMonitoramento();
     if (utilizaIntegracaoSafeTrace) enviarXMLSafeTrace();
     integrarMonitoramentoViagens();
   } catch (const EAbort&) {
@@ -359,7 +368,10 @@ void TF_eDoc::resolverNFeFacade(TQuery* Q_Notas) {
     }
     // 4.
     atualizarSelecao(Q_Notas);
+    enviarFaturamentoSupplier();
+    solicitarBoletosSupplier();
     capturarTransacaoCartao();
+    for (Q_Notas->First(); !Q_Notas->Eof(); Q_Notas->Next()) cancelarFaturamentoSupplier(Num(*Q_Notas, "ID_NOTA_FISCAL"));
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {

@@ -760,7 +760,7 @@ TEST_F(GerenciadorTest, EveryCommandOfTheNFePageReachesItsKindOperationAndPostsN
         EXPECT_FALSE(form->paginaNFSeAtiva());
         stub.LimpaPedidos();
         // Operations still to come, and the cancellation without its dialog in this module.
-        for (const char* botao : {"btnCancela", "btnInutiliza", "btnPreview"}) {
+        for (const char* botao : {"btnCancela", "btnInutiliza"}) {
           ui.ExpectMessage(std::string(MensagemFuncaoIndisponivel)).OfType(mtInformation);
           UserInput::Click(*static_cast<TButton*>(form->FindComponent(botao)));
           ui.Verify();

@@ -41,3 +41,51 @@ BEGIN
   NULL;
 END;
 $$;
+
+-- NORVA_VEN.PKG_SUPPLIER_PAY.REVALIDARPREAUTORIZACAO(note): checks again the pre-authorisation of the note's financing. A callable stand-in:
+-- the partner's side is not part of this installation.
+CREATE OR REPLACE FUNCTION norva_ven.pkg_supplier_pay__revalidarpreautorizacao(p_id_nota_fiscal numeric)
+RETURNS void
+LANGUAGE plpgsql
+SET search_path = pg_catalog, pg_temp
+AS $$
+BEGIN
+  NULL;
+END;
+$$;
+
+-- NORVA_VEN.PKG_SUPPLIER_PAY.ENVIARFATURAMENTO(note): hands the note's billing to the financing partner. A callable stand-in:
+-- the partner's side is not part of this installation.
+CREATE OR REPLACE FUNCTION norva_ven.pkg_supplier_pay__enviarfaturamento(p_id_nota_fiscal numeric)
+RETURNS void
+LANGUAGE plpgsql
+SET search_path = pg_catalog, pg_temp
+AS $$
+BEGIN
+  NULL;
+END;
+$$;
+
+-- NORVA_VEN.PKG_SUPPLIER_PAY.SOLICITARBOLETOS(note): asks the partner for the note's slips. A callable stand-in:
+-- the partner's side is not part of this installation.
+CREATE OR REPLACE FUNCTION norva_ven.pkg_supplier_pay__solicitarboletos(p_id_nota_fiscal numeric)
+RETURNS void
+LANGUAGE plpgsql
+SET search_path = pg_catalog, pg_temp
+AS $$
+BEGIN
+  NULL;
+END;
+$$;
+
+-- NORVA_VEN.PKG_SUPPLIER_PAY.CANCELARFATURAMENTO(note): tells the partner the note's billing is cancelled. A callable stand-in:
+-- the partner's side is not part of this installation.
+CREATE OR REPLACE FUNCTION norva_ven.pkg_supplier_pay__cancelarfaturamento(p_id_nota_fiscal numeric)
+RETURNS void
+LANGUAGE plpgsql
+SET search_path = pg_catalog, pg_temp
+AS $$
+BEGIN
+  NULL;
+END;
+$$;

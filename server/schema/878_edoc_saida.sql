@@ -92,3 +92,36 @@ ALTER TABLE norva_ven.transportadora
   ADD COLUMN IF NOT EXISTS id_auto_texto numeric(10),
   ADD COLUMN IF NOT EXISTS e_mail varchar(200);
 ALTER TABLE norva_ven.parametros ADD COLUMN IF NOT EXISTS mail_faturamento_saida varchar(200);
+
+-- The carrier's trips are followed by the fleet-tracking partner (1).
+ALTER TABLE norva_ven.transportadora ADD COLUMN IF NOT EXISTS utiliza_sistema_monitoramento numeric(1);
+
+-- Buyer financing (Supplier Pay): a customer financed through it (credit-analysis form 2) and
+-- its credit-analysis type, which says whether notes issued in FS-DA are billed while still
+-- in processing (1); the order's transaction, and when the note's cancellation was told.
+CREATE TABLE IF NOT EXISTS norva_fin.tipo_analise_credito (
+  id_tipo_analise_credito numeric(10) NOT NULL CONSTRAINT pk_tipo_analise_credito PRIMARY KEY
+);
+ALTER TABLE norva_fin.tipo_analise_credito
+  ADD COLUMN IF NOT EXISTS descricao varchar(60),
+  ADD COLUMN IF NOT EXISTS supplier_envio_nfe_fsda numeric(1);
+ALTER TABLE norva_fin.cliente
+  ADD COLUMN IF NOT EXISTS forma_analise_credito numeric(1),
+  ADD COLUMN IF NOT EXISTS id_tipo_analise_credito numeric(10);
+ALTER TABLE norva_ven.pedido ADD COLUMN IF NOT EXISTS supplier_codigo_transacao varchar(60);
+ALTER TABLE norva_nfe.nota_fiscal ADD COLUMN IF NOT EXISTS supplier_pay_data_cancelada timestamp;
+
+-- The sales-order category prints its notes' proofs as documents without fiscal validity (1).
+ALTER TABLE norva_ven.categoria_pedido ADD COLUMN IF NOT EXISTS gera_doc_sem_validade_fiscal numeric(1);
+
+-- The outgoing note's own collection species (the order's comes first) and how the load is
+-- distributed ("C" counts apart for the duplicates).
+ALTER TABLE norva_mat.nota_saida ADD COLUMN IF NOT EXISTS id_especie_cobranca numeric(10);
+ALTER TABLE norva_ven.romaneio ADD COLUMN IF NOT EXISTS distribuir varchar(1);
+
+-- The decimals of the item quantities on the NF-e checking document (4 when empty).
+ALTER TABLE norva_ven.parametros ADD COLUMN IF NOT EXISTS casa_decimal_quantidade_nfe numeric(2);
+
+-- The installation's duplicate layout for the document manager: empty (none), "PADRAO" (the
+-- slip run's standard duplicate) or a customer layout's routine name.
+ALTER TABLE norva.config_norva ADD COLUMN IF NOT EXISTS imprime_duplicata varchar(60);

@@ -1,0 +1,186 @@
+// The proofs of the selected outgoing notes: the delivery proof, each note's items in blocks of
+// 13 lines, every block printed twice ("1a. Via", "2a. Via"), and the stub list, chosen in the
+// proof dialog and printed or shown on screen.
+#include "edoc/U_eDoc.h"
+#include "edoc/U_eDoc_Impressao_Comprovantes.h"
+
+#include "core/clausula_in.h"
+#include "core/rotinas_tela.h"
+#include "platform/base/exceptions.h"
+#include "platform/db/field_values.h"
+#include "platform/report/subreport.h"
+#include "platform/ui/component.h"
+#include "platform/ui/message_box.h"
+
+namespace {
+
+// Q_ComprovanteQuebra: for each note of key 1 one row per block of :LINHAS item lines (at
+// least one), QUEBRA_FINAL the note's blocks of 13 lines, each block twice (VIA 1 and 2).
+constexpr const char* kSqlComprovanteQuebra =
+    "SELECT /*PRG #8214*/ NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.RAZAO_SOCIAL, NF.VALOR_TOTAL,\n"
+    "       B.QUEBRA, GREATEST(CEIL(I.ITENS / 13.0), 1) QUEBRA_FINAL,\n"
+    "       B.QUEBRA * :LINHAS - (:LINHAS - 1) INICIO_SELECAO, B.QUEBRA * :LINHAS FIM_SELECAO, V.VIA,\n"
+    "       V.VIA || 'a. Via' DESCRICAO_VIA\n"
+    "  FROM NORVA.CLAUSULA_IN CI\n"
+    "  JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = CI.NUMERO\n"
+    "  CROSS JOIN LATERAL (SELECT COUNT(*) ITENS FROM NORVA_NFE.ITEM_NOTA IT WHERE IT.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL) I\n"
+    "  CROSS JOIN LATERAL GENERATE_SERIES(1, CAST(GREATEST(CEIL(I.ITENS / CAST(:LINHAS AS NUMERIC)), 1) AS INTEGER)) B (QUEBRA)\n"
+    "  CROSS JOIN (VALUES (1), (2)) V (VIA)\n"
+    " WHERE CI.CHAVE = 1\n"
+    " ORDER BY NF.NUMERO_DOCUMENTO, NF.ID_NOTA_FISCAL, B.QUEBRA, V.VIA";
+
+// Q_Comprovante: the note's item lines of one block, in item order.
+constexpr const char* kSqlComprovante =
+    "SELECT /*PRG #8214*/ X.* FROM (\n"
+    "  SELECT ROW_NUMBER() OVER (ORDER BY IT.NUMERO_ITEM, IT.ID_ITEM_NOTA) LINHA, IT.CODIGO_PRODUTO, IT.DESCRICAO,\n"
+    "         IT.UNIDADE_MEDIDA, IT.QUANTIDADE, IT.VALOR_UNITARIO, IT.TOTAL_ITEM\n"
+    "    FROM NORVA_NFE.ITEM_NOTA IT WHERE IT.ID_NOTA_FISCAL = :ID_NOTA_FISCAL) X\n"
+    " WHERE X.LINHA BETWEEN :INICIO_SELECAO AND :FIM_SELECAO\n"
+    " ORDER BY X.LINHA";
+
+// Q_Canhotos: the notes under key 13 with their recipient, for the stub list.
+constexpr const char* kSqlCanhotos =
+    "SELECT /*PRG #8215*/ NF.NUMERO_DOCUMENTO, NF.SERIE, NF.RAZAO_SOCIAL, NF.VALOR_TOTAL,\n"
+    "       TO_CHAR(NF.DATA_EMISSAO, 'DD/MM/YYYY') DATA_EMISSAO\n"
+    "  FROM NORVA_NFE.NOTA_FISCAL NF\n"
+    " WHERE NF.ID_NOTA_FISCAL IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 13)\n"
+    " ORDER BY NF.NUMERO_DOCUMENTO";
+
+TppDBText* Texto(TppBand& banda, const char* campo, double esquerda, double topo, double largura,
+                 const char* formato = "") {
+  TppDBText* t = banda.Add<TppDBText>(campo, esquerda, topo, largura, 5);
+  t->DataField = campo;
+  t->DisplayFormat = formato;
+  return t;
+}
+
+TppLabel* Rotulo(TppBand& banda, const std::string& texto, double esquerda, double topo, double largura) {
+  TppLabel* l = banda.Add<TppLabel>("", esquerda, topo, largura, 5);
+  l->Caption = texto;
+  return l;
+}
+
+}  // namespace
+
+void TF_eDoc::declaraComprovantes() {
+  Declara(Q_ComprovanteQuebra, {.Sql = kSqlComprovanteQuebra});
+  Declara(Q_Comprovante, {.Sql = kSqlComprovante});
+  Declara(Q_Canhotos, {.Sql = kSqlCanhotos});
+  // The delivery proof: a copy of a block of 13 lines takes half a page (the item lines grow the
+  // band, the receipt lines below them follow).
+  ppComprovante.Name = "ppComprovante";
+  ppComprovante.PrinterSetup.DocumentName = "Comprovante de Entrega";
+  ppComprovante.DataPipeline = &Q_ComprovanteQuebra;
+  TppBand& via = ppComprovante.DetailBand();
+  via.Height = 70;
+  TppLabel* titulo = Rotulo(via, "COMPROVANTE DE ENTREGA", 0, 2, 120);
+  titulo->Font.Bold = true;
+  titulo->Font.Size = 12;
+  Texto(via, "DESCRICAO_VIA", 160, 2, 36)->Font.Bold = true;
+  Rotulo(via, "Nota:", 0, 10, 14);
+  Texto(via, "NUMERO_DOCUMENTO", 15, 10, 25);
+  Rotulo(via, "Série:", 42, 10, 12);
+  Texto(via, "SERIE", 55, 10, 10);
+  Rotulo(via, "Bloco:", 140, 10, 14);
+  ppLabel368 = Texto(via, "QUEBRA", 155, 10, 10);
+  Rotulo(via, "de", 166, 10, 6);
+  ppLabel415 = Texto(via, "QUEBRA_FINAL", 173, 10, 10);
+  Rotulo(via, "Destinatário:", 0, 16, 28);
+  Texto(via, "RAZAO_SOCIAL", 29, 16, 120);
+  auto* itens = via.Add<TppSubReport>("ppSubReportComprovante", 0, 24, 196, 1);
+  itens->DataPipeline = &Q_Comprovante;
+  itens->TitleBand().Height = 6;
+  itens->DetailBand().Height = 5;
+  struct TColuna {
+    const char* Titulo;
+    const char* Campo;
+    double Esquerda, Largura;
+    const char* Formato;
+  };
+  for (const TColuna& c : {TColuna{"Código", "CODIGO_PRODUTO", 0, 20, ""}, TColuna{"Descrição", "DESCRICAO", 21, 90, ""},
+                           TColuna{"Un.", "UNIDADE_MEDIDA", 112, 10, ""},
+                           TColuna{"Quantidade", "QUANTIDADE", 123, 22, "#,##0.000"},
+                           TColuna{"Valor Unit.", "VALOR_UNITARIO", 146, 24, "#,##0.00"},
+                           TColuna{"Total", "TOTAL_ITEM", 171, 25, "#,##0.00"}}) {
+    Rotulo(itens->TitleBand(), c.Titulo, c.Esquerda, 0, c.Largura)->Font.Bold = true;
+    Texto(itens->DetailBand(), c.Campo, c.Esquerda, 0, c.Largura, c.Formato);
+  }
+  itens->BeforePrint = [this] {
+    Q_Comprovante.Close();
+    for (const char* p : {"ID_NOTA_FISCAL", "INICIO_SELECAO", "FIM_SELECAO"})
+      Q_Comprovante.ParamByName(p).SetValue(Q_ComprovanteQuebra.FieldByName(p).Value());
+    Q_Comprovante.Open();
+  };
+  Rotulo(via, "Recebi(emos) as mercadorias constantes desta nota fiscal.", 0, 40, 196);
+  Rotulo(via, "Data: ____/____/________      Assinatura: ________________________________________", 0, 52, 196);
+  // The stub list.
+  ppCanhotos.Name = "ppCanhotos";
+  ppCanhotos.PrinterSetup.DocumentName = "Relação de Canhotos";
+  ppCanhotos.DataPipeline = &Q_Canhotos;
+  ppCanhotos.HeaderBand().Height = 12;
+  TppLabel* cabecalho = Rotulo(ppCanhotos.HeaderBand(), "RELAÇÃO DE CANHOTOS", 0, 2, 196);
+  cabecalho->Font.Bold = true;
+  cabecalho->Font.Size = 12;
+  TppBand& canhoto = ppCanhotos.DetailBand();
+  canhoto.Height = 14;
+  Rotulo(canhoto, "Nota:", 0, 2, 12);
+  Texto(canhoto, "NUMERO_DOCUMENTO", 13, 2, 22);
+  Texto(canhoto, "DATA_EMISSAO", 36, 2, 22);
+  Texto(canhoto, "RAZAO_SOCIAL", 60, 2, 100);
+  Texto(canhoto, "VALOR_TOTAL", 165, 2, 31, "#,##0.00");
+  Rotulo(canhoto, "Recebido em: ____/____/________   Assinatura: ________________________________", 0, 8, 196);
+}
+
+void TF_eDoc::btnComprovanteClick(TObject*) {
+  try {
+    // 1.
+    TQuery* selecao = selecionarNFe();
+    if (selecao->IsEmpty()) {
+      MessageDlg("Nenhum Documento Selecionado para Impressão do Comprovante!", mtWarning, {mbOK});
+      return;
+    }
+    // 2.
+    std::string lista;
+    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+      const std::string s = Texto(*selecao, "SITUACAO");
+      if (s != "A" && s != "C" && Inteiro(*selecao, "FORMA_EMISSAO") == 1 &&
+          !notaSemValidadeFiscal(Num(*selecao, "ID_NOTA_FISCAL")))
+        lista += (lista.empty() ? "" : ", ") + Texto(*selecao, "NUMERO_DOCUMENTO");
+    }
+    if (!lista.empty()) {
+      MessageDlg("Os Documentos " + lista + " não serão impressos pois não se encontram Autorizados, Cancelados ou "
+                 "Denegados!",
+                 mtWarning, {mbOK});
+      return;
+    }
+    // 3.
+    LimpaClausulaIn(13);
+    ComponentPtr<TF_eDoc_Impressao_Comprovantes> dialogo = MakeComponent<TF_eDoc_Impressao_Comprovantes>(this);
+    if (dialogo->ShowModal() != mrOk) return;
+    if (dialogo->cbxComprovanteEntrega->Checked()) imprimeComprovante(13, dialogo->vVisualiza);
+    if (dialogo->cbxRelacaoCanhotos->Checked()) imprimirCanhotos(dialogo->vVisualiza);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+    // 4. A failure ends the proofs without a message.
+  }
+}
+
+void TF_eDoc::imprimeComprovante(int linhas, bool Visualiza) {
+  Q_ComprovanteQuebra.Close();
+  Q_ComprovanteQuebra.ParamByName("LINHAS").SetAsFloat(linhas);
+  Q_ComprovanteQuebra.Open();
+  ppComprovante.DeviceType = Visualiza ? TppDeviceType::Screen : TppDeviceType::Printer;
+  ppComprovante.Print();
+}
+
+void TF_eDoc::imprimirCanhotos(bool previa) {
+  LimpaClausulaIn(13);
+  for (Q_NFeSelecionada.First(); !Q_NFeSelecionada.Eof(); Q_NFeSelecionada.Next())
+    InsereClausulaIn(13, Q_NFeSelecionada.FieldByName("ID_NOTA_FISCAL").Value());
+  Q_Canhotos.Close();
+  Q_Canhotos.Open();
+  if (Q_Canhotos.IsEmpty()) return;
+  ppCanhotos.DeviceType = previa ? TppDeviceType::Screen : TppDeviceType::Printer;
+  ppCanhotos.Print();
+}

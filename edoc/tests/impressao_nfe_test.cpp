@@ -1,0 +1,417 @@
+// The print helpers of the NF-e: the taxed-unit option the document server is given before it
+// prints the selection, and the sales-order category's documents without fiscal validity.
+#include "edoc/U_eDoc.h"
+#include "edoc/U_eDoc_Impressao_Comprovantes.h"
+#include "edoc/testing/document_server_stub.h"
+
+#include "core/clausula_in.h"
+#include "core/rotinas_tela.h"
+#include "platform/base/exceptions.h"
+#include "platform/db/database.h"
+#include "platform/db/field_values.h"
+#include "platform/os/tests/temp_folder.h"
+#include "platform/report/testing/report_capture.h"
+#include "platform/ui/testing/scripted_driver.h"
+#include "tests/support/test_database.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+namespace {
+
+Variant N(double v) { return Variant(v); }
+
+class ImpressaoNFeTest : public testing::Test {
+protected:
+  ImpressaoNFeTest() {
+    dataBase.Params.SetValue("SERVER NAME", server.conninfo());
+    dataBase.Open();
+    stub.Start();
+    stub.DefineVencimentoCertificado("15/12/2099 23:59:59");
+    Executa(
+        "INSERT INTO NORVA_NFE.PARAMETROS (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, EDOC_USUARIO, EDOC_SENHA,\n"
+        "  EDOC_DELIMITADOR, VERSAO_XML, IDENTIFICACAO_AMBIENTE_NFE)\n"
+        "VALUES (1, '127.0.0.1', :PORTA, 'SERRADOURADA', 'serradourada', 's3gr3d0&x', '|', '4.00', 2)\n"
+        "ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET EDOC_HOST = EXCLUDED.EDOC_HOST, EDOC_PORTA = EXCLUDED.EDOC_PORTA,\n"
+        "  EDOC_GRUPO = EXCLUDED.EDOC_GRUPO, EDOC_USUARIO = EXCLUDED.EDOC_USUARIO, EDOC_SENHA = EXCLUDED.EDOC_SENHA,\n"
+        "  EDOC_DELIMITADOR = '|', VERSAO_XML = '4.00', IDENTIFICACAO_AMBIENTE_NFE = 2",
+        {{"PORTA", N(stub.Porta())}});
+    form = MakeComponent<TF_eDoc>(nullptr);
+    LimpaClausulaIn(1);
+  }
+
+  // A note of company 1 with one item sold in `unidade` and taxed in `tributavel`.
+  void Nota(int id, const char* unidade, const char* tributavel) {
+    Executa("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, NUMERO_DOCUMENTO, SERIE)\n"
+            "VALUES (:ID, 1, 'A', :ID, '1')",
+            {{"ID", N(id)}});
+    Executa("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, UNIDADE_MEDIDA, UNIDADE_TRIBUTAVEL) "
+            "VALUES (:ID, :ID, :U, :T)",
+            {{"ID", N(id)}, {"U", Variant(unidade)}, {"T", tributavel ? Variant(tributavel) : Variant()}});
+    InsereClausulaIn(1, N(id));
+  }
+  void Conecta(int id) {
+    form->Q_NFe.ParamByName("ID_NOTA_FISCAL").SetAsFloat(id);
+    form->Q_NFe.Open();
+    form->carregarParametrosEDoc(Variant());
+  }
+  std::string Opcao() {
+    std::string valor;
+    for (const auto& p : stub.Pedidos()) {
+      const std::string campo = "modo?ImprimirUnidadeTributada=";
+      const auto pos = p.Alvo.find(campo);
+      if (pos != std::string::npos) valor = p.Alvo.substr(pos + campo.size());
+    }
+    stub.LimpaPedidos();
+    return valor;
+  }
+
+  recv::testing::TestDatabase server;
+  TDatabase dataBase{"Data_Base"};
+  recv::testing::ScriptedDriver ui;
+  TDocumentServerStub stub;
+  ComponentPtr<TF_eDoc> form;
+};
+
+}  // namespace
+
+// The taxed unit is printed when an item of the selection is sold in another unit (boxes taxed
+// in kilograms), or always for the one installation that asks for it; a server exception
+// stops the print with its text.
+TEST_F(ImpressaoNFeTest, TheServerPrintsTheTaxedUnitWhenAnItemIsSoldInAnother) {
+  Nota(878801, "KG", "KG");
+  Nota(878802, "UN", nullptr);
+  Conecta(878801);
+  form->definirImpressaoUnidadeTributada(nullptr);
+  EXPECT_EQ(Opcao(), "0");
+
+  Nota(878803, "CX", "KG");
+  form->definirImpressaoUnidadeTributada(nullptr);
+  EXPECT_EQ(Opcao(), "1");
+
+  LimpaClausulaIn(1);
+  InsereClausulaIn(1, N(878801));
+  Executa("DELETE FROM NORVA.PARAMETERS");
+  Executa("INSERT INTO NORVA.PARAMETERS (NAME) VALUES ('DrostelBeef')");
+  form->definirImpressaoUnidadeTributada(nullptr);
+  EXPECT_EQ(Opcao(), "1");
+
+  stub.DefineResposta("/nfe/modo", "EXCEPTION|EspdManException|Impressora não configurada");
+  try {
+    form->definirImpressaoUnidadeTributada(nullptr);
+    ADD_FAILURE() << "an exception answer stops the print";
+  } catch (const Exception& e) {
+    EXPECT_NE(std::string(e.what()).find("Impressora não configurada"), std::string::npos) << e.what();
+  }
+}
+
+// The note's outgoing note names the sales-order category that decides.
+TEST_F(ImpressaoNFeTest, TheOrderCategoryDecidesANoteWithoutFiscalValidity) {
+  Executa("INSERT INTO NORVA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, "
+          "GERA_DOC_SEM_VALIDADE_FISCAL) VALUES (878801, 'VENDA BALCÃO', 1), (878802, 'VENDA', 0)");
+  const struct {
+    int nota;
+    Variant categoria;
+    bool esperado;
+  } casos[] = {{878811, N(878801), true}, {878812, N(878802), false}, {878813, Variant(), false}, {878814, N(1), false}};
+  for (const auto& c : casos) {
+    Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, SEQUENCIAL_CATEGORIA_PEDIDO) "
+            "VALUES (:ID, :ID, :C)",
+            {{"ID", N(c.nota)}, {"C", c.categoria}});
+    EXPECT_EQ(form->notaSemValidadeFiscal(c.nota), c.esperado) << c.nota;
+  }
+  EXPECT_FALSE(form->notaSemValidadeFiscal(878819)) << "a note without outgoing note";
+}
+
+namespace {
+
+// The preview of the load page and of the NF-e page: the clerk's click, the merged file the
+// shell was asked to open, the checking document the previewer got.
+class PreviewNFeTest : public ImpressaoNFeTest {
+protected:
+  PreviewNFeTest() {
+    Executa("INSERT INTO NORVA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_NFE, NFE_TARJA_CANCELADA) VALUES (1, 1, 0)\n"
+            "ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET UTILIZA_NFE = 1, NFE_TARJA_CANCELADA = 0");
+    const auto script = pasta.Path() / "xdg-open";
+    WriteFile(script, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + (pasta.Path() / "abertos.log").string() + "'\n");
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+  }
+  // A note of company 1 in the situation; with a key it is the server's, else typed only.
+  void NotaCompleta(int id, const std::string& situacao, const std::string& chave, int romaneio = 0) {
+    Executa("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, NUMERO_DOCUMENTO, SERIE,\n"
+            "  CHAVE_ACESSO, FORMA_EMISSAO, RAZAO_SOCIAL, VALOR_TOTAL, DATA_CRIACAO)\n"
+            "VALUES (:ID, 1, :S, :ID - 870000, '1', :C, 1, 'CASA DE CARNES BOI GORDO LTDA', 2450.75, LOCALTIMESTAMP)",
+            {{"ID", N(id)}, {"S", Variant(situacao)}, {"C", chave.empty() ? Variant() : Variant(chave)}});
+    Executa("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, NUMERO_ITEM, CODIGO_PRODUTO, DESCRICAO, NCM,\n"
+            "  CFOP, UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO, TOTAL_ITEM, UNIDADE_COMERCIAL, QUANTIDADE_COMERCIAL)\n"
+            "VALUES (:ID, :ID, 1, '1040', 'PICANHA BOVINA RESFRIADA', '02013000', '5101', 'KG', 98.5, 24.88, 2450.68,\n"
+            "  'CX', 7)",
+            {{"ID", N(id)}});
+    Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO)"
+            " VALUES (:ID, :ID, 1, :R)",
+            {{"ID", N(id)}, {"R", romaneio ? N(romaneio) : Variant()}});
+    Executa("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, DATA_VENCIMENTO, VALOR)"
+            " VALUES (:ID, :ID - 870000 || '-1', DATE '2027-01-17', 2450.75)",
+            {{"ID", N(id)}});
+    Executa("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA)"
+            " VALUES (:ID, :ID)",
+            {{"ID", N(id)}});
+  }
+  std::string Abertos() {
+    const auto log = pasta.Path() / "abertos.log";
+    for (int i = 0; i < 500 && !std::filesystem::exists(log); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return std::filesystem::exists(log) ? ReadFile(log) : std::string();
+  }
+
+  TTestFolder pasta;
+  TScopedEnv temporario{"TMPDIR", pasta.Path().string()};
+  TScopedEnv caminho{"PATH", pasta.Path().string() + ":/usr/bin:/bin"};
+  TReportCapture captura;
+};
+
+}  // namespace
+
+// Load page, every note ticked: the two authorised notes come from the server merged into one
+// "Danfe" file the shell opens; the typed one is shown as the document for checking with its
+// number, item and instalment.
+TEST_F(PreviewNFeTest, AuthorisedNotesAreMergedAndOpenedTheTypedOneIsShownForChecking) {
+  Executa("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO) VALUES (878950)");
+  NotaCompleta(878951, "A", "31261203487152000159550010000089511000089514", 878950);
+  NotaCompleta(878952, "D", "", 878950);
+  NotaCompleta(878953, "A", "31261203487152000159550010000089531000089530", 878950);
+  InsereClausulaIn(14, N(878950));
+  std::string log;
+  ui.OnForm("F_eDoc")
+      .SelectTab("PageControl1", "TabSheetRomaneio")
+      .Click("b_SelecionarTodos")
+      .Click("btnPreview")
+      .Do([&](TForm&) { log = form->Log.Texto(); })
+      .Close();
+  form->gerenciarRomaneio();
+  ui.Verify();
+
+  int downloads = 0;
+  for (const auto& p : stub.Pedidos()) downloads += p.Alvo.find("/nfe/imprime?ChaveNota=") != std::string::npos;
+  EXPECT_EQ(downloads, 2);
+  const std::string abertos = Abertos();
+  EXPECT_NE(abertos.find("/Danfe"), std::string::npos) << abertos;
+  EXPECT_EQ(abertos.find('\n'), abertos.size() - 1) << "one merged file opened: " << abertos;
+  EXPECT_NE(log.find("Realizando download da NF-e 8951 ..."), std::string::npos) << log;
+  EXPECT_NE(log.find("Donwload realizado com sucesso, abrindo arquivo ..."), std::string::npos) << log;
+
+  ASSERT_EQ(captura.Previews.size(), 1u);
+  ASSERT_EQ(captura.Previews[0].PageCount(), 1);
+  const std::string texto = PageText(captura.Previews[0].Pages[0]);
+  for (const char* trecho : {"Documento", "para", "Conferência", "8952", "CASA DE CARNES BOI GORDO LTDA",
+                             "PICANHA BOVINA RESFRIADA", "CX", "8952-1", "17/01/2027", "2.450,75"})
+    EXPECT_NE(texto.find(trecho), std::string::npos) << trecho << "\n" << texto;
+  EXPECT_EQ(texto.find("8951"), std::string::npos) << "the server's notes are not checked";
+  EXPECT_TRUE(form->btnEnvia->Enabled());
+}
+
+// A cancelled note never authorised: with the stamp parameter on it is shown stamped
+// "Cancelado"; off, the preview refuses it.
+TEST_F(PreviewNFeTest, ACancelledNoteIsStampedOrRefusedByTheStampParameter) {
+  NotaCompleta(878961, "C", "");
+  Executa("UPDATE NORVA_VEN.PARAMETROS SET NFE_TARJA_CANCELADA = 1 WHERE CODIGO_EMPRESA = 1");
+  ui.OnForm("F_eDoc").Click("btnPreview").Close();
+  form->gerenciarNFe(878961);
+  ui.Verify();
+  ASSERT_EQ(captura.Previews.size(), 1u);
+  const std::string texto = PageText(captura.Previews[0].Pages[0]);
+  EXPECT_NE(texto.find("Cancelado"), std::string::npos) << texto;
+  EXPECT_EQ(texto.find("Conferência"), std::string::npos) << texto;
+
+  Executa("UPDATE NORVA_VEN.PARAMETROS SET NFE_TARJA_CANCELADA = 0 WHERE CODIGO_EMPRESA = 1");
+  ComponentPtr<TF_eDoc> outro = MakeComponent<TF_eDoc>(nullptr);
+  ui.OnForm("F_eDoc").Click("btnPreview").Close();
+  ui.ExpectMessage("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!").OfType(mtWarning);
+  outro->gerenciarNFe(878961);
+  ui.Verify();
+  EXPECT_EQ(captura.Previews.size(), 1u);
+}
+
+// The database step of a cancellation: the dialog's justification, else the note's, else the
+// typing error's text; no physical reception or destination order when neither the dialog nor
+// the note names one; a failing package raises the server's text.
+TEST_F(ImpressaoNFeTest, TheCancellationStepKeepsTheJustificationAndTheReceptionRule) {
+  const struct {
+    int nota;
+    const char* dialogo;
+    const char* daNota;
+    int recepcao;
+    const char* justificativa;
+    const char* recepcaoGravada;
+  } casos[] = {
+      {878831, "Cliente desistiu da compra do lote", nullptr, 0, "Cliente desistiu da compra do lote", "<nulo>"},
+      {878832, "", "Nota emitida em duplicidade", 0, "Nota emitida em duplicidade", "<nulo>"},
+      {878833, "", nullptr, 0, "Erro na Digitação da Nota Fiscal", "<nulo>"},
+      {878834, "Mercadoria devolvida na portaria", nullptr, 4417, "Mercadoria devolvida na portaria", "4417"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nota);
+    Executa("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, JUSTIFICATIVA_CANCELAMENTO)"
+            " VALUES (:ID, 1, 'A', :J)",
+            {{"ID", N(c.nota)}, {"J", c.daNota ? Variant(c.daNota) : Variant()}});
+    form->dadosCancelamento(c.dialogo, "1", 0, c.recepcao, 0, true);
+    form->gravarCancelamentoNota(c.nota, Variant());
+    auto q = Consulta("SELECT JUSTIFICATIVA_CANCELAMENTO, COALESCE(ID_RECEPCAO_PRODUTO_CANCELAMENTO::TEXT, '<nulo>') R\n"
+                      "  FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID",
+                      {{"ID", N(c.nota)}});
+    EXPECT_EQ(Texto(*q, "JUSTIFICATIVA_CANCELAMENTO"), c.justificativa);
+    EXPECT_EQ(Texto(*q, "R"), c.recepcaoGravada);
+  }
+  server.exec("CREATE OR REPLACE FUNCTION norva_nfe.pkg_nota_fiscal__cancelar_nfe(p_id_nota numeric, p_reimprime numeric,"
+              " p_justificativa text, p_data_cancelamento timestamp, p_motivo text, p_id_recepcao_produto numeric,"
+              " p_sequencial_pedido_destino numeric) RETURNS void LANGUAGE plpgsql AS $$ BEGIN"
+              " RAISE EXCEPTION 'Nota com título recebido não pode ser cancelada'; END $$");
+  try {
+    form->gravarCancelamentoNota(878831, Variant());
+    ADD_FAILURE() << "the package's failure is raised";
+  } catch (const Exception& e) {
+    EXPECT_NE(std::string(e.what()).find("Nota com título recebido não pode ser cancelada"), std::string::npos) << e.what();
+  }
+}
+
+#include "core/call_registry.h"
+
+namespace {
+
+// The printing panel of a company without NF-e: on a load, a typed note in the selection is
+// refused; then "Formulário" (the load page's, enabled once a run ended) opens the dialog with
+// reprint and records both printed notes; on one note's page "Integral" opens it without.
+TEST_F(ImpressaoNFeTest, PrintedNotesAreCancelledIntegralOrForReprint) {
+  Executa("INSERT INTO NORVA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_NFE) VALUES (1, 0)\n"
+          "ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET UTILIZA_NFE = 0");
+  Executa("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO) VALUES (878840)");
+  for (int id : {878841, 878842, 878843}) {
+    Executa("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, NUMERO_DOCUMENTO, SERIE,\n"
+            "  FORMA_EMISSAO) VALUES (:ID, 1, :S, :ID - 870000, '1', 1)",
+            {{"ID", N(id)}, {"S", Variant(id == 878842 ? "D" : "A")}});
+    Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA, "
+            "SEQUENCIAL_ROMANEIO) VALUES (:ID, :ID, 1, :R)",
+            {{"ID", N(id)}, {"R", id == 878843 ? Variant() : N(878840)}});
+  }
+  std::vector<std::string> dialogos;
+  RegistraEntrada("TF_eDocCancelamento", [&](const TArgumentosChamada& a) -> TForm* {
+    dialogos.push_back(a.Tipo);
+    dynamic_cast<TF_eDoc&>(*a.Owner).dadosCancelamento("Nota impressa com o endereço errado", "2", a.Tipo == "1" ? 1 : 0, 0, 0, true);
+    return nullptr;
+  });
+  InsereClausulaIn(14, N(878840));
+  ui.OnForm("F_eDoc")
+      .Do([&](TForm&) {
+        EXPECT_TRUE(form->Pnl_Impressao->Visible());
+        EXPECT_FALSE(form->btnCancelaFormulario->Enabled());
+      })
+      .Click("b_SelecionarTodos")
+      .Click("btnCancelaIntegral")
+      .Do([&](TForm&) {
+        EXPECT_TRUE(form->btnCancelaFormulario->Enabled()) << "the load page's";
+        Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = 878842");
+      })
+      .Click("b_SelecionarTodos")
+      .Click("btnCancelaFormulario")
+      .Close();
+  ui.ExpectMessage("Não é permitido o cancelamento da(s) nota(s) 8842 pois somente é permitido o cancelamento de notas "
+                   "fiscais Autorizadas! ");
+  ui.ExpectMessage("Deseja realmente Cancelar esta(s) Nota(s)?").Answer(mrYes);
+  form->gerenciarRomaneio();
+  ui.Verify();
+  EXPECT_EQ(dialogos, (std::vector<std::string>{"1"}));
+
+  ComponentPtr<TF_eDoc> nota = MakeComponent<TF_eDoc>(nullptr);
+  ui.OnForm("F_eDoc").Click("btnCancelaIntegral").Close();
+  ui.ExpectMessage("Deseja realmente Cancelar esta(s) Nota(s)?").Answer(mrYes);
+  nota->gerenciarNFe(878843);
+  ui.Verify();
+  RemoveEntrada("TF_eDocCancelamento");
+  EXPECT_EQ(dialogos, (std::vector<std::string>{"1", "0"}));
+  auto q = Consulta("SELECT STRING_AGG(ID_NOTA_FISCAL || ':' || COALESCE(REIMPRIME_CANCELAMENTO::TEXT, '-'), ' '\n"
+                    "       ORDER BY ID_NOTA_FISCAL) R FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL BETWEEN 878841 AND 878843");
+  EXPECT_EQ(Texto(*q, "R"), "878841:1 878842:1 878843:0");
+}
+
+}  // namespace
+
+namespace {
+
+// The proofs of an authorised note of 27 item lines, on screen: blocks 1 to 3 (13, 13 and 1
+// lines), each block twice, two copies a page; then the stub list. A typed note is refused
+// unless its order category makes documents without fiscal validity; the dialog wants a box.
+TEST_F(PreviewNFeTest, TheDeliveryProofPrintsBlocksOfThirteenLinesTwiceThenTheStubList) {
+  NotaCompleta(878871, "A", "31261203487152000159550010000088711000088710");
+  Executa("DELETE FROM NORVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = 878871");
+  for (int i = 1; i <= 27; ++i)
+    Executa("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, NUMERO_ITEM, CODIGO_PRODUTO, DESCRICAO,\n"
+            "  UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO, TOTAL_ITEM)\n"
+            "VALUES (:ID, 878871, :N, '10' || :N, 'CORTE BOVINO ' || LPAD(:N::TEXT, 2, '0'), 'KG', 10, 25, 250)",
+            {{"ID", N(8788710 + i)}, {"N", N(i)}});
+  ui.OnForm("F_eDoc").Click("btnComprovantes").Close();
+  ui.OnForm("F_eDoc_Impressao_Comprovantes")
+      .Do([](TForm& f) {
+        auto& d = static_cast<TF_eDoc_Impressao_Comprovantes&>(f);
+        EXPECT_TRUE(d.cbxComprovanteEntrega->Checked());
+        EXPECT_TRUE(d.cbxRelacaoCanhotos->Checked());
+      })
+      .Click("B_Visualiza");
+  form->gerenciarNFe(878871);
+  ui.Verify();
+  ASSERT_EQ(captura.Previews.size(), 2u);
+  const TReportDocument& prova = captura.Previews[0];
+  ASSERT_EQ(prova.PageCount(), 3);
+  const std::string p1 = PageText(prova.Pages[0]), p2 = PageText(prova.Pages[1]), p3 = PageText(prova.Pages[2]);
+  for (const char* trecho : {"COMPROVANTE DE ENTREGA", "1a. Via", "2a. Via", "8871", "CASA DE CARNES BOI GORDO LTDA",
+                             "CORTE BOVINO 01", "CORTE BOVINO 13"})
+    EXPECT_NE(p1.find(trecho), std::string::npos) << trecho << "\n" << p1;
+  EXPECT_EQ(p1.find("CORTE BOVINO 14"), std::string::npos);
+  EXPECT_NE(p2.find("CORTE BOVINO 14"), std::string::npos) << p2;
+  EXPECT_NE(p2.find("CORTE BOVINO 26"), std::string::npos) << p2;
+  EXPECT_NE(p3.find("CORTE BOVINO 27"), std::string::npos) << p3;
+  EXPECT_EQ(p3.find("CORTE BOVINO 26"), std::string::npos) << p3;
+  size_t vias = 0;
+  for (size_t p = p3.find("a. Via"); p != std::string::npos; p = p3.find("a. Via", p + 1)) ++vias;
+  EXPECT_EQ(vias, 2u) << "the last block twice";
+  const std::string canhotos = PageText(captura.Previews[1].Pages[0]);
+  EXPECT_NE(canhotos.find("RELAÇÃO DE CANHOTOS"), std::string::npos) << canhotos;
+  EXPECT_NE(canhotos.find("8871"), std::string::npos) << canhotos;
+}
+
+TEST_F(PreviewNFeTest, ATypedNoteHasProofsOnlyInACategoryWithoutFiscalValidity) {
+  NotaCompleta(878872, "D", "");
+  ui.OnForm("F_eDoc").Click("btnComprovantes").Close();
+  ui.ExpectMessage("Os Documentos 8872 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!")
+      .OfType(mtWarning);
+  form->gerenciarNFe(878872);
+  ui.Verify();
+  EXPECT_TRUE(captura.Previews.empty());
+
+  Executa("INSERT INTO NORVA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, GERA_DOC_SEM_VALIDADE_FISCAL)"
+          " VALUES (878872, 'VENDA BALCÃO', 1)");
+  Executa("UPDATE NORVA_MAT.NOTA_SAIDA SET SEQUENCIAL_CATEGORIA_PEDIDO = 878872 WHERE ID_NOTA_FISCAL = 878872");
+  ComponentPtr<TF_eDoc> outro = MakeComponent<TF_eDoc>(nullptr);
+  ui.OnForm("F_eDoc").Click("btnComprovantes").Close();
+  ui.OnForm("F_eDoc_Impressao_Comprovantes")
+      .Do([](TForm& f) {
+        auto& d = static_cast<TF_eDoc_Impressao_Comprovantes&>(f);
+        d.cbxComprovanteEntrega->SetChecked(false);
+        d.cbxRelacaoCanhotos->SetChecked(false);
+      })
+      .Click("B_Imprime")
+      .Do([](TForm& f) {
+        static_cast<TF_eDoc_Impressao_Comprovantes&>(f).cbxRelacaoCanhotos->SetChecked(true);
+      })
+      .Click("B_Imprime");
+  ui.ExpectMessage("Não foi selecionado uma opção para impressão!");
+  outro->gerenciarNFe(878872);
+  ui.Verify();
+  EXPECT_TRUE(captura.Previews.empty()) << "printed, not shown";
+  ASSERT_EQ(captura.PrintJobs.size(), 1u) << "only the stub list";
+}
+
+}  // namespace

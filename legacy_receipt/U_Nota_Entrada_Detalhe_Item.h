@@ -34,6 +34,7 @@
 
 class TDataSource;
 class TF_Nota_Entrada_Detalhe;
+class TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe;
 
 class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
 public:
@@ -48,6 +49,7 @@ public:
   TQuery Q_ValidaNotaAlmoxarifado{"Q_ValidaNotaAlmoxarifado"};
   TQuery Q_Objeto_Custo_Empenho{"Q_Objeto_Custo_Empenho"};
   TDataSource DS_Objeto_Custo_Empenho{"DS_Objeto_Custo_Empenho", &Q_Objeto_Custo_Empenho};
+  TUpdateSQL UPD_Objeto_Custo_Empenho{"UPD_Objeto_Custo_Empenho"};
   TQuery Q_Total_Custo{"Q_Total_Custo"};
   TDataSource DS_Total_Custo{"DS_Total_Custo", &Q_Total_Custo};
   TQuery Q_Viagem_Despesa{"Q_Viagem_Despesa"};
@@ -316,9 +318,26 @@ public:
   TTabSheet* TS_Valores;
   TTabSheet* TS_Geral;
   TTabSheet* TS_Adicao;
-  // Distribution.
-  TButton* b_Exclui_Objeto;
-  TButton* b_Despesa;
+  // "Distribuição Financeira" (_Distribuicao).
+  TPanel* Panel5;  // the apportionment table
+  TLabel* Label28;
+  TEdit* Edit2;
+  TSpeedButton* SpeedButton1;
+  TLabel* Label29;
+  TSpeedButton* SpeedButton2;
+  TPanel* pnlBotoesDistribuicao;
+  TButton* b_add_obj_custo_empenho;
+  TButton* b_modify_obj_custo_empenho;
+  TButton* b_exc_obj_custo_empenho;
+  TButton* btnDespesa;
+  TPopupMenu* PopupMenu2;
+  TMenuItem* Adiciona1;
+  TMenuItem* Modifica1;
+  TMenuItem* Exclui1;
+  TMenuItem* Despesa1;
+  TDBGrid* cxGridDistribuicao;
+  // The cost-object dialog, made with the form and released with it.
+  TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe* F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe = nullptr;
   // Lots (_Lote).
   TPanel* pnlBotoesLote;
   TButton* b_AdicionaLote;
@@ -334,8 +353,8 @@ public:
   TDBEdit* DBEdit29;  // CODIGO_BEM
   TSpeedButton* SpeedButton8;
   TPopupMenu* PopupMenuLocalizacao;
-  TMenuItem* Adiciona1;
-  TMenuItem* Exclui1;
+  TMenuItem* AdicionaLocalizacao;
+  TMenuItem* ExcluiLocalizacao;
   TDBCheckBox* cbGerarCIAP;
   // Import (_Importacao).
   TLabel* LabelUfDesembaraco;
@@ -615,6 +634,38 @@ public:
   void TabSheet2Show(TObject* Sender);
   void Base_Depreciacao_Bem();
 
+  // Financial distribution (_Distribuicao).
+  void b_add_obj_custo_empenhoClick(TObject* Sender);
+  void b_modify_obj_custo_empenhoClick(TObject* Sender);
+  void b_exc_obj_custo_empenhoClick(TObject* Sender);
+  void btnDespesaClick(TObject* Sender);
+  void Adiciona1Click(TObject* Sender);
+  void Modifica1Click(TObject* Sender);
+  void Exclui1Click(TObject* Sender);
+  void Despesa1Click(TObject* Sender);
+  void cxGridDistribuicaoDBTableView1DblClick(TObject* Sender);
+  void SpeedButton1Click(TObject* Sender);
+  void Edit2KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void Edit2Exit(TObject* Sender);
+  void SpeedButton2Click(TObject* Sender);
+  void Q_Objeto_Custo_EmpenhoBeforeOpen(TDataSet& DataSet);
+  void Q_Objeto_Custo_EmpenhoAfterOpen(TDataSet& DataSet);
+  void Q_Objeto_Custo_EmpenhoAfterScroll(TDataSet& DataSet);
+  void Q_Objeto_Custo_EmpenhoAfterInsert(TDataSet& DataSet);
+  void Q_Objeto_Custo_EmpenhoBeforePost(TDataSet& DataSet);
+  void Q_Objeto_Custo_EmpenhoBeforeDelete(TDataSet& DataSet);
+  void Q_Total_CustoBeforeOpen(TDataSet& DataSet);
+  void Q_Total_CustoAfterOpen(TDataSet& DataSet);
+  // The item row written with the note detail's lighter item check before the rows change
+  // (they refer to it by note, material and warehouse); EditaAntes puts it in edit first.
+  void SalvaItemDistribuicao(bool EditaAntes);
+  // The rows again, and the material locked while there are any.
+  void AbreDistribuicao();
+  // The note's referenced-note indicator (1 referenced cost lines, 2 stock-expense account).
+  int NotaReferenciada();
+  // The show step's part: the apportionment panel and the account column's title.
+  void LayoutDistribuicao();
+
   // Lots and validity (_Lote).
   void b_AdicionaLoteClick(TObject* Sender);
   void b_ModificaLoteClick(TObject* Sender);
@@ -674,6 +725,7 @@ private:
   void CriaDatasets();
   void CriaLayout();
   void CriaLote();
+  void CriaDistribuicao();
   void CriaImportacao();
   void GravaLote();
   void AbreCategoria();

@@ -30,6 +30,7 @@ TF_Nota_Entrada_Detalhe_Item::TF_Nota_Entrada_Detalhe_Item(TComponent* AOwner, T
   CriaLayout();
   CriaLote();
   CriaDistribuicao();
+  CriaCiap();
   CriaImportacao();
   DeclaraImpostos();
   DeclaraDifal();

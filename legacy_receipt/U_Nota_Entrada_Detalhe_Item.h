@@ -19,6 +19,7 @@
 #include "platform/db/update_sql.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/check_controls.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/db_choice_controls.h"
 #include "platform/ui/db_grid.h"
@@ -67,6 +68,7 @@ public:
   TDataSource DS_SeriePlaca{"DS_SeriePlaca", &Q_SeriePlaca};
   TQuery Q_CiapBem{"Q_CiapBem"};
   TDataSource DS_CiapBem{"DS_CiapBem", &Q_CiapBem};
+  TUpdateSQL upd_CiapBem{"upd_CiapBem"};
   TQuery Q_FormatoICMSSTRetido{"Q_FormatoICMSSTRetido"};
   TDataSource DS_FormatoICMSSTRetido{"DS_FormatoICMSSTRetido", &Q_FormatoICMSSTRetido};
   TQuery Q_BaseCreditoCFOP{"Q_BaseCreditoCFOP"};
@@ -356,6 +358,26 @@ public:
   TMenuItem* AdicionaLocalizacao;
   TMenuItem* ExcluiLocalizacao;
   TDBCheckBox* cbGerarCIAP;
+  // Assets and CIAP (_Ciap).
+  TLabel* LabelCodigoBem;
+  TDBEdit* DBEdit34;  // CODIGO_BEM_INICIAL
+  TLabel* LabelCategoria;
+  TDBEdit* DBEdit22;  // ID_CATEGORIA_BEM
+  TDBText* DBTextCategoria;  // DESC_CATEGORIA
+  TDBEdit* DBEdit30;  // VIDA_UTIL_BEM
+  TDBEdit* DBEdit31;  // TAXA_DEPRECIACAO_BEM
+  TDBEdit* DBEditBaseDepreciacao;  // VALOR_BASE_DEPRECIACAO_BEM
+  TPanel* pnlCiap;
+  TLabel* lblValorCredito;
+  TDBEdit* DBValorCredito;  // VALOR_BASE_CIAP_BEM
+  TLabel* lblNumeroParcela;
+  TComboBox* cbNumeroParcela;  // NUMERO_PARCELA_CIAP_BEM: empty, 1 to 48
+  TLabel* lblValorParcela;
+  TEdit* edtValorParcela;
+  TLabel* lblValorOriginal;
+  TDBEdit* DBValorOriginal;  // VALOR_ORIGINAL_CIAP_BEM
+  TButton* bGerarParcelas;
+  TDBGrid* grdCiap;
   // Import (_Importacao).
   TLabel* LabelUfDesembaraco;
   TDBEdit* DBEdit66;  // UF_DESEMBARACO
@@ -703,7 +725,25 @@ public:
   // hidden values are cleared (the clicks), without it only shown or hidden (the show step).
   void LayoutImportacao(bool Limpa);
 
-  // Assets and CIAP (_Patrimonio).
+  // Assets and CIAP (_Patrimonio, _Ciap).
+  void DBEdit34Enter(TObject* Sender);
+  void DBEdit34Exit(TObject* Sender);
+  void DBEdit22Exit(TObject* Sender);
+  void DBEdit31Exit(TObject* Sender);
+  void cbGerarCIAPClick(TObject* Sender);
+  void DBValorCreditoEnter(TObject* Sender);
+  void DBValorCreditoExit(TObject* Sender);
+  void cbNumeroParcelaChange(TObject* Sender);
+  void cbNumeroParcelaExit(TObject* Sender);
+  void bGerarParcelasClick(TObject* Sender);
+  void Q_CiapBemBeforeOpen(TDataSet& DataSet);
+  void Q_CiapBemAfterOpen(TDataSet& DataSet);
+  void Q_CiapBemAfterPost(TDataSet& DataSet);
+  // Saves the item row in place with the detail's item check, without its own events.
+  void GravaItemPatrimonio();
+  double RetornaIdBem(double CodigoEmpresa, double CodigoBem);
+  // The show step's part of the tab: the CIAP box set up (clearing nothing) and the pairs kept.
+  void MostraPatrimonio();
   bool validaSomaParcelaCIAPBem();
   bool GerarBem();
   void atualizaDadosBemPatrimonio();
@@ -726,6 +766,7 @@ private:
   void CriaLayout();
   void CriaLote();
   void CriaDistribuicao();
+  void CriaCiap();
   void CriaImportacao();
   void GravaLote();
   void AbreCategoria();

@@ -225,6 +225,7 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
   GroupBox1->SetVisible(!(Num(nota, "CODIGO_PAIS") != 55 && !paraguai));
   // 27.
   TabSheet1->SetTabVisible(controle_patrimonial == 1);
+  MostraPatrimonio();
   // 28.
   if (TabSheet9->TabVisible()) PageControl3->SetActivePage(TabSheet9);
   if (TabSheet2->TabVisible()) PageControl1->SetActivePage(TabSheet2);

@@ -364,7 +364,8 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   SpeedButton8 = Botao(TabSheet8, "SpeedButton8", {90, 20, 21, 21});
   PopupMenuLocalizacao = Add<TPopupMenu>(this, "PopupMenuLocalizacao");
   AddMenuItems(this, PopupMenuLocalizacao->Items(), {{&AdicionaLocalizacao, "AdicionaLocalizacao", "Adiciona"}, {&ExcluiLocalizacao, "ExcluiLocalizacao", "Exclui"}});
-  cbGerarCIAP = Caixa(tsCiap, "cbGerarCIAP", {8, 8, 120, 17}, "Gerar CIAP", "GERAR_CIAP_BEM");
+  cbGerarCIAP = Caixa(tsCiap, "cbGerarCIAP", {8, 8, 120, 17}, "Gerar CIAP", "GERAR_CIAP_BEM",
+                      Bind(this, &F::cbGerarCIAPClick));
 
   PageControl2 = Add<TPageControl>(this, "PageControl2", {.Parent = TS_Importacao, .Align = alClient});
   TS_DeclaracaoImportacao = Aba(PageControl2, "TS_DeclaracaoImportacao", "Declaração de Importação");

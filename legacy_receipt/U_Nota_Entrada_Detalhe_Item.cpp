@@ -2,6 +2,7 @@
 
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe.h"
+#include "legacy_receipt/U_NotaEntradaDetalheItemAdicao.h"
 
 #include "core/rotinas_tela.h"
 #include "platform/db/field_values.h"
@@ -31,6 +32,7 @@ TF_Nota_Entrada_Detalhe_Item::TF_Nota_Entrada_Detalhe_Item(TComponent* AOwner, T
   CriaLote();
   CriaDistribuicao();
   CriaCiap();
+  CriaAdicao();
   CriaImportacao();
   DeclaraImpostos();
   DeclaraDifal();
@@ -43,18 +45,22 @@ TF_Nota_Entrada_Detalhe_Item::TF_Nota_Entrada_Detalhe_Item(TComponent* AOwner, T
 
 TF_Nota_Entrada_Detalhe_Item::~TF_Nota_Entrada_Detalhe_Item() = default;
 
-// The cost-object dialog lives as long as the form, without owner.
+// The cost-object and addition dialogs live as long as the form, without owner.
 void TF_Nota_Entrada_Detalhe_Item::FormCreate(TObject* Sender) {
   FirstTabField = DBEdit1;
   TF_DetailGrid2::FormCreate(Sender);
   if (!F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe)
     F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe =
         NewComponent<TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe>(static_cast<TComponent*>(nullptr), this);
+  if (!F_NotaEntradaDetalheItemAdicao)
+    F_NotaEntradaDetalheItemAdicao = NewComponent<TF_NotaEntradaDetalheItemAdicao>(static_cast<TComponent*>(nullptr), this);
 }
 
 void TF_Nota_Entrada_Detalhe_Item::FormDestroy(TObject*) {
   if (F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe) F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe->Free();
   F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe = nullptr;
+  if (F_NotaEntradaDetalheItemAdicao) F_NotaEntradaDetalheItemAdicao->Free();
+  F_NotaEntradaDetalheItemAdicao = nullptr;
 }
 
 TQuery& TF_Nota_Entrada_Detalhe_Item::Item() { return Detalhe->Q_Item_Entrada; }

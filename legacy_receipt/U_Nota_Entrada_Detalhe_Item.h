@@ -36,6 +36,7 @@
 class TDataSource;
 class TF_Nota_Entrada_Detalhe;
 class TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe;
+class TF_NotaEntradaDetalheItemAdicao;
 
 class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
 public:
@@ -74,6 +75,7 @@ public:
   TQuery Q_BaseCreditoCFOP{"Q_BaseCreditoCFOP"};
   TQuery Q_Adicao{"Q_Adicao"};
   TDataSource DS_Adicao{"DS_Adicao", &Q_Adicao};
+  TUpdateSQL Upd_Adiciao{"Upd_Adiciao"};
 
   TFormSizing* Sizing;
   // Upper panel: the note's shares, taxes, code row, values and stock credits.
@@ -404,6 +406,19 @@ public:
   TDBEdit* DBIntermediador;  // IMPORT_ID_ENTIDADE_INTER
   TSpeedButton* b_Intermediador;
   TDBText* DBTxtIntermediador;  // NOME_INTERMEDIADOR
+  // Additions (_Adicao).
+  TButton* SpeedButton12;  // "Adiciona"
+  TButton* SpeedButton13;  // "Modifica"
+  TButton* SpeedButton14;  // "Exclui"
+  TPopupMenu* PopupMenu5;
+  TMenuItem* Adiciona4;
+  TMenuItem* Modifica4;
+  TMenuItem* Exclui4;
+  TDBGrid* cxGrid2;
+  // The addition dialog, made with the form and released with it.
+  TF_NotaEntradaDetalheItemAdicao* F_NotaEntradaDetalheItemAdicao = nullptr;
+  // Active suppliers by name (the exporter's and the manufacturer's search).
+  static const char* const SqlExportadores;
   // Withholding processes ("Detalhes" labels).
   TLabel* lblPrevProcessoPrincipal;
   TLabel* lblPrevProcessoAdicional;
@@ -721,6 +736,17 @@ public:
   void DBIntermediadorKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   void rgTipoIntermediadorClick(TObject* Sender);
   void rgViaTransporteIntermediadorClick(TObject* Sender);
+  void Q_AdicaoAfterOpen(TDataSet& DataSet);
+  void Q_AdicaoAfterInsert(TDataSet& DataSet);
+  void Q_AdicaoBeforePost(TDataSet& DataSet);
+  void SpeedButton12Click(TObject* Sender);
+  void SpeedButton13Click(TObject* Sender);
+  void SpeedButton14Click(TObject* Sender);
+  void cxGrid2DBTableView1DblClick(TObject* Sender);
+  void Adiciona4Click(TObject* Sender);
+  void Modifica4Click(TObject* Sender);
+  void Exclui4Click(TObject* Sender);
+  void AbreAdicao();
   // The intermediary's and the surcharge's visibility by the two radio groups; with Limpa the
   // hidden values are cleared (the clicks), without it only shown or hidden (the show step).
   void LayoutImportacao(bool Limpa);
@@ -767,6 +793,7 @@ private:
   void CriaLote();
   void CriaDistribuicao();
   void CriaCiap();
+  void CriaAdicao();
   void CriaImportacao();
   void GravaLote();
   void AbreCategoria();

@@ -233,6 +233,7 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
   PageControl4->SetActivePage(paraguai ? TabIVA : TabSheet10);
   // 30.
   TS_Importacao->SetTabVisible(Categoria("IMPORTACAO") == 1);
+  if (TS_Importacao->TabVisible()) AbreAdicao();
   // 31. A closed note ("C", "F" or "R") is shown read-only.
   for (TControl* c : std::initializer_list<TControl*>{lblPrevProcessoPrincipal, lblPrevProcessoAdicional}) c->SetEnabled(!fechada);
   if (fechada) {

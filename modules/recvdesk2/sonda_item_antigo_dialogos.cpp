@@ -2,7 +2,8 @@
 // the note of the item RECV_SONDA_ITEM (default 85302, the carrier's workshop bill with its
 // distribution) and "Modifica" opens the item form on it; on the distribution tab the
 // cost-object dialog opens on the first row ("Modifica") and, once closed, the trip-expense
-// picker ("Despesa").
+// picker ("Despesa"); an import item with additions (RECV_SONDA_ITEM=4502, the demo knife)
+// opens the addition dialog on its first addition.
 #include "modules/common/module_life.h"
 #include "modules/common/sonda.h"
 
@@ -34,10 +35,16 @@ extern "C" RECV_EXPORT void RecvSonda_ItemAntigoDialogos(void*, bool) {
       detalhe->Q_Item_Entrada.Locate("SEQUENCIAL_ITEM_ENTRADA", Variant(item));
       TF_Nota_Entrada_Detalhe_Item* formItem = detalhe->FormItem();
       Application->Post(formItem, [formItem] {
-        if (!formItem->TabSheet2->TabVisible()) return;
-        formItem->PageControl1->SetActivePage(formItem->TabSheet2);
-        ExecutaExportacao([formItem] { formItem->b_modify_obj_custo_empenhoClick(formItem->b_modify_obj_custo_empenho); });
-        ExecutaExportacao([formItem] { formItem->btnDespesaClick(formItem->btnDespesa); });
+        if (formItem->TabSheet2->TabVisible()) {
+          formItem->PageControl1->SetActivePage(formItem->TabSheet2);
+          ExecutaExportacao([formItem] { formItem->b_modify_obj_custo_empenhoClick(formItem->b_modify_obj_custo_empenho); });
+          ExecutaExportacao([formItem] { formItem->btnDespesaClick(formItem->btnDespesa); });
+        }
+        if (formItem->TS_Importacao->TabVisible() && formItem->Q_Adicao.Active() && !formItem->Q_Adicao.IsEmpty()) {
+          formItem->PageControl1->SetActivePage(formItem->TS_Importacao);
+          formItem->PageControl2->SetActivePage(formItem->TS_Adicao);
+          ExecutaExportacao([formItem] { formItem->SpeedButton13Click(formItem->SpeedButton13); });
+        }
       });
       detalhe->b_modifica_itemClick(detalhe->b_modifica_item);
     });

@@ -65,6 +65,7 @@ public:
   TQuery Q_Bens{"Q_Bens"};
   TQuery Q_Localizacao_Bem{"Q_Localizacao_Bem"};
   TDataSource DS_Localizacao_Bem{"DS_Localizacao_Bem", &Q_Localizacao_Bem};
+  TUpdateSQL Upd_Localizacao_Bem{"Upd_Localizacao_Bem"};
   TQuery Q_SeriePlaca{"Q_SeriePlaca"};
   TDataSource DS_SeriePlaca{"DS_SeriePlaca", &Q_SeriePlaca};
   TQuery Q_CiapBem{"Q_CiapBem"};
@@ -380,6 +381,10 @@ public:
   TDBEdit* DBValorOriginal;  // VALOR_ORIGINAL_CIAP_BEM
   TButton* bGerarParcelas;
   TDBGrid* grdCiap;
+  // Location history: the cost objects where the units stand ("Objeto Custo").
+  TButton* b_AdicionaHistorico;
+  TButton* b_ExcluiHistorico;
+  TDBGrid* cxGrid1;
   // Import (_Importacao).
   TLabel* LabelUfDesembaraco;
   TDBEdit* DBEdit66;  // UF_DESEMBARACO
@@ -765,6 +770,17 @@ public:
   void Q_CiapBemBeforeOpen(TDataSet& DataSet);
   void Q_CiapBemAfterOpen(TDataSet& DataSet);
   void Q_CiapBemAfterPost(TDataSet& DataSet);
+  void b_AdicionaHistoricoClick(TObject* Sender);
+  void b_ExcluiHistoricoClick(TObject* Sender);
+  void Q_Localizacao_BemAfterInsert(TDataSet& DataSet);
+  void Q_Localizacao_BemAfterPost(TDataSet& DataSet);
+  void Q_Localizacao_BemAfterDelete(TDataSet& DataSet);
+  void AbreLocalizacao();
+  // The history's sum in qtde_objeto, refused above the item's purchase quantity.
+  void SomaLocalizacao();
+  // The close's asset steps: the CIAP check, the history against the purchase quantity, and
+  // the history's cost objects handed to the item's assets in key order. False keeps the form.
+  bool FechaPatrimonio();
   // Saves the item row in place with the detail's item check, without its own events.
   void GravaItemPatrimonio();
   double RetornaIdBem(double CodigoEmpresa, double CodigoBem);

@@ -853,7 +853,9 @@ TEST_F(ItemAntigoFixture, LeavingAValueFieldResetsTheReleaseBoxesOnlyWhenItChang
 
 TEST_F(ItemAntigoFixture, AnAggregateAssetShowsForOneUnitAndTheItemDiscountBecomesTheNotes) {
   server.exec(
-      "UPDATE norva_mat.categoria_nota_entrada SET controle_patrimonial = 1, operacao_controle_patrimonial = 'A'");
+      "UPDATE norva_mat.categoria_nota_entrada SET controle_patrimonial = 1, operacao_controle_patrimonial = 'A';"
+      // the ten units stand in one place: the close has nothing to ask
+      "INSERT INTO norva_fis.localizacao_bem (id_localizacao_bem, sequencial_item_entrada, quantidade) VALUES (9, 1081, 10)");
   Abre();
   Modifica(kNota, 1081, [&](FormScript& f) {
     f.Type("DBEdit13", "1")

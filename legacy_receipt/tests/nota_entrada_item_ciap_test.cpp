@@ -18,7 +18,10 @@ protected:
     server.exec("UPDATE norva_mat.categoria_nota_entrada SET controle_patrimonial = 1, operacao_controle_patrimonial = 'A'"
                 " WHERE sequencial_categoria_entrada = 41;"
                 "UPDATE norva_mat.item_entrada SET valor_unitario_item = 500, valor_total = 5000, valor_mercadoria = 5000"
-                " WHERE sequencial_item_entrada = 1081");
+                " WHERE sequencial_item_entrada = 1081;"
+                // all ten units stand in one place
+                "INSERT INTO norva_fis.localizacao_bem (id_localizacao_bem, sequencial_item_entrada, quantidade)"
+                " VALUES (9, 1081, 10)");
   }
   void GeraCiap() { server.exec("UPDATE norva_mat.item_entrada SET gerar_ciap_bem = 1 WHERE sequencial_item_entrada = 1081"); }
   void Operacao(const char* op) {
@@ -179,6 +182,41 @@ TEST_F(ItemCiapTest, TheAssetCodeAndTheCategorysRate) {
     f.DBEdit31Exit(f.DBEdit31);
     EXPECT_EQ(Itens().FieldByName("VIDA_UTIL_BEM").AsFloat(), 4);
   });
+}
+
+// The close hands the history's cost objects to the item's assets in key order.
+TEST_F(ItemCiapTest, TheCloseHandsTheHistorysCostObjectsToTheAssets) {
+  server.exec("UPDATE norva_mat.item_entrada SET quantidade_conversao = 3 WHERE sequencial_item_entrada = 1081;"
+              "INSERT INTO norva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (71, 'ABATE', 1),"
+              " (72, 'DESOSSA', 1);"
+              "INSERT INTO norva_fis.bem (id_bem, codigo_bem, codigo_empresa, sequencial_item_entrada) VALUES"
+              " (903, 3, 1, 1081), (901, 1, 1, 1081), (902, 2, 1, 1081)");
+  const struct {
+    const char* historico;
+    const char* objetos;  // of assets 901, 902, 903
+  } casos[] = {{"(1, 1081, 71, 2), (2, 1081, 72, 5)", "71,71,72"}, {"(1, 1081, 71, 0), (2, 1081, 72, 5)", "72,72,72"}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.historico);
+    server.exec(std::string("UPDATE norva_fis.bem SET codigo_objeto_custo = NULL; DELETE FROM norva_fis.localizacao_bem;"
+                            "INSERT INTO norva_fis.localizacao_bem (id_localizacao_bem, sequencial_item_entrada,"
+                            " codigo_objeto_custo, quantidade) VALUES ") +
+                caso.historico);
+    Abre();
+    Modifica(kNota, 1081, [&](FormScript& f) {
+      ui.ExpectMessage("A soma das quantidades não poderá ultrapassar a quantidade Compra do Item da Nota! ")
+          .OfType(mtError);
+      ui.ExpectMessageContaining("deverá ser igual a quantidade Compra do Item da Nota! Deseja continuar?").Answer(mrYes);
+      ui.ExpectMessage("A soma das quantidades não poderá ultrapassar a quantidade Compra do Item da Nota! ")
+          .OfType(mtError);  // the history read again by the close
+      f.Do([&](TForm&) {
+         EXPECT_GT(Form().qtde_objeto, 3) << "the footer's sum";
+         Itens().Cancel();
+         Itens().CancelUpdates();
+       }).Click("B_Sair");
+    });
+    ui.Verify();
+    EXPECT_EQ(S("SELECT string_agg(codigo_objeto_custo::text, ',' ORDER BY id_bem) FROM norva_fis.bem"), caso.objetos);
+  }
 }
 
 }  // namespace

@@ -757,6 +757,7 @@ public:
   void LayoutImportacao(bool Limpa);
 
   // Assets and CIAP (_Patrimonio, _Ciap).
+  void DBEdit29Exit(TObject* Sender);
   void DBEdit34Enter(TObject* Sender);
   void DBEdit34Exit(TObject* Sender);
   void DBEdit22Exit(TObject* Sender);

@@ -37,6 +37,7 @@ void TF_Nota_Entrada_Detalhe_Item::CriaCiap() {
     return Add<TLabel>(this, nome, {.Parent = pai, .Bounds = b, .Caption = titulo});
   };
 
+  DBEdit29->OnExit = Bind(this, &F::DBEdit29Exit);
   // The first asset's code and the depreciation data.
   LabelCodigoBem = Rotulo(tsSeriePlaca, "LabelCodigoBem", {8, 8, 120, 16}, "Código Bem Inicial");
   DBEdit34 = Campo(tsSeriePlaca, "DBEdit34", {130, 4, 90, 21}, "CODIGO_BEM_INICIAL");
@@ -230,6 +231,28 @@ void TF_Nota_Entrada_Detalhe_Item::MostraPatrimonio() {
 }
 
 // Asset code ------------------------------------------------------------------------------------
+
+// An asset back from repair: its data come from the register; an unknown code changes nothing.
+void TF_Nota_Entrada_Detalhe_Item::DBEdit29Exit(TObject*) {
+  TQuery& item = Item();
+  if (Vazio(item, "CODIGO_BEM")) return;
+  Q_Bem.Close();
+  Q_Bem.ParamByName("CODIGO_BEM").SetAsFloat(Num(item, "CODIGO_BEM"));
+  Q_Bem.Open();
+  if (Q_Bem.IsEmpty() || !Editando(item)) return;
+  static constexpr std::pair<const char*, const char*> copias[] = {
+      {"DESCRICAO", "DESCRICAO_BEM"}, {"ID_BEM", "ID_BEM"}, {"COMPLEMENTO", "COMPLEMENTO_BEM"},
+      {"ID_CATEGORIA", "ID_CATEGORIA_BEM"}, {"ID_MARCA_BEM", "ID_MARCA_BEM"}, {"ID_MODELO_BEM", "ID_MODELO_BEM"},
+      {"NUMERO_SERIE", "NUMERO_SERIE_BEM"}, {"VALOR_BASE_DEPRECIACAO", "VALOR_BASE_DEPRECIACAO_BEM"},
+      {"VIDA_UTIL", "VIDA_UTIL_BEM"}, {"TAXA_DEPRECIACAO", "TAXA_DEPRECIACAO_BEM"},
+      {"VALOR_DEPRECIACAO_ACUMULADA", "VALOR_DEPRECIACAO_ACUMULADA"}, {"CODIGO_OBJETO_CUSTO", "CODIGO_OBJETO_CUSTO_BEM"},
+      {"ID_LOCAL", "ID_LOCAL_BEM"}, {"RESPONSAVEL", "RESPONSAVEL_BEM"}, {"DESC_CATEGORIA", "DESC_CATEGORIA"},
+      {"CODIGO_MARCA_BEM", "CODIGO_MARCA_BEM"}, {"DESC_MARCA_BEM", "DESC_MARCA_BEM"},
+      {"CODIGO_MODELO_BEM", "CODIGO_MODELO_BEM"}, {"DESC_MODELO_BEM", "DESC_MODELO_BEM"},
+      {"DESC_OBJETO_CUSTO", "DESC_OBJETO_CUSTO"}, {"DESC_LOCAL", "DESC_LOCAL"}};
+  for (const auto& [origem, destino] : copias)
+    if (TField* f = item.FindField(destino)) f->SetValue(Q_Bem.FieldByName(origem).Value());
+}
 
 void TF_Nota_Entrada_Detalhe_Item::DBEdit34Enter(TObject*) {
   TQuery& item = Item();

@@ -219,4 +219,27 @@ TEST_F(ItemCiapTest, TheCloseHandsTheHistorysCostObjectsToTheAssets) {
   }
 }
 
+// An asset back from repair takes its data from the register.
+TEST_F(ItemCiapTest, ARepairReturnCopiesTheAssetFromTheRegister) {
+  Operacao("R");
+  server.exec("INSERT INTO norva_fis.categoria (id_categoria, descricao) VALUES (7, 'VEÍCULOS');"
+              "INSERT INTO norva_fis.bem (id_bem, codigo_bem, codigo_empresa, descricao, id_categoria, vida_util,"
+              " taxa_depreciacao, valor_depreciacao_acumulada, responsavel) VALUES"
+              " (901, 41, 1, 'CAMINHÃO BAÚ', 7, 5, 20, 1500, 'JOÃO DA OFICINA')");
+  NoItem([&](TF_Nota_Entrada_Detalhe_Item& f) {
+    Itens().FieldByName("CODIGO_BEM").SetAsFloat(99);
+    f.DBEdit29Exit(f.DBEdit29);
+    EXPECT_TRUE(Itens().FieldByName("ID_BEM").IsNull()) << "an unknown code changes nothing";
+    Itens().FieldByName("CODIGO_BEM").SetAsFloat(41);
+    f.DBEdit29Exit(f.DBEdit29);
+    EXPECT_EQ(Itens().FieldByName("ID_BEM").AsInteger(), 901);
+    EXPECT_EQ(Itens().FieldByName("DESCRICAO_BEM").AsString(), "CAMINHÃO BAÚ");
+    EXPECT_EQ(Itens().FieldByName("VIDA_UTIL_BEM").AsFloat(), 5);
+    EXPECT_EQ(Itens().FieldByName("VALOR_DEPRECIACAO_ACUMULADA").AsFloat(), 1500);
+    EXPECT_EQ(Itens().FieldByName("RESPONSAVEL_BEM").AsString(), "JOÃO DA OFICINA");
+    EXPECT_TRUE(f.validaSomaParcelaCIAPBem()) << "a repair return has no instalments to check";
+    EXPECT_TRUE(f.GerarBem()) << "and generates no asset";
+  });
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
 
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
+#include "legacy_receipt/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe.h"
+#include "legacy_receipt/U_NotaEntradaDetalheItemAdicao.h"
 
 #include "core/rotinas_tela.h"
 #include "platform/db/field_values.h"
@@ -28,6 +30,9 @@ TF_Nota_Entrada_Detalhe_Item::TF_Nota_Entrada_Detalhe_Item(TComponent* AOwner, T
   CriaDatasets();
   CriaLayout();
   CriaLote();
+  CriaDistribuicao();
+  CriaCiap();
+  CriaAdicao();
   CriaImportacao();
   DeclaraImpostos();
   DeclaraDifal();
@@ -40,14 +45,23 @@ TF_Nota_Entrada_Detalhe_Item::TF_Nota_Entrada_Detalhe_Item(TComponent* AOwner, T
 
 TF_Nota_Entrada_Detalhe_Item::~TF_Nota_Entrada_Detalhe_Item() = default;
 
-// The cost-object and import-addition dialogs join the form with the distribution and
-// import areas; until then the record form's own creation is all there is.
+// The cost-object and addition dialogs live as long as the form, without owner.
 void TF_Nota_Entrada_Detalhe_Item::FormCreate(TObject* Sender) {
   FirstTabField = DBEdit1;
   TF_DetailGrid2::FormCreate(Sender);
+  if (!F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe)
+    F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe =
+        NewComponent<TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe>(static_cast<TComponent*>(nullptr), this);
+  if (!F_NotaEntradaDetalheItemAdicao)
+    F_NotaEntradaDetalheItemAdicao = NewComponent<TF_NotaEntradaDetalheItemAdicao>(static_cast<TComponent*>(nullptr), this);
 }
 
-void TF_Nota_Entrada_Detalhe_Item::FormDestroy(TObject*) {}
+void TF_Nota_Entrada_Detalhe_Item::FormDestroy(TObject*) {
+  if (F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe) F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe->Free();
+  F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe = nullptr;
+  if (F_NotaEntradaDetalheItemAdicao) F_NotaEntradaDetalheItemAdicao->Free();
+  F_NotaEntradaDetalheItemAdicao = nullptr;
+}
 
 TQuery& TF_Nota_Entrada_Detalhe_Item::Item() { return Detalhe->Q_Item_Entrada; }
 // The note row: the detail's record, which is the list's current note.

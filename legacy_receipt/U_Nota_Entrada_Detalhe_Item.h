@@ -19,6 +19,7 @@
 #include "platform/db/update_sql.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/check_controls.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/db_choice_controls.h"
 #include "platform/ui/db_grid.h"
@@ -34,6 +35,8 @@
 
 class TDataSource;
 class TF_Nota_Entrada_Detalhe;
+class TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe;
+class TF_NotaEntradaDetalheItemAdicao;
 
 class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
 public:
@@ -48,6 +51,7 @@ public:
   TQuery Q_ValidaNotaAlmoxarifado{"Q_ValidaNotaAlmoxarifado"};
   TQuery Q_Objeto_Custo_Empenho{"Q_Objeto_Custo_Empenho"};
   TDataSource DS_Objeto_Custo_Empenho{"DS_Objeto_Custo_Empenho", &Q_Objeto_Custo_Empenho};
+  TUpdateSQL UPD_Objeto_Custo_Empenho{"UPD_Objeto_Custo_Empenho"};
   TQuery Q_Total_Custo{"Q_Total_Custo"};
   TDataSource DS_Total_Custo{"DS_Total_Custo", &Q_Total_Custo};
   TQuery Q_Viagem_Despesa{"Q_Viagem_Despesa"};
@@ -61,15 +65,18 @@ public:
   TQuery Q_Bens{"Q_Bens"};
   TQuery Q_Localizacao_Bem{"Q_Localizacao_Bem"};
   TDataSource DS_Localizacao_Bem{"DS_Localizacao_Bem", &Q_Localizacao_Bem};
+  TUpdateSQL Upd_Localizacao_Bem{"Upd_Localizacao_Bem"};
   TQuery Q_SeriePlaca{"Q_SeriePlaca"};
   TDataSource DS_SeriePlaca{"DS_SeriePlaca", &Q_SeriePlaca};
   TQuery Q_CiapBem{"Q_CiapBem"};
   TDataSource DS_CiapBem{"DS_CiapBem", &Q_CiapBem};
+  TUpdateSQL upd_CiapBem{"upd_CiapBem"};
   TQuery Q_FormatoICMSSTRetido{"Q_FormatoICMSSTRetido"};
   TDataSource DS_FormatoICMSSTRetido{"DS_FormatoICMSSTRetido", &Q_FormatoICMSSTRetido};
   TQuery Q_BaseCreditoCFOP{"Q_BaseCreditoCFOP"};
   TQuery Q_Adicao{"Q_Adicao"};
   TDataSource DS_Adicao{"DS_Adicao", &Q_Adicao};
+  TUpdateSQL Upd_Adiciao{"Upd_Adiciao"};
 
   TFormSizing* Sizing;
   // Upper panel: the note's shares, taxes, code row, values and stock credits.
@@ -316,9 +323,26 @@ public:
   TTabSheet* TS_Valores;
   TTabSheet* TS_Geral;
   TTabSheet* TS_Adicao;
-  // Distribution.
-  TButton* b_Exclui_Objeto;
-  TButton* b_Despesa;
+  // "Distribuição Financeira" (_Distribuicao).
+  TPanel* Panel5;  // the apportionment table
+  TLabel* Label28;
+  TEdit* Edit2;
+  TSpeedButton* SpeedButton1;
+  TLabel* Label29;
+  TSpeedButton* SpeedButton2;
+  TPanel* pnlBotoesDistribuicao;
+  TButton* b_add_obj_custo_empenho;
+  TButton* b_modify_obj_custo_empenho;
+  TButton* b_exc_obj_custo_empenho;
+  TButton* btnDespesa;
+  TPopupMenu* PopupMenu2;
+  TMenuItem* Adiciona1;
+  TMenuItem* Modifica1;
+  TMenuItem* Exclui1;
+  TMenuItem* Despesa1;
+  TDBGrid* cxGridDistribuicao;
+  // The cost-object dialog, made with the form and released with it.
+  TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe* F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe = nullptr;
   // Lots (_Lote).
   TPanel* pnlBotoesLote;
   TButton* b_AdicionaLote;
@@ -334,9 +358,33 @@ public:
   TDBEdit* DBEdit29;  // CODIGO_BEM
   TSpeedButton* SpeedButton8;
   TPopupMenu* PopupMenuLocalizacao;
-  TMenuItem* Adiciona1;
-  TMenuItem* Exclui1;
+  TMenuItem* AdicionaLocalizacao;
+  TMenuItem* ExcluiLocalizacao;
   TDBCheckBox* cbGerarCIAP;
+  // Assets and CIAP (_Ciap).
+  TLabel* LabelCodigoBem;
+  TDBEdit* DBEdit34;  // CODIGO_BEM_INICIAL
+  TLabel* LabelCategoria;
+  TDBEdit* DBEdit22;  // ID_CATEGORIA_BEM
+  TDBText* DBTextCategoria;  // DESC_CATEGORIA
+  TDBEdit* DBEdit30;  // VIDA_UTIL_BEM
+  TDBEdit* DBEdit31;  // TAXA_DEPRECIACAO_BEM
+  TDBEdit* DBEditBaseDepreciacao;  // VALOR_BASE_DEPRECIACAO_BEM
+  TPanel* pnlCiap;
+  TLabel* lblValorCredito;
+  TDBEdit* DBValorCredito;  // VALOR_BASE_CIAP_BEM
+  TLabel* lblNumeroParcela;
+  TComboBox* cbNumeroParcela;  // NUMERO_PARCELA_CIAP_BEM: empty, 1 to 48
+  TLabel* lblValorParcela;
+  TEdit* edtValorParcela;
+  TLabel* lblValorOriginal;
+  TDBEdit* DBValorOriginal;  // VALOR_ORIGINAL_CIAP_BEM
+  TButton* bGerarParcelas;
+  TDBGrid* grdCiap;
+  // Location history: the cost objects where the units stand ("Objeto Custo").
+  TButton* b_AdicionaHistorico;
+  TButton* b_ExcluiHistorico;
+  TDBGrid* cxGrid1;
   // Import (_Importacao).
   TLabel* LabelUfDesembaraco;
   TDBEdit* DBEdit66;  // UF_DESEMBARACO
@@ -363,6 +411,19 @@ public:
   TDBEdit* DBIntermediador;  // IMPORT_ID_ENTIDADE_INTER
   TSpeedButton* b_Intermediador;
   TDBText* DBTxtIntermediador;  // NOME_INTERMEDIADOR
+  // Additions (_Adicao).
+  TButton* SpeedButton12;  // "Adiciona"
+  TButton* SpeedButton13;  // "Modifica"
+  TButton* SpeedButton14;  // "Exclui"
+  TPopupMenu* PopupMenu5;
+  TMenuItem* Adiciona4;
+  TMenuItem* Modifica4;
+  TMenuItem* Exclui4;
+  TDBGrid* cxGrid2;
+  // The addition dialog, made with the form and released with it.
+  TF_NotaEntradaDetalheItemAdicao* F_NotaEntradaDetalheItemAdicao = nullptr;
+  // Active suppliers by name (the exporter's and the manufacturer's search).
+  static const char* const SqlExportadores;
   // Withholding processes ("Detalhes" labels).
   TLabel* lblPrevProcessoPrincipal;
   TLabel* lblPrevProcessoAdicional;
@@ -615,6 +676,38 @@ public:
   void TabSheet2Show(TObject* Sender);
   void Base_Depreciacao_Bem();
 
+  // Financial distribution (_Distribuicao).
+  void b_add_obj_custo_empenhoClick(TObject* Sender);
+  void b_modify_obj_custo_empenhoClick(TObject* Sender);
+  void b_exc_obj_custo_empenhoClick(TObject* Sender);
+  void btnDespesaClick(TObject* Sender);
+  void Adiciona1Click(TObject* Sender);
+  void Modifica1Click(TObject* Sender);
+  void Exclui1Click(TObject* Sender);
+  void Despesa1Click(TObject* Sender);
+  void cxGridDistribuicaoDBTableView1DblClick(TObject* Sender);
+  void SpeedButton1Click(TObject* Sender);
+  void Edit2KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void Edit2Exit(TObject* Sender);
+  void SpeedButton2Click(TObject* Sender);
+  void Q_Objeto_Custo_EmpenhoBeforeOpen(TDataSet& DataSet);
+  void Q_Objeto_Custo_EmpenhoAfterOpen(TDataSet& DataSet);
+  void Q_Objeto_Custo_EmpenhoAfterScroll(TDataSet& DataSet);
+  void Q_Objeto_Custo_EmpenhoAfterInsert(TDataSet& DataSet);
+  void Q_Objeto_Custo_EmpenhoBeforePost(TDataSet& DataSet);
+  void Q_Objeto_Custo_EmpenhoBeforeDelete(TDataSet& DataSet);
+  void Q_Total_CustoBeforeOpen(TDataSet& DataSet);
+  void Q_Total_CustoAfterOpen(TDataSet& DataSet);
+  // The item row written with the note detail's lighter item check before the rows change
+  // (they refer to it by note, material and warehouse); EditaAntes puts it in edit first.
+  void SalvaItemDistribuicao(bool EditaAntes);
+  // The rows again, and the material locked while there are any.
+  void AbreDistribuicao();
+  // The note's referenced-note indicator (1 referenced cost lines, 2 stock-expense account).
+  int NotaReferenciada();
+  // The show step's part: the apportionment panel and the account column's title.
+  void LayoutDistribuicao();
+
   // Lots and validity (_Lote).
   void b_AdicionaLoteClick(TObject* Sender);
   void b_ModificaLoteClick(TObject* Sender);
@@ -648,11 +741,52 @@ public:
   void DBIntermediadorKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   void rgTipoIntermediadorClick(TObject* Sender);
   void rgViaTransporteIntermediadorClick(TObject* Sender);
+  void Q_AdicaoAfterOpen(TDataSet& DataSet);
+  void Q_AdicaoAfterInsert(TDataSet& DataSet);
+  void Q_AdicaoBeforePost(TDataSet& DataSet);
+  void SpeedButton12Click(TObject* Sender);
+  void SpeedButton13Click(TObject* Sender);
+  void SpeedButton14Click(TObject* Sender);
+  void cxGrid2DBTableView1DblClick(TObject* Sender);
+  void Adiciona4Click(TObject* Sender);
+  void Modifica4Click(TObject* Sender);
+  void Exclui4Click(TObject* Sender);
+  void AbreAdicao();
   // The intermediary's and the surcharge's visibility by the two radio groups; with Limpa the
   // hidden values are cleared (the clicks), without it only shown or hidden (the show step).
   void LayoutImportacao(bool Limpa);
 
-  // Assets and CIAP (_Patrimonio).
+  // Assets and CIAP (_Patrimonio, _Ciap).
+  void DBEdit29Exit(TObject* Sender);
+  void DBEdit34Enter(TObject* Sender);
+  void DBEdit34Exit(TObject* Sender);
+  void DBEdit22Exit(TObject* Sender);
+  void DBEdit31Exit(TObject* Sender);
+  void cbGerarCIAPClick(TObject* Sender);
+  void DBValorCreditoEnter(TObject* Sender);
+  void DBValorCreditoExit(TObject* Sender);
+  void cbNumeroParcelaChange(TObject* Sender);
+  void cbNumeroParcelaExit(TObject* Sender);
+  void bGerarParcelasClick(TObject* Sender);
+  void Q_CiapBemBeforeOpen(TDataSet& DataSet);
+  void Q_CiapBemAfterOpen(TDataSet& DataSet);
+  void Q_CiapBemAfterPost(TDataSet& DataSet);
+  void b_AdicionaHistoricoClick(TObject* Sender);
+  void b_ExcluiHistoricoClick(TObject* Sender);
+  void Q_Localizacao_BemAfterInsert(TDataSet& DataSet);
+  void Q_Localizacao_BemAfterPost(TDataSet& DataSet);
+  void Q_Localizacao_BemAfterDelete(TDataSet& DataSet);
+  void AbreLocalizacao();
+  // The history's sum in qtde_objeto, refused above the item's purchase quantity.
+  void SomaLocalizacao();
+  // The close's asset steps: the CIAP check, the history against the purchase quantity, and
+  // the history's cost objects handed to the item's assets in key order. False keeps the form.
+  bool FechaPatrimonio();
+  // Saves the item row in place with the detail's item check, without its own events.
+  void GravaItemPatrimonio();
+  double RetornaIdBem(double CodigoEmpresa, double CodigoBem);
+  // The show step's part of the tab: the CIAP box set up (clearing nothing) and the pairs kept.
+  void MostraPatrimonio();
   bool validaSomaParcelaCIAPBem();
   bool GerarBem();
   void atualizaDadosBemPatrimonio();
@@ -674,6 +808,9 @@ private:
   void CriaDatasets();
   void CriaLayout();
   void CriaLote();
+  void CriaDistribuicao();
+  void CriaCiap();
+  void CriaAdicao();
   void CriaImportacao();
   void GravaLote();
   void AbreCategoria();

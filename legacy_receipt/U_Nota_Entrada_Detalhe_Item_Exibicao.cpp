@@ -124,6 +124,7 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
   codBemOld = codBemNew = Num(item, "CODIGO_BEM_INICIAL");
   // 11.
   plano_contas_unificado = static_cast<int>(RetornaConfig("plano_contas_unificado").AsFloat());
+  LayoutDistribuicao();
   // 12.
   if (item.State() != dsEdit) cbTipoAplicacao->SetEnabled(true);
   DBEdit1->SetEnabled(true);
@@ -190,11 +191,10 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
     utilizacao->SetAsString("C");
   // 19.
   Reabre(Q_Unidade, {{"MATERIAL", Variant(Num(item, "CODIGO_MATERIAL"))}});
-  Reabre(Q_Objeto_Custo_Empenho, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(Num(nota, "SEQUENCIAL_NOTA_ENTRADA"))},
-                                  {"MATERIAL", Variant(Num(item, "CODIGO_MATERIAL"))},
-                                  {"ALMOXARIFADO", Variant(Num(item, "CODIGO_ALMOXARIFADO"))}});
-  Reabre(Q_Total_Custo, {{"NOTA_ENTRADA", Variant(Num(nota, "SEQUENCIAL_NOTA_ENTRADA"))},
-                         {"MATERIAL", Variant(Num(item, "CODIGO_MATERIAL"))}});
+  Q_Objeto_Custo_Empenho.Close();
+  Q_Objeto_Custo_Empenho.Open();
+  Q_Total_Custo.Close();
+  Q_Total_Custo.Open();
   Novo = false;
   // 20.
   const bool distribuicao = Categoria("OBJETO_CUSTO_ITEM_NOTA_ENTRADA") != 0 || Num(item, "APLICACAO_DIRETA") == 1;
@@ -225,6 +225,7 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
   GroupBox1->SetVisible(!(Num(nota, "CODIGO_PAIS") != 55 && !paraguai));
   // 27.
   TabSheet1->SetTabVisible(controle_patrimonial == 1);
+  MostraPatrimonio();
   // 28.
   if (TabSheet9->TabVisible()) PageControl3->SetActivePage(TabSheet9);
   if (TabSheet2->TabVisible()) PageControl1->SetActivePage(TabSheet2);
@@ -232,6 +233,7 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
   PageControl4->SetActivePage(paraguai ? TabIVA : TabSheet10);
   // 30.
   TS_Importacao->SetTabVisible(Categoria("IMPORTACAO") == 1);
+  if (TS_Importacao->TabVisible()) AbreAdicao();
   // 31. A closed note ("C", "F" or "R") is shown read-only.
   for (TControl* c : std::initializer_list<TControl*>{lblPrevProcessoPrincipal, lblPrevProcessoAdicional}) c->SetEnabled(!fechada);
   if (fechada) {
@@ -258,7 +260,7 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
   const bool descontoItem = !d.DBEdit8->Enabled() || Num(nota, "DESCONTOS") == 0;
   if (!somenteValor)
     for (TWinControl* c : std::initializer_list<TWinControl*>{DBEdit12, DBEdit17}) Habilita(c, descontoItem);
-  b_Despesa->SetEnabled(b_Exclui_Objeto->Enabled());
+  btnDespesa->SetEnabled(b_exc_obj_custo_empenho->Enabled());
   const bool intermediador = rgTipoIntermediador->ItemIndex() == 1 || rgTipoIntermediador->ItemIndex() == 2;
   for (TControl* c : std::initializer_list<TControl*>{lblIntermediador, DBIntermediador, b_Intermediador, DBTxtIntermediador})
     c->SetVisible(intermediador);

@@ -70,8 +70,8 @@ void TF_Nota_Entrada_Detalhe_Item::FormClose(TObject*, TCloseAction& Action) {
   TQuery& item = *MainTable;
   TQuery& nota = Nota();
   const std::string situacao = SituacaoNota();
-  // 1.
-  if (!validaSomaParcelaCIAPBem()) {
+  // 1-2. The assets' steps.
+  if (!FechaPatrimonio()) {
     Action = caNone;
     return;
   }

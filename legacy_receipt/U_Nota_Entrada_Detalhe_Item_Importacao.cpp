@@ -63,8 +63,8 @@ void TF_Nota_Entrada_Detalhe_Item::CriaImportacao() {
   b_Intermediador->OnClick = Bind(this, &F::b_IntermediadorClick);
 }
 
-// Active suppliers by name: the exporter's search.
-static const char* const SqlExportadores =
+// Active suppliers by name: the exporter's and the manufacturer's search.
+const char* const TF_Nota_Entrada_Detalhe_Item::SqlExportadores =
     "SELECT /*PRG #1754*/ codigo_fornecedor \"Código\", razao_social \"Razão Social\", cgc \"CGC\","
     " fantasia \"Fantasia\"\n"
     "  FROM NORVA_MAT.Fornecedor WHERE SITUACAO = 'A'\n"

@@ -312,8 +312,6 @@ void TF_Nota_Entrada_Detalhe_Item::Recalcula(const TFlags& f) {
                     f.basePisCofins, f.baseIss, f.valorPis, f.valorCofins, f.valorIss);
 }
 
-void TF_Nota_Entrada_Detalhe_Item::TabSheet2Show(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item::Base_Depreciacao_Bem() {}
 
 // The six release boxes: ticked, the value (or the ICMS base) is typed; unticked by the clerk,
 // it is computed again. A box ticked by code recomputes nothing.

@@ -13,15 +13,14 @@
 #include "platform/db/field_values.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
+#include "receipt_items/rotinas/lote_validade_grade.h"
 #include "receipt_items/rotinas/lote_validade_sql.h"
 
 namespace {
 
-constexpr int ColunaLote = 0;
-constexpr int ColunaQtde = 4;
-constexpr int ColunaValidade = 5;
-constexpr int ColunaLoteFabrica = 6;
-constexpr int ColunaGerminacao = 9;
+lote_validade::TGrade Grade(TF_Nota_Entrada_Detalhe_Item& f) {
+  return {f.Q_LoteValidade, f.Q_TotalLote, *f.DBGrid2, *f.MainTable};
+}
 
 }  // namespace
 
@@ -79,60 +78,25 @@ void TF_Nota_Entrada_Detalhe_Item::Q_LoteValidadeBeforeInsert(TDataSet&) {
   if (Q_LoteValidadeTag != 1) Abort();
 }
 
-void TF_Nota_Entrada_Detalhe_Item::Q_LoteValidadeBeforePost(TDataSet& DataSet) {
-  const auto Recusa = [&](const char* mensagem, int coluna) {
-    MessageDlg(mensagem, mtError, {mbOK});
-    DBGrid2->SetSelectedIndex(coluna);
-    if (DBGrid2->CanFocus()) DBGrid2->SetFocus();
-    Abort();
-  };
-  if (!ClickAdiciona) {
-    if (DataSet.FieldByName("QUANTIDADE").AsFloat() == 0) Recusa("Quantidade do Lote não pode ser zero! ", ColunaQtde);
-    if (DataSet.FieldByName("DATA_VALIDADE").IsNull()) Recusa("Data de Validade não pode ser nula! ", ColunaValidade);
-    if (DataSet.FieldByName("NUMERO_LOTE_FABRICA").IsNull())
-      Recusa("Número do Lote não pode ser nulo! ", ColunaLoteFabrica);
-    if (!(DataHoraServidor() < DataSet.FieldByName("DATA_VALIDADE").AsDateTime()))
-      Recusa("Data de Validade tem que ser maior que a Data Atual !", ColunaValidade);
-  }
-  if (DataSet.FieldByName("SEQUENCIAL_ITEM_ENTRADA").IsNull()) {
-    MessageDlg("Sequencial Item Entrada não pode ser nulo !", mtError, {mbOK});
-    Abort();
-  }
+void TF_Nota_Entrada_Detalhe_Item::Q_LoteValidadeBeforePost(TDataSet&) {
+  auto g = Grade(*this);
+  lote_validade::ChecaLinha(g, ClickAdiciona);
 }
 
 // Each lot is stored at once; the posted row stays stored even when the total passes the
 // item's quantity (the close refuses until it matches).
-void TF_Nota_Entrada_Detalhe_Item::Q_LoteValidadeAfterPost(TDataSet& DataSet) {
-  if (DataSet.FieldByName("CODIGO_PRODUTO").IsNull()) {
-    DataSet.Delete();
-    Abort();
-  }
-  GravaLote();
-  AbreTotalLote();
-  if (Num(*MainTable, "QUANTIDADE_UND") < Q_TotalLote.FieldByName("QUANTIDADE").AsFloat()) {
-    MessageDlg("Quantidade do Lote não pode ser maior que a Quantidade da Nota !", mtError, {mbOK});
-    Abort();
-  }
+void TF_Nota_Entrada_Detalhe_Item::Q_LoteValidadeAfterPost(TDataSet&) {
+  auto g = Grade(*this);
+  lote_validade::DepoisDeGravar(g);
 }
 
 void TF_Nota_Entrada_Detalhe_Item::Q_LoteValidadeAfterDelete(TDataSet&) { GravaLote(); }
 
-void TF_Nota_Entrada_Detalhe_Item::GravaLote() {
-  NaTransacao(Q_LoteValidade.Database(), [&] { Q_LoteValidade.ApplyUpdates(); });
-  Q_LoteValidade.CommitUpdates();
-}
+void TF_Nota_Entrada_Detalhe_Item::GravaLote() { lote_validade::Grava(Q_LoteValidade); }
 
-void TF_Nota_Entrada_Detalhe_Item::AbreLoteValidade() {
-  Q_LoteValidade.Close();
-  Q_LoteValidade.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
-  Q_LoteValidade.Open();
-}
+void TF_Nota_Entrada_Detalhe_Item::AbreLoteValidade() { lote_validade::Abre(Q_LoteValidade, *MainTable); }
 
-void TF_Nota_Entrada_Detalhe_Item::AbreTotalLote() {
-  Q_TotalLote.Close();
-  Q_TotalLote.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
-  Q_TotalLote.Open();
-}
+void TF_Nota_Entrada_Detalhe_Item::AbreTotalLote() { lote_validade::Abre(Q_TotalLote, *MainTable); }
 
 // Rows are added unchecked until "Modifica"; the product comes from a search over the
 // material's products (only those of another unit when it has several in its own unit).
@@ -157,32 +121,9 @@ void TF_Nota_Entrada_Detalhe_Item::b_AdicionaLoteClick(TObject*) {
                {.ResultField = 1,
                 .WordSearch = true,
                 .Parametros = {{"CODIGO_MATERIAL", Variant(static_cast<double>(Num(item, "CODIGO_MATERIAL")))}}});
-  if (!codigo.IsNull()) {
-    auto q = Consulta("SELECT /*PRG #1757*/ P.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO,"
-                      " U.DESCRICAO DESCRICAO_UNIDADE_MEDIDA, NORVA_MAT.SQ_LOTE_VALIDADE.NEXTVAL ID_LOTE_VALIDADE\n"
-                      "  FROM NORVA_VEN.PRODUTO P\n"
-                      "  LEFT JOIN NORVA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = P.CODIGO_UNIDADE_MEDIDA\n"
-                      " WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO AND P.CODIGO_MATERIAL = :CODIGO_MATERIAL",
-                      {{"CODIGO_PRODUTO", codigo}, {"CODIGO_MATERIAL", Num(item, "CODIGO_MATERIAL")}});
-    if (!q->IsEmpty()) {
-      if (!Q_LoteValidade.Active()) AbreLoteValidade();
-      Q_LoteValidade.Last();
-      Q_LoteValidade.Insert();
-      Q_LoteValidade.FieldByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(item, "SEQUENCIAL_ITEM_ENTRADA"));
-      for (const char* campo :
-           {"ID_LOTE_VALIDADE", "SEQUENCIAL_PRODUTO", "CODIGO_PRODUTO", "DESCRICAO", "DESCRICAO_UNIDADE_MEDIDA"})
-        Q_LoteValidade.FieldByName(campo).SetValue(q->FieldByName(campo).Value());
-      Q_LoteValidade.FieldByName("QUANTIDADE").SetAsFloat(0);
-      Q_LoteValidade.Post();
-      AbreLoteValidade();
-      Q_LoteValidade.Last();
-      if (DBGrid2->CanFocus()) DBGrid2->SetFocus();
-    }
-  }
-  if (Q_LoteValidade.Active() && !Q_LoteValidade.IsEmpty()) {
-    DBGrid2->SetSelectedIndex(ColunaQtde);
-    if (DBGrid2->CanFocus()) DBGrid2->SetFocus();
-  }
+  auto g = Grade(*this);
+  if (!codigo.IsNull()) lote_validade::InsereLote(g, codigo.AsString());
+  lote_validade::FocaQuantidade(g);
 }
 
 void TF_Nota_Entrada_Detalhe_Item::b_ModificaLoteClick(TObject*) {
@@ -191,10 +132,8 @@ void TF_Nota_Entrada_Detalhe_Item::b_ModificaLoteClick(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item::b_ExcluiLoteClick(TObject*) {
-  if (!Q_LoteValidade.Active() || Q_LoteValidade.IsEmpty()) return;
-  if (MessageDlg("Deseja excluir registro?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
-  Q_LoteValidade.Delete();
-  AbreTotalLote();
+  auto g = Grade(*this);
+  lote_validade::ExcluiLote(g);
 }
 
 void TF_Nota_Entrada_Detalhe_Item::Adiciona2Click(TObject* Sender) {
@@ -205,22 +144,9 @@ void TF_Nota_Entrada_Detalhe_Item::Exclui2Click(TObject* Sender) {
   if (b_ExcluiLote->Enabled()) b_ExcluiLoteClick(Sender);
 }
 
-// Leaving a column of the lot grid (the column left is the selected one).
 void TF_Nota_Entrada_Detalhe_Item::DBGrid2ColExit(TObject*) {
-  TQuery& lote = Q_LoteValidade;
-  if (!lote.Active() || lote.IsEmpty()) Abort();
-  const int coluna = DBGrid2->SelectedIndex();
-  if (coluna == ColunaLoteFabrica || coluna == ColunaGerminacao) {
-    if (lote.FieldByName("CODIGO_PRODUTO").IsNull()) {
-      lote.Delete();
-      Abort();
-    }
-    if (Editando(lote)) lote.Post();
-  } else if ((coluna == ColunaQtde || coluna == ColunaValidade) && lote.State() == dsEdit) {
-    if (!lote.FieldByName("DATA_VALIDADE").IsNull() && !lote.FieldByName("QUANTIDADE").IsNull() &&
-        !lote.FieldByName("NUMERO_LOTE_FABRICA").IsNull())
-      lote.Post();
-  }
+  auto g = Grade(*this);
+  lote_validade::SaiColuna(g);
 }
 
 void TF_Nota_Entrada_Detalhe_Item::AtivaLoteValidade() {
@@ -241,7 +167,7 @@ void TF_Nota_Entrada_Detalhe_Item::AtivaLoteValidade() {
   AbreLoteValidade();
   AbreTotalLote();
   if (!Q_LoteValidade.IsEmpty()) {
-    DBGrid2->SetSelectedIndex(ColunaLote);
+    DBGrid2->SetSelectedIndex(lote_validade::ColunaLote);
     if (DBGrid2->CanFocus()) DBGrid2->SetFocus();
   }
 }

@@ -69,14 +69,20 @@ void TF_Nota_Entrada_Detalhe_Item::CriaDatasets() {
       " WHERE N.CODIGO_EMPRESA = :CODIGO_EMPRESA AND N.NOTA_ENTRADA = :NOTA_ENTRADA AND N.SERIE = :SERIE\n"
       "   AND N.CODIGO_FORNECEDOR = :ENTIDADE\n"
       " ORDER BY R.ID_ITEM_RECEPCAO_PRODUTO");
-  Q_Objeto_Custo_Empenho.SQL.SetText(
-      "SELECT /*PRG #1757*/ O.* FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O\n"
-      " WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND O.CODIGO_MATERIAL = :MATERIAL\n"
-      "   AND O.CODIGO_ALMOXARIFADO = :ALMOXARIFADO");
-  Q_Total_Custo.SQL.SetText(
-      "SELECT /*PRG #1757*/ NVL(SUM(O.VALOR), 0) TOTAL_DISTRIBUIDO FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O\n"
-      " WHERE O.SEQUENCIAL_NOTA_ENTRADA = :NOTA_ENTRADA AND O.CODIGO_MATERIAL = :MATERIAL");
-  Q_Bem.SQL.SetText("SELECT /*PRG #1757*/ DESCRICAO, ID_BEM FROM NORVA_FIS.BEM WHERE CODIGO_BEM = :CODIGO_BEM");
+  // One asset by code with its category, brand, model, cost object and place.
+  Q_Bem.SQL.SetText(
+      "SELECT /*PRG #1757*/ B.ID_BEM, B.DESCRICAO, B.COMPLEMENTO, B.ID_CATEGORIA, B.ID_MARCA_BEM, B.ID_MODELO_BEM,\n"
+      "       B.NUMERO_SERIE, B.VALOR_BASE_DEPRECIACAO, B.VIDA_UTIL, B.TAXA_DEPRECIACAO, B.VALOR_DEPRECIACAO_ACUMULADA,\n"
+      "       B.CODIGO_OBJETO_CUSTO, B.ID_LOCAL, B.RESPONSAVEL, C.DESCRICAO DESC_CATEGORIA, MA.CODIGO CODIGO_MARCA_BEM,\n"
+      "       MA.DESCRICAO DESC_MARCA_BEM, MO.CODIGO CODIGO_MODELO_BEM, MO.DESCRICAO DESC_MODELO_BEM,\n"
+      "       O.DESCRICAO DESC_OBJETO_CUSTO, L.DESCRICAO DESC_LOCAL\n"
+      "  FROM NORVA_FIS.BEM B\n"
+      "  LEFT JOIN NORVA_FIS.CATEGORIA C ON C.ID_CATEGORIA = B.ID_CATEGORIA\n"
+      "  LEFT JOIN NORVA_FIS.MARCA_BEM MA ON MA.ID_MARCA_BEM = B.ID_MARCA_BEM\n"
+      "  LEFT JOIN NORVA_FIS.MODELO_BEM MO ON MO.ID_MODELO_BEM = B.ID_MODELO_BEM\n"
+      "  LEFT JOIN NORVA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = B.CODIGO_OBJETO_CUSTO\n"
+      "  LEFT JOIN NORVA_FIS.LOCAL L ON L.ID_LOCAL = B.ID_LOCAL\n"
+      " WHERE B.CODIGO_BEM = :CODIGO_BEM");
   Q_SeriePlaca.SQL.SetText(
       "SELECT /*PRG #1757*/ * FROM NORVA_MAT.ITEM_ENTRADA_BEM\n"
       " WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA ORDER BY ID_ITEM_ENTRADA_BEM");
@@ -171,7 +177,7 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   ckbBaseICMSPauta = Caixa(P, "ckbBaseICMSPauta", {8, 48, 230, 17}, "Base ICMS Calculada com Pauta", "MODALIDADE_ICMS");
   ckbBaseICMSPauta->SetEnabled(false);
   GroupBox5 = Add<TGroupBox>(this, "GroupBox5", {.Parent = P, .Bounds = {610, 0, 366, 110}, .Caption = "Diferencial de Alíquota"});
-  Rotulo(GroupBox5, "Label28", {8, 16, 80, 16}, "Base Cálculo");
+  Rotulo(GroupBox5, "LabelBaseDiferencial", {8, 16, 80, 16}, "Base Cálculo");
   DBEditBASEDIFERENCIAL = Campo(GroupBox5, "DBEditBASEDIFERENCIAL", {8, 32, 90, 21}, "BASE_DIFERENCIAL_ALIQUOTA", {},
                                 Bind(this, &F::DBEditBASEDIFERENCIALExit));
   CKLIBERABASEDIF = Add<TDBCheckBox>(this, "CKLIBERABASEDIF", {.Parent = GroupBox5, .Bounds = {100, 34, 20, 17},
@@ -179,7 +185,7 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
                                                                .DataSource = ds, .DataField = "LIBERA_BASE_DIF_ALIQUOTA",
                                                                .ValueChecked = "1", .ValueUnchecked = "0",
                                                                .OnClick = Bind(this, &F::CKLIBERABASEDIFClick)});
-  Rotulo(GroupBox5, "Label29", {130, 16, 115, 16}, "Diferencial Aliquota");
+  Rotulo(GroupBox5, "LabelDiferencialAliquota", {130, 16, 115, 16}, "Diferencial Aliquota");
   DBEdit45 = Campo(GroupBox5, "DBEdit45", {130, 32, 70, 21}, "DIFERENCIAL_ALIQUOTA");
   Rotulo(GroupBox5, "Label30", {250, 16, 110, 16}, "Aliq. ICMS Interno");
   DBEdit37 = Campo(GroupBox5, "DBEdit37", {250, 32, 70, 21}, "ALIQUOTA_ICMS_INTERNO", Bind(this, &F::DBEdit37Enter),
@@ -355,8 +361,6 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   TabLoteValidade = Aba(PageControl1, "TabLoteValidade", "Lote Validade");
   TabSheet1 = Aba(PageControl1, "TabSheet1", "Patrimônio");
   TS_Importacao = Aba(PageControl1, "TS_Importacao", "Importação");
-  b_Exclui_Objeto = Add<TButton>(this, "b_Exclui_Objeto", {.Parent = TabSheet2, .Bounds = {8, 8, 75, 25}, .Caption = "Exclui"});
-  b_Despesa = Add<TButton>(this, "b_Despesa", {.Parent = TabSheet2, .Bounds = {88, 8, 75, 25}, .Caption = "Despesa"});
 
   pcPatrimonio = Add<TPageControl>(this, "pcPatrimonio", {.Parent = TabSheet1, .Align = alClient});
   tsSeriePlaca = Aba(pcPatrimonio, "tsSeriePlaca", "Série e Placa (Registro)");
@@ -372,8 +376,9 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   DBEdit29 = Campo(TabSheet8, "DBEdit29", {8, 20, 80, 21}, "CODIGO_BEM");
   SpeedButton8 = Botao(TabSheet8, "SpeedButton8", {90, 20, 21, 21});
   PopupMenuLocalizacao = Add<TPopupMenu>(this, "PopupMenuLocalizacao");
-  AddMenuItems(this, PopupMenuLocalizacao->Items(), {{&Adiciona1, "Adiciona1", "Adiciona"}, {&Exclui1, "Exclui1", "Exclui"}});
-  cbGerarCIAP = Caixa(tsCiap, "cbGerarCIAP", {8, 8, 120, 17}, "Gerar CIAP", "GERAR_CIAP_BEM");
+  AddMenuItems(this, PopupMenuLocalizacao->Items(), {{&AdicionaLocalizacao, "AdicionaLocalizacao", "Adiciona"}, {&ExcluiLocalizacao, "ExcluiLocalizacao", "Exclui"}});
+  cbGerarCIAP = Caixa(tsCiap, "cbGerarCIAP", {8, 8, 120, 17}, "Gerar CIAP", "GERAR_CIAP_BEM",
+                      Bind(this, &F::cbGerarCIAPClick));
 
   PageControl2 = Add<TPageControl>(this, "PageControl2", {.Parent = TS_Importacao, .Align = alClient});
   TS_DeclaracaoImportacao = Aba(PageControl2, "TS_DeclaracaoImportacao", "Declaração de Importação");

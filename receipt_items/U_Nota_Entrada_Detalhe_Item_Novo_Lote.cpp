@@ -15,14 +15,14 @@
 #include "platform/db/field_values.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
+#include "receipt_items/rotinas/lote_validade_grade.h"
 #include "receipt_items/rotinas/lote_validade_sql.h"
 
 namespace {
 
-constexpr int ColunaQtde = 4;
-constexpr int ColunaValidade = 5;
-constexpr int ColunaLoteFabrica = 6;
-constexpr int ColunaGerminacao = 9;
+lote_validade::TGrade Grade(TF_Nota_Entrada_Detalhe_Item_Novo& f) {
+  return {f.Q_LoteValidade, f.Q_TotalLote, *f.DBGrid2, *f.MainTable};
+}
 
 }  // namespace
 
@@ -76,62 +76,25 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_LoteValidadeBeforeInsert(TDataSet&) {
   if (Q_LoteValidadeTag != 1) Abort();
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::Q_LoteValidadeBeforePost(TDataSet& DataSet) {
-  const auto Recusa = [&](const char* mensagem, int coluna) {
-    MessageDlg(mensagem, mtError, {mbOK});
-    DBGrid2->SetSelectedIndex(coluna);
-    if (DBGrid2->CanFocus()) DBGrid2->SetFocus();
-    Abort();
-  };
-  if (!ClickAdicionaFlag) {
-    if (DataSet.FieldByName("QUANTIDADE").AsFloat() == 0) Recusa("Quantidade do Lote não pode ser zero! ", ColunaQtde);
-    if (DataSet.FieldByName("DATA_VALIDADE").IsNull()) Recusa("Data de Validade não pode ser nula! ", ColunaValidade);
-    if (DataSet.FieldByName("NUMERO_LOTE_FABRICA").IsNull())
-      Recusa("Número do Lote não pode ser nulo! ", ColunaLoteFabrica);
-    if (!(DataHoraServidor() < DataSet.FieldByName("DATA_VALIDADE").AsDateTime()))
-      Recusa("Data de Validade tem que ser maior que a Data Atual !", ColunaValidade);
-  }
-  if (DataSet.FieldByName("SEQUENCIAL_ITEM_ENTRADA").IsNull()) {
-    MessageDlg("Sequencial Item Entrada não pode ser nulo !", mtError, {mbOK});
-    Abort();
-  }
+void TF_Nota_Entrada_Detalhe_Item_Novo::Q_LoteValidadeBeforePost(TDataSet&) {
+  auto g = Grade(*this);
+  lote_validade::ChecaLinha(g, ClickAdicionaFlag);
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::AbreTotalLote() {
-  Q_TotalLote.Close();
-  Q_TotalLote.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
-  Q_TotalLote.Open();
-}
+void TF_Nota_Entrada_Detalhe_Item_Novo::AbreTotalLote() { lote_validade::Abre(Q_TotalLote, *MainTable); }
 
 // Each lot is stored at once; the posted row stays stored even when the total passes the
 // item's quantity.
-void TF_Nota_Entrada_Detalhe_Item_Novo::Q_LoteValidadeAfterPost(TDataSet& DataSet) {
-  if (DataSet.FieldByName("CODIGO_PRODUTO").IsNull()) {
-    DataSet.Delete();
-    Abort();
-  }
-  GravaLote();
-  AbreTotalLote();
-  if (Num(*MainTable, "QUANTIDADE_UND") < Q_TotalLote.FieldByName("QUANTIDADE").AsFloat()) {
-    MessageDlg("Quantidade do Lote não pode ser maior que a Quantidade da Nota !", mtError, {mbOK});
-    Abort();
-  }
+void TF_Nota_Entrada_Detalhe_Item_Novo::Q_LoteValidadeAfterPost(TDataSet&) {
+  auto g = Grade(*this);
+  lote_validade::DepoisDeGravar(g);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Q_LoteValidadeAfterDelete(TDataSet&) { GravaLote(); }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::GravaLote() {
-  NaTransacao(Q_LoteValidade.Database(), [&] {
-    Q_LoteValidade.ApplyUpdates();
-  });
-  Q_LoteValidade.CommitUpdates();
-}
+void TF_Nota_Entrada_Detalhe_Item_Novo::GravaLote() { lote_validade::Grava(Q_LoteValidade); }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::AbreLoteValidade() {
-  Q_LoteValidade.Close();
-  Q_LoteValidade.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
-  Q_LoteValidade.Open();
-}
+void TF_Nota_Entrada_Detalhe_Item_Novo::AbreLoteValidade() { lote_validade::Abre(Q_LoteValidade, *MainTable); }
 
 // Rows are added unchecked until "Modifica"; the product comes from a search over the
 // material's products (only those of another unit when it has several).
@@ -156,36 +119,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_AdicionaLoteClick(TObject*) {
                {.ResultField = 1,
                 .WordSearch = true,
                 .Parametros = {{"CODIGO_MATERIAL", Variant(static_cast<double>(Num(item, "CODIGO_MATERIAL")))}}});
-  if (!codigo.IsNull()) {
-    TQuery q("Q_ProdutoLote");
-    q.DatabaseName = "Data_Base";
-    q.SQL.SetText("SELECT /*PRG #1757*/ P.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO,"
-                  " U.DESCRICAO DESCRICAO_UNIDADE_MEDIDA, NORVA_MAT.SQ_LOTE_VALIDADE.NEXTVAL ID_LOTE_VALIDADE\n"
-                  "  FROM NORVA_VEN.PRODUTO P\n"
-                  "  LEFT JOIN NORVA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = P.CODIGO_UNIDADE_MEDIDA\n"
-                  " WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO AND P.CODIGO_MATERIAL = :CODIGO_MATERIAL");
-    q.ParamByName("CODIGO_PRODUTO").SetAsString(codigo.AsString());
-    q.ParamByName("CODIGO_MATERIAL").SetAsFloat(Num(item, "CODIGO_MATERIAL"));
-    q.Open();
-    if (!q.IsEmpty()) {
-      if (!Q_LoteValidade.Active()) AbreLoteValidade();
-      Q_LoteValidade.Insert();
-      Q_LoteValidade.FieldByName("ID_LOTE_VALIDADE").SetAsFloat(q.FieldByName("ID_LOTE_VALIDADE").AsFloat());
-      Q_LoteValidade.FieldByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(item, "SEQUENCIAL_ITEM_ENTRADA"));
-      for (const char* campo : {"SEQUENCIAL_PRODUTO", "CODIGO_PRODUTO", "DESCRICAO", "DESCRICAO_UNIDADE_MEDIDA"})
-        Q_LoteValidade.FieldByName(campo).SetValue(q.FieldByName(campo).Value());
-      Q_LoteValidade.FieldByName("QUANTIDADE").SetAsFloat(0);
-      Q_LoteValidade.Post();
-      AbreLoteValidade();
-      Q_LoteValidade.Locate("SEQUENCIAL_PRODUTO", q.FieldByName("SEQUENCIAL_PRODUTO").Value());
-      Q_LoteValidade.Last();
-      if (DBGrid2->CanFocus()) DBGrid2->SetFocus();
-    }
-  }
-  if (Q_LoteValidade.Active() && !Q_LoteValidade.IsEmpty()) {
-    DBGrid2->SetSelectedIndex(ColunaQtde);
-    if (DBGrid2->CanFocus()) DBGrid2->SetFocus();
-  }
+  auto g = Grade(*this);
+  if (!codigo.IsNull()) lote_validade::InsereLote(g, codigo.AsString());
+  lote_validade::FocaQuantidade(g);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_ModificaLoteClick(TObject*) {
@@ -194,10 +130,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_ModificaLoteClick(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_ExcluiLoteClick(TObject*) {
-  if (!Q_LoteValidade.Active() || Q_LoteValidade.IsEmpty()) return;
-  if (MessageDlg("Deseja excluir registro?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
-  Q_LoteValidade.Delete();
-  AbreTotalLote();
+  auto g = Grade(*this);
+  lote_validade::ExcluiLote(g);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Adiciona2Click(TObject* Sender) {
@@ -208,28 +142,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Exclui2Click(TObject* Sender) {
   if (b_ExcluiLote->Enabled()) b_ExcluiLoteClick(Sender);
 }
 
-// Leaving a column of the lot grid (the column left is the selected one).
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBGrid2ColExit(TObject*) {
-  TQuery& lote = Q_LoteValidade;
-  if (!lote.Active() || lote.IsEmpty()) Abort();
-  const int coluna = DBGrid2->SelectedIndex();
-  if (coluna == ColunaLoteFabrica || coluna == ColunaGerminacao) {
-    if (lote.FieldByName("CODIGO_PRODUTO").IsNull()) {
-      lote.Delete();
-      Abort();
-    }
-    if (Editando(lote)) lote.Post();
-  } else if ((coluna == ColunaQtde || coluna == ColunaValidade) && lote.State() == dsEdit) {
-    if (!lote.FieldByName("DATA_VALIDADE").IsNull() && !lote.FieldByName("QUANTIDADE").IsNull() &&
-        !lote.FieldByName("NUMERO_LOTE_FABRICA").IsNull())
-      lote.Post();
-  }
+  auto g = Grade(*this);
+  lote_validade::SaiColuna(g);
 }
 
 // With the flag only the validity stays writable.
 void TF_Nota_Entrada_Detalhe_Item_Novo::BloqueiaColunasLote(bool Bloqueia) {
   if (!Bloqueia) return;
-  for (int i = 0; i < DBGrid2->ColumnCount(); ++i) DBGrid2->Columns(i)->SetReadOnly(i != ColunaValidade);
+  for (int i = 0; i < DBGrid2->ColumnCount(); ++i) DBGrid2->Columns(i)->SetReadOnly(i != lote_validade::ColunaValidade);
 }
 
 // FormShow: a note made outside these screens changes only the lots' validity.

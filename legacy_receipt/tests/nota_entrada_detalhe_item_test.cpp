@@ -58,7 +58,10 @@ TEST_F(ItemFormTest, AnItemIsAddedThroughTheItemFormWhichTakesTheClerkToTheRefus
 TEST_F(ItemFormTest, ChangingAnItemKeepsItsMaterialAndChecksTheCiapInstalments) {
   Item(1, 100, "gerar_ciap_bem = 1, numero_parcela_ciap_bem = 2, valor_base_ciap_bem = 10");
   server.exec("UPDATE norva_mat.categoria_nota_entrada SET controle_patrimonial = 1,"
-              " operacao_controle_patrimonial = 'A' WHERE sequencial_categoria_entrada = 41");
+              " operacao_controle_patrimonial = 'A' WHERE sequencial_categoria_entrada = 41;"
+              // both units stand in one place: the close has nothing to ask
+              "INSERT INTO norva_fis.localizacao_bem (id_localizacao_bem, sequencial_item_entrada, quantidade)"
+              " VALUES (9, 1, 2)");
   Abre();
   struct Caso {
     const char* parcelas;  // the item's instalment values

@@ -160,3 +160,50 @@ TEST_F(QtScreenshotTest, ItemNotaEntradaAntigaShowsTheDemoLotsOwnAndHanded) {
 }
 
 }  // namespace
+
+namespace {
+
+// The distribution tab over the demo workshop bill of the carrier: the slaughter room's
+// machine account and a row made from one of the carrier's trip expenses, 490,00 still left.
+TEST_F(QtScreenshotTest, ItemNotaEntradaAntigaShowsTheDemoDistribution) {
+  CarregaDemo();
+  server.exec("UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 0");
+  ComponentPtr<TF_Nota_Entrada> lista = MakeComponent<TF_Nota_Entrada>(nullptr);
+  lista->Show();
+  ASSERT_TRUE(lista->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(85302.0)));
+  TF_Nota_Entrada_Detalhe* detalhe = lista->F_Nota_Entrada_Detalhe;
+  WhenShown("F_Nota_Entrada_Detalhe", [&](QWidget&) {
+    struct FechaAoFim {
+      TF_Nota_Entrada_Detalhe& f;
+      ~FechaAoFim() {
+        if (f.MainTable->State() != dsBrowse) f.MainTable->Cancel();
+        f.MainTable->CancelUpdates();
+        if (f.Visible()) f.SetModalResult(mrCancel);
+      }
+    } fecha{*detalhe};
+    ASSERT_TRUE(detalhe->Q_Item_Entrada.Locate("SEQUENCIAL_ITEM_ENTRADA", Variant(85302.0)));
+    WhenShown("F_Nota_Entrada_Detalhe_Item", [&](QWidget& janela) {
+      TF_Nota_Entrada_Detalhe_Item& item = *detalhe->FormItem();
+      struct SaiAoFim {
+        TF_Nota_Entrada_Detalhe_Item& f;
+        ~SaiAoFim() {
+          if (f.MainTable->State() != dsBrowse) f.MainTable->Cancel();
+          if (f.Visible()) f.SetModalResult(mrCancel);
+        }
+      } sai{item};
+      ASSERT_EQ(item.PageControl1->ActivePage(), item.TabSheet2);
+      QApplication::processEvents();
+      EXPECT_EQ(item.Q_Objeto_Custo_Empenho.RecordCount(), 2);
+      EXPECT_EQ(item.cxGridDistribuicao->ColumnByFieldName("VALOR")->FooterText(), "1.510,00");
+      EXPECT_EQ(item.Q_Total_Custo.FieldByName("A_DISTRIBUIR").DisplayText(), "490,00");
+      EXPECT_LE(janela.width(), 1366);
+      EXPECT_LE(janela.height(), 768);
+      Shoot(janela, "F_Nota_Entrada_Detalhe_Item_Distribuicao");
+    });
+    detalhe->b_modifica_itemClick(detalhe->b_modifica_item);
+  });
+  lista->B_AlteraClick(nullptr);
+  lista.reset();
+}
+
+}  // namespace

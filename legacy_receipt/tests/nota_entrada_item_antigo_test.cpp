@@ -467,8 +467,9 @@ TEST_F(ItemAntigoFixture, DirectApplicationFollowsTheMaterialsKindAndItsDistribu
   server.exec(
       "UPDATE norva_mat.material SET aplicacao_direta = 0 WHERE codigo_material = 901;"
       "UPDATE norva_mat.item_entrada SET aplicacao_direta = 1 WHERE sequencial_item_entrada = 1081;"
+      "INSERT INTO norva_ger.empenho (codigo_empenho, descricao, ativo) VALUES (4101, 'MANUTENCAO', 1);"
       "INSERT INTO norva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada,"
-      " codigo_material, codigo_almoxarifado, valor) VALUES (1, 110, 901, 1, 125)");
+      " codigo_material, codigo_almoxarifado, codigo_empenho, valor) VALUES (1, 110, 901, 1, 4101, 125)");
   Modifica(kNota, 1081, [&](FormScript& f) {
     ui.ExpectMessage(
           "Não é possível desabilitar esta opção, pois existe uma ou mais distribuições financeiras "
@@ -852,7 +853,9 @@ TEST_F(ItemAntigoFixture, LeavingAValueFieldResetsTheReleaseBoxesOnlyWhenItChang
 
 TEST_F(ItemAntigoFixture, AnAggregateAssetShowsForOneUnitAndTheItemDiscountBecomesTheNotes) {
   server.exec(
-      "UPDATE norva_mat.categoria_nota_entrada SET controle_patrimonial = 1, operacao_controle_patrimonial = 'A'");
+      "UPDATE norva_mat.categoria_nota_entrada SET controle_patrimonial = 1, operacao_controle_patrimonial = 'A';"
+      // the ten units stand in one place: the close has nothing to ask
+      "INSERT INTO norva_fis.localizacao_bem (id_localizacao_bem, sequencial_item_entrada, quantidade) VALUES (9, 1081, 10)");
   Abre();
   Modifica(kNota, 1081, [&](FormScript& f) {
     f.Type("DBEdit13", "1")

@@ -112,4 +112,45 @@ TEST_F(ItemImportacaoTest, TheRoutesAndTheIntermediaryTypeShowOrClearTheirFields
   });
 }
 
+// Additions: the dialog refuses a row without number or manufacturer, stores the
+// manufacturer's entity key, and "Adiciona" stores the item first.
+TEST_F(ItemImportacaoTest, AnAdditionNeedsItsNumberAndAnActiveManufacturerWhoseEntityIsStored) {
+  server.exec("UPDATE norva_mat.item_entrada SET tipo_di = 0, data_registro_di = current_date, id_entidade_exportador = 14,"
+              " uf_desembaraco = 'GO', local_desembaraco = 'PORTO SECO', data_desembaraco = current_date,"
+              " base_calculo_importacao = 125, despesas_aduaneiras = 0, iof = 0 WHERE sequencial_item_entrada = 1081");
+  Abre();
+  Modifica(kNota, 1081, [&](FormScript& f) {
+    ui.ExpectMessage("O campo número adição deve ser informado!").OfType(mtWarning);
+    ui.ExpectMessage("Código do Fabricante inválido ou não informado!").OfType(mtWarning);
+    ui.OnForm("F_NotaEntradaDetalheItemAdicao")
+        .Do([&](TForm& d) { EXPECT_EQ(d.Caption(), "Adição"); })
+        .Click("B_Grava")
+        .Type("DBEdit1", "0011")
+        .Type("DBEdtCodFabricante", "25")  // an inactive supplier
+        .Focus("DBEdit3")
+        .Click("B_Grava")
+        .Type("DBEdtCodFabricante", "24")
+        .Type("DBEdit3", "12,5")
+        .Click("B_Grava");
+    f.SelectTab("PageControl1", "TS_Importacao")
+        .SelectTab("PageControl2", "TS_Adicao")
+        .Do([&](TForm&) { Itens().FieldByName("NUMERO_DI").SetAsString("2641587302"); })
+        .Click("SpeedButton12")
+        .Do([&](TForm&) {
+          EXPECT_EQ(S("SELECT numero_di FROM norva_mat.item_entrada WHERE sequencial_item_entrada = 1081"), "2641587302")
+              << "the item was stored first";
+          EXPECT_EQ(Itens().State(), dsEdit);
+          EXPECT_EQ(S("SELECT numero_adicao || ':' || codigo_fabricante || ':' || desconto"
+                      " FROM norva_mat.item_entrada_adicao WHERE sequencial_item_entrada = 1081"),
+                    "001:14:12.50")
+              << "three characters at most; the manufacturer's entity";
+          ASSERT_EQ(Form().Q_Adicao.RecordCount(), 1);
+          EXPECT_EQ(Form().Q_Adicao.FieldByName("DESCONTO").DisplayText(), "12,50");
+          Itens().Cancel();
+          Itens().CancelUpdates();
+        })
+        .Click("B_Sair");
+  });
+}
+
 }  // namespace

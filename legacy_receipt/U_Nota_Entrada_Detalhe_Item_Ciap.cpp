@@ -1,0 +1,537 @@
+// The "Patrimônio" tab's asset code, category and rate, and its "CIAP" page: the ICMS credit
+// of the asset taken in instalments, generated on the server and checked by the item save.
+#include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
+
+#include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
+
+#include "core/config_routines.h"
+#include "core/rotinas_tela.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/format.h"
+#include "platform/base/text.h"
+#include "platform/db/database.h"
+#include "platform/db/field_values.h"
+#include "platform/ui/declare.h"
+#include "platform/ui/message_box.h"
+
+namespace {
+
+// The next free asset code of the register, all companies together.
+constexpr const char* SqlProximoBem =
+    "SELECT /*PRG #1757*/ DECODE(COUNT(CODIGO_BEM), 0, 1, MAX(CODIGO_BEM) + 1) PROXIMO FROM NORVA_FIS.BEM";
+
+void Habilita(TWinControl* c, bool habilita, TColor desabilitada) {
+  c->SetEnabled(habilita);
+  c->SetColor(habilita ? clWindow : desabilitada);
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Item::CriaCiap() {
+  using F = TF_Nota_Entrada_Detalhe_Item;
+  TDataSource* ds = &Detalhe->DS_Item_Entrada;
+  const auto Campo = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo) {
+    return Add<TDBEdit>(this, nome, {.Parent = pai, .Bounds = b, .DataSource = ds, .DataField = campo});
+  };
+  const auto Rotulo = [&](TWinControl* pai, const char* nome, TBounds b, const char* titulo) {
+    return Add<TLabel>(this, nome, {.Parent = pai, .Bounds = b, .Caption = titulo});
+  };
+
+  DBEdit29->OnExit = Bind(this, &F::DBEdit29Exit);
+  // The first asset's code and the depreciation data.
+  LabelCodigoBem = Rotulo(tsSeriePlaca, "LabelCodigoBem", {8, 8, 120, 16}, "Código Bem Inicial");
+  DBEdit34 = Campo(tsSeriePlaca, "DBEdit34", {130, 4, 90, 21}, "CODIGO_BEM_INICIAL");
+  DBEdit34->OnEnter = Bind(this, &F::DBEdit34Enter);
+  DBEdit34->OnExit = Bind(this, &F::DBEdit34Exit);
+  LabelCategoria = Rotulo(TabSheet4, "LabelCategoria", {8, 8, 70, 16}, "Categoria");
+  DBEdit22 = Campo(TabSheet4, "DBEdit22", {80, 4, 60, 21}, "ID_CATEGORIA_BEM");
+  DBEdit22->OnExit = Bind(this, &F::DBEdit22Exit);
+  DBTextCategoria = Add<TDBText>(this, "DBTextCategoria", {.Parent = TabSheet4, .Bounds = {146, 8, 300, 16},
+                                                          .DataSource = ds, .DataField = "DESC_CATEGORIA"});
+  Rotulo(TabSheet4, "LabelVidaUtil", {8, 36, 70, 16}, "Vida Útil");
+  DBEdit30 = Campo(TabSheet4, "DBEdit30", {80, 32, 60, 21}, "VIDA_UTIL_BEM");
+  Rotulo(TabSheet4, "LabelTaxa", {150, 36, 60, 16}, "Taxa %");
+  DBEdit31 = Campo(TabSheet4, "DBEdit31", {212, 32, 60, 21}, "TAXA_DEPRECIACAO_BEM");
+  DBEdit31->OnExit = Bind(this, &F::DBEdit31Exit);
+  Rotulo(TabSheet4, "LabelBaseDepreciacao", {8, 64, 120, 16}, "Base Depreciação");
+  DBEditBaseDepreciacao = Campo(TabSheet4, "DBEditBaseDepreciacao", {130, 60, 100, 21}, "VALOR_BASE_DEPRECIACAO_BEM");
+
+  // CIAP: the credit, the count, the instalment value and the original credit.
+  pnlCiap = Add<TPanel>(this, "pnlCiap", {.Parent = tsCiap, .Bounds = {0, 30, 900, 56}});
+  lblValorCredito = Rotulo(pnlCiap, "lblValorCredito", {8, 4, 130, 16}, "Valor ICMS Unitário");
+  DBValorCredito = Campo(pnlCiap, "DBValorCredito", {8, 22, 100, 21}, "VALOR_BASE_CIAP_BEM");
+  DBValorCredito->OnEnter = Bind(this, &F::DBValorCreditoEnter);
+  DBValorCredito->OnExit = Bind(this, &F::DBValorCreditoExit);
+  lblNumeroParcela = Rotulo(pnlCiap, "lblNumeroParcela", {140, 4, 100, 16}, "Nº Parcelas");
+  TStringList parcelas;
+  parcelas.Add("");
+  for (int i = 1; i <= 48; ++i) parcelas.Add(std::to_string(i));
+  cbNumeroParcela = Add<TComboBox>(this, "cbNumeroParcela", {.Parent = pnlCiap, .Bounds = {140, 22, 70, 21},
+                                                             .Style = csDropDownList});
+  cbNumeroParcela->SetItems(parcelas);
+  cbNumeroParcela->OnChange = Bind(this, &F::cbNumeroParcelaChange);
+  cbNumeroParcela->OnExit = Bind(this, &F::cbNumeroParcelaExit);
+  lblValorParcela = Rotulo(pnlCiap, "lblValorParcela", {230, 4, 100, 16}, "Valor Parcela");
+  edtValorParcela = Add<TEdit>(this, "edtValorParcela", {.Parent = pnlCiap, .Bounds = {230, 22, 100, 21}});
+  lblValorOriginal = Rotulo(pnlCiap, "lblValorOriginal", {350, 4, 120, 16}, "Valor Original CIAP");
+  DBValorOriginal = Campo(pnlCiap, "DBValorOriginal", {350, 22, 100, 21}, "VALOR_ORIGINAL_CIAP_BEM");
+  bGerarParcelas = Add<TButton>(this, "bGerarParcelas", {.Parent = pnlCiap, .Bounds = {470, 20, 110, 25},
+                                                         .Caption = "Gerar Parcelas",
+                                                         .OnClick = Bind(this, &F::bGerarParcelasClick)});
+
+  Q_CiapBem.SQL.SetText(
+      "SELECT /*PRG #1757*/ C.ID_ITEM_ENTRADA_BEM_CIAP, C.SEQUENCIAL_ITEM_ENTRADA, C.NUMERO_PARCELA, C.VALOR,\n"
+      "       TO_CHAR(CAST(:DATA_AQUISICAO AS DATE) + (ROW_NUMBER() OVER (ORDER BY C.NUMERO_PARCELA) - 1)\n"
+      "               * INTERVAL '1 month', 'YYYY') ANO,\n"
+      "       TO_CHAR(CAST(:DATA_AQUISICAO AS DATE) + (ROW_NUMBER() OVER (ORDER BY C.NUMERO_PARCELA) - 1)\n"
+      "               * INTERVAL '1 month', 'MM') MES,\n"
+      "       SUM(C.VALOR) OVER () TOTAL_PARCELAS\n"
+      "  FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP C\n"
+      " WHERE C.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
+      " ORDER BY C.NUMERO_PARCELA");
+  upd_CiapBem.ModifySQL.SetText(
+      "UPDATE /*PRG #1757*/ NORVA_MAT.ITEM_ENTRADA_BEM_CIAP SET VALOR = :VALOR\n"
+      " WHERE ID_ITEM_ENTRADA_BEM_CIAP = :OLD_ID_ITEM_ENTRADA_BEM_CIAP");
+  Q_CiapBem.CachedUpdates = true;
+  Q_CiapBem.UpdateObject = &upd_CiapBem;
+  Q_CiapBem.BeforeOpen = Bind(this, &F::Q_CiapBemBeforeOpen);
+  Q_CiapBem.AfterOpen = Bind(this, &F::Q_CiapBemAfterOpen);
+  Q_CiapBem.AfterPost = Bind(this, &F::Q_CiapBemAfterPost);
+  Q_CiapBem.BeforeInsert = [](TDataSet&) { Abort(); };
+  Q_CiapBem.BeforeDelete = [](TDataSet&) { Abort(); };
+  grdCiap = Add<TDBGrid>(this, "grdCiap", {.Parent = tsCiap, .Bounds = {0, 90, 560, 300}});
+  grdCiap->SetDataSource(&DS_CiapBem);
+  SetColumns(grdCiap, {{.FieldName = "NUMERO_PARCELA", .Title = "Parcela", .Width = 70, .ReadOnly = true},
+                       {.FieldName = "ANO", .Title = "Ano", .Width = 60, .ReadOnly = true},
+                       {.FieldName = "MES", .Title = "Mês", .Width = 50, .ReadOnly = true},
+                       {.FieldName = "VALOR", .Title = "Valor", .Width = 120, .ReadOnly = true, .FooterSum = true,
+                        .FooterFormat = "R$ ,0.000;-R$ ,0.000"}});
+  for (TControl* c : std::initializer_list<TControl*>{pnlCiap, grdCiap}) c->SetVisible(false);
+
+  // The location history of the units.
+  Q_Bens.SQL.SetText("SELECT /*PRG #1757*/ ID_BEM FROM NORVA_FIS.BEM WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA"
+                     " ORDER BY ID_BEM");
+  Q_Localizacao_Bem.SQL.SetText(
+      "SELECT /*PRG #1757*/ L.ID_LOCALIZACAO_BEM, L.SEQUENCIAL_ITEM_ENTRADA, L.CODIGO_OBJETO_CUSTO, L.QUANTIDADE,\n"
+      "       O.DESCRICAO\n"
+      "  FROM NORVA_FIS.LOCALIZACAO_BEM L\n"
+      "  LEFT JOIN NORVA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = L.CODIGO_OBJETO_CUSTO\n"
+      " WHERE L.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
+      " ORDER BY L.ID_LOCALIZACAO_BEM");
+  Upd_Localizacao_Bem.InsertSQL.SetText(
+      "INSERT /*PRG #1757*/ INTO NORVA_FIS.LOCALIZACAO_BEM (ID_LOCALIZACAO_BEM, SEQUENCIAL_ITEM_ENTRADA,\n"
+      "       CODIGO_OBJETO_CUSTO, QUANTIDADE)\n"
+      "VALUES (:ID_LOCALIZACAO_BEM, :SEQUENCIAL_ITEM_ENTRADA, :CODIGO_OBJETO_CUSTO, :QUANTIDADE)");
+  Upd_Localizacao_Bem.ModifySQL.SetText(
+      "UPDATE /*PRG #1757*/ NORVA_FIS.LOCALIZACAO_BEM SET CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO,\n"
+      "       QUANTIDADE = :QUANTIDADE WHERE ID_LOCALIZACAO_BEM = :OLD_ID_LOCALIZACAO_BEM");
+  Upd_Localizacao_Bem.DeleteSQL.SetText(
+      "DELETE /*PRG #1757*/ FROM NORVA_FIS.LOCALIZACAO_BEM WHERE ID_LOCALIZACAO_BEM = :OLD_ID_LOCALIZACAO_BEM");
+  Q_Localizacao_Bem.CachedUpdates = true;
+  Q_Localizacao_Bem.UpdateObject = &Upd_Localizacao_Bem;
+  Q_Localizacao_Bem.AfterInsert = Bind(this, &F::Q_Localizacao_BemAfterInsert);
+  Q_Localizacao_Bem.AfterPost = Bind(this, &F::Q_Localizacao_BemAfterPost);
+  Q_Localizacao_Bem.AfterDelete = Bind(this, &F::Q_Localizacao_BemAfterDelete);
+  b_AdicionaHistorico = Add<TButton>(this, "b_AdicionaHistorico", {.Parent = TabSheet9, .Bounds = {4, 4, 80, 24},
+                                                                  .Caption = "Adiciona",
+                                                                  .OnClick = Bind(this, &F::b_AdicionaHistoricoClick)});
+  b_ExcluiHistorico = Add<TButton>(this, "b_ExcluiHistorico", {.Parent = TabSheet9, .Bounds = {88, 4, 80, 24},
+                                                              .Caption = "Exclui",
+                                                              .OnClick = Bind(this, &F::b_ExcluiHistoricoClick)});
+  AdicionaLocalizacao->OnClick = Bind(this, &F::b_AdicionaHistoricoClick);
+  ExcluiLocalizacao->OnClick = Bind(this, &F::b_ExcluiHistoricoClick);
+  cxGrid1 = Add<TDBGrid>(this, "cxGrid1", {.Parent = TabSheet9, .Bounds = {4, 32, 520, 200},
+                                          .PopupMenu = PopupMenuLocalizacao});
+  cxGrid1->SetDataSource(&DS_Localizacao_Bem);
+  SetColumns(cxGrid1, {{.FieldName = "CODIGO_OBJETO_CUSTO", .Title = "Objeto Custo", .Width = 90},
+                       {.FieldName = "DESCRICAO", .Title = "Descrição", .Width = 280, .ReadOnly = true},
+                       {.FieldName = "QUANTIDADE", .Title = "Quantidade", .Width = 90, .FooterSum = true,
+                        .FooterFormat = ",0.##"}});
+}
+
+void TF_Nota_Entrada_Detalhe_Item::Q_CiapBemBeforeOpen(TDataSet&) {
+  Q_CiapBem.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(Item(), "SEQUENCIAL_ITEM_ENTRADA"));
+  Q_CiapBem.ParamByName("DATA_AQUISICAO").SetValue(Nota().FieldByName("DATA_ENTRADA").Value());
+}
+
+void TF_Nota_Entrada_Detalhe_Item::Q_CiapBemAfterOpen(TDataSet& DataSet) {
+  DataSet.FieldByName("VALOR").DisplayFormat = "R$ ,0.000;-R$ ,0.000";
+  DataSet.FieldByName("TOTAL_PARCELAS").DisplayFormat = "R$ ,0.000;-R$ ,0.000";
+}
+
+// A changed instalment is written at once.
+void TF_Nota_Entrada_Detalhe_Item::Q_CiapBemAfterPost(TDataSet&) {
+  NaTransacao(Q_CiapBem.Database(), [&] { Q_CiapBem.ApplyUpdates(); });
+  Q_CiapBem.CommitUpdates();
+}
+
+double TF_Nota_Entrada_Detalhe_Item::RetornaIdBem(double CodigoEmpresa, double CodigoBem) {
+  auto q = Consulta("SELECT /*PRG #1757*/ ID_BEM FROM NORVA_FIS.BEM WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"
+                    " AND CODIGO_BEM = :CODIGO_BEM",
+                    {{"CODIGO_EMPRESA", CodigoEmpresa}, {"CODIGO_BEM", CodigoBem}});
+  return q->IsEmpty() ? 0 : Num(*q, "ID_BEM");
+}
+
+// The item row written where it stands, with the detail's item check but without the
+// dataset's own events; a CIAP credit (when there is one) must stay below the unit price.
+void TF_Nota_Entrada_Detalhe_Item::GravaItemPatrimonio() {
+  TQuery& item = Item();
+  const double credito = Num(item, "VALOR_BASE_CIAP_BEM");
+  const double preco = Num(item, "VALOR_UNITARIO_ITEM");
+  if (credito > 0 && credito >= preco) {
+    MessageDlg("ATENÇÃO! O valor ICMS unitário do CIAP " + FormatFloat("#,##0.00", credito) +
+                   " (Aba Patrimônio) deve ser menor que o valor unitário do item " + FormatFloat("#,##0.00", preco),
+               mtError, {mbOK});
+    Abort();
+  }
+  eventoBefore = item.BeforePost;
+  eventoAfter = item.AfterPost;
+  item.BeforePost = nullptr;
+  item.AfterPost = nullptr;
+  const auto Restaura = [&] {
+    item.BeforePost = eventoBefore;
+    item.AfterPost = eventoAfter;
+    if (!Editando(item)) item.Edit();
+  };
+  try {
+    Detalhe->BeforePostItemEntrada();
+    if (Editando(item)) item.Post();
+    item.ApplyUpdates();
+    item.CommitUpdates();
+  } catch (...) {
+    Restaura();
+    throw;
+  }
+  Restaura();
+}
+
+// The depreciation base typed stays while none of the values it comes from changed.
+void TF_Nota_Entrada_Detalhe_Item::Base_Depreciacao_Bem() {
+  if (controle_patrimonial != 1) return;
+  TQuery& item = Item();
+  const double base = Num(item, "VALOR_BASE_DEPRECIACAO_BEM");
+  if (base != 0 && valor_unitario_Old == valor_unitario_new && quantidade_Old == quantidade_new &&
+      valorBaseCiapOld == valorBaseCiapNew && Custo_medio_unit_old == Custo_medio_unit_new)
+    return;
+  if (!Editando(item)) return;
+  item.FieldByName("VALOR_BASE_DEPRECIACAO_BEM").SetAsFloat(Num(item, "VALOR_UNITARIO") - Num(item, "VALOR_BASE_CIAP_BEM"));
+}
+
+void TF_Nota_Entrada_Detalhe_Item::MostraPatrimonio() {
+  TQuery& item = Item();
+  codBemOld = codBemNew = Num(item, "CODIGO_BEM_INICIAL");
+  valorBaseCiapOld = valorBaseCiapNew = Num(item, "VALOR_BASE_CIAP_BEM");
+  if (controle_patrimonial != 1) return;
+  AbreLocalizacao();
+  const double parcelas = Num(item, "NUMERO_PARCELA_CIAP_BEM");
+  cbNumeroParcela->SetItemIndex(parcelas >= 1 && parcelas <= 48 ? static_cast<int>(parcelas) : 0);
+  cbGerarCIAP->SetTag(0);
+  cbGerarCIAPClick(cbGerarCIAP);
+  cbGerarCIAP->SetTag(1);
+}
+
+// Asset code ------------------------------------------------------------------------------------
+
+// An asset back from repair: its data come from the register; an unknown code changes nothing.
+void TF_Nota_Entrada_Detalhe_Item::DBEdit29Exit(TObject*) {
+  TQuery& item = Item();
+  if (Vazio(item, "CODIGO_BEM")) return;
+  Q_Bem.Close();
+  Q_Bem.ParamByName("CODIGO_BEM").SetAsFloat(Num(item, "CODIGO_BEM"));
+  Q_Bem.Open();
+  if (Q_Bem.IsEmpty() || !Editando(item)) return;
+  static constexpr std::pair<const char*, const char*> copias[] = {
+      {"DESCRICAO", "DESCRICAO_BEM"}, {"ID_BEM", "ID_BEM"}, {"COMPLEMENTO", "COMPLEMENTO_BEM"},
+      {"ID_CATEGORIA", "ID_CATEGORIA_BEM"}, {"ID_MARCA_BEM", "ID_MARCA_BEM"}, {"ID_MODELO_BEM", "ID_MODELO_BEM"},
+      {"NUMERO_SERIE", "NUMERO_SERIE_BEM"}, {"VALOR_BASE_DEPRECIACAO", "VALOR_BASE_DEPRECIACAO_BEM"},
+      {"VIDA_UTIL", "VIDA_UTIL_BEM"}, {"TAXA_DEPRECIACAO", "TAXA_DEPRECIACAO_BEM"},
+      {"VALOR_DEPRECIACAO_ACUMULADA", "VALOR_DEPRECIACAO_ACUMULADA"}, {"CODIGO_OBJETO_CUSTO", "CODIGO_OBJETO_CUSTO_BEM"},
+      {"ID_LOCAL", "ID_LOCAL_BEM"}, {"RESPONSAVEL", "RESPONSAVEL_BEM"}, {"DESC_CATEGORIA", "DESC_CATEGORIA"},
+      {"CODIGO_MARCA_BEM", "CODIGO_MARCA_BEM"}, {"DESC_MARCA_BEM", "DESC_MARCA_BEM"},
+      {"CODIGO_MODELO_BEM", "CODIGO_MODELO_BEM"}, {"DESC_MODELO_BEM", "DESC_MODELO_BEM"},
+      {"DESC_OBJETO_CUSTO", "DESC_OBJETO_CUSTO"}, {"DESC_LOCAL", "DESC_LOCAL"}};
+  for (const auto& [origem, destino] : copias)
+    if (TField* f = item.FindField(destino)) f->SetValue(Q_Bem.FieldByName(origem).Value());
+}
+
+void TF_Nota_Entrada_Detalhe_Item::DBEdit34Enter(TObject*) {
+  TQuery& item = Item();
+  if (Trim(DBEdit34->Text()).empty() && Editando(item)) {
+    auto q = Consulta(SqlProximoBem);
+    item.FieldByName("CODIGO_BEM_INICIAL").SetAsFloat(Num(*q, "PROXIMO"));
+  }
+  codBemNew = Num(item, "CODIGO_BEM_INICIAL");
+}
+
+// A code another item's asset of the company holds is refused.
+void TF_Nota_Entrada_Detalhe_Item::DBEdit34Exit(TObject*) {
+  TQuery& item = Item();
+  codBemNew = Num(item, "CODIGO_BEM_INICIAL");
+  if (!Vazio(item, "CODIGO_BEM_INICIAL")) {
+    auto outro = Consulta("SELECT /*PRG #1757*/ 1 FROM NORVA_FIS.BEM WHERE CODIGO_BEM = :CODIGO_BEM"
+                          " AND CODIGO_EMPRESA = :CODIGO_EMPRESA"
+                          " AND NVL(SEQUENCIAL_ITEM_ENTRADA, -1) <> :SEQUENCIAL_ITEM_ENTRADA",
+                          {{"CODIGO_BEM", codBemNew},
+                           {"CODIGO_EMPRESA", Num(item, "CODIGO_EMPRESA")},
+                           {"SEQUENCIAL_ITEM_ENTRADA", Num(item, "SEQUENCIAL_ITEM_ENTRADA")}});
+    if (!outro->IsEmpty()) {
+      MessageDlg("O Código do Bem informado já existe! Por favor verifique", mtInformation, {mbOK});
+      if (DBEdit34->CanFocus()) DBEdit34->SetFocus();
+      Abort();
+    }
+  }
+  if (codBemOld != codBemNew && item.State() == dsEdit) {
+    GravaItemPatrimonio();
+    Q_SeriePlaca.Close();
+    Q_SeriePlaca.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(item, "SEQUENCIAL_ITEM_ENTRADA"));
+    Q_SeriePlaca.Open();
+  }
+}
+
+// The category's rate fixes the life (100 / rate) and locks both; a zero rate leaves them open.
+void TF_Nota_Entrada_Detalhe_Item::DBEdit22Exit(TObject*) {
+  TQuery& item = Item();
+  if (!Editando(item)) return;
+  auto categoria = Consulta("SELECT /*PRG #1757*/ CALCULAR_DEPRECIACAO, TAXA_DEPRECIACAO, VIDA_UTIL, DESCRICAO"
+                            " FROM NORVA_FIS.CATEGORIA WHERE ID_CATEGORIA = :ID_CATEGORIA",
+                            {{"ID_CATEGORIA", Num(item, "ID_CATEGORIA_BEM")}});
+  const bool achou = !categoria->IsEmpty();
+  if (TField* d = item.FindField("DESC_CATEGORIA")) {
+    if (achou)
+      d->SetValue(categoria->FieldByName("DESCRICAO").Value());
+    else
+      d->Clear();
+  }
+  const bool calcula = achou && Num(*categoria, "CALCULAR_DEPRECIACAO") == 1;
+  if (achou) item.FieldByName("CALCULAR_DEPRECIACAO").SetValue(categoria->FieldByName("CALCULAR_DEPRECIACAO").Value());
+  TabSheet4->SetTabVisible(calcula);
+  if (!calcula) return;
+  const double taxa = Num(*categoria, "TAXA_DEPRECIACAO");
+  if (taxa != 0) {
+    item.FieldByName("TAXA_DEPRECIACAO_BEM").SetAsFloat(taxa);
+    item.FieldByName("VIDA_UTIL_BEM").SetAsFloat(100 / taxa);
+  }
+  for (TDBEdit* e : {DBEdit30, DBEdit31}) Habilita(e, taxa == 0, clMenu);
+}
+
+void TF_Nota_Entrada_Detalhe_Item::DBEdit31Exit(TObject*) {
+  TQuery& item = Item();
+  if (!Editando(item)) return;
+  const double taxa = Num(item, "TAXA_DEPRECIACAO_BEM");
+  item.FieldByName("VIDA_UTIL_BEM").SetAsFloat(taxa != 0 ? 100 / taxa : 0);
+}
+
+// CIAP ------------------------------------------------------------------------------------------
+
+// The box also clicks when another row is displayed: only the clerk's own untick of a row
+// being edited (Tag 1, the form shown, a credit or count still set) clears and deletes.
+void TF_Nota_Entrada_Detalhe_Item::cbGerarCIAPClick(TObject*) {
+  TQuery& item = Item();
+  if (!item.Active()) return;  // the box clicks also when the item list closes
+  const bool editando = Editando(item);
+  const bool transferencia = vOperacaoControlePatrimonial == "T";
+  if (cbGerarCIAP->Checked() && editando) {
+    for (TControl* c : std::initializer_list<TControl*>{pnlCiap, grdCiap, lblValorCredito, DBValorCredito, bGerarParcelas}) {
+      c->SetVisible(true);
+      c->SetEnabled(true);
+    }
+    for (TControl* c : std::initializer_list<TControl*>{lblNumeroParcela, cbNumeroParcela, lblValorParcela, edtValorParcela,
+                                                        lblValorOriginal, DBValorOriginal})
+      c->SetVisible(transferencia);
+    grdCiap->ColumnByFieldName("VALOR")->SetReadOnly(!transferencia);
+    if (transferencia) {
+      item.FieldByName("NUMERO_PARCELA_CIAP_BEM").Clear();
+      cbNumeroParcela->SetItemIndex(0);
+    } else {
+      item.FieldByName("NUMERO_PARCELA_CIAP_BEM").SetAsFloat(48);
+      cbNumeroParcela->SetItemIndex(48);
+    }
+    Q_CiapBem.Close();
+    Q_CiapBem.Open();
+  } else {
+    for (TControl* c : std::initializer_list<TControl*>{pnlCiap, grdCiap}) c->SetVisible(false);
+    edtValorParcela->SetText(FormatFloat("0.000", 0));
+    const bool resta = Num(item, "VALOR_BASE_CIAP_BEM") != 0 || Num(item, "NUMERO_PARCELA_CIAP_BEM") != 0;
+    if (cbGerarCIAP->Tag() == 1 && editando && Visible() && resta) {
+      item.FieldByName("GERAR_CIAP_BEM").SetAsFloat(0);
+      valorBaseCiapOld = Num(item, "VALOR_BASE_CIAP_BEM");
+      item.FieldByName("VALOR_BASE_CIAP_BEM").SetAsFloat(0);
+      valorBaseCiapNew = 0;
+      item.FieldByName("VALOR_ORIGINAL_CIAP_BEM").SetAsFloat(0);
+      item.FieldByName("NUMERO_PARCELA_CIAP_BEM").SetAsFloat(0);
+      GravaItemPatrimonio();
+      excluirCiapItem(Num(item, "SEQUENCIAL_ITEM_ENTRADA"));
+    }
+    Q_CiapBem.Close();
+    grdCiap->SetEnabled(false);
+  }
+  if (Editando(item)) Base_Depreciacao_Bem();
+}
+
+void TF_Nota_Entrada_Detalhe_Item::DBValorCreditoEnter(TObject*) { valorBaseCiapOld = Num(Item(), "VALOR_BASE_CIAP_BEM"); }
+
+void TF_Nota_Entrada_Detalhe_Item::DBValorCreditoExit(TObject*) {
+  TQuery& item = Item();
+  if (!Editando(item)) return;
+  const double credito = Num(item, "VALOR_BASE_CIAP_BEM");
+  if (credito != 0 && Num(item, "NUMERO_PARCELA_CIAP_BEM") == 0) {
+    item.FieldByName("NUMERO_PARCELA_CIAP_BEM").SetAsFloat(48);
+    cbNumeroParcela->SetItemIndex(48);
+  } else if (credito == 0) {
+    item.FieldByName("NUMERO_PARCELA_CIAP_BEM").Clear();
+    cbNumeroParcela->SetItemIndex(0);
+  }
+  valorBaseCiapNew = credito;
+  if (Num(item, "NUMERO_PARCELA_CIAP_BEM") == 48) item.FieldByName("VALOR_ORIGINAL_CIAP_BEM").SetAsFloat(credito);
+  if (valorBaseCiapOld != valorBaseCiapNew) {
+    edtValorParcela->SetText(FormatFloat("0.000", 0));
+    Base_Depreciacao_Bem();
+    if (vOperacaoControlePatrimonial == "T") cbNumeroParcelaChange(cbNumeroParcela);
+  }
+}
+
+// The instalment value is kept as shown, at three decimals.
+void TF_Nota_Entrada_Detalhe_Item::cbNumeroParcelaChange(TObject*) {
+  TQuery& item = Item();
+  const int parcelas = cbNumeroParcela->ItemIndex();
+  if (Editando(item)) {
+    if (parcelas > 0)
+      item.FieldByName("NUMERO_PARCELA_CIAP_BEM").SetAsFloat(parcelas);
+    else
+      item.FieldByName("NUMERO_PARCELA_CIAP_BEM").Clear();
+  }
+  edtValorParcela->SetText(FormatFloat("0.000", parcelas > 0 ? Num(item, "VALOR_BASE_CIAP_BEM") / parcelas : 0));
+}
+
+void TF_Nota_Entrada_Detalhe_Item::cbNumeroParcelaExit(TObject*) {
+  TQuery& item = Item();
+  const bool todas = cbNumeroParcela->ItemIndex() == 48;
+  Habilita(DBValorOriginal, !todas, clMenu);
+  if (!Editando(item)) return;
+  const double credito = Num(item, "VALOR_BASE_CIAP_BEM");
+  if (todas)
+    item.FieldByName("VALOR_ORIGINAL_CIAP_BEM").SetAsFloat(credito);
+  else if (Num(item, "VALOR_ORIGINAL_CIAP_BEM") == credito)
+    item.FieldByName("VALOR_ORIGINAL_CIAP_BEM").Clear();
+}
+
+void TF_Nota_Entrada_Detalhe_Item::bGerarParcelasClick(TObject*) {
+  const std::string op = vOperacaoControlePatrimonial;
+  if (controle_patrimonial != 1 || (op != "A" && op != "T")) return;
+  TQuery& item = Item();
+  if (cbNumeroParcela->ItemIndex() <= 0 && Num(item, "NUMERO_PARCELA_CIAP_BEM") == 0) {
+    MessageDlg("O número de parcelas do CIAP deve ser informado. Por favor verifique!", mtError, {mbOK});
+    Abort();
+  }
+  if (!(Num(item, "VALOR_BASE_CIAP_BEM") > 0)) {
+    MessageDlg("O Valor Crédito do CIAP deve ser maior que zero. Por favor verifique!", mtError, {mbOK});
+    Abort();
+  }
+  GravaItemPatrimonio();
+  const double parcelas = Num(item, "NUMERO_PARCELA_CIAP_BEM");
+  const double credito = Num(item, "VALOR_BASE_CIAP_BEM");
+  double valor = 0;
+  TryStrToFloat(Trim(edtValorParcela->Text()), valor);
+  if (valor == 0 || !edtValorParcela->Visible()) {
+    valor = parcelas != 0 ? credito / parcelas : 0;
+    edtValorParcela->SetText(FormatFloat("0.000", valor));
+    TryStrToFloat(edtValorParcela->Text(), valor);  // the value passed is the one shown
+  }
+  Executa("BEGIN NORVA_MAT.PKG_ITEM_ENTRADA_BEM_CIAP.GERAR_PARCELA_ITEM_ENTRADA(:SEQUENCIAL_ITEM_ENTRADA,"
+          " :NUMERO_PARCELAS, :VALOR_CREDITO, :VALOR_PARCELA); END;",
+          {{"SEQUENCIAL_ITEM_ENTRADA", Num(item, "SEQUENCIAL_ITEM_ENTRADA")},
+           {"NUMERO_PARCELAS", parcelas},
+           {"VALOR_CREDITO", credito},
+           {"VALOR_PARCELA", valor}});
+  GravaItemPatrimonio();
+  Q_CiapBem.Close();
+  Q_CiapBem.Open();
+  if (!Q_CiapBem.IsEmpty()) Q_CiapBem.Edit();
+}
+
+// Location history ----------------------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Item::AbreLocalizacao() {
+  Q_Localizacao_Bem.Close();
+  Q_Localizacao_Bem.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(Item(), "SEQUENCIAL_ITEM_ENTRADA"));
+  Q_Localizacao_Bem.Open();
+  SomaLocalizacao();
+}
+
+void TF_Nota_Entrada_Detalhe_Item::SomaLocalizacao() {
+  double soma = 0;
+  TQuery& h = Q_Localizacao_Bem;
+  if (h.Active() && !h.IsEmpty()) {
+    const TBookmark marca = h.GetBookmark();
+    h.DisableControls();
+    for (h.First(); !h.Eof(); h.Next()) soma += Num(h, "QUANTIDADE");
+    h.GotoBookmark(marca);
+    h.EnableControls();
+  }
+  qtde_objeto = soma;
+  if (soma > 0 && soma > Num(Item(), "QUANTIDADE_CONVERSAO")) {
+    MessageDlg("A soma das quantidades não poderá ultrapassar a quantidade Compra do Item da Nota! ", mtError, {mbOK});
+    if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Item::Q_Localizacao_BemAfterInsert(TDataSet& DataSet) {
+  DataSet.FieldByName("ID_LOCALIZACAO_BEM").SetAsFloat(ProximaSequencia("NORVA_FIS.SQ_LOCALIZACAO_BEM"));
+  DataSet.FieldByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(Item(), "SEQUENCIAL_ITEM_ENTRADA"));
+}
+
+void TF_Nota_Entrada_Detalhe_Item::Q_Localizacao_BemAfterPost(TDataSet&) {
+  NaTransacao(Q_Localizacao_Bem.Database(), [&] { Q_Localizacao_Bem.ApplyUpdates(); });
+  Q_Localizacao_Bem.CommitUpdates();
+  SomaLocalizacao();
+}
+
+void TF_Nota_Entrada_Detalhe_Item::Q_Localizacao_BemAfterDelete(TDataSet& DataSet) { Q_Localizacao_BemAfterPost(DataSet); }
+
+void TF_Nota_Entrada_Detalhe_Item::b_AdicionaHistoricoClick(TObject*) {
+  TQuery& item = Item();
+  if (Editando(item)) {
+    Grava();
+    item.Edit();
+  }
+  if (!Q_Localizacao_Bem.Active()) AbreLocalizacao();
+  if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
+  Q_Localizacao_Bem.Insert();
+}
+
+void TF_Nota_Entrada_Detalhe_Item::b_ExcluiHistoricoClick(TObject*) {
+  TQuery& item = Item();
+  if (Editando(item)) {
+    Grava();
+    item.Edit();
+  }
+  if (!Q_Localizacao_Bem.Active() || Q_Localizacao_Bem.IsEmpty()) return;
+  if (MessageDlg("Deseja excluir registro?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
+  Q_Localizacao_Bem.Delete();
+}
+
+bool TF_Nota_Entrada_Detalhe_Item::FechaPatrimonio() {
+  if (!validaSomaParcelaCIAPBem()) return false;
+  TQuery& item = Item();
+  // The history page shows for an acquisition or a transfer only.
+  const std::string op = vOperacaoControlePatrimonial;
+  if (controle_patrimonial != 1 || (op != "A" && op != "T")) return true;
+  if (!Q_Localizacao_Bem.Active()) AbreLocalizacao();
+  if (!Vazio(item, "QUANTIDADE_CONVERSAO") && qtde_objeto != Num(item, "QUANTIDADE_CONVERSAO") &&
+      MessageDlg("A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo deverá ser igual a "
+                 "quantidade Compra do Item da Nota! Deseja continuar?",
+                 mtConfirmation, {mbYes, mbNo}) != mrYes)
+    return false;
+  // Each history row gives its cost object to the next assets of the item, as many as its quantity.
+  AbreLocalizacao();
+  Q_Bens.Close();
+  Q_Bens.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(item, "SEQUENCIAL_ITEM_ENTRADA"));
+  Q_Bens.Open();
+  Q_Bens.First();
+  TQuery& h = Q_Localizacao_Bem;
+  for (h.First(); !h.Eof() && !Q_Bens.Eof(); h.Next())
+    for (int n = static_cast<int>(Num(h, "QUANTIDADE")); n > 0 && !Q_Bens.Eof(); --n, Q_Bens.Next())
+      Executa("UPDATE /*PRG #1757*/ NORVA_FIS.BEM SET CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO WHERE ID_BEM = :ID_BEM",
+              {{"CODIGO_OBJETO_CUSTO", Num(h, "CODIGO_OBJETO_CUSTO")}, {"ID_BEM", Num(Q_Bens, "ID_BEM")}});
+  return true;
+}

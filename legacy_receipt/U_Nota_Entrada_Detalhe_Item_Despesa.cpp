@@ -1,0 +1,279 @@
+#include "legacy_receipt/U_Nota_Entrada_Detalhe_Item_Despesa.h"
+
+#include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
+
+#include "core/config_routines.h"
+#include "core/nota_entrada_lista.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/format.h"
+#include "platform/base/text.h"
+#include "platform/db/database.h"
+#include "platform/db/field_values.h"
+#include "platform/ui/application.h"
+#include "platform/ui/declare.h"
+#include "platform/ui/message_box.h"
+
+TF_Nota_Entrada_Detalhe_Item_Despesa::TF_Nota_Entrada_Detalhe_Item_Despesa(TComponent* AOwner)
+    : TF_EntryGrid2(AOwner), item_(dynamic_cast<TF_Nota_Entrada_Detalhe_Item*>(AOwner)) {
+  using F = TF_Nota_Entrada_Detalhe_Item_Despesa;
+  SetName("F_Nota_Entrada_Detalhe_Item_Despesa");
+  SetCaption("Distribuição Financiera de Despesa");
+  SetWidth(1000);
+  SetHeight(560);
+  Q_ViagemDespesa.DatabaseName = "Data_Base";
+  // The supplier's expenses not yet distributed, of accounts of the company.
+  Q_ViagemDespesa.SQL.SetText(
+      "SELECT /*PRG #1757*/ D.ID_CTE_VIAGEM, D.ID_CTE_VIAGEM_DESPESA, D.ID_OBJETO_CUSTO_ITEM_ENTRADA, D.QUANTIDADE,\n"
+      "       D.DESPESA_VALOR, D.ID_BEM, B.DESCRICAO DESCRICAO_BEM, D.CODIGO_CONTA_CONTABIL, C.CONTA CONTA_CONTABIL,\n"
+      "       C.DESCRICAO DESCRICAO_CONTA, D.CODIGO_OBJETO_CUSTO, O.DESCRICAO DESCRICAO_OBJ_CUSTO, 0 SELECIONADO\n"
+      "  FROM NORVA_FIS.CTE_VIAGEM_DESPESA D\n"
+      "  JOIN NORVA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = D.CODIGO_CONTA_CONTABIL\n"
+      "  LEFT JOIN NORVA_FIS.BEM B ON B.ID_BEM = D.ID_BEM\n"
+      "  LEFT JOIN NORVA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = D.CODIGO_OBJETO_CUSTO\n"
+      " WHERE D.CODIGO_FORNECEDOR = :codigo_fornecedor AND C.CODIGO_EMPRESA = :codigo_empresa\n"
+      "   AND D.ID_OBJETO_CUSTO_ITEM_ENTRADA IS NULL\n"
+      " ORDER BY D.ID_CTE_VIAGEM, D.ID_CTE_VIAGEM_DESPESA");
+  UpdateSQL1.ModifySQL.SetText(
+      "UPDATE /*PRG #1757*/ NORVA_FIS.CTE_VIAGEM_DESPESA SET ID_OBJETO_CUSTO_ITEM_ENTRADA = :ID_OBJETO_CUSTO_ITEM_ENTRADA\n"
+      " WHERE ID_CTE_VIAGEM_DESPESA = :OLD_ID_CTE_VIAGEM_DESPESA");
+  Q_ViagemDespesa.CachedUpdates = true;
+  Q_ViagemDespesa.UpdateObject = &UpdateSQL1;
+  Q_ViagemDespesa.BeforeOpen = Bind(this, &F::Q_ViagemDespesaBeforeOpen);
+  Q_ViagemDespesa.AfterOpen = Bind(this, &F::Q_ViagemDespesaAfterOpen);
+  Q_ViagemDespesa.BeforeInsert = [](TDataSet&) { Abort(); };
+  Q_ViagemDespesa.BeforeDelete = [](TDataSet&) { Abort(); };
+  Q_ViagemDespesa.AfterPost = [this](TDataSet&) { ds_ViagemDespesaUpdateData(ds_ViagemDespesa); };
+  MainTable = &Q_ViagemDespesa;
+
+  // The list's own toolbar is not used here.
+  for (TSpeedButton* b : {B_Novo, B_Altera, B_Exclui, B_Localiza, B_Filtro, B_Print, B_Sair}) b->SetVisible(false);
+  ToolBar1->SetVisible(false);
+
+  pnlPesquisa = Add<TPanel>(this, "pnlPesquisa", {.Align = alTop, .Height = 48});
+  Label1 = Add<TLabel>(this, "Label1", {.Parent = pnlPesquisa, .Bounds = {8, 4, 60, 16}, .Caption = "&Campo"});
+  ComboCampo = Add<TComboBox>(this, "ComboCampo", {.Parent = pnlPesquisa, .Bounds = {8, 20, 180, 21}, .Style = csDropDownList});
+  Label2 = Add<TLabel>(this, "Label2", {.Parent = pnlPesquisa, .Bounds = {196, 4, 60, 16}, .Caption = "&Operador"});
+  TStringList operadores;
+  for (const char* o : {"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"}) operadores.Add(o);
+  ComboBox2 = Add<TComboBox>(this, "ComboBox2", {.Parent = pnlPesquisa, .Bounds = {196, 20, 100, 21}, .Style = csDropDownList});
+  ComboBox2->SetItems(operadores);
+  Label3 = Add<TLabel>(this, "Label3", {.Parent = pnlPesquisa, .Bounds = {304, 4, 60, 16}, .Caption = "Co&nteúdo"});
+  edPesquisa = Add<TEdit>(this, "edPesquisa", {.Parent = pnlPesquisa, .Bounds = {304, 20, 250, 21},
+                                               .OnExit = Bind(this, &F::edPesquisaExit)});
+  btnLocalizar = Add<TButton>(this, "btnLocalizar", {.Parent = pnlPesquisa, .Bounds = {562, 18, 90, 25}, .Caption = "&Localizar",
+                                                     .OnClick = Bind(this, &F::btnLocalizarClick)});
+  btnGravar = Add<TButton>(this, "btnGravar", {.Parent = pnlPesquisa, .Bounds = {660, 18, 90, 25}, .Caption = "&Grava",
+                                               .OnClick = Bind(this, &F::btnGravarClick)});
+  pnlRodape = Add<TPanel>(this, "pnlRodape", {.Align = alBottom, .Height = 34});
+  btnMarcarTodosImportar = Add<TSpeedButton>(this, "btnMarcarTodosImportar",
+                                             {.Parent = pnlRodape, .Bounds = {8, 4, 100, 25}, .Caption = "Todos",
+                                              .Hint = "Selecionar Todos", .OnClick = Bind(this, &F::btnMarcarTodosImportarClick)});
+  btnDesmarcarTodosImportar = Add<TSpeedButton>(
+      this, "btnDesmarcarTodosImportar", {.Parent = pnlRodape, .Bounds = {112, 4, 100, 25}, .Caption = "Nenhum",
+                                          .Hint = "Desmarcar Todos", .OnClick = Bind(this, &F::btnDesmarcarTodosImportarClick)});
+  btnInverterTodosImportar = Add<TSpeedButton>(
+      this, "btnInverterTodosImportar", {.Parent = pnlRodape, .Bounds = {216, 4, 100, 25}, .Caption = "Inverter",
+                                         .Hint = "Inverter Seleção", .OnClick = Bind(this, &F::btnInverterTodosImportarClick)});
+  Label4 = Add<TLabel>(this, "Label4", {.Parent = pnlRodape, .Bounds = {600, 8, 120, 16}, .Caption = "Total Selecionado:"});
+  lblTotal = Add<TLabel>(this, "lblTotal", {.Parent = pnlRodape, .Bounds = {724, 8, 150, 16}, .Caption = ""});
+  grdClientes = Add<TDBGrid>(this, "grdClientes", {.Align = alClient});
+  grdClientes->SetDataSource(&ds_ViagemDespesa);
+  for (const char* banda : {"Veículo", "Conta contábil", "Objeto de Custo"}) grdClientes->AddBand(banda);
+  SetColumns(grdClientes, {{.FieldName = "SELECIONADO", .Title = "Selecionado", .Width = 70, .Editor = ceCheckBox},
+                           {.FieldName = "ID_CTE_VIAGEM", .Title = "Viagem", .Width = 70, .ReadOnly = true},
+                           {.FieldName = "ID_BEM", .Title = "Cód. Veiculo", .Width = 80, .ReadOnly = true, .Band = "Veículo"},
+                           {.FieldName = "DESCRICAO_BEM", .Title = "Descrição Veiculo", .Width = 160, .ReadOnly = true,
+                            .Band = "Veículo"},
+                           {.FieldName = "CONTA_CONTABIL", .Title = "Conta", .Width = 90, .ReadOnly = true,
+                            .Band = "Conta contábil"},
+                           {.FieldName = "DESCRICAO_CONTA", .Title = "Descrição Conta", .Width = 160, .ReadOnly = true,
+                            .Band = "Conta contábil"},
+                           {.FieldName = "CODIGO_OBJETO_CUSTO", .Title = "Cód. Obj. Custo", .Width = 90, .ReadOnly = true,
+                            .Band = "Objeto de Custo"},
+                           {.FieldName = "DESCRICAO_OBJ_CUSTO", .Title = "Descrição Objeto Custo", .Width = 160,
+                            .ReadOnly = true, .Band = "Objeto de Custo"},
+                           {.FieldName = "DESPESA_VALOR", .Title = "Valor Despesa", .Width = 100, .FooterSum = true,
+                            .FooterFormat = " ,0.00;- ,0.00"}});
+  Grid = grdClientes;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Despesa::FormCreate(TObject* Sender) {
+  TF_EntryGrid2::FormCreate(Sender);
+  MainTable = &Q_ViagemDespesa;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Despesa::FormShow(TObject* Sender) {
+  TF_EntryGrid2::FormShow(Sender);
+  TStringList campos;
+  for (int i = 0; i < grdClientes->ColumnCount(); ++i) campos.Add(grdClientes->Columns(i)->TitleCaption());
+  ComboCampo->SetItems(campos);
+  ComboCampo->SetItemIndex(2);
+  ComboBox2->SetItemIndex(0);
+  lblTotal->SetCaption(FormatFloat("###,###,##0.00", 0));
+}
+
+// The company and supplier the caller gave stay bound, as does the search value.
+void TF_Nota_Entrada_Detalhe_Item_Despesa::Q_ViagemDespesaBeforeOpen(TDataSet&) {
+  if (TParam* p = Q_ViagemDespesa.Params().FindParam("VALOR_PESQUISA")) p->SetValue(valorPesquisa_);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Despesa::Q_ViagemDespesaAfterOpen(TDataSet& DataSet) {
+  DataSet.FieldByName("DESPESA_VALOR").DisplayFormat = "0.00";
+}
+
+std::string TF_Nota_Entrada_Detalhe_Item_Despesa::Predicado(const std::string& operador, const std::string& valor) {
+  TColumn* coluna = nullptr;
+  for (int i = 0; i < grdClientes->ColumnCount(); ++i)
+    if (grdClientes->Columns(i)->TitleCaption() == ComboCampo->Text()) coluna = grdClientes->Columns(i);
+  const std::string campo = "UPPER(CAST(X." + (coluna ? coluna->FieldName() : std::string("ID_BEM")) + " AS VARCHAR(4000)))";
+  if (operador == "Contendo") {
+    valorPesquisa_ = Variant("%" + valor + "%");
+    return campo + " LIKE :VALOR_PESQUISA";
+  }
+  if (operador == "Iniciado") {
+    valorPesquisa_ = Variant(valor + "%");
+    return campo + " LIKE :VALOR_PESQUISA";
+  }
+  if (operador == "Finalizado") {
+    valorPesquisa_ = Variant("%" + valor);
+    return campo + " LIKE :VALOR_PESQUISA";
+  }
+  valorPesquisa_ = Variant(valor);
+  for (const char* o : {"=", "<", "<=", ">", ">=", "<>"})
+    if (operador == o) return campo + " " + o + " :VALOR_PESQUISA";
+  return campo + " = :VALOR_PESQUISA";
+}
+
+// Reopens also when only the bound value changed (the text of the condition is the same).
+void TF_Nota_Entrada_Detalhe_Item_Despesa::AplicaFiltro(const std::string& Condicao) {
+  const std::string antes = Q_ViagemDespesa.SQL.Text();
+  const Variant valorAntes = Q_ViagemDespesa.Params().FindParam("VALOR_PESQUISA")
+                                 ? Q_ViagemDespesa.ParamByName("VALOR_PESQUISA").Value()
+                                 : Variant();
+  TF_EntryGrid2::AplicaFiltro(Condicao);
+  if (Q_ViagemDespesa.SQL.Text() == antes && Q_ViagemDespesa.Params().FindParam("VALOR_PESQUISA") &&
+      valorAntes.AsString() != valorPesquisa_.AsString()) {
+    Q_ViagemDespesa.Close();
+    Q_ViagemDespesa.Open();
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Despesa::edPesquisaExit(TObject* Sender) {
+  if (!Trim(edPesquisa->Text()).empty()) btnLocalizarClick(Sender);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Despesa::btnLocalizarClick(TObject*) {
+  THourGlass ampulheta;
+  const std::string texto = Trim(edPesquisa->Text());
+  if (texto.empty()) {
+    valorPesquisa_ = Variant();
+    AplicaFiltro("");
+    return;
+  }
+  TField* campo = nullptr;
+  for (int i = 0; i < grdClientes->ColumnCount(); ++i)
+    if (grdClientes->Columns(i)->TitleCaption() == ComboCampo->Text()) campo = Q_ViagemDespesa.FindField(grdClientes->Columns(i)->FieldName());
+  std::string valor = texto;
+  if (campo && campo->DataType() != ftString && campo->DataType() != ftMemo) {
+    double numero = 0;
+    if (!TryStrToFloat(texto, numero)) {
+      MessageDlg("Valor Inválido!", mtError, {mbOK});
+      Abort();
+    }
+    valor = FloatToStr(numero);
+  }
+  AplicaFiltro(Predicado(ComboBox2->Text(), UpperCase(valor)));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Despesa::MarcaLinhas(int (*novo)(int)) {
+  TQuery& q = Q_ViagemDespesa;
+  if (!q.Active()) return;
+  for (q.First(); !q.Eof(); q.Next()) {
+    const int atual = q.FieldByName("SELECIONADO").AsInteger();
+    const int marca = novo(atual);
+    if (marca == atual) continue;
+    q.Edit();
+    q.FieldByName("SELECIONADO").SetAsInteger(marca);
+    q.Post();
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Despesa::btnMarcarTodosImportarClick(TObject*) {
+  MarcaLinhas([](int) { return 1; });
+}
+void TF_Nota_Entrada_Detalhe_Item_Despesa::btnDesmarcarTodosImportarClick(TObject*) {
+  MarcaLinhas([](int) { return 0; });
+}
+void TF_Nota_Entrada_Detalhe_Item_Despesa::btnInverterTodosImportarClick(TObject*) {
+  MarcaLinhas([](int m) { return m == 1 ? 0 : 1; });
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Despesa::ds_ViagemDespesaUpdateData(TDataSource&) {
+  TQuery& q = Q_ViagemDespesa;
+  const TBookmark marca = q.GetBookmark();
+  q.DisableControls();
+  double total = 0;
+  for (q.First(); !q.Eof(); q.Next())
+    if (q.FieldByName("SELECIONADO").AsInteger() == 1) total += q.FieldByName("DESPESA_VALOR").AsFloat();
+  q.GotoBookmark(marca);
+  q.EnableControls();
+  lblTotal->SetCaption(FormatFloat("###,###,##0.00", total));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Despesa::btnGravarClick(TObject*) {
+  TQuery& q = Q_ViagemDespesa;
+  TDataSet& item = item_->Item();
+  TQuery& nota = item_->Nota();
+  TDatabase& db = q.Database();
+  const bool propria = !db.InTransaction();
+  // The selected total is not recomputed for each link written.
+  const TDataSetNotifyEvent aposGravar = q.AfterPost;
+  q.AfterPost = nullptr;
+  const auto Fecha = [&] {
+    q.AfterPost = aposGravar;
+    q.EnableControls();
+    Close();
+  };
+  try {
+    if (q.State() == dsEdit) q.Post();
+    q.DisableControls();
+    if (propria) db.StartTransaction();
+    TQuery insere("Q_InsereDistribuicao");
+    insere.DatabaseName = "Data_Base";
+    insere.SQL.SetText(
+        "INSERT /*PRG #1757*/ INTO NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA,\n"
+        "       SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR,\n"
+        "       ID_BEM, QUANTIDADE_COMBUSTIVEL)\n"
+        "VALUES (:ID, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO, :CODIGO_OBJETO_CUSTO,\n"
+        "       :CODIGO_EMPENHO, :VALOR, :ID_BEM, :QUANTIDADE_COMBUSTIVEL)");
+    for (q.First(); !q.Eof(); q.Next()) {
+      if (q.FieldByName("SELECIONADO").AsInteger() != 1) continue;
+      const double chave = ProximaSequencia("NORVA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA");
+      insere.ParamByName("ID").SetAsFloat(chave);
+      insere.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Num(nota, "SEQUENCIAL_NOTA_ENTRADA"));
+      insere.ParamByName("CODIGO_MATERIAL").SetAsFloat(Num(item, "CODIGO_MATERIAL"));
+      insere.ParamByName("CODIGO_ALMOXARIFADO").SetAsFloat(Num(item, "CODIGO_ALMOXARIFADO"));
+      insere.ParamByName("CODIGO_OBJETO_CUSTO").SetValue(q.FieldByName("CODIGO_OBJETO_CUSTO").Value());
+      insere.ParamByName("CODIGO_EMPENHO")
+          .SetValue(BuscaCampo("NORVA_GER.EMPENHO", "CODIGO_EMPENHO", "CODIGO_CONTA_CONTABIL", "",
+                               q.FieldByName("CODIGO_CONTA_CONTABIL").Value()));
+      insere.ParamByName("VALOR").SetAsFloat(q.FieldByName("DESPESA_VALOR").AsFloat());
+      insere.ParamByName("ID_BEM").SetValue(q.FieldByName("ID_BEM").Value());
+      insere.ParamByName("QUANTIDADE_COMBUSTIVEL").SetValue(q.FieldByName("QUANTIDADE").Value());
+      insere.ExecSQL();
+      q.Edit();
+      q.FieldByName("ID_OBJETO_CUSTO_ITEM_ENTRADA").SetAsFloat(chave);
+      q.Post();
+    }
+    q.ApplyUpdates();
+    if (propria) db.Commit();
+    q.CommitUpdates();
+  } catch (...) {
+    // Rows and links go together: nothing stays written.
+    if (propria && db.InTransaction()) db.Rollback();
+    q.CancelUpdates();
+    Fecha();
+    throw;
+  }
+  Fecha();
+}

@@ -145,8 +145,8 @@ TF_Notify::TF_Notify(TComponent* AOwner) : TF_Single_Form5(AOwner) {
              {{.FieldName = "SELECIONADO", .Title = " ", .Width = 28, .Editor = ceCheckBox, .ValueChecked = "1",
                .ValueUnchecked = "0"},
               {.FieldName = "CODIGO_CLIENTE", .Title = "Código", .Width = 70, .ReadOnly = true},
-              {.FieldName = "RAZAO_SOCIAL", .Title = "Razão Social", .Width = 300, .ReadOnly = true},
-              {.FieldName = "EMAIL", .Title = "e-mail", .Width = 320, .Editor = ceMemo, .PopupWidth = 420}});
+              {.FieldName = "RAZAO_SOCIAL", .Title = "Razão Social", .Width = 340, .ReadOnly = true},
+              {.FieldName = "EMAIL", .Title = "e-mail", .Width = 290, .Editor = ceMemo, .PopupWidth = 420}});
 }
 
 void TF_Notify::FormCreate(TObject* Sender) {

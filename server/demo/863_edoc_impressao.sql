@@ -14,7 +14,7 @@ UPDATE norva_ven.entidade SET e_mail = 'contato@valedoaraguaia.com.br' WHERE id_
 INSERT INTO norva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES
   (86301, 1001, 'FI', 'financeiro@valedoaraguaia.com.br'),
   (86302, 1001, 'CP', 'compras@valedoaraguaia.com.br'),
-  (86303, 1001, 'FA', 'faturamento@valedoaraguaia.com.br'),
+  (86303, 1001, 'CO', 'comercial@valedoaraguaia.com.br'),
   (86304, 1002, 'CP', 'vendas@embalagensplanalto.com.br'),
   (86305, 1002, 'FI', 'cobranca@embalagensplanalto.com.br'),
   (86306, 1002, 'CP', 'pedidos@embalagensplanalto.com.br'),

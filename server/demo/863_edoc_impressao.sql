@@ -29,16 +29,16 @@ DO $$ BEGIN PERFORM setval('norva_ven.sq_entidade_email',
 INSERT INTO norva_fis.layout_nota_fiscal (id_layout_nota_fiscal, descricao, layout) VALUES
   (86301, 'NOTA FISCAL FORMULÁRIO CONTÍNUO', convert_to(
 '<?xml version="1.0"?>
-<recvReport version="1" name="NOTA FISCAL FORMULÁRIO CONTÍNUO" pipeline="NotaFiscal">
+<recvReport version="1" name="NOTA FISCAL FORMULÁRIO CONTÍNUO" pipeline="RBpp_NotaFiscal">
   <page documentName="Nota Fiscal" width="210" height="280" orientation="portrait" marginTop="10" marginBottom="10" marginLeft="10" marginRight="10" copies="1"/>
   <band kind="header" height="30">
     <label name="ppLabel1" left="0" top="0" width="120" height="8" caption="NOTA FISCAL" alignment="left" autoSize="false" wordWrap="false" stretch="false"><font name="Arial" size="14" bold="true" italic="false" underline="false" color="#000000"/></label>
-    <dbText name="ppDBText1" left="140" top="0" width="50" height="6" pipeline="NotaFiscal" field="NUMERO_DOCUMENTO" alignment="right" autoSize="false" wordWrap="false" stretch="false"><font name="Arial" size="10" bold="false" italic="false" underline="false" color="#000000"/></dbText>
-    <dbText name="ppDBText2" left="0" top="12" width="120" height="6" pipeline="NotaFiscal" field="NOME_DESTINATARIO" alignment="left" autoSize="false" wordWrap="false" stretch="false"><font name="Arial" size="10" bold="false" italic="false" underline="false" color="#000000"/></dbText>
+    <dbText name="ppDBText1" left="140" top="0" width="50" height="6" pipeline="RBpp_NotaFiscal" field="NUMERO_DOCUMENTO" alignment="right" autoSize="false" wordWrap="false" stretch="false"><font name="Arial" size="10" bold="false" italic="false" underline="false" color="#000000"/></dbText>
+    <dbText name="ppDBText2" left="0" top="12" width="120" height="6" pipeline="RBpp_NotaFiscal" field="NOME_DESTINATARIO" alignment="left" autoSize="false" wordWrap="false" stretch="false"><font name="Arial" size="10" bold="false" italic="false" underline="false" color="#000000"/></dbText>
     <line name="ppLine1" left="0" top="28" width="190" height="1" position="top" weight="0.75" color="#000000"/>
   </band>
   <band kind="detail" height="5">
-    <dbText name="ppDBText3" left="0" top="0" width="150" height="5" pipeline="ItemNota" field="DESCRICAO_ITEM" alignment="left" autoSize="false" wordWrap="false" stretch="false"><font name="Arial" size="8" bold="false" italic="false" underline="false" color="#000000"/></dbText>
+    <dbText name="ppDBText3" left="0" top="0" width="150" height="5" pipeline="RBpp_ItemNota" field="DESCRICAO_ITEM" alignment="left" autoSize="false" wordWrap="false" stretch="false"><font name="Arial" size="8" bold="false" italic="false" underline="false" color="#000000"/></dbText>
   </band>
   <band kind="footer" height="6">
     <systemVariable name="ppSystemVariable1" left="130" top="0" width="60" height="5" kind="pageNoDesc" alignment="right" autoSize="false" wordWrap="false" stretch="false"><font name="Arial" size="8" bold="false" italic="false" underline="false" color="#000000"/></systemVariable>

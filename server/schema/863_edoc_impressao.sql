@@ -44,3 +44,48 @@ ALTER TABLE norva_fis.parametro_retencao_iva
 -- The payable titles a voucher withholds on.
 ALTER TABLE norva_fin.titulo_pagar ADD COLUMN IF NOT EXISTS id_relacionamento_retencao_iva numeric(10);
 CREATE INDEX IF NOT EXISTS titulo_pagar_retencao_iva ON norva_fin.titulo_pagar (id_relacionamento_retencao_iva);
+
+-- Document models: report templates ("R") or word-processor files, in folders of document
+-- groups whose users may print them, with the queries that feed them and their parameters.
+CREATE TABLE IF NOT EXISTS norva.modelo_documento (
+  id_modelo_documento numeric(10) NOT NULL CONSTRAINT pk_modelo_documento PRIMARY KEY
+);
+ALTER TABLE norva.modelo_documento
+  ADD COLUMN IF NOT EXISTS descricao varchar(100),
+  ADD COLUMN IF NOT EXISTS tipo varchar(10),                         -- R report template, else a word-processor file
+  ADD COLUMN IF NOT EXISTS nome_arquivo varchar(260),                -- the file's name, extension included
+  ADD COLUMN IF NOT EXISTS modelo bytea,                             -- the template text or the file's bytes
+  ADD COLUMN IF NOT EXISTS id_grupo_documento_pasta numeric(10);
+CREATE TABLE IF NOT EXISTS norva.grupo_documento_pasta (
+  id_grupo_documento_pasta numeric(10) NOT NULL CONSTRAINT pk_grupo_documento_pasta PRIMARY KEY
+);
+ALTER TABLE norva.grupo_documento_pasta ADD COLUMN IF NOT EXISTS id_grupo_documento numeric(10);
+CREATE TABLE IF NOT EXISTS norva.grupo_documento_usuario (
+  id_grupo_documento numeric(10) NOT NULL,
+  usuario varchar(30) NOT NULL,
+  CONSTRAINT pk_grupo_documento_usuario PRIMARY KEY (id_grupo_documento, usuario)
+);
+CREATE TABLE IF NOT EXISTS norva.modelo_documento_query (
+  id_modelo_documento_query numeric(10) NOT NULL CONSTRAINT pk_modelo_documento_query PRIMARY KEY
+);
+ALTER TABLE norva.modelo_documento_query
+  ADD COLUMN IF NOT EXISTS id_modelo_documento numeric(10),
+  ADD COLUMN IF NOT EXISTS nome varchar(60),                         -- names its dataset, data source and pipeline
+  ADD COLUMN IF NOT EXISTS comando_sql text,
+  ADD COLUMN IF NOT EXISTS id_query_master numeric(10),              -- null or 0: a top-level query
+  ADD COLUMN IF NOT EXISTS pesquisa numeric(1);                      -- 1 a parameter's lookup query
+CREATE INDEX IF NOT EXISTS modelo_documento_query_modelo ON norva.modelo_documento_query (id_modelo_documento);
+CREATE TABLE IF NOT EXISTS norva.modelo_documento_parametro (
+  id_modelo_documento numeric(10) NOT NULL,
+  nome varchar(60) NOT NULL,
+  CONSTRAINT pk_modelo_documento_parametro PRIMARY KEY (id_modelo_documento, nome)
+);
+ALTER TABLE norva.modelo_documento_parametro
+  ADD COLUMN IF NOT EXISTS label varchar(60),
+  ADD COLUMN IF NOT EXISTS tipo varchar(30),                         -- Caracter, Numérico, Data, Lista de Valores
+  ADD COLUMN IF NOT EXISTS tamanho numeric(5),                       -- the input box's width in pixels
+  ADD COLUMN IF NOT EXISTS ordem numeric(5),
+  ADD COLUMN IF NOT EXISTS valor_default varchar(200),
+  ADD COLUMN IF NOT EXISTS pesquisa_descricao numeric(1),
+  ADD COLUMN IF NOT EXISTS parametro_interno numeric(1),
+  ADD COLUMN IF NOT EXISTS id_modelo_documento_query numeric(10);

@@ -14,4 +14,9 @@ inline constexpr const char* VariavelChaveCriptografia = "RECV_SEALING_KEY";
 // ("X-App-Trafegus").
 inline constexpr const char* VariavelCodigoAplicacaoTrafegus = "RECV_TRAFEGUS_APP_CODE";
 
+// The office program that shows and converts word-processor models (default "soffice" on PATH).
+inline constexpr const char* VariavelProgramaOffice = "RECV_OFFICE_PROGRAM";
+// The longest wait, in seconds, for a printer's queue to empty between copies (default 120).
+inline constexpr const char* VariavelEsperaFilaImpressao = "RECV_PRINT_QUEUE_WAIT_S";
+
 std::string ConfiguracaoModulo(const char* Variavel);

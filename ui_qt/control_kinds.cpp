@@ -15,6 +15,7 @@
 #include "platform/ui/db_edits.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/labels.h"
+#include "platform/ui/list_view.h"
 #include "platform/ui/page_control.h"
 #include "platform/ui/page_view.h"
 #include "platform/ui/progress_bar.h"
@@ -41,6 +42,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QTreeWidget>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
@@ -736,6 +738,64 @@ private:
   QLabel* page_;
 };
 
+// A list view in report style: a flat tree widget with one column per list column.
+class TListViewBinding : public TControlBinding {
+public:
+  TListViewBinding(TFormView& view, TListView& list) : TControlBinding(view, list, new QTreeWidget), list_(list) {
+    Tree()->setRootIsDecorated(false);
+    Tree()->setUniformRowHeights(true);
+    QObject::connect(Tree(), &QTreeWidget::itemClicked, Guard(), [this](QTreeWidgetItem* item, int) {
+      const int index = Tree()->indexOfTopLevelItem(item);
+      if (index < 0 || index >= static_cast<int>(list_.Items().size())) return;
+      const std::string caption = list_.Items()[index].Caption;
+      view_.Input([&] { UserInput::ChooseItem(list_, caption); });
+    });
+    QObject::connect(Tree(), &QTreeWidget::itemDoubleClicked, Guard(), [this](QTreeWidgetItem*, int) {
+      view_.Input([&] { UserInput::DoubleClick(list_); });
+    });
+  }
+  QTreeWidget* Tree() const { return static_cast<QTreeWidget*>(Widget()); }
+  void Apply(std::string_view property) override {
+    TControlBinding::Apply(property);
+    const bool all = property.empty();
+    if (all || property == "Columns") {
+      const auto& columns = list_.Columns();
+      Tree()->setColumnCount(static_cast<int>(columns.size()));
+      QStringList titles;
+      for (const auto& c : columns) titles << Q(c.Caption);
+      Tree()->setHeaderLabels(titles);
+      for (size_t i = 0; i < columns.size(); ++i)
+        if (!columns[i].AutoSize) Tree()->setColumnWidth(static_cast<int>(i), columns[i].Width);
+      Tree()->header()->setStretchLastSection(false);
+      for (size_t i = 0; i < columns.size(); ++i)
+        Tree()->header()->setSectionResizeMode(static_cast<int>(i), columns[i].AutoSize ? QHeaderView::Stretch
+                                                                                        : QHeaderView::Interactive);
+    }
+    if (all || property == "Columns" || property == "Items")
+      Quietly(Tree(), [&](QTreeWidget* tree) {
+        tree->clear();
+        const auto& columns = list_.Columns();
+        for (const auto& item : list_.Items()) {
+          auto* row = new QTreeWidgetItem(tree);
+          row->setText(0, Q(item.Caption));
+          for (size_t i = 0; i < item.SubItems.size(); ++i) row->setText(static_cast<int>(i) + 1, Q(item.SubItems[i]));
+          for (size_t i = 0; i < columns.size(); ++i)
+            if (columns[i].Alignment == taCenter) row->setTextAlignment(static_cast<int>(i), Qt::AlignCenter);
+            else if (columns[i].Alignment == taRightJustify) row->setTextAlignment(static_cast<int>(i), Qt::AlignRight | Qt::AlignVCenter);
+        }
+      });
+    Quietly(Tree(), [&](QTreeWidget* tree) {
+      const int index = list_.ItemIndex();
+      tree->setCurrentItem(index < 0 ? nullptr : tree->topLevelItem(index));
+    });
+  }
+  bool MovesWithKeys() const override { return true; }
+  TFlow Flow() const override { return TFlow::Stretch; }
+
+private:
+  TListView& list_;
+};
+
 // ---------------------------------------------------------------- the table
 
 using TFactory = std::function<std::unique_ptr<TControlBinding>(TFormView&, TControl&)>;
@@ -757,6 +817,7 @@ TKind Kind() {
 const std::vector<TKind>& Kinds() {
   static const std::vector<TKind> kinds{
       Kind<TPageView, TPageViewBinding>(),
+      Kind<TListView, TListViewBinding>(),
       Kind<TForm, TFormBinding>(),
       {[](TControl& c) { return dynamic_cast<TDBGrid*>(&c) != nullptr; },
        [](TFormView& v, TControl& c) { return MakeGridBinding(v, dynamic_cast<TDBGrid&>(c)); }},

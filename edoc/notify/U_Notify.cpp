@@ -33,11 +33,6 @@ TTag* TEntidade::Tag(const std::string& variavel) const {
   return nullptr;
 }
 
-TF_Notify::TF_Notify(TComponent* AOwner) : TF_Single_Form5(AOwner) {
-  SetName("F_Notify");
-  SetCaption("Notificação");
-}
-
 std::int64_t TF_Notify::TamanhoArquivoBytes(const std::string& arquivo) {
   std::error_code erro;
   const auto tamanho = std::filesystem::file_size(arquivo, erro);
@@ -74,62 +69,60 @@ std::string TF_Notify::SubstituiVariavelMensagem(const std::vector<std::unique_p
 }
 
 bool TF_Notify::notificar(const std::vector<TNotificacoes*>& pListaNotificacoes) {
+  TDatabase* base = TDatabase::FindDatabase(qryInserirNotificacoes.DatabaseName);
   bool resultado = false;
   for (TNotificacoes* n : pListaNotificacoes) {
-    double id = 0;
+    // The row and its attachments go together: a failing attachment takes the row back, so
+    // no e-mail leaves without the file its text names.
+    bool noAnexo = false;
     try {
-      id = ProximaSequencia("NORVA.SQ_NOTIFICACAO");
-      std::vector<TAnexo*> anexos;
-      std::string nomes;
-      for (const auto& a : n->ListaAnexos) {
-        const bool todos = a->idEntidade.IsNull() || a->idEntidade.AsString().empty() || a->idEntidade.AsFloat() == 0;
-        if (!todos && a->idEntidade.AsString() != n->Entidade->idEntidade.AsString()) continue;
-        anexos.push_back(a.get());
-        nomes += (nomes.empty() ? "" : "; ") + a->nomeArquivo.AsString();
-      }
-      if (TTag* lista = n->Entidade->Tag("<LISTA_ANEXO>")) lista->valor = Variant(nomes);
-      TQuery q;
-      q.DatabaseName = "Data_Base";
-      q.SQL.SetText(
-          "BEGIN INSERT INTO NORVA.NOTIFICACAO (ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, DATA_CRIACAO, USUARIO_CRIACAO,"
-          " TIPO, REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, CHAVE, CODIGO_EMPRESA) VALUES"
-          " (:ID_NOTIFICACAO, :ID_PROCESSO_NOTIFICACAO, SYSDATE, :USUARIO_CRIACAO, 'E', :REMETENTE, :DESTINATARIO,"
-          " :ASSUNTO, :MENSAGEM, 0, :TABELA, :CHAVE, :CODIGO_EMPRESA); COMMIT; END;");
-      q.ParamByName("ID_NOTIFICACAO").SetAsFloat(id);
-      q.ParamByName("ID_PROCESSO_NOTIFICACAO").SetValue(n->idProcesso);
-      q.ParamByName("USUARIO_CRIACAO").SetAsString(Trim(UsuarioBanco()));
-      q.ParamByName("REMETENTE").SetValue(n->remetente);
-      q.ParamByName("DESTINATARIO").SetValue(n->destinatario);
-      q.ParamByName("MENSAGEM").SetAsString(SubstituiVariavelMensagem(n->Entidade->ListaTags, n->mensagem.AsString()));
-      q.ParamByName("ASSUNTO").SetAsString(SubstituiVariavelMensagem(n->Entidade->ListaTags, n->assunto.AsString()));
-      q.ParamByName("TABELA").SetValue(n->tabela);
-      q.ParamByName("CHAVE").SetAsString(n->chave.AsString());
-      q.ParamByName("CODIGO_EMPRESA").SetValue(n->codigoEmpresa);
-      q.ExecSQL();
+      if (!base) throw Exception("Base de dados " + qryInserirNotificacoes.DatabaseName + " não encontrada");
+      NaTransacao(*base, [&] {
+        ComSavepoint(*base, [&] {
+          const double id = ProximaSequencia("NORVA.SQ_NOTIFICACAO");
+          std::vector<TAnexo*> anexos;
+          std::string nomes;
+          for (const auto& a : n->ListaAnexos) {
+            const bool todos =
+                a->idEntidade.IsNull() || Trim(a->idEntidade.AsString()).empty() || a->idEntidade.AsString() == "0";
+            if (!todos && a->idEntidade.AsString() != n->Entidade->idEntidade.AsString()) continue;
+            anexos.push_back(a.get());
+            nomes += (nomes.empty() ? "" : "; ") + a->nomeArquivo.AsString();
+          }
+          if (TTag* lista = n->Entidade->Tag("<LISTA_ANEXO>")) lista->valor = Variant(nomes);
+          TQuery& q = qryInserirNotificacoes;
+          q.ParamByName("ID_NOTIFICACAO").SetAsFloat(id);
+          q.ParamByName("ID_PROCESSO_NOTIFICACAO").SetValue(n->idProcesso);
+          q.ParamByName("USUARIO_CRIACAO").SetAsString(Trim(UsuarioBanco()));
+          q.ParamByName("REMETENTE").SetValue(n->remetente);
+          q.ParamByName("DESTINATARIO").SetValue(n->destinatario);
+          q.ParamByName("MENSAGEM").SetAsString(SubstituiVariavelMensagem(n->Entidade->ListaTags, n->mensagem.AsString()));
+          q.ParamByName("ASSUNTO").SetAsString(SubstituiVariavelMensagem(n->Entidade->ListaTags, n->assunto.AsString()));
+          q.ParamByName("TABELA").SetValue(n->tabela);
+          q.ParamByName("CHAVE").SetAsString(n->chave.AsString());
+          q.ParamByName("CODIGO_EMPRESA").SetValue(n->codigoEmpresa);
+          q.ExecSQL();
+          noAnexo = true;
+          for (TAnexo* a : anexos) {
+            std::ifstream arquivo(a->caminhoArquivo.AsString(), std::ios::binary);
+            if (!arquivo) throw Exception("Não foi possível ler o arquivo " + a->caminhoArquivo.AsString());
+            std::ostringstream bytes;
+            bytes << arquivo.rdbuf();
+            if (arquivo.bad()) throw Exception("Não foi possível ler o arquivo " + a->caminhoArquivo.AsString());
+            TQuery& anexo = qryInserirAnexoNotificacao;
+            anexo.ParamByName("ID_NOTIFICACAO").SetAsFloat(id);
+            anexo.ParamByName("ANEXO").SetAsBlob(bytes.str());
+            anexo.ParamByName("NOME_ARQUIVO").SetValue(a->nomeArquivo);
+            anexo.ExecSQL();
+          }
+        });
+      });
       resultado = true;
-      for (TAnexo* a : anexos) {
-        try {
-          std::ifstream arquivo(a->caminhoArquivo.AsString(), std::ios::binary);
-          if (!arquivo) throw Exception("Arquivo não encontrado: " + a->caminhoArquivo.AsString());
-          std::ostringstream bytes;
-          bytes << arquivo.rdbuf();
-          TQuery anexo;
-          anexo.DatabaseName = "Data_Base";
-          anexo.SQL.SetText("INSERT INTO NORVA.NOTIFICACAO_ANEXO (ID_NOTIFICACAO_ANEXO, ID_NOTIFICACAO, ANEXO, NOME_ARQUIVO)"
-                            " VALUES (NORVA.SQ_NOTIFICACAO_ANEXO.NEXTVAL, :ID_NOTIFICACAO, :ANEXO, :NOME_ARQUIVO)");
-          anexo.ParamByName("ID_NOTIFICACAO").SetAsFloat(id);
-          anexo.ParamByName("ANEXO").SetAsBlob(bytes.str());
-          anexo.ParamByName("NOME_ARQUIVO").SetValue(a->nomeArquivo);
-          anexo.ExecSQL();
-          resultado = true;
-        } catch (const Exception& e) {
-          resultado = false;
-          MessageDlg(std::string("Erro ao gerar Anexo Notificação. Erro: ") + e.what(), mtError, {mbOK});
-        }
-      }
     } catch (const Exception& e) {
       resultado = false;
-      MessageDlg(std::string("Erro ao gerar Notificação. Erro: ") + e.what(), mtError, {mbOK});
+      MessageDlg(std::string(noAnexo ? "Erro ao gerar Anexo Notificação. Erro: " : "Erro ao gerar Notificação. Erro: ") +
+                     e.what(),
+                 mtError, {mbOK});
     }
   }
   return resultado;

@@ -11,6 +11,10 @@ namespace os {
 // number when a signal ended it. EOSError when the program cannot be started.
 int RunAndWait(const std::vector<std::string>& command);
 
+// Starts the program, collects what it writes to its standard output and waits for it to
+// end; answers its exit code as RunAndWait. EOSError when the program cannot be started.
+int RunAndRead(const std::vector<std::string>& command, std::string& output);
+
 // Starts the program and returns at once; the ended program is reaped in the background.
 // EOSError when the program cannot be started.
 void Start(const std::vector<std::string>& command);

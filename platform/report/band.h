@@ -44,6 +44,10 @@ public:
     return added;
   }
   const std::vector<std::unique_ptr<TppElement>>& Elements() const { return elements_; }
+  // Takes every element off the band (a template loaded in its place).
+  void ClearElements() { elements_.clear(); }
+  // Takes one element off the band; false when it is not there.
+  bool RemoveElement(const TppElement* element);
 
 private:
   TppBandType type_;

@@ -37,4 +37,7 @@ std::string TppMemo::DisplayText(const TPrintInfo&) const {
   return text;
 }
 
-void TppImage::LoadFromBytes(std::string_view data) { picture_ = DecodeImage(data); }
+void TppImage::LoadFromBytes(std::string_view data) {
+  picture_ = DecodeImage(data);
+  data_.assign(data);
+}

@@ -117,11 +117,20 @@ public:
 
   // PNG, JPEG or BMP bytes; EReportError when they are none of these (the picture is kept).
   void LoadFromBytes(std::string_view data);
-  void SetPicture(std::shared_ptr<const TReportBitmap> picture) { picture_ = std::move(picture); }
+  // The bytes of the last LoadFromBytes (a template keeps the picture as its file).
+  const std::string& PictureData() const { return data_; }
+  void SetPicture(std::shared_ptr<const TReportBitmap> picture) {
+    picture_ = std::move(picture);
+    data_.clear();
+  }
   const std::shared_ptr<const TReportBitmap>& Picture() const { return picture_; }
   bool Empty() const { return !picture_; }
-  void Clear() { picture_.reset(); }
+  void Clear() {
+    picture_.reset();
+    data_.clear();
+  }
 
 private:
   std::shared_ptr<const TReportBitmap> picture_;
+  std::string data_;
 };

@@ -29,3 +29,12 @@ void TppReport::Print() {
     case TppDeviceType::File: SavePdf(document, FileName); break;
   }
 }
+
+bool TppBand::RemoveElement(const TppElement* element) {
+  for (auto it = elements_.begin(); it != elements_.end(); ++it)
+    if (it->get() == element) {
+      elements_.erase(it);
+      return true;
+    }
+  return false;
+}

@@ -67,6 +67,8 @@ public:
   TppGroup& AddGroup(std::string breakField);
   int GroupCount() const { return static_cast<int>(groups_.size()); }
   TppGroup& Groups(int index) { return *groups_.at(static_cast<std::size_t>(index)); }
+  // Every group off the report (a template loaded in its place).
+  void ClearGroups() { groups_.clear(); }
 
   // Lays the report out into pages.
   TReportDocument Render();

@@ -6,6 +6,7 @@
 #include "platform/ui/db_grid.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/form.h"
+#include "platform/ui/list_view.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/page_control.h"
 #include "platform/base/utf8.h"
@@ -110,6 +111,13 @@ void ChooseItem(TRadioGroup& group, std::string_view item) {
   if (index < 0) throw EUiInputRefused(Describe(group) + " não tem o item \"" + std::string(item) + "\"");
   if (!Focus(group)) return;
   Application->Deliver(&group, [&] { group.ChooseItem(index); });
+}
+
+void ChooseItem(TListView& list, std::string_view item) {
+  const int index = list.IndexOf(item);
+  if (index < 0) throw EUiInputRefused(Describe(list) + " não tem o item \"" + std::string(item) + "\"");
+  if (!Focus(list)) return;
+  Application->Deliver(&list, [&] { list.SelectItem(index); });
 }
 
 void SelectTab(TPageControl& pages, TTabSheet& page) {

@@ -14,6 +14,7 @@
 
 class TForm;
 class TComboBox;
+class TListView;
 class TRadioGroup;
 class TPageControl;
 class TTabSheet;
@@ -47,6 +48,8 @@ void Click(TControl& control);
 void DoubleClick(TControl& control);
 void ChooseItem(TComboBox& combo, std::string_view item);
 void ChooseItem(TRadioGroup& group, std::string_view item);
+// Selects the list view's item of that caption with a click.
+void ChooseItem(TListView& list, std::string_view item);
 void SelectTab(TPageControl& pages, TTabSheet& page);
 // Clicks the title of a grid's column (the title-click ordering of the lists).
 void ClickTitle(TDBGrid& grid, TColumn& column);

@@ -59,7 +59,6 @@ protected:
   recv::testing::ScriptedDriver ui;
   ComponentPtr<TF_Notify> form;
 
-private:
   std::filesystem::path pasta_;
 };
 
@@ -80,41 +79,105 @@ TEST_F(NotifyTest, ANotificationIsQueuedWithItsTagsAndTheRecipientsAttachments) 
   EXPECT_FALSE(form->notificar({}));
 }
 
-TEST_F(NotifyTest, FailuresAreShownAndTheLastStepDecidesTheResult) {
+TEST_F(NotifyTest, ANotificationAndItsAttachmentsAreOneTransaction) {
+  // An attachment that cannot be read takes its notification back with it.
   auto semArquivo = Notificacao("9002");
-  Anexa(*semArquivo, "sumiu.pdf", "/nao/existe/sumiu.pdf", 0);
-  ui.ExpectMessageContaining("Erro ao gerar Anexo Notificação. Erro: ");
+  Anexa(*semArquivo, "boleto.pdf", Arquivo("boleto.pdf", 30), 0);
+  Anexa(*semArquivo, "sumiu.pdf", (pasta_ / "sumiu.pdf").string(), 0);
+  ui.ExpectMessageContaining("Erro ao gerar Anexo Notificação. Erro: ").OfType(mtError);
   EXPECT_FALSE(form->notificar({semArquivo.get()}));
-  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva.notificacao"), "1") << "the committed row stays";
+  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva.notificacao") + "/" +
+                server.scalar("SELECT count(*) FROM norva.notificacao_anexo"),
+            "0/0");
 
+  // The first fails, the second is written: the last one decides.
   auto invalida = Notificacao("9003");
   invalida->codigoEmpresa = Variant(std::string("X"));
   auto valida = Notificacao("9004");
   ui.ExpectMessageContaining("Erro ao gerar Notificação. Erro: ");
   EXPECT_TRUE(form->notificar({invalida.get(), valida.get()}));
-  EXPECT_EQ(server.scalar("SELECT string_agg(chave, ',' ORDER BY chave) FROM norva.notificacao"), "9002,9004");
+  ui.ExpectMessageContaining("Erro ao gerar Notificação. Erro: ");
+  EXPECT_FALSE(form->notificar({valida.get(), invalida.get()}));
+  EXPECT_EQ(server.scalar("SELECT string_agg(chave, ',' ORDER BY id_notificacao) FROM norva.notificacao"), "9004,9004");
+}
+
+TEST_F(NotifyTest, InsideTheCallersTransactionNothingIsCommittedAndAFailureUndoesOnlyItsNotification) {
+  auto primeira = Notificacao("9010");
+  auto falha = Notificacao("9011");
+  Anexa(*falha, "sumiu.pdf", (pasta_ / "sumiu.pdf").string(), 0);
+  auto terceira = Notificacao("9012");
+  dataBase.StartTransaction();
+  ui.ExpectMessageContaining("Erro ao gerar Anexo Notificação. Erro: ");
+  EXPECT_TRUE(form->notificar({primeira.get(), falha.get(), terceira.get()}));
+  ASSERT_TRUE(dataBase.InTransaction());
+  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva.notificacao"), "0") << "the caller commits";
+  dataBase.Commit();
+  EXPECT_EQ(server.scalar("SELECT string_agg(chave, ',' ORDER BY id_notificacao) FROM norva.notificacao"), "9010,9012");
+}
+
+TEST_F(NotifyTest, TagsAreReplacedIgnoringCaseInListOrder) {
+  struct Caso {
+    std::vector<std::pair<std::string, std::string>> tags;
+    std::string texto, esperado;
+  };
+  const Caso casos[] = {
+      {{{"<NOME>", "Ana"}}, "Olá <nome>, <NOME> e <Nome>.", "Olá Ana, Ana e Ana."},
+      {{{"<A>", "<B>"}, {"<B>", "x"}}, "<A>|<B>", "x|x"},  // a later tag replaces an inserted value
+      {{{"<B>", "x"}, {"<A>", "<B>"}}, "<A>|<B>", "<B>|x"},
+      {{{"<A>", "1"}, {"<A>", "2"}}, "<A>", "1"},
+      {{{"<VAZIO>", ""}, {"", "nada"}}, "[<vazio>]", "[]"},
+      {{{"<A>", "<a>"}}, "<A><A>", "<a><a>"},
+  };
+  for (const auto& caso : casos) {
+    TEntidade entidade;
+    for (const auto& [variavel, valor] : caso.tags) entidade.adicionarTag(Variant(variavel), Variant(valor));
+    EXPECT_EQ(TF_Notify::SubstituiVariavelMensagem(entidade.ListaTags, caso.texto), caso.esperado) << caso.texto;
+  }
 }
 
 TEST_F(NotifyTest, SizeTextsAndAddressChecks) {
-  const std::pair<size_t, const char*> tamanhos[] = {
-      {0, " bytes"}, {1024, "1024 bytes"}, {1025, "1 Kb"}, {1536, "1,5 Kb"}, {1048576, "1024 Kb"}};
-  for (const auto& [tamanho, texto] : tamanhos)
-    EXPECT_EQ(TF_Notify::getTamanhoArquivoFormatado(Arquivo("t" + std::to_string(tamanho), tamanho)), texto) << tamanho;
+  const std::pair<std::uintmax_t, const char*> tamanhos[] = {
+      {0, " bytes"},          {1024, "1024 bytes"},   {1025, "1 Kb"},           {1536, "1,5 Kb"},
+      {1048576, "1024 Kb"},   {1048577, "1 Mb"},      {1073741824, "1024 Mb"}, {1073741825, "1 Gb"}};
+  for (const auto& [tamanho, texto] : tamanhos) {
+    const std::string caminho = Arquivo("t" + std::to_string(tamanho), 0);
+    std::filesystem::resize_file(caminho, tamanho);  // sparse: no disk taken
+    EXPECT_EQ(TF_Notify::getTamanhoArquivoFormatado(caminho), texto) << tamanho;
+  }
   EXPECT_EQ(TF_Notify::getTamanhoArquivoFormatado("/nao/existe"), "-1 bytes");
 
   const std::pair<const char*, bool> enderecos[] = {
       {"a@b.com.br", true}, {"a@b.com", false},  {"ab@c.de", false}, {"a+b@c.com.br", false}, {"a@@b.com.br", false},
       {"a.@b.com.br", false}, {"a@.b.com.br", false}, {"joão@b.com.br", false}, {".ab@c.com.br", false},
-      {"abc@combr", false}};
+      {"abc@combr", false}, {"ab@c.com", true}, {"a@b.com.", false}, {"ab@c.co@", false},
+      {"ana@café.com", false}, {"a b@c.com.br", true}, {"a;b@c.com.br", false}};
   for (const auto& [endereco, valido] : enderecos) EXPECT_EQ(TF_Notify::emailValido(endereco), valido) << endereco;
 
-  auto n = Notificacao("9005");
-  n->nome = Variant(std::string("CLIENTE"));
-  n->destinatario = Variant(std::string("financeiro@cliente.com.br;"));
-  ui.ExpectMessage("Email Inválido para a Entidade: 9005 - CLIENTE!");
-  EXPECT_FALSE(form->validarListaDeEmail({n.get()}));
-  n->destinatario = Variant(std::string("financeiro@cliente.com.br;compras@cliente.com.br"));
-  EXPECT_TRUE(form->validarListaDeEmail({n.get()}));
+  struct Caso {
+    std::string campo, valor, mensagem;
+  };
+  const Caso casos[] = {
+      {"mensagem", "  ", "É Necessário Informar uma Mensagem para a Entidade: "},
+      {"remetente", "", "É Necessário Informar o Remetente para a Entidade: "},
+      {"assunto", " ", "É Necessário Informar o Assunto para a Entidade: "},
+      {"destinatario", "  ", "É Necessário informar o Email para a Entidade: "},
+      {"destinatario", "financeiro@cliente.com.br;", "Email Inválido para a Entidade: "},
+      {"destinatario", "financeiro@cliente.com.br; compras@cliente.com.br", ""},  // the blank stays in the address
+      {"destinatario", "financeiro@cliente.com.br;compras@cliente.com.br", ""},
+      {"destinatario", "fin+1@cliente.com.br", "Email Inválido para a Entidade: "},
+  };
+  for (const auto& caso : casos) {
+    auto n = Notificacao("9005");
+    n->nome = Variant(std::string("CLIENTE"));
+    Variant& campo = caso.campo == "mensagem" ? n->mensagem
+                     : caso.campo == "remetente" ? n->remetente
+                     : caso.campo == "assunto" ? n->assunto
+                                                : n->destinatario;
+    campo = Variant(caso.valor);
+    if (!caso.mensagem.empty()) ui.ExpectMessage(caso.mensagem + "9005 - CLIENTE!").OfType(mtWarning);
+    EXPECT_EQ(form->validarListaDeEmail({n.get()}), caso.mensagem.empty()) << caso.valor;
+    ui.Verify();
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/ui/db_grid.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
+#include "platform/ui/list_view.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/page_control.h"
 #include "platform/ui/timer.h"
@@ -121,6 +122,8 @@ FormScript& FormScript::Choose(std::string control, std::string item) {
     TComponent& component = Named<TComponent>(f, control);
     if (auto* combo = dynamic_cast<TComboBox*>(&component))
       UserInput::ChooseItem(*combo, item);
+    else if (auto* list = dynamic_cast<TListView*>(&component))
+      UserInput::ChooseItem(*list, item);
     else
       UserInput::ChooseItem(Named<TRadioGroup>(f, control), item);
   });

@@ -38,7 +38,7 @@ public:
   FormScript& DoubleClick(std::string control);
   // A key on the focused control.
   FormScript& PressKey(Word key, TShiftState shift = {});
-  // An item of a combo box or radio group, by its text.
+  // An item of a combo box or radio group, by its text; of a list view, by its caption.
   FormScript& Choose(std::string control, std::string item);
   FormScript& SelectTab(std::string pageControl, std::string sheet);
   FormScript& ChooseMenuItem(std::string item);

@@ -1,0 +1,192 @@
+#include "platform/office/document_merge.h"
+
+#include "platform/base/text.h"
+#include "platform/office/errors.h"
+
+#include <pugixml.hpp>
+#include <zip.h>
+
+#include <memory>
+#include <sstream>
+
+namespace office {
+
+namespace {
+
+struct TZipFechado {
+  void operator()(zip_t* zip) const {
+    if (zip) zip_discard(zip);
+  }
+};
+using TZip = std::unique_ptr<zip_t, TZipFechado>;
+
+TZip Abre(const std::filesystem::path& file, int flags) {
+  int erro = 0;
+  return TZip(zip_open(file.c_str(), flags, &erro));
+}
+
+bool TemParte(zip_t* zip, const char* nome) { return zip_name_locate(zip, nome, 0) >= 0; }
+
+std::string LeParte(zip_t* zip, zip_int64_t indice) {
+  zip_stat_t info;
+  if (zip_stat_index(zip, static_cast<zip_uint64_t>(indice), 0, &info) != 0) throw EOfficeError("Parte ilegível no documento");
+  std::string bytes(static_cast<std::size_t>(info.size), '\0');
+  zip_file_t* parte = zip_fopen_index(zip, static_cast<zip_uint64_t>(indice), 0);
+  if (!parte) throw EOfficeError("Parte ilegível no documento");
+  const zip_int64_t lidos = zip_fread(parte, bytes.data(), bytes.size());
+  zip_fclose(parte);
+  if (lidos != static_cast<zip_int64_t>(bytes.size())) throw EOfficeError("Parte ilegível no documento");
+  return bytes;
+}
+
+// Upper case for matching, byte for byte (a letter whose capital takes other bytes keeps its own).
+std::string Maiusculas(const std::string& texto) {
+  const std::string maiusculo = UpperCase(texto);
+  if (maiusculo.size() == texto.size()) return maiusculo;
+  std::string ascii = texto;
+  for (char& c : ascii)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return ascii;
+}
+
+struct TTroca {
+  std::size_t inicio, fim;
+  const std::string* valor;
+};
+
+// The text nodes of one paragraph in reading order, as a .docx writes runs (w:t) and an .odt
+// spans (any text below the paragraph that is not inside a nested paragraph or a note).
+void ColetaTextos(pugi::xml_node no, TDocumentKind tipo, std::vector<pugi::xml_node>& textos) {
+  for (pugi::xml_node filho : no.children()) {
+    if (filho.type() == pugi::node_pcdata) {
+      if (tipo == TDocumentKind::Odt || std::string_view(no.name()) == "w:t") textos.push_back(filho);
+    } else if (filho.type() == pugi::node_element) {
+      const std::string_view nome = filho.name();
+      if (nome == "w:p" || nome == "text:p" || nome == "text:h" || nome == "w:instrText" || nome == "text:note") continue;
+      ColetaTextos(filho, tipo, textos);
+    }
+  }
+}
+
+bool Substitui(pugi::xml_node paragrafo, TDocumentKind tipo, const std::vector<std::pair<std::string, std::string>>& tags) {
+  std::vector<pugi::xml_node> textos;
+  ColetaTextos(paragrafo, tipo, textos);
+  if (textos.empty()) return false;
+  std::string junto;
+  std::vector<std::size_t> inicios;
+  for (const auto& t : textos) {
+    inicios.push_back(junto.size());
+    junto += t.value();
+  }
+  const std::string maiusculo = Maiusculas(junto);
+  std::vector<TTroca> trocas;
+  for (std::size_t pos = 0; pos < junto.size();) {
+    bool achou = false;
+    for (const auto& [tag, valor] : tags)
+      if (maiusculo.compare(pos, tag.size(), tag) == 0) {
+        trocas.push_back({pos, pos + tag.size(), &valor});
+        pos += tag.size();
+        achou = true;
+        break;
+      }
+    if (!achou) ++pos;
+  }
+  if (trocas.empty()) return false;
+  // Each node keeps its characters outside the tags; a tag's value goes where the tag began.
+  std::size_t t = 0;
+  for (std::size_t i = 0; i < textos.size(); ++i) {
+    const std::size_t de = inicios[i], ate = i + 1 < textos.size() ? inicios[i + 1] : junto.size();
+    std::string novo;
+    for (std::size_t pos = de; pos < ate; ++pos) {
+      while (t < trocas.size() && trocas[t].fim <= pos) ++t;
+      if (t < trocas.size() && pos >= trocas[t].inicio) {
+        if (pos == trocas[t].inicio) novo += *trocas[t].valor;
+        continue;
+      }
+      novo += junto[pos];
+    }
+    if (novo != textos[i].value()) {
+      textos[i].set_value(novo.c_str());
+      pugi::xml_node elemento = textos[i].parent();
+      if (tipo == TDocumentKind::Docx && !elemento.attribute("xml:space")) elemento.append_attribute("xml:space") = "preserve";
+    }
+  }
+  return true;
+}
+
+bool SubstituiEm(pugi::xml_node no, TDocumentKind tipo, const std::vector<std::pair<std::string, std::string>>& tags) {
+  bool mudou = false;
+  for (pugi::xml_node filho : no.children()) {
+    if (filho.type() != pugi::node_element) continue;
+    const std::string_view nome = filho.name();
+    const bool paragrafo = tipo == TDocumentKind::Docx ? nome == "w:p" : nome == "text:p" || nome == "text:h";
+    if (paragrafo) mudou = Substitui(filho, tipo, tags) || mudou;
+    mudou = SubstituiEm(filho, tipo, tags) || mudou;  // paragraphs inside tables, frames, notes
+  }
+  return mudou;
+}
+
+bool ParteDeTexto(TDocumentKind tipo, const std::string& nome) {
+  if (tipo == TDocumentKind::Odt) return nome == "content.xml" || nome == "styles.xml";
+  return nome == "word/document.xml" ||
+         (nome.rfind("word/header", 0) == 0 && nome.size() > 4 && nome.compare(nome.size() - 4, 4, ".xml") == 0) ||
+         (nome.rfind("word/footer", 0) == 0 && nome.size() > 4 && nome.compare(nome.size() - 4, 4, ".xml") == 0);
+}
+
+}  // namespace
+
+TDocumentKind DocumentKind(const std::filesystem::path& file) {
+  TZip zip = Abre(file, ZIP_RDONLY);
+  if (!zip) return TDocumentKind::None;
+  if (TemParte(zip.get(), "word/document.xml")) return TDocumentKind::Docx;
+  if (TemParte(zip.get(), "content.xml")) return TDocumentKind::Odt;
+  return TDocumentKind::None;
+}
+
+std::string MergeTag(const std::string& field) { return "<<" + UpperCase(field) + ">>"; }
+
+void MergeDocument(const std::filesystem::path& model, const std::filesystem::path& output,
+                   const std::vector<std::pair<std::string, std::string>>& values) {
+  const TDocumentKind tipo = DocumentKind(model);
+  if (tipo == TDocumentKind::None)
+    throw EOfficeError("O arquivo " + model.filename().string() + " não é um documento .docx ou .odt");
+  std::vector<std::pair<std::string, std::string>> tags;
+  for (const auto& [campo, valor] : values) tags.emplace_back(Maiusculas(MergeTag(campo)), valor);
+
+  const std::filesystem::path temporario = output.string() + ".parcial";
+  std::error_code erro;
+  std::filesystem::copy_file(model, temporario, std::filesystem::copy_options::overwrite_existing, erro);
+  if (erro) throw EOfficeError("Não foi possível gravar " + output.string() + ": " + erro.message());
+  try {
+    TZip zip = Abre(temporario, 0);
+    if (!zip) throw EOfficeError("Não foi possível abrir " + output.string());
+    std::vector<std::unique_ptr<std::string>> conteudos;  // kept until the zip is written
+    const zip_int64_t partes = zip_get_num_entries(zip.get(), 0);
+    for (zip_int64_t i = 0; i < partes; ++i) {
+      const char* nome = zip_get_name(zip.get(), static_cast<zip_uint64_t>(i), 0);
+      if (!nome || !ParteDeTexto(tipo, nome)) continue;
+      const std::string xml = LeParte(zip.get(), i);
+      pugi::xml_document documento;
+      if (!documento.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_utf8))
+        throw EOfficeError(std::string("Parte ilegível no documento: ") + nome);
+      if (!SubstituiEm(documento, tipo, tags)) continue;
+      std::ostringstream novo;
+      documento.save(novo, "", pugi::format_raw, pugi::encoding_utf8);
+      conteudos.push_back(std::make_unique<std::string>(novo.str()));
+      zip_source_t* fonte = zip_source_buffer(zip.get(), conteudos.back()->data(), conteudos.back()->size(), 0);
+      if (!fonte || zip_file_replace(zip.get(), static_cast<zip_uint64_t>(i), fonte, 0) != 0) {
+        if (fonte) zip_source_free(fonte);
+        throw EOfficeError(std::string("Não foi possível gravar a parte ") + nome);
+      }
+    }
+    if (zip_close(zip.get()) != 0) throw EOfficeError("Não foi possível gravar " + output.string());
+    zip.release();
+    std::filesystem::rename(temporario, output, erro);
+    if (erro) throw EOfficeError("Não foi possível gravar " + output.string() + ": " + erro.message());
+  } catch (...) {
+    std::filesystem::remove(temporario, erro);
+    throw;
+  }
+}
+
+}  // namespace office

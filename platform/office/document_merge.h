@@ -1,0 +1,29 @@
+#pragma once
+// Word-processor models filled with a row's values: a .docx or .odt file whose tags
+// "<<FIELD>>" (the field's name in upper case between double angle brackets, written in any
+// case) are replaced by the values, in the body, the headers and the footers. A tag may be
+// split across the runs (.docx) or spans (.odt) of one paragraph. Replaced text is not
+// searched again, so a value holding a tag stays as it is.
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace office {
+
+enum class TDocumentKind { None, Docx, Odt };
+
+// By content: a zip with word/document.xml is a .docx, one with content.xml an .odt; anything
+// else (a binary .doc, a damaged file) is None.
+TDocumentKind DocumentKind(const std::filesystem::path& file);
+
+// The tag of a field: "<<" + the name in upper case + ">>".
+std::string MergeTag(const std::string& field);
+
+// Writes `output` as `model` with every field's tag replaced by its value (field, value pairs
+// in order). EOfficeError when the model is not a .docx or .odt or `output` cannot be written;
+// `output` is then not left half written.
+void MergeDocument(const std::filesystem::path& model, const std::filesystem::path& output,
+                   const std::vector<std::pair<std::string, std::string>>& values);
+
+}  // namespace office

@@ -49,12 +49,14 @@ void TF_NotasEntradaDetalheItem::RecalculaDifalSeCompleto() {
 // The calculation form the shared rules give this item (the form "U" when none is set).
 static std::string FormaDifal(TQuery& item) {
   TQuery& nota = Nota();
-  return RetornaFormaCalculoDifal(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(nota, "UF_CLIENTE_FORNECEDOR"),
+  const std::string forma = RetornaFormaCalculoDifal(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(nota, "UF_CLIENTE_FORNECEDOR"),
                                   Texto(nota, "UF_EMPRESA"), Num(nota, "CODIGO_FORNECEDOR"),
                                   Num(item, "CODIGO_MATERIAL"), Num(nota, "SEQUENCIAL_CATEGORIA_ENTRADA"),
                                   Num(nota, "NATUREZA_ESTABELECIMENTO"), Num(nota, "ENQUADRAMENTO"),
                                   Num(item, "ID_CLASSIFICACAO_FISCAL"), Num(item, "CODIGO_NATUREZA_OPERACAO"),
                                   nota.FieldByName("DATA_ENTRADA").AsDateTime());
+  // A supplier row without a form configures nothing more specific.
+  return forma.empty() ? "U" : forma;
 }
 
 void TF_NotasEntradaDetalheItem::CalculaDiferencialAliquota() {

@@ -80,7 +80,7 @@ void TF_NotasEntradaDetalheItem::DeclaraDifal(TDataSource* ds) {
     return Add<TDBEdit>(this, nome, {.Parent = pai, .Bounds = b, .DataSource = ds, .DataField = campo});
   };
   GroupBoxDifAliquota = Add<TGroupBox>(
-      this, "GroupBoxDifAliquota", {.Parent = TabSheet5, .Bounds = {4, 96, 986, 96}, .Caption = "Diferencial de Alíquota"});
+      this, "GroupBoxDifAliquota", {.Parent = TabSheet5, .Bounds = {4, 96, 986, 68}, .Caption = "Diferencial de Alíquota"});
   TGroupBox* g = GroupBoxDifAliquota;
   LabelEstadoOrigem = Rotulo(g, "LabelEstadoOrigem", {8, 18, 110, 16}, "Alíquota Origem");
   Edt_AliquotaEstadoOrigem = Campo(g, "Edt_AliquotaEstadoOrigem", {8, 34, 90, 23}, "ALIQUOTA_ESTADO_ORIGEM");

@@ -846,6 +846,9 @@ void TF_NotasEntradaDetalhe::FormShow(TObject* Sender) {
   // 19-21.
   v_AlterouQuery = false;
   v_ConfirmaAlteracao = false;
+  // "Modifica" has lines to open (set again at every open of the other taxes).
+  b_modifica_outros_impostos->SetEnabled(Q_Outra_Tributacao.Active() && !Q_Outra_Tributacao.IsEmpty());
+  Modifica5->SetEnabled(b_modifica_outros_impostos->Enabled());
   if (TabSheet4->TabVisible()) {
     b_adiciona_outros_impostos->SetEnabled(false);
     b_modifica_outros_impostos->SetEnabled(false);

@@ -64,7 +64,7 @@ TF_NotasEntradaDetalheOutraTributacao::TF_NotasEntradaDetalheOutraTributacao(TCo
   DBEdit4 = Campo(PanelTopo, "DBEdit4", {8, 66, 70, 23}, "CODIGO_TIPO_IMPOSTO");
   b_imposto = Botao(PanelTopo, "b_imposto", {80, 66, 23, 23});
   DBTextImposto = Texto(PanelTopo, "DBTextImposto", {108, 70, 430, 17}, "NOME_IMPOSTO");
-  PanelCodigoRetencao = Add<TPanel>(this, "PanelCodigoRetencao", {.Align = alTop, .Height = 50});
+  PanelCodigoRetencao = Add<TPanel>(this, "PanelCodigoRetencao", {.Align = alTop, .Height = 50, .Visible = false});
   Label6 = Rotulo(PanelCodigoRetencao, "Label6", {8, 2, 150, 16}, "Código Retenção");
   DBEdit6 = Campo(PanelCodigoRetencao, "DBEdit6", {8, 18, 70, 23}, "CODIGO_RETENCAO");
   b_CodigoRetencao = Botao(PanelCodigoRetencao, "b_CodigoRetencao", {80, 18, 23, 23});

@@ -38,3 +38,26 @@ SELECT 97201, 2102, 3, NULL, 1.65
  WHERE NOT EXISTS (SELECT 1 FROM norva_mat.observacao_imposto WHERE id_observacao_imposto = 97201);
 DO $$ BEGIN PERFORM setval('norva_mat.sq_observacao_imposto',
   greatest((SELECT max(id_observacao_imposto) FROM norva_mat.observacao_imposto), 1)::bigint); END $$;
+
+-- A withholding at a fixed rate (PIS, COFINS and CSLL withheld together), entered in Brazil.
+INSERT INTO norva_fis.tipo_imposto (codigo_tipo_imposto, descricao, retencao_fonte, base_calculo_cumulativa,
+  tipo_aliquota_imp_retencao, aliquota_fixa_imp_retencao, incluir_dirf, entrada, gera_titulo_pagar)
+VALUES (14, 'PIS/COFINS/CSLL RETIDOS', 1, 0, 'F', 4.65, 0, 1, 1)
+ON CONFLICT (codigo_tipo_imposto) DO NOTHING;
+INSERT INTO norva_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto)
+SELECT p.id_pais, 14 FROM norva_fis.pais p WHERE p.codigo_pais = 55
+ON CONFLICT (id_pais, codigo_tipo_imposto) DO NOTHING;
+
+-- Note 89001's tax summary as the server built it from its items, and the IRRF withheld on it.
+INSERT INTO norva_mat.tributacao_entrada
+  (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_natureza_operacao, origem, codigo_tipo_imposto,
+   codigo_tipo_tributacao, base_calculo, aliquota, imposto_creditado, observacoes, destacado, id_tipo_retencao_irrf)
+VALUES
+  (97201, 89001, '1102', 'A', 1, 1, 18450.00, 18, 3321.00, NULL, NULL, NULL),
+  (97202, 89001, '1403', 'A', 1, 1, 120000.00, 12, 14400.00, NULL, NULL, NULL),
+  (97203, 89001, '1102', 'A', 3, 1, 18450.00, 1.65, 304.43, NULL, NULL, NULL),
+  (97204, 89001, '1102', 'A', 4, 1, 18450.00, 7.6, 1402.20, NULL, NULL, NULL),
+  (97205, 89001, '1556', 'M', 12, 1, 48000.00, 1.5, 720.00, NULL, 0, 76001)
+ON CONFLICT (sequencial_tributacao_entrada) DO NOTHING;
+DO $$ BEGIN PERFORM setval('norva_mat.sq_tributacao_entrada',
+  greatest((SELECT max(sequencial_tributacao_entrada) FROM norva_mat.tributacao_entrada), 1)::bigint); END $$;

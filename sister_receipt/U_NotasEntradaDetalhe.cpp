@@ -541,9 +541,12 @@ void TF_NotasEntradaDetalhe::CriaAbaImpostos() {
       {.Parent = GrIcmsIpi, .Bounds = {8, 48, 1200, 196}, .ReadOnly = true, .DataSource = &ds_grid_tributacao});
   SetColumns(DBGrid4, {{.FieldName = "TIPO_IMPOSTO", .Title = "Tipo Imposto", .Width = 90},
                        {.FieldName = "CODIGO_NATUREZA_OPERACAO", .Title = "Natureza", .Width = 70},
+                       {.FieldName = "DESCRICAO_NATUREZA_OPERACAO", .Title = "Descrição", .Width = 280},
+                       {.FieldName = "TRIBUTACAO", .Title = "Tipo", .Width = 110},
                        {.FieldName = "BASE_CALCULO", .Title = "Base Cálculo", .Width = 110},
                        {.FieldName = "ALIQUOTA", .Title = "Aliquota", .Width = 80},
-                       {.FieldName = "IMPOSTO_CREDITADO", .Title = "Valor Imposto", .Width = 110}});
+                       {.FieldName = "IMPOSTO_CREDITADO", .Title = "Valor Imposto", .Width = 110},
+                       {.FieldName = "OBSERVACOES", .Title = "Observações", .Width = 300}});
   PopupMenuTributacao = Add<TPopupMenu>(this, "PopupMenuTributacao");
   AddMenuItems(this, PopupMenuTributacao->Items(), {{&Modificar1, "Modificar1", "Modifica", "", [this](TObject*) { b_update_tributacao->Click(); }}});
   DBGrid4->OnDblClick = [this](TObject*) {
@@ -567,7 +570,10 @@ void TF_NotasEntradaDetalhe::CriaAbaImpostos() {
   DBGrid5 = Add<TDBGrid>(
       this, "DBGrid5",
       {.Parent = GrOutrosImpostos, .Bounds = {8, 48, 1200, 120}, .ReadOnly = true, .DataSource = &DS_Outra_Tributacao});
-  SetColumns(DBGrid5, {{.FieldName = "CODIGO_TIPO_IMPOSTO", .Title = "Imposto", .Width = 80},
+  SetColumns(DBGrid5, {{.FieldName = "CODIGO_TIPO_IMPOSTO", .Title = "Código", .Width = 60},
+                       {.FieldName = "NOME_IMPOSTO", .Title = "Imposto", .Width = 220},
+                       {.FieldName = "CODIGO_NATUREZA_OPERACAO", .Title = "Natureza", .Width = 70},
+                       {.FieldName = "CODIGO_RETENCAO", .Title = "Retenção", .Width = 70},
                        {.FieldName = "BASE_CALCULO", .Title = "Base Cálculo", .Width = 110},
                        {.FieldName = "ALIQUOTA", .Title = "Aliquota", .Width = 80},
                        {.FieldName = "IMPOSTO_CREDITADO", .Title = "Valor Imposto", .Width = 110}});

@@ -89,7 +89,8 @@ void TF_NotasEntradaDetalhe::DeclaraDados() {
            .AfterOpen = [](TDataSet& d) {
              for (const char* campo : {"BASE_CALCULO", "IMPOSTO_CREDITADO"})
                if (TField* f = d.FindField(campo)) f->DisplayFormat = "#,###,###,##0.00";
-             if (TField* f = d.FindField("ALIQUOTA")) f->DisplayFormat = "##,###,##0.0000";
+             for (const char* campo : {"ALIQUOTA", "ALIQUOTA_ICMS_CORRESP"})
+               if (TField* f = d.FindField(campo)) f->DisplayFormat = "##,###,##0.0000";
            }});
   Declara(Q_Outra_Tributacao,
           {.Sql = "SELECT /*PRG #6774*/ T.*, I.DESCRICAO NOME_IMPOSTO, I.RETENCAO_FONTE, I.TIPO_ALIQUOTA_IMP_RETENCAO,\n"

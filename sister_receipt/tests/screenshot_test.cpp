@@ -134,6 +134,35 @@ TEST_F(NotasIrmaDesenhoTest, TheItemFormShowsTheRateDifferenceAndItsSplit) {
   EXPECT_TRUE(desenhada);
 }
 
+// Note 89001's taxes tab: the summary the server built from its items and the IRRF withheld.
+TEST_F(NotasIrmaDesenhoTest, TheTaxesTabShowsTheSummaryAndTheOtherTaxes) {
+  server.exec("UPDATE norva_mat.categoria_nota_entrada SET conta_debito = 1 WHERE sequencial_categoria_entrada = 2002");
+  ComponentPtr<TF_NotasEntrada> lista = MakeComponent<TF_NotasEntrada>(nullptr);
+  bool desenhada = false;
+  WhenShown("F_NotasEntradaDetalhe", [&](QWidget& window) {
+    TF_NotasEntradaDetalhe& detalhe = *lista->F_NotasEntradaDetalhe;
+    detalhe.PageControl1->SetActivePage(detalhe.TabSheet3);
+    QTest::qWait(50);
+    QAbstractItemModel* resumo = Widget<QTableView>(window, "DBGrid4")->model();
+    EXPECT_EQ(resumo->rowCount(), 4);
+    QAbstractItemModel* outros = Widget<QTableView>(window, "DBGrid5")->model();
+    ASSERT_EQ(outros->rowCount(), 1);
+    bool valor = false;
+    for (int c = 0; c < outros->columnCount(); ++c) valor = valor || outros->data(outros->index(0, c)).toString() == "720,00";
+    EXPECT_TRUE(valor) << "the withheld value with its format";
+    Shoot(window, "F_NotasEntradaDetalhe_Impostos");
+    desenhada = true;
+    QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
+  });
+  WhenShown("F_NotasEntrada", [&](QWidget& window) {
+    lista->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(89001.0));
+    QTest::mouseClick(Widget<QToolButton>(window, "B_Altera"), Qt::LeftButton);
+    QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
+  });
+  lista->ShowModal();
+  EXPECT_TRUE(desenhada);
+}
+
 // A note's items tab drawn with its first row's value in column `coluna`.
 struct AbaItens {
   double nota;

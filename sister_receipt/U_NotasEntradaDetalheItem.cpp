@@ -262,35 +262,46 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent* AOwner, TData
   chkLiberadaValorDesoneracao = Credito(TabSheet5, "chkLiberadaValorDesoneracao", {430, 70, 190, 17},
                                         "Liberar Valor Desoneração", "LIBERA_VALOR_DESONERACAO");
 
-  LabelBaseST = Rotulo(TabSheet4, "LabelBaseST", {8, 4, 110, 16}, "Base Cálculo ST");
+  GroupBoxAproveitamento = Add<TGroupBox>(
+      this, "GroupBoxAproveitamento", {.Parent = TabSheet4, .Bounds = {4, 2, 486, 70}, .Caption = "Aproveitamento de Crédito"});
+  TGroupBox* com = GroupBoxAproveitamento;
+  LabelBaseST = Rotulo(com, "LabelBaseST", {8, 18, 110, 16}, "Base Cálculo ST");
   DbEdtBaseCalculoAproveitamentoICMSST =
-      Campo(TabSheet4, "DbEdtBaseCalculoAproveitamentoICMSST", {8, 20, 110, 23}, "BASE_CALCULO_ICMS_ST");
-  LabelAliquotaST = Rotulo(TabSheet4, "LabelAliquotaST", {126, 4, 80, 16}, "Alíquota ST");
-  DbEdtAliquotaAproveitamentoICMSST =
-      Campo(TabSheet4, "DbEdtAliquotaAproveitamentoICMSST", {126, 20, 70, 23}, "ALIQUOTA_ICMS_ST");
-  LabelValorST = Rotulo(TabSheet4, "LabelValorST", {204, 4, 80, 16}, "Valor ST");
-  DbEdtValorAproveitamentoICMSST =
-      Campo(TabSheet4, "DbEdtValorAproveitamentoICMSST", {204, 20, 110, 23}, "VALOR_ICMS_ST");
-  LabelFormatoST = Rotulo(TabSheet4, "LabelFormatoST", {8, 50, 120, 16}, "Formato ST Retido");
+      Campo(com, "DbEdtBaseCalculoAproveitamentoICMSST", {8, 34, 110, 23}, "BASE_CALCULO_ICMS_ST");
+  LabelAliquotaST = Rotulo(com, "LabelAliquotaST", {126, 18, 80, 16}, "Alíquota ST");
+  DbEdtAliquotaAproveitamentoICMSST = Campo(com, "DbEdtAliquotaAproveitamentoICMSST", {126, 34, 80, 23}, "ALIQUOTA_ICMS_ST");
+  LabelReducaoST = Rotulo(com, "LabelReducaoST", {214, 18, 90, 16}, "% Redução ST");
+  DbEdtReducaoAproveitamentoICMSST =
+      Campo(com, "DbEdtReducaoAproveitamentoICMSST", {214, 34, 90, 23}, "ALIQUOTA_REDUCAO_ICMS_ST");
+  LabelValorST = Rotulo(com, "LabelValorST", {312, 18, 80, 16}, "Valor ST");
+  DbEdtValorAproveitamentoICMSST = Campo(com, "DbEdtValorAproveitamentoICMSST", {312, 34, 110, 23}, "VALOR_ICMS_ST");
+  GroupBoxSemAproveitamento = Add<TGroupBox>(
+      this, "GroupBoxSemAproveitamento",
+      {.Parent = TabSheet4, .Bounds = {494, 2, 496, 118}, .Caption = "Sem Aproveitamento de Crédito"});
+  TGroupBox* sem = GroupBoxSemAproveitamento;
+  LabelFormatoST = Rotulo(sem, "LabelFormatoST", {8, 18, 120, 16}, "Formato ST Retido");
   DBLCBFormatoICMSST = Add<TDBLookupComboBox>(
       this, "DBLCBFormatoICMSST",
-      {.Parent = TabSheet4, .Bounds = {8, 66, 330, 23}, .DataSource = ds, .DataField = "FORMATO_ICMS_ST_RETIDO"});
+      {.Parent = sem, .Bounds = {8, 34, 420, 23}, .DataSource = ds, .DataField = "FORMATO_ICMS_ST_RETIDO"});
   DBLCBFormatoICMSST->SetListSource(&DS_FormatoICMSSTRetido);
   DBLCBFormatoICMSST->SetKeyField("ID");
   DBLCBFormatoICMSST->SetListField("DESCRICAO");
-  LabelBaseSTRetido = Rotulo(TabSheet4, "LabelBaseSTRetido", {346, 50, 110, 16}, "Base ST Retido");
+  LabelBaseSTRetido = Rotulo(sem, "LabelBaseSTRetido", {8, 62, 110, 16}, "Base ST Retido");
   DbEdtBaseSAproveitamentoICMSST =
-      Campo(TabSheet4, "DbEdtBaseSAproveitamentoICMSST", {346, 66, 110, 23}, "BASE_CALCULO_ICMS_ST_RETIDO");
-  LabelAliquotaSTRetido = Rotulo(TabSheet4, "LabelAliquotaSTRetido", {464, 50, 100, 16}, "Alíquota Retido");
+      Campo(sem, "DbEdtBaseSAproveitamentoICMSST", {8, 78, 110, 23}, "BASE_CALCULO_ICMS_ST_RETIDO");
+  LabelAliquotaSTRetido = Rotulo(sem, "LabelAliquotaSTRetido", {126, 62, 100, 16}, "Alíquota Retido");
   DbEdtAliquotaSAproveitamentoICMSST =
-      Campo(TabSheet4, "DbEdtAliquotaSAproveitamentoICMSST", {464, 66, 70, 23}, "ALIQUOTA_ICMS_ST_RETIDO");
-  LabelValorSTRetido = Rotulo(TabSheet4, "LabelValorSTRetido", {542, 50, 100, 16}, "Valor ST Retido");
+      Campo(sem, "DbEdtAliquotaSAproveitamentoICMSST", {126, 78, 80, 23}, "ALIQUOTA_ICMS_ST_RETIDO");
+  LabelReducaoSTRetido = Rotulo(sem, "LabelReducaoSTRetido", {214, 62, 100, 16}, "% Redução Retido");
+  DbEdtReducaoSAproveitamentoICMSST =
+      Campo(sem, "DbEdtReducaoSAproveitamentoICMSST", {214, 78, 90, 23}, "ALIQUOTA_RED_ICMS_ST_RETIDO");
+  LabelValorSTRetido = Rotulo(sem, "LabelValorSTRetido", {312, 62, 110, 16}, "Valor ST Retido");
   DbEdtValorSAproveitamentoICMSST =
-      Campo(TabSheet4, "DbEdtValorSAproveitamentoICMSST", {542, 66, 110, 23}, "VALOR_ICMS_ST_RETIDO");
-  LabelOperacaoDief = Rotulo(TabSheet4, "LabelOperacaoDief", {8, 96, 120, 16}, "Operação DIEF");
+      Campo(sem, "DbEdtValorSAproveitamentoICMSST", {312, 78, 110, 23}, "VALOR_ICMS_ST_RETIDO");
+  LabelOperacaoDief = Rotulo(TabSheet4, "LabelOperacaoDief", {8, 80, 120, 16}, "Operação DIEF");
   DBLCBOperacaoDief = Add<TDBLookupComboBox>(
       this, "DBLCBOperacaoDief",
-      {.Parent = TabSheet4, .Bounds = {8, 112, 330, 23}, .DataSource = ds, .DataField = "OPERACAO_ST_DIEF"});
+      {.Parent = TabSheet4, .Bounds = {8, 96, 414, 23}, .DataSource = ds, .DataField = "OPERACAO_ST_DIEF"});
   DBLCBOperacaoDief->SetListSource(&dsDief);
   DBLCBOperacaoDief->SetKeyField("CODIGO");
   DBLCBOperacaoDief->SetListField("DESCRICAO");

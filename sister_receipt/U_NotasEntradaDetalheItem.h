@@ -183,7 +183,13 @@ public:
   TDBCheckBox* chkLiberadaBaseICMS;          // TRIBUTACAO_ALTERADA_MANUAL
   TDBCheckBox* chkLiberadoICMS;              // LIBERADO_VALOR_ICMS_NFE
   TDBCheckBox* chkLiberadaValorDesoneracao;  // LIBERA_VALOR_DESONERACAO
-  // ICMS ST.
+  // ICMS ST: with credit ("Aproveitamento de Crédito") and without it (the retained ST).
+  TGroupBox* GroupBoxAproveitamento;
+  TGroupBox* GroupBoxSemAproveitamento;
+  TLabel* LabelReducaoST;
+  TDBEdit* DbEdtReducaoAproveitamentoICMSST;  // ALIQUOTA_REDUCAO_ICMS_ST
+  TLabel* LabelReducaoSTRetido;
+  TDBEdit* DbEdtReducaoSAproveitamentoICMSST;  // ALIQUOTA_RED_ICMS_ST_RETIDO
   TLabel* LabelBaseST;
   TDBEdit* DbEdtBaseCalculoAproveitamentoICMSST;
   TLabel* LabelAliquotaST;

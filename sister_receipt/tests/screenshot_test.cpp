@@ -73,6 +73,9 @@ TEST_F(NotasIrmaDesenhoTest, TheItemFormShowsItsTaxTabsWithTheReleaseBoxes) {
     F_NotasEntradaDetalheItem->PageControl2->SetActivePage(F_NotasEntradaDetalheItem->TabSheet7);
     QTest::qWait(50);
     Shoot(window, "F_NotasEntradaDetalheItem_PisCofins");
+    F_NotasEntradaDetalheItem->PageControl2->SetActivePage(F_NotasEntradaDetalheItem->TabSheet4);
+    QTest::qWait(50);
+    Shoot(window, "F_NotasEntradaDetalheItem_ICMSST");
     desenhada = true;
     QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
   });

@@ -306,6 +306,30 @@ TEST_F(TributacaoIrmaTest, TheRateDifferenceFollowsTheRatesAndTheBaseBox) {
   });
 }
 
+// The ST groups follow the situation: with credit its base, rate and reduction; without it the
+// retained format's base, rate, reduction and value.
+TEST_F(TributacaoIrmaTest, TheStGroupsFollowTheSituationsCredit) {
+  NoItem([&](recv::testing::FormScript& f) {
+    f.Do([&](TForm&) {
+      Define(Linha(), {{"CODIGO_SITUACAO_TRIBUTARIA", Variant("010")}, {"ALIQUOTA_RED_ICMS_ST_RETIDO", 10.0}});
+      Form().Recalcula({});
+      EXPECT_TRUE(Form().DbEdtReducaoAproveitamentoICMSST->Enabled());
+      EXPECT_FALSE(Form().DbEdtReducaoSAproveitamentoICMSST->Enabled());
+      EXPECT_FALSE(Form().GroupBoxSemAproveitamento->Enabled());
+      EXPECT_EQ(Num(Linha(), "ALIQUOTA_RED_ICMS_ST_RETIDO"), 0);
+      Define(Linha(), {{"CODIGO_SITUACAO_TRIBUTARIA", Variant("000")},
+                       {"FORMATO_ICMS_ST_RETIDO", Variant("2")},
+                       {"ALIQUOTA_REDUCAO_ICMS_ST", 20.0}});
+      Form().Recalcula({});
+      EXPECT_FALSE(Form().DbEdtReducaoAproveitamentoICMSST->Enabled());
+      EXPECT_EQ(Form().DbEdtReducaoAproveitamentoICMSST->Color(), clInactiveBorder);
+      EXPECT_TRUE(Form().DbEdtReducaoSAproveitamentoICMSST->Enabled());
+      EXPECT_TRUE(Form().GroupBoxSemAproveitamento->Enabled());
+      EXPECT_EQ(Num(Linha(), "ALIQUOTA_REDUCAO_ICMS_ST"), 0);
+    });
+  });
+}
+
 // ---------------------------------------------------------------- CFOP
 
 struct CasoCfop {

@@ -49,3 +49,43 @@ CREATE OR REPLACE VIEW norva_fis.v_op_st_dief_entrada (codigo, descricao) AS
 
 CREATE INDEX IF NOT EXISTS ix_observacao_imposto_empresa
   ON norva_mat.observacao_imposto (sequencial_natureza_operacao, codigo_tipo_imposto, codigo_empresa);
+
+-- The item's IPI and PIS/COFINS situation descriptions come from their own registers (the
+-- view is built again: its item columns are the table's as it now stands).
+DROP VIEW IF EXISTS norva_mat.v_item_entrada;
+CREATE VIEW norva_mat.v_item_entrada AS
+SELECT i.*,
+       m.nome AS nome_material,
+       a.nome AS nome_almoxarifado,
+       m.utiliza_lote_validade,
+       m.id_classificacao_fiscal,
+       st.codigo_tipo_tributacao,
+       st.descricao AS descricao_situacao_tributaria,
+       sti.descricao AS descricao_situacao_ipi,
+       stp.descricao AS descricao_situacao_pis,
+       no.operacao,
+       no.tipo_natureza,
+       no.descricao AS descricao_natureza_operacao,
+       bc.descricao AS descricao_base_credito,
+       tc.descricao AS descricao_tipo_credito,
+       ns.nota_saida AS nota_remessa,
+       i.custo_medio_unitario AS custo_medio,
+       (SELECT max(mf.codigo_material_fornecedor) FROM norva_mat.material_fornecedor mf
+         WHERE mf.codigo_material = i.codigo_material AND mf.codigo_fornecedor = n.codigo_fornecedor)
+         AS codigo_material_fornecedor,
+       n.codigo_empresa,
+       n.total_produtos AS total_produtos_nota,
+       n.descontos AS descontos_nota,
+       n.despesas_acessorias AS despesas_acessorias_nota,
+       n.frete AS frete_nota
+  FROM norva_mat.item_entrada i
+  JOIN norva_mat.nota_entrada n ON n.sequencial_nota_entrada = i.sequencial_nota_entrada
+  LEFT JOIN norva_mat.material m ON m.codigo_material = i.codigo_material
+  LEFT JOIN norva_mat.almoxarifado a ON a.codigo_almoxarifado = i.codigo_almoxarifado
+  LEFT JOIN norva_fis.situacao_tributaria st ON st.codigo_situacao_tributaria = i.codigo_situacao_tributaria
+  LEFT JOIN norva_fis.situacao_tributaria_ipi sti ON sti.codigo_situacao_ipi = i.situacao_tributaria_ipi
+  LEFT JOIN norva_fis.situacao_tributaria_pis_cofins stp ON stp.codigo_situacao_pis_cofins = i.situacao_tributaria_pis
+  LEFT JOIN norva_mat.natureza_operacao no ON no.codigo_natureza_operacao = i.codigo_natureza_operacao
+  LEFT JOIN norva_fis.base_credito_pis_cofins bc ON bc.codigo_base_credito = i.codigo_base_credito
+  LEFT JOIN norva_fis.tipo_credito_pis_cofins tc ON tc.codigo_tipo_credito = i.codigo_tipo_credito
+  LEFT JOIN norva_mat.nota_saida ns ON ns.sequencial_nota_saida = i.sequencial_nota_saida;

@@ -171,6 +171,22 @@ TEST_F(TributacaoIrmaTest, ReliefByMethodSituationAndFlags) {
 
 // Nothing asks for relief (no occurrence report, no motive, no special regime): the opening
 // zeroes a relief left on the item, and the rate edit is locked.
+// The opening shows the three situations' descriptions from their own registers.
+TEST_F(TributacaoIrmaTest, TheOpeningShowsEachSituationsDescription) {
+  server.exec("UPDATE norva_mat.item_entrada SET situacao_tributaria_ipi = '49' WHERE sequencial_item_entrada = 97104");
+  NoItem([&](recv::testing::FormScript& f) {
+    f.Do([&](TForm&) {
+      EXPECT_EQ(Texto(Linha(), "DESCRICAO_SITUACAO_IPI"),
+                Valor("SELECT descricao FROM norva_fis.situacao_tributaria_ipi WHERE codigo_situacao_ipi = '49'"));
+      EXPECT_FALSE(Texto(Linha(), "DESCRICAO_SITUACAO_IPI").empty());
+      EXPECT_EQ(Texto(Linha(), "DESCRICAO_SITUACAO_PIS"),
+                Valor("SELECT descricao FROM norva_fis.situacao_tributaria_pis_cofins"
+                      " WHERE codigo_situacao_pis_cofins = '50'"));
+      EXPECT_FALSE(Texto(Linha(), "DESCRICAO_SITUACAO_PIS").empty());
+    });
+  }, false);
+}
+
 TEST_F(TributacaoIrmaTest, TheOpeningZeroesAReliefNothingAsksFor) {
   server.exec(
       "UPDATE norva_mat.item_entrada SET aliquota_desoneracao = 5, valor_desoneracao = 50,"

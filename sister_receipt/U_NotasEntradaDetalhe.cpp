@@ -530,45 +530,61 @@ void TF_NotasEntradaDetalhe::CriaAbasItens() {
 }
 
 void TF_NotasEntradaDetalhe::CriaAbaImpostos() {
+  using F = TF_NotasEntradaDetalhe;
   GrIcmsIpi = Add<TGroupBox>(
       this, "GrIcmsIpi", {.Parent = TabSheet3, .Align = alTop, .Height = 253, .Caption = "ICMS/IPI/PIS/COFINS/ISS"});
   b_update_tributacao = Add<TSpeedButton>(
       this, "b_update_tributacao",
-      {.Parent = GrIcmsIpi, .Bounds = {8, 18, 90, 26}, .Caption = "M&odifica", .OnClick = Indisponivel});
+      {.Parent = GrIcmsIpi, .Bounds = {8, 18, 90, 26}, .Caption = "M&odifica", .OnClick = Bind(this, &F::b_update_tributacaoClick)});
   DBGrid4 = Add<TDBGrid>(
       this, "DBGrid4",
       {.Parent = GrIcmsIpi, .Bounds = {8, 48, 1200, 196}, .ReadOnly = true, .DataSource = &ds_grid_tributacao});
   SetColumns(DBGrid4, {{.FieldName = "TIPO_IMPOSTO", .Title = "Tipo Imposto", .Width = 90},
                        {.FieldName = "CODIGO_NATUREZA_OPERACAO", .Title = "Natureza", .Width = 70},
+                       {.FieldName = "DESCRICAO_NATUREZA_OPERACAO", .Title = "Descrição", .Width = 280},
+                       {.FieldName = "TRIBUTACAO", .Title = "Tipo", .Width = 110},
                        {.FieldName = "BASE_CALCULO", .Title = "Base Cálculo", .Width = 110},
                        {.FieldName = "ALIQUOTA", .Title = "Aliquota", .Width = 80},
-                       {.FieldName = "IMPOSTO_CREDITADO", .Title = "Valor Imposto", .Width = 110}});
+                       {.FieldName = "IMPOSTO_CREDITADO", .Title = "Valor Imposto", .Width = 110},
+                       {.FieldName = "OBSERVACOES", .Title = "Observações", .Width = 300}});
   PopupMenuTributacao = Add<TPopupMenu>(this, "PopupMenuTributacao");
-  AddMenuItems(this, PopupMenuTributacao->Items(), {{&Modificar1, "Modificar1", "Modifica", "", Indisponivel}});
+  AddMenuItems(this, PopupMenuTributacao->Items(), {{&Modificar1, "Modificar1", "Modifica", "", [this](TObject*) { b_update_tributacao->Click(); }}});
+  DBGrid4->OnDblClick = [this](TObject*) {
+    if (b_update_tributacao->Enabled()) b_update_tributacao->Click();
+  };
   DBGrid4->SetPopupMenu(PopupMenuTributacao);
   GrOutrosImpostos =
       Add<TGroupBox>(this, "GrOutrosImpostos", {.Parent = TabSheet3, .Align = alClient, .Caption = "Outros Impostos"});
   b_adiciona_outros_impostos = Add<TSpeedButton>(
       this, "b_adiciona_outros_impostos",
-      {.Parent = GrOutrosImpostos, .Bounds = {8, 18, 90, 26}, .Caption = "A&diciona", .OnClick = Indisponivel});
+      {.Parent = GrOutrosImpostos, .Bounds = {8, 18, 90, 26}, .Caption = "A&diciona",
+       .OnClick = Bind(this, &F::b_adiciona_outros_impostosClick)});
   b_modifica_outros_impostos = Add<TSpeedButton>(
       this, "b_modifica_outros_impostos",
-      {.Parent = GrOutrosImpostos, .Bounds = {100, 18, 90, 26}, .Caption = "&Modifica", .OnClick = Indisponivel});
-  b_exclui_outros_impostos = Add<TSpeedButton>(
-      this, "b_exclui_outros_impostos",
-      {.Parent = GrOutrosImpostos, .Bounds = {192, 18, 90, 26}, .Caption = "&Exclui", .OnClick = Indisponivel});
+      {.Parent = GrOutrosImpostos, .Bounds = {100, 18, 90, 26}, .Caption = "Modifica",
+       .OnClick = Bind(this, &F::b_adiciona_outros_impostosClick)});
+  b_del_tributacao = Add<TSpeedButton>(
+      this, "b_del_tributacao",
+      {.Parent = GrOutrosImpostos, .Bounds = {192, 18, 90, 26}, .Caption = "Exclui",
+       .OnClick = Bind(this, &F::b_del_tributacaoClick)});
   DBGrid5 = Add<TDBGrid>(
       this, "DBGrid5",
       {.Parent = GrOutrosImpostos, .Bounds = {8, 48, 1200, 120}, .ReadOnly = true, .DataSource = &DS_Outra_Tributacao});
-  SetColumns(DBGrid5, {{.FieldName = "CODIGO_TIPO_IMPOSTO", .Title = "Imposto", .Width = 80},
+  SetColumns(DBGrid5, {{.FieldName = "CODIGO_TIPO_IMPOSTO", .Title = "Código", .Width = 60},
+                       {.FieldName = "NOME_IMPOSTO", .Title = "Imposto", .Width = 220},
+                       {.FieldName = "CODIGO_NATUREZA_OPERACAO", .Title = "Natureza", .Width = 70},
+                       {.FieldName = "CODIGO_RETENCAO", .Title = "Retenção", .Width = 70},
                        {.FieldName = "BASE_CALCULO", .Title = "Base Cálculo", .Width = 110},
                        {.FieldName = "ALIQUOTA", .Title = "Aliquota", .Width = 80},
                        {.FieldName = "IMPOSTO_CREDITADO", .Title = "Valor Imposto", .Width = 110}});
   PopupMenuOutros = Add<TPopupMenu>(this, "PopupMenuOutros");
   AddMenuItems(this, PopupMenuOutros->Items(),
-               {{&Adiciona5, "Adiciona5", "A&diciona", "", Indisponivel},
-                {&Modifica5, "Modifica5", "&Modifica", "", Indisponivel},
-                {&Exclui5, "Exclui5", "&Exclui", "", Indisponivel}});
+               {{&Adiciona5, "Adiciona5", "A&diciona", "", [this](TObject*) { b_adiciona_outros_impostos->Click(); }},
+                {&Modifica5, "Modifica5", "&Modifica", "", [this](TObject*) { b_modifica_outros_impostos->Click(); }},
+                {&Exclui5, "Exclui5", "&Exclui", "", [this](TObject*) { b_del_tributacao->Click(); }}});
+  DBGrid5->OnDblClick = [this](TObject*) {
+    if (b_modifica_outros_impostos->Enabled()) b_modifica_outros_impostos->Click();
+  };
   DBGrid5->SetPopupMenu(PopupMenuOutros);
   DBGrid6 = Add<TDBGrid>(this, "DBGrid6",
                          {.Parent = TabSheet5, .Align = alClient, .ReadOnly = true, .DataSource = &DS_Frete_Nota});
@@ -654,14 +670,15 @@ void TF_NotasEntradaDetalhe::CriaAbaFinanceiro() {
 void TF_NotasEntradaDetalhe::FormCreate(TObject* Sender) {
   TF_DetailGrid2::FormCreate(Sender);
   F_NotasEntradaDetalheItem = NewComponent<TF_NotasEntradaDetalheItem>(Application, &DS_Item_Entrada);
-  F_NotasEntradaDetalheOutraTributacao = NewComponent<TF_NotasEntradaDetalheOutraTributacao>(Application);
-  F_NotasEntradaFrete = NewComponent<TF_NotasEntradaFrete>(Application);
+  F_NotasEntradaDetalheOutraTributacao =
+      NewComponent<TF_NotasEntradaDetalheOutraTributacao>(Application, &DS_Outra_Tributacao);
+  F_NotasEntradaFrete = NewComponent<TF_NotasEntradaFrete>(Application, &DS_Frete_Nota);
   F_NotasEntradaDetalheCusto = NewComponent<TF_NotasEntradaDetalheCusto>(Application, &DS_DistribuicaoCusto);
   F_NotasEntradaDetalheItemNota = NewComponent<TF_NotasEntradaDetalheItemNota>(Application, &DS_ItemNotaServico);
   F_NotasEntradaDetalheItemEspecie = NewComponent<TF_NotasEntradaDetalheItemEspecie>(Application, &DS_ItemEspecieNota);
   F_NotasEntradaDetalheItemDevolucao =
       NewComponent<TF_NotasEntradaDetalheItemDevolucao>(Application, &DS_Item_Devolucao);
-  F_NotasEntradaDetalheTributacao = NewComponent<TF_NotasEntradaDetalheTributacao>(this);
+  F_NotasEntradaDetalheTributacao = NewComponent<TF_NotasEntradaDetalheTributacao>(this, &ds_grid_tributacao);
 }
 
 void TF_NotasEntradaDetalhe::FormDestroy(TObject*) {
@@ -767,7 +784,7 @@ void TF_NotasEntradaDetalhe::FormShow(TObject* Sender) {
   if (!devolucao) {
     TabSheet4->SetTabVisible(false);
     b_adiciona_outros_impostos->SetEnabled(true);
-    b_exclui_outros_impostos->SetEnabled(true);
+    b_del_tributacao->SetEnabled(true);
     if (!pecuaria) {
       TabSheet2->SetTabVisible(true);
       GroupBox2->SetVisible(true);
@@ -791,7 +808,7 @@ void TF_NotasEntradaDetalhe::FormShow(TObject* Sender) {
     TabSheet7->SetTabVisible(false);
     TabSheet8->SetTabVisible(false);
     TabSheet4->SetTabVisible(true);
-    for (TControl* c : std::initializer_list<TControl*>{b_adiciona_outros_impostos, b_exclui_outros_impostos})
+    for (TControl* c : std::initializer_list<TControl*>{b_adiciona_outros_impostos, b_del_tributacao})
       c->SetEnabled(false);
     Adiciona5->SetEnabled(false);
     Exclui5->SetEnabled(false);
@@ -835,6 +852,9 @@ void TF_NotasEntradaDetalhe::FormShow(TObject* Sender) {
   // 19-21.
   v_AlterouQuery = false;
   v_ConfirmaAlteracao = false;
+  // "Modifica" has lines to open (set again at every open of the other taxes).
+  b_modifica_outros_impostos->SetEnabled(Q_Outra_Tributacao.Active() && !Q_Outra_Tributacao.IsEmpty());
+  Modifica5->SetEnabled(b_modifica_outros_impostos->Enabled());
   if (TabSheet4->TabVisible()) {
     b_adiciona_outros_impostos->SetEnabled(false);
     b_modifica_outros_impostos->SetEnabled(false);
@@ -1128,13 +1148,21 @@ void TF_NotasEntradaDetalhe::VerificaTotalDistribuicao() {
   Abort();
 }
 
-// Every tab change reopens the tax lines and the distribution with its totals.
+// Every tab change (and a tax line's modification) reopens the distribution with its totals
+// and, on "Impostos", the tax summary; the items grid draws again from its dataset.
 void TF_NotasEntradaDetalhe::PageControl1Change(TObject*) {
   if (!F_NotasEntrada || !Nota().Active()) return;
-  for (TQuery* q : {&Q_Grid_Tributacao, &Q_Outra_Tributacao, &Q_DistribuicaoCusto})
-    if (q->Active()) {
-      q->Close();
-      q->Open();
-    }
+  if (Q_DistribuicaoCusto.Active()) {
+    Q_DistribuicaoCusto.Close();
+    Q_DistribuicaoCusto.Open();
+  }
   AbreTotais();
+  if (PageControl1->ActivePage() == TabSheet3) {
+    Q_Grid_Tributacao.Close();
+    Q_Grid_Tributacao.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
+    Q_Grid_Tributacao.ParamByName("FRETE").SetValue(Nota().FieldByName("EH_FRETE").Value());
+    Q_Grid_Tributacao.Open();
+  }
+  DBGrid3->SetDataSource(nullptr);
+  DBGrid3->SetDataSource(&DS_Item_Entrada);
 }

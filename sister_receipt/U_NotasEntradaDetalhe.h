@@ -75,6 +75,7 @@ public:
   TUpdateSQL Upd_Outra_Tributacao{"Upd_Outra_Tributacao"};
   TQuery Q_Outra_Tributacao{"Q_Outra_Tributacao"};
   TDataSource DS_Outra_Tributacao{"DS_Outra_Tributacao", &Q_Outra_Tributacao};
+  TUpdateSQL Upd_Frete_Nota{"Upd_Frete_Nota"};
   TQuery Q_Frete_Nota{"Q_Frete_Nota"};
   TDataSource DS_Frete_Nota{"DS_Frete_Nota", &Q_Frete_Nota};
   TUpdateSQL Upd_DistribuicaoCusto{"Upd_DistribuicaoCusto"};
@@ -249,7 +250,7 @@ public:
   TDBGrid* DBGrid5;
   TSpeedButton* b_adiciona_outros_impostos;
   TSpeedButton* b_modifica_outros_impostos;
-  TSpeedButton* b_exclui_outros_impostos;
+  TSpeedButton* b_del_tributacao;
   TPopupMenu* PopupMenuTributacao;
   TMenuItem* Modificar1;
   TPopupMenu* PopupMenuOutros;
@@ -328,6 +329,17 @@ public:
   void VerificaTotalDistribuicao();
   void PageControl1Change(TObject* Sender);
   void DS_Vencimentos_NotaStateChange(TDataSource& Sender);
+
+  // Taxes tab (U_NotasEntradaDetalhe_Impostos.cpp).
+  void b_update_tributacaoClick(TObject* Sender);
+  void Q_Grid_TributacaoBeforePost(TDataSet& DataSet);
+  // "A&diciona" and "Modifica" of the other taxes, told apart by the sender.
+  void b_adiciona_outros_impostosClick(TObject* Sender);
+  void b_del_tributacaoClick(TObject* Sender);
+  void Q_Outra_TributacaoAfterOpen(TDataSet& DataSet);
+  void Q_Outra_TributacaoAfterInsert(TDataSet& DataSet);
+  void Q_Outra_TributacaoBeforePost(TDataSet& DataSet);
+  void DeclaraImpostos();
 
   // Header (U_NotasEntradaDetalhe_Cabecalho.cpp).
   void b_fornecedorClick(TObject* Sender);

@@ -214,7 +214,7 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent* AOwner, TData
 
   // Taxation.
   GroupBox2 =
-      Add<TGroupBox>(this, "GroupBox2", {.Parent = TabSheet1, .Bounds = {4, 200, 1016, 236}, .Caption = "Tributação"});
+      Add<TGroupBox>(this, "GroupBox2", {.Parent = TabSheet1, .Bounds = {4, 200, 1016, 292}, .Caption = "Tributação"});
   Label22 = Rotulo(GroupBox2, "Label22", {8, 18, 40, 16}, "CFOP");
   DBEdit22 = Campo(GroupBox2, "DBEdit22", {8, 34, 60, 23}, "CODIGO_NATUREZA_OPERACAO");
   DBEdit22->OnKeyDown = f3;
@@ -225,7 +225,7 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent* AOwner, TData
   Label24 = Rotulo(GroupBox2, "Label24", {490, 18, 40, 16}, "NCM");
   DBEdit24 = Campo(GroupBox2, "DBEdit24", {490, 34, 100, 23}, "NCM_ITEM");
   DBEdit24->OnKeyDown = f3;
-  PageControl2 = Add<TPageControl>(this, "PageControl2", {.Parent = GroupBox2, .Bounds = {8, 62, 1000, 168}});
+  PageControl2 = Add<TPageControl>(this, "PageControl2", {.Parent = GroupBox2, .Bounds = {8, 62, 1000, 224}});
   Aba(PageControl2, TabSheet5, "TabSheet5", "ICMS");
   Aba(PageControl2, TabSheet4, "TabSheet4", "ICMS ST");
   Aba(PageControl2, TabSheet6, "TabSheet6", "IPI");
@@ -262,31 +262,51 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent* AOwner, TData
   chkLiberadaValorDesoneracao = Credito(TabSheet5, "chkLiberadaValorDesoneracao", {430, 70, 190, 17},
                                         "Liberar Valor Desoneração", "LIBERA_VALOR_DESONERACAO");
 
-  LabelBaseST = Rotulo(TabSheet4, "LabelBaseST", {8, 4, 110, 16}, "Base Cálculo ST");
+  GroupBoxAproveitamento = Add<TGroupBox>(
+      this, "GroupBoxAproveitamento", {.Parent = TabSheet4, .Bounds = {4, 2, 486, 70}, .Caption = "Aproveitamento de Crédito"});
+  TGroupBox* com = GroupBoxAproveitamento;
+  LabelBaseST = Rotulo(com, "LabelBaseST", {8, 18, 110, 16}, "Base Cálculo ST");
   DbEdtBaseCalculoAproveitamentoICMSST =
-      Campo(TabSheet4, "DbEdtBaseCalculoAproveitamentoICMSST", {8, 20, 110, 23}, "BASE_CALCULO_ICMS_ST");
-  LabelAliquotaST = Rotulo(TabSheet4, "LabelAliquotaST", {126, 4, 80, 16}, "Alíquota ST");
-  DbEdtAliquotaAproveitamentoICMSST =
-      Campo(TabSheet4, "DbEdtAliquotaAproveitamentoICMSST", {126, 20, 70, 23}, "ALIQUOTA_ICMS_ST");
-  LabelValorST = Rotulo(TabSheet4, "LabelValorST", {204, 4, 80, 16}, "Valor ST");
-  DbEdtValorAproveitamentoICMSST =
-      Campo(TabSheet4, "DbEdtValorAproveitamentoICMSST", {204, 20, 110, 23}, "VALOR_ICMS_ST");
-  LabelFormatoST = Rotulo(TabSheet4, "LabelFormatoST", {8, 50, 120, 16}, "Formato ST Retido");
+      Campo(com, "DbEdtBaseCalculoAproveitamentoICMSST", {8, 34, 110, 23}, "BASE_CALCULO_ICMS_ST");
+  LabelAliquotaST = Rotulo(com, "LabelAliquotaST", {126, 18, 80, 16}, "Alíquota ST");
+  DbEdtAliquotaAproveitamentoICMSST = Campo(com, "DbEdtAliquotaAproveitamentoICMSST", {126, 34, 80, 23}, "ALIQUOTA_ICMS_ST");
+  LabelReducaoST = Rotulo(com, "LabelReducaoST", {214, 18, 90, 16}, "% Redução ST");
+  DbEdtReducaoAproveitamentoICMSST =
+      Campo(com, "DbEdtReducaoAproveitamentoICMSST", {214, 34, 90, 23}, "ALIQUOTA_REDUCAO_ICMS_ST");
+  LabelValorST = Rotulo(com, "LabelValorST", {312, 18, 80, 16}, "Valor ST");
+  DbEdtValorAproveitamentoICMSST = Campo(com, "DbEdtValorAproveitamentoICMSST", {312, 34, 110, 23}, "VALOR_ICMS_ST");
+  GroupBoxSemAproveitamento = Add<TGroupBox>(
+      this, "GroupBoxSemAproveitamento",
+      {.Parent = TabSheet4, .Bounds = {494, 2, 496, 118}, .Caption = "Sem Aproveitamento de Crédito"});
+  TGroupBox* sem = GroupBoxSemAproveitamento;
+  LabelFormatoST = Rotulo(sem, "LabelFormatoST", {8, 18, 120, 16}, "Formato ST Retido");
   DBLCBFormatoICMSST = Add<TDBLookupComboBox>(
       this, "DBLCBFormatoICMSST",
-      {.Parent = TabSheet4, .Bounds = {8, 66, 330, 23}, .DataSource = ds, .DataField = "FORMATO_ICMS_ST_RETIDO"});
+      {.Parent = sem, .Bounds = {8, 34, 420, 23}, .DataSource = ds, .DataField = "FORMATO_ICMS_ST_RETIDO"});
   DBLCBFormatoICMSST->SetListSource(&DS_FormatoICMSSTRetido);
   DBLCBFormatoICMSST->SetKeyField("ID");
   DBLCBFormatoICMSST->SetListField("DESCRICAO");
-  LabelBaseSTRetido = Rotulo(TabSheet4, "LabelBaseSTRetido", {346, 50, 110, 16}, "Base ST Retido");
+  LabelBaseSTRetido = Rotulo(sem, "LabelBaseSTRetido", {8, 62, 110, 16}, "Base ST Retido");
   DbEdtBaseSAproveitamentoICMSST =
-      Campo(TabSheet4, "DbEdtBaseSAproveitamentoICMSST", {346, 66, 110, 23}, "BASE_CALCULO_ICMS_ST_RETIDO");
-  LabelAliquotaSTRetido = Rotulo(TabSheet4, "LabelAliquotaSTRetido", {464, 50, 100, 16}, "Alíquota Retido");
+      Campo(sem, "DbEdtBaseSAproveitamentoICMSST", {8, 78, 110, 23}, "BASE_CALCULO_ICMS_ST_RETIDO");
+  LabelAliquotaSTRetido = Rotulo(sem, "LabelAliquotaSTRetido", {126, 62, 100, 16}, "Alíquota Retido");
   DbEdtAliquotaSAproveitamentoICMSST =
-      Campo(TabSheet4, "DbEdtAliquotaSAproveitamentoICMSST", {464, 66, 70, 23}, "ALIQUOTA_ICMS_ST_RETIDO");
-  LabelValorSTRetido = Rotulo(TabSheet4, "LabelValorSTRetido", {542, 50, 100, 16}, "Valor ST Retido");
+      Campo(sem, "DbEdtAliquotaSAproveitamentoICMSST", {126, 78, 80, 23}, "ALIQUOTA_ICMS_ST_RETIDO");
+  LabelReducaoSTRetido = Rotulo(sem, "LabelReducaoSTRetido", {214, 62, 100, 16}, "% Redução Retido");
+  DbEdtReducaoSAproveitamentoICMSST =
+      Campo(sem, "DbEdtReducaoSAproveitamentoICMSST", {214, 78, 90, 23}, "ALIQUOTA_RED_ICMS_ST_RETIDO");
+  LabelValorSTRetido = Rotulo(sem, "LabelValorSTRetido", {312, 62, 110, 16}, "Valor ST Retido");
   DbEdtValorSAproveitamentoICMSST =
-      Campo(TabSheet4, "DbEdtValorSAproveitamentoICMSST", {542, 66, 110, 23}, "VALOR_ICMS_ST_RETIDO");
+      Campo(sem, "DbEdtValorSAproveitamentoICMSST", {312, 78, 110, 23}, "VALOR_ICMS_ST_RETIDO");
+  LabelOperacaoDief = Rotulo(TabSheet4, "LabelOperacaoDief", {8, 80, 120, 16}, "Operação DIEF");
+  DBLCBOperacaoDief = Add<TDBLookupComboBox>(
+      this, "DBLCBOperacaoDief",
+      {.Parent = TabSheet4, .Bounds = {8, 96, 414, 23}, .DataSource = ds, .DataField = "OPERACAO_ST_DIEF"});
+  DBLCBOperacaoDief->SetListSource(&dsDief);
+  DBLCBOperacaoDief->SetKeyField("CODIGO");
+  DBLCBOperacaoDief->SetListField("DESCRICAO");
+  for (TDBEdit* e : {DbEdtValorAproveitamentoICMSST, DbEdtValorSAproveitamentoICMSST})
+    e->OnExit = Bind(this, &F::DbEdtValorAproveitamentoICMSSTExit);
 
   Label38 = Rotulo(TabSheet6, "Label38", {8, 4, 60, 16}, "CST");
   DBEdit38 = Campo(TabSheet6, "DBEdit38", {8, 20, 50, 23}, "SITUACAO_TRIBUTARIA_IPI");
@@ -356,19 +376,7 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent* AOwner, TData
   DBEditImpostoIVA = Campo(TabSheet9, "DBEditImpostoIVA", {292, 20, 110, 23}, "VALOR_ICMS_NFE");
   DBEditImpostoIVA->OnExit = Bind(this, &F::DBEdit6Exit);
 
-  LabelEstadoOrigem = Rotulo(TabSheet10, "LabelEstadoOrigem", {8, 4, 120, 16}, "% Estado Origem");
-  Edt_AliquotaEstadoOrigem = Campo(TabSheet10, "Edt_AliquotaEstadoOrigem", {8, 20, 80, 23}, "ALIQUOTA_ESTADO_ORIGEM");
-  Label37 = Rotulo(TabSheet10, "Label37", {136, 4, 100, 16}, "% ICMS Interno");
-  DBEdit37 = Campo(TabSheet10, "DBEdit37", {136, 20, 80, 23}, "ALIQUOTA_ICMS_INTERNO");
-  Label45 = Rotulo(TabSheet10, "Label45", {244, 4, 100, 16}, "% Diferencial");
-  DBEdit45 = Campo(TabSheet10, "DBEdit45", {244, 20, 80, 23}, "DIFERENCIAL_ALIQUOTA");
-  DBEdit45->OnExit = Bind(this, &F::DBEdit6Exit);
-  LabelValorDifal = Rotulo(TabSheet10, "LabelValorDifal", {352, 4, 100, 16}, "Valor Diferencial");
-  Edt_ValorDiferencialAliquota =
-      Campo(TabSheet10, "Edt_ValorDiferencialAliquota", {352, 20, 110, 23}, "VALOR_DIFERENCIAL_ALIQUOTA");
-  LabelCombatePobreza = Rotulo(TabSheet10, "LabelCombatePobreza", {470, 4, 120, 16}, "Valor FCP");
-  edtDifaValorCombatePobreza =
-      Campo(TabSheet10, "edtDifaValorCombatePobreza", {470, 20, 110, 23}, "DIFAL_VALOR_COMBATE_POBREZA");
+  DeclaraDifal(ds);
 
   // The tax edits' entries, exits and the release and credit boxes.
   for (TDBEdit* e : {DBEdit4,
@@ -413,6 +421,24 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent* AOwner, TData
   DBEdit58->OnExit = Bind(this, &F::DBEdit58Exit);
   DBEdit59->OnExit = Bind(this, &F::DBEdit59Exit);
   DBLCBFormatoICMSST->OnCloseUp = Bind(this, &F::DBLCBFormatoICMSSTCloseUp);
+  DBEdit23->OnExit = Bind(this, &F::DBEdit23Exit);
+  b_STributaria->OnClick = Bind(this, &F::b_STributariaClick);
+  DBEdit38->OnExit = Bind(this, &F::DBEdit38Exit);
+  SpeedButton11->OnClick = Bind(this, &F::SpeedButton11Click);
+  DBEdit51->OnExit = Bind(this, &F::DBEdit51Exit);
+  b_sit_pis_cofins->OnClick = Bind(this, &F::b_sit_pis_cofinsClick);
+  DBEdit22->OnExit = Bind(this, &F::DBEdit22Exit);
+  DBEdit24->OnExit = Bind(this, &F::DBEdit22Exit);
+  b_cfop->OnClick = Bind(this, &F::b_cfopClick);
+  DBEdit49->OnExit = Bind(this, &F::DBEdit49Exit);
+  b_base_credito->OnClick = Bind(this, &F::b_base_creditoClick);
+  DBEdit50->OnExit = Bind(this, &F::DBEdit50Exit);
+  b_tipo_credito->OnClick = Bind(this, &F::b_tipo_creditoClick);
+  DBEditRubro->OnExit = Bind(this, &F::DBEditRubroExit);
+  B_Rubro->OnClick = Bind(this, &F::B_RubroClick);
+  DBEditBaseIVA->OnExit = Bind(this, &F::DBEditBaseIVAExit);
+  DBEditAliquotaIVA->OnExit = Bind(this, &F::DBEditAliquotaIVAExit);
+  DBEdit25->OnExit = Bind(this, &F::DBEdit25Exit);
   DBEdit19->OnExit = Bind(this, &F::DBEdit19Exit);
   DBEdit5->OnExit = Bind(this, &F::DBEdit5Exit);
   DBEdit5->OnChange = Bind(this, &F::DBEdit5Change);

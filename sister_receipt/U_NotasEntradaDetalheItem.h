@@ -6,7 +6,9 @@
 //   U_NotasEntradaDetalheItem.cpp          declared part, creation, show, save, close
 //   U_NotasEntradaDetalheItem_Valores.cpp  quantities, values and the average unit cost
 //   U_NotasEntradaDetalheItem_Recalculo.cpp the tax recomputation, release and credit boxes
-//   U_NotasEntradaDetalheItem_Tributacao.cpp situations, CFOP, relief and rate difference
+//   U_NotasEntradaDetalheItem_Tributacao.cpp situations, CFOP, credit, DIEF and IVA
+//   U_NotasEntradaDetalheItem_Desoneracao.cpp the relieved ICMS
+//   U_NotasEntradaDetalheItem_Difal.cpp     the rate difference and its split
 #include "framework/C_DetailGrid2.h"
 
 #include "platform/db/data_source.h"
@@ -49,6 +51,9 @@ public:
   TQuery Q_NF_Complementar{"Q_NF_Complementar"};
   TQuery Q_FormatoICMSSTRetido{"Q_FormatoICMSSTRetido"};
   TDataSource DS_FormatoICMSSTRetido{"DS_FormatoICMSSTRetido", &Q_FormatoICMSSTRetido};
+  TQuery Q_BaseCreditoCFOP{"Q_BaseCreditoCFOP"};
+  TQuery qryDief{"qryDief"};
+  TDataSource dsDief{"dsDief", &qryDief};
 
   // Top panel: warehouse and material.
   TPanel* Panel1;
@@ -178,7 +183,13 @@ public:
   TDBCheckBox* chkLiberadaBaseICMS;          // TRIBUTACAO_ALTERADA_MANUAL
   TDBCheckBox* chkLiberadoICMS;              // LIBERADO_VALOR_ICMS_NFE
   TDBCheckBox* chkLiberadaValorDesoneracao;  // LIBERA_VALOR_DESONERACAO
-  // ICMS ST.
+  // ICMS ST: with credit ("Aproveitamento de Crédito") and without it (the retained ST).
+  TGroupBox* GroupBoxAproveitamento;
+  TGroupBox* GroupBoxSemAproveitamento;
+  TLabel* LabelReducaoST;
+  TDBEdit* DbEdtReducaoAproveitamentoICMSST;  // ALIQUOTA_REDUCAO_ICMS_ST
+  TLabel* LabelReducaoSTRetido;
+  TDBEdit* DbEdtReducaoSAproveitamentoICMSST;  // ALIQUOTA_RED_ICMS_ST_RETIDO
   TLabel* LabelBaseST;
   TDBEdit* DbEdtBaseCalculoAproveitamentoICMSST;
   TLabel* LabelAliquotaST;
@@ -193,6 +204,8 @@ public:
   TDBEdit* DbEdtAliquotaSAproveitamentoICMSST;
   TLabel* LabelValorSTRetido;
   TDBEdit* DbEdtValorSAproveitamentoICMSST;
+  TLabel* LabelOperacaoDief;
+  TDBLookupComboBox* DBLCBOperacaoDief;  // OPERACAO_ST_DIEF
   // IPI.
   TLabel* Label38;
   TDBEdit* DBEdit38;  // SITUACAO_TRIBUTARIA_IPI
@@ -248,7 +261,8 @@ public:
   TDBEdit* DBEditAliquotaIVA;
   TLabel* LabelImpostoIVA;
   TDBEdit* DBEditImpostoIVA;
-  // DIFAL.
+  // ICMS: "Diferencial de Alíquota".
+  TGroupBox* GroupBoxDifAliquota;
   TLabel* LabelEstadoOrigem;
   TDBEdit* Edt_AliquotaEstadoOrigem;
   TLabel* Label37;
@@ -257,8 +271,29 @@ public:
   TDBEdit* DBEdit45;  // DIFERENCIAL_ALIQUOTA
   TLabel* LabelValorDifal;
   TDBEdit* Edt_ValorDiferencialAliquota;
+  TLabel* LabelBaseDif;
+  TDBEdit* DBEditbasedif;           // BASE_DIFERENCIAL_ALIQUOTA
+  TDBCheckBox* chkliberadifaliq;    // LIBERA_BASE_DIF_ALIQUOTA
+  // DIFAL: the split between the states.
+  TLabel* LabelDifaBase;
+  TDBEdit* edtDifaBaseCalcUFTermino;       // DIFAL_BASE_ICMS_DESTINO
+  TLabel* LabelDifaAliquotaDestino;
+  TDBEdit* edtDifaAliquotaUFDestino;       // DIFAL_ALIQUOTA_ICMS_DESTINO
+  TLabel* LabelDifaReducao;
+  TDBEdit* edtDifaAliquotaReducaoDestino;  // DIFAL_ALIQUOTA_REDUCAO_DESTINO
+  TLabel* LabelDifaPartilha;
+  TDBEdit* edtDifaPercentualPartilha;      // DIFAL_PERCENTUAL_PARTILHA
+  TLabel* LabelDifaInterestadual;
+  TDBEdit* edtDifaAliquotaInterestadual;   // DIFAL_ALIQUOTA_INTERESTADUAL
+  TLabel* LabelDifaInicio;
+  TDBEdit* edtDifaValorIcmsInicio;         // DIFAL_VALOR_ICMS_INICIO
+  TLabel* LabelDifaDestino;
+  TDBEdit* edtDifaValorIcmsDestino;        // DIFAL_VALOR_ICMS_DESTINO
+  TLabel* LabelDifaPobreza;
+  TDBEdit* edtDifaPercentualPobreza;       // DIFAL_PERCENTUAL_POBREZA
   TLabel* LabelCombatePobreza;
   TDBEdit* edtDifaValorCombatePobreza;  // DIFAL_VALOR_COMBATE_POBREZA
+  TButton* btnCalculoDifal;
 
   // Form state.
   double Qtde_Conv = 0;
@@ -437,8 +472,20 @@ public:
   void chkliberadifaliqClick(TObject* Sender);
   void btnCalculoDifalClick(TObject* Sender);
   void tbDifalShow(TObject* Sender);
-  void configurarDief(const std::string& Operacao, const std::string& TipoNatureza, double ValorIcmsSt);
+  void configurarDief(const std::string& p_operacao, const std::string& p_localOperacao, double p_valorImposto);
   void CalculaDiferencialAliquota();
+  // The CFOP's DIEF operation for an item with ST (OPERACAO_ST_DIEF) or without (_SEM).
+  Variant OperacaoStDiefPadrao();
+  bool ExisteObservacaoImposto(int TipoImposto, const Variant& Cfop, const Variant& Empresa);
+  bool PossuiBeneficioIcms(const std::string& Cst, const Variant& Empresa);
+  std::string BuscaAjusteIcmsDesonerado(const std::string& Uf, const Variant& Categoria);
+  // The ST values' exit: a retained format copies the retained value, then the CFOP check.
+  void DbEdtValorAproveitamentoICMSSTExit(TObject* Sender);
+  // Bound to no control: the recomputation with every flag false.
+  void DBLCBFormatoICMSSTExit(TObject* Sender);
+  void DBEditRubroExit(TObject* Sender);
+  void DBEditBaseIVAExit(TObject* Sender);
+  void DBEditAliquotaIVAExit(TObject* Sender);
 
   TF_NotasEntradaDetalheItemObjetoCustoDetalhe* F_ObjetoCusto = nullptr;
 
@@ -456,6 +503,9 @@ private:
   // The recomputation after a goods value, discount or box-count change (Mudou: it changed).
   void RecalculaTudo(bool Mudou);
   bool EditandoNaTela() const;
+  // The PIS/COFINS rates and credit boxes of a chosen situation (classification or company).
+  void AliquotasPisCofins(bool Mudou);
+  void DeclaraDifal(TDataSource* Itens);
   bool copiandoIcms_ = false;
   bool abrindo_ = false;  // FormShow is running: the tax area shows, it does not rewrite
 };

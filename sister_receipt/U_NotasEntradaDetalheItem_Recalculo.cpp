@@ -230,16 +230,19 @@ void TF_NotasEntradaDetalheItem::verifica_situacao(const std::string& situacao_i
   // 9. ICMS-ST: with credit the credit edits, without it the retained format and its edits.
   // The ST value edit serves both ways (the format checks of the save read it).
   const bool comCredito = substituicao == 1;
+  // The credit group stays reachable for its ST value edit, which serves both ways.
+  GroupBoxSemAproveitamento->SetEnabled(!comCredito);
   Habilita(DbEdtBaseCalculoAproveitamentoICMSST, comCredito);
   Habilita(DbEdtAliquotaAproveitamentoICMSST, comCredito);
+  Habilita(DbEdtReducaoAproveitamentoICMSST, comCredito);
   DBLCBFormatoICMSST->SetEnabled(!comCredito);
   DBLCBFormatoICMSST->SetColor(comCredito ? clInactiveBorder : clWindow);
   if (comCredito) {
     Limpa("FORMATO_ICMS_ST_RETIDO");
     for (const char* c : {"BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"})
       Define(c, 0);
-    for (TDBEdit* e :
-         {DbEdtBaseSAproveitamentoICMSST, DbEdtAliquotaSAproveitamentoICMSST, DbEdtValorSAproveitamentoICMSST})
+    for (TDBEdit* e : {DbEdtBaseSAproveitamentoICMSST, DbEdtAliquotaSAproveitamentoICMSST,
+                       DbEdtReducaoSAproveitamentoICMSST, DbEdtValorSAproveitamentoICMSST})
       Habilita(e, false);
   } else {
     for (const char* c : {"BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST"}) Define(c, 0);
@@ -247,8 +250,8 @@ void TF_NotasEntradaDetalheItem::verifica_situacao(const std::string& situacao_i
     if (item.FindField("ANULACAO_PROPORCIONAL")) Define("ANULACAO_PROPORCIONAL", 0);
     const std::string formato = Texto(item, "FORMATO_ICMS_ST_RETIDO");
     const bool retido = formato == "1" || formato == "2";
-    for (TDBEdit* e :
-         {DbEdtBaseSAproveitamentoICMSST, DbEdtAliquotaSAproveitamentoICMSST, DbEdtValorSAproveitamentoICMSST})
+    for (TDBEdit* e : {DbEdtBaseSAproveitamentoICMSST, DbEdtAliquotaSAproveitamentoICMSST,
+                       DbEdtReducaoSAproveitamentoICMSST, DbEdtValorSAproveitamentoICMSST})
       Habilita(e, retido);
     if (formato == "1" && Num(item, "VALOR_ICMS_ST_RETIDO") == 0) Define("VALOR_ICMS_ST", 0);
   }

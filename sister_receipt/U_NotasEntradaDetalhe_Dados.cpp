@@ -89,25 +89,44 @@ void TF_NotasEntradaDetalhe::DeclaraDados() {
            .AfterOpen = [](TDataSet& d) {
              for (const char* campo : {"BASE_CALCULO", "IMPOSTO_CREDITADO"})
                if (TField* f = d.FindField(campo)) f->DisplayFormat = "#,###,###,##0.00";
-             if (TField* f = d.FindField("ALIQUOTA")) f->DisplayFormat = "##,###,##0.0000";
+             for (const char* campo : {"ALIQUOTA", "ALIQUOTA_ICMS_CORRESP"})
+               if (TField* f = d.FindField(campo)) f->DisplayFormat = "##,###,##0.0000";
            }});
   Declara(Q_Outra_Tributacao,
-          {.Sql = "SELECT /*PRG #6774*/ T.*\n"
+          {.Sql = "SELECT /*PRG #6774*/ T.*, I.DESCRICAO NOME_IMPOSTO, I.RETENCAO_FONTE, I.TIPO_ALIQUOTA_IMP_RETENCAO,\n"
+                  "       E.DESTACADO, E.ID_TIPO_RETENCAO_IRRF, R.CODIGO_RETENCAO,\n"
+                  "       R.DESCRICAO DESCRICAO_CODIGO_RETENCAO\n"
                   "  FROM NORVA_MAT.V_TRIBUTACAO_ENTRADA T\n"
+                  "  JOIN NORVA_MAT.TRIBUTACAO_ENTRADA E ON E.SEQUENCIAL_TRIBUTACAO_ENTRADA = "
+                  "T.SEQUENCIAL_TRIBUTACAO_ENTRADA\n"
+                  "  LEFT JOIN NORVA_FIS.TIPO_IMPOSTO I ON I.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO\n"
+                  "  LEFT JOIN NORVA_FIS.TIPO_RETENCAO_IRRF R ON R.ID_TIPO_RETENCAO_IRRF = E.ID_TIPO_RETENCAO_IRRF\n"
                   " WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND T.CODIGO_TIPO_TRIBUTACAO = 1\n"
                   "   AND (NVL(:CODIGO_PAIS, 0) <> 55\n"
                   "        OR T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4, 11)\n"
-                  "        OR (:FRETE = 1 AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4)))",
+                  "        OR (:FRETE = 1 AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4)))\n"
+                  " ORDER BY T.SEQUENCIAL_TRIBUTACAO_ENTRADA",
            .CachedUpdates = true,
            .Update = &Upd_Outra_Tributacao,
-           .AfterOpen = [](TDataSet& d) {
-             for (const char* campo : {"BASE_CALCULO", "IMPOSTO_CREDITADO"})
-               if (TField* f = d.FindField(campo)) f->DisplayFormat = "##,###,##0.00";
-             if (TField* f = d.FindField("ALIQUOTA")) f->DisplayFormat = "##,###,##0.0000";
-           }});
+           .AfterOpen = Bind(this, &TF_NotasEntradaDetalhe::Q_Outra_TributacaoAfterOpen)});
+  DeclaraImpostos();
+  // The notes whose freight this freight note carries; the link keeps the two keys.
+  Upd_Frete_Nota.ModifySQL.SetText(
+      "UPDATE /*PRG# 6774*/ NORVA_MAT.FRETE_NOTA_ENTRADA SET SEQUENCIAL_NOTA_FRETE = :SEQUENCIAL_NOTA_FRETE,\n"
+      "  SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+      " WHERE SEQUENCIAL_FRETE_NOTA_ENTRADA = :OLD_SEQUENCIAL_FRETE_NOTA_ENTRADA");
   Declara(Q_Frete_Nota,
-          {.Sql = "SELECT /*PRG# 6774*/ N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA N\n"
-                  " WHERE 1 = 0 AND N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"});
+          {.Sql = "SELECT /*PRG# 6774*/ F.SEQUENCIAL_FRETE_NOTA_ENTRADA, F.SEQUENCIAL_NOTA_FRETE, "
+                  "F.SEQUENCIAL_NOTA_ENTRADA,\n"
+                  "       N.NOTA_ENTRADA, N.SERIE, N.ESPECIE, N.DATA_ENTRADA, N.VALOR_TOTAL, N.CODIGO_FORNECEDOR,\n"
+                  "       FO.RAZAO_SOCIAL\n"
+                  "  FROM NORVA_MAT.FRETE_NOTA_ENTRADA F\n"
+                  "  LEFT JOIN NORVA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = F.SEQUENCIAL_NOTA_ENTRADA\n"
+                  "  LEFT JOIN NORVA_MAT.FORNECEDOR FO ON FO.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
+                  " WHERE F.SEQUENCIAL_NOTA_FRETE = :SEQUENCIAL_NOTA_ENTRADA\n"
+                  " ORDER BY F.SEQUENCIAL_FRETE_NOTA_ENTRADA",
+           .CachedUpdates = true,
+           .Update = &Upd_Frete_Nota});
 
   Upd_DistribuicaoCusto.InsertSQL.SetText(
       "INSERT INTO NORVA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPENHO,\n"

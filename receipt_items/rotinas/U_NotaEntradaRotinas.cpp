@@ -323,6 +323,20 @@ void CalculaIcmsDesonerado(double& ValorIcms, double& ValorDesonerado, double Ba
   ValorDesonerado = RoundHalfEven(cheio - valor, 2);
 }
 
+double DesoneracaoSobreBase(double Aliquota, double Base) { return Aliquota / 100 * Base; }
+
+bool DesoneracaoPorDentro(double& Valor, double ValorMercadoria, double Aliquota) {
+  if (Aliquota >= 100) return false;
+  Valor = ValorMercadoria / (1 - Aliquota / 100) * (Aliquota / 100);
+  return true;
+}
+
+bool DesoneracaoReduzida(double& Valor, double ValorMercadoria, double Aliquota, double Reducao) {
+  if (Aliquota >= 100) return false;
+  Valor = (1 - Aliquota / 100 * (1 - Reducao / 100)) * ValorMercadoria / (1 - Aliquota / 100) - ValorMercadoria;
+  return true;
+}
+
 std::string RetornaFormaCalculoDifal(const std::string& Cst, const std::string& UfOrigem,
                                      const std::string& UfDestino, double Fornecedor, double Material,
                                      double Categoria, double Natureza, double Enquadramento,

@@ -47,6 +47,14 @@ bool ValidaCstPisCofinsPessoaFisica(const std::string& Cst, double Fornecedor);
 void CalculaIcmsDesonerado(double& ValorIcms, double& ValorDesonerado, double Base, double Aliquota,
                            double Reducao);
 
+// Relieved ICMS by the billing methods, unrounded (A the relief rate, VM the goods value, R the
+// base reduction, all %): on the ICMS base, A/100 x Base; grossed up, VM / (1 - A/100) x A/100;
+// reduced, (1 - A/100 x (1 - R/100)) x VM / (1 - A/100) - VM. The last two have no value for a
+// rate of 100 or more (nothing to gross up by): false, Valor untouched.
+double DesoneracaoSobreBase(double Aliquota, double Base);
+bool DesoneracaoPorDentro(double& Valor, double ValorMercadoria, double Aliquota);
+bool DesoneracaoReduzida(double& Valor, double ValorMercadoria, double Aliquota, double Reducao);
+
 // The DIFAL calculation form of an item: the best ICMS rule (when the automatic rules are on),
 // the material's classification exception, the supplier; "U" when none has a row.
 std::string RetornaFormaCalculoDifal(const std::string& Cst, const std::string& UfOrigem,

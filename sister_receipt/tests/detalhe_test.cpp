@@ -150,7 +150,7 @@ TEST_F(DetalheIrmaTest, ReturnNotesLockTheOtherTaxCommandsAndTheRowStaysUnchange
        TF_NotasEntradaDetalhe& d = Detalhe();
        EXPECT_FALSE(d.b_adiciona_outros_impostos->Enabled());
        EXPECT_FALSE(d.b_modifica_outros_impostos->Enabled());
-       EXPECT_FALSE(d.b_exclui_outros_impostos->Enabled());
+       EXPECT_FALSE(d.b_del_tributacao->Enabled());
        EXPECT_FALSE(d.Adiciona5->Enabled());
        EXPECT_EQ(d.DBEdit1->DataField(), "CGC_CLIENTE");
        EXPECT_EQ(d.DBEdit1->Text(), "38120576462");

@@ -73,6 +73,9 @@ TEST_F(NotasIrmaDesenhoTest, TheItemFormShowsItsTaxTabsWithTheReleaseBoxes) {
     F_NotasEntradaDetalheItem->PageControl2->SetActivePage(F_NotasEntradaDetalheItem->TabSheet7);
     QTest::qWait(50);
     Shoot(window, "F_NotasEntradaDetalheItem_PisCofins");
+    F_NotasEntradaDetalheItem->PageControl2->SetActivePage(F_NotasEntradaDetalheItem->TabSheet4);
+    QTest::qWait(50);
+    Shoot(window, "F_NotasEntradaDetalheItem_ICMSST");
     desenhada = true;
     QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
   });
@@ -82,6 +85,76 @@ TEST_F(NotasIrmaDesenhoTest, TheItemFormShowsItsTaxTabsWithTheReleaseBoxes) {
     QTest::qWait(50);
     detalhe.Q_Item_Entrada.Locate("SEQUENCIAL_ITEM_ENTRADA", Variant(97101.0));
     QTest::mouseClick(Widget<QToolButton>(window, "b_modifica_item"), Qt::LeftButton);
+    QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
+  });
+  WhenShown("F_NotasEntrada", [&](QWidget& window) {
+    lista->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(89001.0));
+    QTest::mouseClick(Widget<QToolButton>(window, "B_Altera"), Qt::LeftButton);
+    QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
+  });
+  lista->ShowModal();
+  EXPECT_TRUE(desenhada);
+}
+
+// The stretch film bought from another state: the rate difference on the ICMS tab and its split
+// between the states on the tab "DIFAL", formatted.
+TEST_F(NotasIrmaDesenhoTest, TheItemFormShowsTheRateDifferenceAndItsSplit) {
+  server.exec(
+      "UPDATE norva_mat.item_entrada SET codigo_natureza_operacao = 2102, aliquota_estado_origem = 12,"
+      " aliquota_icms_interno = 18, diferencial_aliquota = 6, base_diferencial_aliquota = 18450,"
+      " valor_diferencial_aliquota = 1107, forma_calculo_difal = 'D', difal_base_icms_destino = 20295,"
+      " difal_aliquota_icms_destino = 18, difal_aliquota_interestadual = 12, difal_percentual_partilha = 100,"
+      " difal_percentual_pobreza = 2, difal_valor_icms_destino = 1476, difal_valor_icms_inicio = 0,"
+      " difal_valor_combate_pobreza = 369 WHERE sequencial_item_entrada = 97101");
+  ComponentPtr<TF_NotasEntrada> lista = MakeComponent<TF_NotasEntrada>(nullptr);
+  bool desenhada = false;
+  WhenShown("F_NotasEntradaDetalheItem", [&](QWidget& window) {
+    EXPECT_EQ(Widget<QLineEdit>(window, "Edt_ValorDiferencialAliquota")->text(), "1.107,00");
+    Shoot(window, "F_NotasEntradaDetalheItem_DiferencialAliquota");
+    ASSERT_TRUE(F_NotasEntradaDetalheItem->TabSheet10->TabVisible());
+    F_NotasEntradaDetalheItem->PageControl2->SetActivePage(F_NotasEntradaDetalheItem->TabSheet10);
+    QTest::qWait(50);
+    EXPECT_EQ(Widget<QLineEdit>(window, "edtDifaValorCombatePobreza")->text(), "369,00");
+    EXPECT_EQ(Widget<QLineEdit>(window, "edtDifaValorIcmsDestino")->text(), "1.476,00");
+    Shoot(window, "F_NotasEntradaDetalheItem_Difal");
+    desenhada = true;
+    QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
+  });
+  WhenShown("F_NotasEntradaDetalhe", [&](QWidget& window) {
+    TF_NotasEntradaDetalhe& detalhe = *lista->F_NotasEntradaDetalhe;
+    detalhe.PageControl1->SetActivePage(detalhe.TabSheet2);
+    QTest::qWait(50);
+    detalhe.Q_Item_Entrada.Locate("SEQUENCIAL_ITEM_ENTRADA", Variant(97101.0));
+    QTest::mouseClick(Widget<QToolButton>(window, "b_modifica_item"), Qt::LeftButton);
+    QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
+  });
+  WhenShown("F_NotasEntrada", [&](QWidget& window) {
+    lista->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(89001.0));
+    QTest::mouseClick(Widget<QToolButton>(window, "B_Altera"), Qt::LeftButton);
+    QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
+  });
+  lista->ShowModal();
+  EXPECT_TRUE(desenhada);
+}
+
+// Note 89001's taxes tab: the summary the server built from its items and the IRRF withheld.
+TEST_F(NotasIrmaDesenhoTest, TheTaxesTabShowsTheSummaryAndTheOtherTaxes) {
+  server.exec("UPDATE norva_mat.categoria_nota_entrada SET conta_debito = 1 WHERE sequencial_categoria_entrada = 2002");
+  ComponentPtr<TF_NotasEntrada> lista = MakeComponent<TF_NotasEntrada>(nullptr);
+  bool desenhada = false;
+  WhenShown("F_NotasEntradaDetalhe", [&](QWidget& window) {
+    TF_NotasEntradaDetalhe& detalhe = *lista->F_NotasEntradaDetalhe;
+    detalhe.PageControl1->SetActivePage(detalhe.TabSheet3);
+    QTest::qWait(50);
+    QAbstractItemModel* resumo = Widget<QTableView>(window, "DBGrid4")->model();
+    EXPECT_EQ(resumo->rowCount(), 4);
+    QAbstractItemModel* outros = Widget<QTableView>(window, "DBGrid5")->model();
+    ASSERT_EQ(outros->rowCount(), 1);
+    bool valor = false;
+    for (int c = 0; c < outros->columnCount(); ++c) valor = valor || outros->data(outros->index(0, c)).toString() == "720,00";
+    EXPECT_TRUE(valor) << "the withheld value with its format";
+    Shoot(window, "F_NotasEntradaDetalhe_Impostos");
+    desenhada = true;
     QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
   });
   WhenShown("F_NotasEntrada", [&](QWidget& window) {

@@ -9,6 +9,7 @@
 // _Grade (item grid), _DePara (the lookup), _Salvar and _Lados (the save and its side
 // writes), _Titulos (payables), _Distribuicao (cost distribution), _Vinculos (orders,
 // contract, bulletins), _CustoMedio (unit costs), _Danfe (DANFE and divergence report).
+#include "xml_import/titulos_documento.h"
 #include "xml_import/variacao_importacao.h"
 
 #include <map>
@@ -438,6 +439,12 @@ protected:
   bool CarregaMaterialLinha(bool TodasLinhas);
   void CarregaAlmoxarifadoLinha(bool TodasLinhas);
   void LePagaveisDocumento(double Adiantamentos);
+  // A CT-e's titles (LePagaveisDocumento appends them), and what a generation does its own way
+  // there: how the carrier's rule spreads the total, and whether the CT-e's invoice alone
+  // (one title per fat, valued vOrig) stands for its billing.
+  std::vector<TTituloGerado> TitulosCTe(double Adiantamentos);
+  virtual TComoParcelar ComoParcelarFrete() const { return {}; }
+  virtual bool CobrancaPelaFatura() const { return false; }
   void OfereceAdiantamentos(const std::string& nome);
   // The header's purchase-order list and its buttons, shown for an NF-e only.
   virtual void MostraOrdensCabecalho(bool Nfe);

@@ -55,11 +55,7 @@ std::string& TF_Nota_Entrada_DE_PARA_Produtos::TipoDocumento() { return U_Nota_E
 void TF_Nota_Entrada_DE_PARA_Produtos::ExecutaWS(const std::string& sEspecie) {
   if (sEspecie != "NFE") {
     TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ExecutaWS(sEspecie);
-    DocXMLCTe104 = nullptr;
-    XMLDocumentCTe104.SetActive(false);
-    XMLDocumentCTe104.SetOptions(XMLDocument1.Options());
-    XMLDocumentCTe104.SetXML(XMLDocument1.SaveToXML());
-    DocXMLCTe104 = procCTe_v104::GetCteProc(&XMLDocumentCTe104);
+    LigaCTe104();
     return;
   }
   VerificaDocumento(sEspecie);
@@ -95,8 +91,16 @@ TComoParcelar TF_Nota_Entrada_DE_PARA_Produtos::ComoParcelarFrete() const {
   return como;
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos::LigaCTe104() {
+  DocXMLCTe104 = nullptr;
+  XMLDocumentCTe104.SetActive(false);
+  XMLDocumentCTe104.SetOptions(XMLDocument1.Options());
+  XMLDocumentCTe104.SetXML(XMLDocument1.SaveToXML());
+  DocXMLCTe104 = procCTe_v104::GetCteProc(&XMLDocumentCTe104);
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos::LeDocumentosReferenciados() {
-  if (!DocXMLCTe104) return TF_Nota_Entrada_DE_PARA_Produtos_V2::LeDocumentosReferenciados();
+  LigaCTe104();
   procCTe_v104::IXMLInfCte* inf = DocXMLCTe104->Get_CTe()->Get_infCte();
   procCTe_v104::IXMLRem* rem = inf->Get_rem();
   IXMLNode* norm = ElementoFilho(inf, "infCTeNorm");

@@ -52,6 +52,9 @@ protected:
   void EntregaNota(TObject* Sender, double ChaveNota) override;
 
 private:
+  // Binds the 1.04 tree over a copy of the text now in XMLDocument1 (the shared ExecutaWS
+  // binds only the 2.00 one; each show binds it again over the document then loaded).
+  void LigaCTe104();
   bool naExibicao_ = false;
 };
 

@@ -60,6 +60,76 @@ TEST_F(PrimeiraGeracaoTest, TheNFe200LoadsByItsOwnLayout) {
   EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos, nullptr) << "cleared when it goes";
 }
 
+// The CT-e 1.04 by its own layout: the notes and the NF-e key under the sender (the key
+// completed from the company's own issued note), the taker of toma4, one row per component
+// (an accented name as sent), and, without the carrier's rule, its invoice as the one title.
+TEST_F(PrimeiraGeracaoTest, TheCTe104ReadsWhatItsLayoutKeepsUnderTheSender) {
+  TFormaAntiga& f = Pronta(kCTeV1);
+  auto& primeira = dynamic_cast<TPrimeira&>(f);
+  ASSERT_NE(primeira.DocXMLCTe104, nullptr);
+  EXPECT_EQ(primeira.CNPJEmitenteCTe, "03487152000159");
+  EXPECT_EQ(primeira.CNPJTipoCTe, "Tomador");
+  EXPECT_EQ(f.ChaveAcessoNFe, ChaveCTe104);
+  TMemoryData& d = f.RxMemoryDocRelacionados;
+  std::string documentos;
+  for (d.First(); !d.Eof(); d.Next())
+    documentos += d.FieldByName("Nota").AsString() + "/" + d.FieldByName("especie").AsString() + "/" +
+                  d.FieldByName("Mod").AsString() + "/" + d.FieldByName("serie").AsString() + "/" +
+                  (d.FieldByName("DataEmissao").IsNull() ? std::string("-") : std::string("d")) + "/" +
+                  d.FieldByName("chaveacesso").AsString() + ";";
+  EXPECT_EQ(documentos,
+            "1201/NF/01/1/d/;88/NFP/04/2/d/;77//02/3/d/;"
+            "88001/NFe/NFe/2/d/35261261584223000138550020000880011880019999;");
+  TMemoryData& t = f.RxMemoryData;
+  std::string componentes;
+  for (t.First(); !t.Eof(); t.Next())
+    componentes += t.FieldByName("ProdutoDescricao").AsString() + "=" +
+                   FormatFloat("0.00", t.FieldByName("ProdutoValor").AsFloat()) + ";";
+  EXPECT_EQ(componentes, "FRETE PESO=100,00;PEDÁGIO=15,50;");
+}
+
+// A CT-e's titles: at the show the carrier's rule spreads by its criterion ("S": the last
+// takes the rest, the first of several approved; else every share its own, none approved);
+// at the category the rest always goes to the last and the first is approved; without the
+// rule the invoice (fat) is the one title, never its instalments.
+TEST_F(PrimeiraGeracaoTest, TheCTeTitlesFollowTheRuleOrTheInvoice) {
+  server.exec("UPDATE norva_ven.transp_parametros_parcelas SET percentual = 30 WHERE id_transp_parametros_regras = 60001");
+  auto titulos = [](TFormaAntiga& f) {
+    std::string texto;
+    for (f.RxMTitulos.First(); !f.RxMTitulos.Eof(); f.RxMTitulos.Next())
+      texto += FormatFloat("0.00", f.RxMTitulos.FieldByName("Valor").AsFloat()) + "/" +
+               f.RxMTitulos.FieldByName("Aprovado").AsString() + ";";
+    return texto;
+  };
+  const struct {
+    const char* criterio;
+    int categoriaNaExibicao;
+    const char* naExibicao;
+    const char* naCategoria;
+  } casos[] = {
+      {"S", 60002, "34,65/1;34,65/0;46,20/0;", "34,65/1;34,65/0;46,20/0;"},
+      {"T", 60002, "34,65/0;34,65/0;34,65/0;", "34,65/1;34,65/0;46,20/0;"},
+      {"S", 0, "115,50/0;", "34,65/1;34,65/0;46,20/0;"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.criterio) + " " + std::to_string(c.categoriaNaExibicao));
+    server.exec(std::string("UPDATE norva_ven.transportadora SET criterio_aprovacao_parcelas = '") + c.criterio +
+                "' WHERE sequencial_transportadora = 2001");
+    form.reset();
+    form.reset(dynamic_cast<TFormaAntiga*>(CriaImportacaoXmlAntiga<TPrimeira>(
+        {.Empresa = 1, .Tipo = "CTE", .Documento = Documento(kCTeV1.documento)})));
+    if (c.categoriaNaExibicao) dynamic_cast<TPrimeira&>(*form).SetSeqCategoriaEntrada(Variant(c.categoriaNaExibicao));
+    form->FormShow(form.get());
+    EXPECT_EQ(titulos(*form), c.naExibicao);
+    form->edt_CategoriaEntrada->SetText("60002");
+    form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+    EXPECT_EQ(titulos(*form), c.naCategoria);
+  }
+  // A category without the rule (no freight): the invoice's value, due on the issue date.
+  const Cenario semRegra{"V1 CT-e", "V1", kCTeV1.documento, true, 60001};
+  EXPECT_EQ(Titulos(Pronta(semRegra)), "2015-06-20=115,50;") << "the invoice, not its instalments";
+}
+
 // An accepted CFOP with a default IPI situation sets the row's own IPI to it; one without
 // leaves it; a refused CFOP changes nothing.
 TEST_F(PrimeiraGeracaoTest, AnAcceptedCFOPBringsItsDefaultIPISituation) {
@@ -197,7 +267,7 @@ TEST_F(PrimeiraGeracaoTest, TheListsMultiImportWritesACTe104) {
               " material_descricao_de, codigo_material, unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi,"
               " cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES"
               " (6521, 60002, 'FRETE PESO', 1401, 'KG', '090', 0, '049', 0, '070', 0, 0),"
-              " (6522, 60002, 'PEDAGIO', 1401, 'KG', '090', 0, '049', 0, '070', 0, 0),"
+              " (6522, 60002, 'PEDÁGIO', 1401, 'KG', '090', 0, '049', 0, '070', 0, 0),"
               " (6523, 60002, 'GRIS', 1401, 'KG', '090', 0, '049', 0, '070', 0, 0);"
               "INSERT INTO norva_mat.depara_natureza_operacao (id_depara_natureza_operacao, codigo_natureza_operacao_de,"
               " codigo_natureza_operacao_para, sequencial_categoria_entrada)"

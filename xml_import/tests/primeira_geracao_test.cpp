@@ -176,6 +176,50 @@ TEST_F(PrimeiraGeracaoTest, EitherDocumentSavesAndNoFileMoves) {
   }
 }
 
+// Lines of one own material make one item whose stock quantity is the lines' converted
+// quantities summed (as the document quantity is); a complementary category lets a line
+// of no converted quantity through, and its unit value is then the item's value.
+TEST_F(PrimeiraGeracaoTest, OneMaterialsLinesMakeOneItemOfTheirSummedQuantities) {
+  const struct {
+    const char* nome;
+    int complemento;
+    double primeira, segunda;
+    const char* item;
+  } casos[] = {
+      {"grouped", 0, 10, 5, "15.000/15.000/200.00/13.3333"},
+      {"complement of no quantity", 1, 0, 0, "0.000/15.000/200.00/200.0000"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    server.exec("UPDATE norva_mat.categoria_nota_entrada SET nota_complemento = " + std::to_string(c.complemento) +
+                " WHERE sequencial_categoria_entrada = 60001");
+    TFormaAntiga& f = Pronta(kNFeV1);
+    TMemoryData& t = f.RxMemoryData;
+    f.Confere = false;
+    int linha = 0;
+    for (t.First(); !t.Eof(); t.Next(), ++linha) {
+      t.Edit();
+      t.FieldByName("ProdutoPara").SetAsString("1401");
+      t.Edit();
+      t.FieldByName("CodigoAlmoxarifado").SetAsFloat(1401);
+      t.FieldByName("CfopPara").SetAsString("2102");
+      t.FieldByName("QuantidadeConvertida").SetAsFloat(linha == 0 ? c.primeira : c.segunda);
+      t.Post();
+    }
+    f.Confere = true;
+    ui.ExpectMessage("Dados Importados com sucesso.").WithCaption("Informação").Answer(mrOk);
+    EXPECT_EQ(Gravar(), "");
+    ui.Verify();
+    EXPECT_EQ(Valor("SELECT string_agg(to_char(i.quantidade, 'FM99990.000') || '/' || to_char(i.quantidade_conversao,"
+                    " 'FM99990.000') || '/' || to_char(i.valor_total + i.valor_desconto_item, 'FM99990.00') || '/' ||"
+                    " to_char(i.valor_unitario, 'FM99990.0000'), ';') FROM norva_mat.item_entrada i JOIN"
+                    " norva_mat.nota_entrada n USING (sequencial_nota_entrada) WHERE n.nota_entrada = '" +
+                    f.NumeroNota + "' AND n.situacao = 'A'"),
+              c.item);
+    Cancela();
+  }
+}
+
 // The older dialog's protocol: without a document the entry gives the form unshown, which
 // the dialog drives through the older forms' interface.
 TEST_F(PrimeiraGeracaoTest, TheOlderDialogGetsTheFormUnshown) {

@@ -176,6 +176,22 @@ TEST_F(PrimeiraGeracaoTest, EitherDocumentSavesAndNoFileMoves) {
   }
 }
 
+// The carrier's rule of 30, 30 and 40 per cent on the CT-e's 115.50: the titles saved in
+// order of due date, numbered by it, the first one approved and the others not.
+TEST_F(PrimeiraGeracaoTest, TheRulesTitlesAreSavedWithTheFirstApproved) {
+  server.exec("UPDATE norva_ven.transp_parametros_parcelas SET percentual = CASE numero WHEN 3 THEN 40 ELSE 30 END"
+              " WHERE id_transp_parametros_regras = 60001");
+  TFormaAntiga& f = Pronta(kCTeV1);
+  ui.ExpectMessage("Dados Importados com sucesso.").WithCaption("Informação").Answer(mrOk);
+  EXPECT_EQ(Gravar(), "");
+  ui.Verify();
+  EXPECT_EQ(Valor("SELECT string_agg(numero_titulo || ':' || to_char(valor, 'FM99990.00') || ':' ||"
+                  " coalesce(situacao_aprovacao, '-'), ',' ORDER BY data_vencimento) FROM norva_fin.titulo_pagar t"
+                  " JOIN norva_mat.nota_entrada n USING (sequencial_nota_entrada) WHERE n.nota_entrada = '" +
+                  f.NumeroNota + "' AND n.situacao = 'A'"),
+            "4421-1:34.65:A,4421-2:34.65:-,4421-3:46.20:-");
+}
+
 // Lines of one own material make one item whose stock quantity is the lines' converted
 // quantities summed (as the document quantity is); a complementary category lets a line
 // of no converted quantity through, and its unit value is then the item's value.

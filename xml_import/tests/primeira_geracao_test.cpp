@@ -192,6 +192,60 @@ TEST_F(PrimeiraGeracaoTest, TheRulesTitlesAreSavedWithTheFirstApproved) {
             "4421-1:34.65:A,4421-2:34.65:-,4421-3:46.20:-");
 }
 
+// The save learns every line under the category: the last line of a shared CFOP wins, an
+// empty ICMS code learns as "000", an IPI code 2 as "002" and an empty one as "049", an empty
+// PIS/COFINS code learns nothing, and the supplier's code "AB-12" is kept as its digits.
+TEST_F(PrimeiraGeracaoTest, TheSaveLearnsEveryLineUnderTheCategory) {
+  server.exec("DELETE FROM norva_mat.depara_natureza_operacao WHERE sequencial_categoria_entrada = 60001"
+              " AND codigo_natureza_operacao_de = 6109;"
+              "DELETE FROM norva_mat.depara_situacao_tributaria WHERE sequencial_categoria_entrada = 60001"
+              " AND codigo_st_de = '000';"
+              "DELETE FROM norva_mat.depara_situacao_tributaria_ipi WHERE sequencial_categoria_entrada = 60001"
+              " AND codigo_situacao_ipi_de IN ('002', '049');"
+              "DELETE FROM norva_mat.depara_st_pis_cofins WHERE sequencial_categoria_entrada = 60001"
+              " AND codigo_st_pis_cofins_de = '';");
+  TFormaAntiga& f = Pronta(kNFeV1);
+  TMemoryData& t = f.RxMemoryData;
+  t.SortOnFields("ProdutoPara;AgruparMaterial;id_item");  // the order the save writes the lines in
+  f.Confere = false;
+  int linha = 0;
+  std::string materialAB12;
+  for (t.First(); !t.Eof(); t.Next(), ++linha) {
+    if (t.FieldByName("ProdutoDe").AsString() == "AB-12") materialAB12 = t.FieldByName("ProdutoPara").AsString();
+    t.Edit();
+    t.FieldByName("CfopDe").SetAsString("6109");
+    t.FieldByName("CfopPara").SetAsString(linha == 0 ? "2101" : "2102");
+    if (linha == 0) {
+      t.FieldByName("IcmsDe").SetAsString("");
+      t.FieldByName("IcmsPara").SetAsString("090");
+    }
+    t.FieldByName("IpiDe").SetAsString(linha == 0 ? "2" : "");
+    t.FieldByName("IpiPara").SetAsString("49");
+    t.FieldByName("CofinsDe").SetAsString("");
+    t.Post();
+  }
+  f.Confere = true;
+  const std::string pisAntes = Valor("SELECT count(*) FROM norva_mat.depara_st_pis_cofins");
+  ui.ExpectMessage("Dados Importados com sucesso.").WithCaption("Informação").Answer(mrOk);
+  EXPECT_EQ(Gravar(), "");
+  ui.Verify();
+  const std::string c = " AND sequencial_categoria_entrada = 60001";
+  EXPECT_EQ(Valor("SELECT string_agg(codigo_natureza_operacao_para::text, ',') FROM norva_mat.depara_natureza_operacao"
+                  " WHERE codigo_natureza_operacao_de = 6109" + c),
+            "2102");
+  EXPECT_EQ(Valor("SELECT string_agg(codigo_st_para, ',') FROM norva_mat.depara_situacao_tributaria"
+                  " WHERE codigo_st_de = '000'" + c),
+            "090");
+  EXPECT_EQ(Valor("SELECT string_agg(codigo_situacao_ipi_de || '>' || codigo_situacao_ipi_para, ',' ORDER BY 1)"
+                  " FROM norva_mat.depara_situacao_tributaria_ipi WHERE codigo_situacao_ipi_de IN ('002', '049')" + c),
+            "002>049,049>049");
+  EXPECT_EQ(Valor("SELECT count(*) FROM norva_mat.depara_st_pis_cofins"), pisAntes);
+  EXPECT_EQ(Valor("SELECT codigo_material_fornecedor FROM norva_mat.material_fornecedor WHERE codigo_fornecedor = 2004"
+                  " AND codigo_material = " + materialAB12 + " ORDER BY sequencial_material_fornecedor LIMIT 1"),
+            "12")
+      << "the first learned code of the material, as its digits";
+}
+
 // Lines of one own material make one item whose stock quantity is the lines' converted
 // quantities summed (as the document quantity is); a complementary category lets a line
 // of no converted quantity through, and its unit value is then the item's value.

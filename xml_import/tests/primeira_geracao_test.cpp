@@ -246,6 +246,25 @@ TEST_F(PrimeiraGeracaoTest, TheSaveLearnsEveryLineUnderTheCategory) {
       << "the first learned code of the material, as its digits";
 }
 
+// A category that relates documents writes the CT-e 1.04's sender documents with the note:
+// the paper note as informed (nobody holds it), the producer's note as the registered one of
+// its day, number and series, the model "02" with nothing of its own, and the key of the
+// company's own outgoing note as that note.
+TEST_F(PrimeiraGeracaoTest, TheSendersDocumentsAreWrittenAsTheNotesRelatedDocuments) {
+  server.exec("UPDATE norva_mat.categoria_nota_entrada SET relacionar_documentos = 1 WHERE sequencial_categoria_entrada = 60002;"
+              "UPDATE norva_nfe.nota_fiscal SET tipo_documento = 1, sequencial_nota = 86001 WHERE id_nota_fiscal = 86001");
+  TFormaAntiga& f = Pronta(kCTeV1);
+  ui.ExpectMessage("Dados Importados com sucesso.").WithCaption("Informação").Answer(mrOk);
+  EXPECT_EQ(Gravar(), "");
+  ui.Verify();
+  EXPECT_EQ(Valor("SELECT string_agg(concat_ws('/', coalesce(d.modelo, '-'), coalesce(d.tipo, '-'), d.numero_documento,"
+                  " d.serie, d.chave_acesso, d.nota_saida_relacionada, d.id_nota_fiscal_produtor), ';'"
+                  " ORDER BY d.id_nota_entrada_documentos)"
+                  " FROM norva_mat.nota_entrada_documentos d JOIN norva_mat.nota_entrada n USING (sequencial_nota_entrada)"
+                  " WHERE n.nota_entrada = '" + f.NumeroNota + "' AND n.situacao = 'A'"),
+            "NF/I/1201/1;NFP/R/85601;-/-;NFE/S/35261261584223000138550020000880011880019999/86001");
+}
+
 // Lines of one own material make one item whose stock quantity is the lines' converted
 // quantities summed (as the document quantity is); a complementary category lets a line
 // of no converted quantity through, and its unit value is then the item's value.

@@ -265,6 +265,33 @@ TEST_F(PrimeiraGeracaoTest, TheSendersDocumentsAreWrittenAsTheNotesRelatedDocume
             "NF/I/1201/1;NFP/R/85601;-/-;NFE/S/35261261584223000138550020000880011880019999/86001");
 }
 
+// Each order of the header's list gets the note's delivery link (a blank line is none); the
+// server settles the orders' received quantities at once unless the close-based settling
+// starts on or before the entry date.
+TEST_F(PrimeiraGeracaoTest, TheListedOrdersAreLinkedAndSettledByTheStartOfTheClosing) {
+  const struct {
+    const char* inicio;
+    const char* recebido;  // whether the orders' received quantities went up
+  } casos[] = {{"NULL", "t"}, {"current_date", "f"}, {"current_date + 1", "t"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.inicio);
+    server.exec(std::string("UPDATE norva.config_norva SET inicio_baixa_oc_fechamento = ") + c.inicio +
+                "; UPDATE norva_mat.item_compra SET quantidade_recebida = 0 WHERE id_item_compra IN (63001, 63002)");
+    TFormaAntiga& f = Pronta(kNFeV1);
+    for (const char* linha : {"2026/63001", "   ", "2026/63002"}) f.Memo_OrdemCompra->Lines().Add(linha);
+    ui.ExpectMessage("Dados Importados com sucesso.").WithCaption("Informação").Answer(mrOk);
+    EXPECT_EQ(Gravar(), "");
+    ui.Verify();
+    EXPECT_EQ(Valor("SELECT string_agg(e.ano_ordem_compra || '/' || e.numero_ordem_compra, ',' ORDER BY 1)"
+                    " FROM norva_mat.ordem_compra_entregue e JOIN norva_mat.nota_entrada n USING (sequencial_nota_entrada)"
+                    " WHERE n.nota_entrada = '" + f.NumeroNota + "' AND n.situacao = 'A'"),
+              "2026/63001,2026/63002");
+    EXPECT_EQ(Valor("SELECT sum(quantidade_recebida) > 0 FROM norva_mat.item_compra WHERE id_item_compra IN (63001, 63002)"),
+              c.recebido);
+    Cancela();
+  }
+}
+
 // Lines of one own material make one item whose stock quantity is the lines' converted
 // quantities summed (as the document quantity is); a complementary category lets a line
 // of no converted quantity through, and its unit value is then the item's value.

@@ -130,6 +130,45 @@ TEST_F(PrimeiraGeracaoTest, TheCTeTitlesFollowTheRuleOrTheInvoice) {
   EXPECT_EQ(Titulos(Pronta(semRegra)), "2015-06-20=115,50;") << "the invoice, not its instalments";
 }
 
+// A CT-e's rows: one per component, matched to the category's parameter whatever the letter
+// case; a component without a parameter keeps its PARA material empty and reads IPI "053";
+// a CT-e without components gives one row "FRETE" of the whole value.
+TEST_F(PrimeiraGeracaoTest, ACTeGivesARowPerComponentMappedByTheCategorysParameters) {
+  server.exec("DELETE FROM norva_mat.parametro_import_xml_cte WHERE sequencial_categoria_entrada = 60002;"
+              "INSERT INTO norva_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, sequencial_categoria_entrada,"
+              " material_descricao_de, codigo_material, unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi,"
+              " cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES"
+              " (6531, 60002, 'frete peso', 1401, 'KG', '090', 12, '049', 0, '070', 0, 0)");
+  const std::string comComponentes = Documento(kCTeV1.documento);
+  std::string semComponentes = comComponentes;
+  semComponentes.erase(semComponentes.find("<Comp>"), semComponentes.find("</vPrest>") - semComponentes.find("<Comp>"));
+  const struct {
+    const char* nome;
+    const std::string& documento;
+    const char* linhas;
+  } casos[] = {
+      {"components", comComponentes, "FRETE PESO|1|100,00|1401|>049|;PEDÁGIO|1|15,50||053>|;"},
+      {"no component", semComponentes, "FRETE|1|115,50||053>|;"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    form.reset();
+    form.reset(dynamic_cast<TFormaAntiga*>(
+        CriaImportacaoXmlAntiga<TPrimeira>({.Empresa = 1, .Tipo = "CTE", .Documento = c.documento})));
+    form->FormShow(form.get());
+    form->edt_CategoriaEntrada->SetText("60002");
+    form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+    TMemoryData& t = form->RxMemoryData;
+    std::string linhas;
+    for (t.First(); !t.Eof(); t.Next())
+      linhas += t.FieldByName("ProdutoDescricao").AsString() + "|" + FormatFloat("0", t.FieldByName("ProdutoQtde").AsFloat()) +
+                "|" + FormatFloat("0.00", t.FieldByName("ProdutoValor").AsFloat()) + "|" +
+                t.FieldByName("ProdutoPara").AsString() + "|" + t.FieldByName("IpiDe").AsString() + ">" +
+                t.FieldByName("IpiPara").AsString() + "|" + t.FieldByName("CofinsDe").AsString() + ";";
+    EXPECT_EQ(linhas, c.linhas);
+  }
+}
+
 // An accepted CFOP with a default IPI situation sets the row's own IPI to it; one without
 // leaves it; a refused CFOP changes nothing.
 TEST_F(PrimeiraGeracaoTest, AnAcceptedCFOPBringsItsDefaultIPISituation) {

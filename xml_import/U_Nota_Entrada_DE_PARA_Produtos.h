@@ -48,6 +48,7 @@ protected:
   TComoParcelar ComoParcelarFrete() const override;
   // Without the carrier's rule a CT-e's titles are its invoices (fat), never its instalments.
   bool CobrancaPelaFatura() const override { return true; }
+  bool QuantidadeVaziaSempreRecusada() const override { return true; }
   // The older ending without the move of the CT-e file: this form leaves it where it was read.
   void EntregaNota(TObject* Sender, double ChaveNota) override;
 

@@ -445,6 +445,9 @@ protected:
   std::vector<TTituloGerado> TitulosCTe(double Adiantamentos);
   virtual TComoParcelar ComoParcelarFrete() const { return {}; }
   virtual bool CobrancaPelaFatura() const { return false; }
+  // A line without a stock quantity is refused even where a quantity of 0 passes (a
+  // complementary category).
+  virtual bool QuantidadeVaziaSempreRecusada() const { return false; }
   void OfereceAdiantamentos(const std::string& nome);
   // The header's purchase-order list and its buttons, shown for an NF-e only.
   virtual void MostraOrdensCabecalho(bool Nfe);

@@ -373,6 +373,19 @@ TEST_F(PrimeiraGeracaoTest, OneMaterialsLinesMakeOneItemOfTheirSummedQuantities)
               c.item);
     Cancela();
   }
+  // A line left without a stock quantity is refused even there, and nothing is written.
+  TFormaAntiga& f = Pronta(kNFeV1);
+  f.RxMemoryData.First();
+  f.RxMemoryData.Edit();
+  f.RxMemoryData.FieldByName("QuantidadeConvertida").Clear();
+  f.RxMemoryData.Post();
+  ui.ExpectMessage(" - Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a "
+                   "quantidade esteja preenchida! Por Favor Verifique os itens!")
+      .WithCaption("Informação")
+      .Answer(mrOk);
+  EXPECT_EQ(Gravar(), "<parada>");
+  ui.Verify();
+  EXPECT_EQ(Notas(), "0");
 }
 
 // The older dialog's protocol: without a document the entry gives the form unshown, which

@@ -1,6 +1,7 @@
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 
 #include "core/config_routines.h"
+#include "core/module_query.h"
 #include "xml_import/documento_xml.h"
 #include "platform/base/text.h"
 #include "platform/ui/declare.h"
@@ -112,4 +113,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos::LeDocumentosReferenciados() {
   if (notas.empty()) notas = ElementosFilhos(infDoc, "infNF");
   if (eletronicas.empty()) eletronicas = ElementosFilhos(infDoc, "infNFe");
   LeDocumentosReferenciadosCTe(notas, eletronicas, RxMemoryDocRelacionados, Q_BuscaNfe, CodigoEmpresa);
+}
+
+std::string TF_Nota_Entrada_DE_PARA_Produtos::TextoRecusa(const std::string& Texto) const {
+  return Texto.starts_with(" - ") ? Texto.substr(3) : Texto;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::validaUnidadeMedida(const std::string& unidade_medida) {
+  auto q = NovaConsulta("SELECT 1 FROM NORVA_MAT.UNIDADE_MEDIDA WHERE CODIGO_UNIDADE_MEDIDA = :U");
+  q->ParamByName("U").SetAsString(unidade_medida);
+  q->Open();
+  if (q->IsEmpty()) Recusa("Unidade de Medida informada não existe! Por Favor verifique!", "Nota Entrada");
 }

@@ -33,6 +33,8 @@ public:
   // The own CFOP's check, then its default IPI situation (NATUREZA_OPERACAO.CST_PADRAO_IPI),
   // when it has one, as the row's IpiPara.
   void RxMemoryDataCfopParaValidate(TField& Sender);
+  // The unit check of the save: this form's box names no document number.
+  void validaUnidadeMedida(const std::string& unidade_medida) override;
 
 protected:
   const char* ElementoDataEmissaoNFe() const override { return "dEmi"; }
@@ -49,6 +51,8 @@ protected:
   // Without the carrier's rule a CT-e's titles are its invoices (fat), never its instalments.
   bool CobrancaPelaFatura() const override { return true; }
   bool QuantidadeVaziaSempreRecusada() const override { return true; }
+  // The refusals read as this form writes them, without the older forms' leading " - ".
+  std::string TextoRecusa(const std::string& Texto) const override;
   // The older ending without the move of the CT-e file: this form leaves it where it was read.
   void EntregaNota(TObject* Sender, double ChaveNota) override;
 

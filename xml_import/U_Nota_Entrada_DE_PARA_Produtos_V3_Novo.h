@@ -426,6 +426,9 @@ public:
   // A refusal of the grids: the newer form raises the text; the older one shows it, an
   // information box's text after " - ".
   [[noreturn]] void RecusaGrade(const std::string& Texto, const std::string& Titulo, TMsgDlgType Tipo = mtCustom);
+  // A refusal's or a material box's text as this form shows it (the first generation drops
+  // the older forms' leading " - ").
+  virtual std::string TextoRecusa(const std::string& Texto) const { return Texto; }
 
 protected:
   // Filters the cost distribution to a material and shows GBDistribuicao for direct application.

@@ -436,7 +436,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rxmDataProdutoChange(TField& Send
     RxMemoryData.FieldByName("DescricaoProdutoPara").Clear();
     // The older form shows the box and keeps the row as it is now.
     if (!Variacao.RecusaEmCaixa) throw Exception("Material não existe ou está bloqueado!");
-    Application->MessageBox(" - Material não existe ou está bloqueado!", "Material", MB_OK | MB_ICONINFORMATION);
+    Application->MessageBox(TextoRecusa(" - Material não existe ou está bloqueado!"), "Material",
+                            MB_OK | MB_ICONINFORMATION);
   }
 }
 
@@ -549,8 +550,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaDadosMateriais() {
     if (material.empty()) continue;
     if (!CarregaMaterialLinha(true)) {
       if (SemAtendente()) throw Exception("Material não existe ou está bloqueado!");
-      Application->MessageBox(std::string(Variacao.RecusaEmCaixa ? " - " : "") + "Material não existe ou está bloqueado!",
-                              "Material", MB_OK | MB_ICONINFORMATION);
+      Application->MessageBox(
+          TextoRecusa(std::string(Variacao.RecusaEmCaixa ? " - " : "") + "Material não existe ou está bloqueado!"),
+          "Material", MB_OK | MB_ICONINFORMATION);
       t.Edit();
       t.FieldByName("ProdutoPara").Clear();
       t.FieldByName("DescricaoProdutoPara").Clear();

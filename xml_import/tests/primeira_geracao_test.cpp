@@ -379,7 +379,7 @@ TEST_F(PrimeiraGeracaoTest, OneMaterialsLinesMakeOneItemOfTheirSummedQuantities)
   f.RxMemoryData.Edit();
   f.RxMemoryData.FieldByName("QuantidadeConvertida").Clear();
   f.RxMemoryData.Post();
-  ui.ExpectMessage(" - Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a "
+  ui.ExpectMessage("Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a "
                    "quantidade esteja preenchida! Por Favor Verifique os itens!")
       .WithCaption("Informação")
       .Answer(mrOk);
@@ -448,7 +448,7 @@ TEST_F(PrimeiraGeracaoTest, TheMultiImportDrivesTheFormUnshown) {
   RegistraEntradasImportacaoXml();
   ModoMultiCTe = true;
   TSemInteracao lote;
-  ui.ExpectMessage(" - Operação não realizada! Categoria de Entrada deve ser informada.")
+  ui.ExpectMessage("Operação não realizada! Categoria de Entrada deve ser informada.")
       .WithCaption(".:: Informação ::.")
       .Answer(mrOk);
   EXPECT_THROW(ChamaEntrada(Entrada, {.Empresa = 1, .ChaveNota = ChaveCTe104, .Tipo = "CTE",

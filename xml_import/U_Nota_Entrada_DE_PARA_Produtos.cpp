@@ -125,3 +125,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::validaUnidadeMedida(const std::string& un
   q->Open();
   if (q->IsEmpty()) Recusa("Unidade de Medida informada não existe! Por Favor verifique!", "Nota Entrada");
 }
+
+void TF_Nota_Entrada_DE_PARA_Produtos::DefineRegraCFOP() {
+  ExisteRegraNFE = false;
+  ExisteRegraCTE = false;
+}

@@ -33,6 +33,11 @@ public:
   // The own CFOP's check, then its default IPI situation (NATUREZA_OPERACAO.CST_PADRAO_IPI),
   // when it has one, as the row's IpiPara.
   void RxMemoryDataCfopParaValidate(TField& Sender);
+  // The own CFOP is any entry CFOP of the issuer's direction kind ('DE' within the company's
+  // state, else 'FE'): no first-digit rule for the lookup, the validator or the save.
+  void DefineRegraCFOP() override;
+  void validaCfopPara() override {}
+  void RecusaCfopInvalido() override { RecusaGrade("CFOP inválido.", "CFOP"); }
   // The unit check of the save: this form's box names no document number.
   void validaUnidadeMedida(const std::string& unidade_medida) override;
 

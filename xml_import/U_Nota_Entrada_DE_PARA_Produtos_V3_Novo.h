@@ -313,6 +313,9 @@ public:
   void btnVisualizaRegrasImpostosClick(TObject* Sender);
   // The CFOP direction of the current row; raises on a wrong first digit.
   virtual void validaCfopPara();
+  // The own CFOP's validator found no row for the code: the direction's refusal, then the
+  // unknown CFOP's.
+  virtual void RecusaCfopInvalido();
   // The refusal text of an own CFOP whose first digit is not `Exigido` ('1' within the state,
   // '2' between states, '3' export), after "O CFOP informado " and the CFOP.
   static const char* FimCfopInvalido(char Exigido);

@@ -716,10 +716,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCfopParaValidate(TFie
   const std::string lista = ExisteRegraNFE ? SQLRegraCFOPNFE : SqlCfopPadrao(*this, false);
   TQuery& q = LeituraNota(lista + " AND CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO ",
                           {{"CODIGO_NATUREZA_OPERACAO", Variant(StrToFloatDef(cfop, -1))}});
-  if (q.IsEmpty() && !cfop.empty()) {
-    validaCfopPara();
-    RecusaGrade("CFOP Inválido, ou não cadastrado!", "", mtWarning);
-  }
+  if (q.IsEmpty() && !cfop.empty()) RecusaCfopInvalido();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RecusaCfopInvalido() {
+  validaCfopPara();
+  RecusaGrade("CFOP Inválido, ou não cadastrado!", "", mtWarning);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIcmsParaValidate(TField& Sender) {

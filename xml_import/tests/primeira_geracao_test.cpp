@@ -190,6 +190,18 @@ TEST_F(PrimeiraGeracaoTest, AnAcceptedCFOPBringsItsDefaultIPISituation) {
     EXPECT_EQ(t.FieldByName("CfopPara").AsString(), c.cfop);
     EXPECT_EQ(t.FieldByName("IpiPara").AsString(), c.ipi);
   }
+  // From another state only an entry CFOP of that kind ('FE') is accepted: one within the
+  // state and an unknown one are refused with the form's box and leave the row as it was.
+  for (const char* recusado : {"1102", "9999"}) {
+    SCOPED_TRACE(recusado);
+    t.First();
+    t.Edit();
+    ui.ExpectMessage("CFOP inválido.").WithCaption("CFOP").Answer(mrOk);
+    EXPECT_THROW(t.FieldByName("CfopPara").SetAsString(recusado), EAbort);
+    ui.Verify();
+    t.Cancel();
+    EXPECT_EQ(t.FieldByName("CfopPara").AsString(), "2101");
+  }
 }
 
 // Both documents save in one transaction; the CT-e file is not moved, the key is cleared

@@ -400,6 +400,32 @@ TEST_F(PrimeiraGeracaoTest, OneMaterialsLinesMakeOneItemOfTheirSummedQuantities)
   EXPECT_EQ(Notas(), "0");
 }
 
+// The header as either document writes it: the kind by the model, freight by modFrete (9 is
+// the issuer's: "F"; a CT-e "C"), the key without "NFe", the products' or the service value,
+// the note's IPI total and the last volume's weights and kind.
+TEST_F(PrimeiraGeracaoTest, TheHeaderIsWrittenAsEitherDocumentCarriesIt) {
+  const struct {
+    const Cenario* cenario;
+    const char* cabecalho;
+  } casos[] = {
+      {&kNFeV1, "NFe/F/51150622904175000166550020000654321654321091/200.00/0.00/5.00/21.000/20.000/SACO"},
+      {&kCTeV1, "CTe/C/52150605832016000184570010000044211442100019/0.00/115.50/0.00/0.000/0.000/0"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.cenario->nome);
+    TFormaAntiga& f = Pronta(*c.cenario);
+    ui.ExpectMessage("Dados Importados com sucesso.").WithCaption("Informação").Answer(mrOk);
+    EXPECT_EQ(Gravar(), "");
+    ui.Verify();
+    EXPECT_EQ(Valor("SELECT concat_ws('/', especie, tipo_frete, chave_acesso_nfe, to_char(total_produtos, 'FM99990.00'),"
+                    " to_char(valor_servico, 'FM99990.00'), to_char(valor_ipi, 'FM99990.00'),"
+                    " to_char(peso_bruto, 'FM99990.000'), to_char(peso_liquido, 'FM99990.000'), especie_volumes)"
+                    " FROM norva_mat.nota_entrada WHERE nota_entrada = '" + f.NumeroNota + "' AND situacao = 'A'"),
+              c.cabecalho);
+    Cancela();
+  }
+}
+
 // The older dialog's protocol: without a document the entry gives the form unshown, which
 // the dialog drives through the older forms' interface.
 TEST_F(PrimeiraGeracaoTest, TheOlderDialogGetsTheFormUnshown) {

@@ -140,6 +140,7 @@ TEST_F(DanfeTest, TheOlderFormAsksThroughItsCallersClient) {
   for (const auto& forma : formas) {
   SCOPED_TRACE(forma.documento);
   const std::size_t antes = stub.Historico().size();
+  std::filesystem::remove(pasta + "/xdg-open.log");  // each form's own opening is awaited
   ComponentPtr<TForm> antiga(
       forma.cria({.Empresa = 1, .ChaveNota = forma.chave, .Tipo = "NFE", .Documento = Documento(forma.documento)}));
   auto& f = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&>(*antiga);
@@ -154,7 +155,7 @@ TEST_F(DanfeTest, TheOlderFormAsksThroughItsCallersClient) {
   stub.RespondeCaminho("/arquivos/danfe.pdf", "%PDF-1.4 danfe", "application/pdf");
   stub.Responde(contexto.ServerURL + "/arquivos/danfe.pdf");
   f.btnPreviewClick(f.btnPreview);
-  EXPECT_EQ(Aberto(), Pdf());
+  EXPECT_EQ(Aberto(), (PastaTemporariaPrivada() / (std::string(forma.chave) + ".pdf")).string());
   const std::vector<std::string> pedidos = stub.Historico();
   ASSERT_EQ(pedidos.size(), antes + 2);
   EXPECT_EQ(pedidos[antes], std::string("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + forma.chave +

@@ -149,9 +149,15 @@ TEST_F(PrimeiraGeracaoTest, ACTeGivesARowPerComponentMappedByTheCategorysParamet
   } casos[] = {
       {"components", comComponentes, "FRETE PESO|1|100,00|1401|>049|;PEDÁGIO|1|15,50||053>|;"},
       {"no component", semComponentes, "FRETE|1|115,50||053>|;"},
+      {"the toll learned", comComponentes, "FRETE PESO|1|100,00|1401|>049|;PEDÁGIO|1|15,50|1401|>049|;"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
+    if (std::string(c.nome) == "the toll learned")
+      server.exec("INSERT INTO norva_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, sequencial_categoria_entrada,"
+                  " material_descricao_de, codigo_material, unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi,"
+                  " cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES"
+                  " (6532, 60002, 'PEDÁGIO', 1401, 'UN', '090', 0, '049', 0, '070', 0, 0)");
     form.reset();
     form.reset(dynamic_cast<TFormaAntiga*>(
         CriaImportacaoXmlAntiga<TPrimeira>({.Empresa = 1, .Tipo = "CTE", .Documento = c.documento})));

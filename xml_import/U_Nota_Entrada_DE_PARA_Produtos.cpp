@@ -4,6 +4,7 @@
 #include "core/module_query.h"
 #include "xml_import/documento_xml.h"
 #include "platform/base/text.h"
+#include "platform/ui/application.h"
 #include "platform/ui/declare.h"
 
 TF_Nota_Entrada_DE_PARA_Produtos* F_Nota_Entrada_DE_PARA_Produtos = nullptr;
@@ -129,4 +130,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos::validaUnidadeMedida(const std::string& un
 void TF_Nota_Entrada_DE_PARA_Produtos::DefineRegraCFOP() {
   ExisteRegraNFE = false;
   ExisteRegraCTE = false;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::AvisosAposSucesso() {
+  TMemoryData& grupos = RxMemoryDataAux;
+  if (!grupos.Active()) return;
+  for (grupos.First(); !grupos.Eof(); grupos.Next())
+    if (grupos.FieldByName("AplicacaoDireta").AsInteger() == 1) {
+      Application->MessageBox("No documento importado existem itens de aplicação direta.\rAntes de fechar esta nota de "
+                              "entrada deverá ser informado a distribuição de custos do item.",
+                              "Importação XML", MB_OK | MB_ICONINFORMATION);
+      return;
+    }
 }

@@ -60,6 +60,12 @@ protected:
   std::string TextoRecusa(const std::string& Texto) const override;
   // The older ending without the move of the CT-e file: this form leaves it where it was read.
   void EntregaNota(TObject* Sender, double ChaveNota) override;
+  // After the success box: a note with an item of direct application reminds the clerk to
+  // distribute its costs before closing the note.
+  void AvisosAposSucesso() override;
+  // No check of the cost distribution before the save: a direct-application item's cost is
+  // split over its orders' cost objects, and without orders the reminder above says so.
+  void VerificaDistribuicao() override {}
 
 private:
   // Binds the 1.04 tree over a copy of the text now in XMLDocument1 (the shared ExecutaWS

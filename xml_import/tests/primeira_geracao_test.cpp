@@ -432,6 +432,30 @@ TEST_F(PrimeiraGeracaoTest, TheHeaderIsWrittenAsEitherDocumentCarriesIt) {
   }
 }
 
+// A note with a direct-application item and no order to split its cost: saved without cost
+// rows, the success box followed by the reminder to distribute the item's costs.
+TEST_F(PrimeiraGeracaoTest, ADirectApplicationWithoutOrdersIsSavedWithItsReminder) {
+  TFormaAntiga& f = Pronta(kNFeV1);
+  TMemoryData& t = f.RxMemoryData;
+  f.Confere = false;
+  t.First();
+  t.Edit();
+  t.FieldByName("AplicacaoDireta").SetAsInteger(1);
+  t.Post();
+  f.Confere = true;
+  ui.ExpectMessage("Dados Importados com sucesso.").WithCaption("Informação").Answer(mrOk);
+  ui.ExpectMessage("No documento importado existem itens de aplicação direta.\rAntes de fechar esta nota de entrada "
+                   "deverá ser informado a distribuição de custos do item.")
+      .WithCaption("Importação XML")
+      .Answer(mrOk);
+  EXPECT_EQ(Gravar(), "");
+  ui.Verify();
+  EXPECT_EQ(Notas(), "1");
+  EXPECT_EQ(Valor("SELECT count(*) FROM norva_mat.objeto_custo_item_entrada o JOIN norva_mat.nota_entrada n"
+                  " USING (sequencial_nota_entrada) WHERE n.nota_entrada = '" + f.NumeroNota + "' AND n.situacao = 'A'"),
+            "0");
+}
+
 // The older dialog's protocol: without a document the entry gives the form unshown, which
 // the dialog drives through the older forms' interface.
 TEST_F(PrimeiraGeracaoTest, TheOlderDialogGetsTheFormUnshown) {

@@ -138,29 +138,29 @@ TEST_F(DanfeTest, TheOlderFormAsksThroughItsCallersClient) {
                 {&CriaImportacaoXmlAntiga<TF_Nota_Entrada_DE_PARA_Produtos>, "nfe200_quimica_mt.xml",
                  "51150622904175000166550020000654321654321091"}};
   for (const auto& forma : formas) {
-  SCOPED_TRACE(forma.documento);
-  const std::size_t antes = stub.Historico().size();
-  std::filesystem::remove(pasta + "/xdg-open.log");  // each form's own opening is awaited
-  ComponentPtr<TForm> antiga(
-      forma.cria({.Empresa = 1, .ChaveNota = forma.chave, .Tipo = "NFE", .Documento = Documento(forma.documento)}));
-  auto& f = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&>(*antiga);
-  auto& contexto = dynamic_cast<IImportacaoXmlAntiga&>(*antiga).Contexto;
-  ui.ExpectMessage("Não foi possível obter o DANFE: o servidor de documentos não está configurado").Answer(mrOk);
-  f.btnPreviewClick(f.btnPreview);
-  ui.Verify();
-  EXPECT_EQ(stub.Historico().size(), antes);
-  contexto.ServerURL = "http://127.0.0.1:" + std::to_string(stub.Porta());
-  contexto.ServidorDocumentos.Headers = {{"cnpj", "03487152000159"}, {"grupo", "7"},
-                                         {"Authorization", "Basic dXN1YXJpbzpzZWdyZWRv"}};
-  stub.RespondeCaminho("/arquivos/danfe.pdf", "%PDF-1.4 danfe", "application/pdf");
-  stub.Responde(contexto.ServerURL + "/arquivos/danfe.pdf");
-  f.btnPreviewClick(f.btnPreview);
-  EXPECT_EQ(Aberto(), (PastaTemporariaPrivada() / (std::string(forma.chave) + ".pdf")).string());
-  const std::vector<std::string> pedidos = stub.Historico();
-  ASSERT_EQ(pedidos.size(), antes + 2);
-  EXPECT_EQ(pedidos[antes], std::string("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + forma.chave +
-                                "&Url=1|Basic dXN1YXJpbzpzZWdyZWRv");
-  EXPECT_EQ(pedidos[antes + 1], "/arquivos/danfe.pdf|");
+    SCOPED_TRACE(forma.documento);
+    const std::size_t antes = stub.Historico().size();
+    std::filesystem::remove(pasta + "/xdg-open.log");  // each form's own opening is awaited
+    ComponentPtr<TForm> antiga(
+        forma.cria({.Empresa = 1, .ChaveNota = forma.chave, .Tipo = "NFE", .Documento = Documento(forma.documento)}));
+    auto& f = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&>(*antiga);
+    auto& contexto = dynamic_cast<IImportacaoXmlAntiga&>(*antiga).Contexto;
+    ui.ExpectMessage("Não foi possível obter o DANFE: o servidor de documentos não está configurado").Answer(mrOk);
+    f.btnPreviewClick(f.btnPreview);
+    ui.Verify();
+    EXPECT_EQ(stub.Historico().size(), antes);
+    contexto.ServerURL = "http://127.0.0.1:" + std::to_string(stub.Porta());
+    contexto.ServidorDocumentos.Headers = {{"cnpj", "03487152000159"}, {"grupo", "7"},
+                                           {"Authorization", "Basic dXN1YXJpbzpzZWdyZWRv"}};
+    stub.RespondeCaminho("/arquivos/danfe.pdf", "%PDF-1.4 danfe", "application/pdf");
+    stub.Responde(contexto.ServerURL + "/arquivos/danfe.pdf");
+    f.btnPreviewClick(f.btnPreview);
+    EXPECT_EQ(Aberto(), (PastaTemporariaPrivada() / (std::string(forma.chave) + ".pdf")).string());
+    const std::vector<std::string> pedidos = stub.Historico();
+    ASSERT_EQ(pedidos.size(), antes + 2);
+    EXPECT_EQ(pedidos[antes], std::string("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + forma.chave +
+                                  "&Url=1|Basic dXN1YXJpbzpzZWdyZWRv");
+    EXPECT_EQ(pedidos[antes + 1], "/arquivos/danfe.pdf|");
   }
 }
 

@@ -12,7 +12,7 @@ std::vector<TParcelaCalculada> ParcelasTransportadora(const std::vector<TParcela
   for (std::size_t i = 0; i < Regra.size(); ++i) {
     const TParcelaTransportadora& p = Regra[i];
     double valor;
-    if (p.Numero != p.UltimaParcela) {
+    if (p.Numero != p.UltimaParcela || (Como.RestoPeloCriterio && p.CriterioAprovacao != "S")) {
       valor = centavos(p.Percentual * Total / 100);
       soma += valor;
     } else {

@@ -28,6 +28,9 @@ struct TComoParcelar {
   TArredondamentoParcela Arredondamento = TArredondamentoParcela::Formatado;
   bool ComParcelasSemValor = false;    // an instalment of 0 or less is made too
   bool AprovacaoPeloCriterio = false;  // instalment 1 is approved only when the criterion is "S"
+  // The last instalment takes what the others left only when its criterion is "S"; else it
+  // is its own share like the others (the instalments may then miss the total by cents).
+  bool RestoPeloCriterio = false;
 };
 
 struct TParcelaCalculada {

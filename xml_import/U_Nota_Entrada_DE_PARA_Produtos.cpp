@@ -1,7 +1,10 @@
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 
 #include "core/config_routines.h"
+#include "core/module_query.h"
+#include "xml_import/documento_xml.h"
 #include "platform/base/text.h"
+#include "platform/ui/application.h"
 #include "platform/ui/declare.h"
 
 TF_Nota_Entrada_DE_PARA_Produtos* F_Nota_Entrada_DE_PARA_Produtos = nullptr;
@@ -54,6 +57,7 @@ std::string& TF_Nota_Entrada_DE_PARA_Produtos::TipoDocumento() { return U_Nota_E
 void TF_Nota_Entrada_DE_PARA_Produtos::ExecutaWS(const std::string& sEspecie) {
   if (sEspecie != "NFE") {
     TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ExecutaWS(sEspecie);
+    LigaCTe104();
     return;
   }
   VerificaDocumento(sEspecie);
@@ -69,4 +73,73 @@ IXMLNode* TF_Nota_Entrada_DE_PARA_Produtos::InfNFe() {
 void TF_Nota_Entrada_DE_PARA_Produtos::EntregaNota(TObject* Sender, double ChaveNota) {
   Contexto.MoverXML = nullptr;
   TF_Nota_Entrada_DE_PARA_Produtos_V2::EntregaNota(Sender, ChaveNota);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::FormShow(TObject* Sender) {
+  naExibicao_ = true;
+  try {
+    TF_Nota_Entrada_DE_PARA_Produtos_V2::FormShow(Sender);
+  } catch (...) {
+    naExibicao_ = false;
+    throw;
+  }
+  naExibicao_ = false;
+}
+
+TComoParcelar TF_Nota_Entrada_DE_PARA_Produtos::ComoParcelarFrete() const {
+  TComoParcelar como;
+  como.AprovacaoPeloCriterio = naExibicao_;
+  como.RestoPeloCriterio = naExibicao_;
+  return como;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::LigaCTe104() {
+  DocXMLCTe104 = nullptr;
+  XMLDocumentCTe104.SetActive(false);
+  XMLDocumentCTe104.SetOptions(XMLDocument1.Options());
+  XMLDocumentCTe104.SetXML(XMLDocument1.SaveToXML());
+  DocXMLCTe104 = procCTe_v104::GetCteProc(&XMLDocumentCTe104);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::LeDocumentosReferenciados() {
+  LigaCTe104();
+  procCTe_v104::IXMLInfCte* inf = DocXMLCTe104->Get_CTe()->Get_infCte();
+  procCTe_v104::IXMLRem* rem = inf->Get_rem();
+  IXMLNode* norm = ElementoFilho(inf, "infCTeNorm");
+  IXMLNode* infDoc = ElementoFilho(norm, "infDoc");
+  std::vector<IXMLNode*> notas, eletronicas;
+  for (int i = 0; i < rem->Get_infNF()->Count(); ++i) notas.push_back(rem->Get_infNF()->Get_Item(i));
+  for (int i = 0; i < rem->Get_infNFe()->Count(); ++i) eletronicas.push_back(rem->Get_infNFe()->Get_Item(i));
+  if (notas.empty()) notas = ElementosFilhos(norm, "infNF");
+  if (notas.empty()) notas = ElementosFilhos(infDoc, "infNF");
+  if (eletronicas.empty()) eletronicas = ElementosFilhos(infDoc, "infNFe");
+  LeDocumentosReferenciadosCTe(notas, eletronicas, RxMemoryDocRelacionados, Q_BuscaNfe, CodigoEmpresa);
+}
+
+std::string TF_Nota_Entrada_DE_PARA_Produtos::TextoRecusa(const std::string& Texto) const {
+  return Texto.starts_with(" - ") ? Texto.substr(3) : Texto;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::validaUnidadeMedida(const std::string& unidade_medida) {
+  auto q = NovaConsulta("SELECT 1 FROM NORVA_MAT.UNIDADE_MEDIDA WHERE CODIGO_UNIDADE_MEDIDA = :U");
+  q->ParamByName("U").SetAsString(unidade_medida);
+  q->Open();
+  if (q->IsEmpty()) Recusa("Unidade de Medida informada não existe! Por Favor verifique!", "Nota Entrada");
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::DefineRegraCFOP() {
+  ExisteRegraNFE = false;
+  ExisteRegraCTE = false;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::AvisosAposSucesso() {
+  TMemoryData& grupos = RxMemoryDataAux;
+  if (!grupos.Active()) return;
+  for (grupos.First(); !grupos.Eof(); grupos.Next())
+    if (grupos.FieldByName("AplicacaoDireta").AsInteger() == 1) {
+      Application->MessageBox("No documento importado existem itens de aplicação direta.\rAntes de fechar esta nota de "
+                              "entrada deverá ser informado a distribuição de custos do item.",
+                              "Importação XML", MB_OK | MB_ICONINFORMATION);
+      return;
+    }
 }

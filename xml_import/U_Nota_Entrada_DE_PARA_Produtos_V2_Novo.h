@@ -82,6 +82,10 @@ double QuantidadeUnidadeCompra(double calcula_qtd, double codigoMaterial, double
 // parameters chave_acesso and codigo_empresa), "NFe" as model and kind. The older V3 form
 // reads them the same way.
 void LeDocumentosReferenciadosCTe(IXMLNode* InfCte, TMemoryData& Documentos, TQuery& BuscaNfe, double Empresa);
+// The same from the paper notes and NF-e keys a layout keeps elsewhere (a CT-e 1.04 under
+// its sender).
+void LeDocumentosReferenciadosCTe(const std::vector<IXMLNode*>& Notas, const std::vector<IXMLNode*>& NotasEletronicas,
+                                  TMemoryData& Documentos, TQuery& BuscaNfe, double Empresa);
 // The open instance (the callers set it; cleared when it goes).
 extern TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo* F_Nota_Entrada_DE_PARA_Produtos_V2_Novo;
 

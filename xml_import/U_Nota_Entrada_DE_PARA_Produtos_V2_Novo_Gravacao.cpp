@@ -31,10 +31,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LeDocumentosReferenciados() {
 }
 
 void LeDocumentosReferenciadosCTe(IXMLNode* InfCte, TMemoryData& d, TQuery& BuscaNfe, double Empresa) {
+  IXMLNode* infDoc = ElementoFilho(ElementoFilho(InfCte, "infCTeNorm"), "infDoc");
+  LeDocumentosReferenciadosCTe(ElementosFilhos(infDoc, "infNF"), ElementosFilhos(infDoc, "infNFe"), d, BuscaNfe, Empresa);
+}
+
+void LeDocumentosReferenciadosCTe(const std::vector<IXMLNode*>& Notas, const std::vector<IXMLNode*>& NotasEletronicas,
+                                  TMemoryData& d, TQuery& BuscaNfe, double Empresa) {
   d.Close();
   d.Open();
-  IXMLNode* infDoc = ElementoFilho(ElementoFilho(InfCte, "infCTeNorm"), "infDoc");
-  for (IXMLNode* nf : ElementosFilhos(infDoc, "infNF")) {
+  for (IXMLNode* nf : Notas) {
     const std::string mod = TextoFilho(nf, "mod");
     d.Append();
     d.FieldByName("chaveacesso").SetAsString("");
@@ -48,7 +53,7 @@ void LeDocumentosReferenciadosCTe(IXMLNode* InfCte, TMemoryData& d, TQuery& Busc
     d.FieldByName("especie").SetAsString(mod == "01" || mod == "1" ? "NF" : mod == "04" || mod == "4" ? "NFP" : "");
     d.Post();
   }
-  for (IXMLNode* nfe : ElementosFilhos(infDoc, "infNFe")) {
+  for (IXMLNode* nfe : NotasEletronicas) {
     const std::string chave = TextoFilho(nfe, "chave");
     d.Append();
     d.FieldByName("chaveacesso").SetAsString(chave);

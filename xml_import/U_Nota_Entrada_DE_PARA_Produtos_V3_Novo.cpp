@@ -746,16 +746,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MostraOrdensCabecalho(bool) {}
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Recusa(const std::string& Texto, const std::string& Titulo,
                                                       TWinControl* Foco, TMsgDlgType Tipo) {
+  const std::string texto = TextoRecusa(Texto);
   if (Variacao.RecusaEmCaixa) {
     // The older form has no unattended mode: its box shows also when the list's unattended
     // import drives it.
     TComInteracao comCaixa;
-    ::Recusa(Texto, {.Tipo = Tipo == mtCustom ? mtInformation : Tipo, .Foco = Foco,
+    ::Recusa(texto, {.Tipo = Tipo == mtCustom ? mtInformation : Tipo, .Foco = Foco,
                      .Titulo = Tipo == mtCustom ? Titulo : std::string()});
   }
   // The newer form shows no refusal box in any run: its save reports the raised text.
   if (Foco && Foco->CanFocus()) Foco->SetFocus();
-  throw Exception(Texto);
+  throw Exception(texto);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RecusaGrade(const std::string& Texto, const std::string& Titulo,

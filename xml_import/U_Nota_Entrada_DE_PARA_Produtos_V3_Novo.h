@@ -9,6 +9,7 @@
 // _Grade (item grid), _DePara (the lookup), _Salvar and _Lados (the save and its side
 // writes), _Titulos (payables), _Distribuicao (cost distribution), _Vinculos (orders,
 // contract, bulletins), _CustoMedio (unit costs), _Danfe (DANFE and divergence report).
+#include "xml_import/titulos_documento.h"
 #include "xml_import/variacao_importacao.h"
 
 #include <map>
@@ -312,6 +313,9 @@ public:
   void btnVisualizaRegrasImpostosClick(TObject* Sender);
   // The CFOP direction of the current row; raises on a wrong first digit.
   virtual void validaCfopPara();
+  // The own CFOP's validator found no row for the code: the direction's refusal, then the
+  // unknown CFOP's.
+  virtual void RecusaCfopInvalido();
   // The refusal text of an own CFOP whose first digit is not `Exigido` ('1' within the state,
   // '2' between states, '3' export), after "O CFOP informado " and the CFOP.
   static const char* FimCfopInvalido(char Exigido);
@@ -425,6 +429,9 @@ public:
   // A refusal of the grids: the newer form raises the text; the older one shows it, an
   // information box's text after " - ".
   [[noreturn]] void RecusaGrade(const std::string& Texto, const std::string& Titulo, TMsgDlgType Tipo = mtCustom);
+  // A refusal's or a material box's text as this form shows it (the first generation drops
+  // the older forms' leading " - ").
+  virtual std::string TextoRecusa(const std::string& Texto) const { return Texto; }
 
 protected:
   // Filters the cost distribution to a material and shows GBDistribuicao for direct application.
@@ -438,6 +445,15 @@ protected:
   bool CarregaMaterialLinha(bool TodasLinhas);
   void CarregaAlmoxarifadoLinha(bool TodasLinhas);
   void LePagaveisDocumento(double Adiantamentos);
+  // A CT-e's titles (LePagaveisDocumento appends them), and what a generation does its own way
+  // there: how the carrier's rule spreads the total, and whether the CT-e's invoice alone
+  // (one title per fat, valued vOrig) stands for its billing.
+  std::vector<TTituloGerado> TitulosCTe(double Adiantamentos);
+  virtual TComoParcelar ComoParcelarFrete() const { return {}; }
+  virtual bool CobrancaPelaFatura() const { return false; }
+  // A line without a stock quantity is refused even where a quantity of 0 passes (a
+  // complementary category).
+  virtual bool QuantidadeVaziaSempreRecusada() const { return false; }
   void OfereceAdiantamentos(const std::string& nome);
   // The header's purchase-order list and its buttons, shown for an NF-e only.
   virtual void MostraOrdensCabecalho(bool Nfe);

@@ -205,45 +205,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LePagaveisDocumento(double Adiant
       duplicatas.push_back({TextoFilho(dup, "nDup"), DataDocumento(TextoFilho(dup, "dVenc")), TextoFilho(dup, "vDup")});
     titulos = TitulosDuplicatas(duplicatas, Adiantamentos);
   } else {
-    sbInserirTitulo->SetEnabled(true);
-    sbExcluirTitulo->SetEnabled(true);
-    cxGrid2->SetReadOnly(false);
-    Q_VerificaTransportadora.Close();
-    Q_VerificaTransportadora.ParamByName("CODIGO_FORNECEDOR").SetAsFloat(codFornec);
-    Q_VerificaTransportadora.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA")
-        .SetAsFloat(SeqCategoriaEntrada.IsNull() ? 0 : SeqCategoriaEntrada.AsFloat());
-    Q_VerificaTransportadora.Open();
-    const TDateTime emissao = DataEmissao;
-    if (!Q_VerificaTransportadora.IsEmpty() &&
-        Q_VerificaTransportadora.FieldByName("GERA_TITULO_FRETE_AUTO").AsInteger() == 1) {
-      // The carrier's rule decides the titles; the clerk cannot change them.
-      sbInserirTitulo->SetEnabled(false);
-      sbExcluirTitulo->SetEnabled(false);
-      cxGrid2->SetReadOnly(true);
-      std::vector<TParcelaRegra> regra;
-      for (Q_VerificaTransportadora.First(); !Q_VerificaTransportadora.Eof(); Q_VerificaTransportadora.Next())
-        regra.push_back({static_cast<int>(Q_VerificaTransportadora.FieldByName("NUMERO").AsInteger()),
-                         Q_VerificaTransportadora.FieldByName("PERCENTUAL").AsFloat(),
-                         static_cast<int>(Q_VerificaTransportadora.FieldByName("DIAS_VENCIMENTO").AsInteger()),
-                         Q_VerificaTransportadora.FieldByName("RAZAO_SOCIAL").AsString(),
-                         static_cast<int>(Q_VerificaTransportadora.FieldByName("ULTIMA_PARCELA").AsInteger())});
-      titulos = TitulosRegraTransportadora(regra, ValorDocumento(ValorTotal), Adiantamentos, NumeroNota, emissao);
-    } else {
-      procCTe_v200::IXMLInfCte* inf = DocXMLCTe->Get_CTe()->Get_infCte();
-      IXMLNode* cobr = inf->Get_infCTeNorm()->ChildNodes()->FindNode("cobr");
-      const std::vector<IXMLNode*> cobranca = ElementosIrmaos(cobr, "fat");
-      std::vector<TDuplicataDocumento> duplicatas;
-      for (IXMLNode* dup : ElementosIrmaos(cobr, "dup"))
-        duplicatas.push_back({NumeroNota, DataDocumento(TextoFilho(dup, "dVenc")), TextoFilho(dup, "vDup")});
-      if (!duplicatas.empty()) {
-        titulos = TitulosDuplicatas(duplicatas, Adiantamentos);
-      } else if (!cobranca.empty()) {
-        std::string componente;
-        if (inf->Get_vPrest()->Get_Comp()->Count() > 0) componente = inf->Get_vPrest()->Get_Comp()->Get_Item(0)->Get_vComp();
-        titulos.push_back(TituloFatura(TextoFilho(cobranca.front(), "vOrig"), componente, Adiantamentos, NumeroNota,
-                                       emissao));
-      }
-    }
+    titulos = TitulosCTe(Adiantamentos);
   }
   const std::string remetente = L_Remetente->Caption();
   for (const TTituloGerado& t : titulos) {
@@ -257,6 +219,58 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LePagaveisDocumento(double Adiant
     RxMTitulos.FieldByName("Aprovado").SetAsInteger(t.Aprovado);
     RxMTitulos.Post();
   }
+}
+
+// A CT-e's payables: the carrier's rule when the category asks for it (the clerk cannot
+// change those), else its instalments, else its invoice.
+std::vector<TTituloGerado> TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TitulosCTe(double Adiantamentos) {
+  std::vector<TTituloGerado> titulos;
+  sbInserirTitulo->SetEnabled(true);
+  sbExcluirTitulo->SetEnabled(true);
+  cxGrid2->SetReadOnly(false);
+  Q_VerificaTransportadora.Close();
+  Q_VerificaTransportadora.ParamByName("CODIGO_FORNECEDOR").SetAsFloat(codFornec);
+  Q_VerificaTransportadora.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA")
+      .SetAsFloat(SeqCategoriaEntrada.IsNull() ? 0 : SeqCategoriaEntrada.AsFloat());
+  Q_VerificaTransportadora.Open();
+  const TDateTime emissao = DataEmissao;
+  if (!Q_VerificaTransportadora.IsEmpty() &&
+      Q_VerificaTransportadora.FieldByName("GERA_TITULO_FRETE_AUTO").AsInteger() == 1) {
+    // The carrier's rule decides the titles; the clerk cannot change them.
+    sbInserirTitulo->SetEnabled(false);
+    sbExcluirTitulo->SetEnabled(false);
+    cxGrid2->SetReadOnly(true);
+    std::vector<TParcelaRegra> regra;
+    for (Q_VerificaTransportadora.First(); !Q_VerificaTransportadora.Eof(); Q_VerificaTransportadora.Next())
+      regra.push_back({static_cast<int>(Q_VerificaTransportadora.FieldByName("NUMERO").AsInteger()),
+                       Q_VerificaTransportadora.FieldByName("PERCENTUAL").AsFloat(),
+                       static_cast<int>(Q_VerificaTransportadora.FieldByName("DIAS_VENCIMENTO").AsInteger()),
+                       Q_VerificaTransportadora.FieldByName("RAZAO_SOCIAL").AsString(),
+                       static_cast<int>(Q_VerificaTransportadora.FieldByName("ULTIMA_PARCELA").AsInteger()),
+                       Q_VerificaTransportadora.FieldByName("CRITERIO_APROVACAO_PARCELAS").AsString()});
+    titulos = TitulosRegraTransportadora(regra, ValorDocumento(ValorTotal), Adiantamentos, NumeroNota, emissao,
+                                         ComoParcelarFrete());
+  } else if (CobrancaPelaFatura()) {
+    IXMLNode* cobr = ElementoFilho(ElementoFilho(DocXMLCTe->Get_CTe()->Get_infCte(), "infCTeNorm"), "cobr");
+    for (IXMLNode* fat : ElementosFilhos(cobr, "fat"))
+      titulos.push_back(TituloFatura(TextoFilho(fat, "vOrig"), "", Adiantamentos, NumeroNota, emissao));
+  } else {
+    procCTe_v200::IXMLInfCte* inf = DocXMLCTe->Get_CTe()->Get_infCte();
+    IXMLNode* cobr = inf->Get_infCTeNorm()->ChildNodes()->FindNode("cobr");
+    const std::vector<IXMLNode*> cobranca = ElementosIrmaos(cobr, "fat");
+    std::vector<TDuplicataDocumento> duplicatas;
+    for (IXMLNode* dup : ElementosIrmaos(cobr, "dup"))
+      duplicatas.push_back({NumeroNota, DataDocumento(TextoFilho(dup, "dVenc")), TextoFilho(dup, "vDup")});
+    if (!duplicatas.empty()) {
+      titulos = TitulosDuplicatas(duplicatas, Adiantamentos);
+    } else if (!cobranca.empty()) {
+      std::string componente;
+      if (inf->Get_vPrest()->Get_Comp()->Count() > 0) componente = inf->Get_vPrest()->Get_Comp()->Get_Item(0)->Get_vComp();
+      titulos.push_back(TituloFatura(TextoFilho(cobranca.front(), "vOrig"), componente, Adiantamentos, NumeroNota,
+                                     emissao));
+    }
+  }
+  return titulos;
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LeDocumentosReferenciados() {

@@ -436,7 +436,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rxmDataProdutoChange(TField& Send
     RxMemoryData.FieldByName("DescricaoProdutoPara").Clear();
     // The older form shows the box and keeps the row as it is now.
     if (!Variacao.RecusaEmCaixa) throw Exception("Material não existe ou está bloqueado!");
-    Application->MessageBox(" - Material não existe ou está bloqueado!", "Material", MB_OK | MB_ICONINFORMATION);
+    Application->MessageBox(TextoRecusa(" - Material não existe ou está bloqueado!"), "Material",
+                            MB_OK | MB_ICONINFORMATION);
   }
 }
 
@@ -549,8 +550,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaDadosMateriais() {
     if (material.empty()) continue;
     if (!CarregaMaterialLinha(true)) {
       if (SemAtendente()) throw Exception("Material não existe ou está bloqueado!");
-      Application->MessageBox(std::string(Variacao.RecusaEmCaixa ? " - " : "") + "Material não existe ou está bloqueado!",
-                              "Material", MB_OK | MB_ICONINFORMATION);
+      Application->MessageBox(
+          TextoRecusa(std::string(Variacao.RecusaEmCaixa ? " - " : "") + "Material não existe ou está bloqueado!"),
+          "Material", MB_OK | MB_ICONINFORMATION);
       t.Edit();
       t.FieldByName("ProdutoPara").Clear();
       t.FieldByName("DescricaoProdutoPara").Clear();
@@ -714,10 +716,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCfopParaValidate(TFie
   const std::string lista = ExisteRegraNFE ? SQLRegraCFOPNFE : SqlCfopPadrao(*this, false);
   TQuery& q = LeituraNota(lista + " AND CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO ",
                           {{"CODIGO_NATUREZA_OPERACAO", Variant(StrToFloatDef(cfop, -1))}});
-  if (q.IsEmpty() && !cfop.empty()) {
-    validaCfopPara();
-    RecusaGrade("CFOP Inválido, ou não cadastrado!", "", mtWarning);
-  }
+  if (q.IsEmpty() && !cfop.empty()) RecusaCfopInvalido();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RecusaCfopInvalido() {
+  validaCfopPara();
+  RecusaGrade("CFOP Inválido, ou não cadastrado!", "", mtWarning);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIcmsParaValidate(TField& Sender) {

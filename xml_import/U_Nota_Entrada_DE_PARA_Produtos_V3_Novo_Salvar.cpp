@@ -733,7 +733,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AgrupaItens() {
     const double material = StrToFloatDef(t.FieldByName("ProdutoPara").AsString(), 0);
     const double remessa = Num(t.FieldByName("SequencialNotaSaida"));
     // 1.
-    if (exigeQuantidade && !Agrupar(t) && Num(t.FieldByName("QuantidadeConvertida")) == 0)
+    if (!Agrupar(t) && ((exigeQuantidade && Num(t.FieldByName("QuantidadeConvertida")) == 0) ||
+                        (QuantidadeVaziaSempreRecusada() && t.FieldByName("QuantidadeConvertida").IsNull())))
       Recusa(std::string(Variacao.RecusaEmCaixa ? " - " : "") +
                  "Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a "
                  "quantidade esteja preenchida! Por Favor Verifique os itens!",

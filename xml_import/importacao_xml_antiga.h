@@ -238,6 +238,8 @@ protected:
     Endereco = Contexto.ServerURL;
     return &Contexto.ServidorDocumentos;
   }
+  // What a generation tells the clerk after its success box (none by default).
+  virtual void AvisosAposSucesso() {}
   // Each generation's own flag, for the module's life.
   bool& ParametroCteDaUnidade() override { return parametroCteGravado; }
   // After the commit (the document is stored inside the transaction): a CT-e read from a
@@ -253,8 +255,10 @@ protected:
     } catch (const std::exception& e) {
       falha = e.what();
     }
-    if (falha.empty())
+    if (falha.empty()) {
       Application->MessageBox("Dados Importados com sucesso.", "Informação", MB_OK | MB_ICONINFORMATION);
+      AvisosAposSucesso();
+    }
     if (Contexto.LimpaChave) Contexto.LimpaChave();
     this->Close();
     if (!falha.empty()) throw Exception("Documento " + this->NumeroNota + " - Importado com inconsistências!\r" + falha);

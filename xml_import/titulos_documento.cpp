@@ -49,14 +49,15 @@ std::vector<TTituloGerado> TitulosDuplicatas(const std::vector<TDuplicataDocumen
 
 std::vector<TTituloGerado> TitulosRegraTransportadora(const std::vector<TParcelaRegra>& Regra, double Total,
                                                       double Adiantamentos, const std::string& Numero,
-                                                      TDateTime Emissao) {
+                                                      TDateTime Emissao, const TComoParcelar& Como) {
   std::vector<TParcelaTransportadora> regra;
-  for (const TParcelaRegra& p : Regra) regra.push_back({p.Numero, p.Percentual, p.DiasVencimento, p.UltimaParcela, ""});
-  // Shares rounded as "0.00" text reads back, no row for an instalment of no value, instalment 1
-  // approved whatever the rule's criterion.
+  for (const TParcelaRegra& p : Regra)
+    regra.push_back({p.Numero, p.Percentual, p.DiasVencimento, p.UltimaParcela, p.CriterioAprovacao});
+  // By default shares rounded as "0.00" text reads back, no row for an instalment of no value,
+  // instalment 1 approved whatever the rule's criterion.
   std::vector<TTituloGerado> titulos;
   for (const TParcelaCalculada& p :
-       ParcelasTransportadora(regra, RoundHalfAwayFromZero(Total - Adiantamentos, 2), Emissao, TComoParcelar{})) {
+       ParcelasTransportadora(regra, RoundHalfAwayFromZero(Total - Adiantamentos, 2), Emissao, Como)) {
     TTituloGerado t;
     t.Valor = p.Valor;
     t.Numero = Numero.substr(0, 7);

@@ -2,6 +2,7 @@
 // The payables an imported document brings: its instalments, its invoice or the carrier's
 // instalment rule, less the advances the clerk kept. The load and every category step build
 // them with these rules, so the rows add up to what the note still owes.
+#include "core/parcelas_transportadora.h"
 #include "platform/base/datetime.h"
 
 #include <optional>
@@ -23,6 +24,7 @@ struct TParcelaRegra {
   int DiasVencimento = 0;
   std::string RazaoSocial;
   int UltimaParcela = 0;
+  std::string CriterioAprovacao;  // CRITERIO_APROVACAO_PARCELAS
 };
 
 struct TTituloGerado {
@@ -43,7 +45,7 @@ std::vector<TTituloGerado> TitulosDuplicatas(const std::vector<TDuplicataDocumen
 // several is approved. Instalments of no value give no row.
 std::vector<TTituloGerado> TitulosRegraTransportadora(const std::vector<TParcelaRegra>& Regra, double Total,
                                                       double Adiantamentos, const std::string& Numero,
-                                                      TDateTime Emissao);
+                                                      TDateTime Emissao, const TComoParcelar& Como = {});
 
 // A CT-e invoice without instalments: vOrig, else the first component's value, less the
 // advances; no value when both are empty. Due on the issue date.

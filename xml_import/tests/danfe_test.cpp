@@ -5,6 +5,7 @@
 #include "xml_import/tests/importacao_fixture.h"
 #include "xml_import/tests/lista_de_teste.h"
 #include "xml_import/tests/stub_servidor_edoc.h"
+#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3.h"
 
 #include <chrono>
@@ -126,28 +127,41 @@ TEST_F(DanfeTest, AFailureSaysWhyAndOpensNothing) {
   EXPECT_FALSE(std::filesystem::exists(pasta + "/xdg-open.log"));
 }
 
-// The older import form asks through the client its caller (the older XML import dialog)
-// prepared; without one nothing is asked.
+// The older import forms (the third and the first generation) ask through the client their
+// caller (the older XML import dialog) prepared; without one nothing is asked.
 TEST_F(DanfeTest, TheOlderFormAsksThroughItsCallersClient) {
-  ComponentPtr<TForm> antiga(CriaImportacaoXmlAntigaV3(
-      {.Empresa = 1, .ChaveNota = kChave, .Tipo = "NFE", .Documento = Documento(NFe)}));
-  auto& f = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3&>(*antiga);
-  ui.ExpectMessage("Não foi possível obter o DANFE: o servidor de documentos não está configurado").Answer(mrOk);
-  f.btnPreviewClick(f.btnPreview);
-  ui.Verify();
-  EXPECT_TRUE(stub.Historico().empty());
-  f.Contexto.ServerURL = "http://127.0.0.1:" + std::to_string(stub.Porta());
-  f.Contexto.ServidorDocumentos.Headers = {{"cnpj", "03487152000159"}, {"grupo", "7"},
+  const struct {
+    TForm* (*cria)(const TArgumentosChamada&);
+    const char* documento;
+    const char* chave;
+  } formas[] = {{&CriaImportacaoXmlAntigaV3, NFe, kChave},
+                {&CriaImportacaoXmlAntiga<TF_Nota_Entrada_DE_PARA_Produtos>, "nfe200_quimica_mt.xml",
+                 "51150622904175000166550020000654321654321091"}};
+  for (const auto& forma : formas) {
+    SCOPED_TRACE(forma.documento);
+    const std::size_t antes = stub.Historico().size();
+    std::filesystem::remove(pasta + "/xdg-open.log");  // each form's own opening is awaited
+    ComponentPtr<TForm> antiga(
+        forma.cria({.Empresa = 1, .ChaveNota = forma.chave, .Tipo = "NFE", .Documento = Documento(forma.documento)}));
+    auto& f = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&>(*antiga);
+    auto& contexto = dynamic_cast<IImportacaoXmlAntiga&>(*antiga).Contexto;
+    ui.ExpectMessage("Não foi possível obter o DANFE: o servidor de documentos não está configurado").Answer(mrOk);
+    f.btnPreviewClick(f.btnPreview);
+    ui.Verify();
+    EXPECT_EQ(stub.Historico().size(), antes);
+    contexto.ServerURL = "http://127.0.0.1:" + std::to_string(stub.Porta());
+    contexto.ServidorDocumentos.Headers = {{"cnpj", "03487152000159"}, {"grupo", "7"},
                                            {"Authorization", "Basic dXN1YXJpbzpzZWdyZWRv"}};
-  stub.RespondeCaminho("/arquivos/danfe.pdf", "%PDF-1.4 danfe", "application/pdf");
-  stub.Responde(f.Contexto.ServerURL + "/arquivos/danfe.pdf");
-  f.btnPreviewClick(f.btnPreview);
-  EXPECT_EQ(Aberto(), Pdf());
-  const std::vector<std::string> pedidos = stub.Historico();
-  ASSERT_EQ(pedidos.size(), 2u);
-  EXPECT_EQ(pedidos[0], std::string("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + kChave +
-                            "&Url=1|Basic dXN1YXJpbzpzZWdyZWRv");
-  EXPECT_EQ(pedidos[1], "/arquivos/danfe.pdf|");
+    stub.RespondeCaminho("/arquivos/danfe.pdf", "%PDF-1.4 danfe", "application/pdf");
+    stub.Responde(contexto.ServerURL + "/arquivos/danfe.pdf");
+    f.btnPreviewClick(f.btnPreview);
+    EXPECT_EQ(Aberto(), (PastaTemporariaPrivada() / (std::string(forma.chave) + ".pdf")).string());
+    const std::vector<std::string> pedidos = stub.Historico();
+    ASSERT_EQ(pedidos.size(), antes + 2);
+    EXPECT_EQ(pedidos[antes], std::string("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + forma.chave +
+                                  "&Url=1|Basic dXN1YXJpbzpzZWdyZWRv");
+    EXPECT_EQ(pedidos[antes + 1], "/arquivos/danfe.pdf|");
+  }
 }
 
 }  // namespace

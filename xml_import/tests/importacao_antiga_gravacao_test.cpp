@@ -240,6 +240,23 @@ TEST_F(GravacaoAntigaTest, EachCheckStopsTheSaveAfterItsBoxAndWritesNothing) {
        " - Valor dos Títulos não confere com os itens da nota.", "Informação"},
       {"return from a non-customer", &kDevolucaoV3, [](TForma&) {},
        " - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.", "Informação"},
+      // The first generation's texts, as it writes them (no leading " - ").
+      {"V1 no entry date", &kNFeV1, [](TForma& f) { f.edt_Data->SetText(""); },
+       "Operação não realizada! Data Entrada deve ser informada", info},
+      {"V1 no emission date", &kCTeV1, [](TForma& f) { f.edt_DataEmi->SetText(""); },
+       "Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada.", info},
+      {"V1 empty own CFOP, every own material set", &kNFeV1,
+       [&](TForma& f) {
+         f.RxMemoryData.FieldByName("CfopPara").OnValidate = nullptr;
+         linha(f, "CfopPara", "");
+       },
+       "Existe campo Para do CFOP que deve ser informado.", "Informação"},
+      {"V1 unfinished fill", &kCTeV1, [](TForma& f) { f.BuscaDeParaConcluida = false; },
+       "Operação não realizada! Os itens do documento não foram carregados por completo. Feche a tela e importe "
+       "novamente.",
+       "Informação"},
+      {"V1 unknown stock unit", &kNFeV1, [&](TForma& f) { linha(f, "UnidadeMaterial", "ZZ"); },
+       "Unidade de Medida informada não existe! Por Favor verifique!", "Nota Entrada"},
       {"inactive issuer", &kNFeV3,
        [this](TForma& f) {
          server.exec("UPDATE norva_ven.entidade SET ativa = 0 WHERE id_entidade = " + FormatFloat("0", f.IdEntidade));
@@ -295,7 +312,9 @@ TEST_F(GravacaoAntigaTest, TheTitlesTotalIsComparedToCentsOrToWholeUnits) {
       EXPECT_EQ(Notas(), "1");
       Cancela();
     } else {
-      ui.ExpectMessage(" - Valor dos Títulos não confere com os itens da nota.").Answer(mrOk);
+      // The first generation writes its refusals without the older forms' leading " - ".
+      ui.ExpectMessage(std::string(cenario == &kNFeV1 ? "" : " - ") + "Valor dos Títulos não confere com os itens da nota.")
+          .Answer(mrOk);
       EXPECT_EQ(Gravar(), "<parada>");
       EXPECT_EQ(Notas(), "0");
     }

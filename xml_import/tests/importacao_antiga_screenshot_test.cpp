@@ -163,6 +163,14 @@ TEST_F(ImportacaoAntigaScreenshotTest, TheFirstGenerationOverBothDocuments) {
       "F_Nota_Entrada_DE_PARA_Produtos_CTe.png", [](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, QWidget& window) {
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Importação de XML"));
         EXPECT_EQ(f.nEspecie, "CTE");
+        EXPECT_EQ(f.RxMemoryDocRelacionados.RecordCount(), 4) << "the notes and the key under the sender";
+        QLineEdit* categoria = Widget<QLineEdit>(window, "edt_CategoriaEntrada");
+        categoria->setFocus();
+        QTest::keyClicks(categoria, "60002");
+        QTest::keyClick(categoria, Qt::Key_Tab);
+        QTest::qWait(50);
+        EXPECT_EQ(f.RxMemoryData.RecordCount(), 2) << "one row per component";
+        EXPECT_EQ(f.RxMTitulos.RecordCount(), 3) << "the carrier's rule";
       });
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <tuple>
 
+#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2.h"
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3.h"
@@ -28,7 +29,10 @@ class ImportacaoAntigaTest : public ImportacaoXmlTest {
 protected:
   // The form made as the dialog makes it: its entry, the document, the context, ExecutaWS.
   TForma* Cria(const char* Nome, const std::string& xml, bool cte) {
-    TForm* f = (std::string(Nome) == "V3" ? CriaImportacaoXmlAntigaV3 : CriaImportacaoXmlAntigaV2)(
+    const std::string nome = Nome;
+    TForm* f = (nome == "V3"   ? CriaImportacaoXmlAntigaV3
+                : nome == "V2" ? CriaImportacaoXmlAntigaV2
+                               : CriaImportacaoXmlAntiga<TF_Nota_Entrada_DE_PARA_Produtos>)(
         {.Empresa = 1, .ChaveNota = cte ? "" : ChaveNFe400, .Tipo = cte ? "CTE" : "NFE", .Documento = xml});
     return dynamic_cast<TForma*>(f);
   }
@@ -264,9 +268,11 @@ TEST_F(ImportacaoAntigaTest, AnUnknownIssuerStopsTheLoadAndTheFormOpensWithoutCo
 
 TEST_F(ImportacaoAntigaTest, TheEntryCategoryTypedByTheClerk) {
   // An unregistered category: the box, the focus back, no items; 0 clears the description.
-  for (const char* forma : {"V3", "V2"}) {
+  for (const char* forma : {"V3", "V2", "V1"}) {
     SCOPED_TRACE(forma);
-    TForma* f = Cria(forma, Documento(std::string(forma) == "V3" ? NFe : "nfe310_quimica_mt.xml"), false);
+    const std::string nome = forma;
+    TForma* f = Cria(forma, Documento(nome == "V3" ? NFe : nome == "V2" ? "nfe310_quimica_mt.xml" : "nfe200_quimica_mt.xml"),
+                     false);
     ui.ExpectMessage("Categoria de entrada não cadastrada").WithCaption(".:: Informação ::.").OfType(mtInformation);
     Mostra(f, [&](recv::testing::FormScript& s) {
       s.Type("edt_CategoriaEntrada", "99999")

@@ -43,8 +43,8 @@ TEST(TitulosDocumento, AdvancesAreTakenFromTheEarliestInstalmentsOn) {
 
 TEST(TitulosDocumento, TheCarrierRuleGivesTheRemainderToTheLastInstalment) {
   const TDateTime emissao = EncodeDate(2026, 12, 11);
-  const std::vector<TParcelaRegra> tres = {{1, 33.33, 15, "TRANSP", 3}, {2, 33.33, 30, "TRANSP", 3},
-                                           {3, 33.34, 45, "TRANSP", 3}};
+  const std::vector<TParcelaRegra> tres = {{1, 33.33, 15, "TRANSP", 3, "T"}, {2, 33.33, 30, "TRANSP", 3, "T"},
+                                           {3, 33.34, 45, "TRANSP", 3, "T"}};
   EXPECT_EQ(Texto(TitulosRegraTransportadora(tres, 100, 0, "7755", emissao)),
             "33,33/7755/26/12/1; 33,33/7755/10/01/0; 33,34/7755/25/01/0");
   // Shares of the total less the advances; halves away from zero.
@@ -53,10 +53,42 @@ TEST(TitulosDocumento, TheCarrierRuleGivesTheRemainderToTheLastInstalment) {
   EXPECT_EQ(Texto(TitulosRegraTransportadora(tres, 1500, 300, "7755", emissao)),
             "399,96/7755/26/12/1; 399,96/7755/10/01/0; 400,08/7755/25/01/0");
   // One instalment: the whole total, percentage ignored, not approved.
-  EXPECT_EQ(Texto(TitulosRegraTransportadora({{1, 50, 10, "", 1}}, 100, 0, "7755", emissao)), "100,00/7755/21/12/0");
+  EXPECT_EQ(Texto(TitulosRegraTransportadora({{1, 50, 10, "", 1, ""}}, 100, 0, "7755", emissao)), "100,00/7755/21/12/0");
   // Above 100 %: the last instalment is nothing and is not made.
-  EXPECT_EQ(TitulosRegraTransportadora({{1, 60, 0, "", 3}, {2, 60, 0, "", 3}, {3, 0, 0, "", 3}}, 100, 0, "1", 0).size(),
+  EXPECT_EQ(TitulosRegraTransportadora({{1, 60, 0, "", 3, ""}, {2, 60, 0, "", 3, ""}, {3, 0, 0, "", 3, ""}}, 100, 0, "1", 0).size(),
             2u);
+}
+
+// Spread by the rule's criterion: "S" gives the last what the others left and approves the
+// first of several; any other criterion makes every instalment its own share, none approved.
+TEST(TitulosDocumento, TheRulesCriterionDecidesTheRemainderAndTheApproval) {
+  const TDateTime emissao = EncodeDate(2026, 12, 11);
+  TComoParcelar como;
+  como.AprovacaoPeloCriterio = true;
+  como.RestoPeloCriterio = true;
+  auto regra = [](std::vector<double> percentuais, const char* criterio) {
+    std::vector<TParcelaRegra> r;
+    for (std::size_t i = 0; i < percentuais.size(); ++i)
+      r.push_back({static_cast<int>(i + 1), percentuais[i], 0, "", static_cast<int>(percentuais.size()), criterio});
+    return r;
+  };
+  const struct {
+    std::vector<double> percentuais;
+    const char* criterio;
+    double total;
+    const char* esperado;
+  } casos[] = {
+      {{33.33, 33.33, 33.33}, "S", 100, "33,33/9/11/12/1; 33,33/9/11/12/0; 33,34/9/11/12/0"},
+      {{33.33, 33.33, 33.33}, "T", 100, "33,33/9/11/12/0; 33,33/9/11/12/0; 33,33/9/11/12/0"},
+      {{30, 30, 40}, "S", 100.01, "30,00/9/11/12/1; 30,00/9/11/12/0; 40,01/9/11/12/0"},
+      // Halves away from zero: 30 % of 100.05 is 30.015.
+      {{30, 30, 40}, "T", 100.05, "30,02/9/11/12/0; 30,02/9/11/12/0; 40,02/9/11/12/0"},
+      {{100}, "S", 100, "100,00/9/11/12/0"},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(Texto(TitulosRegraTransportadora(regra(c.percentuais, c.criterio), c.total, 0, "9", emissao, como)),
+              c.esperado)
+        << c.criterio << " " << c.total;
 }
 
 TEST(TitulosDocumento, AnInvoiceAloneIsItsOriginalValueLessTheAdvances) {

@@ -2,6 +2,7 @@
 // colours, the title click, the document-number mask, and the commands that open other forms.
 #include "sister_receipt/tests/notas_fixture.h"
 
+#include "sister_receipt/U_Consultar_Eventos_NFe.h"
 #include "sister_receipt/U_HistoricoAlteracaoNFEntrada.h"
 
 #include "core/call_registry.h"
@@ -241,8 +242,11 @@ TEST_F(ListaIrmaTest, EventsNeedAnOwnIssuedNfeAndTheLetterCountIsWrittenIntoTheR
     ui.ExpectMessage("Atenção! somente é possível visualizar eventos de NF-e com emissão própria.").OfType(mtWarning);
     UserInput::Click(*lista->btnEventos);
   }
+  // The own-issued NF-e's events open on it.
   Posiciona(89003);
-  ui.ExpectMessage(std::string(MensagemFuncaoIndisponivel)).OfType(mtInformation);
+  ui.OnForm("F_Consultar_Eventos_NFe")
+      .Do([](TForm& f) { EXPECT_EQ(Inteiro(dynamic_cast<TF_Consultar_Eventos_NFe&>(f).Q_NFe, "ID_NOTA_FISCAL"), 89001); })
+      .Click("B_Visualiza");
   UserInput::Click(*lista->btnEventos);
 
   // Letters sent since the list opened: the count goes into the row, through the header
@@ -251,7 +255,7 @@ TEST_F(ListaIrmaTest, EventsNeedAnOwnIssuedNfeAndTheLetterCountIsWrittenIntoTheR
   server.exec("INSERT INTO norva_nfe.nota_fiscal_cce (id_nota_fiscal_cce, id_nota_fiscal) VALUES (1, 89001)");
   ui.ExpectMessage(std::string(MensagemFuncaoIndisponivel)).OfType(mtInformation);
   UserInput::Click(*lista->btnCartaCorrecao);
-  EXPECT_EQ(Inteiro(Notas(), "CCE"), 1);
+  EXPECT_EQ(Inteiro(Notas(), "CCE"), 3);  // the demo's two letters and this one
   EXPECT_EQ(Notas().State(), dsBrowse);
 }
 

@@ -2,7 +2,8 @@
 -- correction letters and the events the document server already reported.
 UPDATE norva_nfe.nota_fiscal
    SET numero_protocolo = '152260000897311', data_autorizacao = localtimestamp(0) - interval '110 minute',
-       tipo_documento = 0
+       tipo_documento = 0, valor_total = coalesce(valor_total, 284300.00),
+       nome_dest = coalesce(nome_dest, (SELECT razao_social FROM norva_mat.fornecedor WHERE codigo_fornecedor = 2001))
  WHERE id_nota_fiscal = 89001 AND numero_protocolo IS NULL;
 
 INSERT INTO norva_nfe.nota_fiscal_cce (id_nota_fiscal_cce, id_nota_fiscal, seq_evento, texto_correcao, protocolo,

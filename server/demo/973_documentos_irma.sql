@@ -6,13 +6,14 @@ UPDATE norva_nfe.nota_fiscal
        nome_dest = coalesce(nome_dest, (SELECT razao_social FROM norva_mat.fornecedor WHERE codigo_fornecedor = 2001))
  WHERE id_nota_fiscal = 89001 AND numero_protocolo IS NULL;
 
-INSERT INTO norva_nfe.nota_fiscal_cce (id_nota_fiscal_cce, id_nota_fiscal, seq_evento, texto_correcao, protocolo,
-  data_evento, usuario_criacao, data_criacao)
+-- The first letter was e-mailed to the recipient, the second not yet.
+INSERT INTO norva_nfe.nota_fiscal_cce (id_nota_fiscal_cce, id_nota_fiscal, sequencial_evento, texto_correcao,
+  numero_protocolo, data_registro_evento, usuario_criacao, data_criacao, data_ultimo_email, usuario_ultimo_email)
 VALUES
   (97301, 89001, 1, 'Peso líquido correto: 31.620,000 kg.', '152260000897312', localtimestamp(0) - interval '90 minute',
-   'MSLIMA', localtimestamp(0) - interval '90 minute'),
+   'MSLIMA', localtimestamp(0) - interval '90 minute', localtimestamp(0) - interval '89 minute', 'MSLIMA'),
   (97302, 89001, 2, 'Placa do veículo correta: QTR-4B17.', '152260000897313', localtimestamp(0) - interval '60 minute',
-   'MSLIMA', localtimestamp(0) - interval '60 minute')
+   'MSLIMA', localtimestamp(0) - interval '60 minute', NULL, NULL)
 ON CONFLICT (id_nota_fiscal_cce) DO NOTHING;
 DO $$ BEGIN PERFORM setval('norva_nfe.sq_nota_fiscal_cce',
   greatest((SELECT max(id_nota_fiscal_cce) FROM norva_nfe.nota_fiscal_cce), 1)::bigint); END $$;

@@ -3,12 +3,15 @@
 
 -- Correction letters (the list already counts them per NF-e).
 ALTER TABLE norva_nfe.nota_fiscal_cce
-  ADD COLUMN IF NOT EXISTS seq_evento numeric(3),
   ADD COLUMN IF NOT EXISTS texto_correcao varchar(1000),
-  ADD COLUMN IF NOT EXISTS protocolo varchar(60),
-  ADD COLUMN IF NOT EXISTS data_evento timestamp(0),
+  ADD COLUMN IF NOT EXISTS sequencial_evento numeric(3),
+  ADD COLUMN IF NOT EXISTS data_registro_evento timestamp(0),
+  ADD COLUMN IF NOT EXISTS xml bytea,
+  ADD COLUMN IF NOT EXISTS numero_protocolo varchar(60),
+  ADD COLUMN IF NOT EXISTS data_criacao timestamp(0) DEFAULT localtimestamp(0),
   ADD COLUMN IF NOT EXISTS usuario_criacao varchar(30),
-  ADD COLUMN IF NOT EXISTS data_criacao timestamp(0) DEFAULT localtimestamp(0);
+  ADD COLUMN IF NOT EXISTS data_ultimo_email timestamp(0),
+  ADD COLUMN IF NOT EXISTS usuario_ultimo_email varchar(30);
 CREATE SEQUENCE IF NOT EXISTS norva_nfe.sq_nota_fiscal_cce;
 
 -- Events of an NF-e copied from the document server; HANDLE_EDOC is the server's number of

@@ -7,6 +7,13 @@ UPDATE norva_nfe.nota_fiscal
  WHERE id_nota_fiscal = 89001 AND numero_protocolo IS NULL;
 
 -- The first letter was e-mailed to the recipient, the second not yet.
+-- An own NF-e the authority denied: no letter can correct it.
+INSERT INTO norva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, chave_acesso, situacao, emitente, forma_emissao,
+  usuario_criacao, data_criacao, numero_documento, serie, especie, data_emissao, tipo_documento)
+VALUES (97301, 1, '52261203487152000159550010000089121000973015', 'R', 0, 1, 'MSLIMA', localtimestamp(0) - interval '5 hour',
+        8912, '1', 'NFe', current_date, 0)
+ON CONFLICT (id_nota_fiscal) DO NOTHING;
+
 INSERT INTO norva_nfe.nota_fiscal_cce (id_nota_fiscal_cce, id_nota_fiscal, sequencial_evento, texto_correcao,
   numero_protocolo, data_registro_evento, usuario_criacao, data_criacao, data_ultimo_email, usuario_ultimo_email)
 VALUES

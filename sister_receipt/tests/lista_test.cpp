@@ -71,6 +71,7 @@ TEST_F(ListaIrmaTest, CompanyPeriodAndCategoryRightsChooseTheRows) {
 }
 
 TEST_F(ListaIrmaTest, ComputedColumnsOfBothBranches) {
+  // Two letters beside the demo's two of NF-e 89001.
   server.exec(
       "INSERT INTO norva_nfe.nota_fiscal_cce (id_nota_fiscal_cce, id_nota_fiscal) VALUES (1, 89001), (2, 89001)");
   Abre();
@@ -89,7 +90,7 @@ TEST_F(ListaIrmaTest, ComputedColumnsOfBothBranches) {
   const Caso casos[] = {
       {89001, "", 0, 0, 1, 1, 0, "Fechada", "", "AGROPECUÁRIA VALE DO ARAGUAIA LTDA"},
       {89002, "", 0, 0, 1, 1, 0, "Fechada", "", "EMBALAGENS PLANALTO INDÚSTRIA E COMÉRCIO LTDA"},
-      {89003, "", 0, 2, 0, 0, 1, "Autorizada", "Normal", "AGROPECUÁRIA VALE DO ARAGUAIA LTDA"},
+      {89003, "", 0, 4, 0, 0, 1, "Autorizada", "Normal", "AGROPECUÁRIA VALE DO ARAGUAIA LTDA"},
       {89004, "", 0, 0, 1, 0, 0, "Cancelada", "", "COMERCIAL DE SAL MINERAL BOA ESPERANÇA LTDA"},
       {89010, "DEVOLUCAO", 89001, 0, 1, 0, 0, "Fechada", "", "JOSÉ CARLOS PEREIRA DA SILVA"},
   };

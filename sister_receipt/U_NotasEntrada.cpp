@@ -487,7 +487,7 @@ void TF_NotasEntrada::btnEventosClick(TObject*) {
     return;
   }
   ComponentPtr<TF_Consultar_Eventos_NFe> eventos = MakeComponent<TF_Consultar_Eventos_NFe>(Application);
-  eventos->ConsultaEventosNFe(static_cast<int>(Inteiro(Q_Nota_Entrada, "ID_NOTA_FISCAL")));
+  eventos->ConsultaEventosNFe(Num(Q_Nota_Entrada, "ID_NOTA_FISCAL"));
 }
 
 void TF_NotasEntrada::btnHistoricoClick(TObject*) {

@@ -2,6 +2,7 @@
 // colours, the title click, the document-number mask, and the commands that open other forms.
 #include "sister_receipt/tests/notas_fixture.h"
 
+#include "sister_receipt/U_Consultar_Eventos_NFe.h"
 #include "sister_receipt/U_HistoricoAlteracaoNFEntrada.h"
 
 #include "core/call_registry.h"
@@ -70,6 +71,7 @@ TEST_F(ListaIrmaTest, CompanyPeriodAndCategoryRightsChooseTheRows) {
 }
 
 TEST_F(ListaIrmaTest, ComputedColumnsOfBothBranches) {
+  // Two letters beside the demo's two of NF-e 89001.
   server.exec(
       "INSERT INTO norva_nfe.nota_fiscal_cce (id_nota_fiscal_cce, id_nota_fiscal) VALUES (1, 89001), (2, 89001)");
   Abre();
@@ -88,7 +90,7 @@ TEST_F(ListaIrmaTest, ComputedColumnsOfBothBranches) {
   const Caso casos[] = {
       {89001, "", 0, 0, 1, 1, 0, "Fechada", "", "AGROPECUÁRIA VALE DO ARAGUAIA LTDA"},
       {89002, "", 0, 0, 1, 1, 0, "Fechada", "", "EMBALAGENS PLANALTO INDÚSTRIA E COMÉRCIO LTDA"},
-      {89003, "", 0, 2, 0, 0, 1, "Autorizada", "Normal", "AGROPECUÁRIA VALE DO ARAGUAIA LTDA"},
+      {89003, "", 0, 4, 0, 0, 1, "Autorizada", "Normal", "AGROPECUÁRIA VALE DO ARAGUAIA LTDA"},
       {89004, "", 0, 0, 1, 0, 0, "Cancelada", "", "COMERCIAL DE SAL MINERAL BOA ESPERANÇA LTDA"},
       {89010, "DEVOLUCAO", 89001, 0, 1, 0, 0, "Fechada", "", "JOSÉ CARLOS PEREIRA DA SILVA"},
   };
@@ -241,8 +243,11 @@ TEST_F(ListaIrmaTest, EventsNeedAnOwnIssuedNfeAndTheLetterCountIsWrittenIntoTheR
     ui.ExpectMessage("Atenção! somente é possível visualizar eventos de NF-e com emissão própria.").OfType(mtWarning);
     UserInput::Click(*lista->btnEventos);
   }
+  // The own-issued NF-e's events open on it.
   Posiciona(89003);
-  ui.ExpectMessage(std::string(MensagemFuncaoIndisponivel)).OfType(mtInformation);
+  ui.OnForm("F_Consultar_Eventos_NFe")
+      .Do([](TForm& f) { EXPECT_EQ(Inteiro(dynamic_cast<TF_Consultar_Eventos_NFe&>(f).Q_NFe, "ID_NOTA_FISCAL"), 89001); })
+      .Click("B_Visualiza");
   UserInput::Click(*lista->btnEventos);
 
   // Letters sent since the list opened: the count goes into the row, through the header
@@ -251,7 +256,7 @@ TEST_F(ListaIrmaTest, EventsNeedAnOwnIssuedNfeAndTheLetterCountIsWrittenIntoTheR
   server.exec("INSERT INTO norva_nfe.nota_fiscal_cce (id_nota_fiscal_cce, id_nota_fiscal) VALUES (1, 89001)");
   ui.ExpectMessage(std::string(MensagemFuncaoIndisponivel)).OfType(mtInformation);
   UserInput::Click(*lista->btnCartaCorrecao);
-  EXPECT_EQ(Inteiro(Notas(), "CCE"), 1);
+  EXPECT_EQ(Inteiro(Notas(), "CCE"), 3);  // the demo's two letters and this one
   EXPECT_EQ(Notas().State(), dsBrowse);
 }
 

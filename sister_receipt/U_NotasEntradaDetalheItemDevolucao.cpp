@@ -4,7 +4,7 @@
 #include "platform/ui/declare.h"
 
 TF_NotasEntradaDetalheItemDevolucao::TF_NotasEntradaDetalheItemDevolucao(TComponent* AOwner, TDataSource* Itens)
-    : TF_DetailGrid2(AOwner) {
+    : TF_DetailGrid2(AOwner), itens_(Itens) {
   SetName("F_NotasEntradaDetalheItemDevolucao");
   SetCaption("Detalhes Item Entrada - Devolução");
   SetBounds(0, 0, 820, 460);
@@ -53,4 +53,5 @@ TF_NotasEntradaDetalheItemDevolucao::TF_NotasEntradaDetalheItemDevolucao(TCompon
   DBEdit56 = campo(tbsPisCofins, "DBEdit56", "Valor PIS", "VALOR_PIS_NFE");
   DBEdit54 = campo(tbsPisCofins, "DBEdit54", "Alíquota COFINS", "ALIQUOTA_PERCENTUAL_COFINS");
   DBEdit57 = campo(tbsPisCofins, "DBEdit57", "Valor COFINS", "VALOR_COFINS_NFE");
+  DeclaraImpostos();
 }

@@ -2,9 +2,12 @@
 // The dialog of one customer-return item (F_NotasEntradaDetalheItemDevolucao): edits the
 // current row of the note detail's Q_Item_Devolucao, opened by the return tab's "Modifica"
 // through AlteraRegistro. Created by the note detail with the form and released with it.
-// Declared here: the edits the detail's post checks of a return item point at; the
-// dialog's own exits, searches and tax calculation come with the area that builds them.
+// Declared here: the edits the detail's post checks of a return item point at and the tax
+// recomputation by the sales-side rules (Calcula_Impostos).
+#include <string>
+
 #include "framework/C_DetailGrid2.h"
+#include "platform/db/query.h"
 
 #include "platform/ui/containers.h"
 #include "platform/ui/db_edits.h"
@@ -49,8 +52,23 @@ public:
   TDBEdit* DBEdit54;  // COFINS rate
   TDBEdit* DBEdit57;  // COFINS value
 
+  // The CFOP's PIS (3) and COFINS (4) observations that apply to the note's customer and
+  // the item's fiscal classification.
+  TQuery Q_AliquotaPisCofins{"Q_AliquotaPisCofins"};
+
+  // The line of business of the current company, read at show.
+  std::string ramoAtividade;
+
   // `Itens` is the detail's DS_Item_Devolucao.
   TF_NotasEntradaDetalheItemDevolucao(TComponent* AOwner, TDataSource* Itens);
+
+  // Recomputes the edited row's taxes; the switches say which groups of fields it writes
+  // (ICMS, ICMS-ST, IPI, PIS, COFINS). The total is always written.
+  void Calcula_Impostos(bool icms, bool icms_st, bool ipi, bool pis, bool cofins);
+
+private:
+  TDataSource* itens_;
+  void DeclaraImpostos();
 };
 
 // The instance the note detail creates at its creation and releases at its destruction.

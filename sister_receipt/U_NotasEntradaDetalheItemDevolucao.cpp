@@ -25,6 +25,8 @@ TF_NotasEntradaDetalheItemDevolucao::TF_NotasEntradaDetalheItemDevolucao(TCompon
   DBEdit3 = campo(Panel1, "DBEdit3", "Quantidade", "QUANTIDADE");
   DBEdit4 = campo(Panel1, "DBEdit4", "Valor Unitário", "VALOR_UNITARIO");
   DBEdit2 = campo(Panel1, "DBEdit2", "Peso", "PESO");
+  DBEdit7 = campo(Panel1, "DBEdit7", "Unidade", "CODIGO_UNIDADE_MEDIDA");
+  DBEdit7->SetEnabled(false);
   DBText1 = texto(Panel1, "DBText1", "VALOR_TOTAL");
   GroupBoxTributacao = Add<TGroupBox>(this, "GroupBoxTributacao", {.Align = alClient, .Caption = "Tributação"});
   DBEditCFOP = campo(GroupBoxTributacao, "DBEditCFOP", "CFOP", "CODIGO_NATUREZA_OPERACAO");
@@ -37,11 +39,19 @@ TF_NotasEntradaDetalheItemDevolucao::TF_NotasEntradaDetalheItemDevolucao(TCompon
   tbsIcms = Add<TTabSheet>(this, "tbsIcms", {.Parent = PageControl1, .Caption = "ICMS"});
   DBEdtSTributariaICMS = campo(tbsIcms, "DBEdtSTributariaICMS", "Situação Tributária", "SITUACAO_TRIBUTARIA_ICMS");
   DBEdtAliquotaICMS = campo(tbsIcms, "DBEdtAliquotaICMS", "Alíquota", "ALIQUOTA_ICMS_NFE");
+  DBEdtReducaoICMS = campo(tbsIcms, "DBEdtReducaoICMS", "% Redução", "REDUCAO_BASE_ICMS");
+  DBEdtBCICMS = campo(tbsIcms, "DBEdtBCICMS", "Base de Cálculo", "BASE_CALCULO_ICMS");
   DBEdtValorICMS = campo(tbsIcms, "DBEdtValorICMS", "Valor ICMS", "VALOR_ICMS_NFE");
   edtIcmsDiferido = campo(tbsIcms, "edtIcmsDiferido", "% ICMS Diferido", "ICMS_DIFERIDO");
+  tbsIcmsSt = Add<TTabSheet>(this, "tbsIcmsSt", {.Parent = PageControl1, .Caption = "ICMS ST"});
+  DBEdtReducaoICMSST = campo(tbsIcmsSt, "DBEdtReducaoICMSST", "% Redução", "ALIQUOTA_REDUCAO_ICMS_ST");
+  DBEdtBCICMSST = campo(tbsIcmsSt, "DBEdtBCICMSST", "Base de Cálculo", "BASE_CALCULO_ICMS_ST");
+  DBEdtValorICMSST = campo(tbsIcmsSt, "DBEdtValorICMSST", "Valor ICMS ST", "VALOR_ICMS_ST");
+  DBEdtAliquotaICMSST = campo(tbsIcmsSt, "DBEdtAliquotaICMSST", "Alíquota", "ALIQUOTA_ICMS_ST");
   tbsIpi = Add<TTabSheet>(this, "tbsIpi", {.Parent = PageControl1, .Caption = "IPI"});
   DBEditSTributariaIPI = campo(tbsIpi, "DBEditSTributariaIPI", "Situação Tributária", "SITUACAO_TRIBUTARIA_IPI");
   DBEdtAliquotaIPI = campo(tbsIpi, "DBEdtAliquotaIPI", "Alíquota", "ALIQUOTA_IPI_NFE");
+  DBEdtBCIPI = campo(tbsIpi, "DBEdtBCIPI", "Base de Cálculo", "BASE_CALCULO_IPI");
   DBEdtValorImpostoIPI = campo(tbsIpi, "DBEdtValorImpostoIPI", "Valor IPI", "VALOR_IPI_NFE");
   tbsPisCofins = Add<TTabSheet>(this, "tbsPisCofins", {.Parent = PageControl1, .Caption = "PIS/COFINS"});
   DBEdit49 = campo(tbsPisCofins, "DBEdit49", "Base de Crédito", "CODIGO_BASE_CREDITO");
@@ -49,9 +59,11 @@ TF_NotasEntradaDetalheItemDevolucao::TF_NotasEntradaDetalheItemDevolucao(TCompon
   DBEdit50 = campo(tbsPisCofins, "DBEdit50", "Tipo de Crédito", "CODIGO_TIPO_CREDITO");
   DBText15 = texto(tbsPisCofins, "DBText15", "DESCRICAO_TIPO_CREDITO");
   DBEdit51 = campo(tbsPisCofins, "DBEdit51", "Situação Tributária", "SITUACAO_TRIBUTARIA_PIS");
+  DBEdit52 = campo(tbsPisCofins, "DBEdit52", "Base PIS/COFINS", "BASE_CALCULO_PIS");
   DBEdit53 = campo(tbsPisCofins, "DBEdit53", "Alíquota PIS", "ALIQUOTA_PERCENTUAL_PIS");
   DBEdit56 = campo(tbsPisCofins, "DBEdit56", "Valor PIS", "VALOR_PIS_NFE");
   DBEdit54 = campo(tbsPisCofins, "DBEdit54", "Alíquota COFINS", "ALIQUOTA_PERCENTUAL_COFINS");
   DBEdit57 = campo(tbsPisCofins, "DBEdit57", "Valor COFINS", "VALOR_COFINS_NFE");
   DeclaraImpostos();
+  DeclaraEventos();
 }

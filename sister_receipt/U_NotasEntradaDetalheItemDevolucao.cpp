@@ -37,6 +37,7 @@ TF_NotasEntradaDetalheItemDevolucao::TF_NotasEntradaDetalheItemDevolucao(TCompon
   PageControl1 =
       Add<TPageControl>(this, "PageControl1", {.Parent = GroupBoxTributacao, .Align = alBottom, .Height = 200});
   tbsIcms = Add<TTabSheet>(this, "tbsIcms", {.Parent = PageControl1, .Caption = "ICMS"});
+  tbsIcms->SetPageControl(PageControl1);
   DBEdtSTributariaICMS = campo(tbsIcms, "DBEdtSTributariaICMS", "Situação Tributária", "SITUACAO_TRIBUTARIA_ICMS");
   DBEdtAliquotaICMS = campo(tbsIcms, "DBEdtAliquotaICMS", "Alíquota", "ALIQUOTA_ICMS_NFE");
   DBEdtReducaoICMS = campo(tbsIcms, "DBEdtReducaoICMS", "% Redução", "REDUCAO_BASE_ICMS");
@@ -44,16 +45,19 @@ TF_NotasEntradaDetalheItemDevolucao::TF_NotasEntradaDetalheItemDevolucao(TCompon
   DBEdtValorICMS = campo(tbsIcms, "DBEdtValorICMS", "Valor ICMS", "VALOR_ICMS_NFE");
   edtIcmsDiferido = campo(tbsIcms, "edtIcmsDiferido", "% ICMS Diferido", "ICMS_DIFERIDO");
   tbsIcmsSt = Add<TTabSheet>(this, "tbsIcmsSt", {.Parent = PageControl1, .Caption = "ICMS ST"});
+  tbsIcmsSt->SetPageControl(PageControl1);
   DBEdtReducaoICMSST = campo(tbsIcmsSt, "DBEdtReducaoICMSST", "% Redução", "ALIQUOTA_REDUCAO_ICMS_ST");
   DBEdtBCICMSST = campo(tbsIcmsSt, "DBEdtBCICMSST", "Base de Cálculo", "BASE_CALCULO_ICMS_ST");
   DBEdtValorICMSST = campo(tbsIcmsSt, "DBEdtValorICMSST", "Valor ICMS ST", "VALOR_ICMS_ST");
   DBEdtAliquotaICMSST = campo(tbsIcmsSt, "DBEdtAliquotaICMSST", "Alíquota", "ALIQUOTA_ICMS_ST");
   tbsIpi = Add<TTabSheet>(this, "tbsIpi", {.Parent = PageControl1, .Caption = "IPI"});
+  tbsIpi->SetPageControl(PageControl1);
   DBEditSTributariaIPI = campo(tbsIpi, "DBEditSTributariaIPI", "Situação Tributária", "SITUACAO_TRIBUTARIA_IPI");
   DBEdtAliquotaIPI = campo(tbsIpi, "DBEdtAliquotaIPI", "Alíquota", "ALIQUOTA_IPI_NFE");
   DBEdtBCIPI = campo(tbsIpi, "DBEdtBCIPI", "Base de Cálculo", "BASE_CALCULO_IPI");
   DBEdtValorImpostoIPI = campo(tbsIpi, "DBEdtValorImpostoIPI", "Valor IPI", "VALOR_IPI_NFE");
   tbsPisCofins = Add<TTabSheet>(this, "tbsPisCofins", {.Parent = PageControl1, .Caption = "PIS/COFINS"});
+  tbsPisCofins->SetPageControl(PageControl1);
   DBEdit49 = campo(tbsPisCofins, "DBEdit49", "Base de Crédito", "CODIGO_BASE_CREDITO");
   DBText14 = texto(tbsPisCofins, "DBText14", "DESCRICAO_BASE_CREDITO");
   DBEdit50 = campo(tbsPisCofins, "DBEdit50", "Tipo de Crédito", "CODIGO_TIPO_CREDITO");

@@ -65,6 +65,7 @@ TF_NotasEntradaDetalheItemNota::TF_NotasEntradaDetalheItemNota(TComponent* AOwne
   txtCfop = texto(Panel1, "txtCfop", "NOME_NATUREZA_OPERACAO");
   pcTrbutacao = Add<TPageControl>(this, "pcTrbutacao", {.Align = alClient});
   tbsIcms = Add<TTabSheet>(this, "tbsIcms", {.Parent = pcTrbutacao, .Caption = "ICMS"});
+  tbsIcms->SetPageControl(pcTrbutacao);
   DBEdit9 = campo(tbsIcms, "DBEdit9", "Situação Tributária", "CODIGO_SITUACAO_TRIBUTARIA");
   DBText3 = texto(tbsIcms, "DBText3", "DESCRICAO_SITUACAO_TRIBUTARIA");
   DBEdit6 = campo(tbsIcms, "DBEdit6", "Alíquota ICMS", "ALIQUOTA_ICMS");
@@ -72,11 +73,13 @@ TF_NotasEntradaDetalheItemNota::TF_NotasEntradaDetalheItemNota(TComponent* AOwne
   dbeValorIcms = campo(tbsIcms, "dbeValorIcms", "Valor ICMS", "VALOR_ICMS_NFE");
   Edt_IcmsDiferido = campo(tbsIcms, "Edt_IcmsDiferido", "% ICMS Diferido", "ICMS_DIFERIDO");
   tbsIpi = Add<TTabSheet>(this, "tbsIpi", {.Parent = pcTrbutacao, .Caption = "IPI"});
+  tbsIpi->SetPageControl(pcTrbutacao);
   DBEdit10 = campo(tbsIpi, "DBEdit10", "Situação Tributária", "SITUACAO_TRIBUTARIA_IPI");
   DBText4 = texto(tbsIpi, "DBText4", "DESCRICAO_SITUACAO_IPI");
   DBEdit8 = campo(tbsIpi, "DBEdit8", "Alíquota IPI", "ALIQUOTA_IPI");
   dbeValorIpi = campo(tbsIpi, "dbeValorIpi", "Valor IPI", "VALOR_IPI");
   tbsPisCofins = Add<TTabSheet>(this, "tbsPisCofins", {.Parent = pcTrbutacao, .Caption = "PIS/COFINS"});
+  tbsPisCofins->SetPageControl(pcTrbutacao);
   dbeBaseCreditoPisCofins =
       campo(tbsPisCofins, "dbeBaseCreditoPisCofins", "Base de Crédito", "CODIGO_BASE_CREDITO_PISCOFINS");
   txtDescBaseCreditoPisCofins = texto(tbsPisCofins, "txtDescBaseCreditoPisCofins", "DESC_BASE_CREDITO_PC");

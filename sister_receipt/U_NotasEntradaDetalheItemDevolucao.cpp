@@ -7,7 +7,7 @@ TF_NotasEntradaDetalheItemDevolucao::TF_NotasEntradaDetalheItemDevolucao(TCompon
     : TF_DetailGrid2(AOwner), itens_(Itens) {
   SetName("F_NotasEntradaDetalheItemDevolucao");
   SetCaption("Detalhes Item Entrada - Devolução");
-  SetBounds(0, 0, 820, 460);
+  SetBounds(0, 0, 820, 700);
   B_Novo->SetVisible(false);
   Novo1->SetVisible(false);
   Novo1->SetEnabled(false);
@@ -19,7 +19,7 @@ TF_NotasEntradaDetalheItemDevolucao::TF_NotasEntradaDetalheItemDevolucao(TCompon
   const auto texto = [&](TWinControl* pai, const char* nome, const char* coluna) {
     return Add<TDBText>(this, nome, {.Parent = pai, .DataSource = Itens, .DataField = coluna});
   };
-  Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 96});
+  Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 250});
   DBEdit1 = campo(Panel1, "DBEdit1", "Produto", "CODIGO_PRODUTO");
   DBText2 = texto(Panel1, "DBText2", "DESCRICAO_PRODUTO");
   DBEdit3 = campo(Panel1, "DBEdit3", "Quantidade", "QUANTIDADE");
@@ -35,7 +35,7 @@ TF_NotasEntradaDetalheItemDevolucao::TF_NotasEntradaDetalheItemDevolucao(TCompon
   DBEditSeguro = campo(GroupBoxTributacao, "DBEditSeguro", "Seguro", "VALOR_SEGURO");
   DBEditFrete = campo(GroupBoxTributacao, "DBEditFrete", "Frete", "VALOR_FRETE");
   PageControl1 =
-      Add<TPageControl>(this, "PageControl1", {.Parent = GroupBoxTributacao, .Align = alBottom, .Height = 200});
+      Add<TPageControl>(this, "PageControl1", {.Parent = GroupBoxTributacao, .Align = alBottom, .Height = 250});
   tbsIcms = Add<TTabSheet>(this, "tbsIcms", {.Parent = PageControl1, .Caption = "ICMS"});
   tbsIcms->SetPageControl(PageControl1);
   DBEdtSTributariaICMS = campo(tbsIcms, "DBEdtSTributariaICMS", "Situação Tributária", "SITUACAO_TRIBUTARIA_ICMS");

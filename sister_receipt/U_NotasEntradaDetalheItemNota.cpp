@@ -40,7 +40,7 @@ TF_NotasEntradaDetalheItemNota::TF_NotasEntradaDetalheItemNota(TComponent* AOwne
     : TF_DetailGrid2(AOwner), itens_(Itens) {
   SetName("F_NotasEntradaDetalheItemNota");
   SetCaption("Detalhe dos Itens  da Nota de Entrada");
-  SetBounds(0, 0, 820, 460);
+  SetBounds(0, 0, 820, 700);
   B_Novo->SetVisible(false);
   Novo1->SetVisible(false);
   const auto campo = [&](TWinControl* pai, const char* nome, const char* titulo, const char* coluna) {
@@ -51,7 +51,7 @@ TF_NotasEntradaDetalheItemNota::TF_NotasEntradaDetalheItemNota(TComponent* AOwne
   const auto texto = [&](TWinControl* pai, const char* nome, const char* coluna) {
     return Add<TDBText>(this, nome, {.Parent = pai, .DataSource = Itens, .DataField = coluna});
   };
-  Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 150});
+  Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 320});
   DBEdit1 = campo(Panel1, "DBEdit1", "Descrição", "DESCRICAO");
   DBEdit2 = campo(Panel1, "DBEdit2", "Unidade", "CODIGO_UNIDADE_MEDIDA");
   DBText2 = texto(Panel1, "DBText2", "DESCRICAO_UNIDADE_MEDIDA");

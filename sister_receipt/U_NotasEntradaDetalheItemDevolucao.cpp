@@ -4,10 +4,10 @@
 #include "platform/ui/declare.h"
 
 TF_NotasEntradaDetalheItemDevolucao::TF_NotasEntradaDetalheItemDevolucao(TComponent* AOwner, TDataSource* Itens)
-    : TF_DetailGrid2(AOwner) {
+    : TF_DetailGrid2(AOwner), itens_(Itens) {
   SetName("F_NotasEntradaDetalheItemDevolucao");
   SetCaption("Detalhes Item Entrada - Devolução");
-  SetBounds(0, 0, 820, 460);
+  SetBounds(0, 0, 820, 700);
   B_Novo->SetVisible(false);
   Novo1->SetVisible(false);
   Novo1->SetEnabled(false);
@@ -19,12 +19,14 @@ TF_NotasEntradaDetalheItemDevolucao::TF_NotasEntradaDetalheItemDevolucao(TCompon
   const auto texto = [&](TWinControl* pai, const char* nome, const char* coluna) {
     return Add<TDBText>(this, nome, {.Parent = pai, .DataSource = Itens, .DataField = coluna});
   };
-  Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 96});
+  Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 250});
   DBEdit1 = campo(Panel1, "DBEdit1", "Produto", "CODIGO_PRODUTO");
   DBText2 = texto(Panel1, "DBText2", "DESCRICAO_PRODUTO");
   DBEdit3 = campo(Panel1, "DBEdit3", "Quantidade", "QUANTIDADE");
   DBEdit4 = campo(Panel1, "DBEdit4", "Valor Unitário", "VALOR_UNITARIO");
   DBEdit2 = campo(Panel1, "DBEdit2", "Peso", "PESO");
+  DBEdit7 = campo(Panel1, "DBEdit7", "Unidade", "CODIGO_UNIDADE_MEDIDA");
+  DBEdit7->SetEnabled(false);
   DBText1 = texto(Panel1, "DBText1", "VALOR_TOTAL");
   GroupBoxTributacao = Add<TGroupBox>(this, "GroupBoxTributacao", {.Align = alClient, .Caption = "Tributação"});
   DBEditCFOP = campo(GroupBoxTributacao, "DBEditCFOP", "CFOP", "CODIGO_NATUREZA_OPERACAO");
@@ -33,24 +35,39 @@ TF_NotasEntradaDetalheItemDevolucao::TF_NotasEntradaDetalheItemDevolucao(TCompon
   DBEditSeguro = campo(GroupBoxTributacao, "DBEditSeguro", "Seguro", "VALOR_SEGURO");
   DBEditFrete = campo(GroupBoxTributacao, "DBEditFrete", "Frete", "VALOR_FRETE");
   PageControl1 =
-      Add<TPageControl>(this, "PageControl1", {.Parent = GroupBoxTributacao, .Align = alBottom, .Height = 200});
+      Add<TPageControl>(this, "PageControl1", {.Parent = GroupBoxTributacao, .Align = alBottom, .Height = 250});
   tbsIcms = Add<TTabSheet>(this, "tbsIcms", {.Parent = PageControl1, .Caption = "ICMS"});
+  tbsIcms->SetPageControl(PageControl1);
   DBEdtSTributariaICMS = campo(tbsIcms, "DBEdtSTributariaICMS", "Situação Tributária", "SITUACAO_TRIBUTARIA_ICMS");
   DBEdtAliquotaICMS = campo(tbsIcms, "DBEdtAliquotaICMS", "Alíquota", "ALIQUOTA_ICMS_NFE");
+  DBEdtReducaoICMS = campo(tbsIcms, "DBEdtReducaoICMS", "% Redução", "REDUCAO_BASE_ICMS");
+  DBEdtBCICMS = campo(tbsIcms, "DBEdtBCICMS", "Base de Cálculo", "BASE_CALCULO_ICMS");
   DBEdtValorICMS = campo(tbsIcms, "DBEdtValorICMS", "Valor ICMS", "VALOR_ICMS_NFE");
   edtIcmsDiferido = campo(tbsIcms, "edtIcmsDiferido", "% ICMS Diferido", "ICMS_DIFERIDO");
+  tbsIcmsSt = Add<TTabSheet>(this, "tbsIcmsSt", {.Parent = PageControl1, .Caption = "ICMS ST"});
+  tbsIcmsSt->SetPageControl(PageControl1);
+  DBEdtReducaoICMSST = campo(tbsIcmsSt, "DBEdtReducaoICMSST", "% Redução", "ALIQUOTA_REDUCAO_ICMS_ST");
+  DBEdtBCICMSST = campo(tbsIcmsSt, "DBEdtBCICMSST", "Base de Cálculo", "BASE_CALCULO_ICMS_ST");
+  DBEdtValorICMSST = campo(tbsIcmsSt, "DBEdtValorICMSST", "Valor ICMS ST", "VALOR_ICMS_ST");
+  DBEdtAliquotaICMSST = campo(tbsIcmsSt, "DBEdtAliquotaICMSST", "Alíquota", "ALIQUOTA_ICMS_ST");
   tbsIpi = Add<TTabSheet>(this, "tbsIpi", {.Parent = PageControl1, .Caption = "IPI"});
+  tbsIpi->SetPageControl(PageControl1);
   DBEditSTributariaIPI = campo(tbsIpi, "DBEditSTributariaIPI", "Situação Tributária", "SITUACAO_TRIBUTARIA_IPI");
   DBEdtAliquotaIPI = campo(tbsIpi, "DBEdtAliquotaIPI", "Alíquota", "ALIQUOTA_IPI_NFE");
+  DBEdtBCIPI = campo(tbsIpi, "DBEdtBCIPI", "Base de Cálculo", "BASE_CALCULO_IPI");
   DBEdtValorImpostoIPI = campo(tbsIpi, "DBEdtValorImpostoIPI", "Valor IPI", "VALOR_IPI_NFE");
   tbsPisCofins = Add<TTabSheet>(this, "tbsPisCofins", {.Parent = PageControl1, .Caption = "PIS/COFINS"});
+  tbsPisCofins->SetPageControl(PageControl1);
   DBEdit49 = campo(tbsPisCofins, "DBEdit49", "Base de Crédito", "CODIGO_BASE_CREDITO");
   DBText14 = texto(tbsPisCofins, "DBText14", "DESCRICAO_BASE_CREDITO");
   DBEdit50 = campo(tbsPisCofins, "DBEdit50", "Tipo de Crédito", "CODIGO_TIPO_CREDITO");
   DBText15 = texto(tbsPisCofins, "DBText15", "DESCRICAO_TIPO_CREDITO");
   DBEdit51 = campo(tbsPisCofins, "DBEdit51", "Situação Tributária", "SITUACAO_TRIBUTARIA_PIS");
+  DBEdit52 = campo(tbsPisCofins, "DBEdit52", "Base PIS/COFINS", "BASE_CALCULO_PIS");
   DBEdit53 = campo(tbsPisCofins, "DBEdit53", "Alíquota PIS", "ALIQUOTA_PERCENTUAL_PIS");
   DBEdit56 = campo(tbsPisCofins, "DBEdit56", "Valor PIS", "VALOR_PIS_NFE");
   DBEdit54 = campo(tbsPisCofins, "DBEdit54", "Alíquota COFINS", "ALIQUOTA_PERCENTUAL_COFINS");
   DBEdit57 = campo(tbsPisCofins, "DBEdit57", "Valor COFINS", "VALOR_COFINS_NFE");
+  DeclaraImpostos();
+  DeclaraEventos();
 }

@@ -1,15 +1,17 @@
 #pragma once
 // The dialog of one described NF-e item of a livestock note (F_NotasEntradaDetalheItemNota): edits the current row of
-// the note detail's Q_ItemNotaServico, opened by its tab's "Modifica" through AlteraRegistro. Created by the note
-// detail with the form and released with it. Declared here: the edits the detail's post checks point at and the ones a
-// clerk types values in; the dialog's own exits, searches and recomputation come with the area that builds them.
+// the note detail's Q_ItemNotaServico, opened by its tab's "Modifica" through AlteraRegistro, whose commit hook
+// rebuilds the note's tax lines. Created by the note detail with the form and released with it. The tax edits follow
+// their situations; the values are recomputed unrounded from the total.
 #include "framework/C_DetailGrid2.h"
 
 #include "platform/ui/containers.h"
 #include "platform/ui/db_edits.h"
 #include "platform/ui/labels.h"
+#include "platform/ui/page_control.h"
 
 class TDataSource;
+class TDataSet;
 
 class TF_NotasEntradaDetalheItemNota : public TF_DetailGrid2 {
 public:
@@ -21,15 +23,58 @@ public:
   TDBEdit* DBEdit4;
   TDBEdit* DBEdit5;
   TDBText* DBText1;
+  TDBEdit* DBEdit11;
+  TDBText* DBText13;
   TDBEdit* DBEdit12;
+  TDBText* txtCfop;
+  TPageControl* pcTrbutacao;
+  TTabSheet* tbsIcms;
   TDBEdit* DBEdit9;
+  TDBText* DBText3;
   TDBEdit* DBEdit6;
+  TDBEdit* DBEdit7;
   TDBEdit* dbeValorIcms;
   TDBEdit* Edt_IcmsDiferido;
+  TTabSheet* tbsIpi;
+  TDBEdit* DBEdit10;
+  TDBText* DBText4;
+  TDBEdit* DBEdit8;
+  TDBEdit* dbeValorIpi;
+  TTabSheet* tbsPisCofins;
+  TDBEdit* dbeBaseCreditoPisCofins;
+  TDBText* txtDescBaseCreditoPisCofins;
+  TDBEdit* dbeTipoCreditoPisCofins;
+  TDBText* txtDescTipoCreditoPisCofins;
   TDBEdit* dbeSituacaoTributariaPisCofins;
+  TDBText* txtDescSituacaoTributariaPisCofins;
+  TDBEdit* dbeBaseCalculoPisCofins;
+  TDBEdit* dbeAliquotaPis;
+  TDBEdit* dbeAliquotaCofins;
+  TDBEdit* dbeCreditoPresumidoPisCofins;
+  TDBEdit* dbeValorPis;
+  TDBEdit* dbeValorCofins;
 
   // `Itens` is the detail's DS_ItemNotaServico.
   TF_NotasEntradaDetalheItemNota(TComponent* AOwner, TDataSource* Itens);
+
+  void FormShow(TObject* Sender) override;
+  void DBEdit3Exit(TObject* Sender);   // quantity, weight and unit price: the total
+  void DBEdit2Exit(TObject* Sender);   // unit
+  void DBEdit11Exit(TObject* Sender);  // fiscal classification
+  void DBEdit9Exit(TObject* Sender);   // ICMS situation
+  void DBEdit6Exit(TObject* Sender);   // ICMS rate and deferral: the ICMS value
+  void DBEdit10Exit(TObject* Sender);  // IPI situation
+  void DBEdit8Exit(TObject* Sender);   // IPI rate: the IPI value
+  void dbeBaseCreditoPisCofinsExit(TObject* Sender);
+  void dbeTipoCreditoPisCofinsExit(TObject* Sender);
+  void dbeSituacaoTributariaPisCofinsExit(TObject* Sender);
+  void dbeAliquotaPisExit(TObject* Sender);  // PIS and COFINS rates: their values
+  void verifica_situacao_pis_cofins(double Situacao);
+  void pcTrbutacaoChange(TObject* Sender);
+
+private:
+  TDataSource* itens_;
+  TDataSet& Item() const;
 };
 
 // The instance the note detail creates at its creation and releases at its destruction.

@@ -8,6 +8,7 @@
 #include "sister_receipt/U_NotasEntradaDetalhe.h"
 
 #include "framework/C_PesquisaGlobal5.h"
+#include "sister_receipt/base_credito_cfop.h"
 
 #include "core/config_routines.h"
 #include "core/number_routines.h"
@@ -50,19 +51,6 @@ constexpr const char* kDief =
     "   AND ((:P_TIPO IN ('DE', 'FE') AND :P_VALOR > 0 AND CODIGO = '1')\n"
     "     OR (:P_TIPO = 'DE' AND :P_VALOR = 0 AND CODIGO IN ('3', '4', '5'))\n"
     "     OR (:P_TIPO = 'FE' AND :P_VALOR = 0 AND CODIGO IN ('2', '3', '4', '5')))";
-
-constexpr const char* kBaseCreditoCfop =
-    "SELECT /*PRG# 6775*/ X.CODIGO_BASE_CREDITO, BC.DESCRICAO DESCRICAO_BASE_CREDITO, X.CODIGO_TIPO_CREDITO,\n"
-    "       TC.DESCRICAO DESCRICAO_TIPO_CREDITO\n"
-    "  FROM (SELECT (SELECT MIN(B.CODIGO_BASE_CREDITO) FROM NORVA_FIS.BASE_CREDITO_CFOP B\n"
-    "                 WHERE B.CODIGO_NATUREZA_OPERACAO = N.CODIGO_NATUREZA_OPERACAO) CODIGO_BASE_CREDITO,\n"
-    "               (SELECT MIN(T.CODIGO_TIPO_CREDITO) FROM NORVA_FIS.TIPO_CREDITO_CFOP T\n"
-    "                 WHERE T.CODIGO_NATUREZA_OPERACAO = N.CODIGO_NATUREZA_OPERACAO) CODIGO_TIPO_CREDITO\n"
-    "          FROM NORVA_MAT.NATUREZA_OPERACAO N WHERE N.CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO) X\n"
-    "  LEFT JOIN NORVA_FIS.BASE_CREDITO_PIS_COFINS BC ON BC.CODIGO_BASE_CREDITO = X.CODIGO_BASE_CREDITO\n"
-    "  LEFT JOIN NORVA_FIS.TIPO_CREDITO_PIS_COFINS TC ON TC.CODIGO_TIPO_CREDITO = X.CODIGO_TIPO_CREDITO\n"
-    " WHERE X.CODIGO_BASE_CREDITO IS NOT NULL OR X.CODIGO_TIPO_CREDITO IS NOT NULL\n"
-    " ORDER BY 1, 3";
 
 }  // namespace
 

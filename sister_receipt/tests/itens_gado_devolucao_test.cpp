@@ -129,7 +129,9 @@ TEST_F(ItensGadoDevolucaoTest, ASavedReturnItemCarriesItsFreightAndInsuranceInto
   EXPECT_EQ(Valor("SELECT frete::float8 || '/' || total_produtos::float8 || '/' || valor_total::float8"
                   " FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 89010"),
             "15/720/740");
-  EXPECT_EQ(Linhas(89010).substr(0, 23), "1202/1/1/12 720 86,4, 1");
+  // The changed freight and insurance recompute the ICMS by the sale's rules: 720.00 less the
+  // sale's 5 % promotional discount, plus the 5.00 of insurance.
+  EXPECT_EQ(Linhas(89010).substr(0, 23), "1202/1/1/12 689 82,68, ");
 }
 
 // Cancelled too, the return's values are carried and the tax lines rebuilt; the list row

@@ -212,3 +212,36 @@ TEST_F(AbaIrmaDesenhoTest, TheReturnTabShowsTheReturnedItemsFormatted) {
 }
 
 }  // namespace
+
+namespace {
+
+// The return item dialog over the returned picanha: its ICMS tab with the values formatted.
+TEST_F(NotasIrmaDesenhoTest, TheReturnItemDialogShowsItsTaxTabs) {
+  ComponentPtr<TF_NotasEntrada> lista = MakeComponent<TF_NotasEntrada>(nullptr);
+  bool desenhada = false;
+  WhenShown("F_NotasEntradaDetalheItemDevolucao", [&](QWidget& window) {
+    EXPECT_LE(window.width(), 1366);
+    EXPECT_LE(window.height(), 768);
+    // Recomputed at the first opening: 720.00 less the sale's 5 % at 12 %.
+    EXPECT_EQ(Widget<QLineEdit>(window, "DBEdtValorICMS")->text(), "82,08");
+    Shoot(window, "F_NotasEntradaDetalheItemDevolucao");
+    desenhada = true;
+    QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
+  });
+  WhenShown("F_NotasEntradaDetalhe", [&](QWidget& window) {
+    TF_NotasEntradaDetalhe& detalhe = *lista->F_NotasEntradaDetalhe;
+    detalhe.PageControl1->SetActivePage(detalhe.Find<TTabSheet>("TabSheet4"));
+    QTest::qWait(50);
+    QTest::mouseClick(Widget<QToolButton>(window, "b_modifica_item_devolucao"), Qt::LeftButton);
+    QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
+  });
+  WhenShown("F_NotasEntrada", [&](QWidget& window) {
+    lista->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(89010.0));
+    QTest::mouseClick(Widget<QToolButton>(window, "B_Altera"), Qt::LeftButton);
+    QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
+  });
+  lista->ShowModal();
+  EXPECT_TRUE(desenhada);
+}
+
+}  // namespace

@@ -89,25 +89,25 @@ TF_ImprimeDocumento::TF_ImprimeDocumento(TComponent* AOwner) : TF_Print_Form5(AO
   using F = TF_ImprimeDocumento;
   SetName("F_ImprimeDocumento");
   SetCaption("Impressão de Documentos");
-  SetWidth(520);
+  SetWidth(640);
   SetHeight(145);
   Declara(qryParametros, {.Sql = kSqlParametros});
   qryParametros.ParamByName("ID_MODELO_DOCUMENTO").DataType = ftFloat;
   Declara(Q_Reports, {.Sql = kSqlReports});
   Q_Reports.ParamByName("ID_MODELO_DOCUMENTO").DataType = ftFloat;
 
-  Label1 = Add<TLabel>(this, "Label1", {.Bounds = {8, 50, 60, 17}, .Caption = "Documento"});
-  edtDocumento = Add<TEdit>(this, "edtDocumento", {.Bounds = {72, 46, 70, 23},
+  Label1 = Add<TLabel>(this, "Label1", {.Bounds = {4, 50, 72, 17}, .Caption = "Documento"});
+  edtDocumento = Add<TEdit>(this, "edtDocumento", {.Bounds = {80, 46, 70, 23},
                                                    .OnEnter = Bind(this, &F::edtDocumentoEnter),
                                                    .OnExit = Bind(this, &F::edtDocumentoExit),
                                                    .OnChange = Bind(this, &F::edtDocumentoChange),
                                                    .OnKeyDown = Bind(this, &F::edtDocumentoKeyDown)});
-  btnDocumento = Add<TSpeedButton>(this, "btnDocumento", {.Bounds = {144, 46, 23, 23}, .Caption = "...",
+  btnDocumento = Add<TSpeedButton>(this, "btnDocumento", {.Bounds = {152, 46, 23, 23}, .Caption = "...",
                                                           .Flat = true, .OnClick = Bind(this, &F::btnDocumentoClick)});
-  lblDocumento = Add<TLabel>(this, "lblDocumento", {.Bounds = {172, 50, 330, 17}, .Caption = "<Nenhum>"});
+  lblDocumento = Add<TLabel>(this, "lblDocumento", {.Bounds = {180, 50, 450, 17}, .Caption = "<Nenhum>"});
   lblDocumento->Font()->SetColor(clNavy);
   lblDocumento->Font()->SetStyle({fsBold});
-  gbParametros = Add<TGroupBox>(this, "gbParametros", {.Bounds = {4, 76, 504, 25}, .Caption = "Parâmetros",
+  gbParametros = Add<TGroupBox>(this, "gbParametros", {.Bounds = {4, 76, 624, 25}, .Caption = "Parâmetros",
                                                        .OnEnter = Bind(this, &F::gbParametrosEnter)});
 }
 

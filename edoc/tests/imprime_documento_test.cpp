@@ -23,7 +23,9 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <fstream>
 
 void RegistraEntradasEdoc();
@@ -311,6 +313,34 @@ TEST_F(ImprimeDocumentoTest, OfficeModelsGiveOneFilledCopyPerRow) {
   EXPECT_NE(odt.find("30/11/2026"), std::string::npos) << odt;
   form->Close();
   EXPECT_TRUE(form->DocOpenOffice.empty());
+}
+
+// The preview shows the copies in the office program; a model stored as a binary .doc, or a
+// model without its file, gives the access message and no copy.
+TEST_F(ImprimeDocumentoTest, TheOfficePreviewShowsTheCopiesAndAnUnusableFileIsRefused) {
+  OfficeGravador();
+  Escolhe("86303");
+  ui.ExpectMessage("Processo Concluído!");
+  form->B_Visualiza->Click();
+  ui.Verify();
+  ASSERT_EQ(form->DocOpenOffice.size(), 1u);
+  for (int i = 0; i < 50 && !std::filesystem::exists(pasta.Path() / "soffice.log"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  std::ifstream log(pasta.Path() / "soffice.log");
+  std::string linha;
+  std::getline(log, linha);
+  EXPECT_EQ(linha, form->DocOpenOffice[0].string());
+
+  for (const char* nome : {"declaracao_entrega.doc", ""}) {
+    server.exec(std::string("UPDATE norva.modelo_documento SET nome_arquivo = '") + nome +
+                "' WHERE id_modelo_documento = 86303");
+    ui.ExpectMessage("Não foi possível acessar o modelo do OpenOffice.\r\n"
+                     "Verifique se existe layout do modelo cadastrado ou se o mesmo não está sendo visualizado!")
+        .OfType(mtWarning);
+    form->B_Visualiza->Click();
+    ui.Verify();
+    EXPECT_TRUE(form->DocOpenOffice.empty()) << nome;
+  }
 }
 
 // The commitment term's call: the model and its list parameter printed without the dialog.

@@ -83,6 +83,25 @@ std::string LeArquivo(const std::filesystem::path& arquivo) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The number box sees Tab in its key-down before the form moves the focus: the model loads on
+// Tab even when no other control takes the focus yet.
+class TEditDocumento : public TEdit {
+public:
+  using TEdit::TEdit;
+  bool WantsKeyFirst(Word key, TShiftState shift) const override {
+    return key == VK_TAB && !shift.Contains(ssCtrl);
+  }
+  void DefaultKeyDown(Word& key, TShiftState shift) override {
+    if (key != VK_TAB) {
+      TEdit::DefaultKeyDown(key, shift);
+      return;
+    }
+    if (OnKeyDown) OnKeyDown(this, key, shift);
+    if (TForm* form = ParentForm()) form->SelectNext(this, !shift.Contains(ssShift));
+    key = 0;
+  }
+};
+
 }  // namespace
 
 TF_ImprimeDocumento::TF_ImprimeDocumento(TComponent* AOwner) : TF_Print_Form5(AOwner) {
@@ -97,7 +116,7 @@ TF_ImprimeDocumento::TF_ImprimeDocumento(TComponent* AOwner) : TF_Print_Form5(AO
   Q_Reports.ParamByName("ID_MODELO_DOCUMENTO").DataType = ftFloat;
 
   Label1 = Add<TLabel>(this, "Label1", {.Bounds = {4, 50, 72, 17}, .Caption = "Documento"});
-  edtDocumento = Add<TEdit>(this, "edtDocumento", {.Bounds = {80, 46, 70, 23},
+  edtDocumento = Add<TEditDocumento>(this, "edtDocumento", {.Bounds = {80, 46, 70, 23},
                                                    .OnEnter = Bind(this, &F::edtDocumentoEnter),
                                                    .OnExit = Bind(this, &F::edtDocumentoExit),
                                                    .OnChange = Bind(this, &F::edtDocumentoChange),

@@ -114,6 +114,18 @@ TEST_F(ImprimeDocumentoTest, OnlyModelsOfTheUsersDocumentGroupsOpen) {
   EXPECT_NE(Caixa<TEdit>("ID_ENTIDADE"), nullptr);
 }
 
+// Tab and Enter leave the number box at once, the dialog still without boxes.
+TEST_F(ImprimeDocumentoTest, TabOrEnterLoadsTheModel) {
+  for (Word tecla : {VK_TAB, VK_RETURN}) {
+    form->edtDocumento->SetText("");
+    form->edtDocumentoExit(form->edtDocumento);
+    UserInput::Type(*form->edtDocumento, "86302");
+    UserInput::PressKey(*form, tecla);
+    EXPECT_EQ(form->lblDocumento->Caption(), "TERMO DE RESPONSABILIDADE") << tecla;
+    EXPECT_NE(Caixa<TMemo>("ENTIDADES"), nullptr) << tecla;
+  }
+}
+
 // One row per parameter, 25 pixels each, a list taking 50; the internal parameter has no box.
 TEST_F(ImprimeDocumentoTest, TheBoxesAreLaidOutRowByRow) {
   server.exec("UPDATE norva.modelo_documento_parametro SET pesquisa_descricao = 1, id_modelo_documento_query = 86303"

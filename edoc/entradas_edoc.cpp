@@ -5,6 +5,7 @@
 #include "edoc/U_eDocObservacao.h"
 #include "edoc/U_Inutilizacao_CTe.h"
 #include "edoc/U_Inutilizacao_eDoc.h"
+#include "edoc/U_ImprimeDocumento.h"
 
 #include "platform/base/text.h"
 #include "platform/ui/message_box.h"
@@ -66,6 +67,20 @@ TForm* CriaInutilizacaoCTe(const TArgumentosChamada& a) {
   return nullptr;
 }
 
+// A model with its parameter printed without the dialog on screen (ChaveNota the model, Tipo
+// the parameter's name, Documento its value); without a model, the dialog itself.
+TForm* CriaImprimeDocumento(const TArgumentosChamada& a) {
+  ComponentPtr<TF_ImprimeDocumento> form = MakeComponent<TF_ImprimeDocumento>(a.Owner);
+  if (Trim(a.ChaveNota).empty()) {
+    form->ShowModal();
+    return nullptr;
+  }
+  TParams parametros;
+  if (!a.Tipo.empty()) parametros.Add(a.Tipo).SetAsString(a.Documento);
+  form->ImprimeDocumentoSemTela(StrToFloat(Trim(a.ChaveNota)), parametros, form->B_Imprime);
+  return nullptr;
+}
+
 }  // namespace
 
 std::span<const TEntradaRegistro> EntradasEdoc() {
@@ -73,7 +88,8 @@ std::span<const TEntradaRegistro> EntradasEdoc() {
                                    TEntradaRegistro{"TF_eDocObservacao", &CriaObservacao},
                                    TEntradaRegistro{"TF_eDocCancelamento", &CriaCancelamento},
                                    TEntradaRegistro{"TF_Inutilizacao_eDoc", &CriaInutilizacaoEDoc},
-                                   TEntradaRegistro{"TF_Inutilizacao_CTe", &CriaInutilizacaoCTe}};
+                                   TEntradaRegistro{"TF_Inutilizacao_CTe", &CriaInutilizacaoCTe},
+                                   TEntradaRegistro{"TF_ImprimeDocumento", &CriaImprimeDocumento}};
   return entradas;
 }
 

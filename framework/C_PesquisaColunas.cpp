@@ -104,6 +104,11 @@ void TF_PesquisaColunas::FechaPesquisa() { Query.Close(); }
 void TF_PesquisaColunas::Reabre(const std::string& condicao, const TParam* valor) {
   Query.Close();
   Query.SQL.SetText(SQLPesquisa(sql_, condicao, ordem_));
+  for (int i = 0; i < ValoresSQL.Count(); ++i)
+    if (TParam* p = Query.Params().FindParam(ValoresSQL[i].Name)) {
+      p->DataType = ValoresSQL[i].DataType;
+      p->SetValue(ValoresSQL[i].Value());
+    }
   if (valor) {
     TParam& parametro = Query.ParamByName(kParametro);
     parametro.DataType = valor->DataType;

@@ -37,6 +37,9 @@ public:
   TButton* B_Pesquisa;
   // What was wrong with the value typed (a text where the column takes a number).
   TLabel* LabelAviso;
+  // Values a caller binds by name to its own SQL's parameters, on every reopen of a search;
+  // the caller clears them afterwards.
+  TParams ValoresSQL;
   // A caller may give it a cell painter (OnDrawColumnCell) for the time of a call.
   TDBGrid* DBGrid1;
   TPanel* Panel2;

@@ -48,6 +48,11 @@ void PrintDocument(const TReportDocument& document, int copies, const std::strin
   installedPrinter->Print(job);
 }
 
+void PrintJob(const TPrintJob& job) {
+  if (!installedPrinter) throw EReportError("Nenhuma impressora disponível");
+  installedPrinter->Print(job);
+}
+
 bool ExecutePrinterSetup(TPrinterSetupChoice& choice) {
   if (!installedSetupDialog) throw EReportError("Configuração de impressora não disponível");
   return installedSetupDialog->Execute(choice);

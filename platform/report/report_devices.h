@@ -62,4 +62,6 @@ void NotifyCharGridClosed(const TCharGridDocument& grid);
 // EReportError when nothing is installed for the device.
 void PreviewDocument(const TReportDocument& document);
 void PrintDocument(const TReportDocument& document, int copies = 1, const std::string& printerName = {});
+// A job already laid out (a PDF) to the installed printer.
+void PrintJob(const TPrintJob& job);
 bool ExecutePrinterSetup(TPrinterSetupChoice& choice);

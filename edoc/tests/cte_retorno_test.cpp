@@ -961,3 +961,76 @@ TEST_F(CTeCancelamentoTest, FreightLettersCountEveryPrintAndAskBeforeAReprint) {
 }
 
 }  // namespace
+
+namespace {
+
+// The print of the CT-e page: authorised, cancelled and contingency CT-e go to the server's own
+// default printer, a CT-e in typing of the normal mode is listed as not printed; nothing marked
+// refuses; a server exception ends the run in the error box with the buttons back on.
+TEST_F(CTeCancelamentoTest, PrintSendsThePrintableMarkedCTeToTheServersPrinter) {
+  Autorizado(87961);
+  Autorizado(87962);
+  Executa("UPDATE NORVA_FIS.CTE SET SITUACAO = 'C' WHERE ID_CTE = 87962");
+  CTe(87963, "D");
+  CTe(87964, "D");
+  Executa("UPDATE NORVA_FIS.CTE SET FORMA_EMISSAO = 5 WHERE ID_CTE = 87964");
+  for (int id : {87963, 87964}) InsereClausulaIn(15, Variant(static_cast<double>(id)));
+  const auto imprime = [&](std::initializer_list<int> linhas) {
+    stub.LimpaPedidos();
+    auto& script = ui.OnForm("F_eDoc");
+    for (int linha : linhas) script.ClickRow("DBTVCte", linha).ToggleCheck("DBTVCte", "SEL");
+    script.Click("btnImprime").Do([&](TForm&) { EXPECT_TRUE(form->btnImprime->Enabled()); }).Close();
+    form->gerenciarCTe();
+    ui.Verify();
+  };
+
+  // Rows 3 and 4 (in typing) come marked; the clerk marks the authorised and the cancelled one.
+  ui.ExpectMessage("Os Documentos 87963 não serão impressos pois não se encontram Autorizados, Cancelados ou "
+                   "Denegados!\rOS outros Documentos Selecionados foram impressos!")
+      .OfType(mtWarning);
+  imprime({1, 2});
+  std::vector<std::string> alvos;
+  for (const auto& p : stub.Pedidos())
+    if (p.Alvo.find("/cte/imprime") != std::string::npos) alvos.push_back(p.Alvo);
+  std::vector<std::string> esperados;
+  for (int id : {87961, 87962, 87964})
+    esperados.push_back("/ManagerAPIWeb/cte/imprime?ChaveNota=" + Chave(id) +
+                        "&Url=2&Impressora=&ModoImpressao=impressora&quantidade=1");
+  EXPECT_EQ(alvos, esperados);
+
+  ui.ExpectMessage("Documentos impressos na impressora padrão!").OfType(mtInformation);
+  imprime({3});
+  EXPECT_EQ(Pedidos("/cte/imprime"), 1);
+
+  ui.ExpectMessage("Os Documentos 87963 não serão impressos pois não se encontram Autorizados, Cancelados ou "
+                   "Denegados!")
+      .OfType(mtWarning);
+  imprime({4});
+  EXPECT_EQ(Pedidos("/cte/imprime"), 0);
+
+  // With nothing marked the grid leaves the buttons off; the command itself refuses too.
+  stub.LimpaPedidos();
+  ui.ExpectMessage("Nenhum Documento Selecionado para ser Impresso!").OfType(mtWarning);
+  ui.OnForm("F_eDoc")
+      .ClickRow("DBTVCte", 3)
+      .ToggleCheck("DBTVCte", "SEL")
+      .ClickRow("DBTVCte", 4)
+      .ToggleCheck("DBTVCte", "SEL")
+      .Do([&](TForm&) {
+        EXPECT_FALSE(form->btnImprime->Enabled());
+        EXPECT_THROW(form->imprimeFacade(), EAbort);
+        EXPECT_TRUE(form->btnImprime->Enabled());
+      })
+      .Close();
+  form->gerenciarCTe();
+  ui.Verify();
+  EXPECT_EQ(Pedidos("/cte/imprime"), 0);
+
+  // The first answer is an exception: the run stops there, no closing box.
+  stub.DefineFalha("/cte/imprime", TFalhaStub::Excecao);
+  ui.ExpectMessageContaining("Falha programada no servidor");
+  imprime({1, 2});
+  EXPECT_EQ(Pedidos("/cte/imprime"), 1);
+}
+
+}  // namespace

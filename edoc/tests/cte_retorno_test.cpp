@@ -274,7 +274,8 @@ TQuery& Selecao(TF_eDoc& form, std::initializer_list<int> ids) {
 }
 
 // The batch of an older layout: the header once before "Formato=tx2", a CT-e failing the
-// pre-send check left out and in "D", the others in processing until their answer.
+// pre-send check left out and in "D", the others written by their answer line; a line whose key
+// no selected CT-e has is passed over.
 TEST_F(CTeRetornoTest, BatchSendOfTheOlderLayoutLeavesOutTheCTeThatFailsItsCheck) {
   Executa("UPDATE NORVA_NFE.PARAMETROS SET VERSAO_CTE_MODAL = '3.00' WHERE CODIGO_EMPRESA = 1");
   CTe(87981, "D");
@@ -283,12 +284,18 @@ TEST_F(CTeRetornoTest, BatchSendOfTheOlderLayoutLeavesOutTheCTeThatFailsItsCheck
   Executa(
       "INSERT INTO NORVA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA_VEICULO, CAPACIDADE_KG, UF_VEICULO) VALUES\n"
       "  (879811, 87981, 'QRT4E21', 30000, 'MG'), (879821, 87982, 'QRT4F55', 1250000, 'MG')");
+  // The batch's answer: first a line of a key no selected CT-e has (ignored), then 87981's.
+  stub.DefineDocumento(Chave(87981), "131260000087983|" + Chave(87983) +
+                                         "|100|Autorizado o uso do CT-e|AUTORIZADA|S|||18/12/2026 10:15:42|87983|1\r\n"
+                                         "131260000087981|" + Chave(87981) +
+                                         "|100|Autorizado o uso do CT-e|AUTORIZADA|S|||18/12/2026 10:15:42|87981|1");
   TQuery& selecao = Selecao(*form, {87981, 87982});
   ASSERT_EQ(selecao.RecordCount(), 2);
   form->Q_Parametros.Close();
   TRetornoManager r;
   form->enviarLoteCTe(selecao, r);
-  EXPECT_EQ(Coluna(87981, "SITUACAO"), "P");
+  EXPECT_EQ(Coluna(87981, "SITUACAO"), "A");
+  EXPECT_EQ(Coluna(87981, "NUMERO_PROTOCOLO"), "131260000087981");
   EXPECT_EQ(Coluna(87982, "SITUACAO"), "D");
   ASSERT_EQ(Pedidos("/cte/envia"), 1);
   std::string arquivo;

@@ -5,6 +5,7 @@
 #include "edoc/U_eDoc.h"
 #include "edoc/testing/document_server_stub.h"
 
+#include "core/call_registry.h"
 #include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
 #include "platform/db/field_values.h"
@@ -1069,9 +1070,18 @@ TEST_F(GerenciadorTest, MovingAlongTheLoadAndTripGridsFollowsTheRowsTripsAndMDFe
         EXPECT_EQ(form->v_sequencial_romaneio_selecionado, 87002);
         EXPECT_EQ(viagem(*form), 5511);
       })
+      // The load page's observations open on the marked note in typing.
+      .Click("btnObservacoesRomaneio")
       .Close();
+  double observada = 0;
+  RegistraEntrada("TF_eDocObservacao", [&](const TArgumentosChamada&) -> TForm* {
+    observada = form->Q_Observacoes.ParamByName("ID_NOTA_FISCAL").AsFloat();
+    return nullptr;
+  });
   form->gerenciarRomaneio();
   ui.Verify();
+  RemoveEntrada("TF_eDocObservacao");
+  EXPECT_EQ(observada, 87001);
 
   // The trip entry: the first trip has no MDF-e; the second row's trip shows its own.
   LimpaClausulaIn(14);

@@ -90,7 +90,7 @@ constexpr const char* kSqlPreferencias =
 
 constexpr const char* kSqlRomaneio =
     "SELECT /*PRG #8201*/ CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL, NF.ID_NOTA_FISCAL,\n"
-    "       NF.NUMERO_DOCUMENTO, NF.SERIE, NF.RAZAO_SOCIAL, NF.VALOR_TOTAL, NF.SITUACAO,\n"
+    "       NF.NUMERO_DOCUMENTO, NF.SERIE, NF.RAZAO_SOCIAL, NF.VALOR_TOTAL, NF.PESO_BRUTO, NF.SITUACAO,\n"
     "       NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO, 'NF') SITUACAO_NOTA, NF.CHAVE_ACESSO, NF.FORMA_EMISSAO,\n"
     "       NF.CODIGO_EMPRESA, NS.SEQUENCIAL_NOTA_SAIDA, NS.SEQUENCIAL_ROMANEIO,\n"
     "       CASE WHEN NVL(NS.REENTRADA, 0) = 1 THEN 'Sim' ELSE 'Não' END REENTRADA,\n"
@@ -326,6 +326,8 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
                             {.FieldName = "RAZAO_SOCIAL", .Title = "Razão Social", .Width = 190, .ReadOnly = true},
                             {.FieldName = "VALOR_TOTAL", .Title = "Valor", .Width = 80, .Alignment = taRightJustify,
                              .ReadOnly = true},
+                            {.FieldName = "PESO_BRUTO", .Title = "Peso Bruto", .Width = 80, .Alignment = taRightJustify,
+                             .ReadOnly = true},
                             {.FieldName = "SITUACAO_NOTA", .Title = "Situação", .Width = 80, .ReadOnly = true},
                             {.FieldName = "REENTRADA", .Title = "Reentrada", .Width = 60, .ReadOnly = true},
                             {.FieldName = "CHAVE_ACESSO", .Title = "Chave de Acesso", .Width = 300, .ReadOnly = true}});
@@ -501,8 +503,8 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
   Declara(Q_OrdemCompra, {.Sql = kSqlOrdemCompra, .CachedUpdates = true, .Update = &Upd_OrdemCompra,
                           .AfterOpen = Bind(this, &F::Q_NFeAfterOpen)});
   Declara(Q_Viagem, {.Sql = kSqlViagem, .CachedUpdates = true, .Update = &Upd_Viagem,
-                     .AfterOpen = Bind(this, &F::Q_CteAfterOpen), .AfterScroll = Bind(this, &F::Q_ViagemAfterScroll)});
-  Declara(Q_ViagemCteNfe, {.Sql = kSqlViagemCteNfe});
+                     .AfterOpen = Bind(this, &F::Q_ViagemAfterOpen), .AfterScroll = Bind(this, &F::Q_ViagemAfterScroll)});
+  Declara(Q_ViagemCteNfe, {.Sql = kSqlViagemCteNfe, .AfterOpen = Bind(this, &F::Q_ViagemAfterOpen)});
   Declara(Q_MDFeRomaneioViagem, {.Sql = kSqlMDFeRomaneioViagem});
   // The working columns at the end come back as 0; only the cancellation dialog writes them.
   Declara(Q_ParametrosPlugBoleto, {});  // its statement is the slip run's (abrirParametrosPlugBoleto)
@@ -1027,13 +1029,24 @@ void TF_eDoc::Q_CteAfterOpen(TDataSet& DataSet) {
     if (TField* f = DataSet.FindField(campo)) f->DisplayFormat = "###,###,##0.00";
 }
 
+void TF_eDoc::Q_ViagemAfterOpen(TDataSet& DataSet) {
+  for (const char* campo : {"VALOR_TOTAL_CARGA", "VALOR_PRESTACAO_SERVICO_TOTAL"})
+    if (TField* f = DataSet.FindField(campo)) f->DisplayFormat = "###,###,##0.00";
+}
+
 void TF_eDoc::Q_MDFeAfterOpen(TDataSet& DataSet) {
   if (TField* f = DataSet.FindField("TOTAL_VALOR_MERCADORIA_TRANSP")) f->DisplayFormat = "###,###,##0.00";
   if (TField* f = DataSet.FindField("TOTAL_QUANTIDADE_DOC")) f->DisplayFormat = "###,###,##0";
 }
 
+// The load grid's and the NFS-e grid's formats. Only the load grid remembers its first row's
+// load: its scroll event then links trips and MDF-e only when the clerk moves to another load
+// (the entry operation links the first one itself).
 void TF_eDoc::Q_RomaneioAfterOpen(TDataSet& DataSet) {
   if (TField* f = DataSet.FindField("VALOR_TOTAL")) f->DisplayFormat = "###,###,##0.00";
+  if (TField* f = DataSet.FindField("PESO_BRUTO")) f->DisplayFormat = "###,###,##0.000";
+  if (&DataSet == &Q_Romaneio && !DataSet.IsEmpty())
+    v_sequencial_romaneio_selecionado = Inteiro(DataSet, "SEQUENCIAL_ROMANEIO");
 }
 
 void TF_eDoc::Q_NFeAfterOpen(TDataSet& DataSet) {

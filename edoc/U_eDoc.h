@@ -460,6 +460,7 @@ public:
   void verificarMDFeRomaneioViagem(int sequencial_romaneio, int id_cte_viagem);
   void Q_RomaneioAfterScroll(TDataSet& DataSet);
   void Q_ViagemAfterScroll(TDataSet& DataSet);
+  void Q_ViagemAfterOpen(TDataSet& DataSet);
   void validarSelecaoObservacaoCTe(TQuery& selecao);
   void btnObservacoesViagemClick(TObject* Sender);
   void btnObservacoesRomaneioClick(TObject* Sender);
@@ -751,6 +752,8 @@ public:
   void operacaoDocumentoImportado();
   void imprimeCTe();
   void imprimeMDFe();
+  // The closing box of a print run: the documents left out (by number) and whether any printed.
+  void informarResultadoImpressao(const std::vector<std::string>& naoImpressos, bool impresso);
   void definirImpressaoUnidadeTributada(TQuery* selecao);
   // Whether the note's sales-order category makes documents without fiscal validity.
   bool notaSemValidadeFiscal(double id_nota);

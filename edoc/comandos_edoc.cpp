@@ -225,6 +225,15 @@ TQuery* TF_eDoc::selecionarNFe() {
   return &Q_NFeSelecionada;
 }
 
+void TF_eDoc::informarResultadoImpressao(const std::vector<std::string>& naoImpressos, bool impresso) {
+  std::string lista;
+  for (const std::string& n : naoImpressos) lista += (lista.empty() ? "" : ", ") + n;
+  const std::string aviso = "Os Documentos " + lista + " não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!";
+  if (!impresso) MessageDlg(aviso, mtWarning, {mbOK});
+  else if (!naoImpressos.empty()) MessageDlg(aviso + "\rOS outros Documentos Selecionados foram impressos!", mtWarning, {mbOK});
+  else MessageDlg("Documentos impressos na impressora padrão!", mtInformation, {mbOK});
+}
+
 void TF_eDoc::imprimeFacade() {
   // 1.
   if (documentoImportado()) {
@@ -311,12 +320,7 @@ void TF_eDoc::imprimeFacade() {
   }
   if (concluido) {
     // 5.
-    std::string lista;
-    for (const std::string& n : naoImpressos) lista += (lista.empty() ? "" : ", ") + n;
-    const std::string aviso = "Os Documentos " + lista + " não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!";
-    if (!impresso) MessageDlg(aviso, mtWarning, {mbOK});
-    else if (!naoImpressos.empty()) MessageDlg(aviso + "\rOS outros Documentos Selecionados foram impressos!", mtWarning, {mbOK});
-    else MessageDlg("Documentos impressos na impressora padrão!", mtInformation, {mbOK});
+    informarResultadoImpressao(naoImpressos, impresso);
     // 6. The cancelled stamp, when the selection's last row is a cancelled note with the stamp on.
     if (selecao && selecao->Active() && !selecao->IsEmpty() && Texto(*selecao, "SITUACAO") == "C" &&
         Inteiro(*selecao, "NFE_TARJA_CANCELADA") == 1) {

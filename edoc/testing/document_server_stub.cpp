@@ -103,12 +103,13 @@ TDocumentServerStub::TDocumentServerStub() : estado_(std::make_unique<TEstado>()
                                                        : estado_->enderecoPdf)
                        : "";
       else if (alvo.find("/consulta") != std::string::npos && alvo.find("Filtro=lote=") != std::string::npos) {
-        // A batch consult answers the defined lines of the keys its batch carried.
+        // A batch consult answers the defined lines of the keys its batch carried (NF-e or CT-e).
         const std::string numero = alvo.substr(alvo.find("Filtro=lote=") + 12);
         const auto lote = estado_->lotes.find(numero);
         if (lote != estado_->lotes.end()) {
           for (const auto& [chave, linha] : estado_->documentos)
-            if (lote->second.find("ID_A03=NFe" + chave) != std::string::npos)
+            if (lote->second.find("ID_A03=NFe" + chave) != std::string::npos ||
+                lote->second.find("ID_3=CTe" + chave) != std::string::npos)
               resposta += (resposta.empty() ? "" : "\r\n") + linha;
           // Each document of the batch: its key and number; authorised when no line is defined.
           for (std::size_t pos = lote->second.find("ID_A03=NFe"); estado_->autorizaLotes && pos != std::string::npos;
@@ -161,10 +162,13 @@ TDocumentServerStub::TDocumentServerStub() : estado_(std::make_unique<TEstado>()
       if (caminho.size() >= 6 && caminho.compare(caminho.size() - 6, 6, "/envia") == 0) {
         const auto arquivo = p.Campos.find("arquivo");
         if (arquivo != p.Campos.end()) {
-          const auto inicio = arquivo->second.find("NumLote=");
-          if (inicio != std::string::npos) {
+          // The batch number: "NumLote=" of an NF-e batch, the header's "idLote=" of a CT-e one.
+          for (const std::string marca : {"NumLote=", "idLote="}) {
+            const auto inicio = arquivo->second.find(marca);
+            if (inicio == std::string::npos) continue;
             const auto fim = arquivo->second.find_first_of("\r\n", inicio);
-            estado_->lotes[arquivo->second.substr(inicio + 8, fim - inicio - 8)] = arquivo->second;
+            estado_->lotes[arquivo->second.substr(inicio + marca.size(), fim - inicio - marca.size())] = arquivo->second;
+            break;
           }
         }
       }

@@ -274,7 +274,8 @@ TQuery& Selecao(TF_eDoc& form, std::initializer_list<int> ids) {
 }
 
 // The batch of an older layout: the header once before "Formato=tx2", a CT-e failing the
-// pre-send check left out and in "D", the others in processing until their answer.
+// pre-send check left out and in "D", the others written by their answer line; a line whose key
+// no selected CT-e has is passed over.
 TEST_F(CTeRetornoTest, BatchSendOfTheOlderLayoutLeavesOutTheCTeThatFailsItsCheck) {
   Executa("UPDATE NORVA_NFE.PARAMETROS SET VERSAO_CTE_MODAL = '3.00' WHERE CODIGO_EMPRESA = 1");
   CTe(87981, "D");
@@ -283,12 +284,18 @@ TEST_F(CTeRetornoTest, BatchSendOfTheOlderLayoutLeavesOutTheCTeThatFailsItsCheck
   Executa(
       "INSERT INTO NORVA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA_VEICULO, CAPACIDADE_KG, UF_VEICULO) VALUES\n"
       "  (879811, 87981, 'QRT4E21', 30000, 'MG'), (879821, 87982, 'QRT4F55', 1250000, 'MG')");
+  // The batch's answer: first a line of a key no selected CT-e has (ignored), then 87981's.
+  stub.DefineDocumento(Chave(87981), "131260000087983|" + Chave(87983) +
+                                         "|100|Autorizado o uso do CT-e|AUTORIZADA|S|||18/12/2026 10:15:42|87983|1\r\n"
+                                         "131260000087981|" + Chave(87981) +
+                                         "|100|Autorizado o uso do CT-e|AUTORIZADA|S|||18/12/2026 10:15:42|87981|1");
   TQuery& selecao = Selecao(*form, {87981, 87982});
   ASSERT_EQ(selecao.RecordCount(), 2);
   form->Q_Parametros.Close();
   TRetornoManager r;
   form->enviarLoteCTe(selecao, r);
-  EXPECT_EQ(Coluna(87981, "SITUACAO"), "P");
+  EXPECT_EQ(Coluna(87981, "SITUACAO"), "A");
+  EXPECT_EQ(Coluna(87981, "NUMERO_PROTOCOLO"), "131260000087981");
   EXPECT_EQ(Coluna(87982, "SITUACAO"), "D");
   ASSERT_EQ(Pedidos("/cte/envia"), 1);
   std::string arquivo;
@@ -958,6 +965,79 @@ TEST_F(CTeCancelamentoTest, FreightLettersCountEveryPrintAndAskBeforeAReprint) {
   ui.Verify();
   EXPECT_EQ(impressoes(87931) + impressoes(87932) + impressoes(87933), 6);
   ASSERT_EQ(captura.PrintJobs.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The print of the CT-e page: authorised, cancelled and contingency CT-e go to the server's own
+// default printer, a CT-e in typing of the normal mode is listed as not printed; nothing marked
+// refuses; a server exception ends the run in the error box with the buttons back on.
+TEST_F(CTeCancelamentoTest, PrintSendsThePrintableMarkedCTeToTheServersPrinter) {
+  Autorizado(87961);
+  Autorizado(87962);
+  Executa("UPDATE NORVA_FIS.CTE SET SITUACAO = 'C' WHERE ID_CTE = 87962");
+  CTe(87963, "D");
+  CTe(87964, "D");
+  Executa("UPDATE NORVA_FIS.CTE SET FORMA_EMISSAO = 5 WHERE ID_CTE = 87964");
+  for (int id : {87963, 87964}) InsereClausulaIn(15, Variant(static_cast<double>(id)));
+  const auto imprime = [&](std::initializer_list<int> linhas) {
+    stub.LimpaPedidos();
+    auto& script = ui.OnForm("F_eDoc");
+    for (int linha : linhas) script.ClickRow("DBTVCte", linha).ToggleCheck("DBTVCte", "SEL");
+    script.Click("btnImprime").Do([&](TForm&) { EXPECT_TRUE(form->btnImprime->Enabled()); }).Close();
+    form->gerenciarCTe();
+    ui.Verify();
+  };
+
+  // Rows 3 and 4 (in typing) come marked; the clerk marks the authorised and the cancelled one.
+  ui.ExpectMessage("Os Documentos 87963 não serão impressos pois não se encontram Autorizados, Cancelados ou "
+                   "Denegados!\rOS outros Documentos Selecionados foram impressos!")
+      .OfType(mtWarning);
+  imprime({1, 2});
+  std::vector<std::string> alvos;
+  for (const auto& p : stub.Pedidos())
+    if (p.Alvo.find("/cte/imprime") != std::string::npos) alvos.push_back(p.Alvo);
+  std::vector<std::string> esperados;
+  for (int id : {87961, 87962, 87964})
+    esperados.push_back("/ManagerAPIWeb/cte/imprime?ChaveNota=" + Chave(id) +
+                        "&Url=2&Impressora=&ModoImpressao=impressora&quantidade=1");
+  EXPECT_EQ(alvos, esperados);
+
+  ui.ExpectMessage("Documentos impressos na impressora padrão!").OfType(mtInformation);
+  imprime({3});
+  EXPECT_EQ(Pedidos("/cte/imprime"), 1);
+
+  ui.ExpectMessage("Os Documentos 87963 não serão impressos pois não se encontram Autorizados, Cancelados ou "
+                   "Denegados!")
+      .OfType(mtWarning);
+  imprime({4});
+  EXPECT_EQ(Pedidos("/cte/imprime"), 0);
+
+  // With nothing marked the grid leaves the buttons off; the command itself refuses too.
+  stub.LimpaPedidos();
+  ui.ExpectMessage("Nenhum Documento Selecionado para ser Impresso!").OfType(mtWarning);
+  ui.OnForm("F_eDoc")
+      .ClickRow("DBTVCte", 3)
+      .ToggleCheck("DBTVCte", "SEL")
+      .ClickRow("DBTVCte", 4)
+      .ToggleCheck("DBTVCte", "SEL")
+      .Do([&](TForm&) {
+        EXPECT_FALSE(form->btnImprime->Enabled());
+        EXPECT_THROW(form->imprimeFacade(), EAbort);
+        EXPECT_TRUE(form->btnImprime->Enabled());
+      })
+      .Close();
+  form->gerenciarCTe();
+  ui.Verify();
+  EXPECT_EQ(Pedidos("/cte/imprime"), 0);
+
+  // The first answer is an exception: the run stops there, no closing box.
+  stub.DefineFalha("/cte/imprime", TFalhaStub::Excecao);
+  ui.ExpectMessageContaining("Falha programada no servidor");
+  imprime({1, 2});
+  EXPECT_EQ(Pedidos("/cte/imprime"), 1);
 }
 
 }  // namespace

@@ -327,6 +327,22 @@ TEST_F(CTeTX2Test, SubstituteCTeMarksATakerChange) {
   EXPECT_EQ(Valor(cte, "REFCTE_463"), "52261207442810000130570010000004441000044448");
 }
 
+// The whole text of a 4.00 substitute CT-e whose substituted CT-e had the sender as taker: the
+// substituted key, the taker-change mark and the taker's NF-e and document references.
+TEST_F(CTeTX2Test, SubstituteCTeWithATakerChangeMatchesItsGoldenText) {
+  CTe(87930, "4.00", "TOMADOR_PAPEL = 0");
+  CTe(87931, "4.00",
+      "TIPO_CTE = 3, ID_CTE_SUBSTITUIDO = 87930,\n"
+      "  CTESUB_CH_ACESSO_CTE_ORIGINAL = '31261203487152000159570010000011501008790300', CTESUB_TOMADOR_ICMS = 1,\n"
+      "  CTESUB_CHV_NFE_EMITIDO_TOMADOR = 1, CTESUB_CH_ACESSO_NFE = '52261207442810000130550010000123451000123459',\n"
+      "  CTESUB_INF_NFE_CTE_TOMADOR = 1, CTESUB_CNPJ = '07442810000130', CTESUB_MODELO_DOCUMENTO = '01',\n"
+      "  CTESUB_SERIE = '2', CTESUB_NUMERO_DOCUMENTO = 4471, CTESUB_VALOR_DOCUMENTO = 3850.00,\n"
+      "  CTESUB_DATA_EMISSAO = DATE '2026-12-16'");
+  Grupos(87931);
+  const TCTe cte = Compoe(87931);
+  EXPECT_EQ(Confere(cte, "cte_400_substituto.tx2"), "");
+}
+
 // The CSRT digest covers the CT-e's own key (also in a batch, where the record still holds the
 // previous CT-e's key).
 TEST_F(CTeTX2Test, CsrtDigestOfTheCTesOwnKey) {

@@ -5,6 +5,7 @@
 #include "edoc/U_eDoc.h"
 #include "edoc/testing/document_server_stub.h"
 
+#include "core/call_registry.h"
 #include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
 #include "platform/db/field_values.h"
@@ -1017,6 +1018,90 @@ TEST_F(GerenciadorTest, TheTripEntryAndTheLoadsLinksShowTheirCTeAndMDFePages) {
   ComponentPtr<TF_eDoc> vazio = MakeComponent<TF_eDoc>(nullptr);
   ui.ExpectMessage("Nenhum documento eletrônico a ser gerenciado");
   vazio->gerenciarViagem();
+  ui.Verify();
+}
+
+}  // namespace
+
+namespace {
+
+// Two loads of one day, each with the CT-e of its own trip; the second load and the second trip
+// have an MDF-e. Moving along the load grid shows the trip CT-e of the row's load and, when it
+// has one, its MDF-e; moving along the trip grid of a trip entry shows the row's trip MDF-e.
+TEST_F(GerenciadorTest, MovingAlongTheLoadAndTripGridsFollowsTheRowsTripsAndMDFe) {
+  Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET PESO_BRUTO = 24521.5 WHERE ID_NOTA_FISCAL = 87001");
+  Executa("INSERT INTO NORVA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, CODIGO_EMPRESA) VALUES (8701, 1), (8702, 1)");
+  Executa("INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, NUMERO_CTE, SERIE, SITUACAO, FECHADO, FORMA_EMISSAO, ID_CTE_VIAGEM,\n"
+          "  VALOR_PRESTACAO_SERVICO_TOTAL) VALUES (87011, 1, 5511, '1', 'A', 1, 1, 8701, 2100.00),\n"
+          "  (87021, 1, 5521, '1', 'D', 1, 1, 8702, 1875.40)");
+  Executa("INSERT INTO NORVA_FIS.CTE_VIAGEM_PEDIDO (ID_CTE_VIAGEM_PEDIDO, ID_CTE_VIAGEM, ID_CTE, SEQUENCIAL_PEDIDO)\n"
+          "VALUES (87001, 8701, 87011, 8750), (87002, 8702, 87021, 8751)");
+  Executa("INSERT INTO NORVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, NUMERO_MDFE, SERIE, SITUACAO_MDFE, SITUACAO_FECHAMENTO,\n"
+          "  FORMA_EMISSAO, EMITENTE_CNPJ, SEQUENCIAL_ROMANEIO, ID_CTE_VIAGEM) VALUES\n"
+          "  (87021, 1, 321, '1', 'A', 'F', 1, '03487152000159', 87004, NULL),\n"
+          "  (87022, 1, 322, '1', 'A', 'F', 1, '03487152000159', NULL, 8702)");
+  Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO)\n"
+          "VALUES (87001, 87001, 87002, 8750), (87003, 87003, 87004, 8751)");
+  InsereClausulaIn(14, Variant(87002.0));
+  InsereClausulaIn(14, Variant(87004.0));
+  const auto viagem = [&](TF_eDoc& f) { return Inteiro(f.Q_Viagem, "NUMERO_DOCUMENTO"); };
+  ui.OnForm("F_eDoc")
+      .Do([&](TForm&) {
+        // The first row's load is linked by the entry; its weight with three decimals.
+        EXPECT_EQ(form->v_sequencial_romaneio_selecionado, 87002);
+        EXPECT_EQ(form->Q_Romaneio.FieldByName("PESO_BRUTO").DisplayText(), "24.521,500");
+        EXPECT_EQ(form->Q_Romaneio.FieldByName("VALOR_TOTAL").DisplayText(), "153.420,75");
+        EXPECT_EQ(viagem(*form), 5511);
+        EXPECT_EQ(form->Q_Viagem.FieldByName("VALOR_PRESTACAO_SERVICO_TOTAL").DisplayText(), "2.100,00");
+        EXPECT_FALSE(form->TabSheetMDFe->TabVisible());
+      })
+      .ClickRow("DBTVRomaneio", 2)
+      .Do([&](TForm&) {
+        EXPECT_EQ(form->v_sequencial_romaneio_selecionado, 87004);
+        EXPECT_EQ(form->v_id_viagem_romaneio, 8702);
+        EXPECT_EQ(form->v_sequencial_romaneio_viagem, 87004);
+        EXPECT_EQ(viagem(*form), 5521);
+        EXPECT_EQ(form->Q_Viagem.RecordCount(), 1);
+        EXPECT_TRUE(form->TabSheetMDFe->TabVisible());
+        EXPECT_EQ(Inteiro(form->Q_MDFe, "NUMERO_MDFE"), 321);
+      })
+      .ClickRow("DBTVRomaneio", 1)
+      .Do([&](TForm&) {
+        EXPECT_EQ(form->v_sequencial_romaneio_selecionado, 87002);
+        EXPECT_EQ(viagem(*form), 5511);
+      })
+      // The load page's observations open on the marked note in typing.
+      .Click("btnObservacoesRomaneio")
+      .Close();
+  double observada = 0;
+  RegistraEntrada("TF_eDocObservacao", [&](const TArgumentosChamada&) -> TForm* {
+    observada = form->Q_Observacoes.ParamByName("ID_NOTA_FISCAL").AsFloat();
+    return nullptr;
+  });
+  form->gerenciarRomaneio();
+  ui.Verify();
+  RemoveEntrada("TF_eDocObservacao");
+  EXPECT_EQ(observada, 87001);
+
+  // The trip entry: the first trip has no MDF-e; the second row's trip shows its own.
+  LimpaClausulaIn(14);
+  InsereClausulaIn(14, Variant(8701.0));
+  InsereClausulaIn(14, Variant(8702.0));
+  ComponentPtr<TF_eDoc> viagens = MakeComponent<TF_eDoc>(nullptr);
+  ui.OnForm("F_eDoc")
+      .Do([&](TForm&) {
+        EXPECT_EQ(viagens->Q_Viagem.RecordCount(), 2);
+        EXPECT_EQ(viagens->v_sequencial_viagem_selecionada, 8701);
+        EXPECT_FALSE(viagens->TabSheetMDFe->TabVisible());
+      })
+      .ClickRow("DBTVViagem", 2)
+      .Do([&](TForm&) {
+        EXPECT_EQ(viagens->v_sequencial_viagem_selecionada, 8702);
+        EXPECT_TRUE(viagens->TabSheetMDFe->TabVisible());
+        EXPECT_EQ(Inteiro(viagens->Q_MDFe, "NUMERO_MDFE"), 322);
+      })
+      .Close();
+  viagens->gerenciarViagem();
   ui.Verify();
 }
 

@@ -102,3 +102,20 @@ INSERT INTO norva_fis.cte_viagem_pedido_seguro (id_cte_viagem_pedido_seguro, id_
 SELECT 87901, vp.id_cte_viagem_pedido, 86201 FROM norva_fis.cte_viagem_pedido vp WHERE vp.id_cte = 87001
  ORDER BY vp.id_cte_viagem_pedido LIMIT 1
 ON CONFLICT (id_cte_viagem_pedido_seguro) DO NOTHING;
+
+-- The gross weights of the day's load 87001 for its grid.
+UPDATE norva_nfe.nota_fiscal SET peso_bruto = 6020.500 WHERE id_nota_fiscal = 87001 AND peso_bruto IS NULL;
+UPDATE norva_nfe.nota_fiscal SET peso_bruto = 1610.250 WHERE id_nota_fiscal = 87002 AND peso_bruto IS NULL;
+UPDATE norva_nfe.nota_fiscal SET peso_bruto = 18360.000 WHERE id_nota_fiscal = 87003 AND peso_bruto IS NULL;
+
+-- The load's notes reach the trip's CT-e through their orders (one trip order per note), and
+-- the MDF-e of the day belongs to the load: the load page shows the trip and MDF-e tabs.
+INSERT INTO norva_ven.pedido (sequencial_pedido, codigo_empresa)
+VALUES (87901, 1), (87902, 1), (87903, 1)
+ON CONFLICT (sequencial_pedido) DO NOTHING;
+UPDATE norva_mat.nota_saida SET sequencial_pedido = sequencial_nota_saida + 900
+ WHERE sequencial_nota_saida IN (87001, 87002, 87003) AND sequencial_pedido IS NULL;
+UPDATE norva_fis.cte_viagem_pedido SET sequencial_pedido = id_cte_viagem_pedido
+ WHERE id_cte_viagem_pedido IN (87901, 87902, 87903) AND sequencial_pedido IS NULL;
+UPDATE norva_fis.mdfe SET sequencial_romaneio = 87001
+ WHERE id_mdfe = 87001 AND sequencial_romaneio IS NULL AND id_cte_viagem IS NULL;

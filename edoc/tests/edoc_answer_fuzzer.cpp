@@ -43,5 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)ChaveRespostaEnvioMDFe(texto, delimitador);
   (void)ComCodigoVazio(texto, delimitador);
   (void)CampoMDFe(texto, delimitador, 3);
+  (void)LerRetornoCancelamentoMDFe(texto, delimitador).Aceito();
+  (void)XmlCancelamentoMDFe(texto);
   return 0;
 }

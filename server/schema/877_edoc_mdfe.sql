@@ -258,3 +258,15 @@ ALTER TABLE norva_fis.mdfe_pagamento_prazo
   ADD COLUMN IF NOT EXISTS data_vencimento date,
   ADD COLUMN IF NOT EXISTS valor numeric(15,2);
 CREATE INDEX IF NOT EXISTS mdfe_pagamento_prazo_id_mdfe_pagamento_frete ON norva_fis.mdfe_pagamento_prazo (id_mdfe_pagamento_frete);
+
+-- The manifest's cancellation, the entity of a driver added after the authorisation, and the
+-- installation's driver function the driver search lists.
+ALTER TABLE norva_fis.mdfe
+  ADD COLUMN IF NOT EXISTS numero_protocolo_cancelamento varchar(20),
+  ADD COLUMN IF NOT EXISTS justificativa_cancelamento varchar(255),
+  ADD COLUMN IF NOT EXISTS usuario_cancelamento varchar(30),
+  ADD COLUMN IF NOT EXISTS data_cancelamento timestamp(0);
+ALTER TABLE norva_fis.mdfe_motorista ADD COLUMN IF NOT EXISTS id_entidade numeric(10);
+ALTER TABLE norva_rh.funcionario ADD COLUMN IF NOT EXISTS codigo_funcao numeric(10);
+CREATE INDEX IF NOT EXISTS funcionario_codigo_funcao ON norva_rh.funcionario (codigo_funcao);
+ALTER TABLE norva.config_norva ADD COLUMN IF NOT EXISTS codigo_funcao_motorista numeric(10);

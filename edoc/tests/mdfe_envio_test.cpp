@@ -612,4 +612,67 @@ TEST_F(MDFeEventosTest, ObservationsOnlyOfTypedManifests) {
   RemoveEntrada("TF_eDocObservacao");
 }
 
+// The e-mail goes to the distinct billing addresses of the recipients of the listed CT-e and NF-e
+// and of the issuer, one request each; a manifest with none sends nothing.
+TEST_F(MDFeEventosTest, EmailToTheRecipientsAndIssuersBillingAddresses) {
+  Autorizado(87781, 391);
+  Autorizado(87782, 392, "C");
+  Executa("UPDATE NORVA_FIS.MDFE SET EMITENTE_ID_ENTIDADE = 87781 WHERE ID_MDFE = 87781");
+  Executa("INSERT INTO NORVA_FIS.CTE (ID_CTE, CHAVE_ACESSO, ID_ENTIDADE_DESTINATARIO) VALUES (87781, :C, 87782)",
+          {{"C", Variant(Chave(8001))}});
+  Executa("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, CHAVE_ACESSO, ID_ENTIDADE_DEST)\n"
+          "VALUES (87781, 1, :C, 87783)",
+          {{"C", Variant(Chave(8002))}});
+  Executa("INSERT INTO NORVA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, MODELO_TIPO, CHAVE_ACESSO) VALUES\n"
+          "  (87781, 87781, 1, :C1), (87782, 87781, 3, :C2)",
+          {{"C1", Variant(Chave(8001))}, {"C2", Variant(Chave(8002))}});
+  Executa("INSERT INTO NORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) VALUES\n"
+          "  (87781, 87781, 'FA', 'fiscal@serradourada.com.br'), (87782, 87782, 'FA', 'nfe@boacarne.com.br'),\n"
+          "  (87783, 87783, 'FA', 'nfe@boacarne.com.br'), (87784, 87783, 'CP', 'compras@boacarne.com.br'),\n"
+          "  (87785, 87784, 'FA', 'outro@naolistado.com.br')");
+  stub.DefineResposta("/mdfe/email", "Email enviado");
+  Clica(&TF_eDoc::btnReenvia);
+  const auto pedidos = Pedidos("/mdfe/email");
+  ASSERT_EQ(pedidos.size(), 2u) << "the second manifest has no address";
+  EXPECT_EQ(pedidos[0].Campos.at("EmailDestinatario"), "fiscal@serradourada.com.br");
+  EXPECT_EQ(pedidos[1].Campos.at("EmailDestinatario"), "nfe@boacarne.com.br");
+  EXPECT_EQ(pedidos[0].Campos.at("ChaveNota"), Chave(391));
+  EXPECT_EQ(pedidos[0].Campos.at("Assunto"), "Envio de Manifesto Eletrônico de Documentos Fiscais");
+  EXPECT_EQ(pedidos[0].Campos.at("AnexaPDF"), "1");
+  EXPECT_EQ(pedidos[0].Campos.at("EmailCC"), "");
+  EXPECT_TRUE(Registrou("Email enviado! MDFe: 391 ! Destinatário :nfe@boacarne.com.br", clGreen)) << log;
+
+  Executa("UPDATE NORVA_FIS.MDFE SET SITUACAO_MDFE = 'E' WHERE ID_MDFE = 87782");
+  ui.ExpectMessage(
+        "Para a(s) mdfe(s) 392 selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de "
+        "MDFes Autorizadas ou Canceladas! ")
+      .OfType(mtWarning);
+  Clica(&TF_eDoc::btnReenvia);
+  EXPECT_TRUE(Pedidos("/mdfe/email").empty());
+}
+
+// The preview: typed manifests of the normal form only open nothing and warn in one line; a typed
+// manifest of the contingency form is fetched and merged with the authorised one.
+TEST_F(MDFeEventosTest, PreviewOfTypedManifestsByTheirForm) {
+  Autorizado(87791, 393, "D");
+  Autorizado(87792, 394, "D");
+  ui.ExpectMessage(
+        "Os Documentos 393, 394 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!")
+      .OfType(mtWarning);
+  Clica(&TF_eDoc::btnPreview);
+  EXPECT_TRUE(Pedidos("/mdfe/imprime").empty());
+
+  Executa("UPDATE NORVA_FIS.MDFE SET FORMA_EMISSAO = 2 WHERE ID_MDFE = 87792");
+  Autorizado(87793, 395);
+  ui.ExpectMessage(
+        "Os Documentos 393 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!\rOS outros "
+        "Documentos Selecionados foram impressos!")
+      .OfType(mtWarning);
+  Clica(&TF_eDoc::btnPreview);
+  const auto pedidos = Pedidos("/mdfe/imprime");
+  ASSERT_EQ(pedidos.size(), 2u);
+  EXPECT_EQ(pedidos[0].Alvo, "/ManagerAPIWeb/mdfe/imprime?ChaveNota=" + Chave(394) + "&Url=1");
+  EXPECT_EQ(pedidos[1].Alvo, "/ManagerAPIWeb/mdfe/imprime?ChaveNota=" + Chave(395) + "&Url=1");
+}
+
 }  // namespace

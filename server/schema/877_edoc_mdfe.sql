@@ -270,3 +270,11 @@ ALTER TABLE norva_fis.mdfe_motorista ADD COLUMN IF NOT EXISTS id_entidade numeri
 ALTER TABLE norva_rh.funcionario ADD COLUMN IF NOT EXISTS codigo_funcao numeric(10);
 CREATE INDEX IF NOT EXISTS funcionario_codigo_funcao ON norva_rh.funcionario (codigo_funcao);
 ALTER TABLE norva.config_norva ADD COLUMN IF NOT EXISTS codigo_funcao_motorista numeric(10);
+
+-- The entities the manifest's e-mail goes to: its issuer and the recipient of a listed document
+-- that is neither a CT-e nor an NF-e of the system; the lookups by key and by entity.
+ALTER TABLE norva_fis.mdfe ADD COLUMN IF NOT EXISTS emitente_id_entidade numeric(10);
+ALTER TABLE norva_fis.mdfe_documento ADD COLUMN IF NOT EXISTS destinatario_id_entidade numeric(10);
+CREATE INDEX IF NOT EXISTS cte_chave_acesso ON norva_fis.cte (chave_acesso);
+CREATE INDEX IF NOT EXISTS nota_fiscal_chave_acesso ON norva_nfe.nota_fiscal (chave_acesso);
+CREATE INDEX IF NOT EXISTS entidade_email_entidade ON norva_ven.entidade_email (id_entidade, tipo_mail);

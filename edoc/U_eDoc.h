@@ -398,6 +398,20 @@ public:
   void exportarXMLMDFe(const std::string& chave, const std::string& pasta);
   void btnObservacaoMDFeClick(TObject* Sender);
   void verificaSelecaoObservacaoMDFe(TQuery& selecao);
+  // The NFS-e resolve and its server queries (operacoes/nfse_resolucao.cpp): the server knows an
+  // NFS-e by its handle and integration id (the note key), or by the company's CNPJ, RPS and series.
+  void resolverNFSeSelecionadas();
+  void resolverNFSe(TQuery& selecao);
+  std::string handleNFSe(double id_nota);
+  std::string consultarNFSePorHandle(const std::string& handle);
+  std::string consultarNFSePorIdIntegracao(double id_nota);
+  std::string consultarNFSePorRps(const std::string& cnpj, const std::string& numero, const std::string& serie);
+  std::string consultarNFSeExistente(const std::string& linha);
+  bool nfseEncontrada(const std::string& resposta);
+  void lerRetornoNFSe(const std::string& linha, TRetornoManager& result);
+  void atualizarSituacaoNFSe(const TRetornoManager& r);
+  void descartarNFSe(double id_nota);
+  void ajustarStatusNFSe();
   // The CT-e TX2 text (operacoes/cte_tx2.cpp).
   TFormaEmissao formaEmissaoCTe() const;
   void setarFormaEmissaoCTe(TCTe& cte);

@@ -278,3 +278,11 @@ ALTER TABLE norva_fis.mdfe_documento ADD COLUMN IF NOT EXISTS destinatario_id_en
 CREATE INDEX IF NOT EXISTS cte_chave_acesso ON norva_fis.cte (chave_acesso);
 CREATE INDEX IF NOT EXISTS nota_fiscal_chave_acesso ON norva_nfe.nota_fiscal (chave_acesso);
 CREATE INDEX IF NOT EXISTS entidade_email_entidade ON norva_ven.entidade_email (id_entidade, tipo_mail);
+
+-- The one municipality whose NFS-e follow its own layout: its name in upper case (as the
+-- document server's town), with an initial capital, and followed by its state code; empty
+-- means no municipality of own layout.
+ALTER TABLE norva.config_norva
+  ADD COLUMN IF NOT EXISTS nfse_layout_proprio_municipio varchar(100),
+  ADD COLUMN IF NOT EXISTS nfse_layout_proprio_nome varchar(100),
+  ADD COLUMN IF NOT EXISTS nfse_layout_proprio_nome_uf varchar(100);

@@ -368,7 +368,9 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
   btnAverbarViagem = botaoAba(TabSheetViagem, "btnAverbarViagem", "Averbar Seguro", 2);
   btnAverbarViagem->OnClick = Bind(this, &F::btnAverbarSeguroClick);
   btnObservacoesMDFe = botaoAba(TabSheetMDFe, "btnObservacoesMDFe", "Observações", 0);
+  btnObservacoesMDFe->OnClick = Bind(this, &F::btnObservacaoMDFeClick);
   btnInserirCondutor = botaoAba(TabSheetMDFe, "btnInserirCondutor", "Inserir Condutor", 1);
+  btnInserirCondutor->OnClick = Bind(this, &F::btnInserirCondutorClick);
 
   Panel4 = Add<TPanel>(this, "Panel4", {.Bounds = {4, 330, 624, 32}, .Visible = false});
   b_InverterSelecao = Add<TButton>(this, "b_InverterSelecao", {.Parent = Panel4, .Bounds = {4, 3, 120, 26}, .Caption = "Inverter Seleção",
@@ -400,7 +402,7 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
       {&btnResolve, "btnResolve", "Resolve", 0, 1, Bind(this, &F::btnResolveClick), true},
       {&btnCancela, "btnCancela", "Cancela", 0, 2, Bind(this, &F::btnCancelaClick), true},
       {&btnInutiliza, "btnInutiliza", "Inutiliza", 0, 3, Bind(this, &F::btnInutilizaClick), true},
-      {&btnEncerra, "btnEncerra", "Encerra", 0, 4, {}, false},
+      {&btnEncerra, "btnEncerra", "Encerra", 0, 4, Bind(this, &F::btnEncerraClick), false},
       {&btnImprime, "btnImprime", "Imprime", 1, 0, Bind(this, &F::btnImprimeClick), true},
       {&btnPreview, "btnPreview", "Preview", 1, 1, Bind(this, &F::btnPreviewClick), true},
       {&btnReenvia, "btnReenvia", "Reenvia Email", 1, 2, Bind(this, &F::btnReenviaClick), true},

@@ -388,6 +388,44 @@ public:
   void alterarModoMDFe(const std::string& descricao);
   void marcarTodosMDFe(int valor);
   void inverterSelecaoMDFe();
+  // The MDF-e events and side operations (operacoes/mdfe_eventos.cpp): cancellation, closing,
+  // driver inclusion, e-mail, XML export, PDF preview and observations of the tab's selection.
+  void verificaSelecaoCancelamentoMDFe(TQuery& selecao);
+  void gerenciaCancelamentoMDFe(TQuery& selecao);
+  void cancelarMDFe(double id_mdfe);
+  int validaRetornoCancelamentoMDFe(const std::string& retorno, std::string& codigo, double id_mdfe);
+  void setarSituacaoMDFeCancelado(const std::string& chave, double id_mdfe);
+  std::string buscarXMLCancelamentoMDFe(const std::string& chave);
+  void btnEncerraClick(TObject* Sender);
+  void encerrarFacade();
+  void gerenciaEncerramentoMDFe(TQuery& selecao);
+  void encerrarMDFe(double id_mdfe);
+  void btnInserirCondutorClick(TObject* Sender);
+  void incluirCondutorMDFe();
+  Variant pesquisarCondutor();
+  void gravarCondutorMDFe(TQuery& condutor, double id_mdfe);
+  void verificaSelecaoReenviarEmailMDFe(TQuery& selecao);
+  void gerenciaReenvioEmailsMDFe(TQuery& selecao);
+  void enviaEmailMDFe(const std::string& chave, double id_mdfe, const std::string& numero);
+  void verificaSelecaoExportaXMLMDFe(TQuery& selecao);
+  void gerenciaExportacaoMDFe();
+  void exportarXMLMDFe(const std::string& chave, const std::string& pasta);
+  void btnObservacaoMDFeClick(TObject* Sender);
+  void verificaSelecaoObservacaoMDFe(TQuery& selecao);
+  // The NFS-e resolve and its server queries (operacoes/nfse_resolucao.cpp): the server knows an
+  // NFS-e by its handle and integration id (the note key), or by the company's CNPJ, RPS and series.
+  void resolverNFSeSelecionadas();
+  void resolverNFSe(TQuery& selecao);
+  std::string handleNFSe(double id_nota);
+  std::string consultarNFSePorHandle(const std::string& handle);
+  std::string consultarNFSePorIdIntegracao(double id_nota);
+  std::string consultarNFSePorRps(const std::string& cnpj, const std::string& numero, const std::string& serie);
+  std::string consultarNFSeExistente(const std::string& linha);
+  bool nfseEncontrada(const std::string& resposta);
+  void lerRetornoNFSe(const std::string& linha, TRetornoManager& result);
+  void atualizarSituacaoNFSe(const TRetornoManager& r);
+  void descartarNFSe(double id_nota);
+  void ajustarStatusNFSe();
   // The CT-e TX2 text (operacoes/cte_tx2.cpp).
   TFormaEmissao formaEmissaoCTe() const;
   void setarFormaEmissaoCTe(TCTe& cte);

@@ -328,6 +328,8 @@ void TF_eDoc::atualizarSituacaoMDFe(const TRetornoManager& r, int resolve) {
     setarSituacaoMDFeDenegado(r.id_documento);
   else if (r.situacao == "P")
     setarSituacaoMDFeProcessamento(r.id_documento);
+  else if (r.situacao == "C")
+    setarSituacaoMDFeCancelado(r.chaveAcesso, r.id_documento);
   else if (r.situacao == "D" && resolve == 1) {
     setarSituacaoMDFeDigitacao(r.id_documento);
     descartarMDFe(r.chaveAcesso);

@@ -1,5 +1,7 @@
 #include "edoc/operacoes/mdfe_leitura.h"
 
+#include "edoc/operacoes/cte_leitura.h"
+
 #include "platform/base/text.h"
 
 namespace {
@@ -65,3 +67,10 @@ TStatusMDFe LerTextoStatusMDFe(const std::string& retorno) {
   s.Sefaz = Antes(resto, "[Estatística]");
   return s;
 }
+
+TRetornoCancelamentoMDFe LerRetornoCancelamentoMDFe(const std::string& retorno, const std::string& delimitador) {
+  const TRetornoCancelamentoCTe lido = LerRetornoCancelamentoCTe(retorno, delimitador);
+  return {lido.Protocolo, lido.Codigo, lido.Mensagem};
+}
+
+std::string XmlCancelamentoMDFe(const std::string& resposta) { return CortaXMLCampo(resposta, "</procCancMDFe>"); }

@@ -24,3 +24,17 @@ struct TStatusMDFe {
   std::string Sefaz;
 };
 TStatusMDFe LerTextoStatusMDFe(const std::string& retorno);
+
+// The MDF-e cancellation answer: the protocol, the return code and the message text, split as
+// the CT-e's; only "135" accepts the cancellation.
+struct TRetornoCancelamentoMDFe {
+  std::string Protocolo;
+  std::string Codigo;
+  std::string Mensagem;
+  bool Aceito() const { return Codigo == "135"; }
+};
+TRetornoCancelamentoMDFe LerRetornoCancelamentoMDFe(const std::string& retorno, const std::string& delimitador);
+
+// The cancellation XML of the server's consult: the text after its first 9 characters up to
+// and including "</procCancMDFe>"; empty without that tag.
+std::string XmlCancelamentoMDFe(const std::string& resposta);

@@ -1,13 +1,156 @@
-// MDF-e cancellation, e-mail, preview and print. Until its kind lands, each operation says the function is not
-// available in this version and changes nothing.
+// MDF-e e-mail and PDF preview of the tab's selection. The print of the manifests is not
+// available in this version: it says so and changes nothing.
 #include "edoc/U_eDoc.h"
 
+#include "edoc/caminhos_edoc.h"
+
+#include "core/pdf_routines.h"
+#include "core/rotinas_tela.h"
+#include "core/shell_files.h"
+#include "platform/base/datetime.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/format.h"
+#include "platform/base/text.h"
+#include "platform/db/field_values.h"
+#include "platform/net/url_encode.h"
 #include "platform/ui/message_box.h"
 
-void TF_eDoc::cancelarMDFe() { MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK}); }
+namespace {
 
-void TF_eDoc::reenviarEmailMDFe() { MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK}); }
+// The distinct billing ("FA") addresses of the recipients of the manifest's CT-e, NF-e and other
+// documents and of its issuer.
+constexpr const char* kSqlMDFeEmail =
+    "SELECT /*PRG #8229*/ DISTINCT EE.EMAIL\n"
+    "  FROM NORVA_VEN.ENTIDADE_EMAIL EE\n"
+    " WHERE EE.TIPO_MAIL = 'FA'\n"
+    "   AND EE.ID_ENTIDADE IN (\n"
+    "       SELECT C.ID_ENTIDADE_DESTINATARIO FROM NORVA_FIS.MDFE_DOCUMENTO D\n"
+    "         JOIN NORVA_FIS.CTE C ON C.CHAVE_ACESSO = D.CHAVE_ACESSO\n"
+    "        WHERE D.ID_MDFE = :ID_MDFE\n"
+    "       UNION\n"
+    "       SELECT NF.ID_ENTIDADE_DEST FROM NORVA_FIS.MDFE_DOCUMENTO D\n"
+    "         JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.CHAVE_ACESSO = D.CHAVE_ACESSO\n"
+    "        WHERE D.ID_MDFE = :ID_MDFE\n"
+    "       UNION\n"
+    "       SELECT D.DESTINATARIO_ID_ENTIDADE FROM NORVA_FIS.MDFE_DOCUMENTO D\n"
+    "        WHERE D.ID_MDFE = :ID_MDFE\n"
+    "          AND NOT EXISTS (SELECT 1 FROM NORVA_FIS.CTE C WHERE C.CHAVE_ACESSO = D.CHAVE_ACESSO)\n"
+    "          AND NOT EXISTS (SELECT 1 FROM NORVA_NFE.NOTA_FISCAL NF WHERE NF.CHAVE_ACESSO = D.CHAVE_ACESSO)\n"
+    "       UNION\n"
+    "       SELECT M.EMITENTE_ID_ENTIDADE FROM NORVA_FIS.MDFE M WHERE M.ID_MDFE = :ID_MDFE)\n"
+    " ORDER BY EE.EMAIL";
 
-void TF_eDoc::previewMDFe() { MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK}); }
+}  // namespace
+
+// ---- E-mail ----------------------------------------------------------------------------------
+
+void TF_eDoc::reenviarEmailMDFe() {
+  TQuery* selecao = selecionarMDFe();
+  verificaSelecaoReenviarEmailMDFe(*selecao);
+  gerenciaReenvioEmailsMDFe(*selecao);
+}
+
+void TF_eDoc::verificaSelecaoReenviarEmailMDFe(TQuery& selecao) {
+  std::string lista;
+  int linhas = 0;
+  for (; !selecao.Eof(); selecao.Next()) {
+    ++linhas;
+    const std::string s = Texto(selecao, "SITUACAO_MDFE");
+    if (s != "A" && s != "C") lista += (lista.empty() ? "" : ",") + Texto(selecao, "NUMERO_MDFE");
+  }
+  selecao.First();
+  RecusaSe(!lista.empty(),
+           "Para a(s) mdfe(s) " + lista +
+               " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de MDFes "
+               "Autorizadas ou Canceladas! ",
+           {.Tipo = mtWarning});
+  RecusaSe(linhas == 0, "Atenção! Selecione uma MDFe para prosseguir! ", {.Tipo = mtWarning});
+}
+
+void TF_eDoc::gerenciaReenvioEmailsMDFe(TQuery& selecao) {
+  for (selecao.First(); !selecao.Eof(); selecao.Next())
+    enviaEmailMDFe(Texto(selecao, "CHAVE_ACESSO"), Num(selecao, "ID_MDFE"), Texto(selecao, "NUMERO_MDFE"));
+}
+
+void TF_eDoc::enviaEmailMDFe(const std::string& chave, double id_mdfe, const std::string& numero) {
+  try {
+    // 1.
+    const std::string assunto = "Envio de Manifesto Eletrônico de Documentos Fiscais";
+    const std::string texto = "Segue em anexo o XML e o PDF do Manifesto Eletrônico de Documentos Fiscais";
+    exibirLog("Configurando envio de email...", clBlack);
+    exibirLog("Carregando parâmetros...", clBlack);
+    // 2. One request per address; 3. none sends nothing.
+    auto emails = Consulta(kSqlMDFeEmail, {{"ID_MDFE", Variant(id_mdfe)}});
+    for (emails->First(); !emails->Eof(); emails->Next()) {
+      const std::string endereco = Texto(*emails, "EMAIL");
+      const std::vector<std::string> campos = {"EmailDestinatario=" + UrlEncodeFormulario(endereco),
+                                               "ChaveNota=" + UrlEncodeFormulario(chave),
+                                               "EmailCCo=",
+                                               "EmailCC=",
+                                               "Assunto=" + UrlEncodeFormulario(assunto),
+                                               "Texto=" + UrlEncodeFormulario(texto),
+                                               "AnexaPDF=1"};
+      exibirLog("Enviando email...", clBlack);
+      const std::string resposta = Post(CaminhoEDoc("mdfe/email"), campos);
+      exibirLog("Recuperando retorno...", clBlack);
+      validaException(resposta);
+      exibirLog(resposta + "! MDFe: " + numero + " ! Destinatário :" + endereco, clGreen);
+    }
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    // 4. The manifest's remaining addresses are skipped; the next manifest follows.
+    habilitarBotoes(true, false);
+    exibirLog(e.what(), clRed);
+  }
+}
+
+// ---- Preview ---------------------------------------------------------------------------------
+
+void TF_eDoc::previewMDFe() {
+  // 1.
+  std::string naoImpressos;
+  TStringList pdfs;
+  bool baixou = false;
+  habilitarBotoes(false, false);
+  try {
+    TQuery* selecao = selecionarMDFe();
+    if (selecao->IsEmpty()) {
+      MessageDlg("Nenhum Documento Selecionado para ser Impresso!", mtWarning, {mbOK});
+      Abort();
+    }
+    // 2. Typed manifests of the normal form have no PDF at the server.
+    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+      const std::string s = Texto(*selecao, "SITUACAO_MDFE");
+      const std::string chave = Texto(*selecao, "CHAVE_ACESSO");
+      if (s != "E" && s != "A" && s != "C" && Inteiro(*selecao, "FORMA_EMISSAO") == 1) {
+        naoImpressos += (naoImpressos.empty() ? "" : ", ") + Texto(*selecao, "NUMERO_MDFE");
+        continue;
+      }
+      const std::string arquivo = GetNomeDiretorioTemp() + chave + ".pdf";
+      const std::string endereco = Get(CaminhoEDoc("mdfe/imprime/pdf", {{"chave", chave}}));
+      validaException(endereco);
+      BaixaArquivoEDoc(Trim(endereco), arquivo, IdHTTP1.TimeoutMs);
+      pdfs.Add(arquivo);
+      baixou = true;
+    }
+    const std::string aviso =
+        "Os Documentos " + naoImpressos + " não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!";
+    if (baixou) {
+      // 3.
+      AbreArquivo(MesclaPDF(pdfs, "MDFe" + FormatDateTime("ddmmyyyyhhnnss", Now()) + ".pdf"));
+      if (!naoImpressos.empty())
+        MessageDlg(aviso + "\rOS outros Documentos Selecionados foram impressos!", mtWarning, {mbOK});
+    } else {
+      // 4.
+      MessageDlg(aviso, mtWarning, {mbOK});
+    }
+  } catch (...) {
+    // 5.
+    habilitarBotoes(true, false);
+    throw;
+  }
+  habilitarBotoes(true, false);
+}
 
 void TF_eDoc::imprimeMDFe() { MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK}); }

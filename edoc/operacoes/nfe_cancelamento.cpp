@@ -474,6 +474,7 @@ void TF_eDoc::verificaSelecaoExportaXml(TQuery& selecao) {
 
 void TF_eDoc::gerenciaExportacao() {
   if (paginaCTeAtiva()) return gerenciaExportacaoCTe();
+  if (paginaMDFeAtiva()) return gerenciaExportacaoMDFe();
   TQuery* selecao = selecionarNFe();
   verificaSelecaoExportaXml(*selecao);
   if (!SelecionaPasta->Execute()) return;

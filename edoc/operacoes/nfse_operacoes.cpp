@@ -1,12 +1,10 @@
-// NFS-e sending, resolving, e-mail and preview. Until its kind lands, each operation says the function is not
+// NFS-e sending, e-mail and preview. Until its kind lands, each operation says the function is not
 // available in this version and changes nothing.
 #include "edoc/U_eDoc.h"
 
 #include "platform/ui/message_box.h"
 
 void TF_eDoc::enviarNFSe() { MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK}); }
-
-void TF_eDoc::resolverNFSe() { MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK}); }
 
 void TF_eDoc::reenviarEmailNFSe() { MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK}); }
 

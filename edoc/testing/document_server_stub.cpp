@@ -18,6 +18,7 @@ struct TDocumentServerStub::TEstado {
   std::map<std::string, std::string> documentos;
   std::map<std::string, std::string> respostas;
   std::map<std::string, std::string> xmls;
+  std::map<std::string, std::string> xmlsCancelamento;
   std::map<std::string, std::string> lotes;  // batch number -> the TX2 text
   bool autorizaLotes = false;
   std::map<std::string, std::pair<TFalhaStub, int>> falhas;
@@ -123,6 +124,12 @@ TDocumentServerStub::TDocumentServerStub() : estado_(std::make_unique<TEstado>()
                         "|100|Autorizado o uso da NF-e|AUTORIZADA|N||||" + numero + "|1||";
           }
         }
+      } else if (alvo.find("/consulta") != std::string::npos && alvo.find("Campos=xmlcanc") != std::string::npos) {
+        // A cancellation XML consult by key answers the defined text of that key.
+        const auto pos = alvo.find("chave=");
+        const auto x = pos == std::string::npos ? estado_->xmlsCancelamento.end()
+                                                : estado_->xmlsCancelamento.find(alvo.substr(pos + 6, 44));
+        resposta = x == estado_->xmlsCancelamento.end() ? "" : x->second;
       } else if (alvo.find("/consulta") != std::string::npos && alvo.find("Campos=xml&") != std::string::npos) {
         // An XML consult by key (the MDF-e's) answers the defined XML of that key.
         const auto pos = alvo.find("chave=");
@@ -265,6 +272,11 @@ void TDocumentServerStub::DefineResposta(const std::string& caminho, std::string
 void TDocumentServerStub::DefineXml(const std::string& chave, std::string texto) {
   std::lock_guard<std::mutex> lock(estado_->trava);
   estado_->xmls[chave] = std::move(texto);
+}
+
+void TDocumentServerStub::DefineXmlCancelamento(const std::string& chave, std::string texto) {
+  std::lock_guard<std::mutex> lock(estado_->trava);
+  estado_->xmlsCancelamento[chave] = std::move(texto);
 }
 void TDocumentServerStub::AutorizaLotes(bool autoriza) {
   std::lock_guard<std::mutex> lock(estado_->trava);

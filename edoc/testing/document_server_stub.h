@@ -50,6 +50,8 @@ public:
   // The XML "*/xml?ChaveNota=<chave>" ("chavenota=" too) and "*/consulta?...Campos=xml&...chave=<chave>" answer
   // (default: empty).
   void DefineXml(const std::string& chave, std::string texto);
+  // The answer of a cancellation XML consult ("*/consulta?...Campos=xmlcanc...chave=<chave>").
+  void DefineXmlCancelamento(const std::string& chave, std::string texto);
   // On: a batch consult answers every note of the batch without a defined line as authorised
   // (the demo's server); off (default): only the defined lines.
   void AutorizaLotes(bool autoriza);

@@ -5,6 +5,7 @@
 #include "edoc/retorno_nfce.h"
 #include "edoc/operacoes/cte_leitura.h"
 #include "edoc/operacoes/mdfe_leitura.h"
+#include "edoc/operacoes/nfse_leitura.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -43,5 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)ChaveRespostaEnvioMDFe(texto, delimitador);
   (void)ComCodigoVazio(texto, delimitador);
   (void)CampoMDFe(texto, delimitador, 3);
+  (void)LerRetornoCancelamentoMDFe(texto, delimitador).Aceito();
+  (void)XmlCancelamentoMDFe(texto);
+  (void)LerRetornoNFSe(texto, delimitador);
+  (void)NfseEncontrada(texto);
+  (void)RpsNFSeExistente(texto);
+  (void)NFSeJaExiste(texto);
   return 0;
 }

@@ -898,7 +898,10 @@ TEST_F(GerenciadorTest, TheNFSeEntryReadsItsKeyAndAsksForTheCitysCertificate) {
         EXPECT_EQ(form->Q_NFSe.RecordCount(), 1);
         ASSERT_EQ(form->comboModo->Items().Count(), 1);
         EXPECT_EQ(form->Height(), 600);
-        ui.ExpectMessage(std::string(MensagemFuncaoIndisponivel));
+        // The page's resolve takes notes in processing only.
+        ui.ExpectMessage(
+            "Atenção! Somente é permitido resolver NFe em Processamento!\rUtilize o botão enviar caso tenha NFe em "
+            "Digitação.");
         UserInput::Click(*form->btnResolve);
         ui.Verify();
         EXPECT_EQ(form->selecionarNFe()->RecordCount(), 1);

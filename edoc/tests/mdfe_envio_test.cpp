@@ -3,11 +3,15 @@
 // manifest's situation, the contingency form, and the refusals and failures of the resolve.
 #include "edoc/U_eDoc.h"
 
+#include "core/call_registry.h"
 #include "core/clausula_in.h"
 #include "core/rotinas_tela.h"
 #include "edoc/testing/document_server_stub.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "platform/base/exceptions.h"
 #include "platform/db/database.h"
 #include "platform/db/field_values.h"
+#include "platform/ui/application.h"
 #include "platform/ui/testing/scripted_driver.h"
 #include "platform/ui/user_input.h"
 #include "tests/support/test_database.h"
@@ -18,6 +22,8 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+
+#include <unistd.h>
 
 namespace {
 
@@ -331,6 +337,342 @@ TEST_F(MDFeEnvioTest, ModeChange) {
       .Close();
   form->gerenciarMDFe();
   ui.Verify();
+}
+
+// The events of authorised manifests as the clerk runs them: the cancellation dialog's data, one
+// request per manifest with its event moment, "135" alone records the "C"; the closing at the
+// issuer's state and town; a further driver over the selection, stopping at the first manifest
+// not authorised.
+class MDFeEventosTest : public MDFeEnvioTest {
+protected:
+  MDFeEventosTest() {
+    RegistraEntrada("TF_eDocCancelamento", [&](const TArgumentosChamada&) -> TForm* {
+      form->dadosCancelamento(justificativa, "Erro de faturamento", 0, 0, 0, true);
+      return nullptr;
+    });
+    Executa("UPDATE NORVA_FIS.EMPRESA SET CODIGO_MUNICIPIO = '3170206', UF = 'MG' WHERE CODIGO_EMPRESA = 1");
+  }
+  ~MDFeEventosTest() override { RemoveEntrada("TF_eDocCancelamento"); }
+
+  static void Autorizado(int id, int numero, const std::string& situacao = "A") {
+    Manifesto(id, numero, situacao);
+    Executa("UPDATE NORVA_FIS.MDFE SET NUMERO_PROTOCOLO = :P WHERE ID_MDFE = :ID",
+            {{"P", Variant("14126000000" + std::to_string(numero))}, {"ID", N(id)}});
+  }
+
+  // The one request to `caminho` the last click made.
+  TPedidoStub Pedido(const std::string& caminho) const {
+    const auto p = Pedidos(caminho);
+    EXPECT_EQ(p.size(), 1u) << caminho;
+    return p.empty() ? TPedidoStub{} : p[0];
+  }
+
+  static bool MomentoDoEvento(const std::string& texto) {
+    // "YYYY-MM-DDTHH:MI:SS" and the connection's offset (São Paulo: "-03:00").
+    return texto.size() == 25 && texto[10] == 'T' && texto.substr(19) == "-03:00";
+  }
+
+  std::string justificativa = "Carga desviada & manifesto refeito";
+};
+
+// One authorised and one closed manifest pass the check; the closed one is warned about and
+// skipped, the authorised one cancelled with the dialog's justification, sent whole.
+TEST_F(MDFeEventosTest, CancellationOfAnAuthorisedAndAClosedManifest) {
+  Autorizado(87731, 341);
+  Autorizado(87732, 342, "E");
+  stub.DefineResposta("/mdfe/cancela", "131260000222|135|Evento registrado e vinculado a MDF-e");
+  ui.ExpectMessage("Deseja realmente Cancelar esta(s) MDFe(s)?").Answer(mrYes);
+  ui.ExpectMessage("Atenção! Somente é permitido cancelar uma MDFe na situação \"Autorizada\"!").OfType(mtWarning);
+  Clica(&TF_eDoc::btnCancela);
+  const TPedidoStub p = Pedido("/mdfe/cancela");
+  EXPECT_EQ(p.Campos.at("ChaveNota"), Chave(341));
+  EXPECT_EQ(p.Campos.at("Justificativa"), justificativa);
+  EXPECT_TRUE(MomentoDoEvento(p.Campos.at("DHEvento"))) << p.Campos.at("DHEvento");
+  EXPECT_EQ(Coluna(87731, "SITUACAO_MDFE"), "C");
+  EXPECT_EQ(Coluna(87731, "NUMERO_PROTOCOLO_CANCELAMENTO"), "131260000222");
+  EXPECT_EQ(Coluna(87731, "JUSTIFICATIVA_CANCELAMENTO"), justificativa);
+  EXPECT_NE(Coluna(87731, "USUARIO_CANCELAMENTO"), "<nulo>");
+  EXPECT_EQ(Coluna(87732, "SITUACAO_MDFE"), "E");
+  EXPECT_TRUE(Registrou("Evento registrado e vinculado a MDF-e", clGreen)) << log;
+}
+
+// Another code than "135" (also "101", which a CT-e accepts) rolls the cancellation back: the
+// manifest stays in processing for the resolve, the server's text in red, the run stops.
+TEST_F(MDFeEventosTest, ACodeOtherThan135LeavesTheManifestInProcessing) {
+  for (const char* codigo : {"101", "573"}) {
+    SCOPED_TRACE(codigo);
+    LimpaClausulaIn(16);
+    const int id = std::string(codigo) == "101" ? 87733 : 87734;
+    Autorizado(id, id - 87390);
+    Autorizado(id + 10, id - 87380);
+    stub.DefineResposta("/mdfe/cancela", "131260000223|" + std::string(codigo) + "|Rejeicao: evento " + codigo);
+    ui.ExpectMessage("Deseja realmente Cancelar esta(s) MDFe(s)?").Answer(mrYes);
+    Clica(&TF_eDoc::btnCancela);
+    EXPECT_EQ(Coluna(id, "SITUACAO_MDFE"), "P");
+    EXPECT_EQ(Coluna(id, "NUMERO_PROTOCOLO_CANCELAMENTO"), "<nulo>");
+    EXPECT_EQ(Coluna(id + 10, "SITUACAO_MDFE"), "A") << "the run stops at the failed one";
+    EXPECT_EQ(Pedidos("/mdfe/cancela").size(), 1u);
+    EXPECT_TRUE(Registrou("Rejeicao: evento " + std::string(codigo), clRed)) << log;
+  }
+}
+
+// The checks refuse before the question: a manifest neither authorised nor closed is listed.
+TEST_F(MDFeEventosTest, CancellationCheckListsTheManifestsNotAuthorised) {
+  Autorizado(87735, 345);
+  Autorizado(87736, 346, "D");
+  Autorizado(87737, 347, "P");
+  ui.ExpectMessage(
+        "Não é permitido o cancelamento da(s) MDFe(s) 346,347 pois somente é permitido o cancelamento de MDFe "
+        "Autorizadas! ")
+      .OfType(mtWarning);
+  Clica(&TF_eDoc::btnCancela);
+  EXPECT_TRUE(Pedidos("/mdfe/cancela").empty());
+  EXPECT_EQ(Coluna(87735, "SITUACAO_MDFE"), "A");
+}
+
+// A server consult reporting the manifest cancelled records the "C", the cancellation date and
+// the cancellation XML; an answer without its closing tag stores it empty.
+TEST_F(MDFeEventosTest, AReportedCancellationRecordsTheDateAndTheXml) {
+  struct Caso {
+    int id;
+    std::string resposta;
+    std::string xml;
+  };
+  const std::string xml = "<procCancMDFe versao=\"3.00\"><retEvento/></procCancMDFe>";
+  for (const Caso& c : {Caso{87738, "xmlcanc=\"" + xml + "\"", xml}, Caso{87739, "xmlcanc=\"<procCancMDFe>", "<nulo>"}}) {
+    SCOPED_TRACE(c.id);
+    LimpaClausulaIn(16);
+    Autorizado(c.id, c.id - 87390, "P");
+    const std::string chave = Chave(c.id - 87390);
+    stub.DefineDocumento(chave, "141260000012345|" + chave +
+                                    "|135|Cancelamento homologado|CANCELADA|N||18/12/2026 17:40:00|18/12/2026 15:02:10|" +
+                                    std::to_string(c.id - 87390) + "|1|131260000224||");
+    stub.DefineXmlCancelamento(chave, c.resposta);
+    Clica(&TF_eDoc::btnResolve);
+    EXPECT_EQ(Coluna(c.id, "SITUACAO_MDFE"), "C");
+    EXPECT_EQ(Coluna(c.id, "TO_CHAR(DATA_CANCELAMENTO, 'DD/MM/YYYY HH24:MI:SS')"), "18/12/2026 17:40:00");
+    EXPECT_EQ(Coluna(c.id, "XML_CANCELAMENTO"), c.xml);
+  }
+}
+
+// The closing request: the closing date (today without one), the issuer's state and town, the
+// authorisation protocol, sequence 1; the server's "ENCERRADA" records the closing.
+TEST_F(MDFeEventosTest, ClosingAtTheIssuersStateAndTown) {
+  Autorizado(87741, 351);
+  Autorizado(87742, 352);
+  Executa("UPDATE NORVA_FIS.MDFE SET DATA_ENCERRAMENTO = TIMESTAMP '2026-12-17 08:00:00' WHERE ID_MDFE = 87742");
+  for (int n : {351, 352})
+    stub.DefineDocumento(Chave(n), "14126000000" + std::to_string(n) + "|" + Chave(n) +
+                                       "|132|Encerramento de MDF-e homologado|ENCERRADA|N|||18/12/2026 15:02:10|" +
+                                       std::to_string(n) + "|1||19/12/2026 10:00:00|94126000000" + std::to_string(n));
+  stub.DefineResposta("/mdfe/encerra", "94126000000351|132|Encerramento de MDF-e homologado");
+  auto hoje = Consulta("SELECT TO_CHAR(LOCALTIMESTAMP, 'YYYY-MM-DD')");
+  const std::string dataHoje = hoje->Fields(0).AsString();
+  ui.ExpectMessage("Deseja realmente Encerrar esta(s) MDFe(s)?").Answer(mrYes);
+  Clica(&TF_eDoc::btnEncerra, [&] { form->btnEncerra->SetVisible(true); });
+  const auto pedidos = Pedidos("/mdfe/encerra");
+  ASSERT_EQ(pedidos.size(), 2u);
+  struct Esperado {
+    int numero;
+    std::string data;
+  };
+  for (std::size_t i = 0; i < pedidos.size(); ++i) {
+    const Esperado e = i == 0 ? Esperado{351, dataHoje} : Esperado{352, "2026-12-17"};
+    const auto& c = pedidos[i].Campos;
+    EXPECT_EQ(c.at("ChaveNota"), Chave(e.numero));
+    EXPECT_EQ(c.at("NumProtocolo"), "14126000000" + std::to_string(e.numero));
+    EXPECT_EQ(c.at("SequenciaEvento"), "1");
+    EXPECT_EQ(c.at("DataEncerramento"), e.data);
+    EXPECT_EQ(c.at("CodUfEncerramento"), "31");
+    EXPECT_EQ(c.at("CodMunicipioEncerramento"), "3170206");
+    EXPECT_TRUE(MomentoDoEvento(c.at("DHEvento"))) << c.at("DHEvento");
+  }
+  EXPECT_EQ(Coluna(87741, "SITUACAO_MDFE"), "E");
+  EXPECT_EQ(Coluna(87741, "NUMERO_PROTOCOLO_ENCERRAMENTO"), "94126000000351");
+  EXPECT_EQ(Coluna(87742, "TO_CHAR(DATA_ENCERRAMENTO, 'DD/MM/YYYY HH24:MI:SS')"), "19/12/2026 10:00:00");
+  EXPECT_TRUE(Registrou("94126000000351|132|Encerramento de MDF-e homologado", clRed)) << log;
+  EXPECT_TRUE(Registrou("MDFe: 351 : Resultado: 132  Encerramento de MDF-e homologado", clGreen)) << log;
+}
+
+// A failed closing request: the error box, the rollback, the failure's text in red; a manifest
+// not authorised is warned about and skipped.
+TEST_F(MDFeEventosTest, ClosingFailureAndAManifestNotAuthorised) {
+  Autorizado(87743, 353, "D");
+  Autorizado(87744, 354);
+  stub.DefineFalha("/mdfe/encerra", TFalhaStub::Excecao);
+  ui.ExpectMessage("Deseja realmente Encerrar esta(s) MDFe(s)?").Answer(mrYes);
+  ui.ExpectMessage("Atenção! Somente é permitido encerrar uma MDFe na situação \"Autorizada\"!").OfType(mtWarning);
+  ui.ExpectMessage(
+        "Ocorreu um erro durante o Encerramento da MDFe.\rVerifique a mensagem destacada em vermelho no campo "
+        "\"Progresso\" !")
+      .OfType(mtError);
+  Clica(&TF_eDoc::btnEncerra, [&] { form->btnEncerra->SetVisible(true); });
+  EXPECT_EQ(Pedidos("/mdfe/encerra").size(), 1u);
+  EXPECT_EQ(Coluna(87744, "SITUACAO_MDFE"), "A");
+  EXPECT_NE(log.find("Falha programada"), std::string::npos) << log;
+}
+
+// A further driver over three manifests whose second is closed: the event of the first only,
+// its driver row, then the warning; an employee code without row logs the code glued to the text.
+TEST_F(MDFeEventosTest, DriverInclusionStopsAtTheFirstManifestNotAuthorised) {
+  Executa("UPDATE NORVA.CONFIG_NORVA SET CODIGO_FUNCAO_MOTORISTA = 877");
+  Executa(
+      "INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CPF_CNPJ)\n"
+      "VALUES (87751, 87751, 'JOSÉ CARLOS PEREIRA', '39053344705')");
+  Executa(
+      "INSERT INTO NORVA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE, CODIGO_FUNCAO)\n"
+      "VALUES (87751, 'JOSÉ CARLOS PEREIRA', 87751, 877), (87752, 'ANA ESCRITÓRIO', NULL, 12)");
+  Autorizado(87751, 361);
+  Autorizado(87752, 362, "E");
+  Autorizado(87753, 363);
+  Application->CreateForm(F_PesquisaGlobal5);
+  ui.OnForm("F_PesquisaGlobal5")
+      .Do([](TForm&) {
+        TQuery& q = F_PesquisaGlobal5->Query;
+        EXPECT_EQ(q.RecordCount(), 1) << "only the driver function";
+        EXPECT_EQ(q.FieldByName("CPF").AsString(), "39053344705");
+        EXPECT_EQ(q.FieldByName("Nome").AsString(), "JOSÉ CARLOS PEREIRA");
+      })
+      .Click("B_OK");
+  ui.ExpectMessage(
+        "Atenção! Somente é permitido inserir um novo condutor para uma MDFe na situação \"Autorizada\"!")
+      .OfType(mtWarning);
+  // The page hides the button as it opens; the installation shows it.
+  Clica(&TF_eDoc::btnInserirCondutor, [&] { form->btnInserirCondutor->SetVisible(true); });
+  const TPedidoStub p = Pedido("/mdfe/inccond");
+  EXPECT_EQ(p.Campos.at("ChaveNota"), Chave(361));
+  EXPECT_EQ(p.Campos.at("NumProtocolo"), "14126000000361");
+  EXPECT_EQ(p.Campos.at("SequenciaEvento"), "1");
+  EXPECT_EQ(p.Campos.at("Documento"), "ICO");
+  EXPECT_EQ(p.Campos.at("NomeCondutor"), "JOSÉ CARLOS PEREIRA");
+  EXPECT_EQ(p.Campos.at("CPFCondutor"), "39053344705");
+  auto motoristas = Consulta("SELECT ID_MDFE, ID_ENTIDADE, NOME, CPF FROM NORVA_FIS.MDFE_MOTORISTA WHERE ID_ENTIDADE = 87751");
+  ASSERT_EQ(motoristas->RecordCount(), 1);
+  EXPECT_EQ(motoristas->FieldByName("ID_MDFE").AsInteger(), 87751);
+  EXPECT_EQ(motoristas->FieldByName("CPF").AsString(), "39053344705");
+  EXPECT_TRUE(log.empty()) << "the warning clears the progress box: " << log;
+
+  // The driver search answers a code without employee row.
+  Executa("UPDATE NORVA_RH.FUNCIONARIO SET CODIGO_FUNCAO = 877 WHERE CODIGO_FUNCIONARIO = 87752");
+  Executa("UPDATE NORVA_RH.FUNCIONARIO SET ID_ENTIDADE = NULL WHERE CODIGO_FUNCIONARIO = 87752");
+  ui.OnForm("F_PesquisaGlobal5")
+      .Do([](TForm&) { ASSERT_TRUE(F_PesquisaGlobal5->Query.Locate("Código", Variant(87752.0))); })
+      .Click("B_OK");
+  Clica(&TF_eDoc::btnInserirCondutor, [&] { form->btnInserirCondutor->SetVisible(true); });
+  EXPECT_TRUE(Pedidos("/mdfe/inccond").empty());
+  EXPECT_TRUE(Registrou("Condutor 87752não localizado...", clRed)) << log;
+}
+
+// The XML export of key K into folder F writes F + "/" + K + ".xml", whatever F ends with; a
+// typed manifest is refused.
+TEST_F(MDFeEventosTest, XmlExportFileNameAndCheck) {
+  Autorizado(87761, 371);
+  Autorizado(87762, 372, "D");
+  stub.DefineXml(Chave(371), "<mdfeProc versao=\"3.00\"/>");
+  const auto pasta = std::filesystem::temp_directory_path() / ("mdfe_xml_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(pasta);
+  ui.OnForm("F_eDoc")
+      .Do([&](TForm&) {
+        for (const std::string& f : {pasta.string(), pasta.string() + "/"}) {
+          std::filesystem::remove(pasta / (Chave(371) + ".xml"));
+          form->exportarXMLMDFe(Chave(371), f);
+          std::ifstream arquivo(f + "/" + Chave(371) + ".xml");
+          std::stringstream texto;
+          texto << arquivo.rdbuf();
+          EXPECT_EQ(texto.str(), "<mdfeProc versao=\"3.00\"/>") << f;
+        }
+        ui.ExpectMessage(
+              "O(s) MDFe(s) 372 selecionado(s) não podem ser exportados! Somente é permitido exportar XML de MDFes "
+              "Autorizados ou Cancelados! ")
+            .OfType(mtWarning);
+        EXPECT_THROW(form->verificaSelecaoExportaXMLMDFe(*form->selecionarMDFe()), EAbort);
+      })
+      .Close();
+  form->gerenciarMDFe();
+  ui.Verify();
+  std::filesystem::remove_all(pasta);
+}
+
+// Observations only of typed manifests; the dialog opens on the manifest's row.
+TEST_F(MDFeEventosTest, ObservationsOnlyOfTypedManifests) {
+  Autorizado(87771, 381, "D");
+  Executa("UPDATE NORVA_FIS.MDFE SET INFORMACAO_COMPLEMENTAR = 'Carga refrigerada' WHERE ID_MDFE = 87771");
+  int dialogos = 0;
+  RegistraEntrada("TF_eDocObservacao", [&](const TArgumentosChamada&) -> TForm* {
+    ++dialogos;
+    EXPECT_EQ(Texto(form->Q_Observacoes, "ID_MDFE"), "87771");
+    return nullptr;
+  });
+  Clica(&TF_eDoc::btnObservacoesMDFe);
+  EXPECT_EQ(dialogos, 1);
+  Executa("UPDATE NORVA_FIS.MDFE SET SITUACAO_MDFE = 'A' WHERE ID_MDFE = 87771");
+  ui.ExpectMessage("Somente é permitido alterar observações de MDFe em digitaçao!").OfType(mtWarning);
+  Clica(&TF_eDoc::btnObservacoesMDFe);
+  EXPECT_EQ(dialogos, 1);
+  RemoveEntrada("TF_eDocObservacao");
+}
+
+// The e-mail goes to the distinct billing addresses of the recipients of the listed CT-e and NF-e
+// and of the issuer, one request each; a manifest with none sends nothing.
+TEST_F(MDFeEventosTest, EmailToTheRecipientsAndIssuersBillingAddresses) {
+  Autorizado(87781, 391);
+  Autorizado(87782, 392, "C");
+  Executa("UPDATE NORVA_FIS.MDFE SET EMITENTE_ID_ENTIDADE = 87781 WHERE ID_MDFE = 87781");
+  Executa("INSERT INTO NORVA_FIS.CTE (ID_CTE, CHAVE_ACESSO, ID_ENTIDADE_DESTINATARIO) VALUES (87781, :C, 87782)",
+          {{"C", Variant(Chave(8001))}});
+  Executa("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, CHAVE_ACESSO, ID_ENTIDADE_DEST)\n"
+          "VALUES (87781, 1, :C, 87783)",
+          {{"C", Variant(Chave(8002))}});
+  Executa("INSERT INTO NORVA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, MODELO_TIPO, CHAVE_ACESSO) VALUES\n"
+          "  (87781, 87781, 1, :C1), (87782, 87781, 3, :C2)",
+          {{"C1", Variant(Chave(8001))}, {"C2", Variant(Chave(8002))}});
+  Executa("INSERT INTO NORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) VALUES\n"
+          "  (87781, 87781, 'FA', 'fiscal@serradourada.com.br'), (87782, 87782, 'FA', 'nfe@boacarne.com.br'),\n"
+          "  (87783, 87783, 'FA', 'nfe@boacarne.com.br'), (87784, 87783, 'CP', 'compras@boacarne.com.br'),\n"
+          "  (87785, 87784, 'FA', 'outro@naolistado.com.br')");
+  stub.DefineResposta("/mdfe/email", "Email enviado");
+  Clica(&TF_eDoc::btnReenvia);
+  const auto pedidos = Pedidos("/mdfe/email");
+  ASSERT_EQ(pedidos.size(), 2u) << "the second manifest has no address";
+  EXPECT_EQ(pedidos[0].Campos.at("EmailDestinatario"), "fiscal@serradourada.com.br");
+  EXPECT_EQ(pedidos[1].Campos.at("EmailDestinatario"), "nfe@boacarne.com.br");
+  EXPECT_EQ(pedidos[0].Campos.at("ChaveNota"), Chave(391));
+  EXPECT_EQ(pedidos[0].Campos.at("Assunto"), "Envio de Manifesto Eletrônico de Documentos Fiscais");
+  EXPECT_EQ(pedidos[0].Campos.at("AnexaPDF"), "1");
+  EXPECT_EQ(pedidos[0].Campos.at("EmailCC"), "");
+  EXPECT_TRUE(Registrou("Email enviado! MDFe: 391 ! Destinatário :nfe@boacarne.com.br", clGreen)) << log;
+
+  Executa("UPDATE NORVA_FIS.MDFE SET SITUACAO_MDFE = 'E' WHERE ID_MDFE = 87782");
+  ui.ExpectMessage(
+        "Para a(s) mdfe(s) 392 selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de "
+        "MDFes Autorizadas ou Canceladas! ")
+      .OfType(mtWarning);
+  Clica(&TF_eDoc::btnReenvia);
+  EXPECT_TRUE(Pedidos("/mdfe/email").empty());
+}
+
+// The preview: typed manifests of the normal form only open nothing and warn in one line; a typed
+// manifest of the contingency form is fetched and merged with the authorised one.
+TEST_F(MDFeEventosTest, PreviewOfTypedManifestsByTheirForm) {
+  Autorizado(87791, 393, "D");
+  Autorizado(87792, 394, "D");
+  ui.ExpectMessage(
+        "Os Documentos 393, 394 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!")
+      .OfType(mtWarning);
+  Clica(&TF_eDoc::btnPreview);
+  EXPECT_TRUE(Pedidos("/mdfe/imprime").empty());
+
+  Executa("UPDATE NORVA_FIS.MDFE SET FORMA_EMISSAO = 2 WHERE ID_MDFE = 87792");
+  Autorizado(87793, 395);
+  ui.ExpectMessage(
+        "Os Documentos 393 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!\rOS outros "
+        "Documentos Selecionados foram impressos!")
+      .OfType(mtWarning);
+  Clica(&TF_eDoc::btnPreview);
+  const auto pedidos = Pedidos("/mdfe/imprime");
+  ASSERT_EQ(pedidos.size(), 2u);
+  EXPECT_EQ(pedidos[0].Alvo, "/ManagerAPIWeb/mdfe/imprime?ChaveNota=" + Chave(394) + "&Url=1");
+  EXPECT_EQ(pedidos[1].Alvo, "/ManagerAPIWeb/mdfe/imprime?ChaveNota=" + Chave(395) + "&Url=1");
 }
 
 }  // namespace

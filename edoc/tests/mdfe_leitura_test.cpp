@@ -38,4 +38,39 @@ TEST(MDFeLeituraTest, KeyOfABatchAnswerLine) {
   EXPECT_EQ(CampoMDFe("a|b|c", "|", 3), "");
 }
 
+// The cancellation answer: protocol, code and the rest as the message; only "135" accepts.
+TEST(MDFeLeituraTest, CancellationAnswer) {
+  struct Caso {
+    const char* texto;
+    const char* delimitador;
+    const char* protocolo;
+    const char* codigo;
+    const char* mensagem;
+    bool aceito;
+  };
+  for (const Caso& c : {Caso{"131260000222|135|Evento registrado|vinculado", "|", "131260000222", "135",
+                             "Evento registrado|vinculado", true},
+                        Caso{"131260000222|101|Cancelamento homologado", "|", "131260000222", "101",
+                             "Cancelamento homologado", false},
+                        Caso{"131260000222## 135 ##ok", "##", "131260000222", "135", "ok", true},
+                        Caso{"|135", "|", "", "135", "", true}, Caso{"só texto", "|", "só texto", "", "", false},
+                        Caso{"", "", "", "", "", false}}) {
+    SCOPED_TRACE(c.texto);
+    const TRetornoCancelamentoMDFe r = LerRetornoCancelamentoMDFe(c.texto, c.delimitador);
+    EXPECT_EQ(r.Protocolo, c.protocolo);
+    EXPECT_EQ(r.Codigo, c.codigo);
+    EXPECT_EQ(r.Mensagem, c.mensagem);
+    EXPECT_EQ(r.Aceito(), c.aceito);
+  }
+}
+
+// The cancellation XML: after the first nine characters up to the closing tag; empty without it.
+TEST(MDFeLeituraTest, CancellationXml) {
+  const std::string xml = "<procCancMDFe><retEvento/></procCancMDFe>";
+  EXPECT_EQ(XmlCancelamentoMDFe("xmlcanc=\"" + xml + "\"\r\n"), xml);
+  EXPECT_EQ(XmlCancelamentoMDFe("xmlcanc=\"<procCancMDFe><retEvento/>"), "");
+  EXPECT_EQ(XmlCancelamentoMDFe("</procCancMDFe>"), "");
+  EXPECT_EQ(XmlCancelamentoMDFe(""), "");
+}
+
 }  // namespace

@@ -200,6 +200,62 @@ TEST_F(MDFeTX2Test, CompleteManifestWithPixUnderNote2021001MatchesItsGoldenText)
   EXPECT_EQ(Texto(*gravado, "ARQUIVO_TX2"), mdfe.MDFe.Text());
 }
 
+// The second bar code of an NF-e printed in contingency: the recipient's state, the form, the
+// recipient's document, the total in cents, the ICMS and ST marks, the day and the check digit.
+TEST_F(MDFeTX2Test, ContingencyKeyOfANote) {
+  struct Caso {
+    int id;
+    const char* uf;
+    int forma;
+    const char* documento;
+    const char* total;
+    const char* icms;
+    const char* st;
+    const char* dia;
+    const char* chave;
+  };
+  for (const Caso& c : {Caso{87761, "SP", 5, "04088208000165", "52300", "6276", "0", "2026-12-18",
+                             "355040882080001650000000523000012187"},
+                        Caso{87762, "MG", 5, "529.982.247-25", "123.45", "0", "14.1", "2026-12-05",
+                             "315000529982247250000000001234521053"}}) {
+    SCOPED_TRACE(c.id);
+    Executa(
+        "INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, FORMA_EMISSAO, UF_DEST, CNPJ_CPF_DEST,\n"
+        "  VALOR_TOTAL, VALOR_ICMS, VALOR_ICMS_ST, DATA_EMISSAO)\n"
+        "VALUES (:ID, 1, :F, :UF, :DOC, CAST(:T AS NUMERIC), CAST(:I AS NUMERIC), CAST(:S AS NUMERIC), CAST(:D AS DATE))",
+        {{"ID", Variant(double(c.id))}, {"F", Variant(double(c.forma))}, {"UF", Variant(c.uf)},
+         {"DOC", Variant(c.documento)}, {"T", Variant(c.total)}, {"I", Variant(c.icms)}, {"S", Variant(c.st)},
+         {"D", Variant(c.dia)}});
+    auto q = Consulta("SELECT NORVA_NFE.CHAVE_ACESSO_CONTINGENCIA(:ID)", {{"ID", Variant(double(c.id))}});
+    EXPECT_EQ(q->Fields(0).AsString(), c.chave);
+  }
+  auto nenhuma = Consulta("SELECT NORVA_NFE.CHAVE_ACESSO_CONTINGENCIA(87769)");
+  EXPECT_TRUE(nenhuma->Fields(0).IsNull());
+}
+
+// Only the listed NF-e of form 5 writes its second bar code after its key.
+TEST_F(MDFeTX2Test, TheNoteOfForm5WritesItsSecondBarCode) {
+  Manifesto(87704, 314);
+  Documentos(87704);
+  Executa(
+      "INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, CHAVE_ACESSO, FORMA_EMISSAO, UF_DEST,\n"
+      "  CNPJ_CPF_DEST, VALOR_TOTAL, VALOR_ICMS, VALOR_ICMS_ST, DATA_EMISSAO) VALUES\n"
+      "  (87704, 1, '31261203487152000159550010000045121000871015', 5, 'SP', '04088208000165', 52300, 6276, 0,\n"
+      "   DATE '2026-12-18'),\n"
+      "  (87705, 1, '31261203487152000159550010000045131000871020', 1, 'SP', '04088208000165', 100, 0, 0,\n"
+      "   DATE '2026-12-18')");
+  Executa("UPDATE NORVA_FIS.MDFE_DOCUMENTO SET ID_NOTA_FISCAL = 87704 WHERE ID_MDFE_DOCUMENTO = 877041");
+  Executa("UPDATE NORVA_FIS.MDFE_DOCUMENTO SET ID_NOTA_FISCAL = 87705 WHERE ID_MDFE_DOCUMENTO = 877044");
+  std::string texto = Compoe(87704).MDFe.Text();
+  std::erase(texto, '\r');
+  EXPECT_NE(texto.find("CHNFE_58=31261203487152000159550010000045121000871015\n"
+                       "SEGCODBARRA_59=355040882080001650000000523000012187\nsalvarinfNFe"),
+            std::string::npos)
+      << texto;
+  EXPECT_NE(texto.find("CHNFE_58=31261203487152000159550010000045131000871020\nsalvarinfNFe"), std::string::npos)
+      << texto;
+}
+
 // Without CIOT but with a toll voucher the contractors are still left out; no note in force:
 // bank fields written, no PIX, voucher type or vehicle category.
 TEST_F(MDFeTX2Test, VoucherKeepsTheContractorsOut) {

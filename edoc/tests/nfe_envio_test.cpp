@@ -909,3 +909,65 @@ TEST_F(NFeEnvioTest, SideStepsOfTheSendCardTraceabilityAndTripMonitoring) {
   EXPECT_NE(monitoramento.find("Envio da Integração da Viagem Concluída!"), std::string::npos);
   EXPECT_NE(monitoramento.find("Viagem 5521 criada"), std::string::npos);
 }
+
+namespace {
+
+// The NFS-e resolve reads the server's state only: found by integration id and authorised (no
+// XML); found by RPS and series as "PENDENTE", discarded by its handle under the own-layout
+// town's name and set to typing; found by neither, set to typing and reported. The page's status
+// panel is fixed to production and the normal mode, once.
+TEST_F(NFeEnvioTest, TheNfseResolveLooksTheNotesUpByIntegrationIdThenByRps) {
+  for (int id : {87611, 87612, 87613}) {
+    Nota(id, "P", false);
+    Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET ESPECIE = 'NFSE' WHERE ID_NOTA_FISCAL = :ID", {{"ID", N(id)}});
+    Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA) VALUES (:S, :ID, 1)",
+            {{"S", N(id * 10)}, {"ID", N(id)}});
+  }
+  LimpaClausulaIn(87611);
+  for (int id : {87611, 87612, 87613}) InsereClausulaIn(87611, N(id));
+  Executa("UPDATE NORVA.CONFIG_NORVA SET NFSE_LAYOUT_PROPRIO_NOME = 'Palmas'");
+  stub.DefineDocumento("Filtro=idintegracao=87611",
+                       "2026000611|87611|Nota autorizada|AUTORIZADA|S|||18/12/2026 10:00:00|87611|1|");
+  stub.DefineDocumento("Filtro=idintegracao=87612", "Nenhum registro encontrado");
+  stub.DefineDocumento("nrps=87612+and+serie=1", "|87612||PENDENTE|N||||87612|1|");
+  stub.DefineDocumento("+and+idintegracao=87612", "H-87612");
+  stub.DefineDocumento("Filtro=idintegracao=87613", "NENHUM");
+  stub.DefineDocumento("nrps=87613+and+serie=1", "NENHUM");
+  // The page's selection is its current note: each one resolved in turn.
+  ui.OnForm("F_eDoc")
+      .Do([&](TForm&) {
+        form->btnAtualizaStatus->SetEnabled(true);
+        stub.LimpaPedidos();
+        for (int id : {87611, 87612, 87613}) {
+          ASSERT_TRUE(form->Q_NFSe.Locate("ID_NOTA_FISCAL", N(id), {}));
+          form->resolverNFSeSelecionadas();
+          log += form->Log.Texto();
+          if (id == 87611) {
+            EXPECT_EQ(form->lblAmbiente->Caption(), "Produção");
+            EXPECT_EQ(form->lblSefaz->Caption(), "-");
+            EXPECT_EQ(form->lblScan->Caption(), "-");
+            EXPECT_EQ(form->comboModo->ItemIndex(), 0);
+            EXPECT_FALSE(form->comboModo->Enabled());
+          }
+        }
+      })
+      .Close();
+  form->gerenciarNFSe(87611);
+  ui.Verify();
+  EXPECT_EQ(Situacao(87611), "A");
+  EXPECT_EQ(Coluna(87611, "NUMERO_PROTOCOLO"), "2026000611");
+  EXPECT_EQ(Coluna(87611, "TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS')"), "18/12/2026 10:00:00");
+  EXPECT_EQ(Situacao(87612), "D");
+  EXPECT_EQ(Situacao(87613), "D");
+  ASSERT_EQ(Pedidos("/nfse/descarta"), 1);
+  for (const auto& p : stub.Pedidos())
+    if (p.Alvo.find("/nfse/descarta") != std::string::npos) {
+      EXPECT_EQ(p.Campos.at("handle"), "H-87612");
+      EXPECT_EQ(p.Campos.at("NomeCidade"), "Palmas");
+    }
+  EXPECT_EQ(Pedidos("/nfse/resolve"), 0) << "the resolve asks the server for no action";
+  EXPECT_NE(log.find("  NFSe não localizada, envie-a novamente..."), std::string::npos) << log;
+  EXPECT_NE(log.find("Consultando segunda tentativa......"), std::string::npos) << log;
+}
+
+}  // namespace

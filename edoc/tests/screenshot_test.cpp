@@ -6,6 +6,7 @@
 
 #include "ui_qt/tests/screenshot_fixture.h"
 
+#include "core/clausula_in.h"
 #include "core/rotinas_tela.h"
 #include "platform/ui/application.h"
 #include "platform/ui/user_input.h"
@@ -42,6 +43,33 @@ TEST_F(EDocScreenshotTest, TheNFePageShowsTheNoteAndTheServersStatus) {
     form->Close();
   });
   form->gerenciarNFe(87003);
+}
+
+// The MDF-e page over the demo manifests (the one to send, an authorised and a closed one): the
+// list with its situations, "Encerra" among the commands and the page's "Inserir Condutor".
+TEST_F(EDocScreenshotTest, TheMDFePageListsTheDemoManifests) {
+  CarregaDemo();
+  TDocumentServerStub stub;
+  stub.DefineStatus("AMBIENTE=2 - Homologação|MODOATUAL=Normal|NORMAL=107 |Serviço em Operação|[Estatística]");
+  stub.DefineVencimentoCertificado("");
+  stub.Start();
+  Executa("UPDATE NORVA_NFE.PARAMETROS SET EDOC_PORTA = :PORTA WHERE CODIGO_EMPRESA = 1",
+          {{"PORTA", Variant(static_cast<double>(stub.Porta()))}});
+  LimpaClausulaIn(16);
+  for (double id : {87001.0, 87701.0, 87702.0}) InsereClausulaIn(16, Variant(id));
+  Screen->SetSize(1366, 768);
+  ComponentPtr<TF_eDoc> form = MakeComponent<TF_eDoc>(nullptr);
+  WhenShown("F_eDoc", [&](QWidget& window) {
+    form->btnAtualizaStatusClick(nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(form->Q_MDFe.RecordCount(), 3);
+    EXPECT_TRUE(form->btnEncerra->Visible());
+    EXPECT_EQ(form->btnInserirCondutor->Caption(), "Inserir Condutor");
+    EXPECT_EQ(Widget<QLabel>(window, "lblSefaz")->text(), "Serviço em Operação");
+    Shoot(window, "F_eDoc_MDFe");
+    form->Close();
+  });
+  form->gerenciarMDFe();
 }
 
 }  // namespace

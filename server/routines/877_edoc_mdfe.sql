@@ -58,3 +58,40 @@ CREATE OR REPLACE VIEW norva_fis.v_tipo_componente_frete AS
 SELECT v.codigo, v.descricao
   FROM (VALUES (1::numeric, 'VALE PEDÁGIO'::text), (2, 'IMPOSTOS, TAXAS E CONTRIBUIÇÕES'), (3, 'DESPESAS'),
                (99, 'OUTROS')) AS v (codigo, descricao);
+
+-- NORVA_NFE.CHAVE_ACESSO_CONTINGENCIA: the 36-digit second bar code of an NF-e printed in
+-- contingency on security paper: the recipient's state code, the issue form, the recipient's
+-- CNPJ or CPF (14 digits), the total in cents (14 digits), whether the note carries own ICMS and
+-- ICMS ST ("1" yes, "2" no), the issue day and the modulus-11 check digit (weights 2 to 9 from
+-- the right; a remainder of 0 or 1 gives 0). Null for an unknown note.
+CREATE OR REPLACE FUNCTION norva_nfe.chave_acesso_contingencia(p_id_nota_fiscal numeric)
+RETURNS varchar
+LANGUAGE plpgsql STABLE
+AS $$
+DECLARE
+  v_base  varchar;
+  v_soma  integer := 0;
+  v_peso  integer := 2;
+  v_resto integer;
+BEGIN
+  SELECT lpad(coalesce(norva.codigo_uf_ibge(n.uf_dest), '0'), 2, '0')
+      || coalesce(n.forma_emissao, 5)::integer::text
+      || lpad(right(coalesce(norva.so_numero(n.cnpj_cpf_dest), ''), 14), 14, '0')
+      || lpad((round(coalesce(n.valor_total, 0) * 100))::bigint::text, 14, '0')
+      || CASE WHEN coalesce(n.valor_icms, 0) > 0 THEN '1' ELSE '2' END
+      || CASE WHEN coalesce(n.valor_icms_st, 0) > 0 THEN '1' ELSE '2' END
+      || coalesce(to_char(n.data_emissao, 'DD'), '00')
+    INTO v_base
+    FROM norva_nfe.nota_fiscal n
+   WHERE n.id_nota_fiscal = p_id_nota_fiscal;
+  IF v_base IS NULL THEN
+    RETURN NULL;
+  END IF;
+  FOR i IN REVERSE length(v_base)..1 LOOP
+    v_soma := v_soma + substr(v_base, i, 1)::integer * v_peso;
+    v_peso := CASE WHEN v_peso = 9 THEN 2 ELSE v_peso + 1 END;
+  END LOOP;
+  v_resto := v_soma % 11;
+  RETURN v_base || CASE WHEN v_resto < 2 THEN '0' ELSE (11 - v_resto)::text END;
+END
+$$;

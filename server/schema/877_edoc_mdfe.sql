@@ -258,3 +258,31 @@ ALTER TABLE norva_fis.mdfe_pagamento_prazo
   ADD COLUMN IF NOT EXISTS data_vencimento date,
   ADD COLUMN IF NOT EXISTS valor numeric(15,2);
 CREATE INDEX IF NOT EXISTS mdfe_pagamento_prazo_id_mdfe_pagamento_frete ON norva_fis.mdfe_pagamento_prazo (id_mdfe_pagamento_frete);
+
+-- The manifest's cancellation, the entity of a driver added after the authorisation, and the
+-- installation's driver function the driver search lists.
+ALTER TABLE norva_fis.mdfe
+  ADD COLUMN IF NOT EXISTS numero_protocolo_cancelamento varchar(20),
+  ADD COLUMN IF NOT EXISTS justificativa_cancelamento varchar(255),
+  ADD COLUMN IF NOT EXISTS usuario_cancelamento varchar(30),
+  ADD COLUMN IF NOT EXISTS data_cancelamento timestamp(0);
+ALTER TABLE norva_fis.mdfe_motorista ADD COLUMN IF NOT EXISTS id_entidade numeric(10);
+ALTER TABLE norva_rh.funcionario ADD COLUMN IF NOT EXISTS codigo_funcao numeric(10);
+CREATE INDEX IF NOT EXISTS funcionario_codigo_funcao ON norva_rh.funcionario (codigo_funcao);
+ALTER TABLE norva.config_norva ADD COLUMN IF NOT EXISTS codigo_funcao_motorista numeric(10);
+
+-- The entities the manifest's e-mail goes to: its issuer and the recipient of a listed document
+-- that is neither a CT-e nor an NF-e of the system; the lookups by key and by entity.
+ALTER TABLE norva_fis.mdfe ADD COLUMN IF NOT EXISTS emitente_id_entidade numeric(10);
+ALTER TABLE norva_fis.mdfe_documento ADD COLUMN IF NOT EXISTS destinatario_id_entidade numeric(10);
+CREATE INDEX IF NOT EXISTS cte_chave_acesso ON norva_fis.cte (chave_acesso);
+CREATE INDEX IF NOT EXISTS nota_fiscal_chave_acesso ON norva_nfe.nota_fiscal (chave_acesso);
+CREATE INDEX IF NOT EXISTS entidade_email_entidade ON norva_ven.entidade_email (id_entidade, tipo_mail);
+
+-- The one municipality whose NFS-e follow its own layout: its name in upper case (as the
+-- document server's town), with an initial capital, and followed by its state code; empty
+-- means no municipality of own layout.
+ALTER TABLE norva.config_norva
+  ADD COLUMN IF NOT EXISTS nfse_layout_proprio_municipio varchar(100),
+  ADD COLUMN IF NOT EXISTS nfse_layout_proprio_nome varchar(100),
+  ADD COLUMN IF NOT EXISTS nfse_layout_proprio_nome_uf varchar(100);

@@ -1,0 +1,465 @@
+// The events of an authorised MDF-e and the tab's side operations: the cancellation (its "P"
+// mark committed apart, the request and the "C" in one transaction), the closing at the
+// issuer's state and town, the inclusion of a further driver, the XML export and the
+// observations of a typed manifest.
+#include "edoc/U_eDoc.h"
+
+#include "edoc/caminhos_edoc.h"
+#include "edoc/operacoes/mdfe_leitura.h"
+
+#include "core/call_registry.h"
+#include "core/rotinas_tela.h"
+#include "core/session_routines.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/text.h"
+#include "platform/db/database.h"
+#include "platform/db/field_values.h"
+#include "platform/net/url_encode.h"
+#include "platform/ui/application.h"
+#include "platform/ui/message_box.h"
+
+#include <fstream>
+
+namespace {
+
+TDatabase& Base() { return *TDatabase::FindDatabase("Data_Base"); }
+
+void Avisa(const std::string& texto) { MessageDlg(texto, mtWarning, {mbOK}); }
+
+void AbreTransacao() {
+  if (!Base().InTransaction()) Base().StartTransaction();
+}
+
+void DesfazTransacao() {
+  if (Base().InTransaction()) Base().Rollback();
+}
+
+// The event's moment: the database's date and time with the connection's offset from UTC.
+#define MDFE_DATA_HORA_EVENTO \
+  "TO_CHAR(LOCALTIMESTAMP(0), 'YYYY-MM-DD\"T\"HH24:MI:SS') || TO_CHAR(CURRENT_TIMESTAMP, 'TZH:TZM') DATA_HORA_EVENTO"
+
+constexpr const char* kSqlCancelamentoMDFe =
+    "SELECT /*PRG #8229*/ M.ID_MDFE, M.JUSTIFICATIVA_CANCELAMENTO, M.DATA_CANCELAMENTO, M.SITUACAO_MDFE,\n"
+    "       M.CHAVE_ACESSO, V.EMITENTE_CNPJ CNPJ,\n"
+    "       TO_CHAR(COALESCE(M.DATA_CANCELAMENTO, LOCALTIMESTAMP(0)), 'DD/MM/YYYY') DATA_CANCELAMENTO_MDFE,\n"
+    "       " MDFE_DATA_HORA_EVENTO "\n"
+    "  FROM NORVA_FIS.MDFE M\n"
+    "  LEFT JOIN NORVA_FIS.V_MDFE V ON V.ID_MDFE = M.ID_MDFE\n"
+    " WHERE M.ID_MDFE = :ID_MDFE";
+
+constexpr const char* kSqlEncerramentoMDFe =
+    "SELECT /*PRG #8229*/ M.ID_MDFE, M.DATA_ENCERRAMENTO, M.SITUACAO_MDFE, M.CHAVE_ACESSO, V.EMITENTE_CNPJ CNPJ,\n"
+    "       " MDFE_DATA_HORA_EVENTO ",\n"
+    "       TO_CHAR(COALESCE(M.DATA_ENCERRAMENTO, LOCALTIMESTAMP(0)), 'YYYY-MM-DD') DATA_ENCERRAMENTO_MDFE,\n"
+    "       M.NUMERO_PROTOCOLO, V.EMITENTE_UF_CODIGO_IBGE, V.EMITENTE_CODIGO_MUNICIPIO EMITENTE_MUNICIPIO_CODIGO\n"
+    "  FROM NORVA_FIS.MDFE M\n"
+    "  LEFT JOIN NORVA_FIS.V_MDFE V ON V.ID_MDFE = M.ID_MDFE\n"
+    " WHERE M.ID_MDFE = :ID_MDFE";
+
+constexpr const char* kSqlDadosCondutorMDFe =
+    "SELECT /*PRG #8229*/ E.ID_ENTIDADE, E.CPF_CNPJ, F.NOME\n"
+    "  FROM NORVA_RH.FUNCIONARIO F\n"
+    "  JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE\n"
+    " WHERE F.CODIGO_FUNCIONARIO = :CODIGO";
+
+// The employees of the installation's driver function.
+constexpr const char* kSqlPesquisaCondutor =
+    "SELECT /*PRG #8229*/ F.CODIGO_FUNCIONARIO \"Código\", E.CPF_CNPJ \"CPF\", F.NOME \"Nome\"\n"
+    "  FROM NORVA_RH.FUNCIONARIO F\n"
+    "  LEFT JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE\n"
+    " WHERE F.CODIGO_FUNCAO = (SELECT C.CODIGO_FUNCAO_MOTORISTA FROM NORVA.CONFIG_NORVA C LIMIT 1)\n"
+    " ORDER BY F.CODIGO_FUNCIONARIO";
+
+// The numbers of the rows from the current one whose situation `aceita` refuses, joined with
+// ","; `linhas` counts those rows.
+template <typename Aceita>
+std::string Recusadas(TQuery& selecao, Aceita aceita, int& linhas) {
+  std::string lista;
+  linhas = 0;
+  for (; !selecao.Eof(); selecao.Next()) {
+    ++linhas;
+    if (!aceita(Texto(selecao, "SITUACAO_MDFE"))) lista += (lista.empty() ? "" : ",") + Texto(selecao, "NUMERO_MDFE");
+  }
+  selecao.First();
+  return lista;
+}
+
+bool AutorizadaOuEncerrada(const std::string& s) { return !s.empty() && (s[0] == 'A' || s[0] == 'E'); }
+bool AutorizadaOuCancelada(const std::string& s) { return !s.empty() && (s[0] == 'A' || s[0] == 'C'); }
+
+#undef MDFE_DATA_HORA_EVENTO
+
+}  // namespace
+
+// ---- Cancellation ----------------------------------------------------------------------------
+
+void TF_eDoc::cancelarMDFe() {
+  TQuery& selecao = *selecionarMDFe();
+  verificaSelecaoCancelamentoMDFe(selecao);
+  if (MessageDlg("Deseja realmente Cancelar esta(s) MDFe(s)?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
+  abrirParametrosVendas(empresaAtual());
+  Log.Limpa();
+  cancelamento_ = {};
+  habilitarBotoes(false, false);
+  try {
+    gerenciaCancelamentoMDFe(selecao);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+    restaurarSelecaoMDFe(&selecao);
+    throw;
+  }
+}
+
+void TF_eDoc::verificaSelecaoCancelamentoMDFe(TQuery& selecao) {
+  cancelamento_.reimprime = 0;
+  int linhas = 0;
+  const std::string lista = Recusadas(selecao, AutorizadaOuEncerrada, linhas);
+  RecusaSe(!lista.empty(),
+           "Não é permitido o cancelamento da(s) MDFe(s) " + lista +
+               " pois somente é permitido o cancelamento de MDFe Autorizadas! ",
+           {.Tipo = mtWarning});
+  RecusaSe(linhas == 0, "Atenção! Selecione uma MDFe para prosseguir! ", {.Tipo = mtWarning});
+}
+
+void TF_eDoc::gerenciaCancelamentoMDFe(TQuery& selecao) {
+  // 1.
+  abrirDialogoCancelamento();
+  // 2.
+  if (!cancelamento_.cancelamento_nota) return;
+  // 3.
+  consultarStatusMDFe();
+  // 4.
+  for (selecao.First(); !selecao.Eof(); selecao.Next()) cancelarMDFe(Num(selecao, "ID_MDFE"));
+  // 5.
+  restaurarSelecaoMDFe(&selecao);
+}
+
+void TF_eDoc::cancelarMDFe(double id_mdfe) {
+  try {
+    // 1.
+    auto mdfe = Consulta(kSqlCancelamentoMDFe, {{"ID_MDFE", Variant(id_mdfe)}});
+    if (mdfe->IsEmpty() || Texto(*mdfe, "SITUACAO_MDFE") != "A") {
+      Avisa("Atenção! Somente é permitido cancelar uma MDFe na situação \"Autorizada\"!");
+      return;
+    }
+    // 2. The processing mark is committed before the request.
+    setarSituacaoMDFeProcessamento(id_mdfe);
+    mensagemCancelamento_.clear();
+    // 3.
+    if (cancelamento_.cancelamento_nota) {
+      exibirLog("Configurando Cancelamento...", clBlack);
+      AbreTransacao();
+    }
+    // 4. Each value form-encoded, so a typed justification stays one field.
+    exibirLog("Carregando dados Cancelamento...", clBlack);
+    exibirLog("Recebendo Retorno...", clBlack);
+    const std::string resposta =
+        Post(CaminhoEDoc("mdfe/cancela"),
+             {"ChaveNota=" + UrlEncodeFormulario(Texto(*mdfe, "CHAVE_ACESSO")) + "&Justificativa=" +
+              UrlEncodeFormulario(cancelamento_.justificativa) + "&DHEvento=" +
+              UrlEncodeFormulario(Texto(*mdfe, "DATA_HORA_EVENTO"))});
+    validaException(resposta);
+    // 5.
+    std::string codigo;
+    validaRetornoCancelamentoMDFe(resposta, codigo, id_mdfe);
+    if (Base().InTransaction()) Base().Commit();
+  } catch (const EAbort&) {
+    DesfazTransacao();
+    throw;
+  } catch (const std::exception& e) {
+    // 6.
+    DesfazTransacao();
+    throw Exception(e.what());
+  }
+}
+
+int TF_eDoc::validaRetornoCancelamentoMDFe(const std::string& retorno, std::string& codigo, double id_mdfe) {
+  // 1.
+  const TRetornoCancelamentoMDFe lido = LerRetornoCancelamentoMDFe(retorno, delimitador);
+  mensagemCancelamento_ = lido.Mensagem;
+  codigo = lido.Codigo;
+  // 2.
+  if (!lido.Aceito()) throw Exception(mensagemCancelamento_);
+  // 3. Committed with the caller's transaction.
+  Executa(
+      "UPDATE /*PRG #8229*/ NORVA_FIS.MDFE SET NUMERO_PROTOCOLO_CANCELAMENTO = :PROTOCOLO,\n"
+      "       JUSTIFICATIVA_CANCELAMENTO = :JUSTIFICATIVA, USUARIO_CANCELAMENTO = :USUARIO, SITUACAO_MDFE = 'C'\n"
+      " WHERE ID_MDFE = :ID_MDFE",
+      {{"PROTOCOLO", Variant(lido.Protocolo)},
+       {"JUSTIFICATIVA", Variant(cancelamento_.justificativa)},
+       {"USUARIO", Variant(Trim(UsuarioBanco()))},
+       {"ID_MDFE", Variant(id_mdfe)}});
+  // 4.
+  exibirLog("", clGreen);
+  exibirLog(mensagemCancelamento_, clGreen);
+  return std::stoi(codigo);
+}
+
+void TF_eDoc::setarSituacaoMDFeCancelado(const std::string& chave, double id_mdfe) {
+  try {
+    // 1.
+    TRetornoManager consulta;
+    consultarMDFe(chave, id_mdfe, consulta);
+    const std::string xml = buscarXMLCancelamentoMDFe(chave);
+    // 2.
+    TDatabase& base = Base();
+    if (base.InTransaction()) base.Commit();
+    try {
+      NaTransacao(base, [&] {
+        Executa("SELECT /*PRG #8229*/ NORVA.PKG_RPL__ENABLE_REPLICATION_MODE()");
+        Executa(
+            "UPDATE /*PRG #8229*/ NORVA_FIS.MDFE SET SITUACAO_MDFE = 'C', USUARIO_CANCELAMENTO = TRIM(USER),\n"
+            "       XML_CANCELAMENTO = :XML, DATA_CANCELAMENTO = TO_TIMESTAMP(:DATA, 'DD/MM/YYYY HH24:MI:SS')\n"
+            " WHERE ID_MDFE = :ID_MDFE",
+            {{"XML", Variant(xml)},
+             {"DATA", Trim(consulta.dataCancelamento).empty() ? Variant() : Variant(consulta.dataCancelamento)},
+             {"ID_MDFE", Variant(id_mdfe)}});
+      });
+      Executa("SELECT /*PRG #8229*/ NORVA.PKG_RPL__DISABLE_REPLICATION_MODE()");
+    } catch (const EAbort&) {
+      throw;
+    } catch (const std::exception&) {
+      try {
+        Executa("SELECT /*PRG #8229*/ NORVA.PKG_RPL__DISABLE_REPLICATION_MODE()");
+      } catch (const std::exception&) {}
+      throw;
+    }
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    // 3.
+    throw Exception("Problemas ao setar a MDFe Cancelado\r" + std::string(e.what()));
+  }
+}
+
+std::string TF_eDoc::buscarXMLCancelamentoMDFe(const std::string& chave) {
+  try {
+    const std::string resposta = Get(CaminhoEDoc("mdfe/consulta/xmlcancelamento", {{"chave", chave}}));
+    validaException(resposta);
+    return XmlCancelamentoMDFe(resposta);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+// ---- Closing ---------------------------------------------------------------------------------
+
+void TF_eDoc::btnEncerraClick(TObject*) { encerrarFacade(); }
+
+void TF_eDoc::encerrarFacade() {
+  if (!paginaMDFeAtiva()) return;
+  try {
+    // 1.
+    if (MessageDlg("Deseja realmente Encerrar esta(s) MDFe(s)?", mtConfirmation, {mbYes, mbNo}) == mrYes) {
+      Log.Limpa();
+      habilitarBotoes(false, false);
+      gerenciaEncerramentoMDFe(*selecionarMDFe());
+    }
+  } catch (const EAbort&) {
+    habilitarBotoes(true, false);
+    throw;
+  } catch (const std::exception& e) {
+    // 2.
+    restaurarSelecaoMDFe(selecionarMDFe());
+    exibirLog("", clRed);
+    exibirLog(e.what(), clRed);
+  }
+  // 3.
+  habilitarBotoes(true, false);
+}
+
+void TF_eDoc::gerenciaEncerramentoMDFe(TQuery& selecao) {
+  consultarStatusMDFe();
+  for (selecao.First(); !selecao.Eof(); selecao.Next()) encerrarMDFe(Num(selecao, "ID_MDFE"));
+  restaurarSelecaoMDFe(&selecao);
+}
+
+void TF_eDoc::encerrarMDFe(double id_mdfe) {
+  // 1.
+  auto mdfe = Consulta(kSqlEncerramentoMDFe, {{"ID_MDFE", Variant(id_mdfe)}});
+  if (mdfe->IsEmpty() || Texto(*mdfe, "SITUACAO_MDFE") != "A") {
+    Avisa("Atenção! Somente é permitido encerrar uma MDFe na situação \"Autorizada\"!");
+    return;
+  }
+  try {
+    // 2.
+    exibirLog("Configurando Encerramento...", clBlack);
+    AbreTransacao();
+    // 3. Always at the issuer's state and town, always the first event of its kind.
+    const std::string chave = Texto(*mdfe, "CHAVE_ACESSO");
+    exibirLog("Carregando dados Encerramento...", clBlack);
+    exibirLog("Recebendo Retorno...", clBlack);
+    const std::string resposta =
+        Post(CaminhoEDoc("mdfe/encerra"),
+             {"ChaveNota=" + UrlEncodeFormulario(chave) + "&DHEvento=" +
+              UrlEncodeFormulario(Texto(*mdfe, "DATA_HORA_EVENTO")) + "&NumProtocolo=" +
+              UrlEncodeFormulario(Texto(*mdfe, "NUMERO_PROTOCOLO")) + "&SequenciaEvento=1" + "&DataEncerramento=" +
+              UrlEncodeFormulario(Texto(*mdfe, "DATA_ENCERRAMENTO_MDFE")) + "&CodUfEncerramento=" +
+              UrlEncodeFormulario(Texto(*mdfe, "EMITENTE_UF_CODIGO_IBGE")) + "&CodMunicipioEncerramento=" +
+              UrlEncodeFormulario(Texto(*mdfe, "EMITENTE_MUNICIPIO_CODIGO"))});
+    validaException(resposta);
+    // 4.
+    exibirLog(resposta, clRed);
+    exibirLog("Processando retorno...", clBlack);
+    if (Base().InTransaction()) Base().Commit();
+    // 5.
+    TRetornoManager r;
+    consultarMDFe(chave, id_mdfe, r);
+    setarSituacaoMDFeEncerrado(r);
+    exibirRetornoMDFe(r);
+  } catch (const EAbort&) {
+    DesfazTransacao();
+    throw;
+  } catch (const std::exception& e) {
+    // 6.
+    MessageDlg(
+        "Ocorreu um erro durante o Encerramento da MDFe.\rVerifique a mensagem destacada em vermelho no campo "
+        "\"Progresso\" !",
+        mtError, {mbOK});
+    DesfazTransacao();
+    throw Exception(e.what());
+  }
+}
+
+// ---- Driver inclusion ------------------------------------------------------------------------
+
+void TF_eDoc::btnInserirCondutorClick(TObject*) {
+  selecionarMDFe();
+  incluirCondutorMDFe();
+}
+
+Variant TF_eDoc::pesquisarCondutor() {
+  if (!F_PesquisaGlobal5) Application->CreateForm(F_PesquisaGlobal5);
+  return F_PesquisaGlobal5->Open(kSqlPesquisaCondutor, 1, 2, 3, pgWordSearch, "");
+}
+
+void TF_eDoc::incluirCondutorMDFe() {
+  // 1.
+  const Variant codigo = pesquisarCondutor();
+  if (codigo.IsNull()) return;
+  // 2.
+  auto condutor = Consulta(kSqlDadosCondutorMDFe, {{"CODIGO", codigo}});
+  exibirLog("Configurando a Inserção do Condutor...", clBlack);
+  // 3.
+  if (condutor->IsEmpty()) {
+    exibirLog("Condutor " + std::to_string(static_cast<long long>(codigo.AsFloat())) + "não localizado...", clRed);
+    return;
+  }
+  // 4.
+  TQuery& selecao = *selecionarMDFe();
+  for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+    const double id_mdfe = Num(selecao, "ID_MDFE");
+    if (Texto(selecao, "SITUACAO_MDFE") != "A") {
+      Avisa("Atenção! Somente é permitido inserir um novo condutor para uma MDFe na situação \"Autorizada\"!");
+      Log.Limpa();
+      return;
+    }
+    try {
+      exibirLog("Configurando a Inserção do Condutor...", clBlack);
+      AbreTransacao();
+      auto mdfe = Consulta(kSqlEncerramentoMDFe, {{"ID_MDFE", Variant(id_mdfe)}});
+      exibirLog("Carregando dados Condutor...", clBlack);
+      exibirLog("Recebendo Retorno...", clBlack);
+      const std::string resposta =
+          Post(CaminhoEDoc("mdfe/inccond"),
+               {"ChaveNota=" + UrlEncodeFormulario(Texto(*mdfe, "CHAVE_ACESSO")) + "&DHEvento=" +
+                UrlEncodeFormulario(Texto(*mdfe, "DATA_HORA_EVENTO")) + "&NumProtocolo=" +
+                UrlEncodeFormulario(Texto(*mdfe, "NUMERO_PROTOCOLO")) + "&SequenciaEvento=1" + "&Documento=ICO" +
+                "&NomeCondutor=" + UrlEncodeFormulario(Texto(*condutor, "NOME")) + "&CPFCondutor=" +
+                UrlEncodeFormulario(Texto(*condutor, "CPF_CNPJ"))});
+      validaException(resposta);
+      gravarCondutorMDFe(*condutor, id_mdfe);
+      if (Base().InTransaction()) Base().Commit();
+    } catch (const EAbort&) {
+      DesfazTransacao();
+      throw;
+    } catch (const std::exception& e) {
+      DesfazTransacao();
+      throw Exception(e.what());
+    }
+  }
+}
+
+void TF_eDoc::gravarCondutorMDFe(TQuery& condutor, double id_mdfe) {
+  if (condutor.IsEmpty()) return;
+  Executa(
+      "INSERT INTO /*PRG #8229*/ NORVA_FIS.MDFE_MOTORISTA (ID_MDFE_MOTORISTA, ID_MDFE, ID_ENTIDADE, NOME, CPF)\n"
+      "VALUES (NEXTVAL('NORVA_FIS.SQ_MDFE_MOTORISTA'), :ID_MDFE, :ID_ENTIDADE, :NOME, :CPF)",
+      {{"ID_MDFE", Variant(id_mdfe)},
+       {"ID_ENTIDADE", condutor.FieldByName("ID_ENTIDADE").Value()},
+       {"NOME", condutor.FieldByName("NOME").Value()},
+       {"CPF", condutor.FieldByName("CPF_CNPJ").Value()}});
+}
+
+// ---- XML export ------------------------------------------------------------------------------
+
+void TF_eDoc::verificaSelecaoExportaXMLMDFe(TQuery& selecao) {
+  int linhas = 0;
+  const std::string lista = Recusadas(selecao, AutorizadaOuCancelada, linhas);
+  RecusaSe(!lista.empty(),
+           "O(s) MDFe(s) " + lista +
+               " selecionado(s) não podem ser exportados! Somente é permitido exportar XML de MDFes Autorizados ou "
+               "Cancelados! ",
+           {.Tipo = mtWarning});
+  RecusaSe(linhas == 0, "Atenção! Selecione uma MDFe para prosseguir! ", {.Tipo = mtWarning});
+}
+
+void TF_eDoc::gerenciaExportacaoMDFe() {
+  TQuery* selecao = selecionarMDFe();
+  verificaSelecaoExportaXMLMDFe(*selecao);
+  if (!SelecionaPasta->Execute()) return;
+  const std::string pasta = SelecionaPasta->FileName();
+  for (selecao->First(); !selecao->Eof(); selecao->Next()) exportarXMLMDFe(Texto(*selecao, "CHAVE_ACESSO"), pasta);
+}
+
+void TF_eDoc::exportarXMLMDFe(const std::string& chave, const std::string& pasta) {
+  try {
+    // 1.
+    exibirLog("Recuperando XML", clBlack);
+    const std::string xml = Get(CaminhoEDoc("mdfe/xml", {{"chave", chave}}));
+    validaException(xml);
+    // 2. The folder as chosen, whatever separator it already ends with.
+    const std::string arquivo = pasta + "/" + chave + ".xml";
+    std::ofstream f(arquivo, std::ios::binary | std::ios::trunc);
+    f << xml;
+    if (!f) throw Exception("Não foi possível gravar o arquivo " + arquivo);
+  } catch (const EAbort&) {
+    habilitarBotoes(true, false);
+    throw;
+  } catch (const std::exception& e) {
+    // 3.
+    const std::string texto = "Problemas ao exportar XML!\r" + std::string(e.what());
+    MessageDlg(texto, mtError, {mbOK});
+    habilitarBotoes(true, false);
+    throw Exception(texto);
+  }
+}
+
+// ---- Observations ----------------------------------------------------------------------------
+
+void TF_eDoc::verificaSelecaoObservacaoMDFe(TQuery& selecao) {
+  int linhas = 0;
+  bool foraDeDigitacao = false;
+  for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+    ++linhas;
+    foraDeDigitacao |= Texto(selecao, "SITUACAO_MDFE") != "D";
+  }
+  selecao.First();
+  RecusaSe(linhas == 0, "Selecione um mdfe para prosseguir!", {.Tipo = mtWarning});
+  RecusaSe(foraDeDigitacao, "Somente é permitido alterar observações de MDFe em digitaçao!", {.Tipo = mtWarning});
+}
+
+void TF_eDoc::btnObservacaoMDFeClick(TObject*) {
+  // 1.
+  verificaSelecaoObservacaoMDFe(*selecionarMDFe());
+  // 2.
+  TQuery* selecao = selecionarMDFe();
+  selecao->First();
+  abrirObservacoes(0, 0, Num(*selecao, "ID_MDFE"));
+  // 3.
+  ChamaEntrada("TF_eDocObservacao", {.Owner = this, .Empresa = static_cast<int>(empresaAtual()), .Modal = true});
+}

@@ -1,0 +1,63 @@
+#include "edoc/operacoes/nfse_leitura.h"
+
+#include "edoc/operacoes/mdfe_leitura.h"
+#include "edoc/retorno_edoc.h"
+
+#include "platform/base/text.h"
+
+#include <cctype>
+#include <string_view>
+
+namespace {
+
+// The text after `marcador` from `inicio` up to the next ")"; `fim` is left after it.
+std::string Entre(std::string_view texto, std::string_view marcador, std::size_t inicio, std::size_t& fim) {
+  const auto p = texto.find(marcador, inicio);
+  if (p == std::string_view::npos) {
+    fim = texto.size();
+    return {};
+  }
+  const std::string_view resto = texto.substr(p + marcador.size());
+  const auto ate = resto.find(')');
+  fim = ate == std::string_view::npos ? texto.size() : p + marcador.size() + ate;
+  return std::string(resto.substr(0, ate));
+}
+
+bool SoDigitos(const std::string& s) {
+  if (s.empty() || s.size() > 15) return false;
+  for (unsigned char c : s)
+    if (!std::isdigit(c)) return false;
+  return true;
+}
+
+}  // namespace
+
+TRetornoManager LerRetornoNFSe(const std::string& linha, const std::string& delimitador) {
+  // 1.
+  TRetornoManager r = LerLinhaRetorno(ComCodigoVazio(linha, delimitador), delimitador, TAbaRetorno::NFSe);
+  r.descricaoSituacao = r.situacao;
+  // 2.
+  const std::string id = Trim(r.chaveAcesso);
+  if (SoDigitos(id)) r.id_documento = std::stod(id);
+  // 3.
+  const std::string s = UpperCase(Trim(r.situacao));
+  if (s == "REGISTRADA" || s == "PENDENTE") r.situacao = std::string(1, 'D');
+  // 4.
+  if (Trim(r.descricaoRetorno).empty()) r.descricaoRetorno = r.descricaoSituacao;
+  return r;
+}
+
+bool NfseEncontrada(const std::string& resposta) { return UpperCase(resposta).find("NENHUM") == std::string::npos; }
+
+TRpsNFSe RpsNFSeExistente(const std::string& linha) {
+  TRpsNFSe rps;
+  std::size_t fim = 0;
+  rps.Numero = Entre(linha, "rps(", 0, fim);
+  std::size_t resto = 0;
+  rps.Serie = Entre(linha, "série(", fim, resto);
+  return rps;
+}
+
+bool NFSeJaExiste(const std::string& linha) {
+  return UpperCase(linha).find("ESPDMANNFSEJAEXISTE") != std::string::npos;
+}

@@ -1,0 +1,194 @@
+// The NFS-e resolve: each selected note in processing is looked up at the server by its
+// integration id, else by the company's CNPJ with its RPS number and series; what the server
+// holds becomes the note's situation, a note it does not know goes back to typing. The page has
+// no status query: its panel shows a fixed production environment in the normal mode.
+#include "edoc/U_eDoc.h"
+
+#include "edoc/caminhos_edoc.h"
+#include "edoc/operacoes/nfse_leitura.h"
+
+#include "core/rotinas_tela.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/text.h"
+#include "platform/db/database.h"
+#include "platform/db/field_values.h"
+#include "platform/net/url_encode.h"
+#include "platform/ui/message_box.h"
+
+namespace {
+
+TDatabase& Base() { return *TDatabase::FindDatabase("Data_Base"); }
+
+std::string NotaTexto(double id_nota) { return std::to_string(static_cast<long long>(id_nota)); }
+
+// The own-layout municipality's name with an initial capital, as the installation sets it.
+std::string MunicipioLayoutProprio() {
+  auto q = Consulta("SELECT /*PRG #8210*/ NFSE_LAYOUT_PROPRIO_NOME FROM NORVA.CONFIG_NORVA LIMIT 1");
+  return q->IsEmpty() ? std::string() : Texto(*q, "NFSE_LAYOUT_PROPRIO_NOME");
+}
+
+}  // namespace
+
+void TF_eDoc::resolverNFSe() { resolverNFSeSelecionadas(); }
+
+void TF_eDoc::resolverNFSeSelecionadas() {
+  try {
+    TQuery* selecao = selecionarNFe();
+    if (!verificarSelecaoEnvio("R", selecao)) return;
+    if (!selecao->IsEmpty()) ajustarStatusNFSe();
+    Log.Limpa();
+    resolverNFSe(*selecao);
+    exibirLog("", clBlack);
+    atualizarSelecao(selecao);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    exibirLog(e.what(), clRed);
+  }
+}
+
+void TF_eDoc::resolverNFSe(TQuery& selecao) {
+  // 1.
+  exibirLog("Resolvendo...", clBlack);
+  if (!Q_Parametros.Active()) abrirParametros(empresaAtual());
+  // 2.
+  for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+    const double id = Num(selecao, "ID_NOTA_FISCAL");
+    try {
+      exibirLog("NFSe " + Texto(selecao, "NUMERO_DOCUMENTO"), clBlack);
+      exibirLog("Consultando primeira tentativa...", clBlack);
+      std::string resposta = consultarNFSePorIdIntegracao(id);
+      validaException(resposta);
+      if (!nfseEncontrada(resposta)) {
+        exibirLog("  NFSe não localizada...", clBlack);
+        exibirLog("Consultando segunda tentativa......", clBlack);
+        resposta = consultarNFSePorRps(Texto(Q_Parametros, "CNPJ"), Texto(selecao, "NUMERO_DOCUMENTO"),
+                                       Texto(selecao, "SERIE"));
+        validaException(resposta);
+      }
+      if (nfseEncontrada(resposta)) {
+        exibirLog("Resolvendo NFSe...", clBlack);
+        TRetornoManager r;
+        lerRetornoNFSe(Trim(resposta), r);
+        atualizarSituacaoNFSe(r);
+        exibirRetornoNFe(r, "NFS-e");
+      } else {
+        setarSituacaoNFe(id, "D", "Problemas ao setar a NFe em digitação\r");
+        exibirLog("  NFSe não localizada, envie-a novamente...", clBlack);
+      }
+    } catch (const EAbort&) {
+      throw;
+    } catch (const std::exception& e) {
+      exibirLog(e.what(), clRed);
+    }
+  }
+}
+
+std::string TF_eDoc::handleNFSe(double id_nota) {
+  if (!Q_Parametros.Active()) abrirParametros(empresaAtual());
+  const std::string cnpj = Texto(Q_Parametros, "CNPJ");
+  const std::string resposta =
+      Get(CaminhoEDoc("nfse/consulta/handle/idintegracao", {{"cnpj", cnpj}, {"idintegracao", NotaTexto(id_nota)}}));
+  if (!nfseEncontrada(resposta))
+    throw Exception("NFSe não encontrada no Manager e-Doc! CNPJ " + cnpj + "Código Integração: " + NotaTexto(id_nota));
+  return resposta;
+}
+
+std::string TF_eDoc::consultarNFSePorHandle(const std::string& handle) {
+  return Get(CaminhoEDoc("nfse/consulta/handle", {{"campos", std::string(CamposEDoc::S1)}, {"handle", Trim(handle)}}));
+}
+
+std::string TF_eDoc::consultarNFSePorIdIntegracao(double id_nota) {
+  return Get(CaminhoEDoc("nfse/consulta/idintegracao",
+                         {{"campos", std::string(CamposEDoc::S1)}, {"idintegracao", NotaTexto(id_nota)}}));
+}
+
+std::string TF_eDoc::consultarNFSePorRps(const std::string& cnpj, const std::string& numero, const std::string& serie) {
+  return Get(CaminhoEDoc("nfse/consulta/rps", {{"campos", std::string(CamposEDoc::S1)},
+                                               {"cnpj", cnpj},
+                                               {"numero", numero},
+                                               {"serie", serie}}));
+}
+
+std::string TF_eDoc::consultarNFSeExistente(const std::string& linha) {
+  if (!Q_Parametros.Active()) abrirParametros(empresaAtual());
+  const TRpsNFSe rps = RpsNFSeExistente(linha);
+  return consultarNFSePorRps(Texto(Q_Parametros, "CNPJ"), rps.Numero, rps.Serie);
+}
+
+bool TF_eDoc::nfseEncontrada(const std::string& resposta) { return NfseEncontrada(resposta); }
+
+void TF_eDoc::lerRetornoNFSe(const std::string& linha, TRetornoManager& result) {
+  result = LerRetornoNFSe(linha, delimitador);
+}
+
+void TF_eDoc::atualizarSituacaoNFSe(const TRetornoManager& r) {
+  const double id = r.id_documento;
+  if (r.situacao == "A") {
+    // Unlike the NF-e, no XML is stored.
+    try {
+      NaTransacao(Base(), [&] {
+        Executa(
+            "UPDATE /*PRG #8210*/ NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'A',\n"
+            "       DATA_AUTORIZACAO = TO_TIMESTAMP(:DATA, 'DD/MM/YYYY HH24:MI:SS'), NUMERO_PROTOCOLO = :PROTOCOLO\n"
+            " WHERE ID_NOTA_FISCAL = :ID",
+            {{"DATA", r.dataAutorizacao.empty() ? Variant() : Variant(r.dataAutorizacao)},
+             {"PROTOCOLO", Variant(r.protocolo)},
+             {"ID", Variant(id)}});
+      });
+    } catch (const EAbort&) {
+      throw;
+    } catch (const std::exception& e) {
+      throw Exception("Problemas ao setar a NFe para Autorizada\r" + std::string(e.what()));
+    }
+  } else if (r.situacao == "G") {
+    try {
+      NaTransacao(Base(), [&] {
+        Executa("SELECT /*PRG #8210*/ NORVA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE(:ID_NOTA)", {{"ID_NOTA", Variant(id)}});
+      });
+    } catch (const EAbort&) {
+      throw;
+    } catch (const std::exception& e) {
+      throw Exception("Problemas ao setar a situação da NFe para Denegada!\r" + std::string(e.what()));
+    }
+  } else if (r.situacao == "C") {
+    setarSituacaoNFeCancelada(r.chaveAcesso, r.protocoloCancelamento, r.dataCancelamento, id);
+  } else if (r.situacao == "P") {
+    setarSituacaoNFe(id, "P", "Problemas ao setar a NFe em processamento\r");
+  } else if (r.situacao == "D") {
+    // Unlike the NF-e, the issue mode stays.
+    descartarNFSe(id);
+    setarSituacaoNFe(id, "D", "Problemas ao setar a NFe em digitação\r");
+  }
+}
+
+void TF_eDoc::descartarNFSe(double id_nota) {
+  try {
+    const std::string handle = Trim(handleNFSe(id_nota));
+    validaException(Post(CaminhoEDoc("nfse/descarta"), {"NomeCidade=" + UrlEncodeFormulario(MunicipioLayoutProprio()),
+                                                       "handle=" + UrlEncodeFormulario(handle)}));
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw Exception("Problemas ao descartar NFse do Manager e-Doc!" + std::string(e.what()));
+  }
+}
+
+void TF_eDoc::ajustarStatusNFSe() {
+  if (!btnAtualizaStatus->Enabled()) return;
+  try {
+    btnAtualizaStatus->SetEnabled(false);
+    verificarCertificadoVencido("");
+    lblAmbiente->SetCaption("Produção");
+    comboModo->SetItemIndex(0);
+    comboModo->SetEnabled(false);
+    GroupBoxMotivoContingencia->SetVisible(false);
+    lblSefaz->SetCaption("-");
+    lblScan->SetCaption("-");
+    TimerAtualizaStatus->SetEnabled(false);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw Exception(e.what());
+  }
+}

@@ -458,7 +458,8 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
   Log.Vincula(RichProgresso);
 
   Pnl_Impressao = Add<TPanel>(this, "Pnl_Impressao", {.Bounds = {632, 28, 364, 60}, .Visible = false});
-  btnImprimeConvencional = Add<TButton>(this, "btnImprimeConvencional", {.Parent = Pnl_Impressao, .Bounds = {4, 4, 70, 26}, .Caption = "Imprime"});
+  btnImprimeConvencional = Add<TButton>(this, "btnImprimeConvencional", {.Parent = Pnl_Impressao, .Bounds = {4, 4, 70, 26}, .Caption = "Imprime",
+                                                                         .OnClick = Bind(this, &F::btnImprimeNotaClick)});
   btnCancelaIntegral = Add<TButton>(this, "btnCancelaIntegral", {.Parent = Pnl_Impressao, .Bounds = {78, 4, 70, 26}, .Caption = "Integral",
                                                                  .OnClick = Bind(this, &F::BtnCancelaIntegralClick)});
   btnCancelaFormulario = Add<TButton>(this, "btnCancelaFormulario", {.Parent = Pnl_Impressao, .Bounds = {152, 4, 80, 26}, .Caption = "Formulário",
@@ -533,6 +534,7 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
   declaraRelatorio();
   declaraRelatorioConferencia();
   declaraComprovantes();
+  declaraImpressaoConvencional();
   OnClose = Bind(this, &F::FormClose);
 }
 

@@ -1,0 +1,194 @@
+// The conventional print of company 2 (no NF-e) on the demo: the printer's paper form on CUPS
+// (a recording lpstat on PATH), the clerk's number confirmation, each typed note
+// printed through its category's stored layout and marked printed, the stop at a category
+// without a layout; the selection checks; the printer row of a document text.
+#include "edoc/U_eDoc.h"
+#include "edoc/U_eDocValidaNumeroNota.h"
+#include "edoc/formularios_papel.h"
+
+#include "core/clausula_in.h"
+#include "core/rotinas_tela.h"
+#include "platform/db/database.h"
+#include "platform/db/field_values.h"
+#include "platform/os/tests/temp_folder.h"
+#include "platform/report/document.h"
+#include "platform/report/testing/report_capture.h"
+#include "platform/ui/testing/scripted_driver.h"
+#include "tests/support/test_database.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace {
+
+Variant N(double v) { return Variant(v); }
+
+class ImpressaoConvencionalTest : public testing::Test {
+protected:
+  ImpressaoConvencionalTest() {
+    const std::string demo = "bash '" RECV_SOURCE_DIR "/server/server' demo '" + server.conninfo() + "' >/dev/null";
+    if (std::system(demo.c_str()) != 0) ADD_FAILURE() << "the demo rows did not load";
+    dataBase.Params.SetValue("SERVER NAME", server.conninfo());
+    dataBase.Open();
+    Escreve("lpstat", "case \"$1\" in -e) printf 'Matricial\\n' ;; -d) echo 'system default destination: Matricial' ;; esac\n");
+    form = MakeComponent<TF_eDoc>(nullptr);
+  }
+  void Escreve(const std::string& programa, const std::string& corpo) {
+    WriteFile(pasta / programa, "#!/bin/sh\n" + corpo);
+    std::filesystem::permissions(pasta / programa, std::filesystem::perms::owner_all);
+  }
+  // A load of company 2 with the demo's notes.
+  void Carga(int carga, std::initializer_list<int> notas) {
+    Executa("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO) VALUES (:R)", {{"R", N(carga)}});
+    for (int id : notas)
+      Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA, "
+              "SEQUENCIAL_ROMANEIO) VALUES (:ID + 800000, :ID, 2, :R)",
+              {{"ID", N(id)}, {"R", N(carga)}});
+    LimpaClausulaIn(14);
+    InsereClausulaIn(14, N(carga));
+  }
+  std::string Situacoes() {
+    return Texto(*Consulta("SELECT STRING_AGG(NUMERO_DOCUMENTO || ':' || SITUACAO, ' ' ORDER BY NUMERO_DOCUMENTO) S\n"
+                           "  FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL BETWEEN 86667 AND 86669"),
+                 "S");
+  }
+
+  recv::testing::TestDatabase server;
+  TDatabase dataBase{"Data_Base"};
+  recv::testing::ScriptedDriver ui;
+  TReportCapture captura;
+  TTestFolder pasta;
+  TScopedEnv path{"PATH", pasta.Path().string() + ":/usr/bin:/bin"};
+  TScopedEnv config{"RECV_CONFIG_DIR", pasta.Path().string()};
+  ComponentPtr<TF_eDoc> form;
+};
+
+}  // namespace
+
+// On a load of three typed notes: the printer gets the 180 × 180 mm form; a wrong number keeps
+// the confirmation open; the two notes of the category with a layout print through it and
+// become printed; the third's category has none, so the run stops there and it stays typed.
+// A second "Imprime" refuses the printed notes.
+TEST_F(ImpressaoConvencionalTest, TypedNotesPrintThroughTheirCategorysLayoutUntilOneHasNone) {
+  Carga(878901, {86667, 86668, 86669});
+  ui.OnForm("F_eDoc")
+      .Do([&](TForm&) { EXPECT_TRUE(form->Pnl_Impressao->Visible()); })
+      .Click("b_SelecionarTodos")
+      .Click("btnImprimeConvencional")
+      .Click("b_SelecionarTodos")
+      .Click("btnImprimeConvencional")
+      .Close();
+  ui.OnForm("F_eDocValidaNumeroNota")
+      .Type("Edit1", "4602")
+      .Click("SpeedButton2")
+      .Do([&](TForm& f) {
+        EXPECT_TRUE(captura.PrintJobs.empty()) << "nothing printed before the number is right";
+        static_cast<TF_eDocValidaNumeroNota&>(f).Edit1->SetText("");
+      })
+      .Type("Edit1", "4601")
+      .Click("SpeedButton2");
+  ui.ExpectMessage("O Número de Documento informado (4602) não corresponde com a Sequencia correta de Numeração das "
+                   "Notas (4601). Por favor, verifique!")
+      .OfType(mtError);
+  ui.ExpectMessage("Layout não cadastrado na Categoria VENDA SEM LAYOUT! Por favor, verifique!").OfType(mtError);
+  ui.ExpectMessage("Atenção! Somente é permitido imprimir Notas em Digitação!").OfType(mtWarning);
+  form->gerenciarRomaneio();
+  ui.Verify();
+  ASSERT_EQ(captura.PrintJobs.size(), 2u);
+  EXPECT_EQ(captura.PrintJobs[0].Title, "Nota Fiscal") << "the stored layout's page";
+  EXPECT_EQ(Situacoes(), "4601:A 4602:A 4603:D");
+  const std::optional<TFormularioPapel> formulario = FormularioSelecionado("Matricial");
+  ASSERT_TRUE(formulario);
+  EXPECT_EQ(formulario->Nome + " " + MidiaCups(*formulario), "Custom Custom.180x180mm");
+}
+
+// The note's report reads the shared statements: the header with the total in English words,
+// one line per item with pieces and kilograms.
+TEST_F(ImpressaoConvencionalTest, TheLayoutPrintsTheNotesHeaderItemsAndTotalInWords) {
+  Carga(878902, {86668});
+  ui.OnForm("F_eDoc").Click("b_SelecionarTodos").Click("btnImprimeConvencional").Close();
+  ui.OnForm("F_eDocValidaNumeroNota").Type("Edit1", "4602").Click("SpeedButton2");
+  form->gerenciarRomaneio();
+  ui.Verify();
+  ASSERT_EQ(captura.PrintJobs.size(), 1u);
+  ASSERT_TRUE(form->reportNota_);
+  const TReportDocument documento = form->reportNota_->Render();
+  ASSERT_EQ(documento.PageCount(), 1);
+  const std::string texto = PageText(documento.Pages[0]);
+  for (const char* parte : {"4602", "AGROPECUÁRIA VALE DO ARAGUAIA LTDA", "4 UNID. CONTRAFILÉ BOVINO RESFRIADO 64,56 KG.",
+                            "1840.00", "one thousand eight hundred forty REAL and 00/100"})
+    EXPECT_NE(texto.find(parte), std::string::npos) << parte << "\n" << texto;
+}
+
+// Nothing selected, 50 and 51 typed notes, a printed one among typed ones.
+TEST_F(ImpressaoConvencionalTest, TheSelectionIsCheckedBeforeTheConfirmation) {
+  for (int i = 1; i <= 51; ++i)
+    Executa("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, NUMERO_DOCUMENTO)\n"
+            "VALUES (:ID, 2, 'D', :ID)",
+            {{"ID", N(878900 + i)}});
+  const struct {
+    int notas;
+    const char* impressa;
+    const char* mensagem;
+  } casos[] = {
+      {0, nullptr, "Atenção! Selecione uma nota para prosseguir! "},
+      {50, nullptr, nullptr},
+      {51, nullptr, "Atenção! Envio não permitido, selecione no máximo 50 Notas"},
+      {3, "A", "Atenção! Somente é permitido imprimir Notas em Digitação!"},
+      {3, "C", "Atenção! Somente é permitido imprimir Notas em Digitação!"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.notas);
+    LimpaClausulaIn(1);
+    for (int i = 1; i <= c.notas; ++i) InsereClausulaIn(1, N(878900 + i));
+    Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = CASE WHEN ID_NOTA_FISCAL = 878902 THEN COALESCE(:S, 'D') "
+            "ELSE 'D' END WHERE ID_NOTA_FISCAL > 878900",
+            {{"S", c.impressa ? Variant(c.impressa) : Variant()}});
+    if (c.mensagem) ui.ExpectMessage(c.mensagem).OfType(mtWarning);
+    EXPECT_EQ(form->validaSelecaoImpressao(), c.mensagem == nullptr);
+    ui.Verify();
+  }
+}
+
+// The printer row only for a user who prints through the document server on a printer of
+// their own.
+TEST_F(ImpressaoConvencionalTest, TheDocumentTextNamesThePreferredPrinterOnlyWhenOneIsChosen) {
+  const struct {
+    const char* nome;
+    Variant utiliza;
+    const char* impressora;
+    int item;
+    const char* linha;
+  } casos[] = {
+      {"no row", Variant(), nullptr, 1, nullptr},
+      {"not through the server", N(0), "ZEBRA-EXPEDICAO", 1, nullptr},
+      {"the server's default printer", N(1), "ZEBRA-EXPEDICAO", 0, nullptr},
+      {"a printer chosen", N(1), "ZEBRA-EXPEDICAO", 1, "IMPRESSORA=ZEBRA-EXPEDICAO"},
+      {"a blank printer", N(1), "   ", 1, nullptr},
+  };
+  TStringList impressoras;
+  impressoras.Add("Impressora Padrão eDoc");
+  impressoras.Add("ZEBRA-EXPEDICAO");
+  form->ComboBoxImpressoras->SetItems(impressoras);
+  int entidade = 878950;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    ++entidade;
+    if (!c.utiliza.IsNull())
+      Executa("INSERT INTO NORVA.USUARIO_PREFERENCIAS (ID_USUARIO_PREFERENCIAS, UTILIZA_IMPRESSAO_EDOC, IMPRESSORA,\n"
+              "  ID_ENTIDADE) VALUES (:E, :U, :I, :E)",
+              {{"E", N(entidade)}, {"U", c.utiliza}, {"I", Variant(c.impressora)}});
+    form->Q_UsuarioPreferencias.Close();
+    form->Q_UsuarioPreferencias.ParamByName("ID_ENTIDADE").SetAsFloat(entidade);
+    form->Q_UsuarioPreferencias.Open();
+    form->ComboBoxImpressoras->SetItemIndex(c.item);
+    TNFe nfe;
+    nfe.NFe.Add("NUMERO=4601");
+    form->adicionaImpressoraTX2(nfe);
+    EXPECT_EQ(nfe.NFe.Text(), c.linha ? "NUMERO=4601\n" + std::string(c.linha) + "\n" : std::string("NUMERO=4601\n"));
+  }
+}

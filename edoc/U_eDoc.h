@@ -219,6 +219,9 @@ public:
   TppReport ppCanhotos;
   TppDBText* ppLabel368 = nullptr;  // the block number
   TppDBText* ppLabel415 = nullptr;  // the note's number of blocks
+  TQuery Q_ComprovanteTotal{"Q_ComprovanteTotal"};
+  TQuery Q_ComprovanteTitulos{"Q_ComprovanteTitulos"};
+  TppBand* ppFooterBand4 = nullptr;  // the proof's "RECIBO"
   // The conventional print (operacoes/impressao_convencional.cpp): the note's header and items
   // through the layout screens' shared statements, the layout row its category names, and the
   // report of the note being printed with its pipelines (made anew for every note).

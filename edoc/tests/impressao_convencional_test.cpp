@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -191,4 +192,24 @@ TEST_F(ImpressaoConvencionalTest, TheDocumentTextNamesThePreferredPrinterOnlyWhe
     form->adicionaImpressoraTX2(nfe);
     EXPECT_EQ(nfe.NFe.Text(), c.linha ? "NUMERO=4601\n" + std::string(c.linha) + "\n" : std::string("NUMERO=4601\n"));
   }
+}
+
+// The English words of an amount, as the Spanish ones: groups of thousands, hyphenated tens,
+// the currency's name and the cents over 100.
+TEST_F(ImpressaoConvencionalTest, EnglishWordsOfAmounts) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"0", "zero REAL and 00/100"},
+      {"1", "one REAL and 00/100"},
+      {"15.5", "fifteen REAL and 50/100"},
+      {"21", "twenty-one REAL and 00/100"},
+      {"100", "one hundred REAL and 00/100"},
+      {"1001", "one thousand one REAL and 00/100"},
+      {"1234.56", "one thousand two hundred thirty-four REAL and 56/100"},
+      {"1000000", "one million REAL and 00/100"},
+      {"2000300040.07", "two billion three hundred thousand forty REAL and 07/100"},
+      {"-15.999", "sixteen REAL and 00/100"},
+  };
+  for (const auto& [valor, texto] : casos)
+    EXPECT_EQ(server.scalar(std::string("SELECT norva.extenso_ingles(") + valor + ", 1)"), texto) << valor;
+  EXPECT_EQ(server.scalar("SELECT norva.extenso_ingles(10, 99)"), "ten and 00/100") << "a currency not registered";
 }

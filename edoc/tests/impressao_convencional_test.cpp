@@ -125,6 +125,43 @@ TEST_F(ImpressaoConvencionalTest, TheLayoutPrintsTheNotesHeaderItemsAndTotalInWo
     EXPECT_NE(texto.find(parte), std::string::npos) << parte << "\n" << texto;
 }
 
+// Fifty typed notes of a load print, each through the layout; fifty-one are refused before the
+// confirmation opens.
+TEST_F(ImpressaoConvencionalTest, FiftyNotesPrintAndFiftyOneAreRefusedBeforeTheConfirmation) {
+  Executa("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO) VALUES (878903)");
+  Executa("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, NUMERO_DOCUMENTO, SERIE, ESPECIE,\n"
+          "  FORMA_EMISSAO, TIPO_DOCUMENTO, CATEGORIA, NOME_DEST, VALOR_TOTAL, DATA_CRIACAO)\n"
+          "SELECT 878910 + N, 2, 'D', 5000 + N, '1', 'NF', 1, 1, 86667, 'CASA DE CARNES BOI GORDO LTDA', 100,\n"
+          "       TIMESTAMP '2026-12-18 08:00:00' FROM GENERATE_SERIES(1, 51) N");
+  Executa("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, NUMERO_ITEM, DESCRICAO, UNIDADE_MEDIDA, QUANTIDADE,\n"
+          "  QUANTIDADE_VOLUMES, VALOR_UNITARIO, TOTAL_ITEM)\n"
+          "SELECT 878910 + N, 878910 + N, 1, 'ACÉM BOVINO CONGELADO', 'KG', 5, 1, 20, 100 FROM GENERATE_SERIES(1, 51) N");
+  Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO)\n"
+          "SELECT 878910 + N, 878910 + N, 2, 878903 FROM GENERATE_SERIES(1, 51) N");
+  LimpaClausulaIn(14);
+  InsereClausulaIn(14, N(878903));
+  ui.OnForm("F_eDoc").Click("b_SelecionarTodos").Click("btnImprimeConvencional").Close();
+  ui.ExpectMessage("Deseja selecionar apenas as 50 primeiras NFe´s ?").Answer(mrNo);
+  ui.ExpectMessage("Atenção! Envio não permitido, selecione no máximo 50 Notas").OfType(mtWarning);
+  form->gerenciarRomaneio();
+  ui.Verify();
+  EXPECT_TRUE(captura.PrintJobs.empty());
+
+  Executa("UPDATE NORVA_MAT.NOTA_SAIDA SET SEQUENCIAL_ROMANEIO = NULL WHERE ID_NOTA_FISCAL = 878961");
+  LimpaClausulaIn(14);
+  InsereClausulaIn(14, N(878903));
+  ComponentPtr<TF_eDoc> outro = MakeComponent<TF_eDoc>(nullptr);
+  ui.OnForm("F_eDoc").Click("b_SelecionarTodos").Click("btnImprimeConvencional").Close();
+  ui.OnForm("F_eDocValidaNumeroNota").Type("Edit1", "5001").Click("SpeedButton2");
+  outro->gerenciarRomaneio();
+  ui.Verify();
+  EXPECT_EQ(captura.PrintJobs.size(), 50u);
+  EXPECT_EQ(Texto(*Consulta("SELECT STRING_AGG(DISTINCT SITUACAO, ' ') S FROM NORVA_NFE.NOTA_FISCAL\n"
+                            " WHERE ID_NOTA_FISCAL BETWEEN 878911 AND 878960"),
+                  "S"),
+            "A");
+}
+
 // Nothing selected, 50 and 51 typed notes, a printed one among typed ones.
 TEST_F(ImpressaoConvencionalTest, TheSelectionIsCheckedBeforeTheConfirmation) {
   for (int i = 1; i <= 51; ++i)

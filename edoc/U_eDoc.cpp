@@ -654,7 +654,7 @@ TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal) {
       Panel1->SetVisible(false);
       pnlVerificaCertificado->SetVisible(false);
       Pnl_Impressao->SetVisible(true);
-      SetHeight(607 - Panel1->Height());
+      SetHeight(alturaSemNFe());
       btnCancelaFormulario->SetEnabled(false);
     } else {
       carregarParametrosEDoc(Variant());
@@ -770,7 +770,7 @@ void TF_eDoc::gerenciarRomaneio() {
         Panel1->SetVisible(false);
         pnlVerificaCertificado->SetVisible(false);
         Pnl_Impressao->SetVisible(true);
-        SetHeight(607 - Panel1->Height());
+        SetHeight(alturaSemNFe());
         btnCancelaFormulario->SetEnabled(false);
       } else {
         carregarParametrosEDoc(Variant());
@@ -886,7 +886,7 @@ void TF_eDoc::gerenciarNFSe(int id_nota_fiscal) {
   } else {
     Panel1->SetVisible(false);
     Pnl_Impressao->SetVisible(true);
-    SetHeight(607 - Panel1->Height());
+    SetHeight(alturaSemNFe());
     btnCancelaFormulario->SetEnabled(false);
   }
   ShowModal();
@@ -915,6 +915,11 @@ TQuery* TF_eDoc::datasetDocumentoAtual() {
     return &Q_NotasDestinadas;
   return nullptr;
 }
+
+// A company without NF-e: the form loses the command buttons' strip (the manager's group below
+// them lives in the same hidden panel, so its height does not count twice) and keeps its pages
+// and the printing panel.
+int TF_eDoc::alturaSemNFe() { return 607 - pnlGerenciador->Top(); }
 
 double TF_eDoc::empresaAtual() {
   TQuery* q = datasetDocumentoAtual();

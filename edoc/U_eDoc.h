@@ -912,6 +912,7 @@ private:
   void declaraRelatorioConferencia();
   void declaraComprovantes();
   void declaraImpressaoConvencional();
+  int alturaSemNFe();
   void carregarPreferenciasUsuario();
   void salvarPreferenciasUsuario();
   void carregarImpressorasEDoc();

@@ -90,10 +90,13 @@ void TF_eDoc::imprimeNotaConvencional(TQuery& selecao) {
     }
     const std::string descricao = Texto(ppQ_Reports, "DESCRICAO");
     auto modelo = Consulta(kSqlModeloLayout, {{"DESCRICAO", Variant(descricao)}});
+    // The template brings its own page setup; the user's preferred printer stays.
+    const std::string impressora = reportNota_->PrinterSetup.PrinterName;
     reportNota_->Name = descricao;
     if (!modelo->IsEmpty() && !modelo->Fields(0).IsNull())
       LoadReportTemplate(*reportNota_, modelo->Fields(0).AsString(), *pipelinesNota_);
     reportNota_->Name = descricao;
+    if (!impressora.empty()) reportNota_->PrinterSetup.PrinterName = impressora;
     reportNota_->DeviceType = TppDeviceType::Printer;
     reportNota_->Print();
     setarSituacaoNotaImpressa(id_nota);

@@ -8,7 +8,9 @@
 
 #include "core/clausula_in.h"
 #include "core/rotinas_tela.h"
+#include "core/session_routines.h"
 #include "platform/db/database.h"
+#include "platform/base/text.h"
 #include "platform/db/field_values.h"
 #include "platform/os/tests/temp_folder.h"
 #include "platform/report/document.h"
@@ -108,14 +110,19 @@ TEST_F(ImpressaoConvencionalTest, TypedNotesPrintThroughTheirCategorysLayoutUnti
 }
 
 // The note's report reads the shared statements: the header with the total in English words,
-// one line per item with pieces and kilograms.
+// one line per item with pieces and kilograms; it goes to the user's preferred printer.
 TEST_F(ImpressaoConvencionalTest, TheLayoutPrintsTheNotesHeaderItemsAndTotalInWords) {
   Carga(878902, {86668});
+  // The user is the demo clerk, whose preference names the dispatch printer (with blanks).
+  Executa("UPDATE NORVA_RH.FUNCIONARIO SET ID_ENTIDADE = 1007 WHERE UPPER(USERNAME) = UPPER(:U)",
+          {{"U", Variant(Trim(UsuarioBanco()))}});
+  Executa("UPDATE NORVA.USUARIO_PREFERENCIAS SET IMPRESSORA = ' EXPEDICAO-HP ' WHERE ID_USUARIO_PREFERENCIAS = 87001");
   ui.OnForm("F_eDoc").Click("b_SelecionarTodos").Click("btnImprimeConvencional").Close();
   ui.OnForm("F_eDocValidaNumeroNota").Type("Edit1", "4602").Click("SpeedButton2");
   form->gerenciarRomaneio();
   ui.Verify();
   ASSERT_EQ(captura.PrintJobs.size(), 1u);
+  EXPECT_EQ(captura.PrintJobs[0].PrinterName, "EXPEDICAO-HP");
   ASSERT_TRUE(form->reportNota_);
   const TReportDocument documento = form->reportNota_->Render();
   ASSERT_EQ(documento.PageCount(), 1);

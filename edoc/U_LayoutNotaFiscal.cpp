@@ -77,9 +77,7 @@ void TF_LayoutNotaFiscal::B_ExcluiClick(TObject* Sender) {
 }
 
 void TF_LayoutNotaFiscal::SetCustomForm(const std::string& FormName, int ax, int ay) {
-  const std::optional<std::string> impressora = ImpressoraAtual();
-  if (!impressora) return;
-  DefineFormularioPapel(*impressora, {FormName, ax * 10000L, ay * 10000L});
+  DefineFormularioImpressoraAtual(FormName, ax, ay);
 }
 
 void TF_LayoutNotaFiscal::SetFormToPrinter(const std::string& FormName) {

@@ -462,7 +462,8 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
   Log.Vincula(RichProgresso);
 
   Pnl_Impressao = Add<TPanel>(this, "Pnl_Impressao", {.Bounds = {632, 28, 364, 60}, .Visible = false});
-  btnImprimeConvencional = Add<TButton>(this, "btnImprimeConvencional", {.Parent = Pnl_Impressao, .Bounds = {4, 4, 70, 26}, .Caption = "Imprime"});
+  btnImprimeConvencional = Add<TButton>(this, "btnImprimeConvencional", {.Parent = Pnl_Impressao, .Bounds = {4, 4, 70, 26}, .Caption = "Imprime",
+                                                                         .OnClick = Bind(this, &F::btnImprimeNotaClick)});
   btnCancelaIntegral = Add<TButton>(this, "btnCancelaIntegral", {.Parent = Pnl_Impressao, .Bounds = {78, 4, 70, 26}, .Caption = "Integral",
                                                                  .OnClick = Bind(this, &F::BtnCancelaIntegralClick)});
   btnCancelaFormulario = Add<TButton>(this, "btnCancelaFormulario", {.Parent = Pnl_Impressao, .Bounds = {152, 4, 80, 26}, .Caption = "Formulário",
@@ -537,6 +538,7 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
   declaraRelatorio();
   declaraRelatorioConferencia();
   declaraComprovantes();
+  declaraImpressaoConvencional();
   OnClose = Bind(this, &F::FormClose);
 }
 
@@ -656,7 +658,7 @@ TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal) {
       Panel1->SetVisible(false);
       pnlVerificaCertificado->SetVisible(false);
       Pnl_Impressao->SetVisible(true);
-      SetHeight(607 - Panel1->Height());
+      SetHeight(alturaSemNFe());
       btnCancelaFormulario->SetEnabled(false);
     } else {
       carregarParametrosEDoc(Variant());
@@ -772,7 +774,7 @@ void TF_eDoc::gerenciarRomaneio() {
         Panel1->SetVisible(false);
         pnlVerificaCertificado->SetVisible(false);
         Pnl_Impressao->SetVisible(true);
-        SetHeight(607 - Panel1->Height());
+        SetHeight(alturaSemNFe());
         btnCancelaFormulario->SetEnabled(false);
       } else {
         carregarParametrosEDoc(Variant());
@@ -888,7 +890,7 @@ void TF_eDoc::gerenciarNFSe(int id_nota_fiscal) {
   } else {
     Panel1->SetVisible(false);
     Pnl_Impressao->SetVisible(true);
-    SetHeight(607 - Panel1->Height());
+    SetHeight(alturaSemNFe());
     btnCancelaFormulario->SetEnabled(false);
   }
   ShowModal();
@@ -917,6 +919,11 @@ TQuery* TF_eDoc::datasetDocumentoAtual() {
     return &Q_NotasDestinadas;
   return nullptr;
 }
+
+// A company without NF-e: the form loses the command buttons' strip (the manager's group below
+// them lives in the same hidden panel, so its height does not count twice) and keeps its pages
+// and the printing panel.
+int TF_eDoc::alturaSemNFe() { return 607 - pnlGerenciador->Top(); }
 
 double TF_eDoc::empresaAtual() {
   TQuery* q = datasetDocumentoAtual();

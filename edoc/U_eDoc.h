@@ -25,6 +25,7 @@
 #include "platform/net/screen_http.h"
 #include "platform/report/elements.h"
 #include "platform/report/report.h"
+#include "platform/report/report_template.h"
 #include "platform/report/subreport.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/check_controls.h"
@@ -218,6 +219,17 @@ public:
   TppReport ppCanhotos;
   TppDBText* ppLabel368 = nullptr;  // the block number
   TppDBText* ppLabel415 = nullptr;  // the note's number of blocks
+  TQuery Q_ComprovanteTotal{"Q_ComprovanteTotal"};
+  TQuery Q_ComprovanteTitulos{"Q_ComprovanteTitulos"};
+  TppBand* ppFooterBand4 = nullptr;  // the proof's "RECIBO"
+  // The conventional print (operacoes/impressao_convencional.cpp): the note's header and items
+  // through the layout screens' shared statements, the layout row its category names, and the
+  // report of the note being printed with its pipelines (made anew for every note).
+  TQuery Q_NotaFiscal{"Q_NotaFiscal"};
+  TQuery Q_ItemNota{"Q_ItemNota"};
+  TQuery ppQ_Reports{"ppQ_Reports"};
+  std::unique_ptr<TppReport> reportNota_;
+  std::unique_ptr<TppPipelines> pipelinesNota_;
   // The load page: its notes, checked in SEL (the update object writes nothing).
   TUpdateSQL Upd_Romaneio{"Upd_Romaneio"};
   TQuery Q_Romaneio{"Q_Romaneio"};
@@ -800,6 +812,18 @@ public:
   void btnComprovanteClick(TObject* Sender);
   void imprimeComprovante(int linhas, bool Visualiza);
   void imprimirCanhotos(bool previa);
+  // The conventional print of the printing panel's "Imprime".
+  void btnImprimeNotaClick(TObject* Sender);
+  void imprimeNotaConvencional(TQuery& selecao);
+  bool validaSelecaoImpressao();
+  void AtribuiPropriedadesImpressora();
+  void CriaNovoReport();
+  void removeFontesDadosNota();
+  void prepararDadosLayoutNota(double id_nota);
+  void setarSituacaoNotaImpressa(double id_nota);
+  void Q_NotaFiscalAfterScroll(TDataSet& DataSet);
+  // The user's preferred printer as the row "IMPRESSORA=" of a document text.
+  void adicionaImpressoraTX2(TNFe& rNFe);
   void marcarGrade(bool Marcar);
   void inverterGrade();
   void marcarRomaneio(int Valor);
@@ -928,6 +952,8 @@ private:
   // The checking document's items and instalments as sub-reports (operacoes/impressao_nfe.cpp).
   void declaraRelatorioConferencia();
   void declaraComprovantes();
+  void declaraImpressaoConvencional();
+  int alturaSemNFe();
   void carregarPreferenciasUsuario();
   void salvarPreferenciasUsuario();
   void carregarImpressorasEDoc();

@@ -115,3 +115,9 @@ std::string MidiaCups(const TFormularioPapel& formulario) {
   };
   return "Custom." + mm(formulario.Largura) + "x" + mm(formulario.Altura) + "mm";
 }
+
+void DefineFormularioImpressoraAtual(const std::string& nome, int ax, int ay) {
+  const std::optional<std::string> impressora = ImpressoraAtual();
+  if (!impressora) return;
+  DefineFormularioPapel(*impressora, {nome, ax * 10000L, ay * 10000L});
+}

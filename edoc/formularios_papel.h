@@ -25,5 +25,8 @@ std::vector<TFormularioPapel> FormulariosImpressora(const std::string& impressor
 int DefineFormularioPapel(const std::string& impressora, const TFormularioPapel& formulario);
 // The form selected for the printer's jobs, and its paper number (0 when none).
 std::optional<TFormularioPapel> FormularioSelecionado(const std::string& impressora, int* numeroPapel = nullptr);
+// The invoice-layout screen's printer routine: the current printer gets, and is set to, the
+// form of that name of ax by ay centimetres; nothing when CUPS lists no printer.
+void DefineFormularioImpressoraAtual(const std::string& nome, int ax, int ay);
 // The CUPS media option of a form: "Custom.180x180mm".
 std::string MidiaCups(const TFormularioPapel& formulario);

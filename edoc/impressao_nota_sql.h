@@ -13,7 +13,7 @@ struct TParametroImpressao {
 };
 
 // One note's header: the outgoing branch (sales-order category) or the incoming one (entry
-// category), with the amounts as text of two decimals, the total in Spanish words and the
+// category), with the amounts as text of two decimals, the total in Spanish and English words and the
 // category's layout; `id_nota_fiscal` once per branch.
 extern const char* const kSqlNotaFiscalImpressao;
 const std::vector<TParametroImpressao>& ParametrosNotaFiscalImpressao();

@@ -38,6 +38,31 @@ constexpr const char* kSqlComprovante =
     " WHERE X.LINHA BETWEEN :INICIO_SELECAO AND :FIM_SELECAO\n"
     " ORDER BY X.LINHA";
 
+// Q_ComprovanteTotal: the note's totals for its last block and the receipt's text.
+constexpr const char* kSqlComprovanteTotal =
+    "SELECT /*PRG #8214*/ NF.ID_NOTA_FISCAL, COUNT(IT.ID_ITEM_NOTA) ITENS, COALESCE(SUM(IT.QUANTIDADE), 0) QUANTIDADE,\n"
+    "       COALESCE(SUM(IT.TOTAL_ITEM), 0) TOTAL_ITENS, COALESCE(NF.VALOR_TOTAL, 0) VALOR_TOTAL,\n"
+    "       'Recebemos de ' || COALESCE(NF.RAZAO_SOCIAL, '') || ' a importância de R$ '\n"
+    "         || TRANSLATE(TO_CHAR(COALESCE(NF.VALOR_TOTAL, 0), 'FM999,999,999,990.00'), ',.', '.,')\n"
+    "         || ' referente à Nota Fiscal ' || COALESCE(NF.NUMERO_DOCUMENTO::TEXT, '') || '.' TEXTO_RECIBO\n"
+    "  FROM NORVA_NFE.NOTA_FISCAL NF\n"
+    "  LEFT JOIN NORVA_NFE.ITEM_NOTA IT ON IT.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL\n"
+    " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL\n"
+    " GROUP BY NF.ID_NOTA_FISCAL, NF.RAZAO_SOCIAL, NF.VALOR_TOTAL, NF.NUMERO_DOCUMENTO";
+
+// Q_ComprovanteTitulos: the note's receivable titles by due date.
+constexpr const char* kSqlComprovanteTitulos =
+    "SELECT /*PRG #8214*/ DISTINCT T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR\n"
+    "  FROM NORVA_MAT.NOTA_SAIDA NS\n"
+    "  JOIN NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT ON RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
+    "  JOIN NORVA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER\n"
+    " WHERE NS.ID_NOTA_FISCAL = :ID_NOTA_FISCAL\n"
+    " ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_RECEBER";
+
+// The order of a note's outgoing note (the proofs' orders under key 13).
+constexpr const char* kSqlPedidoNota =
+    "SELECT /*PRG #8214*/ MIN(NS.SEQUENCIAL_PEDIDO) FROM NORVA_MAT.NOTA_SAIDA NS WHERE NS.ID_NOTA_FISCAL = :ID";
+
 // Q_Canhotos: the notes under key 13 with their recipient, for the stub list.
 constexpr const char* kSqlCanhotos =
     "SELECT /*PRG #8215*/ NF.NUMERO_DOCUMENTO, NF.SERIE, NF.RAZAO_SOCIAL, NF.VALOR_TOTAL,\n"
@@ -66,6 +91,8 @@ void TF_eDoc::declaraComprovantes() {
   Declara(Q_ComprovanteQuebra, {.Sql = kSqlComprovanteQuebra});
   Declara(Q_Comprovante, {.Sql = kSqlComprovante});
   Declara(Q_Canhotos, {.Sql = kSqlCanhotos});
+  Declara(Q_ComprovanteTotal, {.Sql = kSqlComprovanteTotal});
+  Declara(Q_ComprovanteTitulos, {.Sql = kSqlComprovanteTitulos});
   // The delivery proof: a copy of a block of 13 lines takes half a page (the item lines grow the
   // band, the receipt lines below them follow).
   ppComprovante.Name = "ppComprovante";
@@ -111,8 +138,60 @@ void TF_eDoc::declaraComprovantes() {
       Q_Comprovante.ParamByName(p).SetValue(Q_ComprovanteQuebra.FieldByName(p).Value());
     Q_Comprovante.Open();
   };
+  // Below the lines: a block that is not the note's last says so; the last one closes the note
+  // with its totals and receivable titles.
+  TppLabel* continua = Rotulo(via, "CONTINUA NO PRÓXIMO BLOCO...", 0, 26, 196);
+  continua->Font.Italic = true;
+  auto* total = via.Add<TppSubReport>("ppSubReportComprovanteTotal", 0, 26, 196, 1);
+  total->DataPipeline = &Q_ComprovanteTotal;
+  total->DetailBand().Height = 6;
+  Rotulo(total->DetailBand(), "Itens:", 0, 1, 12)->Font.Bold = true;
+  Texto(total->DetailBand(), "ITENS", 13, 1, 12);
+  Rotulo(total->DetailBand(), "Quantidade:", 60, 1, 24)->Font.Bold = true;
+  Texto(total->DetailBand(), "QUANTIDADE", 85, 1, 30, "#,##0.000");
+  Rotulo(total->DetailBand(), "Valor Total:", 130, 1, 26)->Font.Bold = true;
+  Texto(total->DetailBand(), "VALOR_TOTAL", 157, 1, 39, "#,##0.00");
+  auto* titulos = via.Add<TppSubReport>("ppSubReportComprovanteTitulos", 0, 28, 196, 1);
+  titulos->DataPipeline = &Q_ComprovanteTitulos;
+  titulos->TitleBand().Height = 6;
+  Rotulo(titulos->TitleBand(), "Título", 0, 1, 40)->Font.Bold = true;
+  Rotulo(titulos->TitleBand(), "Vencimento", 60, 1, 30)->Font.Bold = true;
+  Rotulo(titulos->TitleBand(), "Valor", 130, 1, 30)->Font.Bold = true;
+  titulos->DetailBand().Height = 5;
+  Texto(titulos->DetailBand(), "NUMERO_TITULO", 0, 0, 40);
+  Texto(titulos->DetailBand(), "DATA_VENCIMENTO", 60, 0, 30, "dd/mm/yyyy");
+  Texto(titulos->DetailBand(), "VALOR", 130, 0, 30, "#,##0.00");
+  via.BeforePrint = [this, continua, total, titulos] {
+    const Variant nota = Q_ComprovanteQuebra.FieldByName("ID_NOTA_FISCAL").Value();
+    // The order joins key 13 once per note (its first block's first copy).
+    if (Inteiro(Q_ComprovanteQuebra, "QUEBRA") == 1 && Inteiro(Q_ComprovanteQuebra, "VIA") == 1) {
+      auto pedido = Consulta(kSqlPedidoNota, {{"ID", nota}});
+      if (!pedido->Fields(0).IsNull()) InsereClausulaIn(13, pedido->Fields(0).Value());
+    }
+    const bool ultimo = Inteiro(Q_ComprovanteQuebra, "QUEBRA") >= Inteiro(Q_ComprovanteQuebra, "QUEBRA_FINAL");
+    continua->Visible = !ultimo;
+    total->Visible = ultimo;
+    titulos->Visible = ultimo;
+    for (TQuery* q : {&Q_ComprovanteTotal, &Q_ComprovanteTitulos}) {
+      q->Close();
+      q->ParamByName("ID_NOTA_FISCAL").SetValue(nota);
+      q->Open();
+    }
+  };
   Rotulo(via, "Recebi(emos) as mercadorias constantes desta nota fiscal.", 0, 40, 196);
   Rotulo(via, "Data: ____/____/________      Assinatura: ________________________________________", 0, 52, 196);
+  // The page footer: the payment receipt of the companies that give one at delivery.
+  ppFooterBand4 = &ppComprovante.FooterBand();
+  ppFooterBand4->Height = 22;
+  TppLabel* recibo = Rotulo(*ppFooterBand4, "RECIBO", 0, 1, 196);
+  recibo->Font.Bold = true;
+  recibo->Alignment = TTextAlign::Center;
+  TppDBText* textoRecibo = Texto(*ppFooterBand4, "TEXTO_RECIBO", 0, 8, 196);
+  textoRecibo->DataPipeline = &Q_ComprovanteTotal;
+  Rotulo(*ppFooterBand4, "Data: ____/____/________      Assinatura: ________________________________________", 0, 16, 196);
+  ppComprovante.BeforePrint = [this] {
+    ppFooterBand4->Visible = Inteiro(Q_ParametrosVendas, "IMPRIME_RECIBO_PGTO_ENTREGA") == 1;
+  };
   // The stub list.
   ppCanhotos.Name = "ppCanhotos";
   ppCanhotos.PrinterSetup.DocumentName = "Relação de Canhotos";

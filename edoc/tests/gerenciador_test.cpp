@@ -810,7 +810,9 @@ TEST_F(GerenciadorTest, ACompanyWithoutNFeGetsTheConventionalPanelAndACancelledN
         EXPECT_FALSE(semNFe->pnlVerificaCertificado->Visible());
         EXPECT_TRUE(semNFe->Pnl_Impressao->Visible());
         EXPECT_FALSE(semNFe->btnCancelaFormulario->Enabled());
-        EXPECT_EQ(semNFe->Height(), 607 - semNFe->Panel1->Height());
+        EXPECT_EQ(semNFe->Height(), 607 - semNFe->pnlGerenciador->Top());
+        EXPECT_GT(semNFe->Height(), semNFe->Pnl_Impressao->Top() + semNFe->Pnl_Impressao->Height())
+            << "the printing panel fits";
       })
       .Close();
   semNFe->gerenciarNFe(87003);

@@ -382,6 +382,46 @@ TEST_F(PreviewNFeTest, TheDeliveryProofPrintsBlocksOfThirteenLinesTwiceThenTheSt
   EXPECT_NE(canhotos.find("8871"), std::string::npos) << canhotos;
 }
 
+// A note of 14 lines: its first block says it goes on, its last closes it with the totals and
+// the receivable titles; the "RECIBO" footer shows only for a company that gives the payment
+// receipt at delivery; the note's order joins key 13.
+TEST_F(PreviewNFeTest, TheLastBlockClosesTheNoteAndTheReceiptFollowsTheCompanysParameter) {
+  NotaCompleta(878873, "A", "31261203487152000159550010000088731000088730");
+  for (int i = 2; i <= 14; ++i)
+    Executa("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, NUMERO_ITEM, DESCRICAO, UNIDADE_MEDIDA,\n"
+            "  QUANTIDADE, VALOR_UNITARIO, TOTAL_ITEM) VALUES (:ID, 878873, :N, 'CORTE ' || :N, 'KG', 1, 0, 0)",
+            {{"ID", N(8788730 + i)}, {"N", N(i)}});
+  Executa("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO) VALUES (878873) ON CONFLICT DO NOTHING");
+  Executa("UPDATE NORVA_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO = 878873 WHERE ID_NOTA_FISCAL = 878873");
+  for (int recibo : {1, 0}) {
+    SCOPED_TRACE(recibo);
+    Executa("UPDATE NORVA_VEN.PARAMETROS SET IMPRIME_RECIBO_PGTO_ENTREGA = :R WHERE CODIGO_EMPRESA = 1",
+            {{"R", N(recibo)}});
+    captura.Previews.clear();
+    ComponentPtr<TF_eDoc> f = MakeComponent<TF_eDoc>(nullptr);
+    ui.OnForm("F_eDoc").Click("btnComprovantes").Close();
+    ui.OnForm("F_eDoc_Impressao_Comprovantes")
+        .Do([](TForm& d) { static_cast<TF_eDoc_Impressao_Comprovantes&>(d).cbxRelacaoCanhotos->SetChecked(false); })
+        .Click("B_Visualiza");
+    f->gerenciarNFe(878873);
+    ui.Verify();
+    ASSERT_EQ(captura.Previews.size(), 1u);
+    ASSERT_EQ(captura.Previews[0].PageCount(), 2);
+    const std::string p1 = PageText(captura.Previews[0].Pages[0]), p2 = PageText(captura.Previews[0].Pages[1]);
+    EXPECT_NE(p1.find("CONTINUA NO PRÓXIMO BLOCO..."), std::string::npos) << p1;
+    EXPECT_EQ(p1.find("Valor Total:"), std::string::npos) << p1;
+    for (const char* trecho : {"Valor Total:", "2.450,75", "8873-1", "17/01/2027"})
+      EXPECT_NE(p2.find(trecho), std::string::npos) << trecho << "\n" << p2;
+    EXPECT_EQ(p2.find("CONTINUA"), std::string::npos) << p2;
+    const std::string texto =
+        "Recebemos de CASA DE CARNES BOI GORDO LTDA a importância de R$ 2.450,75 referente à Nota Fiscal 8873.";
+    EXPECT_EQ(p2.find("RECIBO") != std::string::npos, recibo == 1) << p2;
+    EXPECT_EQ(p2.find(texto) != std::string::npos, recibo == 1) << p2;
+    EXPECT_EQ(Texto(*Consulta("SELECT STRING_AGG(NUMERO::TEXT, ' ') N FROM NORVA.CLAUSULA_IN WHERE CHAVE = 13"), "N"),
+              "878873");
+  }
+}
+
 TEST_F(PreviewNFeTest, ATypedNoteHasProofsOnlyInACategoryWithoutFiscalValidity) {
   NotaCompleta(878872, "D", "");
   ui.OnForm("F_eDoc").Click("btnComprovantes").Close();

@@ -53,14 +53,16 @@ protected:
 TEST_F(LayoutNotaFiscalTest, ANewLayoutTakesItsKeyAtInsert) {
   EXPECT_FALSE(lista->B_Localiza->Visible());
   EXPECT_FALSE(lista->B_Print->Visible());
+  // The key the sequence gives next (the demo's layouts set it past theirs).
+  const std::string chave = server.scalar("SELECT last_value + 1 FROM norva_fis.sq_layout_nota_fiscal");
   ui.OnForm("F_LayoutNotaFiscalDetalhe")
-      .Do([&](TForm&) { EXPECT_EQ(Texto(lista->Q_LayoutNotaFiscal, "ID_LAYOUT_NOTA_FISCAL"), "86303"); })
+      .Do([&](TForm&) { EXPECT_EQ(Texto(lista->Q_LayoutNotaFiscal, "ID_LAYOUT_NOTA_FISCAL"), chave); })
       .Type("DBEditDescricao", "nota de remessa")
       .Click("B_Grava");
   lista->B_NovoClick(nullptr);
   EXPECT_EQ(server.scalar("SELECT id_layout_nota_fiscal || ' ' || descricao || ' ' || (layout IS NULL)"
-                          " FROM norva_fis.layout_nota_fiscal WHERE id_layout_nota_fiscal = 86303"),
-            "86303 NOTA DE REMESSA true");
+                          " FROM norva_fis.layout_nota_fiscal WHERE id_layout_nota_fiscal = " + chave),
+            chave + " NOTA DE REMESSA true");
 }
 
 TEST_F(LayoutNotaFiscalTest, TheDescriptionIsSavedBeforeTheDesignerOpensOnTheTemplateUnderIt) {

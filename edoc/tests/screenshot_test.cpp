@@ -73,3 +73,24 @@ TEST_F(EDocScreenshotTest, TheMDFePageListsTheDemoManifests) {
 }
 
 }  // namespace
+
+namespace {
+
+// A company without NF-e: the typed demo note with the printing panel in place of the server's
+// toolbar.
+TEST_F(EDocScreenshotTest, ACompanyWithoutNFeShowsThePrintingPanel) {
+  CarregaDemo();
+  Screen->SetSize(1366, 768);
+  ComponentPtr<TF_eDoc> form = MakeComponent<TF_eDoc>(nullptr);
+  WhenShown("F_eDoc", [&](QWidget& window) {
+    QApplication::processEvents();
+    EXPECT_EQ(Widget<QLabel>(window, "DBText3")->text(), "4601");
+    EXPECT_TRUE(form->Pnl_Impressao->Visible());
+    EXPECT_FALSE(form->Panel1->Visible());
+    Shoot(window, "F_eDoc_Impressao");
+    form->Close();
+  });
+  form->gerenciarNFe(86667);
+}
+
+}  // namespace

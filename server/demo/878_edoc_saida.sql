@@ -105,3 +105,56 @@ VALUES (86601, 86603, 2001, 3002, 1200, 1300), (86602, 87001, 2001, 3002, 1500, 
 ON CONFLICT (id_controle_icmsst_retido) DO NOTHING;
 DO $$ BEGIN PERFORM setval('norva_ven.sq_controle_icmsst_retido',
   greatest((SELECT max(id_controle_icmsst_retido) FROM norva_ven.controle_icmsst_retido), 1)::bigint); END $$;
+
+-- The conventional print of company 2 (which issues no NF-e): a layout listing the items under
+-- the note's header with the total in words, a sales category printing with it and one
+-- without a layout; two typed notes with items and a typed note of the category without one.
+INSERT INTO norva_fis.layout_nota_fiscal (id_layout_nota_fiscal, descricao, layout) VALUES
+  (86667, 'NOTA FISCAL CONVENCIONAL', convert_to(
+'<?xml version="1.0"?>
+<recvReport version="1" name="NOTA FISCAL CONVENCIONAL" pipeline="RBpp_ItemNota">
+  <page documentName="Nota Fiscal" width="180" height="180" orientation="portrait" marginTop="8" marginBottom="8" marginLeft="8" marginRight="8" copies="1"/>
+  <band kind="header" height="24">
+    <dbText name="ppDBNumero" left="120" top="0" width="44" height="6" pipeline="RBpp_NotaFiscal" field="NUMERO_DOCUMENTO" alignment="right" autoSize="false" wordWrap="false" stretch="false"><font name="Arial" size="11" bold="true" italic="false" underline="false" color="#000000"/></dbText>
+    <dbText name="ppDBDestinatario" left="0" top="8" width="120" height="5" pipeline="RBpp_NotaFiscal" field="NOME_DESTINATARIO" alignment="left" autoSize="false" wordWrap="false" stretch="false"><font name="Arial" size="9" bold="false" italic="false" underline="false" color="#000000"/></dbText>
+    <dbText name="ppDBNatureza" left="0" top="14" width="120" height="5" pipeline="RBpp_NotaFiscal" field="NATUREZA_OPERACAO" alignment="left" autoSize="false" wordWrap="false" stretch="false"><font name="Arial" size="9" bold="false" italic="false" underline="false" color="#000000"/></dbText>
+  </band>
+  <band kind="detail" height="5">
+    <dbText name="ppDBItem" left="0" top="0" width="130" height="5" pipeline="RBpp_ItemNota" field="DESCRICAO_ITEM" alignment="left" autoSize="false" wordWrap="false" stretch="false"><font name="Arial" size="8" bold="false" italic="false" underline="false" color="#000000"/></dbText>
+    <dbText name="ppDBTotalItem" left="134" top="0" width="30" height="5" pipeline="RBpp_ItemNota" field="TOTAL_ITEM" alignment="right" autoSize="false" wordWrap="false" stretch="false"><font name="Arial" size="8" bold="false" italic="false" underline="false" color="#000000"/></dbText>
+  </band>
+  <band kind="summary" height="14">
+    <dbText name="ppDBTotal" left="120" top="0" width="44" height="5" pipeline="RBpp_NotaFiscal" field="VALOR_TOTAL" alignment="right" autoSize="false" wordWrap="false" stretch="false"><font name="Arial" size="9" bold="true" italic="false" underline="false" color="#000000"/></dbText>
+    <dbText name="ppDBExtenso" left="0" top="6" width="164" height="5" pipeline="RBpp_NotaFiscal" field="VALOR_TOTAL_EXTENSO_INGLES" alignment="left" autoSize="false" wordWrap="false" stretch="false"><font name="Arial" size="8" bold="false" italic="false" underline="false" color="#000000"/></dbText>
+  </band>
+</recvReport>
+', 'UTF8'))
+ON CONFLICT (id_layout_nota_fiscal) DO NOTHING;
+DO $$ BEGIN PERFORM setval('norva_fis.sq_layout_nota_fiscal',
+  greatest((SELECT max(id_layout_nota_fiscal) FROM norva_fis.layout_nota_fiscal), 1)::bigint); END $$;
+INSERT INTO norva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, id_layout_nota_fiscal) VALUES
+  (86667, 'VENDA FORMULÁRIO', 86667), (86668, 'VENDA SEM LAYOUT', NULL)
+ON CONFLICT (sequencial_categoria_pedido) DO NOTHING;
+INSERT INTO norva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, emitente, forma_emissao, tipo_documento,
+  numero_documento, serie, especie, modelo_documento, data_emissao, data_saida_entrada, entidade, razao_social,
+  id_entidade_dest, nome_dest, cnpj_cpf_dest, natureza_operacao, categoria, total_produtos, valor_total, origem,
+  usuario_criacao, data_criacao)
+VALUES
+  (86667, 2, 'D', 1, 1, 1, 4601, '1', 'NF', '01', current_date, localtimestamp(0), 1001,
+   'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', 1001, 'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', '07621438000136', 'VENDA',
+   86667, 3215.50, 3215.50, 'F', 'MSLIMA', localtimestamp(0)),
+  (86668, 2, 'D', 1, 1, 1, 4602, '1', 'NF', '01', current_date, localtimestamp(0), 1001,
+   'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', 1001, 'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', '07621438000136', 'VENDA',
+   86667, 1840.00, 1840.00, 'F', 'MSLIMA', localtimestamp(0)),
+  (86669, 2, 'D', 1, 1, 1, 4603, '1', 'NF', '01', current_date, localtimestamp(0), 1001,
+   'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', 1001, 'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', '07621438000136', 'VENDA',
+   86668, 920.00, 920.00, 'F', 'MSLIMA', localtimestamp(0))
+ON CONFLICT (id_nota_fiscal) DO NOTHING;
+INSERT INTO norva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, descricao, unidade_medida,
+  quantidade, quantidade_volumes, valor_unitario, total_item)
+VALUES
+  (86667, 86667, 1, '3002', 'CONTRAFILÉ BOVINO RESFRIADO', 'KG', 84.20, 6, 28.50, 2399.70),
+  (86668, 86667, 2, '3004', 'ACÉM BOVINO CONGELADO', 'KG', 40.80, 3, 20.00, 815.80),
+  (86669, 86668, 1, '3002', 'CONTRAFILÉ BOVINO RESFRIADO', 'KG', 64.56, 4, 28.50, 1840.00),
+  (86670, 86669, 1, '3004', 'ACÉM BOVINO CONGELADO', 'KG', 46.00, 3, 20.00, 920.00)
+ON CONFLICT (id_item_nota) DO NOTHING;

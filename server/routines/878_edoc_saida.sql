@@ -89,3 +89,71 @@ BEGIN
   NULL;
 END;
 $$;
+
+-- NORVA.EXTENSO_INGLES_CENTENA: a number from 0 to 999 in English words ("two hundred
+-- forty-five"); 0 is the empty text.
+CREATE OR REPLACE FUNCTION norva.extenso_ingles_centena(p_numero integer)
+RETURNS text
+LANGUAGE plpgsql IMMUTABLE
+SET search_path = pg_catalog, pg_temp
+AS $$
+DECLARE
+  v_unidades text[] := ARRAY['one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine', 'ten',
+                             'eleven', 'twelve', 'thirteen', 'fourteen', 'fifteen', 'sixteen', 'seventeen',
+                             'eighteen', 'nineteen'];
+  v_dezenas text[] := ARRAY['', 'twenty', 'thirty', 'forty', 'fifty', 'sixty', 'seventy', 'eighty', 'ninety'];
+  v_centena integer := p_numero / 100;
+  v_resto integer := p_numero % 100;
+  v_texto text := '';
+BEGIN
+  IF v_centena > 0 THEN
+    v_texto := v_unidades[v_centena] || ' hundred';
+  END IF;
+  IF v_resto > 0 THEN
+    v_texto := v_texto || CASE WHEN v_texto = '' THEN '' ELSE ' ' END
+               || CASE WHEN v_resto < 20 THEN v_unidades[v_resto]
+                       ELSE v_dezenas[v_resto / 10] || CASE WHEN v_resto % 10 > 0 THEN '-' || v_unidades[v_resto % 10] ELSE '' END
+                  END;
+  END IF;
+  RETURN v_texto;
+END
+$$;
+
+-- NORVA.EXTENSO_INGLES: an amount in English words followed by the name of its currency
+-- (NORVA_FIN.INDICE.DESCRICAO) and the cents as "and NN/100" ("one thousand two hundred
+-- thirty-four DÓLAR and 56/100"), in groups of thousands, millions, billions and trillions; the
+-- sign is ignored.
+CREATE OR REPLACE FUNCTION norva.extenso_ingles(p_valor numeric, p_codigo_indice numeric)
+RETURNS text
+LANGUAGE plpgsql STABLE
+SET search_path = pg_catalog, pg_temp
+AS $$
+DECLARE
+  v_valor numeric := round(abs(coalesce(p_valor, 0)), 2);
+  v_inteiro numeric := trunc(v_valor);
+  v_centavos integer := ((v_valor - trunc(v_valor)) * 100)::integer;
+  v_escalas text[] := ARRAY['', ' thousand', ' million', ' billion', ' trillion'];
+  v_moeda text;
+  v_texto text := '';
+  v_grupo integer;
+  v_i integer := 1;
+BEGIN
+  IF v_inteiro >= 1e15 THEN
+    RAISE EXCEPTION 'Valor % grande demais para ser escrito por extenso.', p_valor;
+  END IF;
+  SELECT i.descricao INTO v_moeda FROM norva_fin.indice i WHERE i.codigo_indice = p_codigo_indice;
+  WHILE v_inteiro > 0 LOOP
+    v_grupo := (v_inteiro % 1000)::integer;
+    IF v_grupo > 0 THEN
+      v_texto := norva.extenso_ingles_centena(v_grupo) || v_escalas[v_i]
+                 || CASE WHEN v_texto = '' THEN '' ELSE ' ' || v_texto END;
+    END IF;
+    v_inteiro := trunc(v_inteiro / 1000);
+    v_i := v_i + 1;
+  END LOOP;
+  IF v_texto = '' THEN
+    v_texto := 'zero';
+  END IF;
+  RETURN trim(v_texto || ' ' || coalesce(v_moeda, '')) || ' and ' || lpad(v_centavos::text, 2, '0') || '/100';
+END
+$$;

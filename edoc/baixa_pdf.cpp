@@ -1,15 +1,19 @@
 #include "edoc/baixa_pdf.h"
 
+#include "edoc/U_eDoc.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/net/http_client.h"
 
 #include <fstream>
 
-void BaixaPdf(const std::string& endereco, const std::string& arquivo, long tempoMs) {
+namespace {
+
+// Only http and https addresses are fetched; `oQue` names the file in the refusal.
+void BaixaArquivo(const std::string& endereco, const std::string& arquivo, long tempoMs, const char* oQue) {
   const std::string url = Trim(endereco);
   if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0)
-    throw Exception("Endereço do PDF inválido devolvido pelo Manager eDoc.");
+    throw Exception(std::string("Endereço do ") + oQue + " inválido devolvido pelo Manager eDoc.");
   THttpRequest pedido;
   pedido.Url = url;
   pedido.TimeoutMs = tempoMs;
@@ -19,4 +23,14 @@ void BaixaPdf(const std::string& endereco, const std::string& arquivo, long temp
   std::ofstream saida(arquivo, std::ios::binary | std::ios::trunc);
   saida << resposta.Body;
   if (!saida) throw Exception("Não foi possível gravar o arquivo " + arquivo);
+}
+
+}  // namespace
+
+void BaixaPdf(const std::string& endereco, const std::string& arquivo, long tempoMs) {
+  BaixaArquivo(endereco, arquivo, tempoMs, "PDF");
+}
+
+void BaixaArquivoEDoc(const std::string& endereco, const std::string& arquivo, long tempoMs) {
+  BaixaArquivo(endereco, arquivo, tempoMs, "XML");
 }

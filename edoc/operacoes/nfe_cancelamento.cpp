@@ -28,22 +28,6 @@
 #include <filesystem>
 #include <fstream>
 
-// A server-given file address: only http and https are fetched; the file name is the form's.
-void BaixaArquivoEDoc(const std::string& endereco, const std::string& arquivo, long tempoMs) {
-  const std::string url = Trim(endereco);
-  if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0)
-    throw Exception("Endereço do XML inválido devolvido pelo Manager eDoc.");
-  THttpRequest pedido;
-  pedido.Url = url;
-  pedido.TimeoutMs = tempoMs;
-  const THttpResponse resposta = THttpClient().Send(pedido);
-  if (!resposta.IsSuccess())
-    throw ENetError(std::to_string(resposta.StatusCode) + " " + resposta.ReasonPhrase, resposta.StatusCode);
-  std::ofstream saida(arquivo, std::ios::binary | std::ios::trunc);
-  saida << resposta.Body;
-  if (!saida) throw Exception("Não foi possível gravar o arquivo " + arquivo);
-}
-
 namespace {
 
 TDatabase& Base() { return *TDatabase::FindDatabase("Data_Base"); }

@@ -9,7 +9,12 @@
 #include "platform/ui/application.h"
 #include "platform/ui/keys.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -189,6 +194,66 @@ TEST_F(ItemBemTest, TheSerialGridKeepsItsRowsAndStoresWhatIsTyped) {
     s.FieldByName("NUMERO_SERIE").SetAsString("9BW-2231");
     s.Post();
     EXPECT_EQ(S("SELECT numero_serie FROM norva_mat.item_entrada_bem WHERE id_item_entrada_bem = 22"), "9BW-2231");
+  });
+}
+
+// The demo week's three asset notes, with every demo file applied in name order: the acquired
+// saws with their assets, instalments and history, the transferred saw, the saw back from repair.
+class DemoPatrimonioTest : public ItemAntigoFixture {
+protected:
+  DemoPatrimonioTest() {
+    std::vector<std::filesystem::path> demo;
+    for (const auto& f : std::filesystem::directory_iterator(std::string(RECV_SOURCE_DIR) + "/server/demo"))
+      demo.push_back(f.path());
+    std::sort(demo.begin(), demo.end());
+    for (const auto& f : demo) {
+      std::ifstream in(f, std::ios::binary);
+      std::ostringstream texto;
+      texto << in.rdbuf();
+      server.exec(texto.str());
+    }
+  }
+  void NoItem(int nota, const std::function<void(TF_Nota_Entrada_Detalhe_Item&)>& passo) {
+    Abre();
+    Modifica(nota, nota, [&](FormScript& f) {
+      f.Do([&](TForm&) { passo(Form()); }).Do([&](TForm&) {
+        if (Itens().State() != dsBrowse) Itens().Cancel();
+        Itens().CancelUpdates();
+      });
+      f.Click("B_Sair");
+    });
+  }
+};
+
+TEST_F(DemoPatrimonioTest, TheAcquiredSawsShowTheirAssetsInstalmentsAndHistory) {
+  NoItem(85401, [&](TF_Nota_Entrada_Detalhe_Item& f) {
+    EXPECT_EQ(f.vOperacaoControlePatrimonial, "A");
+    f.pcPatrimonio->SetActivePage(f.tsSeriePlaca);
+    f.pcPatrimonioChange(f.pcPatrimonio);
+    ASSERT_EQ(f.Q_SeriePlaca.RecordCount(), 3);
+    f.Q_SeriePlaca.Last();
+    EXPECT_EQ(f.Q_SeriePlaca.FieldByName("CODIGO_BEM").AsInteger(), 85403);
+    EXPECT_EQ(f.Q_SeriePlaca.FieldByName("NUMERO_PLACA_REGISTRO").AsString(), "PAT-0453");
+    EXPECT_TRUE(f.validaSomaParcelaCIAPBem()) << "48 instalments of 2,00 against a credit of 96,00";
+    EXPECT_EQ(f.Q_CiapBem.RecordCount(), 48);
+    EXPECT_EQ(f.Q_CiapBem.FieldByName("TOTAL_PARCELAS").DisplayText(), "R$ 96,000");
+    EXPECT_EQ(f.qtde_objeto, 3) << "two saws in the slaughter room, one in the boning room";
+  });
+}
+
+TEST_F(DemoPatrimonioTest, TheTransferAndTheRepairReturn) {
+  NoItem(85402, [&](TF_Nota_Entrada_Detalhe_Item& f) {
+    EXPECT_EQ(f.vOperacaoControlePatrimonial, "T");
+    EXPECT_TRUE(f.DBEdit32->Visible()) << "the depreciation already accumulated";
+    EXPECT_TRUE(f.validaSomaParcelaCIAPBem());
+    EXPECT_EQ(f.Q_CiapBem.RecordCount(), 12);
+  });
+  NoItem(85403, [&](TF_Nota_Entrada_Detalhe_Item& f) {
+    EXPECT_EQ(f.vOperacaoControlePatrimonial, "R");
+    EXPECT_TRUE(f.DBEdit29->Visible());
+    EXPECT_FALSE(f.DBEdit29->Enabled()) << "the asset is chosen";
+    EXPECT_EQ(Itens().FieldByName("CODIGO_BEM").AsInteger(), 85409);
+    EXPECT_EQ(Itens().FieldByName("RESPONSAVEL_BEM").AsString(), "CARLOS MENDES");
   });
 }
 

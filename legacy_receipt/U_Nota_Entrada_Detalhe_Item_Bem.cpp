@@ -67,19 +67,19 @@ void TF_Nota_Entrada_Detalhe_Item::CriaBem() {
   LabelAcumulada = Rotulo(PnlBem, "LabelAcumulada", {380, 4, 100, 16}, "Acumulada");
   DBEdit32 = Campo(PnlBem, "DBEdit32", {380, 20, 100, 21}, "VALOR_DEPRECIACAO_ACUMULADA");
 
-  PnlPatrimonioGeral = Add<TPanel>(this, "PnlPatrimonioGeral", {.Parent = TabSheet1, .Align = alTop, .Height = 46});
+  PnlPatrimonioGeral = Add<TPanel>(this, "PnlPatrimonioGeral", {.Parent = PnlBem, .Bounds = {490, 0, 520, 46}});
   Rotulo(PnlPatrimonioGeral, "LabelMarca", {8, 4, 60, 16}, "Marca");
   DBEdit25 = Campo(PnlPatrimonioGeral, "DBEdit25", {8, 20, 60, 21}, "CODIGO_MARCA_BEM");
   DBEdit25->OnExit = Bind(this, &F::DBEdit25Exit);
   DBEdit25->OnKeyDown = Bind(this, &F::DBEdit25KeyDown);
   B_Marca = Botao(PnlPatrimonioGeral, "B_Marca", {70, 20, 21, 21}, &F::B_MarcaClick);
-  DBTextMarca = Texto(PnlPatrimonioGeral, "DBTextMarca", {96, 22, 200, 16}, "DESC_MARCA_BEM");
-  Rotulo(PnlPatrimonioGeral, "LabelModelo", {310, 4, 60, 16}, "Modelo");
-  DBEdit24 = Campo(PnlPatrimonioGeral, "DBEdit24", {310, 20, 60, 21}, "CODIGO_MODELO_BEM");
+  DBTextMarca = Texto(PnlPatrimonioGeral, "DBTextMarca", {96, 22, 150, 16}, "DESC_MARCA_BEM");
+  Rotulo(PnlPatrimonioGeral, "LabelModelo", {260, 4, 60, 16}, "Modelo");
+  DBEdit24 = Campo(PnlPatrimonioGeral, "DBEdit24", {260, 20, 60, 21}, "CODIGO_MODELO_BEM");
   DBEdit24->OnExit = Bind(this, &F::DBEdit24Exit);
   DBEdit24->OnKeyDown = Bind(this, &F::DBEdit24KeyDown);
-  SpeedButton4 = Botao(PnlPatrimonioGeral, "SpeedButton4", {372, 20, 21, 21}, &F::SpeedButton4Click);
-  DBTextModelo = Texto(PnlPatrimonioGeral, "DBTextModelo", {398, 22, 200, 16}, "DESC_MODELO_BEM");
+  SpeedButton4 = Botao(PnlPatrimonioGeral, "SpeedButton4", {322, 20, 21, 21}, &F::SpeedButton4Click);
+  DBTextModelo = Texto(PnlPatrimonioGeral, "DBTextModelo", {348, 22, 160, 16}, "DESC_MODELO_BEM");
 
   // The category's search beside its code on the "Depreciação" page.
   DBEdit22->OnKeyDown = Bind(this, &F::DBEdit22KeyDown);
@@ -133,7 +133,7 @@ void TF_Nota_Entrada_Detalhe_Item::CriaBem() {
   Q_SeriePlaca.BeforeDelete = Bind(this, &F::Q_SeriePlacaBeforeDelete);
   Q_SeriePlaca.BeforePost = Bind(this, &F::Q_SeriePlacaBeforePost);
   Q_SeriePlaca.AfterPost = Bind(this, &F::Q_SeriePlacaAfterPost);
-  dbgSeriePlaca = Add<TDBGrid>(this, "dbgSeriePlaca", {.Parent = tsSeriePlaca, .Bounds = {4, 32, 620, 200}});
+  dbgSeriePlaca = Add<TDBGrid>(this, "dbgSeriePlaca", {.Parent = tsSeriePlaca, .Bounds = {4, 30, 620, 120}});
   dbgSeriePlaca->SetDataSource(&DS_SeriePlaca);
   SetColumns(dbgSeriePlaca, {{.FieldName = "SEQ", .Title = "Seq", .Width = 40, .ReadOnly = true},
                              {.FieldName = "CODIGO_BEM", .Title = "Código Bem", .Width = 90, .ReadOnly = true},

@@ -197,6 +197,53 @@ TEST_F(ItemBemTest, TheSerialGridKeepsItsRowsAndStoresWhatIsTyped) {
   });
 }
 
+// Entering the tab with a new item still without asset data stores it first; a new item with a
+// description typed stays as it is.
+TEST_F(ItemBemTest, EnteringTheTabStoresANewItemWithoutAssetData) {
+  Abre();
+  Modifica(kNota, 1081, [&](FormScript& f) {
+    // the new item has no location history yet
+    ui.ExpectMessageContaining("deverá ser igual a quantidade Compra do Item da Nota! Deseja continuar?").Answer(mrYes);
+    f.Click("B_Novo")
+        .Type("DBEdit1", "902")
+        .Type("DBEdit13", "2")
+        .Type("DBEdit3", "250")
+        .Focus("DBEdit12")
+        .Do([&](TForm&) {
+          TQuery& item = Itens();
+          ASSERT_EQ(item.State(), dsInsert);
+          item.FieldByName("DESCRICAO_BEM").SetAsString("BALANÇA DE PLATAFORMA");
+          Form().TabSheet1Enter(Form().TabSheet1);
+          EXPECT_EQ(item.State(), dsInsert) << "asset data typed: not stored";
+          item.FieldByName("DESCRICAO_BEM").Clear();
+          Form().TabSheet1Enter(Form().TabSheet1);
+          EXPECT_EQ(item.State(), dsEdit) << "stored, and back in edit";
+          EXPECT_EQ(S("SELECT count(*) FROM norva_mat.item_entrada WHERE sequencial_nota_entrada = 110"
+                      " AND codigo_material = 902 AND valor_mercadoria = 500"),
+                    "1");
+        })
+        .Click("B_Sair");
+  });
+}
+
+// The history grid's cost object brings its description, an inactive one none.
+TEST_F(ItemBemTest, TheHistorysCostObjectBringsItsDescription) {
+  NoItem([&](TF_Nota_Entrada_Detalhe_Item& f) {
+    TQuery& h = f.Q_Localizacao_Bem;
+    ASSERT_EQ(h.RecordCount(), 1);
+    const struct {
+      double codigo;
+      const char* descricao;
+    } casos[] = {{71, "ABATE"}, {72, ""}};
+    for (const auto& c : casos) {
+      h.Edit();
+      h.FieldByName("CODIGO_OBJETO_CUSTO").SetAsFloat(c.codigo);
+      EXPECT_EQ(h.FieldByName("DESCRICAO").AsString(), c.descricao);
+      h.Cancel();
+    }
+  });
+}
+
 // The demo week's three asset notes, with every demo file applied in name order: the acquired
 // saws with their assets, instalments and history, the transferred saw, the saw back from repair.
 class DemoPatrimonioTest : public ItemAntigoFixture {

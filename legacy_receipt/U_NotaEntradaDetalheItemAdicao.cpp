@@ -2,6 +2,8 @@
 
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
 
+#include "receipt_items/rotinas/adicao_importacao.h"
+
 #include "framework/C_PesquisaGlobal2.h"
 
 #include "core/config_routines.h"
@@ -38,10 +40,8 @@ TF_NotaEntradaDetalheItemAdicao::TF_NotaEntradaDetalheItemAdicao(TComponent* AOw
 void TF_NotaEntradaDetalheItemAdicao::B_CodFabricanteClick(TObject*) {
   if (DBEdtCodFabricante->CanFocus()) DBEdtCodFabricante->SetFocus();
   const Variant codigo = F_PesquisaGlobal2->Open(TF_Nota_Entrada_Detalhe_Item::SqlExportadores, 1, 2, 1, pgWordSearch);
-  TQuery& adicao = item_->Q_Adicao;
+  adicao_importacao::ApontaFabricante(item_->Q_Adicao, codigo);
   if (codigo.IsNull()) return;
-  if (!Editando(adicao)) adicao.Edit();
-  adicao.FieldByName("CODIGO_FORNECEDOR").SetValue(codigo);
   DBEdtCodFabricanteExit(DBEdtCodFabricante);
 }
 
@@ -51,11 +51,4 @@ void TF_NotaEntradaDetalheItemAdicao::DBEdtCodFabricanteKeyDown(TObject*, Word& 
 
 // Only an active supplier is a manufacturer; its entity key is what the addition stores.
 // Anything else clears both, so the save refuses the addition.
-void TF_NotaEntradaDetalheItemAdicao::DBEdtCodFabricanteExit(TObject*) {
-  TQuery& adicao = item_->Q_Adicao;
-  if (!Editando(adicao)) return;
-  auto fornecedor = BuscaCampos("NORVA_MAT.FORNECEDOR", "RAZAO_SOCIAL, ID_ENTIDADE", "CODIGO_FORNECEDOR", "SITUACAO = 'A'",
-                                Variant(Trim(adicao.FieldByName("CODIGO_FORNECEDOR").AsString())));
-  adicao.FieldByName("RAZAO_SOCIAL_FABRICANTE").SetValue(fornecedor ? fornecedor->ParamByName("RAZAO_SOCIAL").Value() : Variant());
-  adicao.FieldByName("CODIGO_FABRICANTE").SetValue(fornecedor ? fornecedor->ParamByName("ID_ENTIDADE").Value() : Variant());
-}
+void TF_NotaEntradaDetalheItemAdicao::DBEdtCodFabricanteExit(TObject*) { adicao_importacao::SaiFabricante(item_->Q_Adicao); }

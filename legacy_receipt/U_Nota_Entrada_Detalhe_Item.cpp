@@ -32,6 +32,7 @@ TF_Nota_Entrada_Detalhe_Item::TF_Nota_Entrada_Detalhe_Item(TComponent* AOwner, T
   CriaLote();
   CriaDistribuicao();
   CriaCiap();
+  CriaBem();
   CriaAdicao();
   CriaImportacao();
   DeclaraImpostos();

@@ -66,6 +66,7 @@ public:
   TQuery Q_Localizacao_Bem{"Q_Localizacao_Bem"};
   TDataSource DS_Localizacao_Bem{"DS_Localizacao_Bem", &Q_Localizacao_Bem};
   TUpdateSQL Upd_Localizacao_Bem{"Upd_Localizacao_Bem"};
+  TUpdateSQL UPD_SeriePlaca{"UPD_SeriePlaca"};
   TQuery Q_SeriePlaca{"Q_SeriePlaca"};
   TDataSource DS_SeriePlaca{"DS_SeriePlaca", &Q_SeriePlaca};
   TQuery Q_CiapBem{"Q_CiapBem"};
@@ -361,6 +362,35 @@ public:
   TMenuItem* AdicionaLocalizacao;
   TMenuItem* ExcluiLocalizacao;
   TDBCheckBox* cbGerarCIAP;
+  // The asset data of the "Patrimônio" tab (_Bem).
+  TPanel* PnlBem;
+  TLabel* LabelDescricaoBem;
+  TDBEdit* DBEdit21;  // DESCRICAO_BEM
+  TLabel* LabelAcumulada;
+  TDBEdit* DBEdit32;  // VALOR_DEPRECIACAO_ACUMULADA
+  TPanel* PnlPatrimonioGeral;  // brand and model
+  TDBEdit* DBEdit25;  // CODIGO_MARCA_BEM
+  TSpeedButton* B_Marca;
+  TDBText* DBTextMarca;
+  TDBEdit* DBEdit24;  // CODIGO_MODELO_BEM
+  TSpeedButton* SpeedButton4;
+  TDBText* DBTextModelo;
+  TSpeedButton* SpeedButton3;  // the category's search
+  TPanel* PnlLocalizacaoObjetoGeral;  // one cost object for an asset back from repair
+  TDBEdit* DBEdit23;  // CODIGO_OBJETO_CUSTO_BEM
+  TSpeedButton* SpeedButton7;
+  TDBText* DBTextObjetoCusto;
+  TDBEdit* DBEdit28;  // ID_LOCAL_BEM
+  TSpeedButton* SpeedButton5;
+  TDBText* DBTextLocal;
+  TDBEdit* DBEdit33;  // RESPONSAVEL_BEM
+  TSpeedButton* SpeedButton6;
+  TDBMemo* DBMemoObservacaoLocal;
+  TDBMemo* DBMemoComplemento;
+  TDBEdit* DBEdit35;  // CODIGO_AGREGADO
+  TSpeedButton* SpeedButton9;
+  TDBText* DBTextAgregado;
+  TDBGrid* dbgSeriePlaca;
   // Assets and CIAP (_Ciap).
   TLabel* LabelCodigoBem;
   TDBEdit* DBEdit34;  // CODIGO_BEM_INICIAL
@@ -755,6 +785,41 @@ public:
   // The intermediary's and the surcharge's visibility by the two radio groups; with Limpa the
   // hidden values are cleared (the clicks), without it only shown or hidden (the show step).
   void LayoutImportacao(bool Limpa);
+
+  // The asset data's lookups, exits and layout (_Bem).
+  void CriaBem();
+  // The tab's layout by the category's asset operation (A, T or R), run by the show.
+  void LayoutPatrimonio();
+  void SpeedButton8Click(TObject* Sender);
+  void SpeedButton9Click(TObject* Sender);
+  void SpeedButton7Click(TObject* Sender);
+  void SpeedButton5Click(TObject* Sender);
+  void SpeedButton6Click(TObject* Sender);
+  void SpeedButton3Click(TObject* Sender);
+  void B_MarcaClick(TObject* Sender);
+  void SpeedButton4Click(TObject* Sender);
+  void DBEdit29KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void DBEdit23KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void DBEdit28KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void DBEdit33KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void DBEdit22KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void DBEdit25KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void DBEdit24KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void DBEdit35KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void DBEdit23Exit(TObject* Sender);
+  void DBEdit28Exit(TObject* Sender);
+  void DBEdit25Exit(TObject* Sender);
+  void DBEdit24Exit(TObject* Sender);
+  void DBEdit35Exit(TObject* Sender);
+  void cxGrid1DBTableView1CODIGO_OBJETO_CUSTOPropertiesButtonClick(TObject* Sender);
+  void cxGrid1DBTableView1CODIGO_OBJETO_CUSTOPropertiesValidate(TField& Sender);
+  void TabSheet1Enter(TObject* Sender);
+  void pcPatrimonioChange(TObject* Sender);
+  void AbreSeriePlaca();
+  void Q_SeriePlacaBeforeInsert(TDataSet& DataSet);
+  void Q_SeriePlacaBeforeDelete(TDataSet& DataSet);
+  void Q_SeriePlacaBeforePost(TDataSet& DataSet);
+  void Q_SeriePlacaAfterPost(TDataSet& DataSet);
 
   // Assets and CIAP (_Patrimonio, _Ciap).
   void DBEdit29Exit(TObject* Sender);

@@ -4,6 +4,8 @@
 
 #include "legacy_receipt/U_NotaEntradaDetalheItemAdicao.h"
 
+#include "receipt_items/rotinas/adicao_importacao.h"
+
 #include "core/config_routines.h"
 #include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
@@ -14,24 +16,8 @@
 
 void TF_Nota_Entrada_Detalhe_Item::CriaAdicao() {
   using F = TF_Nota_Entrada_Detalhe_Item;
-  Q_Adicao.SQL.SetText(
-      "SELECT /*PRG #1757*/ A.ID_ITEM_ENTRADA_ADICAO, A.SEQUENCIAL_ITEM_ENTRADA, A.NUMERO_ADICAO, A.CODIGO_FABRICANTE,\n"
-      "       A.DESCONTO, F.RAZAO_SOCIAL RAZAO_SOCIAL_FABRICANTE, F.CODIGO_FORNECEDOR\n"
-      "  FROM NORVA_MAT.ITEM_ENTRADA_ADICAO A\n"
-      "  LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = A.CODIGO_FABRICANTE\n"
-      " WHERE A.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
-      " ORDER BY A.NUMERO_ADICAO");
-  Upd_Adiciao.InsertSQL.SetText(
-      "INSERT /*PRG #1757*/ INTO NORVA_MAT.ITEM_ENTRADA_ADICAO (ID_ITEM_ENTRADA_ADICAO, SEQUENCIAL_ITEM_ENTRADA,\n"
-      "       NUMERO_ADICAO, CODIGO_FABRICANTE, DESCONTO)\n"
-      "VALUES (:ID_ITEM_ENTRADA_ADICAO, :SEQUENCIAL_ITEM_ENTRADA, :NUMERO_ADICAO, :CODIGO_FABRICANTE, :DESCONTO)");
-  Upd_Adiciao.ModifySQL.SetText(
-      "UPDATE /*PRG #1757*/ NORVA_MAT.ITEM_ENTRADA_ADICAO SET ID_ITEM_ENTRADA_ADICAO = :ID_ITEM_ENTRADA_ADICAO,\n"
-      "       SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA, NUMERO_ADICAO = :NUMERO_ADICAO,\n"
-      "       CODIGO_FABRICANTE = :CODIGO_FABRICANTE, DESCONTO = :DESCONTO\n"
-      " WHERE ID_ITEM_ENTRADA_ADICAO = :OLD_ID_ITEM_ENTRADA_ADICAO");
-  Upd_Adiciao.DeleteSQL.SetText(
-      "DELETE /*PRG #1757*/ FROM NORVA_MAT.ITEM_ENTRADA_ADICAO WHERE ID_ITEM_ENTRADA_ADICAO = :OLD_ID_ITEM_ENTRADA_ADICAO");
+  Q_Adicao.SQL.SetText(adicao_importacao::Lista);
+  adicao_importacao::DeclaraAtualizacao(Upd_Adiciao);
   Q_Adicao.CachedUpdates = true;
   Q_Adicao.UpdateObject = &Upd_Adiciao;
   Q_Adicao.AfterOpen = Bind(this, &F::Q_AdicaoAfterOpen);
@@ -69,21 +55,10 @@ void TF_Nota_Entrada_Detalhe_Item::Q_AdicaoAfterOpen(TDataSet& DataSet) {
   DataSet.FieldByName("DESCONTO").DisplayFormat = "###,###,##0.00";
 }
 
-void TF_Nota_Entrada_Detalhe_Item::Q_AdicaoAfterInsert(TDataSet& DataSet) {
-  DataSet.FieldByName("ID_ITEM_ENTRADA_ADICAO").SetAsFloat(ProximaSequencia("NORVA_MAT.SQ_ITEM_ENTRADA_ADICAO"));
-  DataSet.FieldByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(Item(), "SEQUENCIAL_ITEM_ENTRADA"));
-}
+void TF_Nota_Entrada_Detalhe_Item::Q_AdicaoAfterInsert(TDataSet& DataSet) { adicao_importacao::NovaLinha(DataSet, Item()); }
 
 void TF_Nota_Entrada_Detalhe_Item::Q_AdicaoBeforePost(TDataSet& DataSet) {
-  const auto Recusa = [&](const char* mensagem) {
-    MessageDlg(mensagem, mtWarning, {mbOK});
-    if (F_NotaEntradaDetalheItemAdicao && F_NotaEntradaDetalheItemAdicao->Visible() &&
-        F_NotaEntradaDetalheItemAdicao->CanFocus())
-      F_NotaEntradaDetalheItemAdicao->SetFocus();
-    Abort();
-  };
-  if (Trim(DataSet.FieldByName("NUMERO_ADICAO").AsString()).empty()) Recusa("O campo número adição deve ser informado!");
-  if (DataSet.FieldByName("CODIGO_FABRICANTE").IsNull()) Recusa("Código do Fabricante inválido ou não informado!");
+  adicao_importacao::ChecaLinha(DataSet, F_NotaEntradaDetalheItemAdicao);
 }
 
 // The item is stored first, so the addition has its key.

@@ -221,6 +221,7 @@ void TF_Nota_Entrada_Detalhe_Item::MostraPatrimonio() {
   TQuery& item = Item();
   codBemOld = codBemNew = Num(item, "CODIGO_BEM_INICIAL");
   valorBaseCiapOld = valorBaseCiapNew = Num(item, "VALOR_BASE_CIAP_BEM");
+  LayoutPatrimonio();
   if (controle_patrimonial != 1) return;
   AbreLocalizacao();
   const double parcelas = Num(item, "NUMERO_PARCELA_CIAP_BEM");

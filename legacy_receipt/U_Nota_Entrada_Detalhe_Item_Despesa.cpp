@@ -2,6 +2,8 @@
 
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
 
+#include "receipt_items/rotinas/despesa_distribuicao.h"
+
 #include "core/config_routines.h"
 #include "core/nota_entrada_lista.h"
 #include "platform/base/exceptions.h"
@@ -20,28 +22,9 @@ TF_Nota_Entrada_Detalhe_Item_Despesa::TF_Nota_Entrada_Detalhe_Item_Despesa(TComp
   SetCaption("Distribuição Financiera de Despesa");
   SetWidth(1000);
   SetHeight(560);
-  Q_ViagemDespesa.DatabaseName = "Data_Base";
-  // The supplier's expenses not yet distributed, of accounts of the company.
-  Q_ViagemDespesa.SQL.SetText(
-      "SELECT /*PRG #1757*/ D.ID_CTE_VIAGEM, D.ID_CTE_VIAGEM_DESPESA, D.ID_OBJETO_CUSTO_ITEM_ENTRADA, D.QUANTIDADE,\n"
-      "       D.DESPESA_VALOR, D.ID_BEM, B.DESCRICAO DESCRICAO_BEM, D.CODIGO_CONTA_CONTABIL, C.CONTA CONTA_CONTABIL,\n"
-      "       C.DESCRICAO DESCRICAO_CONTA, D.CODIGO_OBJETO_CUSTO, O.DESCRICAO DESCRICAO_OBJ_CUSTO, 0 SELECIONADO\n"
-      "  FROM NORVA_FIS.CTE_VIAGEM_DESPESA D\n"
-      "  JOIN NORVA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = D.CODIGO_CONTA_CONTABIL\n"
-      "  LEFT JOIN NORVA_FIS.BEM B ON B.ID_BEM = D.ID_BEM\n"
-      "  LEFT JOIN NORVA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = D.CODIGO_OBJETO_CUSTO\n"
-      " WHERE D.CODIGO_FORNECEDOR = :codigo_fornecedor AND C.CODIGO_EMPRESA = :codigo_empresa\n"
-      "   AND D.ID_OBJETO_CUSTO_ITEM_ENTRADA IS NULL\n"
-      " ORDER BY D.ID_CTE_VIAGEM, D.ID_CTE_VIAGEM_DESPESA");
-  UpdateSQL1.ModifySQL.SetText(
-      "UPDATE /*PRG #1757*/ NORVA_FIS.CTE_VIAGEM_DESPESA SET ID_OBJETO_CUSTO_ITEM_ENTRADA = :ID_OBJETO_CUSTO_ITEM_ENTRADA\n"
-      " WHERE ID_CTE_VIAGEM_DESPESA = :OLD_ID_CTE_VIAGEM_DESPESA");
-  Q_ViagemDespesa.CachedUpdates = true;
-  Q_ViagemDespesa.UpdateObject = &UpdateSQL1;
+  despesa_distribuicao::Declara(Q_ViagemDespesa, UpdateSQL1);
   Q_ViagemDespesa.BeforeOpen = Bind(this, &F::Q_ViagemDespesaBeforeOpen);
   Q_ViagemDespesa.AfterOpen = Bind(this, &F::Q_ViagemDespesaAfterOpen);
-  Q_ViagemDespesa.BeforeInsert = [](TDataSet&) { Abort(); };
-  Q_ViagemDespesa.BeforeDelete = [](TDataSet&) { Abort(); };
   Q_ViagemDespesa.AfterPost = [this](TDataSet&) { ds_ViagemDespesaUpdateData(ds_ViagemDespesa); };
   MainTable = &Q_ViagemDespesa;
 
@@ -122,26 +105,7 @@ void TF_Nota_Entrada_Detalhe_Item_Despesa::Q_ViagemDespesaAfterOpen(TDataSet& Da
 }
 
 std::string TF_Nota_Entrada_Detalhe_Item_Despesa::Predicado(const std::string& operador, const std::string& valor) {
-  TColumn* coluna = nullptr;
-  for (int i = 0; i < grdClientes->ColumnCount(); ++i)
-    if (grdClientes->Columns(i)->TitleCaption() == ComboCampo->Text()) coluna = grdClientes->Columns(i);
-  const std::string campo = "UPPER(CAST(X." + (coluna ? coluna->FieldName() : std::string("ID_BEM")) + " AS VARCHAR(4000)))";
-  if (operador == "Contendo") {
-    valorPesquisa_ = Variant("%" + valor + "%");
-    return campo + " LIKE :VALOR_PESQUISA";
-  }
-  if (operador == "Iniciado") {
-    valorPesquisa_ = Variant(valor + "%");
-    return campo + " LIKE :VALOR_PESQUISA";
-  }
-  if (operador == "Finalizado") {
-    valorPesquisa_ = Variant("%" + valor);
-    return campo + " LIKE :VALOR_PESQUISA";
-  }
-  valorPesquisa_ = Variant(valor);
-  for (const char* o : {"=", "<", "<=", ">", ">=", "<>"})
-    if (operador == o) return campo + " " + o + " :VALOR_PESQUISA";
-  return campo + " = :VALOR_PESQUISA";
+  return despesa_distribuicao::Predicado(*grdClientes, ComboCampo->Text(), operador, valor, valorPesquisa_);
 }
 
 // Reopens also when only the bound value changed (the text of the condition is the same).
@@ -170,33 +134,11 @@ void TF_Nota_Entrada_Detalhe_Item_Despesa::btnLocalizarClick(TObject*) {
     AplicaFiltro("");
     return;
   }
-  TField* campo = nullptr;
-  for (int i = 0; i < grdClientes->ColumnCount(); ++i)
-    if (grdClientes->Columns(i)->TitleCaption() == ComboCampo->Text()) campo = Q_ViagemDespesa.FindField(grdClientes->Columns(i)->FieldName());
-  std::string valor = texto;
-  if (campo && campo->DataType() != ftString && campo->DataType() != ftMemo) {
-    double numero = 0;
-    if (!TryStrToFloat(texto, numero)) {
-      MessageDlg("Valor Inválido!", mtError, {mbOK});
-      Abort();
-    }
-    valor = FloatToStr(numero);
-  }
+  const std::string valor = despesa_distribuicao::ValorDaPesquisa(*grdClientes, Q_ViagemDespesa, ComboCampo->Text(), texto);
   AplicaFiltro(Predicado(ComboBox2->Text(), UpperCase(valor)));
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Despesa::MarcaLinhas(int (*novo)(int)) {
-  TQuery& q = Q_ViagemDespesa;
-  if (!q.Active()) return;
-  for (q.First(); !q.Eof(); q.Next()) {
-    const int atual = q.FieldByName("SELECIONADO").AsInteger();
-    const int marca = novo(atual);
-    if (marca == atual) continue;
-    q.Edit();
-    q.FieldByName("SELECIONADO").SetAsInteger(marca);
-    q.Post();
-  }
-}
+void TF_Nota_Entrada_Detalhe_Item_Despesa::MarcaLinhas(int (*novo)(int)) { despesa_distribuicao::MarcaLinhas(Q_ViagemDespesa, novo); }
 
 void TF_Nota_Entrada_Detalhe_Item_Despesa::btnMarcarTodosImportarClick(TObject*) {
   MarcaLinhas([](int) { return 1; });
@@ -209,71 +151,16 @@ void TF_Nota_Entrada_Detalhe_Item_Despesa::btnInverterTodosImportarClick(TObject
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Despesa::ds_ViagemDespesaUpdateData(TDataSource&) {
-  TQuery& q = Q_ViagemDespesa;
-  const TBookmark marca = q.GetBookmark();
-  q.DisableControls();
-  double total = 0;
-  for (q.First(); !q.Eof(); q.Next())
-    if (q.FieldByName("SELECIONADO").AsInteger() == 1) total += q.FieldByName("DESPESA_VALOR").AsFloat();
-  q.GotoBookmark(marca);
-  q.EnableControls();
-  lblTotal->SetCaption(FormatFloat("###,###,##0.00", total));
+  lblTotal->SetCaption(FormatFloat("###,###,##0.00", despesa_distribuicao::TotalSelecionado(Q_ViagemDespesa)));
 }
 
+// The import is one transaction; the picker closes whether it went through or not.
 void TF_Nota_Entrada_Detalhe_Item_Despesa::btnGravarClick(TObject*) {
-  TQuery& q = Q_ViagemDespesa;
-  TDataSet& item = item_->Item();
-  TQuery& nota = item_->Nota();
-  TDatabase& db = q.Database();
-  const bool propria = !db.InTransaction();
-  // The selected total is not recomputed for each link written.
-  const TDataSetNotifyEvent aposGravar = q.AfterPost;
-  q.AfterPost = nullptr;
-  const auto Fecha = [&] {
-    q.AfterPost = aposGravar;
-    q.EnableControls();
-    Close();
-  };
   try {
-    if (q.State() == dsEdit) q.Post();
-    q.DisableControls();
-    if (propria) db.StartTransaction();
-    TQuery insere("Q_InsereDistribuicao");
-    insere.DatabaseName = "Data_Base";
-    insere.SQL.SetText(
-        "INSERT /*PRG #1757*/ INTO NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA,\n"
-        "       SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR,\n"
-        "       ID_BEM, QUANTIDADE_COMBUSTIVEL)\n"
-        "VALUES (:ID, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO, :CODIGO_OBJETO_CUSTO,\n"
-        "       :CODIGO_EMPENHO, :VALOR, :ID_BEM, :QUANTIDADE_COMBUSTIVEL)");
-    for (q.First(); !q.Eof(); q.Next()) {
-      if (q.FieldByName("SELECIONADO").AsInteger() != 1) continue;
-      const double chave = ProximaSequencia("NORVA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA");
-      insere.ParamByName("ID").SetAsFloat(chave);
-      insere.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Num(nota, "SEQUENCIAL_NOTA_ENTRADA"));
-      insere.ParamByName("CODIGO_MATERIAL").SetAsFloat(Num(item, "CODIGO_MATERIAL"));
-      insere.ParamByName("CODIGO_ALMOXARIFADO").SetAsFloat(Num(item, "CODIGO_ALMOXARIFADO"));
-      insere.ParamByName("CODIGO_OBJETO_CUSTO").SetValue(q.FieldByName("CODIGO_OBJETO_CUSTO").Value());
-      insere.ParamByName("CODIGO_EMPENHO")
-          .SetValue(BuscaCampo("NORVA_GER.EMPENHO", "CODIGO_EMPENHO", "CODIGO_CONTA_CONTABIL", "",
-                               q.FieldByName("CODIGO_CONTA_CONTABIL").Value()));
-      insere.ParamByName("VALOR").SetAsFloat(q.FieldByName("DESPESA_VALOR").AsFloat());
-      insere.ParamByName("ID_BEM").SetValue(q.FieldByName("ID_BEM").Value());
-      insere.ParamByName("QUANTIDADE_COMBUSTIVEL").SetValue(q.FieldByName("QUANTIDADE").Value());
-      insere.ExecSQL();
-      q.Edit();
-      q.FieldByName("ID_OBJETO_CUSTO_ITEM_ENTRADA").SetAsFloat(chave);
-      q.Post();
-    }
-    q.ApplyUpdates();
-    if (propria) db.Commit();
-    q.CommitUpdates();
+    despesa_distribuicao::Grava(Q_ViagemDespesa, item_->Item(), item_->Nota());
   } catch (...) {
-    // Rows and links go together: nothing stays written.
-    if (propria && db.InTransaction()) db.Rollback();
-    q.CancelUpdates();
-    Fecha();
+    Close();
     throw;
   }
-  Fecha();
+  Close();
 }

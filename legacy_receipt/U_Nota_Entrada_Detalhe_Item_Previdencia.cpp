@@ -7,6 +7,7 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
 
 #include "receipt_items/rotinas/U_Nota_Entrada_Detalhe_Item_Processos.h"
+#include "receipt_items/rotinas/retencao_previdencia.h"
 
 #include "core/config_routines.h"
 #include "core/rotinas_tela.h"
@@ -181,18 +182,8 @@ void TF_Nota_Entrada_Detalhe_Item::edtTipoImpostoExit(TObject*) {
     return;
   }
   item.FieldByName("DESCRICAO_TIPO_IMPOSTO").SetValue(q->FieldByName("Nome").Value());
-  const bool receitaBruta =
-      Num(*Consulta("SELECT /*PRG #1757*/ NVL(MAX(PREVIDENCIA_SOBRE_RECEITA_BRU), 0) RECEITA FROM NORVA_MAT.FORNECEDOR\n"
-                    " WHERE CODIGO_FORNECEDOR = :FORNECEDOR",
-                    {{"FORNECEDOR", Num(Nota(), "CODIGO_FORNECEDOR")}}),
-          "RECEITA") == 1;
-  item.FieldByName("PREV_ALIQUOTA").SetValue(q->FieldByName(receitaBruta ? "REINF_ALIQUOTA_CPRB" : "REINF_ALIQUOTA_PRINCIPAL").Value());
-  item.FieldByName("PREV_ALIQUOTA_15_ANOS").SetValue(q->FieldByName("REINF_ALIQUOTA_15_ANOS").Value());
-  item.FieldByName("PREV_ALIQUOTA_20_ANOS").SetValue(q->FieldByName("REINF_ALIQUOTA_20_ANOS").Value());
-  item.FieldByName("PREV_ALIQUOTA_25_ANOS").SetValue(q->FieldByName("REINF_ALIQUOTA_25_ANOS").Value());
-  for (const char* campo : {"PREV_BASE_CALCULO", "PREV_RETENCAO_SUBCONTRATADO", "PREV_BASE_15_ANOS", "PREV_BASE_20_ANOS",
-                            "PREV_BASE_25_ANOS", "PREV_RETENCAO_ADICIONAL"})
-    if (item.FieldByName(campo).IsNull()) item.FieldByName(campo).SetAsFloat(0);
+  const bool receitaBruta = retencao_previdencia::SobreReceitaBruta(Nota().FieldByName("CODIGO_FORNECEDOR").Value());
+  retencao_previdencia::AplicaTipoImposto(item, *q, receitaBruta);
   CalculaRetencaoPrevidencia();
   const bool diversas = Num(*q, "PERMITIR_ALIQUOTAS_DIVERSAS") != 0;
   for (TDBEdit* e : {edtPrincipalAliq, edtAliq15Anos, edtAliq20Anos, edtAliq25Anos}) {
@@ -230,35 +221,11 @@ void TF_Nota_Entrada_Detalhe_Item::edtTipoServicoExit(TObject*) {
 
 // The procedure's withholdings, unless the clerk released them for typing; then the totals.
 void TF_Nota_Entrada_Detalhe_Item::CalculaRetencaoPrevidencia() {
-  TQuery& item = Item();
-  TQuery& p = strprcdCalculaPrevidencia;
-  const std::pair<const char*, const char*> entradas[] = {
-      {"p_prev_base_calculo", "PREV_BASE_CALCULO"}, {"p_prev_aliquota", "PREV_ALIQUOTA"},
-      {"p_prev_base_15_anos", "PREV_BASE_15_ANOS"}, {"p_prev_aliquota_15_anos", "PREV_ALIQUOTA_15_ANOS"},
-      {"p_prev_base_20_anos", "PREV_BASE_20_ANOS"}, {"p_prev_aliquota_20_anos", "PREV_ALIQUOTA_20_ANOS"},
-      {"p_prev_base_25_anos", "PREV_BASE_25_ANOS"}, {"p_prev_aliquota_25_anos", "PREV_ALIQUOTA_25_ANOS"}};
-  for (const auto& [parametro, campo] : entradas) p.ParamByName(parametro).SetAsFloat(Num(item, campo));
-  p.ParamByName("p_valor_principal").SetAsFloat(0);
-  p.ParamByName("p_valor_adicional").SetAsFloat(0);
-  p.ExecSQL();
-  if (!Editando(item)) return;
-  if (!chkLiberaRetencaoPrincipal->Checked())
-    item.FieldByName("PREV_RETENCAO_PRINCIPAL").SetAsFloat(p.ParamByName("p_valor_principal").AsFloat());
-  if (!chkLiberaRetencaoAdicional->Checked())
-    item.FieldByName("PREV_RETENCAO_ADICIONAL").SetAsFloat(p.ParamByName("p_valor_adicional").AsFloat());
-  TotalizaPrevidencia();
+  retencao_previdencia::Calcula(strprcdCalculaPrevidencia, Item(), chkLiberaRetencaoPrincipal->Checked(),
+                                chkLiberaRetencaoAdicional->Checked());
 }
 
-void TF_Nota_Entrada_Detalhe_Item::TotalizaPrevidencia() {
-  TQuery& item = Item();
-  if (!Editando(item)) return;
-  const double principal = Num(item, "PREV_RETENCAO_PRINCIPAL") - Num(item, "PREV_RETENCAO_SUBCONTRATADO") -
-                           Num(item, "PREV_VALOR_PROCESSO_PRINCIPAL");
-  const double adicional = Num(item, "PREV_RETENCAO_ADICIONAL") - Num(item, "PREV_VALOR_PROCESSO_ADICIONAL");
-  item.FieldByName("PREV_TOTAL_PRINCIPAL").SetAsFloat(principal);
-  item.FieldByName("PREV_TOTAL_ADICIONAL").SetAsFloat(adicional);
-  item.FieldByName("PREV_TOTAL_GERAL").SetAsFloat(principal + adicional);
-}
+void TF_Nota_Entrada_Detalhe_Item::TotalizaPrevidencia() { retencao_previdencia::Totaliza(Item()); }
 
 void TF_Nota_Entrada_Detalhe_Item::edtPrevBaseCalculoExit(TObject*) { CalculaRetencaoPrevidencia(); }
 void TF_Nota_Entrada_Detalhe_Item::edtPrincipalAliqExit(TObject*) { CalculaRetencaoPrevidencia(); }

@@ -2,6 +2,8 @@
 
 #include "receipt_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
+#include "receipt_items/rotinas/adicao_importacao.h"
+
 #include "framework/C_PesquisaGlobal.h"
 
 #include "core/config_routines.h"
@@ -45,8 +47,7 @@ TF_NotaEntradaDetalheItemAdicao_Novo::~TF_NotaEntradaDetalheItemAdicao_Novo() {
 void TF_NotaEntradaDetalheItemAdicao_Novo::B_CodFabricanteClick(TObject*) {
   const Variant codigo = Pesquisa(*F_PesquisaGlobal, SqlFornecedoresAtivos, {.ResultField = 1, .WordSearch = true});
   if (codigo.IsNull() || !MainTable) return;
-  if (MainTable->State() != dsEdit && MainTable->State() != dsInsert) MainTable->Edit();
-  MainTable->FieldByName("CODIGO_FORNECEDOR").SetValue(codigo);
+  adicao_importacao::ApontaFabricante(*MainTable, codigo);
   DBEdtCodFabricanteExit(DBEdtCodFabricante);
 }
 
@@ -55,11 +56,4 @@ void TF_NotaEntradaDetalheItemAdicao_Novo::DBEdtCodFabricanteKeyDown(TObject*, W
 }
 
 // Only an active supplier is a manufacturer; anything else clears it.
-void TF_NotaEntradaDetalheItemAdicao_Novo::DBEdtCodFabricanteExit(TObject*) {
-  TQuery& adicao = item_->Q_Adicao;
-  if (adicao.State() != dsEdit && adicao.State() != dsInsert) return;
-  auto fornecedor = BuscaCampos("NORVA_MAT.FORNECEDOR", "RAZAO_SOCIAL, ID_ENTIDADE", "CODIGO_FORNECEDOR", "SITUACAO = 'A'",
-                                Variant(adicao.FieldByName("CODIGO_FORNECEDOR").AsString()));
-  adicao.FieldByName("RAZAO_SOCIAL_FABRICANTE").SetValue(fornecedor ? fornecedor->ParamByName("RAZAO_SOCIAL").Value() : Variant());
-  adicao.FieldByName("CODIGO_FABRICANTE").SetValue(fornecedor ? fornecedor->ParamByName("ID_ENTIDADE").Value() : Variant());
-}
+void TF_NotaEntradaDetalheItemAdicao_Novo::DBEdtCodFabricanteExit(TObject*) { adicao_importacao::SaiFabricante(item_->Q_Adicao); }

@@ -3,6 +3,7 @@
 #include "receipt_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "receipt_items/U_NotaEntradaDetalheItemAdicao_Novo.h"
+#include "receipt_items/rotinas/adicao_importacao.h"
 
 #include "framework/C_PesquisaGlobal.h"
 
@@ -35,22 +36,8 @@ const char* const SqlFornecedoresAtivos =
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaImportacao() {
   using F = TF_Nota_Entrada_Detalhe_Item_Novo;
-  Declara(Q_Adicao, {.Sql = "SELECT /*PRG #1757*/ A.ID_ITEM_ENTRADA_ADICAO, A.SEQUENCIAL_ITEM_ENTRADA, A.NUMERO_ADICAO, A.CODIGO_FABRICANTE,\n"
-      "       A.DESCONTO, F.RAZAO_SOCIAL RAZAO_SOCIAL_FABRICANTE, F.CODIGO_FORNECEDOR\n"
-      "  FROM NORVA_MAT.ITEM_ENTRADA_ADICAO A\n"
-      "  LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = A.CODIGO_FABRICANTE\n"
-      " WHERE A.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
-      " ORDER BY A.NUMERO_ADICAO"});
-  Upd_Adiciao.InsertSQL.SetText(
-      "INSERT /*PRG #1754*/ INTO NORVA_MAT.ITEM_ENTRADA_ADICAO (ID_ITEM_ENTRADA_ADICAO, SEQUENCIAL_ITEM_ENTRADA,\n"
-      "       NUMERO_ADICAO, CODIGO_FABRICANTE, DESCONTO)\n"
-      "VALUES (:ID_ITEM_ENTRADA_ADICAO, :SEQUENCIAL_ITEM_ENTRADA, :NUMERO_ADICAO, :CODIGO_FABRICANTE, :DESCONTO)");
-  Upd_Adiciao.ModifySQL.SetText(
-      "UPDATE /*PRG #1754*/ NORVA_MAT.ITEM_ENTRADA_ADICAO SET NUMERO_ADICAO = :NUMERO_ADICAO,\n"
-      "       CODIGO_FABRICANTE = :CODIGO_FABRICANTE, DESCONTO = :DESCONTO\n"
-      " WHERE ID_ITEM_ENTRADA_ADICAO = :OLD_ID_ITEM_ENTRADA_ADICAO");
-  Upd_Adiciao.DeleteSQL.SetText(
-      "DELETE /*PRG #1754*/ FROM NORVA_MAT.ITEM_ENTRADA_ADICAO WHERE ID_ITEM_ENTRADA_ADICAO = :OLD_ID_ITEM_ENTRADA_ADICAO");
+  Declara(Q_Adicao, {.Sql = adicao_importacao::Lista});
+  adicao_importacao::DeclaraAtualizacao(Upd_Adiciao);
   Q_Adicao.CachedUpdates = true;
   Q_Adicao.UpdateObject = &Upd_Adiciao;
   Q_Adicao.OnNewRecord = Bind(this, &F::Q_AdicaoNewRecord);
@@ -252,19 +239,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton14Click(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Q_AdicaoNewRecord(TDataSet& DataSet) {
-  DataSet.FieldByName("ID_ITEM_ENTRADA_ADICAO").SetAsFloat(ProximaSequencia("NORVA_MAT.SQ_ITEM_ENTRADA_ADICAO"));
-  DataSet.FieldByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
+  adicao_importacao::NovaLinha(DataSet, *MainTable);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Q_AdicaoBeforePost(TDataSet& DataSet) {
-  const auto Recusa = [](const char* mensagem) {
-    MessageDlg(mensagem, mtWarning, {mbOK});
-    if (F_NotaEntradaDetalheItemAdicao_Novo && F_NotaEntradaDetalheItemAdicao_Novo->Visible())
-      F_NotaEntradaDetalheItemAdicao_Novo->SetFocus();
-    Abort();
-  };
-  if (Trim(DataSet.FieldByName("NUMERO_ADICAO").AsString()).empty()) Recusa("O campo número adição deve ser informado!");
-  if (DataSet.FieldByName("CODIGO_FABRICANTE").IsNull()) Recusa("Código do Fabricante inválido ou não informado!");
+  adicao_importacao::ChecaLinha(DataSet, F_NotaEntradaDetalheItemAdicao_Novo);
 }
 
 // Remittance note --------------------------------------------------------------------------------

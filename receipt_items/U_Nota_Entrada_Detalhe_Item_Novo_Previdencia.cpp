@@ -4,6 +4,7 @@
 #include "receipt_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "receipt_items/rotinas/U_Nota_Entrada_Detalhe_Item_Processos.h"
+#include "receipt_items/rotinas/retencao_previdencia.h"
 
 #include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
 
@@ -169,16 +170,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::edtTipoImpostoExit(TObject*) {
   }
   item.FieldByName("DESCRICAO_TIPO_IMPOSTO").SetValue(q.FieldByName("Nome").Value());
   item.FieldByName("PERMITIR_ALIQUOTAS_DIVERSAS").SetValue(q.FieldByName("PERMITIR_ALIQUOTAS_DIVERSAS").Value());
-  const bool receitaBruta = BuscaCampo("NORVA_MAT.FORNECEDOR", "NVL(PREVIDENCIA_SOBRE_RECEITA_BRU, 0)", "CODIGO_FORNECEDOR",
-                                       "", Nota().FieldByName("CODIGO_FORNECEDOR").Value())
-                                .AsInteger() == 1;
-  item.FieldByName("PREV_ALIQUOTA").SetValue(q.FieldByName(receitaBruta ? "REINF_ALIQUOTA_CPRB" : "REINF_ALIQUOTA_PRINCIPAL").Value());
-  item.FieldByName("PREV_ALIQUOTA_15_ANOS").SetValue(q.FieldByName("REINF_ALIQUOTA_15_ANOS").Value());
-  item.FieldByName("PREV_ALIQUOTA_20_ANOS").SetValue(q.FieldByName("REINF_ALIQUOTA_20_ANOS").Value());
-  item.FieldByName("PREV_ALIQUOTA_25_ANOS").SetValue(q.FieldByName("REINF_ALIQUOTA_25_ANOS").Value());
-  for (const char* campo : {"PREV_BASE_CALCULO", "PREV_RETENCAO_SUBCONTRATADO", "PREV_BASE_15_ANOS", "PREV_BASE_20_ANOS",
-                            "PREV_BASE_25_ANOS", "PREV_RETENCAO_ADICIONAL"})
-    if (item.FieldByName(campo).IsNull()) item.FieldByName(campo).SetAsFloat(0);
+  const bool receitaBruta = retencao_previdencia::SobreReceitaBruta(Nota().FieldByName("CODIGO_FORNECEDOR").Value());
+  retencao_previdencia::AplicaTipoImposto(item, q, receitaBruta);
   calculaRetencaoPrevidencia();
   tbPrevidenciaShow(tbPrevidencia);
 }
@@ -212,35 +205,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::edtTipoServicoExit(TObject*) {
 
 // The server's retentions, unless the clerk released them for typing.
 void TF_Nota_Entrada_Detalhe_Item_Novo::calculaRetencaoPrevidencia() {
-  TDataSet& item = *MainTable;
-  TQuery& p = strprcdCalculaPrevidencia;
-  const std::pair<const char*, const char*> entradas[] = {
-      {"p_prev_base_calculo", "PREV_BASE_CALCULO"}, {"p_prev_aliquota", "PREV_ALIQUOTA"},
-      {"p_prev_base_15_anos", "PREV_BASE_15_ANOS"}, {"p_prev_aliquota_15_anos", "PREV_ALIQUOTA_15_ANOS"},
-      {"p_prev_base_20_anos", "PREV_BASE_20_ANOS"}, {"p_prev_aliquota_20_anos", "PREV_ALIQUOTA_20_ANOS"},
-      {"p_prev_base_25_anos", "PREV_BASE_25_ANOS"}, {"p_prev_aliquota_25_anos", "PREV_ALIQUOTA_25_ANOS"}};
-  for (const auto& [parametro, campo] : entradas) p.ParamByName(parametro).SetAsFloat(Num(item, campo));
-  p.ParamByName("p_valor_principal").SetAsFloat(0);
-  p.ParamByName("p_valor_adicional").SetAsFloat(0);
-  p.ExecSQL();
-  if (!Editando(item)) return;
-  if (!chkLiberaRetencaoPrincipal->Checked())
-    item.FieldByName("PREV_RETENCAO_PRINCIPAL").SetAsFloat(p.ParamByName("p_valor_principal").AsFloat());
-  if (!chkLiberaRetencaoAdicional->Checked())
-    item.FieldByName("PREV_RETENCAO_ADICIONAL").SetAsFloat(p.ParamByName("p_valor_adicional").AsFloat());
-  totalizaRetencaoPrevidencia();
+  retencao_previdencia::Calcula(strprcdCalculaPrevidencia, *MainTable, chkLiberaRetencaoPrincipal->Checked(),
+                                chkLiberaRetencaoAdicional->Checked());
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::totalizaRetencaoPrevidencia() {
-  TDataSet& item = *MainTable;
-  if (!Editando(item)) return;
-  const double principal = Num(item, "PREV_RETENCAO_PRINCIPAL") - Num(item, "PREV_RETENCAO_SUBCONTRATADO") -
-                           Num(item, "PREV_VALOR_PROCESSO_PRINCIPAL");
-  const double adicional = Num(item, "PREV_RETENCAO_ADICIONAL") - Num(item, "PREV_VALOR_PROCESSO_ADICIONAL");
-  item.FieldByName("PREV_TOTAL_PRINCIPAL").SetAsFloat(principal);
-  item.FieldByName("PREV_TOTAL_ADICIONAL").SetAsFloat(adicional);
-  item.FieldByName("PREV_TOTAL_GERAL").SetAsFloat(principal + adicional);
-}
+void TF_Nota_Entrada_Detalhe_Item_Novo::totalizaRetencaoPrevidencia() { retencao_previdencia::Totaliza(*MainTable); }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::edtPrevBaseCalculoExit(TObject*) { calculaRetencaoPrevidencia(); }
 void TF_Nota_Entrada_Detalhe_Item_Novo::edtPrincipalAliqExit(TObject*) { calculaRetencaoPrevidencia(); }

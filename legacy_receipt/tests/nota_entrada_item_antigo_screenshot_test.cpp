@@ -207,3 +207,51 @@ TEST_F(QtScreenshotTest, ItemNotaEntradaAntigaShowsTheDemoDistribution) {
 }
 
 }  // namespace
+
+namespace {
+
+// The asset tab over the demo saws bought for the slaughter room: one serial and plate row per
+// saw with the asset registered for it, the description, brand and model over the pages.
+TEST_F(QtScreenshotTest, ItemNotaEntradaAntigaShowsTheDemoAssets) {
+  CarregaDemo();
+  server.exec("UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 0");
+  ComponentPtr<TF_Nota_Entrada> lista = MakeComponent<TF_Nota_Entrada>(nullptr);
+  lista->Show();
+  ASSERT_TRUE(lista->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(85401.0)));
+  TF_Nota_Entrada_Detalhe* detalhe = lista->F_Nota_Entrada_Detalhe;
+  WhenShown("F_Nota_Entrada_Detalhe", [&](QWidget&) {
+    struct FechaAoFim {
+      TF_Nota_Entrada_Detalhe& f;
+      ~FechaAoFim() {
+        if (f.MainTable->State() != dsBrowse) f.MainTable->Cancel();
+        f.MainTable->CancelUpdates();
+        if (f.Visible()) f.SetModalResult(mrCancel);
+      }
+    } fecha{*detalhe};
+    ASSERT_TRUE(detalhe->Q_Item_Entrada.Locate("SEQUENCIAL_ITEM_ENTRADA", Variant(85401.0)));
+    WhenShown("F_Nota_Entrada_Detalhe_Item", [&](QWidget& janela) {
+      TF_Nota_Entrada_Detalhe_Item& item = *detalhe->FormItem();
+      struct SaiAoFim {
+        TF_Nota_Entrada_Detalhe_Item& f;
+        ~SaiAoFim() {
+          if (f.MainTable->State() != dsBrowse) f.MainTable->Cancel();
+          if (f.Visible()) f.SetModalResult(mrCancel);
+        }
+      } sai{item};
+      item.PageControl1->SetActivePage(item.TabSheet1);
+      item.pcPatrimonio->SetActivePage(item.tsSeriePlaca);
+      item.pcPatrimonioChange(item.pcPatrimonio);
+      QApplication::processEvents();
+      EXPECT_EQ(item.Q_SeriePlaca.RecordCount(), 3);
+      EXPECT_EQ(Widget<QLineEdit>(janela, "DBEdit21")->text(), "SERRA ELÉTRICA PARA CARCAÇA BOVINA");
+      EXPECT_LE(janela.width(), 1366);
+      EXPECT_LE(janela.height(), 768);
+      Shoot(janela, "F_Nota_Entrada_Detalhe_Item_Patrimonio");
+    });
+    detalhe->b_modifica_itemClick(detalhe->b_modifica_item);
+  });
+  lista->B_AlteraClick(nullptr);
+  lista.reset();
+}
+
+}  // namespace

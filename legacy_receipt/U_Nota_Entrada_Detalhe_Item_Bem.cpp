@@ -1,0 +1,404 @@
+// The "Patrimônio" tab's asset data: description, brand and model, place, person in charge,
+// the asset the item is added to, the serial and plate rows, and the layout by the category's
+// asset operation — acquisition (A), transfer (T) or an asset back from repair (R).
+#include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
+
+#include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
+
+#include "framework/C_PesquisaGlobal2.h"
+
+#include "core/config_routines.h"
+#include "core/rotinas_tela.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/format.h"
+#include "platform/base/text.h"
+#include "platform/db/database.h"
+#include "platform/db/field_values.h"
+#include "platform/ui/declare.h"
+#include "platform/ui/keys.h"
+
+namespace {
+
+void Liga(TWinControl* c, bool ligado) {
+  c->SetEnabled(ligado);
+  c->SetColor(ligado ? clWindow : clMenu);
+}
+
+// F3 in a code edit clicks its search button while the button is enabled.
+void TeclaPesquisa(Word Key, TSpeedButton* botao) {
+  if (Key == VK_F3 && botao->Enabled() && botao->OnClick) botao->OnClick(botao);
+}
+
+// A number pasted into a search statement: the value of a numeric field, 0 when empty.
+std::string Numero(const TDataSet& d, const char* campo) { return FloatToStr(Num(d, campo)); }
+
+constexpr const char* SqlBens =
+    "SELECT /*PRG# 1757*/ B.DESCRICAO \"Descrição\", B.CODIGO_BEM \"Código\" FROM NORVA_FIS.BEM B WHERE B.DATA_BAIXA IS NULL";
+constexpr const char* SqlObjetosCusto =
+    "SELECT /*PRG# 1757*/ O.DESCRICAO \"Objeto Custo\", O.CODIGO_OBJETO_CUSTO \"Código\" FROM NORVA_GER.OBJETO_CUSTO O"
+    " WHERE O.ATIVO = 1";
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Item::CriaBem() {
+  using F = TF_Nota_Entrada_Detalhe_Item;
+  TDataSource* ds = &Detalhe->DS_Item_Entrada;
+  const auto Campo = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo) {
+    return Add<TDBEdit>(this, nome, {.Parent = pai, .Bounds = b, .DataSource = ds, .DataField = campo});
+  };
+  const auto Rotulo = [&](TWinControl* pai, const char* nome, TBounds b, const char* titulo) {
+    return Add<TLabel>(this, nome, {.Parent = pai, .Bounds = b, .Caption = titulo});
+  };
+  const auto Texto = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo) {
+    return Add<TDBText>(this, nome, {.Parent = pai, .Bounds = b, .DataSource = ds, .DataField = campo});
+  };
+  const auto Botao = [&](TWinControl* pai, const char* nome, TBounds b, void (F::*clique)(TObject*)) {
+    return Add<TSpeedButton>(this, nome, {.Parent = pai, .Bounds = b, .Caption = "...", .OnClick = Bind(this, clique)});
+  };
+
+  TabSheet1->OnEnter = Bind(this, &F::TabSheet1Enter);
+  pcPatrimonio->OnChange = Bind(this, &F::pcPatrimonioChange);
+
+  // Description (and the depreciation already accumulated) over the tab's pages.
+  PnlBem = Add<TPanel>(this, "PnlBem", {.Parent = TabSheet1, .Align = alTop, .Height = 46});
+  LabelDescricaoBem = Rotulo(PnlBem, "LabelDescricaoBem", {8, 4, 90, 16}, "Descrição");
+  DBEdit21 = Campo(PnlBem, "DBEdit21", {8, 20, 360, 21}, "DESCRICAO_BEM");
+  DBEdit21->SetCharCase(ecUpperCase);
+  LabelAcumulada = Rotulo(PnlBem, "LabelAcumulada", {380, 4, 100, 16}, "Acumulada");
+  DBEdit32 = Campo(PnlBem, "DBEdit32", {380, 20, 100, 21}, "VALOR_DEPRECIACAO_ACUMULADA");
+
+  PnlPatrimonioGeral = Add<TPanel>(this, "PnlPatrimonioGeral", {.Parent = PnlBem, .Bounds = {490, 0, 520, 46}});
+  Rotulo(PnlPatrimonioGeral, "LabelMarca", {8, 4, 60, 16}, "Marca");
+  DBEdit25 = Campo(PnlPatrimonioGeral, "DBEdit25", {8, 20, 60, 21}, "CODIGO_MARCA_BEM");
+  DBEdit25->OnExit = Bind(this, &F::DBEdit25Exit);
+  DBEdit25->OnKeyDown = Bind(this, &F::DBEdit25KeyDown);
+  B_Marca = Botao(PnlPatrimonioGeral, "B_Marca", {70, 20, 21, 21}, &F::B_MarcaClick);
+  DBTextMarca = Texto(PnlPatrimonioGeral, "DBTextMarca", {96, 22, 150, 16}, "DESC_MARCA_BEM");
+  Rotulo(PnlPatrimonioGeral, "LabelModelo", {260, 4, 60, 16}, "Modelo");
+  DBEdit24 = Campo(PnlPatrimonioGeral, "DBEdit24", {260, 20, 60, 21}, "CODIGO_MODELO_BEM");
+  DBEdit24->OnExit = Bind(this, &F::DBEdit24Exit);
+  DBEdit24->OnKeyDown = Bind(this, &F::DBEdit24KeyDown);
+  SpeedButton4 = Botao(PnlPatrimonioGeral, "SpeedButton4", {322, 20, 21, 21}, &F::SpeedButton4Click);
+  DBTextModelo = Texto(PnlPatrimonioGeral, "DBTextModelo", {348, 22, 160, 16}, "DESC_MODELO_BEM");
+
+  // The category's search beside its code on the "Depreciação" page.
+  DBEdit22->OnKeyDown = Bind(this, &F::DBEdit22KeyDown);
+  SpeedButton3 = Botao(TabSheet4, "SpeedButton3", {142, 4, 21, 21}, &F::SpeedButton3Click);
+  DBTextCategoria->SetLeft(168);
+
+  // "Localização" → "Geral": the asset back from repair, its one cost object, the place, the
+  // person in charge and remarks.
+  DBEdit29->OnKeyDown = Bind(this, &F::DBEdit29KeyDown);
+  SpeedButton8->OnClick = Bind(this, &F::SpeedButton8Click);
+  PnlLocalizacaoObjetoGeral = Add<TPanel>(this, "PnlLocalizacaoObjetoGeral",
+                                          {.Parent = TabSheet8, .Bounds = {0, 46, 600, 46}});
+  Rotulo(PnlLocalizacaoObjetoGeral, "LabelObjetoCustoBem", {8, 4, 90, 16}, "Objeto Custo");
+  DBEdit23 = Campo(PnlLocalizacaoObjetoGeral, "DBEdit23", {8, 20, 60, 21}, "CODIGO_OBJETO_CUSTO_BEM");
+  DBEdit23->OnExit = Bind(this, &F::DBEdit23Exit);
+  DBEdit23->OnKeyDown = Bind(this, &F::DBEdit23KeyDown);
+  SpeedButton7 = Botao(PnlLocalizacaoObjetoGeral, "SpeedButton7", {70, 20, 21, 21}, &F::SpeedButton7Click);
+  DBTextObjetoCusto = Texto(PnlLocalizacaoObjetoGeral, "DBTextObjetoCusto", {96, 22, 300, 16}, "DESC_OBJETO_CUSTO");
+  Rotulo(TabSheet8, "LabelLocal", {8, 96, 60, 16}, "Local");
+  DBEdit28 = Campo(TabSheet8, "DBEdit28", {8, 112, 60, 21}, "ID_LOCAL_BEM");
+  DBEdit28->OnExit = Bind(this, &F::DBEdit28Exit);
+  DBEdit28->OnKeyDown = Bind(this, &F::DBEdit28KeyDown);
+  SpeedButton5 = Botao(TabSheet8, "SpeedButton5", {70, 112, 21, 21}, &F::SpeedButton5Click);
+  DBTextLocal = Texto(TabSheet8, "DBTextLocal", {96, 114, 200, 16}, "DESC_LOCAL");
+  Rotulo(TabSheet8, "LabelResponsavel", {310, 96, 90, 16}, "Responsável");
+  DBEdit33 = Campo(TabSheet8, "DBEdit33", {310, 112, 240, 21}, "RESPONSAVEL_BEM");
+  DBEdit33->OnKeyDown = Bind(this, &F::DBEdit33KeyDown);
+  SpeedButton6 = Botao(TabSheet8, "SpeedButton6", {552, 112, 21, 21}, &F::SpeedButton6Click);
+  Rotulo(TabSheet8, "LabelObservacaoLocal", {8, 140, 90, 16}, "Observação");
+  DBMemoObservacaoLocal = Add<TDBMemo>(this, "DBMemoObservacaoLocal", {.Parent = TabSheet8, .Bounds = {8, 156, 565, 40},
+                                                                      .DataSource = ds, .DataField = "OBSERVACAO_LOCAL_BEM"});
+  DBMemoComplemento = Add<TDBMemo>(this, "DBMemoComplemento", {.Parent = TabSheet6, .Align = alClient, .DataSource = ds,
+                                                              .DataField = "COMPLEMENTO_BEM"});
+
+  // "Agregado": the asset the item is added to.
+  Rotulo(TabSheet7, "LabelAgregado", {8, 4, 150, 16}, "Bem a ser Agregado");
+  DBEdit35 = Campo(TabSheet7, "DBEdit35", {8, 20, 80, 21}, "CODIGO_AGREGADO");
+  DBEdit35->OnExit = Bind(this, &F::DBEdit35Exit);
+  DBEdit35->OnKeyDown = Bind(this, &F::DBEdit35KeyDown);
+  SpeedButton9 = Botao(TabSheet7, "SpeedButton9", {90, 20, 21, 21}, &F::SpeedButton9Click);
+  DBTextAgregado = Texto(TabSheet7, "DBTextAgregado", {116, 22, 400, 16}, "DESC_AGREGADO");
+
+  // "Série e Placa (Registro)": one row per unit, made by the server.
+  UPD_SeriePlaca.ModifySQL.SetText(
+      "UPDATE /*PRG #1757*/ NORVA_MAT.ITEM_ENTRADA_BEM SET SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA,\n"
+      "       ID_BEM = :ID_BEM, NUMERO_SERIE = :NUMERO_SERIE, NUMERO_PLACA_REGISTRO = :NUMERO_PLACA_REGISTRO\n"
+      " WHERE ID_ITEM_ENTRADA_BEM = :OLD_ID_ITEM_ENTRADA_BEM");
+  Q_SeriePlaca.CachedUpdates = true;
+  Q_SeriePlaca.UpdateObject = &UPD_SeriePlaca;
+  Q_SeriePlaca.BeforeInsert = Bind(this, &F::Q_SeriePlacaBeforeInsert);
+  Q_SeriePlaca.BeforeDelete = Bind(this, &F::Q_SeriePlacaBeforeDelete);
+  Q_SeriePlaca.BeforePost = Bind(this, &F::Q_SeriePlacaBeforePost);
+  Q_SeriePlaca.AfterPost = Bind(this, &F::Q_SeriePlacaAfterPost);
+  dbgSeriePlaca = Add<TDBGrid>(this, "dbgSeriePlaca", {.Parent = tsSeriePlaca, .Bounds = {4, 30, 620, 120}});
+  dbgSeriePlaca->SetDataSource(&DS_SeriePlaca);
+  SetColumns(dbgSeriePlaca, {{.FieldName = "SEQ", .Title = "Seq", .Width = 40, .ReadOnly = true},
+                             {.FieldName = "CODIGO_BEM", .Title = "Código Bem", .Width = 90, .ReadOnly = true},
+                             {.FieldName = "NUMERO_SERIE", .Title = "Número de Série", .Width = 220},
+                             {.FieldName = "NUMERO_PLACA_REGISTRO", .Title = "Número Placa (Registro)", .Width = 220}});
+
+  // The history grid's cost object: a button (and F3) to search, its description when typed.
+  if (TColumn* coluna = cxGrid1->ColumnByFieldName("CODIGO_OBJETO_CUSTO")) {
+    coluna->SetEditor(ceButton);
+    coluna->SetButtonOnF3(true);
+    coluna->OnButtonClick = [this](TColumn*, int) { cxGrid1DBTableView1CODIGO_OBJETO_CUSTOPropertiesButtonClick(cxGrid1); };
+  }
+  Q_Localizacao_Bem.AfterOpen = [this](TDataSet& d) {
+    d.FieldByName("CODIGO_OBJETO_CUSTO").OnChange = Bind(this, &F::cxGrid1DBTableView1CODIGO_OBJETO_CUSTOPropertiesValidate);
+  };
+}
+
+// Layout --------------------------------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Item::LayoutPatrimonio() {
+  TQuery& item = Item();
+  if (controle_patrimonial != 1) {
+    for (TTabSheet* aba : {TabSheet1, TabSheet7, TabSheet9}) aba->SetTabVisible(false);
+    return;
+  }
+  const std::string op = vOperacaoControlePatrimonial;
+  if (op != "A" && op != "T" && op != "R") return;
+  const bool reparo = op == "R";
+  LabelCodigoBem->SetVisible(!reparo);
+  DBEdit34->SetVisible(!reparo);
+  if (!reparo) Liga(DBEdit34, item.FieldByName("CODIGO_BEM_INICIAL").IsNull());
+  const bool semBem = item.FieldByName("CODIGO_BEM").IsNull();
+  for (TControl* c : std::initializer_list<TControl*>{LabelBem, DBEdit29, SpeedButton8}) c->SetVisible(reparo);
+  if (reparo) {
+    Liga(DBEdit29, semBem);
+    SpeedButton8->SetEnabled(semBem);
+  }
+  DBEdit21->SetReadOnly(reparo);
+  DBEdit21->SetColor(reparo ? clMenu : clWindow);
+  PnlPatrimonioGeral->SetVisible(!reparo);
+  TabSheet4->SetTabVisible(!reparo);
+  LabelAcumulada->SetVisible(op != "A");
+  DBEdit32->SetVisible(op != "A");
+  TabSheet7->SetTabVisible(op == "A" && Num(item, "QUANTIDADE_CONVERSAO") == 1);
+  TabSheet9->SetTabVisible(!reparo);
+  PnlLocalizacaoObjetoGeral->SetVisible(reparo);
+  Liga(DBEdit23, reparo);
+  SpeedButton7->SetEnabled(reparo);
+  for (TTabSheet* aba : {tsSeriePlaca, tsCiap}) aba->SetTabVisible(!reparo);
+  if (!reparo) pcPatrimonio->SetActivePage(tsSeriePlaca);
+  if (reparo) {
+    PageControl3->SetActivePage(TabSheet8);
+    return;
+  }
+  // The category decides whether depreciation is typed, and locks life and rate when it has a rate.
+  if (Num(item, "CALCULAR_DEPRECIACAO") == 1) {
+    TabSheet4->SetTabVisible(true);
+    const double taxa = BuscaCampo("NORVA_FIS.CATEGORIA", "TAXA_DEPRECIACAO", "ID_CATEGORIA", "",
+                                   item.FieldByName("ID_CATEGORIA_BEM").Value())
+                            .AsFloat();
+    Liga(DBEdit30, taxa == 0);
+    Liga(DBEdit31, taxa == 0);
+  } else {
+    TabSheet4->SetTabVisible(false);
+  }
+}
+
+// A new item still without asset data is stored when the tab is entered, so its steps work
+// on a stored item.
+void TF_Nota_Entrada_Detalhe_Item::TabSheet1Enter(TObject*) {
+  TQuery& item = Item();
+  if (item.State() != dsInsert) return;
+  for (const char* campo : {"CODIGO_BEM_INICIAL", "DESCRICAO_BEM", "ID_CATEGORIA_BEM", "CODIGO_MARCA_BEM", "CODIGO_MODELO_BEM"})
+    if (TField* f = item.FindField(campo); f && !Vazio(*f)) return;
+  Grava();
+  item.Edit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item::pcPatrimonioChange(TObject*) {
+  TQuery& item = Item();
+  if (pcPatrimonio->ActivePage() == tsSeriePlaca) {
+    AbreSeriePlaca();
+    // The unit rows come from the server once the item is stored.
+    if (Q_SeriePlaca.IsEmpty() && Editando(item)) {
+      GravaItemPatrimonio();
+      AbreSeriePlaca();
+    }
+  } else if (pcPatrimonio->ActivePage() == tsCiap) {
+    const bool fechada = Copy(::Texto(Nota(), "SITUACAO"), 1, 1) == "F";
+    if (TColumn* valor = grdCiap->ColumnByFieldName("VALOR"))
+      valor->SetReadOnly(!(vOperacaoControlePatrimonial == "T" && !fechada));
+  }
+}
+
+// Series and plates ------------------------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Item::AbreSeriePlaca() {
+  Q_SeriePlaca.Close();
+  Q_SeriePlaca.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(Item(), "SEQUENCIAL_ITEM_ENTRADA"));
+  Q_SeriePlaca.Open();
+  dbgSeriePlaca->SetReadOnly(Copy(::Texto(Nota(), "SITUACAO"), 1, 1) == "F");
+}
+
+void TF_Nota_Entrada_Detalhe_Item::Q_SeriePlacaBeforeInsert(TDataSet&) { Abort(); }
+void TF_Nota_Entrada_Detalhe_Item::Q_SeriePlacaBeforeDelete(TDataSet&) { Abort(); }
+
+void TF_Nota_Entrada_Detalhe_Item::Q_SeriePlacaBeforePost(TDataSet& DataSet) {
+  DataSet.FieldByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(Item(), "SEQUENCIAL_ITEM_ENTRADA"));
+}
+
+void TF_Nota_Entrada_Detalhe_Item::Q_SeriePlacaAfterPost(TDataSet&) {
+  NaTransacao(Q_SeriePlaca.Database(), [&] { Q_SeriePlaca.ApplyUpdates(); });
+  Q_SeriePlaca.CommitUpdates();
+}
+
+// Searches ----------------------------------------------------------------------------------------
+
+namespace {
+
+// The search's answer stored in the item field (the row put in edit); false when nothing came back.
+bool Aponta(TQuery& item, const char* campo, const Variant& valor) {
+  if (valor.IsNull()) return false;
+  if (!Editando(item)) item.Edit();
+  item.FieldByName(campo).SetValue(valor);
+  return true;
+}
+
+Variant Pesquisa2(TWinControl* edit, const std::string& sql, int coluna) {
+  if (edit->CanFocus()) edit->SetFocus();
+  return F_PesquisaGlobal2->Open(sql, coluna, 1, 1, pgWordSearch);
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Item::SpeedButton8Click(TObject*) {
+  if (Aponta(Item(), "CODIGO_BEM", Pesquisa2(DBEdit29, SqlBens, 2))) DBEdit29Exit(DBEdit29);
+}
+
+void TF_Nota_Entrada_Detalhe_Item::SpeedButton9Click(TObject*) {
+  if (Aponta(Item(), "CODIGO_AGREGADO", Pesquisa2(DBEdit35, SqlBens, 2))) DBEdit35Exit(DBEdit35);
+}
+
+void TF_Nota_Entrada_Detalhe_Item::SpeedButton7Click(TObject*) {
+  if (Aponta(Item(), "CODIGO_OBJETO_CUSTO_BEM", Pesquisa2(DBEdit23, SqlObjetosCusto, 2))) DBEdit23Exit(DBEdit23);
+}
+
+// The places of the asset's own cost object (back from repair) or of the item's location
+// history; places without a cost object always.
+void TF_Nota_Entrada_Detalhe_Item::SpeedButton5Click(TObject*) {
+  TQuery& item = Item();
+  std::string sql = "SELECT /*PRG# 1757*/ L.DESCRICAO \"Local\", L.ID_LOCAL \"Código\" FROM NORVA_FIS.LOCAL L";
+  if (DBEdit23->Enabled())
+    sql += " WHERE ((L.CODIGO_OBJETO_CUSTO = " + Numero(item, "CODIGO_OBJETO_CUSTO_BEM") + ") OR (L.CODIGO_OBJETO_CUSTO IS NULL)) ";
+  else
+    sql += " WHERE ((exists (select 1 from norva_fis.localizacao_bem lb where lb.sequencial_item_entrada = " +
+           Numero(item, "SEQUENCIAL_ITEM_ENTRADA") +
+           " and lb.codigo_objeto_custo = l.codigo_objeto_custo) ) or (L.CODIGO_OBJETO_CUSTO IS NULL)) ";
+  if (Aponta(item, "ID_LOCAL_BEM", Pesquisa2(DBEdit28, sql, 2))) DBEdit28Exit(DBEdit28);
+}
+
+void TF_Nota_Entrada_Detalhe_Item::SpeedButton6Click(TObject*) {
+  const Variant nome = Pesquisa2(
+      DBEdit33, "SELECT /*PRG# 1757*/ F.CODIGO_FUNCIONARIO \"Código\", F.NOME \"Nome\" FROM NORVA_RH.FUNCIONARIO F ", 2);
+  Aponta(Item(), "RESPONSAVEL_BEM", nome.IsNull() ? nome : Variant(nome.AsString()));
+}
+
+void TF_Nota_Entrada_Detalhe_Item::SpeedButton3Click(TObject*) {
+  const Variant id = Pesquisa2(
+      DBEdit22, "SELECT /*PRG# 1757*/ C.ID_CATEGORIA \"Categoria\", C.DESCRICAO \"Descrição\" FROM NORVA_FIS.CATEGORIA C", 1);
+  if (Aponta(Item(), "ID_CATEGORIA_BEM", id)) DBEdit22Exit(DBEdit22);
+}
+
+void TF_Nota_Entrada_Detalhe_Item::B_MarcaClick(TObject*) {
+  const Variant codigo = Pesquisa2(
+      DBEdit25, "SELECT /*PRG# 1757*/ C.CODIGO \"Código\", C.DESCRICAO \"Marca\" FROM NORVA_FIS.MARCA_BEM C ", 1);
+  if (Aponta(Item(), "CODIGO_MARCA_BEM", codigo)) DBEdit25Exit(DBEdit25);
+}
+
+// The models of the item's brand.
+void TF_Nota_Entrada_Detalhe_Item::SpeedButton4Click(TObject*) {
+  const Variant codigo = Pesquisa2(DBEdit24,
+                                   "SELECT /*PRG# 1757*/ C.CODIGO \"Código\", C.DESCRICAO \"Modelo\""
+                                   " FROM NORVA_FIS.MODELO_BEM C WHERE c.Id_Marca_Bem = " + Numero(Item(), "ID_MARCA_BEM"),
+                                   1);
+  if (Aponta(Item(), "CODIGO_MODELO_BEM", codigo)) DBEdit24Exit(DBEdit24);
+}
+
+void TF_Nota_Entrada_Detalhe_Item::DBEdit29KeyDown(TObject*, Word& Key, TShiftState) { TeclaPesquisa(Key, SpeedButton8); }
+void TF_Nota_Entrada_Detalhe_Item::DBEdit23KeyDown(TObject*, Word& Key, TShiftState) { TeclaPesquisa(Key, SpeedButton7); }
+void TF_Nota_Entrada_Detalhe_Item::DBEdit28KeyDown(TObject*, Word& Key, TShiftState) { TeclaPesquisa(Key, SpeedButton5); }
+void TF_Nota_Entrada_Detalhe_Item::DBEdit33KeyDown(TObject*, Word& Key, TShiftState) { TeclaPesquisa(Key, SpeedButton6); }
+void TF_Nota_Entrada_Detalhe_Item::DBEdit22KeyDown(TObject*, Word& Key, TShiftState) { TeclaPesquisa(Key, SpeedButton3); }
+void TF_Nota_Entrada_Detalhe_Item::DBEdit25KeyDown(TObject*, Word& Key, TShiftState) { TeclaPesquisa(Key, B_Marca); }
+void TF_Nota_Entrada_Detalhe_Item::DBEdit24KeyDown(TObject*, Word& Key, TShiftState) { TeclaPesquisa(Key, SpeedButton4); }
+void TF_Nota_Entrada_Detalhe_Item::DBEdit35KeyDown(TObject*, Word& Key, TShiftState) { TeclaPesquisa(Key, SpeedButton9); }
+
+// Description exits: nothing found leaves the description empty, without a message.
+
+void TF_Nota_Entrada_Detalhe_Item::DBEdit23Exit(TObject*) {
+  TQuery& item = Item();
+  if (Vazio(item, "CODIGO_OBJETO_CUSTO_BEM") || !Editando(item)) return;
+  item.FieldByName("DESC_OBJETO_CUSTO")
+      .SetValue(BuscaCampo("NORVA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", "ATIVO = 1",
+                           item.FieldByName("CODIGO_OBJETO_CUSTO_BEM").Value()));
+}
+
+void TF_Nota_Entrada_Detalhe_Item::DBEdit28Exit(TObject*) {
+  TQuery& item = Item();
+  if (Vazio(item, "ID_LOCAL_BEM") || !Editando(item)) return;
+  item.FieldByName("DESC_LOCAL")
+      .SetValue(BuscaCampo("NORVA_FIS.LOCAL", "DESCRICAO", "ID_LOCAL", "", item.FieldByName("ID_LOCAL_BEM").Value()));
+}
+
+void TF_Nota_Entrada_Detalhe_Item::DBEdit25Exit(TObject*) {
+  TQuery& item = Item();
+  if (Vazio(item, "CODIGO_MARCA_BEM") || !Editando(item)) return;
+  auto marca = BuscaCampos("NORVA_FIS.MARCA_BEM", "ID_MARCA_BEM, DESCRICAO", "CODIGO", "",
+                           item.FieldByName("CODIGO_MARCA_BEM").Value());
+  item.FieldByName("ID_MARCA_BEM").SetValue(marca ? marca->ParamByName("ID_MARCA_BEM").Value() : Variant());
+  item.FieldByName("DESC_MARCA_BEM").SetValue(marca ? marca->ParamByName("DESCRICAO").Value() : Variant());
+}
+
+// A model of the item's brand only.
+void TF_Nota_Entrada_Detalhe_Item::DBEdit24Exit(TObject*) {
+  TQuery& item = Item();
+  if (Vazio(item, "CODIGO_MODELO_BEM") || Vazio(item, "ID_MARCA_BEM") || !Editando(item)) return;
+  auto modelo = BuscaCampos("NORVA_FIS.MODELO_BEM", "ID_MODELO_BEM, DESCRICAO", "CODIGO",
+                            "ID_MARCA_BEM = " + Numero(item, "ID_MARCA_BEM"), item.FieldByName("CODIGO_MODELO_BEM").Value());
+  item.FieldByName("ID_MODELO_BEM").SetValue(modelo ? modelo->ParamByName("ID_MODELO_BEM").Value() : Variant());
+  item.FieldByName("DESC_MODELO_BEM").SetValue(modelo ? modelo->ParamByName("DESCRICAO").Value() : Variant());
+}
+
+// The asset the item is added to: found, its description and key; an empty code clears both;
+// a code not found changes nothing.
+void TF_Nota_Entrada_Detalhe_Item::DBEdit35Exit(TObject*) {
+  TQuery& item = Item();
+  if (Vazio(item, "CODIGO_AGREGADO")) {
+    if (Editando(item)) {
+      item.FieldByName("DESC_AGREGADO").Clear();
+      item.FieldByName("ID_AGREGADO").Clear();
+    }
+    return;
+  }
+  Q_Bem.Close();
+  Q_Bem.ParamByName("CODIGO_BEM").SetAsFloat(Num(item, "CODIGO_AGREGADO"));
+  Q_Bem.Open();
+  if (Q_Bem.IsEmpty() || !Editando(item)) return;
+  item.FieldByName("DESC_AGREGADO").SetValue(Q_Bem.FieldByName("DESCRICAO").Value());
+  item.FieldByName("ID_AGREGADO").SetValue(Q_Bem.FieldByName("ID_BEM").Value());
+}
+
+// Location history's cost object -------------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Item::cxGrid1DBTableView1CODIGO_OBJETO_CUSTOPropertiesButtonClick(TObject*) {
+  const Variant codigo = F_PesquisaGlobal2->Open(SqlObjetosCusto, 2, 1, 1, pgWordSearch);
+  if (codigo.IsNull() || !Q_Localizacao_Bem.Active()) return;
+  if (!Editando(Q_Localizacao_Bem)) Q_Localizacao_Bem.Edit();
+  Q_Localizacao_Bem.FieldByName("CODIGO_OBJETO_CUSTO").SetValue(codigo);
+}
+
+// A typed or chosen cost object brings its description (an inactive one none).
+void TF_Nota_Entrada_Detalhe_Item::cxGrid1DBTableView1CODIGO_OBJETO_CUSTOPropertiesValidate(TField& Sender) {
+  if (!Editando(Q_Localizacao_Bem)) return;
+  Q_Localizacao_Bem.FieldByName("DESCRICAO")
+      .SetValue(Sender.IsNull() ? Variant()
+                                : BuscaCampo("NORVA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", "ATIVO = 1",
+                                             Sender.Value()));
+}

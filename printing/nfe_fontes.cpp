@@ -1138,12 +1138,15 @@ constexpr std::string_view kItensFE =
 
 // Kind F's items: the sold products, described for billing (for export to a foreign
 // customer) with the quantity, counted by weight ("P") or by units as the item says, the value
-// net of the item's discount; the ST columns only for an item with an ST modality.
+// net of the item's discount; the ST columns only for an item with an ST modality. An item sold
+// below its product's price in the company's tariff table (TABELA_PAUTA) states that price.
 #define RECV_NFE_ST(coluna) "CASE WHEN S.MODALIDADE_ICMS_ST IS NULL THEN CAST(NULL AS NUMERIC) ELSE S." coluna " END"
 constexpr std::string_view kItensF =
     "SELECT /*PRG #8110*/\n"
     "       TO_CHAR(ROW_NUMBER() OVER (ORDER BY I.SEQUENCIAL_ITEM_SAIDA), 'FM99999') nItem,\n"
-    "       ' ' infAdProd, I.CODIGO_PRODUTO cProd, ' ' cEAN,\n"
+    "       CASE WHEN I.VALOR_UNITARIO < I.PRECO_PAUTA\n"
+    "            THEN 'Pauta Fiscal: R$ ' || " RECV_NFE_VALOR_BR("I.PRECO_PAUTA") " ELSE ' ' END infAdProd,\n"
+    "       I.CODIGO_PRODUTO cProd, ' ' cEAN,\n"
     "       SUBSTR(I.DESCRICAO || ' (' || RTRIM(RTRIM(TO_CHAR(I.QTD, 'FM999999999990.9999'), '0'), '.') || ')', 1, 120)"
     " xProd,\n"
     "       NVL(LPAD(REPLACE(I.CODIGO_NCM, '.', ''), 8, '0'), ' ') NCM,\n"
@@ -1171,10 +1174,13 @@ constexpr std::string_view kItensF =
     "               CASE WHEN ENT.TIPO_ENTIDADE = 'E' THEN NVL(PROD.DESCRICAO_EXPORTACAO, PROD.DESCRICAO_FATURAMENTO)\n"
     "                    ELSE NVL(PROD.DESCRICAO_FATURAMENTO, PROD.DESCRICAO) END DESCRICAO,\n"
     "               NVL(S.CODIGO_UNIDADE_MEDIDA, NVL(PROD.CODIGO_UNIDADE_MEDIDA, 'UN')) UNIDADE,\n"
-    "               CASE WHEN S.TIPO_UNIDADE = 'P' THEN S.PESO ELSE S.QUANTIDADE END QTD\n"
+    "               CASE WHEN S.TIPO_UNIDADE = 'P' THEN S.PESO ELSE S.QUANTIDADE END QTD, TP.PRECO PRECO_PAUTA\n"
     "          FROM NORVA_VEN.ITEM_SAIDA_PRODUTO S\n"
     "          JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = S.SEQUENCIAL_NOTA_SAIDA\n"
     "          JOIN NORVA_VEN.PRODUTO PROD ON PROD.SEQUENCIAL_PRODUTO = S.SEQUENCIAL_PRODUTO\n"
+    "          LEFT JOIN NORVA_VEN.PARAMETROS PV ON PV.CODIGO_EMPRESA = NS.CODIGO_EMPRESA\n"
+    "          LEFT JOIN NORVA_VEN.TABELA_PAUTA_PRODUTO TP ON TP.CODIGO_TABELA = PV.TABELA_PAUTA\n"
+    "                                                     AND TP.SEQUENCIAL_PRODUTO = S.SEQUENCIAL_PRODUTO\n"
     "          LEFT JOIN NORVA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = PROD.ID_CLASSIFICACAO_FISCAL\n"
     "          LEFT JOIN NORVA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = NS.CODIGO_CLIENTE\n"
     "          LEFT JOIN NORVA_VEN.ENTIDADE ENT ON ENT.ID_ENTIDADE = CL.ID_ENTIDADE) I\n"

@@ -314,6 +314,37 @@ TEST_F(NFeTiposTest, WritesABilledSale) {
   EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_mat.arquivo_texto_nfe WHERE sequencial_nota_saida = 99040"), "1");
 }
 
+// An item sold below its product's price in the company's tariff table states that price in
+// its additional information; at or above it, with the product in another table or with no
+// table in force, the item says nothing.
+TEST_F(NFeTiposTest, StatesTheTariffPriceOfAnItemSoldBelowIt) {
+  server.exec(Faturamento() +
+              "INSERT INTO norva_ven.tabela_pauta_produto (codigo_tabela, sequencial_produto, preco)"
+              " VALUES (7, 92, 2.75), (8, 92, 1234.5), (9, 93, 5);");
+  struct Caso {
+    const char* Tabela;   // the table in force
+    const char* Preco;    // product 92's price in table 7
+    const char* Registro;
+  };
+  const Caso casos[] = {
+      {"7", "2.75", "\rH|1|Pauta Fiscal: R$ 2,75|\r"},
+      {"8", "2.75", "\rH|1|Pauta Fiscal: R$ 1.234,50|\r"},
+      {"7", "2.5", "\rH|1| |\r"},
+      {"7", "2.4999", "\rH|1| |\r"},
+      {"9", "5", "\rH|1| |\r"},
+      {"NULL", "2.75", "\rH|1| |\r"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(std::string(caso.Tabela) + " " + caso.Preco);
+    server.exec(std::string("UPDATE norva_ven.parametros SET tabela_pauta = ") + caso.Tabela +
+                " WHERE codigo_empresa = 1; UPDATE norva_ven.tabela_pauta_produto SET preco = " + caso.Preco +
+                " WHERE codigo_tabela = 7 AND sequencial_produto = 92;");
+    const std::string texto = Arquivo(99040, "F");
+    EXPECT_NE(texto.find(caso.Registro), std::string::npos) << texto;
+    for (const auto& arquivo : Arquivos()) std::filesystem::remove(arquivo);
+  }
+}
+
 // In homologation the first number 500 numbers the load's three notes 500, 501 and 502 in
 // note order; the file name carries them and the load; production keeps the notes' numbers.
 // A public-body sale states the ICMS it is discounted.

@@ -300,3 +300,14 @@ ALTER TABLE norva_mat.material
   ADD COLUMN IF NOT EXISTS id_grupo_icms numeric(10);
 ALTER TABLE norva_pec.parametro_ordem_compra_gado
   ADD COLUMN IF NOT EXISTS id_grupo_icms_devolucao numeric(10);
+
+-- The tariff tables of the products' minimum taxable prices ("pauta"): the price of each
+-- product in each table. A company's sales parameters name the table in force (TABELA_PAUTA);
+-- an item sold below its price there says so on the NF-e.
+CREATE TABLE IF NOT EXISTS norva_ven.tabela_pauta_produto (
+  codigo_tabela numeric(10) NOT NULL,
+  sequencial_produto numeric(10) NOT NULL,
+  preco numeric(15,4) NOT NULL,
+  CONSTRAINT pk_tabela_pauta_produto PRIMARY KEY (codigo_tabela, sequencial_produto));
+ALTER TABLE norva_ven.parametros
+  ADD COLUMN IF NOT EXISTS tabela_pauta numeric(10);

@@ -15,14 +15,16 @@ std::string vTipoDocumento;
 
 namespace {
 
-// The second generation's row with this generation's name, caption and titles total compared
-// in cents (as the newer forms do: whole units let a note save with titles up to 50 cents off).
+// The second generation's row with this generation's name, caption, ICMS readers and titles
+// total compared in cents (as the newer forms do: whole units let a note save with titles up to
+// 50 cents off).
 const VariacaoImportacaoXml& VariacaoPrimeiraGeracao() {
   static const VariacaoImportacaoXml variacao = [] {
     VariacaoImportacaoXml v = kVariacaoImportacaoV2;
     v.Nome = "F_Nota_Entrada_DE_PARA_Produtos";
     v.Titulo = "Importação de XML";
     v.TitulosEmUnidades = false;
+    v.LeituraPrimeiraGeracao = true;
     return v;
   }();
   return variacao;

@@ -28,6 +28,7 @@ const VariacaoImportacaoXml kVariacaoImportacaoV2{
     .ModoSemAtendente = false,
     .OrdemDoItem = true,
     .ReducaoDoDocumento = false,
+    .LeituraPrimeiraGeracao = false,
     .HistoricoIpi = false,
     .PisCofinsPadraoEmpresa = false,
     .IpiNoLiquido = false,

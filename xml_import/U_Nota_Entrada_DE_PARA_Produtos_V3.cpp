@@ -29,6 +29,7 @@ const VariacaoImportacaoXml kVariacaoImportacaoAntigaV3{
     .ModoSemAtendente = false,
     .OrdemDoItem = true,
     .ReducaoDoDocumento = true,
+    .LeituraPrimeiraGeracao = false,
     .HistoricoIpi = true,
     .PisCofinsPadraoEmpresa = true,
     .IpiNoLiquido = true,

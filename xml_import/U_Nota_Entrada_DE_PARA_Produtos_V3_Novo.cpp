@@ -28,6 +28,7 @@ const VariacaoImportacaoXml kVariacaoImportacaoV3{
     .ModoSemAtendente = true,
     .OrdemDoItem = false,
     .ReducaoDoDocumento = true,
+    .LeituraPrimeiraGeracao = false,
     .HistoricoIpi = true,
     .PisCofinsPadraoEmpresa = true,
     .IpiNoLiquido = true,

@@ -209,7 +209,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaIcmsItemNFe(
     grupo = ElementoFilho(ICMS, g.Grupo);
     const std::string codigo = TextoFilho(grupo, g.Simples ? "CSOSN" : "CST");
     if (!codigo.empty() || std::string(g.Grupo) == "ICMSSN900") {
-      lido = &g;
+      lido = &LinhaDaGeracao(g, kGruposIcmsNFePrimeiraGeracao, Variacao.LeituraPrimeiraGeracao);
       CST = g.Simples ? codigo : TextoFilho(grupo, "orig") + codigo;
       break;
     }
@@ -232,10 +232,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaIcmsCTe(procCTe_v200::IXML
   for (std::string* s : {&AliquotaICMS, &AliquotaICMSST, &BaseICMS, &BaseICMSST, &ValorICMS, &ValorICMSST, &CST})
     s->clear();
   IXMLNode* icms = ElementoFilho(Imp, "ICMS");
-  for (const auto& g : kGruposIcmsCTe) {
-    IXMLNode* grupo = ElementoFilho(icms, g.Grupo);
+  for (const auto& comum : kGruposIcmsCTe) {
+    IXMLNode* grupo = ElementoFilho(icms, comum.Grupo);
     const std::string codigo = TextoFilho(grupo, "CST");
     if (codigo.empty()) continue;
+    const GrupoIcmsCTe& g = LinhaDaGeracao(comum, kGruposIcmsCTePrimeiraGeracao, Variacao.LeituraPrimeiraGeracao);
     CST = codigo;
     AliquotaICMS = FolhaGrupo(grupo, g.Aliquota);
     BaseICMS = FolhaGrupo(grupo, g.Base);

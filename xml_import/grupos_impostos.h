@@ -4,7 +4,9 @@
 // shared by every generation of the import forms (unified and older).
 #include "xml_import/documento_xml.h"
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 // Which leaf of an ICMS group feeds which out value (nullptr: left empty).
 struct GrupoIcmsNFe {
@@ -46,6 +48,24 @@ inline constexpr GrupoIcmsCTe kGruposIcmsCTe[] = {
     {"ICMS60", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"ICMS90", "pICMS", "vBC", "vICMS", "pRedBC", "vBC", "vCred"},
 };
+
+// Where the first generation (NF-e 2.00, CT-e 1.04) reads a group otherwise: an exempt item's
+// value is its vICMS, and a CT-e's ICMS45 gives nothing but its code.
+inline constexpr GrupoIcmsNFe kGruposIcmsNFePrimeiraGeracao[] = {
+    {"ICMS40", false, nullptr, nullptr, "vICMS", nullptr, nullptr, nullptr, nullptr, nullptr},
+};
+inline constexpr GrupoIcmsCTe kGruposIcmsCTePrimeiraGeracao[] = {
+    {"ICMS45", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+};
+
+// The row a generation reads for a group: its own where it has one, else the shared one.
+template <typename Grupo, std::size_t N>
+const Grupo& LinhaDaGeracao(const Grupo& comum, const Grupo (&proprias)[N], bool primeira) {
+  if (primeira)
+    for (const Grupo& g : proprias)
+      if (std::string_view(g.Grupo) == comum.Grupo) return g;
+  return comum;
+}
 
 inline std::string FolhaGrupo(IXMLNode* grupo, const char* nome) {
   if (!nome) return {};

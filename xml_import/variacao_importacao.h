@@ -17,6 +17,7 @@ struct VariacaoImportacaoXml {
   // ---- DE-PARA lookup
   bool OrdemDoItem;                 // an NF-e item's xPed becomes a purchase-order row
   bool ReducaoDoDocumento;          // the NF-e ICMS reader gives the base reductions
+  bool LeituraPrimeiraGeracao;      // the ICMS readers take the NF-e 2.00 / CT-e 1.04 rows where they part
   bool HistoricoIpi;                // an NF-e item without IPI takes the last entry's situation
   bool PisCofinsPadraoEmpresa;      // the learned PIS/COFINS situation is the company's, with its default rates
   bool IpiNoLiquido;                // the item's IPI is added to its net value and PIS base

@@ -492,7 +492,7 @@ TEST_F(GravacaoAntigaTest, TheCTeParameterIsLearnedOncePerGenerationFromTheItemJ
                  " id_parametro_import_xml_cte), '') FROM norva_mat.parametro_import_xml_cte"
                  " WHERE sequencial_categoria_entrada = 60002");
   };
-  for (const Cenario* c : {&kCTeV3, &kCTeV2}) {
+  for (const Cenario* c : {&kCTeV3, &kCTeV2, &kCTeV1}) {
     SCOPED_TRACE(c->nome);
     server.exec("DELETE FROM norva_mat.parametro_import_xml_cte WHERE sequencial_categoria_entrada = 60002");
     TForma& f = Pronta(*c);

@@ -353,7 +353,8 @@ TEST_F(ImportacaoAntigaTest, TheFirstValidCategoryLoadsTheItemsAndALaterOneKeeps
     const char* documento;
     double depois;  // the category in force after another one is typed
   };
-  for (const Caso& c : {Caso{"V3", NFe, 60002}, Caso{"V2", "nfe310_quimica_mt.xml", 60001}}) {
+  for (const Caso& c : {Caso{"V3", NFe, 60002}, Caso{"V2", "nfe310_quimica_mt.xml", 60001},
+                        Caso{"V1", "nfe200_quimica_mt.xml", 60001}}) {
     SCOPED_TRACE(c.forma);
     TForma* f = Cria(c.forma, Documento(c.documento), false);
     int linhas = 0;
@@ -691,7 +692,7 @@ protected:
   bool criouGlobal = false;
 };
 
-// The search (both generations): the open orders of the issuer's supplier family (itself, its
+// The search (every generation): the open orders of the issuer's supplier family (itself, its
 // head office, its branches, the head office's other branches) at the index's value of the
 // entry date, one row per order, "Documento" returned, no word search.
 TEST_F(OrdemCompraAntigaTest, TheSearchListsTheSupplierFamilysOpenOrders) {
@@ -705,8 +706,12 @@ TEST_F(OrdemCompraAntigaTest, TheSearchListsTheSupplierFamilysOpenOrders) {
       {"07621438000136", "2026/86008|300,00|300,00"},
       {"00000000000191", ""},
   };
-  for (const char* forma : {"V3", "V2"}) {
-    TForma* f = Cria(forma, Documento(std::string(forma) == "V3" ? NFe : "nfe310_quimica_mt.xml"), false);
+  const struct {
+    const char* forma;
+    const char* documento;
+  } formas[] = {{"V3", NFe}, {"V2", "nfe310_quimica_mt.xml"}, {"V1", "nfe200_quimica_mt.xml"}};
+  for (const auto& [forma, documento] : formas) {
+    TForma* f = Cria(forma, Documento(documento), false);
     ComponentPtr<TForm> dono(f);
     f->edt_Data->SetDate(Date());
     for (const Caso& c : casos) {

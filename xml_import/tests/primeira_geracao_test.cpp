@@ -5,6 +5,7 @@
 #include "xml_import/tests/importacao_antiga_fixture.h"
 
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
+#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2.h"
 #include "xml_import/entradas_importacao.h"
 
 #include "core/call_registry.h"
@@ -207,6 +208,51 @@ TEST_F(PrimeiraGeracaoTest, AnAcceptedCFOPBringsItsDefaultIPISituation) {
     ui.Verify();
     t.Cancel();
     EXPECT_EQ(t.FieldByName("CfopPara").AsString(), "2101");
+  }
+}
+
+// Where this generation's ICMS readers part from the second's: an exempt NF-e item's value is
+// its vICMS (not the relief), a CT-e's ICMS45 gives its code alone; the groups both read alike
+// stay alike. Outputs: code|rate|base|value|ST base|ST rate|ST value.
+TEST_F(PrimeiraGeracaoTest, TheICMSReadersTakeThisGenerationsRows) {
+  TF_Nota_Entrada_DE_PARA_Produtos primeira(nullptr);
+  TF_Nota_Entrada_DE_PARA_Produtos_V2 segunda(nullptr);
+  const struct {
+    bool cte;
+    const char* grupo;
+    const char* primeira;
+    const char* segunda;
+  } casos[] = {
+      {false, "<ICMS40><orig>0</orig><CST>40</CST><vICMS>18.00</vICMS><vICMSDeson>12.50</vICMSDeson></ICMS40>",
+       "040|||18.00|||", "040|||12.50|||"},
+      {true, "<ICMS45><CST>45</CST></ICMS45>", "45||||||", "45|0|0|0|||"},
+      {false, "<ICMS20><orig>1</orig><CST>20</CST><pRedBC>10.00</pRedBC><vBC>90.00</vBC><pICMS>12.00</pICMS>"
+              "<vICMS>10.80</vICMS></ICMS20>",
+       "120|12.00|90.00|10.80|||", "120|12.00|90.00|10.80|||"},
+      {true, "<ICMS90><CST>90</CST><pRedBC>20.00</pRedBC><vBC>800.00</vBC><pICMS>12.00</pICMS><vICMS>96.00</vICMS>"
+             "<vCred>4.00</vCred></ICMS90>",
+       "90|12.00|800.00|96.00|800.00|20.00|4.00", "90|12.00|800.00|96.00|800.00|20.00|4.00"},
+      {false, "<ICMSSN102><orig>0</orig><CSOSN>102</CSOSN></ICMSSN102>", "102||||||", "102||||||"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.grupo);
+    TXMLDocument documento;
+    documento.SetOptions(primeira.XMLDocument1.Options());
+    documento.LoadFromXML(c.cte ? std::string("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\"><CTe><infCte><imp><ICMS>") + c.grupo +
+                                      "</ICMS></imp></infCte></CTe></cteProc>"
+                                : std::string("<ICMS>") + c.grupo + "</ICMS>");
+    const auto le = [&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f) {
+      std::string aliquota, aliquotaSt, base, baseSt, valor, valorSt, reducao, reducaoSt, cst;
+      if (c.cte)
+        f.retornaIcmsCTe(procCTe_v200::GetCteProc(&documento)->Get_CTe()->Get_infCte()->Get_imp(), aliquota,
+                         aliquotaSt, base, baseSt, valor, valorSt, cst);
+      else
+        f.retornaIcmsItemNFe(documento.DocumentElement(), aliquota, aliquotaSt, base, baseSt, valor, valorSt,
+                             reducao, reducaoSt, cst);
+      return cst + "|" + aliquota + "|" + base + "|" + valor + "|" + baseSt + "|" + aliquotaSt + "|" + valorSt;
+    };
+    EXPECT_EQ(le(primeira), c.primeira);
+    EXPECT_EQ(le(segunda), c.segunda);
   }
 }
 

@@ -263,7 +263,7 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent* AOwner, TData
                                         "Liberar Valor Desoneração", "LIBERA_VALOR_DESONERACAO");
 
   GroupBoxAproveitamento = Add<TGroupBox>(
-      this, "GroupBoxAproveitamento", {.Parent = TabSheet4, .Bounds = {4, 2, 486, 70}, .Caption = "Aproveitamento de Crédito"});
+      this, "GroupBoxAproveitamento", {.Parent = TabSheet4, .Bounds = {4, 2, 542, 70}, .Caption = "Aproveitamento de Crédito"});
   TGroupBox* com = GroupBoxAproveitamento;
   LabelBaseST = Rotulo(com, "LabelBaseST", {8, 18, 110, 16}, "Base Cálculo ST");
   DbEdtBaseCalculoAproveitamentoICMSST =
@@ -275,29 +275,32 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent* AOwner, TData
       Campo(com, "DbEdtReducaoAproveitamentoICMSST", {214, 34, 90, 23}, "ALIQUOTA_REDUCAO_ICMS_ST");
   LabelValorST = Rotulo(com, "LabelValorST", {312, 18, 80, 16}, "Valor ST");
   DbEdtValorAproveitamentoICMSST = Campo(com, "DbEdtValorAproveitamentoICMSST", {312, 34, 110, 23}, "VALOR_ICMS_ST");
+  LabelAnulacaoST = Rotulo(com, "LabelAnulacaoST", {430, 18, 110, 16}, "% Anulação Prop.");
+  DbEdtAnulacaoAproveitamentoICMSST =
+      Campo(com, "DbEdtAnulacaoAproveitamentoICMSST", {430, 34, 100, 23}, "ANULACAO_PROPORCIONAL");
   GroupBoxSemAproveitamento = Add<TGroupBox>(
       this, "GroupBoxSemAproveitamento",
-      {.Parent = TabSheet4, .Bounds = {494, 2, 496, 118}, .Caption = "Sem Aproveitamento de Crédito"});
+      {.Parent = TabSheet4, .Bounds = {550, 2, 440, 118}, .Caption = "Sem Aproveitamento de Crédito"});
   TGroupBox* sem = GroupBoxSemAproveitamento;
   LabelFormatoST = Rotulo(sem, "LabelFormatoST", {8, 18, 120, 16}, "Formato ST Retido");
   DBLCBFormatoICMSST = Add<TDBLookupComboBox>(
       this, "DBLCBFormatoICMSST",
-      {.Parent = sem, .Bounds = {8, 34, 420, 23}, .DataSource = ds, .DataField = "FORMATO_ICMS_ST_RETIDO"});
+      {.Parent = sem, .Bounds = {8, 34, 414, 23}, .DataSource = ds, .DataField = "FORMATO_ICMS_ST_RETIDO"});
   DBLCBFormatoICMSST->SetListSource(&DS_FormatoICMSSTRetido);
   DBLCBFormatoICMSST->SetKeyField("ID");
   DBLCBFormatoICMSST->SetListField("DESCRICAO");
-  LabelBaseSTRetido = Rotulo(sem, "LabelBaseSTRetido", {8, 62, 110, 16}, "Base ST Retido");
+  LabelBaseSTRetido = Rotulo(sem, "LabelBaseSTRetido", {8, 62, 100, 16}, "Base ST Retido");
   DbEdtBaseSAproveitamentoICMSST =
-      Campo(sem, "DbEdtBaseSAproveitamentoICMSST", {8, 78, 110, 23}, "BASE_CALCULO_ICMS_ST_RETIDO");
-  LabelAliquotaSTRetido = Rotulo(sem, "LabelAliquotaSTRetido", {126, 62, 100, 16}, "Alíquota Retido");
+      Campo(sem, "DbEdtBaseSAproveitamentoICMSST", {8, 78, 100, 23}, "BASE_CALCULO_ICMS_ST_RETIDO");
+  LabelAliquotaSTRetido = Rotulo(sem, "LabelAliquotaSTRetido", {114, 62, 90, 16}, "Alíquota Retido");
   DbEdtAliquotaSAproveitamentoICMSST =
-      Campo(sem, "DbEdtAliquotaSAproveitamentoICMSST", {126, 78, 80, 23}, "ALIQUOTA_ICMS_ST_RETIDO");
-  LabelReducaoSTRetido = Rotulo(sem, "LabelReducaoSTRetido", {214, 62, 100, 16}, "% Redução Retido");
+      Campo(sem, "DbEdtAliquotaSAproveitamentoICMSST", {114, 78, 80, 23}, "ALIQUOTA_ICMS_ST_RETIDO");
+  LabelReducaoSTRetido = Rotulo(sem, "LabelReducaoSTRetido", {208, 62, 110, 16}, "% Redução Retido");
   DbEdtReducaoSAproveitamentoICMSST =
-      Campo(sem, "DbEdtReducaoSAproveitamentoICMSST", {214, 78, 90, 23}, "ALIQUOTA_RED_ICMS_ST_RETIDO");
-  LabelValorSTRetido = Rotulo(sem, "LabelValorSTRetido", {312, 62, 110, 16}, "Valor ST Retido");
+      Campo(sem, "DbEdtReducaoSAproveitamentoICMSST", {208, 78, 90, 23}, "ALIQUOTA_RED_ICMS_ST_RETIDO");
+  LabelValorSTRetido = Rotulo(sem, "LabelValorSTRetido", {322, 62, 100, 16}, "Valor ST Retido");
   DbEdtValorSAproveitamentoICMSST =
-      Campo(sem, "DbEdtValorSAproveitamentoICMSST", {312, 78, 110, 23}, "VALOR_ICMS_ST_RETIDO");
+      Campo(sem, "DbEdtValorSAproveitamentoICMSST", {322, 78, 100, 23}, "VALOR_ICMS_ST_RETIDO");
   LabelOperacaoDief = Rotulo(TabSheet4, "LabelOperacaoDief", {8, 80, 120, 16}, "Operação DIEF");
   DBLCBOperacaoDief = Add<TDBLookupComboBox>(
       this, "DBLCBOperacaoDief",

@@ -196,6 +196,8 @@ public:
   TDBEdit* DbEdtAliquotaAproveitamentoICMSST;
   TLabel* LabelValorST;
   TDBEdit* DbEdtValorAproveitamentoICMSST;
+  TLabel* LabelAnulacaoST;
+  TDBEdit* DbEdtAnulacaoAproveitamentoICMSST;  // ANULACAO_PROPORCIONAL
   TLabel* LabelFormatoST;
   TDBLookupComboBox* DBLCBFormatoICMSST;
   TLabel* LabelBaseSTRetido;

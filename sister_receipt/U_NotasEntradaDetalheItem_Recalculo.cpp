@@ -235,6 +235,7 @@ void TF_NotasEntradaDetalheItem::verifica_situacao(const std::string& situacao_i
   Habilita(DbEdtBaseCalculoAproveitamentoICMSST, comCredito);
   Habilita(DbEdtAliquotaAproveitamentoICMSST, comCredito);
   Habilita(DbEdtReducaoAproveitamentoICMSST, comCredito);
+  Habilita(DbEdtAnulacaoAproveitamentoICMSST, comCredito);
   DBLCBFormatoICMSST->SetEnabled(!comCredito);
   DBLCBFormatoICMSST->SetColor(comCredito ? clInactiveBorder : clWindow);
   if (comCredito) {
@@ -245,9 +246,8 @@ void TF_NotasEntradaDetalheItem::verifica_situacao(const std::string& situacao_i
                        DbEdtReducaoSAproveitamentoICMSST, DbEdtValorSAproveitamentoICMSST})
       Habilita(e, false);
   } else {
-    for (const char* c : {"BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST"}) Define(c, 0);
-    // The proportional annulment is not kept on this installation's item rows yet.
-    if (item.FindField("ANULACAO_PROPORCIONAL")) Define("ANULACAO_PROPORCIONAL", 0);
+    for (const char* c : {"BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST", "ANULACAO_PROPORCIONAL"})
+      Define(c, 0);
     const std::string formato = Texto(item, "FORMATO_ICMS_ST_RETIDO");
     const bool retido = formato == "1" || formato == "2";
     for (TDBEdit* e : {DbEdtBaseSAproveitamentoICMSST, DbEdtAliquotaSAproveitamentoICMSST,

@@ -50,8 +50,13 @@ CREATE OR REPLACE VIEW norva_fis.v_op_st_dief_entrada (codigo, descricao) AS
 CREATE INDEX IF NOT EXISTS ix_observacao_imposto_empresa
   ON norva_mat.observacao_imposto (sequencial_natureza_operacao, codigo_tipo_imposto, codigo_empresa);
 
+-- The ST proportional annulment the item form takes beside the ST reduction (a rate, as the
+-- return item's).
+ALTER TABLE norva_mat.item_entrada ADD COLUMN IF NOT EXISTS anulacao_proporcional numeric(9,4);
+
 -- The item's IPI and PIS/COFINS situation descriptions come from their own registers (the
--- view is built again: its item columns are the table's as it now stands).
+-- view is built again: its item columns are the table's as it now stands, the proportional
+-- annulment among them).
 DROP VIEW IF EXISTS norva_mat.v_item_entrada;
 CREATE VIEW norva_mat.v_item_entrada AS
 SELECT i.*,

@@ -10,6 +10,7 @@
 
 #include "core/number_routines.h"
 #include "platform/base/exceptions.h"
+#include "platform/ui/graphics.h"
 
 #include <string>
 
@@ -84,6 +85,44 @@ TEST_F(ItensIrmaTest, TheSTTotalOfTheNoteIncludesTheSavedItem) {
   EXPECT_EQ(Item(97102, "valor_icms_st"), "12600");
   EXPECT_EQ(Valor("SELECT substituicao_icms FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 89001"),
             "12600");
+}
+
+// The ST proportional annulment is typed beside the ST reduction while the situation takes
+// the credit and reaches the table; a situation without ST credit locks the edit and stores 0.
+TEST_F(ItensIrmaTest, TheStAnnulmentIsTypedWithCreditAndClearedWithoutIt) {
+  NoItem(89001, 97102, [&](recv::testing::FormScript& f) {
+    f.SelectTab("PageControl2", "TabSheet4")
+        .Do([&](TForm&) {
+          TDBEdit* anulacao = F_NotasEntradaDetalheItem->DbEdtAnulacaoAproveitamentoICMSST;
+          EXPECT_TRUE(anulacao->Enabled());
+          EXPECT_EQ(anulacao->Color(), clWindow);
+        })
+        .Focus("DbEdtValorAproveitamentoICMSST")
+        .Type("DbEdtValorAproveitamentoICMSST", "12600")
+        .Focus("DbEdtAnulacaoAproveitamentoICMSST")
+        .Type("DbEdtAnulacaoAproveitamentoICMSST", "25,5")
+        .Focus("DbEdtAliquotaAproveitamentoICMSST")
+        .Click("B_Grava");
+  });
+  EXPECT_EQ(Item(97102, "(anulacao_proporcional = 25.5)::int"), "1");
+
+  NoItem(89001, 97102, [&](recv::testing::FormScript& f) {
+    f.SelectTab("PageControl2", "TabSheet4")
+        .Focus("DbEdtValorAproveitamentoICMSST")
+        .Type("DbEdtValorAproveitamentoICMSST", "0")
+        .SelectTab("PageControl2", "TabSheet5")
+        .Focus("DBEdit23")
+        .Type("DBEdit23", "000")
+        .Focus("DBEdit4")
+        .Do([&](TForm&) {
+          TDBEdit* anulacao = F_NotasEntradaDetalheItem->DbEdtAnulacaoAproveitamentoICMSST;
+          EXPECT_FALSE(anulacao->Enabled());
+          EXPECT_EQ(anulacao->Color(), clInactiveBorder);
+          EXPECT_EQ(Num(*F_NotasEntradaDetalheItem->MainTable, "ANULACAO_PROPORCIONAL"), 0);
+        })
+        .Click("B_Grava");
+  });
+  EXPECT_EQ(Item(97102, "codigo_situacao_tributaria || '/' || anulacao_proporcional"), "000/0");
 }
 
 // Closing without a post recomputes nothing.

@@ -21,7 +21,9 @@ void TPageControl::RemovePage(TTabSheet* page) {
   if (page == activePage_) {
     TTabSheet* next = FindNextPage(page);
     activePage_ = nullptr;
-    if (next != page) SetActivePage(next);
+    // A form going away shows no other page: that page's handlers would read what is already freed.
+    const TForm* form = ParentForm();
+    if (next != page && !IsDestroying() && !(form && form->IsDestroying())) SetActivePage(next);
   }
   std::erase(pages_, page);
   Changed("Pages");

@@ -56,6 +56,16 @@ TEST_F(ControlsTest, ASheetShowsEachTimeItBecomesTheActivePage) {
   EXPECT_EQ(events, (std::vector<std::string>{"show2", "show1", "show2"}));
 }
 
+// Freeing the form removes its pages one by one; none of them shows on the way out (its
+// handler would read rows the closing forms have already freed).
+TEST_F(ControlsTest, AFormGoingAwayShowsNoOtherPage) {
+  form->PageControl1->SetActivePage(form->TabSheet2);
+  form->TabSheet1->OnShow = Record("show1");
+  form->TabSheet2->OnShow = Record("show2");
+  form.reset();
+  EXPECT_TRUE(events.empty());
+}
+
 TEST_F(ControlsTest, HidingTheTabOfTheActivePageMovesToTheNextAndTheUserCannotChooseIt) {
   TPageControl& pages = *form->PageControl1;
   form->TabSheet1->SetTabVisible(false);

@@ -7,7 +7,10 @@
 #include <string>
 
 namespace {
-thread_local std::string resposta;
+// The reply stays valid until the next call, as with the partner's library. Not thread_local:
+// the leak check at exit walks every thread's storage, and a loaded library's dynamic block
+// has crashed its tracer.
+std::string resposta;
 }
 
 #ifndef NOME_ENVIO

@@ -24,8 +24,6 @@
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
 
-std::string SqlContaPlanoUnificado(int Referenciada, bool Pesquisa, bool EmpresaPropria);
-
 namespace {
 
 TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo& Dialogo() {
@@ -332,7 +330,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Objeto_Custo_EmpenhoBeforePost(TDataSe
     if (!DataSet.FieldByName("CODIGO_EMPENHO").IsNull()) {
       TQuery q("Q_ContaValida");
       q.DatabaseName = "Data_Base";
-      q.SQL.SetText(SqlContaPlanoUnificado(NotaReferenciada(), false, true));
+      q.SQL.SetText(TF_Objeto_Custo_Detalhe::SqlContaPlanoUnificado(NotaReferenciada(), false, true));
       for (const auto& [nome, valor] : {std::pair<const char*, double>{"CODIGO_EMPRESA", Num(Nota(), "CODIGO_EMPRESA")},
                                         {"SEQUENCIAL_NOTA_ENTRADA", Num(Nota(), "SEQUENCIAL_NOTA_ENTRADA")},
                                         {"CODIGO_MATERIAL", Num(item, "CODIGO_MATERIAL")},

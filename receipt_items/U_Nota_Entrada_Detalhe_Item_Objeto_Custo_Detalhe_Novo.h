@@ -1,99 +1,30 @@
 #pragma once
-// The record form of one row of an item's cost distribution: account or commitment, cost
-// object, asset, fuel and odometer, service order and amount. It edits the item form's
-// Q_Objeto_Custo_Empenho; the row checks run in the item form when the row is posted.
-#include "framework/C_DetailGrid2.h"
-
-#include "platform/db/query.h"
-#include "platform/ui/buttons.h"
-#include "platform/ui/containers.h"
-#include "platform/ui/db_edits.h"
-#include "platform/ui/labels.h"
-
-#include <string>
+// The newer item form's record form of one row of the item's cost distribution
+// (F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo).
+#include "receipt_items/rotinas/objeto_custo_detalhe_form.h"
 
 class TF_Nota_Entrada_Detalhe_Item_Novo;
 
-class TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo : public TF_DetailGrid2 {
+class TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo : public TF_Objeto_Custo_Detalhe {
 public:
-  TQuery Q_INFORMAR_EQUIPAMENTO{"Q_INFORMAR_EQUIPAMENTO"};
-  TQuery Q_ObjCusto{"Q_ObjCusto"};
-  TQuery Q_ContaContabil{"Q_ContaContabil"};
-
-  TGroupBox* GroupBox1;
-  TLabel* Label2;
-  TDBEdit* DBEdit2;
-  TSpeedButton* b_empenho;
-  TDBText* DBText2;
-  TLabel* Label1;
-  TDBEdit* DBEdit1;
-  TSpeedButton* b_objeto_custo;
-  TDBText* DBText1;
-  TLabel* Label5;
-  TDBEdit* DBEdit4;
-  TSpeedButton* b_equipamento;
-  TDBText* DBText5;
-  TGroupBox* gpbFrotas;
-  TDBEdit* edtQuantidadeComb;
-  TDBEdit* edtKMAtual;
-  TGroupBox* grpManutencaoIndustrial;
-  TDBEdit* DBEditQTOS;
-  TDBEdit* DBEditNROS;
-  TSpeedButton* b_pesquisaOrdemServicoFrotas;
-  TDBText* DBTextDescOS;
-  TPanel* PNtopo;
-  TDBText* DBText3;
-  TDBText* DBText4;
-  TDBEdit* DBEdit3;
-  TGroupBox* gpOrdemServicoFrotas;
-  TDBEdit* DBEdit5;
-  TDBEdit* DBEdit6;
-  TSpeedButton* b_OrdemServicoFrotas;
-  TDBText* DBText6;
-
   // The item form whose distribution row this edits.
   TF_Nota_Entrada_Detalhe_Item_Novo* Item = nullptr;
-  int plano_contas_unificado = 0;
 
   TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo(TComponent* AOwner, TF_Nota_Entrada_Detalhe_Item_Novo* AItem);
   ~TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo() override;
 
-  void FormShow(TObject* Sender) override;
-  void B_NovoClick(TObject* Sender) override;
-  void b_empenhoClick(TObject* Sender);
-  void DBEdit2Exit(TObject* Sender);
-  void DBEdit2KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-  void b_objeto_custoClick(TObject* Sender);
-  void DBEdit1Exit(TObject* Sender);
-  void DBEdit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-  void b_equipamentoClick(TObject* Sender);
-  void DBEdit4Exit(TObject* Sender);
-  void DBEdit4KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-  void b_pesquisaOrdemServicoFrotasClick(TObject* Sender);
-  void DBEditNROSExit(TObject* Sender);
-  void DBEditNROSKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-  void b_OrdemServicoFrotasClick(TObject* Sender);
-  void DBEdit6Exit(TObject* Sender);
-  void DBEdit6KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-  void DBEdit3Exit(TObject* Sender);
-
-  void Atualiza_Valores();
-  void verifica_conta_contabil(double codigo_empenho);
   double CalculaTotais(double Valor, double& distribuido);
 
-  // The account mode: A direct application, B unified chart, C the user's commitments.
-  char ModoConta();
-  // The selection of the allowed accounts of the current mode: by the search words
-  // (Pesquisa) or by the typed code.
-  std::string SqlContas(bool Pesquisa);
-  // The allowed cost objects: by the search words or by the typed code.
-  std::string SqlObjetosCusto(bool Pesquisa);
-
-private:
-  TQuery& Linha();
-  TQuery& Nota();
-  // Binds the parameters a selection of this form uses that the query has.
-  void Vincula(TQuery& q);
+protected:
+  TQuery& Linha() override;
+  TQuery& Nota() override;
+  TDataSet& ItemEditado() override;
+  TQuery& TotalCusto() override;
+  TQuery& ViagemDespesa() override;
+  bool MaterialFamiliaCombustivel() override;
+  bool AplicacaoDireta() override;
+  int NotaReferenciada() override;
+  TQuery& OrdensServicoIndustriais() override;
 };
 
 extern TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo* F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo;

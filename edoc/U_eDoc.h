@@ -41,6 +41,7 @@
 #include "platform/ui/timer.h"
 
 #include <memory>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -317,6 +318,12 @@ public:
   bool verificarCertificadoVencido(const std::string& retorno);
   std::string Get(const std::string& caminho);
   std::string Post(const std::string& caminho, const std::vector<std::string>& linhas);
+  // The document's XML and PDF mailed by the server (caminho "nfe/email", "cte/email", ...),
+  // one request per address of emails' column EMAIL; each answer is checked and its line,
+  // made by linhaEnviado from the answer and the address, logged in green.
+  void enviarEmailsEDoc(TQuery& emails, const std::string& caminho, const std::string& chave,
+                        const std::string& assunto, const std::string& texto,
+                        const std::function<std::string(const std::string& resposta, const std::string& email)>& linhaEnviado);
 
   // Answers shared by every kind.
   void interpretarRetorno(const std::string& linha, TRetornoManager& result, double id_nota);

@@ -83,6 +83,26 @@ std::string TF_eDoc::Post(const std::string& caminho, const std::vector<std::str
   return IdHTTP1.Post(ServerURL + caminho, linhas);
 }
 
+void TF_eDoc::enviarEmailsEDoc(TQuery& emails, const std::string& caminho, const std::string& chave,
+                               const std::string& assunto, const std::string& texto,
+                               const std::function<std::string(const std::string&, const std::string&)>& linhaEnviado) {
+  for (emails.First(); !emails.Eof(); emails.Next()) {
+    const std::string endereco = Texto(emails, "EMAIL");
+    const std::vector<std::string> campos = {"EmailDestinatario=" + UrlEncodeFormulario(endereco),
+                                             "ChaveNota=" + UrlEncodeFormulario(chave),
+                                             "EmailCCo=",
+                                             "EmailCC=",
+                                             "Assunto=" + UrlEncodeFormulario(assunto),
+                                             "Texto=" + UrlEncodeFormulario(texto),
+                                             "AnexaPDF=1"};
+    exibirLog("Enviando email...", clBlack);
+    const std::string resposta = Post(CaminhoEDoc(caminho), campos);
+    exibirLog("Recuperando retorno...", clBlack);
+    validaException(resposta);
+    exibirLog(linhaEnviado(resposta, endereco), clGreen);
+  }
+}
+
 void TF_eDoc::validaException(const std::string& retorno) {
   if (!ExcecaoEDoc(retorno)) return;
   throw Exception(TextoExcecaoEDoc(retorno, delimitador));

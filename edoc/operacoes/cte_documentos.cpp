@@ -139,20 +139,9 @@ void TF_eDoc::enviarEmailCTe(const std::string& chave, const std::string& nome, 
       return;
     }
     // 3. One request per billing address.
-    for (emails->First(); !emails->Eof(); emails->Next()) {
-      const std::vector<std::string> campos = {"EmailDestinatario=" + UrlEncodeFormulario(Texto(*emails, "EMAIL")),
-                                               "ChaveNota=" + UrlEncodeFormulario(chave),
-                                               "EmailCCo=",
-                                               "EmailCC=",
-                                               "Assunto=" + UrlEncodeFormulario(assunto),
-                                               "Texto=" + UrlEncodeFormulario(texto),
-                                               "AnexaPDF=1"};
-      exibirLog("Enviando email...", clBlack);
-      const std::string resposta = Post(CaminhoEDoc("cte/email"), campos);
-      exibirLog("Recuperando retorno...", clBlack);
-      validaException(resposta);
-      exibirLog(SemPrimeiroOk(resposta) + "! CTe: " + numero + " ! Destinatário :" + nome, clGreen);
-    }
+    enviarEmailsEDoc(*emails, "cte/email", chave, assunto, texto, [&](const std::string& resposta, const std::string&) {
+      return SemPrimeiroOk(resposta) + "! CTe: " + numero + " ! Destinatário :" + nome;
+    });
   } catch (const EAbort&) {
     habilitarBotoes(true, false);
     throw;

@@ -81,21 +81,9 @@ void TF_eDoc::enviaEmailMDFe(const std::string& chave, double id_mdfe, const std
     exibirLog("Carregando parâmetros...", clBlack);
     // 2. One request per address; 3. none sends nothing.
     auto emails = Consulta(kSqlMDFeEmail, {{"ID_MDFE", Variant(id_mdfe)}});
-    for (emails->First(); !emails->Eof(); emails->Next()) {
-      const std::string endereco = Texto(*emails, "EMAIL");
-      const std::vector<std::string> campos = {"EmailDestinatario=" + UrlEncodeFormulario(endereco),
-                                               "ChaveNota=" + UrlEncodeFormulario(chave),
-                                               "EmailCCo=",
-                                               "EmailCC=",
-                                               "Assunto=" + UrlEncodeFormulario(assunto),
-                                               "Texto=" + UrlEncodeFormulario(texto),
-                                               "AnexaPDF=1"};
-      exibirLog("Enviando email...", clBlack);
-      const std::string resposta = Post(CaminhoEDoc("mdfe/email"), campos);
-      exibirLog("Recuperando retorno...", clBlack);
-      validaException(resposta);
-      exibirLog(resposta + "! MDFe: " + numero + " ! Destinatário :" + endereco, clGreen);
-    }
+    enviarEmailsEDoc(*emails, "mdfe/email", chave, assunto, texto, [&](const std::string& resposta, const std::string& email) {
+      return resposta + "! MDFe: " + numero + " ! Destinatário :" + email;
+    });
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {

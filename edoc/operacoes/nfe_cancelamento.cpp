@@ -419,20 +419,9 @@ void TF_eDoc::enviarEmailNFe(const std::string& chave, const std::string& destin
       return;
     }
     // 3. One request per address.
-    for (emails->First(); !emails->Eof(); emails->Next()) {
-      const std::vector<std::string> campos = {"EmailDestinatario=" + UrlEncodeFormulario(Texto(*emails, "EMAIL")),
-                                               "ChaveNota=" + UrlEncodeFormulario(chave),
-                                               "EmailCCo=",
-                                               "EmailCC=",
-                                               "Assunto=" + UrlEncodeFormulario(assunto),
-                                               "Texto=" + UrlEncodeFormulario(texto),
-                                               "AnexaPDF=1"};
-      exibirLog("Enviando email...", clBlack);
-      const std::string resposta = Post(CaminhoEDoc("nfe/email"), campos);
-      exibirLog("Recuperando retorno...", clBlack);
-      validaException(resposta);
-      exibirLog(Trim(resposta) + "! Nota: " + numero + " ! Destinatário :" + destinatario, clGreen);
-    }
+    enviarEmailsEDoc(*emails, "nfe/email", chave, assunto, texto, [&](const std::string& resposta, const std::string&) {
+      return Trim(resposta) + "! Nota: " + numero + " ! Destinatário :" + destinatario;
+    });
   } catch (const EAbort&) {
     habilitarBotoes(true, false);
     throw;

@@ -3,7 +3,6 @@
 #include "sister_receipt/U_CartaCorrecaoEletronicaDetalhe.h"
 #include "sister_receipt/U_CartaCorrecaoEletronicaImpressao.h"
 
-#include "core/mascara_documento.h"
 #include "core/rotinas_tela.h"
 #include "core/shell_files.h"
 #include "platform/base/exceptions.h"
@@ -110,6 +109,7 @@ TF_CartaCorrecaoEletronica::TF_CartaCorrecaoEletronica(TComponent* AOwner) : TF_
   }
   B_Pesquisa_Principal = NovoBotao("B_Pesquisa_Principal", "&Reenviar Email", 1);
   B_Pesquisa_Principal->SetHint("Reenviar Email");
+  B_Pesquisa_Principal->SetIconName("mail-send");
   B_Pesquisa_Principal->OnClick = Bind(this, &F::B_Pesquisa_PrincipalClick);
   B_Filtro = NovoBotao("B_Filtro", "Pre&view", 2);
   B_Filtro->SetHint("Preview CCe");
@@ -119,6 +119,10 @@ TF_CartaCorrecaoEletronica::TF_CartaCorrecaoEletronica(TComponent* AOwner) : TF_
   B_Print->OnClick = Bind(this, &F::B_PrintClick);
   PosicionaBotao(B_Print, 3);
   PosicionaBotao(B_Sair, 4);
+  // The resend's caption is wider than a button: it takes half a button more, the others
+  // after it move on.
+  B_Pesquisa_Principal->SetWidth(LarguraBotao + LarguraBotao / 2);
+  for (TSpeedButton* b : {B_Filtro, B_Print, B_Sair}) b->SetLeft(b->Left() + LarguraBotao / 2);
   ReenviarEmail1 = NovoItem(PopupMenu1, "ReenviarEmail1", "Reenviar Email", "Ctrl+R");
   ItemDoBotao(ReenviarEmail1, B_Pesquisa_Principal);
   Preview1 = NovoItem(PopupMenu1, "Preview1", "Pre&view", "Ctrl+V");
@@ -185,7 +189,6 @@ void TF_CartaCorrecaoEletronica::gerenciarCCE(int id_nota_fiscal, int& qtdeCCe) 
                             MB_OK | MB_ICONWARNING);
     Abort();
   }
-  Q_NFe.FieldByName("CNPJ_CPF_DEST").EditMask = MascaraDocumento(Texto(Q_NFe, "CNPJ_CPF_DEST"));
   setaLabelsNotaEntradaSaida(static_cast<short>(Inteiro(Q_NFe, "TIPO_DOCUMENTO")));
   ReabreLista(Variant());
   auto contaCartas = [&] {

@@ -6,6 +6,7 @@
 // goods-receipt list creates the form per command, calls gerenciarCCE and releases it.
 #include "framework/C_EntryGrid5.h"
 
+#include "core/mascara_documento.h"
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
@@ -37,6 +38,7 @@ class TF_CartaCorrecaoEletronica : public TF_EntryGrid5 {
 public:
   TQuery Q_NFe{"Q_NFe"};
   TDataSource DS_NFe{"DS_NFe", &Q_NFe};
+  TMascarasDocumento MascarasNFe{&DS_NFe, {"CNPJ_CPF_DEST"}};
   TUpdateSQL Upd_MainTable{"Upd_MainTable"};
   TQuery Q_MainTable{"MainTable"};
   TDataSource DS_CartaCorrecao{"DS_CartaCorrecao", &Q_MainTable};

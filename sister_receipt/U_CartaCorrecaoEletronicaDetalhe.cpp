@@ -17,6 +17,8 @@ TF_CartaCorrecaoEletronicaDetalhe::TF_CartaCorrecaoEletronicaDetalhe(TComponent*
   Novo1->SetEnabled(false);
   Novo1->SetVisible(false);
   B_Grava->SetCaption("&OK");
+  PosicionaBotao(B_Grava, 0);
+  PosicionaBotao(B_Sair, 1);
   B_Grava->SetHint("Enviar a Carta de Correção");
 
   GroupBox1 = Add<TGroupBox>(this, "GroupBox1", {.Align = alTop, .Height = 200, .Caption = "Texto da Correção"});

@@ -24,6 +24,7 @@ TF_CartaCorrecaoEletronicaImpressao::TF_CartaCorrecaoEletronicaImpressao(TCompon
   SetHeight(190);
   B_Imprime = NovoBotao("B_Imprime", "&Imprime", 0);
   B_Imprime->SetHint("Imprimir CCe");
+  B_Imprime->SetIconName("document-print");
   B_Imprime->OnClick = Bind(this, &F::B_ImprimeClick);
   PosicionaBotao(B_Sair, 1);
 

@@ -140,7 +140,7 @@ TF_CartaCorrecaoEletronica::TF_CartaCorrecaoEletronica(TComponent* AOwner) : TF_
   };
   const Campo campos[] = {
       {&lblIdNotaFiscal, "lblIdNotaFiscal", "Id NF-e", &DBEdit1, "DBEdit1", "ID_NOTA_FISCAL", {8, 22, 80, 23}},
-      {&lblEspecie, "lblEspecie", "Espécie", &DBEdit2, "DBEdit2", "ESPECIE", {96, 22, 56, 23}},
+      {&lblTipoNota, "lblTipoNota", "Espécie", &DBEdit2, "DBEdit2", "ESPECIE", {96, 22, 56, 23}},
       {&lblSerie, "lblSerie", "Série", &DBEdit3, "DBEdit3", "SERIE", {160, 22, 48, 23}},
       {&lblNumeroDocumento, "lblNumeroDocumento", "Número", &DBEdit4, "DBEdit4", "NUMERO_DOCUMENTO", {216, 22, 90, 23}},
       {&lblChaveAcesso, "lblChaveAcesso", "Chave de Acesso", &DBEdit5, "DBEdit5", "CHAVE_ACESSO", {314, 22, 380, 23}},

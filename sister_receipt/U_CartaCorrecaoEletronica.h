@@ -49,7 +49,7 @@ public:
   TIdHTTP IdHTTP1;
 
   TPanel* Panel1;
-  TLabel *lblIdNotaFiscal, *lblEspecie, *lblSerie, *lblNumeroDocumento, *lblChaveAcesso, *lblDataEmissao,
+  TLabel *lblIdNotaFiscal, *lblTipoNota, *lblSerie, *lblNumeroDocumento, *lblChaveAcesso, *lblDataEmissao,
       *lblDataSaidaEntrada, *lblCodigoEntidade, *lblCnpjCpfDest, *lblNomeDest, *lblValorTotal;
   TDBEdit *DBEdit1, *DBEdit2, *DBEdit3, *DBEdit4, *DBEdit5, *DBEdit6, *DBEdit7, *DBEdit8, *DBEdit9, *DBEdit10,
       *DBEdit11;

@@ -169,6 +169,19 @@ TEST_F(CartasCorrecaoTest, AnNfeWithoutLettersShowsOneEmptyRowWithItsCommandsOff
      }).Click("B_Sair");
   });
   EXPECT_EQ(qtde, 0);
+
+  // The first letter is number 1, and once it stands the commands are on.
+  ui.ExpectMessage("Carta de Correção enviada com sucesso! ").OfType(mtInformation);
+  const int depois = Abre([&](FormScript& s) {
+    Envia(s, "Peso correto");
+    s.Do([&](TForm&) {
+       EXPECT_EQ(cartas->Q_MainTable.RecordCount(), 1);
+       for (TSpeedButton* b : {cartas->B_Pesquisa_Principal, cartas->B_Filtro, cartas->B_Print})
+         EXPECT_TRUE(b->Enabled()) << b->Name();
+     }).Click("B_Sair");
+  });
+  EXPECT_EQ(depois, 1);
+  EXPECT_EQ(Pedidos("/envia").at(0).Campos.at("SeqEvento"), "1");
 }
 
 TEST_F(CartasCorrecaoTest, AnAuthorisedSendRegistersTheLetterWithItsProtocolAndMailsItsXml) {
@@ -295,6 +308,7 @@ TEST_F(CartasCorrecaoTest, TheServerSituationOrAClosedPortStopsTheSendBeforeItGo
   ASSERT_FALSE(Log().empty());
   EXPECT_TRUE(Log().back().Negrito);
   for (const TLinhaColorida& l : Log()) EXPECT_EQ(l.Texto.find("demo-serra"), std::string::npos) << l.Texto;
+  for (const auto& m : ui.Messages()) EXPECT_EQ(m.request.Text.find("demo-serra"), std::string::npos) << m.request.Text;
   EXPECT_EQ(Cartas(), 2);
 }
 

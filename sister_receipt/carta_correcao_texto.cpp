@@ -100,3 +100,28 @@ TRetornoEnvioCCe LeRetornoEnvioCCe(std::string_view resposta, std::string_view d
 int ProximoEventoCCe(int maiorGravado, int rejeitadoDuplicado) {
   return std::max(maiorGravado + 1, rejeitadoDuplicado > 0 ? rejeitadoDuplicado + 1 : 0);
 }
+
+std::string TextoExcecaoCCe(std::string_view resposta, std::string_view delimitador) {
+  std::string_view resto = resposta;
+  for (int n = 0; n < 2 && !delimitador.empty(); ++n) {
+    const std::size_t pos = resto.find(delimitador);
+    if (pos == std::string_view::npos) break;
+    resto = resto.substr(pos + delimitador.size());
+  }
+  return std::string(resto);
+}
+
+TRetornoConsultaCCe LeRetornoConsultaCCe(std::string_view resposta, std::string_view delimitador) {
+  return {CampoEDoc(resposta, delimitador, 3), CampoEDoc(resposta, delimitador, 4)};
+}
+
+std::vector<std::string> ImpressorasEDoc(std::string_view lista) {
+  std::vector<std::string> nomes;
+  for (std::size_t inicio = 0; inicio <= lista.size();) {
+    const std::size_t fim = std::min(lista.find(';', inicio), lista.size());
+    std::string nome = Trim(lista.substr(inicio, fim - inicio));
+    if (!nome.empty()) nomes.push_back(std::move(nome));
+    inicio = fim + 1;
+  }
+  return nomes;
+}

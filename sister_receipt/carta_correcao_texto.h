@@ -34,6 +34,19 @@ struct TRetornoEnvioCCe {
 };
 TRetornoEnvioCCe LeRetornoEnvioCCe(std::string_view resposta, std::string_view delimitador);
 
+// The error text of an exception reply: what follows the second delimiter (each cut only
+// where the delimiter is found).
+std::string TextoExcecaoCCe(std::string_view resposta, std::string_view delimitador);
+
+// The consultation reply: field 3 the motive, field 4 the situation.
+struct TRetornoConsultaCCe {
+  std::string Motivo, Situacao;
+};
+TRetornoConsultaCCe LeRetornoConsultaCCe(std::string_view resposta, std::string_view delimitador);
+
+// The printer names of the company's list (";" between them), trimmed, empty ones left out.
+std::vector<std::string> ImpressorasEDoc(std::string_view lista);
+
 // The next letter's number: the stored maximum + 1, and past a number the authority already
 // rejected as a duplicate ("573") during this opening of the list (0: none).
 int ProximoEventoCCe(int maiorGravado, int rejeitadoDuplicado);

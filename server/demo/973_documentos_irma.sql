@@ -5,15 +5,23 @@ UPDATE norva_nfe.nota_fiscal
        tipo_documento = 0, valor_total = coalesce(valor_total, 284300.00),
        nome_dest = coalesce(nome_dest, (SELECT razao_social FROM norva_mat.fornecedor WHERE codigo_fornecedor = 2001))
  WHERE id_nota_fiscal = 89001 AND numero_protocolo IS NULL;
+-- Its state's authority, recipient (the supplier of the steers, whose invoice addresses get
+-- the letters' XML) and entry date.
+UPDATE norva_nfe.nota_fiscal
+   SET uf = 52, id_entidade_dest = 1001,
+       cnpj_cpf_dest = (SELECT cgc FROM norva_mat.fornecedor WHERE codigo_fornecedor = 2001),
+       data_saida_entrada = data_emissao
+ WHERE id_nota_fiscal = 89001 AND uf IS NULL;
 
--- The first letter was e-mailed to the recipient, the second not yet.
 -- An own NF-e the authority denied: no letter can correct it.
 INSERT INTO norva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, chave_acesso, situacao, emitente, forma_emissao,
   usuario_criacao, data_criacao, numero_documento, serie, especie, data_emissao, tipo_documento)
 VALUES (97301, 1, '52261203487152000159550010000089121000973015', 'R', 0, 1, 'MSLIMA', localtimestamp(0) - interval '5 hour',
         8912, '1', 'NFe', current_date, 0)
 ON CONFLICT (id_nota_fiscal) DO NOTHING;
+UPDATE norva_nfe.nota_fiscal SET uf = 52 WHERE id_nota_fiscal = 97301 AND uf IS NULL;
 
+-- The first letter was e-mailed to the recipient, the second not yet.
 INSERT INTO norva_nfe.nota_fiscal_cce (id_nota_fiscal_cce, id_nota_fiscal, sequencial_evento, texto_correcao,
   numero_protocolo, data_registro_evento, usuario_criacao, data_criacao, data_ultimo_email, usuario_ultimo_email)
 VALUES

@@ -40,3 +40,6 @@ ALTER TABLE norva_nfe.nota_fiscal
   ADD COLUMN IF NOT EXISTS nome_dest varchar(200),
   ADD COLUMN IF NOT EXISTS id_entidade_dest numeric(10),
   ADD COLUMN IF NOT EXISTS tipo_documento numeric(1);
+-- The NF-e's state as the tax authority numbers it (NORVA_MAT.ESTADO.CODIGO_ORGAO_SEFAZ): the
+-- correction letter's authority and time zone.
+ALTER TABLE norva_nfe.nota_fiscal ADD COLUMN IF NOT EXISTS uf numeric(2);

@@ -67,4 +67,26 @@ TEST(CartaCorrecaoTexto, TheSendReplyAndTheNextNumberAreRead) {
   for (const auto& n : numeros) EXPECT_EQ(ProximoEventoCCe(n[0], n[1]), n[2]) << n[0] << " " << n[1];
 }
 
+TEST(CartaCorrecaoTexto, ExceptionRepliesConsultationsAndPrinterListsAreRead) {
+  const std::pair<const char*, const char*> excecoes[] = {
+      {"EXCEPTION|EspdManException|Falha programada no servidor", "Falha programada no servidor"},
+      {"EXCEPTION|Falha|com|barras", "com|barras"},  // only the first two cuts
+      {"EXCEPTION|sem segundo", "sem segundo"},
+      {"EXCEPTION sem delimitador", "EXCEPTION sem delimitador"},
+  };
+  for (const auto& [resposta, texto] : excecoes) EXPECT_EQ(TextoExcecaoCCe(resposta, "|"), texto) << resposta;
+
+  const TRetornoConsultaCCe c = LeRetornoConsultaCCe("|5226|Autorizado o uso da NF-e|AUTORIZADA|1|", "|");
+  EXPECT_EQ(c.Motivo, "Autorizado o uso da NF-e");
+  EXPECT_EQ(c.Situacao, "AUTORIZADA");
+  EXPECT_EQ(LeRetornoConsultaCCe("curta|linha", "|").Situacao, "");
+
+  const std::pair<const char*, std::vector<std::string>> listas[] = {
+      {"Impressora Padrão eDoc;EXPEDICAO-HP", {"Impressora Padrão eDoc", "EXPEDICAO-HP"}},
+      {" A ;; ;B;", {"A", "B"}},
+      {"", {}},
+  };
+  for (const auto& [lista, nomes] : listas) EXPECT_EQ(ImpressorasEDoc(lista), nomes) << lista;
+}
+
 }  // namespace

@@ -253,8 +253,9 @@ TEST_F(ListaIrmaTest, EventsNeedAnOwnIssuedNfeAndTheLetterCountIsWrittenIntoTheR
   // Letters sent since the list opened: the count goes into the row, through the header
   // checks (the note's key agrees with today's emission only on today's demo; the key field
   // of the detail is not enabled outside it).
-  server.exec("INSERT INTO norva_nfe.nota_fiscal_cce (id_nota_fiscal_cce, id_nota_fiscal) VALUES (1, 89001)");
-  ui.ExpectMessage(std::string(MensagemFuncaoIndisponivel)).OfType(mtInformation);
+  server.exec("INSERT INTO norva_nfe.nota_fiscal_cce (id_nota_fiscal_cce, id_nota_fiscal, sequencial_evento)"
+              " VALUES (1, 89001, 3)");
+  ui.OnForm("F_CartaCorrecaoEletronica").Click("B_Sair");
   UserInput::Click(*lista->btnCartaCorrecao);
   EXPECT_EQ(Inteiro(Notas(), "CCE"), 3);  // the demo's two letters and this one
   EXPECT_EQ(Notas().State(), dsBrowse);

@@ -1,0 +1,11 @@
+#include "sister_receipt/log_colorido.h"
+
+void TLogColorido::Adiciona(const std::string& texto, TColor cor) {
+  linhas_.push_back({texto, cor, cor == clRed});
+  Lines().Add(texto);
+}
+
+void TLogColorido::Limpa() {
+  linhas_.clear();
+  Lines().Clear();
+}

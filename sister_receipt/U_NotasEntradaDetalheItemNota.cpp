@@ -51,22 +51,39 @@ TF_NotasEntradaDetalheItemNota::TF_NotasEntradaDetalheItemNota(TComponent* AOwne
   const auto texto = [&](TWinControl* pai, const char* nome, const char* coluna) {
     return Add<TDBText>(this, nome, {.Parent = pai, .DataSource = Itens, .DataField = coluna});
   };
+  // A code edit with its lookup button; F3 in it clicks the button.
+  const auto codigo = [&](TWinControl* pai, const char* nome, const char* titulo, const char* coluna,
+                          const char* botao, TSpeedButton** campoBotao, TNotifyEvent busca) {
+    auto c = AddCaptionedField<TDBEdit>(this, nome,
+                                        {.Parent = pai,
+                                         .Caption = titulo,
+                                         .DataSource = Itens,
+                                         .DataField = coluna,
+                                         .ButtonName = botao,
+                                         .OnButtonClick = std::move(busca),
+                                         .OnKeyDown = Bind(this, &F::CampoKeyDown)});
+    *campoBotao = c.Button;
+    return c.Edit;
+  };
   Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 320});
   DBEdit1 = campo(Panel1, "DBEdit1", "Descrição", "DESCRICAO");
-  DBEdit2 = campo(Panel1, "DBEdit2", "Unidade", "CODIGO_UNIDADE_MEDIDA");
+  DBEdit2 = codigo(Panel1, "DBEdit2", "Unidade", "CODIGO_UNIDADE_MEDIDA", "SpeedButton1", &SpeedButton1,
+                   Bind(this, &F::SpeedButton1Click));
   DBText2 = texto(Panel1, "DBText2", "DESCRICAO_UNIDADE_MEDIDA");
   DBEdit3 = campo(Panel1, "DBEdit3", "Quantidade", "QUANTIDADE");
   DBEdit4 = campo(Panel1, "DBEdit4", "Peso", "PESO");
   DBEdit5 = campo(Panel1, "DBEdit5", "Valor Unitário", "VALOR_UNITARIO");
   DBText1 = texto(Panel1, "DBText1", "Valor Total");
-  DBEdit11 = campo(Panel1, "DBEdit11", "Classificação Fiscal", "CODIGO_CLASSIFICACAO_FISCAL");
+  DBEdit11 = codigo(Panel1, "DBEdit11", "Classificação Fiscal", "CODIGO_CLASSIFICACAO_FISCAL", "b_classificacao_fiscal",
+                    &b_classificacao_fiscal, Bind(this, &F::b_classificacao_fiscalClick));
   DBText13 = texto(Panel1, "DBText13", "DESCRICAO_CLASSIFICACAO_FISCAL");
   DBEdit12 = campo(Panel1, "DBEdit12", "NCM", "NCM");
   txtCfop = texto(Panel1, "txtCfop", "NOME_NATUREZA_OPERACAO");
   pcTrbutacao = Add<TPageControl>(this, "pcTrbutacao", {.Align = alClient});
   tbsIcms = Add<TTabSheet>(this, "tbsIcms", {.Parent = pcTrbutacao, .Caption = "ICMS"});
   tbsIcms->SetPageControl(pcTrbutacao);
-  DBEdit9 = campo(tbsIcms, "DBEdit9", "Situação Tributária", "CODIGO_SITUACAO_TRIBUTARIA");
+  DBEdit9 = codigo(tbsIcms, "DBEdit9", "Situação Tributária", "CODIGO_SITUACAO_TRIBUTARIA", "SpeedButton2", &SpeedButton2,
+                   Bind(this, &F::SpeedButton2Click));
   DBText3 = texto(tbsIcms, "DBText3", "DESCRICAO_SITUACAO_TRIBUTARIA");
   DBEdit6 = campo(tbsIcms, "DBEdit6", "Alíquota ICMS", "ALIQUOTA_ICMS");
   DBEdit7 = campo(tbsIcms, "DBEdit7", "% Redução", "REDUCAO_ICMS");
@@ -74,20 +91,25 @@ TF_NotasEntradaDetalheItemNota::TF_NotasEntradaDetalheItemNota(TComponent* AOwne
   Edt_IcmsDiferido = campo(tbsIcms, "Edt_IcmsDiferido", "% ICMS Diferido", "ICMS_DIFERIDO");
   tbsIpi = Add<TTabSheet>(this, "tbsIpi", {.Parent = pcTrbutacao, .Caption = "IPI"});
   tbsIpi->SetPageControl(pcTrbutacao);
-  DBEdit10 = campo(tbsIpi, "DBEdit10", "Situação Tributária", "SITUACAO_TRIBUTARIA_IPI");
+  DBEdit10 = codigo(tbsIpi, "DBEdit10", "Situação Tributária", "SITUACAO_TRIBUTARIA_IPI", "SpeedButton3", &SpeedButton3,
+                    Bind(this, &F::SpeedButton3Click));
   DBText4 = texto(tbsIpi, "DBText4", "DESCRICAO_SITUACAO_IPI");
   DBEdit8 = campo(tbsIpi, "DBEdit8", "Alíquota IPI", "ALIQUOTA_IPI");
   dbeValorIpi = campo(tbsIpi, "dbeValorIpi", "Valor IPI", "VALOR_IPI");
   tbsPisCofins = Add<TTabSheet>(this, "tbsPisCofins", {.Parent = pcTrbutacao, .Caption = "PIS/COFINS"});
   tbsPisCofins->SetPageControl(pcTrbutacao);
   dbeBaseCreditoPisCofins =
-      campo(tbsPisCofins, "dbeBaseCreditoPisCofins", "Base de Crédito", "CODIGO_BASE_CREDITO_PISCOFINS");
+      codigo(tbsPisCofins, "dbeBaseCreditoPisCofins", "Base de Crédito", "CODIGO_BASE_CREDITO_PISCOFINS",
+             "btnBaseCreditoPisCofins", &btnBaseCreditoPisCofins, Bind(this, &F::btnBaseCreditoPisCofinsClick));
   txtDescBaseCreditoPisCofins = texto(tbsPisCofins, "txtDescBaseCreditoPisCofins", "DESC_BASE_CREDITO_PC");
   dbeTipoCreditoPisCofins =
-      campo(tbsPisCofins, "dbeTipoCreditoPisCofins", "Tipo de Crédito", "CODIGO_TIPO_CREDITO_PISCOFINS");
+      codigo(tbsPisCofins, "dbeTipoCreditoPisCofins", "Tipo de Crédito", "CODIGO_TIPO_CREDITO_PISCOFINS",
+             "btnTipoCreditoPisCofins", &btnTipoCreditoPisCofins, Bind(this, &F::btnTipoCreditoPisCofinsClick));
   txtDescTipoCreditoPisCofins = texto(tbsPisCofins, "txtDescTipoCreditoPisCofins", "DESC_TIPO_CREDITO_PC");
   dbeSituacaoTributariaPisCofins =
-      campo(tbsPisCofins, "dbeSituacaoTributariaPisCofins", "Situação Tributária", "SITUACAO_TRIBUTARIA_PIS");
+      codigo(tbsPisCofins, "dbeSituacaoTributariaPisCofins", "Situação Tributária", "SITUACAO_TRIBUTARIA_PIS",
+             "btnSituacaoTributariaPisCofins", &btnSituacaoTributariaPisCofins,
+             Bind(this, &F::btnSituacaoTributariaPisCofinsClick));
   txtDescSituacaoTributariaPisCofins = texto(tbsPisCofins, "txtDescSituacaoTributariaPisCofins", "ST_PIS_COFINS");
   dbeBaseCalculoPisCofins = campo(tbsPisCofins, "dbeBaseCalculoPisCofins", "Base de Cálculo", "BASE_CALCULO_PIS");
   dbeAliquotaPis = campo(tbsPisCofins, "dbeAliquotaPis", "Alíquota PIS", "ALIQUOTA_PERCENTUAL_PIS");

@@ -58,14 +58,14 @@ TEST_F(DialogosIrmaDesenhoTest, TheCattleItemDialogShowsItsRecomputedTaxes) {
     EXPECT_EQ(Widget<QLineEdit>(window, "DBEdit43")->text(), "237.500,00");
     EXPECT_EQ(Widget<QLineEdit>(window, "DBEdit44")->text(), "0,00");
     EXPECT_EQ(Widget<QLabel>(window, "DBText3")->text(), "BOI GORDO");
-    Shoot(window, "F_NotasEntradaDetalheItemEspecie");
+    Shoot(window, "F_NotasEntradaDetalheItemGado");
     // PIS/COFINS 60 is not a taxed situation: its rates and values were zeroed on the total.
     F_NotasEntradaDetalheItemEspecie->PageControl4->SetActivePage(F_NotasEntradaDetalheItemEspecie->TabSheet13);
     QTest::qWait(50);
     EXPECT_EQ(Widget<QLineEdit>(window, "DBEdit52")->text(), "237.500,00");
     EXPECT_EQ(Widget<QLabel>(window, "DBText16")->text(),
               QStringLiteral("CRÉDITO PRESUMIDO - AQUISIÇÃO VINCULADA À RECEITA TRIBUTADA"));
-    Shoot(window, "F_NotasEntradaDetalheItemEspecie_PisCofins");
+    Shoot(window, "F_NotasEntradaDetalheItemGado_PisCofins");
   });
 }
 

@@ -19,8 +19,23 @@ TF_NotasEntradaDetalheItemDevolucao::TF_NotasEntradaDetalheItemDevolucao(TCompon
   const auto texto = [&](TWinControl* pai, const char* nome, const char* coluna) {
     return Add<TDBText>(this, nome, {.Parent = pai, .DataSource = Itens, .DataField = coluna});
   };
+  using F = TF_NotasEntradaDetalheItemDevolucao;
+  // A code edit with its search button; F3 in it clicks the button.
+  const auto codigo = [&](TWinControl* pai, const char* nome, const char* titulo, const char* coluna,
+                          const char* botao, TSpeedButton** campoBotao, TNotifyEvent busca) {
+    auto c = AddCaptionedField<TDBEdit>(this, nome,
+                                        {.Parent = pai,
+                                         .Caption = titulo,
+                                         .DataSource = Itens,
+                                         .DataField = coluna,
+                                         .ButtonName = botao,
+                                         .OnButtonClick = std::move(busca),
+                                         .OnKeyDown = Bind(this, &F::CampoKeyDown)});
+    *campoBotao = c.Button;
+    return c.Edit;
+  };
   Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 250});
-  DBEdit1 = campo(Panel1, "DBEdit1", "Produto", "CODIGO_PRODUTO");
+  DBEdit1 = codigo(Panel1, "DBEdit1", "Produto", "CODIGO_PRODUTO", "b_produto", &b_produto, Bind(this, &F::b_produtoClick));
   DBText2 = texto(Panel1, "DBText2", "DESCRICAO_PRODUTO");
   DBEdit3 = campo(Panel1, "DBEdit3", "Quantidade", "QUANTIDADE");
   DBEdit4 = campo(Panel1, "DBEdit4", "Valor Unitário", "VALOR_UNITARIO");
@@ -29,16 +44,24 @@ TF_NotasEntradaDetalheItemDevolucao::TF_NotasEntradaDetalheItemDevolucao(TCompon
   DBEdit7->SetEnabled(false);
   DBText1 = texto(Panel1, "DBText1", "VALOR_TOTAL");
   GroupBoxTributacao = Add<TGroupBox>(this, "GroupBoxTributacao", {.Align = alClient, .Caption = "Tributação"});
-  DBEditCFOP = campo(GroupBoxTributacao, "DBEditCFOP", "CFOP", "CODIGO_NATUREZA_OPERACAO");
+  DBEditCFOP = codigo(GroupBoxTributacao, "DBEditCFOP", "CFOP", "CODIGO_NATUREZA_OPERACAO", "btn_cfop", &btn_cfop,
+                      Bind(this, &F::btn_cfopClick));
   DBText5 = texto(GroupBoxTributacao, "DBText5", "DESCRICAO_NATUREZA_OPERACAO");
-  DBEdit5 = campo(GroupBoxTributacao, "DBEdit5", "NCM", "NCM");
+  DBEdit5 = AddCaptionedField<TDBEdit>(this, "DBEdit5",
+                                       {.Parent = GroupBoxTributacao,
+                                        .Caption = "NCM",
+                                        .DataSource = Itens,
+                                        .DataField = "NCM",
+                                        .OnKeyDown = Bind(this, &F::CampoKeyDown)})
+                .Edit;
   DBEditSeguro = campo(GroupBoxTributacao, "DBEditSeguro", "Seguro", "VALOR_SEGURO");
   DBEditFrete = campo(GroupBoxTributacao, "DBEditFrete", "Frete", "VALOR_FRETE");
   PageControl1 =
       Add<TPageControl>(this, "PageControl1", {.Parent = GroupBoxTributacao, .Align = alBottom, .Height = 250});
   tbsIcms = Add<TTabSheet>(this, "tbsIcms", {.Parent = PageControl1, .Caption = "ICMS"});
   tbsIcms->SetPageControl(PageControl1);
-  DBEdtSTributariaICMS = campo(tbsIcms, "DBEdtSTributariaICMS", "Situação Tributária", "SITUACAO_TRIBUTARIA_ICMS");
+  DBEdtSTributariaICMS = codigo(tbsIcms, "DBEdtSTributariaICMS", "Situação Tributária", "SITUACAO_TRIBUTARIA_ICMS",
+                                "btn_STributaria", &btn_STributaria, Bind(this, &F::btn_STributariaClick));
   DBEdtAliquotaICMS = campo(tbsIcms, "DBEdtAliquotaICMS", "Alíquota", "ALIQUOTA_ICMS_NFE");
   DBEdtReducaoICMS = campo(tbsIcms, "DBEdtReducaoICMS", "% Redução", "REDUCAO_BASE_ICMS");
   DBEdtBCICMS = campo(tbsIcms, "DBEdtBCICMS", "Base de Cálculo", "BASE_CALCULO_ICMS");
@@ -52,17 +75,21 @@ TF_NotasEntradaDetalheItemDevolucao::TF_NotasEntradaDetalheItemDevolucao(TCompon
   DBEdtAliquotaICMSST = campo(tbsIcmsSt, "DBEdtAliquotaICMSST", "Alíquota", "ALIQUOTA_ICMS_ST");
   tbsIpi = Add<TTabSheet>(this, "tbsIpi", {.Parent = PageControl1, .Caption = "IPI"});
   tbsIpi->SetPageControl(PageControl1);
-  DBEditSTributariaIPI = campo(tbsIpi, "DBEditSTributariaIPI", "Situação Tributária", "SITUACAO_TRIBUTARIA_IPI");
+  DBEditSTributariaIPI = codigo(tbsIpi, "DBEditSTributariaIPI", "Situação Tributária", "SITUACAO_TRIBUTARIA_IPI",
+                                "Btn_STributariaIPI", &Btn_STributariaIPI, Bind(this, &F::Btn_STributariaIPIClick));
   DBEdtAliquotaIPI = campo(tbsIpi, "DBEdtAliquotaIPI", "Alíquota", "ALIQUOTA_IPI_NFE");
   DBEdtBCIPI = campo(tbsIpi, "DBEdtBCIPI", "Base de Cálculo", "BASE_CALCULO_IPI");
   DBEdtValorImpostoIPI = campo(tbsIpi, "DBEdtValorImpostoIPI", "Valor IPI", "VALOR_IPI_NFE");
   tbsPisCofins = Add<TTabSheet>(this, "tbsPisCofins", {.Parent = PageControl1, .Caption = "PIS/COFINS"});
   tbsPisCofins->SetPageControl(PageControl1);
-  DBEdit49 = campo(tbsPisCofins, "DBEdit49", "Base de Crédito", "CODIGO_BASE_CREDITO");
+  DBEdit49 = codigo(tbsPisCofins, "DBEdit49", "Base de Crédito", "CODIGO_BASE_CREDITO", "b_base_credito", &b_base_credito,
+                    Bind(this, &F::b_base_creditoClick));
   DBText14 = texto(tbsPisCofins, "DBText14", "DESCRICAO_BASE_CREDITO");
-  DBEdit50 = campo(tbsPisCofins, "DBEdit50", "Tipo de Crédito", "CODIGO_TIPO_CREDITO");
+  DBEdit50 = codigo(tbsPisCofins, "DBEdit50", "Tipo de Crédito", "CODIGO_TIPO_CREDITO", "b_tipo_credito", &b_tipo_credito,
+                    Bind(this, &F::b_tipo_creditoClick));
   DBText15 = texto(tbsPisCofins, "DBText15", "DESCRICAO_TIPO_CREDITO");
-  DBEdit51 = campo(tbsPisCofins, "DBEdit51", "Situação Tributária", "SITUACAO_TRIBUTARIA_PIS");
+  DBEdit51 = codigo(tbsPisCofins, "DBEdit51", "Situação Tributária", "SITUACAO_TRIBUTARIA_PIS", "b_sit_pis_cofins",
+                    &b_sit_pis_cofins, Bind(this, &F::b_sit_pis_cofinsClick));
   DBEdit52 = campo(tbsPisCofins, "DBEdit52", "Base PIS/COFINS", "BASE_CALCULO_PIS");
   DBEdit53 = campo(tbsPisCofins, "DBEdit53", "Alíquota PIS", "ALIQUOTA_PERCENTUAL_PIS");
   DBEdit56 = campo(tbsPisCofins, "DBEdit56", "Valor PIS", "VALOR_PIS_NFE");

@@ -10,8 +10,10 @@
 #include "framework/C_DetailGrid2.h"
 #include "platform/db/query.h"
 
+#include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/db_edits.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/labels.h"
 #include "platform/ui/page_control.h"
 
@@ -21,6 +23,7 @@ class TF_NotasEntradaDetalheItemDevolucao : public TF_DetailGrid2 {
 public:
   TPanel* Panel1;
   TDBEdit* DBEdit1;  // product
+  TSpeedButton* b_produto;
   TDBText* DBText2;
   TDBEdit* DBEdit3;  // quantity
   TDBEdit* DBEdit4;  // unit price
@@ -29,6 +32,7 @@ public:
   TDBText* DBText1;  // total
   TGroupBox* GroupBoxTributacao;
   TDBEdit* DBEditCFOP;
+  TSpeedButton* btn_cfop;
   TDBText* DBText5;
   TDBEdit* DBEdit5;  // NCM
   TDBEdit* DBEditSeguro;
@@ -36,6 +40,7 @@ public:
   TPageControl* PageControl1;
   TTabSheet* tbsIcms;
   TDBEdit* DBEdtSTributariaICMS;
+  TSpeedButton* btn_STributaria;
   TDBEdit* DBEdtAliquotaICMS;
   TDBEdit* DBEdtReducaoICMS;
   TDBEdit* DBEdtBCICMS;
@@ -48,15 +53,19 @@ public:
   TDBEdit* DBEdtAliquotaICMSST;
   TTabSheet* tbsIpi;
   TDBEdit* DBEditSTributariaIPI;
+  TSpeedButton* Btn_STributariaIPI;
   TDBEdit* DBEdtAliquotaIPI;
   TDBEdit* DBEdtBCIPI;
   TDBEdit* DBEdtValorImpostoIPI;
   TTabSheet* tbsPisCofins;
   TDBEdit* DBEdit49;  // credit base
+  TSpeedButton* b_base_credito;
   TDBText* DBText14;
   TDBEdit* DBEdit50;  // credit type
+  TSpeedButton* b_tipo_credito;
   TDBText* DBText15;
   TDBEdit* DBEdit51;  // PIS/COFINS situation
+  TSpeedButton* b_sit_pis_cofins;
   TDBEdit* DBEdit52;  // PIS/COFINS base
   TDBEdit* DBEdit53;  // PIS rate
   TDBEdit* DBEdit56;  // PIS value
@@ -84,6 +93,7 @@ public:
   void FormShow(TObject* Sender) override;
 
   // Exits (and the entries that remember a field's text).
+  void DBEdit1Exit(TObject* Sender);  // product
   void DBEdit3Exit(TObject* Sender);  // quantity and weight
   void DBEdit4Exit(TObject* Sender);  // unit price
   void DBEditCFOPEnter(TObject* Sender);
@@ -99,6 +109,17 @@ public:
   void DBEdit50Exit(TObject* Sender);
   void DBEdit51Exit(TObject* Sender);
   void DBEdit53Exit(TObject* Sender);
+
+  // Searches (U_NotasEntradaDetalheItemDevolucao_Pesquisas.cpp); F3 in a code edit clicks its
+  // button, the NCM edit the CFOP's.
+  void CampoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void b_produtoClick(TObject* Sender);
+  void btn_cfopClick(TObject* Sender);
+  void btn_STributariaClick(TObject* Sender);
+  void Btn_STributariaIPIClick(TObject* Sender);
+  void b_base_creditoClick(TObject* Sender);
+  void b_tipo_creditoClick(TObject* Sender);
+  void b_sit_pis_cofinsClick(TObject* Sender);
 
 private:
   TDataSource* itens_;

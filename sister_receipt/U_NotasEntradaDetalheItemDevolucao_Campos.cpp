@@ -69,6 +69,7 @@ void F::DeclaraEventos() {
   for (TDBEdit* e : {DBEdit3, DBEdit2, DBEditSeguro, DBEditFrete, DBEdtReducaoICMS, DBEdtAliquotaICMSST,
                      DBEdtReducaoICMSST, DBEdtAliquotaIPI})
     e->OnEnter = lembra;
+  DBEdit1->OnExit = Bind(this, &F::DBEdit1Exit);
   DBEdit3->OnExit = Bind(this, &F::DBEdit3Exit);
   DBEdit2->OnExit = Bind(this, &F::DBEdit3Exit);
   DBEdit4->OnExit = Bind(this, &F::DBEdit4Exit);

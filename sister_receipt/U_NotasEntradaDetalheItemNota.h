@@ -5,8 +5,10 @@
 // their situations; the values are recomputed unrounded from the total.
 #include "framework/C_DetailGrid2.h"
 
+#include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/db_edits.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/labels.h"
 #include "platform/ui/page_control.h"
 
@@ -18,18 +20,21 @@ public:
   TPanel* Panel1;
   TDBEdit* DBEdit1;
   TDBEdit* DBEdit2;
+  TSpeedButton* SpeedButton1;
   TDBText* DBText2;
   TDBEdit* DBEdit3;
   TDBEdit* DBEdit4;
   TDBEdit* DBEdit5;
   TDBText* DBText1;
   TDBEdit* DBEdit11;
+  TSpeedButton* b_classificacao_fiscal;
   TDBText* DBText13;
   TDBEdit* DBEdit12;
   TDBText* txtCfop;
   TPageControl* pcTrbutacao;
   TTabSheet* tbsIcms;
   TDBEdit* DBEdit9;
+  TSpeedButton* SpeedButton2;
   TDBText* DBText3;
   TDBEdit* DBEdit6;
   TDBEdit* DBEdit7;
@@ -37,15 +42,19 @@ public:
   TDBEdit* Edt_IcmsDiferido;
   TTabSheet* tbsIpi;
   TDBEdit* DBEdit10;
+  TSpeedButton* SpeedButton3;
   TDBText* DBText4;
   TDBEdit* DBEdit8;
   TDBEdit* dbeValorIpi;
   TTabSheet* tbsPisCofins;
   TDBEdit* dbeBaseCreditoPisCofins;
+  TSpeedButton* btnBaseCreditoPisCofins;
   TDBText* txtDescBaseCreditoPisCofins;
   TDBEdit* dbeTipoCreditoPisCofins;
+  TSpeedButton* btnTipoCreditoPisCofins;
   TDBText* txtDescTipoCreditoPisCofins;
   TDBEdit* dbeSituacaoTributariaPisCofins;
+  TSpeedButton* btnSituacaoTributariaPisCofins;
   TDBText* txtDescSituacaoTributariaPisCofins;
   TDBEdit* dbeBaseCalculoPisCofins;
   TDBEdit* dbeAliquotaPis;
@@ -71,6 +80,16 @@ public:
   void dbeAliquotaPisExit(TObject* Sender);  // PIS and COFINS rates: their values
   void verifica_situacao_pis_cofins(double Situacao);
   void pcTrbutacaoChange(TObject* Sender);
+
+  // Lookups (U_NotasEntradaDetalheItemNota_Pesquisas.cpp); F3 in a code edit clicks its button.
+  void CampoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void SpeedButton1Click(TObject* Sender);  // unit
+  void SpeedButton2Click(TObject* Sender);  // ICMS situation
+  void SpeedButton3Click(TObject* Sender);  // IPI situation
+  void b_classificacao_fiscalClick(TObject* Sender);
+  void btnBaseCreditoPisCofinsClick(TObject* Sender);
+  void btnTipoCreditoPisCofinsClick(TObject* Sender);
+  void btnSituacaoTributariaPisCofinsClick(TObject* Sender);
 
 private:
   TDataSource* itens_;

@@ -16,3 +16,7 @@ ALTER TABLE norva_ven.devolucao_cliente_item
 
 ALTER TABLE norva_fis.classificacao_fiscal
   ADD COLUMN IF NOT EXISTS isencao_pis_cofins numeric(1);
+
+-- The return item's product exit reads the product's warehouse by its code.
+ALTER TABLE norva_ven.produto ADD COLUMN IF NOT EXISTS codigo_almoxarifado numeric(10);
+CREATE INDEX IF NOT EXISTS ix_produto_codigo_produto ON norva_ven.produto (codigo_produto);

@@ -6,7 +6,9 @@
 
 #include "sister_receipt/U_NotasEntradaDetalheItemDevolucao.h"
 
+#include "framework/C_PesquisaGlobal5.h"
 #include "platform/base/exceptions.h"
+#include "platform/ui/keys.h"
 
 #include <string>
 
@@ -147,6 +149,69 @@ TEST_F(DevolucaoDialogoTest, UnchangedExitsRecomputeNothing) {
     Sai(d.DBEditSeguro);
     EXPECT_DOUBLE_EQ(Num(item, "BASE_CALCULO_ICMS"), 694);
   });
+}
+
+// The product exit reads the product by its code; an unknown code is refused and emptied.
+TEST_F(DevolucaoDialogoTest, TheProductExitReadsTheProductOrRefusesAnUnknownCode) {
+  NoDialogo(
+      [&](TF_NotasEntradaDetalheItemDevolucao& d, TDataSet& item) {
+        item.FieldByName("CODIGO_PRODUTO").SetAsString("XYZ");
+        EXPECT_THROW(Sai(d.DBEdit1), EAbort);
+        EXPECT_TRUE(Vazio(item, "CODIGO_PRODUTO"));
+        item.FieldByName("CODIGO_PRODUTO").SetAsString(" 7411 ");
+        item.FieldByName("DESCRICAO_PRODUTO").Clear();
+        Sai(d.DBEdit1);
+        EXPECT_EQ(Num(item, "SEQUENCIAL_PRODUTO"), 74102);
+        EXPECT_EQ(Texto(item, "DESCRICAO_PRODUTO"),
+                  Valor("SELECT descricao FROM norva_ven.produto WHERE sequencial_produto = 74102"));
+      },
+      "Produto inexistente !");
+}
+
+// F3: the NCM edit opens the CFOP search, which offers the note's kind only; the credit-base
+// search offers what the CFOP allows; the locked product edit opens none.
+TEST_F(DevolucaoDialogoTest, F3OpensTheSearchesAndTheNcmEditTheCfops) {
+  Application->CreateForm(F_PesquisaGlobal5);
+  ui.OnForm("F_PesquisaGlobal5")
+      .Do([&](TForm& p) {
+        TQuery& q = static_cast<TF_PesquisaGlobal5&>(p).Query;
+        for (q.First(); !q.Eof(); q.Next())
+          EXPECT_EQ(Valor("SELECT tipo_natureza FROM norva_mat.natureza_operacao WHERE codigo_natureza_operacao = " +
+                          q.FieldByName("Código").AsString()),
+                    "DE");
+        ASSERT_TRUE(q.Locate("Código", Variant(1202.0)));
+      })
+      .Click("B_OK");
+  ui.OnForm("F_PesquisaGlobal5")
+      .Do([&](TForm& p) {
+        TQuery& q = static_cast<TF_PesquisaGlobal5&>(p).Query;
+        EXPECT_EQ(q.RecordCount(), 1);
+        EXPECT_EQ(Num(q.FieldByName("Código")), 12);
+      })
+      .Click("B_OK");
+  Abre();
+  NaNota(89010, [&](recv::testing::FormScript& s) {
+    s.SelectTab("PageControl1", "TabSheet4");
+    TDataSet& item = Detalhe().Q_Item_Devolucao;
+    ui.OnForm("F_NotasEntradaDetalheItemDevolucao")
+        .Focus("DBEdit1")
+        .PressKey(VK_F3)
+        .Focus("DBEdit5")
+        .PressKey(VK_F3)
+        .Do([&](TForm&) {
+          EXPECT_EQ(Num(item, "CODIGO_NATUREZA_OPERACAO"), 1202);
+          EXPECT_EQ(Num(item, "CODIGO_BASE_CREDITO"), 12);
+        })
+        .SelectTab("PageControl1", "tbsPisCofins")
+        .Focus("DBEdit49")
+        .PressKey(VK_F3)
+        .Close();
+    ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
+    s.Click("b_modifica_item_devolucao").Close();
+  });
+  ui.Verify();
+  F_PesquisaGlobal5->Free();
+  F_PesquisaGlobal5 = nullptr;
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include "sister_receipt/U_NotasEntradaDetalheItemNota.h"
 
+#include "framework/C_PesquisaGlobal5.h"
 #include "platform/base/exceptions.h"
+#include "platform/ui/keys.h"
 
 #include <string>
 
@@ -130,6 +132,50 @@ TEST_F(ItemNotaDialogoTest, AnEmptyIpiSituationIsRefusedAtShow) {
     s.Click("SpeedButton2").Close();
   });
   ui.Verify();
+}
+
+// F3 in a code edit opens its lookup: the chosen ICMS situation runs its exit, the PIS/COFINS
+// search sets both codes, and a cancelled unit search changes nothing.
+TEST_F(ItemNotaDialogoTest, F3OpensTheLookupsAndTheChosenCodeRunsTheExit) {
+  Application->CreateForm(F_PesquisaGlobal5);
+  const auto escolhe = [&](const char* codigo) {
+    ui.OnForm("F_PesquisaGlobal5")
+        .Do([=](TForm& p) { ASSERT_TRUE(static_cast<TF_PesquisaGlobal5&>(p).Query.Locate("Código", Variant(codigo))); })
+        .Click("B_OK");
+  };
+  escolhe("040");
+  escolhe("70");
+  ui.OnForm("F_PesquisaGlobal5").Click("B_Cancela");
+  Abre();
+  NaNota(89003, [&](recv::testing::FormScript& s) {
+    s.SelectTab("PageControl1", "TabSheet7");
+    TDataSet& item = Detalhe().Q_ItemNotaServico;
+    ui.OnForm("F_NotasEntradaDetalheItemNota")
+        .Focus("DBEdit9")
+        .PressKey(VK_F3)
+        .Do([&](TForm&) {
+          EXPECT_EQ(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), "040");
+          EXPECT_EQ(Texto(item, "DESCRICAO_SITUACAO_TRIBUTARIA"), "ISENTA");
+          EXPECT_EQ(Num(item, "ALIQUOTA_ICMS"), 0);
+          EXPECT_FALSE(F_NotasEntradaDetalheItemNota->DBEdit6->Enabled());
+        })
+        .SelectTab("pcTrbutacao", "tbsPisCofins")
+        .Focus("dbeSituacaoTributariaPisCofins")
+        .PressKey(VK_F3)
+        .Do([&](TForm&) {
+          EXPECT_EQ(Texto(item, "SITUACAO_TRIBUTARIA_PIS") + "/" + Texto(item, "SITUACAO_TRIBUTARIA_COFINS"), "70/70");
+          EXPECT_FALSE(F_NotasEntradaDetalheItemNota->dbeAliquotaPis->Enabled());
+        })
+        .Focus("DBEdit2")
+        .PressKey(VK_F3)
+        .Do([&](TForm&) { EXPECT_EQ(Texto(item, "CODIGO_UNIDADE_MEDIDA"), "KG"); })
+        .Close();
+    ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
+    s.Click("SpeedButton2").Close();
+  });
+  ui.Verify();
+  F_PesquisaGlobal5->Free();
+  F_PesquisaGlobal5 = nullptr;
 }
 
 }  // namespace

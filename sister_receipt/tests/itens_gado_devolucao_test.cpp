@@ -37,14 +37,19 @@ protected:
   }
 };
 
-// The species save stores the ICMS situation twice and the COFINS one from PIS, and rebuilds
+// The livestock save stores the ICMS situation twice and the COFINS one from PIS, and rebuilds
 // the note's summary lines from the stored rows inside the save: the new value is in them.
+// Opening recomputed the steers' taxes: PIS/COFINS 60 is not a taxed situation, so their
+// rates are 0 and the cows' stay on their own lines; the new ICMS situation asks before
+// reprocessing the filled base (No keeps it).
 TEST_F(ItensGadoDevolucaoTest, ASpeciesSaveStoresItsCopiesAndTheSummaryLinesShowTheNewValues) {
   server.exec(
       "UPDATE norva_pec.item_especie_nota SET situacao_tributaria_cofins = '70', situacao_tributaria_icms = NULL"
       " WHERE id_item_especie_nota = 89001");
   NaAba(89003, "TabSheet8", "SpeedButton3", "F_NotasEntradaDetalheItemEspecie", [&](recv::testing::FormScript& f) {
-    f.Focus("DBEdit20").Type("DBEdit20", "000").Focus("DBEdit44").Type("DBEdit44", "28500").Click("B_Grava");
+    f.Focus("DBEdit20").Type("DBEdit20", "000");
+    ui.ExpectMessageContaining("Deseja reprocessar o valor destes campos?").Answer(mrNo);
+    f.Focus("DBEdit44").Type("DBEdit44", "28500").Click("B_Grava");
   });
   EXPECT_EQ(Valor("SELECT codigo_situacao_tributaria || '/' || situacao_tributaria_icms || '/' ||"
                   " situacao_tributaria_cofins || '/' || valor_icms_nfe::float8"
@@ -52,8 +57,8 @@ TEST_F(ItensGadoDevolucaoTest, ASpeciesSaveStoresItsCopiesAndTheSummaryLinesShow
             "000/000/60/28500");
   // 237,500.00 + 46,800.00 at 12 %: the steers' ICMS with the cows' deferred one.
   EXPECT_EQ(Linhas(89003),
-            "1101/1/1/12 284300 28500, 1101/2/3/0 284300 0, 1101/3/3/,5775 284300 1641,83, "
-            "1101/4/3/2,66 284300 7562,38");
+            "1101/1/1/12 284300 28500, 1101/2/3/0 284300 0, 1101/3/3/0 237500 0, 1101/3/3/,5775 46800 270,27, "
+            "1101/4/3/0 237500 0, 1101/4/3/2,66 46800 1244,88");
 }
 
 // A failing rebuild undoes the whole save: the row keeps what it had.

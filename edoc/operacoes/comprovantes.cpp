@@ -318,26 +318,28 @@ void TF_eDoc::declaraRastreabilidadeComprovante() {
     double Esquerda, Largura;
     const char* Formato;
   };
-  for (const TColuna& c : {TColuna{"Espécie", "ESPECIE", 0, 20, ""}, TColuna{"Seq.", "SEQUENCIA_ABATE", 21, 12, ""},
-                           TColuna{"Abate", "DATA_ABATE", 34, 20, "dd/mm/yyyy"}, TColuna{"Produto", "PRODUTO", 55, 60, ""},
-                           TColuna{"Qtde", "QUANTIDADE", 116, 12, "#,##0"}, TColuna{"Peso", "PESO", 129, 22, "#,##0.000"},
-                           TColuna{"Vr. Unit.", "VALOR_UNITARIO", 152, 20, "#,##0.00"},
-                           TColuna{"Valor", "VALOR", 173, 23, "#,##0.00"}}) {
-    RotuloRelatorio(cabecalho, c.Titulo, c.Esquerda, 24, c.Largura)->Font.Bold = true;
-    CampoRelatorio(rastreabilidade->DetailBand(), c.Campo, c.Esquerda, 0, c.Largura, c.Formato);
+  for (const TColuna& c : {TColuna{"Espécie", "ESPECIE", 0, 18, ""}, TColuna{"Seq.", "SEQUENCIA_ABATE", 19, 12, ""},
+                           TColuna{"Abate", "DATA_ABATE", 32, 20, "dd/mm/yyyy"}, TColuna{"Produto", "PRODUTO", 53, 58, ""},
+                           TColuna{"Qtde", "QUANTIDADE", 112, 12, "#,##0"}, TColuna{"Peso", "PESO", 125, 24, "#,##0.000"},
+                           TColuna{"Vr. Unit.", "VALOR_UNITARIO", 150, 20, "#,##0.00"},
+                           TColuna{"Valor", "VALOR", 171, 25, "#,##0.00"}}) {
+    TppLabel* rotulo = RotuloRelatorio(cabecalho, c.Titulo, c.Esquerda, 24, c.Largura);
+    rotulo->Font.Bold = true;
+    TppDBText* campo = CampoRelatorio(rastreabilidade->DetailBand(), c.Campo, c.Esquerda, 0, c.Largura, c.Formato);
+    if (c.Esquerda >= 112) rotulo->Alignment = campo->Alignment = TTextAlign::Right;
   }
   TppBand& linha = rastreabilidade->DetailBand();
   RotuloRelatorio(linha, "Cliente:", 0, 5, 14);
-  CampoRelatorio(linha, "CLIENTE", 15, 5, 70);
-  CampoRelatorio(linha, "CNPJ_CLIENTE", 86, 5, 28);
-  CampoRelatorio(linha, "CIDADE_CLIENTE", 115, 5, 30);
-  CampoRelatorio(linha, "UF_CLIENTE", 146, 5, 6);
+  CampoRelatorio(linha, "CLIENTE", 15, 5, 80);
+  CampoRelatorio(linha, "CNPJ_CLIENTE", 96, 5, 32);
+  CampoRelatorio(linha, "CIDADE_CLIENTE", 129, 5, 45);
+  CampoRelatorio(linha, "UF_CLIENTE", 175, 5, 8);
   RotuloRelatorio(linha, "Cond.:", 0, 10, 12);
-  CampoRelatorio(linha, "CONDICAO_PAGAMENTO", 13, 10, 60);
-  RotuloRelatorio(linha, "Pedido:", 100, 10, 14);
-  CampoRelatorio(linha, "NUMERO_PEDIDO", 115, 10, 20);
-  RotuloRelatorio(linha, "Documento:", 140, 10, 20);
-  CampoRelatorio(linha, "DOCUMENTO", 161, 10, 35);
+  CampoRelatorio(linha, "CONDICAO_PAGAMENTO", 13, 10, 80);
+  RotuloRelatorio(linha, "Pedido:", 96, 10, 16);
+  CampoRelatorio(linha, "NUMERO_PEDIDO", 113, 10, 24);
+  RotuloRelatorio(linha, "Documento:", 140, 10, 22);
+  CampoRelatorio(linha, "DOCUMENTO", 163, 10, 33);
   linha.Height = 16;
   // Reopened before the summary: with rows it fills a page body, so it starts a new page.
   resumo.BeforePrint = [this, &resumo] {

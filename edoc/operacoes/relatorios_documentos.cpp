@@ -189,19 +189,21 @@ void TF_eDoc::declaraDocumentosFinanceiros() {
     const char* Formato;
   };
   ppRelatorio.DetailBand().Height = 5;
-  for (const TColuna& c : {TColuna{"Número", "NUMERO_DOCUMENTO", 0, 22, ""}, TColuna{"Série", "SERIE", 23, 10, ""},
-                           TColuna{"Emissão", "DATA_EMISSAO", 34, 22, "dd/mm/yyyy"},
-                           TColuna{"Cliente", "CLIENTE", 57, 110, ""},
+  for (const TColuna& c : {TColuna{"Número", "NUMERO_DOCUMENTO", 0, 22, ""}, TColuna{"Série", "SERIE", 23, 12, ""},
+                           TColuna{"Emissão", "DATA_EMISSAO", 36, 22, "dd/mm/yyyy"},
+                           TColuna{"Cliente", "CLIENTE", 59, 108, ""},
                            TColuna{"Valor", "VALOR_TOTAL", 168, 28, "#,##0.00"}}) {
-    RotuloRelatorio(cabecalho, c.Titulo, c.Esquerda, 25, c.Largura)->Font.Bold = true;
-    CampoRelatorio(ppRelatorio.DetailBand(), c.Campo, c.Esquerda, 0, c.Largura, c.Formato);
+    TppLabel* rotulo = RotuloRelatorio(cabecalho, c.Titulo, c.Esquerda, 25, c.Largura);
+    rotulo->Font.Bold = true;
+    TppDBText* campo = CampoRelatorio(ppRelatorio.DetailBand(), c.Campo, c.Esquerda, 0, c.Largura, c.Formato);
+    if (c.Esquerda >= 168) rotulo->Alignment = campo->Alignment = TTextAlign::Right;
   }
   TppBand& total = empresa.FooterBand();
   total.Height = 8;
-  RotuloRelatorio(total, "Documentos:", 0, 2, 24)->Font.Bold = true;
-  CampoRelatorio(total, "DOCUMENTOS", 25, 2, 20, "#,##0");
+  RotuloRelatorio(total, "Documentos:", 0, 2, 28)->Font.Bold = true;
+  CampoRelatorio(total, "DOCUMENTOS", 29, 2, 20, "#,##0");
   RotuloRelatorio(total, "Total:", 140, 2, 27)->Font.Bold = true;
-  CampoRelatorio(total, "TOTAL_EMPRESA", 168, 2, 28, "#,##0.00");
+  CampoRelatorio(total, "TOTAL_EMPRESA", 168, 2, 28, "#,##0.00")->Alignment = TTextAlign::Right;
 }
 
 TQuery* TF_eDoc::escolherDuplicata() {

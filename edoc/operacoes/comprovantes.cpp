@@ -69,7 +69,7 @@ constexpr const char* kSqlPedidoNota =
 // deboning, their input lots' quarters and the animals they came from. One row per order item
 // and animal: the boxes and their weight, the item's price and the value of that weight.
 constexpr const char* kSqlComprovanteRastreabilidade =
-    "SELECT /*PRG #8214*/ X.ESPECIE, X.SEQUENCIA_ABATE, X.DATA_ABATE, X.PRODUTO, X.QUANTIDADE, X.PESO,\n"
+    "SELECT /*PRG #8214*/ X.TIPO_ANIMAL, X.SEQUENCIA_ABATE, X.DATA_ABATE, X.PRODUTO, X.QUANTIDADE, X.PESO,\n"
     "       X.VALOR_UNITARIO, ROUND(X.PESO * X.VALOR_UNITARIO, 2) VALOR, X.CLIENTE, X.CNPJ_CLIENTE, X.CIDADE_CLIENTE,\n"
     "       X.UF_CLIENTE, X.CONDICAO_PAGAMENTO, X.NUMERO_PEDIDO, X.DOCUMENTO\n"
     "  FROM (SELECT (SELECT MAX(GE.DESCRICAO)\n"
@@ -77,7 +77,7 @@ constexpr const char* kSqlComprovanteRastreabilidade =
     "                  JOIN NORVA_PEC.ITEM_RECEBIMENTO_GADO IRG ON IRG.ID_RECEBIMENTO_GADO = RG.ID_RECEBIMENTO_GADO\n"
     "                  JOIN NORVA_PEC.ESPECIE_GADO EG ON EG.ID_ESPECIE_GADO = IRG.ID_ESPECIE_GADO\n"
     "                  JOIN NORVA_PEC.GRUPO_ESPECIE GE ON GE.ID_GRUPO_ESPECIE = EG.ID_GRUPO_ESPECIE\n"
-    "                 WHERE RG.ID_ORDEM_COMPRA_GADO = LA.ID_ORDEM_COMPRA_GADO) ESPECIE,\n"
+    "                 WHERE RG.ID_ORDEM_COMPRA_GADO = LA.ID_ORDEM_COMPRA_GADO) TIPO_ANIMAL,\n"
     "               RA.SEQUENCIA_ABATE, LA.DATA DATA_ABATE, PR.DESCRICAO PRODUTO, COUNT(C.ID_ITEM_PEDIDO_LOTE) QUANTIDADE,\n"
     "               COALESCE(SUM(C.PESO), 0) PESO, COALESCE(IP.VALOR_UNITARIO, 0) VALOR_UNITARIO, CL.RAZAO_SOCIAL CLIENTE,\n"
     "               CL.CGC CNPJ_CLIENTE, CL.CIDADE CIDADE_CLIENTE, CL.UF UF_CLIENTE, CP.DESCRICAO CONDICAO_PAGAMENTO,\n"
@@ -318,7 +318,7 @@ void TF_eDoc::declaraRastreabilidadeComprovante() {
     double Esquerda, Largura;
     const char* Formato;
   };
-  for (const TColuna& c : {TColuna{"Espécie", "ESPECIE", 0, 18, ""}, TColuna{"Seq.", "SEQUENCIA_ABATE", 19, 12, ""},
+  for (const TColuna& c : {TColuna{"Espécie", "TIPO_ANIMAL", 0, 18, ""}, TColuna{"Seq.", "SEQUENCIA_ABATE", 19, 12, ""},
                            TColuna{"Abate", "DATA_ABATE", 32, 20, "dd/mm/yyyy"}, TColuna{"Produto", "PRODUTO", 53, 58, ""},
                            TColuna{"Qtde", "QUANTIDADE", 112, 12, "#,##0"}, TColuna{"Peso", "PESO", 125, 24, "#,##0.000"},
                            TColuna{"Vr. Unit.", "VALOR_UNITARIO", 150, 20, "#,##0.00"},

@@ -538,6 +538,7 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
   declaraRelatorio();
   declaraRelatorioConferencia();
   declaraComprovantes();
+  declaraDocumentosFinanceiros();
   declaraImpressaoConvencional();
   OnClose = Bind(this, &F::FormClose);
 }

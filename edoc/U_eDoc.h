@@ -223,6 +223,9 @@ public:
   TQuery Q_ComprovanteTotal{"Q_ComprovanteTotal"};
   TQuery Q_ComprovanteTitulos{"Q_ComprovanteTitulos"};
   TppBand* ppFooterBand4 = nullptr;  // the proof's "RECIBO"
+  // The proof's closing summary: the slaughter traceability of its orders, with the logo.
+  TQuery Q_ComprovanteRastreabilidade{"Q_ComprovanteRastreabilidade"};
+  TppImage* ppImage1SbrCompRast = nullptr;
   // The conventional print (operacoes/impressao_convencional.cpp): the note's header and items
   // through the layout screens' shared statements, the layout row its category names, and the
   // report of the note being printed with its pipelines (made anew for every note).
@@ -707,6 +710,26 @@ public:
   // slips of the selection, or the trip documents of the selected CT-e.
   void btnDocumentosClick(TObject* Sender);
   void documentosFinanceiros();
+  // Its queries and reports (operacoes/relatorios_documentos.cpp): the notes' financial rows,
+  // the four duplicate statements (same columns) and the one chosen for the load, kept for the
+  // duplicate print; the card voucher of the current selected note; the company's list of the
+  // selected notes. Each report's logo is loaded once.
+  TQuery Q_Documentos_Financeiros{"Q_Documentos_Financeiros"};
+  TQuery Q_VerificaMarchant{"Q_VerificaMarchant"};
+  TQuery Q_Impressao_Duplicata{"Q_Impressao_Duplicata"};
+  TQuery Q_Impressao_Duplicata_MetodoC{"Q_Impressao_Duplicata_MetodoC"};
+  TQuery Q_DuplicataSemTitulo{"Q_DuplicataSemTitulo"};
+  TQuery Q_Duplicata_Marchant{"Q_Duplicata_Marchant"};
+  TQuery* duplicataEscolhida = nullptr;
+  TQuery QVoucher{"QVoucher"};
+  TppReport ppVoucher;
+  TppImage* ppImage7 = nullptr;
+  TQuery Q_Relatorio{"Q_Relatorio"};
+  TppReport ppRelatorio;
+  TppImage* ppImage3 = nullptr;
+  void declaraDocumentosFinanceiros();
+  // Step 5's duplicate statement for the company and the load of the first financial row.
+  TQuery* escolherDuplicata();
   void enviarXMLSafeTrace();
   void integrarMonitoramentoViagens();
   // The trips of the selected notes' loads at the fleet-tracking partner: sent, cancelled, and
@@ -959,6 +982,7 @@ private:
   // The checking document's items and instalments as sub-reports (operacoes/impressao_nfe.cpp).
   void declaraRelatorioConferencia();
   void declaraComprovantes();
+  void declaraRastreabilidadeComprovante();
   void declaraImpressaoConvencional();
   int alturaSemNFe();
   void carregarPreferenciasUsuario();

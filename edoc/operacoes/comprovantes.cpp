@@ -3,6 +3,7 @@
 // proof dialog and printed or shown on screen.
 #include "edoc/U_eDoc.h"
 #include "edoc/U_eDoc_Impressao_Comprovantes.h"
+#include "edoc/elementos_relatorio.h"
 
 #include "core/clausula_in.h"
 #include "core/rotinas_tela.h"
@@ -63,6 +64,50 @@ constexpr const char* kSqlComprovanteTitulos =
 constexpr const char* kSqlPedidoNota =
     "SELECT /*PRG #8214*/ MIN(NS.SEQUENCIAL_PEDIDO) FROM NORVA_MAT.NOTA_SAIDA NS WHERE NS.ID_NOTA_FISCAL = :ID";
 
+// Q_ComprovanteRastreabilidade: the slaughter records behind the boxes of the proofs' orders
+// (key 13), for companies that print it: a box's production order, the weighings of its
+// deboning, their input lots' quarters and the animals they came from. One row per order item
+// and animal: the boxes and their weight, the item's price and the value of that weight.
+constexpr const char* kSqlComprovanteRastreabilidade =
+    "SELECT /*PRG #8214*/ X.TIPO_ANIMAL, X.SEQUENCIA_ABATE, X.DATA_ABATE, X.PRODUTO, X.QUANTIDADE, X.PESO,\n"
+    "       X.VALOR_UNITARIO, ROUND(X.PESO * X.VALOR_UNITARIO, 2) VALOR, X.CLIENTE, X.CNPJ_CLIENTE, X.CIDADE_CLIENTE,\n"
+    "       X.UF_CLIENTE, X.CONDICAO_PAGAMENTO, X.NUMERO_PEDIDO, X.DOCUMENTO\n"
+    "  FROM (SELECT (SELECT MAX(GE.DESCRICAO)\n"
+    "                  FROM NORVA_PEC.RECEBIMENTO_GADO RG\n"
+    "                  JOIN NORVA_PEC.ITEM_RECEBIMENTO_GADO IRG ON IRG.ID_RECEBIMENTO_GADO = RG.ID_RECEBIMENTO_GADO\n"
+    "                  JOIN NORVA_PEC.ESPECIE_GADO EG ON EG.ID_ESPECIE_GADO = IRG.ID_ESPECIE_GADO\n"
+    "                  JOIN NORVA_PEC.GRUPO_ESPECIE GE ON GE.ID_GRUPO_ESPECIE = EG.ID_GRUPO_ESPECIE\n"
+    "                 WHERE RG.ID_ORDEM_COMPRA_GADO = LA.ID_ORDEM_COMPRA_GADO) TIPO_ANIMAL,\n"
+    "               RA.SEQUENCIA_ABATE, LA.DATA DATA_ABATE, PR.DESCRICAO PRODUTO, COUNT(C.ID_ITEM_PEDIDO_LOTE) QUANTIDADE,\n"
+    "               COALESCE(SUM(C.PESO), 0) PESO, COALESCE(IP.VALOR_UNITARIO, 0) VALOR_UNITARIO, CL.RAZAO_SOCIAL CLIENTE,\n"
+    "               CL.CGC CNPJ_CLIENTE, CL.CIDADE CIDADE_CLIENTE, CL.UF UF_CLIENTE, CP.DESCRICAO CONDICAO_PAGAMENTO,\n"
+    "               P.NUMERO_PEDIDO,\n"
+    "               (SELECT MIN(COALESCE(NF.NUMERO_DOCUMENTO, NS.NOTA_SAIDA)) FROM NORVA_MAT.NOTA_SAIDA NS\n"
+    "                  LEFT JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"
+    "                 WHERE NS.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) DOCUMENTO,\n"
+    "               P.SEQUENCIAL_PEDIDO, IP.SEQUENCIAL_ITEM_PEDIDO\n"
+    "          FROM (SELECT DISTINCT IP.SEQUENCIAL_ITEM_PEDIDO, IPL.ID_ITEM_PEDIDO_LOTE, IPL.PESO, Q.ID_REGISTRO_ABATE\n"
+    "                  FROM NORVA.CLAUSULA_IN CI\n"
+    "                  JOIN NORVA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = CI.NUMERO\n"
+    "                  JOIN NORVA_VEN.ITEM_PEDIDO_LOTE IPL ON IPL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO\n"
+    "                  JOIN NORVA_PCP.LOTE_ENTRADA LE ON LE.ID_ITEM_PEDIDO_LOTE = IPL.ID_ITEM_PEDIDO_LOTE\n"
+    "                  JOIN NORVA_PCP.ORDEM_PRODUCAO OP ON OP.ID_TABELA_PCP = LE.ID_TABELA_PCP\n"
+    "                  JOIN NORVA_PEC.PESAGEM_DESOSSA PD ON PD.ID_ORDEM_PRODUCAO = OP.ID_ORDEM_PRODUCAO\n"
+    "                  JOIN NORVA_PCP.QUARTEIO Q ON Q.ID_LOTE_ENTRADA = PD.ID_LOTE_ENTRADA\n"
+    "                 WHERE CI.CHAVE = 13 AND Q.ID_REGISTRO_ABATE IS NOT NULL) C\n"
+    "          JOIN NORVA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_ITEM_PEDIDO = C.SEQUENCIAL_ITEM_PEDIDO\n"
+    "          JOIN NORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
+    "          JOIN NORVA_VEN.PARAMETROS V ON V.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND V.IMP_RASTREAB_COMPROV_ENTREGA = 1\n"
+    "          JOIN NORVA_PEC.REGISTRO_ABATE RA ON RA.ID_REGISTRO_ABATE = C.ID_REGISTRO_ABATE\n"
+    "          JOIN NORVA_PEC.LOTE_ABATE LA ON LA.ID_LOTE_ABATE = RA.ID_LOTE_ABATE\n"
+    "          LEFT JOIN NORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+    "          LEFT JOIN NORVA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
+    "          LEFT JOIN NORVA_VEN.CONDICAO_PAGAMENTO CP ON CP.CODIGO_CONDICAO_PAGAMENTO = P.CODIGO_CONDICAO_PAGAMENTO\n"
+    "         GROUP BY LA.ID_ORDEM_COMPRA_GADO, RA.SEQUENCIA_ABATE, LA.DATA, PR.DESCRICAO, IP.VALOR_UNITARIO,\n"
+    "                  CL.RAZAO_SOCIAL, CL.CGC, CL.CIDADE, CL.UF, CP.DESCRICAO, P.NUMERO_PEDIDO, P.SEQUENCIAL_PEDIDO,\n"
+    "                  IP.SEQUENCIAL_ITEM_PEDIDO, RA.ID_REGISTRO_ABATE) X\n"
+    " ORDER BY X.NUMERO_PEDIDO, X.SEQUENCIAL_ITEM_PEDIDO, X.DATA_ABATE, X.SEQUENCIA_ABATE";
+
 // Q_Canhotos: the notes under key 13 with their recipient, for the stub list.
 constexpr const char* kSqlCanhotos =
     "SELECT /*PRG #8215*/ NF.NUMERO_DOCUMENTO, NF.SERIE, NF.RAZAO_SOCIAL, NF.VALOR_TOTAL,\n"
@@ -70,20 +115,6 @@ constexpr const char* kSqlCanhotos =
     "  FROM NORVA_NFE.NOTA_FISCAL NF\n"
     " WHERE NF.ID_NOTA_FISCAL IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 13)\n"
     " ORDER BY NF.NUMERO_DOCUMENTO";
-
-TppDBText* Texto(TppBand& banda, const char* campo, double esquerda, double topo, double largura,
-                 const char* formato = "") {
-  TppDBText* t = banda.Add<TppDBText>(campo, esquerda, topo, largura, 5);
-  t->DataField = campo;
-  t->DisplayFormat = formato;
-  return t;
-}
-
-TppLabel* Rotulo(TppBand& banda, const std::string& texto, double esquerda, double topo, double largura) {
-  TppLabel* l = banda.Add<TppLabel>("", esquerda, topo, largura, 5);
-  l->Caption = texto;
-  return l;
-}
 
 }  // namespace
 
@@ -93,6 +124,7 @@ void TF_eDoc::declaraComprovantes() {
   Declara(Q_Canhotos, {.Sql = kSqlCanhotos});
   Declara(Q_ComprovanteTotal, {.Sql = kSqlComprovanteTotal});
   Declara(Q_ComprovanteTitulos, {.Sql = kSqlComprovanteTitulos});
+  Declara(Q_ComprovanteRastreabilidade, {.Sql = kSqlComprovanteRastreabilidade});
   // The delivery proof: a copy of a block of 13 lines takes half a page (the item lines grow the
   // band, the receipt lines below them follow).
   ppComprovante.Name = "ppComprovante";
@@ -100,20 +132,20 @@ void TF_eDoc::declaraComprovantes() {
   ppComprovante.DataPipeline = &Q_ComprovanteQuebra;
   TppBand& via = ppComprovante.DetailBand();
   via.Height = 70;
-  TppLabel* titulo = Rotulo(via, "COMPROVANTE DE ENTREGA", 0, 2, 120);
+  TppLabel* titulo = RotuloRelatorio(via, "COMPROVANTE DE ENTREGA", 0, 2, 120);
   titulo->Font.Bold = true;
   titulo->Font.Size = 12;
-  Texto(via, "DESCRICAO_VIA", 160, 2, 36)->Font.Bold = true;
-  Rotulo(via, "Nota:", 0, 10, 14);
-  Texto(via, "NUMERO_DOCUMENTO", 15, 10, 25);
-  Rotulo(via, "Série:", 42, 10, 12);
-  Texto(via, "SERIE", 55, 10, 10);
-  Rotulo(via, "Bloco:", 140, 10, 14);
-  ppLabel368 = Texto(via, "QUEBRA", 155, 10, 10);
-  Rotulo(via, "de", 166, 10, 6);
-  ppLabel415 = Texto(via, "QUEBRA_FINAL", 173, 10, 10);
-  Rotulo(via, "Destinatário:", 0, 16, 28);
-  Texto(via, "RAZAO_SOCIAL", 29, 16, 120);
+  CampoRelatorio(via, "DESCRICAO_VIA", 160, 2, 36)->Font.Bold = true;
+  RotuloRelatorio(via, "Nota:", 0, 10, 14);
+  CampoRelatorio(via, "NUMERO_DOCUMENTO", 15, 10, 25);
+  RotuloRelatorio(via, "Série:", 42, 10, 12);
+  CampoRelatorio(via, "SERIE", 55, 10, 10);
+  RotuloRelatorio(via, "Bloco:", 140, 10, 14);
+  ppLabel368 = CampoRelatorio(via, "QUEBRA", 155, 10, 10);
+  RotuloRelatorio(via, "de", 166, 10, 6);
+  ppLabel415 = CampoRelatorio(via, "QUEBRA_FINAL", 173, 10, 10);
+  RotuloRelatorio(via, "Destinatário:", 0, 16, 28);
+  CampoRelatorio(via, "RAZAO_SOCIAL", 29, 16, 120);
   auto* itens = via.Add<TppSubReport>("ppSubReportComprovante", 0, 24, 196, 1);
   itens->DataPipeline = &Q_Comprovante;
   itens->TitleBand().Height = 6;
@@ -129,8 +161,8 @@ void TF_eDoc::declaraComprovantes() {
                            TColuna{"Quantidade", "QUANTIDADE", 123, 22, "#,##0.000"},
                            TColuna{"Valor Unit.", "VALOR_UNITARIO", 146, 24, "#,##0.00"},
                            TColuna{"Total", "TOTAL_ITEM", 171, 25, "#,##0.00"}}) {
-    Rotulo(itens->TitleBand(), c.Titulo, c.Esquerda, 0, c.Largura)->Font.Bold = true;
-    Texto(itens->DetailBand(), c.Campo, c.Esquerda, 0, c.Largura, c.Formato);
+    RotuloRelatorio(itens->TitleBand(), c.Titulo, c.Esquerda, 0, c.Largura)->Font.Bold = true;
+    CampoRelatorio(itens->DetailBand(), c.Campo, c.Esquerda, 0, c.Largura, c.Formato);
   }
   itens->BeforePrint = [this] {
     Q_Comprovante.Close();
@@ -140,27 +172,27 @@ void TF_eDoc::declaraComprovantes() {
   };
   // Below the lines: a block that is not the note's last says so; the last one closes the note
   // with its totals and receivable titles.
-  TppLabel* continua = Rotulo(via, "CONTINUA NO PRÓXIMO BLOCO...", 0, 26, 196);
+  TppLabel* continua = RotuloRelatorio(via, "CONTINUA NO PRÓXIMO BLOCO...", 0, 26, 196);
   continua->Font.Italic = true;
   auto* total = via.Add<TppSubReport>("ppSubReportComprovanteTotal", 0, 26, 196, 1);
   total->DataPipeline = &Q_ComprovanteTotal;
   total->DetailBand().Height = 6;
-  Rotulo(total->DetailBand(), "Itens:", 0, 1, 12)->Font.Bold = true;
-  Texto(total->DetailBand(), "ITENS", 13, 1, 12);
-  Rotulo(total->DetailBand(), "Quantidade:", 60, 1, 24)->Font.Bold = true;
-  Texto(total->DetailBand(), "QUANTIDADE", 85, 1, 30, "#,##0.000");
-  Rotulo(total->DetailBand(), "Valor Total:", 130, 1, 26)->Font.Bold = true;
-  Texto(total->DetailBand(), "VALOR_TOTAL", 157, 1, 39, "#,##0.00");
+  RotuloRelatorio(total->DetailBand(), "Itens:", 0, 1, 12)->Font.Bold = true;
+  CampoRelatorio(total->DetailBand(), "ITENS", 13, 1, 12);
+  RotuloRelatorio(total->DetailBand(), "Quantidade:", 60, 1, 24)->Font.Bold = true;
+  CampoRelatorio(total->DetailBand(), "QUANTIDADE", 85, 1, 30, "#,##0.000");
+  RotuloRelatorio(total->DetailBand(), "Valor Total:", 130, 1, 26)->Font.Bold = true;
+  CampoRelatorio(total->DetailBand(), "VALOR_TOTAL", 157, 1, 39, "#,##0.00");
   auto* titulos = via.Add<TppSubReport>("ppSubReportComprovanteTitulos", 0, 28, 196, 1);
   titulos->DataPipeline = &Q_ComprovanteTitulos;
   titulos->TitleBand().Height = 6;
-  Rotulo(titulos->TitleBand(), "Título", 0, 1, 40)->Font.Bold = true;
-  Rotulo(titulos->TitleBand(), "Vencimento", 60, 1, 30)->Font.Bold = true;
-  Rotulo(titulos->TitleBand(), "Valor", 130, 1, 30)->Font.Bold = true;
+  RotuloRelatorio(titulos->TitleBand(), "Título", 0, 1, 40)->Font.Bold = true;
+  RotuloRelatorio(titulos->TitleBand(), "Vencimento", 60, 1, 30)->Font.Bold = true;
+  RotuloRelatorio(titulos->TitleBand(), "Valor", 130, 1, 30)->Font.Bold = true;
   titulos->DetailBand().Height = 5;
-  Texto(titulos->DetailBand(), "NUMERO_TITULO", 0, 0, 40);
-  Texto(titulos->DetailBand(), "DATA_VENCIMENTO", 60, 0, 30, "dd/mm/yyyy");
-  Texto(titulos->DetailBand(), "VALOR", 130, 0, 30, "#,##0.00");
+  CampoRelatorio(titulos->DetailBand(), "NUMERO_TITULO", 0, 0, 40);
+  CampoRelatorio(titulos->DetailBand(), "DATA_VENCIMENTO", 60, 0, 30, "dd/mm/yyyy");
+  CampoRelatorio(titulos->DetailBand(), "VALOR", 130, 0, 30, "#,##0.00");
   via.BeforePrint = [this, continua, total, titulos] {
     const Variant nota = Q_ComprovanteQuebra.FieldByName("ID_NOTA_FISCAL").Value();
     // The order joins key 13 once per note (its first block's first copy).
@@ -178,36 +210,37 @@ void TF_eDoc::declaraComprovantes() {
       q->Open();
     }
   };
-  Rotulo(via, "Recebi(emos) as mercadorias constantes desta nota fiscal.", 0, 40, 196);
-  Rotulo(via, "Data: ____/____/________      Assinatura: ________________________________________", 0, 52, 196);
+  RotuloRelatorio(via, "Recebi(emos) as mercadorias constantes desta nota fiscal.", 0, 40, 196);
+  RotuloRelatorio(via, "Data: ____/____/________      Assinatura: ________________________________________", 0, 52, 196);
   // The page footer: the payment receipt of the companies that give one at delivery.
   ppFooterBand4 = &ppComprovante.FooterBand();
   ppFooterBand4->Height = 22;
-  TppLabel* recibo = Rotulo(*ppFooterBand4, "RECIBO", 0, 1, 196);
+  TppLabel* recibo = RotuloRelatorio(*ppFooterBand4, "RECIBO", 0, 1, 196);
   recibo->Font.Bold = true;
   recibo->Alignment = TTextAlign::Center;
-  TppDBText* textoRecibo = Texto(*ppFooterBand4, "TEXTO_RECIBO", 0, 8, 196);
+  TppDBText* textoRecibo = CampoRelatorio(*ppFooterBand4, "TEXTO_RECIBO", 0, 8, 196);
   textoRecibo->DataPipeline = &Q_ComprovanteTotal;
-  Rotulo(*ppFooterBand4, "Data: ____/____/________      Assinatura: ________________________________________", 0, 16, 196);
+  RotuloRelatorio(*ppFooterBand4, "Data: ____/____/________      Assinatura: ________________________________________", 0, 16, 196);
   ppComprovante.BeforePrint = [this] {
     ppFooterBand4->Visible = Inteiro(Q_ParametrosVendas, "IMPRIME_RECIBO_PGTO_ENTREGA") == 1;
   };
+  declaraRastreabilidadeComprovante();
   // The stub list.
   ppCanhotos.Name = "ppCanhotos";
   ppCanhotos.PrinterSetup.DocumentName = "Relação de Canhotos";
   ppCanhotos.DataPipeline = &Q_Canhotos;
   ppCanhotos.HeaderBand().Height = 12;
-  TppLabel* cabecalho = Rotulo(ppCanhotos.HeaderBand(), "RELAÇÃO DE CANHOTOS", 0, 2, 196);
+  TppLabel* cabecalho = RotuloRelatorio(ppCanhotos.HeaderBand(), "RELAÇÃO DE CANHOTOS", 0, 2, 196);
   cabecalho->Font.Bold = true;
   cabecalho->Font.Size = 12;
   TppBand& canhoto = ppCanhotos.DetailBand();
   canhoto.Height = 14;
-  Rotulo(canhoto, "Nota:", 0, 2, 12);
-  Texto(canhoto, "NUMERO_DOCUMENTO", 13, 2, 22);
-  Texto(canhoto, "DATA_EMISSAO", 36, 2, 22);
-  Texto(canhoto, "RAZAO_SOCIAL", 60, 2, 100);
-  Texto(canhoto, "VALOR_TOTAL", 165, 2, 31, "#,##0.00");
-  Rotulo(canhoto, "Recebido em: ____/____/________   Assinatura: ________________________________", 0, 8, 196);
+  RotuloRelatorio(canhoto, "Nota:", 0, 2, 12);
+  CampoRelatorio(canhoto, "NUMERO_DOCUMENTO", 13, 2, 22);
+  CampoRelatorio(canhoto, "DATA_EMISSAO", 36, 2, 22);
+  CampoRelatorio(canhoto, "RAZAO_SOCIAL", 60, 2, 100);
+  CampoRelatorio(canhoto, "VALOR_TOTAL", 165, 2, 31, "#,##0.00");
+  RotuloRelatorio(canhoto, "Recebido em: ____/____/________   Assinatura: ________________________________", 0, 8, 196);
 }
 
 void TF_eDoc::btnComprovanteClick(TObject*) {
@@ -262,4 +295,60 @@ void TF_eDoc::imprimirCanhotos(bool previa) {
   if (Q_Canhotos.IsEmpty()) return;
   ppCanhotos.DeviceType = previa ? TppDeviceType::Screen : TppDeviceType::Printer;
   ppCanhotos.Print();
+}
+
+void TF_eDoc::declaraRastreabilidadeComprovante() {
+  // The summary: the slaughter traceability of the proofs' orders on pages of its own, with
+  // its heading and the company logo above the rows; the receipt is left off those pages.
+  TppBand& resumo = ppComprovante.SummaryBand();
+  auto* rastreabilidade = resumo.Add<TppSubReport>("ppSubReportRastreabilidade", 0, 0, 196, 1);
+  rastreabilidade->DataPipeline = &Q_ComprovanteRastreabilidade;
+  rastreabilidade->BeforePrint = [this] { ppFooterBand4->Visible = false; };
+  TppBand& cabecalho = rastreabilidade->TitleBand();
+  cabecalho.Height = 30;
+  ppImage1SbrCompRast = cabecalho.Add<TppImage>("ppImage1SbrCompRast", 0, 0, 40, 16);
+  ppImage1SbrCompRast->Stretch = true;
+  cabecalho.BeforePrint = [this] { CarregaLogotipoRelatorio(ppImage1SbrCompRast); };
+  TppLabel* titulo = RotuloRelatorio(cabecalho, "RASTREABILIDADE DO ABATE", 45, 4, 151);
+  titulo->Font.Bold = true;
+  titulo->Font.Size = 12;
+  struct TColuna {
+    const char* Titulo;
+    const char* Campo;
+    double Esquerda, Largura;
+    const char* Formato;
+  };
+  for (const TColuna& c : {TColuna{"Espécie", "TIPO_ANIMAL", 0, 18, ""}, TColuna{"Seq.", "SEQUENCIA_ABATE", 19, 12, ""},
+                           TColuna{"Abate", "DATA_ABATE", 32, 20, "dd/mm/yyyy"}, TColuna{"Produto", "PRODUTO", 53, 58, ""},
+                           TColuna{"Qtde", "QUANTIDADE", 112, 12, "#,##0"}, TColuna{"Peso", "PESO", 125, 24, "#,##0.000"},
+                           TColuna{"Vr. Unit.", "VALOR_UNITARIO", 150, 20, "#,##0.00"},
+                           TColuna{"Valor", "VALOR", 171, 25, "#,##0.00"}}) {
+    TppLabel* rotulo = RotuloRelatorio(cabecalho, c.Titulo, c.Esquerda, 24, c.Largura);
+    rotulo->Font.Bold = true;
+    TppDBText* campo = CampoRelatorio(rastreabilidade->DetailBand(), c.Campo, c.Esquerda, 0, c.Largura, c.Formato);
+    if (c.Esquerda >= 112) rotulo->Alignment = campo->Alignment = TTextAlign::Right;
+  }
+  TppBand& linha = rastreabilidade->DetailBand();
+  RotuloRelatorio(linha, "Cliente:", 0, 5, 14);
+  CampoRelatorio(linha, "CLIENTE", 15, 5, 80);
+  CampoRelatorio(linha, "CNPJ_CLIENTE", 96, 5, 32);
+  CampoRelatorio(linha, "CIDADE_CLIENTE", 129, 5, 45);
+  CampoRelatorio(linha, "UF_CLIENTE", 175, 5, 8);
+  RotuloRelatorio(linha, "Cond.:", 0, 10, 12);
+  CampoRelatorio(linha, "CONDICAO_PAGAMENTO", 13, 10, 80);
+  RotuloRelatorio(linha, "Pedido:", 96, 10, 16);
+  CampoRelatorio(linha, "NUMERO_PEDIDO", 113, 10, 24);
+  RotuloRelatorio(linha, "Documento:", 140, 10, 22);
+  CampoRelatorio(linha, "DOCUMENTO", 163, 10, 33);
+  linha.Height = 16;
+  // Reopened before the summary: with rows it fills a page body, so it starts a new page.
+  resumo.BeforePrint = [this, &resumo] {
+    Q_ComprovanteRastreabilidade.Close();
+    Q_ComprovanteRastreabilidade.Open();
+    resumo.Visible = !Q_ComprovanteRastreabilidade.IsEmpty();
+    const TppPrinterSetup& pagina = ppComprovante.PrinterSetup;
+    resumo.Height = resumo.Visible ? pagina.PaperHeight - pagina.MarginTop - pagina.MarginBottom -
+                                         (ppFooterBand4->Visible ? ppFooterBand4->Height : 0)
+                                   : 0;
+  };
 }

@@ -1,6 +1,7 @@
 // "Documentos" of the NF-e and load pages: the slips registered at the service in its modes, or,
-// in the slip run's mode, the duplicates in the installation's layout and the slips of the
-// selection's notes; on the CT-e and MDF-e pages the trip-document print of the selected CT-e.
+// in the slip run's mode, the duplicates in the installation's layout, the slips of the
+// selection's notes, the card voucher of its current note and the company's list of the
+// selection; on the CT-e and MDF-e pages the trip-document print of the selected CT-e.
 #include "edoc/U_eDoc.h"
 
 #include "core/call_registry.h"
@@ -21,19 +22,6 @@
 #include <string_view>
 
 namespace {
-
-// Q_Documentos_Financeiros's notes of the NF-e under key 7: "S" prints duplicates.
-constexpr const char* kSqlDocumentos =
-    "SELECT /*PRG #8215*/ NF.CODIGO_EMPRESA, NS.SEQUENCIAL_NOTA_SAIDA,\n"
-    "       CASE WHEN EC.TIPO = 'CA' THEN 'S' ELSE 'N' END DUPLICATA\n"
-    "  FROM NORVA.CLAUSULA_IN CI\n"
-    "  JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = CI.NUMERO\n"
-    "  JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL\n"
-    "  LEFT JOIN NORVA_VEN.PEDIDO PD ON PD.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO\n"
-    "  LEFT JOIN NORVA_FIN.ESPECIE_COBRANCA EC\n"
-    "         ON EC.ID_ESPECIE_COBRANCA = COALESCE(PD.ID_ESPECIE_COBRANCA, NS.ID_ESPECIE_COBRANCA)\n"
-    " WHERE CI.CHAVE = 7\n"
-    " ORDER BY NS.SEQUENCIAL_NOTA_SAIDA DESC";
 
 // The duplicate layouts of customers, printed by the module's own routines taking the form.
 constexpr std::array<std::string_view, 3> kDuplicatasClientes = {
@@ -83,59 +71,85 @@ void TF_eDoc::documentosFinanceiros() {
   LimpaClausulaIn(7);
   for (selecao->First(); !selecao->Eof(); selecao->Next())
     InsereClausulaIn(7, selecao->FieldByName("ID_NOTA_FISCAL").Value());
-  auto documentos = Consulta(kSqlDocumentos);
+  TQuery& documentos = Q_Documentos_Financeiros;
+  documentos.Close();
+  documentos.Open();
+  duplicataEscolhida = escolherDuplicata();
   // 6.
   LimpaClausulaIn(8);
   LimpaClausulaIn(9);
   bool duplicatas = false, boletos = false;
-  for (documentos->First(); !documentos->Eof(); documentos->Next()) {
-    const bool duplicata = Texto(*documentos, "DUPLICATA") == "S";
-    InsereClausulaIn(duplicata ? 8 : 9, documentos->FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
+  for (documentos.First(); !documentos.Eof(); documentos.Next()) {
+    const bool duplicata = Texto(documentos, "DUPLICATA") == "S";
+    InsereClausulaIn(duplicata ? 8 : 9, documentos.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
     (duplicata ? duplicatas : boletos) = true;
   }
   // 7.
-  documentos->First();
-  ComponentPtr<TForm> dialogo(
-      CriaEntrada("TF_eDocImpressaoBoleto", {.Empresa = static_cast<int>(documentos->IsEmpty() ? 0 : Num(*documentos, "CODIGO_EMPRESA")),
-                                             .Modal = false}));
-  auto* run = dynamic_cast<IImpressaoBoletoEDoc*>(dialogo.get());
-  if (!run) Recusa(std::string(MensagemFuncaoIndisponivel), {.Tipo = mtInformation});
-  run->DefineEmpresa(documentos->IsEmpty() ? 0 : Num(*documentos, "CODIGO_EMPRESA"));
-  run->DefineEnviaBoletoApenasSeNaoExistir(0);
-  // 8.
-  if (duplicatas) {
-    const Variant valor = RetornaConfig("imprime_duplicata");
-    const std::string layout = UpperCase(Trim(valor.IsNull() ? std::string() : valor.AsString()));
-    if (layout == "PADRAO") {
-      run->Duplicata().Close();
-      run->Duplicata().Open();
-      if (!run->Duplicata().IsEmpty()) {
-        run->RelatorioDuplicata().DeviceType = TppDeviceType::Screen;
-        run->RelatorioDuplicata().Print();
+  documentos.First();
+  const double empresa = documentos.IsEmpty() ? 0 : Num(documentos, "CODIGO_EMPRESA");
+  {
+    ComponentPtr<TForm> dialogo(
+        CriaEntrada("TF_eDocImpressaoBoleto", {.Empresa = static_cast<int>(empresa), .Modal = false}));
+    auto* run = dynamic_cast<IImpressaoBoletoEDoc*>(dialogo.get());
+    if (!run) Recusa(std::string(MensagemFuncaoIndisponivel), {.Tipo = mtInformation});
+    run->DefineEmpresa(empresa);
+    run->DefineEnviaBoletoApenasSeNaoExistir(0);
+    // 8.
+    if (duplicatas) {
+      const Variant valor = RetornaConfig("imprime_duplicata");
+      const std::string layout = UpperCase(Trim(valor.IsNull() ? std::string() : valor.AsString()));
+      if (layout == "PADRAO") {
+        run->Duplicata().Close();
+        run->Duplicata().Open();
+        if (!run->Duplicata().IsEmpty()) {
+          run->RelatorioDuplicata().DeviceType = TppDeviceType::Screen;
+          run->RelatorioDuplicata().Print();
+        }
+      } else if (std::find(kDuplicatasClientes.begin(), kDuplicatasClientes.end(), layout) != kDuplicatasClientes.end()) {
+        if (TRotinaImpressaoDialogo rotina = BuscaExportacaoImpressaoDialogo(layout))
+          rotina(this);
+        else
+          Application->MessageBox("Não foi possível executar a impressão da(s) duplicata(s)!", Caption(),
+                                  MB_OK | MB_ICONERROR);
+      } else if (!layout.empty()) {
+        Recusa("Layout de Duplicata (" + layout +
+                   ") não homologado para o eDoc! Verifique os parametros de configuração do sistema.",
+               {.Tipo = mtWarning});
       }
-    } else if (std::find(kDuplicatasClientes.begin(), kDuplicatasClientes.end(), layout) != kDuplicatasClientes.end()) {
-      if (TRotinaImpressaoDialogo rotina = BuscaExportacaoImpressaoDialogo(layout))
-        rotina(this);
-      else
-        Application->MessageBox("Não foi possível executar a impressão da(s) duplicata(s)!", Caption(),
-                                MB_OK | MB_ICONERROR);
-    } else if (!layout.empty()) {
-      Recusa("Layout de Duplicata (" + layout +
-                 ") não homologado para o eDoc! Verifique os parametros de configuração do sistema.",
-             {.Tipo = mtWarning});
     }
+    // 9.
+    verificaSelecaoAutorizada(*selecao);
+    // 10.
+    if (boletos) {
+      if (titulosReceberBaixados())
+        MessageDlg("Os Títulos a Receber estão baixados! Para reimprimir os boletos precisa ser feito direto no programa "
+                   "de Títulos a Receber.",
+                   mtWarning, {mbOK});
+      else if (verificarHomologacaoBoletos())
+        run->GerenciarGeracaoBoleto(opVisualizar, false, false);
+    }
+    // 11. The voucher of the selection's current note, its last row.
+    if (!selecao->IsEmpty()) {
+      selecao->Last();
+      QVoucher.Close();
+      QVoucher.ParamByName("ID_NOTAFISCAL").SetValue(selecao->FieldByName("ID_NOTA_FISCAL").Value());
+      QVoucher.Open();
+      if (!QVoucher.IsEmpty()) {
+        ppVoucher.DeviceType = TppDeviceType::Screen;
+        ppVoucher.Print();
+      }
+    }
+    // 12. The keys emptied and the slip run released.
+    for (int chave : {7, 8, 9}) LimpaClausulaIn(chave);
   }
-  // 9.
-  verificaSelecaoAutorizada(*selecao);
-  // 10.
-  if (boletos) {
-    if (titulosReceberBaixados())
-      MessageDlg("Os Títulos a Receber estão baixados! Para reimprimir os boletos precisa ser feito direto no programa "
-                 "de Títulos a Receber.",
-                 mtWarning, {mbOK});
-    else if (verificarHomologacaoBoletos())
-      run->GerenciarGeracaoBoleto(opVisualizar, false, false);
+  // 13. The company's list; whatever fails here is left unsaid.
+  try {
+    Q_Relatorio.Close();
+    Q_Relatorio.Open();
+    if (!Q_Relatorio.IsEmpty()) {
+      ppRelatorio.DeviceType = TppDeviceType::Screen;
+      ppRelatorio.Print();
+    }
+  } catch (const std::exception&) {
   }
-  // 12.
-  for (int chave : {7, 8, 9}) LimpaClausulaIn(chave);
 }

@@ -158,3 +158,62 @@ VALUES
   (86669, 86668, 1, '3002', 'CONTRAFILÉ BOVINO RESFRIADO', 'KG', 64.56, 4, 28.50, 1840.00),
   (86670, 86669, 1, '3004', 'ACÉM BOVINO CONGELADO', 'KG', 46.00, 3, 20.00, 920.00)
 ON CONFLICT (id_item_nota) DO NOTHING;
+
+-- "Documentos" on load 86671 of company 1, three authorised notes to Vale do Araguaia: 86671
+-- in the customer's wallet (a duplicate), 86672 by bank slip on account 31234-5 (slips made by
+-- the slip run, homologated for both kinds), 86673 paid by card (authorised, the voucher).
+INSERT INTO norva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (86671, 'CARTEIRA', 'CA')
+ON CONFLICT (id_especie_cobranca) DO NOTHING;
+INSERT INTO norva_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, numero_conta, digito_conta, tipo_remessa)
+VALUES (86671, 1, '31234', '5', NULL)
+ON CONFLICT (sequencial_conta_corrente) DO NOTHING;
+INSERT INTO norva_fin.homologacao_boleto (id_homologacao_boleto, sequencial_conta_corrente, id_especie_cobranca,
+  conta_corrente, digito_conta_corrente, homologado)
+VALUES (86671, 86671, 1, '31234', '5', 1), (86672, 86671, 86671, '31234', '5', 1)
+ON CONFLICT DO NOTHING;
+INSERT INTO norva_ven.romaneio (sequencial_romaneio, data_romaneio, placa, uf_placa)
+VALUES (86671, localtimestamp(0), 'QTR4D18', 'GO')
+ON CONFLICT (sequencial_romaneio) DO NOTHING;
+INSERT INTO norva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, sequencial_romaneio,
+  id_especie_cobranca)
+VALUES (86671, 55171, 1, 86601, 86671, 86671), (86672, 55172, 1, 86601, 86671, 1),
+       (86673, 55173, 1, 86601, 86671, 95001)
+ON CONFLICT (sequencial_pedido) DO NOTHING;
+INSERT INTO norva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, chave_acesso, situacao, emitente, forma_emissao,
+  tipo_documento, numero_documento, serie, especie, modelo_documento, data_emissao, entidade, razao_social,
+  id_entidade_dest, nome_dest, cnpj_cpf_dest, valor_total, origem, usuario_criacao, data_criacao)
+SELECT n.id, 1, '5226120348715200015955001' || LPAD(n.id::text, 9, '0') || '1' || LPAD(n.id::text, 8, '0') || '7',
+       'A', 1, 1, 1, n.id, '1', 'NFE', '55', current_date, 1001, 'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', 1001,
+       'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', '07621438000136', n.valor, 'V', 'MSLIMA',
+       date_trunc('day', localtimestamp(0)) + interval '7 hour'
+  FROM (VALUES (86671, 12480.00), (86672, 8350.00), (86673, 4275.00)) n (id, valor)
+ON CONFLICT (id_nota_fiscal) DO NOTHING;
+INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, sequencial_romaneio, sequencial_pedido,
+  nota_saida, reentrada, codigo_empresa, valor_total)
+VALUES (86671, 86671, 86671, 86671, 86671, 0, 1, 12480.00), (86672, 86672, 86671, 86672, 86672, 0, 1, 8350.00),
+       (86673, 86673, 86671, 86673, 86673, 0, 1, 4275.00)
+ON CONFLICT (sequencial_nota_saida) DO NOTHING;
+INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, numero_titulo,
+  data_emissao, data_vencimento, valor, codigo_banco, sequencial_conta_corrente, id_especie_cobranca)
+VALUES (86671, 1, 86601, '86671-1', current_date, current_date + 28, 12480.00, 1, 86671, 86671),
+       (86672, 1, 86601, '86672-1', current_date, current_date + 21, 8350.00, 1, 86671, 1)
+ON CONFLICT (sequencial_titulo_receber) DO NOTHING;
+INSERT INTO norva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, sequencial_titulo_receber,
+  sequencial_nota_saida, sequencial_pedido)
+VALUES (86671, 86671, 86671, 86671), (86672, 86672, 86672, 86672)
+ON CONFLICT DO NOTHING;
+INSERT INTO norva_ven.historico_transacao_cartao (id_historico_transacao_cartao, sequencial_pedido, operacao, data,
+  vigencia_autorizacao, valor, status, bandeira, codigo_autorizacao)
+VALUES (86671, 86673, 'F', date_trunc('day', localtimestamp(0)) + interval '6 hour 48 minute', current_date + 7,
+        4275.00, 7, 'VISA', '834201')
+ON CONFLICT (id_historico_transacao_cartao) DO NOTHING;
+DO $$ BEGIN
+  PERFORM setval('norva_fin.sq_titulo_receber',
+    greatest((SELECT max(sequencial_titulo_receber) FROM norva_fin.titulo_receber), 1)::bigint);
+  PERFORM setval('norva_fin.sq_relacionamento_titulo_receber',
+    greatest((SELECT max(id_relacionamento_titulo_receber) FROM norva_fin.relacionamento_titulo_receber), 1)::bigint);
+  PERFORM setval('norva_fin.sq_conta_corrente',
+    greatest((SELECT max(sequencial_conta_corrente) FROM norva_fin.conta_corrente), 1)::bigint);
+  PERFORM setval('norva_ven.sq_historico_transacao_cartao',
+    greatest((SELECT max(id_historico_transacao_cartao) FROM norva_ven.historico_transacao_cartao), 1)::bigint);
+END $$;

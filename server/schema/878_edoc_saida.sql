@@ -125,3 +125,12 @@ ALTER TABLE norva_ven.parametros ADD COLUMN IF NOT EXISTS casa_decimal_quantidad
 -- The installation's duplicate layout for the document manager: empty (none), "PADRAO" (the
 -- slip run's standard duplicate) or a customer layout's routine name.
 ALTER TABLE norva.config_norva ADD COLUMN IF NOT EXISTS imprime_duplicata varchar(60);
+
+-- The delivery proof closes with the slaughter traceability of its orders (1).
+ALTER TABLE norva_ven.parametros ADD COLUMN IF NOT EXISTS imp_rastreab_comprov_entrega numeric(1);
+-- The kind of animal of a slaughter lot comes from its purchase's receipts.
+CREATE INDEX IF NOT EXISTS recebimento_gado_ordem_compra ON norva_pec.recebimento_gado (id_ordem_compra_gado);
+
+-- The duplicates look for a load's orders by their representative (his commission kind and its
+-- composition come from 905).
+CREATE INDEX IF NOT EXISTS pedido_representante ON norva_ven.pedido (codigo_representante);

@@ -40,6 +40,7 @@
 #include "platform/ui/page_control.h"
 #include "platform/ui/timer.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -445,6 +446,8 @@ public:
   TQuery* selecionarNFSe();
   void enviarNFSeSelecionadas(TQuery& selecao);
   void enviarLoteNFSe(TQuery& selecao);
+  std::string numeroDoHandle(const std::string& handle, const std::map<double, std::string>& numeros,
+                             const std::string& ultimo);
   void verificaSelecaoReenviarEmailNFSe(TQuery& selecao);
   void gerenciaReenvioemailsNFSe(TQuery& selecao);
   void gerenciaEnvioemailsNFSe(TQuery& notas);

@@ -132,13 +132,7 @@ void TF_eDoc::enviarLoteNFSe(TQuery& selecao) {
           break;
         }
         validaException(linha);
-        // The note the server holds under this handle; the batch's last when it does not say.
-        std::string numero = ultimoNumero;
-        TRetornoManager antes;
-        lerRetornoNFSe(Trim(consultarNFSePorHandle(handle)), antes);
-        if (const auto n = numeros.find(antes.id_documento); n != numeros.end()) numero = n->second;
-        else if (!Trim(antes.numero_documento).empty()) numero = Trim(antes.numero_documento);
-        InformaChaveNFSe(this, numero);
+        InformaChaveNFSe(this, numeroDoHandle(handle, numeros, ultimoNumero));
         Post(CaminhoEDoc("nfse/resolve"),
              {"NomeCidade=" + UrlEncodeFormulario(municipio.NomeUF), "Handle=" + UrlEncodeFormulario(handle)});
         linha = consultarNFSePorHandle(handle);
@@ -157,6 +151,25 @@ void TF_eDoc::enviarLoteNFSe(TQuery& selecao) {
       atualizarSelecao(&selecao);
     }
   }
+}
+
+// The number of the batch's note the server holds under the handle (its integration id), else
+// the RPS number it names; the batch's last note when the server does not tell.
+std::string TF_eDoc::numeroDoHandle(const std::string& handle, const std::map<double, std::string>& numeros,
+                                    const std::string& ultimo) {
+  try {
+    const std::string resposta = Trim(consultarNFSePorHandle(handle));
+    if (resposta.empty() || !nfseEncontrada(resposta) || validaExceptionSemRetornarExcecao(resposta)) return ultimo;
+    TRetornoManager r;
+    lerRetornoNFSe(resposta, r);
+    if (const auto n = numeros.find(r.id_documento); n != numeros.end()) return n->second;
+    if (!Trim(r.numero_documento).empty()) return Trim(r.numero_documento);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+    // The dialog still opens, with the batch's last note.
+  }
+  return ultimo;
 }
 
 // ---- E-mail ----------------------------------------------------------------------------------

@@ -253,19 +253,20 @@ TEST_F(NFSeEnvioTest, OwnLayoutWithoutTitlesOrAddressesWritesNeither) {
 
 // A batch of three: the header of the general layout, each note in processing before the post;
 // an accepted line asks for the key preset with the note the server names for its handle (not
-// the batch's last), the server resolves it and its state is written; a line saying the RPS
-// exists already (any case) opens no dialog and is looked up by its RPS and series, "PENDENTE"
-// discarding it at the server and setting the note to typing.
+// the batch's last), the server resolves it and its state is written; a handle the server names
+// no note for presets the batch's last; a line saying the RPS exists already (any case) opens no
+// dialog and is looked up by its RPS and series, "PENDENTE" discarding it at the server and
+// setting the note to typing.
 TEST_F(NFSeEnvioTest, SendHandlesEachAnswerLineAndPresetsTheKeyDialogWithTheServersNote) {
   for (int id : {87811, 87812, 87813}) Nota(id, "D");
   Pagina({87811, 87812, 87813});
   stub.DefineResposta("/nfse/envia",
                       "H-87811|Lote recebido\r\n"
                       "EXCEPTION|ESPDMANNFSEJAEXISTE|Já existe NFS-e para o rps(87812) e série(1)\r\n"
-                      "H-87813|Lote recebido\r\n");
+                      "H-SEM-NOTA|Lote recebido\r\n");
   stub.DefineDocumento("Filtro=handle=H-87811",
                        "2026000811|87811|Nota autorizada|AUTORIZADA|S|||18/12/2026 10:00:00|87811|1|");
-  stub.DefineDocumento("Filtro=handle=H-87813", "|87813|Aguardando a prefeitura|PROCESSANDO|N||||87813|1|");
+  stub.DefineDocumento("Filtro=handle=H-SEM-NOTA", "NENHUM");
   stub.DefineDocumento("nrps=87812+and+serie=1", "|87812||PENDENTE|N||||87812|1|");
   stub.DefineDocumento("+and+idintegracao=87812", "H-87812");
   std::vector<std::string> presets;
@@ -288,7 +289,7 @@ TEST_F(NFSeEnvioTest, SendHandlesEachAnswerLineAndPresetsTheKeyDialogWithTheServ
   ASSERT_EQ(resolves.size(), 2u);
   EXPECT_EQ(resolves[0].Campos.at("Handle"), "H-87811");
   EXPECT_EQ(resolves[0].Campos.at("NomeCidade"), "PalmasTO");
-  EXPECT_EQ(resolves[1].Campos.at("Handle"), "H-87813");
+  EXPECT_EQ(resolves[1].Campos.at("Handle"), "H-SEM-NOTA");
   const auto descartes = Pedidos("/nfse/descarta");
   ASSERT_EQ(descartes.size(), 1u);
   EXPECT_EQ(descartes[0].Campos.at("handle"), "H-87812");

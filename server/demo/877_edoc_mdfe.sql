@@ -70,13 +70,11 @@ VALUES (87701, 1, 303, '1', 'A', 'F', 1, '52261203487152000159580010000003031000
         localtimestamp(0) - interval '3 days', '152260000011187', localtimestamp(0) - interval '1 day', '152260000011299')
 ON CONFLICT (id_mdfe) DO NOTHING;
 
--- A driver of the company's fleet, whom the manifests' driver search lists.
+-- A driver of the company's fleet, whom the manifests' driver search lists: the cattle supplier
+-- José Carlos drives for the plant too (his registered person gives the CPF).
 UPDATE norva.config_norva SET codigo_funcao_motorista = 87701 WHERE codigo_funcao_motorista IS NULL;
-INSERT INTO norva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, uf)
-VALUES (87701, 'VALDIR APARECIDO SANTOS', 'F', '39053344705', 'GO')
-ON CONFLICT (id_entidade) DO NOTHING;
 INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, id_entidade, codigo_funcao)
-VALUES (87701, 'VALDIR APARECIDO SANTOS', 87701, 87701)
+VALUES (87701, 'JOSÉ CARLOS PEREIRA DA SILVA', 1006, 87701)
 ON CONFLICT (codigo_funcionario) DO NOTHING;
 
 -- Two service notes of the company to the packaging supplier, typed for sending: the slaughter
@@ -132,7 +130,6 @@ SELECT t, n FROM (VALUES (87711, 87711), (87712, 87712), (87713, 87712), (87714,
                     WHERE r.sequencial_titulo_receber = v.t AND r.sequencial_nota_saida = v.n);
 DO $$ BEGIN
   PERFORM setval('norva_rh.sq_funcionario', greatest((SELECT max(codigo_funcionario) FROM norva_rh.funcionario), 1)::bigint);
-  PERFORM setval('norva_ven.sq_entidade', greatest((SELECT max(id_entidade) FROM norva_ven.entidade), 1)::bigint);
   PERFORM setval('norva_ven.sq_entidade_email',
     greatest((SELECT max(id_entidade_email) FROM norva_ven.entidade_email), 1)::bigint);
   PERFORM setval('norva_fin.sq_titulo_receber',

@@ -40,6 +40,7 @@
 #include "platform/ui/page_control.h"
 #include "platform/ui/timer.h"
 
+#include <map>
 #include <memory>
 #include <functional>
 #include <string>
@@ -448,6 +449,19 @@ public:
   void atualizarSituacaoNFSe(const TRetornoManager& r);
   void descartarNFSe(double id_nota);
   void ajustarStatusNFSe();
+  // The NFS-e RPS text (operacoes/nfse_tx2.cpp) and its send and e-mails (operacoes/nfse_envio.cpp);
+  // the page's selection is its checked rows.
+  void gerarNFSe(TNFe& nfse);
+  void gerarEmailTX2NFSe(TNFe& nfse);
+  TQuery* selecionarNFSe();
+  void enviarNFSeSelecionadas(TQuery& selecao);
+  void enviarLoteNFSe(TQuery& selecao);
+  std::string numeroDoHandle(const std::string& handle, const std::map<double, std::string>& numeros,
+                             const std::string& ultimo);
+  void verificaSelecaoReenviarEmailNFSe(TQuery& selecao);
+  void gerenciaReenvioemailsNFSe(TQuery& selecao);
+  void gerenciaEnvioemailsNFSe(TQuery& notas);
+  void enviarEmailNFSe(double id_nota, const std::string& destinatario, const std::string& numero, double id_entidade);
   // The CT-e TX2 text (operacoes/cte_tx2.cpp).
   TFormaEmissao formaEmissaoCTe() const;
   void setarFormaEmissaoCTe(TCTe& cte);

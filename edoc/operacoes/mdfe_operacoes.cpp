@@ -1,5 +1,6 @@
-// MDF-e e-mail and PDF preview of the tab's selection. The print of the manifests is not
-// available in this version: it says so and changes nothing.
+// MDF-e e-mail, PDF preview and print of the tab's selection. The print goes to the clerk's
+// chosen printer through the document server; a typed manifest of the normal form has nothing
+// to print yet and is listed as not printed.
 #include "edoc/U_eDoc.h"
 
 #include "edoc/caminhos_edoc.h"
@@ -141,4 +142,24 @@ void TF_eDoc::previewMDFe() {
   habilitarBotoes(true, false);
 }
 
-void TF_eDoc::imprimeMDFe() { MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK}); }
+// ---- Print -----------------------------------------------------------------------------------
+
+void TF_eDoc::imprimeMDFe() {
+  std::vector<std::string> naoImpressos;
+  bool impresso = false;
+  habilitarBotoes(false, false);
+  TQuery& selecao = *selecionarMDFe();
+  if (selecao.IsEmpty()) Recusa("Nenhum Documento Selecionado para ser Impresso!", {.Tipo = mtWarning});
+  for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+    const std::string s = Texto(selecao, "SITUACAO_MDFE");
+    if (s != "E" && s != "A" && s != "C" && Inteiro(selecao, "FORMA_EMISSAO") == 1) {
+      naoImpressos.push_back(Texto(selecao, "NUMERO_MDFE"));
+      continue;
+    }
+    // A server exception ends the run; the buttons come back in the caller.
+    validaException(Get(CaminhoEDoc("mdfe/imprime/impressora", {{"chave", Texto(selecao, "CHAVE_ACESSO")},
+                                                                  {"impressora", impressoraEDocSelecionada()}})));
+    impresso = true;
+  }
+  informarResultadoImpressao(naoImpressos, impresso);
+}

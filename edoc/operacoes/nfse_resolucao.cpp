@@ -6,6 +6,7 @@
 
 #include "edoc/caminhos_edoc.h"
 #include "edoc/operacoes/nfse_leitura.h"
+#include "edoc/operacoes/nfse_municipio.h"
 
 #include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
@@ -21,19 +22,13 @@ TDatabase& Base() { return *TDatabase::FindDatabase("Data_Base"); }
 
 std::string NotaTexto(double id_nota) { return std::to_string(static_cast<long long>(id_nota)); }
 
-// The own-layout municipality's name with an initial capital, as the installation sets it.
-std::string MunicipioLayoutProprio() {
-  auto q = Consulta("SELECT /*PRG #8210*/ NFSE_LAYOUT_PROPRIO_NOME FROM NORVA.CONFIG_NORVA LIMIT 1");
-  return q->IsEmpty() ? std::string() : Texto(*q, "NFSE_LAYOUT_PROPRIO_NOME");
-}
-
 }  // namespace
 
 void TF_eDoc::resolverNFSe() { resolverNFSeSelecionadas(); }
 
 void TF_eDoc::resolverNFSeSelecionadas() {
   try {
-    TQuery* selecao = selecionarNFe();
+    TQuery* selecao = selecionarNFSe();
     if (!verificarSelecaoEnvio("R", selecao)) return;
     if (!selecao->IsEmpty()) ajustarStatusNFSe();
     Log.Limpa();
@@ -165,7 +160,7 @@ void TF_eDoc::atualizarSituacaoNFSe(const TRetornoManager& r) {
 void TF_eDoc::descartarNFSe(double id_nota) {
   try {
     const std::string handle = Trim(handleNFSe(id_nota));
-    validaException(Post(CaminhoEDoc("nfse/descarta"), {"NomeCidade=" + UrlEncodeFormulario(MunicipioLayoutProprio()),
+    validaException(Post(CaminhoEDoc("nfse/descarta"), {"NomeCidade=" + UrlEncodeFormulario(MunicipioLayoutProprio().Nome),
                                                        "handle=" + UrlEncodeFormulario(handle)}));
   } catch (const EAbort&) {
     throw;
@@ -177,8 +172,10 @@ void TF_eDoc::descartarNFSe(double id_nota) {
 void TF_eDoc::ajustarStatusNFSe() {
   if (!btnAtualizaStatus->Enabled()) return;
   try {
-    btnAtualizaStatus->SetEnabled(false);
+    // The check enables the command buttons again, the status button among them: it comes first,
+    // so the button stays disabled.
     verificarCertificadoVencido("");
+    btnAtualizaStatus->SetEnabled(false);
     lblAmbiente->SetCaption("Produção");
     comboModo->SetItemIndex(0);
     comboModo->SetEnabled(false);

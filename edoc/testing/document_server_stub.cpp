@@ -151,6 +151,9 @@ TDocumentServerStub::TDocumentServerStub() : estado_(std::make_unique<TEstado>()
                          chave.substr(25, 9) + "|1||";
           }
         }
+        // An NFS-e the server does not hold: its query answers so, as the server does.
+        if (resposta.empty() && caminho.size() >= 14 && caminho.compare(caminho.size() - 14, 14, "/nfse/consulta") == 0)
+          resposta = "Nenhum registro encontrado";
       } else if (caminho.size() >= 4 && caminho.compare(caminho.size() - 4, 4, "/xml") == 0) {
         // "ChaveNota=" or, in the grouped form, "chavenota=".
         auto pos = alvo.find("ChaveNota=");

@@ -41,7 +41,8 @@ public:
   void DefineConfiguracao(std::string texto);
   // The expiry answer of "modo?GETVENCIMENTOCERTIFICADO" ("DD/MM/YYYY HH24:MI:SS" or empty).
   void DefineVencimentoCertificado(std::string texto);
-  // The delimited line a consult by this key answers.
+  // The delimited line a consult by this key answers (any piece of the query: an NFS-e's
+  // "Filtro=handle=H1"); an NFS-e consult nothing answers gets "Nenhum registro encontrado".
   void DefineDocumento(const std::string& chave, std::string linha);
   // The answer of every request whose path (without query) ends with `caminho`, in place of
   // the default "0|OK" (the voiding paths "*/inutiliza": a protocol, "|102|" and the voided

@@ -675,4 +675,35 @@ TEST_F(MDFeEventosTest, PreviewOfTypedManifestsByTheirForm) {
   EXPECT_EQ(pedidos[1].Alvo, "/ManagerAPIWeb/mdfe/imprime?ChaveNota=" + Chave(395) + "&Url=1");
 }
 
+// The print: a typed manifest of the normal form is listed as not printed, a typed one of the
+// contingency form and an authorised one go to the clerk's printer through the server; a server
+// exception ends the run.
+TEST_F(MDFeEventosTest, PrintSendsThePrintableManifestsToTheServersPrinter) {
+  Autorizado(87795, 396, "D");
+  Autorizado(87796, 397, "D");
+  Executa("UPDATE NORVA_FIS.MDFE SET FORMA_EMISSAO = 2 WHERE ID_MDFE = 87796");
+  Autorizado(87797, 398);
+  ui.ExpectMessage(
+        "Os Documentos 396 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!\rOS outros "
+        "Documentos Selecionados foram impressos!")
+      .OfType(mtWarning);
+  Clica(&TF_eDoc::btnImprime);
+  const auto pedidos = Pedidos("/mdfe/imprime");
+  ASSERT_EQ(pedidos.size(), 2u);
+  EXPECT_EQ(pedidos[0].Alvo, "/ManagerAPIWeb/mdfe/imprime?ChaveNota=" + Chave(397) +
+                                 "&Impressora=&ModoImpressao=Impressora&quantidade=1&Url=0");
+  EXPECT_EQ(pedidos[1].Alvo, "/ManagerAPIWeb/mdfe/imprime?ChaveNota=" + Chave(398) +
+                                 "&Impressora=&ModoImpressao=Impressora&quantidade=1&Url=0");
+
+  Executa("UPDATE NORVA_FIS.MDFE SET SITUACAO_MDFE = 'C' WHERE ID_MDFE = 87795");
+  ui.ExpectMessage("Documentos impressos na impressora padrão!").OfType(mtInformation);
+  Clica(&TF_eDoc::btnImprime);
+  EXPECT_EQ(Pedidos("/mdfe/imprime").size(), 3u);
+
+  stub.DefineFalha("/mdfe/imprime", TFalhaStub::Excecao);
+  ui.ExpectMessage("EspdManException Falha programada no servidor");
+  Clica(&TF_eDoc::btnImprime);
+  EXPECT_EQ(Pedidos("/mdfe/imprime").size(), 1u) << "the first exception ends the run";
+}
+
 }  // namespace

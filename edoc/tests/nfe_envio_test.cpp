@@ -933,23 +933,25 @@ TEST_F(NFeEnvioTest, TheNfseResolveLooksTheNotesUpByIntegrationIdThenByRps) {
   stub.DefineDocumento("+and+idintegracao=87612", "H-87612");
   stub.DefineDocumento("Filtro=idintegracao=87613", "NENHUM");
   stub.DefineDocumento("nrps=87613+and+serie=1", "NENHUM");
-  // The page's selection is its current note: each one resolved in turn.
+  // The page's selection is its checked notes (the three in processing): resolved in one run. The
+  // status panel, once set, is left alone by a second call.
   ui.OnForm("F_eDoc")
       .Do([&](TForm&) {
         form->btnAtualizaStatus->SetEnabled(true);
         stub.LimpaPedidos();
-        for (int id : {87611, 87612, 87613}) {
-          ASSERT_TRUE(form->Q_NFSe.Locate("ID_NOTA_FISCAL", N(id), {}));
-          form->resolverNFSeSelecionadas();
-          log += form->Log.Texto();
-          if (id == 87611) {
-            EXPECT_EQ(form->lblAmbiente->Caption(), "Produção");
-            EXPECT_EQ(form->lblSefaz->Caption(), "-");
-            EXPECT_EQ(form->lblScan->Caption(), "-");
-            EXPECT_EQ(form->comboModo->ItemIndex(), 0);
-            EXPECT_FALSE(form->comboModo->Enabled());
-          }
-        }
+        form->resolverNFSeSelecionadas();
+        log += form->Log.Texto();
+        EXPECT_EQ(form->lblAmbiente->Caption(), "Produção");
+        EXPECT_EQ(form->lblSefaz->Caption(), "-");
+        EXPECT_EQ(form->lblScan->Caption(), "-");
+        EXPECT_EQ(form->comboModo->ItemIndex(), 0);
+        EXPECT_FALSE(form->comboModo->Enabled());
+        form->btnAtualizaStatus->SetEnabled(true);
+        form->ajustarStatusNFSe();
+        EXPECT_FALSE(form->btnAtualizaStatus->Enabled());
+        form->lblAmbiente->SetCaption("2 - Homologação");
+        form->ajustarStatusNFSe();
+        EXPECT_EQ(form->lblAmbiente->Caption(), "2 - Homologação") << "the second call does nothing";
       })
       .Close();
   form->gerenciarNFSe(87611);

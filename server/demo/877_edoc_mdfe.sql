@@ -69,3 +69,69 @@ VALUES (87701, 1, 303, '1', 'A', 'F', 1, '52261203487152000159580010000003031000
        (87702, 1, 304, '1', 'E', 'F', 1, '52261203487152000159580010000003041000877028', '03487152000159', 51750.00, 3,
         localtimestamp(0) - interval '3 days', '152260000011187', localtimestamp(0) - interval '1 day', '152260000011299')
 ON CONFLICT (id_mdfe) DO NOTHING;
+
+-- A driver of the company's fleet, whom the manifests' driver search lists: the cattle supplier
+-- José Carlos drives for the plant too (his registered person gives the CPF).
+UPDATE norva.config_norva SET codigo_funcao_motorista = 87701 WHERE codigo_funcao_motorista IS NULL;
+INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, id_entidade, codigo_funcao)
+VALUES (87701, 'JOSÉ CARLOS PEREIRA DA SILVA', 1006, 87701)
+ON CONFLICT (codigo_funcionario) DO NOTHING;
+
+-- Two service notes of the company to the packaging supplier, typed for sending: the slaughter
+-- service with one title, the boning service with three; the taker's municipal inscription and
+-- billing addresses.
+UPDATE norva_fis.empresa SET inscricao_municipal = '0012345' WHERE codigo_empresa = 1 AND inscricao_municipal IS NULL;
+UPDATE norva_ven.entidade SET inscricao_municipal = '3344556' WHERE id_entidade = 1002 AND inscricao_municipal IS NULL;
+UPDATE norva_fin.cliente SET endereco_cobranca = 'CAIXA POSTAL 4410' WHERE codigo_cliente = 3001 AND endereco_cobranca IS NULL;
+INSERT INTO norva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES
+  (87701, 1002, 'FA', 'fiscal@planalto.ind.br'), (87702, 1002, 'FA', 'compras@planalto.ind.br')
+ON CONFLICT (id_entidade_email) DO NOTHING;
+INSERT INTO norva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, emitente, forma_emissao, tipo_documento,
+  numero_documento, serie, data_emissao, entidade, razao_social, id_entidade_dest, nome_dest, logradouro_dest,
+  numero_dest, bairro_dest, municipio_dest, codigo_municipio_dest, uf_dest, pais_dest, cep_dest, telefone_dest,
+  cnpj_cpf_dest, inscricao_estadual_dest, tipo_dest, valor_total, origem, usuario_criacao, data_criacao)
+VALUES
+  (87711, 1, 'D', 1, 1, 1, 1311, '1', current_date, 1002, 'EMBALAGENS PLANALTO INDÚSTRIA E COMÉRCIO LTDA', 1002,
+   'EMBALAGENS PLANALTO INDÚSTRIA E COMÉRCIO LTDA', 'AVENIDA ANHANGUERA', '4500', 'SETOR CAMPINAS', 'GOIÂNIA',
+   '5208707', 'GO', 'BRASIL', '74520010', '6232124400', '11209347000165', '104938510', 'J', 5460.00, 'V', 'MSLIMA',
+   localtimestamp(0)),
+  (87712, 1, 'D', 1, 1, 1, 1312, '1', current_date, 1002, 'EMBALAGENS PLANALTO INDÚSTRIA E COMÉRCIO LTDA', 1002,
+   'EMBALAGENS PLANALTO INDÚSTRIA E COMÉRCIO LTDA', 'AVENIDA ANHANGUERA', '4500', 'SETOR CAMPINAS', 'GOIÂNIA',
+   '5208707', 'GO', 'BRASIL', '74520010', '6232124400', '11209347000165', '104938510', 'J', 6060.00, 'V', 'MSLIMA',
+   localtimestamp(0))
+ON CONFLICT (id_nota_fiscal) DO NOTHING;
+INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, codigo_empresa, valor_total,
+  codigo_atividade_servico, observacoes_corpo)
+VALUES (87711, 87711, 1, 5460.00, '0107', 'Abate de bovinos sob contrato 55/2026'),
+       (87712, 87712, 1, 6060.00, '0107', 'Desossa e embalagem sob contrato 55/2026')
+ON CONFLICT (sequencial_nota_saida) DO NOTHING;
+INSERT INTO norva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, descricao, quantidade,
+  valor_unitario, valor_total, base_calculo_pis, aliquota_percentual_pis, base_calculo_cofins,
+  aliquota_percentual_cofins, aliquota_csll, aliquota_irrf, aliquota_inss, aliquota_iss)
+VALUES (87711, 87711, 'ABATE DE BOVINOS', 120, 45.50, 5460.00, 5460.00, 0.65, 5460.00, 3, 1, 1.5, 0, 2.5),
+       (87712, 87712, 'DESOSSA', 240, 20.00, 4800.00, 4800.00, 0.65, 4800.00, 3, 1, 1.5, 0, 5),
+       (87713, 87712, 'EMBALAGEM A VACUO', 420, 3.00, 1260.00, 1260.00, 0.65, 1260.00, 3, 1, 1.5, 0, 5)
+ON CONFLICT (sequencial_item_nota_servico) DO NOTHING;
+INSERT INTO norva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, descricao, cfop, quantidade)
+VALUES (87711, 87711, 1, 'ABATE DE BOVINOS', '5933', 120),
+       (87712, 87712, 1, 'DESOSSA', '5933', 240),
+       (87713, 87712, 2, 'EMBALAGEM A VACUO', '5933', 420)
+ON CONFLICT (id_item_nota) DO NOTHING;
+INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, numero_titulo,
+  data_vencimento, valor)
+VALUES (87711, 1, 3001, '1311-1', current_date + 30, 5460.00),
+       (87712, 1, 3001, '1312-1', current_date + 30, 2020.00),
+       (87713, 1, 3001, '1312-2', current_date + 60, 2020.00),
+       (87714, 1, 3001, '1312-3', current_date + 90, 2020.00)
+ON CONFLICT (sequencial_titulo_receber) DO NOTHING;
+INSERT INTO norva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)
+SELECT t, n FROM (VALUES (87711, 87711), (87712, 87712), (87713, 87712), (87714, 87712)) v (t, n)
+ WHERE NOT EXISTS (SELECT 1 FROM norva_fin.relacionamento_titulo_receber r
+                    WHERE r.sequencial_titulo_receber = v.t AND r.sequencial_nota_saida = v.n);
+DO $$ BEGIN
+  PERFORM setval('norva_rh.sq_funcionario', greatest((SELECT max(codigo_funcionario) FROM norva_rh.funcionario), 1)::bigint);
+  PERFORM setval('norva_ven.sq_entidade_email',
+    greatest((SELECT max(id_entidade_email) FROM norva_ven.entidade_email), 1)::bigint);
+  PERFORM setval('norva_fin.sq_titulo_receber',
+    greatest((SELECT max(sequencial_titulo_receber) FROM norva_fin.titulo_receber), 1)::bigint);
+END $$;

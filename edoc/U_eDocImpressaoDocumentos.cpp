@@ -225,10 +225,9 @@ void TF_eDocImpressaoDocumentos::CriaFonteDados(double ID) {
     fonte.Query->DatabaseName = NomeBaseDados;
     fonte.Query->SQL.SetText(Texto(*consultas, "COMANDO_SQL"));
     fonte.DataSource = std::make_unique<TDataSource>("RBds_" + fonte.Nome, fonte.Query.get());
-    // A master's new current row refreshes the queries it leads (their parameters are its
-    // fields of the same name).
-    if (fonte.Master.empty())
-      fonte.Query->AfterScroll = [this, nome = fonte.Nome](TDataSet&) { AtualizaDetalhes(nome); };
+    // A query's new current row refreshes the queries it leads (their parameters are its
+    // fields of the same name), as a detail follows the data source of its master.
+    fonte.Query->AfterScroll = [this, nome = fonte.Nome](TDataSet&) { AtualizaDetalhes(nome); };
     fontes_.push_back(std::move(fonte));
   }
 }

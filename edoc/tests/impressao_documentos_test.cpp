@@ -122,6 +122,9 @@ protected:
   TScopedEnv path{"PATH", pasta.Path().string() + ":/usr/bin:/bin"};
   TScopedEnv programa{"RECV_OFFICE_PROGRAM", std::nullopt};
   TScopedEnv espera{"RECV_PRINT_QUEUE_WAIT_S", std::string("2")};
+  // The papers' copies in a temporary folder of this test's own: tests running side by side
+  // write copies of the same name.
+  TScopedEnv temporaria{"TMPDIR", pasta.Path().string()};
 };
 
 // The papers listed per CT-e and the boxes they enable; each case changes the demo and puts it

@@ -498,12 +498,7 @@ void TF_ImprimeDocumento::OfficeModelo(TObject* Sender, bool visualiza) {
       throw office::EOfficeError("Modelo sem arquivo de texto aberto: " + nome);
     std::filesystem::create_directories(DiretorioTemp);
     const std::filesystem::path arquivo = DiretorioTemp / nome;
-    {
-      std::ofstream out(arquivo, std::ios::binary | std::ios::trunc);
-      const std::string bytes = Q_Reports.FieldByName("MODELO").AsString();
-      out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-      if (!out) throw office::EOfficeError("Não foi possível gravar " + arquivo.string());
-    }
+    GravaArquivoModelo(arquivo, Q_Reports.FieldByName("MODELO").AsString());
     MesclaDocumentos(arquivo, "OPENOFFICE", Sender, id);
   } catch (const Exception&) {
     Application->MessageBox("Não foi possível acessar o modelo do OpenOffice.\r\n"

@@ -4,6 +4,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/office/document_merge.h"
+#include "platform/office/errors.h"
 #include "platform/os/errors.h"
 #include "platform/os/process.h"
 #include "platform/ui/application.h"
@@ -12,6 +13,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -52,6 +54,12 @@ std::vector<std::filesystem::path> MesclaCopias(
   office::MergeDocument(modelo, modelo, linhas.back());
   copias.push_back(modelo);
   return copias;
+}
+
+void GravaArquivoModelo(const std::filesystem::path& arquivo, const std::string& bytes) {
+  std::ofstream out(arquivo, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw office::EOfficeError("Não foi possível gravar " + arquivo.string());
 }
 
 std::filesystem::path ConvertePdf(const std::filesystem::path& copia) {

@@ -18,6 +18,10 @@ std::string ProgramaOffice();
 std::vector<std::filesystem::path> MesclaCopias(
     const std::filesystem::path& modelo, const std::vector<std::vector<std::pair<std::string, std::string>>>& linhas);
 
+// Writes a model's bytes to its file in the temporary folder; office::EOfficeError when it
+// cannot.
+void GravaArquivoModelo(const std::filesystem::path& arquivo, const std::string& bytes);
+
 // The PDF of a copy, written by the office program beside it; os::EOSError when it writes none.
 std::filesystem::path ConvertePdf(const std::filesystem::path& copia);
 

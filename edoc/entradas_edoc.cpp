@@ -6,6 +6,7 @@
 #include "edoc/U_Inutilizacao_CTe.h"
 #include "edoc/U_Inutilizacao_eDoc.h"
 #include "edoc/U_ImprimeDocumento.h"
+#include "edoc/U_eDocImpressaoDocumentos.h"
 
 #include "platform/base/text.h"
 #include "platform/ui/message_box.h"
@@ -81,6 +82,9 @@ TForm* CriaImprimeDocumento(const TArgumentosChamada& a) {
   return nullptr;
 }
 
+// The trip papers of the CT-e the manager put under key 16.
+TForm* CriaImpressaoDocumentos(const TArgumentosChamada&) { return MostraImpressaoDocumentosEDoc(); }
+
 }  // namespace
 
 std::span<const TEntradaRegistro> EntradasEdoc() {
@@ -89,7 +93,8 @@ std::span<const TEntradaRegistro> EntradasEdoc() {
                                    TEntradaRegistro{"TF_eDocCancelamento", &CriaCancelamento},
                                    TEntradaRegistro{"TF_Inutilizacao_eDoc", &CriaInutilizacaoEDoc},
                                    TEntradaRegistro{"TF_Inutilizacao_CTe", &CriaInutilizacaoCTe},
-                                   TEntradaRegistro{"TF_ImprimeDocumento", &CriaImprimeDocumento}};
+                                   TEntradaRegistro{"TF_ImprimeDocumento", &CriaImprimeDocumento},
+                                   TEntradaRegistro{"TF_eDocImpressaoDocumentos", &CriaImpressaoDocumentos}};
   return entradas;
 }
 

@@ -64,6 +64,7 @@ void TF_eDoc::documentosFinanceiros() {
       // The trip documents print whatever could be listed.
     }
     ChamaEntrada("TF_eDocImpressaoDocumentos", {.Modal = true});
+    geraNotaEntradaCartaFrete();
     return;
   }
   // 5.

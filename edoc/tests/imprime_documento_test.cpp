@@ -104,7 +104,7 @@ TEST_F(ImprimeDocumentoTest, OnlyModelsOfTheUsersDocumentGroupsOpen) {
         std::vector<std::string> modelos;
         for (TQuery& q = F_PesquisaGlobal5->Query; !q.Eof(); q.Next()) modelos.push_back(q.Fields(0).AsString());
         std::sort(modelos.begin(), modelos.end());
-        EXPECT_EQ(modelos, (std::vector<std::string>{"86301", "86302", "86303"}));
+        EXPECT_EQ(modelos, (std::vector<std::string>{"86301", "86302", "86303", "86311", "86312"}));
         ASSERT_TRUE(F_PesquisaGlobal5->Query.Locate("Código", Variant(86303.0)));
       })
       .Click("B_OK");

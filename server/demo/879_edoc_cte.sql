@@ -119,3 +119,10 @@ UPDATE norva_fis.cte_viagem_pedido SET sequencial_pedido = id_cte_viagem_pedido
  WHERE id_cte_viagem_pedido IN (87901, 87902, 87903) AND sequencial_pedido IS NULL;
 UPDATE norva_fis.mdfe SET sequencial_romaneio = 87001
  WHERE id_mdfe = 87001 AND sequencial_romaneio IS NULL AND id_cte_viagem IS NULL;
+
+-- The trip's papers: trip 87901 is subcontracted (its contract prints), and CT-e 87903's
+-- service is taken by its receiver, the butcher's shop of 863 that asks for a declaration.
+UPDATE norva_fis.cte_viagem SET subcontratacao = 1 WHERE id_cte_viagem = 87901 AND subcontratacao IS NULL;
+UPDATE norva_fis.cte SET tomador_papel = 3, id_entidade_destinatario = 86310,
+  destinatario_razao_social = 'CASA DE CARNES PAULISTA LTDA', destinatario_cnpj = '61585865000151'
+ WHERE id_cte = 87903 AND tomador_papel IS NULL;

@@ -89,3 +89,18 @@ ALTER TABLE norva.modelo_documento_parametro
   ADD COLUMN IF NOT EXISTS pesquisa_descricao numeric(1),
   ADD COLUMN IF NOT EXISTS parametro_interno numeric(1),
   ADD COLUMN IF NOT EXISTS id_modelo_documento_query numeric(10);
+
+-- Trip papers of the CT-e: the company's service-provision contract model (printed for
+-- subcontracted trips), the declaration models each service taker asks for, and the trip's
+-- subcontracting mark.
+ALTER TABLE norva_ven.parametros ADD COLUMN IF NOT EXISTS id_modelo_documento_contrato numeric(10);
+CREATE TABLE IF NOT EXISTS norva_ven.documentos_transportadora (
+  id_documentos_transportadora numeric(10) NOT NULL CONSTRAINT pk_documentos_transportadora PRIMARY KEY
+);
+ALTER TABLE norva_ven.documentos_transportadora
+  ADD COLUMN IF NOT EXISTS codigo_empresa numeric(4),
+  ADD COLUMN IF NOT EXISTS id_entidade numeric(10),                  -- the service taker
+  ADD COLUMN IF NOT EXISTS id_modelo_documento numeric(10);
+CREATE INDEX IF NOT EXISTS documentos_transportadora_entidade
+  ON norva_ven.documentos_transportadora (id_entidade, codigo_empresa);
+ALTER TABLE norva_fis.cte_viagem ADD COLUMN IF NOT EXISTS subcontratacao numeric(1);

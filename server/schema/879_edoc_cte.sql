@@ -460,3 +460,5 @@ CREATE TABLE IF NOT EXISTS norva_fis.parametros_usuario_2via (
 ALTER TABLE norva_ven.parametros ADD COLUMN IF NOT EXISTS retirar_cabecalho_carta_frete numeric(1);
 ALTER TABLE norva_mat.nota_entrada ADD COLUMN IF NOT EXISTS sequencial_carta_frete numeric(10);
 CREATE INDEX IF NOT EXISTS nota_entrada_carta_frete ON norva_mat.nota_entrada (sequencial_carta_frete);
+-- The trip papers leave out a CT-e another one replaces.
+CREATE INDEX IF NOT EXISTS cte_substituido ON norva_fis.cte (id_cte_substituido);

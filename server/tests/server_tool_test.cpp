@@ -277,7 +277,8 @@ TEST(ServerTool, DemoRowsLoadAndLaterUpgradesKeepThem) {
     EXPECT_EQ(db.scalar("SELECT count(*) FROM norva_fis.empresa WHERE codigo_empresa IN (1, 2)"), "2");
     EXPECT_EQ(db.scalar("SELECT razao_social FROM norva_fis.empresa WHERE codigo_empresa = 1"),
               "FRIGORÍFICO SERRA DOURADA LTDA");
-    EXPECT_EQ(db.scalar("SELECT count(*) FROM norva_ven.entidade WHERE ativa = 1"), "7");
+    // The active entities of the registers, the own carrier and the trip papers' service taker.
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM norva_ven.entidade WHERE ativa = 1"), "8");
     EXPECT_EQ(db.scalar("SELECT nome FROM norva_rh.funcionario WHERE username = 'MSLIMA'"), "MARIANA SOUZA LIMA");
     EXPECT_EQ(db.scalar("SELECT nextval('norva_ven.sq_entidade') > max(id_entidade) FROM norva_ven.entidade"), "t");
 }

@@ -472,8 +472,9 @@ void TF_ImprimeDocumento::RelatorioModelo(bool visualiza) {
     ComponentPtr<TF_Preview> preview = MakeComponent<TF_Preview>(this);
     preview->Execute(*CurrentReport);
   } else {
+    // The engine's print dialog: printer, pages and copies.
     CurrentReport->DeviceType = TppDeviceType::Printer;
-    CurrentReport->Print();
+    ImprimeComDialogo(CurrentReport->Render(), *PrintDialog1);
   }
 }
 

@@ -279,8 +279,9 @@ void TF_eDocImpressaoDocumentos::RelatorioModelo(bool imprimir) {
     ComponentPtr<TF_Preview> preview = MakeComponent<TF_Preview>(this);
     preview->Execute(*CurrentReport);
   } else {
+    // The engine's print dialog: printer, pages and copies.
     CurrentReport->DeviceType = TppDeviceType::Printer;
-    CurrentReport->Print();
+    ImprimeComDialogo(CurrentReport->Render(), *PrintDialog1);
   }
 }
 

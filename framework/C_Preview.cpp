@@ -80,26 +80,29 @@ void TF_Preview::ComboZoomChange(TObject*) {
   PageView1->SetZoom(static_cast<int>(StrToIntDef(StringReplace(ComboZoom->Text(), "%", ""), 100)));
 }
 
-// The print dialog chooses the pages and the copies; the pages go to the installed printer.
 void TF_Preview::B_ImprimeClick(TObject*) {
   if (!B_Imprime->Enabled()) return;
-  const TReportDocument& documento = Documento();
+  ImprimeComDialogo(Documento(), *PrintDialog1);
+}
+
+bool ImprimeComDialogo(const TReportDocument& documento, TPrintDialog& dialogo) {
   const int total = documento.PageCount();
-  PrintDialog1->SetMinPage(1);
-  PrintDialog1->SetMaxPage(total);
-  PrintDialog1->SetFromPage(1);
-  PrintDialog1->SetToPage(total);
-  PrintDialog1->SetPrintRange(prAllPages);
-  if (!PrintDialog1->Execute()) return;
+  dialogo.SetMinPage(1);
+  dialogo.SetMaxPage(total);
+  dialogo.SetFromPage(1);
+  dialogo.SetToPage(total);
+  dialogo.SetPrintRange(prAllPages);
+  if (!dialogo.Execute()) return false;
   TReportDocument impresso;
   impresso.Title = documento.Title;
   int de = 1, ate = total;
-  if (PrintDialog1->PrintRange() == prPageNums) {
-    de = std::clamp(PrintDialog1->FromPage(), 1, total);
-    ate = std::clamp(PrintDialog1->ToPage(), de, total);
+  if (dialogo.PrintRange() == prPageNums) {
+    de = std::clamp(dialogo.FromPage(), 1, total);
+    ate = std::clamp(dialogo.ToPage(), de, total);
   }
   for (int pagina = de; pagina <= ate; ++pagina) impresso.Pages.push_back(documento.Pages[pagina - 1]);
-  PrintDocument(impresso, PrintDialog1->Copies());
+  PrintDocument(impresso, dialogo.Copies());
+  return true;
 }
 
 void TF_Preview::B_SairClick(TObject*) { Close(); }

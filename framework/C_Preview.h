@@ -62,6 +62,10 @@ public:
   void B_SairClick(TObject* Sender);
 };
 
+// The print dialog over a rendered document: it chooses the printer, the pages and the
+// copies, and the chosen pages go to that printer. False when the clerk cancels.
+bool ImprimeComDialogo(const TReportDocument& documento, TPrintDialog& dialogo);
+
 // The report layer's previewer of the module: each document opens in a TF_Preview, modally.
 class TVisualizadorRelatorio : public TReportPreviewer {
 public:

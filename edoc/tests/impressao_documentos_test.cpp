@@ -213,6 +213,8 @@ TEST_F(ImpressaoDocumentosTest, EachContractIsFedWithItsOwnCTe) {
   EXPECT_EQ(form->FonteDados("Contrato"), nullptr) << "released after each paper";
 
   TReportCapture captura;
+  ui.ExpectDialog();  // the print dialog of each contract
+  ui.ExpectDialog();
   ui.ExpectMessage("Processo Concluído!");
   form->B_Imprime->Click();
   ui.Verify();

@@ -252,9 +252,22 @@ TEST_F(ImprimeDocumentoTest, TheReportModelPreviewsAndPrintsWithTheBoxesValues) 
   EXPECT_TRUE(tem("cobranca@embalagensplanalto.com.br")) << "the detail query";
   EXPECT_FALSE(tem("financeiro@valedoaraguaia.com.br")) << "entity 1001 is out of the list";
   EXPECT_EQ(form->FonteDados("Entidade"), nullptr) << "released after the run";
+  // The print dialog first: cancelled, nothing prints; confirmed, the copies it chose.
+  ui.ExpectDialog().Cancel();
   form->B_Imprime->Click();
+  EXPECT_TRUE(captura.PrintJobs.empty());
+  ui.ExpectDialog().Do([&](TCommonDialog& d) {
+    auto& impressao = dynamic_cast<TPrintDialog&>(d);
+    EXPECT_EQ(impressao.MinPage(), 1);
+    EXPECT_GE(impressao.MaxPage(), 1);
+    impressao.SetCopies(2);
+    return true;
+  });
+  form->B_Imprime->Click();
+  ui.Verify();
   ASSERT_EQ(captura.PrintJobs.size(), 1u);
   EXPECT_EQ(captura.PrintJobs[0].Title, "Ficha de Entidades");
+  EXPECT_EQ(captura.PrintJobs[0].Copies, 2);
 }
 
 TEST_F(ImprimeDocumentoTest, AModelWithoutItsRowIsRefused) {
@@ -355,10 +368,12 @@ TEST_F(ImprimeDocumentoTest, TheOfficePreviewShowsTheCopiesAndAnUnusableFileIsRe
   }
 }
 
-// The commitment term's call: the model and its list parameter printed without the dialog.
+// The commitment term's call: the model and its list parameter printed without the form; only
+// the print dialog asks.
 TEST_F(ImprimeDocumentoTest, TheRegisteredCallPrintsWithAListParameter) {
   TReportCapture captura;
   RegistraEntradasEdoc();
+  ui.ExpectDialog();
   ChamaEntrada("TF_ImprimeDocumento",
                {.ChaveNota = "86301", .Tipo = "ENTIDADES", .Documento = "1006\r\n1007", .Modal = true});
   EXPECT_EQ(Clausula(4), "1006,1007");

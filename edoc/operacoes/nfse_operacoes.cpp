@@ -1,4 +1,4 @@
-// NFS-e sending, e-mail and preview. Until its kind lands, each operation says the function is not
+// NFS-e sending and e-mail. Until its kind lands, each operation says the function is not
 // available in this version and changes nothing.
 #include "edoc/U_eDoc.h"
 
@@ -7,5 +7,3 @@
 void TF_eDoc::enviarNFSe() { MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK}); }
 
 void TF_eDoc::reenviarEmailNFSe() { MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK}); }
-
-void TF_eDoc::previewNFSe() { MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK}); }

@@ -2,7 +2,8 @@
 -- (F, outgoing note 90501), a stand-alone sale with a discount and instalments (A, 90511), a
 -- return of supplies to the supplier of entry note 88001 (DE, 90521), a member's milk
 -- delivery (EC, entry note 90531) and the company's own entry note of a cattle settlement
--- (FE, entry note 90541). Carrier 2001, supplier 2002, the producer entity 1006 and the
+-- (FE, entry note 90541); the goods receipt's demo note 88001 gets the NF-e row its conference
+-- print reads. Carrier 2001, supplier 2002, the producer entity 1006 and the
 -- demo's goods-receipt category 88001 and materials are reused.
 
 -- The towns the recipients live in carry their IBGE codes, the producer an address; the
@@ -238,6 +239,30 @@ ON CONFLICT DO NOTHING;
 INSERT INTO norva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada,
   codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado)
 VALUES (90541, 90541, 1, 1, '1101', 0, 0, 0), (90542, 90541, 6, 1, '1101', 10000, 2.3, 230)
+ON CONFLICT DO NOTHING;
+
+-- The goods receipt's conference print: NF-e 90551 behind demo note 88001, its two items.
+INSERT INTO norva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero_documento, serie, tipo_documento,
+  natureza_operacao, data_emissao, data_saida_entrada, nome_dest, cnpj_cpf_dest, logradouro_dest, numero_dest,
+  bairro_dest, municipio_dest, uf_dest, cep_dest, base_calculo_icms, valor_icms, total_produtos, valor_total,
+  modalidade_frete, quantidade_volumes, especie_volumes, peso_bruto, informacoes_complementares)
+SELECT 90551, 1, ne.nota_entrada, ne.serie, 0, 'COMPRA PARA INDUSTRIALIZACAO', ne.data_emissao, ne.data_entrada,
+  'EMBALAGENS PLANALTO INDUSTRIA E COMERCIO LTDA', '11209347000165', 'AV. ANHANGUERA', '4500', 'SETOR CAMPINAS',
+  'Goiania', 'GO', '74000000', 2350, 282, 2350, 2350, 1, 90, 'VOLUMES', 1260, 'Mercadoria conferida na recepção'
+  FROM norva_mat.nota_entrada ne
+ WHERE ne.sequencial_nota_entrada = 88001 AND ne.id_nota_fiscal IS NULL
+ON CONFLICT DO NOTHING;
+UPDATE norva_mat.nota_entrada SET id_nota_fiscal = 90551
+ WHERE sequencial_nota_entrada = 88001 AND id_nota_fiscal IS NULL
+   AND EXISTS (SELECT 1 FROM norva_nfe.nota_fiscal WHERE id_nota_fiscal = 90551);
+INSERT INTO norva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, descricao, ncm, cst_icms,
+  cfop, unidade_medida, quantidade, valor_unitario, total_item, base_calculo_icms, aliquota_icms, valor_icms)
+SELECT v.id, 90551, v.n, v.codigo, v.descricao, v.ncm, '000', '1101', v.unidade, v.quantidade, v.unitario, v.total,
+       v.total, 12, v.icms
+  FROM (VALUES (90551, 1, '1401', 'FILME STRETCH PARA PALETES', '39232190', 'RL', 50, 35, 1750, 210),
+               (90552, 2, '1403', 'DETERGENTE ALCALINO CLORADO 5L', '34022000', 'GL', 40, 15, 600, 72))
+       AS v (id, n, codigo, descricao, ncm, unidade, quantidade, unitario, total, icms)
+ WHERE EXISTS (SELECT 1 FROM norva_nfe.nota_fiscal WHERE id_nota_fiscal = 90551)
 ON CONFLICT DO NOTHING;
 
 DO $$ BEGIN

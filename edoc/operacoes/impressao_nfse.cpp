@@ -84,14 +84,14 @@ void Campos(TppBand& banda, std::initializer_list<TCampoNFSe> campos) {
   }
 }
 
-TppLabel* Titulo(TppBand& banda, const char* texto, double topo) {
+// A section's title with a rule under it.
+void Titulo(TppBand& banda, const char* texto, double topo) {
   TppLabel* l = banda.Add<TppLabel>("", 0, topo, 197, 5);
   l->Caption = texto;
   l->Font.Bold = true;
   l->Font.Size = 9;
   TppLine* linha = banda.Add<TppLine>("", 0, topo + 5, 197, 1);
   linha->Position = TppLinePosition::Top;
-  return l;
 }
 
 }  // namespace

@@ -3,33 +3,23 @@
 -- return of supplies to the supplier of entry note 88001 (DE, 90521), a member's milk
 -- delivery (EC, entry note 90531) and the company's own entry note of a cattle settlement
 -- (FE, entry note 90541); the goods receipt's demo note 88001 gets the NF-e row its conference
--- print reads. Carrier 2001, supplier 2002, the producer entity 1006 and the
--- demo's goods-receipt category 88001 and materials are reused.
+-- print reads. Customer 86601 and its supplier side 2001 (the same agricultural company),
+-- carrier 2001, supplier 2002, the goods-receipt category 88001 and the materials are reused.
 
--- The towns the recipients live in carry their IBGE codes, the producer an address; the
--- company's postal code is written in digits, as the postal-code table keeps them, and is
--- registered in its town (the NF-e texts read the issuer's town through it).
+-- The towns the recipients live in carry their IBGE codes; the company's postal code is
+-- written in digits, as the postal-code table keeps them, and is registered in its town (the
+-- NF-e texts read the issuer's town through it).
 UPDATE norva_fis.empresa SET cep = '74475115' WHERE codigo_empresa = 1 AND cep = '74475-115';
 INSERT INTO norva_fin.cep (cep, codigo_cidade) VALUES ('74475115', 78002) ON CONFLICT DO NOTHING;
 UPDATE norva_fin.cidade SET codigo_municipio_ibge = 5208707 WHERE codigo_cidade = 55002 AND codigo_municipio_ibge IS NULL;
-UPDATE norva_ven.entidade SET endereco = 'RUA 10', numero = '45', bairro = 'CENTRO', cep = '75901000'
- WHERE id_entidade = 1006 AND cep IS NULL;
 
 INSERT INTO norva_mat.natureza_operacao (codigo_natureza_operacao, descricao) VALUES
   (1101, 'COMPRA PARA INDUSTRIALIZAÇÃO'), (5101, 'VENDA DE PRODUÇÃO DO ESTABELECIMENTO'),
   (5201, 'DEV. COMPRA INDUSTRIALIZAÇÃO'), (5949, 'OUTRAS SAÍDAS')
 ON CONFLICT DO NOTHING;
 
--- The customer, a soap maker in Goiânia, its tallow product, the stand-alone sale category and
--- the payment condition on instalments.
-INSERT INTO norva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf, endereco, numero,
-  bairro, cep, telefone)
-VALUES (90501, 'INDÚSTRIA DE SABÕES CERRADO LTDA', 'J', '44555666000172', '10.777.888-9', 'GO', 'AV. GOIÁS', '900',
-  'CENTRO', '74000000', '(62) 3300-4400')
-ON CONFLICT DO NOTHING;
-INSERT INTO norva_fin.cliente (codigo_cliente, id_entidade, razao_social, cgc, uf)
-VALUES (90501, 90501, 'INDÚSTRIA DE SABÕES CERRADO LTDA', '44555666000172', 'GO')
-ON CONFLICT DO NOTHING;
+-- The tallow product customer 86601 buys, the by-products sale category and the payment
+-- condition on instalments.
 INSERT INTO norva_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm, descricao)
 VALUES (90501, '15021019', 'SEBO BOVINO')
 ON CONFLICT DO NOTHING;
@@ -56,18 +46,18 @@ INSERT INTO norva_ven.romaneio (sequencial_romaneio, codigo_empresa, placa, uf_p
 VALUES (90501, 1, 'MNO-4455', 'GO', 'L-9981', 90501)
 ON CONFLICT DO NOTHING;
 INSERT INTO norva_fin.local_entrega (sequencial_local_entrega, codigo_cliente, endereco, numero, bairro, cidade, uf, cep)
-VALUES (90501, 90501, 'RUA DO PORTO', '55', 'DISTRITO INDUSTRIAL', 'GOIÂNIA', 'GO', '74000000')
+VALUES (90501, 86601, 'RUA DO PORTO', '55', 'DISTRITO INDUSTRIAL', 'GOIÂNIA', 'GO', '74000000')
 ON CONFLICT DO NOTHING;
 INSERT INTO norva_ven.pedido (sequencial_pedido, numero_pedido, codigo_cliente, codigo_empresa,
   codigo_condicao_pagamento, sequencial_local_entrega, ordem_carregamento)
-VALUES (90501, 4051, 90501, 1, 90501, 90501, 1)
+VALUES (90501, 4051, 86601, 1, 90501, 90501, 1)
 ON CONFLICT DO NOTHING;
 INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, codigo_empresa, codigo_cliente,
   sequencial_romaneio, sequencial_pedido, sequencial_categoria_pedido, codigo_natureza_operacao, data_emissao,
   data_saida, total_produtos, desconto_valor, valor_ipi, despesas_acessorias, frete, valor_total, tipo_frete,
   sequencial_transportadora, quantidade_volumes, especie_volumes, marca, peso_liquido, peso_bruto,
   observacoes_adicionais)
-VALUES (90501, 9051, '1', 1, 90501, 90501, 90501, 90501, 5101, current_date, current_date, 2000, 0, 0, 0, 0, 2000,
+VALUES (90501, 9051, '1', 1, 86601, 90501, 90501, 90501, 5101, current_date, current_date, 2000, 0, 0, 0, 0, 2000,
   'C', 2001, 40, 'CAIXA', 'SERRA DOURADA', 800, 840, 'Entregar na doca 2')
 ON CONFLICT DO NOTHING;
 INSERT INTO norva_ven.item_saida_produto (sequencial_item_saida, sequencial_nota_saida, sequencial_produto,
@@ -85,7 +75,7 @@ VALUES (90501, 90501, 1, 1, 5101, 2000, 12, 240), (90502, 90501, 3, 1, 5101, 200
 ON CONFLICT DO NOTHING;
 INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, numero_titulo,
   data_vencimento, valor, desconto, codigo_indice, codigo_representante)
-VALUES (90501, 1, 90501, '9051/1', current_date + 30, 2000, 0, 1, 90501)
+VALUES (90501, 1, 86601, '9051/1', current_date + 30, 2000, 0, 1, 90501)
 ON CONFLICT DO NOTHING;
 INSERT INTO norva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, sequencial_titulo_receber,
   sequencial_nota_saida)
@@ -99,7 +89,7 @@ INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, codi
   data_saida, total_produtos, despesas_acessorias, frete, valor_total, tipo_frete, sequencial_transportadora,
   placa_veiculo, uf_placa, quantidade_volumes, especie_volumes, marca, peso_liquido, peso_bruto, observacoes_corpo,
   observacoes_adicionais)
-VALUES (90511, 9052, '1', 1, 90501, 90511, 90501, 90501, 5949, current_date, current_date, 1300, 0, 150, 1400, 'F',
+VALUES (90511, 9052, '1', 1, 86601, 90511, 90501, 90501, 5949, current_date, current_date, 1300, 0, 150, 1400, 'F',
   2001, 'ABC-1234', 'GO', 12, 'CAIXA', 'SERRA', 400, 412.5, 'Venda de subprodutos', 'Pedido de balcão')
 ON CONFLICT DO NOTHING;
 INSERT INTO norva_mat.desconto_nota_saida (id_desconto_nota_saida, sequencial_nota_saida, descricao, valor)
@@ -119,8 +109,8 @@ VALUES (90511, 90511, 1, 1, 5949, 1000, 12, 120, 'Operação normal'), (90512, 9
 ON CONFLICT DO NOTHING;
 INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, numero_titulo,
   data_vencimento, data_vencimento_original, valor, desconto, codigo_indice, codigo_representante)
-VALUES (90511, 1, 90501, '9052/1', current_date + 30, current_date + 30, 700, 2, 1, 90501),
-  (90512, 1, 90501, '9052/2', current_date + 60, current_date + 60, 700, 0, 1, 90501)
+VALUES (90511, 1, 86601, '9052/1', current_date + 30, current_date + 30, 700, 2, 1, 90501),
+  (90512, 1, 86601, '9052/2', current_date + 60, current_date + 60, 700, 0, 1, 90501)
 ON CONFLICT DO NOTHING;
 INSERT INTO norva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, sequencial_titulo_receber,
   sequencial_nota_saida)
@@ -153,14 +143,11 @@ VALUES (90521, 90521, 1, 1, 5201, 175, 12, 21), (90522, 90521, 3, 1, 5201, 175, 
   (90523, 90521, 4, 1, 5201, 175, 7.6, 13.3)
 ON CONFLICT DO NOTHING;
 
--- EC: member José's milk delivery from his cooperative property: 1498.6 litres of chilled raw
--- milk with 45.3 of fat paid on top; the bonus component does not print.
-INSERT INTO norva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf)
-VALUES (90531, 1006, 'JOSÉ CARLOS PEREIRA DA SILVA', '38120576462', 'GO')
-ON CONFLICT DO NOTHING;
+-- EC: supplier 2001's milk delivery as a member, from its cooperative property: 1498.6 litres
+-- of chilled raw milk with 45.3 of fat paid on top; the bonus component does not print.
 INSERT INTO norva_coop.propriedade_rural (id_propriedade_rural, id_entidade, endereco, bairro, cep, telefone,
   inscricao_estadual, uf)
-VALUES (90531, 1006, 'FAZENDA BOA ÁGUA', 'ZONA RURAL', '75901000', '(64) 3622-1188', '11.223.344-5', 'GO')
+VALUES (90531, 1001, 'FAZENDA BOA ÁGUA', 'ZONA RURAL', '75901000', '(64) 3622-1188', '11.223.344-5', 'GO')
 ON CONFLICT DO NOTHING;
 INSERT INTO norva_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm, descricao)
 VALUES (90531, '04011010', 'LEITE CRU')
@@ -171,7 +158,7 @@ ON CONFLICT DO NOTHING;
 INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada, serie,
   especie, sequencial_categoria_entrada, situacao, data_emissao, data_entrada, total_produtos, descontos,
   despesas_acessorias, frete, valor_total, tipo_frete, observacoes, origem, codigo_indice, id_propriedade_rural)
-VALUES (90531, 1, 90531, 9054, '1', 'NFe', 88001, 'F', current_date, current_date, 3245.35, 0, 0, 0, 3245.35, 'C',
+VALUES (90531, 1, 2001, 9054, '1', 'NFe', 88001, 'F', current_date, current_date, 3245.35, 0, 0, 0, 3245.35, 'C',
   'Coleta da quinzena', 'M', 1, 90531)
 ON CONFLICT DO NOTHING;
 INSERT INTO norva_coop.recepcao_leite (id_recepcao_leite, sequencial_nota_entrada, id_tipo_leite,
@@ -183,11 +170,11 @@ INSERT INTO norva_coop.recepcao_leite_componente (id_recepcao_leite_componente, 
 VALUES (90531, 90531, 90532, 45.3, 0.5), (90532, 90531, 90533, 10, 0.1)
 ON CONFLICT DO NOTHING;
 
--- FE: settlement 90541 of 20 fat steers bought from producer José on his property under
+-- FE: settlement 90541 of 20 fat steers bought from the producer 2001 on its property under
 -- purchase order 90541, received in two trucks of carrier 2001 and weighed; two producer notes,
 -- two payments, the producer tax shown.
 INSERT INTO norva_pec.pecuarista (codigo_pecuarista, id_entidade, possui_cnpj, cpf_cnpj, nome, destaca_funrural)
-VALUES (90541, 1006, 0, '381.205.764-62', 'JOSÉ CARLOS PEREIRA DA SILVA', 1)
+VALUES (90541, 1001, 1, '07621438000136', 'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', 1)
 ON CONFLICT DO NOTHING;
 INSERT INTO norva_pec.propriedade_rural (id_propriedade_rural, codigo_pecuarista, descricao, inscricao_produtor,
   endereco, bairro, cep)
@@ -209,7 +196,7 @@ ON CONFLICT DO NOTHING;
 INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada, serie,
   especie, sequencial_categoria_entrada, situacao, data_emissao, data_entrada, total_produtos, descontos,
   despesas_acessorias, valor_total, tipo_frete, observacoes_adicionais, origem, codigo_indice, id_propriedade_rural)
-VALUES (90541, 1, 90531, 9055, '1', 'NFe', 88001, 'F', current_date, current_date, 10000, 0, 0, 10000, 'C',
+VALUES (90541, 1, 2001, 9055, '1', 'NFe', 88001, 'F', current_date, current_date, 10000, 0, 0, 10000, 'C',
   'GTA 123456', 'M', 1, 90541)
 ON CONFLICT DO NOTHING;
 INSERT INTO norva_pec.acerto_nota_fiscal (id_acerto_nota_fiscal, id_acerto, sequencial_nota_entrada)
@@ -266,8 +253,6 @@ SELECT v.id, 90551, v.n, v.codigo, v.descricao, v.ncm, '000', '1101', v.unidade,
 ON CONFLICT DO NOTHING;
 
 DO $$ BEGIN
-  PERFORM setval('norva_fin.sq_cliente', greatest((SELECT max(codigo_cliente) FROM norva_fin.cliente), 1)::bigint);
-  PERFORM setval('norva_mat.sq_fornecedor', greatest((SELECT max(codigo_fornecedor) FROM norva_mat.fornecedor), 1)::bigint);
   PERFORM setval('norva_ven.sq_produto', greatest((SELECT max(sequencial_produto) FROM norva_ven.produto), 1)::bigint);
   PERFORM setval('norva_ven.sq_romaneio', greatest((SELECT max(sequencial_romaneio) FROM norva_ven.romaneio), 1)::bigint);
   PERFORM setval('norva_mat.sq_nota_entrada',

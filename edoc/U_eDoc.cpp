@@ -537,6 +537,7 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
       " ORDER BY NF.NUMERO_DOCUMENTO"});
   declaraRelatorio();
   declaraRelatorioConferencia();
+  declaraRelatorioNFSe();
   declaraComprovantes();
   declaraDocumentosFinanceiros();
   declaraImpressaoConvencional();

@@ -276,6 +276,13 @@ public:
   TppLabel* ppLabelTarja2 = nullptr;
   TppLabel* ppLabelTarja3 = nullptr;
   void RelatorioBeforePrint();
+  // The NFS-e checking document (operacoes/impressao_nfse.cpp): a group per note of key 5 with
+  // its services, its retained taxes, its ISS and the approximate taxes; the company logo once.
+  TQuery Q_NFSeSelecionada{"Q_NFSeSelecionada"};
+  TQuery Q_DanfeConferenciaNFSe{"Q_DanfeConferenciaNFSe"};
+  TppReport RelatorioNFSe;
+  TppImage* ppImage5 = nullptr;
+  void RelatorioNFSeBeforePrint();
 
   // The HTTP client of every server request.
   TIdHTTP IdHTTP1;
@@ -995,6 +1002,13 @@ private:
   void declaraRelatorio();
   // The checking document's items and instalments as sub-reports (operacoes/impressao_nfe.cpp).
   void declaraRelatorioConferencia();
+  void declaraRelatorioNFSe();
+  // The preview's shared steps (operacoes/impressao_nfe.cpp): the selection's notes never
+  // authorised go under key 5, the others are fetched as PDFs, merged and opened; a failed
+  // fetch ends the fetching quietly. `registra` writes the log lines and lets the screen paint.
+  void baixarDocumentosPreview(TQuery& selecao, bool nfse, bool registra);
+  // Shows a checking report on screen with the buttons locked.
+  void mostrarConferencia(TppReport& relatorio);
   void declaraComprovantes();
   void declaraRastreabilidadeComprovante();
   void declaraImpressaoConvencional();

@@ -115,6 +115,48 @@ void TF_eDoc::declaraRelatorioConferencia() {
   Relatorio.DetailBand().BeforePrint = [this] { Reabre(Q_DanfeConferenciaItem, Q_DanfeConferencia); };
 }
 
+void TF_eDoc::baixarDocumentosPreview(TQuery& selecao, bool nfse, bool registra) {
+  // 3.
+  TStringList pdfs;
+  for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+    const std::string numero = Texto(selecao, "NUMERO_DOCUMENTO");
+    const std::string chave = Texto(selecao, "CHAVE_ACESSO");
+    if (Texto(selecao, "SITUACAO") != "A" && Inteiro(selecao, "FORMA_EMISSAO") == 1) {
+      InsereClausulaIn(5, selecao.FieldByName("ID_NOTA_FISCAL").Value());
+    } else if (!nfse) {
+      if (registra) exibirLog("Realizando download da NF-e " + numero + " ...", clBlack);
+      const std::string arquivo = GetNomeDiretorioTemp() + chave + ".pdf";
+      BaixaPdf(Get(CaminhoEDoc("nfe/imprime/pdf", {{"chave", chave}})), arquivo, IdHTTP1.TimeoutMs);
+      pdfs.Add(arquivo);
+    } else {
+      if (registra) exibirLog("Realizando download da NFS-e " + numero + " ...", clBlack);
+      const std::string arquivo = GetNomeDiretorioTemp() + numero + ".pdf";
+      BaixaPdf(Get(CaminhoEDoc("nfse/imprime/pdf", {{"cidade", Texto(Q_Parametros, "CIDADE")}, {"numero", numero},
+                                                    {"serie", Texto(selecao, "SERIE")}, {"chave", chave}})),
+               arquivo, IdHTTP1.TimeoutMs);
+      pdfs.Add(arquivo);
+    }
+    if (registra) Application->ProcessMessages();
+  }
+  // 4.
+  if (pdfs.Count() > 0) {
+    if (registra) exibirLog("Donwload realizado com sucesso, abrindo arquivo ...", clBlack);
+    AbreArquivo(MesclaPDF(pdfs, "Danfe" + FormatDateTime("ddmmyyyyhhnnss", Now()) + ".pdf"));
+  }
+}
+
+void TF_eDoc::mostrarConferencia(TppReport& relatorio) {
+  relatorio.DeviceType = TppDeviceType::Screen;
+  habilitarBotoes(false, false);
+  try {
+    relatorio.Print();
+  } catch (...) {
+    habilitarBotoes(true, false);
+    throw;
+  }
+  habilitarBotoes(true, false);
+}
+
 void TF_eDoc::previewNFe() {
   TQuery* selecao = nullptr;
   try {
@@ -129,34 +171,7 @@ void TF_eDoc::previewNFe() {
     // 2.
     definirImpressaoUnidadeTributada(selecao);
     exibirLog("Buscando documentos eletrônicos...", clBlack);
-    // 3.
-    const bool nfse = paginaNFSeAtiva();
-    TStringList pdfs;
-    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
-      const std::string numero = Texto(*selecao, "NUMERO_DOCUMENTO");
-      const std::string chave = Texto(*selecao, "CHAVE_ACESSO");
-      if (Texto(*selecao, "SITUACAO") != "A" && Inteiro(*selecao, "FORMA_EMISSAO") == 1) {
-        InsereClausulaIn(5, selecao->FieldByName("ID_NOTA_FISCAL").Value());
-      } else if (!nfse) {
-        exibirLog("Realizando download da NF-e " + numero + " ...", clBlack);
-        const std::string arquivo = GetNomeDiretorioTemp() + chave + ".pdf";
-        BaixaPdf(Get(CaminhoEDoc("nfe/imprime/pdf", {{"chave", chave}})), arquivo, IdHTTP1.TimeoutMs);
-        pdfs.Add(arquivo);
-      } else {
-        exibirLog("Realizando download da NFS-e " + numero + " ...", clBlack);
-        const std::string arquivo = GetNomeDiretorioTemp() + numero + ".pdf";
-        BaixaPdf(Get(CaminhoEDoc("nfse/imprime/pdf", {{"cidade", Texto(Q_Parametros, "CIDADE")}, {"numero", numero},
-                                                      {"serie", Texto(*selecao, "SERIE")}, {"chave", chave}})),
-                 arquivo, IdHTTP1.TimeoutMs);
-        pdfs.Add(arquivo);
-      }
-      Application->ProcessMessages();
-    }
-    // 4.
-    if (pdfs.Count() > 0) {
-      exibirLog("Donwload realizado com sucesso, abrindo arquivo ...", clBlack);
-      AbreArquivo(MesclaPDF(pdfs, "Danfe" + FormatDateTime("ddmmyyyyhhnnss", Now()) + ".pdf"));
-    }
+    baixarDocumentosPreview(*selecao, paginaNFSeAtiva(), true);
   } catch (const EAbort&) {
     habilitarBotoes(true, false);
     throw;
@@ -173,18 +188,10 @@ void TF_eDoc::previewNFe() {
     MessageDlg("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!", mtWarning, {mbOK});
     return;
   }
-  Relatorio.DeviceType = TppDeviceType::Screen;
   ppLabelTarja1->Caption = "Documento";
   ppLabelTarja2->Caption = cancelada ? " " : "para";
   ppLabelTarja3->Caption = cancelada ? "Cancelado" : "Conferência";
-  habilitarBotoes(false, false);
-  try {
-    Relatorio.Print();
-  } catch (...) {
-    habilitarBotoes(true, false);
-    throw;
-  }
-  habilitarBotoes(true, false);
+  mostrarConferencia(Relatorio);
 }
 
 void TF_eDoc::definirImpressaoUnidadeTributada(TQuery*) {

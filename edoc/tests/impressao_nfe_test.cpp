@@ -455,3 +455,136 @@ TEST_F(PreviewNFeTest, ATypedNoteHasProofsOnlyInACategoryWithoutFiscalValidity) 
 }
 
 }  // namespace
+
+namespace {
+
+// The NFS-e page's preview: the ticked notes the server holds come merged in one file, the
+// ones never authorised are the checking document with their services and taxes.
+class PreviewNFSeTest : public PreviewNFeTest {
+protected:
+  PreviewNFSeTest() {
+    Executa("UPDATE NORVA_FIS.EMPRESA SET CIDADE = 'PALMAS', INSCRICAO_MUNICIPAL = '4417-3' WHERE CODIGO_EMPRESA = 1");
+  }
+  // An NFS-e of company 1 for a butcher's shop, its outgoing note and services (description,
+  // quantity, unit value, rates of INSS, IRRF, PIS, COFINS, CSLL and ISS).
+  struct TServico {
+    const char* Descricao;
+    double Quantidade, Unitario, Inss, Irrf, Pis, Cofins, Csll, Iss;
+  };
+  void NFSe(int id, const std::string& situacao, const std::string& chave, double total,
+            std::initializer_list<TServico> servicos) {
+    Executa("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, NUMERO_DOCUMENTO, SERIE,\n"
+            "  ESPECIE, CHAVE_ACESSO, FORMA_EMISSAO, RAZAO_SOCIAL, NOME_DEST, CNPJ_CPF_DEST, LOGRADOURO_DEST,\n"
+            "  NUMERO_DEST, BAIRRO_DEST, MUNICIPIO_DEST, UF_DEST, VALOR_TOTAL, DATA_EMISSAO, DATA_CRIACAO)\n"
+            "VALUES (:ID, 1, :S, :ID - 870000, '900', 'NFSE', :C, 1, 'FRIGORÍFICO CONTRATANTE',\n"
+            "  'CASA DE CARNES BOI GORDO LTDA', '07621438000136', 'AV. JK', '1200', 'CENTRO', 'PALMAS', 'TO', :T,\n"
+            "  DATE '2026-12-18', LOCALTIMESTAMP)",
+            {{"ID", N(id)}, {"S", Variant(situacao)}, {"C", chave.empty() ? Variant() : Variant(chave)}, {"T", N(total)}});
+    Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA, OBSERVACOES_CORPO)"
+            " VALUES (:ID, :ID, 1, 'Serviço prestado na planta de Palmas')",
+            {{"ID", N(id)}});
+    int n = 0;
+    for (const TServico& s : servicos)
+      Executa("INSERT INTO NORVA_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, DESCRICAO,\n"
+              "  QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, ALIQUOTA_PERCENTUAL_INSS, ALIQUOTA_PERCENTUAL_IRRF,\n"
+              "  ALIQUOTA_PERCENTUAL_PIS, ALIQUOTA_PERCENTUAL_COFINS, ALIQUOTA_PERCENTUAL_CSLL, ALIQUOTA_PERCENTUAL_ISS)\n"
+              "VALUES (:ID, :NOTA, :D, :Q, :U, :Q * :U, :INSS, :IRRF, :PIS, :COFINS, :CSLL, :ISS)",
+              {{"ID", N(id * 10.0 + ++n)}, {"NOTA", N(id)}, {"D", Variant(s.Descricao)}, {"Q", N(s.Quantidade)},
+               {"U", N(s.Unitario)}, {"INSS", N(s.Inss)}, {"IRRF", N(s.Irrf)}, {"PIS", N(s.Pis)}, {"COFINS", N(s.Cofins)},
+               {"CSLL", N(s.Csll)}, {"ISS", N(s.Iss)}});
+    InsereClausulaIn(27, N(id));
+  }
+  int Downloads() {
+    int n = 0;
+    for (const auto& p : stub.Pedidos()) n += p.Alvo.find("/nfse/imprime?") != std::string::npos;
+    return n;
+  }
+};
+
+}  // namespace
+
+// The authorised note ticked beside the typed one: the first is fetched by its RPS and opened,
+// the second is checked on paper with its services (two of the same value together), the
+// taxes the taker retains, the ISS at its highest rate and the approximate taxes.
+TEST_F(PreviewNFSeTest, TheAuthorisedNFSeIsOpenedTheTypedOneIsShownWithItsServicesAndTaxes) {
+  NFSe(878981, "A", "17261203487152000159560010000089811000089810", 950, {{"ANÁLISE LABORATORIAL", 1, 950, 0, 0, 0, 0, 0, 2}});
+  NFSe(878982, "D", "", 4200,
+       {{"MANUTENÇÃO DE CÂMARA FRIA", 2, 1500, 11, 1.5, 0.65, 3, 1, 5},
+        {"DESOSSA TERCEIRIZADA", 1, 600, 11, 1.5, 0.65, 3, 1, 2},
+        {"DESOSSA TERCEIRIZADA", 1, 600, 11, 1.5, 0.65, 3, 1, 2}});
+  ui.OnForm("F_eDoc")
+      .ClickRow("DBTVNFSe", 1)
+      .ToggleCheck("DBTVNFSe", "SEL")
+      .Click("btnPreview")
+      .Close();
+  form->gerenciarNFSe(27);
+  ui.Verify();
+
+  EXPECT_EQ(Downloads(), 1);
+  for (const auto& p : stub.Pedidos()) {
+    if (p.Alvo.find("/nfse/imprime?") == std::string::npos) continue;
+    EXPECT_NE(p.Alvo.find("NomeCidade=PALMAS&NumRPS=8981&SerieRPS=900&ChaveNota=17261203487152000159560010000089811000089810&url=1"),
+              std::string::npos)
+        << p.Alvo;
+  }
+  const std::string abertos = Abertos();
+  EXPECT_NE(abertos.find("/Danfe"), std::string::npos) << abertos;
+  EXPECT_EQ(abertos.find('\n'), abertos.size() - 1) << "one merged file opened: " << abertos;
+  EXPECT_EQ(form->Log.Texto().find("Realizando download"), std::string::npos) << "the NFS-e preview logs nothing";
+
+  ASSERT_EQ(captura.Previews.size(), 1u);
+  ASSERT_EQ(captura.Previews[0].PageCount(), 1);
+  const std::string texto = PageText(captura.Previews[0].Pages[0]);
+  for (const char* trecho : {"Documento para Conferência", "8982", "18/12/2026", "4417-3", "CASA DE CARNES BOI GORDO LTDA",
+                             "07621438000136", "AV. JK, 1200 - CENTRO - PALMAS/TO", "MANUTENÇÃO DE CÂMARA FRIA",
+                             "3.000,00", "DESOSSA TERCEIRIZADA", "1.200,00", "462,00", "63,00", "27,30", "126,00",
+                             "42,00", "5,00", "174,00", "4.200,00", "738,78 (17,59%) Fonte IBPT",
+                             "Serviço prestado na planta de Palmas"})
+    EXPECT_NE(texto.find(trecho), std::string::npos) << trecho << "\n" << texto;
+  size_t desossas = 0;
+  for (size_t p = texto.find("DESOSSA"); p != std::string::npos; p = texto.find("DESOSSA", p + 1)) ++desossas;
+  EXPECT_EQ(desossas, 1u) << "the two equal services print as one line";
+  EXPECT_EQ(texto.find("8981"), std::string::npos) << "the server's note is not checked";
+  EXPECT_EQ(form->ppImage5->Tag, 1) << "the logo is loaded once";
+  EXPECT_TRUE(form->btnEnvia->Enabled());
+}
+
+// Nothing ticked: the warning and no request. A cancelled note never authorised: refused while
+// the stamp parameter is off, shown with it on; two notes print a page each.
+TEST_F(PreviewNFSeTest, ACancelledNFSeFollowsTheStampParameterAndEachNoteHasItsPage) {
+  NFSe(878991, "C", "", 300, {{"LIMPEZA DE CÂMARA", 1, 300, 0, 0, 0, 0, 0, 3}});
+  NFSe(878992, "A", "17261203487152000159560010000089921000089920", 100, {{"PESAGEM", 1, 100, 0, 0, 0, 0, 0, 2}});
+  ui.OnForm("F_eDoc").Click("btnPreview").Close();
+  ui.ExpectMessage("Nenhum Documento Selecionado para ser Impresso!").OfType(mtWarning);
+  form->gerenciarNFSe(27);
+  ui.Verify();
+  EXPECT_EQ(Downloads(), 0);
+
+  for (int tarja : {0, 1}) {
+    SCOPED_TRACE(tarja);
+    Executa("UPDATE NORVA_VEN.PARAMETROS SET NFE_TARJA_CANCELADA = :T WHERE CODIGO_EMPRESA = 1", {{"T", N(tarja)}});
+    captura.Previews.clear();
+    ComponentPtr<TF_eDoc> f = MakeComponent<TF_eDoc>(nullptr);
+    ui.OnForm("F_eDoc").ClickRow("DBTVNFSe", 1).ToggleCheck("DBTVNFSe", "SEL").Click("btnPreview").Close();
+    if (tarja == 0)
+      ui.ExpectMessage("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!").OfType(mtWarning);
+    f->gerenciarNFSe(27);
+    ui.Verify();
+    ASSERT_EQ(captura.Previews.size(), tarja == 0 ? 0u : 1u);
+    if (tarja == 1) {
+      EXPECT_NE(PageText(captura.Previews[0].Pages[0]).find("LIMPEZA DE CÂMARA"), std::string::npos);
+    }
+  }
+
+  Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = 878992");
+  captura.Previews.clear();
+  ComponentPtr<TF_eDoc> f = MakeComponent<TF_eDoc>(nullptr);
+  ui.OnForm("F_eDoc").ClickRow("DBTVNFSe", 1).ToggleCheck("DBTVNFSe", "SEL").Click("btnPreview").Close();
+  f->gerenciarNFSe(27);
+  ui.Verify();
+  ASSERT_EQ(captura.Previews.size(), 1u);
+  ASSERT_EQ(captura.Previews[0].PageCount(), 2);
+  EXPECT_NE(PageText(captura.Previews[0].Pages[0]).find("LIMPEZA DE CÂMARA"), std::string::npos);
+  EXPECT_NE(PageText(captura.Previews[0].Pages[1]).find("PESAGEM"), std::string::npos);
+  EXPECT_EQ(Downloads(), 0);
+}

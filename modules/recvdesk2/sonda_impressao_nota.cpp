@@ -2,7 +2,9 @@
 // RECV_SONDA_NOTA (its key; 88001 when unset), runs what RECV_SONDA_IMPRESSAO names:
 // "TF_Nota_Entrada_Impressao" (the list's note print: the print-data dialog, then the NF-e text
 // file or the layout; the default), "TF_Rel_Nota_Entrada_Unica" (the single-note report
-// dialog), "TF_Relatorio_Recibo_Nota" (the receipt in the preview), "TF_NFe" (the text file) or
+// dialog), "TF_Relatorio_Nota_Entrada_Unica" (that report in the preview, destination company
+// RECV_SONDA_EMPRESA, 2 when unset), "TF_Relatorio_Recibo_Nota" (the receipt in the preview),
+// "TF_NFe" (the text file) or
 // a customer layout's export name ("ex_...": the layout on the list's printer, in the preview);
 // "TF_Rel_Nota_Avulsa_Certificado_Inspecao" takes RECV_SONDA_NOTA as the NF-e's ID_NOTA_FISCAL.
 #include "modules/common/module_abi.h"
@@ -12,6 +14,7 @@
 #include "core/print_exports.h"
 #include "core/rotinas_tela.h"
 #include "platform/ui/application.h"
+#include "printing/U_Relatorio_Nota_Entrada_Unica.h"
 #include "printing/U_Relatorio_Recibo_Nota.h"
 #include "receipt/U_Nota_Entrada_Novo.h"
 
@@ -45,6 +48,12 @@ extern "C" RECV_EXPORT void RecvSonda_ImpressaoNota(void*, bool) {
         lista->b_imprime_notaClick(nullptr);
       } else if (impressao == "TF_Rel_Nota_Entrada_Unica") {
         lista->BtnImprime1Click(nullptr);
+      } else if (impressao == "TF_Relatorio_Nota_Entrada_Unica") {
+        ComponentPtr<TF_Relatorio_Nota_Entrada_Unica> unica =
+            MakeComponent<TF_Relatorio_Nota_Entrada_Unica>(lista, lista->Q_Nota_Entrada);
+        const char* empresa = std::getenv("RECV_SONDA_EMPRESA");
+        unica->EmpresaDestino = empresa ? empresa : "2";
+        unica->Preview();
       } else if (impressao == "TF_Relatorio_Recibo_Nota") {
         ComponentPtr<TF_Relatorio_Recibo_Nota> recibo = MakeComponent<TF_Relatorio_Recibo_Nota>(lista);
         for (TQuery* q : {&recibo->Q_Recibo, &recibo->Q_Ordem_Compra, &recibo->Q_Autorizante, &recibo->Q_Executor}) {

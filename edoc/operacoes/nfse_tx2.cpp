@@ -28,11 +28,11 @@ namespace {
   "         ROUND(SUM(COALESCE(I.BASE_CALCULO_PIS, 0) * COALESCE(I.ALIQUOTA_PERCENTUAL_PIS, 0) / 100), 2) PIS,\n"  \
   "         ROUND(SUM(COALESCE(I.BASE_CALCULO_COFINS, 0) * COALESCE(I.ALIQUOTA_PERCENTUAL_COFINS, 0) / 100), 2)\n" \
   "           COFINS,\n"                                                                                           \
-  "         ROUND(SUM(COALESCE(I.VALOR_TOTAL, 0) * COALESCE(I.ALIQUOTA_CSLL, 0) / 100), 2) CSLL,\n"                \
-  "         ROUND(SUM(COALESCE(I.VALOR_TOTAL, 0) * COALESCE(I.ALIQUOTA_IRRF, 0) / 100), 2) IRRF,\n"                \
-  "         ROUND(SUM(COALESCE(I.VALOR_TOTAL, 0) * COALESCE(I.ALIQUOTA_INSS, 0) / 100), 2) INSS,\n"                \
+  "         ROUND(SUM(COALESCE(I.VALOR_TOTAL, 0) * COALESCE(I.ALIQUOTA_PERCENTUAL_CSLL, 0) / 100), 2) CSLL,\n"                \
+  "         ROUND(SUM(COALESCE(I.VALOR_TOTAL, 0) * COALESCE(I.ALIQUOTA_PERCENTUAL_IRRF, 0) / 100), 2) IRRF,\n"                \
+  "         ROUND(SUM(COALESCE(I.VALOR_TOTAL, 0) * COALESCE(I.ALIQUOTA_PERCENTUAL_INSS, 0) / 100), 2) INSS,\n"                \
   "         SUM(I.QUANTIDADE) QUANTIDADE, MAX(I.DESCRICAO) DESCRICAO, MAX(I.VALOR_UNITARIO) VALOR_UNITARIO,\n"     \
-  "         MAX(I.ALIQUOTA_ISS) ALIQUOTA_ISS\n"                                                                    \
+  "         MAX(I.ALIQUOTA_PERCENTUAL_ISS) ALIQUOTA_ISS\n"                                                                    \
   "         FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) IT ON TRUE\n" \
   "  CROSS JOIN (SELECT MAX(UPPER(TRIM(NFSE_LAYOUT_PROPRIO_MUNICIPIO))) MUNICIPIO FROM NORVA.CONFIG_NORVA) CFG\n" \
   " WHERE N.ID_NOTA_FISCAL = :ID_NOTA\n"
@@ -119,7 +119,7 @@ constexpr const char* kSqlFatura =
 constexpr const char* kSqlItensModeloProprio =
     "SELECT /*PRG #8210*/ TRIM_SCALE(I.QUANTIDADE)::text \"Quantidade\", I.DESCRICAO \"Descricao\",\n"
     "       NS.CODIGO_ATIVIDADE_SERVICO \"Codatividade\", " NFSE_VALOR("I.VALOR_UNITARIO") " \"ValorUnitario\",\n"
-    "       " NFSE_VALOR("I.ALIQUOTA_ISS") " \"Aliquota\", 'False' \"ImpostoRetido\"\n"
+    "       " NFSE_VALOR("I.ALIQUOTA_PERCENTUAL_ISS") " \"Aliquota\", 'False' \"ImpostoRetido\"\n"
     "  FROM NORVA_MAT.NOTA_SAIDA NS\n"
     "  JOIN NORVA_MAT.ITEM_NOTA_SERVICO I ON I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
     " WHERE NS.ID_NOTA_FISCAL = :ID_NOTA\n"

@@ -107,7 +107,8 @@ VALUES (87711, 87711, 1, 5460.00, '0107', 'Abate de bovinos sob contrato 55/2026
 ON CONFLICT (sequencial_nota_saida) DO NOTHING;
 INSERT INTO norva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, descricao, quantidade,
   valor_unitario, valor_total, base_calculo_pis, aliquota_percentual_pis, base_calculo_cofins,
-  aliquota_percentual_cofins, aliquota_csll, aliquota_irrf, aliquota_inss, aliquota_iss)
+  aliquota_percentual_cofins, aliquota_percentual_csll, aliquota_percentual_irrf, aliquota_percentual_inss,
+  aliquota_percentual_iss)
 VALUES (87711, 87711, 'ABATE DE BOVINOS', 120, 45.50, 5460.00, 5460.00, 0.65, 5460.00, 3, 1, 1.5, 0, 2.5),
        (87712, 87712, 'DESOSSA', 240, 20.00, 4800.00, 4800.00, 0.65, 4800.00, 3, 1, 1.5, 0, 5),
        (87713, 87712, 'EMBALAGEM A VACUO', 420, 3.00, 1260.00, 1260.00, 0.65, 1260.00, 3, 1, 1.5, 0, 5)

@@ -287,15 +287,10 @@ ALTER TABLE norva.config_norva
   ADD COLUMN IF NOT EXISTS nfse_layout_proprio_nome varchar(100),
   ADD COLUMN IF NOT EXISTS nfse_layout_proprio_nome_uf varchar(100);
 
--- What an RPS of a service note reads beyond the NF-e: the service's municipal activity code,
--- the withheld taxes' and the ISS rates of each service item, the taker's municipal
--- inscription; the notes' titles reached from the outgoing note.
+-- What an RPS of a service note reads beyond the NF-e: the service's municipal activity code
+-- and the taker's municipal inscription (the service items' rates are 877_edoc_nfse_conferencia's);
+-- the notes' titles reached from the outgoing note.
 ALTER TABLE norva_mat.nota_saida ADD COLUMN IF NOT EXISTS codigo_atividade_servico varchar(20);
-ALTER TABLE norva_mat.item_nota_servico
-  ADD COLUMN IF NOT EXISTS aliquota_csll numeric(9,4),
-  ADD COLUMN IF NOT EXISTS aliquota_irrf numeric(9,4),
-  ADD COLUMN IF NOT EXISTS aliquota_inss numeric(9,4),
-  ADD COLUMN IF NOT EXISTS aliquota_iss numeric(9,4);
 ALTER TABLE norva_ven.entidade ADD COLUMN IF NOT EXISTS inscricao_municipal varchar(20);
 CREATE INDEX IF NOT EXISTS relacionamento_titulo_receber_nota_saida
   ON norva_fin.relacionamento_titulo_receber (sequencial_nota_saida);

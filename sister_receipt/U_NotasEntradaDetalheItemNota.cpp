@@ -1,4 +1,5 @@
 #include "sister_receipt/U_NotasEntradaDetalheItemNota.h"
+#include "sister_receipt/campos_dialogo_item.h"
 
 #include "sister_receipt/U_NotasEntrada.h"
 #include "sister_receipt/U_NotasEntradaDetalhe.h"
@@ -43,99 +44,65 @@ TF_NotasEntradaDetalheItemNota::TF_NotasEntradaDetalheItemNota(TComponent* AOwne
   SetBounds(0, 0, 820, 560);
   B_Novo->SetVisible(false);
   Novo1->SetVisible(false);
-  // Each field: its caption above the edit at (x, y), the edit `w` wide.
-  const auto campo = [&](TWinControl* pai, const char* nome, const char* titulo, const char* coluna, int x, int y,
-                         int w) {
-    return AddCaptionedField<TDBEdit>(this, nome,
-                                      {.Parent = pai,
-                                       .Caption = titulo,
-                                       .LabelBounds = {x, y, w + 40, 16},
-                                       .Bounds = {x, y + 16, w, 23},
-                                       .DataSource = Itens,
-                                       .DataField = coluna})
-        .Edit;
-  };
-  // A description (or value) at (x, y), level with the edits of its row.
-  const auto texto = [&](TWinControl* pai, const char* nome, const char* coluna, int x, int y, int w) {
-    return Add<TDBText>(this, nome,
-                        {.Parent = pai, .Bounds = {x, y + 20, w, 17}, .DataSource = Itens, .DataField = coluna});
-  };
-  // A code edit with its lookup button beside it; F3 in it clicks the button.
-  const auto codigo = [&](TWinControl* pai, const char* nome, const char* titulo, const char* coluna, int x, int y,
-                          int w, const char* botao, TSpeedButton** campoBotao, TNotifyEvent busca) {
-    auto c = AddCaptionedField<TDBEdit>(this, nome,
-                                        {.Parent = pai,
-                                         .Caption = titulo,
-                                         .LabelBounds = {x, y, 160, 16},
-                                         .Bounds = {x, y + 16, w, 23},
-                                         .DataSource = Itens,
-                                         .DataField = coluna,
-                                         .ButtonName = botao,
-                                         .ButtonBounds = {x + w + 2, y + 16, 23, 23},
-                                         .OnButtonClick = std::move(busca),
-                                         .OnKeyDown = Bind(this, &F::CampoKeyDown)});
-    *campoBotao = c.Button;
-    return c.Edit;
-  };
-  const auto aba = [&](const char* nome, const char* titulo) {
-    TTabSheet* t = Add<TTabSheet>(this, nome, {.Parent = pcTrbutacao, .Caption = titulo});
-    t->SetPageControl(pcTrbutacao);
-    return t;
-  };
+  const TCamposDialogoItem linhas(this, Itens, Bind(this, &F::CampoKeyDown));
   Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 152});
-  DBEdit1 = campo(Panel1, "DBEdit1", "Descrição", "DESCRICAO", 8, 6, 400);
-  DBEdit2 = codigo(Panel1, "DBEdit2", "Unidade", "CODIGO_UNIDADE_MEDIDA", 420, 6, 60, "SpeedButton1", &SpeedButton1,
-                   Bind(this, &F::SpeedButton1Click));
-  DBText2 = texto(Panel1, "DBText2", "DESCRICAO_UNIDADE_MEDIDA", 510, 6, 290);
-  DBEdit3 = campo(Panel1, "DBEdit3", "Quantidade", "QUANTIDADE", 8, 54, 110);
-  DBEdit4 = campo(Panel1, "DBEdit4", "Peso", "PESO", 130, 54, 110);
-  DBEdit5 = campo(Panel1, "DBEdit5", "Valor Unitário", "VALOR_UNITARIO", 252, 54, 110);
+  DBEdit1 = linhas.Campo(Panel1, "DBEdit1", "Descrição", "DESCRICAO", 8, 6, 400);
+  DBEdit2 = linhas.Codigo(Panel1, "DBEdit2", "Unidade", "CODIGO_UNIDADE_MEDIDA", 420, 6, 60, "SpeedButton1",
+                          &SpeedButton1, Bind(this, &F::SpeedButton1Click));
+  DBText2 = linhas.Texto(Panel1, "DBText2", "DESCRICAO_UNIDADE_MEDIDA", 510, 6, 290);
+  DBEdit3 = linhas.Campo(Panel1, "DBEdit3", "Quantidade", "QUANTIDADE", 8, 54, 110);
+  DBEdit4 = linhas.Campo(Panel1, "DBEdit4", "Peso", "PESO", 130, 54, 110);
+  DBEdit5 = linhas.Campo(Panel1, "DBEdit5", "Valor Unitário", "VALOR_UNITARIO", 252, 54, 110);
   Add<TLabel>(this, "lblDBText1", {.Parent = Panel1, .Bounds = {374, 54, 120, 16}, .Caption = "Valor Total"});
-  DBText1 = texto(Panel1, "DBText1", "Valor Total", 374, 54, 130);
-  DBEdit11 = codigo(Panel1, "DBEdit11", "Classificação Fiscal", "CODIGO_CLASSIFICACAO_FISCAL", 8, 102, 110,
+  DBText1 = linhas.Texto(Panel1, "DBText1", "Valor Total", 374, 54, 130);
+  DBEdit11 =
+      linhas.Codigo(Panel1, "DBEdit11", "Classificação Fiscal", "CODIGO_CLASSIFICACAO_FISCAL", 8, 102, 110,
                     "b_classificacao_fiscal", &b_classificacao_fiscal, Bind(this, &F::b_classificacao_fiscalClick));
-  DBText13 = texto(Panel1, "DBText13", "DESCRICAO_CLASSIFICACAO_FISCAL", 148, 102, 260);
-  DBEdit12 = campo(Panel1, "DBEdit12", "NCM", "NCM", 420, 102, 110);
-  txtCfop = texto(Panel1, "txtCfop", "NOME_NATUREZA_OPERACAO", 542, 102, 270);
+  DBText13 = linhas.Texto(Panel1, "DBText13", "DESCRICAO_CLASSIFICACAO_FISCAL", 148, 102, 260);
+  DBEdit12 = linhas.Campo(Panel1, "DBEdit12", "NCM", "NCM", 420, 102, 110);
+  txtCfop = linhas.Texto(Panel1, "txtCfop", "NOME_NATUREZA_OPERACAO", 542, 102, 270);
   pcTrbutacao = Add<TPageControl>(this, "pcTrbutacao", {.Align = alClient});
-  tbsIcms = aba("tbsIcms", "ICMS");
-  DBEdit9 = codigo(tbsIcms, "DBEdit9", "Situação Tributária", "CODIGO_SITUACAO_TRIBUTARIA", 8, 8, 50, "SpeedButton2",
-                   &SpeedButton2, Bind(this, &F::SpeedButton2Click));
-  DBText3 = texto(tbsIcms, "DBText3", "DESCRICAO_SITUACAO_TRIBUTARIA", 88, 8, 600);
-  DBEdit6 = campo(tbsIcms, "DBEdit6", "Alíquota ICMS", "ALIQUOTA_ICMS", 8, 56, 100);
-  DBEdit7 = campo(tbsIcms, "DBEdit7", "% Redução", "REDUCAO_ICMS", 150, 56, 100);
-  dbeValorIcms = campo(tbsIcms, "dbeValorIcms", "Valor ICMS", "VALOR_ICMS_NFE", 292, 56, 120);
-  Edt_IcmsDiferido = campo(tbsIcms, "Edt_IcmsDiferido", "% ICMS Diferido", "ICMS_DIFERIDO", 454, 56, 100);
-  tbsIpi = aba("tbsIpi", "IPI");
-  DBEdit10 = codigo(tbsIpi, "DBEdit10", "Situação Tributária", "SITUACAO_TRIBUTARIA_IPI", 8, 8, 50, "SpeedButton3",
-                    &SpeedButton3, Bind(this, &F::SpeedButton3Click));
-  DBText4 = texto(tbsIpi, "DBText4", "DESCRICAO_SITUACAO_IPI", 88, 8, 600);
-  DBEdit8 = campo(tbsIpi, "DBEdit8", "Alíquota IPI", "ALIQUOTA_IPI", 8, 56, 100);
-  dbeValorIpi = campo(tbsIpi, "dbeValorIpi", "Valor IPI", "VALOR_IPI", 150, 56, 120);
-  tbsPisCofins = aba("tbsPisCofins", "PIS/COFINS");
-  dbeBaseCreditoPisCofins =
-      codigo(tbsPisCofins, "dbeBaseCreditoPisCofins", "Base de Crédito", "CODIGO_BASE_CREDITO_PISCOFINS", 8, 8, 50,
-             "btnBaseCreditoPisCofins", &btnBaseCreditoPisCofins, Bind(this, &F::btnBaseCreditoPisCofinsClick));
-  txtDescBaseCreditoPisCofins = texto(tbsPisCofins, "txtDescBaseCreditoPisCofins", "DESC_BASE_CREDITO_PC", 88, 8, 600);
-  dbeTipoCreditoPisCofins =
-      codigo(tbsPisCofins, "dbeTipoCreditoPisCofins", "Tipo de Crédito", "CODIGO_TIPO_CREDITO_PISCOFINS", 8, 54, 50,
-             "btnTipoCreditoPisCofins", &btnTipoCreditoPisCofins, Bind(this, &F::btnTipoCreditoPisCofinsClick));
-  txtDescTipoCreditoPisCofins = texto(tbsPisCofins, "txtDescTipoCreditoPisCofins", "DESC_TIPO_CREDITO_PC", 88, 54, 600);
+  tbsIcms = linhas.Aba(pcTrbutacao, "tbsIcms", "ICMS");
+  DBEdit9 = linhas.Codigo(tbsIcms, "DBEdit9", "Situação Tributária", "CODIGO_SITUACAO_TRIBUTARIA", 8, 8, 50,
+                          "SpeedButton2", &SpeedButton2, Bind(this, &F::SpeedButton2Click));
+  DBText3 = linhas.Texto(tbsIcms, "DBText3", "DESCRICAO_SITUACAO_TRIBUTARIA", 88, 8, 600);
+  DBEdit6 = linhas.Campo(tbsIcms, "DBEdit6", "Alíquota ICMS", "ALIQUOTA_ICMS", 8, 56, 100);
+  DBEdit7 = linhas.Campo(tbsIcms, "DBEdit7", "% Redução", "REDUCAO_ICMS", 150, 56, 100);
+  dbeValorIcms = linhas.Campo(tbsIcms, "dbeValorIcms", "Valor ICMS", "VALOR_ICMS_NFE", 292, 56, 120);
+  Edt_IcmsDiferido = linhas.Campo(tbsIcms, "Edt_IcmsDiferido", "% ICMS Diferido", "ICMS_DIFERIDO", 454, 56, 100);
+  tbsIpi = linhas.Aba(pcTrbutacao, "tbsIpi", "IPI");
+  DBEdit10 = linhas.Codigo(tbsIpi, "DBEdit10", "Situação Tributária", "SITUACAO_TRIBUTARIA_IPI", 8, 8, 50,
+                           "SpeedButton3", &SpeedButton3, Bind(this, &F::SpeedButton3Click));
+  DBText4 = linhas.Texto(tbsIpi, "DBText4", "DESCRICAO_SITUACAO_IPI", 88, 8, 600);
+  DBEdit8 = linhas.Campo(tbsIpi, "DBEdit8", "Alíquota IPI", "ALIQUOTA_IPI", 8, 56, 100);
+  dbeValorIpi = linhas.Campo(tbsIpi, "dbeValorIpi", "Valor IPI", "VALOR_IPI", 150, 56, 120);
+  tbsPisCofins = linhas.Aba(pcTrbutacao, "tbsPisCofins", "PIS/COFINS");
+  dbeBaseCreditoPisCofins = linhas.Codigo(tbsPisCofins, "dbeBaseCreditoPisCofins", "Base de Crédito",
+                                          "CODIGO_BASE_CREDITO_PISCOFINS", 8, 8, 50, "btnBaseCreditoPisCofins",
+                                          &btnBaseCreditoPisCofins, Bind(this, &F::btnBaseCreditoPisCofinsClick));
+  txtDescBaseCreditoPisCofins =
+      linhas.Texto(tbsPisCofins, "txtDescBaseCreditoPisCofins", "DESC_BASE_CREDITO_PC", 88, 8, 600);
+  dbeTipoCreditoPisCofins = linhas.Codigo(tbsPisCofins, "dbeTipoCreditoPisCofins", "Tipo de Crédito",
+                                          "CODIGO_TIPO_CREDITO_PISCOFINS", 8, 54, 50, "btnTipoCreditoPisCofins",
+                                          &btnTipoCreditoPisCofins, Bind(this, &F::btnTipoCreditoPisCofinsClick));
+  txtDescTipoCreditoPisCofins =
+      linhas.Texto(tbsPisCofins, "txtDescTipoCreditoPisCofins", "DESC_TIPO_CREDITO_PC", 88, 54, 600);
   dbeSituacaoTributariaPisCofins =
-      codigo(tbsPisCofins, "dbeSituacaoTributariaPisCofins", "Situação Tributária", "SITUACAO_TRIBUTARIA_PIS", 8, 100,
-             50, "btnSituacaoTributariaPisCofins", &btnSituacaoTributariaPisCofins,
-             Bind(this, &F::btnSituacaoTributariaPisCofinsClick));
+      linhas.Codigo(tbsPisCofins, "dbeSituacaoTributariaPisCofins", "Situação Tributária", "SITUACAO_TRIBUTARIA_PIS", 8,
+                    100, 50, "btnSituacaoTributariaPisCofins", &btnSituacaoTributariaPisCofins,
+                    Bind(this, &F::btnSituacaoTributariaPisCofinsClick));
   txtDescSituacaoTributariaPisCofins =
-      texto(tbsPisCofins, "txtDescSituacaoTributariaPisCofins", "ST_PIS_COFINS", 88, 100, 600);
+      linhas.Texto(tbsPisCofins, "txtDescSituacaoTributariaPisCofins", "ST_PIS_COFINS", 88, 100, 600);
   dbeBaseCalculoPisCofins =
-      campo(tbsPisCofins, "dbeBaseCalculoPisCofins", "Base de Cálculo", "BASE_CALCULO_PIS", 8, 150, 110);
-  dbeAliquotaPis = campo(tbsPisCofins, "dbeAliquotaPis", "Alíquota PIS", "ALIQUOTA_PERCENTUAL_PIS", 130, 150, 90);
+      linhas.Campo(tbsPisCofins, "dbeBaseCalculoPisCofins", "Base de Cálculo", "BASE_CALCULO_PIS", 8, 150, 110);
+  dbeAliquotaPis =
+      linhas.Campo(tbsPisCofins, "dbeAliquotaPis", "Alíquota PIS", "ALIQUOTA_PERCENTUAL_PIS", 130, 150, 90);
   dbeAliquotaCofins =
-      campo(tbsPisCofins, "dbeAliquotaCofins", "Alíquota COFINS", "ALIQUOTA_PERCENTUAL_COFINS", 260, 150, 90);
-  dbeCreditoPresumidoPisCofins = campo(tbsPisCofins, "dbeCreditoPresumidoPisCofins", "% Créd. Presumido",
-                                       "CRED_PRESUMIDO_PISCOFINS", 390, 150, 90);
-  dbeValorPis = campo(tbsPisCofins, "dbeValorPis", "Valor PIS", "VALOR_PIS_NFE", 520, 150, 110);
-  dbeValorCofins = campo(tbsPisCofins, "dbeValorCofins", "Valor COFINS", "VALOR_COFINS_NFE", 650, 150, 110);
+      linhas.Campo(tbsPisCofins, "dbeAliquotaCofins", "Alíquota COFINS", "ALIQUOTA_PERCENTUAL_COFINS", 260, 150, 90);
+  dbeCreditoPresumidoPisCofins = linhas.Campo(tbsPisCofins, "dbeCreditoPresumidoPisCofins", "% Créd. Presumido",
+                                              "CRED_PRESUMIDO_PISCOFINS", 390, 150, 90);
+  dbeValorPis = linhas.Campo(tbsPisCofins, "dbeValorPis", "Valor PIS", "VALOR_PIS_NFE", 520, 150, 110);
+  dbeValorCofins = linhas.Campo(tbsPisCofins, "dbeValorCofins", "Valor COFINS", "VALOR_COFINS_NFE", 650, 150, 110);
 
   for (TDBEdit* e : {DBEdit3, DBEdit4, DBEdit5}) e->OnExit = Bind(this, &F::DBEdit3Exit);
   DBEdit2->OnExit = Bind(this, &F::DBEdit2Exit);

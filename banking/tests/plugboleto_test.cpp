@@ -561,10 +561,8 @@ TEST_F(ConsultaPlugBoletoTest, TheBatchPdfReplacesTheOlderFileAndIsPrintedOrOpen
   EXPECT_EQ(servico.Pedidos()[1].corpo, R"({"TipoImpressao":1,"Boletos":["id-9001","id-9002"]})");
   EXPECT_EQ(ImprimeBoletosPlugBoleto(nullptr, Titulos, "Open", &log, pasta.Path().string() + "/"), destino);
   EXPECT_EQ(ImprimeBoletosPlugBoleto(nullptr, Titulos, "Salva", &log, pasta.Path().string() + "/"), destino);
-  for (int i = 0; i < 500 && !(std::filesystem::exists(pasta / "lp.log") && std::filesystem::exists(pasta / "xdg-open.log")); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_NE(ReadFile(pasta / "lp.log").find(destino), std::string::npos);
-  EXPECT_NE(ReadFile(pasta / "xdg-open.log").find(destino), std::string::npos);
+  EXPECT_NE(WaitForLines(pasta / "lp.log").find(destino), std::string::npos);
+  EXPECT_NE(WaitForLines(pasta / "xdg-open.log").find(destino), std::string::npos);
   EXPECT_TRUE(log.linhas.empty());
 }
 

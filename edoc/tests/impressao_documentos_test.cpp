@@ -64,12 +64,7 @@ protected:
     Programa("soffice", "echo \"$@\" >> '" + (pasta.Path() / "soffice.log").string() +
                             "'\nfor a; do f=$a; done\nprintf '%%PDF-1.4 x' > \"${f%.*}.pdf\"\n");
   }
-  std::string LogOffice() {
-    for (int i = 0; i < 50 && !std::filesystem::exists(pasta.Path() / "soffice.log"); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    std::ifstream log(pasta.Path() / "soffice.log");
-    return {std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
-  }
+  std::string LogOffice() { return WaitForLines(pasta.Path() / "soffice.log"); }
 
   // The dialog opened on these CT-e under key 16, as the manager leaves them.
   ComponentPtr<TF_eDocImpressaoDocumentos> Dialogo(std::initializer_list<int> ctes) {

@@ -162,10 +162,7 @@ protected:
             {{"ID", N(id)}});
   }
   std::string Abertos() {
-    const auto log = pasta.Path() / "abertos.log";
-    for (int i = 0; i < 500 && !std::filesystem::exists(log); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return std::filesystem::exists(log) ? ReadFile(log) : std::string();
+    return WaitForLines(pasta.Path() / "abertos.log");
   }
 
   TTestFolder pasta;

@@ -349,12 +349,8 @@ TEST_F(ImprimeDocumentoTest, TheOfficePreviewShowsTheCopiesAndAnUnusableFileIsRe
   form->B_Visualiza->Click();
   ui.Verify();
   ASSERT_EQ(form->DocOpenOffice.size(), 1u);
-  for (int i = 0; i < 50 && !std::filesystem::exists(pasta.Path() / "soffice.log"); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  std::ifstream log(pasta.Path() / "soffice.log");
-  std::string linha;
-  std::getline(log, linha);
-  EXPECT_EQ(linha, form->DocOpenOffice[0].string());
+  const std::string log = WaitForLines(pasta.Path() / "soffice.log");
+  EXPECT_EQ(log.substr(0, log.find('\n')), form->DocOpenOffice[0].string());
 
   for (const char* nome : {"declaracao_entrega.doc", ""}) {
     server.exec(std::string("UPDATE norva.modelo_documento SET nome_arquivo = '") + nome +

@@ -97,9 +97,7 @@ TEST_F(RegistroBoletosTest, ModePmRegistersTheNotesTitleAtTheServiceAndPrintsIt)
   for (const std::string& a : servico.Alvos()) alvos += a + "\n";
   EXPECT_NE(alvos.find("POST /api/v1/boletos/lote"), std::string::npos) << alvos;
   EXPECT_NE(alvos.find("GET /api/v1/boletos?IdIntegracao="), std::string::npos) << alvos;
-  for (int i = 0; i < 500 && !std::filesystem::exists(pasta.Path() / "lp.log"); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_NE(ReadFile(pasta.Path() / "lp.log").find("PlugBoleto.pdf"), std::string::npos);
+  EXPECT_NE(WaitForLines(pasta.Path() / "lp.log").find("PlugBoleto.pdf"), std::string::npos);
   EXPECT_EQ(Texto(*Consulta("SELECT COUNT(*) N FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 86671\n"
                             "   AND ID_INTEGRACAO_PLUGBOLETO IS NOT NULL"),
                   "N"),

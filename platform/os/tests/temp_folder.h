@@ -1,12 +1,14 @@
 #pragma once
-// Test helpers: a fresh folder removed with everything in it, and an environment variable
-// set for one test and restored afterwards.
+// Test helpers: a fresh folder removed with everything in it, an environment variable set
+// for one test and restored afterwards, and files read, awaited and written.
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include <unistd.h>
 
@@ -52,6 +54,17 @@ inline std::string ReadFile(const std::filesystem::path& file) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// What a program started in the background wrote to `file`, once it holds a whole line: the
+// file can exist before its first line is in it. Empty when nothing came within about 5 s.
+inline std::string WaitForLines(const std::filesystem::path& file) {
+  for (int i = 0; i < 500; ++i) {
+    const std::string text = ReadFile(file);
+    if (!text.empty() && text.back() == '\n') return text;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return ReadFile(file);
 }
 
 inline void WriteFile(const std::filesystem::path& file, const std::string& text) {

@@ -533,7 +533,7 @@ TEST_F(PreviewNFSeTest, TheAuthorisedNFSeIsOpenedTheTypedOneIsShownWithItsServic
   ASSERT_EQ(captura.Previews[0].PageCount(), 1);
   const std::string texto = PageText(captura.Previews[0].Pages[0]);
   for (const char* trecho : {"Documento para Conferência", "8982", "18/12/2026", "4417-3", "CASA DE CARNES BOI GORDO LTDA",
-                             "07621438000136", "AV. JK, 1200 - CENTRO - PALMAS/TO", "MANUTENÇÃO DE CÂMARA FRIA",
+                             "07.621.438/0001-36", "AV. JK, 1200 - CENTRO - PALMAS/TO", "MANUTENÇÃO DE CÂMARA FRIA",
                              "3.000,00", "DESOSSA TERCEIRIZADA", "1.200,00", "462,00", "63,00", "27,30", "126,00",
                              "42,00", "5,00", "174,00", "4.200,00", "738,78 (17,59%) Fonte IBPT",
                              "Serviço prestado na planta de Palmas"})

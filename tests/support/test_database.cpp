@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <ctime>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -33,6 +34,15 @@ Result run(PGconn* conn, const std::string& sql) {
 std::string serverConninfo(const std::string& db) {
     return "host=" + TestDatabase::socketDir() + " dbname=" + db + " user=postgres";
 }
+
+// The tests run as a workstation of the firm does: in the zone of the server's sessions
+// (server/server sets it), so that the client's today is the server's CURRENT_DATE at any
+// hour. In UTC the two days differ for three hours every evening.
+const bool kFusoDoServidor = [] {
+    ::setenv("TZ", "America/Sao_Paulo", 1);
+    ::tzset();
+    return true;
+}();
 
 }  // namespace
 

@@ -33,7 +33,7 @@ constexpr const char* kSqlCtePendenteAverbacaoSeguro =
     " WHERE C.SITUACAO = 'C'\n"
     "   AND CS.SITUACAO_AVERBACAO = 'P' AND CS.XML_RETORNO_AVERBACAO IS NOT NULL\n"
     "   AND S.BO_ENVIAR_AVERBACAO_PENDENTE = 1\n"
-    "   AND S.NUMERO_DIA_ENVIO >= CAST(LOCALTIMESTAMP AS DATE) - CAST(C.DATA_EMISSAO AS DATE)\n"
+    "   AND S.NUMERO_DIA_ENVIO >= TRUNC(CAST(LOCALTIMESTAMP AS DATE)) - TRUNC(CAST(C.DATA_EMISSAO AS DATE))\n"
     " ORDER BY C.ID_CTE";
 
 // The MDF-e endorsement row of this number under an MDF-e that lists the CT-e.

@@ -61,7 +61,7 @@ protected:
         "INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SITUACAO, FECHADO, ESPECIE, SERIE, NUMERO_CTE, TIPO_CTE,\n"
         "  CHAVE_ACESSO, FORMA_EMISSAO, ARQUIVO_CTE, XML_CANCELAMENTO, DATA_EMISSAO)\n"
         "VALUES (:ID, 1, :SITUACAO, 1, 'CTe', '1', :NUMERO, 0, :CHAVE, 1, '<cteProc/>', '<procEventoCTe/>',\n"
-        "  LOCALTIMESTAMP(0) - CAST(:DIAS || ' days' AS INTERVAL))",
+        "  DATE_TRUNC('day', LOCALTIMESTAMP(0)) - CAST(:DIAS || ' days' AS INTERVAL))",
         {{"ID", N(id)},
          {"SITUACAO", Variant(situacao)},
          {"NUMERO", N(id % 10000)},

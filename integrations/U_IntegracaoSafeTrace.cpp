@@ -529,9 +529,11 @@ void GravaXmlSafeTrace(const romaneio& Romaneio, double SequencialRomaneio) {
 
 void ChamaEnvioXml(const std::string& Url, const std::string& Xml, const std::string& Usuario,
                    const std::string& Senha, std::string& Resposta) {
-  const std::string caminho = BibliotecaSafeTrace();
+  // The file checked is the file loaded: by its absolute path, as the loader would otherwise
+  // search its library path for a name without a folder.
   std::error_code erro;
-  if (!std::filesystem::is_regular_file(caminho, erro))
+  const std::string caminho = std::filesystem::absolute(BibliotecaSafeTrace(), erro).string();
+  if (erro || !std::filesystem::is_regular_file(caminho, erro))
     throw Exception("DLLSafeTrace não localizada na raiz da aplicação! Por favor verifique.");
   // loaded once per call and freed on every exit; a load failure raises the loader's text
   os::TDynamicLibrary biblioteca(caminho);

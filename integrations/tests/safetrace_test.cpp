@@ -325,6 +325,9 @@ TEST_F(SafeTraceTest, FailuresMarkTheLoadPendingAndQueueTheNotification) {
   } casos[] = {
       {"biblioteca ausente", "/nao/existe/DLLSafeTrace.so", {}, "DLLSafeTrace não localizada na raiz da aplicação! Por favor verifique.",
        "NULL", "Falha envio/estrutura Integração Safe Trace", padrao, "", true},
+      // a bare name is the file of the working folder, never one the loader finds on its path
+      {"nome sem pasta", "libc.so.6", {}, "DLLSafeTrace não localizada na raiz da aplicação! Por favor verifique.",
+       "NULL", "Falha envio/estrutura Integração Safe Trace", padrao, "", true},
       {"parceiro recusa", "", {200, "falha x"}, "falha x Pedido: 801", "41", "Rastreio recusado",
        "Romaneio 700 recusado: falha x", "sistema@norva.com.br", true},
       {"modelo sem textos", "", {200, "Registro com FALHA"}, "Registro com FALHA Pedido: 801", "42",

@@ -8,6 +8,8 @@
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 
@@ -45,9 +47,11 @@ double LeMedida(const std::string& texto, const std::string& nome) {
   std::string t = Trim(texto);
   for (char& c : t)
     if (c == ',') c = '.';
-  char* fim = nullptr;
-  const double valor = std::strtod(t.c_str(), &fim);
-  if (t.empty() || *fim != '\0' || valor < 0) throw Exception("Valor inválido para " + nome + ": \"" + texto + "\"");
+  // from_chars reads "." whatever the process's locale (strtod would follow LC_NUMERIC).
+  double valor = 0;
+  const auto [fim, erro] = std::from_chars(t.data(), t.data() + t.size(), valor);
+  if (t.empty() || erro != std::errc() || fim != t.data() + t.size() || !std::isfinite(valor) || valor < 0)
+    throw Exception("Valor inválido para " + nome + ": \"" + texto + "\"");
   return valor;
 }
 

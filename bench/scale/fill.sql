@@ -26,7 +26,8 @@ BEGIN
     INTO cols, exprs
     FROM pg_attribute a
    WHERE a.attrelid = tabela AND a.attnum > 0 AND NOT a.attisdropped AND a.attgenerated = '';
-  EXECUTE format('INSERT INTO %s (%s) SELECT %s FROM %s', tabela, cols, exprs, from_);
+  -- Rows the demo already holds under the same key (companies 3 to 5) stay the demo's.
+  EXECUTE format('INSERT INTO %s (%s) SELECT %s FROM %s ON CONFLICT DO NOTHING', tabela, cols, exprs, from_);
 END
 $$;
 
@@ -148,6 +149,27 @@ SELECT pg_temp.copia('norva_fin.titulo_pagar',
     'valor', 'x.valor_total',
     'data_vencimento', $$x.data_entrada + interval '30 days'$$,
     'data_baixa', $$CASE WHEN x.data_entrada < current_date - 50 AND x.situacao <> 'A' THEN x.data_entrada + interval '30 days' END$$));
+
+-- A few years of learned supplier codes: 300,000 codes of the bench's suppliers for its
+-- materials, each with the key the import updates it by.
+SELECT pg_temp.copia('norva_mat.material_fornecedor',
+  '(SELECT g FROM generate_series(1, 300000) g) x
+   CROSS JOIN (SELECT mf.* FROM norva_mat.material_fornecedor mf LIMIT 1) t',
+  jsonb_build_object(
+    'codigo_material', '8000001 + x.g % 5000',
+    'codigo_fornecedor', '100001 + (x.g / 5000 + 7 * x.g) % 3000',
+    'codigo_material_fornecedor', $$'B' || x.g$$,
+    'sequencial_material_fornecedor', $$nextval('norva_mat.sq_material_fornecedor')$$));
+
+-- The customers' invoices behind the titles (sale orders and references): one for every
+-- second title's note, and every tenth title listing a second note among its due dates.
+INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, sequencial_nota_entrada, numero_ordem_venda,
+                                      numero_referencia_frigorifico, numero_referencia_cliente)
+  SELECT 50000000 + g, 10000000 + 10 * g, 'OV' || g, 'RF' || (g % 997), 'RC' || (g % 89)
+    FROM generate_series(1, 100000) g;
+INSERT INTO norva_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar)
+  SELECT 10000000 + 10 * g + 5, 30000000 + 10 * g FROM generate_series(1, 20000) g
+  ON CONFLICT DO NOTHING;
 
 -- Transfers on every 50th note (offset from the returns), customer returns on every 100th.
 INSERT INTO norva_mat.entrada_transferencia (id_entrada_transferencia, sequencial_nota_entrada)

@@ -3,6 +3,11 @@
 //                             dataset: /0 with the default filter (last 60 days), /1 with the
 //                             date filter off (goal < 0.3 s each); median_s over 7 runs
 //   BM_ListaAntiga/0, /1      the same for the older list
+//   BM_ListaTitulos           the payable title list's first page (open titles of every
+//                             company, the list's default), through its form
+//   BM_Ordenacao              a title click on every column of the unified and the older
+//                             list (date filter off) and of the payable list: one line per
+//                             column with the seconds up to the sorted first page (median of 3)
 //   BM_Planos                 a scripted run (both lists, default and unfiltered, a note's
 //                             items in the detail, an NF-e import rolled back) on a connection
 //                             that logs the plan of every statement it runs, nested ones
@@ -38,6 +43,7 @@
 
 #include "bench/xml_import/importacao_demo.h"
 #include "legacy_receipt/U_Nota_Entrada.h"
+#include "payables/U_Titulo_Pagar.h"
 #include "platform/base/datetime.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -87,10 +93,10 @@ public:
 };
 
 // Walks the list's first page as the grid shows it.
-int PrimeiraPagina(TQuery& q) {
+int PrimeiraPagina(TQuery& q, const char* chave = "SEQUENCIAL_NOTA_ENTRADA") {
   int n = 0;
   for (q.First(); !q.Eof() && n < kPagina; q.Next()) {
-    q.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
+    q.FieldByName(chave).AsFloat();
     ++n;
   }
   return n;
@@ -115,8 +121,23 @@ double AbreLista(bool semData, int& linhas) {
   return s;
 }
 
-template <class Lista>
-void MedeLista(benchmark::State& state) {
+// The payable title list opened through its form (its search runs at show): the seconds up
+// to its first page walked.
+double AbreListaTitulos(int& linhas) {
+  ComponentPtr<TF_Titulo_Pagar> lista = MakeComponent<TF_Titulo_Pagar>(nullptr);
+  const auto inicio = std::chrono::steady_clock::now();
+  lista->Show();
+  linhas = PrimeiraPagina(lista->Q_TituloPagar, "SEQUENCIAL_TITULO_PAGAR");
+  const double s = Segundos(inicio);
+  lista->Close();
+  Application->ProcessMessages();
+  return s;
+}
+
+// Runs ABRE (seconds of one opening, rows of its first page) kRodadas times on the bench
+// database and reports the median.
+template <class Abre>
+void Mede(benchmark::State& state, Abre abre) {
   if (!Conninfo()) {
     state.SkipWithError("RECV_BENCH_DB not set");
     return;
@@ -127,11 +148,10 @@ void MedeLista(benchmark::State& state) {
     state.SkipWithError("RECV_BENCH_DB is not the bench database (bench/scale/database)");
     return;
   }
-  const bool semData = state.range(0) == 1;
   std::vector<double> tempos;
   int linhas = 0;
   for (auto _ : state) {
-    const double s = AbreLista<Lista>(semData, linhas);
+    const double s = abre(linhas);
     tempos.push_back(s);
     state.SetIterationTime(s);
   }
@@ -140,10 +160,72 @@ void MedeLista(benchmark::State& state) {
   state.counters["goal_s"] = 0.3;
 }
 
+template <class Lista>
+void MedeLista(benchmark::State& state) {
+  const bool semData = state.range(0) == 1;
+  Mede(state, [semData](int& linhas) { return AbreLista<Lista>(semData, linhas); });
+}
+
 void BM_ListaUnificada(benchmark::State& state) { MedeLista<TF_Nota_Entrada_Novo>(state); }
 void BM_ListaAntiga(benchmark::State& state) { MedeLista<TF_Nota_Entrada>(state); }
+void BM_ListaTitulos(benchmark::State& state) { Mede(state, AbreListaTitulos); }
 BENCHMARK(BM_ListaUnificada)->Arg(0)->Arg(1)->UseManualTime()->Iterations(kRodadas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListaAntiga)->Arg(0)->Arg(1)->UseManualTime()->Iterations(kRodadas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListaTitulos)->UseManualTime()->Iterations(kRodadas)->Unit(benchmark::kMillisecond);
+
+// ---- a title click on every column of a list
+
+// Clicks each column title of the list's grid (the list already open as SEMDATA says) and
+// prints the median seconds of three clicks up to the sorted first page.
+template <class Lista>
+void OrdenaColunas(const char* nome, TQuery& (*dados)(Lista&), const char* chave, bool semData) {
+  ComponentPtr<Lista> lista = MakeComponent<Lista>(nullptr);
+  lista->Show();
+  if constexpr (requires { lista->CheckBox6; }) {
+    if (semData) {
+      UserInput::Click(*lista->CheckBox6);
+      UserInput::Click(*lista->b_executa);
+    }
+  }
+  for (int i = 0; i < lista->DBGrid1->ColumnCount(); ++i) {
+    const std::string campo = lista->DBGrid1->Columns(i)->FieldName();
+    std::vector<double> tempos;
+    for (int vez = 0; vez < 3; ++vez) {
+      TColumn* coluna = lista->DBGrid1->Columns(i);
+      const auto inicio = std::chrono::steady_clock::now();
+      try {
+        UserInput::ClickTitle(*lista->DBGrid1, *coluna);
+        PrimeiraPagina(dados(*lista), chave);
+      } catch (const std::exception& e) {
+        std::cout << nome << " " << campo << ": " << e.what() << "\n";
+        break;
+      }
+      tempos.push_back(Segundos(inicio));
+    }
+    std::printf("ordenacao %-10s %-40s %8.3f s\n", nome, campo.c_str(), Mediana(tempos));
+  }
+  lista->Close();
+  Application->ProcessMessages();
+}
+
+TQuery& NotasUnificadas(TF_Nota_Entrada_Novo& l) { return l.Q_Nota_Entrada; }
+TQuery& NotasAntigas(TF_Nota_Entrada& l) { return l.Q_Nota_Entrada; }
+TQuery& Titulos(TF_Titulo_Pagar& l) { return l.Q_TituloPagar; }
+
+void BM_Ordenacao(benchmark::State& state) {
+  if (!Conninfo()) {
+    state.SkipWithError("RECV_BENCH_DB not set");
+    return;
+  }
+  recv::testing::ScriptedDriver ui;
+  Base base;
+  for (auto _ : state) {
+    OrdenaColunas<TF_Nota_Entrada_Novo>("unificada", NotasUnificadas, "SEQUENCIAL_NOTA_ENTRADA", true);
+    OrdenaColunas<TF_Nota_Entrada>("antiga", NotasAntigas, "SEQUENCIAL_NOTA_ENTRADA", true);
+    OrdenaColunas<TF_Titulo_Pagar>("titulos", Titulos, "SEQUENCIAL_TITULO_PAGAR", false);
+  }
+}
+BENCHMARK(BM_Ordenacao)->Iterations(1)->Unit(benchmark::kSecond);
 
 // ---- the plans of a scripted run
 

@@ -25,12 +25,17 @@ $$;
 
 -- The payments of a title by bank movement and by invoice up to a date (NULL = ever) that were
 -- not reversed by then. Net = the amount paid; gross = what the payment took off the title
--- (paid plus discount, less interest and fine).
+-- (paid plus discount, less interest and fine). This and pago_ate are PL/pgSQL so that a list
+-- calling them on every row plans their statement once per session (a SQL function with its
+-- own search path is not inlined and is planned again on every call).
 CREATE OR REPLACE FUNCTION norva_fin.pkg_titulo_pagar__pagamentos_ate(p_titulo numeric, p_data date)
 RETURNS TABLE (data_pagamento date, liquido numeric, bruto numeric)
-LANGUAGE sql STABLE
+LANGUAGE plpgsql STABLE
 SET search_path = pg_catalog, pg_temp
 AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN QUERY
   SELECT p.data_pagamento, coalesce(p.valor, 0),
          coalesce(p.valor, 0) + coalesce(p.valor_desconto, 0) - coalesce(p.valor_juros, 0) - coalesce(p.valor_multa, 0)
     FROM (SELECT pt.valor, pt.valor_desconto, pt.valor_juros, pt.valor_multa, pt.data_pagamento,
@@ -51,16 +56,19 @@ AS $$
             FROM norva_fin.pagamento_fatura pf
            WHERE pf.sequencial_titulo_pagar = p_titulo) p
    WHERE NOT p.estornado
-     AND (p_data IS NULL OR p.data_pagamento <= p_data)
+     AND (p_data IS NULL OR p.data_pagamento <= p_data);
+END
 $$;
 
 CREATE OR REPLACE FUNCTION norva_fin.pkg_titulo_pagar__pago_ate(p_titulo numeric, p_data date, p_bruto boolean)
 RETURNS numeric
-LANGUAGE sql STABLE
+LANGUAGE plpgsql STABLE
 SET search_path = pg_catalog, pg_temp
 AS $$
-  SELECT coalesce(sum(CASE WHEN p_bruto THEN p.bruto ELSE p.liquido END), 0)
-    FROM norva_fin.pkg_titulo_pagar__pagamentos_ate(p_titulo, p_data) p
+BEGIN
+  RETURN (SELECT coalesce(sum(CASE WHEN p_bruto THEN p.bruto ELSE p.liquido END), 0)
+            FROM norva_fin.pkg_titulo_pagar__pagamentos_ate(p_titulo, p_data) p);
+END
 $$;
 
 -- VALOR_PAGO: the net amount paid on the title, reversals taken off.

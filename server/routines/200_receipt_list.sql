@@ -18,9 +18,14 @@ BEGIN
 END
 $$;
 
--- The companies the session may see, one column.
+-- The companies the session may see, one column: PERMISSAO_EMPRESA's rule written out, so that
+-- the planner can count the rows (it takes a call's result for a rare value, and then runs a
+-- list once for every company).
 CREATE OR REPLACE VIEW norva.empresas_permitidas (codigo_empresa) AS
-  SELECT e.codigo_empresa FROM norva_fis.empresa e WHERE norva.permissao_empresa(e.codigo_empresa) = 1;
+  SELECT e.codigo_empresa FROM norva_fis.empresa e
+   WHERE NOT EXISTS (SELECT 1 FROM norva.usuario_empresa u WHERE upper(u.username) = upper(session_user::text))
+      OR EXISTS (SELECT 1 FROM norva.usuario_empresa u
+                  WHERE upper(u.username) = upper(session_user::text) AND u.codigo_empresa = e.codigo_empresa);
 
 -- NORVA_NFE.DESCRICAO_SITUACAO: the text of a situation letter. Kind 'NF' reads the tax
 -- authority's situation of an NF-e row, 'NE' the goods-receipt note's own situation.

@@ -217,19 +217,24 @@ AS $$
 $$;
 
 -- The sale orders and references of the invoices linked to a title's note (its own note or the
--- notes that list it), each a distinct comma list of at most 100 characters.
+-- notes that list it), each a distinct comma list of at most 100 characters. Aggregated per
+-- title in a lateral subquery, so a list joining it pays for the titles it shows, not for
+-- every title of the table.
 CREATE OR REPLACE VIEW norva_fin.v_titulo_pagar_referencias (
   sequencial_titulo_pagar, numero_ordem_venda, numero_referencia_frigorifico, numero_referencia_cliente) AS
-  SELECT t.sequencial_titulo_pagar,
-         substr(string_agg(DISTINCT r.numero_ordem_venda, ','), 1, 100),
-         substr(string_agg(DISTINCT r.numero_referencia_frigorifico, ','), 1, 100),
-         substr(string_agg(DISTINCT r.numero_referencia_cliente, ','), 1, 100)
+  SELECT t.sequencial_titulo_pagar, r.numero_ordem_venda, r.numero_referencia_frigorifico, r.numero_referencia_cliente
     FROM norva_fin.titulo_pagar t
-    JOIN norva_fin.titulo_receber r
-      ON r.sequencial_nota_entrada = t.sequencial_nota_entrada
-      OR r.sequencial_nota_entrada IN (SELECT v.sequencial_nota_entrada FROM norva_mat.vencimentos_nota v
-                                        WHERE v.sequencial_titulo_pagar = t.sequencial_titulo_pagar)
-   GROUP BY t.sequencial_titulo_pagar;
+   CROSS JOIN LATERAL (
+         SELECT substr(string_agg(DISTINCT x.numero_ordem_venda, ','), 1, 100) AS numero_ordem_venda,
+                substr(string_agg(DISTINCT x.numero_referencia_frigorifico, ','), 1, 100) AS numero_referencia_frigorifico,
+                substr(string_agg(DISTINCT x.numero_referencia_cliente, ','), 1, 100) AS numero_referencia_cliente,
+                count(*) AS faturas
+           FROM norva_fin.titulo_receber x
+          WHERE x.sequencial_nota_entrada IN (SELECT t.sequencial_nota_entrada
+                                              UNION ALL
+                                              SELECT v.sequencial_nota_entrada FROM norva_mat.vencimentos_nota v
+                                               WHERE v.sequencial_titulo_pagar = t.sequencial_titulo_pagar)) r
+   WHERE r.faturas > 0;
 
 -- The titles with their payee, species, index and today's open and updated amounts (read by
 -- the cheque request, the notes and printing).

@@ -1,0 +1,11 @@
+-- Indexes that years of use ask for: tables that stay small on a new installation but grow
+-- with every import and every payment.
+
+-- The learned supplier code the import updates by its own key (one update per item).
+CREATE INDEX IF NOT EXISTS material_fornecedor_sequencial
+  ON norva_mat.material_fornecedor (sequencial_material_fornecedor);
+
+-- The payable list's sale orders and references: a title's invoices by note, and the notes
+-- that list a title among their due dates.
+CREATE INDEX IF NOT EXISTS titulo_receber_nota ON norva_fin.titulo_receber (sequencial_nota_entrada);
+CREATE INDEX IF NOT EXISTS vencimentos_nota_titulo ON norva_mat.vencimentos_nota (sequencial_titulo_pagar);

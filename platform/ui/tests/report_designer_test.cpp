@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -90,6 +91,26 @@ TEST(ReportDesigner, ElementsAreEditedAddedDeletedAndSaved) {
   salvo << std::ifstream(arquivo).rdbuf();
   EXPECT_EQ(salvo.str(), SaveReportTemplate(report, pipelines));
   std::filesystem::remove(arquivo);
+}
+
+// Under the Brazilian locale (the workstations' own) "," and "." read alike.
+TEST(ReportDesigner, MeasuresReadTheSameUnderTheBrazilianLocale) {
+  const std::string anterior = std::setlocale(LC_NUMERIC, nullptr);
+  if (!std::setlocale(LC_NUMERIC, "pt_BR.UTF-8")) GTEST_SKIP() << "pt_BR.UTF-8 missing (scripts/setup makes it)";
+  recv::testing::ScriptedDriver ui;
+  TppReport report;
+  report.HeaderBand().Height = 10;
+  report.HeaderBand().Add<TppLabel>("ppLabel1", 0, 0, 40, 6)->Caption = "Pedido";
+  TppPipelines pipelines;
+  ComponentPtr<TReportDesigner> d = MakeComponent<TReportDesigner>(nullptr);
+  d->SetReport(&report, &pipelines);
+  auto* label = dynamic_cast<TppLabel*>(report.HeaderBand().Elements().at(0).get());
+  for (const auto& [digitado, valor] : {std::pair{"7,25", 7.25}, {"8.5", 8.5}}) {
+    ui.OnForm("ppDesigner").Choose("lvEstrutura", "    ppLabel1").Type("edtLeft", digitado).Click("btnAplicar").Close();
+    d->ShowModal();
+    EXPECT_EQ(label->Left, valor) << digitado;
+  }
+  std::setlocale(LC_NUMERIC, anterior.c_str());
 }
 
 }  // namespace

@@ -6,8 +6,11 @@
 #include <pugixml.hpp>
 #include <zip.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
+#include <string_view>
+#include <unordered_map>
 
 namespace office {
 
@@ -27,9 +30,20 @@ TZip Abre(const std::filesystem::path& file, int flags) {
 
 bool TemParte(zip_t* zip, const char* nome) { return zip_name_locate(zip, nome, 0) >= 0; }
 
-std::string LeParte(zip_t* zip, zip_int64_t indice) {
+// A part is read only when its declared size and its compression ratio are believable: a
+// small model may not unpack into gigabytes.
+std::string LeParte(zip_t* zip, zip_int64_t indice, const char* nome) {
   zip_stat_t info;
-  if (zip_stat_index(zip, static_cast<zip_uint64_t>(indice), 0, &info) != 0) throw EOfficeError("Parte ilegível no documento");
+  zip_stat_init(&info);
+  if (zip_stat_index(zip, static_cast<zip_uint64_t>(indice), 0, &info) != 0 || !(info.valid & ZIP_STAT_SIZE))
+    throw EOfficeError("Parte ilegível no documento");
+  if (info.size > kTamanhoMaximoParte)
+    throw EOfficeError(std::string("A parte ") + nome + " do documento passa de " +
+                       std::to_string(kTamanhoMaximoParte / (1024 * 1024)) + " MB");
+  if ((info.valid & ZIP_STAT_COMP_SIZE) && info.size > kTamanhoLivreDeRazao &&
+      info.size > kRazaoMaximaCompressao * std::max<zip_uint64_t>(info.comp_size, 1))
+    throw EOfficeError(std::string("A parte ") + nome + " do documento tem compressão acima de " +
+                       std::to_string(kRazaoMaximaCompressao) + ":1");
   std::string bytes(static_cast<std::size_t>(info.size), '\0');
   zip_file_t* parte = zip_fopen_index(zip, static_cast<zip_uint64_t>(indice), 0);
   if (!parte) throw EOfficeError("Parte ilegível no documento");
@@ -54,21 +68,35 @@ struct TTroca {
   const std::string* valor;
 };
 
+// The tags in upper case with their values (the first of a repeated field wins), and the
+// longest tag's length.
+struct TTags {
+  std::unordered_map<std::string, std::string> Valores;
+  std::size_t Maior = 0;
+};
+
+bool ParagrafoOuNota(std::string_view nome) {
+  return nome == "w:p" || nome == "text:p" || nome == "text:h" || nome == "w:instrText" || nome == "text:note";
+}
+
 // The text nodes of one paragraph in reading order, as a .docx writes runs (w:t) and an .odt
 // spans (any text below the paragraph that is not inside a nested paragraph or a note).
-void ColetaTextos(pugi::xml_node no, TDocumentKind tipo, std::vector<pugi::xml_node>& textos) {
-  for (pugi::xml_node filho : no.children()) {
-    if (filho.type() == pugi::node_pcdata) {
-      if (tipo == TDocumentKind::Odt || std::string_view(no.name()) == "w:t") textos.push_back(filho);
-    } else if (filho.type() == pugi::node_element) {
-      const std::string_view nome = filho.name();
-      if (nome == "w:p" || nome == "text:p" || nome == "text:h" || nome == "w:instrText" || nome == "text:note") continue;
-      ColetaTextos(filho, tipo, textos);
+// Walked with a stack of its own: a model's nesting never reaches the process's stack.
+void ColetaTextos(pugi::xml_node paragrafo, TDocumentKind tipo, std::vector<pugi::xml_node>& textos) {
+  std::vector<pugi::xml_node> pendentes;
+  for (pugi::xml_node filho = paragrafo.last_child(); filho; filho = filho.previous_sibling()) pendentes.push_back(filho);
+  while (!pendentes.empty()) {
+    const pugi::xml_node no = pendentes.back();
+    pendentes.pop_back();
+    if (no.type() == pugi::node_pcdata) {
+      if (tipo == TDocumentKind::Odt || std::string_view(no.parent().name()) == "w:t") textos.push_back(no);
+    } else if (no.type() == pugi::node_element && !ParagrafoOuNota(no.name())) {
+      for (pugi::xml_node filho = no.last_child(); filho; filho = filho.previous_sibling()) pendentes.push_back(filho);
     }
   }
 }
 
-bool Substitui(pugi::xml_node paragrafo, TDocumentKind tipo, const std::vector<std::pair<std::string, std::string>>& tags) {
+bool Substitui(pugi::xml_node paragrafo, TDocumentKind tipo, const TTags& tags) {
   std::vector<pugi::xml_node> textos;
   ColetaTextos(paragrafo, tipo, textos);
   if (textos.empty()) return false;
@@ -79,17 +107,20 @@ bool Substitui(pugi::xml_node paragrafo, TDocumentKind tipo, const std::vector<s
     junto += t.value();
   }
   const std::string maiusculo = Maiusculas(junto);
+  // Each "<<" looks up the text up to the first ">>" within the longest tag's length: one pass
+  // over the paragraph, whatever the number of fields.
   std::vector<TTroca> trocas;
-  for (std::size_t pos = 0; pos < junto.size();) {
-    bool achou = false;
-    for (const auto& [tag, valor] : tags)
-      if (maiusculo.compare(pos, tag.size(), tag) == 0) {
-        trocas.push_back({pos, pos + tag.size(), &valor});
-        pos += tag.size();
-        achou = true;
-        break;
+  for (std::size_t pos = maiusculo.find("<<"); pos != std::string::npos; pos = maiusculo.find("<<", pos)) {
+    const std::size_t fim = maiusculo.find(">>", pos + 2);
+    if (fim != std::string::npos && fim + 2 - pos <= tags.Maior) {
+      const auto achada = tags.Valores.find(maiusculo.substr(pos, fim + 2 - pos));
+      if (achada != tags.Valores.end()) {
+        trocas.push_back({pos, fim + 2, &achada->second});
+        pos = fim + 2;
+        continue;
       }
-    if (!achou) ++pos;
+    }
+    ++pos;
   }
   if (trocas.empty()) return false;
   // Each node keeps its characters outside the tags; a tag's value goes where the tag began.
@@ -114,14 +145,25 @@ bool Substitui(pugi::xml_node paragrafo, TDocumentKind tipo, const std::vector<s
   return true;
 }
 
-bool SubstituiEm(pugi::xml_node no, TDocumentKind tipo, const std::vector<std::pair<std::string, std::string>>& tags) {
+// Every paragraph of the part, inside tables, frames and notes too, walked with a stack of its
+// own; a part nested deeper than kNiveisMaximos is refused.
+bool SubstituiEm(pugi::xml_node raiz, TDocumentKind tipo, const TTags& tags, const char* nome) {
   bool mudou = false;
-  for (pugi::xml_node filho : no.children()) {
-    if (filho.type() != pugi::node_element) continue;
-    const std::string_view nome = filho.name();
-    const bool paragrafo = tipo == TDocumentKind::Docx ? nome == "w:p" : nome == "text:p" || nome == "text:h";
-    if (paragrafo) mudou = Substitui(filho, tipo, tags) || mudou;
-    mudou = SubstituiEm(filho, tipo, tags) || mudou;  // paragraphs inside tables, frames, notes
+  std::vector<std::pair<pugi::xml_node, int>> pendentes{{raiz, 0}};
+  while (!pendentes.empty()) {
+    const auto [no, nivel] = pendentes.back();
+    pendentes.pop_back();
+    if (nivel > kNiveisMaximos)
+      throw EOfficeError(std::string("A parte ") + nome + " do documento tem mais de " +
+                         std::to_string(kNiveisMaximos) + " níveis de elementos aninhados");
+    for (pugi::xml_node filho = no.last_child(); filho; filho = filho.previous_sibling()) {
+      if (filho.type() != pugi::node_element) continue;
+      const std::string_view nomeFilho = filho.name();
+      const bool paragrafo =
+          tipo == TDocumentKind::Docx ? nomeFilho == "w:p" : nomeFilho == "text:p" || nomeFilho == "text:h";
+      if (paragrafo) mudou = Substitui(filho, tipo, tags) || mudou;
+      pendentes.emplace_back(filho, nivel + 1);
+    }
   }
   return mudou;
 }
@@ -150,8 +192,12 @@ void MergeDocument(const std::filesystem::path& model, const std::filesystem::pa
   const TDocumentKind tipo = DocumentKind(model);
   if (tipo == TDocumentKind::None)
     throw EOfficeError("O arquivo " + model.filename().string() + " não é um documento .docx ou .odt");
-  std::vector<std::pair<std::string, std::string>> tags;
-  for (const auto& [campo, valor] : values) tags.emplace_back(Maiusculas(MergeTag(campo)), valor);
+  TTags tags;
+  for (const auto& [campo, valor] : values) {
+    std::string tag = Maiusculas(MergeTag(campo));
+    tags.Maior = std::max(tags.Maior, tag.size());
+    tags.Valores.emplace(std::move(tag), valor);
+  }
 
   const std::filesystem::path temporario = output.string() + ".parcial";
   std::error_code erro;
@@ -165,11 +211,11 @@ void MergeDocument(const std::filesystem::path& model, const std::filesystem::pa
     for (zip_int64_t i = 0; i < partes; ++i) {
       const char* nome = zip_get_name(zip.get(), static_cast<zip_uint64_t>(i), 0);
       if (!nome || !ParteDeTexto(tipo, nome)) continue;
-      const std::string xml = LeParte(zip.get(), i);
+      const std::string xml = LeParte(zip.get(), i, nome);
       pugi::xml_document documento;
       if (!documento.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_utf8))
         throw EOfficeError(std::string("Parte ilegível no documento: ") + nome);
-      if (!SubstituiEm(documento, tipo, tags)) continue;
+      if (!SubstituiEm(documento, tipo, tags, nome)) continue;
       std::ostringstream novo;
       documento.save(novo, "", pugi::format_raw, pugi::encoding_utf8);
       conteudos.push_back(std::make_unique<std::string>(novo.str()));

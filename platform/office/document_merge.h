@@ -13,6 +13,14 @@ namespace office {
 
 enum class TDocumentKind { None, Docx, Odt };
 
+// What a model may hold: each text part unpacks to at most kTamanhoMaximoParte bytes and, past
+// kTamanhoLivreDeRazao, to at most kRazaoMaximaCompressao times its packed size; it nests at
+// most kNiveisMaximos elements (the XML layers' rule). A model beyond any of them is refused.
+inline constexpr unsigned long long kTamanhoMaximoParte = 64ull * 1024 * 1024;
+inline constexpr unsigned long long kTamanhoLivreDeRazao = 1024ull * 1024;
+inline constexpr unsigned long long kRazaoMaximaCompressao = 100;
+inline constexpr int kNiveisMaximos = 256;
+
 // By content: a zip with word/document.xml is a .docx, one with content.xml an .odt; anything
 // else (a binary .doc, a damaged file) is None.
 TDocumentKind DocumentKind(const std::filesystem::path& file);
@@ -21,7 +29,8 @@ TDocumentKind DocumentKind(const std::filesystem::path& file);
 std::string MergeTag(const std::string& field);
 
 // Writes `output` as `model` with every field's tag replaced by its value (field, value pairs
-// in order). EOfficeError when the model is not a .docx or .odt or `output` cannot be written;
+// in order). EOfficeError when the model is not a .docx or .odt, is beyond the limits above,
+// or `output` cannot be written;
 // `output` is then not left half written.
 void MergeDocument(const std::filesystem::path& model, const std::filesystem::path& output,
                    const std::vector<std::pair<std::string, std::string>>& values);

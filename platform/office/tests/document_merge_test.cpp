@@ -21,13 +21,16 @@ protected:
   }
   ~DocumentMergeTest() override { std::filesystem::remove_all(pasta_); }
 
-  std::filesystem::path Zip(const std::string& nome, const std::map<std::string, std::string>& partes) {
+  // COMPRIMIR false stores the parts as they are (a model's nesting alone, not its ratio).
+  std::filesystem::path Zip(const std::string& nome, const std::map<std::string, std::string>& partes,
+                            bool comprimir = true) {
     const auto arquivo = pasta_ / nome;
     int erro = 0;
     zip_t* zip = zip_open(arquivo.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &erro);
     for (const auto& [parte, texto] : partes) {
       zip_source_t* fonte = zip_source_buffer(zip, texto.data(), texto.size(), 0);
-      zip_file_add(zip, parte.c_str(), fonte, ZIP_FL_OVERWRITE);
+      const zip_int64_t indice = zip_file_add(zip, parte.c_str(), fonte, ZIP_FL_OVERWRITE);
+      if (!comprimir) zip_set_file_compression(zip, static_cast<zip_uint64_t>(indice), ZIP_CM_STORE, 0);
     }
     zip_close(zip);
     return arquivo;
@@ -134,6 +137,61 @@ TEST_F(DocumentMergeTest, WhatIsNotADocxOrOdtIsRefusedAndNothingIsWritten) {
     EXPECT_FALSE(std::filesystem::exists(pasta_ / "saida.docx"));
   }
   EXPECT_EQ(office::MergeTag("Cliente"), "<<CLIENTE>>");
+}
+
+// Models uploaded by whoever registers them: nesting past the limit and a part that unpacks far
+// beyond its packed size are refused with their reason and write nothing.
+TEST_F(DocumentMergeTest, HostileModelsAreRefusedWithTheirReasonAndWriteNothing) {
+  const std::string w = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
+  const auto documento = [&](const std::string& corpo) {
+    return "<?xml version=\"1.0\"?><w:document " + w + "><w:body>" + corpo + "</w:body></w:document>";
+  };
+  std::string aninhado;
+  for (int i = 0; i < 100000; ++i) aninhado += "<w:tbl>";
+  aninhado += "<w:p><w:r><w:t>&lt;&lt;CLIENTE&gt;&gt;</w:t></w:r></w:p>";
+  for (int i = 0; i < 100000; ++i) aninhado += "</w:tbl>";
+  const struct {
+    const char* caso;
+    std::string corpo;
+    bool comprimido;
+    std::string motivo;
+  } casos[] = {
+      {"100.000 tabelas aninhadas", aninhado, false, "tem mais de 256 níveis de elementos aninhados"},
+      {"parte de 8 MB feita de espaços", "<w:p><w:r><w:t>" + std::string(8 << 20, ' ') + "</w:t></w:r></w:p>", true,
+       "tem compressão acima de 100:1"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const auto modelo = Zip("hostil.docx", {{"word/document.xml", documento(c.corpo)}}, c.comprimido);
+    try {
+      office::MergeDocument(modelo, pasta_ / "saida.docx", valores_);
+      ADD_FAILURE() << "accepted";
+    } catch (const office::EOfficeError& e) {
+      EXPECT_NE(std::string(e.what()).find("word/document.xml do documento " + c.motivo), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(std::filesystem::exists(pasta_ / "saida.docx"));
+    EXPECT_FALSE(std::filesystem::exists(pasta_ / "saida.docx.parcial"));
+  }
+}
+
+// One pass over a paragraph whatever the number of fields: 2,000 fields in a 4 MB paragraph.
+TEST_F(DocumentMergeTest, ALongParagraphWithManyFieldsIsFilledInOnePass) {
+  std::vector<std::pair<std::string, std::string>> valores;
+  std::string texto;
+  for (int i = 0; i < 2000; ++i) {
+    valores.emplace_back("CAMPO" + std::to_string(i), "v" + std::to_string(i));
+    texto += "&lt;&lt;campo" + std::to_string(i) + "&gt;&gt; " + std::string(2000, 'x') + " &lt;&lt; ";
+  }
+  const std::string w = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
+  const auto modelo = Zip("longo.docx", {{"word/document.xml", "<?xml version=\"1.0\"?><w:document " + w +
+                                                                   "><w:body><w:p><w:r><w:t>" + texto +
+                                                                   "</w:t></w:r></w:p></w:body></w:document>"}},
+                          false);
+  office::MergeDocument(modelo, pasta_ / "saida.docx", valores);
+  const std::string saida = Paragrafos(Parte(pasta_ / "saida.docx", "word/document.xml"), "w:p");
+  EXPECT_EQ(saida.rfind("v0 xx", 0), 0u);
+  EXPECT_NE(saida.find(" << v1999 xx"), std::string::npos);
+  EXPECT_EQ(saida.find("<<campo"), std::string::npos);
 }
 
 }  // namespace

@@ -31,6 +31,14 @@ TUtf8Char NextUtf8(std::string_view text, std::size_t& pos) {
   return {code, text.substr(start, pos - start)};
 }
 
+bool IsWellFormedUtf8(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    const TUtf8Char c = NextUtf8(text, pos);
+    if (c.bytes.size() == 1 && c.code >= 0x80) return false;  // read as Latin-1: not well formed
+  }
+  return true;
+}
+
 void AppendUtf8(std::string& out, char32_t code) {
   if (code < 0x80) {
     out += static_cast<char>(code);

@@ -20,6 +20,10 @@ void ForEachUtf8(std::string_view text, Visit visit) {
   while (pos < text.size()) visit(NextUtf8(text, pos));
 }
 
+// True when every byte of `text` belongs to a well-formed sequence (no stray continuation,
+// over-long form, surrogate or code past U+10FFFF).
+bool IsWellFormedUtf8(std::string_view text);
+
 void AppendUtf8(std::string& text, char32_t code);
 // Removes the last character (not the last byte), as Backspace does.
 void RemoveLastUtf8(std::string& text);

@@ -1,6 +1,7 @@
 #include "platform/report/report_template.h"
 
 #include "platform/base/text.h"
+#include "platform/base/utf8.h"
 #include "platform/db/data_source.h"
 #include "platform/db/dataset.h"
 #include "platform/report/report_error.h"
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 
@@ -80,15 +82,28 @@ std::string Numero(double valor) {
   return texto;
 }
 
+// A measure, a size or a count: a finite number within ±kValorMaximo (nothing a page holds
+// comes near it), so every later conversion is defined.
+constexpr double kValorMaximo = 1e6;
+
 double LeNumero(const pugi::xml_node& no, const char* atributo, double padrao) {
   const pugi::xml_attribute a = no.attribute(atributo);
   if (!a) return padrao;
   const std::string_view texto = a.value();
   double valor = 0;
   const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
-  if (erro != std::errc() || fim != texto.data() + texto.size())
+  if (erro != std::errc() || fim != texto.data() + texto.size() || !std::isfinite(valor) ||
+      std::fabs(valor) > kValorMaximo)
     Invalido(std::string("valor \"") + a.value() + "\" de " + atributo + " em <" + no.name() + ">");
   return valor;
+}
+
+// A whole number from MINIMO to MAXIMO.
+long LeInteiro(const pugi::xml_node& no, const char* atributo, long padrao, long minimo, long maximo) {
+  const double valor = LeNumero(no, atributo, static_cast<double>(padrao));
+  if (valor != std::floor(valor) || valor < static_cast<double>(minimo) || valor > static_cast<double>(maximo))
+    Invalido(std::string("valor \"") + no.attribute(atributo).value() + "\" de " + atributo + " em <" + no.name() + ">");
+  return static_cast<long>(valor);
 }
 
 bool LeBooleano(const pugi::xml_node& no, const char* atributo, bool padrao) {
@@ -338,7 +353,7 @@ void LeElemento(const pugi::xml_node& no, TppBand& banda, const TppPipelines& pi
   e->Width = LeNumero(no, "width", 0);
   e->Height = LeNumero(no, "height", 0);
   e->Visible = LeBooleano(no, "visible", true);
-  e->Tag = static_cast<long>(LeNumero(no, "tag", 0));
+  e->Tag = LeInteiro(no, "tag", 0, -static_cast<long>(kValorMaximo), static_cast<long>(kValorMaximo));
   if (auto* texto = dynamic_cast<TppTextElement*>(e)) {
     texto->Alignment = Valor(kAlinhamentos, no, "alignment", texto->Alignment, "alinhamento");
     texto->AutoSize = LeBooleano(no, "autoSize", false);
@@ -386,7 +401,7 @@ void Carrega(TppReport& report, const pugi::xml_node& raiz, const TppPipelines& 
     setup.MarginBottom = LeNumero(page, "marginBottom", setup.MarginBottom);
     setup.MarginLeft = LeNumero(page, "marginLeft", setup.MarginLeft);
     setup.MarginRight = LeNumero(page, "marginRight", setup.MarginRight);
-    setup.Copies = static_cast<int>(LeNumero(page, "copies", 1));
+    setup.Copies = static_cast<int>(LeInteiro(page, "copies", 1, 1, 999));
     setup.PrinterName = page.attribute("printer").value();
   }
   report.PrinterSetup = setup;
@@ -489,6 +504,37 @@ std::string SaveReportTemplate(TppReport& report, const TppPipelines& pipelines)
   return texto.str();
 }
 
+namespace {
+
+// Before anything is read, in one walk with a stack of its own: the nesting within
+// kNiveisMaximos (sub-reports inside bands inside sub-reports are read, drawn and saved by
+// recursion) and every name and text well-formed UTF-8 (the page's text layer takes nothing
+// else).
+constexpr int kNiveisMaximos = 256;
+
+void VerificaEstrutura(const pugi::xml_node& raiz) {
+  std::vector<std::pair<pugi::xml_node, int>> pendentes{{raiz, 1}};
+  while (!pendentes.empty()) {
+    const auto [no, nivel] = pendentes.back();
+    pendentes.pop_back();
+    if (nivel > kNiveisMaximos)
+      Invalido("mais de " + std::to_string(kNiveisMaximos) + " níveis de elementos aninhados em <" + no.name() + ">");
+    for (const pugi::xml_attribute a : no.attributes())
+      if (!IsWellFormedUtf8(a.value()))
+        Invalido(std::string("texto que não é UTF-8 em ") + a.name() + " de <" + no.name() + ">");
+    for (pugi::xml_node filho = no.first_child(); filho; filho = filho.next_sibling()) {
+      if (filho.type() == pugi::node_element) {
+        if (!IsWellFormedUtf8(filho.name())) Invalido("nome de elemento que não é UTF-8 em <" + std::string(no.name()) + ">");
+        pendentes.emplace_back(filho, nivel + 1);
+      } else if (!IsWellFormedUtf8(filho.value())) {
+        Invalido("texto que não é UTF-8 em <" + std::string(no.name()) + ">");
+      }
+    }
+  }
+}
+
+}  // namespace
+
 void LoadReportTemplate(TppReport& report, std::string_view text, const TppPipelines& pipelines) {
   pugi::xml_document documento;
   const pugi::xml_parse_result lido = documento.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
@@ -497,6 +543,7 @@ void LoadReportTemplate(TppReport& report, std::string_view text, const TppPipel
   if (std::string_view(raiz.name()) != kRaiz) Invalido("a raiz não é <" + std::string(kRaiz) + ">");
   if (raiz.attribute("version").as_int(0) != kVersao)
     Invalido(std::string("versão \"") + raiz.attribute("version").value() + "\" não suportada");
+  VerificaEstrutura(raiz);
   // The whole template is read into a scratch report first: a fault found on the way leaves
   // the report as it was.
   TppReport rascunho;

@@ -180,6 +180,14 @@ TEST(ReportTemplate, PipelinesAreFoundByUserName) {
   EXPECT_THROW(SaveReportTemplate(r, f.pipelines), EReportError);
 }
 
+// LEVELS sub-reports each in the detail band of the one before.
+std::string SubRelatorios(int niveis) {
+  std::string texto;
+  for (int i = 0; i < niveis; ++i) texto += "<band kind=\"detail\"><subReport name=\"s\">";
+  for (int i = 0; i < niveis; ++i) texto += "</subReport></band>";
+  return texto;
+}
+
 TEST(ReportTemplate, AnUnreadableTemplateIsRefusedAndTheReportStays) {
   Fixture f;
   const std::string cabeca = "<recvReport version=\"1\" name=\"r\">";
@@ -200,6 +208,17 @@ TEST(ReportTemplate, AnUnreadableTemplateIsRefusedAndTheReportStays) {
       {cabeca + "<band kind=\"detail\"><image name=\"i\">00ff</image></band></recvReport>", "imagem i: "},
       {cabeca + "<band kind=\"detail\"><image name=\"i\">0g</image></band></recvReport>", "fora do hexadecimal"},
       {cabeca + "<band kind=\"detail\"><label name=\"l\" visible=\"sim\"/></band></recvReport>", "valor \"sim\" de visible"},
+      // hostile templates: numbers no conversion may take, text the page cannot draw, nesting
+      // that would exhaust the stack of every print using the template
+      {cabeca + "<page copies=\"1e308\"/></recvReport>", "valor \"1e308\" de copies em <page>"},
+      {cabeca + "<page copies=\"2.5\"/></recvReport>", "valor \"2.5\" de copies em <page>"},
+      {cabeca + "<band kind=\"detail\"><label name=\"l\" tag=\"1e308\"/></band></recvReport>", "valor \"1e308\" de tag"},
+      {cabeca + "<band kind=\"detail\"><label name=\"l\" width=\"inf\"/></band></recvReport>", "valor \"inf\" de width"},
+      {cabeca + "<band kind=\"detail\"><label name=\"l\" caption=\"a\xC3(\"/></band></recvReport>",
+       "texto que não é UTF-8 em caption de <label>"},
+      {cabeca + "<band kind=\"detail\"><memo name=\"m\"><line>\xFF</line></memo></band></recvReport>",
+       "texto que não é UTF-8 em <line>"},
+      {cabeca + SubRelatorios(20000) + "</recvReport>", "mais de 256 níveis de elementos aninhados"},
   };
   TppReport r;
   f.Monta(r);

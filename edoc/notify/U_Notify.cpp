@@ -10,6 +10,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -68,6 +69,29 @@ std::string TF_Notify::SubstituiVariavelMensagem(const std::vector<std::unique_p
   return texto;
 }
 
+namespace {
+
+// Line breaks and other control characters would start a header line of their own in the
+// e-mail built from the row (a "Bcc:" of anyone's choosing): an address or a sender holding one
+// is refused; the line breaks a clerk types between the addresses of a list are dropped, and a
+// subject keeps none of them, whatever its tags brought.
+bool TemControle(std::string_view texto) {
+  return std::any_of(texto.begin(), texto.end(), [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x20 || b == 0x7F;
+  });
+}
+
+std::string SemControles(std::string texto, bool trocaPorEspaco) {
+  std::string limpo;
+  for (char c : texto)
+    if (!TemControle(std::string_view(&c, 1))) limpo += c;
+    else if (trocaPorEspaco) limpo += ' ';
+  return limpo;
+}
+
+}  // namespace
+
 bool TF_Notify::notificar(const std::vector<TNotificacoes*>& pListaNotificacoes) {
   TDatabase* base = TDatabase::FindDatabase(qryInserirNotificacoes.DatabaseName);
   bool resultado = false;
@@ -90,14 +114,17 @@ bool TF_Notify::notificar(const std::vector<TNotificacoes*>& pListaNotificacoes)
             nomes += (nomes.empty() ? "" : "; ") + a->nomeArquivo.AsString();
           }
           if (TTag* lista = n->Entidade->Tag("<LISTA_ANEXO>")) lista->valor = Variant(nomes);
+          if (TemControle(n->remetente.AsString())) throw Exception("Remetente com caracteres de controle");
           TQuery& q = qryInserirNotificacoes;
           q.ParamByName("ID_NOTIFICACAO").SetAsFloat(id);
           q.ParamByName("ID_PROCESSO_NOTIFICACAO").SetValue(n->idProcesso);
           q.ParamByName("USUARIO_CRIACAO").SetAsString(Trim(UsuarioBanco()));
           q.ParamByName("REMETENTE").SetValue(n->remetente);
-          q.ParamByName("DESTINATARIO").SetValue(n->destinatario);
+          q.ParamByName("DESTINATARIO").SetValue(
+              n->destinatario.IsNull() ? n->destinatario : Variant(SemControles(n->destinatario.AsString(), false)));
           q.ParamByName("MENSAGEM").SetAsString(SubstituiVariavelMensagem(n->Entidade->ListaTags, n->mensagem.AsString()));
-          q.ParamByName("ASSUNTO").SetAsString(SubstituiVariavelMensagem(n->Entidade->ListaTags, n->assunto.AsString()));
+          q.ParamByName("ASSUNTO").SetAsString(
+              SemControles(SubstituiVariavelMensagem(n->Entidade->ListaTags, n->assunto.AsString()), true));
           q.ParamByName("TABELA").SetValue(n->tabela);
           q.ParamByName("CHAVE").SetAsString(n->chave.AsString());
           q.ParamByName("CODIGO_EMPRESA").SetValue(n->codigoEmpresa);
@@ -129,7 +156,7 @@ bool TF_Notify::notificar(const std::vector<TNotificacoes*>& pListaNotificacoes)
 }
 
 bool TF_Notify::emailValido(const std::string& email) {
-  if (email.size() < 8) return false;
+  if (email.size() < 8 || TemControle(email)) return false;
   const size_t arroba = email.find('@');
   if (arroba == std::string::npos || email.find('@', arroba + 1) != std::string::npos) return false;
   if (email.find('.') == std::string::npos) return false;
@@ -158,12 +185,14 @@ bool TF_Notify::validarListaDeEmail(const std::vector<TNotificacoes*>& pListaNot
     if (Trim(n->mensagem.AsString()).empty()) return aviso("É Necessário Informar uma Mensagem para a Entidade: ");
     if (Trim(n->remetente.AsString()).empty()) return aviso("É Necessário Informar o Remetente para a Entidade: ");
     if (Trim(n->assunto.AsString()).empty()) return aviso("É Necessário Informar o Assunto para a Entidade: ");
+    if (TemControle(n->remetente.AsString())) return aviso("Remetente com caracteres de controle para a Entidade: ");
+    if (TemControle(n->assunto.AsString())) return aviso("Assunto com caracteres de controle para a Entidade: ");
     const std::string destinatarios = Trim(n->destinatario.AsString());
     if (destinatarios.empty()) return aviso("É Necessário informar o Email para a Entidade: ");
     size_t inicio = 0;
     for (;;) {
       const size_t fim = destinatarios.find(';', inicio);
-      if (!emailValido(destinatarios.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio)))
+      if (!emailValido(Trim(destinatarios.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio))))
         return aviso("Email Inválido para a Entidade: ");
       if (fim == std::string::npos) break;
       inicio = fim + 1;

@@ -174,7 +174,7 @@ TEST_F(ComposerTest, TheClerkComposesTicksAttachesAndSends) {
             "financeiro@valedoaraguaia.com.br;faturamento@valedoaraguaia.com.br|Títulos em aberto|"
             "Prezado(a) VALE, constam títulos em aberto em seu nome.|1|1\n"
             "1002|NORVA_VEN.ENTIDADE|mariana.lima@frigorificonorva.com.br|"
-            "cobranca@embalagensplanalto.com.br;\r\nNovo.Contato@Planalto.com.br|Títulos em aberto|"
+            "cobranca@embalagensplanalto.com.br;Novo.Contato@Planalto.com.br|Títulos em aberto|"
             "Prezado(a) PLANALTO, constam títulos em aberto em seu nome.|1|1");
   EXPECT_EQ(server.scalar("SELECT string_agg(a.nome_arquivo || ':' || length(a.anexo), ',' ORDER BY a.id_notificacao)"
                           " FROM norva.notificacao_anexo a"),

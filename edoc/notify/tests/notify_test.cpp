@@ -79,6 +79,26 @@ TEST_F(NotifyTest, ANotificationIsQueuedWithItsTagsAndTheRecipientsAttachments) 
   EXPECT_FALSE(form->notificar({}));
 }
 
+// Callers that queue without the composer's checks (banking's slips): a line break never reaches
+// a header of the queued row (the subject's and the addresses' are dropped, a sender holding one
+// queues nothing).
+TEST_F(NotifyTest, ControlCharactersNeverReachTheQueuedHeaders) {
+  auto n = Notificacao("9002");
+  n->Entidade->Tag("<TITULO_NUMERO_NOTA>")->valor = Variant(std::string("4711\r\nBcc: x@y.com.br"));
+  EXPECT_TRUE(form->notificar({n.get()}));
+  EXPECT_EQ(server.scalar("SELECT assunto FROM norva.notificacao"), "Boleto da nota 4711  Bcc: x@y.com.br");
+  auto remetente = Notificacao("9003");
+  remetente->remetente = Variant(std::string("cobranca@firma.com.br\nBcc: x@y.com.br"));
+  ui.ExpectMessage("Erro ao gerar Notificação. Erro: Remetente com caracteres de controle").OfType(mtError);
+  EXPECT_FALSE(form->notificar({remetente.get()}));
+  ui.Verify();
+  auto destinatario = Notificacao("9004");
+  destinatario->destinatario = Variant(std::string("financeiro@cliente.com.br\r\nBcc: x@y.com.br"));
+  EXPECT_TRUE(form->notificar({destinatario.get()}));
+  EXPECT_EQ(server.scalar("SELECT string_agg(chave || ' ' || destinatario, ',' ORDER BY chave) FROM norva.notificacao"),
+            "9002 financeiro@cliente.com.br,9004 financeiro@cliente.com.brBcc: x@y.com.br");
+}
+
 TEST_F(NotifyTest, ANotificationAndItsAttachmentsAreOneTransaction) {
   // An attachment that cannot be read takes its notification back with it.
   auto semArquivo = Notificacao("9002");
@@ -150,7 +170,8 @@ TEST_F(NotifyTest, SizeTextsAndAddressChecks) {
       {"a@b.com.br", true}, {"a@b.com", false},  {"ab@c.de", false}, {"a+b@c.com.br", false}, {"a@@b.com.br", false},
       {"a.@b.com.br", false}, {"a@.b.com.br", false}, {"joão@b.com.br", false}, {".ab@c.com.br", false},
       {"abc@combr", false}, {"ab@c.com", true}, {"a@b.com.", false}, {"ab@c.co@", false},
-      {"ana@café.com", false}, {"a b@c.com.br", true}, {"a;b@c.com.br", false}};
+      {"ana@café.com", false}, {"a b@c.com.br", true}, {"a;b@c.com.br", false},
+      {"a@b.com.br\r\nBcc: x@y.com.br", false}, {"ab\t@c.com.br", false}};
   for (const auto& [endereco, valido] : enderecos) EXPECT_EQ(TF_Notify::emailValido(endereco), valido) << endereco;
 
   struct Caso {
@@ -165,6 +186,10 @@ TEST_F(NotifyTest, SizeTextsAndAddressChecks) {
       {"destinatario", "financeiro@cliente.com.br; compras@cliente.com.br", ""},  // the blank stays in the address
       {"destinatario", "financeiro@cliente.com.br;compras@cliente.com.br", ""},
       {"destinatario", "fin+1@cliente.com.br", "Email Inválido para a Entidade: "},
+      {"destinatario", "fin@cliente.com.br\nBcc: x@y.com.br", "Email Inválido para a Entidade: "},
+      {"destinatario", "fin@cliente.com.br;\r\ncompras@cliente.com.br", ""},  // a line typed between addresses
+      {"remetente", "cobranca@firma.com.br\r\nBcc: x@y.com.br", "Remetente com caracteres de controle para a Entidade: "},
+      {"assunto", "Boleto 4711\r\nBcc: x@y.com.br", "Assunto com caracteres de controle para a Entidade: "},
   };
   for (const auto& caso : casos) {
     auto n = Notificacao("9005");

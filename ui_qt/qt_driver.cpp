@@ -416,6 +416,7 @@ TModalResult TQtDriver::MessageBox(const TMessageBoxRequest& request) {
   QMessageBox box(IconOf(request.Type), Q(request.Caption), Q(request.Text), QMessageBox::NoButton, ActiveWindow());
   std::map<QAbstractButton*, TMsgDlgBtn> answers;
   box.setObjectName(QStringLiteral("Mensagem"));
+  if (!request.Details.empty()) box.setDetailedText(Q(request.Details));
   const TMsgDlgBtn cautious = CautiousButton(request.Buttons);
   const TMsgDlgBtn chosenDefault = DefaultButtonOf(request);
   for (const TButtonText& b : kButtons) {

@@ -26,6 +26,9 @@ struct TMessageBoxRequest {
   // The button that Enter answers, as the call asks for it; mbOK when the call leaves it to
   // the box (then the first of the buttons in the order shown).
   TMsgDlgBtn Default = mbOK;
+  // What a long text had past the box's first part (see BoxText), shown folded under
+  // "Detalhes"; empty for a text that fits.
+  std::string Details = {};
 };
 
 // The buttons in the order the boxes show them: Yes, No, OK, Cancel, Abort, Retry, Ignore,

@@ -1,5 +1,6 @@
 #include "platform/ui/message_box.h"
 
+#include "platform/base/text.h"
 #include "platform/ui/application.h"
 
 #include <vector>
@@ -28,8 +29,23 @@ TMsgDlgBtn DefaultButtonOf(const TMessageBoxRequest& request) {
   return mbOK;
 }
 
+namespace {
+
+// The request's text cut to what a box shows, the rest kept for "Detalhes".
+TMessageBoxRequest Pedido(std::string_view text, std::string caption, TMsgDlgType type, TMsgDlgButtons buttons) {
+  TMessageBoxRequest request;
+  request.Text = Abbreviated(text, kTextoMaximoCaixa);
+  request.Caption = std::move(caption);
+  request.Type = type;
+  request.Buttons = buttons;
+  if (text.size() > kTextoMaximoCaixa) request.Details = Abbreviated(text, kDetalhesMaximos);
+  return request;
+}
+
+}  // namespace
+
 TMessageBoxRequest MessageBoxRequest(std::string_view text, std::string_view caption, unsigned flags) {
-  TMessageBoxRequest request{std::string(text), std::string(caption), mtCustom, {mbOK}};
+  TMessageBoxRequest request = Pedido(text, std::string(caption), mtCustom, {mbOK});
   // The buttons in the order the flags name them: MB_DEFBUTTONn makes the n-th the default.
   std::vector<TMsgDlgBtn> botoes;
   switch (flags & 0x0F) {
@@ -70,9 +86,9 @@ std::string CaptionOf(TMsgDlgType type) {
 }  // namespace
 
 int MessageDlg(std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons, int /*helpContext*/) {
-  return Application->Driver().MessageBox({std::string(text), CaptionOf(type), type, buttons});
+  return Application->Driver().MessageBox(Pedido(text, CaptionOf(type), type, buttons));
 }
 
 void ShowMessage(std::string_view text) {
-  Application->Driver().MessageBox({std::string(text), Application->Title(), mtCustom, {mbOK}});
+  Application->Driver().MessageBox(Pedido(text, Application->Title(), mtCustom, {mbOK}));
 }

@@ -24,6 +24,12 @@ constexpr unsigned MB_DEFBUTTON1 = 0x000;
 constexpr unsigned MB_DEFBUTTON2 = 0x100;
 constexpr unsigned MB_DEFBUTTON3 = 0x200;
 
+// A box shows at most kTextoMaximoCaixa bytes of its text; a longer one (a peer's answer, a
+// file's contents) keeps its first part there and up to kDetalhesMaximos bytes under
+// "Detalhes", as the error window does.
+inline constexpr std::size_t kTextoMaximoCaixa = 1000;
+inline constexpr std::size_t kDetalhesMaximos = 16 * 1024;
+
 // The request a MessageBox call with these flags makes.
 TMessageBoxRequest MessageBoxRequest(std::string_view text, std::string_view caption, unsigned flags);
 

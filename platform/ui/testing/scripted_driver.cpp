@@ -202,7 +202,8 @@ FormScript& FormScript::Close() {
 
 bool MessageExpectation::Matches(const TMessageBoxRequest& request) const {
   bool text = fragment_ ? request.Text.find(text_) != std::string::npos : request.Text == text_;
-  return text && (caption_.empty() || caption_ == request.Caption) && (!hasType_ || type_ == request.Type);
+  return text && (caption_.empty() || caption_ == request.Caption) && (!hasType_ || type_ == request.Type) &&
+         (!hasDetails_ || details_ == request.Details);
 }
 
 std::string MessageExpectation::Describe() const {

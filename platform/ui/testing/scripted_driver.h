@@ -93,6 +93,12 @@ public:
     hasType_ = true;
     return *this;
   }
+  // What the box folds under "Detalhes" (empty: a text that fits the box).
+  MessageExpectation& WithDetails(std::string details) {
+    details_ = std::move(details);
+    hasDetails_ = true;
+    return *this;
+  }
 
 private:
   friend class ScriptedDriver;
@@ -104,6 +110,8 @@ private:
   std::string caption_;
   TMsgDlgType type_ = mtCustom;
   bool hasType_ = false;
+  std::string details_;
+  bool hasDetails_ = false;
   TModalResult answer_ = mrNone;
 };
 

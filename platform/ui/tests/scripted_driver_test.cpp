@@ -45,6 +45,24 @@ TEST(ScriptedDriverTest, AnExpectedMessageIsAnsweredAsScripted) {
 
 // The default a call asks for travels with the request: MB_DEFBUTTONn counts in the order
 // the flags name the buttons; out of range, or not asked for, the first button.
+// A peer's 30 MB answer shown in a box: the box carries its first part, "Detalhes" at most
+// 16 KB more, whichever call shows it; a text that fits has no details.
+TEST(ScriptedDriverTest, ALongTextKeepsItsFirstPartInTheBoxAndTheRestUnderDetails) {
+  recv::testing::ScriptedDriver ui;
+  const std::string longo = "Falha no registro: " + std::string(30 << 20, 'x');
+  const std::string caixa = longo.substr(0, kTextoMaximoCaixa - 6) + " [...]";
+  const std::string detalhes = longo.substr(0, kDetalhesMaximos - 6) + " [...]";
+  ui.ExpectMessage(caixa).WithDetails(detalhes).OfType(mtError);
+  MessageDlg(longo, mtError, {mbOK});
+  ui.ExpectMessage(caixa).WithDetails(detalhes);
+  ShowMessage(longo);
+  ui.ExpectMessage(caixa).WithDetails(detalhes);
+  Application->MessageBox(longo, "Boletos", MB_OK);
+  ui.ExpectMessage("Curta.").WithDetails("");
+  ShowMessage("Curta.");
+  ui.Verify();
+}
+
 TEST(ScriptedDriverTest, TheDefaultButtonAskedForReachesTheDriver) {
   struct Caso {
     unsigned flags;

@@ -11,10 +11,11 @@
 
 // The probes that serve the tests (modules/common/sonda.h) open no screen; every other
 // RecvSonda_ export of a test build opens one over the demo rows.
-inline constexpr std::array<std::string_view, 9> SondasDeTeste{
+inline constexpr std::array<std::string_view, 10> SondasDeTeste{
     "RecvSonda_DefineDriver",      "RecvSonda_DefineRelogio",     "RecvSonda_ExibeFormulario",
     "RecvSonda_FormularioVisivel", "RecvSonda_FormularioExiste",  "RecvSonda_Estado",
-    "RecvSonda_Parametros",        "RecvSonda_InterfaceRegistrada", "RecvSonda_NamespaceTipo"};
+    "RecvSonda_Parametros",        "RecvSonda_InterfaceRegistrada", "RecvSonda_NamespaceTipo",
+    "RecvSonda_EntradaRegistrada"};
 
 // Sorted by name. Throws std::runtime_error when the file is not a 64-bit ELF library.
 std::vector<std::string> TelasDoModulo(const std::filesystem::path& Biblioteca);

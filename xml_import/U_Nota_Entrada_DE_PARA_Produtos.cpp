@@ -1,5 +1,6 @@
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 
+#include "core/clausula_in.h"
 #include "core/config_routines.h"
 #include "core/module_query.h"
 #include "xml_import/documento_xml.h"
@@ -34,8 +35,65 @@ const VariacaoImportacaoXml& VariacaoPrimeiraGeracao() {
 
 TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(TComponent* AOwner)
     : TF_Nota_Entrada_DE_PARA_Produtos_V2(AOwner, VariacaoPrimeiraGeracao()) {
+  using F = TF_Nota_Entrada_DE_PARA_Produtos;
   SetName(Variacao.Nome);
-  RxMemoryData.FieldByName("CfopPara").OnValidate = Bind(this, &TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataCfopParaValidate);
+  RxMemoryData.FieldByName("CfopPara").OnValidate = Bind(this, &F::RxMemoryDataCfopParaValidate);
+  Declara(qryItensCompra, {.Sql =
+      "SELECT /*PRG #1766*/ OC.ANO_ORDEM_COMPRA || '/' || OC.NUMERO_ORDEM_COMPRA ORDEM_COMPRA, IC.CODIGO_MATERIAL,\n"
+      "       MA.NOME DESCRICAO_MATERIAL, IC.QUANTIDADE, IC.CODIGO_UNIDADE_MEDIDA, IC.VALOR_UNITARIO, IC.VALOR_TOTAL\n"
+      "  FROM NORVA_MAT.ORDEM_COMPRA OC, NORVA_MAT.ITEM_COMPRA IC, NORVA_MAT.V_MATERIAL MA\n"
+      " WHERE IC.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA AND IC.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA\n"
+      "   AND MA.CODIGO_MATERIAL = IC.CODIGO_MATERIAL\n"
+      "   AND OC.ANO_ORDEM_COMPRA || '/' || OC.NUMERO_ORDEM_COMPRA IN (SELECT CARACTER FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0)\n"
+      " ORDER BY ORDEM_COMPRA, IC.CODIGO_MATERIAL",
+      .AfterOpen = Bind(this, &F::qryItensCompraAfterOpen)});
+  B_OrdemCompra->OnClick = Bind(this, &F::B_OrdemCompraClick);
+  B_LimpaOC->OnClick = Bind(this, &F::B_LimpaOCClick);
+
+  // The item grid goes into the first tab; the ordered items are the second.
+  pgcItens = Add<TPageControl>(this, "pgcItens", {.Parent = Panel3, .Align = alClient});
+  tabItensNota = Add<TTabSheet>(this, "tabItensNota", {.Parent = pgcItens, .Caption = "Itens Nota"});
+  tabItensCompra = Add<TTabSheet>(this, "tabItensCompra", {.Parent = pgcItens, .Caption = "Itens Compra"});
+  for (TTabSheet* t : {tabItensNota, tabItensCompra}) t->SetPageControl(pgcItens);
+  cxGrid1->SetParent(tabItensNota);
+  grdItensCompra = Add<TDBGrid>(this, "grdItensCompra", {.Parent = tabItensCompra, .Align = alClient, .ReadOnly = true,
+                                                         .DataSource = &dsItensCompra});
+  SetColumns(grdItensCompra, {
+                                 {.FieldName = "ORDEM_COMPRA", .Title = "Ordem Compra", .Width = 90},
+                                 {.FieldName = "CODIGO_MATERIAL", .Title = "Código Material", .Width = 90},
+                                 {.FieldName = "DESCRICAO_MATERIAL", .Title = "Descrição", .Width = 260},
+                                 {.FieldName = "QUANTIDADE", .Title = "Qtde Compra", .Width = 80},
+                                 {.FieldName = "CODIGO_UNIDADE_MEDIDA", .Title = "Unidade", .Width = 60},
+                                 {.FieldName = "VALOR_UNITARIO", .Title = "Valor Unitário", .Width = 90},
+                                 {.FieldName = "VALOR_TOTAL", .Title = "Valor Total", .Width = 90},
+                             });
+  pgcItens->SetActivePage(tabItensNota);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::B_OrdemCompraClick(TObject* Sender) {
+  const int antes = Memo_OrdemCompra->Lines().Count();
+  TF_Nota_Entrada_DE_PARA_Produtos_V2::B_OrdemCompraClick(Sender);
+  if (Memo_OrdemCompra->Lines().Count() != antes) carregaItensCompra();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::B_LimpaOCClick(TObject* Sender) {
+  TF_Nota_Entrada_DE_PARA_Produtos_V2::B_LimpaOCClick(Sender);
+  carregaItensCompra();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::carregaItensCompra() {
+  LimpaClausulaIn(0);
+  for (int i = 0; i < Memo_OrdemCompra->Lines().Count(); ++i) {
+    const std::string ordem = Trim(Memo_OrdemCompra->Lines()[i]);
+    if (!ordem.empty()) InsereClausulaIn(0, Variant(ordem));
+  }
+  qryItensCompra.Close();
+  qryItensCompra.Open();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::qryItensCompraAfterOpen(TDataSet& DataSet) {
+  DataSet.FieldByName("QUANTIDADE").DisplayFormat = ",0.00";
+  for (const char* campo : {"VALOR_UNITARIO", "VALOR_TOTAL"}) DataSet.FieldByName(campo).DisplayFormat = "###,###,##0.00";
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataCfopParaValidate(TField& Sender) {
@@ -78,6 +136,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::EntregaNota(TObject* Sender, double Chave
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::FormShow(TObject* Sender) {
+  pgcItens->SetActivePage(tabItensNota);
   naExibicao_ = true;
   try {
     TF_Nota_Entrada_DE_PARA_Produtos_V2::FormShow(Sender);

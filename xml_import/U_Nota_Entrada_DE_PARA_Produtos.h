@@ -10,6 +10,7 @@
 
 #include "nfe_binding/procCTe_v104/procCTe_v104.h"
 #include "nfe_binding/procNFe_v200/procNFe_v200.h"
+#include "platform/ui/page_control.h"
 
 class TF_Nota_Entrada_DE_PARA_Produtos : public TF_Nota_Entrada_DE_PARA_Produtos_V2 {
 public:
@@ -19,6 +20,14 @@ public:
   // shared steps' 2.00 tree over XMLDocument1 stays valid beside it.
   TXMLDocument XMLDocumentCTe104;
   procCTe_v104::IXMLCteProc* DocXMLCTe104 = nullptr;
+  // The items of the header's purchase orders (key 0 of the IN-list work table).
+  TQuery qryItensCompra{"qryItensCompra"};
+  TDataSource dsItensCompra{"dsItensCompra", &qryItensCompra};
+  // The document's items and, beside them, the ordered ones.
+  TPageControl* pgcItens;
+  TTabSheet* tabItensNota;
+  TTabSheet* tabItensCompra;
+  TDBGrid* grdItensCompra;
 
   explicit TF_Nota_Entrada_DE_PARA_Produtos(TComponent* AOwner);
   ~TF_Nota_Entrada_DE_PARA_Produtos() override;
@@ -40,6 +49,14 @@ public:
   void RecusaCfopInvalido() override { RecusaGrade("CFOP inválido.", "CFOP"); }
   // The unit check of the save: this form's box names no document number.
   void validaUnidadeMedida(const std::string& unidade_medida) override;
+  // The order search, then the ordered items again when an order was added.
+  void B_OrdemCompraClick(TObject* Sender);
+  // The list emptied, and with it the ordered items.
+  void B_LimpaOCClick(TObject* Sender);
+  void qryItensCompraAfterOpen(TDataSet& DataSet);
+  // Key 0 of the IN-list work table refilled from the header's lines (trimmed, blanks left
+  // out), then the ordered items reopened; outside any transaction of the form.
+  void carregaItensCompra();
 
 protected:
   const char* ElementoDataEmissaoNFe() const override { return "dEmi"; }

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "banking/U_Titulo_Pagar_Detalhe_Modalidade.h"
-#include "banking/modalidade_consulta.h"
+#include "payables/modalidade_consulta.h"
 #include "core/titulo_pagar_modalidade.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "platform/db/database.h"

@@ -4,7 +4,7 @@
 #include "ui_qt/tests/screenshot_fixture.h"
 
 #include "banking/U_Titulo_Pagar_Detalhe_Modalidade.h"
-#include "banking/modalidade_consulta.h"
+#include "payables/modalidade_consulta.h"
 #include "core/titulo_pagar_modalidade.h"
 
 #include <QComboBox>

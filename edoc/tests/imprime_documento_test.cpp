@@ -251,6 +251,20 @@ TEST_F(ImprimeDocumentoTest, TheReportModelPreviewsAndPrintsWithTheBoxesValues) 
   EXPECT_FALSE(tem(server.scalar("SELECT nome FROM norva_ven.entidade WHERE id_entidade = 1003"))) << "not listed";
   EXPECT_TRUE(tem("cobranca@embalagensplanalto.com.br")) << "the detail query";
   EXPECT_FALSE(tem("financeiro@valedoaraguaia.com.br")) << "entity 1001 is out of the list";
+  // Each entity's e-mails print under it, before the next entity.
+  auto posicao = [&](const std::string& texto) {
+    return std::find(nomes.begin(), nomes.end(), texto) - nomes.begin();
+  };
+  auto nome = [&](int entidade) {
+    return server.scalar("SELECT nome FROM norva_ven.entidade WHERE id_entidade = " + std::to_string(entidade));
+  };
+  const auto e1002 = posicao(nome(1002)), e1004 = posicao(nome(1004)), e1005 = posicao(nome(1005));
+  for (const char* email : {"vendas@embalagensplanalto.com.br", "cobranca@embalagensplanalto.com.br"}) {
+    EXPECT_GT(posicao(email), e1002) << email;
+    EXPECT_LT(posicao(email), e1004) << email;
+  }
+  EXPECT_GT(posicao("comercial@quimicasantaluzia.com.br"), e1004);
+  EXPECT_LT(posicao("comercial@quimicasantaluzia.com.br"), e1005);
   EXPECT_EQ(form->FonteDados("Entidade"), nullptr) << "released after the run";
   // The print dialog first: cancelled, nothing prints; confirmed, the copies it chose.
   ui.ExpectDialog().Cancel();

@@ -1,5 +1,6 @@
 #include "modules/common/sonda.h"
 
+#include "core/call_registry.h"
 #include "core/data_module.h"
 #include "core/show_form.h"
 #include "framework/C_Erro.h"
@@ -47,6 +48,8 @@ RecvSondaEstado RecvSonda_Estado() {
 void RecvSonda_Parametros(std::string* Texto) {
   *Texto = DataModule_Library ? DataModule_Library->Database1.Params.Text() : std::string();
 }
+
+bool RecvSonda_EntradaRegistrada(const char* Nome) { return EntradaRegistrada(Nome); }
 
 bool RecvSonda_InterfaceRegistrada(const char* Nome) { return InvRegistry().FindByName(Nome) != nullptr; }
 

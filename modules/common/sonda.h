@@ -31,6 +31,8 @@ RECV_EXPORT void RecvSonda_Parametros(std::string* Texto);
 // (norva_ven.entidade), the search dialog over the suppliers, then an error that the
 // export's frame hands to the error window. All three are dialogs, modal whatever `Modal`.
 RECV_EXPORT void RecvSonda_FormulariosExemplo(void* NaoUsado, bool Modal);
+// Whether the module's start registered a creation entry of that name in core's registry.
+RECV_EXPORT bool RecvSonda_EntradaRegistrada(const char* Nome);
 // Whether the module's SOAP registry holds an invokable interface of that name.
 RECV_EXPORT bool RecvSonda_InterfaceRegistrada(const char* Nome);
 // The namespace of the remotable type registered under that name; "" when there is none.

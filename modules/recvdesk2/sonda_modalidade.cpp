@@ -7,7 +7,7 @@
 
 #include "banking/U_Banco.h"
 #include "banking/U_EdocImpressaoBoleto.h"
-#include "banking/modalidade_consulta.h"
+#include "payables/modalidade_consulta.h"
 #include "core/call_registry.h"
 #include "core/clausula_in.h"
 #include "core/session_routines.h"

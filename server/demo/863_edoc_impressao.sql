@@ -68,8 +68,8 @@ ON CONFLICT (id_relacionamento_retencao_iva) DO NOTHING;
 UPDATE norva_fin.titulo_pagar SET id_relacionamento_retencao_iva = 86301
  WHERE sequencial_titulo_pagar IN (40001, 40003) AND id_relacionamento_retencao_iva IS NULL;
 
--- Document models: a report over the entities (one parameter of each kind, a list with its
--- lookup), a word-processor DOCX and an ODT, in folders of the groups of the demo user; a
+-- Document models: a report over the entities, each with its e-mails under it (one parameter
+-- of each kind, a list with its lookup), a word-processor DOCX and an ODT, in folders of the groups of the demo user; a
 -- directors' model stays out of the demo user's groups.
 INSERT INTO norva.grupo_documento_pasta (id_grupo_documento_pasta, id_grupo_documento) VALUES
   (86301, 86301), (86302, 86302), (86303, 86303)
@@ -89,17 +89,17 @@ INSERT INTO norva.modelo_documento (id_modelo_documento, descricao, tipo, nome_a
     <label name="ppLabel4" left="130" top="10" width="15" height="6" caption="UF" alignment="left" autoSize="false" wordWrap="false" stretch="false"><font name="Arial" size="10" bold="false" italic="false" underline="false" color="#000000"/></label>
     <label name="ppLabel5" left="150" top="10" width="40" height="6" caption="Emissão" alignment="left" autoSize="false" wordWrap="false" stretch="false"><font name="Arial" size="10" bold="false" italic="false" underline="false" color="#000000"/></label>
   </band>
-  <band kind="detail" height="6">
-    <dbText name="ppDBText1" left="0" top="0" width="20" height="5" pipeline="Entidade" field="ID_ENTIDADE" alignment="left" autoSize="false" wordWrap="false" stretch="false"><font name="Arial" size="9" bold="false" italic="false" underline="false" color="#000000"/></dbText>
-    <dbText name="ppDBText2" left="25" top="0" width="100" height="5" pipeline="Entidade" field="NOME" alignment="left" autoSize="false" wordWrap="false" stretch="false"><font name="Arial" size="9" bold="false" italic="false" underline="false" color="#000000"/></dbText>
-    <dbText name="ppDBText3" left="130" top="0" width="15" height="5" pipeline="Entidade" field="UF" alignment="left" autoSize="false" wordWrap="false" stretch="false"><font name="Arial" size="9" bold="false" italic="false" underline="false" color="#000000"/></dbText>
-    <dbText name="ppDBText4" left="150" top="0" width="40" height="5" pipeline="Entidade" field="DATA_EMISSAO" alignment="left" autoSize="false" wordWrap="false" stretch="false"><font name="Arial" size="9" bold="false" italic="false" underline="false" color="#000000"/></dbText>
-  </band>
-  <band kind="summary" height="20">
-    <subReport name="ppSubReport1" left="0" top="2" width="190" height="15" pipeline="Email">
-      <band kind="title" height="7"><label name="ppLabel6" left="0" top="0" width="120" height="6" caption="Endereços eletrônicos" alignment="left" autoSize="false" wordWrap="false" stretch="false"><font name="Arial" size="10" bold="true" italic="false" underline="false" color="#000000"/></label></band>
-      <band kind="detail" height="5"><dbText name="ppDBText5" left="0" top="0" width="20" height="5" pipeline="Email" field="ID_ENTIDADE" alignment="left" autoSize="false" wordWrap="false" stretch="false"><font name="Arial" size="8" bold="false" italic="false" underline="false" color="#000000"/></dbText><dbText name="ppDBText6" left="25" top="0" width="15" height="5" pipeline="Email" field="TIPO_MAIL" alignment="left" autoSize="false" wordWrap="false" stretch="false"><font name="Arial" size="8" bold="false" italic="false" underline="false" color="#000000"/></dbText><dbText name="ppDBText7" left="45" top="0" width="120" height="5" pipeline="Email" field="EMAIL" alignment="left" autoSize="false" wordWrap="false" stretch="false"><font name="Arial" size="8" bold="false" italic="false" underline="false" color="#000000"/></dbText></band>
-    </subReport>
+  <group breakField="ID_ENTIDADE">
+    <band kind="groupHeader" height="6">
+      <dbText name="ppDBText1" left="0" top="0" width="20" height="5" pipeline="Entidade" field="ID_ENTIDADE" alignment="left" autoSize="false" wordWrap="false" stretch="false"><font name="Arial" size="9" bold="false" italic="false" underline="false" color="#000000"/></dbText>
+      <dbText name="ppDBText2" left="25" top="0" width="100" height="5" pipeline="Entidade" field="NOME" alignment="left" autoSize="false" wordWrap="false" stretch="false"><font name="Arial" size="9" bold="false" italic="false" underline="false" color="#000000"/></dbText>
+      <dbText name="ppDBText3" left="130" top="0" width="15" height="5" pipeline="Entidade" field="UF" alignment="left" autoSize="false" wordWrap="false" stretch="false"><font name="Arial" size="9" bold="false" italic="false" underline="false" color="#000000"/></dbText>
+      <dbText name="ppDBText4" left="150" top="0" width="40" height="5" pipeline="Entidade" field="DATA_EMISSAO" alignment="left" autoSize="false" wordWrap="false" stretch="false"><font name="Arial" size="9" bold="false" italic="false" underline="false" color="#000000"/></dbText>
+    </band>
+  </group>
+  <band kind="detail" height="5">
+    <dbText name="ppDBText6" left="25" top="0" width="15" height="5" pipeline="Entidade" field="TIPO_MAIL" alignment="left" autoSize="false" wordWrap="false" stretch="false"><font name="Arial" size="8" bold="false" italic="false" underline="false" color="#000000"/></dbText>
+    <dbText name="ppDBText7" left="45" top="0" width="120" height="5" pipeline="Entidade" field="EMAIL" alignment="left" autoSize="false" wordWrap="false" stretch="false"><font name="Arial" size="8" bold="false" italic="false" underline="false" color="#000000"/></dbText>
   </band>
   <band kind="footer" height="6">
     <systemVariable name="ppSystemVariable1" left="130" top="0" width="60" height="5" kind="pageNoDesc" alignment="right" autoSize="false" wordWrap="false" stretch="false"><font name="Arial" size="8" bold="false" italic="false" underline="false" color="#000000"/></systemVariable>
@@ -111,17 +111,13 @@ INSERT INTO norva.modelo_documento (id_modelo_documento, descricao, tipo, nome_a
   (86304, 'RELATÓRIO RESTRITO DA DIRETORIA', 'R', NULL, NULL, 86303)
 ON CONFLICT (id_modelo_documento) DO NOTHING;
 INSERT INTO norva.modelo_documento_query (id_modelo_documento_query, id_modelo_documento, nome, comando_sql, id_query_master, pesquisa) VALUES
-  (86301, 86301, 'Entidade', 'SELECT E.ID_ENTIDADE, E.NOME, E.UF, TO_CHAR(:DATA_EMISSAO, ''DD/MM/YYYY'') DATA_EMISSAO
-  FROM NORVA_VEN.ENTIDADE E
+  (86301, 86301, 'Entidade', 'SELECT E.ID_ENTIDADE, E.NOME, E.UF, TO_CHAR(:DATA_EMISSAO, ''DD/MM/YYYY'') DATA_EMISSAO,
+       EM.TIPO_MAIL, EM.EMAIL
+  FROM NORVA_VEN.ENTIDADE E LEFT JOIN NORVA_VEN.ENTIDADE_EMAIL EM ON EM.ID_ENTIDADE = E.ID_ENTIDADE
  WHERE E.NOME LIKE COALESCE(:NOME, '''') || ''%'' AND E.ID_ENTIDADE >= COALESCE(:ID_ENTIDADE_INICIAL, 0)
    AND (NOT EXISTS (SELECT 1 FROM NORVA.CLAUSULA_IN I WHERE I.CHAVE = 4)
         OR E.ID_ENTIDADE IN (SELECT CAST(I.CARACTER AS NUMERIC) FROM NORVA.CLAUSULA_IN I WHERE I.CHAVE = 4))
- ORDER BY E.ID_ENTIDADE', NULL, 0),
-  (86302, 86301, 'Email', 'SELECT EM.ID_ENTIDADE, EM.TIPO_MAIL, EM.EMAIL FROM NORVA_VEN.ENTIDADE_EMAIL EM
- WHERE EM.ID_ENTIDADE >= COALESCE(:ID_ENTIDADE_INICIAL, 0)
-   AND (NOT EXISTS (SELECT 1 FROM NORVA.CLAUSULA_IN I WHERE I.CHAVE = 4)
-        OR EM.ID_ENTIDADE IN (SELECT CAST(I.CARACTER AS NUMERIC) FROM NORVA.CLAUSULA_IN I WHERE I.CHAVE = 4))
- ORDER BY EM.ID_ENTIDADE, EM.TIPO_MAIL', 86301, 0),
+ ORDER BY E.ID_ENTIDADE, EM.TIPO_MAIL', NULL, 0),
   (86303, 86301, 'PsqEntidade', 'SELECT ID_ENTIDADE "Código", NOME "Nome" FROM NORVA_VEN.ENTIDADE', NULL, 1),
   (86304, 86301, 'PsqEntidades', 'SELECT ID_ENTIDADE "Código", NOME "Nome" FROM NORVA_VEN.ENTIDADE
  WHERE ID_ENTIDADE >= COALESCE(:ID_ENTIDADE_INICIAL, 0)

@@ -157,6 +157,25 @@ TEST_F(FinanceiroIrmaTest, ChangingOrDeletingFollowsTheUsersRightsOnEveryTitle) 
   EXPECT_EQ(Linhas(89001), "41001/4501/111870/M, 41001/4502/74580/M");
 }
 
+// The user the demo connects as saves any demo row again: its commitment and cost object are
+// granted to it for the note's company.
+TEST_F(FinanceiroIrmaTest, TheDemoUserSavesTheDemoDistributionRows) {
+  struct Caso {
+    int nota, linha;
+    const char* valor;
+    const char* depois;
+  } casos[] = {{89001, 2, "74580", "41001/4501/111870/M, 41001/4502/74580/M"},
+               {89012, 1, "3400", "41002/4503/3400/M"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nota);
+    NoFinanceiro(c.nota, [&](recv::testing::FormScript& s) {
+      ui.OnForm("F_NotasEntradaDetalheCusto").Type("DBEdit4", c.valor).Click("B_Grava");
+      s.ClickRow("DBGrid9", c.linha).Click("b_ModificaCusto");
+    });
+    EXPECT_EQ(Linhas(c.nota), c.depois);
+  }
+}
+
 TEST_F(FinanceiroIrmaTest, ARowFromTheItemsIsNotChangedHereButMayBeDeleted) {
   server.exec(
       "INSERT INTO norva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada,"

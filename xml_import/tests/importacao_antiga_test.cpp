@@ -557,6 +557,10 @@ TEST_F(ImportacaoAntigaTest, TheMaterialLookupsListWhatTheRowsMaterialAllows) {
 // Lookup 9: the login's active cost objects; only those linked to the distribution row's
 // account when it has more than one.
 TEST_F(ImportacaoAntigaTest, TheCostObjectLookupNarrowsToTheAccountsObjects) {
+  // Object 4501 is not the login's here (the demo grants it for the sister notes).
+  server.exec("DELETE FROM norva_ger.objeto_custo_funcionario x USING norva_rh.funcionario u"
+              " WHERE u.codigo_funcionario = x.codigo_funcionario AND x.codigo_objeto_custo = 4501"
+              " AND UPPER(u.username) = UPPER(USER)");
   const Codigos_t doUsuario = Codigos(
       "SELECT o.codigo_objeto_custo FROM norva_ger.objeto_custo o WHERE o.ativo = 1 AND EXISTS (SELECT 1"
       " FROM norva_ger.objeto_custo_funcionario x JOIN norva_rh.funcionario u ON u.codigo_funcionario ="

@@ -6,6 +6,7 @@
 #include "xml_import/tests/stub_servidor_edoc.h"
 
 #include "xml_import/U_Dados_XML.h"
+#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3.h"
 #include "xml_import/custo_medio_unitario.h"
 #include "xml_import/entradas_importacao.h"
@@ -13,6 +14,7 @@
 #include "legacy_receipt/U_Nota_Entrada.h"
 
 #include "core/call_registry.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "platform/ui/user_input.h"
 
 using namespace xml_import_testing;
@@ -90,6 +92,86 @@ TEST_F(ListaAntigaImportaTest, ImportaXmlOpensTheKeptDialogAndTheFormOfTheLayout
   lista.reset();
   Application->ProcessMessages();
   EXPECT_EQ(F_Dados_XML, nullptr);
+}
+
+// The first generation's "Itens Compra" as the clerk works it on the demo NF-e 2.00: the
+// document's items show first; each order picked in the search lists its items in the tab
+// (ordered by order and material, with their formats); a cancelled search changes nothing;
+// "X" empties the list and the tab.
+TEST_F(ListaAntigaImportaTest, ThePickedOrdersListTheirItemsInTheirTab) {
+  const bool criouPesquisa = !F_PesquisaGlobal;
+  if (criouPesquisa) Application->CreateForm(F_PesquisaGlobal);
+  lista = MakeComponent<TF_Nota_Entrada>(nullptr);
+  lista->Show();
+  Application->ProcessMessages();
+  EscolheEmpresa("(01)");
+  stub.Responde(Documento("nfe200_quimica_mt.xml"));
+  auto escolhe = [this](const std::string& ordem) {
+    ui.OnForm("F_PesquisaGlobal")
+        .Do([ordem](TForm&) {
+          TQuery& q = F_PesquisaGlobal->Query;
+          for (q.First(); !q.Eof(); q.Next())
+            if (q.Fields(1).AsString() == ordem) return;
+          FAIL() << ordem;
+        })
+        .Click("B_OK");
+  };
+  // Each row of the tab: order, material, unit, quantity and total as shown.
+  auto linhas = [](TForm& f) {
+    TQuery& q = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos&>(f).qryItensCompra;
+    std::string texto;
+    if (!q.Active()) return texto;
+    for (q.First(); !q.Eof(); q.Next())
+      for (const char* c : {"ORDEM_COMPRA", "CODIGO_MATERIAL", "DESCRICAO_MATERIAL", "CODIGO_UNIDADE_MEDIDA",
+                            "QUANTIDADE", "VALOR_TOTAL"})
+        texto += q.FieldByName(c).DisplayText() + (std::string(c) == "VALOR_TOTAL" ? ";" : "|");
+    return texto;
+  };
+  ui.OnForm("F_Dados_XML").Type("edt_ChaveAcesso", "51150622904175000166550020000654321654321091").Click("B_Importa").Close();
+  ui.ExpectMessage("Por favor, informe a data de entrada e a categoria de entrada da nota para que os itens sejam "
+                   "exibidos!")
+      .OfType(mtInformation);
+  ui.OnForm("F_Nota_Entrada_DE_PARA_Produtos")
+      .Do([&](TForm& f) {
+        auto& i = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos&>(f);
+        EXPECT_EQ(i.pgcItens->ActivePage(), i.tabItensNota);
+        EXPECT_EQ(i.tabItensCompra->Caption(), "Itens Compra");
+        EXPECT_EQ(i.grdItensCompra->Parent(), i.tabItensCompra);
+        EXPECT_EQ(linhas(f), "");
+        i.edt_Data->SetDate(Date());
+        escolhe("2026/63002");
+      })
+      .SelectTab("pgcItens", "tabItensCompra")
+      .Click("B_OrdemCompra")
+      .Do([&](TForm& f) {
+        EXPECT_EQ(linhas(f), "2026/63002|1401|FILME STRETCH PARA PALETES|KG|60,00|900,00;");
+        escolhe("2026/63001");
+      })
+      .Click("B_OrdemCompra")
+      .Do([&](TForm& f) {
+        EXPECT_EQ(linhas(f), "2026/63001|1403|DETERGENTE ALCALINO CLORADO 5L|UN|100,00|1.500,00;"
+                             "2026/63002|1401|FILME STRETCH PARA PALETES|KG|60,00|900,00;");
+        ui.OnForm("F_PesquisaGlobal").Close();
+      })
+      .Click("B_OrdemCompra")
+      .Do([&](TForm& f) {
+        EXPECT_EQ(dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos&>(f).Memo_OrdemCompra->Lines().Count(), 2);
+        EXPECT_NE(linhas(f), "");
+      })
+      .Click("B_LimpaOC")
+      .Do([&](TForm& f) {
+        EXPECT_EQ(dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos&>(f).Memo_OrdemCompra->Lines().Count(), 0);
+        EXPECT_EQ(linhas(f), "");
+      })
+      .Click("B_Sair");
+  UserInput::Click(*lista->btnImportaXML);
+  ui.Verify();
+  lista.reset();
+  Application->ProcessMessages();
+  if (criouPesquisa && F_PesquisaGlobal) {
+    F_PesquisaGlobal->Free();
+    F_PesquisaGlobal = nullptr;
+  }
 }
 
 // The average-cost pass of an older import: the older list reopened on the imported note

@@ -3,7 +3,8 @@
 // stored columns, the account defaults taken from the supplier (or its entity's first active
 // account), the bank names and layout, the tax parameter, the title's totals and the four
 // blocks of a bill's line; the update object writes every stored column. The payable detail
-// form holds the query; this is its text, for the screens and probes that stand in for it.
+// form holds the query and the modality form (banking) edits its rows, so both read this one
+// text, as do the probes that stand in for the detail form.
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
 

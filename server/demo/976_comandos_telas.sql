@@ -1,0 +1,23 @@
+-- Commands walked on the demo: the ordered unit of the MT chemical supplier's open orders
+-- (the material's own).
+UPDATE norva_mat.item_compra i SET codigo_unidade_medida = m.codigo_unidade_medida
+  FROM norva_mat.material m
+ WHERE m.codigo_material = i.codigo_material AND i.id_item_compra IN (63001, 63002)
+   AND i.codigo_unidade_medida IS NULL;
+
+-- The demo user may change the cost distribution of the sister notes: each commitment and
+-- cost object the notes are distributed to is open to the note's company and granted to the
+-- user the demo connects as.
+INSERT INTO norva_ger.empenho_conta (codigo_empenho, codigo_objeto_custo, codigo_empresa)
+SELECT DISTINCT c.codigo_empenho, c.codigo_objeto_custo, n.codigo_empresa
+  FROM norva_mat.nota_entrada_custo c
+  JOIN norva_mat.nota_entrada n ON n.sequencial_nota_entrada = c.sequencial_nota_entrada
+ WHERE c.sequencial_nota_entrada BETWEEN 89001 AND 89099 AND c.codigo_empenho IS NOT NULL
+   AND c.codigo_objeto_custo IS NOT NULL
+ON CONFLICT DO NOTHING;
+INSERT INTO norva_ger.objeto_custo_funcionario (codigo_objeto_custo, codigo_funcionario)
+SELECT DISTINCT c.codigo_objeto_custo, f.codigo_funcionario
+  FROM norva_mat.nota_entrada_custo c
+  JOIN norva_rh.funcionario f ON upper(f.username) = upper(session_user::text)
+ WHERE c.sequencial_nota_entrada BETWEEN 89001 AND 89099 AND c.codigo_objeto_custo IS NOT NULL
+ON CONFLICT DO NOTHING;

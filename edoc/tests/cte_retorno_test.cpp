@@ -617,11 +617,20 @@ TEST_F(CTeCancelamentoTest, ExportAndMailOfTheMarkedCTe) {
   stub.DefineXml(chave, "<cteProc versao=\"4.00\"><CTe>87971</CTe></cteProc>");
   const auto pasta = std::filesystem::temp_directory_path() / ("cte_export_" + std::to_string(::getpid()));
   std::filesystem::create_directories(pasta);
+  ui.ExpectMessage("Deseja realmente Exportar o XML?").Answer(mrYes);
   ui.ExpectDialog().Choose(pasta.string());
   stub.LimpaPedidos();
-  ui.OnForm("F_eDoc").ClickRow("DBTVCte", 1).ToggleCheck("DBTVCte", "SEL").Click("btnExporta").Close();
+  ui.OnForm("F_eDoc")
+      .ClickRow("DBTVCte", 1)
+      .ToggleCheck("DBTVCte", "SEL")
+      .Click("btnExporta")
+      .Do([&](TForm&) { linhasLog = form->Log.Linhas(); })
+      .Close();
   form->gerenciarCTe();
   ui.Verify();
+  ASSERT_FALSE(linhasLog.empty());
+  EXPECT_EQ(linhasLog.back().Texto, "Xml gerado com Sucesso no caminho: " + pasta.string());
+  EXPECT_EQ(linhasLog.back().Cor, clGreen);
   std::ifstream f(pasta / (chave + ".xml"));
   std::stringstream conteudo;
   conteudo << f.rdbuf();
@@ -635,6 +644,7 @@ TEST_F(CTeCancelamentoTest, ExportAndMailOfTheMarkedCTe) {
 
   // The taker has no billing address yet: the red line, no request.
   stub.LimpaPedidos();
+  ui.ExpectMessage("Deseja reenviar o email da CTe?").Answer(mrYes);
   ui.OnForm("F_eDoc")
       .ClickRow("DBTVCte", 1)
       .ToggleCheck("DBTVCte", "SEL")
@@ -644,6 +654,7 @@ TEST_F(CTeCancelamentoTest, ExportAndMailOfTheMarkedCTe) {
   form->gerenciarCTe();
   ui.Verify();
   EXPECT_EQ(Pedidos("/cte/email"), 0);
+  ASSERT_FALSE(linhasLog.empty());
   EXPECT_EQ(linhasLog.back().Texto, "Não existe email cadastrado para destinatário: ATACADO BOI GORDO LTDA, cte :87971");
   EXPECT_EQ(linhasLog.back().Cor, clRed);
 
@@ -652,6 +663,7 @@ TEST_F(CTeCancelamentoTest, ExportAndMailOfTheMarkedCTe) {
           "  (879713, 87971, 'financeiro@boigordo.com.br', 'FA')");
   stub.DefineResposta("/cte/email", "OK,Email enviado com sucesso");
   stub.LimpaPedidos();
+  ui.ExpectMessage("Deseja reenviar o email da CTe?").Answer(mrYes);
   ui.OnForm("F_eDoc")
       .ClickRow("DBTVCte", 1)
       .ToggleCheck("DBTVCte", "SEL")

@@ -760,18 +760,22 @@ TEST_F(GerenciadorTest, EveryCommandOfTheNFePageReachesItsKindOperationAndPostsN
         EXPECT_FALSE(form->paginaMDFeAtiva());
         EXPECT_FALSE(form->paginaNFSeAtiva());
         stub.LimpaPedidos();
-        // Operations still to come, and the cancellation without its dialog in this module.
+        // The cancellation (asked first) and the voiding without their dialogs in this test's registry.
         for (const char* botao : {"btnCancela", "btnInutiliza"}) {
+          if (std::string(botao) == "btnCancela")
+            ui.ExpectMessage("Deseja realmente Cancelar esta(s) NFe(s)?").Answer(mrYes);
           ui.ExpectMessage(std::string(MensagemFuncaoIndisponivel)).OfType(mtInformation);
           UserInput::Click(*static_cast<TButton*>(form->FindComponent(botao)));
           ui.Verify();
           EXPECT_TRUE(form->btnEnvia->Enabled()) << botao;
         }
-        // An authorised note is neither sent nor resolved; the export stops when no folder is chosen.
+        // An authorised note is neither sent nor resolved; the export, asked, stops when no folder
+        // is chosen.
         ui.ExpectMessageContaining("Somente é permitido enviar NFe em Digitação!").OfType(mtWarning);
         UserInput::Click(*form->btnEnvia);
         ui.ExpectMessageContaining("Somente é permitido resolver NFe em Processamento!").OfType(mtWarning);
         UserInput::Click(*form->btnResolve);
+        ui.ExpectMessage("Deseja realmente Exportar o XML?").OfType(mtConfirmation).Answer(mrYes);
         ui.ExpectDialog().Cancel();
         UserInput::Click(*form->btnExporta);
         ui.Verify();

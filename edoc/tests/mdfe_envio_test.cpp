@@ -631,6 +631,10 @@ TEST_F(MDFeEventosTest, EmailToTheRecipientsAndIssuersBillingAddresses) {
           "  (87783, 87783, 'FA', 'nfe@boacarne.com.br'), (87784, 87783, 'CP', 'compras@boacarne.com.br'),\n"
           "  (87785, 87784, 'FA', 'outro@naolistado.com.br')");
   stub.DefineResposta("/mdfe/email", "Email enviado");
+  ui.ExpectMessage("Deseja reenviar o email da MDFe?").Answer(mrNo);
+  Clica(&TF_eDoc::btnReenvia);
+  EXPECT_TRUE(Pedidos("/mdfe/email").empty());
+  ui.ExpectMessage("Deseja reenviar o email da MDFe?").Answer(mrYes);
   Clica(&TF_eDoc::btnReenvia);
   const auto pedidos = Pedidos("/mdfe/email");
   ASSERT_EQ(pedidos.size(), 2u) << "the second manifest has no address";

@@ -309,6 +309,33 @@ TEST_F(CTeRetornoTest, BatchSendOfTheOlderLayoutLeavesOutTheCTeThatFailsItsCheck
   EXPECT_EQ(Pedidos("/cte/consulta"), 1);
 }
 
+// The demo's document server authorises the CT-e of either road: the older layouts' batch and
+// the one request per CT-e of 4.00.
+TEST_F(CTeRetornoTest, TheDemoServerAuthorisesTheCTeOfEachLayout) {
+  stub.AutorizaLotes(true);
+  for (const char* versao : {"3.00", "4.00"}) {
+    SCOPED_TRACE(versao);
+    const int id = std::string(versao) == "3.00" ? 87985 : 87986;
+    Executa(std::string("UPDATE NORVA_NFE.PARAMETROS SET VERSAO_CTE_MODAL = '") + versao + "' WHERE CODIGO_EMPRESA = 1");
+    CTe(id, "D");
+    Executa(std::string("UPDATE NORVA_FIS.CTE SET VERSAO_MODAL = '") + versao + "', ID_CTE_VIAGEM = :ID WHERE ID_CTE = :ID",
+            {{"ID", N(id)}});
+    Executa("INSERT INTO NORVA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA_VEICULO, CAPACIDADE_KG, UF_VEICULO)\n"
+            "VALUES (:ID, :ID, 'QRT4E21', 30000, 'MG')",
+            {{"ID", N(id)}});
+    TQuery& selecao = Selecao(*form, {id});
+    LimpaClausulaIn(14);
+    InsereClausulaIn(14, N(id));
+    form->Q_Viagem.Close();
+    form->Q_Viagem.Open();
+    form->Q_Parametros.Close();
+    TRetornoManager r;
+    form->enviarLoteCTe(selecao, r);
+    EXPECT_EQ(Coluna(id, "SITUACAO"), "A");
+    EXPECT_NE(Coluna(id, "NUMERO_PROTOCOLO"), "<nulo>");
+  }
+}
+
 // The selection checks: nothing marked, a CT-e not in typing or not closed, FS-DA without a
 // reason; resolve only in the Normal mode and only of CT-e in processing.
 TEST_F(CTeRetornoTest, SelectionChecksOfSendAndResolve) {

@@ -155,6 +155,15 @@ TEST_F(MDFeEnvioTest, TwoManifestsGoInOneBatchAndEachAnswerDecidesItsSituation) 
   EXPECT_TRUE(Registrou("MDFe: 322 : Resultado:   Rejeicao: CNPJ do emitente invalido", clRed)) << log;
 }
 
+// The demo's document server receives the batch and authorises each manifest in it.
+TEST_F(MDFeEnvioTest, TheDemoServerAuthorisesATypedManifest) {
+  stub.AutorizaLotes(true);
+  Manifesto(87711, 321, "D");
+  Clica(&TF_eDoc::btnEnvia);
+  EXPECT_EQ(Coluna(87711, "SITUACAO_MDFE"), "A") << log;
+  EXPECT_NE(Coluna(87711, "NUMERO_PROTOCOLO"), "<nulo>");
+}
+
 // In contingency the manifest records form 2, the day and the reason; the server's "REGISTRADA"
 // leaves it in processing as issued in contingency.
 TEST_F(MDFeEnvioTest, ContingencyRecordsItsReasonAndARegisteredAnswerStaysInProcessing) {

@@ -199,9 +199,11 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
   SetPosition(poScreenCenter);
   ToolBar1->SetVisible(false);
 
-  pnlAlerta = Add<TPanel>(this, "pnlAlerta", {.Bounds = {0, 0, 1000, 28}, .Visible = false});
+  // The EPEC alert and the certificate notice share the top band side by side: neither lies
+  // over the other's text or the alert's button.
+  pnlAlerta = Add<TPanel>(this, "pnlAlerta", {.Bounds = {0, 0, 520, 28}, .Visible = false});
   lblTextoDocumentosPendentes = Add<TLabel>(this, "lblTextoDocumentosPendentes",
-                                            {.Parent = pnlAlerta, .Bounds = {40, 6, 600, 16},
+                                            {.Parent = pnlAlerta, .Bounds = {40, 6, 476, 16},
                                              .Caption = "Documentos em Contingência não Autorizados: %s (Transmitir)"});
   lblTextoDocumentosPendentes->Font()->SetColor(clRed);
   lblTextoDocumentosPendentes->Font()->SetStyle({fsBold});
@@ -209,9 +211,9 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
                                       {.Parent = pnlAlerta, .Bounds = {8, 2, 26, 24}, .Caption = "!",
                                        .Hint = "Visualizar e Transmitir Documentos EPEC não Autorizados",
                                        .OnClick = Bind(this, &F::btnContingenciaClick)});
-  pnlVerificaCertificado = Add<TPanel>(this, "pnlVerificaCertificado", {.Bounds = {0, 0, 1000, 24}});
+  pnlVerificaCertificado = Add<TPanel>(this, "pnlVerificaCertificado", {.Bounds = {520, 0, 480, 24}});
   lblVerificaCertificado = Add<TLabel>(this, "lblVerificaCertificado",
-                                       {.Parent = pnlVerificaCertificado, .Bounds = {300, 4, 400, 16}});
+                                       {.Parent = pnlVerificaCertificado, .Bounds = {40, 4, 400, 16}});
   lblVerificaCertificado->Font()->SetStyle({fsBold});
 
   PageControl1 = Add<TPageControl>(this, "PageControl1", {.Bounds = {4, 28, 624, 300},
@@ -826,7 +828,8 @@ void TF_eDoc::mostraSomente(TTabSheet* pagina) {
   TabSheetNFe->SetTabVisible(false);
   pagina->SetTabVisible(true);
   PageControl1->SetActivePage(pagina);
-  Panel4->SetVisible(true);
+  // The NFS-e page has no selection command, as the NF-e and imported-document pages.
+  Panel4->SetVisible(pagina != TabSheetNFSe);
 }
 
 void TF_eDoc::gerenciarCTe() {

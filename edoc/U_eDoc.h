@@ -687,6 +687,11 @@ public:
   void inutilizarFacade();
   void reenviarEmailFacade();
   void exportarXmlFacade();
+  // The commands' shared steps: an e-mail resend asked and, on Yes, the log emptied and the
+  // buttons off; the export asked, the folder chosen (empty: nothing to do) and its result line.
+  bool confirmaReenvioEmail(const std::string& pergunta);
+  std::string pastaExportacaoXml();
+  void informarExportacaoXml(const std::string& pasta);
   void previewFacade();
   void imprimeFacade();
   TQuery* selecionarNFe();
@@ -879,6 +884,14 @@ public:
   void inverterGrade();
   void marcarRomaneio(int Valor);
   void inverterRomaneio();
+  void marcarOrdemCompra(int Valor);
+  void inverterOrdemCompra();
+  void marcarViagem(int Valor);
+  void inverterViagem();
+  void marcarCTe(int Valor);
+  void inverterCTe();
+  void marcarPorNumero(TQuery& Dados, const char* CampoNumero, int Valor);
+  void reabrirEMarcar(TQuery& Dados, const char* CampoNumero, int Valor);
   TDBGrid* gridAtiva();
 
   // Point-of-sale coupons (NORVA_PDV.CUPOM): the NFC-e and model-55 operations a point-of-sale

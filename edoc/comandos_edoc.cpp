@@ -150,6 +150,26 @@ void TF_eDoc::reenviarEmailFacade() {
   habilitarBotoes(true, false);
 }
 
+bool TF_eDoc::confirmaReenvioEmail(const std::string& pergunta) {
+  if (MessageDlg(pergunta, mtConfirmation, {mbYes, mbNo}) != mrYes) return false;
+  Log.Limpa();
+  habilitarBotoes(false, false);
+  return true;
+}
+
+std::string TF_eDoc::pastaExportacaoXml() {
+  if (MessageDlg("Deseja realmente Exportar o XML?", mtConfirmation, {mbYes, mbNo}) != mrYes) return {};
+  habilitarBotoes(false, false);
+  if (!SelecionaPasta->Execute()) return {};
+  Log.Limpa();
+  return SelecionaPasta->FileName();
+}
+
+void TF_eDoc::informarExportacaoXml(const std::string& pasta) {
+  exibirLog("", clGreen);
+  exibirLog("Xml gerado com Sucesso no caminho: " + pasta, clGreen);
+}
+
 void TF_eDoc::exportarXmlFacade() {
   if (documentoImportado()) {
     vTipo = "Exportar";

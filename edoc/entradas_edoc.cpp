@@ -2,6 +2,7 @@
 // the note's NF-e.
 #include "edoc/U_eDoc.h"
 #include "edoc/U_eDocCancelamento.h"
+#include "edoc/U_eDocContingenciaEPEC.h"
 #include "edoc/U_eDocObservacao.h"
 #include "edoc/U_Inutilizacao_CTe.h"
 #include "edoc/U_Inutilizacao_eDoc.h"
@@ -57,6 +58,12 @@ TForm* CriaCancelamento(const TArgumentosChamada& a) {
   return nullptr;
 }
 
+// The EPEC list over its manager (its "!" button).
+TForm* CriaContingenciaEPEC(const TArgumentosChamada& a) {
+  if (auto* gerenciador = dynamic_cast<TF_eDoc*>(a.Owner)) MostraContingenciaEPEC(*gerenciador);
+  return nullptr;
+}
+
 // The voiding dialogs of the manager's voiding action ("1": its NFS-e page).
 TForm* CriaInutilizacaoEDoc(const TArgumentosChamada& a) {
   MostraInutilizacaoEDoc(a.Owner, a.Tipo == "1" ? 1 : 0);
@@ -91,6 +98,7 @@ std::span<const TEntradaRegistro> EntradasEdoc() {
   static const std::array entradas{TEntradaRegistro{"TF_eDoc", &CriaEDoc},
                                    TEntradaRegistro{"TF_eDocObservacao", &CriaObservacao},
                                    TEntradaRegistro{"TF_eDocCancelamento", &CriaCancelamento},
+                                   TEntradaRegistro{"TF_eDocContingenciaEPEC", &CriaContingenciaEPEC},
                                    TEntradaRegistro{"TF_Inutilizacao_eDoc", &CriaInutilizacaoEDoc},
                                    TEntradaRegistro{"TF_Inutilizacao_CTe", &CriaInutilizacaoCTe},
                                    TEntradaRegistro{"TF_ImprimeDocumento", &CriaImprimeDocumento},

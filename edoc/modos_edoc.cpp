@@ -118,7 +118,7 @@ void TF_eDoc::comboModoCloseUp(TObject*) {
 
 void TF_eDoc::alterarModoEmissao() {
   if (paginaCTeAtiva()) {
-    MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK});
+    alterarModoCTe(formaEmissaoCTe().descricao);
   } else if (paginaMDFeAtiva()) {
     alterarModoMDFe(formaEmissaoMDFe().descricao);
   } else {
@@ -180,6 +180,8 @@ void TF_eDoc::alterarModoCTe(const std::string& descricao) {
     exibirLog("recuperando retorno ...", clBlack);
     validaException(resposta);
     validarModo(resposta);
+    // Out of FS-DA the server's status tells whether the new mode is in operation.
+    if (comboModo->ItemIndex() != 1) consultarStatusCTe();
     if (UpperCase(descricao) == "FS-DA") {
       GroupBoxMotivoContingencia->SetVisible(true);
       MessageDlg("Modo de Emissão alterado com sucesso para Contingência " + descricao + "\rInforme o Motivo da Contingência.",
@@ -204,8 +206,10 @@ void TF_eDoc::atualizarStatusServico() {
   try {
     if (paginaMDFeAtiva())
       consultarStatusMDFe();
-    else if (paginaCTeAtiva() || paginaNFSeAtiva())
-      MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK});
+    else if (paginaCTeAtiva())
+      consultarStatusCTe();
+    else if (paginaNFSeAtiva())
+      ajustarStatusNFSe();
     else
       consultarStatusServicoNFe();
   } catch (const EAbort&) {
@@ -383,6 +387,5 @@ void TF_eDoc::btnContingenciaClick(TObject*) {
   if (UpperCase(formaEmissaoAtual().descricao) != "NORMAL")
     Recusa("A forma de emissão deve estar no Modo Normal para realizar as transmissões. Por Favor Verifique",
            {.Tipo = mtWarning});
-  // The EPEC list dialog belongs to the side dialogs' issue.
   ChamaEntrada("TF_eDocContingenciaEPEC", {.Owner = this, .Modal = true});
 }

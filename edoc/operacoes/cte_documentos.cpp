@@ -64,9 +64,10 @@ void TF_eDoc::verificaSelecaoExportaXMLCTe(TQuery& query) {
 void TF_eDoc::gerenciaExportacaoCTe() {
   TQuery* selecao = selecionarCTe();
   verificaSelecaoExportaXMLCTe(*selecao);
-  if (!SelecionaPasta->Execute()) return;
-  const std::string caminho = SelecionaPasta->FileName();
+  const std::string caminho = pastaExportacaoXml();
+  if (caminho.empty()) return;
   for (selecao->First(); !selecao->Eof(); selecao->Next()) exportarXMLCTe(Texto(*selecao, "CHAVE_ACESSO"), caminho);
+  informarExportacaoXml(caminho);
 }
 
 void TF_eDoc::exportarXMLCTe(const std::string& chave, const std::string& caminho) {
@@ -96,7 +97,7 @@ void TF_eDoc::exportarXMLCTe(const std::string& chave, const std::string& caminh
 void TF_eDoc::reenviarEmailCTe() {
   TQuery* selecao = selecionarCTe();
   verificaSelecaoReenviarEmailCTe(*selecao);
-  gerenciaReenvioEmailsCte(*selecao);
+  if (confirmaReenvioEmail("Deseja reenviar o email da CTe?")) gerenciaReenvioEmailsCte(*selecao);
 }
 
 void TF_eDoc::verificaSelecaoReenviarEmailCTe(TQuery& query) {

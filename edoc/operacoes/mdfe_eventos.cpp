@@ -411,9 +411,10 @@ void TF_eDoc::verificaSelecaoExportaXMLMDFe(TQuery& selecao) {
 void TF_eDoc::gerenciaExportacaoMDFe() {
   TQuery* selecao = selecionarMDFe();
   verificaSelecaoExportaXMLMDFe(*selecao);
-  if (!SelecionaPasta->Execute()) return;
-  const std::string pasta = SelecionaPasta->FileName();
+  const std::string pasta = pastaExportacaoXml();
+  if (pasta.empty()) return;
   for (selecao->First(); !selecao->Eof(); selecao->Next()) exportarXMLMDFe(Texto(*selecao, "CHAVE_ACESSO"), pasta);
+  informarExportacaoXml(pasta);
 }
 
 void TF_eDoc::exportarXMLMDFe(const std::string& chave, const std::string& pasta) {

@@ -48,7 +48,7 @@ constexpr const char* kSqlMDFeEmail =
 void TF_eDoc::reenviarEmailMDFe() {
   TQuery* selecao = selecionarMDFe();
   verificaSelecaoReenviarEmailMDFe(*selecao);
-  gerenciaReenvioEmailsMDFe(*selecao);
+  if (confirmaReenvioEmail("Deseja reenviar o email da MDFe?")) gerenciaReenvioEmailsMDFe(*selecao);
 }
 
 void TF_eDoc::verificaSelecaoReenviarEmailMDFe(TQuery& selecao) {

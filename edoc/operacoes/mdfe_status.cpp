@@ -71,31 +71,7 @@ void TF_eDoc::alterarModoMDFe(const std::string& descricao) {
   }
 }
 
-// The grid has no grouping: the rows it shows are the list's, in its order and filter; each
-// shown number is located in the list (a repeated number resolves to its first row).
-void TF_eDoc::marcarTodosMDFe(int valor) {
-  Q_MDFe.Close();
-  Q_MDFe.Open();
-  std::vector<Variant> numeros;
-  for (Q_MDFe.First(); !Q_MDFe.Eof(); Q_MDFe.Next()) numeros.push_back(Q_MDFe.FieldByName("NUMERO_MDFE").Value());
-  for (const auto& numero : numeros) {
-    if (!Q_MDFe.Locate("NUMERO_MDFE", numero, {})) continue;
-    Q_MDFe.Edit();
-    Q_MDFe.FieldByName("SEL").SetAsInteger(valor);
-    Q_MDFe.Post();
-  }
-  Q_MDFe.First();
-}
+// The marks by the shown manifest numbers (operacoes/selecao_grade.cpp).
+void TF_eDoc::marcarTodosMDFe(int valor) { reabrirEMarcar(Q_MDFe, "NUMERO_MDFE", valor); }
 
-void TF_eDoc::inverterSelecaoMDFe() {
-  std::vector<Variant> numeros;
-  for (Q_MDFe.First(); !Q_MDFe.Eof(); Q_MDFe.Next()) numeros.push_back(Q_MDFe.FieldByName("NUMERO_MDFE").Value());
-  for (const auto& numero : numeros) {
-    if (!Q_MDFe.Locate("NUMERO_MDFE", numero, {})) continue;
-    const bool marcado = Inteiro(Q_MDFe, "SEL") == 1;
-    Q_MDFe.Edit();
-    Q_MDFe.FieldByName("SEL").SetAsInteger(marcado ? 0 : 1);
-    Q_MDFe.Post();
-  }
-  Q_MDFe.First();
-}
+void TF_eDoc::inverterSelecaoMDFe() { marcarPorNumero(Q_MDFe, "NUMERO_MDFE", -1); }

@@ -128,6 +128,9 @@ std::vector<double> TF_eDoc::verificaSelecaoCancelamento(TQuery& selecao) {
 void TF_eDoc::gerenciaCancelamentoNFe() {
   TQuery* selecao = selecionarNFe();
   const std::vector<double> notas = verificaSelecaoCancelamento(*selecao);
+  if (MessageDlg("Deseja realmente Cancelar esta(s) NFe(s)?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
+  Log.Limpa();
+  habilitarBotoes(false, false);
   gerenciaCancelamento(*selecao, notas);
   if (utilizaSistemaMonitoramento) cancelarIntegracaoViagem();
 }
@@ -395,7 +398,11 @@ void TF_eDoc::verificaSelecaoReenviarEmail(TQuery& selecao) {
 void TF_eDoc::reenviarEmailNFe() {
   TQuery* selecao = selecionarNFe();
   verificaSelecaoReenviarEmail(*selecao);
-  gerenciaReenvioemails(*selecao);
+  if (confirmaReenvioEmail("Deseja reenviar o email da nota Fiscal eletrônica?")) gerenciaReenvioemails(*selecao);
+  if (!Q_Parametros.Active()) abrirParametros(empresaAtual());
+  if (!Q_Parametros.IsEmpty() && Inteiro(Q_Parametros, "ENVIAR_EMAIL_BOLETO") == 1 &&
+      confirmaReenvioEmail("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?"))
+    gerarBoletosNFe(selecao, 1);
 }
 
 void TF_eDoc::gerenciaReenvioemails(TQuery& selecao) {
@@ -450,10 +457,11 @@ void TF_eDoc::gerenciaExportacao() {
   if (paginaMDFeAtiva()) return gerenciaExportacaoMDFe();
   TQuery* selecao = selecionarNFe();
   verificaSelecaoExportaXml(*selecao);
-  if (!SelecionaPasta->Execute()) return;
-  const std::string caminho = SelecionaPasta->FileName();
+  const std::string caminho = pastaExportacaoXml();
+  if (caminho.empty()) return;
   for (selecao->First(); !selecao->Eof(); selecao->Next())
     exportarXMLNFe(Texto(*selecao, "CHAVE_ACESSO"), caminho, Num(*selecao, "ID_NOTA_FISCAL"));
+  informarExportacaoXml(caminho);
 }
 
 void TF_eDoc::exportarXMLNFe(const std::string& chave, const std::string& caminho, double id_nota) {

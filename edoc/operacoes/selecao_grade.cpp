@@ -1,24 +1,66 @@
-// The grid pages' selection buttons: select all, none or the inverse of the shown rows. The
-// load page is built; the purchase-order, trip, CT-e and MDF-e pages come with their kinds.
+// The grid pages' selection buttons: select all, none or the inverse of the shown rows of the
+// purchase-order, load, trip, CT-e and MDF-e pages; the NF-e, NFS-e and imported-document pages
+// have none (their panel is hidden).
 #include "edoc/U_eDoc.h"
 
 #include "platform/db/field_values.h"
 #include "platform/ui/application.h"
-#include "platform/ui/message_box.h"
 
-TDBGrid* TF_eDoc::gridAtiva() { return PageControl1->ActivePage() == TabSheetRomaneio ? DBTVRomaneio : nullptr; }
+#include <vector>
+
+TDBGrid* TF_eDoc::gridAtiva() {
+  if (PageControl1->ActivePage() == TabSheetRomaneio) return DBTVRomaneio;
+  if (PageControl1->ActivePage() == TabSheetOrdemCompra) return DBTVOrdemCompra;
+  return nullptr;
+}
 
 void TF_eDoc::marcarGrade(bool Marcar) {
-  if (PageControl1->ActivePage() == TabSheetRomaneio) marcarRomaneio(Marcar ? 1 : 0);
-  else if (paginaMDFeAtiva()) marcarTodosMDFe(Marcar ? 1 : 0);
-  else MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK});
+  const int valor = Marcar ? 1 : 0;
+  TTabSheet* pagina = PageControl1->ActivePage();
+  if (pagina == TabSheetRomaneio) marcarRomaneio(valor);
+  else if (paginaMDFeAtiva()) marcarTodosMDFe(valor);
+  else if (pagina == TabSheetOrdemCompra) marcarOrdemCompra(valor);
+  else if (pagina == TabSheetViagem) marcarViagem(valor);
+  else if (pagina == TabSheetCTe) marcarCTe(valor);
 }
 
 void TF_eDoc::inverterGrade() {
-  if (PageControl1->ActivePage() == TabSheetRomaneio) inverterRomaneio();
+  TTabSheet* pagina = PageControl1->ActivePage();
+  if (pagina == TabSheetRomaneio) inverterRomaneio();
   else if (paginaMDFeAtiva()) inverterSelecaoMDFe();
-  else MessageDlg(MensagemFuncaoIndisponivel, mtInformation, {mbOK});
+  else if (pagina == TabSheetOrdemCompra) inverterOrdemCompra();
+  else if (pagina == TabSheetViagem) inverterViagem();
+  else if (pagina == TabSheetCTe) inverterCTe();
 }
+
+// The grids have no grouping or filter: the rows they show are the dataset's, in its order. Each
+// shown row is found again by its document number, so a number shown twice resolves to its first
+// row. A negative value inverts each row's mark.
+void TF_eDoc::marcarPorNumero(TQuery& Dados, const char* CampoNumero, int Valor) {
+  std::vector<Variant> numeros;
+  for (Dados.First(); !Dados.Eof(); Dados.Next()) numeros.push_back(Dados.FieldByName(CampoNumero).Value());
+  for (const Variant& numero : numeros) {
+    if (!Dados.Locate(CampoNumero, numero)) continue;
+    const int novo = Valor >= 0 ? Valor : (Inteiro(Dados, "SEL") == 1 ? 0 : 1);
+    Dados.Edit();
+    Dados.FieldByName("SEL").SetAsInteger(novo);
+    Dados.Post();
+  }
+  Dados.First();
+}
+
+void TF_eDoc::reabrirEMarcar(TQuery& Dados, const char* CampoNumero, int Valor) {
+  Dados.Close();
+  Dados.Open();
+  marcarPorNumero(Dados, CampoNumero, Valor);
+}
+
+void TF_eDoc::marcarOrdemCompra(int Valor) { reabrirEMarcar(Q_OrdemCompra, "NUMERO_DOCUMENTO", Valor); }
+void TF_eDoc::marcarViagem(int Valor) { reabrirEMarcar(Q_Viagem, "NUMERO_DOCUMENTO", Valor); }
+void TF_eDoc::marcarCTe(int Valor) { reabrirEMarcar(Q_Cte, "NUMERO_DOCUMENTO", Valor); }
+void TF_eDoc::inverterOrdemCompra() { marcarPorNumero(Q_OrdemCompra, "NUMERO_DOCUMENTO", -1); }
+void TF_eDoc::inverterViagem() { marcarPorNumero(Q_Viagem, "NUMERO_DOCUMENTO", -1); }
+void TF_eDoc::inverterCTe() { marcarPorNumero(Q_Cte, "NUMERO_DOCUMENTO", -1); }
 
 // The grid has no grouping: the rows it shows are the dataset's, in its order and filter.
 void TF_eDoc::marcarRomaneio(int Valor) {

@@ -3,8 +3,10 @@
 #include <httplib.h>
 
 #include <cctype>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <stdexcept>
 #include <thread>
 
@@ -21,6 +23,7 @@ struct TDocumentServerStub::TEstado {
   std::map<std::string, std::string> xmlsCancelamento;
   std::map<std::string, std::string> lotes;  // batch number -> the TX2 text
   bool autorizaLotes = false;
+  std::vector<std::string> enviadas;  // the keys of every document an "*/envia" brought
   std::map<std::string, std::pair<TFalhaStub, int>> falhas;
   std::vector<TPedidoStub> pedidos;
 };
@@ -56,6 +59,49 @@ std::string Pdf() {
 }
 
 std::string Caminho(const std::string& alvo) { return alvo.substr(0, alvo.find('?')); }
+
+// The keys of the NF-e, CT-e and MDF-e a TX2 text carries, in order.
+std::vector<std::string> ChavesDoTexto(const std::string& texto) {
+  std::vector<std::string> chaves;
+  for (const std::string marca : {"ID_A03=NFe", "ID_3=CTe", "ID_3=MDFe"})
+    for (auto pos = texto.find(marca); pos != std::string::npos; pos = texto.find(marca, pos + 1)) {
+      const std::string chave = texto.substr(pos + marca.size(), 44);
+      if (chave.size() == 44 && std::isdigit(static_cast<unsigned char>(chave[0]))) chaves.push_back(chave);
+    }
+  return chaves;
+}
+
+// The demo server's answer for an authorised document: the fields a consult's "Campos" list asks,
+// in its order, joined by "|".
+std::string LinhaAutorizada(const std::string& alvo, const std::string& chave) {
+  const auto inicio = alvo.find("Campos=");
+  if (inicio == std::string::npos) return "";
+  const std::string lista = alvo.substr(inicio + 7, alvo.find('&', inicio) - inicio - 7);
+  const std::string numero = std::to_string(std::stoll(chave.substr(25, 9)));
+  const std::string serie = std::to_string(std::stoi(chave.substr(22, 3)));
+  char agora[32];
+  const std::time_t t = std::time(nullptr);
+  std::strftime(agora, sizeof agora, "%d/%m/%Y %H:%M:%S", std::localtime(&t));
+  std::string linha;
+  std::size_t de = 0;
+  for (bool primeiro = true; de <= lista.size(); primeiro = false) {
+    const auto ate = std::min(lista.find(',', de), lista.size());
+    const std::string campo = lista.substr(de, ate - de);
+    std::string valor;
+    if (campo == "nprotenvio" || campo == "nprotocolo") valor = "1" + chave.substr(25, 9);
+    else if (campo == "chave" || campo == "idintegracao") valor = chave;
+    else if (campo == "cstat") valor = "100";
+    else if (campo == "xmotivo" || campo == "motivo") valor = "Autorizado o uso";
+    else if (campo == "situacao") valor = "AUTORIZADA";
+    else if (campo == "envemail") valor = "N";
+    else if (campo == "dtAutorizacao") valor = agora;
+    else if (campo == "nnf" || campo == "nct" || campo == "nmdf" || campo == "numero" || campo == "nrps") valor = numero;
+    else if (campo == "serie") valor = serie;
+    linha += (primeiro ? "" : "|") + valor;
+    de = ate + 1;
+  }
+  return linha;
+}
 
 }  // namespace
 
@@ -112,6 +158,13 @@ TDocumentServerStub::TDocumentServerStub() : estado_(std::make_unique<TEstado>()
             if (lote->second.find("ID_A03=NFe" + chave) != std::string::npos ||
                 lote->second.find("ID_3=CTe" + chave) != std::string::npos)
               resposta += (resposta.empty() ? "" : "\r\n") + linha;
+          // A CT-e of the batch: authorised, in the consult's fields, when no line is defined.
+          for (std::size_t pos = lote->second.find("ID_3=CTe"); estado_->autorizaLotes && pos != std::string::npos;
+               pos = lote->second.find("ID_3=CTe", pos + 1)) {
+            const std::string chave = lote->second.substr(pos + 8, 44);
+            if (chave.size() == 44 && !estado_->documentos.count(chave))
+              resposta += (resposta.empty() ? "" : "\r\n") + LinhaAutorizada(alvo, chave);
+          }
           // Each document of the batch: its key and number; authorised when no line is defined.
           for (std::size_t pos = lote->second.find("ID_A03=NFe"); estado_->autorizaLotes && pos != std::string::npos;
                pos = lote->second.find("ID_A03=NFe", pos + 1)) {
@@ -151,6 +204,11 @@ TDocumentServerStub::TDocumentServerStub() : estado_(std::make_unique<TEstado>()
                          chave.substr(25, 9) + "|1||";
           }
         }
+        // The demo's server: any other document it was sent is authorised.
+        for (const std::string& chave : estado_->enviadas) {
+          if (!resposta.empty() || !estado_->autorizaLotes) break;
+          if (alvo.find(chave) != std::string::npos) resposta = LinhaAutorizada(alvo, chave);
+        }
         // An NFS-e the server does not hold: its query answers so, as the server does.
         if (resposta.empty() && caminho.size() >= 14 && caminho.compare(caminho.size() - 14, 14, "/nfse/consulta") == 0)
           resposta = "Nenhum registro encontrado";
@@ -172,6 +230,15 @@ TDocumentServerStub::TDocumentServerStub() : estado_(std::make_unique<TEstado>()
       if (caminho.size() >= 6 && caminho.compare(caminho.size() - 6, 6, "/envia") == 0) {
         const auto arquivo = p.Campos.find("arquivo");
         if (arquivo != p.Campos.end()) {
+          const std::vector<std::string> chaves = ChavesDoTexto(arquivo->second);
+          estado_->enviadas.insert(estado_->enviadas.end(), chaves.begin(), chaves.end());
+          // The demo's server receives a manifest batch with one line per manifest and its key.
+          if (estado_->autorizaLotes && caminho.size() >= 11 &&
+              caminho.compare(caminho.size() - 11, 11, "/mdfe/envia") == 0 && !estado_->respostas.count("/mdfe/envia")) {
+            resposta.clear();
+            for (const std::string& chave : chaves)
+              resposta += (resposta.empty() ? "" : "\r\n") + ("0|" + chave + "|Lote recebido");
+          }
           // The batch number: "NumLote=" of an NF-e batch, the header's "idLote=" of a CT-e one.
           for (const std::string marca : {"NumLote=", "idLote="}) {
             const auto inicio = arquivo->second.find(marca);

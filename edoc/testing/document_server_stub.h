@@ -53,8 +53,10 @@ public:
   void DefineXml(const std::string& chave, std::string texto);
   // The answer of a cancellation XML consult ("*/consulta?...Campos=xmlcanc...chave=<chave>").
   void DefineXmlCancelamento(const std::string& chave, std::string texto);
-  // On: a batch consult answers every note of the batch without a defined line as authorised
-  // (the demo's server); off (default): only the defined lines.
+  // On: a batch consult answers every NF-e and CT-e of the batch without a defined line as
+  // authorised, a manifest batch is received with one line per manifest, and a consult by key of
+  // any document sent answers it authorised in the fields it asks (the demo's server); off
+  // (default): only the defined lines.
   void AutorizaLotes(bool autoriza);
   // The TX2 texts each "*/envia" brought, by batch number ("NumLote="), as decoded.
   std::map<std::string, std::string> Lotes() const;

@@ -309,6 +309,33 @@ TEST_F(CTeRetornoTest, BatchSendOfTheOlderLayoutLeavesOutTheCTeThatFailsItsCheck
   EXPECT_EQ(Pedidos("/cte/consulta"), 1);
 }
 
+// The demo's document server authorises the CT-e of either road: the older layouts' batch and
+// the one request per CT-e of 4.00.
+TEST_F(CTeRetornoTest, TheDemoServerAuthorisesTheCTeOfEachLayout) {
+  stub.AutorizaLotes(true);
+  for (const char* versao : {"3.00", "4.00"}) {
+    SCOPED_TRACE(versao);
+    const int id = std::string(versao) == "3.00" ? 87985 : 87986;
+    Executa(std::string("UPDATE NORVA_NFE.PARAMETROS SET VERSAO_CTE_MODAL = '") + versao + "' WHERE CODIGO_EMPRESA = 1");
+    CTe(id, "D");
+    Executa(std::string("UPDATE NORVA_FIS.CTE SET VERSAO_MODAL = '") + versao + "', ID_CTE_VIAGEM = :ID WHERE ID_CTE = :ID",
+            {{"ID", N(id)}});
+    Executa("INSERT INTO NORVA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA_VEICULO, CAPACIDADE_KG, UF_VEICULO)\n"
+            "VALUES (:ID, :ID, 'QRT4E21', 30000, 'MG')",
+            {{"ID", N(id)}});
+    TQuery& selecao = Selecao(*form, {id});
+    LimpaClausulaIn(14);
+    InsereClausulaIn(14, N(id));
+    form->Q_Viagem.Close();
+    form->Q_Viagem.Open();
+    form->Q_Parametros.Close();
+    TRetornoManager r;
+    form->enviarLoteCTe(selecao, r);
+    EXPECT_EQ(Coluna(id, "SITUACAO"), "A");
+    EXPECT_NE(Coluna(id, "NUMERO_PROTOCOLO"), "<nulo>");
+  }
+}
+
 // The selection checks: nothing marked, a CT-e not in typing or not closed, FS-DA without a
 // reason; resolve only in the Normal mode and only of CT-e in processing.
 TEST_F(CTeRetornoTest, SelectionChecksOfSendAndResolve) {
@@ -617,11 +644,20 @@ TEST_F(CTeCancelamentoTest, ExportAndMailOfTheMarkedCTe) {
   stub.DefineXml(chave, "<cteProc versao=\"4.00\"><CTe>87971</CTe></cteProc>");
   const auto pasta = std::filesystem::temp_directory_path() / ("cte_export_" + std::to_string(::getpid()));
   std::filesystem::create_directories(pasta);
+  ui.ExpectMessage("Deseja realmente Exportar o XML?").Answer(mrYes);
   ui.ExpectDialog().Choose(pasta.string());
   stub.LimpaPedidos();
-  ui.OnForm("F_eDoc").ClickRow("DBTVCte", 1).ToggleCheck("DBTVCte", "SEL").Click("btnExporta").Close();
+  ui.OnForm("F_eDoc")
+      .ClickRow("DBTVCte", 1)
+      .ToggleCheck("DBTVCte", "SEL")
+      .Click("btnExporta")
+      .Do([&](TForm&) { linhasLog = form->Log.Linhas(); })
+      .Close();
   form->gerenciarCTe();
   ui.Verify();
+  ASSERT_FALSE(linhasLog.empty());
+  EXPECT_EQ(linhasLog.back().Texto, "Xml gerado com Sucesso no caminho: " + pasta.string());
+  EXPECT_EQ(linhasLog.back().Cor, clGreen);
   std::ifstream f(pasta / (chave + ".xml"));
   std::stringstream conteudo;
   conteudo << f.rdbuf();
@@ -635,6 +671,7 @@ TEST_F(CTeCancelamentoTest, ExportAndMailOfTheMarkedCTe) {
 
   // The taker has no billing address yet: the red line, no request.
   stub.LimpaPedidos();
+  ui.ExpectMessage("Deseja reenviar o email da CTe?").Answer(mrYes);
   ui.OnForm("F_eDoc")
       .ClickRow("DBTVCte", 1)
       .ToggleCheck("DBTVCte", "SEL")
@@ -644,6 +681,7 @@ TEST_F(CTeCancelamentoTest, ExportAndMailOfTheMarkedCTe) {
   form->gerenciarCTe();
   ui.Verify();
   EXPECT_EQ(Pedidos("/cte/email"), 0);
+  ASSERT_FALSE(linhasLog.empty());
   EXPECT_EQ(linhasLog.back().Texto, "Não existe email cadastrado para destinatário: ATACADO BOI GORDO LTDA, cte :87971");
   EXPECT_EQ(linhasLog.back().Cor, clRed);
 
@@ -652,6 +690,7 @@ TEST_F(CTeCancelamentoTest, ExportAndMailOfTheMarkedCTe) {
           "  (879713, 87971, 'financeiro@boigordo.com.br', 'FA')");
   stub.DefineResposta("/cte/email", "OK,Email enviado com sucesso");
   stub.LimpaPedidos();
+  ui.ExpectMessage("Deseja reenviar o email da CTe?").Answer(mrYes);
   ui.OnForm("F_eDoc")
       .ClickRow("DBTVCte", 1)
       .ToggleCheck("DBTVCte", "SEL")

@@ -3,6 +3,7 @@
 // the cookie line, a server out of reach, the imported document, the print command and the
 // registry entry the goods-receipt lists call.
 #include "edoc/U_eDoc.h"
+#include "edoc/U_eDocContingenciaEPEC.h"
 #include "edoc/testing/document_server_stub.h"
 
 #include "core/call_registry.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -760,18 +762,22 @@ TEST_F(GerenciadorTest, EveryCommandOfTheNFePageReachesItsKindOperationAndPostsN
         EXPECT_FALSE(form->paginaMDFeAtiva());
         EXPECT_FALSE(form->paginaNFSeAtiva());
         stub.LimpaPedidos();
-        // Operations still to come, and the cancellation without its dialog in this module.
+        // The cancellation (asked first) and the voiding without their dialogs in this test's registry.
         for (const char* botao : {"btnCancela", "btnInutiliza"}) {
+          if (std::string(botao) == "btnCancela")
+            ui.ExpectMessage("Deseja realmente Cancelar esta(s) NFe(s)?").Answer(mrYes);
           ui.ExpectMessage(std::string(MensagemFuncaoIndisponivel)).OfType(mtInformation);
           UserInput::Click(*static_cast<TButton*>(form->FindComponent(botao)));
           ui.Verify();
           EXPECT_TRUE(form->btnEnvia->Enabled()) << botao;
         }
-        // An authorised note is neither sent nor resolved; the export stops when no folder is chosen.
+        // An authorised note is neither sent nor resolved; the export, asked, stops when no folder
+        // is chosen.
         ui.ExpectMessageContaining("Somente é permitido enviar NFe em Digitação!").OfType(mtWarning);
         UserInput::Click(*form->btnEnvia);
         ui.ExpectMessageContaining("Somente é permitido resolver NFe em Processamento!").OfType(mtWarning);
         UserInput::Click(*form->btnResolve);
+        ui.ExpectMessage("Deseja realmente Exportar o XML?").OfType(mtConfirmation).Answer(mrYes);
         ui.ExpectDialog().Cancel();
         UserInput::Click(*form->btnExporta);
         ui.Verify();
@@ -1146,6 +1152,185 @@ TEST_F(GerenciadorTest, AnEpecControlWithoutIntervalWarnsAtShowAndTheFormStillOp
   ui.Verify();
   EXPECT_TRUE(aberto);
   EXPECT_FALSE(form->vPermiteContigenciaFSDA);
+}
+
+}  // namespace
+
+namespace {
+
+// A control's rectangle in its form's coordinates: left, top, right, bottom.
+std::array<int, 4> NoFormulario(const TControl& c) {
+  int x = c.Left(), y = c.Top();
+  for (const TWinControl* p = c.Parent(); p && !dynamic_cast<const TForm*>(p); p = p->Parent()) {
+    x += p->Left();
+    y += p->Top();
+  }
+  return {x, y, x + c.Width(), y + c.Height()};
+}
+
+bool Sobrepoe(const TControl& a, const TControl& b) {
+  const auto r = NoFormulario(a), s = NoFormulario(b);
+  return r[0] < s[2] && s[0] < r[2] && r[1] < s[3] && s[1] < r[3];
+}
+
+// One of the module's own registry entries, as the module's start registers it.
+void RegistraDoModulo(std::string_view nome) {
+  for (const auto& e : EntradasEdoc())
+    if (e.Nome == nome) RegistraEntrada(e.Nome, e.Entrada);
+}
+
+TEST_F(GerenciadorTest, TheAlertsButtonOpensTheEpecListAndTheCertificateNoticeLiesBesideIt) {
+  RegistraDoModulo("TF_eDocContingenciaEPEC");
+  Executa("UPDATE NORVA_NFE.PARAMETROS SET ATIVA_CONTROLE_EPEC = 1, CONTROLE_EPEC_INTERVALO = 10 WHERE CODIGO_EMPRESA = 1");
+  Nota(87011, "P", "52261203487152000159550010000870114000870110", 1);
+  Executa("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CODIGO_ENTIDADE) VALUES (87011, 'SUPERMERCADO BOA COMPRA LTDA', 4410)");
+  Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET FORMA_EMISSAO = 4, ID_ENTIDADE_DEST = 87011 WHERE ID_NOTA_FISCAL = 87011");
+  int listadas = -1;
+  ui.OnForm("F_eDoc")
+      .Do([&](TForm&) {
+        ASSERT_TRUE(form->pnlAlerta->Visible());
+        ASSERT_TRUE(form->pnlVerificaCertificado->Visible());
+        EXPECT_FALSE(Sobrepoe(*form->pnlVerificaCertificado, *form->btnContingencia));
+        EXPECT_FALSE(Sobrepoe(*form->pnlVerificaCertificado, *form->lblTextoDocumentosPendentes));
+      })
+      .Click("btnContingencia")
+      .Close();
+  ui.OnForm("F_eDocContingenciaEPEC")
+      .Do([&](TForm& f) { listadas = static_cast<TF_eDocContingenciaEPEC&>(f).Q_Nota.RecordCount(); })
+      .Click("SpeedButton2");
+  form->gerenciarNFe(87003);
+  ui.Verify();
+  EXPECT_EQ(ui.OpenedForms(), (std::vector<std::string>{"F_eDoc", "F_eDocContingenciaEPEC"}));
+  EXPECT_EQ(listadas, 1);
+  RemoveEntrada("TF_eDocContingenciaEPEC");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GerenciadorTest, TheCTePagesModeChangeAndStatusAskTheCTeServiceAndTheNFSePageShowsItsOwnStatus) {
+  Executa("INSERT INTO NORVA_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_MANUAL) VALUES (87001, 'TRANSPORTE DE CARGA', 0)");
+  Executa("INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, NUMERO_CTE, SERIE, SITUACAO, FECHADO, FORMA_EMISSAO,\n"
+          "  ID_CATEGORIA_CTE, VALOR_PRESTACAO_SERVICO_TOTAL) VALUES (87001, 1, 5501, '1', 'D', 1, 1, 87001, 3450.00)");
+  InsereClausulaIn(15, Variant(87001.0));
+  stub.DefineStatus("AMBIENTE=2 - Homologação|MODOATUAL=SVCSP|SCAN=1234Inativo|NORMAL=1234Em operação|[Estatística]");
+  ui.OnForm("F_eDoc")
+      .Do([&](TForm&) {
+        stub.LimpaPedidos();
+        UserInput::Click(*form->btnAtualizaStatus);
+        EXPECT_TRUE(Pediu(stub, "/ManagerAPIWeb/cte/status"));
+        EXPECT_EQ(form->lblSefaz->Caption(), "Em operação");
+        EXPECT_EQ(form->comboModo->ItemIndex(), 3);
+        // The status button comes back with its timer; the mode change then asks the CT-e status again.
+        ui.AdvanceTime(180000);
+        stub.LimpaPedidos();
+        ui.ExpectMessage("Deseja realmente mudar o Modo de Transmissão?").Answer(mrYes);
+        ui.ExpectMessage("Modo de Emissão alterado com sucesso para SVC-RS").OfType(mtInformation);
+        UserInput::ChooseItem(*form->comboModo, "SVC-RS");
+        ui.Verify();
+        EXPECT_TRUE(Pediu(stub, "/ManagerAPIWeb/cte/modo?Modo=SVCRS"));
+        EXPECT_TRUE(Pediu(stub, "/ManagerAPIWeb/cte/status"));
+        EXPECT_FALSE(Pediu(stub, "/ManagerAPIWeb/nfe/modo?Modo=SVCRS"));
+      })
+      .Close();
+  form->gerenciarCTe();
+  ui.Verify();
+
+  Nota(87020, "D", "", 1);
+  Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL) VALUES (87020, 87020)");
+  InsereClausulaIn(7, Variant(87020.0));
+  ComponentPtr<TF_eDoc> nfse = MakeComponent<TF_eDoc>(nullptr);
+  ui.OnForm("F_eDoc")
+      .Do([&](TForm&) {
+        EXPECT_FALSE(nfse->Panel4->Visible()) << "the NFS-e page has no selection command";
+        stub.LimpaPedidos();
+        UserInput::Click(*nfse->btnAtualizaStatus);
+        EXPECT_EQ(nfse->lblAmbiente->Caption(), "Produção");
+        EXPECT_EQ(nfse->lblSefaz->Caption(), "-");
+        EXPECT_EQ(nfse->lblScan->Caption(), "-");
+        EXPECT_FALSE(nfse->comboModo->Enabled());
+        EXPECT_FALSE(nfse->btnAtualizaStatus->Enabled());
+        EXPECT_TRUE(stub.Pedidos().empty());
+      })
+      .Close();
+  nfse->gerenciarNFSe(7);
+  ui.Verify();
+}
+
+TEST_F(GerenciadorTest, ChangingToEpecAsksOnceAndTellsTheReason) {
+  ui.OnForm("F_eDoc")
+      .Do([&](TForm&) {
+        ui.ExpectMessage("Deseja realmente mudar o Modo de Transmissão?").Answer(mrYes);
+        ui.ExpectMessage("Modo de Emissão alterado com sucesso para Contingência EPEC\rInforme o Motivo da Contingência.");
+        UserInput::ChooseItem(*form->comboModo, "EPEC");
+        ui.Verify();
+        EXPECT_EQ(form->formaEmissaoAtual().codigo, 4);
+      })
+      .Close();
+  form->gerenciarNFe(87003);
+  ui.Verify();
+  int perguntas = 0;
+  for (const auto& m : ui.Messages()) perguntas += m.request.Text == "Deseja realmente mudar o Modo de Transmissão?";
+  EXPECT_EQ(perguntas, 1);
+}
+
+// The grid pages' selection buttons: none, the inverse and all of the shown rows; the NF-e page
+// has no selection panel.
+TEST_F(GerenciadorTest, TheSelectionButtonsMarkTheRowsOfThePurchaseOrderTripAndCTePages) {
+  Executa("INSERT INTO NORVA_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_MANUAL) VALUES\n"
+          "  (87001, 'TRANSPORTE DE CARGA', 0), (87002, 'CONHECIMENTO MANUAL', 1)");
+  Executa("INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, NUMERO_CTE, SERIE, SITUACAO, FECHADO, FORMA_EMISSAO,\n"
+          "  ID_CATEGORIA_CTE, VALOR_PRESTACAO_SERVICO_TOTAL, ID_CTE_VIAGEM) VALUES\n"
+          "  (87001, 1, 5501, '1', 'D', 1, 1, 87001, 3450.00, 8701), (87002, 1, 5502, '1', 'D', 1, 1, 87002, 820.00, 8701)");
+  Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 0, SEQUENCIAL_NOTA = 87501 WHERE ID_NOTA_FISCAL = 87001");
+  Nota(87030, "A", "52261203487152000159550010000870301000870301", 1);
+  Executa("INSERT INTO NORVA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, FECHADO) VALUES (87001, 8700, 1)");
+  Executa("INSERT INTO NORVA_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO_NOTA_FISCAL, ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA,\n"
+          "  ID_NOTA_FISCAL_DEVOLUCAO) VALUES (87001, 87001, 87501, NULL), (87002, 87001, NULL, 87030)");
+  const auto marcas = [](TQuery& q) {
+    std::string m;
+    for (q.First(); !q.Eof(); q.Next()) m += Texto(q, "SEL");
+    q.First();
+    return m;
+  };
+  const struct {
+    const char* pagina;
+    std::function<void(TF_eDoc&)> abre;
+    TQuery TF_eDoc::*dados;
+    const char* aoAbrir;
+  } casos[] = {
+      {"CT-e", [](TF_eDoc& f) { InsereClausulaIn(15, Variant(87001.0)), InsereClausulaIn(15, Variant(87002.0)), f.gerenciarCTe(); },
+       &TF_eDoc::Q_Cte, "10"},
+      {"viagem", [](TF_eDoc& f) { LimpaClausulaIn(14), InsereClausulaIn(14, Variant(8701.0)), f.gerenciarViagem(); },
+       &TF_eDoc::Q_Viagem, "10"},
+      {"ordem de compra", [](TF_eDoc& f) { f.gerenciarOrdemCompra(8700); }, &TF_eDoc::Q_OrdemCompra, "10"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.pagina);
+    ComponentPtr<TF_eDoc> f = MakeComponent<TF_eDoc>(nullptr);
+    std::vector<std::string> vistas;
+    ui.OnForm("F_eDoc")
+        .Do([&](TForm&) {
+          EXPECT_TRUE(f->Panel4->Visible());
+          vistas.push_back(marcas(f.get()->*c.dados));
+        })
+        .Click("b_DesmarcarTodos")
+        .Do([&](TForm&) { vistas.push_back(marcas(f.get()->*c.dados)); })
+        .Click("b_InverterSelecao")
+        .Do([&](TForm&) { vistas.push_back(marcas(f.get()->*c.dados)); })
+        .Click("b_InverterSelecao")
+        .Click("b_SelecionarTodos")
+        .Do([&](TForm&) { vistas.push_back(marcas(f.get()->*c.dados)); })
+        .Close();
+    c.abre(*f);
+    ui.Verify();
+    EXPECT_EQ(vistas, (std::vector<std::string>{c.aoAbrir, "00", "11", "11"}));
+  }
+
+  ui.OnForm("F_eDoc").Do([&](TForm&) { EXPECT_FALSE(form->Panel4->Visible()); }).Close();
+  form->gerenciarNFe(87003);
+  ui.Verify();
 }
 
 }  // namespace

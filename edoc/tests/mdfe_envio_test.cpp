@@ -155,6 +155,15 @@ TEST_F(MDFeEnvioTest, TwoManifestsGoInOneBatchAndEachAnswerDecidesItsSituation) 
   EXPECT_TRUE(Registrou("MDFe: 322 : Resultado:   Rejeicao: CNPJ do emitente invalido", clRed)) << log;
 }
 
+// The demo's document server receives the batch and authorises each manifest in it.
+TEST_F(MDFeEnvioTest, TheDemoServerAuthorisesATypedManifest) {
+  stub.AutorizaLotes(true);
+  Manifesto(87711, 321, "D");
+  Clica(&TF_eDoc::btnEnvia);
+  EXPECT_EQ(Coluna(87711, "SITUACAO_MDFE"), "A") << log;
+  EXPECT_NE(Coluna(87711, "NUMERO_PROTOCOLO"), "<nulo>");
+}
+
 // In contingency the manifest records form 2, the day and the reason; the server's "REGISTRADA"
 // leaves it in processing as issued in contingency.
 TEST_F(MDFeEnvioTest, ContingencyRecordsItsReasonAndARegisteredAnswerStaysInProcessing) {
@@ -631,6 +640,10 @@ TEST_F(MDFeEventosTest, EmailToTheRecipientsAndIssuersBillingAddresses) {
           "  (87783, 87783, 'FA', 'nfe@boacarne.com.br'), (87784, 87783, 'CP', 'compras@boacarne.com.br'),\n"
           "  (87785, 87784, 'FA', 'outro@naolistado.com.br')");
   stub.DefineResposta("/mdfe/email", "Email enviado");
+  ui.ExpectMessage("Deseja reenviar o email da MDFe?").Answer(mrNo);
+  Clica(&TF_eDoc::btnReenvia);
+  EXPECT_TRUE(Pedidos("/mdfe/email").empty());
+  ui.ExpectMessage("Deseja reenviar o email da MDFe?").Answer(mrYes);
   Clica(&TF_eDoc::btnReenvia);
   const auto pedidos = Pedidos("/mdfe/email");
   ASSERT_EQ(pedidos.size(), 2u) << "the second manifest has no address";

@@ -296,8 +296,15 @@ TEST_F(NFeEnvioTest, ResolveAsksTheServerAndANoteWithoutKeyGoesBackToTyping) {
 TEST_F(NFeEnvioTest, CancellationRunsOnlyAfterTheDialogConfirms) {
   Nota(87941, "A");
   const std::string chave = Chave(87941 % 100000);
-  // Without the dialog in this module: its message, nothing changes.
+  // Answered No: neither the dialog nor the server is reached.
   RemoveEntrada("TF_eDocCancelamento");
+  ui.ExpectMessage("Deseja realmente Cancelar esta(s) NFe(s)?").Answer(mrNo);
+  Clica(87941, "btnCancela");
+  ui.Verify();
+  EXPECT_EQ(Situacao(87941), "A");
+
+  // Without the dialog in this module: its message, nothing changes.
+  ui.ExpectMessage("Deseja realmente Cancelar esta(s) NFe(s)?").Answer(mrYes);
   ui.ExpectMessage(std::string(MensagemFuncaoIndisponivel)).OfType(mtInformation);
   Clica(87941, "btnCancela");
   ui.Verify();
@@ -313,6 +320,7 @@ TEST_F(NFeEnvioTest, CancellationRunsOnlyAfterTheDialogConfirms) {
                                   "|135|Evento registrado e vinculado a NF-e|CANCELADA|S||18/12/2026 11:20:00|"
                                   "18/12/2026 10:15:42|87941|1|131260000999|");
   stub.DefineResposta("/nfe/cancela", "1|" + chave + "|Cancelamento de NF-e homologado");
+  ui.ExpectMessage("Deseja realmente Cancelar esta(s) NFe(s)?").Answer(mrYes);
   Clica(87941, "btnCancela");
   ui.Verify();
   EXPECT_EQ(Situacao(87941), "C");
@@ -337,6 +345,7 @@ TEST_F(NFeEnvioTest, AnUnconfirmedCancellationIsRolledBackAndLeavesTheNoteInProc
   });
   stub.DefineDocumento(chave, "1|" + chave + "|100|Autorizado o uso da NF-e|AUTORIZADA|S||||87951|1||");
   stub.DefineResposta("/nfe/cancela", "1|" + chave + "|Rejeicao: prazo de cancelamento superior");
+  ui.ExpectMessage("Deseja realmente Cancelar esta(s) NFe(s)?").Answer(mrYes);
   Clica(87951, "btnCancela");
   ui.Verify();
   EXPECT_EQ(Situacao(87951), "P");
@@ -346,6 +355,7 @@ TEST_F(NFeEnvioTest, AnUnconfirmedCancellationIsRolledBackAndLeavesTheNoteInProc
   Nota(87952, "A");
   Executa("INSERT INTO NORVA_FIS.MDFE (ID_MDFE, SITUACAO_MDFE) VALUES (87990, 'A'), (87991, 'C')");
   Executa("INSERT INTO NORVA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, ID_NOTA_FISCAL) VALUES (1, 87990, 87952)");
+  ui.ExpectMessage("Deseja realmente Cancelar esta(s) NFe(s)?").Answer(mrYes);
   ui.ExpectMessage(
         "Atenção! A Nota Fiscal não poderá ser cancelada pois está ligada a um MDFe que está com a situação "
         "\"Autorizado\"!")
@@ -363,6 +373,7 @@ TEST_F(NFeEnvioTest, MailGoesOncePerAddressAndAMissingAddressIsNamed) {
       "  (879611, 87150, 'FA', 'compras@casadecarnes.com.br'), (879612, 87150, 'FA', 'fiscal@casadecarnes.com.br'),\n"
       "  (879613, 87150, 'FI', 'diretoria@casadecarnes.com.br')");
   stub.DefineResposta("/nfe/email", "Email enviado com sucesso");
+  ui.ExpectMessage("Deseja reenviar o email da nota Fiscal eletrônica?").Answer(mrYes);
   Clica(87961, "btnReenvia");
   std::vector<std::string> enderecos;
   for (const auto& p : stub.Pedidos())
@@ -377,6 +388,7 @@ TEST_F(NFeEnvioTest, MailGoesOncePerAddressAndAMissingAddressIsNamed) {
 
   Executa("DELETE FROM NORVA_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = 87150");
   stub.LimpaPedidos();
+  ui.ExpectMessage("Deseja reenviar o email da nota Fiscal eletrônica?").Answer(mrYes);
   Clica(87961, "btnReenvia");
   EXPECT_EQ(Pedidos("/nfe/email"), 0);
   EXPECT_NE(log.find("Não  existe email cadastrado para destinatário: CASA DE CARNES PAULISTA LTDA, nota :87961"),
@@ -390,6 +402,19 @@ TEST_F(NFeEnvioTest, MailGoesOncePerAddressAndAMissingAddressIsNamed) {
       .OfType(mtWarning);
   Clica(87962, "btnReenvia");
   ui.Verify();
+
+  // Answered No: nothing is asked of the server; with the bank slips by e-mail their own
+  // question follows.
+  Executa("INSERT INTO NORVA_FIN.PARAMETROS (CODIGO_EMPRESA, ENVIAR_EMAIL_BOLETO) VALUES (1, 1)\n"
+          "ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET ENVIAR_EMAIL_BOLETO = 1");
+  Executa("INSERT INTO NORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) VALUES\n"
+          "  (879614, 87150, 'FA', 'compras@casadecarnes.com.br')");
+  stub.LimpaPedidos();
+  ui.ExpectMessage("Deseja reenviar o email da nota Fiscal eletrônica?").Answer(mrNo);
+  ui.ExpectMessage("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?").Answer(mrNo);
+  Clica(87961, "btnReenvia");
+  ui.Verify();
+  EXPECT_EQ(Pedidos("/nfe/email"), 0);
 }
 
 TEST_F(NFeEnvioTest, ExportWritesTheServersXmlUnderTheKey) {
@@ -398,6 +423,13 @@ TEST_F(NFeEnvioTest, ExportWritesTheServersXmlUnderTheKey) {
   stub.DefineXml(chave, "<nfeProc versao=\"4.00\"><NFe>87971</NFe></nfeProc>");
   const auto pasta = std::filesystem::temp_directory_path() / ("edoc_export_" + std::to_string(::getpid()));
   std::filesystem::create_directories(pasta);
+  // Answered No: no folder is asked, nothing is fetched.
+  ui.ExpectMessage("Deseja realmente Exportar o XML?").Answer(mrNo);
+  Clica(87971, "btnExporta");
+  ui.Verify();
+  EXPECT_EQ(Pedidos("/nfe/xml"), 0);
+
+  ui.ExpectMessage("Deseja realmente Exportar o XML?").Answer(mrYes);
   ui.ExpectDialog().Choose(pasta.string());
   Clica(87971, "btnExporta");
   ui.Verify();
@@ -405,6 +437,10 @@ TEST_F(NFeEnvioTest, ExportWritesTheServersXmlUnderTheKey) {
   std::stringstream s;
   s << f.rdbuf();
   EXPECT_EQ(s.str(), "<nfeProc versao=\"4.00\"><NFe>87971</NFe></nfeProc>");
+  ASSERT_GE(linhas.size(), 2u);
+  EXPECT_EQ(linhas.back().Texto, "Xml gerado com Sucesso no caminho: " + pasta.string());
+  EXPECT_EQ(linhas.back().Cor, clGreen);
+  EXPECT_EQ(linhas[linhas.size() - 2].Texto, "");
   std::filesystem::remove_all(pasta);
 }
 
@@ -560,7 +596,9 @@ TEST_F(NFeEnvioTest, TheNfsePageCancelsAndExportsThroughItsOwnPaths) {
   const auto pasta = std::filesystem::temp_directory_path() / ("edoc_nfse_" + std::to_string(::getpid()));
   std::filesystem::create_directories(pasta);
   stub.DefineResposta("/nfse/exportaxml", "http://127.0.0.1:" + std::to_string(stub.Porta()) + "/pdf/documento.pdf");
+  ui.ExpectMessage("Deseja realmente Exportar o XML?").Answer(mrYes);
   ui.ExpectDialog().Choose(pasta.string());
+  ui.ExpectMessage("Deseja realmente Cancelar esta(s) NFe(s)?").Answer(mrYes);
   ui.OnForm("F_eDoc").Click("btnExporta").Click("btnCancela").Do([&](TForm&) { log = form->Log.Texto(); }).Close();
   form->gerenciarNFSe(87601);
   ui.Verify();
@@ -596,6 +634,7 @@ TEST_F(NFeEnvioTest, AServerFailureDuringTheCancellationRollsBackAndSaysSo) {
     return nullptr;
   });
   stub.DefineFalha("/nfe/cancela", TFalhaStub::Excecao);
+  ui.ExpectMessage("Deseja realmente Cancelar esta(s) NFe(s)?").Answer(mrYes);
   ui.ExpectMessage(
         "Ocorreu um erro durante o cancelamento da NFe.\rVerifique a mensagem destacada em vermelho no campo "
         "\"Progresso\" !")

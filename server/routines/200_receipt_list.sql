@@ -28,7 +28,9 @@ CREATE OR REPLACE VIEW norva.empresas_permitidas (codigo_empresa) AS
                   WHERE upper(u.username) = upper(session_user::text) AND u.codigo_empresa = e.codigo_empresa);
 
 -- NORVA_NFE.DESCRICAO_SITUACAO: the text of a situation letter. Kind 'NF' reads the tax
--- authority's situation of an NF-e row, 'NE' the goods-receipt note's own situation.
+-- authority's situation of an NF-e row (the letters the document manager writes: D typed,
+-- P processing, A authorised, C cancelled, G denied, R rejected), 'NE' the goods-receipt
+-- note's own situation.
 CREATE OR REPLACE FUNCTION norva_nfe.descricao_situacao(p_situacao text, p_tipo text)
 RETURNS text
 LANGUAGE plpgsql IMMUTABLE
@@ -37,9 +39,10 @@ AS $$
 BEGIN
   IF upper(p_tipo) = 'NF' THEN
     RETURN CASE p_situacao
-      WHEN 'D' THEN 'Digitada' WHEN 'E' THEN 'Enviada' WHEN 'A' THEN 'Autorizada'
-      WHEN 'C' THEN 'Cancelada' WHEN 'R' THEN 'Denegada' WHEN 'I' THEN 'Inutilizada'
-      WHEN 'J' THEN 'Rejeitada' ELSE 'Não Enviada' END;
+      WHEN 'D' THEN 'Em Digitação' WHEN 'P' THEN 'Processamento' WHEN 'A' THEN 'Autorizada'
+      WHEN 'C' THEN 'Cancelada' WHEN 'G' THEN 'Denegada' WHEN 'R' THEN 'Rejeitada'
+      WHEN 'E' THEN 'Enviada' WHEN 'I' THEN 'Inutilizada' WHEN 'J' THEN 'Rejeitada'
+      ELSE 'Não Enviada' END;
   END IF;
   RETURN CASE p_situacao
     WHEN 'A' THEN 'Aberta' WHEN 'D' THEN 'Divergências' WHEN 'V' THEN 'Advertências'

@@ -1,4 +1,5 @@
-// The stand-alone routines: SO_NUMERO, PKG_ERRO and PKG_TITULO_PAGAR.LiberacaoVencimentoPagar.
+// The stand-alone routines: SO_NUMERO, PKG_ERRO, PKG_TITULO_PAGAR.LiberacaoVencimentoPagar and the
+// NF-e situation texts.
 #include <gtest/gtest.h>
 
 #include "tests/support/test_database.h"
@@ -32,6 +33,21 @@ TEST(ServerRoutines, SoNumeroKeepsTheDigitsOnly) {
         EXPECT_EQ(db.scalar("SELECT norva.so_numero(" + literal(c.text) + ")"), c.digits) << c.text;
     }
     EXPECT_EQ(db.scalar("SELECT norva.so_numero(NULL) IS NULL"), "t");
+}
+
+TEST(ServerRoutines, DescricaoSituacaoNamesEveryLetterTheManagerWrites) {
+    TestDatabase db;
+    struct Case {
+        const char* letra;
+        const char* nf;
+    };
+    for (const Case& c : {Case{"D", "Em Digitação"}, Case{"P", "Processamento"}, Case{"A", "Autorizada"},
+                          Case{"C", "Cancelada"}, Case{"G", "Denegada"}, Case{"R", "Rejeitada"},
+                          Case{"X", "Não Enviada"}}) {
+        EXPECT_EQ(db.scalar(std::string("SELECT norva_nfe.descricao_situacao('") + c.letra + "', 'NF')"), c.nf) << c.letra;
+    }
+    // The goods-receipt note's own letters keep their words.
+    EXPECT_EQ(db.scalar("SELECT norva_nfe.descricao_situacao('R', 'NE')"), "Denegada");
 }
 
 TEST(ServerRoutines, MensagemPkgKeepsTheMessageItself) {

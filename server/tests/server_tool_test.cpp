@@ -281,6 +281,15 @@ TEST(ServerTool, DemoRowsLoadAndLaterUpgradesKeepThem) {
     EXPECT_EQ(db.scalar("SELECT count(*) FROM norva_ven.entidade WHERE ativa = 1"), "8");
     EXPECT_EQ(db.scalar("SELECT nome FROM norva_rh.funcionario WHERE username = 'MSLIMA'"), "MARIANA SOUZA LIMA");
     EXPECT_EQ(db.scalar("SELECT nextval('norva_ven.sq_entidade') > max(id_entidade) FROM norva_ven.entidade"), "t");
+    // The document server of the demo is the stub: its delimiter for both companies, company 1's
+    // CT-e layout, and a typed, closed manifest with its route to send.
+    EXPECT_EQ(db.scalar("SELECT string_agg(edoc_delimitador, ',' ORDER BY codigo_empresa) FROM norva_nfe.parametros"
+                        " WHERE codigo_empresa IN (1, 2)"),
+              "|,|");
+    EXPECT_EQ(db.scalar("SELECT versao_cte_modal FROM norva_nfe.parametros WHERE codigo_empresa = 1"), "4.00");
+    EXPECT_EQ(db.scalar("SELECT situacao_mdfe || situacao_fechamento || (SELECT count(*) FROM norva_fis.mdfe_uf_percurso u"
+                        " WHERE u.id_mdfe = m.id_mdfe) FROM norva_fis.mdfe m WHERE numero_mdfe = 305"),
+              "DF3");
 }
 
 // The test run's own instance lives in a folder that init made for it: private, marked, and

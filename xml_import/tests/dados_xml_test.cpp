@@ -140,7 +140,7 @@ TEST_F(DadosXmlTest, TheServerUrlKeepsAHostWithItsSchemeAndTheRequestCarriesTheC
     Prepara();
     EXPECT_EQ(dialogo->ServerURL, url);
   }
-  EXPECT_EQ(dialogo->delimitador, ";");
+  EXPECT_EQ(dialogo->delimitador, "|");  // the demo company's, the document server's delimiter
   EXPECT_EQ(dialogo->RGPTIPO->ItemIndex(), 0);
   EXPECT_TRUE(dialogo->RGPTIPO->Enabled());
 

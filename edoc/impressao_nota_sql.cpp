@@ -4,9 +4,10 @@
 #define RECV_VALOR_TEXTO(valor) "TO_CHAR(NVL(" valor ", 0), 'FM999999999990.00')"
 
 // The note's own columns, the same in both branches.
-#define RECV_NOTA_COLUNAS                                                                                          \
+#define RECV_NOTA_COLUNAS \
   "NF.ID_NOTA_FISCAL, NF.TIPO_DOCUMENTO, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.DATA_EMISSAO,\n"                        \
-  "       NF.DATA_SAIDA_ENTRADA, NF.NOME_DEST NOME_DESTINATARIO, NF.CNPJ_CPF_DEST, NF.LOGRADOURO_DEST, NF.NUMERO_DEST,\n" \
+  "       NF.DATA_SAIDA_ENTRADA, NF.NOME_DEST NOME_DESTINATARIO, NF.CNPJ_CPF_DEST,\n" \
+  "       NF.LOGRADOURO_DEST, NF.NUMERO_DEST,\n" \
   "       NF.BAIRRO_DEST, NF.MUNICIPIO_DEST, NF.UF_DEST, NF.NATUREZA_OPERACAO,\n"                                  \
   "       " RECV_VALOR_TEXTO("NF.TOTAL_PRODUTOS") " TOTAL_PRODUTOS,\n"                                              \
   "       " RECV_VALOR_TEXTO("NF.VALOR_TOTAL") " VALOR_TOTAL,\n"                                                    \
@@ -15,26 +16,25 @@
 
 // The VAT of the note by rate (0 exempt, 5 and 10): the base is the total of the items of that
 // rate, VAT included as the prices carry it, and the value the VAT that base includes.
-#define RECV_IVA_COLUNAS                                                                        \
+#define RECV_IVA_COLUNAS \
   "       " RECV_VALOR_TEXTO("IVA.BASE_0") " BASE_IVA_0, '0.00' VALOR_IVA_0,\n"                    \
   "       " RECV_VALOR_TEXTO("IVA.BASE_5") " BASE_IVA_5,\n"                                       \
   "       " RECV_VALOR_TEXTO("ROUND(IVA.BASE_5 * 5 / 105, 2)") " VALOR_IVA_5,\n"                   \
   "       " RECV_VALOR_TEXTO("IVA.BASE_10") " BASE_IVA_10,\n"                                     \
   "       " RECV_VALOR_TEXTO("ROUND(IVA.BASE_10 * 10 / 110, 2)") " VALOR_IVA_10,\n"                \
-  "       " RECV_VALOR_TEXTO("ROUND(IVA.BASE_5 * 5 / 105, 2) + ROUND(IVA.BASE_10 * 10 / 110, 2)") \
-  " VALOR_TOTAL_IVA,\n"
+  "       " RECV_VALOR_TEXTO("ROUND(IVA.BASE_5 * 5 / 105, 2) + ROUND(IVA.BASE_10 * 10 / 110, 2)") " VALOR_TOTAL_IVA,\n"
 #define RECV_IVA_JUNCAO                                                                                   \
-  "  LEFT JOIN LATERAL (SELECT SUM(CASE WHEN NVL(I.ALIQUOTA_IVA, 0) = 0 THEN I.TOTAL_ITEM END) BASE_0,\n"   \
-  "         SUM(CASE WHEN I.ALIQUOTA_IVA = 5 THEN I.TOTAL_ITEM END) BASE_5,\n"                              \
-  "         SUM(CASE WHEN I.ALIQUOTA_IVA = 10 THEN I.TOTAL_ITEM END) BASE_10\n"                             \
+  "  LEFT JOIN LATERAL (SELECT SUM(CASE WHEN NVL(I.ALIQUOTA_IVA, 0) = 0 THEN I.TOTAL_ITEM END) BASE_0,\n" \
+  "         SUM(CASE WHEN I.ALIQUOTA_IVA = 5 THEN I.TOTAL_ITEM END) BASE_5,\n"                            \
+  "         SUM(CASE WHEN I.ALIQUOTA_IVA = 10 THEN I.TOTAL_ITEM END) BASE_10\n"                           \
   "    FROM NORVA_NFE.ITEM_NOTA I WHERE I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL) IVA ON TRUE\n"
 
 // The payment term of an order's payment condition: "CREDITO" when an instalment falls after
 // the issue day, else "CONTADO", and the longest instalment term in days.
-#define RECV_PRAZO_COLUNAS                                                                     \
+#define RECV_PRAZO_COLUNAS                                                                           \
   "       CASE WHEN NVL(PZ.PRAZO_MAXIMO, 0) > 0 THEN 'CREDITO' ELSE 'CONTADO' END CONDICAO_VENDA,\n" \
   "       NVL(PZ.PRAZO_MAXIMO, 0) PRAZO_MAXIMO,\n"
-#define RECV_PRAZO_JUNCAO(condicao)                                                            \
+#define RECV_PRAZO_JUNCAO(condicao)                                                                       \
   "  LEFT JOIN LATERAL (SELECT MAX(PC.QUANTIDADE_DIAS) PRAZO_MAXIMO FROM NORVA_VEN.PARCELA_CONDICAO PC\n" \
   "     WHERE PC.CODIGO_CONDICAO_PAGAMENTO = " condicao ") PZ ON TRUE\n"
 
@@ -62,7 +62,8 @@ const char* const kSqlNotaFiscalImpressao =
     "  LEFT JOIN NORVA_FIS.BEM BV ON BV.ID_BEM = EQ.ID_BEM\n"
     "  LEFT JOIN NORVA_FIS.MARCA_BEM MB ON MB.ID_MARCA_BEM = BV.ID_MARCA_BEM\n"
     "  LEFT JOIN NORVA_VEN.TRANSPORTADORA T\n"
-    "    ON T.SEQUENCIAL_TRANSPORTADORA = NVL(NF.SEQUENCIAL_TRANSPORTADORA, NVL(NS.SEQUENCIAL_TRANSPORTADORA, R.SEQUENCIAL_TRANSPORTADORA))\n"
+    "    ON T.SEQUENCIAL_TRANSPORTADORA =\n"
+    "       NVL(NF.SEQUENCIAL_TRANSPORTADORA, NVL(NS.SEQUENCIAL_TRANSPORTADORA, R.SEQUENCIAL_TRANSPORTADORA))\n"
     "  LEFT JOIN NORVA_RH.FUNCIONARIO MOT ON MOT.CODIGO_FUNCIONARIO = R.CODIGO_MOTORISTA\n"
     "  LEFT JOIN NORVA_VEN.ENTIDADE EM ON EM.ID_ENTIDADE = MOT.ID_ENTIDADE\n"
     "  LEFT JOIN LATERAL (SELECT C.NUMERO_CONTAINER, C.ID_ORDEM_VENDA FROM NORVA_VEN.CONTAINER C\n"

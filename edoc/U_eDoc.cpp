@@ -532,7 +532,9 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
       .CachedUpdates = true});
   Declara(Q_DanfeConferencia, {.Sql =
       "SELECT /*PRG #8216*/ NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.RAZAO_SOCIAL, NF.VALOR_TOTAL,\n"
-      "       NF.CHAVE_ACESSO, V.CNPJ_EMIT\n"
+      "       NF.CHAVE_ACESSO, V.CNPJ_EMIT, V.XNOME_TRANS, NORVA.FORMATA_CNPJ(V.CPF_CNPJ_TRANS) CPF_CNPJ_TRANSPORTADORA,\n"
+      "       V.PLACA || CASE WHEN V.PLACA IS NOT NULL AND V.UF_PLACA IS NOT NULL THEN ' - ' || V.UF_PLACA END PLACA_UF,\n"
+      "       V.PESO_LIQUIDO\n"
       "  FROM NORVA_NFE.NOTA_FISCAL NF\n"
       "  JOIN NORVA_NFE.VW_NFE2 V ON V.ID_NOTA = NF.ID_NOTA_FISCAL\n"
       " WHERE NF.ID_NOTA_FISCAL IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 5)\n"
@@ -548,7 +550,7 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
 
 void TF_eDoc::declaraRelatorio() {
   Relatorio.Name = "Relatorio";
-  Relatorio.PrinterSetup.DocumentName = "Documento Cancelado";
+  Relatorio.PrinterSetup.DocumentName = "Documento para Conferência";
   Relatorio.DataPipeline = &Q_DanfeConferencia;
   Relatorio.BeforePrint = [this] { RelatorioBeforePrint(); };
   TppBand& cabecalho = Relatorio.HeaderBand();
@@ -560,19 +562,24 @@ void TF_eDoc::declaraRelatorio() {
   titulo->Font.Bold = true;
   titulo->Font.Size = 12;
   TppBand& detalhe = Relatorio.DetailBand();
-  detalhe.Height = 80;
+  detalhe.Height = 104;
   struct TCampo {
     const char* Rotulo;
     const char* Campo;
     double Top;
+    const char* Formato = "";
   };
   for (const TCampo& c : {TCampo{"Número", "NUMERO_DOCUMENTO", 2}, TCampo{"Série", "SERIE", 8},
                           TCampo{"Destinatário", "RAZAO_SOCIAL", 14}, TCampo{"Chave de Acesso", "CHAVE_ACESSO", 20},
-                          TCampo{"Emitente (CNPJ)", "CNPJ_EMIT", 26}, TCampo{"Valor Total", "VALOR_TOTAL", 32}}) {
+                          TCampo{"Emitente (CNPJ)", "CNPJ_EMIT", 26}, TCampo{"Valor Total", "VALOR_TOTAL", 32},
+                          TCampo{"Transportador", "XNOME_TRANS", 38}, TCampo{"CNPJ / CPF", "CPF_CNPJ_TRANSPORTADORA", 44},
+                          TCampo{"Placa do Veículo", "PLACA_UF", 50},
+                          TCampo{"Peso Líquido", "PESO_LIQUIDO", 56, "###,###,##0.000"}}) {
     TppLabel* l = detalhe.Add<TppLabel>("", 0, c.Top, 35, 5);
     l->Caption = c.Rotulo;
     TppDBText* t = detalhe.Add<TppDBText>(c.Campo, 36, c.Top, 160, 5);
     t->DataField = c.Campo;
+    t->DisplayFormat = c.Formato;
     t->Font.Bold = true;
   }
   auto tarja = [&](const char* nome, double top) {
@@ -583,9 +590,9 @@ void TF_eDoc::declaraRelatorio() {
     l->Font.Color = 0x0000FF;
     return l;
   };
-  ppLabelTarja1 = tarja("ppLabelTarja1", 40);
-  ppLabelTarja2 = tarja("ppLabelTarja2", 52);
-  ppLabelTarja3 = tarja("ppLabelTarja3", 64);
+  ppLabelTarja1 = tarja("ppLabelTarja1", 64);
+  ppLabelTarja2 = tarja("ppLabelTarja2", 76);
+  ppLabelTarja3 = tarja("ppLabelTarja3", 88);
 }
 
 void TF_eDoc::RelatorioBeforePrint() {

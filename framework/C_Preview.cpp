@@ -92,6 +92,8 @@ bool ImprimeComDialogo(const TReportDocument& documento, TPrintDialog& dialogo) 
   dialogo.SetFromPage(1);
   dialogo.SetToPage(total);
   dialogo.SetPrintRange(prAllPages);
+  dialogo.SetOptions(dialogo.Options() + poPrintToFile);  // a clerk without a printer keeps the PDF
+  dialogo.SetFileName({});
   if (!dialogo.Execute()) return false;
   TReportDocument impresso;
   impresso.Title = documento.Title;
@@ -101,7 +103,7 @@ bool ImprimeComDialogo(const TReportDocument& documento, TPrintDialog& dialogo) 
     ate = std::clamp(dialogo.ToPage(), de, total);
   }
   for (int pagina = de; pagina <= ate; ++pagina) impresso.Pages.push_back(documento.Pages[pagina - 1]);
-  PrintDocument(impresso, dialogo.Copies());
+  PrintDocument(impresso, dialogo.Copies(), dialogo.PrinterName(), dialogo.FileName());
   return true;
 }
 

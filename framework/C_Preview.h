@@ -62,8 +62,9 @@ public:
   void B_SairClick(TObject* Sender);
 };
 
-// The print dialog over a rendered document: it chooses the printer, the pages and the
-// copies, and the chosen pages go to that printer. False when the clerk cancels.
+// The print dialog over a rendered document: it chooses the printer or a PDF file, the pages
+// and the copies, and the chosen pages go to that printer or are written to that file. False
+// when the clerk cancels.
 bool ImprimeComDialogo(const TReportDocument& documento, TPrintDialog& dialogo);
 
 // The report layer's previewer of the module: each document opens in a TF_Preview, modally.

@@ -9,7 +9,6 @@
 #include "platform/ui/form.h"
 #include "platform/ui/timer.h"
 
-#include <QAbstractPrintDialog>
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
@@ -22,8 +21,6 @@
 #include <QStandardPaths>
 #include <QWindow>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -157,37 +154,6 @@ bool ExecuteFileDialog(TOpenDialog& dialog, bool save) {
   return true;
 }
 
-bool ExecutePrintDialog(TPrintDialog& dialog) {
-  QPrinter printer;
-  QPrintDialog box(&printer, ActiveWindow());
-  box.setWindowTitle(dialog.Title().empty() ? QStringLiteral("Imprimir") : Q(dialog.Title()));
-  box.setMinMax(dialog.MinPage(), dialog.MaxPage());
-  printer.setFromTo(dialog.FromPage(), dialog.ToPage());
-  printer.setCopyCount(dialog.Copies());
-  QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintShowPageSize;
-  if (dialog.Options().Contains(poPageNums)) options |= QAbstractPrintDialog::PrintPageRange;
-  if (dialog.Options().Contains(poSelection)) options |= QAbstractPrintDialog::PrintSelection;
-  if (dialog.Options().Contains(poPrintToFile)) options |= QAbstractPrintDialog::PrintToFile;
-  box.setOptions(options);
-  if (box.exec() != QDialog::Accepted) return false;
-  dialog.SetCopies(printer.copyCount());
-  switch (printer.printRange()) {
-    case QPrinter::PageRange:
-      dialog.SetPrintRange(prPageNums);
-      dialog.SetFromPage(printer.fromPage());
-      dialog.SetToPage(printer.toPage());
-      break;
-    case QPrinter::Selection:
-      dialog.SetPrintRange(prSelection);
-      break;
-    default:
-      dialog.SetPrintRange(prAllPages);
-      break;
-  }
-  TQtReportPrinter::ChoosePrinter(S(printer.printerName()));
-  return true;
-}
-
 }  // namespace
 
 class TQtDriver::TDroppedView : public QObject {
@@ -261,6 +227,11 @@ TQtDriver::TQtDriver(TQtDriverOptions options) : options_(std::move(options)), r
   };
   static TQtReportPrinter printer;
   static TQtPrinterSetupDialog setup;
+  // Alone, the set-up dialog is drawn and confirmed, as message boxes take their default.
+  if (options_.AnswerAlone)
+    setup.AnswerAlone([this](QWidget& box) { Screenshot(box, "impressora"); });
+  else
+    setup.AnswerAlone(nullptr);
   previousPrinter_ = SetReportPrinter(&printer);
   previousSetup_ = SetPrinterSetupDialog(&setup);
   Screen->OnCursorChange = [this](TCursor cursor) {

@@ -3,11 +3,14 @@
 #include "platform/report/document_render.h"
 #include "platform/report/report_error.h"
 
+#include <QAbstractPrintDialog>
 #include <QApplication>
+#include <QComboBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTimer>
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -49,6 +52,31 @@ private:
   std::string path_;
 };
 
+QWidget* DialogParent() {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  return QApplication::activeWindow();
+}
+
+// Qt's own destination for a file among the printers, under the system's name. Qt adds it
+// when the dialog is shown, so the name is given once the dialog is up.
+void NomeiaArquivoPdf(QPrintDialog& box) {
+  const QString qt = QPrintDialog::tr("Print to File (PDF)");
+  for (QComboBox* printers : box.findChildren<QComboBox*>(QStringLiteral("printers")))
+    for (int i = 0; i < printers->count(); ++i)
+      if (printers->itemText(i) == qt) printers->setItemText(i, QString::fromUtf8(kDestinoArquivoPdf));
+}
+
+void OfereceArquivoPdf(QPrintDialog& box) {
+  box.setOption(QAbstractPrintDialog::PrintToFile, true);
+  QTimer::singleShot(0, &box, [&box] { NomeiaArquivoPdf(box); });
+}
+
+// The PDF file the dialog's choice names; empty when a printer was chosen.
+std::string ArquivoEscolhido(const QPrinter& printer) {
+  if (printer.outputFormat() != QPrinter::PdfFormat) return {};
+  return printer.outputFileName().toStdString();
+}
+
 }  // namespace
 
 QImage PageImage(const TReportDocument& document, int pageIndex, double dpi) {
@@ -85,17 +113,58 @@ void TQtReportPrinter::Print(const TPrintJob& job) {
 bool TQtPrinterSetupDialog::Execute(TPrinterSetupChoice& choice) {
   QPrinter printer;
   if (!choice.PrinterName.empty()) printer.setPrinterName(QString::fromStdString(choice.PrinterName));
+  if (!choice.FileName.empty()) printer.setOutputFileName(QString::fromStdString(choice.FileName));
   printer.setCopyCount(choice.Copies);
   // On the heap and watched: the window it is shown over may be deleted while it runs (the
   // off-screen desk closes its windows by itself), and takes the dialog with it.
-  QPointer<QPrintDialog> box = new QPrintDialog(&printer, QApplication::activeWindow());
+  QPointer<QPrintDialog> box = new QPrintDialog(&printer, DialogParent());
   box->setWindowTitle(QStringLiteral("Configurar impressão"));
+  OfereceArquivoPdf(*box);
+  if (answerAlone_) {
+    box->show();
+    NomeiaArquivoPdf(*box);
+    answerAlone_(*box);
+    delete box.data();
+    return true;
+  }
   const int resultado = box->exec();
   if (!box) return false;
   delete box.data();
   if (resultado != QDialog::Accepted) return false;
-  choice.PrinterName = printer.printerName().toStdString();
+  choice.FileName = ArquivoEscolhido(printer);
+  choice.PrinterName = choice.FileName.empty() ? printer.printerName().toStdString() : std::string();
   choice.Copies = printer.copyCount();
+  return true;
+}
+
+bool ExecutePrintDialog(TPrintDialog& dialog) {
+  QPrinter printer;
+  if (!dialog.PrinterName().empty()) printer.setPrinterName(QString::fromStdString(dialog.PrinterName()));
+  if (!dialog.FileName().empty()) printer.setOutputFileName(QString::fromStdString(dialog.FileName()));
+  QPrintDialog box(&printer, DialogParent());
+  box.setWindowTitle(dialog.Title().empty() ? QStringLiteral("Imprimir") : QString::fromStdString(dialog.Title()));
+  box.setMinMax(dialog.MinPage(), dialog.MaxPage());
+  printer.setFromTo(dialog.FromPage(), dialog.ToPage());
+  printer.setCopyCount(dialog.Copies());
+  QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintShowPageSize;
+  if (dialog.Options().Contains(poPageNums)) options |= QAbstractPrintDialog::PrintPageRange;
+  if (dialog.Options().Contains(poSelection)) options |= QAbstractPrintDialog::PrintSelection;
+  box.setOptions(options);
+  if (dialog.Options().Contains(poPrintToFile)) OfereceArquivoPdf(box);
+  if (box.exec() != QDialog::Accepted) return false;
+  dialog.SetCopies(printer.copyCount());
+  switch (printer.printRange()) {
+    case QPrinter::PageRange:
+      dialog.SetPrintRange(prPageNums);
+      dialog.SetFromPage(printer.fromPage());
+      dialog.SetToPage(printer.toPage());
+      break;
+    case QPrinter::Selection: dialog.SetPrintRange(prSelection); break;
+    default: dialog.SetPrintRange(prAllPages); break;
+  }
+  dialog.SetFileName(dialog.Options().Contains(poPrintToFile) ? ArquivoEscolhido(printer) : std::string());
+  dialog.SetPrinterName(dialog.FileName().empty() ? printer.printerName().toStdString() : std::string());
+  if (dialog.FileName().empty()) TQtReportPrinter::ChoosePrinter(dialog.PrinterName());
   return true;
 }
 

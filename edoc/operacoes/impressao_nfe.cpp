@@ -99,11 +99,11 @@ void TF_eDoc::declaraRelatorioConferencia() {
   nota.NewPage = true;
   nota.HeaderBand().Height = 1;
   nota.HeaderBand().BeforePrint = [this] { Reabre(Q_DanfeConferenciaFatura, Q_DanfeConferencia); };
-  auto* faturas = Relatorio.DetailBand().Add<TppSubReport>("ppSubReportFatura", 0, 80, 190, 1);
+  auto* faturas = Relatorio.DetailBand().Add<TppSubReport>("ppSubReportFatura", 0, 104, 190, 1);
   faturas->DataPipeline = &Q_DanfeConferenciaFatura;
   ColunasSubRelatorio(*faturas, "Faturas", {{"Número", "NDUP", 0, 40, ""}, {"Vencimento", "DVENC", 45, 30, "dd/mm/yyyy"},
                                             {"Valor", "VDUP", 80, 30, "#,##0.00"}});
-  auto* itens = Relatorio.DetailBand().Add<TppSubReport>("ppSubReportItens", 0, 82, 190, 1);
+  auto* itens = Relatorio.DetailBand().Add<TppSubReport>("ppSubReportItens", 0, 106, 190, 1);
   itens->DataPipeline = &Q_DanfeConferenciaItem;
   ColunasSubRelatorio(*itens, "Dados dos Produtos / Serviços",
                       {{"Código", "CODIGO_PRODUTO", 0, 18, ""}, {"Descrição", "DESCRICAO", 19, 62, ""},
@@ -111,7 +111,7 @@ void TF_eDoc::declaraRelatorioConferencia() {
                        {"Quantidade", "QUANTIDADE", 121, 20, "#,##0.####"},
                        {"Valor Unit.", "VALOR_UNITARIO", 142, 22, "#,##0.00##"},
                        {"Valor Total", "TOTAL_ITEM", 165, 25, "#,##0.00"}});
-  Relatorio.DetailBand().Height = 84;
+  Relatorio.DetailBand().Height = 108;
   Relatorio.DetailBand().BeforePrint = [this] { Reabre(Q_DanfeConferenciaItem, Q_DanfeConferencia); };
 }
 

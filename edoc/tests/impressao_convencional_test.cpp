@@ -132,6 +132,81 @@ TEST_F(ImpressaoConvencionalTest, TheLayoutPrintsTheNotesHeaderItemsAndTotalInWo
     EXPECT_NE(texto.find(parte), std::string::npos) << parte << "\n" << texto;
 }
 
+// What the note's layout reads besides the note: the sales order, its load with the vehicle's
+// brand, the carrier and the driver, the export order of the order's container, the VAT by
+// rate (VAT included in the totals), the payment term and its longest instalment; the items'
+// VAT bases by rate.
+TEST_F(ImpressaoConvencionalTest, TheLayoutReadsTheOrderLoadCarrierExportVatAndPaymentTerm) {
+  Carga(878904, {86668});
+  Executa("INSERT INTO NORVA_VEN.CONDICAO_PAGAMENTO (CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (878920, '30/60')");
+  Executa("INSERT INTO NORVA_VEN.PARCELA_CONDICAO (CODIGO_CONDICAO_PAGAMENTO, NUMERO, QUANTIDADE_DIAS)\n"
+          "VALUES (878920, 1, 30), (878920, 2, 60)");
+  Executa("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_CONDICAO_PAGAMENTO, CODIGO_EMPRESA)\n"
+          "VALUES (878920, 55120, 878920, 2)");
+  Executa("UPDATE NORVA_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO = 878920 WHERE ID_NOTA_FISCAL = 86668");
+  Executa("INSERT INTO NORVA_FIS.MARCA_BEM (ID_MARCA_BEM, DESCRICAO) VALUES (878921, 'VOLVO')");
+  Executa("INSERT INTO NORVA_FIS.BEM (ID_BEM, ID_MARCA_BEM) VALUES (878921, 878921)");
+  Executa("INSERT INTO NORVA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, ID_BEM, NUMERO_PLACA) VALUES (878921, 878921, 'QTR4B17')");
+  Executa("UPDATE NORVA_VEN.ROMANEIO SET PLACA = 'QTR4B17', UF_PLACA = 'GO', CODIGO_VEICULO = 878921,\n"
+          "  CODIGO_MOTORISTA = 87701, SEQUENCIAL_TRANSPORTADORA = 2001 WHERE SEQUENCIAL_ROMANEIO = 878904");
+  Executa("INSERT INTO NORVA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, CODIGO_EMPRESA, DESCRICAO, TIPO, NAVIO, INCOTERMS)\n"
+          "VALUES (878922, 2, 'EXPORTAÇÃO HONG KONG', 'FE', 'MSC ARIANE', 'FOB')");
+  Executa("INSERT INTO NORVA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO, NUMERO_CONTAINER, ID_ORDEM_VENDA)\n"
+          "VALUES (878922, 878920, 'MSKU1234565', 878922)");
+  Executa("INSERT INTO NORVA_VEN.INVOICE (ID_INVOICE, NUMERO_INVOICE, ID_ORDEM_VENDA) VALUES (878922, 'EXP-118', 878922)");
+  Executa("UPDATE NORVA_NFE.ITEM_NOTA SET ALIQUOTA_IVA = 10 WHERE ID_NOTA_FISCAL = 86668");
+  Executa("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, NUMERO_ITEM, DESCRICAO, UNIDADE_MEDIDA,\n"
+          "  QUANTIDADE, QUANTIDADE_VOLUMES, VALOR_UNITARIO, TOTAL_ITEM, ALIQUOTA_IVA)\n"
+          "VALUES (878923, 86668, 2, 'SAL GROSSO', 'KG', 10, 1, 21, 210, 5),\n"
+          "       (878924, 86668, 3, 'EMBALAGEM', 'UN', 3, 0, 10, 30, NULL)");
+  ui.OnForm("F_eDoc").Click("b_SelecionarTodos").Click("btnImprimeConvencional").Close();
+  ui.OnForm("F_eDocValidaNumeroNota").Type("Edit1", "4602").Click("SpeedButton2");
+  form->gerenciarRomaneio();
+  ui.Verify();
+  ASSERT_EQ(captura.PrintJobs.size(), 1u);
+  TQuery& nota = form->Q_NotaFiscal;
+  ASSERT_FALSE(nota.IsEmpty());
+  const std::pair<const char*, const char*> campos[] = {
+      {"NUMERO_PEDIDO", "55120"},
+      {"SEQUENCIAL_ROMANEIO", "878904"},
+      {"PLACA_VEICULO", "QTR4B17"},
+      {"UF_PLACA_VEICULO", "GO"},
+      {"MARCA_VEICULO", "VOLVO"},
+      {"NOME_TRANSPORTADORA", "TRANSPORTADORA RIO VERDE LTDA"},
+      {"NOME_MOTORISTA", "JOSÉ CARLOS PEREIRA DA SILVA"},
+      {"NAVIO", "MSC ARIANE"},
+      {"INCOTERMS", "FOB"},
+      {"NUMERO_CONTAINER", "MSKU1234565"},
+      {"NUMERO_INVOICE", "EXP-118"},
+      {"ID_BOLETIM_OCORRENCIA_DEV", ""},
+      {"BASE_IVA_0", "30.00"},
+      {"VALOR_IVA_0", "0.00"},
+      {"BASE_IVA_5", "210.00"},
+      {"VALOR_IVA_5", "10.00"},
+      {"BASE_IVA_10", "1840.00"},
+      {"VALOR_IVA_10", "167.27"},
+      {"VALOR_TOTAL_IVA", "177.27"},
+      {"CONDICAO_VENDA", "CREDITO"},
+      {"PRAZO_MAXIMO", "60"},
+  };
+  for (const auto& [campo, valor] : campos) EXPECT_EQ(Texto(nota, campo), valor) << campo;
+  EXPECT_FALSE(Vazio(nota, "CNPJ_TRANSPORTADORA"));
+  std::string itens;
+  TQuery& item = form->Q_ItemNota;
+  for (item.First(); !item.Eof(); item.Next())
+    itens += Texto(item, "NUMERO_ITEM") + ":" + Texto(item, "BASE_IVA_0") + "/" + Texto(item, "BASE_IVA_5") + "/" +
+             Texto(item, "BASE_IVA_10") + " ";
+  EXPECT_EQ(itens, "1:0.00/0.00/1840.00 2:0.00/210.00/0.00 3:30.00/0.00/0.00 ");
+
+  // Without an order nor a payment condition the note is paid cash.
+  Executa("UPDATE NORVA_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO = NULL WHERE ID_NOTA_FISCAL = 86668");
+  form->removeFontesDadosNota();
+  form->prepararDadosLayoutNota(86668);
+  EXPECT_EQ(Texto(nota, "CONDICAO_VENDA") + " " + Texto(nota, "PRAZO_MAXIMO") + " " + Texto(nota, "NUMERO_PEDIDO") +
+                Texto(nota, "NAVIO") + " " + Texto(nota, "PLACA_VEICULO"),
+            "CONTADO 0  QTR4B17");
+}
+
 // Fifty typed notes of a load print, each through the layout; fifty-one are refused before the
 // confirmation opens.
 TEST_F(ImpressaoConvencionalTest, FiftyNotesPrintAndFiftyOneAreRefusedBeforeTheConfirmation) {

@@ -180,6 +180,10 @@ TEST_F(PreviewNFeTest, AuthorisedNotesAreMergedAndOpenedTheTypedOneIsShownForChe
   Executa("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO) VALUES (878950)");
   NotaCompleta(878951, "A", "31261203487152000159550010000089511000089514", 878950);
   NotaCompleta(878952, "D", "", 878950);
+  Executa("INSERT INTO NORVA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC)\n"
+          "VALUES (878959, 'TRANSPORTADORA RIO VERDE LTDA', '05832016000184')");
+  Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET SEQUENCIAL_TRANSPORTADORA = 878959, PLACA = 'QTA4B21', UF_PLACA = 'GO',\n"
+          "  PESO_LIQUIDO = 1234.5 WHERE ID_NOTA_FISCAL = 878952");
   NotaCompleta(878953, "A", "31261203487152000159550010000089531000089530", 878950);
   InsereClausulaIn(14, N(878950));
   std::string log;
@@ -205,8 +209,11 @@ TEST_F(PreviewNFeTest, AuthorisedNotesAreMergedAndOpenedTheTypedOneIsShownForChe
   ASSERT_EQ(captura.Previews[0].PageCount(), 1);
   const std::string texto = PageText(captura.Previews[0].Pages[0]);
   for (const char* trecho : {"Documento", "para", "Conferência", "8952", "CASA DE CARNES BOI GORDO LTDA",
-                             "PICANHA BOVINA RESFRIADA", "CX", "8952-1", "17/01/2027", "2.450,75"})
+                             "PICANHA BOVINA RESFRIADA", "CX", "8952-1", "17/01/2027", "2.450,75",
+                             "Transportador\nTRANSPORTADORA RIO VERDE LTDA\nCNPJ / CPF\n05.832.016/0001-84\n",
+                             "Placa do Veículo\nQTA4B21 - GO\nPeso Líquido\n1.234,500\n"})
     EXPECT_NE(texto.find(trecho), std::string::npos) << trecho << "\n" << texto;
+  EXPECT_EQ(captura.Previews[0].Title, "Documento para Conferência");
   EXPECT_EQ(texto.find("8951"), std::string::npos) << "the server's notes are not checked";
   EXPECT_TRUE(form->btnEnvia->Enabled());
 }
@@ -223,6 +230,7 @@ TEST_F(PreviewNFeTest, ACancelledNoteIsStampedOrRefusedByTheStampParameter) {
   const std::string texto = PageText(captura.Previews[0].Pages[0]);
   EXPECT_NE(texto.find("Cancelado"), std::string::npos) << texto;
   EXPECT_EQ(texto.find("Conferência"), std::string::npos) << texto;
+  EXPECT_EQ(captura.Previews[0].Title, "Documento para Conferência") << "the document's name, stamped or not";
 
   Executa("UPDATE NORVA_VEN.PARAMETROS SET NFE_TARJA_CANCELADA = 0 WHERE CODIGO_EMPRESA = 1");
   ComponentPtr<TF_eDoc> outro = MakeComponent<TF_eDoc>(nullptr);

@@ -170,6 +170,30 @@ TEST_F(LayoutNotaFiscalTest, TheTemplatesGetTheManagersQueriesAndTheVoucher) {
             "15230-1, 15230-3|seiscientos DÓLAR AMERICANO con 00/100|US$");
 }
 
+// An incoming note's layout reads the return bulletin of the goods-receipt note behind it and
+// the bulletin's order, with the order's payment term; the outgoing columns stay empty.
+TEST_F(LayoutNotaFiscalTest, AnIncomingNoteGivesItsReturnBulletinAndItsOrder) {
+  server.exec(
+      "UPDATE norva_nfe.nota_fiscal SET categoria = 1502 WHERE id_nota_fiscal = 90551;"
+      "UPDATE norva_nfe.item_nota SET aliquota_iva = 10 WHERE id_nota_fiscal = 90551;"
+      "INSERT INTO norva_ven.condicao_pagamento (codigo_condicao_pagamento, descricao) VALUES (86310, '28 DIAS');"
+      "INSERT INTO norva_ven.parcela_condicao (codigo_condicao_pagamento, numero, quantidade_dias) VALUES (86310, 1, 28);"
+      "INSERT INTO norva_ven.pedido (sequencial_pedido, numero_pedido, codigo_condicao_pagamento) VALUES (86310, 7731, 86310);"
+      "INSERT INTO norva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada, sequencial_pedido)"
+      " VALUES (86310, 88001, 86310)");
+  VaiPara(86301);
+  Editor().AtualizaQuerysReport();
+  TQuery& nota = Editor().Q_NotaFiscal;
+  nota.ParamByName("id_nota_fiscal").SetAsFloat(90551);
+  nota.Open();
+  ASSERT_FALSE(nota.IsEmpty());
+  EXPECT_EQ(Texto(nota, "ID_BOLETIM_OCORRENCIA_DEV") + " " + Texto(nota, "NUMERO_PEDIDO") + " " +
+                Texto(nota, "CONDICAO_VENDA") + " " + Texto(nota, "PRAZO_MAXIMO") + " " + Texto(nota, "BASE_IVA_10") +
+                " " + Texto(nota, "DESCRICAO_CATEGORIA"),
+            "86310 7731 CREDITO 28 2350.00 COMPRA DE INSUMOS E EMBALAGENS");
+  EXPECT_TRUE(Vazio(nota, "NOME_TRANSPORTADORA") && Vazio(nota, "SEQUENCIAL_ROMANEIO") && Vazio(nota, "NAVIO"));
+}
+
 TEST_F(LayoutNotaFiscalTest, SpanishWordsOfAmounts) {
   const std::pair<const char*, const char*> casos[] = {
       {"0", "cero REAL con 00/100"},

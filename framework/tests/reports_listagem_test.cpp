@@ -9,6 +9,7 @@
 
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
+#include "platform/os/tests/temp_folder.h"
 #include "platform/report/document_render.h"
 #include "platform/report/testing/report_capture.h"
 #include "platform/ui/db_grid.h"
@@ -101,6 +102,22 @@ TEST_F(Listagem, PreviewShowsThePagesAndPrintsTheChosenCopies) {
   EXPECT_EQ(capture.PrintJobs[0].Copies, 2);
   EXPECT_EQ(capture.PrintJobs[0].Title, "Listagem Materiais");
   EXPECT_TRUE(Has(TextoDoPdf(capture.PrintJobs[0].Pdf), "PORCA D'AGUA"));
+}
+
+// The print dialog offers a PDF file beside the printers: the pages chosen are written there
+// (an older file of that name replaced) and no printer is asked.
+TEST_F(Listagem, PreviewPrintsToThePdfFileChosenInThePrintDialog) {
+  TTestFolder pasta;
+  const std::string arquivo = (pasta / "listagem.pdf").string();
+  WriteFile(arquivo, "antigo");
+  ComponentPtr<TF_Listagem5> listagem = MakeComponent<TF_Listagem5>(lista.get());
+  ui.OnForm("F_Preview").Click("B_Imprime").Click("B_Sair");
+  ui.ExpectDialog().Choose(arquivo);
+  listagem->Visualiza(*grade, "Listagem Materiais");
+  EXPECT_TRUE(capture.PrintJobs.empty());
+  const std::string texto = TextoDoPdf(ReadFile(arquivo));
+  EXPECT_TRUE(Has(texto, "Listagem Materiais")) << texto;
+  EXPECT_TRUE(Has(texto, "PORCA D'AGUA")) << texto;
 }
 
 TEST_F(Listagem, ReportBaseLoadsTheCompanysLogoOnceAndIgnoresAMissingOne) {

@@ -250,6 +250,34 @@ TEST(HostProgram, TheGoodsReceiptListOpensOverTheDemoNotes) {
   std::filesystem::remove_all(pasta);
 }
 
+// The Palvorin and Morvanta layouts from the goods-receipt list on demo note 88301, off
+// screen: the printer set-up dialog is drawn and confirmed, and the preview shows the page.
+TEST(HostProgram, TheCustomerLayoutsShowTheirSetUpAndPreviewOffScreen) {
+  recv::testing::TestDatabase server;
+  ASSERT_EQ(std::system(("bash '" RECV_SOURCE_DIR "/server/server' demo '" + server.conninfo() + "'").c_str()), 0);
+  for (const char* layout : {"ex_ImpressaoNotaEntradaPalvorin", "ex_imprime_nota_entrada_morvanta"}) {
+    SCOPED_TRACE(layout);
+    server.exec("UPDATE norva_mat.nota_entrada SET uso_interno = NULL WHERE sequencial_nota_entrada = 88301");
+    const std::filesystem::path pasta = std::filesystem::temp_directory_path() / ("host_layout_" + server.name());
+    std::filesystem::remove_all(pasta);
+    const Execucao execucao =
+        Executa("--offscreen --screenshot '" + pasta.string() + "' --module recvdesk2_sonda --module-dir '" RECV_MODULES_DIR
+                "/recvdesk2' --screen RecvSonda_ImpressaoNota --db '" + server.conninfo() + "'",
+                std::string("env TZ=America/Sao_Paulo RECV_SONDA_NOTA=88301 RECV_SONDA_IMPRESSAO=") + layout);
+    EXPECT_EQ(execucao.codigo, 0) << execucao.saida;
+    for (const char* arquivo : {"02-impressora.png", "03-F_Preview.png"}) {
+      const QImage imagem(QString::fromStdString((pasta / arquivo).string()));
+      ASSERT_FALSE(imagem.isNull()) << arquivo << "\n" << execucao.saida;
+      QSet<QRgb> cores;
+      for (int y = 0; y < imagem.height(); y += 3)
+        for (int x = 0; x < imagem.width(); x += 3) cores.insert(imagem.pixel(x, y));
+      EXPECT_GT(cores.size(), 4) << arquivo << " parece vazia";
+    }
+    EXPECT_EQ(server.scalar("SELECT uso_interno FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 88301"), "I");
+    std::filesystem::remove_all(pasta);
+  }
+}
+
 // Without a login session's runtime folder Qt has nothing to warn about.
 TEST(HostProgram, StartsQuietlyWithoutARuntimeFolder) {
   recv::testing::TestDatabase server;

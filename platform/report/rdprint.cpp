@@ -24,13 +24,14 @@ void TRDprint::Novapagina() {
 }
 
 bool TRDprint::Setup() {
-  TPrinterSetupChoice choice{printerName_, copies_, OpcoesPreview.Preview};
+  TPrinterSetupChoice choice{printerName_, copies_, OpcoesPreview.Preview, fileName_};
   if (!ExecutePrinterSetup(choice)) {
     job_.reset();
     return false;
   }
   printerName_ = choice.PrinterName;
   copies_ = choice.Copies;
+  fileName_ = choice.FileName;
   OpcoesPreview.Preview = choice.Preview;
   return true;
 }
@@ -43,7 +44,9 @@ void TRDprint::Fechar() {
   if (grid.Pages.empty()) return;
   NotifyCharGridClosed(grid);
   const TReportDocument document = LayoutCharGrid(grid);
-  if (OpcoesPreview.Preview)
+  if (!fileName_.empty())
+    PrintDocument(document, 1, {}, fileName_);
+  else if (OpcoesPreview.Preview)
     PreviewDocument(document);
   else
     PrintDocument(document, copies_, printerName_);

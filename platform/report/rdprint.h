@@ -44,11 +44,13 @@ public:
   void ImpF(int linha, int coluna, std::string_view texto, TFonte fonte);
   // Ends the current page.
   void Novapagina();
-  // The printer set-up dialog (printer, copies, preview). Cancelled, it discards the open
-  // job, so the next Fechar prints nothing; confirmed, its choice holds for this component.
+  // The printer set-up dialog (printer or PDF file, copies, preview). Cancelled, it discards
+  // the open job, so the next Fechar prints nothing; confirmed, its choice holds for this
+  // component.
   bool Setup();
-  // Ends the job: its pages go to the preview when OpcoesPreview.Preview, else to the
-  // printer. Blank pages at the end are not sent, nor a job with nothing printed.
+  // Ends the job: its pages go to the PDF file chosen in the set-up dialog, else to the
+  // preview when OpcoesPreview.Preview, else to the printer. Blank pages at the end are not
+  // sent, nor a job with nothing printed.
   void Fechar();
 
   bool JobOpen() const { return job_.has_value(); }
@@ -56,5 +58,6 @@ public:
 private:
   std::optional<TCharGridDocument> job_;
   std::string printerName_;
+  std::string fileName_;
   int copies_ = 1;
 };

@@ -1,5 +1,7 @@
 #include "platform/report/report_devices.h"
 
+#include "platform/os/errors.h"
+#include "platform/os/replacing_file.h"
 #include "platform/report/document_render.h"
 #include "platform/report/report_error.h"
 
@@ -38,19 +40,29 @@ void PreviewDocument(const TReportDocument& document) {
   installedPreviewer->Preview(document);
 }
 
-void PrintDocument(const TReportDocument& document, int copies, const std::string& printerName) {
-  if (!installedPrinter) throw EReportError("Nenhuma impressora disponível");
+void PrintDocument(const TReportDocument& document, int copies, const std::string& printerName,
+                   const std::string& fileName) {
   TPrintJob job;
   job.Title = document.Title;
   job.Pdf = RenderPdf(document);
   job.Copies = copies < 1 ? 1 : copies;
   job.PrinterName = printerName;
-  installedPrinter->Print(job);
+  job.FileName = fileName;
+  PrintJob(job);
 }
 
 void PrintJob(const TPrintJob& job) {
+  if (!job.FileName.empty()) return WritePrintFile(job.FileName, job.Pdf);
   if (!installedPrinter) throw EReportError("Nenhuma impressora disponível");
   installedPrinter->Print(job);
+}
+
+void WritePrintFile(const std::string& fileName, const std::string& pdf) {
+  try {
+    os::GravaArquivoExclusivo(fileName, pdf, true);
+  } catch (const os::EOSError& e) {
+    throw EReportError(e.what());  // it names the file and the reason, in Portuguese
+  }
 }
 
 bool ExecutePrinterSetup(TPrinterSetupChoice& choice) {

@@ -13,6 +13,7 @@ struct TPrintJob {
   std::string Pdf;
   int Copies = 1;
   std::string PrinterName;  // empty = the default printer
+  std::string FileName;     // not empty: the PDF is written to this file instead (one copy)
 };
 
 class TReportPreviewer {
@@ -33,7 +34,11 @@ struct TPrinterSetupChoice {
   std::string PrinterName;
   int Copies = 1;
   bool Preview = false;
+  std::string FileName;  // the PDF file chosen in place of a printer (empty: a printer)
 };
+
+// The destination a print dialog offers beside the installed printers: a PDF file.
+inline constexpr const char* kDestinoArquivoPdf = "Arquivo PDF";
 
 class TPrinterSetupDialog {
 public:
@@ -61,7 +66,12 @@ void NotifyCharGridClosed(const TCharGridDocument& grid);
 
 // EReportError when nothing is installed for the device.
 void PreviewDocument(const TReportDocument& document);
-void PrintDocument(const TReportDocument& document, int copies = 1, const std::string& printerName = {});
-// A job already laid out (a PDF) to the installed printer.
+// With a file name the PDF is written there (the installed printer is not asked).
+void PrintDocument(const TReportDocument& document, int copies = 1, const std::string& printerName = {},
+                   const std::string& fileName = {});
+// A job already laid out (a PDF) to the installed printer, or to its file.
 void PrintJob(const TPrintJob& job);
+// The PDF written to the file a clerk chose: a fresh file renamed over the name (a link
+// there is replaced, never followed). EReportError naming the file when it cannot be written.
+void WritePrintFile(const std::string& fileName, const std::string& pdf);
 bool ExecutePrinterSetup(TPrinterSetupChoice& choice);

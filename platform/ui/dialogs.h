@@ -81,8 +81,16 @@ public:
   void SetPrintRange(TPrintRange range) { printRange_ = range; }
   TPrintDialogOptions Options() const { return options_; }
   void SetOptions(TPrintDialogOptions options) { options_ = options; }
+  // The printer chosen (empty: the default one).
+  const std::string& PrinterName() const { return printerName_; }
+  void SetPrinterName(std::string name) { printerName_ = std::move(name); }
+  // With poPrintToFile the dialog offers a PDF file beside the printers: the file chosen,
+  // empty when a printer was.
+  const std::string& FileName() const { return fileName_; }
+  void SetFileName(std::string fileName) { fileName_ = std::move(fileName); }
 
 private:
+  std::string printerName_, fileName_;
   int copies_ = 1, fromPage_ = 0, toPage_ = 0, minPage_ = 0, maxPage_ = 0;
   TPrintRange printRange_ = prAllPages;
   TPrintDialogOptions options_;

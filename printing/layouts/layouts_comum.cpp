@@ -187,7 +187,7 @@ void RecusaAcimaDoLimite(int Linhas, int Limite) {
 
 void EscolheImpressoraEFecha(TRDprint& Impressora) {
   if (Impressora.Tag == 0) {
-    Impressora.Setup();
+    if (!Impressora.Setup()) Abort();
     Impressora.Tag = 1;
   }
   Impressora.Fechar();

@@ -115,6 +115,8 @@ void DefineGeometria(TRDprint& Impressora, const TGeometriaPagina& Geometria);
 void RecusaAcimaDoLimite(int Linhas, int Limite);
 
 // The printer set-up dialog once per printer object (Tag 0 → shown, Tag := 1), then Fechar.
+// A cancelled dialog drops the job: the silent abort, so the layout marks nothing printed
+// and the next print asks again.
 void EscolheImpressoraEFecha(TRDprint& Impressora);
 
 // Marks the note printed: USO_INTERNO = 'I' in a block that commits by itself (and so also

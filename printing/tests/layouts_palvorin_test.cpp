@@ -59,4 +59,20 @@ TEST_F(Palvorin, ThirteenLinesOfItemsAndObservationsAtMost) {
   ui.Verify();
 }
 
+// A cancelled printer set-up prints nothing, so the note is not marked printed and the next
+// print asks for the printer again.
+TEST_F(Palvorin, ACancelledSetUpLeavesTheNoteUnprintedAndAsksAgain) {
+  server.exec(SqlNotaLayout(88301, 3, 4, 90));
+  capture.OnSetup = [](TPrinterSetupChoice&) { return false; };
+  EXPECT_THROW(ImpressaoNotaEntradaPalvorin(nullptr, &impressora, 88301), EAbort);
+  EXPECT_TRUE(capture.Grids.empty());
+  EXPECT_EQ(UsoInterno(88301), "-");
+  EXPECT_EQ(impressora.Tag, 0);
+  capture.OnSetup = [](TPrinterSetupChoice&) { return true; };
+  ImpressaoNotaEntradaPalvorin(nullptr, &impressora, 88301);
+  EXPECT_EQ(capture.SetupsShown.size(), 2u);
+  EXPECT_EQ(capture.Grids.size(), 1u);
+  EXPECT_EQ(UsoInterno(88301), "I");
+}
+
 }  // namespace

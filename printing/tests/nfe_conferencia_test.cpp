@@ -92,6 +92,19 @@ TEST_F(NFeConferenciaTest, ShowsAPagePerNoteWithItsInstalmentsAndItemsAndOpensTh
   EXPECT_EQ(server.scalar("SELECT count(*) FROM norva.clausula_in WHERE chave = 2"), "0");
 }
 
+// An NF-e row without transport of its own shows its goods-receipt note's, as the note's text
+// file writes it: the note's carrier with its CNPJ and plate (the carrier's), the net weight.
+TEST_F(NFeConferenciaTest, TheCarrierPlateAndNetWeightAreTheNotesAsInItsTextFile) {
+  server.exec("UPDATE norva_mat.nota_entrada SET sequencial_transportadora = 31 WHERE sequencial_nota_entrada = 88001");
+  ui.ExpectMessage("NF-e(s) gerada(s) com sucesso!\rDeseja transmití-la(s)?").Answer(mrNo);
+  const std::vector<std::string> paginas = Gera({88001});
+  ui.Verify();
+  ASSERT_EQ(paginas.size(), 1u);
+  for (const char* trecho : {"Razão Social\nTRANSPORTADORA RIO VERDE LTDA\n", "05.832.016/0001-84", "KDJ4521",
+                             "Peso Líquido\n1.234,500\n", "Peso Bruto\n1.250,000\n"})
+    EXPECT_TRUE(Has(paginas[0], trecho)) << trecho << "\n" << paginas[0];
+}
+
 TEST_F(NFeConferenciaTest, WhatEachEmitterTypeAndAnswerDoes) {
   // No: nothing more.
   ui.ExpectMessage("NF-e(s) gerada(s) com sucesso!\rDeseja transmití-la(s)?").Answer(mrNo);

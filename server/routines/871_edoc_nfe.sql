@@ -131,14 +131,23 @@ SELECT nf.id_nota_fiscal AS id_nota,
        nf.total_produtos, nf.valor_frete, nf.valor_seguro, nf.valor_desconto, nf.valor_imposto_importacao, nf.valor_ipi,
        nf.valor_pis, nf.valor_cofins, nf.despesas_acessorias, nf.valor_total, nf.valor_total_impostos,
        nf.modalidade_frete,
-       norva.so_numero(t.cpf_cnpj) AS cpf_cnpj_trans,
+       -- a company carrier's CNPJ is its CGC, as the NF-e text file writes it
+       norva.so_numero(COALESCE(NULLIF(TRIM(t.cgc), ''), t.cpf_cnpj)) AS cpf_cnpj_trans,
        t.razao_social AS xnome_trans,
        norva.so_numero(t.inscricao_estadual) AS ie_trans,
        t.endereco || CASE WHEN t.numero IS NULL THEN '' ELSE ', ' || t.numero END AS xender_trans,
        t.cidade AS xmun_trans,
        t.uf AS uf_trans,
-       nf.placa, nf.uf_placa, nf.rntc,
-       nf.quantidade_volumes, nf.especie_volumes, nf.marca, nf.peso_liquido, nf.peso_bruto, nf.numero_lacre,
+       -- an NF-e of a goods-receipt note without transport of its own: the note's, as the NF-e
+       -- text file of the note writes it (the carrier's plate before the note's)
+       COALESCE(nf.placa, CASE WHEN ne.id_nota_fiscal IS NOT NULL THEN
+         regexp_replace(upper(COALESCE(t.placa_veiculo, ne.placa_veiculo)), '[- .]', '', 'g') END)::varchar(8) AS placa,
+       COALESCE(nf.uf_placa, CASE WHEN ne.id_nota_fiscal IS NOT NULL THEN
+         COALESCE(t.uf_placa, ne.uf_placa) END)::varchar(2) AS uf_placa,
+       nf.rntc,
+       nf.quantidade_volumes, nf.especie_volumes, nf.marca,
+       COALESCE(nf.peso_liquido, ne.peso_liquido)::numeric(15,3) AS peso_liquido,
+       COALESCE(nf.peso_bruto, ne.peso_bruto)::numeric(15,3) AS peso_bruto, nf.numero_lacre,
        nf.informacoes_complementares,
        nf.valor_icms_inter_uf_destino, nf.valor_combate_pobreza, nf.valor_icms_inter_uf_rem,
        nf.transp_valor_servico_retencao, nf.transp_base_icms_retencao, nf.transp_aliquota_icms_retencao,
@@ -148,7 +157,13 @@ SELECT nf.id_nota_fiscal AS id_nota,
        norva_fro.pkg_equipamento__uf_placa(nullif(carreta.placa, ' ')) AS uf_placa_carreta
   FROM norva_nfe.nota_fiscal nf
   LEFT JOIN norva_fis.empresa e ON e.codigo_empresa = nf.codigo_empresa
-  LEFT JOIN norva_ven.transportadora t ON t.sequencial_transportadora = nf.sequencial_transportadora
+  LEFT JOIN LATERAL (
+    SELECT n.id_nota_fiscal, n.sequencial_transportadora, n.placa_veiculo, n.uf_placa, n.peso_liquido, n.peso_bruto
+      FROM norva_mat.nota_entrada n
+     WHERE n.id_nota_fiscal = nf.id_nota_fiscal AND nf.tipo_documento = 0
+     ORDER BY n.sequencial_nota_entrada LIMIT 1) ne ON true
+  LEFT JOIN norva_ven.transportadora t
+    ON t.sequencial_transportadora = COALESCE(nf.sequencial_transportadora, ne.sequencial_transportadora)
   -- The trailer of the note's loads (the master load's for a transshipped load): the second
   -- trailer's plate or else the first's, in capitals without "-", blanks and "."; a single
   -- blank when the loads have none; NULL without load.

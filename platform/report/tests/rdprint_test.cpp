@@ -3,6 +3,7 @@
 #include "platform/report/report_error.h"
 #include "platform/report/testing/report_capture.h"
 #include "pdf_text.h"
+#include "platform/os/tests/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,48 @@ TEST(RDprint, JobRunsFromAbrirToFechar) {
   EXPECT_EQ(capture.PrintJobs.size(), 3u);
   ASSERT_EQ(capture.SetupsShown.size(), 2u);
   EXPECT_EQ(capture.SetupsShown[1].Copies, 3);
+}
+
+// A PDF file chosen in the set-up dialog takes the job, preview or not, and stays chosen for
+// the next set-up; a file that cannot be written says so, naming it.
+TEST(RDprint, AFileChosenInTheSetUpTakesTheJobsPdf) {
+  TReportCapture capture;
+  TTestFolder pasta;
+  const std::string arquivo = (pasta / "nota.pdf").string();
+  WriteFile(arquivo, "conteúdo anterior");
+  capture.OnSetup = [&](TPrinterSetupChoice& choice) {
+    choice.FileName = arquivo;
+    return true;
+  };
+  TRDprint printer;
+  printer.OpcoesPreview.Preview = true;
+  printer.Abrir();
+  printer.Imp(2, 5, "FORNECEDOR LTDA");
+  ASSERT_TRUE(printer.Setup());
+  printer.Fechar();
+  EXPECT_TRUE(capture.PrintJobs.empty());
+  EXPECT_TRUE(capture.Previews.empty());
+  const std::string pdf = ReadFile(arquivo);
+  EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+  EXPECT_NE(PdfToText(pdf).find("FORNECEDOR LTDA"), std::string::npos);
+
+  capture.OnSetup = [&](TPrinterSetupChoice& choice) {
+    EXPECT_EQ(choice.FileName, arquivo);
+    choice.FileName = (pasta / "falta" / "nota.pdf").string();
+    return true;
+  };
+  printer.Abrir();
+  printer.Imp(1, 1, "OUTRA");
+  ASSERT_TRUE(printer.Setup());
+  try {
+    printer.Fechar();
+    ADD_FAILURE() << "a file in a missing folder was written";
+  } catch (const EReportError& e) {
+    EXPECT_NE(std::string(e.what()).find("Não foi possível criar o arquivo \"" + (pasta / "falta" / "nota.pdf").string()),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_TRUE(capture.PrintJobs.empty());
 }
 
 }  // namespace

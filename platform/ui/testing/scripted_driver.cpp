@@ -213,9 +213,17 @@ std::string MessageExpectation::Describe() const {
 
 DialogExpectation& DialogExpectation::Choose(std::string fileName) {
   answer_ = [fileName](TCommonDialog& dialog) {
+    if (auto* print = dynamic_cast<TPrintDialog*>(&dialog)) {
+      if (!print->Options().Contains(poPrintToFile)) {
+        ADD_FAILURE() << "A file was chosen in a print dialog that offers none";
+        return false;
+      }
+      print->SetFileName(fileName);
+      return true;
+    }
     auto* file = dynamic_cast<TOpenDialog*>(&dialog);
     if (!file) {
-      ADD_FAILURE() << "A file was chosen in a dialog that is not an open or save dialog";
+      ADD_FAILURE() << "A file was chosen in a dialog that is not an open, save or print dialog";
       return false;
     }
     file->SetFileName(fileName);

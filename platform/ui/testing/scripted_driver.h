@@ -117,7 +117,8 @@ private:
 
 class DialogExpectation {
 public:
-  // An open or save dialog ends with this file chosen.
+  // An open or save dialog ends with this file chosen; a print dialog that offers a file,
+  // with the PDF file chosen in place of a printer.
   DialogExpectation& Choose(std::string fileName);
   // An open dialog with ofAllowMultiSelect ends with these files chosen.
   DialogExpectation& Choose(std::vector<std::string> fileNames);

@@ -18,11 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Names the tree calls that no module registers yet: the command shows the unavailable message.
-const std::map<std::string, std::string> kSemEntrada = {
-    {"TF_eDocContingenciaEPEC", "a lista de EPEC do gerenciador de documentos"},
-};
-
 // The text of a C++ source with its comments and raw strings blanked (a comment or an SQL text
 // may name a form); ordinary string literals stay.
 std::string SemComentarios(const std::string& fonte) {
@@ -110,7 +105,7 @@ TEST(EntradasChamadas, EveryNameTheTreeCallsIsRegisteredByAModulesStart) {
   for (const auto& [nome, arquivo] : nomes) {
     bool registrada = false;
     for (TRegistrada* f : registradas) registrada = registrada || f(nome.c_str());
-    if (!registrada && !kSemEntrada.contains(nome)) faltam.insert(nome + " (" + arquivo + ")");
+    if (!registrada) faltam.insert(nome + " (" + arquivo + ")");
   }
   EXPECT_TRUE(faltam.empty()) << [&] {
     std::string texto = "called but registered by neither module:";

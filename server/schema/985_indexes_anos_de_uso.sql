@@ -9,3 +9,9 @@ CREATE INDEX IF NOT EXISTS material_fornecedor_sequencial
 -- that list a title among their due dates.
 CREATE INDEX IF NOT EXISTS titulo_receber_nota ON norva_fin.titulo_receber (sequencial_nota_entrada);
 CREATE INDEX IF NOT EXISTS vencimentos_nota_titulo ON norva_mat.vencimentos_nota (sequencial_titulo_pagar);
+
+-- A title click on the note lists (date filter off) sorts by a stored column of the note: its
+-- index gives the first page in order without sorting every note of the company.
+CREATE INDEX IF NOT EXISTS nota_entrada_data_emissao ON norva_mat.nota_entrada (data_emissao);
+CREATE INDEX IF NOT EXISTS nota_entrada_valor_total ON norva_mat.nota_entrada (valor_total);
+CREATE INDEX IF NOT EXISTS nota_entrada_serie ON norva_mat.nota_entrada (serie);

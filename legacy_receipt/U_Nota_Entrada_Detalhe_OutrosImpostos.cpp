@@ -7,6 +7,7 @@
 #include "framework/C_DetailGrid2.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
+#include "platform/base/rounding.h"
 #include "platform/ui/application.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
@@ -63,7 +64,6 @@ void TF_Nota_Entrada_Detalhe::AbreOutrasTributacoes() {
 
 namespace {
 
-double Arredonda2(double v) { return std::nearbyint(v * 100) / 100; }
 
 }  // namespace
 
@@ -215,8 +215,8 @@ void TF_Nota_Entrada_Detalhe::Q_Outra_TributacaoBeforePost(TDataSet& d) {
   }
   // 5. Both sides rounded to cents before they are compared.
   if (coluna("BASE_CALCULO_CUMULATIVA") == 0) {
-    const double base = Arredonda2(d.FieldByName("BASE_CALCULO").AsFloat());
-    const double total = Arredonda2(nota.FieldByName("VALOR_TOTAL").AsFloat());
+    const double base = RoundHalfEven(d.FieldByName("BASE_CALCULO").AsFloat(), 2);
+    const double total = RoundHalfEven(nota.FieldByName("VALOR_TOTAL").AsFloat(), 2);
     if (base > total) {
       MessageDlg("ATENÇÃO: a base de cálculo informada (" + FormatFloat("#.00########", base) +
                      ") está maior que o total da nota (" + FormatFloat("#.00########", total) + ")",

@@ -9,6 +9,7 @@
 #include "framework/C_PesquisaGlobal2.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
+#include "platform/base/rounding.h"
 #include "platform/base/text.h"
 #include "platform/db/data_source.h"
 #include "platform/db/database.h"
@@ -330,7 +331,7 @@ void TF_GerarParcelasContasPagar::CopiaRateioParcela(double Origem, double Nova,
   if (custos->IsEmpty()) return;
   double soma = 0;
   for (custos->First(); !custos->Eof(); custos->Next()) soma += custos->FieldByName("VALOR").AsFloat();
-  const double diferenca = std::round((Valor - soma) * 100) / 100;
+  const double diferenca = RoundHalfAwayFromZero(Valor - soma, 2);
   for (custos->First(); !custos->Eof(); custos->Next()) {
     double valor = custos->FieldByName("VALOR").AsFloat();
     if (custos->RecNo() == custos->RecordCount()) valor += diferenca;
@@ -341,7 +342,7 @@ void TF_GerarParcelasContasPagar::CopiaRateioParcela(double Origem, double Nova,
         "        :ORIGEM, :ID_HISTORICO)");
     insere->ParamByName("NOVA").SetAsFloat(Nova);
     insere->ParamByName("CODIGO_OBJETO_CUSTO").SetValue(custos->FieldValues("CODIGO_OBJETO_CUSTO"));
-    insere->ParamByName("VALOR").SetAsFloat(std::round(valor * 100) / 100);
+    insere->ParamByName("VALOR").SetAsFloat(RoundHalfAwayFromZero(valor, 2));
     insere->ParamByName("CODIGO_EMPENHO").SetValue(custos->FieldValues("CODIGO_EMPENHO"));
     insere->ParamByName("ORIGEM").SetValue(custos->FieldValues("ORIGEM"));
     insere->ParamByName("ID_HISTORICO").SetValue(custos->FieldValues("ID_HISTORICO"));

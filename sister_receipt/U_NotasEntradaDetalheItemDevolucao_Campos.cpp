@@ -3,7 +3,6 @@
 // changed field asks for.
 #include "sister_receipt/U_NotasEntradaDetalheItemDevolucao.h"
 
-#include <cfenv>
 #include <cmath>
 
 #include "sister_receipt/U_NotasEntrada.h"
@@ -17,6 +16,7 @@
 #include "core/session_routines.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
+#include "platform/base/rounding.h"
 #include "platform/db/data_source.h"
 #include "platform/db/field_values.h"
 #include "platform/ui/declare.h"
@@ -130,12 +130,7 @@ void F::Valor_Total() {
   const double total = frig && Texto(item, "CODIGO_UNIDADE_MEDIDA") == "KG" && Num(item, "PESO") > 0
                            ? Num(item, "VALOR_UNITARIO") * Num(item, "PESO")
                            : Num(item, "QUANTIDADE") * Num(item, "VALOR_UNITARIO");
-  // Half to even, as the rounding mode the program runs in.
-  const int modo = std::fegetround();
-  std::fesetround(FE_TONEAREST);
-  const double centavos = std::nearbyint(total * 100);
-  std::fesetround(modo);
-  item.FieldByName("VALOR_TOTAL").SetAsFloat(centavos / 100);
+  item.FieldByName("VALOR_TOTAL").SetAsFloat(RoundHalfEven(total, 2));
 }
 
 void F::RecalculaSeMudou(TObject* Sender, bool todos) {

@@ -75,6 +75,13 @@ TEST_F(OutrosImpostosTest, ALineTakesOnlyAllowedTaxesCodesAndBases) {
     q.Cancel();
     Checa(13, 1000.01, nullptr, nullptr);  // a cumulative base may pass the note's total
     q.Cancel();
+    // Both sides to two places, ties to even on the decimal as written: 1000,015 is 1000,02.
+    nota.FieldByName("VALOR_TOTAL").SetAsFloat(1000.01);
+    Checa(12, 1000.015, nullptr, "ATENÇÃO: a base de cálculo informada (1000,02) está maior que o total da nota (1000,01)");
+    q.Cancel();
+    Checa(12, 1000.005, nullptr, nullptr);  // 1000,00
+    q.Cancel();
+    nota.FieldByName("VALOR_TOTAL").SetAsFloat(1000);
     // A type that goes to the DIRF asks for its retention code.
     auto& dialogo = dynamic_cast<TF_Nota_Entrada_Detalhe_Outra_Tributacao&>(*detalhe->F_Nota_Entrada_Detalhe_Outra_Tributacao);
     dialogo.MainTable = &q;

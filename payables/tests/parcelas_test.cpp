@@ -146,4 +146,22 @@ TEST_F(ParcelasTest, AFailedInstalmentLeavesTheOnesMadeBefore) {
   EXPECT_EQ(F_GerarParcelasContasPagar->v_new_sequencial, 0);
 }
 
+// The cost rows' difference to the instalment goes to the last row to cents, halves away from
+// zero on the decimal as written: a difference of 1,015 is 1,02, one of 2,345 is 2,35.
+TEST_F(ParcelasTest, TheLastCostRowTakesTheDifferenceToCentsHalvesAwayFromZero) {
+  const std::pair<double, const char*> casos[] = {{1.015, "1.02"}, {2.345, "2.35"}};
+  server.exec("UPDATE norva_fin.custo_titulo_pagar SET valor = 0 WHERE sequencial_titulo_pagar = 1");
+  Titulo(200, "NF100-2", 10, nullptr, 1000, 1, "", 1, "M");
+  Titulo(201, "NF100-3", 10, nullptr, 1000, 1, "", 1, "M");
+  double nova = 200;
+  for (const auto& [valor, ultima] : casos) {
+    F_GerarParcelasContasPagar->CopiaRateioParcela(1, nova, valor);
+    EXPECT_EQ(server.scalar("SELECT valor FROM norva_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = " +
+                            std::to_string(static_cast<int>(nova)) + " ORDER BY id_custo_titulo_pagar DESC LIMIT 1"),
+              ultima)
+        << valor;
+    ++nova;
+  }
+}
+
 }  // namespace

@@ -43,7 +43,9 @@ TEST_F(DevolucaoDialogoTest, TheTotalByWeightHalvesToEvenAndAChangedWeightKeepsT
   struct Caso {
     double peso, quantidade, unitario, total;
   };
-  const Caso casos[] = {{0.25, 40, 0.50, 0.12}, {0.75, 40, 0.50, 0.38}, {0, 3, 0.50, 1.50}, {40, 40, 18, 720}};
+  // 1,015 and 2,345 are ties on the decimal as written (their doubles lie a hair below).
+  const Caso casos[] = {{0.25, 40, 0.50, 0.12}, {0.75, 40, 0.50, 0.38}, {2.03, 40, 0.50, 1.02},
+                        {4.69, 40, 0.50, 2.34}, {0, 3, 0.50, 1.50},    {40, 40, 18, 720}};
   NoDialogo([&](TF_NotasEntradaDetalheItemDevolucao& d, TDataSet& item) {
     for (const Caso& c : casos) {
       SCOPED_TRACE(c.peso);

@@ -93,7 +93,8 @@ TEST_F(GridForm, CurrentRowFollowsBothWaysAndTitlesClick) {
 }
 
 // Typing into a cell shows the text at once, as an edit box over the cell; Esc drops it,
-// Tab writes it (the rows are cached updates: nothing reaches the table).
+// Tab writes it and goes on to the next cell (the rows are cached updates: nothing reaches
+// the table).
 TEST_F(GridForm, TypedTextShowsInTheCellUntilTabWritesItOrEscDropsIt) {
   Q.Close();
   Q.CachedUpdates = true;
@@ -114,7 +115,9 @@ TEST_F(GridForm, TypedTextShowsInTheCellUntilTabWritesItOrEscDropsIt) {
     QTest::keyClick(table, Qt::Key_Tab);
     EXPECT_FALSE(grid->PendingCell());
     EXPECT_EQ(Q.FieldByName("DESCRICAO").AsString(), "Quebra");
-    EXPECT_EQ(form->ActiveControl()->Name(), "Edit1");
+    // Tab went on to the next cell, the grid kept the focus and its scroll.
+    EXPECT_EQ(form->ActiveControl(), grid);
+    EXPECT_EQ(table->currentIndex(), model->index(0, 2));
     form->SetModalResult(mrOk);
   });
   form->ShowModal();

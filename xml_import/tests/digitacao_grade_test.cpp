@@ -85,4 +85,33 @@ TEST_F(DigitacaoGradeTest, ARefusedCodeStaysInTheCellAndEscDropsIt) {
   Importa();
 }
 
+// Tab goes on to the next cell that takes a value, never to the header's entry date; Esc over
+// a cell not typed into, or in the header, does nothing: the form stays open with its rows
+// (the clerk leaves by "Sair").
+TEST_F(DigitacaoGradeTest, TabStaysInTheGridAndEscNeverClosesTheForm) {
+  ui.OnForm(kForm)
+      .Do([](TForm& f) { Itens(f).First(); })
+      .TypeIntoCell("cxGrid1", "ProdutoPara", "1403")
+      .PressKey(VK_TAB)
+      .Do([](TForm& f) {
+        EXPECT_EQ(f.ActiveControl(), &Grade(f));
+        EXPECT_EQ(Grade(f).SelectedColumn()->FieldName(), "UnidadeMaterial");
+        EXPECT_EQ(Itens(f).RecNo(), 1);
+      })
+      .PressKey(VK_ESCAPE)
+      .Do([](TForm& f) {
+        EXPECT_TRUE(f.Visible());
+        EXPECT_EQ(f.ActiveControl(), &Grade(f));
+        dynamic_cast<TImportacao&>(f).edt_Data->SetFocus();
+      })
+      .PressKey(VK_ESCAPE)
+      .Do([](TForm& f) {
+        EXPECT_TRUE(f.Visible());
+        Itens(f).First();
+        EXPECT_EQ(Itens(f).FieldByName("ProdutoPara").AsString(), "1403");
+      })
+      .Click("B_Sair");
+  Importa();
+}
+
 }  // namespace

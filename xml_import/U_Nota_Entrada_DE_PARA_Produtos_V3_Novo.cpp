@@ -691,7 +691,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormClose(TObject* Sender, TClose
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::HabilitaDesabilitaImpostoEntradaAutomatico() {
-  vImpostoEntradaAutomatico = ImpostoEntradaAutomatico();
+  vImpostoEntradaAutomatico = SegueRegrasImpostoEntrada() && ImpostoEntradaAutomatico();
   if (vImpostoEntradaAutomatico) {
     vDataImpostoEntradaAutomatico = InicioImpostoEntradaAuto();
     // Whole days: the start date counts from its first moment; no entry date is before it.

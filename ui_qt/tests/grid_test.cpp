@@ -92,6 +92,44 @@ TEST_F(GridForm, CurrentRowFollowsBothWaysAndTitlesClick) {
   form->ShowModal();
 }
 
+// A row left by a click shows its cells while the row clicked is edited at once (as the
+// import grid's rows are), and the other rows show theirs while a row is inserted: rows that
+// cannot be read then show as last read, never blank.
+TEST_F(GridForm, RowsLeftOrAroundAnEditedOrInsertedRowKeepTheirCells) {
+  Q.Close();
+  Q.CachedUpdates = true;
+  Q.Open();
+  Q.AfterScroll = [this](TDataSet&) {
+    if (Q.State() == dsBrowse) Q.Edit();
+  };
+  WhenShown("F_Lista", [&](QWidget& window) {
+    auto* table = Widget<QTableView>(window, "DBGrid1");
+    QAbstractItemModel* model = table->model();
+    window.repaint();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(model->index(2, 1)).center());
+    ASSERT_EQ(Q.RecNo(), 3);
+    ASSERT_EQ(Q.State(), dsEdit);
+    for (int row = 0; row < 3; ++row)
+      EXPECT_FALSE(model->data(model->index(row, 1)).toString().isEmpty()) << "row " << row + 1;
+    EXPECT_EQ(model->data(model->index(0, 1)).toString(), "Avaria");
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(model->index(1, 1)).center());
+    ASSERT_EQ(Q.RecNo(), 2);
+    EXPECT_FALSE(model->data(model->index(2, 1)).toString().isEmpty()) << "the row just left";
+    Q.Cancel();
+    Q.AfterScroll = nullptr;
+    Q.First();
+    window.repaint();
+    Q.Insert();
+    ASSERT_EQ(model->rowCount(), 4);
+    EXPECT_EQ(model->data(model->index(0, 1)).toString(), "");
+    EXPECT_EQ(model->data(model->index(1, 1)).toString(), "Avaria");
+    EXPECT_EQ(model->data(model->index(2, 1)).toString(), "Falta");
+    Q.Cancel();
+    form->SetModalResult(mrOk);
+  });
+  form->ShowModal();
+}
+
 // Typing into a cell shows the text at once, as an edit box over the cell; Esc drops it,
 // Tab writes it and goes on to the next cell (the rows are cached updates: nothing reaches
 // the table).

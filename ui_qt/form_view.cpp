@@ -49,6 +49,16 @@ void AddMenuItems(QMenu& menu, TMenuItem& parent, TFormView& view) {
 
 }  // namespace
 
+namespace {
+unsigned mousePresses = 0;
+}  // namespace
+
+unsigned MousePresses() { return mousePresses; }
+
+void CountMousePress() {
+  if (++mousePresses == 0) mousePresses = 1;
+}
+
 void ProcessPostedSoon() {
   static bool scheduled = false;
   if (std::exchange(scheduled, true)) return;

@@ -24,6 +24,10 @@ namespace recv::ui_qt {
 
 // Posted closes and releases run once the Qt event that posted them is over.
 void ProcessPostedSoon();
+// Mouse-button presses seen so far in the application (never 0 after the first); a release
+// belongs to the press last counted.
+unsigned MousePresses();
+void CountMousePress();
 
 class TFormView : public TComponentObserver {
 public:

@@ -206,6 +206,41 @@ TEST_F(GridForm, AClickOnAButtonAfterTheGridReachesItWhereverTheExitMovedTheFocu
 
 namespace {
 
+// A click is its press and its release over the button, whatever the press set off before
+// the release: here the row moves on (a refresh, a handler) and the button is disabled and
+// enabled again on the way, which reset the widget's own pressed state and lost the click.
+TEST_F(GridForm, AClickIsItsPressAndReleaseWhateverTheRowsDoBetweenThem) {
+  grid->SetAlign(alTop);
+  grid->SetHeight(150);
+  auto* botao = NewControl<TButton>(form.get(), "B_OK", form.get());
+  botao->SetCaption("OK");
+  int cliques = 0;
+  botao->OnClick = [&](TObject*) { ++cliques; };
+  // The button serves the rows with an amount over 100 only.
+  Q.AfterScroll = [&](TDataSet&) { botao->SetEnabled(Q.FieldByName("VALOR").AsFloat() <= 100); };
+  WhenShown("F_Lista", [&](QWidget& window) {
+    auto* table = Widget<QTableView>(window, "DBGrid1");
+    auto* button = Widget<QPushButton>(window, "B_OK");
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 1)).center());
+    ASSERT_TRUE(button->isEnabled());
+    QTest::mousePress(button, Qt::LeftButton);
+    Q.Next();
+    Q.Next();
+    ASSERT_TRUE(button->isEnabled());
+    QTest::mouseRelease(button, Qt::LeftButton);
+    EXPECT_EQ(cliques, 1);
+    // A release away from the button, or without its own press, is no click.
+    QTest::mousePress(button, Qt::LeftButton);
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-5, -5));
+    QTest::mouseRelease(button, Qt::LeftButton);
+    EXPECT_EQ(cliques, 1);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(cliques, 2);
+    form->SetModalResult(mrOk);
+  });
+  form->ShowModal();
+}
+
 // The last column fills the room left; that stretched width is the window's, not the
 // column's: the column keeps its own for the next opening, whatever size the window had.
 TEST_F(GridForm, TheStretchedLastColumnKeepsItsOwnWidthForTheNextOpening) {

@@ -37,6 +37,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QShortcutEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -516,6 +517,12 @@ public:
   explicit TPressReleaseFilter(std::function<void()> clicked) : clicked_(std::move(clicked)) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* widget = static_cast<QWidget*>(watched);
+    // Its mnemonic clicks it at once (the widget's own click waits for its animation).
+    if (event->type() == QEvent::Shortcut) {
+      if (static_cast<QShortcutEvent*>(event)->isAmbiguous() || !widget->isEnabled()) return false;
+      clicked_();
+      return true;
+    }
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
       if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) press_ = MousePresses();
       return false;
@@ -555,7 +562,7 @@ public:
   void Apply(std::string_view property) override {
     TControlBinding::Apply(property);
     auto* widget = static_cast<W*>(Widget());
-    if (property.empty() || property == "Text") widget->setText(Q(Control().Caption()));
+    if (property.empty() || property == "Text") widget->setText(view_.ButtonCaption(Control()));
     Quietly(widget, [&](W* w) { ShowState(*w); });
   }
   TFlow Flow() const override { return TFlow::Field; }

@@ -277,6 +277,12 @@ TEST_F(QtDriverTest, PreviewShowsThePageWithItsNumberZoomAndMovesOn) {
     QTest::mouseClick(Widget<QToolButton>(window, "B_Proxima"), Qt::LeftButton);
     EXPECT_EQ(Widget<QLineEdit>(window, "EditPagina")->text(), "2");
     EXPECT_FALSE(Widget<QToolButton>(window, "B_Proxima")->isEnabled());
+    // The keys move through the pages too.
+    for (auto [key, pagina] : {std::pair{Qt::Key_PageUp, "1"}, {Qt::Key_End, "2"}, {Qt::Key_Home, "1"},
+                               {Qt::Key_PageDown, "2"}}) {
+      QTest::keyClick(window.focusWidget() ? window.focusWidget() : &window, key);
+      EXPECT_EQ(Widget<QLineEdit>(window, "EditPagina")->text(), pagina) << key;
+    }
     auto* zoom = Widget<QComboBox>(window, "ComboZoom");
     emit zoom->activated(zoom->findText("200%"));
     widthAt200 = page->pixmap().width();

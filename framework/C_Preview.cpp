@@ -42,6 +42,20 @@ TF_Preview::TF_Preview(TComponent* AOwner) : TForm(AOwner) {
   PageView1 = Add<TPageView>(this, "PageView1", {.Align = alClient});
   PrintDialog1 = Add<TPrintDialog>(this, "PrintDialog1");
   PrintDialog1->SetOptions({poPageNums});
+  SetKeyPreview(true);
+  OnKeyDown = Bind(this, &F::FormKeyDown);
+}
+
+void TF_Preview::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
+  if (!Shift.Empty() || ActiveControl() == ComboZoom) return;
+  switch (Key) {
+    case VK_NEXT: MostraPagina(PaginaAtual() + 1); break;
+    case VK_PRIOR: MostraPagina(PaginaAtual() - 1); break;
+    case VK_HOME: MostraPagina(1); break;
+    case VK_END: MostraPagina(PageView1->PageCount()); break;
+    default: return;
+  }
+  Key = 0;
 }
 
 void TF_Preview::Execute(TppReport& Report) { ExecuteDocumento(Report.Render()); }

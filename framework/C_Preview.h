@@ -57,6 +57,8 @@ public:
   void B_ProximaClick(TObject* Sender);
   void B_UltimaClick(TObject* Sender);
   void EditPaginaKeyPress(TObject* Sender, char32_t& Key);
+  // PageDown, PageUp, Home and End move through the pages from anywhere but the zoom list.
+  void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   void ComboZoomChange(TObject* Sender);
   void B_ImprimeClick(TObject* Sender);
   void B_SairClick(TObject* Sender);

@@ -23,6 +23,7 @@
 #include "platform/ui/user_input.h"
 #include "platform/ui/value_edits.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,6 +37,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QShortcutEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -506,21 +508,61 @@ private:
 
 // ---------------------------------------------------------------- buttons and choices
 
+// A press and a release of the left button over one button widget, with no other press
+// between them, is a click; the widget's own pressed state is not asked, since what the press
+// set off (an exit, a row moved, a button disabled and enabled again, a relayout) may have
+// reset it before the release, and the click was then lost.
+class TPressReleaseFilter : public QObject {
+public:
+  explicit TPressReleaseFilter(std::function<void()> clicked) : clicked_(std::move(clicked)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = static_cast<QWidget*>(watched);
+    // Its mnemonic clicks it at once (the widget's own click waits for its animation).
+    if (event->type() == QEvent::Shortcut) {
+      if (static_cast<QShortcutEvent*>(event)->isAmbiguous() || !widget->isEnabled()) return false;
+      clicked_();
+      return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+      if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) press_ = MousePresses();
+      return false;
+    }
+    if (event->type() != QEvent::MouseButtonRelease || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+      return false;
+    const bool ours = press_ != 0 && press_ == MousePresses();
+    press_ = 0;
+    if (!ours || !widget->isEnabled() || !widget->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+      return false;
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setDown(false);
+    clicked_();
+    return true;
+  }
+
+private:
+  std::function<void()> clicked_;
+  unsigned press_ = 0;
+};
+
 // A click of the widget is the user's click of the control; the widget then shows the
-// model's state again (a refused toggle leaves the box as it was).
+// model's state again (a refused toggle leaves the box as it was). The mouse's click comes
+// from its press and release; the widget's clicked signal stays for its mnemonic.
 template <class W>
 class TClickBinding : public TControlBinding {
 public:
   TClickBinding(TFormView& view, TControl& control, W* widget) : TControlBinding(view, control, widget) {
-    QObject::connect(widget, &W::clicked, Guard(), [this] {
-      view_.Input([this] { UserInput::Click(Control()); });
-      if (view_.Alive()) Apply("");
-    });
+    QObject::connect(widget, &W::clicked, Guard(), [this] { Clicked(); });
+    auto* filter = new TPressReleaseFilter([this] { Clicked(); });
+    filter->setParent(Guard());
+    widget->installEventFilter(filter);
+  }
+  void Clicked() {
+    view_.Input([this] { UserInput::Click(Control()); });
+    if (view_.Alive()) Apply("");
   }
   void Apply(std::string_view property) override {
     TControlBinding::Apply(property);
     auto* widget = static_cast<W*>(Widget());
-    if (property.empty() || property == "Text") widget->setText(Q(Control().Caption()));
+    if (property.empty() || property == "Text") widget->setText(view_.ButtonCaption(Control()));
     Quietly(widget, [&](W* w) { ShowState(*w); });
   }
   TFlow Flow() const override { return TFlow::Field; }
@@ -630,6 +672,18 @@ private:
   QButtonGroup* buttons_;
 };
 
+// A combo's list is built again only when its items changed: building it again under an
+// open list would lose the entry the clerk is clicking.
+void SetItems(QComboBox& box, const QStringList& items) {
+  bool same = box.count() == items.size();
+  for (int i = 0; same && i < items.size(); ++i) same = box.itemText(i) == items[i];
+  if (same) return;
+  Quietly(&box, [&](QComboBox* combo) {
+    combo->clear();
+    combo->addItems(items);
+  });
+}
+
 class TComboBinding : public TControlBinding {
 public:
   TComboBinding(TFormView& view, TComboBox& combo) : TControlBinding(view, combo, new QComboBox), combo_(combo) {
@@ -647,11 +701,11 @@ public:
       Combo()->setEditable(combo_.Style() != csDropDownList);
       if (Combo()->lineEdit()) Combo()->lineEdit()->setFocusPolicy(Qt::NoFocus);
     }
-    if (all || property == "Items" || property == "Style")
-      Quietly(Combo(), [&](QComboBox* box) {
-        box->clear();
-        for (int i = 0; i < combo_.Items().Count(); ++i) box->addItem(Q(combo_.Items()[i]));
-      });
+    if (all || property == "Items" || property == "Style") {
+      QStringList items;
+      for (int i = 0; i < combo_.Items().Count(); ++i) items << Q(combo_.Items()[i]);
+      SetItems(*Combo(), items);
+    }
     Quietly(Combo(), [&](QComboBox* box) {
       box->setCurrentIndex(combo_.ItemIndex());
       if (box->isEditable()) box->setEditText(Q(combo_.Text()));
@@ -699,11 +753,10 @@ public:
 
 private:
   void Fill() {
-    Quietly(Combo(), [&](QComboBox* box) {
-      box->clear();
-      for (const std::string& item : combo_.ListItems()) box->addItem(Q(item));
-      box->setCurrentIndex(box->findText(Q(combo_.Text())));
-    });
+    QStringList items;
+    for (const std::string& item : combo_.ListItems()) items << Q(item);
+    SetItems(*Combo(), items);
+    Quietly(Combo(), [&](QComboBox* box) { box->setCurrentIndex(box->findText(Q(combo_.Text()))); });
   }
   TDBLookupComboBox& combo_;
 };

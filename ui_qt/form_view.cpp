@@ -4,6 +4,7 @@
 #include "ui_qt/key_map.h"
 
 #include "platform/ui/application.h"
+#include "platform/ui/buttons.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/form_sizing.h"
 #include "platform/ui/menus.h"
@@ -18,6 +19,8 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <set>
+#include <vector>
 
 namespace recv::ui_qt {
 
@@ -49,6 +52,16 @@ void AddMenuItems(QMenu& menu, TMenuItem& parent, TFormView& view) {
 
 }  // namespace
 
+namespace {
+unsigned mousePresses = 0;
+}  // namespace
+
+unsigned MousePresses() { return mousePresses; }
+
+void CountMousePress() {
+  if (++mousePresses == 0) mousePresses = 1;
+}
+
 void ProcessPostedSoon() {
   static bool scheduled = false;
   if (std::exchange(scheduled, true)) return;
@@ -58,7 +71,64 @@ void ProcessPostedSoon() {
   });
 }
 
+namespace {
+
+bool IsCommandButton(const TControl& control) {
+  return dynamic_cast<const TButton*>(&control) || dynamic_cast<const TSpeedButton*>(&control);
+}
+
+void CollectButtons(const TWinControl& parent, std::vector<const TControl*>& buttons) {
+  for (int i = 0; i < parent.ControlCount(); ++i) {
+    const TControl* child = parent.Controls(i);
+    if (IsCommandButton(*child)) buttons.push_back(child);
+    if (auto* container = dynamic_cast<const TWinControl*>(child)) CollectButtons(*container, buttons);
+  }
+}
+
+// The letter after a caption's "&" ("&&" is an ampersand), null when it has none.
+QChar AcceleratorOf(const QString& caption) {
+  for (qsizetype i = 0; i + 1 < caption.size(); ++i)
+    if (caption[i] == u'&') {
+      if (caption[i + 1] != u'&') return caption[i + 1].toLower();
+      ++i;
+    }
+  return {};
+}
+
+}  // namespace
+
+// Buttons in the form's order; each caption without an accelerator takes the first of its
+// words' initials, else of its letters, that no caption of the form has taken.
+void TFormView::AssignMnemonics() {
+  mnemonics_.clear();
+  std::vector<const TControl*> buttons;
+  CollectButtons(form_, buttons);
+  std::set<QChar> taken;
+  for (const TControl* button : buttons)
+    if (const QChar accelerator = AcceleratorOf(Q(button->Caption())); !accelerator.isNull()) taken.insert(accelerator);
+  for (const TControl* button : buttons) {
+    const QString caption = Q(button->Caption());
+    if (caption.isEmpty() || !AcceleratorOf(caption).isNull()) continue;
+    std::vector<qsizetype> candidates;
+    for (qsizetype i = 0; i < caption.size(); ++i)
+      if (caption[i].isLetterOrNumber() && (i == 0 || !caption[i - 1].isLetterOrNumber())) candidates.push_back(i);
+    for (qsizetype i = 0; i < caption.size(); ++i)
+      if (caption[i].isLetterOrNumber()) candidates.push_back(i);
+    for (qsizetype at : candidates)
+      if (taken.insert(caption[at].toLower()).second) {
+        mnemonics_[button] = QString(caption).insert(at, u'&');
+        break;
+      }
+  }
+}
+
+QString TFormView::ButtonCaption(const TControl& button) const {
+  auto found = mnemonics_.find(&button);
+  return found == mnemonics_.end() ? Q(button.Caption()) : found->second;
+}
+
 TFormView::TFormView(TForm& form, std::function<void(TFormView&)> gone) : form_(form), gone_(std::move(gone)) {
+  AssignMnemonics();
   Build(form, nullptr);
   for (auto& [component, binding] : bindings_)
     if (component != &form) binding->Apply("");
@@ -125,6 +195,12 @@ void TFormView::PropertyChanged(TComponent& component, std::string_view property
   }
   TControlBinding* binding = BindingOf(&component);
   if (!binding) return;
+  if (auto* control = dynamic_cast<TControl*>(&component); property == "Text" && control && IsCommandButton(*control)) {
+    // Another caption may free or take a letter: every button shows its caption again.
+    AssignMnemonics();
+    for (auto& [other, button] : bindings_)
+      if (other != &component && IsCommandButton(button->Control())) button->Apply("Text");
+  }
   if (property == "Parent") {
     // A control moved to another container: its widget follows.
     for (auto& [other, container] : bindings_) std::erase(container->Children(), binding);

@@ -10,6 +10,7 @@
 #include "platform/ui/form.h"
 
 #include <QPoint>
+#include <QString>
 #include <QPointer>
 
 #include <functional>
@@ -24,6 +25,10 @@ namespace recv::ui_qt {
 
 // Posted closes and releases run once the Qt event that posted them is over.
 void ProcessPostedSoon();
+// Mouse-button presses seen so far in the application (never 0 after the first); a release
+// belongs to the press last counted.
+unsigned MousePresses();
+void CountMousePress();
 
 class TFormView : public TComponentObserver {
 public:
@@ -49,6 +54,9 @@ public:
   void ShowPopupMenu(TControl& control, QPoint globalPosition);
   // Moves the Qt focus to the model's focused control.
   void SyncFocus();
+  // The caption a command button shows: its own, with an accelerator where it has none (a
+  // letter no other caption of the form takes), so that Alt and the letter click it.
+  QString ButtonCaption(const TControl& button) const;
   // Stops following the form and hides the window (the form is no longer shown).
   void Detach();
 
@@ -58,6 +66,7 @@ public:
 private:
   void Build(TControl& control, TControlBinding* parent);
   void Forget(TComponent& component);
+  void AssignMnemonics();
   bool KeyPressed(TControlBinding& binding, QKeyEvent& event);
   bool MousePressed(TControlBinding& binding, QObject* watched, QMouseEvent& event, bool doubleClick);
   // Brings the model's focus to the control a key or click goes to; false when refused.
@@ -72,6 +81,7 @@ private:
   bool alive_ = true;
   std::map<const TComponent*, std::unique_ptr<TControlBinding>> bindings_;
   std::map<const QObject*, TControlBinding*> byWidget_;
+  std::map<const TControl*, QString> mnemonics_;  // captions given an accelerator
 };
 
 }  // namespace recv::ui_qt

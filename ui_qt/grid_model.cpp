@@ -76,10 +76,25 @@ void TGridModel::Refresh(bool columnsChanged) {
   std::vector<int> columns;
   for (int i = 0; i < grid_.ColumnCount(); ++i)
     if (grid_.Columns(i)->Shown()) columns.push_back(i);
-  // A row written, a dataset read again or closed: what was read is old. A scroll is not.
-  // While a row is edited the other rows cannot be read, so they stay as they were.
-  if (state == dsBrowse && (state != lastState_ || recNo == lastRecNo_ || masterRows != masterRows_)) cache_.clear();
-  if (state == dsInactive) cache_.clear();
+  // A row written or a dataset read again: what was read is old, and is read again when it
+  // can be (shown meanwhile); a row inserted moves the rows after it down; other rows or a
+  // closed dataset: what was read is gone. A scroll is not news.
+  if (state == dsInsert && masterRows == masterRows_ + 1) {
+    std::map<int, TReadRow> moved;
+    for (auto& [row, read] : cache_) moved[row >= recNo - 1 ? row + 1 : row] = {std::move(read.cells), -1};
+    cache_ = std::move(moved);
+    if (currentRowNo_ >= recNo - 1) ++currentRowNo_;
+  } else if (state == dsInactive || masterRows != masterRows_) {
+    cache_.clear();
+    currentRowNo_ = -1;
+  } else if (state == dsBrowse && (state != lastState_ || recNo == lastRecNo_)) {
+    ++generation_;
+  }
+  // The row left keeps the look it had while current until it is read again.
+  if (currentRowNo_ >= 0 && currentRowNo_ != recNo - 1) {
+    if (!Fresh(currentRowNo_)) cache_[currentRowNo_] = {std::move(currentRow_.cells), -1};
+    currentRowNo_ = -1;
+  }
   lastState_ = state;
   lastRecNo_ = recNo;
   const std::vector<TViewRow> view = view_;
@@ -186,6 +201,11 @@ QString TGridModel::FooterText(int column) const {
   }
 }
 
+bool TGridModel::Fresh(int row) const {
+  auto found = cache_.find(row);
+  return found != cache_.end() && found->second.generation == generation_;
+}
+
 void TGridModel::ReadRows(int first) const {
   TDataSet* dataSet = OpenDataSet(grid_);
   if (!dataSet || dataSet->State() != dsBrowse) return;
@@ -196,10 +216,11 @@ void TGridModel::ReadRows(int first) const {
   dataSet->DisableControls();
   try {
     for (int row = first; row < std::min(masterRows_, first + kRowsPerRead); ++row) {
-      if (row + 1 == current || cache_.contains(row)) continue;
+      if (row + 1 == current || Fresh(row)) continue;
       dataSet->SetRecNo(row + 1);
-      std::vector<TCellAppearance>& cells = cache_[row];
-      for (int column = 0; column < grid_.ColumnCount(); ++column) cells.push_back(Paint(grid_, column));
+      TReadRow read{{}, generation_};
+      for (int column = 0; column < grid_.ColumnCount(); ++column) read.cells.push_back(Paint(grid_, column));
+      cache_[row] = std::move(read);
     }
   } catch (...) {
   }
@@ -224,12 +245,18 @@ const TCellAppearance* TGridModel::Cell(int row, int column) const {
   }
   if (row + 1 == dataSet->RecNo()) {
     current_ = Paint(grid_, gridColumn);
+    if (currentRowNo_ != row || currentRow_.cells.size() != static_cast<std::size_t>(grid_.ColumnCount())) {
+      currentRowNo_ = row;
+      currentRow_.cells.clear();
+      for (int column = 0; column < grid_.ColumnCount(); ++column) currentRow_.cells.push_back(Paint(grid_, column));
+    }
+    currentRow_.cells[static_cast<std::size_t>(gridColumn)] = current_;
     return &current_;
   }
-  if (!cache_.contains(row) && !reading) ReadRows(row);
+  if (!Fresh(row) && !reading) ReadRows(row);
   auto found = cache_.find(row);
-  if (found == cache_.end() || gridColumn >= static_cast<int>(found->second.size())) return nullptr;
-  return &found->second[static_cast<std::size_t>(gridColumn)];
+  if (found == cache_.end() || gridColumn >= static_cast<int>(found->second.cells.size())) return nullptr;
+  return &found->second.cells[static_cast<std::size_t>(gridColumn)];
 }
 
 // The detail grid's visible columns fill the model's columns from the first on.

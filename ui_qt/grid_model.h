@@ -3,7 +3,9 @@
 // captioned by its title; each cell painted by the grid's cell painter (its brush and font
 // colours and style). The rows other than the current one are read with the dataset's
 // scroll events muted and its controls disabled, as a grid reads its row buffers, and
-// kept until the data changes; only a browsing dataset is read that way. The model's rows
+// kept until the data changes; only a browsing dataset is read that way, so while a row is
+// edited or inserted the others show as last read (the row just left as it was painted while
+// current), never blank. The model's rows
 // are those the dataset has fetched: the view fetches more as the user scrolls.
 //
 // A grid with a detail level shows, under each expanded master row, the detail rows of its
@@ -71,8 +73,18 @@ private:
   int rows_ = 0;
   int lastRecNo_ = 0;
   TDataSetState lastState_ = dsInactive;
+  struct TReadRow {
+    std::vector<TCellAppearance> cells;
+    int generation;  // read before a later change when below generation_
+  };
+  bool Fresh(int row) const;
+
   mutable TCellAppearance current_;
-  mutable std::map<int, std::vector<TCellAppearance>> cache_;
+  // The current row's cells as last painted, all columns: the look of the row once left.
+  mutable TReadRow currentRow_;
+  mutable int currentRowNo_ = -1;
+  mutable std::map<int, TReadRow> cache_;
+  int generation_ = 0;
 };
 
 }  // namespace recv::ui_qt

@@ -173,9 +173,14 @@ public:
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) && event != counted_) {
+      counted_ = event;  // once, however far up the press travels
+      CountMousePress();
+    }
     if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
         type != QEvent::Resize && type != QEvent::Close) {
       if (type == QEvent::KeyRelease || type == QEvent::MouseButtonRelease) passedOn_ = nullptr;
+      if (type == QEvent::MouseButtonRelease) counted_ = nullptr;
       return false;
     }
     if (!watched->isWidgetType()) return false;
@@ -197,6 +202,7 @@ public:
 
 private:
   TQtDriver& driver_;
+  const QEvent* counted_ = nullptr;
   const QEvent* passedOn_ = nullptr;
   QEvent::Type passedType_ = QEvent::None;
   QPointer<QWidget> passedFrom_;

@@ -658,6 +658,9 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
 
   Adiciona1->OnClick = Bind(this, &F::Adiciona1Click);
   Exclui1->OnClick = Bind(this, &F::Exclui1Click);
+  // Esc would close the form and lose every mapped row: here it only drops a cell's typing
+  // (the grid's), and the clerk leaves by "Sair".
+  Sair1->SetShortCut(0);
 }
 
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::~TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo() {
@@ -688,7 +691,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormClose(TObject* Sender, TClose
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::HabilitaDesabilitaImpostoEntradaAutomatico() {
-  vImpostoEntradaAutomatico = ImpostoEntradaAutomatico();
+  vImpostoEntradaAutomatico = SegueRegrasImpostoEntrada() && ImpostoEntradaAutomatico();
   if (vImpostoEntradaAutomatico) {
     vDataImpostoEntradaAutomatico = InicioImpostoEntradaAuto();
     // Whole days: the start date counts from its first moment; no entry date is before it.

@@ -231,6 +231,8 @@ public:
   void FormClose(TObject* Sender, TCloseAction& Action) override;
   void HabilitaDesabilitaImpostoEntradaAutomatico();
   void HabilitaDesabilitaColunasImpostoAuto();
+  // Whether the form follows the company's entry-tax rules once they are in force.
+  virtual bool SegueRegrasImpostoEntrada() const { return true; }
   // The hidden divergence print.
   void B_NovoClick(TObject* Sender) override;
 

@@ -474,6 +474,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaChange(TObjec
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_DataPropertiesChange(TObject*) { lbPreenchimentoVisivel(); }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_DataPropertiesEditValueChanged(TObject*) {
+  // A date the save would refuse is refused as the clerk leaves it, with the save's text,
+  // before the tax path is chosen by it.
+  if (edt_Data->Focused()) {
+    TDateTime entrada = 0;
+    try {
+      entrada = edt_Data->Date();
+    } catch (const EConvertError& e) {
+      Recusa(e.what(), ".:: Informação ::.", edt_Data);
+    }
+    if (std::floor(entrada) > Date())
+      Recusa(" - Operação não realizada! Data Entrada não pode ser superior a data atual.", ".:: Informação ::.",
+             edt_Data);
+  }
   lbPreenchimentoVisivel();
   HabilitaDesabilitaImpostoEntradaAutomatico();
 }

@@ -283,6 +283,9 @@ public:
 protected:
   static inline bool parametroCteGravado = false;
   std::string TextoCodigo(const std::string& Texto) const override { return TextoCodigoAntigo(Texto); }
+  // The older screens know no entry-tax rules: the tax PARA cells take what the DE-PARA rows
+  // give and what the clerk types or looks up (a Simples Nacional CSOSN without a row too).
+  bool SegueRegrasImpostoEntrada() const override { return false; }
   const char* TituloPisCofins() const override { return "PIS/Cofins"; }
   const char* IpiDeCteSemParametro() const override { return "053"; }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/db_grid.h"
 
+#include "platform/ui/form.h"
 #include "platform/ui/labels.h"
 #include "platform/ui/row_walk.h"
 
@@ -385,6 +386,44 @@ bool TDBGrid::MoveByKey(Word key) {
   }
 }
 
+bool TDBGrid::ColumnTakesValue(const TColumn& column) const {
+  const TField* field = column.Field();
+  TDataSet* dataSet = DataSet();
+  return column.Shown() && !column.ReadOnly() && !readOnly_ && options_.Contains(dgEditing) && field &&
+         !field->ReadOnly && dataSet && dataSet->Active() && dataSet->CanModify();
+}
+
+bool TDBGrid::WantsTabs() const {
+  if (!options_.Contains(dgTabs) || options_.Contains(dgRowSelect)) return false;
+  return std::any_of(columns_.begin(), columns_.end(), [this](const auto& c) { return ColumnTakesValue(*c); });
+}
+
+void TDBGrid::TabToCell(bool forward) {
+  const int step = forward ? 1 : -1;
+  for (int index = selectedIndex_ + step; index >= 0 && index < ColumnCount(); index += step)
+    if (ColumnTakesValue(*Columns(index))) {
+      SelectColumnByUser(index);
+      return;
+    }
+  // Past the row's last cell: the first of the next row (Shift: the last of the row before);
+  // past the grid's last cell the focus goes on to the next control.
+  int first = -1;
+  for (int index = forward ? 0 : ColumnCount() - 1; index >= 0 && index < ColumnCount() && first < 0; index += step)
+    if (ColumnTakesValue(*Columns(index))) first = index;
+  TDataSet* dataSet = DataSet();
+  WriteCell();
+  if (first >= 0 && dataSet && dataSet->Active() && !dataSet->IsEmpty() &&
+      (forward ? dataSet->RecNo() < dataSet->RecordCount() : dataSet->RecNo() > 1)) {
+    if (forward)
+      dataSet->Next();
+    else
+      dataSet->Prior();
+    SelectColumnByUser(first);
+    return;
+  }
+  if (TForm* form = ParentForm()) form->SelectNext(this, forward);
+}
+
 bool TDBGrid::CanEditCell() {
   TColumn* column = SelectedColumn();
   return !readOnly_ && options_.Contains(dgEditing) && column && !column->ReadOnly() && link_.DataSource() && [&] {
@@ -553,6 +592,11 @@ void TDBGrid::DefaultKeyDown(Word& key, TShiftState shift) {
     // Esc drops what was typed into the cell; the field keeps its value.
     CancelCell();
     key = 0;
+    return;
+  }
+  if (key == VK_TAB && (shift.Empty() || shift == TShiftState{ssShift})) {
+    key = 0;
+    TabToCell(shift.Empty());
     return;
   }
   if (key != 0 && shift.Empty() && MoveByKey(key)) {

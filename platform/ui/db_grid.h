@@ -351,6 +351,9 @@ public:
   bool WantsKeyFirst(Word key, TShiftState shift) const override {
     return key == VK_ESCAPE && shift.Empty() && cellModified_;
   }
+  // An editable grid keeps Tab: it moves to the next cell that takes a value (Shift: the one
+  // before), row after row, and leaves the grid past the last one.
+  bool WantsTabs() const override;
   void DoExit() override;
 
 private:
@@ -361,6 +364,8 @@ private:
   bool CanEditCell();
   // Up and Down move the row, Left and Right the column (not in a row-select grid).
   bool MoveByKey(Word key);
+  bool ColumnTakesValue(const TColumn& column) const;
+  void TabToCell(bool forward);
   void WriteCell();
   // Validates `text` for the selected column, writes it and runs the column's OnChange.
   void WriteValue(TColumn& column, const std::string& text);

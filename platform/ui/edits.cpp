@@ -130,6 +130,11 @@ bool TCustomEdit::MoveCaret(Word key, TShiftState shift) {
 }
 
 void TCustomEdit::DefaultKeyDown(Word& key, TShiftState shift) {
+  if (key == 'A' && shift == TShiftState{ssCtrl}) {
+    SelectAll();
+    key = 0;
+    return;
+  }
   if (key == VK_F3 && shift.Empty() && searchButton_) {
     if (searchButton_->Showing() && searchButton_->EnabledInForm()) searchButton_->Click();
     key = 0;

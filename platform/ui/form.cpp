@@ -2,6 +2,7 @@
 
 #include "platform/ui/application.h"
 #include "platform/ui/menus.h"
+#include "platform/ui/page_control.h"
 
 #include <algorithm>
 
@@ -279,6 +280,30 @@ bool TForm::EnterToNextControl(char32_t& key) {
   return true;
 }
 
+namespace {
+
+// The pages a tab-changing key turns: those holding `control` (the nearest), else the form's
+// first ones on screen.
+TPageControl* FirstPages(TWinControl& parent) {
+  for (int i = 0; i < parent.ControlCount(); ++i) {
+    auto* child = dynamic_cast<TWinControl*>(parent.Controls(i));
+    if (!child || !child->Showing()) continue;
+    if (auto* pages = dynamic_cast<TPageControl*>(child)) return pages;
+    if (TPageControl* inner = FirstPages(*child)) return inner;
+  }
+  return nullptr;
+}
+
+TPageControl* PagesOf(TForm& form, TWinControl* control) {
+  for (TWinControl* c = control; c && c != &form; c = c->Parent()) {
+    if (auto* pages = dynamic_cast<TPageControl*>(c)) return pages;
+    if (auto* sheet = dynamic_cast<TTabSheet*>(c); sheet && sheet->PageControl()) return sheet->PageControl();
+  }
+  return FirstPages(form);
+}
+
+}  // namespace
+
 bool TForm::KeyDown(Word& key, TShiftState shift) {
   TWinControl* target = activeControl_ ? activeControl_ : this;
   if (target != this && target->WantsKeyFirst(key, shift)) {
@@ -291,6 +316,19 @@ bool TForm::KeyDown(Word& key, TShiftState shift) {
       key = 0;
       return false;
     }
+  // Ctrl+Tab and Ctrl+PageDown go to the next tab, with Shift or PageUp to the one before,
+  // as the tab's click does.
+  const bool nextTab = shift == TShiftState{ssCtrl} && (key == VK_TAB || key == VK_NEXT);
+  const bool priorTab = (shift == TShiftState{ssCtrl, ssShift} && key == VK_TAB) ||
+                        (shift == TShiftState{ssCtrl} && key == VK_PRIOR);
+  if (nextTab || priorTab) {
+    if (TPageControl* pages = PagesOf(*this, target == this ? nullptr : target)) {
+      key = 0;
+      TTabSheet* page = pages->FindNextPage(pages->ActivePage(), nextTab);
+      if (page && page != pages->ActivePage()) pages->SelectTab(page);
+      return false;
+    }
+  }
   if (key == VK_TAB && !shift.Contains(ssCtrl) && !target->WantsTabs()) {
     SelectNext(target == this ? nullptr : target, !shift.Contains(ssShift));
     key = 0;

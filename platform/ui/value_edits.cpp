@@ -12,10 +12,25 @@ TDateTime TDateEdit::Date() const {
 
 void TDateEdit::SetDate(TDateTime date) { SetText(date == 0 ? std::string() : DateToStr(date)); }
 
+// The digits typed take the mask "99/99/9999": the slashes come by themselves after the day
+// and the month, and nothing is typed past the year.
 void TDateEdit::DefaultKeyPress(char32_t& key) {
   if (key >= U' ' && key != U'/' && (key < U'0' || key > U'9')) {
     key = 0;
     return;
+  }
+  const bool digit = key >= U'0' && key <= U'9';
+  const std::string before = AllSelected() ? std::string() : Text();
+  const bool atEnd = AllSelected() || (SelLength() == 0 && SelStart() == Length(before));
+  if (digit && atEnd) {
+    if (before.size() >= 10) {
+      key = 0;
+      return;
+    }
+    if ((before.size() == 2 || before.size() == 5) && before.back() != '/') {
+      char32_t slash = U'/';
+      TCustomEdit::DefaultKeyPress(slash);
+    }
   }
   TCustomEdit::DefaultKeyPress(key);
 }

@@ -13,6 +13,7 @@ public:
   TDateTime Date() const;
   // "dd/mm/yyyy"; 0 clears the text.
   void SetDate(TDateTime date);
+  // Digits typed at the end take the slashes of "dd/mm/yyyy" by themselves.
   void DefaultKeyPress(char32_t& key) override;
 };
 

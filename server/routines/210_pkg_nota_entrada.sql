@@ -3,8 +3,9 @@
 -- the key of a compensation row, and the open amount of a receivable.
 
 -- NORVA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA: rewrites the note's divergence rows. Obligatory
--- (O): no items; the items' merchandise total differs from products plus services by more
--- than 0.01. Warnings (A): the payable titles do not add up to the note total; an item whose
+-- (O): no items; the items' merchandise total before their own discounts (the document's
+-- products value is gross, an item's merchandise value is net of its discount) differs from
+-- products plus services by more than 0.01. Warnings (A): the payable titles do not add up to the note total; an item whose
 -- conferred quantity (once conferred) differs from its quantity; an item whose ICMS credited
 -- under the entry rule differs from the ICMS its document states; for categories with physical
 -- reception, a material whose received weight differs beyond its tolerance (TIPO_DIVERGENCIA
@@ -33,7 +34,13 @@ BEGIN
    WHERE d.sequencial_nota_entrada = p_sequencial_nota_entrada
      AND coalesce(d.tipo_divergencia, '') <> 'RF';
 
-  SELECT count(*), coalesce(sum(i.valor_mercadoria), 0) INTO v_itens, v_mercad
+  -- An item's gross value as the item form derives it back: the discount amount added, or the
+  -- percentage taken out when the discount was given as one.
+  SELECT count(*),
+         coalesce(sum(CASE WHEN coalesce(i.percentual_desconto_item, 0) > 0 AND i.percentual_desconto_item < 100
+                           THEN coalesce(i.valor_mercadoria, 0) * 100 / (100 - i.percentual_desconto_item)
+                           ELSE coalesce(i.valor_mercadoria, 0) + coalesce(i.valor_desconto_item, 0) END), 0)
+    INTO v_itens, v_mercad
     FROM norva_mat.item_entrada i WHERE i.sequencial_nota_entrada = p_sequencial_nota_entrada;
 
   IF v_itens = 0 THEN

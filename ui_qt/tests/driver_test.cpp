@@ -14,6 +14,8 @@
 #include "platform/ui/timer.h"
 
 #include <QClipboard>
+#include <map>
+#include <set>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QImage>
@@ -275,6 +277,12 @@ TEST_F(QtDriverTest, PreviewShowsThePageWithItsNumberZoomAndMovesOn) {
     QTest::mouseClick(Widget<QToolButton>(window, "B_Proxima"), Qt::LeftButton);
     EXPECT_EQ(Widget<QLineEdit>(window, "EditPagina")->text(), "2");
     EXPECT_FALSE(Widget<QToolButton>(window, "B_Proxima")->isEnabled());
+    // The keys move through the pages too.
+    for (auto [key, pagina] : {std::pair{Qt::Key_PageUp, "1"}, {Qt::Key_End, "2"}, {Qt::Key_Home, "1"},
+                               {Qt::Key_PageDown, "2"}}) {
+      QTest::keyClick(window.focusWidget() ? window.focusWidget() : &window, key);
+      EXPECT_EQ(Widget<QLineEdit>(window, "EditPagina")->text(), pagina) << key;
+    }
     auto* zoom = Widget<QComboBox>(window, "ComboZoom");
     emit zoom->activated(zoom->findText("200%"));
     widthAt200 = page->pixmap().width();
@@ -372,6 +380,48 @@ TEST_F(QtDriverTest, TheFirstClickAfterAChildWindowClosesReachesTheButton) {
     form->SetModalResult(mrOk);
   });
   form->ShowModal();
+}
+
+}  // namespace
+
+namespace {
+
+// A command button without an accelerator in its caption takes the first free initial (else
+// letter) of the form, so Alt and that letter click it; the caption shown is its own, and the
+// accelerators the form gives stay as given.
+TEST_F(QtDriverTest, EveryCommandButtonTakesAnAcceleratorOfItsOwnOnTheForm) {
+  auto form = SmallForm("F_Gerenciador");  // "OK" takes O
+  std::map<std::string, int> cliques;
+  for (const char* caption : {"&Envia", "Resolve", "Cancela", "Imprime", "Inutiliza", "Reenvia", "Envia Lote"}) {
+    auto* botao = NewControl<TButton>(form.get(), std::string("B_") + caption, form.get());
+    botao->SetCaption(caption);
+    botao->OnClick = [&cliques, caption](TObject*) { ++cliques[caption]; };
+  }
+  WhenShown("F_Gerenciador", [&](QWidget& window) {
+    std::map<QString, QString> mostrados;
+    std::set<QChar> letras;
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+      const QString text = button->text();
+      const qsizetype at = text.indexOf(u'&');
+      ASSERT_GE(at, 0) << text.toStdString();
+      EXPECT_TRUE(letras.insert(text[at + 1].toLower()).second) << "two alike: " << text.toStdString();
+      mostrados[QString(text).remove(u'&')] = text;
+    }
+    EXPECT_EQ(mostrados["Envia"], "&Envia");
+    EXPECT_EQ(mostrados["OK"], "&OK");
+    EXPECT_EQ(mostrados["Resolve"], "&Resolve");
+    EXPECT_EQ(mostrados["Inutiliza"], "I&nutiliza") << "its initial is taken: its next free letter";
+    EXPECT_EQ(mostrados["Reenvia"], "Reen&via");
+    EXPECT_EQ(mostrados["Envia Lote"], "Envia &Lote");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 2000)) << "a window's mnemonics work while it is active";
+    QTest::keyClick(&window, Qt::Key_L, Qt::AltModifier);
+    QTest::keyClick(&window, Qt::Key_I, Qt::AltModifier);
+    form->SetModalResult(mrOk);
+  });
+  form->ShowModal();
+  EXPECT_EQ(cliques["Envia Lote"], 1);
+  EXPECT_EQ(cliques["Imprime"], 1);
+  EXPECT_EQ(cliques["Inutiliza"], 0);
 }
 
 }  // namespace

@@ -92,8 +92,47 @@ TEST_F(GridForm, CurrentRowFollowsBothWaysAndTitlesClick) {
   form->ShowModal();
 }
 
+// A row left by a click shows its cells while the row clicked is edited at once (as the
+// import grid's rows are), and the other rows show theirs while a row is inserted: rows that
+// cannot be read then show as last read, never blank.
+TEST_F(GridForm, RowsLeftOrAroundAnEditedOrInsertedRowKeepTheirCells) {
+  Q.Close();
+  Q.CachedUpdates = true;
+  Q.Open();
+  Q.AfterScroll = [this](TDataSet&) {
+    if (Q.State() == dsBrowse) Q.Edit();
+  };
+  WhenShown("F_Lista", [&](QWidget& window) {
+    auto* table = Widget<QTableView>(window, "DBGrid1");
+    QAbstractItemModel* model = table->model();
+    window.repaint();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(model->index(2, 1)).center());
+    ASSERT_EQ(Q.RecNo(), 3);
+    ASSERT_EQ(Q.State(), dsEdit);
+    for (int row = 0; row < 3; ++row)
+      EXPECT_FALSE(model->data(model->index(row, 1)).toString().isEmpty()) << "row " << row + 1;
+    EXPECT_EQ(model->data(model->index(0, 1)).toString(), "Avaria");
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(model->index(1, 1)).center());
+    ASSERT_EQ(Q.RecNo(), 2);
+    EXPECT_FALSE(model->data(model->index(2, 1)).toString().isEmpty()) << "the row just left";
+    Q.Cancel();
+    Q.AfterScroll = nullptr;
+    Q.First();
+    window.repaint();
+    Q.Insert();
+    ASSERT_EQ(model->rowCount(), 4);
+    EXPECT_EQ(model->data(model->index(0, 1)).toString(), "");
+    EXPECT_EQ(model->data(model->index(1, 1)).toString(), "Avaria");
+    EXPECT_EQ(model->data(model->index(2, 1)).toString(), "Falta");
+    Q.Cancel();
+    form->SetModalResult(mrOk);
+  });
+  form->ShowModal();
+}
+
 // Typing into a cell shows the text at once, as an edit box over the cell; Esc drops it,
-// Tab writes it (the rows are cached updates: nothing reaches the table).
+// Tab writes it and goes on to the next cell (the rows are cached updates: nothing reaches
+// the table).
 TEST_F(GridForm, TypedTextShowsInTheCellUntilTabWritesItOrEscDropsIt) {
   Q.Close();
   Q.CachedUpdates = true;
@@ -114,7 +153,9 @@ TEST_F(GridForm, TypedTextShowsInTheCellUntilTabWritesItOrEscDropsIt) {
     QTest::keyClick(table, Qt::Key_Tab);
     EXPECT_FALSE(grid->PendingCell());
     EXPECT_EQ(Q.FieldByName("DESCRICAO").AsString(), "Quebra");
-    EXPECT_EQ(form->ActiveControl()->Name(), "Edit1");
+    // Tab went on to the next cell, the grid kept the focus and its scroll.
+    EXPECT_EQ(form->ActiveControl(), grid);
+    EXPECT_EQ(table->currentIndex(), model->index(0, 2));
     form->SetModalResult(mrOk);
   });
   form->ShowModal();
@@ -164,6 +205,41 @@ TEST_F(GridForm, AClickOnAButtonAfterTheGridReachesItWhereverTheExitMovedTheFocu
 }  // namespace
 
 namespace {
+
+// A click is its press and its release over the button, whatever the press set off before
+// the release: here the row moves on (a refresh, a handler) and the button is disabled and
+// enabled again on the way, which reset the widget's own pressed state and lost the click.
+TEST_F(GridForm, AClickIsItsPressAndReleaseWhateverTheRowsDoBetweenThem) {
+  grid->SetAlign(alTop);
+  grid->SetHeight(150);
+  auto* botao = NewControl<TButton>(form.get(), "B_OK", form.get());
+  botao->SetCaption("OK");
+  int cliques = 0;
+  botao->OnClick = [&](TObject*) { ++cliques; };
+  // The button serves the rows with an amount over 100 only.
+  Q.AfterScroll = [&](TDataSet&) { botao->SetEnabled(Q.FieldByName("VALOR").AsFloat() <= 100); };
+  WhenShown("F_Lista", [&](QWidget& window) {
+    auto* table = Widget<QTableView>(window, "DBGrid1");
+    auto* button = Widget<QPushButton>(window, "B_OK");
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 1)).center());
+    ASSERT_TRUE(button->isEnabled());
+    QTest::mousePress(button, Qt::LeftButton);
+    Q.Next();
+    Q.Next();
+    ASSERT_TRUE(button->isEnabled());
+    QTest::mouseRelease(button, Qt::LeftButton);
+    EXPECT_EQ(cliques, 1);
+    // A release away from the button, or without its own press, is no click.
+    QTest::mousePress(button, Qt::LeftButton);
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-5, -5));
+    QTest::mouseRelease(button, Qt::LeftButton);
+    EXPECT_EQ(cliques, 1);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(cliques, 2);
+    form->SetModalResult(mrOk);
+  });
+  form->ShowModal();
+}
 
 // The last column fills the room left; that stretched width is the window's, not the
 // column's: the column keeps its own for the next opening, whatever size the window had.

@@ -140,12 +140,14 @@ TEST_F(CicloTest, TheListsImportReachesTheForm) {
 namespace {
 
 // From the list to the written note: the save hands it to the detail form's close step and
-// opens it there; the import form is gone and a second save cannot happen.
+// opens it there; the import form is gone and a second save cannot happen. The document states
+// a products total its items do not reach, so the close step finds the note divergent.
 TEST_F(CicloTest, AFailingCloseStepKeepsTheNoteAndOpensItInTheDetailForm) {
   const std::string chave = "51261222904175000166550010001234561482130571";
   server.exec("UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 1;"
               "INSERT INTO norva_fis.mde_xmlnfe (chave, arquivo_xml, cnpj_destinatario, data_emissao, valor,"
-              " situacao_sefaz) VALUES ('" + chave + "', $xml$" + Documento(NFe) +
+              " situacao_sefaz) VALUES ('" + chave + "', $xml$" +
+              Documento(NFe, {{"<vProd>11000.00</vProd>", "<vProd>11005.00</vProd>"}}) +
               "$xml$, '03487152000159', current_date - 1, 11814.22, '1');"
               "INSERT INTO norva_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao)"
               " SELECT m, u, 1 FROM (VALUES (1401), (1403)) AS a (m), (VALUES ('KG'), ('UN'), ('PAR')) AS b (u)"

@@ -85,4 +85,62 @@ TEST_F(DigitacaoGradeTest, ARefusedCodeStaysInTheCellAndEscDropsIt) {
   Importa();
 }
 
+// Tab goes on to the next cell that takes a value, never to the header's entry date; Esc over
+// a cell not typed into, or in the header, does nothing: the form stays open with its rows
+// (the clerk leaves by "Sair").
+TEST_F(DigitacaoGradeTest, TabStaysInTheGridAndEscNeverClosesTheForm) {
+  ui.OnForm(kForm)
+      .Do([](TForm& f) { Itens(f).First(); })
+      .TypeIntoCell("cxGrid1", "ProdutoPara", "1403")
+      .PressKey(VK_TAB)
+      .Do([](TForm& f) {
+        EXPECT_EQ(f.ActiveControl(), &Grade(f));
+        EXPECT_EQ(Grade(f).SelectedColumn()->FieldName(), "UnidadeMaterial");
+        EXPECT_EQ(Itens(f).RecNo(), 1);
+      })
+      .PressKey(VK_ESCAPE)
+      .Do([](TForm& f) {
+        EXPECT_TRUE(f.Visible());
+        EXPECT_EQ(f.ActiveControl(), &Grade(f));
+        dynamic_cast<TImportacao&>(f).edt_Data->SetFocus();
+      })
+      .PressKey(VK_ESCAPE)
+      .Do([](TForm& f) {
+        EXPECT_TRUE(f.Visible());
+        Itens(f).First();
+        EXPECT_EQ(Itens(f).FieldByName("ProdutoPara").AsString(), "1403");
+      })
+      .Click("B_Sair");
+  Importa();
+}
+
+// "Data Entrada" takes its digits as a date ("30122026" reads 30/12/2026) and refuses, as the
+// clerk leaves it, a date that is none or is later than today, with the save's text; the focus
+// stays there. Ctrl+A selects its text.
+TEST_F(DigitacaoGradeTest, TheEntryDateTakesItsMaskAndIsCheckedOnExit) {
+  const std::string amanha = FormatDateTime("ddmmyyyy", Date() + 1);
+  ui.OnForm(kForm)
+      .Type("edt_Data", "30122026")
+      .Do([](TForm& f) { EXPECT_EQ(dynamic_cast<TImportacao&>(f).edt_Data->Text(), "30/12/2026"); })
+      .Type("edt_Data", amanha)
+      .Focus("edt_CategoriaEntrada")
+      .Do([](TForm& f) { EXPECT_EQ(f.ActiveControl(), dynamic_cast<TImportacao&>(f).edt_Data); })
+      .Type("edt_Data", "31022026")
+      .Focus("edt_CategoriaEntrada")
+      .Do([](TForm& f) {
+        TDateEdit& data = *dynamic_cast<TImportacao&>(f).edt_Data;
+        EXPECT_EQ(f.ActiveControl(), &data);
+        data.Deselect();
+      })
+      .PressKey('A', {ssCtrl})
+      .Do([](TForm& f) { EXPECT_TRUE(dynamic_cast<TImportacao&>(f).edt_Data->AllSelected()); })
+      .Type("edt_Data", FormatDateTime("ddmmyyyy", Date()))
+      .Focus("edt_CategoriaEntrada")
+      .Do([](TForm& f) { EXPECT_EQ(f.ActiveControl(), dynamic_cast<TImportacao&>(f).edt_CategoriaEntrada); })
+      .Click("B_Sair");
+  ui.ExpectMessage(" - Operação não realizada! Data Entrada não pode ser superior a data atual.");
+  ui.ExpectMessageContaining("não é uma data válida");
+  Importa();
+}
+
 }  // namespace

@@ -900,6 +900,40 @@ TEST_F(ImportacaoAntigaTest, CodesTypedIntoTheGridAreCheckedAsTheClerkLeavesTheC
   }
 }
 
+// A Simples Nacional supplier's item (CSOSN 101, no DE-PARA row): its own ICMS situation
+// comes empty and the clerk types it or looks it up, also where the company's entry-tax rules
+// are in force (the older screens know none).
+TEST_F(ImportacaoAntigaTest, TheClerkTypesOrLooksUpTheIcmsOfASimplesNacionalItem) {
+  server.exec("UPDATE norva.config_norva SET inicio_imposto_entrada_auto = DATE '2024-01-01'");
+  const std::string xml = Documento(
+      "nfe310_quimica_mt.xml",
+      {{"<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>100.00</vBC><pICMS>12.00</pICMS><vICMS>12.00</vICMS>"
+        "</ICMS00>",
+        "<ICMSSN101><orig>0</orig><CSOSN>101</CSOSN><pCredSN>1.25</pCredSN><vCredICMSSN>1.25</vCredICMSSN></ICMSSN101>"}});
+  TForma* f = Cria("V2", xml, false);
+  ui.OnForm("F_PesquisaGlobal5").Close();
+  Mostra(f, [&](recv::testing::FormScript& s) {
+    s.Type("edt_Data", FormatDateTime("dd/mm/yyyy", Date()))
+        .Type("edt_CategoriaEntrada", "60001")
+        .Focus("edt_Data")
+        .Do([&](TForm&) {
+          TMemoryData& t = f->RxMemoryData;
+          t.First();
+          while (!t.Eof() && !t.FieldByName("IcmsPara").AsString().empty()) t.Next();
+          ASSERT_TRUE(t.FieldByName("IcmsPara").AsString().empty()) << "the CSOSN has no DE-PARA row";
+        })
+        .ClickCell("cxGrid1", "IcmsPara")
+        .PressKey(VK_F3)
+        .TypeIntoCell("cxGrid1", "IcmsPara", "090")
+        .PressKey(VK_TAB)
+        .Do([&](TForm&) {
+          TMemoryData& t = f->RxMemoryData;
+          if (t.State() == dsEdit) t.Post();
+          EXPECT_EQ(t.FieldByName("IcmsPara").AsString(), "090");
+        });
+  });
+}
+
 // The own CFOP's first digit by the direction of the operation: an NF-e's by its supplier
 // CFOP; a CT-e's by where its transport begins and ends (the third generation's UFIni and
 // UFFim, the second's municipalities by ID_CIDADE, else CODIGO). The list the CFOP lookup

@@ -89,6 +89,34 @@ TEST_F(ControlsTest, LeavingAPageRunsTheExitOfItsFocusedFieldAndAnAbortKeepsTheP
   EXPECT_EQ(form->ActiveControl(), &pages);
 }
 
+// Ctrl+Tab and Ctrl+PageDown go to the next tab (wrapping), Ctrl+Shift+Tab and
+// Ctrl+PageUp to the one before, as the tab's click does (its OnChanging may refuse), also
+// from a field outside the pages; Ctrl+A selects an edit's whole text.
+TEST_F(ControlsTest, CtrlTabAndCtrlPageKeysChangeTabsAndCtrlASelectsAnEditsText) {
+  TPageControl& pages = *form->PageControl1;
+  auto* sheet3 = NewNamed<TTabSheet>(form.get(), "TabSheet3");
+  sheet3->SetPageControl(&pages);
+  pages.OnChanging = [&](TObject*, bool&) { events.push_back("changing"); };
+  UserInput::Type(*form->edtNome, "Norva");
+  struct Caso {
+    Word key;
+    TShiftState shift;
+    TTabSheet* page;
+  } casos[] = {{VK_TAB, {ssCtrl}, form->TabSheet2},        {VK_NEXT, {ssCtrl}, sheet3},
+               {VK_NEXT, {ssCtrl}, form->TabSheet1},       {VK_TAB, {ssCtrl, ssShift}, sheet3},
+               {VK_PRIOR, {ssCtrl}, form->TabSheet2}};
+  for (const Caso& c : casos) {
+    UserInput::PressKey(*form, c.key, c.shift);
+    EXPECT_EQ(pages.ActivePage(), c.page) << c.key;
+  }
+  EXPECT_EQ(events.size(), 5u);
+  form->edtNome->SetFocus();
+  form->edtNome->Deselect();
+  UserInput::PressKey(*form, 'A', {ssCtrl});
+  EXPECT_TRUE(form->edtNome->AllSelected());
+  EXPECT_EQ(form->edtNome->SelLength(), 5);
+}
+
 TEST_F(ControlsTest, ComboEventsRunOnlyForTheUsersChoice) {
   auto* combo = NewControl<TComboBox>(form.get(), "ComboBox1", form.get());
   combo->SetStyle(csDropDownList);

@@ -298,7 +298,8 @@ TEST_F(GridFeatures, APostFromTheColumnsValidationDoesNotWriteTheCellAgain) {
   EXPECT_EQ(form->validations, 1);
   EXPECT_EQ(form->log, (std::vector<std::string>{"mudou AB1"}));
   EXPECT_EQ(itens.FieldByName("MATERIAL").AsString(), "AB1");
-  EXPECT_EQ(form->ActiveControl(), form->Edit1);
+  EXPECT_EQ(form->ActiveControl(), &grid);
+  EXPECT_EQ(grid.SelectedColumn(), &Column("AGRUPAR"));
   itens.Post();
   itens.First();
   EXPECT_EQ(itens.FieldByName("MATERIAL").AsString(), "AB1");
@@ -324,9 +325,37 @@ TEST_F(GridFeatures, ARefusedTextStaysSelectedAndEscDropsIt) {
   EXPECT_FALSE(grid.PendingCell());
   EXPECT_EQ(grid.DrawCell(Column("MATERIAL").Index()).Text, "");
   UserInput::PressKey(*form, VK_TAB);
-  EXPECT_EQ(form->ActiveControl(), form->Edit1);
+  EXPECT_EQ(grid.SelectedColumn(), &Column("AGRUPAR"));
   EXPECT_EQ(itens.FieldByName("MATERIAL").AsString(), "");
   EXPECT_TRUE(form->log.empty());
+}
+
+// Tab walks the cells that take a value, row after row, writing what was typed; past the
+// grid's last cell it leaves the grid, Shift+Tab walks back. Read-only cells are passed by.
+TEST_F(GridFeatures, TabWalksTheEditableCellsAndLeavesPastTheLastOne) {
+  Show();
+  UserInput::ClickCell(grid, Column("VALOR"));
+  std::vector<std::string> visitadas;
+  for (int vez = 0; vez < 12 && form->ActiveControl() == &grid; ++vez) {
+    visitadas.push_back(std::to_string(itens.RecNo()) + grid.SelectedColumn()->FieldName());
+    if (vez == 1) UserInput::Type(grid, "m7");
+    UserInput::PressKey(*form, VK_TAB);
+  }
+  EXPECT_EQ(visitadas, (std::vector<std::string>{"1VALOR", "1MATERIAL", "1AGRUPAR", "1FORMATO", "2VALOR", "2MATERIAL",
+                                                 "2AGRUPAR", "2FORMATO", "3VALOR", "3MATERIAL", "3AGRUPAR", "3FORMATO"}));
+  EXPECT_EQ(form->ActiveControl(), form->Edit1);
+  itens.First();
+  EXPECT_EQ(itens.FieldByName("MATERIAL").AsString(), "M7");
+  UserInput::ClickCell(grid, Column("MATERIAL"));
+  UserInput::PressKey(*form, VK_TAB, {ssShift});
+  EXPECT_EQ(grid.SelectedColumn(), &Column("VALOR"));
+  UserInput::PressKey(*form, VK_TAB, {ssShift});
+  EXPECT_NE(form->ActiveControl(), &grid) << "before the first cell";
+  // A grid that takes no value lets Tab go on at once.
+  grid.SetReadOnly(true);
+  UserInput::ClickCell(grid, Column("VALOR"));
+  UserInput::PressKey(*form, VK_TAB);
+  EXPECT_EQ(form->ActiveControl(), form->Edit1);
 }
 
 // Leaving a column tells the grid while the column left is still the selected one; an

@@ -21,6 +21,7 @@
 
 #include <map>
 #include <regex>
+#include <set>
 
 using namespace xml_import_testing;
 
@@ -289,6 +290,44 @@ TEST_F(DiaDoConferenteTest, TheNfeOfTheDayFromTheListToAClosedNoteAndNoSecondImp
   ui.ExpectMessageContaining("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema");
   ImportaDaLista(ChaveNfe);
   EXPECT_EQ(Sql("SELECT count(*) FROM norva_mat.nota_entrada WHERE chave_acesso_nfe = '" + std::string(ChaveNfe) + "'"), "1");
+}
+
+}  // namespace
+
+namespace {
+
+// The clerk types the year wrong (a date before the automatic entry taxes began), builds the
+// grid with the category, then mends the date: the grid is built again, once, on the rules'
+// path.
+TEST_F(DiaDoConferenteTest, AMendedEntryDateRebuildsTheGridOnceOnItsTaxPath) {
+  auto linhas = [](TForm& f, bool automatico) {
+    TImportacao& i = Importacao(f);
+    EXPECT_EQ(i.vImpostoEntradaAutomatico, automatico);
+    TMemoryData& t = i.RxMemoryData;
+    EXPECT_EQ(t.RecordCount(), 42);
+    std::set<std::string> itens;
+    int comRegra = 0;
+    for (t.First(); !t.Eof(); t.Next()) {
+      itens.insert(t.FieldByName("id_item").AsString());
+      comRegra += !t.FieldByName("id_parametro_imp_ent_ICMS").IsNull();
+    }
+    EXPECT_EQ(itens.size(), 42u) << "each item once";
+    EXPECT_EQ(comRegra, automatico ? 42 : 0);
+  };
+  ui.OnForm(kImportacao)
+      .Type("edt_Data", "31/12/2023")
+      .PressKey(VK_TAB)
+      .Type("edt_CategoriaEntrada", "60001")
+      .PressKey(VK_TAB)
+      .Do([&](TForm& f) { linhas(f, false); })
+      .Type("edt_Data", DateToStr(Date() - 1))
+      .PressKey(VK_TAB)
+      .Do([&](TForm& f) { linhas(f, true); })
+      .Type("edt_Data", DateToStr(Date() - 2))
+      .PressKey(VK_TAB)
+      .Do([&](TForm& f) { linhas(f, true); })
+      .Click("B_Sair");
+  ImportaDaLista(ChaveNfe);
 }
 
 }  // namespace

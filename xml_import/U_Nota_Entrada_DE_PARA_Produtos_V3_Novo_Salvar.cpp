@@ -1118,6 +1118,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
                       Num(a.FieldByName("DespesasAcessorias")), Num(a.FieldByName("ValorFrete")), 0, tipo, 0,
                       descontoItem, despesasItem, valorIcms, cte ? 0 : 1, 1, ChaveNota, chaveItem, 0, 0, 0, desconto,
                       0, 0);
+      // Over the CT-e's own base at its own rate the computation only rounds again what the
+      // carrier stated: the credit is the stated value, never a cent above it.
+      if (cte && !a.FieldByName("ValorIcmsDocumento").IsNull() && Num(a.FieldByName("BaseCalculoIcms")) != 0 &&
+          aliquota == Num(a.FieldByName("AliquotaIcmsDocumento")))
+        valorIcms = Num(a.FieldByName("ValorIcmsDocumento"));
       a.FieldByName("BaseCalculoIcms").SetAsFloat(baseIcms);
       a.FieldByName("ValorIcms").SetAsFloat(valorIcms);
     }

@@ -16,6 +16,7 @@
 
 #include "core/call_registry.h"
 #include "platform/base/datetime.h"
+#include "platform/base/format.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/user_input.h"
 
@@ -419,6 +420,51 @@ TEST_F(DiaDoConferenteTest, TheCteOfTheDayFollowsItsNfeAndIsImportedOnce) {
   ui.ExpectMessageContaining("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema");
   ImportaDaLista(ChaveCte);
   EXPECT_EQ(Sql("SELECT count(*) FROM norva_mat.nota_entrada WHERE chave_acesso_nfe = '" + std::string(ChaveCte) + "'"), "1");
+}
+
+}  // namespace
+
+namespace {
+
+// A carrier whose system cuts its ICMS at the cent: its CT-e states 144,00 over a base of
+// 1.200,05 at 12 %, where the rate over that base rounds to 144,01. The credit is what the
+// CT-e states, and its note closes from the import without a write-off.
+TEST_F(DiaDoConferenteTest, ACteWhoseIcmsIsCutAtTheCentIsCreditedAsStated) {
+  constexpr const char* ChaveCentavo = "52261205832016000184570010000846021846028460";
+  const std::string ontem = DateToStr(Date() - 1);
+  server.exec("INSERT INTO norva_fis.mde_xmlnfe (chave, arquivo_xml, cnpj_destinatario, cnpj_emitente, nome_emitente,"
+              " data_emissao, valor, situacao_sefaz) VALUES ('" + std::string(ChaveCentavo) + "', $xml$" +
+              Documento("cte300_transportadora_centavo.xml",
+                        {{"{DH}", FormatDateTime("yyyy-mm-dd", Date() - 1) + "T10:00:00-03:00"}}) +
+              "$xml$, '03487152000159', '05832016000184', 'TRANSPORTADORA RIO VERDE LTDA', current_date - 1, 1500.06,"
+              " '1')");
+  ImportaNfeDoDia(ontem);
+  ui.OnForm(kDetalhe).Click("B_Sair");
+  ImportaDaLista(ChaveNfe);
+
+  ui.OnForm(kImportacao)
+      .Type("edt_Data", ontem)
+      .PressKey(VK_TAB)
+      .Type("edt_CategoriaEntrada", "60002")
+      .PressKey(VK_TAB)
+      .Click("B_Grava");
+  ui.ExpectMessage("Documento 84602 - Dados Importados com sucesso.");
+  ui.OnForm(kDetalhe)
+      .Do([](TForm& f) { EXPECT_EQ(Detalhe(f).MainTable->FieldByName("SITUACAO").AsString(), "F"); })
+      .Click("B_Sair");
+  ImportaDaLista(ChaveCentavo);
+
+  const std::string nota = NotaDe(ChaveCentavo);
+  ASSERT_NE(nota, "");
+  EXPECT_EQ(Sql("SELECT situacao || '|' || valor_total FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = " +
+                nota),
+            "F|1500.06");
+  EXPECT_EQ(Sql("SELECT min(icms)::numeric(7,2) || '|' || sum(valor_icms_nfe)::numeric(15,2) || '|' ||"
+                " sum(valor_icms_destacado_nfe)::numeric(15,2) || '|' || min(credita_icms)"
+                " FROM norva_mat.item_entrada WHERE sequencial_nota_entrada = " + nota),
+            "12.00|144.00|144.00|1");
+  EXPECT_EQ(Sql("SELECT count(*) FROM norva_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = " + nota),
+            "0");
 }
 
 }  // namespace

@@ -426,6 +426,48 @@ TEST_F(DiaDoConferenteTest, TheCteOfTheDayFollowsItsNfeAndIsImportedOnce) {
 
 namespace {
 
+// The supplier's second NF-e of the day: item discounts, an item under ICMS-ST, IPI on two
+// items. Every code is learned, so the clerk types the date and the category and imports; the
+// note closes at once, with no divergence to write off.
+TEST_F(DiaDoConferenteTest, AnNfeWithDiscountsStAndIpiClosesWithoutAWriteOff) {
+  constexpr const char* Chave = "51261222904175000166550010000846111846118460";
+  server.exec("INSERT INTO norva_fis.mde_xmlnfe (chave, arquivo_xml, cnpj_destinatario, cnpj_emitente, nome_emitente,"
+              " data_emissao, valor, situacao_sefaz) VALUES ('" + std::string(Chave) + "', $xml$" +
+              Documento("nfe400_quimica_mt_desconto_st.xml",
+                        {{"{DH}", FormatDateTime("yyyy-mm-dd", Date() - 1) + "T09:00:00-04:00"},
+                         {"{V1}", FormatDateTime("yyyy-mm-dd", Date() + 29)}}) +
+              "$xml$, '03487152000159', '22904175000166', 'QUÍMICA SANTA LUZIA LTDA', current_date - 1, 3693.26, '1')");
+  ui.OnForm(kImportacao)
+      .Type("edt_Data", DateToStr(Date() - 1))
+      .PressKey(VK_TAB)
+      .Type("edt_CategoriaEntrada", "60001")
+      .PressKey(VK_TAB)
+      .Do([](TForm& f) { EXPECT_EQ(Importacao(f).RxMemoryData.RecordCount(), 3); })
+      .Click("B_Grava");
+  ui.ExpectMessage("Documento 84611 - Dados Importados com sucesso.");
+  ui.OnForm(kDetalhe)
+      .Do([](TForm& f) { EXPECT_EQ(Detalhe(f).MainTable->FieldByName("SITUACAO").AsString(), "F"); })
+      .Click("B_Sair");
+  ImportaDaLista(Chave);
+
+  const std::string nota = NotaDe(Chave);
+  ASSERT_NE(nota, "");
+  EXPECT_EQ(Sql("SELECT situacao || '|' || total_produtos || '|' || valor_total FROM norva_mat.nota_entrada"
+                " WHERE sequencial_nota_entrada = " + nota),
+            "F|3480.00|3693.26");
+  // Each item net of its discount, its ST and IPI as the document states them.
+  EXPECT_EQ(Sql("SELECT string_agg(codigo_material || '=' || valor_mercadoria || '/' ||"
+                " coalesce(valor_icms_st_retido, valor_icms_st, 0)::numeric(15,2) || '/' || valor_ipi::numeric(15,2), ';'"
+                " ORDER BY codigo_material) FROM norva_mat.item_entrada WHERE sequencial_nota_entrada = " + nota),
+            "84607=1300.00/0.00/65.00;84608=1380.00/179.26/69.00;84609=700.00/0.00/0.00");
+  EXPECT_EQ(Sql("SELECT count(*) FROM norva_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = " + nota),
+            "0");
+}
+
+}  // namespace
+
+namespace {
+
 // A carrier whose system cuts its ICMS at the cent: its CT-e states 144,00 over a base of
 // 1.200,05 at 12 %, where the rate over that base rounds to 144,01. The credit is what the
 // CT-e states, and its note closes from the import without a write-off.

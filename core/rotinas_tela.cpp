@@ -64,9 +64,9 @@ void Executa(const std::string& Sql, const TParametros& Parametros) {
 void Recusa(const std::string& Texto, const TRecusa& Como) {
   if (semInteracao) throw Exception(Texto);
   if (Como.Titulo.empty())
-    MessageDlg(Texto, Como.Tipo, {mbOK});
+    MessageDlg(Texto, Como.Detalhes, Como.Tipo, {mbOK});
   else
-    Application->MessageBox(Texto, Como.Titulo, MB_OK | Icone(Como.Tipo));
+    Application->MessageBox(Texto, Como.Titulo, MB_OK | Icone(Como.Tipo), Como.Detalhes);
   if (Como.Aba && Como.Aba->PageControl()) Como.Aba->PageControl()->SetActivePage(Como.Aba);
   if (Como.Foco && Como.Foco->CanFocus()) Como.Foco->SetFocus();
   Abort();

@@ -38,12 +38,14 @@ void Executa(const std::string& Sql, const TParametros& Parametros = {});
 
 // How a refusal is shown: the message box's type, or its caption when Titulo is given (a
 // message box with the type's icon); the tab brought forward and the control focused after
-// the message, when they can be.
+// the message, when they can be; Detalhes, the reason or the row concerned, under the box's
+// "Detalhes".
 struct TRecusa {
   TMsgDlgType Tipo = mtError;
   TWinControl* Foco = nullptr;
   TTabSheet* Aba = nullptr;
   std::string Titulo{};
+  std::string Detalhes{};
 };
 
 // Refuses what the clerk asked for: shows Texto, then raises the silent abort (EAbort) that

@@ -222,10 +222,17 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
   b_baixar->SetEnabled(situacao == "D" || situacao == "V");
   AbreDivergencias();
   if (GroupBoxRecepcaoFisica->Visible()) AbreRecepcaoFisica();
-  // Run hidden by an import, a note left with divergences is the import's inconsistency.
-  if (!Visible() && fechar && situacao != "F")
-    throw Exception("Nota " + MainTable->FieldByName("NOTA_ENTRADA").AsString() +
-                    " com divergências! Verifique a aba Conferência.");
+  // Run hidden by an import, a note left with divergences is the import's inconsistency; the
+  // divergences follow, one a line, for the import's box to show.
+  if (!Visible() && fechar && situacao != "F") {
+    std::string texto = "Nota " + MainTable->FieldByName("NOTA_ENTRADA").AsString() +
+                        " com divergências! Verifique a aba Conferência.";
+    auto d = Consulta("SELECT DESCRICAO FROM NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"
+                      " ORDER BY TIPO DESC, ID_NOTA_ENTRADA_DIVERGENCIA",
+                      {{"N", Variant(chave)}});
+    for (d->First(); !d->Eof(); d->Next()) texto += "\r" + d->FieldByName("DESCRICAO").AsString();
+    throw Exception(texto);
+  }
 }
 
 // A return with occurrence reports must say how it is settled before it closes.

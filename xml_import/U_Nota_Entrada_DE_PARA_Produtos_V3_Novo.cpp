@@ -749,18 +749,32 @@ std::string& TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TipoDocumento() { return 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MostraOrdensCabecalho(bool) {}
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Recusa(const std::string& Texto, const std::string& Titulo,
-                                                      TWinControl* Foco, TMsgDlgType Tipo) {
+                                                      TWinControl* Foco, TMsgDlgType Tipo,
+                                                      const std::string& Detalhes) {
   const std::string texto = TextoRecusa(Texto);
   if (Variacao.RecusaEmCaixa) {
     // The older form has no unattended mode: its box shows also when the list's unattended
     // import drives it.
     TComInteracao comCaixa;
     ::Recusa(texto, {.Tipo = Tipo == mtCustom ? mtInformation : Tipo, .Foco = Foco,
-                     .Titulo = Tipo == mtCustom ? Titulo : std::string()});
+                     .Titulo = Tipo == mtCustom ? Titulo : std::string(), .Detalhes = Detalhes});
   }
   // The newer form shows no refusal box in any run: its save reports the raised text.
   if (Foco && Foco->CanFocus()) Foco->SetFocus();
   throw Exception(texto);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RecusaLinha(const std::string& Texto, const std::string& Titulo,
+                                                           const char* Campo) {
+  TMemoryData& t = RxMemoryData;
+  // The grid follows the table's cursor: the row refused is the grid's current one. Focused
+  // first, so that the exit of the control left (which may pick a column) runs before the
+  // cell is chosen.
+  if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
+  if (TColumn* c = Coluna(Campo); c && c->Visible()) cxGrid1->SetSelectedIndex(c->Index());
+  Recusa(Texto, Titulo, nullptr, mtCustom,
+         "Item " + t.FieldByName("id_item").AsString() + ": " + t.FieldByName("ProdutoDe").AsString() + " - " +
+             t.FieldByName("ProdutoDescricao").AsString());
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RecusaGrade(const std::string& Texto, const std::string& Titulo,

@@ -425,9 +425,13 @@ public:
 
   // A refusal, the forms' one difference over the kit's Recusa: where the form shows its
   // refusals, the kit's box (the caption for an information box, mtCustom) and silent stop;
-  // the newer form raises the text in every run, the focus on `Foco` first.
+  // the newer form raises the text in every run, the focus on `Foco` first. Detalhes go under
+  // the box's "Detalhes".
   [[noreturn]] void Recusa(const std::string& Texto, const std::string& Titulo, TWinControl* Foco = nullptr,
-                           TMsgDlgType Tipo = mtCustom);
+                           TMsgDlgType Tipo = mtCustom, const std::string& Detalhes = {});
+  // A refusal of the item grid's current row: the grid on that row and on the cell of
+  // `Campo`, the row named under "Detalhes".
+  [[noreturn]] void RecusaLinha(const std::string& Texto, const std::string& Titulo, const char* Campo);
   // A refusal of the grids: the newer form raises the text; the older one shows it, an
   // information box's text after " - ".
   [[noreturn]] void RecusaGrade(const std::string& Texto, const std::string& Titulo, TMsgDlgType Tipo = mtCustom);

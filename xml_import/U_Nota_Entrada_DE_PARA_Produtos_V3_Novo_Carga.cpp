@@ -487,8 +487,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_DataPropertiesEditValueChange
       Recusa(" - Operação não realizada! Data Entrada não pode ser superior a data atual.", ".:: Informação ::.",
              edt_Data);
   }
+  const bool automatico = vImpostoEntradaAutomatico;
   lbPreenchimentoVisivel();
   HabilitaDesabilitaImpostoEntradaAutomatico();
+  // The grid's taxes follow the path of the date it was built with: a date mended onto the
+  // other path builds it again.
+  if (old_Categoria != 0 && vImpostoEntradaAutomatico != automatico) {
+    buscaDeParaCategoria();
+    AtualizaListaOrdensCompra();
+  }
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaKeyDown(TObject*, Word& Key, TShiftState) {

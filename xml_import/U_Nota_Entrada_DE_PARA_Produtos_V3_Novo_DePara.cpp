@@ -281,9 +281,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaPisItemNFe(IXMLNode* PIS, 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria() {
   const double categoria = TextoParaValor(edt_CategoriaEntrada->Text(), 0);
   if (categoria <= 0) return;
+  // The first build adds the document's rows to what the grid holds; a second one (the entry
+  // date mended onto another tax path) replaces them.
+  const bool novamente = old_Categoria != 0;
   old_Categoria = categoria;
   BuscaDeParaConcluida = false;
-  if (!RxMemoryData.Active()) RxMemoryData.Open();
+  if (!RxMemoryData.Active()) {
+    RxMemoryData.Open();
+  } else if (novamente) {
+    if (Editando(RxMemoryData)) RxMemoryData.Cancel();
+    RxMemoryData.EmptyTable();
+  }
   if (TipoDocumento() == "NFe")
     buscaDeParaNFe(categoria);
   else

@@ -589,14 +589,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaLinhas() {
     if (!Agrupar(t)) {
       for (const auto& [campo, texto] : kParaObrigatorios)
         if (Trim(t.FieldByName(campo).AsString()).empty())
-          Recusa(texto, std::string(campo) == "ProdutoPara" ? "informação" : "Informação");
+          RecusaLinha(texto, std::string(campo) == "ProdutoPara" ? "informação" : "Informação", campo);
       validaCfopPara();
       const std::string cfop = t.FieldByName("CfopPara").AsString();
       if (Variacao.CfopQuatroDigitos && cfop.size() < 4)
         Recusa(" - O Campo CFOP Para " + cfop + " não pode ser menor que 4 dígitos.", "", nullptr, mtWarning);
     }
     if (vRealizaApontamentoRetornoNotaRemessa == 1 && t.FieldByName("SequencialNotaSaida").IsNull())
-      Recusa(" - Existe campo Nota Remessa que deve ser informado.", "Informação");
+      RecusaLinha(" - Existe campo Nota Remessa que deve ser informado.", "Informação", "SequencialNotaSaida");
   }
 }
 
@@ -1118,6 +1118,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
                       Num(a.FieldByName("DespesasAcessorias")), Num(a.FieldByName("ValorFrete")), 0, tipo, 0,
                       descontoItem, despesasItem, valorIcms, cte ? 0 : 1, 1, ChaveNota, chaveItem, 0, 0, 0, desconto,
                       0, 0);
+      // Over the CT-e's own base at its own rate the computation only rounds again what the
+      // carrier stated: the credit is the stated value, never a cent above it.
+      if (cte && !a.FieldByName("ValorIcmsDocumento").IsNull() && Num(a.FieldByName("BaseCalculoIcms")) != 0 &&
+          aliquota == Num(a.FieldByName("AliquotaIcmsDocumento")))
+        valorIcms = Num(a.FieldByName("ValorIcmsDocumento"));
       a.FieldByName("BaseCalculoIcms").SetAsFloat(baseIcms);
       a.FieldByName("ValorIcms").SetAsFloat(valorIcms);
     }
@@ -1229,6 +1234,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
 // S25 to S27: the note goes to the goods-receipt screens; its close step runs at once.
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::EntregaNota(TObject* Sender, double ChaveNota) {
   std::string falha;
+  // Why the close step stopped, for the outcome box's "Detalhes" (a refusal it showed itself
+  // leaves only the silent abort).
+  std::string inconsistencia;
   if (F_Nota_Entrada_Novo) {
     if (!SemAtendente() && !pnlGerandoNota->Visible()) MostraProgresso(1);
     try {
@@ -1243,8 +1251,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::EntregaNota(TObject* Sender, doub
       lista.Open();
       try {
         if (F_Nota_Entrada_Detalhe_Novo) F_Nota_Entrada_Detalhe_Novo->b_conferir_notaClick(Sender);
-      } catch (const std::exception&) {
+      } catch (const EAbort&) {
         ImportadoComInconsistencia = true;
+      } catch (const std::exception& e) {
+        ImportadoComInconsistencia = true;
+        inconsistencia = e.what();
       }
     } catch (const std::exception& e) {
       falha = e.what();
@@ -1256,7 +1267,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::EntregaNota(TObject* Sender, doub
     if (!SemAtendente()) {
       if (ImportadoComInconsistencia)
         Application->MessageBox("Documento " + NumeroNota + " - Importado com inconsistências!", "Atenção",
-                                MB_OK | MB_ICONWARNING);
+                                MB_OK | MB_ICONWARNING, inconsistencia);
       else
         Application->MessageBox("Documento " + NumeroNota + " - Dados Importados com sucesso.", "Informação",
                                 MB_OK | MB_ICONINFORMATION);

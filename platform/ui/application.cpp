@@ -100,8 +100,9 @@ void TApplication::ProcessMessages() {
   if (driver_) driver_->ProcessEvents();
 }
 
-int TApplication::MessageBox(std::string_view text, std::string_view caption, unsigned flags) {
-  return Driver().MessageBox(MessageBoxRequest(text, caption, flags));
+int TApplication::MessageBox(std::string_view text, std::string_view caption, unsigned flags,
+                             std::string_view details) {
+  return Driver().MessageBox(WithDetails(MessageBoxRequest(text, caption, flags), details));
 }
 
 TUiDriver& TApplication::Driver() const {

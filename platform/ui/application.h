@@ -52,7 +52,9 @@ public:
   void PostFromThread(TComponent* target, std::function<void()> action);
   std::function<void()> OnPostedFromThread;
 
-  int MessageBox(std::string_view text, std::string_view caption, unsigned flags = MB_OK);
+  // `details`, when given, folded under the box's "Detalhes" (see WithDetails).
+  int MessageBox(std::string_view text, std::string_view caption, unsigned flags = MB_OK,
+                 std::string_view details = {});
 
   // The driver in use. EUiDriverFailure when there is none, since nothing can be shown.
   TUiDriver& Driver() const;

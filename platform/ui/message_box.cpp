@@ -44,6 +44,14 @@ TMessageBoxRequest Pedido(std::string_view text, std::string caption, TMsgDlgTyp
 
 }  // namespace
 
+TMessageBoxRequest WithDetails(TMessageBoxRequest request, std::string_view details) {
+  if (details.empty()) return request;
+  std::string folded = Abbreviated(details, kDetalhesMaximos);
+  if (!request.Details.empty()) folded += "\n\n" + request.Details;
+  request.Details = std::move(folded);
+  return request;
+}
+
 TMessageBoxRequest MessageBoxRequest(std::string_view text, std::string_view caption, unsigned flags) {
   TMessageBoxRequest request = Pedido(text, std::string(caption), mtCustom, {mbOK});
   // The buttons in the order the flags name them: MB_DEFBUTTONn makes the n-th the default.
@@ -87,6 +95,10 @@ std::string CaptionOf(TMsgDlgType type) {
 
 int MessageDlg(std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons, int /*helpContext*/) {
   return Application->Driver().MessageBox(Pedido(text, CaptionOf(type), type, buttons));
+}
+
+int MessageDlg(std::string_view text, std::string_view details, TMsgDlgType type, TMsgDlgButtons buttons) {
+  return Application->Driver().MessageBox(WithDetails(Pedido(text, CaptionOf(type), type, buttons), details));
 }
 
 void ShowMessage(std::string_view text) {

@@ -33,8 +33,14 @@ inline constexpr std::size_t kDetalhesMaximos = 16 * 1024;
 // The request a MessageBox call with these flags makes.
 TMessageBoxRequest MessageBoxRequest(std::string_view text, std::string_view caption, unsigned flags);
 
+// The box's text as given and the reason behind it (the failure met, the row concerned)
+// folded under "Detalhes", ahead of whatever a long text left over.
+TMessageBoxRequest WithDetails(TMessageBoxRequest request, std::string_view details);
+
 // Captioned by its type ("Aviso", "Erro", "Informação", "Confirmação"); mtCustom by the
 // application's title.
 int MessageDlg(std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext = 0);
+// The same box with `details` under "Detalhes".
+int MessageDlg(std::string_view text, std::string_view details, TMsgDlgType type, TMsgDlgButtons buttons);
 // An OK box captioned by the application's title.
 void ShowMessage(std::string_view text);

@@ -563,7 +563,9 @@ TEST_F(DetalheTest, TheImportsHiddenCloseTakesItsKeyAndRaisesOnDivergences) {
     F_Nota_Entrada_Detalhe_Novo->b_conferir_notaClick(nullptr);
     ADD_FAILURE() << "no exception";
   } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), "Nota 5003 com divergências! Verifique a aba Conferência.");
+    // The divergences follow, the obligatory ones first, for the import's box to show.
+    EXPECT_EQ(e.Message(), "Nota 5003 com divergências! Verifique a aba Conferência.\rNota sem itens.\r"
+                           "Total dos títulos a pagar difere do valor total da nota.");
   }
   EXPECT_EQ(Situacao(103), "D");
 }

@@ -178,8 +178,13 @@ TEST_F(CicloTest, AFailingCloseStepKeepsTheNoteAndOpensItInTheDetailForm) {
     }
     importacao.B_GravaClick(&importacao);
   });
-  // The close step finds the note divergent: written all the same, opened for the clerk.
-  ui.ExpectMessage("Documento 123456 - Importado com inconsistências!").WithCaption("Atenção").Answer(mrOk);
+  // The close step finds the note divergent: written all the same, opened for the clerk; the
+  // box keeps the divergences under "Detalhes".
+  ui.ExpectMessage("Documento 123456 - Importado com inconsistências!")
+      .WithCaption("Atenção")
+      .WithDetails("Nota 123456 com divergências! Verifique a aba Conferência.\r"
+                   "Total das mercadorias dos itens difere do total de produtos e serviços da nota.")
+      .Answer(mrOk);
   ui.OnForm("F_Nota_Entrada_Detalhe_Novo").Do([&](TForm&) {
     EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_mat.nota_entrada WHERE nota_entrada = '123456'"), "1");
     EXPECT_EQ(lista->Q_Nota_Entrada.FieldByName("NOTA_ENTRADA").AsString(), "123456");

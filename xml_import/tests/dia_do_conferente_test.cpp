@@ -16,11 +16,13 @@
 
 #include "core/call_registry.h"
 #include "platform/base/datetime.h"
+#include "platform/base/format.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/user_input.h"
 
 #include <map>
 #include <regex>
+#include <set>
 
 using namespace xml_import_testing;
 
@@ -295,6 +297,44 @@ TEST_F(DiaDoConferenteTest, TheNfeOfTheDayFromTheListToAClosedNoteAndNoSecondImp
 
 namespace {
 
+// The clerk types the year wrong (a date before the automatic entry taxes began), builds the
+// grid with the category, then mends the date: the grid is built again, once, on the rules'
+// path.
+TEST_F(DiaDoConferenteTest, AMendedEntryDateRebuildsTheGridOnceOnItsTaxPath) {
+  auto linhas = [](TForm& f, bool automatico) {
+    TImportacao& i = Importacao(f);
+    EXPECT_EQ(i.vImpostoEntradaAutomatico, automatico);
+    TMemoryData& t = i.RxMemoryData;
+    EXPECT_EQ(t.RecordCount(), 42);
+    std::set<std::string> itens;
+    int comRegra = 0;
+    for (t.First(); !t.Eof(); t.Next()) {
+      itens.insert(t.FieldByName("id_item").AsString());
+      comRegra += !t.FieldByName("id_parametro_imp_ent_ICMS").IsNull();
+    }
+    EXPECT_EQ(itens.size(), 42u) << "each item once";
+    EXPECT_EQ(comRegra, automatico ? 42 : 0);
+  };
+  ui.OnForm(kImportacao)
+      .Type("edt_Data", "31/12/2023")
+      .PressKey(VK_TAB)
+      .Type("edt_CategoriaEntrada", "60001")
+      .PressKey(VK_TAB)
+      .Do([&](TForm& f) { linhas(f, false); })
+      .Type("edt_Data", DateToStr(Date() - 1))
+      .PressKey(VK_TAB)
+      .Do([&](TForm& f) { linhas(f, true); })
+      .Type("edt_Data", DateToStr(Date() - 2))
+      .PressKey(VK_TAB)
+      .Do([&](TForm& f) { linhas(f, true); })
+      .Click("B_Sair");
+  ImportaDaLista(ChaveNfe);
+}
+
+}  // namespace
+
+namespace {
+
 // The afternoon: the carrier's CT-e for the morning's NF-e, from the same tab. The clerk types
 // the date and the freight category (its rule gives the freight row's CFOP and taxes, the
 // carrier's learned code its material); the detail opens closed, the clerk reopens and closes
@@ -380,6 +420,93 @@ TEST_F(DiaDoConferenteTest, TheCteOfTheDayFollowsItsNfeAndIsImportedOnce) {
   ui.ExpectMessageContaining("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema");
   ImportaDaLista(ChaveCte);
   EXPECT_EQ(Sql("SELECT count(*) FROM norva_mat.nota_entrada WHERE chave_acesso_nfe = '" + std::string(ChaveCte) + "'"), "1");
+}
+
+}  // namespace
+
+namespace {
+
+// The supplier's second NF-e of the day: item discounts, an item under ICMS-ST, IPI on two
+// items. Every code is learned, so the clerk types the date and the category and imports; the
+// note closes at once, with no divergence to write off.
+TEST_F(DiaDoConferenteTest, AnNfeWithDiscountsStAndIpiClosesWithoutAWriteOff) {
+  constexpr const char* Chave = "51261222904175000166550010000846111846118460";
+  server.exec("INSERT INTO norva_fis.mde_xmlnfe (chave, arquivo_xml, cnpj_destinatario, cnpj_emitente, nome_emitente,"
+              " data_emissao, valor, situacao_sefaz) VALUES ('" + std::string(Chave) + "', $xml$" +
+              Documento("nfe400_quimica_mt_desconto_st.xml",
+                        {{"{DH}", FormatDateTime("yyyy-mm-dd", Date() - 1) + "T09:00:00-04:00"},
+                         {"{V1}", FormatDateTime("yyyy-mm-dd", Date() + 29)}}) +
+              "$xml$, '03487152000159', '22904175000166', 'QUÍMICA SANTA LUZIA LTDA', current_date - 1, 3693.26, '1')");
+  ui.OnForm(kImportacao)
+      .Type("edt_Data", DateToStr(Date() - 1))
+      .PressKey(VK_TAB)
+      .Type("edt_CategoriaEntrada", "60001")
+      .PressKey(VK_TAB)
+      .Do([](TForm& f) { EXPECT_EQ(Importacao(f).RxMemoryData.RecordCount(), 3); })
+      .Click("B_Grava");
+  ui.ExpectMessage("Documento 84611 - Dados Importados com sucesso.");
+  ui.OnForm(kDetalhe)
+      .Do([](TForm& f) { EXPECT_EQ(Detalhe(f).MainTable->FieldByName("SITUACAO").AsString(), "F"); })
+      .Click("B_Sair");
+  ImportaDaLista(Chave);
+
+  const std::string nota = NotaDe(Chave);
+  ASSERT_NE(nota, "");
+  EXPECT_EQ(Sql("SELECT situacao || '|' || total_produtos || '|' || valor_total FROM norva_mat.nota_entrada"
+                " WHERE sequencial_nota_entrada = " + nota),
+            "F|3480.00|3693.26");
+  // Each item net of its discount, its ST and IPI as the document states them.
+  EXPECT_EQ(Sql("SELECT string_agg(codigo_material || '=' || valor_mercadoria || '/' ||"
+                " coalesce(valor_icms_st_retido, valor_icms_st, 0)::numeric(15,2) || '/' || valor_ipi::numeric(15,2), ';'"
+                " ORDER BY codigo_material) FROM norva_mat.item_entrada WHERE sequencial_nota_entrada = " + nota),
+            "84607=1300.00/0.00/65.00;84608=1380.00/179.26/69.00;84609=700.00/0.00/0.00");
+  EXPECT_EQ(Sql("SELECT count(*) FROM norva_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = " + nota),
+            "0");
+}
+
+}  // namespace
+
+namespace {
+
+// A carrier whose system cuts its ICMS at the cent: its CT-e states 144,00 over a base of
+// 1.200,05 at 12 %, where the rate over that base rounds to 144,01. The credit is what the
+// CT-e states, and its note closes from the import without a write-off.
+TEST_F(DiaDoConferenteTest, ACteWhoseIcmsIsCutAtTheCentIsCreditedAsStated) {
+  constexpr const char* ChaveCentavo = "52261205832016000184570010000846021846028460";
+  const std::string ontem = DateToStr(Date() - 1);
+  server.exec("INSERT INTO norva_fis.mde_xmlnfe (chave, arquivo_xml, cnpj_destinatario, cnpj_emitente, nome_emitente,"
+              " data_emissao, valor, situacao_sefaz) VALUES ('" + std::string(ChaveCentavo) + "', $xml$" +
+              Documento("cte300_transportadora_centavo.xml",
+                        {{"{DH}", FormatDateTime("yyyy-mm-dd", Date() - 1) + "T10:00:00-03:00"}}) +
+              "$xml$, '03487152000159', '05832016000184', 'TRANSPORTADORA RIO VERDE LTDA', current_date - 1, 1500.06,"
+              " '1')");
+  ImportaNfeDoDia(ontem);
+  ui.OnForm(kDetalhe).Click("B_Sair");
+  ImportaDaLista(ChaveNfe);
+
+  ui.OnForm(kImportacao)
+      .Type("edt_Data", ontem)
+      .PressKey(VK_TAB)
+      .Type("edt_CategoriaEntrada", "60002")
+      .PressKey(VK_TAB)
+      .Click("B_Grava");
+  ui.ExpectMessage("Documento 84602 - Dados Importados com sucesso.");
+  ui.OnForm(kDetalhe)
+      .Do([](TForm& f) { EXPECT_EQ(Detalhe(f).MainTable->FieldByName("SITUACAO").AsString(), "F"); })
+      .Click("B_Sair");
+  ImportaDaLista(ChaveCentavo);
+
+  const std::string nota = NotaDe(ChaveCentavo);
+  ASSERT_NE(nota, "");
+  EXPECT_EQ(Sql("SELECT situacao || '|' || valor_total FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = " +
+                nota),
+            "F|1500.06");
+  EXPECT_EQ(Sql("SELECT min(icms)::numeric(7,2) || '|' || sum(valor_icms_nfe)::numeric(15,2) || '|' ||"
+                " sum(valor_icms_destacado_nfe)::numeric(15,2) || '|' || min(credita_icms)"
+                " FROM norva_mat.item_entrada WHERE sequencial_nota_entrada = " + nota),
+            "12.00|144.00|144.00|1");
+  EXPECT_EQ(Sql("SELECT count(*) FROM norva_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = " + nota),
+            "0");
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "platform/base/format.h"
 #include "platform/base/rounding.h"
 #include "platform/base/text.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/user_input.h"
 
 #include <functional>
 #include <tuple>
@@ -286,6 +288,46 @@ TEST_F(GravacaoAntigaTest, EachCheckStopsTheSaveAfterItsBoxAndWritesNothing) {
   ui.ExpectMessage("Dados Importados com sucesso.").Answer(mrOk);
   EXPECT_EQ(Gravar(), "");
   ui.Verify();
+}
+
+// A row without one of its own values: the box keeps its text and names the row under
+// "Detalhes"; the clerk is left on that row, on the cell to fill, and fills it to save.
+TEST_F(GravacaoAntigaTest, AnEmptyOwnValueNamesItsRowAndLeavesTheClerkOnItsCell) {
+  for (const auto& [campo, texto] :
+       {std::pair{"IcmsPara", " - Existe campo Para do ICMS que deve ser informado."},
+        std::pair{"CofinsPara", " - Existe campo Para do Pis/Cofins que deve ser informado."}}) {
+    SCOPED_TRACE(campo);
+    // On screen, as the clerk has it.
+    TForma& f = Pronta(kNFeV3, [](TForma& f) {
+      f.Show();
+      f.edt_Data->SetDate(Date());
+      f.edt_DataEmi->SetDate(Date());
+    });
+    TMemoryData& t = f.RxMemoryData;
+    ASSERT_TRUE(t.Locate("ProdutoDe", Variant(std::string("CX-0450"))));
+    const std::string item = t.FieldByName("id_item").AsString();
+    t.Edit();
+    t.FieldByName(campo).SetAsString("");
+    t.Post();
+    t.First();
+    f.edt_Data->SetFocus();
+    ui.ExpectMessage(texto).WithCaption("Informação").WithDetails("Item " + item + ": CX-0450 - CAIXA DE PAPELAO 450X300");
+    UserInput::Click(*f.B_Grava);
+    ui.Verify();
+    EXPECT_EQ(t.FieldByName("ProdutoDe").AsString(), "CX-0450");
+    ASSERT_NE(f.cxGrid1->SelectedField(), nullptr);
+    EXPECT_EQ(f.cxGrid1->SelectedField()->FieldName(), campo);
+    EXPECT_EQ(f.ActiveControl(), f.cxGrid1);
+    EXPECT_EQ(Notas(), "0");
+    // Typed straight away, the value lands in that cell.
+    for (char c : std::string(std::string(campo) == "IcmsPara" ? "020" : "070")) UserInput::PressKey(f, 0, {}, c);
+    UserInput::PressKey(f, VK_RETURN);
+    EXPECT_EQ(t.FieldByName(campo).AsString(), std::string(campo) == "IcmsPara" ? "020" : "070");
+  }
+  ui.ExpectMessage("Dados Importados com sucesso.").Answer(mrOk);
+  EXPECT_EQ(Gravar(), "");
+  ui.Verify();
+  EXPECT_EQ(Notas(), "1");
 }
 
 // The titles' total against the note's: to cents in the third and first generations, to whole

@@ -63,6 +63,23 @@ TEST(ScriptedDriverTest, ALongTextKeepsItsFirstPartInTheBoxAndTheRestUnderDetail
   ui.Verify();
 }
 
+// A reason given with the box goes under "Detalhes" as given, the box's text unchanged; a
+// long text's rest follows it there.
+TEST(ScriptedDriverTest, AReasonGivenWithTheBoxIsFoldedUnderDetails) {
+  recv::testing::ScriptedDriver ui;
+  ui.ExpectMessage("Documento 1 - Importado com inconsistências!").WithCaption("Atenção").WithDetails("Nota 1 com divergências!");
+  Application->MessageBox("Documento 1 - Importado com inconsistências!", "Atenção", MB_OK | MB_ICONWARNING,
+                          "Nota 1 com divergências!");
+  ui.ExpectMessage(" - Existe campo Para do ICMS que deve ser informado.").OfType(mtInformation).WithDetails("Item 2");
+  MessageDlg(" - Existe campo Para do ICMS que deve ser informado.", "Item 2", mtInformation, {mbOK});
+  const std::string longo(kTextoMaximoCaixa + 10, 'y');
+  ui.ExpectMessage(longo.substr(0, kTextoMaximoCaixa - 6) + " [...]").WithDetails("Motivo\n\n" + longo);
+  MessageDlg(longo, "Motivo", mtError, {mbOK});
+  ui.ExpectMessage("Sem motivo.").WithDetails("");
+  Application->MessageBox("Sem motivo.", "Atenção", MB_OK, "");
+  ui.Verify();
+}
+
 TEST(ScriptedDriverTest, TheDefaultButtonAskedForReachesTheDriver) {
   struct Caso {
     unsigned flags;

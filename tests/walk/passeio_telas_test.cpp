@@ -81,6 +81,21 @@ const std::vector<TTela>& Telas() {
          ListaIn(15, {87001});
          ChamaEntrada("TF_eDoc", {.Empresa = 1, .Tipo = "gerenciarCTe"});
        }},
+      {"TF_eDoc_Romaneio", TModulo::Recvdesk2,
+       [] {
+         ListaIn(14, {87001});
+         ChamaEntrada("TF_eDoc", {.Empresa = 1, .Tipo = "gerenciarRomaneio"});
+       }},
+      {"TF_eDoc_Viagem", TModulo::Recvdesk2,
+       [] {
+         ListaIn(14, {87901});
+         ChamaEntrada("TF_eDoc", {.Empresa = 1, .Tipo = "gerenciarViagem"});
+       }},
+      {"TF_eDoc_NFSe", TModulo::Recvdesk2,
+       [] {
+         ListaIn(17, {87006});
+         ChamaEntrada("TF_eDoc", {.Empresa = 1, .ChaveNota = "17", .Tipo = "gerenciarNFSe"});
+       }},
       {"TF_Inutilizacao_eDoc", TModulo::Recvdesk2,
        [] { ChamaEntrada("TF_Inutilizacao_eDoc", {.Empresa = 1, .Tipo = "0"}); }},
       {"TF_Inutilizacao_CTe", TModulo::Recvdesk2, [] { ChamaEntrada("TF_Inutilizacao_CTe", {.Empresa = 1}); }},
@@ -131,6 +146,9 @@ const std::vector<TComandoFora> Fora{
      "falha conhecida: a exclusão de uma nota com itens é recusada pela chave estrangeira dos itens "
      "(fk_item_entrada_nota) em vez de excluí-los ou de avisar"},
     {"F_Nota_Entrada_Novo", "Exclui1", "falha conhecida: a mesma exclusão, pelo menu"},
+    {"F_eDoc", "btnDesfazerManifestacao",
+     "falha conhecida: na página da viagem aberta a partir da carga, \"Desfazer Manifestação\" lê os CT-e na "
+     "grade da carga (\"Q_Romaneio: Campo 'ID_CTE' não encontrado.\")"},
     {"F_NotasEntradaDetalhe", "b_ExcluiCusto",
      "sem o rateio de custo a nota não pode ser gravada nem fechada até que o custo seja distribuído de novo "
      "(regra da nota: \"O total do rateio custo ... não confere com o valor da nota\")"},

@@ -32,6 +32,13 @@ void RemoveEntrada(std::string_view nome) {
 
 bool EntradaRegistrada(std::string_view nome) { return Busca(nome) != nullptr; }
 
+std::vector<std::string> EntradasRegistradas() {
+  std::vector<std::string> nomes;
+  for (const auto& [nome, entrada] : Entradas())
+    if (entrada) nomes.push_back(nome);
+  return nomes;
+}
+
 TForm* ChamaEntrada(std::string_view nome, const TArgumentosChamada& argumentos) {
   const TEntradaChamada* entrada = Busca(nome);
   if (!entrada) {

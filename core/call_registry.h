@@ -20,6 +20,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct TArgumentosChamada {
   TComponent* Owner = nullptr;
@@ -47,6 +48,8 @@ void RegistraEntrada(std::string_view Nome, TEntradaChamada Entrada);
 void RemoveEntrada(std::string_view Nome);
 // Names are exact (the class names).
 bool EntradaRegistrada(std::string_view Nome);
+// Every name registered, sorted.
+std::vector<std::string> EntradasRegistradas();
 
 // A command: runs the entry. Missing, it shows MensagemFuncaoIndisponivel (information),
 // changes nothing and returns nullptr.

@@ -263,13 +263,14 @@ void TF_DetailGrid2::B_GravaClick(TObject*) {
   Close();
 }
 
-// The menu items reach only what their buttons allow.
+// The menu items reach only what their buttons allow: a button a form hid (the voiding dialogs'
+// "Novo") is not there to press.
 void TF_DetailGrid2::Novo1Click(TObject*) {
-  if (B_Novo->Enabled()) B_Novo->Click();
+  if (B_Novo->Visible() && B_Novo->Enabled()) B_Novo->Click();
 }
 
 void TF_DetailGrid2::Grava1Click(TObject*) {
-  if (B_Grava->Enabled()) B_Grava->Click();
+  if (B_Grava->Visible() && B_Grava->Enabled()) B_Grava->Click();
 }
 
 void TF_DetailGrid2::Sair1Click(TObject*) {

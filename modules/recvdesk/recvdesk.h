@@ -10,4 +10,14 @@
 
 #include "modules/common/module_abi.h"
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+RECV_EXPORT void Ex_F_NotasEntrada(void* NaoUsado, bool Modal);
+
+#ifdef __cplusplus
+}
+#endif
+
 #endif

@@ -84,3 +84,9 @@ $$;
 CREATE OR REPLACE TRIGGER historico_ocorrencia_atualiza_titulo
   BEFORE INSERT OR DELETE ON norva_fin.historico_ocorrencia
   FOR EACH ROW EXECUTE FUNCTION norva_fin.historico_ocorrencia_atualiza_titulo();
+
+-- The entities a title's and a note's searches may offer (the title's supplier search, the older
+-- detail's requester search keep to suppliers and employees that have an entity here).
+CREATE OR REPLACE VIEW norva_ven.v_entidade AS
+  SELECT e.id_entidade, e.nome, e.cpf_cnpj
+    FROM norva_ven.entidade e;

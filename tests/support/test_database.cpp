@@ -57,12 +57,12 @@ std::string TestDatabase::socketDir() {
     return dir + "/socket";
 }
 
-TestDatabase::TestDatabase() {
+TestDatabase::TestDatabase(const std::string& model) {
     static std::atomic<int> counter{0};
     name_ = "t_" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
     auto conn = connect(serverConninfo("postgres"));
     run(conn.get(), "DROP DATABASE IF EXISTS " + name_ + " WITH (FORCE)");
-    run(conn.get(), "CREATE DATABASE " + name_ + " TEMPLATE recv_template");
+    run(conn.get(), "CREATE DATABASE " + name_ + " TEMPLATE " + model);
 }
 
 TestDatabase::~TestDatabase() {

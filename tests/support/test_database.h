@@ -7,7 +7,8 @@ namespace recv::testing {
 
 class TestDatabase {
 public:
-    TestDatabase();
+    // `model`: the template cloned (recv_demo holds the demo rows too, once its fixture ran).
+    explicit TestDatabase(const std::string& model = "recv_template");
     ~TestDatabase();
     TestDatabase(const TestDatabase&) = delete;
     TestDatabase& operator=(const TestDatabase&) = delete;

@@ -1,0 +1,3 @@
+#pragma once
+// recvdesk's start block (recvdesk_registro.cpp).
+void IniciaRecvdesk();

@@ -1,0 +1,73 @@
+#pragma once
+// The clerk who presses everything: on the form of a screen, every tab, every enabled button
+// and every menu item in turn; a message box gets its default button, a file or print dialog is
+// cancelled, and a form a command opens is walked the same way one level down (deeper ones are
+// closed as they open). What shows a fault is kept as a failure of the walk: the unavailable
+// message of the registry, a data-layer error (a field or parameter not found, a server error)
+// in a box or in the error window, an exception that is not the system's own refusal, and a
+// caption or text in English.
+#include "platform/base/exceptions.h"
+#include "platform/ui/testing/scripted_driver.h"
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace recv::walk {
+
+// A command left out of the walk: the form, the component and why (the system's words).
+struct TComandoFora {
+  const char* Formulario;
+  const char* Componente;
+  const char* Motivo;
+};
+
+class TPasseio : public recv::testing::ScriptedDriver {
+public:
+  explicit TPasseio(std::vector<TComandoFora> Fora);
+  ~TPasseio() override;
+
+  // Runs `abre` (which opens the screen) and walks the first form it shows, after `prepara`
+  // (the row a clerk would stand on).
+  void Percorre(const std::function<void()>& abre, const std::function<void(TForm&)>& prepara = {});
+
+  const std::vector<std::string>& Falhas() const { return falhas_; }
+  const std::vector<std::string>& Registro() const { return registro_; }
+  // How many commands were pressed (the walk reached the screen at all).
+  int Comandos() const { return comandos_; }
+
+  void FormShown(TForm& form) override;
+  void ModalStarted(TForm& form) override;
+  void WaitForInput(TForm& form) override;
+  void ModalEnded(TForm& form) override;
+  TModalResult MessageBox(const TMessageBoxRequest& request) override;
+  bool ExecuteDialog(TCommonDialog& dialog) override;
+
+  // What the error window would have shown (Application->OnException).
+  void Excecao(const Exception& e);
+
+private:
+  struct TModal {
+    TForm* form;
+    bool percorrido;
+    int fechamentos;
+  };
+  void PercorreFormulario(TForm& form);
+  bool ForaDoPasseio(const TForm& form, const std::string& componente) const;
+  void Verifica(const std::string& onde, const std::string& texto);
+  void Anota(const std::string& linha);
+
+  std::vector<TComandoFora> fora_;
+  std::vector<TModal> modais_;
+  std::vector<TForm*> mostrados_;
+  std::function<void(TForm&)> prepara_;
+  bool fechando_ = false;  // the walk is closing a form: "gravar o registro?" is answered No
+  int nivel_ = -1;  // the depth of the form being walked (-1: none yet)
+  std::string comando_ = "(abertura)";
+  int comandos_ = 0;
+  std::vector<std::string> falhas_;
+  std::vector<std::string> registro_;
+};
+
+}  // namespace recv::walk

@@ -325,6 +325,9 @@ public:
   // Connection (document server protocol).
   void carregarParametrosEDoc(const Variant& cnpj);
   void validaException(const std::string& retorno);
+  // Throws, naming what the server said, when the answer may not change the document keyed
+  // `chave`: the document then stays as it was.
+  void conferirRetorno(const TRetornoManager& r, const std::string& chave) const;
   bool validaExceptionSemRetornarExcecao(const std::string& retorno);
   bool verificarCertificadoVencido(const std::string& retorno);
   std::string Get(const std::string& caminho);

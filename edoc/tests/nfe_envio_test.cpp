@@ -132,7 +132,12 @@ protected:
 };
 
 TEST_F(NFeEnvioTest, TheAnswerOfEachSentNoteDecidesItsSituation) {
-  const std::string xml = "<nfeProc versao=\"4.00\"><NFe/><protNFe/></nfeProc>";
+  // The answer's XML carries the note's key ("@" stands for it).
+  const std::string xml = "<nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe@\"/></NFe><protNFe/></nfeProc>";
+  const auto comChave = [](std::string texto, const std::string& chave) {
+    if (const auto p = texto.find('@'); p != std::string::npos) texto.replace(p, 1, chave);
+    return texto;
+  };
   const struct {
     const char* caso;
     std::string situacao, texto, resto;
@@ -154,8 +159,8 @@ TEST_F(NFeEnvioTest, TheAnswerOfEachSentNoteDecidesItsSituation) {
     const std::string chave = Chave(id % 100000);
     stub.DefineDocumento(chave, "131260000" + std::to_string(id) + "|" + chave + "|100|" + c.texto + "|" + c.situacao +
                                     "|S|compras@casadecarnes.com.br||18/12/2026 10:15:42|" +
-                                    std::to_string(id % 100000) + "|1||" + c.resto);
-    stub.DefineXml(chave, "<nfeProc versao=\"4.00\"><NFe/>servidor</nfeProc>");
+                                    std::to_string(id % 100000) + "|1||" + comChave(c.resto, chave));
+    stub.DefineXml(chave, "<nfeProc versao=\"4.00\"><NFe/>servidor<chNFe>" + chave + "</chNFe></nfeProc>");
     stub.LimpaPedidos();
     Clica(id, "btnEnvia");
     EXPECT_EQ(Situacao(id), c.esperada);
@@ -164,7 +169,9 @@ TEST_F(NFeEnvioTest, TheAnswerOfEachSentNoteDecidesItsSituation) {
     if (std::string(c.esperada) == "A") {
       EXPECT_EQ(Coluna(id, "NUMERO_PROTOCOLO"), "131260000" + std::to_string(id));
       EXPECT_EQ(Coluna(id, "TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS')"), "18/12/2026 10:15:42");
-      EXPECT_EQ(Coluna(id, "ARQUIVO_NFE"), c.resto.empty() ? "<nfeProc versao=\"4.00\"><NFe/>servidor</nfeProc>" : xml);
+      EXPECT_EQ(Coluna(id, "ARQUIVO_NFE"), c.resto.empty()
+                                               ? "<nfeProc versao=\"4.00\"><NFe/>servidor<chNFe>" + chave + "</chNFe></nfeProc>"
+                                               : comChave(xml, chave));
       EXPECT_NE(log.find("NFe: " + std::to_string(id % 100000) + " : Autorizado o uso da NF-e"), std::string::npos);
     }
     EXPECT_NE(Coluna(id, "ARQUIVO_TX2").find("ID_A03=NFe" + chave), std::string::npos) << "the sent text is kept";
@@ -272,7 +279,7 @@ TEST_F(NFeEnvioTest, ResolveAsksTheServerAndANoteWithoutKeyGoesBackToTyping) {
   Nota(87931, "P");
   const std::string chave = Chave(87931 % 100000);
   stub.DefineDocumento(chave, "1|" + chave + "|100|Autorizado o uso da NF-e|AUTORIZADA|S||||87931|1||");
-  stub.DefineXml(chave, "<nfeProc/>");
+  stub.DefineXml(chave, "<nfeProc><chNFe>" + chave + "</chNFe></nfeProc>");
   Clica(87931, "btnResolve");
   EXPECT_EQ(Situacao(87931), "A");
 

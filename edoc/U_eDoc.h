@@ -923,6 +923,8 @@ public:
                                                 TTipoEnvioNFCe TipoEnvio, double idCupom);
   std::string descricaoSituacaoNFCe(const std::string& situacao);
   void atualizarSituacaoNFCe(const TRetornoManager& r, TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio);
+  // conferirRetorno against the coupon's key (the answer's, for a coupon the server keys).
+  void conferirRetornoNFCe(const TRetornoManager& r);
   void setarNFCeAutorizada(const TRetornoManager& r);
   void setarNFCeDenegada(double idCupom);
   void setarNFCeDigitacao(double idCupom);

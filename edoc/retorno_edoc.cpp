@@ -246,6 +246,7 @@ std::optional<std::string> MotivoRetornoRecusado(const TRetornoManager& r, std::
 
 std::string ResumoRetorno(const TRetornoManager& r) {
   std::string texto = Trim(Trim(r.codigoRetorno) + " " + r.descricaoRetorno + " " + r.situacao);
+  if (texto.empty()) texto = Trim(r.protocolo);  // a line without fields is all in the first
   if (texto.size() > 300) {
     std::size_t corte = 300;
     while (corte > 0 && (static_cast<unsigned char>(texto[corte]) & 0xC0) == 0x80) --corte;

@@ -64,7 +64,8 @@ std::optional<std::string> MotivoRetornoRecusado(const TRetornoManager& r, std::
 // The XML parses and carries `chave`: an element whose text is the key, or an "Id" attribute
 // ending in it ("NFe" + key).
 bool XmlDoDocumento(std::string_view xml, std::string_view chave);
-// What the server said, for the log: code and text, cut at 300 characters.
+// What the server said, for the log: code, text and situation (or, for a line without fields,
+// the line), cut at 300 characters.
 std::string ResumoRetorno(const TRetornoManager& r);
 // A text of 44 digits: the only thing taken from an answer as an access key in a file name.
 bool ChaveAcessoValida(std::string_view chave);

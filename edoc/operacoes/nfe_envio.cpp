@@ -305,6 +305,9 @@ void TF_eDoc::tratarRetornoNFe(TRetornoManager& r, bool reenviar) {
   auto nota = Consulta("SELECT /*PRG #8205*/ CHAVE_ACESSO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID",
                        {{"ID", Variant(id)}});
   conferirRetorno(r, Texto(*nota, "CHAVE_ACESSO"));
+  if (r.situacao != "A" && r.situacao != "G" && r.situacao != "C" && r.situacao != "P" && r.situacao != "D")
+    throw Exception("Atenção! O Manager eDoc não retornou a situação da NFe; ela fica como estava. O servidor "
+                    "respondeu: " + ResumoRetorno(r));
   if (r.situacao == "A") {
     // The XML is checked before the note changes: authorised, it is exported and mailed.
     std::string xml = r.xmlDestinatario;

@@ -217,6 +217,19 @@ TEST_F(MDFeEnvioTest, RefusalsSendNothing) {
   EXPECT_EQ(Coluna(87714, "SITUACAO_MDFE"), "D");
 }
 
+// A manifest whose key the database did not make is not sent: back to typing, the reason in red.
+TEST_F(MDFeEnvioTest, AManifestWithoutKeyGoesBackToTypingAndNothingIsSent) {
+  Manifesto(87718, 328, "D");
+  Executa("UPDATE NORVA_FIS.MDFE SET CHAVE_ACESSO = NULL WHERE ID_MDFE = 87718");
+  Clica(&TF_eDoc::btnEnvia);
+  EXPECT_TRUE(Pedidos("/mdfe/envia").empty());
+  EXPECT_EQ(Coluna(87718, "SITUACAO_MDFE"), "D");
+  bool avisado = false;
+  for (const auto& l : linhas)
+    avisado |= l.Cor == clRed && l.Texto == "Atenção! A Chave de acesso não foi gerada corretamente!";
+  EXPECT_TRUE(avisado) << log;
+}
+
 // The resolve: a manifest the server already authorised is recorded without a resolve request;
 // one the server still holds is resolved; a failed resolve sets it back to typing and discards it.
 TEST_F(MDFeEnvioTest, ResolveRecordsTheServersAnswerOrSetsTheManifestBackToTyping) {

@@ -34,7 +34,21 @@ std::string TRespostaEDoc::XmlApos(std::string_view marcador, std::string_view f
   return texto_.substr(inicio, f + fim.size() - inicio);
 }
 
-std::string TServidorEDoc::Endereco() const { return "http://" + c_.Host + ":" + c_.Porta; }
+std::string TServidorEDoc::Endereco() const {
+  const std::string host = Trim(c_.Host);
+  return (host.rfind("http://", 0) == 0 || host.rfind("https://", 0) == 0 ? host : "http://" + host) + ":" + c_.Porta;
+}
+
+namespace {
+
+// An error status is the server's answer when it carries its exception; otherwise a failure.
+TRespostaEDoc Resposta(const THttpResponse& r, const std::string& delimitador) {
+  if (!r.IsSuccess() && !ExcecaoEDoc(r.Body))
+    throw ENetError("O Manager eDoc respondeu com erro (HTTP " + std::to_string(r.StatusCode) + ").", r.StatusCode);
+  return TRespostaEDoc(r.Body, delimitador);
+}
+
+}  // namespace
 
 THttpHeader TServidorEDoc::Cookie() const {
   return {"Cookie", LinhaCookieEDoc(c_.Cnpj, c_.Grupo, c_.Usuario, c_.Senha)};
@@ -51,14 +65,14 @@ THttpRequest TServidorEDoc::Pedido(std::string metodo, const std::string& caminh
 }
 
 TRespostaEDoc TServidorEDoc::Get(const std::string& caminho) const {
-  return TRespostaEDoc(THttpClient().Send(Pedido("GET", caminho)).Body, c_.Delimitador);
+  return Resposta(THttpClient().Send(Pedido("GET", caminho)), c_.Delimitador);
 }
 
 TRespostaEDoc TServidorEDoc::Post(const std::string& caminho, const std::string& corpo) const {
   THttpRequest pedido = Pedido("POST", caminho);
   pedido.Headers.push_back({"Content-Type", "application/x-www-form-urlencoded"});
   pedido.Body = corpo;
-  return TRespostaEDoc(THttpClient().Send(pedido).Body, c_.Delimitador);
+  return Resposta(THttpClient().Send(pedido), c_.Delimitador);
 }
 
 std::filesystem::path TServidorEDoc::Baixa(const std::string& endereco, const std::string& nome) const {

@@ -45,11 +45,12 @@ class TServidorEDoc {
 public:
   explicit TServidorEDoc(TConfiguracaoEDoc configuracao) : c_(std::move(configuracao)) {}
   const TConfiguracaoEDoc& Configuracao() const { return c_; }
-  // "http://host:porta".
+  // "http://host:porta"; a host that names its protocol keeps it.
   std::string Endereco() const;
   // The Cookie header; the password travels only here and is never logged.
   THttpHeader Cookie() const;
-  // A query (`caminho` with its query text) and a form post (`corpo` already form-encoded).
+  // A query (`caminho` with its query text) and a form post (`corpo` already form-encoded). An
+  // error status without the server's exception in its body raises ENetError.
   TRespostaEDoc Get(const std::string& caminho) const;
   TRespostaEDoc Post(const std::string& caminho, const std::string& corpo) const;
   // An address the server handed out, fetched over http or https only (64 MB at most) into a

@@ -3,6 +3,7 @@
 #include "core/shell_files.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
+#include "platform/net/screen_http.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -73,6 +74,10 @@ TRespostaEDoc TServidorEDoc::Post(const std::string& caminho, const std::string&
   pedido.Headers.push_back({"Content-Type", "application/x-www-form-urlencoded"});
   pedido.Body = corpo;
   return Resposta(THttpClient().Send(pedido), c_.Delimitador);
+}
+
+TRespostaEDoc TServidorEDoc::Post(const std::string& caminho, const std::vector<std::string>& campos) const {
+  return Post(caminho, TIdHTTP::CorpoFormulario(campos));
 }
 
 std::filesystem::path TServidorEDoc::Baixa(const std::string& endereco, const std::string& nome) const {

@@ -53,6 +53,8 @@ public:
   // error status without the server's exception in its body raises ENetError.
   TRespostaEDoc Get(const std::string& caminho) const;
   TRespostaEDoc Post(const std::string& caminho, const std::string& corpo) const;
+  // A form post of "name=value" lines, joined as the screens' forms join them.
+  TRespostaEDoc Post(const std::string& caminho, const std::vector<std::string>& campos) const;
   // An address the server handed out, fetched over http or https only (64 MB at most) into a
   // new file `nome` (a bare file name) of the user's private temporary folder; a file or link
   // already there is removed first, and the new one is created exclusively. The written path.

@@ -325,6 +325,9 @@ public:
   // Connection (document server protocol).
   void carregarParametrosEDoc(const Variant& cnpj);
   void validaException(const std::string& retorno);
+  // Throws, naming what the server said, when the answer may not change the document keyed
+  // `chave`: the document then stays as it was.
+  void conferirRetorno(const TRetornoManager& r, const std::string& chave) const;
   bool validaExceptionSemRetornarExcecao(const std::string& retorno);
   bool verificarCertificadoVencido(const std::string& retorno);
   std::string Get(const std::string& caminho);
@@ -920,6 +923,8 @@ public:
                                                 TTipoEnvioNFCe TipoEnvio, double idCupom);
   std::string descricaoSituacaoNFCe(const std::string& situacao);
   void atualizarSituacaoNFCe(const TRetornoManager& r, TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio);
+  // conferirRetorno against the coupon's key (the answer's, for a coupon the server keys).
+  void conferirRetornoNFCe(const TRetornoManager& r);
   void setarNFCeAutorizada(const TRetornoManager& r);
   void setarNFCeDenegada(double idCupom);
   void setarNFCeDigitacao(double idCupom);

@@ -108,6 +108,12 @@ void TF_eDoc::validaException(const std::string& retorno) {
   throw Exception(TextoExcecaoEDoc(retorno, delimitador));
 }
 
+void TF_eDoc::conferirRetorno(const TRetornoManager& r, const std::string& chave) const {
+  if (const auto motivo = MotivoRetornoRecusado(r, chave))
+    throw Exception("Atenção! O retorno do Manager eDoc não foi aplicado: " + *motivo + ". O servidor respondeu: " +
+                    ResumoRetorno(r));
+}
+
 bool TF_eDoc::validaExceptionSemRetornarExcecao(const std::string& retorno) { return ExcecaoEDoc(retorno); }
 
 bool TF_eDoc::verificarCertificadoVencido(const std::string& retorno) {

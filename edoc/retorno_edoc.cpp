@@ -3,6 +3,8 @@
 #include "core/edoc_conexao.h"
 #include "platform/base/text.h"
 
+#include <pugixml.hpp>
+
 #include <vector>
 
 namespace {
@@ -189,4 +191,66 @@ std::string XmlCancelamentoNFe(std::string_view resposta) {
   const auto f = xml.find(fim);
   if (f != std::string_view::npos) xml = xml.substr(0, f + fim.size());
   return std::string(xml);
+}
+
+bool ChaveAcessoValida(std::string_view chave) {
+  if (chave.size() != 44) return false;
+  for (const char c : chave)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+bool XmlDoDocumento(std::string_view xml, std::string_view chave) {
+  if (!ChaveAcessoValida(chave)) return false;
+  pugi::xml_document documento;
+  if (!documento.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8)) return false;
+  // Walked without recursion: a deep nest costs no stack.
+  pugi::xml_node no = documento.first_child();
+  while (no) {
+    if (no.type() == pugi::node_element) {
+      if (Trim(no.child_value()) == chave) return true;
+      const std::string_view id = no.attribute("Id").value();
+      if (id.size() >= chave.size() && id.substr(id.size() - chave.size()) == chave) return true;
+    }
+    if (no.first_child()) {
+      no = no.first_child();
+      continue;
+    }
+    while (no && !no.next_sibling()) no = no.parent();
+    if (no) no = no.next_sibling();
+  }
+  return false;
+}
+
+std::optional<std::string> MotivoRetornoRecusado(const TRetornoManager& r, std::string_view chave) {
+  const std::string doDocumento = Trim(std::string(chave));
+  const std::string doRetorno = Trim(r.chaveAcesso);
+  const bool mudaSituacao = r.situacao == "A" || r.situacao == "C" || r.situacao == "G" || r.situacao == "D" ||
+                            r.situacao == "E";
+  if (!doRetorno.empty() && doRetorno != doDocumento)
+    return "o retorno é de outra chave de acesso (" + doRetorno.substr(0, 60) + ")";
+  if (doRetorno.empty() && mudaSituacao) return "o retorno não traz a chave de acesso do documento";
+  if (r.situacao == "A") {
+    const std::string protocolo = Trim(r.protocolo);
+    const std::string codigo = Trim(r.codigoRetorno);
+    if (protocolo.empty() || protocolo.find_first_not_of("0123456789") != std::string::npos)
+      return "a autorização não traz o número do protocolo";
+    // The MDF-e's batch consult has no code field: only a code that is there is judged.
+    if (!codigo.empty() && codigo.find_first_not_of('0') == std::string::npos)
+      return "a autorização traz o código de retorno " + codigo;
+  }
+  if (!r.xmlDestinatario.empty() && !XmlDoDocumento(r.xmlDestinatario, doDocumento))
+    return "o XML do retorno não é um XML válido deste documento";
+  return std::nullopt;
+}
+
+std::string ResumoRetorno(const TRetornoManager& r) {
+  std::string texto = Trim(Trim(r.codigoRetorno) + " " + r.descricaoRetorno + " " + r.situacao);
+  if (texto.empty()) texto = Trim(r.protocolo);  // a line without fields is all in the first
+  if (texto.size() > 300) {
+    std::size_t corte = 300;
+    while (corte > 0 && (static_cast<unsigned char>(texto[corte]) & 0xC0) == 0x80) --corte;
+    texto = texto.substr(0, corte) + "...";
+  }
+  return texto.empty() ? "(resposta vazia)" : texto;
 }

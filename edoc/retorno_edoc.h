@@ -55,3 +55,17 @@ std::string TextoRetornoCancelamento(std::string_view retorno, std::string_view 
 // The cancellation XML of a consult answer: its first 9 characters dropped, cut after the
 // closing "</procCancNFe>" when present; empty for an answer of 9 characters or fewer.
 std::string XmlCancelamentoNFe(std::string_view resposta);
+
+// Why the answer `r` may not change the document keyed `chave` (its key as the database holds
+// it): the answer names another key, or no key for a state it would set; an authorisation
+// without a protocol of digits or with a return code of 0; an XML that does not parse or does
+// not carry the key. Nothing when the answer may be applied.
+std::optional<std::string> MotivoRetornoRecusado(const TRetornoManager& r, std::string_view chave);
+// The XML parses and carries `chave`: an element whose text is the key, or an "Id" attribute
+// ending in it ("NFe" + key).
+bool XmlDoDocumento(std::string_view xml, std::string_view chave);
+// What the server said, for the log: code, text and situation (or, for a line without fields,
+// the line), cut at 300 characters.
+std::string ResumoRetorno(const TRetornoManager& r);
+// A text of 44 digits: the only thing taken from an answer as an access key in a file name.
+bool ChaveAcessoValida(std::string_view chave);

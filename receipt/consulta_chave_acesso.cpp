@@ -75,10 +75,15 @@ void TConsultaChaveAcesso::carregaParametrosManager() {
       completo = false;
     }
   if (!completo) throw Exception("Atenção! Host não configurado para CNPJ " + cnpj_);
-  ServerURL = "http://" + host + ":" + porta;
-  IdHTTP1 = THttpRequest{};
-  IdHTTP1.Headers = {{"Cookie", "ManagerAPIWeb=cnpj=" + cnpj_ + "&grupo=" + grupo_ + "&usuario=" + usuario +
-                                    "&senha=" + senha + ";"}};
+  TConfiguracaoEDoc c;
+  c.Host = host;
+  c.Porta = porta;
+  c.Grupo = grupo_;
+  c.Usuario = usuario;
+  c.Senha = senha;
+  c.Delimitador = delimitador_;
+  c.Cnpj = cnpj_;
+  Servidor.emplace(std::move(c));
 }
 
 void TConsultaChaveAcesso::sincronizaManagerSefaz() {
@@ -87,25 +92,19 @@ void TConsultaChaveAcesso::sincronizaManagerSefaz() {
   carregaParametrosManager();
   ErroChaveAcessoSefaz = "NÃO LOCALIZADA";
   Status("Enviando solicitação a Sefaz...(esse processo demora um pouco)", clBlack);
-  THttpRequest pedido = IdHTTP1;
-  pedido.Method = "POST";
-  pedido.Url = ServerURL + "/ManagerAPIWeb/nfe/envia";
-  pedido.Headers.push_back({"Content-Type", "application/x-www-form-urlencoded"});
-  pedido.Headers.push_back({"Accept", "text/html, */*"});
-  pedido.Body = "arquivo=" + CodificaUrl("Documento=dfe");
-  const THttpResponse resposta = Http.Send(pedido);
+  const TRespostaEDoc resposta = Servidor->Post("/ManagerAPIWeb/nfe/envia", "arquivo=" + CodificaUrl("Documento=dfe"));
   SincronizaTecnoSpeed = 1;
-  std::string texto = resposta.Body;
-  if (texto.find("138" + delimitador_) != std::string::npos) {
+  std::string texto = resposta.Texto();
+  if (resposta.TemCodigo("138")) {
     Status("Existem mais documentos, por favor repita a operação.", clRed);
     consultaSituacaoSefaz();
-  } else if (texto.find("137" + delimitador_) != std::string::npos) {
+  } else if (resposta.TemCodigo("137")) {
     Status("Sincronismo OK. Não existem mais documentos para sincronizar.", clBlue);
     consultaSituacaoSefaz();
-  } else if (texto.find("656" + delimitador_) != std::string::npos) {
+  } else if (resposta.TemCodigo("656")) {
     Status("Consumo indevido, tente mais tarde.", clRed);
   } else {
-    if (texto.find("EXCEPTION") != std::string::npos)
+    if (resposta.Excecao())
       Substitui(texto, "EXCEPTION,EspdAPIWebAuthenticationException,", "");
     else
       Substitui(texto, delimitador_, "\n");

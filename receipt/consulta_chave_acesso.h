@@ -7,10 +7,12 @@
 #include "receipt/WS_MDE.h"
 
 #include "platform/base/datetime.h"
+#include "core/servidor_edoc.h"
 #include "platform/net/http_client.h"
 #include "platform/ui/graphics.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class TConsultaChaveAcesso {
@@ -24,8 +26,7 @@ public:
   // "N": nothing against the note; "NÃO LOCALIZADA"; or the situation SEFAZ reported.
   std::string ErroChaveAcessoSefaz = "N";
   int SincronizaTecnoSpeed = 0;
-  std::string ServerURL;
-  THttpRequest IdHTTP1;  // the cookie header of the document server
+  std::optional<TServidorEDoc> Servidor;  // the document server, from the note's company
   // The status line and the icons.
   std::string StatusTexto;
   TColor StatusCor = clWindowText;
@@ -33,9 +34,8 @@ public:
   bool IconeErro = false;
   bool IconeOk = false;
 
-  // The service and the transport; tests hand stubs in.
+  // The service; tests hand a stub in.
   std::function<std::unique_ptr<ITevra>()> Servico = [] { return ObtemServicoConsultaNFe(false, "", nullptr); };
-  THttpClient Http;
 
   // The note's company's document-server parameters; a missing one turns the status line red
   // and raises "Atenção! Host não configurado para CNPJ ".

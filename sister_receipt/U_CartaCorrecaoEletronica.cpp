@@ -9,7 +9,6 @@
 #include "platform/base/text.h"
 #include "platform/db/field_rows.h"
 #include "platform/db/field_values.h"
-#include "platform/os/download.h"
 #include "platform/ui/application.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
@@ -272,14 +271,14 @@ void TF_CartaCorrecaoEletronica::B_Pesquisa_PrincipalClick(TObject*) {
 std::string TF_CartaCorrecaoEletronica::BaixaPdfCCe() {
   setarParametrosCookie();
   const std::string chave = Texto(Q_NFe, "CHAVE_ACESSO");
-  const std::string arquivo = (PastaTemporariaPrivada() / (chave + ".pdf")).string();
+  // The key names the file: 44 digits only.
+  if (chave.size() != 44 || chave.find_first_not_of("0123456789") != std::string::npos)
+    throw Exception("Atenção! Chave de acesso inválida; o PDF da CCe não foi baixado.");
   const std::string endereco =
-      Trim(IdHTTP1.Get(ServerURL + "/ManagerAPIWeb/nfe/imprime?DOCUMENTO=CCE&ChaveNota=" + chave +
-                       "&url=1&ModoImpressao=PDF"));
+      Trim(Servidor->Get("/ManagerAPIWeb/nfe/imprime?DOCUMENTO=CCE&ChaveNota=" + chave + "&url=1&ModoImpressao=PDF")
+               .Texto());
   validaException(endereco);
-  const os::TDownloadResult baixado = os::DownloadUrlToFile(endereco, arquivo);
-  if (!baixado) throw Exception(baixado.Error);
-  return arquivo;
+  return Servidor->Baixa(endereco, chave + ".pdf").string();
 }
 
 void TF_CartaCorrecaoEletronica::B_FiltroClick(TObject*) {

@@ -7,6 +7,7 @@
 #include "framework/C_EntryGrid5.h"
 
 #include "core/mascara_documento.h"
+#include "core/servidor_edoc.h"
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/labels.h"
 
 #include <string>
+#include <optional>
 
 class TF_CartaCorrecaoEletronicaDetalhe;
 
@@ -62,6 +64,7 @@ public:
 
   short idEvento = 0;     // the sequence number of the next letter
   std::string ServerURL;  // "http://" host ":" port of the company's document server
+  std::optional<TServidorEDoc> Servidor;  // the company's document server
   std::string Delimitador;
 
   explicit TF_CartaCorrecaoEletronica(TComponent* AOwner);

@@ -73,10 +73,12 @@ void TF_CartaCorrecaoEletronicaImpressao::B_ImprimeClick(TObject*) {
       lista_.setarParametrosCookie();
       // The first printer of the list is the server's own default: it goes without a name.
       const std::string impressora = cbImpressora->ItemIndex() == 0 ? std::string() : cbImpressora->Text();
-      const std::string retorno = lista_.IdHTTP1.Get(
-          lista_.ServerURL + "/ManagerAPIWeb/nfe/imprime?DOCUMENTO=CCE&ChaveNota=" +
-          Texto(lista_.Q_NFe, "CHAVE_ACESSO") + "&Impressora=" + UrlEncode(impressora) +
-          "&ModoImpressao=Impressora" + "&quantidade=1" + "&Url=0");
+      const std::string retorno = lista_.Servidor
+                                      ->Get("/ManagerAPIWeb/nfe/imprime?DOCUMENTO=CCE&ChaveNota=" +
+                                            UrlEncode(Texto(lista_.Q_NFe, "CHAVE_ACESSO")) + "&Impressora=" +
+                                            UrlEncode(impressora) + "&ModoImpressao=Impressora" + "&quantidade=1" +
+                                            "&Url=0")
+                                      .Texto();
       lista_.validaException(retorno);
     } else {
       const std::string arquivo = lista_.BaixaPdfCCe();

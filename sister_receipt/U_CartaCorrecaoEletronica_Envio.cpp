@@ -34,10 +34,17 @@ constexpr const char* kCamposConsulta =
 
 void TF_CartaCorrecaoEletronica::setarParametrosCookie() {
   auto p = Consulta(kSqlConexao, {{"CODIGO_EMPRESA", Q_NFe.FieldByName("CODIGO_EMPRESA").Value()}});
-  ServerURL = "http://" + Trim(Texto(*p, "EDOC_HOST")) + ":" + p->FieldByName("EDOC_PORTA").AsString();
   Delimitador = Texto(*p, "EDOC_DELIMITADOR");
-  IdHTTP1.SetRequestHeaders({{"Cookie", LinhaCookieEDoc(Texto(*p, "CNPJ"), Texto(*p, "EDOC_GRUPO"),
-                                                        Texto(*p, "EDOC_USUARIO"), Texto(*p, "EDOC_SENHA"))}});
+  TConfiguracaoEDoc c;
+  c.Host = Trim(Texto(*p, "EDOC_HOST"));
+  c.Porta = p->FieldByName("EDOC_PORTA").AsString();
+  c.Grupo = Texto(*p, "EDOC_GRUPO");
+  c.Usuario = Texto(*p, "EDOC_USUARIO");
+  c.Senha = Texto(*p, "EDOC_SENHA");
+  c.Delimitador = Delimitador;
+  c.Cnpj = Texto(*p, "CNPJ");
+  Servidor.emplace(std::move(c));
+  ServerURL = Servidor->Endereco();
 }
 
 void TF_CartaCorrecaoEletronica::validaException(const std::string& retorno) {
@@ -66,7 +73,7 @@ void TF_CartaCorrecaoEletronica::validaRetorno(const std::string& retorno, const
 
 void TF_CartaCorrecaoEletronica::consultarNFeManagerEdoc() {
   setarParametrosCookie();
-  const std::string retorno = IdHTTP1.Get(ServerURL + kCamposConsulta + Texto(Q_NFe, "CHAVE_ACESSO"));
+  const std::string retorno = Servidor->Get(kCamposConsulta + Texto(Q_NFe, "CHAVE_ACESSO")).Texto();
   validaException(retorno);
   validaRetorno(retorno, "C");
 }
@@ -91,7 +98,10 @@ void TF_CartaCorrecaoEletronica::enviarCCE(TObject*) {
     exibirLog("Configurando transmissão", clBlack);
     exibirLog("Consultando situação da NFe...", clBlack);
     consultarNFeManagerEdoc();
-    if (estado.Situacao != "AUTORIZADA") throw Exception(estado.Motivo);
+    if (estado.Situacao != "AUTORIZADA")
+      throw Exception(Trim(estado.Motivo).empty()
+                          ? "A NFe não consta como autorizada no Manager eDoc; a CCe não foi enviada."
+                          : estado.Motivo);
 
     // The send: its failures register nothing.
     const std::string texto = dialogo.cxMemoTextoCorrecao->Text();
@@ -109,7 +119,7 @@ void TF_CartaCorrecaoEletronica::enviarCCE(TObject*) {
           CamposEnvioCCe(Texto(Q_NFe, "CHAVE_ACESSO"), DataHoraEventoCCe(momento),
                          Q_NFe.FieldByName("CODIGO_ORGAO_SEFAZ").AsString(), idEvento, correcao,
                          Texto(Q_NFe, "FUSO_HORARIO"));
-      resposta = IdHTTP1.Post(ServerURL + "/ManagerAPIWeb/nfe/envia", campos);
+      resposta = Servidor->Post("/ManagerAPIWeb/nfe/envia", campos).Texto();
       validaException(resposta);
     } catch (const std::exception& e) {
       MessageDlg(std::string("Problemas ao enviar CCe!") + "\r" + e.what(), mtError, {mbOK});
@@ -191,7 +201,7 @@ void TF_CartaCorrecaoEletronica::EnviarXMLCCeDestinatario(bool reenviandoEmail) 
       exibirLog("Carregando parâmetros...", clBlack);
       const std::string conteudo = ConteudoEmailCCe(email, Texto(Q_NFe, "CHAVE_ACESSO"));
       exibirLog("Enviando email...", clBlack);
-      validaException(IdHTTP1.Post(ServerURL + "/ManagerAPIWeb/nfe/email", {conteudo}));
+      validaException(Servidor->Post("/ManagerAPIWeb/nfe/email", std::vector<std::string>{conteudo}).Texto());
     }
     if (reenviandoEmail)
       MessageDlg(std::string("XML da Carta de Correção Eletrônica enviado com sucesso para o Destinatário da NFe!") +

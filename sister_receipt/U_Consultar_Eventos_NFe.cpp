@@ -3,7 +3,7 @@
 #include "sister_receipt/eventos_nfe_resposta.h"
 
 #include "core/config_routines.h"
-#include "core/edoc_conexao.h"
+#include "core/servidor_edoc.h"
 #include "core/module_query.h"
 #include "core/rotinas_tela.h"
 #include "core/session_routines.h"
@@ -189,31 +189,36 @@ bool TF_Consultar_Eventos_NFe::CarregaParametros() {
       return false;
     }
   e_delimitador = Texto(Q_ParametrosEDoc, "EDOC_DELIMITADOR");
-  const std::string host = Trim(Texto(Q_ParametrosEDoc, "XML_HOST"));
-  const std::string porta = Q_ParametrosEDoc.FieldByName("XML_PORTA").AsString();
-  ServerURL = (host.rfind("http", 0) == 0 ? host : "http://" + host) + ":" + porta;
   return true;
 }
 
 void TF_Consultar_Eventos_NFe::B_ImprimeClick(TObject*) {
   if (!CarregaParametros()) return;
   THourGlass ampulheta;
-  IdHTTP1.SetRequestHeaders({{"Cookie", LinhaCookieEDoc(Texto(Q_ParametrosEDoc, "CNPJ"), Texto(Q_ParametrosEDoc, "XML_GRUPO"),
-                                                        Texto(Q_ParametrosEDoc, "XML_USUARIO"),
-                                                        Texto(Q_ParametrosEDoc, "XML_SENHA"))}});
+  TConfiguracaoEDoc c;
+  c.Host = Texto(Q_ParametrosEDoc, "XML_HOST");
+  c.Porta = Q_ParametrosEDoc.FieldByName("XML_PORTA").AsString();
+  c.Grupo = Texto(Q_ParametrosEDoc, "XML_GRUPO");
+  c.Usuario = Texto(Q_ParametrosEDoc, "XML_USUARIO");
+  c.Senha = Texto(Q_ParametrosEDoc, "XML_SENHA");
+  c.Delimitador = e_delimitador;
+  c.Cnpj = Texto(Q_ParametrosEDoc, "CNPJ");
+  const TServidorEDoc servidor(std::move(c));
+  ServerURL = servidor.Endereco();
   std::string resposta;
   try {
-    resposta = IdHTTP1.Get(ServerURL + kCampos + Texto(Q_NFe, "CHAVE_ACESSO"));
+    const TRespostaEDoc lida = servidor.Get(kCampos + Texto(Q_NFe, "CHAVE_ACESSO"));
+    if (lida.Excecao()) {
+      MessageDlg("Ocorreu um erro ao executar consulta: \"" + lida.Texto() + "\"", mtWarning, {mbOK});
+      return;
+    }
+    resposta = lida.Texto();
   } catch (const std::exception& e) {
     MessageDlg(std::string("Erro ao executar consulta:") + e.what(), mtError, {mbOK});
     return;
   }
   TStringList linhas;
   linhas.SetText(resposta);
-  if (resposta.find("EXCEPTION") != std::string::npos) {
-    MessageDlg("Ocorreu um erro ao executar consulta: \"" + resposta + "\"", mtWarning, {mbOK});
-    return;
-  }
   if (resposta.find("Nenhum registro encontrado") != std::string::npos) {
     MessageDlg("Nenhum registro encontrado.", mtInformation, {mbOK});
     return;

@@ -7,6 +7,7 @@
 #include "edoc/operacoes/cte_leitura.h"
 
 #include "edoc/caminhos_edoc.h"
+#include "edoc/retorno_edoc.h"
 #include "core/rotinas_tela.h"
 #include "core/session_routines.h"
 #include "platform/base/exceptions.h"
@@ -100,7 +101,13 @@ void TF_eDoc::gravarXMLCTe(const TRetornoManager& r) {
       xml.clear();
     }
   }
-  if (validaExceptionSemRetornarExcecao(xml)) xml = "  ";
+  if (validaExceptionSemRetornarExcecao(xml))
+    xml = "  ";
+  else if (!xml.empty() && xml != r.xmlDestinatario) {
+    TRetornoManager comXml = r;
+    comXml.xmlDestinatario = xml;
+    conferirRetorno(comXml, r.chaveAcesso);
+  }
   if (xml.empty()) return;
   try {
     ExecutaComCommit("UPDATE /*PRG #8208*/ NORVA_FIS.CTE SET ARQUIVO_CTE = :XML WHERE ID_CTE = :ID_CTE",
@@ -180,6 +187,9 @@ void TF_eDoc::setarSituacaoCTeCancelado(double id_cte, const std::string& chave,
 }
 
 void TF_eDoc::tratarRetornoCTe(TRetornoManager& r, bool descartar) {
+  auto cte = Consulta("SELECT /*PRG #8208*/ CHAVE_ACESSO FROM NORVA_FIS.CTE WHERE ID_CTE = :ID_CTE",
+                      {{"ID_CTE", Variant(r.id_documento)}});
+  conferirRetorno(r, Texto(*cte, "CHAVE_ACESSO"));
   gravarXMLCTe(r);
   if (r.situacao == "A") {
     setarCTeAutorizada(r);
@@ -253,6 +263,13 @@ int TF_eDoc::validaRetornoCancelamentoCTe(const std::string& retorno, double id_
   mensagemCancelamento_ = lido.Mensagem;
   if (!lido.Aceito()) throw Exception(mensagemCancelamento_);
   const std::string& protocolo = lido.Protocolo;
+  if (Trim(protocolo).empty() || Trim(protocolo).find_first_not_of("0123456789") != std::string::npos) {
+    TRetornoManager dito;
+    dito.codigoRetorno = lido.Codigo;
+    dito.descricaoRetorno = lido.Mensagem;
+    throw Exception("Atenção! O retorno do Manager eDoc não foi aplicado: o cancelamento não traz o número do "
+                    "protocolo. O servidor respondeu: " + ResumoRetorno(dito));
+  }
   const std::string& codigo = lido.Codigo;
   Executa(
       "UPDATE /*PRG #8208*/ NORVA_FIS.CTE SET NUMERO_PROTOCOLO_CANCELAMENTO = :PROTOCOLO,\n"

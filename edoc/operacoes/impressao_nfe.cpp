@@ -175,8 +175,9 @@ void TF_eDoc::previewNFe() {
   } catch (const EAbort&) {
     habilitarBotoes(true, false);
     throw;
-  } catch (const std::exception&) {
-    // 5. A failed download or merge ends the fetching without a message.
+  } catch (const std::exception& e) {
+    // 5. A failed download or merge ends the fetching without a box; the log says why.
+    exibirLog(e.what(), clRed);
   }
   habilitarBotoes(true, false);
   Q_DanfeConferencia.Close();

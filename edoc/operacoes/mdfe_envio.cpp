@@ -178,7 +178,14 @@ void TF_eDoc::enviarLoteMDFe(TQuery* selecao, TRetornoManager& result) {
     mdfe.id_mdfe = static_cast<int>(Num(*selecao, "ID_MDFE"));
     gravarFormaEmissaoMDFe(mdfe);
     setarSituacaoMDFeProcessamento(mdfe.id_mdfe);
-    gerarTX2MDFe(mdfe, numeroLote);
+    try {
+      gerarTX2MDFe(mdfe, numeroLote);
+    } catch (const std::exception&) {
+      // Nothing was sent: the batch's manifests go back to typing before the failure is told.
+      setarSituacaoMDFeDigitacao(mdfe.id_mdfe);
+      for (const auto& m : manifestos) setarSituacaoMDFeDigitacao(m.id);
+      throw;
+    }
     for (const auto& linha : mdfe.MDFe) lote.Add(linha);
     manifestos.push_back({static_cast<double>(mdfe.id_mdfe), mdfe.chave_acesso});
     exibirLog("MDFe " + Texto(*selecao, "NUMERO_MDFE") + " adicionado ao lote.", clBlack);
@@ -310,13 +317,22 @@ void TF_eDoc::gravarXMLMDFe(const TRetornoManager& r) {
       xml.clear();
     }
   }
-  if (UpperCase(xml).find("EXCEPTION") != std::string::npos) xml = "  ";
+  if (UpperCase(xml).find("EXCEPTION") != std::string::npos)
+    xml = "  ";
+  else if (!xml.empty() && xml != r.xmlDestinatario) {
+    TRetornoManager comXml = r;
+    comXml.xmlDestinatario = xml;
+    conferirRetorno(comXml, r.chaveAcesso);
+  }
   if (xml.empty()) return;
   Grava("UPDATE /*PRG #8213*/ NORVA_FIS.MDFE SET ARQUIVO_MDFE = :XML WHERE ID_MDFE = :ID",
         {{"XML", Variant(xml)}, {"ID", Variant(r.id_documento)}}, "Problemas ao setar o XML no MDFe!\r");
 }
 
 void TF_eDoc::atualizarSituacaoMDFe(const TRetornoManager& r, int resolve) {
+  auto mdfe = Consulta("SELECT /*PRG #8213*/ CHAVE_ACESSO FROM NORVA_FIS.MDFE WHERE ID_MDFE = :ID",
+                       {{"ID", Variant(r.id_documento)}});
+  conferirRetorno(r, Texto(*mdfe, "CHAVE_ACESSO"));
   // 1.
   gravarXMLMDFe(r);
   // 2.

@@ -5,6 +5,7 @@
 // on the point-of-sale connection (tcDBE) or on "Data_Base" (tcBDE), in a query of its own.
 #include "edoc/U_SAT.h"
 #include "edoc/U_eDoc.h"
+#include "edoc/retorno_edoc.h"
 #include "edoc/retorno_nfce.h"
 
 #include "core/edoc_conexao.h"
@@ -236,6 +237,7 @@ TRetornoManager TF_eDoc::transmitirNFCe(TNFCe& rNFCe, TRichEdit* mmFita, const T
                                      UrlEncode(rNFCe.chave_acesso) + "&Ordem=handle%20desc");
     logNFCe("   Processando retorno da SEFAZ...", mmFita, id, clBlack);
     r = tratarRetornoContingenciaNFCe(consulta, forma.descricao, teNFCE, id);
+    conferirRetornoNFCe(r);
     GravarXMLRetornoSefaz(r.xmlDestinatario, consulta, id);
     atualizarSituacaoNFCe(r, mmFita, teNFCE);
     if (r.situacao != "A") validaException(resposta);
@@ -295,6 +297,7 @@ TRetornoManager TF_eDoc::transmitirNFePDV(TNFCe& rNFCe, TRichEdit* mmFita, const
                                      UrlEncode(rNFCe.chave_acesso) + "&Ordem=handle%20desc");
     logNFCe("   Processando retorno da SEFAZ...", mmFita, id, clBlack);
     r = tratarRetornoContingenciaNFCe(consulta, forma.descricao, TeNFE, id);
+    conferirRetornoNFCe(r);
     GravarXMLRetornoSefaz(r.xmlDestinatario, consulta, id);
     atualizarSituacaoNFCe(r, mmFita, TeNFE);
     if (r.situacao != "A") validaException(r.descricaoRetorno + resposta);
@@ -380,7 +383,18 @@ TRetornoManager TF_eDoc::tratarRetornoContingenciaNFCe(const std::string& retorn
   }
 }
 
+void TF_eDoc::conferirRetornoNFCe(const TRetornoManager& r) {
+  // The coupon's own key, or, for a coupon the server keys, the answer's when it is a key.
+  auto cupom = consultaPDV("SELECT CHAVE_ACESSO FROM NORVA_PDV.CUPOM WHERE ID_CUPOM = :ID", {{"ID", Id(r.id_documento)}});
+  std::string chave = cupom->IsEmpty() ? std::string() : Trim(cupom->Fields(0).AsString());
+  if (chave.empty() && ChaveAcessoValida(Trim(r.chaveAcesso))) chave = Trim(r.chaveAcesso);
+  TRetornoManager lido = r;
+  if (!lido.xmlDestinatario.empty()) lido.xmlDestinatario = removerCDATA(lido.xmlDestinatario);
+  conferirRetorno(lido, chave);
+}
+
 void TF_eDoc::atualizarSituacaoNFCe(const TRetornoManager& r, TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio) {
+  conferirRetornoNFCe(r);
   const std::string& s = r.situacao;
   if (s == "A") {
     setarNFCeAutorizada(r);
@@ -601,6 +615,10 @@ TRetornoManager TF_eDoc::ConsultarNFCe(double id_Cupom, const std::string& chave
 std::string TF_eDoc::ImprimirNFe_NFCeManagerEdoc(const std::string&, const std::string& chave_acesso,
                                                  TTipoEnvioNFCe TipoEnvio, const std::string& TipoImpressao) {
   if (Trim(chave_acesso).empty()) return {};
+  // The key names a file: only a key of 44 digits is taken.
+  if (!ChaveAcessoValida(chave_acesso))
+    throw Exception("Atenção! Chave de acesso inválida (" + chave_acesso.substr(0, 60) +
+                    "); o documento não foi impresso.");
   try {
     const std::string chave = UrlEncode(chave_acesso);
     const std::filesystem::path pdf = std::filesystem::path(GetNomeDiretorioTemp()) / (chave_acesso + ".pdf");

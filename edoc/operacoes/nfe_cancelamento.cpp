@@ -4,6 +4,7 @@
 // cancellation leaves the note in processing, to be resolved.
 #include "edoc/U_eDoc.h"
 
+#include "edoc/baixa_pdf.h"
 #include "edoc/caminhos_edoc.h"
 #include "edoc/retorno_edoc.h"
 
@@ -293,7 +294,12 @@ void TF_eDoc::cancelarNFe(const std::string& chave, double id_nota) {
     // 7.
     if (r.situacao != "C") {
       if (base.InTransaction()) base.Rollback();
-      exibirLog("", clGreen);
+      // Not confirmed: the note stays in processing and the clerk reads why.
+      exibirLog("A NFe não foi cancelada: o Manager eDoc não confirmou o cancelamento. Ela permanece em "
+                "processamento; use o Resolve para consultá-la. O servidor respondeu: " +
+                    (Trim(mensagemCancelamento_).empty() ? ResumoRetorno(r) : mensagemCancelamento_.substr(0, 300)),
+                clRed);
+      mensagemCancelamento_.clear();
     } else {
       base.Commit();
       if (!paginaNFSeAtiva()) {
@@ -337,6 +343,7 @@ TRetornoManager TF_eDoc::validaRetornoCancelamento(const std::string& retorno, d
   mensagemCancelamento_ = TextoRetornoCancelamento(retorno, delimitador);
   TRetornoManager r;
   consultarNFe(chave, r, id_nota);
+  conferirRetorno(r, chave);
   return r;
 }
 
@@ -542,7 +549,7 @@ void TF_eDoc::gerenciarDocumentoDestinado() {
       exibirLog(endereco, clRed);
       throw EAbort();
     }
-    BaixaArquivoEDoc(endereco, arquivo, IdHTTP1.TimeoutMs);
+    BaixaPdf(endereco, arquivo, IdHTTP1.TimeoutMs);
     exibirLog("Donwload realizado com sucesso, abrindo arquivo ...", clGreen);
     TStringList pdfs;
     pdfs.Add(arquivo);

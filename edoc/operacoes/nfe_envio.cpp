@@ -203,6 +203,7 @@ void TF_eDoc::enviarLoteNFe(TQuery* selecao, TRetornoManager& result) {
   struct TNotaLote {
     double id;
     std::string chave;
+    std::string numero;
   };
   std::vector<TNotaLote> notas;
   for (selecao->First(); !selecao->Eof(); selecao->Next()) {
@@ -221,7 +222,7 @@ void TF_eDoc::enviarLoteNFe(TQuery* selecao, TRetornoManager& result) {
         {{"ID", Variant(id)}});
     gerarTX2NFe(nfe);
     for (const auto& linha : nfe.NFe) texto.Add(linha);
-    notas.push_back({id, Texto(*nota, "CHAVE_ACESSO")});
+    notas.push_back({id, Texto(*nota, "CHAVE_ACESSO"), Texto(*nota, "NUMERO_DOCUMENTO")});
     exibirLog("NFe " + Texto(*nota, "NUMERO_DOCUMENTO") + " adicionado ao lote.", clBlack);
   }
   // 5.
@@ -234,10 +235,13 @@ void TF_eDoc::enviarLoteNFe(TQuery* selecao, TRetornoManager& result) {
       Get(CaminhoEDoc("nfe/consulta/lote", {{"campos", std::string(CamposEDoc::N1)}, {"lote", numeroLote}}));
   validaException(consulta);
   // 7.
+  std::vector<bool> respondidas(notas.size(), false);
   for (const std::string& linha : LinhasResposta(consulta)) {
     const std::string chave = CampoDelimitado(linha, delimitador, 1);
-    for (const auto& n : notas) {
+    for (std::size_t i = 0; i < notas.size(); ++i) {
+      const auto& n = notas[i];
       if (n.chave != chave) continue;
+      respondidas[i] = true;
       try {
         TRetornoManager r;
         montarRetornoNFe(n.id, chave, r, false, modo.descricao, linha);
@@ -251,6 +255,11 @@ void TF_eDoc::enviarLoteNFe(TQuery* selecao, TRetornoManager& result) {
       }
     }
   }
+  // A note the answer does not name stays in processing; the clerk is told to resolve it.
+  for (std::size_t i = 0; i < notas.size(); ++i)
+    if (!respondidas[i])
+      exibirLog("NFe " + notas[i].numero + ": o Manager eDoc não retornou a situação desta nota. Ela permanece em "
+                "processamento; use o Resolve para consultá-la.", clRed);
 }
 
 void TF_eDoc::reenviarNFeIgnorandoModo(const std::string& id_nota, const std::string& chave, TRetornoManager& result) {
@@ -293,27 +302,40 @@ void TF_eDoc::descartarNFe(const std::string& chave) {
 
 void TF_eDoc::tratarRetornoNFe(TRetornoManager& r, bool reenviar) {
   const double id = r.id_documento;
+  auto nota = Consulta("SELECT /*PRG #8205*/ CHAVE_ACESSO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID",
+                       {{"ID", Variant(id)}});
+  conferirRetorno(r, Texto(*nota, "CHAVE_ACESSO"));
+  if (r.situacao != "A" && r.situacao != "G" && r.situacao != "C" && r.situacao != "P" && r.situacao != "D")
+    throw Exception("Atenção! O Manager eDoc não retornou a situação da NFe; ela fica como estava. O servidor "
+                    "respondeu: " + ResumoRetorno(r));
   if (r.situacao == "A") {
+    // The XML is checked before the note changes: authorised, it is exported and mailed.
+    std::string xml = r.xmlDestinatario;
+    if (xml.empty()) {
+      xml = Get(CaminhoEDoc("nfe/xml", {{"chave", r.chaveAcesso}}));
+      if (validaExceptionSemRetornarExcecao(xml))
+        xml = "  ";
+      else {
+        TRetornoManager comXml = r;
+        comXml.xmlDestinatario = xml;
+        conferirRetorno(comXml, r.chaveAcesso);
+      }
+    }
     try {
       ExecutaComCommit(
           "UPDATE /*PRG #8205*/ NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'A',\n"
-          "       DATA_AUTORIZACAO = TO_TIMESTAMP(:DATA, 'DD/MM/YYYY HH24:MI:SS'), NUMERO_PROTOCOLO = :PROTOCOLO\n"
+          "       DATA_AUTORIZACAO = TO_TIMESTAMP(:DATA, 'DD/MM/YYYY HH24:MI:SS'), NUMERO_PROTOCOLO = :PROTOCOLO,\n"
+          "       ARQUIVO_NFE = :XML\n"
           " WHERE ID_NOTA_FISCAL = :ID",
           {{"DATA", r.dataAutorizacao.empty() ? Variant() : Variant(r.dataAutorizacao)},
            {"PROTOCOLO", Variant(r.protocolo)},
+           {"XML", Variant(xml)},
            {"ID", Variant(id)}});
     } catch (const EAbort&) {
       throw;
     } catch (const std::exception& e) {
       throw Exception("Problemas ao setar a NFe para Autorizada\r" + std::string(e.what()));
     }
-    std::string xml = r.xmlDestinatario;
-    if (xml.empty()) {
-      xml = Get(CaminhoEDoc("nfe/xml", {{"chave", r.chaveAcesso}}));
-      if (validaExceptionSemRetornarExcecao(xml)) xml = "  ";
-    }
-    ExecutaComCommit("UPDATE /*PRG #8205*/ NORVA_NFE.NOTA_FISCAL SET ARQUIVO_NFE = :XML WHERE ID_NOTA_FISCAL = :ID",
-                     {{"XML", Variant(xml)}, {"ID", Variant(id)}});
   } else if (r.situacao == "G") {
     try {
       NaTransacao(Base(), [&] {

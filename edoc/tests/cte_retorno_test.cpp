@@ -108,14 +108,14 @@ protected:
 TEST_F(CTeRetornoTest, ResolveOfAnAuthorisedCTeWritesItWithoutAResolveRequest) {
   CTe(87941, "P");
   Responde(87941, "AUTORIZADA", "Autorizado o uso do CT-e");
-  stub.DefineXml(Chave(87941), "<cteProc versao=\"4.00\"><CTe/></cteProc>");
+  stub.DefineXml(Chave(87941), "<cteProc versao=\"4.00\"><CTe/><chCTe>" + Chave(87941) + "</chCTe></cteProc>");
   TRetornoManager r;
   form->resolverCTe(87941, Chave(87941), r);
   EXPECT_EQ(Pedidos("/cte/resolve"), 0);
   EXPECT_EQ(Coluna(87941, "SITUACAO"), "A");
   EXPECT_EQ(Coluna(87941, "NUMERO_PROTOCOLO"), "131260000087941");
   EXPECT_EQ(Coluna(87941, "TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS')"), "18/12/2026 10:15:42");
-  EXPECT_EQ(Coluna(87941, "ARQUIVO_CTE"), "<cteProc versao=\"4.00\"><CTe/></cteProc>");
+  EXPECT_EQ(Coluna(87941, "ARQUIVO_CTE"), "<cteProc versao=\"4.00\"><CTe/><chCTe>" + Chave(87941) + "</chCTe></cteProc>");
   ASSERT_FALSE(form->Log.Linhas().empty());
   EXPECT_EQ(form->Log.Linhas().back().Texto, "CTe: 87941 : Resultado: 100  Autorizado o uso do CT-e");
   EXPECT_EQ(form->Log.Linhas().back().Cor, clGreen);
@@ -164,7 +164,7 @@ TEST_F(CTeRetornoTest, EachAnswerWritesItsSituation) {
     SCOPED_TRACE(c.situacao);
     CTe(c.id, "A");
     Responde(c.id, "CANCELADA", "Cancelamento homologado", "||");
-    stub.DefineXml(Chave(c.id % 100000), "<cteProc/>");
+    stub.DefineXml(Chave(c.id % 100000), "<cteProc><chCTe>" + Chave(c.id % 100000) + "</chCTe></cteProc>");
     TRetornoManager r;
     r.id_documento = c.id;
     r.chaveAcesso = Chave(c.id % 100000);
@@ -177,7 +177,7 @@ TEST_F(CTeRetornoTest, EachAnswerWritesItsSituation) {
     EXPECT_EQ(Coluna(c.id, "(SELECT COUNT(*) FROM NORVA_FIS.CTE_VIAGEM_PEDIDO V WHERE V.ID_CTE = " +
                                std::to_string(c.id) + ")"),
               c.cancelaNoBanco ? "0" : "1");
-    EXPECT_EQ(Coluna(c.id, "ARQUIVO_CTE"), "<cteProc/>");
+    EXPECT_EQ(Coluna(c.id, "ARQUIVO_CTE"), "<cteProc><chCTe>" + Chave(c.id % 100000) + "</chCTe></cteProc>");
   }
 }
 

@@ -220,6 +220,41 @@ TEST_F(PreviewNFeTest, AuthorisedNotesAreMergedAndOpenedTheTypedOneIsShownForChe
 
 // A cancelled note never authorised: with the stamp parameter on it is shown stamped
 // "Cancelado"; off, the preview refuses it.
+// A body that is not a PDF, or no body at all, is a failed preview: one red line, no box,
+// no success line and nothing opened.
+TEST_F(PreviewNFeTest, AFailedDownloadIsOneRedLineAndNeverASuccess) {
+  NotaCompleta(878961, "A", "31261203487152000159550010000089611000089610", 0);
+  const struct {
+    const char* caso;
+    std::string endereco;
+    const char* trecho;
+  } casos[] = {
+      {"not a PDF", "http://127.0.0.1:" + std::to_string(stub.Porta()) + "/outra/coisa", "não entregou um PDF"},
+      {"refused", "http://127.0.0.1:1/documento.pdf", ""},
+      {"not http", "file:///etc/passwd", "Endereço do PDF inválido"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    stub.DefineEnderecoPdf(c.endereco);
+    std::vector<TLinhaLog> linhas;
+    ui.OnForm("F_eDoc")
+        .Click("btnPreview")
+        .Do([&](TForm&) { linhas = form->Log.Linhas(); })
+        .Close();
+    form->gerenciarNFe(878961);
+    ui.Verify();
+    int vermelhas = 0;
+    for (const auto& l : linhas) {
+      EXPECT_EQ(l.Texto.find("Donwload realizado com sucesso"), std::string::npos) << l.Texto;
+      if (l.Cor != clRed) continue;
+      ++vermelhas;
+      EXPECT_NE(l.Texto.find(c.trecho), std::string::npos) << l.Texto;
+    }
+    EXPECT_EQ(vermelhas, 1);
+  }
+  EXPECT_FALSE(std::filesystem::exists(pasta.Path() / "abertos.log")) << "nothing was opened";
+}
+
 TEST_F(PreviewNFeTest, ACancelledNoteIsStampedOrRefusedByTheStampParameter) {
   NotaCompleta(878961, "C", "");
   Executa("UPDATE NORVA_VEN.PARAMETROS SET NFE_TARJA_CANCELADA = 1 WHERE CODIGO_EMPRESA = 1");

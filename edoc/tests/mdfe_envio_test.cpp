@@ -137,7 +137,7 @@ TEST_F(MDFeEnvioTest, TwoManifestsGoInOneBatchAndEachAnswerDecidesItsSituation) 
                                        "|Autorizado o uso do MDF-e|AUTORIZADA|N|||18/12/2026 15:02:10|321|1||||4471");
   stub.DefineDocumento(Chave(322),
                        "|" + Chave(322) + "|Rejeicao: CNPJ do emitente invalido|REJEITADA|N||||322|1||||4471");
-  stub.DefineXml(Chave(321), "<mdfeProc versao=\"3.00\"><MDFe/></mdfeProc>");
+  stub.DefineXml(Chave(321), "<mdfeProc versao=\"3.00\"><MDFe/><chMDFe>" + Chave(321) + "</chMDFe></mdfeProc>");
   Clica(&TF_eDoc::btnEnvia);
   const auto envios = Pedidos("/mdfe/envia");
   ASSERT_EQ(envios.size(), 1u);
@@ -145,7 +145,7 @@ TEST_F(MDFeEnvioTest, TwoManifestsGoInOneBatchAndEachAnswerDecidesItsSituation) 
   EXPECT_EQ(Coluna(87711, "SITUACAO_MDFE"), "A");
   EXPECT_EQ(Coluna(87711, "NUMERO_PROTOCOLO"), "141260000012345");
   EXPECT_EQ(Coluna(87711, "TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS')"), "18/12/2026 15:02:10");
-  EXPECT_EQ(Coluna(87711, "ARQUIVO_MDFE"), "<mdfeProc versao=\"3.00\"><MDFe/></mdfeProc>");
+  EXPECT_EQ(Coluna(87711, "ARQUIVO_MDFE"), "<mdfeProc versao=\"3.00\"><MDFe/><chMDFe>" + Chave(321) + "</chMDFe></mdfeProc>");
   EXPECT_EQ(Coluna(87712, "SITUACAO_MDFE"), "P");
   EXPECT_EQ(Coluna(87712, "ARQUIVO_MDFE"), "<nulo>");
   EXPECT_EQ(Coluna(87712, "FORMA_EMISSAO"), "1");
@@ -215,6 +215,19 @@ TEST_F(MDFeEnvioTest, RefusalsSendNothing) {
   });
   EXPECT_TRUE(Pedidos("/mdfe/envia").empty());
   EXPECT_EQ(Coluna(87714, "SITUACAO_MDFE"), "D");
+}
+
+// A manifest whose key the database did not make is not sent: back to typing, the reason in red.
+TEST_F(MDFeEnvioTest, AManifestWithoutKeyGoesBackToTypingAndNothingIsSent) {
+  Manifesto(87718, 328, "D");
+  Executa("UPDATE NORVA_FIS.MDFE SET CHAVE_ACESSO = NULL WHERE ID_MDFE = 87718");
+  Clica(&TF_eDoc::btnEnvia);
+  EXPECT_TRUE(Pedidos("/mdfe/envia").empty());
+  EXPECT_EQ(Coluna(87718, "SITUACAO_MDFE"), "D");
+  bool avisado = false;
+  for (const auto& l : linhas)
+    avisado |= l.Cor == clRed && l.Texto == "Atenção! A Chave de acesso não foi gerada corretamente!";
+  EXPECT_TRUE(avisado) << log;
 }
 
 // The resolve: a manifest the server already authorised is recorded without a resolve request;

@@ -132,7 +132,12 @@ protected:
 };
 
 TEST_F(NFeEnvioTest, TheAnswerOfEachSentNoteDecidesItsSituation) {
-  const std::string xml = "<nfeProc versao=\"4.00\"><NFe/><protNFe/></nfeProc>";
+  // The answer's XML carries the note's key ("@" stands for it).
+  const std::string xml = "<nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe@\"/></NFe><protNFe/></nfeProc>";
+  const auto comChave = [](std::string texto, const std::string& chave) {
+    if (const auto p = texto.find('@'); p != std::string::npos) texto.replace(p, 1, chave);
+    return texto;
+  };
   const struct {
     const char* caso;
     std::string situacao, texto, resto;
@@ -154,8 +159,8 @@ TEST_F(NFeEnvioTest, TheAnswerOfEachSentNoteDecidesItsSituation) {
     const std::string chave = Chave(id % 100000);
     stub.DefineDocumento(chave, "131260000" + std::to_string(id) + "|" + chave + "|100|" + c.texto + "|" + c.situacao +
                                     "|S|compras@casadecarnes.com.br||18/12/2026 10:15:42|" +
-                                    std::to_string(id % 100000) + "|1||" + c.resto);
-    stub.DefineXml(chave, "<nfeProc versao=\"4.00\"><NFe/>servidor</nfeProc>");
+                                    std::to_string(id % 100000) + "|1||" + comChave(c.resto, chave));
+    stub.DefineXml(chave, "<nfeProc versao=\"4.00\"><NFe/>servidor<chNFe>" + chave + "</chNFe></nfeProc>");
     stub.LimpaPedidos();
     Clica(id, "btnEnvia");
     EXPECT_EQ(Situacao(id), c.esperada);
@@ -164,7 +169,9 @@ TEST_F(NFeEnvioTest, TheAnswerOfEachSentNoteDecidesItsSituation) {
     if (std::string(c.esperada) == "A") {
       EXPECT_EQ(Coluna(id, "NUMERO_PROTOCOLO"), "131260000" + std::to_string(id));
       EXPECT_EQ(Coluna(id, "TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS')"), "18/12/2026 10:15:42");
-      EXPECT_EQ(Coluna(id, "ARQUIVO_NFE"), c.resto.empty() ? "<nfeProc versao=\"4.00\"><NFe/>servidor</nfeProc>" : xml);
+      EXPECT_EQ(Coluna(id, "ARQUIVO_NFE"), c.resto.empty()
+                                               ? "<nfeProc versao=\"4.00\"><NFe/>servidor<chNFe>" + chave + "</chNFe></nfeProc>"
+                                               : comChave(xml, chave));
       EXPECT_NE(log.find("NFe: " + std::to_string(id % 100000) + " : Autorizado o uso da NF-e"), std::string::npos);
     }
     EXPECT_NE(Coluna(id, "ARQUIVO_TX2").find("ID_A03=NFe" + chave), std::string::npos) << "the sent text is kept";
@@ -272,7 +279,7 @@ TEST_F(NFeEnvioTest, ResolveAsksTheServerAndANoteWithoutKeyGoesBackToTyping) {
   Nota(87931, "P");
   const std::string chave = Chave(87931 % 100000);
   stub.DefineDocumento(chave, "1|" + chave + "|100|Autorizado o uso da NF-e|AUTORIZADA|S||||87931|1||");
-  stub.DefineXml(chave, "<nfeProc/>");
+  stub.DefineXml(chave, "<nfeProc><chNFe>" + chave + "</chNFe></nfeProc>");
   Clica(87931, "btnResolve");
   EXPECT_EQ(Situacao(87931), "A");
 
@@ -657,6 +664,116 @@ namespace {
 
 // The server refusing the batch: the note stays as its last commit left it (in processing,
 // to be resolved) and the message is the run's red line.
+// A hostile server's answers about a note: none changes it, and each leaves a red line that
+// says what the server said. Send leaves the note in processing (as the send set it), resolve
+// as it was, cancel uncancelled.
+TEST_F(NFeEnvioTest, HostileAnswersChangeNoNoteAndAreToldInRed) {
+  const std::string outra = Chave(99999);
+  std::string ninho;
+  for (int i = 0; i < 20000; ++i) ninho += "<a>";
+  for (int i = 0; i < 20000; ++i) ninho += "</a>";
+  // "@" stands for the note's key, "#" for its number.
+  const struct {
+    const char* caso;
+    std::string linha;
+    const char* mensagem;
+  } casos[] = {
+      {"other key", "131260000|" + outra + "|100|Autorizado o uso da NF-e|AUTORIZADA|N||18/12/2026 10:15:42|#|1||",
+       "outra chave de acesso"},
+      {"code 0", "|@|0|Autorizado o uso da NF-e|AUTORIZADA|N|||18/12/2026 10:15:42|#|1||", "número do protocolo"},
+      {"no protocol", "|@|100|Autorizado o uso da NF-e|AUTORIZADA|N|||18/12/2026 10:15:42|#|1||",
+       "número do protocolo"},
+      {"garbage XML", "131260000|@|100|Autorizado o uso da NF-e|AUTORIZADA|N|||18/12/2026 10:15:42|#|1||XMLDEST: "
+                      "<nfeProc><NFe></nfeProc>",
+       "XML do retorno"},
+      {"a nest", "131260000|@|100|Autorizado o uso da NF-e|AUTORIZADA|N|||18/12/2026 10:15:42|#|1||XMLDEST: <nfeProc>" +
+                     ninho + "</nfeProc>",
+       "XML do retorno"},
+      {"10 MB text", std::string(10 << 20, 'x'), "não retornou a situação"},
+      {"bad date", "131260000|@|100|Autorizado o uso da NF-e|AUTORIZADA|N|||31/02/2026 10:15:42|#|1||",
+       "Data ou hora fora dos limites válidos"},
+      {"database error in English", "131260000123456789012345678901|@|100|Autorizado o uso da NF-e|AUTORIZADA|N|||"
+                                    "18/12/2026 10:15:42|#|1||",
+       "maior do que o campo permite"},
+  };
+  const auto Linha = [](std::string texto, const std::string& chave, int numero) {
+    for (auto p = texto.find('@'); p != std::string::npos; p = texto.find('@')) texto.replace(p, 1, chave);
+    for (auto p = texto.find('#'); p != std::string::npos; p = texto.find('#')) texto.replace(p, 1, std::to_string(numero));
+    return texto;
+  };
+  const auto Avisado = [&](const char* trecho) {
+    for (const auto& l : linhas)
+      if (l.Cor == clRed && l.Texto.find(trecho) != std::string::npos) return l.Texto.size() < 4000;
+    return false;
+  };
+  int id = 88200;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    // Send: the note the send put in processing stays there.
+    ++id;
+    Nota(id, "D");
+    stub.DefineDocumento(Chave(id % 100000), Linha(c.linha, Chave(id % 100000), id % 100000));
+    Clica(id, "btnEnvia");
+    EXPECT_EQ(Situacao(id), "P");
+    EXPECT_EQ(Coluna(id, "NUMERO_PROTOCOLO"), "<nulo>");
+    EXPECT_TRUE(Avisado(std::string(c.caso) == "other key" ? "não retornou a situação desta nota" : c.mensagem)) << log.substr(0, 2000);
+    // Resolve: the note in processing stays so.
+    ++id;
+    Nota(id, "P");
+    stub.DefineDocumento(Chave(id % 100000), Linha(c.linha, Chave(id % 100000), id % 100000));
+    Clica(id, "btnResolve");
+    EXPECT_EQ(Situacao(id), "P");
+    EXPECT_EQ(Coluna(id, "ARQUIVO_NFE"), "<nulo>");
+    EXPECT_TRUE(Avisado(c.mensagem)) << log.substr(0, 2000);
+  }
+  ui.Verify();
+}
+
+// Cancellations answered by a hostile server: the note is not cancelled (it stays in
+// processing, as an unconfirmed cancellation leaves it) and the clerk is told.
+TEST_F(NFeEnvioTest, HostileCancellationAnswersCancelNothing) {
+  RegistraEntrada("TF_eDocCancelamento", [&](const TArgumentosChamada&) -> TForm* {
+    form->dadosCancelamento("Erro na quantidade faturada ao cliente", "Erro de faturamento", 0, 0, 0, true);
+    return nullptr;
+  });
+  const std::string outra = Chave(99998);
+  const struct {
+    const char* caso;
+    std::string linha;
+    bool caixa;  // the failure box pointing at the red line
+    const char* mensagem;
+  } casos[] = {
+      {"other key", "1|" + outra + "|135|Evento registrado|CANCELADA|S||18/12/2026 11:20:00||#|1|131260000999|", true,
+       "outra chave de acesso"},
+      {"no key", "1||135|Evento registrado|CANCELADA|S||18/12/2026 11:20:00||#|1|131260000999|", true,
+       "não traz a chave de acesso"},
+      {"empty consult", "", false, "não confirmou o cancelamento"},
+      {"bad date", "1|@|135|Evento registrado|CANCELADA|S||31/02/2026 11:20:00||#|1|131260000999|", true,
+       "Data ou hora fora dos limites válidos"},
+  };
+  int id = 88300;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    ++id;
+    Nota(id, "A");
+    const std::string chave = Chave(id % 100000);
+    std::string linha = c.linha;
+    if (const auto p = linha.find('@'); p != std::string::npos) linha.replace(p, 1, chave);
+    if (const auto p = linha.find('#'); p != std::string::npos) linha.replace(p, 1, std::to_string(id % 100000));
+    stub.DefineDocumento(chave, linha);
+    stub.DefineResposta("/nfe/cancela", "0|OK");
+    ui.ExpectMessage("Deseja realmente Cancelar esta(s) NFe(s)?").Answer(mrYes);
+    if (c.caixa) ui.ExpectMessageContaining("Ocorreu um erro durante o cancelamento da NFe.");
+    Clica(id, "btnCancela");
+    ui.Verify();
+    EXPECT_EQ(Situacao(id), "P");
+    bool avisado = false;
+    for (const auto& l : linhas) avisado |= l.Cor == clRed && l.Texto.find(c.mensagem) != std::string::npos;
+    EXPECT_TRUE(avisado) << log;
+  }
+  RemoveEntrada("TF_eDocCancelamento");
+}
+
 TEST_F(NFeEnvioTest, AServerFailureOfTheSendLeavesTheNoteInProcessing) {
   Nota(87957, "D");
   stub.DefineFalha("/nfe/envia", TFalhaStub::Excecao);

@@ -1,5 +1,7 @@
 #include "platform/db/pg_connection.h"
 
+#include "platform/db/pg_error_text.h"
+
 #include <algorithm>
 #include <cctype>
 #include <string_view>
@@ -64,8 +66,10 @@ Connection::~Connection() {
 Result Connection::Check(PGresult* raw, bool inTransaction) const {
   Result result(raw);
   const auto status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
-  if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY)
+  if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY) {
+    if (!firstError_.empty() && PQtransactionStatus(conn_) != PQTRANS_INERROR) firstError_.clear();
     return result;
+  }
   const char* primary = result ? PQresultErrorField(result.get(), PG_DIAG_MESSAGE_PRIMARY) : nullptr;
   const char* state = result ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
   std::string message = TrimmedMessage(primary ? primary : PQerrorMessage(conn_));
@@ -73,7 +77,13 @@ Result Connection::Check(PGresult* raw, bool inTransaction) const {
     throw ConnectionLost(std::move(message), inTransaction);
   if (state && state == kLockNotAvailable)
     throw EDatabaseError("Registro em uso por outro usuário. Tente novamente.", state);
-  throw EDatabaseError(std::move(message), state ? state : "");
+  // The clerk reads Portuguese; after a failed statement the transaction's later refusals
+  // name the first error, the one that matters.
+  const char* column = result ? PQresultErrorField(result.get(), PG_DIAG_COLUMN_NAME) : nullptr;
+  const std::string_view sqlState = state ? state : "";
+  std::string texto = TextoErroPostgres(sqlState, message, column ? column : "", firstError_);
+  if (sqlState != "25P02") firstError_ = texto;
+  throw EDatabaseError(std::move(texto), std::string(sqlState));
 }
 
 namespace {

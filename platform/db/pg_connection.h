@@ -107,6 +107,8 @@ private:
   // Prepared statements by text and parameter types; texts seen once, not yet prepared.
   mutable std::unordered_map<std::string, std::string> prepared_;
   mutable std::unordered_set<std::string> seen_;
+  // The text of the transaction's first failed statement, until the transaction ends.
+  mutable std::string firstError_;
 };
 
 }  // namespace pg

@@ -271,7 +271,7 @@ TEST_F(CartasCorrecaoTest, SendFaultsStoreNothingAndSayWhy) {
          stub.LimpaFalhas();
          stub.DefineFalha("/envia", TFalhaStub::Http500);
        },
-       std::string("Problemas ao enviar CCe!") + "\r" + "500 Internal Server Error"},
+       std::string("Problemas ao enviar CCe!") + "\r" + "O Manager eDoc respondeu com erro (HTTP 500)."},
   };
   for (const Caso& c : casos) {
     c.prepara();

@@ -174,11 +174,13 @@ TEST_F(EventosNFeTest, ServerFaultsAreShownAndStoreNothing) {
   } casos[] = {
       {[&] { stub.DefineFalha("/consulta", TFalhaStub::Excecao); },
        "Ocorreu um erro ao executar consulta: \"EXCEPTION|EspdManException|Falha programada no servidor\"", mtWarning},
+      // The server's exception in any case is its error, never events.
       {[&] {
          stub.LimpaFalhas();
-         stub.DefineDocumento(chave, "Nenhum registro encontrado");
+         stub.DefineDocumento(chave, "Exception|EspdManException|falhou");
        },
-       "Nenhum registro encontrado.", mtInformation},
+       "Ocorreu um erro ao executar consulta: \"Exception|EspdManException|falhou\"", mtWarning},
+      {[&] { stub.DefineDocumento(chave, "Nenhum registro encontrado"); }, "Nenhum registro encontrado.", mtInformation},
   };
   for (const Caso& c : casos) {
     c.prepara();

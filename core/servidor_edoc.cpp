@@ -1,0 +1,114 @@
+#include "core/servidor_edoc.h"
+
+#include "core/shell_files.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/text.h"
+#include "platform/net/screen_http.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+std::vector<std::string> TRespostaEDoc::Linhas() const {
+  std::vector<std::string> linhas;
+  std::size_t inicio = 0;
+  while (inicio <= texto_.size()) {
+    const std::size_t fim = texto_.find('\n', inicio);
+    const std::string linha = Trim(texto_.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio));
+    if (!linha.empty()) linhas.push_back(linha);
+    if (fim == std::string::npos) break;
+    inicio = fim + 1;
+  }
+  return linhas;
+}
+
+bool TRespostaEDoc::TemCodigo(std::string_view codigo) const {
+  return !delimitador_.empty() && texto_.find(std::string(codigo) + delimitador_) != std::string::npos;
+}
+
+std::string TRespostaEDoc::XmlApos(std::string_view marcador, std::string_view fim) const {
+  const std::size_t p = texto_.find(marcador);
+  if (p == std::string::npos) return {};
+  std::size_t inicio = p + marcador.size();
+  while (inicio < texto_.size() && texto_[inicio] == ' ') ++inicio;
+  const std::size_t f = texto_.find(fim, inicio);
+  if (f == std::string::npos) return {};
+  return texto_.substr(inicio, f + fim.size() - inicio);
+}
+
+std::string TServidorEDoc::Endereco() const {
+  const std::string host = Trim(c_.Host);
+  return (host.rfind("http://", 0) == 0 || host.rfind("https://", 0) == 0 ? host : "http://" + host) + ":" + c_.Porta;
+}
+
+namespace {
+
+// An error status is the server's answer when it carries its exception; otherwise a failure.
+TRespostaEDoc Resposta(const THttpResponse& r, const std::string& delimitador) {
+  if (!r.IsSuccess() && !ExcecaoEDoc(r.Body))
+    throw ENetError("O Manager eDoc respondeu com erro (HTTP " + std::to_string(r.StatusCode) + ").", r.StatusCode);
+  return TRespostaEDoc(r.Body, delimitador);
+}
+
+}  // namespace
+
+THttpHeader TServidorEDoc::Cookie() const {
+  return {"Cookie", LinhaCookieEDoc(c_.Cnpj, c_.Grupo, c_.Usuario, c_.Senha)};
+}
+
+THttpRequest TServidorEDoc::Pedido(std::string metodo, const std::string& caminho) const {
+  THttpRequest pedido;
+  pedido.Method = std::move(metodo);
+  pedido.Url = Endereco() + caminho;
+  pedido.Headers = {Cookie(), {"Accept", "text/html, */*"}};
+  pedido.ConnectTimeoutMs = c_.ConexaoMs;
+  pedido.TimeoutMs = c_.TempoLimiteMs;
+  return pedido;
+}
+
+TRespostaEDoc TServidorEDoc::Get(const std::string& caminho) const {
+  return Resposta(THttpClient().Send(Pedido("GET", caminho)), c_.Delimitador);
+}
+
+TRespostaEDoc TServidorEDoc::Post(const std::string& caminho, const std::string& corpo) const {
+  THttpRequest pedido = Pedido("POST", caminho);
+  pedido.Headers.push_back({"Content-Type", "application/x-www-form-urlencoded"});
+  pedido.Body = corpo;
+  return Resposta(THttpClient().Send(pedido), c_.Delimitador);
+}
+
+TRespostaEDoc TServidorEDoc::Post(const std::string& caminho, const std::vector<std::string>& campos) const {
+  return Post(caminho, TIdHTTP::CorpoFormulario(campos));
+}
+
+std::filesystem::path TServidorEDoc::Baixa(const std::string& endereco, const std::string& nome) const {
+  const std::string url = Trim(endereco);
+  if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0)
+    throw Exception("Endereço inválido devolvido pelo Manager eDoc.");
+  if (nome.empty() || nome == "." || nome == ".." || nome.find('/') != std::string::npos)
+    throw Exception("Nome de arquivo inválido para o download do Manager eDoc.");
+  THttpRequest pedido;
+  pedido.Url = url;
+  pedido.ConnectTimeoutMs = c_.ConexaoMs;
+  pedido.TimeoutMs = c_.TempoLimiteMs;
+  pedido.MaxResponseBytes = kDefaultMaxResponseBytes;
+  const THttpResponse resposta = THttpClient().Send(pedido);
+  if (!resposta.IsSuccess())
+    throw ENetError("O Manager eDoc não entregou o arquivo (HTTP " + std::to_string(resposta.StatusCode) + ").",
+                    resposta.StatusCode);
+  const std::filesystem::path arquivo = PastaTemporariaPrivada() / nome;
+  std::error_code ignorado;
+  std::filesystem::remove(arquivo, ignorado);  // a file or a link: the link itself goes
+  const int fd = ::open(arquivo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) throw Exception("Não foi possível criar o arquivo " + nome);
+  std::size_t escrito = 0;
+  while (escrito < resposta.Body.size()) {
+    const ssize_t n = ::write(fd, resposta.Body.data() + escrito, resposta.Body.size() - escrito);
+    if (n <= 0) {
+      ::close(fd);
+      throw Exception("Não foi possível gravar o arquivo " + nome);
+    }
+    escrito += static_cast<std::size_t>(n);
+  }
+  if (::close(fd) != 0) throw Exception("Não foi possível gravar o arquivo " + nome);
+  return arquivo;
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The document server (Manager eDoc) as a caller talks to it: the company's settings, the
+// cookie that alone carries the password, form posts and queries, one reader of the answers
+// and the capped download into the user's private temporary folder.
+#include "core/edoc_conexao.h"
+#include "platform/net/http_client.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct TConfiguracaoEDoc {
+  std::string Host, Porta, Grupo, Usuario, Senha, Delimitador, Cnpj;
+  long ConexaoMs = 10000;
+  long TempoLimiteMs = 120000;  // the whole exchange
+};
+
+// One answer and its readings; a missing field or marker gives an empty piece.
+class TRespostaEDoc {
+public:
+  TRespostaEDoc(std::string texto, std::string delimitador)
+      : texto_(std::move(texto)), delimitador_(std::move(delimitador)) {}
+  const std::string& Texto() const { return texto_; }
+  // The answer's lines that are not blank, trimmed.
+  std::vector<std::string> Linhas() const;
+  // Field `numero` (from 1) of `linha`.
+  std::string Campo(std::string_view linha, int numero) const { return CampoEDoc(linha, delimitador_, numero); }
+  // "EXCEPTION" in any case, and the error text the server put with it.
+  bool Excecao() const { return ExcecaoEDoc(texto_); }
+  std::string TextoExcecao() const { return TextoExcecaoEDoc(texto_, delimitador_); }
+  std::optional<std::string> CertificadoVencido() const { return CertificadoVencidoEDoc(texto_); }
+  // The answer carries the return code as a field (the code, then the delimiter).
+  bool TemCodigo(std::string_view codigo) const;
+  // The XML after `marcador` up to and including `fim`; empty when either is missing.
+  std::string XmlApos(std::string_view marcador, std::string_view fim) const;
+
+private:
+  std::string texto_;
+  std::string delimitador_;
+};
+
+class TServidorEDoc {
+public:
+  explicit TServidorEDoc(TConfiguracaoEDoc configuracao) : c_(std::move(configuracao)) {}
+  const TConfiguracaoEDoc& Configuracao() const { return c_; }
+  // "http://host:porta"; a host that names its protocol keeps it.
+  std::string Endereco() const;
+  // The Cookie header; the password travels only here and is never logged.
+  THttpHeader Cookie() const;
+  // A query (`caminho` with its query text) and a form post (`corpo` already form-encoded). An
+  // error status without the server's exception in its body raises ENetError.
+  TRespostaEDoc Get(const std::string& caminho) const;
+  TRespostaEDoc Post(const std::string& caminho, const std::string& corpo) const;
+  // A form post of "name=value" lines, joined as the screens' forms join them.
+  TRespostaEDoc Post(const std::string& caminho, const std::vector<std::string>& campos) const;
+  // An address the server handed out, fetched over http or https only (64 MB at most) into a
+  // new file `nome` (a bare file name) of the user's private temporary folder; a file or link
+  // already there is removed first, and the new one is created exclusively. The written path.
+  std::filesystem::path Baixa(const std::string& endereco, const std::string& nome) const;
+
+private:
+  THttpRequest Pedido(std::string metodo, const std::string& caminho) const;
+  TConfiguracaoEDoc c_;
+};

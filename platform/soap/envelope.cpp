@@ -5,7 +5,9 @@
 #include "platform/xml/errors.h"
 #include "platform/xml/load_checks.h"
 
+#include <algorithm>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -53,12 +55,45 @@ void Parse(pugi::xml_document& document, std::string_view xml) {
                  pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_comments | pugi::parse_pi, converted);
 }
 
+// Keeps the first bytes written past the fault's bound, so a large detail is never copied
+// whole: only enough to tell that it was cut.
+class TBoundedWriter : public pugi::xml_writer {
+public:
+  explicit TBoundedWriter(std::size_t limit) : limit_(limit) {}
+  void write(const void* data, std::size_t size) override {
+    if (text_.size() < limit_) text_.append(static_cast<const char*>(data), std::min(size, limit_ - text_.size()));
+  }
+  const std::string& Text() const { return text_; }
+  bool Full() const { return text_.size() >= limit_; }
+
+private:
+  std::size_t limit_;
+  std::string text_;
+};
+
+// An element's text as ElementText reads it, up to `limit` bytes and one more (so the fault's
+// bound still shows the cut).
+std::string BoundedText(pugi::xml_node element, std::size_t limit) {
+  std::string text;
+  for (pugi::xml_node child : element.children()) {
+    if (child.type() != pugi::node_pcdata && child.type() != pugi::node_cdata) continue;
+    const std::string_view value = child.value();
+    text.append(value.substr(0, limit + 1 - text.size()));
+    if (text.size() > limit) break;
+  }
+  return text;
+}
+
 [[noreturn]] void ThrowFault(pugi::xml_node fault) {
   // faultcode, faultstring, faultactor and detail are unqualified in SOAP 1.1
-  std::ostringstream detail;
-  for (pugi::xml_node child : ChildNamed(fault, "detail").children()) child.print(detail, "", pugi::format_raw);
-  throw ESoapFault(ElementText(ChildNamed(fault, "faultcode")), ElementText(ChildNamed(fault, "faultstring")),
-                   ElementText(ChildNamed(fault, "faultactor")), detail.str());
+  TBoundedWriter detail(kMaxFaultDetailBytes + 4);
+  for (pugi::xml_node child : ChildNamed(fault, "detail").children()) {
+    if (detail.Full()) break;
+    child.print(detail, "", pugi::format_raw);
+  }
+  throw ESoapFault(BoundedText(ChildNamed(fault, "faultcode"), kMaxFaultNameBytes),
+                   BoundedText(ChildNamed(fault, "faultstring"), kMaxFaultStringBytes),
+                   BoundedText(ChildNamed(fault, "faultactor"), kMaxFaultNameBytes), detail.Text());
 }
 
 }  // namespace

@@ -46,14 +46,23 @@ function(recv_benchmark name)
     RECV_SOURCE_DIR="${PROJECT_SOURCE_DIR}" RECV_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
 endfunction()
 
-# recv_fuzzer(<name> SOURCES ... [DEPS ...]): only with -DRECV_FUZZ=ON and clang.
+# recv_fuzzer(<name> SOURCES ... [DEPS ...] [CORPUS folder]): a libFuzzer target with
+# -DRECV_FUZZ=ON and clang. In the sanitized build (-DRECV_SANITIZE=ON) the same entry is linked
+# with tests/support/fuzz_replay.cpp instead, and the CTest case <name>.replay runs it over its
+# corpus kept in the tree (CORPUS, default corpus/<name> beside the CMakeLists.txt).
 function(recv_fuzzer name)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
-  if(NOT RECV_FUZZ)
-    return()
+  cmake_parse_arguments(A "" "CORPUS" "SOURCES;DEPS" ${ARGN})
+  if(NOT A_CORPUS)
+    set(A_CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name})
   endif()
-  add_executable(${name} ${A_SOURCES})
-  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address)
-  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address)
-  target_link_libraries(${name} PRIVATE ${A_DEPS})
+  if(RECV_FUZZ)
+    add_executable(${name} ${A_SOURCES})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address)
+    target_link_libraries(${name} PRIVATE ${A_DEPS})
+  elseif(RECV_SANITIZE)
+    add_executable(${name} ${A_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/fuzz_replay.cpp)
+    target_link_libraries(${name} PRIVATE ${A_DEPS})
+    add_test(NAME ${name}.replay COMMAND ${name} ${A_CORPUS})
+  endif()
 endfunction()

@@ -57,6 +57,7 @@ TEST_F(HostileReply, AHugeFaultGivesABoundedError) {
     EXPECT_TRUE(fault.Message().starts_with("senha=xxxx"));
     EXPECT_LE(fault.Detail().size(), kMaxFaultDetailBytes);
     EXPECT_TRUE(fault.Detail().starts_with("<Erro>senha=xxxx"));
+    EXPECT_TRUE(fault.Detail().ends_with(" [...]")) << "the detail is read up to its bound, and shows the cut";
     EXPECT_EQ(fault.FaultCode(), "s:Server");
   }
 }

@@ -406,3 +406,33 @@ TEST_F(DocumentoFornecedorTest, HostileDocumentsAreRefusedInPortugueseNamingTheE
   EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.depara_situacao_tributaria_ipi"), mapeamentos);
   EXPECT_EQ(Recusa(Documento(NFe)), "");
 }
+
+// Every code the save writes from the grid is held to its column before anything is written,
+// whatever the grid's lookups let through.
+TEST_F(DocumentoFornecedorTest, GridCodesLongerThanTheirColumnsStopTheSaveAndNothingIsWritten) {
+  const struct {
+    const char* campo;
+    const char* valor;
+    std::string texto;
+  } casos[] = {
+      {"IcmsPara", "0900", "O campo ICMS Para do item 1 ('0900') tem mais de 3 caracteres."},
+      {"IpiPara", "04999", "O campo IPI Para do item 1 ('04999') tem mais de 3 caracteres."},
+      {"CofinsPara", "0700", "O campo Pis/Cofins Para do item 1 ('0700') tem mais de 3 caracteres."},
+      {"CfopPara", "21020000000", "O campo CFOP Para do item 1 ('21020000000') tem mais de 10 caracteres."},
+  };
+  const std::string notas = Conta("SELECT count(*) FROM norva_mat.nota_entrada");
+  const std::string mapeamentos = Conta("SELECT count(*) FROM norva_mat.depara_situacao_tributaria");
+  for (const auto& c : casos) {
+    form.reset();
+    TMemoryData& t = Pronta().RxMemoryData;
+    form->Confere = false;  // past the grid's lookups, as a value that never went through them
+    t.First();
+    t.Edit();
+    t.FieldByName(c.campo).SetAsString(c.valor);
+    t.Post();
+    form->Confere = true;
+    EXPECT_EQ(Gravar(), "Erro ao importar nota 123456 -  - " + c.texto);
+  }
+  EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.nota_entrada"), notas);
+  EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.depara_situacao_tributaria"), mapeamentos);
+}

@@ -84,7 +84,8 @@ std::string BoundedText(pugi::xml_node element, std::size_t limit) {
   return text;
 }
 
-[[noreturn]] void ThrowFault(pugi::xml_node fault) {
+// `cutDetail`: the first part of a detail CutLongDetail took out of the text before parsing.
+[[noreturn]] void ThrowFault(pugi::xml_node fault, const std::string& cutDetail) {
   // faultcode, faultstring, faultactor and detail are unqualified in SOAP 1.1
   TBoundedWriter detail(kMaxFaultDetailBytes + 4);
   for (pugi::xml_node child : ChildNamed(fault, "detail").children()) {
@@ -93,7 +94,34 @@ std::string BoundedText(pugi::xml_node element, std::size_t limit) {
   }
   throw ESoapFault(BoundedText(ChildNamed(fault, "faultcode"), kMaxFaultNameBytes),
                    BoundedText(ChildNamed(fault, "faultstring"), kMaxFaultStringBytes),
-                   BoundedText(ChildNamed(fault, "faultactor"), kMaxFaultNameBytes), detail.Text());
+                   BoundedText(ChildNamed(fault, "faultactor"), kMaxFaultNameBytes),
+                   cutDetail.empty() ? detail.Text() : cutDetail);
+}
+
+// A fault whose detail is past its bound loses the rest of it before the text is parsed: a
+// detail of millions of tiny elements costs many times its size as a document tree. Answers
+// `xml` itself when the body's first element is no Fault or its detail is within the bound;
+// else the text without the detail's content (in `shortened`), its first part, as written, in
+// `kept`.
+std::string_view CutLongDetail(std::string_view xml, std::string& shortened, std::string& kept) {
+  constexpr std::size_t npos = std::string_view::npos;
+  if (xml.size() <= kMaxFaultDetailBytes) return xml;
+  const std::size_t body = xml.find("Body");
+  const std::size_t first = body == npos ? npos : xml.find('<', xml.find('>', body));
+  if (first == npos) return xml;
+  const std::size_t nameEnd = xml.find_first_of(" \t\r\n/>", first);
+  const std::string_view name = xml.substr(first + 1, nameEnd == npos ? 0 : nameEnd - first - 1);
+  if (name != "Fault" && !name.ends_with(":Fault")) return xml;
+  std::size_t open = xml.find("<detail", nameEnd);
+  while (open != npos && open + 7 < xml.size() && xml.find_first_of(" \t\r\n>", open + 7) != open + 7)
+    open = xml.find("<detail", open + 7);
+  const std::size_t start = open == npos ? npos : xml.find('>', open);
+  const std::size_t end = xml.rfind("</detail>");
+  if (start == npos || xml[start - 1] == '/' || end == npos || end <= start + 1 + kMaxFaultDetailBytes) return xml;
+  kept = std::string(xml.substr(start + 1, kMaxFaultDetailBytes + 4));
+  shortened.reserve(start + 1 + (xml.size() - end));
+  shortened.append(xml.substr(0, start + 1)).append(xml.substr(end));
+  return shortened;
 }
 
 }  // namespace
@@ -136,14 +164,25 @@ TSoapValue ParseSoapResponse(const TRegisteredInterface& intf, std::string_view 
                              const TRemotableTypeRegistry& types) {
   const TMethodInfo& method = MethodOf(intf, operation);
   pugi::xml_document document;
-  try {
-    Parse(document, xml);
-  } catch (const EDOMParseError& e) {
-    throw ESoapReplyError(method.Name, e.Message());
-  }
+  std::string shortened, cutDetail;
+  const std::string_view text = CutLongDetail(xml, shortened, cutDetail);
+  const auto parse = [&](std::string_view reply) {
+    try {
+      Parse(document, reply);
+    } catch (const EDOMParseError& e) {
+      throw ESoapReplyError(method.Name, e.Message());
+    }
+  };
+  parse(text);
   pugi::xml_node content = BodyContent(document);
+  if (!cutDetail.empty() && !IsFaultElement(content)) {
+    // Not a SOAP fault after all (another namespace): read as it came.
+    cutDetail.clear();
+    parse(xml);
+    content = BodyContent(document);
+  }
   if (!content) throw Exception("A resposta do serviço não é um envelope SOAP");
-  if (IsFaultElement(content)) ThrowFault(content);
+  if (IsFaultElement(content)) ThrowFault(content, cutDetail);
   if (!method.Result) return std::string();
 
   const TRegisteredMethod* registered = intf.Method(operation);
@@ -164,8 +203,9 @@ bool IsLatin1Encoding(std::string_view encoding) {
 
 bool IsSoapFault(std::string_view xml) {
   pugi::xml_document document;
+  std::string shortened, cutDetail;
   try {
-    Parse(document, xml);
+    Parse(document, CutLongDetail(xml, shortened, cutDetail));
   } catch (const EDOMParseError&) {
     return false;
   }

@@ -62,6 +62,28 @@ TEST_F(HostileReply, AHugeFaultGivesABoundedError) {
   }
 }
 
+// A detail of millions of tiny elements is cut before the answer becomes a document tree (its
+// cost in memory is the benchmark's), and keeps its first part as written.
+TEST_F(HostileReply, ADetailOfCountlessElementsKeepsItsFirstPart) {
+  std::string muitos;
+  for (int i = 0; i < 1000000; ++i) muitos += "<a/>";
+  for (const std::string& fault : {"<s:Fault><faultcode>s:Server</faultcode><faultstring>falhou</faultstring><detail>" + muitos +
+                                       "</detail></s:Fault>",
+                                   "<s:Fault>\n<faultcode>s:Client</faultcode><faultstring>falhou</faultstring><detail xml:lang=\"pt\">" +
+                                       muitos + "</detail></s:Fault>"}) {
+    peer.AnswerWith(THostileServer::HttpAnswer("HTTP/1.1 500 Internal Server Error", THostileServer::SoapEnvelope(fault)));
+    try {
+      rio.Invoke("Registrar", {std::monostate(), 1, std::monostate()});
+      FAIL() << "expected ESoapFault";
+    } catch (const ESoapFault& e) {
+      EXPECT_EQ(e.Message(), "falhou");
+      EXPECT_EQ(e.Detail().size(), kMaxFaultDetailBytes);
+      EXPECT_TRUE(e.Detail().starts_with("<a/><a/><a/>"));
+      EXPECT_TRUE(e.Detail().ends_with(" [...]"));
+    }
+  }
+}
+
 TEST_F(HostileReply, AHugeStatusLineGivesABoundedError) {
   peer.AnswerWith("HTTP/1.1 502 " + std::string(60000, 'x') + "\r\nContent-Length: 4\r\nConnection: close\r\n\r\nnada");
   try {

@@ -108,8 +108,8 @@ struct TColunaTexto {
 };
 constexpr TColunaTexto kColunasTexto[] = {
     {"", "cProd", 60},     // MATERIAL_FORNECEDOR.CODIGO_MATERIAL_FORNECEDOR
-    {"", "esp", 60},       // NOTA_ENTRADA's species of the volumes
-    {"", "placa", 8},      // NOTA_ENTRADA's plate
+    {"", "esp", 60},       // NOTA_ENTRADA.ESPECIE_VOLUMES
+    {"", "placa", 8},      // NOTA_ENTRADA.PLACA_VEICULO
     {"", "CFOP", 4},       // CODIGO_NATUREZA_OPERACAO(_DE) and the CT-e parameter's CFOP
     {"ICMS", "orig", 1},   // orig and CST together: CODIGO_ST_DE, SITUACAO_TRIBUTARIA_ICMS (3)
     {"ICMS", "CST", 2},

@@ -56,6 +56,7 @@ bool Maiuscula(char c) { return c >= 'A' && c <= 'Z'; }
 // The decimals of the layouts: amounts (v...), quantities (q...) and rates (p...), each with
 // the largest value the note's columns hold.
 double Limite(const std::string& nome) {
+  if (nome == "pesoB" || nome == "pesoL") return 1e11;  // the volumes' weights, read as amounts too
   if (nome.size() < 2 || !Maiuscula(nome[1])) return 0;
   if (nome == "vUnCom" || nome == "vUnTrib") return 1e9;
   switch (nome[0]) {

@@ -379,6 +379,8 @@ TEST_F(DocumentoFornecedorTest, HostileDocumentsAreRefusedInPortugueseNamingTheE
        "O elemento xNome não tem um texto único (há comentários ou seções CDATA no meio do texto); o documento não "
        "segue o leiaute.", ""},
       {NFe, {{"<vNF>11814.22</vNF>", ""}}, "O valor de vNF ('') não é um valor numérico válido.", ""},
+      {NFe, {{"<pesoB>950.000</pesoB>", "<pesoB>950,000</pesoB>"}},
+       "O valor de pesoB ('950,000') não é um valor numérico válido.", ""},
       {CTe, {{"<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\"", "<cteProc xmlns=\"urn:outro\""}},
        "O CT-e não pôde ser lido: o elemento raiz cteProc está no espaço de nomes 'urn:outro', que não é o do leiaute.",
        "Interface not supported"},

@@ -46,14 +46,33 @@ function(recv_benchmark name)
     RECV_SOURCE_DIR="${PROJECT_SOURCE_DIR}" RECV_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
 endfunction()
 
-# recv_fuzzer(<name> SOURCES ... [DEPS ...]): only with -DRECV_FUZZ=ON and clang.
+# recv_fuzzer(<name> SOURCES ... [DEPS ...] [CORPUS folder] [DATABASE]): a libFuzzer target with
+# -DRECV_FUZZ=ON and clang. In the sanitized build (-DRECV_SANITIZE=ON) the same entry is linked
+# with tests/support/fuzz_replay.cpp instead, and the CTest case <name>.replay runs it over its
+# corpus kept in the tree (CORPUS, default corpus/<name> beside the CMakeLists.txt). DATABASE
+# links the test database support: the replay then runs once the test run's instance is up
+# (a mutation run needs one started by tests/support/test-instance).
 function(recv_fuzzer name)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
-  if(NOT RECV_FUZZ)
+  cmake_parse_arguments(A "DATABASE" "CORPUS" "SOURCES;DEPS" ${ARGN})
+  if(NOT A_CORPUS)
+    set(A_CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name})
+  endif()
+  if(RECV_FUZZ)
+    add_executable(${name} ${A_SOURCES})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address)
+  elseif(RECV_SANITIZE)
+    add_executable(${name} ${A_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/fuzz_replay.cpp)
+    add_test(NAME ${name}.replay COMMAND ${name} ${A_CORPUS})
+    if(A_DATABASE)
+      set_tests_properties(${name}.replay PROPERTIES FIXTURES_REQUIRED database)
+    endif()
+  else()
     return()
   endif()
-  add_executable(${name} ${A_SOURCES})
-  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address)
-  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address)
   target_link_libraries(${name} PRIVATE ${A_DEPS})
+  if(A_DATABASE)
+    target_link_libraries(${name} PRIVATE recv_test_support)
+    target_compile_definitions(${name} PRIVATE RECV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  endif()
 endfunction()

@@ -10,6 +10,7 @@
 #include "core/rotinas_tela.h"
 #include "core/session_routines.h"
 #include "core/sql_blocks.h"
+#include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/db/database.h"
@@ -1140,6 +1141,10 @@ void TF_eDoc::VerificaVencimentoCertificado(const std::string& tipo) {
       return;
     }
     lblDataCertificado->SetCaption(Trim(resposta));
+    // The peer's text goes to TO_DATE only as a date, so its own message never reaches the clerk.
+    if (TDateTime vencimento; !TryStrToDateTime(Trim(resposta), vencimento))
+      throw Exception("A data de validade do certificado informada pelo eDoc ('" + Abbreviated(Trim(resposta), 100) +
+                      "') não é uma data válida.");
     auto q = Consulta("SELECT /*PRG #8201*/ TRUNC(TO_DATE(:VENCIMENTO, 'DD/MM/YYYY HH24:MI:SS')) - TRUNC(SYSDATE) DIAS FROM DUAL",
                       {{"VENCIMENTO", Variant(Trim(resposta))}});
     const int dias = q->IsEmpty() ? 0 : q->Fields(0).AsInteger();

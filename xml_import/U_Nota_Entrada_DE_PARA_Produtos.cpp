@@ -4,6 +4,7 @@
 #include "core/config_routines.h"
 #include "core/module_query.h"
 #include "xml_import/documento_xml.h"
+#include "xml_import/verificacao_documento.h"
 #include "platform/base/text.h"
 #include "platform/ui/application.h"
 #include "platform/ui/declare.h"
@@ -117,12 +118,14 @@ std::string& TF_Nota_Entrada_DE_PARA_Produtos::TipoDocumento() { return U_Nota_E
 void TF_Nota_Entrada_DE_PARA_Produtos::ExecutaWS(const std::string& sEspecie) {
   if (sEspecie != "NFE") {
     TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ExecutaWS(sEspecie);
-    LigaCTe104();
+    LeDocumentoLigado(XMLDocument1.DocumentElement(), true, [this] { LigaCTe104(); });
     return;
   }
   VerificaDocumento(sEspecie);
-  DocXML200 = procNFe_v200::GetNfeProc(&XMLDocument1);
-  CNPJEmitente = LeEmitente(DocXML200->Get_NFe()->Get_infNFe(), true);
+  LeDocumentoLigado(XMLDocument1.DocumentElement(), false, [this] {
+    DocXML200 = procNFe_v200::GetNfeProc(&XMLDocument1);
+    CNPJEmitente = LeEmitente(DocXML200->Get_NFe()->Get_infNFe(), true);
+  });
 }
 
 IXMLNode* TF_Nota_Entrada_DE_PARA_Produtos::InfNFe() {

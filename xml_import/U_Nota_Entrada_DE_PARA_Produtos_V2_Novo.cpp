@@ -1,4 +1,5 @@
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "xml_import/verificacao_documento.h"
 
 #include "framework/C_PesquisaGlobal5.h"
 
@@ -125,8 +126,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ExecutaWS(const std::string& sEsp
     return;
   }
   VerificaDocumento(sEspecie);
-  DocXML310 = procNFe_v310::GetNfeProc(&XMLDocument1);
-  CNPJEmitente = LeEmitente(DocXML310->Get_NFe()->Get_infNFe(), true);
+  LeDocumentoLigado(XMLDocument1.DocumentElement(), false, [this] {
+    DocXML310 = procNFe_v310::GetNfeProc(&XMLDocument1);
+    CNPJEmitente = LeEmitente(DocXML310->Get_NFe()->Get_infNFe(), true);
+  });
 }
 
 IXMLNode* TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::InfNFe() {

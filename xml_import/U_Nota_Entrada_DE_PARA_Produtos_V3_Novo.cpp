@@ -1,4 +1,5 @@
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "xml_import/verificacao_documento.h"
 
 #include "receipt_items/rotinas/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "receipt_items/rotinas/U_RegraImpostoEntrada.h"
@@ -680,7 +681,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormCreate(TObject* Sender) {
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormShow(TObject* Sender) {
   TF_DetailGrid5::FormShow(Sender);
   HabilitaDesabilitaImpostoEntradaAutomatico();
-  CarregaDadosNotaFiscal();
+  LeDocumentoLigado(XMLDocument1.DocumentElement(), nEspecie != "NFE", [this] { CarregaDadosNotaFiscal(); });
   pnlDocRefNaoEncontrado->SetVisible(false);
 }
 

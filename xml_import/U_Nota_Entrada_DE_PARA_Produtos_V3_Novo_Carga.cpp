@@ -42,6 +42,9 @@ double CategoriaDigitada(const TNumEdit& campo) {
   }
 }
 
+// The element of the document's total: an NF-e's vNF, a CT-e's vTPrest.
+const char* ElementoTotal(const std::string& especie) { return especie == "NFE" ? "vNF" : "vTPrest"; }
+
 }  // namespace
 
 double TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::SomaTitulosAdiantamento() {
@@ -136,7 +139,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
     if (UfEmpresa.empty()) UfEmpresa = UfDestinatario;
   }
   L_Documento->SetCaption(NumeroNota);
-  L_Valor->SetCaption(FormatFloat("###,###,##0.00", ValorDocumento(ValorTotal)));  // as the footer shows it
+  L_Valor->SetCaption(FormatFloat("###,###,##0.00", ValorDocumento(ValorTotal, ElementoTotal(nEspecie))));  // as the footer shows it
   // 8.
   for (TMemoryData* tabela : {&RxMTitulos, &RxMemoryDocRelacionados}) {
     tabela->Close();
@@ -146,7 +149,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
   if (Variacao.Adiantamentos) OfereceAdiantamentos(nome);
   // 11.
   const double adiantamentos = SomaTitulosAdiantamento();
-  if (ValorDocumento(ValorTotal) == 0 || adiantamentos < ValorDocumento(ValorTotal)) LePagaveisDocumento(adiantamentos);
+  if (ValorDocumento(ValorTotal, ElementoTotal(nEspecie)) == 0 || adiantamentos < ValorDocumento(ValorTotal, ElementoTotal(nEspecie))) LePagaveisDocumento(adiantamentos);
   // 12.
   if (!nfe) LeDocumentosReferenciados();
   // 13.
@@ -163,7 +166,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::OfereceAdiantamentos(const std::s
   Q_Titulo_Adiantamento.ParamByName("CGC_FORNECEDOR").SetAsString(CNPJEmitente);
   Q_Titulo_Adiantamento.ParamByName("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresa);
   Q_Titulo_Adiantamento.Open();
-  nValotTotalNF = ValorDocumento(ValorTotal);
+  nValotTotalNF = ValorDocumento(ValorTotal, ElementoTotal(nEspecie));
   // 10. The offer of the supplier's open advances; without a clerk nothing is offered.
   if (!Q_Titulo_Adiantamento.IsEmpty() && !SemAtendente()) {
     if (Q_Titulo_Adiantamento.RecordCount() == 1) {
@@ -248,7 +251,7 @@ std::vector<TTituloGerado> TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TitulosCTe(
                        Q_VerificaTransportadora.FieldByName("RAZAO_SOCIAL").AsString(),
                        static_cast<int>(Q_VerificaTransportadora.FieldByName("ULTIMA_PARCELA").AsInteger()),
                        Q_VerificaTransportadora.FieldByName("CRITERIO_APROVACAO_PARCELAS").AsString()});
-    titulos = TitulosRegraTransportadora(regra, ValorDocumento(ValorTotal), Adiantamentos, NumeroNota, emissao,
+    titulos = TitulosRegraTransportadora(regra, ValorDocumento(ValorTotal, ElementoTotal(nEspecie)), Adiantamentos, NumeroNota, emissao,
                                          ComoParcelarFrete());
   } else if (CobrancaPelaFatura()) {
     IXMLNode* cobr = ElementoFilho(ElementoFilho(DocXMLCTe->Get_CTe()->Get_infCte(), "infCTeNorm"), "cobr");

@@ -436,17 +436,18 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
     // 1.
     t.Append();
     const std::string codigoDe = TextoCodigo(TextoFilho(prod, "cProd"));
+    const std::string doItem = " do item " + det->GetAttribute("nItem");
     t.FieldByName("ProdutoDe").SetAsString(codigoDe);
     t.FieldByName("ProdutoDescricao").SetAsString(TextoFilho(prod, "xProd"));
-    t.FieldByName("id_item").SetAsInteger(static_cast<int>(ValorDocumento(det->GetAttribute("nItem"))));
-    t.FieldByName("ProdutoQtde").SetAsFloat(ValorDocumento(TextoFilho(prod, "qCom")));
+    t.FieldByName("id_item").SetAsInteger(static_cast<int>(ValorDocumento(det->GetAttribute("nItem"), "nItem")));
+    t.FieldByName("ProdutoQtde").SetAsFloat(ValorDocumento(TextoFilho(prod, "qCom"), "qCom" + doItem));
     t.FieldByName("UnidadeMedida").SetAsString(TextoCodigo(TextoFilho(prod, "uCom")));
-    t.FieldByName("ProdutoUnitario").SetAsFloat(ValorDocumento(TextoFilho(prod, "vUnCom")));
-    t.FieldByName("ProdutoValor").SetAsFloat(ValorDocumento(TextoFilho(prod, "vProd")));
-    if (ElementoFilho(prod, "vFrete")) t.FieldByName("ValorFrete").SetAsFloat(ValorDocumento(TextoFilho(prod, "vFrete")));
-    if (ElementoFilho(prod, "vDesc")) t.FieldByName("DescontoItem").SetAsFloat(ValorDocumento(TextoFilho(prod, "vDesc")));
+    t.FieldByName("ProdutoUnitario").SetAsFloat(ValorDocumento(TextoFilho(prod, "vUnCom"), "vUnCom" + doItem));
+    t.FieldByName("ProdutoValor").SetAsFloat(ValorDocumento(TextoFilho(prod, "vProd"), "vProd" + doItem));
+    if (ElementoFilho(prod, "vFrete")) t.FieldByName("ValorFrete").SetAsFloat(ValorDocumento(TextoFilho(prod, "vFrete"), "vFrete" + doItem));
+    if (ElementoFilho(prod, "vDesc")) t.FieldByName("DescontoItem").SetAsFloat(ValorDocumento(TextoFilho(prod, "vDesc"), "vDesc" + doItem));
     if (ElementoFilho(prod, "vOutro"))
-      t.FieldByName("DespesasAcessorias").SetAsFloat(ValorDocumento(TextoFilho(prod, "vOutro")));
+      t.FieldByName("DespesasAcessorias").SetAsFloat(ValorDocumento(TextoFilho(prod, "vOutro"), "vOutro" + doItem));
     const std::string cfopDe = TextoCodigo(TextoFilho(prod, "CFOP"));
     t.FieldByName("CfopDe").SetAsString(cfopDe);
     // 2.
@@ -623,7 +624,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LinhaCTe(double Categoria, const 
   ContextoRegras regras{*this, static_cast<int>(Categoria), q_CategoriaEntrada.FieldByName("DESCRICAO").AsString(),
                         q_CategoriaEntrada.FieldByName("DEVOLUCAO").AsInteger() == 1};
   procCTe_v200::IXMLInfCte* inf = DocXMLCTe->Get_CTe()->Get_infCte();
-  const double prestacao = ValorDocumento(Valor);
+  const double prestacao = ValorDocumento(Valor, Item == 0 ? "vTPrest" : "vComp " + Descricao);
   // 1.
   t.Append();
   t.FieldByName("ProdutoDe").SetAsString("");
@@ -645,7 +646,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LinhaCTe(double Categoria, const 
     // credit): its rate, and its base and value, of which a component's row takes its share.
     GravaNumero(t, "AliquotaIcmsDocumento", AliquotaICMS);
     const std::string totalTexto = TextoFilho(ElementoFilho(inf, "vPrest"), "vTPrest");
-    const double total = totalTexto.empty() ? 0 : ValorDocumento(totalTexto);
+    const double total = totalTexto.empty() ? 0 : ValorDocumento(totalTexto, "vTPrest");
     auto parte = [&](const char* campo, const std::string& texto) {
       if (texto.empty()) return;
       const double valor = ValorDocumento(texto);

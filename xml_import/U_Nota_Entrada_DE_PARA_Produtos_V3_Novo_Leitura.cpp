@@ -18,13 +18,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaDocumento(const std::stri
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ExecutaWS(const std::string& sEspecie) {
   VerificaDocumento(sEspecie);
-  if (sEspecie != "NFE") {
-    DocXMLCTe = procCTe_v200::GetCteProc(&XMLDocument1);
-    CNPJEmitente = LeEmitente(DocXMLCTe->Get_CTe()->Get_infCte(), false);
-  } else {
-    DocXML = GetNfeProc(&XMLDocument1);
-    CNPJEmitente = LeEmitente(DocXML->Get_NFe()->Get_infNFe(), true);
-  }
+  LeDocumentoLigado(XMLDocument1.DocumentElement(), sEspecie != "NFE", [&] {
+    if (sEspecie != "NFE") {
+      DocXMLCTe = procCTe_v200::GetCteProc(&XMLDocument1);
+      CNPJEmitente = LeEmitente(DocXMLCTe->Get_CTe()->Get_infCte(), false);
+    } else {
+      DocXML = GetNfeProc(&XMLDocument1);
+      CNPJEmitente = LeEmitente(DocXML->Get_NFe()->Get_infNFe(), true);
+    }
+  });
 }
 
 std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LeEmitente(IXMLNode* Principal, bool CpfNaFalta) {

@@ -585,7 +585,25 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaLinhas() {
       {"IpiPara", " - Existe campo Para do IPI que deve ser informado."},
       {"CofinsPara", " - Existe campo Para do Pis/Cofins que deve ser informado."},
   };
+  // The grid's codes the save writes, each against the column it goes to (the learned
+  // mappings' DE and PARA, the item's situations and CFOP), so that no row reaches the server
+  // longer than its column.
+  static const struct {
+    const char* Campo;
+    const char* Nome;
+    int Tamanho;
+  } kColunasGravadas[] = {
+      {"CfopDe", "CFOP De", 10},  {"CfopPara", "CFOP Para", 10},            // numeric(10)
+      {"IcmsDe", "ICMS De", 3},   {"IcmsPara", "ICMS Para", 3},             // CODIGO_ST_DE/_PARA
+      {"IpiDe", "IPI De", 3},     {"IpiPara", "IPI Para", 3},               // CODIGO_SITUACAO_IPI_DE/_PARA
+      {"CofinsDe", "Pis/Cofins De", 3}, {"CofinsPara", "Pis/Cofins Para", 3},  // CODIGO_ST_PIS_COFINS_DE/_PARA
+  };
   for (t.First(); !t.Eof(); t.Next()) {
+    for (const auto& c : kColunasGravadas)
+      if (const std::string valor = t.FieldByName(c.Campo).AsString(); Length(valor) > c.Tamanho)
+        Recusa(" - O campo " + std::string(c.Nome) + " do item " + t.FieldByName("id_item").AsString() + " ('" + valor +
+                   "') tem mais de " + std::to_string(c.Tamanho) + " caracteres.",
+               "Informação");
     if (!Agrupar(t)) {
       for (const auto& [campo, texto] : kParaObrigatorios)
         if (Trim(t.FieldByName(campo).AsString()).empty())

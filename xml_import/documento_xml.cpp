@@ -16,9 +16,11 @@ TDateTime DataDocumento(const std::string& Iso) {
   return EncodeDate(partes.Year, partes.Month, partes.Day);
 }
 
-double ValorDocumento(const std::string& Texto) {
+double ValorDocumento(const std::string& Texto, const std::string& Elemento) {
   double valor = 0;
-  if (!TryXmlDecimal(Texto, valor)) throw EConvertError("'" + Texto + "' não é um valor numérico válido");
+  if (!TryXmlDecimal(Texto, valor))
+    throw EConvertError(Elemento.empty() ? "'" + Texto + "' não é um valor numérico válido"
+                                         : "O valor de " + Elemento + " ('" + Texto + "') não é um valor numérico válido.");
   return valor;
 }
 

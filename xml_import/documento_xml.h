@@ -11,9 +11,10 @@ class IXMLNode;
 // The day of an xs:dateTime or xs:date as written (its own wall clock, the zone not applied);
 // 0 for an empty text. EConvertError "'<text>' não é uma data válida" otherwise.
 TDateTime DataDocumento(const std::string& Iso);
-// A document amount ("1500.00", decimal point): EConvertError "'<text>' não é um valor
-// numérico válido", the text quoted as written, when empty or not a decimal.
-double ValorDocumento(const std::string& Texto);
+// A document amount ("1500.00", decimal point) of the element `Elemento`: EConvertError "O valor
+// de <Elemento> ('<text>') não é um valor numérico válido.", the text quoted as written, when
+// empty (the element absent) or not a decimal; without an element, "'<text>' não é ...".
+double ValorDocumento(const std::string& Texto, const std::string& Elemento = "");
 // The supplier's file as UTF-8 text, its declaration saying so: UTF-8 stays as it is (a byte
 // order mark dropped), ISO-8859-1, UTF-16 and UTF-32 are converted.
 std::string TextoUtf8Documento(const std::string& Bytes);

@@ -16,6 +16,7 @@
 #include "core/nota_entrada_lista.h"
 #include "platform/base/text.h"
 #include "xml_import/documento_xml.h"
+#include "xml_import/verificacao_documento.h"
 
 #include <array>
 
@@ -126,7 +127,7 @@ TForm* ImportaMultiCTe(const TArgumentosChamada& a) {
   CarregaDocumento(*f, a.Documento);
   f->ExecutaWS("CTE");
   f->HabilitaDesabilitaImpostoEntradaAutomatico();
-  f->CarregaDadosNotaFiscal();
+  LeDocumentoLigado(f->XMLDocument1.DocumentElement(), true, [f] { f->CarregaDadosNotaFiscal(); });
   const TParametrosMultiCTe parametros = DatasECategoria(*f);
   f->MultiCte_CONTA = StrToFloatDef(parametros.ContaContabil, 0);
   f->MultiCte_OBJETO_CUSTO = StrToFloatDef(parametros.ObjetoCusto, 0);

@@ -19,7 +19,7 @@ std::vector<TTituloGerado> TitulosDuplicatas(const std::vector<TDuplicataDocumen
     Linha l;
     l.titulo.Numero = d.Numero.substr(0, 7);
     l.titulo.Vencimento = d.Vencimento;
-    if (!d.Valor.empty()) l.titulo.Valor = ValorDocumento(d.Valor);
+    if (!d.Valor.empty()) l.titulo.Valor = ValorDocumento(d.Valor, "vDup");
     linhas.push_back(std::move(l));
   }
   // Earliest due dates first; equal dates (or none) keep document order.
@@ -73,7 +73,7 @@ TTituloGerado TituloFatura(const std::string& ValorOriginal, const std::string& 
                            double Adiantamentos, const std::string& Numero, TDateTime Emissao) {
   TTituloGerado t;
   const std::string& texto = ValorOriginal.empty() ? ValorComponente : ValorOriginal;
-  if (!texto.empty()) t.Valor = RoundHalfAwayFromZero(ValorDocumento(texto) - Adiantamentos, 2);
+  if (!texto.empty()) t.Valor = RoundHalfAwayFromZero(ValorDocumento(texto, ValorOriginal.empty() ? "vComp" : "vOrig") - Adiantamentos, 2);
   t.Numero = Numero.substr(0, 7);
   t.Vencimento = Emissao;
   return t;

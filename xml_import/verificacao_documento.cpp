@@ -7,6 +7,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/xml/errors.h"
 #include "platform/xml/node.h"
 #include "platform/xml/xml_values.h"
 
@@ -55,6 +56,7 @@ bool Maiuscula(char c) { return c >= 'A' && c <= 'Z'; }
 // The decimals of the layouts: amounts (v...), quantities (q...) and rates (p...), each with
 // the largest value the note's columns hold.
 double Limite(const std::string& nome) {
+  if (nome == "pesoB" || nome == "pesoL") return 1e11;  // the volumes' weights, read as amounts too
   if (nome.size() < 2 || !Maiuscula(nome[1])) return 0;
   if (nome == "vUnCom" || nome == "vUnTrib") return 1e9;
   switch (nome[0]) {
@@ -97,11 +99,73 @@ void VerificaData(IXMLNode* no, const std::string& nome, const TLimites& limites
            FormatDateTime("dd/mm/yyyy", limites.Minima) + " a " + FormatDateTime("dd/mm/yyyy", limites.Maxima) + ").");
 }
 
-// Texts that go into columns of a bounded length.
-std::size_t Comprimento(const std::string& nome) {
-  if (nome == "cProd" || nome == "esp") return 60;
-  if (nome == "placa") return 8;
-  return 0;
+// The texts the import writes as the document gives them, each bounded by the column it goes
+// to: a tax code counts within its tax's group (`Imposto`), any other element wherever it
+// stands.
+struct TColunaTexto {
+  const char* Imposto;
+  const char* Elemento;
+  std::size_t Tamanho;
+};
+constexpr TColunaTexto kColunasTexto[] = {
+    {"", "cProd", 60},     // MATERIAL_FORNECEDOR.CODIGO_MATERIAL_FORNECEDOR
+    {"", "esp", 60},       // NOTA_ENTRADA.ESPECIE_VOLUMES
+    {"", "placa", 8},      // NOTA_ENTRADA.PLACA_VEICULO
+    {"", "CFOP", 4},       // CODIGO_NATUREZA_OPERACAO(_DE) and the CT-e parameter's CFOP
+    {"ICMS", "orig", 1},   // orig and CST together: CODIGO_ST_DE, SITUACAO_TRIBUTARIA_ICMS (3)
+    {"ICMS", "CST", 2},
+    {"ICMS", "CSOSN", 3},  // CODIGO_ST_DE (3)
+    {"IPI", "CST", 3},     // CODIGO_SITUACAO_IPI_DE, SITUACAO_TRIBUTARIA_IPI (3)
+    {"PIS", "CST", 3},     // CODIGO_ST_PIS_COFINS_DE, SITUACAO_TRIBUTARIA_PIS (3)
+    {"COFINS", "CST", 3},  // CODIGO_ST_PIS_COFINS_DE, SITUACAO_TRIBUTARIA_COFINS (3)
+};
+
+// The tax group an element stands in (ICMS/ICMS00/CST, IPI/IPINT/CST), with the group's own
+// element for the messages; "" outside the tax groups.
+std::string Imposto(IXMLNode* no, std::string& grupo) {
+  IXMLNode* pai = no->ParentNode();
+  IXMLNode* avo = pai && pai->NodeType() == ntElement ? pai->ParentNode() : nullptr;
+  for (IXMLNode* p : {pai, avo}) {
+    if (!p || p->NodeType() != ntElement) break;
+    for (const char* imposto : {"ICMS", "IPI", "PIS", "COFINS"})
+      if (p->LocalName() == imposto) {
+        grupo = pai->LocalName();
+        return imposto;
+      }
+  }
+  return "";
+}
+
+void VerificaComprimento(IXMLNode* no, const std::string& nome, const std::string& texto) {
+  std::string grupo;
+  const std::string imposto = Imposto(no, grupo);
+  for (const TColunaTexto& c : kColunasTexto) {
+    if (nome != c.Elemento || imposto != c.Imposto) continue;
+    if (Length(texto) > static_cast<int>(c.Tamanho))
+      Recusa("O texto de " + (grupo.empty() ? nome : grupo + "/" + nome) + Onde(no) + " ('" + texto + "') tem mais de " +
+             std::to_string(c.Tamanho) + (c.Tamanho == 1 ? " caractere." : " caracteres."));
+    return;
+  }
+}
+
+bool TextoVisivel(IXMLNode* no) {
+  return (no->NodeType() == ntText || no->NodeType() == ntCData) && !Trim(no->Text()).empty();
+}
+
+// Every element of the layouts holds either elements or one text: a text beside elements, or a
+// text cut by comments or CDATA sections, is refused here, before the binding reads it.
+void VerificaConteudo(IXMLNode* no, const std::string& nome, bool elementos) {
+  IXMLNodeList* filhos = no->ChildNodes();
+  if (elementos) {
+    for (int i = 0; i < filhos->Count(); ++i)
+      if (TextoVisivel(filhos->Get(i)))
+        Recusa("O elemento " + nome + Onde(no) + " tem texto misturado a outros elementos; o documento não segue o leiaute.");
+    return;
+  }
+  if (filhos->Count() > 1 || (filhos->Count() == 1 && filhos->Get(0)->NodeType() != ntText &&
+                              filhos->Get(0)->NodeType() != ntCData))
+    Recusa("O elemento " + nome + Onde(no) + " não tem um texto único (há comentários ou seções CDATA no meio do texto);"
+           " o documento não segue o leiaute.");
 }
 
 void Percorre(IXMLNode* no, const TLimites& limites) {
@@ -110,7 +174,9 @@ void Percorre(IXMLNode* no, const TLimites& limites) {
     IXMLNode* filho = filhos->Get(i);
     if (filho->NodeType() != ntElement) continue;
     const std::string nome = filho->LocalName();
-    if (TemElementos(filho)) {
+    const bool elementos = TemElementos(filho);
+    VerificaConteudo(filho, nome, elementos);
+    if (elementos) {
       Percorre(filho, limites);
       continue;
     }
@@ -118,9 +184,8 @@ void Percorre(IXMLNode* no, const TLimites& limites) {
       VerificaValor(filho, nome, limite);
     else if (Data(nome))
       VerificaData(filho, nome, limites);
-    else if (const std::size_t maximo = Comprimento(nome); maximo > 0 && Length(filho->Text()) > static_cast<int>(maximo))
-      Recusa("O texto de " + nome + Onde(filho) + " ('" + filho->Text() + "') tem mais de " + std::to_string(maximo) +
-             " caracteres.");
+    else
+      VerificaComprimento(filho, nome, filho->Text());
   }
 }
 
@@ -209,4 +274,24 @@ void VerificaDocumentoFiscal(IXMLNode* Raiz, bool Cte, TDateTime Hoje) {
   }
   const TLimites limites{EncodeDate(2000, 1, 1), IncMonth(std::floor(Hoje), 12)};
   Percorre(inf, limites);
+}
+
+void LeDocumentoLigado(IXMLNode* Raiz, bool Cte, const std::function<void()>& Leitura) {
+  const std::string documento = Cte ? "O CT-e não pôde ser lido" : "A NF-e não pôde ser lida";
+  try {
+    Leitura();
+  } catch (const EIntfCastError& e) {
+    const std::string raiz = Raiz ? Raiz->LocalName() : std::string();
+    const std::string espaco = Raiz ? Raiz->NamespaceURI() : std::string();
+    throw EDetailedError(documento + ": o elemento raiz " + raiz + " está no espaço de nomes '" +
+                             espaco + "', que não é o do leiaute.",
+                         e.Message());
+  } catch (const EDOMParseError&) {
+    throw;
+  } catch (const EXMLDocError& e) {
+    if (e.Element().empty()) throw;
+    throw EDetailedError(documento + ": o elemento " + e.Element() +
+                             " não tem um texto único; o documento não segue o leiaute.",
+                         e.Message());
+  }
 }

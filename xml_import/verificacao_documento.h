@@ -7,6 +7,7 @@
 #include "platform/base/datetime.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 class IXMLNode;
@@ -21,6 +22,11 @@ void VerificaTamanhoDocumento(const std::string& Bytes);
 // An NF-e (`Cte` false: nfeProc or NFe, any layout) or a CT-e (cteProc or CTe) whose root
 // is `Raiz`; `Hoje` bounds its dates (2000-01-01 to a year after it).
 void VerificaDocumentoFiscal(IXMLNode* Raiz, bool Cte, TDateTime Hoje);
+
+// A read of the bound document whose root is `Raiz` (`Cte`: a CT-e): the binding's own errors
+// (a root in another namespace, an element without a single text) become an EDetailedError in
+// Portuguese naming the document and the element, the binding's text under "Detalhes".
+void LeDocumentoLigado(IXMLNode* Raiz, bool Cte, const std::function<void()>& Leitura);
 
 // The most items an NF-e holds.
 inline constexpr int MaximoItensNFe = 990;

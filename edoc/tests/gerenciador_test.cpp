@@ -340,6 +340,15 @@ TEST_F(GerenciadorTest, CertificateNoticeByDaysLeft) {
   stub.DefineVencimentoCertificado("");
   form->VerificaVencimentoCertificado("nfe");
   EXPECT_EQ(form->lblVerificaCertificado->Caption(), "Data de Validade do Certificado não encontrada!");
+  // An answer that is no date is refused here, before the database reads it.
+  for (const char* resposta : {"Mo, 31 Dec 2026", "31/13/2026 10:00:00"}) {
+    stub.DefineVencimentoCertificado(resposta);
+    ui.ExpectMessage("Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!\r"
+                     "A data de validade do certificado informada pelo eDoc ('" + std::string(resposta) +
+                     "') não é uma data válida.");
+    form->VerificaVencimentoCertificado("nfe");
+    ui.Verify();
+  }
   stub.DefineFalha("/nfe/modo", TFalhaStub::Excecao);
   ui.ExpectMessage("Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!\r"
                    "EspdManException Falha programada no servidor");

@@ -15,6 +15,18 @@ private:
   std::string message_;
 };
 
+// A refusal whose text is the user's and whose cause (a lower layer's own text) is shown
+// folded under "Detalhes" of the box that reports it.
+class EDetailedError : public Exception {
+public:
+  EDetailedError(std::string message, std::string details)
+      : Exception(std::move(message)), details_(std::move(details)) {}
+  const std::string& Details() const noexcept { return details_; }
+
+private:
+  std::string details_;
+};
+
 // The silent abort: cancels the operation in progress and is shown nowhere.
 class EAbort : public Exception {
 public:

@@ -5,7 +5,9 @@
 #include "platform/xml/errors.h"
 #include "platform/xml/load_checks.h"
 
+#include <algorithm>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -53,12 +55,73 @@ void Parse(pugi::xml_document& document, std::string_view xml) {
                  pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_comments | pugi::parse_pi, converted);
 }
 
-[[noreturn]] void ThrowFault(pugi::xml_node fault) {
+// Keeps the first bytes written past the fault's bound, so a large detail is never copied
+// whole: only enough to tell that it was cut.
+class TBoundedWriter : public pugi::xml_writer {
+public:
+  explicit TBoundedWriter(std::size_t limit) : limit_(limit) {}
+  void write(const void* data, std::size_t size) override {
+    if (text_.size() < limit_) text_.append(static_cast<const char*>(data), std::min(size, limit_ - text_.size()));
+  }
+  const std::string& Text() const { return text_; }
+  bool Full() const { return text_.size() >= limit_; }
+
+private:
+  std::size_t limit_;
+  std::string text_;
+};
+
+// An element's text as ElementText reads it, up to `limit` bytes and one more (so the fault's
+// bound still shows the cut).
+std::string BoundedText(pugi::xml_node element, std::size_t limit) {
+  std::string text;
+  for (pugi::xml_node child : element.children()) {
+    if (child.type() != pugi::node_pcdata && child.type() != pugi::node_cdata) continue;
+    const std::string_view value = child.value();
+    text.append(value.substr(0, limit + 1 - text.size()));
+    if (text.size() > limit) break;
+  }
+  return text;
+}
+
+// `cutDetail`: the first part of a detail CutLongDetail took out of the text before parsing.
+[[noreturn]] void ThrowFault(pugi::xml_node fault, const std::string& cutDetail) {
   // faultcode, faultstring, faultactor and detail are unqualified in SOAP 1.1
-  std::ostringstream detail;
-  for (pugi::xml_node child : ChildNamed(fault, "detail").children()) child.print(detail, "", pugi::format_raw);
-  throw ESoapFault(ElementText(ChildNamed(fault, "faultcode")), ElementText(ChildNamed(fault, "faultstring")),
-                   ElementText(ChildNamed(fault, "faultactor")), detail.str());
+  TBoundedWriter detail(kMaxFaultDetailBytes + 4);
+  for (pugi::xml_node child : ChildNamed(fault, "detail").children()) {
+    if (detail.Full()) break;
+    child.print(detail, "", pugi::format_raw);
+  }
+  throw ESoapFault(BoundedText(ChildNamed(fault, "faultcode"), kMaxFaultNameBytes),
+                   BoundedText(ChildNamed(fault, "faultstring"), kMaxFaultStringBytes),
+                   BoundedText(ChildNamed(fault, "faultactor"), kMaxFaultNameBytes),
+                   cutDetail.empty() ? detail.Text() : cutDetail);
+}
+
+// A fault whose detail is past its bound loses the rest of it before the text is parsed: a
+// detail of millions of tiny elements costs many times its size as a document tree. Answers
+// `xml` itself when the body's first element is no Fault or its detail is within the bound;
+// else the text without the detail's content (in `shortened`), its first part, as written, in
+// `kept`.
+std::string_view CutLongDetail(std::string_view xml, std::string& shortened, std::string& kept) {
+  constexpr std::size_t npos = std::string_view::npos;
+  if (xml.size() <= kMaxFaultDetailBytes) return xml;
+  const std::size_t body = xml.find("Body");
+  const std::size_t first = body == npos ? npos : xml.find('<', xml.find('>', body));
+  if (first == npos) return xml;
+  const std::size_t nameEnd = xml.find_first_of(" \t\r\n/>", first);
+  const std::string_view name = xml.substr(first + 1, nameEnd == npos ? 0 : nameEnd - first - 1);
+  if (name != "Fault" && !name.ends_with(":Fault")) return xml;
+  std::size_t open = xml.find("<detail", nameEnd);
+  while (open != npos && open + 7 < xml.size() && xml.find_first_of(" \t\r\n>", open + 7) != open + 7)
+    open = xml.find("<detail", open + 7);
+  const std::size_t start = open == npos ? npos : xml.find('>', open);
+  const std::size_t end = xml.rfind("</detail>");
+  if (start == npos || xml[start - 1] == '/' || end == npos || end <= start + 1 + kMaxFaultDetailBytes) return xml;
+  kept = std::string(xml.substr(start + 1, kMaxFaultDetailBytes + 4));
+  shortened.reserve(start + 1 + (xml.size() - end));
+  shortened.append(xml.substr(0, start + 1)).append(xml.substr(end));
+  return shortened;
 }
 
 }  // namespace
@@ -101,14 +164,25 @@ TSoapValue ParseSoapResponse(const TRegisteredInterface& intf, std::string_view 
                              const TRemotableTypeRegistry& types) {
   const TMethodInfo& method = MethodOf(intf, operation);
   pugi::xml_document document;
-  try {
-    Parse(document, xml);
-  } catch (const EDOMParseError& e) {
-    throw ESoapReplyError(method.Name, e.Message());
-  }
+  std::string shortened, cutDetail;
+  const std::string_view text = CutLongDetail(xml, shortened, cutDetail);
+  const auto parse = [&](std::string_view reply) {
+    try {
+      Parse(document, reply);
+    } catch (const EDOMParseError& e) {
+      throw ESoapReplyError(method.Name, e.Message());
+    }
+  };
+  parse(text);
   pugi::xml_node content = BodyContent(document);
+  if (!cutDetail.empty() && !IsFaultElement(content)) {
+    // Not a SOAP fault after all (another namespace): read as it came.
+    cutDetail.clear();
+    parse(xml);
+    content = BodyContent(document);
+  }
   if (!content) throw Exception("A resposta do serviço não é um envelope SOAP");
-  if (IsFaultElement(content)) ThrowFault(content);
+  if (IsFaultElement(content)) ThrowFault(content, cutDetail);
   if (!method.Result) return std::string();
 
   const TRegisteredMethod* registered = intf.Method(operation);
@@ -129,8 +203,9 @@ bool IsLatin1Encoding(std::string_view encoding) {
 
 bool IsSoapFault(std::string_view xml) {
   pugi::xml_document document;
+  std::string shortened, cutDetail;
   try {
-    Parse(document, xml);
+    Parse(document, CutLongDetail(xml, shortened, cutDetail));
   } catch (const EDOMParseError&) {
     return false;
   }

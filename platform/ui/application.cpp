@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/ui/form.h"
+#include "platform/ui/message_box.h"
 
 #include "platform/base/text.h"
 
@@ -58,7 +59,11 @@ void TApplication::HandleException(TObject* sender) {
 }
 
 void TApplication::ShowException(const Exception& e) {
-  MessageBox(e.Message(), title_, MB_OK | MB_ICONSTOP);
+  TMessageBoxRequest request = MessageBoxRequest(e.Message(), title_, MB_OK | MB_ICONSTOP);
+  if (const auto* detailed = dynamic_cast<const EDetailedError*>(&e); detailed && !detailed->Details().empty())
+    request.Details = Abbreviated(detailed->Details() + (request.Details.empty() ? "" : "\n\n" + request.Details),
+                                  kDetalhesMaximos);
+  Driver().MessageBox(request);
 }
 
 void TApplication::Post(TComponent* target, std::function<void()> action) {

@@ -3,6 +3,7 @@
 // callers unchanged: the bindings catch nothing.
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/base/exceptions.h"
 
@@ -11,6 +12,12 @@
 class EXMLDocError : public Exception {
 public:
   using Exception::Exception;
+  EXMLDocError(std::string message, std::string element) : Exception(std::move(message)), element_(std::move(element)) {}
+  // The element the failure is about, when it names one.
+  const std::string& Element() const noexcept { return element_; }
+
+private:
+  std::string element_;
 };
 
 // Text that is not well-formed XML; the message names the parser's reason and the offset.
@@ -37,7 +44,7 @@ inline EXMLDocError NodeNotFound(std::string_view name) {
   return EXMLDocError("Node \"" + std::string(name) + "\" not found");
 }
 inline EXMLDocError NotSingleTextNode(std::string_view name) {
-  return EXMLDocError("Element \"" + std::string(name) + "\" does not contain a single text node");
+  return EXMLDocError("Element \"" + std::string(name) + "\" does not contain a single text node", std::string(name));
 }
 inline EXMLDocError Detached() {
   return EXMLDocError("O nó pertence a um conteúdo do documento XML que já foi substituído");

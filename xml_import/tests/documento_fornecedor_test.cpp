@@ -355,3 +355,86 @@ TEST_F(DocumentoFornecedorTest, DueDatesAndAmountsAreReadAsValuesUnderABrazilian
 }
 
 }  // namespace
+
+// Codes longer than the columns they go to, texts the binding cannot read and absent amounts:
+// each refused in Portuguese with the element and the value as written, nothing saved; the
+// binding's own text, when it is the cause, under "Detalhes".
+TEST_F(DocumentoFornecedorTest, HostileDocumentsAreRefusedInPortugueseNamingTheElementAndNothingIsSaved) {
+  struct Caso {
+    std::string modelo;
+    std::vector<std::pair<std::string, std::string>> trocas;
+    std::string texto, detalhes;
+  } casos[] = {
+      {NFe, {{"<IPITrib><CST>50</CST><vBC>2500.00</vBC><pIPI>5.00</pIPI><vIPI>125.00</vIPI></IPITrib>",
+              "<IPINT><CST>5300</CST></IPINT>"}},
+       "O texto de IPINT/CST do item 1 ('5300') tem mais de 3 caracteres.", ""},
+      {NFe, {{"<CFOP>6101</CFOP>", "<CFOP>61010</CFOP>"}}, "O texto de CFOP do item 1 ('61010') tem mais de 4 caracteres.", ""},
+      {NFe, {{"<orig>0</orig><CST>00</CST>", "<orig>0</orig><CST>000</CST>"}},
+       "O texto de ICMS00/CST do item 1 ('000') tem mais de 2 caracteres.", ""},
+      {NFe, {{"<PISAliq><CST>01</CST>", "<PISAliq><CST>0101</CST>"}},
+       "O texto de PISAliq/CST do item 1 ('0101') tem mais de 3 caracteres.", ""},
+      {NFe, {{"<xNome>QUIMICA SANTA LUZIA LTDA</xNome>", "<xNome>QUIMICA <b>SANTA</b> LUZIA LTDA</xNome>"}},
+       "O elemento xNome tem texto misturado a outros elementos; o documento não segue o leiaute.", ""},
+      {NFe, {{"<xNome>QUIMICA SANTA LUZIA LTDA</xNome>", "<xNome>QUIMICA <!-- x --> LTDA</xNome>"}},
+       "O elemento xNome não tem um texto único (há comentários ou seções CDATA no meio do texto); o documento não "
+       "segue o leiaute.", ""},
+      {NFe, {{"<vNF>11814.22</vNF>", ""}}, "O valor de vNF ('') não é um valor numérico válido.", ""},
+      {NFe, {{"<pesoB>950.000</pesoB>", "<pesoB>950,000</pesoB>"}},
+       "O valor de pesoB ('950,000') não é um valor numérico válido.", ""},
+      {CTe, {{"<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\"", "<cteProc xmlns=\"urn:outro\""}},
+       "O CT-e não pôde ser lido: o elemento raiz cteProc está no espaço de nomes 'urn:outro', que não é o do leiaute.",
+       "Interface not supported"},
+  };
+  const std::string notas = Conta("SELECT count(*) FROM norva_mat.nota_entrada");
+  const std::string mapeamentos = Conta("SELECT count(*) FROM norva_mat.depara_situacao_tributaria_ipi");
+  for (const Caso& c : casos) {
+    const std::string especie = c.modelo == CTe ? "CTE" : "NFE";
+    std::string texto, detalhes;
+    try {
+      Abre(Documento(c.modelo, c.trocas), especie);
+      LeDocumentoLigado(form->XMLDocument1.DocumentElement(), especie == "CTE", [&] {
+        form->HabilitaDesabilitaImpostoEntradaAutomatico();
+        form->CarregaDadosNotaFiscal();
+      });
+    } catch (const EDetailedError& e) {
+      texto = e.Message(), detalhes = e.Details();
+    } catch (const std::exception& e) {
+      texto = e.what();
+    }
+    EXPECT_EQ(texto, c.texto);
+    EXPECT_EQ(detalhes, c.detalhes) << c.texto;
+  }
+  EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.nota_entrada"), notas);
+  EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.depara_situacao_tributaria_ipi"), mapeamentos);
+  EXPECT_EQ(Recusa(Documento(NFe)), "");
+}
+
+// Every code the save writes from the grid is held to its column before anything is written,
+// whatever the grid's lookups let through.
+TEST_F(DocumentoFornecedorTest, GridCodesLongerThanTheirColumnsStopTheSaveAndNothingIsWritten) {
+  const struct {
+    const char* campo;
+    const char* valor;
+    std::string texto;
+  } casos[] = {
+      {"IcmsPara", "0900", "O campo ICMS Para do item 1 ('0900') tem mais de 3 caracteres."},
+      {"IpiPara", "04999", "O campo IPI Para do item 1 ('04999') tem mais de 3 caracteres."},
+      {"CofinsPara", "0700", "O campo Pis/Cofins Para do item 1 ('0700') tem mais de 3 caracteres."},
+      {"CfopPara", "21020000000", "O campo CFOP Para do item 1 ('21020000000') tem mais de 10 caracteres."},
+  };
+  const std::string notas = Conta("SELECT count(*) FROM norva_mat.nota_entrada");
+  const std::string mapeamentos = Conta("SELECT count(*) FROM norva_mat.depara_situacao_tributaria");
+  for (const auto& c : casos) {
+    form.reset();
+    TMemoryData& t = Pronta().RxMemoryData;
+    form->Confere = false;  // past the grid's lookups, as a value that never went through them
+    t.First();
+    t.Edit();
+    t.FieldByName(c.campo).SetAsString(c.valor);
+    t.Post();
+    form->Confere = true;
+    EXPECT_EQ(Gravar(), "Erro ao importar nota 123456 -  - " + c.texto);
+  }
+  EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.nota_entrada"), notas);
+  EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.depara_situacao_tributaria"), mapeamentos);
+}

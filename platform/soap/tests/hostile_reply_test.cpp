@@ -57,7 +57,30 @@ TEST_F(HostileReply, AHugeFaultGivesABoundedError) {
     EXPECT_TRUE(fault.Message().starts_with("senha=xxxx"));
     EXPECT_LE(fault.Detail().size(), kMaxFaultDetailBytes);
     EXPECT_TRUE(fault.Detail().starts_with("<Erro>senha=xxxx"));
+    EXPECT_TRUE(fault.Detail().ends_with(" [...]")) << "the detail is read up to its bound, and shows the cut";
     EXPECT_EQ(fault.FaultCode(), "s:Server");
+  }
+}
+
+// A detail of millions of tiny elements is cut before the answer becomes a document tree (its
+// cost in memory is the benchmark's), and keeps its first part as written.
+TEST_F(HostileReply, ADetailOfCountlessElementsKeepsItsFirstPart) {
+  std::string muitos;
+  for (int i = 0; i < 1000000; ++i) muitos += "<a/>";
+  for (const std::string& fault : {"<s:Fault><faultcode>s:Server</faultcode><faultstring>falhou</faultstring><detail>" + muitos +
+                                       "</detail></s:Fault>",
+                                   "<s:Fault>\n<faultcode>s:Client</faultcode><faultstring>falhou</faultstring><detail xml:lang=\"pt\">" +
+                                       muitos + "</detail></s:Fault>"}) {
+    peer.AnswerWith(THostileServer::HttpAnswer("HTTP/1.1 500 Internal Server Error", THostileServer::SoapEnvelope(fault)));
+    try {
+      rio.Invoke("Registrar", {std::monostate(), 1, std::monostate()});
+      FAIL() << "expected ESoapFault";
+    } catch (const ESoapFault& e) {
+      EXPECT_EQ(e.Message(), "falhou");
+      EXPECT_EQ(e.Detail().size(), kMaxFaultDetailBytes);
+      EXPECT_TRUE(e.Detail().starts_with("<a/><a/><a/>"));
+      EXPECT_TRUE(e.Detail().ends_with(" [...]"));
+    }
   }
 }
 

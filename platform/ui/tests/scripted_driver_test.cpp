@@ -175,6 +175,12 @@ TEST(ScriptedDriverTest, AnExceptionInAHandlerReachesTheApplicationsHandler) {
   form->B_OK->OnClick = [](TObject*) { Abort(); };
   ui.OnForm("F_Teste").Click("B_OK").CloseWith(mrCancel);
   form->ShowModal();
+
+  // A refusal that carries its cause shows the cause folded under "Detalhes".
+  form->B_OK->OnClick = [](TObject*) { throw EDetailedError("O CT-e não pôde ser lido", "Interface not supported"); };
+  ui.OnForm("F_Teste").Click("B_OK").CloseWith(mrCancel);
+  ui.ExpectMessage("O CT-e não pôde ser lido").OfType(mtError).WithDetails("Interface not supported");
+  form->ShowModal();
 }
 
 TEST(ScriptedDriverTest, TimersFireOnTheDriversClock) {

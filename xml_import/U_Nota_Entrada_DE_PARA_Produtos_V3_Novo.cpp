@@ -5,6 +5,8 @@
 
 #include "core/nota_entrada_lista.h"
 #include "platform/base/datetime.h"
+#include "platform/base/format.h"
+#include "platform/base/text.h"
 #include "platform/db/field_rows.h"
 #include "platform/ui/application.h"
 #include "platform/ui/declare.h"
@@ -547,7 +549,13 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
                           {.FieldName = "especie", .Title = "Espécie", .Width = 50},
                           {.FieldName = "Mod", .Title = "Modelo", .Width = 50},
                           {.FieldName = "DataEmissao", .Title = "Emissão", .Width = 80},
-                          {.FieldName = "Valor", .Title = "Valor", .Width = 80},
+                          // The value is kept as the note's text; shown as an amount.
+                          {.FieldName = "Valor", .Title = "Valor", .Width = 80, .Alignment = taRightJustify,
+                           .OnGetDisplayText =
+                               [](TColumn*, std::string& texto) {
+                                 double valor = 0;
+                                 if (TryStrToFloat(texto, valor)) texto = FormatFloat(",0.00", valor);
+                               }},
                           {.FieldName = "chaveacesso", .Title = "Chave de Acesso", .Width = 300},
                       });
   cxGrid3->OnDrawColumnCell = Bind(this, &F::cxGridDBTableView1CustomDrawCell);

@@ -24,7 +24,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
       MascarasDocumento(DS_Titulo_Modalidade, {"CNPJ_CPF_FAVORECIDO", "CNPJ_CPF_PAGADOR", "CNPJ_CPF_SACADOR"}) {
   SetName("F_Titulo_Pagar_Detalhe_Modalidade");
   SetCaption("Modalidade de Pagamento");
-  SetBounds(0, 0, 920, 780);
+  SetBounds(0, 0, 920, 700);
 
   for (auto [q, sql] : {std::pair{&Q_ModalidadePagFor,
                                   "SELECT MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, CODIGO_BANCO, TIPO, EVIAR_OBSERVACAO"

@@ -207,11 +207,14 @@ void F::CriaAbas() {
         Add<TDBEdit>(this, std::string("edt") + campo.Campo + sufixo,
                      {.Parent = painel, .DataSource = DS_Titulo_Modalidade, .DataField = campo.Campo});
       }
-      if (grupo.Grupo == TGrupoCampos::DocumentoFavorecido)
-        Add<TDBRadioGroup>(this, "rgTipoPessoa" + sufixo,
-                           {.Parent = painel, .DataSource = DS_Titulo_Modalidade, .DataField = "TIPO_PESSOA_FAVORECIDO",
-                            .Items = {"Física", "Jurídica"}})
-            ->SetValues(TStringList({"F", "J"}));
+      if (grupo.Grupo == TGrupoCampos::DocumentoFavorecido) {
+        TDBRadioGroup* pessoa = Add<TDBRadioGroup>(
+            this, "rgTipoPessoa" + sufixo,
+            {.Parent = painel, .DataSource = DS_Titulo_Modalidade, .DataField = "TIPO_PESSOA_FAVORECIDO",
+             .Items = {"Física", "Jurídica"}});
+        pessoa->SetValues(TStringList({"F", "J"}));
+        pessoa->SetColumns(2);  // one line: the slip page below keeps its height
+      }
       aba.Grupo[G(grupo.Grupo)] = painel;
     }
     aba.Paginas = Add<TPageControl>(this, linha.Paginas, {.Parent = aba.Aba});
@@ -420,9 +423,16 @@ void F::CriaServicos(TAbaBanco& aba) {
                                      ? aba.Grupo[G(TGrupoCampos::TipoServico)]
                                      : static_cast<TWinControl*>(aba.Pagina[P(TPagina::Credito)]));
       aba.ServicoBoleto = radio("rgTipoServicoBoleto", TPagina::Boleto, s.Boleto, aba.Pagina[P(TPagina::Boleto)]);
+      // On the slip page the choice sits under the bar-code rows, ahead of the reader's grid.
+      if (aba.ServicoBoleto) {
+        aba.ServicoBoleto->SetBounds(8, 108, 620, 64);
+        aba.ServicoBoleto->SetColumns(2);
+      }
     }
 }
 
+// The slip page keeps its fields in three short rows so that the reader's grid, flowing
+// below them, gets the height that is left on a 768-line screen.
 void F::CriaPaginaBoleto(TAbaBanco& aba, const char* sufixo) {
   for (const TLinhaBoleto& linha : LinhasBoleto()) {
     if (linha.Banco != aba.Banco || linha.Cnab240 != aba.Cnab240) continue;
@@ -431,32 +441,34 @@ void F::CriaPaginaBoleto(TAbaBanco& aba, const char* sufixo) {
     b.Banco = aba.Banco;
     b.Cnab240 = aba.Cnab240;
     b.Pagina = pagina;
-    b.LabelBanco = Add<TLabel>(this, linha.LabelBanco, {.Parent = pagina});
-    Add<TLabel>(this, std::string("lblBancoFornecedorBoleto") + sufixo, {.Parent = pagina, .Caption = "Banco"});
+    b.LabelBanco = Add<TLabel>(this, linha.LabelBanco, {.Parent = pagina, .Bounds = {132, 12, 320, 16}});
+    Add<TLabel>(this, std::string("lblBancoFornecedorBoleto") + sufixo,
+                {.Parent = pagina, .Bounds = {8, 12, 40, 16}, .Caption = "Banco"});
     b.BancoFornecedor = Add<TDBEdit>(this, linha.BancoFornecedor,
-                                     {.Parent = pagina, .DataSource = DS_Titulo_Modalidade,
+                                     {.Parent = pagina, .Bounds = {52, 8, 50, 22}, .DataSource = DS_Titulo_Modalidade,
                                       .DataField = "CODIGO_BANCO_FORNECEDOR"});
     b.Layout = Add<TRadioGroup>(this, linha.Layout,
-                                {.Parent = pagina, .Caption = "Tipo Lay-Out", .Items = kItensLayout, .ItemIndex = 0,
+                                {.Parent = pagina, .Bounds = {8, 36, 180, 68}, .Caption = "Tipo Lay-Out", .Items = kItensLayout, .ItemIndex = 0,
                                  .OnClick = Bind(this, linha.Banco == 237 && !linha.Cnab240 ? &F::rg_Linha_BarraClick
                                                                                              : &F::LayoutBoletoClick)});
-    Add<TLabel>(this, std::string("lblTipoCodBarCaption") + sufixo, {.Parent = pagina, .Caption = "Tipo Cód. Barra"});
+    Add<TLabel>(this, std::string("lblTipoCodBarCaption") + sufixo,
+                {.Parent = pagina, .Bounds = {200, 46, 100, 16}, .Caption = "Tipo Cód. Barra"});
     b.BuscaBanco = Add<TSpeedButton>(this, std::string("psqBancoFornBoleto") + sufixo,
-                                     {.Parent = pagina, .Caption = "...", .Hint = "Pesquisa Banco"});
+                                     {.Parent = pagina, .Bounds = {104, 8, 22, 22}, .Caption = "...", .Hint = "Pesquisa Banco"});
     b.TipoCodBar = Add<TDBEdit>(this, linha.Tipo,
-                                {.Parent = pagina, .DataSource = DS_Titulo_Modalidade, .DataField = "ID_TIPO_CODBAR",
+                                {.Parent = pagina, .Bounds = {304, 42, 80, 22}, .DataSource = DS_Titulo_Modalidade, .DataField = "ID_TIPO_CODBAR",
                                  .OnExit = Bind(this, &F::TipoCodBarExit),
                                  .OnKeyDown = Bind(this, &F::TipoCodBarKeyDown)});
     b.BuscaTipo = Add<TSpeedButton>(this, linha.BuscaTipo,
-                                    {.Parent = pagina, .Caption = "...", .Hint = "Pesquisa Tipo Código de Barra",
+                                    {.Parent = pagina, .Bounds = {386, 42, 22, 22}, .Caption = "...", .Hint = "Pesquisa Tipo Código de Barra",
                                      .OnClick = Bind(this, &F::TipoCodBarBuscaClick)});
-    b.LabelTipo = Add<TLabel>(this, linha.LabelTipo, {.Parent = pagina});
-    b.LabelCodigo = Add<TLabel>(this, linha.Label, {.Parent = pagina, .Caption = "Código de Barra"});
+    b.LabelTipo = Add<TLabel>(this, linha.LabelTipo, {.Parent = pagina, .Bounds = {414, 46, 320, 16}});
+    b.LabelCodigo = Add<TLabel>(this, linha.Label, {.Parent = pagina, .Bounds = {200, 76, 100, 16}, .Caption = "Código de Barra"});
     b.CodigoBarra = Add<TEdit>(this, linha.Edit,
-                               {.Parent = pagina, .MaxLength = 47, .OnExit = Bind(this, &F::SlipEditExit),
+                               {.Parent = pagina, .Bounds = {304, 72, 380, 22}, .MaxLength = 47, .OnExit = Bind(this, &F::SlipEditExit),
                                 .OnKeyDown = Bind(this, &F::SlipEditKeyDown)});
     Add<TSpeedButton>(this, linha.Limpa,
-                      {.Parent = pagina, .Caption = "X", .Hint = "Limpar", .OnClick = Bind(this, &F::LimpaCodigoBoletoClick)});
+                      {.Parent = pagina, .Bounds = {686, 72, 22, 22}, .Caption = "X", .Hint = "Limpar", .OnClick = Bind(this, &F::LimpaCodigoBoletoClick)});
     RotulosLeitor.push_back(Add<TLabel>(this, std::string("lblLeitorCodBar") + sufixo,
                                         {.Parent = pagina, .Caption = "Leitor CodBar"}));
     b.Grade = Add<TDBGrid>(this, std::string("DBCtrlGrid") + sufixo, {.Parent = pagina});

@@ -67,7 +67,7 @@ TF_Nota_Entrada::TF_Nota_Entrada(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
   using F = TF_Nota_Entrada;
   SetName("F_Nota_Entrada");
   SetCaption("Notas Entrada");
-  SetBounds(0, 0, 1100, 620);
+  SetBounds(0, 0, 1240, 620);  // every column in view on a 1366-wide screen
 
   DeclaraGravacaoNotaEntrada(Upd_Nota_Entrada);
 

@@ -89,8 +89,8 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   DBEdit30 = Add<TDBEdit>(this, "DBEdit30", {.Parent = Panel1, .Bounds = {316, 22, 60, 24}, .DataSource = DS,
                                              .DataField = "NUMERO_COMPLEMENTO"});
   CriaPartes(DS);
-  Label6 = Add<TLabel>(this, "Label6", {.Parent = Panel1, .Bounds = {840, 6, 80, 16}, .Caption = "Situação"});
-  DBTextSituacao = Add<TDBText>(this, "DBTextSituacao", {.Parent = Panel1, .Bounds = {840, 22, 140, 24},
+  Label6 = Add<TLabel>(this, "Label6", {.Parent = Panel1, .Bounds = {852, 6, 80, 16}, .Caption = "Situação"});
+  DBTextSituacao = Add<TDBText>(this, "DBTextSituacao", {.Parent = Panel1, .Bounds = {852, 22, 140, 24},
                                                          .DataSource = DS, .DataField = "DESCRICAO_SITUACAO"});
 
   PageControl1 = Add<TPageControl>(this, "PageControl1", {.Align = alClient});

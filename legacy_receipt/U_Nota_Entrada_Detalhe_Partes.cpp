@@ -46,7 +46,7 @@ void TF_Nota_Entrada_Detalhe::CriaPartes(TDataSource* DS) {
                                   .OnKeyDown = Bind(this, &F::DBEdit1KeyDown)});
   b_fornecedor = Add<TSpeedButton>(this, "b_fornecedor", {.Parent = Panel1, .Bounds = {580, 22, 24, 24}, .Caption = "...",
                                                           .OnClick = Bind(this, &F::b_fornecedorClick)});
-  DBText1 = Add<TDBText>(this, "DBText1", {.Parent = Panel1, .Bounds = {608, 26, 230, 16}, .DataSource = DS,
+  DBText1 = Add<TDBText>(this, "DBText1", {.Parent = Panel1, .Bounds = {608, 26, 234, 16}, .DataSource = DS,
                                            .DataField = "RAZAO_SOCIAL_FORNECEDOR"});
   edtCodTransparente = Add<TEdit>(this, "edtCodTransparente",
                                   {.Parent = Panel1, .Bounds = {384, 22, 70, 24}, .Caption = "Código",

@@ -6,6 +6,8 @@
 
 #include "core/nota_entrada_lista.h"
 #include "platform/base/datetime.h"
+#include "platform/base/format.h"
+#include "platform/base/text.h"
 #include "platform/db/field_rows.h"
 #include "platform/ui/application.h"
 #include "platform/ui/declare.h"
@@ -59,6 +61,7 @@ namespace {
 // The item table's fields, shared in part by the grouped-items table of the save.
 void CamposItens(TDataSet& tabela, bool auxiliar) {
   const char* moeda = "###,###,###,##0.00";
+  const char* taxa = ",0.00";
   AddFields(tabela, {
                         {.Name = "ProdutoDe", .Size = 20},
                         {.Name = "ProdutoPara", .Size = 20},
@@ -79,23 +82,23 @@ void CamposItens(TDataSet& tabela, bool auxiliar) {
                         {.Name = "CofinsPara", .Size = 20},
                         {.Name = "AliquotaIPI", .Type = ftFloat},
                         {.Name = "AliquotaIcms", .Type = ftFloat},
-                        {.Name = "ReducaoIcms", .Type = ftFloat},
+                        {.Name = "ReducaoIcms", .Type = ftFloat, .DisplayFormat = taxa},
                         {.Name = "AliquotaPis", .Type = ftFloat},
                         {.Name = "AliquotaCofins", .Type = ftFloat},
-                        {.Name = "BaseCalculoIcms", .Type = ftFloat},
-                        {.Name = "BaseCalculoIcmsST", .Type = ftFloat},
-                        {.Name = "AliquotaIcmsST", .Type = ftFloat},
-                        {.Name = "ValorIcmsST", .Type = ftFloat},
-                        {.Name = "BaseCalculoIPI", .Type = ftFloat},
-                        {.Name = "ValorIPI", .Type = ftFloat},
-                        {.Name = "BaseCalculoPIS", .Type = ftFloat},
-                        {.Name = "BaseCalculoCofins", .Type = ftFloat},
-                        {.Name = "ValorPIS", .Type = ftFloat},
-                        {.Name = "ValorCofins", .Type = ftFloat},
-                        {.Name = "ValorIcms", .Type = ftFloat},
-                        {.Name = "DescontoItem", .Type = ftFloat},
-                        {.Name = "ValorFrete", .Type = ftFloat},
-                        {.Name = "DespesasAcessorias", .Type = ftFloat},
+                        {.Name = "BaseCalculoIcms", .Type = ftFloat, .DisplayFormat = moeda},
+                        {.Name = "BaseCalculoIcmsST", .Type = ftFloat, .DisplayFormat = moeda},
+                        {.Name = "AliquotaIcmsST", .Type = ftFloat, .DisplayFormat = taxa},
+                        {.Name = "ValorIcmsST", .Type = ftFloat, .DisplayFormat = moeda},
+                        {.Name = "BaseCalculoIPI", .Type = ftFloat, .DisplayFormat = moeda},
+                        {.Name = "ValorIPI", .Type = ftFloat, .DisplayFormat = moeda},
+                        {.Name = "BaseCalculoPIS", .Type = ftFloat, .DisplayFormat = moeda},
+                        {.Name = "BaseCalculoCofins", .Type = ftFloat, .DisplayFormat = moeda},
+                        {.Name = "ValorPIS", .Type = ftFloat, .DisplayFormat = moeda},
+                        {.Name = "ValorCofins", .Type = ftFloat, .DisplayFormat = moeda},
+                        {.Name = "ValorIcms", .Type = ftFloat, .DisplayFormat = moeda},
+                        {.Name = "DescontoItem", .Type = ftFloat, .DisplayFormat = moeda},
+                        {.Name = "ValorFrete", .Type = ftFloat, .DisplayFormat = moeda},
+                        {.Name = "DespesasAcessorias", .Type = ftFloat, .DisplayFormat = moeda},
                         {.Name = "UnidadeMedida", .Size = 20},
                         {.Name = "DescricaoProdutoPara", .Size = auxiliar ? 40 : 60},
                         {.Name = "UnidadeMaterial", .Size = 20},
@@ -117,14 +120,14 @@ void CamposItens(TDataSet& tabela, bool auxiliar) {
                         {.Name = "id_parametro_imp_ent_IPI", .Type = ftFloat},
                         {.Name = "id_parametro_imp_ent_PISCOFINS", .Type = ftFloat},
                         {.Name = "FORMATO_ICMS_ST_RETIDO", .Type = ftFloat},
-                        {.Name = "ALIQUOTA_ICMS_ST_RETIDO", .Type = ftFloat},
-                        {.Name = "BASE_CALCULO_ICMS_ST_RETIDO", .Type = ftFloat},
-                        {.Name = "ALIQUOTA_RED_ICMS_ST_RETIDO", .Type = ftFloat},
-                        {.Name = "VALOR_ICMS_ST_RETIDO", .Type = ftFloat},
+                        {.Name = "ALIQUOTA_ICMS_ST_RETIDO", .Type = ftFloat, .DisplayFormat = taxa},
+                        {.Name = "BASE_CALCULO_ICMS_ST_RETIDO", .Type = ftFloat, .DisplayFormat = moeda},
+                        {.Name = "ALIQUOTA_RED_ICMS_ST_RETIDO", .Type = ftFloat, .DisplayFormat = taxa},
+                        {.Name = "VALOR_ICMS_ST_RETIDO", .Type = ftFloat, .DisplayFormat = moeda},
                         // The ICMS the document states (its rate and value), kept beside the credit
                         // the entry rule computes.
                         {.Name = "AliquotaIcmsDocumento", .Type = ftFloat},
-                        {.Name = "ValorIcmsDocumento", .Type = ftFloat},
+                        {.Name = "ValorIcmsDocumento", .Type = ftFloat, .DisplayFormat = moeda},
                     });
 }
 
@@ -547,7 +550,13 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
                           {.FieldName = "especie", .Title = "Espécie", .Width = 50},
                           {.FieldName = "Mod", .Title = "Modelo", .Width = 50},
                           {.FieldName = "DataEmissao", .Title = "Emissão", .Width = 80},
-                          {.FieldName = "Valor", .Title = "Valor", .Width = 80},
+                          // The value is kept as the note's text; shown as an amount.
+                          {.FieldName = "Valor", .Title = "Valor", .Width = 80, .Alignment = taRightJustify,
+                           .OnGetDisplayText =
+                               [](TColumn*, std::string& texto) {
+                                 double valor = 0;
+                                 if (TryStrToFloat(texto, valor)) texto = FormatFloat(",0.00", valor);
+                               }},
                           {.FieldName = "chaveacesso", .Title = "Chave de Acesso", .Width = 300},
                       });
   cxGrid3->OnDrawColumnCell = Bind(this, &F::cxGridDBTableView1CustomDrawCell);

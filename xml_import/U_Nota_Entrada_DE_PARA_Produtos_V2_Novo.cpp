@@ -99,7 +99,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
   if (TColumn* c = cxGrid2->ColumnByFieldName("AdiantamentoDescricao")) c->SetVisible(false);
   RxMemoryData.AfterOpen = [](TDataSet& t) {
     for (const char* campo : {"AliquotaIcms", "AliquotaIPI", "AliquotaPis", "AliquotaCofins"})
-      t.FieldByName(campo).DisplayFormat = ",0.00";
+      t.FieldByName(campo).DisplayFormat = ",00.00";
   };
   // The order rows have no grid and no events: the header's list is the clerk's.
   RxMemoryOrdemCompra.AfterPost = nullptr;

@@ -61,7 +61,7 @@ namespace {
 // The item table's fields, shared in part by the grouped-items table of the save.
 void CamposItens(TDataSet& tabela, bool auxiliar) {
   const char* moeda = "###,###,###,##0.00";
-  const char* taxa = ",0.00";
+  const char* taxa = ",00.00";  // rates as the screens give them
   AddFields(tabela, {
                         {.Name = "ProdutoDe", .Size = 20},
                         {.Name = "ProdutoPara", .Size = 20},
@@ -230,7 +230,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
       " ORDER BY A.DATA_VENCIMENTO, A.NUMERO_TITULO",
                                    .AfterOpen = [](TDataSet& q) {
                                      for (const char* campo : {"VALOR", "VALOR_ABERTO", "RESSARCIMENTO_ABERTO"})
-                                       q.FieldByName(campo).DisplayFormat = ",0.00";
+                                       q.FieldByName(campo).DisplayFormat = ",00.00";
                                    }});
   Declara(Q_VerificaTransportadora, {.Sql =
       "SELECT /*PRG #1766*/\n"

@@ -879,8 +879,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataBeforeDelete(TDataSet
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataAfterOpen(TDataSet& DataSet) {
   for (const char* campo : {"AliquotaIcms", "AliquotaIcmsDocumento", "AliquotaIPI"})
-    DataSet.FieldByName(campo).DisplayFormat = ",0.00";
-  for (const char* campo : {"AliquotaPis", "AliquotaCofins"}) DataSet.FieldByName(campo).DisplayFormat = ",0.0000";
+    DataSet.FieldByName(campo).DisplayFormat = ",00.00";
+  for (const char* campo : {"AliquotaPis", "AliquotaCofins"}) DataSet.FieldByName(campo).DisplayFormat = ",00.0000";
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnVisualizaRegrasImpostosClick(TObject*) {

@@ -95,7 +95,7 @@ TEST_F(CicloTest, ANewItemRowStartsWithItsRatesAtZero) {
   Item("AB-12", 1, "kg");
   for (const char* campo : {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST"})
     EXPECT_DOUBLE_EQ(f.RxMemoryData.FieldByName(campo).AsFloat(), 0) << campo;
-  EXPECT_EQ(f.RxMemoryData.FieldByName("AliquotaPis").DisplayFormat, ",0.0000");
+  EXPECT_EQ(f.RxMemoryData.FieldByName("AliquotaPis").DisplayFormat, ",00.0000");
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST_F(ImportacaoV2Test, TheNFeLookupKeepsTheOrdersAndLeavesReductionAndIpiOut) 
   // The learned PIS/COFINS situation of the category, without the company's default rates.
   EXPECT_EQ(t.FieldByName("CofinsPara").AsString(), "050");
   EXPECT_DOUBLE_EQ(t.FieldByName("AliquotaPis").AsFloat(), 1.65);
-  EXPECT_EQ(t.FieldByName("AliquotaPis").DisplayFormat, ",0.00");
+  EXPECT_EQ(t.FieldByName("AliquotaPis").DisplayFormat, ",00.00");
   EXPECT_DOUBLE_EQ(f.calcula_qtd, 0);
 }
 

@@ -216,9 +216,11 @@ void TF_eDoc::btnDesfazerFaturamentoCTeClick(TObject*) {
     throw EAbort();
   // 4.
   habilitarBotoes(false, false);
-  TQuery* grade = datasetDocumentoAtual();
+  // The grid the selection was read from: on the trip page opened from a load the load's own
+  // grid is open too, and holds no CT-e.
+  TQuery* grade = PageControl1->ActivePage() == TabSheetCTe ? &Q_Cte : &Q_Viagem;
   try {
-    if (grade) {
+    if (grade->Active()) {
       const double viagem = grade->FindField("ID_CTE_VIAGEM") ? Num(*grade, "ID_CTE_VIAGEM") : 0;
       for (grade->First(); !grade->Eof(); grade->Next())
         if (Inteiro(*grade, "SEL") == 1) desfazerFaturamentoCTe(viagem, Num(*grade, "ID_CTE"));

@@ -146,9 +146,6 @@ const std::vector<TComandoFora> Fora{
      "falha conhecida: a exclusão de uma nota com itens é recusada pela chave estrangeira dos itens "
      "(fk_item_entrada_nota) em vez de excluí-los ou de avisar"},
     {"F_Nota_Entrada_Novo", "Exclui1", "falha conhecida: a mesma exclusão, pelo menu"},
-    {"F_eDoc", "btnDesfazerManifestacao",
-     "falha conhecida: na página da viagem aberta a partir da carga, \"Desfazer Manifestação\" lê os CT-e na "
-     "grade da carga (\"Q_Romaneio: Campo 'ID_CTE' não encontrado.\")"},
     {"F_NotasEntradaDetalhe", "b_ExcluiCusto",
      "sem o rateio de custo a nota não pode ser gravada nem fechada até que o custo seja distribuído de novo "
      "(regra da nota: \"O total do rateio custo ... não confere com o valor da nota\")"},

@@ -16,6 +16,7 @@
 #include "core/text_routines.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
+#include "platform/db/database.h"
 #include "platform/ui/application.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/dialogs.h"
@@ -326,7 +327,9 @@ void TF_Nota_Entrada::FormShow(TObject* Sender) {
 void TF_Nota_Entrada::FormDestroy(TObject* Sender) {
   if (!vAtivaCadNotaEntrada) return;
   TF_EntryGrid2::FormDestroy(Sender);
-  ExecutaBloco("Begin\n  Norva_mat.pkg_nota_entrada.set_nota_suprimento(0);\ncommit;\nEnd;");
+  // The mark is the connection's; a module going down after its database closed has none.
+  if (TDatabase* base = TDatabase::FindDatabase("Data_Base"); base && base->Connected())
+    ExecutaBloco("Begin\n  Norva_mat.pkg_nota_entrada.set_nota_suprimento(0);\ncommit;\nEnd;");
   if (F_Nota_Entrada_Detalhe) {
     F_Nota_Entrada_Detalhe->Release();
     F_Nota_Entrada_Detalhe = nullptr;

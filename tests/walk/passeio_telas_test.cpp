@@ -183,6 +183,10 @@ protected:
   }
   void TearDown() override {
     Application->OnException = nullptr;
+    // The module's connection ends here, while the case's database and the data layer's own
+    // tables still stand; what the screens left to the application object goes at exit and
+    // finds the connection closed, as when a module goes down.
+    if (DataModule_Library) DataModule_Library->Database1.Close();
     setenv("PATH", caminho.c_str(), 1);
     fs::remove_all(pasta);
   }

@@ -1,5 +1,7 @@
 #include "platform/db/pg_error_text.h"
 
+#include <cctype>
+
 namespace {
 
 // The first text between double quotes after `depois` in the message; empty when none.
@@ -22,6 +24,20 @@ std::string Tamanho(std::string_view mensagem) {
   return n.find_first_not_of("0123456789") == std::string_view::npos ? std::string(n) : std::string();
 }
 
+// The last text between double quotes in the message; empty when none.
+std::string UltimoCitado(std::string_view mensagem) {
+  const std::size_t fim = mensagem.rfind('"');
+  if (fim == std::string_view::npos || fim == 0) return {};
+  const std::size_t inicio = mensagem.rfind('"', fim - 1);
+  if (inicio == std::string_view::npos) return {};
+  return std::string(mensagem.substr(inicio + 1, fim - inicio - 1));
+}
+
+std::string Maiusculas(std::string texto) {
+  for (char& c : texto) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return texto;
+}
+
 }  // namespace
 
 std::string TextoErroPostgres(std::string_view sqlState, std::string_view mensagem, std::string_view coluna,
@@ -40,6 +56,20 @@ std::string TextoErroPostgres(std::string_view sqlState, std::string_view mensag
     std::string texto = sqlState == "22007" ? "Data ou hora inválida" : "Data ou hora fora dos limites válidos";
     if (!valor.empty()) texto += ": \"" + valor + "\"";
     return texto + ".";
+  }
+  if (sqlState == "23503") {
+    // A row others still point to ("update or delete on table ... on table <child>"), or a
+    // code that points to no row. The constraint stays named in parentheses, where the error
+    // box's lookup of the firm's own wording finds it.
+    const std::string restricao = Citado(mensagem, "constraint");
+    const std::string sufixo = restricao.empty() ? "." : " (" + restricao + ").";
+    if (mensagem.starts_with("update or delete")) {
+      const std::string filha = UltimoCitado(mensagem);
+      return filha.empty() || filha == restricao
+                 ? "O registro não pode ser excluído: há registros ligados a ele" + sufixo
+                 : "O registro não pode ser excluído: há registros de " + Maiusculas(filha) + " ligados a ele" + sufixo;
+    }
+    return "O registro faz referência a um código que não está cadastrado" + sufixo;
   }
   if (sqlState == "25P02") {
     const std::string texto = "A operação não foi realizada porque um erro anterior interrompeu a transação";

@@ -3,10 +3,6 @@
 #include "platform/db/pg_error_text.h"
 #include "platform/db/tests/db_fixture.h"
 
-namespace {
-
-}  // namespace
-
 class PgErrorTextTest : public DbTest {
 protected:
   std::string Erro(const std::string& sql) {
@@ -21,6 +17,8 @@ protected:
 
 TEST_F(PgErrorTextTest, TheServersTextsReachTheClerkInPortuguese) {
   server.exec("CREATE TABLE public.curta (protocolo VARCHAR(20), quando TIMESTAMP)");
+  server.exec("CREATE TABLE public.pai (id INT PRIMARY KEY); INSERT INTO public.pai VALUES (1)");
+  server.exec("CREATE TABLE public.filha (pai INT CONSTRAINT fk_filha_pai REFERENCES public.pai); INSERT INTO public.filha VALUES (1)");
   const struct {
     const char* caso;
     std::string sql, esperado;
@@ -30,6 +28,9 @@ TEST_F(PgErrorTextTest, TheServersTextsReachTheClerkInPortuguese) {
       {"bad date", "INSERT INTO curta (quando) VALUES (TO_TIMESTAMP('31/02/2026 10:00:00', 'DD/MM/YYYY HH24:MI:SS'))",
        "Data ou hora fora dos limites válidos: \"31/02/2026 10:00:00\"."},
       {"bad syntax", "INSERT INTO curta (quando) VALUES ('amanhã'::timestamp)", "Data ou hora inválida: \"amanhã\"."},
+      {"row still referenced", "DELETE FROM pai", "O registro não pode ser excluído: há registros de FILHA ligados a ele (fk_filha_pai)."},
+      {"code not registered", "INSERT INTO filha VALUES (2)",
+       "O registro faz referência a um código que não está cadastrado (fk_filha_pai)."},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);

@@ -301,8 +301,10 @@ void TPasseio::Excecao(const Exception& e) {
   try {
     throw;
   } catch (const EDatabaseError& erro) {
-    // A required field left empty is the data layer's own refusal to a clerk.
-    if (erro.Message().find("deve ser informado") != std::string::npos) {
+    // A required field left empty, or a row other rows still point at, is the data layer's own
+    // refusal to a clerk.
+    if (erro.Message().find("deve ser informado") != std::string::npos ||
+        erro.Message().find("O registro não pode ser excluído") != std::string::npos) {
       Anota("recusa \"" + erro.Message() + "\"");
     } else {
       falhas_.push_back(comando_ + " — erro da camada de dados na janela de erro: \"" + erro.Message() + "\"");

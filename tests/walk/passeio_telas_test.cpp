@@ -142,10 +142,6 @@ const std::set<std::string> AbertasPorOutraTela{
 
 // The commands the walk leaves out, and why.
 const std::vector<TComandoFora> Fora{
-    {"F_Nota_Entrada_Novo", "B_Exclui",
-     "falha conhecida: a exclusão de uma nota com itens é recusada pela chave estrangeira dos itens "
-     "(fk_item_entrada_nota) em vez de excluí-los ou de avisar"},
-    {"F_Nota_Entrada_Novo", "Exclui1", "falha conhecida: a mesma exclusão, pelo menu"},
     {"F_NotasEntradaDetalhe", "b_ExcluiCusto",
      "sem o rateio de custo a nota não pode ser gravada nem fechada até que o custo seja distribuído de novo "
      "(regra da nota: \"O total do rateio custo ... não confere com o valor da nota\")"},

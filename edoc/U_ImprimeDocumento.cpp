@@ -83,6 +83,16 @@ std::string LeArquivo(const std::filesystem::path& arquivo) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The PDF file of copy `indice` when the clerk chose a file in place of a printer: the first
+// copy takes the name chosen, the next ones that name with their number ("Ficha_2.pdf").
+std::string ArquivoDaCopia(const std::string& escolhido, std::size_t indice) {
+  if (escolhido.empty() || indice == 0) return escolhido;
+  const std::filesystem::path caminho(escolhido);
+  return (caminho.parent_path() /
+          (caminho.stem().string() + "_" + std::to_string(indice + 1) + caminho.extension().string()))
+      .string();
+}
+
 // The number box sees Tab in its key-down before the form moves the focus: the model loads on
 // Tab even when no other control takes the focus yet.
 class TEditDocumento : public TEdit {
@@ -528,14 +538,17 @@ void TF_ImprimeDocumento::OfficeModelo(TObject* Sender, bool visualiza) {
     TPrinterSetupChoice escolha;
     escolha.Copies = PrintDialog1->Copies();
     if (ExecutePrinterSetup(escolha)) {
-      for (const auto& copia : DocOpenOffice) {
+      for (std::size_t i = 0; i < DocOpenOffice.size(); ++i) {
+        const auto& copia = DocOpenOffice[i];
         try {
           TPrintJob trabalho;
           trabalho.Title = copia.filename().string();
           trabalho.Pdf = LeArquivo(ConvertePdf(copia));
           trabalho.Copies = escolha.Copies > 0 ? escolha.Copies : 1;
           trabalho.PrinterName = escolha.PrinterName;
+          trabalho.FileName = ArquivoDaCopia(escolha.FileName, i);
           PrintJob(trabalho);
+          if (!trabalho.FileName.empty()) continue;
           std::this_thread::sleep_for(std::chrono::milliseconds(500));
           AguardaFilaImpressao(escolha.PrinterName);
         } catch (const Exception&) {

@@ -176,7 +176,13 @@ void TF_Titulo_Pagar::b_solicitacaoClick(TObject*) {
     relatorio->Q_Solicitacao.Open();
     relatorio->QuickRep1.PrinterSetup.PrinterName = impressora.PrinterName;
     relatorio->QuickRep1.PrinterSetup.Copies = impressora.Copies;
-    relatorio->Print();
+    if (impressora.FileName.empty()) {
+      relatorio->Print();
+    } else {
+      relatorio->QuickRep1.DeviceType = TppDeviceType::File;
+      relatorio->QuickRep1.FileName = impressora.FileName;
+      relatorio->QuickRep1.Print();
+    }
   }
   TQuery marca;
   marca.DatabaseName = "Data_Base";

@@ -26,6 +26,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <filesystem>
+#include <iterator>
+#include <string>
 #include <fstream>
 
 void RegistraEntradasEdoc();
@@ -335,6 +338,22 @@ TEST_F(ImprimeDocumentoTest, OfficeModelsGiveOneFilledCopyPerRow) {
   EXPECT_EQ(captura.PrintJobs[0].Copies, 2);
   EXPECT_EQ(captura.PrintJobs[2].Pdf, "%PDF-1.4 x");
   EXPECT_TRUE(form->DocOpenOffice.empty()) << "closed after the print";
+
+  // A PDF file chosen in place of a printer: each copy written beside the name chosen.
+  const std::filesystem::path escolhido = pasta.Path() / "termo.pdf";
+  captura.OnSetup = [&](TPrinterSetupChoice& c) {
+    c.FileName = escolhido.string();
+    return true;
+  };
+  captura.PrintJobs.clear();
+  ui.ExpectMessage("Processo Concluído!").WithCaption(".:: Aviso ::.");
+  form->B_Imprime->Click();
+  ui.Verify();
+  EXPECT_TRUE(captura.PrintJobs.empty()) << "no printer asked";
+  for (const char* nome : {"termo.pdf", "termo_2.pdf", "termo_3.pdf"}) {
+    std::ifstream pdf(pasta.Path() / nome, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(pdf), {}), "%PDF-1.4 x") << nome;
+  }
 
   // The ODT model, without the dialog on screen: one copy, its tags filled.
   TParams params;

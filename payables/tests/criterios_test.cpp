@@ -8,6 +8,10 @@
 #include "platform/report/testing/report_capture.h"
 #include "platform/ui/user_input.h"
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 namespace {
 
 class CriteriosTest : public TituloPagarDbTest {
@@ -251,6 +255,21 @@ TEST_F(CriteriosTest, TheChequeRequestPrintsTheSelectedTitlesAndMarksThemOnlyWhe
         ASSERT_EQ(captura.PrintJobs.size(), 1u);
         EXPECT_EQ(captura.PrintJobs[0].Title, "Solicitação de Cheque");
         EXPECT_EQ(marcados(), "2") << "only the selected row";
+        // A PDF file chosen in place of a printer: the request is written there.
+        const std::filesystem::path arquivo = std::filesystem::path(::testing::TempDir()) / "solicitacao_cheque.pdf";
+        std::filesystem::remove(arquivo);
+        captura.OnSetup = [&](TPrinterSetupChoice& escolha) {
+          escolha.FileName = arquivo.string();
+          return true;
+        };
+        captura.PrintJobs.clear();
+        lista->b_solicitacaoClick(nullptr);
+        EXPECT_TRUE(captura.PrintJobs.empty());
+        std::ifstream pdf(arquivo, std::ios::binary);
+        std::string inicio(5, '\0');
+        pdf.read(inicio.data(), 5);
+        EXPECT_EQ(inicio, "%PDF-");
+        std::filesystem::remove(arquivo);
       })
       .Close();
   lista->ShowModal();

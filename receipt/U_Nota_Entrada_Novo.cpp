@@ -765,20 +765,14 @@ void TF_Nota_Entrada_Novo::btnCancelaNotaClick(TObject*) {
   const std::string numero = Q_Nota_Entrada.FieldByName("NOTA_ENTRADA").AsString();
   if (MessageDlg("Deseja realmente cancelar a nota " + numero + "?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
   const std::int64_t chave = Q_Nota_Entrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsInteger();
-  TDatabase* base = TDatabase::FindDatabase("Data_Base");
-  base->StartTransaction();
-  try {
+  GravaConfirmado(BaseModulo(), [&] {
     TQuery cancela("Q_CancelaNota");
     cancela.DatabaseName = "Data_Base";
     cancela.SQL.SetText("UPDATE /*PRG #1753*/ NORVA_MAT.NOTA_ENTRADA SET SITUACAO = 'C'"
                         " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND SITUACAO IN ('A', 'D', 'V', 'L')");
     cancela.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsInteger(chave);
     cancela.ExecSQL();
-    base->Commit();
-  } catch (...) {
-    if (base->InTransaction()) base->Rollback();
-    throw;
-  }
+  });
   AbreNotas();
   Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(static_cast<double>(chave)));
 }

@@ -683,7 +683,7 @@ void TF_NotasEntradaDetalhe::FormCreate(TObject* Sender) {
 
 void TF_NotasEntradaDetalhe::FormDestroy(TObject*) {
   // The mark is the connection's; a module going down after its database closed has none.
-  if (TDatabase* base = TDatabase::FindDatabase("Data_Base"); base && base->Connected()) SetarNotaSuprimento(0);
+  if (BaseModuloConectada()) SetarNotaSuprimento(0);
   // The dialogs are the application's: when it goes down it frees them itself, the last made
   // first, so they may be gone before this form.
   const auto libera = [](auto*& dialogo) {

@@ -253,7 +253,7 @@ void TF_Banco_Detalhe::B_AnoClick(TObject*) { MostraDialogoCheque<TF_Detalhe_Ban
 void TF_Banco_Detalhe::B_VencimentoClick(TObject*) { MostraDialogoCheque<TF_Detalhe_Banco_Cheque_Vencimento>(); }
 
 void TF_Banco_Detalhe::AplicaProduto() {
-  TDatabase& base = *TDatabase::FindDatabase("Data_Base");
+  TDatabase& base = BaseModulo();
   base.StartTransaction();
   try {
     Q_BancoProduto.ApplyUpdates();

@@ -96,7 +96,7 @@ void TF_Copia_Config_Boleto::B_OKClick(TObject* Sender) {
     if (edtBancoDestino->CanFocus()) edtBancoDestino->SetFocus();
     Abort();
   }
-  TDatabase& base = *TDatabase::FindDatabase("Data_Base");
+  TDatabase& base = BaseModulo();
   const bool propria = !base.InTransaction();
   if (propria) base.StartTransaction();
   try {

@@ -1,6 +1,7 @@
 #include "banking/U_EdocImpressaoBoleto.h"
 
 #include "core/config_routines.h"
+#include "core/module_query.h"
 #include "core/pdf_routines.h"
 #include "core/session_routines.h"
 #include "core/shell_files.h"
@@ -16,8 +17,6 @@
 #include <sstream>
 
 namespace {
-
-TDatabase& BaseDeDados() { return *TDatabase::FindDatabase("Data_Base"); }
 
 std::string Digitos(const std::string& texto) {
   std::string r;
@@ -37,20 +36,13 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(TComponent* AOwner) : TFilter(AOw
 }
 
 std::string TF_eDocImpressaoBoleto::GeraNossoNumero(double SequencialTitulo) {
-  TDatabase& base = BaseDeDados();
-  const bool propria = !base.InTransaction();
-  if (propria) base.StartTransaction();
-  try {
+  GravaConfirmado(BaseModulo(), [&] {
     TQuery bloco;
     bloco.DatabaseName = "Data_Base";
     bloco.SQL.SetText("BEGIN norva_fin.pkg_titulo_receber.geranossonumero(:p_sequencial_titulo_receber); END;");
     bloco.ParamByName("p_sequencial_titulo_receber").SetAsFloat(SequencialTitulo);
     bloco.ExecSQL();
-    base.Commit();
-  } catch (...) {
-    if (base.InTransaction()) base.Rollback();
-    throw;
-  }
+  });
   const Variant numero = BuscaCampo("NORVA_FIN.TITULO_RECEBER", "NUMERO_TITULO_BANCO", "sequencial_titulo_receber", "",
                                     Variant(SequencialTitulo));
   NumeroBoletoTitulo = numero.IsNull() ? std::string() : numero.AsString();
@@ -66,7 +58,7 @@ void TF_eDocImpressaoBoleto::GravaBoletoGerado(double SequencialTitulo, const st
   if (!arquivo) throw Exception("Arquivo do boleto não encontrado: " + Arquivo);
   std::ostringstream bytes;
   bytes << arquivo.rdbuf();
-  TDatabase& base = BaseDeDados();
+  TDatabase& base = BaseModulo();
   const bool propria = !base.InTransaction();
   if (propria) base.StartTransaction();
   try {

@@ -15,6 +15,7 @@ namespace {
 constexpr int MaximoMensagens = 8;
 constexpr int TamanhoMensagem = 70;
 
+// A column the caller's titles lack reads 0, the default of a numeric slip field.
 double ValorTitulo(const TDataSet& Titulos, const char* coluna) {
   const TField* f = Titulos.FindField(coluna);
   return f ? f->AsFloat() : 0;

@@ -147,6 +147,7 @@ THttpResponse Consulta(const THttpPlugBoleto& http, const std::string& parametro
   return http.Envia("GET", http.UrlApi + CaminhoBoletos + "?" + parametro + "=" + ListaIds(ids));
 }
 
+// A column the caller's titles lack takes its type's default ("" and 0), as every slip field does.
 std::string TextoCampo(const TDataSet& dados, const char* coluna) {
   const TField* f = dados.FindField(coluna);
   return f ? f->AsString() : std::string();

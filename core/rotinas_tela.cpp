@@ -61,6 +61,10 @@ void Executa(const std::string& Sql, const TParametros& Parametros) {
   q->ExecSQL();
 }
 
+void ExecutaConfirmado(const std::string& Sql, const TParametros& Parametros) {
+  GravaConfirmado(BaseModulo(), [&] { Executa(Sql, Parametros); });
+}
+
 void Recusa(const std::string& Texto, const TRecusa& Como) {
   if (semInteracao) throw Exception(Texto);
   if (Como.Titulo.empty())

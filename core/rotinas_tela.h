@@ -36,6 +36,9 @@ std::unique_ptr<TQuery> Consulta(const std::string& Sql, const TParametros& Para
 // Runs a statement that returns no rows (DML or an anonymous block) on "Data_Base".
 void Executa(const std::string& Sql, const TParametros& Parametros = {});
 
+// Executa committed at once: in its own transaction, or committing the one already open.
+void ExecutaConfirmado(const std::string& Sql, const TParametros& Parametros = {});
+
 // How a refusal is shown: the message box's type, or its caption when Titulo is given (a
 // message box with the type's icon); the tab brought forward and the control focused after
 // the message, when they can be; Detalhes, the reason or the row concerned, under the box's

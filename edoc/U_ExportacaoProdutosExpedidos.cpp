@@ -753,7 +753,7 @@ void TF_ExportacaoProdutosExpedidos::TransferirCaixas(TDBGrid* Origem, TDBGrid*,
     caixas.push_back(Num(*lista, "ID_ITEM_PEDIDO_LOTE"));
   }
   // 6.
-  TDatabase& base = *TDatabase::FindDatabase("Data_Base");
+  TDatabase& base = BaseModulo();
   lista->DisableControls();
   const bool propria = !base.InTransaction();
   if (propria) base.StartTransaction();

@@ -319,12 +319,9 @@ void TF_Inutilizacao_CTe::validaRetornoInutilizacao(const std::string& retorno) 
     if (!Editando(Q_inutilizacaoCTe)) Q_inutilizacaoCTe.Edit();
     Q_inutilizacaoCTe.FieldByName("NUMERO_PROTOCOLO").SetAsString(lido.Protocolo);
     Q_inutilizacaoCTe.Post();
-    if (!base.InTransaction()) base.StartTransaction();
-    Q_inutilizacaoCTe.ApplyUpdates();
-    base.Commit();
+    GravaConfirmado(base, [&] { Q_inutilizacaoCTe.ApplyUpdates(); });
     Q_inutilizacaoCTe.CommitUpdates();
   } catch (const std::exception& e) {
-    if (base.InTransaction()) base.Rollback();
     // The server has voided the range: its protocol must not be lost with the row.
     throw Exception(std::string(e.what()) + "\rProtocolo: " + lido.Protocolo);
   }

@@ -199,12 +199,9 @@ void TF_Inutilizacao_eDoc::validaRetornoInutilizacao(const std::string& retorno)
     if (!Editando(Q_inutilizacaoEdoc)) Q_inutilizacaoEdoc.Edit();
     Q_inutilizacaoEdoc.FieldByName("NUMERO_PROTOCOLO").SetAsString(lido.Protocolo);
     Q_inutilizacaoEdoc.Post();
-    if (!base.InTransaction()) base.StartTransaction();
-    Q_inutilizacaoEdoc.ApplyUpdates();
-    base.Commit();
+    GravaConfirmado(base, [&] { Q_inutilizacaoEdoc.ApplyUpdates(); });
     Q_inutilizacaoEdoc.CommitUpdates();
   } catch (const std::exception& e) {
-    if (base.InTransaction()) base.Rollback();
     // The server has voided the range: its protocol must not be lost with the row.
     throw Exception(std::string(e.what()) + "\rProtocolo: " + lido.Protocolo);
   }

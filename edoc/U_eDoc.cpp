@@ -1238,7 +1238,7 @@ std::string TF_eDoc::impressoraEDocSelecionada() const {
 
 void TF_eDoc::salvarPreferenciasUsuario() {
   if (!Q_UsuarioPreferencias.Active()) return;
-  TDatabase& base = *TDatabase::FindDatabase("Data_Base");
+  TDatabase& base = BaseModulo();
   if (Q_UsuarioPreferencias.IsEmpty() && !Editando(Q_UsuarioPreferencias)) Q_UsuarioPreferencias.Insert();
   if (!Editando(Q_UsuarioPreferencias)) Q_UsuarioPreferencias.Edit();
   if (CheckUtilizaImpressaoEdoc->Checked()) {

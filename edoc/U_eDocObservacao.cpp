@@ -90,13 +90,12 @@ void TF_eDocObservacao::gravarObservacaoCTe(TQuery* Q_Notas) {
 void TF_eDocObservacao::gravarObservacaoMDFe() {
   TDatabase& base = Gerenciador().Q_Observacoes.Database();
   try {
-    if (!base.InTransaction()) base.StartTransaction();
-    Executa("UPDATE /*PRG #8107*/ NORVA_FIS.MDFE SET INFORMACAO_COMPLEMENTAR = :OBSERVACOES WHERE ID_MDFE = :ID_MDFE",
-            {{"OBSERVACOES", Variant(TextoObservacoes())},
-             {"ID_MDFE", Gerenciador().Q_Observacoes.FieldByName("ID_MDFE").Value()}});
-    base.Commit();
+    GravaConfirmado(base, [&] {
+      Executa("UPDATE /*PRG #8107*/ NORVA_FIS.MDFE SET INFORMACAO_COMPLEMENTAR = :OBSERVACOES WHERE ID_MDFE = :ID_MDFE",
+              {{"OBSERVACOES", Variant(TextoObservacoes())},
+               {"ID_MDFE", Gerenciador().Q_Observacoes.FieldByName("ID_MDFE").Value()}});
+    });
   } catch (const std::exception& e) {
-    if (base.InTransaction()) base.Rollback();
     throw Exception(kFalha + std::string(e.what()));
   }
 }
@@ -111,12 +110,11 @@ void TF_eDocObservacao::gravar(TQuery* Q_Notas, bool irParaUltimo, const std::st
         Application->MessageBox(pergunta, "Atenção", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
       return;
     const std::string texto = TextoObservacoes();
-    if (!base.InTransaction()) base.StartTransaction();
-    for (; !Q_Notas->Eof(); Q_Notas->Next())
-      Executa(sql, {{"OBSERVACOES", Variant(texto)}, {campo, Q_Notas->FieldByName(campo).Value()}});
-    base.Commit();
+    GravaConfirmado(base, [&] {
+      for (; !Q_Notas->Eof(); Q_Notas->Next())
+        Executa(sql, {{"OBSERVACOES", Variant(texto)}, {campo, Q_Notas->FieldByName(campo).Value()}});
+    });
   } catch (const std::exception& e) {
-    if (base.InTransaction()) base.Rollback();
     throw Exception(kFalha + std::string(e.what()));
   }
 }

@@ -9,6 +9,7 @@
 #include "core/call_registry.h"
 #include "core/config_routines.h"
 #include "core/erro_carregando_dll.h"
+#include "core/module_query.h"
 #include "core/print_exports.h"
 #include "core/session_routines.h"
 #include "core/situation_colours.h"
@@ -328,8 +329,7 @@ void TF_Nota_Entrada::FormDestroy(TObject* Sender) {
   if (!vAtivaCadNotaEntrada) return;
   TF_EntryGrid2::FormDestroy(Sender);
   // The mark is the connection's; a module going down after its database closed has none.
-  if (TDatabase* base = TDatabase::FindDatabase("Data_Base"); base && base->Connected())
-    ExecutaBloco("Begin\n  Norva_mat.pkg_nota_entrada.set_nota_suprimento(0);\ncommit;\nEnd;");
+  if (BaseModuloConectada()) ExecutaBloco("Begin\n  Norva_mat.pkg_nota_entrada.set_nota_suprimento(0);\ncommit;\nEnd;");
   if (F_Nota_Entrada_Detalhe) {
     F_Nota_Entrada_Detalhe->Release();
     F_Nota_Entrada_Detalhe = nullptr;

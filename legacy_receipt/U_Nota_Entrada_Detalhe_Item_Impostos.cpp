@@ -6,6 +6,7 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
 
 #include "receipt_items/rotinas/U_NotaEntradaRotinas.h"
+#include "receipt_items/rotinas/recalculo_item.h"
 
 #include "core/config_routines.h"
 #include "core/rotinas_tela.h"
@@ -261,39 +262,20 @@ void TF_Nota_Entrada_Detalhe_Item::verifica_situacao(const std::string& situacao
   // 9.-13. The bases and values the caller asked for; the situations zero what they exclude.
   const double mercadoria = Num(item, "VALOR_MERCADORIA"), frete = Num(item, "VALOR_FRETE");
   const double descontoImpostos = semDesconto ? 0 : n;
-  if (tipoIpi == 1) {
-    if (atualiza_base_ipi) item.FieldByName("BASE_CALCULO_IPI").SetAsFloat(mercadoria + d - descontoImpostos + frete);
-    if (atualiza_valor_ipi) item.FieldByName("VALOR_IPI_NFE").SetAsFloat(Num(item, "IPI") * Num(item, "BASE_CALCULO_IPI") / 100);
-  } else {
-    item.FieldByName("IPI").SetAsFloat(0);
-    if (atualiza_base_ipi)
-      item.FieldByName("BASE_CALCULO_IPI").SetAsFloat(mercadoria + d - descontoImpostos + Num(item, "VALOR_IPI") + frete);
-    if (atualiza_valor_ipi) item.FieldByName("VALOR_IPI_NFE").SetAsFloat(0);
-  }
-  if (atualiza_base_pis_cofins && Num(nota, "CATEGORIA_NOTA_COMPLEMENTO") == 0) {
-    item.FieldByName("BASE_CALCULO_PIS").SetAsFloat(mercadoria + d - n + frete);
-    item.FieldByName("BASE_CALCULO_COFINS").SetAsFloat(mercadoria + d - n + frete);
-  }
-  // 11.
-  if (Num(item, "VALOR_ICMS_DESTACADO_NFE") > 0) DeduzIcmsBasePisCofins(mercadoria, d, n, frete);
-  // 12.
-  if (tipoPis == 1 || tipoPis == 3) {
-    if (atualiza_valor_pis)
-      item.FieldByName("VALOR_PIS_NFE").SetAsFloat(Num(item, "ALIQUOTA_PERCENTUAL_PIS") * Num(item, "BASE_CALCULO_PIS") / 100);
-    if (atualiza_valor_cofins) {
-      if (Num(item, "VALOR_ICMS_DESTACADO_NFE") == 0)
-        item.FieldByName("BASE_CALCULO_COFINS").SetValue(item.FieldByName("BASE_CALCULO_PIS").Value());
-      item.FieldByName("VALOR_COFINS_NFE")
-          .SetAsFloat(Num(item, "ALIQUOTA_PERCENTUAL_COFINS") * Num(item, "BASE_CALCULO_COFINS") / 100);
-    }
-  } else {
-    for (const char* c : {"ALIQUOTA_PERCENTUAL_PIS", "VALOR_PIS_NFE", "ALIQUOTA_PERCENTUAL_COFINS", "VALOR_COFINS_NFE"})
-      item.FieldByName(c).SetAsFloat(0);
-  }
-  // 13.
-  if (atualiza_base_iss) item.FieldByName("BASE_CALCULO_ISS").SetAsFloat(mercadoria + d - descontoImpostos);
-  if (atualiza_valor_iss)
-    item.FieldByName("VALOR_ISS").SetAsFloat(Num(item, "ALIQUOTA_ISS") * Num(item, "BASE_CALCULO_ISS") / 100);
+  TLinhaDataSet linha(item, true, [&] { DeduzIcmsBasePisCofins(mercadoria, d, n, frete); });
+  RecalculaTributosItem(linha, {.Ipi = static_cast<int>(tipoIpi), .PisCofins = static_cast<int>(tipoPis)},
+                        {.Ipi = mercadoria + d - descontoImpostos,
+                         .Frete = frete,
+                         .PisCofins = mercadoria + d - n + frete,
+                         .Iss = mercadoria + d - descontoImpostos,
+                         .PisCofinsFixas = Num(nota, "CATEGORIA_NOTA_COMPLEMENTO") != 0},
+                        {.atualiza_base_ipi = atualiza_base_ipi,
+                         .atualiza_valor_ipi = atualiza_valor_ipi,
+                         .atualiza_base_pis_cofins = atualiza_base_pis_cofins,
+                         .atualiza_valor_pis = atualiza_valor_pis,
+                         .atualiza_valor_cofins = atualiza_valor_cofins,
+                         .atualiza_base_iss = atualiza_base_iss,
+                         .atualiza_valor_iss = atualiza_valor_iss});
   // 14.
   if (sit_trib_Old != sit_trib_New || sit_trib_pis_cofins_old != sit_trib_pis_cofins_new ||
       sitTribIPIOld != sitTribIPINew)

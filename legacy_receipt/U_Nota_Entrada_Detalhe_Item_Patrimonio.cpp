@@ -1,13 +1,13 @@
 // The item's assets and their CIAP instalments, as the note detail form's item checks run them.
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
 
+#include "core/number_routines.h"
 #include "core/rotinas_tela.h"
 #include "platform/base/format.h"
 #include "platform/db/database.h"
 #include "platform/db/field_values.h"
 #include "platform/ui/message_box.h"
 
-#include <cmath>
 
 namespace {
 
@@ -51,7 +51,7 @@ bool TF_Nota_Entrada_Detalhe_Item::validaSomaParcelaCIAPBem() {
                  "Por favor, verifique na aba CIAP dentro da aba Patrimônio!",
                  mtInformation, {mbOK});
       resultado = false;
-    } else if (std::round(total * 10000) != std::round(base * 10000)) {
+    } else if (Redonda(total, 4) != Redonda(base, 4)) {  // the database's ROUND
       MessageDlg("A Soma das parcelas do CIAP (R$ " + FormatFloat("#,##0.00", total) +
                      ") não confere com o valor do Crédito (R$ " + FormatFloat("#,##0.00", base) +
                      "). \nPor favor, verifique os valores na aba CIAP dentro da aba Patrimônio!",

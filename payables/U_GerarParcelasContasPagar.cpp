@@ -28,8 +28,6 @@ namespace {
 enum { kDataFixa, kDiaFixo, kProjecaoDias };
 enum { kManterOrigem, kPrevisao };
 
-TDatabase& Base() { return *TDatabase::FindDatabase("Data_Base"); }
-
 constexpr const char* kCopiaTitulo = R"SQL(INSERT /*PRG#6123*/ INTO NORVA_FIN.TITULO_PAGAR
   (SEQUENCIAL_TITULO_PAGAR, DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR, NUMERO_TITULO, ORIGEM, DATA_EMISSAO,
    CODIGO_EMPRESA_LOCAL, CODIGO_USUARIO, USUARIO_CRIACAO, CODIGO_EMPENHO, CODIGO_FORNECEDOR, MULTA, MORA_DIARIA,
@@ -281,7 +279,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*) {
       }
     }
     // 6.9, 6.10 The copy and its costs, committed together.
-    TDatabase& base = Base();
+    TDatabase& base = BaseModulo();
     try {
       base.StartTransaction();
       auto copia = NovaConsulta(kCopiaTitulo);

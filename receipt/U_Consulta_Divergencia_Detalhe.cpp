@@ -1,5 +1,6 @@
 #include "receipt/U_Consulta_Divergencia_Detalhe.h"
 
+#include "core/rotinas_tela.h"
 #include "platform/ui/declare.h"
 
 TF_Consulta_Divergencia_Detalhe::TF_Consulta_Divergencia_Detalhe(TComponent* AOwner) : TF_Single_Form(AOwner) {
@@ -8,12 +9,10 @@ TF_Consulta_Divergencia_Detalhe::TF_Consulta_Divergencia_Detalhe(TComponent* AOw
   SetCaption("Detalhes Divergências");
   SetWidth(640);
   SetHeight(320);
-  Q_Compra.DatabaseName = "Data_Base";
-  Q_Compra.SQL.SetText(
-      "SELECT /*PRG #1754*/ DESCRICAO OCORRENCIA, VALOR_A, VALOR_B, TIPO\n"
+  Declara(Q_Compra, {.Sql = "SELECT /*PRG #1754*/ DESCRICAO OCORRENCIA, VALOR_A, VALOR_B, TIPO\n"
       "  FROM NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA\n"
       " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-      " ORDER BY TIPO DESC, ID_NOTA_ENTRADA_DIVERGENCIA");
+      " ORDER BY TIPO DESC, ID_NOTA_ENTRADA_DIVERGENCIA"});
   grdDivergencias = Add<TDBGrid>(this, "grdDivergencias", {.Align = alClient, .ReadOnly = true, .DataSource = &DS_Compra});
   SetColumns(grdDivergencias, {
                                   {.FieldName = "TIPO", .Title = "Tipo", .Width = 40},

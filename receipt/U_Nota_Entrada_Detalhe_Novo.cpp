@@ -64,21 +64,19 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* AOwner, T
   SetHeight(600);
   MainTable = &Q_Nota_Entrada;
 
-  Q_Item_Entrada.DatabaseName = "Data_Base";
-  DeclaraItemEntrada(Q_Item_Entrada, Upd_Item_Entrada);
-  Q_Item_Entrada.CachedUpdates = true;
-  Q_Item_Entrada.UpdateObject = &Upd_Item_Entrada;
-  Q_Item_Entrada.AfterInsert = Bind(this, &F::Q_Item_EntradaAfterInsert);
-  Q_Item_Entrada.BeforePost = Bind(this, &F::Q_Item_EntradaBeforePost);
-  Q_Item_Entrada.AfterPost = Bind(this, &F::Q_Item_EntradaAfterPost);
-  Q_Item_Entrada.BeforeDelete = Bind(this, &F::Q_Item_EntradaBeforeDelete);
-  Q_Item_Entrada.AfterScroll = Bind(this, &F::Q_Item_EntradaAfterScroll);
-  Q_Item_Entrada.AfterOpen = Bind(this, &F::Q_Item_EntradaAfterOpen);
+  DeclaraItemEntrada(Q_Item_Entrada, Upd_Item_Entrada);  // the item record's statement and updates
+  Declara(Q_Item_Entrada, {.CachedUpdates = true,
+                           .Update = &Upd_Item_Entrada,
+                           .AfterOpen = Bind(this, &F::Q_Item_EntradaAfterOpen),
+                           .AfterInsert = Bind(this, &F::Q_Item_EntradaAfterInsert),
+                           .BeforePost = Bind(this, &F::Q_Item_EntradaBeforePost),
+                           .AfterPost = Bind(this, &F::Q_Item_EntradaAfterPost),
+                           .BeforeDelete = Bind(this, &F::Q_Item_EntradaBeforeDelete),
+                           .AfterScroll = Bind(this, &F::Q_Item_EntradaAfterScroll)});
 
   // The note's titles as the payables keep them: the ones carrying its key (their own value)
   // and the ones made elsewhere and linked to it (the part counted for the note).
-  Q_Titulo_Pagar.DatabaseName = "Data_Base";
-  Q_Titulo_Pagar.SQL.SetText(
+  Declara(Q_Titulo_Pagar, {.Sql =
       "SELECT /*PRG #1754*/ T.SEQUENCIAL_TITULO_PAGAR, T.NUMERO_TITULO, T.DATA_EMISSAO, T.DATA_VENCIMENTO, T.VALOR,\n"
       "       T.VALOR VALOR_TITULO, SUM(T.VALOR) OVER () VALOR_TOTAL, T.VALOR_ABERTO, T.VALOR_ATUALIZADO,\n"
       "       T.DATA_BAIXA, T.SITUACAO_APROVACAO, T.ORIGEM, T.SEQUENCIAL_TRIBUTACAO_ENTRADA,\n"
@@ -95,10 +93,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* AOwner, T
       "  FROM NORVA_MAT.VENCIMENTOS_NOTA VN\n"
       "  JOIN NORVA_FIN.V_TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = VN.SEQUENCIAL_TITULO_PAGAR\n"
       " WHERE VN.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-      " ORDER BY DATA_VENCIMENTO, NUMERO_TITULO");
-  Q_Grid_Tributacao.DatabaseName = "Data_Base";
-  Q_Grid_Tributacao.SQL.SetText(
-      "SELECT /*PRG #1754*/ CASE V.CODIGO_TIPO_IMPOSTO\n"
+      " ORDER BY DATA_VENCIMENTO, NUMERO_TITULO"});
+  Declara(Q_Grid_Tributacao, {.Sql = "SELECT /*PRG #1754*/ CASE V.CODIGO_TIPO_IMPOSTO\n"
       "         WHEN 1 THEN CASE WHEN NVL(C.CODIGO_PAIS_EMPRESA, 0) = 5860 THEN 'IVA' ELSE 'ICMS' END\n"
       "         WHEN 2 THEN 'IPI' WHEN 3 THEN 'PIS' WHEN 4 THEN 'COFINS' WHEN 11 THEN 'ISS' END TIPO_IMPOSTO, V.*\n"
       "  FROM NORVA_MAT.V_TRIBUTACAO_ENTRADA V CROSS JOIN NORVA.CONFIG_NORVA C\n"
@@ -106,60 +102,47 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* AOwner, T
       "   AND ((:FRETE = 0 AND V.CODIGO_TIPO_IMPOSTO IN (1, 2, 3, 4, 11))\n"
       "        OR (:FRETE = 1 AND V.CODIGO_TIPO_IMPOSTO IN (1, 2, 3, 4)))\n"
       "   AND V.CODIGO_TIPO_TRIBUTACAO BETWEEN 1 AND 5\n"
-      " ORDER BY TIPO_IMPOSTO");
-  Q_Compra.DatabaseName = "Data_Base";
-  Q_Compra.SQL.SetText(
-      "SELECT /*PRG #1754*/ TIPO, DESCRICAO OCORRENCIA, VALOR_A, VALOR_B\n"
+      " ORDER BY TIPO_IMPOSTO"});
+  Declara(Q_Compra, {.Sql = "SELECT /*PRG #1754*/ TIPO, DESCRICAO OCORRENCIA, VALOR_A, VALOR_B\n"
       "  FROM NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA\n"
       " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-      " ORDER BY TIPO DESC, ID_NOTA_ENTRADA_DIVERGENCIA");
-  Q_BO.DatabaseName = "Data_Base";
-  Q_BO.SQL.SetText(
-      "SELECT /*PRG #1754*/ B.ID_BOLETIM_OCORRENCIA_DEV, B.SEQUENCIAL_PEDIDO\n"
-      "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
-  Q_ItemPedidoBO.DatabaseName = "Data_Base";
-  Q_ItemPedidoBO.SQL.SetText(
+      " ORDER BY TIPO DESC, ID_NOTA_ENTRADA_DIVERGENCIA"});
+  Declara(Q_BO, {.Sql = "SELECT /*PRG #1754*/ B.ID_BOLETIM_OCORRENCIA_DEV, B.SEQUENCIAL_PEDIDO\n"
+      "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"});
+  Declara(Q_ItemPedidoBO, {.Sql =
       "SELECT /*PRG #1754*/ BI.ID_BOLETIM_OCORRENCIA_DEV_ITEM, BI.SEQUENCIAL_ITEM_PEDIDO, IP.SEQUENCIAL_PEDIDO\n"
       "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI\n"
       "  JOIN NORVA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_ITEM_PEDIDO = BI.SEQUENCIAL_ITEM_PEDIDO\n"
-      " WHERE BI.ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV");
-  Q_Ordem_Compra_Entregue.DatabaseName = "Data_Base";
-  Q_Ordem_Compra_Entregue.SQL.SetText(
+      " WHERE BI.ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV"});
+  Declara(Q_Ordem_Compra_Entregue, {.Sql =
       "SELECT /*PRG #1754*/ O.NUMERO_ORDEM_COMPRA, O.ANO_ORDEM_COMPRA, O.VALOR_ENTREGUE\n"
       "  FROM NORVA_MAT.ORDEM_COMPRA_ENTREGUE O WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-      " ORDER BY O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA");
-  Q_Total_Custo.DatabaseName = "Data_Base";
-  Q_Total_Custo.SQL.SetText(
-      "SELECT /*PRG #1754*/ NVL(SUM(VALOR), 0) TOTAL FROM NORVA_MAT.NOTA_ENTRADA_CUSTO\n"
-      " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
-  Q_VerificaNotasReferenciadas.DatabaseName = "Data_Base";
-  Q_VerificaNotasReferenciadas.SQL.SetText(
+      " ORDER BY O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA"});
+  Declara(Q_Total_Custo, {.Sql = "SELECT /*PRG #1754*/ NVL(SUM(VALOR), 0) TOTAL FROM NORVA_MAT.NOTA_ENTRADA_CUSTO\n"
+      " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"});
+  Declara(Q_VerificaNotasReferenciadas, {.Sql =
       "SELECT /*PRG #1754*/ NORVA_MAT.PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA(:SEQUENCIAL_NOTA_ENTRADA) REFERENCIADA\n"
-      "  FROM DUAL");
-  Q_ParametrosFinanceiro.DatabaseName = "Data_Base";
-  Q_ParametrosFinanceiro.SQL.SetText(
+      "  FROM DUAL"});
+  Declara(Q_ParametrosFinanceiro, {.Sql =
       "SELECT /*PRG #1754*/ NVL(APROVA_TITULO_FECHAMENTO_NOTA, 0) APROVA_TITULO_FECHAMENTO_NOTA,\n"
       "       NVL(PERMITE_APROVACAO_CRIADOR, 0) PERMITE_APROVACAO_CRIADOR\n"
-      "  FROM NORVA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+      "  FROM NORVA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"});
 
-  Q_Parametros.DatabaseName = "Data_Base";
-  Q_Parametros.SQL.SetText("SELECT /*PRG #1754*/ NVL(LIMITE_QUEBRA_PESO, 0) LIMITE_QUEBRA_PESO FROM NORVA_VEN.PARAMETROS\n"
-                           " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
-  Q_DivergenciaRecepcaoFisica.DatabaseName = "Data_Base";
-  Q_DivergenciaRecepcaoFisica.SQL.SetText(
+  Declara(Q_Parametros, {.Sql =
+      "SELECT /*PRG #1754*/ NVL(LIMITE_QUEBRA_PESO, 0) LIMITE_QUEBRA_PESO FROM NORVA_VEN.PARAMETROS\n"
+                           " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+  Declara(Q_DivergenciaRecepcaoFisica, {.Sql =
       "SELECT /*PRG #1754*/ D.*, SUBSTR(D.CODIGO_MATERIAL || ' - ' || D.DESCRICAO_MATERIAL, 1, 255) PRODUTO,\n"
       "       LPAD(REPLACE(TO_CHAR(D.TOLERANCIA, 'FM9990.00'), '.', ',') || '%', 9) TOLERANCIA_DESC\n"
       "  FROM NORVA_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA(:P_SEQUENCIAL_NOTA_ENTRADA) D\n"
-      " ORDER BY D.CODIGO_MATERIAL");
-  Q_NumeroNFe.DatabaseName = "Data_Base";
-  Q_NumeroNFe.SQL.SetText(
-      "SELECT /*PRG #1753*/ NORVA_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA,:TIPO_NOTA) NUMERO_NOTA FROM DUAL");
-  qryOrdCompAnimais.DatabaseName = "Data_Base";
-  qryOrdCompAnimais.SQL.SetText(
+      " ORDER BY D.CODIGO_MATERIAL"});
+  Declara(Q_NumeroNFe, {.Sql =
+      "SELECT /*PRG #1753*/ NORVA_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA,:TIPO_NOTA) NUMERO_NOTA FROM DUAL"});
+  Declara(qryOrdCompAnimais, {.Sql =
       "SELECT /*PRG #1754*/ G.ID_NOTA_ENTRADA_ORD_COMP_GADO, G.SEQUENCIAL_NOTA_ENTRADA, G.ID_ORDEM_COMPRA_GADO\n"
       "  FROM NORVA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO G\n"
       " WHERE G.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-      " ORDER BY G.ID_NOTA_ENTRADA_ORD_COMP_GADO");
+      " ORDER BY G.ID_NOTA_ENTRADA_ORD_COMP_GADO"});
 
   AddToolButtons(this, ToolBar1, {.Width = 130, .Height = 38, .Left = 3 * LarguraBotao},
                  {

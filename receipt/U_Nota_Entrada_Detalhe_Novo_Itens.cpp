@@ -56,13 +56,12 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_itemClick(TObject*) {
   if (!Q_Item_Entrada.Active() || Q_Item_Entrada.IsEmpty()) return;
   if (MessageDlg("Deseja excluir registro?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
   TDatabase& db = Q_Item_Entrada.Database();
-  if (!db.InTransaction()) db.StartTransaction();
   try {
-    Q_Item_Entrada.Delete();
-    Q_Item_Entrada.ApplyUpdates();
-    db.Commit();
+    GravaConfirmado(db, [&] {
+      Q_Item_Entrada.Delete();
+      Q_Item_Entrada.ApplyUpdates();
+    });
   } catch (...) {
-    if (db.InTransaction()) db.Rollback();
     Q_Item_Entrada.CancelUpdates();
     throw;
   }

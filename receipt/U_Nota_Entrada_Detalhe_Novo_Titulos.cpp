@@ -93,15 +93,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_tituloClick(TObject*) {
         "BEGIN\n UPDATE NORVA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL WHERE SEQUENCIAL_TITULO_PAGAR = " +
         titulo + ";\n DELETE FROM NORVA_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = " +
         FormatFloat("0", ChaveNota()) + " AND SEQUENCIAL_TITULO_PAGAR = " + titulo + ";\nEND;");
-    TDatabase& db = MainTable->Database();
-    if (!db.InTransaction()) db.StartTransaction();
-    try {
-      q->ExecSQL();
-      db.Commit();
-    } catch (...) {
-      if (db.InTransaction()) db.Rollback();
-      throw;
-    }
+    GravaConfirmado(MainTable->Database(), [&] { q->ExecSQL(); });
   }
   AbreTitulos();
   habilitaDesabilitaCampos();

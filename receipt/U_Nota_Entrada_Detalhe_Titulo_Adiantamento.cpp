@@ -1,6 +1,7 @@
 #include "receipt/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 
 #include "core/module_query.h"
+#include "core/rotinas_tela.h"
 #include "platform/db/database.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
@@ -16,14 +17,13 @@ TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::TF_Nota_Entrada_Detalhe_Titulo_Adia
   SetHeight(320);
   // The supplier's advances (origin A) not yet in a note: settled by the payables' write-off,
   // with what its payments took off and what is still open.
-  Q_Titulo_Adiantamento.DatabaseName = "Data_Base";
-  Q_Titulo_Adiantamento.SQL.SetText(
+  Declara(Q_Titulo_Adiantamento, {.Sql =
       "SELECT /*PRG #1754*/ T.SEQUENCIAL_TITULO_PAGAR, T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR, T.DATA_BAIXA,\n"
       "       NORVA_FIN.PKG_TITULO_PAGAR.VALOR_PAGO(T.SEQUENCIAL_TITULO_PAGAR) VALOR_PAGO, T.VALOR_ABERTO\n"
       "  FROM NORVA_FIN.V_TITULO_PAGAR T JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR\n"
       " WHERE F.CGC = :CGC_FORNECEDOR AND T.CODIGO_EMPRESA = :CODIGO_EMPRESA AND T.ORIGEM = 'A'\n"
       "   AND T.SEQUENCIAL_NOTA_ENTRADA IS NULL AND NVL(T.SITUACAO_APROVACAO, 'X') <> 'C'\n"
-      " ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO");
+      " ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO"});
   b_adiciona = Add<TButton>(this, "b_adiciona", {.Align = alBottom, .Height = 30, .Caption = "Adiciona no Vencimento",
                                                  .OnClick = Bind(this, &F::b_adicionaClick)});
   DBGrid1 = Add<TDBGrid>(this, "DBGrid1", {.Align = alClient, .ReadOnly = true, .DataSource = &DS_Titulo_Adiantamento});

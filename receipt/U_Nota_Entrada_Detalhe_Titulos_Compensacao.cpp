@@ -2,6 +2,7 @@
 
 #include "core/clausula_in.h"
 #include "core/module_query.h"
+#include "core/rotinas_tela.h"
 #include "platform/db/database.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
@@ -13,15 +14,14 @@ TF_Nota_Entrada_Detalhe_Titulos_Compensacao::TF_Nota_Entrada_Detalhe_Titulos_Com
   SetCaption("Títulos a Receber para Compensação");
   SetWidth(640);
   SetHeight(320);
-  Q_Titulo_Compensacao.DatabaseName = "Data_Base";
-  Q_Titulo_Compensacao.SQL.SetText(
+  Declara(Q_Titulo_Compensacao, {.Sql =
       "SELECT /*PRG #1754*/ T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR, T.VALOR_ABERTO\n"
       "  FROM (SELECT R.SEQUENCIAL_TITULO_RECEBER, R.NUMERO_TITULO, R.DATA_VENCIMENTO, R.VALOR,\n"
       "               NORVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(R.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO\n"
       "          FROM NORVA_FIN.TITULO_RECEBER R\n"
       "         WHERE R.CODIGO_CLIENTE = :CODIGO_CLIENTE AND R.DATA_BAIXA IS NULL) T\n"
       " WHERE T.VALOR_ABERTO > 0\n"
-      " ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO");
+      " ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO"});
   DBGrid1 = Add<TDBGrid>(this, "DBGrid1", {.Align = alClient, .ReadOnly = true, .DataSource = &DS_Titulo_Compensacao});
   DBGrid1->SetOptions(DBGrid1->Options() + dgMultiSelect + dgRowSelect);
   SetColumns(DBGrid1, {

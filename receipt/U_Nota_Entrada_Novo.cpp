@@ -69,9 +69,7 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
 
   DeclaraGravacaoNotaEntrada(Upd_Nota_Entrada);
 
-  Q_Nota_Entrada.DatabaseName = "Data_Base";
-  Q_Nota_Entrada.SQL.SetText(
-      "SELECT /* PRG# 1753*/ N.*,\n"
+  Declara(Q_Nota_Entrada, {.Sql = "SELECT /* PRG# 1753*/ N.*,\n"
       "       F.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR, F.CGC CGC_FORNECEDOR, F.CGC_MATRIZ, F.UF UF_FORNECEDOR,\n"
       "       E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, E.UF UF_EMPRESA, NVL(PF.CODIGO_PAIS, 55) CODIGO_PAIS,\n"
       "       SUBSTR(T.DESCRICAO, 1, 40) NOME_CATEGORIA,\n"
@@ -134,47 +132,39 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
       "                      AND UPPER(CU.USERNAME) = USER))\n"
       "   AND (:SEQUENCIAL_NOTA_ENTRADA = 0 OR N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)\n"
       "   AND (:ELIMINAR_FILTRO_DATA = 1 OR :SEQUENCIAL_NOTA_ENTRADA <> 0\n"
-      "        OR N.DATA_ENTRADA BETWEEN :DATA_INICIAL AND :DATA_FINAL)");
-  Q_Nota_Entrada.CachedUpdates = true;
-  Q_Nota_Entrada.UpdateObject = &Upd_Nota_Entrada;
-  Q_Nota_Entrada.AfterOpen = Bind(this, &F::Q_Nota_EntradaAfterOpen);
-  Q_Nota_Entrada.AfterInsert = Bind(this, &F::Q_Nota_EntradaAfterInsert);
-  Q_Nota_Entrada.BeforeDelete = Bind(this, &F::Q_Nota_EntradaBeforeDelete);
-  Q_Nota_Entrada.BeforePost = Bind(this, &F::Q_Nota_EntradaBeforePost);
-  Q_Nota_Entrada.AfterPost = Bind(this, &F::Q_Nota_EntradaAfterPost);
+      "        OR N.DATA_ENTRADA BETWEEN :DATA_INICIAL AND :DATA_FINAL)",
+      .CachedUpdates = true,
+      .Update = &Upd_Nota_Entrada,
+      .AfterOpen = Bind(this, &F::Q_Nota_EntradaAfterOpen),
+      .AfterInsert = Bind(this, &F::Q_Nota_EntradaAfterInsert),
+      .BeforePost = Bind(this, &F::Q_Nota_EntradaBeforePost),
+      .AfterPost = Bind(this, &F::Q_Nota_EntradaAfterPost),
+      .BeforeDelete = Bind(this, &F::Q_Nota_EntradaBeforeDelete)});
 
-  Q_Empresa.DatabaseName = "Data_Base";
-  Q_Empresa.SQL.SetText(
-      "SELECT /*PRG #1753*/ CODIGO_EMPRESA, RAZAO_SOCIAL FROM (\n"
+  Declara(Q_Empresa, {.Sql = "SELECT /*PRG #1753*/ CODIGO_EMPRESA, RAZAO_SOCIAL FROM (\n"
       "  SELECT E.CODIGO_EMPRESA, '(' || LPAD(E.CODIGO_EMPRESA, 2, '0') || ') ' || E.RAZAO_SOCIAL RAZAO_SOCIAL\n"
       "    FROM NORVA_FIS.EMPRESA E WHERE NORVA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1\n"
       "  UNION ALL SELECT 0, '<Todas>' FROM DUAL) X\n"
-      " ORDER BY RAZAO_SOCIAL");
-  Q_ConfigNorva.DatabaseName = "Data_Base";
-  Q_ConfigNorva.SQL.SetText(
-      "SELECT /*PRG #1753*/ CODIGO_PAIS_EMPRESA, CALCULO_FATURAMENTO, IMPRIME_NOTA_ENTRADA FROM NORVA.CONFIG_NORVA");
-  Q_NotaEntradaParametro.DatabaseName = "Data_Base";
-  Q_NotaEntradaParametro.SQL.SetText(
+      " ORDER BY RAZAO_SOCIAL"});
+  Declara(Q_ConfigNorva, {.Sql =
+      "SELECT /*PRG #1753*/ CODIGO_PAIS_EMPRESA, CALCULO_FATURAMENTO, IMPRIME_NOTA_ENTRADA FROM NORVA.CONFIG_NORVA"});
+  Declara(Q_NotaEntradaParametro, {.Sql =
       "SELECT /*PRG #1753*/ MASCARA_NUMERO_DOCUMENTO, PERMITE_VARIAS_ORDENS_COMPRA\n"
-      "  FROM NORVA_MAT.NOTA_ENTRADA_PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
-  qryFluxoEntrada.DatabaseName = "Data_Base";
-  qryFluxoEntrada.SQL.SetText(
-      "SELECT /*PRG #1753*/ FLUXO_ENTRADA FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
-  Q_ParametrosEDoc.DatabaseName = "Data_Base";
-  Q_ParametrosEDoc.SQL.SetText(
+      "  FROM NORVA_MAT.NOTA_ENTRADA_PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+  Declara(qryFluxoEntrada, {.Sql =
+      "SELECT /*PRG #1753*/ FLUXO_ENTRADA FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+  Declara(Q_ParametrosEDoc, {.Sql =
       "SELECT /*PRG #1753*/ P.XML_USUARIO, P.XML_HOST, P.XML_PORTA, P.XML_GRUPO, P.XML_SENHA, P.EDOC_SERIE_SCAN,\n"
       "       P.EDOC_MOTIVOS_CONTINGENCIA, P.EDOC_DELIMITADOR, P.IDENTIFICACAO_AMBIENTE_NFE,\n"
       "       NORVA.SO_NUMERO(E.CGC) CNPJ, ES.FUSO_HORARIO, E.UF\n"
       "  FROM NORVA_FIS.EMPRESA E\n"
       "  LEFT JOIN NORVA_NFE.PARAMETROS P ON P.CODIGO_EMPRESA = E.CODIGO_EMPRESA\n"
       "  LEFT JOIN NORVA_MAT.ESTADO ES ON ES.UF = E.UF\n"
-      " WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA");
-  SP_DESCRICAO_SITUACAO_TELAS.DatabaseName = "Data_Base";
-  SP_DESCRICAO_SITUACAO_TELAS.SQL.SetText(
-      "SELECT SITUACAO, COR_LABEL FROM NORVA_NFE.DESCRICAO_SITUACAO_TELAS(:SITUACAO)");
+      " WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+  Declara(SP_DESCRICAO_SITUACAO_TELAS, {.Sql =
+      "SELECT SITUACAO, COR_LABEL FROM NORVA_NFE.DESCRICAO_SITUACAO_TELAS(:SITUACAO)"});
 
-  Q_XMLRecebidos.DatabaseName = "Data_Base";
-  Q_XMLRecebidos.SQL.SetText(
+  Declara(Q_XMLRecebidos, {.Sql =
       "SELECT /*PRG #1753*/ X.CHAVE, DECODE(SUBSTR(X.CHAVE, 21, 2), '57', 'CTe', 'NFe') ESPECIE, X.CNPJ_EMITENTE,\n"
       "       X.NOME_EMITENTE, X.DATA_EMISSAO, X.VALOR,\n"
       "       DECODE(X.SITUACAO_SEFAZ, '1', 'Autorizada', '2', 'Denegada', '3', 'Cancelada', '') SITUACAO_SEFAZ,\n"
@@ -194,7 +184,7 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
       " WHERE X.CNPJ_DESTINATARIO = (SELECT NORVA.SO_NUMERO(E.CGC) FROM NORVA_FIS.EMPRESA E\n"
       "                               WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
       "   AND X.DATA_EMISSAO >= :DATA_INICIAL AND X.DATA_EMISSAO < :DATA_FINAL + 1\n"
-      " ORDER BY X.DATA_EMISSAO, X.CHAVE");
+      " ORDER BY X.DATA_EMISSAO, X.CHAVE"});
   AddFields(M_XMLRecebidos, {
                                 {.Name = "MARCADO", .Type = ftInteger, .DisplayLabel = "Sel."},
                                 {.Name = "ESPECIE", .Type = ftString, .Size = 3, .DisplayLabel = "Esp."},
@@ -765,20 +755,14 @@ void TF_Nota_Entrada_Novo::btnCancelaNotaClick(TObject*) {
   const std::string numero = Q_Nota_Entrada.FieldByName("NOTA_ENTRADA").AsString();
   if (MessageDlg("Deseja realmente cancelar a nota " + numero + "?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
   const std::int64_t chave = Q_Nota_Entrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsInteger();
-  TDatabase* base = TDatabase::FindDatabase("Data_Base");
-  base->StartTransaction();
-  try {
+  GravaConfirmado(BaseModulo(), [&] {
     TQuery cancela("Q_CancelaNota");
     cancela.DatabaseName = "Data_Base";
     cancela.SQL.SetText("UPDATE /*PRG #1753*/ NORVA_MAT.NOTA_ENTRADA SET SITUACAO = 'C'"
                         " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND SITUACAO IN ('A', 'D', 'V', 'L')");
     cancela.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsInteger(chave);
     cancela.ExecSQL();
-    base->Commit();
-  } catch (...) {
-    if (base->InTransaction()) base->Rollback();
-    throw;
-  }
+  });
   AbreNotas();
   Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(static_cast<double>(chave)));
 }

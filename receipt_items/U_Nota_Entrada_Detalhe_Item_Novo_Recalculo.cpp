@@ -6,6 +6,7 @@
 #include "receipt_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "receipt_items/rotinas/U_NotaEntradaRotinas.h"
+#include "receipt_items/rotinas/recalculo_item.h"
 
 #include "core/control_routines.h"
 #include "core/icms_item.h"
@@ -206,41 +207,25 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(
     VerificaCalculoDifal();
   }
 
-  // 10. IPI.
+  // 10-13. IPI, PIS/COFINS (the discount always leaves their bases) and ISS.
   const double mercadoria = Num(item, "VALOR_MERCADORIA"), frete = Num(item, "VALOR_FRETE");
   const double descontoImpostos = cbNaoConsideraDesconto->Checked() ? 0 : desconto;
-  if (tipoIpi == 1) {
-    if (atualiza_base_ipi) Grava("BASE_CALCULO_IPI", mercadoria + despesas - descontoImpostos + frete);
-    if (atualiza_valor_ipi) Grava("VALOR_IPI_NFE", Num(item, "IPI") * Num(item, "BASE_CALCULO_IPI") / 100);
-  } else {
-    Grava("IPI", 0);
-    if (atualiza_base_ipi)
-      Grava("BASE_CALCULO_IPI", mercadoria + despesas - descontoImpostos + Num(item, "VALOR_IPI") + frete);
-    if (atualiza_valor_ipi) Grava("VALOR_IPI_NFE", 0);
-  }
-
-  // 11, 12. PIS/COFINS bases: the discount always leaves them.
-  if (atualiza_base_pis_cofins && Num(nota, "CATEGORIA_NOTA_COMPLEMENTO") == 0) {
-    Grava("BASE_CALCULO_PIS", mercadoria + despesas - desconto + frete);
-    Grava("BASE_CALCULO_COFINS", mercadoria + despesas - desconto + frete);
-  }
-  if (Num(item, "VALOR_ICMS_DESTACADO_NFE") > 0 && editando)
-    CalculaBasePisCofinsSemIcms(mercadoria, despesas, desconto, frete);
-
-  // 13. PIS/COFINS and ISS values.
-  if (tipoPisCofins == 1 || tipoPisCofins == 3) {
-    if (atualiza_valor_pis)
-      Grava("VALOR_PIS_NFE", Num(item, "ALIQUOTA_PERCENTUAL_PIS") * Num(item, "BASE_CALCULO_PIS") / 100);
-    if (atualiza_valor_cofins) {
-      if (Num(item, "VALOR_ICMS_DESTACADO_NFE") == 0) Grava("BASE_CALCULO_COFINS", Num(item, "BASE_CALCULO_PIS"));
-      Grava("VALOR_COFINS_NFE", Num(item, "ALIQUOTA_PERCENTUAL_COFINS") * Num(item, "BASE_CALCULO_COFINS") / 100);
-    }
-  } else {
-    for (const char* campo : {"ALIQUOTA_PERCENTUAL_PIS", "VALOR_PIS_NFE", "ALIQUOTA_PERCENTUAL_COFINS", "VALOR_COFINS_NFE"})
-      Grava(campo, 0);
-  }
-  if (atualiza_base_iss) Grava("BASE_CALCULO_ISS", mercadoria + despesas - descontoImpostos);
-  if (atualiza_valor_iss) Grava("VALOR_ISS", Num(item, "ALIQUOTA_ISS") * Num(item, "BASE_CALCULO_ISS") / 100);
+  TLinhaDataSet linha(item, editando, [&] {
+    if (editando) CalculaBasePisCofinsSemIcms(mercadoria, despesas, desconto, frete);
+  });
+  RecalculaTributosItem(linha, {.Ipi = tipoIpi, .PisCofins = tipoPisCofins},
+                        {.Ipi = mercadoria + despesas - descontoImpostos,
+                         .Frete = frete,
+                         .PisCofins = mercadoria + despesas - desconto + frete,
+                         .Iss = mercadoria + despesas - descontoImpostos,
+                         .PisCofinsFixas = Num(nota, "CATEGORIA_NOTA_COMPLEMENTO") != 0},
+                        {.atualiza_base_ipi = atualiza_base_ipi,
+                         .atualiza_valor_ipi = atualiza_valor_ipi,
+                         .atualiza_base_pis_cofins = atualiza_base_pis_cofins,
+                         .atualiza_valor_pis = atualiza_valor_pis,
+                         .atualiza_valor_cofins = atualiza_valor_cofins,
+                         .atualiza_base_iss = atualiza_base_iss,
+                         .atualiza_valor_iss = atualiza_valor_iss});
 
   // 14. The credit boxes, once per change of a situation.
   if (sit_trib_Old != sit_trib_New || sit_trib_pis_cofins_old != sit_trib_pis_cofins_new || sitTribIPIOld != sitTribIPINew)

@@ -16,6 +16,7 @@
 #include "core/call_registry.h"
 #include "core/config_routines.h"
 #include "core/control_routines.h"
+#include "core/number_routines.h"
 #include "core/rotinas_tela.h"
 #include "core/session_routines.h"
 #include "platform/base/format.h"
@@ -26,7 +27,6 @@
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
 
-#include <cmath>
 
 namespace {
 
@@ -683,7 +683,7 @@ void TF_NotasEntradaDetalhe::FormCreate(TObject* Sender) {
 
 void TF_NotasEntradaDetalhe::FormDestroy(TObject*) {
   // The mark is the connection's; a module going down after its database closed has none.
-  if (TDatabase* base = TDatabase::FindDatabase("Data_Base"); base && base->Connected()) SetarNotaSuprimento(0);
+  if (BaseModuloConectada()) SetarNotaSuprimento(0);
   // The dialogs are the application's: when it goes down it frees them itself, the last made
   // first, so they may be gone before this form.
   const auto libera = [](auto*& dialogo) {
@@ -1140,7 +1140,7 @@ void TF_NotasEntradaDetalhe::VerificaTotalDistribuicao() {
   AbreTotais();
   const double distribuido = Num(Q_Total_Custo, "VALOR_DISTRIBUIDO");
   const double total = Num(Nota(), "VALOR_TOTAL");
-  if (std::round(distribuido * 100) == std::round(total * 100)) return;
+  if (Redonda(distribuido, 2) == Redonda(total, 2)) return;
   MessageDlg("O total do rateio custo ( " + FormatFloat("#,###,##0.00", distribuido) + " ) não confere com o \n" +
                  "valor da nota ( " + FormatFloat("#,###,##0.00", total) + " ) !",
              mtError, {mbOK});

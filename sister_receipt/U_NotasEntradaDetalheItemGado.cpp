@@ -1,6 +1,5 @@
 // The livestock item dialog's controls, its show and its searches (F3 in each code edit).
 #include "sister_receipt/U_NotasEntradaDetalheItemGado.h"
-#include "sister_receipt/campos_dialogo_item.h"
 
 #include "sister_receipt/U_NotasEntrada.h"
 #include "sister_receipt/U_NotasEntradaDetalhe.h"
@@ -34,73 +33,173 @@ TF_NotasEntradaDetalheItemEspecie::TF_NotasEntradaDetalheItemEspecie(TComponent*
   B_Novo->SetVisible(false);
   Novo1->SetVisible(false);
   const TKeyEvent f3 = Bind(this, &F::CampoKeyDown);
-  const TCamposDialogoItem linhas(this, Itens, f3, f3);
 
   Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 104});
-  DBEdit1 = linhas.Codigo(Panel1, "DBEdit1", "Espécie", "ID_ESPECIE_GADO", 8, 6, 80, "SpeedButton2", &SpeedButton2,
-                          Bind(this, &F::SpeedButton2Click), Bind(this, &F::DBEdit1Exit));
-  DBText3 = linhas.Texto(Panel1, "DBText3", "DESCRICAO", 118, 6, 290);
-  DBEdit5 = linhas.Codigo(Panel1, "DBEdit5", "Unidade", "CODIGO_UNIDADE_MEDIDA", 420, 6, 60, "SpeedButton3",
-                          &SpeedButton3, Bind(this, &F::SpeedButton3Click), Bind(this, &F::DBEdit5Exit));
-  DBText2 = linhas.Texto(Panel1, "DBText2", "DESC_UNIDADE_MEDIDA", 510, 6, 290);
-  DBEdit2 = linhas.Campo(Panel1, "DBEdit2", "Quantidade", "QUANTIDADE", 8, 54, 110, Bind(this, &F::DBEdit2Exit));
-  DBEdit3 =
-      linhas.Campo(Panel1, "DBEdit3", "Valor Unitário", "VALOR_UNITARIO", 130, 54, 120, Bind(this, &F::DBEdit2Exit));
-  DBEdit7 = linhas.Campo(Panel1, "DBEdit7", "Valor Total", "VALOR_TOTAL", 262, 54, 130);
+  AddCaptionedFields<TDBEdit>(
+      this, {.Parent = Panel1, .DataSource = Itens, .OnKeyDown = f3},
+      {
+          {&DBEdit1,
+           "DBEdit1",
+           "Espécie",
+           "ID_ESPECIE_GADO",
+           {8, 6, 80},
+           {"SpeedButton2", &SpeedButton2, Bind(this, &F::SpeedButton2Click)},
+           Bind(this, &F::DBEdit1Exit)},
+          {&DBEdit5,
+           "DBEdit5",
+           "Unidade",
+           "CODIGO_UNIDADE_MEDIDA",
+           {420, 6, 60},
+           {"SpeedButton3", &SpeedButton3, Bind(this, &F::SpeedButton3Click)},
+           Bind(this, &F::DBEdit5Exit)},
+          {&DBEdit2, "DBEdit2", "Quantidade", "QUANTIDADE", {8, 54, 110}, {}, Bind(this, &F::DBEdit2Exit)},
+          {&DBEdit3, "DBEdit3", "Valor Unitário", "VALOR_UNITARIO", {130, 54, 120}, {}, Bind(this, &F::DBEdit2Exit)},
+          {&DBEdit7, "DBEdit7", "Valor Total", "VALOR_TOTAL", {262, 54, 130}},
+      });
+  DBText3 = Add<TDBText>(
+      this, "DBText3", {.Parent = Panel1, .Bounds = {118, 26, 290, 17}, .DataSource = Itens, .DataField = "DESCRICAO"});
+  DBText2 = Add<TDBText>(
+      this, "DBText2",
+      {.Parent = Panel1, .Bounds = {510, 26, 290, 17}, .DataSource = Itens, .DataField = "DESC_UNIDADE_MEDIDA"});
 
   GroupBox1 = Add<TGroupBox>(this, "GroupBox1", {.Align = alClient, .Caption = "Tributação"});
-  DBEdit18 = linhas.Codigo(GroupBox1, "DBEdit18", "CFOP", "CODIGO_NATUREZA_OPERACAO", 8, 18, 70, "b_cfop", &b_cfop,
-                           Bind(this, &F::b_cfopClick), Bind(this, &F::DBEdit18Exit));
-  DBText1 = linhas.Texto(GroupBox1, "DBText1", "DESCRICAO_NATUREZA_OPERACAO", 108, 18, 400);
-  DBEdit4 = linhas.Campo(GroupBox1, "DBEdit4", "NCM", "NCM", 520, 18, 120, Bind(this, &F::DBEdit18Exit));
+  AddCaptionedFields<TDBEdit>(this, {.Parent = GroupBox1, .DataSource = Itens, .OnKeyDown = f3},
+                              {
+                                  {&DBEdit18,
+                                   "DBEdit18",
+                                   "CFOP",
+                                   "CODIGO_NATUREZA_OPERACAO",
+                                   {8, 18, 70},
+                                   {"b_cfop", &b_cfop, Bind(this, &F::b_cfopClick)},
+                                   Bind(this, &F::DBEdit18Exit)},
+                                  {&DBEdit4, "DBEdit4", "NCM", "NCM", {520, 18, 120}, {}, Bind(this, &F::DBEdit18Exit)},
+                              });
+  DBText1 = Add<TDBText>(this, "DBText1",
+                         {.Parent = GroupBox1,
+                          .Bounds = {108, 38, 400, 17},
+                          .DataSource = Itens,
+                          .DataField = "DESCRICAO_NATUREZA_OPERACAO"});
+
   PageControl4 = Add<TPageControl>(this, "PageControl4", {.Parent = GroupBox1, .Align = alBottom, .Height = 300});
 
-  TabSheet10 = linhas.Aba(PageControl4, "TabSheet10", "ICMS");
-  DBEdit20 =
-      linhas.Codigo(TabSheet10, "DBEdit20", "Situação Tributária", "CODIGO_SITUACAO_TRIBUTARIA", 8, 8, 50,
-                    "b_STributaria", &b_STributaria, Bind(this, &F::b_STributariaClick), Bind(this, &F::DBEdit20Exit));
-  DBText6 = linhas.Texto(TabSheet10, "DBText6", "DESCRICAO_SITUACAO_TRIBUTARIA", 88, 8, 600);
-  DBEdit6 =
-      linhas.Campo(TabSheet10, "DBEdit6", "Alíquota ICMS", "ALIQUOTA_ICMS", 8, 56, 100, Bind(this, &F::DBEdit6Exit));
-  DBEdit16 = linhas.Campo(TabSheet10, "DBEdit16", "% Redução Base", "REDUCAO_BASE_ICMS", 150, 56, 100,
-                          Bind(this, &F::DBEdit6Exit));
-  DBEdit43 = linhas.Campo(TabSheet10, "DBEdit43", "Base de Cálculo", "BASE_CALCULO_ICMS", 292, 56, 120);
-  DBEdit44 = linhas.Campo(TabSheet10, "DBEdit44", "Valor ICMS", "VALOR_ICMS_NFE", 454, 56, 120);
-  Edt_IcmsDiferido = linhas.Campo(TabSheet10, "Edt_IcmsDiferido", "% ICMS Diferido", "ICMS_DIFERIDO", 616, 56, 100,
-                                  Bind(this, &F::Edt_IcmsDiferidoExit));
+  TabSheet10 = Add<TTabSheet>(this, "TabSheet10", {.Parent = PageControl4, .Caption = "ICMS"});
+  TabSheet10->SetPageControl(PageControl4);
+  AddCaptionedFields<TDBEdit>(
+      this, {.Parent = TabSheet10, .DataSource = Itens, .OnKeyDown = f3},
+      {
+          {&DBEdit20,
+           "DBEdit20",
+           "Situação Tributária",
+           "CODIGO_SITUACAO_TRIBUTARIA",
+           {8, 8, 50},
+           {"b_STributaria", &b_STributaria, Bind(this, &F::b_STributariaClick)},
+           Bind(this, &F::DBEdit20Exit)},
+          {&DBEdit6, "DBEdit6", "Alíquota ICMS", "ALIQUOTA_ICMS", {8, 56, 100}, {}, Bind(this, &F::DBEdit6Exit)},
+          {&DBEdit16,
+           "DBEdit16",
+           "% Redução Base",
+           "REDUCAO_BASE_ICMS",
+           {150, 56, 100},
+           {},
+           Bind(this, &F::DBEdit6Exit)},
+          {&DBEdit43, "DBEdit43", "Base de Cálculo", "BASE_CALCULO_ICMS", {292, 56, 120}},
+          {&DBEdit44, "DBEdit44", "Valor ICMS", "VALOR_ICMS_NFE", {454, 56, 120}},
+          {&Edt_IcmsDiferido,
+           "Edt_IcmsDiferido",
+           "% ICMS Diferido",
+           "ICMS_DIFERIDO",
+           {616, 56, 100},
+           {},
+           Bind(this, &F::Edt_IcmsDiferidoExit)},
+      });
+  DBText6 = Add<TDBText>(this, "DBText6",
+                         {.Parent = TabSheet10,
+                          .Bounds = {88, 28, 600, 17},
+                          .DataSource = Itens,
+                          .DataField = "DESCRICAO_SITUACAO_TRIBUTARIA"});
 
-  TabSheet12 = linhas.Aba(PageControl4, "TabSheet12", "IPI");
-  DBEdit38 = linhas.Codigo(TabSheet12, "DBEdit38", "Situação Tributária", "SITUACAO_TRIBUTARIA_IPI", 8, 8, 50,
-                           "b_pesquisa_st_ipi", &b_pesquisa_st_ipi, Bind(this, &F::b_pesquisa_st_ipiClick),
-                           Bind(this, &F::DBEdit38Exit));
-  DBText13 = linhas.Texto(TabSheet12, "DBText13", "DESCRICAO_SITUACAO_IPI", 88, 8, 600);
-  DBEdit8 =
-      linhas.Campo(TabSheet12, "DBEdit8", "Alíquota IPI", "ALIQUOTA_IPI_NFE", 8, 56, 100, Bind(this, &F::DBEdit5Exit));
-  DBEdit47 = linhas.Campo(TabSheet12, "DBEdit47", "Base de Cálculo", "BASE_CALCULO_IPI", 150, 56, 120);
-  DBEdit48 = linhas.Campo(TabSheet12, "DBEdit48", "Valor IPI", "VALOR_IPI_NFE", 312, 56, 120);
+  TabSheet12 = Add<TTabSheet>(this, "TabSheet12", {.Parent = PageControl4, .Caption = "IPI"});
+  TabSheet12->SetPageControl(PageControl4);
+  AddCaptionedFields<TDBEdit>(
+      this, {.Parent = TabSheet12, .DataSource = Itens, .OnKeyDown = f3},
+      {
+          {&DBEdit38,
+           "DBEdit38",
+           "Situação Tributária",
+           "SITUACAO_TRIBUTARIA_IPI",
+           {8, 8, 50},
+           {"b_pesquisa_st_ipi", &b_pesquisa_st_ipi, Bind(this, &F::b_pesquisa_st_ipiClick)},
+           Bind(this, &F::DBEdit38Exit)},
+          {&DBEdit8, "DBEdit8", "Alíquota IPI", "ALIQUOTA_IPI_NFE", {8, 56, 100}, {}, Bind(this, &F::DBEdit5Exit)},
+          {&DBEdit47, "DBEdit47", "Base de Cálculo", "BASE_CALCULO_IPI", {150, 56, 120}},
+          {&DBEdit48, "DBEdit48", "Valor IPI", "VALOR_IPI_NFE", {312, 56, 120}},
+      });
+  DBText13 = Add<TDBText>(
+      this, "DBText13",
+      {.Parent = TabSheet12, .Bounds = {88, 28, 600, 17}, .DataSource = Itens, .DataField = "DESCRICAO_SITUACAO_IPI"});
 
-  TabSheet13 = linhas.Aba(PageControl4, "TabSheet13", "PIS/COFINS");
-  DBEdit49 = linhas.Codigo(TabSheet13, "DBEdit49", "Base de Crédito", "CODIGO_BASE_CREDITO_PISCOFINS", 8, 8, 50,
-                           "b_base_credito", &b_base_credito, Bind(this, &F::b_base_creditoClick),
-                           Bind(this, &F::DBEdit49Exit));
-  DBText14 = linhas.Texto(TabSheet13, "DBText14", "DESCRICAO_BASE_CREDITO", 88, 8, 600);
-  DBEdit50 = linhas.Codigo(TabSheet13, "DBEdit50", "Tipo de Crédito", "CODIGO_TIPO_CREDITO_PISCOFINS", 8, 54, 50,
-                           "b_tipo_credito", &b_tipo_credito, Bind(this, &F::b_tipo_creditoClick),
-                           Bind(this, &F::DBEdit50Exit));
-  DBText15 = linhas.Texto(TabSheet13, "DBText15", "DESCRICAO_TIPO_CREDITO", 88, 54, 600);
-  DBEdit51 = linhas.Codigo(TabSheet13, "DBEdit51", "Situação Tributária", "SITUACAO_TRIBUTARIA_PIS", 8, 100, 50,
-                           "b_sit_pis_cofins", &b_sit_pis_cofins, Bind(this, &F::b_sit_pis_cofinsClick),
-                           Bind(this, &F::DBEdit51Exit));
-  DBText16 = linhas.Texto(TabSheet13, "DBText16", "DESCRICAO_SITUACAO_PIS_COFINS", 88, 100, 600);
-  DBEdit52 = linhas.Campo(TabSheet13, "DBEdit52", "Base de Cálculo", "BASE_CALCULO_PIS", 8, 150, 110,
-                          Bind(this, &F::DBEdit52Exit));
-  DBEdit53 = linhas.Campo(TabSheet13, "DBEdit53", "Alíquota PIS", "ALIQUOTA_PERCENTUAL_PIS", 130, 150, 90,
-                          Bind(this, &F::DBEdit52Exit));
-  DBEdit54 = linhas.Campo(TabSheet13, "DBEdit54", "Alíquota COFINS", "ALIQUOTA_PERCENTUAL_COFINS", 260, 150, 90,
-                          Bind(this, &F::DBEdit52Exit));
-  DBEdit55 = linhas.Campo(TabSheet13, "DBEdit55", "% Créd. Presumido", "CRED_PRESUMIDO_PISCOFINS", 390, 150, 90);
-  DBEdit56 = linhas.Campo(TabSheet13, "DBEdit56", "Valor PIS", "VALOR_PIS_NFE", 520, 150, 110);
-  DBEdit57 = linhas.Campo(TabSheet13, "DBEdit57", "Valor COFINS", "VALOR_COFINS_NFE", 650, 150, 110);
+  TabSheet13 = Add<TTabSheet>(this, "TabSheet13", {.Parent = PageControl4, .Caption = "PIS/COFINS"});
+  TabSheet13->SetPageControl(PageControl4);
+  AddCaptionedFields<TDBEdit>(
+      this, {.Parent = TabSheet13, .DataSource = Itens, .OnKeyDown = f3},
+      {
+          {&DBEdit49,
+           "DBEdit49",
+           "Base de Crédito",
+           "CODIGO_BASE_CREDITO_PISCOFINS",
+           {8, 8, 50},
+           {"b_base_credito", &b_base_credito, Bind(this, &F::b_base_creditoClick)},
+           Bind(this, &F::DBEdit49Exit)},
+          {&DBEdit50,
+           "DBEdit50",
+           "Tipo de Crédito",
+           "CODIGO_TIPO_CREDITO_PISCOFINS",
+           {8, 54, 50},
+           {"b_tipo_credito", &b_tipo_credito, Bind(this, &F::b_tipo_creditoClick)},
+           Bind(this, &F::DBEdit50Exit)},
+          {&DBEdit51,
+           "DBEdit51",
+           "Situação Tributária",
+           "SITUACAO_TRIBUTARIA_PIS",
+           {8, 100, 50},
+           {"b_sit_pis_cofins", &b_sit_pis_cofins, Bind(this, &F::b_sit_pis_cofinsClick)},
+           Bind(this, &F::DBEdit51Exit)},
+          {&DBEdit52,
+           "DBEdit52",
+           "Base de Cálculo",
+           "BASE_CALCULO_PIS",
+           {8, 150, 110},
+           {},
+           Bind(this, &F::DBEdit52Exit)},
+          {&DBEdit53,
+           "DBEdit53",
+           "Alíquota PIS",
+           "ALIQUOTA_PERCENTUAL_PIS",
+           {130, 150, 90},
+           {},
+           Bind(this, &F::DBEdit52Exit)},
+          {&DBEdit54,
+           "DBEdit54",
+           "Alíquota COFINS",
+           "ALIQUOTA_PERCENTUAL_COFINS",
+           {260, 150, 90},
+           {},
+           Bind(this, &F::DBEdit52Exit)},
+          {&DBEdit55, "DBEdit55", "% Créd. Presumido", "CRED_PRESUMIDO_PISCOFINS", {390, 150, 90}},
+          {&DBEdit56, "DBEdit56", "Valor PIS", "VALOR_PIS_NFE", {520, 150, 110}},
+          {&DBEdit57, "DBEdit57", "Valor COFINS", "VALOR_COFINS_NFE", {650, 150, 110}},
+      });
+  DBText14 = Add<TDBText>(
+      this, "DBText14",
+      {.Parent = TabSheet13, .Bounds = {88, 28, 600, 17}, .DataSource = Itens, .DataField = "DESCRICAO_BASE_CREDITO"});
+  DBText15 = Add<TDBText>(
+      this, "DBText15",
+      {.Parent = TabSheet13, .Bounds = {88, 74, 600, 17}, .DataSource = Itens, .DataField = "DESCRICAO_TIPO_CREDITO"});
+  DBText16 = Add<TDBText>(this, "DBText16",
+                          {.Parent = TabSheet13,
+                           .Bounds = {88, 120, 600, 17},
+                           .DataSource = Itens,
+                           .DataField = "DESCRICAO_SITUACAO_PIS_COFINS"});
 }
 
 TDataSet& F::Item() const { return *itens_->DataSet(); }

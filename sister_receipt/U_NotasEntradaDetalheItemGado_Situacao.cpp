@@ -6,6 +6,8 @@
 #include "sister_receipt/U_NotasEntrada.h"
 #include "sister_receipt/tipo_natureza_nota.h"
 
+#include "receipt_items/rotinas/recalculo_item.h"
+
 #include "core/config_routines.h"
 #include "core/control_routines.h"
 #include "core/record_changes.h"
@@ -37,6 +39,20 @@ double TipoTributacao(const char* sql, const std::string& codigo) {
   auto q = Consulta(sql, {{"CODIGO", Variant(codigo)}});
   return q->IsEmpty() ? 0 : Num(q->Fields(0));
 }
+
+// This dialog's document: the IPI rate and value columns of the livestock item, the PIS base
+// only (the COFINS value on it), rates for "Tributado" only, and the untaxed zeroing, the
+// presumed credit included, only when the PIS/COFINS values are asked for.
+const TVariacaoRecalculo kVariacaoGado{.AliquotaIpi = "ALIQUOTA_IPI_NFE",
+                                       .IpiDaBase = "VALOR_IPI_NFE",
+                                       .GravaBaseCofins = false,
+                                       .Tipo3ComAliquota = false,
+                                       .BaseCofins = TBaseCofins::DaPis,
+                                       .ZeradosSemAliquota = {"ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS",
+                                                              "CRED_PRESUMIDO_PISCOFINS", "VALOR_PIS_NFE",
+                                                              "VALOR_COFINS_NFE"},
+                                       .ZeraSoComValores = true,
+                                       .IcmsDestacado = false};
 
 // Whether the edit's field holds another value than the one read from the database.
 bool MudouDoGravado(const TDBEdit* e) {
@@ -110,29 +126,19 @@ void F::verifica_situacao(const std::string& situacao_icms, const std::string& s
     if (Num(item, "BASE_CALCULO_ICMS") == 0 || atualiza) Define("BASE_CALCULO_ICMS", total);
     Define("VALOR_ICMS_NFE", 0);
   }
-  // 5.
+  // 5-6. IPI and PIS/COFINS on the item's total (the edits first: their enabling reads no value).
   Abre(DBEdit8, tipoIpi == 1);
   Abre(DBEdit48, tipoIpi == 1);
-  if (tipoIpi == 1) {
-    if (atualiza_base_ipi) Define("BASE_CALCULO_IPI", total);
-    if (atualiza_valor_ipi) Define("VALOR_IPI_NFE", Num(item, "ALIQUOTA_IPI_NFE") * Num(item, "BASE_CALCULO_IPI") / 100);
-  } else {
-    Define("ALIQUOTA_IPI_NFE", 0);
-    if (atualiza_base_ipi) Define("BASE_CALCULO_IPI", total + Num(item, "VALOR_IPI_NFE"));
-    if (atualiza_valor_ipi) Define("VALOR_IPI_NFE", 0);
-  }
-  // 6.
   for (TDBEdit* e : {DBEdit53, DBEdit54, DBEdit55, DBEdit56, DBEdit57}) Abre(e, tipoPis == 1);
-  if (!atualiza_pis_cofins) return;
-  Define("BASE_CALCULO_PIS", total);
-  if (tipoPis == 1) {
-    Define("VALOR_PIS_NFE", Num(item, "ALIQUOTA_PERCENTUAL_PIS") * Num(item, "BASE_CALCULO_PIS") / 100);
-    Define("VALOR_COFINS_NFE", Num(item, "ALIQUOTA_PERCENTUAL_COFINS") * Num(item, "BASE_CALCULO_PIS") / 100);
-  } else {
-    for (const char* c : {"ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS", "CRED_PRESUMIDO_PISCOFINS",
-                          "VALOR_PIS_NFE", "VALOR_COFINS_NFE"})
-      Define(c, 0);
-  }
+  TLinhaDataSet linha(item, grava);
+  RecalculaTributosItem(linha, {.Ipi = static_cast<int>(tipoIpi), .PisCofins = static_cast<int>(tipoPis)},
+                        {.Ipi = total, .PisCofins = total},
+                        {.atualiza_base_ipi = atualiza_base_ipi,
+                         .atualiza_valor_ipi = atualiza_valor_ipi,
+                         .atualiza_base_pis_cofins = atualiza_pis_cofins,
+                         .atualiza_valor_pis = atualiza_pis_cofins,
+                         .atualiza_valor_cofins = atualiza_pis_cofins},
+                        kVariacaoGado);
 }
 
 // ---------------------------------------------------------------- top panel

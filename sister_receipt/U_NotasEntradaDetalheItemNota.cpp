@@ -1,5 +1,4 @@
 #include "sister_receipt/U_NotasEntradaDetalheItemNota.h"
-#include "sister_receipt/campos_dialogo_item.h"
 
 #include "sister_receipt/U_NotasEntrada.h"
 #include "sister_receipt/U_NotasEntradaDetalhe.h"
@@ -44,65 +43,147 @@ TF_NotasEntradaDetalheItemNota::TF_NotasEntradaDetalheItemNota(TComponent* AOwne
   SetBounds(0, 0, 820, 560);
   B_Novo->SetVisible(false);
   Novo1->SetVisible(false);
-  const TCamposDialogoItem linhas(this, Itens, Bind(this, &F::CampoKeyDown));
+  const TKeyEvent f3 = Bind(this, &F::CampoKeyDown);  // the code edits' search key
   Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 152});
-  DBEdit1 = linhas.Campo(Panel1, "DBEdit1", "Descrição", "DESCRICAO", 8, 6, 400);
-  DBEdit2 = linhas.Codigo(Panel1, "DBEdit2", "Unidade", "CODIGO_UNIDADE_MEDIDA", 420, 6, 60, "SpeedButton1",
-                          &SpeedButton1, Bind(this, &F::SpeedButton1Click));
-  DBText2 = linhas.Texto(Panel1, "DBText2", "DESCRICAO_UNIDADE_MEDIDA", 510, 6, 290);
-  DBEdit3 = linhas.Campo(Panel1, "DBEdit3", "Quantidade", "QUANTIDADE", 8, 54, 110);
-  DBEdit4 = linhas.Campo(Panel1, "DBEdit4", "Peso", "PESO", 130, 54, 110);
-  DBEdit5 = linhas.Campo(Panel1, "DBEdit5", "Valor Unitário", "VALOR_UNITARIO", 252, 54, 110);
+  AddCaptionedFields<TDBEdit>(this, {.Parent = Panel1, .DataSource = Itens},
+                              {
+                                  {&DBEdit1, "DBEdit1", "Descrição", "DESCRICAO", {8, 6, 400}},
+                                  {&DBEdit2,
+                                   "DBEdit2",
+                                   "Unidade",
+                                   "CODIGO_UNIDADE_MEDIDA",
+                                   {420, 6, 60},
+                                   {"SpeedButton1", &SpeedButton1, Bind(this, &F::SpeedButton1Click)},
+                                   {},
+                                   f3},
+                                  {&DBEdit3, "DBEdit3", "Quantidade", "QUANTIDADE", {8, 54, 110}},
+                                  {&DBEdit4, "DBEdit4", "Peso", "PESO", {130, 54, 110}},
+                                  {&DBEdit5, "DBEdit5", "Valor Unitário", "VALOR_UNITARIO", {252, 54, 110}},
+                              });
+  DBText2 = Add<TDBText>(
+      this, "DBText2",
+      {.Parent = Panel1, .Bounds = {510, 26, 290, 17}, .DataSource = Itens, .DataField = "DESCRICAO_UNIDADE_MEDIDA"});
+
   Add<TLabel>(this, "lblDBText1", {.Parent = Panel1, .Bounds = {374, 54, 120, 16}, .Caption = "Valor Total"});
-  DBText1 = linhas.Texto(Panel1, "DBText1", "Valor Total", 374, 54, 130);
-  DBEdit11 =
-      linhas.Codigo(Panel1, "DBEdit11", "Classificação Fiscal", "CODIGO_CLASSIFICACAO_FISCAL", 8, 102, 110,
-                    "b_classificacao_fiscal", &b_classificacao_fiscal, Bind(this, &F::b_classificacao_fiscalClick));
-  DBText13 = linhas.Texto(Panel1, "DBText13", "DESCRICAO_CLASSIFICACAO_FISCAL", 148, 102, 260);
-  DBEdit12 = linhas.Campo(Panel1, "DBEdit12", "NCM", "NCM", 420, 102, 110);
-  txtCfop = linhas.Texto(Panel1, "txtCfop", "NOME_NATUREZA_OPERACAO", 542, 102, 270);
+  AddCaptionedFields<TDBEdit>(
+      this, {.Parent = Panel1, .DataSource = Itens},
+      {
+          {&DBEdit11,
+           "DBEdit11",
+           "Classificação Fiscal",
+           "CODIGO_CLASSIFICACAO_FISCAL",
+           {8, 102, 110},
+           {"b_classificacao_fiscal", &b_classificacao_fiscal, Bind(this, &F::b_classificacao_fiscalClick)},
+           {},
+           f3},
+          {&DBEdit12, "DBEdit12", "NCM", "NCM", {420, 102, 110}},
+      });
+  DBText1 =
+      Add<TDBText>(this, "DBText1",
+                   {.Parent = Panel1, .Bounds = {374, 74, 130, 17}, .DataSource = Itens, .DataField = "Valor Total"});
+  DBText13 = Add<TDBText>(this, "DBText13",
+                          {.Parent = Panel1,
+                           .Bounds = {148, 122, 260, 17},
+                           .DataSource = Itens,
+                           .DataField = "DESCRICAO_CLASSIFICACAO_FISCAL"});
+  txtCfop = Add<TDBText>(
+      this, "txtCfop",
+      {.Parent = Panel1, .Bounds = {542, 122, 270, 17}, .DataSource = Itens, .DataField = "NOME_NATUREZA_OPERACAO"});
+
   pcTrbutacao = Add<TPageControl>(this, "pcTrbutacao", {.Align = alClient});
-  tbsIcms = linhas.Aba(pcTrbutacao, "tbsIcms", "ICMS");
-  DBEdit9 = linhas.Codigo(tbsIcms, "DBEdit9", "Situação Tributária", "CODIGO_SITUACAO_TRIBUTARIA", 8, 8, 50,
-                          "SpeedButton2", &SpeedButton2, Bind(this, &F::SpeedButton2Click));
-  DBText3 = linhas.Texto(tbsIcms, "DBText3", "DESCRICAO_SITUACAO_TRIBUTARIA", 88, 8, 600);
-  DBEdit6 = linhas.Campo(tbsIcms, "DBEdit6", "Alíquota ICMS", "ALIQUOTA_ICMS", 8, 56, 100);
-  DBEdit7 = linhas.Campo(tbsIcms, "DBEdit7", "% Redução", "REDUCAO_ICMS", 150, 56, 100);
-  dbeValorIcms = linhas.Campo(tbsIcms, "dbeValorIcms", "Valor ICMS", "VALOR_ICMS_NFE", 292, 56, 120);
-  Edt_IcmsDiferido = linhas.Campo(tbsIcms, "Edt_IcmsDiferido", "% ICMS Diferido", "ICMS_DIFERIDO", 454, 56, 100);
-  tbsIpi = linhas.Aba(pcTrbutacao, "tbsIpi", "IPI");
-  DBEdit10 = linhas.Codigo(tbsIpi, "DBEdit10", "Situação Tributária", "SITUACAO_TRIBUTARIA_IPI", 8, 8, 50,
-                           "SpeedButton3", &SpeedButton3, Bind(this, &F::SpeedButton3Click));
-  DBText4 = linhas.Texto(tbsIpi, "DBText4", "DESCRICAO_SITUACAO_IPI", 88, 8, 600);
-  DBEdit8 = linhas.Campo(tbsIpi, "DBEdit8", "Alíquota IPI", "ALIQUOTA_IPI", 8, 56, 100);
-  dbeValorIpi = linhas.Campo(tbsIpi, "dbeValorIpi", "Valor IPI", "VALOR_IPI", 150, 56, 120);
-  tbsPisCofins = linhas.Aba(pcTrbutacao, "tbsPisCofins", "PIS/COFINS");
-  dbeBaseCreditoPisCofins = linhas.Codigo(tbsPisCofins, "dbeBaseCreditoPisCofins", "Base de Crédito",
-                                          "CODIGO_BASE_CREDITO_PISCOFINS", 8, 8, 50, "btnBaseCreditoPisCofins",
-                                          &btnBaseCreditoPisCofins, Bind(this, &F::btnBaseCreditoPisCofinsClick));
-  txtDescBaseCreditoPisCofins =
-      linhas.Texto(tbsPisCofins, "txtDescBaseCreditoPisCofins", "DESC_BASE_CREDITO_PC", 88, 8, 600);
-  dbeTipoCreditoPisCofins = linhas.Codigo(tbsPisCofins, "dbeTipoCreditoPisCofins", "Tipo de Crédito",
-                                          "CODIGO_TIPO_CREDITO_PISCOFINS", 8, 54, 50, "btnTipoCreditoPisCofins",
-                                          &btnTipoCreditoPisCofins, Bind(this, &F::btnTipoCreditoPisCofinsClick));
-  txtDescTipoCreditoPisCofins =
-      linhas.Texto(tbsPisCofins, "txtDescTipoCreditoPisCofins", "DESC_TIPO_CREDITO_PC", 88, 54, 600);
-  dbeSituacaoTributariaPisCofins =
-      linhas.Codigo(tbsPisCofins, "dbeSituacaoTributariaPisCofins", "Situação Tributária", "SITUACAO_TRIBUTARIA_PIS", 8,
-                    100, 50, "btnSituacaoTributariaPisCofins", &btnSituacaoTributariaPisCofins,
-                    Bind(this, &F::btnSituacaoTributariaPisCofinsClick));
-  txtDescSituacaoTributariaPisCofins =
-      linhas.Texto(tbsPisCofins, "txtDescSituacaoTributariaPisCofins", "ST_PIS_COFINS", 88, 100, 600);
-  dbeBaseCalculoPisCofins =
-      linhas.Campo(tbsPisCofins, "dbeBaseCalculoPisCofins", "Base de Cálculo", "BASE_CALCULO_PIS", 8, 150, 110);
-  dbeAliquotaPis =
-      linhas.Campo(tbsPisCofins, "dbeAliquotaPis", "Alíquota PIS", "ALIQUOTA_PERCENTUAL_PIS", 130, 150, 90);
-  dbeAliquotaCofins =
-      linhas.Campo(tbsPisCofins, "dbeAliquotaCofins", "Alíquota COFINS", "ALIQUOTA_PERCENTUAL_COFINS", 260, 150, 90);
-  dbeCreditoPresumidoPisCofins = linhas.Campo(tbsPisCofins, "dbeCreditoPresumidoPisCofins", "% Créd. Presumido",
-                                              "CRED_PRESUMIDO_PISCOFINS", 390, 150, 90);
-  dbeValorPis = linhas.Campo(tbsPisCofins, "dbeValorPis", "Valor PIS", "VALOR_PIS_NFE", 520, 150, 110);
-  dbeValorCofins = linhas.Campo(tbsPisCofins, "dbeValorCofins", "Valor COFINS", "VALOR_COFINS_NFE", 650, 150, 110);
+  tbsIcms = Add<TTabSheet>(this, "tbsIcms", {.Parent = pcTrbutacao, .Caption = "ICMS"});
+  tbsIcms->SetPageControl(pcTrbutacao);
+  AddCaptionedFields<TDBEdit>(
+      this, {.Parent = tbsIcms, .DataSource = Itens},
+      {
+          {&DBEdit9,
+           "DBEdit9",
+           "Situação Tributária",
+           "CODIGO_SITUACAO_TRIBUTARIA",
+           {8, 8, 50},
+           {"SpeedButton2", &SpeedButton2, Bind(this, &F::SpeedButton2Click)},
+           {},
+           f3},
+          {&DBEdit6, "DBEdit6", "Alíquota ICMS", "ALIQUOTA_ICMS", {8, 56, 100}},
+          {&DBEdit7, "DBEdit7", "% Redução", "REDUCAO_ICMS", {150, 56, 100}},
+          {&dbeValorIcms, "dbeValorIcms", "Valor ICMS", "VALOR_ICMS_NFE", {292, 56, 120}},
+          {&Edt_IcmsDiferido, "Edt_IcmsDiferido", "% ICMS Diferido", "ICMS_DIFERIDO", {454, 56, 100}},
+      });
+  DBText3 = Add<TDBText>(this, "DBText3",
+                         {.Parent = tbsIcms,
+                          .Bounds = {88, 28, 600, 17},
+                          .DataSource = Itens,
+                          .DataField = "DESCRICAO_SITUACAO_TRIBUTARIA"});
+
+  tbsIpi = Add<TTabSheet>(this, "tbsIpi", {.Parent = pcTrbutacao, .Caption = "IPI"});
+  tbsIpi->SetPageControl(pcTrbutacao);
+  AddCaptionedFields<TDBEdit>(this, {.Parent = tbsIpi, .DataSource = Itens},
+                              {
+                                  {&DBEdit10,
+                                   "DBEdit10",
+                                   "Situação Tributária",
+                                   "SITUACAO_TRIBUTARIA_IPI",
+                                   {8, 8, 50},
+                                   {"SpeedButton3", &SpeedButton3, Bind(this, &F::SpeedButton3Click)},
+                                   {},
+                                   f3},
+                                  {&DBEdit8, "DBEdit8", "Alíquota IPI", "ALIQUOTA_IPI", {8, 56, 100}},
+                                  {&dbeValorIpi, "dbeValorIpi", "Valor IPI", "VALOR_IPI", {150, 56, 120}},
+                              });
+  DBText4 = Add<TDBText>(
+      this, "DBText4",
+      {.Parent = tbsIpi, .Bounds = {88, 28, 600, 17}, .DataSource = Itens, .DataField = "DESCRICAO_SITUACAO_IPI"});
+
+  tbsPisCofins = Add<TTabSheet>(this, "tbsPisCofins", {.Parent = pcTrbutacao, .Caption = "PIS/COFINS"});
+  tbsPisCofins->SetPageControl(pcTrbutacao);
+  AddCaptionedFields<TDBEdit>(
+      this, {.Parent = tbsPisCofins, .DataSource = Itens},
+      {
+          {&dbeBaseCreditoPisCofins,
+           "dbeBaseCreditoPisCofins",
+           "Base de Crédito",
+           "CODIGO_BASE_CREDITO_PISCOFINS",
+           {8, 8, 50},
+           {"btnBaseCreditoPisCofins", &btnBaseCreditoPisCofins, Bind(this, &F::btnBaseCreditoPisCofinsClick)},
+           {},
+           f3},
+          {&dbeTipoCreditoPisCofins,
+           "dbeTipoCreditoPisCofins",
+           "Tipo de Crédito",
+           "CODIGO_TIPO_CREDITO_PISCOFINS",
+           {8, 54, 50},
+           {"btnTipoCreditoPisCofins", &btnTipoCreditoPisCofins, Bind(this, &F::btnTipoCreditoPisCofinsClick)},
+           {},
+           f3},
+          {&dbeSituacaoTributariaPisCofins,
+           "dbeSituacaoTributariaPisCofins",
+           "Situação Tributária",
+           "SITUACAO_TRIBUTARIA_PIS",
+           {8, 100, 50},
+           {"btnSituacaoTributariaPisCofins", &btnSituacaoTributariaPisCofins,
+            Bind(this, &F::btnSituacaoTributariaPisCofinsClick)},
+           {},
+           f3},
+          {&dbeBaseCalculoPisCofins, "dbeBaseCalculoPisCofins", "Base de Cálculo", "BASE_CALCULO_PIS", {8, 150, 110}},
+          {&dbeAliquotaPis, "dbeAliquotaPis", "Alíquota PIS", "ALIQUOTA_PERCENTUAL_PIS", {130, 150, 90}},
+          {&dbeAliquotaCofins, "dbeAliquotaCofins", "Alíquota COFINS", "ALIQUOTA_PERCENTUAL_COFINS", {260, 150, 90}},
+          {&dbeCreditoPresumidoPisCofins,
+           "dbeCreditoPresumidoPisCofins",
+           "% Créd. Presumido",
+           "CRED_PRESUMIDO_PISCOFINS",
+           {390, 150, 90}},
+          {&dbeValorPis, "dbeValorPis", "Valor PIS", "VALOR_PIS_NFE", {520, 150, 110}},
+          {&dbeValorCofins, "dbeValorCofins", "Valor COFINS", "VALOR_COFINS_NFE", {650, 150, 110}},
+      });
+  txtDescBaseCreditoPisCofins = Add<TDBText>(
+      this, "txtDescBaseCreditoPisCofins",
+      {.Parent = tbsPisCofins, .Bounds = {88, 28, 600, 17}, .DataSource = Itens, .DataField = "DESC_BASE_CREDITO_PC"});
+  txtDescTipoCreditoPisCofins = Add<TDBText>(
+      this, "txtDescTipoCreditoPisCofins",
+      {.Parent = tbsPisCofins, .Bounds = {88, 74, 600, 17}, .DataSource = Itens, .DataField = "DESC_TIPO_CREDITO_PC"});
+  txtDescSituacaoTributariaPisCofins = Add<TDBText>(
+      this, "txtDescSituacaoTributariaPisCofins",
+      {.Parent = tbsPisCofins, .Bounds = {88, 120, 600, 17}, .DataSource = Itens, .DataField = "ST_PIS_COFINS"});
 
   for (TDBEdit* e : {DBEdit3, DBEdit4, DBEdit5}) e->OnExit = Bind(this, &F::DBEdit3Exit);
   DBEdit2->OnExit = Bind(this, &F::DBEdit2Exit);

@@ -14,6 +14,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
 #include "receipt_items/rotinas/U_NotaEntradaRotinas.h"
+#include "receipt_items/rotinas/recalculo_item.h"
 
 namespace {
 
@@ -33,6 +34,10 @@ void Habilita(TDBEdit* edit, bool habilita, TColor desabilitado = clInactiveBord
   edit->SetEnabled(habilita);
   edit->SetColor(habilita ? clWindow : desabilitado);
 }
+
+// This form's document: the COFINS value on the COFINS base as it stands, and a situation
+// without PIS/COFINS rates zeroes nothing.
+const TVariacaoRecalculo kVariacaoIrma{.BaseCofins = TBaseCofins::Propria, .ZeradosSemAliquota = {}};
 
 // The first column of a one-row reading, 0 when there is no row or it is Null.
 double Primeira(const TQuery& q, int coluna = 0) {
@@ -217,16 +222,6 @@ void TF_NotasEntradaDetalheItem::verifica_situacao(const std::string& situacao_i
     RecalculaDifalSeCompleto();
   }
 
-  // 8. IPI.
-  if (tipoIpi == 1) {
-    if (atualiza_base_ipi) Define("BASE_CALCULO_IPI", liquido);
-    if (atualiza_valor_ipi) Define("VALOR_IPI_NFE", Num(item, "IPI") * Num(item, "BASE_CALCULO_IPI") / 100);
-  } else {
-    Define("IPI", 0);
-    if (atualiza_base_ipi) Define("BASE_CALCULO_IPI", Num(item, "VALOR_IPI") + liquido);
-    if (atualiza_valor_ipi) Define("VALOR_IPI_NFE", 0);
-  }
-
   // 9. ICMS-ST: with credit the credit edits, without it the retained format and its edits.
   // The ST value edit serves both ways (the format checks of the save read it).
   const bool comCredito = substituicao == 1;
@@ -256,22 +251,19 @@ void TF_NotasEntradaDetalheItem::verifica_situacao(const std::string& situacao_i
     if (formato == "1" && Num(item, "VALOR_ICMS_ST_RETIDO") == 0) Define("VALOR_ICMS_ST", 0);
   }
 
-  // 10. PIS/COFINS bases.
-  if (atualiza_base_pis_cofins) {
-    Define("BASE_CALCULO_PIS", liquido);
-    Define("BASE_CALCULO_COFINS", liquido);
-  }
-  if (Num(item, "VALOR_ICMS_DESTACADO_NFE") > 0) AtualizaBasePisCofins(liquido);
-  // 11. Values of the types that carry rates.
-  if (tipoPisCofins == 1 || tipoPisCofins == 3) {
-    if (atualiza_valor_pis)
-      Define("VALOR_PIS_NFE", Num(item, "ALIQUOTA_PERCENTUAL_PIS") * Num(item, "BASE_CALCULO_PIS") / 100);
-    if (atualiza_valor_cofins)
-      Define("VALOR_COFINS_NFE", Num(item, "ALIQUOTA_PERCENTUAL_COFINS") * Num(item, "BASE_CALCULO_COFINS") / 100);
-  }
-  // 12. ISS.
-  if (atualiza_base_iss) Define("BASE_CALCULO_ISS", liquido);
-  if (atualiza_valor_iss) Define("VALOR_ISS", Num(item, "ALIQUOTA_ISS") * Num(item, "BASE_CALCULO_ISS") / 100);
+  // 8, 10-12. IPI, PIS/COFINS and ISS, all on the net value (the IPI's fields are apart from
+  // the ST's, so it may follow them).
+  TLinhaDataSet linha(item, editando, [&] { AtualizaBasePisCofins(liquido); });
+  RecalculaTributosItem(linha, {.Ipi = tipoIpi, .PisCofins = tipoPisCofins},
+                        {.Ipi = liquido, .PisCofins = liquido, .Iss = liquido},
+                        {.atualiza_base_ipi = atualiza_base_ipi,
+                         .atualiza_valor_ipi = atualiza_valor_ipi,
+                         .atualiza_base_pis_cofins = atualiza_base_pis_cofins,
+                         .atualiza_valor_pis = atualiza_valor_pis,
+                         .atualiza_valor_cofins = atualiza_valor_cofins,
+                         .atualiza_base_iss = atualiza_base_iss,
+                         .atualiza_valor_iss = atualiza_valor_iss},
+                        kVariacaoIrma);
 
   // 13. The credit boxes, each followed by its click.
   const auto Marca = [&](TDBCheckBox* caixa, bool marcada) {

@@ -22,8 +22,6 @@
 
 namespace {
 
-TDatabase& Base() { return *TDatabase::FindDatabase("Data_Base"); }
-
 constexpr const char* kVisaoDados = "NORVA_VEN.V_DADOS_LAYOUT_ARQUIVO_EXP_REC";
 
 // The customer's preference and the state of its layout: "A" inactive, "B" of another use.
@@ -232,36 +230,34 @@ void TF_eDoc::notificarArquivoExpedicao(const std::string& arquivo, const std::s
     return StringReplace(t, "<NUMERO_PEDIDO>", pedido, rfReplaceAll | rfIgnoreCase);
   };
   // 4.
-  TDatabase& base = Base();
+  TDatabase& base = BaseModulo();
   try {
-    if (!base.InTransaction()) base.StartTransaction();
-    const double id = ProximaSequencia("NORVA.SQ_NOTIFICACAO");
-    Executa(kSqlInsereNotificacao, {{"ID_NOTIFICACAO", Variant(id)},
-                                    {"USUARIO", Variant(Trim(UsuarioBanco()))},
-                                    {"REMETENTE", texto->FieldByName("REMETENTE_DEFAULT").Value()},
-                                    {"DESTINATARIO", Variant(email)},
-                                    {"ASSUNTO", Variant(substitui(Texto(*texto, "ASSUNTO")))},
-                                    {"MENSAGEM", Variant(substitui(Texto(*texto, "MENSAGEM")))},
-                                    {"CHAVE", Variant(idNota)},
-                                    {"CODIGO_EMPRESA", Variant(empresa)}});
-    std::ifstream entrada(arquivo, std::ios::binary);
-    if (!entrada) throw Exception("Arquivo não encontrado: " + arquivo);
-    std::ostringstream bytes;
-    bytes << entrada.rdbuf();
-    TQuery anexo;
-    anexo.DatabaseName = "Data_Base";
-    anexo.SQL.SetText(kSqlInsereAnexo);
-    anexo.ParamByName("ID_NOTIFICACAO").SetAsFloat(id);
-    anexo.ParamByName("ANEXO").SetAsBlob(bytes.str());
-    anexo.ParamByName("NOME_ARQUIVO").SetAsString(std::filesystem::path(arquivo).filename().string());
-    anexo.ExecSQL();
-    base.Commit();
+    GravaConfirmado(base, [&] {
+      const double id = ProximaSequencia("NORVA.SQ_NOTIFICACAO");
+      Executa(kSqlInsereNotificacao, {{"ID_NOTIFICACAO", Variant(id)},
+                                      {"USUARIO", Variant(Trim(UsuarioBanco()))},
+                                      {"REMETENTE", texto->FieldByName("REMETENTE_DEFAULT").Value()},
+                                      {"DESTINATARIO", Variant(email)},
+                                      {"ASSUNTO", Variant(substitui(Texto(*texto, "ASSUNTO")))},
+                                      {"MENSAGEM", Variant(substitui(Texto(*texto, "MENSAGEM")))},
+                                      {"CHAVE", Variant(idNota)},
+                                      {"CODIGO_EMPRESA", Variant(empresa)}});
+      std::ifstream entrada(arquivo, std::ios::binary);
+      if (!entrada) throw Exception("Arquivo não encontrado: " + arquivo);
+      std::ostringstream bytes;
+      bytes << entrada.rdbuf();
+      TQuery anexo;
+      anexo.DatabaseName = "Data_Base";
+      anexo.SQL.SetText(kSqlInsereAnexo);
+      anexo.ParamByName("ID_NOTIFICACAO").SetAsFloat(id);
+      anexo.ParamByName("ANEXO").SetAsBlob(bytes.str());
+      anexo.ParamByName("NOME_ARQUIVO").SetAsString(std::filesystem::path(arquivo).filename().string());
+      anexo.ExecSQL();
+    });
   } catch (const EAbort&) {
-    if (base.InTransaction()) base.Rollback();
     throw;
   } catch (const std::exception& e) {
     // 5.
-    if (base.InTransaction()) base.Rollback();
     exibirLog("ocorreu um erro e não foi possível gerar na Notificação o Layout da Expedição Verifique: " +
                   MensagemServidor(e.what()),
               clRed);

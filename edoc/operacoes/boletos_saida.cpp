@@ -25,8 +25,6 @@
 
 namespace {
 
-TDatabase& Base() { return *TDatabase::FindDatabase("Data_Base"); }
-
 // Q_NotasPlugBoleto: the outgoing notes of the loads under key 13, a transshipped load's notes
 // counting with its master load.
 constexpr const char* kSqlNotasPlugBoleto =
@@ -182,19 +180,14 @@ void TF_eDoc::registrarBoletosPlugBoleto() {
     titulos.First();
     const std::string numeroBanco = Trim(Texto(titulos, "NUMERO_TITULO_BANCO"));
     if (!titulos.IsEmpty() && (numeroBanco.empty() || numeroBanco == ".")) {
-      TDatabase& base = Base();
       for (titulos.First(); !titulos.Eof(); titulos.Next()) {
         try {
-          if (!base.InTransaction()) base.StartTransaction();
-          Executa("BEGIN NORVA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO(:p_sequencial_titulo_receber); END;",
-                  {{"p_sequencial_titulo_receber", titulos.FieldByName("SEQUENCIAL_TITULO_RECEBER").Value()}});
-          base.Commit();
+          ExecutaConfirmado(
+              "BEGIN NORVA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO(:p_sequencial_titulo_receber); END;",
+              {{"p_sequencial_titulo_receber", titulos.FieldByName("SEQUENCIAL_TITULO_RECEBER").Value()}});
         } catch (const EAbort&) {
-          if (base.InTransaction()) base.Rollback();
           throw;
-        } catch (const std::exception&) {
-          if (base.InTransaction()) base.Rollback();
-        }
+        } catch (const std::exception&) {}
       }
       titulos.Close();
       titulos.Open();

@@ -20,8 +20,6 @@
 
 namespace {
 
-TDatabase& Base() { return *TDatabase::FindDatabase("Data_Base"); }
-
 // Cancelled CT-e whose first insurance row of the carrier's own is pending with a stored
 // answer, at an insurer that sends pending cancellations within its day limit.
 constexpr const char* kSqlCtePendenteAverbacaoSeguro =
@@ -57,16 +55,6 @@ constexpr const char* kSqlSeguroMDFeSemAverbacao =
     "                    WHERE A.ID_MDFE_SEGURO = MS.ID_MDFE_SEGURO AND A.NUMERO_AVERBACAO = :NUMERO)\n"
     " ORDER BY MS.ID_MDFE_SEGURO\n"
     " LIMIT 1";
-
-void Comitado(const std::string& sql, const TParametros& parametros) {
-  TDatabase& base = Base();
-  if (base.InTransaction()) {
-    Executa(sql, parametros);
-    base.Commit();
-  } else {
-    NaTransacao(base, [&] { Executa(sql, parametros); });
-  }
-}
 
 }  // namespace
 
@@ -167,30 +155,35 @@ void TF_eDoc::gravarAverbacaoCTe(const TXMLAverbacao& r, bool cancela, double id
   const Variant numero(r.ProtocoloAverbacao);
   const Variant usuario(Trim(UsuarioBanco()));
   if (!aceito) {
-    Comitado("UPDATE /*PRG #8223*/ NORVA_FIS.CTE_SEGURO SET SITUACAO_AVERBACAO = 'P' WHERE ID_CTE = :ID_CTE",
-             {{"ID_CTE", id}});
+    ExecutaConfirmado("UPDATE /*PRG #8223*/ NORVA_FIS.CTE_SEGURO SET SITUACAO_AVERBACAO = 'P' WHERE ID_CTE = :ID_CTE",
+                      {{"ID_CTE", id}});
     return;
   }
   if (cancela) {
-    Comitado(
+    ExecutaConfirmado(
         "UPDATE /*PRG #8223*/ NORVA_FIS.CTE_SEGURO SET XML_RETORNO_CANCELAMENTO = :XML, NUMERO_AVERBACAO = :NUMERO,\n"
         "       USUARIO_CANCELAMENTO = :USUARIO, DATA_CANCELAMENTO = TO_TIMESTAMP(:DATA, 'DD/MM/YYYY HH24:MI:SS'),\n"
         "       SITUACAO_AVERBACAO = 'C'\n"
         " WHERE ID_CTE = :ID_CTE",
-        {{"XML", Variant(r.XML)}, {"NUMERO", numero}, {"USUARIO", usuario}, {"DATA", Variant(momento)}, {"ID_CTE", id}});
+        {{"XML", Variant(r.XML)},
+         {"NUMERO", numero},
+         {"USUARIO", usuario},
+         {"DATA", Variant(momento)},
+         {"ID_CTE", id}});
     auto mdfe = Consulta(kSqlAverbacaoMDFe, {{"ID_CTE", id}, {"NUMERO", numero}});
     if (!mdfe->IsEmpty())
-      Comitado("DELETE /*PRG #8223*/ FROM NORVA_FIS.MDFE_SEGURO_AVERBACAO WHERE ID_MDFE_SEGURO_AVERBACAO = :ID",
-               {{"ID", mdfe->FieldByName("ID_MDFE_SEGURO_AVERBACAO").Value()}});
+      ExecutaConfirmado(
+          "DELETE /*PRG #8223*/ FROM NORVA_FIS.MDFE_SEGURO_AVERBACAO WHERE ID_MDFE_SEGURO_AVERBACAO = :ID",
+          {{"ID", mdfe->FieldByName("ID_MDFE_SEGURO_AVERBACAO").Value()}});
     return;
   }
-  Comitado(
+  ExecutaConfirmado(
       "UPDATE /*PRG #8223*/ NORVA_FIS.CTE_SEGURO SET ORIGEM_AVERBACAO = 'A', XML_RETORNO_AVERBACAO = :XML,\n"
       "       NUMERO_AVERBACAO = :NUMERO, USUARIO_AVERBACAO = :USUARIO,\n"
       "       DATA_AVERBACAO = TO_TIMESTAMP(:DATA, 'DD/MM/YYYY HH24:MI:SS'), SITUACAO_AVERBACAO = 'A'\n"
       " WHERE ID_CTE = :ID_CTE",
       {{"XML", Variant(r.XML)}, {"NUMERO", numero}, {"USUARIO", usuario}, {"DATA", Variant(momento)}, {"ID_CTE", id}});
-  Comitado(
+  ExecutaConfirmado(
       "UPDATE /*PRG #8223*/ NORVA_FIS.CTE_VIAGEM_PEDIDO_SEGURO S SET NUMERO_AVERBACAO = :NUMERO\n"
       " WHERE S.ID_CTE_VIAGEM_PEDIDO IN (SELECT VP.ID_CTE_VIAGEM_PEDIDO FROM NORVA_FIS.CTE_VIAGEM_PEDIDO VP\n"
       "                                   WHERE VP.ID_CTE = :ID_CTE)\n"
@@ -198,7 +191,7 @@ void TF_eDoc::gravarAverbacaoCTe(const TXMLAverbacao& r, bool cancela, double id
       {{"NUMERO", numero}, {"ID_CTE", id}});
   auto seguro = Consulta(kSqlSeguroMDFeSemAverbacao, {{"ID_CTE", id}, {"NUMERO", numero}});
   if (!seguro->IsEmpty())
-    Comitado(
+    ExecutaConfirmado(
         "INSERT /*PRG #8223*/ INTO NORVA_FIS.MDFE_SEGURO_AVERBACAO (ID_MDFE_SEGURO_AVERBACAO, ID_MDFE_SEGURO,\n"
         "  NUMERO_AVERBACAO) VALUES (:ID, :ID_MDFE_SEGURO, :NUMERO)",
         {{"ID", Variant(static_cast<double>(ProximaSequencia("NORVA_FIS.SQ_MDFE_SEGURO_AVERBACAO")))},

@@ -16,8 +16,6 @@
 
 namespace {
 
-TDatabase& Base() { return *TDatabase::FindDatabase("Data_Base"); }
-
 // The CT-e being cancelled: its situation, key, issuer, time zone and the date the database
 // cancellation records (the row's own when it has one).
 constexpr const char* kSqlCancelamentoCTe =
@@ -97,7 +95,7 @@ void TF_eDoc::gerenciarCancelamentoCTe(TQuery& selecao) {
 }
 
 void TF_eDoc::cancelarCTe(double id_cte) {
-  TDatabase& base = Base();
+  TDatabase& base = BaseModulo();
   try {
     // 1.
     auto cte = Consulta(kSqlCancelamentoCTe, {{"ID_CTE", Variant(id_cte)}});

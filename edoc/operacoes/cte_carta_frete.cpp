@@ -362,7 +362,7 @@ void TF_eDoc::exibirCabecalhoCartaFrete(bool exibir) {
 void TF_eDoc::geraNotaEntradaCartaFrete() {
   declararCartaFrete();
   auto gera = [](double id_cte) {
-    TDatabase& base = *TDatabase::FindDatabase("Data_Base");
+    TDatabase& base = BaseModulo();
     NaTransacao(base, [&] {
       Executa("SELECT /*PRG #8209*/ NORVA_FIS.PKG_CTE__GERAR_NOTA_ENTRADA_CARTA_FRETE(:ID_CTE)",
               {{"ID_CTE", Variant(id_cte)}});

@@ -237,7 +237,7 @@ void TF_eDoc::btnDesfazerFaturamentoCTeClick(TObject*) {
 }
 
 void TF_eDoc::desfazerFaturamentoCTe(double id_cte_viagem, double id_cte) {
-  TDatabase& base = *TDatabase::FindDatabase("Data_Base");
+  TDatabase& base = BaseModulo();
   NaTransacao(base, [&] {
     if (Q_VerificaFat_NFe_CTe.Active() && !Q_VerificaFat_NFe_CTe.IsEmpty())
       Executa("SELECT /*PRG #8222*/ NORVA_FIS.PKG_CTE__DESFATURAR_CTE_ROMANEIO(0, :ID_CTE)",

@@ -19,33 +19,20 @@
 
 namespace {
 
-TDatabase& Base() { return *TDatabase::FindDatabase("Data_Base"); }
-
-// One committed block: its own transaction, or the commit of the one already open.
-void ExecutaComCommit(const std::string& sql, const TParametros& parametros) {
-  TDatabase& base = Base();
-  if (base.InTransaction()) {
-    Executa(sql, parametros);
-    base.Commit();
-  } else {
-    NaTransacao(base, [&] { Executa(sql, parametros); });
-  }
-}
-
 // The situation update between the replication switches; the switch goes off also when the
 // update fails.
 void ExecutaReplicando(const std::string& sql, const TParametros& parametros) {
-  ExecutaComCommit("SELECT NORVA.PKG_RPL__ENABLE_REPLICATION_MODE()", {});
+  ExecutaConfirmado("SELECT NORVA.PKG_RPL__ENABLE_REPLICATION_MODE()", {});
   try {
-    ExecutaComCommit(sql, parametros);
+    ExecutaConfirmado(sql, parametros);
   } catch (...) {
     try {
-      ExecutaComCommit("SELECT NORVA.PKG_RPL__DISABLE_REPLICATION_MODE()", {});
+      ExecutaConfirmado("SELECT NORVA.PKG_RPL__DISABLE_REPLICATION_MODE()", {});
     } catch (const std::exception&) {
     }
     throw;
   }
-  ExecutaComCommit("SELECT NORVA.PKG_RPL__DISABLE_REPLICATION_MODE()", {});
+  ExecutaConfirmado("SELECT NORVA.PKG_RPL__DISABLE_REPLICATION_MODE()", {});
 }
 
 std::string DataServidorTexto() { return FormatDateTime("dd/mm/yyyy hh:nn:ss", DataHoraServidor()); }
@@ -110,8 +97,8 @@ void TF_eDoc::gravarXMLCTe(const TRetornoManager& r) {
   }
   if (xml.empty()) return;
   try {
-    ExecutaComCommit("UPDATE /*PRG #8208*/ NORVA_FIS.CTE SET ARQUIVO_CTE = :XML WHERE ID_CTE = :ID_CTE",
-                     {{"XML", Variant(xml)}, {"ID_CTE", Variant(r.id_documento)}});
+    ExecutaConfirmado("UPDATE /*PRG #8208*/ NORVA_FIS.CTE SET ARQUIVO_CTE = :XML WHERE ID_CTE = :ID_CTE",
+                      {{"XML", Variant(xml)}, {"ID_CTE", Variant(r.id_documento)}});
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {
@@ -121,7 +108,7 @@ void TF_eDoc::gravarXMLCTe(const TRetornoManager& r) {
 
 void TF_eDoc::setarCTeAutorizada(const TRetornoManager& r) {
   try {
-    ExecutaComCommit(
+    ExecutaConfirmado(
         "UPDATE /*PRG #8208*/ NORVA_FIS.CTE SET SITUACAO = 'A',\n"
         "       DATA_AUTORIZACAO = TO_TIMESTAMP(:DATA, 'DD/MM/YYYY HH24:MI:SS'), NUMERO_PROTOCOLO = :PROTOCOLO\n"
         " WHERE ID_CTE = :ID_CTE",
@@ -137,8 +124,8 @@ void TF_eDoc::setarCTeAutorizada(const TRetornoManager& r) {
 
 void TF_eDoc::setarSituacaoCTeDigitacao(double id_cte) {
   try {
-    ExecutaComCommit("UPDATE /*PRG #8208*/ NORVA_FIS.CTE SET SITUACAO = 'D', FORMA_EMISSAO = 1 WHERE ID_CTE = :ID_CTE",
-                     {{"ID_CTE", Variant(id_cte)}});
+    ExecutaConfirmado("UPDATE /*PRG #8208*/ NORVA_FIS.CTE SET SITUACAO = 'D', FORMA_EMISSAO = 1 WHERE ID_CTE = :ID_CTE",
+                      {{"ID_CTE", Variant(id_cte)}});
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {
@@ -149,8 +136,8 @@ void TF_eDoc::setarSituacaoCTeDigitacao(double id_cte) {
 void TF_eDoc::setarSituacaoCTeDenegado(double id_cte) {
   ExecutaReplicando("UPDATE /*PRG #8208*/ NORVA_FIS.CTE SET SITUACAO = 'G' WHERE ID_CTE = :ID_CTE",
                     {{"ID_CTE", Variant(id_cte)}});
-  ExecutaComCommit("SELECT /*PRG #8208*/ NORVA_FIS.PKG_CTE__CANCELAR_CTE(:ID_CTE, :DATA, 'G')",
-                   {{"ID_CTE", Variant(id_cte)}, {"DATA", Variant(DataServidorTexto())}});
+  ExecutaConfirmado("SELECT /*PRG #8208*/ NORVA_FIS.PKG_CTE__CANCELAR_CTE(:ID_CTE, :DATA, 'G')",
+                    {{"ID_CTE", Variant(id_cte)}, {"DATA", Variant(DataServidorTexto())}});
 }
 
 std::string TF_eDoc::buscarXMLCancelamentoCTe(const std::string& chave) {
@@ -177,8 +164,8 @@ void TF_eDoc::setarSituacaoCTeCancelado(double id_cte, const std::string& chave,
          {"DATA", consulta.dataCancelamento.empty() ? Variant() : Variant(consulta.dataCancelamento)},
          {"ID_CTE", Variant(id_cte)}});
     if (tipo == "R")
-      ExecutaComCommit("SELECT /*PRG #8208*/ NORVA_FIS.PKG_CTE__CANCELAR_CTE(:ID_CTE, :DATA, 'C')",
-                       {{"ID_CTE", Variant(id_cte)}, {"DATA", Variant(DataServidorTexto())}});
+      ExecutaConfirmado("SELECT /*PRG #8208*/ NORVA_FIS.PKG_CTE__CANCELAR_CTE(:ID_CTE, :DATA, 'C')",
+                        {{"ID_CTE", Variant(id_cte)}, {"DATA", Variant(DataServidorTexto())}});
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {

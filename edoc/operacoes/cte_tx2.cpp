@@ -21,8 +21,6 @@
 
 namespace {
 
-TDatabase& Base() { return *TDatabase::FindDatabase("Data_Base"); }
-
 struct TCampoCTe {
   std::string_view Identificador;
   std::string_view Fonte;      // every layout, unless the layout's own source is given
@@ -541,7 +539,7 @@ void TF_eDoc::setarFormaEmissaoCTe(TCTe& cte) {
   cte.descricaoFormaEmissao = forma.descricao;
   const bool fsda = forma.codigo == 5;
   try {
-    NaTransacao(Base(), [&] {
+    NaTransacao(BaseModulo(), [&] {
       Executa(
           "UPDATE /*PRG #8207*/ NORVA_FIS.CTE SET FORMA_EMISSAO = :FORMA, CONTINGENCIA_DATA = :DATA,\n"
           "       CONTINGENCIA_JUSTIFICATIVA = :JUSTIFICATIVA WHERE ID_CTE = :ID_CTE",
@@ -559,7 +557,7 @@ void TF_eDoc::setarFormaEmissaoCTe(TCTe& cte) {
 
 void TF_eDoc::setarCTeProcessamento(int id_cte) {
   try {
-    NaTransacao(Base(), [&] {
+    NaTransacao(BaseModulo(), [&] {
       Executa(
           "UPDATE /*PRG #8207*/ NORVA_FIS.CTE SET SITUACAO = 'P', USUARIO_TRANSMISSAO = :USUARIO WHERE ID_CTE = :ID_CTE",
           {{"USUARIO", Variant(Trim(UsuarioBanco()))}, {"ID_CTE", Variant(static_cast<double>(id_cte))}});

@@ -18,8 +18,6 @@
 
 namespace {
 
-TDatabase& Base() { return *TDatabase::FindDatabase("Data_Base"); }
-
 // Q_VerificaControle: the control rows of one outgoing note.
 constexpr const char* kSqlVerificaControle =
     "SELECT /*PRG #8217*/ ID_CONTROLE_ICMSST_RETIDO FROM NORVA_VEN.CONTROLE_ICMSST_RETIDO\n"
@@ -88,27 +86,26 @@ void TF_eDoc::btnDesfazerClick(TObject*) {
   }
   // 4.
   habilitarBotoes(false, false);
-  TDatabase& base = Base();
+  TDatabase& base = BaseModulo();
   // 5.
   for (Q_Romaneio.First(); !Q_Romaneio.Eof(); Q_Romaneio.Next()) {
     if (Texto(Q_Romaneio, "SEL") != "1") continue;
     try {
-      if (!base.InTransaction()) base.StartTransaction();
-      const double romaneio = Num(Q_Romaneio, "SEQUENCIAL_ROMANEIO");
-      Executa("BEGIN  NORVA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:seq_romaneio, :sequencial_pedido); END;",
-              {{"seq_romaneio", Q_Romaneio.FieldByName("SEQUENCIAL_ROMANEIO").Value()},
-               {"sequencial_pedido", Q_Romaneio.FieldByName("SEQUENCIAL_PEDIDO").Value()}});
-      if (Texto(Q_Romaneio, "REENTREGA") == "Não") {
-        const Variant nota = Q_Romaneio.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value();
-        if (!Consulta(kSqlVerificaControle, {{"P_NOTA_SAIDA", nota}})->IsEmpty()) {
-          recalcularControleICMSST(NumeroTexto(nota.AsFloat()));
-          excluirControleICMSST(nota.AsFloat());
+      GravaConfirmado(base, [&] {
+        const double romaneio = Num(Q_Romaneio, "SEQUENCIAL_ROMANEIO");
+        Executa("BEGIN  NORVA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:seq_romaneio, :sequencial_pedido); END;",
+                {{"seq_romaneio", Q_Romaneio.FieldByName("SEQUENCIAL_ROMANEIO").Value()},
+                 {"sequencial_pedido", Q_Romaneio.FieldByName("SEQUENCIAL_PEDIDO").Value()}});
+        if (Texto(Q_Romaneio, "REENTREGA") == "Não") {
+          const Variant nota = Q_Romaneio.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value();
+          if (!Consulta(kSqlVerificaControle, {{"P_NOTA_SAIDA", nota}})->IsEmpty()) {
+            recalcularControleICMSST(NumeroTexto(nota.AsFloat()));
+            excluirControleICMSST(nota.AsFloat());
+          }
         }
-      }
-      enviarWebhookReclassificacao(NumeroTexto(romaneio), "D");
-      if (base.InTransaction()) base.Commit();
+        enviarWebhookReclassificacao(NumeroTexto(romaneio), "D");
+      });
     } catch (...) {
-      if (base.InTransaction()) base.Rollback();
       habilitarBotoes(true, true);
       atualizarSelecao(selecionarNFe());
       throw;

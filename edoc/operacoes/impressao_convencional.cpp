@@ -158,7 +158,7 @@ void TF_eDoc::Q_NotaFiscalAfterScroll(TDataSet&) {
 }
 
 void TF_eDoc::setarSituacaoNotaImpressa(double id_nota) {
-  TDatabase& base = *TDatabase::FindDatabase("Data_Base");
+  TDatabase& base = BaseModulo();
   try {
     const auto grava = [&] {
       Executa("UPDATE /*PRG #8214*/ NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = :ID",

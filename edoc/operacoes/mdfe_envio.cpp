@@ -21,23 +21,10 @@
 
 namespace {
 
-TDatabase& Base() { return *TDatabase::FindDatabase("Data_Base"); }
-
-// One statement committed on its own (an open transaction is committed with it).
-void ExecutaComCommit(const std::string& sql, const TParametros& parametros) {
-  TDatabase& base = Base();
-  if (base.InTransaction()) {
-    Executa(sql, parametros);
-    base.Commit();
-  } else {
-    NaTransacao(base, [&] { Executa(sql, parametros); });
-  }
-}
-
 // A setter's statement; a failure is raised with its prefix and the database's message.
 void Grava(const std::string& sql, const TParametros& parametros, const std::string& prefixo) {
   try {
-    ExecutaComCommit(sql, parametros);
+    ExecutaConfirmado(sql, parametros);
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {
@@ -236,7 +223,7 @@ void TF_eDoc::gravarFormaEmissaoMDFe(TMDFe& mdfe) {
   const TFormaEmissao forma = formaEmissaoMDFe();
   mdfe.descricaoFormaEmissao = forma.descricao;
   try {
-    ExecutaComCommit(
+    ExecutaConfirmado(
         "UPDATE /*PRG #8213*/ NORVA_FIS.MDFE SET FORMA_EMISSAO = :FORMA,\n"
         "       CONTINGENCIA_DATA = CASE WHEN :FORMA = 2 THEN LOCALTIMESTAMP(0) END,\n"
         "       CONTINGENCIA_JUSTIFICATIVA = CASE WHEN :FORMA = 2 THEN :MOTIVO END\n"
@@ -282,7 +269,7 @@ void TF_eDoc::setarSituacaoMDFeEncerrado(const TRetornoManager& r) {
 }
 
 void TF_eDoc::setarSituacaoMDFeDenegado(double id_mdfe) {
-  TDatabase& base = Base();
+  TDatabase& base = BaseModulo();
   try {
     NaTransacao(base, [&] {
       Executa("SELECT /*PRG #8213*/ NORVA.PKG_RPL__ENABLE_REPLICATION_MODE()");
@@ -461,7 +448,7 @@ void TF_eDoc::restaurarSelecaoMDFe(TQuery* selecao) {
     std::vector<double> ids;
     if (selecao && selecao->Active())
       for (selecao->First(); !selecao->Eof(); selecao->Next()) ids.push_back(Num(*selecao, "ID_MDFE"));
-    if (Base().InTransaction()) Base().Rollback();
+    if (BaseModulo().InTransaction()) BaseModulo().Rollback();
     Q_MDFe.Close();
     Q_MDFe.Open();
     try {

@@ -23,16 +23,14 @@
 
 namespace {
 
-TDatabase& Base() { return *TDatabase::FindDatabase("Data_Base"); }
-
 void Avisa(const std::string& texto) { MessageDlg(texto, mtWarning, {mbOK}); }
 
 void AbreTransacao() {
-  if (!Base().InTransaction()) Base().StartTransaction();
+  if (!BaseModulo().InTransaction()) BaseModulo().StartTransaction();
 }
 
 void DesfazTransacao() {
-  if (Base().InTransaction()) Base().Rollback();
+  if (BaseModulo().InTransaction()) BaseModulo().Rollback();
 }
 
 // The event's moment: the database's date and time with the connection's offset from UTC.
@@ -164,7 +162,7 @@ void TF_eDoc::cancelarMDFe(double id_mdfe) {
     // 5.
     std::string codigo;
     validaRetornoCancelamentoMDFe(resposta, codigo, id_mdfe);
-    if (Base().InTransaction()) Base().Commit();
+    if (BaseModulo().InTransaction()) BaseModulo().Commit();
   } catch (const EAbort&) {
     DesfazTransacao();
     throw;
@@ -204,7 +202,7 @@ void TF_eDoc::setarSituacaoMDFeCancelado(const std::string& chave, double id_mdf
     consultarMDFe(chave, id_mdfe, consulta);
     const std::string xml = buscarXMLCancelamentoMDFe(chave);
     // 2.
-    TDatabase& base = Base();
+    TDatabase& base = BaseModulo();
     if (base.InTransaction()) base.Commit();
     try {
       NaTransacao(base, [&] {
@@ -305,7 +303,7 @@ void TF_eDoc::encerrarMDFe(double id_mdfe) {
     // 4.
     exibirLog(resposta, clRed);
     exibirLog("Processando retorno...", clBlack);
-    if (Base().InTransaction()) Base().Commit();
+    if (BaseModulo().InTransaction()) BaseModulo().Commit();
     // 5.
     TRetornoManager r;
     consultarMDFe(chave, id_mdfe, r);
@@ -373,7 +371,7 @@ void TF_eDoc::incluirCondutorMDFe() {
                 UrlEncodeFormulario(Texto(*condutor, "CPF_CNPJ"))});
       validaException(resposta);
       gravarCondutorMDFe(*condutor, id_mdfe);
-      if (Base().InTransaction()) Base().Commit();
+      if (BaseModulo().InTransaction()) BaseModulo().Commit();
     } catch (const EAbort&) {
       DesfazTransacao();
       throw;

@@ -65,9 +65,7 @@ const char* kCamposConsulta =
 
 TDatabase& TF_eDoc::conexaoPDV() {
   if (FtipoConexao == tcDBE) return Global_Library.DBXConnection();
-  TDatabase* base = TDatabase::FindDatabase("Data_Base");
-  if (!base) throw Exception("Conexão com o banco de dados não encontrada.");
-  return *base;
+  return BaseModulo();
 }
 
 std::unique_ptr<TQuery> TF_eDoc::consultaPDV(const std::string& sql, const TParametros& parametros) {

@@ -31,8 +31,6 @@
 
 namespace {
 
-TDatabase& Base() { return *TDatabase::FindDatabase("Data_Base"); }
-
 constexpr const char* kSqlCancelamento =
     "SELECT /*PRG #8206*/ NF.CHAVE_ACESSO, NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.SITUACAO,\n"
     "       NF.JUSTIFICATIVA_CANCELAMENTO, NF.DATA_EMISSAO, COALESCE(NF.DATA_CANCELAMENTO, LOCALTIMESTAMP(0)) "
@@ -203,7 +201,7 @@ void TF_eDoc::gravarCancelamentoNota(double id_nota, const Variant& data_cancela
 }
 
 void TF_eDoc::cancelaNotaConvencional(double id_nota) {
-  TDatabase& base = Base();
+  TDatabase& base = BaseModulo();
   try {
     // 1.
     auto nota = Consulta(kSqlCancelamento, {{"ID_NOTA", Variant(id_nota)}});
@@ -214,9 +212,7 @@ void TF_eDoc::cancelaNotaConvencional(double id_nota) {
     }
     // 2.
     if (!cancelamento_.cancelamento_nota) return;
-    if (!base.InTransaction()) base.StartTransaction();
-    gravarCancelamentoNota(id_nota, nota->FieldByName("DATA_CANCELAMENTO_NFE").Value());
-    base.Commit();
+    GravaConfirmado(base, [&] { gravarCancelamentoNota(id_nota, nota->FieldByName("DATA_CANCELAMENTO_NFE").Value()); });
   } catch (const EAbort&) {
     if (base.InTransaction()) base.Rollback();
     throw;
@@ -232,7 +228,7 @@ void TF_eDoc::cancelaNotaConvencional(double id_nota) {
 }
 
 void TF_eDoc::cancelarNFe(const std::string& chave, double id_nota) {
-  TDatabase& base = Base();
+  TDatabase& base = BaseModulo();
   try {
     // 1.
     auto nota = Consulta(kSqlCancelamento, {{"ID_NOTA", Variant(id_nota)}});
@@ -365,7 +361,7 @@ void TF_eDoc::setarSituacaoNFeCancelada(const std::string& chave, const std::str
     // 3.
     gravarCancelamentoNota(id_nota, nota->IsEmpty() ? Variant() : nota->FieldByName("DATA_CANCELAMENTO_NFE").Value());
     // 4.
-    NaTransacao(Base(), [&] {
+    NaTransacao(BaseModulo(), [&] {
       Executa("SELECT NORVA.PKG_RPL.ENABLE_REPLICATION_MODE()");
       try {
         Executa(

@@ -19,19 +19,6 @@
 
 namespace {
 
-TDatabase& Base() { return *TDatabase::FindDatabase("Data_Base"); }
-
-// A statement committed at once (inside an open transaction, that transaction is committed).
-void ExecutaComCommit(const std::string& sql, const TParametros& parametros) {
-  TDatabase& base = Base();
-  if (base.InTransaction()) {
-    Executa(sql, parametros);
-    base.Commit();
-  } else {
-    NaTransacao(base, [&] { Executa(sql, parametros); });
-  }
-}
-
 std::string CampoDelimitado(const std::string& linha, const std::string& delimitador, int indice) {
   std::size_t inicio = 0;
   for (int i = 0; i < indice; ++i) {
@@ -56,13 +43,14 @@ std::vector<std::string> LinhasResposta(const std::string& resposta) {
 void TF_eDoc::setarSituacaoNFe(double id_nota, const std::string& situacao, const std::string& erro) {
   try {
     if (situacao == "P")
-      ExecutaComCommit(
+      ExecutaConfirmado(
           "UPDATE /*PRG #8205*/ NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'P', USUARIO_TRANSMISSAO = TRIM(USER)\n"
           " WHERE ID_NOTA_FISCAL = :ID",
           {{"ID", Variant(id_nota)}});
     else
-      ExecutaComCommit("UPDATE /*PRG #8205*/ NORVA_NFE.NOTA_FISCAL SET SITUACAO = :SITUACAO WHERE ID_NOTA_FISCAL = :ID",
-                       {{"SITUACAO", Variant(situacao)}, {"ID", Variant(id_nota)}});
+      ExecutaConfirmado(
+          "UPDATE /*PRG #8205*/ NORVA_NFE.NOTA_FISCAL SET SITUACAO = :SITUACAO WHERE ID_NOTA_FISCAL = :ID",
+          {{"SITUACAO", Variant(situacao)}, {"ID", Variant(id_nota)}});
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {
@@ -83,7 +71,7 @@ void TF_eDoc::validarRegraTransportadora(double id_nota) {
 
 void TF_eDoc::setarFormaEmissaoNFe(double id_nota, int codigo) {
   try {
-    NaTransacao(Base(), [&] {
+    NaTransacao(BaseModulo(), [&] {
       Executa(
           "SELECT /*PRG #8205*/ NORVA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO(:P_ID_NOTA, :P_FORMA_EMISSAO, "
           ":P_JUSTIFICATIVA)",
@@ -322,7 +310,7 @@ void TF_eDoc::tratarRetornoNFe(TRetornoManager& r, bool reenviar) {
       }
     }
     try {
-      ExecutaComCommit(
+      ExecutaConfirmado(
           "UPDATE /*PRG #8205*/ NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'A',\n"
           "       DATA_AUTORIZACAO = TO_TIMESTAMP(:DATA, 'DD/MM/YYYY HH24:MI:SS'), NUMERO_PROTOCOLO = :PROTOCOLO,\n"
           "       ARQUIVO_NFE = :XML\n"
@@ -338,7 +326,7 @@ void TF_eDoc::tratarRetornoNFe(TRetornoManager& r, bool reenviar) {
     }
   } else if (r.situacao == "G") {
     try {
-      NaTransacao(Base(), [&] {
+      NaTransacao(BaseModulo(), [&] {
         Executa("SELECT /*PRG #8205*/ NORVA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE(:ID_NOTA)",
                 {{"ID_NOTA", Variant(id)}});
       });

@@ -18,8 +18,6 @@
 
 namespace {
 
-TDatabase& Base() { return *TDatabase::FindDatabase("Data_Base"); }
-
 std::string NotaTexto(double id_nota) { return std::to_string(static_cast<long long>(id_nota)); }
 
 }  // namespace
@@ -122,7 +120,7 @@ void TF_eDoc::atualizarSituacaoNFSe(const TRetornoManager& r) {
   if (r.situacao == "A") {
     // Unlike the NF-e, no XML is stored.
     try {
-      NaTransacao(Base(), [&] {
+      NaTransacao(BaseModulo(), [&] {
         Executa(
             "UPDATE /*PRG #8210*/ NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'A',\n"
             "       DATA_AUTORIZACAO = TO_TIMESTAMP(:DATA, 'DD/MM/YYYY HH24:MI:SS'), NUMERO_PROTOCOLO = :PROTOCOLO\n"
@@ -138,7 +136,7 @@ void TF_eDoc::atualizarSituacaoNFSe(const TRetornoManager& r) {
     }
   } else if (r.situacao == "G") {
     try {
-      NaTransacao(Base(), [&] {
+      NaTransacao(BaseModulo(), [&] {
         Executa("SELECT /*PRG #8210*/ NORVA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE(:ID_NOTA)", {{"ID_NOTA", Variant(id)}});
       });
     } catch (const EAbort&) {

@@ -12,8 +12,6 @@
 
 namespace {
 
-TDatabase& Base() { return *TDatabase::FindDatabase("Data_Base"); }
-
 // Q_SupplierPayClientes: the notes under key 1 of customers financed by Supplier Pay (credit
 // analysis form 2). Filter 0: every such note; filter 1: the authorised notes not issued in
 // FS-DA (5), and those issued in FS-DA when authorised, or also in processing where the
@@ -102,12 +100,10 @@ void TF_eDoc::solicitarBoletosSupplier() {
 
 void TF_eDoc::cancelarFaturamentoSupplier(double id_nota) {
   if (Consulta(kSqlSupplierNotaCancelamento, {{"ID_NOTA", Variant(id_nota)}})->IsEmpty()) return;
-  TDatabase& base = Base();
+  TDatabase& base = BaseModulo();
   try {
     exibirLog("Supplier Pay - Solicitando Cancelamento ...", clBlack);
-    if (!base.InTransaction()) base.StartTransaction();
-    Pacote("CANCELARFATURAMENTO", id_nota);
-    base.Commit();
+    GravaConfirmado(base, [&] { Pacote("CANCELARFATURAMENTO", id_nota); });
     exibirLog("Supplier Pay - Cancelamento Ok", clGreen);
   } catch (const EAbort&) {
     if (base.InTransaction()) base.Rollback();

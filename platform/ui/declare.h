@@ -161,11 +161,18 @@ T* Add(TComponent* owner, std::string name) {
 //       {.Parent = Tab1, .LabelName = "lblCodigoISPB", .Caption = "Codigo ISPB", .MaxLength = 8,
 //        .DataSource = DS_Banco, .DataField = "CODIGO_ISPB", .OnKeyPress = Bind(this, &F::edtCodigoISPBKeyPress)}).Edit;
 //
-// Without bounds the renderer lays the three out in reading order.
+// Without bounds the renderer lays the three out in reading order. A dialog laid out in rows
+// gives each field its place instead (.At: the caption at X, Y, the edit W wide under it, the
+// button right beside the edit); AddCaptionedFields below makes such a dialog a table of rows.
+struct TFieldPlace {
+  int X = 0, Y = 0, W = 0;  // W 0: no place, the bounds hold
+};
+
 struct TCaptionedFieldInit {
   TWinControl* Parent = nullptr;  // the owner, when it is a control
   std::string LabelName{};        // empty: "lbl" and the edit's name
   std::string Caption{};
+  TFieldPlace At{};
   TBounds LabelBounds{};
   TBounds Bounds{};  // the edit's
   bool ReadOnly = false;
@@ -193,6 +200,12 @@ struct TCaptionedField {
 template <class TEditControl>
   requires std::derived_from<TEditControl, TControl>
 TCaptionedField<TEditControl> AddCaptionedField(TComponent* owner, std::string name, TCaptionedFieldInit init) {
+  if (const TFieldPlace p = init.At; p.W > 0) {
+    const bool botao = !init.ButtonName.empty();
+    init.LabelBounds = {p.X, p.Y, botao ? 160 : p.W + 40, 16};  // a code's caption runs over its button
+    init.Bounds = {p.X, p.Y + 16, p.W, 23};
+    if (botao) init.ButtonBounds = {p.X + p.W + 2, p.Y + 16, 23, 23};
+  }
   TCaptionedField<TEditControl> field;
   field.Label = Add<TLabel>(owner, init.LabelName.empty() ? "lbl" + name : init.LabelName,
                             {.Parent = init.Parent, .Bounds = init.LabelBounds, .Caption = std::move(init.Caption)});
@@ -215,6 +228,53 @@ TCaptionedField<TEditControl> AddCaptionedField(TComponent* owner, std::string n
                                       .Caption = std::move(init.ButtonCaption),
                                       .OnClick = std::move(init.OnButtonClick)});
   return field;
+}
+
+// One field of a dialog laid out in rows: the member that holds its edit, its name, caption,
+// column and place; a code field's search button; its exit and key handlers (no key handler:
+// the dialog's).
+struct TRowButton {
+  const char* Name = "";  // empty: no button
+  TSpeedButton** Field = nullptr;
+  TNotifyEvent OnClick{};
+};
+
+template <class TEditControl>
+struct TCaptionedFieldRow {
+  TEditControl** Field = nullptr;
+  const char* Name = "";
+  const char* Caption = "";
+  const char* DataField = "";
+  TFieldPlace At{};
+  TRowButton Button{};
+  TNotifyEvent OnExit{};
+  TKeyEvent OnKeyDown{};
+};
+
+// The rows, in order, each on what `shared` gives them all (parent, data source, key handler):
+//
+//   AddCaptionedFields<TDBEdit>(this, {.Parent = Panel1, .DataSource = Itens}, {
+//       {&DBEdit3, "DBEdit3", "Quantidade", "QUANTIDADE", {8, 54, 110}},
+//       {&DBEdit2, "DBEdit2", "Unidade", "CODIGO_UNIDADE_MEDIDA", {420, 6, 60},
+//        {"SpeedButton1", &SpeedButton1, Bind(this, &F::SpeedButton1Click)}},
+//   });
+template <class TEditControl>
+  requires std::derived_from<TEditControl, TControl>
+void AddCaptionedFields(TComponent* owner, const TCaptionedFieldInit& shared,
+                        std::initializer_list<TCaptionedFieldRow<TEditControl>> rows) {
+  for (const TCaptionedFieldRow<TEditControl>& row : rows) {
+    TCaptionedFieldInit init = shared;
+    init.Caption = row.Caption;
+    init.At = row.At;
+    init.DataField = row.DataField;
+    init.ButtonName = row.Button.Name;
+    init.OnButtonClick = row.Button.OnClick;
+    init.OnExit = row.OnExit;
+    if (row.OnKeyDown) init.OnKeyDown = row.OnKeyDown;
+    const TCaptionedField<TEditControl> field = AddCaptionedField<TEditControl>(owner, row.Name, std::move(init));
+    if (row.Field) *row.Field = field.Edit;
+    if (row.Button.Field) *row.Button.Field = field.Button;
+  }
 }
 
 // One menu item: the member that holds it, its name, caption (with accelerator), shortcut

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/module_query.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/db/database.h"
@@ -34,8 +35,7 @@ std::string NumeroImpresso(double Numero) {
 }
 
 double NumeraNotaEntrada(const TNumeracaoNota& Numeracao) {
-  TDatabase* dataBase = TDatabase::FindDatabase("Data_Base");
-  if (!dataBase) throw Exception("Banco de dados \"Data_Base\" não encontrado.");
+  TDatabase* dataBase = &BaseModulo();
   if (!dataBase->InTransaction()) dataBase->StartTransaction();
   double numero = 0;
   try {

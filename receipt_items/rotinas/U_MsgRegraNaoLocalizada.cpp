@@ -33,10 +33,13 @@ std::string TextoEnquadramento(int enquadramento) {
   }
 }
 
+// A code of the open note, Null read as 0 (the empty text of "any other value"); a note row
+// without the column raises. With no note open there is nothing to name.
 int InteiroDa(TDataSource* fonte, const char* campo) {
   TDataSet* dados = fonte ? fonte->DataSet() : nullptr;
-  TField* f = dados && dados->Active() ? dados->FindField(campo) : nullptr;
-  return f && !f->IsNull() ? static_cast<int>(f->AsInteger()) : 0;
+  if (!dados || !dados->Active()) return 0;
+  const TField& f = dados->FieldByName(campo);
+  return f.IsNull() ? 0 : static_cast<int>(f.AsInteger());
 }
 
 }  // namespace

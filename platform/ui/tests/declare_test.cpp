@@ -137,6 +137,49 @@ TEST_F(DeclareTest, GridColumnsAreRows) {
   EXPECT_FALSE(g.Columns(2)->Visible());
 }
 
+// A dialog laid out in rows: each caption above its edit, a code's button beside it, the
+// shared key handler on every row that brings none of its own.
+TEST_F(DeclareTest, CaptionedFieldRowsArePlacedUnderTheirCaptionsWithTheSharedKeyHandler) {
+  TF_Declarada& f = *form;
+  std::vector<std::string> log;
+  const auto Tecla = [&log](const char* quem) {
+    return TKeyEvent([&log, quem](TObject*, Word&, TShiftState) { log.push_back(quem); });
+  };
+  TDBEdit* descricao = nullptr;
+  TDBEdit* codigo = nullptr;
+  TSpeedButton* busca = nullptr;
+  AddCaptionedFields<TDBEdit>(&f, {.Parent = f.Panel1, .DataSource = &f.DS_Item, .OnKeyDown = Tecla("comum")},
+                              {{&descricao, "DBEditDesc", "Descrição", "DESCRICAO", {8, 54, 110}},
+                               {&codigo, "DBEditCodigo", "Código", "VALOR", {420, 6, 60},
+                                {"B_Busca", &busca, [&log](TObject*) { log.push_back("busca"); }},
+                                [&log](TObject*) { log.push_back("saiu"); }, Tecla("propria")}});
+  ASSERT_NE(descricao, nullptr);
+  ASSERT_NE(busca, nullptr);
+  const auto* rotulo = static_cast<TLabel*>(f.FindComponent("lblDBEditDesc"));
+  ASSERT_NE(rotulo, nullptr);
+  EXPECT_EQ(rotulo->Caption(), "Descrição");
+  EXPECT_EQ(rotulo->Left(), 8);
+  EXPECT_EQ(rotulo->Top(), 54);
+  EXPECT_EQ(descricao->Parent(), f.Panel1);
+  EXPECT_EQ(descricao->Top(), 70) << "the edit right under its caption";
+  EXPECT_EQ(descricao->Width(), 110);
+  EXPECT_EQ(codigo->DataSource(), &f.DS_Item);
+  EXPECT_EQ(codigo->DataField(), "VALOR");
+  EXPECT_EQ(busca->Left(), 482) << "the button beside the edit";
+  EXPECT_EQ(busca->Top(), codigo->Top());
+
+  f.M_Item.Open();
+  f.M_Item.Append();
+  f.Show();
+  UserInput::Focus(*descricao);
+  UserInput::PressKey(f, VK_F3);
+  UserInput::Focus(*codigo);
+  UserInput::PressKey(f, VK_F3);
+  UserInput::Click(*busca);
+  UserInput::Focus(*descricao);
+  EXPECT_EQ(log, (std::vector<std::string>{"comum", "propria", "busca", "saiu"}));
+}
+
 TEST_F(DeclareTest, APropertyTheControlDoesNotHaveIsRefusedWithItsName) {
   try {
     Add<TLabel>(form.get(), "Label9", {.DataField = "DESCRICAO"});

@@ -6,6 +6,7 @@
 
 #include "core/tests/core_db_fixture.h"
 #include "platform/base/datetime.h"
+#include "platform/db/field_rows.h"
 #include "platform/db/memory_data.h"
 #include "platform/ui/application.h"
 #include "platform/ui/testing/scripted_driver.h"
@@ -181,6 +182,29 @@ TEST_F(JanelasRegrasTest, NotFoundDialogFramingAndNatureTexts) {
     Application->ProcessMessages();
   }
   EXPECT_EQ(chamador->ComponentCount(), 0);
+}
+
+// A Null code is "any other value"; a note row without the column is the caller's fault, not a blank.
+TEST_F(JanelasRegrasTest, NotFoundDialogNullCodeIsBlankAndAMissingColumnRaises) {
+  auto chamador = MakeComponent<TF_Chamador>(nullptr);
+  chamador->Q_Nota.Edit();
+  chamador->Q_Nota.FieldByName("NATUREZA_ESTABELECIMENTO").Clear();
+  chamador->Q_Nota.Post();
+  auto* dialogo = NewComponent<TF_MsgRegraNaoLocalizada>(chamador.get());
+  dialogo->DS_Nota = &chamador->DS_Nota;
+  ui.OnForm("F_MsgRegraNaoLocalizada")
+      .Do([&](TForm& tela) { EXPECT_EQ(static_cast<TF_MsgRegraNaoLocalizada&>(tela).LabelNatureza->Caption(), ""); })
+      .Close();
+  dialogo->ChamaTela(true, false, false);
+  Application->ProcessMessages();
+
+  TMemoryData semEnquadramento;
+  AddFields(semEnquadramento, {{.Name = "NATUREZA_ESTABELECIMENTO", .Type = ftInteger}});
+  semEnquadramento.Open();
+  TDataSource fonte{&semEnquadramento};
+  auto sobra = MakeComponent<TF_MsgRegraNaoLocalizada>(nullptr);
+  sobra->DS_Nota = &fonte;
+  EXPECT_THROW(sobra->ChamaTela(true, false, false), EDatabaseError);
 }
 
 }  // namespace

@@ -363,6 +363,8 @@ TEST_F(DiaDoConferenteTest, TheCteOfTheDayFollowsItsNfeAndIsImportedOnce) {
         EXPECT_EQ(t.FieldByName("ProdutoPara").AsString() + "/" + t.FieldByName("CfopPara").AsString() + "/" +
                       t.FieldByName("IcmsPara").AsString(),
                   "1401/1352/000");
+        // The freight row is still being filled, and the footer counts it.
+        EXPECT_EQ(Trim(i.cxGrid1->ColumnByFieldName("ProdutoValorLiquido")->FooterText()), "1.500,00");
         // The rule's rate beside the one the CT-e states.
         EXPECT_EQ(i.cxGrid1->ColumnByFieldName("AliquotaIcms")->DisplayText() + "/" +
                       i.cxGrid1->ColumnByFieldName("AliquotaIcmsDocumento")->DisplayText(),

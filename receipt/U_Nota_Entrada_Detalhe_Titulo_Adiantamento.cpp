@@ -24,6 +24,9 @@ TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::TF_Nota_Entrada_Detalhe_Titulo_Adia
       " WHERE F.CGC = :CGC_FORNECEDOR AND T.CODIGO_EMPRESA = :CODIGO_EMPRESA AND T.ORIGEM = 'A'\n"
       "   AND T.SEQUENCIAL_NOTA_ENTRADA IS NULL AND NVL(T.SITUACAO_APROVACAO, 'X') <> 'C'\n"
       " ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO");
+  Q_Titulo_Adiantamento.AfterOpen = [](TDataSet& q) {
+    for (const char* campo : {"VALOR", "VALOR_PAGO", "VALOR_ABERTO"}) q.FieldByName(campo).DisplayFormat = ",00.00";
+  };
   b_adiciona = Add<TButton>(this, "b_adiciona", {.Align = alBottom, .Height = 30, .Caption = "Adiciona no Vencimento",
                                                  .OnClick = Bind(this, &F::b_adicionaClick)});
   DBGrid1 = Add<TDBGrid>(this, "DBGrid1", {.Align = alClient, .ReadOnly = true, .DataSource = &DS_Titulo_Adiantamento});
@@ -31,9 +34,9 @@ TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::TF_Nota_Entrada_Detalhe_Titulo_Adia
   SetColumns(DBGrid1, {
                           {.FieldName = "NUMERO_TITULO", .Title = "Título", .Width = 100},
                           {.FieldName = "DATA_VENCIMENTO", .Title = "Vencimento", .Width = 90},
-                          {.FieldName = "VALOR", .Title = "Valor", .Width = 90},
-                          {.FieldName = "VALOR_PAGO", .Title = "Valor Pago", .Width = 90},
-                          {.FieldName = "VALOR_ABERTO", .Title = "Valor Aberto", .Width = 90},
+                          {.FieldName = "VALOR", .Title = "Valor", .Width = 90, .Alignment = taRightJustify},
+                          {.FieldName = "VALOR_PAGO", .Title = "Valor Pago", .Width = 90, .Alignment = taRightJustify},
+                          {.FieldName = "VALOR_ABERTO", .Title = "Valor Aberto", .Width = 90, .Alignment = taRightJustify},
                           {.FieldName = "DATA_BAIXA", .Title = "Baixa", .Width = 90},
                       });
 }

@@ -78,7 +78,7 @@ TEST_F(QtScreenshotTest, NotaEntradaAntigaConferenciaShowsTheReceptionAndItsComp
     }
     EXPECT_EQ(linhas.data(linhas.index(0, diferenca)).toString(), "-25,0000");
     EXPECT_EQ(linhas.data(linhas.index(0, diferenca), Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
-    Shoot(window, "F_Nota_Entrada_Detalhe_Conferencia");
+    ShootWhole(window, "F_Nota_Entrada_Detalhe_Conferencia");
   });
   lista->B_AlteraClick(nullptr);
   lista.reset();

@@ -25,7 +25,7 @@ TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::TF_Nota_Entrada_Detalhe_Titulo_Adia
       "   AND T.SEQUENCIAL_NOTA_ENTRADA IS NULL AND NVL(T.SITUACAO_APROVACAO, 'X') <> 'C'\n"
       " ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO");
   Q_Titulo_Adiantamento.AfterOpen = [](TDataSet& q) {
-    for (const char* campo : {"VALOR", "VALOR_PAGO", "VALOR_ABERTO"}) q.FieldByName(campo).DisplayFormat = ",00.00";
+    for (const char* campo : {"VALOR", "VALOR_PAGO", "VALOR_ABERTO"}) q.FieldByName(campo).DisplayFormat = ",0.00";
   };
   b_adiciona = Add<TButton>(this, "b_adiciona", {.Align = alBottom, .Height = 30, .Caption = "Adiciona no Vencimento",
                                                  .OnClick = Bind(this, &F::b_adicionaClick)});

@@ -231,7 +231,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
       " ORDER BY A.DATA_VENCIMENTO, A.NUMERO_TITULO",
                                    .AfterOpen = [](TDataSet& q) {
                                      for (const char* campo : {"VALOR", "VALOR_ABERTO", "RESSARCIMENTO_ABERTO"})
-                                       q.FieldByName(campo).DisplayFormat = ",00.00";
+                                       q.FieldByName(campo).DisplayFormat = ",0.00";
                                    }});
   Declara(Q_VerificaTransportadora, {.Sql =
       "SELECT /*PRG #1766*/\n"

@@ -182,12 +182,15 @@ TEST_F(ImportacaoScreenshotTest, TheAdvancePickerShowsItsCaptionsWholeAndItsAmou
       const QString titulo = grade->model()->headerData(c, Qt::Horizontal).toString();
       EXPECT_GE(titulos->sectionSize(c), titulos->fontMetrics().horizontalAdvance(titulo) + 8) << titulo.toStdString();
     }
+    // The amounts as amounts: grouped, two decimals, no leading zero on a zero amount.
     std::string valores;
     for (int r = 0; r < grade->model()->rowCount(); ++r)
-      for (int c = 0; c < grade->model()->columnCount(); ++c)
-        if (grade->model()->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Valor Título"))
+      for (int c = 0; c < grade->model()->columnCount(); ++c) {
+        const QString titulo = grade->model()->headerData(c, Qt::Horizontal).toString();
+        if (titulo == QStringLiteral("Valor Título") || titulo == QStringLiteral("Ressarcimento em Aberto"))
           valores += grade->model()->index(r, c).data().toString().toStdString() + ";";
-    EXPECT_EQ(valores, "24.000,00;980,50;");
+      }
+    EXPECT_EQ(valores, "24.000,00;0,00;980,50;0,00;");
     EXPECT_TRUE(window.grab().save(QString::fromStdString((dir / "F_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.png").string()),
                                    "PNG"));
     window.close();

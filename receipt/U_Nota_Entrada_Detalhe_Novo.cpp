@@ -113,6 +113,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* AOwner, T
       "  FROM NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA\n"
       " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
       " ORDER BY TIPO DESC, ID_NOTA_ENTRADA_DIVERGENCIA");
+  Q_Compra.AfterOpen = FormataValoresDivergencia;
   Q_BO.DatabaseName = "Data_Base";
   Q_BO.SQL.SetText(
       "SELECT /*PRG #1754*/ B.ID_BOLETIM_OCORRENCIA_DEV, B.SEQUENCIAL_PEDIDO\n"

@@ -2,6 +2,7 @@
 // what the note says with what was physically received, refactured, complemented, returned
 // and adjusted, product by product, with the components of composed products below them.
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
+#include "receipt/U_Consulta_Divergencia_Detalhe.h"
 
 #include "core/config_routines.h"
 #include "platform/base/exceptions.h"
@@ -101,6 +102,7 @@ void TF_Nota_Entrada_Detalhe::CriaConferencia() {
                        "  FROM NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA\n"
                        " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
                        " ORDER BY TIPO DESC, ID_NOTA_ENTRADA_DIVERGENCIA");
+  Q_Compra.AfterOpen = FormataValoresDivergencia;
   Q_DivergenciaRecepcaoFisica.SQL.SetText(
       "SELECT /*PRG #1754*/ X.*, SUBSTR(X.CODIGO_MATERIAL || ' - ' || X.DESCRICAO_MATERIAL, 1, 255) PRODUTO,\n"
       "       LPAD(REPLACE(TO_CHAR(NVL(X.TOLERANCIA, 0), 'FM99999990.00'), '.', ',') || '%', 9) TOLERANCIA_DESC\n"

@@ -24,25 +24,25 @@ void TF_Nota_Entrada_Detalhe_Item::DeclaraImpostos() {
                                                             .OnClick = Bind(this, &F::b_STributariaClick)});
   DBText19 = Add<TDBText>(this, "DBText19", {.Parent = TabSheet10, .Bounds = {8, 100, 480, 16}, .DataSource = ds,
                                              .DataField = "DESCRICAO_SITUACAO_TRIBUTARIA"});
-  // The books' observation.
+  // The books' observation: the box with its caption whole, then its CST, rates, base and value.
   GPObsIcms = Add<TGroupBox>(this, "GPObsIcms", {.Parent = TabSheet10, .Bounds = {8, 68, 480, 30}});
   dbCheckImprimeObsLivros = Add<TDBCheckBox>(
       this, "dbCheckImprimeObsLivros",
-      {.Parent = GPObsIcms, .Bounds = {4, 8, 150, 17}, .Caption = "Imprime na OBS. dos Livros", .DataSource = ds,
+      {.Parent = GPObsIcms, .Bounds = {4, 8, 178, 17}, .Caption = "Imprime na OBS. dos Livros", .DataSource = ds,
        .DataField = "IMPRIME_OBS_LIVROS", .ValueChecked = "1", .ValueUnchecked = "0",
        .OnClick = Bind(this, &F::dbCheckImprimeObsLivrosClick)});
-  DBEditCSTOBS = Add<TDBEdit>(this, "DBEditCSTOBS", {.Parent = GPObsIcms, .Bounds = {156, 6, 36, 21}, .DataSource = ds,
+  DBEditCSTOBS = Add<TDBEdit>(this, "DBEditCSTOBS", {.Parent = GPObsIcms, .Bounds = {184, 6, 34, 21}, .DataSource = ds,
                                                      .DataField = "IMPRIME_OBS_CST_ICMS_NOTA",
                                                      .OnExit = Bind(this, &F::DBEditCSTOBSExit),
                                                      .OnKeyDown = Bind(this, &F::DBEditCSTOBSKeyDown)});
-  b_cst_obsicms = Add<TSpeedButton>(this, "b_cst_obsicms", {.Parent = GPObsIcms, .Bounds = {193, 6, 21, 21}, .Caption = "...",
+  b_cst_obsicms = Add<TSpeedButton>(this, "b_cst_obsicms", {.Parent = GPObsIcms, .Bounds = {219, 6, 21, 21}, .Caption = "...",
                                                             .OnClick = Bind(this, &F::b_cst_obsicmsClick)});
-  DBText20ObsCst = Add<TDBText>(this, "DBText20ObsCst", {.Parent = GPObsIcms, .Bounds = {216, 0, 0, 0}, .Visible = false,
+  DBText20ObsCst = Add<TDBText>(this, "DBText20ObsCst", {.Parent = GPObsIcms, .Bounds = {242, 0, 0, 0}, .Visible = false,
                                                          .DataSource = ds, .DataField = "DESC_CST_OBS_ICMS"});
-  DBEditObsAliq = Campo(GPObsIcms, "DBEditObsAliq", {218, 6, 50, 21}, "IMPRIME_OBS_ALIQUOTA_ICMS");
-  DBEditObsAliqRed = Campo(GPObsIcms, "DBEditObsAliqRed", {270, 6, 50, 21}, "IMPRIME_OBS_ALIQUOTA_REDUCAO");
-  DBEditObsBase = Campo(GPObsIcms, "DBEditObsBase", {322, 6, 76, 21}, "IMPRIME_OBS_BASE_CALCULO_ICMS");
-  DBEditObsValor = Campo(GPObsIcms, "DBEditObsValor", {400, 6, 76, 21}, "IMPRIME_OBS_VALOR_ICMS");
+  DBEditObsAliq = Campo(GPObsIcms, "DBEditObsAliq", {242, 6, 44, 21}, "IMPRIME_OBS_ALIQUOTA_ICMS");
+  DBEditObsAliqRed = Campo(GPObsIcms, "DBEditObsAliqRed", {288, 6, 44, 21}, "IMPRIME_OBS_ALIQUOTA_REDUCAO");
+  DBEditObsBase = Campo(GPObsIcms, "DBEditObsBase", {334, 6, 70, 21}, "IMPRIME_OBS_BASE_CALCULO_ICMS");
+  DBEditObsValor = Campo(GPObsIcms, "DBEditObsValor", {406, 6, 70, 21}, "IMPRIME_OBS_VALOR_ICMS");
   // "IPI" and "ISS".
   Add<TLabel>(this, "Label61", {.Parent = TabSheet12, .Bounds = {310, 4, 90, 16}, .Caption = "Base Cálculo"});
   DBEdit47 = Add<TDBEdit>(this, "DBEdit47", {.Parent = TabSheet12, .Bounds = {310, 20, 90, 21}, .DataSource = ds,

@@ -45,10 +45,11 @@ void TF_Nota_Entrada_Detalhe_Item::DeclaraPrevidencia() {
   const auto Rotulo = [&](TWinControl* pai, const std::string& nome, TBounds b, const char* titulo) {
     return Add<TLabel>(this, nome, {.Parent = pai, .Bounds = b, .Caption = titulo});
   };
-  // An edit under its caption; tag 1 marks what the contribution box opens for typing.
+  // An edit under its caption (room for a caption longer than the edit); tag 1 marks what the
+  // contribution box opens for typing.
   const auto Edit = [&](TWinControl* pai, const char* nome, TBounds b, const char* titulo, const char* campo,
                         long tag = 0) {
-    Rotulo(pai, std::string("lbl") + nome, {b.Left, b.Top - 16, b.Width + 40, 16}, titulo);
+    Rotulo(pai, std::string("lbl") + nome, {b.Left, b.Top - 16, b.Width + 80, 16}, titulo);
     return Add<TDBEdit>(this, nome, {.Parent = pai, .Bounds = b, .DataSource = ds, .DataField = campo, .Tag = tag});
   };
   const auto Libera = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo, void (F::*clique)(TObject*)) {
@@ -72,12 +73,12 @@ void TF_Nota_Entrada_Detalhe_Item::DeclaraPrevidencia() {
                                                               .Tag = 1});
   Add<TDBText>(this, "DBTextTipoImposto", {.Parent = P, .Bounds = {86, 17, 300, 16}, .DataSource = ds,
                                            .DataField = "DESCRICAO_TIPO_IMPOSTO"});
-  edtTipoServico = Edit(P, "edtTipoServico", {400, 14, 70, 21}, "Tipo Serviço", "CODIGO_TIPO_SERVICO", 1);
+  edtTipoServico = Edit(P, "edtTipoServico", {360, 14, 70, 21}, "Tipo Serviço", "CODIGO_TIPO_SERVICO", 1);
   edtTipoServico->OnExit = Bind(this, &F::edtTipoServicoExit);
   edtTipoServico->OnKeyDown = Bind(this, &F::edtTipoServicoKeyDown);
-  btnTipoServico = Add<TSpeedButton>(this, "btnTipoServico", {.Parent = P, .Bounds = {472, 14, 21, 21}, .Caption = "...",
+  btnTipoServico = Add<TSpeedButton>(this, "btnTipoServico", {.Parent = P, .Bounds = {432, 14, 21, 21}, .Caption = "...",
                                                               .Tag = 1});
-  Add<TDBText>(this, "DBTextTipoServico", {.Parent = P, .Bounds = {498, 17, 320, 16}, .DataSource = ds,
+  Add<TDBText>(this, "DBTextTipoServico", {.Parent = P, .Bounds = {458, 17, 360, 16}, .DataSource = ds,
                                            .DataField = "DESCRICAO_TIPO_SERVICO"});
 
   pgctrlPrevidRetencoes = Add<TPageControl>(this, "pgctrlPrevidRetencoes", {.Parent = P, .Bounds = {4, 38, 812, 68}});
@@ -98,12 +99,12 @@ void TF_Nota_Entrada_Detalhe_Item::DeclaraPrevidencia() {
       Libera(P, "chkLiberaRetencaoPrincipal", {256, 19, 60, 17}, "LIBERA_RETENCAO_PRINCIPAL", &F::chkLiberaRetencaoPrincipalClick);
   edtPrincipalSub = Edit(P, "edtPrincipalSub", {320, 17, 100, 21}, "Ret. Subcontratados (-)", "PREV_RETENCAO_SUBCONTRATADO", 1);
   edtPrincipalSub->OnExit = Calcula;
-  edtPrincipalRetido = Edit(P, "edtPrincipalRetido", {460, 17, 100, 21}, "Não Retidos por Processos (-)",
+  edtPrincipalRetido = Edit(P, "edtPrincipalRetido", {456, 17, 100, 21}, "Não Retidos por Processos (-)",
                             "PREV_VALOR_PROCESSO_PRINCIPAL");
   lblPrevProcessoPrincipal->SetParent(P);
-  lblPrevProcessoPrincipal->SetBounds(564, 20, 50, 16);
+  lblPrevProcessoPrincipal->SetBounds(624, 20, 50, 16);
   lblPrevProcessoPrincipal->SetTag(1);
-  edtPrincipalTotal = Edit(P, "edtPrincipalTotal", {660, 17, 100, 21}, "TOTAL   = ", "PREV_TOTAL_PRINCIPAL");
+  edtPrincipalTotal = Edit(P, "edtPrincipalTotal", {680, 17, 100, 21}, "TOTAL   = ", "PREV_TOTAL_PRINCIPAL");
 
   P = tbAdicional;
   edt15Anos = Edit(P, "edt15Anos", {4, 17, 80, 21}, "15 anos", "PREV_BASE_15_ANOS", 1);

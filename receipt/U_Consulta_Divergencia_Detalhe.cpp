@@ -3,6 +3,10 @@
 #include "core/rotinas_tela.h"
 #include "platform/ui/declare.h"
 
+void FormataValoresDivergencia(TDataSet& Divergencias) {
+  for (const char* campo : {"VALOR_A", "VALOR_B"}) Divergencias.FieldByName(campo).DisplayFormat = "###,###,##0.00##";
+}
+
 TF_Consulta_Divergencia_Detalhe::TF_Consulta_Divergencia_Detalhe(TComponent* AOwner) : TF_Single_Form(AOwner) {
   using F = TF_Consulta_Divergencia_Detalhe;
   SetName("F_Consulta_Divergencia_Detalhe");
@@ -12,7 +16,8 @@ TF_Consulta_Divergencia_Detalhe::TF_Consulta_Divergencia_Detalhe(TComponent* AOw
   Declara(Q_Compra, {.Sql = "SELECT /*PRG #1754*/ DESCRICAO OCORRENCIA, VALOR_A, VALOR_B, TIPO\n"
       "  FROM NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA\n"
       " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-      " ORDER BY TIPO DESC, ID_NOTA_ENTRADA_DIVERGENCIA"});
+      " ORDER BY TIPO DESC, ID_NOTA_ENTRADA_DIVERGENCIA",
+                     .AfterOpen = FormataValoresDivergencia});
   grdDivergencias = Add<TDBGrid>(this, "grdDivergencias", {.Align = alClient, .ReadOnly = true, .DataSource = &DS_Compra});
   SetColumns(grdDivergencias, {
                                   {.FieldName = "TIPO", .Title = "Tipo", .Width = 40},

@@ -8,6 +8,10 @@
 #include "platform/db/query.h"
 #include "platform/ui/db_grid.h"
 
+// A divergence compares amounts, quantities or weights: its two values show grouped, with two
+// decimals, and up to four where the value has them. The note forms' divergence grids use it too.
+void FormataValoresDivergencia(TDataSet& Divergencias);
+
 class TF_Consulta_Divergencia_Detalhe : public TF_Single_Form {
 public:
   TQuery Q_Compra{"Q_Compra"};

@@ -23,7 +23,10 @@ TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::TF_Nota_Entrada_Detalhe_Titulo_Adia
       "  FROM NORVA_FIN.V_TITULO_PAGAR T JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR\n"
       " WHERE F.CGC = :CGC_FORNECEDOR AND T.CODIGO_EMPRESA = :CODIGO_EMPRESA AND T.ORIGEM = 'A'\n"
       "   AND T.SEQUENCIAL_NOTA_ENTRADA IS NULL AND NVL(T.SITUACAO_APROVACAO, 'X') <> 'C'\n"
-      " ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO"});
+      " ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO",
+      .AfterOpen = [](TDataSet& q) {
+        for (const char* campo : {"VALOR", "VALOR_PAGO", "VALOR_ABERTO"}) q.FieldByName(campo).DisplayFormat = ",0.00";
+      }});
   b_adiciona = Add<TButton>(this, "b_adiciona", {.Align = alBottom, .Height = 30, .Caption = "Adiciona no Vencimento",
                                                  .OnClick = Bind(this, &F::b_adicionaClick)});
   DBGrid1 = Add<TDBGrid>(this, "DBGrid1", {.Align = alClient, .ReadOnly = true, .DataSource = &DS_Titulo_Adiantamento});
@@ -31,9 +34,9 @@ TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::TF_Nota_Entrada_Detalhe_Titulo_Adia
   SetColumns(DBGrid1, {
                           {.FieldName = "NUMERO_TITULO", .Title = "Título", .Width = 100},
                           {.FieldName = "DATA_VENCIMENTO", .Title = "Vencimento", .Width = 90},
-                          {.FieldName = "VALOR", .Title = "Valor", .Width = 90},
-                          {.FieldName = "VALOR_PAGO", .Title = "Valor Pago", .Width = 90},
-                          {.FieldName = "VALOR_ABERTO", .Title = "Valor Aberto", .Width = 90},
+                          {.FieldName = "VALOR", .Title = "Valor", .Width = 90, .Alignment = taRightJustify},
+                          {.FieldName = "VALOR_PAGO", .Title = "Valor Pago", .Width = 90, .Alignment = taRightJustify},
+                          {.FieldName = "VALOR_ABERTO", .Title = "Valor Aberto", .Width = 90, .Alignment = taRightJustify},
                           {.FieldName = "DATA_BAIXA", .Title = "Baixa", .Width = 90},
                       });
 }

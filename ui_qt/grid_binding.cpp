@@ -6,6 +6,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/user_input.h"
 
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -37,6 +39,19 @@ public:
 
 private:
   std::function<void(QMouseEvent&)> released_;
+};
+
+// Hands a widget's focus-in over to a function.
+class TFocusInFilter : public QObject {
+public:
+  explicit TFocusInFilter(std::function<void(QFocusEvent&)> entered) : entered_(std::move(entered)) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) entered_(static_cast<QFocusEvent&>(*event));
+    return false;
+  }
+
+private:
+  std::function<void(QFocusEvent&)> entered_;
 };
 
 // The column a model cell of a master row shows; nullptr for a detail row.
@@ -306,6 +321,14 @@ public:
     mouseUp->setParent(Guard());
     Table()->viewport()->installEventFilter(mouseUp);
     Table()->horizontalHeader()->viewport()->installEventFilter(mouseUp);
+    // Entered by the keyboard or the program, the grid shows its current cell (a click shows
+    // the cell clicked).
+    auto* entered = new TFocusInFilter([this](QFocusEvent& e) {
+      if (e.reason() != Qt::MouseFocusReason && Table()->currentIndex().isValid())
+        Table()->scrollTo(Table()->currentIndex());
+    });
+    entered->setParent(Guard());
+    Table()->installEventFilter(entered);
     auto* cellUp = new TMouseUpFilter([this](QMouseEvent& e) {
       if (e.button() == Qt::LeftButton) CellReleased(e.position().toPoint());
     });
@@ -413,7 +436,13 @@ private:
         model_->index(model_->ModelRow(dataSet->RecNo() - 1), std::max(0, model_->ModelColumn(grid_.SelectedIndex())));
     if (index == Table()->currentIndex()) return;
     showing_ = true;
+    // A grid the clerk is not in keeps its columns where they are (a form's focus column
+    // would otherwise open it scrolled away from its first columns); the cell comes into
+    // view when the clerk enters the grid.
+    const bool keepColumns = !Table()->hasFocus();
+    const int left = Table()->horizontalScrollBar()->value();
     Table()->setCurrentIndex(index);
+    if (keepColumns) Table()->horizontalScrollBar()->setValue(left);
     showing_ = false;
   }
   // The user moved to another cell: the dataset follows (posting an edited row first, as

@@ -13,6 +13,7 @@
 #include "platform/ui/declare.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/progress_bar.h"
+#include "platform/xml/xml_values.h"
 
 #include <cmath>
 
@@ -230,7 +231,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
       " ORDER BY A.DATA_VENCIMENTO, A.NUMERO_TITULO",
                                    .AfterOpen = [](TDataSet& q) {
                                      for (const char* campo : {"VALOR", "VALOR_ABERTO", "RESSARCIMENTO_ABERTO"})
-                                       q.FieldByName(campo).DisplayFormat = ",00.00";
+                                       q.FieldByName(campo).DisplayFormat = ",0.00";
                                    }});
   Declara(Q_VerificaTransportadora, {.Sql =
       "SELECT /*PRG #1766*/\n"
@@ -395,11 +396,14 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
 
   // ---- header
   Panel_Dados = Add<TPanel>(this, "Panel_Dados", {.Align = alTop, .Height = 130});
-  L_Documento = Add<TLabel>(this, "L_Documento", {.Parent = Panel_Dados, .Bounds = {8, 6, 200, 18},
-                                                  .Caption = "Nota Entrada"});
-  L_Remetente = Add<TLabel>(this, "L_Remetente", {.Parent = Panel_Dados, .Bounds = {216, 6, 380, 18},
-                                                  .Caption = "Remetente"});
-  L_Valor = Add<TLabel>(this, "L_Valor", {.Parent = Panel_Dados, .Bounds = {604, 6, 160, 18}, .Caption = "Valor"});
+  lblNotaEntrada = Add<TLabel>(this, "lblNotaEntrada", {.Parent = Panel_Dados, .Bounds = {8, 6, 80, 18},
+                                                        .Caption = "Nota Entrada"});
+  L_Documento = Add<TLabel>(this, "L_Documento", {.Parent = Panel_Dados, .Bounds = {92, 6, 116, 18}});
+  lblRemetente = Add<TLabel>(this, "lblRemetente", {.Parent = Panel_Dados, .Bounds = {216, 6, 70, 18},
+                                                    .Caption = "Remetente"});
+  L_Remetente = Add<TLabel>(this, "L_Remetente", {.Parent = Panel_Dados, .Bounds = {290, 6, 306, 18}});
+  lblValor = Add<TLabel>(this, "lblValor", {.Parent = Panel_Dados, .Bounds = {604, 6, 40, 18}, .Caption = "Valor"});
+  L_Valor = Add<TLabel>(this, "L_Valor", {.Parent = Panel_Dados, .Bounds = {648, 6, 116, 18}});
   auto data = AddCaptionedField<TDateEdit>(this, "edt_Data",
                                            {.Parent = Panel_Dados, .LabelName = "lblData", .Caption = "Data Entrada",
                                             .LabelBounds = {8, 30, 100, 16}, .Bounds = {8, 48, 100, 22},
@@ -550,12 +554,13 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
                           {.FieldName = "especie", .Title = "Espécie", .Width = 50},
                           {.FieldName = "Mod", .Title = "Modelo", .Width = 50},
                           {.FieldName = "DataEmissao", .Title = "Emissão", .Width = 80},
-                          // The value is kept as the note's text; shown as an amount.
+                          // The value is kept as text, the note's or the document's ("30000.00");
+                          // shown as an amount.
                           {.FieldName = "Valor", .Title = "Valor", .Width = 80, .Alignment = taRightJustify,
                            .OnGetDisplayText =
                                [](TColumn*, std::string& texto) {
                                  double valor = 0;
-                                 if (TryStrToFloat(texto, valor)) texto = FormatFloat(",0.00", valor);
+                                 if (TryXmlDecimal(texto, valor)) texto = FormatFloat(",0.00", valor);
                                }},
                           {.FieldName = "chaveacesso", .Title = "Chave de Acesso", .Width = 300},
                       });

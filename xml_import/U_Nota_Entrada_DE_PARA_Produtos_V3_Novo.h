@@ -95,8 +95,12 @@ public:
 
   // ---- header (Panel_Dados)
   TPanel* Panel_Dados;
+  // The header's captions, each beside the label of its value.
+  TLabel* lblNotaEntrada;
   TLabel* L_Documento;
+  TLabel* lblRemetente;
   TLabel* L_Remetente;
+  TLabel* lblValor;
   TLabel* L_Valor;
   TLabel* lblData;
   TDateEdit* edt_Data;

@@ -14,7 +14,7 @@ TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::TF_Nota_Entrada_Detalhe_Titulo_A
   using F = TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3;
   SetName("F_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3");
   SetCaption("Titulo Adiantamento");
-  SetWidth(900);
+  SetWidth(1190);
   SetHeight(360);
   // The exit button first, then the form's own.
   btnAdicionaVencimento = NovoBotao("btnAdicionaVencimento", "Adiciona no Vencimento", 1);
@@ -26,18 +26,20 @@ TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::TF_Nota_Entrada_Detalhe_Titulo_A
   DBGrid1 = Add<TDBGrid>(this, "DBGrid1", {.Align = alClient, .ReadOnly = true, .DataSource = origem});
   DBGrid1->SetOptions(DBGrid1->Options() + dgMultiSelect + dgRowSelect);
   DBGrid1->OnTitleClick = Bind(this, &F::DBGrid1TitleClick);
+  // Each caption whole; the amounts right-aligned.
   SetColumns(DBGrid1, {
-                          {.FieldName = "CODIGO_EMPRESA", .Title = "Empresa", .Width = 55, .Alignment = taRightJustify},
-                          {.FieldName = "DATA_EMISSAO", .Title = "Data Emissão", .Width = 80},
-                          {.FieldName = "NUMERO_TITULO", .Title = "Número Título", .Width = 90},
+                          {.FieldName = "CODIGO_EMPRESA", .Title = "Empresa", .Width = 62, .Alignment = taRightJustify},
+                          {.FieldName = "DATA_EMISSAO", .Title = "Data Emissão", .Width = 92},
+                          {.FieldName = "NUMERO_TITULO", .Title = "Número Título", .Width = 100},
                           {.FieldName = "DESCRICAO_ORIGEM", .Title = "Origem", .Width = 90},
-                          {.FieldName = "DATA_VENCIMENTO", .Title = "Vencimento", .Width = 80},
-                          {.FieldName = "VALOR", .Title = "Valor Título", .Width = 80},
-                          {.FieldName = "VALOR_ABERTO", .Title = "Valor Aberto", .Width = 80},
-                          {.FieldName = "RESSARCIMENTO_ABERTO", .Title = "Ressarcimento em Aberto", .Width = 90},
-                          {.FieldName = "DATA_BAIXA", .Title = "Data Liquidação", .Width = 80},
-                          {.FieldName = "CODIGO_FORNECEDOR", .Title = "Fornecedor", .Width = 70},
-                          {.FieldName = "RAZAO_SOCIAL_FORNECEDOR", .Title = "Razão Social", .Width = 180},
+                          {.FieldName = "DATA_VENCIMENTO", .Title = "Vencimento", .Width = 86},
+                          {.FieldName = "VALOR", .Title = "Valor Título", .Width = 90, .Alignment = taRightJustify},
+                          {.FieldName = "VALOR_ABERTO", .Title = "Valor Aberto", .Width = 90, .Alignment = taRightJustify},
+                          {.FieldName = "RESSARCIMENTO_ABERTO", .Title = "Ressarcimento em Aberto", .Width = 158,
+                           .Alignment = taRightJustify},
+                          {.FieldName = "DATA_BAIXA", .Title = "Data Liquidação", .Width = 106},
+                          {.FieldName = "CODIGO_FORNECEDOR", .Title = "Fornecedor", .Width = 78, .Alignment = taRightJustify},
+                          {.FieldName = "RAZAO_SOCIAL_FORNECEDOR", .Title = "Razão Social", .Width = 190},
                       });
 }
 

@@ -293,20 +293,9 @@ protected:
   // it lacks of the unified one: the document's ICMS rate and base reduction columns, the
   // advances' note of the payables, the referenced documents' value, the tax-rule viewer and the fill-in hint.
   void AjustaTelaAntiga() {
-    struct Rotulo {
-      const char* nome;
-      const char* legenda;
-      int x, largura;
-      TLabel* valor;
-      int larguraValor;
-    };
-    for (const Rotulo& r : {Rotulo{"lblNotaEntrada", "Nota Entrada:", 8, 80, this->L_Documento, 120},
-                            Rotulo{"lblRemetente", "Remetente:", 216, 70, this->L_Remetente, 310},
-                            Rotulo{"lblValor", "Valor:", 604, 40, this->L_Valor, 110}}) {
-      Add<TLabel>(this, r.nome, {.Parent = this->Panel_Dados, .Bounds = {r.x, 6, r.largura, 18}, .Caption = r.legenda});
-      r.valor->SetBounds(r.x + r.largura + 4, 6, r.larguraValor, 18);
-      r.valor->SetCaption("");
-    }
+    for (auto [rotulo, legenda] : {std::pair{this->lblNotaEntrada, "Nota Entrada:"}, {this->lblRemetente, "Remetente:"},
+                                   {this->lblValor, "Valor:"}})
+      rotulo->SetCaption(legenda);
     for (const char* campo : {"AliquotaIcmsDocumento", "ReducaoIcms"})
       if (TColumn* c = this->Coluna(campo)) c->SetVisible(false);
     if (TColumn* c = this->cxGrid2->ColumnByFieldName("AdiantamentoDescricao")) c->SetVisible(false);

@@ -31,15 +31,15 @@ TEST_F(BancoScreenshotTest, TheBankShowsItsTypesChequeAndDialogs) {
   TF_Banco_Detalhe& detalhe = *lista->F_Banco_Detalhe;
   WhenShown("F_TipoCodBar", [&](QWidget& window) {
     EXPECT_GT(Widget<QTableView>(window, "GridConfig")->model()->rowCount(), 0);
-    Shoot(window, "F_TipoCodBar");
+    ShootWhole(window, "F_TipoCodBar");
     Sair(window);
   });
   WhenShown("F_Detalhe_Banco_Cheque_Ano", [&](QWidget& window) {
-    Shoot(window, "F_Detalhe_Banco_Cheque_Ano");
+    ShootWhole(window, "F_Detalhe_Banco_Cheque_Ano");
     Sair(window);
   });
   WhenShown("F_Copia_Config_Boleto", [&](QWidget& window) {
-    Shoot(window, "F_Copia_Config_Boleto");
+    ShootWhole(window, "F_Copia_Config_Boleto");
     QTest::mouseClick(Widget<QToolButton>(window, "B_Cancela"), Qt::LeftButton);
   });
   WhenShown("F_Banco_Detalhe", [&](QWidget& window) {
@@ -47,11 +47,11 @@ TEST_F(BancoScreenshotTest, TheBankShowsItsTypesChequeAndDialogs) {
     QAbstractItemModel* tipos = Widget<QTableView>(window, "GridTipoCodBar")->model();
     ASSERT_EQ(tipos->rowCount(), 1);
     EXPECT_EQ(tipos->data(tipos->index(0, 1)).toString(), "PADRÃO");
-    Shoot(window, "F_Banco_Detalhe_Tipos");
+    ShootWhole(window, "F_Banco_Detalhe_Tipos");
     QTest::mouseClick(Widget<QPushButton>(window, "B_ModificaTipo"), Qt::LeftButton);
     QTest::mouseClick(Widget<QPushButton>(window, "B_CopiaTipo"), Qt::LeftButton);
     detalhe.PageControl1->SetActivePage(detalhe.TabCheque);
-    Shoot(window, "F_Banco_Detalhe_Cheque");
+    ShootWhole(window, "F_Banco_Detalhe_Cheque");
     QTest::mouseClick(Widget<QPushButton>(window, "B_Ano"), Qt::LeftButton);
     lista->Q_Banco.Cancel();
     Sair(window);

@@ -71,7 +71,7 @@ TEST_F(ModalidadeScreenshotTest, TheSlipModalityShowsItsTabAndTheMappedFields) {
     EXPECT_TRUE(valores.contains("3381090000000421700123450")) << valores.join("|").toStdString();
     EXPECT_TRUE(valores.contains("980,50")) << "the slip's value with its cents: " << valores.join("|").toStdString();
     EXPECT_EQ(Widget<QLineEdit>(window, "edtCNPJ_CPF_FAVORECIDOBradescoCNAB240")->text(), "07.621.438/0001-36");
-    Shoot(window, "F_Titulo_Pagar_Detalhe_Modalidade");
+    ShootWhole(window, "F_Titulo_Pagar_Detalhe_Modalidade");
     QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
   });
   form->AlteraRegistro(q);

@@ -64,6 +64,9 @@ TEST_F(QtScreenshotTest, NotaEntradaAntigaConferenciaShowsTheReceptionAndItsComp
     QApplication::processEvents();
     auto* divergencias = Widget<QTableView>(window, "cxGrdConferencia");
     EXPECT_EQ(divergencias->model()->rowCount(), 1);
+    // The two weights compared, grouped and with their decimals.
+    EXPECT_EQ(divergencias->model()->index(0, 2).data().toString(), "1.000,00");
+    EXPECT_EQ(divergencias->model()->index(0, 3).data().toString(), "975,00");
     auto* recepcao = Widget<QTableView>(window, "cxGridDBRecepcaoFisica");
     QAbstractItemModel& linhas = *recepcao->model();
     ASSERT_EQ(linhas.rowCount(), 3) << "the product and, opened under it, its two cuts";
@@ -78,7 +81,7 @@ TEST_F(QtScreenshotTest, NotaEntradaAntigaConferenciaShowsTheReceptionAndItsComp
     }
     EXPECT_EQ(linhas.data(linhas.index(0, diferenca)).toString(), "-25,0000");
     EXPECT_EQ(linhas.data(linhas.index(0, diferenca), Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
-    Shoot(window, "F_Nota_Entrada_Detalhe_Conferencia");
+    ShootWhole(window, "F_Nota_Entrada_Detalhe_Conferencia");
   });
   lista->B_AlteraClick(nullptr);
   lista.reset();

@@ -69,7 +69,7 @@ TEST_F(QtScreenshotTest, NotaEntradaAntigaDocumentosRelacionadosShowsTheReferenc
         << "no freight or emission date for entry notes";
     EXPECT_EQ(detalhe.cxGridDocRelacionadosDBTableView1->ColumnByFieldName("VALOR_RATEIO")->FooterText(), " 1.200,00");
     EXPECT_EQ(Widget<QWidget>(window, "dbcomboTipo")->isEnabled(), false) << "the kind is fixed by its references";
-    Shoot(window, "F_Nota_Entrada_Detalhe_DocumentosRelacionados");
+    ShootWhole(window, "F_Nota_Entrada_Detalhe_DocumentosRelacionados");
 
     WhenShown("F_Nota_entrada_Detalhe_Documento_Referenciados", [&](QWidget& dialogo) {
       auto& d = *detalhe.F_Nota_entrada_Detalhe_Documento_Referenciados;
@@ -77,7 +77,7 @@ TEST_F(QtScreenshotTest, NotaEntradaAntigaDocumentosRelacionadosShowsTheReferenc
       EXPECT_EQ(Widget<QLineEdit>(dialogo, "edt_numero_nota_ne")->text(), "48301");
       EXPECT_EQ(Widget<QLineEdit>(dialogo, "txt_fornecedor_cliente_ne")->text(), "AGROPECUÁRIA VALE DO ARAGUAIA LTDA");
       EXPECT_TRUE(Widget<QLineEdit>(dialogo, "DBEditValorRateio")->isVisible());
-      Shoot(dialogo, "F_Nota_entrada_Detalhe_Documento_Referenciados");
+      ShootWhole(dialogo, "F_Nota_entrada_Detalhe_Documento_Referenciados");
       d.MainTable->Cancel();
       d.SetModalResult(mrCancel);
     });

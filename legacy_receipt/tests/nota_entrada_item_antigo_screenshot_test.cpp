@@ -47,7 +47,7 @@ TEST_F(QtScreenshotTest, ItemNotaEntradaAntigaShowsTheDemoSaltWithItsUnitCost) {
       EXPECT_EQ(Widget<QLineEdit>(janela, "DBEdit10")->text(), "12,0000000") << "bags and complement over 100 kg";
       EXPECT_LE(janela.width(), 1366);
       EXPECT_LE(janela.height(), 768);
-      Shoot(janela, "F_Nota_Entrada_Detalhe_Item");
+      ShootWhole(janela, "F_Nota_Entrada_Detalhe_Item");
     });
     detalhe->b_modifica_itemClick(detalhe->b_modifica_item);
   });
@@ -103,7 +103,7 @@ TEST_F(QtScreenshotTest, ItemNotaEntradaAntigaShowsTheDemoTaxPages) {
         EXPECT_EQ(Widget<QLineEdit>(janela, c.campo)->text(), c.texto);
         EXPECT_LE(janela.width(), 1366);
         EXPECT_LE(janela.height(), 768);
-        Shoot(janela, std::string("F_Nota_Entrada_Detalhe_Item_") + c.aba);
+        ShootWhole(janela, std::string("F_Nota_Entrada_Detalhe_Item_") + c.aba);
       });
       detalhe->b_modifica_itemClick(detalhe->b_modifica_item);
     });
@@ -151,7 +151,7 @@ TEST_F(QtScreenshotTest, ItemNotaEntradaAntigaShowsTheDemoLotsOwnAndHanded) {
       EXPECT_EQ(Widget<QLabel>(janela, "lblTotalLote")->text(), "Total do Lote: 100,000 KG");
       EXPECT_LE(janela.width(), 1366);
       EXPECT_LE(janela.height(), 768);
-      Shoot(janela, "F_Nota_Entrada_Detalhe_Item_Lote");
+      ShootWhole(janela, "F_Nota_Entrada_Detalhe_Item_Lote");
     });
     detalhe->b_modifica_itemClick(detalhe->b_modifica_item);
   });
@@ -198,7 +198,7 @@ TEST_F(QtScreenshotTest, ItemNotaEntradaAntigaShowsTheDemoDistribution) {
       EXPECT_EQ(item.Q_Total_Custo.FieldByName("A_DISTRIBUIR").DisplayText(), "490,00");
       EXPECT_LE(janela.width(), 1366);
       EXPECT_LE(janela.height(), 768);
-      Shoot(janela, "F_Nota_Entrada_Detalhe_Item_Distribuicao");
+      ShootWhole(janela, "F_Nota_Entrada_Detalhe_Item_Distribuicao");
     });
     detalhe->b_modifica_itemClick(detalhe->b_modifica_item);
   });
@@ -246,7 +246,7 @@ TEST_F(QtScreenshotTest, ItemNotaEntradaAntigaShowsTheDemoAssets) {
       EXPECT_EQ(Widget<QLineEdit>(janela, "DBEdit21")->text(), "SERRA ELÉTRICA PARA CARCAÇA BOVINA");
       EXPECT_LE(janela.width(), 1366);
       EXPECT_LE(janela.height(), 768);
-      Shoot(janela, "F_Nota_Entrada_Detalhe_Item_Patrimonio");
+      ShootWhole(janela, "F_Nota_Entrada_Detalhe_Item_Patrimonio");
     });
     detalhe->b_modifica_itemClick(detalhe->b_modifica_item);
   });

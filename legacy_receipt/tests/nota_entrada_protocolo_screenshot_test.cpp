@@ -61,11 +61,11 @@ TEST_F(QtScreenshotTest, NotaEntradaAntigaFinanceiroShowsTheDistributionAndPrint
     auto* distribuicao = Widget<QTableView>(window, "DBGrid8");
     ASSERT_EQ(distribuicao->model()->rowCount(), 2);
     EXPECT_EQ(detalhe.DBTextADistribuir->Caption(), "500,00");
-    Shoot(window, "F_Nota_Entrada_Detalhe_Financeiro");
+    ShootWhole(window, "F_Nota_Entrada_Detalhe_Financeiro");
     WhenShown("F_Preview", [&](QWidget& preview) {
       auto& f = dynamic_cast<TF_Preview&>(*lista->F_Nota_Entrada_Detalhe->FindComponent("F_Preview"));
       EXPECT_EQ(f.Documento().PageCount(), 2);
-      Shoot(preview, "F_Preview_Protocolo");
+      ShootWhole(preview, "F_Preview_Protocolo");
       f.SetModalResult(mrCancel);
     });
     detalhe.btnProtocolo->Click();

@@ -179,13 +179,30 @@ double TColumn::FooterValue() const {
   TDataSet* dataSet = grid_.DataSet();
   TField* field = dataSet && dataSet->Active() ? dataSet->FindField(fieldName_) : nullptr;
   if (!field) return 0;
-  // While a row is edited the rows cannot be read: the last sum stands until the post.
-  double sum = 0;
-  if (WalkRows(*dataSet, [&](int) { sum += field->IsNull() ? 0.0 : field->AsFloat(); })) {
-    footerValue_ = sum;
-    footerStale_ = false;
+  const auto value = [field] { return field->IsNull() ? 0.0 : field->AsFloat(); };
+  if (dataSet->State() == dsBrowse) {
+    double sum = 0;
+    std::vector<double> rows;
+    if (WalkRows(*dataSet, [&](int) {
+          rows.push_back(value());
+          sum += rows.back();
+        })) {
+      footerValue_ = sum;
+      footerRows_ = std::move(rows);
+      footerStale_ = false;
+    }
+    return footerValue_;
   }
-  return footerValue_;
+  // While a row is edited or added the other rows cannot be read: the last sum read, with
+  // the row's value as it stands in place of the one it had then.
+  double sum = footerValue_;
+  if (dataSet->State() == dsEdit) {
+    const int recNo = dataSet->RecNo();
+    if (recNo >= 1 && recNo <= static_cast<int>(footerRows_.size())) sum -= footerRows_[recNo - 1];
+  } else if (dataSet->State() != dsInsert) {
+    return footerValue_;
+  }
+  return sum + value();
 }
 
 std::string TColumn::FooterText() const {
@@ -748,6 +765,10 @@ void TDBGrid::DataChanged() {
   cellTextSelected_ = false;
   for (const auto& column : columns_) column->footerStale_ = true;
   if (!customColumns_) RebuildDefaultColumns();
+  // Summed while the rows can be read: a row edited or added next counts against this sum.
+  if (TDataSet* dataSet = DataSet(); dataSet && dataSet->Active() && dataSet->State() == dsBrowse)
+    for (const auto& column : columns_)
+      if (column->FooterSum()) column->FooterValue();
   if (master_) master_->DetailDataChanged();
   Changed("Data");
 }

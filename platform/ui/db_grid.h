@@ -181,6 +181,7 @@ private:
   bool footerSum_ = false;
   std::string footerFormat_;
   mutable double footerValue_ = 0;  // the last sum read
+  mutable std::vector<double> footerRows_;  // each row's value in that sum, by RecNo
   mutable bool footerStale_ = true;  // the data changed since
 };
 

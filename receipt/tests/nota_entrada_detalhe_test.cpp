@@ -914,6 +914,11 @@ TEST_F(SeletoresTest, AdvancesOfTheSupplierJoinTheCallersNoteWhenSettled) {
   f->Q_Titulo_Adiantamento.ParamByName("CODIGO_EMPRESA").SetAsInteger(1);
   f->Q_Titulo_Adiantamento.Open();
   ASSERT_EQ(f->Q_Titulo_Adiantamento.RecordCount(), 2) << "only advances, none of them in a note";
+  // The amounts shown as amounts: a settled advance's open value reads 0,00.
+  ASSERT_TRUE(f->Q_Titulo_Adiantamento.Locate("NUMERO_TITULO", Variant(std::string("ADT-1"))));
+  EXPECT_EQ(f->Q_Titulo_Adiantamento.FieldByName("VALOR").DisplayText(), "500,00");
+  EXPECT_EQ(f->Q_Titulo_Adiantamento.FieldByName("VALOR_PAGO").DisplayText(), "500,00");
+  EXPECT_EQ(f->Q_Titulo_Adiantamento.FieldByName("VALOR_ABERTO").DisplayText(), "0,00");
   auto marca = [&](const char* numero) {
     ASSERT_TRUE(f->Q_Titulo_Adiantamento.Locate("NUMERO_TITULO", Variant(std::string(numero))));
     f->DBGrid1->SetCurrentRowSelected(true);

@@ -58,14 +58,14 @@ TEST_F(DialogosIrmaDesenhoTest, TheCattleItemDialogShowsItsRecomputedTaxes) {
     EXPECT_EQ(Widget<QLineEdit>(window, "DBEdit43")->text(), "237.500,00");
     EXPECT_EQ(Widget<QLineEdit>(window, "DBEdit44")->text(), "0,00");
     EXPECT_EQ(Widget<QLabel>(window, "DBText3")->text(), "BOI GORDO");
-    Shoot(window, "F_NotasEntradaDetalheItemGado");
+    ShootWhole(window, "F_NotasEntradaDetalheItemGado");
     // PIS/COFINS 60 is not a taxed situation: its rates and values were zeroed on the total.
     F_NotasEntradaDetalheItemEspecie->PageControl4->SetActivePage(F_NotasEntradaDetalheItemEspecie->TabSheet13);
     QTest::qWait(50);
     EXPECT_EQ(Widget<QLineEdit>(window, "DBEdit52")->text(), "237.500,00");
     EXPECT_EQ(Widget<QLabel>(window, "DBText16")->text(),
               QStringLiteral("CRÉDITO PRESUMIDO - AQUISIÇÃO VINCULADA À RECEITA TRIBUTADA"));
-    Shoot(window, "F_NotasEntradaDetalheItemGado_PisCofins");
+    ShootWhole(window, "F_NotasEntradaDetalheItemGado_PisCofins");
   });
 }
 
@@ -82,7 +82,7 @@ TEST_F(DialogosIrmaDesenhoTest, TheDescribedItemDialogShowsItsTaxTabs) {
   Desenha("TabSheet7", "SpeedButton2", "F_NotasEntradaDetalheItemNota", [&](QWidget& window) {
     EXPECT_EQ(Widget<QLabel>(window, "DBText1")->text(), "283.500,00");
     EXPECT_EQ(Widget<QLineEdit>(window, "dbeValorIcms")->text(), "34.020,00");
-    Shoot(window, "F_NotasEntradaDetalheItemNota");
+    ShootWhole(window, "F_NotasEntradaDetalheItemNota");
   });
 }
 

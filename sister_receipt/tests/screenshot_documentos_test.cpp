@@ -33,7 +33,7 @@ TEST_F(DocumentosIrmaDesenhoTest, TheEventQueryShowsTheNfeHeaderAndItsStoredEven
     QAbstractItemModel* model = Widget<QTableView>(window, "DBGrid1")->model();
     EXPECT_EQ(model->rowCount(), 3);
     EXPECT_EQ(model->data(model->index(1, 2)).toString(), "Carta de Correcao");
-    Shoot(window, "F_Consultar_Eventos_NFe");
+    ShootWhole(window, "F_Consultar_Eventos_NFe");
     QTest::mouseClick(Widget<QToolButton>(window, "B_Visualiza"), Qt::LeftButton);
   });
   eventos->ConsultaEventosNFe(89001);
@@ -49,7 +49,7 @@ TEST_F(DocumentosIrmaDesenhoTest, TheLetterListShowsTheNfeAndItsLetters) {
     EXPECT_EQ(model->rowCount(), 2);
     EXPECT_EQ(model->data(model->index(1, 1)).toString(), "152260000897313");
     EXPECT_EQ(model->data(model->index(1, 4)).toString(), "Placa do veículo correta: QTR-4B17.");
-    Shoot(window, "F_CartaCorrecaoEletronica");
+    ShootWhole(window, "F_CartaCorrecaoEletronica");
     QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
   });
   int qtde = 0;
@@ -73,7 +73,7 @@ TEST_F(DocumentosIrmaDesenhoTest, TheLetterDialogShowsARejectedSendInItsLog) {
     QTest::mouseClick(Widget<QToolButton>(window, "B_Grava"), Qt::LeftButton);
     EXPECT_EQ(cartas->F_CartaCorrecaoEletronicaDetalhe->cxMemoTextoCorrecao->Text(), "Placa do veiculo correta: QTR-4B17.");
     EXPECT_TRUE(Widget<QPlainTextEdit>(window, "logProgresso")->toPlainText().contains("Falha no envio, CCe não registrada."));
-    Shoot(window, "F_CartaCorrecaoEletronicaDetalhe");
+    ShootWhole(window, "F_CartaCorrecaoEletronicaDetalhe");
     QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
   });
   WhenShown("F_CartaCorrecaoEletronica", [&](QWidget& window) {
@@ -93,7 +93,7 @@ TEST_F(DocumentosIrmaDesenhoTest, ThePrintDialogOffersTheCompanysPrinters) {
     EXPECT_LE(window.height(), 768);
     EXPECT_EQ(Widget<QComboBox>(window, "cbImpressora")->currentText(), "EXPEDICAO-HP");
     EXPECT_EQ(Widget<QComboBox>(window, "cbImpressora")->count(), 3);
-    Shoot(window, "F_CartaCorrecaoEletronicaImpressao");
+    ShootWhole(window, "F_CartaCorrecaoEletronicaImpressao");
     QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
   });
   WhenShown("F_CartaCorrecaoEletronica", [&](QWidget& window) {

@@ -34,13 +34,13 @@ TEST_F(NotasIrmaDesenhoTest, TheListShowsTheDaysFinishedNotesAndTheDetailItsHead
     EXPECT_EQ(Widget<QLineEdit>(window, "DBEdit4")->text(), "48320");
     EXPECT_EQ(Widget<QLineEdit>(window, "DBEdit42")->text(), "186.450,00");
     EXPECT_EQ(Widget<QLabel>(window, "DBText1")->text(), QStringLiteral("AGROPECUÁRIA VALE DO ARAGUAIA LTDA"));
-    Shoot(window, "F_NotasEntradaDetalhe");
+    ShootWhole(window, "F_NotasEntradaDetalhe");
     lista->F_NotasEntradaDetalhe->PageControl1->SetActivePage(lista->F_NotasEntradaDetalhe->TabSheet9);
     QTest::qWait(50);
     QAbstractItemModel* custos = Widget<QTableView>(window, "DBGrid9")->model();
     EXPECT_EQ(custos->rowCount(), 2);
     EXPECT_EQ(custos->data(custos->index(0, 6)).toString(), "111.870,00");
-    Shoot(window, "F_NotasEntradaDetalhe_Financeiro");
+    ShootWhole(window, "F_NotasEntradaDetalhe_Financeiro");
     QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
   });
   WhenShown("F_NotasEntrada", [&](QWidget& window) {
@@ -52,7 +52,7 @@ TEST_F(NotasIrmaDesenhoTest, TheListShowsTheDaysFinishedNotesAndTheDetailItsHead
     for (int r = 0; r < model->rowCount(); ++r)
       total = total || model->data(model->index(r, 11)).toString() == "186.450,00";
     EXPECT_TRUE(total) << "the total with its format";
-    Shoot(window, "F_NotasEntrada");
+    ShootWhole(window, "F_NotasEntrada");
     lista->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(89001.0));
     QTest::mouseClick(Widget<QToolButton>(window, "B_Altera"), Qt::LeftButton);
     QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
@@ -69,13 +69,13 @@ TEST_F(NotasIrmaDesenhoTest, TheItemFormShowsItsTaxTabsWithTheReleaseBoxes) {
     EXPECT_LE(window.width(), 1366);
     EXPECT_LE(window.height(), 768);
     EXPECT_EQ(Widget<QLineEdit>(window, "DBEdit4")->text(), "18.450,00");
-    Shoot(window, "F_NotasEntradaDetalheItem_ICMS");
+    ShootWhole(window, "F_NotasEntradaDetalheItem_ICMS");
     F_NotasEntradaDetalheItem->PageControl2->SetActivePage(F_NotasEntradaDetalheItem->TabSheet7);
     QTest::qWait(50);
-    Shoot(window, "F_NotasEntradaDetalheItem_PisCofins");
+    ShootWhole(window, "F_NotasEntradaDetalheItem_PisCofins");
     F_NotasEntradaDetalheItem->PageControl2->SetActivePage(F_NotasEntradaDetalheItem->TabSheet4);
     QTest::qWait(50);
-    Shoot(window, "F_NotasEntradaDetalheItem_ICMSST");
+    ShootWhole(window, "F_NotasEntradaDetalheItem_ICMSST");
     desenhada = true;
     QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
   });
@@ -110,13 +110,13 @@ TEST_F(NotasIrmaDesenhoTest, TheItemFormShowsTheRateDifferenceAndItsSplit) {
   bool desenhada = false;
   WhenShown("F_NotasEntradaDetalheItem", [&](QWidget& window) {
     EXPECT_EQ(Widget<QLineEdit>(window, "Edt_ValorDiferencialAliquota")->text(), "1.107,00");
-    Shoot(window, "F_NotasEntradaDetalheItem_DiferencialAliquota");
+    ShootWhole(window, "F_NotasEntradaDetalheItem_DiferencialAliquota");
     ASSERT_TRUE(F_NotasEntradaDetalheItem->TabSheet10->TabVisible());
     F_NotasEntradaDetalheItem->PageControl2->SetActivePage(F_NotasEntradaDetalheItem->TabSheet10);
     QTest::qWait(50);
     EXPECT_EQ(Widget<QLineEdit>(window, "edtDifaValorCombatePobreza")->text(), "369,00");
     EXPECT_EQ(Widget<QLineEdit>(window, "edtDifaValorIcmsDestino")->text(), "1.476,00");
-    Shoot(window, "F_NotasEntradaDetalheItem_Difal");
+    ShootWhole(window, "F_NotasEntradaDetalheItem_Difal");
     desenhada = true;
     QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
   });
@@ -153,7 +153,7 @@ TEST_F(NotasIrmaDesenhoTest, TheTaxesTabShowsTheSummaryAndTheOtherTaxes) {
     bool valor = false;
     for (int c = 0; c < outros->columnCount(); ++c) valor = valor || outros->data(outros->index(0, c)).toString() == "720,00";
     EXPECT_TRUE(valor) << "the withheld value with its format";
-    Shoot(window, "F_NotasEntradaDetalhe_Impostos");
+    ShootWhole(window, "F_NotasEntradaDetalhe_Impostos");
     desenhada = true;
     QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
   });
@@ -188,7 +188,7 @@ protected:
       QAbstractItemModel* itens = Widget<QTableView>(window, a.grade)->model();
       EXPECT_GE(itens->rowCount(), 1);
       EXPECT_EQ(itens->data(itens->index(0, a.coluna)).toString(), a.valor);
-      Shoot(window, a.foto);
+      ShootWhole(window, a.foto);
       desenhada = true;
       QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
     });
@@ -224,7 +224,7 @@ TEST_F(NotasIrmaDesenhoTest, TheReturnItemDialogShowsItsTaxTabs) {
     EXPECT_LE(window.height(), 768);
     // Recomputed at the first opening: 720.00 less the sale's 5 % at 12 %.
     EXPECT_EQ(Widget<QLineEdit>(window, "DBEdtValorICMS")->text(), "82,08");
-    Shoot(window, "F_NotasEntradaDetalheItemDevolucao");
+    ShootWhole(window, "F_NotasEntradaDetalheItemDevolucao");
     desenhada = true;
     QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
   });

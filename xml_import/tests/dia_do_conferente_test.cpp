@@ -6,6 +6,7 @@
 // XML refused the second time. Every item, the titles and the totals are checked against the
 // document.
 #include "xml_import/tests/importacao_fixture.h"
+#include "xml_import/tests/stub_servidor_edoc.h"
 
 #include "xml_import/entradas_importacao.h"
 
@@ -14,7 +15,10 @@
 #include "receipt/U_Nota_Entrada_Novo.h"
 #include "receipt/entradas_recepcao.h"
 
+#include "legacy_receipt/U_Nota_Entrada.h"
+
 #include "core/call_registry.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "platform/base/datetime.h"
 #include "platform/base/format.h"
 #include "platform/ui/keys.h"
@@ -359,6 +363,8 @@ TEST_F(DiaDoConferenteTest, TheCteOfTheDayFollowsItsNfeAndIsImportedOnce) {
         EXPECT_EQ(t.FieldByName("ProdutoPara").AsString() + "/" + t.FieldByName("CfopPara").AsString() + "/" +
                       t.FieldByName("IcmsPara").AsString(),
                   "1401/1352/000");
+        // The freight row is still being filled, and the footer counts it.
+        EXPECT_EQ(Trim(i.cxGrid1->ColumnByFieldName("ProdutoValorLiquido")->FooterText()), "1.500,00");
         // The rule's rate beside the one the CT-e states.
         EXPECT_EQ(i.cxGrid1->ColumnByFieldName("AliquotaIcms")->DisplayText() + "/" +
                       i.cxGrid1->ColumnByFieldName("AliquotaIcmsDocumento")->DisplayText(),
@@ -535,6 +541,131 @@ TEST_F(DiaDoConferenteTest, EveryReceivedNfeOfTheDemoCarriesItsItems) {
     EXPECT_EQ(Dinheiro(soma), TextoDe(total, "vProd"));
   }
   EXPECT_GE(documentos, 5);
+}
+
+}  // namespace
+
+namespace {
+
+// The older screens' day: a packaging supplier of the Simples Nacional (CSOSN 101, its ICMS
+// credit in the additional information) sends its NF-e 3.10. From the older list's "Importa
+// XML" the clerk types the key; on the second generation's form the date and the category,
+// then into the grid each item's material, own CFOP, ICMS situation (typed, or looked up with
+// F3: the CSOSN has no DE-PARA row) and PIS/COFINS situation; "Importar" saves the note open,
+// and the older detail closes it without a divergence to write off.
+class DiaDoConferenteAntigoTest : public ImportacaoXmlTest {
+protected:
+  DiaDoConferenteAntigoTest() {
+    server.exec("UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 0;"
+                "UPDATE norva_nfe.parametros SET xml_host = '127.0.0.1', xml_porta = " +
+                std::to_string(stub.Porta()) + " WHERE codigo_empresa = 1;"
+                "UPDATE norva_ven.entidade SET simples_nacional = 1 WHERE id_entidade = 1002");
+    RegistraEntradasImportacaoXml();
+    if (!F_PesquisaGlobal) {
+      Application->CreateForm(F_PesquisaGlobal);
+      criouPesquisaAntiga = true;
+    }
+    lista = MakeComponent<TF_Nota_Entrada>(nullptr);
+    lista->Show();
+    Application->ProcessMessages();
+  }
+  ~DiaDoConferenteAntigoTest() override {
+    lista.reset();
+    Application->ProcessMessages();
+    for (const TEntradaRegistro& e : EntradasImportacaoXml()) RemoveEntrada(e.Nome);
+    if (criouPesquisaAntiga && F_PesquisaGlobal) F_PesquisaGlobal->Free();
+  }
+  std::string Sql(const std::string& sql) { return server.scalar(sql); }
+
+  TStubServidorEdoc stub;
+  ComponentPtr<TF_Nota_Entrada> lista;
+  bool criouPesquisaAntiga = false;
+};
+
+TEST_F(DiaDoConferenteAntigoTest, ASimplesNacionalNfe310ThroughTheOlderImportClosesWithoutAWriteOff) {
+  constexpr const char* Chave = "52261211209347000165550010000084701308470121";
+  const std::string ontem = DateToStr(Date() - 1);
+  const std::string emissao = FormatDateTime("yyyy-mm-dd", Date() - 1) + "T07:40:00-03:00";
+  // Issued, left and authorised yesterday; two instalments.
+  stub.Responde(Documento("nfe310_embalagens_go_simples.xml",
+                          {{"{DH}", emissao},
+                           {"{DH}", emissao},
+                           {"{DH}", emissao},
+                           {"{V1}", FormatDateTime("yyyy-mm-dd", Date() + 27)},
+                           {"{V2}", FormatDateTime("yyyy-mm-dd", Date() + 57)}}));
+  // The company's combo at its first company, as the clerk leaves it.
+  const TStringList& empresas = lista->Combo_Empresa->Items();
+  for (int i = 0; i < empresas.Count(); ++i)
+    if (empresas[i].rfind("(01)", 0) == 0) lista->Combo_Empresa->ChooseItem(i);
+
+  ui.OnForm("F_Dados_XML").Type("edt_ChaveAcesso", Chave).Click("B_Importa").Close();
+  ui.ExpectMessage("Por favor, informe a data de entrada e a categoria de entrada da nota para que os itens sejam "
+                   "exibidos!");
+  // Each row as the clerk walks it with Tab: material, own CFOP, ICMS situation (typed on the
+  // first two rows, looked up with F3 on the third) and PIS/COFINS situation.
+  struct Linha {
+    const char *de, *material;
+  };
+  const Linha linhas[] = {{"SP-6090", "84614"}, {"FT-4850", "84617"}, {"CX-6040", "84618"}};
+  auto& importacao = ui.OnForm("F_Nota_Entrada_DE_PARA_Produtos_V2")
+                         .Type("edt_Data", ontem)
+                         .PressKey(VK_TAB)
+                         .Type("edt_CategoriaEntrada", "60001")
+                         .PressKey(VK_TAB)
+                         .Do([](TForm& f) {
+                           TMemoryData& t = Importacao(f).RxMemoryData;
+                           ASSERT_EQ(t.RecordCount(), 3);
+                           for (t.First(); !t.Eof(); t.Next())
+                             EXPECT_EQ(t.FieldByName("IcmsPara").AsString(), "") << "no DE-PARA row of CSOSN 101";
+                         });
+  for (const Linha& l : linhas) {
+    importacao.Do(NaLinha(l.de))
+        .TypeIntoCell("cxGrid1", "ProdutoPara", l.material)
+        .PressKey(VK_TAB)
+        .TypeIntoCell("cxGrid1", "CfopPara", "1101")
+        .PressKey(VK_TAB);
+    if (std::string(l.de) != "CX-6040") importacao.TypeIntoCell("cxGrid1", "IcmsPara", "090").PressKey(VK_TAB);
+    importacao.TypeIntoCell("cxGrid1", "CofinsPara", "070").PressKey(VK_TAB);
+  }
+  importacao.Do(NaLinha("CX-6040")).ClickCell("cxGrid1", "IcmsPara").PressKey(VK_F3);
+  ui.OnForm(kPesquisa).Do(Escolhe("090")).Click("B_OK");
+  importacao
+      .Do([](TForm& f) {
+        TMemoryData& t = Importacao(f).RxMemoryData;
+        for (t.First(); !t.Eof(); t.Next())
+          EXPECT_EQ(t.FieldByName("IcmsPara").AsString() + "/" + t.FieldByName("CfopPara").AsString(), "090/1101")
+              << t.FieldByName("ProdutoDe").AsString();
+      })
+      .Click("B_Grava");
+  ui.ExpectMessage("Dados Importados com sucesso.");
+  UserInput::Click(*lista->btnImportaXML);
+  ui.Verify();
+  Application->ProcessMessages();
+
+  const std::string nota = Sql(std::string("SELECT max(sequencial_nota_entrada) FROM norva_mat.nota_entrada"
+                                           " WHERE chave_acesso_nfe = '") + Chave + "'");
+  ASSERT_NE(nota, "");
+  EXPECT_EQ(Sql("SELECT nota_entrada || '/' || codigo_fornecedor || '/' || situacao || '/' || total_produtos || '/' ||"
+                " valor_total FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = " + nota),
+            "8470/2002/A/2042.00/2042.00");
+
+  // The older list opens the note; "Fechar Nota" closes it clean.
+  ASSERT_TRUE(lista->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(std::stod(nota))));
+  ui.OnForm("F_Nota_Entrada_Detalhe").Click("b_conferir_nota").Click("B_Sair");
+  UserInput::Click(*lista->B_Altera);
+  ui.Verify();
+  Application->ProcessMessages();
+  EXPECT_EQ(Sql("SELECT situacao FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = " + nota), "F");
+  EXPECT_EQ(Sql("SELECT count(*) FROM norva_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = " + nota),
+            "0");
+  // Each item with the material, the CFOP and the ICMS situation the clerk gave it.
+  EXPECT_EQ(Sql("SELECT string_agg(codigo_material || '=' || quantidade::numeric(15,4) || '/' || valor_mercadoria || '/' ||"
+                " codigo_natureza_operacao || '/' || coalesce(situacao_tributaria_icms, '-'), ';' ORDER BY codigo_material)"
+                " FROM norva_mat.item_entrada WHERE sequencial_nota_entrada = " + nota),
+            "84614=50.0000/740.00/1101/090;84617=120.0000/522.00/1101/090;84618=200.0000/780.00/1101/090");
+  EXPECT_EQ(Sql("SELECT string_agg(valor::text, ';' ORDER BY data_vencimento) FROM norva_fin.titulo_pagar"
+                " WHERE sequencial_nota_entrada = " + nota),
+            "1021.00;1021.00");
 }
 
 }  // namespace

@@ -11,8 +11,10 @@
 #include "framework/C_PesquisaGlobal5.h"
 
 #include <QImage>
+#include <QHeaderView>
 #include <QLabel>
 #include <QSet>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -156,6 +158,49 @@ TEST_F(ImportacaoScreenshotTest, TheOlderFormShowsEachFreightComponentAndThePape
             EXPECT_FALSE(f.pnTopoDireito->Visible());
           },
           true);
+}
+
+// The supplier's open advances offered at the load, picked in "Titulo Adiantamento": every
+// caption whole and the amounts formatted, the window inside a 1366x768 screen.
+TEST_F(ImportacaoScreenshotTest, TheAdvancePickerShowsItsCaptionsWholeAndItsAmounts) {
+  server.exec("INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor,"
+              " numero_titulo, data_emissao, data_vencimento, data_baixa, valor, origem, situacao_aprovacao) VALUES"
+              " (60010, 1, 2004, 'AD-60010', DATE '2026-11-20', DATE '2026-12-20', DATE '2026-11-21', 24000, 'A', 'A'),"
+              " (60011, 1, 2004, 'AD-60011', DATE '2026-11-25', DATE '2026-12-25', DATE '2026-11-26', 980.5, 'A', 'A')");
+  const char* kept = std::getenv("RECV_SCREENSHOT_DIR");
+  const std::filesystem::path dir =
+      kept ? std::filesystem::path(kept) : std::filesystem::temp_directory_path() / ("xml_" + server.name());
+  std::filesystem::create_directories(dir);
+  AnswerMessage("Sim");
+  WhenShown("F_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3", [&](QWidget& window) {
+    EXPECT_LE(window.frameGeometry().width(), 1366);
+    EXPECT_LE(window.frameGeometry().height(), 768);
+    QTableView* grade = Widget<QTableView>(window, "DBGrid1");
+    ASSERT_NE(grade, nullptr);
+    QHeaderView* titulos = grade->horizontalHeader();
+    for (int c = 0; c < titulos->count(); ++c) {
+      const QString titulo = grade->model()->headerData(c, Qt::Horizontal).toString();
+      EXPECT_GE(titulos->sectionSize(c), titulos->fontMetrics().horizontalAdvance(titulo) + 8) << titulo.toStdString();
+    }
+    // The amounts as amounts: grouped, two decimals, no leading zero on a zero amount.
+    std::string valores;
+    for (int r = 0; r < grade->model()->rowCount(); ++r)
+      for (int c = 0; c < grade->model()->columnCount(); ++c) {
+        const QString titulo = grade->model()->headerData(c, Qt::Horizontal).toString();
+        if (titulo == QStringLiteral("Valor Título") || titulo == QStringLiteral("Ressarcimento em Aberto"))
+          valores += grade->model()->index(r, c).data().toString().toStdString() + ";";
+      }
+    EXPECT_EQ(valores, "24.000,00;0,00;980,50;0,00;");
+    EXPECT_TRUE(window.grab().save(QString::fromStdString((dir / "F_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.png").string()),
+                                   "PNG"));
+    window.close();
+  });
+  WhenShown("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo",
+            [&](QWidget& window) { QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton); });
+  ChamaEntrada("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo",
+               {.Empresa = 1, .ChaveNota = "", .Tipo = "NFE",
+                .Documento = Le(std::string(RECV_SOURCE_DIR) + "/xml_import/tests/fixtures/nfe400_quimica_mt.xml")});
+  Application->ProcessMessages();
 }
 
 }  // namespace

@@ -27,9 +27,9 @@ namespace {
 
 class ScreenshotTest : public QtScreenshotTest {
 protected:
-  void Shoot(QWidget& window, const std::string& name) {
+  void ShootWhole(QWidget& window, const std::string& name) {
     EXPECT_GT(window.width(), 300) << name;
-    QtScreenshotTest::Shoot(window, name);
+    QtScreenshotTest::ShootWhole(window, name);
   }
 };
 
@@ -43,7 +43,7 @@ TEST_F(ScreenshotTest, TheListShowsItsRowsInTheGrid) {
     EXPECT_EQ(model->data(model->index(0, 1)).toString(), "Avaria");
     EXPECT_EQ(model->data(model->index(1, 2)).toString(), "250,50");
     EXPECT_TRUE(model->data(model->index(1, 2), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight);
-    Shoot(window, "F_Ocorrencias");
+    ShootWhole(window, "F_Ocorrencias");
     QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
   });
   lista->ShowModal();
@@ -56,7 +56,7 @@ TEST_F(ScreenshotTest, TheRecordFormShowsTheCurrentRow) {
   WhenShown("F_Ocorrencia_Detalhe", [&](QWidget& window) {
     EXPECT_EQ(Widget<QLineEdit>(window, "DBEdit1")->text(), "Falta");
     EXPECT_EQ(Widget<QLineEdit>(window, "DBEdit2")->text(), "250,50");
-    Shoot(window, "F_Ocorrencia_Detalhe");
+    ShootWhole(window, "F_Ocorrencia_Detalhe");
     QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
   });
   lista->F_Ocorrencia_Detalhe->ConsultaRegistro(lista->Q_Ocorrencia);
@@ -70,7 +70,7 @@ TEST_F(ScreenshotTest, TheFilterBuilderOffersTheListsColumns) {
     ASSERT_EQ(campos->count(), 3);
     EXPECT_EQ(campos->itemText(1), "DESCRICAO");
     EXPECT_EQ(Widget<QComboBox>(window, "ComboOperador")->currentText(), "Contendo");
-    Shoot(window, "F_FiltroGlobal");
+    ShootWhole(window, "F_FiltroGlobal");
     QTest::mouseClick(Widget<QAbstractButton>(window, "B_Cancela"), Qt::LeftButton);
   });
   UserInput::Click(*lista->B_Filtro);
@@ -90,7 +90,7 @@ TEST_F(ScreenshotTest, ThePreviewShowsItsPage) {
     auto* area = Widget<QScrollArea>(window, "PageView1");
     EXPECT_GT(qobject_cast<QLabel*>(area->widget())->pixmap().width(), 700);
     EXPECT_EQ(Widget<QLineEdit>(window, "EditPagina")->text(), "1");
-    Shoot(window, "F_Preview");
+    ShootWhole(window, "F_Preview");
     QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
   });
   preview->ExecuteDocumento(documento);

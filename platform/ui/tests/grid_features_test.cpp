@@ -155,10 +155,17 @@ TEST_F(GridFeatures, FooterSumsEveryRowInItsFormatWithoutScrollingAndFollowsPost
 
   itens.Edit();
   itens.FieldByName("VALOR").SetAsFloat(-200);
-  EXPECT_EQ(Column("VALOR").FooterText(), " 80,50") << "a row being edited counts once posted";
+  EXPECT_EQ(Column("VALOR").FooterText(), "- 220,00") << "a row being edited counts as it stands";
   itens.Post();
   EXPECT_EQ(Column("VALOR").FooterText(), "- 220,00");
   itens.Delete();
+  EXPECT_EQ(Column("VALOR").FooterText(), "- 20,00");
+  // A row being added counts before its post, and nothing if it is cancelled.
+  itens.Append();
+  EXPECT_EQ(Column("VALOR").FooterText(), "- 20,00");
+  itens.FieldByName("VALOR").SetAsFloat(1500);
+  EXPECT_EQ(Column("VALOR").FooterText(), " 1.480,00");
+  itens.Cancel();
   EXPECT_EQ(Column("VALOR").FooterText(), "- 20,00");
 
   grid.OnGetFooterText = [](TColumn* column, std::string& text) { text = column->TitleCaption() + ":" + text; };

@@ -6,7 +6,7 @@
 
 #include "edoc/operacoes/cte_leitura.h"
 
-#include "edoc/caminhos_edoc.h"
+#include "core/caminhos_edoc.h"
 #include "edoc/retorno_edoc.h"
 #include "core/rotinas_tela.h"
 #include "core/session_routines.h"

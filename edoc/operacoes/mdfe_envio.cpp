@@ -6,7 +6,7 @@
 
 #include "edoc/operacoes/mdfe_leitura.h"
 
-#include "edoc/caminhos_edoc.h"
+#include "core/caminhos_edoc.h"
 
 #include "core/clausula_in.h"
 #include "core/config_routines.h"
@@ -317,7 +317,7 @@ void TF_eDoc::gravarXMLMDFe(const TRetornoManager& r) {
       xml.clear();
     }
   }
-  if (UpperCase(xml).find("EXCEPTION") != std::string::npos)
+  if (validaExceptionSemRetornarExcecao(xml))
     xml = "  ";
   else if (!xml.empty() && xml != r.xmlDestinatario) {
     TRetornoManager comXml = r;

@@ -55,8 +55,7 @@ protected:
         "  EDOC_DELIMITADOR = '|', VERSAO_CTE_MODAL = '4.00'",
         {{"PORTA", N(stub.Porta())}});
     form = MakeComponent<TF_eDoc>(nullptr);
-    form->ServerURL = "http://127.0.0.1:" + std::to_string(stub.Porta());
-    form->delimitador = "|";
+    form->configurarServidorEDoc({.Host = "127.0.0.1", .Porta = std::to_string(stub.Porta()), .Delimitador = "|"});
     form->PageControl1->SetActivePage(form->TabSheetCTe);
     form->carregarModosCTe();
   }

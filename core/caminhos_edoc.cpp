@@ -30,6 +30,12 @@ constexpr TCaminhoEDoc kCaminhos[] = {
     {"nfe/imprime/pdf", "nfe/imprime?ChaveNota={chave}&url=1&ModoImpressao=PDF"},
     {"nfe/imprime/pdf/pdv", "nfe/imprime?chavenota={chave}&url=1&ModoImpressao=PDF"},
     {"nfe/imprime/danfe", "nfe/imprime?ChaveNota={chave}&Url=1"},
+    {"nfe/consulta/eventos",
+     "nfe/consulta?Campos=handle,datahoraevento,tipo,protocolo,situacao,motivo,xmldestinatario&Visao=TspdVWEventos"
+     "&Filtro=chavenota={chave}"},
+    {"nfe/imprime/cce/pdf", "nfe/imprime?DOCUMENTO=CCE&ChaveNota={chave}&url=1&ModoImpressao=PDF"},
+    {"nfe/imprime/cce/impressora",
+     "nfe/imprime?DOCUMENTO=CCE&ChaveNota={chave}&Impressora={impressora}&ModoImpressao=Impressora&quantidade=1&Url=0"},
     {"nfe/status", "nfe/status"},
     {"nfe/modo", "nfe/modo?Modo={modo}"},
     {"nfe/modo/getconfig", "nfe/modo?getconfig"},

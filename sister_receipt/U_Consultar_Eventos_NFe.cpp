@@ -2,6 +2,7 @@
 
 #include "sister_receipt/eventos_nfe_resposta.h"
 
+#include "core/caminhos_edoc.h"
 #include "core/config_routines.h"
 #include "core/servidor_edoc.h"
 #include "core/module_query.h"
@@ -61,10 +62,6 @@ constexpr const char* kSqlParametrosEDoc =
     "  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
     "  LEFT JOIN NORVA_MAT.ESTADO ES ON ES.UF = E.UF\n"
     " WHERE P.CODIGO_EMPRESA = DECODE(:CODIGO_EMPRESA, 0, NORVA.PKG_NORVA.GET_EMPRESA, :CODIGO_EMPRESA)";
-
-constexpr const char* kCampos =
-    "/ManagerAPIWeb/nfe/consulta?Campos=handle,datahoraevento,tipo,protocolo,situacao,motivo,xmldestinatario"
-    "&Visao=TspdVWEventos&Filtro=chavenota=";
 
 constexpr TColor kCorLinhaAlternada = 16053492;  // red 244, green 244, blue 244
 
@@ -195,19 +192,13 @@ bool TF_Consultar_Eventos_NFe::CarregaParametros() {
 void TF_Consultar_Eventos_NFe::B_ImprimeClick(TObject*) {
   if (!CarregaParametros()) return;
   THourGlass ampulheta;
-  TConfiguracaoEDoc c;
-  c.Host = Texto(Q_ParametrosEDoc, "XML_HOST");
-  c.Porta = Q_ParametrosEDoc.FieldByName("XML_PORTA").AsString();
-  c.Grupo = Texto(Q_ParametrosEDoc, "XML_GRUPO");
-  c.Usuario = Texto(Q_ParametrosEDoc, "XML_USUARIO");
-  c.Senha = Texto(Q_ParametrosEDoc, "XML_SENHA");
+  TConfiguracaoEDoc c = ConfiguracaoEDoc(Q_ParametrosEDoc, "XML_");
   c.Delimitador = e_delimitador;
-  c.Cnpj = Texto(Q_ParametrosEDoc, "CNPJ");
   const TServidorEDoc servidor(std::move(c));
   ServerURL = servidor.Endereco();
   std::string resposta;
   try {
-    const TRespostaEDoc lida = servidor.Get(kCampos + Texto(Q_NFe, "CHAVE_ACESSO"));
+    const TRespostaEDoc lida = servidor.Get(CaminhoEDoc("nfe/consulta/eventos", {{"chave", Texto(Q_NFe, "CHAVE_ACESSO")}}));
     if (lida.Excecao()) {
       MessageDlg("Ocorreu um erro ao executar consulta: \"" + lida.Texto() + "\"", mtWarning, {mbOK});
       return;

@@ -7,7 +7,7 @@
 
 #include "core/caminhos_edoc.h"
 #include "core/config_routines.h"
-#include "core/edoc_conexao.h"
+#include "core/servidor_edoc.h"
 #include "core/module_query.h"
 #include "core/rotinas_tela.h"
 #include "core/session_routines.h"
@@ -45,7 +45,7 @@ void TF_CartaCorrecaoEletronica::setarParametrosCookie() {
 }
 
 void TF_CartaCorrecaoEletronica::validaException(const std::string& retorno) {
-  if (ExcecaoEDoc(retorno)) throw Exception(TextoExcecaoCCe(retorno, Delimitador));
+  if (TRespostaEDoc(retorno, Delimitador).Excecao()) throw Exception(TextoExcecaoCCe(retorno, Delimitador));
 }
 
 void TF_CartaCorrecaoEletronica::validaRetorno(const std::string& retorno, const std::string& tipo) {

@@ -13,6 +13,7 @@
 #include "platform/base/text.h"
 #include "platform/db/field_rows.h"
 #include "platform/db/field_values.h"
+#include "platform/os/replacing_file.h"
 #include "platform/os/shell.h"
 #include "platform/ui/application.h"
 #include "platform/ui/declare.h"
@@ -280,10 +281,12 @@ void TF_Consultar_Eventos_NFe::B_ExportarClick(TObject*) {
       if (Inteiro(Q_Eventos, "CHECK") != 1 || Q_Eventos.FieldByName("XML").IsNull()) continue;
       const std::filesystem::path arquivo =
           ArquivoEventoNFe(pasta, chave, Texto(Q_Eventos, "TIPO"), Q_Eventos.FieldByName("ID_NOTA_FISCAL_EVENTOS").AsString());
-      std::ofstream saida(arquivo, std::ios::binary | std::ios::trunc);
-      const std::string xml = Q_Eventos.FieldByName("XML").AsString();
-      saida.write(xml.data(), static_cast<std::streamsize>(xml.size()));
-      if (!saida) throw Exception("Não foi possível gravar o arquivo " + arquivo.string());
+      // A fresh file renamed over the name: a link planted in the chosen folder is replaced.
+      try {
+        os::GravaArquivoExclusivo(arquivo, Q_Eventos.FieldByName("XML").AsString(), true);
+      } catch (const std::exception&) {
+        throw Exception("Não foi possível gravar o arquivo " + arquivo.string());
+      }
       ++salvos;
     }
     Q_Eventos.GotoBookmark(atual);

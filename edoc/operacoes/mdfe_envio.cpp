@@ -5,6 +5,7 @@
 #include "edoc/U_eDoc.h"
 
 #include "edoc/operacoes/mdfe_leitura.h"
+#include "edoc/retorno_edoc.h"
 
 #include "core/caminhos_edoc.h"
 
@@ -171,6 +172,8 @@ void TF_eDoc::enviarLoteMDFe(TQuery* selecao, TRetornoManager& result) {
   struct TManifesto {
     double id;
     std::string chave;
+    std::string numero;
+    bool respondido = false;
   };
   std::vector<TManifesto> manifestos;
   for (selecao->First(); !selecao->Eof(); selecao->Next()) {
@@ -187,7 +190,7 @@ void TF_eDoc::enviarLoteMDFe(TQuery* selecao, TRetornoManager& result) {
       throw;
     }
     for (const auto& linha : mdfe.MDFe) lote.Add(linha);
-    manifestos.push_back({static_cast<double>(mdfe.id_mdfe), mdfe.chave_acesso});
+    manifestos.push_back({static_cast<double>(mdfe.id_mdfe), mdfe.chave_acesso, Texto(*selecao, "NUMERO_MDFE")});
     exibirLog("MDFe " + Texto(*selecao, "NUMERO_MDFE") + " adicionado ao lote.", clBlack);
   }
   // 4.
@@ -207,8 +210,9 @@ void TF_eDoc::enviarLoteMDFe(TQuery* selecao, TRetornoManager& result) {
   const TFormaEmissao modo = formaEmissaoMDFe();
   for (const std::string& linha : consultas) {
     const std::string chave = Trim(CampoMDFe(linha, delimitador, 1));
-    for (const auto& m : manifestos) {
+    for (auto& m : manifestos) {
       if (m.chave != chave) continue;
+      m.respondido = true;
       try {
         TRetornoManager r;
         montarRetornoNFe(m.id, chave, r, false, modo.descricao, ComCodigoVazio(linha, delimitador));
@@ -229,6 +233,11 @@ void TF_eDoc::enviarLoteMDFe(TQuery* selecao, TRetornoManager& result) {
       }
     }
   }
+  // A manifest the answers do not name stays in processing; the clerk is told to resolve it.
+  for (const auto& m : manifestos)
+    if (!m.respondido)
+      exibirLog("MDFe " + m.numero + ": o Manager eDoc não retornou a situação deste MDFe. Ele permanece em "
+                "processamento; use o Resolve para consultá-lo.", clRed);
 }
 
 void TF_eDoc::gravarFormaEmissaoMDFe(TMDFe& mdfe) {
@@ -333,6 +342,9 @@ void TF_eDoc::atualizarSituacaoMDFe(const TRetornoManager& r, int resolve) {
   auto mdfe = Consulta("SELECT /*PRG #8213*/ CHAVE_ACESSO FROM NORVA_FIS.MDFE WHERE ID_MDFE = :ID",
                        {{"ID", Variant(r.id_documento)}});
   conferirRetorno(r, Texto(*mdfe, "CHAVE_ACESSO"));
+  if (Trim(r.situacao).empty())
+    throw Exception("Atenção! O Manager eDoc não retornou a situação do MDFe; ele fica como estava. O servidor "
+                    "respondeu: " + ResumoRetorno(r));
   // 1.
   gravarXMLMDFe(r);
   // 2.

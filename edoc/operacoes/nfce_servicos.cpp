@@ -3,6 +3,7 @@
 // authorised XML, the NFC-e service status and mode, the contingency reasons and the PDVs'
 // emission type with its change log.
 #include "edoc/U_eDoc.h"
+#include "edoc/retorno_edoc.h"
 #include "edoc/retorno_nfce.h"
 
 #include "core/caminhos_edoc.h"
@@ -141,6 +142,9 @@ void TF_eDoc::EnviarEmailNFCe(double idCupom, const std::string& Emails, const s
 void TF_eDoc::RecuperarXMLNFCe(const std::string& chave_acesso, TRichEdit* mmFita, double id_Cupom,
                                TTipoEnvioNFCe TipoEnvio) {
   if (Trim(chave_acesso).empty()) return;
+  // The key names the file: only a key of 44 digits is taken.
+  if (!ChaveAcessoValida(chave_acesso))
+    throw Exception("Atenção! Chave de acesso inválida (" + chave_acesso.substr(0, 60) + "); o xml não foi recuperado.");
   logNFCe(kTracos, mmFita, id_Cupom, clBlack);
   logNFCe("Recuperando o xml...", mmFita, id_Cupom, clBlack);
   const std::string resposta =

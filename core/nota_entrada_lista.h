@@ -4,7 +4,7 @@
 // the print layouts and the document manager read its queries and fields and call its show
 // handler through F_Nota_Entrada_Novo, which the list sets while it lives.
 #include "core/form_interface.h"
-#include "platform/net/http_client.h"
+#include "core/servidor_edoc.h"
 
 #include <string>
 
@@ -35,11 +35,9 @@ public:
   virtual std::string& vCalculoFaturamento() = 0;
   // The title number an import chose for the note's expense-contract instalment.
   virtual std::string& v_numero_titulo() = 0;
-  // "http://host:port" of the company's document server, once the list set it up.
-  virtual std::string& ServerURL() = 0;
-  // The request every call to the document server starts from: its headers and basic
-  // authentication; callers copy it, set URL and method and send it.
-  virtual THttpRequest& IdHTTP1() = 0;
+  // The company's document server (the XML_ settings, Basic authentication), once the list
+  // set it up; none before.
+  virtual const TServidorEDoc* ServidorXML() = 0;
   virtual void FormShow(TObject* Sender) = 0;
   virtual double& id_propriedade() = 0;
   virtual TRDprint* RDprint() = 0;

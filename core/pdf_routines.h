@@ -4,7 +4,7 @@
 
 class TStringList;
 
-// Merges the listed PDF files, in list order, into the user's temporary folder + NomeSaida
+// Merges the listed PDF files, in list order, into the user's private temporary folder + NomeSaida
 // and returns that full path. A failure of the merge (no file, a file that is not a PDF,
 // an output that cannot be written) raises.
 std::string MesclaPDF(const TStringList& Arquivos, const std::string& NomeSaida);

@@ -1,8 +1,11 @@
 #include "core/servidor_edoc.h"
 
 #include "core/shell_files.h"
+#include "platform/soap/base64.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
+#include "platform/db/dataset.h"
+#include "platform/db/field_values.h"
 #include "platform/net/screen_http.h"
 
 #include <fcntl.h>
@@ -19,6 +22,32 @@ std::vector<std::string> TRespostaEDoc::Linhas() const {
     inicio = fim + 1;
   }
   return linhas;
+}
+
+TConfiguracaoEDoc ConfiguracaoEDoc(const TDataSet& parametros, std::string_view familia) {
+  const std::string f(familia);
+  TConfiguracaoEDoc c;
+  c.Host = Texto(parametros, f + "HOST");
+  c.Porta = Texto(parametros, f + "PORTA");
+  c.Grupo = Texto(parametros, f + "GRUPO");
+  c.Usuario = Texto(parametros, f + "USUARIO");
+  c.Senha = Texto(parametros, f + "SENHA");
+  if (const TField* d = parametros.FindField("EDOC_DELIMITADOR")) c.Delimitador = Texto(*d);
+  c.Cnpj = Texto(parametros, "CNPJ");
+  return c;
+}
+
+bool TRespostaEDoc::Menciona(std::string_view palavra) const {
+  return MaiusculasAscii(texto_).find(MaiusculasAscii(palavra)) != std::string::npos;
+}
+
+std::string TRespostaEDoc::TextoApos(int campos) const {
+  std::string resto = texto_;
+  for (int i = 0; i < campos && !delimitador_.empty(); ++i) {
+    const std::size_t p = resto.find(delimitador_);
+    if (p != std::string::npos) resto.erase(0, p + delimitador_.size());
+  }
+  return resto;
 }
 
 bool TRespostaEDoc::TemCodigo(std::string_view codigo) const {
@@ -55,11 +84,20 @@ THttpHeader TServidorEDoc::Cookie() const {
   return {"Cookie", LinhaCookieEDoc(c_.Cnpj, c_.Grupo, c_.Usuario, c_.Senha)};
 }
 
+std::vector<THttpHeader> TServidorEDoc::Autenticacao() const {
+  if (!c_.AutenticacaoBasica) return {Cookie()};
+  return {{"encode", "true"},
+          {"cnpj", c_.Cnpj},
+          {"grupo", c_.Grupo},
+          {"Authorization", "Basic " + EncodeBase64(c_.Usuario + ":" + c_.Senha)}};
+}
+
 THttpRequest TServidorEDoc::Pedido(std::string metodo, const std::string& caminho) const {
   THttpRequest pedido;
   pedido.Method = std::move(metodo);
   pedido.Url = Endereco() + caminho;
-  pedido.Headers = {Cookie(), {"Accept", "text/html, */*"}};
+  pedido.Headers = Autenticacao();
+  pedido.Headers.push_back({"Accept", "text/html, */*"});
   pedido.ConnectTimeoutMs = c_.ConexaoMs;
   pedido.TimeoutMs = c_.TempoLimiteMs;
   return pedido;
@@ -80,29 +118,33 @@ TRespostaEDoc TServidorEDoc::Post(const std::string& caminho, const std::vector<
   return Post(caminho, TIdHTTP::CorpoFormulario(campos));
 }
 
-std::filesystem::path TServidorEDoc::Baixa(const std::string& endereco, const std::string& nome) const {
+std::string TServidorEDoc::Busca(const std::string& endereco, const std::string& oQue) const {
   const std::string url = Trim(endereco);
   if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0)
-    throw Exception("Endereço inválido devolvido pelo Manager eDoc.");
-  if (nome.empty() || nome == "." || nome == ".." || nome.find('/') != std::string::npos)
-    throw Exception("Nome de arquivo inválido para o download do Manager eDoc.");
+    throw Exception("Endereço do " + oQue + " inválido devolvido pelo Manager eDoc.");
   THttpRequest pedido;
   pedido.Url = url;
   pedido.ConnectTimeoutMs = c_.ConexaoMs;
   pedido.TimeoutMs = c_.TempoLimiteMs;
   pedido.MaxResponseBytes = kDefaultMaxResponseBytes;
-  const THttpResponse resposta = THttpClient().Send(pedido);
+  THttpResponse resposta = THttpClient().Send(pedido);
   if (!resposta.IsSuccess())
-    throw ENetError("O Manager eDoc não entregou o arquivo (HTTP " + std::to_string(resposta.StatusCode) + ").",
+    throw ENetError("O Manager eDoc não entregou o " + oQue + " (HTTP " + std::to_string(resposta.StatusCode) + ").",
                     resposta.StatusCode);
+  return std::move(resposta.Body);
+}
+
+namespace {
+
+std::filesystem::path GravaPrivado(const std::string& nome, const std::string& corpo) {
   const std::filesystem::path arquivo = PastaTemporariaPrivada() / nome;
   std::error_code ignorado;
   std::filesystem::remove(arquivo, ignorado);  // a file or a link: the link itself goes
   const int fd = ::open(arquivo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) throw Exception("Não foi possível criar o arquivo " + nome);
   std::size_t escrito = 0;
-  while (escrito < resposta.Body.size()) {
-    const ssize_t n = ::write(fd, resposta.Body.data() + escrito, resposta.Body.size() - escrito);
+  while (escrito < corpo.size()) {
+    const ssize_t n = ::write(fd, corpo.data() + escrito, corpo.size() - escrito);
     if (n <= 0) {
       ::close(fd);
       throw Exception("Não foi possível gravar o arquivo " + nome);
@@ -111,4 +153,29 @@ std::filesystem::path TServidorEDoc::Baixa(const std::string& endereco, const st
   }
   if (::close(fd) != 0) throw Exception("Não foi possível gravar o arquivo " + nome);
   return arquivo;
+}
+
+void ConfereNome(const std::string& nome) {
+  if (nome.empty() || nome == "." || nome == ".." || nome.find('/') != std::string::npos)
+    throw Exception("Nome de arquivo inválido para o download do Manager eDoc.");
+}
+
+// A PDF's header opens its first kilobyte.
+bool CorpoPdf(const std::string& corpo) {
+  const std::size_t p = corpo.find("%PDF-");
+  return p != std::string::npos && p < 1024;
+}
+
+}  // namespace
+
+std::filesystem::path TServidorEDoc::Baixa(const std::string& endereco, const std::string& nome) const {
+  ConfereNome(nome);
+  return GravaPrivado(nome, Busca(endereco));
+}
+
+std::filesystem::path TServidorEDoc::BaixaPdf(const std::string& endereco, const std::string& nome) const {
+  ConfereNome(nome);
+  const std::string corpo = Busca(endereco, "PDF");
+  if (!CorpoPdf(corpo)) throw Exception("O Manager eDoc não entregou um PDF para este documento.");
+  return GravaPrivado(nome, corpo);
 }

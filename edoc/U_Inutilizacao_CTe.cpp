@@ -147,8 +147,6 @@ TF_Inutilizacao_CTe::TF_Inutilizacao_CTe(TComponent* AOwner) : TF_DetailGrid5(AO
                        {.FieldName = "DATA_CRIACAO", .Title = "Data", .Width = 130, .ReadOnly = true},
                        {.FieldName = "NUMERO_PROTOCOLO", .Title = "Protocolo", .Width = 120, .ReadOnly = true},
                        {.FieldName = "USUARIO_CRIACAO", .Title = "Usuário", .Width = 80, .ReadOnly = true}});
-  IdHTTP1.ConnectTimeoutMs = 10000;
-  IdHTTP1.TimeoutMs = 60000;
 }
 
 double TF_Inutilizacao_CTe::EmitenteDoGerenciador() const {
@@ -284,7 +282,8 @@ void TF_Inutilizacao_CTe::EnviaInutilizacaoCTe(const std::string& numero_inicial
     Q_BuscaEntidade.ParamByName("ID_ENTIDADE").SetValue(emitente);
     Q_BuscaEntidade.Open();
     // 4.
-    ServerURL = "http://" + Texto(p, "EDOC_HOST") + ":" + Texto(p, "EDOC_PORTA");
+    const TServidorEDoc servidor = ServidorInutilizacao(p);
+    ServerURL = servidor.Endereco();
     // 5.
     TCamposFormulario campos{{"Ano", AnoInutilizacao(Texto(p, "ANO"))},
                              {"cnpj", Texto(Q_BuscaEntidade, "CNPJ")},
@@ -295,9 +294,7 @@ void TF_Inutilizacao_CTe::EnviaInutilizacaoCTe(const std::string& numero_inicial
     campos.emplace_back("arquivo", ArquivoInutilizacao(campos));
     // 6.
     const std::string retorno =
-        PostInutilizacao(IdHTTP1, ServerURL + "/ManagerAPIWeb/cte/inutiliza",
-                         {Texto(p, "CNPJ"), Texto(p, "EDOC_GRUPO"), Texto(p, "EDOC_USUARIO"), Texto(p, "EDOC_SENHA")},
-                         campos);
+        PostInutilizacao(servidor, "cte/inutiliza", campos);
     // 7.
     validaException(retorno);
     validaRetornoInutilizacao(retorno);

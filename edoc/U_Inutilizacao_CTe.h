@@ -13,7 +13,6 @@
 #include "platform/db/memory_data.h"
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
-#include "platform/net/screen_http.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/db_choice_controls.h"
 #include "platform/ui/db_edits.h"
@@ -51,7 +50,6 @@ public:
   TLabel* Label4;
   TDBEdit* DBEdit4;  // Motivo
   TDBGrid* cxGrid1;
-  TIdHTTP IdHTTP1;
 
   std::string ServerURL;
 

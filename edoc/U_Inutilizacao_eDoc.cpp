@@ -98,8 +98,6 @@ TF_Inutilizacao_eDoc::TF_Inutilizacao_eDoc(TComponent* AOwner) : TF_DetailGrid5(
                        {.FieldName = "NUMERO_PROTOCOLO", .Title = "Protocolo", .Width = 120, .ReadOnly = true},
                        {.FieldName = "USUARIO_CRIACAO", .Title = "Usuário", .Width = 80, .ReadOnly = true},
                        {.FieldName = "INDICADOR_OPERACAO", .Title = "Operação", .Width = 60, .ReadOnly = true}});
-  IdHTTP1.ConnectTimeoutMs = 10000;
-  IdHTTP1.TimeoutMs = 60000;
 }
 
 void TF_Inutilizacao_eDoc::FormShow(TObject* Sender) {
@@ -161,13 +159,11 @@ void TF_Inutilizacao_eDoc::EnviaInutilizacao(const std::string& numero_inicial, 
     auto parametros = Consulta(kSqlParametros, {{"CODIGO_EMPRESA", Variant(empresa)}});
     const TDataSet& p = *parametros;
     // 2.
-    ServerURL = "http://" + Texto(p, "EDOC_HOST") + ":" + Texto(p, "EDOC_PORTA");
+    const TServidorEDoc servidor = ServidorInutilizacao(p);
+    ServerURL = servidor.Endereco();
     // 3.-5.
-    const std::string caminho =
-        vNotaServicoEletronica != 0 ? "/ManagerAPIWeb/nfse/inutiliza" : "/ManagerAPIWeb/nfe/inutiliza";
     const std::string retorno =
-        PostInutilizacao(IdHTTP1, ServerURL + caminho,
-                         {Texto(p, "CNPJ"), Texto(p, "EDOC_GRUPO"), Texto(p, "EDOC_USUARIO"), Texto(p, "EDOC_SENHA")},
+        PostInutilizacao(servidor, vNotaServicoEletronica != 0 ? "nfse/inutiliza" : "nfe/inutiliza",
                          {{"Grupo", Texto(p, "EDOC_GRUPO")},
                           {"CNPJ", Texto(p, "CNPJ")},
                           {"Ano", AnoInutilizacao(Texto(p, "ANO"))},

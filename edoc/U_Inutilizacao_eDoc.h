@@ -10,7 +10,6 @@
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
-#include "platform/net/screen_http.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/db_edits.h"
 #include "platform/ui/db_grid.h"
@@ -37,9 +36,8 @@ public:
   TLabel* Label5;
   TComboBox* cmbOperacao;
   TDBGrid* cxGrid1;
-  TIdHTTP IdHTTP1;
 
-  // "http://" + host + ":" + port of the document server.
+  // The document server's address of the last request.
   std::string ServerURL;
 
   explicit TF_Inutilizacao_eDoc(TComponent* AOwner);

@@ -4,6 +4,7 @@
 
 #include "core/global_library.h"
 #include "core/module_settings.h"
+#include "core/caminhos_edoc.h"
 #include "core/edoc_conexao.h"
 #include "core/shell_files.h"
 #include "core/text_routines.h"
@@ -12,7 +13,6 @@
 #include "platform/db/database.h"
 #include "platform/db/field_values.h"
 #include "platform/net/url_encode.h"
-#include "platform/os/download.h"
 #include "platform/os/shell.h"
 
 #include <utility>
@@ -105,8 +105,6 @@ TF_SAT::TF_SAT(TComponent* AOwner) : TForm(AOwner) {
   Q_TagsSAT.SQL.SetText(kSqlTagsSAT);
   Q_TagsSatItem.SQL.SetText(kSqlTagsSatItem);
   Q_TagsRecebCupom.SQL.SetText(kSqlTagsRecebCupom);
-  IdHTTP1.ConnectTimeoutMs = 10000;
-  IdHTTP1.TimeoutMs = 120000;
 }
 
 void TF_SAT::GerarTags(TStringList& arquivo, const TDataSet& Q_Tags) {
@@ -194,13 +192,16 @@ void TSAT::LeParametrosPdv(double sequencialPDV) {
 
 TSAT::~TSAT() { LiberaHolder(); }
 
-std::string TSAT::Endereco() const { return "http://" + FIpSat + ":" + FPortaSat; }
-
-// The cookie of the SAT connection's settings, the only place the password goes.
-void TSAT::PreparaHttp() {
-  F_SAT->IdHTTP1.SetRequestHeaders(
-      {{"Cookie", LinhaCookieEDoc(ConfiguracaoModulo(VariavelSatCnpj), ConfiguracaoModulo(VariavelSatGrupo),
-                                  ConfiguracaoModulo(VariavelSatUsuario), ConfiguracaoModulo(VariavelSatSenha))}});
+TServidorEDoc TSAT::Servidor() const {
+  TConfiguracaoEDoc c;
+  c.Host = FIpSat;
+  c.Porta = FPortaSat;
+  c.Cnpj = ConfiguracaoModulo(VariavelSatCnpj);
+  c.Grupo = ConfiguracaoModulo(VariavelSatGrupo);
+  c.Usuario = ConfiguracaoModulo(VariavelSatUsuario);
+  c.Senha = ConfiguracaoModulo(VariavelSatSenha);
+  c.Delimitador = FDelimitador;
+  return TServidorEDoc(std::move(c));
 }
 
 std::string TSAT::CampoRetorno(std::string& retorno) const {
@@ -215,12 +216,8 @@ void TSAT::ExigeDelimitador(const std::string& retorno) const {
 }
 
 void TSAT::VerificaExcecao(const std::string& retorno) {
-  if (MaiusculasAscii(retorno).find("EXCEPTION") == std::string::npos) return;
-  std::string resto = retorno;
-  for (int vez = 0; vez < 2; ++vez)
-    if (const auto pos = resto.find(FDelimitador); !FDelimitador.empty() && pos != std::string::npos)
-      resto.erase(0, pos + FDelimitador.size());
-  throw Exception(" " + resto);
+  const TRespostaEDoc resposta(retorno, FDelimitador);
+  if (resposta.Excecao()) throw Exception(" " + resposta.TextoApos(2));
 }
 
 void TSAT::LeRetornoEnvio(std::string retorno) {
@@ -320,8 +317,8 @@ TRetornoManager TSAT::enviarCFESat(int vExisteCST900, TNFCe& rCFe, const TDataSe
     // 2. The whole body is the TX2 text in the server's encoding.
     std::string texto;
     for (int i = 0; i < rCFe.NFCe.Count(); ++i) texto += (i ? "\r\n" : "") + rCFe.NFCe[i];
-    PreparaHttp();
-    const std::string retorno = F_SAT->IdHTTP1.Post(Endereco() + "/ManagerAPIWeb/nfce/envia", {UrlEncodeArquivo(texto)});
+    const std::string retorno =
+        Servidor().Post(CaminhoEDoc("nfce/envia"), std::vector<std::string>{UrlEncodeArquivo(texto)}).Texto();
     // 3.
     GravaTX2(texto);
     // 4.
@@ -342,10 +339,8 @@ TRetornoManager TSAT::enviarCFESat(int vExisteCST900, TNFCe& rCFe, const TDataSe
 }
 
 TRetornoManager TSAT::ConsultarCFeSAT() {
-  PreparaHttp();
   // 1.
-  const std::string retorno = F_SAT->IdHTTP1.Get(
-      Endereco() + "/ManagerAPIWeb/nfce/consultaoffline?consulta=sat&filtro=idintegracao=" + UrlEncode(FIdCupom));
+  const std::string retorno = Servidor().Get(CaminhoEDoc("nfce/consultaoffline/sat", {{"id", FIdCupom}})).Texto();
   // 2.
   if (retorno.empty()) throw Exception("Problema ao Consultar CFe no SAT: O retorno não foi preenchido pelo SAT");
   // 3.
@@ -398,9 +393,10 @@ void TSAT::AtualizaCupom(const std::string& situacao) {
 }
 
 TRetornoManager TSAT::CancelarCFESAT(const std::string& Chave_Acesso, const std::string&) {
-  PreparaHttp();
   const std::string retorno =
-      F_SAT->IdHTTP1.Post(Endereco() + "/ManagerAPIWeb/nfce/cancela", {UrlEncodeArquivo("chavenota=" + Chave_Acesso)});
+      Servidor()
+          .Post(CaminhoEDoc("nfce/cancela"), std::vector<std::string>{UrlEncodeArquivo("chavenota=" + Chave_Acesso)})
+          .Texto();
   VerificaExcecao(retorno);
   LeRetornoCancelamento(retorno);
   TRetornoManager r;
@@ -415,18 +411,16 @@ TRetornoManager TSAT::CancelarCFESAT(const std::string& Chave_Acesso, const std:
 
 std::string TSAT::ImprimirCFE(const std::string& chaveAcesso) {
   try {
-    PreparaHttp();
-    const std::string base = Endereco() + "/ManagerAPIWeb/nfce/imprime?ChaveNota=" + UrlEncode(chaveAcesso);
-    if (FFormaImpressao == "E") {
-      std::string caminho = base + "&Url=0&ModoImpressao=impressora";
-      if (!FNomeImpressora.empty()) caminho += "&Impressora=" + UrlEncode(FNomeImpressora);
-      return F_SAT->IdHTTP1.Get(caminho + "&quantidade=1");
-    }
-    const std::string retorno = F_SAT->IdHTTP1.Get(base + "&Url=1&ModoImpressao=PDF");
-    // The file takes the key's digits only; only http(s) addresses are fetched.
-    const std::filesystem::path arquivo = PastaTemporariaPrivada() / (ApenasDigitos(chaveAcesso) + ".pdf");
-    const os::TDownloadResult baixado = os::DownloadUrlToFile(Trim(retorno), arquivo);
-    if (!baixado) throw Exception(baixado.Error);
+    const TServidorEDoc servidor = Servidor();
+    if (FFormaImpressao == "E")
+      return servidor
+          .Get(FNomeImpressora.empty()
+                   ? CaminhoEDoc("nfce/imprime/sat", {{"chave", chaveAcesso}})
+                   : CaminhoEDoc("nfce/imprime/sat/impressora", {{"chave", chaveAcesso}, {"impressora", FNomeImpressora}}))
+          .Texto();
+    const std::string retorno = servidor.Get(CaminhoEDoc("nfce/imprime/sat/pdf", {{"chave", chaveAcesso}})).Texto();
+    // The file takes the key's digits only.
+    const std::filesystem::path arquivo = servidor.Baixa(retorno, ApenasDigitos(chaveAcesso) + ".pdf");
     os::ShellPrint(arquivo);
     return retorno;
   } catch (const std::exception& e) {

@@ -2,7 +2,7 @@
 // CF-e SAT coupons (NORVA_PDV.CUPOM) through the SAT integration of the document server at the
 // PDV's address: TSAT reads one coupon's SAT parameters, queries the coupon's state at the
 // service and writes it back to the coupon row, cancels and prints it. TF_SAT holds the
-// client's queries and HTTP client (module-wide, created by the first TSAT, freed by the next
+// client's queries (module-wide, created by the first TSAT, freed by the next
 // TSAT's destruction) and the text routines GerarTags and ReplaceCaracteres.
 //
 // The coupon's queries and updates run on Global_Library's DBXConnection (the coupon read
@@ -10,11 +10,12 @@
 // RECV_SAT_GRUPO, RECV_SAT_USUARIO and RECV_SAT_SENHA; the password goes nowhere else.
 #include "edoc/tipos_edoc.h"
 
+#include "core/servidor_edoc.h"
+
 #include "platform/base/exceptions.h"
 #include "platform/base/string_list.h"
 #include "platform/db/dataset.h"
 #include "platform/db/query.h"
-#include "platform/net/screen_http.h"
 #include "platform/ui/form.h"
 
 #include <string>
@@ -38,7 +39,6 @@ public:
   TQuery Q_TagsSatItem{"Q_TagsSatItem"};
   TQuery Q_TagsRecebCupom{"Q_TagsRecebCupom"};
   TQuery Q_PARAMETRO_PDV{"Q_PARAMETRO_PDV"};
-  TIdHTTP IdHTTP1;
 
   explicit TF_SAT(TComponent* AOwner);
 
@@ -94,8 +94,8 @@ private:
   // removed with it.
   std::string CampoRetorno(std::string& retorno) const;
   void ExigeDelimitador(const std::string& retorno) const;
-  std::string Endereco() const;
-  void PreparaHttp();
+  // The SAT service at the PDV's address, authenticated by the SAT settings' cookie.
+  TServidorEDoc Servidor() const;
 
   std::string FPortaSat, FIpSat;
   std::string FSerie;

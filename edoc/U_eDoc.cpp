@@ -3,7 +3,7 @@
 #include "core/clausula_in.h"
 #include "core/config_routines.h"
 #include "core/global_library.h"
-#include "edoc/caminhos_edoc.h"
+#include "core/caminhos_edoc.h"
 #include "core/bitmap.h"
 #include "core/lookup_routines.h"
 #include "core/module_query.h"
@@ -1310,7 +1310,8 @@ TDateTime TF_eDoc::fDataServidor() {
 }
 
 std::string TF_eDoc::GetNomeDiretorioTemp() {
-  const std::string pasta = os::TempFolder();
+  // The user's own folder: in the shared one a name can be a link someone left.
+  const std::string pasta = PastaTemporariaPrivada().string() + "/";
   return pasta.size() <= 260 ? pasta : std::string();
 }
 

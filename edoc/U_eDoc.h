@@ -4,7 +4,7 @@
 // the command panel whose buttons act on the shown page's kind, the progress log, the server's
 // service status and issue mode, the certificate-expiry notice and the clerk's print
 // preferences. Every document operation is a request to the company's document server
-// (Manager eDoc) over IdHTTP1, authenticated by the cookie line built from the company's
+// (Manager eDoc) through its client (servidorEDoc), authenticated by the cookie line built from the company's
 // parameter row; the password goes nowhere else.
 //
 // The goods-receipt lists open it through core's registry ("TF_eDoc", EntradasEdoc): created,
@@ -18,11 +18,12 @@
 #include "core/call_registry.h"
 #include "core/edoc_log.h"
 #include "core/rotinas_tela.h"
+#include "core/servidor_edoc.h"
+#include "core/shell_files.h"
 #include "platform/base/variant.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
-#include "platform/net/screen_http.h"
 #include "platform/report/elements.h"
 #include "platform/report/report.h"
 #include "platform/report/report_template.h"
@@ -42,8 +43,10 @@
 
 #include <map>
 #include <memory>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct TXMLAverbacao;  // the insurer's endorsement answer (edoc/U_Averbacao.h)
@@ -63,8 +66,9 @@ public:
   int vParametroDataFaturamento = 0;
   int vCodigoEmpresa = 0;
   std::string vDataFaturamento;
-  // Connection state (set by carregarParametrosEDoc).
-  std::string ServerURL;
+  // Connection state (set by carregarParametrosEDoc): the company's document server and its
+  // answers' delimiter.
+  TServidorEDoc servidorEDoc{TConfiguracaoEDoc{}};
   std::string delimitador;
   bool FSemControle = false;
   bool utilizaSistemaMonitoramento = false;
@@ -284,8 +288,6 @@ public:
   TppImage* ppImage5 = nullptr;
   void RelatorioNFSeBeforePrint();
 
-  // The HTTP client of every server request.
-  TIdHTTP IdHTTP1;
   // The progress log's lines with their colour and weight.
   TLogProgresso Log;
 
@@ -324,6 +326,9 @@ public:
 
   // Connection (document server protocol).
   void carregarParametrosEDoc(const Variant& cnpj);
+  // The company's server from its settings, with the manager's time-out; the answers'
+  // delimiter goes with it.
+  void configurarServidorEDoc(TConfiguracaoEDoc configuracao);
   void validaException(const std::string& retorno);
   // Throws, naming what the server said, when the answer may not change the document keyed
   // `chave`: the document then stays as it was.
@@ -1068,8 +1073,9 @@ private:
   TPublicaFormulario<IEDocLog> publicacao_{F_eDoc, this};
 };
 
-// Fetches a file address the document server handed out (http or https only) into `arquivo`.
-void BaixaArquivoEDoc(const std::string& endereco, const std::string& arquivo, long tempoMs);
+// A file of a folder the clerk chose (an export): written through a fresh file renamed over
+// the name, so a link planted there is replaced, never followed.
+void GravaArquivoEscolhido(const std::filesystem::path& arquivo, std::string_view conteudo);
 
 // "TF_eDoc" for core's registry: creates the manager, sets vIdentificador from Documento,
 // runs the entry the kind names (the lists: gerenciarNFe with the note key) and releases it.

@@ -6,8 +6,7 @@
 #include "core/rotinas_tela.h"
 #include "core/pdf_routines.h"
 #include "core/shell_files.h"
-#include "edoc/baixa_pdf.h"
-#include "edoc/caminhos_edoc.h"
+#include "core/caminhos_edoc.h"
 #include "platform/base/datetime.h"
 #include "platform/base/format.h"
 #include "platform/base/exceptions.h"
@@ -316,12 +315,10 @@ void TF_eDoc::imprimeFacade() {
           naoImpressos.push_back(numero);
         }
       } else if (imprimivel) {
-        const std::string arquivo = GetNomeDiretorioTemp() + (nfse ? numero : chave) + ".pdf";
         const std::string endereco =
             Get(nfse ? CaminhoEDoc("nfse/imprime/pdf", {{"cidade", cidade}, {"numero", numero}, {"serie", serie}, {"chave", chave}})
                      : CaminhoEDoc("nfe/imprime/pdf", {{"chave", chave}}));
-        BaixaPdf(endereco, arquivo, IdHTTP1.TimeoutMs);
-        pdfs.Add(arquivo);
+        pdfs.Add(servidorEDoc.BaixaPdf(endereco, (nfse ? numero : chave) + ".pdf").string());
       } else {
         InsereClausulaIn(5, Variant(Num(*selecao, "ID_NOTA_FISCAL")));
       }

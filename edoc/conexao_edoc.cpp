@@ -2,10 +2,9 @@
 // answer checks and the readings every kind shares.
 #include "edoc/U_eDoc.h"
 
-#include "core/edoc_conexao.h"
+#include "core/caminhos_edoc.h"
 #include "core/rotinas_tela.h"
 #include "core/text_routines.h"
-#include "edoc/caminhos_edoc.h"
 #include "edoc/retorno_edoc.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
@@ -39,8 +38,6 @@ TAbaRetorno AbaRetorno(const TF_eDoc& f) {
 }  // namespace
 
 void TF_eDoc::carregarParametrosEDoc(const Variant& cnpj) {
-  IdHTTP1.ConnectTimeoutMs = 10000;
-  IdHTTP1.TimeoutMs = TempoLimiteMs();
   try {
     // 1.
     Q_Parametros.Close();
@@ -58,16 +55,10 @@ void TF_eDoc::carregarParametrosEDoc(const Variant& cnpj) {
     if (Q_Parametros.IsEmpty()) throw Exception(exigidos[0].second);
     for (const auto& [coluna, mensagem] : exigidos)
       if (Q_Parametros.FieldByName(coluna).IsNull()) throw Exception(mensagem);
-    // 3.
-    const std::string documento = cnpj.IsNull() ? Texto(Q_Parametros, "CNPJ") : cnpj.AsString();
-    // 4.
-    ServerURL = "http://" + Texto(Q_Parametros, "EDOC_HOST") + ":" + Q_Parametros.FieldByName("EDOC_PORTA").AsString();
-    // 5. The password goes into the cookie line and nowhere else.
-    IdHTTP1.SetRequestHeaders({{"Cookie", LinhaCookieEDoc(documento, Texto(Q_Parametros, "EDOC_GRUPO"),
-                                                          Texto(Q_Parametros, "EDOC_USUARIO"),
-                                                          Q_Parametros.FieldByName("EDOC_SENHA").AsString())}});
-    // 6.
-    delimitador = Q_Parametros.FieldByName("EDOC_DELIMITADOR").AsString();
+    // 3. - 6.
+    TConfiguracaoEDoc c = ConfiguracaoEDoc(Q_Parametros, "EDOC_");
+    if (!cnpj.IsNull()) c.Cnpj = cnpj.AsString();
+    configurarServidorEDoc(std::move(c));
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {
@@ -77,10 +68,16 @@ void TF_eDoc::carregarParametrosEDoc(const Variant& cnpj) {
   }
 }
 
-std::string TF_eDoc::Get(const std::string& caminho) { return IdHTTP1.Get(ServerURL + caminho); }
+void TF_eDoc::configurarServidorEDoc(TConfiguracaoEDoc c) {
+  c.TempoLimiteMs = TempoLimiteMs();
+  delimitador = c.Delimitador;
+  servidorEDoc = TServidorEDoc(std::move(c));
+}
+
+std::string TF_eDoc::Get(const std::string& caminho) { return servidorEDoc.Get(caminho).Texto(); }
 
 std::string TF_eDoc::Post(const std::string& caminho, const std::vector<std::string>& linhas) {
-  return IdHTTP1.Post(ServerURL + caminho, linhas);
+  return servidorEDoc.Post(caminho, linhas).Texto();
 }
 
 void TF_eDoc::enviarEmailsEDoc(TQuery& emails, const std::string& caminho, const std::string& chave,
@@ -104,8 +101,8 @@ void TF_eDoc::enviarEmailsEDoc(TQuery& emails, const std::string& caminho, const
 }
 
 void TF_eDoc::validaException(const std::string& retorno) {
-  if (!ExcecaoEDoc(retorno)) return;
-  throw Exception(TextoExcecaoEDoc(retorno, delimitador));
+  const TRespostaEDoc resposta(retorno, delimitador);
+  if (resposta.Excecao()) throw Exception(resposta.TextoExcecao());
 }
 
 void TF_eDoc::conferirRetorno(const TRetornoManager& r, const std::string& chave) const {
@@ -114,10 +111,12 @@ void TF_eDoc::conferirRetorno(const TRetornoManager& r, const std::string& chave
                     ResumoRetorno(r));
 }
 
-bool TF_eDoc::validaExceptionSemRetornarExcecao(const std::string& retorno) { return ExcecaoEDoc(retorno); }
+bool TF_eDoc::validaExceptionSemRetornarExcecao(const std::string& retorno) {
+  return TRespostaEDoc(retorno, delimitador).Excecao();
+}
 
 bool TF_eDoc::verificarCertificadoVencido(const std::string& retorno) {
-  if (const auto texto = CertificadoVencidoEDoc(retorno)) {
+  if (const auto texto = TRespostaEDoc(retorno, delimitador).CertificadoVencido()) {
     exibirFalhaComunicacao(true, *texto);
     return true;
   }

@@ -1,5 +1,6 @@
 #include "edoc/inutilizacao_faixa.h"
 
+#include "core/caminhos_edoc.h"
 #include "core/edoc_conexao.h"
 #include "core/rotinas_tela.h"
 #include "platform/base/text.h"
@@ -65,11 +66,14 @@ std::string ArquivoInutilizacao(const TCamposFormulario& campos) {
   return UrlEncodeArquivo(texto);
 }
 
-std::string PostInutilizacao(TIdHTTP& http, const std::string& url, const TLoginInutilizacao& login,
-                             const TCamposFormulario& campos) {
-  // The password goes into the cookie line and nowhere else.
-  http.SetRequestHeaders({{"Cookie", LinhaCookieEDoc(login.Cnpj, login.Grupo, login.Usuario, login.Senha)}});
-  return http.Post(url, LinhasFormulario(campos));
+TServidorEDoc ServidorInutilizacao(const TDataSet& parametros) {
+  TConfiguracaoEDoc c = ConfiguracaoEDoc(parametros, "EDOC_");
+  c.TempoLimiteMs = 60000;
+  return TServidorEDoc(std::move(c));
+}
+
+std::string PostInutilizacao(const TServidorEDoc& servidor, std::string_view caminho, const TCamposFormulario& campos) {
+  return servidor.Post(CaminhoEDoc(caminho), LinhasFormulario(campos)).Texto();
 }
 
 void MostraFalhaInutilizacao(const std::string& texto) {

@@ -4,7 +4,7 @@
 // lines of the request and the exchange itself, which takes the parameter row's login for
 // the cookie line and nowhere else.
 #include "platform/db/dataset.h"
-#include "platform/net/screen_http.h"
+#include "core/servidor_edoc.h"
 
 #include <string>
 #include <string_view>
@@ -46,12 +46,11 @@ std::vector<std::string> LinhasFormulario(const TCamposFormulario& campos);
 // encoding (the form encoding then applies once more).
 std::string ArquivoInutilizacao(const TCamposFormulario& campos);
 
-// The parameter row's login as the request's one header line, then the form post to `url`.
-struct TLoginInutilizacao {
-  std::string Cnpj, Grupo, Usuario, Senha;
-};
-std::string PostInutilizacao(TIdHTTP& http, const std::string& url, const TLoginInutilizacao& login,
-                             const TCamposFormulario& campos);
+// The company's document server from the parameter row (its EDOC_ settings and CNPJ), with
+// the range screens' 60 s time-out.
+TServidorEDoc ServidorInutilizacao(const TDataSet& parametros);
+// The form post of `campos` to the path named `caminho`; the answer's text.
+std::string PostInutilizacao(const TServidorEDoc& servidor, std::string_view caminho, const TCamposFormulario& campos);
 
 // The failure message of the request step: "Problemas ao inutilizar faixa de numeração!" + CR
 // + the text.

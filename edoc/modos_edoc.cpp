@@ -4,7 +4,7 @@
 #include "core/config_routines.h"
 #include "core/edoc_conexao.h"
 #include "core/rotinas_tela.h"
-#include "edoc/caminhos_edoc.h"
+#include "core/caminhos_edoc.h"
 #include "edoc/retorno_edoc.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"

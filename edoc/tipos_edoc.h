@@ -8,6 +8,8 @@
 
 enum TTipoConexao { tcBDE, tcDBE };
 enum TTipoEnvioNFCe { teNFCE, TeNFE, TeCFE };
+// The folder of the server's paths a point-of-sale send goes to: the NF-e's for a model-55 send.
+inline std::string PastaNFCe(TTipoEnvioNFCe tipo) { return tipo == TeNFE ? "nfe/" : "nfce/"; }
 enum TOrigemEnvio_Log { oePDV, oeGerenciadoreDOC, oeThreadEnvio };
 
 struct TNFe {

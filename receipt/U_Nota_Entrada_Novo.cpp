@@ -47,8 +47,7 @@ public:
   TQuery& Q_ParametrosEDoc() override { return f_.Q_ParametrosEDoc; }
   std::string& vCalculoFaturamento() override { return f_.vCalculoFaturamento; }
   std::string& v_numero_titulo() override { return f_.v_numero_titulo; }
-  std::string& ServerURL() override { return f_.ServerURL; }
-  THttpRequest& IdHTTP1() override { return f_.IdHTTP1; }
+  const TServidorEDoc* ServidorXML() override { return f_.ServidorXML ? &*f_.ServidorXML : nullptr; }
   void FormShow(TObject* Sender) override { f_.FormShow(Sender); }
   double& id_propriedade() override { return f_.id_propriedade; }
   TRDprint* RDprint() override { return &f_.RDprint; }
@@ -771,17 +770,10 @@ void TF_Nota_Entrada_Novo::ConfiguraServidorXML(int Empresa) {
   Q_ParametrosEDoc.Close();
   Q_ParametrosEDoc.ParamByName("CODIGO_EMPRESA").SetAsInteger(Empresa);
   Q_ParametrosEDoc.Open();
-  const std::string cnpj = Q_ParametrosEDoc.FieldByName("CNPJ").AsString();
-  const std::string host = Q_ParametrosEDoc.FieldByName("XML_HOST").AsString();
-  const std::string porta = Q_ParametrosEDoc.FieldByName("XML_PORTA").AsString();
-  if (host.empty() || porta.empty()) throw Exception("Atenção! Host não configurado para CNPJ " + cnpj);
-  ServerURL = (host.rfind("http", 0) == 0 ? host : "http://" + host) + ":" + porta;
-  IdHTTP1 = THttpRequest{};
-  IdHTTP1.Headers = {{"encode", "true"},
-                     {"cnpj", cnpj},
-                     {"grupo", Q_ParametrosEDoc.FieldByName("XML_GRUPO").AsString()},
-                     {"Authorization", "Basic " + EncodeBase64(Q_ParametrosEDoc.FieldByName("XML_USUARIO").AsString() +
-                                                                 ":" + Q_ParametrosEDoc.FieldByName("XML_SENHA").AsString())}};
+  TConfiguracaoEDoc c = ConfiguracaoEDoc(Q_ParametrosEDoc, "XML_");
+  if (c.Host.empty() || c.Porta.empty()) throw Exception("Atenção! Host não configurado para CNPJ " + c.Cnpj);
+  c.AutenticacaoBasica = true;
+  ServidorXML.emplace(std::move(c));
 }
 
 // XML Recebidos ------------------------------------------------------------------------------

@@ -121,8 +121,7 @@ public:
   double id_propriedade = 0;
   int situacao_impressao = 0;
   std::string v_numero_titulo;
-  std::string ServerURL;
-  THttpRequest IdHTTP1;  // the document server's headers and authentication
+  std::optional<TServidorEDoc> ServidorXML;  // the company's document server
   TParametrosMultiCTe ParametrosMultiCTe;
   TRDprint RDprint;
   // The detail form (Unified notes 2) and the older-layout import dialog, created at start
@@ -173,7 +172,7 @@ public:
   void btnImportarCTeClick(TObject* Sender);
   void grdResultadoDrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
                                   TGridDrawState State);
-  // The document server of the company: ServerURL and IdHTTP1's headers and authentication.
+  // The document server of the company (ServidorXML).
   // A company without host or port stops with "Atenção! Host não configurado para CNPJ ".
   void ConfiguraServidorXML(int Empresa);
   // The company chosen in the combo; 0 for "<Todas>".

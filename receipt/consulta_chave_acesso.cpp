@@ -1,5 +1,6 @@
 #include "receipt/consulta_chave_acesso.h"
 
+#include "core/caminhos_edoc.h"
 #include "core/module_query.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -92,7 +93,7 @@ void TConsultaChaveAcesso::sincronizaManagerSefaz() {
   carregaParametrosManager();
   ErroChaveAcessoSefaz = "NÃO LOCALIZADA";
   Status("Enviando solicitação a Sefaz...(esse processo demora um pouco)", clBlack);
-  const TRespostaEDoc resposta = Servidor->Post("/ManagerAPIWeb/nfe/envia", "arquivo=" + CodificaUrl("Documento=dfe"));
+  const TRespostaEDoc resposta = Servidor->Post(CaminhoEDoc("nfe/envia"), "arquivo=" + CodificaUrl("Documento=dfe"));
   SincronizaTecnoSpeed = 1;
   std::string texto = resposta.Texto();
   if (resposta.TemCodigo("138")) {

@@ -3,6 +3,7 @@
 #include "sister_receipt/U_CartaCorrecaoEletronicaDetalhe.h"
 #include "sister_receipt/U_CartaCorrecaoEletronicaImpressao.h"
 
+#include "core/caminhos_edoc.h"
 #include "core/rotinas_tela.h"
 #include "core/shell_files.h"
 #include "platform/base/exceptions.h"
@@ -275,8 +276,7 @@ std::string TF_CartaCorrecaoEletronica::BaixaPdfCCe() {
   if (chave.size() != 44 || chave.find_first_not_of("0123456789") != std::string::npos)
     throw Exception("Atenção! Chave de acesso inválida; o PDF da CCe não foi baixado.");
   const std::string endereco =
-      Trim(Servidor->Get("/ManagerAPIWeb/nfe/imprime?DOCUMENTO=CCE&ChaveNota=" + chave + "&url=1&ModoImpressao=PDF")
-               .Texto());
+Trim(Servidor->Get(CaminhoEDoc("nfe/imprime/cce/pdf", {{"chave", chave}})).Texto());
   validaException(endereco);
   return Servidor->Baixa(endereco, chave + ".pdf").string();
 }

@@ -11,7 +11,6 @@
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
-#include "platform/net/screen_http.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/db_edits.h"
 #include "platform/ui/db_grid.h"
@@ -48,7 +47,6 @@ public:
   TQuery Q_DadosEmail{"Q_DadosEmail"};
   TQuery Q_UsuarioPreferencias{"Q_UsuarioPreferencias"};
   TQuery Q_buscaEvento{"Q_buscaEvento"};
-  TIdHTTP IdHTTP1;
 
   TPanel* Panel1;
   TLabel *lblIdNotaFiscal, *lblTipoNota, *lblSerie, *lblNumeroDocumento, *lblChaveAcesso, *lblDataEmissao,

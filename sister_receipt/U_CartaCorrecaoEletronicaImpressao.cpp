@@ -3,6 +3,7 @@
 #include "sister_receipt/U_CartaCorrecaoEletronica.h"
 #include "sister_receipt/carta_correcao_texto.h"
 
+#include "core/caminhos_edoc.h"
 #include "core/shell_files.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/string_list.h"
@@ -73,12 +74,11 @@ void TF_CartaCorrecaoEletronicaImpressao::B_ImprimeClick(TObject*) {
       lista_.setarParametrosCookie();
       // The first printer of the list is the server's own default: it goes without a name.
       const std::string impressora = cbImpressora->ItemIndex() == 0 ? std::string() : cbImpressora->Text();
-      const std::string retorno = lista_.Servidor
-                                      ->Get("/ManagerAPIWeb/nfe/imprime?DOCUMENTO=CCE&ChaveNota=" +
-                                            UrlEncode(Texto(lista_.Q_NFe, "CHAVE_ACESSO")) + "&Impressora=" +
-                                            UrlEncode(impressora) + "&ModoImpressao=Impressora" + "&quantidade=1" +
-                                            "&Url=0")
-                                      .Texto();
+      const std::string retorno =
+          lista_.Servidor
+              ->Get(CaminhoEDoc("nfe/imprime/cce/impressora",
+                                {{"chave", Texto(lista_.Q_NFe, "CHAVE_ACESSO")}, {"impressora", impressora}}))
+              .Texto();
       lista_.validaException(retorno);
     } else {
       const std::string arquivo = lista_.BaixaPdfCCe();

@@ -5,8 +5,9 @@
 #include "sister_receipt/U_CartaCorrecaoEletronicaDetalhe.h"
 #include "sister_receipt/carta_correcao_texto.h"
 
+#include "core/caminhos_edoc.h"
 #include "core/config_routines.h"
-#include "core/edoc_conexao.h"
+#include "core/servidor_edoc.h"
 #include "core/module_query.h"
 #include "core/rotinas_tela.h"
 #include "core/session_routines.h"
@@ -26,10 +27,6 @@ constexpr const char* kSqlConexao =
     "  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
     " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA";
 
-constexpr const char* kCamposConsulta =
-    "/ManagerAPIWeb/nfe/consulta?limite=1&Campos=nprotenvio,chave,motivo,situacao,envemail,email,dtCancelamento,"
-    "dtAutorizacao&Filtro=chave=";
-
 }  // namespace
 
 void TF_CartaCorrecaoEletronica::setarParametrosCookie() {
@@ -48,7 +45,7 @@ void TF_CartaCorrecaoEletronica::setarParametrosCookie() {
 }
 
 void TF_CartaCorrecaoEletronica::validaException(const std::string& retorno) {
-  if (ExcecaoEDoc(retorno)) throw Exception(TextoExcecaoCCe(retorno, Delimitador));
+  if (TRespostaEDoc(retorno, Delimitador).Excecao()) throw Exception(TextoExcecaoCCe(retorno, Delimitador));
 }
 
 void TF_CartaCorrecaoEletronica::validaRetorno(const std::string& retorno, const std::string& tipo) {
@@ -73,7 +70,8 @@ void TF_CartaCorrecaoEletronica::validaRetorno(const std::string& retorno, const
 
 void TF_CartaCorrecaoEletronica::consultarNFeManagerEdoc() {
   setarParametrosCookie();
-  const std::string retorno = Servidor->Get(kCamposConsulta + Texto(Q_NFe, "CHAVE_ACESSO")).Texto();
+  const std::string retorno = Servidor->Get(
+      CaminhoEDoc("nfe/consulta/chave", {{"campos", std::string(CamposEDoc::CCe)}, {"chave", Texto(Q_NFe, "CHAVE_ACESSO")}})).Texto();
   validaException(retorno);
   validaRetorno(retorno, "C");
 }
@@ -119,7 +117,7 @@ void TF_CartaCorrecaoEletronica::enviarCCE(TObject*) {
           CamposEnvioCCe(Texto(Q_NFe, "CHAVE_ACESSO"), DataHoraEventoCCe(momento),
                          Q_NFe.FieldByName("CODIGO_ORGAO_SEFAZ").AsString(), idEvento, correcao,
                          Texto(Q_NFe, "FUSO_HORARIO"));
-      resposta = Servidor->Post("/ManagerAPIWeb/nfe/envia", campos).Texto();
+      resposta = Servidor->Post(CaminhoEDoc("nfe/envia"), campos).Texto();
       validaException(resposta);
     } catch (const std::exception& e) {
       MessageDlg(std::string("Problemas ao enviar CCe!") + "\r" + e.what(), mtError, {mbOK});
@@ -201,7 +199,7 @@ void TF_CartaCorrecaoEletronica::EnviarXMLCCeDestinatario(bool reenviandoEmail) 
       exibirLog("Carregando parâmetros...", clBlack);
       const std::string conteudo = ConteudoEmailCCe(email, Texto(Q_NFe, "CHAVE_ACESSO"));
       exibirLog("Enviando email...", clBlack);
-      validaException(Servidor->Post("/ManagerAPIWeb/nfe/email", std::vector<std::string>{conteudo}).Texto());
+      validaException(Servidor->Post(CaminhoEDoc("nfe/email"), std::vector<std::string>{conteudo}).Texto());
     }
     if (reenviandoEmail)
       MessageDlg(std::string("XML da Carta de Correção Eletrônica enviado com sucesso para o Destinatário da NFe!") +

@@ -2,6 +2,7 @@
 
 #include "sister_receipt/eventos_nfe_resposta.h"
 
+#include "core/caminhos_edoc.h"
 #include "core/config_routines.h"
 #include "core/servidor_edoc.h"
 #include "core/module_query.h"
@@ -12,6 +13,7 @@
 #include "platform/base/text.h"
 #include "platform/db/field_rows.h"
 #include "platform/db/field_values.h"
+#include "platform/os/replacing_file.h"
 #include "platform/os/shell.h"
 #include "platform/ui/application.h"
 #include "platform/ui/declare.h"
@@ -61,10 +63,6 @@ constexpr const char* kSqlParametrosEDoc =
     "  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
     "  LEFT JOIN NORVA_MAT.ESTADO ES ON ES.UF = E.UF\n"
     " WHERE P.CODIGO_EMPRESA = DECODE(:CODIGO_EMPRESA, 0, NORVA.PKG_NORVA.GET_EMPRESA, :CODIGO_EMPRESA)";
-
-constexpr const char* kCampos =
-    "/ManagerAPIWeb/nfe/consulta?Campos=handle,datahoraevento,tipo,protocolo,situacao,motivo,xmldestinatario"
-    "&Visao=TspdVWEventos&Filtro=chavenota=";
 
 constexpr TColor kCorLinhaAlternada = 16053492;  // red 244, green 244, blue 244
 
@@ -195,19 +193,13 @@ bool TF_Consultar_Eventos_NFe::CarregaParametros() {
 void TF_Consultar_Eventos_NFe::B_ImprimeClick(TObject*) {
   if (!CarregaParametros()) return;
   THourGlass ampulheta;
-  TConfiguracaoEDoc c;
-  c.Host = Texto(Q_ParametrosEDoc, "XML_HOST");
-  c.Porta = Q_ParametrosEDoc.FieldByName("XML_PORTA").AsString();
-  c.Grupo = Texto(Q_ParametrosEDoc, "XML_GRUPO");
-  c.Usuario = Texto(Q_ParametrosEDoc, "XML_USUARIO");
-  c.Senha = Texto(Q_ParametrosEDoc, "XML_SENHA");
+  TConfiguracaoEDoc c = ConfiguracaoEDoc(Q_ParametrosEDoc, "XML_");
   c.Delimitador = e_delimitador;
-  c.Cnpj = Texto(Q_ParametrosEDoc, "CNPJ");
   const TServidorEDoc servidor(std::move(c));
   ServerURL = servidor.Endereco();
   std::string resposta;
   try {
-    const TRespostaEDoc lida = servidor.Get(kCampos + Texto(Q_NFe, "CHAVE_ACESSO"));
+    const TRespostaEDoc lida = servidor.Get(CaminhoEDoc("nfe/consulta/eventos", {{"chave", Texto(Q_NFe, "CHAVE_ACESSO")}}));
     if (lida.Excecao()) {
       MessageDlg("Ocorreu um erro ao executar consulta: \"" + lida.Texto() + "\"", mtWarning, {mbOK});
       return;
@@ -289,10 +281,12 @@ void TF_Consultar_Eventos_NFe::B_ExportarClick(TObject*) {
       if (Inteiro(Q_Eventos, "CHECK") != 1 || Q_Eventos.FieldByName("XML").IsNull()) continue;
       const std::filesystem::path arquivo =
           ArquivoEventoNFe(pasta, chave, Texto(Q_Eventos, "TIPO"), Q_Eventos.FieldByName("ID_NOTA_FISCAL_EVENTOS").AsString());
-      std::ofstream saida(arquivo, std::ios::binary | std::ios::trunc);
-      const std::string xml = Q_Eventos.FieldByName("XML").AsString();
-      saida.write(xml.data(), static_cast<std::streamsize>(xml.size()));
-      if (!saida) throw Exception("Não foi possível gravar o arquivo " + arquivo.string());
+      // A fresh file renamed over the name: a link planted in the chosen folder is replaced.
+      try {
+        os::GravaArquivoExclusivo(arquivo, Q_Eventos.FieldByName("XML").AsString(), true);
+      } catch (const std::exception&) {
+        throw Exception("Não foi possível gravar o arquivo " + arquivo.string());
+      }
       ++salvos;
     }
     Q_Eventos.GotoBookmark(atual);

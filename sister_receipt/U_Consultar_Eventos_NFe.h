@@ -6,7 +6,6 @@
 // command and releases it afterwards; closing only hides it.
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
-#include "platform/net/screen_http.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/db_edits.h"
@@ -24,7 +23,6 @@ public:
   TQuery Q_Eventos{"Q_Eventos"};
   TDataSource DS_Eventos{"DS_Eventos", &Q_Eventos};
   TQuery Q_ParametrosEDoc{"Q_ParametrosEDoc"};
-  TIdHTTP IdHTTP1;
 
   TToolBar* ToolBar1;
   TSpeedButton *B_Visualiza, *B_Imprime, *B_Exportar;

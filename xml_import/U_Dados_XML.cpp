@@ -179,8 +179,7 @@ IImportacaoXmlAntiga* TF_Dados_XML::CriaImportacao(const std::string& Nome, cons
   c.CNPJDestinatario = [this](const std::string& Valor) { CNPJDestinatario(Valor); };
   c.LimpaChave = [this] { edt_ChaveAcesso->SetText(""); };
   c.MoverXML = [this] { moverXML(); };
-  c.ServerURL = ServerURL;
-  c.ServidorDocumentos = IdHTTP1;
+  c.Servidor = Servidor;
   c.AtualizaCustoMedio = [empresa = c.Empresa](double Nota) { AtualizaCustoMedioUnitarioAntigo(Nota, empresa); };
   Importacao->CarregaDocumento(Texto);
   Importacao->ExecutaWS();

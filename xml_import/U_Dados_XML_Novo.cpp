@@ -4,11 +4,12 @@
 
 #include "xml_import/documento_xml.h"
 
+#include "core/caminhos_edoc.h"
+
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/net/url_encode.h"
 #include "platform/os/settings.h"
-#include "platform/soap/base64.h"
 #include "platform/ui/application.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/keys.h"
@@ -204,20 +205,10 @@ void TF_Dados_XML_Novo::ImportaXML(TObject*, int CodigoEmpresa) {
   delimitador = Q_ParametrosEDoc.FieldByName("EDOC_DELIMITADOR").AsString();
   ambiente_ = Q_ParametrosEDoc.FieldByName("IDENTIFICACAO_AMBIENTE_NFE").AsString();
   // 4.
-  const std::string host = Q_ParametrosEDoc.FieldByName("XML_HOST").AsString();
-  const std::string porta = Q_ParametrosEDoc.FieldByName("XML_PORTA").AsString();
-  ServerURL = (Trim(host).substr(0, 4) != "http" ? "http://" + host : host) + ":" + porta;
   // 5. The credentials leave only in the request's authentication header.
-  grupo_ = Q_ParametrosEDoc.FieldByName("XML_GRUPO").AsString();
-  cnpj_ = Q_ParametrosEDoc.FieldByName("CNPJ").AsString();
-  IdHTTP1 = THttpRequest{};
-  IdHTTP1.Headers = {{"Accept", "text/html, */*"},
-                     {"Content-Type", "*/*"},
-                     {"encode", "true"},
-                     {"cnpj", cnpj_},
-                     {"grupo", grupo_},
-                     {"Authorization", "Basic " + EncodeBase64(Q_ParametrosEDoc.FieldByName("XML_USUARIO").AsString() + ":" +
-                                                                 Q_ParametrosEDoc.FieldByName("XML_SENHA").AsString())}};
+  TConfiguracaoEDoc c = ConfiguracaoEDoc(Q_ParametrosEDoc, "XML_");
+  c.AutenticacaoBasica = true;
+  Servidor.emplace(std::move(c));
   // 6.
   if (FNotaEntradaNovo) {
     RGPTIPO->SetItemIndex(1);
@@ -442,31 +433,20 @@ void TF_Dados_XML_Novo::B_ImportaClick(TObject*) {
 }
 
 std::string TF_Dados_XML_Novo::BuscaNFe(const std::string& Chave) {
-  THttpRequest pedido = IdHTTP1;
-  pedido.Method = "GET";
-  pedido.Url = ServerURL + "/ManagerAPIWeb/nfe/xml?ChaveNota=" + UrlEncode(Chave) + "&encode=true&grupo=" +
-               UrlEncode(grupo_) + "&cnpj=" + UrlEncode(cnpj_);
-  const THttpResponse resposta = THttpClient().Send(pedido);
-  // An error answer carries the server's exception in its body.
-  if (!resposta.IsSuccess() && UpperCase(resposta.Body).find("EXCEPTION") == std::string::npos)
-    throw ENetError("HTTP " + std::to_string(resposta.StatusCode) + " " + resposta.ReasonPhrase, resposta.StatusCode);
-  return resposta.Body;
+  if (!Servidor) throw Exception("Atenção! Host não configurado!");
+  const TConfiguracaoEDoc& c = Servidor->Configuracao();
+  return Servidor->Get(CaminhoEDoc("nfe/xml/grupo", {{"chave", Chave}, {"grupo", c.Grupo}, {"cnpj", c.Cnpj}})).Texto();
 }
 
 void TF_Dados_XML_Novo::verificarRetornoServidor(const std::string& Texto) {
-  const std::string maiusculo = UpperCase(Texto);
-  if (maiusculo.find("EXCEPTION") == std::string::npos) return;
-  if (maiusculo.find("ESPDMANNFEHANDLENOTFOUNDEXCEPTION") != std::string::npos) {
+  const TRespostaEDoc resposta(Texto, delimitador);
+  if (!resposta.Excecao()) return;
+  if (resposta.Menciona("ESPDMANNFEHANDLENOTFOUNDEXCEPTION")) {
     MessageDlg(TextoNaoEncontrada(), mtWarning, {mbOK});
     throw Exception(TextoNaoEncontrada());
   }
   // The first two fields of the answer are its kind and code.
-  std::string resto = Texto;
-  for (int i = 0; i < 2; ++i) {
-    const auto pos = delimitador.empty() ? std::string::npos : resto.find(delimitador);
-    if (pos != std::string::npos) resto.erase(0, pos + delimitador.size());
-  }
-  throw Exception(resto);
+  throw Exception(resposta.TextoApos(2));
 }
 
 std::string TF_Dados_XML_Novo::retornaVersao(const std::string& sfile, const std::string& retorno) {

@@ -8,6 +8,7 @@
 #include "framework/C_Single_Form5.h"
 
 #include "core/call_registry.h"
+#include "core/servidor_edoc.h"
 #include "platform/db/query.h"
 #include "platform/net/http_client.h"
 #include "platform/ui/buttons.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/labels.h"
 #include "platform/ui/menus.h"
 
+#include <optional>
 #include <string>
 
 class TF_Dados_XML_Novo : public TF_Single_Form5 {
@@ -44,9 +46,8 @@ public:
   TQuery Q_ConsultaNota{"Q_ConsultaNota"};
   TQuery Q_CNPJDestinatario{"Q_CNPJDestinatario"};
 
-  // The request every call to the document server starts from (headers, authentication).
-  THttpRequest IdHTTP1;
-  std::string ServerURL;
+  // The company's document server (the XML_ settings, Basic authentication).
+  std::optional<TServidorEDoc> Servidor;
   int codEmpresa = 0;
   std::string delimitador;
   // When set, ImportaXML fixes the document type to CT-e.
@@ -135,7 +136,6 @@ private:
   // The NF-e's checks before its import form opens: duplicate, recipient, supplier.
   bool ConfereNFe(const std::string& Chave, const std::string& Documento);
 
-  std::string grupo_, cnpj_;
 };
 
 // The dialog alive (the one the list keeps), for the import forms' moverXML; null otherwise.

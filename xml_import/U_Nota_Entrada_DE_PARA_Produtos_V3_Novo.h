@@ -25,6 +25,7 @@
 #include "platform/db/data_source.h"
 #include "platform/db/memory_data.h"
 #include "platform/db/query.h"
+#include "core/servidor_edoc.h"
 #include "platform/net/http_client.h"
 #include "platform/report/report.h"
 #include "platform/ui/buttons.h"
@@ -417,9 +418,8 @@ public:
   void RxMDistribuicaoCustoBeforeEdit(TDataSet& DataSet);
   void RxMDistribuicaoCustoBeforeDelete(TDataSet& DataSet);
   void btnPreviewClick(TObject* Sender);
-  // The document server's request as the caller prepared it (headers, authentication) and its
-  // address; none without one.
-  virtual const THttpRequest* ServidorDocumentos(std::string& Endereco);
+  // The document server as the caller prepared it; none without one.
+  virtual const TServidorEDoc* ServidorDocumentos();
   void ppRDivergenciaBeforePrint(TObject* Sender);
   // The layout of ppRDivergencia (called once, at creation).
   void DeclaraRelatorioDivergencia();

@@ -5,6 +5,7 @@
 #include "framework/C_Preview.h"
 
 #include "core/bitmap.h"
+#include "core/caminhos_edoc.h"
 #include "core/lookup_routines.h"
 #include "core/nota_entrada_lista.h"
 #include "core/session_routines.h"
@@ -12,62 +13,45 @@
 #include "core/text_routines.h"
 #include "platform/base/datetime.h"
 #include "platform/base/text.h"
-#include "platform/net/http_client.h"
-#include "platform/os/replacing_file.h"
 #include "platform/ui/message_box.h"
 
 #include <filesystem>
 
 namespace {
 
-// The PDF of the key into `arquivo`; the reason when it could not be had. Private: only this
-// button asks the document server for a DANFE.
-std::string BaixaDanfe(THttpRequest pedido, const std::string& servidor, const std::string& chave,
-                       const std::string& arquivo) {
-  pedido.Method = "GET";
-  pedido.Url = servidor + "/ManagerAPIWeb/nfe/imprime?ChaveNota=" + chave + "&Url=1";
-  pedido.Body.clear();
-  const THttpResponse resposta = THttpClient().Send(pedido);
-  if (!resposta.IsSuccess())
-    return "o servidor de documentos respondeu " + std::to_string(resposta.StatusCode) + " " + resposta.ReasonPhrase;
-  const std::string endereco = Trim(resposta.Body);
+// The PDF of the key into the user's private temporary folder; the reason when it could not
+// be had. Private: only this button asks the document server for a DANFE.
+std::string BaixaDanfe(const TServidorEDoc& servidor, const std::string& chave, std::filesystem::path& arquivo) {
+  const std::string endereco = Trim(servidor.Get(CaminhoEDoc("nfe/imprime/danfe", {{"chave", chave}})).Texto());
   if (endereco.empty()) return "o servidor de documentos não informou o endereço do arquivo";
-  // The file's address is another server's: the document server's credentials stay here.
-  THttpRequest download;
-  download.Url = endereco;
-  const THttpResponse pdf = THttpClient().Send(download);
-  if (!pdf.IsSuccess()) return "o arquivo não pôde ser baixado (" + std::to_string(pdf.StatusCode) + ")";
-  try {
-    os::GravaArquivoExclusivo(arquivo, pdf.Body, true, 0600);
-  } catch (const Exception&) {
-    return "o arquivo não pôde ser gravado na pasta temporária";
-  }
+  // The file's address is another server's: the download carries none of the credentials.
+  arquivo = servidor.Baixa(endereco, chave + ".pdf");
   return {};
 }
 
 }  // namespace
 
-const THttpRequest* TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ServidorDocumentos(std::string& Endereco) {
-  if (!F_Nota_Entrada_Novo) return nullptr;
-  Endereco = F_Nota_Entrada_Novo->ServerURL();
-  return &F_Nota_Entrada_Novo->IdHTTP1();
+const TServidorEDoc* TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ServidorDocumentos() {
+  return F_Nota_Entrada_Novo ? F_Nota_Entrada_Novo->ServidorXML() : nullptr;
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(TObject*) {
   const std::string chave = ApenasDigitos(nChaveAcesso);  // the key names a file
   // The user's own temporary folder: in the shared one a name can be a link someone left.
-  const std::string arquivo = (PastaTemporariaPrivada() / (chave + ".pdf")).string();
+  std::filesystem::path arquivo = PastaTemporariaPrivada() / (chave + ".pdf");
   // An earlier copy is never opened in place of this one.
   std::error_code erro;
   std::filesystem::remove(arquivo, erro);
-  std::string falha, servidor;
-  const THttpRequest* pedido = ServidorDocumentos(servidor);
-  if (!pedido) {
+  std::string falha;
+  const TServidorEDoc* servidor = ServidorDocumentos();
+  if (!servidor) {
     falha = "o servidor de documentos não está configurado";
   } else {
     try {
-      falha = BaixaDanfe(*pedido, servidor, chave, arquivo);
-    } catch (const ENetError& e) {
+      falha = BaixaDanfe(*servidor, chave, arquivo);
+    } catch (const EAbort&) {
+      throw;
+    } catch (const std::exception& e) {
       falha = e.what();
     }
   }
@@ -76,7 +60,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(TObject*) {
     MessageDlg("Não foi possível obter o DANFE: " + falha, mtError, {mbOK});
     return;
   }
-  AbreArquivo(arquivo);
+  AbreArquivo(arquivo.string());
 }
 
 // ---- the divergence report

@@ -15,7 +15,6 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
-#include "platform/net/http_client.h"
 #include "platform/ui/application.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/form.h"
@@ -23,6 +22,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <tuple>
 #include <string>
 
@@ -35,9 +35,8 @@ struct TContextoImportacaoXml {
   // After the save has committed: the caller's key field cleared, the CT-e file moved.
   std::function<void()> LimpaChave;
   std::function<void()> MoverXML;
-  // The document server's request as the caller prepared it (address, headers, authentication).
-  std::string ServerURL;
-  THttpRequest ServidorDocumentos;
+  // The document server as the caller prepared it (none before).
+  std::optional<TServidorEDoc> Servidor;
   // The average-cost pass over a written note (the older screens'; none when empty).
   std::function<void(double)> AtualizaCustoMedio;
 };
@@ -233,11 +232,7 @@ protected:
              {"SEQUENCIAL_TITULO_PAGAR", Variant(Titulo)}});
   }
   // The DANFE asks the document server through the caller's prepared client.
-  const THttpRequest* ServidorDocumentos(std::string& Endereco) override {
-    if (Contexto.ServerURL.empty()) return nullptr;
-    Endereco = Contexto.ServerURL;
-    return &Contexto.ServidorDocumentos;
-  }
+  const TServidorEDoc* ServidorDocumentos() override { return Contexto.Servidor ? &*Contexto.Servidor : nullptr; }
   // What a generation tells the clerk after its success box (none by default).
   virtual void AvisosAposSucesso() {}
   // Each generation's own flag, for the module's life.

@@ -1,4 +1,5 @@
 #include "core/pdf_routines.h"
+#include "core/shell_files.h"
 
 #include "platform/base/exceptions.h"
 #include "platform/base/string_list.h"
@@ -42,11 +43,16 @@ protected:
   TScopedEnv tmpdir_{"TMPDIR", temp_.Path().string()};
 };
 
-TEST_F(PdfRoutinesTest, MergesInListOrderIntoTheTemporaryFolder) {
+TEST_F(PdfRoutinesTest, MergesInListOrderIntoThePrivateTemporaryFolder) {
   const std::string a = MakePdf("a.pdf", {100, 110});
   const std::string b = MakePdf("b com espaço.pdf", {300});
+  // A link someone planted under the name is replaced, the file it points at left alone.
+  WriteFile(folder_ / "vitima.txt", "intacta");
+  std::filesystem::create_symlink(folder_ / "vitima.txt", PastaTemporariaPrivada() / "Danfe25032024140530.pdf");
   const std::string saida = MesclaPDF(TStringList{b, a}, "Danfe25032024140530.pdf");
-  EXPECT_EQ(saida, (temp_.Path() / "Danfe25032024140530.pdf").string());
+  EXPECT_EQ(saida, (PastaTemporariaPrivada() / "Danfe25032024140530.pdf").string());
+  EXPECT_FALSE(std::filesystem::is_symlink(saida));
+  EXPECT_EQ(ReadFile(folder_ / "vitima.txt"), "intacta");
   EXPECT_EQ(PageWidths(saida), (std::vector<int>{300, 100, 110}));
 
   // A second merge under the same name replaces the first.
@@ -60,7 +66,7 @@ TEST_F(PdfRoutinesTest, AFailedMergeRaises) {
   for (const TStringList& arquivos :
        {TStringList{}, TStringList{a, (folder_ / "ausente.pdf").string()}, TStringList{a, (folder_ / "texto.pdf").string()}}) {
     EXPECT_THROW(MesclaPDF(arquivos, "Merge.pdf"), Exception) << arquivos.Text();
-    EXPECT_FALSE(std::filesystem::exists(temp_ / "Merge.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(PastaTemporariaPrivada() / "Merge.pdf"));
   }
 }
 

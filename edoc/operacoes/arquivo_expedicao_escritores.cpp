@@ -12,6 +12,7 @@
 #include "platform/base/text.h"
 #include "platform/db/field_values.h"
 #include "platform/os/code_page.h"
+#include "platform/os/replacing_file.h"
 
 #include <nlohmann/json.hpp>
 
@@ -163,11 +164,12 @@ private:
 };
 
 void GravaTexto(const std::string& arquivo, const std::string& texto) {
-  std::ofstream saida(arquivo, std::ios::binary | std::ios::trunc);
-  if (!saida) throw Exception("Não foi possível gravar o arquivo " + arquivo);
-  const std::string bytes = os::Utf8ToCodePage(texto, os::TCodePage::Windows1252);
-  saida.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!saida) throw Exception("Não foi possível gravar o arquivo " + arquivo);
+  // The private temporary folder's file, read back and mailed: never written through a link.
+  try {
+    os::GravaArquivoExclusivo(arquivo, os::Utf8ToCodePage(texto, os::TCodePage::Windows1252), true, 0600);
+  } catch (const std::exception&) {
+    throw Exception("Não foi possível gravar o arquivo " + arquivo);
+  }
 }
 
 }  // namespace

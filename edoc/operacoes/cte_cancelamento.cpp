@@ -4,7 +4,7 @@
 // processing, to be resolved.
 #include "edoc/U_eDoc.h"
 
-#include "edoc/caminhos_edoc.h"
+#include "core/caminhos_edoc.h"
 #include "core/rotinas_tela.h"
 #include "core/session_routines.h"
 #include "platform/base/exceptions.h"

@@ -3,7 +3,7 @@
 // print for the others) and the billing undo of a trip's CT-e.
 #include "edoc/U_eDoc.h"
 
-#include "edoc/caminhos_edoc.h"
+#include "core/caminhos_edoc.h"
 #include "core/clausula_in.h"
 #include "core/pdf_routines.h"
 #include "core/permission_checks.h"
@@ -78,9 +78,7 @@ void TF_eDoc::exportarXMLCTe(const std::string& chave, const std::string& caminh
                                                               {"cnpj", Texto(Q_Parametros, "CNPJ")},
                                                               {"chave", chave}}));
     validaException(xml);
-    std::ofstream f(std::filesystem::path(caminho) / (chave + ".xml"), std::ios::binary | std::ios::trunc);
-    f << xml;
-    if (!f) throw Exception("Não foi possível gravar o arquivo " + chave + ".xml");
+    GravaArquivoEscolhido(std::filesystem::path(caminho) / (chave + ".xml"), xml);
   } catch (const EAbort&) {
     habilitarBotoes(true, false);
     throw;
@@ -175,9 +173,7 @@ void TF_eDoc::previewCTe() {
         if (situacao == "A" || situacao == "C" || Inteiro(*selecao, "FORMA_EMISSAO") == 5) {
           try {
             const std::string endereco = Get(CaminhoEDoc("cte/imprime/pdf", {{"chave", chave}}));
-            const std::string arquivo = GetNomeDiretorioTemp() + chave + ".pdf";
-            BaixaArquivoEDoc(endereco, arquivo, IdHTTP1.TimeoutMs);
-            pdfs.Add(arquivo);
+            pdfs.Add(servidorEDoc.Baixa(endereco, chave + ".pdf").string());
           } catch (const EAbort&) {
             throw;
           } catch (const std::exception&) {

@@ -2,7 +2,7 @@
 // batch of the older layouts or one request per CT-e for 4.00, and the resolve of each CT-e.
 #include "edoc/U_eDoc.h"
 
-#include "edoc/caminhos_edoc.h"
+#include "core/caminhos_edoc.h"
 #include "core/clausula_in.h"
 #include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"

@@ -4,7 +4,7 @@
 #include "edoc/U_eDoc.h"
 
 #include "core/rotinas_tela.h"
-#include "edoc/caminhos_edoc.h"
+#include "core/caminhos_edoc.h"
 #include "platform/db/field_values.h"
 #include "platform/ui/message_box.h"
 

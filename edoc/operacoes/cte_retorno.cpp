@@ -6,7 +6,7 @@
 
 #include "edoc/operacoes/cte_leitura.h"
 
-#include "edoc/caminhos_edoc.h"
+#include "core/caminhos_edoc.h"
 #include "edoc/retorno_edoc.h"
 #include "core/rotinas_tela.h"
 #include "core/session_routines.h"
@@ -177,6 +177,9 @@ void TF_eDoc::tratarRetornoCTe(TRetornoManager& r, bool descartar) {
   auto cte = Consulta("SELECT /*PRG #8208*/ CHAVE_ACESSO FROM NORVA_FIS.CTE WHERE ID_CTE = :ID_CTE",
                       {{"ID_CTE", Variant(r.id_documento)}});
   conferirRetorno(r, Texto(*cte, "CHAVE_ACESSO"));
+  if (Trim(r.situacao).empty())
+    throw Exception("Atenção! O Manager eDoc não retornou a situação do CTe; ele fica como estava. O servidor "
+                    "respondeu: " + ResumoRetorno(r));
   gravarXMLCTe(r);
   if (r.situacao == "A") {
     setarCTeAutorizada(r);

@@ -1,7 +1,7 @@
 // The CT-e service status as the document server reports it, and the server's CT-e mode.
 #include "edoc/U_eDoc.h"
 
-#include "edoc/caminhos_edoc.h"
+#include "core/caminhos_edoc.h"
 #include "edoc/retorno_edoc.h"
 #include "edoc/operacoes/cte_leitura.h"
 #include "platform/base/exceptions.h"

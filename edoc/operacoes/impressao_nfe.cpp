@@ -9,8 +9,7 @@
 #include "core/rotinas_tela.h"
 #include "core/session_routines.h"
 #include "core/shell_files.h"
-#include "edoc/baixa_pdf.h"
-#include "edoc/caminhos_edoc.h"
+#include "core/caminhos_edoc.h"
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
@@ -125,16 +124,16 @@ void TF_eDoc::baixarDocumentosPreview(TQuery& selecao, bool nfse, bool registra)
       InsereClausulaIn(5, selecao.FieldByName("ID_NOTA_FISCAL").Value());
     } else if (!nfse) {
       if (registra) exibirLog("Realizando download da NF-e " + numero + " ...", clBlack);
-      const std::string arquivo = GetNomeDiretorioTemp() + chave + ".pdf";
-      BaixaPdf(Get(CaminhoEDoc("nfe/imprime/pdf", {{"chave", chave}})), arquivo, IdHTTP1.TimeoutMs);
-      pdfs.Add(arquivo);
+      pdfs.Add(servidorEDoc.BaixaPdf(Get(CaminhoEDoc("nfe/imprime/pdf", {{"chave", chave}})), chave + ".pdf").string());
     } else {
       if (registra) exibirLog("Realizando download da NFS-e " + numero + " ...", clBlack);
-      const std::string arquivo = GetNomeDiretorioTemp() + numero + ".pdf";
-      BaixaPdf(Get(CaminhoEDoc("nfse/imprime/pdf", {{"cidade", Texto(Q_Parametros, "CIDADE")}, {"numero", numero},
-                                                    {"serie", Texto(selecao, "SERIE")}, {"chave", chave}})),
-               arquivo, IdHTTP1.TimeoutMs);
-      pdfs.Add(arquivo);
+      pdfs.Add(servidorEDoc
+                   .BaixaPdf(Get(CaminhoEDoc("nfse/imprime/pdf", {{"cidade", Texto(Q_Parametros, "CIDADE")},
+                                                                   {"numero", numero},
+                                                                   {"serie", Texto(selecao, "SERIE")},
+                                                                   {"chave", chave}})),
+                             numero + ".pdf")
+                   .string());
     }
     if (registra) Application->ProcessMessages();
   }

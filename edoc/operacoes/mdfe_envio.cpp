@@ -5,8 +5,9 @@
 #include "edoc/U_eDoc.h"
 
 #include "edoc/operacoes/mdfe_leitura.h"
+#include "edoc/retorno_edoc.h"
 
-#include "edoc/caminhos_edoc.h"
+#include "core/caminhos_edoc.h"
 
 #include "core/clausula_in.h"
 #include "core/config_routines.h"
@@ -158,6 +159,8 @@ void TF_eDoc::enviarLoteMDFe(TQuery* selecao, TRetornoManager& result) {
   struct TManifesto {
     double id;
     std::string chave;
+    std::string numero;
+    bool respondido = false;
   };
   std::vector<TManifesto> manifestos;
   for (selecao->First(); !selecao->Eof(); selecao->Next()) {
@@ -174,7 +177,7 @@ void TF_eDoc::enviarLoteMDFe(TQuery* selecao, TRetornoManager& result) {
       throw;
     }
     for (const auto& linha : mdfe.MDFe) lote.Add(linha);
-    manifestos.push_back({static_cast<double>(mdfe.id_mdfe), mdfe.chave_acesso});
+    manifestos.push_back({static_cast<double>(mdfe.id_mdfe), mdfe.chave_acesso, Texto(*selecao, "NUMERO_MDFE")});
     exibirLog("MDFe " + Texto(*selecao, "NUMERO_MDFE") + " adicionado ao lote.", clBlack);
   }
   // 4.
@@ -194,8 +197,9 @@ void TF_eDoc::enviarLoteMDFe(TQuery* selecao, TRetornoManager& result) {
   const TFormaEmissao modo = formaEmissaoMDFe();
   for (const std::string& linha : consultas) {
     const std::string chave = Trim(CampoMDFe(linha, delimitador, 1));
-    for (const auto& m : manifestos) {
+    for (auto& m : manifestos) {
       if (m.chave != chave) continue;
+      m.respondido = true;
       try {
         TRetornoManager r;
         montarRetornoNFe(m.id, chave, r, false, modo.descricao, ComCodigoVazio(linha, delimitador));
@@ -216,6 +220,11 @@ void TF_eDoc::enviarLoteMDFe(TQuery* selecao, TRetornoManager& result) {
       }
     }
   }
+  // A manifest the answers do not name stays in processing; the clerk is told to resolve it.
+  for (const auto& m : manifestos)
+    if (!m.respondido)
+      exibirLog("MDFe " + m.numero + ": o Manager eDoc não retornou a situação deste MDFe. Ele permanece em "
+                "processamento; use o Resolve para consultá-lo.", clRed);
 }
 
 void TF_eDoc::gravarFormaEmissaoMDFe(TMDFe& mdfe) {
@@ -304,7 +313,7 @@ void TF_eDoc::gravarXMLMDFe(const TRetornoManager& r) {
       xml.clear();
     }
   }
-  if (UpperCase(xml).find("EXCEPTION") != std::string::npos)
+  if (validaExceptionSemRetornarExcecao(xml))
     xml = "  ";
   else if (!xml.empty() && xml != r.xmlDestinatario) {
     TRetornoManager comXml = r;
@@ -320,6 +329,9 @@ void TF_eDoc::atualizarSituacaoMDFe(const TRetornoManager& r, int resolve) {
   auto mdfe = Consulta("SELECT /*PRG #8213*/ CHAVE_ACESSO FROM NORVA_FIS.MDFE WHERE ID_MDFE = :ID",
                        {{"ID", Variant(r.id_documento)}});
   conferirRetorno(r, Texto(*mdfe, "CHAVE_ACESSO"));
+  if (Trim(r.situacao).empty())
+    throw Exception("Atenção! O Manager eDoc não retornou a situação do MDFe; ele fica como estava. O servidor "
+                    "respondeu: " + ResumoRetorno(r));
   // 1.
   gravarXMLMDFe(r);
   // 2.

@@ -4,7 +4,7 @@
 // observations of a typed manifest.
 #include "edoc/U_eDoc.h"
 
-#include "edoc/caminhos_edoc.h"
+#include "core/caminhos_edoc.h"
 #include "edoc/operacoes/mdfe_leitura.h"
 
 #include "core/call_registry.h"
@@ -423,9 +423,7 @@ void TF_eDoc::exportarXMLMDFe(const std::string& chave, const std::string& pasta
     validaException(xml);
     // 2. The folder as chosen, whatever separator it already ends with.
     const std::string arquivo = pasta + "/" + chave + ".xml";
-    std::ofstream f(arquivo, std::ios::binary | std::ios::trunc);
-    f << xml;
-    if (!f) throw Exception("Não foi possível gravar o arquivo " + arquivo);
+    GravaArquivoEscolhido(arquivo, xml);
   } catch (const EAbort&) {
     habilitarBotoes(true, false);
     throw;

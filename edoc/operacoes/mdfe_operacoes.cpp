@@ -3,7 +3,7 @@
 // to print yet and is listed as not printed.
 #include "edoc/U_eDoc.h"
 
-#include "edoc/caminhos_edoc.h"
+#include "core/caminhos_edoc.h"
 
 #include "core/pdf_routines.h"
 #include "core/rotinas_tela.h"
@@ -116,11 +116,9 @@ void TF_eDoc::previewMDFe() {
         naoImpressos += (naoImpressos.empty() ? "" : ", ") + Texto(*selecao, "NUMERO_MDFE");
         continue;
       }
-      const std::string arquivo = GetNomeDiretorioTemp() + chave + ".pdf";
       const std::string endereco = Get(CaminhoEDoc("mdfe/imprime/pdf", {{"chave", chave}}));
       validaException(endereco);
-      BaixaArquivoEDoc(Trim(endereco), arquivo, IdHTTP1.TimeoutMs);
-      pdfs.Add(arquivo);
+      pdfs.Add(servidorEDoc.Baixa(endereco, chave + ".pdf").string());
       baixou = true;
     }
     const std::string aviso =

@@ -1,7 +1,7 @@
 // The MDF-e service status and issue mode, and the selection marks of the MDF-e page.
 #include "edoc/U_eDoc.h"
 
-#include "edoc/caminhos_edoc.h"
+#include "core/caminhos_edoc.h"
 #include "edoc/operacoes/mdfe_leitura.h"
 
 #include "core/rotinas_tela.h"

@@ -8,6 +8,7 @@
 #include "edoc/retorno_edoc.h"
 #include "edoc/retorno_nfce.h"
 
+#include "core/caminhos_edoc.h"
 #include "core/edoc_conexao.h"
 #include "core/global_library.h"
 #include "core/shell_files.h"
@@ -18,7 +19,6 @@
 #include "platform/base/text.h"
 #include "platform/db/field_values.h"
 #include "platform/net/url_encode.h"
-#include "platform/os/download.h"
 #include "platform/ui/application.h"
 
 #include <array>
@@ -50,15 +50,11 @@ constexpr const char* kSqlNFCe =
     "SITUACAO_CUPOM_IGNORADO\n"
     "  FROM NORVA_PDV.CUPOM WHERE ID_CUPOM = :P_ID_CUPOM";
 
-// The path under the kind's folder: the NF-e's for a model-55 send, the NFC-e's otherwise.
-std::string Caminho(TTipoEnvioNFCe tipo, const std::string& resto) {
-  return std::string("/ManagerAPIWeb/") + (tipo == TeNFE ? "nfe/" : "nfce/") + resto;
-}
 std::string Especie(TTipoEnvioNFCe tipo) { return tipo == TeNFE ? "NFe" : "NFCe"; }
 Variant Id(double id) { return Variant(id); }
 bool Contem(const std::string& texto, const std::string& parte) { return Pos(UpperCase(parte), UpperCase(texto)) > 0; }
 const char* kCamposConsulta =
-    "Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nnf,serie,nprotcanc,"
+    "nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nnf,serie,nprotcanc,"
     "xmldestinatario";
 
 }  // namespace
@@ -104,12 +100,7 @@ void TF_eDoc::setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, dou
   }};
   for (const auto& [coluna, mensagem] : exigidos)
     if (Trim(q.FieldByName(coluna).AsString()).empty()) throw Exception(mensagem);
-  ServerURL = "http://" + q.FieldByName("EDOC_HOST").AsString() + ":" + q.FieldByName("EDOC_PORTA").AsString();
-  // The password goes into the cookie line and nowhere else.
-  IdHTTP1.SetRequestHeaders(
-      {{"Cookie", LinhaCookieEDoc(q.FieldByName("CNPJ").AsString(), q.FieldByName("EDOC_GRUPO").AsString(),
-                                  q.FieldByName("EDOC_USUARIO").AsString(), q.FieldByName("EDOC_SENHA").AsString())}});
-  delimitador = q.FieldByName("EDOC_DELIMITADOR").AsString();
+  configurarServidorEDoc(ConfiguracaoEDoc(q, "EDOC_"));
   fOrigemEnvioNota = Origem_Envio_log;
 }
 
@@ -230,9 +221,9 @@ TRetornoManager TF_eDoc::transmitirNFCe(TNFCe& rNFCe, TRichEdit* mmFita, const T
     gravarTX2NFCe(id, envio);
     logNFCe("   Enviando arquivo...", mmFita, id, clBlack);
     logNFCe("   Aguardando retorno da SEFAZ...", mmFita, id, clBlack);
-    const std::string resposta = Post(Caminho(teNFCE, "envia"), {"arquivo=" + UrlEncodeArquivo(envio.Text())});
-    const std::string consulta = Get(Caminho(teNFCE, "consulta?&") + kCamposConsulta + "&Visao=TspdNFCe&Filtro=chave=" +
-                                     UrlEncode(rNFCe.chave_acesso) + "&Ordem=handle%20desc");
+    const std::string resposta = Post(CaminhoEDoc(PastaNFCe(teNFCE) + "envia"), {"arquivo=" + UrlEncodeArquivo(envio.Text())});
+    const std::string consulta = Get(CaminhoEDoc(PastaNFCe(teNFCE) + "consulta/chave/recente",
+                                                 {{"campos", kCamposConsulta}, {"chave", rNFCe.chave_acesso}}));
     logNFCe("   Processando retorno da SEFAZ...", mmFita, id, clBlack);
     r = tratarRetornoContingenciaNFCe(consulta, forma.descricao, teNFCE, id);
     conferirRetornoNFCe(r);
@@ -290,9 +281,9 @@ TRetornoManager TF_eDoc::transmitirNFePDV(TNFCe& rNFCe, TRichEdit* mmFita, const
     gravarTX2NFCe(id, envio);
     logNFCe("   Enviando arquivo...", mmFita, id, clBlack);
     logNFCe("   Aguardando retorno da SEFAZ...", mmFita, id, clBlack);
-    const std::string resposta = Post(Caminho(TeNFE, "envia"), {"arquivo=" + UrlEncodeArquivo(envio.Text())});
-    const std::string consulta = Get(Caminho(TeNFE, "consulta?&") + kCamposConsulta + "&Visao=TspdNFe&Filtro=chave=" +
-                                     UrlEncode(rNFCe.chave_acesso) + "&Ordem=handle%20desc");
+    const std::string resposta = Post(CaminhoEDoc(PastaNFCe(TeNFE) + "envia"), {"arquivo=" + UrlEncodeArquivo(envio.Text())});
+    const std::string consulta = Get(CaminhoEDoc(PastaNFCe(TeNFE) + "consulta/chave/recente",
+                                                 {{"campos", kCamposConsulta}, {"chave", rNFCe.chave_acesso}}));
     logNFCe("   Processando retorno da SEFAZ...", mmFita, id, clBlack);
     r = tratarRetornoContingenciaNFCe(consulta, forma.descricao, TeNFE, id);
     conferirRetornoNFCe(r);
@@ -338,9 +329,9 @@ void TF_eDoc::gravarTX2NFCe(double idCupom, const TStringList& texto) {
 }
 
 TRetornoManager TF_eDoc::consultarChaveNFCe(const std::string& chave, double idCupom, TTipoEnvioNFCe TipoEnvio) {
-  const std::string visao = TipoEnvio == TeNFE ? "&Visao=TspdNFe" : "&Visao=TspdNFCe";
   TRetornoManager r = lerRetornoConsultaNFCe(
-      Get(Caminho(TipoEnvio, "consulta?limite=1&") + kCamposConsulta + visao + "&Filtro=chave=" + UrlEncode(chave)),
+      Get(CaminhoEDoc(TipoEnvio == TeNFE ? "nfe/consulta/chave/visao" : "nfce/consulta/chave",
+                      {{"campos", kCamposConsulta}, {"chave", chave}})),
       idCupom);
   if (r.descricaoRetorno == "100" || r.codigoRetorno == "100" || r.codigoRetorno == "150") {
     if (TipoEnvio == TeNFE)
@@ -496,7 +487,7 @@ void TF_eDoc::GravarXMLRetornoSefaz(const std::string& XMLEnvio_RetornadoSEFAZ, 
 std::string TF_eDoc::removerCDATA(const std::string& texto) { return RemoverCDATA(texto); }
 
 std::string TF_eDoc::resolverManagerNFCe(const std::string& chave, TTipoEnvioNFCe TipoEnvio) {
-  return Post(Caminho(TipoEnvio, "resolve"), {"chaveNota=" + UrlEncode(chave)});
+  return Post(CaminhoEDoc(PastaNFCe(TipoEnvio) + "resolve"), {"chaveNota=" + UrlEncode(chave)});
 }
 
 std::string TF_eDoc::ResolverNFCe(double id_cupom, const std::string& chave_Acesso, TRichEdit* mmFita,
@@ -618,31 +609,28 @@ std::string TF_eDoc::ImprimirNFe_NFCeManagerEdoc(const std::string&, const std::
     throw Exception("Atenção! Chave de acesso inválida (" + chave_acesso.substr(0, 60) +
                     "); o documento não foi impresso.");
   try {
-    const std::string chave = UrlEncode(chave_acesso);
-    const std::filesystem::path pdf = std::filesystem::path(GetNomeDiretorioTemp()) / (chave_acesso + ".pdf");
+    const std::string& chave = chave_acesso;
     if (TipoEnvio != teNFCE) {
-      const std::string url = Get("/ManagerAPIWeb/nfe/imprime?chavenota=" + chave + "&url=1&ModoImpressao=PDF");
-      os::DownloadUrlToFile(Trim(url), pdf);
-      AbreArquivo(pdf.string());
+      const std::string url = Get(CaminhoEDoc("nfe/imprime/pdf/pdv", {{"chave", chave}}));
+      AbreArquivo(servidorEDoc.Baixa(url, chave_acesso + ".pdf").string());
       return {};
     }
     const std::string forma =
         Q_Parametros_NFCe_DBE.Active() ? Q_Parametros_NFCe_DBE.FieldByName("FORMA_IMPRESSAO").AsString() : "";
     if (forma == "E" && TipoImpressao == "R") {
       const std::string impressora = Q_Parametros_NFCe_DBE.FieldByName("NFCE_IMPRESSORA").AsString();
-      return Get("/ManagerAPIWeb/nfce/imprime?ChaveNota=" + chave + "&Url=0&ModoImpressao=impressora" +
-                 (impressora.empty() ? std::string() : "&Impressora=" + UrlEncode(impressora)) +
-                 "&quantidade=1&TextoLivre=SEGUNDA%20VIA");
+      return Get(impressora.empty()
+                     ? CaminhoEDoc("nfce/imprime/segundavia", {{"chave", chave}})
+                     : CaminhoEDoc("nfce/imprime/segundavia/impressora", {{"chave", chave}, {"impressora", impressora}}));
     }
     if (forma == "L") {
-      const std::string url = Get("/ManagerAPIWeb/nfce/imprime?chavenota=" + chave + "&url=1" +
-                                  (TipoImpressao == "R" ? "&TextoLivre=SEGUNDA%20VIA" : ""));
-      os::DownloadUrlToFile(Trim(url), pdf);
-      ImprimeArquivo(pdf.string());
+      const std::string url = Get(CaminhoEDoc(TipoImpressao == "R" ? "nfce/imprime/pdf/segundavia" : "nfce/imprime/pdf",
+                                              {{"chave", chave}}));
+      ImprimeArquivo(servidorEDoc.Baixa(url, chave_acesso + ".pdf").string());
       return {};
     }
     if (forma == "P" && TipoImpressao == "R")
-      return Post("/ManagerAPIWeb/printmanager",
+      return Post(CaminhoEDoc("printmanager"),
                   {"chave=" + UrlEncodeFormulario(chave_acesso), "Visao=TspdNFCe", "sincronizadopm=0",
                    "cnpj=" + UrlEncodeFormulario(Q_Parametros_NFCe_DBE.FieldByName("CNPJ").AsString()),
                    "grupo=" + UrlEncodeFormulario(Q_Parametros_NFCe_DBE.FieldByName("EDOC_GRUPO").AsString())});
@@ -665,7 +653,7 @@ void TF_eDoc::PreviewNFCe(const std::string& chave_acesso, TRichEdit* mmFita) {
 
 std::string TF_eDoc::descartarManagerNFCe(const std::string& chave, TTipoEnvioNFCe TipoEnvio) {
   try {
-    const std::string resposta = Post(Caminho(TipoEnvio, "descarta"), {"chaveNota=" + UrlEncode(chave)});
+    const std::string resposta = Post(CaminhoEDoc(PastaNFCe(TipoEnvio) + "descarta"), {"chaveNota=" + UrlEncode(chave)});
     validaException(resposta);
     return resposta;
   } catch (const std::exception& e) {

@@ -3,8 +3,10 @@
 // authorised XML, the NFC-e service status and mode, the contingency reasons and the PDVs'
 // emission type with its change log.
 #include "edoc/U_eDoc.h"
+#include "edoc/retorno_edoc.h"
 #include "edoc/retorno_nfce.h"
 
+#include "core/caminhos_edoc.h"
 #include "core/shell_files.h"
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
@@ -13,6 +15,7 @@
 #include "platform/db/field_values.h"
 #include "platform/net/url_encode.h"
 #include "platform/ui/application.h"
+#include "platform/os/replacing_file.h"
 
 #include <filesystem>
 #include <fstream>
@@ -20,11 +23,7 @@
 namespace {
 
 const std::string kTracos(40, '-');
-std::string Caminho(TTipoEnvioNFCe tipo, const std::string& resto) {
-  return std::string("/ManagerAPIWeb/") + (tipo == TeNFE ? "nfe/" : "nfce/") + resto;
-}
 std::string Especie(TTipoEnvioNFCe tipo) { return tipo == TeNFE ? "NFe" : "NFCe"; }
-bool Contem(const std::string& texto, const std::string& parte) { return Pos(UpperCase(parte), UpperCase(texto)) > 0; }
 
 void TresCampos(const std::string& retorno, const std::string& delimitador, std::string& primeiro, std::string& segundo,
                 std::string& resto) {
@@ -63,7 +62,7 @@ void TF_eDoc::CancelarNFCe(double id_Cupom, const std::string& chave_Acesso, con
     if (existeFechamentoCaixa(id_Cupom)) throw Exception("Fechamento de caixa já realizado.");
     setarNFCeCancelada(id_Cupom, FormatDateTime("dd/mm/yyyy hh:nn:ss", fDataServidor()), Justificativa, UserName);
     const std::string resposta =
-        Post(Caminho(TipoEnvio, "cancela"),
+        Post(CaminhoEDoc(PastaNFCe(TipoEnvio) + "cancela"),
              {"ChaveNota=" + UrlEncodeFormulario(cupom->FieldByName("CHAVE_ACESSO").AsString()),
               "Justificativa=" + UrlEncodeFormulario(Justificativa),
               "CNPJ=" + Q_Parametros_NFCe_DBE.FieldByName("CNPJ").AsString(),
@@ -72,7 +71,10 @@ void TF_eDoc::CancelarNFCe(double id_Cupom, const std::string& chave_Acesso, con
     TRetornoManager r;
     TresCampos(resposta, delimitador, r.protocoloCancelamento, r.codigoRetorno, r.descricaoRetorno);
     const std::string descricao = r.descricaoRetorno;
-    if (TipoEnvio == teNFCE || TipoEnvio == TeNFE) r = consultarChaveNFCe(chave_Acesso, id_Cupom, TipoEnvio);
+    if (TipoEnvio == teNFCE || TipoEnvio == TeNFE) {
+      r = consultarChaveNFCe(chave_Acesso, id_Cupom, TipoEnvio);
+      conferirRetornoNFCe(r);  // only the coupon's own cancellation confirms it
+    }
     if (r.situacao != "C") {
       logNFCe("   " + descricao, mmFita, id_Cupom, clRed);
       if (conexao.InTransaction()) conexao.Rollback();
@@ -100,7 +102,7 @@ TRetornoManager TF_eDoc::InutilizarNFCe(const std::string& Serie, const std::str
                                         TTipoEnvioNFCe TipoEnvio) {
   const std::string ano = FormatDateTime("yy", fDataServidor());
   const std::string resposta =
-      Post(Caminho(TipoEnvio, "inutiliza"),
+      Post(CaminhoEDoc(PastaNFCe(TipoEnvio) + "inutiliza"),
            {"Ano=" + ano, "Serie=" + UrlEncodeFormulario(Serie), "NFIni=" + UrlEncodeFormulario(NotaIni),
             "NFFin=" + UrlEncodeFormulario(NotaFin),
             "CNPJ=" + UrlEncodeFormulario(Q_Parametros_NFCe_DBE.FieldByName("CNPJ").AsString()),
@@ -124,7 +126,7 @@ void TF_eDoc::EnviarEmailNFCe(double idCupom, const std::string& Emails, const s
   std::string resposta;
   bool falhou = false;
   try {
-    resposta = Post(Caminho(TipoEnvio, "email"), {"EmailDestinatario=" + UrlEncodeFormulario(Emails),
+    resposta = Post(CaminhoEDoc(PastaNFCe(TipoEnvio) + "email"), {"EmailDestinatario=" + UrlEncodeFormulario(Emails),
                                                   "ChaveNota=" + UrlEncodeFormulario(Chave_Acesso)});
     validaException(resposta);
   } catch (const std::exception& e) {
@@ -140,17 +142,18 @@ void TF_eDoc::EnviarEmailNFCe(double idCupom, const std::string& Emails, const s
 void TF_eDoc::RecuperarXMLNFCe(const std::string& chave_acesso, TRichEdit* mmFita, double id_Cupom,
                                TTipoEnvioNFCe TipoEnvio) {
   if (Trim(chave_acesso).empty()) return;
+  // The key names the file: only a key of 44 digits is taken.
+  if (!ChaveAcessoValida(chave_acesso))
+    throw Exception("Atenção! Chave de acesso inválida (" + chave_acesso.substr(0, 60) + "); o xml não foi recuperado.");
   logNFCe(kTracos, mmFita, id_Cupom, clBlack);
   logNFCe("Recuperando o xml...", mmFita, id_Cupom, clBlack);
   const std::string resposta =
-      Get(Caminho(TipoEnvio, "consulta?&Campos=xmldestinatario") +
-          (TipoEnvio == TeNFE ? "&Visao=TspdNFe" : "&Visao=TspdNFCe") + "&Filtro=chave=" + UrlEncode(chave_acesso) +
-          "+and+situacao=AUTORIZADA&Limite=100&Inicio=0&Ordem=handle%20desc");
+      Get(CaminhoEDoc(PastaNFCe(TipoEnvio) + "consulta/xmlautorizado", {{"chave", chave_acesso}}));
   validaException(resposta);
   const std::string xml = removerCDATA(resposta);
   if (!Trim(xml).empty()) {
     const std::filesystem::path arquivo = std::filesystem::path(GetNomeDiretorioTemp()) / (chave_acesso + ".xml");
-    std::ofstream(arquivo, std::ios::binary) << xml;
+    os::GravaArquivoExclusivo(arquivo, xml, true, 0600);
     logNFCe("   Arquivo xml gerado em: " + arquivo.string(), mmFita, id_Cupom, clBlack);
     if (MessageDlg("Deseja visualizar o arquivo XML referente ao cupom nº " + FloatToStr(id_Cupom) + "?",
                    mtConfirmation, {mbYes, mbNo}) == mrYes)
@@ -164,7 +167,7 @@ void TF_eDoc::RecuperarXMLNFCe(const std::string& chave_acesso, TRichEdit* mmFit
 TStatusNFCe TF_eDoc::ConsultarStatusNFCe(TRichEdit* mmFita) {
   try {
     logNFCe("Consultando Status do Serviço...", mmFita, 0, clBlack);
-    const std::string resposta = Get("/ManagerAPIWeb/nfce/status");
+    const std::string resposta = Get(CaminhoEDoc("nfce/status"));
     TStatusNFCe s = ValidarStatusNFCe(resposta);
     logNFCe("   " + resposta, mmFita, 0, clBlack);
     return s;
@@ -175,12 +178,12 @@ TStatusNFCe TF_eDoc::ConsultarStatusNFCe(TRichEdit* mmFita) {
 
 TStatusNFCe TF_eDoc::ValidarStatusNFCe(const std::string& retorno) { return LerStatusNFCe(retorno); }
 
-bool TF_eDoc::verificarManagerAtivoNFCe() { return !Contem(Get("/ManagerAPIWeb/nfce/modo"), "EXCEPTION"); }
+bool TF_eDoc::verificarManagerAtivoNFCe() { return !servidorEDoc.Get(CaminhoEDoc("nfce/modo/ativo")).Excecao(); }
 
 void TF_eDoc::SetarModoManagerNFCe(const std::string& modo) {
   const std::string valor = modo == "1" ? "1" : modo == "5" ? "FSDA" : modo == "9" ? "10" : "";
   try {
-    Get("/ManagerAPIWeb/nfce/modo?modo=" + UrlEncode(valor));
+    Get(CaminhoEDoc("nfce/modo", {{"modo", valor}}));
   } catch (const std::exception& e) {
     Application->MessageBox("Problemas ao alterar Modo!\n" + std::string(e.what()), Caption(), MB_OK | MB_ICONERROR);
   }

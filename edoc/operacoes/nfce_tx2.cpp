@@ -5,6 +5,7 @@
 // client's number format. The row rule is the manager's: nulls omitted, the last column a key.
 #include "edoc/U_eDoc.h"
 
+#include "core/caminhos_edoc.h"
 #include "core/session_routines.h"
 #include "core/text_routines.h"
 #include "platform/base/datetime.h"
@@ -408,7 +409,7 @@ Variant TF_eDoc::vigenciaNotaTecnicaPDV(const std::string& codigo, const std::st
 
 std::string TF_eDoc::ambienteNFCe() {
   if (!lblAmbiente->Caption().empty()) return lblAmbiente->Caption();
-  return ValidarStatusNFCe(Get("/ManagerAPIWeb/nfce/status")).Ambiente;
+  return ValidarStatusNFCe(Get(CaminhoEDoc("nfce/status"))).Ambiente;
 }
 
 void TF_eDoc::gerarTX2NFCe(TNFCe& rNFCe, TRichEdit* mmFita) {

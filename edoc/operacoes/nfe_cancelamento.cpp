@@ -4,8 +4,7 @@
 // cancellation leaves the note in processing, to be resolved.
 #include "edoc/U_eDoc.h"
 
-#include "edoc/baixa_pdf.h"
-#include "edoc/caminhos_edoc.h"
+#include "core/caminhos_edoc.h"
 #include "edoc/retorno_edoc.h"
 
 #include "core/call_registry.h"
@@ -483,16 +482,13 @@ void TF_eDoc::exportarXMLNFe(const std::string& chave, const std::string& caminh
                 "URL=1", "CNPJ=" + UrlEncodeFormulario(Texto(Q_Parametros, "CNPJ"))}));
       validaException(endereco);
       // The link is fetched only over http or https, into the folder as number + ".xml".
-      const std::string arquivo = (std::filesystem::path(caminho) / (numero + ".xml")).string();
-      BaixaArquivoEDoc(endereco, arquivo, IdHTTP1.TimeoutMs);
+      GravaArquivoEscolhido(std::filesystem::path(caminho) / (numero + ".xml"), servidorEDoc.Busca(endereco, "XML"));
       return;
     }
     exibirLog("Recuperando XML", clBlack);
     const std::string xml = Get(CaminhoEDoc("nfe/xml", {{"chave", chave}}));
     validaException(xml);
-    std::ofstream f(std::filesystem::path(caminho) / (chave + ".xml"), std::ios::binary);
-    f << xml;
-    if (!f) throw Exception("Não foi possível gravar o arquivo " + chave + ".xml");
+    GravaArquivoEscolhido(std::filesystem::path(caminho) / (chave + ".xml"), xml);
   } catch (const EAbort&) {
     habilitarBotoes(true, false);
     throw;
@@ -524,9 +520,7 @@ void TF_eDoc::gerenciarDocumentoDestinado() {
     SaveDialog1->SetFilter("Xml Files (.xml)|.xml");
     SaveDialog1->SetFileName(Texto(*xml, "ARQUIVO_ZIP_NOME") + ".xml");
     if (!SaveDialog1->Execute()) return;
-    std::ofstream f(SaveDialog1->FileName(), std::ios::binary | std::ios::trunc);
-    f << Texto(*xml, "ARQUIVO_XML");
-    if (!f) throw Exception("Não foi possível gravar o arquivo " + SaveDialog1->FileName());
+    GravaArquivoEscolhido(SaveDialog1->FileName(), Texto(*xml, "ARQUIVO_XML"));
     exibirLog("Documento eletrônico salvo na pasta selecionada...", clBlack);
     return;
   }
@@ -539,24 +533,24 @@ void TF_eDoc::gerenciarDocumentoDestinado() {
                 Texto(Q_NotasDestinadas, "NUMERO_DOCUMENTO") + " ...",
             clBlack);
   if (vTipo == "Visualizar") {
-    const std::string arquivo = GetNomeDiretorioTemp() + chave + ".pdf";
-    const std::string endereco = Get(CaminhoEDoc(cte ? "cte/imprime/pdf" : "nfe/imprime/pdf", {{"chave", chave}}));
-    if (UpperCase(endereco).find("EXCEPTION") != std::string::npos) {
-      exibirLog(endereco, clRed);
+    const TRespostaEDoc endereco =
+        servidorEDoc.Get(CaminhoEDoc(cte ? "cte/imprime/pdf" : "nfe/imprime/pdf", {{"chave", chave}}));
+    if (endereco.Excecao()) {
+      exibirLog(endereco.Texto(), clRed);
       throw EAbort();
     }
-    BaixaPdf(endereco, arquivo, IdHTTP1.TimeoutMs);
+    const std::string arquivo = servidorEDoc.BaixaPdf(endereco.Texto(), chave + ".pdf").string();
     exibirLog("Donwload realizado com sucesso, abrindo arquivo ...", clGreen);
     TStringList pdfs;
     pdfs.Add(arquivo);
     AbreArquivo(
         MesclaPDF(pdfs, std::string(cte ? "Dactes" : "Danfe") + FormatDateTime("ddmmyyyyhhnnss", Now()) + ".pdf"));
   } else if (vTipo == "Imprimir") {
-    const std::string resposta = Get(
+    const TRespostaEDoc resposta = servidorEDoc.Get(
         cte ? CaminhoEDoc("cte/imprime/impressora", {{"chave", chave}})
             : CaminhoEDoc("nfe/imprime/impressora", {{"chave", chave}, {"impressora", impressoraEDocSelecionada()}}));
-    if (UpperCase(resposta).find("EXCEPTION") != std::string::npos) {
-      exibirLog(resposta, clRed);
+    if (resposta.Excecao()) {
+      exibirLog(resposta.Texto(), clRed);
       throw EAbort();
     }
     MessageDlg("Documento impresso na impressora padrão!", mtInformation, {mbOK});

@@ -4,7 +4,7 @@
 // failure later in the batch leaves the note in processing, to be resolved.
 #include "edoc/U_eDoc.h"
 
-#include "edoc/caminhos_edoc.h"
+#include "core/caminhos_edoc.h"
 #include "edoc/retorno_edoc.h"
 
 #include "core/rotinas_tela.h"

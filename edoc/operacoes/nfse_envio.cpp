@@ -7,7 +7,7 @@
 #include "edoc/U_eDoc.h"
 
 #include "edoc/U_eDocSetaChaveNFSe.h"
-#include "edoc/caminhos_edoc.h"
+#include "core/caminhos_edoc.h"
 #include "edoc/operacoes/nfse_leitura.h"
 #include "edoc/operacoes/nfse_municipio.h"
 

@@ -4,7 +4,7 @@
 // no status query: its panel shows a fixed production environment in the normal mode.
 #include "edoc/U_eDoc.h"
 
-#include "edoc/caminhos_edoc.h"
+#include "core/caminhos_edoc.h"
 #include "edoc/operacoes/nfse_leitura.h"
 #include "edoc/operacoes/nfse_municipio.h"
 

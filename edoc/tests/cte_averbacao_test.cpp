@@ -47,8 +47,7 @@ protected:
             "  (87951, 'SEGURADORA CERRADO', 1, '86201ATM', 'serradourada.atm', 'pw-Cerrado#9', 1, 5),\n"
             "  (87952, 'SEGUROS PLANALTO', 0, NULL, NULL, NULL, 1, 5)");
     form = MakeComponent<TF_eDoc>(nullptr);
-    form->ServerURL = "http://127.0.0.1:" + std::to_string(documentos.Porta());
-    form->delimitador = "|";
+    form->configurarServidorEDoc({.Host = "127.0.0.1", .Porta = std::to_string(documentos.Porta()), .Delimitador = "|"});
     form->PageControl1->SetActivePage(form->TabSheetCTe);
     form->carregarModosCTe();
   }

@@ -55,8 +55,7 @@ protected:
         "  EDOC_DELIMITADOR = '|', VERSAO_CTE_MODAL = '4.00'",
         {{"PORTA", N(stub.Porta())}});
     form = MakeComponent<TF_eDoc>(nullptr);
-    form->ServerURL = "http://127.0.0.1:" + std::to_string(stub.Porta());
-    form->delimitador = "|";
+    form->configurarServidorEDoc({.Host = "127.0.0.1", .Porta = std::to_string(stub.Porta()), .Delimitador = "|"});
     form->PageControl1->SetActivePage(form->TabSheetCTe);
     form->carregarModosCTe();
   }
@@ -199,6 +198,59 @@ TEST_F(CTeRetornoTest, CancellationAnswerCodes) {
     ADD_FAILURE() << "accepted code 573";
   } catch (const Exception& e) {
     EXPECT_STREQ(e.what(), "Rejeicao: Duplicidade de evento");
+  }
+}
+
+// A hostile server's answers to the resolve of a CT-e in processing: none changes it, and each
+// leaves a red line saying what was refused.
+TEST_F(CTeRetornoTest, HostileAnswersToTheResolveChangeNoCTe) {
+  std::string ninho;
+  for (int i = 0; i < 20000; ++i) ninho += "<a>";
+  for (int i = 0; i < 20000; ++i) ninho += "</a>";
+  // The consult's fields; "@" stands for the CT-e's key. A `linha` replaces the whole line.
+  struct Caso {
+    const char* caso;
+    std::string protocolo = "131260000012345", chave = "@", codigo = "100", data = "18/12/2026 10:15:42", xml = {};
+    std::string linha = {};
+    const char* mensagem = "";
+  };
+  const Caso casos[] = {
+      {.caso = "other key", .chave = Chave(99999), .mensagem = "outra chave de acesso"},
+      {.caso = "code 0", .codigo = "0", .mensagem = "código de retorno 0"},
+      {.caso = "no protocol", .protocolo = "", .mensagem = "número do protocolo"},
+      {.caso = "garbage XML", .xml = "<cteProc><CTe></cteProc>", .mensagem = "XML do retorno"},
+      {.caso = "a nest", .xml = "<cteProc>" + ninho + "</cteProc>", .mensagem = "XML do retorno"},
+      {.caso = "10 MB text", .linha = std::string(10 << 20, 'x'), .mensagem = "não retornou a situação"},
+      {.caso = "bad date", .data = "31/02/2026 10:15:42", .mensagem = "Data ou hora fora dos limites válidos"},
+      {.caso = "database error in English", .protocolo = "131260000123456789012345678901",
+       .mensagem = "maior do que o campo permite"},
+  };
+  int id = 88400;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caso);
+    ++id;
+    CTe(id, "P");
+    const std::string chave = Chave(id % 100000);
+    stub.DefineDocumento(chave, c.linha.empty() ? c.protocolo + "|" + (c.chave == "@" ? chave : c.chave) + "|" +
+                                                      c.codigo + "|Autorizado o uso do CT-e|AUTORIZADA|S|||" + c.data +
+                                                      "|" + std::to_string(id % 100000) + "|1"
+                                                : c.linha);
+    stub.DefineXml(chave, c.xml.empty() ? "<cteProc><chCTe>" + chave + "</chCTe></cteProc>" : c.xml);
+    form->Log.Limpa();
+    TRetornoManager r;
+    try {
+      form->resolverCTe(id, chave, r);
+    } catch (const EAbort&) {
+      throw;
+    } catch (const std::exception& e) {
+      form->exibirLog(e.what(), clRed);  // as the page's resolve loop shows what stopped it
+    }
+    EXPECT_EQ(Coluna(id, "SITUACAO"), "P");
+    EXPECT_EQ(Coluna(id, "NUMERO_PROTOCOLO"), "<nulo>");
+    bool avisado = false;
+    for (const auto& l : form->Log.Linhas())
+      avisado |= l.Cor == clRed && l.Texto.find(c.mensagem) != std::string::npos && l.Texto.size() < 4000;
+    EXPECT_TRUE(avisado) << form->Log.Texto().substr(0, 2000);
   }
 }
 

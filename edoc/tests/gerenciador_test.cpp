@@ -144,16 +144,16 @@ TEST_F(GerenciadorTest, EachMissingSettingIsNamedAndTheEarlierConnectionStays) {
   form->Q_NFe.ParamByName("ID_NOTA_FISCAL").SetAsFloat(87003);
   form->Q_NFe.Open();
   form->carregarParametrosEDoc(Variant());
-  const std::string url = form->ServerURL;
-  const auto cabecalhos = form->IdHTTP1.RequestHeaders();
+  const std::string url = form->servidorEDoc.Endereco();
+  const std::string cookie = form->servidorEDoc.Cookie().Value;
   for (const auto& c : casos) {
     Executa(std::string("UPDATE NORVA_NFE.PARAMETROS SET ") + c.coluna + " = NULL WHERE CODIGO_EMPRESA = 1");
     ui.ExpectMessage("Ocorreu um erro ao configurar os Parâmetros do eDoc. Segue abaixo o erro retornado.\r" +
                      std::string(c.mensagem));
     form->carregarParametrosEDoc(Variant());
     ui.Verify();
-    EXPECT_EQ(form->ServerURL, url);
-    EXPECT_EQ(form->IdHTTP1.RequestHeaders()[0].Value, cabecalhos[0].Value);
+    EXPECT_EQ(form->servidorEDoc.Endereco(), url);
+    EXPECT_EQ(form->servidorEDoc.Cookie().Value, cookie);
     Parametros();
   }
 }
@@ -163,9 +163,9 @@ TEST_F(GerenciadorTest, AnEmptyPasswordGoesAsAnEmptyValue) {
   form->Q_NFe.ParamByName("ID_NOTA_FISCAL").SetAsFloat(87003);
   form->Q_NFe.Open();
   form->carregarParametrosEDoc(Variant());
-  EXPECT_EQ(form->IdHTTP1.RequestHeaders()[0].Value,
+  EXPECT_EQ(form->servidorEDoc.Cookie().Value,
             "ManagerAPIWeb=cnpj=03487152000159&grupo=SERRADOURADA&usuario=serradourada&senha=;");
-  EXPECT_EQ(form->ServerURL, "http://127.0.0.1:" + std::to_string(stub.Porta()));
+  EXPECT_EQ(form->servidorEDoc.Endereco(), "http://127.0.0.1:" + std::to_string(stub.Porta()));
   EXPECT_EQ(form->delimitador, "|");
 }
 
@@ -174,7 +174,7 @@ TEST_F(GerenciadorTest, AServerOutOfReachShowsThePanelAndSendIsRefusedWithoutAPo
     TFalhaStub falha;
     bool portaFechada;
     const char* trecho;
-  } casos[] = {{TFalhaStub::Http500, false, "500 Internal Server Error"},
+  } casos[] = {{TFalhaStub::Http500, false, "(HTTP 500)"},
                {TFalhaStub::Atraso, false, "Atenção! Falha de comunicação"},
                {TFalhaStub::Nenhuma, true, "Atenção! Falha de comunicação"}};
   setenv("RECV_EDOC_TIMEOUT_S", "1", 1);
@@ -596,9 +596,12 @@ TEST_F(GerenciadorTest, PdfModeDownloadsTheServersFilesUnderTheFormsNamesAndMerg
   form->gerenciarNFe(87003);
   ui.Verify();
   EXPECT_TRUE(Pediu(stub, "/ManagerAPIWeb/nfe/imprime?ChaveNota=" + kChaveA + "&url=1&ModoImpressao=PDF"));
-  EXPECT_TRUE(std::filesystem::exists(pasta / (kChaveA + ".pdf")));
+  // Downloads and the merge land in the user's private folder under the temporary one.
+  const std::filesystem::path privada = PastaTemporariaPrivada();
+  EXPECT_EQ(privada.parent_path(), pasta);
+  EXPECT_TRUE(std::filesystem::exists(privada / (kChaveA + ".pdf")));
   int mesclados = 0;
-  for (const auto& f : std::filesystem::directory_iterator(pasta))
+  for (const auto& f : std::filesystem::directory_iterator(privada))
     mesclados += f.path().filename().string().rfind("Danfe", 0) == 0 && f.path().extension() == ".pdf";
   EXPECT_EQ(mesclados, 1);
 

@@ -1,5 +1,6 @@
 // The voiding dialogs' answer check and reading, the year field and the CT-e's "arquivo".
 #include "edoc/inutilizacao_faixa.h"
+#include "platform/net/screen_http.h"
 
 #include <gtest/gtest.h>
 

@@ -732,4 +732,103 @@ TEST_F(MDFeEventosTest, PrintSendsThePrintableManifestsToTheServersPrinter) {
   EXPECT_EQ(Pedidos("/mdfe/imprime").size(), 1u) << "the first exception ends the run";
 }
 
+// A hostile server's answers about a manifest: none changes it, and each leaves a red line that
+// says what was refused. The send leaves the manifest in processing (as the send set it), the
+// resolve as it was, the cancellation in processing for the resolve.
+TEST_F(MDFeEventosTest, HostileAnswersChangeNoManifestAndAreToldInRed) {
+  std::string ninho;
+  for (int i = 0; i < 20000; ++i) ninho += "<a>";
+  for (int i = 0; i < 20000; ++i) ninho += "</a>";
+  // The consult's fields; "@" stands for the manifest's key. A `linha` replaces the whole line.
+  struct Caso {
+    const char* caso;
+    std::string protocolo = "141260000012345", chave = "@", codigo = "100", data = "18/12/2026 15:02:10", xml = {};
+    std::string linha = {};
+    const char* mensagem = "";
+  };
+  const Caso casos[] = {
+      {.caso = "other key", .chave = Chave(99999), .mensagem = "outra chave de acesso"},  // send: "não retornou"
+      {.caso = "no protocol", .protocolo = "", .mensagem = "número do protocolo"},
+      {.caso = "garbage XML", .xml = "<mdfeProc><MDFe></mdfeProc>", .mensagem = "XML do retorno"},
+      {.caso = "a nest", .xml = "<mdfeProc>" + ninho + "</mdfeProc>", .mensagem = "XML do retorno"},
+      {.caso = "10 MB text", .linha = std::string(10 << 20, 'x'), .mensagem = "não retornou a situação"},
+      {.caso = "bad date", .data = "31/02/2026 15:02:10", .mensagem = "Data ou hora fora dos limites válidos"},
+      {.caso = "database error in English", .protocolo = "141260000123456789012345678901",
+       .mensagem = "maior do que o campo permite"},
+  };
+  const auto Troca = [](std::string texto, const std::string& chave) {
+    for (auto p = texto.find('@'); p != std::string::npos; p = texto.find('@')) texto.replace(p, 1, chave);
+    return texto;
+  };
+  const auto Avisado = [&](const char* trecho) {
+    for (const auto& l : linhas)
+      if (l.Cor == clRed && l.Texto.find(trecho) != std::string::npos) return l.Texto.size() < 4000;
+    return false;
+  };
+  int numero = 600;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caso);
+    // Send: the batch's consult (no code field).
+    LimpaClausulaIn(16);
+    ++numero;
+    Manifesto(88000 + numero, numero, "D");
+    std::string chave = Chave(numero);
+    stub.DefineResposta("/mdfe/envia", "0|" + chave + "|Lote recebido");
+    stub.DefineDocumento(chave, c.linha.empty() ? c.protocolo + "|" + Troca(c.chave, chave) +
+                                                      "|Autorizado o uso do MDF-e|AUTORIZADA|N|||" + c.data + "|" +
+                                                      std::to_string(numero) + "|1||||4471"
+                                                : c.linha);
+    stub.DefineXml(chave, c.xml.empty() ? "<mdfeProc><chMDFe>" + chave + "</chMDFe></mdfeProc>" : c.xml);
+    Clica(&TF_eDoc::btnEnvia);
+    EXPECT_EQ(Coluna(88000 + numero, "SITUACAO_MDFE"), "P");
+    EXPECT_EQ(Coluna(88000 + numero, "NUMERO_PROTOCOLO"), "<nulo>");
+    // The XML is stored before the situation (a refused date or protocol leaves a checked XML).
+    if (!c.xml.empty()) {
+      EXPECT_EQ(Coluna(88000 + numero, "ARQUIVO_MDFE"), "<nulo>");
+    }
+    EXPECT_TRUE(Avisado(std::string(c.caso) == "other key" ? "não retornou a situação deste MDFe" : c.mensagem))
+        << log.substr(0, 2000);
+    // Resolve: the consult with its code field.
+    LimpaClausulaIn(16);
+    ++numero;
+    Manifesto(88000 + numero, numero, "P");
+    chave = Chave(numero);
+    stub.DefineDocumento(chave, c.linha.empty() ? c.protocolo + "|" + Troca(c.chave, chave) + "|" + c.codigo +
+                                                      "|Autorizado o uso do MDF-e|AUTORIZADA|N|||" + c.data + "|" +
+                                                      std::to_string(numero) + "|1|||"
+                                                : c.linha);
+    stub.DefineXml(chave, c.xml.empty() ? "<mdfeProc><chMDFe>" + chave + "</chMDFe></mdfeProc>" : c.xml);
+    Clica(&TF_eDoc::btnResolve);
+    EXPECT_EQ(Coluna(88000 + numero, "SITUACAO_MDFE"), "P");
+    EXPECT_EQ(Coluna(88000 + numero, "NUMERO_PROTOCOLO"), "<nulo>");
+    EXPECT_TRUE(Avisado(c.mensagem)) << log.substr(0, 2000);
+  }
+  // An authorisation with code 0 in the resolve's consult.
+  LimpaClausulaIn(16);
+  Manifesto(88700, 700, "P");
+  stub.DefineDocumento(Chave(700), "141260000012345|" + Chave(700) +
+                                       "|0|Autorizado o uso do MDF-e|AUTORIZADA|N||||18/12/2026 16:00:00|700|1|||");
+  Clica(&TF_eDoc::btnResolve);
+  EXPECT_EQ(Coluna(88700, "SITUACAO_MDFE"), "P");
+  EXPECT_TRUE(Avisado("código de retorno 0")) << log;
+
+  // Cancellations: a protocol too long for its column and a huge text cancel nothing.
+  for (const std::string& resposta :
+       {std::string("131260000123456789012345678901|135|Evento registrado e vinculado a MDF-e"),
+        std::string(10 << 20, 'x')}) {
+    LimpaClausulaIn(16);
+    ++numero;
+    Autorizado(88000 + numero, numero);
+    stub.DefineResposta("/mdfe/cancela", resposta);
+    ui.ExpectMessage("Deseja realmente Cancelar esta(s) MDFe(s)?").Answer(mrYes);
+    Clica(&TF_eDoc::btnCancela);
+    EXPECT_NE(Coluna(88000 + numero, "SITUACAO_MDFE"), "C");
+    EXPECT_EQ(Coluna(88000 + numero, "NUMERO_PROTOCOLO_CANCELAMENTO"), "<nulo>");
+    bool vermelho = false;
+    for (const auto& l : linhas) vermelho |= l.Cor == clRed && l.Texto.size() < 4000;
+    EXPECT_TRUE(vermelho) << log.substr(0, 2000);
+  }
+  ui.Verify();
+}
+
 }  // namespace

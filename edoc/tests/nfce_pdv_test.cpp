@@ -441,6 +441,66 @@ TEST_F(PDVTest, CancellationHoldsItsTransaction) {
   ui.Verify();
 }
 
+// A hostile server's answers about a coupon: none authorises or cancels it, and each leaves a
+// red line on the tape saying what was refused. The send leaves the coupon in processing (as
+// the send set it); the cancellation rolls back and the coupon stays authorised.
+TEST_F(PDVTest, HostileAnswersChangeNoCoupon) {
+  const std::string outra = "52261203487152000159650010000999991000999990";
+  std::string ninho;
+  for (int i = 0; i < 20000; ++i) ninho += "<a>";
+  for (int i = 0; i < 20000; ++i) ninho += "</a>";
+  // "@" stands for the coupon's key, "$" for the situation word the case is about.
+  const struct {
+    const char* caso;
+    std::string linha;
+    bool cancela;  // the case is also a cancellation's
+    const char* mensagem;
+  } casos[] = {
+      {"other key", "152260000869011|" + outra + "|100|Autorizado|$|N||||86901|1||", true, "outra chave de acesso"},
+      {"code 0", "152260000869011|@|0|Autorizado|$|N||||86901|1||", false, "código de retorno 0"},
+      {"no protocol", "|@|100|Autorizado|$|N||||86901|1||", false, "número do protocolo"},
+      {"garbage XML", "152260000869011|@|100|Autorizado|$|N||||86901|1||<![CDATA[<nfeProc><NFe></nfeProc>]]>", true,
+       "XML do retorno"},
+      {"a nest", "152260000869011|@|100|Autorizado|$|N||||86901|1||<![CDATA[<nfeProc>" + ninho + "</nfeProc>]]>", true,
+       "XML do retorno"},
+      {"bad date", "152260000869011|@|100|Autorizado|$|N|||31/02/2026 10:15:42|86901|1||", false, "autorizada"},
+  };
+  const auto Linha = [](std::string texto, const std::string& chave, const std::string& situacao) {
+    if (const auto p = texto.find('@'); p != std::string::npos) texto.replace(p, 1, chave);
+    if (const auto p = texto.find('$'); p != std::string::npos) texto.replace(p, 1, situacao);
+    return texto;
+  };
+  const auto Avisado = [&](const char* trecho) {
+    for (const auto& l : fita->Linhas())
+      if (l.Cor == clRed && l.Texto.find(trecho) != std::string::npos) return l.Texto.size() < 4000;
+    return false;
+  };
+  stub.DefineConfiguracao("NumeroAutomatico=0");
+  stub.DefineResposta("/nfce/cancela", "152260000869099|135|Evento registrado");
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    fita->Limpa();
+    stub.DefineDocumento(kChaveDinheiro, Linha(c.linha, kChaveDinheiro, "AUTORIZADA"));
+    form->EnviarNFCe(86901, fita.get(), Normal(), teNFCE);
+    EXPECT_EQ(Cupom(86901, "situacao"), "P");
+    EXPECT_EQ(Cupom(86901, "numero_protocolo"), "<nulo>");
+    EXPECT_TRUE(Avisado(c.mensagem));
+    server.exec("UPDATE norva_pdv.cupom SET situacao = 'D' WHERE id_cupom = 86901");
+    if (!c.cancela) continue;
+    fita->Limpa();
+    stub.DefineDocumento(kChaveAutorizada, Linha(c.linha, kChaveAutorizada, "CANCELADA"));
+    ui.ExpectMessageContaining("Ocorreu um erro durante o cancelamento do Cupom!").Answer(mrOk);
+    EXPECT_THROW(form->CancelarNFCe(86904, kChaveAutorizada, "Cliente desistiu da compra", fita.get(), "CAIXA01",
+                                    teNFCE),
+                 EAbort);
+    ui.Verify();
+    EXPECT_EQ(Cupom(86904, "situacao"), "A");
+    EXPECT_EQ(Cupom(86904, "cancelamento_protocolo"), "<nulo>");
+    EXPECT_TRUE(Avisado(c.mensagem));
+  }
+  ui.Verify();
+}
+
 TEST_F(PDVTest, VoidingRaisesRejectionsWhenAsked) {
   for (const char* resposta :
        {"0|102|Inutilizacao de numero homologado", "0|241|REJEIÇÃO: Um numero da faixa ja foi utilizado"}) {

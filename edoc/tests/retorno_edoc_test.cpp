@@ -133,7 +133,7 @@ TEST(RetornoEDoc, TheTx2RowRuleOmitsNullEmptyAndTheKeyColumn) {
 
 }  // namespace
 
-#include "edoc/caminhos_edoc.h"
+#include "core/caminhos_edoc.h"
 
 namespace {
 

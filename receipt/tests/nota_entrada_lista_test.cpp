@@ -349,10 +349,11 @@ TEST_F(ListaTest, DocumentServerAddressAndHeadersComeFromTheCompanysParameters) 
     server.exec("DELETE FROM norva_nfe.parametros; INSERT INTO norva_nfe.parametros (codigo_empresa, xml_host, xml_porta,"
                 " xml_usuario, xml_senha, xml_grupo) VALUES (1, '" + std::string(caso.host) + "', 8080, 'u', 's', 'G')");
     lista->ConfiguraServidorXML(1);
-    EXPECT_EQ(lista->ServerURL, caso.url);
-    EXPECT_EQ(F_Nota_Entrada_Novo->ServerURL(), caso.url);
+    ASSERT_TRUE(lista->ServidorXML);
+    EXPECT_EQ(lista->ServidorXML->Endereco(), caso.url);
+    EXPECT_EQ(F_Nota_Entrada_Novo->ServidorXML()->Endereco(), caso.url);
   }
-  const auto& h = lista->IdHTTP1.Headers;
+  const auto h = lista->ServidorXML->Autenticacao();
   ASSERT_EQ(h.size(), 4u);
   EXPECT_EQ(h[0].Name + "=" + h[0].Value, "encode=true");
   EXPECT_EQ(h[1].Name + "=" + h[1].Value, "cnpj=03487152000159");
@@ -374,9 +375,7 @@ TEST_F(ListaTest, TheDocumentServerSeesTheCompanysHeadersAndAuthentication) {
               " VALUES (1, '127.0.0.1', " + std::to_string(stub.Porta()) + ", 'serra', 'segredo', 'SERRA')");
   Abre();
   lista->ConfiguraServidorXML(1);
-  THttpRequest pedido = F_Nota_Entrada_Novo->IdHTTP1();
-  pedido.Url = F_Nota_Entrada_Novo->ServerURL() + "/danfe";
-  EXPECT_EQ(THttpClient().Send(pedido).Body, "ok");
+  EXPECT_EQ(F_Nota_Entrada_Novo->ServidorXML()->Get("/danfe").Texto(), "ok");
   EXPECT_EQ(stub.Cabecalho("encode"), "true");
   EXPECT_EQ(stub.Cabecalho("cnpj"), "03487152000159");
   EXPECT_EQ(stub.Cabecalho("grupo"), "SERRA");

@@ -111,7 +111,8 @@ protected:
 
 TEST_F(XmlRecebidosTest, ListsTheCompanysDocumentsAndNeedsACompany) {
   EXPECT_EQ(lista->M_XMLRecebidos.RecordCount(), 9);
-  EXPECT_EQ(lista->ServerURL, "http://127.0.0.1:8080") << "set up on entering the tab";
+  ASSERT_TRUE(lista->ServidorXML);
+  EXPECT_EQ(lista->ServidorXML->Endereco(), "http://127.0.0.1:8080") << "set up on entering the tab";
   Posiciona(SemXml);
   EXPECT_EQ(lista->M_XMLRecebidos.FieldByName("POSSUI_XML").AsString(), "Não");
   Posiciona(Importada);

@@ -12,6 +12,7 @@
 #include "edoc/testing/document_server_stub.h"
 #include "platform/base/exceptions.h"
 #include "platform/net/url_encode.h"
+#include "platform/net/screen_http.h"
 
 #include <chrono>
 #include <filesystem>

@@ -156,7 +156,8 @@ TEST_F(DadosXmlAntigoTest, TheServerUrlAndTheRequestCarryTheCompanysParameters) 
   for (const auto& [host, url] : casos) {
     server.exec("UPDATE norva_nfe.parametros SET xml_host = '" + std::string(host) + "' WHERE codigo_empresa = 1");
     Prepara();
-    EXPECT_EQ(dialogo->ServerURL, url);
+    ASSERT_TRUE(dialogo->Servidor);
+    EXPECT_EQ(dialogo->Servidor->Endereco(), url);
   }
   server.exec("UPDATE norva_nfe.parametros SET xml_host = '127.0.0.1', xml_porta = " + std::to_string(stub.Porta()) +
               " WHERE codigo_empresa = 1");

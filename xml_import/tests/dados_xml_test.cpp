@@ -131,14 +131,15 @@ TEST_F(DadosXmlTest, TheServerUrlKeepsAHostWithItsSchemeAndTheRequestCarriesTheC
   const std::pair<const char*, const char*> casos[] = {
       {"edoc.serradourada.local", "http://edoc.serradourada.local:8080"},
       {"https://edoc.serradourada.local", "https://edoc.serradourada.local:8080"},
-      {"  http://edoc", "  http://edoc:8080"},
+      {"  http://edoc", "http://edoc:8080"},
       {"HTTP://edoc", "http://HTTP://edoc:8080"},
   };
   server.exec("UPDATE norva_nfe.parametros SET xml_porta = 8080 WHERE codigo_empresa = 1");
   for (const auto& [host, url] : casos) {
     server.exec("UPDATE norva_nfe.parametros SET xml_host = '" + std::string(host) + "' WHERE codigo_empresa = 1");
     Prepara();
-    EXPECT_EQ(dialogo->ServerURL, url);
+    ASSERT_TRUE(dialogo->Servidor);
+    EXPECT_EQ(dialogo->Servidor->Endereco(), url);
   }
   EXPECT_EQ(dialogo->delimitador, "|");  // the demo company's, the document server's delimiter
   EXPECT_EQ(dialogo->RGPTIPO->ItemIndex(), 0);

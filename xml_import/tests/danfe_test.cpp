@@ -33,8 +33,7 @@ protected:
     setenv("PATH", (pasta + "/bin:" + caminhoAntigo).c_str(), 1);
     tmpAntigo = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
     setenv("TMPDIR", (pasta + "/tmp").c_str(), 1);
-    lista.url = "http://127.0.0.1:" + std::to_string(stub.Porta());
-    lista.http.Headers = {{"cnpj", "03487152000159"}, {"Authorization", "Basic dXN1YXJpbzpzZWdyZWRv"}};
+    lista.servidor.emplace(Servidor(stub.Porta()));
     Carrega(Documento(NFe), "NFE");
     form->nChaveAcesso = kChave;
   }
@@ -56,6 +55,19 @@ protected:
     std::string texto = LeArquivo(log);
     if (!texto.empty() && texto.back() == '\n') texto.pop_back();
     return texto;
+  }
+
+  // The company's document server at `porta` of 127.0.0.1 (usuario:segredo).
+  static TServidorEDoc Servidor(int porta) {
+    TConfiguracaoEDoc c;
+    c.Host = "127.0.0.1";
+    c.Porta = std::to_string(porta);
+    c.Cnpj = "03487152000159";
+    c.Grupo = "7";
+    c.Usuario = "usuario";
+    c.Senha = "segredo";
+    c.AutenticacaoBasica = true;
+    return TServidorEDoc(std::move(c));
   }
 
   TStubServidorEdoc stub;
@@ -103,7 +115,7 @@ TEST_F(DanfeTest, AFailureSaysWhyAndOpensNothing) {
   };
   const Caso casos[] = {
       {"the server refuses", [&] { stub.Responde("erro interno", 500); },
-       "o servidor de documentos respondeu 500 Internal Server Error"},
+       "O Manager eDoc respondeu com erro (HTTP 500)."},
       {"no address", [&] { stub.Responde("  ", 200); }, "o servidor de documentos não informou o endereço do arquivo"},
   };
   for (const Caso& caso : casos) {
@@ -117,7 +129,7 @@ TEST_F(DanfeTest, AFailureSaysWhyAndOpensNothing) {
     EXPECT_FALSE(std::filesystem::exists(pasta + "/xdg-open.log"));
   }
   // Without an answer at all the reason is the connection's, and no credential is shown.
-  lista.url = "http://127.0.0.1:1";
+  lista.servidor.emplace(Servidor(1));
   ui.ExpectMessageContaining("Não foi possível obter o DANFE: ").OfType(mtError).Answer(mrOk);
   form->btnPreviewClick(form->btnPreview);
   ui.Verify();
@@ -149,11 +161,9 @@ TEST_F(DanfeTest, TheOlderFormAsksThroughItsCallersClient) {
     f.btnPreviewClick(f.btnPreview);
     ui.Verify();
     EXPECT_EQ(stub.Historico().size(), antes);
-    contexto.ServerURL = "http://127.0.0.1:" + std::to_string(stub.Porta());
-    contexto.ServidorDocumentos.Headers = {{"cnpj", "03487152000159"}, {"grupo", "7"},
-                                           {"Authorization", "Basic dXN1YXJpbzpzZWdyZWRv"}};
+    contexto.Servidor.emplace(Servidor(stub.Porta()));
     stub.RespondeCaminho("/arquivos/danfe.pdf", "%PDF-1.4 danfe", "application/pdf");
-    stub.Responde(contexto.ServerURL + "/arquivos/danfe.pdf");
+    stub.Responde(contexto.Servidor->Endereco() + "/arquivos/danfe.pdf");
     f.btnPreviewClick(f.btnPreview);
     EXPECT_EQ(Aberto(), (PastaTemporariaPrivada() / (std::string(forma.chave) + ".pdf")).string());
     const std::vector<std::string> pedidos = stub.Historico();

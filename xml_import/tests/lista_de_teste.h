@@ -5,6 +5,7 @@
 #include "core/nota_entrada_lista.h"
 #include "platform/db/query.h"
 
+#include <optional>
 #include <string>
 
 namespace xml_import_testing {
@@ -17,8 +18,7 @@ public:
   TQuery& Q_ParametrosEDoc() override { return q_; }
   std::string& vCalculoFaturamento() override { return texto_; }
   std::string& v_numero_titulo() override { return numeroTitulo; }
-  std::string& ServerURL() override { return url; }
-  THttpRequest& IdHTTP1() override { return http; }
+  const TServidorEDoc* ServidorXML() override { return servidor ? &*servidor : nullptr; }
   void FormShow(TObject*) override {}
   double& id_propriedade() override { return propriedade_; }
   TRDprint* RDprint() override { return nullptr; }
@@ -26,8 +26,7 @@ public:
   int tipo_ambiente() override { return 2; }
   const TParametrosMultiCTe& ParametrosMultiCTe() override { return multi_; }
 
-  std::string url;
-  THttpRequest http;
+  std::optional<TServidorEDoc> servidor;
   std::string numeroTitulo;
 
 private:

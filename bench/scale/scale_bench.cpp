@@ -5,11 +5,15 @@
 //   BM_ListaAntiga/0, /1      the same for the older list
 //   BM_ListaTitulos           the payable title list's first page (open titles of every
 //                             company, the list's default), through its form
+//   BM_ListaIrma/0, /1        the sister list's first page over the last 60 days / five years
+//   BM_XMLRecebidos           the unified list's "XML Recebidos" tab, its rows in the grid
 //   BM_Ordenacao              a title click on every column of the unified and the older
-//                             list (date filter off) and of the payable list: one line per
-//                             column with the seconds up to the sorted first page (median of 3)
-//   BM_Planos                 a scripted run (both lists, default and unfiltered, a note's
-//                             items in the detail, an NF-e import rolled back) on a connection
+//                             list (date filter off), of the payable list and of the sister
+//                             list (five years): one line per column with the seconds up to
+//                             the sorted first page (median of 3)
+//   BM_Planos                 a scripted run (the three note lists, default and unfiltered,
+//                             the received XMLs tab, a note's items in the detail, an NF-e
+//                             import rolled back) on a connection
 //                             that logs the plan of every statement it runs, nested ones
 //                             included (auto_explain); then every sequential scan of
 //                             NOTA_ENTRADA, ITEM_ENTRADA, TITULO_PAGAR, ENTRADA_TRANSFERENCIA or
@@ -52,6 +56,7 @@
 #include "platform/ui/user_input.h"
 #include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
 #include "receipt/U_Nota_Entrada_Novo.h"
+#include "sister_receipt/U_NotasEntrada.h"
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
 namespace {
@@ -134,6 +139,36 @@ double AbreListaTitulos(int& linhas) {
   return s;
 }
 
+// The sister list opened through its form (today's notes at show) and run again over the
+// last 60 days (/0) or five years (/1): the seconds of the run that counts, up to its first
+// page walked.
+double AbreListaIrma(bool anos, int& linhas) {
+  ComponentPtr<TF_NotasEntrada> lista = MakeComponent<TF_NotasEntrada>(nullptr);
+  lista->Show();
+  lista->AdrockDateTimeEdit1->SetDate(lista->AdrockDateTimeEdit2->Date() - (anos ? 5 * 366 : 60));
+  const auto inicio = std::chrono::steady_clock::now();
+  UserInput::Click(*lista->b_executa);
+  linhas = PrimeiraPagina(lista->Q_Nota_Entrada);
+  const double s = Segundos(inicio);
+  lista->Close();
+  Application->ProcessMessages();
+  return s;
+}
+
+// The unified list's "XML Recebidos" tab selected (its search of the last 60 days runs then):
+// the seconds up to its rows in the grid.
+double AbreXMLRecebidos(int& linhas) {
+  ComponentPtr<TF_Nota_Entrada_Novo> lista = MakeComponent<TF_Nota_Entrada_Novo>(nullptr);
+  lista->Show();
+  const auto inicio = std::chrono::steady_clock::now();
+  UserInput::SelectTab(*lista->PageControl1, *lista->TabSheetXML);
+  linhas = lista->M_XMLRecebidos.RecordCount();
+  const double s = Segundos(inicio);
+  lista->Close();
+  Application->ProcessMessages();
+  return s;
+}
+
 // Runs ABRE (seconds of one opening, rows of its first page) kRodadas times on the bench
 // database and reports the median.
 template <class Abre>
@@ -169,9 +204,16 @@ void MedeLista(benchmark::State& state) {
 void BM_ListaUnificada(benchmark::State& state) { MedeLista<TF_Nota_Entrada_Novo>(state); }
 void BM_ListaAntiga(benchmark::State& state) { MedeLista<TF_Nota_Entrada>(state); }
 void BM_ListaTitulos(benchmark::State& state) { Mede(state, AbreListaTitulos); }
+void BM_ListaIrma(benchmark::State& state) {
+  const bool anos = state.range(0) == 1;
+  Mede(state, [anos](int& linhas) { return AbreListaIrma(anos, linhas); });
+}
+void BM_XMLRecebidos(benchmark::State& state) { Mede(state, AbreXMLRecebidos); }
 BENCHMARK(BM_ListaUnificada)->Arg(0)->Arg(1)->UseManualTime()->Iterations(kRodadas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListaAntiga)->Arg(0)->Arg(1)->UseManualTime()->Iterations(kRodadas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListaTitulos)->UseManualTime()->Iterations(kRodadas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListaIrma)->Arg(0)->Arg(1)->UseManualTime()->Iterations(kRodadas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XMLRecebidos)->UseManualTime()->Iterations(kRodadas)->Unit(benchmark::kMillisecond);
 
 // ---- a title click on every column of a list
 
@@ -184,6 +226,11 @@ void OrdenaColunas(const char* nome, TQuery& (*dados)(Lista&), const char* chave
   if constexpr (requires { lista->CheckBox6; }) {
     if (semData) {
       UserInput::Click(*lista->CheckBox6);
+      UserInput::Click(*lista->b_executa);
+    }
+  } else if constexpr (requires { lista->AdrockDateTimeEdit1; }) {
+    if (semData) {
+      lista->AdrockDateTimeEdit1->SetDate(lista->AdrockDateTimeEdit2->Date() - 5 * 366);
       UserInput::Click(*lista->b_executa);
     }
   }
@@ -211,6 +258,7 @@ void OrdenaColunas(const char* nome, TQuery& (*dados)(Lista&), const char* chave
 TQuery& NotasUnificadas(TF_Nota_Entrada_Novo& l) { return l.Q_Nota_Entrada; }
 TQuery& NotasAntigas(TF_Nota_Entrada& l) { return l.Q_Nota_Entrada; }
 TQuery& Titulos(TF_Titulo_Pagar& l) { return l.Q_TituloPagar; }
+TQuery& NotasIrma(TF_NotasEntrada& l) { return l.Q_Nota_Entrada; }
 
 void BM_Ordenacao(benchmark::State& state) {
   if (!Conninfo()) {
@@ -223,6 +271,7 @@ void BM_Ordenacao(benchmark::State& state) {
     OrdenaColunas<TF_Nota_Entrada_Novo>("unificada", NotasUnificadas, "SEQUENCIAL_NOTA_ENTRADA", true);
     OrdenaColunas<TF_Nota_Entrada>("antiga", NotasAntigas, "SEQUENCIAL_NOTA_ENTRADA", true);
     OrdenaColunas<TF_Titulo_Pagar>("titulos", Titulos, "SEQUENCIAL_TITULO_PAGAR", false);
+    OrdenaColunas<TF_NotasEntrada>("irma", NotasIrma, "SEQUENCIAL_NOTA_ENTRADA", true);
   }
 }
 BENCHMARK(BM_Ordenacao)->Iterations(1)->Unit(benchmark::kSecond);
@@ -287,7 +336,9 @@ void RodadaRoteirizada(recv::testing::ScriptedDriver& ui, TDatabase& db) {
   for (bool semData : {false, true}) {
     AbreLista<TF_Nota_Entrada_Novo>(semData, linhas);
     AbreLista<TF_Nota_Entrada>(semData, linhas);
+    AbreListaIrma(semData, linhas);
   }
+  AbreXMLRecebidos(linhas);
   {
     // The detail over a note of six items, as the list hands it its current note.
     ComponentPtr<TF_Nota_Entrada_Novo> lista = MakeComponent<TF_Nota_Entrada_Novo>(nullptr);
